@@ -1,0 +1,45 @@
+# velmo_add_library(<name> FOLDERS <dir>... [EXCLUDE <dir>...])
+# A static library of every .cpp directly inside the given folders (sub-folders are
+# separate units: a folder's ui/ belongs to the window side). An empty library still
+# exists so that the layering stays visible before a folder has code.
+function(velmo_add_library name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;EXCLUDE" ${ARGN})
+  set(sources)
+  foreach(folder IN LISTS ARG_FOLDERS)
+    file(GLOB found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  if(ARG_FOLDERS STREQUAL "platform")
+    # The platform layer's non-window backends sit in sub-folders of platform/.
+    file(GLOB backends CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/platform/*/*.cpp")
+    list(APPEND sources ${backends})
+  endif()
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${excluded}/")
+  endforeach()
+  if(NOT sources)
+    set(stub "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")
+    file(WRITE "${stub}" "// ${name} has no sources yet.\n")
+    set(sources "${stub}")
+  endif()
+  add_library(${name} STATIC ${sources})
+endfunction()
+
+# velmo_add_test_suite(<name> FOLDERS <dir>... LIBS <lib>...)
+# One test executable per folder group; every GoogleTest case becomes a CTest test.
+function(velmo_add_test_suite name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;LIBS" ${ARGN})
+  set(sources)
+  foreach(folder IN LISTS ARG_FOLDERS)
+    file(GLOB found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} velmo_test_support GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${VELMO_TEST_ENVIRONMENT}")
+endfunction()

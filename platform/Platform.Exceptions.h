@@ -1,0 +1,42 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+// The root of every exception the program raises: a UTF-16 message, also
+// available as UTF-8 through what().
+class EPlatformException : public std::exception {
+public:
+  explicit EPlatformException(std::u16string AMessage);
+  const std::u16string& Message() const { return FMessage; }
+  const char* what() const noexcept override { return FUtf8Message.c_str(); }
+
+private:
+  std::u16string FMessage;
+  std::string FUtf8Message;
+};
+
+// A path that has no implementation.
+class EPlatformNotImplemented : public EPlatformException {
+public:
+  using EPlatformException::EPlatformException;
+};
+
+// An operation called in a state that does not allow it.
+class EPlatformInvalidOperation : public EPlatformException {
+public:
+  using EPlatformException::EPlatformException;
+};
+
+// An argument the callee cannot accept.
+class EPlatformArgument : public EPlatformException {
+public:
+  using EPlatformException::EPlatformException;
+};
+
+// A text that does not convert to the asked type, or a format string that does
+// not fit its arguments.
+class EPlatformConversion : public EPlatformException {
+public:
+  using EPlatformException::EPlatformException;
+};

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, testing and running VelmoEditor need.
+# Already installed packages are skipped; the package lists are refreshed only when
+# something is missing.
+set -euo pipefail
+
+packages=(
+  # build tools
+  build-essential cmake ninja-build ccache pkg-config git
+  # Qt 6: widgets, print support and the picture-format plugins
+  qt6-base-dev qt6-image-formats-plugins libgl-dev
+  # text: fonts, shaping, Unicode and code pages
+  libfontconfig-dev libfreetype-dev libharfbuzz-dev libicu-dev
+  # documents: XML, ZIP, compression, regular expressions, cryptography
+  libxml2-dev libzip-dev zlib1g-dev libpcre2-dev libssl-dev
+  # mail-merge data and optional web pictures
+  libsqlite3-dev libcurl4-openssl-dev
+  # tests and benchmarks
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # the fixed font set and the dictionaries the tests use
+  fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea fonts-dejavu-core
+  hunspell-cs hunspell-en-us
+  # whole-window tests and screenshots
+  xvfb xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+  [ "$status" = "installed" ] || missing+=("$p")
+done
+
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -q
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

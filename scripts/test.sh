@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+build="${VELMO_BUILD_DIR:-$root/build}"
+cmake -S "$root" -B "$build" -G Ninja
+cmake --build "$build"
+cd "$build"
+ctest --output-on-failure -j "$(nproc)"

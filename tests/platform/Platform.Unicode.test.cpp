@@ -1,0 +1,16 @@
+#include "platform/Platform.Unicode.h"
+
+#include <gtest/gtest.h>
+
+TEST(Unicode, RoundTripsBmpAndSupplementaryCharacters) {
+  const std::u16string text = u"Žluťoučký kůň \U0001F600";
+  EXPECT_EQ(Utf8ToUtf16(Utf16ToUtf8(text)), text);
+  EXPECT_EQ(Utf16ToUtf8(u"\u00E9"), "\xC3\xA9");
+}
+
+TEST(Unicode, ReplacesInvalidInputInsteadOfFailing) {
+  EXPECT_EQ(Utf8ToUtf16("a\xFF" "b"), u"a\uFFFDb");
+  EXPECT_EQ(Utf8ToUtf16("\xC0\x80"), u"\uFFFD");       // overlong
+  EXPECT_EQ(Utf8ToUtf16("\xE2\x82"), u"\uFFFD");       // truncated
+  EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");  // lone surrogate
+}
