@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,4 +17,17 @@ public:
   static const TdxEncoding& Unicode();  // UTF-16 little-endian
   // The platform's default text encoding (UTF-8 here).
   static const TdxEncoding& Default() { return UTF8(); }
+
+  // A Windows code page (1250, 1252, 28592, 20866 ...) or null when the platform
+  // has no converter for it. Encodings live for the whole run.
+  static const TdxEncoding* GetEncoding(int ACodePage);
+  // By name ("ISO8859-2", "windows-1250", "KOI8-R", "UTF-8"), or null.
+  static const TdxEncoding* GetEncoding(std::string_view AName);
+  // Whether ACharacter survives a round trip through the encoding.
+  virtual bool CanEncode(char16_t ACharacter) const;
 };
+
+// The code page of the byte-oriented formats and structures (RTF and DOC code
+// pages, font character sets, 8-bit clipboard text): a setting, 1250 by default.
+int GetAnsiCodePage();
+void SetAnsiCodePage(int ACodePage);

@@ -1,0 +1,135 @@
+// Code-page encodings on ICU converters.
+#include "platform/Platform.Encoding.h"
+
+#include <unicode/ucnv.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace {
+
+// One ICU converter. Converters keep state between calls, so each is used under its lock.
+class TIcuEncoding : public TdxEncoding {
+public:
+  TIcuEncoding(UConverter* AConverter, int ACodePage) : FConverter(AConverter), FCodePage(ACodePage) {}
+  ~TIcuEncoding() override { ucnv_close(FConverter); }
+
+  std::string GetBytes(std::u16string_view AText) const override {
+    std::lock_guard lock(FLock);
+    UErrorCode status = U_ZERO_ERROR;
+    std::string bytes(AText.size() * static_cast<size_t>(ucnv_getMaxCharSize(FConverter)) + 1, '\0');
+    const int32_t length = ucnv_fromUChars(FConverter, bytes.data(), static_cast<int32_t>(bytes.size()),
+                                           AText.data(), static_cast<int32_t>(AText.size()), &status);
+    bytes.resize(U_SUCCESS(status) ? static_cast<size_t>(length) : 0);
+    return bytes;
+  }
+
+  std::u16string GetString(std::string_view ABytes) const override {
+    std::lock_guard lock(FLock);
+    UErrorCode status = U_ZERO_ERROR;
+    std::u16string text(ABytes.size() + 1, u'\0');
+    const int32_t length = ucnv_toUChars(FConverter, text.data(), static_cast<int32_t>(text.size()), ABytes.data(),
+                                         static_cast<int32_t>(ABytes.size()), &status);
+    text.resize(U_SUCCESS(status) ? static_cast<size_t>(length) : 0);
+    return text;
+  }
+
+  int CodePage() const override { return FCodePage; }
+
+private:
+  mutable std::mutex FLock;
+  UConverter* FConverter;
+  int FCodePage;
+};
+
+std::string IcuNameOfCodePage(int ACodePage) {
+  switch (ACodePage) {
+    case 65001: return "UTF-8";
+    case 1200: return "UTF-16LE";
+    case 1201: return "UTF-16BE";
+    case 20127: return "US-ASCII";
+    case 20866: return "KOI8-R";
+    case 21866: return "KOI8-U";
+    case 932: return "windows-932";
+    case 936: return "windows-936";
+    case 949: return "windows-949";
+    case 950: return "windows-950";
+    case 874: return "windows-874";
+    case 437: return "ibm-437";
+    case 850: return "ibm-850";
+    case 852: return "ibm-852";
+    case 10000: return "macintosh";
+    default:
+      if (ACodePage >= 28591 && ACodePage <= 28606) return "ISO-8859-" + std::to_string(ACodePage - 28590);
+      if (ACodePage >= 1250 && ACodePage <= 1258) return "windows-" + std::to_string(ACodePage);
+      return "cp" + std::to_string(ACodePage);
+  }
+}
+
+std::mutex GCacheLock;
+std::map<std::string, std::unique_ptr<TIcuEncoding>, std::less<>> GByName;
+
+const TdxEncoding* OpenEncoding(const std::string& AName, int ACodePage) {
+  std::lock_guard lock(GCacheLock);
+  auto found = GByName.find(AName);
+  if (found != GByName.end()) return found->second.get();
+  UErrorCode status = U_ZERO_ERROR;
+  UConverter* converter = ucnv_open(AName.c_str(), &status);
+  // The default converter stands in for unknown names; that is not the encoding asked for.
+  if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING) {
+    if (converter) ucnv_close(converter);
+    GByName.emplace(AName, nullptr);
+    return nullptr;
+  }
+  UErrorCode substStatus = U_ZERO_ERROR;
+  ucnv_setSubstChars(converter, "?", 1, &substStatus);
+  auto encoding = std::make_unique<TIcuEncoding>(converter, ACodePage);
+  const TdxEncoding* result = encoding.get();
+  GByName.emplace(AName, std::move(encoding));
+  return result;
+}
+
+// The Windows code page of an ICU converter name, 0 when it has none.
+int CodePageOfName(const std::string& AName) {
+  UErrorCode status = U_ZERO_ERROR;
+  UConverter* converter = ucnv_open(AName.c_str(), &status);
+  if (U_FAILURE(status)) return 0;
+  const char* internal = ucnv_getName(converter, &status);
+  std::string windows, iana;
+  if (const char* name = ucnv_getStandardName(internal, "WINDOWS", &status)) windows = name;
+  status = U_ZERO_ERROR;
+  if (const char* name = ucnv_getStandardName(internal, "IANA", &status)) iana = name;
+  ucnv_close(converter);
+  if (windows.rfind("windows-", 0) == 0) return std::atoi(windows.c_str() + 8);
+  if (iana.rfind("ISO-8859-", 0) == 0) return 28590 + std::atoi(iana.c_str() + 9);
+  if (iana == "UTF-8") return 65001;
+  if (iana == "KOI8-R") return 20866;
+  if (iana == "KOI8-U") return 21866;
+  return 0;
+}
+
+std::atomic<int> GAnsiCodePage{1250};
+
+}  // namespace
+
+const TdxEncoding* TdxEncoding::GetEncoding(int ACodePage) {
+  if (ACodePage == 65001) return &UTF8();
+  if (ACodePage == 1200) return &Unicode();
+  return OpenEncoding(IcuNameOfCodePage(ACodePage), ACodePage);
+}
+
+const TdxEncoding* TdxEncoding::GetEncoding(std::string_view AName) {
+  const std::string name(AName);
+  return OpenEncoding(name, CodePageOfName(name));
+}
+
+bool TdxEncoding::CanEncode(char16_t ACharacter) const {
+  const std::u16string text(1, ACharacter);
+  return GetString(GetBytes(text)) == text;
+}
+
+int GetAnsiCodePage() { return GAnsiCodePage.load(); }
+void SetAnsiCodePage(int ACodePage) { GAnsiCodePage.store(ACodePage); }
