@@ -38,6 +38,7 @@ public:
 struct TdxSize {
   int32_t cx = 0;
   int32_t cy = 0;
+  bool operator==(const TdxSize&) const = default;
 };
 
 // The raising operations. Each fetches its text at the moment it raises, so a
