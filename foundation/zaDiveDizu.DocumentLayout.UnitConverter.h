@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/zaDiveDizu.Utils.Exceptions.h"  // TdxSize
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "platform/Platform.Geometry.h"
 
 #include <cstdint>

@@ -2,6 +2,12 @@
 
 #include <cstdint>
 
+struct TdxSize {
+  int32_t cx = 0;
+  int32_t cy = 0;
+  bool operator==(const TdxSize&) const = default;
+};
+
 struct TdxPoint {
   int32_t X = 0;
   int32_t Y = 0;
