@@ -5,6 +5,7 @@
 #include "platform/Platform.MulticastEvent.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 

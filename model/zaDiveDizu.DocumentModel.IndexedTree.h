@@ -21,11 +21,13 @@ struct TdxIndexedTreeOffsets {
   int32_t LastRunIndex = 0;
   int32_t LogPosition = 0;
 
-  TdxIndexedTreeOffsets operator+(const TdxIndexedTreeOffsets& A) const {
-    return {Index + A.Index, FirstRunIndex + A.FirstRunIndex, LastRunIndex + A.LastRunIndex, LogPosition + A.LogPosition};
+  TdxIndexedTreeOffsets operator+(const TdxIndexedTreeOffsets& AOther) const {
+    return {Index + AOther.Index, FirstRunIndex + AOther.FirstRunIndex, LastRunIndex + AOther.LastRunIndex,
+            LogPosition + AOther.LogPosition};
   }
-  TdxIndexedTreeOffsets operator-(const TdxIndexedTreeOffsets& A) const {
-    return {Index - A.Index, FirstRunIndex - A.FirstRunIndex, LastRunIndex - A.LastRunIndex, LogPosition - A.LogPosition};
+  TdxIndexedTreeOffsets operator-(const TdxIndexedTreeOffsets& AOther) const {
+    return {Index - AOther.Index, FirstRunIndex - AOther.FirstRunIndex, LastRunIndex - AOther.LastRunIndex,
+            LogPosition - AOther.LogPosition};
   }
 };
 
