@@ -39,9 +39,10 @@ void TzaDiveDizuNotificationOptions::Initialize() {
 
 void TzaDiveDizuNotificationOptions::WatchInnerOptions(TzaDiveDizuNotificationOptions& AInner) {
   // The owner frees its inner objects with itself, so the subscription never outlives it.
-  AInner.Changed().Add([this](TzaDiveDizuNotificationOptions* ASender, const TzaDiveDizuNotificationOptionsChangedArgs& AArgs) {
-    DoInnerOptionsChanged(ASender, AArgs);
-  });
+  AInner.Changed().Add(
+      [this](TzaDiveDizuNotificationOptions* ASender, const TzaDiveDizuNotificationOptionsChangedArgs& AArgs) {
+        DoInnerOptionsChanged(ASender, AArgs);
+      });
 }
 
 void TdxDocumentCapabilitiesOptions::CreateInnerOptions() {

@@ -15,52 +15,177 @@
 #include <type_traits>
 #include <utility>
 
-// What a change of an option is about. The numbers 0..165 are the stored and
-// exchanged ones; several classes share an identifier (every encoding reports
-// Encoding). DisposeConvertedImagesImmediately came last, so it follows the rest.
+// What a change of an option is about: the kind of setting, not the class, so
+// several classes share an identifier (every encoding reports Encoding). 0..165
+// run in alphabetical order; DisposeConvertedImagesImmediately got its own
+// identifier after them, so that the others keep their numbers.
 enum class TzaDiveDizuOptionsAction : uint8_t {
-  AllCaps = 0, AllowAlternateStyleNames = 1, AllowCopy = 2, AllowCreateNew = 3, AllowCut = 4, AllowDrag = 5,
-  AllowDrop = 6, AllowNameResolution = 7, AllowNonLinkedListDefinitions = 8, AllowOfficeScrolling = 9,
-  AllowOpen = 10, AllowPaste = 11, AllowPrinting = 12, AllowSave = 13, AllowSaveAs = 14,
-  AllowShowPopupMenu = 15, AllowTablesToExtendIntoMargins = 16, AllowTouch = 17, AllowZooming = 18,
-  AlternateImageFolder = 19, AsyncImageLoading = 20, AuthenticationEMail = 21, AuthenticationGroup = 22,
-  AuthenticationPassword = 23, AuthenticationUserName = 24, AutoDetectDocumentCulture = 25,
-  AutoDetectEncoding = 26, BackColor = 27, BackColorExportMode = 28, BookmarkColor = 29, Bookmarks = 30,
-  BookmarkVisibility = 31, Bulleted = 32, CharacterFormatting = 33, CharacterStyle = 34,
-  CssPropertiesExportType = 35, CurrentFileName = 36, CurrentFormat = 37, DataSource = 38, Date = 39,
-  DefaultCharacterPropertiesExportToCss = 40, DefaultFileName = 41, DefaultFormat = 42,
-  DefaultTableCellMargin = 43, DefaultTableCellSpacing = 44, DetectUrls = 45, DuplicateObjectAsMetafile = 46,
-  EmbedImages = 47, EnablePageBackgroundOnPrint = 48, Encoding = 49, EndNoteNamePrefix = 50,
-  EndNoteNumberStringFormat = 51, EndNotes = 52, EndNoteSeparator = 53, ExportBulletsAndNumbering = 54,
-  ExportFinalParagraphMark = 55, ExportHiddenText = 56, ExportImageSize = 57, ExportRootTag = 58,
-  ExportToClipboard = 59, ExternalResourceTimeout = 60, FallbackFormat = 61, FieldCodeEndMarker = 62,
-  FieldCodeStartMarker = 63, FieldResultEndMarker = 64, Fields = 65, FloatingObjects = 66, FontBold = 67,
-  FontItalic = 68, FontName = 69, FontSize = 70, FontSource = 71, FontStrikeout = 72, FontUnderline = 73,
-  FontUnit = 74, FootNoteNamePrefix = 75, FootNoteNumberStringFormat = 76, FootNotes = 77,
-  FootNoteSeparator = 78, ForeColor = 79, ForeColorSource = 80, GridLines = 81, HeadersFooters = 82,
-  Hidden = 83, HiddenText = 84, HighlightColor = 85, HighlightMode = 86, HtmlNumberingListExportFormat = 87,
-  Hyperlinks = 88, IgnoreDeletedText = 89, IgnoreFloatProperty = 90, IgnoreInsertedText = 91,
-  IgnoreMetaCharset = 92, IgnoreNoProof = 93, IgnoreParagraphOutlineLevel = 94, IgnoreParseErrors = 95,
-  InlinePictures = 96, InsertOptions = 97, KeepBookmarksForRemovedRanges = 98, KeepExternalImageSize = 99,
-  KeepLastParagraph = 100, KeepPermissionsForRemovedRanges = 101, LimitBookmarkNameTo40Chars = 102,
-  LimitFontNameTo31Chars = 103, LimitStyleNameTo253Chars = 104, ListExportFormat = 105,
-  MaintainDocumentSectionSettings = 106, MatchHorizontalTableIndentsToTextEdge = 107, MaxZoomFactor = 108,
-  MergeParagraphsContent = 109, MergeUseFirstParagraphStyle = 110, MinZoomFactor = 111, ModifierKeys = 112,
-  MultiLevel = 113, OverrideImageResolution = 114, OvertypeAllowed = 115, PageBreakInsertMode = 116,
-  ParagraphFormatting = 117, ParagraphFrames = 118, ParagraphMark = 119, Paragraphs = 120,
-  ParagraphStyle = 121, ParagraphTabs = 122, PasteLineBreakSubstitution = 123, PasteSingleCellAsText = 124,
-  RangePermissionsBracketsColor = 125, RangePermissionsColor = 126,
-  RangePermissionsHighlightBracketsColor = 127, RangePermissionsHighlightColor = 128,
-  RangePermissionsVisibility = 129, RegExResultMaxGuaranteedLength = 130,
-  ReplaceSpaceWithNonBreakingSpaceInsidePre = 131, Script = 132, Sections = 133, Separator = 134,
-  ShowHiddenText = 135, ShowLeftIndent = 136, ShowRightIndent = 137, ShowTabs = 138, ShowToolTip = 139,
-  Simple = 140, Space = 141, StrikeoutColor = 142, StrikeoutWordsOnly = 143, TabCharacter = 144,
-  TableCellStyle = 145, Tables = 146, TableStyle = 147, TabMarker = 148, TabSymbol = 149,
-  ThrowExceptionOnInvalidFormatSwitch = 150, Time = 151, UnderlineColor = 152, UnderlineTocHyperlinks = 153,
-  UnderlineWordsOnly = 154, Undo = 155, UpdateDocVariablesBeforeCopy = 156,
-  UpdateDocVariablesBeforePrint = 157, UpdateFieldsOnPaste = 158, UriExportType = 159,
-  UseCurrentCultureForDateTimeFormatting = 160, UseFontSubstitution = 161, UseHtml5 = 162,
-  ViewMergedData = 163, Visibility = 164, WrapContentInGroup = 165,
+  AllCaps = 0,
+  AllowAlternateStyleNames = 1,
+  AllowCopy = 2,
+  AllowCreateNew = 3,
+  AllowCut = 4,
+  AllowDrag = 5,
+  AllowDrop = 6,
+  AllowNameResolution = 7,
+  AllowNonLinkedListDefinitions = 8,
+  AllowOfficeScrolling = 9,
+  AllowOpen = 10,
+  AllowPaste = 11,
+  AllowPrinting = 12,
+  AllowSave = 13,
+  AllowSaveAs = 14,
+  AllowShowPopupMenu = 15,
+  AllowTablesToExtendIntoMargins = 16,
+  AllowTouch = 17,
+  AllowZooming = 18,
+  AlternateImageFolder = 19,
+  AsyncImageLoading = 20,
+  AuthenticationEMail = 21,
+  AuthenticationGroup = 22,
+  AuthenticationPassword = 23,
+  AuthenticationUserName = 24,
+  AutoDetectDocumentCulture = 25,
+  AutoDetectEncoding = 26,
+  BackColor = 27,
+  BackColorExportMode = 28,
+  BookmarkColor = 29,
+  Bookmarks = 30,
+  BookmarkVisibility = 31,
+  Bulleted = 32,
+  CharacterFormatting = 33,
+  CharacterStyle = 34,
+  CssPropertiesExportType = 35,
+  CurrentFileName = 36,
+  CurrentFormat = 37,
+  DataSource = 38,
+  Date = 39,
+  DefaultCharacterPropertiesExportToCss = 40,
+  DefaultFileName = 41,
+  DefaultFormat = 42,
+  DefaultTableCellMargin = 43,
+  DefaultTableCellSpacing = 44,
+  DetectUrls = 45,
+  DuplicateObjectAsMetafile = 46,
+  EmbedImages = 47,
+  EnablePageBackgroundOnPrint = 48,
+  Encoding = 49,
+  EndNoteNamePrefix = 50,
+  EndNoteNumberStringFormat = 51,
+  EndNotes = 52,
+  EndNoteSeparator = 53,
+  ExportBulletsAndNumbering = 54,
+  ExportFinalParagraphMark = 55,
+  ExportHiddenText = 56,
+  ExportImageSize = 57,
+  ExportRootTag = 58,
+  ExportToClipboard = 59,
+  ExternalResourceTimeout = 60,
+  FallbackFormat = 61,
+  FieldCodeEndMarker = 62,
+  FieldCodeStartMarker = 63,
+  FieldResultEndMarker = 64,
+  Fields = 65,
+  FloatingObjects = 66,
+  FontBold = 67,
+  FontItalic = 68,
+  FontName = 69,
+  FontSize = 70,
+  FontSource = 71,
+  FontStrikeout = 72,
+  FontUnderline = 73,
+  FontUnit = 74,
+  FootNoteNamePrefix = 75,
+  FootNoteNumberStringFormat = 76,
+  FootNotes = 77,
+  FootNoteSeparator = 78,
+  ForeColor = 79,
+  ForeColorSource = 80,
+  GridLines = 81,
+  HeadersFooters = 82,
+  Hidden = 83,
+  HiddenText = 84,
+  HighlightColor = 85,
+  HighlightMode = 86,
+  HtmlNumberingListExportFormat = 87,
+  Hyperlinks = 88,
+  IgnoreDeletedText = 89,
+  IgnoreFloatProperty = 90,
+  IgnoreInsertedText = 91,
+  IgnoreMetaCharset = 92,
+  IgnoreNoProof = 93,
+  IgnoreParagraphOutlineLevel = 94,
+  IgnoreParseErrors = 95,
+  InlinePictures = 96,
+  InsertOptions = 97,
+  KeepBookmarksForRemovedRanges = 98,
+  KeepExternalImageSize = 99,
+  KeepLastParagraph = 100,
+  KeepPermissionsForRemovedRanges = 101,
+  LimitBookmarkNameTo40Chars = 102,
+  LimitFontNameTo31Chars = 103,
+  LimitStyleNameTo253Chars = 104,
+  ListExportFormat = 105,
+  MaintainDocumentSectionSettings = 106,
+  MatchHorizontalTableIndentsToTextEdge = 107,
+  MaxZoomFactor = 108,
+  MergeParagraphsContent = 109,
+  MergeUseFirstParagraphStyle = 110,
+  MinZoomFactor = 111,
+  ModifierKeys = 112,
+  MultiLevel = 113,
+  OverrideImageResolution = 114,
+  OvertypeAllowed = 115,
+  PageBreakInsertMode = 116,
+  ParagraphFormatting = 117,
+  ParagraphFrames = 118,
+  ParagraphMark = 119,
+  Paragraphs = 120,
+  ParagraphStyle = 121,
+  ParagraphTabs = 122,
+  PasteLineBreakSubstitution = 123,
+  PasteSingleCellAsText = 124,
+  RangePermissionsBracketsColor = 125,
+  RangePermissionsColor = 126,
+  RangePermissionsHighlightBracketsColor = 127,
+  RangePermissionsHighlightColor = 128,
+  RangePermissionsVisibility = 129,
+  RegExResultMaxGuaranteedLength = 130,
+  ReplaceSpaceWithNonBreakingSpaceInsidePre = 131,
+  Script = 132,
+  Sections = 133,
+  Separator = 134,
+  ShowHiddenText = 135,
+  ShowLeftIndent = 136,
+  ShowRightIndent = 137,
+  ShowTabs = 138,
+  ShowToolTip = 139,
+  Simple = 140,
+  Space = 141,
+  StrikeoutColor = 142,
+  StrikeoutWordsOnly = 143,
+  TabCharacter = 144,
+  TableCellStyle = 145,
+  Tables = 146,
+  TableStyle = 147,
+  TabMarker = 148,
+  TabSymbol = 149,
+  ThrowExceptionOnInvalidFormatSwitch = 150,
+  Time = 151,
+  UnderlineColor = 152,
+  UnderlineTocHyperlinks = 153,
+  UnderlineWordsOnly = 154,
+  Undo = 155,
+  UpdateDocVariablesBeforeCopy = 156,
+  UpdateDocVariablesBeforePrint = 157,
+  UpdateFieldsOnPaste = 158,
+  UriExportType = 159,
+  UseCurrentCultureForDateTimeFormatting = 160,
+  UseFontSubstitution = 161,
+  UseHtml5 = 162,
+  ViewMergedData = 163,
+  Visibility = 164,
+  WrapContentInGroup = 165,
   DisposeConvertedImagesImmediately = 166,
 };
 inline constexpr size_t zaDiveDizuOptionsActionCount = 167;
@@ -77,7 +202,8 @@ private:
 
 class TzaDiveDizuNotificationOptions;
 using TzaDiveDizuNotificationOptionsChangedEvent =
-    TdxMulticastEvent<TzaDiveDizuNotificationOptions* /*ASender*/, const TzaDiveDizuNotificationOptionsChangedArgs& /*AArgs*/>;
+    TdxMulticastEvent<TzaDiveDizuNotificationOptions* /*ASender*/,
+                      const TzaDiveDizuNotificationOptionsChangedArgs& /*AArgs*/>;
 
 // Default and Enabled allow a feature; Disabled and Hidden do not.
 constexpr bool IsAllowed(TdxDocumentCapability ACapability) {
@@ -231,7 +357,8 @@ constexpr auto OptionProperty(
     typename TzaDiveDizuOptionProperty<TOwner, std::remove_cvref_t<TParam>>::TDefault ADefault,
     std::optional<TzaDiveDizuOptionsAction> AAction, TzaDiveDizuOptionWrite AReset = TzaDiveDizuOptionWrite::Setter,
     TzaDiveDizuOptionWrite ACopy = TzaDiveDizuOptionWrite::Setter) {
-  return TzaDiveDizuOptionProperty<TOwner, std::remove_cvref_t<TParam>>{AName, AGet, ASet, ADefault, AAction, AReset, ACopy};
+  return TzaDiveDizuOptionProperty<TOwner, std::remove_cvref_t<TParam>>{AName,   AGet,   ASet, ADefault,
+                                                                        AAction, AReset, ACopy};
 }
 
 // An option class level whose properties are its table TSelf::Properties(): reset
@@ -252,7 +379,8 @@ protected:
   }
 
   void ResetProperties() {
-    std::apply([this](const auto&... ARow) { (Write(ARow, ARow.Reset, ValueOf(ARow.Default)), ...); }, TSelf::Properties());
+    std::apply([this](const auto&... ARow) { (Write(ARow, ARow.Reset, ValueOf(ARow.Default)), ...); },
+               TSelf::Properties());
   }
   void CopyProperties(const TSelf& ASource) {
     std::apply([&](const auto&... ARow) { (Write(ARow, ARow.Copy, (ASource.*ARow.Get)()), ...); }, TSelf::Properties());
@@ -261,8 +389,10 @@ protected:
 private:
   template <class TDefault>
   static auto ValueOf(TDefault ADefault) {
-    if constexpr (std::is_same_v<TDefault, std::u16string_view>) return TdxString(ADefault);
-    else return ADefault;
+    if constexpr (std::is_same_v<TDefault, std::u16string_view>)
+      return TdxString(ADefault);
+    else
+      return ADefault;
   }
   template <class TRow, class TValue>
   void Write(const TRow& ARow, TzaDiveDizuOptionWrite AMode, const TValue& AValue) {
@@ -278,7 +408,9 @@ class TdxCustomDocumentCapabilitiesOptions
     : public TzaDiveDizuNotificationOptionsT<TdxCustomDocumentCapabilitiesOptions> {
 public:
   TdxDocumentCapability Paragraphs() const { return FParagraphs; }
-  void SetParagraphs(TdxDocumentCapability AValue) { SetOption(FParagraphs, AValue, TzaDiveDizuOptionsAction::Paragraphs); }
+  void SetParagraphs(TdxDocumentCapability AValue) {
+    SetOption(FParagraphs, AValue, TzaDiveDizuOptionsAction::Paragraphs);
+  }
   TdxDocumentCapability Undo() const { return FUndo; }
   void SetUndo(TdxDocumentCapability AValue) { SetOption(FUndo, AValue, TzaDiveDizuOptionsAction::Undo); }
 
@@ -321,7 +453,8 @@ private:
 };
 
 class TdxSimpleDocumentCapabilitiesOptions
-    : public TzaDiveDizuNotificationOptionsT<TdxSimpleDocumentCapabilitiesOptions, TdxCustomDocumentCapabilitiesOptions> {
+    : public TzaDiveDizuNotificationOptionsT<TdxSimpleDocumentCapabilitiesOptions,
+                                             TdxCustomDocumentCapabilitiesOptions> {
 public:
   TdxDocumentCapability CharacterFormatting() const { return FCharacterFormatting; }
   void SetCharacterFormatting(TdxDocumentCapability AValue) {
@@ -332,7 +465,9 @@ public:
     SetOption(FInlinePictures, AValue, TzaDiveDizuOptionsAction::InlinePictures);
   }
   TdxDocumentCapability Hyperlinks() const { return FHyperlinks; }
-  void SetHyperlinks(TdxDocumentCapability AValue) { SetOption(FHyperlinks, AValue, TzaDiveDizuOptionsAction::Hyperlinks); }
+  void SetHyperlinks(TdxDocumentCapability AValue) {
+    SetOption(FHyperlinks, AValue, TzaDiveDizuOptionsAction::Hyperlinks);
+  }
   TdxDocumentCapability ParagraphFormatting() const { return FParagraphFormatting; }
   void SetParagraphFormatting(TdxDocumentCapability AValue) {
     SetOption(FParagraphFormatting, AValue, TzaDiveDizuOptionsAction::ParagraphFormatting);
@@ -373,7 +508,9 @@ public:
   TdxDocumentCapability Simple() const { return FSimple; }
   void SetSimple(TdxDocumentCapability AValue) { SetOption(FSimple, AValue, TzaDiveDizuOptionsAction::Simple); }
   TdxDocumentCapability MultiLevel() const { return FMultiLevel; }
-  void SetMultiLevel(TdxDocumentCapability AValue) { SetOption(FMultiLevel, AValue, TzaDiveDizuOptionsAction::MultiLevel); }
+  void SetMultiLevel(TdxDocumentCapability AValue) {
+    SetOption(FMultiLevel, AValue, TzaDiveDizuOptionsAction::MultiLevel);
+  }
 
   bool BulletedAllowed() const { return IsAllowed(FBulleted); }
   bool SimpleAllowed() const { return IsAllowed(FSimple); }
@@ -385,9 +522,10 @@ public:
     using A = TzaDiveDizuOptionsAction;
     constexpr auto Default = TdxDocumentCapability::Default;
     constexpr auto Silent = TzaDiveDizuOptionWrite::Silent;
-    return std::make_tuple(OptionProperty("Bulleted", &T::Bulleted, &T::SetBulleted, Default, A::Bulleted, Silent),
-                           OptionProperty("Simple", &T::Simple, &T::SetSimple, Default, A::Simple, Silent),
-                           OptionProperty("MultiLevel", &T::MultiLevel, &T::SetMultiLevel, Default, A::MultiLevel, Silent));
+    return std::make_tuple(
+        OptionProperty("Bulleted", &T::Bulleted, &T::SetBulleted, Default, A::Bulleted, Silent),
+        OptionProperty("Simple", &T::Simple, &T::SetSimple, Default, A::Simple, Silent),
+        OptionProperty("MultiLevel", &T::MultiLevel, &T::SetMultiLevel, Default, A::MultiLevel, Silent));
   }
 
 protected:
@@ -399,7 +537,8 @@ private:
   TdxDocumentCapability FMultiLevel{};
 };
 
-class TdxCharacterFormattingDetailedOptions : public TzaDiveDizuNotificationOptionsT<TdxCharacterFormattingDetailedOptions> {
+class TdxCharacterFormattingDetailedOptions
+    : public TzaDiveDizuNotificationOptionsT<TdxCharacterFormattingDetailedOptions> {
 public:
   TdxDocumentCapability AllCaps() const { return FAllCaps; }
   void SetAllCaps(TdxDocumentCapability AValue) { SetOption(FAllCaps, AValue, TzaDiveDizuOptionsAction::AllCaps); }
@@ -483,9 +622,11 @@ public:
         OptionProperty("Hidden", &T::Hidden, &T::SetHidden, Default, A::Hidden),
         OptionProperty("Script", &T::Script, &T::SetScript, Default, A::Script),
         OptionProperty("StrikeoutColor", &T::StrikeoutColor, &T::SetStrikeoutColor, Default, A::StrikeoutColor),
-        OptionProperty("StrikeoutWordsOnly", &T::StrikeoutWordsOnly, &T::SetStrikeoutWordsOnly, Default, A::StrikeoutWordsOnly),
+        OptionProperty("StrikeoutWordsOnly", &T::StrikeoutWordsOnly, &T::SetStrikeoutWordsOnly, Default,
+                       A::StrikeoutWordsOnly),
         OptionProperty("UnderlineColor", &T::UnderlineColor, &T::SetUnderlineColor, Default, A::UnderlineColor),
-        OptionProperty("UnderlineWordsOnly", &T::UnderlineWordsOnly, &T::SetUnderlineWordsOnly, Default, A::UnderlineWordsOnly));
+        OptionProperty("UnderlineWordsOnly", &T::UnderlineWordsOnly, &T::SetUnderlineWordsOnly, Default,
+                       A::UnderlineWordsOnly));
   }
 
 protected:
@@ -584,7 +725,9 @@ public:
   const TdxNumberingOptions& Numbering() const { return *FNumbering; }
   TdxNumberingOptions& Numbering() { return *FNumbering; }
   void SetNumbering(const TdxNumberingOptions& AValue) { FNumbering->Assign(&AValue); }
-  const TdxCharacterFormattingDetailedOptions& CharacterFormattingDetailed() const { return *FCharacterFormattingDetailed; }
+  const TdxCharacterFormattingDetailedOptions& CharacterFormattingDetailed() const {
+    return *FCharacterFormattingDetailed;
+  }
   TdxCharacterFormattingDetailedOptions& CharacterFormattingDetailed() { return *FCharacterFormattingDetailed; }
 
   static constexpr auto Properties() {
@@ -680,7 +823,8 @@ private:
 };
 
 class TdxFormattingMarkVisibilityOptions
-    : public TzaDiveDizuNotificationOptionsT<TdxFormattingMarkVisibilityOptions, TdxSimpleFormattingMarkVisibilityOptions> {
+    : public TzaDiveDizuNotificationOptionsT<TdxFormattingMarkVisibilityOptions,
+                                             TdxSimpleFormattingMarkVisibilityOptions> {
 public:
   TzaDiveDizuFormattingMarkVisibility TabCharacter() const { return FTabCharacter; }
   void SetTabCharacter(TzaDiveDizuFormattingMarkVisibility AValue) {
@@ -695,9 +839,8 @@ public:
     using T = TdxFormattingMarkVisibilityOptions;
     using A = TzaDiveDizuOptionsAction;
     constexpr auto Auto = TzaDiveDizuFormattingMarkVisibility::Auto;
-    return std::make_tuple(
-        OptionProperty("TabCharacter", &T::TabCharacter, &T::SetTabCharacter, Auto, A::TabCharacter),
-        OptionProperty("Separator", &T::Separator, &T::SetSeparator, Auto, A::Separator));
+    return std::make_tuple(OptionProperty("TabCharacter", &T::TabCharacter, &T::SetTabCharacter, Auto, A::TabCharacter),
+                           OptionProperty("Separator", &T::Separator, &T::SetSeparator, Auto, A::Separator));
   }
 
 protected:

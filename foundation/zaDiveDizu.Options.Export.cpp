@@ -58,7 +58,9 @@ void TdxPlainTextDocumentExporterOptions::SetEncoding(uint16_t AValue) {
   if (AValue != Encoding()) SetActualEncoding(&GetPlainTextEncoding(AValue));
 }
 
-bool TdxPlainTextDocumentExporterOptions::IsDefaultEncoding() const { return IsSystemAnsiEncoding(GetActualEncoding()); }
+bool TdxPlainTextDocumentExporterOptions::IsDefaultEncoding() const {
+  return IsSystemAnsiEncoding(GetActualEncoding());
+}
 
 void TdxPlainTextDocumentExporterOptions::DoReset() {
   TInherited::DoReset();
@@ -91,9 +93,13 @@ TdxString TdxHtmlDocumentExporterOptions::ActualEndNoteNumberStringFormat() cons
   return OrDefault(EndNoteNumberStringFormat(), NoteNumberStringFormat);
 }
 
-TdxString TdxHtmlDocumentExporterOptions::ActualFootNoteNamePrefix() const { return OrDefault(FootNoteNamePrefix(), u"_ftn"); }
+TdxString TdxHtmlDocumentExporterOptions::ActualFootNoteNamePrefix() const {
+  return OrDefault(FootNoteNamePrefix(), u"_ftn");
+}
 
-TdxString TdxHtmlDocumentExporterOptions::ActualEndNoteNamePrefix() const { return OrDefault(EndNoteNamePrefix(), u"_endn"); }
+TdxString TdxHtmlDocumentExporterOptions::ActualEndNoteNamePrefix() const {
+  return OrDefault(EndNoteNamePrefix(), u"_endn");
+}
 
 bool TdxHtmlDocumentExporterOptions::IsDefaultEncoding() const { return IsUtf8Encoding(GetActualEncoding()); }
 
@@ -102,7 +108,8 @@ void TdxHtmlDocumentExporterOptions::DoReset() {
   SetActualEncoding(&TdxEncoding::UTF8());
 }
 
-std::unique_ptr<TdxDocDocumentExporterCompatibilityOptions> TdxDocDocumentExporterOptions::CreateCompatibilityOptions() {
+std::unique_ptr<TdxDocDocumentExporterCompatibilityOptions>
+TdxDocDocumentExporterOptions::CreateCompatibilityOptions() {
   return Create<TdxDocDocumentExporterCompatibilityOptions>();
 }
 
@@ -141,7 +148,8 @@ TdxDocumentExporterOptions* TzaDiveDizuDocumentExportOptions::GetOptions(TzaDive
 
 void TzaDiveDizuDocumentExportOptions::CopyFrom(const TzaDiveDizuDocumentExportOptions& AOptions) {
   for (size_t index = 0; index < FOptionsTable.size(); ++index)
-    if (FOptionsTable[index] && AOptions.FOptionsTable[index]) FOptionsTable[index]->CopyFrom(AOptions.FOptionsTable[index]);
+    if (FOptionsTable[index] && AOptions.FOptionsTable[index])
+      FOptionsTable[index]->CopyFrom(AOptions.FOptionsTable[index]);
 }
 
 void TzaDiveDizuDocumentExportOptions::CreateInnerOptions() {
@@ -154,11 +162,11 @@ void TzaDiveDizuDocumentExportOptions::CreateInnerOptions() {
   FOpenDocument = Create<TdxOpenDocumentExporterOptions>();
   FWordML = Create<TdxWordMLDocumentExporterOptions>();
   FDoc = Create<TdxDocDocumentExporterOptions>();
-  for (TdxDocumentExporterOptions* options : {static_cast<TdxDocumentExporterOptions*>(FDoc.get()),
-                                              static_cast<TdxDocumentExporterOptions*>(FRtf.get()),
-                                              static_cast<TdxDocumentExporterOptions*>(FPlainText.get()),
-                                              static_cast<TdxDocumentExporterOptions*>(FHtml.get()),
-                                              static_cast<TdxDocumentExporterOptions*>(FOpenXml.get())})
+  for (TdxDocumentExporterOptions* options :
+       {static_cast<TdxDocumentExporterOptions*>(FDoc.get()), static_cast<TdxDocumentExporterOptions*>(FRtf.get()),
+        static_cast<TdxDocumentExporterOptions*>(FPlainText.get()),
+        static_cast<TdxDocumentExporterOptions*>(FHtml.get()),
+        static_cast<TdxDocumentExporterOptions*>(FOpenXml.get())})
     FOptionsTable[static_cast<size_t>(options->Format())] = options;
 }
 

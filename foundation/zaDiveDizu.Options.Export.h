@@ -27,7 +27,6 @@ public:
 class TdxDocumentExporterOptions : public TzaDiveDizuNotificationOptionsT<TdxDocumentExporterOptions>,
                                    public IdxExporterOptions {
 public:
-
   virtual bool ShouldSerializeTargetUri() const { return false; }
   const TdxEncoding* GetActualEncoding() const override { return FActualEncoding; }
   void SetActualEncoding(const TdxEncoding* AValue) override {
@@ -79,10 +78,11 @@ public:
   static constexpr auto Properties() {
     using T = TdxRtfDocumentExporterCompatibilityOptions;
     using A = TzaDiveDizuOptionsAction;
-    return std::make_tuple(
-        OptionProperty("DuplicateObjectAsMetafile", &T::DuplicateObjectAsMetafile, &T::SetDuplicateObjectAsMetafile, false, A::DuplicateObjectAsMetafile),
-        OptionProperty("BackColorExportMode", &T::BackColorExportMode, &T::SetBackColorExportMode, TdxRtfRunBackColorExportMode::Chcbpat, A::BackColorExportMode),
-        OptionProperty("Kerning", &T::Kerning, &T::SetKerning, false, std::nullopt));
+    return std::make_tuple(OptionProperty("DuplicateObjectAsMetafile", &T::DuplicateObjectAsMetafile,
+                                          &T::SetDuplicateObjectAsMetafile, false, A::DuplicateObjectAsMetafile),
+                           OptionProperty("BackColorExportMode", &T::BackColorExportMode, &T::SetBackColorExportMode,
+                                          TdxRtfRunBackColorExportMode::Chcbpat, A::BackColorExportMode),
+                           OptionProperty("Kerning", &T::Kerning, &T::SetKerning, false, std::nullopt));
   }
 
 protected:
@@ -119,9 +119,12 @@ public:
     using T = TdxRtfDocumentExporterOptions;
     using A = TzaDiveDizuOptionsAction;
     return std::make_tuple(
-        OptionProperty("ListExportFormat", &T::ListExportFormat, &T::SetListExportFormat, TdxRtfNumberingListExportFormat::RtfFormat, A::ListExportFormat),
-        OptionProperty("WrapContentInGroup", &T::WrapContentInGroup, &T::SetWrapContentInGroup, false, A::WrapContentInGroup),
-        OptionProperty("ExportFinalParagraphMark", &T::ExportFinalParagraphMark, &T::SetExportFinalParagraphMark, TdxExportFinalParagraphMark::Always, A::ExportFinalParagraphMark));
+        OptionProperty("ListExportFormat", &T::ListExportFormat, &T::SetListExportFormat,
+                       TdxRtfNumberingListExportFormat::RtfFormat, A::ListExportFormat),
+        OptionProperty("WrapContentInGroup", &T::WrapContentInGroup, &T::SetWrapContentInGroup, false,
+                       A::WrapContentInGroup),
+        OptionProperty("ExportFinalParagraphMark", &T::ExportFinalParagraphMark, &T::SetExportFinalParagraphMark,
+                       TdxExportFinalParagraphMark::Always, A::ExportFinalParagraphMark));
   }
 
 protected:
@@ -198,15 +201,23 @@ public:
     using T = TdxPlainTextDocumentExporterOptions;
     using A = TzaDiveDizuOptionsAction;
     return std::make_tuple(
-        OptionProperty("WriteEncodingPreamble", &T::WriteEncodingPreamble, &T::SetWriteEncodingPreamble, true, std::nullopt),
-        OptionProperty("ExportBulletsAndNumbering", &T::ExportBulletsAndNumbering, &T::SetExportBulletsAndNumbering, true, A::ExportBulletsAndNumbering),
-        OptionProperty("ExportFinalParagraphMark", &T::ExportFinalParagraphMark, &T::SetExportFinalParagraphMark, TdxExportFinalParagraphMark::Never, A::ExportFinalParagraphMark),
+        OptionProperty("WriteEncodingPreamble", &T::WriteEncodingPreamble, &T::SetWriteEncodingPreamble, true,
+                       std::nullopt),
+        OptionProperty("ExportBulletsAndNumbering", &T::ExportBulletsAndNumbering, &T::SetExportBulletsAndNumbering,
+                       true, A::ExportBulletsAndNumbering),
+        OptionProperty("ExportFinalParagraphMark", &T::ExportFinalParagraphMark, &T::SetExportFinalParagraphMark,
+                       TdxExportFinalParagraphMark::Never, A::ExportFinalParagraphMark),
         OptionProperty("ExportHiddenText", &T::ExportHiddenText, &T::SetExportHiddenText, false, A::ExportHiddenText),
-        OptionProperty("FieldCodeStartMarker", &T::FieldCodeStartMarker, &T::SetFieldCodeStartMarker, u"", A::FieldCodeStartMarker),
-        OptionProperty("FieldCodeEndMarker", &T::FieldCodeEndMarker, &T::SetFieldCodeEndMarker, u"", A::FieldCodeEndMarker),
-        OptionProperty("FieldResultEndMarker", &T::FieldResultEndMarker, &T::SetFieldResultEndMarker, u"", A::FieldResultEndMarker),
-        OptionProperty("FootNoteNumberStringFormat", &T::FootNoteNumberStringFormat, &T::SetFootNoteNumberStringFormat, u"", A::FootNoteNumberStringFormat),
-        OptionProperty("EndNoteNumberStringFormat", &T::EndNoteNumberStringFormat, &T::SetEndNoteNumberStringFormat, u"", A::EndNoteNumberStringFormat),
+        OptionProperty("FieldCodeStartMarker", &T::FieldCodeStartMarker, &T::SetFieldCodeStartMarker, u"",
+                       A::FieldCodeStartMarker),
+        OptionProperty("FieldCodeEndMarker", &T::FieldCodeEndMarker, &T::SetFieldCodeEndMarker, u"",
+                       A::FieldCodeEndMarker),
+        OptionProperty("FieldResultEndMarker", &T::FieldResultEndMarker, &T::SetFieldResultEndMarker, u"",
+                       A::FieldResultEndMarker),
+        OptionProperty("FootNoteNumberStringFormat", &T::FootNoteNumberStringFormat, &T::SetFootNoteNumberStringFormat,
+                       u"", A::FootNoteNumberStringFormat),
+        OptionProperty("EndNoteNumberStringFormat", &T::EndNoteNumberStringFormat, &T::SetEndNoteNumberStringFormat,
+                       u"", A::EndNoteNumberStringFormat),
         OptionProperty("FootNoteSeparator", &T::FootNoteSeparator, &T::SetFootNoteSeparator, u"", A::FootNoteSeparator),
         OptionProperty("EndNoteSeparator", &T::EndNoteSeparator, &T::SetEndNoteSeparator, u"", std::nullopt));
   }
@@ -277,7 +288,8 @@ public:
   }
   bool DefaultCharacterPropertiesExportToCss() const { return FDefaultCharacterPropertiesExportToCss; }
   void SetDefaultCharacterPropertiesExportToCss(bool AValue) {
-    SetOption(FDefaultCharacterPropertiesExportToCss, AValue, TzaDiveDizuOptionsAction::DefaultCharacterPropertiesExportToCss);
+    SetOption(FDefaultCharacterPropertiesExportToCss, AValue,
+              TzaDiveDizuOptionsAction::DefaultCharacterPropertiesExportToCss);
   }
   TdxExportImageSize ExportImageSize() const { return FExportImageSize; }
   void SetExportImageSize(TdxExportImageSize AValue) {
@@ -321,26 +333,42 @@ public:
     using A = TzaDiveDizuOptionsAction;
     using enum TzaDiveDizuOptionWrite;
     return std::make_tuple(
-        OptionProperty("HtmlNumberingListExportFormat", &T::HtmlNumberingListExportFormat, &T::SetHtmlNumberingListExportFormat, TdxHtmlNumberingListExportFormat::HtmlFormat, A::HtmlNumberingListExportFormat),
-        OptionProperty("CssPropertiesExportType", &T::CssPropertiesExportType, &T::SetCssPropertiesExportType, TdxCssPropertiesExportType::Style, A::CssPropertiesExportType),
-        OptionProperty("ExportRootTag", &T::ExportRootTag, &T::SetExportRootTag, TdxExportRootTag::Html, A::ExportRootTag),
-        OptionProperty("UriExportType", &T::UriExportType, &T::SetUriExportType, TdxUriExportType::Relative, A::UriExportType),
+        OptionProperty("HtmlNumberingListExportFormat", &T::HtmlNumberingListExportFormat,
+                       &T::SetHtmlNumberingListExportFormat, TdxHtmlNumberingListExportFormat::HtmlFormat,
+                       A::HtmlNumberingListExportFormat),
+        OptionProperty("CssPropertiesExportType", &T::CssPropertiesExportType, &T::SetCssPropertiesExportType,
+                       TdxCssPropertiesExportType::Style, A::CssPropertiesExportType),
+        OptionProperty("ExportRootTag", &T::ExportRootTag, &T::SetExportRootTag, TdxExportRootTag::Html,
+                       A::ExportRootTag),
+        OptionProperty("UriExportType", &T::UriExportType, &T::SetUriExportType, TdxUriExportType::Relative,
+                       A::UriExportType),
         OptionProperty("EmbedImages", &T::EmbedImages, &T::SetEmbedImages, false, A::EmbedImages),
         OptionProperty("TabMarker", &T::TabMarker, &T::SetTabMarker, u"\t", A::TabMarker),
         OptionProperty("FontUnit", &T::FontUnit, &T::SetFontUnit, TdxHtmlFontUnit::Point, A::FontUnit),
-        OptionProperty("UnderlineTocHyperlinks", &T::UnderlineTocHyperlinks, &T::SetUnderlineTocHyperlinks, true, A::UnderlineTocHyperlinks),
-        OptionProperty("OverrideImageResolution", &T::OverrideImageResolution, &T::SetOverrideImageResolution, 96, A::OverrideImageResolution),
-        OptionProperty("FootNoteNumberStringFormat", &T::FootNoteNumberStringFormat, &T::SetFootNoteNumberStringFormat, u"", A::FootNoteNumberStringFormat),
-        OptionProperty("EndNoteNumberStringFormat", &T::EndNoteNumberStringFormat, &T::SetEndNoteNumberStringFormat, u"", A::EndNoteNumberStringFormat),
-        OptionProperty("DisposeConvertedImagesImmediately", &T::DisposeConvertedImagesImmediately, &T::SetDisposeConvertedImagesImmediately, true, A::DisposeConvertedImagesImmediately),
-        OptionProperty("DefaultCharacterPropertiesExportToCss", &T::DefaultCharacterPropertiesExportToCss, &T::SetDefaultCharacterPropertiesExportToCss, true, A::DefaultCharacterPropertiesExportToCss),
-        OptionProperty("ExportImageSize", &T::ExportImageSize, &T::SetExportImageSize, TdxExportImageSize::Auto, A::ExportImageSize),
-        OptionProperty("KeepExternalImageSize", &T::KeepExternalImageSize, &T::SetKeepExternalImageSize, false, A::KeepExternalImageSize),
+        OptionProperty("UnderlineTocHyperlinks", &T::UnderlineTocHyperlinks, &T::SetUnderlineTocHyperlinks, true,
+                       A::UnderlineTocHyperlinks),
+        OptionProperty("OverrideImageResolution", &T::OverrideImageResolution, &T::SetOverrideImageResolution, 96,
+                       A::OverrideImageResolution),
+        OptionProperty("FootNoteNumberStringFormat", &T::FootNoteNumberStringFormat, &T::SetFootNoteNumberStringFormat,
+                       u"", A::FootNoteNumberStringFormat),
+        OptionProperty("EndNoteNumberStringFormat", &T::EndNoteNumberStringFormat, &T::SetEndNoteNumberStringFormat,
+                       u"", A::EndNoteNumberStringFormat),
+        OptionProperty("DisposeConvertedImagesImmediately", &T::DisposeConvertedImagesImmediately,
+                       &T::SetDisposeConvertedImagesImmediately, true, A::DisposeConvertedImagesImmediately),
+        OptionProperty("DefaultCharacterPropertiesExportToCss", &T::DefaultCharacterPropertiesExportToCss,
+                       &T::SetDefaultCharacterPropertiesExportToCss, true, A::DefaultCharacterPropertiesExportToCss),
+        OptionProperty("ExportImageSize", &T::ExportImageSize, &T::SetExportImageSize, TdxExportImageSize::Auto,
+                       A::ExportImageSize),
+        OptionProperty("KeepExternalImageSize", &T::KeepExternalImageSize, &T::SetKeepExternalImageSize, false,
+                       A::KeepExternalImageSize),
         OptionProperty("UseHtml5", &T::UseHtml5, &T::SetUseHtml5, false, A::UseHtml5),
-        OptionProperty("IgnoreParagraphOutlineLevel", &T::IgnoreParagraphOutlineLevel, &T::SetIgnoreParagraphOutlineLevel, false, A::IgnoreParagraphOutlineLevel),
+        OptionProperty("IgnoreParagraphOutlineLevel", &T::IgnoreParagraphOutlineLevel,
+                       &T::SetIgnoreParagraphOutlineLevel, false, A::IgnoreParagraphOutlineLevel),
         OptionProperty("ScaleEmbeddedImages", &T::ScaleEmbeddedImages, &T::SetScaleEmbeddedImages, false, std::nullopt),
-        OptionProperty("EndNoteNamePrefix", &T::EndNoteNamePrefix, &T::SetEndNoteNamePrefix, u"", A::EndNoteNamePrefix, None, None),
-        OptionProperty("FootNoteNamePrefix", &T::FootNoteNamePrefix, &T::SetFootNoteNamePrefix, u"", A::FootNoteNamePrefix, None, None));
+        OptionProperty("EndNoteNamePrefix", &T::EndNoteNamePrefix, &T::SetEndNoteNamePrefix, u"", A::EndNoteNamePrefix,
+                       None, None),
+        OptionProperty("FootNoteNamePrefix", &T::FootNoteNamePrefix, &T::SetFootNoteNamePrefix, u"",
+                       A::FootNoteNamePrefix, None, None));
   }
 
 protected:
@@ -401,12 +429,16 @@ public:
   static constexpr auto Properties() {
     using T = TdxOpenXmlDocumentExporterOptions;
     using A = TzaDiveDizuOptionsAction;
-    return std::make_tuple(
-        OptionProperty("AllowAlternateStyleNames", &T::AllowAlternateStyleNames, &T::SetAllowAlternateStyleNames, true, A::AllowAlternateStyleNames),
-        OptionProperty("AlternateImageFolder", &T::AlternateImageFolder, &T::SetAlternateImageFolder, false, A::AlternateImageFolder),
-        OptionProperty("LimitBookmarkNameTo40Chars", &T::LimitBookmarkNameTo40Chars, &T::SetLimitBookmarkNameTo40Chars, true, A::LimitBookmarkNameTo40Chars),
-        OptionProperty("LimitStyleNameTo253Chars", &T::LimitStyleNameTo253Chars, &T::SetLimitStyleNameTo253Chars, true, A::LimitStyleNameTo253Chars),
-        OptionProperty("LimitFontNameTo31Chars", &T::LimitFontNameTo31Chars, &T::SetLimitFontNameTo31Chars, true, A::LimitFontNameTo31Chars));
+    return std::make_tuple(OptionProperty("AllowAlternateStyleNames", &T::AllowAlternateStyleNames,
+                                          &T::SetAllowAlternateStyleNames, true, A::AllowAlternateStyleNames),
+                           OptionProperty("AlternateImageFolder", &T::AlternateImageFolder, &T::SetAlternateImageFolder,
+                                          false, A::AlternateImageFolder),
+                           OptionProperty("LimitBookmarkNameTo40Chars", &T::LimitBookmarkNameTo40Chars,
+                                          &T::SetLimitBookmarkNameTo40Chars, true, A::LimitBookmarkNameTo40Chars),
+                           OptionProperty("LimitStyleNameTo253Chars", &T::LimitStyleNameTo253Chars,
+                                          &T::SetLimitStyleNameTo253Chars, true, A::LimitStyleNameTo253Chars),
+                           OptionProperty("LimitFontNameTo31Chars", &T::LimitFontNameTo31Chars,
+                                          &T::SetLimitFontNameTo31Chars, true, A::LimitFontNameTo31Chars));
   }
 
 protected:
@@ -433,8 +465,9 @@ public:
   static constexpr auto Properties() {
     using T = TdxDocDocumentExporterCompatibilityOptions;
     using A = TzaDiveDizuOptionsAction;
-    return std::make_tuple(
-        OptionProperty("AllowNonLinkedListDefinitions", &T::AllowNonLinkedListDefinitions, &T::SetAllowNonLinkedListDefinitions, false, A::AllowNonLinkedListDefinitions));
+    return std::make_tuple(OptionProperty("AllowNonLinkedListDefinitions", &T::AllowNonLinkedListDefinitions,
+                                          &T::SetAllowNonLinkedListDefinitions, false,
+                                          A::AllowNonLinkedListDefinitions));
   }
 
 protected:
@@ -552,7 +585,8 @@ public:
 };
 
 // The file name and format of the document; a file name of white space only is stored as empty.
-class TdxDocumentSaveOptions : public TzaDiveDizuNotificationOptionsT<TdxDocumentSaveOptions>, public IdxDocumentSaveOptions {
+class TdxDocumentSaveOptions : public TzaDiveDizuNotificationOptionsT<TdxDocumentSaveOptions>,
+                               public IdxDocumentSaveOptions {
 public:
   const TdxString& DefaultFileName() const override { return FDefaultFileName; }
   void SetDefaultFileName(const TdxString& AValue) override;
@@ -581,8 +615,10 @@ public:
     return std::make_tuple(
         OptionProperty("DefaultFileName", &T::DefaultFileName, &T::SetDefaultFileName, u"", A::DefaultFileName),
         OptionProperty("CurrentFileName", &T::CurrentFileName, &T::SetCurrentFileName, u"", A::CurrentFileName),
-        OptionProperty("DefaultFormat", &T::DefaultFormat, &T::SetDefaultFormat, TzaDiveDizuDocumentFormat::Rtf, A::DefaultFormat),
-        OptionProperty("CurrentFormat", &T::CurrentFormat, &T::SetCurrentFormat, TzaDiveDizuDocumentFormat::Undefined, A::CurrentFormat));
+        OptionProperty("DefaultFormat", &T::DefaultFormat, &T::SetDefaultFormat, TzaDiveDizuDocumentFormat::Rtf,
+                       A::DefaultFormat),
+        OptionProperty("CurrentFormat", &T::CurrentFormat, &T::SetCurrentFormat, TzaDiveDizuDocumentFormat::Undefined,
+                       A::CurrentFormat));
   }
 
 protected:
@@ -594,4 +630,3 @@ private:
   TdxString FDefaultFileName;
   TzaDiveDizuDocumentFormat FDefaultFormat{};
 };
-

@@ -6,7 +6,9 @@ namespace {
 
 constexpr uint16_t CodePageUtf8 = 65001;
 
-bool HasCodePage(const TdxEncoding* AEncoding, int ACodePage) { return AEncoding && AEncoding->CodePage() == ACodePage; }
+bool HasCodePage(const TdxEncoding* AEncoding, int ACodePage) {
+  return AEncoding && AEncoding->CodePage() == ACodePage;
+}
 
 }  // namespace
 
@@ -66,7 +68,9 @@ void TdxPlainTextDocumentImporterOptions::SetEncoding(uint16_t AValue) {
   if (AValue != Encoding()) SetActualEncoding(&GetPlainTextEncoding(AValue));
 }
 
-bool TdxPlainTextDocumentImporterOptions::IsDefaultEncoding() const { return IsSystemAnsiEncoding(GetActualEncoding()); }
+bool TdxPlainTextDocumentImporterOptions::IsDefaultEncoding() const {
+  return IsSystemAnsiEncoding(GetActualEncoding());
+}
 
 void TdxPlainTextDocumentImporterOptions::DoReset() {
   TInherited::DoReset();
@@ -120,11 +124,11 @@ void TzaDiveDizuDocumentImportOptions::CreateInnerOptions() {
   FOpenXml = Create<TdxOpenXmlDocumentImporterOptions>();
   FOpenDocument = Create<TdxOpenDocumentImporterOptions>();
   FWordML = Create<TdxWordMLDocumentImporterOptions>();
-  for (TdxDocumentImporterOptions* options : {static_cast<TdxDocumentImporterOptions*>(FDoc.get()),
-                                              static_cast<TdxDocumentImporterOptions*>(FRtf.get()),
-                                              static_cast<TdxDocumentImporterOptions*>(FPlainText.get()),
-                                              static_cast<TdxDocumentImporterOptions*>(FHtml.get()),
-                                              static_cast<TdxDocumentImporterOptions*>(FOpenXml.get())})
+  for (TdxDocumentImporterOptions* options :
+       {static_cast<TdxDocumentImporterOptions*>(FDoc.get()), static_cast<TdxDocumentImporterOptions*>(FRtf.get()),
+        static_cast<TdxDocumentImporterOptions*>(FPlainText.get()),
+        static_cast<TdxDocumentImporterOptions*>(FHtml.get()),
+        static_cast<TdxDocumentImporterOptions*>(FOpenXml.get())})
     FOptionsTable[static_cast<size_t>(options->Format())] = options;
 }
 

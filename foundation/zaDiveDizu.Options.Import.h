@@ -5,7 +5,14 @@
 
 #include <array>
 
-enum class TzaDiveDizuDocumentFormat : uint8_t { Undefined = 0, PlainText = 1, Rtf = 2, Html = 3, OpenXml = 4, Doc = 5 };
+enum class TzaDiveDizuDocumentFormat : uint8_t {
+  Undefined = 0,
+  PlainText = 1,
+  Rtf = 2,
+  Html = 3,
+  OpenXml = 4,
+  Doc = 5
+};
 inline constexpr size_t zaDiveDizuDocumentFormatCount = 6;
 
 // The encoding that options start from: the platform's text encoding (UTF-8).
@@ -47,9 +54,8 @@ public:
   static constexpr auto Properties() {
     using T = TdxUpdateFieldOptions;
     using A = TzaDiveDizuOptionsAction;
-    return std::make_tuple(
-        OptionProperty("Date", &T::Date, &T::SetDate, true, A::Date),
-        OptionProperty("Time", &T::Time, &T::SetTime, true, A::Time));
+    return std::make_tuple(OptionProperty("Date", &T::Date, &T::SetDate, true, A::Date),
+                           OptionProperty("Time", &T::Time, &T::SetTime, true, A::Time));
   }
 
 protected:
@@ -94,7 +100,8 @@ public:
     using T = TdxDocumentImporterOptions;
     using enum TzaDiveDizuOptionWrite;
     return std::make_tuple(
-        OptionProperty("LineBreakSubstitute", &T::LineBreakSubstitute, &T::SetLineBreakSubstitute, TdxLineBreakSubstitute::None, std::nullopt),
+        OptionProperty("LineBreakSubstitute", &T::LineBreakSubstitute, &T::SetLineBreakSubstitute,
+                       TdxLineBreakSubstitute::None, std::nullopt),
         OptionProperty("SourceUri", &T::GetSourceUri, &T::SetSourceUri, u"", std::nullopt, Setter, None));
   }
 
@@ -135,11 +142,13 @@ public:
     using T = TdxRtfDocumentImporterOptions;
     using A = TzaDiveDizuOptionsAction;
     using enum TzaDiveDizuOptionWrite;
-    return std::make_tuple(
-        OptionProperty("IgnoreDeletedText", &T::IgnoreDeletedText, &T::SetIgnoreDeletedText, false, A::IgnoreDeletedText, Setter, None),
-        OptionProperty("CopySingleCellAsText", &T::CopySingleCellAsText, &T::SetCopySingleCellAsText, false, std::nullopt),
-        OptionProperty("PasteFromIE", &T::PasteFromIE, &T::SetPasteFromIE, false, std::nullopt),
-        OptionProperty("SuppressLastParagraphDelete", &T::SuppressLastParagraphDelete, &T::SetSuppressLastParagraphDelete, false, std::nullopt));
+    return std::make_tuple(OptionProperty("IgnoreDeletedText", &T::IgnoreDeletedText, &T::SetIgnoreDeletedText, false,
+                                          A::IgnoreDeletedText, Setter, None),
+                           OptionProperty("CopySingleCellAsText", &T::CopySingleCellAsText, &T::SetCopySingleCellAsText,
+                                          false, std::nullopt),
+                           OptionProperty("PasteFromIE", &T::PasteFromIE, &T::SetPasteFromIE, false, std::nullopt),
+                           OptionProperty("SuppressLastParagraphDelete", &T::SuppressLastParagraphDelete,
+                                          &T::SetSuppressLastParagraphDelete, false, std::nullopt));
   }
 
 protected:
@@ -168,8 +177,8 @@ public:
   static constexpr auto Properties() {
     using T = TdxPlainTextDocumentImporterOptions;
     using A = TzaDiveDizuOptionsAction;
-    return std::make_tuple(
-        OptionProperty("AutoDetectEncoding", &T::AutoDetectEncoding, &T::SetAutoDetectEncoding, true, A::AutoDetectEncoding));
+    return std::make_tuple(OptionProperty("AutoDetectEncoding", &T::AutoDetectEncoding, &T::SetAutoDetectEncoding, true,
+                                          A::AutoDetectEncoding));
   }
 
 protected:
@@ -194,8 +203,8 @@ public:
   static constexpr auto Properties() {
     using T = TdxXmlBasedDocumentImporterOptions;
     using A = TzaDiveDizuOptionsAction;
-    return std::make_tuple(
-        OptionProperty("IgnoreParseErrors", &T::IgnoreParseErrors, &T::SetIgnoreParseErrors, false, A::IgnoreParseErrors));
+    return std::make_tuple(OptionProperty("IgnoreParseErrors", &T::IgnoreParseErrors, &T::SetIgnoreParseErrors, false,
+                                          A::IgnoreParseErrors));
   }
 
 protected:
@@ -222,9 +231,10 @@ public:
     using T = TdxOpenXmlDocumentImporterOptions;
     using A = TzaDiveDizuOptionsAction;
     using enum TzaDiveDizuOptionWrite;
-    return std::make_tuple(
-        OptionProperty("IgnoreDeletedText", &T::IgnoreDeletedText, &T::SetIgnoreDeletedText, true, A::IgnoreDeletedText, Setter, None),
-        OptionProperty("IgnoreInsertedText", &T::IgnoreInsertedText, &T::SetIgnoreInsertedText, true, A::IgnoreInsertedText, Setter, None));
+    return std::make_tuple(OptionProperty("IgnoreDeletedText", &T::IgnoreDeletedText, &T::SetIgnoreDeletedText, true,
+                                          A::IgnoreDeletedText, Setter, None),
+                           OptionProperty("IgnoreInsertedText", &T::IgnoreInsertedText, &T::SetIgnoreInsertedText, true,
+                                          A::IgnoreInsertedText, Setter, None));
   }
 
 protected:
@@ -275,7 +285,8 @@ public:
   }
   bool ReplaceSpaceWithNonBreakingSpaceInsidePre() const { return FReplaceSpaceWithNonBreakingSpaceInsidePre; }
   void SetReplaceSpaceWithNonBreakingSpaceInsidePre(bool AValue) {
-    SetOption(FReplaceSpaceWithNonBreakingSpaceInsidePre, AValue, TzaDiveDizuOptionsAction::ReplaceSpaceWithNonBreakingSpaceInsidePre);
+    SetOption(FReplaceSpaceWithNonBreakingSpaceInsidePre, AValue,
+              TzaDiveDizuOptionsAction::ReplaceSpaceWithNonBreakingSpaceInsidePre);
   }
   bool IgnoreFloatProperty() const { return FIgnoreFloatProperty; }
   void SetIgnoreFloatProperty(bool AValue) {
@@ -294,15 +305,25 @@ public:
     using A = TzaDiveDizuOptionsAction;
     using enum TzaDiveDizuOptionWrite;
     return std::make_tuple(
-        OptionProperty("AsyncImageLoading", &T::AsyncImageLoading, &T::SetAsyncImageLoading, true, A::AsyncImageLoading),
-        OptionProperty("ExternalResourceTimeout", &T::ExternalResourceTimeout, &T::SetExternalResourceTimeout, 5000, A::ExternalResourceTimeout),
-        OptionProperty("AutoDetectEncoding", &T::AutoDetectEncoding, &T::SetAutoDetectEncoding, true, A::AutoDetectEncoding),
-        OptionProperty("IgnoreMetaCharset", &T::IgnoreMetaCharset, &T::SetIgnoreMetaCharset, false, A::IgnoreMetaCharset),
-        OptionProperty("DefaultTableCellSpacing", &T::DefaultTableCellSpacing, &T::SetDefaultTableCellSpacing, 15, A::DefaultTableCellSpacing),
-        OptionProperty("DefaultTableCellMarging", &T::DefaultTableCellMarging, &T::SetDefaultTableCellMarging, 15, A::DefaultTableCellMargin, Silent, Silent),
-        OptionProperty("ReplaceSpaceWithNonBreakingSpaceInsidePre", &T::ReplaceSpaceWithNonBreakingSpaceInsidePre, &T::SetReplaceSpaceWithNonBreakingSpaceInsidePre, false, A::ReplaceSpaceWithNonBreakingSpaceInsidePre),
-        OptionProperty("IgnoreFloatProperty", &T::IgnoreFloatProperty, &T::SetIgnoreFloatProperty, false, A::IgnoreFloatProperty),
-        OptionProperty("DefaultAsyncImageLoading", &T::DefaultAsyncImageLoading, &T::SetDefaultAsyncImageLoading, false, std::nullopt, None));
+        OptionProperty("AsyncImageLoading", &T::AsyncImageLoading, &T::SetAsyncImageLoading, true,
+                       A::AsyncImageLoading),
+        OptionProperty("ExternalResourceTimeout", &T::ExternalResourceTimeout, &T::SetExternalResourceTimeout, 5000,
+                       A::ExternalResourceTimeout),
+        OptionProperty("AutoDetectEncoding", &T::AutoDetectEncoding, &T::SetAutoDetectEncoding, true,
+                       A::AutoDetectEncoding),
+        OptionProperty("IgnoreMetaCharset", &T::IgnoreMetaCharset, &T::SetIgnoreMetaCharset, false,
+                       A::IgnoreMetaCharset),
+        OptionProperty("DefaultTableCellSpacing", &T::DefaultTableCellSpacing, &T::SetDefaultTableCellSpacing, 15,
+                       A::DefaultTableCellSpacing),
+        OptionProperty("DefaultTableCellMarging", &T::DefaultTableCellMarging, &T::SetDefaultTableCellMarging, 15,
+                       A::DefaultTableCellMargin, Silent, Silent),
+        OptionProperty("ReplaceSpaceWithNonBreakingSpaceInsidePre", &T::ReplaceSpaceWithNonBreakingSpaceInsidePre,
+                       &T::SetReplaceSpaceWithNonBreakingSpaceInsidePre, false,
+                       A::ReplaceSpaceWithNonBreakingSpaceInsidePre),
+        OptionProperty("IgnoreFloatProperty", &T::IgnoreFloatProperty, &T::SetIgnoreFloatProperty, false,
+                       A::IgnoreFloatProperty),
+        OptionProperty("DefaultAsyncImageLoading", &T::DefaultAsyncImageLoading, &T::SetDefaultAsyncImageLoading, false,
+                       std::nullopt, None));
   }
 
 protected:
@@ -361,9 +382,12 @@ public:
     using A = TzaDiveDizuOptionsAction;
     using enum TzaDiveDizuOptionWrite;
     return std::make_tuple(
-        OptionProperty("IgnoreDeletedText", &T::IgnoreDeletedText, &T::SetIgnoreDeletedText, true, A::IgnoreDeletedText, Silent),
-        OptionProperty("KeepBookmarksForRemovedRanges", &T::KeepBookmarksForRemovedRanges, &T::SetKeepBookmarksForRemovedRanges, true, A::KeepBookmarksForRemovedRanges, Silent),
-        OptionProperty("KeepPermissionsForRemovedRanges", &T::KeepPermissionsForRemovedRanges, &T::SetKeepPermissionsForRemovedRanges, true, A::KeepPermissionsForRemovedRanges, Silent));
+        OptionProperty("IgnoreDeletedText", &T::IgnoreDeletedText, &T::SetIgnoreDeletedText, true, A::IgnoreDeletedText,
+                       Silent),
+        OptionProperty("KeepBookmarksForRemovedRanges", &T::KeepBookmarksForRemovedRanges,
+                       &T::SetKeepBookmarksForRemovedRanges, true, A::KeepBookmarksForRemovedRanges, Silent),
+        OptionProperty("KeepPermissionsForRemovedRanges", &T::KeepPermissionsForRemovedRanges,
+                       &T::SetKeepPermissionsForRemovedRanges, true, A::KeepPermissionsForRemovedRanges, Silent));
   }
 
 protected:
@@ -416,8 +440,8 @@ public:
     using T = TzaDiveDizuDocumentImportOptions;
     using A = TzaDiveDizuOptionsAction;
     using enum TzaDiveDizuOptionWrite;
-    return std::make_tuple(
-        OptionProperty("FallbackFormat", &T::FallbackFormat, &T::SetFallbackFormat, TzaDiveDizuDocumentFormat::PlainText, A::FallbackFormat, Setter, None));
+    return std::make_tuple(OptionProperty("FallbackFormat", &T::FallbackFormat, &T::SetFallbackFormat,
+                                          TzaDiveDizuDocumentFormat::PlainText, A::FallbackFormat, Setter, None));
   }
 
 protected:
@@ -437,4 +461,3 @@ private:
   TzaDiveDizuDocumentFormat FFallbackFormat{};
   std::array<TdxDocumentImporterOptions*, zaDiveDizuDocumentFormatCount> FOptionsTable{};
 };
-

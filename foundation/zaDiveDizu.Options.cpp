@@ -28,7 +28,8 @@ void TzaDiveDizuMailMergeOptions::SetDataSource(TdxDataSetLink* AValue) {
   if (FDataSource == AValue) return;
   StopWatchingDataSource();
   FDataSource = AValue;
-  if (FDataSource) FDataSourceWatch = FDataSource->Destroying().Add([this](TdxDataSetLink*) { SetDataSource(nullptr); });
+  if (FDataSource)
+    FDataSourceWatch = FDataSource->Destroying().Add([this](TdxDataSetLink*) { SetDataSource(nullptr); });
   DoChanged(TzaDiveDizuOptionsAction::DataSource);
 }
 

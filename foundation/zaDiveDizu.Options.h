@@ -147,15 +147,23 @@ public:
         OptionProperty("Copy", &T::Copy, &T::SetCopy, TdxDocumentCapability::Default, A::AllowCopy),
         OptionProperty("Paste", &T::Paste, &T::SetPaste, TdxDocumentCapability::Default, A::AllowPaste),
         OptionProperty("Cut", &T::Cut, &T::SetCut, TdxDocumentCapability::Default, A::AllowCut),
-        OptionProperty("ShowPopupMenu", &T::ShowPopupMenu, &T::SetShowPopupMenu, TdxDocumentCapability::Default, A::AllowShowPopupMenu),
-        OptionProperty("PageBreakInsertMode", &T::PageBreakInsertMode, &T::SetPageBreakInsertMode, TdxPageBreakInsertMode::NewLine, A::PageBreakInsertMode),
-        OptionProperty("MaxZoomFactor", &T::MaxZoomFactor, &T::SetMaxZoomFactor, DefaultMaxZoomFactor, A::MaxZoomFactor),
-        OptionProperty("MinZoomFactor", &T::MinZoomFactor, &T::SetMinZoomFactor, DefaultMinZoomFactor, A::MinZoomFactor),
-        OptionProperty("FontSource", &T::FontSource, &T::SetFontSource, TzaDiveDizuBaseValueSource::Auto, A::FontSource),
-        OptionProperty("ForeColorSource", &T::ForeColorSource, &T::SetForeColorSource, TzaDiveDizuBaseValueSource::Auto, A::ForeColorSource),
+        OptionProperty("ShowPopupMenu", &T::ShowPopupMenu, &T::SetShowPopupMenu, TdxDocumentCapability::Default,
+                       A::AllowShowPopupMenu),
+        OptionProperty("PageBreakInsertMode", &T::PageBreakInsertMode, &T::SetPageBreakInsertMode,
+                       TdxPageBreakInsertMode::NewLine, A::PageBreakInsertMode),
+        OptionProperty("MaxZoomFactor", &T::MaxZoomFactor, &T::SetMaxZoomFactor, DefaultMaxZoomFactor,
+                       A::MaxZoomFactor),
+        OptionProperty("MinZoomFactor", &T::MinZoomFactor, &T::SetMinZoomFactor, DefaultMinZoomFactor,
+                       A::MinZoomFactor),
+        OptionProperty("FontSource", &T::FontSource, &T::SetFontSource, TzaDiveDizuBaseValueSource::Auto,
+                       A::FontSource),
+        OptionProperty("ForeColorSource", &T::ForeColorSource, &T::SetForeColorSource, TzaDiveDizuBaseValueSource::Auto,
+                       A::ForeColorSource),
         OptionProperty("TabMarker", &T::TabMarker, &T::SetTabMarker, DefaultTabMarker, A::TabMarker),
-        OptionProperty("PasteSingleCellAsText", &T::PasteSingleCellAsText, &T::SetPasteSingleCellAsText, false, A::PasteSingleCellAsText),
-        OptionProperty("UseFontSubstitution", &T::UseFontSubstitution, &T::SetUseFontSubstitution, true, A::UseFontSubstitution),
+        OptionProperty("PasteSingleCellAsText", &T::PasteSingleCellAsText, &T::SetPasteSingleCellAsText, false,
+                       A::PasteSingleCellAsText),
+        OptionProperty("UseFontSubstitution", &T::UseFontSubstitution, &T::SetUseFontSubstitution, true,
+                       A::UseFontSubstitution),
         OptionProperty("OvertypeAllowed", &T::OvertypeAllowed, &T::SetOvertypeAllowed, true, A::OvertypeAllowed),
         OptionProperty("Printing", &T::Printing, &T::SetPrinting, TdxDocumentCapability::Default, A::AllowPrinting),
         OptionProperty("Zooming", &T::Zooming, &T::SetZooming, TdxDocumentCapability::Default, A::AllowZooming),
@@ -163,9 +171,11 @@ public:
         OptionProperty("Save", &T::Save, &T::SetSave, TdxDocumentCapability::Default, A::AllowSave),
         OptionProperty("CreateNew", &T::CreateNew, &T::SetCreateNew, TdxDocumentCapability::Default, A::AllowCreateNew),
         OptionProperty("Open", &T::Open, &T::SetOpen, TdxDocumentCapability::Default, A::AllowOpen),
-        OptionProperty("OfficeScrolling", &T::OfficeScrolling, &T::SetOfficeScrolling, TdxDocumentCapability::Default, A::AllowOfficeScrolling, None, None),
+        OptionProperty("OfficeScrolling", &T::OfficeScrolling, &T::SetOfficeScrolling, TdxDocumentCapability::Default,
+                       A::AllowOfficeScrolling, None, None),
         OptionProperty("Touch", &T::Touch, &T::SetTouch, TdxDocumentCapability::Default, A::AllowTouch, None, None),
-        OptionProperty("PasteLineBreakSubstitution", &T::PasteLineBreakSubstitution, &T::SetPasteLineBreakSubstitution, TdxLineBreakSubstitute::None, A::PasteLineBreakSubstitution, None, None));
+        OptionProperty("PasteLineBreakSubstitution", &T::PasteLineBreakSubstitution, &T::SetPasteLineBreakSubstitution,
+                       TdxLineBreakSubstitute::None, A::PasteLineBreakSubstitution, None, None));
   }
 
 protected:
@@ -218,8 +228,10 @@ public:
     using A = TzaDiveDizuOptionsAction;
     using enum TzaDiveDizuOptionWrite;
     return std::make_tuple(
-        OptionProperty("MergeParagraphsContent", &T::MergeParagraphsContent, &T::SetMergeParagraphsContent, true, A::MergeParagraphsContent, Silent),
-        OptionProperty("MergeUseFirstParagraphStyle", &T::MergeUseFirstParagraphStyle, &T::SetMergeUseFirstParagraphStyle, true, A::MergeUseFirstParagraphStyle, Silent));
+        OptionProperty("MergeParagraphsContent", &T::MergeParagraphsContent, &T::SetMergeParagraphsContent, true,
+                       A::MergeParagraphsContent, Silent),
+        OptionProperty("MergeUseFirstParagraphStyle", &T::MergeUseFirstParagraphStyle,
+                       &T::SetMergeUseFirstParagraphStyle, true, A::MergeUseFirstParagraphStyle, Silent));
   }
 
 protected:
@@ -247,8 +259,11 @@ public:
     using A = TzaDiveDizuOptionsAction;
     using enum TzaDiveDizuOptionWrite;
     return std::make_tuple(
-        OptionProperty("InsertOptions", &T::InsertOptions, &T::SetInsertOptions, TzaDiveDizuInsertOptions::MatchDestinationFormatting, A::InsertOptions, Setter, None),
-        OptionProperty("MaintainDocumentSectionSettings", &T::MaintainDocumentSectionSettings, &T::SetMaintainDocumentSectionSettings, false, A::MaintainDocumentSectionSettings, Setter, None));
+        OptionProperty("InsertOptions", &T::InsertOptions, &T::SetInsertOptions,
+                       TzaDiveDizuInsertOptions::MatchDestinationFormatting, A::InsertOptions, Setter, None),
+        OptionProperty("MaintainDocumentSectionSettings", &T::MaintainDocumentSectionSettings,
+                       &T::SetMaintainDocumentSectionSettings, false, A::MaintainDocumentSectionSettings, Setter,
+                       None));
   }
 
 protected:
@@ -265,7 +280,8 @@ class TdxMailMergeCustomSeparators {
 public:
   TdxMailMergeCustomSeparators() = default;
   TdxMailMergeCustomSeparators(const TdxString& AMaskGroupSeparator, const TdxString& AMaskDecimalSeparator,
-                               const TdxString& AFieldResultGroupSeparator, const TdxString& AFieldResultDecimalSeparator)
+                               const TdxString& AFieldResultGroupSeparator,
+                               const TdxString& AFieldResultDecimalSeparator)
       : FFieldResultDecimalSeparator(AFieldResultDecimalSeparator),
         FFieldResultGroupSeparator(AFieldResultGroupSeparator),
         FMaskDecimalSeparator(AMaskDecimalSeparator),
@@ -290,8 +306,8 @@ public:
 
   void Clear() { *this = TdxMailMergeCustomSeparators(); }
   bool IsEmpty() const {
-    return FFieldResultDecimalSeparator.empty() && FFieldResultGroupSeparator.empty() && FMaskDecimalSeparator.empty() &&
-           FMaskGroupSeparator.empty();
+    return FFieldResultDecimalSeparator.empty() && FFieldResultGroupSeparator.empty() &&
+           FMaskDecimalSeparator.empty() && FMaskGroupSeparator.empty();
   }
   void Assign(const TdxMailMergeCustomSeparators& ASource) { *this = ASource; }
 
@@ -304,11 +320,12 @@ private:
 
 class TzaDiveDizuMailMergeOptions : public TzaDiveDizuNotificationOptionsT<TzaDiveDizuMailMergeOptions> {
 public:
+  ~TzaDiveDizuMailMergeOptions() override { StopWatchingDataSource(); }
+
   bool ViewMergedData() const { return FViewMergedData; }
   void SetViewMergedData(bool AValue) { SetOption(FViewMergedData, AValue, TzaDiveDizuOptionsAction::ViewMergedData); }
   bool KeepLastParagraph() const { return FKeepLastParagraph; }
   void SetKeepLastParagraph(bool AValue) { FKeepLastParagraph = AValue; }
-  ~TzaDiveDizuMailMergeOptions() override { StopWatchingDataSource(); }
 
   const TdxMailMergeCustomSeparators& CustomSeparators() const { return FCustomSeparators; }
   TdxMailMergeCustomSeparators& CustomSeparators() { return FCustomSeparators; }
@@ -354,7 +371,8 @@ public:
   }
   bool UseCurrentCultureDateTimeFormat() const { return FUseCurrentCultureDateTimeFormat; }
   void SetUseCurrentCultureDateTimeFormat(bool AValue) {
-    SetOption(FUseCurrentCultureDateTimeFormat, AValue, TzaDiveDizuOptionsAction::UseCurrentCultureForDateTimeFormatting);
+    SetOption(FUseCurrentCultureDateTimeFormat, AValue,
+              TzaDiveDizuOptionsAction::UseCurrentCultureForDateTimeFormatting);
   }
   bool UpdateDocVariablesBeforePrint() const { return FUpdateDocVariablesBeforePrint; }
   void SetUpdateDocVariablesBeforePrint(bool AValue) {
@@ -370,7 +388,8 @@ public:
   }
   bool ThrowExceptionOnInvalidFormatSwitch() const { return FThrowExceptionOnInvalidFormatSwitch; }
   void SetThrowExceptionOnInvalidFormatSwitch(bool AValue) {
-    SetOption(FThrowExceptionOnInvalidFormatSwitch, AValue, TzaDiveDizuOptionsAction::ThrowExceptionOnInvalidFormatSwitch);
+    SetOption(FThrowExceptionOnInvalidFormatSwitch, AValue,
+              TzaDiveDizuOptionsAction::ThrowExceptionOnInvalidFormatSwitch);
   }
 
   static constexpr auto Properties() {
@@ -378,13 +397,22 @@ public:
     using A = TzaDiveDizuOptionsAction;
     using enum TzaDiveDizuOptionWrite;
     return std::make_tuple(
-        OptionProperty("HighlightMode", &T::HighlightMode, &T::SetHighlightMode, TdxFieldsHighlightMode::Auto, A::HighlightMode, Setter, Silent),
-        OptionProperty("HighlightColor", &T::HighlightColor, &T::SetHighlightColor, 0xFFC0C0C0, A::HighlightColor, Setter, Silent),
-        OptionProperty("UseCurrentCultureDateTimeFormat", &T::UseCurrentCultureDateTimeFormat, &T::SetUseCurrentCultureDateTimeFormat, false, A::UseCurrentCultureForDateTimeFormatting, Setter, Silent),
-        OptionProperty("UpdateDocVariablesBeforePrint", &T::UpdateDocVariablesBeforePrint, &T::SetUpdateDocVariablesBeforePrint, true, A::UpdateDocVariablesBeforePrint, Setter, None),
-        OptionProperty("UpdateDocVariablesBeforeCopy", &T::UpdateDocVariablesBeforeCopy, &T::SetUpdateDocVariablesBeforeCopy, true, A::UpdateDocVariablesBeforeCopy, Setter, None),
-        OptionProperty("UpdateFieldsOnPaste", &T::UpdateFieldsOnPaste, &T::SetUpdateFieldsOnPaste, true, A::UpdateFieldsOnPaste, Setter, None),
-        OptionProperty("ThrowExceptionOnInvalidFormatSwitch", &T::ThrowExceptionOnInvalidFormatSwitch, &T::SetThrowExceptionOnInvalidFormatSwitch, true, A::ThrowExceptionOnInvalidFormatSwitch, Setter, None));
+        OptionProperty("HighlightMode", &T::HighlightMode, &T::SetHighlightMode, TdxFieldsHighlightMode::Auto,
+                       A::HighlightMode, Setter, Silent),
+        OptionProperty("HighlightColor", &T::HighlightColor, &T::SetHighlightColor, 0xFFC0C0C0, A::HighlightColor,
+                       Setter, Silent),
+        OptionProperty("UseCurrentCultureDateTimeFormat", &T::UseCurrentCultureDateTimeFormat,
+                       &T::SetUseCurrentCultureDateTimeFormat, false, A::UseCurrentCultureForDateTimeFormatting, Setter,
+                       Silent),
+        OptionProperty("UpdateDocVariablesBeforePrint", &T::UpdateDocVariablesBeforePrint,
+                       &T::SetUpdateDocVariablesBeforePrint, true, A::UpdateDocVariablesBeforePrint, Setter, None),
+        OptionProperty("UpdateDocVariablesBeforeCopy", &T::UpdateDocVariablesBeforeCopy,
+                       &T::SetUpdateDocVariablesBeforeCopy, true, A::UpdateDocVariablesBeforeCopy, Setter, None),
+        OptionProperty("UpdateFieldsOnPaste", &T::UpdateFieldsOnPaste, &T::SetUpdateFieldsOnPaste, true,
+                       A::UpdateFieldsOnPaste, Setter, None),
+        OptionProperty("ThrowExceptionOnInvalidFormatSwitch", &T::ThrowExceptionOnInvalidFormatSwitch,
+                       &T::SetThrowExceptionOnInvalidFormatSwitch, true, A::ThrowExceptionOnInvalidFormatSwitch, Setter,
+                       None));
   }
 
 protected:
@@ -411,8 +439,9 @@ public:
     using T = TdxDocumentSearchOptions;
     using A = TzaDiveDizuOptionsAction;
     using enum TzaDiveDizuOptionWrite;
-    return std::make_tuple(
-        OptionProperty("RegExResultMaxGuaranteedLength", &T::RegExResultMaxGuaranteedLength, &T::SetRegExResultMaxGuaranteedLength, 128, A::RegExResultMaxGuaranteedLength, Setter, None));
+    return std::make_tuple(OptionProperty("RegExResultMaxGuaranteedLength", &T::RegExResultMaxGuaranteedLength,
+                                          &T::SetRegExResultMaxGuaranteedLength, 128, A::RegExResultMaxGuaranteedLength,
+                                          Setter, None));
   }
 
 protected:
@@ -438,8 +467,10 @@ public:
     using A = TzaDiveDizuOptionsAction;
     using enum TzaDiveDizuOptionWrite;
     return std::make_tuple(
-        OptionProperty("EnablePageBackgroundOnPrint", &T::EnablePageBackgroundOnPrint, &T::SetEnablePageBackgroundOnPrint, false, A::EnablePageBackgroundOnPrint, Setter, None),
-        OptionProperty("UpdateDocVariablesBeforePrint", &T::UpdateDocVariablesBeforePrint, &T::SetUpdateDocVariablesBeforePrint, true, A::UpdateDocVariablesBeforePrint, Setter, None));
+        OptionProperty("EnablePageBackgroundOnPrint", &T::EnablePageBackgroundOnPrint,
+                       &T::SetEnablePageBackgroundOnPrint, false, A::EnablePageBackgroundOnPrint, Setter, None),
+        OptionProperty("UpdateDocVariablesBeforePrint", &T::UpdateDocVariablesBeforePrint,
+                       &T::SetUpdateDocVariablesBeforePrint, true, A::UpdateDocVariablesBeforePrint, Setter, None));
   }
 
 protected:
@@ -460,8 +491,8 @@ public:
   static constexpr auto Properties() {
     using T = TdxTableOptions;
     using A = TzaDiveDizuOptionsAction;
-    return std::make_tuple(
-        OptionProperty("GridLines", &T::GridLines, &T::SetGridLines, TzaDiveDizuTableGridLinesVisibility::Auto, A::GridLines));
+    return std::make_tuple(OptionProperty("GridLines", &T::GridLines, &T::SetGridLines,
+                                          TzaDiveDizuTableGridLinesVisibility::Auto, A::GridLines));
   }
 
 protected:
@@ -495,7 +526,8 @@ public:
     return std::make_tuple(
         OptionProperty("Visibility", &T::Visibility, &T::SetVisibility, FDefaultVisibility, A::BookmarkVisibility),
         OptionProperty("Color", &T::Color, &T::SetColor, FDefaultColor, A::BookmarkColor),
-        OptionProperty("AllowNameResolution", &T::AllowNameResolution, &T::SetAllowNameResolution, FDefaultAllowNameResolution, A::AllowNameResolution));
+        OptionProperty("AllowNameResolution", &T::AllowNameResolution, &T::SetAllowNameResolution,
+                       FDefaultAllowNameResolution, A::AllowNameResolution));
   }
 
 protected:
@@ -537,11 +569,15 @@ public:
     using T = TdxRangePermissionOptions;
     using A = TzaDiveDizuOptionsAction;
     return std::make_tuple(
-        OptionProperty("Visibility", &T::Visibility, &T::SetVisibility, TzaDiveDizuRangePermissionVisibility::Auto, A::RangePermissionsVisibility),
+        OptionProperty("Visibility", &T::Visibility, &T::SetVisibility, TzaDiveDizuRangePermissionVisibility::Auto,
+                       A::RangePermissionsVisibility),
         OptionProperty("Color", &T::Color, &T::SetColor, 0xFF7F7F7F, A::RangePermissionsColor),
-        OptionProperty("HighlightColor", &T::HighlightColor, &T::SetHighlightColor, 0xFFFFFED5, A::RangePermissionsHighlightColor),
-        OptionProperty("BracketsColor", &T::BracketsColor, &T::SetBracketsColor, 0xFF7F7F7F, A::RangePermissionsBracketsColor),
-        OptionProperty("HighlightBracketsColor", &T::HighlightBracketsColor, &T::SetHighlightBracketsColor, 0xFFA4A000, A::RangePermissionsHighlightBracketsColor));
+        OptionProperty("HighlightColor", &T::HighlightColor, &T::SetHighlightColor, 0xFFFFFED5,
+                       A::RangePermissionsHighlightColor),
+        OptionProperty("BracketsColor", &T::BracketsColor, &T::SetBracketsColor, 0xFF7F7F7F,
+                       A::RangePermissionsBracketsColor),
+        OptionProperty("HighlightBracketsColor", &T::HighlightBracketsColor, &T::SetHighlightBracketsColor, 0xFFA4A000,
+                       A::RangePermissionsHighlightBracketsColor));
   }
 
 protected:
@@ -570,7 +606,8 @@ public:
     using T = TdxSpellCheckerOptions;
     using A = TzaDiveDizuOptionsAction;
     return std::make_tuple(
-        OptionProperty("AutoDetectDocumentCulture", &T::AutoDetectDocumentCulture, &T::SetAutoDetectDocumentCulture, true, A::AutoDetectDocumentCulture),
+        OptionProperty("AutoDetectDocumentCulture", &T::AutoDetectDocumentCulture, &T::SetAutoDetectDocumentCulture,
+                       true, A::AutoDetectDocumentCulture),
         OptionProperty("IgnoreNoProof", &T::IgnoreNoProof, &T::SetIgnoreNoProof, false, A::IgnoreNoProof));
   }
 
@@ -619,11 +656,10 @@ public:
   static constexpr auto Properties() {
     using T = TdxAuthenticationOptions;
     using A = TzaDiveDizuOptionsAction;
-    return std::make_tuple(
-        OptionProperty("UserName", &T::UserName, &T::SetUserName, u"", A::AuthenticationUserName),
-        OptionProperty("Group", &T::Group, &T::SetGroup, u"", A::AuthenticationGroup),
-        OptionProperty("EMail", &T::EMail, &T::SetEMail, u"", A::AuthenticationEMail),
-        OptionProperty("Password", &T::Password, &T::SetPassword, u"", A::AuthenticationPassword));
+    return std::make_tuple(OptionProperty("UserName", &T::UserName, &T::SetUserName, u"", A::AuthenticationUserName),
+                           OptionProperty("Group", &T::Group, &T::SetGroup, u"", A::AuthenticationGroup),
+                           OptionProperty("EMail", &T::EMail, &T::SetEMail, u"", A::AuthenticationEMail),
+                           OptionProperty("Password", &T::Password, &T::SetPassword, u"", A::AuthenticationPassword));
   }
 
 protected:
@@ -729,8 +765,8 @@ public:
   static constexpr auto Properties() {
     using T = TdxRulerOptions;
     using A = TzaDiveDizuOptionsAction;
-    return std::make_tuple(
-        OptionProperty("Visibility", &T::Visibility, &T::SetVisibility, TzaDiveDizuRulerVisibility::Auto, A::Visibility));
+    return std::make_tuple(OptionProperty("Visibility", &T::Visibility, &T::SetVisibility,
+                                          TzaDiveDizuRulerVisibility::Auto, A::Visibility));
   }
 
 protected:
@@ -802,4 +838,3 @@ private:
   TShortCut FModifierKeys{};
   bool FShowToolTip{};
 };
-

@@ -55,8 +55,10 @@ inline float OtherValue(float AValue) { return AValue > 1 ? AValue - 1 : AValue 
 inline TdxString OtherValue(const TdxString& AValue) { return AValue + u"x"; }
 template <class T>
 T OtherValue(T AValue) {
-  if constexpr (std::is_enum_v<T>) return static_cast<T>(static_cast<std::underlying_type_t<T>>(AValue) ^ 1);
-  else return static_cast<T>(AValue + 1);
+  if constexpr (std::is_enum_v<T>)
+    return static_cast<T>(static_cast<std::underlying_type_t<T>>(AValue) ^ 1);
+  else
+    return static_cast<T>(AValue + 1);
 }
 
 template <class TRow>
