@@ -1,13 +1,10 @@
 #pragma once
 
 #include "foundation/zaDiveDizu.Options.Core.h"
+#include "foundation/zaDiveDizu.Utils.Colors.h"
+#include "platform/Platform.Keyboard.h"
 
 #include <array>
-
-// 32-bit ARGB colour, alpha in the top byte; 0 is the empty colour.
-using TdxAlphaColor = uint32_t;
-// A shortcut value: a key code in the low 13 bits, 0x2000 Shift, 0x4000 Ctrl, 0x8000 Alt.
-using TShortCut = uint16_t;
 
 enum class TzaDiveDizuInsertOptions : uint8_t { KeepSourceFormatting = 0, MatchDestinationFormatting = 1 };
 enum class TzaDiveDizuRangePermissionVisibility : uint8_t { Auto = 0, Visible = 1, Hidden = 2 };
