@@ -96,12 +96,20 @@ TdxCustomSpellCheckerDictionary::TdxCustomSpellCheckerDictionary(TdxCustomSpellC
 
 TdxCustomSpellCheckerDictionary::~TdxCustomSpellCheckerDictionary() {
   Terminate();
+  FreeLoadThread();
+}
+
+// The thread reads the pointer to itself until it has ended, so it is cleared only then.
+void TdxCustomSpellCheckerDictionary::FreeLoadThread() {
+  if (!FLoadThread) return;
+  FLoadThread->WaitFor();
   FLoadThread.reset();
 }
 
 void TdxCustomSpellCheckerDictionary::BeforeDestruction() {
   Terminate();
-  FLoadThread.reset();
+  if (FLoadThread) FLoadThread->Terminate();
+  FreeLoadThread();
   try {
     Unload();
   } catch (...) {
@@ -190,7 +198,7 @@ void TdxCustomSpellCheckerDictionary::DirectLoad() {
 
 void TdxCustomSpellCheckerDictionary::LoadUsingThread() {
   if (!CanLoad()) return;
-  FLoadThread.reset();
+  FreeLoadThread();
   FTerminated = false;
   const TdxThreadPriority priority = FSpellChecker ? FSpellChecker->ThreadedLoadPriority() : TdxThreadPriority::tpLower;
   FLoadThread = std::make_unique<TdxDictionaryLoadThread>(this, priority);

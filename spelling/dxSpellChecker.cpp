@@ -1,7 +1,6 @@
 // The spell checker: its dictionaries, the registered dictionary types and suggestions.
 #include "spelling/dxSpellChecker.h"
 
-#include "platform/Platform.Application.h"
 #include "platform/Platform.Cursor.h"
 #include "spelling/dxSpellCheckerStrs.h"
 
@@ -20,21 +19,22 @@ void TdxSpellCheckerDictionaryTypes::Unregister(const std::u16string& AClassName
   FEntries.erase(AClassName);
 }
 
-const TdxSpellCheckerDictionaryTypes::TEntry* TdxSpellCheckerDictionaryTypes::Find(
+std::optional<TdxSpellCheckerDictionaryTypes::TEntry> TdxSpellCheckerDictionaryTypes::Find(
     const std::u16string& AClassName) const {
   std::lock_guard lock(FLock);
   auto found = FEntries.find(AClassName);
-  return found == FEntries.end() ? nullptr : &found->second;
+  if (found == FEntries.end()) return std::nullopt;
+  return found->second;
 }
 
 std::u16string TdxSpellCheckerDictionaryTypes::GetDescription(const std::u16string& AClassName) const {
-  const TEntry* entry = Find(AClassName);
+  const std::optional<TEntry> entry = Find(AClassName);
   return entry ? GetResString(*entry->Description) : std::u16string();
 }
 
 TdxSpellCheckerDictionaryPtr TdxSpellCheckerDictionaryTypes::Create(const std::u16string& AClassName,
                                                                     TdxCustomSpellChecker* ASpellChecker) const {
-  const TEntry* entry = Find(AClassName);
+  const std::optional<TEntry> entry = Find(AClassName);
   return entry ? entry->Factory(ASpellChecker) : nullptr;
 }
 
@@ -100,19 +100,13 @@ void TdxSpellCheckerDictionaries::Delete(int32_t AIndex) { FItems.erase(FItems.b
 
 TdxCustomSpellChecker::TdxCustomSpellChecker() : FDictionaryItems(this) {}
 
-// Every dictionary gets its chance to save, whatever the others do.
+// Freeing a dictionary unloads it, so every dictionary gets its chance to save
+// in collection order, whatever the others do.
 TdxCustomSpellChecker::~TdxCustomSpellChecker() {
   FDestroying = true;
   TdxHourglassCursor hourglass;
   for (int32_t i = 0; i < DictionaryCount(); ++i) Dictionaries(i)->Terminate();
-  for (int32_t i = 0; i < DictionaryCount(); ++i) {
-    try {
-      Dictionaries(i)->Unload();
-    } catch (...) {
-      HandleApplicationException(std::current_exception());
-    }
-  }
-  FDictionaryItems.Clear();
+  while (FDictionaryItems.Count() > 0) FDictionaryItems.Delete(0);
 }
 
 template <class TPredicate>

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -132,7 +133,6 @@ private:
   std::thread FThread;
 };
 
-class TdxCustomSpellCheckerDictionary;
 // Dictionaries finish their work (a running load, the unload that saves a user
 // word list) before they are freed; their owners hold them with this deleter.
 struct TdxSpellCheckerDictionaryDeleter {
@@ -229,6 +229,8 @@ protected:
   void SetLoaded(bool AValue) { FLoaded = AValue; }
 
 private:
+  void FreeLoadThread();
+
   std::u16string FAlphabet;
   int32_t FCodePage = 0;
   bool FEnabled = true;
@@ -328,7 +330,7 @@ public:
   void Register(const std::u16string& AClassName, const TdxResourceString& ADescription,
                 TdxSpellCheckerDictionaryFactory AFactory);
   void Unregister(const std::u16string& AClassName);
-  const TEntry* Find(const std::u16string& AClassName) const;
+  std::optional<TEntry> Find(const std::u16string& AClassName) const;
   // Empty for a class that is not registered.
   std::u16string GetDescription(const std::u16string& AClassName) const;
   TdxSpellCheckerDictionaryPtr Create(const std::u16string& AClassName, TdxCustomSpellChecker* ASpellChecker) const;

@@ -7,42 +7,6 @@
 
 #include <algorithm>
 
-const TdxSpellCheckerCodePage SpellCheckerCodePages[18] = {
-    {"UTF-8", 65001, u"UTF-8"},
-    {"ISO8859-1", 28591, u"ISO 8859-1 Latin I"},
-    {"ISO8859-2", 28592, u"ISO 8859-2 Central Europe"},
-    {"ISO8859-3", 28593, u"ISO 8859-3 Latin 3"},
-    {"ISO8859-4", 28594, u"ISO 8859-4 Baltic"},
-    {"ISO8859-5", 28595, u"ISO 8859-5 Cyrillic"},
-    {"ISO8859-6", 28596, u"ISO 8859-6 Arabic"},
-    {"ISO8859-7", 28597, u"ISO 8859-7 Greek"},
-    {"ISO8859-8", 28598, u"ISO 8859-8 Hebrew: Visual Ordering"},
-    {"ISO8859-9", 28599, u"ISO 8859-9 Latin 5"},
-    {"ISO8859-10", 28600, u"ISO 8859-10 Latin 6"},
-    {"ISO8859-13", 28603, u"ISO 8859-13 Latin 7"},
-    {"ISO8859-14", 28604, u"ISO 8859-14 Latin 8"},
-    {"ISO8859-15", 28605, u"ISO 8859-15 Latin 9"},
-    {"KOI8-R", 20866, u"Russian - KOI8"},
-    {"KOI8-U", 21866, u"Ukrainian - KOI8-U"},
-    {"microsoft-cp1251", 1251, u"ANSI - Cyrillic"},
-    {"ISCII-DEVANAGARI", 57002, u"ISCII - Devanagari"},
-};
-
-const std::u16string_view SpellCheckerUrlPrefixes[9] = {
-    u"http://", u"https://", u"ftp://", u"www.", u"file://", u"\\\\", u"gopher://", u"nntp://", u"news://",
-};
-
-const std::string_view SpellCheckerDefaultAlphabet =
-    "\x26\x27\x2D"
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
-    "abcdefghijklmnopqrstuvwxyz"
-    "\x8A\x8C\x8D\x8E\x8F\x92\x9A\x9C\x9D\x9E\x9F\xA1\xA2\xA3\xA5\xA6\xA8\xA9\xAB\xAC\xAE\xAF\xB1\xB2\xB3\xB6"
-    "\xB8\xB9\xBB\xBC\xBE\xBF"
-    "\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF"
-    "\xD0\xD1\xD2\xD3\xD4\xD5\xD6\xD7\xD8\xD9\xDA\xDB\xDC\xDD\xDE\xDF"
-    "\xE0\xE1\xE2\xE3\xE4\xE5\xE6\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF"
-    "\xF0\xF1\xF2\xF3\xF4\xF5\xF6\xF7\xF8\xF9\xFA\xFB\xFC\xFD\xFE\xFF";
-
 namespace {
 
 constexpr char16_t SharpS = u'\u00DF';

@@ -39,6 +39,7 @@ TEST(SpellCheckerUtils, MailAndUrlRecognition) {
     EXPECT_EQ(IsMail(c.Text), c.Mail) << std::string(c.Text.begin(), c.Text.end());
     EXPECT_EQ(IsUrl(c.Text), c.Url) << std::string(c.Text.begin(), c.Text.end());
   }
+  for (std::u16string_view prefix : SpellCheckerUrlPrefixes) EXPECT_TRUE(IsUrl(std::u16string(prefix) + u"x"));
 }
 
 TEST(SpellCheckerUtils, CaseAndSearchHelpers) {
