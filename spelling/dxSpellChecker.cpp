@@ -194,8 +194,7 @@ std::unique_ptr<TdxStringSimilarityCalculator> TdxCustomSpellChecker::CreateSimi
 
 // Made on first use: the constructor cannot reach an overriding CreateSimilarity.
 const TdxStringSimilarityCalculator& TdxCustomSpellChecker::Similarity() {
-  std::lock_guard lock(FCheckingLock);
-  if (!FSimilarity) FSimilarity = CreateSimilarity();
+  std::call_once(FSimilarityCreated, [this] { FSimilarity = CreateSimilarity(); });
   return *FSimilarity;
 }
 

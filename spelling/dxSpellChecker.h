@@ -598,6 +598,7 @@ private:
   TdxSpellCheckerDictionaries FDictionaryItems;
   std::recursive_mutex FCheckingLock;
   std::unique_ptr<TdxStringSimilarityCalculator> FSimilarity;
+  std::once_flag FSimilarityCreated;
   TdxSpellCheckerSuggestionCache FSuggestionCache{SuggestionCacheCapacity};
   bool FUseThreadedLoad = false;
   TdxThreadPriority FThreadedLoadPriority = TdxThreadPriority::tpLower;
