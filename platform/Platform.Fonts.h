@@ -40,6 +40,12 @@ uint8_t CharsetOfCodePage(int32_t ACodePage);
 // as the font tables of documents compare them.
 char16_t FontNameUpperChar(char16_t ACharacter);
 std::u16string FontNameUpperCase(std::u16string_view AName);
+inline bool SameFontName(std::u16string_view A, std::u16string_view B) {
+  if (A.size() != B.size()) return false;
+  for (size_t i = 0; i < A.size(); ++i)
+    if (A[i] != B[i] && FontNameUpperChar(A[i]) != FontNameUpperChar(B[i])) return false;
+  return true;
+}
 
 // One installed face as enumerated.
 struct TdxFontFace {
@@ -166,6 +172,10 @@ public:
   virtual TdxFontFile GetFontFile() const = 0;
 };
 using TdxPlatformFontHandle = std::shared_ptr<IdxPlatformFont>;
+
+// Reads the installed faces now. The engine's font module calls it before it
+// keeps fonts of its own, so that the layer outlives them at shutdown.
+void InitializeFontLayer();
 
 // The installed font that best fits the request; null only when no font is installed.
 TdxPlatformFontHandle CreatePlatformFont(const TdxFontRequest& ARequest);

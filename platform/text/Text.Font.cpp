@@ -54,11 +54,20 @@ bool HasSymbolCharMap(FT_Face AFace) {
 // under a lock, while HarfBuzz shapes on its own face object without one.
 class TSharedFace {
 public:
+  // The open faces by file and index, kept while some font uses them.
+  struct TCache {
+    std::mutex Lock;
+    std::map<std::pair<std::string, int32_t>, std::weak_ptr<TSharedFace>> Faces;
+  };
+  static TCache& Cache() {
+    static TCache cache;
+    return cache;
+  }
+
   static std::shared_ptr<TSharedFace> Open(const std::string& APath, int32_t AIndex) {
-    static std::mutex lock;
-    static std::map<std::pair<std::string, int32_t>, std::weak_ptr<TSharedFace>> faces;
-    std::lock_guard guard(lock);
-    auto& slot = faces[{APath, AIndex}];
+    TCache& cache = Cache();
+    std::lock_guard guard(cache.Lock);
+    auto& slot = cache.Faces[{APath, AIndex}];
     if (auto face = slot.lock()) return face;
     auto face = std::make_shared<TSharedFace>(APath, AIndex);
     if (!face->FFace || !face->HbFace) return nullptr;
@@ -355,6 +364,12 @@ private:
 }  // namespace velmo::text
 
 using namespace velmo::text;
+
+void InitializeFontLayer() {
+  LoadInstalledFaces();
+  TFreeType::Get();
+  TSharedFace::Cache();
+}
 
 TdxPlatformFontHandle CreatePlatformFont(const TdxFontRequest& ARequest) {
   TMatchedFace match;

@@ -184,6 +184,8 @@ TPatternPtr BestOutlineFace(FcPattern* APattern) {
 
 }  // namespace
 
+void LoadInstalledFaces() { TInstalledFaces::Get(); }
+
 bool MatchFace(const TdxFontRequest& ARequest, TMatchedFace& AFace) {
   const std::u16string resolved = ResolveFamily(ARequest.FaceName);
   std::lock_guard lock(FontconfigLock());

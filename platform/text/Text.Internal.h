@@ -24,6 +24,9 @@ struct TMatchedFace {
   TCharSetPtr Coverage;
 };
 
+// Reads the installed faces (once).
+void LoadInstalledFaces();
+
 // The installed outline face that best fits the request; false when there is none.
 bool MatchFace(const TdxFontRequest& ARequest, TMatchedFace& AFace);
 
