@@ -320,6 +320,8 @@ private:
                         static_cast<int>(AText.size()));
     // Every character its own caret stop, combining marks included.
     hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+    // A fixed language: measurements must not follow the process locale.
+    hb_buffer_set_language(buffer, hb_language_from_string("und", -1));
     hb_buffer_guess_segment_properties(buffer);
     const bool ligate = AOptions.Contains(TdxCharacterPlacementOption::Ligate);
     const hb_feature_t features[] = {Feature("kern", AOptions.Contains(TdxCharacterPlacementOption::UseKerning)),
