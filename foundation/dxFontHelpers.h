@@ -197,7 +197,7 @@ public:
 // after it is published, except for the lazily filled drawing-ability table.
 class TdxFontInfo {
 public:
-  // A subset of a font's characters whose drawing ability is known.
+  // Which characters the font can draw, as far as they were asked about.
   class TCharacterDrawingAbilityTable {
   public:
     TCharacterDrawingAbilityTable() : FDrawingAbility(1536), FCalculated(1536) {}

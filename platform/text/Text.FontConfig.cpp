@@ -33,8 +33,8 @@ using TFontSetPtr = std::unique_ptr<FcFontSet, TFontSetRelease>;
 // installed family it is listed as a family of its own, as on the desktops
 // those documents come from.
 constexpr std::u16string_view DocumentFamilyNames[] = {
-    u"Arial",      u"Calibri",     u"Cambria", u"Courier New",     u"Georgia", u"GulimChe", u"Microsoft Sans Serif",
-    u"MS Mincho",  u"MS Song",     u"New MingLiU", u"Tahoma", u"Times New Roman", u"Verdana",
+    u"Arial",     u"Calibri", u"Cambria",     u"Courier New", u"Georgia",         u"GulimChe", u"Microsoft Sans Serif",
+    u"MS Mincho", u"MS Song", u"New MingLiU", u"Tahoma",      u"Times New Roman", u"Verdana",
 };
 
 std::u16string StringOf(const FcChar8* AValue) { return Utf8ToUtf16(reinterpret_cast<const char*>(AValue)); }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -65,6 +66,17 @@ TEST(FontCache, NamesDifferingInCaseShareOneFontInfo) {
   EXPECT_NE(cache.CalcFontIndex(u"Arial", 24, {TFontStyle::fsBold}, TScript::Normal), index);
   EXPECT_NE(cache.CalcFontIndex(u"Arial", 26, {}, TScript::Normal), index);
   EXPECT_THROW(cache.GetItem(cache.Count()), EzaDiveDizuException);
+}
+
+TEST(FontCache, ThreadsAskingForOneFontGetOneFontInfo) {
+  TdxFontCache cache(TdxDocumentLayoutUnit::Document, true, 96);
+  std::vector<int32_t> indexes(8);
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < indexes.size(); ++i)
+    threads.emplace_back([&, i] { indexes[i] = cache.CalcFontIndex(i % 2 ? u"Arial" : u"Cambria", 24, {}, TScript::Normal); });
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(cache.Count(), 2);
+  for (size_t i = 0; i < indexes.size(); ++i) EXPECT_EQ(indexes[i], indexes[i % 2]);
 }
 
 TEST(FontCache, NamesWithEqualHashesNeverShareAFontInfo) {
@@ -184,6 +196,12 @@ TEST(FontInfo, WidthsOfSpecialCharacters) {
   EXPECT_EQ(arial.MiddleDotWidth(), 17);
   EXPECT_EQ(arial.PilcrowSignWidth(), 27);
   EXPECT_FLOAT_EQ(arial.MaxDigitWidth(), 27.8125f);
+
+  // Text extents are not kerned: A and V at 33 each, the platform height 45 + 11.
+  const auto converter = TdxDocumentLayoutUnitConverter::CreateConverter(TdxDocumentLayoutUnit::Document, 96);
+  const TdxFontInfoMeasurer measurer(converter.get());
+  EXPECT_EQ(measurer.MeasureString(u"AV", arial), (TdxSize{66, 56}));
+  EXPECT_EQ(measurer.MeasureCharacterWidth(u'A', arial), 33);
 }
 
 class TAdjustableFontInfo : public TdxFontInfo {
