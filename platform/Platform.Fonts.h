@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Platform.Character.h"
+
 #include "platform/Platform.EnumSet.h"
 
 #include <array>
@@ -35,17 +37,6 @@ inline constexpr std::array<TdxCodePageCharset, 16> CodePageCharsets = {{
 }};
 // The character set of a code page; Ansi for a code page the table lacks.
 uint8_t CharsetOfCodePage(int32_t ACodePage);
-
-// Font names are keyed upper-cased, one code unit to one (the simple mapping),
-// as the font tables of documents compare them.
-char16_t FontNameUpperChar(char16_t ACharacter);
-std::u16string FontNameUpperCase(std::u16string_view AName);
-inline bool SameFontName(std::u16string_view A, std::u16string_view B) {
-  if (A.size() != B.size()) return false;
-  for (size_t i = 0; i < A.size(); ++i)
-    if (A[i] != B[i] && FontNameUpperChar(A[i]) != FontNameUpperChar(B[i])) return false;
-  return true;
-}
 
 // One installed face as enumerated.
 struct TdxFontFace {

@@ -130,3 +130,14 @@ int TdxCharacter::CompareText(std::u16string_view A, std::u16string_view B, TdxL
   return static_cast<int>(ucol_strcoll(collator, AsUChars(A), static_cast<int32_t>(A.size()), AsUChars(B),
                                        static_cast<int32_t>(B.size())));
 }
+
+char16_t FontNameUpperChar(char16_t ACharacter) {
+  const UChar32 upper = u_toupper(ACharacter);
+  return upper <= 0xFFFF ? static_cast<char16_t>(upper) : ACharacter;
+}
+
+std::u16string FontNameUpperCase(std::u16string_view AName) {
+  std::u16string upper(AName);
+  for (char16_t& character : upper) character = FontNameUpperChar(character);
+  return upper;
+}

@@ -206,17 +206,6 @@ bool MatchFace(const TdxFontRequest& ARequest, TMatchedFace& AFace) {
 
 using namespace velmo::text;
 
-char16_t FontNameUpperChar(char16_t ACharacter) {
-  const UChar32 upper = u_toupper(ACharacter);
-  return upper <= 0xFFFF ? static_cast<char16_t>(upper) : ACharacter;
-}
-
-std::u16string FontNameUpperCase(std::u16string_view AName) {
-  std::u16string upper(AName);
-  for (char16_t& character : upper) character = FontNameUpperChar(character);
-  return upper;
-}
-
 std::vector<TdxFontFace> EnumFontFaces() {
   std::vector<TdxFontFace> faces;
   const auto& installed = TInstalledFaces::Get();

@@ -57,6 +57,8 @@ TEST(PlatformFonts, FontNamesCompareUpperCased) {
   EXPECT_TRUE(SameFontName(u"arial", u"ARIAL"));
   EXPECT_FALSE(SameFontName(u"Arial", u"Arial Black"));
   EXPECT_FALSE(SameFontName(u"AQ", u"BA"));
+  EXPECT_TRUE(SameFontName(u"Žluťoučký kůň", u"ŽLUŤOUČKÝ KŮŇ"));
+  EXPECT_TRUE(SameFontName(u"", u""));
 }
 
 TEST(PlatformFonts, CharsetOfCodePageWalksTheTable) {
