@@ -2,7 +2,6 @@
 #include "platform/Platform.Unicode.h"
 #include "platform/text/Text.Internal.h"
 
-#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <mutex>
