@@ -33,7 +33,8 @@ struct TdxSymbolProperties {
 
 class TdxCreateTableParameters {
 public:
-  TdxCreateTableParameters(int32_t ARowCount, int32_t AColumnCount) : FRowCount(ARowCount), FColumnCount(AColumnCount) {}
+  TdxCreateTableParameters(int32_t ARowCount, int32_t AColumnCount)
+      : FRowCount(ARowCount), FColumnCount(AColumnCount) {}
 
   int32_t RowCount() const { return FRowCount; }
   void SetRowCount(int32_t AValue) { FRowCount = AValue; }

@@ -53,9 +53,9 @@ void ExpectColumns(const TdxColumnsInfoUI& AInfo, const TValues& AWidths, const 
 TEST(ColumnsInfo, ANewModelOffersThreeApplyTypes) {
   const TdxColumnsInfoUI info;
   EXPECT_EQ(info.ApplyType(), TdxSectionPropertiesApplyType::WholeDocument);
-  EXPECT_EQ(info.AvailableApplyType(), TdxSectionPropertiesApplyTypes({TdxSectionPropertiesApplyType::WholeDocument,
-                                                                       TdxSectionPropertiesApplyType::CurrentSection,
-                                                                       TdxSectionPropertiesApplyType::SelectedSections}));
+  using A = TdxSectionPropertiesApplyType;
+  EXPECT_EQ(info.AvailableApplyType(),
+            TdxSectionPropertiesApplyTypes({A::WholeDocument, A::CurrentSection, A::SelectedSections}));
   EXPECT_FALSE(info.ColumnCount());
   EXPECT_TRUE(info.HasColumnsInfoUINull());
 }
