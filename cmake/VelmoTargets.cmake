@@ -41,7 +41,7 @@ function(velmo_add_test_suite name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} velmo_test_support GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${VELMO_TEST_ENVIRONMENT}")
+  # The environment comes from tests/CMakeLists.txt through CTest itself: a
+  # list in PROPERTIES would reach the tests with its first item only.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -38,6 +38,8 @@ public:
 
   bool GetIsUpdateLocked() const { return FSuspendUpdateCount > 0; }
   int32_t SuspendUpdateCount() const { return FSuspendUpdateCount; }
+  // Set while the first-begin or the last-end/cancel notification runs.
+  bool OverlappedTransaction() const { return FOverlappedTransaction; }
   IdxBatchUpdateHandler* BatchUpdateHandler() const { return FBatchUpdateHandler; }
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "foundation/zaDiveDizu.Utils.Types.h"
+#include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 
 #include <algorithm>
 
@@ -356,6 +357,27 @@ void TdxCustomPieceTable::CalculateRunInfoPosition(int32_t ALogPosition, TdxDocu
   APos.SetRunIndex(runIndex);
   APos.SetRunStartLogPosition(runStart);
 }
+
+void TdxCustomPieceTable::ApplyChanges(TdxDocumentModelChangeType AChangeType, int32_t AStartRunIndex,
+                                       int32_t AEndRunIndex) {
+  FContentType->ApplyChanges(AChangeType, AStartRunIndex, AEndRunIndex);
+}
+
+void TdxCustomPieceTable::ApplyChangesCore(const TdxDocumentModelChangeActions& AActions, int32_t AStartRunIndex,
+                                           int32_t AEndRunIndex) {
+  FContentType->ApplyChangesCore(AActions, AStartRunIndex, AEndRunIndex);
+}
+
+void TdxCustomPieceTable::ApplySectionFormatting(int32_t ALogPositionStart, int32_t ALength,
+                                                 TdxSectionPropertyModifierBase& AModifier) {
+  FContentType->ApplySectionFormatting(ALogPositionStart, ALength, AModifier);
+}
+
+int32_t TdxCustomPieceTable::LookupSectionIndexByParagraphIndex(int32_t AParagraphIndex) const {
+  return FContentType->LookupSectionIndexByParagraphIndex(AParagraphIndex);
+}
+
+bool TdxCustomPieceTable::GetIsMain() const { return FContentType->GetIsMain(); }
 
 // TdxPositionConverter
 

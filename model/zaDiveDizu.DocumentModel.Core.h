@@ -1,5 +1,8 @@
 #pragma once
 
+#include "foundation/zaDiveDizu.Utils.Types.h"
+#include "platform/Platform.EnumSet.h"
+
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -10,6 +13,24 @@ class TdxCustomDocumentModel;  // the document that owns the stories
 class TdxContentTypeBase;      // which story a piece table is
 class TdxCustomPieceTable;
 class TdxParagraphBase;
+class TdxIndexBasedObject;            // a formatting property object, found again by its undo item
+class TdxSectionPropertyModifierBase;
+
+// What a change requires of the views and the control; every change reports a set of
+// them for a run range.
+enum class TdxDocumentModelChangeAction : uint8_t {
+  Redraw = 0, ResetPrimaryLayout = 1, ResetAllPrimaryLayout = 2, ResetSecondaryLayout = 3,
+  ResetSelectionLayout = 4, ResetCaretInputPositionFormatting = 5, RaiseSelectionChanged = 6,
+  RaiseContentChanged = 7, ScrollToBeginOfDocument = 8, RaiseEmptyDocumentCreated = 9,
+  RaiseDocumentLoaded = 10, RaiseModifiedChanged = 11, ResetUncheckedIntervals = 12, ResetIgnoredList = 13,
+  ForceResize = 14, ValidateSelectionInterval = 15, PerformActionsOnIdle = 16, SplitRunByCharset = 17,
+  ResetRuler = 18, SuppressBindingsNotifications = 19, ActivePieceTableChanged = 20,
+  RaiseDocumentProtectionChanged = 21, ForceResetHorizontalRuler = 22, ForceResetVerticalRuler = 23,
+  ForceSyntaxHighlight = 24, ApplyAutoCorrect = 25,
+  SuppressRaiseContentChangedCalculationByCurrentTransactionChanges = 26, Fields = 27
+};
+constexpr size_t TdxDocumentModelChangeActionCount = 28;
+using TdxDocumentModelChangeActions = TdxEnumSet<TdxDocumentModelChangeAction, TdxDocumentModelChangeActionCount>;
 
 enum class TdxRunVisibility : uint8_t { Hidden = 0, Visible = 1, ForceVisible = 2 };
 enum class TdxParagraphIteratorResult : uint8_t { Success = 0, RunFinished = 1, Finished = 2 };
@@ -142,6 +163,9 @@ public:
   // A length the run cannot take raises the argument error naming "length".
   virtual void SetLength(int32_t AValue);
   virtual void ResetCachedIndicesCore() { ResetFontCacheIndex(); }
+  // The run's own character properties, which its undo item finds again by run index;
+  // runs that carry none answer null.
+  virtual TdxIndexBasedObject* GetCharacterProperties() { return nullptr; }
 
   int32_t GetEndIndex() const { return FStartIndex + GetLength() - 1; }
   int32_t GetFontCacheIndex();
@@ -201,6 +225,9 @@ public:
   virtual int32_t GetLogPosition() const = 0;
   virtual int32_t GetListLevelIndex() const;
   virtual bool IsInList() const { return false; }
+  // The paragraph's own paragraph properties, which its undo item finds again by
+  // paragraph index; null until a paragraph kind carries them.
+  virtual TdxIndexBasedObject* GetParagraphProperties() { return nullptr; }
 
   // -1 when the run is not one of this paragraph's.
   int32_t GetRunIndex(const TdxRunBase* ARun) const;
@@ -275,6 +302,13 @@ public:
   void CalculateRunInfoStart(int32_t ALogPosition, TdxRunInfo& AResult) const;
   void CalculateRunInfoEnd(int32_t ALogPosition, TdxRunInfo& AResult) const;
   int32_t GetParagraphCount() const { return FParagraphs->GetCount(); }
+
+  // Passed to the content type, which tells the document model which story changed.
+  void ApplyChanges(TdxDocumentModelChangeType AChangeType, int32_t AStartRunIndex, int32_t AEndRunIndex);
+  void ApplyChangesCore(const TdxDocumentModelChangeActions& AActions, int32_t AStartRunIndex, int32_t AEndRunIndex);
+  void ApplySectionFormatting(int32_t ALogPositionStart, int32_t ALength, TdxSectionPropertyModifierBase& AModifier);
+  int32_t LookupSectionIndexByParagraphIndex(int32_t AParagraphIndex) const;
+  bool GetIsMain() const;
 
   TdxContentTypeBase* ContentType() const { return FContentType; }
   TdxCustomDocumentModel* DocumentModel() const { return FDocumentModel; }

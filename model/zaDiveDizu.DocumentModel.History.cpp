@@ -5,22 +5,6 @@
 #include <algorithm>
 #include <exception>
 
-namespace {
-
-// Runs ABody, then AFinally whether or not ABody raised.
-template <class TBody, class TFinally>
-void TryFinally(TBody&& ABody, TFinally&& AFinally) {
-  try {
-    ABody();
-  } catch (...) {
-    AFinally();
-    throw;
-  }
-  AFinally();
-}
-
-}  // namespace
-
 // TdxCompositeHistoryItem
 
 bool TdxCompositeHistoryItem::GetChangeModified() const {

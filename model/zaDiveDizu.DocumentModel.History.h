@@ -9,6 +9,19 @@
 #include <memory>
 #include <vector>
 
+// Runs ABody, then AFinally whether or not ABody raised; a failure of AFinally
+// replaces the one of ABody.
+template <class TBody, class TFinally>
+void TryFinally(TBody&& ABody, TFinally&& AFinally) {
+  try {
+    ABody();
+  } catch (...) {
+    AFinally();
+    throw;
+  }
+  AFinally();
+}
+
 // One recorded change of a document that can undo and redo itself.
 class TdxHistoryItem {
 public:

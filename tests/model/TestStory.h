@@ -27,6 +27,8 @@ public:
 class TTestPieceTable : public TdxCustomPieceTable {
 public:
   TTestPieceTable() : TdxCustomPieceTable(nullptr, nullptr) {}
+  TTestPieceTable(TdxCustomDocumentModel* ADocumentModel, TdxContentTypeBase* AContentType)
+      : TdxCustomPieceTable(ADocumentModel, AContentType) {}
 
   std::unique_ptr<TdxParagraphBaseCollection> CreateParagraphCollection() override {
     return std::make_unique<TdxCustomParagraphCollection>(16);
@@ -37,6 +39,9 @@ public:
   void AddPieceTables(std::vector<TdxCustomPieceTable*>& AResult, bool) override { AResult.push_back(this); }
   bool CanEditRange(int32_t, int32_t) override { return true; }
   void ResetParagraphs(int32_t, int32_t) override {}
+  virtual std::unique_ptr<TdxRunBase> CreateRun(TdxParagraphBase* AParagraph, int32_t AStartIndex, int32_t ALength) {
+    return std::make_unique<TTestRun>(AParagraph, AStartIndex, ALength);
+  }
 
   TdxCustomParagraphCollection& Tree() const { return static_cast<TdxCustomParagraphCollection&>(*Paragraphs()); }
   TdxCustomParagraph* Paragraph(int32_t AIndex) const { return Tree().GetItem(AIndex); }
@@ -51,7 +56,7 @@ public:
     paragraph->SetRelativeFirstRunIndex(Runs()->GetCount());
     int32_t length = 0;
     for (int32_t runLength : ARunLengths) {
-      Runs()->Add(std::make_unique<TTestRun>(paragraph, logPosition + length, runLength));
+      Runs()->Add(CreateRun(paragraph, logPosition + length, runLength));
       length += runLength;
     }
     paragraph->SetRelativeLastRunIndex(Runs()->GetCount() - 1);

@@ -1,0 +1,167 @@
+#include "foundation/zaDiveDizu.Utils.BoxMeasurer.h"
+
+namespace {
+
+constexpr int32_t InitialCaretPosCount = 64;
+const TdxCharacterPlacementOptions ShapingOptions{TdxCharacterPlacementOption::UseKerning,
+                                                  TdxCharacterPlacementOption::Ligate};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+uint32_t TdxTextViewInfoCache::MurmurHash2(std::u16string_view AText) {
+  constexpr uint32_t multiplier = 0x5BD1E995;
+  auto mix = [](uint32_t AValue) {
+    AValue *= multiplier;
+    AValue ^= AValue >> 24;
+    return AValue * multiplier;
+  };
+  // Seed 0, combined with the number of characters; the data are the code
+  // units as little-endian bytes, so a 4-byte block is two characters.
+  uint32_t hash = static_cast<uint32_t>(AText.size());
+  size_t index = 0;
+  for (; index + 1 < AText.size(); index += 2)
+    hash = (hash * multiplier) ^ mix(uint32_t(AText[index]) | uint32_t(AText[index + 1]) << 16);
+  if (index < AText.size()) {
+    hash ^= AText[index];
+    hash *= multiplier;
+  }
+  hash ^= hash >> 13;
+  hash *= multiplier;
+  return hash ^ (hash >> 15);
+}
+
+uint32_t TdxTextViewInfoCache::CalculateHash(std::u16string_view AText, const TdxFontInfo* AFontInfo) {
+  const auto identity = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(AFontInfo));
+  return (identity / 8) * 33 ^ MurmurHash2(AText);
+}
+
+TdxTextViewInfo* TdxTextViewInfoCache::TryGetTextViewInfo(std::u16string_view AText,
+                                                          const TdxFontInfo* AFontInfo) const {
+  const uint32_t hash = CalculateHash(AText, AFontInfo);
+  for (const TItem* item = FTable[hash % TableSize].get(); item; item = item->FNext.get())
+    if (item->FHash == hash && item->FFontInfo == AFontInfo && item->FText == AText) return item->FTextViewInfo.get();
+  return nullptr;
+}
+
+void TdxTextViewInfoCache::AddTextViewInfo(std::u16string_view AText, const TdxFontInfo* AFontInfo,
+                                           std::unique_ptr<TdxTextViewInfo> ATextInfo) {
+  const uint32_t hash = CalculateHash(AText, AFontInfo);
+  std::unique_ptr<TItem>* slot = &FTable[hash % TableSize];
+  while (*slot) slot = &(*slot)->FNext;
+  *slot = std::make_unique<TItem>(TItem{hash, TdxString(AText), AFontInfo, std::move(ATextInfo), nullptr});
+  ++FCount;
+}
+
+void TdxTextViewInfoCache::Clear() {
+  // Chain by chain, one item at a time: no recursion however long a chain is.
+  for (auto& head : FTable)
+    while (head) head = std::move(head->FNext);
+  FCount = 0;
+}
+
+// ---------------------------------------------------------------------------
+
+TdxCustomBoxMeasurer::TdxCustomBoxMeasurer()
+    : FCaretPosBuffer(InitialCaretPosCount), FTextViewInfoCache(std::make_unique<TdxTextViewInfoCache>()) {}
+
+TdxSize TdxCustomBoxMeasurer::MeasureText(std::u16string_view AText, const TdxFontInfo& AFontInfo) {
+  if (const TdxTextViewInfo* cached = FTextViewInfoCache->TryGetTextViewInfo(AText, &AFontInfo)) return cached->Size();
+  auto textInfo = CreateTextViewInfo(AText, AFontInfo);
+  const TdxSize size = textInfo->Size();
+  FTextViewInfoCache->AddTextViewInfo(AText, &AFontInfo, std::move(textInfo));
+  return size;
+}
+
+TdxSize TdxCustomBoxMeasurer::MeasureText(TdxFontDC& ADC, std::u16string_view AText, const TdxFontInfo& AFontInfo) {
+  if (const TdxTextViewInfo* cached = FTextViewInfoCache->TryGetTextViewInfo(AText, &AFontInfo)) return cached->Size();
+  auto textInfo = CreateTextViewInfo(ADC, AText, AFontInfo);
+  const TdxSize size = textInfo->Size();
+  FTextViewInfoCache->AddTextViewInfo(AText, &AFontInfo, std::move(textInfo));
+  return size;
+}
+
+std::unique_ptr<TdxTextViewInfo> TdxCustomBoxMeasurer::CreateTextViewInfoCore(TdxFontDC& ADC, std::u16string_view AText,
+                                                                              const TdxFontInfo& AFontInfo) {
+  const TdxFontSelection selection(ADC, AFontInfo.GdiFontHandle());
+  const IdxPlatformFont& font = *ADC.Font();
+  std::vector<int32_t> widths(AText.size());
+  std::vector<uint16_t> glyphs;
+  TdxCharacterPlacement placement;
+  placement.Dx = widths;
+  if (!AFontInfo.UseGetGlyphIndices()) placement.Glyphs = &glyphs;
+  font.GetCharacterPlacement(AText, ShapingOptions, 0, placement);
+  if (AFontInfo.UseGetGlyphIndices()) {
+    glyphs.resize(AText.size());
+    font.GetGlyphIndices(AText, glyphs);
+  }
+  return std::make_unique<TdxTextViewInfo>(TdxSize{placement.Width, placement.Height}, std::move(widths),
+                                           std::move(glyphs), placement.GlyphCount);
+}
+
+std::vector<TdxRect> TdxCustomBoxMeasurer::MeasureCharactersBounds(TdxFontDC& ADC, std::u16string_view AText,
+                                                                   const TdxFontInfo& AFontInfo, const TdxRect& ABounds) {
+  if (AText.empty()) return {};
+  const TdxFontSelection selection(ADC, AFontInfo.GdiFontHandle());
+  TdxCharacterPlacement placement;
+  placement.CaretPos = GetCaretPosBuffer(static_cast<int32_t>(AText.size())).first(AText.size());
+  ADC.Font()->GetCharacterPlacement(AText, ShapingOptions, 0, placement);
+  std::vector<TdxRect> bounds = CalculateCharactersBounds(placement.CaretPos, ABounds);
+  EstimateCaretPositionsForLigatures(bounds);
+  return bounds;
+}
+
+int32_t TdxCustomBoxMeasurer::FindLengthToFit(TdxFontDC& ADC, std::u16string_view AText, const TdxFontInfo& AFontInfo,
+                                              int32_t AMaxWidth, bool ARestoreFont) {
+  TdxPlatformFontHandle previous = ADC.SelectFont(AFontInfo.GdiFontHandle());
+  TdxCharacterPlacement placement;
+  TdxCharacterPlacementOptions options = ShapingOptions;
+  ADC.Font()->GetCharacterPlacement(AText, options.Include(TdxCharacterPlacementOption::MaxExtent), AMaxWidth,
+                                    placement);
+  if (ARestoreFont) ADC.SelectFont(std::move(previous));
+  return placement.MaxFit;
+}
+
+std::span<int32_t> TdxCustomBoxMeasurer::GetCaretPosBuffer(int32_t AItemsCount) {
+  if (AItemsCount > 0 && FCaretPosBuffer.size() < size_t(AItemsCount)) FCaretPosBuffer.resize(size_t(AItemsCount));
+  return FCaretPosBuffer;
+}
+
+std::vector<TdxRect> TdxCustomBoxMeasurer::CalculateCharactersBounds(std::span<const int32_t> ACaretPositions,
+                                                                     const TdxRect& ABounds) {
+  const size_t count = ACaretPositions.size();
+  std::vector<TdxRect> bounds(count);
+  for (size_t i = 0; i < count; ++i) {
+    const int32_t next = i + 1 < count ? ACaretPositions[i + 1] : ABounds.Width();
+    bounds[i] = TdxRect::CreateSize(ABounds.Left + ACaretPositions[i], ABounds.Top, next - ACaretPositions[i],
+                                    ABounds.Height());
+  }
+  return bounds;
+}
+
+// A run of empty rectangles followed by a non-empty one is a ligature: its
+// width is spread over all its characters.
+void TdxCustomBoxMeasurer::EstimateCaretPositionsForLigatures(std::vector<TdxRect>& ABounds) {
+  size_t index = 0;
+  while (index < ABounds.size()) {
+    const size_t start = index;
+    while (index < ABounds.size() && ABounds[index].Width() == 0) ++index;
+    if (index > start && index < ABounds.size())
+      AdjustCharacterBoundsForLigature(std::span(ABounds).subspan(start, index - start + 1));
+    ++index;
+  }
+}
+
+// Widths differ by one unit at most, the first ones the wider.
+void TdxCustomBoxMeasurer::AdjustCharacterBoundsForLigature(std::span<TdxRect> ABounds) {
+  const auto count = static_cast<int32_t>(ABounds.size());
+  const int32_t width = ABounds.back().Width();
+  int32_t left = ABounds.back().Left;
+  for (int32_t i = 0; i < count; ++i) {
+    const int32_t characterWidth = width / count + (i < width % count ? 1 : 0);
+    ABounds[size_t(i)].Left = left;
+    ABounds[size_t(i)].Right = left + characterWidth;
+    left += characterWidth;
+  }
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "foundation/dxFontHelpers.h"
+#include "platform/Platform.Fonts.h"
+#include "platform/Platform.Geometry.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+// One shaped text: its size, the advance of each character and its glyphs.
+class TdxTextViewInfo {
+public:
+  TdxTextViewInfo(TdxSize ASize, std::vector<int32_t> ACharacterWidths, std::vector<uint16_t> AGlyphs,
+                  int32_t AGlyphCount)
+      : FCharacterWidths(std::move(ACharacterWidths)), FGlyphCount(AGlyphCount), FGlyphs(std::move(AGlyphs)),
+        FSize(ASize) {}
+
+  const std::vector<int32_t>& CharacterWidths() const { return FCharacterWidths; }
+  int32_t GlyphCount() const { return FGlyphCount; }
+  const std::vector<uint16_t>& Glyphs() const { return FGlyphs; }
+  const TdxSize& Size() const { return FSize; }
+
+private:
+  std::vector<int32_t> FCharacterWidths;
+  int32_t FGlyphCount;
+  std::vector<uint16_t> FGlyphs;
+  TdxSize FSize;
+};
+
+// The measurements of (text, font info) pairs in a fixed table of buckets. No
+// lock: one thread at a time uses a measurer and its cache.
+class TdxTextViewInfoCache {
+public:
+  static constexpr uint32_t TableSize = 33703;  // a prime
+
+  TdxTextViewInfoCache() : FTable(TableSize) {}
+  ~TdxTextViewInfoCache() { Clear(); }
+  TdxTextViewInfoCache(const TdxTextViewInfoCache&) = delete;
+  TdxTextViewInfoCache& operator=(const TdxTextViewInfoCache&) = delete;
+
+  // The cached measurement or null; valid until Clear.
+  TdxTextViewInfo* TryGetTextViewInfo(std::u16string_view AText, const TdxFontInfo* AFontInfo) const;
+  // Adds without looking for an existing entry.
+  void AddTextViewInfo(std::u16string_view AText, const TdxFontInfo* AFontInfo,
+                       std::unique_ptr<TdxTextViewInfo> ATextInfo);
+  void Clear();
+  int32_t Count() const { return FCount; }
+
+  // The font info's identity mixed with the MurmurHash2 of the text's UTF-16 code units.
+  static uint32_t CalculateHash(std::u16string_view AText, const TdxFontInfo* AFontInfo);
+  static uint32_t MurmurHash2(std::u16string_view AText);
+
+private:
+  struct TItem {
+    uint32_t FHash;
+    TdxString FText;
+    const TdxFontInfo* FFontInfo;
+    std::unique_ptr<TdxTextViewInfo> FTextViewInfo;
+    std::unique_ptr<TItem> FNext;
+  };
+
+  int32_t FCount = 0;
+  std::vector<std::unique_ptr<TItem>> FTable;
+};
+
+// The base of the layout's measurer: shapes texts once per (text, font info)
+// and answers character bounds and fit-to-width questions.
+class TdxCustomBoxMeasurer {
+public:
+  TdxCustomBoxMeasurer();
+  virtual ~TdxCustomBoxMeasurer() = default;
+
+  virtual TdxSize MeasureText(std::u16string_view AText, const TdxFontInfo& AFontInfo);
+  virtual TdxSize MeasureText(TdxFontDC& ADC, std::u16string_view AText, const TdxFontInfo& AFontInfo);
+  // One rectangle per character within ABounds; the characters of a ligature
+  // share its width evenly, so the caret can stop inside it.
+  virtual std::vector<TdxRect> MeasureCharactersBounds(TdxFontDC& ADC, std::u16string_view AText,
+                                                       const TdxFontInfo& AFontInfo, const TdxRect& ABounds);
+  // The number of leading characters within AMaxWidth; the font stays selected
+  // in ADC unless ARestoreFont.
+  int32_t FindLengthToFit(TdxFontDC& ADC, std::u16string_view AText, const TdxFontInfo& AFontInfo, int32_t AMaxWidth,
+                          bool ARestoreFont);
+  // The scratch caret buffer with room for AItemsCount positions; it only grows.
+  std::span<int32_t> GetCaretPosBuffer(int32_t AItemsCount);
+  TdxTextViewInfoCache& TextViewInfoCache() { return *FTextViewInfoCache; }
+
+protected:
+  // Shapes the text in the font info's font (kerning and ligatures) into a new measurement.
+  virtual std::unique_ptr<TdxTextViewInfo> CreateTextViewInfoCore(TdxFontDC& ADC, std::u16string_view AText,
+                                                                  const TdxFontInfo& AFontInfo);
+  virtual std::unique_ptr<TdxTextViewInfo> CreateTextViewInfo(TdxFontDC& ADC, std::u16string_view AText,
+                                                              const TdxFontInfo& AFontInfo) = 0;
+  virtual std::unique_ptr<TdxTextViewInfo> CreateTextViewInfo(std::u16string_view AText,
+                                                              const TdxFontInfo& AFontInfo) = 0;
+
+  static std::vector<TdxRect> CalculateCharactersBounds(std::span<const int32_t> ACaretPositions,
+                                                        const TdxRect& ABounds);
+  static void EstimateCaretPositionsForLigatures(std::vector<TdxRect>& ABounds);
+  static void AdjustCharacterBoundsForLigature(std::span<TdxRect> ABounds);
+
+private:
+  std::vector<int32_t> FCaretPosBuffer;
+  std::unique_ptr<TdxTextViewInfoCache> FTextViewInfoCache;
+};

@@ -1,0 +1,98 @@
+#include "model/zaDiveDizu.DocumentModel.CharacterFormatting.h"
+
+#include "model/zaDiveDizu.Platform.Font.h"
+#include "platform/Platform.Character.h"
+
+namespace {
+
+// The ELF hash over UTF-16 code units.
+uint32_t ElfHash(const TdxString& AText) {
+  uint32_t result = 0;
+  for (const char16_t character : AText) {
+    result = (result << 4) + character;
+    const uint32_t high = result & 0xF0000000u;
+    if (high) result ^= high >> 24;
+    result &= ~high;
+  }
+  return result;
+}
+
+bool IsStoredOption(TzaDiveDizuUsedCharacterFormattingOption AOption) {
+  return static_cast<size_t>(AOption) < TzaDiveDizuUsedCharacterFormattingOptionCount;
+}
+
+}  // namespace
+
+// TdxCharacterFormattingInfo
+
+std::unique_ptr<TdxCharacterFormattingInfo> TdxCharacterFormattingInfo::CreateDefaultItem() {
+  auto result = std::make_unique<TdxCharacterFormattingInfo>();
+  result->SetFontName(TzaDiveDizuControlCompatibility::DefaultFontName());
+  result->SetDoubleFontSize(TzaDiveDizuControlCompatibility::DefaultDoubleFontSize());
+  return result;
+}
+
+void TdxCharacterFormattingInfo::CopyFrom(const TdxCharacterFormattingInfo& ASource) {
+  FPackedValues = ASource.FPackedValues;
+  FBackColor = ASource.FBackColor;
+  FForeColor = ASource.FForeColor;
+  FStrikeoutColor = ASource.FStrikeoutColor;
+  FUnderlineColor = ASource.FUnderlineColor;
+  FFontName = ASource.FFontName;
+}
+
+bool TdxCharacterFormattingInfo::Equals(const TdxCharacterFormattingInfo& AOther) const {
+  // The integers first: the string comparison runs only when they all match.
+  return FPackedValues == AOther.FPackedValues && FForeColor == AOther.FForeColor &&
+         FBackColor == AOther.FBackColor && FUnderlineColor == AOther.FUnderlineColor &&
+         FStrikeoutColor == AOther.FStrikeoutColor && SameFontName(FFontName, AOther.FFontName);
+}
+
+uint32_t TdxCharacterFormattingInfo::GetHashCode() const {
+  // Upper-cased, so infos that are equal hash equally.
+  return ElfHash(FontNameUpperCase(FFontName)) ^ (FForeColor << 8) ^ FPackedValues ^ (FBackColor << 8);
+}
+
+// TdxCharacterFormattingOptions
+
+TdxUsedCharacterFormattingOptions TdxCharacterFormattingOptions::GetRootCharacterFormattingOption() {
+  return TdxUsedCharacterFormattingOptions::FromBits(0xFFFF);
+}
+
+bool TdxCharacterFormattingOptions::GetValue(TzaDiveDizuUsedCharacterFormattingOption AOption) const {
+  return IsStoredOption(AOption) && FValue.Contains(AOption);
+}
+
+void TdxCharacterFormattingOptions::SetValue(TzaDiveDizuUsedCharacterFormattingOption AOption, bool AValue) {
+  if (!IsStoredOption(AOption)) return;
+  if (AValue)
+    FValue.Include(AOption);
+  else
+    FValue.Exclude(AOption);
+}
+
+// TdxCharacterFormattingBase
+
+bool TdxCharacterFormattingBase::SupportsFormatting() const {
+  return DocumentModel()->DocumentCapabilities()->CharacterFormattingAllowed();
+}
+
+std::unique_ptr<TdxCharacterFormattingBase> TdxCharacterFormattingBase::CloneCore() const {
+  return std::make_unique<TdxCharacterFormattingBase>(PieceTable(), Options(), &Info(), DocumentModel());
+}
+
+bool TdxCharacterFormattingBase::PropertyEquals(const TFormatting& AOther) const {
+  return Options() == AOther.Options() && Info().Equals(AOther.Info());
+}
+
+// TdxCharacterFormattingCache
+
+void TdxCharacterFormattingCache::InitItems(const IdxDocumentModelUnitConverter& AUnitConverter) {
+  TdxUniqueItemsCache<TdxCharacterFormattingBase>::InitItems(AUnitConverter);
+  TdxCustomPieceTable* mainPart = DocumentModel()->GetMainPart();
+  for (const TdxUsedCharacterFormattingOptions& options :
+       {TdxCharacterFormattingOptions::GetEmptyCharacterFormattingOption(),
+        TdxCharacterFormattingOptions::GetRootCharacterFormattingOption()})
+    AppendItem(std::make_unique<TdxDefaultCharacterFormattingBase>(mainPart, TdxCharacterFormattingOptions(options),
+                                                                   FDefaultInfo, DocumentModel()));
+}

@@ -1,0 +1,391 @@
+#pragma once
+
+// Character formatting values: the sixteen character properties in one record, the
+// use mask that says which of them a record sets, the cached formatting object (both
+// together) and the document's two caches of them.
+
+#include "foundation/zaDiveDizu.Utils.Colors.h"
+#include "foundation/zaDiveDizu.Utils.Types.h"
+#include "model/zaDiveDizu.DocumentModel.IndexBasedObject.h"
+#include "platform/Platform.EnumSet.h"
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
+enum class TzaDiveDizuUnderlineType : uint8_t {
+  None = 0, Single = 1, Dotted = 2, Dashed = 3, DashDotted = 4, DashDotDotted = 5, Double = 6, HeavyWave = 7,
+  LongDashed = 8, ThickSingle = 9, ThickDotted = 10, ThickDashed = 11, ThickDashDotted = 12,
+  ThickDashDotDotted = 13, ThickLongDashed = 14, DoubleWave = 15, Wave = 16, DashSmallGap = 17
+};
+enum class TzaDiveDizuStrikeoutType : uint8_t { None = 0, Single = 1, Double = 2 };
+enum class TdxCharacterFormattingScript : uint8_t { Normal = 0, Subscript = 1, Superscript = 2 };
+
+// The use bits, one per property (bit number = value).
+enum class TzaDiveDizuUsedCharacterFormattingOption : uint8_t {
+  UseFontName = 0, UseDoubleFontSize = 1, UseFontBold = 2, UseFontItalic = 3, UseFontStrikeoutType = 4,
+  UseFontUnderlineType = 5, UseAllCaps = 6, UseForeColor = 7, UseBackColor = 8, UseUnderlineColor = 9,
+  UseStrikeoutColor = 10, UseUnderlineWordsOnly = 11, UseStrikeoutWordsOnly = 12, UseScript = 13, UseHidden = 14,
+  UseNoProof = 15
+};
+constexpr size_t TzaDiveDizuUsedCharacterFormattingOptionCount = 16;
+using TdxUsedCharacterFormattingOptions =
+    TdxEnumSet<TzaDiveDizuUsedCharacterFormattingOption, TzaDiveDizuUsedCharacterFormattingOptionCount>;
+
+// What a change of character formatting is called; the character properties give
+// each its change actions.
+enum class TdxCharacterFormattingChangeType : uint8_t {
+  None = 0, FontName = 1, FontSize = 2, FontBold = 3, FontItalic = 4, FontUnderlineType = 5, FontStrikeoutType = 6,
+  AllCaps = 7, ForeColor = 8, BackColor = 9, UnderlineColor = 10, StrikeoutColor = 11, UnderlineWordsOnly = 12,
+  StrikeoutWordsOnly = 13, Script = 14, CharacterStyle = 15, Hidden = 16, NoProof = 17, BatchUpdate = 18
+};
+constexpr size_t TdxCharacterFormattingChangeTypeCount = 19;
+
+// The sixteen character properties, as the info record, the formatting object and
+// the undoable properties each answer them. A double font size is in half points.
+class IdxCharacterProperties {
+public:
+  virtual bool GetAllCaps() const = 0;
+  virtual TdxAlphaColor GetBackColor() const = 0;
+  virtual int32_t GetDoubleFontSize() const = 0;
+  virtual bool GetFontBold() const = 0;
+  virtual TdxAlphaColor GetForeColor() const = 0;
+  virtual bool GetFontItalic() const = 0;
+  virtual const TdxString& GetFontName() const = 0;
+  virtual TzaDiveDizuUnderlineType GetFontUnderlineType() const = 0;
+  virtual TzaDiveDizuStrikeoutType GetFontStrikeoutType() const = 0;
+  virtual bool GetHidden() const = 0;
+  virtual bool GetNoProof() const = 0;
+  virtual TdxCharacterFormattingScript GetScript() const = 0;
+  virtual TdxAlphaColor GetStrikeoutColor() const = 0;
+  virtual bool GetStrikeoutWordsOnly() const = 0;
+  virtual TdxAlphaColor GetUnderlineColor() const = 0;
+  virtual bool GetUnderlineWordsOnly() const = 0;
+  virtual void SetAllCaps(bool AValue) = 0;
+  virtual void SetBackColor(TdxAlphaColor AValue) = 0;
+  virtual void SetDoubleFontSize(int32_t AValue) = 0;
+  virtual void SetFontBold(bool AValue) = 0;
+  virtual void SetForeColor(TdxAlphaColor AValue) = 0;
+  virtual void SetFontItalic(bool AValue) = 0;
+  virtual void SetFontName(const TdxString& AValue) = 0;
+  virtual void SetFontUnderlineType(TzaDiveDizuUnderlineType AValue) = 0;
+  virtual void SetFontStrikeoutType(TzaDiveDizuStrikeoutType AValue) = 0;
+  virtual void SetHidden(bool AValue) = 0;
+  virtual void SetNoProof(bool AValue) = 0;
+  virtual void SetScript(TdxCharacterFormattingScript AValue) = 0;
+  virtual void SetStrikeoutColor(TdxAlphaColor AValue) = 0;
+  virtual void SetStrikeoutWordsOnly(bool AValue) = 0;
+  virtual void SetUnderlineColor(TdxAlphaColor AValue) = 0;
+  virtual void SetUnderlineWordsOnly(bool AValue) = 0;
+
+protected:
+  ~IdxCharacterProperties() = default;
+};
+
+// One character property: its accessors, its use bit and the name of its change.
+template <auto AGetter, auto ASetter, TzaDiveDizuUsedCharacterFormattingOption AUse,
+          TdxCharacterFormattingChangeType AChangeType>
+struct TdxCharacterProperty {
+  using TValue = std::remove_cvref_t<decltype((std::declval<const IdxCharacterProperties&>().*AGetter)())>;
+  static constexpr TzaDiveDizuUsedCharacterFormattingOption Use = AUse;
+  static constexpr TdxCharacterFormattingChangeType ChangeType = AChangeType;
+  static decltype(auto) Get(const IdxCharacterProperties& AObject) { return (AObject.*AGetter)(); }
+  static void Set(IdxCharacterProperties& AObject, const TValue& AValue) { (AObject.*ASetter)(AValue); }
+};
+
+template <class... TProperties>
+struct TdxCharacterPropertyList {
+  // Calls AAction(TProperty{}) for each property in list order.
+  template <class F>
+  static void ForEach(F&& AAction) {
+    (AAction(TProperties{}), ...);
+  }
+};
+
+// The property table: every generic operation on all sixteen properties walks it.
+struct TdxCharacterPropertyTable {
+  using I = IdxCharacterProperties;
+  using U = TzaDiveDizuUsedCharacterFormattingOption;
+  using C = TdxCharacterFormattingChangeType;
+  using FontName = TdxCharacterProperty<&I::GetFontName, &I::SetFontName, U::UseFontName, C::FontName>;
+  using DoubleFontSize =
+      TdxCharacterProperty<&I::GetDoubleFontSize, &I::SetDoubleFontSize, U::UseDoubleFontSize, C::FontSize>;
+  using FontBold = TdxCharacterProperty<&I::GetFontBold, &I::SetFontBold, U::UseFontBold, C::FontBold>;
+  using FontItalic = TdxCharacterProperty<&I::GetFontItalic, &I::SetFontItalic, U::UseFontItalic, C::FontItalic>;
+  using FontStrikeoutType = TdxCharacterProperty<&I::GetFontStrikeoutType, &I::SetFontStrikeoutType,
+                                                 U::UseFontStrikeoutType, C::FontStrikeoutType>;
+  using FontUnderlineType = TdxCharacterProperty<&I::GetFontUnderlineType, &I::SetFontUnderlineType,
+                                                 U::UseFontUnderlineType, C::FontUnderlineType>;
+  using AllCaps = TdxCharacterProperty<&I::GetAllCaps, &I::SetAllCaps, U::UseAllCaps, C::AllCaps>;
+  using ForeColor = TdxCharacterProperty<&I::GetForeColor, &I::SetForeColor, U::UseForeColor, C::ForeColor>;
+  using BackColor = TdxCharacterProperty<&I::GetBackColor, &I::SetBackColor, U::UseBackColor, C::BackColor>;
+  using UnderlineColor =
+      TdxCharacterProperty<&I::GetUnderlineColor, &I::SetUnderlineColor, U::UseUnderlineColor, C::UnderlineColor>;
+  using StrikeoutColor =
+      TdxCharacterProperty<&I::GetStrikeoutColor, &I::SetStrikeoutColor, U::UseStrikeoutColor, C::StrikeoutColor>;
+  using UnderlineWordsOnly = TdxCharacterProperty<&I::GetUnderlineWordsOnly, &I::SetUnderlineWordsOnly,
+                                                  U::UseUnderlineWordsOnly, C::UnderlineWordsOnly>;
+  using StrikeoutWordsOnly = TdxCharacterProperty<&I::GetStrikeoutWordsOnly, &I::SetStrikeoutWordsOnly,
+                                                  U::UseStrikeoutWordsOnly, C::StrikeoutWordsOnly>;
+  using Script = TdxCharacterProperty<&I::GetScript, &I::SetScript, U::UseScript, C::Script>;
+  using Hidden = TdxCharacterProperty<&I::GetHidden, &I::SetHidden, U::UseHidden, C::Hidden>;
+  using NoProof = TdxCharacterProperty<&I::GetNoProof, &I::SetNoProof, U::UseNoProof, C::NoProof>;
+
+  // The order merging fills unset values in.
+  using MergeOrder = TdxCharacterPropertyList<AllCaps, BackColor, FontBold, FontItalic, FontName, DoubleFontSize,
+                                              FontStrikeoutType, FontUnderlineType, ForeColor, Script, StrikeoutColor,
+                                              StrikeoutWordsOnly, UnderlineColor, UnderlineWordsOnly, Hidden, NoProof>;
+  // The order differences between two values are applied in, one undoable change each.
+  using DiffOrder = TdxCharacterPropertyList<AllCaps, BackColor, FontBold, FontItalic, FontName, DoubleFontSize,
+                                             FontStrikeoutType, FontUnderlineType, ForeColor, Hidden, Script,
+                                             StrikeoutColor, StrikeoutWordsOnly, UnderlineColor, UnderlineWordsOnly,
+                                             NoProof>;
+};
+
+// A bit field of the packed word of an info.
+struct TdxPackedField {
+  uint32_t Mask;
+  uint32_t Shift;
+};
+
+// The sixteen values. The flags, enumerations and the double font size share one
+// 32-bit word; setters keep only the bits of their field, so out-of-range values
+// are cut, not rejected.
+class TdxCharacterFormattingInfo final : public TdxCloneable<TdxCharacterFormattingInfo>,
+                                         public IdxCharacterProperties {
+public:
+  static constexpr TdxPackedField FontUnderlineTypeField{0x1F, 0};
+  static constexpr TdxPackedField FontStrikeoutTypeField{0x60, 5};
+  static constexpr TdxPackedField ScriptField{0x180, 7};
+  static constexpr uint32_t FontBoldBit = 0x200;
+  static constexpr uint32_t FontItalicBit = 0x400;
+  static constexpr uint32_t AllCapsBit = 0x800;
+  static constexpr uint32_t UnderlineWordsOnlyBit = 0x1000;
+  static constexpr uint32_t StrikeoutWordsOnlyBit = 0x2000;
+  static constexpr uint32_t HiddenBit = 0x4000;
+  static constexpr uint32_t NoProofBit = 0x8000;
+  static constexpr TdxPackedField DoubleFontSizeField{0xFFFF0000, 16};
+  static constexpr TdxAlphaColor TransparentColor = 0x00FFFFFF;
+
+  // Empty name, size 0, no flags, automatic colours, transparent background.
+  TdxCharacterFormattingInfo() = default;
+  // The document default: the compatibility settings' font name and size.
+  static std::unique_ptr<TdxCharacterFormattingInfo> CreateDefaultItem();
+
+  void CopyFrom(const TdxCharacterFormattingInfo& ASource);
+  // Font names compare ignoring letter case under the user's locale; the rest by value.
+  bool Equals(const TdxCharacterFormattingInfo& AOther) const;
+  uint32_t GetHashCode() const;
+  uint32_t PackedValues() const { return FPackedValues; }
+
+  bool GetAllCaps() const override { return GetBooleanValue(AllCapsBit); }
+  TdxAlphaColor GetBackColor() const override { return FBackColor; }
+  int32_t GetDoubleFontSize() const override { return static_cast<int32_t>(GetPacked(DoubleFontSizeField)); }
+  bool GetFontBold() const override { return GetBooleanValue(FontBoldBit); }
+  TdxAlphaColor GetForeColor() const override { return FForeColor; }
+  bool GetFontItalic() const override { return GetBooleanValue(FontItalicBit); }
+  const TdxString& GetFontName() const override { return FFontName; }
+  TzaDiveDizuUnderlineType GetFontUnderlineType() const override {
+    return static_cast<TzaDiveDizuUnderlineType>(GetPacked(FontUnderlineTypeField));
+  }
+  TzaDiveDizuStrikeoutType GetFontStrikeoutType() const override {
+    return static_cast<TzaDiveDizuStrikeoutType>(GetPacked(FontStrikeoutTypeField));
+  }
+  bool GetHidden() const override { return GetBooleanValue(HiddenBit); }
+  bool GetNoProof() const override { return GetBooleanValue(NoProofBit); }
+  TdxCharacterFormattingScript GetScript() const override {
+    return static_cast<TdxCharacterFormattingScript>(GetPacked(ScriptField));
+  }
+  TdxAlphaColor GetStrikeoutColor() const override { return FStrikeoutColor; }
+  bool GetStrikeoutWordsOnly() const override { return GetBooleanValue(StrikeoutWordsOnlyBit); }
+  TdxAlphaColor GetUnderlineColor() const override { return FUnderlineColor; }
+  bool GetUnderlineWordsOnly() const override { return GetBooleanValue(UnderlineWordsOnlyBit); }
+
+  void SetAllCaps(bool AValue) override { SetBooleanValue(AllCapsBit, AValue); }
+  void SetBackColor(TdxAlphaColor AValue) override { FBackColor = AValue; }
+  // Keeps the low 16 bits.
+  void SetDoubleFontSize(int32_t AValue) override { SetPacked(DoubleFontSizeField, static_cast<uint32_t>(AValue)); }
+  void SetFontBold(bool AValue) override { SetBooleanValue(FontBoldBit, AValue); }
+  void SetForeColor(TdxAlphaColor AValue) override { FForeColor = AValue; }
+  void SetFontItalic(bool AValue) override { SetBooleanValue(FontItalicBit, AValue); }
+  void SetFontName(const TdxString& AValue) override { FFontName = AValue; }
+  void SetFontUnderlineType(TzaDiveDizuUnderlineType AValue) override {
+    SetPacked(FontUnderlineTypeField, static_cast<uint32_t>(AValue));
+  }
+  void SetFontStrikeoutType(TzaDiveDizuStrikeoutType AValue) override {
+    SetPacked(FontStrikeoutTypeField, static_cast<uint32_t>(AValue));
+  }
+  void SetHidden(bool AValue) override { SetBooleanValue(HiddenBit, AValue); }
+  void SetNoProof(bool AValue) override { SetBooleanValue(NoProofBit, AValue); }
+  void SetScript(TdxCharacterFormattingScript AValue) override {
+    SetPacked(ScriptField, static_cast<uint32_t>(AValue));
+  }
+  void SetStrikeoutColor(TdxAlphaColor AValue) override { FStrikeoutColor = AValue; }
+  void SetStrikeoutWordsOnly(bool AValue) override { SetBooleanValue(StrikeoutWordsOnlyBit, AValue); }
+  void SetUnderlineColor(TdxAlphaColor AValue) override { FUnderlineColor = AValue; }
+  void SetUnderlineWordsOnly(bool AValue) override { SetBooleanValue(UnderlineWordsOnlyBit, AValue); }
+
+private:
+  bool GetBooleanValue(uint32_t AMask) const { return (FPackedValues & AMask) != 0; }
+  void SetBooleanValue(uint32_t AMask, bool AValue) {
+    FPackedValues = AValue ? FPackedValues | AMask : FPackedValues & ~AMask;
+  }
+  uint32_t GetPacked(TdxPackedField AField) const { return (FPackedValues & AField.Mask) >> AField.Shift; }
+  void SetPacked(TdxPackedField AField, uint32_t AValue) {
+    FPackedValues = (FPackedValues & ~AField.Mask) | ((AValue << AField.Shift) & AField.Mask);
+  }
+
+  uint32_t FPackedValues = 0;
+  TdxAlphaColor FBackColor = TransparentColor;
+  TdxAlphaColor FForeColor = 0;
+  TdxAlphaColor FStrikeoutColor = 0;
+  TdxAlphaColor FUnderlineColor = 0;
+  TdxString FFontName;
+};
+
+// Which properties a formatting value sets; the others come from styles and defaults.
+class TdxCharacterFormattingOptions {
+public:
+  TdxCharacterFormattingOptions() = default;
+  explicit TdxCharacterFormattingOptions(const TdxUsedCharacterFormattingOptions& AUsedValues) : FValue(AUsedValues) {}
+
+  static TdxUsedCharacterFormattingOptions GetEmptyCharacterFormattingOption() { return {}; }
+  // All sixteen bits.
+  static TdxUsedCharacterFormattingOptions GetRootCharacterFormattingOption();
+
+  const TdxUsedCharacterFormattingOptions& Value() const { return FValue; }
+  // An option beyond the sixteen reads false and is not stored.
+  bool GetValue(TzaDiveDizuUsedCharacterFormattingOption AOption) const;
+  void SetValue(TzaDiveDizuUsedCharacterFormattingOption AOption, bool AValue);
+  void ResetUse(const TdxUsedCharacterFormattingOptions& AOptions) { FValue -= AOptions; }
+  void SetCoreValue(const TdxUsedCharacterFormattingOptions& AValue) { FValue = AValue; }
+  uint32_t GetHashCode() const { return static_cast<uint32_t>(FValue.ToBits()); }
+  bool operator==(const TdxCharacterFormattingOptions&) const = default;
+
+private:
+  TdxUsedCharacterFormattingOptions FValue;
+};
+
+// The cached character formatting: an info and its use mask. A setter stores the
+// value and sets its use bit, unless character formatting is not allowed or the value
+// is already equal with its bit set; setting an equal value whose bit is clear still
+// sets the bit, so the property then overrides the inherited one.
+class TdxCharacterFormattingBase
+    : public TdxIndexBasedObjectB<TdxCharacterFormattingInfo, TdxCharacterFormattingOptions>,
+      public IdxCharacterProperties {
+public:
+  using TBase = TdxIndexBasedObjectB<TdxCharacterFormattingInfo, TdxCharacterFormattingOptions>;
+  using TFormatting = TdxIndexBasedObjectT<TdxCharacterFormattingInfo, TdxCharacterFormattingOptions>;
+
+  TdxCharacterFormattingBase(TdxCustomPieceTable* APieceTable, const TdxCharacterFormattingOptions& AOptions,
+                             const TdxCharacterFormattingInfo* AInfo, TdxCustomDocumentModel* ADocumentModel)
+      : TBase(APieceTable, AOptions, AInfo, ADocumentModel) {}
+
+  // A plain object (never a default one) with its own copy of the info.
+  std::unique_ptr<TdxCharacterFormattingBase> Clone() const { return CloneCore(); }
+  using TBase::CopyFrom;
+  void CopyFrom(const TdxCharacterFormattingInfo& AInfo, const TdxCharacterFormattingOptions& AOptions) {
+    CopyFromCore(AInfo, AOptions);
+  }
+  // The document's capability for character formatting.
+  bool SupportsFormatting() const;
+  void ResetUse(const TdxUsedCharacterFormattingOptions& AResetOptions) { MutableOptions().ResetUse(AResetOptions); }
+
+  bool GetAllCaps() const override { return Info().GetAllCaps(); }
+  TdxAlphaColor GetBackColor() const override { return Info().GetBackColor(); }
+  int32_t GetDoubleFontSize() const override { return Info().GetDoubleFontSize(); }
+  bool GetFontBold() const override { return Info().GetFontBold(); }
+  TdxAlphaColor GetForeColor() const override { return Info().GetForeColor(); }
+  bool GetFontItalic() const override { return Info().GetFontItalic(); }
+  const TdxString& GetFontName() const override { return Info().GetFontName(); }
+  TzaDiveDizuUnderlineType GetFontUnderlineType() const override { return Info().GetFontUnderlineType(); }
+  TzaDiveDizuStrikeoutType GetFontStrikeoutType() const override { return Info().GetFontStrikeoutType(); }
+  bool GetHidden() const override { return Info().GetHidden(); }
+  bool GetNoProof() const override { return Info().GetNoProof(); }
+  TdxCharacterFormattingScript GetScript() const override { return Info().GetScript(); }
+  TdxAlphaColor GetStrikeoutColor() const override { return Info().GetStrikeoutColor(); }
+  bool GetStrikeoutWordsOnly() const override { return Info().GetStrikeoutWordsOnly(); }
+  TdxAlphaColor GetUnderlineColor() const override { return Info().GetUnderlineColor(); }
+  bool GetUnderlineWordsOnly() const override { return Info().GetUnderlineWordsOnly(); }
+
+  void SetAllCaps(bool AValue) override { SetProperty<P::AllCaps>(AValue); }
+  void SetBackColor(TdxAlphaColor AValue) override { SetProperty<P::BackColor>(AValue); }
+  void SetDoubleFontSize(int32_t AValue) override { SetProperty<P::DoubleFontSize>(AValue); }
+  void SetFontBold(bool AValue) override { SetProperty<P::FontBold>(AValue); }
+  void SetForeColor(TdxAlphaColor AValue) override { SetProperty<P::ForeColor>(AValue); }
+  void SetFontItalic(bool AValue) override { SetProperty<P::FontItalic>(AValue); }
+  // Compares exactly, letter case included.
+  void SetFontName(const TdxString& AValue) override { SetProperty<P::FontName>(AValue); }
+  void SetFontUnderlineType(TzaDiveDizuUnderlineType AValue) override { SetProperty<P::FontUnderlineType>(AValue); }
+  void SetFontStrikeoutType(TzaDiveDizuStrikeoutType AValue) override { SetProperty<P::FontStrikeoutType>(AValue); }
+  void SetHidden(bool AValue) override { SetProperty<P::Hidden>(AValue); }
+  void SetNoProof(bool AValue) override { SetProperty<P::NoProof>(AValue); }
+  void SetScript(TdxCharacterFormattingScript AValue) override { SetProperty<P::Script>(AValue); }
+  void SetStrikeoutColor(TdxAlphaColor AValue) override { SetProperty<P::StrikeoutColor>(AValue); }
+  void SetStrikeoutWordsOnly(bool AValue) override { SetProperty<P::StrikeoutWordsOnly>(AValue); }
+  void SetUnderlineColor(TdxAlphaColor AValue) override { SetProperty<P::UnderlineColor>(AValue); }
+  void SetUnderlineWordsOnly(bool AValue) override { SetProperty<P::UnderlineWordsOnly>(AValue); }
+
+protected:
+  using P = TdxCharacterPropertyTable;
+
+  virtual std::unique_ptr<TdxCharacterFormattingBase> CloneCore() const;
+  // Equal use masks and equal infos, whichever document each belongs to.
+  bool PropertyEquals(const TFormatting& AOther) const override;
+
+private:
+  template <class TProperty>
+  void SetProperty(const typename TProperty::TValue& AValue) {
+    if (!SupportsFormatting()) return;
+    if (TProperty::Get(Info()) == AValue && Options().GetValue(TProperty::Use)) return;
+    TProperty::Set(MutableInfo(), AValue);
+    MutableOptions().SetValue(TProperty::Use, true);
+  }
+};
+
+// Items 0 and 1 of the formatting cache: they share the default info of the
+// document's info cache, which stays that cache's.
+class TdxDefaultCharacterFormattingBase : public TdxCharacterFormattingBase {
+public:
+  TdxDefaultCharacterFormattingBase(TdxCustomPieceTable* APieceTable, const TdxCharacterFormattingOptions& AOptions,
+                                    const TdxCharacterFormattingInfo& AInfo, TdxCustomDocumentModel* ADocumentModel)
+      : TdxCharacterFormattingBase(APieceTable, AOptions, nullptr, ADocumentModel), FDefaultInfo(&AInfo) {
+    SetInfo(&AInfo);
+  }
+  const TdxCharacterFormattingInfo& DefaultInfo() const { return *FDefaultInfo; }
+
+private:
+  const TdxCharacterFormattingInfo* FDefaultInfo;
+};
+
+// Bare infos; item 0 is the document default. The document keeps a second one for
+// the merged infos of its runs.
+class TdxCharacterFormattingInfoCache : public TdxUniqueItemsCache<TdxCharacterFormattingInfo> {
+public:
+  using TdxUniqueItemsCache<TdxCharacterFormattingInfo>::TdxUniqueItemsCache;
+
+protected:
+  std::unique_ptr<TdxCharacterFormattingInfo> CreateDefaultItem(const IdxDocumentModelUnitConverter&) override {
+    return TdxCharacterFormattingInfo::CreateDefaultItem();
+  }
+};
+
+// The cache behind every character properties object. Item 0 is the default info with
+// no use bit set, item 1 the same info with all sixteen: two distinct items over one
+// shared info.
+class TdxCharacterFormattingCache : public TdxUniqueItemsCache<TdxCharacterFormattingBase> {
+public:
+  // ADefaultInfo is the default item of the document's character formatting info
+  // cache, which must outlive this cache.
+  TdxCharacterFormattingCache(TdxCustomDocumentModel* ADocumentModel, const TdxCharacterFormattingInfo& ADefaultInfo)
+      : TdxUniqueItemsCache<TdxCharacterFormattingBase>(ADocumentModel), FDefaultInfo(ADefaultInfo) {}
+
+protected:
+  void InitItems(const IdxDocumentModelUnitConverter& AUnitConverter) override;
+  std::unique_ptr<TdxCharacterFormattingBase> CreateDefaultItem(const IdxDocumentModelUnitConverter&) override {
+    return nullptr;
+  }
+
+private:
+  const TdxCharacterFormattingInfo& FDefaultInfo;
+};

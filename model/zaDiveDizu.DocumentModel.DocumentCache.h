@@ -1,0 +1,34 @@
+#pragma once
+
+// The formatting caches of a document, replaced as a whole whenever the content is
+// cleared, so cache indexes never outlive the content they were made for.
+
+#include "model/zaDiveDizu.DocumentModel.CharacterFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
+
+#include <memory>
+
+// The caches that text formatting needs; each formatting family adds its own.
+// Every document model's cache set is this class or derives from it.
+class TdxSimpleDocumentCache : public TdxCustomDocumentCache {
+public:
+  ~TdxSimpleDocumentCache() override;
+
+  static TdxSimpleDocumentCache& Of(const TdxCustomDocumentModel& ADocumentModel) {
+    return static_cast<TdxSimpleDocumentCache&>(*ADocumentModel.Cache());
+  }
+
+  void Initialize(TdxCustomDocumentModel& ADocumentModel) override;
+
+  TdxCharacterFormattingCache& CharacterFormattingCache() const { return *FCharacterFormattingCache; }
+  TdxCharacterFormattingInfoCache& CharacterFormattingInfoCache() const { return *FCharacterFormattingInfoCache; }
+  // The effective character formatting of runs; a cache of its own.
+  TdxCharacterFormattingInfoCache& MergedCharacterFormattingInfoCache() const {
+    return *FMergedCharacterFormattingInfoCache;
+  }
+
+private:
+  std::unique_ptr<TdxCharacterFormattingCache> FCharacterFormattingCache;
+  std::unique_ptr<TdxCharacterFormattingInfoCache> FCharacterFormattingInfoCache;
+  std::unique_ptr<TdxCharacterFormattingInfoCache> FMergedCharacterFormattingInfoCache;
+};

@@ -1,0 +1,538 @@
+#pragma once
+
+// Index-based formatting storage, written once for every formatting family.
+//
+// Each formatting value of a document is kept once in a unique-items cache of the
+// document and named by its index there. An owner (run, paragraph, style, list level,
+// table element) carries a property object that holds its piece table and one index.
+// Reading a property reads the cached item; changing one clones the item, changes the
+// clone, finds an equal item in the cache or appends a copy, and records the move from
+// the old index to the new one as one undo item, which reports the change actions of
+// the property for the run range the owner names.
+//
+// A family is declarations plus its own rules:
+//
+//   1. The cached item T. Either an info record, deriving from TdxCloneable<T> (a
+//      public parameterless constructor giving the initial value, CopyFrom(const T&)
+//      and Equals(const T&)), or a formatting object that adds a use mask to an info
+//      record, deriving from TdxIndexBasedObjectB<TInfo, TOptions> (it implements
+//      PropertyEquals and a Clone() returning std::unique_ptr<T>). TOptions is a
+//      small value record with == whose default value sets no use bit.
+//   2. The cache: a TdxUniqueItemsCache<T> whose CreateDefaultItem gives item 0 (or
+//      null, when InitItems appends the first items itself). Caches are made with
+//      TdxUniqueItemsCache<T>::Create<TCache>(unit converter, constructor arguments).
+//   3. The property object: a TzaDiveDizuIndexBasedObject<T> that answers GetCache
+//      (the family's cache in the document's cache set) and
+//      GetBatchUpdateChangeActions, and gives each property a setter that calls
+//      SetPropertyValue with a function changing one item and returning the change
+//      actions of that property. Owners hook in through GetObtainAffectedRangeListener
+//      (the run range to report), CreateIndexChangedHistoryItem (an undo item that
+//      finds the object again, by default a TdxIndexChangedHistoryItem holding it) and
+//      OnIndexChanged.
+//   4. Merged values of several levels: a TdxMergedProperties<TInfo, TOptions>.
+//
+// The character family (zaDiveDizu.DocumentModel.CharacterFormatting and
+// zaDiveDizu.DocumentModel.CharacterProperties) is the worked example.
+//
+// Everything here runs on the user-interface thread and holds no lock. Caches only
+// grow and cached items never change, so an index once handed out names the same
+// value for the life of the cache set.
+
+#include "foundation/zaDiveDizu.Utils.BatchUpdateHelper.h"
+#include "foundation/zaDiveDizu.Utils.Types.h"
+#include "model/zaDiveDizu.DocumentModel.Core.h"
+#include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.History.IndexChangedHistoryItem.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
+#include "model/zaDiveDizu.DocumentModel.UnitConverter.h"
+#include "platform/Platform.MulticastEvent.h"
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// The failures of the classes below.
+class TdxIndexBasedObjectExceptions {
+public:
+  // The platform's argument error with the argument's name as its message.
+  [[noreturn]] static void ThrowArgumentNull(const char16_t* AArgumentName);
+  // The internal error: a batch operation without an open batch, a change of a
+  // shared info.
+  [[noreturn]] static void ThrowInternalError();
+  // The argument error naming "Index".
+  [[noreturn]] static void ThrowInvalidCacheIndex(int32_t AIndex);
+};
+
+// Info records: Clone makes a new record through the parameterless constructor and
+// copies this one into it.
+template <class T>
+class TdxCloneable {
+public:
+  virtual ~TdxCloneable() = default;
+  std::unique_ptr<T> Clone() const {
+    auto result = std::make_unique<T>();
+    result->CopyFrom(static_cast<const T&>(*this));
+    return result;
+  }
+};
+
+// What a unique-items cache needs of its items.
+template <class T>
+concept TdxCacheItem = requires(const T& AItem, T& ATarget) {
+  { AItem.Clone() } -> std::convertible_to<std::unique_ptr<T>>;
+  { AItem.Equals(AItem) } -> std::convertible_to<bool>;
+  ATarget.CopyFrom(AItem);
+};
+
+// The document-wide store of one family's values. Items are only appended, never
+// removed or changed; no two compare equal unless a family appends its first items
+// itself. Lookup scans from the newest item down to item 0, so fresh values are met
+// first. Hashing is not used: formatting objects are never hash keys.
+template <TdxCacheItem T>
+class TdxUniqueItemsCache {
+public:
+  // A cache of kind TCache with its first items, InitItems given the document model's
+  // unit converter (for default items in model units).
+  template <class TCache, class... TArgs>
+  static std::unique_ptr<TCache> Create(const IdxDocumentModelUnitConverter& AUnitConverter, TArgs&&... AArgs) {
+    auto result = std::make_unique<TCache>(std::forward<TArgs>(AArgs)...);
+    static_cast<TdxUniqueItemsCache&>(*result).InitItems(AUnitConverter);
+    return result;
+  }
+
+  explicit TdxUniqueItemsCache(TdxCustomDocumentModel* ADocumentModel) : FDocumentModel(ADocumentModel) {
+    FItems.reserve(256);
+  }
+  TdxUniqueItemsCache(const TdxUniqueItemsCache&) = delete;
+  TdxUniqueItemsCache& operator=(const TdxUniqueItemsCache&) = delete;
+  virtual ~TdxUniqueItemsCache() = default;
+
+  // The index of an item equal to AItem, appending a copy when there is none; the
+  // caller keeps AItem.
+  int32_t GetItemIndex(const T& AItem) {
+    const int32_t index = LookupItem(AItem);
+    return index >= 0 ? index : AddItemCore(AItem);
+  }
+  int32_t AddItem(const T& AItem) { return GetItemIndex(AItem); }
+  // The cached item itself, shared: never change it.
+  const T& GetItem(int32_t AIndex) const {
+    if (!IsIndexValid(AIndex)) TdxIndexBasedObjectExceptions::ThrowInvalidCacheIndex(AIndex);
+    return *FItems[AIndex];
+  }
+  const T& GetDefaultItem() const { return GetItem(0); }
+  int32_t GetCount() const { return static_cast<int32_t>(FItems.size()); }
+  bool IsIndexValid(int32_t AIndex) const { return AIndex >= 0 && AIndex < GetCount(); }
+  TdxCustomDocumentModel* DocumentModel() const { return FDocumentModel; }
+
+protected:
+  // Appends the default item itself (no lookup, no copy) when there is one.
+  virtual void InitItems(const IdxDocumentModelUnitConverter& AUnitConverter) {
+    if (std::unique_ptr<T> item = CreateDefaultItem(AUnitConverter)) AppendItem(std::move(item));
+  }
+  virtual std::unique_ptr<T> CreateDefaultItem(const IdxDocumentModelUnitConverter& AUnitConverter) = 0;
+  virtual int32_t AddItemCore(const T& AItem) { return AppendItem(AItem.Clone()); }
+  int32_t AppendItem(std::unique_ptr<T> AItem) {
+    FItems.push_back(std::move(AItem));
+    return GetCount() - 1;
+  }
+
+private:
+  int32_t LookupItem(const T& AItem) const {
+    for (int32_t i = GetCount() - 1; i >= 0; --i)
+      if (AItem.Equals(*FItems[i])) return i;
+    return -1;
+  }
+
+  std::vector<std::unique_ptr<T>> FItems;
+  TdxCustomDocumentModel* FDocumentModel;
+};
+
+// The base of every property object, as its undo item sees it.
+class TdxIndexBasedObject {
+public:
+  TdxIndexBasedObject() = default;
+  TdxIndexBasedObject(const TdxIndexBasedObject&) = delete;
+  TdxIndexBasedObject& operator=(const TdxIndexBasedObject&) = delete;
+  virtual ~TdxIndexBasedObject() = default;
+
+  virtual TdxCustomPieceTable* GetDocumentModelPart() const = 0;
+  virtual int32_t GetIndex() const = 0;
+  // The raw switch undo and redo use: no history item is made.
+  virtual void SetIndex(int32_t AIndex, const TdxDocumentModelChangeActions& AChangeActions) = 0;
+};
+
+// A property object of one family: an index into the family's cache of T.
+//
+// It is plain (reads and writes go through the cache), in a batch update (a working
+// copy collects any number of changes into one index change at the outermost
+// EndUpdate) or in a batch initialisation (a working copy whose cache index is
+// adopted at the outermost EndInit or CancelInit, without history or notification).
+// A BeginUpdate or BeginInit while either batch is open nests into it.
+template <TdxCacheItem T>
+class TdxUndoableIndexBasedObject : public TdxIndexBasedObject,
+                                    private IdxBatchUpdateHandler,
+                                    private IdxBatchInitHandler {
+public:
+  // The value to change: the working copy during a batch, else a clone that this
+  // object releases.
+  class TInfoForModification {
+  public:
+    T& operator*() const { return *FInfo; }
+    T* operator->() const { return FInfo; }
+    bool IsDeferred() const { return FClone == nullptr; }
+
+  private:
+    friend class TdxUndoableIndexBasedObject;
+    explicit TInfoForModification(T& AWorkingCopy) : FInfo(&AWorkingCopy) {}
+    explicit TInfoForModification(std::unique_ptr<T> AClone) : FInfo(AClone.get()), FClone(std::move(AClone)) {}
+    T* FInfo;
+    std::unique_ptr<T> FClone;
+  };
+
+  // The index starts at 0, the family default.
+  explicit TdxUndoableIndexBasedObject(TdxCustomPieceTable* ADocumentModelPart)
+      : FDocumentModelPart(ADocumentModelPart) {
+    if (!ADocumentModelPart) TdxIndexBasedObjectExceptions::ThrowArgumentNull(u"DocumentModelPart");
+  }
+
+  TdxCustomPieceTable* GetDocumentModelPart() const override { return FDocumentModelPart; }
+  int32_t GetIndex() const override { return FIndex; }
+  // Nothing for the current index; otherwise OnIndexChanging, the switch, the change
+  // report for the owner's run range and OnIndexChanged, in this order.
+  void SetIndex(int32_t AIndex, const TdxDocumentModelChangeActions& AChangeActions) override {
+    if (AIndex == FIndex) return;
+    OnIndexChanging();
+    FIndex = AIndex;
+    ApplyChanges(AChangeActions);
+    OnIndexChanged();
+  }
+  // No history, no notification, no hooks: for owners initialising a fresh object.
+  void SetIndexInitial(int32_t AValue) { FIndex = AValue; }
+
+  TdxCustomDocumentModel* GetDocumentModel() const { return FDocumentModelPart->DocumentModel(); }
+  // The working copy during a batch, else the cached item.
+  const T& GetInfo() const {
+    const T* workingCopy = FBatchUpdateHelper ? FBatchUpdateHelper->DeferredNotifications() : nullptr;
+    return workingCopy ? *workingCopy : GetInfoCore();
+  }
+  const T& GetInfoCore() const { return GetCache(*GetDocumentModel()).GetItem(FIndex); }
+  TInfoForModification GetInfoForModification() const {
+    if (GetIsUpdateLocked()) return TInfoForModification(*FBatchUpdateHelper->DeferredNotifications());
+    return TInfoForModification(GetInfoCore().Clone());
+  }
+  int32_t GetInfoIndex(const T& AItem) const { return GetCache(*GetDocumentModel()).GetItemIndex(AItem); }
+  TdxBatchUpdateHelperT<T>* GetBatchUpdateHelper() const { return FBatchUpdateHelper.get(); }
+  bool GetIsUpdateLocked() const { return FBatchUpdateHelper && FBatchUpdateHelper->GetIsUpdateLocked(); }
+  bool GetIsDirectNotificationsEnabled() const {
+    return !FBatchUpdateHelper || FBatchUpdateHelper->GetIsDirectNotificationsEnabled();
+  }
+
+  // False, and nothing done, during a batch.
+  bool ReplaceInfo(const T& ANewValue, const TdxDocumentModelChangeActions& AChangeActions) {
+    return !GetIsUpdateLocked() && ReplaceInfoCore(ANewValue, AChangeActions);
+  }
+  bool ReplaceInfoCore(const T& ANewValue, const TdxDocumentModelChangeActions& AChangeActions) {
+    return ChangeIndex(GetInfoIndex(ANewValue), AChangeActions);
+  }
+  bool ChangeIndex(int32_t ANewIndex, const TdxDocumentModelChangeActions& AChangeActions) {
+    if (ANewIndex == FIndex) return false;
+    ChangeIndexCore(ANewIndex, AChangeActions);
+    return true;
+  }
+  // The source's index (of the same document) as one undoable change.
+  void CopyFrom(const TdxUndoableIndexBasedObject& ASource) {
+    if (!ChangeIndex(ASource.FIndex, GetBatchUpdateChangeActions())) NotifyFakeAssign();
+  }
+  void CopyFrom(const T& ASource) {
+    TInfoForModification info = GetInfoForModification();
+    info->CopyFrom(ASource);
+    if (!ReplaceInfo(*info, GetBatchUpdateChangeActions())) NotifyFakeAssign();
+  }
+  // The source's index without a history item (a new run taking its neighbour's
+  // formatting).
+  void CopyFromCore(const TdxUndoableIndexBasedObject& ASource) {
+    if (ASource.FIndex != FIndex) SetIndex(ASource.FIndex, GetBatchUpdateChangeActions());
+  }
+
+  void BeginUpdate() {
+    if (!FBatchUpdateHelper)
+      FBatchUpdateHelper = std::make_unique<TdxBatchUpdateHelperT<T>>(
+          static_cast<IdxBatchUpdateHandler*>(this), TdxBatchUpdateHelper::TLifetimeStrategy::FreeAfterTransaction);
+    FBatchUpdateHelper->BeginUpdate();
+  }
+  // The outermost EndUpdate and CancelUpdate release the helper from inside its call.
+  void EndUpdate() { OpenHelper().EndUpdate(); }
+  void CancelUpdate() { OpenHelper().CancelUpdate(); }
+  void BeginInit() {
+    if (!FBatchUpdateHelper)
+      FBatchUpdateHelper = std::make_unique<TdxBatchInitHelper<T>>(static_cast<IdxBatchInitHandler*>(this));
+    FBatchUpdateHelper->BeginUpdate();
+  }
+  void EndInit() { OpenHelper().EndUpdate(); }
+  void CancelInit() { OpenHelper().CancelUpdate(); }
+  void SuppressDirectNotifications() { OpenHelper().SuppressDirectNotifications(); }
+  void ResumeDirectNotifications() { OpenHelper().ResumeDirectNotifications(); }
+  void SuppressIndexRecalculationOnEndInit() { OpenHelper().SuppressIndexRecalculationOnEndInit(); }
+  void ResumeIndexRecalculationOnEndInit() { OpenHelper().ResumeIndexRecalculationOnEndInit(); }
+
+protected:
+  // Reports the actions for the owner's run range.
+  virtual void ApplyChanges(const TdxDocumentModelChangeActions& AChangeActions) = 0;
+  virtual std::unique_ptr<TdxIndexChangedHistoryItemCore> CreateIndexChangedHistoryItem() {
+    return std::make_unique<TdxIndexChangedHistoryItem>(FDocumentModelPart, *this);
+  }
+  // The family's cache in the document's current cache set.
+  virtual TdxUniqueItemsCache<T>& GetCache(TdxCustomDocumentModel& ADocumentModel) const = 0;
+  // An assignment that changed nothing: marked inside a batch, otherwise an empty
+  // document-model update that still runs the assignment hooks.
+  virtual void NotifyFakeAssign() {
+    if (GetIsUpdateLocked()) {
+      FBatchUpdateHelper->SetFakeAssignDetected(true);
+      return;
+    }
+    TdxCustomDocumentModel& model = *GetDocumentModel();
+    model.BeginUpdate();
+    TryFinally(
+        [this] {
+          OnBeginAssign();
+          OnEndAssign();
+        },
+        [&model] { model.EndUpdate(); });
+  }
+  virtual void OnFirstBeginUpdateCore() { FBatchUpdateHelper->SetDeferredNotifications(GetInfoCore().Clone()); }
+  virtual void OnIndexChanging() {}
+  virtual void OnIndexChanged() {}
+  // One history item at most, made outside the batch (its count is 0 by now).
+  virtual void OnLastEndUpdateCore() {
+    TryFinally(
+        [this] {
+          const bool changed = ReplaceInfo(*FBatchUpdateHelper->DeferredNotifications(), GetBatchUpdateChangeActions());
+          if (!changed && FBatchUpdateHelper->FakeAssignDetected()) NotifyFakeAssign();
+        },
+        [this] { FBatchUpdateHelper.reset(); });
+  }
+  virtual void OnLastCancelUpdateCore() { FBatchUpdateHelper.reset(); }
+  virtual void OnBeginAssign() {}
+  virtual void OnEndAssign() {}
+  // The actions of replacing a whole value.
+  virtual TdxDocumentModelChangeActions GetBatchUpdateChangeActions() const = 0;
+  // The only path that records history. The model's update and OnEndAssign close
+  // whatever happens; an item added before a failure stays in the history.
+  virtual void ChangeIndexCore(int32_t ANewIndex, const TdxDocumentModelChangeActions& AChangeActions) {
+    TdxCustomDocumentModel& model = *GetDocumentModel();
+    model.BeginUpdate();
+    TryFinally(
+        [&] {
+          OnBeginAssign();
+          TryFinally([&] { RecordIndexChange(model, ANewIndex, AChangeActions); }, [this] { OnEndAssign(); });
+        },
+        [&model] { model.EndUpdate(); });
+  }
+
+private:
+  TdxBatchUpdateHelperT<T>& OpenHelper() const {
+    if (!FBatchUpdateHelper) TdxIndexBasedObjectExceptions::ThrowInternalError();
+    return *FBatchUpdateHelper;
+  }
+  void RecordIndexChange(TdxCustomDocumentModel& AModel, int32_t ANewIndex,
+                         const TdxDocumentModelChangeActions& AChangeActions) {
+    std::unique_ptr<TdxIndexChangedHistoryItemCore> item = CreateIndexChangedHistoryItem();
+    item->SetOldIndex(FIndex);
+    item->SetNewIndex(ANewIndex);
+    item->SetChangeActions(AChangeActions);
+    AModel.AddHistoryItem(std::move(item))->Execute();
+  }
+  // Batch initialisation adopts the collected value directly, when allowed.
+  void EndInitCore() {
+    TryFinally(
+        [this] {
+          if (FBatchUpdateHelper->GetIsIndexRecalculationOnEndInitEnabled())
+            FIndex = GetInfoIndex(*FBatchUpdateHelper->DeferredNotifications());
+        },
+        [this] { FBatchUpdateHelper.reset(); });
+  }
+
+  void OnFirstBeginUpdate() override { OnFirstBeginUpdateCore(); }
+  void OnBeginUpdate() override {}
+  void OnEndUpdate() override {}
+  void OnLastEndUpdate() override { OnLastEndUpdateCore(); }
+  void OnCancelUpdate() override {}
+  void OnLastCancelUpdate() override { OnLastCancelUpdateCore(); }
+
+  void OnFirstBeginInit() override { FBatchUpdateHelper->SetDeferredNotifications(GetInfoCore().Clone()); }
+  void OnBeginInit() override {}
+  void OnEndInit() override {}
+  void OnLastEndInit() override { EndInitCore(); }
+  void OnCancelInit() override {}
+  void OnLastCancelInit() override { EndInitCore(); }
+
+  TdxCustomPieceTable* FDocumentModelPart;
+  int32_t FIndex = 0;
+  std::unique_ptr<TdxBatchUpdateHelperT<T>> FBatchUpdateHelper;
+};
+
+// Start and End: the first and last run index a change touches; -1, none.
+class TdxObtainAffectedRangeEventArgs : public TdxEventArgs {
+public:
+  int32_t Start() const { return FStart; }
+  void SetStart(int32_t AValue) { FStart = AValue; }
+  int32_t End() const { return FEnd; }
+  void SetEnd(int32_t AValue) { FEnd = AValue; }
+
+private:
+  int32_t FStart = -1;
+  int32_t FEnd = -1;
+};
+
+// Sender = the property object.
+using TdxObtainAffectedRangeEvent =
+    TdxMulticastEvent<TdxIndexBasedObject* /*ASender*/, TdxObtainAffectedRangeEventArgs& /*E*/>;
+
+// An owner that names the runs its properties' changes touch (a text run names itself).
+class IdxObtainAffectedRangeListener {
+public:
+  virtual ~IdxObtainAffectedRangeListener() = default;
+  virtual void NotifyObtainAffectedRange(TdxObtainAffectedRangeEventArgs& E) = 0;
+};
+
+// The property object the families derive from: one setter pattern and the change
+// report for the owner's run range.
+template <TdxCacheItem T>
+class TzaDiveDizuIndexBasedObject : public TdxUndoableIndexBasedObject<T> {
+public:
+  using TdxUndoableIndexBasedObject<T>::TdxUndoableIndexBasedObject;
+  ~TzaDiveDizuIndexBasedObject() override { FOnObtainAffectedRange.Clear(); }
+
+  TdxObtainAffectedRangeEvent& OnObtainAffectedRange() { return FOnObtainAffectedRange; }
+
+  // ASetter(item, value) changes one item and answers the property's change actions.
+  // During a batch it changes the working copy and its actions are dropped (the batch
+  // reports its own); otherwise it changes a clone of the cached item, which is then
+  // looked up, so an unchanged value records nothing.
+  template <class TValue, class TSetter>
+  void SetPropertyValue(TSetter&& ASetter, const TValue& AValue) {
+    if (!CanSetPropertyValue()) return;
+    if (this->GetIsUpdateLocked()) {
+      ASetter(*this->GetBatchUpdateHelper()->DeferredNotifications(), AValue);
+      return;
+    }
+    const std::unique_ptr<T> info = this->GetInfoCore().Clone();
+    const TdxDocumentModelChangeActions actions = ASetter(*info, AValue);
+    this->ReplaceInfoCore(*info, actions);
+  }
+
+protected:
+  // The owner's listener, when direct notifications are enabled, else the
+  // subscribers fill the range; nothing is reported while it stays empty.
+  void ApplyChanges(const TdxDocumentModelChangeActions& AChangeActions) override {
+    TdxObtainAffectedRangeEventArgs args;
+    IdxObtainAffectedRangeListener* listener = GetObtainAffectedRangeListener();
+    if (listener && this->GetIsDirectNotificationsEnabled())
+      listener->NotifyObtainAffectedRange(args);
+    else
+      RaiseObtainAffectedRange(args);
+    if (args.Start() >= 0) this->GetDocumentModelPart()->ApplyChangesCore(AChangeActions, args.Start(), args.End());
+  }
+  virtual bool CanSetPropertyValue() const { return true; }
+  virtual void RaiseObtainAffectedRange(TdxObtainAffectedRangeEventArgs& E) {
+    if (!FOnObtainAffectedRange.Empty()) FOnObtainAffectedRange.Invoke(this, E);
+  }
+  virtual IdxObtainAffectedRangeListener* GetObtainAffectedRangeListener() const { return nullptr; }
+
+private:
+  TdxObtainAffectedRangeEvent FOnObtainAffectedRange;
+};
+
+// A formatting object: an info record plus the use mask that says which of its
+// values are set. The family default objects share their info with the info cache
+// (SetInfo); changing a shared info raises the internal error.
+template <class TInfo, class TOptions>
+class TdxIndexBasedObjectT {
+public:
+  // A clone of AInfo when given, else no info until SetInfo.
+  TdxIndexBasedObjectT(TdxCustomDocumentModel* ADocumentModel, const TOptions& AOptions, const TInfo* AInfo)
+      : FOwnedInfo(AInfo ? AInfo->Clone() : nullptr),
+        FInfo(FOwnedInfo.get()),
+        FOptions(AOptions),
+        FDocumentModel(ADocumentModel) {}
+  TdxIndexBasedObjectT(const TdxIndexBasedObjectT&) = delete;
+  TdxIndexBasedObjectT& operator=(const TdxIndexBasedObjectT&) = delete;
+  virtual ~TdxIndexBasedObjectT() = default;
+
+  const TInfo& Info() const { return *FInfo; }
+  const TOptions& Options() const { return FOptions; }
+  TdxCustomDocumentModel* DocumentModel() const { return FDocumentModel; }
+
+  // Refers to AInfo itself, which stays its owner's.
+  void SetInfo(const TInfo* AInfo) {
+    FOwnedInfo.reset();
+    FInfo = AInfo;
+  }
+  void ReplaceInfo(const TInfo& ANewInfo) {
+    if (&ANewInfo != FInfo) MutableInfo().CopyFrom(ANewInfo);
+  }
+  void ReplaceInfo(const TInfo& ANewInfo, const TOptions& ANewOptions) {
+    FOptions = ANewOptions;
+    ReplaceInfo(ANewInfo);
+  }
+  // Options first, then the info values.
+  void CopyFromCore(const TInfo& ANewInfo, const TOptions& ANewOptions) { ReplaceInfo(ANewInfo, ANewOptions); }
+  void CopyFrom(const TdxIndexBasedObjectT& ASource) { CopyFromCore(*ASource.FInfo, ASource.FOptions); }
+  // Value equality of info and use mask; across documents the family decides.
+  bool Equals(const TdxIndexBasedObjectT& AObj) const {
+    if (FDocumentModel != AObj.FDocumentModel) return PropertyEquals(AObj);
+    return FInfo->Equals(*AObj.FInfo) && FOptions == AObj.FOptions;
+  }
+  virtual bool CanSetPropertyValue() const { return true; }
+
+protected:
+  virtual bool PropertyEquals(const TdxIndexBasedObjectT& AOther) const = 0;
+  TInfo& MutableInfo() {
+    if (!FOwnedInfo) TdxIndexBasedObjectExceptions::ThrowInternalError();
+    return *FOwnedInfo;
+  }
+  TOptions& MutableOptions() { return FOptions; }
+
+private:
+  std::unique_ptr<TInfo> FOwnedInfo;
+  const TInfo* FInfo;
+  TOptions FOptions;
+  TdxCustomDocumentModel* FDocumentModel;
+};
+
+template <class TInfo, class TOptions>
+class TdxIndexBasedObjectB : public TdxIndexBasedObjectT<TInfo, TOptions> {
+public:
+  TdxIndexBasedObjectB(TdxCustomPieceTable* APieceTable, const TOptions& AOptions, const TInfo* AInfo,
+                       TdxCustomDocumentModel* ADocumentModel)
+      : TdxIndexBasedObjectT<TInfo, TOptions>(ADocumentModel, AOptions, AInfo), FPieceTable(APieceTable) {}
+
+  TdxCustomPieceTable* PieceTable() const { return FPieceTable; }
+
+private:
+  TdxCustomPieceTable* FPieceTable;
+};
+
+// An effective value being assembled from several levels: an owned info and the use
+// bits of what is set so far.
+template <class TInfo, class TOptions>
+class TdxMergedProperties {
+public:
+  // A default info, nothing set.
+  TdxMergedProperties() : FInfo(std::make_unique<TInfo>()) {}
+  TdxMergedProperties(const TInfo& AInfo, const TOptions& AOptions) : FInfo(AInfo.Clone()), FOptions(AOptions) {}
+  TdxMergedProperties(const TdxMergedProperties& AOther) : TdxMergedProperties(*AOther.FInfo, AOther.FOptions) {}
+  TdxMergedProperties& operator=(const TdxMergedProperties&) = delete;
+  virtual ~TdxMergedProperties() = default;
+
+  const TInfo& Info() const { return *FInfo; }
+  TInfo& Info() { return *FInfo; }
+  const TOptions& Options() const { return FOptions; }
+  TOptions& Options() { return FOptions; }
+
+private:
+  std::unique_ptr<TInfo> FInfo;
+  TOptions FOptions;
+};

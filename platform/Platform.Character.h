@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Language identifiers are the Windows ones that dictionaries and documents store
+// (1029 Czech, 1033 English (United States)). 0, 1024 and 2048 stand for the
+// default language; 127 is the language-neutral (invariant) one.
+using TdxLanguageId = uint32_t;
+inline constexpr TdxLanguageId InvariantLanguage = 0x7F;
+
+// The language the program runs in: from the platform's locale at start-up
+// (English (United States) when the locale names none), replaceable as a setting.
+TdxLanguageId GetDefaultLanguage();
+void SetDefaultLanguage(TdxLanguageId ALanguage);
+// 0, 1024 and 2048 become the default language; every other value stays.
+TdxLanguageId ResolveLanguage(TdxLanguageId ALanguage);
+// The locale name of a language ("cs_CZ"), empty for the invariant language.
+std::string LanguageLocaleName(TdxLanguageId ALanguage);
+
+// Character classes and case mapping of UTF-16 text, one code unit at a time as
+// the engine's word rules use them; a lone surrogate is of no class.
+class TdxCharacter {
+public:
+  static bool IsLetter(char16_t AChar);
+  // A decimal digit of any script (the Unicode Nd category).
+  static bool IsDigit(char16_t AChar);
+  static bool IsLetterOrDigit(char16_t AChar) { return IsLetter(AChar) || IsDigit(AChar); }
+  static bool IsUpper(char16_t AChar);
+  static bool IsLower(char16_t AChar);
+  // U+0009..U+000D, U+0020, U+0085, U+00A0 and the space, line and paragraph separators.
+  static bool IsWhiteSpace(char16_t AChar);
+
+  // One character in the language's case; unchanged when the mapping is not a
+  // single code unit (the sharp s has no one-character capital).
+  static char16_t ToUpper(char16_t AChar, TdxLanguageId ALanguage);
+  static char16_t ToLower(char16_t AChar, TdxLanguageId ALanguage);
+  static std::u16string UpperCase(std::u16string_view AText, TdxLanguageId ALanguage);
+  static std::u16string LowerCase(std::u16string_view AText, TdxLanguageId ALanguage);
+
+  // The language's linguistic order, ignoring case: negative, 0 or positive.
+  static int CompareText(std::u16string_view A, std::u16string_view B, TdxLanguageId ALanguage);
+  static bool SameText(std::u16string_view A, std::u16string_view B, TdxLanguageId ALanguage) {
+    return CompareText(A, B, ALanguage) == 0;
+  }
+};
+
+// Font names are keyed upper-cased, one code unit to one (the simple mapping),
+// as the font tables of documents compare them: the same in every language,
+// so that a document and the font caches agree on which names are one font.
+char16_t FontNameUpperChar(char16_t ACharacter);
+std::u16string FontNameUpperCase(std::u16string_view AName);
+inline bool SameFontName(std::u16string_view A, std::u16string_view B) {
+  if (A.size() != B.size()) return false;
+  for (size_t i = 0; i < A.size(); ++i)
+    if (A[i] != B[i] && FontNameUpperChar(A[i]) != FontNameUpperChar(B[i])) return false;
+  return true;
+}

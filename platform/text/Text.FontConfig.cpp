@@ -1,0 +1,229 @@
+// Installed faces, family resolution and matching on fontconfig.
+#include "platform/Platform.Unicode.h"
+#include "platform/text/Text.Internal.h"
+
+
+#include <algorithm>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace velmo::text {
+namespace {
+
+// The configuration (FONTCONFIG_FILE honoured) is loaded on first use and
+// queried under one lock.
+std::mutex& FontconfigLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+struct TPatternRelease {
+  void operator()(FcPattern* APattern) const { FcPatternDestroy(APattern); }
+};
+using TPatternPtr = std::unique_ptr<FcPattern, TPatternRelease>;
+struct TFontSetRelease {
+  void operator()(FcFontSet* ASet) const { FcFontSetDestroy(ASet); }
+};
+using TFontSetPtr = std::unique_ptr<FcFontSet, TFontSetRelease>;
+
+// Names documents commonly ask for. Where the configuration binds one to an
+// installed family it is listed as a family of its own, as on the desktops
+// those documents come from.
+constexpr std::u16string_view DocumentFamilyNames[] = {
+    u"Arial",     u"Calibri", u"Cambria",     u"Courier New", u"Georgia",         u"GulimChe", u"Microsoft Sans Serif",
+    u"MS Mincho", u"MS Song", u"New MingLiU", u"Tahoma",      u"Times New Roman", u"Verdana",
+};
+
+std::u16string StringOf(const FcChar8* AValue) { return Utf8ToUtf16(reinterpret_cast<const char*>(AValue)); }
+std::string Utf8Of(std::u16string_view AValue) { return Utf16ToUtf8(AValue); }
+const FcChar8* FcText(const std::string& AValue) { return reinterpret_cast<const FcChar8*>(AValue.c_str()); }
+
+bool GetBool(FcPattern* APattern, const char* AObject) {
+  FcBool value = FcFalse;
+  return FcPatternGetBool(APattern, AObject, 0, &value) == FcResultMatch && value;
+}
+
+int GetInteger(FcPattern* APattern, const char* AObject, int ADefault) {
+  int value = ADefault;
+  FcPatternGetInteger(APattern, AObject, 0, &value);
+  return value;
+}
+
+// Outline faces in an sfnt container (TrueType or CFF): what FreeType gives
+// tables for and HarfBuzz shapes.
+bool IsOutlineSfnt(FcPattern* APattern) {
+  FcChar8* format = nullptr;
+  if (!GetBool(APattern, FC_OUTLINE) || FcPatternGetString(APattern, FC_FONTFORMAT, 0, &format) != FcResultMatch)
+    return false;
+  const std::string_view name(reinterpret_cast<const char*>(format));
+  return name == "TrueType" || name == "CFF";
+}
+
+TdxFontFace FaceOf(FcPattern* APattern) {
+  TdxFontFace face;
+  double weight = FC_WEIGHT_REGULAR;
+  FcPatternGetDouble(APattern, FC_WEIGHT, 0, &weight);
+  face.Weight = static_cast<int32_t>(FcWeightToOpenTypeDouble(weight));
+  face.Italic = GetInteger(APattern, FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN;
+  face.TrueType = IsOutlineSfnt(APattern);
+  face.Symbol = GetBool(APattern, FC_SYMBOL);
+  face.FixedPitch = GetInteger(APattern, FC_SPACING, FC_PROPORTIONAL) >= FC_MONO;
+  return face;
+}
+
+std::vector<std::u16string> FamiliesOf(FcPattern* APattern) {
+  std::vector<std::u16string> families;
+  FcChar8* family = nullptr;
+  for (int i = 0; FcPatternGetString(APattern, FC_FAMILY, i, &family) == FcResultMatch; ++i)
+    families.push_back(StringOf(family));
+  return families;
+}
+
+struct TFaceRecord {
+  std::vector<std::u16string> Families;
+  TdxFontFace Face;
+};
+
+// The installed faces, read once: fonts installed while the program runs are
+// not seen, as the installed-font scan runs once.
+class TInstalledFaces {
+public:
+  static const TInstalledFaces& Get() {
+    static const TInstalledFaces faces;
+    return faces;
+  }
+
+  const std::vector<TFaceRecord>& Faces() const { return FFaces; }
+
+  // The spelling of an installed outline family, letter case ignored.
+  std::optional<std::u16string> FindOutlineFamily(std::u16string_view AName) const {
+    const auto found = FOutlineFamilies.find(FontNameUpperCase(AName));
+    if (found == FOutlineFamilies.end()) return std::nullopt;
+    return found->second;
+  }
+
+private:
+  TInstalledFaces() {
+    std::lock_guard lock(FontconfigLock());
+    TPatternPtr pattern(FcPatternCreate());
+    FcObjectSet* objects =
+        FcObjectSetBuild(FC_FAMILY, FC_WEIGHT, FC_SLANT, FC_SPACING, FC_SYMBOL, FC_OUTLINE, FC_FONTFORMAT, nullptr);
+    TFontSetPtr set(FcFontList(nullptr, pattern.get(), objects));
+    FcObjectSetDestroy(objects);
+    for (int i = 0; set && i < set->nfont; ++i) Add(set->fonts[i]);
+  }
+
+  void Add(FcPattern* APattern) {
+    TFaceRecord record{FamiliesOf(APattern), FaceOf(APattern)};
+    if (record.Face.TrueType)
+      for (const auto& family : record.Families) FOutlineFamilies.try_emplace(FontNameUpperCase(family), family);
+    FFaces.push_back(std::move(record));
+  }
+
+  std::vector<TFaceRecord> FFaces;
+  std::unordered_map<std::u16string, std::u16string> FOutlineFamilies;
+};
+
+// The installed outline family a name stands for: the family itself, or the
+// first installed family the configuration binds to it strongly (an alias).
+// Weakly bound families are the configuration's generic fallbacks, which
+// stand in for any name and so resolve none.
+std::u16string ResolveFamily(std::u16string_view AName) {
+  const auto& installed = TInstalledFaces::Get();
+  if (auto family = installed.FindOutlineFamily(AName)) return *family;
+  TPatternPtr pattern(FcPatternCreate());
+  FcPatternAddString(pattern.get(), FC_FAMILY, FcText(Utf8Of(AName)));
+  {
+    std::lock_guard lock(FontconfigLock());
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+  }
+  FcValue value;
+  FcValueBinding binding;
+  for (int i = 1; FcPatternGetWithBinding(pattern.get(), FC_FAMILY, i, &value, &binding) == FcResultMatch; ++i) {
+    if (binding == FcValueBindingWeak || value.type != FcTypeString) continue;
+    if (auto family = installed.FindOutlineFamily(StringOf(value.u.s))) return *family;
+  }
+  return {};
+}
+
+void AppendFacesOf(std::u16string_view AFamily, std::u16string_view AListedAs, std::vector<TdxFontFace>& AFaces) {
+  const std::u16string key = FontNameUpperCase(AFamily);
+  for (const auto& record : TInstalledFaces::Get().Faces()) {
+    const bool member = std::any_of(record.Families.begin(), record.Families.end(),
+                                    [&](const std::u16string& AName) { return FontNameUpperCase(AName) == key; });
+    if (!member) continue;
+    AFaces.push_back(record.Face);
+    AFaces.back().FamilyName = AListedAs;
+  }
+}
+
+TPatternPtr MatchPattern(std::u16string_view AFamily, const TdxFontRequest& ARequest) {
+  TPatternPtr pattern(FcPatternCreate());
+  FcPatternAddString(pattern.get(), FC_FAMILY, FcText(Utf8Of(AFamily)));
+  FcPatternAddDouble(pattern.get(), FC_WEIGHT, FcWeightFromOpenTypeDouble(ARequest.Weight));
+  FcPatternAddInteger(pattern.get(), FC_SLANT, ARequest.Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(pattern.get(), FC_OUTLINE, FcTrue);
+  FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
+  return pattern;
+}
+
+// The best match, or, when that is no outline sfnt face, the best one that is.
+TPatternPtr BestOutlineFace(FcPattern* APattern) {
+  FcResult result;
+  TPatternPtr match(FcFontMatch(nullptr, APattern, &result));
+  if (match && IsOutlineSfnt(match.get())) return match;
+  TFontSetPtr sorted(FcFontSort(nullptr, APattern, FcFalse, nullptr, &result));
+  for (int i = 0; sorted && i < sorted->nfont; ++i)
+    if (IsOutlineSfnt(sorted->fonts[i])) return TPatternPtr(FcFontRenderPrepare(nullptr, APattern, sorted->fonts[i]));
+  return nullptr;
+}
+
+}  // namespace
+
+void LoadInstalledFaces() { TInstalledFaces::Get(); }
+
+bool MatchFace(const TdxFontRequest& ARequest, TMatchedFace& AFace) {
+  const std::u16string resolved = ResolveFamily(ARequest.FaceName);
+  std::lock_guard lock(FontconfigLock());
+  TPatternPtr pattern = MatchPattern(resolved.empty() ? std::u16string_view(ARequest.FaceName) : resolved, ARequest);
+  TPatternPtr match = BestOutlineFace(pattern.get());
+  FcChar8* file = nullptr;
+  FcCharSet* coverage = nullptr;
+  if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return false;
+  AFace.Path = reinterpret_cast<const char*>(file);
+  AFace.Index = GetInteger(match.get(), FC_INDEX, 0);
+  AFace.FaceName = resolved.empty() ? FamiliesOf(match.get()).front() : ARequest.FaceName;
+  if (FcPatternGetCharSet(match.get(), FC_CHARSET, 0, &coverage) == FcResultMatch)
+    AFace.Coverage.reset(FcCharSetCopy(coverage));
+  return true;
+}
+
+}  // namespace velmo::text
+
+using namespace velmo::text;
+
+std::vector<TdxFontFace> EnumFontFaces() {
+  std::vector<TdxFontFace> faces;
+  const auto& installed = TInstalledFaces::Get();
+  for (const auto& record : installed.Faces())
+    for (const auto& family : record.Families) {
+      faces.push_back(record.Face);
+      faces.back().FamilyName = family;
+    }
+  for (std::u16string_view name : DocumentFamilyNames) {
+    if (installed.FindOutlineFamily(name)) continue;
+    const std::u16string resolved = ResolveFamily(name);
+    if (!resolved.empty()) AppendFacesOf(resolved, name, faces);
+  }
+  return faces;
+}
+
+std::vector<TdxFontFace> EnumFontFaces(std::u16string_view AFamilyName) {
+  std::vector<TdxFontFace> faces;
+  const std::u16string resolved = ResolveFamily(AFamilyName);
+  AppendFacesOf(resolved.empty() ? AFamilyName : std::u16string_view(resolved), AFamilyName, faces);
+  return faces;
+}

@@ -1,0 +1,607 @@
+#pragma once
+
+#include "platform/Platform.Character.h"
+#include "platform/Platform.EnumSet.h"
+#include "platform/Platform.MulticastEvent.h"
+#include "platform/Platform.ResourceStrings.h"
+#include "spelling/dxSpellCheckerAlgorithms.h"
+#include "spelling/dxSpellCheckerCore.h"
+#include "spelling/dxSpellCheckerUtils.h"
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+class TdxCustomSpellChecker;
+class TdxCustomSpellCheckerDictionary;
+class TdxSpellCheckerSuggestionBuilder;
+class TdxSpellCheckerSuggestionList;
+class TdxEncoding;
+
+// The base of the objects a spell checker owns.
+class TdxSpellCheckerPersistent {
+public:
+  explicit TdxSpellCheckerPersistent(TdxCustomSpellChecker* ASpellChecker) : FSpellChecker(ASpellChecker) {}
+  virtual ~TdxSpellCheckerPersistent() = default;
+  TdxCustomSpellChecker* SpellChecker() const { return FSpellChecker; }
+
+protected:
+  TdxCustomSpellChecker* FSpellChecker;
+};
+
+// Word list
+
+// A case-insensitive hash set of words, optionally indexed by the primary Double
+// Metaphone code. Every operation takes the list's lock, so one list may be read
+// and changed from several threads.
+class TdxSpellCheckerWordList {
+public:
+  static constexpr int32_t MaxHashedLength = 256;
+
+  TdxSpellCheckerWordList(TdxLanguageId ALangID, int32_t ATableSize);
+  ~TdxSpellCheckerWordList();
+  TdxSpellCheckerWordList(const TdxSpellCheckerWordList&) = delete;
+  TdxSpellCheckerWordList& operator=(const TdxSpellCheckerWordList&) = delete;
+
+  // An empty string is ignored; a word equal to a stored one ignoring case is not
+  // added again (with FindMostValidCapitalizationInDuplicates it may respell it).
+  void Add(std::u16string_view S);
+  void Clear();
+  bool Find(std::u16string_view S) const;
+  // The stored spelling of the word equal to S ignoring case; false when there is none.
+  bool FindWord(std::u16string_view S, std::u16string& AStoredWord) const;
+  void LoadFromStrings(const std::vector<std::u16string>& AStrings);
+  // Every word: buckets in index order, each chain in insertion order.
+  void SaveToStrings(std::vector<std::u16string>& AStrings) const;
+  void PopulateMetaphoneSuggestions(TdxSpellCheckerSuggestionBuilder* ABuilder, const std::u16string& AWord);
+
+  int32_t Count() const;
+  TdxLanguageId LangID() const;
+  void SetLangID(TdxLanguageId AValue);
+  bool UseDoubleMetaphone() const;
+  void SetUseDoubleMetaphone(bool AValue);
+  bool FindMostValidCapitalizationInDuplicates() const;
+  void SetFindMostValidCapitalizationInDuplicates(bool AValue);
+
+private:
+  struct TWordEntry;
+  struct TEntryDeleter {
+    void operator()(TWordEntry* AEntry) const;
+  };
+  static TWordEntry* NewEntry(std::u16string_view S);
+
+  uint32_t Bucket(std::u16string_view S) const;
+  bool IsEqual(const TWordEntry& AEntry, std::u16string_view S) const;
+  TWordEntry* FindEntry(std::u16string_view S) const;
+  uint16_t MetaphoneIndex(std::u16string_view S);
+  void LinkMetaphone(TWordEntry* AEntry);
+  bool ShouldRespell(std::u16string_view AStored, std::u16string_view S) const;
+  void FreeEntries();
+
+  mutable std::recursive_mutex FLock;
+  std::vector<TWordEntry*> FTable;
+  int32_t FTableSize;
+  int32_t FCount = 0;
+  TdxLanguageId FLangID;
+  bool FFindMostValidCapitalizationInDuplicates = false;
+  bool FUseDoubleMetaphone = false;
+  std::unique_ptr<TdxDoubleMetaphone> FMetaphone;
+  std::vector<TWordEntry*> FMetaphoneTable;  // 65536 chain heads while Double Metaphone is used
+  std::vector<TWordEntry*> FMetaphoneTails;
+};
+
+// Dictionaries
+
+enum class TdxSpellCheckerDictionaryLoadMode : uint8_t { dlmDefault, dlmDirectLoad, dlmThreadedLoad };
+enum class TdxThreadPriority : uint8_t { tpIdle, tpLowest, tpLower, tpNormal, tpHigher, tpHighest, tpTimeCritical };
+
+// Loads one dictionary off the user-interface thread. Its events and the end of
+// the load are handed to the user-interface thread.
+class TdxDictionaryLoadThread {
+public:
+  TdxDictionaryLoadThread(TdxCustomSpellCheckerDictionary* ADictionary, TdxThreadPriority APriority);
+  // Tells the thread to stop and waits for it.
+  ~TdxDictionaryLoadThread();
+  TdxDictionaryLoadThread(const TdxDictionaryLoadThread&) = delete;
+  TdxDictionaryLoadThread& operator=(const TdxDictionaryLoadThread&) = delete;
+
+  void Terminate() { FTerminated = true; }
+  bool Terminated() const { return FTerminated; }
+  // The load has ended (its termination handler may still be pending).
+  bool Finished() const { return FFinished; }
+  // Waits until the thread has ended; on the user-interface thread it runs the
+  // work the thread hands over meanwhile.
+  void WaitFor();
+
+private:
+  void Execute();
+  void Run(TdxThreadPriority APriority);
+
+  TdxCustomSpellCheckerDictionary* FDictionary;
+  std::atomic<bool> FTerminated{false};
+  std::atomic<bool> FFinished{false};
+  std::atomic<bool> FExited{false};
+  std::thread FThread;
+};
+
+// Dictionaries finish their work (a running load, the unload that saves a user
+// word list) before they are freed; their owners hold them with this deleter.
+struct TdxSpellCheckerDictionaryDeleter {
+  void operator()(TdxCustomSpellCheckerDictionary* ADictionary) const;
+};
+using TdxSpellCheckerDictionaryPtr = std::unique_ptr<TdxCustomSpellCheckerDictionary, TdxSpellCheckerDictionaryDeleter>;
+
+template <class TDictionary>
+std::unique_ptr<TDictionary, TdxSpellCheckerDictionaryDeleter> MakeSpellCheckerDictionary(
+    TdxCustomSpellChecker* ASpellChecker) {
+  return std::unique_ptr<TDictionary, TdxSpellCheckerDictionaryDeleter>(new TDictionary(ASpellChecker));
+}
+
+// The base of every dictionary: enabling, language, code page, loading directly
+// or on a load thread, events and the suggestion time budget.
+class TdxCustomSpellCheckerDictionary : public TdxSpellCheckerPersistent {
+  friend class TdxDictionaryLoadThread;
+  friend struct TdxSpellCheckerDictionaryDeleter;
+
+public:
+  using TLoadingEvent = TdxMulticastEvent<TdxCustomSpellCheckerDictionary*, bool&>;
+  using TLoadedEvent = TdxMulticastEvent<TdxCustomSpellCheckerDictionary*>;
+
+  explicit TdxCustomSpellCheckerDictionary(TdxCustomSpellChecker* ASpellChecker);
+
+  virtual std::u16string ClassName() const { return u"TdxCustomSpellCheckerDictionary"; }
+  // The settings of another dictionary; nothing is reloaded.
+  virtual void Assign(const TdxCustomSpellCheckerDictionary& ASource);
+
+  void Load(TdxSpellCheckerDictionaryLoadMode AMode = TdxSpellCheckerDictionaryLoadMode::dlmDefault);
+  void Unload();
+  void Clear();
+  void Activate() { DoActivate(); }
+  void Reload();
+  void Terminate() { FTerminated = true; }
+  bool LoadingTerminated() const;
+  void Update();
+
+  const std::u16string& Alphabet() const { return FAlphabet; }
+  void SetAlphabet(const std::u16string& AValue) { FAlphabet = AValue; }
+  int32_t CodePage() const { return FCodePage; }
+  void SetCodePage(int32_t AValue);
+  bool Enabled() const { return FEnabled; }
+  void SetEnabled(bool AValue);
+  TdxLanguageId Language() const { return FLanguage; }
+  void SetLanguage(TdxLanguageId AValue);
+  uint32_t Timeout() const { return FTimeout; }
+  void SetTimeout(uint32_t AValue) { FTimeout = AValue; }
+  bool Loaded() const { return FLoaded; }
+  bool Active() const { return Loaded() && Enabled(); }
+  bool IsEnglishLanguage() const { return (ResolveLanguage(FLanguage) & 0x3FF) == 9; }
+  const TdxDictionaryLoadThread* LoadThread() const { return FLoadThread.get(); }
+
+  TLoadingEvent OnLoading;
+  TLoadedEvent OnLoaded;
+
+  virtual bool CanUseDoubleMetaphone() const { return false; }
+  virtual std::unique_ptr<TdxSpellCheckerSuggestionBuilder> CreateSuggestionBuilder();
+  virtual std::u16string GetActiveAlphabet() const;
+  virtual std::u16string GetDisplayName() const;
+  virtual void PopulateCapitalizationSuggestions(TdxSpellCheckerSuggestionBuilder*, const std::u16string&) {}
+  virtual void PopulateMetaphoneSuggestions(TdxSpellCheckerSuggestionBuilder*, const std::u16string&) {}
+  virtual void UpdateUsingMetaphone() {}
+  // The characters besides letters and digits that belong to this dictionary's words.
+  virtual void UpdateWordChars(std::u16string&) {}
+  // The only question asked of a dictionary when a word is judged.
+  virtual bool HasWord(const std::u16string&) { return false; }
+
+protected:
+  // The destructor of a derived class cannot reach it through virtual calls, so
+  // the deleter runs the unload first (BeforeDestruction).
+  ~TdxCustomSpellCheckerDictionary() override;
+
+  virtual void AfterLoad() {}
+  virtual void BeforeLoad() {}
+  virtual bool CanLoad() const;
+  virtual void Cleanup() {}
+  virtual void DirectLoad();
+  virtual void DoActivate();
+  virtual bool DoLoad() { return false; }
+  virtual void DoLoadedEvent();
+  virtual bool DoLoadingEvent();
+  virtual bool DoUnload() { return true; }
+  virtual bool ExecuteLoad();
+  virtual void FreeContent() {}
+  virtual void InitializeContent() {}
+  virtual void LanguageChanged() {}
+  virtual void LoadingComplete();
+  virtual void LoadUsingThread();
+  virtual void ThreadDone();
+
+  // Ends a running load and unloads; a failure is reported, since no caller can take it.
+  void BeforeDestruction();
+  void SetLoaded(bool AValue) { FLoaded = AValue; }
+
+private:
+  void FreeLoadThread();
+
+  std::u16string FAlphabet;
+  int32_t FCodePage = 0;
+  bool FEnabled = true;
+  TdxLanguageId FLanguage;
+  uint32_t FTimeout = 250;
+  std::atomic<bool> FLoaded{false};
+  std::atomic<bool> FTerminated{false};
+  std::unique_ptr<TdxDictionaryLoadThread> FLoadThread;
+};
+
+// A dictionary that is a word list.
+class TdxSpellCheckerDictionary : public TdxCustomSpellCheckerDictionary {
+public:
+  static constexpr int32_t WordListTableSize = 269683;
+
+  explicit TdxSpellCheckerDictionary(TdxCustomSpellChecker* ASpellChecker);
+
+  std::u16string ClassName() const override { return u"TdxSpellCheckerDictionary"; }
+  void Assign(const TdxCustomSpellCheckerDictionary& ASource) override;
+
+  bool CheckCapitalization() const { return FCheckCapitalization; }
+  void SetCheckCapitalization(bool AValue);
+  int32_t WordCount() const { return FWords ? FWords->Count() : 0; }
+  TdxSpellCheckerWordList* Words() const { return FWords.get(); }
+
+  bool HasWord(const std::u16string& AWord) override;
+  bool CanUseDoubleMetaphone() const override { return FWords && FWords->UseDoubleMetaphone(); }
+  void PopulateCapitalizationSuggestions(TdxSpellCheckerSuggestionBuilder* ABuilder, const std::u16string& AWord) override;
+  void PopulateMetaphoneSuggestions(TdxSpellCheckerSuggestionBuilder* ABuilder, const std::u16string& AWord) override;
+  void UpdateUsingMetaphone() override;
+  virtual bool IsCorrectCapitalization(const std::u16string& AWord, const std::u16string& ADictionaryWord) const;
+
+protected:
+  ~TdxSpellCheckerDictionary() override = default;
+  void Cleanup() override;
+  bool DoUnload() override;
+  void FreeContent() override { FWords.reset(); }
+  void InitializeContent() override;
+  void LanguageChanged() override;
+
+  std::unique_ptr<TdxSpellCheckerWordList> FWords;
+
+private:
+  bool FCheckCapitalization = false;
+};
+
+enum class TdxUserSpellCheckerDictionaryOption : uint8_t { udFileMustExist, udSaveOnUnload };
+using TdxUserSpellCheckerDictionaryOptions = TdxEnumSet<TdxUserSpellCheckerDictionaryOption, 2>;
+
+// The user's own words, kept in a plain text file: read on load, written back
+// complete on unload in the encoding it was read in (UTF-8 for a new file, and
+// for words the old encoding cannot hold).
+class TdxUserSpellCheckerDictionary : public TdxSpellCheckerDictionary {
+public:
+  explicit TdxUserSpellCheckerDictionary(TdxCustomSpellChecker* ASpellChecker);
+
+  std::u16string ClassName() const override { return u"TdxUserSpellCheckerDictionary"; }
+  void Assign(const TdxCustomSpellCheckerDictionary& ASource) override;
+  std::u16string GetDisplayName() const override;
+
+  const std::filesystem::path& DictionaryPath() const { return FDictionaryPath; }
+  void SetDictionaryPath(const std::filesystem::path& AValue) { FDictionaryPath = AValue; }
+  TdxUserSpellCheckerDictionaryOptions Options() const { return FOptions; }
+  void SetOptions(TdxUserSpellCheckerDictionaryOptions AValue) { FOptions = AValue; }
+
+  void AddWord(const std::u16string& AWord);
+  void LoadFromStrings(const std::vector<std::u16string>& AStrings);
+  // Every word, in the language's order.
+  void SaveToStrings(std::vector<std::u16string>& AStrings) const;
+  // Writes the word list file now.
+  void SaveToFile() const;
+
+protected:
+  ~TdxUserSpellCheckerDictionary() override = default;
+  bool DoLoad() override;
+  bool DoUnload() override;
+
+private:
+  std::filesystem::path FDictionaryPath;
+  TdxUserSpellCheckerDictionaryOptions FOptions{TdxUserSpellCheckerDictionaryOption::udSaveOnUnload};
+  const TdxEncoding* FFileEncoding = nullptr;  // the encoding the file was read in
+  bool FFileByteOrderMark = false;
+};
+
+// Registered dictionary types
+
+using TdxSpellCheckerDictionaryFactory = std::function<TdxSpellCheckerDictionaryPtr(TdxCustomSpellChecker*)>;
+
+// The dictionary classes by name, each with its localisable description.
+class TdxSpellCheckerDictionaryTypes {
+public:
+  struct TEntry {
+    const TdxResourceString* Description;
+    TdxSpellCheckerDictionaryFactory Factory;
+  };
+
+  void Register(const std::u16string& AClassName, const TdxResourceString& ADescription,
+                TdxSpellCheckerDictionaryFactory AFactory);
+  void Unregister(const std::u16string& AClassName);
+  std::optional<TEntry> Find(const std::u16string& AClassName) const;
+  // Empty for a class that is not registered.
+  std::u16string GetDescription(const std::u16string& AClassName) const;
+  TdxSpellCheckerDictionaryPtr Create(const std::u16string& AClassName, TdxCustomSpellChecker* ASpellChecker) const;
+  std::vector<std::u16string> ClassNames() const;
+
+private:
+  mutable std::mutex FLock;
+  std::map<std::u16string, TEntry> FEntries;
+};
+
+TdxSpellCheckerDictionaryTypes& GetRegisteredDictionaryTypes();
+
+// Suggestions
+
+class TdxSpellCheckerSuggestion {
+public:
+  TdxSpellCheckerSuggestion(std::u16string AWord, TdxCustomSpellCheckerDictionary* ADictionary, int32_t ADistance,
+                            int32_t AOrder)
+      : FWord(std::move(AWord)), FDistance(ADistance), FDictionary(ADictionary), FOrder(AOrder) {}
+  const std::u16string& Word() const { return FWord; }
+  void SetWord(std::u16string AValue) { FWord = std::move(AValue); }
+  int32_t Distance() const { return FDistance; }
+  TdxCustomSpellCheckerDictionary* Dictionary() const { return FDictionary; }
+  int32_t Order() const { return FOrder; }
+
+private:
+  std::u16string FWord;
+  int32_t FDistance;
+  TdxCustomSpellCheckerDictionary* FDictionary;
+  int32_t FOrder;
+};
+
+// Suggestions with their distance (smaller is better) and dictionary.
+class TdxSpellCheckerSuggestionList {
+public:
+  void Add(const std::u16string& AWord, TdxCustomSpellCheckerDictionary* ADictionary, int32_t ADistance);
+  void Insert(int32_t AIndex, const std::u16string& AWord, int32_t ADistance,
+              TdxCustomSpellCheckerDictionary* ADictionary);
+  void Delete(int32_t AIndex);
+  void Clear() { FItems.clear(); }
+  void Assign(const TdxSpellCheckerSuggestionList& AList);
+  int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
+  const TdxSpellCheckerSuggestion& Items(int32_t AIndex) const { return *FItems[AIndex]; }
+  std::vector<std::u16string> Words() const;
+
+  void SortByDistance();
+  void SortByWord();
+  // One entry per word (exact spelling): the earliest to arrive stays; then by distance.
+  void RemoveDuplicates();
+  // Each word with its distance, in list order; the target is cleared first.
+  void SaveToStrings(std::vector<std::pair<std::u16string, int32_t>>& AStrings) const;
+  // The words in the capitalization of AMask when it is capitalized or in upper case.
+  void FixCapitalization(const std::u16string& AMask);
+
+private:
+  std::vector<std::unique_ptr<TdxSpellCheckerSuggestion>> FItems;
+};
+
+class TdxSpellCheckerSuggestionCacheItem {
+public:
+  TdxSpellCheckerSuggestionCacheItem(std::u16string AWord, const TdxSpellCheckerSuggestionList& ASuggestions);
+  void Reuse(std::u16string AWord, const TdxSpellCheckerSuggestionList& ASuggestions);
+  const std::u16string& Word() const { return FWord; }
+  int32_t RefCount() const { return FRefCount; }
+  void Use() { ++FRefCount; }
+  const TdxSpellCheckerSuggestionList& Suggestions() const { return FSuggestions; }
+
+private:
+  std::u16string FWord;
+  int32_t FRefCount = 0;
+  TdxSpellCheckerSuggestionList FSuggestions;
+};
+
+// The suggestions of the last words asked; when full, the least used entry is reused.
+class TdxSpellCheckerSuggestionCache {
+public:
+  explicit TdxSpellCheckerSuggestionCache(int32_t AMaxCapacity) : FMaxCapacity(AMaxCapacity) {}
+  void Add(const std::u16string& AWord, const TdxSpellCheckerSuggestionList& ASuggestions);
+  // Copies the cached list of the word (exact match) and counts the use.
+  bool GetSuggestions(const std::u16string& AWord, TdxSpellCheckerSuggestionList& AList);
+  void Reset() { FItems.clear(); }
+  int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
+  int32_t MaxCapacity() const { return FMaxCapacity; }
+  const TdxSpellCheckerSuggestionCacheItem& Items(int32_t AIndex) const { return *FItems[AIndex]; }
+
+private:
+  int32_t FMaxCapacity;
+  std::vector<std::unique_ptr<TdxSpellCheckerSuggestionCacheItem>> FItems;
+};
+
+// Builds the suggestions of one dictionary for one word, within the dictionary's
+// time budget. The base offers the dictionary's capitalization fix only.
+class TdxSpellCheckerSuggestionBuilder {
+public:
+  explicit TdxSpellCheckerSuggestionBuilder(TdxCustomSpellCheckerDictionary* ADictionary);
+  virtual ~TdxSpellCheckerSuggestionBuilder() = default;
+
+  void AddSuggestions(const std::u16string& AWord, TdxSpellCheckerSuggestionList* ASuggestions);
+  // Whether the dictionary knows the candidate; ends the building when the time is out.
+  virtual bool CanAddToSuggestions(const std::u16string& AWord);
+  void CheckAddMetaphoneSuggestion(const std::u16string& AWord, const std::u16string& AUpperWord,
+                                   int32_t AMisspelledLength, const std::u16string& AUpperMisspelled,
+                                   int32_t AWordLength);
+  void PopulateCapitalizationSuggestions();
+  bool IsTimeOut() const;
+  // Ends the building when the time is out.
+  void CheckTimeOut() const;
+  void SetAlphabet(const std::u16string& AAlphabet);
+  void AddSuggestion(const std::u16string& AWord, int32_t ADistance);
+
+  TdxCustomSpellCheckerDictionary* Dictionary() const { return FDictionary; }
+  const std::u16string& Alphabet() const { return FAlphabet; }
+  const std::u16string& OriginalWord() const { return FOriginalWord; }
+  const std::u16string& Word() const { return FWord; }
+  TdxSpellCheckerSuggestionList* Suggestions() const { return FSuggestions; }
+  int32_t MaxDistance() const;
+  const TdxStringSimilarityCalculator& Similarity() const;
+  uint32_t Timeout() const { return FDictionary->Timeout(); }
+
+protected:
+  virtual void DoAddMetaphoneSuggestions();
+  virtual void DoAddSuggestions();
+  virtual bool IsCaseSensitive() const { return false; }
+  virtual std::u16string PrepareWord(const std::u16string& AWord) const;
+  // Runs a question to the dictionaries under the spell checker's checking lock,
+  // which the worker thread's judgements also hold.
+  template <class TQuestion>
+  auto Ask(TQuestion AQuestion) const;
+
+  TdxCustomSpellCheckerDictionary* FDictionary;
+  std::u16string FAlphabet;
+  std::u16string FOriginalWord;
+  std::u16string FWord;
+  TdxSpellCheckerSuggestionList* FSuggestions = nullptr;
+  uint64_t FStartTicks = 0;
+
+private:
+  bool FAlphabetSet = false;
+};
+
+// Single-edit variants of the word that the dictionary knows, and splits into two words.
+class TdxNearMissStrategy : public TdxSpellCheckerSuggestionBuilder {
+public:
+  using TdxSpellCheckerSuggestionBuilder::TdxSpellCheckerSuggestionBuilder;
+
+protected:
+  void DoAddSuggestions() override;
+  void CheckAddToSuggestions(const std::u16string& AWord);
+  void InterchangeTwoLetters();
+  void LongInterchangeTwoLetters();
+  void CheckDeleteLetter();
+  void CheckInsertLetter();
+  void CheckMoveChar();
+  void CheckChangeOneLetter();
+  void CheckDoubleTwoChars();
+  void CheckInsertSpace();
+};
+
+// The spell checker
+
+class TdxSpellCheckerDictionaryItem {
+public:
+  explicit TdxSpellCheckerDictionaryItem(TdxCustomSpellChecker* AOwner) : FOwner(AOwner) {}
+
+  std::u16string DictionaryTypeClassName() const;
+  // Another class name replaces the dictionary by one of the registered class of
+  // that name (none when it is unknown).
+  void SetDictionaryTypeClassName(const std::u16string& AValue);
+  TdxCustomSpellCheckerDictionary* DictionaryType() const { return FDictionaryType.get(); }
+  // Copies the settings of AValue into the item's dictionary.
+  void SetDictionaryType(const TdxCustomSpellCheckerDictionary& AValue);
+  std::u16string DisplayName() const;
+  void Assign(const TdxSpellCheckerDictionaryItem& ASource);
+
+private:
+  TdxCustomSpellChecker* FOwner;
+  TdxSpellCheckerDictionaryPtr FDictionaryType;
+};
+
+class TdxSpellCheckerDictionaries {
+public:
+  explicit TdxSpellCheckerDictionaries(TdxCustomSpellChecker* AOwner) : FOwner(AOwner) {}
+  TdxSpellCheckerDictionaryItem* Add();
+  void Delete(int32_t AIndex);
+  void Clear() { FItems.clear(); }
+  int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
+  TdxSpellCheckerDictionaryItem* Items(int32_t AIndex) const { return FItems[AIndex].get(); }
+
+private:
+  TdxCustomSpellChecker* FOwner;
+  std::vector<std::unique_ptr<TdxSpellCheckerDictionaryItem>> FItems;
+};
+
+// The dictionaries, suggestions and checking lock of the process's spell checker.
+class TdxCustomSpellChecker {
+public:
+  static constexpr int32_t SuggestionCacheCapacity = 256;
+
+  TdxCustomSpellChecker();
+  // Unloads the dictionaries (the user word list is written); a failure is
+  // reported through the application's error display.
+  virtual ~TdxCustomSpellChecker();
+  TdxCustomSpellChecker(const TdxCustomSpellChecker&) = delete;
+  TdxCustomSpellChecker& operator=(const TdxCustomSpellChecker&) = delete;
+
+  TdxSpellCheckerDictionaries& DictionaryItems() { return FDictionaryItems; }
+  int32_t DictionaryCount() const;
+  TdxCustomSpellCheckerDictionary* Dictionaries(int32_t AIndex) const;
+  int32_t EnabledDictionaryCount() const;
+  TdxCustomSpellCheckerDictionary* EnabledDictionaries(int32_t AIndex) const;
+  int32_t ActiveDictionaryCount() const;
+  TdxCustomSpellCheckerDictionary* ActiveDictionaries(int32_t AIndex) const;
+  int32_t UserDictionaryCount() const;
+  TdxUserSpellCheckerDictionary* UserDictionaries(int32_t AIndex) const;
+
+  void LoadDictionaries(bool AIgnoreDisabled = true);
+  // A failure to write the user word list passes on; the dictionary stays loaded.
+  void UnloadDictionaries();
+
+  bool UseThreadedLoad() const { return FUseThreadedLoad; }
+  void SetUseThreadedLoad(bool AValue) { FUseThreadedLoad = AValue; }
+  TdxThreadPriority ThreadedLoadPriority() const { return FThreadedLoadPriority; }
+  void SetThreadedLoadPriority(TdxThreadPriority AValue) { FThreadedLoadPriority = AValue; }
+  int32_t MetaphoneDistance() const { return FMetaphoneDistance; }
+  // Clamped to 1..5.
+  void SetMetaphoneDistance(int32_t AValue);
+  bool IsDestroying() const { return FDestroying; }
+
+  const TdxStringSimilarityCalculator& Similarity();
+  TdxCustomSpellCheckerDictionary* FindDictionaryByWord(const std::u16string& AWord);
+  bool HasWordInDictionaries(const std::u16string& AWord);
+  // Never null; empty for a word a dictionary knows.
+  std::unique_ptr<TdxSpellCheckerSuggestionList> GetSuggestions(const std::u16string& AWord);
+  std::vector<std::u16string> GetSuggestionsEx(const std::u16string& AWord);
+  int32_t GetTwoWordsDistance(const std::u16string& AWord1, const std::u16string& AWord2);
+  TdxSpellCheckerSuggestionCache& SuggestionCache() { return FSuggestionCache; }
+
+  // Serialises word judgements with the dictionary lookups of suggestions.
+  std::recursive_mutex& CheckingLock() { return FCheckingLock; }
+
+  // A dictionary was loaded, unloaded, enabled or changed.
+  virtual void UpdateByDictionary(TdxCustomSpellCheckerDictionary* ADictionary);
+  // A load thread has finished successfully.
+  void CheckCallEnabledDictionariesLoaded();
+
+  TdxMulticastEvent<TdxCustomSpellChecker*, const std::u16string&, TdxSpellCheckerSuggestionList&> OnGetSuggestions;
+  TdxNotifyEvent OnEnabledDictionariesLoaded;
+  TdxNotifyEvent SpellingOptionsChangedHandlers;
+
+protected:
+  virtual std::unique_ptr<TdxStringSimilarityCalculator> CreateSimilarity();
+  virtual void DoEnabledDictionariesLoaded();
+  virtual void DoGetSuggestions(const std::u16string& AWord, TdxSpellCheckerSuggestionList& ASuggestions);
+  virtual void LoadDictionariesDirect(bool AIgnoreDisabled);
+  virtual void LoadDictionariesUsingThread(bool AIgnoreDisabled);
+  virtual void SpellingOptionsChanged(TdxChangeType AChangeType);
+
+private:
+  template <class TPredicate>
+  int32_t CountDictionaries(TPredicate APredicate) const;
+  template <class TPredicate>
+  TdxCustomSpellCheckerDictionary* NthDictionary(int32_t AIndex, TPredicate APredicate) const;
+  void BuildSuggestions(const std::u16string& AWord, TdxSpellCheckerSuggestionList& ASuggestions);
+
+  TdxSpellCheckerDictionaries FDictionaryItems;
+  std::recursive_mutex FCheckingLock;
+  std::unique_ptr<TdxStringSimilarityCalculator> FSimilarity;
+  std::once_flag FSimilarityCreated;
+  TdxSpellCheckerSuggestionCache FSuggestionCache{SuggestionCacheCapacity};
+  bool FUseThreadedLoad = false;
+  TdxThreadPriority FThreadedLoadPriority = TdxThreadPriority::tpLower;
+  int32_t FMetaphoneDistance = 3;
+  bool FDestroying = false;
+};
