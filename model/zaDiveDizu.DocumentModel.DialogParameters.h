@@ -1,14 +1,20 @@
 #pragma once
 
+#include "foundation/zaDiveDizu.ColumnsSetup.h"
 #include "foundation/zaDiveDizu.Utils.Types.h"
+#include "model/zaDiveDizu.DocumentModel.IndexBasedObject.h"
 
 #include <cstdint>
+#include <optional>
 
 // The values that commands hand to their dialogs and get back from them.
 
 class TdxInlinePictureRun;
 class TdxFloatingObjectAnchorRun;
 
+// The paper sizes of the public document interface, which lists their values.
+enum class TzaDiveDizuPaperKind : uint8_t;
+enum class TzaDiveDizuSectionStartType : uint8_t { NextPage = 0, OddPage = 1, EvenPage = 2, Continuous = 3, Column = 4 };
 enum class TdxTableCellOperation : uint8_t {
   ShiftToTheHorizontally = 0,
   ShiftToTheVertically = 1,
@@ -111,4 +117,58 @@ public:
 private:
   TdxMergeDestination FMergeDestination;
   TzaDiveDizuMergeRecords FMergeRecords;
+};
+
+// The page setup of the sections a dialog edits; an absent value means the
+// sections differ or no value is given.
+class TdxPageSetupInfo : public TdxCloneable<TdxPageSetupInfo> {
+public:
+  using TOptionalInt = std::optional<int32_t>;
+  using TOptionalBool = std::optional<bool>;
+
+  void CopyFrom(const TdxPageSetupInfo& AInfo);
+
+  TdxSectionPropertiesApplyType ApplyType() const { return FApplyType; }
+  void SetApplyType(TdxSectionPropertiesApplyType AValue) { FApplyType = AValue; }
+  const TdxSectionPropertiesApplyTypes& AvailableApplyTypes() const { return FAvailableApplyTypes; }
+  void SetAvailableApplyTypes(const TdxSectionPropertiesApplyTypes& AValue) { FAvailableApplyTypes = AValue; }
+  TOptionalInt LeftMargin() const { return FLeftMargin; }
+  void SetLeftMargin(TOptionalInt AValue) { FLeftMargin = AValue; }
+  TOptionalInt RightMargin() const { return FRightMargin; }
+  void SetRightMargin(TOptionalInt AValue) { FRightMargin = AValue; }
+  TOptionalInt TopMargin() const { return FTopMargin; }
+  void SetTopMargin(TOptionalInt AValue) { FTopMargin = AValue; }
+  TOptionalInt BottomMargin() const { return FBottomMargin; }
+  void SetBottomMargin(TOptionalInt AValue) { FBottomMargin = AValue; }
+  TOptionalInt PaperWidth() const { return FPaperWidth; }
+  void SetPaperWidth(TOptionalInt AValue) { FPaperWidth = AValue; }
+  TOptionalInt PaperHeight() const { return FPaperHeight; }
+  void SetPaperHeight(TOptionalInt AValue) { FPaperHeight = AValue; }
+  std::optional<TzaDiveDizuPaperKind> PaperKind() const { return FPaperKind; }
+  void SetPaperKind(std::optional<TzaDiveDizuPaperKind> AValue) { FPaperKind = AValue; }
+  TOptionalBool Landscape() const { return FLandscape; }
+  void SetLandscape(TOptionalBool AValue) { FLandscape = AValue; }
+  std::optional<TzaDiveDizuSectionStartType> SectionStartType() const { return FSectionStartType; }
+  void SetSectionStartType(std::optional<TzaDiveDizuSectionStartType> AValue) { FSectionStartType = AValue; }
+  TOptionalBool DifferentFirstPage() const { return FDifferentFirstPage; }
+  void SetDifferentFirstPage(TOptionalBool AValue) { FDifferentFirstPage = AValue; }
+  TOptionalBool DifferentOddAndEvenPages() const { return FDifferentOddAndEvenPages; }
+  void SetDifferentOddAndEvenPages(TOptionalBool AValue) { FDifferentOddAndEvenPages = AValue; }
+
+private:
+  TdxSectionPropertiesApplyType FApplyType = TdxSectionPropertiesApplyType::WholeDocument;
+  TdxSectionPropertiesApplyTypes FAvailableApplyTypes{TdxSectionPropertiesApplyType::WholeDocument,
+                                                      TdxSectionPropertiesApplyType::CurrentSection,
+                                                      TdxSectionPropertiesApplyType::SelectedSections};
+  TOptionalInt FLeftMargin;
+  TOptionalInt FRightMargin;
+  TOptionalInt FTopMargin;
+  TOptionalInt FBottomMargin;
+  TOptionalInt FPaperWidth;
+  TOptionalInt FPaperHeight;
+  std::optional<TzaDiveDizuPaperKind> FPaperKind;
+  TOptionalBool FLandscape;
+  std::optional<TzaDiveDizuSectionStartType> FSectionStartType;
+  TOptionalBool FDifferentFirstPage;
+  TOptionalBool FDifferentOddAndEvenPages;
 };

@@ -56,4 +56,50 @@ TEST(DialogParameters, MergeRecordsKeepRecordsAndDestination) {
             TdxTableCellOperation::ColumnOperation);
 }
 
+TEST(PageSetupInfo, ANewValueGivesNothingButTheApplyTypes) {
+  using A = TdxSectionPropertiesApplyType;
+  const TdxPageSetupInfo info;
+  EXPECT_EQ(info.ApplyType(), A::WholeDocument);
+  EXPECT_EQ(info.AvailableApplyTypes(), TdxSectionPropertiesApplyTypes({A::WholeDocument, A::CurrentSection,
+                                                                        A::SelectedSections}));
+  EXPECT_FALSE(info.LeftMargin() || info.RightMargin() || info.TopMargin() || info.BottomMargin());
+  EXPECT_FALSE(info.PaperWidth() || info.PaperHeight() || info.PaperKind() || info.Landscape());
+  EXPECT_FALSE(info.SectionStartType() || info.DifferentFirstPage() || info.DifferentOddAndEvenPages());
+}
+
+TEST(PageSetupInfo, CloneCopiesEveryField) {
+  TdxPageSetupInfo info;
+  info.SetApplyType(TdxSectionPropertiesApplyType::SelectedSections);
+  info.SetAvailableApplyTypes({TdxSectionPropertiesApplyType::ThisPointForward});
+  info.SetLeftMargin(1800);
+  info.SetRightMargin(1700);
+  info.SetTopMargin(1440);
+  info.SetBottomMargin(1400);
+  info.SetPaperWidth(11906);
+  info.SetPaperHeight(16838);
+  info.SetPaperKind(static_cast<TzaDiveDizuPaperKind>(9));
+  info.SetLandscape(true);
+  info.SetSectionStartType(TzaDiveDizuSectionStartType::OddPage);
+  info.SetDifferentFirstPage(false);
+  info.SetDifferentOddAndEvenPages(true);
+  const std::unique_ptr<TdxPageSetupInfo> clone = info.Clone();
+  EXPECT_EQ(clone->ApplyType(), TdxSectionPropertiesApplyType::SelectedSections);
+  EXPECT_EQ(clone->AvailableApplyTypes(),
+            TdxSectionPropertiesApplyTypes({TdxSectionPropertiesApplyType::ThisPointForward}));
+  EXPECT_EQ(clone->LeftMargin(), 1800);
+  EXPECT_EQ(clone->RightMargin(), 1700);
+  EXPECT_EQ(clone->TopMargin(), 1440);
+  EXPECT_EQ(clone->BottomMargin(), 1400);
+  EXPECT_EQ(clone->PaperWidth(), 11906);
+  EXPECT_EQ(clone->PaperHeight(), 16838);
+  EXPECT_EQ(clone->PaperKind(), static_cast<TzaDiveDizuPaperKind>(9));
+  EXPECT_EQ(clone->Landscape(), true);
+  EXPECT_EQ(clone->SectionStartType(), TzaDiveDizuSectionStartType::OddPage);
+  EXPECT_EQ(clone->DifferentFirstPage(), false);
+  EXPECT_EQ(clone->DifferentOddAndEvenPages(), true);
+  clone->SetLeftMargin(std::nullopt);
+  info.CopyFrom(*clone);
+  EXPECT_FALSE(info.LeftMargin());
+}
+
 }  // namespace
