@@ -14,7 +14,13 @@ class TdxFloatingObjectAnchorRun;
 
 // The paper sizes of the public document interface, which lists their values.
 enum class TzaDiveDizuPaperKind : uint8_t;
-enum class TzaDiveDizuSectionStartType : uint8_t { NextPage = 0, OddPage = 1, EvenPage = 2, Continuous = 3, Column = 4 };
+enum class TzaDiveDizuSectionStartType : uint8_t {
+  NextPage = 0,
+  OddPage = 1,
+  EvenPage = 2,
+  Continuous = 3,
+  Column = 4
+};
 enum class TdxTableCellOperation : uint8_t {
   ShiftToTheHorizontally = 0,
   ShiftToTheVertically = 1,
