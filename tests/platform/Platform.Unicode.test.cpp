@@ -14,3 +14,10 @@ TEST(Unicode, ReplacesInvalidInputInsteadOfFailing) {
   EXPECT_EQ(Utf8ToUtf16("\xE2\x82"), u"\uFFFD");       // truncated
   EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");  // lone surrogate
 }
+
+TEST(Unicode, UpperCaseMapsEachCharacterSimply) {
+  EXPECT_EQ(UpperCase(u"Žluťoučký kůň \U00010428"), u"ŽLUŤOUČKÝ KŮŇ \U00010400");
+  EXPECT_EQ(UpperCase(u"stra\u00DFe"), u"STRA\u00DFE");  // no expansion to "SS"
+  EXPECT_TRUE(SameText(u"Root Entry", u"ROOT entry"));
+  EXPECT_FALSE(SameText(u"Root Entry", u"Root Entr"));
+}
