@@ -54,8 +54,8 @@ TdxBytes Base64Attribute(const TdxXmlReader& AReader, std::string_view AName) {
 }
 
 uint32_t ChainingModeOf(const std::optional<std::string>& AName) {
-  if (!AName || *AName == "ChainingModeCBC") return dxCryptoAPI::CRYPT_MODE_CBC;
-  if (*AName == "ChainingModeCFB") return dxCryptoAPI::CRYPT_MODE_CFB;
+  if (!AName || *AName == "ChainingModeCBC") return dxOLECryptoIDs::ChainingCBC;
+  if (*AName == "ChainingModeCFB") return dxOLECryptoIDs::ChainingCFB;
   RaiseInternalError();
 }
 

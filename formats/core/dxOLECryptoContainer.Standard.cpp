@@ -58,15 +58,15 @@ const TdxOLECryptoContainerEncryptorClass& TdxOLECryptoContainerEncryptorStandar
 
 TdxOLECryptoContainerEncryptorStandard::TdxOLECryptoContainerEncryptorStandard()
     : FCSPName(u"Microsoft Enhanced RSA and AES Cryptographic Provider (Prototype)") {
-  FCipherAlgorithm = dxCryptoAPI::CALG_AES_128;
-  FHashAlgorithm = dxCryptoAPI::CALG_SHA1;
+  FCipherAlgorithm = dxOLECryptoIDs::AlgorithmAES128;
+  FHashAlgorithm = dxOLECryptoIDs::AlgorithmSHA1;
   FKeySize = 128;
-  FCipherProvider = dxCryptoAPI::PROV_RSA_AES;
-  FCipherChainingMode = dxCryptoAPI::CRYPT_MODE_ECB;
+  FCipherProvider = dxOLECryptoIDs::ProviderRsaAes;
+  FCipherChainingMode = dxOLECryptoIDs::ChainingECB;
 }
 
 int32_t TdxOLECryptoContainerEncryptorStandard::GetEncryptedVerifierHashSize() const {
-  return FCipherProvider == dxCryptoAPI::PROV_RSA_FULL ? 20 : 32;
+  return FCipherProvider == dxOLECryptoIDs::ProviderRsaFull ? 20 : 32;
 }
 
 void TdxOLECryptoContainerEncryptorStandard::CreateCipherKey(const std::u16string& APassword) {

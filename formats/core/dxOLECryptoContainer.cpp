@@ -50,16 +50,16 @@ std::array<uint8_t, 4> dxOLECryptoContainerInternal::LittleEndian(uint32_t AValu
 // TdxCryptoAlgorithms
 
 const std::array<TdxCryptoAlgorithmInfo, 8>& TdxCryptoAlgorithms::Table() {
-  using namespace dxCryptoAPI;
+  using namespace dxOLECryptoIDs;
   static constexpr std::array<TdxCryptoAlgorithmInfo, 8> table{{
-      {u"RC4", 64, PROV_RSA_FULL, CALG_RC4, std::nullopt, std::nullopt},
-      {u"AES", 128, PROV_RSA_AES, CALG_AES_128, std::nullopt, TdxCipherAlgorithm::AES128},
-      {u"AES", 192, PROV_RSA_AES, CALG_AES_192, std::nullopt, TdxCipherAlgorithm::AES192},
-      {u"AES", 256, PROV_RSA_AES, CALG_AES_256, std::nullopt, TdxCipherAlgorithm::AES256},
-      {u"SHA1", 160, PROV_RSA_AES, CALG_SHA1, TdxHashAlgorithm::SHA1, std::nullopt},
-      {u"SHA256", 256, PROV_RSA_AES, CALG_SHA_256, TdxHashAlgorithm::SHA256, std::nullopt},
-      {u"SHA384", 384, PROV_RSA_AES, CALG_SHA_384, TdxHashAlgorithm::SHA384, std::nullopt},
-      {u"SHA512", 512, PROV_RSA_AES, CALG_SHA_512, TdxHashAlgorithm::SHA512, std::nullopt},
+      {u"RC4", 64, ProviderRsaFull, AlgorithmRC4, std::nullopt, std::nullopt},
+      {u"AES", 128, ProviderRsaAes, AlgorithmAES128, std::nullopt, TdxCipherAlgorithm::AES128},
+      {u"AES", 192, ProviderRsaAes, AlgorithmAES192, std::nullopt, TdxCipherAlgorithm::AES192},
+      {u"AES", 256, ProviderRsaAes, AlgorithmAES256, std::nullopt, TdxCipherAlgorithm::AES256},
+      {u"SHA1", 160, ProviderRsaAes, AlgorithmSHA1, TdxHashAlgorithm::SHA1, std::nullopt},
+      {u"SHA256", 256, ProviderRsaAes, AlgorithmSHA256, TdxHashAlgorithm::SHA256, std::nullopt},
+      {u"SHA384", 384, ProviderRsaAes, AlgorithmSHA384, TdxHashAlgorithm::SHA384, std::nullopt},
+      {u"SHA512", 512, ProviderRsaAes, AlgorithmSHA512, TdxHashAlgorithm::SHA512, std::nullopt},
   }};
   return table;
 }
@@ -113,9 +113,9 @@ TdxCipherAlgorithm CipherOf(uint32_t AAlgorithmID) {
 
 TdxCipherMode ModeOf(uint32_t AChainingMode) {
   switch (AChainingMode) {
-    case dxCryptoAPI::CRYPT_MODE_CBC: return TdxCipherMode::CBC;
-    case dxCryptoAPI::CRYPT_MODE_ECB: return TdxCipherMode::ECB;
-    case dxCryptoAPI::CRYPT_MODE_CFB: return TdxCipherMode::CFB8;
+    case dxOLECryptoIDs::ChainingCBC: return TdxCipherMode::CBC;
+    case dxOLECryptoIDs::ChainingECB: return TdxCipherMode::ECB;
+    case dxOLECryptoIDs::ChainingCFB: return TdxCipherMode::CFB8;
     default: RaiseInternalError();
   }
 }
@@ -124,7 +124,7 @@ TdxCipherMode ModeOf(uint32_t AChainingMode) {
 
 TdxCryptoKey::TdxCryptoKey(uint32_t AAlgorithmID, uint32_t AChainingMode, TdxByteSpan AKey)
     : FCipher(CipherOf(AAlgorithmID), ModeOf(AChainingMode), AKey),
-      FStreamMode(AChainingMode == dxCryptoAPI::CRYPT_MODE_CFB) {}
+      FStreamMode(AChainingMode == dxOLECryptoIDs::ChainingCFB) {}
 
 size_t TdxCryptoKey::KeySize(uint32_t AAlgorithmID) { return TdxCipher::KeySize(CipherOf(AAlgorithmID)); }
 

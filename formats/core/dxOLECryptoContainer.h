@@ -30,22 +30,23 @@ public:
   using EPlatformException::EPlatformException;
 };
 
-// Identifiers of the cryptographic service the encryption descriptions name.
-namespace dxCryptoAPI {
-inline constexpr uint32_t PROV_RSA_FULL = 1;
-inline constexpr uint32_t PROV_RSA_AES = 24;
-inline constexpr uint32_t CALG_RC4 = 0x6801;
-inline constexpr uint32_t CALG_AES_128 = 0x660E;
-inline constexpr uint32_t CALG_AES_192 = 0x660F;
-inline constexpr uint32_t CALG_AES_256 = 0x6610;
-inline constexpr uint32_t CALG_SHA1 = 0x8004;
-inline constexpr uint32_t CALG_SHA_256 = 0x800C;
-inline constexpr uint32_t CALG_SHA_384 = 0x800D;
-inline constexpr uint32_t CALG_SHA_512 = 0x800E;
-inline constexpr uint32_t CRYPT_MODE_CBC = 1;
-inline constexpr uint32_t CRYPT_MODE_ECB = 2;
-inline constexpr uint32_t CRYPT_MODE_CFB = 4;
-}  // namespace dxCryptoAPI
+// The numbers encryption descriptions use for provider types, algorithms and
+// chaining modes.
+namespace dxOLECryptoIDs {
+inline constexpr uint32_t ProviderRsaFull = 1;
+inline constexpr uint32_t ProviderRsaAes = 24;
+inline constexpr uint32_t AlgorithmRC4 = 0x6801;
+inline constexpr uint32_t AlgorithmAES128 = 0x660E;
+inline constexpr uint32_t AlgorithmAES192 = 0x660F;
+inline constexpr uint32_t AlgorithmAES256 = 0x6610;
+inline constexpr uint32_t AlgorithmSHA1 = 0x8004;
+inline constexpr uint32_t AlgorithmSHA256 = 0x800C;
+inline constexpr uint32_t AlgorithmSHA384 = 0x800D;
+inline constexpr uint32_t AlgorithmSHA512 = 0x800E;
+inline constexpr uint32_t ChainingCBC = 1;
+inline constexpr uint32_t ChainingECB = 2;
+inline constexpr uint32_t ChainingCFB = 4;
+}  // namespace dxOLECryptoIDs
 
 // One algorithm by name and size, with the platform algorithm that runs it (none
 // for RC4, which no package of ours uses).
@@ -134,10 +135,10 @@ protected:
   // The platform hash of an algorithm identifier (the internal error for an unknown one).
   static TdxHashAlgorithm HashAlgorithmOf(uint32_t AAlgorithmID);
 
-  uint32_t FCipherAlgorithm = dxCryptoAPI::CALG_AES_128;
-  uint32_t FCipherChainingMode = dxCryptoAPI::CRYPT_MODE_CBC;
-  uint32_t FCipherProvider = dxCryptoAPI::PROV_RSA_AES;
-  uint32_t FHashAlgorithm = dxCryptoAPI::CALG_SHA1;
+  uint32_t FCipherAlgorithm = dxOLECryptoIDs::AlgorithmAES128;
+  uint32_t FCipherChainingMode = dxOLECryptoIDs::ChainingCBC;
+  uint32_t FCipherProvider = dxOLECryptoIDs::ProviderRsaAes;
+  uint32_t FHashAlgorithm = dxOLECryptoIDs::AlgorithmSHA1;
   int32_t FKeySize = 128;
   TdxBytes FSalt;
 };
@@ -199,7 +200,7 @@ private:
   TdxBytes FEncryptedVerifierHashValue;
   int32_t FKeyDataBlockSize = 0;
   uint32_t FKeyDataCipherAlgorithm = 0;
-  uint32_t FKeyDataCipherChainingMode = dxCryptoAPI::CRYPT_MODE_CBC;
+  uint32_t FKeyDataCipherChainingMode = dxOLECryptoIDs::ChainingCBC;
   uint32_t FKeyDataCipherProvider = 0;
   uint32_t FKeyDataHashAlgorithm = 0;
   TdxBytes FKeyDataSalt;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <iterator>
 
 using namespace dxOLEDocumentInternal;
 
@@ -28,6 +29,10 @@ uint64_t CeilDiv(uint64_t AValue, uint64_t ADivisor) { return (AValue + ADivisor
 
 bool HoldsData(const TEntry& AEntry) {
   return AEntry.EntryType() == TEntryType::ET_STREAM || AEntry.EntryType() == TEntryType::ET_PROPERTY;
+}
+
+bool HoldsEntries(const TEntry& AEntry) {
+  return AEntry.EntryType() == TEntryType::ET_STORAGE || AEntry.EntryType() == TEntryType::ET_ROOT;
 }
 
 std::u16string_view WrittenName(const TEntry& AEntry) {
@@ -100,6 +105,7 @@ struct TdxOLEDocument::TLayout {
 void TdxOLEDocument::Commit() {
   if (FMode != TdxOLEDocumentMode::dmWriting) return;
   if (!FRootEntry || Root() != FRootEntry) throw EPlatformInvalidOperation(u"The compound file has no root entry.");
+  MarkWrittenEntries();
   BuildTrees();
   TLayout layout;
   layout.DirSectors = static_cast<uint32_t>(CeilDiv(FDirEntries.size(), DirEntriesPerSector));
@@ -109,6 +115,29 @@ void TdxOLEDocument::Commit() {
   WriteDirectory(layout);
   WriteTables(layout);
   WriteData(layout);
+}
+
+// Only the root and what its storages hold are written; an entry outside that tree
+// (a copied orphan, the child of a stream) becomes a free slot, as no reader could
+// reach it.
+void TdxOLEDocument::MarkWrittenEntries() {
+  for (const auto& entry : FDirEntries) entry->FInitialized = false;
+  FRootEntry->FInitialized = true;
+  std::vector<TEntry*> pending{FRootEntry};
+  while (!pending.empty()) {
+    TEntry* storage = pending.back();
+    pending.pop_back();
+    if (!HoldsEntries(*storage)) continue;
+    for (TEntry* child : storage->FChildren) {
+      if (child->FInitialized) continue;
+      child->FInitialized = true;
+      pending.push_back(child);
+    }
+  }
+}
+
+bool TdxOLEDocument::IsWritten(const TEntry& AEntry) {
+  return AEntry.FInitialized && AEntry.FEntryType != TEntryType::ET_EMPTY;
 }
 
 // Each storage's children become a balanced binary tree in name order. Its levels
@@ -121,8 +150,11 @@ void TdxOLEDocument::BuildTrees() {
     entry->FColor = TColor::EC_BLACK;
   }
   for (const auto& storage : FDirEntries) {
-    if (storage->FChildren.empty()) continue;
-    std::vector<TEntry*> sorted = storage->FChildren;
+    if (!IsWritten(*storage) || !HoldsEntries(*storage)) continue;
+    std::vector<TEntry*> sorted;
+    std::copy_if(storage->FChildren.begin(), storage->FChildren.end(), std::back_inserter(sorted),
+                 [](const TEntry* AChild) { return IsWritten(*AChild); });
+    if (sorted.empty()) continue;
     std::stable_sort(sorted.begin(), sorted.end(), NameLess);
     const int levels = std::bit_width(sorted.size());
     const bool full = std::has_single_bit(sorted.size() + 1);
@@ -148,7 +180,7 @@ void TdxOLEDocument::PlaceMiniStream(TLayout& ALayout) {
   ALayout.LargeEntries.push_back(FRootEntry);
   for (const auto& entry : FDirEntries) {
     entry->FSectorID = 0;
-    if (entry.get() == FRootEntry || !HoldsData(*entry)) continue;
+    if (entry.get() == FRootEntry || !IsWritten(*entry) || !HoldsData(*entry)) continue;
     if (!entry->SmallStream()) {
       ALayout.LargeEntries.push_back(entry.get());
       continue;
@@ -232,7 +264,7 @@ void TdxOLEDocument::WriteDirectory(const TLayout& ALayout) {
   const auto number = [&](const TEntry* AEntry) { return AEntry ? numbers.at(AEntry) : NoStream; };
   const auto freeEntry = FreeEntryBytes();
   for (const auto& entry : FDirEntries) {
-    if (entry->FEntryType == TEntryType::ET_EMPTY) {
+    if (!IsWritten(*entry)) {
       FStream.WriteBuffer(freeEntry.data(), DirEntrySize);
       continue;
     }

@@ -186,6 +186,8 @@ private:
   std::unique_ptr<TdxStream> RegularView(TReadState& AState, const TdxOLEDocumentDirectoryEntry& AEntry);
   std::unique_ptr<TdxStream> MiniView(TReadState& AState, const TdxOLEDocumentDirectoryEntry& AEntry);
 
+  void MarkWrittenEntries();
+  static bool IsWritten(const TdxOLEDocumentDirectoryEntry& AEntry);
   void BuildTrees();
   void PlaceMiniStream(TLayout& ALayout);
   void PlaceSectors(TLayout& ALayout);

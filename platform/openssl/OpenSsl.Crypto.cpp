@@ -82,6 +82,7 @@ size_t HashSize(TdxHashAlgorithm AAlgorithm) { return HashInfo(AAlgorithm).Size;
 
 struct TdxHash::TImpl {
   TMdContext Context = NewMdContext();
+  TMdContext Finishing = NewMdContext();  // reused: password hashing takes a value per round
 };
 
 TdxHash::TdxHash(TdxHashAlgorithm AAlgorithm) : FAlgorithm(AAlgorithm), FImpl(std::make_unique<TImpl>()) { Reset(); }
@@ -97,11 +98,10 @@ void TdxHash::Reset() {
 }
 
 TdxBytes TdxHash::Value() const {
-  TMdContext copy = NewMdContext();
-  Check(EVP_MD_CTX_copy_ex(copy.get(), FImpl->Context.get()), u"Cannot hash");
+  Check(EVP_MD_CTX_copy_ex(FImpl->Finishing.get(), FImpl->Context.get()), u"Cannot hash");
   TdxBytes value(EVP_MAX_MD_SIZE);
   unsigned int size = 0;
-  Check(EVP_DigestFinal_ex(copy.get(), value.data(), &size), u"Cannot hash");
+  Check(EVP_DigestFinal_ex(FImpl->Finishing.get(), value.data(), &size), u"Cannot hash");
   value.resize(size);
   return value;
 }

@@ -159,6 +159,21 @@ TEST(TdxOLEDocument, FreeDirectorySlotsHaveNoLinks) {
   }
 }
 
+TEST(TdxOLEDocument, EntriesOutsideTheTreeAreWrittenAsFreeSlots) {
+  TdxMemoryStream file;
+  TdxOLEDocument document(file, TdxOLEDocumentMode::dmWriting);
+  TdxOLEDocumentDirectoryEntry* root = document.CreateDirEntry(u"Root Entry", TType::ET_ROOT, false, nullptr);
+  document.CreateDirEntry(u"Orphan", TType::ET_STREAM, false, nullptr)->Data()->WriteBuffer(Pattern(5000).data(), 5000);
+  TdxStream* stream = document.CreateStream(root, u"Stream");
+  stream->WriteBuffer("abc", 3);
+  document.CreateStream(document.FindByName(u"Stream"), u"Inner")->WriteBuffer("d", 1);
+  document.Commit();
+  const TBytes bytes = file.TakeData();
+  EXPECT_EQ(velmo::test::CheckCompoundFile(bytes), "");
+  EXPECT_EQ(Get16(bytes, EntryOffset(1) + 64), 0);  // the orphan's slot is free
+  EXPECT_EQ(Get16(bytes, EntryOffset(3) + 64), 0);  // and so is the stream's child
+}
+
 // Many children, names of several lengths and cases, and a nested storage: each
 // storage's tree must be a red-black tree in the format's name order.
 TEST(TdxOLEDocument, WrittenTreesAreRedBlackTreesInNameOrder) {
