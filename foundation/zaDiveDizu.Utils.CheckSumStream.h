@@ -9,7 +9,6 @@
 class TdxCrc32CheckSum {
 public:
   static uint32_t Update(uint32_t ACheckSum, const void* ABuffer, int64_t ACount);
-
 };
 
 class TdxCrc32CheckSumCalculator {
