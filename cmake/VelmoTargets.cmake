@@ -1,14 +1,20 @@
+# velmo_glob_sources(<out> <base> <folder>...): every .cpp directly inside the folders.
+function(velmo_glob_sources out base)
+  set(sources)
+  foreach(folder IN LISTS ARGN)
+    file(GLOB found CONFIGURE_DEPENDS "${base}/${folder}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
 # velmo_add_library(<name> FOLDERS <dir>... [EXCLUDE <dir>...])
 # A static library of every .cpp directly inside the given folders (sub-folders are
 # separate units: a folder's ui/ belongs to the window side). An empty library still
 # exists so that the layering stays visible before a folder has code.
 function(velmo_add_library name)
   cmake_parse_arguments(ARG "" "" "FOLDERS;EXCLUDE" ${ARGN})
-  set(sources)
-  foreach(folder IN LISTS ARG_FOLDERS)
-    file(GLOB found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
-    list(APPEND sources ${found})
-  endforeach()
+  velmo_glob_sources(sources "${PROJECT_SOURCE_DIR}" ${ARG_FOLDERS})
   if(ARG_FOLDERS STREQUAL "platform")
     # The platform layer's non-window backends sit in sub-folders of platform/.
     file(GLOB backends CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/platform/*/*.cpp")
@@ -29,11 +35,7 @@ endfunction()
 # One test executable per folder group; every GoogleTest case becomes a CTest test.
 function(velmo_add_test_suite name)
   cmake_parse_arguments(ARG "" "" "FOLDERS;LIBS" ${ARGN})
-  set(sources)
-  foreach(folder IN LISTS ARG_FOLDERS)
-    file(GLOB found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
-    list(APPEND sources ${found})
-  endforeach()
+  velmo_glob_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}" ${ARG_FOLDERS})
   if(NOT sources)
     return()
   endif()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.Exceptions.h"
+#include "platform/Platform.Geometry.h"
 
 #include <cstdint>
 #include <string>
@@ -33,11 +34,6 @@ class IdxTextForm {
 public:
   virtual ~IdxTextForm() = default;
   virtual std::u16string ToString() const = 0;
-};
-
-struct TdxSize {
-  int32_t cx = 0;
-  int32_t cy = 0;
 };
 
 // The raising operations. Each fetches its text at the moment it raises, so a

@@ -82,3 +82,29 @@ std::u16string IntToStr(long long AValue) {
   const std::string digits = std::to_string(AValue);
   return std::u16string(digits.begin(), digits.end());
 }
+
+namespace {
+
+char16_t AsciiLower(char16_t AChar) { return AChar >= u'A' && AChar <= u'Z' ? AChar + (u'a' - u'A') : AChar; }
+char16_t AsciiUpper(char16_t AChar) { return AChar >= u'a' && AChar <= u'z' ? AChar - (u'a' - u'A') : AChar; }
+
+}  // namespace
+
+std::u16string AsciiLowerCase(std::u16string_view AText) {
+  std::u16string result(AText);
+  for (char16_t& c : result) c = AsciiLower(c);
+  return result;
+}
+
+std::u16string AsciiUpperCase(std::u16string_view AText) {
+  std::u16string result(AText);
+  for (char16_t& c : result) c = AsciiUpper(c);
+  return result;
+}
+
+bool AsciiSameText(std::u16string_view A, std::u16string_view B) {
+  if (A.size() != B.size()) return false;
+  for (size_t i = 0; i < A.size(); ++i)
+    if (AsciiLower(A[i]) != AsciiLower(B[i])) return false;
+  return true;
+}

@@ -10,3 +10,8 @@ std::string Utf16ToUtf8(std::u16string_view AText);
 
 // Decimal text of a number as UTF-16 (the engine's messages and field results).
 std::u16string IntToStr(long long AValue);
+
+// Letter case of the ASCII letters only, as keyword and unit tables compare.
+std::u16string AsciiLowerCase(std::u16string_view AText);
+std::u16string AsciiUpperCase(std::u16string_view AText);
+bool AsciiSameText(std::u16string_view A, std::u16string_view B);

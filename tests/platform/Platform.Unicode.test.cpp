@@ -14,3 +14,11 @@ TEST(Unicode, ReplacesInvalidInputInsteadOfFailing) {
   EXPECT_EQ(Utf8ToUtf16("\xE2\x82"), u"\uFFFD");       // truncated
   EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");  // lone surrogate
 }
+
+TEST(Unicode, AsciiCaseLeavesOtherLettersAlone) {
+  EXPECT_EQ(AsciiLowerCase(u"PT Ž%"), u"pt Ž%");
+  EXPECT_EQ(AsciiUpperCase(u"px ž"), u"PX ž");
+  EXPECT_TRUE(AsciiSameText(u"Inch", u"iNCH"));
+  EXPECT_FALSE(AsciiSameText(u"Ž", u"ž"));
+  EXPECT_FALSE(AsciiSameText(u"in", u"inch"));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+// The screen as the engine sees it. The window side registers the real one at
+// start-up; without one the engine works as on a 96 DPI screen (tests, batch
+// conversions without a display).
+class IdxScreen {
+public:
+  virtual ~IdxScreen() = default;
+  // Logical pixels per inch in the vertical direction.
+  virtual float LogicalDpiY() const = 0;
+};
+
+inline constexpr float DefaultScreenDpi = 96;
+
+// Replaces the registered screen; null goes back to the default one.
+void RegisterScreen(std::shared_ptr<IdxScreen> AScreen);
+// The registered screen's vertical DPI, DefaultScreenDpi when none is registered.
+float GetScreenLogicalDpiY();

@@ -1,0 +1,24 @@
+#include "platform/Platform.Screen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TFixedScreen : public IdxScreen {
+public:
+  explicit TFixedScreen(float ADpi) : FDpi(ADpi) {}
+  float LogicalDpiY() const override { return FDpi; }
+
+private:
+  float FDpi;
+};
+
+TEST(Screen, DefaultDpiUntilAScreenIsRegistered) {
+  EXPECT_EQ(GetScreenLogicalDpiY(), DefaultScreenDpi);
+  RegisterScreen(std::make_shared<TFixedScreen>(144));
+  EXPECT_EQ(GetScreenLogicalDpiY(), 144);
+  RegisterScreen(nullptr);
+  EXPECT_EQ(GetScreenLogicalDpiY(), 96);
+}
+
+}  // namespace
