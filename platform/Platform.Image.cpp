@@ -1,0 +1,190 @@
+#include "platform/Platform.Image.h"
+
+#include "platform/Platform.Metafile.h"
+
+#include <mutex>
+
+namespace {
+
+std::mutex GCodecLock;
+std::shared_ptr<IdxImageCodec> GCodec;
+
+[[noreturn]] void RaiseCannotDecode() { throw EPlatformImageError(u"The image data cannot be decoded"); }
+
+}  // namespace
+
+TdxBitmap TdxBitmap::Create(int32_t AWidth, int32_t AHeight, uint32_t AColor) {
+  TdxBitmap bitmap;
+  bitmap.Width = std::max(AWidth, 0);
+  bitmap.Height = std::max(AHeight, 0);
+  bitmap.Pixels.assign(static_cast<size_t>(bitmap.Width) * bitmap.Height, AColor);
+  return bitmap;
+}
+
+void SetImageCodec(std::shared_ptr<IdxImageCodec> ACodec) {
+  std::lock_guard lock(GCodecLock);
+  GCodec = std::move(ACodec);
+}
+
+std::shared_ptr<IdxImageCodec> GetImageCodec() {
+  std::lock_guard lock(GCodecLock);
+  return GCodec;
+}
+
+TdxImageDataFormat DetectImageDataFormat(std::span<const uint8_t> AData) {
+  if (TdxMetafile::IsEnhanced(AData)) return TdxImageDataFormat::dxImageEmf;
+  if (TdxMetafile::IsPlaceable(AData)) return TdxImageDataFormat::dxImageWmf;
+  const std::shared_ptr<IdxImageCodec> codec = GetImageCodec();
+  return codec ? codec->Detect(AData) : TdxImageDataFormat::dxImageUnknown;
+}
+
+void TdxSmartImage::LoadFromStream(TdxStream& AStream) { LoadFromBytes(AStream.ReadToEnd()); }
+
+void TdxSmartImage::LoadFromBytes(std::vector<uint8_t> AData) {
+  const TdxImageDataFormat format = DetectImageDataFormat(AData);
+  if (format == TdxImageDataFormat::dxImageUnknown) RaiseCannotDecode();
+  Changing();
+  FData = std::make_shared<const std::vector<uint8_t>>(std::move(AData));
+  FDataFormat = format;
+  FBitmap.reset();
+  FMetafile.reset();
+  FResolution.reset();
+  Changed();
+}
+
+std::vector<uint8_t> TdxSmartImage::StoredData() const {
+  if (FData) return *FData;
+  if (FBitmap) return Encode(TdxImageDataFormat::dxImagePng);
+  return {};
+}
+
+void TdxSmartImage::SaveToStream(TdxStream& AStream) const {
+  const std::vector<uint8_t> data = StoredData();
+  AStream.WriteBuffer(data.data(), static_cast<int64_t>(data.size()));
+}
+
+std::vector<uint8_t> TdxSmartImage::Encode(TdxImageDataFormat AFormat) const {
+  TdxSmartImage image(*this);
+  const std::shared_ptr<IdxImageCodec> codec = GetImageCodec();
+  if (!codec) throw EPlatformImageError(u"No image codec is available");
+  const TdxBitmap* bitmap = image.Bitmap();
+  if (image.IsMetafile()) throw EPlatformImageError(u"A metafile cannot be encoded as pixels here");
+  if (!bitmap) RaiseCannotDecode();
+  if (!FResolution) return codec->Encode(*bitmap, AFormat);
+  TdxBitmap withResolution = *bitmap;
+  withResolution.DpiX = FResolution->cx;
+  withResolution.DpiY = FResolution->cy;
+  return codec->Encode(withResolution, AFormat);
+}
+
+void TdxSmartImage::SetBitmap(TdxBitmap ABitmap) {
+  Changing();
+  FData.reset();
+  FDataFormat = TdxImageDataFormat::dxImageMemoryBmp;
+  FBitmap = std::make_shared<const TdxBitmap>(std::move(ABitmap));
+  FMetafile.reset();
+  FResolution.reset();
+  Changed();
+}
+
+void TdxSmartImage::Assign(const TdxSmartImage& ASource) {
+  if (&ASource == this) return;
+  Changing();
+  FData = ASource.FData;
+  FDataFormat = ASource.FDataFormat;
+  FBitmap = ASource.FBitmap;
+  FMetafile = ASource.FMetafile;
+  FResolution = ASource.FResolution;
+  Changed();
+}
+
+void TdxSmartImage::Clear() {
+  Changing();
+  FData.reset();
+  FDataFormat = TdxImageDataFormat::dxImageUnknown;
+  FBitmap.reset();
+  FMetafile.reset();
+  FResolution.reset();
+  Changed();
+}
+
+bool TdxSmartImage::IsMetafile() const {
+  return FDataFormat == TdxImageDataFormat::dxImageEmf || FDataFormat == TdxImageDataFormat::dxImageWmf;
+}
+
+void TdxSmartImage::HandleNeeded() {
+  if (HandleAllocated() || !FData) return;
+  if (IsMetafile()) {
+    FMetafile = TdxMetafile::Load(*FData);
+    if (!FMetafile) RaiseCannotDecode();
+    return;
+  }
+  const std::shared_ptr<IdxImageCodec> codec = GetImageCodec();
+  std::optional<TdxBitmap> bitmap = codec ? codec->Decode(*FData) : std::nullopt;
+  if (!bitmap) RaiseCannotDecode();
+  FBitmap = std::make_shared<const TdxBitmap>(std::move(*bitmap));
+}
+
+void TdxSmartImage::FreeHandle() {
+  if (!FData) return;  // an in-memory bitmap has nothing to decode it from again
+  FBitmap.reset();
+  FMetafile.reset();
+}
+
+const TdxBitmap* TdxSmartImage::Bitmap() {
+  try {
+    HandleNeeded();
+  } catch (const EPlatformImageError&) {
+    return nullptr;
+  }
+  return FBitmap.get();
+}
+
+const TdxMetafile* TdxSmartImage::Metafile() { return SharedMetafile().get(); }
+
+std::shared_ptr<const TdxMetafile> TdxSmartImage::SharedMetafile() {
+  if (!IsMetafile()) return nullptr;
+  Bitmap();
+  return FMetafile;
+}
+
+TdxSize TdxSmartImage::Size() {
+  if (const TdxMetafile* metafile = Metafile()) return metafile->SizeInPixels();
+  const TdxBitmap* bitmap = Bitmap();
+  return bitmap ? TdxSize{bitmap->Width, bitmap->Height} : TdxSize{};
+}
+
+std::optional<float> TdxSmartImage::HorizontalResolution() {
+  if (FResolution) return FResolution->cx;
+  const TdxBitmap* bitmap = IsMetafile() ? nullptr : Bitmap();
+  return bitmap && bitmap->DpiX > 0 ? std::optional<float>(bitmap->DpiX) : std::nullopt;
+}
+
+std::optional<float> TdxSmartImage::VerticalResolution() {
+  if (FResolution) return FResolution->cy;
+  const TdxBitmap* bitmap = IsMetafile() ? nullptr : Bitmap();
+  return bitmap && bitmap->DpiY > 0 ? std::optional<float>(bitmap->DpiY) : std::nullopt;
+}
+
+void TdxSmartImage::SetResolution(float ADpiX, float ADpiY) {
+  if (IsMetafile() || !Bitmap()) return;
+  if (HorizontalResolution() == ADpiX && VerticalResolution() == ADpiY) return;
+  Changing();
+  FResolution = TdxSizeF{ADpiX, ADpiY};
+  Changed();
+}
+
+std::optional<TdxSizeF> TdxSmartImage::PhysicalDimension() {
+  if (const TdxMetafile* metafile = Metafile()) {
+    const TdxSize size = metafile->SizeInHundredthsOfMillimeter();
+    return TdxSizeF{static_cast<float>(size.cx), static_cast<float>(size.cy)};
+  }
+  const TdxBitmap* bitmap = Bitmap();
+  if (!bitmap) return std::nullopt;
+  return TdxSizeF{static_cast<float>(bitmap->Width), static_cast<float>(bitmap->Height)};
+}
+
+int32_t TdxSmartImage::PaletteLength() {
+  const TdxBitmap* bitmap = IsMetafile() ? nullptr : Bitmap();
+  return bitmap ? bitmap->PaletteLength : 0;
+}
