@@ -1,6 +1,7 @@
 #include "platform/Platform.Clipboard.h"
 
 #include "platform/Platform.Encoding.h"
+#include "platform/Platform.Image.h"
 #include "platform/Platform.Unicode.h"
 
 #include <algorithm>
@@ -159,27 +160,11 @@ std::vector<uint8_t> UriListToFileList(std::string_view AList) {
   return data;
 }
 
-// A bitmap file's 14-byte header in front of a bitmap without it.
 constexpr size_t BitmapFileHeaderSize = 14;
 
-uint32_t ReadUInt32(const std::vector<uint8_t>& AData, size_t AOffset) {
-  if (AOffset + 4 > AData.size()) return 0;
-  return AData[AOffset] | (AData[AOffset + 1] << 8) | (AData[AOffset + 2] << 16) | (uint32_t{AData[AOffset + 3]} << 24);
-}
-
 std::string DibToBitmapFile(const std::vector<uint8_t>& AData) {
-  const uint32_t headerSize = ReadUInt32(AData, 0);
-  const uint32_t bitCount = AData.size() >= 16 ? (AData[14] | (AData[15] << 8)) : 0;
-  uint32_t colors = ReadUInt32(AData, 32);
-  if (colors == 0 && bitCount <= 8) colors = 1u << bitCount;
-  const uint32_t masks = (headerSize == 40 && ReadUInt32(AData, 16) == 3) ? 12 : 0;
-  const uint32_t offset = static_cast<uint32_t>(BitmapFileHeaderSize) + headerSize + colors * 4 + masks;
-  const uint32_t fileSize = static_cast<uint32_t>(AData.size() + BitmapFileHeaderSize);
-  std::string file = "BM";
-  for (uint32_t value : {fileSize, 0u, offset})
-    for (int shift = 0; shift < 32; shift += 8) file += static_cast<char>((value >> shift) & 0xFF);
-  file.append(AData.begin(), AData.end());
-  return file;
+  const std::vector<uint8_t> file = BitmapFileOfDib(AData);
+  return {file.begin(), file.end()};
 }
 
 std::vector<uint8_t> BitmapFileToDib(std::string_view AFile) {

@@ -1,6 +1,7 @@
 #include "platform/Platform.Image.h"
 
 #include "platform/Platform.Metafile.h"
+#include "platform/Platform.MetafilePlayer.h"
 
 #include <mutex>
 
@@ -19,6 +20,31 @@ TdxBitmap TdxBitmap::Create(int32_t AWidth, int32_t AHeight, uint32_t AColor) {
   bitmap.Height = std::max(AHeight, 0);
   bitmap.Pixels.assign(static_cast<size_t>(bitmap.Width) * bitmap.Height, AColor);
   return bitmap;
+}
+
+uint32_t DibHeaderSize(std::span<const uint8_t> ADib) {
+  if (ADib.size() < 4) return 0;
+  return ADib[0] | (ADib[1] << 8) | (ADib[2] << 16) | (uint32_t{ADib[3]} << 24);
+}
+
+std::vector<uint8_t> BitmapFileOfDib(std::span<const uint8_t> ADib) {
+  constexpr uint32_t FileHeaderSize = 14;
+  const auto u16 = [&](size_t AOffset) { return AOffset + 2 <= ADib.size() ? uint32_t(ADib[AOffset] | (ADib[AOffset + 1] << 8)) : 0u; };
+  const auto u32 = [&](size_t AOffset) { return u16(AOffset) | (u16(AOffset + 2) << 16); };
+  const uint32_t headerSize = DibHeaderSize(ADib);
+  const bool coreHeader = headerSize == 12;
+  const uint32_t bitCount = coreHeader ? u16(10) : u16(14);
+  uint32_t colors = coreHeader ? 0 : u32(32);
+  if (colors == 0 && bitCount <= 8) colors = 1u << bitCount;
+  const uint32_t entrySize = coreHeader ? 3 : 4;
+  const uint32_t masks = headerSize == 40 && u32(16) == 3 ? 12 : 0;
+  const uint64_t offset = uint64_t{FileHeaderSize} + headerSize + uint64_t{colors} * entrySize + masks;
+  const uint64_t fileSize = ADib.size() + FileHeaderSize;
+  std::vector<uint8_t> file = {'B', 'M'};
+  for (uint64_t value : {fileSize, uint64_t{0}, offset})
+    for (int shift = 0; shift < 32; shift += 8) file.push_back(static_cast<uint8_t>((value >> shift) & 0xFF));
+  file.insert(file.end(), ADib.begin(), ADib.end());
+  return file;
 }
 
 void SetImageCodec(std::shared_ptr<IdxImageCodec> ACodec) {
@@ -67,8 +93,12 @@ std::vector<uint8_t> TdxSmartImage::Encode(TdxImageDataFormat AFormat) const {
   TdxSmartImage image(*this);
   const std::shared_ptr<IdxImageCodec> codec = GetImageCodec();
   if (!codec) throw EPlatformImageError(u"No image codec is available");
+  if (image.IsMetafile()) {
+    const TdxMetafile* metafile = image.Metafile();
+    if (!metafile) RaiseCannotDecode();
+    return codec->Encode(RenderMetafile(*metafile, metafile->SizeInPixels()), AFormat);
+  }
   const TdxBitmap* bitmap = image.Bitmap();
-  if (image.IsMetafile()) throw EPlatformImageError(u"A metafile cannot be encoded as pixels here");
   if (!bitmap) RaiseCannotDecode();
   if (!FResolution) return codec->Encode(*bitmap, AFormat);
   TdxBitmap withResolution = *bitmap;

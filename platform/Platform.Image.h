@@ -54,6 +54,13 @@ public:
 void SetImageCodec(std::shared_ptr<IdxImageCodec> ACodec);
 std::shared_ptr<IdxImageCodec> GetImageCodec();
 
+// A bitmap file (14-byte file header in front) of a device-independent bitmap:
+// the pixel data follows the info header, its colour table and, after a 40-byte
+// header with bit-field compression, the three colour masks.
+std::vector<uint8_t> BitmapFileOfDib(std::span<const uint8_t> ADib);
+// The info header's first field: its size.
+uint32_t DibHeaderSize(std::span<const uint8_t> ADib);
+
 // The kind of picture data, metafiles included; unknown when nothing can decode it.
 TdxImageDataFormat DetectImageDataFormat(std::span<const uint8_t> AData);
 
