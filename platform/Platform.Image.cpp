@@ -27,9 +27,27 @@ uint32_t DibHeaderSize(std::span<const uint8_t> ADib) {
   return ADib[0] | (ADib[1] << 8) | (ADib[2] << 16) | (uint32_t{ADib[3]} << 24);
 }
 
+std::vector<uint8_t> DibOfBitmap(const TdxBitmap& ABitmap) {
+  constexpr uint32_t InfoHeaderSize = 40, PixelsPerMeterAt96Dpi = 3780;
+  std::vector<uint8_t> dib;
+  dib.reserve(InfoHeaderSize + ABitmap.Pixels.size() * 4);
+  const auto u32 = [&dib](uint32_t AValue) {
+    for (int shift = 0; shift < 32; shift += 8) dib.push_back(static_cast<uint8_t>((AValue >> shift) & 0xFF));
+  };
+  const auto width = static_cast<uint32_t>(ABitmap.Width), height = static_cast<uint32_t>(ABitmap.Height);
+  for (uint32_t value : {InfoHeaderSize, width, height, 1u | (32u << 16), 0u, width * height * 4, PixelsPerMeterAt96Dpi,
+                         PixelsPerMeterAt96Dpi, 0u, 0u})
+    u32(value);
+  for (int32_t y = ABitmap.Height - 1; y >= 0; --y)
+    for (int32_t x = 0; x < ABitmap.Width; ++x) u32(ABitmap.Pixel(x, y));
+  return dib;
+}
+
 std::vector<uint8_t> BitmapFileOfDib(std::span<const uint8_t> ADib) {
   constexpr uint32_t FileHeaderSize = 14;
-  const auto u16 = [&](size_t AOffset) { return AOffset + 2 <= ADib.size() ? uint32_t(ADib[AOffset] | (ADib[AOffset + 1] << 8)) : 0u; };
+  const auto u16 = [&](size_t AOffset) {
+    return AOffset + 2 <= ADib.size() ? static_cast<uint32_t>(ADib[AOffset] | (ADib[AOffset + 1] << 8)) : 0u;
+  };
   const auto u32 = [&](size_t AOffset) { return u16(AOffset) | (u16(AOffset + 2) << 16); };
   const uint32_t headerSize = DibHeaderSize(ADib);
   const bool coreHeader = headerSize == 12;
@@ -80,7 +98,7 @@ void TdxSmartImage::LoadFromBytes(std::vector<uint8_t> AData) {
 
 std::vector<uint8_t> TdxSmartImage::StoredData() const {
   if (FData) return *FData;
-  if (FBitmap) return Encode(TdxImageDataFormat::dxImagePng);
+  if (FBitmap) return BitmapFileOfDib(DibOfBitmap(*FBitmap));
   return {};
 }
 

@@ -58,6 +58,9 @@ std::shared_ptr<IdxImageCodec> GetImageCodec();
 // the pixel data follows the info header, its colour table and, after a 40-byte
 // header with bit-field compression, the three colour masks.
 std::vector<uint8_t> BitmapFileOfDib(std::span<const uint8_t> ADib);
+// A bottom-up 32-bit device-independent bitmap of the pixels (info header and
+// pixel data), stated at 96 DPI.
+std::vector<uint8_t> DibOfBitmap(const TdxBitmap& ABitmap);
 // The info header's first field: its size.
 uint32_t DibHeaderSize(std::span<const uint8_t> ADib);
 
@@ -77,7 +80,7 @@ public:
   // picture that can be decoded, and leaves the image as it was then.
   void LoadFromStream(TdxStream& AStream);
   void LoadFromBytes(std::vector<uint8_t> AData);
-  // The stored data; an image made from pixels is stored as PNG.
+  // The stored data; an image made from pixels is stored as a 32-bit bitmap file.
   void SaveToStream(TdxStream& AStream) const;
   std::vector<uint8_t> StoredData() const;
   // The pixels encoded as AFormat; a metafile is drawn into pixels first.

@@ -14,7 +14,6 @@ constexpr size_t EmfHeaderSize = 88;
 constexpr uint32_t EmfSignature = 0x464D4520;  // " EMF"
 constexpr uint32_t SrcCopy = 0x00CC0020;
 constexpr int32_t BitmapInfoHeaderSize = 40;
-constexpr int32_t PixelsPerMeterAt96Dpi = 3780;
 constexpr double HundredthsOfMillimeterPerInch = 2540;
 constexpr double PixelsPerInch = 96;
 
@@ -65,26 +64,6 @@ public:
 private:
   std::vector<uint8_t> FBytes;
 };
-
-// A bottom-up 32-bit device-independent bitmap: info header and pixels.
-std::vector<uint8_t> Dib(const TdxBitmap& ABitmap) {
-  TWriter writer;
-  const uint32_t imageSize = static_cast<uint32_t>(ABitmap.Width) * ABitmap.Height * 4;
-  writer.I32(BitmapInfoHeaderSize);
-  writer.I32(ABitmap.Width);
-  writer.I32(ABitmap.Height);
-  writer.U16(1);
-  writer.U16(32);
-  writer.U32(0);
-  writer.U32(imageSize);
-  writer.I32(PixelsPerMeterAt96Dpi);
-  writer.I32(PixelsPerMeterAt96Dpi);
-  writer.U32(0);
-  writer.U32(0);
-  for (int32_t y = ABitmap.Height - 1; y >= 0; --y)
-    for (int32_t x = 0; x < ABitmap.Width; ++x) writer.U32(ABitmap.Pixel(x, y));
-  return writer.Take();
-}
 
 void CheckBitmap(const TdxBitmap& ABitmap, int32_t ALimit) {
   if (ABitmap.Empty() || ABitmap.Width > ALimit || ABitmap.Height > ALimit ||
@@ -227,27 +206,49 @@ void TdxMetafile::EnumerateEmfRecords(const std::function<bool(const TdxEmfRecor
   }
 }
 
+namespace {
+
+// The header of an enhanced metafile of AWidth x AHeight pixels at 96 DPI with
+// ARecords records; the total size is filled in by FinishEmf.
+void WriteEmfHeader(TWriter& AWriter, int32_t AWidth, int32_t AHeight, uint32_t ARecords) {
+  AWriter.U32(TdxMetafile::EMR_HEADER);
+  AWriter.U32(EmfHeaderSize);
+  for (int32_t value : {0, 0, AWidth - 1, AHeight - 1}) AWriter.I32(value);
+  for (int32_t value : {0, 0, PixelsToHundredthsOfMillimeter(AWidth), PixelsToHundredthsOfMillimeter(AHeight)})
+    AWriter.I32(value);
+  AWriter.U32(EmfSignature);
+  AWriter.U32(0x00010000);
+  AWriter.U32(0);  // total size, filled in by FinishEmf
+  AWriter.U32(ARecords);
+  AWriter.U16(1);  // handles
+  AWriter.U16(0);
+  AWriter.U32(0);  // no description
+  AWriter.U32(0);
+  AWriter.U32(0);  // no palette
+  for (int32_t value : {960, 960, 254, 254}) AWriter.I32(value);  // a 96 DPI reference device
+}
+
+std::vector<uint8_t> FinishEmf(TWriter& AWriter) {
+  for (uint32_t value : {TdxMetafile::EMR_EOF, 20u, 0u, 16u, 20u}) AWriter.U32(value);
+  constexpr size_t TotalSizeOffset = 48;
+  AWriter.SetU32(TotalSizeOffset, static_cast<uint32_t>(AWriter.Size()));
+  return AWriter.Take();
+}
+
+}  // namespace
+
+std::vector<uint8_t> TdxMetafile::CreateEmptyEmf(const TdxSize& ASize) {
+  TWriter writer;
+  WriteEmfHeader(writer, std::max(ASize.cx, 1), std::max(ASize.cy, 1), 2);
+  return FinishEmf(writer);
+}
+
 std::vector<uint8_t> TdxMetafile::CreateEmf(const TdxBitmap& ABitmap) {
   CheckBitmap(ABitmap, std::numeric_limits<int16_t>::max());
-  const std::vector<uint8_t> dib = Dib(ABitmap);
+  const std::vector<uint8_t> dib = DibOfBitmap(ABitmap);
   const int32_t width = ABitmap.Width, height = ABitmap.Height;
   TWriter writer;
-  writer.U32(EMR_HEADER);
-  writer.U32(EmfHeaderSize);
-  for (int32_t value : {0, 0, width - 1, height - 1}) writer.I32(value);
-  for (int32_t value : {0, 0, PixelsToHundredthsOfMillimeter(width), PixelsToHundredthsOfMillimeter(height)})
-    writer.I32(value);
-  writer.U32(EmfSignature);
-  writer.U32(0x00010000);
-  const size_t totalSizeOffset = writer.Size();
-  writer.U32(0);  // total size, filled in below
-  writer.U32(3);  // records
-  writer.U16(1);  // handles
-  writer.U16(0);
-  writer.U32(0);  // no description
-  writer.U32(0);
-  writer.U32(0);  // no palette
-  for (int32_t value : {960, 960, 254, 254}) writer.I32(value);  // a 96 DPI reference device
+  WriteEmfHeader(writer, width, height, 3);
   writer.U32(EMR_STRETCHDIBITS);
   writer.U32(static_cast<uint32_t>(80 + dib.size()));
   for (int32_t value : {0, 0, width - 1, height - 1, 0, 0, 0, 0, width, height}) writer.I32(value);
@@ -257,14 +258,12 @@ std::vector<uint8_t> TdxMetafile::CreateEmf(const TdxBitmap& ABitmap) {
   writer.I32(width);
   writer.I32(height);
   writer.Append(dib);
-  for (uint32_t value : {EMR_EOF, 20u, 0u, 16u, 20u}) writer.U32(value);
-  writer.SetU32(totalSizeOffset, static_cast<uint32_t>(writer.Size()));
-  return writer.Take();
+  return FinishEmf(writer);
 }
 
 std::vector<uint8_t> TdxMetafile::CreateWmfBits(const TdxBitmap& ABitmap, const TdxSize& AFrame) {
   CheckBitmap(ABitmap, std::numeric_limits<int16_t>::max());
-  const std::vector<uint8_t> dib = Dib(ABitmap);
+  const std::vector<uint8_t> dib = DibOfBitmap(ABitmap);
   const uint32_t stretchSize = static_cast<uint32_t>(14 + dib.size() / 2);
   const uint32_t totalSize = static_cast<uint32_t>(WmfHeaderSize / 2) + 4 + 5 + 5 + stretchSize + 3;
   TWriter writer;

@@ -57,6 +57,8 @@ public:
   static bool IsEnhanced(std::span<const uint8_t> AData);
   static bool IsPlaceable(std::span<const uint8_t> AData);
 
+  // An enhanced metafile of ASize pixels at 96 DPI with nothing drawn.
+  static std::vector<uint8_t> CreateEmptyEmf(const TdxSize& ASize);
   // An enhanced metafile that shows the bitmap at 96 DPI.
   static std::vector<uint8_t> CreateEmf(const TdxBitmap& ABitmap);
   // Windows-metafile bits (no placeable header) in the anisotropic mode whose
