@@ -3,6 +3,8 @@
 #include "platform/Platform.Metafile.h"
 #include "platform/Platform.MetafilePlayer.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <mutex>
 
 namespace {
@@ -43,8 +45,7 @@ std::vector<uint8_t> DibOfBitmap(const TdxBitmap& ABitmap) {
   return dib;
 }
 
-std::vector<uint8_t> BitmapFileOfDib(std::span<const uint8_t> ADib) {
-  constexpr uint32_t FileHeaderSize = 14;
+uint32_t DibPixelDataOffset(std::span<const uint8_t> ADib) {
   const auto u16 = [&](size_t AOffset) {
     return AOffset + 2 <= ADib.size() ? static_cast<uint32_t>(ADib[AOffset] | (ADib[AOffset + 1] << 8)) : 0u;
   };
@@ -55,8 +56,14 @@ std::vector<uint8_t> BitmapFileOfDib(std::span<const uint8_t> ADib) {
   uint32_t colors = coreHeader ? 0 : u32(32);
   if (colors == 0 && bitCount <= 8) colors = 1u << bitCount;
   const uint32_t entrySize = coreHeader ? 3 : 4;
-  const uint32_t masks = headerSize == 40 && u32(16) == 3 ? 12 : 0;
-  const uint64_t offset = uint64_t{FileHeaderSize} + headerSize + uint64_t{colors} * entrySize + masks;
+  constexpr uint32_t BitFields = 3, MasksSize = 12;
+  const uint32_t masks = headerSize == 40 && u32(16) == BitFields ? MasksSize : 0;
+  return static_cast<uint32_t>(std::min<uint64_t>(uint64_t{headerSize} + uint64_t{colors} * entrySize + masks, UINT32_MAX));
+}
+
+std::vector<uint8_t> BitmapFileOfDib(std::span<const uint8_t> ADib) {
+  constexpr uint64_t FileHeaderSize = 14;
+  const uint64_t offset = FileHeaderSize + DibPixelDataOffset(ADib);
   const uint64_t fileSize = ADib.size() + FileHeaderSize;
   std::vector<uint8_t> file = {'B', 'M'};
   for (uint64_t value : {fileSize, uint64_t{0}, offset})

@@ -61,6 +61,9 @@ std::vector<uint8_t> BitmapFileOfDib(std::span<const uint8_t> ADib);
 // A bottom-up 32-bit device-independent bitmap of the pixels (info header and
 // pixel data), stated at 96 DPI.
 std::vector<uint8_t> DibOfBitmap(const TdxBitmap& ABitmap);
+// Where the pixel data of a device-independent bitmap starts: after the info
+// header, the colour table and the colour masks.
+uint32_t DibPixelDataOffset(std::span<const uint8_t> ADib);
 // The info header's first field: its size.
 uint32_t DibHeaderSize(std::span<const uint8_t> ADib);
 

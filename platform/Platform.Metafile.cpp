@@ -184,6 +184,28 @@ void TdxMetafile::SetSizeFromPictureDescription(int32_t AMapMode, int32_t AXExt,
 
 std::span<const uint8_t> TdxMetafile::Bits() const { return std::span<const uint8_t>(FData).subspan(FBitsOffset); }
 
+std::vector<uint8_t> TdxMetafile::FileData() const {
+  if (FKind == TKind::Emf || FBitsOffset == PlaceableHeaderSize) return FData;
+  constexpr int32_t TwipsPerInch = 1440;
+  const auto twips = [](int32_t AHundredthsOfMillimeter) {
+    return std::clamp(RoundToInt(AHundredthsOfMillimeter * TwipsPerInch / HundredthsOfMillimeterPerInch), 0,
+                      int32_t{std::numeric_limits<int16_t>::max()});
+  };
+  TWriter writer;
+  writer.U32(PlaceableKey);
+  const uint16_t words[] = {0, 0, 0, static_cast<uint16_t>(twips(FSizeInHundredthsOfMillimeter.cx)),
+                            static_cast<uint16_t>(twips(FSizeInHundredthsOfMillimeter.cy)), TwipsPerInch, 0, 0};
+  uint16_t checksum = static_cast<uint16_t>(PlaceableKey & 0xFFFF) ^ static_cast<uint16_t>(PlaceableKey >> 16);
+  for (uint16_t word : words) {
+    writer.U16(word);
+    checksum ^= word;
+  }
+  writer.U16(checksum);
+  std::vector<uint8_t> file = writer.Take();
+  file.insert(file.end(), FData.begin(), FData.end());
+  return file;
+}
+
 void TdxMetafile::EnumerateWmfRecords(const std::function<bool(const TdxWmfRecord&)>& ACallback) const {
   if (FKind != TKind::Wmf) return;
   const std::span<const uint8_t> data(FData);

@@ -65,6 +65,10 @@ public:
   // window is AFrame and which show the bitmap at its top left, pixel for unit.
   static std::vector<uint8_t> CreateWmfBits(const TdxBitmap& ABitmap, const TdxSize& AFrame);
 
+  // A Windows metafile as a file: the placeable header, which states the size in
+  // twips, then the bits. An enhanced metafile as it is.
+  std::vector<uint8_t> FileData() const;
+
   TKind Kind() const { return FKind; }
   const std::vector<uint8_t>& Data() const { return FData; }
   // The records with their header: Windows-metafile bits without the placeable
