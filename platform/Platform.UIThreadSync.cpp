@@ -17,16 +17,26 @@ void TdxUIThreadSyncService::EnqueueInvokeInUIThread(const void* AOwner, TProced
   if (wakeUp) (*wakeUp)();
 }
 
-void TdxUIThreadSyncService::RemoveOwner(const void* AOwner) {
-  std::deque<TItem> removed;  // destroyed after the lock is released
+std::deque<TdxUIThreadSyncService::TItem> TdxUIThreadSyncService::TakeOwner(const void* AOwner) {
+  std::deque<TItem> taken;
   std::lock_guard lock(FLock);
   for (auto it = FQueue.begin(); it != FQueue.end();) {
     if (it->Owner != AOwner) {
       ++it;
       continue;
     }
-    removed.push_back(std::move(*it));
+    taken.push_back(std::move(*it));
     it = FQueue.erase(it);
+  }
+  return taken;
+}
+
+void TdxUIThreadSyncService::RemoveOwner(const void* AOwner) { TakeOwner(AOwner); }
+
+void TdxUIThreadSyncService::ProcessQueue(const void* AOwner) {
+  for (TItem& item : TakeOwner(AOwner)) {
+    TProcedure procedure = std::move(item.Procedure);
+    procedure();
   }
 }
 

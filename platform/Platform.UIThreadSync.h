@@ -30,6 +30,8 @@ public:
   // procedure may enqueue again (it runs at the next call). A procedure that
   // raises leaves the rest queued.
   void ProcessQueue();
+  // Runs the owner's queued procedures now, in their order (user-interface thread).
+  void ProcessQueue(const void* AOwner);
   bool HasQueued(const void* AOwner) const;
 
   bool IsUIThread() const { return std::this_thread::get_id() == FUIThread.load(); }
@@ -43,6 +45,7 @@ private:
     TProcedure Procedure;
   };
   bool TakeFront(TItem& AItem);
+  std::deque<TItem> TakeOwner(const void* AOwner);
 
   mutable std::mutex FLock;
   std::deque<TItem> FQueue;

@@ -22,6 +22,19 @@ TEST(UIThreadSync, RunsInRequestOrderAndRemovesByOwner) {
   EXPECT_FALSE(sync.HasQueued(&ownerA));
 }
 
+TEST(UIThreadSync, AnOwnersRequestsCanRunAheadOfTheOthers) {
+  TdxUIThreadSyncService sync;
+  std::string log;
+  const int ownerA = 0, ownerB = 0;
+  sync.EnqueueInvokeInUIThread(&ownerA, [&] { log += "a1 "; });
+  sync.EnqueueInvokeInUIThread(&ownerB, [&] { log += "b1 "; });
+  sync.EnqueueInvokeInUIThread(&ownerB, [&] { log += "b2 "; });
+  sync.ProcessQueue(&ownerB);
+  EXPECT_EQ(log, "b1 b2 ");
+  sync.ProcessQueue();
+  EXPECT_EQ(log, "b1 b2 a1 ");
+}
+
 TEST(UIThreadSync, RequestMadeWhileProcessingWaitsForTheNextRound) {
   TdxUIThreadSyncService sync;
   int runs = 0;
