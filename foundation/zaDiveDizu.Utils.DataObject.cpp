@@ -18,7 +18,9 @@ TdxBytes AnsiBytes(const TdxString& AText) {
   return {bytes.begin(), bytes.end()};
 }
 
-TdxString FromAnsi(const TdxBytes& ABytes) { return AnsiEncoding().GetString(std::string(ABytes.begin(), ABytes.end())); }
+TdxString FromAnsi(const TdxBytes& ABytes) {
+  return AnsiEncoding().GetString(std::string(ABytes.begin(), ABytes.end()));
+}
 
 TdxBytes Utf16Bytes(const TdxString& AText) {
   const std::string bytes = TdxEncoding::Unicode().GetBytes(AText);
@@ -45,7 +47,9 @@ size_t TdxDataObjectAnsiItem::GetSize(const TdxBytes& AData) const {
   return static_cast<size_t>(std::find(AData.begin(), AData.end(), 0) - AData.begin());
 }
 
-TdxString TdxDataObjectAnsiItem::GetAsString() const { return FromAnsi(Data()); }
+TdxString TdxDataObjectAnsiItem::GetAsString() const {
+  return FromAnsi(Data());
+}
 
 size_t TdxDataObjectUnicodeItem::GetSize(const TdxBytes& AData) const {
   size_t size = 0;
@@ -74,12 +78,26 @@ TdxClipboardFormats::TdxClipboardFormats() {
   CF_RTFWithoutObjects = registered(u"Rich Text Format Without Objects");
   CF_MsSourceUrl = registered(u"msSourceUrl");
   FFormats = {
-      {u"Text", 1}, {u"UnicodeText", 13}, {u"DeviceIndependentBitmap", 8}, {u"Bitmap", 2},
-      {u"EnhancedMetafile", 14}, {u"MetaFilePict", 3}, {u"SuppressStoreImageSize", CF_SuppressStoreImageSize},
-      {u"DataInterchangeFormat", 5}, {u"TaggedImageFileFormat", 6}, {u"OEMText", 7}, {u"Palette", 9},
-      {u"PenData", 10}, {u"RiffAudio", 11}, {u"WaveAudio", 12}, {u"FileDrop", 15}, {u"Locale", 16},
-      {u"HTML Format", CF_HTML}, {u"Rich Text Format", CF_RTF},
-      {u"Rich Text Format Without Objects", CF_RTFWithoutObjects}, {u"XML Spreadsheet", CF_XMLSpreadsheet},
+      {u"Text", 1},
+      {u"UnicodeText", 13},
+      {u"DeviceIndependentBitmap", 8},
+      {u"Bitmap", 2},
+      {u"EnhancedMetafile", 14},
+      {u"MetaFilePict", 3},
+      {u"SuppressStoreImageSize", CF_SuppressStoreImageSize},
+      {u"DataInterchangeFormat", 5},
+      {u"TaggedImageFileFormat", 6},
+      {u"OEMText", 7},
+      {u"Palette", 9},
+      {u"PenData", 10},
+      {u"RiffAudio", 11},
+      {u"WaveAudio", 12},
+      {u"FileDrop", 15},
+      {u"Locale", 16},
+      {u"HTML Format", CF_HTML},
+      {u"Rich Text Format", CF_RTF},
+      {u"Rich Text Format Without Objects", CF_RTFWithoutObjects},
+      {u"XML Spreadsheet", CF_XMLSpreadsheet},
       {u"msSourceUrl", CF_MsSourceUrl},
   };
   FFormatDataObjectItems = {
@@ -142,11 +160,13 @@ bool TdxClipboard::ContainsData(const TdxString& AName) {
   return id && ContainsData(*id);
 }
 
-bool TdxClipboard::ContainsData(uint16_t AId) { return GetClipboard().HasFormat(AId); }
+bool TdxClipboard::ContainsData(uint16_t AId) {
+  return GetClipboard().HasFormat(AId);
+}
 
 bool TdxClipboard::CanGetDataAsText(const TdxString& AName) {
-  static constexpr std::array<std::u16string_view, 5> TextFormats = {
-      u"Text", u"UnicodeText", u"Rich Text Format", u"HTML Format", u"SuppressStoreImageSize"};
+  static constexpr std::array<std::u16string_view, 5> TextFormats = {u"Text", u"UnicodeText", u"Rich Text Format",
+                                                                     u"HTML Format", u"SuppressStoreImageSize"};
   return std::ranges::find(TextFormats, AName) != TextFormats.end();
 }
 
@@ -167,7 +187,9 @@ TdxBytes TdxClipboard::GetData(const TdxString& AName) {
   return ReadBlock(*TdxClipboardFormats::Instance().FormatId(AName));
 }
 
-TdxBytes TdxClipboard::GetRtf() { return ReadBlock(TdxClipboardFormats::Instance().CF_RTF); }
+TdxBytes TdxClipboard::GetRtf() {
+  return ReadBlock(TdxClipboardFormats::Instance().CF_RTF);
+}
 
 std::string TdxClipboard::GetSuppressStoreImageSize() {
   const TdxBytes block = ReadBlock(TdxClipboardFormats::Instance().CF_SuppressStoreImageSize);
@@ -181,7 +203,9 @@ TdxString TdxClipboard::GetUnicodeText() {
   return text;
 }
 
-void TdxClipboard::SetRtf(const TdxBytes& ABytes) { GetClipboard().SetData(TdxClipboardFormats::Instance().CF_RTF, ABytes); }
+void TdxClipboard::SetRtf(const TdxBytes& ABytes) {
+  GetClipboard().SetData(TdxClipboardFormats::Instance().CF_RTF, ABytes);
+}
 
 void TdxClipboard::SetRtfWithoutObjects(const TdxBytes& ABytes) {
   GetClipboard().SetData(TdxClipboardFormats::Instance().CF_RTFWithoutObjects, ABytes);
@@ -194,11 +218,17 @@ void TdxClipboard::SetUnicodeText(const TdxString& AText) {
   GetClipboard().SetData(TdxClipboardFormat::UnicodeText, std::move(bytes));
 }
 
-void TdxClipboard::Open() { GetClipboard().Open(); }
+void TdxClipboard::Open() {
+  GetClipboard().Open();
+}
 
-void TdxClipboard::Close() { GetClipboard().Close(); }
+void TdxClipboard::Close() {
+  GetClipboard().Close();
+}
 
-bool TdxDataStore::ContainsData(const TdxString& AFormat, bool) { return TdxClipboard::ContainsData(AFormat); }
+bool TdxDataStore::ContainsData(const TdxString& AFormat, bool) {
+  return TdxClipboard::ContainsData(AFormat);
+}
 
 void TdxDataStore::SetData(const TdxString& AFormat, bool, const TdxBytes& AData) {
   if (AFormat == u"Rich Text Format") return TdxClipboard::SetRtf(AData);
@@ -226,7 +256,9 @@ const TdxDataObjectItem* TdxDragAndDropDataObject::Find(const TdxString& AFormat
   return nullptr;
 }
 
-bool TdxDragAndDropDataObject::ContainsData(const TdxString& AFormat, bool) { return Find(AFormat) != nullptr; }
+bool TdxDragAndDropDataObject::ContainsData(const TdxString& AFormat, bool) {
+  return Find(AFormat) != nullptr;
+}
 
 TdxBytes TdxDragAndDropDataObject::GetData(const TdxString& AFormat, bool) {
   const TdxDataObjectItem* item = Find(AFormat);
@@ -291,8 +323,8 @@ bool TdxDragAndDropExternalDataObject::ContainsData(const TdxString& AFormat, bo
 TdxBytes TdxDragAndDropExternalDataObject::GetData(const TdxString& AFormat, bool AutoConvert) {
   if (!ContainsData(AFormat, AutoConvert)) return {};
   TStgMedium medium;
-  const THResult result = FDataObject->GetData(
-      TdxClipboardFormats::FormatEtc(*TdxClipboardFormats::Instance().FormatId(AFormat)), medium);
+  const THResult result =
+      FDataObject->GetData(TdxClipboardFormats::FormatEtc(*TdxClipboardFormats::Instance().FormatId(AFormat)), medium);
   return result == S_OK ? std::move(medium.hGlobal) : TdxBytes();
 }
 

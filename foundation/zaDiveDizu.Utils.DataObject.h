@@ -164,7 +164,9 @@ public:
   void Open() override { FInnerData->Open(); }
   void Close() override { FInnerData->Close(); }
 
-  THResult GetData(const TFormatEtc& AFormat, TStgMedium& AMedium) override { return FInnerData->GetData(AFormat, AMedium); }
+  THResult GetData(const TFormatEtc& AFormat, TStgMedium& AMedium) override {
+    return FInnerData->GetData(AFormat, AMedium);
+  }
   THResult GetDataHere(const TFormatEtc& AFormat, TStgMedium& AMedium) override {
     return FInnerData->GetDataHere(AFormat, AMedium);
   }
@@ -178,7 +180,8 @@ public:
   THResult EnumFormatEtc(uint32_t ADirection, std::shared_ptr<IEnumFORMATETC>& AEnum) override {
     return FInnerData->EnumFormatEtc(ADirection, AEnum);
   }
-  THResult DAdvise(const TFormatEtc& AFormat, uint32_t AAdvf, std::shared_ptr<void> ASink, uint32_t& AConnection) override {
+  THResult DAdvise(const TFormatEtc& AFormat, uint32_t AAdvf, std::shared_ptr<void> ASink,
+                   uint32_t& AConnection) override {
     return FInnerData->DAdvise(AFormat, AAdvf, std::move(ASink), AConnection);
   }
   THResult DUnadvise(uint32_t AConnection) override { return FInnerData->DUnadvise(AConnection); }
@@ -234,7 +237,9 @@ public:
   void Open() override {}
   void Close() override {}
 
-  THResult GetData(const TFormatEtc& AFormat, TStgMedium& AMedium) override { return FDataObject->GetData(AFormat, AMedium); }
+  THResult GetData(const TFormatEtc& AFormat, TStgMedium& AMedium) override {
+    return FDataObject->GetData(AFormat, AMedium);
+  }
   THResult GetDataHere(const TFormatEtc& AFormat, TStgMedium& AMedium) override {
     return FDataObject->GetDataHere(AFormat, AMedium);
   }
@@ -249,7 +254,8 @@ public:
     AEnum.reset();
     return FDataObject->EnumFormatEtc(ADirection, AEnum);
   }
-  THResult DAdvise(const TFormatEtc& AFormat, uint32_t AAdvf, std::shared_ptr<void> ASink, uint32_t& AConnection) override {
+  THResult DAdvise(const TFormatEtc& AFormat, uint32_t AAdvf, std::shared_ptr<void> ASink,
+                   uint32_t& AConnection) override {
     return FDataObject->DAdvise(AFormat, AAdvf, std::move(ASink), AConnection);
   }
   THResult DUnadvise(uint32_t AConnection) override { return FDataObject->DUnadvise(AConnection); }

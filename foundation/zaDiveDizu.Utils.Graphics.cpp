@@ -26,7 +26,8 @@ public:
 
   float DpiX() const override { return FDevice->DpiX(); }
   float DpiY() const override { return FDevice->DpiY(); }
-  void DrawLines(const TdxMatrix& T, const TdxRegion& C, const TdxPenData& P, const std::vector<TdxPointF>& A, bool B) override {
+  void DrawLines(const TdxMatrix& T, const TdxRegion& C, const TdxPenData& P, const std::vector<TdxPointF>& A,
+                 bool B) override {
     FDevice->DrawLines(T, C, P, A, B);
   }
   void FillPolygons(const TdxMatrix& T, const TdxRegion& C, const TdxBrushData& B,
@@ -45,7 +46,8 @@ public:
                   const TdxBrushData& B, const TdxRectF& L, const TdxStringFormatData& A) override {
     FDevice->DrawString(T, C, S, F, B, L, A);
   }
-  TdxSizeF MeasureString(const std::u16string& S, const TdxFontData& F, const TdxStringFormatData& A, float W) override {
+  TdxSizeF MeasureString(const std::u16string& S, const TdxFontData& F, const TdxStringFormatData& A,
+                         float W) override {
     return FDevice->MeasureString(S, F, A, W);
   }
 
@@ -71,9 +73,12 @@ TdxBitmap PlaceholderPicture() {
       const bool frame = x == 0 || y == 0 || x == Size - 1 || y == Size - 1;
       const bool sun = std::hypot(x - 19.5, y - 8.5) <= 3.5;
       const double hill = std::min(20 + std::abs(x - 9) * 0.6, 22 + std::abs(x - 20) * 0.5);
-      if (frame) bitmap.Pixel(x, y) = 0xFF808080;
-      else if (y >= hill) bitmap.Pixel(x, y) = 0xFF3FA03F;
-      else if (sun) bitmap.Pixel(x, y) = 0xFFFFC800;
+      if (frame)
+        bitmap.Pixel(x, y) = 0xFF808080;
+      else if (y >= hill)
+        bitmap.Pixel(x, y) = 0xFF3FA03F;
+      else if (sun)
+        bitmap.Pixel(x, y) = 0xFFFFC800;
     }
   return bitmap;
 }
@@ -93,12 +98,14 @@ TdxGraphics::TdxGraphics() : TdxGPCanvas(GetCanvasFactory().CreateScreenDevice()
 TdxGraphics::TdxGraphics(TdxSmartImage& AImage) : TdxGPCanvas(std::make_shared<TImageDevice>(AImage)) {}
 
 TdxRectF TdxGraphics::ToRectF(const TdxRect& R) {
-  return {static_cast<float>(R.Left), static_cast<float>(R.Top), static_cast<float>(R.Right), static_cast<float>(R.Bottom)};
+  return {static_cast<float>(R.Left), static_cast<float>(R.Top), static_cast<float>(R.Right),
+          static_cast<float>(R.Bottom)};
 }
 
 TdxSizeF TdxGraphics::CalcTextSize(TdxGPCanvas& G, const TdxString& AText, const TdxGPFont& AFont,
                                    const TdxGPStringFormat* AStringFormat, int32_t AMaxWidth) {
-  TdxSizeF size = G.MeasureString(AText.substr(0, MaxMeasuredLength), AFont, AStringFormat, static_cast<float>(AMaxWidth));
+  TdxSizeF size =
+      G.MeasureString(AText.substr(0, MaxMeasuredLength), AFont, AStringFormat, static_cast<float>(AMaxWidth));
   if (size.cx != std::trunc(size.cx)) size.cx += 1;
   return size;
 }
@@ -143,7 +150,8 @@ void TdxGraphics::DrawVString(const TdxString& AText, const TdxGPFont& AFont, co
   const bool upright = AAngle == 90 || AAngle == 270;
   TdxRectF rect = ToRectF(ARect);
   const float width = rect.Width(), height = rect.Height();
-  const TdxPointF offset = AAngle == 90 ? TdxPointF{-rect.Left, -rect.Top - width} : TdxPointF{-rect.Left - height, -rect.Top};
+  const TdxPointF offset =
+      AAngle == 90 ? TdxPointF{-rect.Left, -rect.Top - width} : TdxPointF{-rect.Left - height, -rect.Top};
   rect = TdxRectF::CreateSize(rect.Left + offset.X, rect.Top + offset.Y - (upright ? 1 : 0), height,
                               width + (upright ? 1 : 0));
   try {
@@ -170,10 +178,9 @@ void TdxGraphics::SetClipHdc(const TdxRect& ABounds) {
   if (ABounds.Width() < 1 || ABounds.Height() < 1) return;
   const TdxPoint viewportOrigin = ViewportOrg();
   const TdxPoint topLeft = LPtoDP({ABounds.Left, ABounds.Top}), bottomRight = LPtoDP({ABounds.Right, ABounds.Bottom});
-  SelectDcClipRegion(TdxRegion::FromRect({static_cast<float>(topLeft.X - viewportOrigin.X),
-                                          static_cast<float>(topLeft.Y - viewportOrigin.Y),
-                                          static_cast<float>(bottomRight.X - viewportOrigin.X),
-                                          static_cast<float>(bottomRight.Y - viewportOrigin.Y)}));
+  SelectDcClipRegion(TdxRegion::FromRect(
+      {static_cast<float>(topLeft.X - viewportOrigin.X), static_cast<float>(topLeft.Y - viewportOrigin.Y),
+       static_cast<float>(bottomRight.X - viewportOrigin.X), static_cast<float>(bottomRight.Y - viewportOrigin.Y)}));
 }
 
 void TdxGraphics::Save() {
@@ -210,8 +217,12 @@ void TdxGraphics::RestoreClipState(TClipState& AClipState) {
 }
 
 TdxHdcDpiModifier::TdxHdcDpiModifier(TdxGPCanvas& AGraphics, const TdxSize& AViewPort, int32_t ADpi)
-    : FGraphics(AGraphics), FViewPort(AViewPort), FDpi(ADpi), FOldWindowExt(AGraphics.WindowExt()),
-      FOldViewportExt(AGraphics.ViewportExt()), FOldMapMode(AGraphics.MapMode()) {
+    : FGraphics(AGraphics),
+      FViewPort(AViewPort),
+      FDpi(ADpi),
+      FOldWindowExt(AGraphics.WindowExt()),
+      FOldViewportExt(AGraphics.ViewportExt()),
+      FOldMapMode(AGraphics.MapMode()) {
   FGraphics.SetMapMode(8);
   const int32_t dpiX = TdxRounding::Round(FGraphics.DpiX()), dpiY = TdxRounding::Round(FGraphics.DpiY());
   FGraphics.SetWindowExt({TdxRounding::Trunc(static_cast<TdxExtended>(FDpi) * FViewPort.cx / dpiX),
@@ -227,13 +238,16 @@ TdxHdcDpiModifier::~TdxHdcDpiModifier() {
 
 TdxGraphicsToLayoutUnitsModifier::TdxGraphicsToLayoutUnitsModifier(TdxGPCanvas& AGraphics,
                                                                    const TdxDocumentLayoutUnitConverter& AUnitConverter)
-    : FGraphics(AGraphics), FUnitConverter(AUnitConverter), FOldUnit(AGraphics.PageUnit()),
-      FOldScale(AGraphics.PageScale()), FOldMatrix(std::make_unique<TdxMatrix>(AGraphics.WorldTransform())) {
+    : FGraphics(AGraphics),
+      FUnitConverter(AUnitConverter),
+      FOldUnit(AGraphics.PageUnit()),
+      FOldScale(AGraphics.PageScale()),
+      FOldMatrix(std::make_unique<TdxMatrix>(AGraphics.WorldTransform())) {
   FGraphics.SetPageUnit(FUnitConverter.GetGraphicsPageUnit());
   FGraphics.SetPageScale(FUnitConverter.GetGraphicsPageScale());
   FGraphics.ResetWorldTransform();
-  FHdcDpiModifier = std::make_unique<TdxHdcDpiModifier>(FGraphics, TdxSize{4096, 4096},
-                                                        TdxRounding::Round(FUnitConverter.GetDpi()));
+  FHdcDpiModifier =
+      std::make_unique<TdxHdcDpiModifier>(FGraphics, TdxSize{4096, 4096}, TdxRounding::Round(FUnitConverter.GetDpi()));
 }
 
 TdxGraphicsToLayoutUnitsModifier::~TdxGraphicsToLayoutUnitsModifier() {
@@ -261,8 +275,8 @@ TdxHdcOriginModifier::TdxHdcOriginModifier(TdxGPCanvas& AGraphics, const TdxPoin
 
 TdxHdcZoomModifier::TdxHdcZoomModifier(TdxGPCanvas& AGraphics, float AZoomFactor)
     : FGraphics(AGraphics), FOldWindowExtent(AGraphics.WindowExt()) {
-  FGraphics.SetWindowExt({TdxRounding::Round(FOldWindowExtent.cx / AZoomFactor),
-                          TdxRounding::Round(FOldWindowExtent.cy / AZoomFactor)});
+  FGraphics.SetWindowExt(
+      {TdxRounding::Round(FOldWindowExtent.cx / AZoomFactor), TdxRounding::Round(FOldWindowExtent.cy / AZoomFactor)});
 }
 
 TdxLinearGradientBrush::TdxLinearGradientBrush(const TdxRect& ABounds, TdxAlphaColor AColor1, TdxAlphaColor AColor2,
@@ -281,7 +295,8 @@ TdxBrushData TdxLinearGradientBrush::Data() const {
   return brush;
 }
 
-TdxGPColorPen::TdxGPColorPen(TdxAlphaColor AColor, float AWidth) : TdxGPPen(AColor, AWidth), FColor(AColor), FWidth(AWidth) {}
+TdxGPColorPen::TdxGPColorPen(TdxAlphaColor AColor, float AWidth)
+    : TdxGPPen(AColor, AWidth), FColor(AColor), FWidth(AWidth) {}
 
 void TdxGPColorPen::Assign(const TdxGPColorPen& ASource) {
   FColor = ASource.FColor;

@@ -111,7 +111,8 @@ private:
 class TdxHdcOriginModifier {
 public:
   enum class TMode : uint8_t { Replace = 0, Combine = 1 };
-  TdxHdcOriginModifier(TdxGPCanvas& AGraphics, const TdxPoint& ANewOrigin, float AZoomFactor, TMode AMode = TMode::Replace);
+  TdxHdcOriginModifier(TdxGPCanvas& AGraphics, const TdxPoint& ANewOrigin, float AZoomFactor,
+                       TMode AMode = TMode::Replace);
   ~TdxHdcOriginModifier() { FGraphics.SetWindowOrg(FOldOrigin); }
   TdxHdcOriginModifier(const TdxHdcOriginModifier&) = delete;
   TdxHdcOriginModifier& operator=(const TdxHdcOriginModifier&) = delete;

@@ -20,14 +20,18 @@ void WriteU32(TdxStream& AStream, uint32_t AValue) {
   WriteU16(AStream, AValue >> 16);
 }
 
-uint32_t Clamped32(int64_t AValue) { return static_cast<uint32_t>(std::clamp<int64_t>(AValue, 0, UINT32_MAX)); }
+uint32_t Clamped32(int64_t AValue) {
+  return static_cast<uint32_t>(std::clamp<int64_t>(AValue, 0, UINT32_MAX));
+}
 
-int32_t ToHundredthsOfMillimeter(int32_t AValue) { return TdxRounding::Round(std::abs(AValue) * 2540.0L / 96); }
+int32_t ToHundredthsOfMillimeter(int32_t AValue) {
+  return TdxRounding::Round(std::abs(AValue) * 2540.0L / 96);
+}
 
 TdxPalette BuildPalette(int32_t ABitsPerPixel) {
-  static constexpr TdxAlphaColor Standard[] = {
-      0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFF808080,
-      0xFFC0C0C0, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
+  static constexpr TdxAlphaColor Standard[] = {0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080,
+                                               0xFF008080, 0xFF808080, 0xFFC0C0C0, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00,
+                                               0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
   if (ABitsPerPixel == 1) return {0xFF000000, 0xFFFFFFFF};
   TdxPalette palette(std::begin(Standard), std::end(Standard));
   if (ABitsPerPixel == 4) return palette;
@@ -43,11 +47,14 @@ TdxPalette BuildPalette(int32_t ABitsPerPixel) {
 
 }  // namespace
 
-std::unique_ptr<TdxOfficeImage> TdxMetafileHelper::TryCreateMetafile(const std::shared_ptr<const TdxMetafile>& AHandle) {
+std::unique_ptr<TdxOfficeImage> TdxMetafileHelper::TryCreateMetafile(
+    const std::shared_ptr<const TdxMetafile>& AHandle) {
   if (!AHandle) return nullptr;
   std::unique_ptr<TdxOfficeImage> image;
-  if (AHandle->Kind() == TdxMetafile::TKind::Emf) image = std::make_unique<TdxOfficeEmfImage>();
-  else image = std::make_unique<TdxOfficeWmfImage>();
+  if (AHandle->Kind() == TdxMetafile::TKind::Emf)
+    image = std::make_unique<TdxOfficeEmfImage>();
+  else
+    image = std::make_unique<TdxOfficeWmfImage>();
   try {
     image->LoadFromBytes(AHandle->FileData());
     image->HandleNeeded();
@@ -79,12 +86,14 @@ TdxSize TdxMetafilePhysicalDimensionCalculator::Result(TdxOfficeMetafile* AMetaf
   return {ToHundredthsOfMillimeter(size.cx), ToHundredthsOfMillimeter(size.cy)};
 }
 
-TdxSize TdxMetafilePhysicalDimensionCalculator::Calculate(TdxOfficeMetafile* AMetafile, const std::vector<uint8_t>& ABytes) {
+TdxSize TdxMetafilePhysicalDimensionCalculator::Calculate(TdxOfficeMetafile* AMetafile,
+                                                          const std::vector<uint8_t>& ABytes) {
   FMapMode = TdxMetafile::MM_HIMETRIC;
   FWindowExtent = {};
   if (const auto wmf = TdxMetafile::FromWmfBits(ABytes, 0, 0, 0)) {
     wmf->EnumerateWmfRecords([this](const TdxWmfRecord& ARecord) {
-      if (ARecord.Function == TdxMetafile::META_SETWINDOWEXT) FWindowExtent = {ARecord.SignedWord(1), ARecord.SignedWord(0)};
+      if (ARecord.Function == TdxMetafile::META_SETWINDOWEXT)
+        FWindowExtent = {ARecord.SignedWord(1), ARecord.SignedWord(0)};
       if (ARecord.Function == TdxMetafile::META_SETMAPMODE) FMapMode = ARecord.Word(0) & 0xFF;
       return true;
     });
@@ -92,7 +101,8 @@ TdxSize TdxMetafilePhysicalDimensionCalculator::Calculate(TdxOfficeMetafile* AMe
   }
   if (const auto emf = TdxMetafile::IsEnhanced(ABytes) ? TdxMetafile::Load(ABytes) : nullptr) {
     emf->EnumerateEmfRecords([this](const TdxEmfRecord& ARecord) {
-      if (ARecord.Type == TdxMetafile::EMR_SETWINDOWEXTEX) FWindowExtent = {ARecord.SignedDWord(0), ARecord.SignedDWord(1)};
+      if (ARecord.Type == TdxMetafile::EMR_SETWINDOWEXTEX)
+        FWindowExtent = {ARecord.SignedDWord(0), ARecord.SignedDWord(1)};
       return true;
     });
     return Result(AMetafile, true);
@@ -106,7 +116,8 @@ std::unique_ptr<TdxMemoryStream> TdxDibHelper::CreateBmpFileStreamForDib(TdxStre
   AStream.SetPosition(0);
   uint8_t header[BitmapInfoHeaderSize];
   const int64_t headerRead = AStream.Read(header, sizeof header);
-  const uint32_t offset = BitmapFileHeaderSize + DibPixelDataOffset(std::span<const uint8_t>(header, static_cast<size_t>(headerRead)));
+  const uint32_t offset =
+      BitmapFileHeaderSize + DibPixelDataOffset(std::span<const uint8_t>(header, static_cast<size_t>(headerRead)));
   auto result = std::make_unique<TdxMemoryStream>();
   TdxBitmapFileHelper::WriteBITMAPFILEHEADER(*result, Clamped32(AStream.Size() + BitmapFileHeaderSize), offset);
   TdxStreamHelper::WriteTo(AStream, *result);
@@ -165,7 +176,8 @@ void TdxBitmapFileHelper::WritePalette(TdxStream& AWriter, const TdxPalette& APa
 }
 
 const TdxPalette& TdxPaletteHelper::GetPalette(int32_t ABitsPerPixel) {
-  static const TdxPalette Palette0, Palette2 = BuildPalette(1), Palette16 = BuildPalette(4), Palette256 = BuildPalette(8);
+  static const TdxPalette Palette0, Palette2 = BuildPalette(1), Palette16 = BuildPalette(4),
+                                    Palette256 = BuildPalette(8);
   switch (ABitsPerPixel) {
     case 1: return Palette2;
     case 4: return Palette16;
@@ -189,7 +201,8 @@ std::unique_ptr<TdxMemoryStream> TdxImageLoaderHelper::GetMemoryStream(TdxStream
   if (ASize < 0) ASize = AStream.Size();
   const int64_t available = std::max<int64_t>(AStream.Size() - AStream.Position(), 0);
   std::vector<uint8_t> bytes(static_cast<size_t>(std::min(ASize, available)));
-  bytes.resize(static_cast<size_t>(std::max<int64_t>(AStream.Read(bytes.data(), static_cast<int64_t>(bytes.size())), 0)));
+  bytes.resize(
+      static_cast<size_t>(std::max<int64_t>(AStream.Read(bytes.data(), static_cast<int64_t>(bytes.size())), 0)));
   return std::make_unique<TdxMemoryStream>(std::move(bytes));
 }
 
@@ -226,19 +239,14 @@ TdxRectF TdxImageTool::CalculateImageRectCore(const TdxRect& ABounds, const TdxS
   };
   switch (ASizeMode) {
     case TdxImageSizeMode::Normal:
-    case TdxImageSizeMode::AutoSize:
-      return TdxRectF::CreateSize(bounds.Left, bounds.Top, width, height);
-    case TdxImageSizeMode::StretchImage:
-      return bounds;
+    case TdxImageSizeMode::AutoSize: return TdxRectF::CreateSize(bounds.Left, bounds.Top, width, height);
+    case TdxImageSizeMode::StretchImage: return bounds;
     case TdxImageSizeMode::CenterImage:
-      return TdxRectF::CreateSize(bounds.Left + (bounds.Width() - width) / 2, bounds.Top + (bounds.Height() - height) / 2,
-                                  width, height);
-    case TdxImageSizeMode::ZoomImage:
-      return zoomed();
-    case TdxImageSizeMode::Squeeze:
-      return width <= bounds.Width() && height <= bounds.Height() ? image : zoomed();
-    case TdxImageSizeMode::Tile:
-      break;
+      return TdxRectF::CreateSize(bounds.Left + (bounds.Width() - width) / 2,
+                                  bounds.Top + (bounds.Height() - height) / 2, width, height);
+    case TdxImageSizeMode::ZoomImage: return zoomed();
+    case TdxImageSizeMode::Squeeze: return width <= bounds.Width() && height <= bounds.Height() ? image : zoomed();
+    case TdxImageSizeMode::Tile: break;
   }
   return image;
 }

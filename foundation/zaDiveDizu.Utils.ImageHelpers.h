@@ -38,7 +38,8 @@ class TdxDibHelper {
 public:
   static std::unique_ptr<TdxOfficeImage> CreateDib(TdxStream& AStream, int32_t AWidth, int32_t AHeight,
                                                    int32_t ABytesInLine);
-  static std::unique_ptr<TdxMemoryStream> CreateBmpFileStreamForDib(TdxStream& AStream, int32_t AWidth, int32_t AHeight);
+  static std::unique_ptr<TdxMemoryStream> CreateBmpFileStreamForDib(TdxStream& AStream, int32_t AWidth,
+                                                                    int32_t AHeight);
 };
 
 // Raw bitmap bits with their geometry.

@@ -1,8 +1,8 @@
 #include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 
 #include "foundation/zaDiveDizu.Utils.CheckSumStream.h"
-#include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "foundation/zaDiveDizu.Utils.Rounding.h"
 #include "model/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "platform/Platform.Metafile.h"
@@ -28,7 +28,9 @@ TdxBitmap PixelsOf(TdxSmartImage& AImage) {
 }
 
 // Two pictures are the same when their stored bytes are.
-bool SamePicture(TdxOfficeImage& A, TdxOfficeImage& B) { return &A == &B || A.StoredData() == B.StoredData(); }
+bool SamePicture(TdxOfficeImage& A, TdxOfficeImage& B) {
+  return &A == &B || A.StoredData() == B.StoredData();
+}
 
 }  // namespace
 
@@ -46,7 +48,9 @@ TdxOfficeImageFormat TdxOfficeImage::FormatOf(TdxImageDataFormat ADataFormat) {
   return TdxOfficeImageFormat::None;
 }
 
-TdxImageDataFormat TdxOfficeImage::DataFormatOf(TdxOfficeImageFormat AImageFormat) { return InfoOf(AImageFormat).DataFormat; }
+TdxImageDataFormat TdxOfficeImage::DataFormatOf(TdxOfficeImageFormat AImageFormat) {
+  return InfoOf(AImageFormat).DataFormat;
+}
 
 std::unique_ptr<TdxOfficeImage> TdxOfficeImage::CreateImage(TdxStream& AStream) {
   const int64_t position = AStream.Position();
@@ -56,9 +60,12 @@ std::unique_ptr<TdxOfficeImage> TdxOfficeImage::CreateImage(TdxStream& AStream) 
   if (format == TdxImageDataFormat::dxImageUnknown)
     throw EzaDiveDizuException(GetResString(szaDiveDizuExceptionInvalidImageFile));
   std::unique_ptr<TdxOfficeImage> image;
-  if (format == TdxImageDataFormat::dxImageEmf) image = std::make_unique<TdxOfficeEmfImage>();
-  else if (format == TdxImageDataFormat::dxImageWmf) image = std::make_unique<TdxOfficeWmfImage>();
-  else if (FormatOf(format) != TdxOfficeImageFormat::None) image = std::make_unique<TdxOfficeImage>();
+  if (format == TdxImageDataFormat::dxImageEmf)
+    image = std::make_unique<TdxOfficeEmfImage>();
+  else if (format == TdxImageDataFormat::dxImageWmf)
+    image = std::make_unique<TdxOfficeWmfImage>();
+  else if (FormatOf(format) != TdxOfficeImageFormat::None)
+    image = std::make_unique<TdxOfficeImage>();
   if (!image) return nullptr;
   try {
     image->LoadFromBytes(std::move(data));
@@ -81,17 +88,29 @@ void TdxOfficeImage::Changed() {
   FOnChanged.Invoke(this);
 }
 
-TdxSize TdxOfficeImage::EnsureNonZeroSize(const TdxSize& ASize) { return {std::max(ASize.cx, 1), std::max(ASize.cy, 1)}; }
+TdxSize TdxOfficeImage::EnsureNonZeroSize(const TdxSize& ASize) {
+  return {std::max(ASize.cx, 1), std::max(ASize.cy, 1)};
+}
 
-TdxSize TdxOfficeImage::GetSizeInPixels() { return EnsureNonZeroSize(Size()); }
+TdxSize TdxOfficeImage::GetSizeInPixels() {
+  return EnsureNonZeroSize(Size());
+}
 
-bool TdxOfficeImage::GetSuppressStore() { return GetIsLoaded() ? FSuppressStore : FSuppressStorePlaceholder; }
+bool TdxOfficeImage::GetSuppressStore() {
+  return GetIsLoaded() ? FSuppressStore : FSuppressStorePlaceholder;
+}
 
-float TdxOfficeImage::GetHorizontalResolution() { return HorizontalResolution().value_or(DefaultResolution); }
+float TdxOfficeImage::GetHorizontalResolution() {
+  return HorizontalResolution().value_or(DefaultResolution);
+}
 
-float TdxOfficeImage::GetVerticalResolution() { return VerticalResolution().value_or(DefaultResolution); }
+float TdxOfficeImage::GetVerticalResolution() {
+  return VerticalResolution().value_or(DefaultResolution);
+}
 
-TdxSizeF TdxOfficeImage::GetPhysicalDimension() { return PhysicalDimension().value_or(TdxSizeF{}); }
+TdxSizeF TdxOfficeImage::GetPhysicalDimension() {
+  return PhysicalDimension().value_or(TdxSizeF{});
+}
 
 TdxSize TdxOfficeImage::GetSizeInOriginalUnits() {
   const TdxSizeF size = GetPhysicalDimension();
@@ -113,7 +132,9 @@ TdxSize TdxOfficeImage::CalculateImageSizeInModelUnits(const IdxDocumentModelUni
       AUnitConverter.PixelsToModelUnits(GetSizeInOriginalUnits(), GetHorizontalResolution(), GetVerticalResolution()));
 }
 
-bool TdxOfficeImage::EnsureLoadComplete(int64_t) { return true; }
+bool TdxOfficeImage::EnsureLoadComplete(int64_t) {
+  return true;
+}
 
 std::unique_ptr<TdxMemoryStream> TdxOfficeImage::StreamOf(std::vector<uint8_t> ABytes) {
   return std::make_unique<TdxMemoryStream>(std::move(ABytes));
@@ -129,9 +150,13 @@ std::vector<uint8_t> TdxOfficeImage::GetWmfImageBytes() {
   return TdxMetafile::CreateWmfBits(pixels, {pixels.Width + 1, pixels.Height + 1});
 }
 
-std::unique_ptr<TdxMemoryStream> TdxOfficeImage::GetEmfImageBytesStream() { return StreamOf(GetEmfImageBytes()); }
+std::unique_ptr<TdxMemoryStream> TdxOfficeImage::GetEmfImageBytesStream() {
+  return StreamOf(GetEmfImageBytes());
+}
 
-std::unique_ptr<TdxMemoryStream> TdxOfficeImage::GetWmfImageBytesStream() { return StreamOf(GetWmfImageBytes()); }
+std::unique_ptr<TdxMemoryStream> TdxOfficeImage::GetWmfImageBytesStream() {
+  return StreamOf(GetWmfImageBytes());
+}
 
 std::unique_ptr<TdxMemoryStream> TdxOfficeImage::GetImageBytesStream(TdxOfficeImageFormat AImageFormat) {
   if (AImageFormat == TdxOfficeImageFormat::Wmf) return GetWmfImageBytesStream();
@@ -160,7 +185,9 @@ int32_t TdxOfficeImage::CalculateCrc32() {
   return *FCrc32;
 }
 
-TdxSize TdxOfficeImage::GetSizeInImageUnits() { return Size(); }
+TdxSize TdxOfficeImage::GetSizeInImageUnits() {
+  return Size();
+}
 
 TdxRect TdxOfficeImage::GetClientRectInImageUnits() {
   const TdxSize size = GetSizeInImageUnits();
@@ -191,8 +218,10 @@ std::unique_ptr<TdxOfficeMetafile> TdxOfficeMetafile::CreateSize(int32_t AWidth,
 std::unique_ptr<TdxOfficeMetafile> TdxOfficeMetafile::CreateFromStream(TdxStream& AStream) {
   std::vector<uint8_t> data = AStream.ReadToEnd();
   std::unique_ptr<TdxOfficeMetafile> metafile;
-  if (TdxMetafile::IsEnhanced(data)) metafile = std::make_unique<TdxOfficeEmfImage>();
-  else metafile = std::make_unique<TdxOfficeWmfImage>();
+  if (TdxMetafile::IsEnhanced(data))
+    metafile = std::make_unique<TdxOfficeEmfImage>();
+  else
+    metafile = std::make_unique<TdxOfficeWmfImage>();
   metafile->LoadFromBytes(std::move(data));
   if (!metafile->Metafile()) throw EPlatformImageError(u"The image data cannot be decoded");
   return metafile;
@@ -211,7 +240,8 @@ void TdxOfficeMetafile::Changed() {
 TdxSize TdxOfficeMetafile::GetMetafileSizeInHundredthsOfMillimeter() {
   if (FMetafileSizeInHundredthsOfMillimeter == MetafileSizeInHundredthsOfMillimeterInvalidValue && Metafile()) {
     const TdxSizeF size = GetPhysicalDimension();
-    FMetafileSizeInHundredthsOfMillimeter = EnsureNonZeroSize({TdxRounding::Round(size.cx), TdxRounding::Round(size.cy)});
+    FMetafileSizeInHundredthsOfMillimeter =
+        EnsureNonZeroSize({TdxRounding::Round(size.cx), TdxRounding::Round(size.cy)});
   }
   return EnsureNonZeroSize(FMetafileSizeInHundredthsOfMillimeter);
 }
@@ -300,4 +330,6 @@ TdxOfficeImage* TdxImageCache::FindOrAdd(std::unique_ptr<TdxOfficeImage> AImage)
   return AddImage(std::move(AImage), crc);
 }
 
-int32_t TdxImageCache::Count() const { return static_cast<int32_t>(FImages.size()); }
+int32_t TdxImageCache::Count() const {
+  return static_cast<int32_t>(FImages.size());
+}

@@ -72,7 +72,9 @@ public:
   virtual void SetSuppressStore(bool AValue) { FSuppressStore = AValue; }
   void SetSuppressStorePlaceholder(bool AValue) { FSuppressStorePlaceholder = AValue; }
   virtual TdxSize GetSizeInTwips() { return EnsureNonZeroSize(UnitsToTwips(GetSizeInOriginalUnits())); }
-  TdxSize GetSizeInHundredthsOfMillimeter() { return EnsureNonZeroSize(UnitsToHundredthsOfMillimeter(GetSizeInOriginalUnits())); }
+  TdxSize GetSizeInHundredthsOfMillimeter() {
+    return EnsureNonZeroSize(UnitsToHundredthsOfMillimeter(GetSizeInOriginalUnits()));
+  }
   virtual TdxOfficeImageFormat GetRawFormat() { return FormatOf(ImageDataFormat()); }
   // 96 when the picture does not state it (or is empty or not decodable).
   virtual float GetHorizontalResolution();
@@ -214,7 +216,9 @@ public:
   void SetShouldSetDesiredSizeAfterLoad(bool AValue) override { FImage->SetShouldSetDesiredSizeAfterLoad(AValue); }
   void SetSuppressStore(bool AValue) override { FImage->SetSuppressStore(AValue); }
   TdxSize UnitsToTwips(const TdxSize& ASize) override { return FImage->UnitsToTwips(ASize); }
-  TdxSize UnitsToHundredthsOfMillimeter(const TdxSize& ASize) override { return FImage->UnitsToHundredthsOfMillimeter(ASize); }
+  TdxSize UnitsToHundredthsOfMillimeter(const TdxSize& ASize) override {
+    return FImage->UnitsToHundredthsOfMillimeter(ASize);
+  }
   TdxSize CalculateImageSizeInModelUnits(const IdxDocumentModelUnitConverter& AUnitConverter) override {
     return FImage->CalculateImageSizeInModelUnits(AUnitConverter);
   }

@@ -34,7 +34,9 @@ void Frame(TdxBitmap& ABitmap) {
   for (int32_t y = 0; y < ABitmap.Height; ++y) ABitmap.Pixel(0, y) = ABitmap.Pixel(ABitmap.Width - 1, y) = FrameColor;
 }
 
-int32_t PixelsToTwips(int32_t AValue, float ADpi) { return ADpi == 0 ? 0 : TdxRounding::Trunc(AValue * 1440.0L / ADpi); }
+int32_t PixelsToTwips(int32_t AValue, float ADpi) {
+  return ADpi == 0 ? 0 : TdxRounding::Trunc(AValue * 1440.0L / ADpi);
+}
 
 }  // namespace
 
@@ -82,11 +84,14 @@ void TdxUriOfficeImageUpdater::TaskCompeted() {
 }
 
 TdxUriOfficeImageLoadingTask::TdxUriOfficeImageLoadingTask(std::shared_ptr<IdxUriStreamService> AUriService,
-                                                           std::shared_ptr<TdxLoadingEvent> AEndTaskEvent, uint32_t ATimeout,
-                                                           std::vector<TdxString> AUri,
+                                                           std::shared_ptr<TdxLoadingEvent> AEndTaskEvent,
+                                                           uint32_t ATimeout, std::vector<TdxString> AUri,
                                                            std::shared_ptr<IdxUriOfficeImageUpdater> AUpdater)
-    : FEndTaskEvent(std::move(AEndTaskEvent)), FTimeout(ATimeout), FUri(std::move(AUri)),
-      FUriService(std::move(AUriService)), FUpdater(std::move(AUpdater)) {}
+    : FEndTaskEvent(std::move(AEndTaskEvent)),
+      FTimeout(ATimeout),
+      FUri(std::move(AUri)),
+      FUriService(std::move(AUriService)),
+      FUpdater(std::move(AUpdater)) {}
 
 TdxUriOfficeImageLoadingTask::~TdxUriOfficeImageLoadingTask() = default;
 
@@ -165,33 +170,48 @@ TdxUriOfficeImage::TdxUriOfficeImage(TdxImageCache* AOwner, IdxServiceProvider* 
                                      std::vector<TdxString> AUriList, int32_t APixelTargetWidth,
                                      int32_t APixelTargetHeight, bool AAsyncImageLoading, uint32_t ALoadingTimeout)
     : TdxOfficeImageReference(AOwner, GetTargetPlaceHolder(AOwner, APixelTargetWidth, APixelTargetHeight)),
-      FPixelTargetHeight(APixelTargetHeight), FPixelTargetWidth(APixelTargetWidth), FUriList(std::move(AUriList)),
-      FUpdater(std::make_shared<TdxUriOfficeImageUpdater>()), FLoadingTimeout(ALoadingTimeout) {
+      FPixelTargetHeight(APixelTargetHeight),
+      FPixelTargetWidth(APixelTargetWidth),
+      FUriList(std::move(AUriList)),
+      FUpdater(std::make_shared<TdxUriOfficeImageUpdater>()),
+      FLoadingTimeout(ALoadingTimeout) {
   FUpdater->Add(this);
   if (!FUriList.empty()) FViewUri = FUriList.front();
   StartLoading(AServiceProvider, AAsyncImageLoading);
 }
 
 TdxUriOfficeImage::TdxUriOfficeImage(TdxUriOfficeImage& AImage, int32_t APixelTargetWidth, int32_t APixelTargetHeight)
-    : TdxOfficeImageReference(AImage.Owner(), AImage.GetIsLoaded() ? AImage.Image()
-                                                                   : GetTargetPlaceHolder(AImage.Owner(), APixelTargetWidth,
-                                                                                          APixelTargetHeight)),
-      FPixelTargetHeight(APixelTargetHeight), FPixelTargetWidth(APixelTargetWidth), FUriList(AImage.FUriList),
-      FUpdater(AImage.FUpdater), FViewUri(AImage.FViewUri), FLoadingTimeout(AImage.FLoadingTimeout) {
+    : TdxOfficeImageReference(AImage.Owner(),
+                              AImage.GetIsLoaded()
+                                  ? AImage.Image()
+                                  : GetTargetPlaceHolder(AImage.Owner(), APixelTargetWidth, APixelTargetHeight)),
+      FPixelTargetHeight(APixelTargetHeight),
+      FPixelTargetWidth(APixelTargetWidth),
+      FUriList(AImage.FUriList),
+      FUpdater(AImage.FUpdater),
+      FViewUri(AImage.FViewUri),
+      FLoadingTimeout(AImage.FLoadingTimeout) {
   FUpdater->Add(this);
   if (AImage.GetIsLoaded()) Update(AImage.Image());
 }
 
 TdxUriOfficeImage::TdxUriOfficeImage(TCloneKey, const TdxUriOfficeImage& ASource, TdxImageCache* AOwner,
                                      TdxOfficeImage* AImage)
-    : TdxOfficeImageReference(AOwner, AImage), FEndLoadingTaskEvent(ASource.FEndLoadingTaskEvent),
-      FPixelTargetHeight(ASource.FPixelTargetHeight), FPixelTargetWidth(ASource.FPixelTargetWidth),
-      FSuppressStorePlaceholder(ASource.FSuppressStorePlaceholder), FUriList(ASource.FUriList),
-      FUpdater(ASource.FUpdater), FViewUri(ASource.FViewUri), FLoadingTimeout(ASource.FLoadingTimeout) {
+    : TdxOfficeImageReference(AOwner, AImage),
+      FEndLoadingTaskEvent(ASource.FEndLoadingTaskEvent),
+      FPixelTargetHeight(ASource.FPixelTargetHeight),
+      FPixelTargetWidth(ASource.FPixelTargetWidth),
+      FSuppressStorePlaceholder(ASource.FSuppressStorePlaceholder),
+      FUriList(ASource.FUriList),
+      FUpdater(ASource.FUpdater),
+      FViewUri(ASource.FViewUri),
+      FLoadingTimeout(ASource.FLoadingTimeout) {
   FUpdater->Add(this);
 }
 
-TdxUriOfficeImage::~TdxUriOfficeImage() { FUpdater->Remove(this); }
+TdxUriOfficeImage::~TdxUriOfficeImage() {
+  FUpdater->Remove(this);
+}
 
 void TdxUriOfficeImage::StartLoading(IdxServiceProvider* AServiceProvider, bool AAsyncImageLoading) {
   if (!AServiceProvider || FUriList.empty()) return;
@@ -200,8 +220,8 @@ void TdxUriOfficeImage::StartLoading(IdxServiceProvider* AServiceProvider, bool 
   const auto threadPool = AServiceProvider->GetService<IdxThreadPoolService>();
   if (AAsyncImageLoading && threadPool && uriService->IsAsyncLoadingSupported(FUriList.front())) {
     FEndLoadingTaskEvent = std::make_shared<TdxLoadingEvent>();
-    threadPool->AddTask(std::make_shared<TdxUriOfficeImageLoadingTask>(uriService, FEndLoadingTaskEvent, FLoadingTimeout,
-                                                                       FUriList, FUpdater));
+    threadPool->AddTask(std::make_shared<TdxUriOfficeImageLoadingTask>(uriService, FEndLoadingTaskEvent,
+                                                                       FLoadingTimeout, FUriList, FUpdater));
     return;
   }
   for (const TdxString& uri : FUriList) {
@@ -220,7 +240,9 @@ int64_t TdxUriOfficeImage::LoadingTimeLimit() const {
   return perAddress * static_cast<int64_t>(std::max<size_t>(FUriList.size(), 1)) + LoadingMargin;
 }
 
-bool TdxUriOfficeImage::IsLoadingPending() const { return FEndLoadingTaskEvent && !FEndLoadingTaskEvent->IsSet(); }
+bool TdxUriOfficeImage::IsLoadingPending() const {
+  return FEndLoadingTaskEvent && !FEndLoadingTaskEvent->IsSet();
+}
 
 bool TdxUriOfficeImage::EnsureLoadComplete(int64_t ATimeout) {
   const std::shared_ptr<TdxLoadingEvent> event = FEndLoadingTaskEvent;  // stays valid while this waits

@@ -56,8 +56,9 @@ private:
 // Fetches a picture referenced by address on a pool thread.
 class TdxUriOfficeImageLoadingTask : public IdxTask {
 public:
-  TdxUriOfficeImageLoadingTask(std::shared_ptr<IdxUriStreamService> AUriService, std::shared_ptr<TdxLoadingEvent> AEndTaskEvent,
-                               uint32_t ATimeout, std::vector<TdxString> AUri, std::shared_ptr<IdxUriOfficeImageUpdater> AUpdater);
+  TdxUriOfficeImageLoadingTask(std::shared_ptr<IdxUriStreamService> AUriService,
+                               std::shared_ptr<TdxLoadingEvent> AEndTaskEvent, uint32_t ATimeout,
+                               std::vector<TdxString> AUri, std::shared_ptr<IdxUriOfficeImageUpdater> AUpdater);
   ~TdxUriOfficeImageLoadingTask() override;
   // Loads the picture and hands it to the views on the user-interface thread.
   TdxTaskCompletedStatus Run(const TdxTaskCancelStatus& ACancelStatus) override;
@@ -79,7 +80,8 @@ private:
 class TdxUriOfficeImage : public TdxOfficeImageReference {
 public:
   TdxUriOfficeImage(TdxImageCache* AOwner, IdxServiceProvider* AServiceProvider, std::vector<TdxString> AUriList,
-                    int32_t APixelTargetWidth, int32_t APixelTargetHeight, bool AAsyncImageLoading, uint32_t ALoadingTimeout);
+                    int32_t APixelTargetWidth, int32_t APixelTargetHeight, bool AAsyncImageLoading,
+                    uint32_t ALoadingTimeout);
   // Another view of the same picture at another size.
   TdxUriOfficeImage(TdxUriOfficeImage& AImage, int32_t APixelTargetWidth, int32_t APixelTargetHeight);
   // A clone into AOwner's cache showing AImage; only the class makes the key.

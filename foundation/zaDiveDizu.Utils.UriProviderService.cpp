@@ -11,7 +11,9 @@
 
 namespace {
 
-std::filesystem::path PathOf(const TdxString& AFileName) { return std::filesystem::path(Utf16ToUtf8(AFileName)); }
+std::filesystem::path PathOf(const TdxString& AFileName) {
+  return std::filesystem::path(Utf16ToUtf8(AFileName));
+}
 
 bool Exists(const TdxString& AFileName) {
   std::error_code error;
@@ -59,7 +61,9 @@ void TdxUriProviderService::UnregisterProvider(const std::shared_ptr<IdxUriProvi
     FProviders.erase(found);
 }
 
-void TdxUriProviderService::RegisterDefaultProviders() { RegisterProvider(std::make_shared<TdxFileBasedUriProvider>()); }
+void TdxUriProviderService::RegisterDefaultProviders() {
+  RegisterProvider(std::make_shared<TdxFileBasedUriProvider>());
+}
 
 TdxString TdxFileBasedUriProvider::DirectoryOf(const TdxString& ARootUri) {
   const TdxUri uri = TdxUri::Parse(ARootUri);
@@ -77,8 +81,10 @@ bool TdxFileBasedUriProvider::EnsureDirectoryExists(const TdxString& ADirectory)
 int32_t TdxFileBasedUriProvider::GetInitialFileIndex(const TdxString& ADirectory, const TdxString& AName,
                                                      const TdxString& AExtension) {
   std::error_code error;
-  const TdxString fullPath = Utf8ToUtf16(std::filesystem::absolute(PathOf(ADirectory), error).lexically_normal().string());
-  if (AsciiSameText(fullPath, FLastPath) && AsciiSameText(AName, FLastName) && AsciiSameText(AExtension, FLastExtension))
+  const TdxString fullPath =
+      Utf8ToUtf16(std::filesystem::absolute(PathOf(ADirectory), error).lexically_normal().string());
+  if (AsciiSameText(fullPath, FLastPath) && AsciiSameText(AName, FLastName) &&
+      AsciiSameText(AExtension, FLastExtension))
     return FLastFileIndex + 1;
   FLastPath = fullPath;
   FLastName = AName;

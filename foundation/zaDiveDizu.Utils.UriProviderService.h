@@ -11,15 +11,19 @@
 class IdxUriProvider {
 public:
   virtual ~IdxUriProvider() = default;
-  virtual TdxString CreateImageUri(const TdxString& ARootUri, TdxOfficeImage* AImage, const TdxString& ARelativeUri) = 0;
-  virtual TdxString CreateCssUri(const TdxString& ARootUri, const TdxString& AStyleText, const TdxString& ARelativeUri) = 0;
+  virtual TdxString CreateImageUri(const TdxString& ARootUri, TdxOfficeImage* AImage,
+                                   const TdxString& ARelativeUri) = 0;
+  virtual TdxString CreateCssUri(const TdxString& ARootUri, const TdxString& AStyleText,
+                                 const TdxString& ARelativeUri) = 0;
 };
 
 class IdxUriProviderService {
 public:
   virtual ~IdxUriProviderService() = default;
-  virtual TdxString CreateImageUri(const TdxString& ARootUri, TdxOfficeImage* AImage, const TdxString& ARelativeUri) = 0;
-  virtual TdxString CreateCssUri(const TdxString& ARootUri, const TdxString& AStyleText, const TdxString& ARelativeUri) = 0;
+  virtual TdxString CreateImageUri(const TdxString& ARootUri, TdxOfficeImage* AImage,
+                                   const TdxString& ARelativeUri) = 0;
+  virtual TdxString CreateCssUri(const TdxString& ARootUri, const TdxString& AStyleText,
+                                 const TdxString& ARelativeUri) = 0;
   virtual void RegisterProvider(std::shared_ptr<IdxUriProvider> AProvider) = 0;
   virtual void UnregisterProvider(const std::shared_ptr<IdxUriProvider>& AProvider) = 0;
 };
@@ -31,7 +35,8 @@ public:
   TdxUriProviderService() { RegisterDefaultProviders(); }
 
   TdxString CreateImageUri(const TdxString& ARootUri, TdxOfficeImage* AImage, const TdxString& ARelativeUri) override;
-  TdxString CreateCssUri(const TdxString& ARootUri, const TdxString& AStyleText, const TdxString& ARelativeUri) override;
+  TdxString CreateCssUri(const TdxString& ARootUri, const TdxString& AStyleText,
+                         const TdxString& ARelativeUri) override;
   void RegisterProvider(std::shared_ptr<IdxUriProvider> AProvider) override;
   void UnregisterProvider(const std::shared_ptr<IdxUriProvider>& AProvider) override;
 
@@ -47,13 +52,15 @@ private:
 class TdxFileBasedUriProvider : public IdxUriProvider {
 public:
   TdxString CreateImageUri(const TdxString& ARootUri, TdxOfficeImage* AImage, const TdxString& ARelativeUri) override;
-  TdxString CreateCssUri(const TdxString& ARootUri, const TdxString& AStyleText, const TdxString& ARelativeUri) override;
+  TdxString CreateCssUri(const TdxString& ARootUri, const TdxString& AStyleText,
+                         const TdxString& ARelativeUri) override;
 
 protected:
   virtual bool TryToSaveImageInNativeFormat(TdxOfficeImage& AImage, const TdxString& AFileName);
   virtual bool TryToSaveImageAsPng(TdxOfficeImage& AImage, const TdxString& AFileName);
   virtual bool EnsureDirectoryExists(const TdxString& ADirectory);
-  virtual TdxString CreateNextFileName(const TdxString& ADirectory, const TdxString& AName, const TdxString& AExtension);
+  virtual TdxString CreateNextFileName(const TdxString& ADirectory, const TdxString& AName,
+                                       const TdxString& AExtension);
   virtual int32_t GetInitialFileIndex(const TdxString& ADirectory, const TdxString& AName, const TdxString& AExtension);
   virtual TdxString GetImageFileExtension(TdxOfficeImage& AImage);
 

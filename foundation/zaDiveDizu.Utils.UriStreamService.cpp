@@ -16,9 +16,13 @@ namespace {
 
 constexpr std::u16string_view Base64Alphabet = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-bool IsWhiteSpace(char16_t C) { return C == u' ' || C == u'\t' || C == u'\r' || C == u'\n'; }
+bool IsWhiteSpace(char16_t C) {
+  return C == u' ' || C == u'\t' || C == u'\r' || C == u'\n';
+}
 
-bool IsBlank(const TdxString& AText) { return std::all_of(AText.begin(), AText.end(), IsWhiteSpace); }
+bool IsBlank(const TdxString& AText) {
+  return std::all_of(AText.begin(), AText.end(), IsWhiteSpace);
+}
 
 int Base64Value(char16_t C) {
   const size_t found = Base64Alphabet.find(C);
@@ -118,9 +122,8 @@ void TdxUriStreamService::UnregisterProvider(const std::shared_ptr<IdxUriStreamP
 
 bool TdxUriStreamService::IsAsyncLoadingSupported(const TdxString& AUri) {
   const auto providers = Providers();
-  return std::all_of(providers.begin(), providers.end(), [&AUri](const auto& AProvider) {
-    return AProvider->IsAsyncLoadingSupported(AUri);
-  });
+  return std::all_of(providers.begin(), providers.end(),
+                     [&AUri](const auto& AProvider) { return AProvider->IsAsyncLoadingSupported(AUri); });
 }
 
 void TdxUriStreamService::RegisterDefaultProviders() {
@@ -183,7 +186,8 @@ std::unique_ptr<TdxStream> TdxDataStringUriStreamProvider::AsyncGetStream(const 
   if (const auto image = ImagePattern().Match(AUri))
     return image->Group(u"capacity") == u"base64" ? ConvertToStream(image->Group(u"image")) : nullptr;
   const auto application = ApplicationPattern().Match(AUri);
-  if (!application || application->Group(u"mediatype") != u"octet-stream" || application->Group(u"capacity") != u"base64")
+  if (!application || application->Group(u"mediatype") != u"octet-stream" ||
+      application->Group(u"capacity") != u"base64")
     return nullptr;
   return ConvertToStream(application->Group(u"content"));
 }

@@ -6,7 +6,9 @@
 
 namespace {
 
-[[noreturn]] void RaiseInvalidParameter() { throw EPlatformGraphicsError(u"InvalidParameter"); }
+[[noreturn]] void RaiseInvalidParameter() {
+  throw EPlatformGraphicsError(u"InvalidParameter");
+}
 
 template <class T>
 const T& Checked(const T* AValue) {
@@ -51,22 +53,18 @@ void TdxGPCanvas::RotateWorldTransform(float AAngle, bool APrepend) {
 
 float TdxGPCanvas::PixelsPerUnit(TdxGraphicUnit AUnit, float ADpi) const {
   switch (AUnit) {
-    case TdxGraphicUnit::guPoint:
-      return ADpi / 72;
-    case TdxGraphicUnit::guInch:
-      return ADpi;
-    case TdxGraphicUnit::guDocument:
-      return ADpi / 300;
-    case TdxGraphicUnit::guMillimeter:
-      return ADpi / 25.4f;
+    case TdxGraphicUnit::guPoint: return ADpi / 72;
+    case TdxGraphicUnit::guInch: return ADpi;
+    case TdxGraphicUnit::guDocument: return ADpi / 300;
+    case TdxGraphicUnit::guMillimeter: return ADpi / 25.4f;
     default:  // world, display and pixel units are device pixels
       return 1;
   }
 }
 
 TdxMatrix TdxGPCanvas::DeviceTransform() const {
-  return FWorldTransform.Then(TdxMatrix::Scaling(PixelsPerUnit(FPageUnit, DpiX()) * FPageScale,
-                                                 PixelsPerUnit(FPageUnit, DpiY()) * FPageScale));
+  return FWorldTransform.Then(
+      TdxMatrix::Scaling(PixelsPerUnit(FPageUnit, DpiX()) * FPageScale, PixelsPerUnit(FPageUnit, DpiY()) * FPageScale));
 }
 
 TdxRectF TdxGPCanvas::ClipBounds() const {
@@ -128,7 +126,9 @@ void TdxGPCanvas::FillPolygon(const TdxGPBrush* ABrush, const std::vector<TdxPoi
   FDevice->FillPolygons(DeviceTransform(), FClip, brush.Data(), {APoints}, AFillMode);
 }
 
-void TdxGPCanvas::DrawRectangle(const TdxGPPen* APen, const TdxRectF& ARect) { DrawPolygon(APen, Corners(ARect)); }
+void TdxGPCanvas::DrawRectangle(const TdxGPPen* APen, const TdxRectF& ARect) {
+  DrawPolygon(APen, Corners(ARect));
+}
 
 void TdxGPCanvas::FillRectangle(const TdxGPBrush* ABrush, const TdxRectF& ARect) {
   FillPolygon(ABrush, Corners(ARect));
@@ -153,7 +153,8 @@ void TdxGPCanvas::DrawImage(TdxSmartImage& AImage, const TdxRectF& ADest, float 
   if (const TdxMetafile* metafile = AImage.Metafile()) return PlayMetafile(*metafile, *this, ADest);
   const TdxBitmap* bitmap = AImage.Bitmap();
   if (!bitmap) return;
-  DrawBitmap(*bitmap, ADest, TdxRectF::CreateSize(0, 0, static_cast<float>(bitmap->Width), static_cast<float>(bitmap->Height)),
+  DrawBitmap(*bitmap, ADest,
+             TdxRectF::CreateSize(0, 0, static_cast<float>(bitmap->Width), static_cast<float>(bitmap->Height)),
              AOpacity);
 }
 

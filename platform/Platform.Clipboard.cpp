@@ -75,7 +75,9 @@ std::string PrivateMimeType(std::u16string_view AName) {
   return type;
 }
 
-std::vector<uint8_t> Bytes(std::string_view AText) { return {AText.begin(), AText.end()}; }
+std::vector<uint8_t> Bytes(std::string_view AText) {
+  return {AText.begin(), AText.end()};
+}
 
 const TdxEncoding& AnsiEncoding() {
   const TdxEncoding* encoding = TdxEncoding::GetEncoding(GetAnsiCodePage());
@@ -226,12 +228,9 @@ std::string ClipboardDataToMime(uint32_t AId, const std::vector<uint8_t>& AData)
       const auto zero = std::find(AData.begin(), AData.end(), 0);
       return Utf16ToUtf8(AnsiEncoding().GetString(std::string(AData.begin(), zero)));
     }
-    case TdxClipboardFormat::FileDrop:
-      return FileListToUriList(AData);
-    case TdxClipboardFormat::Dib:
-      return DibToBitmapFile(AData);
-    default:
-      return std::string(AData.begin(), AData.end());
+    case TdxClipboardFormat::FileDrop: return FileListToUriList(AData);
+    case TdxClipboardFormat::Dib: return DibToBitmapFile(AData);
+    default: return std::string(AData.begin(), AData.end());
   }
 }
 
@@ -242,14 +241,10 @@ std::vector<uint8_t> ClipboardDataFromMime(uint32_t AId, std::string_view AMimeD
       AppendUtf16(data, Utf8ToUtf16(AMimeData));
       return data;
     }
-    case TdxClipboardFormat::Text:
-      return Bytes(AnsiEncoding().GetBytes(Utf8ToUtf16(AMimeData)));
-    case TdxClipboardFormat::FileDrop:
-      return UriListToFileList(AMimeData);
-    case TdxClipboardFormat::Dib:
-      return BitmapFileToDib(AMimeData);
-    default:
-      return Bytes(AMimeData);
+    case TdxClipboardFormat::Text: return Bytes(AnsiEncoding().GetBytes(Utf8ToUtf16(AMimeData)));
+    case TdxClipboardFormat::FileDrop: return UriListToFileList(AMimeData);
+    case TdxClipboardFormat::Dib: return BitmapFileToDib(AMimeData);
+    default: return Bytes(AMimeData);
   }
 }
 
@@ -290,7 +285,9 @@ std::vector<uint8_t> TdxMemoryClipboard::GetSystemData(uint32_t AId) {
   return found == FContent.end() ? std::vector<uint8_t>() : found->second;
 }
 
-IdxClipboard& GetClipboard() { return *ClipboardSlot(); }
+IdxClipboard& GetClipboard() {
+  return *ClipboardSlot();
+}
 
 void SetClipboard(std::shared_ptr<IdxClipboard> AClipboard) {
   ClipboardSlot() = AClipboard ? std::move(AClipboard) : std::make_shared<TdxMemoryClipboard>();

@@ -9,11 +9,11 @@
 
 // The standard clipboard formats the engine names by number.
 namespace TdxClipboardFormat {
-constexpr uint32_t Text = 1;             // 8-bit text in the ANSI code page
-constexpr uint32_t Bitmap = 2;           // here: a PNG file
-constexpr uint32_t Dib = 8;              // a bitmap file without its 14-byte file header
-constexpr uint32_t UnicodeText = 13;     // UTF-16LE units and a terminating zero unit
-constexpr uint32_t FileDrop = 15;        // UTF-16LE paths, each ended by a zero unit, then one more zero
+constexpr uint32_t Text = 1;          // 8-bit text in the ANSI code page
+constexpr uint32_t Bitmap = 2;        // here: a PNG file
+constexpr uint32_t Dib = 8;           // a bitmap file without its 14-byte file header
+constexpr uint32_t UnicodeText = 13;  // UTF-16LE units and a terminating zero unit
+constexpr uint32_t FileDrop = 15;     // UTF-16LE paths, each ended by a zero unit, then one more zero
 }  // namespace TdxClipboardFormat
 
 // Named formats get identifiers from 0xC000 on; a name registered again gets the

@@ -9,7 +9,7 @@
 enum class TdxDownloadStatus : uint8_t { Completed, Failed, TooLarge, TimedOut, Cancelled };
 
 struct TdxDownloadRequest {
-  std::string Url;  // http or https; redirects stay within them
+  std::string Url;           // http or https; redirects stay within them
   uint32_t Timeout = 30000;  // milliseconds for the whole transfer; never unlimited
   int64_t MaxSize = 32 * 1024 * 1024;
   std::string UserAgent;

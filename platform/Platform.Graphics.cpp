@@ -15,7 +15,9 @@ bool Overlap(const TdxRectF& A, const TdxRectF& B) {
   return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
 }
 
-bool IsEmptyRect(const TdxRectF& ARect) { return ARect.Width() <= 0 || ARect.Height() <= 0; }
+bool IsEmptyRect(const TdxRectF& ARect) {
+  return ARect.Width() <= 0 || ARect.Height() <= 0;
+}
 
 std::mutex GFactoryLock;
 std::shared_ptr<IdxCanvasFactory> GFactory;
@@ -29,7 +31,7 @@ TdxMatrix TdxMatrix::Rotation(float ADegrees) {
 }
 
 TdxMatrix TdxMatrix::Then(const TdxMatrix& B) const {
-  return {M11 * B.M11 + M12 * B.M21, M11 * B.M12 + M12 * B.M22, M21 * B.M11 + M22 * B.M21,
+  return {M11 * B.M11 + M12 * B.M21, M11 * B.M12 + M12 * B.M22,      M21 * B.M11 + M22 * B.M21,
           M21 * B.M12 + M22 * B.M22, DX * B.M11 + DY * B.M21 + B.DX, DX * B.M12 + DY * B.M22 + B.DY};
 }
 
@@ -37,11 +39,13 @@ std::optional<TdxMatrix> TdxMatrix::Inverted() const {
   const double determinant = double{M11} * M22 - double{M12} * M21;
   if (determinant == 0) return std::nullopt;
   const auto f = [determinant](double AValue) { return static_cast<float>(AValue / determinant); };
-  return TdxMatrix{f(M22), f(-M12), f(-M21), f(M11), f(double{M21} * DY - double{M22} * DX),
-                   f(double{M12} * DX - double{M11} * DY)};
+  return TdxMatrix{
+      f(M22), f(-M12), f(-M21), f(M11), f(double{M21} * DY - double{M22} * DX), f(double{M12} * DX - double{M11} * DY)};
 }
 
-TdxPointF TdxMatrix::Map(const TdxPointF& P) const { return {P.X * M11 + P.Y * M21 + DX, P.X * M12 + P.Y * M22 + DY}; }
+TdxPointF TdxMatrix::Map(const TdxPointF& P) const {
+  return {P.X * M11 + P.Y * M21 + DX, P.X * M12 + P.Y * M22 + DY};
+}
 
 TdxRectF TdxMatrix::MapRect(const TdxRectF& R) const {
   const TdxPointF corners[] = {Map({R.Left, R.Top}), Map({R.Right, R.Top}), Map({R.Left, R.Bottom}),
@@ -98,10 +102,9 @@ void TdxRegion::Exclude(const TdxRectF& ARect) {
       continue;
     }
     const float top = std::max(rect.Top, ARect.Top), bottom = std::min(rect.Bottom, ARect.Bottom);
-    for (const TdxRectF& piece : {TdxRectF{rect.Left, rect.Top, rect.Right, top},
-                                  TdxRectF{rect.Left, bottom, rect.Right, rect.Bottom},
-                                  TdxRectF{rect.Left, top, ARect.Left, bottom},
-                                  TdxRectF{ARect.Right, top, rect.Right, bottom}})
+    for (const TdxRectF& piece :
+         {TdxRectF{rect.Left, rect.Top, rect.Right, top}, TdxRectF{rect.Left, bottom, rect.Right, rect.Bottom},
+          TdxRectF{rect.Left, top, ARect.Left, bottom}, TdxRectF{ARect.Right, top, rect.Right, bottom}})
       if (!IsEmptyRect(piece)) result.push_back(piece);
   }
   FRects = std::move(result);

@@ -94,7 +94,7 @@ enum class TdxFontStyle : uint8_t { Bold = 1, Italic = 2, Underline = 4, Strikeo
 
 struct TdxFontData {
   std::u16string FamilyName = u"Liberation Sans";
-  float Size = 10;  // in device pixels when handed to a device
+  float Size = 10;    // in device pixels when handed to a device
   uint8_t Style = 0;  // TdxFontStyle bits
 };
 

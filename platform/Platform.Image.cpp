@@ -12,7 +12,9 @@ namespace {
 std::mutex GCodecLock;
 std::shared_ptr<IdxImageCodec> GCodec;
 
-[[noreturn]] void RaiseCannotDecode() { throw EPlatformImageError(u"The image data cannot be decoded"); }
+[[noreturn]] void RaiseCannotDecode() {
+  throw EPlatformImageError(u"The image data cannot be decoded");
+}
 
 }  // namespace
 
@@ -58,7 +60,8 @@ uint32_t DibPixelDataOffset(std::span<const uint8_t> ADib) {
   const uint32_t entrySize = coreHeader ? 3 : 4;
   constexpr uint32_t BitFields = 3, MasksSize = 12;
   const uint32_t masks = headerSize == 40 && u32(16) == BitFields ? MasksSize : 0;
-  return static_cast<uint32_t>(std::min<uint64_t>(uint64_t{headerSize} + uint64_t{colors} * entrySize + masks, UINT32_MAX));
+  return static_cast<uint32_t>(
+      std::min<uint64_t>(uint64_t{headerSize} + uint64_t{colors} * entrySize + masks, UINT32_MAX));
 }
 
 std::vector<uint8_t> BitmapFileOfDib(std::span<const uint8_t> ADib) {
@@ -89,7 +92,9 @@ TdxImageDataFormat DetectImageDataFormat(std::span<const uint8_t> AData) {
   return codec ? codec->Detect(AData) : TdxImageDataFormat::dxImageUnknown;
 }
 
-void TdxSmartImage::LoadFromStream(TdxStream& AStream) { LoadFromBytes(AStream.ReadToEnd()); }
+void TdxSmartImage::LoadFromStream(TdxStream& AStream) {
+  LoadFromBytes(AStream.ReadToEnd());
+}
 
 void TdxSmartImage::LoadFromBytes(std::vector<uint8_t> AData) {
   const TdxImageDataFormat format = DetectImageDataFormat(AData);
@@ -195,7 +200,9 @@ const TdxBitmap* TdxSmartImage::Bitmap() {
   return FBitmap.get();
 }
 
-const TdxMetafile* TdxSmartImage::Metafile() { return SharedMetafile().get(); }
+const TdxMetafile* TdxSmartImage::Metafile() {
+  return SharedMetafile().get();
+}
 
 std::shared_ptr<const TdxMetafile> TdxSmartImage::SharedMetafile() {
   if (!IsMetafile()) return nullptr;

@@ -20,8 +20,8 @@ public:
 
 // The kinds of picture data the platform tells apart.
 enum class TdxImageDataFormat : uint8_t {
-  dxImageUnknown, dxImageBitmap, dxImageJpeg, dxImagePng, dxImageTiff, dxImageGif,
-  dxImageEmf, dxImageExif, dxImageIcon, dxImageMemoryBmp, dxImageWmf
+  dxImageUnknown, dxImageBitmap, dxImageJpeg, dxImagePng, dxImageTiff, dxImageGif, dxImageEmf, dxImageExif, dxImageIcon,
+  dxImageMemoryBmp, dxImageWmf
 };
 
 // Decoded pixels: 32-bit ARGB, not premultiplied, rows from the top.

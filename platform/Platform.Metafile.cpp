@@ -27,8 +27,12 @@ uint32_t ReadU32(std::span<const uint8_t> AData, size_t AOffset) {
   return ReadU16(AData, AOffset) | (static_cast<uint32_t>(ReadU16(AData, AOffset + 2)) << 16);
 }
 
-int32_t ReadI32(std::span<const uint8_t> AData, size_t AOffset) { return static_cast<int32_t>(ReadU32(AData, AOffset)); }
-int16_t ReadI16(std::span<const uint8_t> AData, size_t AOffset) { return static_cast<int16_t>(ReadU16(AData, AOffset)); }
+int32_t ReadI32(std::span<const uint8_t> AData, size_t AOffset) {
+  return static_cast<int32_t>(ReadU32(AData, AOffset));
+}
+int16_t ReadI16(std::span<const uint8_t> AData, size_t AOffset) {
+  return static_cast<int16_t>(ReadU16(AData, AOffset));
+}
 
 int32_t RoundToInt(double AValue) {
   return static_cast<int32_t>(std::clamp(std::nearbyint(AValue), -2147483648.0, 2147483647.0));
@@ -73,9 +77,13 @@ void CheckBitmap(const TdxBitmap& ABitmap, int32_t ALimit) {
 
 }  // namespace
 
-uint16_t TdxWmfRecord::Word(size_t I) const { return ReadU16(Params, I * 2); }
+uint16_t TdxWmfRecord::Word(size_t I) const {
+  return ReadU16(Params, I * 2);
+}
 
-uint32_t TdxEmfRecord::DWord(size_t I) const { return ReadU32(Data, I * 4); }
+uint32_t TdxEmfRecord::DWord(size_t I) const {
+  return ReadU32(Data, I * 4);
+}
 
 bool TdxMetafile::IsEnhanced(std::span<const uint8_t> AData) {
   return ReadU32(AData, 0) == EMR_HEADER && ReadU32(AData, 4) >= EmfHeaderSize && ReadU32(AData, 40) == EmfSignature;
@@ -92,8 +100,8 @@ std::shared_ptr<const TdxMetafile> TdxMetafile::Load(std::vector<uint8_t> AData)
   return parsed ? metafile : nullptr;
 }
 
-std::shared_ptr<const TdxMetafile> TdxMetafile::FromWmfBits(std::vector<uint8_t> AData, int32_t AMapMode,
-                                                            int32_t AXExt, int32_t AYExt) {
+std::shared_ptr<const TdxMetafile> TdxMetafile::FromWmfBits(std::vector<uint8_t> AData, int32_t AMapMode, int32_t AXExt,
+                                                            int32_t AYExt) {
   if (IsEnhanced(AData) || IsPlaceable(AData)) return nullptr;
   std::shared_ptr<TdxMetafile> metafile(new TdxMetafile());
   metafile->FData = std::move(AData);
@@ -124,7 +132,8 @@ bool TdxMetafile::ParseWmf() {
     offset += static_cast<size_t>(size);
   }
   if (placeable) {
-    const int32_t left = ReadI16(data, 6), top = ReadI16(data, 8), right = ReadI16(data, 10), bottom = ReadI16(data, 12);
+    const int32_t left = ReadI16(data, 6), top = ReadI16(data, 8), right = ReadI16(data, 10),
+                  bottom = ReadI16(data, 12);
     const double inch = ReadU16(data, 14) ? ReadU16(data, 14) : 1440;
     FSizeInPixels = {RoundToInt(std::abs(right - left) * PixelsPerInch / inch),
                      RoundToInt(std::abs(bottom - top) * PixelsPerInch / inch)};
@@ -161,7 +170,8 @@ bool TdxMetafile::ParseEmf() {
   // The frame in the pixels of the reference device, where the records draw.
   const auto devicePixelsPerHundredthOfMillimeter = [&](size_t APixelsOffset) {
     const int32_t pixels = ReadI32(data, APixelsOffset), millimeters = ReadI32(data, APixelsOffset + 8);
-    return pixels > 0 && millimeters > 0 ? pixels / (millimeters * 100.0) : PixelsPerInch / HundredthsOfMillimeterPerInch;
+    return pixels > 0 && millimeters > 0 ? pixels / (millimeters * 100.0)
+                                         : PixelsPerInch / HundredthsOfMillimeterPerInch;
   };
   const double scaleX = devicePixelsPerHundredthOfMillimeter(72), scaleY = devicePixelsPerHundredthOfMillimeter(76);
   FLogicalBounds = {static_cast<float>(frame.Left * scaleX), static_cast<float>(frame.Top * scaleY),
@@ -179,10 +189,13 @@ void TdxMetafile::SetSizeFromPictureDescription(int32_t AMapMode, int32_t AXExt,
   FSizeInPixels = {HundredthsOfMillimeterToPixels(FSizeInHundredthsOfMillimeter.cx),
                    HundredthsOfMillimeterToPixels(FSizeInHundredthsOfMillimeter.cy)};
   if (FLogicalBounds.Width() == 0 || FLogicalBounds.Height() == 0)
-    FLogicalBounds = TdxRectF::CreateSize(0, 0, static_cast<float>(FSizeInPixels.cx), static_cast<float>(FSizeInPixels.cy));
+    FLogicalBounds =
+        TdxRectF::CreateSize(0, 0, static_cast<float>(FSizeInPixels.cx), static_cast<float>(FSizeInPixels.cy));
 }
 
-std::span<const uint8_t> TdxMetafile::Bits() const { return std::span<const uint8_t>(FData).subspan(FBitsOffset); }
+std::span<const uint8_t> TdxMetafile::Bits() const {
+  return std::span<const uint8_t>(FData).subspan(FBitsOffset);
+}
 
 std::vector<uint8_t> TdxMetafile::FileData() const {
   if (FKind == TKind::Emf || FBitsOffset == PlaceableHeaderSize) return FData;
@@ -193,8 +206,14 @@ std::vector<uint8_t> TdxMetafile::FileData() const {
   };
   TWriter writer;
   writer.U32(PlaceableKey);
-  const uint16_t words[] = {0, 0, 0, static_cast<uint16_t>(twips(FSizeInHundredthsOfMillimeter.cx)),
-                            static_cast<uint16_t>(twips(FSizeInHundredthsOfMillimeter.cy)), TwipsPerInch, 0, 0};
+  const uint16_t words[] = {0,
+                            0,
+                            0,
+                            static_cast<uint16_t>(twips(FSizeInHundredthsOfMillimeter.cx)),
+                            static_cast<uint16_t>(twips(FSizeInHundredthsOfMillimeter.cy)),
+                            TwipsPerInch,
+                            0,
+                            0};
   uint16_t checksum = static_cast<uint16_t>(PlaceableKey & 0xFFFF) ^ static_cast<uint16_t>(PlaceableKey >> 16);
   for (uint16_t word : words) {
     writer.U16(word);
@@ -246,7 +265,7 @@ void WriteEmfHeader(TWriter& AWriter, int32_t AWidth, int32_t AHeight, uint32_t 
   AWriter.U16(0);
   AWriter.U32(0);  // no description
   AWriter.U32(0);
-  AWriter.U32(0);  // no palette
+  AWriter.U32(0);                                                 // no palette
   for (int32_t value : {960, 960, 254, 254}) AWriter.I32(value);  // a 96 DPI reference device
 }
 
@@ -302,8 +321,9 @@ std::vector<uint8_t> TdxMetafile::CreateWmfBits(const TdxBitmap& ABitmap, const 
   record(4, META_SETMAPMODE, {MM_ANISOTROPIC});
   record(5, META_SETWINDOWORG, {0, 0});
   record(5, META_SETWINDOWEXT, {AFrame.cy, AFrame.cx});
-  record(stretchSize, META_STRETCHDIB,
-         {SrcCopy & 0xFFFF, SrcCopy >> 16, 0, ABitmap.Height, ABitmap.Width, 0, 0, ABitmap.Height, ABitmap.Width, 0, 0});
+  record(
+      stretchSize, META_STRETCHDIB,
+      {SrcCopy & 0xFFFF, SrcCopy >> 16, 0, ABitmap.Height, ABitmap.Width, 0, 0, ABitmap.Height, ABitmap.Width, 0, 0});
   writer.Append(dib);
   record(3, META_EOF, {});
   return writer.Take();

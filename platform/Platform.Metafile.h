@@ -53,7 +53,7 @@ public:
   // mapping mode and the extents (hundredths of a millimetre for the two
   // scalable modes, the mode's units otherwise; 0 or less: not given).
   static std::shared_ptr<const TdxMetafile> FromWmfBits(std::vector<uint8_t> AData, int32_t AMapMode, int32_t AXExt,
-                                                       int32_t AYExt);
+                                                        int32_t AYExt);
   static bool IsEnhanced(std::span<const uint8_t> AData);
   static bool IsPlaceable(std::span<const uint8_t> AData);
 

@@ -86,8 +86,8 @@ TObject Font(int32_t AHeight, int32_t AWeight, bool AItalic, bool AUnderline, bo
   TObject font = Object(TObjectKind::Font);
   font.Font.FamilyName = AFace.empty() ? u"Liberation Sans" : std::move(AFace);
   font.Font.Size = AHeight == 0 ? 12.0f : static_cast<float>(std::abs(AHeight));
-  font.Font.Style = static_cast<uint8_t>((AWeight >= 600 ? 1 : 0) | (AItalic ? 2 : 0) | (AUnderline ? 4 : 0) |
-                                         (AStrikeout ? 8 : 0));
+  font.Font.Style =
+      static_cast<uint8_t>((AWeight >= 600 ? 1 : 0) | (AItalic ? 2 : 0) | (AUnderline ? 4 : 0) | (AStrikeout ? 8 : 0));
   return font;
 }
 
@@ -114,7 +114,8 @@ public:
   }
   std::u16string Utf16(size_t AOffset, size_t ACount) const {
     std::u16string text;
-    for (size_t i = 0; i < ACount && AOffset + 2 * i + 2 <= FData.size(); ++i) text += static_cast<char16_t>(U16(AOffset + 2 * i));
+    for (size_t i = 0; i < ACount && AOffset + 2 * i + 2 <= FData.size(); ++i)
+      text += static_cast<char16_t>(U16(AOffset + 2 * i));
     return text.substr(0, text.find(u'\0'));
   }
   std::u16string Latin1(size_t AOffset, size_t ACount) const {
@@ -157,9 +158,10 @@ private:
       toPicture = toPicture.Then(DcMapping());
     } else {
       // A Windows metafile's window is its picture, whatever its extents.
-      toPicture = toPicture.Then(TdxMatrix::Translation(-FState.WindowOrg.X, -FState.WindowOrg.Y))
-                      .Then(TdxMatrix::Scaling(bounds.Width() / FState.WindowExt.X, bounds.Height() / FState.WindowExt.Y))
-                      .Then(TdxMatrix::Translation(bounds.Left, bounds.Top));
+      toPicture =
+          toPicture.Then(TdxMatrix::Translation(-FState.WindowOrg.X, -FState.WindowOrg.Y))
+              .Then(TdxMatrix::Scaling(bounds.Width() / FState.WindowExt.X, bounds.Height() / FState.WindowExt.Y))
+              .Then(TdxMatrix::Translation(bounds.Left, bounds.Top));
     }
     return toPicture.Then(TdxMatrix::Translation(-bounds.Left, -bounds.Top))
         .Then(TdxMatrix::Scaling(FDest.Width() / bounds.Width(), FDest.Height() / bounds.Height()))
@@ -170,7 +172,8 @@ private:
   // An enhanced metafile's own window-to-viewport mapping, in reference pixels.
   TdxMatrix DcMapping() const {
     if (FState.MapMode != TdxMetafile::MM_ANISOTROPIC && FState.MapMode != 7)
-      return TdxMatrix::Translation(-FState.WindowOrg.X + FState.ViewportOrg.X, -FState.WindowOrg.Y + FState.ViewportOrg.Y);
+      return TdxMatrix::Translation(-FState.WindowOrg.X + FState.ViewportOrg.X,
+                                    -FState.WindowOrg.Y + FState.ViewportOrg.Y);
     const float sx = FState.WindowExt.X ? FState.ViewportExt.X / FState.WindowExt.X : 1;
     const float sy = FState.WindowExt.Y ? FState.ViewportExt.Y / FState.WindowExt.Y : 1;
     return TdxMatrix::Translation(-FState.WindowOrg.X, -FState.WindowOrg.Y)
@@ -205,15 +208,16 @@ private:
   }
 
   void Rectangle(const TdxRectF& ARect) {
-    Shape({{{ARect.Left, ARect.Top}, {ARect.Right, ARect.Top}, {ARect.Right, ARect.Bottom}, {ARect.Left, ARect.Bottom}}});
+    Shape(
+        {{{ARect.Left, ARect.Top}, {ARect.Right, ARect.Top}, {ARect.Right, ARect.Bottom}, {ARect.Left, ARect.Bottom}}});
   }
 
   void Ellipse(const TdxRectF& ARect) {
     Prepare();
     const TdxGPPen pen = CurrentPen();
     const TdxBrushData brush = TdxBrushData::Solid(FState.Brush.Color);
-    FCanvas.Device().DrawEllipse(FCanvas.DeviceTransform(), FCanvas.ClipRegion(), FState.Pen.Null ? nullptr : &pen.Data(),
-                                 FState.Brush.Null ? nullptr : &brush, ARect);
+    FCanvas.Device().DrawEllipse(FCanvas.DeviceTransform(), FCanvas.ClipRegion(),
+                                 FState.Pen.Null ? nullptr : &pen.Data(), FState.Brush.Null ? nullptr : &brush, ARect);
   }
 
   void Text(const TdxPointF& APoint, const std::u16string& AText) {
@@ -247,9 +251,10 @@ private:
     // Source rectangles count rows from the bottom of a bottom-up bitmap; the
     // whole picture is what the records here draw.
     const bool whole = ASource.Width() <= 0 || ASource.Height() <= 0;
-    FCanvas.DrawBitmap(*bitmap, ADest,
-                       whole ? TdxRectF::CreateSize(0, 0, static_cast<float>(bitmap->Width), static_cast<float>(bitmap->Height))
-                             : ASource);
+    FCanvas.DrawBitmap(
+        *bitmap, ADest,
+        whole ? TdxRectF::CreateSize(0, 0, static_cast<float>(bitmap->Width), static_cast<float>(bitmap->Height))
+              : ASource);
   }
 
   // Objects of a Windows metafile take the lowest free index.
@@ -290,13 +295,15 @@ private:
   static std::vector<TdxPointF> Points16(const TReader& AReader, size_t AOffset, size_t ACount) {
     std::vector<TdxPointF> points;
     for (size_t i = 0; i < ACount && AOffset + 4 * i + 4 <= AReader.Size(); ++i)
-      points.push_back({static_cast<float>(AReader.I16(AOffset + 4 * i)), static_cast<float>(AReader.I16(AOffset + 4 * i + 2))});
+      points.push_back(
+          {static_cast<float>(AReader.I16(AOffset + 4 * i)), static_cast<float>(AReader.I16(AOffset + 4 * i + 2))});
     return points;
   }
   static std::vector<TdxPointF> Points32(const TReader& AReader, size_t AOffset, size_t ACount) {
     std::vector<TdxPointF> points;
     for (size_t i = 0; i < ACount && AOffset + 8 * i + 8 <= AReader.Size(); ++i)
-      points.push_back({static_cast<float>(AReader.I32(AOffset + 8 * i)), static_cast<float>(AReader.I32(AOffset + 8 * i + 4))});
+      points.push_back(
+          {static_cast<float>(AReader.I32(AOffset + 8 * i)), static_cast<float>(AReader.I32(AOffset + 8 * i + 4))});
     return points;
   }
   // Polygon point counts, then all the points one after the other.
@@ -345,10 +352,14 @@ bool TPlayer::PlayWmf(const TdxWmfRecord& ARecord) {
     case 0x02FA: AddWmfObject(Pen(r.U16(0), r.I16(2), r.U32(6))); break;
     case 0x02FC: AddWmfObject(Brush(r.U16(0), r.U32(2))); break;
     case 0x02FB:
-      AddWmfObject(Font(r.I16(0), r.I16(8), r.Bytes(10, 1).size() && r.Bytes(10, 1)[0], r.Bytes(11, 1).size() && r.Bytes(11, 1)[0],
-                        r.Bytes(12, 1).size() && r.Bytes(12, 1)[0], r.Latin1(18, 32)));
+      AddWmfObject(Font(r.I16(0), r.I16(8), r.Bytes(10, 1).size() && r.Bytes(10, 1)[0],
+                        r.Bytes(11, 1).size() && r.Bytes(11, 1)[0], r.Bytes(12, 1).size() && r.Bytes(12, 1)[0],
+                        r.Latin1(18, 32)));
       break;
-    case 0x00F7: case 0x01F9: case 0x0142: case 0x06FF: AddWmfObject(Object(TObjectKind::Other)); break;
+    case 0x00F7:
+    case 0x01F9:
+    case 0x0142:
+    case 0x06FF: AddWmfObject(Object(TObjectKind::Other)); break;
     case 0x012D: SelectIndex(r.U16(0)); break;
     case 0x01F0: FObjects.erase(r.U16(0)); break;
     case 0x0106: FState.FillMode = r.U16(0) == 2 ? TdxFillMode::Winding : TdxFillMode::Alternate; break;
@@ -362,8 +373,9 @@ bool TPlayer::PlayWmf(const TdxWmfRecord& ARecord) {
       break;
     }
     case 0x041B: Rectangle(rect()); break;
-    case 0x061C: Rectangle(TdxRectF{static_cast<float>(r.I16(10)), static_cast<float>(r.I16(8)), static_cast<float>(r.I16(6)),
-                                    static_cast<float>(r.I16(4))});
+    case 0x061C:
+      Rectangle(TdxRectF{static_cast<float>(r.I16(10)), static_cast<float>(r.I16(8)), static_cast<float>(r.I16(6)),
+                         static_cast<float>(r.I16(4))});
       break;
     case 0x0418: Ellipse(rect()); break;
     case 0x0324: Shape({Points16(r, 2, r.U16(0))}); break;
@@ -389,7 +401,8 @@ bool TPlayer::PlayWmf(const TdxWmfRecord& ARecord) {
         Dib(r.Bytes(20, r.Size()), TdxRectF::CreateSize(r.I16(18), r.I16(16), r.I16(14), r.I16(12)), {});
       break;
     case 0x0940:
-      if (r.Size() > 18) Dib(r.Bytes(16, r.Size()), TdxRectF::CreateSize(r.I16(14), r.I16(12), r.I16(10), r.I16(8)), {});
+      if (r.Size() > 18)
+        Dib(r.Bytes(16, r.Size()), TdxRectF::CreateSize(r.I16(14), r.I16(12), r.I16(10), r.I16(8)), {});
       break;
     default: break;
   }
@@ -406,8 +419,8 @@ bool TPlayer::PlayEmf(const TdxEmfRecord& ARecord) {
                     static_cast<float>(r.I32(AOffset + 8)), static_cast<float>(r.I32(AOffset + 12))};
   };
   const auto matrixAt = [&r](size_t AOffset) {
-    return TdxMatrix{r.F32(AOffset), r.F32(AOffset + 4), r.F32(AOffset + 8), r.F32(AOffset + 12), r.F32(AOffset + 16),
-                     r.F32(AOffset + 20)};
+    return TdxMatrix{r.F32(AOffset),      r.F32(AOffset + 4),  r.F32(AOffset + 8),
+                     r.F32(AOffset + 12), r.F32(AOffset + 16), r.F32(AOffset + 20)};
   };
   switch (ARecord.Type) {
     case 9:
@@ -451,13 +464,15 @@ bool TPlayer::PlayEmf(const TdxEmfRecord& ARecord) {
       FState.Position = to;
       break;
     }
-    case 43: case 44: Rectangle(rectAt(0)); break;
+    case 43:
+    case 44: Rectangle(rectAt(0)); break;
     case 42: Ellipse(rectAt(0)); break;
     case 3: Shape({Points32(r, 20, r.U32(16))}); break;
     case 4: Outline(Points32(r, 20, r.U32(16)), false); break;
     case 86: Shape({Points16(r, 20, r.U32(16))}); break;
     case 87: Outline(Points16(r, 20, r.U32(16)), false); break;
-    case 6: case 89: {
+    case 6:
+    case 89: {
       std::vector<TdxPointF> points = ARecord.Type == 6 ? Points32(r, 20, r.U32(16)) : Points16(r, 20, r.U32(16));
       if (points.empty()) break;
       points.insert(points.begin(), FState.Position);
@@ -467,7 +482,8 @@ bool TPlayer::PlayEmf(const TdxEmfRecord& ARecord) {
     }
     case 8: Shape(Polygons(r, 24, r.U32(16), 4, false)); break;
     case 91: Shape(Polygons(r, 24, r.U32(16), 4, true)); break;
-    case 7: case 90:
+    case 7:
+    case 90:
       for (const auto& polyline : Polygons(r, 24, r.U32(16), 4, ARecord.Type == 90)) Outline(polyline, false);
       break;
     case 84: {
@@ -479,7 +495,8 @@ bool TPlayer::PlayEmf(const TdxEmfRecord& ARecord) {
     case 81: {
       const size_t header = r.U32(40) - 8, bits = r.U32(48) - 8;
       if (header + 4 > r.Size() || bits < header) break;
-      Dib(r.Bytes(header, bits - header + r.U32(52)), TdxRectF::CreateSize(r.I32(16), r.I32(20), r.I32(64), r.I32(68)), {});
+      Dib(r.Bytes(header, bits - header + r.U32(52)), TdxRectF::CreateSize(r.I32(16), r.I32(20), r.I32(64), r.I32(68)),
+          {});
       break;
     }
     default: break;
@@ -497,7 +514,8 @@ TdxBitmap RenderMetafile(const TdxMetafile& AMetafile, const TdxSize& ASize) {
   TdxBitmap bitmap = TdxBitmap::Create(std::max(ASize.cx, 1), std::max(ASize.cy, 1));
   {
     TdxGPCanvas canvas(GetCanvasFactory().CreateBitmapDevice(bitmap));
-    PlayMetafile(AMetafile, canvas, TdxRectF::CreateSize(0, 0, static_cast<float>(bitmap.Width), static_cast<float>(bitmap.Height)));
+    PlayMetafile(AMetafile, canvas,
+                 TdxRectF::CreateSize(0, 0, static_cast<float>(bitmap.Width), static_cast<float>(bitmap.Height)));
   }
   return bitmap;
 }

@@ -31,7 +31,9 @@ std::deque<TdxUIThreadSyncService::TItem> TdxUIThreadSyncService::TakeOwner(cons
   return taken;
 }
 
-void TdxUIThreadSyncService::RemoveOwner(const void* AOwner) { TakeOwner(AOwner); }
+void TdxUIThreadSyncService::RemoveOwner(const void* AOwner) {
+  TakeOwner(AOwner);
+}
 
 void TdxUIThreadSyncService::ProcessQueue(const void* AOwner) {
   for (TItem& item : TakeOwner(AOwner)) {

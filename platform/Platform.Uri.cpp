@@ -4,9 +4,15 @@
 
 namespace {
 
-bool IsAsciiLetter(char16_t C) { return (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z'); }
-bool IsDigit(char16_t C) { return C >= u'0' && C <= u'9'; }
-bool IsSchemeCharacter(char16_t C) { return IsAsciiLetter(C) || IsDigit(C) || C == u'+' || C == u'-' || C == u'.'; }
+bool IsAsciiLetter(char16_t C) {
+  return (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z');
+}
+bool IsDigit(char16_t C) {
+  return C >= u'0' && C <= u'9';
+}
+bool IsSchemeCharacter(char16_t C) {
+  return IsAsciiLetter(C) || IsDigit(C) || C == u'+' || C == u'-' || C == u'.';
+}
 
 int HexValue(char16_t C) {
   if (IsDigit(C)) return C - u'0';
@@ -80,7 +86,9 @@ TdxUri TdxUri::Parse(std::u16string_view AText) {
   return uri;
 }
 
-std::u16string TdxUri::LocalPath() const { return PercentDecode(FPath); }
+std::u16string TdxUri::LocalPath() const {
+  return PercentDecode(FPath);
+}
 
 std::u16string TdxUri::Normalized() const {
   if (!IsAbsolute()) return PercentEncode(FText);

@@ -7,7 +7,9 @@
 
 namespace {
 
-PCRE2_SPTR16 Units(std::u16string_view AText) { return reinterpret_cast<PCRE2_SPTR16>(AText.data()); }
+PCRE2_SPTR16 Units(std::u16string_view AText) {
+  return reinterpret_cast<PCRE2_SPTR16>(AText.data());
+}
 
 }  // namespace
 
@@ -18,7 +20,8 @@ struct TdxRegularExpression::TImpl {
   ~TImpl() { pcre2_code_free_16(Code); }
 };
 
-TdxRegularExpression::TdxRegularExpression(std::u16string_view APattern, uint8_t AOptions) : FImpl(std::make_unique<TImpl>()) {
+TdxRegularExpression::TdxRegularExpression(std::u16string_view APattern, uint8_t AOptions)
+    : FImpl(std::make_unique<TImpl>()) {
   uint32_t options = PCRE2_UTF;
   if (AOptions & SingleLine) options |= PCRE2_DOTALL;
   if (AOptions & IgnoreCase) options |= PCRE2_CASELESS;
@@ -50,14 +53,17 @@ TdxRegularExpression& TdxRegularExpression::operator=(TdxRegularExpression&&) no
 std::optional<TdxRegularExpression::TMatch> TdxRegularExpression::Match(std::u16string_view AText) const {
   const std::unique_ptr<pcre2_match_data_16, decltype(&pcre2_match_data_free_16)> data(
       pcre2_match_data_create_from_pattern_16(FImpl->Code, nullptr), pcre2_match_data_free_16);
-  const int result = pcre2_match_16(FImpl->Code, Units(AText), AText.size(), 0, FImpl->MatchOptions, data.get(), nullptr);
+  const int result =
+      pcre2_match_16(FImpl->Code, Units(AText), AText.size(), 0, FImpl->MatchOptions, data.get(), nullptr);
   if (result < 0) return std::nullopt;
   const PCRE2_SIZE* vector = pcre2_get_ovector_pointer_16(data.get());
   TMatch match;
   for (uint32_t i = 0; i < pcre2_get_ovector_count_16(data.get()); ++i) {
     const PCRE2_SIZE start = vector[2 * i], end = vector[2 * i + 1];
-    if (start == PCRE2_UNSET || i >= static_cast<uint32_t>(result)) match.FGroups.emplace_back();
-    else match.FGroups.emplace_back(std::u16string(AText.substr(start, end - start)));
+    if (start == PCRE2_UNSET || i >= static_cast<uint32_t>(result))
+      match.FGroups.emplace_back();
+    else
+      match.FGroups.emplace_back(std::u16string(AText.substr(start, end - start)));
   }
   match.FNames = FImpl->Names;
   return match;

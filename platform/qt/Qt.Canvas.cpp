@@ -15,13 +15,21 @@ namespace {
 
 constexpr double InchesPerMeter = 0.0254;
 
-QColor ColorOf(uint32_t AArgb) { return QColor::fromRgba(AArgb); }
+QColor ColorOf(uint32_t AArgb) {
+  return QColor::fromRgba(AArgb);
+}
 
-QTransform TransformOf(const TdxMatrix& M) { return QTransform(M.M11, M.M12, M.M21, M.M22, M.DX, M.DY); }
+QTransform TransformOf(const TdxMatrix& M) {
+  return QTransform(M.M11, M.M12, M.M21, M.M22, M.DX, M.DY);
+}
 
-QPointF PointOf(const TdxPointF& APoint) { return {APoint.X, APoint.Y}; }
+QPointF PointOf(const TdxPointF& APoint) {
+  return {APoint.X, APoint.Y};
+}
 
-QRectF RectOf(const TdxRectF& ARect) { return QRectF(QPointF(ARect.Left, ARect.Top), QPointF(ARect.Right, ARect.Bottom)); }
+QRectF RectOf(const TdxRectF& ARect) {
+  return QRectF(QPointF(ARect.Left, ARect.Top), QPointF(ARect.Right, ARect.Bottom));
+}
 
 QPolygonF PolygonOf(const std::vector<TdxPointF>& APoints) {
   QPolygonF polygon;
@@ -62,8 +70,10 @@ QBrush BrushOf(const TdxBrushData& ABrush) {
   if (ABrush.Kind == TdxBrushData::TKind::Solid) return QBrush(ColorOf(ABrush.Color));
   const QRectF bounds = RectOf(ABrush.Bounds);
   const QPointF middleLeft(bounds.left(), bounds.center().y()), middleRight(bounds.right(), bounds.center().y());
-  const QPointF starts[] = {middleLeft, QPointF(bounds.center().x(), bounds.top()), bounds.topLeft(), bounds.topRight()};
-  const QPointF ends[] = {middleRight, QPointF(bounds.center().x(), bounds.bottom()), bounds.bottomRight(), bounds.bottomLeft()};
+  const QPointF starts[] = {middleLeft, QPointF(bounds.center().x(), bounds.top()), bounds.topLeft(),
+                            bounds.topRight()};
+  const QPointF ends[] = {middleRight, QPointF(bounds.center().x(), bounds.bottom()), bounds.bottomRight(),
+                          bounds.bottomLeft()};
   const auto mode = static_cast<size_t>(ABrush.Mode);
   QLinearGradient gradient(starts[mode], ends[mode]);
   gradient.setSpread(QGradient::RepeatSpread);
@@ -240,4 +250,6 @@ std::unique_ptr<IdxCanvasDevice> TdxQtCanvasFactory::CreateScreenDevice() {
   return std::make_unique<TImageDevice>(nullptr, ImageAt(1, 1, dpi, dpi));
 }
 
-void InstallQtCanvas() { SetCanvasFactory(std::make_shared<TdxQtCanvasFactory>()); }
+void InstallQtCanvas() {
+  SetCanvasFactory(std::make_shared<TdxQtCanvasFactory>());
+}

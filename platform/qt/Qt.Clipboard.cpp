@@ -8,9 +8,13 @@
 
 namespace {
 
-bool IsText(uint32_t AId) { return AId == TdxClipboardFormat::Text || AId == TdxClipboardFormat::UnicodeText; }
+bool IsText(uint32_t AId) {
+  return AId == TdxClipboardFormat::Text || AId == TdxClipboardFormat::UnicodeText;
+}
 
-QByteArray ToQt(const std::string& AData) { return QByteArray(AData.data(), static_cast<qsizetype>(AData.size())); }
+QByteArray ToQt(const std::string& AData) {
+  return QByteArray(AData.data(), static_cast<qsizetype>(AData.size()));
+}
 
 // The first of the format's types that the MIME data offers, or empty.
 QString OfferedType(const QMimeData& AMimeData, uint32_t AId) {
@@ -24,7 +28,8 @@ bool Offers(const QMimeData& AMimeData, uint32_t AId) {
 }
 
 std::vector<uint8_t> Read(const QMimeData& AMimeData, uint32_t AId) {
-  if (IsText(AId)) return AMimeData.hasText() ? ClipboardDataFromMime(AId, AMimeData.text().toStdString()) : std::vector<uint8_t>();
+  if (IsText(AId))
+    return AMimeData.hasText() ? ClipboardDataFromMime(AId, AMimeData.text().toStdString()) : std::vector<uint8_t>();
   const QString type = OfferedType(AMimeData, AId);
   if (type.isEmpty()) return {};
   const QByteArray data = AMimeData.data(type);
@@ -124,12 +129,15 @@ std::vector<uint8_t> TdxQtClipboard::GetSystemData(uint32_t AId) {
   return mimeData ? Read(*mimeData, AId) : std::vector<uint8_t>();
 }
 
-void InstallQtClipboard() { SetClipboard(std::make_shared<TdxQtClipboard>()); }
+void InstallQtClipboard() {
+  SetClipboard(std::make_shared<TdxQtClipboard>());
+}
 
 QMimeData* CreateMimeData(const TdxCustomClipboard::TFormats& AFormats) {
   auto mimeData = std::make_unique<QMimeData>();
   for (const auto& [id, data] : AFormats) {
-    const bool textGivenAsUnicode = id == TdxClipboardFormat::Text && AFormats.contains(TdxClipboardFormat::UnicodeText);
+    const bool textGivenAsUnicode =
+        id == TdxClipboardFormat::Text && AFormats.contains(TdxClipboardFormat::UnicodeText);
     if (!textGivenAsUnicode) Write(*mimeData, id, data);
   }
   return mimeData.release();

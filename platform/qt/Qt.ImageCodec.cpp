@@ -19,9 +19,9 @@ struct TFormatName {
 };
 // The office picture formats; whatever else a plugin reads is not a picture here.
 constexpr TFormatName FormatNames[] = {
-    {TdxImageDataFormat::dxImageBitmap, "bmp"}, {TdxImageDataFormat::dxImageJpeg, "jpeg"},
-    {TdxImageDataFormat::dxImagePng, "png"},    {TdxImageDataFormat::dxImageGif, "gif"},
-    {TdxImageDataFormat::dxImageTiff, "tiff"},  {TdxImageDataFormat::dxImageIcon, "ico"},
+    {TdxImageDataFormat::dxImageBitmap, "bmp"},    {TdxImageDataFormat::dxImageJpeg, "jpeg"},
+    {TdxImageDataFormat::dxImagePng, "png"},       {TdxImageDataFormat::dxImageGif, "gif"},
+    {TdxImageDataFormat::dxImageTiff, "tiff"},     {TdxImageDataFormat::dxImageIcon, "ico"},
     {TdxImageDataFormat::dxImageMemoryBmp, "bmp"},
 };
 
@@ -43,11 +43,14 @@ QByteArray Wrap(std::span<const uint8_t> AData) {
 
 // A resolution the reader left at QImage's default was not in the data.
 float StatedDpi(int ADotsPerMeter, int ADefaultDotsPerMeter) {
-  return ADotsPerMeter == ADefaultDotsPerMeter || ADotsPerMeter <= 0 ? 0.0f
-                                                                     : static_cast<float>(ADotsPerMeter * InchesPerMeter);
+  return ADotsPerMeter == ADefaultDotsPerMeter || ADotsPerMeter <= 0
+             ? 0.0f
+             : static_cast<float>(ADotsPerMeter * InchesPerMeter);
 }
 
-int DotsPerMeter(float ADpi) { return static_cast<int>(std::lround(ADpi / InchesPerMeter)); }
+int DotsPerMeter(float ADpi) {
+  return static_cast<int>(std::lround(ADpi / InchesPerMeter));
+}
 
 }  // namespace
 
@@ -82,8 +85,8 @@ std::optional<TdxBitmap> TdxQtImageCodec::Decode(std::span<const uint8_t> AData)
 std::vector<uint8_t> TdxQtImageCodec::Encode(const TdxBitmap& ABitmap, TdxImageDataFormat AFormat) {
   const char* name = NameOfFormat(AFormat);
   if (!name || ABitmap.Empty()) throw EPlatformImageError(u"The image cannot be encoded in this format");
-  QImage image(reinterpret_cast<const uchar*>(ABitmap.Pixels.data()), ABitmap.Width, ABitmap.Height,
-               ABitmap.Width * 4, QImage::Format_ARGB32);
+  QImage image(reinterpret_cast<const uchar*>(ABitmap.Pixels.data()), ABitmap.Width, ABitmap.Height, ABitmap.Width * 4,
+               QImage::Format_ARGB32);
   image = image.copy();
   if (ABitmap.DpiX > 0) image.setDotsPerMeterX(DotsPerMeter(ABitmap.DpiX));
   if (ABitmap.DpiY > 0) image.setDotsPerMeterY(DotsPerMeter(ABitmap.DpiY));
@@ -96,4 +99,6 @@ std::vector<uint8_t> TdxQtImageCodec::Encode(const TdxBitmap& ABitmap, TdxImageD
   return {data.begin(), data.end()};
 }
 
-void InstallQtImageCodec() { SetImageCodec(std::make_shared<TdxQtImageCodec>()); }
+void InstallQtImageCodec() {
+  SetImageCodec(std::make_shared<TdxQtImageCodec>());
+}

@@ -10,7 +10,9 @@ namespace {
 
 using namespace std::literals;
 
-TdxBytes Bytes(std::string_view AText) { return {AText.begin(), AText.end()}; }
+TdxBytes Bytes(std::string_view AText) {
+  return {AText.begin(), AText.end()};
+}
 
 TdxBytes Utf16(std::u16string_view AText, bool AZero = false) {
   TdxBytes bytes;
@@ -32,9 +34,21 @@ TEST_F(DataObjectTest, FormatTableHoldsTheStandardNumbersAndTheRegisteredNames) 
     uint16_t Id;
   };
   const TCase standard[] = {
-      {u"Text", 1}, {u"UnicodeText", 13}, {u"DeviceIndependentBitmap", 8}, {u"Bitmap", 2}, {u"EnhancedMetafile", 14},
-      {u"MetaFilePict", 3}, {u"DataInterchangeFormat", 5}, {u"TaggedImageFileFormat", 6}, {u"OEMText", 7},
-      {u"Palette", 9}, {u"PenData", 10}, {u"RiffAudio", 11}, {u"WaveAudio", 12}, {u"FileDrop", 15}, {u"Locale", 16},
+      {u"Text", 1},
+      {u"UnicodeText", 13},
+      {u"DeviceIndependentBitmap", 8},
+      {u"Bitmap", 2},
+      {u"EnhancedMetafile", 14},
+      {u"MetaFilePict", 3},
+      {u"DataInterchangeFormat", 5},
+      {u"TaggedImageFileFormat", 6},
+      {u"OEMText", 7},
+      {u"Palette", 9},
+      {u"PenData", 10},
+      {u"RiffAudio", 11},
+      {u"WaveAudio", 12},
+      {u"FileDrop", 15},
+      {u"Locale", 16},
   };
   for (const TCase& c : standard) EXPECT_EQ(Formats().FormatId(TdxString(c.Name)), c.Id);
   const uint16_t registered[] = {Formats().CF_RTF, Formats().CF_XMLSpreadsheet, Formats().CF_SuppressStoreImageSize,

@@ -12,8 +12,10 @@ public:
   void DrawLines(const TdxMatrix&, const TdxRegion&, const TdxPenData&, const std::vector<TdxPointF>&, bool) override {}
   void FillPolygons(const TdxMatrix&, const TdxRegion&, const TdxBrushData&, const std::vector<std::vector<TdxPointF>>&,
                     TdxFillMode) override {}
-  void DrawEllipse(const TdxMatrix&, const TdxRegion&, const TdxPenData*, const TdxBrushData*, const TdxRectF&) override {}
-  void DrawBitmap(const TdxMatrix&, const TdxRegion&, const TdxBitmap&, const TdxRectF&, const TdxRectF&, float) override {}
+  void DrawEllipse(const TdxMatrix&, const TdxRegion&, const TdxPenData*, const TdxBrushData*,
+                   const TdxRectF&) override {}
+  void DrawBitmap(const TdxMatrix&, const TdxRegion&, const TdxBitmap&, const TdxRectF&, const TdxRectF&,
+                  float) override {}
   void DrawString(const TdxMatrix& ATransform, const TdxRegion&, const std::u16string&, const TdxFontData&,
                   const TdxBrushData&, const TdxRectF& ALayout, const TdxStringFormatData&) override {
     Transform = ATransform;

@@ -1,5 +1,5 @@
-#include "foundation/zaDiveDizu.Utils.ImageHelpers.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "foundation/zaDiveDizu.Utils.ImageHelpers.h"
 
 #include "support/TestSupport.h"
 
@@ -7,7 +7,9 @@
 
 namespace {
 
-std::vector<uint8_t> DataFile(const char* AName) { return ReadFileContents(velmo::test::DataPath() / "images" / AName); }
+std::vector<uint8_t> DataFile(const char* AName) {
+  return ReadFileContents(velmo::test::DataPath() / "images" / AName);
+}
 
 // A device-independent bitmap header with the given depth, colours used and compression.
 std::vector<uint8_t> DibHeader(uint16_t ABitCount, uint32_t AColorsUsed, uint32_t ACompression = 0) {
@@ -31,7 +33,7 @@ TEST(MetafilePhysicalDimensionCalculator, MeasuresTheWindowExtentItsRecordsSet) 
   const std::vector<uint8_t> emf = TdxMetafile::CreateEmf(TdxBitmap::Create(96, 48));
   TdxMemoryStream stream(emf);
   auto metafile = TdxOfficeMetafile::CreateFromStream(stream);
-  EXPECT_EQ(calculator.Calculate(metafile.get(), emf), (TdxSize{2540, 1270}));  // no extent: its own pixels
+  EXPECT_EQ(calculator.Calculate(metafile.get(), emf), (TdxSize{2540, 1270}));        // no extent: its own pixels
   EXPECT_EQ(calculator.Calculate(metafile.get(), {1, 2, 3}), (TdxSize{2540, 1270}));  // its physical dimension
 }
 
@@ -52,8 +54,9 @@ TEST(DibHelper, FileHeaderPointsPastTheColourTable) {
     uint32_t ColorsUsed, Compression, Offset;
   };
   const TCase cases[] = {
-      {8, 0, 0, 14 + 40 + 1024}, {8, 256, 0, 14 + 40 + 1024}, {8, 2, 0, 14 + 40 + 8}, {1, 0, 0, 14 + 40 + 8},
-      {4, 0, 0, 14 + 40 + 64},   {24, 0, 0, 54},              {32, 0, 3, 54 + 12},
+      {8, 0, 0, 14 + 40 + 1024}, {8, 256, 0, 14 + 40 + 1024}, {8, 2, 0, 14 + 40 + 8},
+      {1, 0, 0, 14 + 40 + 8},    {4, 0, 0, 14 + 40 + 64},     {24, 0, 0, 54},
+      {32, 0, 3, 54 + 12},
   };
   for (const TCase& c : cases) {
     std::vector<uint8_t> dib = DibHeader(c.BitCount, c.ColorsUsed, c.Compression);

@@ -124,7 +124,8 @@ TEST(OfficeImage, MetafileBytesOfARasterPicture) {
   const auto emf = Loaded(image->GetEmfImageBytes());
   ASSERT_TRUE(emf);
   EXPECT_EQ(emf->GetSizeInPixels(), (TdxSize{5, 3}));
-  const auto wmf = TdxMetafile::FromWmfBits(image->GetWmfImageBytesStream()->TakeData(), TdxMetafile::MM_ANISOTROPIC, 0, 0);
+  const auto wmf =
+      TdxMetafile::FromWmfBits(image->GetWmfImageBytesStream()->TakeData(), TdxMetafile::MM_ANISOTROPIC, 0, 0);
   ASSERT_TRUE(wmf);
   EXPECT_EQ(wmf->SizeInPixels(), (TdxSize{6, 4}));
 }
@@ -145,8 +146,7 @@ TEST(ImageCache, SamePictureIsStoredOnce) {
 
 TEST(ImageCache, DifferentPicturesWithTheSameChecksumNeverShareAnEntry) {
   const std::vector<uint8_t> dark = TdxMetafile::CreateEmf(TdxBitmap::Create(2, 2, 0xFF000000));
-  const std::vector<uint8_t> light =
-      Forged(TdxMetafile::CreateEmf(TdxBitmap::Create(2, 2, 0xFFFFFFFF)), Crc32Of(dark));
+  const std::vector<uint8_t> light = Forged(TdxMetafile::CreateEmf(TdxBitmap::Create(2, 2, 0xFFFFFFFF)), Crc32Of(dark));
   ASSERT_EQ(Crc32Of(light), Crc32Of(dark));
   TdxImageCache cache;
   TdxOfficeImage* first = cache.FindOrAdd(Loaded(dark));

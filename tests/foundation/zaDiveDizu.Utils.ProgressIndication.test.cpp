@@ -53,7 +53,8 @@ TEST_F(ProgressIndicationTest, ThrottlesAsSpecified) {
       {"ends within 500 ms", {{100, 200}, {400, 900}, {499, 1000}}, {}},
       {"at 40 % when 500 ms have passed", {{100, 100}, {500, 400}, {700, 500}, {900, 1000}}, {}},
       {"at 10 % when 500 ms have passed", {{500, 100}, {600, 200}}, {"begin 0..100 at 10", "10", "20"}},
-      {"closer than 50 ms is dropped but 100", {{500, 100}, {520, 200}, {540, 300}, {560, 400}, {570, 1000}},
+      {"closer than 50 ms is dropped but 100",
+       {{500, 100}, {520, 200}, {540, 300}, {560, 400}, {570, 1000}},
        {"begin 0..100 at 10", "10", "40", "100"}},
       {"unchanged percentage is not repeated", {{500, 100}, {600, 101}, {700, 109}}, {"begin 0..100 at 10", "10"}},
   };

@@ -12,14 +12,16 @@
 namespace {
 
 TdxString EmfDataUri(int32_t AWidth, int32_t AHeight) {
-  return u"data:image/emf;base64," + Base64Encode(TdxMetafile::CreateEmf(TdxBitmap::Create(AWidth, AHeight, 0xFF336699)));
+  return u"data:image/emf;base64," +
+         Base64Encode(TdxMetafile::CreateEmf(TdxBitmap::Create(AWidth, AHeight, 0xFF336699)));
 }
 
 // Addresses starting "block:" hang until released, or until cancelled when it listens.
 class TBlockingProvider : public TdxUriStreamProviderBase {
 public:
   explicit TBlockingProvider(bool AListens) : FListens(AListens) {}
-  std::unique_ptr<TdxStream> AsyncGetStream(const TdxString& AUri, uint32_t, const TdxTaskCancelStatus& ACancel) override {
+  std::unique_ptr<TdxStream> AsyncGetStream(const TdxString& AUri, uint32_t,
+                                            const TdxTaskCancelStatus& ACancel) override {
     if (!AUri.starts_with(u"block:")) return nullptr;
     while (!Released && !(FListens && ACancel && ACancel())) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return nullptr;
@@ -43,7 +45,8 @@ protected:
   }
   std::unique_ptr<TdxUriOfficeImage> Picture(std::vector<TdxString> AUris, int32_t AWidth, int32_t AHeight, bool AAsync,
                                              uint32_t ATimeout = 0) {
-    return std::make_unique<TdxUriOfficeImage>(&FCache, &FServices, std::move(AUris), AWidth, AHeight, AAsync, ATimeout);
+    return std::make_unique<TdxUriOfficeImage>(&FCache, &FServices, std::move(AUris), AWidth, AHeight, AAsync,
+                                               ATimeout);
   }
   void AddBlocking(bool AListens) {
     FBlocking = std::make_shared<TBlockingProvider>(AListens);

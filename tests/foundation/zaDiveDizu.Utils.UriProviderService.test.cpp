@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 namespace {
 
@@ -28,7 +28,8 @@ protected:
   TdxString Folder() const { return Utf8ToUtf16((FFolder / "doc_files").string()); }
   std::filesystem::path FFolder;
   std::unique_ptr<TdxOfficeImage> FEmf = Picture(TdxMetafile::CreateEmf(TdxBitmap::Create(2, 2)));
-  std::unique_ptr<TdxOfficeImage> FWmf = Picture(TdxMetafile::Load(TdxMetafile::CreateWmfBits(TdxBitmap::Create(2, 2), {3, 3}))->FileData());
+  std::unique_ptr<TdxOfficeImage> FWmf =
+      Picture(TdxMetafile::Load(TdxMetafile::CreateWmfBits(TdxBitmap::Create(2, 2), {3, 3}))->FileData());
 };
 
 TEST_F(UriProviderTest, PicturesAreNumberedPerNameAndExtensionWithoutReplacingFiles) {

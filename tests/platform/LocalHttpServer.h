@@ -84,7 +84,9 @@ private:
       FStopped.wait(lock, [this] { return FStopping; });
     }
     const auto found = FResponses.find(path);
-    const std::string response = found != FResponses.end() ? found->second : "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    const std::string response = found != FResponses.end()
+                                     ? found->second
+                                     : "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     ::send(AClient, response.data(), response.size(), MSG_NOSIGNAL);
     ::close(AClient);
   }

@@ -10,13 +10,21 @@ public:
   float DpiX() const override { return 96; }
   float DpiY() const override { return 96; }
   void DrawLines(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxPenData&, const std::vector<TdxPointF>&,
-                 bool) override { Record(ATransform, AClip); }
+                 bool) override {
+    Record(ATransform, AClip);
+  }
   void FillPolygons(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxBrushData&,
-                    const std::vector<std::vector<TdxPointF>>&, TdxFillMode) override { Record(ATransform, AClip); }
+                    const std::vector<std::vector<TdxPointF>>&, TdxFillMode) override {
+    Record(ATransform, AClip);
+  }
   void DrawEllipse(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxPenData*, const TdxBrushData*,
-                   const TdxRectF&) override { Record(ATransform, AClip); }
+                   const TdxRectF&) override {
+    Record(ATransform, AClip);
+  }
   void DrawBitmap(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxBitmap&, const TdxRectF&,
-                  const TdxRectF&, float) override { Record(ATransform, AClip); }
+                  const TdxRectF&, float) override {
+    Record(ATransform, AClip);
+  }
   void DrawString(const TdxMatrix& ATransform, const TdxRegion& AClip, const std::u16string&, const TdxFontData& AFont,
                   const TdxBrushData&, const TdxRectF&, const TdxStringFormatData&) override {
     Record(ATransform, AClip);
@@ -46,8 +54,12 @@ TEST_F(CanvasTest, PageUnitAndScaleMakeTheDeviceTransform) {
     float Scale, Expected;
   };
   const TCase cases[] = {
-      {TdxGraphicUnit::guDisplay, 1, 1},   {TdxGraphicUnit::guPixel, 2, 2},      {TdxGraphicUnit::guPoint, 0.05f, 96 / 72.0f * 0.05f},
-      {TdxGraphicUnit::guInch, 1, 96},     {TdxGraphicUnit::guDocument, 1, 0.32f}, {TdxGraphicUnit::guMillimeter, 1, 96 / 25.4f},
+      {TdxGraphicUnit::guDisplay, 1, 1},
+      {TdxGraphicUnit::guPixel, 2, 2},
+      {TdxGraphicUnit::guPoint, 0.05f, 96 / 72.0f * 0.05f},
+      {TdxGraphicUnit::guInch, 1, 96},
+      {TdxGraphicUnit::guDocument, 1, 0.32f},
+      {TdxGraphicUnit::guMillimeter, 1, 96 / 25.4f},
   };
   for (const TCase& c : cases) {
     FCanvas.SetPageUnit(c.Unit);

@@ -8,7 +8,9 @@ namespace {
 
 using namespace std::literals;
 
-std::vector<uint8_t> Bytes(std::string_view AText) { return {AText.begin(), AText.end()}; }
+std::vector<uint8_t> Bytes(std::string_view AText) {
+  return {AText.begin(), AText.end()};
+}
 
 std::vector<uint8_t> Utf16(std::u16string_view AText) {
   std::vector<uint8_t> bytes;
@@ -38,8 +40,10 @@ TEST(ClipboardMimeTypes, FormatsMapToDesktopTypes) {
       {RegisterClipboardFormat(u"Rich Text Format"), "text/rtf"},
       {RegisterClipboardFormat(u"HTML Format"), "text/html"},
       {RegisterClipboardFormat(u"SuppressStoreImageSize"), "application/x-velmo-suppressstoreimagesize"},
-      {RegisterClipboardFormat(u"Rich Text Format Without Objects"), "application/x-velmo-rich-text-format-without-objects"},
-      {RegisterClipboardFormat(u"zaDiveDizu.DocumentModel.Selection"), "application/x-velmo-zadivedizu-documentmodel-selection"},
+      {RegisterClipboardFormat(u"Rich Text Format Without Objects"),
+       "application/x-velmo-rich-text-format-without-objects"},
+      {RegisterClipboardFormat(u"zaDiveDizu.DocumentModel.Selection"),
+       "application/x-velmo-zadivedizu-documentmodel-selection"},
   };
   for (const TCase& c : cases) {
     ASSERT_FALSE(ClipboardMimeTypes(c.Id).empty()) << c.Written;

@@ -15,7 +15,8 @@ protected:
     FServer.Answer("/elsewhere", "HTTP/1.1 302 Found\r\nLocation: ftp://127.0.0.1/x\r\nContent-Length: 0\r\n\r\n");
     FServer.Answer("/moved", "HTTP/1.1 302 Found\r\nLocation: /picture.png\r\nContent-Length: 0\r\n\r\n");
   }
-  TdxDownloadStatus Fetch(const std::string& APath, std::vector<uint8_t>& AData, std::function<bool()> ACancelled = {}) {
+  TdxDownloadStatus Fetch(const std::string& APath, std::vector<uint8_t>& AData,
+                          std::function<bool()> ACancelled = {}) {
     TdxDownloadRequest request;
     request.Url = FServer.Url(APath);
     request.Timeout = 300;

@@ -4,11 +4,14 @@
 
 namespace {
 
-TdxBitmap Bitmap(int32_t AWidth, int32_t AHeight) { return TdxBitmap::Create(AWidth, AHeight, 0xFF336699); }
+TdxBitmap Bitmap(int32_t AWidth, int32_t AHeight) {
+  return TdxBitmap::Create(AWidth, AHeight, 0xFF336699);
+}
 
 std::vector<uint8_t> Placeable(int16_t ARight, int16_t ABottom, uint16_t AInch, const std::vector<uint8_t>& ABits) {
   std::vector<uint8_t> data = {0xD7, 0xCD, 0xC6, 0x9A, 0, 0, 0, 0, 0, 0};
-  for (uint16_t value : {static_cast<uint16_t>(ARight), static_cast<uint16_t>(ABottom), AInch, uint16_t{0}, uint16_t{0}, uint16_t{0}})
+  for (uint16_t value :
+       {static_cast<uint16_t>(ARight), static_cast<uint16_t>(ABottom), AInch, uint16_t{0}, uint16_t{0}, uint16_t{0}})
     data.insert(data.end(), {static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>(value >> 8)});
   data.insert(data.end(), ABits.begin(), ABits.end());
   return data;
@@ -91,8 +94,8 @@ TEST(Metafile, MalformedDataIsRejected) {
   std::vector<uint8_t> oddSize = emf;
   oddSize[88 + 4] += 2;
   const std::string text = "just some text, long enough to look like a header of something";
-  const std::vector<std::vector<uint8_t>> cases = {tooLong, zeroSize, truncated, oddSize,
-                                                   std::vector<uint8_t>(text.begin(), text.end()), {}};
+  const std::vector<std::vector<uint8_t>> cases = {
+      tooLong, zeroSize, truncated, oddSize, std::vector<uint8_t>(text.begin(), text.end()), {}};
   for (const std::vector<uint8_t>& data : cases) EXPECT_FALSE(TdxMetafile::Load(data));
 }
 

@@ -1,5 +1,5 @@
-#include "platform/Platform.Uri.h"
 #include "platform/Platform.RegularExpression.h"
+#include "platform/Platform.Uri.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,8 @@ TEST(Uri, SchemeHostPathAndTheKindOfAddress) {
     EXPECT_EQ(uri.IsFile(), c.File);
     EXPECT_EQ(uri.IsWeb(), c.Web);
   }
-  EXPECT_EQ(TdxUri::Parse(u"HTTP://Example.org/a b/č.png#top").Normalized(), u"http://example.org/a%20b/%C4%8D.png#top");
+  EXPECT_EQ(TdxUri::Parse(u"HTTP://Example.org/a b/č.png#top").Normalized(),
+            u"http://example.org/a%20b/%C4%8D.png#top");
   EXPECT_EQ(PercentDecode(u"%C4%8D%2B%zz"), u"č+%zz");
 }
 

@@ -3,13 +3,15 @@
 #include "platform/qt/Qt.Clipboard.h"
 #include "platform/qt/QtTestApplication.h"
 
+#include <gtest/gtest.h>
 #include <QClipboard>
 #include <QMimeData>
-#include <gtest/gtest.h>
 
 namespace {
 
-TdxBytes Bytes(std::string_view AText) { return {AText.begin(), AText.end()}; }
+TdxBytes Bytes(std::string_view AText) {
+  return {AText.begin(), AText.end()};
+}
 
 TdxBytes Utf16(std::u16string_view AText) {
   TdxBytes bytes;
@@ -66,7 +68,8 @@ TEST_F(ClipboardRoundTripTest, DragCarriesTheImageSizeFlagAndTheSourceSelection)
   EXPECT_EQ(mimeData->data("application/x-velmo-suppressstoreimagesize"), QByteArray("1"));
   EXPECT_EQ(mimeData->text(), "d");
 
-  TdxDataObjectPasteSource foreignDrop(std::make_shared<TdxDragAndDropExternalDataObject>(CreateDataObject(mimeData.get())));
+  TdxDataObjectPasteSource foreignDrop(
+      std::make_shared<TdxDragAndDropExternalDataObject>(CreateDataObject(mimeData.get())));
   EXPECT_EQ(foreignDrop.GetDataAsText(u"Rich Text Format", true), u"{\\rtf1 d}");
   EXPECT_EQ(foreignDrop.GetDataAsText(u"SuppressStoreImageSize", true), u"1");
   EXPECT_FALSE(foreignDrop.ContainsData(u"zaDiveDizu.DocumentModel.Selection", true));

@@ -6,12 +6,12 @@
 #include "platform/qt/QtTestApplication.h"
 #include "support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QImage>
-#include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 namespace {
 

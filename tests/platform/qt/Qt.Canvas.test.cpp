@@ -1,11 +1,11 @@
-#include "platform/qt/Qt.Canvas.h"
 #include "platform/Platform.Canvas.h"
 #include "platform/Platform.MetafilePlayer.h"
+#include "platform/qt/Qt.Canvas.h"
 #include "platform/qt/Qt.ImageCodec.h"
 #include "platform/qt/QtTestApplication.h"
 
-#include <QColor>
 #include <gtest/gtest.h>
+#include <QColor>
 
 namespace {
 
@@ -53,7 +53,8 @@ public:
 
 private:
   void Words(std::initializer_list<uint16_t> AWords) {
-    for (uint16_t word : AWords) FRecords.insert(FRecords.end(), {static_cast<uint8_t>(word & 0xFF), static_cast<uint8_t>(word >> 8)});
+    for (uint16_t word : AWords)
+      FRecords.insert(FRecords.end(), {static_cast<uint8_t>(word & 0xFF), static_cast<uint8_t>(word >> 8)});
   }
   std::vector<uint8_t> FRecords;
 };

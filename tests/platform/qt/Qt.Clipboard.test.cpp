@@ -1,16 +1,18 @@
 #include "platform/qt/Qt.Clipboard.h"
 #include "platform/qt/QtTestApplication.h"
 
+#include <gtest/gtest.h>
 #include <QClipboard>
 #include <QMimeData>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 namespace {
 
 using namespace std::literals;
 
-std::vector<uint8_t> Bytes(std::string_view AText) { return {AText.begin(), AText.end()}; }
+std::vector<uint8_t> Bytes(std::string_view AText) {
+  return {AText.begin(), AText.end()};
+}
 
 std::vector<uint8_t> Utf16(std::u16string_view AText) {
   std::vector<uint8_t> bytes;

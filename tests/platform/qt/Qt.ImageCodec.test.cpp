@@ -1,8 +1,8 @@
 #include "platform/qt/Qt.ImageCodec.h"
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QImage>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -43,7 +43,8 @@ TEST(QtImageCodec, EncodesAndDecodesTheOfficeRasterFormats) {
       EXPECT_EQ(decoded->Pixels, Sample().Pixels);
     }
   }
-  EXPECT_EQ(codec.Detect(codec.Encode(Sample(), TdxImageDataFormat::dxImageMemoryBmp)), TdxImageDataFormat::dxImageBitmap);
+  EXPECT_EQ(codec.Detect(codec.Encode(Sample(), TdxImageDataFormat::dxImageMemoryBmp)),
+            TdxImageDataFormat::dxImageBitmap);
 }
 
 TEST(QtImageCodec, FormatsItCannotWriteRaise) {

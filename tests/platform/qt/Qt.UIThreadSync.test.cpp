@@ -1,9 +1,9 @@
-#include "platform/qt/Qt.UIThreadSync.h"
 #include "platform/Platform.Tasks.h"
+#include "platform/qt/Qt.UIThreadSync.h"
 #include "platform/qt/QtTestApplication.h"
 
-#include <QTimer>
 #include <gtest/gtest.h>
+#include <QTimer>
 
 #include <thread>
 
