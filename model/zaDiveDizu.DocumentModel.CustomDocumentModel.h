@@ -13,7 +13,7 @@
 #include "foundation/zaDiveDizu.Utils.Types.h"
 #include "model/zaDiveDizu.DocumentModel.Core.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
-#include "model/zaDiveDizu.DocumentModel.UnitConverter.h"
+#include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "platform/Platform.MulticastEvent.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 
 #include "foundation/zaDiveDizu.Utils.CheckSumStream.h"
-#include "model/zaDiveDizu.DocumentModel.UnitConverter.h"
+#include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "platform/Platform.Metafile.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "model/zaDiveDizu.DocumentModel.UnitConverter.h"
+#include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 
 #include "foundation/zaDiveDizu.Utils.Number.h"
 #include "platform/Platform.Format.h"

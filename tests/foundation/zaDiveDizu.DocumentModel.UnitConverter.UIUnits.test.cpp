@@ -1,5 +1,5 @@
 #include "foundation/zaDiveDizu.Strs.h"
-#include "model/zaDiveDizu.DocumentModel.UnitConverter.h"
+#include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "platform/Platform.Format.h"
 #include "platform/Platform.Unicode.h"
 
