@@ -7,6 +7,13 @@ TdxUIThreadSyncService& TdxUIThreadSyncService::Instance() {
   return instance;
 }
 
+namespace {
+
+// Made while the program starts, so that the starting thread is the user-interface thread.
+[[maybe_unused]] const TdxUIThreadSyncService& GInstance = TdxUIThreadSyncService::Instance();
+
+}  // namespace
+
 void TdxUIThreadSyncService::EnqueueInvokeInUIThread(const void* AOwner, TProcedure AProcedure) {
   std::shared_ptr<const std::function<void()>> wakeUp;
   {
@@ -14,6 +21,7 @@ void TdxUIThreadSyncService::EnqueueInvokeInUIThread(const void* AOwner, TProced
     FQueue.push_back({AOwner, std::move(AProcedure)});
     wakeUp = FWakeUp;
   }
+  FQueued.notify_all();
   if (wakeUp) (*wakeUp)();
 }
 
@@ -68,6 +76,13 @@ bool TdxUIThreadSyncService::HasQueued(const void* AOwner) const {
   for (const TItem& item : FQueue)
     if (item.Owner == AOwner) return true;
   return false;
+}
+
+bool TdxUIThreadSyncService::WaitForQueued(int ATimeoutMs) {
+  std::unique_lock lock(FLock);
+  if (ATimeoutMs > 0)
+    FQueued.wait_for(lock, std::chrono::milliseconds(ATimeoutMs), [this] { return !FQueue.empty(); });
+  return !FQueue.empty();
 }
 
 void TdxUIThreadSyncService::SetWakeUp(std::function<void()> AWakeUp) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -33,6 +34,8 @@ public:
   // Runs the owner's queued procedures now, in their order (user-interface thread).
   void ProcessQueue(const void* AOwner);
   bool HasQueued(const void* AOwner) const;
+  // Waits up to ATimeoutMs for something to be queued; true when the queue is not empty.
+  bool WaitForQueued(int ATimeoutMs);
 
   bool IsUIThread() const { return std::this_thread::get_id() == FUIThread.load(); }
   void SetUIThread(std::thread::id AThread) { FUIThread.store(AThread); }
@@ -48,6 +51,7 @@ private:
   std::deque<TItem> TakeOwner(const void* AOwner);
 
   mutable std::mutex FLock;
+  std::condition_variable FQueued;
   std::deque<TItem> FQueue;
   std::shared_ptr<const std::function<void()>> FWakeUp;
   std::atomic<std::thread::id> FUIThread;
