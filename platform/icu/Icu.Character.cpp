@@ -6,6 +6,7 @@
 #include <unicode/uloc.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -101,6 +102,12 @@ TdxLanguageId ResolveLanguage(TdxLanguageId ALanguage) {
 }
 
 std::string LanguageLocaleName(TdxLanguageId ALanguage) { return CachedLocaleName(ALanguage); }
+
+TdxLanguageId LanguageOfLocaleName(std::string_view AName) {
+  std::string name(AName);
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name.empty() ? 0 : uloc_getLCID(name.c_str());
+}
 
 bool TdxCharacter::IsLetter(char16_t AChar) { return u_isalpha(AChar); }
 bool TdxCharacter::IsDigit(char16_t AChar) { return u_isdigit(AChar); }
