@@ -178,21 +178,13 @@ public:
   const TdxCheckCompoundPatternTable& CheckCompoundPatternTable() const { return FCheckCompoundPatternTable; }
   const TdxPhoneTable& PhoneTable() const { return FPhoneTable; }
 
-  uint16_t CompoundFlag() const { return FCompoundFlag; }
   uint16_t CompoundBegin() const { return FCompoundBegin; }
-  uint16_t CompoundMiddle() const { return FCompoundMiddle; }
   uint16_t CompoundEnd() const { return FCompoundEnd; }
-  uint16_t NeedAffix() const { return FNeedAffix; }
-  uint16_t InCompoundOnly() const { return FInCompoundOnly; }
-  uint16_t NoSuggest() const { return FNoSuggest; }
   uint16_t KeepCase() const { return FKeepCase; }
-  bool CheckCompoundDup() const { return FCheckCompoundDup; }
   bool CheckSharps() const { return FCheckSharps; }
-  bool FullStrip() const { return FFullStrip; }
   bool SuggestionsWithDots() const { return FSuggestionsWithDots; }
   int32_t CompoundPartMin() const { return FCompoundPartMin; }
   int32_t CompoundWordMax() const { return FCompoundWordMax; }
-  int32_t MaxCompoundSyllable() const { return FMaxCompoundSyllable; }
   // -1 when the grammar gives none.
   int32_t MaxNgramSuggestionCount() const { return FMaxNgramSuggestionCount; }
   const std::u16string& TryChars() const { return FTryChars; }

@@ -187,26 +187,19 @@ TdxHunspellDictionary::TCleanWord TdxHunspellDictionary::CleanWord(std::u16strin
   return clean;
 }
 
+// Capitalized and upper-case words are re-cased on the way, and broken in that case.
 bool TdxHunspellDictionary::DoSpell(std::u16string_view AWord, TdxHunspellInfo& AInfo) {
   using enum TdxCapitalizationType;
   const TCleanWord clean = CleanWord(AWord);
   if (clean.Text.empty() || IsNumber(clean.Text)) return true;
-  std::u16string word(clean.Text);
-  const TdxHunspellWordStem* found = nullptr;
-  switch (clean.CapitalizationType) {
-    case ctLower:
-    case ctMixedCapitalized:
-    case ctMixed:
-      found = CheckWord(word, AInfo);
-      if (!found && clean.AbbreviationCount > 0) found = CheckWord(word + u".", AInfo);
-      break;
-    case ctUpper:
-      found = CheckUpperCase(word, clean.AbbreviationCount, AInfo);
-      if (!found) found = CheckCapitalized(word, ctUpper, clean.AbbreviationCount, AInfo);
-      break;
-    case ctCapitalized: found = CheckCapitalized(word, ctCapitalized, clean.AbbreviationCount, AInfo); break;
+  if (clean.CapitalizationType != ctUpper && clean.CapitalizationType != ctCapitalized) {
+    if (CheckWord(clean.Text, AInfo)) return true;
+    if (clean.AbbreviationCount > 0 && CheckWord(std::u16string(clean.Text) + u".", AInfo)) return true;
+    return ProcessWordBreak(clean.Text);
   }
-  return found || ProcessWordBreak(word);
+  std::u16string word(clean.Text);
+  if (clean.CapitalizationType == ctUpper && CheckUpperCase(word, clean.AbbreviationCount, AInfo)) return true;
+  return CheckCapitalized(word, clean.CapitalizationType, clean.AbbreviationCount, AInfo) || ProcessWordBreak(word);
 }
 
 const TdxHunspellWordStem* TdxHunspellDictionary::CheckUpperCase(const std::u16string& AWord,
@@ -304,6 +297,7 @@ std::u16string_view TdxHunspellDictionary::LookupText(std::u16string_view AWord,
 }
 
 const TdxHunspellWordStem* TdxHunspellDictionary::CheckWord(std::u16string_view AWord, TdxHunspellInfo& AInfo) {
+  if (!FAffixManager) return nullptr;
   std::u16string storage;
   const std::u16string_view text = LookupText(AWord, storage);
   const bool capitalizedLookup = AInfo.Contains(TdxHunspellInfoFlag::hifCapitalizedLookup);

@@ -101,6 +101,7 @@ bool TdxHunspellSuggestionBuilder::Spell(std::u16string_view AWord) {
 }
 
 int32_t TdxHunspellSuggestionBuilder::CheckWord(std::u16string_view AWord, bool ACompoundMode) {
+  if (!FAffixManager) return 0;
   FAffixManager->ResetWorkBudget();
   std::u16string storage;
   const std::u16string_view text = FHunspellDictionary->LookupText(AWord, storage);

@@ -87,7 +87,6 @@ public:
   // The text of the description's "ph:" field, empty without one.
   std::u16string_view PhoneticText() const;
 
-  TdxWordStemOptions Options() const { return FOptions; }
   void UpdateOptions(TdxWordStemOptions AOptions) { FOptions |= AOptions; }
   bool Has(TdxWordStemOption AOption) const { return FOptions.Contains(AOption); }
   bool GetForbidden() const { return Has(TdxWordStemOption::wsoForbidden); }
