@@ -429,7 +429,7 @@ void TdxHunspellSuggestionBuilder::CalculateScores(std::u16string_view AWord, st
     const int32_t lengthDifference = static_cast<int32_t>(AWord.size()) - stem->Length();
     if (!phonetic || score <= 2 || std::abs(lengthDifference) > 3) continue;
     const std::u16string stemCode = phoneTable.Phonetic(TdxCharacter::UpperCase(stem->Text(), FDictionary->Language()));
-    const int32_t phoneScore = 2 * Ngram(wordCode, stemCode, 3, TNgramMismatch::LongerIsWorse);
+    const int32_t phoneScore = 2 * Ngram(wordCode, stemCode, 3, TNgramMismatch::LongerIsWorse, false);
     if (phoneScore > 0 && phoneScore > APhones[lowestPhone].Score) {
       APhones[lowestPhone] = {phoneScore, stem};
       lowestPhone = LowestSlot(APhones);
@@ -533,8 +533,11 @@ void TdxHunspellSuggestionBuilder::AddPhoneticSuggestions(std::u16string_view AW
 }
 
 int32_t TdxHunspellSuggestionBuilder::Ngram(std::u16string_view AS1, std::u16string_view AS2, int32_t AN,
-                                            TNgramMismatch AMismatch) {
-  LowerInto(AS2, FScratch);
+                                            TNgramMismatch AMismatch, bool ALowerCase) {
+  if (ALowerCase)
+    LowerInto(AS2, FScratch);
+  else
+    FScratch.assign(AS2);
   const std::u16string_view s2 = FScratch;
   int32_t score = 0;
   for (int32_t k = 1; k <= AN && static_cast<size_t>(k) <= AS1.size(); ++k) {

@@ -27,9 +27,11 @@ public:
   int32_t CheckWord(std::u16string_view AWord, bool ACompoundMode);
   bool Spell(std::u16string_view AWord);
 
-  // The n-gram score of S2 against S1 for substrings of up to AN characters.
+  // The n-gram score of S2 against S1 for substrings of up to AN characters, S2
+  // lower-cased unless ALowerCase is false.
   enum class TNgramMismatch : uint8_t { LongerIsWorse, AnyMismatch };
-  int32_t Ngram(std::u16string_view AS1, std::u16string_view AS2, int32_t AN, TNgramMismatch AMismatch);
+  int32_t Ngram(std::u16string_view AS1, std::u16string_view AS2, int32_t AN, TNgramMismatch AMismatch,
+                bool ALowerCase = true);
   int32_t LeftCommonSubStringLength(std::u16string_view AS1, std::u16string_view AS2);
   // Equal positions; ASwap when exactly two positions of equally long strings differ crosswise.
   int32_t CommonCharacterPositions(std::u16string_view AS1, std::u16string_view AS2, bool& ASwap);

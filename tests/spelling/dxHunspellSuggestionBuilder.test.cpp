@@ -80,6 +80,12 @@ TEST(HunspellSuggestionBuilder, NgramSuggestionsAndTheirLimit) {
   }
 }
 
+TEST(HunspellSuggestionBuilder, PhoneticRulesFindWordsThatSoundAlike) {
+  THunspellDictionaryPtr dictionary =
+      LoadHunspell("PHONE 3\nPHONE PH F\nPHONE F F\nPHONE E _\n", "3\nphone\nfunny\nbanana\n");
+  EXPECT_TRUE(Contains(SuggestionsOf(*dictionary, u"fon"), u"phone"));
+}
+
 TEST(HunspellSuggestionBuilder, NgramDistanceBoundsTheGuesses) {
   const std::string words = "4\nmind\nminder\nminding\nmindfulness\n";
   THunspellDictionaryPtr unbounded = LoadHunspell("", words);
@@ -139,6 +145,7 @@ TEST(HunspellSuggestionBuilder, NgramScores) {
   };
   for (const TCase& c : cases)
     EXPECT_EQ(builder.Ngram(c.S1, c.S2, c.N, c.Mismatch), c.Score) << Utf16ToUtf8(c.S1) << " " << Utf16ToUtf8(c.S2);
+  EXPECT_EQ(builder.Ngram(u"ab", u"AB", 2, LongerIsWorse, false), 0);
   EXPECT_EQ(builder.LeftCommonSubStringLength(u"nation", u"nato"), 3);
   EXPECT_EQ(builder.LeftCommonSubStringLength(u"nation", u"NATO"), 1);
   EXPECT_EQ(builder.LeftCommonSubStringLength(u"abc", u"xbc"), 0);
