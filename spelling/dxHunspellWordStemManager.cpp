@@ -163,12 +163,14 @@ bool TdxHunspellWordStemManager::LoadWordStems(std::string_view ABytes) {
   const int64_t count = HunspellLeadingNumber(line);
   if (count <= 0) return false;
   FHashTable.assign(static_cast<size_t>((std::min<int64_t>(count, reader.Count()) + 1005) | 1), nullptr);
+  FBucketSignatures.assign(FHashTable.size(), 0);
   while (reader.GetNextLine(line, MaxLineLength)) AddLine(line);
   return !HasWarning();
 }
 
 void TdxHunspellWordStemManager::FreeTable() {
   FHashTable.clear();
+  FBucketSignatures.clear();
   FStems.clear();
   FTexts.Clear();
   FFlags.Clear();
@@ -271,7 +273,8 @@ void TdxHunspellWordStemManager::SetStemDescription(TdxHunspellWordStem& AStem, 
 void TdxHunspellWordStemManager::AddWord(std::u16string_view AWord, TdxHunspellFlags AFlags,
                                          std::u16string_view ADescription, bool ACapitalizedVariant) {
   const std::u16string text = StoredText(AWord);
-  TdxHunspellWordStem** tail = &FHashTable[Bucket(text)];
+  const uint32_t hash = Hash(text);
+  TdxHunspellWordStem** tail = &FHashTable[Bucket(hash)];
   TdxHunspellWordStem* sameText = nullptr;
   for (; *tail; tail = &(*tail)->FNext)
     if (!sameText && !(*tail)->FNextHomonym && (*tail)->Text() == text) sameText = *tail;
@@ -288,22 +291,26 @@ void TdxHunspellWordStemManager::AddWord(std::u16string_view AWord, TdxHunspellF
   SetStemDescription(stem, ADescription);
   if (sameText) sameText->FNextHomonym = &stem;
   *tail = &stem;
+  FBucketSignatures[Bucket(hash)] |= Signature(hash);
 }
 
 // The ELF hash over the 16-bit code units.
-uint32_t TdxHunspellWordStemManager::Bucket(std::u16string_view AText) const {
+uint32_t TdxHunspellWordStemManager::Hash(std::u16string_view AText) {
   uint32_t hash = 0;
   for (char16_t code : AText) {
     hash = (hash << 4) + code;
     const uint32_t high = hash & 0xF0000000u;
     if (high != 0) hash = (hash ^ (high >> 24)) & ~high;
   }
-  return hash % static_cast<uint32_t>(FHashTable.size());
+  return hash;
 }
 
 const TdxHunspellWordStem* TdxHunspellWordStemManager::Lookup(std::u16string_view AText) const {
   if (FHashTable.empty()) return nullptr;
-  for (const TdxHunspellWordStem* stem = FHashTable[Bucket(AText)]; stem; stem = stem->FNext)
+  const uint32_t hash = Hash(AText);
+  const uint32_t bucket = Bucket(hash);
+  if ((FBucketSignatures[bucket] & Signature(hash)) == 0) return nullptr;
+  for (const TdxHunspellWordStem* stem = FHashTable[bucket]; stem; stem = stem->FNext)
     if (stem->Text() == AText) return stem;
   return nullptr;
 }

@@ -242,7 +242,9 @@ private:
   void SetStemFlags(TdxHunspellWordStem& AStem, TdxHunspellFlags AFlags);
   void SetStemDescription(TdxHunspellWordStem& AStem, std::u16string_view ADescription);
   TdxHunspellFlags KeepFlags(TdxHunspellFlags AFlags);
-  uint32_t Bucket(std::u16string_view AText) const;
+  static uint32_t Hash(std::u16string_view AText);
+  static uint8_t Signature(uint32_t AHash) { return static_cast<uint8_t>(1u << ((AHash * 0x9E3779B1u) >> 29)); }
+  uint32_t Bucket(uint32_t AHash) const { return AHash % static_cast<uint32_t>(FHashTable.size()); }
 
   std::vector<std::vector<uint16_t>> FAffixFlagAliases;
   TdxAffixFlagMode FAffixFlagMode = TdxAffixFlagMode::afmCharacter;
@@ -251,6 +253,9 @@ private:
   bool FComplexPrefixes = false;
   uint16_t FForbiddenWordFlag = dxHunspellDefaultForbiddenWordFlag;
   std::vector<TdxHunspellWordStem*> FHashTable;
+  // One bit per bucket for each stem in it, taken from the hash: most words looked up
+  // are not stems, and this small array answers for them without touching the table.
+  std::vector<uint8_t> FBucketSignatures;
   std::u16string FIgnoredChars;
   TdxLanguageId FLanguage;
 
