@@ -18,6 +18,8 @@ void SetDefaultLanguage(TdxLanguageId ALanguage);
 TdxLanguageId ResolveLanguage(TdxLanguageId ALanguage);
 // The locale name of a language ("cs_CZ"), empty for the invariant language.
 std::string LanguageLocaleName(TdxLanguageId ALanguage);
+// The language of a locale name ("cs_CZ", "en-US"), 0 when the name is unknown.
+TdxLanguageId LanguageOfLocaleName(std::string_view AName);
 
 // Character classes and case mapping of UTF-16 text, one code unit at a time as
 // the engine's word rules use them; a lone surrogate is of no class.

@@ -40,6 +40,10 @@ void TdxSpellCheckerSuggestionList::Insert(int32_t AIndex, const std::u16string&
 
 void TdxSpellCheckerSuggestionList::Delete(int32_t AIndex) { FItems.erase(FItems.begin() + AIndex); }
 
+bool TdxSpellCheckerSuggestionList::Contains(std::u16string_view AWord) const {
+  return std::any_of(FItems.begin(), FItems.end(), [AWord](const auto& AItem) { return AItem->Word() == AWord; });
+}
+
 void TdxSpellCheckerSuggestionList::Assign(const TdxSpellCheckerSuggestionList& AList) {
   if (&AList == this) return;
   Clear();

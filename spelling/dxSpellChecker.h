@@ -374,6 +374,9 @@ public:
   void Assign(const TdxSpellCheckerSuggestionList& AList);
   int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
   const TdxSpellCheckerSuggestion& Items(int32_t AIndex) const { return *FItems[AIndex]; }
+  TdxSpellCheckerSuggestion& Items(int32_t AIndex) { return *FItems[AIndex]; }
+  // Whether the list holds exactly this word.
+  bool Contains(std::u16string_view AWord) const;
   std::vector<std::u16string> Words() const;
 
   void SortByDistance();

@@ -7,6 +7,7 @@
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -102,6 +103,12 @@ TdxLanguageId ResolveLanguage(TdxLanguageId ALanguage) {
 }
 
 std::string LanguageLocaleName(TdxLanguageId ALanguage) { return CachedLocaleName(ALanguage); }
+
+TdxLanguageId LanguageOfLocaleName(std::string_view AName) {
+  std::string name(AName);
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name.empty() ? 0 : uloc_getLCID(name.c_str());
+}
 
 bool TdxCharacter::IsLetter(char16_t AChar) { return u_isalpha(AChar); }
 bool TdxCharacter::IsDigit(char16_t AChar) { return u_isdigit(AChar); }

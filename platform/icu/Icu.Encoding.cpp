@@ -62,6 +62,7 @@ std::string IcuNameOfCodePage(int ACodePage) {
     case 850: return "ibm-850";
     case 852: return "ibm-852";
     case 10000: return "macintosh";
+    case 57002: return "ISCII,version=0";
     default:
       if (ACodePage >= 28591 && ACodePage <= 28606) return "ISO-8859-" + std::to_string(ACodePage - 28590);
       if (ACodePage >= 1250 && ACodePage <= 1258) return "windows-" + std::to_string(ACodePage);

@@ -61,6 +61,14 @@ TEST(Character, DefaultLanguageIsASettingThatStandsInForTheAliases) {
   SetDefaultLanguage(saved);
 }
 
+TEST(Character, LocaleNamesGiveTheirLanguage) {
+  EXPECT_EQ(LanguageOfLocaleName("cs_CZ"), 1029u);
+  EXPECT_EQ(LanguageOfLocaleName("en-US"), 1033u);
+  EXPECT_EQ(LanguageOfLocaleName("hu_HU"), 1038u);
+  EXPECT_EQ(LanguageOfLocaleName(""), 0u);
+  EXPECT_EQ(LanguageOfLocaleName("xx_YY"), 0u);
+}
+
 }  // namespace
 
 TEST(Character, NamesCompareByInvariantSimpleUpperCase) {

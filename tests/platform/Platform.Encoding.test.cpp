@@ -26,6 +26,12 @@ TEST(Encoding, CodePagesConvertBothWays) {
   }
 }
 
+TEST(Encoding, IsciiDevanagariDecodes) {
+  const TdxEncoding* encoding = TdxEncoding::GetEncoding(57002);
+  ASSERT_NE(encoding, nullptr);
+  EXPECT_EQ(encoding->GetString("\xA4\xB3"), u"\u0905\u0915");
+}
+
 TEST(Encoding, UnknownCodePagesAndNamesGiveNull) {
   EXPECT_EQ(TdxEncoding::GetEncoding(12345), nullptr);
   EXPECT_EQ(TdxEncoding::GetEncoding("no-such-charset"), nullptr);
