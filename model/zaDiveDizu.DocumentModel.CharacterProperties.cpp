@@ -11,11 +11,7 @@ namespace {
 
 using A = TdxDocumentModelChangeAction;
 
-constexpr uint32_t Bits(std::initializer_list<A> AActions) {
-  uint32_t result = 0;
-  for (const A action : AActions) result |= 1u << static_cast<uint32_t>(action);
-  return result;
-}
+constexpr uint32_t Bits(std::initializer_list<A> AActions) { return ChangeActionBits(AActions); }
 
 // What a change of layout-relevant formatting redoes.
 constexpr uint32_t L = Bits({A::Redraw, A::ResetPrimaryLayout, A::ResetSecondaryLayout, A::ResetSelectionLayout,

@@ -16,4 +16,8 @@ void TdxSimpleDocumentCache::Initialize(TdxCustomDocumentModel& ADocumentModel) 
   FCharacterFormattingInfoCache = TInfoCache::Create<TdxCharacterFormattingInfoCache>(unitConverter, &ADocumentModel);
   FCharacterFormattingCache = TFormattingCache::Create<TdxCharacterFormattingCache>(
       unitConverter, &ADocumentModel, FCharacterFormattingInfoCache->GetDefaultItem());
+  FUnitInfoCache = TdxUniqueItemsCache<TdxWidthUnitInfo>::Create<TdxWidthUnitInfoCache>(unitConverter, &ADocumentModel);
+  FBorderInfoCache = TdxUniqueItemsCache<TdxBorderInfo>::Create<TdxBorderInfoCache>(unitConverter, &ADocumentModel);
+  FHeightUnitInfoCache =
+      TdxUniqueItemsCache<TdxHeightUnitInfo>::Create<TdxHeightUnitInfoCache>(unitConverter, &ADocumentModel);
 }

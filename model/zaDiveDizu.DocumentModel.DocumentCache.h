@@ -3,6 +3,7 @@
 // The formatting caches of a document, replaced as a whole whenever the content is
 // cleared, so cache indexes never outlive the content they were made for.
 
+#include "model/zaDiveDizu.DocumentModel.Borders.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 
@@ -20,15 +21,21 @@ public:
 
   void Initialize(TdxCustomDocumentModel& ADocumentModel) override;
 
+  TdxBorderInfoCache& BorderInfoCache() const { return *FBorderInfoCache; }
   TdxCharacterFormattingCache& CharacterFormattingCache() const { return *FCharacterFormattingCache; }
   TdxCharacterFormattingInfoCache& CharacterFormattingInfoCache() const { return *FCharacterFormattingInfoCache; }
   // The effective character formatting of runs; a cache of its own.
   TdxCharacterFormattingInfoCache& MergedCharacterFormattingInfoCache() const {
     return *FMergedCharacterFormattingInfoCache;
   }
+  TdxHeightUnitInfoCache& HeightUnitInfoCache() const { return *FHeightUnitInfoCache; }
+  TdxWidthUnitInfoCache& UnitInfoCache() const { return *FUnitInfoCache; }
 
 private:
+  std::unique_ptr<TdxBorderInfoCache> FBorderInfoCache;
   std::unique_ptr<TdxCharacterFormattingCache> FCharacterFormattingCache;
   std::unique_ptr<TdxCharacterFormattingInfoCache> FCharacterFormattingInfoCache;
+  std::unique_ptr<TdxHeightUnitInfoCache> FHeightUnitInfoCache;
   std::unique_ptr<TdxCharacterFormattingInfoCache> FMergedCharacterFormattingInfoCache;
+  std::unique_ptr<TdxWidthUnitInfoCache> FUnitInfoCache;
 };
