@@ -1,23 +1,43 @@
 #include "model/zaDiveDizu.DocumentModel.DocumentCache.h"
 
+namespace {
+
+// A cache of kind TCache with its first items, made in the model's units.
+template <class TCache, class... TArgs>
+std::unique_ptr<TCache> MakeCache(TdxCustomDocumentModel& ADocumentModel, TArgs&&... AArgs) {
+  return TCache::template Create<TCache>(ADocumentModel.UnitConverter(), &ADocumentModel,
+                                         std::forward<TArgs>(AArgs)...);
+}
+
+}  // namespace
+
 TdxSimpleDocumentCache::~TdxSimpleDocumentCache() {
-  // The formatting cache's defaults share the info cache's default item.
+  // A formatting cache's defaults share its info cache's default item.
   FCharacterFormattingCache.reset();
   FCharacterFormattingInfoCache.reset();
-  FMergedCharacterFormattingInfoCache.reset();
+  FParagraphFormattingCache.reset();
+  FParagraphFormattingInfoCache.reset();
 }
 
 void TdxSimpleDocumentCache::Initialize(TdxCustomDocumentModel& ADocumentModel) {
-  const TdxDocumentModelUnitConverter& unitConverter = ADocumentModel.UnitConverter();
-  using TInfoCache = TdxUniqueItemsCache<TdxCharacterFormattingInfo>;
-  using TFormattingCache = TdxUniqueItemsCache<TdxCharacterFormattingBase>;
-  FMergedCharacterFormattingInfoCache =
-      TInfoCache::Create<TdxCharacterFormattingInfoCache>(unitConverter, &ADocumentModel);
-  FCharacterFormattingInfoCache = TInfoCache::Create<TdxCharacterFormattingInfoCache>(unitConverter, &ADocumentModel);
-  FCharacterFormattingCache = TFormattingCache::Create<TdxCharacterFormattingCache>(
-      unitConverter, &ADocumentModel, FCharacterFormattingInfoCache->GetDefaultItem());
-  FUnitInfoCache = TdxUniqueItemsCache<TdxWidthUnitInfo>::Create<TdxWidthUnitInfoCache>(unitConverter, &ADocumentModel);
-  FBorderInfoCache = TdxUniqueItemsCache<TdxBorderInfo>::Create<TdxBorderInfoCache>(unitConverter, &ADocumentModel);
-  FHeightUnitInfoCache =
-      TdxUniqueItemsCache<TdxHeightUnitInfo>::Create<TdxHeightUnitInfoCache>(unitConverter, &ADocumentModel);
+  FMergedCharacterFormattingInfoCache = MakeCache<TdxCharacterFormattingInfoCache>(ADocumentModel);
+  FCharacterFormattingInfoCache = MakeCache<TdxCharacterFormattingInfoCache>(ADocumentModel);
+  FCharacterFormattingCache =
+      MakeCache<TdxCharacterFormattingCache>(ADocumentModel, FCharacterFormattingInfoCache->GetDefaultItem());
+  FParagraphFormattingInfoCache = CreateParagraphFormattingInfoCache(ADocumentModel);
+  FMergedParagraphFormattingInfoCache = CreateParagraphFormattingInfoCache(ADocumentModel);
+  FParagraphFormattingCache = CreateParagraphFormattingCache(ADocumentModel);
+  FUnitInfoCache = MakeCache<TdxWidthUnitInfoCache>(ADocumentModel);
+  FBorderInfoCache = MakeCache<TdxBorderInfoCache>(ADocumentModel);
+  FHeightUnitInfoCache = MakeCache<TdxHeightUnitInfoCache>(ADocumentModel);
+}
+
+std::unique_ptr<TdxParagraphFormattingInfoCache> TdxSimpleDocumentCache::CreateParagraphFormattingInfoCache(
+    TdxCustomDocumentModel& ADocumentModel) {
+  return MakeCache<TdxParagraphFormattingInfoCache>(ADocumentModel);
+}
+
+std::unique_ptr<TdxParagraphFormattingCache> TdxSimpleDocumentCache::CreateParagraphFormattingCache(
+    TdxCustomDocumentModel& ADocumentModel) {
+  return MakeCache<TdxParagraphFormattingCache>(ADocumentModel, FParagraphFormattingInfoCache->GetDefaultItem());
 }

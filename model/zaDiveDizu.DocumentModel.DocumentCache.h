@@ -6,6 +6,7 @@
 #include "model/zaDiveDizu.DocumentModel.Borders.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.ParagraphFormatting.h"
 
 #include <memory>
 
@@ -29,7 +30,20 @@ public:
     return *FMergedCharacterFormattingInfoCache;
   }
   TdxHeightUnitInfoCache& HeightUnitInfoCache() const { return *FHeightUnitInfoCache; }
+  // The effective paragraph formatting of paragraphs; a cache of its own.
+  TdxParagraphFormattingInfoCache& MergedParagraphFormattingInfoCache() const {
+    return *FMergedParagraphFormattingInfoCache;
+  }
+  TdxParagraphFormattingCache& ParagraphFormattingCache() const { return *FParagraphFormattingCache; }
+  TdxParagraphFormattingInfoCache& ParagraphFormattingInfoCache() const { return *FParagraphFormattingInfoCache; }
   TdxWidthUnitInfoCache& UnitInfoCache() const { return *FUnitInfoCache; }
+
+protected:
+  virtual std::unique_ptr<TdxParagraphFormattingInfoCache> CreateParagraphFormattingInfoCache(
+      TdxCustomDocumentModel& ADocumentModel);
+  // Over the default item of the paragraph formatting info cache.
+  virtual std::unique_ptr<TdxParagraphFormattingCache> CreateParagraphFormattingCache(
+      TdxCustomDocumentModel& ADocumentModel);
 
 private:
   std::unique_ptr<TdxBorderInfoCache> FBorderInfoCache;
@@ -37,5 +51,8 @@ private:
   std::unique_ptr<TdxCharacterFormattingInfoCache> FCharacterFormattingInfoCache;
   std::unique_ptr<TdxHeightUnitInfoCache> FHeightUnitInfoCache;
   std::unique_ptr<TdxCharacterFormattingInfoCache> FMergedCharacterFormattingInfoCache;
+  std::unique_ptr<TdxParagraphFormattingInfoCache> FMergedParagraphFormattingInfoCache;
+  std::unique_ptr<TdxParagraphFormattingCache> FParagraphFormattingCache;
+  std::unique_ptr<TdxParagraphFormattingInfoCache> FParagraphFormattingInfoCache;
   std::unique_ptr<TdxWidthUnitInfoCache> FUnitInfoCache;
 };
