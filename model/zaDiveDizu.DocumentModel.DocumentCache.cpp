@@ -30,6 +30,7 @@ void TdxSimpleDocumentCache::Initialize(TdxCustomDocumentModel& ADocumentModel) 
   FUnitInfoCache = MakeCache<TdxWidthUnitInfoCache>(ADocumentModel);
   FBorderInfoCache = MakeCache<TdxBorderInfoCache>(ADocumentModel);
   FHeightUnitInfoCache = MakeCache<TdxHeightUnitInfoCache>(ADocumentModel);
+  FTabFormattingInfoCache = MakeCache<TdxTabFormattingInfoCache>(ADocumentModel);
 }
 
 std::unique_ptr<TdxParagraphFormattingInfoCache> TdxSimpleDocumentCache::CreateParagraphFormattingInfoCache(

@@ -7,6 +7,7 @@
 #include "model/zaDiveDizu.DocumentModel.CharacterFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
 
 #include <memory>
 
@@ -36,6 +37,7 @@ public:
   }
   TdxParagraphFormattingCache& ParagraphFormattingCache() const { return *FParagraphFormattingCache; }
   TdxParagraphFormattingInfoCache& ParagraphFormattingInfoCache() const { return *FParagraphFormattingInfoCache; }
+  TdxTabFormattingInfoCache& TabFormattingInfoCache() const { return *FTabFormattingInfoCache; }
   TdxWidthUnitInfoCache& UnitInfoCache() const { return *FUnitInfoCache; }
 
 protected:
@@ -54,5 +56,6 @@ private:
   std::unique_ptr<TdxParagraphFormattingInfoCache> FMergedParagraphFormattingInfoCache;
   std::unique_ptr<TdxParagraphFormattingCache> FParagraphFormattingCache;
   std::unique_ptr<TdxParagraphFormattingInfoCache> FParagraphFormattingInfoCache;
+  std::unique_ptr<TdxTabFormattingInfoCache> FTabFormattingInfoCache;
   std::unique_ptr<TdxWidthUnitInfoCache> FUnitInfoCache;
 };
