@@ -31,6 +31,7 @@ void TdxSimpleDocumentCache::Initialize(TdxCustomDocumentModel& ADocumentModel) 
   FBorderInfoCache = MakeCache<TdxBorderInfoCache>(ADocumentModel);
   FHeightUnitInfoCache = MakeCache<TdxHeightUnitInfoCache>(ADocumentModel);
   FTabFormattingInfoCache = MakeCache<TdxTabFormattingInfoCache>(ADocumentModel);
+  FParagraphFrameFormattingCache = MakeCache<TdxParagraphFrameFormattingCache>(ADocumentModel);
 }
 
 std::unique_ptr<TdxParagraphFormattingInfoCache> TdxSimpleDocumentCache::CreateParagraphFormattingInfoCache(

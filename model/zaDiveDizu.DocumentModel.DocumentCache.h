@@ -7,6 +7,7 @@
 #include "model/zaDiveDizu.DocumentModel.CharacterFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
 
 #include <memory>
@@ -37,6 +38,7 @@ public:
   }
   TdxParagraphFormattingCache& ParagraphFormattingCache() const { return *FParagraphFormattingCache; }
   TdxParagraphFormattingInfoCache& ParagraphFormattingInfoCache() const { return *FParagraphFormattingInfoCache; }
+  TdxParagraphFrameFormattingCache& ParagraphFrameFormattingCache() const { return *FParagraphFrameFormattingCache; }
   TdxTabFormattingInfoCache& TabFormattingInfoCache() const { return *FTabFormattingInfoCache; }
   TdxWidthUnitInfoCache& UnitInfoCache() const { return *FUnitInfoCache; }
 
@@ -56,6 +58,7 @@ private:
   std::unique_ptr<TdxParagraphFormattingInfoCache> FMergedParagraphFormattingInfoCache;
   std::unique_ptr<TdxParagraphFormattingCache> FParagraphFormattingCache;
   std::unique_ptr<TdxParagraphFormattingInfoCache> FParagraphFormattingInfoCache;
+  std::unique_ptr<TdxParagraphFrameFormattingCache> FParagraphFrameFormattingCache;
   std::unique_ptr<TdxTabFormattingInfoCache> FTabFormattingInfoCache;
   std::unique_ptr<TdxWidthUnitInfoCache> FUnitInfoCache;
 };

@@ -156,8 +156,13 @@ template <class>
 struct TdxGetterTraits;
 template <class C, class R>
 struct TdxGetterTraits<R (C::*)() const> {
-  using TInterface = C;
   using TValue = std::remove_cvref_t<R>;
+};
+template <class>
+struct TdxSetterTraits;
+template <class C, class V>
+struct TdxSetterTraits<void (C::*)(V)> {
+  using TInterface = C;
 };
 
 // One property of a family: its accessors on the family's property interface (which
@@ -165,7 +170,7 @@ struct TdxGetterTraits<R (C::*)() const> {
 // use bit and the name of its change.
 template <auto AGetter, auto ASetter, auto AUse, auto AChangeType>
 struct TdxFormattingProperty {
-  using TInterface = typename TdxGetterTraits<decltype(AGetter)>::TInterface;
+  using TInterface = typename TdxSetterTraits<decltype(ASetter)>::TInterface;
   using TValue = typename TdxGetterTraits<decltype(AGetter)>::TValue;
   static constexpr auto Use = AUse;
   static constexpr auto ChangeType = AChangeType;
