@@ -131,7 +131,7 @@ void TdxFontCache::CheckInitialize() {
 void TdxFontCache::AddSystemTrueTypeFonts(const std::vector<TdxFontFace>& AFaces, TdxTrueTypeFontInfoMap& AFonts) {
   for (const auto& face : AFaces) {
     if (!face.TrueType) continue;
-    TdxString name = FontNameUpperCase(face.FamilyName);
+    TdxString name = InvariantUpperCase(face.FamilyName);
     if (name.empty() || name.front() == u'@' || AFonts.count(name)) continue;
     const int32_t fontType = TdxTrueTypeFontInfo::TrueTypeFontType |
                              (face.Symbol ? TdxTrueTypeFontInfo::SymbolCharsetFlag : 0) |
@@ -227,7 +227,7 @@ int32_t TdxFontCache::FindFontIndex(uint64_t AKey, std::u16string_view AFontName
   std::shared_lock lock(FItemsLock);
   for (auto [item, last] = FIndexHash.equal_range(AKey); item != last; ++item) {
     const TdxFontInfo& fontInfo = *FItems[size_t(item->second)];
-    if (fontInfo.FBaseFontIndex == ABaseFontIndex && SameFontName(fontInfo.FName, AFontName)) return item->second;
+    if (fontInfo.FBaseFontIndex == ABaseFontIndex && InvariantSameText(fontInfo.FName, AFontName)) return item->second;
   }
   return -1;
 }
@@ -235,7 +235,7 @@ int32_t TdxFontCache::FindFontIndex(uint64_t AKey, std::u16string_view AFontName
 int32_t TdxFontCache::AddFontInfo(uint64_t AKey, std::unique_ptr<TdxFontInfo> AFontInfo) {
   std::unique_lock lock(FItemsLock);
   const auto index = static_cast<int32_t>(FItems.size());
-  FCharsets[FontNameUpperCase(AFontInfo->Name())] = AFontInfo->Charset();
+  FCharsets[InvariantUpperCase(AFontInfo->Name())] = AFontInfo->Charset();
   FItems.push_back(std::move(AFontInfo));
   FIndexHash.emplace(AKey, index);
   return index;
@@ -260,8 +260,8 @@ void TdxFontCache::AttachToBase(TdxFontInfo& AScriptFont, TdxCharacterFormatting
 uint64_t TdxFontCache::CalcHash(std::u16string_view AFontName, int32_t ASize, TFontStyles AFontStyle,
                                 TdxCharacterFormattingScript AScript) {
   uint32_t hash = 0;
-  for (char16_t character : AFontName) {
-    hash = (hash << 4) + FontNameUpperChar(character);
+  for (char16_t character : InvariantUpperCase(AFontName)) {
+    hash = (hash << 4) + character;
     const uint32_t high = hash & 0xF0000000u;
     if (high) hash ^= high >> 24;
     hash &= ~high;
@@ -283,7 +283,7 @@ int32_t TdxFontCache::Count() const {
 }
 
 int32_t TdxFontCache::GetCharsetByFontName(const TdxString& AFontName) {
-  const TdxString upperName = FontNameUpperCase(AFontName);
+  const TdxString upperName = InvariantUpperCase(AFontName);
   auto find = [&]() -> std::optional<int32_t> {
     std::shared_lock lock(FItemsLock);
     const auto found = FCharsets.find(upperName);
@@ -304,7 +304,7 @@ bool TdxFontCache::ShouldUseDefaultFontToDrawInvisibleCharacter(TdxFontInfo& AFo
 TdxFontCharacterSet* TdxFontCache::GetFontCharacterSet(const TdxString& AFontName) {
   TClassState& state = ClassState();
   std::lock_guard lock(state.Lock);
-  TdxString upperName = FontNameUpperCase(AFontName);
+  TdxString upperName = InvariantUpperCase(AFontName);
   if (const auto found = state.NameToCharacterSetMap.find(upperName); found != state.NameToCharacterSetMap.end())
     return found->second.get();
   auto characterSet = CreateFontCharacterSet(AFontName);
@@ -322,7 +322,7 @@ void TdxFontCache::FindSubstituteFont(const TdxString& ASourceFontName, char16_t
   TClassState& state = ClassState();
   std::lock_guard lock(state.Lock);
   AFontName = ASourceFontName;
-  const TdxString sourceName = FontNameUpperCase(ASourceFontName);
+  const TdxString sourceName = InvariantUpperCase(ASourceFontName);
   if (!state.SystemTrueTypeFonts.count(sourceName)) {
     const TdxString candidate(SubstituteFontForCodePage(TdxFontLink::GetCharCodePage(ACharacter)));
     const auto candidateSet = state.NameToCharacterSetMap.find(candidate);

@@ -127,7 +127,7 @@ TdxPlatformFontHandle TdxGdiFontHelper::CreateFont(const TdxString& AFontName, T
   // The layer resolves a family by its name and the configuration's aliases, so
   // a font that answers to another name means the family is not installed.
   TdxPlatformFontHandle font = CreatePlatformFont(request);
-  if (font && SameFontName(font->GetTextFace(), request.FaceName)) {
+  if (font && InvariantSameText(font->GetTextFace(), request.FaceName)) {
     AActualName = request.FaceName;
     return font;
   }
@@ -138,7 +138,7 @@ TdxPlatformFontHandle TdxGdiFontHelper::CreateFont(const TdxString& AFontName, T
 
 TdxString TdxGdiFontHelper::GetActualFontName(const TdxString& AFontName, bool AUseOfficeFonts) {
   if (!AUseOfficeFonts) return AFontName;
-  const TdxString upperName = FontNameUpperCase(AFontName);
+  const TdxString upperName = InvariantUpperCase(AFontName);
   const auto found = std::find_if(std::begin(RasterToTTFMap), std::end(RasterToTTFMap),
                                   [&](const auto& AEntry) { return AEntry.first == upperName; });
   if (found == std::end(RasterToTTFMap)) return AFontName;

@@ -21,7 +21,6 @@
 enum class TFontStyle : uint8_t { fsBold = 0, fsItalic = 1, fsUnderline = 2, fsStrikeOut = 3 };
 using TFontStyles = TdxEnumSet<TFontStyle, 4>;
 
-enum class TdxCharacterFormattingScript : uint8_t { Normal = 0, Subscript = 1, Superscript = 2 };
 
 enum class TdxTextDirection : uint8_t {
   LeftToRightTopToBottom = 0,

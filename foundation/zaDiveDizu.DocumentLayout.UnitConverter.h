@@ -2,16 +2,12 @@
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "platform/Platform.Geometry.h"
+#include "platform/Platform.GraphicUnit.h"
 
 #include <cstdint>
 #include <memory>
 
 enum class TdxDocumentLayoutUnit : uint8_t { Document = 0, Twip = 1, Pixel = 2 };
-
-// The page units of a graphics object.
-enum class TdxGraphicUnit : uint8_t {
-  guWorld = 0, guDisplay = 1, guPixel = 2, guPoint = 3, guInch = 4, guDocument = 5, guMillimeter = 6
-};
 
 // The screen's vertical DPI, read once on first use and fixed for the run, so a
 // later change of the system setting is not seen.

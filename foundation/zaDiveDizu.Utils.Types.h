@@ -130,6 +130,7 @@ public:
 [[noreturn]] void NotImplemented(const std::u16string& AMethodName = {});
 
 // The engine-wide enumerations.
+enum class TdxCharacterFormattingScript : uint8_t { Normal = 0, Subscript = 1, Superscript = 2 };
 enum class TdxDocumentCapability : uint8_t { Default = 0, Disabled = 1, Enabled = 2, Hidden = 3 };
 enum class TzaDiveDizuFormattingMarkVisibility : uint8_t { Auto = 0, Visible = 1, Hidden = 2 };
 enum class TdxHeightUnitType : uint8_t { Minimum = 0, Auto = 1, Exact = 2 };

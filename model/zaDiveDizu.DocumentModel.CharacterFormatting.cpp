@@ -41,12 +41,12 @@ bool TdxCharacterFormattingInfo::Equals(const TdxCharacterFormattingInfo& AOther
   // The integers first: the string comparison runs only when they all match.
   return FPackedValues == AOther.FPackedValues && FForeColor == AOther.FForeColor &&
          FBackColor == AOther.FBackColor && FUnderlineColor == AOther.FUnderlineColor &&
-         FStrikeoutColor == AOther.FStrikeoutColor && SameFontName(FFontName, AOther.FFontName);
+         FStrikeoutColor == AOther.FStrikeoutColor && InvariantSameText(FFontName, AOther.FFontName);
 }
 
 uint32_t TdxCharacterFormattingInfo::GetHashCode() const {
   // Upper-cased, so infos that are equal hash equally.
-  return ElfHash(FontNameUpperCase(FFontName)) ^ (FForeColor << 8) ^ FPackedValues.Value() ^ (FBackColor << 8);
+  return ElfHash(InvariantUpperCase(FFontName)) ^ (FForeColor << 8) ^ FPackedValues.Value() ^ (FBackColor << 8);
 }
 
 // TdxCharacterFormattingBase

@@ -19,7 +19,6 @@ enum class TzaDiveDizuUnderlineType : uint8_t {
   ThickDashDotDotted = 13, ThickLongDashed = 14, DoubleWave = 15, Wave = 16, DashSmallGap = 17
 };
 enum class TzaDiveDizuStrikeoutType : uint8_t { None = 0, Single = 1, Double = 2 };
-enum class TdxCharacterFormattingScript : uint8_t { Normal = 0, Subscript = 1, Superscript = 2 };
 
 // The use bits, one per property (bit number = value).
 enum class TzaDiveDizuUsedCharacterFormattingOption : uint8_t {

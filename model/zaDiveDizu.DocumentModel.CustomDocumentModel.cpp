@@ -182,7 +182,13 @@ void TdxCustomDocumentModel::DisposeDocumentCapabilities() {
 void TdxCustomDocumentModel::SetLayoutUnit(TdxDocumentLayoutUnit AValue) {
   if (FLayoutUnit == AValue) return;
   FLayoutUnit = AValue;
+  FCurrentFontCache = nullptr;
   OnLayoutUnitChanged();
+}
+
+TdxFontCache* TdxCustomDocumentModel::GetFontCache() {
+  if (!FCurrentFontCache) FCurrentFontCache = TdxFontCacheManager::GetFontCache(FLayoutUnit, ScreenDpi());
+  return FCurrentFontCache;
 }
 
 void TdxCustomDocumentModel::OnLayoutUnitChanged() {

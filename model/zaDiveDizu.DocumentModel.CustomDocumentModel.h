@@ -5,6 +5,7 @@
 // and the unit converters, and it turns one outermost update into one undo step.
 // Almost everything concrete comes from the simple and the full document model.
 
+#include "foundation/dxFontHelpers.h"
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
 #include "foundation/zaDiveDizu.Options.Core.h"
 #include "foundation/zaDiveDizu.ServiceManager.h"
@@ -12,7 +13,7 @@
 #include "foundation/zaDiveDizu.Utils.Types.h"
 #include "model/zaDiveDizu.DocumentModel.Core.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
-#include "model/zaDiveDizu.DocumentModel.UnitConverter.h"
+#include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "platform/Platform.MulticastEvent.h"
 
 #include <cstdint>
@@ -210,7 +211,8 @@ class TdxCustomDocumentModel : public TdxDpiSupport,
                                public IdxBatchUpdateHandler,
                                public IdxBatchUpdatable,
                                public IdxServiceContainer,
-                               public IdxDocumentHistoryOwner {
+                               public IdxDocumentHistoryOwner,
+                               public IdxFontsContainer {
 public:
   using IdxServiceContainer::AddService;
   using IdxServiceContainer::GetService;
@@ -262,6 +264,9 @@ public:
   // Layout unit.
   TdxDocumentLayoutUnit LayoutUnit() const { return FLayoutUnit; }
   void SetLayoutUnit(TdxDocumentLayoutUnit AValue);
+  // The shared cache for the layout unit at the model resolution, looked up on
+  // first use after creation or a layout-unit change.
+  TdxFontCache* GetFontCache() override;
   TdxDocumentModelEvent& LayoutUnitChanged() { return FLayoutUnitChanged; }
   const TdxDocumentModelUnitConverter& UnitConverter() const { return *FUnitConverter; }
   const TdxDocumentModelUnitToLayoutUnitConverter& ToDocumentLayoutUnitConverter() const {
@@ -360,6 +365,7 @@ private:
   std::unique_ptr<TdxDocumentModelUnitToLayoutUnitConverter> FToDocumentLayoutUnitConverter;
   std::unique_ptr<TdxDocumentLayoutUnitConverter> FLayoutUnitConverter;
   TdxDocumentLayoutUnit FLayoutUnit = TdxDocumentLayoutUnit::Document;
+  TdxFontCache* FCurrentFontCache = nullptr;  // owned by the font-cache manager
   TdxDocumentModelEvent FLayoutUnitChanged;
   std::unique_ptr<TdxCustomSectionCollection> FSections;
   int32_t FSuppressPerformLayoutCount = 0;

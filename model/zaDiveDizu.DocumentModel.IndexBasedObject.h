@@ -45,13 +45,13 @@
 // grow and cached items never change, so an index once handed out names the same
 // value for the life of the cache set.
 
+#include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "foundation/zaDiveDizu.Utils.BatchUpdateHelper.h"
 #include "foundation/zaDiveDizu.Utils.Types.h"
 #include "model/zaDiveDizu.DocumentModel.Core.h"
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 #include "model/zaDiveDizu.DocumentModel.History.IndexChangedHistoryItem.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
-#include "model/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "platform/Platform.EnumSet.h"
 #include "platform/Platform.MulticastEvent.h"
 

@@ -6,10 +6,10 @@
 // readers that receive absolute lists turn them into lists relative to the style
 // (NormalizeTabs).
 
+#include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "foundation/zaDiveDizu.Utils.BatchUpdateHelper.h"
 #include "model/zaDiveDizu.DocumentModel.IndexBasedObject.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphProperties.h"
-#include "model/zaDiveDizu.DocumentModel.UnitConverter.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,69 +1,55 @@
 #include "platform/Platform.Application.h"
 
+#include "platform/Platform.UIThreadSync.h"
+
 #include <condition_variable>
 #include <cstdio>
-#include <deque>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 namespace {
 
-const std::thread::id GMainThreadId = std::this_thread::get_id();
-
-struct TRequest {
-  std::function<void()> Work;
-  bool Waited = false;
-  bool Done = false;
-  std::exception_ptr Failure;
-};
-
 std::mutex GLock;
-std::condition_variable GArrived;
-std::condition_variable GCompleted;
-std::deque<std::shared_ptr<TRequest>> GRequests;
-std::function<void()> GWakeUp;
 TdxApplicationExceptionHandler GExceptionHandler;
 
-void Hand(const std::shared_ptr<TRequest>& ARequest) {
-  std::function<void()> wakeUp;
-  {
-    std::lock_guard lock(GLock);
-    GRequests.push_back(ARequest);
-    wakeUp = GWakeUp;
-  }
-  GArrived.notify_all();
-  if (wakeUp) wakeUp();
-}
+// The owner of the hand-overs in the user-interface queue.
+const int GApplicationOwner = 0;
 
-void Run(TRequest& ARequest) {
-  try {
-    ARequest.Work();
-  } catch (...) {
-    if (!ARequest.Waited) {
-      HandleApplicationException(std::current_exception());
-      return;
-    }
-    ARequest.Failure = std::current_exception();
-  }
-}
+TdxUIThreadSyncService& Service() { return TdxUIThreadSyncService::Instance(); }
 
 }  // namespace
 
-bool IsMainThread() { return std::this_thread::get_id() == GMainThreadId; }
+bool IsMainThread() { return Service().IsUIThread(); }
 
 void Synchronize(std::function<void()> AWork) {
   if (IsMainThread()) {
     AWork();
     return;
   }
-  auto request = std::make_shared<TRequest>();
-  request->Work = std::move(AWork);
-  request->Waited = true;
-  Hand(request);
-  std::unique_lock lock(GLock);
-  GCompleted.wait(lock, [&] { return request->Done; });
-  if (request->Failure) std::rethrow_exception(request->Failure);
+  struct TState {
+    std::mutex Lock;
+    std::condition_variable Completed;
+    bool Done = false;
+    std::exception_ptr Failure;
+  };
+  auto state = std::make_shared<TState>();
+  Service().EnqueueInvokeInUIThread(&GApplicationOwner, [state, work = std::move(AWork)] {
+    std::exception_ptr failure;
+    try {
+      work();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    {
+      std::lock_guard lock(state->Lock);
+      state->Failure = failure;
+      state->Done = true;
+    }
+    state->Completed.notify_all();
+  });
+  std::unique_lock lock(state->Lock);
+  state->Completed.wait(lock, [&] { return state->Done; });
+  if (state->Failure) std::rethrow_exception(state->Failure);
 }
 
 void Queue(std::function<void()> AWork) {
@@ -71,34 +57,19 @@ void Queue(std::function<void()> AWork) {
     AWork();
     return;
   }
-  auto request = std::make_shared<TRequest>();
-  request->Work = std::move(AWork);
-  Hand(request);
+  Service().EnqueueInvokeInUIThread(&GApplicationOwner, [work = std::move(AWork)] {
+    try {
+      work();
+    } catch (...) {
+      HandleApplicationException(std::current_exception());
+    }
+  });
 }
 
 bool CheckSynchronize(int ATimeoutMs) {
-  if (!IsMainThread()) return false;
-  std::deque<std::shared_ptr<TRequest>> requests;
-  {
-    std::unique_lock lock(GLock);
-    if (ATimeoutMs > 0)
-      GArrived.wait_for(lock, std::chrono::milliseconds(ATimeoutMs), [] { return !GRequests.empty(); });
-    requests.swap(GRequests);
-  }
-  for (const auto& request : requests) {
-    Run(*request);
-    {
-      std::lock_guard lock(GLock);
-      request->Done = true;
-    }
-    GCompleted.notify_all();
-  }
-  return !requests.empty();
-}
-
-void SetMainThreadWakeUp(std::function<void()> AWakeUp) {
-  std::lock_guard lock(GLock);
-  GWakeUp = std::move(AWakeUp);
+  if (!IsMainThread() || !Service().WaitForQueued(ATimeoutMs)) return false;
+  Service().ProcessQueue();
+  return true;
 }
 
 void SetApplicationExceptionHandler(TdxApplicationExceptionHandler AHandler) {

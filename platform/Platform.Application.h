@@ -4,7 +4,8 @@
 #include <functional>
 
 // The user-interface thread is the thread that started the program. Background
-// threads hand work to it; its event loop (or a wait on such a thread) runs it.
+// threads hand work to it through the user-interface queue (Platform.UIThreadSync),
+// which its event loop drains, or CheckSynchronize while it waits for such a thread.
 
 bool IsMainThread();
 
@@ -16,10 +17,6 @@ void Queue(std::function<void()> AWork);
 // On the user-interface thread: runs the work handed over, waiting up to
 // ATimeoutMs for some to arrive. True when some work ran.
 bool CheckSynchronize(int ATimeoutMs = 0);
-// The screen backend's wake-up, called on the handing thread whenever work
-// arrives, so that the event loop calls CheckSynchronize soon.
-void SetMainThreadWakeUp(std::function<void()> AWakeUp);
-
 // The application's display of a failure that no caller can take (a background
 // thread's error, a save that failed while the program closed). The program
 // registers its message box; until then the message goes to the standard error stream.

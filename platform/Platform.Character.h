@@ -46,14 +46,8 @@ public:
   }
 };
 
-// Font names are keyed upper-cased, one code unit to one (the simple mapping),
-// as the font tables of documents compare them: the same in every language,
-// so that a document and the font caches agree on which names are one font.
-char16_t FontNameUpperChar(char16_t ACharacter);
-std::u16string FontNameUpperCase(std::u16string_view AName);
-inline bool SameFontName(std::u16string_view A, std::u16string_view B) {
-  if (A.size() != B.size()) return false;
-  for (size_t i = 0; i < A.size(); ++i)
-    if (A[i] != B[i] && FontNameUpperChar(A[i]) != FontNameUpperChar(B[i])) return false;
-  return true;
-}
+// Simple upper-casing, one code point to one (no "SS" for the sharp s), the same
+// in every language: how names are keyed and compared, so that a document, the
+// font caches and the compound files agree on which names are one name.
+std::u16string InvariantUpperCase(std::u16string_view AText);
+bool InvariantSameText(std::u16string_view A, std::u16string_view B);

@@ -16,6 +16,12 @@ private:
   std::string FUtf8Message;
 };
 
+// The silent abort: ends an operation the user cancelled, and is shown to nobody.
+class EPlatformAbort : public EPlatformException {
+public:
+  EPlatformAbort() : EPlatformException(u"Operation aborted") {}
+};
+
 // A path that has no implementation.
 class EPlatformNotImplemented : public EPlatformException {
 public:

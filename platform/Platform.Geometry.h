@@ -14,6 +14,18 @@ struct TdxPoint {
   bool operator==(const TdxPoint&) const = default;
 };
 
+struct TdxSizeF {
+  float cx = 0;
+  float cy = 0;
+  bool operator==(const TdxSizeF&) const = default;
+};
+
+struct TdxPointF {
+  float X = 0;
+  float Y = 0;
+  bool operator==(const TdxPointF&) const = default;
+};
+
 // A rectangle by its edges; Right and Bottom lie just outside it.
 template <class T>
 struct TdxRectT {

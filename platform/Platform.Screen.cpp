@@ -7,6 +7,11 @@ namespace {
 std::mutex GScreenLock;
 std::shared_ptr<IdxScreen> GScreen;
 
+std::shared_ptr<IdxScreen> RegisteredScreen() {
+  std::lock_guard lock(GScreenLock);
+  return GScreen;
+}
+
 }  // namespace
 
 void RegisterScreen(std::shared_ptr<IdxScreen> AScreen) {
@@ -15,10 +20,11 @@ void RegisterScreen(std::shared_ptr<IdxScreen> AScreen) {
 }
 
 float GetScreenLogicalDpiY() {
-  std::shared_ptr<IdxScreen> screen;
-  {
-    std::lock_guard lock(GScreenLock);
-    screen = GScreen;
-  }
+  const std::shared_ptr<IdxScreen> screen = RegisteredScreen();
   return screen ? screen->LogicalDpiY() : DefaultScreenDpi;
+}
+
+uint32_t GetScreenWindowColor() {
+  const std::shared_ptr<IdxScreen> screen = RegisteredScreen();
+  return screen ? screen->WindowColor() : IdxScreen::DefaultWindowColor;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 // The screen as the engine sees it. The window side registers the real one at
@@ -10,6 +11,10 @@ public:
   virtual ~IdxScreen() = default;
   // Logical pixels per inch in the vertical direction.
   virtual float LogicalDpiY() const = 0;
+  // The background of text areas in the desktop's colour scheme, 0xAARRGGBB.
+  virtual uint32_t WindowColor() const { return DefaultWindowColor; }
+
+  static constexpr uint32_t DefaultWindowColor = 0xFFFFFFFF;
 };
 
 inline constexpr float DefaultScreenDpi = 96;
@@ -18,3 +23,5 @@ inline constexpr float DefaultScreenDpi = 96;
 void RegisterScreen(std::shared_ptr<IdxScreen> AScreen);
 // The registered screen's vertical DPI, DefaultScreenDpi when none is registered.
 float GetScreenLogicalDpiY();
+// The registered screen's window colour, opaque white when none is registered.
+uint32_t GetScreenWindowColor();

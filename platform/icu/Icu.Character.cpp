@@ -5,6 +5,7 @@
 #include <unicode/ucol.h>
 #include <unicode/uloc.h>
 #include <unicode/ustring.h>
+#include <unicode/utf16.h>
 
 #include <atomic>
 #include <map>
@@ -131,13 +132,24 @@ int TdxCharacter::CompareText(std::u16string_view A, std::u16string_view B, TdxL
                                        static_cast<int32_t>(B.size())));
 }
 
-char16_t FontNameUpperChar(char16_t ACharacter) {
-  const UChar32 upper = u_toupper(ACharacter);
-  return upper <= 0xFFFF ? static_cast<char16_t>(upper) : ACharacter;
+std::u16string InvariantUpperCase(std::u16string_view AText) {
+  std::u16string result;
+  result.reserve(AText.size());
+  const auto length = static_cast<int32_t>(AText.size());
+  for (int32_t i = 0; i < length;) {
+    UChar32 code;
+    U16_NEXT(AText.data(), i, length, code);
+    code = u_toupper(code);
+    if (U_IS_BMP(code)) {
+      result += static_cast<char16_t>(code);
+    } else {
+      result += static_cast<char16_t>(U16_LEAD(code));
+      result += static_cast<char16_t>(U16_TRAIL(code));
+    }
+  }
+  return result;
 }
 
-std::u16string FontNameUpperCase(std::u16string_view AName) {
-  std::u16string upper(AName);
-  for (char16_t& character : upper) character = FontNameUpperChar(character);
-  return upper;
+bool InvariantSameText(std::u16string_view A, std::u16string_view B) {
+  return A == B || (A.size() == B.size() && InvariantUpperCase(A) == InvariantUpperCase(B));
 }

@@ -99,7 +99,7 @@ public:
 
   // The spelling of an installed outline family, letter case ignored.
   std::optional<std::u16string> FindOutlineFamily(std::u16string_view AName) const {
-    const auto found = FOutlineFamilies.find(FontNameUpperCase(AName));
+    const auto found = FOutlineFamilies.find(InvariantUpperCase(AName));
     if (found == FOutlineFamilies.end()) return std::nullopt;
     return found->second;
   }
@@ -118,7 +118,7 @@ private:
   void Add(FcPattern* APattern) {
     TFaceRecord record{FamiliesOf(APattern), FaceOf(APattern)};
     if (record.Face.TrueType)
-      for (const auto& family : record.Families) FOutlineFamilies.try_emplace(FontNameUpperCase(family), family);
+      for (const auto& family : record.Families) FOutlineFamilies.try_emplace(InvariantUpperCase(family), family);
     FFaces.push_back(std::move(record));
   }
 
@@ -149,10 +149,10 @@ std::u16string ResolveFamily(std::u16string_view AName) {
 }
 
 void AppendFacesOf(std::u16string_view AFamily, std::u16string_view AListedAs, std::vector<TdxFontFace>& AFaces) {
-  const std::u16string key = FontNameUpperCase(AFamily);
+  const std::u16string key = InvariantUpperCase(AFamily);
   for (const auto& record : TInstalledFaces::Get().Faces()) {
     const bool member = std::any_of(record.Families.begin(), record.Families.end(),
-                                    [&](const std::u16string& AName) { return FontNameUpperCase(AName) == key; });
+                                    [&](const std::u16string& AName) { return InvariantUpperCase(AName) == key; });
     if (!member) continue;
     AFaces.push_back(record.Face);
     AFaces.back().FamilyName = AListedAs;

@@ -426,7 +426,7 @@ TEST(InstalledFonts, TheListHoldsTrueTypeFamiliesByName) {
   EXPECT_EQ(find(u"Courier New")->second->FontType(), 0x204);
   EXPECT_EQ(find(u"Arial")->second->FontType(), 0x4);
   EXPECT_TRUE(std::is_sorted(fonts.begin(), fonts.end(), [](const auto& A, const auto& B) {
-    return FontNameUpperCase(A.first) < FontNameUpperCase(B.first);
+    return InvariantUpperCase(A.first) < InvariantUpperCase(B.first);
   }));
   EXPECT_TRUE(TdxFontCache::IsSystemTrueTypeFont(u"TIMES NEW ROMAN"));
   EXPECT_FALSE(TdxFontCache::IsSystemTrueTypeFont(u"MS MINCHO"));

@@ -181,6 +181,17 @@ TEST(CustomDocumentModel, OnlyANewLayoutUnitRebuildsTheConvertersAndTellsSubscri
   EXPECT_EQ(model.LayoutUnitConverter().GetDpi(), 1440);
 }
 
+TEST(CustomDocumentModel, FontCacheFollowsTheLayoutUnit) {
+  TTestDocumentModel model;
+  TdxFontCache* documents = model.GetFontCache();
+  EXPECT_EQ(documents, TdxFontCacheManager::GetFontCache(TdxDocumentLayoutUnit::Document, model.ScreenDpi()));
+  model.SetLayoutUnit(TdxDocumentLayoutUnit::Document);
+  EXPECT_EQ(model.GetFontCache(), documents);
+  model.SetLayoutUnit(TdxDocumentLayoutUnit::Pixel);
+  EXPECT_EQ(model.GetFontCache(), TdxFontCacheManager::GetFontCache(TdxDocumentLayoutUnit::Pixel, model.ScreenDpi()));
+  EXPECT_NE(model.GetFontCache(), documents);
+}
+
 TEST(CustomDocumentModel, ServicesGoToTheRegistry) {
   struct IService {
     virtual ~IService() = default;

@@ -62,3 +62,18 @@ TEST(Character, DefaultLanguageIsASettingThatStandsInForTheAliases) {
 }
 
 }  // namespace
+
+TEST(Character, NamesCompareByInvariantSimpleUpperCase) {
+  EXPECT_EQ(InvariantUpperCase(u"Times New Roman čž"), u"TIMES NEW ROMAN ČŽ");
+  EXPECT_EQ(InvariantUpperCase(u"Žluťoučký kůň \U00010428"), u"ŽLUŤOUČKÝ KŮŇ \U00010400");
+  EXPECT_EQ(InvariantUpperCase(u"stra\u00DFe"), u"STRA\u00DFE");  // one code point to one, no "SS"
+  const struct {
+    const char16_t* A;
+    const char16_t* B;
+    bool Same;
+  } cases[] = {
+      {u"arial", u"ARIAL", true},      {u"Root Entry", u"ROOT entry", true}, {u"", u"", true},
+      {u"Arial", u"Arial Black", false}, {u"AQ", u"BA", false},             {u"Root Entry", u"Root Entr", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(InvariantSameText(c.A, c.B), c.Same);
+}

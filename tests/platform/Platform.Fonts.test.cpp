@@ -52,15 +52,6 @@ TPlaced Place(const IdxPlatformFont& AFont, std::u16string_view AText, TdxCharac
   return placed;
 }
 
-TEST(PlatformFonts, FontNamesCompareUpperCased) {
-  EXPECT_EQ(FontNameUpperCase(u"Times New Roman čž"), u"TIMES NEW ROMAN ČŽ");
-  EXPECT_TRUE(SameFontName(u"arial", u"ARIAL"));
-  EXPECT_FALSE(SameFontName(u"Arial", u"Arial Black"));
-  EXPECT_FALSE(SameFontName(u"AQ", u"BA"));
-  EXPECT_TRUE(SameFontName(u"Žluťoučký kůň", u"ŽLUŤOUČKÝ KŮŇ"));
-  EXPECT_TRUE(SameFontName(u"", u""));
-}
-
 TEST(PlatformFonts, CharsetOfCodePageWalksTheTable) {
   for (const auto& entry : CodePageCharsets) EXPECT_EQ(CharsetOfCodePage(entry.CodePage), entry.Charset);
   EXPECT_EQ(CharsetOfCodePage(1250), 238);
@@ -96,7 +87,7 @@ TEST(PlatformFonts, NamesResolveToTheFixedFontSet) {
 
 TEST(PlatformFonts, AMissingFamilyAnswersToTheFamilyStandingIn) {
   const auto font = MakeFont(u"No Such Font");
-  EXPECT_FALSE(SameFontName(font->GetTextFace(), u"No Such Font"));
+  EXPECT_FALSE(InvariantSameText(font->GetTextFace(), u"No Such Font"));
   EXPECT_FALSE(font->GetTextFace().empty());
 }
 

@@ -21,4 +21,17 @@ TEST(Screen, DefaultDpiUntilAScreenIsRegistered) {
   EXPECT_EQ(GetScreenLogicalDpiY(), 96);
 }
 
+TEST(Screen, WhiteWindowUntilAScreenTellsItsColour) {
+  class TDarkScreen : public TFixedScreen {
+  public:
+    TDarkScreen() : TFixedScreen(96) {}
+    uint32_t WindowColor() const override { return 0xFF202020; }
+  };
+  EXPECT_EQ(GetScreenWindowColor(), 0xFFFFFFFFu);
+  RegisterScreen(std::make_shared<TDarkScreen>());
+  EXPECT_EQ(GetScreenWindowColor(), 0xFF202020u);
+  RegisterScreen(nullptr);
+  EXPECT_EQ(GetScreenWindowColor(), 0xFFFFFFFFu);
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "model/zaDiveDizu.DocumentModel.UnitConverter.h"
+#include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "platform/Platform.Unicode.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,521 @@
+#include "platform/Platform.MetafilePlayer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+namespace {
+
+constexpr uint32_t ColorOfColorRef(uint32_t AColorRef) {
+  return 0xFF000000 | ((AColorRef & 0xFF) << 16) | (AColorRef & 0xFF00) | ((AColorRef >> 16) & 0xFF);
+}
+
+enum class TObjectKind : uint8_t { Other, Pen, Brush, Font };
+
+struct TObject {
+  TObjectKind Kind = TObjectKind::Other;
+  bool Null = false;  // a null pen or brush draws nothing
+  uint32_t Color = 0xFF000000;
+  float Width = 0;  // pens; 0 is one device pixel
+  TdxDashStyle DashStyle = TdxDashStyle::Solid;
+  TdxFontData Font;  // size in logical units
+};
+
+TObject Object(TObjectKind AKind, bool ANull = false, uint32_t AColor = 0xFF000000) {
+  TObject object;
+  object.Kind = AKind;
+  object.Null = ANull;
+  object.Color = AColor;
+  return object;
+}
+
+struct TState {
+  int32_t MapMode = 1;
+  TdxPointF WindowOrg, WindowExt{1, 1}, ViewportOrg, ViewportExt{1, 1};
+  bool WindowSet = false;
+  TdxMatrix World;
+  TObject Pen = Object(TObjectKind::Pen);
+  TObject Brush = Object(TObjectKind::Brush, false, 0xFFFFFFFF);
+  TObject Font = Object(TObjectKind::Font);
+  TdxFillMode FillMode = TdxFillMode::Alternate;
+  uint32_t TextColor = 0xFF000000;
+  uint32_t TextAlign = 0;
+  TdxPointF Position;
+};
+
+// The stock objects an enhanced metafile selects by number.
+const std::array<TObject, 18>& StockObjects() {
+  static const std::array<TObject, 18> objects = [] {
+    std::array<TObject, 18> table;
+    const uint32_t grays[] = {0xFFFFFFFF, 0xFFC0C0C0, 0xFF808080, 0xFF404040, 0xFF000000};
+    for (size_t i = 0; i < 5; ++i) table[i] = Object(TObjectKind::Brush, false, grays[i]);
+    table[5] = Object(TObjectKind::Brush, true);
+    table[6] = Object(TObjectKind::Pen, false, 0xFFFFFFFF);
+    table[7] = Object(TObjectKind::Pen, false, 0xFF000000);
+    table[8] = Object(TObjectKind::Pen, true);
+    for (size_t i = 10; i < table.size(); ++i) table[i] = Object(TObjectKind::Font);
+    return table;
+  }();
+  return objects;
+}
+
+TdxDashStyle DashStyleOf(uint32_t APenStyle) {
+  switch (APenStyle & 0xF) {
+    case 1: return TdxDashStyle::Dash;
+    case 2: return TdxDashStyle::Dot;
+    case 3: return TdxDashStyle::DashDot;
+    case 4: return TdxDashStyle::DashDotDot;
+    default: return TdxDashStyle::Solid;
+  }
+}
+
+TObject Pen(uint32_t AStyle, float AWidth, uint32_t AColorRef) {
+  TObject pen = Object(TObjectKind::Pen, (AStyle & 0xF) == 5, ColorOfColorRef(AColorRef));
+  pen.Width = AWidth;
+  pen.DashStyle = DashStyleOf(AStyle);
+  return pen;
+}
+
+TObject Brush(uint32_t AStyle, uint32_t AColorRef) {
+  return Object(TObjectKind::Brush, AStyle == 1 || AStyle > 2, ColorOfColorRef(AColorRef));
+}
+
+TObject Font(int32_t AHeight, int32_t AWeight, bool AItalic, bool AUnderline, bool AStrikeout, std::u16string AFace) {
+  TObject font = Object(TObjectKind::Font);
+  font.Font.FamilyName = AFace.empty() ? u"Liberation Sans" : std::move(AFace);
+  font.Font.Size = AHeight == 0 ? 12.0f : static_cast<float>(std::abs(AHeight));
+  font.Font.Style =
+      static_cast<uint8_t>((AWeight >= 600 ? 1 : 0) | (AItalic ? 2 : 0) | (AUnderline ? 4 : 0) | (AStrikeout ? 8 : 0));
+  return font;
+}
+
+// Little-endian reads inside one record; beyond it everything is 0.
+class TReader {
+public:
+  explicit TReader(std::span<const uint8_t> AData) : FData(AData) {}
+  size_t Size() const { return FData.size(); }
+  uint16_t U16(size_t AOffset) const {
+    return AOffset + 2 <= FData.size() ? static_cast<uint16_t>(FData[AOffset] | (FData[AOffset + 1] << 8)) : 0;
+  }
+  uint32_t U32(size_t AOffset) const { return U16(AOffset) | (static_cast<uint32_t>(U16(AOffset + 2)) << 16); }
+  int16_t I16(size_t AOffset) const { return static_cast<int16_t>(U16(AOffset)); }
+  int32_t I32(size_t AOffset) const { return static_cast<int32_t>(U32(AOffset)); }
+  float F32(size_t AOffset) const {
+    const uint32_t bits = U32(AOffset);
+    float value;
+    std::memcpy(&value, &bits, 4);
+    return std::isfinite(value) ? value : 0.0f;
+  }
+  std::span<const uint8_t> Bytes(size_t AOffset, size_t ACount) const {
+    if (AOffset > FData.size()) return {};
+    return FData.subspan(AOffset, std::min(ACount, FData.size() - AOffset));
+  }
+  std::u16string Utf16(size_t AOffset, size_t ACount) const {
+    std::u16string text;
+    for (size_t i = 0; i < ACount && AOffset + 2 * i + 2 <= FData.size(); ++i)
+      text += static_cast<char16_t>(U16(AOffset + 2 * i));
+    return text.substr(0, text.find(u'\0'));
+  }
+  std::u16string Latin1(size_t AOffset, size_t ACount) const {
+    std::u16string text;
+    for (size_t i = 0; i < ACount && AOffset + i < FData.size(); ++i) text += static_cast<char16_t>(FData[AOffset + i]);
+    return text.substr(0, text.find(u'\0'));
+  }
+
+private:
+  std::span<const uint8_t> FData;
+};
+
+class TPlayer {
+public:
+  TPlayer(const TdxMetafile& AMetafile, TdxGPCanvas& ACanvas, const TdxRectF& ADest)
+      : FMetafile(AMetafile), FCanvas(ACanvas), FDest(ADest), FCanvasWorld(ACanvas.WorldTransform()) {
+    const TdxRectF bounds = AMetafile.LogicalBounds();
+    FState.WindowOrg = {bounds.Left, bounds.Top};
+    FState.WindowExt = {bounds.Width(), bounds.Height()};
+  }
+
+  void Play() {
+    if (FDest.Width() == 0 || FDest.Height() == 0 || FState.WindowExt.X == 0 || FState.WindowExt.Y == 0) return;
+    FCanvas.SaveClipRegion();
+    FCanvas.IntersectClipRect(FDest);
+    if (FMetafile.Kind() == TdxMetafile::TKind::Wmf)
+      FMetafile.EnumerateWmfRecords([this](const TdxWmfRecord& ARecord) { return PlayWmf(ARecord); });
+    else
+      FMetafile.EnumerateEmfRecords([this](const TdxEmfRecord& ARecord) { return PlayEmf(ARecord); });
+    FCanvas.SetWorldTransform(FCanvasWorld);
+    FCanvas.RestoreClipRegion();
+  }
+
+private:
+  // Logical coordinates of the records to world coordinates of the canvas.
+  TdxMatrix Mapping() const {
+    const TdxRectF bounds = FMetafile.LogicalBounds();
+    TdxMatrix toPicture = FState.World;
+    if (FMetafile.Kind() == TdxMetafile::TKind::Emf) {
+      toPicture = toPicture.Then(DcMapping());
+    } else {
+      // A Windows metafile's window is its picture, whatever its extents.
+      toPicture =
+          toPicture.Then(TdxMatrix::Translation(-FState.WindowOrg.X, -FState.WindowOrg.Y))
+              .Then(TdxMatrix::Scaling(bounds.Width() / FState.WindowExt.X, bounds.Height() / FState.WindowExt.Y))
+              .Then(TdxMatrix::Translation(bounds.Left, bounds.Top));
+    }
+    return toPicture.Then(TdxMatrix::Translation(-bounds.Left, -bounds.Top))
+        .Then(TdxMatrix::Scaling(FDest.Width() / bounds.Width(), FDest.Height() / bounds.Height()))
+        .Then(TdxMatrix::Translation(FDest.Left, FDest.Top))
+        .Then(FCanvasWorld);
+  }
+
+  // An enhanced metafile's own window-to-viewport mapping, in reference pixels.
+  TdxMatrix DcMapping() const {
+    if (FState.MapMode != TdxMetafile::MM_ANISOTROPIC && FState.MapMode != 7)
+      return TdxMatrix::Translation(-FState.WindowOrg.X + FState.ViewportOrg.X,
+                                    -FState.WindowOrg.Y + FState.ViewportOrg.Y);
+    const float sx = FState.WindowExt.X ? FState.ViewportExt.X / FState.WindowExt.X : 1;
+    const float sy = FState.WindowExt.Y ? FState.ViewportExt.Y / FState.WindowExt.Y : 1;
+    return TdxMatrix::Translation(-FState.WindowOrg.X, -FState.WindowOrg.Y)
+        .Then(TdxMatrix::Scaling(sx, sy))
+        .Then(TdxMatrix::Translation(FState.ViewportOrg.X, FState.ViewportOrg.Y));
+  }
+
+  void Prepare() { FCanvas.SetWorldTransform(Mapping()); }
+
+  TdxGPPen CurrentPen() const {
+    const TdxMatrix mapping = Mapping().Then(FCanvas.DeviceTransform().Then(TdxMatrix()));
+    const float devicePerLogical = std::max(std::hypot(mapping.M11, mapping.M12), 1e-6f);
+    TdxGPPen pen(FState.Pen.Color, FState.Pen.Width > 0 ? FState.Pen.Width : 1 / devicePerLogical);
+    pen.SetDashStyle(FState.Pen.DashStyle);
+    return pen;
+  }
+
+  void Outline(const std::vector<TdxPointF>& APoints, bool AClosed) {
+    if (FState.Pen.Null || APoints.size() < 2) return;
+    Prepare();
+    const TdxGPPen pen = CurrentPen();
+    AClosed ? FCanvas.DrawPolygon(&pen, APoints) : FCanvas.DrawLines(&pen, APoints);
+  }
+
+  void Shape(const std::vector<std::vector<TdxPointF>>& APolygons) {
+    Prepare();
+    if (!FState.Brush.Null) {
+      const TdxBrushData brush = TdxBrushData::Solid(FState.Brush.Color);
+      FCanvas.Device().FillPolygons(FCanvas.DeviceTransform(), FCanvas.ClipRegion(), brush, APolygons, FState.FillMode);
+    }
+    for (const auto& polygon : APolygons) Outline(polygon, true);
+  }
+
+  void Rectangle(const TdxRectF& ARect) {
+    Shape(
+        {{{ARect.Left, ARect.Top}, {ARect.Right, ARect.Top}, {ARect.Right, ARect.Bottom}, {ARect.Left, ARect.Bottom}}});
+  }
+
+  void Ellipse(const TdxRectF& ARect) {
+    Prepare();
+    const TdxGPPen pen = CurrentPen();
+    const TdxBrushData brush = TdxBrushData::Solid(FState.Brush.Color);
+    FCanvas.Device().DrawEllipse(FCanvas.DeviceTransform(), FCanvas.ClipRegion(),
+                                 FState.Pen.Null ? nullptr : &pen.Data(), FState.Brush.Null ? nullptr : &brush, ARect);
+  }
+
+  void Text(const TdxPointF& APoint, const std::u16string& AText) {
+    if (AText.empty()) return;
+    Prepare();
+    const float size = FState.Font.Font.Size;
+    const uint32_t vertical = FState.TextAlign & 24, horizontal = FState.TextAlign & 6;
+    const float top = vertical == 24 ? APoint.Y - size * 0.8f : (vertical == 8 ? APoint.Y - size : APoint.Y);
+    constexpr float Wide = 1e5f;
+    TdxGPStringFormat format;
+    format.Data().NoWrap = true;
+    TdxRectF layout{APoint.X, top, APoint.X + Wide, top + size * 2};
+    if (horizontal == 6) {
+      format.Data().Alignment = TdxStringAlignment::Center;
+      layout.Left = APoint.X - Wide;
+    } else if (horizontal == 2) {
+      format.Data().Alignment = TdxStringAlignment::Far;
+      layout = {APoint.X - Wide, top, APoint.X, top + size * 2};
+    }
+    const TdxGPFont font(FState.Font.Font.FamilyName, size, FState.Font.Font.Style, TdxGraphicUnit::guWorld);
+    const TdxGPSolidBrush brush(FState.TextColor);
+    FCanvas.DrawString(AText, font, &brush, layout, &format);
+  }
+
+  void Dib(std::span<const uint8_t> ADib, const TdxRectF& ADest, const TdxRectF& ASource) {
+    const std::shared_ptr<IdxImageCodec> codec = GetImageCodec();
+    if (!codec || ADib.empty()) return;
+    const std::optional<TdxBitmap> bitmap = codec->Decode(BitmapFileOfDib(ADib));
+    if (!bitmap) return;
+    Prepare();
+    // Source rectangles count rows from the bottom of a bottom-up bitmap; the
+    // whole picture is what the records here draw.
+    const bool whole = ASource.Width() <= 0 || ASource.Height() <= 0;
+    FCanvas.DrawBitmap(
+        *bitmap, ADest,
+        whole ? TdxRectF::CreateSize(0, 0, static_cast<float>(bitmap->Width), static_cast<float>(bitmap->Height))
+              : ASource);
+  }
+
+  // Objects of a Windows metafile take the lowest free index.
+  void AddWmfObject(TObject AObject) {
+    int32_t index = 0;
+    while (FObjects.contains(index)) ++index;
+    FObjects[index] = std::move(AObject);
+  }
+
+  void Select(const TObject& AObject) {
+    switch (AObject.Kind) {
+      case TObjectKind::Pen: FState.Pen = AObject; break;
+      case TObjectKind::Brush: FState.Brush = AObject; break;
+      case TObjectKind::Font: FState.Font = AObject; break;
+      case TObjectKind::Other: break;
+    }
+  }
+
+  void SelectIndex(uint32_t AIndex) {
+    if (AIndex & 0x80000000) {
+      const uint32_t stock = AIndex & 0x7FFFFFFF;
+      if (stock < StockObjects().size()) Select(StockObjects()[stock]);
+      return;
+    }
+    if (const auto found = FObjects.find(static_cast<int32_t>(AIndex)); found != FObjects.end()) Select(found->second);
+  }
+
+  void SaveState() { FSaved.push_back(FState); }
+  void RestoreState(int32_t ARelative) {
+    // Negative: that many levels back; positive: that level counted from the first.
+    size_t level = ARelative < 0 ? FSaved.size() - std::min<size_t>(FSaved.size(), -static_cast<int64_t>(ARelative))
+                                 : static_cast<size_t>(ARelative - 1);
+    if (FSaved.empty() || level >= FSaved.size()) return;
+    FState = FSaved[level];
+    FSaved.resize(level);
+  }
+
+  static std::vector<TdxPointF> Points16(const TReader& AReader, size_t AOffset, size_t ACount) {
+    std::vector<TdxPointF> points;
+    for (size_t i = 0; i < ACount && AOffset + 4 * i + 4 <= AReader.Size(); ++i)
+      points.push_back(
+          {static_cast<float>(AReader.I16(AOffset + 4 * i)), static_cast<float>(AReader.I16(AOffset + 4 * i + 2))});
+    return points;
+  }
+  static std::vector<TdxPointF> Points32(const TReader& AReader, size_t AOffset, size_t ACount) {
+    std::vector<TdxPointF> points;
+    for (size_t i = 0; i < ACount && AOffset + 8 * i + 8 <= AReader.Size(); ++i)
+      points.push_back(
+          {static_cast<float>(AReader.I32(AOffset + 8 * i)), static_cast<float>(AReader.I32(AOffset + 8 * i + 4))});
+    return points;
+  }
+  // Polygon point counts, then all the points one after the other.
+  static std::vector<std::vector<TdxPointF>> Polygons(const TReader& AReader, size_t ACountsOffset, size_t APolygons,
+                                                      size_t ACountSize, bool APoints16) {
+    std::vector<std::vector<TdxPointF>> polygons;
+    size_t offset = ACountsOffset + APolygons * ACountSize;
+    for (size_t i = 0; i < APolygons && offset < AReader.Size(); ++i) {
+      const size_t count = ACountSize == 2 ? AReader.U16(ACountsOffset + 2 * i) : AReader.U32(ACountsOffset + 4 * i);
+      polygons.push_back(APoints16 ? Points16(AReader, offset, count) : Points32(AReader, offset, count));
+      offset += count * (APoints16 ? 4 : 8);
+    }
+    return polygons;
+  }
+
+  bool PlayWmf(const TdxWmfRecord& ARecord);
+  bool PlayEmf(const TdxEmfRecord& ARecord);
+
+  const TdxMetafile& FMetafile;
+  TdxGPCanvas& FCanvas;
+  TdxRectF FDest;
+  TdxMatrix FCanvasWorld;
+  TState FState;
+  std::vector<TState> FSaved;
+  std::map<int32_t, TObject> FObjects;
+};
+
+bool TPlayer::PlayWmf(const TdxWmfRecord& ARecord) {
+  const TReader r(ARecord.Params);
+  const auto point = [&r](size_t AWordY, size_t AWordX) {
+    return TdxPointF{static_cast<float>(r.I16(AWordX * 2)), static_cast<float>(r.I16(AWordY * 2))};
+  };
+  // Rectangles come as bottom, right, top, left.
+  const auto rect = [&r] {
+    return TdxRectF{static_cast<float>(r.I16(6)), static_cast<float>(r.I16(4)), static_cast<float>(r.I16(2)),
+                    static_cast<float>(r.I16(0))};
+  };
+  switch (ARecord.Function) {
+    case 0x0103: FState.MapMode = r.U16(0); break;
+    case 0x020B: FState.WindowOrg = point(0, 1); break;
+    case 0x020C:
+      if (r.I16(0) != 0 && r.I16(2) != 0) FState.WindowExt = point(0, 1);
+      break;
+    case 0x001E: SaveState(); break;
+    case 0x0127: RestoreState(r.I16(0)); break;
+    case 0x02FA: AddWmfObject(Pen(r.U16(0), r.I16(2), r.U32(6))); break;
+    case 0x02FC: AddWmfObject(Brush(r.U16(0), r.U32(2))); break;
+    case 0x02FB:
+      AddWmfObject(Font(r.I16(0), r.I16(8), r.Bytes(10, 1).size() && r.Bytes(10, 1)[0],
+                        r.Bytes(11, 1).size() && r.Bytes(11, 1)[0], r.Bytes(12, 1).size() && r.Bytes(12, 1)[0],
+                        r.Latin1(18, 32)));
+      break;
+    case 0x00F7:
+    case 0x01F9:
+    case 0x0142:
+    case 0x06FF: AddWmfObject(Object(TObjectKind::Other)); break;
+    case 0x012D: SelectIndex(r.U16(0)); break;
+    case 0x01F0: FObjects.erase(r.U16(0)); break;
+    case 0x0106: FState.FillMode = r.U16(0) == 2 ? TdxFillMode::Winding : TdxFillMode::Alternate; break;
+    case 0x0209: FState.TextColor = ColorOfColorRef(r.U32(0)); break;
+    case 0x012E: FState.TextAlign = r.U16(0); break;
+    case 0x0214: FState.Position = point(0, 1); break;
+    case 0x0213: {
+      const TdxPointF to = point(0, 1);
+      Outline({FState.Position, to}, false);
+      FState.Position = to;
+      break;
+    }
+    case 0x041B: Rectangle(rect()); break;
+    case 0x061C:
+      Rectangle(TdxRectF{static_cast<float>(r.I16(10)), static_cast<float>(r.I16(8)), static_cast<float>(r.I16(6)),
+                         static_cast<float>(r.I16(4))});
+      break;
+    case 0x0418: Ellipse(rect()); break;
+    case 0x0324: Shape({Points16(r, 2, r.U16(0))}); break;
+    case 0x0325: Outline(Points16(r, 2, r.U16(0)), false); break;
+    case 0x0538: Shape(Polygons(r, 2, r.U16(0), 2, true)); break;
+    case 0x0521: {
+      const uint16_t count = r.U16(0);
+      const size_t after = 2 + ((count + 1u) & ~1u);
+      Text(point(after / 2, after / 2 + 1), r.Latin1(2, count));
+      break;
+    }
+    case 0x0A32: {
+      const uint16_t count = r.U16(4), options = r.U16(6);
+      const size_t text = (options & 0x0006) ? 24 : 8;
+      Text(point(0, 1), r.Latin1(text, count));
+      break;
+    }
+    case 0x0F43:  // stretched device-independent bitmap
+      Dib(r.Bytes(22, r.Size()), TdxRectF::CreateSize(r.I16(20), r.I16(18), r.I16(16), r.I16(14)), {});
+      break;
+    case 0x0B41:
+      if (r.Size() > 20)
+        Dib(r.Bytes(20, r.Size()), TdxRectF::CreateSize(r.I16(18), r.I16(16), r.I16(14), r.I16(12)), {});
+      break;
+    case 0x0940:
+      if (r.Size() > 18)
+        Dib(r.Bytes(16, r.Size()), TdxRectF::CreateSize(r.I16(14), r.I16(12), r.I16(10), r.I16(8)), {});
+      break;
+    default: break;
+  }
+  return true;
+}
+
+bool TPlayer::PlayEmf(const TdxEmfRecord& ARecord) {
+  const TReader r(ARecord.Data);
+  const auto pointAt = [&r](size_t AOffset) {
+    return TdxPointF{static_cast<float>(r.I32(AOffset)), static_cast<float>(r.I32(AOffset + 4))};
+  };
+  const auto rectAt = [&r](size_t AOffset) {
+    return TdxRectF{static_cast<float>(r.I32(AOffset)), static_cast<float>(r.I32(AOffset + 4)),
+                    static_cast<float>(r.I32(AOffset + 8)), static_cast<float>(r.I32(AOffset + 12))};
+  };
+  const auto matrixAt = [&r](size_t AOffset) {
+    return TdxMatrix{r.F32(AOffset),      r.F32(AOffset + 4),  r.F32(AOffset + 8),
+                     r.F32(AOffset + 12), r.F32(AOffset + 16), r.F32(AOffset + 20)};
+  };
+  switch (ARecord.Type) {
+    case 9:
+      if (r.I32(0) != 0 && r.I32(4) != 0) FState.WindowExt = pointAt(0);
+      break;
+    case 10: FState.WindowOrg = pointAt(0); break;
+    case 11:
+      if (r.I32(0) != 0 && r.I32(4) != 0) FState.ViewportExt = pointAt(0);
+      break;
+    case 12: FState.ViewportOrg = pointAt(0); break;
+    case 17: FState.MapMode = r.I32(0); break;
+    case 33: SaveState(); break;
+    case 34: RestoreState(r.I32(0)); break;
+    case 35: FState.World = matrixAt(0); break;
+    case 36: {
+      const TdxMatrix matrix = matrixAt(0);
+      const uint32_t mode = r.U32(24);
+      if (mode == 1) FState.World = {};
+      if (mode == 2) FState.World = matrix.Then(FState.World);
+      if (mode == 3) FState.World = FState.World.Then(matrix);
+      if (mode == 4) FState.World = matrix;
+      break;
+    }
+    case 38: FObjects[r.I32(0)] = Pen(r.U32(4), static_cast<float>(r.I32(8)), r.U32(16)); break;
+    case 95: FObjects[r.I32(0)] = Pen(r.U32(20), static_cast<float>(r.U32(24)), r.U32(32)); break;
+    case 39: FObjects[r.I32(0)] = Brush(r.U32(4), r.U32(8)); break;
+    case 82: {
+      const auto byte = [&r](size_t AOffset) { return r.Bytes(AOffset, 1).size() && r.Bytes(AOffset, 1)[0]; };
+      FObjects[r.I32(0)] = Font(r.I32(4), r.I32(20), byte(24), byte(25), byte(26), r.Utf16(32, 32));
+      break;
+    }
+    case 37: SelectIndex(r.U32(0)); break;
+    case 40: FObjects.erase(r.I32(0)); break;
+    case 19: FState.FillMode = r.U32(0) == 2 ? TdxFillMode::Winding : TdxFillMode::Alternate; break;
+    case 24: FState.TextColor = ColorOfColorRef(r.U32(0)); break;
+    case 22: FState.TextAlign = r.U32(0); break;
+    case 27: FState.Position = pointAt(0); break;
+    case 54: {
+      const TdxPointF to = pointAt(0);
+      Outline({FState.Position, to}, false);
+      FState.Position = to;
+      break;
+    }
+    case 43:
+    case 44: Rectangle(rectAt(0)); break;
+    case 42: Ellipse(rectAt(0)); break;
+    case 3: Shape({Points32(r, 20, r.U32(16))}); break;
+    case 4: Outline(Points32(r, 20, r.U32(16)), false); break;
+    case 86: Shape({Points16(r, 20, r.U32(16))}); break;
+    case 87: Outline(Points16(r, 20, r.U32(16)), false); break;
+    case 6:
+    case 89: {
+      std::vector<TdxPointF> points = ARecord.Type == 6 ? Points32(r, 20, r.U32(16)) : Points16(r, 20, r.U32(16));
+      if (points.empty()) break;
+      points.insert(points.begin(), FState.Position);
+      Outline(points, false);
+      FState.Position = points.back();
+      break;
+    }
+    case 8: Shape(Polygons(r, 24, r.U32(16), 4, false)); break;
+    case 91: Shape(Polygons(r, 24, r.U32(16), 4, true)); break;
+    case 7:
+    case 90:
+      for (const auto& polyline : Polygons(r, 24, r.U32(16), 4, ARecord.Type == 90)) Outline(polyline, false);
+      break;
+    case 84: {
+      // The text record's offsets count from the record's start, 8 bytes before the data.
+      const size_t text = 28;
+      Text(pointAt(text), r.Utf16(r.U32(text + 12) - 8, r.U32(text + 8)));
+      break;
+    }
+    case 81: {
+      const size_t header = r.U32(40) - 8, bits = r.U32(48) - 8;
+      if (header + 4 > r.Size() || bits < header) break;
+      Dib(r.Bytes(header, bits - header + r.U32(52)), TdxRectF::CreateSize(r.I32(16), r.I32(20), r.I32(64), r.I32(68)),
+          {});
+      break;
+    }
+    default: break;
+  }
+  return true;
+}
+
+}  // namespace
+
+void PlayMetafile(const TdxMetafile& AMetafile, TdxGPCanvas& ACanvas, const TdxRectF& ADest) {
+  TPlayer(AMetafile, ACanvas, ADest).Play();
+}
+
+TdxBitmap RenderMetafile(const TdxMetafile& AMetafile, const TdxSize& ASize) {
+  TdxBitmap bitmap = TdxBitmap::Create(std::max(ASize.cx, 1), std::max(ASize.cy, 1));
+  {
+    TdxGPCanvas canvas(GetCanvasFactory().CreateBitmapDevice(bitmap));
+    PlayMetafile(AMetafile, canvas,
+                 TdxRectF::CreateSize(0, 0, static_cast<float>(bitmap.Width), static_cast<float>(bitmap.Height)));
+  }
+  return bitmap;
+}

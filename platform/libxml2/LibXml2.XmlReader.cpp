@@ -1,0 +1,128 @@
+// The XML pull reader on libxml2's text reader.
+#include "platform/Platform.Unicode.h"
+#include "platform/Platform.Xml.h"
+
+#include <libxml/parser.h>
+#include <libxml/xmlreader.h>
+
+#include <climits>
+#include <mutex>
+
+namespace {
+
+// No network, no DTD loading, no entity substitution (none of XML_PARSE_DTDLOAD,
+// XML_PARSE_DTDATTR, XML_PARSE_NOENT); libxml2's own size limits stay on.
+constexpr int ReaderOptions = XML_PARSE_NONET | XML_PARSE_NOCDATA;
+
+std::string_view View(const xmlChar* AText) {
+  return AText ? std::string_view(reinterpret_cast<const char*>(AText)) : std::string_view();
+}
+
+void InitializeLibXml2() {
+  static std::once_flag once;
+  std::call_once(once, [] { xmlInitParser(); });
+}
+
+}  // namespace
+
+struct TdxXmlReader::TImpl {
+  TdxStream* Source = nullptr;
+  int64_t MaxSize = 0;
+  int64_t Consumed = 0;
+  bool TooLarge = false;
+  std::string Error;
+  xmlTextReaderPtr Reader = nullptr;
+  TdxXmlNodeType NodeType = TdxXmlNodeType::None;
+
+  static int ReadInput(void* AContext, char* ABuffer, int ALength) {
+    auto* self = static_cast<TImpl*>(AContext);
+    try {
+      const int64_t count = self->Source->Read(ABuffer, ALength);
+      self->Consumed += count;
+      if (self->Consumed <= self->MaxSize) return static_cast<int>(count);
+      self->TooLarge = true;
+    } catch (const EPlatformException& e) {
+      self->Error = e.what();
+    }
+    return -1;
+  }
+
+  static void OnError(void* AContext, xmlErrorPtr AError) {
+    auto* self = static_cast<TImpl*>(AContext);
+    if (!self->Error.empty() || !AError || AError->level < XML_ERR_ERROR) return;
+    std::string message = AError->message ? AError->message : "unknown error";
+    while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+    self->Error = message + " (line " + std::to_string(AError->line) + ")";
+  }
+
+  [[noreturn]] void Fail() const {
+    if (TooLarge)
+      throw EPlatformXmlError(u"The XML document is larger than " + IntToStr(MaxSize) + u" bytes.");
+    throw EPlatformXmlError(u"The XML document is not valid: " + Utf8ToUtf16(Error.empty() ? "unknown error" : Error));
+  }
+
+  static TdxXmlNodeType Translate(int AType) {
+    switch (AType) {
+      case XML_READER_TYPE_ELEMENT: return TdxXmlNodeType::Element;
+      case XML_READER_TYPE_END_ELEMENT: return TdxXmlNodeType::EndElement;
+      case XML_READER_TYPE_TEXT:
+      case XML_READER_TYPE_CDATA: return TdxXmlNodeType::Text;
+      case XML_READER_TYPE_WHITESPACE:
+      case XML_READER_TYPE_SIGNIFICANT_WHITESPACE: return TdxXmlNodeType::Whitespace;
+      default: return TdxXmlNodeType::Other;
+    }
+  }
+};
+
+TdxXmlReader::TdxXmlReader(TdxStream& AStream, int64_t AMaxSize) : FImpl(std::make_unique<TImpl>()) {
+  InitializeLibXml2();
+  FImpl->Source = &AStream;
+  FImpl->MaxSize = AMaxSize;
+  FImpl->Reader = xmlReaderForIO(&TImpl::ReadInput, nullptr, FImpl.get(), nullptr, nullptr, ReaderOptions);
+  if (!FImpl->Reader) FImpl->Fail();
+  xmlTextReaderSetStructuredErrorHandler(FImpl->Reader, &TImpl::OnError, FImpl.get());
+}
+
+TdxXmlReader::~TdxXmlReader() { xmlFreeTextReader(FImpl->Reader); }
+
+bool TdxXmlReader::Read() {
+  const int result = xmlTextReaderRead(FImpl->Reader);
+  if (result < 0 || FImpl->TooLarge) FImpl->Fail();
+  if (result == 0) {
+    FImpl->NodeType = TdxXmlNodeType::None;
+    return false;
+  }
+  const int type = xmlTextReaderNodeType(FImpl->Reader);
+  if (type == XML_READER_TYPE_DOCUMENT_TYPE)
+    throw EPlatformXmlError(u"XML documents with a document type declaration are not accepted.");
+  FImpl->NodeType = TImpl::Translate(type);
+  return true;
+}
+
+TdxXmlNodeType TdxXmlReader::NodeType() const { return FImpl->NodeType; }
+
+int TdxXmlReader::Depth() const { return xmlTextReaderDepth(FImpl->Reader); }
+
+bool TdxXmlReader::IsEmptyElement() const { return xmlTextReaderIsEmptyElement(FImpl->Reader) == 1; }
+
+std::string_view TdxXmlReader::LocalName() const { return View(xmlTextReaderConstLocalName(FImpl->Reader)); }
+
+std::string_view TdxXmlReader::Prefix() const { return View(xmlTextReaderConstPrefix(FImpl->Reader)); }
+
+std::string_view TdxXmlReader::NamespaceURI() const { return View(xmlTextReaderConstNamespaceUri(FImpl->Reader)); }
+
+std::string_view TdxXmlReader::Name() const { return View(xmlTextReaderConstName(FImpl->Reader)); }
+
+std::string_view TdxXmlReader::Value() const { return View(xmlTextReaderConstValue(FImpl->Reader)); }
+
+std::optional<std::string> TdxXmlReader::GetAttribute(std::string_view ALocalName, std::string_view ANamespaceURI) const {
+  if (FImpl->NodeType != TdxXmlNodeType::Element) return std::nullopt;
+  const std::string name(ALocalName);
+  const std::string uri(ANamespaceURI);
+  xmlChar* value = xmlTextReaderGetAttributeNs(FImpl->Reader, reinterpret_cast<const xmlChar*>(name.c_str()),
+                                               uri.empty() ? nullptr : reinterpret_cast<const xmlChar*>(uri.c_str()));
+  if (!value) return std::nullopt;
+  std::string result(View(value));
+  xmlFree(value);
+  return result;
+}

@@ -1,0 +1,255 @@
+#include "platform/qt/Qt.Canvas.h"
+
+#include "platform/Platform.Screen.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr double InchesPerMeter = 0.0254;
+
+QColor ColorOf(uint32_t AArgb) {
+  return QColor::fromRgba(AArgb);
+}
+
+QTransform TransformOf(const TdxMatrix& M) {
+  return QTransform(M.M11, M.M12, M.M21, M.M22, M.DX, M.DY);
+}
+
+QPointF PointOf(const TdxPointF& APoint) {
+  return {APoint.X, APoint.Y};
+}
+
+QRectF RectOf(const TdxRectF& ARect) {
+  return QRectF(QPointF(ARect.Left, ARect.Top), QPointF(ARect.Right, ARect.Bottom));
+}
+
+QPolygonF PolygonOf(const std::vector<TdxPointF>& APoints) {
+  QPolygonF polygon;
+  for (const TdxPointF& point : APoints) polygon << PointOf(point);
+  return polygon;
+}
+
+Qt::PenStyle PenStyleOf(TdxDashStyle AStyle) {
+  switch (AStyle) {
+    case TdxDashStyle::Dash: return Qt::DashLine;
+    case TdxDashStyle::Dot: return Qt::DotLine;
+    case TdxDashStyle::DashDot: return Qt::DashDotLine;
+    case TdxDashStyle::DashDotDot: return Qt::DashDotDotLine;
+    case TdxDashStyle::Custom: return Qt::CustomDashLine;
+    case TdxDashStyle::Solid: break;
+  }
+  return Qt::SolidLine;
+}
+
+QPen PenOf(const TdxPenData& APen) {
+  QPen pen(ColorOf(APen.Color), APen.Width);
+  pen.setStyle(PenStyleOf(APen.DashStyle));
+  if (APen.DashStyle == TdxDashStyle::Custom && !APen.DashPattern.empty()) {
+    QList<qreal> pattern(APen.DashPattern.begin(), APen.DashPattern.end());
+    if (pattern.size() % 2) pattern << pattern.back();
+    pen.setDashPattern(pattern);
+  }
+  return pen;
+}
+
+QColor Blend(const QColor& AFrom, const QColor& ATo, double AFactor) {
+  const auto mix = [AFactor](int A, int B) { return static_cast<int>(std::lround(A + (B - A) * AFactor)); };
+  return QColor(mix(AFrom.red(), ATo.red()), mix(AFrom.green(), ATo.green()), mix(AFrom.blue(), ATo.blue()),
+                mix(AFrom.alpha(), ATo.alpha()));
+}
+
+QBrush BrushOf(const TdxBrushData& ABrush) {
+  if (ABrush.Kind == TdxBrushData::TKind::Solid) return QBrush(ColorOf(ABrush.Color));
+  const QRectF bounds = RectOf(ABrush.Bounds);
+  const QPointF middleLeft(bounds.left(), bounds.center().y()), middleRight(bounds.right(), bounds.center().y());
+  const QPointF starts[] = {middleLeft, QPointF(bounds.center().x(), bounds.top()), bounds.topLeft(),
+                            bounds.topRight()};
+  const QPointF ends[] = {middleRight, QPointF(bounds.center().x(), bounds.bottom()), bounds.bottomRight(),
+                          bounds.bottomLeft()};
+  const auto mode = static_cast<size_t>(ABrush.Mode);
+  QLinearGradient gradient(starts[mode], ends[mode]);
+  gradient.setSpread(QGradient::RepeatSpread);
+  const QColor from = ColorOf(ABrush.Color), to = ColorOf(ABrush.EndColor);
+  if (!ABrush.SigmaBell) {
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    return QBrush(gradient);
+  }
+  // A bell-shaped blend peaking at the focus, sampled.
+  constexpr int Samples = 32;
+  const double focus = ABrush.SigmaBell->X, scale = ABrush.SigmaBell->Y, sigma = 0.25;
+  for (int i = 0; i <= Samples; ++i) {
+    const double x = static_cast<double>(i) / Samples;
+    gradient.setColorAt(x, Blend(from, to, scale * std::exp(-(x - focus) * (x - focus) / (2 * sigma * sigma))));
+  }
+  return QBrush(gradient);
+}
+
+QFont FontOf(const TdxFontData& AFont, const QPaintDevice* ADevice) {
+  QFont font(QString::fromStdU16String(AFont.FamilyName));
+  const double dpi = ADevice ? ADevice->logicalDpiY() : 96;
+  font.setPointSizeF(std::max<double>(AFont.Size, 0.01) * 72 / dpi);
+  font.setBold(AFont.Style & static_cast<uint8_t>(TdxFontStyle::Bold));
+  font.setItalic(AFont.Style & static_cast<uint8_t>(TdxFontStyle::Italic));
+  font.setUnderline(AFont.Style & static_cast<uint8_t>(TdxFontStyle::Underline));
+  font.setStrikeOut(AFont.Style & static_cast<uint8_t>(TdxFontStyle::Strikeout));
+  return font;
+}
+
+int TextFlagsOf(const TdxStringFormatData& AFormat) {
+  static constexpr int Horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+  static constexpr int Vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+  return Horizontal[static_cast<size_t>(AFormat.Alignment)] | Vertical[static_cast<size_t>(AFormat.LineAlignment)] |
+         (AFormat.NoWrap ? 0 : Qt::TextWordWrap);
+}
+
+// Keeps the painter's state of one drawing call to that call.
+class TPainterScope {
+public:
+  explicit TPainterScope(QPainter& APainter) : FPainter(APainter) { FPainter.save(); }
+  ~TPainterScope() { FPainter.restore(); }
+  TPainterScope(const TPainterScope&) = delete;
+  TPainterScope& operator=(const TPainterScope&) = delete;
+
+private:
+  QPainter& FPainter;
+};
+
+// Paints into a QImage; with a bitmap, writes the pixels back into it when it goes.
+class TImageDevice : public TdxQtCanvasDevice {
+public:
+  TImageDevice(TdxBitmap* ABitmap, QImage AImage)
+      : TdxQtCanvasDevice(FPainter), FBitmap(ABitmap), FImage(std::move(AImage)) {
+    FPainter.begin(&FImage);
+  }
+  ~TImageDevice() override {
+    FPainter.end();
+    if (!FBitmap || FBitmap->Empty()) return;
+    const QImage pixels = FImage.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y)
+      std::memcpy(&FBitmap->Pixel(0, y), pixels.constScanLine(y), static_cast<size_t>(pixels.width()) * 4);
+  }
+
+private:
+  QPainter FPainter;  // the base keeps only a reference to it
+  TdxBitmap* FBitmap;
+  QImage FImage;
+};
+
+QImage ImageAt(int AWidth, int AHeight, float ADpiX, float ADpiY) {
+  QImage image(std::max(AWidth, 1), std::max(AHeight, 1), QImage::Format_ARGB32);
+  image.setDotsPerMeterX(static_cast<int>(std::lround((ADpiX > 0 ? ADpiX : 96) / InchesPerMeter)));
+  image.setDotsPerMeterY(static_cast<int>(std::lround((ADpiY > 0 ? ADpiY : 96) / InchesPerMeter)));
+  return image;
+}
+
+}  // namespace
+
+float TdxQtCanvasDevice::DpiX() const {
+  const QPaintDevice* device = FPainter.device();
+  return device ? static_cast<float>(device->logicalDpiX()) : 96.0f;
+}
+
+float TdxQtCanvasDevice::DpiY() const {
+  const QPaintDevice* device = FPainter.device();
+  return device ? static_cast<float>(device->logicalDpiY()) : 96.0f;
+}
+
+void TdxQtCanvasDevice::Prepare(const TdxMatrix& ATransform, const TdxRegion& AClip) {
+  FPainter.resetTransform();
+  if (AClip.IsInfinite()) {
+    FPainter.setClipping(false);
+  } else {
+    QPainterPath clip;
+    for (const TdxRectF& rect : AClip.Rects()) clip.addRect(RectOf(rect));
+    FPainter.setClipPath(clip);
+  }
+  FPainter.setTransform(TransformOf(ATransform));
+}
+
+void TdxQtCanvasDevice::DrawLines(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxPenData& APen,
+                                  const std::vector<TdxPointF>& APoints, bool AClosed) {
+  const TPainterScope scope(FPainter);
+  Prepare(ATransform, AClip);
+  FPainter.setPen(PenOf(APen));
+  FPainter.setBrush(Qt::NoBrush);
+  AClosed ? FPainter.drawPolygon(PolygonOf(APoints)) : FPainter.drawPolyline(PolygonOf(APoints));
+}
+
+void TdxQtCanvasDevice::FillPolygons(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxBrushData& ABrush,
+                                     const std::vector<std::vector<TdxPointF>>& APolygons, TdxFillMode AFillMode) {
+  const TPainterScope scope(FPainter);
+  Prepare(ATransform, AClip);
+  QPainterPath path;
+  path.setFillRule(AFillMode == TdxFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill);
+  for (const auto& polygon : APolygons) {
+    QPolygonF closed = PolygonOf(polygon);
+    if (!closed.isEmpty()) closed << closed.front();
+    path.addPolygon(closed);
+  }
+  FPainter.fillPath(path, BrushOf(ABrush));
+}
+
+void TdxQtCanvasDevice::DrawEllipse(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxPenData* APen,
+                                    const TdxBrushData* ABrush, const TdxRectF& ABounds) {
+  const TPainterScope scope(FPainter);
+  Prepare(ATransform, AClip);
+  FPainter.setPen(APen ? PenOf(*APen) : QPen(Qt::NoPen));
+  FPainter.setBrush(ABrush ? BrushOf(*ABrush) : QBrush(Qt::NoBrush));
+  FPainter.drawEllipse(RectOf(ABounds));
+}
+
+void TdxQtCanvasDevice::DrawBitmap(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxBitmap& ABitmap,
+                                   const TdxRectF& ADest, const TdxRectF& ASource, float AOpacity) {
+  const TPainterScope scope(FPainter);
+  Prepare(ATransform, AClip);
+  const QImage image(reinterpret_cast<const uchar*>(ABitmap.Pixels.data()), ABitmap.Width, ABitmap.Height,
+                     ABitmap.Width * 4, QImage::Format_ARGB32);
+  FPainter.setOpacity(AOpacity);
+  FPainter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  FPainter.drawImage(RectOf(ADest), image, RectOf(ASource));
+}
+
+void TdxQtCanvasDevice::DrawString(const TdxMatrix& ATransform, const TdxRegion& AClip, const std::u16string& AText,
+                                   const TdxFontData& AFont, const TdxBrushData& ABrush, const TdxRectF& ALayout,
+                                   const TdxStringFormatData& AFormat) {
+  const TPainterScope scope(FPainter);
+  Prepare(ATransform, AClip);
+  FPainter.setFont(FontOf(AFont, FPainter.device()));
+  FPainter.setPen(QPen(BrushOf(ABrush), 0));
+  FPainter.drawText(RectOf(ALayout), TextFlagsOf(AFormat), QString::fromStdU16String(AText));
+}
+
+TdxSizeF TdxQtCanvasDevice::MeasureString(const std::u16string& AText, const TdxFontData& AFont,
+                                          const TdxStringFormatData& AFormat, float AMaxWidth) {
+  const QFontMetricsF metrics(FontOf(AFont, FPainter.device()), FPainter.device());
+  constexpr qreal Unlimited = 1e7;
+  const QRectF bounds = metrics.boundingRect(QRectF(0, 0, AMaxWidth > 0 ? AMaxWidth : Unlimited, Unlimited),
+                                             TextFlagsOf(AFormat), QString::fromStdU16String(AText));
+  return {static_cast<float>(bounds.width()), static_cast<float>(bounds.height())};
+}
+
+std::unique_ptr<IdxCanvasDevice> TdxQtCanvasFactory::CreateBitmapDevice(TdxBitmap& ABitmap) {
+  QImage image = ImageAt(ABitmap.Width, ABitmap.Height, ABitmap.DpiX, ABitmap.DpiY);
+  image.fill(Qt::transparent);
+  for (int y = 0; y < ABitmap.Height; ++y)
+    std::memcpy(image.scanLine(y), &ABitmap.Pixel(0, y), static_cast<size_t>(ABitmap.Width) * 4);
+  return std::make_unique<TImageDevice>(&ABitmap, image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+std::unique_ptr<IdxCanvasDevice> TdxQtCanvasFactory::CreateScreenDevice() {
+  const float dpi = GetScreenLogicalDpiY();
+  return std::make_unique<TImageDevice>(nullptr, ImageAt(1, 1, dpi, dpi));
+}
+
+void InstallQtCanvas() {
+  SetCanvasFactory(std::make_shared<TdxQtCanvasFactory>());
+}

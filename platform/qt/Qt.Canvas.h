@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Platform.Graphics.h"
+
+class QPainter;
+
+// Draws with a QPainter that its owner keeps active while the device lives.
+class TdxQtCanvasDevice : public IdxCanvasDevice {
+public:
+  explicit TdxQtCanvasDevice(QPainter& APainter) : FPainter(APainter) {}
+
+  float DpiX() const override;
+  float DpiY() const override;
+  void DrawLines(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxPenData& APen,
+                 const std::vector<TdxPointF>& APoints, bool AClosed) override;
+  void FillPolygons(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxBrushData& ABrush,
+                    const std::vector<std::vector<TdxPointF>>& APolygons, TdxFillMode AFillMode) override;
+  void DrawEllipse(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxPenData* APen,
+                   const TdxBrushData* ABrush, const TdxRectF& ABounds) override;
+  void DrawBitmap(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxBitmap& ABitmap, const TdxRectF& ADest,
+                  const TdxRectF& ASource, float AOpacity) override;
+  void DrawString(const TdxMatrix& ATransform, const TdxRegion& AClip, const std::u16string& AText,
+                  const TdxFontData& AFont, const TdxBrushData& ABrush, const TdxRectF& ALayout,
+                  const TdxStringFormatData& AFormat) override;
+  TdxSizeF MeasureString(const std::u16string& AText, const TdxFontData& AFont, const TdxStringFormatData& AFormat,
+                         float AMaxWidth) override;
+
+protected:
+  QPainter& Painter() { return FPainter; }
+
+private:
+  void Prepare(const TdxMatrix& ATransform, const TdxRegion& AClip);
+
+  QPainter& FPainter;
+};
+
+// Devices on QImage for pictures and for measuring.
+class TdxQtCanvasFactory : public IdxCanvasFactory {
+public:
+  std::unique_ptr<IdxCanvasDevice> CreateBitmapDevice(TdxBitmap& ABitmap) override;
+  std::unique_ptr<IdxCanvasDevice> CreateScreenDevice() override;
+};
+
+void InstallQtCanvas();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Platform.Image.h"
+
+// Raster pictures through QImage and the image-format plugins.
+class TdxQtImageCodec : public IdxImageCodec {
+public:
+  TdxImageDataFormat Detect(std::span<const uint8_t> AData) override;
+  std::optional<TdxBitmap> Decode(std::span<const uint8_t> AData) override;
+  std::vector<uint8_t> Encode(const TdxBitmap& ABitmap, TdxImageDataFormat AFormat) override;
+};
+
+// Makes the Qt codec the platform's image codec.
+void InstallQtImageCodec();

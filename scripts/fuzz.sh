@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer
+# and runs each for a bounded time (seconds per target, default 60). Crashes are kept
+# in the build folder's fuzz-artifacts/. Not part of the normal test run.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds="${1:-60}"
+build="${VELMO_FUZZ_BUILD_DIR:-$root/build-fuzz}"
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DVELMO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
+targets=(dxOLEDocument dxOLECryptoContainer)
+cmake --build "$build" --target "${targets[@]/#/fuzz_}"
+mkdir -p "$build/fuzz-artifacts"
+for target in "${targets[@]}"; do
+  corpus="$build/fuzz-corpus/$target"
+  mkdir -p "$corpus"
+  cp "$root"/tests/data/encrypted/*.docx "$corpus/"
+  if [ -d "$root/fuzz/corpus/$target" ]; then cp "$root/fuzz/corpus/$target"/* "$corpus/"; fi
+  echo "== $target for ${seconds}s"
+  "$build/fuzz/fuzz_$target" "$corpus" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
+    -malloc_limit_mb=1024 -print_final_stats=1 -artifact_prefix="$build/fuzz-artifacts/$target-"
+done

@@ -1,0 +1,99 @@
+#include "platform/Platform.Xml.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+TdxMemoryStream StreamOf(std::string_view AText) { return TdxMemoryStream(std::vector<uint8_t>(AText.begin(), AText.end())); }
+
+// Every node as "type depth name" or "text", one per line.
+std::string Nodes(std::string_view AText) {
+  TdxMemoryStream stream = StreamOf(AText);
+  TdxXmlReader reader(stream);
+  std::string result;
+  while (reader.Read()) {
+    const std::string depth = std::to_string(reader.Depth());
+    switch (reader.NodeType()) {
+      case TdxXmlNodeType::Element:
+        result += "<" + depth + " " + std::string(reader.Name()) + (reader.IsEmptyElement() ? "/" : "") + "\n";
+        break;
+      case TdxXmlNodeType::EndElement: result += ">" + depth + " " + std::string(reader.Name()) + "\n"; break;
+      case TdxXmlNodeType::Text: result += "'" + std::string(reader.Value()) + "'\n"; break;
+      case TdxXmlNodeType::Whitespace: result += "_\n"; break;
+      default: result += "?\n"; break;
+    }
+  }
+  return result;
+}
+
+TEST(TdxXmlReader, PullsElementsTextAndEnds) {
+  EXPECT_EQ(Nodes("<?xml version=\"1.0\"?><a><b x=\"1\"/> <c>x &amp; &#x10D;<![CDATA[<y>]]></c><!-- note --></a>"),
+            "<0 a\n<1 b/\n_\n<1 c\n'x & \xC4\x8D<y>'\n>1 c\n?\n>0 a\n");
+}
+
+TEST(TdxXmlReader, GivesNamespacesAndAttributes) {
+  TdxMemoryStream stream = StreamOf(
+      "<e xmlns=\"urn:default\" xmlns:p=\"urn:p\" plain=\"v\" p:qualified=\"w\"><p:k p:plain=\"z\"/></e>");
+  TdxXmlReader reader(stream);
+  ASSERT_TRUE(reader.Read());
+  EXPECT_EQ(reader.LocalName(), "e");
+  EXPECT_EQ(reader.NamespaceURI(), "urn:default");
+  EXPECT_EQ(reader.Prefix(), "");
+  EXPECT_EQ(reader.GetAttribute("plain"), "v");
+  EXPECT_EQ(reader.GetAttribute("qualified", "urn:p"), "w");
+  EXPECT_EQ(reader.GetAttribute("qualified"), std::nullopt);
+  EXPECT_EQ(reader.GetAttribute("missing"), std::nullopt);
+  ASSERT_TRUE(reader.Read());
+  EXPECT_EQ(reader.Name(), "p:k");
+  EXPECT_EQ(reader.LocalName(), "k");
+  EXPECT_EQ(reader.Prefix(), "p");
+  EXPECT_EQ(reader.NamespaceURI(), "urn:p");
+  EXPECT_EQ(reader.GetAttribute("plain"), std::nullopt);
+  EXPECT_EQ(reader.GetAttribute("plain", "urn:p"), "z");
+  ASSERT_TRUE(reader.Read());
+  EXPECT_EQ(reader.NodeType(), TdxXmlNodeType::EndElement);
+  EXPECT_FALSE(reader.Read());
+  EXPECT_EQ(reader.NodeType(), TdxXmlNodeType::None);
+}
+
+TEST(TdxXmlReader, RefusesMalformedDocuments) {
+  for (const char* text : {"<a><b></a>", "<a x=1/>", "<a>&undefined;</a>", "", "<a/><b/>"}) {
+    TdxMemoryStream stream = StreamOf(text);
+    TdxXmlReader reader(stream);
+    EXPECT_THROW(while (reader.Read()) {}, EPlatformXmlError) << text;
+  }
+}
+
+// Entities that would expand a thousandfold per level, and an external entity that
+// would read a local file: a document type declaration is refused before either.
+TEST(TdxXmlReader, RefusesDocumentTypesAndEntities) {
+  std::string laughs = "<?xml version=\"1.0\"?><!DOCTYPE l [<!ENTITY l0 \"ha\">";
+  for (int i = 1; i < 10; ++i) {
+    laughs += "<!ENTITY l" + std::to_string(i) + " \"";
+    for (int k = 0; k < 10; ++k) laughs += "&l" + std::to_string(i - 1) + ";";
+    laughs += "\">";
+  }
+  laughs += "]><l>&l9;</l>";
+  const std::string external = "<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><x>&e;</x>";
+  for (const std::string& text : {laughs, external}) {
+    TdxMemoryStream stream = StreamOf(text);
+    TdxXmlReader reader(stream);
+    EXPECT_THROW(while (reader.Read()) {}, EPlatformXmlError);
+  }
+}
+
+TEST(TdxXmlReader, RefusesDocumentsOverTheSizeLimit) {
+  const std::string text = "<a>" + std::string(10000, 'x') + "</a>";
+  TdxMemoryStream stream = StreamOf(text);
+  TdxXmlReader reader(stream, 1000);
+  EXPECT_THROW(while (reader.Read()) {}, EPlatformXmlError);
+  TdxMemoryStream enough = StreamOf(text);
+  TdxXmlReader unlimited(enough, 20000);
+  while (unlimited.Read()) {}
+}
+
+}  // namespace
