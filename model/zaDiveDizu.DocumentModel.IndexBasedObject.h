@@ -682,6 +682,15 @@ private:
   TOptions FOptions;
 };
 
+// An info record of a family whose values are still to come: every record equals
+// every other, so its cache holds the default item alone.
+template <class T>
+class TdxEmptyInfo : public TdxCloneable<T> {
+public:
+  void CopyFrom(const T&) {}
+  bool Equals(const T&) const { return true; }
+};
+
 // An info cache whose default item, item 0, is a new T.
 template <TdxCacheItem T>
 class TdxPlainInfoCache : public TdxUniqueItemsCache<T> {

@@ -100,7 +100,7 @@ public:
   TdxCharacterProperties& RunProperties(int32_t ARunIndex) const {
     return *MainPieceTable().TextRun(ARunIndex).GetCharacterProperties();
   }
-  TdxSimpleDocumentCache& DocumentCache() const { return TdxSimpleDocumentCache::Of(*this); }
+  TdxDocumentCache& DocumentCache() const { return TdxDocumentCache::Of(*this); }
   TdxDocumentCapabilitiesOptions& Capabilities() const {
     return static_cast<TdxDocumentCapabilitiesOptions&>(*DocumentCapabilities());
   }
@@ -141,7 +141,7 @@ protected:
     return TzaDiveDizuNotificationOptions::Create<TdxDocumentCapabilitiesOptions>();
   }
   std::unique_ptr<TdxCustomDocumentCache> CreateDocumentCache() override {
-    return std::make_unique<TdxSimpleDocumentCache>();
+    return std::make_unique<TdxDocumentCache>();
   }
   void CreateDocumentObjects() override {
     TdxCustomDocumentModel::CreateDocumentObjects();
