@@ -152,6 +152,7 @@ private:
   TSet FValue;
 };
 
+// The value type of a property getter and the interface of a property setter.
 template <class>
 struct TdxGetterTraits;
 template <class C, class R>

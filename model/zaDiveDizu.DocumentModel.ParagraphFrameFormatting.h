@@ -469,8 +469,25 @@ public:
   }
   void SetLockFrameAnchorToParagraph(bool AValue) override { SetProperty<P::LockFrameAnchorToParagraph>(AValue); }
 
-  // The use bit of a property, as GetUseX and its siblings read it.
+  // The use bits of the current value.
   bool GetUse(U AMask) const { return UseVal(AMask); }
+  bool GetUseHorizontalPosition() const { return UseVal(U::UseHorizontalPosition); }
+  bool GetUseVerticalPosition() const { return UseVal(U::UseVerticalPosition); }
+  bool GetUseHorizontalPadding() const { return UseVal(U::UseHorizontalPadding); }
+  bool GetUseVerticalPadding() const { return UseVal(U::UseVerticalPadding); }
+  bool GetUseHorizontalRule() const { return UseVal(U::UseHorizontalRule); }
+  bool GetUseTextWrapType() const { return UseVal(U::UseTextWrapType); }
+  bool GetUseX() const { return UseVal(U::UseX); }
+  bool GetUseY() const { return UseVal(U::UseY); }
+  bool GetUseWidth() const { return UseVal(U::UseWidth); }
+  bool GetUseHeight() const { return UseVal(U::UseHeight); }
+  bool GetUseHorizontalPositionAlignment() const { return UseVal(U::UseHorizontalPositionAlignment); }
+  bool GetUseVerticalPositionAlignment() const { return UseVal(U::UseVerticalPositionAlignment); }
+  bool GetUseHorizontalPositionType() const { return UseVal(U::UseHorizontalPositionType); }
+  bool GetUseVerticalPositionType() const { return UseVal(U::UseVerticalPositionType); }
+  bool GetUseDropCap() const { return UseVal(U::UseDropCap); }
+  bool GetUseDropCapVerticalHeightInLines() const { return UseVal(U::UseDropCapVerticalHeightInLines); }
+  bool GetUseLockFrameAnchorToParagraph() const { return UseVal(U::UseLockFrameAnchorToParagraph); }
 
   // Cache item 2: the default values, every bit set.
   void MakeDefault() {

@@ -88,8 +88,6 @@ class IdxCharacterLinePainter : public IdxUnderlinePainter, public IdxStrikeoutP
 template <class T>
 class TdxPatternLine {
 public:
-  using TType = T;
-
   TdxPatternLine() = default;
   TdxPatternLine(const TdxPatternLine&) = delete;
   TdxPatternLine& operator=(const TdxPatternLine&) = delete;

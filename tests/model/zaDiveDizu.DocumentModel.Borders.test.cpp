@@ -320,6 +320,21 @@ TEST(BorderInfoRepository, SamplesOfStylesWithoutALineOfTheirOwnAreSingleLines) 
             &TdxBorderInfoRepository::GetUnderlineByBorderLineStyle(L::Nil));
 }
 
+TEST(BorderLineStyles, EveryOneOfTheStylesHasASampleLineAndAtMostOnePattern) {
+  static_assert(static_cast<size_t>(L::Disabled) + 1 == TdxBorderLineStyleCount);
+  EXPECT_EQ(static_cast<int>(L::Inset), 26);
+  EXPECT_EQ(static_cast<int>(L::Apples), 27);
+  EXPECT_EQ(static_cast<int>(L::ZigZagStitch), 190);
+  const TdxBorderLineRepository repository;
+  int patterned = 0;
+  for (size_t i = 0; i < TdxBorderLineStyleCount; ++i) {
+    const L style = L(i);
+    EXPECT_NO_THROW(TdxBorderInfoRepository::GetUnderlineByBorderLineStyle(style)) << i;
+    if (repository.GetCharacterLineByType(style)) ++patterned;
+  }
+  EXPECT_EQ(patterned, 8);
+}
+
 TEST(BorderLineRepository, PatternedStylesGetTheirRegisteredLineAndOthersNone) {
   const struct {
     L Style;

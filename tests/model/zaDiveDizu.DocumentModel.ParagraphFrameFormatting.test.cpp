@@ -170,7 +170,8 @@ TEST_F(FrameProperties, TheUndoItemHoldsTheFrameItself) {
 
 TEST_F(FrameProperties, SettingADefaultValueSetsItsBitOnce) {
   Frame.SetX(0);
-  EXPECT_TRUE(Frame.GetUse(U::UseX));
+  EXPECT_TRUE(Frame.GetUseX());
+  EXPECT_FALSE(Frame.GetUseY());
   EXPECT_EQ(HistoryCount(), 1);
   Frame.SetX(0);
   EXPECT_EQ(HistoryCount(), 1);
