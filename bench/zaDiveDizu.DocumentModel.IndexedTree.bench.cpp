@@ -2,6 +2,7 @@
 // the paragraph of a log position and inserting a paragraph (with the shift of every
 // later paragraph) must both stay logarithmic.
 
+#include "../tests/model/TestStory.h"
 #include "model/zaDiveDizu.DocumentModel.IndexedTree.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,12 @@ namespace {
 constexpr int32_t ParagraphLength = 40;
 constexpr int32_t RunsPerParagraph = 2;
 
+// The story the paragraphs belong to.
+TdxCustomPieceTable* Story() {
+  static const auto Story = velmo::test::CreateStory({});
+  return Story.get();
+}
+
 // Places a new paragraph at AIndex the way the piece table does: insert it, shift
 // the later paragraphs, then give it the place of the paragraph it displaced.
 void InsertParagraph(TdxCustomParagraphCollection& ATree, int32_t AIndex) {
@@ -23,7 +30,7 @@ void InsertParagraph(TdxCustomParagraphCollection& ATree, int32_t AIndex) {
   const TdxCustomParagraph* displaced = AIndex < count ? ATree.GetItem(AIndex) : nullptr;
   const int32_t logPosition = displaced ? displaced->GetLogPosition() : count * ParagraphLength;
   const int32_t firstRunIndex = displaced ? displaced->GetFirstRunIndex() : count * RunsPerParagraph;
-  auto owned = std::make_unique<TdxCustomParagraph>(nullptr);
+  auto owned = std::make_unique<velmo::test::TTestParagraph>(Story());
   TdxCustomParagraph* paragraph = owned.get();
   paragraph->SetLength(ParagraphLength);
   ATree.Insert(AIndex, std::move(owned));

@@ -17,10 +17,6 @@ uint32_t ElfHash(const TdxString& AText) {
   return result;
 }
 
-bool IsStoredOption(TzaDiveDizuUsedCharacterFormattingOption AOption) {
-  return static_cast<size_t>(AOption) < TzaDiveDizuUsedCharacterFormattingOptionCount;
-}
-
 }  // namespace
 
 // TdxCharacterFormattingInfo
@@ -50,25 +46,7 @@ bool TdxCharacterFormattingInfo::Equals(const TdxCharacterFormattingInfo& AOther
 
 uint32_t TdxCharacterFormattingInfo::GetHashCode() const {
   // Upper-cased, so infos that are equal hash equally.
-  return ElfHash(InvariantUpperCase(FFontName)) ^ (FForeColor << 8) ^ FPackedValues ^ (FBackColor << 8);
-}
-
-// TdxCharacterFormattingOptions
-
-TdxUsedCharacterFormattingOptions TdxCharacterFormattingOptions::GetRootCharacterFormattingOption() {
-  return TdxUsedCharacterFormattingOptions::FromBits(0xFFFF);
-}
-
-bool TdxCharacterFormattingOptions::GetValue(TzaDiveDizuUsedCharacterFormattingOption AOption) const {
-  return IsStoredOption(AOption) && FValue.Contains(AOption);
-}
-
-void TdxCharacterFormattingOptions::SetValue(TzaDiveDizuUsedCharacterFormattingOption AOption, bool AValue) {
-  if (!IsStoredOption(AOption)) return;
-  if (AValue)
-    FValue.Include(AOption);
-  else
-    FValue.Exclude(AOption);
+  return ElfHash(InvariantUpperCase(FFontName)) ^ (FForeColor << 8) ^ FPackedValues.Value() ^ (FBackColor << 8);
 }
 
 // TdxCharacterFormattingBase
@@ -83,16 +61,4 @@ std::unique_ptr<TdxCharacterFormattingBase> TdxCharacterFormattingBase::CloneCor
 
 bool TdxCharacterFormattingBase::PropertyEquals(const TFormatting& AOther) const {
   return Options() == AOther.Options() && Info().Equals(AOther.Info());
-}
-
-// TdxCharacterFormattingCache
-
-void TdxCharacterFormattingCache::InitItems(const IdxDocumentModelUnitConverter& AUnitConverter) {
-  TdxUniqueItemsCache<TdxCharacterFormattingBase>::InitItems(AUnitConverter);
-  TdxCustomPieceTable* mainPart = DocumentModel()->GetMainPart();
-  for (const TdxUsedCharacterFormattingOptions& options :
-       {TdxCharacterFormattingOptions::GetEmptyCharacterFormattingOption(),
-        TdxCharacterFormattingOptions::GetRootCharacterFormattingOption()})
-    AppendItem(std::make_unique<TdxDefaultCharacterFormattingBase>(mainPart, TdxCharacterFormattingOptions(options),
-                                                                   FDefaultInfo, DocumentModel()));
 }

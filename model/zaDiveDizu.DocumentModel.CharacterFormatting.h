@@ -84,22 +84,10 @@ protected:
 // One character property: its accessors, its use bit and the name of its change.
 template <auto AGetter, auto ASetter, TzaDiveDizuUsedCharacterFormattingOption AUse,
           TdxCharacterFormattingChangeType AChangeType>
-struct TdxCharacterProperty {
-  using TValue = std::remove_cvref_t<decltype((std::declval<const IdxCharacterProperties&>().*AGetter)())>;
-  static constexpr TzaDiveDizuUsedCharacterFormattingOption Use = AUse;
-  static constexpr TdxCharacterFormattingChangeType ChangeType = AChangeType;
-  static decltype(auto) Get(const IdxCharacterProperties& AObject) { return (AObject.*AGetter)(); }
-  static void Set(IdxCharacterProperties& AObject, const TValue& AValue) { (AObject.*ASetter)(AValue); }
-};
+using TdxCharacterProperty = TdxFormattingProperty<AGetter, ASetter, AUse, AChangeType>;
 
 template <class... TProperties>
-struct TdxCharacterPropertyList {
-  // Calls AAction(TProperty{}) for each property in list order.
-  template <class F>
-  static void ForEach(F&& AAction) {
-    (AAction(TProperties{}), ...);
-  }
-};
+using TdxCharacterPropertyList = TdxPropertyList<TProperties...>;
 
 // The property table: every generic operation on all sixteen properties walks it.
 struct TdxCharacterPropertyTable {
@@ -141,12 +129,6 @@ struct TdxCharacterPropertyTable {
                                              NoProof>;
 };
 
-// A bit field of the packed word of an info.
-struct TdxPackedField {
-  uint32_t Mask;
-  uint32_t Shift;
-};
-
 // The sixteen values. The flags, enumerations and the double font size share one
 // 32-bit word; setters keep only the bits of their field, so out-of-range values
 // are cut, not rejected.
@@ -175,66 +157,59 @@ public:
   // Font names compare ignoring letter case under the user's locale; the rest by value.
   bool Equals(const TdxCharacterFormattingInfo& AOther) const;
   uint32_t GetHashCode() const;
-  uint32_t PackedValues() const { return FPackedValues; }
+  uint32_t PackedValues() const { return FPackedValues.Value(); }
 
-  bool GetAllCaps() const override { return GetBooleanValue(AllCapsBit); }
+  bool GetAllCaps() const override { return FPackedValues.GetBoolean(AllCapsBit); }
   TdxAlphaColor GetBackColor() const override { return FBackColor; }
-  int32_t GetDoubleFontSize() const override { return static_cast<int32_t>(GetPacked(DoubleFontSizeField)); }
-  bool GetFontBold() const override { return GetBooleanValue(FontBoldBit); }
+  int32_t GetDoubleFontSize() const override { return static_cast<int32_t>(FPackedValues.Get(DoubleFontSizeField)); }
+  bool GetFontBold() const override { return FPackedValues.GetBoolean(FontBoldBit); }
   TdxAlphaColor GetForeColor() const override { return FForeColor; }
-  bool GetFontItalic() const override { return GetBooleanValue(FontItalicBit); }
+  bool GetFontItalic() const override { return FPackedValues.GetBoolean(FontItalicBit); }
   const TdxString& GetFontName() const override { return FFontName; }
   TzaDiveDizuUnderlineType GetFontUnderlineType() const override {
-    return static_cast<TzaDiveDizuUnderlineType>(GetPacked(FontUnderlineTypeField));
+    return static_cast<TzaDiveDizuUnderlineType>(FPackedValues.Get(FontUnderlineTypeField));
   }
   TzaDiveDizuStrikeoutType GetFontStrikeoutType() const override {
-    return static_cast<TzaDiveDizuStrikeoutType>(GetPacked(FontStrikeoutTypeField));
+    return static_cast<TzaDiveDizuStrikeoutType>(FPackedValues.Get(FontStrikeoutTypeField));
   }
-  bool GetHidden() const override { return GetBooleanValue(HiddenBit); }
-  bool GetNoProof() const override { return GetBooleanValue(NoProofBit); }
+  bool GetHidden() const override { return FPackedValues.GetBoolean(HiddenBit); }
+  bool GetNoProof() const override { return FPackedValues.GetBoolean(NoProofBit); }
   TdxCharacterFormattingScript GetScript() const override {
-    return static_cast<TdxCharacterFormattingScript>(GetPacked(ScriptField));
+    return static_cast<TdxCharacterFormattingScript>(FPackedValues.Get(ScriptField));
   }
   TdxAlphaColor GetStrikeoutColor() const override { return FStrikeoutColor; }
-  bool GetStrikeoutWordsOnly() const override { return GetBooleanValue(StrikeoutWordsOnlyBit); }
+  bool GetStrikeoutWordsOnly() const override { return FPackedValues.GetBoolean(StrikeoutWordsOnlyBit); }
   TdxAlphaColor GetUnderlineColor() const override { return FUnderlineColor; }
-  bool GetUnderlineWordsOnly() const override { return GetBooleanValue(UnderlineWordsOnlyBit); }
+  bool GetUnderlineWordsOnly() const override { return FPackedValues.GetBoolean(UnderlineWordsOnlyBit); }
 
-  void SetAllCaps(bool AValue) override { SetBooleanValue(AllCapsBit, AValue); }
+  void SetAllCaps(bool AValue) override { FPackedValues.SetBoolean(AllCapsBit, AValue); }
   void SetBackColor(TdxAlphaColor AValue) override { FBackColor = AValue; }
   // Keeps the low 16 bits.
-  void SetDoubleFontSize(int32_t AValue) override { SetPacked(DoubleFontSizeField, static_cast<uint32_t>(AValue)); }
-  void SetFontBold(bool AValue) override { SetBooleanValue(FontBoldBit, AValue); }
+  void SetDoubleFontSize(int32_t AValue) override {
+    FPackedValues.Set(DoubleFontSizeField, static_cast<uint32_t>(AValue));
+  }
+  void SetFontBold(bool AValue) override { FPackedValues.SetBoolean(FontBoldBit, AValue); }
   void SetForeColor(TdxAlphaColor AValue) override { FForeColor = AValue; }
-  void SetFontItalic(bool AValue) override { SetBooleanValue(FontItalicBit, AValue); }
+  void SetFontItalic(bool AValue) override { FPackedValues.SetBoolean(FontItalicBit, AValue); }
   void SetFontName(const TdxString& AValue) override { FFontName = AValue; }
   void SetFontUnderlineType(TzaDiveDizuUnderlineType AValue) override {
-    SetPacked(FontUnderlineTypeField, static_cast<uint32_t>(AValue));
+    FPackedValues.Set(FontUnderlineTypeField, static_cast<uint32_t>(AValue));
   }
   void SetFontStrikeoutType(TzaDiveDizuStrikeoutType AValue) override {
-    SetPacked(FontStrikeoutTypeField, static_cast<uint32_t>(AValue));
+    FPackedValues.Set(FontStrikeoutTypeField, static_cast<uint32_t>(AValue));
   }
-  void SetHidden(bool AValue) override { SetBooleanValue(HiddenBit, AValue); }
-  void SetNoProof(bool AValue) override { SetBooleanValue(NoProofBit, AValue); }
+  void SetHidden(bool AValue) override { FPackedValues.SetBoolean(HiddenBit, AValue); }
+  void SetNoProof(bool AValue) override { FPackedValues.SetBoolean(NoProofBit, AValue); }
   void SetScript(TdxCharacterFormattingScript AValue) override {
-    SetPacked(ScriptField, static_cast<uint32_t>(AValue));
+    FPackedValues.Set(ScriptField, static_cast<uint32_t>(AValue));
   }
   void SetStrikeoutColor(TdxAlphaColor AValue) override { FStrikeoutColor = AValue; }
-  void SetStrikeoutWordsOnly(bool AValue) override { SetBooleanValue(StrikeoutWordsOnlyBit, AValue); }
+  void SetStrikeoutWordsOnly(bool AValue) override { FPackedValues.SetBoolean(StrikeoutWordsOnlyBit, AValue); }
   void SetUnderlineColor(TdxAlphaColor AValue) override { FUnderlineColor = AValue; }
-  void SetUnderlineWordsOnly(bool AValue) override { SetBooleanValue(UnderlineWordsOnlyBit, AValue); }
+  void SetUnderlineWordsOnly(bool AValue) override { FPackedValues.SetBoolean(UnderlineWordsOnlyBit, AValue); }
 
 private:
-  bool GetBooleanValue(uint32_t AMask) const { return (FPackedValues & AMask) != 0; }
-  void SetBooleanValue(uint32_t AMask, bool AValue) {
-    FPackedValues = AValue ? FPackedValues | AMask : FPackedValues & ~AMask;
-  }
-  uint32_t GetPacked(TdxPackedField AField) const { return (FPackedValues & AField.Mask) >> AField.Shift; }
-  void SetPacked(TdxPackedField AField, uint32_t AValue) {
-    FPackedValues = (FPackedValues & ~AField.Mask) | ((AValue << AField.Shift) & AField.Mask);
-  }
-
-  uint32_t FPackedValues = 0;
+  TdxPackedValues FPackedValues;
   TdxAlphaColor FBackColor = TransparentColor;
   TdxAlphaColor FForeColor = 0;
   TdxAlphaColor FStrikeoutColor = 0;
@@ -243,26 +218,14 @@ private:
 };
 
 // Which properties a formatting value sets; the others come from styles and defaults.
-class TdxCharacterFormattingOptions {
+class TdxCharacterFormattingOptions
+    : public TdxUseOptions<TzaDiveDizuUsedCharacterFormattingOption, TzaDiveDizuUsedCharacterFormattingOptionCount> {
 public:
-  TdxCharacterFormattingOptions() = default;
-  explicit TdxCharacterFormattingOptions(const TdxUsedCharacterFormattingOptions& AUsedValues) : FValue(AUsedValues) {}
+  using TdxUseOptions::TdxUseOptions;
 
-  static TdxUsedCharacterFormattingOptions GetEmptyCharacterFormattingOption() { return {}; }
+  static TdxUsedCharacterFormattingOptions GetEmptyCharacterFormattingOption() { return Empty(); }
   // All sixteen bits.
-  static TdxUsedCharacterFormattingOptions GetRootCharacterFormattingOption();
-
-  const TdxUsedCharacterFormattingOptions& Value() const { return FValue; }
-  // An option beyond the sixteen reads false and is not stored.
-  bool GetValue(TzaDiveDizuUsedCharacterFormattingOption AOption) const;
-  void SetValue(TzaDiveDizuUsedCharacterFormattingOption AOption, bool AValue);
-  void ResetUse(const TdxUsedCharacterFormattingOptions& AOptions) { FValue -= AOptions; }
-  void SetCoreValue(const TdxUsedCharacterFormattingOptions& AValue) { FValue = AValue; }
-  uint32_t GetHashCode() const { return static_cast<uint32_t>(FValue.ToBits()); }
-  bool operator==(const TdxCharacterFormattingOptions&) const = default;
-
-private:
-  TdxUsedCharacterFormattingOptions FValue;
+  static TdxUsedCharacterFormattingOptions GetRootCharacterFormattingOption() { return Root(); }
 };
 
 // The cached character formatting: an info and its use mask. A setter stores the
@@ -288,6 +251,7 @@ public:
   }
   // The document's capability for character formatting.
   bool SupportsFormatting() const;
+  bool CanSetPropertyValue() const override { return SupportsFormatting(); }
   void ResetUse(const TdxUsedCharacterFormattingOptions& AResetOptions) { MutableOptions().ResetUse(AResetOptions); }
 
   bool GetAllCaps() const override { return Info().GetAllCaps(); }
@@ -335,26 +299,15 @@ protected:
 private:
   template <class TProperty>
   void SetProperty(const typename TProperty::TValue& AValue) {
-    if (!SupportsFormatting()) return;
-    if (TProperty::Get(Info()) == AValue && Options().GetValue(TProperty::Use)) return;
-    TProperty::Set(MutableInfo(), AValue);
-    MutableOptions().SetValue(TProperty::Use, true);
+    SetUsedValue<TProperty>(AValue);
   }
 };
 
 // Items 0 and 1 of the formatting cache: they share the default info of the
 // document's info cache, which stays that cache's.
-class TdxDefaultCharacterFormattingBase : public TdxCharacterFormattingBase {
+class TdxDefaultCharacterFormattingBase : public TdxSharedDefaultFormatting<TdxCharacterFormattingBase> {
 public:
-  TdxDefaultCharacterFormattingBase(TdxCustomPieceTable* APieceTable, const TdxCharacterFormattingOptions& AOptions,
-                                    const TdxCharacterFormattingInfo& AInfo, TdxCustomDocumentModel* ADocumentModel)
-      : TdxCharacterFormattingBase(APieceTable, AOptions, nullptr, ADocumentModel), FDefaultInfo(&AInfo) {
-    SetInfo(&AInfo);
-  }
-  const TdxCharacterFormattingInfo& DefaultInfo() const { return *FDefaultInfo; }
-
-private:
-  const TdxCharacterFormattingInfo* FDefaultInfo;
+  using TdxSharedDefaultFormatting::TdxSharedDefaultFormatting;
 };
 
 // Bare infos; item 0 is the document default. The document keeps a second one for
@@ -371,20 +324,9 @@ protected:
 
 // The cache behind every character properties object. Item 0 is the default info with
 // no use bit set, item 1 the same info with all sixteen: two distinct items over one
-// shared info.
-class TdxCharacterFormattingCache : public TdxUniqueItemsCache<TdxCharacterFormattingBase> {
+// shared info, the default item of the document's character formatting info cache.
+class TdxCharacterFormattingCache
+    : public TdxEmptyAndRootFormattingCache<TdxCharacterFormattingBase, TdxDefaultCharacterFormattingBase> {
 public:
-  // ADefaultInfo is the default item of the document's character formatting info
-  // cache, which must outlive this cache.
-  TdxCharacterFormattingCache(TdxCustomDocumentModel* ADocumentModel, const TdxCharacterFormattingInfo& ADefaultInfo)
-      : TdxUniqueItemsCache<TdxCharacterFormattingBase>(ADocumentModel), FDefaultInfo(ADefaultInfo) {}
-
-protected:
-  void InitItems(const IdxDocumentModelUnitConverter& AUnitConverter) override;
-  std::unique_ptr<TdxCharacterFormattingBase> CreateDefaultItem(const IdxDocumentModelUnitConverter&) override {
-    return nullptr;
-  }
-
-private:
-  const TdxCharacterFormattingInfo& FDefaultInfo;
+  using TdxEmptyAndRootFormattingCache::TdxEmptyAndRootFormattingCache;
 };

@@ -11,11 +11,7 @@ namespace {
 
 using A = TdxDocumentModelChangeAction;
 
-constexpr uint32_t Bits(std::initializer_list<A> AActions) {
-  uint32_t result = 0;
-  for (const A action : AActions) result |= 1u << static_cast<uint32_t>(action);
-  return result;
-}
+constexpr uint32_t Bits(std::initializer_list<A> AActions) { return ChangeActionBits(AActions); }
 
 // What a change of layout-relevant formatting redoes.
 constexpr uint32_t L = Bits({A::Redraw, A::ResetPrimaryLayout, A::ResetSecondaryLayout, A::ResetSelectionLayout,
@@ -73,58 +69,22 @@ void TdxCharacterProperties::SetForeColor(TdxAlphaColor AValue) {
   SetProperty<P::ForeColor>(AValue);
 }
 
-void TdxCharacterProperties::ReplaceValue(const TdxCharacterFormattingInfo& AInfo,
-                                          const TdxCharacterFormattingOptions& AOptions) {
-  const TInfoForModification value = GetInfoForModification();
-  value->CopyFrom(AInfo, AOptions);
-  ReplaceInfo(*value, GetBatchUpdateChangeActions());
-}
-
-void TdxCharacterProperties::CopyFrom(const TdxMergedCharacterProperties& AProperties) {
-  ReplaceValue(AProperties.Info(), AProperties.Options());
-}
-
 void TdxCharacterProperties::Merge(const TdxCharacterProperties& AProperties) {
   TdxMergedCharacterProperties merged(*this);
   merged.Merge(AProperties);
   CopyFrom(merged);
 }
 
-void TdxCharacterProperties::Reset() {
-  const TdxCharacterFormattingBase& defaultItem = GetCache(*GetDocumentModel()).GetDefaultItem();
-  ReplaceValue(defaultItem.Info(), defaultItem.Options());
-}
-
-void TdxCharacterProperties::ResetAllUse() { ReplaceValue(GetInfo().Info(), TdxCharacterFormattingOptions()); }
-
-void TdxCharacterProperties::ResetUse(TzaDiveDizuUsedCharacterFormattingOption AResetOption) {
-  ResetUse(TdxUsedCharacterFormattingOptions{AResetOption});
-}
-
-void TdxCharacterProperties::ResetUse(const TdxUsedCharacterFormattingOptions& AResetOptions) {
-  TdxCharacterFormattingOptions options = GetInfo().Options();
-  options.ResetUse(AResetOptions);
-  ReplaceValue(GetInfo().Info(), options);
-}
-
 void TdxCharacterProperties::ApplyPropertiesDiff(TdxCharacterProperties& ATarget,
                                                  const TdxCharacterFormattingInfo& ATargetMergedInfo,
                                                  const TdxCharacterFormattingInfo& ASourceMergedInfo) {
-  P::DiffOrder::ForEach([&](auto AProperty) {
-    using TProperty = decltype(AProperty);
-    if (TProperty::Get(ASourceMergedInfo) != TProperty::Get(ATargetMergedInfo))
-      TProperty::Set(ATarget, TProperty::Get(ASourceMergedInfo));
-  });
+  P::DiffOrder::ForEach(
+      [&](auto AProperty) { decltype(AProperty)::ApplyDiff(ATarget, ATargetMergedInfo, ASourceMergedInfo); });
 }
 
 TdxUniqueItemsCache<TdxCharacterFormattingBase>& TdxCharacterProperties::GetCache(
     TdxCustomDocumentModel& ADocumentModel) const {
   return TdxSimpleDocumentCache::Of(ADocumentModel).CharacterFormattingCache();
-}
-
-TdxDocumentModelChangeActions TdxCharacterProperties::GetBatchUpdateChangeActions() const {
-  return TdxCharacterFormattingChangeActionsCalculator::CalculateChangeActions(
-      TdxCharacterFormattingChangeType::BatchUpdate);
 }
 
 // TdxMergedCharacterProperties
@@ -133,17 +93,7 @@ TdxMergedCharacterProperties::TdxMergedCharacterProperties(const TdxCharacterPro
     : TBase(AProperties.GetInfo().Info(), AProperties.GetInfo().Options()) {}
 
 void TdxMergedCharacterProperties::Merge(const TdxCharacterProperties& AProperties) {
-  MergeCore(AProperties.GetInfo().Info(), AProperties.GetInfo().Options());
-}
-
-void TdxMergedCharacterProperties::MergeCore(const TdxCharacterFormattingInfo& AInfo,
-                                             const TdxCharacterFormattingOptions& AOptions) {
-  TdxCharacterPropertyTable::MergeOrder::ForEach([&](auto AProperty) {
-    using TProperty = decltype(AProperty);
-    if (Options().GetValue(TProperty::Use) || !AOptions.GetValue(TProperty::Use)) return;
-    TProperty::Set(Info(), TProperty::Get(AInfo));
-    Options().SetValue(TProperty::Use, true);
-  });
+  MergeUnset<TdxCharacterPropertyTable::MergeOrder>(AProperties.GetInfo().Info(), AProperties.GetInfo().Options());
 }
 
 // TdxCharacterPropertiesFontAssignmentHelper

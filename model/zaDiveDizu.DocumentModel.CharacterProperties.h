@@ -16,6 +16,7 @@ class TdxTableCell;
 
 class TdxCharacterFormattingChangeActionsCalculator {
 public:
+  static constexpr TdxCharacterFormattingChangeType BatchUpdate = TdxCharacterFormattingChangeType::BatchUpdate;
   static TdxDocumentModelChangeActions CalculateChangeActions(TdxCharacterFormattingChangeType AChangeType);
 };
 
@@ -38,10 +39,11 @@ class TdxMergedCharacterProperties;
 // undoable change made by the owner, reporting its property's change actions for the
 // owner's run range; inside a batch update the changes collect and the batch
 // reports the BatchUpdate actions once.
-class TdxCharacterProperties : public TzaDiveDizuIndexBasedObject<TdxCharacterFormattingBase>,
-                               public IdxCharacterProperties {
+class TdxCharacterProperties
+    : public TdxUseMaskProperties<TdxCharacterFormattingBase, TdxCharacterFormattingChangeActionsCalculator>,
+      public IdxCharacterProperties {
 public:
-  using TBase = TzaDiveDizuIndexBasedObject<TdxCharacterFormattingBase>;
+  using TBase = TdxUseMaskProperties<TdxCharacterFormattingBase, TdxCharacterFormattingChangeActionsCalculator>;
 
   // The piece table is the owner's; the index starts at 0.
   explicit TdxCharacterProperties(IdxCharacterPropertiesContainer& AOwner);
@@ -85,7 +87,6 @@ public:
   void SetUnderlineWordsOnly(bool AValue) override { SetProperty<P::UnderlineWordsOnly>(AValue); }
 
   // The use bits of the current value.
-  bool UseVal(TzaDiveDizuUsedCharacterFormattingOption AMask) const { return GetInfo().Options().GetValue(AMask); }
   bool GetUseFontName() const { return UseVal(TzaDiveDizuUsedCharacterFormattingOption::UseFontName); }
   bool GetUseDoubleFontSize() const { return UseVal(TzaDiveDizuUsedCharacterFormattingOption::UseDoubleFontSize); }
   bool GetUseFontBold() const { return UseVal(TzaDiveDizuUsedCharacterFormattingOption::UseFontBold); }
@@ -111,18 +112,8 @@ public:
   bool GetUseHidden() const { return UseVal(TzaDiveDizuUsedCharacterFormattingOption::UseHidden); }
   bool GetUseNoProof() const { return UseVal(TzaDiveDizuUsedCharacterFormattingOption::UseNoProof); }
 
-  using TBase::CopyFrom;
-  // The merged mask and values become the value; nothing is notified when that
-  // changes nothing.
-  void CopyFrom(const TdxMergedCharacterProperties& AProperties);
   // Fills every property whose use bit is clear from AProperties: one history item at most.
   void Merge(const TdxCharacterProperties& AProperties);
-  // Cache item 0: the default info, no use bits.
-  void Reset();
-  // The use bits are cleared, the values kept.
-  void ResetAllUse();
-  void ResetUse(TzaDiveDizuUsedCharacterFormattingOption AResetOption);
-  void ResetUse(const TdxUsedCharacterFormattingOptions& AResetOptions);
   // Sets on ATarget every property whose source value differs from the target's (font
   // names exactly, case included), each as its own undoable change.
   static void ApplyPropertiesDiff(TdxCharacterProperties& ATarget, const TdxCharacterFormattingInfo& ATargetMergedInfo,
@@ -134,7 +125,6 @@ protected:
   }
   TdxUniqueItemsCache<TdxCharacterFormattingBase>& GetCache(TdxCustomDocumentModel& ADocumentModel) const override;
   void OnIndexChanged() override { FOwner->OnCharacterPropertiesChanged(); }
-  TdxDocumentModelChangeActions GetBatchUpdateChangeActions() const override;
   // A text run is its own listener; styles hear of changes through OnIndexChanged.
   IdxObtainAffectedRangeListener* GetObtainAffectedRangeListener() const override {
     return dynamic_cast<IdxObtainAffectedRangeListener*>(FOwner);
@@ -142,18 +132,6 @@ protected:
 
 private:
   using P = TdxCharacterPropertyTable;
-
-  template <class TProperty>
-  void SetProperty(const typename TProperty::TValue& AValue) {
-    SetPropertyValue(
-        [](TdxCharacterFormattingBase& AItem, const typename TProperty::TValue& AValue) {
-          TProperty::Set(AItem, AValue);
-          return TdxCharacterFormattingChangeActionsCalculator::CalculateChangeActions(TProperty::ChangeType);
-        },
-        AValue);
-  }
-  // Replaces the value by AInfo with AOptions as one BatchUpdate change.
-  void ReplaceValue(const TdxCharacterFormattingInfo& AInfo, const TdxCharacterFormattingOptions& AOptions);
 
   IdxCharacterPropertiesContainer* FOwner;
 };
@@ -170,10 +148,9 @@ public:
   explicit TdxMergedCharacterProperties(const TdxCharacterProperties& AProperties);
 
   void Merge(const TdxCharacterProperties& AProperties);
-  void Merge(const TdxMergedCharacterProperties& AProperties) { MergeCore(AProperties.Info(), AProperties.Options()); }
-
-private:
-  void MergeCore(const TdxCharacterFormattingInfo& AInfo, const TdxCharacterFormattingOptions& AOptions);
+  void Merge(const TdxMergedCharacterProperties& AProperties) {
+    MergeUnset<TdxCharacterPropertyTable::MergeOrder>(AProperties.Info(), AProperties.Options());
+  }
 };
 
 // The last merge result of a paragraph's character formatting and what it was computed

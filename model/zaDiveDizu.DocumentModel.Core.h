@@ -4,6 +4,7 @@
 #include "platform/Platform.EnumSet.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -31,6 +32,13 @@ enum class TdxDocumentModelChangeAction : uint8_t {
 };
 constexpr size_t TdxDocumentModelChangeActionCount = 28;
 using TdxDocumentModelChangeActions = TdxEnumSet<TdxDocumentModelChangeAction, TdxDocumentModelChangeActionCount>;
+
+// The bits of a set of change actions, for the constant tables of change actions.
+constexpr uint32_t ChangeActionBits(std::initializer_list<TdxDocumentModelChangeAction> AActions) {
+  uint32_t result = 0;
+  for (const TdxDocumentModelChangeAction action : AActions) result |= 1u << static_cast<uint32_t>(action);
+  return result;
+}
 
 enum class TdxRunVisibility : uint8_t { Hidden = 0, Visible = 1, ForceVisible = 2 };
 enum class TdxParagraphIteratorResult : uint8_t { Success = 0, RunFinished = 1, Finished = 2 };

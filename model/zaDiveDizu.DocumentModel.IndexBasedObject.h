@@ -31,6 +31,13 @@
 //      OnIndexChanged.
 //   4. Merged values of several levels: a TdxMergedProperties<TInfo, TOptions>.
 //
+// Families whose items are formatting objects share more: the use mask
+// (TdxUseOptions), a property table of TdxFormattingProperty entries over the
+// family's property interface that setters, merging (MergeUnset) and difference
+// copies walk, the setter rule of formatting objects (SetUsedValue), the cache whose
+// first two items share the default info (TdxEmptyAndRootFormattingCache) and the
+// undoable properties with their use-mask operations (TdxUseMaskProperties).
+//
 // The character family (zaDiveDizu.DocumentModel.CharacterFormatting and
 // zaDiveDizu.DocumentModel.CharacterProperties) is the worked example.
 //
@@ -38,18 +45,21 @@
 // grow and cached items never change, so an index once handed out names the same
 // value for the life of the cache set.
 
+#include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "foundation/zaDiveDizu.Utils.BatchUpdateHelper.h"
 #include "foundation/zaDiveDizu.Utils.Types.h"
 #include "model/zaDiveDizu.DocumentModel.Core.h"
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 #include "model/zaDiveDizu.DocumentModel.History.IndexChangedHistoryItem.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
-#include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
+#include "platform/Platform.EnumSet.h"
 #include "platform/Platform.MulticastEvent.h"
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -75,6 +85,112 @@ public:
     auto result = std::make_unique<T>();
     result->CopyFrom(static_cast<const T&>(*this));
     return result;
+  }
+};
+
+// A bit field of an info's packed word.
+struct TdxPackedField {
+  uint32_t Mask;
+  uint32_t Shift;
+};
+
+// The packed word of an info record. Setters keep to the bits of their field, so an
+// out-of-range value is cut, not rejected.
+class TdxPackedValues {
+public:
+  uint32_t Value() const { return FValue; }
+  uint32_t Get(TdxPackedField AField) const { return (FValue & AField.Mask) >> AField.Shift; }
+  void Set(TdxPackedField AField, uint32_t AValue) {
+    FValue = (FValue & ~AField.Mask) | ((AValue << AField.Shift) & AField.Mask);
+  }
+  template <class E>
+  E GetEnum(TdxPackedField AField) const {
+    return static_cast<E>(Get(AField));
+  }
+  template <class E>
+  void SetEnum(TdxPackedField AField, E AValue) {
+    Set(AField, static_cast<uint32_t>(AValue));
+  }
+  bool GetBoolean(uint32_t AMask) const { return (FValue & AMask) != 0; }
+  void SetBoolean(uint32_t AMask, bool AValue) { FValue = AValue ? FValue | AMask : FValue & ~AMask; }
+  bool operator==(const TdxPackedValues&) const = default;
+
+private:
+  uint32_t FValue = 0;
+};
+
+// The use mask of a formatting value: which of its N properties it sets (bit n for
+// option n). An option beyond the N reads false and is not stored.
+template <class E, size_t N>
+class TdxUseOptions {
+public:
+  using TOption = E;
+  using TSet = TdxEnumSet<E, N>;
+
+  TdxUseOptions() = default;
+  explicit TdxUseOptions(const TSet& AUsedValues) : FValue(AUsedValues) {}
+
+  static TSet Empty() { return {}; }
+  static TSet Root() { return TSet::FromBits((1ull << N) - 1); }
+
+  const TSet& Value() const { return FValue; }
+  bool GetValue(E AOption) const { return IsStored(AOption) && FValue.Contains(AOption); }
+  void SetValue(E AOption, bool AValue) {
+    if (!IsStored(AOption)) return;
+    if (AValue)
+      FValue.Include(AOption);
+    else
+      FValue.Exclude(AOption);
+  }
+  void ResetUse(const TSet& AOptions) { FValue -= AOptions; }
+  void SetCoreValue(const TSet& AValue) { FValue = AValue; }
+  uint32_t GetHashCode() const { return static_cast<uint32_t>(FValue.ToBits()); }
+  bool operator==(const TdxUseOptions&) const = default;
+
+private:
+  static bool IsStored(E AOption) { return static_cast<size_t>(AOption) < N; }
+  TSet FValue;
+};
+
+// The value type of a property getter and the interface of a property setter.
+template <class>
+struct TdxGetterTraits;
+template <class C, class R>
+struct TdxGetterTraits<R (C::*)() const> {
+  using TValue = std::remove_cvref_t<R>;
+};
+template <class>
+struct TdxSetterTraits;
+template <class C, class V>
+struct TdxSetterTraits<void (C::*)(V)> {
+  using TInterface = C;
+};
+
+// One property of a family: its accessors on the family's property interface (which
+// the info record, the formatting object and the undoable properties implement), its
+// use bit and the name of its change.
+template <auto AGetter, auto ASetter, auto AUse, auto AChangeType>
+struct TdxFormattingProperty {
+  using TInterface = typename TdxSetterTraits<decltype(ASetter)>::TInterface;
+  using TValue = typename TdxGetterTraits<decltype(AGetter)>::TValue;
+  static constexpr auto Use = AUse;
+  static constexpr auto ChangeType = AChangeType;
+  static decltype(auto) Get(const TInterface& AObject) { return (AObject.*AGetter)(); }
+  static void Set(TInterface& AObject, const TValue& AValue) { (AObject.*ASetter)(AValue); }
+  // Sets on ATarget the source's value when it differs from the target's.
+  template <class TTarget>
+  static void ApplyDiff(TTarget& ATarget, const TInterface& ATargetValues, const TInterface& ASourceValues) {
+    if (!(Get(ASourceValues) == Get(ATargetValues))) Set(ATarget, Get(ASourceValues));
+  }
+};
+
+// The properties of a family in one order; the generic operations walk such lists.
+template <class... TProperties>
+struct TdxPropertyList {
+  // Calls AAction(TProperty{}) for each property in list order.
+  template <class F>
+  static void ForEach(F&& AAction) {
+    (AAction(TProperties{}), ...);
   }
 };
 
@@ -451,6 +567,9 @@ private:
 template <class TInfo, class TOptions>
 class TdxIndexBasedObjectT {
 public:
+  using TInfoRecord = TInfo;
+  using TUseOptions = TOptions;
+
   // A clone of AInfo when given, else no info until SetInfo.
   TdxIndexBasedObjectT(TdxCustomDocumentModel* ADocumentModel, const TOptions& AOptions, const TInfo* AInfo)
       : FOwnedInfo(AInfo ? AInfo->Clone() : nullptr),
@@ -486,6 +605,18 @@ public:
     return FInfo->Equals(*AObj.FInfo) && FOptions == AObj.FOptions;
   }
   virtual bool CanSetPropertyValue() const { return true; }
+
+  // The setter rule of formatting objects: the value goes into the info and its use
+  // bit is set, unless setting is not allowed or the value is already set at this
+  // level. True when it went in.
+  template <class TProperty>
+  bool SetUsedValue(const typename TProperty::TValue& AValue) {
+    if (!CanSetPropertyValue()) return false;
+    if (TProperty::Get(Info()) == AValue && FOptions.GetValue(TProperty::Use)) return false;
+    TProperty::Set(MutableInfo(), AValue);
+    FOptions.SetValue(TProperty::Use, true);
+    return true;
+  }
 
 protected:
   virtual bool PropertyEquals(const TdxIndexBasedObjectT& AOther) const = 0;
@@ -532,7 +663,147 @@ public:
   const TOptions& Options() const { return FOptions; }
   TOptions& Options() { return FOptions; }
 
+protected:
+  // Fills, in the order of TPropertyList, every property that is unset here and set
+  // in AOptions; properties sharing a use bit are filled together. A failing setter
+  // leaves what was filled before it.
+  template <class TPropertyList>
+  void MergeUnset(const TInfo& AInfo, const TOptions& AOptions) {
+    const auto toFill = AOptions.Value() - FOptions.Value();
+    TPropertyList::ForEach([&](auto AProperty) {
+      using TProperty = decltype(AProperty);
+      if (!toFill.Contains(TProperty::Use)) return;
+      TProperty::Set(*FInfo, TProperty::Get(AInfo));
+      FOptions.SetValue(TProperty::Use, true);
+    });
+  }
+
 private:
   std::unique_ptr<TInfo> FInfo;
   TOptions FOptions;
+};
+
+// An info record of a family whose values are still to come: every record equals
+// every other, so its cache holds the default item alone.
+template <class T>
+class TdxEmptyInfo : public TdxCloneable<T> {
+public:
+  void CopyFrom(const T&) {}
+  bool Equals(const T&) const { return true; }
+};
+
+// An info cache whose default item, item 0, is a new T.
+template <TdxCacheItem T>
+class TdxPlainInfoCache : public TdxUniqueItemsCache<T> {
+public:
+  using TdxUniqueItemsCache<T>::TdxUniqueItemsCache;
+
+protected:
+  std::unique_ptr<T> CreateDefaultItem(const IdxDocumentModelUnitConverter&) override {
+    return std::make_unique<T>();
+  }
+};
+
+// A formatting object of a family's first cache items: it refers to the default
+// info of the family's info cache, which stays that cache's (so writing through it
+// raises the internal error). Its clone is a plain TFormatting with its own info.
+template <class TFormatting>
+class TdxSharedDefaultFormatting : public TFormatting {
+public:
+  using TInfo = typename TFormatting::TInfoRecord;
+  using TOptions = typename TFormatting::TUseOptions;
+
+  TdxSharedDefaultFormatting(TdxCustomPieceTable* APieceTable, const TOptions& AOptions, const TInfo& AInfo,
+                             TdxCustomDocumentModel* ADocumentModel)
+      : TFormatting(APieceTable, AOptions, nullptr, ADocumentModel), FDefaultInfo(&AInfo) {
+    this->SetInfo(&AInfo);
+  }
+  const TInfo& DefaultInfo() const { return *FDefaultInfo; }
+
+private:
+  const TInfo* FDefaultInfo;
+};
+
+// The cache of a family's formatting objects. Item 0 is the default info with no use
+// bit set, item 1 the same info with every bit: two distinct items over one info,
+// the default item of the family's info cache, which must outlive this cache.
+template <class TFormatting, class TDefaultFormatting>
+class TdxEmptyAndRootFormattingCache : public TdxUniqueItemsCache<TFormatting> {
+public:
+  using TInfo = typename TFormatting::TInfoRecord;
+  using TOptions = typename TFormatting::TUseOptions;
+
+  TdxEmptyAndRootFormattingCache(TdxCustomDocumentModel* ADocumentModel, const TInfo& ADefaultInfo)
+      : TdxUniqueItemsCache<TFormatting>(ADocumentModel), FDefaultInfo(ADefaultInfo) {}
+
+  const TInfo& GetDefaultInfo() const { return FDefaultInfo; }
+
+protected:
+  void InitItems(const IdxDocumentModelUnitConverter&) override {
+    TdxCustomDocumentModel* model = this->DocumentModel();
+    for (const auto& options : {TOptions::Empty(), TOptions::Root()})
+      this->AppendItem(
+          std::make_unique<TDefaultFormatting>(model->GetMainPart(), TOptions(options), FDefaultInfo, model));
+  }
+  std::unique_ptr<TFormatting> CreateDefaultItem(const IdxDocumentModelUnitConverter&) override { return nullptr; }
+
+private:
+  const TInfo& FDefaultInfo;
+};
+
+// The undoable properties of a family whose cached items are formatting objects (an
+// info and its use mask): the change of one property, the replacement of the whole
+// value and the use-mask operations. TCalculator::CalculateChangeActions gives the
+// actions of a change type; TCalculator::BatchUpdate names the whole-value change.
+template <class TFormatting, class TCalculator>
+class TdxUseMaskProperties : public TzaDiveDizuIndexBasedObject<TFormatting> {
+public:
+  using TBase = TzaDiveDizuIndexBasedObject<TFormatting>;
+  using TInfo = typename TFormatting::TInfoRecord;
+  using TOptions = typename TFormatting::TUseOptions;
+  using TBase::TBase;
+
+  // The use bit of the current value.
+  bool UseVal(typename TOptions::TOption AMask) const { return this->GetInfo().Options().GetValue(AMask); }
+
+  using TBase::CopyFrom;
+  // The merged mask and values become the value; nothing is notified when that
+  // changes nothing.
+  void CopyFrom(const TdxMergedProperties<TInfo, TOptions>& AProperties) {
+    ReplaceValue(AProperties.Info(), AProperties.Options());
+  }
+  // Cache item 0: the default info, no use bits.
+  void Reset() {
+    const TFormatting& defaultItem = this->GetCache(*this->GetDocumentModel()).GetDefaultItem();
+    ReplaceValue(defaultItem.Info(), defaultItem.Options());
+  }
+  // The use bits are cleared, the values kept.
+  void ResetAllUse() { ReplaceValue(this->GetInfo().Info(), TOptions()); }
+  void ResetUse(typename TOptions::TOption AResetOption) { ResetUse(typename TOptions::TSet{AResetOption}); }
+  void ResetUse(const typename TOptions::TSet& AResetOptions) {
+    TOptions options = this->GetInfo().Options();
+    options.ResetUse(AResetOptions);
+    ReplaceValue(this->GetInfo().Info(), options);
+  }
+
+protected:
+  TdxDocumentModelChangeActions GetBatchUpdateChangeActions() const override {
+    return TCalculator::CalculateChangeActions(TCalculator::BatchUpdate);
+  }
+  // One property change reporting the actions of its change type.
+  template <class TProperty>
+  void SetProperty(const typename TProperty::TValue& AValue) {
+    this->SetPropertyValue(
+        [](TFormatting& AItem, const typename TProperty::TValue& AValue) {
+          TProperty::Set(AItem, AValue);
+          return TCalculator::CalculateChangeActions(TProperty::ChangeType);
+        },
+        AValue);
+  }
+  // Replaces the value by AInfo with AOptions as one whole-value change.
+  void ReplaceValue(const TInfo& AInfo, const TOptions& AOptions) {
+    const typename TBase::TInfoForModification value = this->GetInfoForModification();
+    value->CopyFromCore(AInfo, AOptions);
+    this->ReplaceInfo(*value, GetBatchUpdateChangeActions());
+  }
 };

@@ -55,6 +55,9 @@ TdxIndexedTreeNodeLeafLevel* TdxCustomParagraph::CheckedParent() const {
   return FParent;
 }
 
+TdxCustomParagraph::TdxCustomParagraph(TdxCustomPieceTable* APieceTable)
+    : TdxParagraphBase(APieceTable), FParagraphProperties(std::make_unique<TdxParagraphProperties>(*this)) {}
+
 int32_t TdxCustomParagraph::GetIndex() const { return Absolute(TdxIndexedTreeValue::Index); }
 
 int32_t TdxCustomParagraph::GetLogPosition() const {

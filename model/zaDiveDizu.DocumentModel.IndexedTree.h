@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/zaDiveDizu.DocumentModel.Core.h"
+#include "model/zaDiveDizu.DocumentModel.ParagraphProperties.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,9 +34,14 @@ struct TdxIndexedTreeOffsets {
 
 // A paragraph kept in the indexed tree. Its index, log position and run indexes are
 // stored relative to its leaf, so shifting later paragraphs touches one path only.
-class TdxCustomParagraph : public TdxParagraphBase {
+// It owns its paragraph properties; the concrete paragraph makes their undo item
+// and hears of their changes.
+class TdxCustomParagraph : public TdxParagraphBase, public IdxParagraphPropertiesContainer {
 public:
-  using TdxParagraphBase::TdxParagraphBase;
+  explicit TdxCustomParagraph(TdxCustomPieceTable* APieceTable);
+
+  TdxParagraphProperties* GetParagraphProperties() override { return FParagraphProperties.get(); }
+  TdxCustomPieceTable* GetPieceTable() const override { return PieceTable(); }
 
   int32_t GetIndex() const override;
   // -1 for a paragraph that is not in a tree.
@@ -84,6 +90,7 @@ private:
   int32_t FRelativeLastRunIndex = 0;
   int32_t FRelativeLogPosition = 0;
   TdxIndexedTreeNodeLeafLevel* FParent = nullptr;
+  std::unique_ptr<TdxParagraphProperties> FParagraphProperties;
 };
 
 // A node of the tree. Its values are relative to its parent; a paragraph's absolute

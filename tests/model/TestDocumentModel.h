@@ -1,8 +1,9 @@
 #pragma once
 
 // The smallest concrete document over the custom model: one main story whose runs
-// carry character properties as text runs do, the simple capabilities and cache set,
-// and a record of every change the model is told of.
+// carry character properties as text runs do and whose paragraphs name their runs,
+// the full capabilities and cache set, and a record of every change the model is told
+// of.
 
 #include "foundation/zaDiveDizu.Options.Core.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
@@ -99,9 +100,9 @@ public:
   TdxCharacterProperties& RunProperties(int32_t ARunIndex) const {
     return *MainPieceTable().TextRun(ARunIndex).GetCharacterProperties();
   }
-  TdxSimpleDocumentCache& DocumentCache() const { return TdxSimpleDocumentCache::Of(*this); }
-  TdxSimpleDocumentCapabilitiesOptions& Capabilities() const {
-    return static_cast<TdxSimpleDocumentCapabilitiesOptions&>(*DocumentCapabilities());
+  TdxDocumentCache& DocumentCache() const { return TdxDocumentCache::Of(*this); }
+  TdxDocumentCapabilitiesOptions& Capabilities() const {
+    return static_cast<TdxDocumentCapabilitiesOptions&>(*DocumentCapabilities());
   }
 
   TdxCustomPieceTable* GetMainPart() const override { return FMainContentType->PieceTable(); }
@@ -137,10 +138,10 @@ protected:
     return std::make_unique<TdxCustomSectionCollection>();
   }
   std::unique_ptr<TdxCustomDocumentCapabilitiesOptions> CreateDocumentCapabilitiesOptions() override {
-    return TzaDiveDizuNotificationOptions::Create<TdxSimpleDocumentCapabilitiesOptions>();
+    return TzaDiveDizuNotificationOptions::Create<TdxDocumentCapabilitiesOptions>();
   }
   std::unique_ptr<TdxCustomDocumentCache> CreateDocumentCache() override {
-    return std::make_unique<TdxSimpleDocumentCache>();
+    return std::make_unique<TdxDocumentCache>();
   }
   void CreateDocumentObjects() override {
     TdxCustomDocumentModel::CreateDocumentObjects();

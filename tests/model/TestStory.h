@@ -4,6 +4,8 @@
 // runs that stand for nothing but their length.
 
 #include "model/zaDiveDizu.DocumentModel.Core.h"
+#include "model/zaDiveDizu.DocumentModel.History.IndexChangedHistoryItem.h"
+#include "model/zaDiveDizu.DocumentModel.IndexBasedObject.h"
 #include "model/zaDiveDizu.DocumentModel.IndexedTree.h"
 
 #include <initializer_list>
@@ -12,7 +14,21 @@
 
 namespace velmo::test {
 
-using TTestParagraph = TdxCustomParagraph;
+// A paragraph that names its runs as the range its formatting changes touch.
+class TTestParagraph : public TdxCustomParagraph, public IdxObtainAffectedRangeListener {
+public:
+  using TdxCustomParagraph::TdxCustomParagraph;
+  std::unique_ptr<TdxIndexChangedHistoryItemCore> CreateParagraphPropertiesChangedHistoryItem() override {
+    return std::make_unique<TdxParagraphParagraphPropertiesChangedHistoryItem>(PieceTable(), GetIndex());
+  }
+  void OnParagraphPropertiesChanged() override { ++PropertiesChanged; }
+  void NotifyObtainAffectedRange(TdxObtainAffectedRangeEventArgs& E) override {
+    E.SetStart(GetFirstRunIndex());
+    E.SetEnd(GetLastRunIndex());
+  }
+
+  int PropertiesChanged = 0;
+};
 
 class TTestRun : public TdxRunBase {
 public:
@@ -44,13 +60,13 @@ public:
   }
 
   TdxCustomParagraphCollection& Tree() const { return static_cast<TdxCustomParagraphCollection&>(*Paragraphs()); }
-  TdxCustomParagraph* Paragraph(int32_t AIndex) const { return Tree().GetItem(AIndex); }
+  TTestParagraph* Paragraph(int32_t AIndex) const { return static_cast<TTestParagraph*>(Tree().GetItem(AIndex)); }
 
   // Appends a paragraph whose runs have the given lengths; the last run is its mark.
-  TdxCustomParagraph* AddParagraph(std::initializer_list<int32_t> ARunLengths) {
+  TTestParagraph* AddParagraph(std::initializer_list<int32_t> ARunLengths) {
     const int32_t logPosition = GetParagraphCount() ? Tree().Last()->GetEndLogPosition() + 1 : 0;
     auto owned = std::make_unique<TTestParagraph>(this);
-    TdxCustomParagraph* paragraph = owned.get();
+    TTestParagraph* paragraph = owned.get();
     Tree().Add(std::move(owned));
     paragraph->SetRelativeLogPosition(logPosition);
     paragraph->SetRelativeFirstRunIndex(Runs()->GetCount());

@@ -26,13 +26,25 @@ TEST(IndexChangedHistoryItem, ARunItemActsOnTheRunAtItsIndexAtUndoTime) {
   EXPECT_EQ(model.Reported.back().Actions, TdxDocumentModelChangeActions{TdxDocumentModelChangeAction::Redraw});
 }
 
-TEST(IndexChangedHistoryItem, AnItemWhoseRunOrParagraphCarriesNoPropertiesRaises) {
+TEST(IndexChangedHistoryItem, AnItemWhoseRunCarriesNoPropertiesRaises) {
   auto story = velmo::test::CreateStory({{1}});
   TdxRunCharacterPropertiesChangedHistoryItem runItem(story.get(), 0);
   EXPECT_THROW(runItem.Redo(), EzaDiveDizuException);
-  TdxParagraphParagraphPropertiesChangedHistoryItem paragraphItem(story.get(), 0);
-  EXPECT_THROW(paragraphItem.Undo(), EzaDiveDizuException);
-  EXPECT_FALSE(paragraphItem.NeedStoreSelection());
+}
+
+TEST(IndexChangedHistoryItem, AParagraphItemActsOnTheParagraphAtItsIndex) {
+  TTestDocumentModel model;
+  model.MainPieceTable().AddParagraph({1});
+  model.MainPieceTable().AddParagraph({1});
+  TdxParagraphParagraphPropertiesChangedHistoryItem item(model.GetMainPart(), 1);
+  item.SetOldIndex(0);
+  item.SetNewIndex(1);
+  item.Execute();
+  EXPECT_EQ(model.MainPieceTable().Paragraph(1)->GetParagraphProperties()->GetIndex(), 1);
+  EXPECT_EQ(model.MainPieceTable().Paragraph(0)->GetParagraphProperties()->GetIndex(), 0);
+  item.Undo();
+  EXPECT_EQ(model.MainPieceTable().Paragraph(1)->GetParagraphProperties()->GetIndex(), 0);
+  EXPECT_FALSE(item.NeedStoreSelection());
 }
 
 }  // namespace

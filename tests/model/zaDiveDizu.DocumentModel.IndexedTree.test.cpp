@@ -15,6 +15,12 @@ namespace {
 
 using velmo::test::TTestParagraph;
 
+// The story the trees' paragraphs belong to.
+TdxCustomPieceTable* Story() {
+  static const auto Story = velmo::test::CreateStory({});
+  return Story.get();
+}
+
 std::string MessageOf(const std::function<void()>& AAction) {
   try {
     AAction();
@@ -38,7 +44,7 @@ public:
   TdxCustomParagraph* Insert(int32_t AIndex, int32_t ALength, int32_t ARunCount) {
     const TParagraphValues values{StartOf(AIndex, &TParagraphValues::LogPosition),
                                   StartOf(AIndex, &TParagraphValues::FirstRunIndex), 0, ALength};
-    auto owned = std::make_unique<TTestParagraph>(nullptr);
+    auto owned = std::make_unique<TTestParagraph>(Story());
     TdxCustomParagraph* paragraph = owned.get();
     paragraph->SetLength(ALength);
     Tree.Insert(AIndex, std::move(owned));
@@ -177,7 +183,7 @@ TEST(ParagraphIndexedTree, IndexesOutsideTheTreeRaiseTheArgumentError) {
   EXPECT_EQ(MessageOf([&] { tree.Tree.FindItemByIndex(-1); }), "'-1' is not a valid value for 'Index'");
   const std::function<void()> outside[] = {
       [&] { tree.Tree.GetItem(1); }, [&] { tree.Tree.RemoveAt(1); },
-      [&] { tree.Tree.Insert(2, std::make_unique<TTestParagraph>(nullptr)); }};
+      [&] { tree.Tree.Insert(2, std::make_unique<TTestParagraph>(Story())); }};
   for (const auto& action : outside) EXPECT_NE(MessageOf(action).find("for 'Index'"), std::string::npos);
 }
 
@@ -278,7 +284,7 @@ TEST(ParagraphIndexedTree, ManyInsertsAndRemovesAgreeWithAPlainList) {
 TEST(ParagraphIndexedTree, ListOperations) {
   TCheckedTree tree(4);
   std::vector<std::unique_ptr<TdxCustomParagraph>> range;
-  for (int i = 0; i < 10; ++i) range.push_back(std::make_unique<TTestParagraph>(nullptr));
+  for (int i = 0; i < 10; ++i) range.push_back(std::make_unique<TTestParagraph>(Story()));
   std::vector<TdxCustomParagraph*> expected;
   for (const auto& item : range) expected.push_back(item.get());
   tree.Tree.AddRange(std::move(range));

@@ -29,30 +29,11 @@ std::string MessageOf(const std::function<void()>& AAction) {
   return {};
 }
 
-// The text cache set plus the list level cache, as the full document's holds it.
-class TTestListCache : public TdxSimpleDocumentCache, public IdxListLevelInfoCacheOwner {
-public:
-  void Initialize(TdxCustomDocumentModel& ADocumentModel) override {
-    TdxSimpleDocumentCache::Initialize(ADocumentModel);
-    FListLevelInfoCache = TdxUniqueItemsCache<TdxListLevelInfo>::Create<TdxListLevelInfoCache>(
-        ADocumentModel.UnitConverter(), &ADocumentModel);
-  }
-  TdxListLevelInfoCache& ListLevelInfoCache() const override { return *FListLevelInfoCache; }
-
-private:
-  std::unique_ptr<TdxListLevelInfoCache> FListLevelInfoCache;
-};
-
 // One paragraph of three runs; a list level names all of them as changed.
 class TTestListDocumentModel : public TTestDocumentModel {
 public:
-  TTestListDocumentModel() {
-    ClearDocument();
-    MainPieceTable().AddParagraph({3, 4, 1});
-  }
-  TdxListLevelInfoCache& ListCache() const {
-    return static_cast<TTestListCache&>(*Cache()).ListLevelInfoCache();
-  }
+  TTestListDocumentModel() { MainPieceTable().AddParagraph({3, 4, 1}); }
+  TdxListLevelInfoCache& ListCache() const { return DocumentCache().ListLevelInfoCache(); }
   std::unique_ptr<TdxListLevelProperties> CreateLevel() {
     auto result = std::make_unique<TdxListLevelProperties>(*this);
     result->OnObtainAffectedRange().Add([](TdxIndexBasedObject*, TdxObtainAffectedRangeEventArgs& E) {
@@ -61,9 +42,17 @@ public:
     });
     return result;
   }
+};
+
+// A document with the simple document's cache set, which has no list levels.
+class TTestSimpleCacheDocumentModel : public TTestDocumentModel {
+public:
+  TTestSimpleCacheDocumentModel() { ClearDocument(); }
 
 protected:
-  std::unique_ptr<TdxCustomDocumentCache> CreateDocumentCache() override { return std::make_unique<TTestListCache>(); }
+  std::unique_ptr<TdxCustomDocumentCache> CreateDocumentCache() override {
+    return std::make_unique<TdxSimpleDocumentCache>();
+  }
 };
 
 TEST(ListLevelChangeActions, EachChangeTypeHasItsActions) {
@@ -281,7 +270,7 @@ TEST(ListLevelProperties, CloneHasTheValuesAndRecordsNoUndoItem) {
 }
 
 TEST(ListLevelProperties, ACacheSetWithoutListLevelsIsAnInternalError) {
-  TTestDocumentModel model;
+  TTestSimpleCacheDocumentModel model;
   TdxListLevelProperties level(model);
   EXPECT_EQ(MessageOf([&] { level.GetStart(); }), "An internal error occurred");
 }
