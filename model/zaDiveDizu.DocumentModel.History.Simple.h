@@ -206,3 +206,22 @@ private:
   int32_t FNotificationId = 0;
   std::unique_ptr<TdxSimpleParagraph> FNewParagraph;
 };
+
+// A run's character style index; the run is found again by its index.
+class TdxChangeCharacterStyleIndexHistoryItem : public TzaDiveDizuHistoryItem {
+public:
+  TdxChangeCharacterStyleIndexHistoryItem(TdxSimplePieceTable* APieceTable, int32_t ANewIndex, int32_t AOldIndex,
+                                          int32_t ARunIndex)
+      : TzaDiveDizuHistoryItem(APieceTable), FNewIndex(ANewIndex), FOldIndex(AOldIndex), FRunIndex(ARunIndex) {}
+
+protected:
+  void RedoCore() override { Run().SetCharacterStyleIndexCore(FNewIndex); }
+  void UndoCore() override { Run().SetCharacterStyleIndexCore(FOldIndex); }
+
+private:
+  TdxTextRunBase& Run() const { return *GetPieceTable()->GetRuns()->GetItem(FRunIndex); }
+
+  int32_t FNewIndex;
+  int32_t FOldIndex;
+  int32_t FRunIndex;
+};

@@ -185,6 +185,11 @@ std::u16string TdxSimplePieceTable::GetRunNonEmptyText(int32_t ARunIndex) const 
   return GetRuns()->GetItem(ARunIndex)->GetNonEmptyText(*FTextBuffer);
 }
 
+std::u16string TdxSimplePieceTable::GetTextFromSingleRun(const TdxFormatterPosition& AStartPos,
+                                                         const TdxFormatterPosition& AEndPos) const {
+  return GetRuns()->GetItem(AStartPos.RunIndex())->GetText(*FTextBuffer, AStartPos.Offset(), AEndPos.Offset());
+}
+
 // ---- insertion ----
 
 int32_t TdxSimplePieceTable::InsertObjectCore(TdxObjectInserter& AInserter, int32_t AParagraphIndex,
@@ -240,15 +245,16 @@ void TdxSimplePieceTable::ApplyFormatting(TdxTextRunBase& ARun, const TdxInputPo
   const TdxCharacterFormattingBase& formatting = APos.CharacterFormatting();
   TdxCharacterProperties& properties = *ARun.GetCharacterProperties();
   const bool forceVisible = AForceVisible && APos.IsHidden();
-  ARun.SetCharacterStyleIndexCore(APos.CharacterStyleIndex());
   if (!forceVisible) {
     properties.CopyFrom(formatting);
+    ARun.SetCharacterStyleIndex(APos.CharacterStyleIndex());
     return;
   }
   properties.BeginUpdate();
   TryFinally(
       [&] {
         properties.CopyFrom(formatting);
+        ARun.SetCharacterStyleIndex(APos.CharacterStyleIndex());
         properties.ResetUse(TzaDiveDizuUsedCharacterFormattingOption::UseHidden);
       },
       [&] { properties.EndUpdate(); });

@@ -104,10 +104,28 @@ TdxSimplePieceTable* TdxTextRunBase::GetSimplePieceTable() const {
   return static_cast<TdxSimplePieceTable*>(GetPieceTable());
 }
 
+void TdxTextRunBase::SetCharacterStyleIndex(int32_t AValue) {
+  if (AValue == FCharacterStyleIndex) return;
+  TdxCustomDocumentModel* model = GetPieceTable()->DocumentModel();
+  model->BeginUpdate();
+  TryFinally(
+      [&] {
+        auto item = std::make_unique<TdxChangeCharacterStyleIndexHistoryItem>(GetSimplePieceTable(), AValue,
+                                                                              FCharacterStyleIndex, GetRunIndex());
+        TzaDiveDizuHistoryItem::AddAndExecute(std::move(item));
+      },
+      [&] { model->EndUpdate(); });
+}
+
 void TdxTextRunBase::SetCharacterStyleIndexCore(int32_t AValue) {
   if (AValue == FCharacterStyleIndex) return;
   FCharacterStyleIndex = AValue;
   ResetCachedIndicesCore();
+  const int32_t runIndex = GetPieceTable()->CalculateRunIndex(this, -1);
+  if (runIndex < 0) return;
+  GetPieceTable()->ApplyChangesCore(
+      TdxCharacterFormattingChangeActionsCalculator::CalculateChangeActions(TdxCharacterFormattingChangeType::CharacterStyle),
+      runIndex, runIndex);
 }
 
 std::unique_ptr<TdxIndexChangedHistoryItemCore> TdxTextRunBase::CreateCharacterPropertiesChangedHistoryItem() {

@@ -117,12 +117,30 @@ public:
   // The effective formatting, shared in the document's merged cache.
   const TdxCharacterFormattingInfo& GetMergedCharacterFormatting();
   std::unique_ptr<TdxMergedCharacterProperties> GetMergedCharacterProperties() const;
-  bool GetHidden() { return GetMergedCharacterFormatting().GetHidden(); }
   bool GetAllCaps() { return GetMergedCharacterFormatting().GetAllCaps(); }
+  TdxAlphaColor GetBackColor() { return GetMergedCharacterFormatting().GetBackColor(); }
+  int32_t GetDoubleFontSize() { return GetMergedCharacterFormatting().GetDoubleFontSize(); }
+  bool GetFontBold() { return GetMergedCharacterFormatting().GetFontBold(); }
+  bool GetFontItalic() { return GetMergedCharacterFormatting().GetFontItalic(); }
+  const TdxString& GetFontName() { return GetMergedCharacterFormatting().GetFontName(); }
+  TzaDiveDizuStrikeoutType GetFontStrikeoutType() { return GetMergedCharacterFormatting().GetFontStrikeoutType(); }
+  TzaDiveDizuUnderlineType GetFontUnderlineType() { return GetMergedCharacterFormatting().GetFontUnderlineType(); }
+  TdxAlphaColor GetForeColor() { return GetMergedCharacterFormatting().GetForeColor(); }
+  bool GetHidden() { return GetMergedCharacterFormatting().GetHidden(); }
+  bool GetNoProof() { return GetMergedCharacterFormatting().GetNoProof(); }
+  TdxCharacterFormattingScript GetScript() { return GetMergedCharacterFormatting().GetScript(); }
+  bool GetStrikeoutWordsOnly() { return GetMergedCharacterFormatting().GetStrikeoutWordsOnly(); }
+  TdxAlphaColor GetUnderlineColor() { return GetMergedCharacterFormatting().GetUnderlineColor(); }
+  bool GetUnderlineWordsOnly() { return GetMergedCharacterFormatting().GetUnderlineWordsOnly(); }
+  // The run's own value, not the effective one.
+  TdxAlphaColor GetStrikeoutColor() const { return FCharacterProperties->GetStrikeoutColor(); }
 
   TdxSimpleParagraph* GetParagraph() const;
   TdxSimplePieceTable* GetSimplePieceTable() const;
   int32_t CharacterStyleIndex() const { return FCharacterStyleIndex; }
+  // One undo item inside a document update; nothing for the current style.
+  void SetCharacterStyleIndex(int32_t AValue);
+  // Reports the character-style change actions for this run.
   void SetCharacterStyleIndexCore(int32_t AValue);
   int32_t MergedCharacterFormattingCacheIndex() const { return FMergedCharacterFormattingCacheIndex; }
 
@@ -494,6 +512,8 @@ public:
   std::u16string GetRunText(int32_t ARunIndex) const;
   std::u16string GetRunPlainText(int32_t ARunIndex) const;
   std::u16string GetRunNonEmptyText(int32_t ARunIndex) const;
+  // Both positions lie in one run; the end is inclusive.
+  std::u16string GetTextFromSingleRun(const TdxFormatterPosition& AStartPos, const TdxFormatterPosition& AEndPos) const;
 
   // Low-level insertion; the caller holds the update and the transaction.
   int32_t InsertObjectCore(TdxObjectInserter& AInserter, int32_t AParagraphIndex, int32_t ALogPosition,

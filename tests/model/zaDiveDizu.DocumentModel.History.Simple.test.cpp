@@ -50,7 +50,7 @@ protected:
     const int32_t position = pick(0, StoryEnd());
     const int32_t paragraph = Story().FindParagraphIndex(position);
     const auto& runs = *Story().GetRuns();
-    switch (pick(0, 4)) {
+    switch (pick(0, 5)) {
       case 0:
       case 1:
         Story().InsertTextCore(paragraph, position, false, std::u16string(pick(1, 3), u'a' + pick(0, 25)));
@@ -64,6 +64,9 @@ protected:
           Story().SplitTextRun(Story().FindParagraphIndex(Story().GetRunLogPosition(run)), run, 1);
         break;
       }
+      case 4:
+        Story().InsertSeparatorTextRunCore(paragraph, position);
+        break;
       default: {
         const int32_t run = pick(0, runs.GetCount() - 1);
         if (!dynamic_cast<TdxParagraphRun*>(runs.GetItem(run)))

@@ -1,5 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 
+#include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Simple.h"
+
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "TestSimpleDocumentModel.h"
 #include "support/TestSupport.h"
@@ -349,4 +351,42 @@ TEST_F(SimplePieceTable, AParagraphIsHiddenWhenEveryRunIs) {
   paragraph->BoxCollection().SetValid();
   paragraph->ResetCachedIndices(TdxResetFormattingCacheType::All);
   EXPECT_FALSE(paragraph->BoxCollection().IsValid());
+}
+
+TEST_F(SimplePieceTable, AStyleChangeIsOneUndoStepAndTheCurrentStyleAddsNone) {
+  Insert(0, u"ab");
+  TdxTextRunBase* run = Story().GetRuns()->GetItem(0);
+  const int32_t steps = Model.History()->GetCount();
+  run->SetCharacterStyleIndex(0);
+  EXPECT_EQ(Model.History()->GetCount(), steps);
+  run->SetCharacterStyleIndex(3);
+  EXPECT_EQ(Model.History()->GetCount(), steps + 1);
+  Model.Undo();
+  EXPECT_EQ(run->CharacterStyleIndex(), 0);
+  Model.Redo();
+  EXPECT_EQ(run->CharacterStyleIndex(), 3);
+}
+
+TEST_F(SimplePieceTable, OnlyTheTextInserterMerges) {
+  TdxParagraphInserter paragraphs(&Story());
+  TdxSeparatorTextRunInserter separators(&Story());
+  for (TdxObjectInserter* inserter : std::initializer_list<TdxObjectInserter*>{&paragraphs, &separators}) {
+    EXPECT_FALSE(inserter->CanMerge(0));
+    EXPECT_THROW(inserter->Merge(0, 0), EzaDiveDizuException);
+  }
+}
+
+TEST_F(SimplePieceTable, ABackgroundColourAsksForHighlightUnlessItIsTransparent) {
+  Insert(0, u"abc");
+  TdxTextRunBase* run = Story().GetRuns()->GetItem(0);
+  struct TCase {
+    TdxAlphaColor Color;
+    bool Highlight;
+  };
+  for (const TCase& c : {TCase{0xFF00FF00, true}, TCase{0x00FFFFFF, false}, TCase{0, false}}) {
+    InUpdate([&] { run->GetCharacterProperties()->SetBackColor(c.Color); });
+    run->GetMergedCharacterFormatting();
+    EXPECT_EQ(run->GetRowProcessingFlags().Contains(TdxRowProcessingFlag::ProcessTextHighlight), c.Highlight) << c.Color;
+  }
+  EXPECT_EQ(Story().GetTextFromSingleRun({0, 1, 0}, {0, 2, 0}), u"bc");
 }
