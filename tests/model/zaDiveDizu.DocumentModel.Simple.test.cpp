@@ -390,3 +390,13 @@ TEST_F(SimplePieceTable, ABackgroundColourAsksForHighlightUnlessItIsTransparent)
   }
   EXPECT_EQ(Story().GetTextFromSingleRun({0, 1, 0}, {0, 2, 0}), u"bc");
 }
+
+TEST_F(SimplePieceTable, ForcedVisibleTypingOfHiddenFormattingShowsTheTextAndNeverMerges) {
+  TdxInputPosition pos(&Story());
+  pos.CharacterFormatting().SetHidden(true);
+  for (const char16_t* c : {u"a", u"b"}) InUpdate([&] { Story().InsertTextCore(pos, c, true); });
+  EXPECT_EQ(RunLengths(Story()), (std::vector<int32_t>{1, 1, 1}));
+  for (int32_t i = 0; i < 2; ++i) EXPECT_FALSE(Story().GetRuns()->GetItem(i)->GetHidden()) << i;
+  InUpdate([&] { Story().InsertTextCore(pos, u"c", false); });
+  EXPECT_TRUE(Story().GetRuns()->GetItem(2)->GetHidden());
+}
