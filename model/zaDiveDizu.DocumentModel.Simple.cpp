@@ -38,7 +38,7 @@ void TdxTextRunBase::ResetCachedIndicesCore() {
   FRowProcessingFlags = {};
 }
 
-TdxRowProcessingFlags TdxTextRunBase::CalculateRowProcessingFlags() {
+TdxRowProcessingFlags TdxTextRunBase::CalculateRowProcessingFlags() const {
   const TdxCharacterFormattingInfo& info = GetMergedCharacterFormatting();
   TdxRowProcessingFlags result;
   if (info.GetFontUnderlineType() != TzaDiveDizuUnderlineType::None ||
@@ -89,7 +89,7 @@ std::unique_ptr<TdxMergedCharacterProperties> TdxTextRunBase::GetMergedCharacter
   return result;
 }
 
-const TdxCharacterFormattingInfo& TdxTextRunBase::GetMergedCharacterFormatting() {
+const TdxCharacterFormattingInfo& TdxTextRunBase::GetMergedCharacterFormatting() const {
   auto& cache = TdxSimpleDocumentCache::Of(*GetPieceTable()->DocumentModel()).MergedCharacterFormattingInfoCache();
   if (FMergedCharacterFormattingCacheIndex < 0) {
     FMergedCharacterFormattingCacheIndex = cache.GetItemIndex(GetMergedCharacterProperties()->Info());
@@ -142,7 +142,7 @@ void TdxTextRunBase::NotifyObtainAffectedRange(TdxObtainAffectedRangeEventArgs& 
 
 std::u16string TdxTextRun::GetText() const {
   std::u16string result = TdxTextRunBase::GetText();
-  if (!const_cast<TdxTextRun*>(this)->GetAllCaps()) return result;
+  if (!GetAllCaps()) return result;
   for (char16_t& c : result)
     if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
   return result;
@@ -154,8 +154,7 @@ bool TdxTextRun::CanJoinWith(const TdxTextRunBase* ANextRun) const {
   if (!next || next->IsFieldRun()) return false;
   return Paragraph() == next->Paragraph() && next->StartIndex() == StartIndex() + GetLength() &&
          CharacterStyleIndex() == next->CharacterStyleIndex() &&
-         const_cast<TdxTextRun*>(this)->GetCharacterProperties()->GetIndex() ==
-             const_cast<TdxTextRun*>(next)->GetCharacterProperties()->GetIndex();
+         CharacterProperties().GetIndex() == next->CharacterProperties().GetIndex();
 }
 
 namespace {
@@ -174,8 +173,7 @@ using TMatchOrder = TdxCharacterPropertyList<P::DoubleFontSize, P::FontBold, P::
 bool TdxTextRun::MatchFormatting(const TdxCharacterFormattingInfo& AFormatting,
                                  const TdxCharacterFormattingOptions& AOptions, int32_t AStyleIndex) const {
   if (CharacterStyleIndex() != AStyleIndex) return false;
-  auto* self = const_cast<TdxTextRun*>(this);
-  const TdxCharacterFormattingBase& own = self->GetCharacterProperties()->GetInfo();
+  const TdxCharacterFormattingBase& own = CharacterProperties().GetInfo();
   if (!(own.Options() == AOptions)) return false;
   bool result = true;
   TMatchOrder::ForEach([&](auto AProperty) {

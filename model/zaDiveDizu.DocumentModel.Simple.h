@@ -89,10 +89,11 @@ public:
   int32_t CalculateFontIndexCore() override;
   void ResetCachedIndicesCore() override;
   TdxCharacterProperties* GetCharacterProperties() override { return FCharacterProperties.get(); }
+  const TdxCharacterProperties& CharacterProperties() const { return *FCharacterProperties; }
 
   virtual TdxRowProcessingFlags GetRowProcessingFlags() const { return FRowProcessingFlags; }
   virtual void SetRowProcessingFlags(const TdxRowProcessingFlags& AValue) { FRowProcessingFlags = AValue; }
-  TdxRowProcessingFlags CalculateRowProcessingFlags();
+  TdxRowProcessingFlags CalculateRowProcessingFlags() const;
   void InheritRowProcessingFlags(const TdxTextRunBase& ARun);
   virtual std::u16string GetRawTextFast(const TdxChunkedStringBuilder& ABuffer) const { return GetTextFast(ABuffer); }
   virtual std::u16string GetText() const;
@@ -115,23 +116,24 @@ public:
   std::u16string GetNonEmptyText(const TdxChunkedStringBuilder& ABuffer) const;
 
   // The effective formatting, shared in the document's merged cache.
-  const TdxCharacterFormattingInfo& GetMergedCharacterFormatting();
+  // Filled lazily on the first read.
+  const TdxCharacterFormattingInfo& GetMergedCharacterFormatting() const;
   std::unique_ptr<TdxMergedCharacterProperties> GetMergedCharacterProperties() const;
-  bool GetAllCaps() { return GetMergedCharacterFormatting().GetAllCaps(); }
-  TdxAlphaColor GetBackColor() { return GetMergedCharacterFormatting().GetBackColor(); }
+  bool GetAllCaps() const { return GetMergedCharacterFormatting().GetAllCaps(); }
+  TdxAlphaColor GetBackColor() const { return GetMergedCharacterFormatting().GetBackColor(); }
   int32_t GetDoubleFontSize() { return GetMergedCharacterFormatting().GetDoubleFontSize(); }
-  bool GetFontBold() { return GetMergedCharacterFormatting().GetFontBold(); }
-  bool GetFontItalic() { return GetMergedCharacterFormatting().GetFontItalic(); }
-  const TdxString& GetFontName() { return GetMergedCharacterFormatting().GetFontName(); }
-  TzaDiveDizuStrikeoutType GetFontStrikeoutType() { return GetMergedCharacterFormatting().GetFontStrikeoutType(); }
-  TzaDiveDizuUnderlineType GetFontUnderlineType() { return GetMergedCharacterFormatting().GetFontUnderlineType(); }
-  TdxAlphaColor GetForeColor() { return GetMergedCharacterFormatting().GetForeColor(); }
-  bool GetHidden() { return GetMergedCharacterFormatting().GetHidden(); }
-  bool GetNoProof() { return GetMergedCharacterFormatting().GetNoProof(); }
-  TdxCharacterFormattingScript GetScript() { return GetMergedCharacterFormatting().GetScript(); }
-  bool GetStrikeoutWordsOnly() { return GetMergedCharacterFormatting().GetStrikeoutWordsOnly(); }
-  TdxAlphaColor GetUnderlineColor() { return GetMergedCharacterFormatting().GetUnderlineColor(); }
-  bool GetUnderlineWordsOnly() { return GetMergedCharacterFormatting().GetUnderlineWordsOnly(); }
+  bool GetFontBold() const { return GetMergedCharacterFormatting().GetFontBold(); }
+  bool GetFontItalic() const { return GetMergedCharacterFormatting().GetFontItalic(); }
+  const TdxString& GetFontName() const { return GetMergedCharacterFormatting().GetFontName(); }
+  TzaDiveDizuStrikeoutType GetFontStrikeoutType() const { return GetMergedCharacterFormatting().GetFontStrikeoutType(); }
+  TzaDiveDizuUnderlineType GetFontUnderlineType() const { return GetMergedCharacterFormatting().GetFontUnderlineType(); }
+  TdxAlphaColor GetForeColor() const { return GetMergedCharacterFormatting().GetForeColor(); }
+  bool GetHidden() const { return GetMergedCharacterFormatting().GetHidden(); }
+  bool GetNoProof() const { return GetMergedCharacterFormatting().GetNoProof(); }
+  TdxCharacterFormattingScript GetScript() const { return GetMergedCharacterFormatting().GetScript(); }
+  bool GetStrikeoutWordsOnly() const { return GetMergedCharacterFormatting().GetStrikeoutWordsOnly(); }
+  TdxAlphaColor GetUnderlineColor() const { return GetMergedCharacterFormatting().GetUnderlineColor(); }
+  bool GetUnderlineWordsOnly() const { return GetMergedCharacterFormatting().GetUnderlineWordsOnly(); }
   // The run's own value, not the effective one.
   TdxAlphaColor GetStrikeoutColor() const { return FCharacterProperties->GetStrikeoutColor(); }
 
@@ -152,9 +154,9 @@ public:
 
 private:
   std::unique_ptr<TdxCharacterProperties> FCharacterProperties;
-  int32_t FMergedCharacterFormattingCacheIndex = -1;
+  mutable int32_t FMergedCharacterFormattingCacheIndex = -1;
   int32_t FCharacterStyleIndex = 0;
-  TdxRowProcessingFlags FRowProcessingFlags;
+  mutable TdxRowProcessingFlags FRowProcessingFlags;
 };
 
 class TdxTextRun : public TdxTextRunBase {
