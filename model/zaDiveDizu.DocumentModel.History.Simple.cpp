@@ -193,6 +193,7 @@ void TdxTextRunsJoinedHistoryItem::UndoCore() { SplitRunCore(*GetPieceTable(), F
 
 void TdxSimpleTextRunsDeletedHistoryItem::RedoCore() {
   ResetMerging();
+  BeforeRedoCore();
   TdxTextRunCollection& runs = *GetPieceTable()->GetRuns();
   FDeletedRuns.clear();
   FDeltaLength = 0;
@@ -220,6 +221,7 @@ void TdxSimpleTextRunsDeletedHistoryItem::UndoCore() {
     textRun->AfterRunInserted();
   }
   FDeletedRuns.clear();
+  AfterUndoCore();
 }
 
 // ---- paragraphs ----

@@ -180,6 +180,9 @@ public:
 protected:
   void RedoCore() override;
   void UndoCore() override;
+  // The full story's kind keeps its own bookkeeping here.
+  virtual void AfterUndoCore() {}
+  virtual void BeforeRedoCore() {}
 
 private:
   std::vector<std::unique_ptr<TdxRunBase>> FDeletedRuns;  // last run first

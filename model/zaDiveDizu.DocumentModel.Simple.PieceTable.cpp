@@ -18,6 +18,10 @@ std::unique_ptr<TdxObjectInserter> TdxSimplePieceTable::CreateObjectInserter() {
   return std::make_unique<TdxSimpleTextInserter>(this);
 }
 
+std::unique_ptr<TdxSimpleTextRunsDeletedHistoryItem> TdxSimplePieceTable::CreateTextRunsDeletedHistoryItem() {
+  return std::make_unique<TdxSimpleTextRunsDeletedHistoryItem>(this);
+}
+
 void TdxSimplePieceTable::Clear() {
   TdxCustomPieceTable::Clear();
   FTextBuffer->Clear();
@@ -321,7 +325,7 @@ void TdxSimplePieceTable::JoinTextRuns(int32_t AParagraphIndex, int32_t AFirstRu
 
 void TdxSimplePieceTable::DeleteRuns(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ACount) {
   InTransaction([&] {
-    auto item = std::make_unique<TdxSimpleTextRunsDeletedHistoryItem>(this);
+    std::unique_ptr<TdxSimpleTextRunsDeletedHistoryItem> item = CreateTextRunsDeletedHistoryItem();
     item->FParagraphIndex = AParagraphIndex;
     item->FRunIndex = ARunIndex;
     item->FDeletedRunCount = ACount;

@@ -23,6 +23,7 @@ class TdxSimpleParagraph;
 class TdxTextRunBase;
 class TdxObjectInserter;
 class TdxTextRunInsertedHistoryItem;
+class TdxSimpleTextRunsDeletedHistoryItem;
 
 // The layout's per-row work list; a run sets only the first five flags.
 using TdxRowProcessingFlags = TdxEnumSet<TdxRowProcessingFlag, 10>;
@@ -460,6 +461,7 @@ public:
   std::unique_ptr<TdxRunCollection> CreateRuns() override { return std::make_unique<TdxTextRunCollection>(); }
   void Clear() override;
   virtual std::unique_ptr<TdxObjectInserter> CreateObjectInserter();
+  virtual std::unique_ptr<TdxSimpleTextRunsDeletedHistoryItem> CreateTextRunsDeletedHistoryItem();
   virtual std::unique_ptr<TdxSimpleParagraph> CreateParagraph() { return std::make_unique<TdxSimpleParagraph>(this); }
   virtual void CreateDeleteContentOperation() { NotImplemented(u"CreateDeleteContentOperation"); }
 
