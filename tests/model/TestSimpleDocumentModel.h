@@ -22,6 +22,11 @@ public:
   void AddPieceTables(std::vector<TdxCustomPieceTable*>& AResult, bool) override { AResult.push_back(this); }
   bool CanEditRange(int32_t, int32_t) override { return true; }
   void ResetParagraphs(int32_t, int32_t) override {}
+  void RunInsertedCore(int32_t, int32_t, int32_t) override { ++CoreHooks; }
+  void DoRunInserted(int32_t, int32_t, int32_t) override { ++DoHooks; }
+
+  int CoreHooks = 0;
+  int DoHooks = 0;
 
   // The story's first paragraph with its mark, as a new document has it.
   void AddFirstParagraph() {

@@ -400,3 +400,19 @@ TEST_F(SimplePieceTable, ForcedVisibleTypingOfHiddenFormattingShowsTheTextAndNev
   InUpdate([&] { Story().InsertTextCore(pos, u"c", false); });
   EXPECT_TRUE(Story().GetRuns()->GetItem(2)->GetHidden());
 }
+
+TEST_F(SimplePieceTable, SettingContentSkipsTheCoreHooksButNotTheDoHooks) {
+  struct TCase {
+    bool SetContent;
+    int CoreHooks;
+  };
+  for (const TCase& c : {TCase{false, 1}, TCase{true, 0}}) {
+    TTestSimpleDocumentModel model;
+    model.BeginUpdate();
+    model.DeferredChanges()->SetIsSetContentMode(c.SetContent);
+    model.Main().InsertTextCore(0, 0, false, u"a");
+    model.EndUpdate();
+    EXPECT_EQ(model.Main().CoreHooks, c.CoreHooks) << c.SetContent;
+    EXPECT_EQ(model.Main().DoHooks, 1) << c.SetContent;
+  }
+}
