@@ -89,6 +89,28 @@ std::unique_ptr<TdxMergedCharacterProperties> TdxTextRunBase::GetMergedCharacter
   return result;
 }
 
+const TdxMergedCharacterProperties& TdxTextRunBase::GetMergedCharacterProperties(
+    TdxRunMergedCharacterPropertiesCachedResult& ACachedResult) const {
+  const bool paragraphMatches = GetParagraph()->TryUseMergedCharacterCachedResult(ACachedResult);
+  const int32_t propertiesIndex = FCharacterProperties->GetIndex();
+  if (paragraphMatches && ACachedResult.MergedCharacterProperties() &&
+      ACachedResult.CharacterStyleIndex() == FCharacterStyleIndex &&
+      ACachedResult.CharacterPropertiesIndex() == propertiesIndex)
+    return *ACachedResult.MergedCharacterProperties();
+  ACachedResult.SetCharacterStyleIndex(FCharacterStyleIndex);
+  ACachedResult.SetCharacterPropertiesIndex(propertiesIndex);
+  ACachedResult.SetMergedCharacterProperties(GetMergedCharacterProperties());
+  return *ACachedResult.MergedCharacterProperties();
+}
+
+void TdxTextRunBase::EnsureMergedCharacterFormattingCacheIndexCalculated(
+    TdxRunMergedCharacterPropertiesCachedResult& ACachedResult) const {
+  if (FMergedCharacterFormattingCacheIndex >= 0) return;
+  auto& cache = TdxSimpleDocumentCache::Of(*GetPieceTable()->DocumentModel()).MergedCharacterFormattingInfoCache();
+  FMergedCharacterFormattingCacheIndex = cache.GetItemIndex(GetMergedCharacterProperties(ACachedResult).Info());
+  FRowProcessingFlags = CalculateRowProcessingFlags();
+}
+
 const TdxCharacterFormattingInfo& TdxTextRunBase::GetMergedCharacterFormatting() const {
   auto& cache = TdxSimpleDocumentCache::Of(*GetPieceTable()->DocumentModel()).MergedCharacterFormattingInfoCache();
   if (FMergedCharacterFormattingCacheIndex < 0) {
@@ -279,6 +301,13 @@ void TdxSimpleParagraph::InheritStyleAndFormattingFromCore(const TdxSimpleParagr
   if (!AParagraph) TzaDiveDizuExceptions::ThrowArgumentException(u"paragraph", u"");
   SetParagraphStyleIndexCore(AParagraph->FParagraphStyleIndex);
   FMergedParagraphFormattingCacheIndex = AParagraph->FMergedParagraphFormattingCacheIndex;
+}
+
+bool TdxSimpleParagraph::TryUseMergedCharacterCachedResult(
+    TdxParagraphMergedCharacterPropertiesCachedResult& ACachedResult) const {
+  if (ACachedResult.ParagraphStyleIndex() == FParagraphStyleIndex) return true;
+  ACachedResult.SetParagraphStyleIndex(FParagraphStyleIndex);
+  return false;
 }
 
 void TdxSimpleParagraph::NotifyObtainAffectedRange(TdxObtainAffectedRangeEventArgs& E) {

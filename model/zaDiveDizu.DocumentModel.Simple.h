@@ -120,6 +120,10 @@ public:
   // Filled lazily on the first read.
   const TdxCharacterFormattingInfo& GetMergedCharacterFormatting() const;
   std::unique_ptr<TdxMergedCharacterProperties> GetMergedCharacterProperties() const;
+  // Reuses the result of the previous run when paragraph style, character style and
+  // properties index are the same; the result stays the cached result's.
+  const TdxMergedCharacterProperties& GetMergedCharacterProperties(TdxRunMergedCharacterPropertiesCachedResult& ACachedResult) const;
+  void EnsureMergedCharacterFormattingCacheIndexCalculated(TdxRunMergedCharacterPropertiesCachedResult& ACachedResult) const;
   bool GetAllCaps() const { return GetMergedCharacterFormatting().GetAllCaps(); }
   TdxAlphaColor GetBackColor() const { return GetMergedCharacterFormatting().GetBackColor(); }
   int32_t GetDoubleFontSize() { return GetMergedCharacterFormatting().GetDoubleFontSize(); }
@@ -298,6 +302,8 @@ public:
   void SetParagraphStyleIndexCore(int32_t AValue) { FParagraphStyleIndex = AValue; ResetOwnCachedIndices(); }
   int32_t GetListLevelIndex() const override { return FListLevelIndex; }
   int32_t GetNumberingListIndex() const { return FNumberingListIndex; }
+  // False (and remembers this paragraph's style) when the result was made for another style.
+  bool TryUseMergedCharacterCachedResult(TdxParagraphMergedCharacterPropertiesCachedResult& ACachedResult) const;
   bool IsInCell() const { return false; }
   // True when every run is hidden, and for a paragraph without runs.
   bool IsHidden() const;

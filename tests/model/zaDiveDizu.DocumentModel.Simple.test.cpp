@@ -416,3 +416,19 @@ TEST_F(SimplePieceTable, SettingContentSkipsTheCoreHooksButNotTheDoHooks) {
     EXPECT_EQ(model.Main().DoHooks, 1) << c.SetContent;
   }
 }
+
+TEST_F(SimplePieceTable, RunsWithEqualFormattingShareOneMergedResult) {
+  Insert(0, u"abc");
+  InUpdate([&] {
+    Story().SplitTextRun(0, 0, 1);
+    Story().SplitTextRun(0, 1, 1);
+    Story().GetRuns()->GetItem(2)->GetCharacterProperties()->SetFontBold(true);
+  });
+  TdxRunMergedCharacterPropertiesCachedResult cached;
+  const auto& runs = *Story().GetRuns();
+  const TdxMergedCharacterProperties* first = &runs.GetItem(0)->GetMergedCharacterProperties(cached);
+  EXPECT_EQ(&runs.GetItem(1)->GetMergedCharacterProperties(cached), first) << "reused";
+  EXPECT_TRUE(runs.GetItem(2)->GetMergedCharacterProperties(cached).Info().GetFontBold());
+  runs.GetItem(2)->EnsureMergedCharacterFormattingCacheIndexCalculated(cached);
+  EXPECT_TRUE(runs.GetItem(2)->GetFontBold());
+}
