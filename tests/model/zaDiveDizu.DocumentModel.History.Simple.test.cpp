@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -50,7 +51,7 @@ protected:
     const int32_t position = pick(0, StoryEnd());
     const int32_t paragraph = Story().FindParagraphIndex(position);
     const auto& runs = *Story().GetRuns();
-    switch (pick(0, 5)) {
+    switch (pick(0, 7)) {
       case 0:
       case 1:
         Story().InsertTextCore(paragraph, position, false, std::u16string(pick(1, 3), u'a' + pick(0, 25)));
@@ -67,6 +68,14 @@ protected:
       case 4:
         Story().InsertSeparatorTextRunCore(paragraph, position);
         break;
+      case 5:
+        Story().InsertInlineImageCore(paragraph, position, *FImage, 100, 100, 0, false, false);
+        break;
+      case 6: {
+        auto info = Story().FindRunInfo(0, StoryEnd() + 1);
+        Story().TryToJoinRuns(*info);
+        break;
+      }
       default: {
         const int32_t run = pick(0, runs.GetCount() - 1);
         if (!dynamic_cast<TdxParagraphRun*>(runs.GetItem(run)))
@@ -79,6 +88,8 @@ protected:
   }
 
   TTestSimpleDocumentModel Model;
+  std::unique_ptr<TdxOfficeImageReference> FImage = std::make_unique<TdxOfficeImageReference>(
+      &Model.ImageCache(), Model.ImageCache().FindOrAdd(std::make_unique<TdxOfficeImage>()));
 };
 
 }  // namespace
@@ -88,6 +99,10 @@ TEST_F(SimpleHistory, UndoingEveryStepRestoresTheStartAndRedoingRestoresTheEnd) 
   const std::vector<std::string> start = Snapshot(Story());
   for (int i = 0; i < 300; ++i) RandomEdit(random);
   const std::vector<std::string> end = Snapshot(Story());
+  for (const char* kind : {"RunInserted", "RunMerged", "RunSplit", "RunJoined", "RunRemoved", "ParagraphInserted"})
+    EXPECT_TRUE(std::any_of(Model.Notifications.begin(), Model.Notifications.end(),
+                            [&](const std::string& ALine) { return ALine.starts_with(kind); }))
+        << kind << " is walked";
   while (Model.History()->GetCanUndo()) {
     Model.Undo();
     ExpectNotificationsAgree();
