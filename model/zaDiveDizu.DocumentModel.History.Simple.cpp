@@ -1,0 +1,273 @@
+#include "model/zaDiveDizu.DocumentModel.History.Simple.h"
+
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
+
+// ---- history ----
+
+void TzaDiveDizuDocumentHistory::AddRangeTextAppendedHistoryItem(std::unique_ptr<TdxHistoryItem> AItem) {
+  if (TransactionLevel() > 0) {
+    Add(std::move(AItem));
+    return;
+  }
+  SetModifiedTextAppended(false);
+}
+
+TdxHistoryItem* TzaDiveDizuDocumentHistory::CommitAsSingleItemCore(std::unique_ptr<TdxHistoryItem> AItem) {
+  if (!dynamic_cast<TdxTextRunAppendTextHistoryItem*>(AItem.get())) return TdxDocumentHistory::CommitAsSingleItemCore(std::move(AItem));
+  SetModifiedTextAppended(false);
+  return nullptr;
+}
+
+// ---- shared helpers ----
+
+TdxHistoryItem* TzaDiveDizuHistoryItem::AddAndExecute(std::unique_ptr<TdxHistoryItem> AItem) {
+  TdxHistoryItem* result = AItem->GetDocumentModel()->AddHistoryItem(std::move(AItem));
+  result->Execute();
+  return result;
+}
+
+int32_t TzaDiveDizuHistoryItem::NotificationId(int32_t& AId) const {
+  if (AId == 0) AId = GetDocumentModel()->History()->GetNotificationId();
+  return AId;
+}
+
+void TdxTextRunInsertedBaseHistoryItem::ApplyFormattingToNewRun(TdxTextRunBase& ARun) {
+  const TdxTextRunCollection& runs = *GetPieceTable()->GetRuns();
+  const TdxParagraphBase* paragraph = ARun.Paragraph();
+  auto isSeparator = [](const TdxTextRunBase* ARun) { return dynamic_cast<const TdxSeparatorTextRun*>(ARun) != nullptr; };
+  int32_t source = -1;
+  for (int32_t i = FRunIndex - 1; i >= 0 && runs.GetItem(i)->Paragraph() == paragraph; --i) {
+    const TdxTextRunBase* run = runs.GetItem(i);
+    if (isSeparator(run)) continue;
+    if (!dynamic_cast<const TdxParagraphRun*>(run)) source = i;
+    break;
+  }
+  for (int32_t i = FRunIndex + 1; source < 0 && i < runs.GetCount(); ++i)
+    if (!isSeparator(runs.GetItem(i))) source = i;
+  if (source >= 0) ARun.InheritStyleAndFormattingFromCore(*runs.GetItem(source), FForceVisible);
+}
+
+void TdxTextRunInsertedBaseHistoryItem::InsertRun(std::unique_ptr<TdxTextRunBase> ARun) {
+  TdxTextRunBase& run = *ARun;
+  GetPieceTable()->GetRuns()->Insert(FRunIndex, std::move(ARun));
+  ApplyFormattingToNewRun(run);
+}
+
+void TdxTextRunInsertedBaseHistoryItem::RemoveRun(int32_t ALength, int32_t AId) {
+  GetPieceTable()->GetRuns()->GetItem(FRunIndex)->BeforeRunRemoved();
+  GetPieceTable()->GetRuns()->Delete(FRunIndex);
+  ResetMerging();
+  Listener().OnRunRemoved(GetPieceTable(), FParagraphIndex, FRunIndex, ALength, AId);
+}
+
+namespace {
+
+TdxSimpleParagraph* ParagraphAt(TdxSimplePieceTable* APieceTable, int32_t AIndex) {
+  return APieceTable->GetParagraphs()->GetItem(AIndex);
+}
+
+const TdxDocumentModelChangeActions ContentChanged{TdxDocumentModelChangeAction::RaiseContentChanged};
+
+}  // namespace
+
+// ---- text runs ----
+
+void TdxTextRunInsertedHistoryItem::RedoCore() {
+  auto owned = std::make_unique<TdxTextRun>(ParagraphAt(GetPieceTable(), FParagraphIndex), FStartIndex, FNewLength);
+  TdxTextRun* run = owned.get();
+  InsertRun(std::move(owned));
+  Listener().OnRunInserted(GetPieceTable(), FParagraphIndex, FRunIndex, FNewLength, NotificationId(FNotificationId));
+  TdxLastInsertedRunInfo& info = GetPieceTable()->GetLastInsertedRunInfo();
+  info.SetRun(run);
+  info.SetHistoryItem(this);
+  info.SetRunIndex(FRunIndex);
+  run->AfterRunInserted();
+  GetPieceTable()->ApplyChangesCore(ContentChanged, -1, -1);
+}
+
+void TdxTextRunInsertedHistoryItem::UndoCore() {
+  RemoveRun(FNewLength, FNotificationId);
+  GetPieceTable()->ApplyChangesCore(ContentChanged, -1, -1);
+}
+
+void TdxTextRunAppendTextHistoryItem::Grow(int32_t ADelta) {
+  TdxRunBase* run = GetPieceTable()->GetRuns()->GetItem(FRunIndex);
+  run->SetLength(run->GetLength() + ADelta);
+  FHistoryItem->FNewLength += ADelta;
+}
+
+void TdxTextRunAppendTextHistoryItem::RedoCore() {
+  TdxLastInsertedRunInfo& info = GetPieceTable()->GetLastInsertedRunInfo();
+  FHistoryItem = static_cast<TdxTextRunInsertedHistoryItem*>(info.HistoryItem());
+  info.SetLogPosition(FLogPosition + FTextLength);
+  Grow(FTextLength);
+  Listener().OnRunMerged(GetPieceTable(), FParagraphIndex, FRunIndex, FTextLength);
+}
+
+void TdxTextRunAppendTextHistoryItem::UndoCore() {
+  TdxLastInsertedRunInfo& info = GetPieceTable()->GetLastInsertedRunInfo();
+  info.SetRunIndex(FRunIndex);
+  info.SetRun(GetPieceTable()->GetRuns()->GetItem(FRunIndex));
+  info.SetHistoryItem(FHistoryItem);
+  info.SetLogPosition(FLogPosition);
+  Grow(-FTextLength);
+  Listener().OnRunUnmerged(GetPieceTable(), FParagraphIndex, FRunIndex, -FTextLength);
+}
+
+// ---- one-character runs ----
+
+void TdxMarkRunInsertedHistoryItemBase::RedoCore() {
+  std::unique_ptr<TdxTextRunBase> owned = CreateRun(ParagraphAt(GetPieceTable(), FParagraphIndex));
+  TdxTextRunBase& run = *owned;
+  run.SetStartIndex(FStartIndex);
+  InsertRun(std::move(owned));
+  ResetMerging();
+  Listener().OnRunInserted(GetPieceTable(), FParagraphIndex, FRunIndex, 1, NotificationId(FNotificationId));
+  AfterInsertRun(run);
+  run.AfterRunInserted();
+}
+
+void TdxMarkRunInsertedHistoryItemBase::UndoCore() { RemoveRun(1, FNotificationId); }
+
+void TdxSeparatorRunInsertedHistoryItem::AfterInsertRun(TdxTextRunBase& ARun) {
+  TdxLastInsertedSeparatorRunInfo& info = GetPieceTable()->GetLastInsertedSeparatorRunInfo();
+  info.SetRun(&ARun);
+  info.SetHistoryItem(this);
+  info.SetRunIndex(FRunIndex);
+}
+
+void TdxInlinePictureRunInsertedHistoryItem::SetImage(const TdxOfficeImageReference& AImage) {
+  FImage = std::make_unique<TdxOfficeImageReference>(AImage.Owner(), AImage.Image());
+}
+
+void TdxInlinePictureRunInsertedHistoryItem::RedoCore() {
+  auto owned = std::make_unique<TdxInlinePictureRun>(ParagraphAt(GetPieceTable(), FParagraphIndex), FStartIndex, *FImage);
+  TdxInlinePictureRun& run = *owned;
+  GetPieceTable()->GetRuns()->Insert(FRunIndex, std::move(owned));
+  ResetMerging();
+  Listener().OnRunInserted(GetPieceTable(), FParagraphIndex, FRunIndex, 1, NotificationId(FNotificationId));
+  TdxLastInsertedInlinePictureRunInfo& info = GetPieceTable()->GetLastInsertedInlinePictureRunInfo();
+  info.SetRun(&run);
+  info.SetHistoryItem(this);
+  info.SetRunIndex(FRunIndex);
+  run.AfterRunInserted();
+}
+
+void TdxInlinePictureRunInsertedHistoryItem::UndoCore() { RemoveRun(1, FNotificationId); }
+
+// ---- split and join ----
+
+void SplitRunCore(TdxSimplePieceTable& APieceTable, int32_t AParagraphIndex, int32_t ARunIndex, int32_t AOffset) {
+  TdxTextRunCollection& runs = *APieceTable.GetRuns();
+  auto* run = dynamic_cast<TdxTextRun*>(runs.GetItem(ARunIndex));
+  if (!run) TzaDiveDizuExceptions::ThrowInternalException();
+  std::unique_ptr<TdxTextRunBase> tail =
+      run->CreateRun(run->Paragraph(), run->StartIndex() + AOffset, run->GetLength() - AOffset);
+  TdxTextRunBase& tailRun = *tail;
+  runs.Insert(ARunIndex + 1, std::move(tail));
+  run->SetLength(AOffset);
+  tailRun.InheritStyleAndFormattingFromCore(*run, false);
+  APieceTable.OnRunSplit(&APieceTable, AParagraphIndex, ARunIndex, AOffset);
+  APieceTable.ApplyChanges(TdxDocumentModelChangeType::SplitRun, ARunIndex, ARunIndex + 1);
+  APieceTable.DocumentModel()->ResetMerging();
+}
+
+int32_t JoinRunsCore(TdxSimplePieceTable& APieceTable, int32_t AParagraphIndex, int32_t ARunIndex) {
+  TdxTextRunCollection& runs = *APieceTable.GetRuns();
+  TdxRunBase* run = runs.GetItem(ARunIndex);
+  const int32_t splitOffset = run->GetLength();
+  std::unique_ptr<TdxRunBase> tail = runs.Extract(ARunIndex + 1);
+  run->SetLength(splitOffset + tail->GetLength());
+  APieceTable.OnRunJoined(&APieceTable, AParagraphIndex, ARunIndex, splitOffset, tail->GetLength());
+  APieceTable.ApplyChanges(TdxDocumentModelChangeType::JoinRun, ARunIndex, ARunIndex);
+  APieceTable.DocumentModel()->ResetMerging();
+  return splitOffset;
+}
+
+void TdxTextRunSplitHistoryItem::RedoCore() { SplitRunCore(*GetPieceTable(), FParagraphIndex, FRunIndex, FSplitOffset); }
+void TdxTextRunSplitHistoryItem::UndoCore() { JoinRunsCore(*GetPieceTable(), FParagraphIndex, FRunIndex); }
+void TdxTextRunsJoinedHistoryItem::RedoCore() { FSplitOffset = JoinRunsCore(*GetPieceTable(), FParagraphIndex, FRunIndex); }
+void TdxTextRunsJoinedHistoryItem::UndoCore() { SplitRunCore(*GetPieceTable(), FParagraphIndex, FRunIndex, FSplitOffset); }
+
+// ---- deletion ----
+
+void TdxSimpleTextRunsDeletedHistoryItem::RedoCore() {
+  ResetMerging();
+  BeforeRedoCore();
+  TdxTextRunCollection& runs = *GetPieceTable()->GetRuns();
+  FDeletedRuns.clear();
+  FDeltaLength = 0;
+  if (FNotificationIds.empty())
+    for (int32_t i = 0; i < FDeletedRunCount; ++i)
+      FNotificationIds.push_back(GetDocumentModel()->History()->GetNotificationId());
+  for (int32_t i = FRunIndex + FDeletedRunCount - 1; i >= FRunIndex; --i) {
+    runs.GetItem(i)->BeforeRunRemoved();
+    std::unique_ptr<TdxRunBase> run = runs.Extract(i);
+    const int32_t length = run->GetLength();
+    FDeletedRuns.push_back(std::move(run));
+    FDeltaLength += length;
+    Listener().OnRunRemoved(GetPieceTable(), FParagraphIndex, i, length, FNotificationIds[i - FRunIndex]);
+  }
+}
+
+void TdxSimpleTextRunsDeletedHistoryItem::UndoCore() {
+  TdxTextRunCollection& runs = *GetPieceTable()->GetRuns();
+  for (int32_t k = 0; k < FDeletedRunCount; ++k) {
+    std::unique_ptr<TdxRunBase> run = std::move(FDeletedRuns[FDeletedRunCount - 1 - k]);
+    auto* textRun = static_cast<TdxTextRunBase*>(run.get());
+    const int32_t length = run->GetLength();
+    runs.Insert(FRunIndex + k, std::move(run));
+    Listener().OnRunInserted(GetPieceTable(), FParagraphIndex, FRunIndex + k, length, FNotificationIds[k]);
+    textRun->AfterRunInserted();
+  }
+  FDeletedRuns.clear();
+  AfterUndoCore();
+}
+
+// ---- paragraphs ----
+
+void TdxParagraphInsertedBaseHistoryItem::Execute() {
+  FNewParagraph = GetPieceTable()->CreateParagraph();
+  RedoCore();
+}
+
+void TdxParagraphInsertedBaseHistoryItem::PointRuns(int32_t AFrom, int32_t ATo, TdxParagraphBase* AFromParagraph,
+                                                    TdxParagraphBase* AToParagraph) {
+  const TdxTextRunCollection& runs = *GetPieceTable()->GetRuns();
+  for (int32_t i = ATo; i >= AFrom && runs.GetItem(i)->Paragraph() == AFromParagraph; --i)
+    runs.GetItem(i)->SetParagraph(AToParagraph);
+}
+
+void TdxParagraphInsertedBaseHistoryItem::RedoCore() {
+  TdxSimplePieceTable* pieceTable = GetPieceTable();
+  TdxSimpleParagraph* paragraph = ParagraphAt(pieceTable, FParagraphIndex);
+  const int32_t logPosition = paragraph->GetLogPosition();
+  const int32_t firstRunIndex = paragraph->GetFirstRunIndex();
+  const int32_t length = FLogPosition - logPosition + 1;
+  paragraph->SetRelativeFirstRunIndex(FParagraphMarkRunIndex + 1);
+  paragraph->SetRelativeLogPosition(logPosition + length);
+  paragraph->SetLength(paragraph->Length() - length);
+  TdxSimpleParagraph* newParagraph = FNewParagraph.get();
+  newParagraph->InheritStyleAndFormattingFromCore(paragraph);
+  pieceTable->GetParagraphs()->Insert(FParagraphIndex, std::move(FNewParagraph));
+  newParagraph->SetRelativeLogPosition(logPosition);
+  newParagraph->SetRelativeFirstRunIndex(firstRunIndex);
+  newParagraph->SetRelativeLastRunIndex(FParagraphMarkRunIndex);
+  newParagraph->SetLength(length);
+  PointRuns(firstRunIndex, FParagraphMarkRunIndex, paragraph, newParagraph);
+  Listener().OnParagraphInserted(pieceTable, FSectionIndex, FParagraphIndex, FParagraphMarkRunIndex + 1, nullptr,
+                                 false, FParagraphIndex, NotificationId(FNotificationId));
+}
+
+void TdxParagraphInsertedBaseHistoryItem::UndoCore() {
+  TdxSimplePieceTable* pieceTable = GetPieceTable();
+  TdxSimpleParagraph* newParagraph = ParagraphAt(pieceTable, FParagraphIndex);
+  TdxSimpleParagraph* next = ParagraphAt(pieceTable, FParagraphIndex + 1);
+  const int32_t firstRunIndex = newParagraph->GetFirstRunIndex();
+  next->SetRelativeFirstRunIndex(firstRunIndex);
+  next->SetRelativeLogPosition(newParagraph->GetLogPosition());
+  next->SetLength(next->Length() + newParagraph->Length());
+  PointRuns(firstRunIndex, FParagraphMarkRunIndex, newParagraph, next);
+  Listener().OnParagraphRemoved(pieceTable, FSectionIndex, FParagraphIndex, FParagraphMarkRunIndex, FNotificationId);
+  FNewParagraph.reset(static_cast<TdxSimpleParagraph*>(pieceTable->GetParagraphs()->RemoveAt(FParagraphIndex).release()));
+}

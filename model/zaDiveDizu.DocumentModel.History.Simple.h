@@ -1,0 +1,230 @@
+#pragma once
+
+// The elementary undo items of a simple story: the only code that changes its run
+// list and paragraph tree. Each item is created, filled, added to the history and
+// executed; undo and redo replay it.
+
+#include "model/zaDiveDizu.DocumentModel.History.h"
+#include "model/zaDiveDizu.DocumentModel.Simple.h"
+
+#include <memory>
+#include <vector>
+
+// The engine's history: typed text appended to the run inserted last joins the step
+// that inserted the run.
+class TzaDiveDizuDocumentHistory : public TdxDocumentHistory {
+public:
+  using TdxDocumentHistory::TdxDocumentHistory;
+
+  // Inside a transaction the item joins it; outside one only the modified state changes.
+  virtual void AddRangeTextAppendedHistoryItem(std::unique_ptr<TdxHistoryItem> AItem);
+
+protected:
+  // A step of nothing but appended text leaves no step: the text belongs to the step
+  // that inserted its run.
+  TdxHistoryItem* CommitAsSingleItemCore(std::unique_ptr<TdxHistoryItem> AItem) override;
+};
+
+class TzaDiveDizuHistoryItem : public TdxHistoryItem {
+public:
+  explicit TzaDiveDizuHistoryItem(TdxSimplePieceTable* APieceTable) : TdxHistoryItem(APieceTable) {}
+  TdxSimplePieceTable* GetPieceTable() const { return static_cast<TdxSimplePieceTable*>(PieceTable()); }
+  // Adds the item to the story's document history and executes it.
+  static TdxHistoryItem* AddAndExecute(std::unique_ptr<TdxHistoryItem> AItem);
+
+protected:
+  void ResetMerging() const { GetDocumentModel()->ResetMerging(); }
+  IdxDocumentModelStructureChangedListener& Listener() const { return *GetPieceTable(); }
+  int32_t NotificationId(int32_t& AId) const;
+};
+
+class TdxParagraphBaseHistoryItem : public TzaDiveDizuHistoryItem {
+public:
+  using TzaDiveDizuHistoryItem::TzaDiveDizuHistoryItem;
+  int32_t FParagraphIndex = -1;
+  int32_t FSectionIndex = -1;
+};
+
+class TdxTextRunBaseHistoryItem : public TdxParagraphBaseHistoryItem {
+public:
+  using TdxParagraphBaseHistoryItem::TdxParagraphBaseHistoryItem;
+  int32_t FRunIndex = -1;
+};
+
+class TdxTextRunInsertedBaseHistoryItem : public TdxTextRunBaseHistoryItem {
+public:
+  using TdxTextRunBaseHistoryItem::TdxTextRunBaseHistoryItem;
+  int32_t FStartIndex = -1;
+  bool FForceVisible = false;
+
+protected:
+  // Style and formatting of the nearest preceding non-separator run of the
+  // paragraph, else of the following one.
+  void ApplyFormattingToNewRun(TdxTextRunBase& ARun);
+  void InsertRun(std::unique_ptr<TdxTextRunBase> ARun);
+  void RemoveRun(int32_t ALength, int32_t AId);
+};
+
+class TdxTextRunInsertedHistoryItem : public TdxTextRunInsertedBaseHistoryItem {
+public:
+  using TdxTextRunInsertedBaseHistoryItem::TdxTextRunInsertedBaseHistoryItem;
+  int32_t FNewLength = -1;
+
+protected:
+  void RedoCore() override;
+  void UndoCore() override;
+
+private:
+  int32_t FNotificationId = 0;
+};
+
+class TdxTextRunAppendTextHistoryItem : public TdxTextRunBaseHistoryItem {
+public:
+  using TdxTextRunBaseHistoryItem::TdxTextRunBaseHistoryItem;
+  int32_t FTextLength = 0;
+  int32_t FLogPosition = -1;
+
+protected:
+  void RedoCore() override;
+  void UndoCore() override;
+
+private:
+  void Grow(int32_t ADelta);
+
+  TdxTextRunInsertedHistoryItem* FHistoryItem = nullptr;
+};
+
+// Paragraph marks, separators: a one-character run of the kind CreateRun makes.
+class TdxMarkRunInsertedHistoryItemBase : public TdxTextRunInsertedBaseHistoryItem {
+public:
+  using TdxTextRunInsertedBaseHistoryItem::TdxTextRunInsertedBaseHistoryItem;
+
+protected:
+  virtual std::unique_ptr<TdxTextRunBase> CreateRun(TdxParagraphBase* AParagraph) = 0;
+  virtual void AfterInsertRun(TdxTextRunBase& ARun) { (void)ARun; }
+  void RedoCore() override;
+  void UndoCore() override;
+
+private:
+  int32_t FNotificationId = 0;
+};
+
+class TdxParagraphRunInsertedHistoryItem : public TdxMarkRunInsertedHistoryItemBase {
+public:
+  using TdxMarkRunInsertedHistoryItemBase::TdxMarkRunInsertedHistoryItemBase;
+
+protected:
+  std::unique_ptr<TdxTextRunBase> CreateRun(TdxParagraphBase* AParagraph) override {
+    return std::make_unique<TdxParagraphRun>(AParagraph);
+  }
+};
+
+class TdxSeparatorRunInsertedHistoryItem : public TdxMarkRunInsertedHistoryItemBase {
+public:
+  using TdxMarkRunInsertedHistoryItemBase::TdxMarkRunInsertedHistoryItemBase;
+
+protected:
+  std::unique_ptr<TdxTextRunBase> CreateRun(TdxParagraphBase* AParagraph) override {
+    return std::make_unique<TdxSeparatorTextRun>(AParagraph);
+  }
+  void AfterInsertRun(TdxTextRunBase& ARun) override;
+};
+
+class TdxInlinePictureRunInsertedHistoryItem : public TdxTextRunInsertedBaseHistoryItem {
+public:
+  using TdxTextRunInsertedBaseHistoryItem::TdxTextRunInsertedBaseHistoryItem;
+  // Keeps its own reference to the picture.
+  void SetImage(const TdxOfficeImageReference& AImage);
+
+protected:
+  void RedoCore() override;
+  void UndoCore() override;
+
+private:
+  std::unique_ptr<TdxOfficeImageReference> FImage;
+  int32_t FNotificationId = 0;
+};
+
+class TdxTextRunSplitHistoryItem : public TdxTextRunBaseHistoryItem {
+public:
+  using TdxTextRunBaseHistoryItem::TdxTextRunBaseHistoryItem;
+  int32_t FSplitOffset = -1;
+
+protected:
+  void RedoCore() override;
+  void UndoCore() override;
+};
+
+class TdxTextRunsJoinedHistoryItem : public TdxTextRunBaseHistoryItem {
+public:
+  using TdxTextRunBaseHistoryItem::TdxTextRunBaseHistoryItem;
+
+protected:
+  void RedoCore() override;
+  void UndoCore() override;
+
+private:
+  int32_t FSplitOffset = -1;
+};
+
+// Splits run ARunIndex after AOffset characters into a run of its own kind.
+void SplitRunCore(TdxSimplePieceTable& APieceTable, int32_t AParagraphIndex, int32_t ARunIndex, int32_t AOffset);
+// Appends the run after ARunIndex to it; answers the length it had.
+int32_t JoinRunsCore(TdxSimplePieceTable& APieceTable, int32_t AParagraphIndex, int32_t ARunIndex);
+
+class TdxSimpleTextRunsDeletedHistoryItem : public TdxTextRunBaseHistoryItem {
+public:
+  using TdxTextRunBaseHistoryItem::TdxTextRunBaseHistoryItem;
+  int32_t FDeletedRunCount = -1;
+
+protected:
+  void RedoCore() override;
+  void UndoCore() override;
+  // The full story's kind keeps its own bookkeeping here.
+  virtual void AfterUndoCore() {}
+  virtual void BeforeRedoCore() {}
+
+private:
+  std::vector<std::unique_ptr<TdxRunBase>> FDeletedRuns;  // last run first
+  int32_t FDeltaLength = 0;
+  std::vector<int32_t> FNotificationIds;
+};
+
+// Splits paragraph FParagraphIndex at the mark run that its sibling item inserted.
+class TdxParagraphInsertedBaseHistoryItem : public TdxParagraphBaseHistoryItem {
+public:
+  using TdxParagraphBaseHistoryItem::TdxParagraphBaseHistoryItem;
+  int32_t FLogPosition = -1;
+  int32_t FParagraphMarkRunIndex = -1;
+
+  void Execute() override;
+
+protected:
+  void RedoCore() override;
+  void UndoCore() override;
+
+private:
+  void PointRuns(int32_t AFrom, int32_t ATo, TdxParagraphBase* AFromParagraph, TdxParagraphBase* AToParagraph);
+
+  int32_t FNotificationId = 0;
+  std::unique_ptr<TdxSimpleParagraph> FNewParagraph;
+};
+
+// A run's character style index; the run is found again by its index.
+class TdxChangeCharacterStyleIndexHistoryItem : public TzaDiveDizuHistoryItem {
+public:
+  TdxChangeCharacterStyleIndexHistoryItem(TdxSimplePieceTable* APieceTable, int32_t ANewIndex, int32_t AOldIndex,
+                                          int32_t ARunIndex)
+      : TzaDiveDizuHistoryItem(APieceTable), FNewIndex(ANewIndex), FOldIndex(AOldIndex), FRunIndex(ARunIndex) {}
+
+protected:
+  void RedoCore() override { Run().SetCharacterStyleIndexCore(FNewIndex); }
+  void UndoCore() override { Run().SetCharacterStyleIndexCore(FOldIndex); }
+
+private:
+  TdxTextRunBase& Run() const { return *GetPieceTable()->GetRuns()->GetItem(FRunIndex); }
+
+  int32_t FNewIndex;
+  int32_t FOldIndex;
+  int32_t FRunIndex;
+};

@@ -1,0 +1,15 @@
+#include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Core.h"
+
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
+
+void TdxObjectInserter::Merge(int32_t, int32_t) { TzaDiveDizuExceptions::ThrowInternalException(); }
+
+void TdxObjectInserter::AddInsertedItem(std::unique_ptr<TdxTextRunInsertedBaseHistoryItem> AItem,
+                                        TdxSimpleParagraph& AParagraph, int32_t ARunIndex, bool AForceVisible,
+                                        int32_t ALength) {
+  AItem->FForceVisible = AForceVisible;
+  AItem->FRunIndex = ARunIndex;
+  AItem->FParagraphIndex = AParagraph.GetIndex();
+  AItem->FStartIndex = FPieceTable->TextBuffer().Length() - ALength;
+  TzaDiveDizuHistoryItem::AddAndExecute(std::move(AItem));
+}

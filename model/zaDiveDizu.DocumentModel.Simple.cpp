@@ -1,0 +1,380 @@
+#include "model/zaDiveDizu.DocumentModel.Simple.h"
+
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.DocumentCache.h"
+#include "model/zaDiveDizu.DocumentModel.History.IndexChangedHistoryItem.h"
+#include "model/zaDiveDizu.DocumentModel.History.Simple.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Simple.h"
+
+#include <algorithm>
+
+// ---- copy manager ----
+
+TdxCustomDocumentModelCopyManager::TdxCustomDocumentModelCopyManager(TdxSimplePieceTable* ASourcePieceTable,
+                                                                     TdxSimplePieceTable* ATargetPieceTable)
+    : FSourcePieceTable(ASourcePieceTable), FTargetPieceTable(ATargetPieceTable), FTargetPosition(ATargetPieceTable) {}
+
+TdxCustomDocumentModel* TdxCustomDocumentModelCopyManager::GetTargetModel() const {
+  return FTargetPieceTable->DocumentModel();
+}
+
+// ---- text run base ----
+
+TdxTextRunBase::TdxTextRunBase(TdxParagraphBase* AParagraph, int32_t AStartIndex, int32_t ALength)
+    : TdxRunBase(AParagraph, AStartIndex, ALength), FCharacterProperties(std::make_unique<TdxCharacterProperties>(*this)) {}
+
+int32_t TdxTextRunBase::CalculateFontIndexCore() {
+  const TdxCharacterFormattingInfo& info = GetMergedCharacterFormatting();
+  TFontStyles style;
+  if (info.GetFontBold()) style.Include(TFontStyle::fsBold);
+  if (info.GetFontItalic()) style.Include(TFontStyle::fsItalic);
+  return GetPieceTable()->DocumentModel()->GetFontCache()->CalcFontIndex(info.GetFontName(), info.GetDoubleFontSize(),
+                                                                         style, info.GetScript());
+}
+
+void TdxTextRunBase::ResetCachedIndicesCore() {
+  TdxRunBase::ResetCachedIndicesCore();
+  FMergedCharacterFormattingCacheIndex = -1;
+  FRowProcessingFlags = {};
+}
+
+TdxRowProcessingFlags TdxTextRunBase::CalculateRowProcessingFlags() const {
+  const TdxCharacterFormattingInfo& info = GetMergedCharacterFormatting();
+  TdxRowProcessingFlags result;
+  if (info.GetFontUnderlineType() != TzaDiveDizuUnderlineType::None ||
+      info.GetFontStrikeoutType() != TzaDiveDizuStrikeoutType::None)
+    result.Include(TdxRowProcessingFlag::ProcessCharacterLines);
+  if (info.GetHidden()) result.Include(TdxRowProcessingFlag::ProcessHiddenText);
+  if (info.GetBackColor() != 0 && info.GetBackColor() != 0x00FFFFFF)
+    result.Include(TdxRowProcessingFlag::ProcessTextHighlight);
+  return result;
+}
+
+void TdxTextRunBase::InheritRowProcessingFlags(const TdxTextRunBase& ARun) {
+  FRowProcessingFlags = ARun.FRowProcessingFlags;
+  FRowProcessingFlags.Exclude(TdxRowProcessingFlag::ProcessLayoutDependentText);
+}
+
+std::u16string TdxTextRunBase::GetText() const { return GetTextFast(GetSimplePieceTable()->TextBuffer()); }
+
+std::u16string TdxTextRunBase::GetText(const TdxChunkedStringBuilder& ABuffer, int32_t AFrom, int32_t ATo) const {
+  return ABuffer.ToString(StartIndex() + AFrom, ATo - AFrom + 1);
+}
+
+std::u16string TdxTextRunBase::GetNonEmptyText(const TdxChunkedStringBuilder& ABuffer) const {
+  return ABuffer.ToString(StartIndex(), GetLength());
+}
+
+void TdxTextRunBase::InheritStyleAndFormattingFromCore(TdxTextRunBase& ARun, bool AForceVisible) {
+  SetCharacterStyleIndexCore(ARun.FCharacterStyleIndex);
+  FCharacterProperties->CopyFromCore(*ARun.FCharacterProperties);
+  FMergedCharacterFormattingCacheIndex = ARun.FMergedCharacterFormattingCacheIndex;
+  InheritRowProcessingFlags(ARun);
+  if (!AForceVisible || !FCharacterProperties->GetUseHidden() || !FCharacterProperties->GetHidden()) return;
+  FCharacterProperties->ResetUse(TzaDiveDizuUsedCharacterFormattingOption::UseHidden);
+  FMergedCharacterFormattingCacheIndex = -1;
+}
+
+bool TdxTextRunBase::MatchFormatting(const TdxCharacterFormattingInfo&, const TdxCharacterFormattingOptions&,
+                                     int32_t) const {
+  return false;
+}
+
+std::unique_ptr<TdxMergedCharacterProperties> TdxTextRunBase::GetMergedCharacterProperties() const {
+  auto result = std::make_unique<TdxMergedCharacterProperties>(*FCharacterProperties);
+  const auto& cache = TdxSimpleDocumentCache::Of(*GetPieceTable()->DocumentModel());
+  result->Merge(TdxMergedCharacterProperties(
+      cache.CharacterFormattingInfoCache().GetItem(0),
+      TdxCharacterFormattingOptions(TdxCharacterFormattingOptions::GetRootCharacterFormattingOption())));
+  return result;
+}
+
+const TdxMergedCharacterProperties& TdxTextRunBase::GetMergedCharacterProperties(
+    TdxRunMergedCharacterPropertiesCachedResult& ACachedResult) const {
+  const bool paragraphMatches = GetParagraph()->TryUseMergedCharacterCachedResult(ACachedResult);
+  const int32_t propertiesIndex = FCharacterProperties->GetIndex();
+  if (paragraphMatches && ACachedResult.MergedCharacterProperties() &&
+      ACachedResult.CharacterStyleIndex() == FCharacterStyleIndex &&
+      ACachedResult.CharacterPropertiesIndex() == propertiesIndex)
+    return *ACachedResult.MergedCharacterProperties();
+  ACachedResult.SetCharacterStyleIndex(FCharacterStyleIndex);
+  ACachedResult.SetCharacterPropertiesIndex(propertiesIndex);
+  ACachedResult.SetMergedCharacterProperties(GetMergedCharacterProperties());
+  return *ACachedResult.MergedCharacterProperties();
+}
+
+void TdxTextRunBase::EnsureMergedCharacterFormattingCacheIndexCalculated(
+    TdxRunMergedCharacterPropertiesCachedResult& ACachedResult) const {
+  if (FMergedCharacterFormattingCacheIndex >= 0) return;
+  auto& cache = TdxSimpleDocumentCache::Of(*GetPieceTable()->DocumentModel()).MergedCharacterFormattingInfoCache();
+  FMergedCharacterFormattingCacheIndex = cache.GetItemIndex(GetMergedCharacterProperties(ACachedResult).Info());
+  FRowProcessingFlags = CalculateRowProcessingFlags();
+}
+
+const TdxCharacterFormattingInfo& TdxTextRunBase::GetMergedCharacterFormatting() const {
+  auto& cache = TdxSimpleDocumentCache::Of(*GetPieceTable()->DocumentModel()).MergedCharacterFormattingInfoCache();
+  if (FMergedCharacterFormattingCacheIndex < 0) {
+    FMergedCharacterFormattingCacheIndex = cache.GetItemIndex(GetMergedCharacterProperties()->Info());
+    FRowProcessingFlags = CalculateRowProcessingFlags();
+  }
+  return cache.GetItem(FMergedCharacterFormattingCacheIndex);
+}
+
+TdxSimpleParagraph* TdxTextRunBase::GetParagraph() const { return static_cast<TdxSimpleParagraph*>(Paragraph()); }
+
+TdxSimplePieceTable* TdxTextRunBase::GetSimplePieceTable() const {
+  return static_cast<TdxSimplePieceTable*>(GetPieceTable());
+}
+
+void TdxTextRunBase::SetCharacterStyleIndex(int32_t AValue) {
+  if (AValue == FCharacterStyleIndex) return;
+  TdxCustomDocumentModel* model = GetPieceTable()->DocumentModel();
+  model->BeginUpdate();
+  TryFinally(
+      [&] {
+        auto item = std::make_unique<TdxChangeCharacterStyleIndexHistoryItem>(GetSimplePieceTable(), AValue,
+                                                                              FCharacterStyleIndex, GetRunIndex());
+        TzaDiveDizuHistoryItem::AddAndExecute(std::move(item));
+      },
+      [&] { model->EndUpdate(); });
+}
+
+void TdxTextRunBase::SetCharacterStyleIndexCore(int32_t AValue) {
+  if (AValue == FCharacterStyleIndex) return;
+  FCharacterStyleIndex = AValue;
+  ResetCachedIndicesCore();
+  const int32_t runIndex = GetPieceTable()->CalculateRunIndex(this, -1);
+  if (runIndex < 0) return;
+  GetPieceTable()->ApplyChangesCore(
+      TdxCharacterFormattingChangeActionsCalculator::CalculateChangeActions(TdxCharacterFormattingChangeType::CharacterStyle),
+      runIndex, runIndex);
+}
+
+std::unique_ptr<TdxIndexChangedHistoryItemCore> TdxTextRunBase::CreateCharacterPropertiesChangedHistoryItem() {
+  return std::make_unique<TdxRunCharacterPropertiesChangedHistoryItem>(GetPieceTable(), GetRunIndex());
+}
+
+void TdxTextRunBase::NotifyObtainAffectedRange(TdxObtainAffectedRangeEventArgs& E) {
+  const int32_t index = GetRunIndex();
+  E.SetStart(index);
+  E.SetEnd(index);
+}
+
+// ---- run kinds ----
+
+std::u16string TdxTextRun::GetText() const {
+  std::u16string result = TdxTextRunBase::GetText();
+  if (!GetAllCaps()) return result;
+  for (char16_t& c : result)
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+  return result;
+}
+
+bool TdxTextRun::CanJoinWith(const TdxTextRunBase* ANextRun) const {
+  if (!ANextRun) TzaDiveDizuExceptions::ThrowArgumentException(u"nextRun", u"");
+  const auto* next = dynamic_cast<const TdxTextRun*>(ANextRun);
+  if (!next || next->IsFieldRun()) return false;
+  return Paragraph() == next->Paragraph() && next->StartIndex() == StartIndex() + GetLength() &&
+         CharacterStyleIndex() == next->CharacterStyleIndex() &&
+         CharacterProperties().GetIndex() == next->CharacterProperties().GetIndex();
+}
+
+namespace {
+
+using TUse = TzaDiveDizuUsedCharacterFormattingOption;
+using P = TdxCharacterPropertyTable;
+
+// The order typing compares formatting in; the font name comes last.
+using TMatchOrder = TdxCharacterPropertyList<P::DoubleFontSize, P::FontBold, P::FontItalic, P::FontStrikeoutType,
+                                             P::FontUnderlineType, P::AllCaps, P::Hidden, P::StrikeoutWordsOnly,
+                                             P::UnderlineWordsOnly, P::ForeColor, P::BackColor, P::UnderlineColor,
+                                             P::StrikeoutColor, P::Script, P::NoProof, P::FontName>;
+
+}  // namespace
+
+bool TdxTextRun::MatchFormatting(const TdxCharacterFormattingInfo& AFormatting,
+                                 const TdxCharacterFormattingOptions& AOptions, int32_t AStyleIndex) const {
+  if (CharacterStyleIndex() != AStyleIndex) return false;
+  const TdxCharacterFormattingBase& own = CharacterProperties().GetInfo();
+  if (!(own.Options() == AOptions)) return false;
+  bool result = true;
+  TMatchOrder::ForEach([&](auto AProperty) {
+    using TProperty = decltype(AProperty);
+    if (result && AOptions.GetValue(TProperty::Use))
+      result = TProperty::Get(own.Info()) == TProperty::Get(AFormatting);
+  });
+  return result;
+}
+
+TdxTextRunBase* TdxTextRun::Copy(TdxCustomDocumentModelCopyManager& ACopyManager) {
+  CopyContentCore(ACopyManager);
+  return CopyCore(ACopyManager);
+}
+
+void TdxTextRun::CopyContentCore(TdxCustomDocumentModelCopyManager& ACopyManager) {
+  TdxSimplePieceTable* target = ACopyManager.TargetPieceTable();
+  std::u16string text = GetTextFast(GetSimplePieceTable()->TextBuffer());
+  if (!target->GetIsMain()) std::replace(text.begin(), text.end(), u'\x000C', u'\x000B');
+  const TdxDocumentModelPosition& position = ACopyManager.TargetPosition();
+  target->InsertTextCore(position.ParagraphIndex(), position.LogPosition(), false, text);
+}
+
+TdxTextRunBase* TdxTextRun::CopyCore(TdxCustomDocumentModelCopyManager& ACopyManager) {
+  TdxTextRunBase* result = ACopyManager.TargetPieceTable()->GetRuns()->GetItem(ACopyManager.TargetPosition().RunIndex());
+  result->GetCharacterProperties()->CopyFrom(GetCharacterProperties()->GetInfo());
+  result->SetCharacterStyleIndexCore(CharacterStyleIndex());
+  return result;
+}
+
+std::unique_ptr<TdxTextRunBase> TdxTextRun::CreateRun(TdxParagraphBase* AParagraph, int32_t AStartIndex,
+                                                      int32_t ALength) const {
+  return std::make_unique<TdxTextRun>(AParagraph, AStartIndex, ALength);
+}
+
+std::unique_ptr<TdxTextRunBase> TdxSpecialTextRun::CreateRun(TdxParagraphBase* AParagraph, int32_t AStartIndex,
+                                                             int32_t ALength) const {
+  return std::make_unique<TdxSpecialTextRun>(AParagraph, AStartIndex, ALength);
+}
+
+TdxTextRunBase* TdxSeparatorTextRun::Copy(TdxCustomDocumentModelCopyManager& ACopyManager) {
+  TdxSimplePieceTable* target = ACopyManager.TargetPieceTable();
+  const TdxDocumentModelPosition& position = ACopyManager.TargetPosition();
+  const int32_t runIndex = target->InsertSeparatorTextRunCore(position.ParagraphIndex(), position.LogPosition());
+  TdxTextRunBase* result = target->GetRuns()->GetItem(runIndex);
+  result->GetCharacterProperties()->CopyFrom(GetCharacterProperties()->GetInfo());
+  return result;
+}
+
+std::unique_ptr<TdxTextRunBase> TdxSeparatorTextRun::CreateRun(TdxParagraphBase* AParagraph, int32_t, int32_t) const {
+  return std::make_unique<TdxSeparatorTextRun>(AParagraph);
+}
+
+TdxTextRunBase* TdxParagraphRun::Copy(TdxCustomDocumentModelCopyManager&) {
+  TzaDiveDizuExceptions::ThrowInternalException();
+}
+
+std::unique_ptr<TdxParagraphRun> TdxSectionRun::CreateParagraphRun() {
+  auto result = std::make_unique<TdxParagraphRun>(Paragraph(), StartIndex(), GetLength());
+  result->InheritStyleAndFormattingFromCore(*this, false);
+  return result;
+}
+
+TdxTextRunBase* TdxLineNumberCommonRun::Copy(TdxCustomDocumentModelCopyManager&) {
+  throw TdxNotImplementedException();
+}
+
+TdxInlinePictureRun::TdxInlinePictureRun(TdxParagraphBase* AParagraph, int32_t AStartIndex,
+                                         const TdxOfficeImageReference& AImage)
+    : TdxTextRunBase(AParagraph, AStartIndex, 1),
+      FImage(std::make_unique<TdxOfficeImageReference>(AImage.Owner(), AImage.Image())) {}
+
+TdxTextRunBase* TdxInlinePictureRun::Copy(TdxCustomDocumentModelCopyManager&) {
+  throw TdxNotImplementedException();
+}
+
+// ---- paragraph ----
+
+TdxSimpleParagraph::TdxSimpleParagraph(TdxCustomPieceTable* APieceTable)
+    : TdxCustomParagraph(APieceTable), FBoxCollection(std::make_unique<TdxSimpleParagraphBoxCollection>()) {}
+
+TdxSimplePieceTable* TdxSimpleParagraph::GetPieceTable() const {
+  return static_cast<TdxSimplePieceTable*>(PieceTable());
+}
+
+bool TdxSimpleParagraph::IsHidden() const {
+  if (!Parent()) return true;
+  const TdxTextRunCollection& runs = *GetPieceTable()->GetRuns();
+  for (int32_t i = GetFirstRunIndex(); i <= GetLastRunIndex(); ++i)
+    if (!runs.GetItem(i)->GetHidden()) return false;
+  return true;
+}
+
+void TdxSimpleParagraph::ResetCachedIndices(TdxResetFormattingCacheType AType) {
+  if (AType != TdxResetFormattingCacheType::Character) ResetOwnCachedIndices();
+  FBoxCollection->InvalidateBoxes();
+  if (!Parent() || AType == TdxResetFormattingCacheType::Paragraph) return;
+  const TdxTextRunCollection& runs = *GetPieceTable()->GetRuns();
+  for (int32_t i = GetFirstRunIndex(); i <= GetLastRunIndex(); ++i) runs.GetItem(i)->ResetCachedIndicesCore();
+}
+
+void TdxSimpleParagraph::InheritStyleAndFormattingFromCore(const TdxSimpleParagraph* AParagraph) {
+  if (!AParagraph) TzaDiveDizuExceptions::ThrowArgumentException(u"paragraph", u"");
+  SetParagraphStyleIndexCore(AParagraph->FParagraphStyleIndex);
+  FMergedParagraphFormattingCacheIndex = AParagraph->FMergedParagraphFormattingCacheIndex;
+}
+
+bool TdxSimpleParagraph::TryUseMergedCharacterCachedResult(
+    TdxParagraphMergedCharacterPropertiesCachedResult& ACachedResult) const {
+  if (ACachedResult.ParagraphStyleIndex() == FParagraphStyleIndex) return true;
+  ACachedResult.SetParagraphStyleIndex(FParagraphStyleIndex);
+  return false;
+}
+
+void TdxSimpleParagraph::NotifyObtainAffectedRange(TdxObtainAffectedRangeEventArgs& E) {
+  E.SetStart(GetFirstRunIndex());
+  E.SetEnd(GetLastRunIndex());
+}
+
+// ---- input position and records ----
+
+TdxInputPosition::TdxInputPosition(TdxSimplePieceTable* APieceTable)
+    : FPieceTable(APieceTable), FMergedCharacterFormatting(TdxCharacterFormattingInfo::CreateDefaultItem()) {
+  const auto& cache = TdxSimpleDocumentCache::Of(*APieceTable->DocumentModel());
+  FCharacterFormatting = std::make_unique<TdxCharacterFormattingBase>(
+      APieceTable->DocumentModel()->GetMainPart(), TdxCharacterFormattingOptions(),
+      &cache.CharacterFormattingInfoCache().GetItem(0), APieceTable->DocumentModel());
+}
+
+std::unique_ptr<TdxInputPosition> TdxInputPosition::Clone() const {
+  auto result = std::make_unique<TdxInputPosition>(FPieceTable);
+  result->CopyFrom(*this);
+  return result;
+}
+
+void TdxInputPosition::CopyFrom(const TdxInputPosition& AValue) {
+  SetLogPosition(AValue.FLogPosition);
+  SetParagraphIndex(AValue.FParagraphIndex);
+  CopyFormattingFrom(AValue);
+}
+
+void TdxInputPosition::CopyFormattingFrom(const TdxInputPosition& AValue) {
+  CopyCharacterFormattingFrom(AValue);
+  FMergedCharacterFormatting->CopyFrom(*AValue.FMergedCharacterFormatting);
+}
+
+void TdxInputPosition::CopyCharacterFormattingFrom(const TdxInputPosition& AValue) {
+  FCharacterStyleIndex = AValue.FCharacterStyleIndex;
+  FCharacterFormatting->CopyFrom(AValue.FCharacterFormatting->Info(), AValue.FCharacterFormatting->Options());
+}
+
+bool TdxInputPosition::IsHidden() const {
+  return FCharacterFormatting->Options().GetValue(TzaDiveDizuUsedCharacterFormattingOption::UseHidden) &&
+         FCharacterFormatting->GetHidden();
+}
+
+void TdxInputPosition::SetLogPosition(int32_t AValue) {
+  if (AValue == FLogPosition) return;
+  if (!IsValidLogPosition(AValue)) throw EPlatformException(u"Bad LogPosition");
+  FLogPosition = AValue;
+}
+
+void TdxInputPosition::SetParagraphIndex(int32_t AValue) {
+  if (AValue == FParagraphIndex) return;
+  if (!IsValidParagraphIndex(AValue)) throw EPlatformException(u"Bad ParagraphIndex");
+  FParagraphIndex = AValue;
+}
+
+bool TdxInputPosition::IsValidLogPosition(int32_t AValue) const {
+  const TdxSimpleParagraph* last = FPieceTable->GetParagraphs()->Last();
+  return AValue >= 0 && AValue < last->GetLogPosition() + last->Length();
+}
+
+bool TdxInputPosition::IsValidParagraphIndex(int32_t AValue) const {
+  return AValue >= 0 && AValue < FPieceTable->GetParagraphCount();
+}
+
+void TdxLastInsertedRunInfoBase::Reset(TdxSimplePieceTable* APieceTable) {
+  FPieceTable = APieceTable;
+  FRun = nullptr;
+  FRunIndex = -1;
+}

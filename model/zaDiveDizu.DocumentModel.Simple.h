@@ -1,0 +1,590 @@
+#pragma once
+
+// The simple story: text runs and their kinds, simple paragraphs, the input position,
+// the last-inserted-run records and the simple piece table that inserts, splits and
+// joins runs over an append-only text buffer.
+
+#include "foundation/zaDiveDizu.Utils.ChunkedStringBuilder.h"
+#include "foundation/zaDiveDizu.Utils.OfficeImage.h"
+#include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
+#include "model/zaDiveDizu.DocumentModel.Core.h"
+#include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
+#include "model/zaDiveDizu.DocumentModel.IndexedTree.h"
+#include "platform/Platform.EnumSet.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TdxSimplePieceTable;
+class TdxSimpleParagraph;
+class TdxTextRunBase;
+class TdxObjectInserter;
+class TdxTextRunInsertedHistoryItem;
+class TdxSimpleTextRunsDeletedHistoryItem;
+
+// The layout's per-row work list; a run sets only the first five flags.
+using TdxRowProcessingFlags = TdxEnumSet<TdxRowProcessingFlag, 10>;
+
+// Every non-text run stands in the text buffer as exactly one character.
+enum class TdxRunKind : uint8_t {
+  ParagraphMark, SectionMark, InlineObject, FieldCodeStart, FieldCodeEnd, FieldResultEnd, Separator,
+  FloatingObjectAnchor, LayoutDependentText
+};
+struct TdxRunKindCharacter {
+  TdxRunKind Kind;
+  char16_t Character;
+};
+inline constexpr std::array<TdxRunKindCharacter, 9> RunKindCharacters{{
+    {TdxRunKind::ParagraphMark, u'\x000D'},
+    {TdxRunKind::SectionMark, u'\x001D'},
+    {TdxRunKind::InlineObject, u'\xFFFC'},
+    {TdxRunKind::FieldCodeStart, u'{'},
+    {TdxRunKind::FieldCodeEnd, u'}'},
+    {TdxRunKind::FieldResultEnd, u'\x203A'},
+    {TdxRunKind::Separator, u'|'},
+    {TdxRunKind::FloatingObjectAnchor, u'\x0008'},
+    {TdxRunKind::LayoutDependentText, u'#'},
+}};
+constexpr char16_t RunKindCharacter(TdxRunKind AKind) {
+  for (const auto& entry : RunKindCharacters)
+    if (entry.Kind == AKind) return entry.Character;
+  return 0;
+}
+
+// The copy context of run copying: where in which story the next copied run goes.
+class TdxCustomDocumentModelCopyManager {
+public:
+  TdxCustomDocumentModelCopyManager(TdxSimplePieceTable* ASourcePieceTable, TdxSimplePieceTable* ATargetPieceTable);
+  virtual ~TdxCustomDocumentModelCopyManager() = default;
+
+  TdxSimplePieceTable* GetSourcePieceTable() const { return FSourcePieceTable; }
+  TdxSimplePieceTable* TargetPieceTable() const { return FTargetPieceTable; }
+  TdxDocumentModelPosition& TargetPosition() { return FTargetPosition; }
+  TdxCustomDocumentModel* GetTargetModel() const;
+
+private:
+  TdxSimplePieceTable* FSourcePieceTable;
+  TdxSimplePieceTable* FTargetPieceTable;
+  TdxDocumentModelPosition FTargetPosition;
+};
+
+class TdxParagraphRun;
+// Writes paragraph and section marks; the document exporter implements it.
+class IdxSimpleDocumentModelExporter {
+public:
+  virtual ~IdxSimpleDocumentModelExporter() = default;
+  virtual void Export(TdxParagraphRun& ARun) = 0;
+};
+
+// A run with character formatting: its own properties, its style and the cached
+// index of its effective formatting.
+class TdxTextRunBase : public TdxRunBase,
+                       public IdxCharacterPropertiesContainer,
+                       public IdxObtainAffectedRangeListener {
+public:
+  TdxTextRunBase(TdxParagraphBase* AParagraph, int32_t AStartIndex, int32_t ALength);
+
+  int32_t CalculateFontIndexCore() override;
+  void ResetCachedIndicesCore() override;
+  TdxCharacterProperties* GetCharacterProperties() override { return FCharacterProperties.get(); }
+  const TdxCharacterProperties& CharacterProperties() const { return *FCharacterProperties; }
+
+  virtual TdxRowProcessingFlags GetRowProcessingFlags() const { return FRowProcessingFlags; }
+  virtual void SetRowProcessingFlags(const TdxRowProcessingFlags& AValue) { FRowProcessingFlags = AValue; }
+  TdxRowProcessingFlags CalculateRowProcessingFlags() const;
+  void InheritRowProcessingFlags(const TdxTextRunBase& ARun);
+  virtual std::u16string GetRawTextFast(const TdxChunkedStringBuilder& ABuffer) const { return GetTextFast(ABuffer); }
+  virtual std::u16string GetText() const;
+  virtual void AfterRunInserted() {}
+  virtual void BeforeRunRemoved() {}
+  virtual bool CanJoinWith(const TdxTextRunBase* ANextRun) const = 0;
+  virtual bool CanPlaceCaretBefore() const = 0;
+  virtual TdxTextRunBase* Copy(TdxCustomDocumentModelCopyManager& ACopyManager) = 0;
+  virtual void Export(IdxSimpleDocumentModelExporter& AExporter) { (void)AExporter; }
+  virtual std::u16string GetPlainText(const TdxChunkedStringBuilder& ABuffer) const { return GetTextFast(ABuffer); }
+  // From offset AFrom to offset ATo inclusive.
+  virtual std::u16string GetText(const TdxChunkedStringBuilder& ABuffer, int32_t AFrom, int32_t ATo) const;
+  virtual void InheritStyleAndFormattingFromCore(TdxTextRunBase& ARun, bool AForceVisible);
+  virtual bool MatchFormatting(const TdxCharacterFormattingInfo& AFormatting,
+                               const TdxCharacterFormattingOptions& AOptions, int32_t AStyleIndex) const;
+  virtual std::u16string GetPlainText(const TdxChunkedStringBuilder& ABuffer, int32_t AFrom, int32_t ATo) const {
+    return GetText(ABuffer, AFrom, ATo);
+  }
+  virtual std::u16string GetTextFast(const TdxChunkedStringBuilder& ABuffer) const { return GetNonEmptyText(ABuffer); }
+  std::u16string GetNonEmptyText(const TdxChunkedStringBuilder& ABuffer) const;
+
+  // The effective formatting, shared in the document's merged cache.
+  // Filled lazily on the first read.
+  const TdxCharacterFormattingInfo& GetMergedCharacterFormatting() const;
+  std::unique_ptr<TdxMergedCharacterProperties> GetMergedCharacterProperties() const;
+  // Reuses the result of the previous run when paragraph style, character style and
+  // properties index are the same; the result stays the cached result's.
+  const TdxMergedCharacterProperties& GetMergedCharacterProperties(TdxRunMergedCharacterPropertiesCachedResult& ACachedResult) const;
+  void EnsureMergedCharacterFormattingCacheIndexCalculated(TdxRunMergedCharacterPropertiesCachedResult& ACachedResult) const;
+  bool GetAllCaps() const { return GetMergedCharacterFormatting().GetAllCaps(); }
+  TdxAlphaColor GetBackColor() const { return GetMergedCharacterFormatting().GetBackColor(); }
+  int32_t GetDoubleFontSize() { return GetMergedCharacterFormatting().GetDoubleFontSize(); }
+  bool GetFontBold() const { return GetMergedCharacterFormatting().GetFontBold(); }
+  bool GetFontItalic() const { return GetMergedCharacterFormatting().GetFontItalic(); }
+  const TdxString& GetFontName() const { return GetMergedCharacterFormatting().GetFontName(); }
+  TzaDiveDizuStrikeoutType GetFontStrikeoutType() const { return GetMergedCharacterFormatting().GetFontStrikeoutType(); }
+  TzaDiveDizuUnderlineType GetFontUnderlineType() const { return GetMergedCharacterFormatting().GetFontUnderlineType(); }
+  TdxAlphaColor GetForeColor() const { return GetMergedCharacterFormatting().GetForeColor(); }
+  bool GetHidden() const { return GetMergedCharacterFormatting().GetHidden(); }
+  bool GetNoProof() const { return GetMergedCharacterFormatting().GetNoProof(); }
+  TdxCharacterFormattingScript GetScript() const { return GetMergedCharacterFormatting().GetScript(); }
+  bool GetStrikeoutWordsOnly() const { return GetMergedCharacterFormatting().GetStrikeoutWordsOnly(); }
+  TdxAlphaColor GetUnderlineColor() const { return GetMergedCharacterFormatting().GetUnderlineColor(); }
+  bool GetUnderlineWordsOnly() const { return GetMergedCharacterFormatting().GetUnderlineWordsOnly(); }
+  // The run's own value, not the effective one.
+  TdxAlphaColor GetStrikeoutColor() const { return FCharacterProperties->GetStrikeoutColor(); }
+
+  TdxSimpleParagraph* GetParagraph() const;
+  TdxSimplePieceTable* GetSimplePieceTable() const;
+  int32_t CharacterStyleIndex() const { return FCharacterStyleIndex; }
+  // One undo item inside a document update; nothing for the current style.
+  void SetCharacterStyleIndex(int32_t AValue);
+  // Reports the character-style change actions for this run.
+  void SetCharacterStyleIndexCore(int32_t AValue);
+  int32_t MergedCharacterFormattingCacheIndex() const { return FMergedCharacterFormattingCacheIndex; }
+
+  // The properties container.
+  TdxCustomPieceTable* GetPieceTable() const override { return TdxRunBase::GetPieceTable(); }
+  std::unique_ptr<TdxIndexChangedHistoryItemCore> CreateCharacterPropertiesChangedHistoryItem() override;
+  void OnCharacterPropertiesChanged() override { ResetCachedIndicesCore(); }
+  void NotifyObtainAffectedRange(TdxObtainAffectedRangeEventArgs& E) override;
+
+private:
+  std::unique_ptr<TdxCharacterProperties> FCharacterProperties;
+  mutable int32_t FMergedCharacterFormattingCacheIndex = -1;
+  int32_t FCharacterStyleIndex = 0;
+  mutable TdxRowProcessingFlags FRowProcessingFlags;
+};
+
+class TdxTextRun : public TdxTextRunBase {
+public:
+  using TdxTextRunBase::TdxTextRunBase;
+
+  std::u16string GetText() const override;
+  bool CanJoinWith(const TdxTextRunBase* ANextRun) const override;
+  bool CanPlaceCaretBefore() const override { return true; }
+  TdxTextRunBase* Copy(TdxCustomDocumentModelCopyManager& ACopyManager) override;
+  bool MatchFormatting(const TdxCharacterFormattingInfo& AFormatting, const TdxCharacterFormattingOptions& AOptions,
+                       int32_t AStyleIndex) const override;
+  virtual bool IsFieldRun() const { return false; }
+  virtual void CopyContentCore(TdxCustomDocumentModelCopyManager& ACopyManager);
+  virtual TdxTextRunBase* CopyCore(TdxCustomDocumentModelCopyManager& ACopyManager);
+  virtual std::unique_ptr<TdxTextRunBase> CreateRun(TdxParagraphBase* AParagraph, int32_t AStartIndex,
+                                                    int32_t ALength) const;
+  virtual bool IsFieldSymbolRun() const { return false; }
+};
+
+class TdxSpecialTextRun : public TdxTextRun {
+public:
+  using TdxTextRun::TdxTextRun;
+  TdxRowProcessingFlags GetRowProcessingFlags() const override {
+    return TdxTextRun::GetRowProcessingFlags() | TdxRowProcessingFlags{TdxRowProcessingFlag::ProcessSpecialTextBoxes};
+  }
+  std::unique_ptr<TdxTextRunBase> CreateRun(TdxParagraphBase* AParagraph, int32_t AStartIndex,
+                                            int32_t ALength) const override;
+};
+
+class TdxSeparatorTextRun : public TdxTextRun {
+public:
+  static constexpr char16_t SeparatorText = RunKindCharacter(TdxRunKind::Separator);
+
+  explicit TdxSeparatorTextRun(TdxParagraphBase* AParagraph) : TdxTextRun(AParagraph, 0, 1) {}
+
+  std::u16string GetRawTextFast(const TdxChunkedStringBuilder&) const override { return {SeparatorText}; }
+  std::u16string GetText() const override { return {}; }
+  std::u16string GetTextFast(const TdxChunkedStringBuilder&) const override { return {}; }
+  std::u16string GetPlainText(const TdxChunkedStringBuilder& ABuffer, int32_t, int32_t) const override {
+    return GetPlainText(ABuffer);
+  }
+  using TdxTextRun::GetPlainText;
+  bool CanJoinWith(const TdxTextRunBase*) const override { return false; }
+  // The copy is a new separator at the target position, complete when it returns.
+  TdxTextRunBase* Copy(TdxCustomDocumentModelCopyManager& ACopyManager) override;
+  std::unique_ptr<TdxTextRunBase> CreateRun(TdxParagraphBase* AParagraph, int32_t AStartIndex,
+                                            int32_t ALength) const override;
+};
+
+class TdxParagraphRun : public TdxTextRunBase {
+public:
+  using TdxTextRunBase::TdxTextRunBase;
+  explicit TdxParagraphRun(TdxParagraphBase* AParagraph) : TdxTextRunBase(AParagraph, 0, 1) {}
+
+  bool CanSetLength(int32_t ALength) const override { return ALength == 1; }
+  std::u16string GetText() const override { return {}; }
+  std::u16string GetTextFast(const TdxChunkedStringBuilder&) const override { return {}; }
+  std::u16string GetRawTextFast(const TdxChunkedStringBuilder&) const override { return {u'\r'}; }
+  std::u16string GetPlainText(const TdxChunkedStringBuilder&) const override { return u"\r\n"; }
+  std::u16string GetPlainText(const TdxChunkedStringBuilder& ABuffer, int32_t, int32_t) const override {
+    return GetPlainText(ABuffer);
+  }
+  bool CanJoinWith(const TdxTextRunBase*) const override { return false; }
+  bool CanPlaceCaretBefore() const override { return true; }
+  // The copy manager copies paragraph marks itself.
+  TdxTextRunBase* Copy(TdxCustomDocumentModelCopyManager&) override;
+  void Export(IdxSimpleDocumentModelExporter& AExporter) override { AExporter.Export(*this); }
+};
+
+class TdxSectionRun : public TdxParagraphRun {
+public:
+  using TdxParagraphRun::TdxParagraphRun;
+  std::unique_ptr<TdxParagraphRun> CreateParagraphRun();
+};
+
+class TdxLineNumberCommonRun : public TdxTextRunBase {
+public:
+  using TdxTextRunBase::TdxTextRunBase;
+  bool CanJoinWith(const TdxTextRunBase*) const override { return false; }
+  bool CanPlaceCaretBefore() const override { return false; }
+  TdxTextRunBase* Copy(TdxCustomDocumentModelCopyManager&) override;
+};
+
+// An inline picture; it holds its own reference into the document's image cache.
+class TdxInlinePictureRun : public TdxTextRunBase {
+public:
+  TdxInlinePictureRun(TdxParagraphBase* AParagraph, int32_t AStartIndex, const TdxOfficeImageReference& AImage);
+
+  bool CanSetLength(int32_t ALength) const override { return ALength == 1; }
+  bool CanJoinWith(const TdxTextRunBase*) const override { return false; }
+  bool CanPlaceCaretBefore() const override { return true; }
+  TdxTextRunBase* Copy(TdxCustomDocumentModelCopyManager&) override;
+
+  TdxOfficeImageReference& Image() const { return *FImage; }
+  float ScaleX() const { return FScaleX; }
+  float ScaleY() const { return FScaleY; }
+  TdxAlphaColor FillColor() const { return FFillColor; }
+  void SetScales(float AScaleX, float AScaleY) { FScaleX = AScaleX; FScaleY = AScaleY; }
+  void SetFillColor(TdxAlphaColor AValue) { FFillColor = AValue; }
+
+private:
+  std::unique_ptr<TdxOfficeImageReference> FImage;
+  float FScaleX = 100;
+  float FScaleY = 100;
+  TdxAlphaColor FFillColor = 0;
+};
+
+// The runs of a simple story.
+class TdxTextRunCollection : public TdxRunCollection {
+public:
+  TdxTextRunBase* GetItem(int32_t AIndex) const { return static_cast<TdxTextRunBase*>(TdxRunCollection::GetItem(AIndex)); }
+  TdxTextRunBase* First() const { return static_cast<TdxTextRunBase*>(TdxRunCollection::First()); }
+  TdxTextRunBase* Last() const { return static_cast<TdxTextRunBase*>(TdxRunCollection::Last()); }
+};
+
+// The layout's boxes of one paragraph; the formatter rebuilds invalid ones.
+class TdxSimpleParagraphBoxCollection {
+public:
+  bool IsValid() const { return FIsValid; }
+  void InvalidateBoxes() { FIsValid = false; }
+  void SetValid() { FIsValid = true; }
+
+private:
+  bool FIsValid = false;
+};
+
+class TdxSimpleParagraph : public TdxCustomParagraph, public IdxObtainAffectedRangeListener {
+public:
+  explicit TdxSimpleParagraph(TdxCustomPieceTable* APieceTable);
+
+  virtual std::unique_ptr<TdxSimpleParagraphBoxCollection> CreateBoxCollection() {
+    return std::make_unique<TdxSimpleParagraphBoxCollection>();
+  }
+  TdxSimplePieceTable* GetPieceTable() const;
+  TdxSimpleParagraphBoxCollection& BoxCollection() const { return *FBoxCollection; }
+  int32_t ParagraphStyleIndex() const { return FParagraphStyleIndex; }
+  void SetParagraphStyleIndexCore(int32_t AValue) { FParagraphStyleIndex = AValue; ResetOwnCachedIndices(); }
+  int32_t GetListLevelIndex() const override { return FListLevelIndex; }
+  int32_t GetNumberingListIndex() const { return FNumberingListIndex; }
+  // False (and remembers this paragraph's style) when the result was made for another style.
+  bool TryUseMergedCharacterCachedResult(TdxParagraphMergedCharacterPropertiesCachedResult& ACachedResult) const;
+  bool IsInCell() const { return false; }
+  // True when every run is hidden, and for a paragraph without runs.
+  bool IsHidden() const;
+  void ResetCachedIndices(TdxResetFormattingCacheType AType);
+  void ResetOwnCachedIndices() { FMergedParagraphFormattingCacheIndex = -1; }
+  void InheritStyleAndFormattingFromCore(const TdxSimpleParagraph* AParagraph);
+  void NotifyObtainAffectedRange(TdxObtainAffectedRangeEventArgs& E) override;
+
+private:
+  std::unique_ptr<TdxSimpleParagraphBoxCollection> FBoxCollection;
+  int32_t FParagraphStyleIndex = 0;
+  int32_t FListLevelIndex = 0;
+  int32_t FMergedParagraphFormattingCacheIndex = -1;
+  int32_t FNumberingListIndex = -1;
+};
+
+class TdxSimpleParagraphCollection : public TdxCustomParagraphCollection {
+public:
+  TdxSimpleParagraphCollection() : TdxCustomParagraphCollection(16) {}
+  TdxSimpleParagraph* GetItem(int32_t AIndex) const {
+    return static_cast<TdxSimpleParagraph*>(TdxCustomParagraphCollection::GetItem(AIndex));
+  }
+  TdxSimpleParagraph* First() const { return static_cast<TdxSimpleParagraph*>(TdxCustomParagraphCollection::First()); }
+  TdxSimpleParagraph* Last() const { return static_cast<TdxSimpleParagraph*>(TdxCustomParagraphCollection::Last()); }
+};
+
+// Where the next typed text goes and how it looks.
+class TdxInputPosition {
+public:
+  explicit TdxInputPosition(TdxSimplePieceTable* APieceTable);
+
+  std::unique_ptr<TdxInputPosition> Clone() const;
+  void CopyFrom(const TdxInputPosition& AValue);
+  void CopyFormattingFrom(const TdxInputPosition& AValue);
+  void CopyCharacterFormattingFrom(const TdxInputPosition& AValue);
+  bool IsHidden() const;
+  // An invalid value raises "Bad LogPosition" / "Bad ParagraphIndex" and changes nothing.
+  void SetLogPosition(int32_t AValue);
+  void SetParagraphIndex(int32_t AValue);
+  bool IsValidLogPosition(int32_t AValue) const;
+  bool IsValidParagraphIndex(int32_t AValue) const;
+
+  TdxSimplePieceTable* PieceTable() const { return FPieceTable; }
+  int32_t LogPosition() const { return FLogPosition; }
+  int32_t ParagraphIndex() const { return FParagraphIndex; }
+  TdxCharacterFormattingBase& CharacterFormatting() const { return *FCharacterFormatting; }
+  TdxCharacterFormattingInfo& MergedCharacterFormatting() const { return *FMergedCharacterFormatting; }
+  int32_t CharacterStyleIndex() const { return FCharacterStyleIndex; }
+  void SetCharacterStyleIndex(int32_t AValue) { FCharacterStyleIndex = AValue; }
+
+private:
+  TdxSimplePieceTable* FPieceTable;
+  int32_t FLogPosition = 0;
+  int32_t FParagraphIndex = 0;
+  std::unique_ptr<TdxCharacterFormattingBase> FCharacterFormatting;
+  std::unique_ptr<TdxCharacterFormattingInfo> FMergedCharacterFormatting;
+  int32_t FCharacterStyleIndex = 0;
+};
+
+class TdxLastInsertedRunInfoBase {
+public:
+  TdxLastInsertedRunInfoBase() { Reset(nullptr); }
+  virtual ~TdxLastInsertedRunInfoBase() = default;
+  virtual void Reset(TdxSimplePieceTable* APieceTable);
+
+  TdxHistoryItem* HistoryItem() const { return FHistoryItem; }
+  void SetHistoryItem(TdxHistoryItem* AValue) { FHistoryItem = AValue; }
+  TdxSimplePieceTable* PieceTable() const { return FPieceTable; }
+  TdxTextRunBase* Run() const { return FRun; }
+  void SetRun(TdxTextRunBase* AValue) { FRun = AValue; }
+  int32_t RunIndex() const { return FRunIndex; }
+  void SetRunIndex(int32_t AValue) { FRunIndex = AValue; }
+
+private:
+  TdxHistoryItem* FHistoryItem = nullptr;
+  TdxSimplePieceTable* FPieceTable = nullptr;
+  TdxTextRunBase* FRun = nullptr;
+  int32_t FRunIndex = -1;
+};
+
+class TdxLastInsertedRunInfo : public TdxLastInsertedRunInfoBase {
+public:
+  TdxLastInsertedRunInfo() { Reset(nullptr); }
+  void Reset(TdxSimplePieceTable* APieceTable) override {
+    TdxLastInsertedRunInfoBase::Reset(APieceTable);
+    FLogPosition = -1;
+  }
+  int32_t LogPosition() const { return FLogPosition; }
+  void SetLogPosition(int32_t AValue) { FLogPosition = AValue; }
+
+private:
+  int32_t FLogPosition = -1;
+};
+
+class TdxLastInsertedInlinePictureRunInfo : public TdxLastInsertedRunInfoBase {};
+class TdxLastInsertedSeparatorRunInfo : public TdxLastInsertedRunInfoBase {};
+
+// Receives every structural change of a story, in this order of operations.
+class IdxDocumentModelStructureChangedListener {
+public:
+  virtual ~IdxDocumentModelStructureChangedListener() = default;
+  virtual void OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                                   int32_t ARunIndex, void* ACell, bool AIsParagraphMerged,
+                                   int32_t AActualParagraphIndex, int32_t AHistoryNotificationId) = 0;
+  virtual void OnParagraphRemoved(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                                  int32_t ARunIndex, int32_t AHistoryNotificationId) = 0;
+  virtual void OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                                 int32_t ARunIndex, int32_t AHistoryNotificationId) = 0;
+  virtual void OnRunInserted(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ANewRunIndex,
+                             int32_t ALength, int32_t AHistoryNotificationId) = 0;
+  virtual void OnRunRemoved(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                            int32_t ALength, int32_t AHistoryNotificationId) = 0;
+  virtual void OnRunSplit(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                          int32_t ASplitOffset) = 0;
+  virtual void OnRunJoined(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t AJoinedRunIndex,
+                           int32_t ASplitOffset, int32_t ATailRunLength) = 0;
+  virtual void OnRunMerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                           int32_t ADeltaRunLength) = 0;
+  virtual void OnRunUnmerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                             int32_t ADeltaRunLength) = 0;
+  virtual void OnFieldRemoved(TdxCustomPieceTable* APieceTable, int32_t AFieldIndex) = 0;
+  virtual void OnFieldInserted(TdxCustomPieceTable* APieceTable, int32_t AFieldIndex) = 0;
+  virtual void OnBeginMultipleRunSplit(TdxCustomPieceTable* APieceTable) = 0;
+  virtual void OnEndMultipleRunSplit(TdxCustomPieceTable* APieceTable) = 0;
+};
+
+// What a simple story needs of its document model beyond the custom one: the
+// last-inserted-run records (reset to the asking story when they belong to another),
+// the model's structure listener and the image cache. The simple document model
+// implements it.
+class IdxSimplePieceTableOwner {
+public:
+  virtual ~IdxSimplePieceTableOwner() = default;
+  virtual TdxLastInsertedRunInfo& GetLastInsertedRunInfo(TdxSimplePieceTable* APieceTable) = 0;
+  virtual TdxLastInsertedInlinePictureRunInfo& GetLastInsertedInlinePictureRunInfo(
+      TdxSimplePieceTable* APieceTable) = 0;
+  virtual TdxLastInsertedSeparatorRunInfo& GetLastInsertedSeparatorRunInfo(TdxSimplePieceTable* APieceTable) = 0;
+  virtual IdxDocumentModelStructureChangedListener* GetStructureChangedListener() = 0;
+  virtual bool ForceNotifyStructureChanged() const = 0;
+  virtual TdxImageCache& ImageCache() = 0;
+};
+
+// Changes one run of a range.
+class TdxRunPropertyModifierBase {
+public:
+  virtual ~TdxRunPropertyModifierBase() = default;
+  virtual void ModifyTextRun(TdxTextRunBase& ARun, int32_t ARunIndex) = 0;
+};
+
+// One story over an append-only text buffer. Every insertion appends its characters
+// and then makes a run over them (or lengthens the run typed last); the undo items
+// report each structural change back through the listener operations.
+class TdxSimplePieceTable : public TdxCustomPieceTable, public IdxDocumentModelStructureChangedListener {
+public:
+  TdxSimplePieceTable(TdxCustomDocumentModel* ADocumentModel, TdxContentTypeBase* AContentType);
+  ~TdxSimplePieceTable() override;
+
+  std::unique_ptr<TdxParagraphBaseCollection> CreateParagraphCollection() override {
+    return std::make_unique<TdxSimpleParagraphCollection>();
+  }
+  std::unique_ptr<TdxRunCollection> CreateRuns() override { return std::make_unique<TdxTextRunCollection>(); }
+  void Clear() override;
+  virtual std::unique_ptr<TdxObjectInserter> CreateObjectInserter();
+  virtual std::unique_ptr<TdxSimpleTextRunsDeletedHistoryItem> CreateTextRunsDeletedHistoryItem();
+  virtual std::unique_ptr<TdxSimpleParagraph> CreateParagraph() { return std::make_unique<TdxSimpleParagraph>(this); }
+  virtual void CreateDeleteContentOperation() { NotImplemented(u"CreateDeleteContentOperation"); }
+
+  // Hooks the full story fills; nothing here.
+  virtual void DoParagraphInserted() {}
+  virtual void ParagraphInsertedCore() {}
+  virtual void DoParagraphRemoved() {}
+  virtual void ParagraphRemovedCore() {}
+  virtual void DoParagraphMerged() {}
+  virtual void ParagraphMergedCore() {}
+  virtual void DoRunInserted(int32_t, int32_t, int32_t) {}
+  virtual void RunInsertedCore(int32_t, int32_t, int32_t) {}
+  virtual void DoRunRemoved(int32_t, int32_t, int32_t) {}
+  virtual void RunRemovedCore(int32_t, int32_t, int32_t) {}
+  virtual void DoRunMerged(int32_t, int32_t, int32_t) {}
+  virtual void RunMergedCore(int32_t, int32_t, int32_t) {}
+  virtual void DoRunUnmerged(int32_t, int32_t, int32_t) {}
+  virtual void RunUnmergedCore(int32_t, int32_t, int32_t) {}
+  virtual void DoRunSplit(int32_t, int32_t, int32_t) {}
+  virtual void RunSplitCore(int32_t, int32_t, int32_t) {}
+  virtual void DoRunJoined(int32_t, int32_t, int32_t, int32_t) {}
+  virtual void RunJoinedCore(int32_t, int32_t, int32_t, int32_t) {}
+
+  // The listener operations.
+  void OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                           int32_t ARunIndex, void* ACell, bool AIsParagraphMerged, int32_t AActualParagraphIndex,
+                           int32_t AHistoryNotificationId) override;
+  void OnParagraphRemoved(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                          int32_t ARunIndex, int32_t AHistoryNotificationId) override;
+  void OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                         int32_t ARunIndex, int32_t AHistoryNotificationId) override;
+  void OnRunInserted(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ANewRunIndex, int32_t ALength,
+                     int32_t AHistoryNotificationId) override;
+  void OnRunRemoved(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex, int32_t ALength,
+                    int32_t AHistoryNotificationId) override;
+  void OnRunSplit(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                  int32_t ASplitOffset) override;
+  void OnRunJoined(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t AJoinedRunIndex,
+                   int32_t ASplitOffset, int32_t ATailRunLength) override;
+  void OnRunMerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                   int32_t ADeltaRunLength) override;
+  void OnRunUnmerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                     int32_t ADeltaRunLength) override;
+  void OnFieldRemoved(TdxCustomPieceTable* APieceTable, int32_t AFieldIndex) override;
+  void OnFieldInserted(TdxCustomPieceTable* APieceTable, int32_t AFieldIndex) override;
+  void OnBeginMultipleRunSplit(TdxCustomPieceTable* APieceTable) override;
+  void OnEndMultipleRunSplit(TdxCustomPieceTable* APieceTable) override;
+  void BeginMultipleRunSplit() { OnBeginMultipleRunSplit(this); }
+  void EndMultipleRunSplit() { OnEndMultipleRunSplit(this); }
+
+  // Reading text.
+  std::u16string GetRunText(int32_t ARunIndex) const;
+  std::u16string GetRunPlainText(int32_t ARunIndex) const;
+  std::u16string GetRunNonEmptyText(int32_t ARunIndex) const;
+  // Both positions lie in one run; the end is inclusive.
+  std::u16string GetTextFromSingleRun(const TdxFormatterPosition& AStartPos, const TdxFormatterPosition& AEndPos) const;
+
+  // Low-level insertion; the caller holds the update and the transaction.
+  int32_t InsertObjectCore(TdxObjectInserter& AInserter, int32_t AParagraphIndex, int32_t ALogPosition,
+                           bool AForceVisible);
+  void InsertTextCore(TdxInputPosition& APos, const std::u16string& AText, bool AForceVisible);
+  void InsertTextCore(int32_t AParagraphIndex, int32_t ALogPosition, bool AForceVisible, const std::u16string& AText);
+  void InsertTextCore(int32_t AParagraphIndex, int32_t ALogPosition, bool AForceVisible, char16_t AChar);
+  void InsertTextCoreWithoutSplit(int32_t AParagraphIndex, int32_t ALogPosition, bool AForceVisible,
+                                  const std::u16string& AText);
+  virtual int32_t InsertParagraphCore(TdxInputPosition& APos);
+  int32_t InsertParagraphCore(int32_t AParagraphIndex, int32_t ALogPosition, bool AForceVisible);
+  TdxInlinePictureRun* InsertInlineImageCore(int32_t AParagraphIndex, int32_t ALogPosition,
+                                             const TdxOfficeImageReference& AImage, float AScaleX, float AScaleY,
+                                             TdxAlphaColor AFillColor, bool AUseScreenDpi, bool AForceVisible);
+  int32_t InsertSeparatorTextRunCore(TdxInputPosition& APos);
+  int32_t InsertSeparatorTextRunCore(int32_t AParagraphIndex, int32_t ALogPosition);
+
+  // Run structure.
+  void SplitTextRun(int32_t AParagraphIndex, int32_t ARunIndex, int32_t AOffset);
+  void JoinTextRuns(int32_t AParagraphIndex, int32_t AFirstRunIndex);
+  // A negative start raises the argument error naming "logPosition"; the caller owns
+  // the result, which starts and ends on run boundaries.
+  std::unique_ptr<TdxRunInfo> ObtainAffectedRunInfo(int32_t ALogPositionStart, int32_t ALength);
+  void ChangeCharacterStyle(const TdxRunInfo& ARunInfo, TdxRunPropertyModifierBase& AModifier);
+  void TryToJoinRuns(const TdxRunInfo& ARunInfo);
+  // Removes ACount runs from ARunIndex of one paragraph through their undo item.
+  void DeleteRuns(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ACount);
+
+  void ResetFormattingCaches(TdxResetFormattingCacheType AType);
+  IdxSimplePieceTableOwner& Owner() const;
+  TdxLastInsertedRunInfo& GetLastInsertedRunInfo() { return Owner().GetLastInsertedRunInfo(this); }
+  TdxLastInsertedInlinePictureRunInfo& GetLastInsertedInlinePictureRunInfo() {
+    return Owner().GetLastInsertedInlinePictureRunInfo(this);
+  }
+  TdxLastInsertedSeparatorRunInfo& GetLastInsertedSeparatorRunInfo() {
+    return Owner().GetLastInsertedSeparatorRunInfo(this);
+  }
+  bool IsSetContentMode() const;
+  TdxSimpleParagraphCollection* GetParagraphs() const { return static_cast<TdxSimpleParagraphCollection*>(Paragraphs()); }
+  TdxTextRunCollection* GetRuns() const { return static_cast<TdxTextRunCollection*>(Runs()); }
+  TdxChunkedStringBuilder& TextBuffer() const { return *FTextBuffer; }
+  TdxObjectInserter& TextInserter() const { return *FTextInserter; }
+  int32_t MultipleRunSplitCount() const { return FMultipleRunSplitCount; }
+
+protected:
+  void RecalcParagraphsPositions(int32_t AParagraphIndex, int32_t ADeltaLength, int32_t ADeltaRunIndex);
+  void ShiftParagraphs(int32_t AFrom, int32_t ATo, int32_t ADeltaLength, int32_t ADeltaRunIndex);
+  bool RunsCoreHooks() const;
+  IdxDocumentModelStructureChangedListener* ModelListener() const;
+
+private:
+  // Runs AAction inside one history transaction that ends even on failure.
+  template <class F>
+  void InTransaction(F&& AAction);
+  void ApplyFormatting(TdxTextRunBase& ARun, const TdxInputPosition& APos, bool AForceVisible);
+
+  int32_t FLastDeltaLength = 0;
+  int32_t FLastDeltaRunIndex = 0;
+  int32_t FLastShiftedParagraphIndex = -1;
+  int32_t FMultipleRunSplitCount = 0;
+  std::unique_ptr<TdxChunkedStringBuilder> FTextBuffer;
+  std::unique_ptr<TdxObjectInserter> FTextInserter;
+  std::unique_ptr<TdxObjectInserter> FParagraphInserter;
+};

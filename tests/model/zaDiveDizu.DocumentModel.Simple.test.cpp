@@ -1,0 +1,434 @@
+#include "model/zaDiveDizu.DocumentModel.Simple.h"
+
+#include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Simple.h"
+
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "TestSimpleDocumentModel.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace velmo::test;
+
+namespace {
+
+std::vector<int32_t> RunLengths(const TdxSimplePieceTable& APieceTable) {
+  std::vector<int32_t> result;
+  for (int32_t i = 0; i < APieceTable.Runs()->GetCount(); ++i) result.push_back(APieceTable.Runs()->GetItem(i)->GetLength());
+  return result;
+}
+
+std::u16string StoryText(const TdxSimplePieceTable& APieceTable) {
+  std::u16string result;
+  for (int32_t i = 0; i < APieceTable.Runs()->GetCount(); ++i) result += APieceTable.GetRunNonEmptyText(i);
+  return result;
+}
+
+class SimplePieceTable : public ::testing::Test {
+protected:
+  TdxSimplePieceTable& Story() { return Model.Main(); }
+
+  template <class F>
+  void InUpdate(F&& AAction) {
+    Model.BeginUpdate();
+    AAction();
+    Model.EndUpdate();
+  }
+  void Insert(int32_t ALogPosition, const std::u16string& AText, TdxSimplePieceTable* AStory = nullptr) {
+    TdxSimplePieceTable& story = AStory ? *AStory : Story();
+    InUpdate([&] { story.InsertTextCore(story.FindParagraphIndex(ALogPosition), ALogPosition, false, AText); });
+  }
+  void Type(TdxInputPosition& APos, const std::u16string& AText) {
+    InUpdate([&] { Story().InsertTextCore(APos, AText, false); });
+  }
+
+  TTestSimpleDocumentModel Model;
+};
+
+}  // namespace
+
+TEST(SimpleRunKinds, EveryNonTextRunStandsInTheBufferAsItsOwnCharacter) {
+  const std::vector<char16_t> expected{u'\x000D', u'\x001D', u'\xFFFC', u'{', u'}', u'\x203A', u'|', u'\x0008', u'#'};
+  ASSERT_EQ(RunKindCharacters.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(RunKindCharacters[i].Character, expected[i]) << i;
+    EXPECT_EQ(RunKindCharacter(RunKindCharacters[i].Kind), expected[i]) << i;
+  }
+  EXPECT_EQ(TdxSeparatorTextRun::SeparatorText, u'|');
+}
+
+TEST_F(SimplePieceTable, TypingAtSuccessivePositionsMakesOneRunAndOneUndoStep) {
+  TdxInputPosition pos(&Story());
+  for (const char16_t* c : {u"a", u"b", u"c"}) Type(pos, c);
+  EXPECT_EQ(RunLengths(Story()), (std::vector<int32_t>{3, 1}));
+  EXPECT_EQ(StoryText(Story()), u"abc\r");
+  EXPECT_EQ(pos.LogPosition(), 3);
+  EXPECT_EQ(Model.History()->GetCount(), 1);
+  Model.Undo();
+  EXPECT_EQ(RunLengths(Story()), (std::vector<int32_t>{1}));
+  EXPECT_EQ(Story().GetParagraphs()->First()->Length(), 1);
+  Model.Redo();
+  EXPECT_EQ(StoryText(Story()), u"abc\r");
+}
+
+TEST_F(SimplePieceTable, TypingWithOtherFormattingStartsANewRun) {
+  TdxInputPosition pos(&Story());
+  Type(pos, u"ab");
+  pos.CharacterFormatting().SetFontBold(true);
+  Type(pos, u"c");
+  EXPECT_EQ(RunLengths(Story()), (std::vector<int32_t>{2, 1, 1}));
+  EXPECT_TRUE(Story().GetRuns()->GetItem(1)->GetMergedCharacterFormatting().GetFontBold());
+}
+
+TEST_F(SimplePieceTable, TypingMidRunGivesHeadNewRunAndTail) {
+  TdxInputPosition pos(&Story());
+  Type(pos, u"abcd");
+  pos.SetLogPosition(2);
+  Type(pos, u"X");
+  EXPECT_EQ(RunLengths(Story()), (std::vector<int32_t>{2, 1, 2, 1}));
+  EXPECT_EQ(StoryText(Story()), u"abXcd\r");
+  Insert(0, u"S");
+  EXPECT_EQ(RunLengths(Story()), (std::vector<int32_t>{1, 2, 1, 2, 1})) << "at a run start nothing splits";
+}
+
+TEST_F(SimplePieceTable, AMarkPictureOrSeparatorResetsMerging) {
+  TdxImageCache& images = Model.ImageCache();
+  TdxOfficeImage* image = images.FindOrAdd(std::make_unique<TdxOfficeImage>());
+  TdxOfficeImageReference reference(&images, image);
+  struct TCase {
+    const char* Name;
+    std::function<void(TdxSimplePieceTable&)> InsertAt2;
+    char16_t StandIn;
+    std::vector<int32_t> Lengths;
+  };
+  const std::vector<TCase> cases{
+      {"paragraph", [](TdxSimplePieceTable& S) { S.InsertParagraphCore(0, 2, false); }, u'\r', {2, 1, 1, 1}},
+      {"picture",
+       [&](TdxSimplePieceTable& S) { S.InsertInlineImageCore(0, 2, reference, 50, 60, 0, false, false); }, u'\xFFFC',
+       {2, 1, 1, 1}},
+      {"separator", [](TdxSimplePieceTable& S) { S.InsertSeparatorTextRunCore(0, 2); }, u'|', {2, 1, 1, 1}},
+  };
+  for (const TCase& c : cases) {
+    TTestSimpleDocumentModel model;
+    TdxSimplePieceTable& story = model.Main();
+    TdxInputPosition pos(&story);
+    auto type = [&](const char16_t* AText) {
+      model.BeginUpdate();
+      story.InsertTextCore(pos, AText, false);
+      model.EndUpdate();
+    };
+    type(u"ab");
+    model.BeginUpdate();
+    c.InsertAt2(story);
+    model.EndUpdate();
+    EXPECT_EQ(story.TextBuffer().GetChar(story.Runs()->GetItem(1)->StartIndex()), c.StandIn) << c.Name;
+    pos.SetParagraphIndex(story.FindParagraphIndex(3));
+    pos.SetLogPosition(3);
+    type(u"c");
+    EXPECT_EQ(RunLengths(story), c.Lengths) << c.Name;
+  }
+}
+
+TEST_F(SimplePieceTable, APictureRunKeepsItsScalesAndImage) {
+  TdxOfficeImage* image = Model.ImageCache().FindOrAdd(std::make_unique<TdxOfficeImage>());
+  TdxOfficeImageReference reference(&Model.ImageCache(), image);
+  TdxInlinePictureRun* run = nullptr;
+  InUpdate([&] { run = Story().InsertInlineImageCore(0, 0, reference, 50, 60, 0xFF0000FF, false, false); });
+  ASSERT_NE(run, nullptr);
+  EXPECT_EQ(run->Image().Image(), image);
+  EXPECT_EQ(run->ScaleX(), 50);
+  EXPECT_EQ(run->ScaleY(), 60);
+  EXPECT_EQ(run->FillColor(), 0xFF0000FFu);
+  EXPECT_FALSE(run->CanSetLength(2));
+}
+
+TEST_F(SimplePieceTable, ObtainAffectedRunInfoSplitsOnlyWhereARangeCutsARun) {
+  struct TCase {
+    int32_t Start;
+    int32_t Length;
+    std::vector<int32_t> Lengths;
+    int32_t StartRun;
+    int32_t EndRun;
+  };
+  const std::vector<TCase> cases{
+      {2, 3, {2, 3, 1, 1}, 1, 1},  // inside one run: split twice
+      {0, 6, {6, 1}, 0, 0},        // on run boundaries: nothing
+      {0, 2, {2, 4, 1}, 0, 0},
+      {4, 2, {4, 2, 1}, 1, 1},
+  };
+  for (const TCase& c : cases) {
+    TTestSimpleDocumentModel model;
+    model.BeginUpdate();
+    model.Main().InsertTextCore(0, 0, false, u"abcdef");
+    std::unique_ptr<TdxRunInfo> info = model.Main().ObtainAffectedRunInfo(c.Start, c.Length);
+    model.EndUpdate();
+    EXPECT_EQ(RunLengths(model.Main()), c.Lengths) << c.Start;
+    EXPECT_EQ(info->Start().RunIndex(), c.StartRun) << c.Start;
+    EXPECT_EQ(info->End().RunIndex(), c.EndRun) << c.Start;
+    EXPECT_EQ(info->Start().RunStartLogPosition(), c.Start) << c.Start;
+  }
+}
+
+TEST_F(SimplePieceTable, TryToJoinRunsJoinsEqualNeighboursButNeverTheParagraphMark) {
+  Insert(0, u"abc");
+  InUpdate([&] {
+    Story().SplitTextRun(0, 0, 1);
+    Story().SplitTextRun(0, 1, 1);
+  });
+  ASSERT_EQ(RunLengths(Story()), (std::vector<int32_t>{1, 1, 1, 1}));
+  auto info = Story().FindRunInfo(0, 4);
+  InUpdate([&] { Story().TryToJoinRuns(*info); });
+  EXPECT_EQ(RunLengths(Story()), (std::vector<int32_t>{3, 1}));
+}
+
+TEST_F(SimplePieceTable, RunsJoinOnlyWithTheSameFormattingAndContiguousText) {
+  Insert(0, u"ab");
+  Insert(2, u"cd");  // merges: one run
+  Insert(0, u"x");   // its text lies after "abcd" in the buffer
+  auto& runs = *Story().GetRuns();
+  EXPECT_FALSE(runs.GetItem(0)->CanJoinWith(runs.GetItem(1)));
+  InUpdate([&] { Story().SplitTextRun(0, 1, 2); });
+  EXPECT_TRUE(runs.GetItem(1)->CanJoinWith(runs.GetItem(2)));
+  InUpdate([&] { runs.GetItem(2)->GetCharacterProperties()->SetFontItalic(true); });
+  EXPECT_FALSE(runs.GetItem(1)->CanJoinWith(runs.GetItem(2)));
+  EXPECT_FALSE(runs.GetItem(2)->CanJoinWith(runs.GetItem(3))) << "a paragraph mark never joins";
+}
+
+TEST_F(SimplePieceTable, FailuresCarryTheirMessages) {
+  struct TCase {
+    const char* Name;
+    std::function<void()> Action;
+    std::u16string Message;
+  };
+  TdxInputPosition pos(&Story());
+  TdxTextRun loose(Story().GetParagraphs()->First(), 0, 1);
+  const std::vector<TCase> cases{
+      {"negative range", [&] { Story().ObtainAffectedRunInfo(-1, 1); }, u"'-1' is not a valid value for 'logPosition'"},
+      {"empty text", [&] { Story().InsertTextCore(0, 0, false, std::u16string()); }, u"'' is not a valid value for 'text'"},
+      {"typed empty text", [&] { Story().InsertTextCore(pos, u"", false); }, u"'' is not a valid value for 'text'"},
+      {"no neighbour", [&] { loose.CanJoinWith(nullptr); },
+       u"'' is not a valid value for 'nextRun'"},
+      {"past the end", [&] { pos.SetLogPosition(1); }, u"Bad LogPosition"},
+      {"no paragraph", [&] { pos.SetParagraphIndex(1); }, u"Bad ParagraphIndex"},
+  };
+  for (const TCase& c : cases) {
+    try {
+      c.Action();
+      ADD_FAILURE() << c.Name;
+    } catch (const EPlatformException& E) {
+      EXPECT_EQ(E.Message(), c.Message) << c.Name;
+    }
+  }
+  EXPECT_EQ(StoryText(Story()), u"\r");
+}
+
+TEST_F(SimplePieceTable, AnInputPositionStartsAtTheStoryStartWithNothingSet) {
+  TdxInputPosition pos(&Story());
+  EXPECT_EQ(pos.LogPosition(), 0);
+  EXPECT_EQ(pos.ParagraphIndex(), 0);
+  EXPECT_EQ(pos.CharacterStyleIndex(), 0);
+  EXPECT_TRUE(pos.CharacterFormatting().Options().Value().Empty());
+  pos.SetLogPosition(0);
+  pos.MergedCharacterFormatting().SetFontBold(true);
+  auto copy = pos.Clone();
+  EXPECT_TRUE(copy->MergedCharacterFormatting().GetFontBold());
+  TdxInputPosition other(&Story());
+  other.CopyCharacterFormattingFrom(pos);
+  EXPECT_FALSE(other.MergedCharacterFormatting().GetFontBold());
+}
+
+TEST_F(SimplePieceTable, TheTextRecordBelongsToOneStory) {
+  Insert(0, u"ab");
+  Insert(0, u"h", &Model.Header());
+  Insert(2, u"c");
+  EXPECT_EQ(RunLengths(Story()), (std::vector<int32_t>{2, 1, 1})) << "typing resumed in another story starts a run";
+}
+
+TEST_F(SimplePieceTable, CopyingTextIntoAHeaderTurnsPageBreaksIntoLineBreaks) {
+  Insert(0, u"a\x000C" u"b");
+  struct TCase {
+    TdxSimplePieceTable* Target;
+    std::u16string Expected;
+  };
+  for (const TCase& c : {TCase{&Model.Header(), u"a\x000B" u"b\r"}, TCase{&Model.Main(), u"a\x000C" u"ba\x000C" u"b\r"}}) {
+    TdxCustomDocumentModelCopyManager copyManager(&Story(), c.Target);
+    copyManager.TargetPosition() = TdxDocumentModelPosition::FromParagraphStart(c.Target, 0);
+    TdxTextRunBase* copied = nullptr;
+    InUpdate([&] { copied = Story().GetRuns()->GetItem(0)->Copy(copyManager); });
+    EXPECT_EQ(copied, c.Target->GetRuns()->GetItem(0));
+    EXPECT_EQ(StoryText(*c.Target), c.Expected);
+  }
+}
+
+TEST_F(SimplePieceTable, CopyingASeparatorCompletesWithTheNewRun) {
+  InUpdate([&] { Story().InsertSeparatorTextRunCore(0, 0); });
+  TdxCustomDocumentModelCopyManager copyManager(&Story(), &Model.Header());
+  copyManager.TargetPosition() = TdxDocumentModelPosition::FromParagraphStart(&Model.Header(), 0);
+  TdxTextRunBase* copied = nullptr;
+  InUpdate([&] { copied = Story().GetRuns()->GetItem(0)->Copy(copyManager); });
+  ASSERT_NE(dynamic_cast<TdxSeparatorTextRun*>(copied), nullptr);
+  EXPECT_EQ(copied, Model.Header().GetRuns()->GetItem(0));
+  EXPECT_EQ(StoryText(Model.Header()), u"|\r");
+  EXPECT_EQ(Model.Header().GetRunText(0), u"");
+}
+
+TEST_F(SimplePieceTable, MarksAreCopiedByTheCopyManagerOnly) {
+  TdxCustomDocumentModelCopyManager copyManager(&Story(), &Model.Header());
+  EXPECT_THROW(Story().GetRuns()->GetItem(0)->Copy(copyManager), EzaDiveDizuException);
+  TdxLineNumberCommonRun lineNumber(Story().GetParagraphs()->First(), 0, 1);
+  EXPECT_THROW(lineNumber.Copy(copyManager), TdxNotImplementedException);
+  EXPECT_EQ(StoryText(Model.Header()), u"\r");
+}
+
+TEST_F(SimplePieceTable, RunKindsAnswerTheirOwnText) {
+  Insert(0, u"ab");
+  InUpdate([&] { Story().InsertSeparatorTextRunCore(0, 2); });
+  const auto& runs = *Story().GetRuns();
+  const TdxChunkedStringBuilder& buffer = Story().TextBuffer();
+  struct TCase {
+    int32_t Run;
+    std::u16string Raw;
+    std::u16string Text;
+    std::u16string Plain;
+  };
+  for (const TCase& c : {TCase{0, u"ab", u"ab", u"ab"}, TCase{1, u"|", u"", u""}, TCase{2, u"\r", u"", u"\r\n"}}) {
+    EXPECT_EQ(runs.GetItem(c.Run)->GetRawTextFast(buffer), c.Raw) << c.Run;
+    EXPECT_EQ(runs.GetItem(c.Run)->GetText(), c.Text) << c.Run;
+    EXPECT_EQ(runs.GetItem(c.Run)->GetPlainText(buffer), c.Plain) << c.Run;
+  }
+  EXPECT_FALSE(runs.GetItem(2)->CanSetLength(2));
+  EXPECT_TRUE(runs.GetItem(2)->CanSetLength(1));
+}
+
+TEST_F(SimplePieceTable, AllCapsShowsUpperCaseWhileTheBufferKeepsTheTypedCase) {
+  Insert(0, u"abc");
+  TdxTextRunBase* run = Story().GetRuns()->GetItem(0);
+  InUpdate([&] { run->GetCharacterProperties()->SetAllCaps(true); });
+  EXPECT_EQ(run->GetText(), u"ABC");
+  EXPECT_EQ(Story().GetRunNonEmptyText(0), u"abc");
+}
+
+TEST_F(SimplePieceTable, MatchFormattingWithNothingSetMatchesAnyFormatting) {
+  Insert(0, u"abc");
+  const TdxTextRunBase* run = Story().GetRuns()->GetItem(0);
+  TdxCharacterFormattingInfo info;
+  info.SetFontBold(true);
+  EXPECT_TRUE(run->MatchFormatting(info, TdxCharacterFormattingOptions(), 0));
+  EXPECT_FALSE(run->MatchFormatting(info, TdxCharacterFormattingOptions(), 1));
+}
+
+TEST_F(SimplePieceTable, AMultipleRunSplitShiftsLaterParagraphsOnce) {
+  for (int i = 0; i < 5; ++i) InUpdate([&] { Story().InsertParagraphCore(0, 0, false); });
+  Insert(2, u"xyz");  // paragraph 2
+  Insert(8, u"uvw");  // paragraph 5
+  auto* paragraphs = Story().GetParagraphs();
+  ASSERT_EQ(paragraphs->GetCount(), 6);
+  const int32_t firstRunOf6 = paragraphs->GetItem(5)->GetFirstRunIndex();
+  InUpdate([&] {
+    Story().BeginMultipleRunSplit();
+    Story().SplitTextRun(2, paragraphs->GetItem(2)->GetFirstRunIndex(), 1);
+    EXPECT_EQ(paragraphs->GetItem(3)->GetFirstRunIndex(), 4) << "not shifted yet";
+    Story().SplitTextRun(5, 7, 1);  // the index after the first split
+    EXPECT_EQ(paragraphs->GetItem(3)->GetFirstRunIndex(), 5) << "shifted when paragraph 5 changed";
+    Story().EndMultipleRunSplit();
+  });
+  EXPECT_EQ(paragraphs->GetItem(5)->GetFirstRunIndex(), firstRunOf6 + 1);
+  EXPECT_EQ(paragraphs->GetItem(5)->GetLastRunIndex(), Story().Runs()->GetCount() - 1);
+}
+
+TEST_F(SimplePieceTable, AParagraphIsHiddenWhenEveryRunIs) {
+  Insert(0, u"ab");
+  TdxSimpleParagraph* paragraph = Story().GetParagraphs()->First();
+  EXPECT_FALSE(paragraph->IsHidden());
+  InUpdate([&] {
+    for (int32_t i = 0; i < 2; ++i) Story().GetRuns()->GetItem(i)->GetCharacterProperties()->SetHidden(true);
+  });
+  EXPECT_TRUE(paragraph->IsHidden());
+  paragraph->BoxCollection().SetValid();
+  paragraph->ResetCachedIndices(TdxResetFormattingCacheType::All);
+  EXPECT_FALSE(paragraph->BoxCollection().IsValid());
+}
+
+TEST_F(SimplePieceTable, AStyleChangeIsOneUndoStepAndTheCurrentStyleAddsNone) {
+  Insert(0, u"ab");
+  TdxTextRunBase* run = Story().GetRuns()->GetItem(0);
+  const int32_t steps = Model.History()->GetCount();
+  run->SetCharacterStyleIndex(0);
+  EXPECT_EQ(Model.History()->GetCount(), steps);
+  run->SetCharacterStyleIndex(3);
+  EXPECT_EQ(Model.History()->GetCount(), steps + 1);
+  Model.Undo();
+  EXPECT_EQ(run->CharacterStyleIndex(), 0);
+  Model.Redo();
+  EXPECT_EQ(run->CharacterStyleIndex(), 3);
+}
+
+TEST_F(SimplePieceTable, OnlyTheTextInserterMerges) {
+  TdxParagraphInserter paragraphs(&Story());
+  TdxSeparatorTextRunInserter separators(&Story());
+  for (TdxObjectInserter* inserter : std::initializer_list<TdxObjectInserter*>{&paragraphs, &separators}) {
+    EXPECT_FALSE(inserter->CanMerge(0));
+    EXPECT_THROW(inserter->Merge(0, 0), EzaDiveDizuException);
+  }
+}
+
+TEST_F(SimplePieceTable, ABackgroundColourAsksForHighlightUnlessItIsTransparent) {
+  Insert(0, u"abc");
+  TdxTextRunBase* run = Story().GetRuns()->GetItem(0);
+  struct TCase {
+    TdxAlphaColor Color;
+    bool Highlight;
+  };
+  for (const TCase& c : {TCase{0xFF00FF00, true}, TCase{0x00FFFFFF, false}, TCase{0, false}}) {
+    InUpdate([&] { run->GetCharacterProperties()->SetBackColor(c.Color); });
+    run->GetMergedCharacterFormatting();
+    EXPECT_EQ(run->GetRowProcessingFlags().Contains(TdxRowProcessingFlag::ProcessTextHighlight), c.Highlight) << c.Color;
+  }
+  EXPECT_EQ(Story().GetTextFromSingleRun({0, 1, 0}, {0, 2, 0}), u"bc");
+}
+
+TEST_F(SimplePieceTable, ForcedVisibleTypingOfHiddenFormattingShowsTheTextAndNeverMerges) {
+  TdxInputPosition pos(&Story());
+  pos.CharacterFormatting().SetHidden(true);
+  for (const char16_t* c : {u"a", u"b"}) InUpdate([&] { Story().InsertTextCore(pos, c, true); });
+  EXPECT_EQ(RunLengths(Story()), (std::vector<int32_t>{1, 1, 1}));
+  for (int32_t i = 0; i < 2; ++i) EXPECT_FALSE(Story().GetRuns()->GetItem(i)->GetHidden()) << i;
+  InUpdate([&] { Story().InsertTextCore(pos, u"c", false); });
+  EXPECT_TRUE(Story().GetRuns()->GetItem(2)->GetHidden());
+}
+
+TEST_F(SimplePieceTable, SettingContentSkipsTheCoreHooksButNotTheDoHooks) {
+  struct TCase {
+    bool SetContent;
+    int CoreHooks;
+  };
+  for (const TCase& c : {TCase{false, 1}, TCase{true, 0}}) {
+    TTestSimpleDocumentModel model;
+    model.BeginUpdate();
+    model.DeferredChanges()->SetIsSetContentMode(c.SetContent);
+    model.Main().InsertTextCore(0, 0, false, u"a");
+    model.EndUpdate();
+    EXPECT_EQ(model.Main().CoreHooks, c.CoreHooks) << c.SetContent;
+    EXPECT_EQ(model.Main().DoHooks, 1) << c.SetContent;
+  }
+}
+
+TEST_F(SimplePieceTable, RunsWithEqualFormattingShareOneMergedResult) {
+  Insert(0, u"abc");
+  InUpdate([&] {
+    Story().SplitTextRun(0, 0, 1);
+    Story().SplitTextRun(0, 1, 1);
+    Story().GetRuns()->GetItem(2)->GetCharacterProperties()->SetFontBold(true);
+  });
+  TdxRunMergedCharacterPropertiesCachedResult cached;
+  const auto& runs = *Story().GetRuns();
+  const TdxMergedCharacterProperties* first = &runs.GetItem(0)->GetMergedCharacterProperties(cached);
+  EXPECT_EQ(&runs.GetItem(1)->GetMergedCharacterProperties(cached), first) << "reused";
+  EXPECT_TRUE(runs.GetItem(2)->GetMergedCharacterProperties(cached).Info().GetFontBold());
+  runs.GetItem(2)->EnsureMergedCharacterFormattingCacheIndexCalculated(cached);
+  EXPECT_TRUE(runs.GetItem(2)->GetFontBold());
+}
