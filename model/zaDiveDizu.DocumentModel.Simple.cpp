@@ -277,13 +277,17 @@ TdxTextRunBase* TdxInlinePictureRun::Copy(TdxCustomDocumentModelCopyManager&) {
 TdxSimpleParagraph::TdxSimpleParagraph(TdxCustomPieceTable* APieceTable)
     : TdxCustomParagraph(APieceTable), FBoxCollection(std::make_unique<TdxSimpleParagraphBoxCollection>()) {}
 
-TdxSimplePieceTable* TdxSimpleParagraph::GetPieceTable() const {
+TdxSimplePieceTable* TdxSimpleParagraph::GetSimplePieceTable() const {
   return static_cast<TdxSimplePieceTable*>(PieceTable());
+}
+
+std::unique_ptr<TdxIndexChangedHistoryItemCore> TdxSimpleParagraph::CreateParagraphPropertiesChangedHistoryItem() {
+  return std::make_unique<TdxParagraphParagraphPropertiesChangedHistoryItem>(PieceTable(), GetIndex());
 }
 
 bool TdxSimpleParagraph::IsHidden() const {
   if (!Parent()) return true;
-  const TdxTextRunCollection& runs = *GetPieceTable()->GetRuns();
+  const TdxTextRunCollection& runs = *GetSimplePieceTable()->GetRuns();
   for (int32_t i = GetFirstRunIndex(); i <= GetLastRunIndex(); ++i)
     if (!runs.GetItem(i)->GetHidden()) return false;
   return true;
@@ -293,7 +297,7 @@ void TdxSimpleParagraph::ResetCachedIndices(TdxResetFormattingCacheType AType) {
   if (AType != TdxResetFormattingCacheType::Character) ResetOwnCachedIndices();
   FBoxCollection->InvalidateBoxes();
   if (!Parent() || AType == TdxResetFormattingCacheType::Paragraph) return;
-  const TdxTextRunCollection& runs = *GetPieceTable()->GetRuns();
+  const TdxTextRunCollection& runs = *GetSimplePieceTable()->GetRuns();
   for (int32_t i = GetFirstRunIndex(); i <= GetLastRunIndex(); ++i) runs.GetItem(i)->ResetCachedIndicesCore();
 }
 

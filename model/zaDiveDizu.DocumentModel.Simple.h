@@ -296,7 +296,10 @@ public:
   virtual std::unique_ptr<TdxSimpleParagraphBoxCollection> CreateBoxCollection() {
     return std::make_unique<TdxSimpleParagraphBoxCollection>();
   }
-  TdxSimplePieceTable* GetPieceTable() const;
+  TdxSimplePieceTable* GetSimplePieceTable() const;
+  // As the container of its paragraph properties.
+  std::unique_ptr<TdxIndexChangedHistoryItemCore> CreateParagraphPropertiesChangedHistoryItem() override;
+  void OnParagraphPropertiesChanged() override { ResetOwnCachedIndices(); }
   TdxSimpleParagraphBoxCollection& BoxCollection() const { return *FBoxCollection; }
   int32_t ParagraphStyleIndex() const { return FParagraphStyleIndex; }
   void SetParagraphStyleIndexCore(int32_t AValue) { FParagraphStyleIndex = AValue; ResetOwnCachedIndices(); }
