@@ -11,6 +11,7 @@
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.IndexedTree.h"
+#include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
 #include "platform/Platform.EnumSet.h"
 
 #include <array>
@@ -315,12 +316,36 @@ public:
   void InheritStyleAndFormattingFromCore(const TdxSimpleParagraph* AParagraph);
   void NotifyObtainAffectedRange(TdxObtainAffectedRangeEventArgs& E) override;
 
+  // The own properties over the document's defaults; the caller owns both results.
+  std::unique_ptr<TdxMergedParagraphProperties> GetMergedParagraphProperties() const;
+  virtual std::unique_ptr<TdxMergedParagraphProperties> GetParentMergedParagraphProperties() const;
+  // Merged once, then shared through the document's merged paragraph formatting cache.
+  int32_t GetMergedParagraphFormattingCacheIndex() const;
+  const TdxParagraphFormattingInfo& GetMergedParagraphFormatting() const;
+  TzaDiveDizuParagraphAlignment GetAlignment() const { return GetMergedParagraphFormatting().GetAlignment(); }
+  int32_t GetLeftIndent() const { return GetMergedParagraphFormatting().GetLeftIndent(); }
+  int32_t GetRightIndent() const { return GetMergedParagraphFormatting().GetRightIndent(); }
+  int32_t GetSpacingBefore() const { return GetMergedParagraphFormatting().GetSpacingBefore(); }
+  int32_t GetSpacingAfter() const { return GetMergedParagraphFormatting().GetSpacingAfter(); }
+  void SetAlignment(TzaDiveDizuParagraphAlignment AValue) { GetParagraphProperties()->SetAlignment(AValue); }
+  void SetLeftIndent(int32_t AValue) { GetParagraphProperties()->SetLeftIndent(AValue); }
+  void SetRightIndent(int32_t AValue) { GetParagraphProperties()->SetRightIndent(AValue); }
+  void SetSpacingBefore(int32_t AValue) { GetParagraphProperties()->SetSpacingBefore(AValue); }
+  void SetSpacingAfter(int32_t AValue) { GetParagraphProperties()->SetSpacingAfter(AValue); }
+
+  // Tab stops: the own list (a copy the caller owns) and its undoable replacement.
+  std::unique_ptr<TdxTabFormattingInfo> GetOwnTabs() const { return FTabs->GetTabs(); }
+  void SetOwnTabs(const TdxTabFormattingInfo& ATabs) { FTabs->SetTabs(ATabs); }
+  // No paragraph styles yet, so the merged stops are the own ones.
+  virtual std::unique_ptr<TdxTabFormattingInfo> GetTabs() const { return GetOwnTabs(); }
+
 private:
   std::unique_ptr<TdxSimpleParagraphBoxCollection> FBoxCollection;
   int32_t FParagraphStyleIndex = 0;
   int32_t FListLevelIndex = 0;
-  int32_t FMergedParagraphFormattingCacheIndex = -1;
+  mutable int32_t FMergedParagraphFormattingCacheIndex = -1;
   int32_t FNumberingListIndex = -1;
+  std::unique_ptr<TdxTabProperties> FTabs;
 };
 
 class TdxSimpleParagraphCollection : public TdxCustomParagraphCollection {

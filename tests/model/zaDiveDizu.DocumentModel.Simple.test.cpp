@@ -432,3 +432,25 @@ TEST_F(SimplePieceTable, RunsWithEqualFormattingShareOneMergedResult) {
   runs.GetItem(2)->EnsureMergedCharacterFormattingCacheIndexCalculated(cached);
   EXPECT_TRUE(runs.GetItem(2)->GetFontBold());
 }
+
+TEST_F(SimplePieceTable, AParagraphMergesItsOwnPropertiesOverTheDefaultsOnce) {
+  TdxSimpleParagraph* paragraph = Story().GetParagraphs()->First();
+  EXPECT_EQ(paragraph->GetLeftIndent(), 0);
+  const int32_t defaultIndex = paragraph->GetMergedParagraphFormattingCacheIndex();
+  InUpdate([&] { paragraph->SetLeftIndent(720); });
+  EXPECT_EQ(paragraph->GetLeftIndent(), 720);
+  EXPECT_NE(paragraph->GetMergedParagraphFormattingCacheIndex(), defaultIndex);
+  EXPECT_EQ(paragraph->GetRightIndent(), 0);
+  Model.Undo();
+  EXPECT_EQ(paragraph->GetLeftIndent(), 0);
+  EXPECT_EQ(paragraph->GetMergedParagraphFormattingCacheIndex(), defaultIndex);
+}
+
+TEST_F(SimplePieceTable, ASimpleDocumentKeepsNoTabStops) {
+  TdxSimpleParagraph* paragraph = Story().GetParagraphs()->First();
+  const int32_t steps = Model.History()->GetCount();
+  InUpdate([&] { paragraph->SetOwnTabs(TdxTabFormattingInfo({TdxTabInfo(100), TdxTabInfo(500)})); });
+  EXPECT_EQ(Model.History()->GetCount(), steps);
+  EXPECT_EQ(paragraph->GetOwnTabs()->GetCount(), 0);
+  EXPECT_EQ(paragraph->GetTabs()->GetCount(), 0);
+}
