@@ -306,7 +306,34 @@ void TdxSimpleParagraph::ResetCachedIndices(TdxResetFormattingCacheType AType) {
 void TdxSimpleParagraph::InheritStyleAndFormattingFromCore(const TdxSimpleParagraph* AParagraph) {
   if (!AParagraph) TzaDiveDizuExceptions::ThrowArgumentException(u"paragraph", u"");
   SetParagraphStyleIndexCore(AParagraph->FParagraphStyleIndex);
+  GetParagraphProperties()->CopyFromCore(AParagraph->ParagraphProperties());
+  FTabs->CopyFromCore(*AParagraph->FTabs);
   FMergedParagraphFormattingCacheIndex = AParagraph->FMergedParagraphFormattingCacheIndex;
+}
+
+void TdxSimpleParagraph::SetDefaultFrameProperties() {
+  if (!FFrameProperties) CreateFrameProperties();
+  FFrameProperties->MakeDefault();
+}
+
+void TdxSimpleParagraph::SetFrameProperties(const TdxFrameProperties* AValue) {
+  if (!AValue) {
+    FFrameProperties.reset();
+    return;
+  }
+  if (!FFrameProperties) CreateFrameProperties();
+  FFrameProperties->CopyFrom(*AValue);
+}
+
+std::unique_ptr<TdxMergedFrameProperties> TdxSimpleParagraph::GetMergedFrameProperties() const {
+  if (!FFrameProperties || FFrameProperties->GetIndex() == TdxParagraphFrameFormattingCache::DefaultFrameIndex)
+    return nullptr;
+  return std::make_unique<TdxMergedFrameProperties>(*FFrameProperties);
+}
+
+bool TdxSimpleParagraph::HasParagraphFrame() const {
+  const auto merged = GetMergedFrameProperties();
+  return merged && merged->IsParagraphFrame();
 }
 
 std::unique_ptr<TdxMergedParagraphProperties> TdxSimpleParagraph::GetMergedParagraphProperties() const {

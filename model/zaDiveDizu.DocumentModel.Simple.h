@@ -11,6 +11,7 @@
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.IndexedTree.h"
+#include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
 #include "platform/Platform.EnumSet.h"
 
@@ -339,6 +340,18 @@ public:
   // No paragraph styles yet, so the merged stops are the own ones.
   virtual std::unique_ptr<TdxTabFormattingInfo> GetTabs() const { return GetOwnTabs(); }
 
+  // Own frame properties; absent when the paragraph has no frame of its own.
+  TdxFrameProperties* GetFrameProperties() const { return FFrameProperties.get(); }
+  bool HasFrameProperties() const { return FFrameProperties != nullptr; }
+  void CreateFrameProperties() { FFrameProperties = std::make_unique<TdxFrameProperties>(*this); }
+  void SetDefaultFrameProperties();
+  // None drops the own frame; otherwise an undoable copy of AValue.
+  void SetFrameProperties(const TdxFrameProperties* AValue);
+  // Own frame values at the default item count as no frame; the caller owns the result.
+  virtual std::unique_ptr<TdxMergedFrameProperties> GetMergedFrameProperties() const;
+  bool HasMergedFrameProperties() const { return GetMergedFrameProperties() != nullptr; }
+  bool HasParagraphFrame() const;
+
 private:
   std::unique_ptr<TdxSimpleParagraphBoxCollection> FBoxCollection;
   int32_t FParagraphStyleIndex = 0;
@@ -346,6 +359,7 @@ private:
   mutable int32_t FMergedParagraphFormattingCacheIndex = -1;
   int32_t FNumberingListIndex = -1;
   std::unique_ptr<TdxTabProperties> FTabs;
+  std::unique_ptr<TdxFrameProperties> FFrameProperties;
 };
 
 class TdxSimpleParagraphCollection : public TdxCustomParagraphCollection {

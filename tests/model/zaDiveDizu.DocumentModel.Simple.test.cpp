@@ -454,3 +454,32 @@ TEST_F(SimplePieceTable, ASimpleDocumentKeepsNoTabStops) {
   EXPECT_EQ(paragraph->GetOwnTabs()->GetCount(), 0);
   EXPECT_EQ(paragraph->GetTabs()->GetCount(), 0);
 }
+
+TEST_F(SimplePieceTable, OwnFrameValuesAtTheDefaultItemAreNoFrame) {
+  TdxSimpleParagraph* paragraph = Story().GetParagraphs()->First();
+  EXPECT_FALSE(paragraph->HasMergedFrameProperties());
+  InUpdate([&] { paragraph->SetDefaultFrameProperties(); });
+  EXPECT_TRUE(paragraph->HasFrameProperties());
+  EXPECT_FALSE(paragraph->HasMergedFrameProperties());
+  InUpdate([&] { paragraph->GetFrameProperties()->SetWidth(2000); });
+  EXPECT_TRUE(paragraph->HasMergedFrameProperties());
+  EXPECT_TRUE(paragraph->HasParagraphFrame());
+  paragraph->SetFrameProperties(nullptr);
+  EXPECT_FALSE(paragraph->HasFrameProperties());
+}
+
+TEST_F(SimplePieceTable, AParagraphCopiesAnotherParagraphsFrameAndFormatting) {
+  InUpdate([&] { Story().InsertParagraphCore(0, 0, false); });
+  TdxSimpleParagraph* first = Story().GetParagraphs()->GetItem(0);
+  TdxSimpleParagraph* second = Story().GetParagraphs()->GetItem(1);
+  InUpdate([&] {
+    first->SetSpacingAfter(240);
+    first->CreateFrameProperties();
+    first->GetFrameProperties()->SetX(300);
+    second->SetFrameProperties(first->GetFrameProperties());
+    second->InheritStyleAndFormattingFromCore(first);
+  });
+  EXPECT_EQ(second->GetSpacingAfter(), 240);
+  EXPECT_EQ(second->GetMergedFrameProperties()->GetX(), 300);
+  EXPECT_THROW(second->InheritStyleAndFormattingFromCore(nullptr), EzaDiveDizuException);
+}
