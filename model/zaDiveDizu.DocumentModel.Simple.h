@@ -323,16 +323,55 @@ public:
   // Merged once, then shared through the document's merged paragraph formatting cache.
   int32_t GetMergedParagraphFormattingCacheIndex() const;
   const TdxParagraphFormattingInfo& GetMergedParagraphFormatting() const;
+  // Effective values read through the merged info; writers change the own properties.
+  bool GetAfterAutoSpacing() const { return GetMergedParagraphFormatting().GetAfterAutoSpacing(); }
   TzaDiveDizuParagraphAlignment GetAlignment() const { return GetMergedParagraphFormatting().GetAlignment(); }
+  TdxAlphaColor GetBackColor() const { return GetMergedParagraphFormatting().GetBackColor(); }
+  bool GetBeforeAutoSpacing() const { return GetMergedParagraphFormatting().GetBeforeAutoSpacing(); }
+  bool GetContextualSpacing() const { return GetMergedParagraphFormatting().GetContextualSpacing(); }
+  int32_t GetFirstLineIndent() const { return GetMergedParagraphFormatting().GetFirstLineIndent(); }
+  TzaDiveDizuParagraphFirstLineIndent GetFirstLineIndentType() const { return GetMergedParagraphFormatting().GetFirstLineIndentType(); }
+  bool GetKeepLinesTogether() const { return GetMergedParagraphFormatting().GetKeepLinesTogether(); }
+  bool GetKeepWithNext() const { return GetMergedParagraphFormatting().GetKeepWithNext(); }
   int32_t GetLeftIndent() const { return GetMergedParagraphFormatting().GetLeftIndent(); }
+  float GetLineSpacing() const { return GetMergedParagraphFormatting().GetLineSpacing(); }
+  TzaDiveDizuParagraphLineSpacing GetLineSpacingType() const { return GetMergedParagraphFormatting().GetLineSpacingType(); }
+  int32_t GetOutlineLevel() const { return GetMergedParagraphFormatting().GetOutlineLevel(); }
+  bool GetPageBreakBefore() const { return GetMergedParagraphFormatting().GetPageBreakBefore(); }
   int32_t GetRightIndent() const { return GetMergedParagraphFormatting().GetRightIndent(); }
-  int32_t GetSpacingBefore() const { return GetMergedParagraphFormatting().GetSpacingBefore(); }
   int32_t GetSpacingAfter() const { return GetMergedParagraphFormatting().GetSpacingAfter(); }
+  int32_t GetSpacingBefore() const { return GetMergedParagraphFormatting().GetSpacingBefore(); }
+  bool GetSuppressHyphenation() const { return GetMergedParagraphFormatting().GetSuppressHyphenation(); }
+  bool GetSuppressLineNumbers() const { return GetMergedParagraphFormatting().GetSuppressLineNumbers(); }
+  bool GetWidowOrphanControl() const { return GetMergedParagraphFormatting().GetWidowOrphanControl(); }
+  const TdxBorderInfo& GetTopBorder() const { return GetMergedParagraphFormatting().GetTopBorder(); }
+  const TdxBorderInfo& GetBottomBorder() const { return GetMergedParagraphFormatting().GetBottomBorder(); }
+  const TdxBorderInfo& GetLeftBorder() const { return GetMergedParagraphFormatting().GetLeftBorder(); }
+  const TdxBorderInfo& GetRightBorder() const { return GetMergedParagraphFormatting().GetRightBorder(); }
+  void SetAfterAutoSpacing(bool AValue) { GetParagraphProperties()->SetAfterAutoSpacing(AValue); }
   void SetAlignment(TzaDiveDizuParagraphAlignment AValue) { GetParagraphProperties()->SetAlignment(AValue); }
+  void SetBackColor(TdxAlphaColor AValue) { GetParagraphProperties()->SetBackColor(AValue); }
+  void SetBeforeAutoSpacing(bool AValue) { GetParagraphProperties()->SetBeforeAutoSpacing(AValue); }
+  void SetContextualSpacing(bool AValue) { GetParagraphProperties()->SetContextualSpacing(AValue); }
+  void SetFirstLineIndent(int32_t AValue) { GetParagraphProperties()->SetFirstLineIndent(AValue); }
+  void SetFirstLineIndentType(TzaDiveDizuParagraphFirstLineIndent AValue) { GetParagraphProperties()->SetFirstLineIndentType(AValue); }
+  void SetKeepLinesTogether(bool AValue) { GetParagraphProperties()->SetKeepLinesTogether(AValue); }
+  void SetKeepWithNext(bool AValue) { GetParagraphProperties()->SetKeepWithNext(AValue); }
   void SetLeftIndent(int32_t AValue) { GetParagraphProperties()->SetLeftIndent(AValue); }
+  void SetLineSpacing(float AValue) { GetParagraphProperties()->SetLineSpacing(AValue); }
+  void SetLineSpacingType(TzaDiveDizuParagraphLineSpacing AValue) { GetParagraphProperties()->SetLineSpacingType(AValue); }
+  void SetOutlineLevel(int32_t AValue) { GetParagraphProperties()->SetOutlineLevel(AValue); }
+  void SetPageBreakBefore(bool AValue) { GetParagraphProperties()->SetPageBreakBefore(AValue); }
   void SetRightIndent(int32_t AValue) { GetParagraphProperties()->SetRightIndent(AValue); }
-  void SetSpacingBefore(int32_t AValue) { GetParagraphProperties()->SetSpacingBefore(AValue); }
   void SetSpacingAfter(int32_t AValue) { GetParagraphProperties()->SetSpacingAfter(AValue); }
+  void SetSpacingBefore(int32_t AValue) { GetParagraphProperties()->SetSpacingBefore(AValue); }
+  void SetSuppressHyphenation(bool AValue) { GetParagraphProperties()->SetSuppressHyphenation(AValue); }
+  void SetSuppressLineNumbers(bool AValue) { GetParagraphProperties()->SetSuppressLineNumbers(AValue); }
+  void SetWidowOrphanControl(bool AValue) { GetParagraphProperties()->SetWidowOrphanControl(AValue); }
+  void SetTopBorder(const TdxBorderInfo& AValue) { GetParagraphProperties()->SetTopBorder(AValue); }
+  void SetBottomBorder(const TdxBorderInfo& AValue) { GetParagraphProperties()->SetBottomBorder(AValue); }
+  void SetLeftBorder(const TdxBorderInfo& AValue) { GetParagraphProperties()->SetLeftBorder(AValue); }
+  void SetRightBorder(const TdxBorderInfo& AValue) { GetParagraphProperties()->SetRightBorder(AValue); }
 
   // Tab stops: the own list (a copy the caller owns) and its undoable replacement.
   std::unique_ptr<TdxTabFormattingInfo> GetOwnTabs() const { return FTabs->GetTabs(); }

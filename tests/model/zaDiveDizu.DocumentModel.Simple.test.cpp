@@ -483,3 +483,27 @@ TEST_F(SimplePieceTable, AParagraphCopiesAnotherParagraphsFrameAndFormatting) {
   EXPECT_EQ(second->GetMergedFrameProperties()->GetX(), 300);
   EXPECT_THROW(second->InheritStyleAndFormattingFromCore(nullptr), EzaDiveDizuException);
 }
+
+TEST_F(SimplePieceTable, EachParagraphFlagWriterShowsInItsEffectiveReader) {
+  struct Case {
+    void (TdxSimpleParagraph::*Set)(bool);
+    bool (TdxSimpleParagraph::*Get)() const;
+  };
+  const std::vector<Case> cases{
+      {&TdxSimpleParagraph::SetAfterAutoSpacing, &TdxSimpleParagraph::GetAfterAutoSpacing},
+      {&TdxSimpleParagraph::SetBeforeAutoSpacing, &TdxSimpleParagraph::GetBeforeAutoSpacing},
+      {&TdxSimpleParagraph::SetContextualSpacing, &TdxSimpleParagraph::GetContextualSpacing},
+      {&TdxSimpleParagraph::SetKeepLinesTogether, &TdxSimpleParagraph::GetKeepLinesTogether},
+      {&TdxSimpleParagraph::SetKeepWithNext, &TdxSimpleParagraph::GetKeepWithNext},
+      {&TdxSimpleParagraph::SetPageBreakBefore, &TdxSimpleParagraph::GetPageBreakBefore},
+      {&TdxSimpleParagraph::SetSuppressHyphenation, &TdxSimpleParagraph::GetSuppressHyphenation},
+      {&TdxSimpleParagraph::SetSuppressLineNumbers, &TdxSimpleParagraph::GetSuppressLineNumbers},
+      {&TdxSimpleParagraph::SetWidowOrphanControl, &TdxSimpleParagraph::GetWidowOrphanControl},
+  };
+  TdxSimpleParagraph* paragraph = Story().GetParagraphs()->First();
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const bool value = !(paragraph->*cases[i].Get)();
+    InUpdate([&] { (paragraph->*cases[i].Set)(value); });
+    EXPECT_EQ((paragraph->*cases[i].Get)(), value) << i;
+  }
+}
