@@ -307,6 +307,12 @@ public:
   void SetParagraphStyleIndexCore(int32_t AValue) { FParagraphStyleIndex = AValue; ResetOwnCachedIndices(); }
   int32_t GetListLevelIndex() const override { return FListLevelIndex; }
   int32_t GetNumberingListIndex() const { return FNumberingListIndex; }
+  int32_t GetOwnNumberingListIndex() const { return FNumberingListIndex; }
+  int32_t GetOwnListLevelIndex() const { return FListLevelIndex; }
+  // Lists come with the full document; a simple paragraph has no list text.
+  virtual int32_t GetAbstractNumberingListIndex() const { return -1; }
+  virtual TdxString GetNumberingListText() const { return {}; }
+  bool IsInNonStyleList() const { return GetOwnNumberingListIndex() >= 0; }
   // False (and remembers this paragraph's style) when the result was made for another style.
   bool TryUseMergedCharacterCachedResult(TdxParagraphMergedCharacterPropertiesCachedResult& ACachedResult) const;
   bool IsInCell() const { return false; }

@@ -507,3 +507,12 @@ TEST_F(SimplePieceTable, EachParagraphFlagWriterShowsInItsEffectiveReader) {
     EXPECT_EQ((paragraph->*cases[i].Get)(), value) << i;
   }
 }
+
+TEST_F(SimplePieceTable, ASimpleParagraphIsInNoList) {
+  const TdxSimpleParagraph* paragraph = Story().GetParagraphs()->First();
+  EXPECT_EQ(paragraph->GetOwnNumberingListIndex(), -1);
+  EXPECT_EQ(paragraph->GetAbstractNumberingListIndex(), -1);
+  EXPECT_EQ(paragraph->GetOwnListLevelIndex(), 0);
+  EXPECT_TRUE(paragraph->GetNumberingListText().empty());
+  EXPECT_FALSE(paragraph->IsInNonStyleList());
+}
