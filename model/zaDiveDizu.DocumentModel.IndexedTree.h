@@ -41,6 +41,7 @@ public:
   explicit TdxCustomParagraph(TdxCustomPieceTable* APieceTable);
 
   TdxParagraphProperties* GetParagraphProperties() override { return FParagraphProperties.get(); }
+  const TdxParagraphProperties& ParagraphProperties() const { return *FParagraphProperties; }
   TdxCustomPieceTable* GetPieceTable() const override { return PieceTable(); }
 
   int32_t GetIndex() const override;

@@ -275,7 +275,9 @@ TdxTextRunBase* TdxInlinePictureRun::Copy(TdxCustomDocumentModelCopyManager&) {
 // ---- paragraph ----
 
 TdxSimpleParagraph::TdxSimpleParagraph(TdxCustomPieceTable* APieceTable)
-    : TdxCustomParagraph(APieceTable), FBoxCollection(std::make_unique<TdxSimpleParagraphBoxCollection>()) {}
+    : TdxCustomParagraph(APieceTable),
+      FBoxCollection(std::make_unique<TdxSimpleParagraphBoxCollection>()),
+      FTabs(std::make_unique<TdxTabProperties>(*this)) {}
 
 TdxSimplePieceTable* TdxSimpleParagraph::GetSimplePieceTable() const {
   return static_cast<TdxSimplePieceTable*>(PieceTable());
@@ -304,7 +306,60 @@ void TdxSimpleParagraph::ResetCachedIndices(TdxResetFormattingCacheType AType) {
 void TdxSimpleParagraph::InheritStyleAndFormattingFromCore(const TdxSimpleParagraph* AParagraph) {
   if (!AParagraph) TzaDiveDizuExceptions::ThrowArgumentException(u"paragraph", u"");
   SetParagraphStyleIndexCore(AParagraph->FParagraphStyleIndex);
+  GetParagraphProperties()->CopyFromCore(AParagraph->ParagraphProperties());
+  FTabs->CopyFromCore(*AParagraph->FTabs);
   FMergedParagraphFormattingCacheIndex = AParagraph->FMergedParagraphFormattingCacheIndex;
+}
+
+void TdxSimpleParagraph::SetDefaultFrameProperties() {
+  if (!FFrameProperties) CreateFrameProperties();
+  FFrameProperties->MakeDefault();
+}
+
+void TdxSimpleParagraph::SetFrameProperties(const TdxFrameProperties* AValue) {
+  if (!AValue) {
+    FFrameProperties.reset();
+    return;
+  }
+  if (!FFrameProperties) CreateFrameProperties();
+  FFrameProperties->CopyFrom(*AValue);
+}
+
+std::unique_ptr<TdxMergedFrameProperties> TdxSimpleParagraph::GetMergedFrameProperties() const {
+  if (!FFrameProperties || FFrameProperties->GetIndex() == TdxParagraphFrameFormattingCache::DefaultFrameIndex)
+    return nullptr;
+  return std::make_unique<TdxMergedFrameProperties>(*FFrameProperties);
+}
+
+bool TdxSimpleParagraph::HasParagraphFrame() const {
+  const auto merged = GetMergedFrameProperties();
+  return merged && merged->IsParagraphFrame();
+}
+
+std::unique_ptr<TdxMergedParagraphProperties> TdxSimpleParagraph::GetMergedParagraphProperties() const {
+  auto result = std::make_unique<TdxMergedParagraphProperties>(ParagraphProperties());
+  result->Merge(*GetParentMergedParagraphProperties());
+  return result;
+}
+
+std::unique_ptr<TdxMergedParagraphProperties> TdxSimpleParagraph::GetParentMergedParagraphProperties() const {
+  const auto& cache = TdxSimpleDocumentCache::Of(*PieceTable()->DocumentModel());
+  return std::make_unique<TdxMergedParagraphProperties>(
+      cache.ParagraphFormattingInfoCache().GetItem(0),
+      TdxParagraphFormattingOptions(TdxParagraphFormattingOptions::RootParagraphFormattingOption()));
+}
+
+int32_t TdxSimpleParagraph::GetMergedParagraphFormattingCacheIndex() const {
+  if (FMergedParagraphFormattingCacheIndex < 0) {
+    auto& cache = TdxSimpleDocumentCache::Of(*PieceTable()->DocumentModel()).MergedParagraphFormattingInfoCache();
+    FMergedParagraphFormattingCacheIndex = cache.GetItemIndex(GetMergedParagraphProperties()->Info());
+  }
+  return FMergedParagraphFormattingCacheIndex;
+}
+
+const TdxParagraphFormattingInfo& TdxSimpleParagraph::GetMergedParagraphFormatting() const {
+  const int32_t index = GetMergedParagraphFormattingCacheIndex();
+  return TdxSimpleDocumentCache::Of(*PieceTable()->DocumentModel()).MergedParagraphFormattingInfoCache().GetItem(index);
 }
 
 bool TdxSimpleParagraph::TryUseMergedCharacterCachedResult(

@@ -11,6 +11,8 @@
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.IndexedTree.h"
+#include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
 #include "platform/Platform.EnumSet.h"
 
 #include <array>
@@ -305,6 +307,12 @@ public:
   void SetParagraphStyleIndexCore(int32_t AValue) { FParagraphStyleIndex = AValue; ResetOwnCachedIndices(); }
   int32_t GetListLevelIndex() const override { return FListLevelIndex; }
   int32_t GetNumberingListIndex() const { return FNumberingListIndex; }
+  int32_t GetOwnNumberingListIndex() const { return FNumberingListIndex; }
+  int32_t GetOwnListLevelIndex() const { return FListLevelIndex; }
+  // Lists come with the full document; a simple paragraph has no list text.
+  virtual int32_t GetAbstractNumberingListIndex() const { return -1; }
+  virtual TdxString GetNumberingListText() const { return {}; }
+  bool IsInNonStyleList() const { return GetOwnNumberingListIndex() >= 0; }
   // False (and remembers this paragraph's style) when the result was made for another style.
   bool TryUseMergedCharacterCachedResult(TdxParagraphMergedCharacterPropertiesCachedResult& ACachedResult) const;
   bool IsInCell() const { return false; }
@@ -315,12 +323,88 @@ public:
   void InheritStyleAndFormattingFromCore(const TdxSimpleParagraph* AParagraph);
   void NotifyObtainAffectedRange(TdxObtainAffectedRangeEventArgs& E) override;
 
+  // The own properties over the document's defaults; the caller owns both results.
+  std::unique_ptr<TdxMergedParagraphProperties> GetMergedParagraphProperties() const;
+  virtual std::unique_ptr<TdxMergedParagraphProperties> GetParentMergedParagraphProperties() const;
+  // Merged once, then shared through the document's merged paragraph formatting cache.
+  int32_t GetMergedParagraphFormattingCacheIndex() const;
+  const TdxParagraphFormattingInfo& GetMergedParagraphFormatting() const;
+  // Effective values read through the merged info; writers change the own properties.
+  bool GetAfterAutoSpacing() const { return GetMergedParagraphFormatting().GetAfterAutoSpacing(); }
+  TzaDiveDizuParagraphAlignment GetAlignment() const { return GetMergedParagraphFormatting().GetAlignment(); }
+  TdxAlphaColor GetBackColor() const { return GetMergedParagraphFormatting().GetBackColor(); }
+  bool GetBeforeAutoSpacing() const { return GetMergedParagraphFormatting().GetBeforeAutoSpacing(); }
+  bool GetContextualSpacing() const { return GetMergedParagraphFormatting().GetContextualSpacing(); }
+  int32_t GetFirstLineIndent() const { return GetMergedParagraphFormatting().GetFirstLineIndent(); }
+  TzaDiveDizuParagraphFirstLineIndent GetFirstLineIndentType() const { return GetMergedParagraphFormatting().GetFirstLineIndentType(); }
+  bool GetKeepLinesTogether() const { return GetMergedParagraphFormatting().GetKeepLinesTogether(); }
+  bool GetKeepWithNext() const { return GetMergedParagraphFormatting().GetKeepWithNext(); }
+  int32_t GetLeftIndent() const { return GetMergedParagraphFormatting().GetLeftIndent(); }
+  float GetLineSpacing() const { return GetMergedParagraphFormatting().GetLineSpacing(); }
+  TzaDiveDizuParagraphLineSpacing GetLineSpacingType() const { return GetMergedParagraphFormatting().GetLineSpacingType(); }
+  int32_t GetOutlineLevel() const { return GetMergedParagraphFormatting().GetOutlineLevel(); }
+  bool GetPageBreakBefore() const { return GetMergedParagraphFormatting().GetPageBreakBefore(); }
+  int32_t GetRightIndent() const { return GetMergedParagraphFormatting().GetRightIndent(); }
+  int32_t GetSpacingAfter() const { return GetMergedParagraphFormatting().GetSpacingAfter(); }
+  int32_t GetSpacingBefore() const { return GetMergedParagraphFormatting().GetSpacingBefore(); }
+  bool GetSuppressHyphenation() const { return GetMergedParagraphFormatting().GetSuppressHyphenation(); }
+  bool GetSuppressLineNumbers() const { return GetMergedParagraphFormatting().GetSuppressLineNumbers(); }
+  bool GetWidowOrphanControl() const { return GetMergedParagraphFormatting().GetWidowOrphanControl(); }
+  const TdxBorderInfo& GetTopBorder() const { return GetMergedParagraphFormatting().GetTopBorder(); }
+  const TdxBorderInfo& GetBottomBorder() const { return GetMergedParagraphFormatting().GetBottomBorder(); }
+  const TdxBorderInfo& GetLeftBorder() const { return GetMergedParagraphFormatting().GetLeftBorder(); }
+  const TdxBorderInfo& GetRightBorder() const { return GetMergedParagraphFormatting().GetRightBorder(); }
+  void SetAfterAutoSpacing(bool AValue) { GetParagraphProperties()->SetAfterAutoSpacing(AValue); }
+  void SetAlignment(TzaDiveDizuParagraphAlignment AValue) { GetParagraphProperties()->SetAlignment(AValue); }
+  void SetBackColor(TdxAlphaColor AValue) { GetParagraphProperties()->SetBackColor(AValue); }
+  void SetBeforeAutoSpacing(bool AValue) { GetParagraphProperties()->SetBeforeAutoSpacing(AValue); }
+  void SetContextualSpacing(bool AValue) { GetParagraphProperties()->SetContextualSpacing(AValue); }
+  void SetFirstLineIndent(int32_t AValue) { GetParagraphProperties()->SetFirstLineIndent(AValue); }
+  void SetFirstLineIndentType(TzaDiveDizuParagraphFirstLineIndent AValue) { GetParagraphProperties()->SetFirstLineIndentType(AValue); }
+  void SetKeepLinesTogether(bool AValue) { GetParagraphProperties()->SetKeepLinesTogether(AValue); }
+  void SetKeepWithNext(bool AValue) { GetParagraphProperties()->SetKeepWithNext(AValue); }
+  void SetLeftIndent(int32_t AValue) { GetParagraphProperties()->SetLeftIndent(AValue); }
+  void SetLineSpacing(float AValue) { GetParagraphProperties()->SetLineSpacing(AValue); }
+  void SetLineSpacingType(TzaDiveDizuParagraphLineSpacing AValue) { GetParagraphProperties()->SetLineSpacingType(AValue); }
+  void SetOutlineLevel(int32_t AValue) { GetParagraphProperties()->SetOutlineLevel(AValue); }
+  void SetPageBreakBefore(bool AValue) { GetParagraphProperties()->SetPageBreakBefore(AValue); }
+  void SetRightIndent(int32_t AValue) { GetParagraphProperties()->SetRightIndent(AValue); }
+  void SetSpacingAfter(int32_t AValue) { GetParagraphProperties()->SetSpacingAfter(AValue); }
+  void SetSpacingBefore(int32_t AValue) { GetParagraphProperties()->SetSpacingBefore(AValue); }
+  void SetSuppressHyphenation(bool AValue) { GetParagraphProperties()->SetSuppressHyphenation(AValue); }
+  void SetSuppressLineNumbers(bool AValue) { GetParagraphProperties()->SetSuppressLineNumbers(AValue); }
+  void SetWidowOrphanControl(bool AValue) { GetParagraphProperties()->SetWidowOrphanControl(AValue); }
+  void SetTopBorder(const TdxBorderInfo& AValue) { GetParagraphProperties()->SetTopBorder(AValue); }
+  void SetBottomBorder(const TdxBorderInfo& AValue) { GetParagraphProperties()->SetBottomBorder(AValue); }
+  void SetLeftBorder(const TdxBorderInfo& AValue) { GetParagraphProperties()->SetLeftBorder(AValue); }
+  void SetRightBorder(const TdxBorderInfo& AValue) { GetParagraphProperties()->SetRightBorder(AValue); }
+
+  // Tab stops: the own list (a copy the caller owns) and its undoable replacement.
+  std::unique_ptr<TdxTabFormattingInfo> GetOwnTabs() const { return FTabs->GetTabs(); }
+  void SetOwnTabs(const TdxTabFormattingInfo& ATabs) { FTabs->SetTabs(ATabs); }
+  // No paragraph styles yet, so the merged stops are the own ones.
+  virtual std::unique_ptr<TdxTabFormattingInfo> GetTabs() const { return GetOwnTabs(); }
+
+  // Own frame properties; absent when the paragraph has no frame of its own.
+  TdxFrameProperties* GetFrameProperties() const { return FFrameProperties.get(); }
+  bool HasFrameProperties() const { return FFrameProperties != nullptr; }
+  void CreateFrameProperties() { FFrameProperties = std::make_unique<TdxFrameProperties>(*this); }
+  void SetDefaultFrameProperties();
+  // None drops the own frame; otherwise an undoable copy of AValue.
+  void SetFrameProperties(const TdxFrameProperties* AValue);
+  // Own frame values at the default item count as no frame; the caller owns the result.
+  virtual std::unique_ptr<TdxMergedFrameProperties> GetMergedFrameProperties() const;
+  bool HasMergedFrameProperties() const { return GetMergedFrameProperties() != nullptr; }
+  bool HasParagraphFrame() const;
+
 private:
   std::unique_ptr<TdxSimpleParagraphBoxCollection> FBoxCollection;
   int32_t FParagraphStyleIndex = 0;
   int32_t FListLevelIndex = 0;
-  int32_t FMergedParagraphFormattingCacheIndex = -1;
+  mutable int32_t FMergedParagraphFormattingCacheIndex = -1;
   int32_t FNumberingListIndex = -1;
+  std::unique_ptr<TdxTabProperties> FTabs;
+  std::unique_ptr<TdxFrameProperties> FFrameProperties;
 };
 
 class TdxSimpleParagraphCollection : public TdxCustomParagraphCollection {

@@ -432,3 +432,87 @@ TEST_F(SimplePieceTable, RunsWithEqualFormattingShareOneMergedResult) {
   runs.GetItem(2)->EnsureMergedCharacterFormattingCacheIndexCalculated(cached);
   EXPECT_TRUE(runs.GetItem(2)->GetFontBold());
 }
+
+TEST_F(SimplePieceTable, AParagraphMergesItsOwnPropertiesOverTheDefaultsOnce) {
+  TdxSimpleParagraph* paragraph = Story().GetParagraphs()->First();
+  EXPECT_EQ(paragraph->GetLeftIndent(), 0);
+  const int32_t defaultIndex = paragraph->GetMergedParagraphFormattingCacheIndex();
+  InUpdate([&] { paragraph->SetLeftIndent(720); });
+  EXPECT_EQ(paragraph->GetLeftIndent(), 720);
+  EXPECT_NE(paragraph->GetMergedParagraphFormattingCacheIndex(), defaultIndex);
+  EXPECT_EQ(paragraph->GetRightIndent(), 0);
+  Model.Undo();
+  EXPECT_EQ(paragraph->GetLeftIndent(), 0);
+  EXPECT_EQ(paragraph->GetMergedParagraphFormattingCacheIndex(), defaultIndex);
+}
+
+TEST_F(SimplePieceTable, ASimpleDocumentKeepsNoTabStops) {
+  TdxSimpleParagraph* paragraph = Story().GetParagraphs()->First();
+  const int32_t steps = Model.History()->GetCount();
+  InUpdate([&] { paragraph->SetOwnTabs(TdxTabFormattingInfo({TdxTabInfo(100), TdxTabInfo(500)})); });
+  EXPECT_EQ(Model.History()->GetCount(), steps);
+  EXPECT_EQ(paragraph->GetOwnTabs()->GetCount(), 0);
+  EXPECT_EQ(paragraph->GetTabs()->GetCount(), 0);
+}
+
+TEST_F(SimplePieceTable, OwnFrameValuesAtTheDefaultItemAreNoFrame) {
+  TdxSimpleParagraph* paragraph = Story().GetParagraphs()->First();
+  EXPECT_FALSE(paragraph->HasMergedFrameProperties());
+  InUpdate([&] { paragraph->SetDefaultFrameProperties(); });
+  EXPECT_TRUE(paragraph->HasFrameProperties());
+  EXPECT_FALSE(paragraph->HasMergedFrameProperties());
+  InUpdate([&] { paragraph->GetFrameProperties()->SetWidth(2000); });
+  EXPECT_TRUE(paragraph->HasMergedFrameProperties());
+  EXPECT_TRUE(paragraph->HasParagraphFrame());
+  paragraph->SetFrameProperties(nullptr);
+  EXPECT_FALSE(paragraph->HasFrameProperties());
+}
+
+TEST_F(SimplePieceTable, AParagraphCopiesAnotherParagraphsFrameAndFormatting) {
+  InUpdate([&] { Story().InsertParagraphCore(0, 0, false); });
+  TdxSimpleParagraph* first = Story().GetParagraphs()->GetItem(0);
+  TdxSimpleParagraph* second = Story().GetParagraphs()->GetItem(1);
+  InUpdate([&] {
+    first->SetSpacingAfter(240);
+    first->CreateFrameProperties();
+    first->GetFrameProperties()->SetX(300);
+    second->SetFrameProperties(first->GetFrameProperties());
+    second->InheritStyleAndFormattingFromCore(first);
+  });
+  EXPECT_EQ(second->GetSpacingAfter(), 240);
+  EXPECT_EQ(second->GetMergedFrameProperties()->GetX(), 300);
+  EXPECT_THROW(second->InheritStyleAndFormattingFromCore(nullptr), EzaDiveDizuException);
+}
+
+TEST_F(SimplePieceTable, EachParagraphFlagWriterShowsInItsEffectiveReader) {
+  struct Case {
+    void (TdxSimpleParagraph::*Set)(bool);
+    bool (TdxSimpleParagraph::*Get)() const;
+  };
+  const std::vector<Case> cases{
+      {&TdxSimpleParagraph::SetAfterAutoSpacing, &TdxSimpleParagraph::GetAfterAutoSpacing},
+      {&TdxSimpleParagraph::SetBeforeAutoSpacing, &TdxSimpleParagraph::GetBeforeAutoSpacing},
+      {&TdxSimpleParagraph::SetContextualSpacing, &TdxSimpleParagraph::GetContextualSpacing},
+      {&TdxSimpleParagraph::SetKeepLinesTogether, &TdxSimpleParagraph::GetKeepLinesTogether},
+      {&TdxSimpleParagraph::SetKeepWithNext, &TdxSimpleParagraph::GetKeepWithNext},
+      {&TdxSimpleParagraph::SetPageBreakBefore, &TdxSimpleParagraph::GetPageBreakBefore},
+      {&TdxSimpleParagraph::SetSuppressHyphenation, &TdxSimpleParagraph::GetSuppressHyphenation},
+      {&TdxSimpleParagraph::SetSuppressLineNumbers, &TdxSimpleParagraph::GetSuppressLineNumbers},
+      {&TdxSimpleParagraph::SetWidowOrphanControl, &TdxSimpleParagraph::GetWidowOrphanControl},
+  };
+  TdxSimpleParagraph* paragraph = Story().GetParagraphs()->First();
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const bool value = !(paragraph->*cases[i].Get)();
+    InUpdate([&] { (paragraph->*cases[i].Set)(value); });
+    EXPECT_EQ((paragraph->*cases[i].Get)(), value) << i;
+  }
+}
+
+TEST_F(SimplePieceTable, ASimpleParagraphIsInNoList) {
+  const TdxSimpleParagraph* paragraph = Story().GetParagraphs()->First();
+  EXPECT_EQ(paragraph->GetOwnNumberingListIndex(), -1);
+  EXPECT_EQ(paragraph->GetAbstractNumberingListIndex(), -1);
+  EXPECT_EQ(paragraph->GetOwnListLevelIndex(), 0);
+  EXPECT_TRUE(paragraph->GetNumberingListText().empty());
+  EXPECT_FALSE(paragraph->IsInNonStyleList());
+}
