@@ -4,6 +4,7 @@
 #include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.History.IndexChangedHistoryItem.h"
 #include "model/zaDiveDizu.DocumentModel.History.Style.h"
+#include "model/zaDiveDizu.DocumentModel.Simple.h"
 
 namespace {
 
@@ -219,7 +220,11 @@ void TdxParagraphStyle::CopyTo(TdxParagraphStyle& AStyle) const {
   AStyle.SetAutoUpdate(FAutoUpdate);
   AStyle.OwnTabs().SetTabs(FTabs->GetInfo());
   AStyle.SetStyleName(StyleName());
-  // Lists are the full document's; the simple one maps none across documents.
+  if (FNumberingListIndex >= 0) {
+    auto& source = dynamic_cast<TdxSimpleDocumentModel&>(*DocumentModel());
+    auto& target = dynamic_cast<TdxSimpleDocumentModel&>(*AStyle.DocumentModel());
+    AStyle.SetNumberingListIndex(source.GetNumberingListIndex(target, FNumberingListIndex, 0x7FFFFFFF));
+  }
   if (FListLevelIndex >= 0) AStyle.SetNumberingListLevelIndex(FListLevelIndex);
   if (Parent()) {
     TdxCustomDocumentModel& target = *AStyle.DocumentModel();

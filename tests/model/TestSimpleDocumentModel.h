@@ -1,8 +1,9 @@
 #pragma once
 
-// A document over the simple story: one main story that starts with its final
-// paragraph mark, the three last-inserted-run records, the engine history and a
-// record of every structure notification.
+// The simple document model with what a test needs in its open slots: one main
+// story and a header story that each start with their final paragraph mark, one
+// section, the engine history and a record of every structure notification and
+// every reported change.
 
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
@@ -30,17 +31,7 @@ public:
 
   // The story's first paragraph with its mark, as a new document has it.
   void AddFirstParagraph() {
-    TextBuffer().Append(RunKindCharacter(TdxRunKind::ParagraphMark));
-    auto owned = CreateParagraph();
-    TdxSimpleParagraph* paragraph = owned.get();
-    GetParagraphs()->Add(std::move(owned));
-    paragraph->SetRelativeLogPosition(0);
-    paragraph->SetRelativeFirstRunIndex(0);
-    auto run = std::make_unique<TdxParagraphRun>(paragraph);
-    run->SetStartIndex(TextBuffer().Length() - 1);
-    Runs()->Add(std::move(run));
-    paragraph->SetRelativeLastRunIndex(0);
-    paragraph->SetLength(1);
+    static_cast<TdxSimpleDocumentModel&>(*DocumentModel()).UnsafeEditor().InsertFirstParagraph(*this);
   }
 };
 
@@ -51,9 +42,7 @@ public:
   bool GetIsHeader() const override { return true; }
 };
 
-class TTestSimpleDocumentModel : public TdxCustomDocumentModel,
-                                 public IdxSimplePieceTableOwner,
-                                 public IdxDocumentModelStructureChangedListener {
+class TTestSimpleDocumentModel : public TdxSimpleDocumentModel {
 public:
   TTestSimpleDocumentModel() {
     Initialize();
@@ -65,21 +54,6 @@ public:
 
   TTestSimplePieceTable& Main() const { return static_cast<TTestSimplePieceTable&>(*GetMainPart()); }
   TTestSimplePieceTable& Header() const { return static_cast<TTestSimplePieceTable&>(*FHeader->PieceTable()); }
-
-  // IdxSimplePieceTableOwner
-  TdxLastInsertedRunInfo& GetLastInsertedRunInfo(TdxSimplePieceTable* APieceTable) override {
-    return Owned(FLastInsertedRunInfo, APieceTable);
-  }
-  TdxLastInsertedInlinePictureRunInfo& GetLastInsertedInlinePictureRunInfo(TdxSimplePieceTable* APieceTable) override {
-    return Owned(FLastInsertedInlinePictureRunInfo, APieceTable);
-  }
-  TdxLastInsertedSeparatorRunInfo& GetLastInsertedSeparatorRunInfo(TdxSimplePieceTable* APieceTable) override {
-    return Owned(FLastInsertedSeparatorRunInfo, APieceTable);
-  }
-  IdxDocumentModelStructureChangedListener* GetStructureChangedListener() override { return this; }
-  bool ForceNotifyStructureChanged() const override { return false; }
-  TdxImageCache& ImageCache() override { return FImageCache; }
-  void ResetMerging() override { FLastInsertedRunInfo.Reset(nullptr); }
 
   // IdxDocumentModelStructureChangedListener: every notification as a line.
   void OnParagraphInserted(TdxCustomPieceTable*, int32_t, int32_t AParagraphIndex, int32_t ARunIndex, void*, bool,
@@ -119,21 +93,30 @@ public:
   void OnEndMultipleRunSplit(TdxCustomPieceTable*) override { Log("EndMultipleRunSplit"); }
 
   // TdxCustomDocumentModel
-  TdxCustomPieceTable* GetMainPart() const override { return FMain->PieceTable(); }
+  TdxCustomPieceTable* GetMainPart() const override { return GetMainPieceTable(); }
   std::unique_ptr<TdxCustomPieceTable> CreatePieceTable(TdxContentTypeBase* AContentType) override {
     return TdxCustomPieceTable::Create<TTestSimplePieceTable>(this, AContentType);
   }
-  std::unique_ptr<TdxCustomSection> CreateSection() override { return std::make_unique<TTestSection>(this); }
   int32_t LookupSectionIndexByParagraphIndex(int32_t) const override { return 0; }
-  void ResetDocumentFormattingCaches(TdxResetFormattingCacheType) override {}
   TdxHistoryItem* AddHistoryItem(std::unique_ptr<TdxHistoryItem> AItem) override {
     return History()->Add(std::move(AItem));
   }
   void ApplyChanges(TdxCustomPieceTable*, TdxDocumentModelChangeType, int32_t, int32_t) override {}
-  void ApplyChangesCore(TdxCustomPieceTable*, const TdxDocumentModelChangeActions&, int32_t, int32_t) override {}
+  void ApplyChangesCore(TdxCustomPieceTable*, const TdxDocumentModelChangeActions& AActions, int32_t AStartRunIndex,
+                        int32_t AEndRunIndex) override {
+    Reported.push_back({AActions, AStartRunIndex, AEndRunIndex});
+  }
   void ApplySectionFormatting(int32_t, int32_t, TdxSectionPropertyModifierBase&) override {}
 
+  // The header story too.
+  std::vector<TdxCustomPieceTable*> GetPieceTables(bool AIncludeUnreferenced) const override {
+    std::vector<TdxCustomPieceTable*> result = TdxSimpleDocumentModel::GetPieceTables(AIncludeUnreferenced);
+    result.push_back(&Header());
+    return result;
+  }
+
   std::vector<std::string> Notifications;
+  std::vector<TReportedChange> Reported;
   int32_t RunCountByNotifications = 0;
   int32_t ParagraphCountByNotifications = 0;
 
@@ -141,40 +124,20 @@ protected:
   std::unique_ptr<TdxDocumentHistory> CreateDocumentHistory() override {
     return std::make_unique<TzaDiveDizuDocumentHistory>(this);
   }
-  std::unique_ptr<TdxCustomDocumentModelDeferredChanges> CreateDeferredChanges() override {
-    return std::make_unique<TdxCustomDocumentModelDeferredChanges>(this);
-  }
-  std::unique_ptr<TdxCustomSectionCollection> CreateSectionCollection() override {
-    return std::make_unique<TdxCustomSectionCollection>();
-  }
-  std::unique_ptr<TdxCustomDocumentCapabilitiesOptions> CreateDocumentCapabilitiesOptions() override {
-    return TzaDiveDizuNotificationOptions::Create<TdxSimpleDocumentCapabilitiesOptions>();
-  }
-  std::unique_ptr<TdxCustomDocumentCache> CreateDocumentCache() override {
-    return std::make_unique<TdxSimpleDocumentCache>();
-  }
   void CreateDocumentObjects() override {
-    TdxCustomDocumentModel::CreateDocumentObjects();
-    FMain = TdxContentTypeBase::Create<TTestMainContentType>(this);
+    TdxSimpleDocumentModel::CreateDocumentObjects();
     FHeader = TdxContentTypeBase::Create<TTestHeaderContentType>(this);
   }
   void ClearDocumentContent() override {
-    TdxCustomDocumentModel::ClearDocumentContent();
-    for (auto* story : {&Main(), &Header()}) {
-      story->Clear();
-      story->AddFirstParagraph();
-    }
-    ResetMerging();
+    TdxSimpleDocumentModel::ClearDocumentContent();
+    Header().Clear();
+    for (auto* story : {&Main(), &Header()}) story->AddFirstParagraph();
+    UnsafeEditor().InsertFirstSection();
   }
   void OnHistoryOperationCompleted() override {}
   void OnHistoryModifiedChanged() override {}
 
 private:
-  template <class T>
-  T& Owned(T& ARecord, TdxSimplePieceTable* APieceTable) {
-    if (ARecord.PieceTable() != APieceTable) ARecord.Reset(APieceTable);
-    return ARecord;
-  }
   void Log(const char* AName, int32_t A = 0, int32_t B = 0, int32_t C = 0) {
     const std::string name = AName;
     if (name == "RunInserted" || name == "RunSplit") ++RunCountByNotifications;
@@ -184,12 +147,7 @@ private:
     Notifications.push_back(name + " " + std::to_string(A) + " " + std::to_string(B) + " " + std::to_string(C));
   }
 
-  TTestMainContentType* FMain = nullptr;
   TTestHeaderContentType* FHeader = nullptr;
-  TdxLastInsertedRunInfo FLastInsertedRunInfo;
-  TdxLastInsertedInlinePictureRunInfo FLastInsertedInlinePictureRunInfo;
-  TdxLastInsertedSeparatorRunInfo FLastInsertedSeparatorRunInfo;
-  TdxImageCache FImageCache;
 };
 
 }  // namespace velmo::test
