@@ -3,6 +3,7 @@
 #include "foundation/zaDiveDizu.Utils.Types.h"
 #include "model/zaDiveDizu.DocumentModel.History.IndexChangedHistoryItem.h"
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
+#include "model/zaDiveDizu.DocumentModel.Simple.DeferredChanges.h"
 
 #include <algorithm>
 #include <limits>
@@ -303,8 +304,18 @@ void TdxSimpleDocumentModel::ReleaseSelection() {
   FSelection.reset();
 }
 
-// The full model's deferred changes record the selection length at each reset.
-bool TdxSimpleDocumentModel::SelectionLengthChanged() const { return false; }
+bool TdxSimpleDocumentModel::SelectionLengthChanged() const {
+  const TdxSimpleDocumentModelDeferredChanges* changes = GetDeferredChanges();
+  return changes && changes->GetSelectionLengthChanged();
+}
+
+TdxSimpleDocumentModelDeferredChanges* TdxSimpleDocumentModel::GetDeferredChanges() const {
+  return static_cast<TdxSimpleDocumentModelDeferredChanges*>(DeferredChanges());
+}
+
+TdxSortedRunIndexCollection& TdxSimpleDocumentModel::GetRunIndicesForSplit(TdxSimplePieceTable* APieceTable) {
+  return GetDeferredChanges()->GetRunIndicesForSplit(APieceTable);
+}
 
 void TdxSimpleDocumentModel::OnSelectionChangedCore() {
   if (!FOnInnerSelectionChanged.Empty()) FOnInnerSelectionChanged.Invoke(this);
@@ -321,7 +332,7 @@ void TdxSimpleDocumentModel::OnSelectionChangedCore() {
 }
 
 std::unique_ptr<TdxCustomDocumentModelDeferredChanges> TdxSimpleDocumentModel::CreateDeferredChanges() {
-  return std::make_unique<TdxCustomDocumentModelDeferredChanges>(this);
+  return std::make_unique<TdxSimpleDocumentModelDeferredChanges>(this);
 }
 
 void TdxSimpleDocumentModel::CreateDocumentObjects() {

@@ -3,9 +3,11 @@
 // The simple document model with what a test needs in its open slots: one main
 // story and a header story that each start with their final paragraph mark, one
 // section, the engine history and a record of every structure notification and
-// every reported change.
+// every reported change; the test sets whether fonts are substituted and the
+// selection length the deferred changes read.
 
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
+#include "model/zaDiveDizu.DocumentModel.Simple.DeferredChanges.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 #include "TestDocumentModel.h"
 
@@ -54,6 +56,9 @@ public:
 
   TTestSimplePieceTable& Main() const { return static_cast<TTestSimplePieceTable&>(*GetMainPart()); }
   TTestSimplePieceTable& Header() const { return static_cast<TTestSimplePieceTable&>(*FHeader->PieceTable()); }
+
+  bool UseFontSubstitution() const override { return FontSubstitution; }
+  int32_t GetSelectionLength() const override { return SelectionLength; }
 
   // IdxDocumentModelStructureChangedListener: every notification as a line.
   void OnParagraphInserted(TdxCustomPieceTable*, int32_t, int32_t AParagraphIndex, int32_t ARunIndex, void*, bool,
@@ -115,6 +120,8 @@ public:
     return result;
   }
 
+  bool FontSubstitution = false;
+  int32_t SelectionLength = 0;
   std::vector<std::string> Notifications;
   std::vector<TReportedChange> Reported;
   int32_t RunCountByNotifications = 0;
