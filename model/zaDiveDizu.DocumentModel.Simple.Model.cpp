@@ -265,6 +265,36 @@ void TdxSimpleDocumentModel::OnBeginMultipleRunSplit(TdxCustomPieceTable*) {
 }
 void TdxSimpleDocumentModel::OnEndMultipleRunSplit(TdxCustomPieceTable*) { NotImplemented(u"OnEndMultipleRunSplit"); }
 
+namespace {
+
+TdxCharacterFormattingOptions EmptyCharacterOptions() {
+  return TdxCharacterFormattingOptions(TdxCharacterFormattingOptions::GetEmptyCharacterFormattingOption());
+}
+
+TdxParagraphFormattingOptions EmptyParagraphOptions() {
+  return TdxParagraphFormattingOptions(TdxParagraphFormattingOptions::EmptyParagraphFormattingOption());
+}
+
+}  // namespace
+
+std::unique_ptr<TdxCharacterFormattingBase> TdxSimpleDocumentModel::CreateEmptyCharacterFormatting() {
+  return std::make_unique<TdxCharacterFormattingBase>(
+      GetMainPart(), EmptyCharacterOptions(), &GetCache().CharacterFormattingInfoCache().GetDefaultItem(), this);
+}
+
+std::unique_ptr<TdxParagraphFormattingBase> TdxSimpleDocumentModel::CreateEmptyParagraphFormatting() {
+  return std::make_unique<TdxParagraphFormattingBase>(
+      GetMainPart(), EmptyParagraphOptions(), &GetCache().ParagraphFormattingInfoCache().GetDefaultItem(), this);
+}
+
+void TdxSimpleDocumentModel::ResetCharacterFormatting(TdxCharacterFormattingBase& ACharacterFormatting) const {
+  ACharacterFormatting.ReplaceInfo(GetCache().CharacterFormattingInfoCache().GetDefaultItem(), EmptyCharacterOptions());
+}
+
+void TdxSimpleDocumentModel::ResetParagraphFormatting(TdxParagraphFormattingBase& AParagraphFormatting) const {
+  AParagraphFormatting.ReplaceInfo(GetCache().ParagraphFormattingInfoCache().GetDefaultItem(), EmptyParagraphOptions());
+}
+
 void TdxSimpleDocumentModel::ResetDocumentFormattingCaches(TdxResetFormattingCacheType AResetFormattingCacheType) {
   for (TdxCustomPieceTable* pieceTable : GetPieceTables(true))
     static_cast<TdxSimplePieceTable*>(pieceTable)->ResetFormattingCaches(AResetFormattingCacheType);

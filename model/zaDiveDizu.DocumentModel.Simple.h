@@ -970,6 +970,11 @@ public:
   void OnBeginMultipleRunSplit(TdxCustomPieceTable*) override;
   void OnEndMultipleRunSplit(TdxCustomPieceTable*) override;
 
+  // Formatting of the main story with the default value and nothing set.
+  std::unique_ptr<TdxCharacterFormattingBase> CreateEmptyCharacterFormatting();
+  std::unique_ptr<TdxParagraphFormattingBase> CreateEmptyParagraphFormatting();
+  void ResetCharacterFormatting(TdxCharacterFormattingBase& ACharacterFormatting) const;
+  void ResetParagraphFormatting(TdxParagraphFormattingBase& AParagraphFormatting) const;
   void ResetDocumentFormattingCaches(TdxResetFormattingCacheType AResetFormattingCacheType) override;
   std::unique_ptr<TdxCustomSection> CreateSection() override { return std::make_unique<TdxSimpleSection>(this); }
 

@@ -108,6 +108,31 @@ TEST_F(SimpleDocumentModel, TypedTextCanBeEditedAndUndone) {
   EXPECT_TRUE(Model.Main().GetIsEmpty());
 }
 
+TEST_F(SimpleDocumentModel, EmptyFormattingSetsNothingAndResetsToTheDefault) {
+  auto character = Model.CreateEmptyCharacterFormatting();
+  auto paragraph = Model.CreateEmptyParagraphFormatting();
+  EXPECT_FALSE(character->Options().GetValue(TzaDiveDizuUsedCharacterFormattingOption::UseFontBold));
+  EXPECT_FALSE(paragraph->Options().GetValue(TzaDiveDizuUsedParagraphFormattingOption::UseLeftIndent));
+  character->SetFontBold(true);
+  paragraph->SetLeftIndent(200);
+  Model.ResetCharacterFormatting(*character);
+  Model.ResetParagraphFormatting(*paragraph);
+  EXPECT_FALSE(character->GetFontBold());
+  EXPECT_FALSE(character->Options().GetValue(TzaDiveDizuUsedCharacterFormattingOption::UseFontBold));
+  EXPECT_EQ(paragraph->GetLeftIndent(), 0);
+  EXPECT_FALSE(paragraph->Options().GetValue(TzaDiveDizuUsedParagraphFormattingOption::UseLeftIndent));
+}
+
+TEST_F(SimpleDocumentModel, ResettingTheSpellCheckReportsTheRunRange) {
+  for (const bool flag : {false, true}) {
+    Model.Reported.clear();
+    Model.ResetSpellCheck(2, 4, flag);
+    TdxDocumentModelChangeActions expected{A::Redraw, A::ResetSecondaryLayout, A::ResetSelectionLayout};
+    if (!flag) expected.Include(A::ResetUncheckedIntervals);
+    EXPECT_EQ(Model.Reported, (std::vector<TReportedChange>{{expected, 2, 4}}));
+  }
+}
+
 TEST_F(SimpleDocumentModel, TwoEqualPicturesShareOneCachedImage) {
   auto first = Model.CreateImage(std::make_unique<TdxOfficeImage>());
   auto second = Model.CreateImage(std::make_unique<TdxOfficeImage>());
