@@ -17,8 +17,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TdxSimplePieceTable;
 class TdxSimpleParagraph;
@@ -26,6 +28,8 @@ class TdxTextRunBase;
 class TdxObjectInserter;
 class TdxTextRunInsertedHistoryItem;
 class TdxSimpleTextRunsDeletedHistoryItem;
+class TdxField;
+class TdxFieldCollectionBase;
 
 // The layout's per-row work list; a run sets only the first five flags.
 using TdxRowProcessingFlags = TdxEnumSet<TdxRowProcessingFlag, 10>;
@@ -605,6 +609,39 @@ public:
   void BeginMultipleRunSplit() { OnBeginMultipleRunSplit(this); }
   void EndMultipleRunSplit() { OnEndMultipleRunSplit(this); }
 
+  // Fields (the piece table's field code lives in its own source).
+  virtual std::unique_ptr<TdxFieldCollectionBase> CreateFieldCollection();
+  virtual void DoFieldInserted(int32_t) {}
+  virtual void DoFieldRemoved(int32_t) {}
+  TdxFieldCollectionBase& Fields() const { return *FFields; }
+  int32_t InsertFieldCodeStartRunCore(int32_t AParagraphIndex, int32_t ALogPosition, bool AForceVisible);
+  int32_t InsertFieldCodeEndRunCore(int32_t AParagraphIndex, int32_t ALogPosition, bool AForceVisible);
+  int32_t InsertFieldResultEndRunCore(int32_t AParagraphIndex, int32_t ALogPosition, bool AForceVisible);
+  int32_t InsertFieldCodeStartRunCore(TdxInputPosition& APos);
+  int32_t InsertFieldCodeEndRunCore(TdxInputPosition& APos);
+  int32_t InsertFieldResultEndRunCore(TdxInputPosition& APos);
+  void RecalcFieldsPositions(int32_t ARunIndex, int32_t ADeltaRunIndex);
+  void RecalcFieldPosition(TdxField& AField, int32_t ARunIndex, int32_t ADeltaRunIndex);
+  void RecalcFieldsIndices(int32_t AFrom, int32_t ADeltaIndex);
+  // Non-negative: the field whose result end is the run; negative: the complement of
+  // the next field's index, kept only while that index is inside the collection.
+  int32_t FindFieldIndexByRunIndexCore(int32_t ARunIndex) const;
+  int32_t FindFieldIndexByRunIndex(int32_t ARunIndex) const;
+  // The innermost field around the run that APredicate accepts.
+  int32_t FindFieldIndexByRunIndex(int32_t ARunIndex, const std::function<bool(const TdxField&)>& APredicate) const;
+  TdxField* FindFieldByRunIndex(int32_t ARunIndex) const;
+  int32_t GetInsertIndex(const TdxField& AField) const;
+  std::vector<int32_t> GetChildFieldIndexes(const TdxField& AField) const;
+  std::unique_ptr<TdxRunInfo> GetFieldRunInfo(const TdxField& AField);
+  std::unique_ptr<TdxRunInfo> GetFieldResultRunInfo(const TdxField& AField);
+  // The field object only; its runs stay.
+  void RemoveField(TdxField& AField);
+  // Removes the field object, its code with both code marks and its result end mark.
+  void DeleteFieldWithoutResult(TdxField& AField);
+  void ToggleFieldCodes(TdxField& AField);
+  void ToggleAllFieldCodes(bool AShowCodes);
+  void ToggleFieldLocked(TdxField& AField);
+
   // Reading text.
   std::u16string GetRunText(int32_t ARunIndex) const;
   std::u16string GetRunPlainText(int32_t ARunIndex) const;
@@ -671,7 +708,12 @@ private:
   int32_t FLastDeltaRunIndex = 0;
   int32_t FLastShiftedParagraphIndex = -1;
   int32_t FMultipleRunSplitCount = 0;
+  int32_t InsertFieldMarkRunCore(TdxRunKind AKind, int32_t AParagraphIndex, int32_t ALogPosition, bool AForceVisible);
+  int32_t InsertFieldMarkRunCore(TdxRunKind AKind, TdxInputPosition& APos);
+
   std::unique_ptr<TdxChunkedStringBuilder> FTextBuffer;
+  std::unique_ptr<TdxFieldCollectionBase> FFields;
   std::unique_ptr<TdxObjectInserter> FTextInserter;
   std::unique_ptr<TdxObjectInserter> FParagraphInserter;
 };
+

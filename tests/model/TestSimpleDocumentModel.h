@@ -113,8 +113,8 @@ public:
   void OnRunUnmerged(TdxCustomPieceTable*, int32_t AParagraphIndex, int32_t ARunIndex, int32_t ADelta) override {
     Log("RunUnmerged", AParagraphIndex, ARunIndex, ADelta);
   }
-  void OnFieldRemoved(TdxCustomPieceTable*, int32_t) override {}
-  void OnFieldInserted(TdxCustomPieceTable*, int32_t) override {}
+  void OnFieldRemoved(TdxCustomPieceTable*, int32_t AFieldIndex) override { Log("FieldRemoved", AFieldIndex); }
+  void OnFieldInserted(TdxCustomPieceTable*, int32_t AFieldIndex) override { Log("FieldInserted", AFieldIndex); }
   void OnBeginMultipleRunSplit(TdxCustomPieceTable*) override { Log("BeginMultipleRunSplit"); }
   void OnEndMultipleRunSplit(TdxCustomPieceTable*) override { Log("EndMultipleRunSplit"); }
 
