@@ -1,10 +1,11 @@
-// The simple story's fields: the mark runs, the bookkeeping of field run intervals
-// and indexes, the searches and the field edits.
+// The simple story's fields and hyperlinks: the mark runs, the bookkeeping of field
+// run intervals and indexes, the searches and the field and hyperlink edits.
 
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 
 #include <algorithm>
 #include <limits>
@@ -188,6 +189,7 @@ std::unique_ptr<TdxRunInfo> TdxSimplePieceTable::GetFieldResultRunInfo(const Tdx
 
 void TdxSimplePieceTable::RemoveField(TdxField& AField) {
   InHistoryTransaction(*DocumentModel(), [&] {
+    if (IsHyperlinkField(AField)) RemoveHyperlinkInfo(AField.Index());
     auto item = std::make_unique<TdxRemoveFieldHistoryItem>(this);
     item->FRemovedFieldIndex = AField.Index();
     TzaDiveDizuHistoryItem::AddAndExecute(std::move(item));
@@ -235,3 +237,85 @@ void TdxSimplePieceTable::ToggleFieldLocked(TdxField& AField) {
   });
 }
 
+// ---- hyperlinks ----
+
+bool TdxSimplePieceTable::IsHyperlinkField(const TdxField& AField) const {
+  return FHyperlinkInfos->IsHyperlink(AField.Index());
+}
+
+const TdxHyperlinkInfo& TdxSimplePieceTable::GetHyperlinkInfo(const TdxField& AField) const {
+  TdxHyperlinkInfo* result = nullptr;
+  return FHyperlinkInfos->TryGetHyperlinkInfo(AField.Index(), result) ? *result : TdxHyperlinkInfo::Empty();
+}
+
+// The innermost field around the run, when it is a hyperlink.
+TdxField* TdxSimplePieceTable::GetHyperlinkField(int32_t ARunIndex) const {
+  TdxField* field = FindFieldByRunIndex(ARunIndex);
+  return field && IsHyperlinkField(*field) ? field : nullptr;
+}
+
+std::vector<TdxField*> TdxSimplePieceTable::GetHyperlinkFields(int32_t AStart, int32_t AEnd) const {
+  const auto isHyperlink = [this](const TdxField& AField) { return IsHyperlinkField(AField); };
+  int32_t first = FindFieldIndexByRunIndex(AStart, isHyperlink);
+  if (first < 0) first = ~first;
+  if (first > FFields->GetCount()) return {};
+  int32_t last = FindFieldIndexByRunIndex(AEnd, isHyperlink);
+  if (last < 0) last = ~last - 1;
+  std::vector<TdxField*> result;
+  for (int32_t i = first; i <= last; ++i)
+    if (IsHyperlinkField(*FFields->GetItem(i))) result.push_back(FFields->GetItem(i));
+  return result;
+}
+
+const TdxHyperlinkInfo& TdxSimplePieceTable::InsertHyperlinkInfo(int32_t AFieldIndex, const TdxHyperlinkInfo& AInfo) {
+  TzaDiveDizuHistoryItem::AddAndExecute(
+      std::make_unique<TdxInsertHyperlinkInfoHistoryItem>(this, AFieldIndex, AInfo.Clone()));
+  return *FHyperlinkInfos->GetItem(AFieldIndex);
+}
+
+void TdxSimplePieceTable::RemoveHyperlinkInfo(int32_t AFieldIndex) {
+  TzaDiveDizuHistoryItem::AddAndExecute(std::make_unique<TdxDeleteHyperlinkInfoHistoryItem>(this, AFieldIndex));
+}
+
+void TdxSimplePieceTable::ReplaceHyperlinkInfo(int32_t AFieldIndex, const TdxHyperlinkInfo& ANewInfo) {
+  TzaDiveDizuHistoryItem::AddAndExecute(
+      std::make_unique<TdxReplaceHyperlinkInfoHistoryItem>(this, AFieldIndex, ANewInfo.Clone()));
+}
+
+void TdxSimplePieceTable::ApplyHyperlinkStyle(const TdxField& AHyperlink, bool AApplyDefaultHyperlinkStyle) {
+  if (AHyperlink.Result().Start() == AHyperlink.Result().End()) return;
+  const std::unique_ptr<TdxRunInfo> runInfo = GetFieldResultRunInfo(AHyperlink);
+  ApplyHyperlinkStyle(runInfo.get(), AApplyDefaultHyperlinkStyle);
+}
+
+void TdxSimplePieceTable::ApplyHyperlinkStyle(const TdxRunInfo* ARunInfo, bool AApplyDefaultHyperlinkStyle) {
+  if (!ARunInfo || ARunInfo->GetNormalizedStart() > ARunInfo->GetNormalizedEnd())
+    TzaDiveDizuExceptions::ThrowArgumentException(u"runInfo", u"");
+  const int32_t styleIndex = Owner().GetCharacterStyleIndexByName(u"Hyperlink");
+  if (styleIndex < 0) return;
+  const std::unique_ptr<TdxRunPropertyModifierBase> modifier =
+      Owner().CreateRunCharacterStyleKeepOldStyleProperties(styleIndex, AApplyDefaultHyperlinkStyle);
+  ChangeCharacterStyle(*ARunInfo, *modifier);
+}
+
+void TdxSimplePieceTable::ApplyEmptyStyle(const TdxMergedCharacterProperties& ASource, const TdxRunInfo& ARunInfo) {
+  const int32_t styleIndex = Owner().GetCharacterStyleIndexByName(u"Hyperlink");
+  if (ARunInfo.Start().RunIndex() < 0 || ARunInfo.Start().RunIndex() > ARunInfo.End().RunIndex()) return;
+  InHistoryTransaction(*DocumentModel(), [&] {
+    const std::unique_ptr<TdxRunPropertyModifierBase> modifier =
+        Owner().CreateReplaceRunCharacterStyleProperties(styleIndex, ASource);
+    ChangeCharacterStyle(ARunInfo, *modifier);
+    TryToJoinRuns(ARunInfo);
+  });
+}
+
+void TdxSimplePieceTable::DeleteHyperlink(TdxField& AField) {
+  if (!IsHyperlinkField(AField)) TzaDiveDizuExceptions::ThrowArgumentException(u"AField", u"");
+  InUpdate(*DocumentModel(), [&] {
+    const std::unique_ptr<TdxMergedCharacterProperties> outside =
+        GetRuns()->GetItem(AField.GetFirstRunIndex())->GetMergedCharacterProperties();
+    const std::unique_ptr<TdxRunInfo> result = GetFieldResultRunInfo(AField);
+    ApplyEmptyStyle(*outside, *result);
+    DeleteFieldWithoutResult(AField);
+  });
+}

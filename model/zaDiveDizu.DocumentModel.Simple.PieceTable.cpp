@@ -3,6 +3,7 @@
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
+#include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Simple.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ TdxSimplePieceTable::TdxSimplePieceTable(TdxCustomDocumentModel* ADocumentModel,
       FTextBuffer(std::make_unique<TdxChunkedStringBuilder>()),
       FFields(CreateFieldCollection()),
       FTextInserter(CreateObjectInserter()),
+      FHyperlinkInfos(std::make_unique<TdxHyperlinkInfoCollection>()),
       FParagraphInserter(std::make_unique<TdxParagraphInserter>(this)) {}
 
 TdxSimplePieceTable::~TdxSimplePieceTable() = default;
@@ -27,6 +29,7 @@ std::unique_ptr<TdxSimpleTextRunsDeletedHistoryItem> TdxSimplePieceTable::Create
 void TdxSimplePieceTable::Clear() {
   TdxCustomPieceTable::Clear();
   FFields->Clear();
+  FHyperlinkInfos->Clear();
   FTextBuffer->Clear();
 }
 
@@ -158,12 +161,14 @@ void TdxSimplePieceTable::OnRunUnmerged(TdxCustomPieceTable*, int32_t AParagraph
 
 void TdxSimplePieceTable::OnFieldRemoved(TdxCustomPieceTable*, int32_t AFieldIndex) {
   RecalcFieldsIndices(AFieldIndex, -1);
+  FHyperlinkInfos->RecalcKeys(AFieldIndex, -1);
   DoFieldRemoved(AFieldIndex);
   if (auto* listener = ModelListener()) listener->OnFieldRemoved(this, AFieldIndex);
 }
 
 void TdxSimplePieceTable::OnFieldInserted(TdxCustomPieceTable*, int32_t AFieldIndex) {
   RecalcFieldsIndices(AFieldIndex + 1, 1);
+  FHyperlinkInfos->RecalcKeys(AFieldIndex, 1);
   DoFieldInserted(AFieldIndex);
   if (auto* listener = ModelListener()) listener->OnFieldInserted(this, AFieldIndex);
 }

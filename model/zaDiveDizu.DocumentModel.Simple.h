@@ -30,6 +30,9 @@ class TdxTextRunInsertedHistoryItem;
 class TdxSimpleTextRunsDeletedHistoryItem;
 class TdxField;
 class TdxFieldCollectionBase;
+class TdxHyperlinkInfo;
+class TdxHyperlinkInfoCollection;
+class TdxRunPropertyModifierBase;
 
 // The layout's per-row work list; a run sets only the first five flags.
 using TdxRowProcessingFlags = TdxEnumSet<TdxRowProcessingFlag, 10>;
@@ -535,6 +538,19 @@ public:
   virtual IdxDocumentModelStructureChangedListener* GetStructureChangedListener() = 0;
   virtual bool ForceNotifyStructureChanged() const = 0;
   virtual TdxImageCache& ImageCache() = 0;
+  // Hyperlink information of a field was stored or dropped.
+  virtual void RaiseHyperlinkInfoInserted(TdxSimplePieceTable* APieceTable, int32_t AFieldIndex) = 0;
+  virtual void RaiseHyperlinkInfoDeleted(TdxSimplePieceTable* APieceTable, int32_t AFieldIndex) = 0;
+  // The character styles: -1 for a name that no style has (ordinal comparison).
+  virtual int32_t GetCharacterStyleIndexByName(const TdxString& AStyleName) = 0;
+  // Sets a run's style to AStyleIndex keeping the old style's look as direct formatting
+  // (with AApplyDefaultHyperlinkStyle, what the new style sets comes from it).
+  virtual std::unique_ptr<TdxRunPropertyModifierBase> CreateRunCharacterStyleKeepOldStyleProperties(
+      int32_t AStyleIndex, bool AApplyDefaultHyperlinkStyle) = 0;
+  // For runs in AStyleIndex: what that style sets comes from ASourceProperties, under
+  // the run's own settings, and the run returns to style 0.
+  virtual std::unique_ptr<TdxRunPropertyModifierBase> CreateReplaceRunCharacterStyleProperties(
+      int32_t AStyleIndex, const TdxMergedCharacterProperties& ASourceProperties) = 0;
 };
 
 // Changes one run of a range.
@@ -642,6 +658,24 @@ public:
   void ToggleAllFieldCodes(bool AShowCodes);
   void ToggleFieldLocked(TdxField& AField);
 
+  // Hyperlinks: information keyed by field index.
+  TdxHyperlinkInfoCollection& HyperlinkInfos() const { return *FHyperlinkInfos; }
+  bool IsHyperlinkField(const TdxField& AField) const;
+  // The shared empty information for a field that is no hyperlink.
+  const TdxHyperlinkInfo& GetHyperlinkInfo(const TdxField& AField) const;
+  TdxField* GetHyperlinkField(int32_t ARunIndex) const;
+  std::vector<TdxField*> GetHyperlinkFields(int32_t AStart, int32_t AEnd) const;
+  const TdxHyperlinkInfo& InsertHyperlinkInfo(int32_t AFieldIndex, const TdxHyperlinkInfo& AInfo);
+  void RemoveHyperlinkInfo(int32_t AFieldIndex);
+  void ReplaceHyperlinkInfo(int32_t AFieldIndex, const TdxHyperlinkInfo& ANewInfo);
+  void ApplyHyperlinkStyle(const TdxField& AHyperlink, bool AApplyDefaultHyperlinkStyle);
+  // A missing or reversed range raises the argument error naming "runInfo".
+  void ApplyHyperlinkStyle(const TdxRunInfo* ARunInfo, bool AApplyDefaultHyperlinkStyle);
+  void ApplyEmptyStyle(const TdxMergedCharacterProperties& ASource, const TdxRunInfo& ARunInfo);
+  // Plain text again, in the look of the text before the field; a field that is no
+  // hyperlink raises the argument error naming "AField".
+  void DeleteHyperlink(TdxField& AField);
+
   // Reading text.
   std::u16string GetRunText(int32_t ARunIndex) const;
   std::u16string GetRunPlainText(int32_t ARunIndex) const;
@@ -714,6 +748,7 @@ private:
   std::unique_ptr<TdxChunkedStringBuilder> FTextBuffer;
   std::unique_ptr<TdxFieldCollectionBase> FFields;
   std::unique_ptr<TdxObjectInserter> FTextInserter;
+  std::unique_ptr<TdxHyperlinkInfoCollection> FHyperlinkInfos;
   std::unique_ptr<TdxObjectInserter> FParagraphInserter;
 };
 

@@ -1,4 +1,5 @@
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 
 #include "TestSimpleDocumentModel.h"
 
@@ -217,6 +218,103 @@ TEST_F(NestedFields, RemovingAnInnerFieldShiftsTheIndexesAfterIt) {
   Undo();
   EXPECT_EQ(First->Index(), 0);
   EXPECT_EQ(Outer->Index(), 2);
+}
+
+// ---- hyperlinks ----
+
+class Hyperlinks : public OneField {
+protected:
+  void SetUp() override {
+    OneField::SetUp();
+    TdxHyperlinkInfo info;
+    info.SetNavigateUri(u"http://example.org");
+    Model.BeginUpdate();
+    Story().InsertHyperlinkInfo(Field->Index(), info);
+    Model.EndUpdate();
+  }
+  bool Logged(const std::string& ALine) {
+    return std::find(Model.Notifications.begin(), Model.Notifications.end(), ALine) != Model.Notifications.end();
+  }
+};
+
+TEST_F(Hyperlinks, InformationIsUndoableAndTellsTheModel) {
+  EXPECT_TRUE(Story().IsHyperlinkField(*Field));
+  EXPECT_EQ(Story().GetHyperlinkInfo(*Field).NavigateUri(), u"http://example.org");
+  EXPECT_TRUE(Logged("HyperlinkInfoInserted 0 0 0"));
+  Undo();
+  EXPECT_FALSE(Story().IsHyperlinkField(*Field));
+  EXPECT_EQ(&Story().GetHyperlinkInfo(*Field), &TdxHyperlinkInfo::Empty());
+  EXPECT_TRUE(Logged("HyperlinkInfoDeleted 0 0 0"));
+  Redo();
+  EXPECT_EQ(Story().GetHyperlinkInfo(*Field).NavigateUri(), u"http://example.org");
+}
+
+TEST_F(Hyperlinks, ReplacedInformationComesBackOnUndo) {
+  TdxHyperlinkInfo other;
+  other.SetAnchor(u"top");
+  Model.BeginUpdate();
+  Story().ReplaceHyperlinkInfo(Field->Index(), other);
+  Model.EndUpdate();
+  EXPECT_EQ(Story().GetHyperlinkInfo(*Field).Anchor(), u"top");
+  Undo();
+  EXPECT_EQ(Story().GetHyperlinkInfo(*Field).NavigateUri(), u"http://example.org");
+}
+
+TEST_F(Hyperlinks, KeysFollowFieldsInsertedBefore) {
+  AddField(0, 1, 0);  // around "a", before the hyperlink
+  EXPECT_EQ(Field->Index(), 1);
+  EXPECT_TRUE(Story().IsHyperlinkField(*Field));
+  EXPECT_FALSE(Story().IsHyperlinkField(*Fields().GetItem(0)));
+  Undo();
+  EXPECT_EQ(Field->Index(), 0);
+  EXPECT_TRUE(Story().IsHyperlinkField(*Field));
+}
+
+TEST_F(Hyperlinks, FindsHyperlinkFieldsByRuns) {
+  EXPECT_EQ(Story().GetHyperlinkField(4), Field);
+  EXPECT_EQ(Story().GetHyperlinkField(0), nullptr);
+  EXPECT_EQ(Story().GetHyperlinkFields(0, 7), (std::vector<TdxField*>{Field}));
+  EXPECT_TRUE(Story().GetHyperlinkFields(6, 7).empty());
+}
+
+TEST_F(Hyperlinks, RemovingTheFieldDropsItsInformation) {
+  Story().RemoveField(*Field);
+  EXPECT_EQ(Story().HyperlinkInfos().FieldIndexes(), std::vector<int32_t>{});
+  Undo();
+  EXPECT_TRUE(Story().IsHyperlinkField(*Field));
+}
+
+TEST_F(Hyperlinks, DeleteHyperlinkKeepsTheLookOfTheTextBefore) {
+  constexpr TdxAlphaColor red = 0xFFFF0000;
+  constexpr TdxAlphaColor blue = 0xFF0000FF;
+  Model.BeginUpdate();
+  Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetForeColor(red);
+  Story().GetRuns()->GetItem(1)->GetCharacterProperties()->SetForeColor(red);
+  TdxTextRunBase* result = Story().GetRuns()->GetItem(4);
+  result->GetCharacterProperties()->SetForeColor(blue);
+  result->GetCharacterProperties()->SetFontUnderlineType(TzaDiveDizuUnderlineType::Single);
+  Model.EndUpdate();
+  Story().ApplyHyperlinkStyle(*Field, true);
+  EXPECT_EQ(result->CharacterStyleIndex(), 1);
+
+  Story().DeleteHyperlink(*Field);
+  EXPECT_EQ(Fields().GetCount(), 0);
+  EXPECT_EQ(Text(), u"abRESxy\r");
+  EXPECT_EQ(Story().HyperlinkInfos().FieldIndexes(), std::vector<int32_t>{});
+  const TdxTextRunBase* plain = Story().GetRuns()->GetItem(1);
+  EXPECT_EQ(plain->CharacterStyleIndex(), 0);
+  EXPECT_EQ(plain->GetForeColor(), red);
+  EXPECT_EQ(plain->GetFontUnderlineType(), TzaDiveDizuUnderlineType::None);
+  Undo();
+  ASSERT_EQ(Fields().GetCount(), 1);
+  EXPECT_TRUE(Story().IsHyperlinkField(*Fields().GetItem(0)));
+  EXPECT_EQ(Story().GetRuns()->GetItem(4)->CharacterStyleIndex(), 1);
+  EXPECT_EQ(Story().GetRuns()->GetItem(4)->GetForeColor(), blue);
+}
+
+TEST_F(OneField, DeleteHyperlinkRefusesAPlainField) {
+  EXPECT_THROW(Story().DeleteHyperlink(*Field), EzaDiveDizuException);
+  EXPECT_THROW(Story().ApplyHyperlinkStyle(nullptr, false), EzaDiveDizuException);
 }
 
 }  // namespace
