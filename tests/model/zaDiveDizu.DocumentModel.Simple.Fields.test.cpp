@@ -170,6 +170,69 @@ TEST_F(OneField, DeletingTheFieldWithoutResultLeavesTheResultText) {
   EXPECT_EQ(Intervals(*Fields().GetItem(0)), (std::vector<int32_t>{1, 3, 4, 5}));
 }
 
+TEST_F(OneField, MarksCopyIntoAnotherStoryWithTheirFormatting) {
+  TdxSimplePieceTable& header = Model.Header();
+  Model.BeginUpdate();
+  for (const int32_t run : {1, 3, 5}) Story().GetRuns()->GetItem(run)->GetCharacterProperties()->SetFontBold(true);
+  Model.EndUpdate();
+  for (const int32_t run : {5, 3, 1}) {
+    TdxCustomDocumentModelCopyManager copyManager(&Story(), &header);
+    copyManager.TargetPosition() = TdxDocumentModelPosition::FromParagraphStart(&header, 0);
+    Model.BeginUpdate();
+    TdxTextRunBase* copied = Story().GetRuns()->GetItem(run)->Copy(copyManager);
+    Model.EndUpdate();
+    EXPECT_EQ(copied, header.GetRuns()->GetItem(0));
+    EXPECT_EQ(typeid(*copied), typeid(*Story().GetRuns()->GetItem(run)));
+    EXPECT_TRUE(copied->GetFontBold());
+  }
+  EXPECT_EQ(header.GetRuns()->GetItem(0)->GetRawTextFast(header.TextBuffer()) +
+                header.GetRuns()->GetItem(1)->GetRawTextFast(header.TextBuffer()) +
+                header.GetRuns()->GetItem(2)->GetRawTextFast(header.TextBuffer()),
+            u"{} ");
+}
+
+TEST_F(StoryFields, MarksAtTheInputPositionTakeItsFormattingAndMoveIt) {
+  TdxInputPosition pos(&Story());
+  pos.CharacterFormatting().SetFontBold(true);
+  Model.BeginUpdate();
+  const int32_t start = Story().InsertFieldCodeStartRunCore(pos);
+  const int32_t end = Story().InsertFieldCodeEndRunCore(pos);
+  const int32_t resultEnd = Story().InsertFieldResultEndRunCore(pos);
+  Model.EndUpdate();
+  EXPECT_EQ((std::vector<int32_t>{start, end, resultEnd}), (std::vector<int32_t>{0, 1, 2}));
+  EXPECT_EQ(pos.LogPosition(), 3);
+  EXPECT_NE(dynamic_cast<TdxFieldResultEndRun*>(Story().GetRuns()->GetItem(2)), nullptr);
+  for (int32_t run = 0; run < 3; ++run) EXPECT_TRUE(Story().GetRuns()->GetItem(run)->GetFontBold()) << run;
+}
+
+TEST_F(OneField, AReadyFieldGoesInWithItsParentAndDisableUpdate) {
+  Insert(9, u"xy");  // "RES" becomes "R", "xy", "ES": runs 4 to 6
+  // A field over the run "xy" alone, as a reader hands a ready one over.
+  auto inner = std::make_unique<TdxField>(&Story());
+  inner->Code().SetInterval(5, 5);
+  inner->Result().SetInterval(5, 5);
+  TdxField* field = inner.get();
+  Model.BeginUpdate();
+  auto item = std::make_unique<TdxInsertFieldHistoryItem>(&Story());
+  item->SetInsertedField(std::move(inner));
+  item->FInsertedFieldIndex = 0;
+  TzaDiveDizuHistoryItem::AddAndExecute(std::move(item));
+  Model.EndUpdate();
+  EXPECT_EQ(Fields().GetItem(0), field);
+  EXPECT_EQ(Field->Index(), 1);
+  field->InternalSetDisableUpdate(true);
+  Undo();
+  Undo();
+  EXPECT_EQ(Fields().GetCount(), 1);
+  EXPECT_EQ(Field->Index(), 0);
+  Redo();
+  EXPECT_EQ(Fields().GetItem(0), field);
+  EXPECT_EQ(field->GetParent(), Field);
+  EXPECT_FALSE(field->DisableUpdate());
+  Redo();
+  EXPECT_TRUE(field->DisableUpdate());
+}
+
 // "{a{}›X{b}›}Y›cR": an outer field whose code holds two fields.
 class NestedFields : public StoryFields {
 protected:
