@@ -7,7 +7,6 @@
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 
-#include <algorithm>
 #include <limits>
 
 std::unique_ptr<TdxFieldCollectionBase> TdxSimplePieceTable::CreateFieldCollection() {
@@ -196,21 +195,19 @@ void TdxSimplePieceTable::RemoveField(TdxField& AField) {
   });
 }
 
-// Code runs go paragraph by paragraph; the result end mark then stands where the code
-// started plus the result's length in runs.
+// The code's runs go as one range, so they must lie in one paragraph; a code that holds
+// a paragraph mark is refused before anything changes.
 void TdxSimplePieceTable::DeleteFieldWithoutResult(TdxField& AField) {
+  const int32_t codeStart = AField.Code().Start();
+  const int32_t codeRuns = AField.Code().End() - codeStart + 1;
+  const int32_t paragraphIndex = GetRuns()->GetItem(codeStart)->Paragraph()->GetIndex();
+  if (GetRuns()->GetItem(AField.Code().End())->Paragraph()->GetIndex() != paragraphIndex)
+    TzaDiveDizuExceptions::ThrowInternalException();
+  const int32_t resultEnd = AField.Result().End() - codeRuns;
   InUpdate(*DocumentModel(), [&] {
     InHistoryTransaction(*DocumentModel(), [&] {
-      const int32_t codeStart = AField.Code().Start();
-      const int32_t codeRuns = AField.Code().End() - codeStart + 1;
-      const int32_t resultEnd = AField.Result().End() - codeRuns;
       RemoveField(AField);
-      for (int32_t left = codeRuns; left > 0;) {
-        const TdxRunBase* run = GetRuns()->GetItem(codeStart);
-        const int32_t count = std::min(left, run->Paragraph()->GetLastRunIndex() - codeStart + 1);
-        DeleteRuns(run->Paragraph()->GetIndex(), codeStart, count);
-        left -= count;
-      }
+      DeleteRuns(paragraphIndex, codeStart, codeRuns);
       DeleteRuns(GetRuns()->GetItem(resultEnd)->Paragraph()->GetIndex(), resultEnd, 1);
       ApplyChanges(TdxDocumentModelChangeType::DeleteContent, codeStart, std::numeric_limits<int32_t>::max());
     });

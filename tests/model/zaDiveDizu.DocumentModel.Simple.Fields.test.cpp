@@ -233,6 +233,18 @@ TEST_F(OneField, AReadyFieldGoesInWithItsParentAndDisableUpdate) {
   EXPECT_TRUE(field->DisableUpdate());
 }
 
+TEST_F(StoryFields, AFieldWhoseCodeHoldsAParagraphMarkIsNotDeletedHalfway) {
+  Insert(0, u"ab");
+  Model.BeginUpdate();
+  Story().InsertParagraphCore(0, 1, false);
+  Model.EndUpdate();
+  TdxField* field = AddField(0, 2, 0);  // code "a¶"
+  const std::u16string before = Text();
+  EXPECT_THROW(Story().DeleteFieldWithoutResult(*field), EPlatformException);
+  EXPECT_EQ(Text(), before);
+  EXPECT_EQ(Fields().GetCount(), 1);
+}
+
 // "{a{}›X{b}›}Y›cR": an outer field whose code holds two fields.
 class NestedFields : public StoryFields {
 protected:
