@@ -242,7 +242,8 @@ protected:
   void DoReset() override;
 
 private:
-  using TInherited = TzaDiveDizuNotificationOptionsT<TdxPlainTextDocumentExporterOptions, TdxNoteNumberFormatExporterOptions>;
+  using TInherited =
+      TzaDiveDizuNotificationOptionsT<TdxPlainTextDocumentExporterOptions, TdxNoteNumberFormatExporterOptions>;
   bool FExportBulletsAndNumbering{};
   TdxExportFinalParagraphMark FExportFinalParagraphMark{};
   bool FExportHiddenText{};
@@ -379,7 +380,8 @@ protected:
   void DoReset() override;
 
 private:
-  using TInherited = TzaDiveDizuNotificationOptionsT<TdxHtmlDocumentExporterOptions, TdxNoteNumberFormatExporterOptions>;
+  using TInherited =
+      TzaDiveDizuNotificationOptionsT<TdxHtmlDocumentExporterOptions, TdxNoteNumberFormatExporterOptions>;
 
   TdxCssPropertiesExportType FCssPropertiesExportType{};
   bool FDefaultCharacterPropertiesExportToCss{};
