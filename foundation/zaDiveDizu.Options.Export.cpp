@@ -52,6 +52,14 @@ void TdxRtfDocumentExporterOptions::AssignValues(const TzaDiveDizuNotificationOp
     FCompatibility->CopyFrom(*source->FCompatibility);
 }
 
+TdxString TdxNoteNumberFormatExporterOptions::ActualFootNoteNumberStringFormat() const {
+  return OrDefault(FootNoteNumberStringFormat(), NoteNumberStringFormat);
+}
+
+TdxString TdxNoteNumberFormatExporterOptions::ActualEndNoteNumberStringFormat() const {
+  return OrDefault(EndNoteNumberStringFormat(), NoteNumberStringFormat);
+}
+
 uint16_t TdxPlainTextDocumentExporterOptions::Encoding() const { return GetPlainTextCodePage(GetActualEncoding()); }
 
 void TdxPlainTextDocumentExporterOptions::SetEncoding(uint16_t AValue) {
@@ -75,23 +83,7 @@ TdxString TdxPlainTextDocumentExporterOptions::ActualEndNoteSeparator() const {
   return OrDefault(EndNoteSeparator(), NoteSeparator);
 }
 
-TdxString TdxPlainTextDocumentExporterOptions::ActualFootNoteNumberStringFormat() const {
-  return OrDefault(FootNoteNumberStringFormat(), NoteNumberStringFormat);
-}
-
-TdxString TdxPlainTextDocumentExporterOptions::ActualEndNoteNumberStringFormat() const {
-  return OrDefault(EndNoteNumberStringFormat(), NoteNumberStringFormat);
-}
-
 void TdxHtmlDocumentExporterOptions::SetEncoding(uint16_t AValue) { SetActualEncoding(&GetCodePageEncoding(AValue)); }
-
-TdxString TdxHtmlDocumentExporterOptions::ActualFootNoteNumberStringFormat() const {
-  return OrDefault(FootNoteNumberStringFormat(), NoteNumberStringFormat);
-}
-
-TdxString TdxHtmlDocumentExporterOptions::ActualEndNoteNumberStringFormat() const {
-  return OrDefault(EndNoteNumberStringFormat(), NoteNumberStringFormat);
-}
 
 TdxString TdxHtmlDocumentExporterOptions::ActualFootNoteNamePrefix() const {
   return OrDefault(FootNoteNamePrefix(), u"_ftn");

@@ -142,8 +142,33 @@ private:
   TdxRtfNumberingListExportFormat FListExportFormat{};
 };
 
+// The note number formats of the writers that number notes themselves. Not a class
+// level of its own: each writer lists the two in its own table, so assignment
+// between two such writers of different formats leaves them alone.
+class TdxNoteNumberFormatExporterOptions : public TdxDocumentExporterOptions {
+public:
+  const TdxString& FootNoteNumberStringFormat() const { return FFootNoteNumberStringFormat; }
+  void SetFootNoteNumberStringFormat(const TdxString& AValue) {
+    SetOption(FFootNoteNumberStringFormat, AValue, TzaDiveDizuOptionsAction::FootNoteNumberStringFormat);
+  }
+  const TdxString& EndNoteNumberStringFormat() const { return FEndNoteNumberStringFormat; }
+  void SetEndNoteNumberStringFormat(const TdxString& AValue) {
+    SetOption(FEndNoteNumberStringFormat, AValue, TzaDiveDizuOptionsAction::EndNoteNumberStringFormat);
+  }
+  // What the writer uses: "[%0:s]" for an empty format.
+  TdxString ActualFootNoteNumberStringFormat() const;
+  TdxString ActualEndNoteNumberStringFormat() const;
+
+protected:
+  TdxNoteNumberFormatExporterOptions() = default;
+
+private:
+  TdxString FFootNoteNumberStringFormat;
+  TdxString FEndNoteNumberStringFormat;
+};
+
 class TdxPlainTextDocumentExporterOptions
-    : public TzaDiveDizuNotificationOptionsT<TdxPlainTextDocumentExporterOptions, TdxDocumentExporterOptions> {
+    : public TzaDiveDizuNotificationOptionsT<TdxPlainTextDocumentExporterOptions, TdxNoteNumberFormatExporterOptions> {
 public:
   bool WriteEncodingPreamble() const { return FWriteEncodingPreamble; }
   void SetWriteEncodingPreamble(bool AValue) { FWriteEncodingPreamble = AValue; }
@@ -171,14 +196,6 @@ public:
   void SetFieldResultEndMarker(const TdxString& AValue) {
     SetOption(FFieldResultEndMarker, AValue, TzaDiveDizuOptionsAction::FieldResultEndMarker);
   }
-  const TdxString& FootNoteNumberStringFormat() const { return FFootNoteNumberStringFormat; }
-  void SetFootNoteNumberStringFormat(const TdxString& AValue) {
-    SetOption(FFootNoteNumberStringFormat, AValue, TzaDiveDizuOptionsAction::FootNoteNumberStringFormat);
-  }
-  const TdxString& EndNoteNumberStringFormat() const { return FEndNoteNumberStringFormat; }
-  void SetEndNoteNumberStringFormat(const TdxString& AValue) {
-    SetOption(FEndNoteNumberStringFormat, AValue, TzaDiveDizuOptionsAction::EndNoteNumberStringFormat);
-  }
   const TdxString& FootNoteSeparator() const { return FFootNoteSeparator; }
   void SetFootNoteSeparator(const TdxString& AValue) {
     SetOption(FFootNoteSeparator, AValue, TzaDiveDizuOptionsAction::FootNoteSeparator);
@@ -191,11 +208,9 @@ public:
   TzaDiveDizuDocumentFormat Format() const override { return TzaDiveDizuDocumentFormat::PlainText; }
   bool IsDefaultEncoding() const override;
 
-  // What the writer uses: a line of 60 hyphens for an empty separator, "[%0:s]" for an empty format.
+  // What the writer uses: a line of 60 hyphens for an empty separator.
   TdxString ActualFootNoteSeparator() const;
   TdxString ActualEndNoteSeparator() const;
-  TdxString ActualFootNoteNumberStringFormat() const;
-  TdxString ActualEndNoteNumberStringFormat() const;
 
   static constexpr auto Properties() {
     using T = TdxPlainTextDocumentExporterOptions;
@@ -227,22 +242,21 @@ protected:
   void DoReset() override;
 
 private:
-  using TInherited = TzaDiveDizuNotificationOptionsT<TdxPlainTextDocumentExporterOptions, TdxDocumentExporterOptions>;
+  using TInherited =
+      TzaDiveDizuNotificationOptionsT<TdxPlainTextDocumentExporterOptions, TdxNoteNumberFormatExporterOptions>;
   bool FExportBulletsAndNumbering{};
   TdxExportFinalParagraphMark FExportFinalParagraphMark{};
   bool FExportHiddenText{};
   TdxString FFieldCodeStartMarker;
   TdxString FFieldCodeEndMarker;
   TdxString FFieldResultEndMarker;
-  TdxString FFootNoteNumberStringFormat;
-  TdxString FEndNoteNumberStringFormat;
   TdxString FFootNoteSeparator;
   TdxString FEndNoteSeparator;
   bool FWriteEncodingPreamble{};
 };
 
 class TdxHtmlDocumentExporterOptions
-    : public TzaDiveDizuNotificationOptionsT<TdxHtmlDocumentExporterOptions, TdxDocumentExporterOptions> {
+    : public TzaDiveDizuNotificationOptionsT<TdxHtmlDocumentExporterOptions, TdxNoteNumberFormatExporterOptions> {
 public:
   TdxHtmlNumberingListExportFormat HtmlNumberingListExportFormat() const { return FHtmlNumberingListExportFormat; }
   void SetHtmlNumberingListExportFormat(TdxHtmlNumberingListExportFormat AValue) {
@@ -273,14 +287,6 @@ public:
   int32_t OverrideImageResolution() const { return FOverrideImageResolution; }
   void SetOverrideImageResolution(int32_t AValue) {
     SetOption(FOverrideImageResolution, AValue, TzaDiveDizuOptionsAction::OverrideImageResolution);
-  }
-  const TdxString& FootNoteNumberStringFormat() const { return FFootNoteNumberStringFormat; }
-  void SetFootNoteNumberStringFormat(const TdxString& AValue) {
-    SetOption(FFootNoteNumberStringFormat, AValue, TzaDiveDizuOptionsAction::FootNoteNumberStringFormat);
-  }
-  const TdxString& EndNoteNumberStringFormat() const { return FEndNoteNumberStringFormat; }
-  void SetEndNoteNumberStringFormat(const TdxString& AValue) {
-    SetOption(FEndNoteNumberStringFormat, AValue, TzaDiveDizuOptionsAction::EndNoteNumberStringFormat);
   }
   bool DisposeConvertedImagesImmediately() const { return FDisposeConvertedImagesImmediately; }
   void SetDisposeConvertedImagesImmediately(bool AValue) {
@@ -322,9 +328,7 @@ public:
   TzaDiveDizuDocumentFormat Format() const override { return TzaDiveDizuDocumentFormat::Html; }
   bool IsDefaultEncoding() const override;
 
-  // What the writer uses: "[%0:s]" for an empty format, "_ftn" and "_endn" for empty prefixes.
-  TdxString ActualFootNoteNumberStringFormat() const;
-  TdxString ActualEndNoteNumberStringFormat() const;
+  // What the writer uses: "_ftn" and "_endn" for empty prefixes.
   TdxString ActualFootNoteNamePrefix() const;
   TdxString ActualEndNoteNamePrefix() const;
 
@@ -376,20 +380,19 @@ protected:
   void DoReset() override;
 
 private:
-  using TInherited = TzaDiveDizuNotificationOptionsT<TdxHtmlDocumentExporterOptions, TdxDocumentExporterOptions>;
+  using TInherited =
+      TzaDiveDizuNotificationOptionsT<TdxHtmlDocumentExporterOptions, TdxNoteNumberFormatExporterOptions>;
 
   TdxCssPropertiesExportType FCssPropertiesExportType{};
   bool FDefaultCharacterPropertiesExportToCss{};
   bool FDisposeConvertedImagesImmediately{};
   bool FEmbedImages{};
   TdxString FEndNoteNamePrefix;
-  TdxString FEndNoteNumberStringFormat;
   TdxExportImageSize FExportImageSize{};
   TdxExportRootTag FExportRootTag{};
   bool FExportToClipboard = false;
   TdxHtmlFontUnit FFontUnit{};
   TdxString FFootNoteNamePrefix;
-  TdxString FFootNoteNumberStringFormat;
   TdxHtmlNumberingListExportFormat FHtmlNumberingListExportFormat{};
   bool FIgnoreParagraphOutlineLevel{};
   bool FKeepExternalImageSize{};

@@ -25,40 +25,6 @@ constexpr std::array<uint32_t, TdxBorderChangeTypeCount> BorderChangeActionsMap 
     Layout,                                                  // BatchUpdate
 };
 
-// The predefined borders in the order the borders dialog lists them: each group of
-// compound styles thick-thin first, Inset before Outset.
-constexpr struct {
-  L Style;
-  int32_t WidthInTwips;
-} PredefinedBorders[] = {
-    {L::None, 0},
-    {L::Single, 10},
-    {L::Dotted, 10},
-    {L::DashSmallGap, 10},
-    {L::Dashed, 10},
-    {L::DotDash, 10},
-    {L::DotDotDash, 10},
-    {L::Double, 10},
-    {L::Triple, 10},
-    {L::ThickThinSmallGap, 60},
-    {L::ThinThickSmallGap, 60},
-    {L::ThinThickThinSmallGap, 60},
-    {L::ThickThinMediumGap, 60},
-    {L::ThinThickMediumGap, 60},
-    {L::ThinThickThinMediumGap, 60},
-    {L::ThickThinLargeGap, 60},
-    {L::ThinThickLargeGap, 60},
-    {L::ThinThickThinLargeGap, 60},
-    {L::Wave, 15},
-    {L::DoubleWave, 15},
-    {L::DashDotStroked, 60},
-    {L::ThreeDEmboss, 60},
-    {L::ThreeDEngrave, 60},
-    {L::Inset, 15},
-    {L::Outset, 15},
-    {L::Disabled, 0},
-};
-
 using TUnderlineClass = TdxPatternLineClass<TdxUnderline>;
 
 // The styles that draw their samples with a line of their own; every other style
@@ -212,7 +178,7 @@ TdxDocumentModelChangeActions TdxBorderBase::GetBatchUpdateChangeActions() const
 
 TdxBorderInfoRepository::TdxBorderInfoRepository(const IdxDocumentModelUnitConverter& AUnitConverter)
     : FUnitConverter(AUnitConverter) {
-  for (const auto& border : PredefinedBorders) AddItem(border.Style, border.WidthInTwips);
+  for (const TPredefinedBorder& border : PredefinedBorders) AddItem(border.Style, border.WidthInTwips);
 }
 
 void TdxBorderInfoRepository::AddItem(TdxBorderLineStyle AStyle, int32_t AWidthInTwips) {

@@ -256,6 +256,41 @@ using TdxBorderBaseList = std::vector<TdxBorderBase*>;
 // apply, with the current one (item 1, a single line of 10 twips, at first).
 class TdxBorderInfoRepository {
 public:
+  struct TPredefinedBorder {
+    TdxBorderLineStyle Style;
+    int32_t WidthInTwips;
+  };
+  // The predefined borders in the order the borders dialog lists them: each group of
+  // compound styles thick-thin first, Inset before Outset.
+  static constexpr TPredefinedBorder PredefinedBorders[] = {
+      {TdxBorderLineStyle::None, 0},
+      {TdxBorderLineStyle::Single, 10},
+      {TdxBorderLineStyle::Dotted, 10},
+      {TdxBorderLineStyle::DashSmallGap, 10},
+      {TdxBorderLineStyle::Dashed, 10},
+      {TdxBorderLineStyle::DotDash, 10},
+      {TdxBorderLineStyle::DotDotDash, 10},
+      {TdxBorderLineStyle::Double, 10},
+      {TdxBorderLineStyle::Triple, 10},
+      {TdxBorderLineStyle::ThickThinSmallGap, 60},
+      {TdxBorderLineStyle::ThinThickSmallGap, 60},
+      {TdxBorderLineStyle::ThinThickThinSmallGap, 60},
+      {TdxBorderLineStyle::ThickThinMediumGap, 60},
+      {TdxBorderLineStyle::ThinThickMediumGap, 60},
+      {TdxBorderLineStyle::ThinThickThinMediumGap, 60},
+      {TdxBorderLineStyle::ThickThinLargeGap, 60},
+      {TdxBorderLineStyle::ThinThickLargeGap, 60},
+      {TdxBorderLineStyle::ThinThickThinLargeGap, 60},
+      {TdxBorderLineStyle::Wave, 15},
+      {TdxBorderLineStyle::DoubleWave, 15},
+      {TdxBorderLineStyle::DashDotStroked, 60},
+      {TdxBorderLineStyle::ThreeDEmboss, 60},
+      {TdxBorderLineStyle::ThreeDEngrave, 60},
+      {TdxBorderLineStyle::Inset, 15},
+      {TdxBorderLineStyle::Outset, 15},
+      {TdxBorderLineStyle::Disabled, 0},
+  };
+
   explicit TdxBorderInfoRepository(const IdxDocumentModelUnitConverter& AUnitConverter);
   TdxBorderInfoRepository(const TdxBorderInfoRepository&) = delete;
   TdxBorderInfoRepository& operator=(const TdxBorderInfoRepository&) = delete;

@@ -129,6 +129,56 @@ struct TdxCharacterPropertyTable {
                                              NoProof>;
 };
 
+// The sixteen properties answered from another object's values and written by table
+// entry (see TdxForwardedProperties).
+template <class TDerived>
+class TdxCharacterPropertiesForwarder : public TdxForwardedProperties<TDerived, IdxCharacterProperties> {
+public:
+  bool GetAllCaps() const override { return this->Values().GetAllCaps(); }
+  TdxAlphaColor GetBackColor() const override { return this->Values().GetBackColor(); }
+  int32_t GetDoubleFontSize() const override { return this->Values().GetDoubleFontSize(); }
+  bool GetFontBold() const override { return this->Values().GetFontBold(); }
+  TdxAlphaColor GetForeColor() const override { return this->Values().GetForeColor(); }
+  bool GetFontItalic() const override { return this->Values().GetFontItalic(); }
+  const TdxString& GetFontName() const override { return this->Values().GetFontName(); }
+  TzaDiveDizuUnderlineType GetFontUnderlineType() const override { return this->Values().GetFontUnderlineType(); }
+  TzaDiveDizuStrikeoutType GetFontStrikeoutType() const override { return this->Values().GetFontStrikeoutType(); }
+  bool GetHidden() const override { return this->Values().GetHidden(); }
+  bool GetNoProof() const override { return this->Values().GetNoProof(); }
+  TdxCharacterFormattingScript GetScript() const override { return this->Values().GetScript(); }
+  TdxAlphaColor GetStrikeoutColor() const override { return this->Values().GetStrikeoutColor(); }
+  bool GetStrikeoutWordsOnly() const override { return this->Values().GetStrikeoutWordsOnly(); }
+  TdxAlphaColor GetUnderlineColor() const override { return this->Values().GetUnderlineColor(); }
+  bool GetUnderlineWordsOnly() const override { return this->Values().GetUnderlineWordsOnly(); }
+
+  void SetAllCaps(bool AValue) override { this->template Write<P::AllCaps>(AValue); }
+  void SetBackColor(TdxAlphaColor AValue) override { this->template Write<P::BackColor>(AValue); }
+  void SetDoubleFontSize(int32_t AValue) override { this->template Write<P::DoubleFontSize>(AValue); }
+  void SetFontBold(bool AValue) override { this->template Write<P::FontBold>(AValue); }
+  void SetForeColor(TdxAlphaColor AValue) override { this->template Write<P::ForeColor>(AValue); }
+  void SetFontItalic(bool AValue) override { this->template Write<P::FontItalic>(AValue); }
+  void SetFontName(const TdxString& AValue) override { this->template Write<P::FontName>(AValue); }
+  void SetFontUnderlineType(TzaDiveDizuUnderlineType AValue) override {
+    this->template Write<P::FontUnderlineType>(AValue);
+  }
+  void SetFontStrikeoutType(TzaDiveDizuStrikeoutType AValue) override {
+    this->template Write<P::FontStrikeoutType>(AValue);
+  }
+  void SetHidden(bool AValue) override { this->template Write<P::Hidden>(AValue); }
+  void SetNoProof(bool AValue) override { this->template Write<P::NoProof>(AValue); }
+  void SetScript(TdxCharacterFormattingScript AValue) override { this->template Write<P::Script>(AValue); }
+  void SetStrikeoutColor(TdxAlphaColor AValue) override { this->template Write<P::StrikeoutColor>(AValue); }
+  void SetStrikeoutWordsOnly(bool AValue) override { this->template Write<P::StrikeoutWordsOnly>(AValue); }
+  void SetUnderlineColor(TdxAlphaColor AValue) override { this->template Write<P::UnderlineColor>(AValue); }
+  void SetUnderlineWordsOnly(bool AValue) override { this->template Write<P::UnderlineWordsOnly>(AValue); }
+
+protected:
+  ~TdxCharacterPropertiesForwarder() = default;
+
+private:
+  using P = TdxCharacterPropertyTable;
+};
+
 // The sixteen values. The flags, enumerations and the double font size share one
 // 32-bit word; setters keep only the bits of their field, so out-of-range values
 // are cut, not rejected.
@@ -231,10 +281,11 @@ public:
 // The cached character formatting: an info and its use mask. A setter stores the
 // value and sets its use bit, unless character formatting is not allowed or the value
 // is already equal with its bit set; setting an equal value whose bit is clear still
-// sets the bit, so the property then overrides the inherited one.
+// sets the bit, so the property then overrides the inherited one. A font name
+// compares exactly, letter case included.
 class TdxCharacterFormattingBase
     : public TdxIndexBasedObjectB<TdxCharacterFormattingInfo, TdxCharacterFormattingOptions>,
-      public IdxCharacterProperties {
+      public TdxCharacterPropertiesForwarder<TdxCharacterFormattingBase> {
 public:
   using TBase = TdxIndexBasedObjectB<TdxCharacterFormattingInfo, TdxCharacterFormattingOptions>;
   using TFormatting = TdxIndexBasedObjectT<TdxCharacterFormattingInfo, TdxCharacterFormattingOptions>;
@@ -254,41 +305,6 @@ public:
   bool CanSetPropertyValue() const override { return SupportsFormatting(); }
   void ResetUse(const TdxUsedCharacterFormattingOptions& AResetOptions) { MutableOptions().ResetUse(AResetOptions); }
 
-  bool GetAllCaps() const override { return Info().GetAllCaps(); }
-  TdxAlphaColor GetBackColor() const override { return Info().GetBackColor(); }
-  int32_t GetDoubleFontSize() const override { return Info().GetDoubleFontSize(); }
-  bool GetFontBold() const override { return Info().GetFontBold(); }
-  TdxAlphaColor GetForeColor() const override { return Info().GetForeColor(); }
-  bool GetFontItalic() const override { return Info().GetFontItalic(); }
-  const TdxString& GetFontName() const override { return Info().GetFontName(); }
-  TzaDiveDizuUnderlineType GetFontUnderlineType() const override { return Info().GetFontUnderlineType(); }
-  TzaDiveDizuStrikeoutType GetFontStrikeoutType() const override { return Info().GetFontStrikeoutType(); }
-  bool GetHidden() const override { return Info().GetHidden(); }
-  bool GetNoProof() const override { return Info().GetNoProof(); }
-  TdxCharacterFormattingScript GetScript() const override { return Info().GetScript(); }
-  TdxAlphaColor GetStrikeoutColor() const override { return Info().GetStrikeoutColor(); }
-  bool GetStrikeoutWordsOnly() const override { return Info().GetStrikeoutWordsOnly(); }
-  TdxAlphaColor GetUnderlineColor() const override { return Info().GetUnderlineColor(); }
-  bool GetUnderlineWordsOnly() const override { return Info().GetUnderlineWordsOnly(); }
-
-  void SetAllCaps(bool AValue) override { SetProperty<P::AllCaps>(AValue); }
-  void SetBackColor(TdxAlphaColor AValue) override { SetProperty<P::BackColor>(AValue); }
-  void SetDoubleFontSize(int32_t AValue) override { SetProperty<P::DoubleFontSize>(AValue); }
-  void SetFontBold(bool AValue) override { SetProperty<P::FontBold>(AValue); }
-  void SetForeColor(TdxAlphaColor AValue) override { SetProperty<P::ForeColor>(AValue); }
-  void SetFontItalic(bool AValue) override { SetProperty<P::FontItalic>(AValue); }
-  // Compares exactly, letter case included.
-  void SetFontName(const TdxString& AValue) override { SetProperty<P::FontName>(AValue); }
-  void SetFontUnderlineType(TzaDiveDizuUnderlineType AValue) override { SetProperty<P::FontUnderlineType>(AValue); }
-  void SetFontStrikeoutType(TzaDiveDizuStrikeoutType AValue) override { SetProperty<P::FontStrikeoutType>(AValue); }
-  void SetHidden(bool AValue) override { SetProperty<P::Hidden>(AValue); }
-  void SetNoProof(bool AValue) override { SetProperty<P::NoProof>(AValue); }
-  void SetScript(TdxCharacterFormattingScript AValue) override { SetProperty<P::Script>(AValue); }
-  void SetStrikeoutColor(TdxAlphaColor AValue) override { SetProperty<P::StrikeoutColor>(AValue); }
-  void SetStrikeoutWordsOnly(bool AValue) override { SetProperty<P::StrikeoutWordsOnly>(AValue); }
-  void SetUnderlineColor(TdxAlphaColor AValue) override { SetProperty<P::UnderlineColor>(AValue); }
-  void SetUnderlineWordsOnly(bool AValue) override { SetProperty<P::UnderlineWordsOnly>(AValue); }
-
 protected:
   using P = TdxCharacterPropertyTable;
 
@@ -297,8 +313,12 @@ protected:
   bool PropertyEquals(const TFormatting& AOther) const override;
 
 private:
+  template <class, class>
+  friend class TdxForwardedProperties;
+
+  const TdxCharacterFormattingInfo& PropertyValues() const { return Info(); }
   template <class TProperty>
-  void SetProperty(const typename TProperty::TValue& AValue) {
+  void WritePropertyValue(const typename TProperty::TValue& AValue) {
     SetUsedValue<TProperty>(AValue);
   }
 };

@@ -41,7 +41,7 @@ class TdxMergedCharacterProperties;
 // reports the BatchUpdate actions once.
 class TdxCharacterProperties
     : public TdxUseMaskProperties<TdxCharacterFormattingBase, TdxCharacterFormattingChangeActionsCalculator>,
-      public IdxCharacterProperties {
+      public TdxCharacterPropertiesForwarder<TdxCharacterProperties> {
 public:
   using TBase = TdxUseMaskProperties<TdxCharacterFormattingBase, TdxCharacterFormattingChangeActionsCalculator>;
 
@@ -50,41 +50,10 @@ public:
 
   IdxCharacterPropertiesContainer& Owner() const { return *FOwner; }
 
-  bool GetAllCaps() const override { return GetInfo().GetAllCaps(); }
-  TdxAlphaColor GetBackColor() const override { return GetInfo().GetBackColor(); }
-  int32_t GetDoubleFontSize() const override { return GetInfo().GetDoubleFontSize(); }
-  bool GetFontBold() const override { return GetInfo().GetFontBold(); }
-  TdxAlphaColor GetForeColor() const override { return GetInfo().GetForeColor(); }
-  bool GetFontItalic() const override { return GetInfo().GetFontItalic(); }
-  const TdxString& GetFontName() const override { return GetInfo().GetFontName(); }
-  TzaDiveDizuUnderlineType GetFontUnderlineType() const override { return GetInfo().GetFontUnderlineType(); }
-  TzaDiveDizuStrikeoutType GetFontStrikeoutType() const override { return GetInfo().GetFontStrikeoutType(); }
-  bool GetHidden() const override { return GetInfo().GetHidden(); }
-  bool GetNoProof() const override { return GetInfo().GetNoProof(); }
-  TdxCharacterFormattingScript GetScript() const override { return GetInfo().GetScript(); }
-  TdxAlphaColor GetStrikeoutColor() const override { return GetInfo().GetStrikeoutColor(); }
-  bool GetStrikeoutWordsOnly() const override { return GetInfo().GetStrikeoutWordsOnly(); }
-  TdxAlphaColor GetUnderlineColor() const override { return GetInfo().GetUnderlineColor(); }
-  bool GetUnderlineWordsOnly() const override { return GetInfo().GetUnderlineWordsOnly(); }
-
-  void SetAllCaps(bool AValue) override { SetProperty<P::AllCaps>(AValue); }
-  void SetBackColor(TdxAlphaColor AValue) override { SetProperty<P::BackColor>(AValue); }
   // A negative size raises the internal error and changes nothing.
   void SetDoubleFontSize(int32_t AValue) override;
-  void SetFontBold(bool AValue) override { SetProperty<P::FontBold>(AValue); }
   // Outside a batch an unchanged colour whose use bit is set returns at once.
   void SetForeColor(TdxAlphaColor AValue) override;
-  void SetFontItalic(bool AValue) override { SetProperty<P::FontItalic>(AValue); }
-  void SetFontName(const TdxString& AValue) override { SetProperty<P::FontName>(AValue); }
-  void SetFontUnderlineType(TzaDiveDizuUnderlineType AValue) override { SetProperty<P::FontUnderlineType>(AValue); }
-  void SetFontStrikeoutType(TzaDiveDizuStrikeoutType AValue) override { SetProperty<P::FontStrikeoutType>(AValue); }
-  void SetHidden(bool AValue) override { SetProperty<P::Hidden>(AValue); }
-  void SetNoProof(bool AValue) override { SetProperty<P::NoProof>(AValue); }
-  void SetScript(TdxCharacterFormattingScript AValue) override { SetProperty<P::Script>(AValue); }
-  void SetStrikeoutColor(TdxAlphaColor AValue) override { SetProperty<P::StrikeoutColor>(AValue); }
-  void SetStrikeoutWordsOnly(bool AValue) override { SetProperty<P::StrikeoutWordsOnly>(AValue); }
-  void SetUnderlineColor(TdxAlphaColor AValue) override { SetProperty<P::UnderlineColor>(AValue); }
-  void SetUnderlineWordsOnly(bool AValue) override { SetProperty<P::UnderlineWordsOnly>(AValue); }
 
   // The use bits of the current value.
   bool GetUseFontName() const { return UseVal(TzaDiveDizuUsedCharacterFormattingOption::UseFontName); }
@@ -132,6 +101,14 @@ protected:
 
 private:
   using P = TdxCharacterPropertyTable;
+  template <class, class>
+  friend class TdxForwardedProperties;
+
+  const TdxCharacterFormattingBase& PropertyValues() const { return GetInfo(); }
+  template <class TProperty>
+  void WritePropertyValue(const typename TProperty::TValue& AValue) {
+    SetProperty<TProperty>(AValue);
+  }
 
   IdxCharacterPropertiesContainer* FOwner;
 };

@@ -35,8 +35,10 @@
 // (TdxUseOptions), a property table of TdxFormattingProperty entries over the
 // family's property interface that setters, merging (MergeUnset) and difference
 // copies walk, the setter rule of formatting objects (SetUsedValue), the cache whose
-// first two items share the default info (TdxEmptyAndRootFormattingCache) and the
-// undoable properties with their use-mask operations (TdxUseMaskProperties).
+// first two items share the default info (TdxEmptyAndRootFormattingCache), the
+// undoable properties with their use-mask operations (TdxUseMaskProperties) and one
+// implementation of the property interface that both the formatting object and the
+// undoable properties forward through (TdxForwardedProperties).
 //
 // The character family (zaDiveDizu.DocumentModel.CharacterFormatting and
 // zaDiveDizu.DocumentModel.CharacterProperties) is the worked example.
@@ -191,6 +193,24 @@ struct TdxPropertyList {
   template <class F>
   static void ForEach(F&& AAction) {
     (AAction(TProperties{}), ...);
+  }
+};
+
+// The common part of a family's property interface for a class that keeps no values
+// of its own: reads go to the object TDerived::PropertyValues() names, writes go
+// through TDerived::WritePropertyValue<TProperty> with the property's table entry.
+// Each family implements its interface once over these two (its forwarder, next to
+// the interface); the formatting object and the undoable properties both derive from
+// that forwarder and befriend this template for their two hooks.
+template <class TDerived, class TInterface>
+class TdxForwardedProperties : public TInterface {
+protected:
+  ~TdxForwardedProperties() = default;
+
+  decltype(auto) Values() const { return static_cast<const TDerived&>(*this).PropertyValues(); }
+  template <class TProperty>
+  void Write(const typename TProperty::TValue& AValue) {
+    static_cast<TDerived&>(*this).template WritePropertyValue<TProperty>(AValue);
   }
 };
 

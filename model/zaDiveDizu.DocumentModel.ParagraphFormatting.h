@@ -180,6 +180,74 @@ struct TdxParagraphPropertyTable {
                       BackColor>;
 };
 
+// The paragraph properties answered from another object's values and written by
+// table entry (see TdxForwardedProperties).
+template <class TDerived>
+class TdxParagraphPropertiesForwarder : public TdxForwardedProperties<TDerived, IdxParagraphProperties> {
+public:
+  bool GetAfterAutoSpacing() const override { return this->Values().GetAfterAutoSpacing(); }
+  TzaDiveDizuParagraphAlignment GetAlignment() const override { return this->Values().GetAlignment(); }
+  TdxAlphaColor GetBackColor() const override { return this->Values().GetBackColor(); }
+  bool GetBeforeAutoSpacing() const override { return this->Values().GetBeforeAutoSpacing(); }
+  bool GetContextualSpacing() const override { return this->Values().GetContextualSpacing(); }
+  int32_t GetFirstLineIndent() const override { return this->Values().GetFirstLineIndent(); }
+  TzaDiveDizuParagraphFirstLineIndent GetFirstLineIndentType() const override {
+    return this->Values().GetFirstLineIndentType();
+  }
+  bool GetKeepLinesTogether() const override { return this->Values().GetKeepLinesTogether(); }
+  bool GetKeepWithNext() const override { return this->Values().GetKeepWithNext(); }
+  int32_t GetLeftIndent() const override { return this->Values().GetLeftIndent(); }
+  float GetLineSpacing() const override { return this->Values().GetLineSpacing(); }
+  TzaDiveDizuParagraphLineSpacing GetLineSpacingType() const override { return this->Values().GetLineSpacingType(); }
+  int32_t GetOutlineLevel() const override { return this->Values().GetOutlineLevel(); }
+  bool GetPageBreakBefore() const override { return this->Values().GetPageBreakBefore(); }
+  int32_t GetRightIndent() const override { return this->Values().GetRightIndent(); }
+  int32_t GetSpacingAfter() const override { return this->Values().GetSpacingAfter(); }
+  int32_t GetSpacingBefore() const override { return this->Values().GetSpacingBefore(); }
+  bool GetSuppressHyphenation() const override { return this->Values().GetSuppressHyphenation(); }
+  bool GetSuppressLineNumbers() const override { return this->Values().GetSuppressLineNumbers(); }
+  bool GetWidowOrphanControl() const override { return this->Values().GetWidowOrphanControl(); }
+  const TdxBorderInfo& GetLeftBorder() const override { return this->Values().GetLeftBorder(); }
+  const TdxBorderInfo& GetRightBorder() const override { return this->Values().GetRightBorder(); }
+  const TdxBorderInfo& GetTopBorder() const override { return this->Values().GetTopBorder(); }
+  const TdxBorderInfo& GetBottomBorder() const override { return this->Values().GetBottomBorder(); }
+
+  void SetAfterAutoSpacing(bool AValue) override { this->template Write<P::AfterAutoSpacing>(AValue); }
+  void SetAlignment(TzaDiveDizuParagraphAlignment AValue) override { this->template Write<P::Alignment>(AValue); }
+  void SetBackColor(TdxAlphaColor AValue) override { this->template Write<P::BackColor>(AValue); }
+  void SetBeforeAutoSpacing(bool AValue) override { this->template Write<P::BeforeAutoSpacing>(AValue); }
+  void SetContextualSpacing(bool AValue) override { this->template Write<P::ContextualSpacing>(AValue); }
+  void SetFirstLineIndent(int32_t AValue) override { this->template Write<P::FirstLineIndent>(AValue); }
+  void SetFirstLineIndentType(TzaDiveDizuParagraphFirstLineIndent AValue) override {
+    this->template Write<P::FirstLineIndentType>(AValue);
+  }
+  void SetKeepLinesTogether(bool AValue) override { this->template Write<P::KeepLinesTogether>(AValue); }
+  void SetKeepWithNext(bool AValue) override { this->template Write<P::KeepWithNext>(AValue); }
+  void SetLeftIndent(int32_t AValue) override { this->template Write<P::LeftIndent>(AValue); }
+  void SetLineSpacing(float AValue) override { this->template Write<P::LineSpacing>(AValue); }
+  void SetLineSpacingType(TzaDiveDizuParagraphLineSpacing AValue) override {
+    this->template Write<P::LineSpacingType>(AValue);
+  }
+  void SetOutlineLevel(int32_t AValue) override { this->template Write<P::OutlineLevel>(AValue); }
+  void SetPageBreakBefore(bool AValue) override { this->template Write<P::PageBreakBefore>(AValue); }
+  void SetRightIndent(int32_t AValue) override { this->template Write<P::RightIndent>(AValue); }
+  void SetSpacingAfter(int32_t AValue) override { this->template Write<P::SpacingAfter>(AValue); }
+  void SetSpacingBefore(int32_t AValue) override { this->template Write<P::SpacingBefore>(AValue); }
+  void SetSuppressHyphenation(bool AValue) override { this->template Write<P::SuppressHyphenation>(AValue); }
+  void SetSuppressLineNumbers(bool AValue) override { this->template Write<P::SuppressLineNumbers>(AValue); }
+  void SetWidowOrphanControl(bool AValue) override { this->template Write<P::WidowOrphanControl>(AValue); }
+  void SetLeftBorder(const TdxBorderInfo& AValue) override { this->template Write<P::LeftBorder>(AValue); }
+  void SetRightBorder(const TdxBorderInfo& AValue) override { this->template Write<P::RightBorder>(AValue); }
+  void SetTopBorder(const TdxBorderInfo& AValue) override { this->template Write<P::TopBorder>(AValue); }
+  void SetBottomBorder(const TdxBorderInfo& AValue) override { this->template Write<P::BottomBorder>(AValue); }
+
+protected:
+  ~TdxParagraphPropertiesForwarder() = default;
+
+private:
+  using P = TdxParagraphPropertyTable;
+};
+
 // The values. Enumerations, the outline level and the flags share one packed word;
 // setters keep only the bits of their field, so the outline level 16 is stored as 0.
 // Spacing, the first-line indent (a magnitude; its direction is the type) and the
@@ -304,7 +372,7 @@ public:
 // is already equal with its bit set.
 class TdxParagraphFormattingBase
     : public TdxIndexBasedObjectB<TdxParagraphFormattingInfo, TdxParagraphFormattingOptions>,
-      public IdxParagraphProperties {
+      public TdxParagraphPropertiesForwarder<TdxParagraphFormattingBase> {
 public:
   using TBase = TdxIndexBasedObjectB<TdxParagraphFormattingInfo, TdxParagraphFormattingOptions>;
   using TFormatting = TdxIndexBasedObjectT<TdxParagraphFormattingInfo, TdxParagraphFormattingOptions>;
@@ -329,59 +397,10 @@ public:
   // the setter rule, and finally the amount.
   void SetMultipleLineSpacing(float ANewLineSpacing);
 
-  bool GetAfterAutoSpacing() const override { return Info().GetAfterAutoSpacing(); }
-  TzaDiveDizuParagraphAlignment GetAlignment() const override { return Info().GetAlignment(); }
-  TdxAlphaColor GetBackColor() const override { return Info().GetBackColor(); }
-  bool GetBeforeAutoSpacing() const override { return Info().GetBeforeAutoSpacing(); }
-  bool GetContextualSpacing() const override { return Info().GetContextualSpacing(); }
-  int32_t GetFirstLineIndent() const override { return Info().GetFirstLineIndent(); }
-  TzaDiveDizuParagraphFirstLineIndent GetFirstLineIndentType() const override {
-    return Info().GetFirstLineIndentType();
-  }
-  bool GetKeepLinesTogether() const override { return Info().GetKeepLinesTogether(); }
-  bool GetKeepWithNext() const override { return Info().GetKeepWithNext(); }
-  int32_t GetLeftIndent() const override { return Info().GetLeftIndent(); }
-  float GetLineSpacing() const override { return Info().GetLineSpacing(); }
-  TzaDiveDizuParagraphLineSpacing GetLineSpacingType() const override { return Info().GetLineSpacingType(); }
-  int32_t GetOutlineLevel() const override { return Info().GetOutlineLevel(); }
-  bool GetPageBreakBefore() const override { return Info().GetPageBreakBefore(); }
-  int32_t GetRightIndent() const override { return Info().GetRightIndent(); }
-  int32_t GetSpacingAfter() const override { return Info().GetSpacingAfter(); }
-  int32_t GetSpacingBefore() const override { return Info().GetSpacingBefore(); }
-  bool GetSuppressHyphenation() const override { return Info().GetSuppressHyphenation(); }
-  bool GetSuppressLineNumbers() const override { return Info().GetSuppressLineNumbers(); }
-  bool GetWidowOrphanControl() const override { return Info().GetWidowOrphanControl(); }
-  const TdxBorderInfo& GetLeftBorder() const override { return Info().GetLeftBorder(); }
-  const TdxBorderInfo& GetRightBorder() const override { return Info().GetRightBorder(); }
-  const TdxBorderInfo& GetTopBorder() const override { return Info().GetTopBorder(); }
-  const TdxBorderInfo& GetBottomBorder() const override { return Info().GetBottomBorder(); }
-
-  void SetAfterAutoSpacing(bool AValue) override { SetUsedValue<P::AfterAutoSpacing>(AValue); }
-  void SetAlignment(TzaDiveDizuParagraphAlignment AValue) override { SetUsedValue<P::Alignment>(AValue); }
-  void SetBackColor(TdxAlphaColor AValue) override { SetUsedValue<P::BackColor>(AValue); }
-  void SetBeforeAutoSpacing(bool AValue) override { SetUsedValue<P::BeforeAutoSpacing>(AValue); }
-  void SetContextualSpacing(bool AValue) override { SetUsedValue<P::ContextualSpacing>(AValue); }
-  void SetFirstLineIndent(int32_t AValue) override { SetUsedValue<P::FirstLineIndent>(AValue); }
   // A change of type also sets the indent to 0.
   void SetFirstLineIndentType(TzaDiveDizuParagraphFirstLineIndent AValue) override;
-  void SetKeepLinesTogether(bool AValue) override { SetUsedValue<P::KeepLinesTogether>(AValue); }
-  void SetKeepWithNext(bool AValue) override { SetUsedValue<P::KeepWithNext>(AValue); }
-  void SetLeftIndent(int32_t AValue) override { SetUsedValue<P::LeftIndent>(AValue); }
-  void SetLineSpacing(float AValue) override { SetUsedValue<P::LineSpacing>(AValue); }
   // A change of type also sets the amount to 0.
   void SetLineSpacingType(TzaDiveDizuParagraphLineSpacing AValue) override;
-  void SetOutlineLevel(int32_t AValue) override { SetUsedValue<P::OutlineLevel>(AValue); }
-  void SetPageBreakBefore(bool AValue) override { SetUsedValue<P::PageBreakBefore>(AValue); }
-  void SetRightIndent(int32_t AValue) override { SetUsedValue<P::RightIndent>(AValue); }
-  void SetSpacingAfter(int32_t AValue) override { SetUsedValue<P::SpacingAfter>(AValue); }
-  void SetSpacingBefore(int32_t AValue) override { SetUsedValue<P::SpacingBefore>(AValue); }
-  void SetSuppressHyphenation(bool AValue) override { SetUsedValue<P::SuppressHyphenation>(AValue); }
-  void SetSuppressLineNumbers(bool AValue) override { SetUsedValue<P::SuppressLineNumbers>(AValue); }
-  void SetWidowOrphanControl(bool AValue) override { SetUsedValue<P::WidowOrphanControl>(AValue); }
-  void SetLeftBorder(const TdxBorderInfo& AValue) override { SetUsedValue<P::LeftBorder>(AValue); }
-  void SetRightBorder(const TdxBorderInfo& AValue) override { SetUsedValue<P::RightBorder>(AValue); }
-  void SetTopBorder(const TdxBorderInfo& AValue) override { SetUsedValue<P::TopBorder>(AValue); }
-  void SetBottomBorder(const TdxBorderInfo& AValue) override { SetUsedValue<P::BottomBorder>(AValue); }
 
 protected:
   using P = TdxParagraphPropertyTable;
@@ -389,6 +408,16 @@ protected:
   virtual std::unique_ptr<TdxParagraphFormattingBase> CloneCore() const;
   // Equal use masks and equal infos, whichever document each belongs to.
   bool PropertyEquals(const TFormatting& AOther) const override;
+
+private:
+  template <class, class>
+  friend class TdxForwardedProperties;
+
+  const TdxParagraphFormattingInfo& PropertyValues() const { return Info(); }
+  template <class TProperty>
+  void WritePropertyValue(const typename TProperty::TValue& AValue) {
+    SetUsedValue<TProperty>(AValue);
+  }
 };
 
 // Items 0 and 1 of the formatting cache: they share the default info of the

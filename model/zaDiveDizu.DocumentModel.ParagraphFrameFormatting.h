@@ -147,6 +147,86 @@ struct TdxParagraphFramePropertyTable {
                               DropCapVerticalHeightInLines, LockFrameAnchorToParagraph>;
 };
 
+// The frame location answered from another object's values (see TdxForwardedProperties).
+template <class TDerived, class TInterface = IdxParagraphFrameLocation>
+class TdxParagraphFrameLocationForwarder : public TdxForwardedProperties<TDerived, TInterface> {
+public:
+  int32_t GetX() const override { return this->Values().GetX(); }
+  int32_t GetY() const override { return this->Values().GetY(); }
+  TdxParagraphFrameHorizontalPositionAlignment GetHorizontalPositionAlignment() const override {
+    return this->Values().GetHorizontalPositionAlignment();
+  }
+  TdxParagraphFrameVerticalPositionAlignment GetVerticalPositionAlignment() const override {
+    return this->Values().GetVerticalPositionAlignment();
+  }
+  TdxParagraphFrameHorizontalPositionType GetHorizontalPositionType() const override {
+    return this->Values().GetHorizontalPositionType();
+  }
+  TdxParagraphFrameVerticalPositionType GetVerticalPositionType() const override {
+    return this->Values().GetVerticalPositionType();
+  }
+  int32_t GetWidth() const override { return this->Values().GetWidth(); }
+  int32_t GetHeight() const override { return this->Values().GetHeight(); }
+
+protected:
+  ~TdxParagraphFrameLocationForwarder() = default;
+};
+
+// All frame properties answered from another object's values and written by table
+// entry (see TdxForwardedProperties).
+template <class TDerived>
+class TdxParagraphFramePropertiesForwarder
+    : public TdxParagraphFrameLocationForwarder<TDerived, IdxParagraphFrameProperties> {
+public:
+  int32_t GetHorizontalPosition() const override { return this->Values().GetHorizontalPosition(); }
+  int32_t GetVerticalPosition() const override { return this->Values().GetVerticalPosition(); }
+  int32_t GetHorizontalPadding() const override { return this->Values().GetHorizontalPadding(); }
+  int32_t GetVerticalPadding() const override { return this->Values().GetVerticalPadding(); }
+  TdxParagraphFrameHorizontalRule GetHorizontalRule() const override { return this->Values().GetHorizontalRule(); }
+  TdxParagraphFrameTextWrapType GetTextWrapType() const override { return this->Values().GetTextWrapType(); }
+  TdxDropCapLocation GetDropCap() const override { return this->Values().GetDropCap(); }
+  int32_t GetDropCapVerticalHeightInLines() const override { return this->Values().GetDropCapVerticalHeightInLines(); }
+  bool GetLockFrameAnchorToParagraph() const override { return this->Values().GetLockFrameAnchorToParagraph(); }
+
+  void SetHorizontalPosition(int32_t AValue) override { this->template Write<P::HorizontalPosition>(AValue); }
+  void SetVerticalPosition(int32_t AValue) override { this->template Write<P::VerticalPosition>(AValue); }
+  void SetHorizontalPadding(int32_t AValue) override { this->template Write<P::HorizontalPadding>(AValue); }
+  void SetVerticalPadding(int32_t AValue) override { this->template Write<P::VerticalPadding>(AValue); }
+  void SetHorizontalRule(TdxParagraphFrameHorizontalRule AValue) override {
+    this->template Write<P::HorizontalRule>(AValue);
+  }
+  void SetTextWrapType(TdxParagraphFrameTextWrapType AValue) override { this->template Write<P::TextWrapType>(AValue); }
+  void SetX(int32_t AValue) override { this->template Write<P::X>(AValue); }
+  void SetY(int32_t AValue) override { this->template Write<P::Y>(AValue); }
+  void SetWidth(int32_t AValue) override { this->template Write<P::Width>(AValue); }
+  void SetHeight(int32_t AValue) override { this->template Write<P::Height>(AValue); }
+  void SetHorizontalPositionAlignment(TdxParagraphFrameHorizontalPositionAlignment AValue) override {
+    this->template Write<P::HorizontalPositionAlignment>(AValue);
+  }
+  void SetVerticalPositionAlignment(TdxParagraphFrameVerticalPositionAlignment AValue) override {
+    this->template Write<P::VerticalPositionAlignment>(AValue);
+  }
+  void SetHorizontalPositionType(TdxParagraphFrameHorizontalPositionType AValue) override {
+    this->template Write<P::HorizontalPositionType>(AValue);
+  }
+  void SetVerticalPositionType(TdxParagraphFrameVerticalPositionType AValue) override {
+    this->template Write<P::VerticalPositionType>(AValue);
+  }
+  void SetDropCap(TdxDropCapLocation AValue) override { this->template Write<P::DropCap>(AValue); }
+  void SetDropCapVerticalHeightInLines(int32_t AValue) override {
+    this->template Write<P::DropCapVerticalHeightInLines>(AValue);
+  }
+  void SetLockFrameAnchorToParagraph(bool AValue) override {
+    this->template Write<P::LockFrameAnchorToParagraph>(AValue);
+  }
+
+protected:
+  ~TdxParagraphFramePropertiesForwarder() = default;
+
+private:
+  using P = TdxParagraphFramePropertyTable;
+};
+
 // The seventeen values; the enumerations and the anchor lock share one packed word.
 class TdxParagraphFrameFormattingInfo final : public TdxCloneable<TdxParagraphFrameFormattingInfo>,
                                               public IdxParagraphFrameProperties {
@@ -283,7 +363,7 @@ private:
 // is already equal with its bit set; nothing else happens at this level.
 class TdxParagraphFrameFormattingBase
     : public TdxIndexBasedObjectB<TdxParagraphFrameFormattingInfo, TdxParagraphFrameFormattingOptions>,
-      public IdxParagraphFrameProperties {
+      public TdxParagraphFramePropertiesForwarder<TdxParagraphFrameFormattingBase> {
 public:
   using TBase = TdxIndexBasedObjectB<TdxParagraphFrameFormattingInfo, TdxParagraphFrameFormattingOptions>;
   using TFormatting = TdxIndexBasedObjectT<TdxParagraphFrameFormattingInfo, TdxParagraphFrameFormattingOptions>;
@@ -304,65 +384,21 @@ public:
   const TdxParagraphFrameFormattingOptions& GetUseValue() const { return Options(); }
   void SetUseValue(const TdxParagraphFrameFormattingOptions& AValue) { MutableOptions() = AValue; }
 
-  int32_t GetHorizontalPosition() const override { return Info().GetHorizontalPosition(); }
-  int32_t GetVerticalPosition() const override { return Info().GetVerticalPosition(); }
-  int32_t GetHorizontalPadding() const override { return Info().GetHorizontalPadding(); }
-  int32_t GetVerticalPadding() const override { return Info().GetVerticalPadding(); }
-  TdxParagraphFrameHorizontalRule GetHorizontalRule() const override { return Info().GetHorizontalRule(); }
-  TdxParagraphFrameTextWrapType GetTextWrapType() const override { return Info().GetTextWrapType(); }
-  int32_t GetX() const override { return Info().GetX(); }
-  int32_t GetY() const override { return Info().GetY(); }
-  int32_t GetWidth() const override { return Info().GetWidth(); }
-  int32_t GetHeight() const override { return Info().GetHeight(); }
-  TdxParagraphFrameHorizontalPositionAlignment GetHorizontalPositionAlignment() const override {
-    return Info().GetHorizontalPositionAlignment();
-  }
-  TdxParagraphFrameVerticalPositionAlignment GetVerticalPositionAlignment() const override {
-    return Info().GetVerticalPositionAlignment();
-  }
-  TdxParagraphFrameHorizontalPositionType GetHorizontalPositionType() const override {
-    return Info().GetHorizontalPositionType();
-  }
-  TdxParagraphFrameVerticalPositionType GetVerticalPositionType() const override {
-    return Info().GetVerticalPositionType();
-  }
-  TdxDropCapLocation GetDropCap() const override { return Info().GetDropCap(); }
-  int32_t GetDropCapVerticalHeightInLines() const override { return Info().GetDropCapVerticalHeightInLines(); }
-  bool GetLockFrameAnchorToParagraph() const override { return Info().GetLockFrameAnchorToParagraph(); }
-
-  void SetHorizontalPosition(int32_t AValue) override { SetUsedValue<P::HorizontalPosition>(AValue); }
-  void SetVerticalPosition(int32_t AValue) override { SetUsedValue<P::VerticalPosition>(AValue); }
-  void SetHorizontalPadding(int32_t AValue) override { SetUsedValue<P::HorizontalPadding>(AValue); }
-  void SetVerticalPadding(int32_t AValue) override { SetUsedValue<P::VerticalPadding>(AValue); }
-  void SetHorizontalRule(TdxParagraphFrameHorizontalRule AValue) override { SetUsedValue<P::HorizontalRule>(AValue); }
-  void SetTextWrapType(TdxParagraphFrameTextWrapType AValue) override { SetUsedValue<P::TextWrapType>(AValue); }
-  void SetX(int32_t AValue) override { SetUsedValue<P::X>(AValue); }
-  void SetY(int32_t AValue) override { SetUsedValue<P::Y>(AValue); }
-  void SetWidth(int32_t AValue) override { SetUsedValue<P::Width>(AValue); }
-  void SetHeight(int32_t AValue) override { SetUsedValue<P::Height>(AValue); }
-  void SetHorizontalPositionAlignment(TdxParagraphFrameHorizontalPositionAlignment AValue) override {
-    SetUsedValue<P::HorizontalPositionAlignment>(AValue);
-  }
-  void SetVerticalPositionAlignment(TdxParagraphFrameVerticalPositionAlignment AValue) override {
-    SetUsedValue<P::VerticalPositionAlignment>(AValue);
-  }
-  void SetHorizontalPositionType(TdxParagraphFrameHorizontalPositionType AValue) override {
-    SetUsedValue<P::HorizontalPositionType>(AValue);
-  }
-  void SetVerticalPositionType(TdxParagraphFrameVerticalPositionType AValue) override {
-    SetUsedValue<P::VerticalPositionType>(AValue);
-  }
-  void SetDropCap(TdxDropCapLocation AValue) override { SetUsedValue<P::DropCap>(AValue); }
-  void SetDropCapVerticalHeightInLines(int32_t AValue) override {
-    SetUsedValue<P::DropCapVerticalHeightInLines>(AValue);
-  }
-  void SetLockFrameAnchorToParagraph(bool AValue) override { SetUsedValue<P::LockFrameAnchorToParagraph>(AValue); }
-
 protected:
   using P = TdxParagraphFramePropertyTable;
 
   // Equal use masks and equal value sets, whichever document each belongs to.
   bool PropertyEquals(const TFormatting& AOther) const override;
+
+private:
+  template <class, class>
+  friend class TdxForwardedProperties;
+
+  const TdxParagraphFrameFormattingInfo& PropertyValues() const { return Info(); }
+  template <class TProperty>
+  void WritePropertyValue(const typename TProperty::TValue& AValue) {
+    SetUsedValue<TProperty>(AValue);
+  }
 };
 
 // The cache behind every frame properties object. All items hold the default value
@@ -407,67 +443,13 @@ class TdxMergedFrameProperties;
 // its property's actions for the owner's run range.
 class TdxFrameProperties
     : public TdxUseMaskProperties<TdxParagraphFrameFormattingBase, TdxParagraphFrameFormattingChangeActionsCalculator>,
-      public IdxParagraphFrameProperties {
+      public TdxParagraphFramePropertiesForwarder<TdxFrameProperties> {
 public:
   using TBase =
       TdxUseMaskProperties<TdxParagraphFrameFormattingBase, TdxParagraphFrameFormattingChangeActionsCalculator>;
   using U = TdxUsedParagraphFrameFormattingOption;
 
   explicit TdxFrameProperties(IdxParagraphPropertiesContainer& AOwner);
-
-  int32_t GetHorizontalPosition() const override { return GetInfo().GetHorizontalPosition(); }
-  int32_t GetVerticalPosition() const override { return GetInfo().GetVerticalPosition(); }
-  int32_t GetHorizontalPadding() const override { return GetInfo().GetHorizontalPadding(); }
-  int32_t GetVerticalPadding() const override { return GetInfo().GetVerticalPadding(); }
-  TdxParagraphFrameHorizontalRule GetHorizontalRule() const override { return GetInfo().GetHorizontalRule(); }
-  TdxParagraphFrameTextWrapType GetTextWrapType() const override { return GetInfo().GetTextWrapType(); }
-  int32_t GetX() const override { return GetInfo().GetX(); }
-  int32_t GetY() const override { return GetInfo().GetY(); }
-  int32_t GetWidth() const override { return GetInfo().GetWidth(); }
-  int32_t GetHeight() const override { return GetInfo().GetHeight(); }
-  TdxParagraphFrameHorizontalPositionAlignment GetHorizontalPositionAlignment() const override {
-    return GetInfo().GetHorizontalPositionAlignment();
-  }
-  TdxParagraphFrameVerticalPositionAlignment GetVerticalPositionAlignment() const override {
-    return GetInfo().GetVerticalPositionAlignment();
-  }
-  TdxParagraphFrameHorizontalPositionType GetHorizontalPositionType() const override {
-    return GetInfo().GetHorizontalPositionType();
-  }
-  TdxParagraphFrameVerticalPositionType GetVerticalPositionType() const override {
-    return GetInfo().GetVerticalPositionType();
-  }
-  TdxDropCapLocation GetDropCap() const override { return GetInfo().GetDropCap(); }
-  int32_t GetDropCapVerticalHeightInLines() const override { return GetInfo().GetDropCapVerticalHeightInLines(); }
-  bool GetLockFrameAnchorToParagraph() const override { return GetInfo().GetLockFrameAnchorToParagraph(); }
-
-  void SetHorizontalPosition(int32_t AValue) override { SetProperty<P::HorizontalPosition>(AValue); }
-  void SetVerticalPosition(int32_t AValue) override { SetProperty<P::VerticalPosition>(AValue); }
-  void SetHorizontalPadding(int32_t AValue) override { SetProperty<P::HorizontalPadding>(AValue); }
-  void SetVerticalPadding(int32_t AValue) override { SetProperty<P::VerticalPadding>(AValue); }
-  void SetHorizontalRule(TdxParagraphFrameHorizontalRule AValue) override { SetProperty<P::HorizontalRule>(AValue); }
-  void SetTextWrapType(TdxParagraphFrameTextWrapType AValue) override { SetProperty<P::TextWrapType>(AValue); }
-  void SetX(int32_t AValue) override { SetProperty<P::X>(AValue); }
-  void SetY(int32_t AValue) override { SetProperty<P::Y>(AValue); }
-  void SetWidth(int32_t AValue) override { SetProperty<P::Width>(AValue); }
-  void SetHeight(int32_t AValue) override { SetProperty<P::Height>(AValue); }
-  void SetHorizontalPositionAlignment(TdxParagraphFrameHorizontalPositionAlignment AValue) override {
-    SetProperty<P::HorizontalPositionAlignment>(AValue);
-  }
-  void SetVerticalPositionAlignment(TdxParagraphFrameVerticalPositionAlignment AValue) override {
-    SetProperty<P::VerticalPositionAlignment>(AValue);
-  }
-  void SetHorizontalPositionType(TdxParagraphFrameHorizontalPositionType AValue) override {
-    SetProperty<P::HorizontalPositionType>(AValue);
-  }
-  void SetVerticalPositionType(TdxParagraphFrameVerticalPositionType AValue) override {
-    SetProperty<P::VerticalPositionType>(AValue);
-  }
-  void SetDropCap(TdxDropCapLocation AValue) override { SetProperty<P::DropCap>(AValue); }
-  void SetDropCapVerticalHeightInLines(int32_t AValue) override {
-    SetProperty<P::DropCapVerticalHeightInLines>(AValue);
-  }
-  void SetLockFrameAnchorToParagraph(bool AValue) override { SetProperty<P::LockFrameAnchorToParagraph>(AValue); }
 
   // The use bits of the current value.
   bool GetUse(U AMask) const { return UseVal(AMask); }
@@ -517,6 +499,14 @@ protected:
 
 private:
   using P = TdxParagraphFramePropertyTable;
+  template <class, class>
+  friend class TdxForwardedProperties;
+
+  const TdxParagraphFrameFormattingBase& PropertyValues() const { return GetInfo(); }
+  template <class TProperty>
+  void WritePropertyValue(const typename TProperty::TValue& AValue) {
+    SetProperty<TProperty>(AValue);
+  }
 
   IdxParagraphPropertiesContainer* FOwner;
 };
@@ -525,7 +515,7 @@ private:
 // that sets a value gives it.
 class TdxMergedFrameProperties
     : public TdxMergedProperties<TdxParagraphFrameFormattingInfo, TdxParagraphFrameFormattingOptions>,
-      public IdxParagraphFrameLocation {
+      public TdxParagraphFrameLocationForwarder<TdxMergedFrameProperties> {
 public:
   using TBase = TdxMergedProperties<TdxParagraphFrameFormattingInfo, TdxParagraphFrameFormattingOptions>;
   using TBase::TBase;
@@ -544,20 +534,9 @@ public:
   // the default values, with any use mask, are no frame.
   virtual bool IsParagraphFrame() const;
 
-  int32_t GetX() const override { return Info().GetX(); }
-  int32_t GetY() const override { return Info().GetY(); }
-  TdxParagraphFrameHorizontalPositionAlignment GetHorizontalPositionAlignment() const override {
-    return Info().GetHorizontalPositionAlignment();
-  }
-  TdxParagraphFrameVerticalPositionAlignment GetVerticalPositionAlignment() const override {
-    return Info().GetVerticalPositionAlignment();
-  }
-  TdxParagraphFrameHorizontalPositionType GetHorizontalPositionType() const override {
-    return Info().GetHorizontalPositionType();
-  }
-  TdxParagraphFrameVerticalPositionType GetVerticalPositionType() const override {
-    return Info().GetVerticalPositionType();
-  }
-  int32_t GetWidth() const override { return Info().GetWidth(); }
-  int32_t GetHeight() const override { return Info().GetHeight(); }
+private:
+  template <class, class>
+  friend class TdxForwardedProperties;
+
+  const TdxParagraphFrameFormattingInfo& PropertyValues() const { return Info(); }
 };

@@ -43,7 +43,7 @@ class TdxMergedParagraphProperties;
 // property's actions for the owner's run range.
 class TdxParagraphProperties
     : public TdxUseMaskProperties<TdxParagraphFormattingBase, TdxParagraphFormattingChangeActionsCalculator>,
-      public IdxParagraphProperties {
+      public TdxParagraphPropertiesForwarder<TdxParagraphProperties> {
 public:
   using TBase = TdxUseMaskProperties<TdxParagraphFormattingBase, TdxParagraphFormattingChangeActionsCalculator>;
   using U = TzaDiveDizuUsedParagraphFormattingOption;
@@ -52,60 +52,6 @@ public:
   explicit TdxParagraphProperties(IdxParagraphPropertiesContainer& AOwner);
 
   IdxParagraphPropertiesContainer& Owner() const { return *FOwner; }
-
-  bool GetAfterAutoSpacing() const override { return GetInfo().GetAfterAutoSpacing(); }
-  TzaDiveDizuParagraphAlignment GetAlignment() const override { return GetInfo().GetAlignment(); }
-  TdxAlphaColor GetBackColor() const override { return GetInfo().GetBackColor(); }
-  bool GetBeforeAutoSpacing() const override { return GetInfo().GetBeforeAutoSpacing(); }
-  bool GetContextualSpacing() const override { return GetInfo().GetContextualSpacing(); }
-  int32_t GetFirstLineIndent() const override { return GetInfo().GetFirstLineIndent(); }
-  TzaDiveDizuParagraphFirstLineIndent GetFirstLineIndentType() const override {
-    return GetInfo().GetFirstLineIndentType();
-  }
-  bool GetKeepLinesTogether() const override { return GetInfo().GetKeepLinesTogether(); }
-  bool GetKeepWithNext() const override { return GetInfo().GetKeepWithNext(); }
-  int32_t GetLeftIndent() const override { return GetInfo().GetLeftIndent(); }
-  float GetLineSpacing() const override { return GetInfo().GetLineSpacing(); }
-  TzaDiveDizuParagraphLineSpacing GetLineSpacingType() const override { return GetInfo().GetLineSpacingType(); }
-  int32_t GetOutlineLevel() const override { return GetInfo().GetOutlineLevel(); }
-  bool GetPageBreakBefore() const override { return GetInfo().GetPageBreakBefore(); }
-  int32_t GetRightIndent() const override { return GetInfo().GetRightIndent(); }
-  int32_t GetSpacingAfter() const override { return GetInfo().GetSpacingAfter(); }
-  int32_t GetSpacingBefore() const override { return GetInfo().GetSpacingBefore(); }
-  bool GetSuppressHyphenation() const override { return GetInfo().GetSuppressHyphenation(); }
-  bool GetSuppressLineNumbers() const override { return GetInfo().GetSuppressLineNumbers(); }
-  bool GetWidowOrphanControl() const override { return GetInfo().GetWidowOrphanControl(); }
-  const TdxBorderInfo& GetLeftBorder() const override { return GetInfo().GetLeftBorder(); }
-  const TdxBorderInfo& GetRightBorder() const override { return GetInfo().GetRightBorder(); }
-  const TdxBorderInfo& GetTopBorder() const override { return GetInfo().GetTopBorder(); }
-  const TdxBorderInfo& GetBottomBorder() const override { return GetInfo().GetBottomBorder(); }
-
-  void SetAfterAutoSpacing(bool AValue) override { SetProperty<P::AfterAutoSpacing>(AValue); }
-  void SetAlignment(TzaDiveDizuParagraphAlignment AValue) override { SetProperty<P::Alignment>(AValue); }
-  void SetBackColor(TdxAlphaColor AValue) override { SetProperty<P::BackColor>(AValue); }
-  void SetBeforeAutoSpacing(bool AValue) override { SetProperty<P::BeforeAutoSpacing>(AValue); }
-  void SetContextualSpacing(bool AValue) override { SetProperty<P::ContextualSpacing>(AValue); }
-  void SetFirstLineIndent(int32_t AValue) override { SetProperty<P::FirstLineIndent>(AValue); }
-  void SetFirstLineIndentType(TzaDiveDizuParagraphFirstLineIndent AValue) override {
-    SetProperty<P::FirstLineIndentType>(AValue);
-  }
-  void SetKeepLinesTogether(bool AValue) override { SetProperty<P::KeepLinesTogether>(AValue); }
-  void SetKeepWithNext(bool AValue) override { SetProperty<P::KeepWithNext>(AValue); }
-  void SetLeftIndent(int32_t AValue) override { SetProperty<P::LeftIndent>(AValue); }
-  void SetLineSpacing(float AValue) override { SetProperty<P::LineSpacing>(AValue); }
-  void SetLineSpacingType(TzaDiveDizuParagraphLineSpacing AValue) override { SetProperty<P::LineSpacingType>(AValue); }
-  void SetOutlineLevel(int32_t AValue) override { SetProperty<P::OutlineLevel>(AValue); }
-  void SetPageBreakBefore(bool AValue) override { SetProperty<P::PageBreakBefore>(AValue); }
-  void SetRightIndent(int32_t AValue) override { SetProperty<P::RightIndent>(AValue); }
-  void SetSpacingAfter(int32_t AValue) override { SetProperty<P::SpacingAfter>(AValue); }
-  void SetSpacingBefore(int32_t AValue) override { SetProperty<P::SpacingBefore>(AValue); }
-  void SetSuppressHyphenation(bool AValue) override { SetProperty<P::SuppressHyphenation>(AValue); }
-  void SetSuppressLineNumbers(bool AValue) override { SetProperty<P::SuppressLineNumbers>(AValue); }
-  void SetWidowOrphanControl(bool AValue) override { SetProperty<P::WidowOrphanControl>(AValue); }
-  void SetLeftBorder(const TdxBorderInfo& AValue) override { SetProperty<P::LeftBorder>(AValue); }
-  void SetRightBorder(const TdxBorderInfo& AValue) override { SetProperty<P::RightBorder>(AValue); }
-  void SetTopBorder(const TdxBorderInfo& AValue) override { SetProperty<P::TopBorder>(AValue); }
-  void SetBottomBorder(const TdxBorderInfo& AValue) override { SetProperty<P::BottomBorder>(AValue); }
 
   // The use bits of the current value.
   bool GetUseAlignment() const { return UseVal(U::UseAlignment); }
@@ -158,6 +104,14 @@ protected:
 
 private:
   using P = TdxParagraphPropertyTable;
+  template <class, class>
+  friend class TdxForwardedProperties;
+
+  const TdxParagraphFormattingBase& PropertyValues() const { return GetInfo(); }
+  template <class TProperty>
+  void WritePropertyValue(const typename TProperty::TValue& AValue) {
+    SetProperty<TProperty>(AValue);
+  }
 
   IdxParagraphPropertiesContainer* FOwner;
 };

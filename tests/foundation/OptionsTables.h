@@ -116,4 +116,30 @@ void ExpectPropertyTable(const TTable& ATable) {
   std::apply([&](const auto&... ARow) { (ExpectPropertyRow<TObject>(ATable, ARow), ...); }, ATable);
 }
 
+// A container of one option object per format answers each format of ACases with
+// the object registered for it (null where there is none), and every registered
+// object names its own format.
+template <class TContainer, class TCase, size_t N>
+void ExpectRegisteredFormats(const TContainer& AContainer, const TCase (&ACases)[N]) {
+  for (const TCase& test : ACases) {
+    EXPECT_EQ(AContainer.GetOptions(test.Format), test.Expected) << static_cast<int>(test.Format);
+    if (test.Expected) {
+      EXPECT_EQ(test.Expected->Format(), test.Format);
+    }
+  }
+}
+
 }  // namespace velmo::test
+
+// What an option test file starts with: `using namespace velmo::test::options;`.
+namespace velmo::test::options {
+
+using velmo::test::ExpectPropertyTable;
+using velmo::test::ExpectRegisteredFormats;
+using velmo::test::Make;
+using velmo::test::TDeliveries;
+using velmo::test::TOptionsChanges;
+using A = TzaDiveDizuOptionsAction;
+using C = TdxDocumentCapability;
+
+}  // namespace velmo::test::options

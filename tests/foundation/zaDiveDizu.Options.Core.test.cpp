@@ -9,11 +9,7 @@
 
 namespace {
 
-using velmo::test::Make;
-using velmo::test::TDeliveries;
-using velmo::test::TOptionsChanges;
-using A = TzaDiveDizuOptionsAction;
-using C = TdxDocumentCapability;
+using namespace velmo::test::options;
 
 TEST(OptionsActions, KeepTheirNumbers) {
   const struct {
@@ -134,7 +130,6 @@ TEST(DocumentCapabilities, OnlyDefaultAndEnabledAllow) {
 }
 
 TEST(DocumentCapabilities, PropertyTablesHold) {
-  using velmo::test::ExpectPropertyTable;
   ExpectPropertyTable<TdxCustomDocumentCapabilitiesOptions>(TdxCustomDocumentCapabilitiesOptions::Properties());
   ExpectPropertyTable<TdxSimpleDocumentCapabilitiesOptions>(TdxSimpleDocumentCapabilitiesOptions::Properties());
   ExpectPropertyTable<TdxDocumentCapabilitiesOptions>(TdxDocumentCapabilitiesOptions::Properties());

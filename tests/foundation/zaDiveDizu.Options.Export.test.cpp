@@ -7,11 +7,7 @@
 
 namespace {
 
-using velmo::test::ExpectPropertyTable;
-using velmo::test::Make;
-using velmo::test::TDeliveries;
-using velmo::test::TOptionsChanges;
-using A = TzaDiveDizuOptionsAction;
+using namespace velmo::test::options;
 using F = TzaDiveDizuDocumentFormat;
 
 TEST(ExportOptions, PropertyTablesHold) {
@@ -60,8 +56,7 @@ TEST(ExportOptions, ContainerRegistersFiveFormats) {
   } cases[] = {{F::Undefined, nullptr},       {F::PlainText, &options->PlainText()}, {F::Rtf, &options->Rtf()},
                {F::Html, &options->Html()},   {F::OpenXml, &options->OpenXml()},     {F::Doc, &options->Doc()},
                {static_cast<F>(200), nullptr}};
-  for (const auto& test : cases)
-    EXPECT_EQ(options->GetOptions(test.Format), test.Expected) << static_cast<int>(test.Format);
+  ExpectRegisteredFormats(*options, cases);
   const TdxDocumentExporterOptions* unregistered[] = {&options->Mht(), &options->OpenDocument(), &options->WordML()};
   for (const auto* exporter : unregistered) EXPECT_THROW(exporter->Format(), EPlatformNotImplemented);
 }

@@ -7,11 +7,7 @@
 
 namespace {
 
-using velmo::test::ExpectPropertyTable;
-using velmo::test::Make;
-using velmo::test::TDeliveries;
-using velmo::test::TOptionsChanges;
-using A = TzaDiveDizuOptionsAction;
+using namespace velmo::test::options;
 using F = TzaDiveDizuDocumentFormat;
 
 TEST(ImportOptions, PropertyTablesHold) {
@@ -48,12 +44,7 @@ TEST(ImportOptions, ContainerRegistersFiveFormats) {
   } cases[] = {{F::Undefined, nullptr},     {F::PlainText, &options->PlainText()}, {F::Rtf, &options->Rtf()},
                {F::Html, &options->Html()}, {F::OpenXml, &options->OpenXml()},     {F::Doc, &options->Doc()},
                {static_cast<F>(6), nullptr}};
-  for (const auto& test : cases) {
-    EXPECT_EQ(options->GetOptions(test.Format), test.Expected) << static_cast<int>(test.Format);
-    if (test.Expected) {
-      EXPECT_EQ(test.Expected->Format(), test.Format);
-    }
-  }
+  ExpectRegisteredFormats(*options, cases);
 }
 
 TEST(ImportOptions, FormatsWithoutAReaderRaiseForTheirFormat) {

@@ -6,12 +6,7 @@
 
 namespace {
 
-using velmo::test::ExpectPropertyTable;
-using velmo::test::Make;
-using velmo::test::TDeliveries;
-using velmo::test::TOptionsChanges;
-using A = TzaDiveDizuOptionsAction;
-using C = TdxDocumentCapability;
+using namespace velmo::test::options;
 
 TEST(DocumentOptions, PropertyTablesHold) {
   ExpectPropertyTable<TzaDiveDizuBehaviorOptions>(TzaDiveDizuBehaviorOptions::Properties());

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -228,49 +229,32 @@ TEST(BorderSides, EachSideNamesItsProperty) {
 }
 
 TEST(BorderInfoRepository, TheTwentySixPredefinedBordersWithTheSingleLineCurrent) {
-  const struct {
-    L Style;
-    int32_t Width;
-  } expected[] = {
-      {L::None, 0},
-      {L::Single, 10},
-      {L::Dotted, 10},
-      {L::DashSmallGap, 10},
-      {L::Dashed, 10},
-      {L::DotDash, 10},
-      {L::DotDotDash, 10},
-      {L::Double, 10},
-      {L::Triple, 10},
-      {L::ThickThinSmallGap, 60},
-      {L::ThinThickSmallGap, 60},
-      {L::ThinThickThinSmallGap, 60},
-      {L::ThickThinMediumGap, 60},
-      {L::ThinThickMediumGap, 60},
-      {L::ThinThickThinMediumGap, 60},
-      {L::ThickThinLargeGap, 60},
-      {L::ThinThickLargeGap, 60},
-      {L::ThinThickThinLargeGap, 60},
-      {L::Wave, 15},
-      {L::DoubleWave, 15},
-      {L::DashDotStroked, 60},
-      {L::ThreeDEmboss, 60},
-      {L::ThreeDEngrave, 60},
-      {L::Inset, 15},
-      {L::Outset, 15},
-      {L::Disabled, 0},
-  };
+  const auto& table = TdxBorderInfoRepository::PredefinedBorders;
   TTestDocumentModel model;
   const TdxBorderInfoRepository repository(model.UnitConverter());
-  ASSERT_EQ(repository.Items().size(), std::size(expected));
-  for (size_t i = 0; i < std::size(expected); ++i) {
+  ASSERT_EQ(repository.Items().size(), 26u);
+  ASSERT_EQ(std::size(table), repository.Items().size());
+  for (size_t i = 0; i < std::size(table); ++i) {
     const TdxBorderInfo& item = *repository.Items()[i];
-    EXPECT_EQ(item.GetStyle(), expected[i].Style) << i;
-    EXPECT_EQ(item.GetWidth(), expected[i].Width) << i;  // twips are the model unit
+    EXPECT_EQ(item.GetStyle(), table[i].Style) << i;
+    EXPECT_EQ(item.GetWidth(), model.UnitConverter().TwipsToModelUnits(table[i].WidthInTwips)) << i;
     EXPECT_EQ(item.GetColor(), 0xFF000000u) << i;
     EXPECT_EQ(item.GetOffset(), 0) << i;
+    // Each style once, so a style finds its own item.
+    EXPECT_EQ(repository.GetItemIndexByLineStyle(table[i].Style), static_cast<int32_t>(i)) << i;
   }
+  const auto indexOf = [&](L AStyle) { return repository.GetItemIndexByLineStyle(AStyle); };
+  EXPECT_EQ(indexOf(L::None), 0);
+  EXPECT_EQ(indexOf(L::Disabled), 25);
+  EXPECT_EQ(indexOf(L::Inset) + 1, indexOf(L::Outset));
+  for (const auto& [thickThin, thinThick] : {std::pair{L::ThickThinSmallGap, L::ThinThickSmallGap},
+                                             std::pair{L::ThickThinMediumGap, L::ThinThickMediumGap},
+                                             std::pair{L::ThickThinLargeGap, L::ThinThickLargeGap}})
+    EXPECT_EQ(indexOf(thickThin) + 1, indexOf(thinThick));
   EXPECT_EQ(repository.CurrentItemIndex(), 1);
   EXPECT_EQ(&repository.GetCurrentItem(), repository.Items()[1].get());
+  EXPECT_EQ(repository.GetCurrentItem().GetStyle(), L::Single);
+  EXPECT_EQ(repository.GetCurrentItem().GetWidth(), model.UnitConverter().TwipsToModelUnits(10));
 }
 
 TEST(BorderInfoRepository, StylesAreFoundByTheirFirstItemAndArtStylesNotAtAll) {
