@@ -1071,17 +1071,16 @@ public:
 
   virtual bool GetIsDocumentProtectionEnabled() const { return false; }
   // The target's list equal to the source list; lists are the full model's.
-  virtual int32_t GetNumberingListIndex(TdxSimpleDocumentModel& ATarget, int32_t ASourceListIndex,
-                                        int32_t AMaxNumberingListIndex) {
-    (void)ATarget, (void)ASourceListIndex, (void)AMaxNumberingListIndex;
+  virtual int32_t GetNumberingListIndex(TdxSimpleDocumentModel& /*ATarget*/, int32_t /*ASourceListIndex*/,
+                                        int32_t /*AMaxNumberingListIndex*/) {
     return -1;
   }
-  virtual void NotifyNumberingListParagraphAdded(int32_t AIndex) { (void)AIndex; }
-  virtual void NotifyNumberingListParagraphRemoved(int32_t AIndex) { (void)AIndex; }
+  virtual void NotifyNumberingListParagraphAdded(int32_t /*AIndex*/) {}
+  virtual void NotifyNumberingListParagraphRemoved(int32_t /*AIndex*/) {}
   // Takes the selection and listens to it.
   virtual void SwitchToSelectionCore(std::unique_ptr<TdxSimpleSelection> ANewSelection);
-  virtual void OnSectionInserted(int32_t ASectionIndex) { (void)ASectionIndex; }
-  virtual void OnSectionRemoved(int32_t ASectionIndex) { (void)ASectionIndex; }
+  virtual void OnSectionInserted(int32_t /*ASectionIndex*/) {}
+  virtual void OnSectionRemoved(int32_t /*ASectionIndex*/) {}
 
 protected:
   std::unique_ptr<TdxCustomDocumentModelDeferredChanges> CreateDeferredChanges() override;

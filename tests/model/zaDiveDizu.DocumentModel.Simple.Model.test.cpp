@@ -321,6 +321,12 @@ TEST_F(SimpleDocumentModel, DeletedSectionsComeBackWithUndo) {
   EXPECT_EQ(Model.GetSections()->GetItem(1), second);
 }
 
+TEST_F(SimpleDocumentModel, TheStoriesFindCharacterStylesByExactName) {
+  TdxSimpleDocumentModel& simple = Model;
+  EXPECT_EQ(simple.TdxSimpleDocumentModel::GetCharacterStyleIndexByName(u"Hyperlink"), 2);
+  EXPECT_EQ(simple.TdxSimpleDocumentModel::GetCharacterStyleIndexByName(u"hyperlink"), -1);
+}
+
 TEST_F(SimpleDocumentModel, StructureNotificationsBelongToTheFullModel) {
   TdxSimpleDocumentModel& simple = Model;
   EXPECT_THROW(simple.TdxSimpleDocumentModel::OnRunInserted(&Model.Main(), 0, 0, 1, 0), EPlatformNotImplemented);
