@@ -115,6 +115,11 @@ void TdxStyleCollectionBase::Initialize() {
   if (auto item = CreateDefaultItem()) AppendInitial(std::move(item));
 }
 
+TdxStyleBase* TdxStyleCollectionBase::GetItem(int32_t AIndex) const {
+  if (AIndex < 0 || AIndex >= Count()) TzaDiveDizuExceptions::ThrowArgumentException(u"Index", AIndex);
+  return FItems[AIndex].get();
+}
+
 int32_t TdxStyleCollectionBase::IndexOf(const TdxStyleBase* AItem) const {
   for (int32_t i = 0; i < Count(); ++i)
     if (FItems[i].get() == AItem) return i;

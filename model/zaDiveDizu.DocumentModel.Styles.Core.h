@@ -144,7 +144,8 @@ public:
   using TdxCustomStyleObject::TdxCustomStyleObject;
 
   int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
-  TdxStyleBase* GetItem(int32_t AIndex) const { return FItems.at(AIndex).get(); }
+  // An index outside the collection raises the argument error naming "Index".
+  TdxStyleBase* GetItem(int32_t AIndex) const;
   int32_t IndexOf(const TdxStyleBase* AItem) const;
   static constexpr int32_t DefaultItemIndex() { return 0; }
   TdxStyleBase* DefaultItem() const { return GetItem(DefaultItemIndex()); }

@@ -65,6 +65,7 @@ TEST_F(Styles, ANewDocumentHasTheBuiltInStyles) {
   EXPECT_TRUE(hyperlink->CharacterProperties().GetUseForeColor());
   EXPECT_EQ(hyperlink->GetType(), TdxStyleType::CharacterStyle);
   EXPECT_EQ(ParagraphStyles().DefaultItem()->GetType(), TdxStyleType::ParagraphStyle);
+  EXPECT_THROW(CharacterStyles().GetItem(3), EzaDiveDizuException);
   EXPECT_FALSE(CharacterStyles().CanDeleteStyle(defaultFont));
   EXPECT_TRUE(CharacterStyles().CanDeleteStyle(hyperlink));
 }
