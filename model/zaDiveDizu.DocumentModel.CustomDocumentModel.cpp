@@ -42,6 +42,18 @@ TdxCustomSection* TdxCustomSectionCollection::GetItem(int32_t AIndex) const {
   return FItems[AIndex].get();
 }
 
+void TdxCustomSectionCollection::Insert(int32_t AIndex, std::unique_ptr<TdxCustomSection> AItem) {
+  if (AIndex < 0 || AIndex > GetCount()) TzaDiveDizuExceptions::ThrowArgumentException(u"Index", AIndex);
+  FItems.insert(FItems.begin() + AIndex, std::move(AItem));
+}
+
+std::unique_ptr<TdxCustomSection> TdxCustomSectionCollection::Extract(int32_t AIndex) {
+  GetItem(AIndex);
+  std::unique_ptr<TdxCustomSection> result = std::move(FItems[AIndex]);
+  FItems.erase(FItems.begin() + AIndex);
+  return result;
+}
+
 // TdxSectionAndLogPositionComparable
 
 int32_t TdxSectionAndLogPositionComparable::CompareTo(const TdxCustomSection& ASection) const {

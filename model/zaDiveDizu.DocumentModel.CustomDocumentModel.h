@@ -127,6 +127,9 @@ public:
   virtual ~TdxCustomSectionCollection() = default;
 
   TdxCustomSection* Add(std::unique_ptr<TdxCustomSection> AItem);
+  void Insert(int32_t AIndex, std::unique_ptr<TdxCustomSection> AItem);
+  // Hands the section out.
+  std::unique_ptr<TdxCustomSection> Extract(int32_t AIndex);
   void Clear() { FItems.clear(); }
   TdxCustomSection* GetItem(int32_t AIndex) const;
   TdxCustomSection* First() const { return FItems.empty() ? nullptr : FItems.front().get(); }

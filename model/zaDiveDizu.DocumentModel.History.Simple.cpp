@@ -271,3 +271,110 @@ void TdxParagraphInsertedBaseHistoryItem::UndoCore() {
   Listener().OnParagraphRemoved(pieceTable, FSectionIndex, FParagraphIndex, FParagraphMarkRunIndex, FNotificationId);
   FNewParagraph.reset(static_cast<TdxSimpleParagraph*>(pieceTable->GetParagraphs()->RemoveAt(FParagraphIndex).release()));
 }
+
+// TdxParagraphsDeletedHistoryItem
+
+void TdxParagraphsDeletedHistoryItem::RedoCore() {
+  TdxSimplePieceTable* pieceTable = GetPieceTable();
+  auto& model = static_cast<TdxSimpleDocumentModel&>(*GetDocumentModel());
+  FDeletedParagraphs.clear();
+  FNotificationIds.resize(FDeletedParagraphsCount, 0);
+  for (int32_t i = FParagraphIndex + FDeletedParagraphsCount - 1; i >= FParagraphIndex; --i) {
+    TdxSimpleParagraph* paragraph = ParagraphAt(pieceTable, i);
+    const int32_t firstRunIndex = paragraph->GetFirstRunIndex();
+    const int32_t lastRunIndex = paragraph->GetLastRunIndex();
+    const int32_t logPosition = paragraph->GetLogPosition();
+    Listener().OnParagraphRemoved(pieceTable, FSectionIndex, i, firstRunIndex,
+                                  NotificationId(FNotificationIds[i - FParagraphIndex]));
+    FDeletedParagraphs.emplace_back(static_cast<TdxSimpleParagraph*>(pieceTable->GetParagraphs()->RemoveAt(i).release()));
+    paragraph->AfterRemove(firstRunIndex, lastRunIndex, logPosition);
+    if (paragraph->IsInNonStyleList()) model.NotifyNumberingListParagraphRemoved(paragraph->GetOwnNumberingListIndex());
+  }
+}
+
+void TdxParagraphsDeletedHistoryItem::UndoCore() {
+  TdxSimplePieceTable* pieceTable = GetPieceTable();
+  auto& model = static_cast<TdxSimpleDocumentModel&>(*GetDocumentModel());
+  for (int32_t i = FParagraphIndex; !FDeletedParagraphs.empty(); ++i) {
+    TdxSimpleParagraph* paragraph = FDeletedParagraphs.back().get();
+    pieceTable->GetParagraphs()->Insert(i, std::move(FDeletedParagraphs.back()));
+    FDeletedParagraphs.pop_back();
+    paragraph->AfterUndoRemove();
+    Listener().OnParagraphInserted(pieceTable, FSectionIndex, i, paragraph->GetFirstRunIndex(), FTableCell, false, i,
+                                   FNotificationIds[i - FParagraphIndex]);
+    if (paragraph->IsInNonStyleList()) model.NotifyNumberingListParagraphAdded(paragraph->GetOwnNumberingListIndex());
+  }
+}
+
+// TdxMergeParagraphsHistoryItem
+
+void TdxMergeParagraphsHistoryItem::ResetRunsFormatting(const TdxSimpleParagraph& AParagraph) const {
+  const TdxTextRunCollection& runs = *GetPieceTable()->GetRuns();
+  for (int32_t i = AParagraph.GetFirstRunIndex(); i <= AParagraph.GetLastRunIndex(); ++i)
+    runs.GetItem(i)->ResetCachedIndicesCore();
+}
+
+void TdxMergeParagraphsHistoryItem::PointRuns(int32_t AFrom, int32_t ATo, TdxSimpleParagraph* AParagraph) const {
+  const TdxTextRunCollection& runs = *GetPieceTable()->GetRuns();
+  for (int32_t i = AFrom; i <= ATo; ++i) runs.GetItem(i)->SetParagraph(AParagraph);
+}
+
+void TdxMergeParagraphsHistoryItem::RedoCore() {
+  TdxSimplePieceTable* pieceTable = GetPieceTable();
+  const int32_t firstRunIndex = FEndParagraph->GetFirstRunIndex();
+  const int32_t lastRunIndex = FEndParagraph->GetLastRunIndex();
+  const int32_t logPosition = FEndParagraph->GetLogPosition();
+  FIndex = lastRunIndex - firstRunIndex + 1;
+  PointRuns(firstRunIndex, lastRunIndex, FStartParagraph);
+  FStartParagraph->SetLength(FStartParagraph->Length() + FEndParagraph->Length());
+  if (!FUseFirstParagraphStyle) {
+    FParagraphStyleIndex = FStartParagraph->ParagraphStyleIndex();
+    FStartParagraph->SetParagraphStyleIndexCore(FEndParagraph->ParagraphStyleIndex());
+  }
+  FStartParagraph->SetRelativeLastRunIndex(lastRunIndex);
+  if (!FUseFirstParagraphStyle) ResetRunsFormatting(*FStartParagraph);
+  FEndParagraphIndex = FEndParagraph->GetIndex();
+  Listener().OnParagraphMerged(pieceTable, pieceTable->LookupSectionIndexByParagraphIndex(FEndParagraphIndex),
+                               FEndParagraphIndex, firstRunIndex, NotificationId(FNotificationId));
+  FOwnedEndParagraph.reset(
+      static_cast<TdxSimpleParagraph*>(pieceTable->GetParagraphs()->RemoveAt(FEndParagraphIndex).release()));
+  FEndParagraph->AfterRemove(firstRunIndex, lastRunIndex, logPosition);
+}
+
+void TdxMergeParagraphsHistoryItem::UndoCore() {
+  TdxSimplePieceTable* pieceTable = GetPieceTable();
+  pieceTable->GetParagraphs()->Insert(FEndParagraphIndex, std::move(FOwnedEndParagraph));
+  FEndParagraph->AfterUndoRemove();
+  const int32_t firstRunIndex = FEndParagraph->GetFirstRunIndex();
+  Listener().OnParagraphInserted(pieceTable, pieceTable->LookupSectionIndexByParagraphIndex(FEndParagraphIndex - 1),
+                                 FEndParagraphIndex, firstRunIndex, FTableCell, true, FEndParagraphIndex,
+                                 FNotificationId);
+  if (!FUseFirstParagraphStyle) {
+    FEndParagraph->SetParagraphStyleIndexCore(FStartParagraph->ParagraphStyleIndex());
+    FStartParagraph->SetParagraphStyleIndexCore(FParagraphStyleIndex);
+  }
+  PointRuns(firstRunIndex, firstRunIndex + FIndex - 1, FEndParagraph);
+  FStartParagraph->SetLength(FStartParagraph->Length() - FEndParagraph->Length());
+  FStartParagraph->SetRelativeLastRunIndex(firstRunIndex - 1);
+  if (!FUseFirstParagraphStyle) ResetRunsFormatting(*FStartParagraph);
+}
+
+// TdxSectionsDeletedHistoryItem
+
+void TdxSectionsDeletedHistoryItem::RedoCore() {
+  TdxCustomSectionCollection& sections = *Model().Sections();
+  FDeletedSections.clear();
+  for (int32_t i = FSectionIndex + FDeletedSectionsCount - 1; i >= FSectionIndex; --i) {
+    FDeletedSections.push_back(sections.Extract(i));
+    Model().OnSectionRemoved(i);
+  }
+}
+
+void TdxSectionsDeletedHistoryItem::UndoCore() {
+  TdxCustomSectionCollection& sections = *Model().Sections();
+  for (int32_t i = FSectionIndex; !FDeletedSections.empty(); ++i) {
+    sections.Insert(i, std::move(FDeletedSections.back()));
+    FDeletedSections.pop_back();
+    Model().OnSectionInserted(i);
+  }
+}

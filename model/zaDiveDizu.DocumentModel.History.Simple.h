@@ -228,3 +228,63 @@ private:
   int32_t FOldIndex;
   int32_t FRunIndex;
 };
+
+// Removes FDeletedParagraphsCount paragraphs, whose runs are gone already, from
+// FParagraphIndex on; undo puts the same objects back.
+class TdxParagraphsDeletedHistoryItem : public TdxParagraphBaseHistoryItem {
+public:
+  using TdxParagraphBaseHistoryItem::TdxParagraphBaseHistoryItem;
+  int32_t FDeletedParagraphsCount = -1;
+  TdxTableCell* FTableCell = nullptr;
+
+protected:
+  void RedoCore() override;
+  void UndoCore() override;
+
+private:
+  std::vector<std::unique_ptr<TdxSimpleParagraph>> FDeletedParagraphs;  // last paragraph first
+  std::vector<int32_t> FNotificationIds;
+};
+
+// Appends the end paragraph's runs to the start paragraph and removes the end
+// paragraph, which the item holds while merged. The start paragraph takes the end
+// paragraph's style unless FUseFirstParagraphStyle.
+class TdxMergeParagraphsHistoryItem : public TdxParagraphBaseHistoryItem {
+public:
+  using TdxParagraphBaseHistoryItem::TdxParagraphBaseHistoryItem;
+  TdxSimpleParagraph* FStartParagraph = nullptr;
+  TdxSimpleParagraph* FEndParagraph = nullptr;
+  bool FUseFirstParagraphStyle = false;
+  TdxTableCell* FTableCell = nullptr;
+
+protected:
+  void RedoCore() override;
+  void UndoCore() override;
+
+private:
+  void ResetRunsFormatting(const TdxSimpleParagraph& AParagraph) const;
+  void PointRuns(int32_t AFrom, int32_t ATo, TdxSimpleParagraph* AParagraph) const;
+
+  int32_t FIndex = 0;
+  int32_t FEndParagraphIndex = -1;
+  int32_t FParagraphStyleIndex = 0;
+  int32_t FNotificationId = 0;
+  std::unique_ptr<TdxSimpleParagraph> FOwnedEndParagraph;
+};
+
+// Removes FDeletedSectionsCount sections of the model from FSectionIndex on.
+class TdxSectionsDeletedHistoryItem : public TzaDiveDizuHistoryItem {
+public:
+  using TzaDiveDizuHistoryItem::TzaDiveDizuHistoryItem;
+  int32_t FSectionIndex = -1;
+  int32_t FDeletedSectionsCount = -1;
+
+protected:
+  void RedoCore() override;
+  void UndoCore() override;
+
+private:
+  TdxSimpleDocumentModel& Model() const { return static_cast<TdxSimpleDocumentModel&>(*GetDocumentModel()); }
+
+  std::vector<std::unique_ptr<TdxCustomSection>> FDeletedSections;  // last section first
+};

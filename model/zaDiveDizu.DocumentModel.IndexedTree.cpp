@@ -129,7 +129,8 @@ void TdxCustomParagraph::AfterRemove(int32_t AFirstRunIndex, int32_t ALastRunInd
 void TdxCustomParagraph::AfterUndoRemove() {
   const TdxIndexedTreeOffsets kept = GetOffsets();
   SetRelativeFirstRunIndex(kept.FirstRunIndex);
-  SetRelativeLastRunIndex(kept.LastRunIndex);
+  // A paragraph whose runs were deleted before it comes back without runs.
+  SetRelativeLastRunIndexWithoutCheck(kept.LastRunIndex);
   SetRelativeLogPosition(kept.LogPosition);
 }
 

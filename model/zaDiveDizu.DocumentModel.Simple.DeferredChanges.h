@@ -10,13 +10,6 @@
 #include <map>
 #include <memory>
 
-// The length of the model's selection; the simple document model answers it.
-class IdxSelectionLengthSource {
-public:
-  virtual ~IdxSelectionLengthSource() = default;
-  virtual int32_t GetSelectionLength() const = 0;
-};
-
 class TdxSimpleDocumentModelDeferredChanges : public TdxCustomDocumentModelDeferredChanges {
 public:
   using TRunIndicesForSplit = std::map<TdxSimplePieceTable*, std::unique_ptr<TdxSortedRunIndexCollection>>;

@@ -2,18 +2,22 @@
 
 // The simple story: text runs and their kinds, simple paragraphs, the input position,
 // the last-inserted-run records and the simple piece table that inserts, splits and
-// joins runs over an append-only text buffer.
+// joins runs over an append-only text buffer; and the simple document model over it.
 
+#include "foundation/zaDiveDizu.Options.Core.h"
 #include "foundation/zaDiveDizu.Utils.ChunkedStringBuilder.h"
 #include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
 #include "model/zaDiveDizu.DocumentModel.Core.h"
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.DocumentCache.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.IndexedTree.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
 #include "platform/Platform.EnumSet.h"
+#include "platform/Platform.MulticastEvent.h"
 
 #include <array>
 #include <cstdint>
@@ -28,6 +32,7 @@ class TdxTextRunBase;
 class TdxObjectInserter;
 class TdxTextRunInsertedHistoryItem;
 class TdxSimpleTextRunsDeletedHistoryItem;
+class TdxVisibleTextFilterBase;
 class TdxField;
 class TdxFieldCollectionBase;
 class TdxHyperlinkInfo;
@@ -769,6 +774,12 @@ public:
   void SplitOrQueueTextRunByCharset(int32_t ARunIndex);
 
   void ResetFormattingCaches(TdxResetFormattingCacheType AType);
+  // A new filter: none hides anything while hidden text is shown.
+  virtual void SetShowHiddenText(bool AValue);
+  // Absent until hidden text is first shown or hidden.
+  TdxVisibleTextFilterBase* VisibleTextFilter() const { return FVisibleTextFilter.get(); }
+  // The spell checker's bookkeeping lives in the full story.
+  virtual void InitializeUncheckedInterval() {}
   IdxSimplePieceTableOwner& Owner() const;
   TdxLastInsertedRunInfo& GetLastInsertedRunInfo() { return Owner().GetLastInsertedRunInfo(this); }
   TdxLastInsertedInlinePictureRunInfo& GetLastInsertedInlinePictureRunInfo() {
@@ -808,5 +819,329 @@ private:
   std::unique_ptr<TdxObjectInserter> FTextInserter;
   std::unique_ptr<TdxHyperlinkInfoCollection> FHyperlinkInfos;
   std::unique_ptr<TdxObjectInserter> FParagraphInserter;
+  std::unique_ptr<TdxVisibleTextFilterBase> FVisibleTextFilter;
+};
+
+// Which runs of a story count as visible text.
+class TdxVisibleTextFilterBase {
+public:
+  explicit TdxVisibleTextFilterBase(TdxSimplePieceTable* APieceTable) : FPieceTable(APieceTable) {}
+  virtual ~TdxVisibleTextFilterBase() = default;
+  virtual bool IsRunVisible(int32_t ARunIndex) const = 0;
+
+protected:
+  TdxSimplePieceTable* PieceTable() const { return FPieceTable; }
+
+private:
+  TdxSimplePieceTable* FPieceTable;
+};
+
+class TdxEmptyTextFilter : public TdxVisibleTextFilterBase {
+public:
+  using TdxVisibleTextFilterBase::TdxVisibleTextFilterBase;
+  bool IsRunVisible(int32_t) const override { return true; }
+};
+
+// Hides the runs formatted as hidden text.
+class TdxVisibleTextFilter : public TdxVisibleTextFilterBase {
+public:
+  using TdxVisibleTextFilterBase::TdxVisibleTextFilterBase;
+  bool IsRunVisible(int32_t ARunIndex) const override;
+};
+
+class TdxSelectionPersistentInfo {
+public:
+  explicit TdxSelectionPersistentInfo(TdxCustomPieceTable* APieceTable) : FPieceTable(APieceTable) {}
+
+  TdxCustomPieceTable* PieceTable() const { return FPieceTable; }
+  int32_t Start() const { return FStart; }
+  void SetStart(int32_t AValue) { FStart = AValue; }
+  int32_t End() const { return FEnd; }
+  void SetEnd(int32_t AValue) { FEnd = AValue; }
+
+private:
+  TdxCustomPieceTable* FPieceTable;
+  int32_t FStart = 0;
+  int32_t FEnd = 0;
+};
+
+// A selection of one story. Inside its batch update a change is reported once, at
+// the outermost EndUpdate.
+class TdxCustomSelection {
+public:
+  explicit TdxCustomSelection(TdxCustomPieceTable* APieceTable) : FPieceTable(APieceTable) {}
+  TdxCustomSelection(const TdxCustomSelection&) = delete;
+  TdxCustomSelection& operator=(const TdxCustomSelection&) = delete;
+  virtual ~TdxCustomSelection() = default;
+
+  void BeginUpdate() { ++FUpdateCount; }
+  void EndUpdate();
+  bool IsUpdateLocked() const { return FUpdateCount > 0; }
+  TdxNotifyEvent& Changed() { return FChangedEvent; }
+  TdxCustomPieceTable* PieceTable() const { return FPieceTable; }
+
+protected:
+  void RaiseChanged();
+
+private:
+  TdxNotifyEvent FChangedEvent;
+  TdxCustomPieceTable* FPieceTable;
+  int32_t FUpdateCount = 0;
+  bool FChangedInUpdate = false;
+};
+
+// The selection of a model without a real one: always empty at the start.
+class TdxSimpleSelection : public TdxCustomSelection {
+public:
+  using TdxCustomSelection::TdxCustomSelection;
+
+  virtual int32_t GetNormalizedStart() const { return 0; }
+  virtual int32_t GetNormalizedEnd() const { return 0; }
+  virtual int32_t GetEnd() const { return 0; }
+  virtual int32_t GetLength() const { return 0; }
+  virtual int32_t GetStart() const { return 0; }
+  virtual void SetEnd(int32_t) {}
+  virtual void SetStart(int32_t) {}
+  virtual void ClearMultiSelection(int32_t) {}
+
+  std::unique_ptr<TdxSelectionPersistentInfo> GetSelectionPersistentInfo() const;
+  void RestoreSelection(const TdxSelectionPersistentInfo& AInfo);
+};
+
+class TdxSimpleSection : public TdxCustomSection {
+public:
+  using TdxCustomSection::TdxCustomSection;
+  void SubscribeInnerObjectsEvents() override {}
+  void UnsubscribeInnerObjectsEvents() override {}
+  void SubscribeHeadersFootersEvents() override {}
+  void UnsubscribeHeadersFootersEvents() override {}
+};
+
+class TdxSimpleSectionCollection : public TdxCustomSectionCollection {};
+
+class TdxSimpleMainContentType : public TdxContentTypeBase {
+public:
+  TdxSimpleMainContentType() = default;
+  void FixLastParagraphOfLastSection(int32_t) override {}
+};
+
+class TdxSimpleDocumentModel;
+class TdxSimpleDocumentModelDeferredChanges;
+class TdxSectionRun;
+class TdxTableCell;
+
+// The length of the model's selection; the simple document model answers it.
+class IdxSelectionLengthSource {
+public:
+  virtual ~IdxSelectionLengthSource() = default;
+  virtual int32_t GetSelectionLength() const = 0;
+};
+
+// Structural changes that bypass the commands' checks, each recorded as an undo
+// item in the model's history. The callers are trusted with the arguments.
+class TdxUnsafeDocumentModelEditor {
+public:
+  explicit TdxUnsafeDocumentModelEditor(TdxSimpleDocumentModel* ADocumentModel) : FDocumentModel(ADocumentModel) {}
+
+  TdxSimpleDocumentModel* DocumentModel() const { return FDocumentModel; }
+  void DeleteRuns(TdxSimplePieceTable& APieceTable, int32_t AStartRunIndex, int32_t ACount);
+  void DeleteAllRunsInParagraph(TdxSimplePieceTable& APieceTable, int32_t AIndex);
+  void DeleteParagraphs(TdxSimplePieceTable& APieceTable, int32_t AStartParagraphIndex, int32_t ACount,
+                        TdxTableCell* ACell);
+  void DeleteSections(int32_t AStartSectionIndex, int32_t ACount);
+  void MergeParagraphs(TdxSimplePieceTable& APieceTable, TdxSimpleParagraph& AFirstParagraph,
+                       TdxSimpleParagraph& ASecondParagraph, bool AUseFirstParagraphStyle, TdxTableCell* ACell);
+  // A story or document built from nothing; no history.
+  void InsertFirstParagraph(TdxSimplePieceTable& APieceTable);
+  void InsertFirstSection();
+  // Only a paragraph mark is replaced; any other run stays.
+  void ReplaceParagraphRunWithSectionRun(TdxSimplePieceTable& APieceTable, std::unique_ptr<TdxSectionRun> ASectionRun,
+                                         int32_t ARunIndex);
+  void ReplaceSectionRunWithParagraphRun(TdxSimplePieceTable& APieceTable, TdxSectionRun& ASectionRun,
+                                         int32_t ARunIndex);
+
+private:
+  TdxSimpleDocumentModel* FDocumentModel;
+};
+
+// What every document needs for text and formatting: the main story, the styles,
+// the default properties, the caches, pictures, a selection, the formatting-mark
+// options and the unsafe editor. Structure notifications, sections, numbering and
+// protection belong to the full model: the listener operations here refuse them.
+class TdxSimpleDocumentModel : public TdxCustomDocumentModel,
+                               public IdxSimplePieceTableOwner,
+                               public IdxDocumentModelStructureChangedListener,
+                               public IdxStylesContainer,
+                               public IdxCharacterPropertiesContainer,
+                               public IdxParagraphPropertiesContainer,
+                               public IdxSelectionLengthSource {
+public:
+  TdxSimpleDocumentModel();
+  ~TdxSimpleDocumentModel() override;
+
+  TdxSimplePieceTable* GetMainPieceTable() const;
+  TdxSimpleDocumentCache& GetCache() const { return TdxSimpleDocumentCache::Of(*this); }
+  TdxSimpleSectionCollection* GetSections() const { return static_cast<TdxSimpleSectionCollection*>(Sections()); }
+  TdxSimpleDocumentModelDeferredChanges* GetDeferredChanges() const;
+  TdxSimpleDocumentCapabilitiesOptions* GetDocumentCapabilities() const override {
+    return static_cast<TdxSimpleDocumentCapabilitiesOptions*>(DocumentCapabilities());
+  }
+  void SetDocumentCapabilities(const TdxSimpleDocumentCapabilitiesOptions& AValue) {
+    TdxCustomDocumentModel::SetDocumentCapabilities(AValue);
+  }
+  // The main story adds the stories it reaches.
+  std::vector<TdxCustomPieceTable*> GetPieceTables(bool AIncludeUnreferenced) const override;
+  bool ValidateActivePieceTable() const;
+  TdxUnsafeDocumentModelEditor& UnsafeEditor() const { return *FUnsafeEditor; }
+  TdxSimpleSelection* Selection() const { return FSelection.get(); }
+  TdxSimpleFormattingMarkVisibilityOptions& FormattingMarkVisibilityOptions() const {
+    return *FFormattingMarkVisibilityOptions;
+  }
+  bool ModelForExport() const { return FModelForExport; }
+  void SetModelForExport(bool AValue) { FModelForExport = AValue; }
+  void SetForceNotifyStructureChanged(bool AValue) { FForceNotifyStructureChanged = AValue; }
+  TdxNotifyEvent& OnInnerSelectionChanged() { return FOnInnerSelectionChanged; }
+  TdxNotifyEvent& OnSelectionChanged() { return FOnSelectionChanged; }
+
+  // IdxSimplePieceTableOwner: a record of another story is first reset to the asking one.
+  TdxLastInsertedRunInfo& GetLastInsertedRunInfo(TdxSimplePieceTable* APieceTable) override;
+  TdxLastInsertedInlinePictureRunInfo& GetLastInsertedInlinePictureRunInfo(TdxSimplePieceTable* APieceTable) override;
+  TdxLastInsertedSeparatorRunInfo& GetLastInsertedSeparatorRunInfo(TdxSimplePieceTable* APieceTable) override;
+  IdxDocumentModelStructureChangedListener* GetStructureChangedListener() override { return this; }
+  bool ForceNotifyStructureChanged() const override { return FForceNotifyStructureChanged; }
+  TdxImageCache& ImageCache() override { return *FImageCache; }
+  bool UseFontSubstitution() const override { return false; }
+  // The queue of the open update.
+  TdxSortedRunIndexCollection& GetRunIndicesForSplit(TdxSimplePieceTable* APieceTable) override;
+  void ResetMerging() override;
+  int32_t GetSelectionLength() const override { return FSelection ? FSelection->GetLength() : 0; }
+  void RaiseHyperlinkInfoInserted(TdxSimplePieceTable*, int32_t) override {}
+  void RaiseHyperlinkInfoDeleted(TdxSimplePieceTable*, int32_t) override {}
+  int32_t GetCharacterStyleIndexByName(const TdxString& AStyleName) override {
+    return FCharacterStyles->GetStyleIndexByName(AStyleName);
+  }
+
+  // IdxStylesContainer
+  TdxCharacterStyleCollection* GetCharacterStyles() const override { return FCharacterStyles.get(); }
+  TdxCharacterProperties* GetDefaultCharacterProperties() const override { return FDefaultCharacterProperties.get(); }
+  TdxParagraphProperties* GetDefaultParagraphProperties() const override { return FDefaultParagraphProperties.get(); }
+  TdxParagraphStyleCollection* GetParagraphStyles() const override { return FParagraphStyles.get(); }
+  TdxStyleLinkManager* GetStyleLinkManager() const override { return FStyleLinkManager.get(); }
+
+  // The containers of the default properties; a change resets the formatting caches.
+  TdxCustomPieceTable* GetPieceTable() const override { return GetMainPart(); }
+  std::unique_ptr<TdxIndexChangedHistoryItemCore> CreateCharacterPropertiesChangedHistoryItem() override;
+  void OnCharacterPropertiesChanged() override;
+  std::unique_ptr<TdxIndexChangedHistoryItemCore> CreateParagraphPropertiesChangedHistoryItem() override;
+  void OnParagraphPropertiesChanged() override;
+
+  // The listener operations belong to the full model.
+  void OnParagraphInserted(TdxCustomPieceTable*, int32_t, int32_t, int32_t, void*, bool, int32_t, int32_t) override;
+  void OnParagraphRemoved(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) override;
+  void OnParagraphMerged(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) override;
+  void OnRunInserted(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) override;
+  void OnRunRemoved(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) override;
+  void OnRunSplit(TdxCustomPieceTable*, int32_t, int32_t, int32_t) override;
+  void OnRunJoined(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) override;
+  void OnRunMerged(TdxCustomPieceTable*, int32_t, int32_t, int32_t) override;
+  void OnRunUnmerged(TdxCustomPieceTable*, int32_t, int32_t, int32_t) override;
+  void OnFieldRemoved(TdxCustomPieceTable*, int32_t) override;
+  void OnFieldInserted(TdxCustomPieceTable*, int32_t) override;
+  void OnBeginMultipleRunSplit(TdxCustomPieceTable*) override;
+  void OnEndMultipleRunSplit(TdxCustomPieceTable*) override;
+
+  // Formatting of the main story with the default value and nothing set.
+  std::unique_ptr<TdxCharacterFormattingBase> CreateEmptyCharacterFormatting();
+  std::unique_ptr<TdxParagraphFormattingBase> CreateEmptyParagraphFormatting();
+  void ResetCharacterFormatting(TdxCharacterFormattingBase& ACharacterFormatting) const;
+  void ResetParagraphFormatting(TdxParagraphFormattingBase& AParagraphFormatting) const;
+  void ResetDocumentFormattingCaches(TdxResetFormattingCacheType AResetFormattingCacheType) override;
+  std::unique_ptr<TdxCustomSection> CreateSection() override { return std::make_unique<TdxSimpleSection>(this); }
+
+  // A reference into the image cache; an equal picture already there is shared and
+  // the new one released.
+  std::unique_ptr<TdxOfficeImageReference> CreateImage(std::unique_ptr<TdxOfficeImage> ANativeImage);
+  std::unique_ptr<TdxOfficeImageReference> CreateImage(TdxStream& AStream);
+
+  void ResetUncheckedSpellIntervals();
+  void ResetSpellCheck(TdxCustomPieceTable* APieceTable, int32_t AStartRunIndex, int32_t AEndRunIndex, bool AFlag);
+  void ResetSpellCheck(int32_t AStartRunIndex, int32_t AEndRunIndex, bool AFlag) {
+    ResetSpellCheck(GetActivePieceTableCore(), AStartRunIndex, AEndRunIndex, AFlag);
+  }
+
+  virtual bool GetIsDocumentProtectionEnabled() const { return false; }
+  // The target's list equal to the source list; lists are the full model's.
+  virtual int32_t GetNumberingListIndex(TdxSimpleDocumentModel& /*ATarget*/, int32_t /*ASourceListIndex*/,
+                                        int32_t /*AMaxNumberingListIndex*/) {
+    return -1;
+  }
+  virtual void NotifyNumberingListParagraphAdded(int32_t /*AIndex*/) {}
+  virtual void NotifyNumberingListParagraphRemoved(int32_t /*AIndex*/) {}
+  // Takes the selection and listens to it.
+  virtual void SwitchToSelectionCore(std::unique_ptr<TdxSimpleSelection> ANewSelection);
+  virtual void OnSectionInserted(int32_t /*ASectionIndex*/) {}
+  virtual void OnSectionRemoved(int32_t /*ASectionIndex*/) {}
+
+protected:
+  std::unique_ptr<TdxCustomDocumentModelDeferredChanges> CreateDeferredChanges() override;
+  std::unique_ptr<TdxCustomSectionCollection> CreateSectionCollection() override {
+    return std::make_unique<TdxSimpleSectionCollection>();
+  }
+  std::unique_ptr<TdxCustomDocumentCapabilitiesOptions> CreateDocumentCapabilitiesOptions() override {
+    return TzaDiveDizuNotificationOptions::Create<TdxSimpleDocumentCapabilitiesOptions>();
+  }
+  std::unique_ptr<TdxCustomDocumentCache> CreateDocumentCache() override {
+    return std::make_unique<TdxSimpleDocumentCache>();
+  }
+  void CreateDocumentObjects() override;
+  void CreateOptions() override;
+  void SubscribeOptionsEvents() override;
+  void BeginClearDocument() override;
+  void EndClearDocument() override;
+  void ClearDocumentContent() override;
+  void ClearDocumentCore() override;
+
+  virtual std::unique_ptr<TdxSimpleFormattingMarkVisibilityOptions> CreateFormattingMarkVisibilityOptions() {
+    return TzaDiveDizuNotificationOptions::Create<TdxSimpleFormattingMarkVisibilityOptions>();
+  }
+  virtual void ClearDocumentDefaultPropertiesCore();
+  virtual void ClearDocumentStyles();
+  virtual void ClearDocumentProperties() {}
+  virtual void InitializeDefaultProperties();
+  virtual TdxContentTypeBase* CreateMainContentType() {
+    return TdxContentTypeBase::Create<TdxSimpleMainContentType>(this);
+  }
+  virtual void OnShowHiddenTextOptionsChanged();
+
+private:
+  void ClearDocumentDefaultProperties();
+  void OnFormattingMarkVisibilityOptionsChanged(const TzaDiveDizuNotificationOptionsChangedArgs& AArgs);
+  void OnSelectionChangedCore();
+  bool SelectionLengthChanged() const;
+  void SubscribeDefaultPropertiesEvents();
+  void UnsubscribeDefaultPropertiesEvents();
+  void ReleaseSelection();
+  template <class T>
+  T& RecordOf(T& ARecord, TdxSimplePieceTable* APieceTable);
+
+  TdxContentTypeBase* FContentType = nullptr;
+  bool FForceNotifyStructureChanged = false;
+  std::unique_ptr<TdxImageCache> FImageCache;
+  bool FModelForExport = false;
+  std::unique_ptr<TdxUnsafeDocumentModelEditor> FUnsafeEditor;
+  std::unique_ptr<TdxCharacterStyleCollection> FCharacterStyles;
+  std::unique_ptr<TdxParagraphStyleCollection> FParagraphStyles;
+  std::unique_ptr<TdxStyleLinkManager> FStyleLinkManager;
+  std::unique_ptr<TdxCharacterProperties> FDefaultCharacterProperties;
+  std::unique_ptr<TdxParagraphProperties> FDefaultParagraphProperties;
+  std::unique_ptr<TdxSimpleSelection> FSelection;
+  TdxNotifyEvent::TToken FSelectionChangedToken = 0;
+  std::unique_ptr<TdxSimpleFormattingMarkVisibilityOptions> FFormattingMarkVisibilityOptions;
+  TzaDiveDizuNotificationOptionsChangedEvent::TToken FFormattingMarkVisibilityOptionsToken = 0;
+  std::unique_ptr<TdxLastInsertedRunInfo> FLastInsertedRunInfo;
+  std::unique_ptr<TdxLastInsertedInlinePictureRunInfo> FLastInsertedInlinePictureRunInfo;
+  std::unique_ptr<TdxLastInsertedSeparatorRunInfo> FLastInsertedSeparatorRunInfo;
+  TdxNotifyEvent FOnInnerSelectionChanged;
+  TdxNotifyEvent FOnSelectionChanged;
 };
 

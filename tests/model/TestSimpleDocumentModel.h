@@ -1,9 +1,10 @@
 #pragma once
 
-// A document over the simple story: one main story that starts with its final
-// paragraph mark, the three last-inserted-run records, the engine history and a
-// record of every structure notification; the test sets whether fonts are substituted
-// and the selection length the deferred changes read.
+// The simple document model with what a test needs in its open slots: one main
+// story and a header story that each start with their final paragraph mark, one
+// section, the engine history and a record of every structure notification and
+// every reported change; the test sets whether fonts are substituted and the
+// selection length the deferred changes read.
 
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.DeferredChanges.h"
@@ -32,17 +33,7 @@ public:
 
   // The story's first paragraph with its mark, as a new document has it.
   void AddFirstParagraph() {
-    TextBuffer().Append(RunKindCharacter(TdxRunKind::ParagraphMark));
-    auto owned = CreateParagraph();
-    TdxSimpleParagraph* paragraph = owned.get();
-    GetParagraphs()->Add(std::move(owned));
-    paragraph->SetRelativeLogPosition(0);
-    paragraph->SetRelativeFirstRunIndex(0);
-    auto run = std::make_unique<TdxParagraphRun>(paragraph);
-    run->SetStartIndex(TextBuffer().Length() - 1);
-    Runs()->Add(std::move(run));
-    paragraph->SetRelativeLastRunIndex(0);
-    paragraph->SetLength(1);
+    static_cast<TdxSimpleDocumentModel&>(*DocumentModel()).UnsafeEditor().InsertFirstParagraph(*this);
   }
 };
 
@@ -82,10 +73,7 @@ private:
   const TdxMergedCharacterProperties& FSource;
 };
 
-class TTestSimpleDocumentModel : public TdxCustomDocumentModel,
-                                 public IdxSimplePieceTableOwner,
-                                 public IdxDocumentModelStructureChangedListener,
-                                 public IdxSelectionLengthSource {
+class TTestSimpleDocumentModel : public TdxSimpleDocumentModel {
 public:
   TTestSimpleDocumentModel() {
     Initialize();
@@ -98,19 +86,6 @@ public:
   TTestSimplePieceTable& Main() const { return static_cast<TTestSimplePieceTable&>(*GetMainPart()); }
   TTestSimplePieceTable& Header() const { return static_cast<TTestSimplePieceTable&>(*FHeader->PieceTable()); }
 
-  // IdxSimplePieceTableOwner
-  TdxLastInsertedRunInfo& GetLastInsertedRunInfo(TdxSimplePieceTable* APieceTable) override {
-    return Owned(FLastInsertedRunInfo, APieceTable);
-  }
-  TdxLastInsertedInlinePictureRunInfo& GetLastInsertedInlinePictureRunInfo(TdxSimplePieceTable* APieceTable) override {
-    return Owned(FLastInsertedInlinePictureRunInfo, APieceTable);
-  }
-  TdxLastInsertedSeparatorRunInfo& GetLastInsertedSeparatorRunInfo(TdxSimplePieceTable* APieceTable) override {
-    return Owned(FLastInsertedSeparatorRunInfo, APieceTable);
-  }
-  IdxDocumentModelStructureChangedListener* GetStructureChangedListener() override { return this; }
-  bool ForceNotifyStructureChanged() const override { return false; }
-  TdxImageCache& ImageCache() override { return FImageCache; }
   void RaiseHyperlinkInfoInserted(TdxSimplePieceTable*, int32_t AFieldIndex) override {
     Log("HyperlinkInfoInserted", AFieldIndex);
   }
@@ -130,17 +105,7 @@ public:
       int32_t AStyleIndex, const TdxMergedCharacterProperties& ASourceProperties) override {
     return std::make_unique<TTestReplaceStyleModifier>(AStyleIndex, ASourceProperties);
   }
-  void ResetMerging() override { FLastInsertedRunInfo.Reset(nullptr); }
   bool UseFontSubstitution() const override { return FontSubstitution; }
-  TdxSimpleDocumentCapabilitiesOptions* GetDocumentCapabilities() const override {
-    return static_cast<TdxSimpleDocumentCapabilitiesOptions*>(DocumentCapabilities());
-  }
-  TdxSortedRunIndexCollection& GetRunIndicesForSplit(TdxSimplePieceTable* APieceTable) override {
-    return GetDeferredChanges()->GetRunIndicesForSplit(APieceTable);
-  }
-  TdxSimpleDocumentModelDeferredChanges* GetDeferredChanges() const {
-    return static_cast<TdxSimpleDocumentModelDeferredChanges*>(DeferredChanges());
-  }
   int32_t GetSelectionLength() const override { return SelectionLength; }
 
   // IdxDocumentModelStructureChangedListener: every notification as a line.
@@ -181,23 +146,32 @@ public:
   void OnEndMultipleRunSplit(TdxCustomPieceTable*) override { Log("EndMultipleRunSplit"); }
 
   // TdxCustomDocumentModel
-  TdxCustomPieceTable* GetMainPart() const override { return FMain->PieceTable(); }
+  TdxCustomPieceTable* GetMainPart() const override { return GetMainPieceTable(); }
   std::unique_ptr<TdxCustomPieceTable> CreatePieceTable(TdxContentTypeBase* AContentType) override {
     return TdxCustomPieceTable::Create<TTestSimplePieceTable>(this, AContentType);
   }
-  std::unique_ptr<TdxCustomSection> CreateSection() override { return std::make_unique<TTestSection>(this); }
   int32_t LookupSectionIndexByParagraphIndex(int32_t) const override { return 0; }
-  void ResetDocumentFormattingCaches(TdxResetFormattingCacheType) override {}
   TdxHistoryItem* AddHistoryItem(std::unique_ptr<TdxHistoryItem> AItem) override {
     return History()->Add(std::move(AItem));
   }
   void ApplyChanges(TdxCustomPieceTable*, TdxDocumentModelChangeType, int32_t, int32_t) override {}
-  void ApplyChangesCore(TdxCustomPieceTable*, const TdxDocumentModelChangeActions&, int32_t, int32_t) override {}
+  void ApplyChangesCore(TdxCustomPieceTable*, const TdxDocumentModelChangeActions& AActions, int32_t AStartRunIndex,
+                        int32_t AEndRunIndex) override {
+    Reported.push_back({AActions, AStartRunIndex, AEndRunIndex});
+  }
   void ApplySectionFormatting(int32_t, int32_t, TdxSectionPropertyModifierBase&) override {}
+
+  // The header story too.
+  std::vector<TdxCustomPieceTable*> GetPieceTables(bool AIncludeUnreferenced) const override {
+    std::vector<TdxCustomPieceTable*> result = TdxSimpleDocumentModel::GetPieceTables(AIncludeUnreferenced);
+    result.push_back(&Header());
+    return result;
+  }
 
   bool FontSubstitution = false;
   int32_t SelectionLength = 0;
   std::vector<std::string> Notifications;
+  std::vector<TReportedChange> Reported;
   // The test's character styles; "Hyperlink" stands for a style that sets the colour
   // and the underline.
   std::vector<TdxString> CharacterStyleNames{u"Default Paragraph Font", u"Hyperlink"};
@@ -208,40 +182,20 @@ protected:
   std::unique_ptr<TdxDocumentHistory> CreateDocumentHistory() override {
     return std::make_unique<TzaDiveDizuDocumentHistory>(this);
   }
-  std::unique_ptr<TdxCustomDocumentModelDeferredChanges> CreateDeferredChanges() override {
-    return std::make_unique<TdxSimpleDocumentModelDeferredChanges>(this);
-  }
-  std::unique_ptr<TdxCustomSectionCollection> CreateSectionCollection() override {
-    return std::make_unique<TdxCustomSectionCollection>();
-  }
-  std::unique_ptr<TdxCustomDocumentCapabilitiesOptions> CreateDocumentCapabilitiesOptions() override {
-    return TzaDiveDizuNotificationOptions::Create<TdxSimpleDocumentCapabilitiesOptions>();
-  }
-  std::unique_ptr<TdxCustomDocumentCache> CreateDocumentCache() override {
-    return std::make_unique<TdxSimpleDocumentCache>();
-  }
   void CreateDocumentObjects() override {
-    TdxCustomDocumentModel::CreateDocumentObjects();
-    FMain = TdxContentTypeBase::Create<TTestMainContentType>(this);
+    TdxSimpleDocumentModel::CreateDocumentObjects();
     FHeader = TdxContentTypeBase::Create<TTestHeaderContentType>(this);
   }
   void ClearDocumentContent() override {
-    TdxCustomDocumentModel::ClearDocumentContent();
-    for (auto* story : {&Main(), &Header()}) {
-      story->Clear();
-      story->AddFirstParagraph();
-    }
-    ResetMerging();
+    TdxSimpleDocumentModel::ClearDocumentContent();
+    Header().Clear();
+    for (auto* story : {&Main(), &Header()}) story->AddFirstParagraph();
+    UnsafeEditor().InsertFirstSection();
   }
   void OnHistoryOperationCompleted() override {}
   void OnHistoryModifiedChanged() override {}
 
 private:
-  template <class T>
-  T& Owned(T& ARecord, TdxSimplePieceTable* APieceTable) {
-    if (ARecord.PieceTable() != APieceTable) ARecord.Reset(APieceTable);
-    return ARecord;
-  }
   void Log(const char* AName, int32_t A = 0, int32_t B = 0, int32_t C = 0) {
     const std::string name = AName;
     if (name == "RunInserted" || name == "RunSplit") ++RunCountByNotifications;
@@ -251,12 +205,7 @@ private:
     Notifications.push_back(name + " " + std::to_string(A) + " " + std::to_string(B) + " " + std::to_string(C));
   }
 
-  TTestMainContentType* FMain = nullptr;
   TTestHeaderContentType* FHeader = nullptr;
-  TdxLastInsertedRunInfo FLastInsertedRunInfo;
-  TdxLastInsertedInlinePictureRunInfo FLastInsertedInlinePictureRunInfo;
-  TdxLastInsertedSeparatorRunInfo FLastInsertedSeparatorRunInfo;
-  TdxImageCache FImageCache;
 };
 
 }  // namespace velmo::test

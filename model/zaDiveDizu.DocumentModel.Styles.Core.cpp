@@ -1,0 +1,184 @@
+#include "model/zaDiveDizu.DocumentModel.Styles.Core.h"
+
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
+#include "platform/Platform.Crypto.h"
+
+#include <algorithm>
+
+TdxStyleId NewStyleId() {
+  const TdxBytes bytes = RandomBytes(16);
+  TdxStyleId result{};
+  std::copy_n(bytes.begin(), result.size(), result.begin());
+  result[6] = static_cast<uint8_t>((result[6] & 0x0F) | 0x40);
+  result[8] = static_cast<uint8_t>((result[8] & 0x3F) | 0x80);
+  return result;
+}
+
+namespace {
+
+char16_t AsciiLower(char16_t AChar) { return AChar >= u'A' && AChar <= u'Z' ? AChar + (u'a' - u'A') : AChar; }
+
+bool SameName(const TdxString& A, const TdxString& B, bool AIgnoreCase) {
+  if (!AIgnoreCase) return A == B;
+  return A.size() == B.size() &&
+         std::equal(A.begin(), A.end(), B.begin(), [](char16_t X, char16_t Y) { return AsciiLower(X) == AsciiLower(Y); });
+}
+
+}  // namespace
+
+// TdxStyleBase
+
+TdxStyleBase::TdxStyleBase(TdxCustomDocumentModel* ADocumentModel, const TdxString& AStyleName,
+                           TdxStyleBase* AParentStyle)
+    : TdxCustomStyleObject(ADocumentModel), FId(NewStyleId()),
+      FBatchUpdateHelper(std::make_unique<TdxBatchUpdateHelper>(this)), FParentStyle(AParentStyle) {
+  SetStyleNameCore(AStyleName);
+}
+
+void TdxStyleBase::SetStyleName(const TdxString& AValue) {
+  if (AValue == FStyleName) return;
+  auto item = std::make_unique<TdxChangeStyleNameHistoryItem>(*this, AValue, FStyleName);
+  AddToHistoryAndExecute(std::move(item));
+}
+
+void TdxStyleBase::SetStyleNameCore(const TdxString& AValue) {
+  FStyleName = AValue;
+  FLocalizedStyleName = AValue;
+}
+
+bool TdxStyleBase::IsParentValid(const TdxStyleBase* AParent) const {
+  for (const TdxStyleBase* style = AParent; style; style = style->FParentStyle)
+    if (style == this) return false;
+  return true;
+}
+
+bool TdxStyleBase::IsDocumentInSetContentMode() const {
+  const TdxCustomDocumentModelDeferredChanges* changes = DocumentModel()->DeferredChanges();
+  return changes && changes->IsSetContentMode();
+}
+
+void TdxStyleBase::SetParentStyle(TdxStyleBase* AValue) {
+  if (AValue == FParentStyle) return;
+  if (IsParentValid(AValue)) {
+    auto item = std::make_unique<TdxChangeParentStyleHistoryItem<TdxStyleBase>>(*this, AValue, FParentStyle);
+    AddToHistoryAndExecute(std::move(item));
+    return;
+  }
+  if (IsDocumentInSetContentMode()) return;
+  TzaDiveDizuExceptions::ThrowInvalidOperationException(GetResString(szaDiveDizuExceptionInvalidParentStyle));
+}
+
+void TdxStyleBase::SetParentStyleCore(TdxStyleBase* ANewStyle) {
+  if (GetIsUpdateLocked()) {
+    FParentStyle = ANewStyle;
+    return;
+  }
+  TdxCustomDocumentModel& model = *DocumentModel();
+  model.BeginUpdate();
+  TryFinally(
+      [&] {
+        FParentStyle = ANewStyle;
+        NotifyStyleChangedCore();
+      },
+      [&] { model.EndUpdate(); });
+}
+
+void TdxStyleBase::OnParentDeleting() {
+  BeginUpdate();
+  TryFinally(
+      [this] {
+        MergePropertiesWithParent();
+        SetParentStyle(FParentStyle ? FParentStyle->FParentStyle : nullptr);
+      },
+      [this] { EndUpdate(); });
+}
+
+void TdxStyleBase::NotifyStyleChanged() {
+  if (!GetIsUpdateLocked()) NotifyStyleChangedCore();
+}
+
+void TdxStyleBase::NotifyStyleChangedCore() {
+  DocumentModel()->ResetDocumentFormattingCaches(TdxResetFormattingCacheType::All);
+  TdxCustomPieceTable* pieceTable = GetPieceTable();
+  pieceTable->ApplyChangesCore(CalculateChangeActions(), 0, pieceTable->Runs()->GetCount() - 1);
+}
+
+void TdxStyleBase::NotifyAndEndDocumentUpdate() {
+  TdxCustomDocumentModel& model = *DocumentModel();
+  TryFinally([this] { NotifyStyleChangedCore(); }, [&model] { model.EndUpdate(); });
+}
+
+// TdxStyleCollectionBase
+
+void TdxStyleCollectionBase::Initialize() {
+  if (auto item = CreateDefaultItem()) AppendInitial(std::move(item));
+}
+
+TdxStyleBase* TdxStyleCollectionBase::GetItem(int32_t AIndex) const {
+  if (AIndex < 0 || AIndex >= Count()) TzaDiveDizuExceptions::ThrowArgumentException(u"Index", AIndex);
+  return FItems[AIndex].get();
+}
+
+int32_t TdxStyleCollectionBase::IndexOf(const TdxStyleBase* AItem) const {
+  for (int32_t i = 0; i < Count(); ++i)
+    if (FItems[i].get() == AItem) return i;
+  return -1;
+}
+
+int32_t TdxStyleCollectionBase::GetStyleIndexByName(const TdxString& AStyleName, bool AIgnoreCase) const {
+  for (int32_t i = 0; i < Count(); ++i)
+    if (SameName(FItems[i]->StyleName(), AStyleName, AIgnoreCase)) return i;
+  return -1;
+}
+
+TdxStyleBase* TdxStyleCollectionBase::GetStyleByName(const TdxString& AStyleName) const {
+  const int32_t index = GetStyleIndexByName(AStyleName);
+  return index < 0 ? nullptr : GetItem(index);
+}
+
+int32_t TdxStyleCollectionBase::GetStyleIndexById(const TdxStyleId& AId) const {
+  for (int32_t i = 0; i < Count(); ++i)
+    if (FItems[i]->Id() == AId) return i;
+  return -1;
+}
+
+TdxStyleBase* TdxStyleCollectionBase::GetStyleById(const TdxStyleId& AId) const {
+  const int32_t index = GetStyleIndexById(AId);
+  return index < 0 ? nullptr : GetItem(index);
+}
+
+int32_t TdxStyleCollectionBase::AddNewStyle(std::unique_ptr<TdxStyleBase> AItem) {
+  auto item = std::make_unique<TdxAddStyleHistoryItem>(*this, std::move(AItem));
+  AddToHistoryAndExecute(std::move(item));
+  return Count() - 1;
+}
+
+void TdxStyleCollectionBase::AddCore(std::unique_ptr<TdxStyleBase> AItem) {
+  FItems.push_back(std::move(AItem));
+  RaiseCollectionChanged();
+}
+
+std::unique_ptr<TdxStyleBase> TdxStyleCollectionBase::RemoveLastStyle() {
+  std::unique_ptr<TdxStyleBase> result = std::move(FItems.back());
+  FItems.pop_back();
+  RaiseCollectionChanged();
+  return result;
+}
+
+void TdxStyleCollectionBase::ResetCachedIndices(TdxResetFormattingCacheType AResetFormattingCacheType) {
+  for (const auto& item : FItems) item->ResetCachedIndices(AResetFormattingCacheType);
+}
+
+// TdxAddStyleHistoryItem
+
+void TdxAddStyleHistoryItem::RedoCore() {
+  FOldDeleted = Style().Deleted();
+  FOwner->AddCore(std::move(FStyleToAdd));
+  Style().SetDeleted(false);
+}
+
+void TdxAddStyleHistoryItem::UndoCore() {
+  FStyleToAdd = FOwner->RemoveLastStyle();
+  Style().SetDeleted(FOldDeleted);
+}
