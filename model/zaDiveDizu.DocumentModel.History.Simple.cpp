@@ -143,6 +143,8 @@ void TdxInlinePictureRunInsertedHistoryItem::SetImage(const TdxOfficeImageRefere
 void TdxInlinePictureRunInsertedHistoryItem::RedoCore() {
   auto owned = std::make_unique<TdxInlinePictureRun>(ParagraphAt(GetPieceTable(), FParagraphIndex), FStartIndex, *FImage);
   TdxInlinePictureRun& run = *owned;
+  run.SetScales(FScaleX, FScaleY);
+  run.SetFillColor(FFillColor);
   GetPieceTable()->GetRuns()->Insert(FRunIndex, std::move(owned));
   ResetMerging();
   Listener().OnRunInserted(GetPieceTable(), FParagraphIndex, FRunIndex, 1, NotificationId(FNotificationId));
@@ -270,4 +272,86 @@ void TdxParagraphInsertedBaseHistoryItem::UndoCore() {
   PointRuns(firstRunIndex, FParagraphMarkRunIndex, newParagraph, next);
   Listener().OnParagraphRemoved(pieceTable, FSectionIndex, FParagraphIndex, FParagraphMarkRunIndex, FNotificationId);
   FNewParagraph.reset(static_cast<TdxSimpleParagraph*>(pieceTable->GetParagraphs()->RemoveAt(FParagraphIndex).release()));
+}
+
+// ---- paragraph deletion and merging ----
+
+void TdxParagraphsDeletedHistoryItem::RedoCore() {
+  TdxSimplePieceTable* pieceTable = GetPieceTable();
+  FDeletedParagraphs.clear();
+  if (FNotificationIds.empty())
+    for (int32_t i = 0; i < FDeletedParagraphsCount; ++i)
+      FNotificationIds.push_back(GetDocumentModel()->History()->GetNotificationId());
+  for (int32_t i = FParagraphIndex + FDeletedParagraphsCount - 1; i >= FParagraphIndex; --i) {
+    TdxSimpleParagraph* paragraph = ParagraphAt(pieceTable, i);
+    const int32_t firstRunIndex = paragraph->GetFirstRunIndex();
+    const int32_t lastRunIndex = paragraph->GetLastRunIndex();
+    const int32_t logPosition = paragraph->GetLogPosition();
+    Listener().OnParagraphRemoved(pieceTable, FSectionIndex, i, firstRunIndex, FNotificationIds[i - FParagraphIndex]);
+    std::unique_ptr<TdxSimpleParagraph> removed(
+        static_cast<TdxSimpleParagraph*>(pieceTable->GetParagraphs()->RemoveAt(i).release()));
+    removed->AfterRemove(firstRunIndex, lastRunIndex, logPosition);
+    FDeletedParagraphs.push_back(std::move(removed));
+  }
+}
+
+void TdxParagraphsDeletedHistoryItem::UndoCore() {
+  TdxSimplePieceTable* pieceTable = GetPieceTable();
+  for (int32_t k = 0; k < FDeletedParagraphsCount; ++k) {
+    std::unique_ptr<TdxSimpleParagraph> paragraph = std::move(FDeletedParagraphs[FDeletedParagraphsCount - 1 - k]);
+    TdxSimpleParagraph& inserted = *paragraph;
+    pieceTable->GetParagraphs()->Insert(FParagraphIndex + k, std::move(paragraph));
+    inserted.AfterUndoRemove();
+    Listener().OnParagraphInserted(pieceTable, FSectionIndex, FParagraphIndex + k, inserted.GetFirstRunIndex(),
+                                   nullptr, false, FParagraphIndex + k, FNotificationIds[k]);
+  }
+  FDeletedParagraphs.clear();
+}
+
+void TdxMergeParagraphsHistoryItem::ResetRunFormatting(const TdxSimpleParagraph& AParagraph) const {
+  const TdxTextRunCollection& runs = *GetPieceTable()->GetRuns();
+  for (int32_t i = AParagraph.GetFirstRunIndex(); i <= AParagraph.GetLastRunIndex(); ++i)
+    runs.GetItem(i)->ResetCachedIndicesCore();
+}
+
+void TdxMergeParagraphsHistoryItem::RedoCore() {
+  TdxSimplePieceTable* pieceTable = GetPieceTable();
+  const TdxTextRunCollection& runs = *pieceTable->GetRuns();
+  const int32_t firstRunIndex = FEndParagraph->GetFirstRunIndex();
+  const int32_t lastRunIndex = FEndParagraph->GetLastRunIndex();
+  FIndex = lastRunIndex - firstRunIndex + 1;
+  for (int32_t i = firstRunIndex; i <= lastRunIndex; ++i) runs.GetItem(i)->SetParagraph(FStartParagraph);
+  FStartParagraph->SetLength(FStartParagraph->Length() + FEndParagraph->Length());
+  if (!FUseFirstParagraphStyle) {
+    FParagraphStyleIndex = FStartParagraph->ParagraphStyleIndex();
+    FStartParagraph->SetParagraphStyleIndexCore(FEndParagraph->ParagraphStyleIndex());
+  }
+  FStartParagraph->SetRelativeLastRunIndex(lastRunIndex);
+  if (!FUseFirstParagraphStyle) ResetRunFormatting(*FStartParagraph);
+  FEndParagraphIndex = FEndParagraph->GetIndex();
+  const int32_t logPosition = FEndParagraph->GetLogPosition();
+  Listener().OnParagraphMerged(pieceTable, pieceTable->LookupSectionIndexByParagraphIndex(FEndParagraphIndex),
+                               FEndParagraphIndex, firstRunIndex, NotificationId(FNotificationId));
+  FOwnedEndParagraph.reset(
+      static_cast<TdxSimpleParagraph*>(pieceTable->GetParagraphs()->RemoveAt(FEndParagraphIndex).release()));
+  FOwnedEndParagraph->AfterRemove(firstRunIndex, lastRunIndex, logPosition);
+}
+
+void TdxMergeParagraphsHistoryItem::UndoCore() {
+  TdxSimplePieceTable* pieceTable = GetPieceTable();
+  pieceTable->GetParagraphs()->Insert(FEndParagraphIndex, std::move(FOwnedEndParagraph));
+  FEndParagraph->AfterUndoRemove();
+  const int32_t firstRunIndex = FEndParagraph->GetFirstRunIndex();
+  Listener().OnParagraphInserted(pieceTable, pieceTable->LookupSectionIndexByParagraphIndex(FEndParagraphIndex - 1),
+                                 FEndParagraphIndex, firstRunIndex, nullptr, true, FEndParagraphIndex,
+                                 FNotificationId);
+  if (!FUseFirstParagraphStyle) {
+    FEndParagraph->SetParagraphStyleIndexCore(FStartParagraph->ParagraphStyleIndex());
+    FStartParagraph->SetParagraphStyleIndexCore(FParagraphStyleIndex);
+  }
+  const TdxTextRunCollection& runs = *pieceTable->GetRuns();
+  for (int32_t i = firstRunIndex + FIndex - 1; i >= firstRunIndex; --i) runs.GetItem(i)->SetParagraph(FEndParagraph);
+  FStartParagraph->SetLength(FStartParagraph->Length() - FEndParagraph->Length());
+  FStartParagraph->SetRelativeLastRunIndexWithoutCheck(firstRunIndex - 1);
+  if (!FUseFirstParagraphStyle) ResetRunFormatting(*FStartParagraph);
 }

@@ -135,6 +135,10 @@ public:
   using TdxTextRunInsertedBaseHistoryItem::TdxTextRunInsertedBaseHistoryItem;
   // Keeps its own reference to the picture.
   void SetImage(const TdxOfficeImageReference& AImage);
+  // Every redo gives the new run these again.
+  float FScaleX = 100;
+  float FScaleY = 100;
+  TdxAlphaColor FFillColor = 0;
 
 protected:
   void RedoCore() override;
@@ -227,4 +231,42 @@ private:
   int32_t FNewIndex;
   int32_t FOldIndex;
   int32_t FRunIndex;
+};
+
+// Removes ACount paragraphs whose runs are already gone; keeps them for undo.
+class TdxParagraphsDeletedHistoryItem : public TdxParagraphBaseHistoryItem {
+public:
+  using TdxParagraphBaseHistoryItem::TdxParagraphBaseHistoryItem;
+  int32_t FDeletedParagraphsCount = -1;
+
+protected:
+  void RedoCore() override;
+  void UndoCore() override;
+
+private:
+  std::vector<std::unique_ptr<TdxSimpleParagraph>> FDeletedParagraphs;  // last paragraph first
+  std::vector<int32_t> FNotificationIds;
+};
+
+// Merges the start paragraph, whose mark is already deleted, with the paragraph after
+// it; the merged paragraph keeps the start paragraph's style unless told otherwise.
+class TdxMergeParagraphsHistoryItem : public TdxParagraphBaseHistoryItem {
+public:
+  using TdxParagraphBaseHistoryItem::TdxParagraphBaseHistoryItem;
+  TdxSimpleParagraph* FStartParagraph = nullptr;
+  TdxSimpleParagraph* FEndParagraph = nullptr;
+  bool FUseFirstParagraphStyle = true;
+
+protected:
+  void RedoCore() override;
+  void UndoCore() override;
+
+private:
+  void ResetRunFormatting(const TdxSimpleParagraph& AParagraph) const;
+
+  int32_t FIndex = 0;  // runs moved from the end paragraph
+  int32_t FEndParagraphIndex = -1;
+  int32_t FParagraphStyleIndex = 0;
+  int32_t FNotificationId = 0;
+  std::unique_ptr<TdxSimpleParagraph> FOwnedEndParagraph;  // while merged
 };

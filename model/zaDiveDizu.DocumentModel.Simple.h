@@ -26,6 +26,7 @@ class TdxTextRunBase;
 class TdxObjectInserter;
 class TdxTextRunInsertedHistoryItem;
 class TdxSimpleTextRunsDeletedHistoryItem;
+class TdxCustomDeleteContentOperation;
 
 // The layout's per-row work list; a run sets only the first five flags.
 using TdxRowProcessingFlags = TdxEnumSet<TdxRowProcessingFlag, 10>;
@@ -556,7 +557,10 @@ public:
   virtual std::unique_ptr<TdxObjectInserter> CreateObjectInserter();
   virtual std::unique_ptr<TdxSimpleTextRunsDeletedHistoryItem> CreateTextRunsDeletedHistoryItem();
   virtual std::unique_ptr<TdxSimpleParagraph> CreateParagraph() { return std::make_unique<TdxSimpleParagraph>(this); }
-  virtual void CreateDeleteContentOperation() { NotImplemented(u"CreateDeleteContentOperation"); }
+  // The full story deletes through its delete-content operation; a simple one has none.
+  virtual std::unique_ptr<TdxCustomDeleteContentOperation> CreateDeleteContentOperation();
+  // Lists come with the full story.
+  virtual void ApplyNumberingToInsertedParagraph(int32_t AParagraphIndex) { (void)AParagraphIndex; }
 
   // Hooks the full story fills; nothing here.
   virtual void DoParagraphInserted() {}
@@ -612,6 +616,17 @@ public:
   // Both positions lie in one run; the end is inclusive.
   std::u16string GetTextFromSingleRun(const TdxFormatterPosition& AStartPos, const TdxFormatterPosition& AEndPos) const;
 
+  // Insertion through one piece-table command each: one update, one undo step.
+  void InsertText(int32_t ALogPosition, const std::u16string& AText, bool AForceVisible = false);
+  void InsertText(TdxInputPosition& APosition, const std::u16string& AText, bool AForceVisible = false);
+  void InsertPlainText(int32_t ALogPosition, const std::u16string& AText, bool AForceVisible = false);
+  void InsertPlainText(TdxInputPosition& APosition, const std::u16string& AText);
+  TdxSimpleParagraph* InsertParagraph(int32_t ALogPosition, bool AForceVisible = false);
+  TdxSimpleParagraph* InsertParagraph(TdxInputPosition& AInputPosition, int32_t ALogPosition,
+                                      bool AForceVisible = false);
+  TdxInlinePictureRun* InsertInlinePicture(int32_t ALogPosition, TdxOfficeImageReference& AImage, int32_t AScaleX,
+                                           int32_t AScaleY, bool AForceVisible = false);
+
   // Low-level insertion; the caller holds the update and the transaction.
   int32_t InsertObjectCore(TdxObjectInserter& AInserter, int32_t AParagraphIndex, int32_t ALogPosition,
                            bool AForceVisible);
@@ -636,6 +651,8 @@ public:
   std::unique_ptr<TdxRunInfo> ObtainAffectedRunInfo(int32_t ALogPositionStart, int32_t ALength);
   void ChangeCharacterStyle(const TdxRunInfo& ARunInfo, TdxRunPropertyModifierBase& AModifier);
   void TryToJoinRuns(const TdxRunInfo& ARunInfo);
+  // The input position's character formatting and style, as one undoable change.
+  void ApplyFormatting(TdxTextRunBase& ARun, const TdxInputPosition& APos, bool AForceVisible);
   // Removes ACount runs from ARunIndex of one paragraph through their undo item.
   void DeleteRuns(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ACount);
 
@@ -665,7 +682,6 @@ private:
   // Runs AAction inside one history transaction that ends even on failure.
   template <class F>
   void InTransaction(F&& AAction);
-  void ApplyFormatting(TdxTextRunBase& ARun, const TdxInputPosition& APos, bool AForceVisible);
 
   int32_t FLastDeltaLength = 0;
   int32_t FLastDeltaRunIndex = 0;

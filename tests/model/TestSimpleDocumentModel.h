@@ -4,6 +4,7 @@
 // paragraph mark, the three last-inserted-run records, the engine history and a
 // record of every structure notification.
 
+#include "model/zaDiveDizu.DocumentModel.CopyManager.Core.h"
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 #include "TestDocumentModel.h"
@@ -24,6 +25,9 @@ public:
   void ResetParagraphs(int32_t, int32_t) override {}
   void RunInsertedCore(int32_t, int32_t, int32_t) override { ++CoreHooks; }
   void DoRunInserted(int32_t, int32_t, int32_t) override { ++DoHooks; }
+  std::unique_ptr<TdxCustomDeleteContentOperation> CreateDeleteContentOperation() override {
+    return std::make_unique<TdxDeleteContentOperation>(this);
+  }
 
   int CoreHooks = 0;
   int DoHooks = 0;
@@ -51,9 +55,18 @@ public:
   bool GetIsHeader() const override { return true; }
 };
 
+// A change type reported for a run range.
+struct TReportedChangeType {
+  TdxDocumentModelChangeType Type;
+  int32_t Start;
+  int32_t End;
+  bool operator==(const TReportedChangeType&) const = default;
+};
+
 class TTestSimpleDocumentModel : public TdxCustomDocumentModel,
                                  public IdxSimplePieceTableOwner,
-                                 public IdxDocumentModelStructureChangedListener {
+                                 public IdxDocumentModelStructureChangedListener,
+                                 public IdxEditingOptionsContainer {
 public:
   TTestSimpleDocumentModel() {
     Initialize();
@@ -129,10 +142,18 @@ public:
   TdxHistoryItem* AddHistoryItem(std::unique_ptr<TdxHistoryItem> AItem) override {
     return History()->Add(std::move(AItem));
   }
-  void ApplyChanges(TdxCustomPieceTable*, TdxDocumentModelChangeType, int32_t, int32_t) override {}
+  void ApplyChanges(TdxCustomPieceTable*, TdxDocumentModelChangeType AChangeType, int32_t AStartRunIndex,
+                    int32_t AEndRunIndex) override {
+    Changes.push_back({AChangeType, AStartRunIndex, AEndRunIndex});
+  }
   void ApplyChangesCore(TdxCustomPieceTable*, const TdxDocumentModelChangeActions&, int32_t, int32_t) override {}
   void ApplySectionFormatting(int32_t, int32_t, TdxSectionPropertyModifierBase&) override {}
+  const TzaDiveDizuEditingOptions& GetEditingOptions() const override { return *EditingOptions; }
 
+  std::unique_ptr<TzaDiveDizuEditingOptions> EditingOptions =
+      TzaDiveDizuNotificationOptions::Create<TzaDiveDizuEditingOptions>();
+  std::vector<TReportedChangeType> Changes;
+  int UpdatesBegun = 0;
   std::vector<std::string> Notifications;
   int32_t RunCountByNotifications = 0;
   int32_t ParagraphCountByNotifications = 0;
@@ -142,6 +163,7 @@ protected:
     return std::make_unique<TzaDiveDizuDocumentHistory>(this);
   }
   std::unique_ptr<TdxCustomDocumentModelDeferredChanges> CreateDeferredChanges() override {
+    ++UpdatesBegun;
     return std::make_unique<TdxCustomDocumentModelDeferredChanges>(this);
   }
   std::unique_ptr<TdxCustomSectionCollection> CreateSectionCollection() override {
