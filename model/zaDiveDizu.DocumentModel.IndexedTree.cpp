@@ -129,7 +129,7 @@ void TdxCustomParagraph::AfterRemove(int32_t AFirstRunIndex, int32_t ALastRunInd
 void TdxCustomParagraph::AfterUndoRemove() {
   const TdxIndexedTreeOffsets kept = GetOffsets();
   SetRelativeFirstRunIndex(kept.FirstRunIndex);
-  SetRelativeLastRunIndex(kept.LastRunIndex);
+  SetRelativeLastRunIndexWithoutCheck(kept.LastRunIndex);  // a deleted paragraph has no runs
   SetRelativeLogPosition(kept.LogPosition);
 }
 
