@@ -55,7 +55,9 @@ TdxPieceTableInsertTextAtLogPositionCommand::TdxPieceTableInsertTextAtLogPositio
 }
 
 void TdxPieceTableInsertTextAtLogPositionCommand::ExecuteCore() {
-  GetPieceTable()->InsertTextCore(FParagraphIndex, FLogPosition, FForceVisible, FText);
+  TdxSimplePieceTable& pieceTable = *GetPieceTable();
+  pieceTable.InsertTextCore(FParagraphIndex, FLogPosition, FForceVisible, FText);
+  pieceTable.SplitOrQueueTextRunByCharset(pieceTable.GetLastInsertedRunInfo().RunIndex());
 }
 
 void TdxPieceTableInsertPlainTextAtLogPositionCommand::InsertPlainTextCore(int32_t ALogPosition,

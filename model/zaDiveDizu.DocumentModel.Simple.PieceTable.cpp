@@ -231,6 +231,7 @@ void TdxSimplePieceTable::InsertTextCore(TdxInputPosition& APos, const std::u16s
   }
   InsertTextCoreWithoutSplit(APos.ParagraphIndex(), APos.LogPosition(), AForceVisible, AText);
   ApplyFormatting(*GetLastInsertedRunInfo().Run(), APos, AForceVisible);
+  if (!IsSetContentMode()) SplitTextRunByCharset(GetLastInsertedRunInfo().RunIndex());
   APos.SetLogPosition(APos.LogPosition() + static_cast<int32_t>(AText.size()));
 }
 

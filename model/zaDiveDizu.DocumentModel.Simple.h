@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TdxSimplePieceTable;
 class TdxSimpleParagraph;
@@ -518,6 +519,49 @@ public:
   virtual void OnEndMultipleRunSplit(TdxCustomPieceTable* APieceTable) = 0;
 };
 
+// The runs of one story queued for the charset split during an update: ascending, no
+// index twice. It follows the story's structural changes so that every queued index
+// keeps naming its run; only run insertions, removals, splits and joins move indexes.
+class TdxSortedRunIndexCollection : public IdxDocumentModelStructureChangedListener {
+public:
+  explicit TdxSortedRunIndexCollection(TdxSimplePieceTable* APieceTable) : FPieceTable(APieceTable) {}
+
+  void Add(int32_t AItem);
+  int32_t GetCount() const { return static_cast<int32_t>(FIndices.size()); }
+  int32_t GetItem(int32_t AIndex) const { return FIndices.at(AIndex); }
+  TdxSimplePieceTable* PieceTable() const { return FPieceTable; }
+
+  void OnParagraphInserted(TdxCustomPieceTable*, int32_t, int32_t, int32_t, void*, bool, int32_t, int32_t) override {}
+  void OnParagraphRemoved(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) override {}
+  void OnParagraphMerged(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) override {}
+  void OnRunInserted(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ANewRunIndex, int32_t ALength,
+                     int32_t AHistoryNotificationId) override;
+  void OnRunRemoved(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex, int32_t ALength,
+                    int32_t AHistoryNotificationId) override;
+  void OnRunSplit(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                  int32_t ASplitOffset) override;
+  void OnRunJoined(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t AJoinedRunIndex,
+                   int32_t ASplitOffset, int32_t ATailRunLength) override;
+  void OnRunMerged(TdxCustomPieceTable*, int32_t, int32_t, int32_t) override {}
+  void OnRunUnmerged(TdxCustomPieceTable*, int32_t, int32_t, int32_t) override {}
+  void OnFieldRemoved(TdxCustomPieceTable*, int32_t) override {}
+  void OnFieldInserted(TdxCustomPieceTable*, int32_t) override {}
+  void OnBeginMultipleRunSplit(TdxCustomPieceTable*) override {}
+  void OnEndMultipleRunSplit(TdxCustomPieceTable*) override {}
+
+private:
+  // The list position of ARunIndex, or where it would go.
+  size_t BinarySearch(int32_t ARunIndex) const;
+  bool IsAt(size_t APosition, int32_t ARunIndex) const {
+    return APosition < FIndices.size() && FIndices[APosition] == ARunIndex;
+  }
+  // Adds ADelta to every index from list position AFrom on.
+  void ShiftFrom(size_t AFrom, int32_t ADelta);
+
+  TdxSimplePieceTable* FPieceTable;
+  std::vector<int32_t> FIndices;
+};
+
 // What a simple story needs of its document model beyond the custom one: the
 // last-inserted-run records (reset to the asking story when they belong to another),
 // the model's structure listener and the image cache. The simple document model
@@ -532,6 +576,11 @@ public:
   virtual IdxDocumentModelStructureChangedListener* GetStructureChangedListener() = 0;
   virtual bool ForceNotifyStructureChanged() const = 0;
   virtual TdxImageCache& ImageCache() = 0;
+  // The charset split: whether the model substitutes fonts, the capabilities whose
+  // character formatting the split lifts, and the story's queue of the open update.
+  virtual bool UseFontSubstitution() const = 0;
+  virtual TdxSimpleDocumentCapabilitiesOptions* GetDocumentCapabilities() const = 0;
+  virtual TdxSortedRunIndexCollection& GetRunIndicesForSplit(TdxSimplePieceTable* APieceTable) = 0;
 };
 
 // Changes one run of a range.
@@ -655,6 +704,16 @@ public:
   void ApplyFormatting(TdxTextRunBase& ARun, const TdxInputPosition& APos, bool AForceVisible);
   // Removes ACount runs from ARunIndex of one paragraph through their undo item.
   void DeleteRuns(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ACount);
+
+  // Charset split: pieces of a run that its font cannot show get a substitute font.
+  // Only when the model substitutes fonts.
+  void SplitTextRunByCharset(int32_t ARunIndex);
+  void SplitTextRunByCharsetCore(int32_t ARunIndex);
+  // The first character the set lacks, -1 when it has them all.
+  static int32_t GetFirstSplitChar(const TdxFontCharacterSet& ACharacterSet, const std::u16string& AText);
+  // After text was inserted at a log position: split at once when no update is open,
+  // else queue the run for the end of the update; nothing while content is being set.
+  void SplitOrQueueTextRunByCharset(int32_t ARunIndex);
 
   void ResetFormattingCaches(TdxResetFormattingCacheType AType);
   IdxSimplePieceTableOwner& Owner() const;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -152,13 +153,15 @@ struct TAllowedCase {
 };
 
 // Disabling one capability turns off its own ...Allowed and no other.
+// Virtual members are called through std::invoke: GCC 12 with the sanitizers
+// miscompiles `(obj.*table[i].member)()` for them and reads a wrong index.
 template <class TObject, class TReader, size_t N>
 void ExpectEachAllowedReadsItsOwn(const TAllowedCase<TObject, TReader> (&ACases)[N]) {
   for (size_t disabled = 0; disabled < N; ++disabled) {
     auto options = Make<TObject>();
-    (*options.*ACases[disabled].Set)(C::Disabled);
+    std::invoke(ACases[disabled].Set, *options, C::Disabled);
     for (size_t index = 0; index < N; ++index)
-      EXPECT_EQ((*options.*ACases[index].Allowed)(), index != disabled) << disabled << " " << index;
+      EXPECT_EQ(std::invoke(ACases[index].Allowed, *options), index != disabled) << disabled << " " << index;
   }
 }
 
@@ -231,7 +234,7 @@ TEST(DocumentCapabilities, ClassLevelsWithoutACapabilityDoNotAllowIt) {
   } cases[] = {{Make<TCustomCaps>(), 2}, {Make<TdxSimpleDocumentCapabilitiesOptions>(), 6}};
   for (const auto& test : cases) {
     for (size_t index = 0; index < std::size(CapabilityCases); ++index)
-      EXPECT_EQ((*test.Options.*CapabilityCases[index].Allowed)(), index < test.Held) << index;
+      EXPECT_EQ(std::invoke(CapabilityCases[index].Allowed, *test.Options), index < test.Held) << index;
   }
   auto simple = Make<TdxSimpleDocumentCapabilitiesOptions>();
   simple->SetParagraphs(C::Enabled);

@@ -2,10 +2,12 @@
 
 // A document over the simple story: one main story that starts with its final
 // paragraph mark, the three last-inserted-run records, the engine history and a
-// record of every structure notification.
+// record of every structure notification; the test sets whether fonts are substituted
+// and the selection length the deferred changes read.
 
 #include "model/zaDiveDizu.DocumentModel.CopyManager.Core.h"
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
+#include "model/zaDiveDizu.DocumentModel.Simple.DeferredChanges.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 #include "TestDocumentModel.h"
 
@@ -66,6 +68,7 @@ struct TReportedChangeType {
 class TTestSimpleDocumentModel : public TdxCustomDocumentModel,
                                  public IdxSimplePieceTableOwner,
                                  public IdxDocumentModelStructureChangedListener,
+                                 public IdxSelectionLengthSource,
                                  public IdxEditingOptionsContainer {
 public:
   TTestSimpleDocumentModel() {
@@ -93,6 +96,17 @@ public:
   bool ForceNotifyStructureChanged() const override { return false; }
   TdxImageCache& ImageCache() override { return FImageCache; }
   void ResetMerging() override { FLastInsertedRunInfo.Reset(nullptr); }
+  bool UseFontSubstitution() const override { return FontSubstitution; }
+  TdxSimpleDocumentCapabilitiesOptions* GetDocumentCapabilities() const override {
+    return static_cast<TdxSimpleDocumentCapabilitiesOptions*>(DocumentCapabilities());
+  }
+  TdxSortedRunIndexCollection& GetRunIndicesForSplit(TdxSimplePieceTable* APieceTable) override {
+    return GetDeferredChanges()->GetRunIndicesForSplit(APieceTable);
+  }
+  TdxSimpleDocumentModelDeferredChanges* GetDeferredChanges() const {
+    return static_cast<TdxSimpleDocumentModelDeferredChanges*>(DeferredChanges());
+  }
+  int32_t GetSelectionLength() const override { return SelectionLength; }
 
   // IdxDocumentModelStructureChangedListener: every notification as a line.
   void OnParagraphInserted(TdxCustomPieceTable*, int32_t, int32_t AParagraphIndex, int32_t ARunIndex, void*, bool,
@@ -154,6 +168,8 @@ public:
       TzaDiveDizuNotificationOptions::Create<TzaDiveDizuEditingOptions>();
   std::vector<TReportedChangeType> Changes;
   int UpdatesBegun = 0;
+  bool FontSubstitution = false;
+  int32_t SelectionLength = 0;
   std::vector<std::string> Notifications;
   int32_t RunCountByNotifications = 0;
   int32_t ParagraphCountByNotifications = 0;
@@ -164,7 +180,7 @@ protected:
   }
   std::unique_ptr<TdxCustomDocumentModelDeferredChanges> CreateDeferredChanges() override {
     ++UpdatesBegun;
-    return std::make_unique<TdxCustomDocumentModelDeferredChanges>(this);
+    return std::make_unique<TdxSimpleDocumentModelDeferredChanges>(this);
   }
   std::unique_ptr<TdxCustomSectionCollection> CreateSectionCollection() override {
     return std::make_unique<TdxCustomSectionCollection>();

@@ -67,6 +67,17 @@ TEST_F(PieceTableCommands, TextAtALogPositionIsOneStepAndReportsItsParagraph) {
   EXPECT_EQ(std::vector(Model.Changes.begin(), Model.Changes.begin() + 3), expected);
 }
 
+TEST_F(PieceTableCommands, TextAtALogPositionQueuesItsRunForTheCharsetSplit) {
+  Story().InsertText(0, u"ab");
+  Model.FontSubstitution = true;
+  Model.BeginUpdate();
+  TdxPieceTableInsertTextAtLogPositionCommand(&Story(), 1, u"x", false).Execute();
+  const TdxSortedRunIndexCollection& queue = Model.GetRunIndicesForSplit(&Story());
+  ASSERT_EQ(queue.GetCount(), 1);
+  EXPECT_EQ(queue.GetItem(0), 1);
+  Model.EndUpdate();
+}
+
 TEST_F(PieceTableCommands, PlainTextCutsLinesAtEveryKindOfBreak) {
   struct TCase {
     std::u16string Text;
