@@ -128,6 +128,32 @@ protected:
   std::unique_ptr<TdxOfficeImageReference> FImage;
 };
 
+class TdxPieceTableInsertInlineCustomObjectAtLogPositionCommand
+    : public TdxSimplePieceTableInsertObjectAtLogPositionCommand {
+public:
+  TdxPieceTableInsertInlineCustomObjectAtLogPositionCommand(TdxSimplePieceTable* APieceTable, int32_t ALogPosition,
+                                                            std::shared_ptr<IdxInlineCustomObject> ACustomObject,
+                                                            int32_t AScaleX, int32_t AScaleY, bool AForceVisible)
+      : TdxSimplePieceTableInsertObjectAtLogPositionCommand(APieceTable, ALogPosition, AForceVisible),
+        FCustomObject(std::move(ACustomObject)),
+        FScaleX(AScaleX),
+        FScaleY(AScaleY) {}
+
+protected:
+  TdxDocumentModelChangeType GetChangeType() const override {
+    return TdxDocumentModelChangeType::InsertInlineCustomObject;
+  }
+  void ExecuteCore() override {
+    GetPieceTable()->InsertInlineCustomObjectCore(FParagraphIndex, FLogPosition, FCustomObject,
+                                                  static_cast<float>(FScaleX), static_cast<float>(FScaleY),
+                                                  FForceVisible);
+  }
+
+  std::shared_ptr<IdxInlineCustomObject> FCustomObject;
+  int32_t FScaleX;
+  int32_t FScaleY;
+};
+
 // Deletes a range through the story's delete-content operation and reports the
 // change from the first paragraph it touched to the end of the story.
 class TdxPieceTableDeleteTextCommand : public TdxSimplePieceTableCommand {

@@ -43,3 +43,16 @@ TdxInlinePictureRun* TdxSimplePieceTable::InsertInlinePicture(int32_t ALogPositi
   command.Execute();
   return static_cast<TdxInlinePictureRun*>(command.Result());
 }
+
+void TdxSimplePieceTable::InsertInlineCustomObject(int32_t ALogPosition,
+                                                   const std::shared_ptr<IdxInlineCustomObject>& ACustomObject,
+                                                   int32_t AScaleX, int32_t AScaleY, bool AForceVisible) {
+  TdxPieceTableInsertInlineCustomObjectAtLogPositionCommand(this, ALogPosition, ACustomObject, AScaleX, AScaleY,
+                                                            AForceVisible)
+      .Execute();
+}
+
+void TdxSimplePieceTable::InsertInlineCustomObjectCore(int32_t, int32_t, const std::shared_ptr<IdxInlineCustomObject>&,
+                                                       float, float, bool) {
+  NotImplemented(u"InsertInlineCustomObjectCore");
+}

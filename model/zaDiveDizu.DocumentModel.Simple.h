@@ -28,6 +28,7 @@ class TdxObjectInserter;
 class TdxTextRunInsertedHistoryItem;
 class TdxSimpleTextRunsDeletedHistoryItem;
 class TdxCustomDeleteContentOperation;
+class IdxInlineCustomObject;  // the host's object that a custom object run shows
 
 // The layout's per-row work list; a run sets only the first five flags.
 using TdxRowProcessingFlags = TdxEnumSet<TdxRowProcessingFlag, 10>;
@@ -675,6 +676,8 @@ public:
                                       bool AForceVisible = false);
   TdxInlinePictureRun* InsertInlinePicture(int32_t ALogPosition, TdxOfficeImageReference& AImage, int32_t AScaleX,
                                            int32_t AScaleY, bool AForceVisible = false);
+  void InsertInlineCustomObject(int32_t ALogPosition, const std::shared_ptr<IdxInlineCustomObject>& ACustomObject,
+                                int32_t AScaleX, int32_t AScaleY, bool AForceVisible = false);
 
   // Low-level insertion; the caller holds the update and the transaction.
   int32_t InsertObjectCore(TdxObjectInserter& AInserter, int32_t AParagraphIndex, int32_t ALogPosition,
@@ -689,6 +692,10 @@ public:
   TdxInlinePictureRun* InsertInlineImageCore(int32_t AParagraphIndex, int32_t ALogPosition,
                                              const TdxOfficeImageReference& AImage, float AScaleX, float AScaleY,
                                              TdxAlphaColor AFillColor, bool AUseScreenDpi, bool AForceVisible);
+  // Custom object runs cannot be made yet: raises the not-implemented failure.
+  void InsertInlineCustomObjectCore(int32_t AParagraphIndex, int32_t ALogPosition,
+                                    const std::shared_ptr<IdxInlineCustomObject>& ACustomObject, float AScaleX,
+                                    float AScaleY, bool AForceVisible);
   int32_t InsertSeparatorTextRunCore(TdxInputPosition& APos);
   int32_t InsertSeparatorTextRunCore(int32_t AParagraphIndex, int32_t ALogPosition);
 

@@ -167,6 +167,15 @@ TEST_F(PieceTableCommands, PictureAtALogPositionIsTheCommandsResult) {
   EXPECT_EQ(run->ScaleY(), 70);
 }
 
+TEST_F(PieceTableCommands, ACustomObjectCannotBeInsertedYetAndChangesNothing) {
+  Story().InsertText(0, u"ab");
+  TdxPieceTableInsertInlineCustomObjectAtLogPositionCommand command(&Story(), 1, nullptr, 100, 100, false);
+  EXPECT_THROW(command.Execute(), EPlatformNotImplemented);
+  EXPECT_FALSE(Model.GetIsUpdateLocked());
+  EXPECT_EQ(StoryText(Story()), u"ab\r");
+  EXPECT_EQ(Model.History()->GetCount(), 1);
+}
+
 TEST_F(PieceTableCommands, BadArgumentsAreRefusedBeforeAnyChange) {
   TdxOfficeImageReference picture = Picture();
   const std::function<void()> commands[] = {
@@ -206,6 +215,42 @@ TEST_F(PieceTableCommands, AFailingChangeStillEndsTheUpdateAndCommitsWhatItDid) 
   EXPECT_EQ(StoryText(Story()), u"ab\r");
   Model.Undo();
   EXPECT_EQ(StoryText(Story()), u"\r");
+}
+
+}  // namespace
+
+namespace {
+
+// The story as text with the runs' boldness and kinds, to compare whole states.
+std::u16string Snapshot(const TdxSimplePieceTable& AStory) {
+  std::u16string result;
+  for (int32_t i = 0; i < AStory.Runs()->GetCount(); ++i) {
+    const TdxTextRunBase& run = *AStory.GetRuns()->GetItem(i);
+    result += (run.GetFontBold() ? u"[b]" : u"[]") + AStory.GetRunNonEmptyText(i);
+  }
+  return result + u"/" + std::u16string(1, char16_t(u'0' + AStory.GetParagraphCount()));
+}
+
+TEST_F(PieceTableCommands, ADocumentBuiltByCommandsUndoesToEmptyAndRedoesToTheSameContent) {
+  const std::u16string empty = Snapshot(Story());
+  TdxInputPosition position(&Story());
+  position.CharacterFormatting().SetFontBold(true);
+  TdxOfficeImageReference picture = Picture();
+  std::vector<std::unique_ptr<TdxCustomPieceTableCommand>> commands;
+  commands.push_back(std::make_unique<TdxPieceTableInsertTextAtInputPositionCommand>(&Story(), position, u"Title", false));
+  commands.push_back(std::make_unique<TdxPieceTableInsertParagraphAtLogPositionCommand>(&Story(), 5, false));
+  commands.push_back(std::make_unique<TdxPieceTableInsertPlainTextAtLogPositionCommand>(&Story(), 6, u"one two\r\nthree", false));
+  commands.push_back(std::make_unique<TdxPieceTableInsertInlinePictureAtLogPositionCommand>(&Story(), 10, picture, 50, 50, false));
+  commands.push_back(std::make_unique<TdxPieceTableDeleteTextCommand>(&Story(), 6, 4));
+  for (auto& command : commands) command->Execute();
+  const std::u16string built = Snapshot(Story());
+  EXPECT_EQ(built, u"[b]Title[b]\r[]\xFFFC[]two[]\r[]three[]\r/3");
+  for (size_t i = 0; i < commands.size(); ++i) Model.Undo();
+  EXPECT_FALSE(Model.History()->GetCanUndo());
+  EXPECT_EQ(Snapshot(Story()), empty);
+  for (size_t i = 0; i < commands.size(); ++i) Model.Redo();
+  EXPECT_EQ(Snapshot(Story()), built);
+  ExpectConsistentStory(Story());
 }
 
 }  // namespace
