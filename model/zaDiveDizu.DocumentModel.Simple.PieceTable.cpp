@@ -1,7 +1,9 @@
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
+#include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Simple.h"
 
 #include <algorithm>
@@ -9,7 +11,9 @@
 TdxSimplePieceTable::TdxSimplePieceTable(TdxCustomDocumentModel* ADocumentModel, TdxContentTypeBase* AContentType)
     : TdxCustomPieceTable(ADocumentModel, AContentType),
       FTextBuffer(std::make_unique<TdxChunkedStringBuilder>()),
+      FFields(CreateFieldCollection()),
       FTextInserter(CreateObjectInserter()),
+      FHyperlinkInfos(std::make_unique<TdxHyperlinkInfoCollection>()),
       FParagraphInserter(std::make_unique<TdxParagraphInserter>(this)) {}
 
 TdxSimplePieceTable::~TdxSimplePieceTable() = default;
@@ -24,6 +28,8 @@ std::unique_ptr<TdxSimpleTextRunsDeletedHistoryItem> TdxSimplePieceTable::Create
 
 void TdxSimplePieceTable::Clear() {
   TdxCustomPieceTable::Clear();
+  FFields->Clear();
+  FHyperlinkInfos->Clear();
   FTextBuffer->Clear();
 }
 
@@ -100,6 +106,7 @@ void TdxSimplePieceTable::OnParagraphMerged(TdxCustomPieceTable*, int32_t ASecti
 void TdxSimplePieceTable::OnRunInserted(TdxCustomPieceTable*, int32_t AParagraphIndex, int32_t ANewRunIndex,
                                         int32_t ALength, int32_t AHistoryNotificationId) {
   RecalcParagraphsPositions(AParagraphIndex, ALength, 1);
+  RecalcFieldsPositions(ANewRunIndex, 1);
   if (RunsCoreHooks()) RunInsertedCore(AParagraphIndex, ANewRunIndex, ALength);
   DoRunInserted(AParagraphIndex, ANewRunIndex, ALength);
   if (auto* listener = ModelListener())
@@ -109,6 +116,7 @@ void TdxSimplePieceTable::OnRunInserted(TdxCustomPieceTable*, int32_t AParagraph
 void TdxSimplePieceTable::OnRunRemoved(TdxCustomPieceTable*, int32_t AParagraphIndex, int32_t ARunIndex,
                                        int32_t ALength, int32_t AHistoryNotificationId) {
   RecalcParagraphsPositions(AParagraphIndex, -ALength, -1);
+  RecalcFieldsPositions(ARunIndex, -1);
   if (RunsCoreHooks()) RunRemovedCore(AParagraphIndex, ARunIndex, ALength);
   DoRunRemoved(AParagraphIndex, ARunIndex, ALength);
   if (auto* listener = ModelListener())
@@ -118,6 +126,7 @@ void TdxSimplePieceTable::OnRunRemoved(TdxCustomPieceTable*, int32_t AParagraphI
 void TdxSimplePieceTable::OnRunSplit(TdxCustomPieceTable*, int32_t AParagraphIndex, int32_t ARunIndex,
                                      int32_t ASplitOffset) {
   RecalcParagraphsPositions(AParagraphIndex, 0, 1);
+  RecalcFieldsPositions(ARunIndex, 1);
   if (RunsCoreHooks()) RunSplitCore(AParagraphIndex, ARunIndex, ASplitOffset);
   DoRunSplit(AParagraphIndex, ARunIndex, ASplitOffset);
   if (auto* listener = ModelListener()) listener->OnRunSplit(this, AParagraphIndex, ARunIndex, ASplitOffset);
@@ -126,6 +135,7 @@ void TdxSimplePieceTable::OnRunSplit(TdxCustomPieceTable*, int32_t AParagraphInd
 void TdxSimplePieceTable::OnRunJoined(TdxCustomPieceTable*, int32_t AParagraphIndex, int32_t AJoinedRunIndex,
                                       int32_t ASplitOffset, int32_t ATailRunLength) {
   RecalcParagraphsPositions(AParagraphIndex, 0, -1);
+  RecalcFieldsPositions(AJoinedRunIndex, -1);
   if (RunsCoreHooks()) RunJoinedCore(AParagraphIndex, AJoinedRunIndex, ASplitOffset, ATailRunLength);
   DoRunJoined(AParagraphIndex, AJoinedRunIndex, ASplitOffset, ATailRunLength);
   if (auto* listener = ModelListener())
@@ -150,10 +160,16 @@ void TdxSimplePieceTable::OnRunUnmerged(TdxCustomPieceTable*, int32_t AParagraph
 }
 
 void TdxSimplePieceTable::OnFieldRemoved(TdxCustomPieceTable*, int32_t AFieldIndex) {
+  RecalcFieldsIndices(AFieldIndex, -1);
+  FHyperlinkInfos->RecalcKeys(AFieldIndex, -1);
+  DoFieldRemoved(AFieldIndex);
   if (auto* listener = ModelListener()) listener->OnFieldRemoved(this, AFieldIndex);
 }
 
 void TdxSimplePieceTable::OnFieldInserted(TdxCustomPieceTable*, int32_t AFieldIndex) {
+  RecalcFieldsIndices(AFieldIndex + 1, 1);
+  FHyperlinkInfos->RecalcKeys(AFieldIndex, 1);
+  DoFieldInserted(AFieldIndex);
   if (auto* listener = ModelListener()) listener->OnFieldInserted(this, AFieldIndex);
 }
 

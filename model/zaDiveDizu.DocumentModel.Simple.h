@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ class TdxTextRunInsertedHistoryItem;
 class TdxSimpleTextRunsDeletedHistoryItem;
 class TdxCustomDeleteContentOperation;
 class IdxInlineCustomObject;  // the host's object that a custom object run shows
+class TdxField;
+class TdxFieldCollectionBase;
+class TdxHyperlinkInfo;
+class TdxHyperlinkInfoCollection;
+class TdxRunPropertyModifierBase;
 
 // The layout's per-row work list; a run sets only the first five flags.
 using TdxRowProcessingFlags = TdxEnumSet<TdxRowProcessingFlag, 10>;
@@ -582,6 +588,19 @@ public:
   virtual bool UseFontSubstitution() const = 0;
   virtual TdxSimpleDocumentCapabilitiesOptions* GetDocumentCapabilities() const = 0;
   virtual TdxSortedRunIndexCollection& GetRunIndicesForSplit(TdxSimplePieceTable* APieceTable) = 0;
+  // Hyperlink information of a field was stored or dropped.
+  virtual void RaiseHyperlinkInfoInserted(TdxSimplePieceTable* APieceTable, int32_t AFieldIndex) = 0;
+  virtual void RaiseHyperlinkInfoDeleted(TdxSimplePieceTable* APieceTable, int32_t AFieldIndex) = 0;
+  // The character styles: -1 for a name that no style has (ordinal comparison).
+  virtual int32_t GetCharacterStyleIndexByName(const TdxString& AStyleName) = 0;
+  // Sets a run's style to AStyleIndex keeping the old style's look as direct formatting
+  // (with AApplyDefaultHyperlinkStyle, what the new style sets comes from it).
+  virtual std::unique_ptr<TdxRunPropertyModifierBase> CreateRunCharacterStyleKeepOldStyleProperties(
+      int32_t AStyleIndex, bool AApplyDefaultHyperlinkStyle) = 0;
+  // For runs in AStyleIndex: what that style sets comes from ASourceProperties, under
+  // the run's own settings, and the run returns to style 0.
+  virtual std::unique_ptr<TdxRunPropertyModifierBase> CreateReplaceRunCharacterStyleProperties(
+      int32_t AStyleIndex, const TdxMergedCharacterProperties& ASourceProperties) = 0;
 };
 
 // Changes one run of a range.
@@ -658,6 +677,57 @@ public:
   void OnEndMultipleRunSplit(TdxCustomPieceTable* APieceTable) override;
   void BeginMultipleRunSplit() { OnBeginMultipleRunSplit(this); }
   void EndMultipleRunSplit() { OnEndMultipleRunSplit(this); }
+
+  // Fields (the piece table's field code lives in its own source).
+  virtual std::unique_ptr<TdxFieldCollectionBase> CreateFieldCollection();
+  virtual void DoFieldInserted(int32_t) {}
+  virtual void DoFieldRemoved(int32_t) {}
+  TdxFieldCollectionBase& Fields() const { return *FFields; }
+  int32_t InsertFieldCodeStartRunCore(int32_t AParagraphIndex, int32_t ALogPosition, bool AForceVisible);
+  int32_t InsertFieldCodeEndRunCore(int32_t AParagraphIndex, int32_t ALogPosition, bool AForceVisible);
+  int32_t InsertFieldResultEndRunCore(int32_t AParagraphIndex, int32_t ALogPosition, bool AForceVisible);
+  int32_t InsertFieldCodeStartRunCore(TdxInputPosition& APos);
+  int32_t InsertFieldCodeEndRunCore(TdxInputPosition& APos);
+  int32_t InsertFieldResultEndRunCore(TdxInputPosition& APos);
+  void RecalcFieldsPositions(int32_t ARunIndex, int32_t ADeltaRunIndex);
+  void RecalcFieldPosition(TdxField& AField, int32_t ARunIndex, int32_t ADeltaRunIndex);
+  void RecalcFieldsIndices(int32_t AFrom, int32_t ADeltaIndex);
+  // Non-negative: the field whose result end is the run; negative: the complement of
+  // the next field's index, kept only while that index is inside the collection.
+  int32_t FindFieldIndexByRunIndexCore(int32_t ARunIndex) const;
+  int32_t FindFieldIndexByRunIndex(int32_t ARunIndex) const;
+  // The innermost field around the run that APredicate accepts.
+  int32_t FindFieldIndexByRunIndex(int32_t ARunIndex, const std::function<bool(const TdxField&)>& APredicate) const;
+  TdxField* FindFieldByRunIndex(int32_t ARunIndex) const;
+  int32_t GetInsertIndex(const TdxField& AField) const;
+  std::vector<int32_t> GetChildFieldIndexes(const TdxField& AField) const;
+  std::unique_ptr<TdxRunInfo> GetFieldRunInfo(const TdxField& AField);
+  std::unique_ptr<TdxRunInfo> GetFieldResultRunInfo(const TdxField& AField);
+  // The field object only; its runs stay.
+  void RemoveField(TdxField& AField);
+  // Removes the field object, its code with both code marks and its result end mark.
+  void DeleteFieldWithoutResult(TdxField& AField);
+  void ToggleFieldCodes(TdxField& AField);
+  void ToggleAllFieldCodes(bool AShowCodes);
+  void ToggleFieldLocked(TdxField& AField);
+
+  // Hyperlinks: information keyed by field index.
+  TdxHyperlinkInfoCollection& HyperlinkInfos() const { return *FHyperlinkInfos; }
+  bool IsHyperlinkField(const TdxField& AField) const;
+  // The shared empty information for a field that is no hyperlink.
+  const TdxHyperlinkInfo& GetHyperlinkInfo(const TdxField& AField) const;
+  TdxField* GetHyperlinkField(int32_t ARunIndex) const;
+  std::vector<TdxField*> GetHyperlinkFields(int32_t AStart, int32_t AEnd) const;
+  const TdxHyperlinkInfo& InsertHyperlinkInfo(int32_t AFieldIndex, const TdxHyperlinkInfo& AInfo);
+  void RemoveHyperlinkInfo(int32_t AFieldIndex);
+  void ReplaceHyperlinkInfo(int32_t AFieldIndex, const TdxHyperlinkInfo& ANewInfo);
+  void ApplyHyperlinkStyle(const TdxField& AHyperlink, bool AApplyDefaultHyperlinkStyle);
+  // A missing or reversed range raises the argument error naming "runInfo".
+  void ApplyHyperlinkStyle(const TdxRunInfo* ARunInfo, bool AApplyDefaultHyperlinkStyle);
+  void ApplyEmptyStyle(const TdxMergedCharacterProperties& ASource, const TdxRunInfo& ARunInfo);
+  // Plain text again, in the look of the text before the field; a field that is no
+  // hyperlink raises the argument error naming "AField".
+  void DeleteHyperlink(TdxField& AField);
 
   // Reading text.
   std::u16string GetRunText(int32_t ARunIndex) const;
@@ -753,7 +823,13 @@ private:
   int32_t FLastDeltaRunIndex = 0;
   int32_t FLastShiftedParagraphIndex = -1;
   int32_t FMultipleRunSplitCount = 0;
+  int32_t InsertFieldMarkRunCore(TdxRunKind AKind, int32_t AParagraphIndex, int32_t ALogPosition, bool AForceVisible);
+  int32_t InsertFieldMarkRunCore(TdxRunKind AKind, TdxInputPosition& APos);
+
   std::unique_ptr<TdxChunkedStringBuilder> FTextBuffer;
+  std::unique_ptr<TdxFieldCollectionBase> FFields;
   std::unique_ptr<TdxObjectInserter> FTextInserter;
+  std::unique_ptr<TdxHyperlinkInfoCollection> FHyperlinkInfos;
   std::unique_ptr<TdxObjectInserter> FParagraphInserter;
 };
+

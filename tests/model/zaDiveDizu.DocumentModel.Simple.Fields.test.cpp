@@ -1,0 +1,395 @@
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
+
+#include "TestSimpleDocumentModel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace velmo::test;
+
+namespace {
+
+class StoryFields : public ::testing::Test {
+protected:
+  TdxSimplePieceTable& Story() { return Model.Main(); }
+  TdxFieldCollectionBase& Fields() { return Story().Fields(); }
+
+  void Insert(int32_t ALogPosition, const std::u16string& AText) {
+    Model.BeginUpdate();
+    Story().InsertTextCore(Story().FindParagraphIndex(ALogPosition), ALogPosition, false, AText);
+    Model.EndUpdate();
+  }
+  // Wraps ACodeLength characters at ALogPosition as the code and the AResultLength
+  // characters after them as the result, in one step.
+  TdxField* AddField(int32_t ALogPosition, int32_t ACodeLength, int32_t AResultLength) {
+    Model.BeginUpdate();
+    auto item = std::make_unique<TdxAddFieldHistoryItem>(&Story());
+    const int32_t codeEnd = ALogPosition + 1 + ACodeLength;
+    item->FCodeStartRunIndex = Story().InsertFieldCodeStartRunCore(Paragraph(ALogPosition), ALogPosition, false);
+    item->FCodeEndRunIndex = Story().InsertFieldCodeEndRunCore(Paragraph(codeEnd), codeEnd, false);
+    const int32_t resultEnd = codeEnd + 1 + AResultLength;
+    item->FResultEndRunIndex = Story().InsertFieldResultEndRunCore(Paragraph(resultEnd), resultEnd, false);
+    auto* added = static_cast<TdxAddFieldHistoryItem*>(TzaDiveDizuHistoryItem::AddAndExecute(std::move(item)));
+    Model.EndUpdate();
+    return Fields().GetItem(added->FInsertedFieldIndex);
+  }
+  int32_t Paragraph(int32_t ALogPosition) { return Story().FindParagraphIndex(ALogPosition); }
+  std::u16string Text() {
+    std::u16string result;
+    for (int32_t i = 0; i < Story().Runs()->GetCount(); ++i) result += Story().GetRuns()->GetItem(i)->GetRawTextFast(Story().TextBuffer());
+    return result;
+  }
+  static std::vector<int32_t> Intervals(const TdxField& AField) {
+    return {AField.Code().Start(), AField.Code().End(), AField.Result().Start(), AField.Result().End()};
+  }
+  void Undo() { Model.History()->Undo(); }
+  void Redo() { Model.History()->Redo(); }
+
+  TTestSimpleDocumentModel Model;
+};
+
+// "ab{CODE}RES›xy": runs ab { CODE } RES › xy ¶.
+class OneField : public StoryFields {
+protected:
+  void SetUp() override {
+    Insert(0, u"abCODERESxy");
+    Field = AddField(2, 4, 3);
+  }
+  TdxField* Field = nullptr;
+};
+
+TEST_F(OneField, MarksStandInTheBufferAndTheFieldSpansThem) {
+  EXPECT_EQ(Text(), u"ab{CODE}RES xy\r");
+  EXPECT_EQ(Intervals(*Field), (std::vector<int32_t>{1, 3, 4, 5}));
+  EXPECT_EQ(Field->Index(), 0);
+  EXPECT_TRUE(Field->GetIsCodeView());
+  EXPECT_EQ(Field->Code().GetText(Story()), u"\x0013" u"CODE\x0015");
+  EXPECT_EQ(Field->GetResultLength(Story()), 3);
+  const std::u16string buffer = Story().TextBuffer().ToString();
+  EXPECT_EQ(std::count(buffer.begin(), buffer.end(), u'\x203A'), 1);
+  const auto whole = Story().GetFieldRunInfo(*Field);
+  EXPECT_EQ(whole->Start().LogPosition(), 2);
+  EXPECT_EQ(whole->End().LogPosition(), 11);
+  const auto result = Story().GetFieldResultRunInfo(*Field);
+  EXPECT_EQ(result->Start().LogPosition(), 8);
+  EXPECT_EQ(result->End().LogPosition(), 10);
+}
+
+TEST_F(OneField, InsertionsMoveTheIntervalsByWhereTheyFall) {
+  struct Case {
+    const char* Where;
+    int32_t LogPosition;
+    std::vector<int32_t> Intervals;  // a split and an insert: two runs more
+  };
+  const Case cases[] = {
+      {"before the field", 1, {3, 5, 6, 7}},
+      {"in the code", 4, {1, 5, 6, 7}},
+      {"in the result", 9, {1, 3, 4, 7}},
+      {"after the field", 13, {1, 3, 4, 5}},
+  };
+  for (const Case& c : cases) {
+    Insert(c.LogPosition, u"Z");
+    EXPECT_EQ(Intervals(*Field), c.Intervals) << c.Where;
+    Undo();
+    EXPECT_EQ(Intervals(*Field), (std::vector<int32_t>{1, 3, 4, 5})) << c.Where;
+  }
+}
+
+TEST_F(OneField, FindsTheFieldOfARun) {
+  for (int32_t run = 1; run <= 5; ++run) EXPECT_EQ(Story().FindFieldByRunIndex(run), Field) << run;
+  EXPECT_EQ(Story().FindFieldByRunIndex(0), nullptr);
+  EXPECT_LT(Story().FindFieldIndexByRunIndex(6), 0);
+}
+
+TEST_F(OneField, CreationUndoesAndRedoes) {
+  Undo();
+  EXPECT_EQ(Fields().GetCount(), 0);
+  EXPECT_EQ(Text(), u"abCODERESxy\r");
+  Redo();
+  ASSERT_EQ(Fields().GetCount(), 1);
+  EXPECT_EQ(Intervals(*Fields().GetItem(0)), (std::vector<int32_t>{1, 3, 4, 5}));
+  EXPECT_EQ(Text(), u"ab{CODE}RES xy\r");
+}
+
+TEST_F(OneField, TogglesAreUndoableAndLeaveTheDocumentUnmodified) {
+  Model.History()->SetModified(false);
+  Story().ToggleFieldCodes(*Field);
+  EXPECT_FALSE(Field->GetIsCodeView());
+  Story().ToggleFieldLocked(*Field);
+  EXPECT_TRUE(Field->GetLocked());
+  EXPECT_FALSE(Model.History()->GetModified());
+  Undo();
+  EXPECT_FALSE(Field->GetLocked());
+  Undo();
+  EXPECT_TRUE(Field->GetIsCodeView());
+  Redo();
+  Redo();
+  EXPECT_FALSE(Field->GetIsCodeView());
+  EXPECT_TRUE(Field->GetLocked());
+}
+
+TEST_F(OneField, ToggleAllFieldCodesSkipsFieldsInTheWantedState) {
+  const int32_t steps = Model.History()->GetCount();
+  Story().ToggleAllFieldCodes(true);
+  EXPECT_EQ(Model.History()->GetCount(), steps);
+  Story().ToggleAllFieldCodes(false);
+  EXPECT_EQ(Model.History()->GetCount(), steps + 1);
+  EXPECT_FALSE(Field->GetIsCodeView());
+}
+
+TEST_F(OneField, DisableUpdateInTheCollectionIsOneUndoStep) {
+  Field->InternalSetDisableUpdate(true);
+  EXPECT_TRUE(Field->DisableUpdate());
+  Undo();
+  EXPECT_FALSE(Field->DisableUpdate());
+}
+
+TEST_F(OneField, RemovingTheFieldKeepsItsRunsAndUndoes) {
+  Story().RemoveField(*Field);
+  EXPECT_EQ(Fields().GetCount(), 0);
+  EXPECT_EQ(Text(), u"ab{CODE}RES xy\r");
+  Undo();
+  ASSERT_EQ(Fields().GetCount(), 1);
+  EXPECT_EQ(Fields().GetItem(0), Field);
+  Redo();
+  EXPECT_EQ(Fields().GetCount(), 0);
+}
+
+TEST_F(OneField, DeletingTheFieldWithoutResultLeavesTheResultText) {
+  Story().DeleteFieldWithoutResult(*Field);
+  EXPECT_EQ(Fields().GetCount(), 0);
+  EXPECT_EQ(Text(), u"abRESxy\r");
+  EXPECT_EQ(Story().GetParagraphs()->First()->Length(), 8);
+  Undo();
+  EXPECT_EQ(Text(), u"ab{CODE}RES xy\r");
+  ASSERT_EQ(Fields().GetCount(), 1);
+  EXPECT_EQ(Intervals(*Fields().GetItem(0)), (std::vector<int32_t>{1, 3, 4, 5}));
+}
+
+TEST_F(OneField, MarksCopyIntoAnotherStoryWithTheirFormatting) {
+  TdxSimplePieceTable& header = Model.Header();
+  Model.BeginUpdate();
+  for (const int32_t run : {1, 3, 5}) Story().GetRuns()->GetItem(run)->GetCharacterProperties()->SetFontBold(true);
+  Model.EndUpdate();
+  for (const int32_t run : {5, 3, 1}) {
+    TdxCustomDocumentModelCopyManager copyManager(&Story(), &header);
+    copyManager.TargetPosition() = TdxDocumentModelPosition::FromParagraphStart(&header, 0);
+    Model.BeginUpdate();
+    TdxTextRunBase* copied = Story().GetRuns()->GetItem(run)->Copy(copyManager);
+    Model.EndUpdate();
+    EXPECT_EQ(copied, header.GetRuns()->GetItem(0));
+    EXPECT_EQ(typeid(*copied), typeid(*Story().GetRuns()->GetItem(run)));
+    EXPECT_TRUE(copied->GetFontBold());
+  }
+  EXPECT_EQ(header.GetRuns()->GetItem(0)->GetRawTextFast(header.TextBuffer()) +
+                header.GetRuns()->GetItem(1)->GetRawTextFast(header.TextBuffer()) +
+                header.GetRuns()->GetItem(2)->GetRawTextFast(header.TextBuffer()),
+            u"{} ");
+}
+
+TEST_F(StoryFields, MarksAtTheInputPositionTakeItsFormattingAndMoveIt) {
+  TdxInputPosition pos(&Story());
+  pos.CharacterFormatting().SetFontBold(true);
+  Model.BeginUpdate();
+  const int32_t start = Story().InsertFieldCodeStartRunCore(pos);
+  const int32_t end = Story().InsertFieldCodeEndRunCore(pos);
+  const int32_t resultEnd = Story().InsertFieldResultEndRunCore(pos);
+  Model.EndUpdate();
+  EXPECT_EQ((std::vector<int32_t>{start, end, resultEnd}), (std::vector<int32_t>{0, 1, 2}));
+  EXPECT_EQ(pos.LogPosition(), 3);
+  EXPECT_NE(dynamic_cast<TdxFieldResultEndRun*>(Story().GetRuns()->GetItem(2)), nullptr);
+  for (int32_t run = 0; run < 3; ++run) EXPECT_TRUE(Story().GetRuns()->GetItem(run)->GetFontBold()) << run;
+}
+
+TEST_F(OneField, AReadyFieldGoesInWithItsParentAndDisableUpdate) {
+  Insert(9, u"xy");  // "RES" becomes "R", "xy", "ES": runs 4 to 6
+  // A field over the run "xy" alone, as a reader hands a ready one over.
+  auto inner = std::make_unique<TdxField>(&Story());
+  inner->Code().SetInterval(5, 5);
+  inner->Result().SetInterval(5, 5);
+  TdxField* field = inner.get();
+  Model.BeginUpdate();
+  auto item = std::make_unique<TdxInsertFieldHistoryItem>(&Story());
+  item->SetInsertedField(std::move(inner));
+  item->FInsertedFieldIndex = 0;
+  TzaDiveDizuHistoryItem::AddAndExecute(std::move(item));
+  Model.EndUpdate();
+  EXPECT_EQ(Fields().GetItem(0), field);
+  EXPECT_EQ(Field->Index(), 1);
+  field->InternalSetDisableUpdate(true);
+  Undo();
+  Undo();
+  EXPECT_EQ(Fields().GetCount(), 1);
+  EXPECT_EQ(Field->Index(), 0);
+  Redo();
+  EXPECT_EQ(Fields().GetItem(0), field);
+  EXPECT_EQ(field->GetParent(), Field);
+  EXPECT_FALSE(field->DisableUpdate());
+  Redo();
+  EXPECT_TRUE(field->DisableUpdate());
+}
+
+TEST_F(StoryFields, AFieldWhoseCodeHoldsAParagraphMarkIsNotDeletedHalfway) {
+  Insert(0, u"ab");
+  Model.BeginUpdate();
+  Story().InsertParagraphCore(0, 1, false);
+  Model.EndUpdate();
+  TdxField* field = AddField(0, 2, 0);  // code "a¶"
+  const std::u16string before = Text();
+  EXPECT_THROW(Story().DeleteFieldWithoutResult(*field), EPlatformException);
+  EXPECT_EQ(Text(), before);
+  EXPECT_EQ(Fields().GetCount(), 1);
+}
+
+// "{a{}›X{b}›}Y›cR": an outer field whose code holds two fields.
+class NestedFields : public StoryFields {
+protected:
+  void SetUp() override {
+    Insert(0, u"aXbYcR");
+    First = AddField(1, 0, 0);
+    Second = AddField(5, 1, 0);
+    Outer = AddField(0, 9, 1);
+  }
+  TdxField* First = nullptr;
+  TdxField* Second = nullptr;
+  TdxField* Outer = nullptr;
+};
+
+TEST_F(NestedFields, AnEnclosingFieldAdoptsItsChildrenAndGoesAfterThem) {
+  ASSERT_EQ(Fields().GetCount(), 3);
+  EXPECT_EQ(Fields().GetItem(2), Outer);
+  EXPECT_EQ(First->GetParent(), Outer);
+  EXPECT_EQ(Second->GetParent(), Outer);
+  for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(Fields().GetItem(i)->Index(), i);
+  EXPECT_EQ(Story().GetChildFieldIndexes(*Outer), (std::vector<int32_t>{0, 1}));
+  Undo();
+  EXPECT_EQ(First->GetParent(), nullptr);
+}
+
+TEST_F(NestedFields, SearchesFindTheInnerFieldUnlessThePredicateRefusesIt) {
+  const int32_t inner = First->Code().End();
+  EXPECT_EQ(Story().FindFieldByRunIndex(inner), First);
+  const int32_t outer =
+      Story().FindFieldIndexByRunIndex(inner, [this](const TdxField& AField) { return &AField == Outer; });
+  EXPECT_EQ(outer, Outer->Index());
+}
+
+TEST_F(NestedFields, RemovingTheOuterFieldUndoesItsChildrensParents) {
+  Story().RemoveField(*Outer);
+  EXPECT_EQ(First->GetParent(), nullptr);
+  Undo();
+  EXPECT_EQ(First->GetParent(), Outer);
+  EXPECT_EQ(Second->GetParent(), Outer);
+}
+
+TEST_F(NestedFields, RemovingAnInnerFieldShiftsTheIndexesAfterIt) {
+  Story().RemoveField(*First);
+  EXPECT_EQ(Second->Index(), 0);
+  EXPECT_EQ(Outer->Index(), 1);
+  Undo();
+  EXPECT_EQ(First->Index(), 0);
+  EXPECT_EQ(Outer->Index(), 2);
+}
+
+// ---- hyperlinks ----
+
+class Hyperlinks : public OneField {
+protected:
+  void SetUp() override {
+    OneField::SetUp();
+    TdxHyperlinkInfo info;
+    info.SetNavigateUri(u"http://example.org");
+    Model.BeginUpdate();
+    Story().InsertHyperlinkInfo(Field->Index(), info);
+    Model.EndUpdate();
+  }
+  bool Logged(const std::string& ALine) {
+    return std::find(Model.Notifications.begin(), Model.Notifications.end(), ALine) != Model.Notifications.end();
+  }
+};
+
+TEST_F(Hyperlinks, InformationIsUndoableAndTellsTheModel) {
+  EXPECT_TRUE(Story().IsHyperlinkField(*Field));
+  EXPECT_EQ(Story().GetHyperlinkInfo(*Field).NavigateUri(), u"http://example.org");
+  EXPECT_TRUE(Logged("HyperlinkInfoInserted 0 0 0"));
+  Undo();
+  EXPECT_FALSE(Story().IsHyperlinkField(*Field));
+  EXPECT_EQ(&Story().GetHyperlinkInfo(*Field), &TdxHyperlinkInfo::Empty());
+  EXPECT_TRUE(Logged("HyperlinkInfoDeleted 0 0 0"));
+  Redo();
+  EXPECT_EQ(Story().GetHyperlinkInfo(*Field).NavigateUri(), u"http://example.org");
+}
+
+TEST_F(Hyperlinks, ReplacedInformationComesBackOnUndo) {
+  TdxHyperlinkInfo other;
+  other.SetAnchor(u"top");
+  Model.BeginUpdate();
+  Story().ReplaceHyperlinkInfo(Field->Index(), other);
+  Model.EndUpdate();
+  EXPECT_EQ(Story().GetHyperlinkInfo(*Field).Anchor(), u"top");
+  Undo();
+  EXPECT_EQ(Story().GetHyperlinkInfo(*Field).NavigateUri(), u"http://example.org");
+}
+
+TEST_F(Hyperlinks, KeysFollowFieldsInsertedBefore) {
+  AddField(0, 1, 0);  // around "a", before the hyperlink
+  EXPECT_EQ(Field->Index(), 1);
+  EXPECT_TRUE(Story().IsHyperlinkField(*Field));
+  EXPECT_FALSE(Story().IsHyperlinkField(*Fields().GetItem(0)));
+  Undo();
+  EXPECT_EQ(Field->Index(), 0);
+  EXPECT_TRUE(Story().IsHyperlinkField(*Field));
+}
+
+TEST_F(Hyperlinks, FindsHyperlinkFieldsByRuns) {
+  EXPECT_EQ(Story().GetHyperlinkField(4), Field);
+  EXPECT_EQ(Story().GetHyperlinkField(0), nullptr);
+  EXPECT_EQ(Story().GetHyperlinkFields(0, 7), (std::vector<TdxField*>{Field}));
+  EXPECT_TRUE(Story().GetHyperlinkFields(6, 7).empty());
+}
+
+TEST_F(Hyperlinks, RemovingTheFieldDropsItsInformation) {
+  Story().RemoveField(*Field);
+  EXPECT_EQ(Story().HyperlinkInfos().FieldIndexes(), std::vector<int32_t>{});
+  Undo();
+  EXPECT_TRUE(Story().IsHyperlinkField(*Field));
+}
+
+TEST_F(Hyperlinks, DeleteHyperlinkKeepsTheLookOfTheTextBefore) {
+  constexpr TdxAlphaColor red = 0xFFFF0000;
+  constexpr TdxAlphaColor blue = 0xFF0000FF;
+  Model.BeginUpdate();
+  Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetForeColor(red);
+  Story().GetRuns()->GetItem(1)->GetCharacterProperties()->SetForeColor(red);
+  TdxTextRunBase* result = Story().GetRuns()->GetItem(4);
+  result->GetCharacterProperties()->SetForeColor(blue);
+  result->GetCharacterProperties()->SetFontUnderlineType(TzaDiveDizuUnderlineType::Single);
+  Model.EndUpdate();
+  Story().ApplyHyperlinkStyle(*Field, true);
+  EXPECT_EQ(result->CharacterStyleIndex(), 1);
+
+  Story().DeleteHyperlink(*Field);
+  EXPECT_EQ(Fields().GetCount(), 0);
+  EXPECT_EQ(Text(), u"abRESxy\r");
+  EXPECT_EQ(Story().HyperlinkInfos().FieldIndexes(), std::vector<int32_t>{});
+  const TdxTextRunBase* plain = Story().GetRuns()->GetItem(1);
+  EXPECT_EQ(plain->CharacterStyleIndex(), 0);
+  EXPECT_EQ(plain->GetForeColor(), red);
+  EXPECT_EQ(plain->GetFontUnderlineType(), TzaDiveDizuUnderlineType::None);
+  Undo();
+  ASSERT_EQ(Fields().GetCount(), 1);
+  EXPECT_TRUE(Story().IsHyperlinkField(*Fields().GetItem(0)));
+  EXPECT_EQ(Story().GetRuns()->GetItem(4)->CharacterStyleIndex(), 1);
+  EXPECT_EQ(Story().GetRuns()->GetItem(4)->GetForeColor(), blue);
+}
+
+TEST_F(OneField, DeleteHyperlinkRefusesAPlainField) {
+  EXPECT_THROW(Story().DeleteHyperlink(*Field), EzaDiveDizuException);
+  EXPECT_THROW(Story().ApplyHyperlinkStyle(nullptr, false), EzaDiveDizuException);
+}
+
+}  // namespace
