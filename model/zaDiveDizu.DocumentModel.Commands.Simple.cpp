@@ -2,6 +2,7 @@
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.Core.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
 
 #include <limits>
 
@@ -147,4 +148,96 @@ void TdxPieceTableDeleteTextCommand::ApplyChanges() {
         sections.GetItem(FPieceTable->LookupSectionIndexByParagraphIndex(FParagraphIndex))->FirstParagraphIndex();
   const int32_t firstRun = FPieceTable->Paragraphs()->GetItemBase(FParagraphIndex)->GetFirstRunIndex();
   FPieceTable->ApplyChanges(TdxDocumentModelChangeType::DeleteContent, firstRun, std::numeric_limits<int32_t>::max());
+}
+
+// ---- fields ----
+
+namespace {
+
+// Adds the field over the three marks that AInsertMarks placed, in one transaction.
+template <class TInsertMarks>
+TdxField* AddField(TdxSimplePieceTable& APieceTable, TInsertMarks&& AInsertMarks) {
+  TdxHistoryTransaction transaction(APieceTable.DocumentModel()->History());
+  auto item = std::make_unique<TdxAddFieldHistoryItem>(&APieceTable);
+  AInsertMarks(*item);
+  auto& added = static_cast<TdxAddFieldHistoryItem&>(*TzaDiveDizuHistoryItem::AddAndExecute(std::move(item)));
+  return APieceTable.Fields().GetItem(added.FInsertedFieldIndex);
+}
+
+}  // namespace
+
+void TdxPieceTableCreateFieldCommand::ExecuteCore() {
+  TdxSimplePieceTable& pieceTable = *GetPieceTable();
+  const int32_t end = std::min(FLogPosition + FLength, pieceTable.GetDocumentEndLogPosition());
+  const int32_t endParagraph = pieceTable.FindParagraphIndex(end);
+  FInsertedField = AddField(pieceTable, [&](TdxAddFieldHistoryItem& AItem) {
+    AItem.FCodeStartRunIndex = pieceTable.InsertFieldCodeStartRunCore(FParagraphIndex, FLogPosition, FForceVisible);
+    AItem.FCodeEndRunIndex = pieceTable.InsertFieldCodeEndRunCore(endParagraph, end + 1, FForceVisible);
+    AItem.FResultEndRunIndex = pieceTable.InsertFieldResultEndRunCore(endParagraph, end + 2, FForceVisible);
+  });
+}
+
+TdxPieceTableCreateFieldWithResultCommand::TdxPieceTableCreateFieldWithResultCommand(
+    TdxSimplePieceTable* APieceTable, int32_t AStartCode, int32_t AEndCode, int32_t AResultLength, bool AForceVisible)
+    : TdxSimplePieceTableInsertObjectCommand(APieceTable),
+      FStartCode(AStartCode),
+      FEndCode(AEndCode),
+      FResultLength(AResultLength),
+      FForceVisible(AForceVisible) {
+  CheckCommandLogPosition(AStartCode);
+}
+
+void TdxPieceTableCreateFieldWithResultCommand::ExecuteCore() {
+  TdxSimplePieceTable& pieceTable = *GetPieceTable();
+  FInsertedField = AddField(pieceTable, [&](TdxAddFieldHistoryItem& AItem) {
+    AItem.FCodeStartRunIndex = InsertStartCodeRun();
+    const int32_t codeEnd = std::min(FEndCode + 1, pieceTable.GetDocumentEndLogPosition());
+    AItem.FCodeEndRunIndex = InsertEndCodeRun(codeEnd);
+    const int32_t resultEnd = std::min(codeEnd + FResultLength + 1, pieceTable.GetDocumentEndLogPosition());
+    AItem.FResultEndRunIndex = InsertEndResultRun(resultEnd);
+  });
+}
+
+int32_t TdxPieceTableCreateFieldWithResultCommand::InsertStartCodeRun() {
+  return GetPieceTable()->InsertFieldCodeStartRunCore(FParagraphIndex, FStartCode, FForceVisible);
+}
+
+int32_t TdxPieceTableCreateFieldWithResultCommand::InsertEndCodeRun(int32_t ALogPosition) {
+  TdxSimplePieceTable& pieceTable = *GetPieceTable();
+  return pieceTable.InsertFieldCodeEndRunCore(pieceTable.FindParagraphIndex(ALogPosition), ALogPosition,
+                                              FForceVisible);
+}
+
+int32_t TdxPieceTableCreateFieldWithResultCommand::InsertEndResultRun(int32_t ALogPosition) {
+  TdxSimplePieceTable& pieceTable = *GetPieceTable();
+  return pieceTable.InsertFieldResultEndRunCore(pieceTable.FindParagraphIndex(ALogPosition), ALogPosition,
+                                                FForceVisible);
+}
+
+void TdxPieceTableDeleteFieldWithoutResultCommand::CalculateApplyChangesParameters() {
+  FRunIndex = FField->Code().Start();
+}
+
+TdxPieceTableDeleteFieldWithoutResultCommand::TdxPieceTableDeleteFieldWithoutResultCommand(
+    TdxSimplePieceTable* APieceTable, TdxField& AField)
+    : TdxSimplePieceTableCommand(APieceTable), FField(&AField) {
+  const TdxTextRunCollection& runs = *APieceTable->GetRuns();
+  if (runs.GetItem(AField.Code().Start())->Paragraph() != runs.GetItem(AField.Code().End())->Paragraph())
+    TzaDiveDizuExceptions::ThrowInternalException();
+}
+
+// The result end mark stands lower by the number of code runs once they are gone.
+void TdxPieceTableDeleteFieldWithoutResultCommand::ExecuteCore() {
+  TdxSimplePieceTable& pieceTable = *GetPieceTable();
+  const int32_t codeStart = FField->Code().Start();
+  const int32_t codeRuns = FField->Code().End() - codeStart + 1;
+  const int32_t resultEnd = FField->Result().End() - codeRuns;
+  const int32_t paragraphIndex = pieceTable.GetRuns()->GetItem(codeStart)->Paragraph()->GetIndex();
+  pieceTable.RemoveField(*FField);
+  pieceTable.DeleteRuns(paragraphIndex, codeStart, codeRuns);
+  pieceTable.DeleteRuns(pieceTable.GetRuns()->GetItem(resultEnd)->Paragraph()->GetIndex(), resultEnd, 1);
+}
+
+void TdxPieceTableDeleteFieldWithoutResultCommand::ApplyChanges() {
+  FPieceTable->ApplyChanges(TdxDocumentModelChangeType::DeleteContent, FRunIndex, std::numeric_limits<int32_t>::max());
 }

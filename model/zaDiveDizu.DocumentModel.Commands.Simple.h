@@ -1,7 +1,7 @@
 #pragma once
 
 // The piece-table commands of a simple story: text, plain text, paragraph marks,
-// inline pictures, and the deletion of a range.
+// inline pictures and custom objects, fields, and the deletion of a range.
 
 #include "model/zaDiveDizu.DocumentModel.Commands.Core.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
@@ -178,4 +178,66 @@ protected:
   int32_t FLogPosition;
   int32_t FParagraphIndex = -1;
   bool FSectionBreakDeleted = false;
+};
+
+class TdxField;
+
+// Turns ALength characters at the log position into the code of a new field with an
+// empty result; a range past the story's end stops at its final mark.
+class TdxPieceTableCreateFieldCommand : public TdxSimplePieceTableInsertObjectAtLogPositionCommand {
+public:
+  TdxPieceTableCreateFieldCommand(TdxSimplePieceTable* APieceTable, int32_t ALogPosition, int32_t ALength,
+                                  bool AForceVisible)
+      : TdxSimplePieceTableInsertObjectAtLogPositionCommand(APieceTable, ALogPosition, AForceVisible),
+        FLength(ALength) {}
+
+  TdxField* InsertedField() const { return FInsertedField; }
+
+protected:
+  TdxDocumentModelChangeType GetChangeType() const override { return TdxDocumentModelChangeType::InsertText; }
+  void ExecuteCore() override;
+
+  int32_t FLength;
+  TdxField* FInsertedField = nullptr;
+};
+
+// Marks existing text as a field's code and the text after it as its result; the
+// positions count the marks inserted before them, and each stops at the final mark.
+class TdxPieceTableCreateFieldWithResultCommand : public TdxSimplePieceTableInsertObjectCommand {
+public:
+  // A negative start raises the argument error naming "logPosition".
+  TdxPieceTableCreateFieldWithResultCommand(TdxSimplePieceTable* APieceTable, int32_t AStartCode, int32_t AEndCode,
+                                            int32_t AResultLength, bool AForceVisible);
+
+  TdxField* InsertedField() const { return FInsertedField; }
+
+protected:
+  TdxDocumentModelChangeType GetChangeType() const override { return TdxDocumentModelChangeType::InsertText; }
+  int32_t CalculateInsertionParagraphIndex() override { return FPieceTable->FindParagraphIndex(FStartCode); }
+  void ExecuteCore() override;
+  virtual int32_t InsertStartCodeRun();
+  virtual int32_t InsertEndCodeRun(int32_t ALogPosition);
+  virtual int32_t InsertEndResultRun(int32_t ALogPosition);
+
+  TdxField* FInsertedField = nullptr;
+  int32_t FStartCode;
+  int32_t FEndCode;
+  int32_t FResultLength;
+  bool FForceVisible;
+};
+
+// Removes a field with its code and its result end mark; the result stays as text.
+class TdxPieceTableDeleteFieldWithoutResultCommand : public TdxSimplePieceTableCommand {
+public:
+  // A code that holds a paragraph mark raises the internal error before any change.
+  TdxPieceTableDeleteFieldWithoutResultCommand(TdxSimplePieceTable* APieceTable, TdxField& AField);
+
+protected:
+  void CalculateExecutionParameters() override {}
+  void CalculateApplyChangesParameters() override;
+  void ExecuteCore() override;
+  void ApplyChanges() override;
+
+  TdxField* FField;
+  int32_t FRunIndex = -1;
 };

@@ -1,5 +1,6 @@
 #include "model/zaDiveDizu.DocumentModel.CopyManager.Core.h"
 
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
 
 #include <algorithm>
@@ -277,8 +278,117 @@ std::unique_ptr<TdxSelectionBasedOperation> TdxDeleteContentOperation::CreateDel
 }
 
 void TdxDeleteContentOperation::ExecuteCore(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) {
-  if (FSuppressFieldDelete || !DeleteFields(AInfo, ADocumentLastParagraphSelected))
-    DeleteContent(AInfo.Start(), AInfo.End(), ADocumentLastParagraphSelected);
+  TdxRunInfo info(FPieceTable);
+  info.CopyFrom(AInfo);
+  if (FSuppressFieldDelete || !DeleteFields(info, ADocumentLastParagraphSelected))
+    DeleteContent(info.Start(), info.End(), ADocumentLastParagraphSelected);
 }
 
-bool TdxDeleteContentOperation::DeleteFields(const TdxRunInfo&, bool) { return false; }
+// ---- fields ----
+
+bool TdxDeleteContentOperation::ShouldDeleteField(const TdxRunInfo& AInfo, const TdxField& AField) const {
+  const TdxFieldRunInterval& result = AField.Result();
+  return !AField.GetIsCodeView() && result.Start() < result.End() && AInfo.Start().RunIndex() == result.Start() &&
+         AInfo.End().RunIndex() == result.End() - 1;
+}
+
+void TdxDeleteContentOperation::ExtendDeletedInterval(TdxRunInfo& AInfo, const TdxField& AField) const {
+  // Both ends are one-character marks.
+  AInfo.Start() = TdxDocumentModelPosition::FromRunStart(FPieceTable, AField.GetFirstRunIndex());
+  AInfo.End() = TdxDocumentModelPosition::FromRunStart(FPieceTable, AField.GetLastRunIndex());
+}
+
+bool TdxDeleteContentOperation::DeleteFields(TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) {
+  if (FPieceTable->Fields().GetCount() == 0) return false;
+  const TdxField* startField = FPieceTable->FindFieldByRunIndex(AInfo.Start().RunIndex());
+  const TdxField* endField = FPieceTable->FindFieldByRunIndex(AInfo.End().RunIndex());
+  TdxDeleteContentWithFieldsOperation operation(FPieceTable);
+  operation.FAllowPartiallyDeletingField = FAllowPartiallyDeletingField;
+  operation.FForceRemoveInnerFields = FForceRemoveInnerFields;
+  if (!startField && !endField) {
+    operation.DeleteFieldsWithinInterval(AInfo);
+    return false;
+  }
+  if (startField == endField && ShouldDeleteField(AInfo, *startField) && !FLeaveFieldIfResultIsRemoved) {
+    ExtendDeletedInterval(AInfo, *startField);
+    operation.DeleteFieldsWithinInterval(AInfo);
+    return false;
+  }
+  operation.ExecuteCore(AInfo, ADocumentLastParagraphSelected);
+  return true;
+}
+
+void TdxDeleteContentWithFieldsOperation::ExecuteCore(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) {
+  DeleteFieldsWithinInterval(AInfo);
+  DeleteContentWithFieldsCore(AInfo.Start(), AInfo.End(), ADocumentLastParagraphSelected);
+}
+
+bool TdxDeleteContentWithFieldsOperation::IsFieldWithinInterval(const TdxRunInfo& AInfo, const TdxField& AField) const {
+  return AField.GetFirstRunIndex() >= AInfo.Start().RunIndex() && AField.GetLastRunIndex() <= AInfo.End().RunIndex();
+}
+
+bool TdxDeleteContentWithFieldsOperation::IsParentShouldBeRemoved(const TdxRunInfo& AInfo,
+                                                                  const TdxField& AField) const {
+  return AField.GetParent() && IsFieldWithinInterval(AInfo, *AField.GetParent());
+}
+
+bool TdxDeleteContentWithFieldsOperation::IsFieldHidByParent(const TdxField& AField) const {
+  const TdxField* parent = AField.GetParent();
+  if (!parent) return false;
+  const TdxFieldRunInterval& hidden = parent->GetIsCodeView() ? parent->Result() : parent->Code();
+  return hidden.Contains(AField.GetFirstRunIndex());
+}
+
+std::vector<TdxField*> TdxDeleteContentWithFieldsOperation::CalculateDeletedFields(const TdxRunInfo& AInfo) const {
+  std::vector<TdxField*> result;
+  const TdxFieldCollectionBase& fields = FPieceTable->Fields();
+  for (int32_t i = fields.GetCount() - 1; i >= 0; --i) {
+    TdxField& field = *fields.GetItem(i);
+    if (IsFieldWithinInterval(AInfo, field) &&
+        (FForceRemoveInnerFields || !IsFieldHidByParent(field) || IsParentShouldBeRemoved(AInfo, field)))
+      result.push_back(&field);
+  }
+  return result;
+}
+
+void TdxDeleteContentWithFieldsOperation::DeleteFieldsWithinInterval(const TdxRunInfo& AInfo) {
+  for (TdxField* field : CalculateDeletedFields(AInfo)) FPieceTable->RemoveField(*field);
+}
+
+bool TdxDeleteContentWithFieldsOperation::ShouldSkipRun(int32_t ARunIndex) const {
+  const TdxField* field = FPieceTable->FindFieldByRunIndex(ARunIndex);
+  if (!field) return false;
+  if (ARunIndex == field->Code().Start() || ARunIndex == field->Code().End() || ARunIndex == field->Result().End() ||
+      IsFieldHidByParent(*field))
+    return true;
+  return field->GetIsCodeView() ? field->Result().Contains(ARunIndex) : field->Code().Contains(ARunIndex);
+}
+
+// Backwards over the runs, deleting each block of runs that may go; what comes later
+// goes first, so the positions before it stay valid.
+void TdxDeleteContentWithFieldsOperation::DeleteContentWithFieldsCore(const TdxDocumentModelPosition& AStart,
+                                                                      const TdxDocumentModelPosition& AEnd,
+                                                                      bool ADocumentLastParagraphSelected) {
+  if (FAllowPartiallyDeletingField) {
+    DeleteContent(AStart, AEnd, ADocumentLastParagraphSelected);
+    return;
+  }
+  int32_t logPosition = AEnd.LogPosition();
+  int32_t blockLength = 0;
+  const auto deleteBlock = [&] {
+    if (blockLength == 0) return;
+    logPosition -= blockLength;
+    DeleteContent(logPosition + 1, blockLength, ADocumentLastParagraphSelected);
+    blockLength = 0;
+  };
+  for (int32_t i = AEnd.RunIndex(); i >= AStart.RunIndex(); --i) {
+    const int32_t length = FPieceTable->GetRuns()->GetItem(i)->GetLength();
+    if (!ShouldSkipRun(i)) {
+      blockLength += length;
+      continue;
+    }
+    deleteBlock();
+    logPosition -= length;
+  }
+  deleteBlock();
+}

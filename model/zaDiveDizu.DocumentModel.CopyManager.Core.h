@@ -11,6 +11,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+class TdxField;
 
 // The editing options a deletion reads at the moment of use; a document model without
 // them deletes with the options' defaults (merge, keep the first paragraph's style).
@@ -170,7 +173,36 @@ public:
   using TdxDeleteContentOperationBase::TdxDeleteContentOperationBase;
 };
 
-// The story's one deletion engine.
+// Deletes a range that cuts through fields: the fields lying wholly inside go first,
+// then only the visible text, never a field's marks (unless partial deletion is
+// allowed).
+class TdxDeleteContentWithFieldsOperation : public TdxDeleteContentOperationBase {
+public:
+  using TdxDeleteContentOperationBase::TdxDeleteContentOperationBase;
+
+  void ExecuteCore(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) override;
+  // Takes the fields out of the field list; their runs stay.
+  virtual void DeleteFieldsWithinInterval(const TdxRunInfo& AInfo);
+
+protected:
+  std::unique_ptr<TdxSelectionBasedOperation> CreateDeleteContentOperation() override {
+    return std::make_unique<TdxDeleteSectionOperation>(FPieceTable);
+  }
+  // Last field first.
+  virtual std::vector<TdxField*> CalculateDeletedFields(const TdxRunInfo& AInfo) const;
+  virtual bool IsFieldWithinInterval(const TdxRunInfo& AInfo, const TdxField& AField) const;
+  virtual bool IsParentShouldBeRemoved(const TdxRunInfo& AInfo, const TdxField& AField) const;
+  // The field lies in the part of its parent that is not shown.
+  virtual bool IsFieldHidByParent(const TdxField& AField) const;
+  virtual void DeleteContentWithFieldsCore(const TdxDocumentModelPosition& AStart, const TdxDocumentModelPosition& AEnd,
+                                           bool ADocumentLastParagraphSelected);
+  // Field marks and the part of a field that is not shown.
+  virtual bool ShouldSkipRun(int32_t ARunIndex) const;
+};
+
+// The story's one deletion engine. A range inside no field goes as it is, with the
+// fields lying wholly inside it; a range that is exactly a field's shown result takes
+// the whole field; any other range that cuts fields goes by the field-aware deletion.
 class TdxDeleteContentOperation : public TdxSimpleDeleteContentOperation {
 public:
   using TdxSimpleDeleteContentOperation::TdxSimpleDeleteContentOperation;
@@ -180,6 +212,11 @@ public:
 protected:
   std::unique_ptr<TdxSelectionBasedOperation> CreateDeleteContentOperation() override;
   void ExecuteCore(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) override;
-  // True when it did the whole deletion itself.
-  virtual bool DeleteFields(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected);
+  // True when it did the whole deletion itself; may widen AInfo to a whole field.
+  virtual bool DeleteFields(TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected);
+
+private:
+  void ExtendDeletedInterval(TdxRunInfo& AInfo, const TdxField& AField) const;
+  // The range is exactly the field's shown, non-empty result.
+  bool ShouldDeleteField(const TdxRunInfo& AInfo, const TdxField& AField) const;
 };

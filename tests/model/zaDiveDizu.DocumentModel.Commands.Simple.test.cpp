@@ -1,5 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.Commands.Simple.h"
 
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
+
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "TestSimpleDocumentModel.h"
 #include "TestStoryText.h"
@@ -167,6 +169,47 @@ TEST_F(PieceTableCommands, PictureAtALogPositionIsTheCommandsResult) {
   EXPECT_EQ(run->ScaleY(), 70);
 }
 
+TEST_F(PieceTableCommands, AFieldsCodeIsTheTextAtTheLogPositionUpToTheStoryEnd) {
+  struct TCase {
+    int32_t LogPosition;
+    int32_t Length;
+    std::u16string Story;
+  };
+  const TCase cases[] = {{0, 3, u"{abc}\x203A\r"}, {1, 1, u"a{b}\x203A" u"c\r"}, {1, 100, u"a{bc}\x203A\r"}};
+  for (const TCase& c : cases) {
+    TTestSimpleDocumentModel model;
+    model.Main().InsertText(0, u"abc");
+    TdxPieceTableCreateFieldCommand command(&model.Main(), c.LogPosition, c.Length, false);
+    command.Execute();
+    EXPECT_EQ(StoryText(model.Main()), c.Story);
+    ASSERT_EQ(model.Main().Fields().GetCount(), 1);
+    EXPECT_EQ(command.InsertedField(), model.Main().Fields().GetItem(0));
+    EXPECT_EQ(command.InsertedField()->GetResultLength(model.Main()), 0);
+    EXPECT_EQ(model.History()->GetCount(), 2);
+    model.Undo();
+    EXPECT_EQ(StoryText(model.Main()), u"abc\r");
+    EXPECT_EQ(model.Main().Fields().GetCount(), 0);
+  }
+}
+
+TEST_F(PieceTableCommands, AFieldWithResultDeletedWithoutItsResultLeavesTheResultText) {
+  Story().InsertText(0, u"codres");
+  TdxPieceTableCreateFieldWithResultCommand create(&Story(), 0, 3, 3, false);
+  ExecuteAsOneStep(create);
+  ASSERT_EQ(StoryText(Story()), u"{cod}res\x203A\r");
+  TdxField& field = *Story().Fields().GetItem(0);
+  EXPECT_EQ(create.InsertedField(), &field);
+  EXPECT_EQ(field.GetResultLength(Story()), 3);
+
+  TdxPieceTableDeleteFieldWithoutResultCommand remove(&Story(), field);
+  ExecuteAsOneStep(remove);
+  EXPECT_EQ(StoryText(Story()), u"res\r");
+  EXPECT_EQ(Story().Fields().GetCount(), 0);
+  Model.Undo();
+  EXPECT_EQ(Story().Fields().GetCount(), 1);
+  EXPECT_EQ(Story().Fields().GetItem(0)->GetResultLength(Story()), 3);
+}
+
 TEST_F(PieceTableCommands, ACustomObjectCannotBeInsertedYetAndChangesNothing) {
   Story().InsertText(0, u"ab");
   TdxPieceTableInsertInlineCustomObjectAtLogPositionCommand command(&Story(), 1, nullptr, 100, 100, false);
@@ -242,14 +285,19 @@ TEST_F(PieceTableCommands, ADocumentBuiltByCommandsUndoesToEmptyAndRedoesToTheSa
   commands.push_back(std::make_unique<TdxPieceTableInsertPlainTextAtLogPositionCommand>(&Story(), 6, u"one two\r\nthree", false));
   commands.push_back(std::make_unique<TdxPieceTableInsertInlinePictureAtLogPositionCommand>(&Story(), 10, picture, 50, 50, false));
   commands.push_back(std::make_unique<TdxPieceTableDeleteTextCommand>(&Story(), 6, 4));
+  commands.push_back(std::make_unique<TdxPieceTableCreateFieldCommand>(&Story(), 7, 3, false));
   for (auto& command : commands) command->Execute();
   const std::u16string built = Snapshot(Story());
-  EXPECT_EQ(built, u"[b]Title[b]\r[]\xFFFC[]two[]\r[]three[]\r/3");
+  EXPECT_EQ(built, u"[b]Title[b]\r[]\xFFFC[]{[]two[]}[]\x203A[]\r[]three[]\r/3");
+  EXPECT_EQ(Story().Fields().GetCount(), 1);
   for (size_t i = 0; i < commands.size(); ++i) Model.Undo();
   EXPECT_FALSE(Model.History()->GetCanUndo());
   EXPECT_EQ(Snapshot(Story()), empty);
+  EXPECT_EQ(Story().Fields().GetCount(), 0);
   for (size_t i = 0; i < commands.size(); ++i) Model.Redo();
   EXPECT_EQ(Snapshot(Story()), built);
+  ASSERT_EQ(Story().Fields().GetCount(), 1);
+  EXPECT_EQ(Story().Fields().GetItem(0)->Code().Start(), 3);
   ExpectConsistentStory(Story());
 }
 

@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.CopyManager.Core.h"
 
 #include "model/zaDiveDizu.DocumentModel.Commands.Simple.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "TestSimpleDocumentModel.h"
 #include "TestStoryText.h"
 
@@ -96,6 +97,52 @@ TEST_F(DeleteContent, TheChangeIsReportedFromTheFirstTouchedParagraphToTheStoryE
   const TReportedChangeType expected{TdxDocumentModelChangeType::DeleteContent, 2,
                                      std::numeric_limits<int32_t>::max()};
   EXPECT_EQ(Model.Changes.back(), expected);
+}
+
+// "x{a}bc›y¶": x0 {1 a2 }3 b4 c5 ›6 y7 ¶8, a field with code "a" and result "bc"
+// that shows its result.
+class DeleteFields : public ::testing::Test {
+protected:
+  DeleteFields() {
+    Story().InsertText(0, u"xabcy");
+    TdxPieceTableCreateFieldWithResultCommand(&Story(), 1, 2, 2, false).Execute();
+    Story().ToggleFieldCodes(*Story().Fields().GetItem(0));
+  }
+
+  TTestSimplePieceTable& Story() { return Model.Main(); }
+
+  TTestSimpleDocumentModel Model;
+};
+
+TEST_F(DeleteFields, ARangeAroundAFieldOrExactlyItsResultTakesTheWholeField) {
+  struct TCase {
+    int32_t Start;
+    int32_t Length;
+    bool LeaveField;
+    std::u16string Result;
+    int32_t Fields;
+  };
+  const TCase cases[] = {
+      {0, 8, false, u"\r", 0},                     // the field lies wholly inside
+      {4, 2, false, u"xy\r", 0},                   // exactly the shown result
+      {4, 2, true, u"x{a}\x203Ay\r", 1},          // the same, keeping the field
+      {1, 5, false, u"x{a}\x203Ay\r", 1},         // across the code: only visible text goes
+      {2, 4, false, u"x{a}\x203Ay\r", 1},
+  };
+  const std::u16string original = StoryText(Story());
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Start << "+" << c.Length);
+    TdxPieceTableDeleteTextCommand command(&Story(), c.Start, c.Length);
+    command.FLeaveFieldIfResultIsRemoved = c.LeaveField;
+    command.Execute();
+    EXPECT_EQ(StoryText(Story()), c.Result);
+    EXPECT_EQ(Story().Fields().GetCount(), c.Fields);
+    ExpectConsistentStory(Story());
+    Model.Undo();
+    EXPECT_EQ(StoryText(Story()), original);
+    ASSERT_EQ(Story().Fields().GetCount(), 1);
+    EXPECT_EQ(Story().Fields().GetItem(0)->GetResultLength(Story()), 2);
+  }
 }
 
 }  // namespace
