@@ -56,3 +56,16 @@ void TdxSimplePieceTable::InsertInlineCustomObjectCore(int32_t, int32_t, const s
                                                        float, float, bool) {
   NotImplemented(u"InsertInlineCustomObjectCore");
 }
+
+TdxField* TdxSimplePieceTable::CreateField(int32_t ALogPosition, int32_t ALength, bool AForceVisible) {
+  TdxPieceTableCreateFieldCommand command(this, ALogPosition, ALength, AForceVisible);
+  command.Execute();
+  return command.InsertedField();
+}
+
+TdxField* TdxSimplePieceTable::CreateField(int32_t AStartCode, int32_t AEndCode, int32_t AResultLength,
+                                           bool AForceVisible) {
+  TdxPieceTableCreateFieldWithResultCommand command(this, AStartCode, AEndCode, AResultLength, AForceVisible);
+  command.Execute();
+  return command.InsertedField();
+}

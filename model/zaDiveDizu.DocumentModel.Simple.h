@@ -707,6 +707,11 @@ public:
   void RemoveField(TdxField& AField);
   // Removes the field object, its code with both code marks and its result end mark.
   void DeleteFieldWithoutResult(TdxField& AField);
+  // Each through its piece-table command: the text at the position becomes a field's
+  // code with an empty result, or the code from AStartCode to AEndCode gets the
+  // AResultLength characters after it as its result.
+  TdxField* CreateField(int32_t ALogPosition, int32_t ALength, bool AForceVisible = false);
+  TdxField* CreateField(int32_t AStartCode, int32_t AEndCode, int32_t AResultLength, bool AForceVisible = false);
   void ToggleFieldCodes(TdxField& AField);
   void ToggleAllFieldCodes(bool AShowCodes);
   void ToggleFieldLocked(TdxField& AField);

@@ -69,6 +69,32 @@ TEST_F(PieceTableCommands, TextAtALogPositionIsOneStepAndReportsItsParagraph) {
   EXPECT_EQ(std::vector(Model.Changes.begin(), Model.Changes.begin() + 3), expected);
 }
 
+// Paragraphs 0 and 1 in the first section, the rest in the second.
+class TTwoSectionModel : public TTestSimpleDocumentModel {
+public:
+  int32_t LookupSectionIndexByParagraphIndex(int32_t AParagraphIndex) const override {
+    return AParagraphIndex < 2 ? 0 : 1;
+  }
+  void AddSection(int32_t AFirst, int32_t ALast) {
+    TdxCustomSection* section = Sections()->Add(CreateSection());
+    section->SetFirstParagraphIndex(AFirst);
+    section->SetLastParagraphIndex(ALast);
+  }
+};
+
+TEST(PieceTableCommandSections, AnInsertionIntoALaterSectionsLastParagraphReportsFromTheParagraphBefore) {
+  TTwoSectionModel model;
+  model.Main().InsertPlainText(0, u"a\rb\rc");  // runs a ¶ b ¶ c ¶
+  model.AddSection(0, 1);
+  model.AddSection(2, 2);
+  model.Changes.clear();
+  model.Main().InsertText(4, u"x");
+  EXPECT_EQ(model.Changes.front(), (TReportedChangeType{TdxDocumentModelChangeType::InsertText, 2, 6}));
+  model.Changes.clear();
+  model.Main().InsertText(2, u"y");
+  EXPECT_EQ(model.Changes.front(), (TReportedChangeType{TdxDocumentModelChangeType::InsertText, 2, 4}));
+}
+
 TEST_F(PieceTableCommands, TextAtALogPositionQueuesItsRunForTheCharsetSplit) {
   Story().InsertText(0, u"ab");
   Model.FontSubstitution = true;
@@ -179,12 +205,11 @@ TEST_F(PieceTableCommands, AFieldsCodeIsTheTextAtTheLogPositionUpToTheStoryEnd) 
   for (const TCase& c : cases) {
     TTestSimpleDocumentModel model;
     model.Main().InsertText(0, u"abc");
-    TdxPieceTableCreateFieldCommand command(&model.Main(), c.LogPosition, c.Length, false);
-    command.Execute();
+    TdxField* field = model.Main().CreateField(c.LogPosition, c.Length);
     EXPECT_EQ(StoryText(model.Main()), c.Story);
     ASSERT_EQ(model.Main().Fields().GetCount(), 1);
-    EXPECT_EQ(command.InsertedField(), model.Main().Fields().GetItem(0));
-    EXPECT_EQ(command.InsertedField()->GetResultLength(model.Main()), 0);
+    EXPECT_EQ(field, model.Main().Fields().GetItem(0));
+    EXPECT_EQ(field->GetResultLength(model.Main()), 0);
     EXPECT_EQ(model.History()->GetCount(), 2);
     model.Undo();
     EXPECT_EQ(StoryText(model.Main()), u"abc\r");
