@@ -4,6 +4,7 @@
 #include "model/zaDiveDizu.DocumentModel.CopyManager.Core.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -95,6 +96,7 @@ void TdxPieceTableInsertPlainTextAtInputPositionCommand::InsertPlainTextCore(Tdx
   CutIntoLines(
       AText, [&](const std::u16string& ALine) { pieceTable.InsertTextCore(APos, ALine, false); },
       [&] {
+        // The mark goes in at the position, which then moves on into the new paragraph.
         pieceTable.InsertParagraphCore(APos);
         APos.SetParagraphIndex(APos.ParagraphIndex() + 1);
         APos.SetLogPosition(APos.LogPosition() + 1);

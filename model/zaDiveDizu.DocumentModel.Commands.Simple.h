@@ -180,8 +180,6 @@ protected:
   bool FSectionBreakDeleted = false;
 };
 
-class TdxField;
-
 // Turns ALength characters at the log position into the code of a new field with an
 // empty result; a range past the story's end stops at its final mark.
 class TdxPieceTableCreateFieldCommand : public TdxSimplePieceTableInsertObjectAtLogPositionCommand {
