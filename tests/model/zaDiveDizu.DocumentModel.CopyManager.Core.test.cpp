@@ -53,7 +53,9 @@ TEST_F(DeleteContent, EachRangeIsOneUndoStepThatUndoesAndRedoesExactly) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.Start << "+" << c.Length);
     const int32_t steps = Model.History()->CurrentIndex();
+    const int updates = Model.UpdatesBegun;
     Delete(c.Start, c.Length);
+    EXPECT_EQ(Model.UpdatesBegun, updates + 1);
     EXPECT_EQ(StoryText(Model.Main()), c.Result);
     ExpectConsistentStory(Model.Main());
     EXPECT_FALSE(Model.GetIsUpdateLocked());
