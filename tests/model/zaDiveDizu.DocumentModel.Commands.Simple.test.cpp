@@ -30,8 +30,9 @@ protected:
   TTestSimplePieceTable& Story() { return Model.Main(); }
 
   // Runs the command and checks that it was one update and one undo step, and that
-  // undo takes the story back to what it was.
-  void ExecuteAsOneStep(TdxCustomPieceTableCommand& ACommand) {
+  // undo takes the story back to what it was; AOutcome checks what the command left
+  // before undo and redo replace the objects it made.
+  void ExecuteAsOneStep(TdxCustomPieceTableCommand& ACommand, const std::function<void()>& AOutcome = [] {}) {
     const std::u16string before = StoryText(Story());
     const int32_t steps = Model.History()->GetCount();
     const int updates = Model.UpdatesBegun;
@@ -40,6 +41,7 @@ protected:
     EXPECT_EQ(Model.UpdatesBegun, updates + 1);
     EXPECT_EQ(Model.History()->GetCount(), steps + 1);
     ExpectConsistentStory(Story());
+    AOutcome();
     const std::u16string after = StoryText(Story());
     Model.Undo();
     EXPECT_EQ(StoryText(Story()), before);
@@ -185,11 +187,10 @@ TEST_F(PieceTableCommands, PictureAtALogPositionIsTheCommandsResult) {
   Story().InsertText(0, u"ab");
   TdxOfficeImageReference picture = Picture();
   TdxPieceTableInsertInlinePictureAtLogPositionCommand command(&Story(), 1, picture, 50, 70, false);
-  ExecuteAsOneStep(command);
+  ExecuteAsOneStep(command, [&] { EXPECT_EQ(command.Result(), Story().GetRuns()->GetItem(1)); });
   EXPECT_EQ(StoryText(Story()), u"a\xFFFC" u"b\r");
   auto* run = dynamic_cast<TdxInlinePictureRun*>(Story().GetRuns()->GetItem(1));
   ASSERT_NE(run, nullptr);
-  EXPECT_EQ(command.Result(), run);
   EXPECT_EQ(run->Image().Image(), picture.Image());
   EXPECT_EQ(run->ScaleX(), 50);
   EXPECT_EQ(run->ScaleY(), 70);
@@ -220,10 +221,9 @@ TEST_F(PieceTableCommands, AFieldsCodeIsTheTextAtTheLogPositionUpToTheStoryEnd) 
 TEST_F(PieceTableCommands, AFieldWithResultDeletedWithoutItsResultLeavesTheResultText) {
   Story().InsertText(0, u"codres");
   TdxPieceTableCreateFieldWithResultCommand create(&Story(), 0, 3, 3, false);
-  ExecuteAsOneStep(create);
+  ExecuteAsOneStep(create, [&] { EXPECT_EQ(create.InsertedField(), Story().Fields().GetItem(0)); });
   ASSERT_EQ(StoryText(Story()), u"{cod}res\x203A\r");
   TdxField& field = *Story().Fields().GetItem(0);
-  EXPECT_EQ(create.InsertedField(), &field);
   EXPECT_EQ(field.GetResultLength(Story()), 3);
 
   TdxPieceTableDeleteFieldWithoutResultCommand remove(&Story(), field);
