@@ -1,22 +1,13 @@
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.CopyManager.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentCache.h"
 #include "model/zaDiveDizu.DocumentModel.History.IndexChangedHistoryItem.h"
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Simple.h"
 
 #include <algorithm>
-
-// ---- copy manager ----
-
-TdxCustomDocumentModelCopyManager::TdxCustomDocumentModelCopyManager(TdxSimplePieceTable* ASourcePieceTable,
-                                                                     TdxSimplePieceTable* ATargetPieceTable)
-    : FSourcePieceTable(ASourcePieceTable), FTargetPieceTable(ATargetPieceTable), FTargetPosition(ATargetPieceTable) {}
-
-TdxCustomDocumentModel* TdxCustomDocumentModelCopyManager::GetTargetModel() const {
-  return FTargetPieceTable->DocumentModel();
-}
 
 // ---- text run base ----
 
@@ -221,8 +212,7 @@ void TdxTextRun::CopyContentCore(TdxCustomDocumentModelCopyManager& ACopyManager
 
 TdxTextRunBase* TdxTextRun::CopyCore(TdxCustomDocumentModelCopyManager& ACopyManager) {
   TdxTextRunBase* result = ACopyManager.TargetPieceTable()->GetRuns()->GetItem(ACopyManager.TargetPosition().RunIndex());
-  result->GetCharacterProperties()->CopyFrom(GetCharacterProperties()->GetInfo());
-  result->SetCharacterStyleIndexCore(CharacterStyleIndex());
+  CopyFormattingTo(*result, ACopyManager);
   return result;
 }
 
@@ -241,7 +231,7 @@ TdxTextRunBase* TdxSeparatorTextRun::Copy(TdxCustomDocumentModelCopyManager& ACo
   const TdxDocumentModelPosition& position = ACopyManager.TargetPosition();
   const int32_t runIndex = target->InsertSeparatorTextRunCore(position.ParagraphIndex(), position.LogPosition());
   TdxTextRunBase* result = target->GetRuns()->GetItem(runIndex);
-  result->GetCharacterProperties()->CopyFrom(GetCharacterProperties()->GetInfo());
+  CopyFormattingTo(*result, ACopyManager);
   return result;
 }
 
@@ -267,10 +257,6 @@ TdxInlinePictureRun::TdxInlinePictureRun(TdxParagraphBase* AParagraph, int32_t A
                                          const TdxOfficeImageReference& AImage)
     : TdxTextRunBase(AParagraph, AStartIndex, 1),
       FImage(std::make_unique<TdxOfficeImageReference>(AImage.Owner(), AImage.Image())) {}
-
-TdxTextRunBase* TdxInlinePictureRun::Copy(TdxCustomDocumentModelCopyManager&) {
-  throw TdxNotImplementedException();
-}
 
 // ---- paragraph ----
 

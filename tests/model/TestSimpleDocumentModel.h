@@ -7,6 +7,7 @@
 // selection length the deferred changes read.
 
 #include "model/zaDiveDizu.DocumentModel.CopyManager.Core.h"
+#include "model/zaDiveDizu.DocumentModel.CopyManager.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.DeferredChanges.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
