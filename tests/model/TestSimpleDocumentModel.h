@@ -86,9 +86,17 @@ private:
   const TdxMergedCharacterProperties& FSource;
 };
 
+// The capabilities of a full document: styles and tab stops are allowed too.
+class TTestFullCapabilities : public TdxSimpleDocumentCapabilitiesOptions {
+public:
+  bool CharacterStyleAllowed() const override { return true; }
+  bool ParagraphStyleAllowed() const override { return true; }
+  bool ParagraphTabsAllowed() const override { return true; }
+};
+
 class TTestSimpleDocumentModel : public TdxSimpleDocumentModel, public IdxEditingOptionsContainer {
 public:
-  TTestSimpleDocumentModel() {
+  explicit TTestSimpleDocumentModel(bool AFullCapabilities = false) : FFullCapabilities(AFullCapabilities) {
     Initialize();
     ClearDocument();
     SubscribeOptionsEvents();
@@ -208,6 +216,10 @@ protected:
   std::unique_ptr<TdxDocumentHistory> CreateDocumentHistory() override {
     return std::make_unique<TzaDiveDizuDocumentHistory>(this);
   }
+  std::unique_ptr<TdxCustomDocumentCapabilitiesOptions> CreateDocumentCapabilitiesOptions() override {
+    if (!FFullCapabilities) return TdxSimpleDocumentModel::CreateDocumentCapabilitiesOptions();
+    return TzaDiveDizuNotificationOptions::Create<TTestFullCapabilities>();
+  }
   std::unique_ptr<TdxCustomDocumentModelDeferredChanges> CreateDeferredChanges() override {
     ++UpdatesBegun;
     return TdxSimpleDocumentModel::CreateDeferredChanges();
@@ -241,6 +253,7 @@ private:
     Notifications.push_back(name + " " + std::to_string(A) + " " + std::to_string(B) + " " + std::to_string(C));
   }
 
+  bool FFullCapabilities;
   TTestHeaderContentType* FHeader = nullptr;
 };
 
