@@ -143,6 +143,8 @@ void TdxInlinePictureRunInsertedHistoryItem::SetImage(const TdxOfficeImageRefere
 void TdxInlinePictureRunInsertedHistoryItem::RedoCore() {
   auto owned = std::make_unique<TdxInlinePictureRun>(ParagraphAt(GetPieceTable(), FParagraphIndex), FStartIndex, *FImage);
   TdxInlinePictureRun& run = *owned;
+  run.SetScales(FScaleX, FScaleY);
+  run.SetFillColor(FFillColor);
   GetPieceTable()->GetRuns()->Insert(FRunIndex, std::move(owned));
   ResetMerging();
   Listener().OnRunInserted(GetPieceTable(), FParagraphIndex, FRunIndex, 1, NotificationId(FNotificationId));
@@ -355,7 +357,7 @@ void TdxMergeParagraphsHistoryItem::UndoCore() {
   }
   PointRuns(firstRunIndex, firstRunIndex + FIndex - 1, FEndParagraph);
   FStartParagraph->SetLength(FStartParagraph->Length() - FEndParagraph->Length());
-  FStartParagraph->SetRelativeLastRunIndex(firstRunIndex - 1);
+  FStartParagraph->SetRelativeLastRunIndexWithoutCheck(firstRunIndex - 1);  // its mark may be gone
   if (!FUseFirstParagraphStyle) ResetRunsFormatting(*FStartParagraph);
 }
 

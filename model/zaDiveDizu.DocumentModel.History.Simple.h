@@ -135,6 +135,10 @@ public:
   using TdxTextRunInsertedBaseHistoryItem::TdxTextRunInsertedBaseHistoryItem;
   // Keeps its own reference to the picture.
   void SetImage(const TdxOfficeImageReference& AImage);
+  // Every redo gives the new run these again.
+  float FScaleX = 100;
+  float FScaleY = 100;
+  TdxAlphaColor FFillColor = 0;
 
 protected:
   void RedoCore() override;

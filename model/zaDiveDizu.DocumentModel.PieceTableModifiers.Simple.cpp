@@ -57,10 +57,10 @@ void TdxInlinePictureInserter::PerformInsert(TdxSimpleParagraph& AParagraph, int
                                              bool AForceVisible) {
   auto item = std::make_unique<TdxInlinePictureRunInsertedHistoryItem>(FPieceTable);
   item->SetImage(*FImage);
+  item->FScaleX = FScaleX;
+  item->FScaleY = FScaleY;
+  item->FFillColor = FFillColor;
   AddInsertedItem(std::move(item), AParagraph, ARunIndex, AForceVisible, 1);
-  auto& run = static_cast<TdxInlinePictureRun&>(*FPieceTable->GetLastInsertedInlinePictureRunInfo().Run());
-  run.SetScales(FScaleX, FScaleY);
-  run.SetFillColor(FFillColor);
 }
 
 void TdxSeparatorTextRunInserter::PerformInsert(TdxSimpleParagraph& AParagraph, int32_t ARunIndex, int32_t,

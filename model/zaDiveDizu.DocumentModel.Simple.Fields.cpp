@@ -4,6 +4,7 @@
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.Commands.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 
@@ -198,20 +199,7 @@ void TdxSimplePieceTable::RemoveField(TdxField& AField) {
 // The code's runs go as one range, so they must lie in one paragraph; a code that holds
 // a paragraph mark is refused before anything changes.
 void TdxSimplePieceTable::DeleteFieldWithoutResult(TdxField& AField) {
-  const int32_t codeStart = AField.Code().Start();
-  const int32_t codeRuns = AField.Code().End() - codeStart + 1;
-  const int32_t paragraphIndex = GetRuns()->GetItem(codeStart)->Paragraph()->GetIndex();
-  if (GetRuns()->GetItem(AField.Code().End())->Paragraph()->GetIndex() != paragraphIndex)
-    TzaDiveDizuExceptions::ThrowInternalException();
-  const int32_t resultEnd = AField.Result().End() - codeRuns;
-  InUpdate(*DocumentModel(), [&] {
-    InHistoryTransaction(*DocumentModel(), [&] {
-      RemoveField(AField);
-      DeleteRuns(paragraphIndex, codeStart, codeRuns);
-      DeleteRuns(GetRuns()->GetItem(resultEnd)->Paragraph()->GetIndex(), resultEnd, 1);
-      ApplyChanges(TdxDocumentModelChangeType::DeleteContent, codeStart, std::numeric_limits<int32_t>::max());
-    });
-  });
+  TdxPieceTableDeleteFieldWithoutResultCommand(this, AField).Execute();
 }
 
 void TdxSimplePieceTable::ToggleFieldCodes(TdxField& AField) {

@@ -70,11 +70,8 @@ void TdxSimpleSelection::RestoreSelection(const TdxSelectionPersistentInfo& AInf
 
 void TdxUnsafeDocumentModelEditor::DeleteRuns(TdxSimplePieceTable& APieceTable, int32_t AStartRunIndex,
                                               int32_t ACount) {
-  auto item = APieceTable.CreateTextRunsDeletedHistoryItem();
-  item->FParagraphIndex = APieceTable.GetRuns()->GetItem(AStartRunIndex)->Paragraph()->GetIndex();
-  item->FRunIndex = AStartRunIndex;
-  item->FDeletedRunCount = ACount;
-  TzaDiveDizuHistoryItem::AddAndExecute(std::move(item));
+  APieceTable.DeleteRuns(APieceTable.GetRuns()->GetItem(AStartRunIndex)->Paragraph()->GetIndex(), AStartRunIndex,
+                         ACount);
 }
 
 void TdxUnsafeDocumentModelEditor::DeleteAllRunsInParagraph(TdxSimplePieceTable& APieceTable, int32_t AIndex) {

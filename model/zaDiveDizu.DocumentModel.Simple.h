@@ -33,7 +33,10 @@ class TdxObjectInserter;
 class TdxTextRunInsertedHistoryItem;
 class TdxSimpleTextRunsDeletedHistoryItem;
 class TdxVisibleTextFilterBase;
+class TdxCustomDeleteContentOperation;
+class IdxInlineCustomObject;  // the host's object that a custom object run shows
 class TdxField;
+class TdxUnsafeDocumentModelEditor;
 class TdxFieldCollectionBase;
 class TdxHyperlinkInfo;
 class TdxHyperlinkInfoCollection;
@@ -586,6 +589,8 @@ public:
   virtual IdxDocumentModelStructureChangedListener* GetStructureChangedListener() = 0;
   virtual bool ForceNotifyStructureChanged() const = 0;
   virtual TdxImageCache& ImageCache() = 0;
+  // Structural changes that bypass the commands' checks, each recorded as an undo item.
+  virtual TdxUnsafeDocumentModelEditor& UnsafeEditor() const = 0;
   // The charset split: whether the model substitutes fonts, the capabilities whose
   // character formatting the split lifts, and the story's queue of the open update.
   virtual bool UseFontSubstitution() const = 0;
@@ -629,7 +634,10 @@ public:
   virtual std::unique_ptr<TdxObjectInserter> CreateObjectInserter();
   virtual std::unique_ptr<TdxSimpleTextRunsDeletedHistoryItem> CreateTextRunsDeletedHistoryItem();
   virtual std::unique_ptr<TdxSimpleParagraph> CreateParagraph() { return std::make_unique<TdxSimpleParagraph>(this); }
-  virtual void CreateDeleteContentOperation() { NotImplemented(u"CreateDeleteContentOperation"); }
+  // The full story deletes through its delete-content operation; a simple one has none.
+  virtual std::unique_ptr<TdxCustomDeleteContentOperation> CreateDeleteContentOperation();
+  // Lists come with the full story.
+  virtual void ApplyNumberingToInsertedParagraph(int32_t AParagraphIndex) { (void)AParagraphIndex; }
 
   // Hooks the full story fills; nothing here.
   virtual void DoParagraphInserted() {}
@@ -707,6 +715,11 @@ public:
   void RemoveField(TdxField& AField);
   // Removes the field object, its code with both code marks and its result end mark.
   void DeleteFieldWithoutResult(TdxField& AField);
+  // Each through its piece-table command: the text at the position becomes a field's
+  // code with an empty result, or the code from AStartCode to AEndCode gets the
+  // AResultLength characters after it as its result.
+  TdxField* CreateField(int32_t ALogPosition, int32_t ALength, bool AForceVisible = false);
+  TdxField* CreateField(int32_t AStartCode, int32_t AEndCode, int32_t AResultLength, bool AForceVisible = false);
   void ToggleFieldCodes(TdxField& AField);
   void ToggleAllFieldCodes(bool AShowCodes);
   void ToggleFieldLocked(TdxField& AField);
@@ -736,6 +749,19 @@ public:
   // Both positions lie in one run; the end is inclusive.
   std::u16string GetTextFromSingleRun(const TdxFormatterPosition& AStartPos, const TdxFormatterPosition& AEndPos) const;
 
+  // Insertion through one piece-table command each: one update, one undo step.
+  void InsertText(int32_t ALogPosition, const std::u16string& AText, bool AForceVisible = false);
+  void InsertText(TdxInputPosition& APosition, const std::u16string& AText, bool AForceVisible = false);
+  void InsertPlainText(int32_t ALogPosition, const std::u16string& AText, bool AForceVisible = false);
+  void InsertPlainText(TdxInputPosition& APosition, const std::u16string& AText);
+  TdxSimpleParagraph* InsertParagraph(int32_t ALogPosition, bool AForceVisible = false);
+  TdxSimpleParagraph* InsertParagraph(TdxInputPosition& AInputPosition, int32_t ALogPosition,
+                                      bool AForceVisible = false);
+  TdxInlinePictureRun* InsertInlinePicture(int32_t ALogPosition, TdxOfficeImageReference& AImage, int32_t AScaleX,
+                                           int32_t AScaleY, bool AForceVisible = false);
+  void InsertInlineCustomObject(int32_t ALogPosition, const std::shared_ptr<IdxInlineCustomObject>& ACustomObject,
+                                int32_t AScaleX, int32_t AScaleY, bool AForceVisible = false);
+
   // Low-level insertion; the caller holds the update and the transaction.
   int32_t InsertObjectCore(TdxObjectInserter& AInserter, int32_t AParagraphIndex, int32_t ALogPosition,
                            bool AForceVisible);
@@ -749,6 +775,10 @@ public:
   TdxInlinePictureRun* InsertInlineImageCore(int32_t AParagraphIndex, int32_t ALogPosition,
                                              const TdxOfficeImageReference& AImage, float AScaleX, float AScaleY,
                                              TdxAlphaColor AFillColor, bool AUseScreenDpi, bool AForceVisible);
+  // Custom object runs cannot be made yet: raises the not-implemented failure.
+  void InsertInlineCustomObjectCore(int32_t AParagraphIndex, int32_t ALogPosition,
+                                    const std::shared_ptr<IdxInlineCustomObject>& ACustomObject, float AScaleX,
+                                    float AScaleY, bool AForceVisible);
   int32_t InsertSeparatorTextRunCore(TdxInputPosition& APos);
   int32_t InsertSeparatorTextRunCore(int32_t AParagraphIndex, int32_t ALogPosition);
 
@@ -760,6 +790,8 @@ public:
   std::unique_ptr<TdxRunInfo> ObtainAffectedRunInfo(int32_t ALogPositionStart, int32_t ALength);
   void ChangeCharacterStyle(const TdxRunInfo& ARunInfo, TdxRunPropertyModifierBase& AModifier);
   void TryToJoinRuns(const TdxRunInfo& ARunInfo);
+  // The input position's character formatting and style, as one undoable change.
+  void ApplyFormatting(TdxTextRunBase& ARun, const TdxInputPosition& APos, bool AForceVisible);
   // Removes ACount runs from ARunIndex of one paragraph through their undo item.
   void DeleteRuns(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ACount);
 
@@ -805,7 +837,6 @@ private:
   // Runs AAction inside one history transaction that ends even on failure.
   template <class F>
   void InTransaction(F&& AAction);
-  void ApplyFormatting(TdxTextRunBase& ARun, const TdxInputPosition& APos, bool AForceVisible);
 
   int32_t FLastDeltaLength = 0;
   int32_t FLastDeltaRunIndex = 0;
@@ -992,7 +1023,7 @@ public:
   // The main story adds the stories it reaches.
   std::vector<TdxCustomPieceTable*> GetPieceTables(bool AIncludeUnreferenced) const override;
   bool ValidateActivePieceTable() const;
-  TdxUnsafeDocumentModelEditor& UnsafeEditor() const { return *FUnsafeEditor; }
+  TdxUnsafeDocumentModelEditor& UnsafeEditor() const override { return *FUnsafeEditor; }
   TdxSimpleSelection* Selection() const { return FSelection.get(); }
   TdxSimpleFormattingMarkVisibilityOptions& FormattingMarkVisibilityOptions() const {
     return *FFormattingMarkVisibilityOptions;

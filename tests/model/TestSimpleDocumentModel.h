@@ -6,11 +6,13 @@
 // every reported change; the test sets whether fonts are substituted and the
 // selection length the deferred changes read.
 
+#include "model/zaDiveDizu.DocumentModel.CopyManager.Core.h"
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.DeferredChanges.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 #include "TestDocumentModel.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,9 @@ public:
   void ResetParagraphs(int32_t, int32_t) override {}
   void RunInsertedCore(int32_t, int32_t, int32_t) override { ++CoreHooks; }
   void DoRunInserted(int32_t, int32_t, int32_t) override { ++DoHooks; }
+  std::unique_ptr<TdxCustomDeleteContentOperation> CreateDeleteContentOperation() override {
+    return std::make_unique<TdxDeleteContentOperation>(this);
+  }
 
   int CoreHooks = 0;
   int DoHooks = 0;
@@ -42,6 +47,14 @@ class TTestHeaderContentType : public TTestMainContentType {
 public:
   bool GetIsMain() const override { return false; }
   bool GetIsHeader() const override { return true; }
+};
+
+// A change type reported for a run range.
+struct TReportedChangeType {
+  TdxDocumentModelChangeType Type;
+  int32_t Start;
+  int32_t End;
+  bool operator==(const TReportedChangeType&) const = default;
 };
 
 // Puts a run into a style.
@@ -73,7 +86,7 @@ private:
   const TdxMergedCharacterProperties& FSource;
 };
 
-class TTestSimpleDocumentModel : public TdxSimpleDocumentModel {
+class TTestSimpleDocumentModel : public TdxSimpleDocumentModel, public IdxEditingOptionsContainer {
 public:
   TTestSimpleDocumentModel() {
     Initialize();
@@ -109,15 +122,24 @@ public:
   int32_t GetSelectionLength() const override { return SelectionLength; }
 
   // IdxDocumentModelStructureChangedListener: every notification as a line.
-  void OnParagraphInserted(TdxCustomPieceTable*, int32_t, int32_t AParagraphIndex, int32_t ARunIndex, void*, bool,
+  void OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t, int32_t AParagraphIndex,
+                           int32_t ARunIndex,
+                           void*, bool,
                            int32_t, int32_t) override {
     Log("ParagraphInserted", AParagraphIndex, ARunIndex);
+    ShiftSections(APieceTable, AParagraphIndex, +1);
   }
-  void OnParagraphRemoved(TdxCustomPieceTable*, int32_t, int32_t AParagraphIndex, int32_t ARunIndex, int32_t) override {
+  void OnParagraphRemoved(TdxCustomPieceTable* APieceTable, int32_t, int32_t AParagraphIndex,
+                          int32_t ARunIndex,
+                          int32_t) override {
     Log("ParagraphRemoved", AParagraphIndex, ARunIndex);
+    ShiftSections(APieceTable, AParagraphIndex, -1);
   }
-  void OnParagraphMerged(TdxCustomPieceTable*, int32_t, int32_t AParagraphIndex, int32_t ARunIndex, int32_t) override {
+  void OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t, int32_t AParagraphIndex,
+                         int32_t ARunIndex,
+                         int32_t) override {
     Log("ParagraphMerged", AParagraphIndex, ARunIndex);
+    ShiftSections(APieceTable, AParagraphIndex, -1);
   }
   void OnRunInserted(TdxCustomPieceTable*, int32_t AParagraphIndex, int32_t ANewRunIndex, int32_t ALength,
                      int32_t) override {
@@ -150,16 +172,25 @@ public:
   std::unique_ptr<TdxCustomPieceTable> CreatePieceTable(TdxContentTypeBase* AContentType) override {
     return TdxCustomPieceTable::Create<TTestSimplePieceTable>(this, AContentType);
   }
-  int32_t LookupSectionIndexByParagraphIndex(int32_t) const override { return 0; }
+  int32_t LookupSectionIndexByParagraphIndex(int32_t AParagraphIndex) const override {
+    const int32_t last = Sections()->GetCount() - 1;
+    for (int32_t i = 0; i < last; ++i)
+      if (Sections()->GetItem(i)->LastParagraphIndex() >= AParagraphIndex) return i;
+    return std::max(last, 0);
+  }
   TdxHistoryItem* AddHistoryItem(std::unique_ptr<TdxHistoryItem> AItem) override {
     return History()->Add(std::move(AItem));
   }
-  void ApplyChanges(TdxCustomPieceTable*, TdxDocumentModelChangeType, int32_t, int32_t) override {}
+  void ApplyChanges(TdxCustomPieceTable*, TdxDocumentModelChangeType AChangeType, int32_t AStartRunIndex,
+                    int32_t AEndRunIndex) override {
+    Changes.push_back({AChangeType, AStartRunIndex, AEndRunIndex});
+  }
   void ApplyChangesCore(TdxCustomPieceTable*, const TdxDocumentModelChangeActions& AActions, int32_t AStartRunIndex,
                         int32_t AEndRunIndex) override {
     Reported.push_back({AActions, AStartRunIndex, AEndRunIndex});
   }
   void ApplySectionFormatting(int32_t, int32_t, TdxSectionPropertyModifierBase&) override {}
+  const TzaDiveDizuEditingOptions& GetEditingOptions() const override { return *EditingOptions; }
 
   // The header story too.
   std::vector<TdxCustomPieceTable*> GetPieceTables(bool AIncludeUnreferenced) const override {
@@ -168,6 +199,10 @@ public:
     return result;
   }
 
+  std::unique_ptr<TzaDiveDizuEditingOptions> EditingOptions =
+      TzaDiveDizuNotificationOptions::Create<TzaDiveDizuEditingOptions>();
+  std::vector<TReportedChangeType> Changes;
+  int UpdatesBegun = 0;
   bool FontSubstitution = false;
   int32_t SelectionLength = 0;
   std::vector<std::string> Notifications;
@@ -181,6 +216,10 @@ public:
 protected:
   std::unique_ptr<TdxDocumentHistory> CreateDocumentHistory() override {
     return std::make_unique<TzaDiveDizuDocumentHistory>(this);
+  }
+  std::unique_ptr<TdxCustomDocumentModelDeferredChanges> CreateDeferredChanges() override {
+    ++UpdatesBegun;
+    return TdxSimpleDocumentModel::CreateDeferredChanges();
   }
   void CreateDocumentObjects() override {
     TdxSimpleDocumentModel::CreateDocumentObjects();
@@ -196,6 +235,17 @@ protected:
   void OnHistoryModifiedChanged() override {}
 
 private:
+  // The main story's sections follow its paragraphs, as the full document keeps them:
+  // the section that holds the paragraph's place grows or shrinks, later ones move.
+  void ShiftSections(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ADelta) {
+    if (APieceTable != GetMainPieceTable()) return;
+    const int32_t first = LookupSectionIndexByParagraphIndex(AParagraphIndex);
+    for (int32_t i = first; i < Sections()->GetCount(); ++i) {
+      TdxCustomSection& section = *Sections()->GetItem(i);
+      if (i > first) section.SetFirstParagraphIndex(section.FirstParagraphIndex() + ADelta);
+      section.SetLastParagraphIndex(section.LastParagraphIndex() + ADelta);
+    }
+  }
   void Log(const char* AName, int32_t A = 0, int32_t B = 0, int32_t C = 0) {
     const std::string name = AName;
     if (name == "RunInserted" || name == "RunSplit") ++RunCountByNotifications;

@@ -1,0 +1,64 @@
+#include "model/zaDiveDizu.DocumentModel.Commands.Core.h"
+
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
+
+void CheckCommandLogPosition(int32_t ALogPosition) {
+  if (ALogPosition < 0) TzaDiveDizuExceptions::ThrowArgumentException(u"logPosition", ALogPosition);
+}
+
+// ---- execution frame ----
+
+void TdxCustomPieceTableCommand::Execute() {
+  BeginExecute();
+  TryFinally([&] { ExecuteCore(); }, [&] { EndExecute(); });
+}
+
+void TdxCustomPieceTableCommand::BeginExecute() {
+  GetDocumentModel()->BeginUpdate();
+  // A failure before the change still leaves the update and the transaction closed.
+  try {
+    FTransaction = std::make_unique<TdxHistoryTransaction>(GetDocumentModel()->History());
+    CalculateExecutionParameters();
+    CalculateApplyChangesParameters();
+  } catch (...) {
+    FTransaction.reset();
+    GetDocumentModel()->EndUpdate();
+    throw;
+  }
+}
+
+void TdxCustomPieceTableCommand::EndExecute() {
+  TryFinally([&] { ApplyChanges(); },
+             [&] { TryFinally([&] { FTransaction.reset(); }, [&] { GetDocumentModel()->EndUpdate(); }); });
+}
+
+// ---- insert commands ----
+
+int32_t TdxPieceTableInsertObjectCommand::FirstRunOf(int32_t AParagraphIndex) const {
+  return FPieceTable->Paragraphs()->GetItemBase(AParagraphIndex)->GetFirstRunIndex();
+}
+
+int32_t TdxPieceTableInsertObjectCommand::LastRunOf(int32_t AParagraphIndex) const {
+  return FPieceTable->Paragraphs()->GetItemBase(AParagraphIndex)->GetLastRunIndex();
+}
+
+void TdxPieceTableInsertObjectCommand::CalculateApplyChangesParameters() {
+  FApplyChangesParagraphIndex = FParagraphIndex;
+  const TdxCustomSectionCollection& sections = *GetDocumentModel()->Sections();
+  if (FPieceTable->GetIsMain() && FParagraphIndex > 0 && sections.GetCount() > 0) {
+    const int32_t sectionIndex = FPieceTable->LookupSectionIndexByParagraphIndex(FParagraphIndex);
+    if (sectionIndex > 0 && sections.GetItem(sectionIndex)->LastParagraphIndex() == FParagraphIndex)
+      FApplyChangesParagraphIndex = FParagraphIndex - 1;
+  }
+  FPieceTable->ApplyChanges(GetChangeType(), FirstRunOf(FApplyChangesParagraphIndex), LastRunOf(FParagraphIndex) + 1);
+}
+
+void TdxPieceTableInsertObjectCommand::ApplyChanges() {
+  FPieceTable->ApplyChanges(GetChangeType(), FirstRunOf(FApplyChangesParagraphIndex), LastRunOf(FParagraphIndex));
+}
+
+TdxPieceTableInsertObjectAtLogPositionCommand::TdxPieceTableInsertObjectAtLogPositionCommand(
+    TdxCustomPieceTable* APieceTable, int32_t ALogPosition, bool AForceVisible)
+    : TdxPieceTableInsertObjectCommand(APieceTable), FForceVisible(AForceVisible), FLogPosition(ALogPosition) {
+  CheckCommandLogPosition(ALogPosition);
+}
