@@ -447,6 +447,8 @@ bool TdxSimpleParagraph::TryUseMergedCharacterCachedResult(
 }
 
 void TdxSimpleParagraph::NotifyObtainAffectedRange(TdxObtainAffectedRangeEventArgs& E) {
+  // A paragraph its undo item is still building has no runs to report yet.
+  if (!Parent()) return;
   E.SetStart(GetFirstRunIndex());
   E.SetEnd(GetLastRunIndex());
 }
