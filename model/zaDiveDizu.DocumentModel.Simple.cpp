@@ -237,8 +237,12 @@ void TdxTextRun::CopyContentCore(TdxCustomDocumentModelCopyManager& ACopyManager
 
 TdxTextRunBase* TdxTextRun::CopyCore(TdxCustomDocumentModelCopyManager& ACopyManager) {
   TdxTextRunBase* result = ACopyManager.TargetPieceTable()->GetRuns()->GetItem(ACopyManager.TargetPosition().RunIndex());
-  result->GetCharacterProperties()->CopyFrom(GetCharacterProperties()->GetInfo());
-  result->SetCharacterStyleIndexCore(CharacterStyleIndex());
+  TdxCustomDocumentModel& target = *ACopyManager.GetTargetModel();
+  if (target.DocumentCapabilities()->CharacterFormattingAllowed())
+    result->GetCharacterProperties()->CopyFrom(GetCharacterProperties()->GetInfo());
+  // A style index means nothing in another document: the style goes along by name.
+  if (target.DocumentCapabilities()->CharacterStyleAllowed())
+    result->SetCharacterStyleIndex(GetCharacterStyle()->Copy(target));
   return result;
 }
 

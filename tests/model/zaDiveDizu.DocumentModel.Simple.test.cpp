@@ -648,6 +648,23 @@ TEST_F(StylesInTheMerge, InheritingAParagraphIsUndoable) {
   EXPECT_THROW(second.InheritStyleAndFormattingFrom(nullptr), EzaDiveDizuException);
 }
 
+TEST_F(StylesInTheMerge, ARunCopiedIntoASimpleDocumentKeepsItsOwnFormattingButNotItsStyle) {
+  InUpdate([&] {
+    Run(1).SetCharacterStyleIndex(Emphasis);
+    Run(1).GetCharacterProperties()->SetDoubleFontSize(40);
+  });
+  TTestSimpleDocumentModel target;
+  TdxCustomDocumentModelCopyManager copyManager(&Story(), &target.Main());
+  copyManager.TargetPosition() = TdxDocumentModelPosition::FromParagraphStart(&target.Main(), 0);
+  TdxTextRunBase* copied = nullptr;
+  target.BeginUpdate();
+  copied = Run(1).Copy(copyManager);
+  target.EndUpdate();
+  EXPECT_EQ(copied->CharacterStyleIndex(), 0) << "a simple document has no character styles to copy into";
+  EXPECT_EQ(copied->GetDoubleFontSize(), 40);
+  EXPECT_FALSE(copied->GetFontBold());
+}
+
 TEST_F(StylesInTheMerge, AParagraphHasTheTabStopsOfItsStyle) {
   const int32_t tabbed = AddParagraphStyle(u"Tabbed");
   Model.GetParagraphStyles()->GetItem(tabbed)->OwnTabs().CopyFrom(TdxTabFormattingInfo({TdxTabInfo(720)}));
