@@ -233,6 +233,26 @@ private:
   int32_t FRunIndex;
 };
 
+// A paragraph's style index; the paragraph is found again by its index.
+class TdxChangeParagraphStyleIndexHistoryItem : public TzaDiveDizuHistoryItem {
+public:
+  TdxChangeParagraphStyleIndexHistoryItem(TdxSimplePieceTable* APieceTable, int32_t ANewIndex, int32_t AOldIndex,
+                                          int32_t AParagraphIndex)
+      : TzaDiveDizuHistoryItem(APieceTable), FNewIndex(ANewIndex), FOldIndex(AOldIndex),
+        FParagraphIndex(AParagraphIndex) {}
+
+protected:
+  void RedoCore() override { Paragraph().SetParagraphStyleIndexCore(FNewIndex); }
+  void UndoCore() override { Paragraph().SetParagraphStyleIndexCore(FOldIndex); }
+
+private:
+  TdxSimpleParagraph& Paragraph() const { return *GetPieceTable()->GetParagraphs()->GetItem(FParagraphIndex); }
+
+  int32_t FNewIndex;
+  int32_t FOldIndex;
+  int32_t FParagraphIndex;
+};
+
 // Removes FDeletedParagraphsCount paragraphs, whose runs are gone already, from
 // FParagraphIndex on; undo puts the same objects back.
 class TdxParagraphsDeletedHistoryItem : public TdxParagraphBaseHistoryItem {

@@ -3,6 +3,7 @@
 #include "foundation/zaDiveDizu.Utils.Types.h"
 #include "model/zaDiveDizu.DocumentModel.History.IndexChangedHistoryItem.h"
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.DeferredChanges.h"
 
 #include <algorithm>
@@ -209,6 +210,17 @@ TdxLastInsertedSeparatorRunInfo& TdxSimpleDocumentModel::GetLastInsertedSeparato
 
 void TdxSimpleDocumentModel::ResetMerging() {
   if (FLastInsertedRunInfo) FLastInsertedRunInfo->Reset(nullptr);
+}
+
+std::unique_ptr<TdxRunPropertyModifierBase> TdxSimpleDocumentModel::CreateRunCharacterStyleKeepOldStyleProperties(
+    int32_t AStyleIndex, bool AApplyDefaultHyperlinkStyle) {
+  return TdxRunCharacterStyleModifier::CreateRunCharacterStyleKeepOldStyleProperties(
+      AStyleIndex, AApplyDefaultHyperlinkStyle, TdxUsedCharacterFormattingOptions());
+}
+
+std::unique_ptr<TdxRunPropertyModifierBase> TdxSimpleDocumentModel::CreateReplaceRunCharacterStyleProperties(
+    int32_t AStyleIndex, const TdxMergedCharacterProperties& ASourceProperties) {
+  return TdxRunCharacterStyleModifier::CreateReplaceRunCharacterStyleProperties(AStyleIndex, ASourceProperties);
 }
 
 std::unique_ptr<TdxIndexChangedHistoryItemCore> TdxSimpleDocumentModel::CreateCharacterPropertiesChangedHistoryItem() {
@@ -427,6 +439,9 @@ void TdxSimpleDocumentModel::BeginClearDocument() { UnsubscribeDefaultProperties
 void TdxSimpleDocumentModel::EndClearDocument() { SubscribeDefaultPropertiesEvents(); }
 
 void TdxSimpleDocumentModel::ClearDocumentContent() {
+  // The undo items point at runs, paragraphs and styles that the clear frees: a
+  // cleared document has nothing to undo.
+  if (History()) History()->Clear();
   GetMainPieceTable()->Clear();
   TdxCustomDocumentModel::ClearDocumentContent();
   ResetMerging();

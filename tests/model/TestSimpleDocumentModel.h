@@ -57,35 +57,6 @@ struct TReportedChangeType {
   bool operator==(const TReportedChangeType&) const = default;
 };
 
-// Puts a run into a style.
-class TTestSetStyleModifier : public TdxRunPropertyModifierBase {
-public:
-  explicit TTestSetStyleModifier(int32_t AStyleIndex) : FStyleIndex(AStyleIndex) {}
-  void ModifyTextRun(TdxTextRunBase& ARun, int32_t) override {
-    if (ARun.CharacterStyleIndex() != FStyleIndex) ARun.SetCharacterStyleIndex(FStyleIndex);
-  }
-
-private:
-  int32_t FStyleIndex;
-};
-
-// Takes a run out of the test's hyperlink style: colour and underline come from the source.
-class TTestReplaceStyleModifier : public TdxRunPropertyModifierBase {
-public:
-  TTestReplaceStyleModifier(int32_t AStyleIndex, const TdxMergedCharacterProperties& ASource)
-      : FStyleIndex(AStyleIndex), FSource(ASource) {}
-  void ModifyTextRun(TdxTextRunBase& ARun, int32_t) override {
-    if (ARun.CharacterStyleIndex() != FStyleIndex) return;
-    ARun.GetCharacterProperties()->SetForeColor(FSource.Info().GetForeColor());
-    ARun.GetCharacterProperties()->SetFontUnderlineType(FSource.Info().GetFontUnderlineType());
-    ARun.SetCharacterStyleIndex(0);
-  }
-
-private:
-  int32_t FStyleIndex;
-  const TdxMergedCharacterProperties& FSource;
-};
-
 class TTestSimpleDocumentModel : public TdxSimpleDocumentModel, public IdxEditingOptionsContainer {
 public:
   TTestSimpleDocumentModel() {
@@ -104,19 +75,6 @@ public:
   }
   void RaiseHyperlinkInfoDeleted(TdxSimplePieceTable*, int32_t AFieldIndex) override {
     Log("HyperlinkInfoDeleted", AFieldIndex);
-  }
-  int32_t GetCharacterStyleIndexByName(const TdxString& AStyleName) override {
-    for (size_t i = 0; i < CharacterStyleNames.size(); ++i)
-      if (CharacterStyleNames[i] == AStyleName) return static_cast<int32_t>(i);
-    return -1;
-  }
-  std::unique_ptr<TdxRunPropertyModifierBase> CreateRunCharacterStyleKeepOldStyleProperties(int32_t AStyleIndex,
-                                                                                           bool) override {
-    return std::make_unique<TTestSetStyleModifier>(AStyleIndex);
-  }
-  std::unique_ptr<TdxRunPropertyModifierBase> CreateReplaceRunCharacterStyleProperties(
-      int32_t AStyleIndex, const TdxMergedCharacterProperties& ASourceProperties) override {
-    return std::make_unique<TTestReplaceStyleModifier>(AStyleIndex, ASourceProperties);
   }
   bool UseFontSubstitution() const override { return FontSubstitution; }
   int32_t GetSelectionLength() const override { return SelectionLength; }
@@ -207,9 +165,6 @@ public:
   int32_t SelectionLength = 0;
   std::vector<std::string> Notifications;
   std::vector<TReportedChange> Reported;
-  // The test's character styles; "Hyperlink" stands for a style that sets the colour
-  // and the underline.
-  std::vector<TdxString> CharacterStyleNames{u"Default Paragraph Font", u"Hyperlink"};
   int32_t RunCountByNotifications = 0;
   int32_t ParagraphCountByNotifications = 0;
 
