@@ -112,12 +112,8 @@ void TdxDeleteParagraphOperation::MergeParagraphWithNext(int32_t AParagraphIndex
 }
 
 void TdxDeleteParagraphOperation::MergeParagraphs(int32_t AParagraphIndex, bool AUseFirstParagraphStyle) {
-  auto item = std::make_unique<TdxMergeParagraphsHistoryItem>(FPieceTable);
-  item->FParagraphIndex = AParagraphIndex;
-  item->FStartParagraph = &Paragraph(AParagraphIndex);
-  item->FEndParagraph = &Paragraph(AParagraphIndex + 1);
-  item->FUseFirstParagraphStyle = AUseFirstParagraphStyle;
-  TzaDiveDizuHistoryItem::AddAndExecute(std::move(item));
+  FPieceTable->Owner().UnsafeEditor().MergeParagraphs(*FPieceTable, Paragraph(AParagraphIndex),
+                                                      Paragraph(AParagraphIndex + 1), AUseFirstParagraphStyle, nullptr);
 }
 
 void TdxDeleteParagraphOperation::ProcessContentCrossParent(const TdxRunInfo& AInfo,
@@ -164,16 +160,10 @@ void TdxDeleteParagraphOperation::ProcessParagraphs(int32_t AStartParagraphIndex
   // The final paragraph stays whatever the range says.
   const int32_t count = std::min(ACount, FPieceTable->GetParagraphCount() - 1 - AStartParagraphIndex);
   if (count <= 0) return;
-  for (int32_t i = AStartParagraphIndex + count - 1; i >= AStartParagraphIndex; --i) {
-    const TdxSimpleParagraph& paragraph = Paragraph(i);
-    DeleteRuns(paragraph.GetFirstRunIndex(), paragraph.GetLastRunIndex() - paragraph.GetFirstRunIndex() + 1);
-  }
-  auto item = std::make_unique<TdxParagraphsDeletedHistoryItem>(FPieceTable);
-  item->FSectionIndex = FPieceTable->LookupSectionIndexByParagraphIndex(AStartParagraphIndex);
-  item->FParagraphIndex = AStartParagraphIndex;
-  item->FDeletedParagraphsCount = count;
-  item->Execute();
-  FPieceTable->DocumentModel()->AddHistoryItem(std::move(item));
+  TdxUnsafeDocumentModelEditor& editor = FPieceTable->Owner().UnsafeEditor();
+  for (int32_t i = AStartParagraphIndex + count - 1; i >= AStartParagraphIndex; --i)
+    editor.DeleteAllRunsInParagraph(*FPieceTable, i);
+  editor.DeleteParagraphs(*FPieceTable, AStartParagraphIndex, count, nullptr);
 }
 
 void TdxDeleteParagraphOperation::ProcessNumberingRun(int32_t AParagraphIndex, bool AUseFirstParagraphStyle) {
@@ -186,9 +176,7 @@ void TdxDeleteParagraphOperation::ProcessNumberingRun(int32_t AParagraphIndex, b
 }
 
 void TdxDeleteParagraphOperation::DeleteRuns(int32_t AFirstRunIndex, int32_t ACount) {
-  if (ACount <= 0) return;
-  const int32_t paragraphIndex = FPieceTable->GetRuns()->GetItem(AFirstRunIndex)->Paragraph()->GetIndex();
-  FPieceTable->DeleteRuns(paragraphIndex, AFirstRunIndex, ACount);
+  if (ACount > 0) FPieceTable->Owner().UnsafeEditor().DeleteRuns(*FPieceTable, AFirstRunIndex, ACount);
 }
 
 // ---- sections ----

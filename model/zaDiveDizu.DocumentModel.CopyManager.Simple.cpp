@@ -1,6 +1,5 @@
 #include "model/zaDiveDizu.DocumentModel.CopyManager.Simple.h"
 
-#include "model/zaDiveDizu.DocumentModel.History.Simple.h"
 
 namespace {
 
@@ -44,29 +43,6 @@ TdxCustomDocumentModelCopyManager::TdxCustomDocumentModelCopyManager(
       FParagraphNumerationCopyOptions(AParagraphNumerationCopyOptions),
       FFormattingCopyOptions(AFormattingCopyOptions),
       FTargetPosition(ATargetPieceTable) {}
-
-namespace {
-
-IdxStylesContainer& StylesOf(TdxCustomDocumentModel& ADocumentModel) {
-  return dynamic_cast<IdxStylesContainer&>(ADocumentModel);
-}
-
-}  // namespace
-
-int32_t TdxCustomDocumentModelCopyManager::CopyCharacterStyle(int32_t ASourceStyleIndex) const {
-  return StylesOf(*GetSourceModel()).GetCharacterStyles()->GetItem(ASourceStyleIndex)->Copy(*GetTargetModel());
-}
-
-int32_t TdxCustomDocumentModelCopyManager::CopyParagraphStyle(int32_t ASourceStyleIndex) const {
-  return StylesOf(*GetSourceModel()).GetParagraphStyles()->GetItem(ASourceStyleIndex)->Copy(*GetTargetModel());
-}
-
-void TdxCustomDocumentModelCopyManager::SetTargetParagraphStyleIndex(int32_t AParagraphIndex, int32_t AStyleIndex) const {
-  const int32_t oldIndex = FTargetPieceTable->GetParagraphs()->GetItem(AParagraphIndex)->ParagraphStyleIndex();
-  if (oldIndex == AStyleIndex) return;
-  TzaDiveDizuHistoryItem::AddAndExecute(
-      std::make_unique<TdxChangeParagraphStyleIndexHistoryItem>(FTargetPieceTable, AStyleIndex, oldIndex, AParagraphIndex));
-}
 
 void TdxSimpleDocumentModelCopyManager::OnTargetRunInserted(TdxTextRunBase& ASourceRun, TdxTextRunBase& ATargetRun) {
   TdxDocumentModelPosition& position = TargetPosition();
@@ -114,7 +90,7 @@ void TdxSimpleDocumentModelCopyManager::ApplySourceParagraphFormatting(TdxSimple
   auto& map = MapSourceToTargetParagraphFormatting();
   TdxParagraphProperties& target = *ATargetParagraph.GetParagraphProperties();
   if (const auto found = map.find(key); found != map.end()) {
-    SetTargetParagraphStyleIndex(ATargetParagraph.GetIndex(), found->second.FParagraphStyleIndex);
+    ATargetParagraph.SetParagraphStyleIndex(found->second.FParagraphStyleIndex);
     target.ChangeIndex(found->second.FParagraphPropertiesIndex,
                        TdxParagraphFormattingChangeActionsCalculator::CalculateChangeActions(
                            TdxParagraphFormattingChangeActionsCalculator::BatchUpdate));

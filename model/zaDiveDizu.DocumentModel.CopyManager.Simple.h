@@ -62,11 +62,6 @@ public:
   TdxFormattingCopyOptions FormattingCopyOptions() const { return FFormattingCopyOptions; }
   bool ParagraphWasInsertedBeforeTable() const { return FParagraphWasInsertedBeforeTable; }
   void SetParagraphWasInsertedBeforeTable(bool AValue) { FParagraphWasInsertedBeforeTable = AValue; }
-  // A source style made available in the target model (matched by name); its target index.
-  int32_t CopyCharacterStyle(int32_t ASourceStyleIndex) const;
-  int32_t CopyParagraphStyle(int32_t ASourceStyleIndex) const;
-  // As one undo item of the target; nothing for the paragraph's current style.
-  void SetTargetParagraphStyleIndex(int32_t AParagraphIndex, int32_t AStyleIndex) const;
   const std::map<TdxRunCharacterFormatting, TdxRunCharacterFormatting>& CharacterFormattingMap() const {
     return FMapSourceToTargetCharacterFormatting;
   }

@@ -29,13 +29,6 @@ void TdxCopyParagraphOperation::ProcessRunParent(const TdxRunInfo& AInfo, bool) 
   ProcessParagraph(AInfo.Start().RunIndex(), AInfo.End().ParagraphIndex());
 }
 
-void TdxCopyParagraphOperation::CopyMarkFormatting(const TdxTextRunBase& ASourceMark, TdxTextRunBase& ATargetMark) const {
-  if (TargetCapabilities().CharacterFormattingAllowed())
-    ATargetMark.GetCharacterProperties()->CopyFrom(ASourceMark.CharacterProperties().GetInfo());
-  if (TargetCapabilities().CharacterStyleAllowed())
-    ATargetMark.SetCharacterStyleIndex(FCopyManager->CopyCharacterStyle(ASourceMark.CharacterStyleIndex()));
-}
-
 void TdxCopyParagraphOperation::ProcessParagraph(int32_t AFirstRunIndex, int32_t AParagraphIndex) {
   TdxSimpleParagraph& source = Paragraph(AParagraphIndex);
   TdxTextRunBase& sourceMark = *FPieceTable->GetRuns()->GetItem(source.GetLastRunIndex());
@@ -47,7 +40,7 @@ void TdxCopyParagraphOperation::ProcessParagraph(int32_t AFirstRunIndex, int32_t
   }
   // The new mark stands at the target position; the runs go in before it.
   TdxTextRunBase& targetMark = *Target().GetRuns()->GetItem(FCopyManager->TargetPosition().RunIndex());
-  CopyMarkFormatting(sourceMark, targetMark);
+  sourceMark.CopyFormattingTo(targetMark, *FCopyManager);
   ProcessRuns(AFirstRunIndex, source.GetLastRunIndex() - 1);
   FCopyManager->OnTargetParagraphInserted(source, target, targetMark, sourceMark);
 }
@@ -114,8 +107,8 @@ void TdxCopyParagraphOperation::ProcessMiddleCore(int32_t AFrom, int32_t ATo) {
 int32_t TdxCopyParagraphOperation::ProcessTail(const TdxRunInfo& AInfo, bool) {
   const TdxSimpleParagraph& source = Paragraph(AInfo.End().ParagraphIndex());
   if (TargetCapabilities().ParagraphStyleAllowed())
-    FCopyManager->SetTargetParagraphStyleIndex(FCopyManager->TargetPosition().ParagraphIndex(),
-                                               FCopyManager->CopyParagraphStyle(source.ParagraphStyleIndex()));
+    Target().GetParagraphs()->GetItem(FCopyManager->TargetPosition().ParagraphIndex())
+        ->SetParagraphStyleIndex(source.GetParagraphStyle()->Copy(*FCopyManager->GetTargetModel()));
   ProcessRuns(source.GetFirstRunIndex(), AInfo.End().RunIndex());
   CopyNumberingListProperties(source, true);
   return 0;

@@ -36,7 +36,6 @@ private:
   void ProcessParagraph(int32_t AFirstRunIndex, int32_t AParagraphIndex);
   void ProcessRuns(int32_t AFrom, int32_t ATo);
   void ProcessMiddleCore(int32_t AFrom, int32_t ATo);
-  void CopyMarkFormatting(const TdxTextRunBase& ASourceMark, TdxTextRunBase& ATargetMark) const;
   void InsertSpaceInsteadParagraph();
   // Lists come with the full document.
   void CopyNumberingListProperties(const TdxSimpleParagraph& ASource, bool AFromFirstRun) const;

@@ -357,7 +357,7 @@ void TdxMergeParagraphsHistoryItem::UndoCore() {
   }
   PointRuns(firstRunIndex, firstRunIndex + FIndex - 1, FEndParagraph);
   FStartParagraph->SetLength(FStartParagraph->Length() - FEndParagraph->Length());
-  FStartParagraph->SetRelativeLastRunIndex(firstRunIndex - 1);
+  FStartParagraph->SetRelativeLastRunIndexWithoutCheck(firstRunIndex - 1);  // its mark may be gone
   if (!FUseFirstParagraphStyle) ResetRunsFormatting(*FStartParagraph);
 }
 

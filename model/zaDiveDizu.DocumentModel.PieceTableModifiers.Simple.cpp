@@ -72,3 +72,75 @@ void TdxSeparatorTextRunInserter::PerformInsert(TdxSimpleParagraph& AParagraph, 
 std::unique_ptr<TdxObjectInserter> CreateSeparatorTextRunInserter(TdxSimplePieceTable* APieceTable) {
   return std::make_unique<TdxSeparatorTextRunInserter>(APieceTable);
 }
+
+// ---- run property modifiers ----
+
+void ApplyRunPropertyModifier(TdxSimplePieceTable& APieceTable, int32_t ALogPositionStart, int32_t ALength,
+                              TdxRunPropertyModifierBase& AModifier) {
+  if (ALogPositionStart < 0) TzaDiveDizuExceptions::ThrowArgumentException(u"logPositionStart", ALogPositionStart);
+  if (ALength <= 0) TzaDiveDizuExceptions::ThrowArgumentException(u"length", ALength);
+  TdxHistoryTransaction transaction(APieceTable.DocumentModel()->History());
+  const std::unique_ptr<TdxRunInfo> runInfo = APieceTable.ObtainAffectedRunInfo(ALogPositionStart, ALength);
+  if (runInfo->Start().RunIndex() > runInfo->End().RunIndex()) return;
+  APieceTable.ChangeCharacterStyle(*runInfo, AModifier);
+  APieceTable.TryToJoinRuns(*runInfo);
+}
+
+namespace {
+
+TdxCharacterStyle& CharacterStyleOf(const TdxTextRunBase& ARun, int32_t AStyleIndex) {
+  return *dynamic_cast<IdxStylesContainer&>(*ARun.GetPieceTable()->DocumentModel())
+              .GetCharacterStyles()
+              ->GetItem(AStyleIndex);
+}
+
+// The run's own settings stay; what it does not set comes from AUnder.
+void MergeUnderOwnProperties(TdxTextRunBase& ARun, const TdxMergedCharacterProperties& AUnder) {
+  TdxCharacterProperties& own = *ARun.GetCharacterProperties();
+  TdxMergedCharacterProperties merged(own);
+  merged.Merge(AUnder);
+  own.CopyFrom(merged);
+}
+
+}  // namespace
+
+std::unique_ptr<TdxRunCharacterStyleModifier> TdxRunCharacterStyleModifier::CreateReplaceRunCharacterStyleProperties(
+    int32_t AStyleIndex, const TdxMergedCharacterProperties& ASourceProperties) {
+  return std::make_unique<TdxReplaceRunCharacterStylePropertiesModifier>(AStyleIndex, ASourceProperties);
+}
+
+std::unique_ptr<TdxRunCharacterStyleModifier> TdxRunCharacterStyleModifier::CreateRunCharacterStyleKeepOldStyleProperties(
+    int32_t AStyleIndex, bool AApplyDefaultHyperlinkStyle, const TdxUsedCharacterFormattingOptions& AIgnoredOptions) {
+  return std::make_unique<TdxRunCharacterStyleKeepOldStylePropertiesModifier>(AStyleIndex, AApplyDefaultHyperlinkStyle,
+                                                                              AIgnoredOptions);
+}
+
+void TdxRunCharacterStyleModifier::ModifyTextRun(TdxTextRunBase& ARun, int32_t) {
+  TdxHistoryTransaction transaction(ARun.GetPieceTable()->DocumentModel()->History());
+  if (FResetProperties) ARun.GetCharacterProperties()->Reset();
+  ARun.SetCharacterStyleIndex(FNewValue);
+}
+
+void TdxReplaceRunCharacterStylePropertiesModifier::ModifyTextRun(TdxTextRunBase& ARun, int32_t) {
+  if (ARun.CharacterStyleIndex() != FNewValue) return;
+  TdxHistoryTransaction transaction(ARun.GetPieceTable()->DocumentModel()->History());
+  const TdxMergedCharacterProperties replacement(
+      FProperties->Info(), CharacterStyleOf(ARun, FNewValue).GetMergedCharacterProperties()->Options());
+  MergeUnderOwnProperties(ARun, replacement);
+  ARun.SetCharacterStyleIndex(0);
+}
+
+void TdxRunCharacterStyleKeepOldStylePropertiesModifier::ModifyTextRun(TdxTextRunBase& ARun, int32_t) {
+  if (ARun.CharacterStyleIndex() == FNewValue) return;
+  TdxHistoryTransaction transaction(ARun.GetPieceTable()->DocumentModel()->History());
+  const std::unique_ptr<TdxMergedCharacterProperties> oldStyle =
+      CharacterStyleOf(ARun, ARun.CharacterStyleIndex()).GetMergedCharacterProperties();
+  if (FApplyDefaultHyperlinkStyle) {
+    const TdxUsedCharacterFormattingOptions newStyleSets =
+        CharacterStyleOf(ARun, FNewValue).GetMergedCharacterProperties()->Options().Value() - FIgnoredOptions;
+    oldStyle->Options().ResetUse(newStyleSets);
+    ARun.GetCharacterProperties()->ResetUse(newStyleSets);
+  }
+  MergeUnderOwnProperties(ARun, *oldStyle);
+  ARun.SetCharacterStyleIndex(FNewValue);
+}

@@ -5,8 +5,12 @@
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 
 void TdxTextRunBase::CopyFormattingTo(TdxTextRunBase& ATarget, TdxCustomDocumentModelCopyManager& ACopyManager) const {
-  ATarget.GetCharacterProperties()->CopyFrom(CharacterProperties().GetInfo());
-  ATarget.SetCharacterStyleIndex(ACopyManager.CopyCharacterStyle(FCharacterStyleIndex));
+  TdxCustomDocumentModel& target = *ACopyManager.GetTargetModel();
+  if (target.DocumentCapabilities()->CharacterFormattingAllowed())
+    ATarget.GetCharacterProperties()->CopyFrom(CharacterProperties().GetInfo());
+  // A style index means nothing in another document: the style goes along by name.
+  if (target.DocumentCapabilities()->CharacterStyleAllowed())
+    ATarget.SetCharacterStyleIndex(GetCharacterStyle()->Copy(target));
 }
 
 TdxTextRunBase* TdxInlinePictureRun::Copy(TdxCustomDocumentModelCopyManager& ACopyManager) {
@@ -32,7 +36,6 @@ TdxSimpleParagraph* TdxSimpleParagraph::Copy(TdxCustomDocumentModelCopyManager& 
     result.GetParagraphProperties()->CopyFrom(GetParagraphProperties()->GetInfo());
   if (capabilities.ParagraphTabsAllowed()) result.SetOwnTabs(*GetOwnTabs());
   if (capabilities.ParagraphFramesAllowed() && HasFrameProperties()) result.SetFrameProperties(GetFrameProperties());
-  if (capabilities.ParagraphStyleAllowed())
-    ACopyManager.SetTargetParagraphStyleIndex(position.ParagraphIndex(), ACopyManager.CopyParagraphStyle(FParagraphStyleIndex));
+  if (capabilities.ParagraphStyleAllowed()) result.SetParagraphStyleIndex(GetParagraphStyle()->Copy(*target.DocumentModel()));
   return &result;
 }

@@ -3,6 +3,7 @@
 #include "foundation/zaDiveDizu.Utils.Types.h"
 #include "model/zaDiveDizu.DocumentModel.History.IndexChangedHistoryItem.h"
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.DeferredChanges.h"
 
 #include <algorithm>
@@ -70,11 +71,8 @@ void TdxSimpleSelection::RestoreSelection(const TdxSelectionPersistentInfo& AInf
 
 void TdxUnsafeDocumentModelEditor::DeleteRuns(TdxSimplePieceTable& APieceTable, int32_t AStartRunIndex,
                                               int32_t ACount) {
-  auto item = APieceTable.CreateTextRunsDeletedHistoryItem();
-  item->FParagraphIndex = APieceTable.GetRuns()->GetItem(AStartRunIndex)->Paragraph()->GetIndex();
-  item->FRunIndex = AStartRunIndex;
-  item->FDeletedRunCount = ACount;
-  TzaDiveDizuHistoryItem::AddAndExecute(std::move(item));
+  APieceTable.DeleteRuns(APieceTable.GetRuns()->GetItem(AStartRunIndex)->Paragraph()->GetIndex(), AStartRunIndex,
+                         ACount);
 }
 
 void TdxUnsafeDocumentModelEditor::DeleteAllRunsInParagraph(TdxSimplePieceTable& APieceTable, int32_t AIndex) {
@@ -212,6 +210,17 @@ TdxLastInsertedSeparatorRunInfo& TdxSimpleDocumentModel::GetLastInsertedSeparato
 
 void TdxSimpleDocumentModel::ResetMerging() {
   if (FLastInsertedRunInfo) FLastInsertedRunInfo->Reset(nullptr);
+}
+
+std::unique_ptr<TdxRunPropertyModifierBase> TdxSimpleDocumentModel::CreateRunCharacterStyleKeepOldStyleProperties(
+    int32_t AStyleIndex, bool AApplyDefaultHyperlinkStyle) {
+  return TdxRunCharacterStyleModifier::CreateRunCharacterStyleKeepOldStyleProperties(
+      AStyleIndex, AApplyDefaultHyperlinkStyle, TdxUsedCharacterFormattingOptions());
+}
+
+std::unique_ptr<TdxRunPropertyModifierBase> TdxSimpleDocumentModel::CreateReplaceRunCharacterStyleProperties(
+    int32_t AStyleIndex, const TdxMergedCharacterProperties& ASourceProperties) {
+  return TdxRunCharacterStyleModifier::CreateReplaceRunCharacterStyleProperties(AStyleIndex, ASourceProperties);
 }
 
 std::unique_ptr<TdxIndexChangedHistoryItemCore> TdxSimpleDocumentModel::CreateCharacterPropertiesChangedHistoryItem() {
@@ -430,6 +439,9 @@ void TdxSimpleDocumentModel::BeginClearDocument() { UnsubscribeDefaultProperties
 void TdxSimpleDocumentModel::EndClearDocument() { SubscribeDefaultPropertiesEvents(); }
 
 void TdxSimpleDocumentModel::ClearDocumentContent() {
+  // The undo items point at runs, paragraphs and styles that the clear frees: a
+  // cleared document has nothing to undo.
+  if (History()) History()->Clear();
   GetMainPieceTable()->Clear();
   TdxCustomDocumentModel::ClearDocumentContent();
   ResetMerging();

@@ -8,6 +8,15 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Simple.h"
 
 #include <algorithm>
+#include <array>
+
+namespace {
+
+IdxStylesContainer& StylesOf(const TdxCustomPieceTable& APieceTable) {
+  return dynamic_cast<IdxStylesContainer&>(*APieceTable.DocumentModel());
+}
+
+}  // namespace
 
 // ---- text run base ----
 
@@ -73,11 +82,18 @@ bool TdxTextRunBase::MatchFormatting(const TdxCharacterFormattingInfo&, const Td
 
 std::unique_ptr<TdxMergedCharacterProperties> TdxTextRunBase::GetMergedCharacterProperties() const {
   auto result = std::make_unique<TdxMergedCharacterProperties>(*FCharacterProperties);
-  const auto& cache = TdxSimpleDocumentCache::Of(*GetPieceTable()->DocumentModel());
-  result->Merge(TdxMergedCharacterProperties(
-      cache.CharacterFormattingInfoCache().GetItem(0),
-      TdxCharacterFormattingOptions(TdxCharacterFormattingOptions::GetRootCharacterFormattingOption())));
+  result->Merge(*GetParentMergedCharacterProperties());
   return result;
+}
+
+std::unique_ptr<TdxMergedCharacterProperties> TdxTextRunBase::GetParentMergedCharacterProperties() const {
+  auto result = GetCharacterStyle()->GetMergedCharacterProperties();
+  result->Merge(*GetParagraph()->GetMergedCharacterProperties());
+  return result;
+}
+
+TdxCharacterStyle* TdxTextRunBase::GetCharacterStyle() const {
+  return StylesOf(*GetPieceTable()).GetCharacterStyles()->GetItem(FCharacterStyleIndex);
 }
 
 const TdxMergedCharacterProperties& TdxTextRunBase::GetMergedCharacterProperties(
@@ -289,6 +305,62 @@ void TdxSimpleParagraph::ResetCachedIndices(TdxResetFormattingCacheType AType) {
   for (int32_t i = GetFirstRunIndex(); i <= GetLastRunIndex(); ++i) runs.GetItem(i)->ResetCachedIndicesCore();
 }
 
+TdxParagraphStyle* TdxSimpleParagraph::GetParagraphStyle() const {
+  return StylesOf(*PieceTable()).GetParagraphStyles()->GetItem(FParagraphStyleIndex);
+}
+
+void TdxSimpleParagraph::SetParagraphStyleIndex(int32_t AValue) {
+  if (AValue == FParagraphStyleIndex) return;
+  TdxCustomDocumentModel* model = PieceTable()->DocumentModel();
+  model->BeginUpdate();
+  TryFinally(
+      [&] {
+        TzaDiveDizuHistoryItem::AddAndExecute(std::make_unique<TdxChangeParagraphStyleIndexHistoryItem>(
+            GetSimplePieceTable(), AValue, FParagraphStyleIndex, GetIndex()));
+      },
+      [&] { model->EndUpdate(); });
+}
+
+void TdxSimpleParagraph::SetParagraphStyleIndexCore(int32_t ANewStyleIndex) {
+  FParagraphStyleIndex = ANewStyleIndex;
+  ResetCachedIndices(TdxResetFormattingCacheType::All);
+  if (!Parent()) return;
+  PieceTable()->ApplyChangesCore(
+      TdxParagraphFormattingChangeActionsCalculator::CalculateChangeActions(TdxParagraphFormattingChangeType::ParagraphStyle),
+      GetFirstRunIndex(), GetLastRunIndex());
+}
+
+namespace {
+
+using TUse = TzaDiveDizuUsedCharacterFormattingOption;
+
+// The run settings a paragraph style takes over; no-proof is not among them.
+constexpr std::array<TUse, 15> RunSettingsResetByParagraphStyle{
+    TUse::UseAllCaps,         TUse::UseHidden,          TUse::UseFontBold,           TUse::UseFontItalic,
+    TUse::UseFontName,        TUse::UseDoubleFontSize,  TUse::UseFontUnderlineType,  TUse::UseForeColor,
+    TUse::UseBackColor,       TUse::UseScript,          TUse::UseStrikeoutColor,     TUse::UseFontStrikeoutType,
+    TUse::UseStrikeoutWordsOnly, TUse::UseUnderlineColor, TUse::UseUnderlineWordsOnly};
+
+}  // namespace
+
+void TdxSimpleParagraph::ResetRunsCharacterFormatting() {
+  const std::unique_ptr<TdxMergedCharacterProperties> style = GetParagraphStyle()->GetMergedCharacterProperties();
+  const TdxTextRunCollection& runs = *GetSimplePieceTable()->GetRuns();
+  for (int32_t i = GetFirstRunIndex(); i <= GetLastRunIndex(); ++i) {
+    TdxCharacterProperties& own = *runs.GetItem(i)->GetCharacterProperties();
+    for (const TUse option : RunSettingsResetByParagraphStyle)
+      if (own.UseVal(option) && style->Options().GetValue(option)) own.ResetUse(option);
+  }
+}
+
+void TdxSimpleParagraph::InheritStyleAndFormattingFrom(const TdxSimpleParagraph* AParagraph) {
+  if (!AParagraph) TzaDiveDizuExceptions::ThrowArgumentException(u"paragraph", u"");
+  SetParagraphStyleIndex(AParagraph->FParagraphStyleIndex);
+  GetParagraphProperties()->CopyFrom(AParagraph->ParagraphProperties());
+  FMergedParagraphFormattingCacheIndex = AParagraph->FMergedParagraphFormattingCacheIndex;
+  SetOwnTabs(*AParagraph->GetOwnTabs());
+}
+
 void TdxSimpleParagraph::InheritStyleAndFormattingFromCore(const TdxSimpleParagraph* AParagraph) {
   if (!AParagraph) TzaDiveDizuExceptions::ThrowArgumentException(u"paragraph", u"");
   SetParagraphStyleIndexCore(AParagraph->FParagraphStyleIndex);
@@ -329,10 +401,15 @@ std::unique_ptr<TdxMergedParagraphProperties> TdxSimpleParagraph::GetMergedParag
 }
 
 std::unique_ptr<TdxMergedParagraphProperties> TdxSimpleParagraph::GetParentMergedParagraphProperties() const {
-  const auto& cache = TdxSimpleDocumentCache::Of(*PieceTable()->DocumentModel());
-  return std::make_unique<TdxMergedParagraphProperties>(
-      cache.ParagraphFormattingInfoCache().GetItem(0),
-      TdxParagraphFormattingOptions(TdxParagraphFormattingOptions::RootParagraphFormattingOption()));
+  return std::make_unique<TdxMergedParagraphProperties>(*StylesOf(*PieceTable()).GetDefaultParagraphProperties());
+}
+
+std::unique_ptr<TdxMergedCharacterProperties> TdxSimpleParagraph::GetMergedCharacterProperties() const {
+  return std::make_unique<TdxMergedCharacterProperties>(*StylesOf(*PieceTable()).GetDefaultCharacterProperties());
+}
+
+std::unique_ptr<TdxTabFormattingInfo> TdxSimpleParagraph::GetTabs() const {
+  return FTabs->GetInfo().Merge(*GetParagraphStyle()->GetTabs());
 }
 
 int32_t TdxSimpleParagraph::GetMergedParagraphFormattingCacheIndex() const {
@@ -356,6 +433,8 @@ bool TdxSimpleParagraph::TryUseMergedCharacterCachedResult(
 }
 
 void TdxSimpleParagraph::NotifyObtainAffectedRange(TdxObtainAffectedRangeEventArgs& E) {
+  // A paragraph its undo item is still building has no runs to report yet.
+  if (!Parent()) return;
   E.SetStart(GetFirstRunIndex());
   E.SetEnd(GetLastRunIndex());
 }

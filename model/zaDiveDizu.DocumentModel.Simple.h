@@ -36,6 +36,7 @@ class TdxVisibleTextFilterBase;
 class TdxCustomDeleteContentOperation;
 class IdxInlineCustomObject;  // the host's object that a custom object run shows
 class TdxField;
+class TdxUnsafeDocumentModelEditor;
 class TdxFieldCollectionBase;
 class TdxHyperlinkInfo;
 class TdxHyperlinkInfoCollection;
@@ -123,7 +124,10 @@ public:
   // The effective formatting, shared in the document's merged cache.
   // Filled lazily on the first read.
   const TdxCharacterFormattingInfo& GetMergedCharacterFormatting() const;
+  // Own settings, then the character style, then what the paragraph gives; the
+  // caller owns the results.
   std::unique_ptr<TdxMergedCharacterProperties> GetMergedCharacterProperties() const;
+  virtual std::unique_ptr<TdxMergedCharacterProperties> GetParentMergedCharacterProperties() const;
   // Reuses the result of the previous run when paragraph style, character style and
   // properties index are the same; the result stays the cached result's.
   const TdxMergedCharacterProperties& GetMergedCharacterProperties(TdxRunMergedCharacterPropertiesCachedResult& ACachedResult) const;
@@ -149,6 +153,7 @@ public:
   TdxSimpleParagraph* GetParagraph() const;
   TdxSimplePieceTable* GetSimplePieceTable() const;
   int32_t CharacterStyleIndex() const { return FCharacterStyleIndex; }
+  TdxCharacterStyle* GetCharacterStyle() const;
   // One undo item inside a document update; nothing for the current style.
   void SetCharacterStyleIndex(int32_t AValue);
   // Reports the character-style change actions for this run.
@@ -306,7 +311,12 @@ public:
   void OnParagraphPropertiesChanged() override { ResetOwnCachedIndices(); }
   TdxSimpleParagraphBoxCollection& BoxCollection() const { return *FBoxCollection; }
   int32_t ParagraphStyleIndex() const { return FParagraphStyleIndex; }
-  void SetParagraphStyleIndexCore(int32_t AValue) { FParagraphStyleIndex = AValue; ResetOwnCachedIndices(); }
+  TdxParagraphStyle* GetParagraphStyle() const;
+  // One undo item inside a document update; nothing for the current style.
+  void SetParagraphStyleIndex(int32_t AValue);
+  // Resets the cached formatting and, for a paragraph in the story, reports the
+  // paragraph-style change actions for its runs.
+  void SetParagraphStyleIndexCore(int32_t ANewStyleIndex);
   int32_t GetListLevelIndex() const override { return FListLevelIndex; }
   int32_t GetNumberingListIndex() const { return FNumberingListIndex; }
   int32_t GetOwnNumberingListIndex() const { return FNumberingListIndex; }
@@ -322,15 +332,22 @@ public:
   bool IsHidden() const;
   void ResetCachedIndices(TdxResetFormattingCacheType AType);
   void ResetOwnCachedIndices() { FMergedParagraphFormattingCacheIndex = -1; }
+  // Clears the run settings the paragraph style also makes (no-proof stays), each undoable.
+  void ResetRunsCharacterFormatting();
+  // Style, properties and tabs of AParagraph: undoable, or (Core) without history for
+  // a paragraph that its own undo item is building.
+  void InheritStyleAndFormattingFrom(const TdxSimpleParagraph* AParagraph);
   void InheritStyleAndFormattingFromCore(const TdxSimpleParagraph* AParagraph);
   // Inserts a paragraph mark at the copy manager's target position and gives the new
   // target paragraph this one's formatting, tabs, style and frame as the target allows.
   virtual TdxSimpleParagraph* Copy(TdxCustomDocumentModelCopyManager& ACopyManager);
   void NotifyObtainAffectedRange(TdxObtainAffectedRangeEventArgs& E) override;
 
-  // The own properties over the document's defaults; the caller owns both results.
+  // The own properties over the document's defaults; the caller owns the results.
   std::unique_ptr<TdxMergedParagraphProperties> GetMergedParagraphProperties() const;
   virtual std::unique_ptr<TdxMergedParagraphProperties> GetParentMergedParagraphProperties() const;
+  // What the paragraph gives its runs' merge: here the document's default character properties.
+  virtual std::unique_ptr<TdxMergedCharacterProperties> GetMergedCharacterProperties() const;
   // Merged once, then shared through the document's merged paragraph formatting cache.
   int32_t GetMergedParagraphFormattingCacheIndex() const;
   const TdxParagraphFormattingInfo& GetMergedParagraphFormatting() const;
@@ -387,8 +404,8 @@ public:
   // Tab stops: the own list (a copy the caller owns) and its undoable replacement.
   std::unique_ptr<TdxTabFormattingInfo> GetOwnTabs() const { return FTabs->GetTabs(); }
   void SetOwnTabs(const TdxTabFormattingInfo& ATabs) { FTabs->SetTabs(ATabs); }
-  // No paragraph styles yet, so the merged stops are the own ones.
-  virtual std::unique_ptr<TdxTabFormattingInfo> GetTabs() const { return GetOwnTabs(); }
+  // The own stops over the paragraph style's; the caller owns the result.
+  virtual std::unique_ptr<TdxTabFormattingInfo> GetTabs() const;
 
   // Own frame properties; absent when the paragraph has no frame of its own.
   TdxFrameProperties* GetFrameProperties() const { return FFrameProperties.get(); }
@@ -579,6 +596,8 @@ public:
   virtual IdxDocumentModelStructureChangedListener* GetStructureChangedListener() = 0;
   virtual bool ForceNotifyStructureChanged() const = 0;
   virtual TdxImageCache& ImageCache() = 0;
+  // Structural changes that bypass the commands' checks, each recorded as an undo item.
+  virtual TdxUnsafeDocumentModelEditor& UnsafeEditor() const = 0;
   // The charset split: whether the model substitutes fonts, the capabilities whose
   // character formatting the split lifts, and the story's queue of the open update.
   virtual bool UseFontSubstitution() const = 0;
@@ -1011,7 +1030,7 @@ public:
   // The main story adds the stories it reaches.
   std::vector<TdxCustomPieceTable*> GetPieceTables(bool AIncludeUnreferenced) const override;
   bool ValidateActivePieceTable() const;
-  TdxUnsafeDocumentModelEditor& UnsafeEditor() const { return *FUnsafeEditor; }
+  TdxUnsafeDocumentModelEditor& UnsafeEditor() const override { return *FUnsafeEditor; }
   TdxSimpleSelection* Selection() const { return FSelection.get(); }
   TdxSimpleFormattingMarkVisibilityOptions& FormattingMarkVisibilityOptions() const {
     return *FFormattingMarkVisibilityOptions;
@@ -1039,6 +1058,10 @@ public:
   int32_t GetCharacterStyleIndexByName(const TdxString& AStyleName) override {
     return FCharacterStyles->GetStyleIndexByName(AStyleName);
   }
+  std::unique_ptr<TdxRunPropertyModifierBase> CreateRunCharacterStyleKeepOldStyleProperties(
+      int32_t AStyleIndex, bool AApplyDefaultHyperlinkStyle) override;
+  std::unique_ptr<TdxRunPropertyModifierBase> CreateReplaceRunCharacterStyleProperties(
+      int32_t AStyleIndex, const TdxMergedCharacterProperties& ASourceProperties) override;
 
   // IdxStylesContainer
   TdxCharacterStyleCollection* GetCharacterStyles() const override { return FCharacterStyles.get(); }

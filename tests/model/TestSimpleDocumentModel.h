@@ -13,6 +13,7 @@
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 #include "TestDocumentModel.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,35 +58,6 @@ struct TReportedChangeType {
   bool operator==(const TReportedChangeType&) const = default;
 };
 
-// Puts a run into a style.
-class TTestSetStyleModifier : public TdxRunPropertyModifierBase {
-public:
-  explicit TTestSetStyleModifier(int32_t AStyleIndex) : FStyleIndex(AStyleIndex) {}
-  void ModifyTextRun(TdxTextRunBase& ARun, int32_t) override {
-    if (ARun.CharacterStyleIndex() != FStyleIndex) ARun.SetCharacterStyleIndex(FStyleIndex);
-  }
-
-private:
-  int32_t FStyleIndex;
-};
-
-// Takes a run out of the test's hyperlink style: colour and underline come from the source.
-class TTestReplaceStyleModifier : public TdxRunPropertyModifierBase {
-public:
-  TTestReplaceStyleModifier(int32_t AStyleIndex, const TdxMergedCharacterProperties& ASource)
-      : FStyleIndex(AStyleIndex), FSource(ASource) {}
-  void ModifyTextRun(TdxTextRunBase& ARun, int32_t) override {
-    if (ARun.CharacterStyleIndex() != FStyleIndex) return;
-    ARun.GetCharacterProperties()->SetForeColor(FSource.Info().GetForeColor());
-    ARun.GetCharacterProperties()->SetFontUnderlineType(FSource.Info().GetFontUnderlineType());
-    ARun.SetCharacterStyleIndex(0);
-  }
-
-private:
-  int32_t FStyleIndex;
-  const TdxMergedCharacterProperties& FSource;
-};
-
 // The capabilities of a full document: styles and tab stops are allowed too.
 class TTestFullCapabilities : public TdxSimpleDocumentCapabilitiesOptions {
 public:
@@ -113,37 +85,28 @@ public:
   void RaiseHyperlinkInfoDeleted(TdxSimplePieceTable*, int32_t AFieldIndex) override {
     Log("HyperlinkInfoDeleted", AFieldIndex);
   }
-  int32_t GetCharacterStyleIndexByName(const TdxString& AStyleName) override {
-    for (size_t i = 0; i < CharacterStyleNames.size(); ++i)
-      if (CharacterStyleNames[i] == AStyleName) return static_cast<int32_t>(i);
-    return -1;
-  }
-  std::unique_ptr<TdxRunPropertyModifierBase> CreateRunCharacterStyleKeepOldStyleProperties(int32_t AStyleIndex,
-                                                                                           bool) override {
-    return std::make_unique<TTestSetStyleModifier>(AStyleIndex);
-  }
-  std::unique_ptr<TdxRunPropertyModifierBase> CreateReplaceRunCharacterStyleProperties(
-      int32_t AStyleIndex, const TdxMergedCharacterProperties& ASourceProperties) override {
-    return std::make_unique<TTestReplaceStyleModifier>(AStyleIndex, ASourceProperties);
-  }
   bool UseFontSubstitution() const override { return FontSubstitution; }
   int32_t GetSelectionLength() const override { return SelectionLength; }
 
   // IdxDocumentModelStructureChangedListener: every notification as a line.
-  void OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t, int32_t AParagraphIndex, int32_t ARunIndex, void*,
-                           bool, int32_t, int32_t) override {
+  void OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t, int32_t AParagraphIndex,
+                           int32_t ARunIndex,
+                           void*, bool,
+                           int32_t, int32_t) override {
     Log("ParagraphInserted", AParagraphIndex, ARunIndex);
-    GrowOnlySection(APieceTable, 1);
+    ShiftSections(APieceTable, AParagraphIndex, +1);
   }
-  void OnParagraphRemoved(TdxCustomPieceTable* APieceTable, int32_t, int32_t AParagraphIndex, int32_t ARunIndex,
+  void OnParagraphRemoved(TdxCustomPieceTable* APieceTable, int32_t, int32_t AParagraphIndex,
+                          int32_t ARunIndex,
                           int32_t) override {
     Log("ParagraphRemoved", AParagraphIndex, ARunIndex);
-    GrowOnlySection(APieceTable, -1);
+    ShiftSections(APieceTable, AParagraphIndex, -1);
   }
-  void OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t, int32_t AParagraphIndex, int32_t ARunIndex,
+  void OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t, int32_t AParagraphIndex,
+                         int32_t ARunIndex,
                          int32_t) override {
     Log("ParagraphMerged", AParagraphIndex, ARunIndex);
-    GrowOnlySection(APieceTable, -1);
+    ShiftSections(APieceTable, AParagraphIndex, -1);
   }
   void OnRunInserted(TdxCustomPieceTable*, int32_t AParagraphIndex, int32_t ANewRunIndex, int32_t ALength,
                      int32_t) override {
@@ -176,7 +139,12 @@ public:
   std::unique_ptr<TdxCustomPieceTable> CreatePieceTable(TdxContentTypeBase* AContentType) override {
     return TdxCustomPieceTable::Create<TTestSimplePieceTable>(this, AContentType);
   }
-  int32_t LookupSectionIndexByParagraphIndex(int32_t) const override { return 0; }
+  int32_t LookupSectionIndexByParagraphIndex(int32_t AParagraphIndex) const override {
+    const int32_t last = Sections()->GetCount() - 1;
+    for (int32_t i = 0; i < last; ++i)
+      if (Sections()->GetItem(i)->LastParagraphIndex() >= AParagraphIndex) return i;
+    return std::max(last, 0);
+  }
   TdxHistoryItem* AddHistoryItem(std::unique_ptr<TdxHistoryItem> AItem) override {
     return History()->Add(std::move(AItem));
   }
@@ -206,9 +174,6 @@ public:
   int32_t SelectionLength = 0;
   std::vector<std::string> Notifications;
   std::vector<TReportedChange> Reported;
-  // The test's character styles; "Hyperlink" stands for a style that sets the colour
-  // and the underline.
-  std::vector<TdxString> CharacterStyleNames{u"Default Paragraph Font", u"Hyperlink"};
   int32_t RunCountByNotifications = 0;
   int32_t ParagraphCountByNotifications = 0;
 
@@ -238,11 +203,16 @@ protected:
   void OnHistoryModifiedChanged() override {}
 
 private:
-  // A document of one section keeps it over all of the main story's paragraphs.
-  void GrowOnlySection(TdxCustomPieceTable* APieceTable, int32_t ADelta) {
-    if (APieceTable != GetMainPart() || Sections()->GetCount() != 1) return;
-    TdxCustomSection& section = *Sections()->GetItem(0);
-    section.SetLastParagraphIndex(section.LastParagraphIndex() + ADelta);
+  // The main story's sections follow its paragraphs, as the full document keeps them:
+  // the section that holds the paragraph's place grows or shrinks, later ones move.
+  void ShiftSections(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ADelta) {
+    if (APieceTable != GetMainPieceTable()) return;
+    const int32_t first = LookupSectionIndexByParagraphIndex(AParagraphIndex);
+    for (int32_t i = first; i < Sections()->GetCount(); ++i) {
+      TdxCustomSection& section = *Sections()->GetItem(i);
+      if (i > first) section.SetFirstParagraphIndex(section.FirstParagraphIndex() + ADelta);
+      section.SetLastParagraphIndex(section.LastParagraphIndex() + ADelta);
+    }
   }
   void Log(const char* AName, int32_t A = 0, int32_t B = 0, int32_t C = 0) {
     const std::string name = AName;

@@ -74,22 +74,19 @@ TEST_F(PieceTableCommands, TextAtALogPositionIsOneStepAndReportsItsParagraph) {
 // Paragraphs 0 and 1 in the first section, the rest in the second.
 class TTwoSectionModel : public TTestSimpleDocumentModel {
 public:
-  int32_t LookupSectionIndexByParagraphIndex(int32_t AParagraphIndex) const override {
-    return AParagraphIndex < 2 || Sections()->GetCount() < 2 ? 0 : 1;
-  }
-  // The first section is the document's own.
-  void AddSection(int32_t AFirst, int32_t ALast) {
-    TdxCustomSection* section = AFirst == 0 ? Sections()->GetItem(0) : Sections()->Add(CreateSection());
-    section->SetFirstParagraphIndex(AFirst);
-    section->SetLastParagraphIndex(ALast);
+  // The document's one section becomes the first; a second one follows it.
+  void SplitIntoTwoSections() {
+    Sections()->GetItem(0)->SetLastParagraphIndex(1);
+    TdxCustomSection* second = Sections()->Add(CreateSection());
+    second->SetFirstParagraphIndex(2);
+    second->SetLastParagraphIndex(2);
   }
 };
 
 TEST(PieceTableCommandSections, AnInsertionIntoALaterSectionsLastParagraphReportsFromTheParagraphBefore) {
   TTwoSectionModel model;
   model.Main().InsertPlainText(0, u"a\rb\rc");  // runs a ¶ b ¶ c ¶
-  model.AddSection(0, 1);
-  model.AddSection(2, 2);
+  model.SplitIntoTwoSections();
   model.Changes.clear();
   model.Main().InsertText(4, u"x");
   EXPECT_EQ(model.Changes.front(), (TReportedChangeType{TdxDocumentModelChangeType::InsertText, 2, 6}));

@@ -370,7 +370,8 @@ TEST_F(Hyperlinks, DeleteHyperlinkKeepsTheLookOfTheTextBefore) {
   result->GetCharacterProperties()->SetFontUnderlineType(TzaDiveDizuUnderlineType::Single);
   Model.EndUpdate();
   Story().ApplyHyperlinkStyle(*Field, true);
-  EXPECT_EQ(result->CharacterStyleIndex(), 1);
+  const int32_t hyperlinkStyle = Model.GetCharacterStyleIndexByName(u"Hyperlink");
+  EXPECT_EQ(result->CharacterStyleIndex(), hyperlinkStyle);
 
   Story().DeleteHyperlink(*Field);
   EXPECT_EQ(Fields().GetCount(), 0);
@@ -383,7 +384,7 @@ TEST_F(Hyperlinks, DeleteHyperlinkKeepsTheLookOfTheTextBefore) {
   Undo();
   ASSERT_EQ(Fields().GetCount(), 1);
   EXPECT_TRUE(Story().IsHyperlinkField(*Fields().GetItem(0)));
-  EXPECT_EQ(Story().GetRuns()->GetItem(4)->CharacterStyleIndex(), 1);
+  EXPECT_EQ(Story().GetRuns()->GetItem(4)->CharacterStyleIndex(), hyperlinkStyle);
   EXPECT_EQ(Story().GetRuns()->GetItem(4)->GetForeColor(), blue);
 }
 

@@ -89,6 +89,30 @@ TEST_F(SimpleDocumentModel, ClearingPutsTheDefaultsBackAtCacheIndexOne) {
   EXPECT_EQ(Model.GetSections()->GetCount(), 1);
 }
 
+TEST_F(SimpleDocumentModel, AClearedDocumentHasNothingToUndo) {
+  InsertText(0, u"abc");
+  const int32_t style = Model.GetCharacterStyleIndexByName(u"Hyperlink");
+  InUpdate([&] {
+    Model.Main().GetRuns()->GetItem(0)->SetCharacterStyleIndex(style);
+    Model.Main().GetParagraphs()->First()->SetLeftIndent(720);
+    Model.GetDefaultCharacterProperties()->SetFontBold(true);
+  });
+  ASSERT_TRUE(Model.History()->GetCanUndo());
+
+  Model.ClearDocument();
+
+  EXPECT_FALSE(Model.History()->GetCanUndo());
+  EXPECT_FALSE(Model.History()->GetCanRedo());
+  EXPECT_FALSE(Model.History()->GetModified());
+  Model.Undo();
+  EXPECT_EQ(Text(), u"\r");
+  EXPECT_EQ(Model.GetDefaultCharacterProperties()->GetIndex(), 1);
+  InsertText(0, u"x");
+  Model.Undo();
+  EXPECT_EQ(Text(), u"\rx") << "the buffer only grows; the run is gone";
+  EXPECT_TRUE(Model.Main().GetIsEmpty());
+}
+
 TEST_F(SimpleDocumentModel, ADefaultPropertyChangeIsOneUndoStepOverTheWholeStory) {
   Model.Reported.clear();
   InUpdate([&] { Model.GetDefaultCharacterProperties()->SetFontItalic(true); });

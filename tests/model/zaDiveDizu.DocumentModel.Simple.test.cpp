@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -515,4 +516,161 @@ TEST_F(SimplePieceTable, ASimpleParagraphIsInNoList) {
   EXPECT_EQ(paragraph->GetOwnListLevelIndex(), 0);
   EXPECT_TRUE(paragraph->GetNumberingListText().empty());
   EXPECT_FALSE(paragraph->IsInNonStyleList());
+}
+
+namespace {
+
+// A story "abc" in three runs and a character style "Emphasis" that sets bold and italic.
+class StylesInTheMerge : public SimplePieceTable {
+protected:
+  void SetUp() override {
+    Insert(0, u"abc");
+    InUpdate([&] {
+      Story().SplitTextRun(0, 0, 1);
+      Story().SplitTextRun(0, 1, 1);
+    });
+    auto& styles = *Model.GetCharacterStyles();
+    Emphasis = styles.AddNewStyle(std::make_unique<TdxCharacterStyle>(&Model, u"Emphasis"));
+    InUpdate([&] {
+      TdxCharacterProperties& properties = styles.GetItem(Emphasis)->CharacterProperties();
+      properties.SetFontBold(true);
+      properties.SetFontItalic(true);
+    });
+  }
+  TdxTextRunBase& Run(int32_t AIndex) { return *Story().GetRuns()->GetItem(AIndex); }
+  TdxSimpleParagraph& Paragraph() { return *Story().GetParagraphs()->First(); }
+  int32_t AddParagraphStyle(const TdxString& AName) {
+    return Model.GetParagraphStyles()->AddNewStyle(std::make_unique<TdxParagraphStyle>(&Model, AName));
+  }
+
+  int32_t Emphasis = -1;
+};
+
+}  // namespace
+
+TEST_F(StylesInTheMerge, ARunShowsItsStyleUnderItsOwnSettingsAndTheDefaultsUnderBoth) {
+  InUpdate([&] {
+    Run(1).SetCharacterStyleIndex(Emphasis);
+    Run(1).GetCharacterProperties()->SetFontItalic(false);
+    Model.GetDefaultCharacterProperties()->SetDoubleFontSize(30);
+    Model.GetDefaultParagraphProperties()->SetLeftIndent(360);
+  });
+  EXPECT_TRUE(Run(1).GetFontBold()) << "the style's";
+  EXPECT_FALSE(Run(1).GetFontItalic()) << "the run's own";
+  EXPECT_EQ(Run(1).GetDoubleFontSize(), 30) << "the document's";
+  EXPECT_EQ(Run(1).GetFontName(), TdxCharacterFormattingInfo::CreateDefaultItem()->GetFontName());
+  EXPECT_FALSE(Run(0).GetFontBold());
+  EXPECT_EQ(Run(0).GetDoubleFontSize(), 30);
+  EXPECT_EQ(Paragraph().GetLeftIndent(), 360);
+  InUpdate([&] { Paragraph().SetLeftIndent(720); });
+  EXPECT_EQ(Paragraph().GetLeftIndent(), 720);
+}
+
+TEST_F(StylesInTheMerge, AMergedResultIsReusedOnlyForTheSameStyleAndProperties) {
+  InUpdate([&] { Run(1).SetCharacterStyleIndex(Emphasis); });
+  TdxRunMergedCharacterPropertiesCachedResult cached;
+  EXPECT_FALSE(Run(0).GetMergedCharacterProperties(cached).Info().GetFontBold());
+  EXPECT_TRUE(Run(1).GetMergedCharacterProperties(cached).Info().GetFontBold()) << "another style";
+  EXPECT_EQ(cached.CharacterStyleIndex(), Emphasis);
+  const TdxMergedCharacterProperties* emphasised = &Run(1).GetMergedCharacterProperties(cached);
+  EXPECT_EQ(&Run(1).GetMergedCharacterProperties(cached), emphasised) << "reused";
+  EXPECT_FALSE(Run(2).GetMergedCharacterProperties(cached).Info().GetFontBold());
+  EXPECT_EQ(cached.CharacterStyleIndex(), 0);
+}
+
+TEST_F(StylesInTheMerge, ChangingAParagraphsStyleIsOneUndoStepAndReportsIt) {
+  const int32_t heading = AddParagraphStyle(u"Heading");
+  const int32_t steps = Model.History()->CurrentIndex();
+  Model.Reported.clear();
+  Paragraph().SetParagraphStyleIndex(heading);
+  EXPECT_EQ(Paragraph().ParagraphStyleIndex(), heading);
+  EXPECT_EQ(Paragraph().GetParagraphStyle(), Model.GetParagraphStyles()->GetItem(heading));
+  EXPECT_EQ(Model.History()->CurrentIndex(), steps + 1);
+  const TReportedChange expected{
+      TdxParagraphFormattingChangeActionsCalculator::CalculateChangeActions(TdxParagraphFormattingChangeType::ParagraphStyle),
+      0, 3};
+  EXPECT_NE(std::find(Model.Reported.begin(), Model.Reported.end(), expected), Model.Reported.end());
+  Paragraph().SetParagraphStyleIndex(heading);
+  EXPECT_EQ(Model.History()->CurrentIndex(), steps + 1) << "the current style adds nothing";
+  Model.Undo();
+  EXPECT_EQ(Paragraph().ParagraphStyleIndex(), 0);
+  Model.Redo();
+  EXPECT_EQ(Paragraph().ParagraphStyleIndex(), heading);
+}
+
+TEST_F(StylesInTheMerge, ResettingRunsRemovesWhatTheParagraphStyleAlsoSetsButNoProof) {
+  using U = TzaDiveDizuUsedCharacterFormattingOption;
+  const TdxCharacterFormattingOptions everything(TdxCharacterFormattingOptions::GetRootCharacterFormattingOption());
+  const TdxMergedCharacterProperties allSet(*TdxCharacterFormattingInfo::CreateDefaultItem(), everything);
+  const int32_t everyStyle = AddParagraphStyle(u"Everything");
+  const int32_t boldStyle = AddParagraphStyle(u"Bold");
+  InUpdate([&] {
+    Model.GetParagraphStyles()->GetItem(everyStyle)->CharacterProperties().CopyFrom(allSet);
+    Model.GetParagraphStyles()->GetItem(boldStyle)->CharacterProperties().SetFontBold(true);
+    for (int32_t i = 0; i < 3; ++i) Run(i).GetCharacterProperties()->CopyFrom(allSet);
+  });
+  struct TCase {
+    int32_t Style;
+    TdxUsedCharacterFormattingOptions Kept;
+  };
+  TdxUsedCharacterFormattingOptions allButBold = everything.Value();
+  allButBold.Exclude(U::UseFontBold);
+  for (const TCase& c : {TCase{everyStyle, {U::UseNoProof}}, TCase{boldStyle, allButBold}}) {
+    InUpdate([&] {
+      Paragraph().SetParagraphStyleIndex(c.Style);
+      Paragraph().ResetRunsCharacterFormatting();
+    });
+    for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(Run(i).CharacterProperties().GetInfo().Options().Value(), c.Kept) << i;
+    Model.Undo();
+    EXPECT_EQ(Run(0).CharacterProperties().GetInfo().Options().Value(), everything.Value());
+  }
+}
+
+TEST_F(StylesInTheMerge, InheritingAParagraphIsUndoable) {
+  const int32_t heading = AddParagraphStyle(u"Heading");
+  InUpdate([&] {
+    Paragraph().SetParagraphStyleIndex(heading);
+    Paragraph().SetLeftIndent(720);
+  });
+  InUpdate([&] { Story().InsertParagraphCore(0, 3, false); });
+  TdxSimpleParagraph& second = *Story().GetParagraphs()->GetItem(1);
+  ASSERT_EQ(second.GetLeftIndent(), 720) << "a new paragraph takes the formatting of the one it splits from";
+  InUpdate([&] {
+    second.SetParagraphStyleIndex(0);
+    second.SetLeftIndent(0);
+  });
+  InUpdate([&] { second.InheritStyleAndFormattingFrom(&Paragraph()); });
+  EXPECT_EQ(second.ParagraphStyleIndex(), heading);
+  EXPECT_EQ(second.GetLeftIndent(), 720);
+  Model.Undo();
+  EXPECT_EQ(second.ParagraphStyleIndex(), 0);
+  EXPECT_EQ(second.GetLeftIndent(), 0);
+  EXPECT_THROW(second.InheritStyleAndFormattingFrom(nullptr), EzaDiveDizuException);
+}
+
+TEST_F(StylesInTheMerge, ARunCopiedIntoASimpleDocumentKeepsItsOwnFormattingButNotItsStyle) {
+  InUpdate([&] {
+    Run(1).SetCharacterStyleIndex(Emphasis);
+    Run(1).GetCharacterProperties()->SetDoubleFontSize(40);
+  });
+  TTestSimpleDocumentModel target;
+  TdxCustomDocumentModelCopyManager copyManager(&Story(), &target.Main());
+  copyManager.TargetPosition() = TdxDocumentModelPosition::FromParagraphStart(&target.Main(), 0);
+  TdxTextRunBase* copied = nullptr;
+  target.BeginUpdate();
+  copied = Run(1).Copy(copyManager);
+  target.EndUpdate();
+  EXPECT_EQ(copied->CharacterStyleIndex(), 0) << "a simple document has no character styles to copy into";
+  EXPECT_EQ(copied->GetDoubleFontSize(), 40);
+  EXPECT_FALSE(copied->GetFontBold());
+}
+
+TEST_F(StylesInTheMerge, AParagraphHasTheTabStopsOfItsStyle) {
+  const int32_t tabbed = AddParagraphStyle(u"Tabbed");
+  Model.GetParagraphStyles()->GetItem(tabbed)->OwnTabs().CopyFrom(TdxTabFormattingInfo({TdxTabInfo(720)}));
+  EXPECT_EQ(Paragraph().GetTabs()->GetCount(), 0);
+  Paragraph().SetParagraphStyleIndex(tabbed);
+  const auto tabs = Paragraph().GetTabs();
+  ASSERT_EQ(tabs->GetCount(), 1);
+  EXPECT_EQ(tabs->GetItem(0).Position(), 720);
 }
