@@ -18,12 +18,16 @@ enum class TdxUpdateFieldOperationType : uint8_t { Load = 0, Copy = 1, Normal = 
 
 class TdxDocumentModelCopyManager;
 
+class TdxTable;
+class TdxTableRow;
+class TdxTableCell;
+
 // One nesting level of the tables being re-created; all empty when cleared.
 struct TdxTableCopyInfo {
-  const void* LastSourceTable = nullptr;
-  const void* LastTargetTable = nullptr;
-  const void* LastSourceRow = nullptr;
-  const void* LastSourceCell = nullptr;
+  TdxTable* LastSourceTable = nullptr;
+  TdxTable* LastTargetTable = nullptr;
+  TdxTableRow* LastSourceRow = nullptr;
+  TdxTableCell* LastSourceCell = nullptr;
 };
 
 // Re-creates the tables of a copied part. A simple story has no table cells, so a
