@@ -9,6 +9,8 @@
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 std::unique_ptr<TdxFieldCollectionBase> TdxSimplePieceTable::CreateFieldCollection() {
   return std::make_unique<TdxFieldCollectionBase>(this);
@@ -226,13 +228,22 @@ void TdxSimplePieceTable::ToggleFieldLocked(TdxField& AField) {
 
 namespace {
 
-// Runs AAction with the field showing its code (AShowCode) or its result, and gives
-// the field its own flag back afterwards, also on failure.
+// A deletion removes only what is shown, so while AAction runs the field shows its code
+// (AShowCode) or its result, and every field around it the part that holds it; the
+// flags are given back afterwards, also on failure.
 template <class F>
-void WithCodeView(TdxField& AField, bool AShowCode, F&& AAction) {
-  const bool saved = AField.GetIsCodeView();
-  AField.SetIsCodeView(AShowCode);
-  TryFinally(AAction, [&] { AField.SetIsCodeView(saved); });
+void WithPartShown(TdxField& AField, bool AShowCode, F&& AAction) {
+  std::vector<std::pair<TdxField*, bool>> saved;
+  const auto show = [&](TdxField& AShown, bool ACode) {
+    saved.emplace_back(&AShown, AShown.GetIsCodeView());
+    AShown.SetIsCodeView(ACode);
+  };
+  show(AField, AShowCode);
+  for (TdxField* child = &AField; TdxField* parent = child->GetParent(); child = parent)
+    show(*parent, parent->Code().Contains(*child));
+  TryFinally(AAction, [&] {
+    for (const auto& [field, codeView] : saved) field->SetIsCodeView(codeView);
+  });
 }
 
 template <class F>
@@ -246,17 +257,15 @@ TdxString HyperlinkInstruction(const TdxHyperlinkInfo& AInfo) {
 
 }  // namespace
 
-// A deletion removes only the part of a field that is shown, so the part to replace is
-// shown meanwhile.
 void TdxSimplePieceTable::ChangeFieldCode(TdxField& AField, const std::u16string& AText) {
-  WithCodeView(AField, true, [&] {
+  WithPartShown(AField, true, [&] {
     const int32_t start = GetRunLogPosition(AField.Code().Start()) + 1;
     ReplaceText(start, GetRunLogPosition(AField.Code().End()) - start, AText);
   });
 }
 
 void TdxSimplePieceTable::ChangeFieldResult(TdxField& AField, const std::u16string& AText) {
-  WithCodeView(AField, false, [&] {
+  WithPartShown(AField, false, [&] {
     const int32_t start = GetRunLogPosition(AField.Result().Start());
     ReplaceText(start, GetRunLogPosition(AField.Result().End()) - start, AText);
   });

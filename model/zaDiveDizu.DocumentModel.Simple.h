@@ -723,8 +723,8 @@ public:
   void ToggleFieldCodes(TdxField& AField);
   void ToggleAllFieldCodes(bool AShowCodes);
   void ToggleFieldLocked(TdxField& AField);
-  // Replace the code's or the result's text; the field's code-view flag is the same
-  // afterwards, also when the replacement fails.
+  // Replace the code's or the result's text, whatever the field and the fields around
+  // it show; their code-view flags are the same afterwards, also on failure.
   void ChangeFieldCode(TdxField& AField, const std::u16string& AText);
   void ChangeFieldResult(TdxField& AField, const std::u16string& AText);
 

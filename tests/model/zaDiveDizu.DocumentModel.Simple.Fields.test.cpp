@@ -352,6 +352,17 @@ TEST_F(NestedFields, RemovingAnInnerFieldShiftsTheIndexesAfterIt) {
   EXPECT_EQ(Outer->Index(), 2);
 }
 
+// A field inside a code its parent does not show is still changed exactly.
+TEST_F(NestedFields, AnInnerFieldChangesWhateverItsParentShows) {
+  for (const bool outerCodeView : {true, false}) {
+    if (Outer->GetIsCodeView() != outerCodeView) Story().ToggleFieldCodes(*Outer);
+    Story().ChangeFieldCode(*Second, u"Q");
+    EXPECT_EQ(RunsText(Second->Code().Start(), Second->Code().End() + 1), u"{Q}") << outerCodeView;
+    EXPECT_EQ(Outer->GetIsCodeView(), outerCodeView);
+    Undo();
+  }
+}
+
 // ---- hyperlinks ----
 
 class Hyperlinks : public OneField {
