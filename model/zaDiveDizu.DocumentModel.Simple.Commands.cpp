@@ -2,6 +2,8 @@
 
 #include "model/zaDiveDizu.DocumentModel.Commands.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.Core.h"
+#include "platform/Platform.Exceptions.h"
+#include "platform/Platform.Format.h"
 
 std::unique_ptr<TdxCustomDeleteContentOperation> TdxSimplePieceTable::CreateDeleteContentOperation() {
   NotImplemented(u"CreateDeleteContentOperation");
@@ -68,4 +70,23 @@ TdxField* TdxSimplePieceTable::CreateField(int32_t AStartCode, int32_t AEndCode,
   TdxPieceTableCreateFieldWithResultCommand command(this, AStartCode, AEndCode, AResultLength, AForceVisible);
   command.Execute();
   return command.InsertedField();
+}
+
+// The new text goes in first, behind the old, so that it lands in the same part of a
+// field as the text it replaces.
+void TdxSimplePieceTable::ReplaceText(int32_t APosition, int32_t ALength, const std::u16string& AText) {
+  if (APosition < 0) throw EPlatformException(Format(u"position %d", {APosition}));
+  const int32_t documentEnd = GetDocumentEndLogPosition();
+  TdxCustomDocumentModel& model = *DocumentModel();
+  model.BeginUpdate();
+  TryFinally(
+      [&] {
+        TdxHistoryTransaction transaction(model.History());
+        if (!AText.empty()) InsertPlainText(APosition + ALength, AText, false);
+        TdxPieceTableDeleteTextCommand command(this, APosition, ALength);
+        command.FDocumentLastParagraphSelected = documentEnd < APosition + ALength;
+        command.FLeaveFieldIfResultIsRemoved = true;
+        command.Execute();
+      },
+      [&] { model.EndUpdate(); });
 }

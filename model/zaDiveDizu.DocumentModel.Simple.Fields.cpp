@@ -9,6 +9,8 @@
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 std::unique_ptr<TdxFieldCollectionBase> TdxSimplePieceTable::CreateFieldCollection() {
   return std::make_unique<TdxFieldCollectionBase>(this);
@@ -222,6 +224,53 @@ void TdxSimplePieceTable::ToggleFieldLocked(TdxField& AField) {
   });
 }
 
+// ---- code and result text ----
+
+namespace {
+
+// A deletion removes only what is shown, so while AAction runs the field shows its code
+// (AShowCode) or its result, and every field around it the part that holds it; the
+// flags are given back afterwards, also on failure.
+template <class F>
+void WithPartShown(TdxField& AField, bool AShowCode, F&& AAction) {
+  std::vector<std::pair<TdxField*, bool>> saved;
+  const auto show = [&](TdxField& AShown, bool ACode) {
+    saved.emplace_back(&AShown, AShown.GetIsCodeView());
+    AShown.SetIsCodeView(ACode);
+  };
+  show(AField, AShowCode);
+  for (TdxField* child = &AField; TdxField* parent = child->GetParent(); child = parent)
+    show(*parent, parent->Code().Contains(*child));
+  TryFinally(AAction, [&] {
+    for (const auto& [field, codeView] : saved) field->SetIsCodeView(codeView);
+  });
+}
+
+template <class F>
+void InUpdateAndTransaction(TdxCustomDocumentModel& AModel, F&& AAction) {
+  InUpdate(AModel, [&] { InHistoryTransaction(AModel, AAction); });
+}
+
+TdxString HyperlinkInstruction(const TdxHyperlinkInfo& AInfo) {
+  return TdxHyperlinkInstructionBuilder(AInfo).GetFieldInstruction();
+}
+
+}  // namespace
+
+void TdxSimplePieceTable::ChangeFieldCode(TdxField& AField, const std::u16string& AText) {
+  WithPartShown(AField, true, [&] {
+    const int32_t start = GetRunLogPosition(AField.Code().Start()) + 1;
+    ReplaceText(start, GetRunLogPosition(AField.Code().End()) - start, AText);
+  });
+}
+
+void TdxSimplePieceTable::ChangeFieldResult(TdxField& AField, const std::u16string& AText) {
+  WithPartShown(AField, false, [&] {
+    const int32_t start = GetRunLogPosition(AField.Result().Start());
+    ReplaceText(start, GetRunLogPosition(AField.Result().End()) - start, AText);
+  });
+}
+
 // ---- hyperlinks ----
 
 bool TdxSimplePieceTable::IsHyperlinkField(const TdxField& AField) const {
@@ -265,6 +314,52 @@ void TdxSimplePieceTable::RemoveHyperlinkInfo(int32_t AFieldIndex) {
 void TdxSimplePieceTable::ReplaceHyperlinkInfo(int32_t AFieldIndex, const TdxHyperlinkInfo& ANewInfo) {
   TzaDiveDizuHistoryItem::AddAndExecute(
       std::make_unique<TdxReplaceHyperlinkInfoHistoryItem>(this, AFieldIndex, ANewInfo.Clone()));
+}
+
+// ---- hyperlink edits ----
+
+// The instruction goes in before the text, which becomes the result.
+TdxField* TdxSimplePieceTable::CreateHyperlinkField(int32_t AStart, int32_t ALength, const TdxHyperlinkInfo& AInfo,
+                                                    bool AForceVisible) {
+  const TdxString instruction = HyperlinkInstruction(AInfo);
+  TdxField* result = nullptr;
+  InHistoryTransaction(*DocumentModel(), [&] {
+    InsertText(AStart, instruction, AForceVisible);
+    result = CreateField(AStart, AStart + static_cast<int32_t>(instruction.size()), ALength, AForceVisible);
+    InsertHyperlinkInfo(result->Index(), AInfo);
+  });
+  return result;
+}
+
+void TdxSimplePieceTable::CreateHyperlink(int32_t APosition, int32_t ALength, const TdxHyperlinkInfo& AInfo,
+                                          bool AForceVisible) {
+  InUpdate(*DocumentModel(), [&] {
+    TdxField& field = *CreateHyperlinkField(APosition, ALength, AInfo, AForceVisible);
+    ApplyHyperlinkStyle(field, true);
+    ToggleFieldCodes(field);
+  });
+}
+
+void TdxSimplePieceTable::ModifyHyperlinkCode(TdxField& AField, const TdxHyperlinkInfo& AInfo) {
+  InUpdateAndTransaction(*DocumentModel(), [&] {
+    ReplaceHyperlinkInfo(AField.Index(), AInfo);
+    UpdateHyperlinkFieldCode(AField);
+  });
+}
+
+// An empty result has no runs to style.
+void TdxSimplePieceTable::ModifyHyperlinkResult(TdxField& AField, const std::u16string& AResult) {
+  InUpdateAndTransaction(*DocumentModel(), [&] {
+    ChangeFieldResult(AField, AResult);
+    if (AResult.empty()) return;
+    const std::unique_ptr<TdxRunInfo> runInfo =
+        FindRunInfo(GetRunLogPosition(AField.Result().Start()), static_cast<int32_t>(AResult.size()));
+    ApplyHyperlinkStyle(runInfo.get(), true);
+  });
+}
+
+void TdxSimplePieceTable::UpdateHyperlinkFieldCode(TdxField& AField) {
+  ChangeFieldCode(AField, HyperlinkInstruction(GetHyperlinkInfo(AField)));
 }
 
 void TdxSimplePieceTable::ApplyHyperlinkStyle(const TdxField& AHyperlink, bool AApplyDefaultHyperlinkStyle) {

@@ -730,6 +730,10 @@ public:
   void ToggleFieldCodes(TdxField& AField);
   void ToggleAllFieldCodes(bool AShowCodes);
   void ToggleFieldLocked(TdxField& AField);
+  // Replace the code's or the result's text, whatever the field and the fields around
+  // it show; their code-view flags are the same afterwards, also on failure.
+  void ChangeFieldCode(TdxField& AField, const std::u16string& AText);
+  void ChangeFieldResult(TdxField& AField, const std::u16string& AText);
 
   // Hyperlinks: information keyed by field index.
   TdxHyperlinkInfoCollection& HyperlinkInfos() const { return *FHyperlinkInfos; }
@@ -741,6 +745,18 @@ public:
   const TdxHyperlinkInfo& InsertHyperlinkInfo(int32_t AFieldIndex, const TdxHyperlinkInfo& AInfo);
   void RemoveHyperlinkInfo(int32_t AFieldIndex);
   void ReplaceHyperlinkInfo(int32_t AFieldIndex, const TdxHyperlinkInfo& ANewInfo);
+  // The text at APosition becomes the result of a new HYPERLINK field for AInfo, in
+  // the hyperlink style and with the result shown; one update.
+  void CreateHyperlink(int32_t APosition, int32_t ALength, const TdxHyperlinkInfo& AInfo, bool AForceVisible = false);
+  // The field only: the instruction goes in before AStart and the record is stored.
+  TdxField* CreateHyperlinkField(int32_t AStart, int32_t ALength, const TdxHyperlinkInfo& AInfo,
+                                 bool AForceVisible = false);
+  // New record and the code built from it, as one step.
+  void ModifyHyperlinkCode(TdxField& AField, const TdxHyperlinkInfo& AInfo);
+  // New result text in the hyperlink style, as one step.
+  void ModifyHyperlinkResult(TdxField& AField, const std::u16string& AResult);
+  // The code built again from the stored record.
+  void UpdateHyperlinkFieldCode(TdxField& AField);
   void ApplyHyperlinkStyle(const TdxField& AHyperlink, bool AApplyDefaultHyperlinkStyle);
   // A missing or reversed range raises the argument error naming "runInfo".
   void ApplyHyperlinkStyle(const TdxRunInfo* ARunInfo, bool AApplyDefaultHyperlinkStyle);
@@ -797,6 +813,9 @@ public:
   std::unique_ptr<TdxRunInfo> ObtainAffectedRunInfo(int32_t ALogPositionStart, int32_t ALength);
   void ChangeCharacterStyle(const TdxRunInfo& ARunInfo, TdxRunPropertyModifierBase& AModifier);
   void TryToJoinRuns(const TdxRunInfo& ARunInfo);
+  // AText goes in after the ALength characters at APosition, which then go, in one
+  // update and one undo step; a negative position raises "position %d" before any change.
+  void ReplaceText(int32_t APosition, int32_t ALength, const std::u16string& AText);
   // The input position's character formatting and style, as one undoable change.
   void ApplyFormatting(TdxTextRunBase& ARun, const TdxInputPosition& APos, bool AForceVisible);
   // Removes ACount runs from ARunIndex of one paragraph through their undo item.

@@ -13,6 +13,17 @@ using namespace velmo::test;
 
 namespace {
 
+// Refuses every change a command reports while asked to.
+class TRefusingModel : public TTestSimpleDocumentModel {
+public:
+  void ApplyChanges(TdxCustomPieceTable* APieceTable, TdxDocumentModelChangeType AChangeType, int32_t AStartRunIndex,
+                    int32_t AEndRunIndex) override {
+    if (Refuse) throw EPlatformException(u"refused");
+    TTestSimpleDocumentModel::ApplyChanges(APieceTable, AChangeType, AStartRunIndex, AEndRunIndex);
+  }
+  bool Refuse = false;
+};
+
 class StoryFields : public ::testing::Test {
 protected:
   TdxSimplePieceTable& Story() { return Model.Main(); }
@@ -38,18 +49,21 @@ protected:
     return Fields().GetItem(added->FInsertedFieldIndex);
   }
   int32_t Paragraph(int32_t ALogPosition) { return Story().FindParagraphIndex(ALogPosition); }
-  std::u16string Text() {
+  std::u16string Text() { return RunsText(0, Story().Runs()->GetCount()); }
+  // The runs from AFirst up to AEnd, AEnd excluded.
+  std::u16string RunsText(int32_t AFirst, int32_t AEnd) {
     std::u16string result;
-    for (int32_t i = 0; i < Story().Runs()->GetCount(); ++i) result += Story().GetRuns()->GetItem(i)->GetRawTextFast(Story().TextBuffer());
+    for (int32_t i = AFirst; i < AEnd; ++i) result += Run(i).GetRawTextFast(Story().TextBuffer());
     return result;
   }
+  TdxTextRunBase& Run(int32_t AIndex) { return *Story().GetRuns()->GetItem(AIndex); }
   static std::vector<int32_t> Intervals(const TdxField& AField) {
     return {AField.Code().Start(), AField.Code().End(), AField.Result().Start(), AField.Result().End()};
   }
   void Undo() { Model.History()->Undo(); }
   void Redo() { Model.History()->Redo(); }
 
-  TTestSimpleDocumentModel Model;
+  TRefusingModel Model;
 };
 
 // "ab{CODE}RES›xy": runs ab { CODE } RES › xy ¶.
@@ -245,6 +259,49 @@ TEST_F(StoryFields, AFieldWhoseCodeHoldsAParagraphMarkIsNotDeletedHalfway) {
   EXPECT_EQ(Fields().GetCount(), 1);
 }
 
+TEST_F(OneField, ChangingTheCodeOrTheResultReplacesJustThatAndKeepsTheView) {
+  struct Case {
+    const char* What;
+    bool Code;
+    std::u16string Text;
+    std::u16string Expected;
+    std::vector<int32_t> Intervals;
+  };
+  const Case cases[] = {
+      {"code", true, u"NEW", u"ab{NEW}RES xy\r", {1, 3, 4, 5}},
+      {"emptied code", true, u"", u"ab{}RES xy\r", {1, 2, 3, 4}},
+      {"result", false, u"R2D2", u"ab{CODE}R2D2 xy\r", {1, 3, 4, 5}},
+      {"emptied result", false, u"", u"ab{CODE} xy\r", {1, 3, 4, 4}},
+  };
+  for (const Case& c : cases)
+    for (const bool codeView : {true, false}) {
+      if (Field->GetIsCodeView() != codeView) Story().ToggleFieldCodes(*Field);
+      const int32_t steps = Model.History()->CurrentIndex();
+      c.Code ? Story().ChangeFieldCode(*Field, c.Text) : Story().ChangeFieldResult(*Field, c.Text);
+      EXPECT_EQ(Text(), c.Expected) << c.What << " " << codeView;
+      EXPECT_EQ(Intervals(*Field), c.Intervals) << c.What << " " << codeView;
+      EXPECT_EQ(Field->GetIsCodeView(), codeView) << c.What;
+      EXPECT_EQ(Model.History()->CurrentIndex(), steps + 1) << c.What;
+      Undo();
+      EXPECT_EQ(Text(), u"ab{CODE}RES xy\r") << c.What;
+      EXPECT_EQ(Intervals(*Field), (std::vector<int32_t>{1, 3, 4, 5})) << c.What;
+    }
+}
+
+TEST_F(OneField, AFailingReplacementGivesTheFieldItsViewBack) {
+  for (const bool code : {true, false})
+    for (const bool codeView : {true, false}) {
+      if (Field->GetIsCodeView() != codeView) Story().ToggleFieldCodes(*Field);
+      Model.Refuse = true;
+      EXPECT_THROW(code ? Story().ChangeFieldCode(*Field, u"X") : Story().ChangeFieldResult(*Field, u"X"),
+                   EPlatformException);
+      Model.Refuse = false;
+      EXPECT_EQ(Field->GetIsCodeView(), codeView) << code;
+      EXPECT_FALSE(Model.GetIsUpdateLocked());
+      EXPECT_EQ(Text(), u"ab{CODE}RES xy\r");
+    }
+}
+
 // "{a{}›X{b}›}Y›cR": an outer field whose code holds two fields.
 class NestedFields : public StoryFields {
 protected:
@@ -293,6 +350,17 @@ TEST_F(NestedFields, RemovingAnInnerFieldShiftsTheIndexesAfterIt) {
   Undo();
   EXPECT_EQ(First->Index(), 0);
   EXPECT_EQ(Outer->Index(), 2);
+}
+
+// A field inside a code its parent does not show is still changed exactly.
+TEST_F(NestedFields, AnInnerFieldChangesWhateverItsParentShows) {
+  for (const bool outerCodeView : {true, false}) {
+    if (Outer->GetIsCodeView() != outerCodeView) Story().ToggleFieldCodes(*Outer);
+    Story().ChangeFieldCode(*Second, u"Q");
+    EXPECT_EQ(RunsText(Second->Code().Start(), Second->Code().End() + 1), u"{Q}") << outerCodeView;
+    EXPECT_EQ(Outer->GetIsCodeView(), outerCodeView);
+    Undo();
+  }
 }
 
 // ---- hyperlinks ----
@@ -386,6 +454,94 @@ TEST_F(Hyperlinks, DeleteHyperlinkKeepsTheLookOfTheTextBefore) {
   EXPECT_TRUE(Story().IsHyperlinkField(*Fields().GetItem(0)));
   EXPECT_EQ(Story().GetRuns()->GetItem(4)->CharacterStyleIndex(), hyperlinkStyle);
   EXPECT_EQ(Story().GetRuns()->GetItem(4)->GetForeColor(), blue);
+}
+
+// "see here now", with a hyperlink record to make "here" a link.
+class NewHyperlink : public StoryFields {
+protected:
+  void SetUp() override {
+    Insert(0, u"see here now");
+    Info.SetNavigateUri(u"http://example.org");
+    Info.SetToolTip(u"tip");
+  }
+  static std::u16string Instruction(const TdxHyperlinkInfo& AInfo) {
+    return TdxHyperlinkInstructionBuilder(AInfo).GetFieldInstruction();
+  }
+  std::u16string CodeText(const TdxField& AField) { return RunsText(AField.Code().Start() + 1, AField.Code().End()); }
+  std::u16string ResultText(const TdxField& AField) { return RunsText(AField.Result().Start(), AField.Result().End()); }
+  // Every run of the result, and only those, in the hyperlink style.
+  void ExpectStyledResult(const TdxField& AField) {
+    const int32_t hyperlinkStyle = Model.GetCharacterStyleIndexByName(u"Hyperlink");
+    ASSERT_GE(hyperlinkStyle, 0);
+    for (int32_t run = AField.GetFirstRunIndex(); run <= AField.GetLastRunIndex(); ++run) {
+      const bool inResult = run >= AField.Result().Start() && run < AField.Result().End();
+      EXPECT_EQ(Run(run).CharacterStyleIndex() == hyperlinkStyle, inResult) << run;
+    }
+  }
+  TdxField& CreateHyperlink() {
+    Story().CreateHyperlink(4, 4, Info);
+    return *Fields().GetItem(0);
+  }
+
+  TdxHyperlinkInfo Info;
+};
+
+TEST_F(NewHyperlink, TheTextBecomesTheStyledResultOfAHyperlinkFieldInOneStep) {
+  const int32_t steps = Model.History()->CurrentIndex();
+  Story().CreateHyperlink(4, 4, Info);
+  EXPECT_EQ(Model.History()->CurrentIndex(), steps + 1);
+  ASSERT_EQ(Fields().GetCount(), 1);
+  const TdxField& field = *Fields().GetItem(0);
+  EXPECT_EQ(CodeText(field), Instruction(Info));
+  EXPECT_EQ(ResultText(field), u"here");
+  EXPECT_EQ(Text(), u"see {" + Instruction(Info) + u"}here  now\r");
+  EXPECT_FALSE(field.GetIsCodeView());
+  EXPECT_TRUE(Story().IsHyperlinkField(field));
+  EXPECT_EQ(Story().GetHyperlinkInfo(field).ToolTip(), u"tip");
+  ExpectStyledResult(field);
+
+  const std::u16string after = Text();
+  Undo();
+  EXPECT_EQ(Text(), u"see here now\r");
+  EXPECT_EQ(Fields().GetCount(), 0);
+  EXPECT_EQ(Story().HyperlinkInfos().FieldIndexes(), std::vector<int32_t>{});
+  EXPECT_EQ(Run(0).CharacterStyleIndex(), 0);
+  Redo();
+  EXPECT_EQ(Text(), after);
+  ASSERT_EQ(Fields().GetCount(), 1);
+  EXPECT_TRUE(Story().IsHyperlinkField(*Fields().GetItem(0)));
+  ExpectStyledResult(*Fields().GetItem(0));
+}
+
+TEST_F(NewHyperlink, ANewTargetChangesRecordAndCodeInOneStep) {
+  TdxField& field = CreateHyperlink();
+  const std::u16string before = Text();
+  TdxHyperlinkInfo other;
+  other.SetAnchor(u"top");
+  const int32_t steps = Model.History()->CurrentIndex();
+  Story().ModifyHyperlinkCode(field, other);
+  EXPECT_EQ(Model.History()->CurrentIndex(), steps + 1);
+  EXPECT_EQ(Story().GetHyperlinkInfo(field).Anchor(), u"top");
+  EXPECT_EQ(Story().GetHyperlinkInfo(field).NavigateUri(), u"");
+  EXPECT_EQ(CodeText(field), Instruction(other));
+  EXPECT_EQ(ResultText(field), u"here");
+  EXPECT_FALSE(field.GetIsCodeView());
+  Undo();
+  EXPECT_EQ(Text(), before);
+  EXPECT_EQ(Story().GetHyperlinkInfo(field).NavigateUri(), u"http://example.org");
+}
+
+TEST_F(NewHyperlink, ANewResultTakesTheHyperlinkStyleInOneStep) {
+  TdxField& field = CreateHyperlink();
+  for (const std::u16string text : {u"there", u""}) {
+    const int32_t steps = Model.History()->CurrentIndex();
+    Story().ModifyHyperlinkResult(field, text);
+    EXPECT_EQ(Model.History()->CurrentIndex(), steps + 1);
+    EXPECT_EQ(ResultText(field), text);
+    ExpectStyledResult(field);
+    Undo();
+    EXPECT_EQ(ResultText(field), u"here");
+  }
 }
 
 TEST_F(OneField, DeleteHyperlinkRefusesAPlainField) {
