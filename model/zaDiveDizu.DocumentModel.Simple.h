@@ -106,7 +106,8 @@ public:
   virtual bool CanJoinWith(const TdxTextRunBase* ANextRun) const = 0;
   virtual bool CanPlaceCaretBefore() const = 0;
   virtual TdxTextRunBase* Copy(TdxCustomDocumentModelCopyManager& ACopyManager) = 0;
-  // This run's own properties and its style (matched by name) onto a copy in the target.
+  // This run's own properties and its style (matched by name) onto a copy in the
+  // target, as far as the target's capabilities allow.
   void CopyFormattingTo(TdxTextRunBase& ATarget, TdxCustomDocumentModelCopyManager& ACopyManager) const;
   virtual void Export(IdxSimpleDocumentModelExporter& AExporter) { (void)AExporter; }
   virtual std::u16string GetPlainText(const TdxChunkedStringBuilder& ABuffer) const { return GetTextFast(ABuffer); }

@@ -128,6 +128,15 @@ TEST_F(CopyManager, TheSourceIsLeftExactlyAsItWasWithNoNewHistory) {
   ExpectConsistentStory(Source());
 }
 
+TEST_F(CopyManager, ATargetWithoutParagraphsJoinsThemWithSpaces) {
+  Source().InsertPlainText(0, u"ab\rcd\ref");
+  TargetModel.DocumentCapabilities()->SetParagraphs(TdxDocumentCapability::Disabled);
+  TdxDocumentModelCopyManager copyManager(&Source(), &Target());
+  Copy(copyManager, 0, Source().GetDocumentEndLogPosition());
+  EXPECT_EQ(StoryText(Target()), u"ab cd ef\r");
+  ExpectConsistentStory(Target());
+}
+
 TEST_F(CopyManager, ACutFieldWidensTheRangeToTheWholeField) {
   BuildMixedSource();
   TdxDocumentModelCopyManager copyManager(&Source(), &Target());
