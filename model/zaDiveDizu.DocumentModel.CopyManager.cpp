@@ -156,9 +156,12 @@ void TdxCopySourceHistoryState::BeforeExecute(TdxSimplePieceTable& ASource) {
   }
   const TdxCompositeHistoryItem* transaction = model.History()->Transaction();
   FTransactionItemCountBeforeExecute = transaction ? transaction->GetCount() : 0;
+  FActive = true;
 }
 
 void TdxCopySourceHistoryState::AfterExecute(TdxSimplePieceTable& ASource) {
+  if (!FActive) return;
+  FActive = false;
   TdxCustomDocumentModel& model = *ASource.DocumentModel();
   TryFinally(
       [&] {
@@ -194,12 +197,18 @@ bool TdxCopySectionOperation::ExecuteCore(const TdxRunInfo& AInfo, bool ADocumen
   TdxCustomDocumentModel& target = *FCopyManager->GetTargetModel();
   bool result = false;
   source.BeginUpdate();
-  TryFinally(
-      [&] {
-        target.BeginUpdate();
-        TryFinally([&] { result = ExecuteCopy(AInfo, ADocumentLastParagraphSelected); }, [&] { target.EndUpdate(); });
-      },
-      [&] { source.EndUpdate(); });
+  try {
+    TryFinally(
+        [&] {
+          target.BeginUpdate();
+          TryFinally([&] { result = ExecuteCopy(AInfo, ADocumentLastParagraphSelected); }, [&] { target.EndUpdate(); });
+        },
+        [&] { source.EndUpdate(); });
+  } catch (...) {
+    // The frame skips AfterExecute on a failure; the source's splits go back anyway.
+    AfterExecute();
+    throw;
+  }
   return result;
 }
 

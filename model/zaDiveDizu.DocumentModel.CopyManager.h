@@ -95,10 +95,13 @@ private:
 };
 
 // The undo frame both copy walkers share: the run splits made in the source while
-// copying are undone and taken out of the source's open transaction afterwards.
+// copying are undone and taken out of the source's open transaction afterwards, also
+// when the copy fails. AfterExecute does nothing without a BeforeExecute.
 struct TdxCopySourceHistoryState {
   void BeforeExecute(TdxSimplePieceTable& ASource);
   void AfterExecute(TdxSimplePieceTable& ASource);
+
+  bool FActive = false;
 
   int32_t FTransactionItemCountBeforeExecute = 0;
   bool FHistoryDisabled = false;

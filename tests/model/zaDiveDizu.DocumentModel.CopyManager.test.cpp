@@ -137,6 +137,21 @@ TEST_F(CopyManager, ATargetWithoutParagraphsJoinsThemWithSpaces) {
   ExpectConsistentStory(Target());
 }
 
+TEST_F(CopyManager, AFailedCopyStillLeavesTheSourceAsItWas) {
+  Source().InsertPlainText(0, u"abcd");
+  const std::vector<int32_t> runs = RunLengths(Source());
+  const int32_t steps = SourceModel.History()->GetCount();
+  TdxDocumentModelCopyManager copyManager(&Source(), &Target());
+  TdxCopySectionOperation operation(&copyManager);
+  operation.FSuppressFieldsUpdate = true;
+  operation.FFixLastParagraph = true;  // the full document's step
+  EXPECT_THROW(operation.Execute(1, 2, false), EPlatformNotImplemented);
+  EXPECT_EQ(RunLengths(Source()), runs);
+  EXPECT_EQ(SourceModel.History()->GetCount(), steps);
+  EXPECT_FALSE(SourceModel.GetIsUpdateLocked());
+  EXPECT_FALSE(TargetModel.GetIsUpdateLocked());
+}
+
 TEST_F(CopyManager, ACutFieldWidensTheRangeToTheWholeField) {
   BuildMixedSource();
   TdxDocumentModelCopyManager copyManager(&Source(), &Target());
