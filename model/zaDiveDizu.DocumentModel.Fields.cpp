@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.CopyManager.Simple.h"
 #include "platform/Platform.Format.h"
 
 // ---- mark runs ----
@@ -9,7 +10,7 @@ TdxTextRunBase* TdxFieldCodeRunBase::Copy(TdxCustomDocumentModelCopyManager& ACo
   TdxSimplePieceTable& target = *ACopyManager.TargetPieceTable();
   const int32_t runIndex = InsertMarkRange(target, ACopyManager.TargetPosition());
   TdxTextRunBase* result = target.GetRuns()->GetItem(runIndex);
-  result->GetCharacterProperties()->CopyFrom(GetCharacterProperties()->GetInfo());
+  CopyFormattingTo(*result, ACopyManager);
   return result;
 }
 
@@ -28,7 +29,7 @@ TdxTextRunBase* TdxFieldResultEndRun::Copy(TdxCustomDocumentModelCopyManager& AC
   const TdxDocumentModelPosition& position = ACopyManager.TargetPosition();
   const int32_t runIndex = target.InsertFieldResultEndRunCore(position.ParagraphIndex(), position.LogPosition(), false);
   TdxTextRunBase* result = target.GetRuns()->GetItem(runIndex);
-  result->GetCharacterProperties()->CopyFrom(GetCharacterProperties()->GetInfo());
+  CopyFormattingTo(*result, ACopyManager);
   return result;
 }
 

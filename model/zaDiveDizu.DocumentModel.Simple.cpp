@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.CopyManager.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentCache.h"
 #include "model/zaDiveDizu.DocumentModel.History.IndexChangedHistoryItem.h"
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
@@ -16,16 +17,6 @@ IdxStylesContainer& StylesOf(const TdxCustomPieceTable& APieceTable) {
 }
 
 }  // namespace
-
-// ---- copy manager ----
-
-TdxCustomDocumentModelCopyManager::TdxCustomDocumentModelCopyManager(TdxSimplePieceTable* ASourcePieceTable,
-                                                                     TdxSimplePieceTable* ATargetPieceTable)
-    : FSourcePieceTable(ASourcePieceTable), FTargetPieceTable(ATargetPieceTable), FTargetPosition(ATargetPieceTable) {}
-
-TdxCustomDocumentModel* TdxCustomDocumentModelCopyManager::GetTargetModel() const {
-  return FTargetPieceTable->DocumentModel();
-}
 
 // ---- text run base ----
 
@@ -237,12 +228,7 @@ void TdxTextRun::CopyContentCore(TdxCustomDocumentModelCopyManager& ACopyManager
 
 TdxTextRunBase* TdxTextRun::CopyCore(TdxCustomDocumentModelCopyManager& ACopyManager) {
   TdxTextRunBase* result = ACopyManager.TargetPieceTable()->GetRuns()->GetItem(ACopyManager.TargetPosition().RunIndex());
-  TdxCustomDocumentModel& target = *ACopyManager.GetTargetModel();
-  if (target.DocumentCapabilities()->CharacterFormattingAllowed())
-    result->GetCharacterProperties()->CopyFrom(GetCharacterProperties()->GetInfo());
-  // A style index means nothing in another document: the style goes along by name.
-  if (target.DocumentCapabilities()->CharacterStyleAllowed())
-    result->SetCharacterStyleIndex(GetCharacterStyle()->Copy(target));
+  CopyFormattingTo(*result, ACopyManager);
   return result;
 }
 
@@ -261,7 +247,7 @@ TdxTextRunBase* TdxSeparatorTextRun::Copy(TdxCustomDocumentModelCopyManager& ACo
   const TdxDocumentModelPosition& position = ACopyManager.TargetPosition();
   const int32_t runIndex = target->InsertSeparatorTextRunCore(position.ParagraphIndex(), position.LogPosition());
   TdxTextRunBase* result = target->GetRuns()->GetItem(runIndex);
-  result->GetCharacterProperties()->CopyFrom(GetCharacterProperties()->GetInfo());
+  CopyFormattingTo(*result, ACopyManager);
   return result;
 }
 
@@ -287,10 +273,6 @@ TdxInlinePictureRun::TdxInlinePictureRun(TdxParagraphBase* AParagraph, int32_t A
                                          const TdxOfficeImageReference& AImage)
     : TdxTextRunBase(AParagraph, AStartIndex, 1),
       FImage(std::make_unique<TdxOfficeImageReference>(AImage.Owner(), AImage.Image())) {}
-
-TdxTextRunBase* TdxInlinePictureRun::Copy(TdxCustomDocumentModelCopyManager&) {
-  throw TdxNotImplementedException();
-}
 
 // ---- paragraph ----
 

@@ -71,22 +71,8 @@ constexpr char16_t RunKindCharacter(TdxRunKind AKind) {
   return 0;
 }
 
-// The copy context of run copying: where in which story the next copied run goes.
-class TdxCustomDocumentModelCopyManager {
-public:
-  TdxCustomDocumentModelCopyManager(TdxSimplePieceTable* ASourcePieceTable, TdxSimplePieceTable* ATargetPieceTable);
-  virtual ~TdxCustomDocumentModelCopyManager() = default;
-
-  TdxSimplePieceTable* GetSourcePieceTable() const { return FSourcePieceTable; }
-  TdxSimplePieceTable* TargetPieceTable() const { return FTargetPieceTable; }
-  TdxDocumentModelPosition& TargetPosition() { return FTargetPosition; }
-  TdxCustomDocumentModel* GetTargetModel() const;
-
-private:
-  TdxSimplePieceTable* FSourcePieceTable;
-  TdxSimplePieceTable* FTargetPieceTable;
-  TdxDocumentModelPosition FTargetPosition;
-};
+// The copy context of run and paragraph copying (the copy manager module).
+class TdxCustomDocumentModelCopyManager;
 
 class TdxParagraphRun;
 // Writes paragraph and section marks; the document exporter implements it.
@@ -120,6 +106,9 @@ public:
   virtual bool CanJoinWith(const TdxTextRunBase* ANextRun) const = 0;
   virtual bool CanPlaceCaretBefore() const = 0;
   virtual TdxTextRunBase* Copy(TdxCustomDocumentModelCopyManager& ACopyManager) = 0;
+  // This run's own properties and its style (matched by name) onto a copy in the
+  // target, as far as the target's capabilities allow.
+  void CopyFormattingTo(TdxTextRunBase& ATarget, TdxCustomDocumentModelCopyManager& ACopyManager) const;
   virtual void Export(IdxSimpleDocumentModelExporter& AExporter) { (void)AExporter; }
   virtual std::u16string GetPlainText(const TdxChunkedStringBuilder& ABuffer) const { return GetTextFast(ABuffer); }
   // From offset AFrom to offset ATo inclusive.
@@ -350,6 +339,9 @@ public:
   // a paragraph that its own undo item is building.
   void InheritStyleAndFormattingFrom(const TdxSimpleParagraph* AParagraph);
   void InheritStyleAndFormattingFromCore(const TdxSimpleParagraph* AParagraph);
+  // Inserts a paragraph mark at the copy manager's target position and gives the new
+  // target paragraph this one's formatting, tabs, style and frame as the target allows.
+  virtual TdxSimpleParagraph* Copy(TdxCustomDocumentModelCopyManager& ACopyManager);
   void NotifyObtainAffectedRange(TdxObtainAffectedRangeEventArgs& E) override;
 
   // The own properties over the document's defaults; the caller owns the results.

@@ -7,6 +7,7 @@
 // selection length the deferred changes read.
 
 #include "model/zaDiveDizu.DocumentModel.CopyManager.Core.h"
+#include "model/zaDiveDizu.DocumentModel.CopyManager.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.DeferredChanges.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
@@ -57,9 +58,17 @@ struct TReportedChangeType {
   bool operator==(const TReportedChangeType&) const = default;
 };
 
+// The capabilities of a full document: styles and tab stops are allowed too.
+class TTestFullCapabilities : public TdxSimpleDocumentCapabilitiesOptions {
+public:
+  bool CharacterStyleAllowed() const override { return true; }
+  bool ParagraphStyleAllowed() const override { return true; }
+  bool ParagraphTabsAllowed() const override { return true; }
+};
+
 class TTestSimpleDocumentModel : public TdxSimpleDocumentModel, public IdxEditingOptionsContainer {
 public:
-  TTestSimpleDocumentModel() {
+  explicit TTestSimpleDocumentModel(bool AFullCapabilities = false) : FFullCapabilities(AFullCapabilities) {
     Initialize();
     ClearDocument();
     SubscribeOptionsEvents();
@@ -172,6 +181,10 @@ protected:
   std::unique_ptr<TdxDocumentHistory> CreateDocumentHistory() override {
     return std::make_unique<TzaDiveDizuDocumentHistory>(this);
   }
+  std::unique_ptr<TdxCustomDocumentCapabilitiesOptions> CreateDocumentCapabilitiesOptions() override {
+    if (!FFullCapabilities) return TdxSimpleDocumentModel::CreateDocumentCapabilitiesOptions();
+    return TzaDiveDizuNotificationOptions::Create<TTestFullCapabilities>();
+  }
   std::unique_ptr<TdxCustomDocumentModelDeferredChanges> CreateDeferredChanges() override {
     ++UpdatesBegun;
     return TdxSimpleDocumentModel::CreateDeferredChanges();
@@ -210,6 +223,7 @@ private:
     Notifications.push_back(name + " " + std::to_string(A) + " " + std::to_string(B) + " " + std::to_string(C));
   }
 
+  bool FFullCapabilities;
   TTestHeaderContentType* FHeader = nullptr;
 };
 

@@ -1,0 +1,70 @@
+#include "model/zaDiveDizu.DocumentModel.CopyHelper.h"
+
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
+
+void TdxCopyHelper::CopyCore(TdxSimplePieceTable& ASourcePieceTable, TdxSimplePieceTable& ATargetPieceTable,
+                             const TdxDocumentLogInterval& ASourceInterval, int32_t ALogPosition) {
+  CopyCore(ASourcePieceTable, ATargetPieceTable, ASourceInterval, ALogPosition, false);
+}
+
+void TdxCopyHelper::CopyCore(TdxSimplePieceTable& ASourcePieceTable, TdxSimplePieceTable& ATargetPieceTable,
+                             const TdxDocumentLogInterval& ASourceInterval, int32_t ALogPosition,
+                             bool ASuppressJoinTables) {
+  CopyCore(ASourcePieceTable, ATargetPieceTable, ASourceInterval, ALogPosition, ASuppressJoinTables, true,
+           TdxUpdateFieldOperationType::Copy);
+}
+
+void TdxCopyHelper::SetTargetPosition(TdxDocumentModelCopyManager& ACopyManager, int32_t ALogPosition) {
+  TdxSimplePieceTable& target = *ACopyManager.TargetPieceTable();
+  TdxDocumentModelPosition& position = ACopyManager.TargetPosition();
+  const int32_t paragraphIndex = target.FindParagraphIndex(ALogPosition);
+  int32_t runIndex = 0;
+  const int32_t runStart = target.FindRunStartLogPosition(target.GetParagraphs()->GetItem(paragraphIndex), ALogPosition, runIndex);
+  position.SetLogPosition(ALogPosition);
+  position.SetParagraphIndex(paragraphIndex);
+  if (ALogPosition > runStart) {
+    target.SplitTextRun(paragraphIndex, runIndex, ALogPosition - runStart);
+    ++runIndex;
+  }
+  position.SetRunStartLogPosition(ALogPosition);
+  position.SetRunIndex(runIndex);
+}
+
+void TdxCopyHelper::CopyCore(TdxSimplePieceTable& ASourcePieceTable, TdxSimplePieceTable& ATargetPieceTable,
+                             const TdxDocumentLogInterval& ASourceInterval, int32_t ALogPosition,
+                             bool ASuppressJoinTables, bool ASuppressFieldsUpdate,
+                             TdxUpdateFieldOperationType AUpdateFieldOperationType) {
+  TdxCustomDocumentModel& target = *ATargetPieceTable.DocumentModel();
+  // The split at the target belongs to the copy's undo step.
+  target.BeginUpdate();
+  TryFinally(
+      [&] {
+        TdxDocumentModelCopyManager copyManager(&ASourcePieceTable, &ATargetPieceTable,
+                                                TdxParagraphNumerationCopyOptions::CopyAlways,
+                                                TdxFormattingCopyOptions::UseDestinationStyles);
+        SetTargetPosition(copyManager, ALogPosition);
+        TdxCopySectionOperation operation(&copyManager);
+        operation.FSuppressFieldsUpdate = ASuppressFieldsUpdate;
+        operation.FSuppressJoinTables = ASuppressJoinTables;
+        operation.FUpdateFieldOperationType = AUpdateFieldOperationType;
+        operation.FFixLastParagraph = false;
+        operation.Execute(ASourceInterval.FStart, ASourceInterval.FLength, false);
+      },
+      [&] { target.EndUpdate(); });
+}
+
+TdxField* TdxCopyHelper::CopyAndWrapToField(TdxSimplePieceTable& ASourcePieceTable,
+                                            TdxSimplePieceTable& ATargetPieceTable,
+                                            const TdxDocumentLogInterval& ASourceInterval, int32_t ALogPosition) {
+  TdxCustomDocumentModel& target = *ATargetPieceTable.DocumentModel();
+  TdxField* result = nullptr;
+  target.BeginUpdate();
+  TryFinally(
+      [&] {
+        result = ATargetPieceTable.CreateField(ALogPosition, 0, false);
+        // Just behind the code start mark.
+        CopyCore(ASourcePieceTable, ATargetPieceTable, ASourceInterval, ALogPosition + 1);
+      },
+      [&] { target.EndUpdate(); });
+  return result;
+}

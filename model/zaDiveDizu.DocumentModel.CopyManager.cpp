@@ -1,0 +1,352 @@
+#include "model/zaDiveDizu.DocumentModel.CopyManager.h"
+
+#include "model/zaDiveDizu.DocumentModel.CopyParagraphOperation.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
+
+
+// ---- tables ----
+
+TdxTableCopyHelper::TdxTableCopyHelper(TdxDocumentModelCopyManager* AOwner)
+    : FTableCopyStack(1), FOwner(AOwner), FTargetStartParagraphIndex(AOwner->TargetPosition().ParagraphIndex()) {}
+
+void TdxTableCopyHelper::CopyTables(const TdxRunInfo& ASourceInfo) {
+  const TdxCustomDocumentCapabilitiesOptions& capabilities = *FOwner->GetTargetModel()->DocumentCapabilities();
+  if (!capabilities.TablesAllowed() || !capabilities.ParagraphsAllowed()) return;
+  const TdxSimpleParagraphCollection& paragraphs = *FOwner->GetSourcePieceTable()->GetParagraphs();
+  for (int32_t i = ASourceInfo.GetNormalizedStart().ParagraphIndex(); i <= ASourceInfo.GetNormalizedEnd().ParagraphIndex(); ++i)
+    if (paragraphs.GetItem(i)->IsInCell()) NotImplemented(u"CopyTables");
+}
+
+TdxDocumentModelCopyManager::TdxDocumentModelCopyManager(TdxSimplePieceTable* ASourcePieceTable,
+                                                         TdxSimplePieceTable* ATargetPieceTable,
+                                                         TdxParagraphNumerationCopyOptions AParagraphNumerationCopyOptions,
+                                                         TdxFormattingCopyOptions AFormattingCopyOptions)
+    : TdxSimpleDocumentModelCopyManager(ASourcePieceTable, ATargetPieceTable, AParagraphNumerationCopyOptions,
+                                        AFormattingCopyOptions),
+      FTableCopyHelper(std::make_unique<TdxTableCopyHelper>(this)) {}
+
+void TdxDocumentModelCopyManager::OnTargetSectionInserted(TdxCustomSection&, TdxCustomSection&) {
+  NotImplemented(u"OnTargetSectionInserted");
+}
+
+// ---- fields ----
+
+namespace {
+
+bool IsEntireFieldAffected(const TdxRunInfo& AInfo, const TdxField& AField) {
+  return AField.Code().Start() >= AInfo.GetNormalizedStart().RunIndex() &&
+         AInfo.GetNormalizedEnd().RunIndex() >= AField.Result().End();
+}
+
+bool IsFieldCodeTextAffectedOnly(const TdxRunInfo& AInfo, const TdxField& AField) {
+  return AField.Code().Start() < AInfo.GetNormalizedStart().RunIndex() &&
+         AInfo.GetNormalizedEnd().RunIndex() < AField.Code().End();
+}
+
+bool IsFieldResultTextAffectedOnly(const TdxRunInfo& AInfo, const TdxField& AField) {
+  return AInfo.GetNormalizedStart().RunIndex() >= AField.Result().Start() &&
+         AInfo.GetNormalizedEnd().RunIndex() < AField.Result().End();
+}
+
+bool IsEntireFieldResultAffected(const TdxRunInfo& AInfo, const TdxField& AField) {
+  const TdxFieldRunInterval& result = AField.Result();
+  return !AField.GetIsCodeView() && result.End() - 1 >= result.Start() &&
+         AInfo.GetNormalizedStart().RunIndex() == result.Start() && AInfo.GetNormalizedEnd().RunIndex() + 1 == result.End();
+}
+
+void EnsureIntervalContainsField(TdxRunInfo& AInfo, const TdxField& AField) {
+  TdxSimplePieceTable* pieceTable = AField.PieceTable();
+  if (AField.GetFirstRunIndex() < AInfo.Start().RunIndex())
+    AInfo.Start() = TdxDocumentModelPosition::FromRunStart(pieceTable, AField.GetFirstRunIndex());
+  if (AField.GetLastRunIndex() > AInfo.End().RunIndex())
+    AInfo.End() = TdxDocumentModelPosition::FromRunStart(pieceTable, AField.GetLastRunIndex());
+}
+
+}  // namespace
+
+bool TdxCopyFieldsOperation::ShouldExtendInterval(const TdxRunInfo& ARunInfo, const TdxField& AField) const {
+  if (IsEntireFieldAffected(ARunInfo, AField) || IsFieldCodeTextAffectedOnly(ARunInfo, AField)) return false;
+  if (IsFieldResultTextAffectedOnly(ARunInfo, AField))
+    return !FAllowCopyWholeFieldResult && IsEntireFieldResultAffected(ARunInfo, AField);
+  return true;
+}
+
+void TdxCopyFieldsOperation::RecalculateRunInfo(TdxRunInfo& ARunInfo) const {
+  const auto widen = [&](TdxField* AField) {
+    for (TdxField* field = AField; field; field = field->GetParent())
+      if (ShouldExtendInterval(ARunInfo, *field)) EnsureIntervalContainsField(ARunInfo, *field);
+  };
+  widen(FSourcePieceTable->FindFieldByRunIndex(ARunInfo.End().RunIndex()));
+  widen(FSourcePieceTable->FindFieldByRunIndex(ARunInfo.Start().RunIndex()));
+}
+
+std::vector<TdxField*> TdxCopyFieldsOperation::GetEntireFieldsFromInterval(int32_t AStartRunIndex,
+                                                                           int32_t AEndRunIndex) const {
+  std::vector<TdxField*> result;
+  const TdxFieldCollectionBase& fields = FSourcePieceTable->Fields();
+  for (int32_t i = 0; i < fields.GetCount(); ++i) {
+    TdxField* field = fields.GetItem(i);
+    if (field->GetFirstRunIndex() < AStartRunIndex) continue;
+    // The collection is ordered by last run: nothing after this one ends inside.
+    if (field->GetLastRunIndex() > AEndRunIndex) break;
+    result.push_back(field);
+  }
+  return result;
+}
+
+int32_t TdxCopyFieldsOperation::GetInsertPosition(int32_t ARunIndex) const {
+  const int32_t index = FTargetPieceTable->FindFieldIndexByRunIndex(ARunIndex);
+  if (index < 0) return ~index;
+  int32_t result = index;
+  while (result > 0 && FTargetPieceTable->Fields().GetItem(result - 1)->GetLastRunIndex() >= ARunIndex) --result;
+  return result;
+}
+
+void TdxCopyFieldsOperation::CopyField(const TdxField& ASource, int32_t ADelta, int32_t AIndex) {
+  std::unique_ptr<TdxField> copy = ASource.CloneToNewPieceTable(FTargetPieceTable);
+  copy->Code().SetInterval(ASource.Code().Start() + ADelta, ASource.Code().End() + ADelta);
+  copy->Result().SetInterval(ASource.Result().Start() + ADelta, ASource.Result().End() + ADelta);
+  TdxField* field = copy.get();
+  // The undo item links the copy to the field around it and to the copies inside it.
+  auto item = std::make_unique<TdxInsertFieldHistoryItem>(FTargetPieceTable);
+  item->FInsertedFieldIndex = AIndex;
+  item->SetInsertedField(std::move(copy));
+  TzaDiveDizuHistoryItem::AddAndExecute(std::move(item));
+  FCopiedFields.push_back(field);
+  if (!FSourcePieceTable->IsHyperlinkField(ASource)) return;
+  if (!FTargetPieceTable->DocumentModel()->DocumentCapabilities()->HyperlinksAllowed()) {
+    FFieldsToDelete.push_back(field);
+    return;
+  }
+  FTargetPieceTable->InsertHyperlinkInfo(AIndex, FSourcePieceTable->GetHyperlinkInfo(ASource));
+}
+
+void TdxCopyFieldsOperation::Execute(const TdxRunInfo& ARunInfo, int32_t ARunIndex) {
+  FCopiedFields.clear();
+  FFieldsToDelete.clear();
+  const std::vector<TdxField*> sources =
+      GetEntireFieldsFromInterval(ARunInfo.GetNormalizedStart().RunIndex(), ARunInfo.GetNormalizedEnd().RunIndex());
+  if (sources.empty()) return;
+  const int32_t delta = ARunIndex - ARunInfo.GetNormalizedStart().RunIndex();
+  int32_t insertPosition = GetInsertPosition(ARunIndex);
+  for (const TdxField* source : sources) CopyField(*source, delta, insertPosition++);
+}
+
+void TdxCopyFieldsOperation::UpdateCopiedFields() {
+  for (auto it = FFieldsToDelete.rbegin(); it != FFieldsToDelete.rend(); ++it) {
+    std::erase(FCopiedFields, *it);
+    FTargetPieceTable->DeleteFieldWithoutResult(**it);
+  }
+  FFieldsToDelete.clear();
+  // Field results are calculated by the field engine, which the simple story does without.
+  if (!FSuppressFieldsUpdate && !FCopiedFields.empty()) NotImplemented(u"UpdateCopiedFields");
+}
+
+// ---- the source's undo frame ----
+
+void TdxCopySourceHistoryState::BeforeExecute(TdxSimplePieceTable& ASource) {
+  TdxCustomDocumentModel& model = *ASource.DocumentModel();
+  model.BeginSuppressPerformLayout();
+  FHistoryDisabled = dynamic_cast<TdxDisabledHistory*>(model.History()) != nullptr;
+  if (FHistoryDisabled) {
+    FOldUndoValue = model.DocumentCapabilities()->Undo();
+    model.DocumentCapabilities()->SetUndo(TdxDocumentCapability::Enabled);
+    model.History()->BeginTransaction();
+  }
+  const TdxCompositeHistoryItem* transaction = model.History()->Transaction();
+  FTransactionItemCountBeforeExecute = transaction ? transaction->GetCount() : 0;
+  FActive = true;
+}
+
+void TdxCopySourceHistoryState::AfterExecute(TdxSimplePieceTable& ASource) {
+  if (!FActive) return;
+  FActive = false;
+  TdxCustomDocumentModel& model = *ASource.DocumentModel();
+  TryFinally(
+      [&] {
+        TdxCompositeHistoryItem* transaction = model.History()->Transaction();
+        for (int32_t i = transaction ? transaction->GetCount() - 1 : -1; i >= FTransactionItemCountBeforeExecute; --i) {
+          if (transaction->GetItem(i)->PieceTable() != &ASource) continue;
+          transaction->GetItem(i)->Undo();
+          transaction->Extract(i);
+        }
+      },
+      [&] {
+        if (FHistoryDisabled) {
+          model.History()->EndTransaction();
+          model.DocumentCapabilities()->SetUndo(FOldUndoValue);
+        }
+        model.EndSuppressPerformLayout();
+      });
+}
+
+// ---- the section walker ----
+
+TdxCopySectionOperation::TdxCopySectionOperation(TdxDocumentModelCopyManager* ACopyManager)
+    : TdxSelectionBasedOperation(ACopyManager->GetSourcePieceTable()), FCopyManager(ACopyManager) {}
+
+TdxCopySectionOperation::~TdxCopySectionOperation() = default;
+
+void TdxCopySectionOperation::BeforeExecute() { FSourceHistory.BeforeExecute(*FPieceTable); }
+
+void TdxCopySectionOperation::AfterExecute() { FSourceHistory.AfterExecute(*FPieceTable); }
+
+bool TdxCopySectionOperation::ExecuteCore(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) {
+  TdxCustomDocumentModel& source = *FPieceTable->DocumentModel();
+  TdxCustomDocumentModel& target = *FCopyManager->GetTargetModel();
+  bool result = false;
+  source.BeginUpdate();
+  try {
+    TryFinally(
+        [&] {
+          target.BeginUpdate();
+          TryFinally([&] { result = ExecuteCopy(AInfo, ADocumentLastParagraphSelected); }, [&] { target.EndUpdate(); });
+        },
+        [&] { source.EndUpdate(); });
+  } catch (...) {
+    // The frame skips AfterExecute on a failure; the source's splits go back anyway.
+    AfterExecute();
+    throw;
+  }
+  return result;
+}
+
+bool TdxCopySectionOperation::ExecuteCopy(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) {
+  auto fields = std::make_unique<TdxCopyFieldsOperation>(FPieceTable, FCopyManager->TargetPieceTable());
+  fields->FAllowCopyWholeFieldResult = FAllowCopyWholeFieldResult;
+  fields->FSuppressFieldsUpdate = FSuppressFieldsUpdate;
+  fields->FUpdateFieldOperationType = FUpdateFieldOperationType;
+  TdxRunInfo info(FPieceTable);
+  info.CopyFrom(AInfo);
+  fields->RecalculateRunInfo(info);
+  TdxDocumentModelPosition targetStart = FCopyManager->TargetPosition();
+  const bool result = TdxSelectionBasedOperation::ExecuteCore(info, ADocumentLastParagraphSelected);
+  if (FCopyManager->ParagraphWasInsertedBeforeTable() || FIsMergingTableCell) {
+    targetStart.SetLogPosition(targetStart.LogPosition() + 1);
+    targetStart.SetRunIndex(targetStart.RunIndex() + 1);
+  }
+  fields->Execute(info, targetStart.RunIndex());
+  // A simple story has no bookmarks to carry, so the field work can finish at once.
+  if (FShouldCopyBookmarks)
+    AfterBookmarkCopied(*fields);
+  else
+    FUnfinishedCopyOperations.push_back(std::move(fields));
+  if (FFixLastParagraph) NotImplemented(u"FixLastParagraph");
+  if (FRemoveLeadingPageBreak) FCopyManager->TargetPieceTable()->GetParagraphs()->First()->SetPageBreakBefore(false);
+  return result;
+}
+
+void TdxCopySectionOperation::AfterBookmarkCopied(TdxCopyFieldsOperation& AOperation) { AOperation.UpdateCopiedFields(); }
+
+void TdxCopySectionOperation::AfterBookmarkCopied() {
+  for (const auto& operation : FUnfinishedCopyOperations) operation->UpdateCopiedFields();
+  FUnfinishedCopyOperations.clear();
+}
+
+bool TdxCopySectionOperation::AffectsMainPieceTable() const {
+  return FPieceTable->GetIsMain() && FPieceTable->DocumentModel()->Sections()->GetCount() > 0;
+}
+
+int32_t TdxCopySectionOperation::SectionOf(const TdxDocumentModelPosition& APos) const {
+  return FPieceTable->LookupSectionIndexByParagraphIndex(APos.ParagraphIndex());
+}
+
+const TdxCustomSection& TdxCopySectionOperation::Section(int32_t AIndex) const {
+  return *FPieceTable->DocumentModel()->Sections()->GetItem(AIndex);
+}
+
+bool TdxCopySectionOperation::ShouldProcessContentInSameParent(const TdxRunInfo& AInfo) {
+  if (!AffectsMainPieceTable()) return true;
+  const int32_t sectionIndex = SectionOf(AInfo.Start());
+  if (sectionIndex != SectionOf(AInfo.End())) return false;
+  const TdxCustomSection& section = Section(sectionIndex);
+  const TdxSimpleParagraphCollection& paragraphs = *FPieceTable->GetParagraphs();
+  return AInfo.Start().RunIndex() != paragraphs.GetItem(section.FirstParagraphIndex())->GetFirstRunIndex() ||
+         AInfo.End().RunIndex() != paragraphs.GetItem(section.LastParagraphIndex())->GetLastRunIndex();
+}
+
+bool TdxCopySectionOperation::ShouldProcessRunParent(const TdxRunInfo& AInfo) {
+  if (!AffectsMainPieceTable()) return false;
+  const TdxCustomSection& section = Section(SectionOf(AInfo.Start()));
+  const int32_t lastRunIndex = FPieceTable->GetParagraphs()->GetItem(section.LastParagraphIndex())->GetLastRunIndex();
+  return AInfo.End().RunIndex() == lastRunIndex &&
+         dynamic_cast<const TdxSectionRun*>(FPieceTable->GetRuns()->GetItem(lastRunIndex)) != nullptr;
+}
+
+bool TdxCopySectionOperation::ProcessContentSameParent(const TdxRunInfo& AInfo, bool AAllowMerge,
+                                                       bool ADocumentLastParagraphSelected) {
+  if (!TryCopyLastSection(AInfo, ADocumentLastParagraphSelected))
+    return TdxSelectionBasedOperation::ProcessContentSameParent(AInfo, AAllowMerge, ADocumentLastParagraphSelected);
+  ProcessContentInsideParent(AInfo, AAllowMerge, ADocumentLastParagraphSelected);
+  return true;
+}
+
+// A range that ends with a section break makes a target section.
+void TdxCopySectionOperation::ProcessRunParent(const TdxRunInfo&, bool) { NotImplemented(u"CreateSectionCopy"); }
+
+int32_t TdxCopySectionOperation::ProcessHead(const TdxRunInfo& AInfo, bool) {
+  const int32_t first = SectionOf(AInfo.Start());
+  const int32_t last = SectionOf(AInfo.End());
+  const int32_t firstRunIndex = FPieceTable->GetParagraphs()->GetItem(Section(first).FirstParagraphIndex())->GetFirstRunIndex();
+  if (AInfo.Start().RunIndex() == firstRunIndex) return last - first + 1;
+  // The head ends with the first section's break.
+  NotImplemented(u"ProcessSectionHeadCore");
+}
+
+bool TdxCopySectionOperation::ProcessMiddle(const TdxRunInfo& AInfo, int32_t ACount, bool) {
+  const int32_t last = SectionOf(AInfo.End());
+  const int32_t lastRunIndex = FPieceTable->GetParagraphs()->GetItem(Section(last).LastParagraphIndex())->GetLastRunIndex();
+  if (AInfo.End().RunIndex() != lastRunIndex || lastRunIndex == FPieceTable->GetRuns()->GetCount() - 1) {
+    ProcessSections(last - ACount + 1, last - 1);
+    return true;
+  }
+  ProcessSections(last - ACount + 1, last);
+  return false;
+}
+
+void TdxCopySectionOperation::ProcessSections(int32_t AFrom, int32_t ATo) {
+  if (AFrom <= ATo) NotImplemented(u"ProcessSections");
+}
+
+int32_t TdxCopySectionOperation::ProcessTail(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) {
+  TryCopyLastSection(AInfo, ADocumentLastParagraphSelected);
+  TdxRunInfo tail(FPieceTable);
+  tail.CopyFrom(AInfo);
+  tail.Start() = TdxDocumentModelPosition::FromParagraphStart(FPieceTable, Section(SectionOf(AInfo.End())).FirstParagraphIndex());
+  ProcessContentInsideParent(tail, false, ADocumentLastParagraphSelected);
+  return 0;
+}
+
+bool TdxCopySectionOperation::TargetLastSectionIsEmpty() const {
+  const TdxSimplePieceTable& target = *FCopyManager->TargetPieceTable();
+  const TdxCustomSection& section = *target.DocumentModel()->Sections()->Last();
+  return section.FirstParagraphIndex() == section.LastParagraphIndex() &&
+         target.GetParagraphs()->GetItem(section.LastParagraphIndex())->GetIsEmpty();
+}
+
+bool TdxCopySectionOperation::TryCopyLastSection(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) const {
+  if (!FPieceTable->GetIsMain()) return false;
+  if (!ADocumentLastParagraphSelected && AInfo.End().RunIndex() != FPieceTable->GetRuns()->GetCount() - 1) return false;
+  TdxSimplePieceTable& target = *FCopyManager->TargetPieceTable();
+  const int32_t targetSections = target.DocumentModel()->Sections()->GetCount();
+  if (!target.GetIsMain() || targetSections == 0 ||
+      target.LookupSectionIndexByParagraphIndex(FCopyManager->TargetPosition().ParagraphIndex()) != targetSections - 1)
+    return false;
+  const auto* targetModel = dynamic_cast<const TdxSimpleDocumentModel*>(target.DocumentModel());
+  return !FSuppressCopySectionProperties && ((targetModel && targetModel->ModelForExport()) || TargetLastSectionIsEmpty());
+}
+
+void TdxCopySectionOperation::ProcessContentInsideParent(const TdxRunInfo& AInfo, bool, bool) {
+  TdxTableCopyHelper& tables = FCopyManager->TableCopyHelper();
+  tables.FTargetStartParagraphIndex = FCopyManager->TargetPosition().ParagraphIndex();
+  TdxCopyParagraphOperation operation(FCopyManager);
+  operation.FIsMergingTableCell = FIsMergingTableCell;
+  operation.ExecuteCore(AInfo, false);
+  tables.CopyTables(AInfo);
+  if (!FSuppressJoinTables) JoinTables(AInfo);
+}
+
+void TdxCopySectionOperation::JoinTables(const TdxRunInfo& AInfo) const {
+  if (FPieceTable->GetParagraphs()->GetItem(AInfo.Start().ParagraphIndex())->IsInCell()) NotImplemented(u"JoinTables");
+}
