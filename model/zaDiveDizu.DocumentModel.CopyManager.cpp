@@ -183,8 +183,15 @@ void TdxCopySourceHistoryState::AfterExecute(TdxSimplePieceTable& ASource) {
 
 // ---- the section walker ----
 
+TdxSimplePieceTable* CopySourceOf(const TdxDocumentModelCopyManager& ACopyManager) {
+  TdxSimplePieceTable* source = ACopyManager.GetSourcePieceTable();
+  if (source == ACopyManager.TargetPieceTable())
+    TzaDiveDizuExceptions::ThrowArgumentException(u"targetPieceTable", u"the source story");
+  return source;
+}
+
 TdxCopySectionOperation::TdxCopySectionOperation(TdxDocumentModelCopyManager* ACopyManager)
-    : TdxSelectionBasedOperation(ACopyManager->GetSourcePieceTable()), FCopyManager(ACopyManager) {}
+    : TdxSelectionBasedOperation(CopySourceOf(*ACopyManager)), FCopyManager(ACopyManager) {}
 
 TdxCopySectionOperation::~TdxCopySectionOperation() = default;
 

@@ -94,6 +94,11 @@ private:
   std::vector<TdxField*> FFieldsToDelete;
 };
 
+// The story a copy walker walks: the copy manager's source. A copy reads the source
+// while it writes the target and then undoes what it did to the source, so within one
+// story it would corrupt or undo itself; that is refused before anything changes.
+TdxSimplePieceTable* CopySourceOf(const TdxDocumentModelCopyManager& ACopyManager);
+
 // The undo frame both copy walkers share: the run splits made in the source while
 // copying are undone and taken out of the source's open transaction afterwards, also
 // when the copy fails. AfterExecute does nothing without a BeforeExecute.

@@ -2,7 +2,7 @@
 
 
 TdxCopyParagraphOperation::TdxCopyParagraphOperation(TdxDocumentModelCopyManager* ACopyManager)
-    : TdxSelectionBasedOperation(ACopyManager->GetSourcePieceTable()), FCopyManager(ACopyManager) {}
+    : TdxSelectionBasedOperation(CopySourceOf(*ACopyManager)), FCopyManager(ACopyManager) {}
 
 const TdxCustomDocumentCapabilitiesOptions& TdxCopyParagraphOperation::TargetCapabilities() const {
   return *FCopyManager->GetTargetModel()->DocumentCapabilities();

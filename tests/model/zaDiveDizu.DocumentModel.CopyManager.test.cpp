@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.CopyManager.h"
 
 #include "model/zaDiveDizu.DocumentModel.CopyHelper.h"
+#include "model/zaDiveDizu.DocumentModel.CopyParagraphOperation.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 
@@ -126,6 +127,17 @@ TEST_F(CopyManager, TheSourceIsLeftExactlyAsItWasWithNoNewHistory) {
   EXPECT_EQ(RunLengths(Source()), runs);
   EXPECT_EQ(SourceModel.History()->GetCount(), steps);
   ExpectConsistentStory(Source());
+}
+
+// A copy reads the source while it writes the target and then undoes what it did to
+// the source: within one story it would corrupt or undo itself.
+TEST_F(CopyManager, AStoryCannotBeCopiedIntoItself) {
+  BuildMixedSource();
+  const std::u16string text = StoryText(Source());
+  TdxDocumentModelCopyManager copyManager(&Source(), &Source());
+  EXPECT_THROW(TdxCopySectionOperation{&copyManager}, EzaDiveDizuException);
+  EXPECT_THROW(TdxCopyParagraphOperation{&copyManager}, EzaDiveDizuException);
+  EXPECT_EQ(StoryText(Source()), text);
 }
 
 TEST_F(CopyManager, ATargetWithoutParagraphsJoinsThemWithSpaces) {
