@@ -181,27 +181,31 @@ void TdxDeleteParagraphOperation::DeleteRuns(int32_t AFirstRunIndex, int32_t ACo
 
 // ---- sections ----
 
-bool TdxDeleteSectionOperation::AffectsMainPieceTable() const {
+bool TdxSectionBasedOperation::AffectsMainPieceTable() const {
   return FPieceTable->GetIsMain() && FPieceTable->DocumentModel()->Sections()->GetCount() > 0;
 }
 
-int32_t TdxDeleteSectionOperation::SectionOf(const TdxDocumentModelPosition& APos) const {
+int32_t TdxSectionBasedOperation::SectionOf(const TdxDocumentModelPosition& APos) const {
   return FPieceTable->LookupSectionIndexByParagraphIndex(APos.ParagraphIndex());
 }
 
-bool TdxDeleteSectionOperation::ShouldProcessContentInSameParent(const TdxRunInfo& AInfo) {
+const TdxCustomSection& TdxSectionBasedOperation::Section(int32_t AIndex) const {
+  return *FPieceTable->DocumentModel()->Sections()->GetItem(AIndex);
+}
+
+bool TdxSectionBasedOperation::ShouldProcessContentInSameParent(const TdxRunInfo& AInfo) {
   if (!AffectsMainPieceTable()) return true;
   const int32_t sectionIndex = SectionOf(AInfo.Start());
   if (sectionIndex != SectionOf(AInfo.End())) return false;
-  const TdxCustomSection& section = *FPieceTable->DocumentModel()->Sections()->GetItem(sectionIndex);
+  const TdxCustomSection& section = Section(sectionIndex);
   const TdxSimpleParagraphCollection& paragraphs = *FPieceTable->GetParagraphs();
   return AInfo.Start().RunIndex() != paragraphs.GetItem(section.FirstParagraphIndex())->GetFirstRunIndex() ||
          AInfo.End().RunIndex() != paragraphs.GetItem(section.LastParagraphIndex())->GetLastRunIndex();
 }
 
-bool TdxDeleteSectionOperation::ShouldProcessRunParent(const TdxRunInfo& AInfo) {
+bool TdxSectionBasedOperation::ShouldProcessRunParent(const TdxRunInfo& AInfo) {
   if (!AffectsMainPieceTable()) return false;
-  const TdxCustomSection& section = *FPieceTable->DocumentModel()->Sections()->GetItem(SectionOf(AInfo.Start()));
+  const TdxCustomSection& section = Section(SectionOf(AInfo.Start()));
   const int32_t lastRunIndex = FPieceTable->GetParagraphs()->GetItem(section.LastParagraphIndex())->GetLastRunIndex();
   return AInfo.End().RunIndex() == lastRunIndex &&
          dynamic_cast<const TdxSectionRun*>(FPieceTable->GetRuns()->GetItem(lastRunIndex)) != nullptr;

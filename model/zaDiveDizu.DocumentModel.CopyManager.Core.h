@@ -98,16 +98,30 @@ private:
   void DeleteRuns(int32_t AFirstRunIndex, int32_t ACount);
 };
 
-// Sections belong to the main story; a simple document deletes within one section.
-class TdxDeleteSectionOperation : public TdxSelectionBasedOperation {
+// A walk by sections of the main story: a range inside one section (not the whole
+// section) is its own parent; a range ending on a section mark is a run parent.
+class TdxSectionBasedOperation : public TdxSelectionBasedOperation {
 public:
   using TdxSelectionBasedOperation::TdxSelectionBasedOperation;
-
-  bool FIsDeletedSomeSections = false;
 
 protected:
   bool ShouldProcessRunParent(const TdxRunInfo& AInfo) override;
   bool ShouldProcessContentInSameParent(const TdxRunInfo& AInfo) override;
+
+  // Sections exist only in the main story, and only when the document has made them.
+  bool AffectsMainPieceTable() const;
+  int32_t SectionOf(const TdxDocumentModelPosition& APos) const;
+  const TdxCustomSection& Section(int32_t AIndex) const;
+};
+
+// Sections belong to the main story; a simple document deletes within one section.
+class TdxDeleteSectionOperation : public TdxSectionBasedOperation {
+public:
+  using TdxSectionBasedOperation::TdxSectionBasedOperation;
+
+  bool FIsDeletedSomeSections = false;
+
+protected:
   void ProcessRunParent(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) override;
   void ProcessContentInsideParent(const TdxRunInfo& AInfo, bool AAllowMerge,
                                   bool ADocumentLastParagraphSelected) override;
@@ -118,11 +132,6 @@ protected:
   int32_t ProcessHead(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) override;
   bool ProcessMiddle(const TdxRunInfo& AInfo, int32_t ACount, bool ADocumentLastParagraphSelected) override;
   int32_t ProcessTail(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) override;
-
-private:
-  // Sections exist only in the main story, and only when the document has made them.
-  bool AffectsMainPieceTable() const;
-  int32_t SectionOf(const TdxDocumentModelPosition& APos) const;
 };
 
 class TdxCustomDeleteContentOperation {

@@ -191,7 +191,7 @@ TdxSimplePieceTable* CopySourceOf(const TdxDocumentModelCopyManager& ACopyManage
 }
 
 TdxCopySectionOperation::TdxCopySectionOperation(TdxDocumentModelCopyManager* ACopyManager)
-    : TdxSelectionBasedOperation(CopySourceOf(*ACopyManager)), FCopyManager(ACopyManager) {}
+    : TdxSectionBasedOperation(CopySourceOf(*ACopyManager)), FCopyManager(ACopyManager) {}
 
 TdxCopySectionOperation::~TdxCopySectionOperation() = default;
 
@@ -249,36 +249,6 @@ void TdxCopySectionOperation::AfterBookmarkCopied(TdxCopyFieldsOperation& AOpera
 void TdxCopySectionOperation::AfterBookmarkCopied() {
   for (const auto& operation : FUnfinishedCopyOperations) operation->UpdateCopiedFields();
   FUnfinishedCopyOperations.clear();
-}
-
-bool TdxCopySectionOperation::AffectsMainPieceTable() const {
-  return FPieceTable->GetIsMain() && FPieceTable->DocumentModel()->Sections()->GetCount() > 0;
-}
-
-int32_t TdxCopySectionOperation::SectionOf(const TdxDocumentModelPosition& APos) const {
-  return FPieceTable->LookupSectionIndexByParagraphIndex(APos.ParagraphIndex());
-}
-
-const TdxCustomSection& TdxCopySectionOperation::Section(int32_t AIndex) const {
-  return *FPieceTable->DocumentModel()->Sections()->GetItem(AIndex);
-}
-
-bool TdxCopySectionOperation::ShouldProcessContentInSameParent(const TdxRunInfo& AInfo) {
-  if (!AffectsMainPieceTable()) return true;
-  const int32_t sectionIndex = SectionOf(AInfo.Start());
-  if (sectionIndex != SectionOf(AInfo.End())) return false;
-  const TdxCustomSection& section = Section(sectionIndex);
-  const TdxSimpleParagraphCollection& paragraphs = *FPieceTable->GetParagraphs();
-  return AInfo.Start().RunIndex() != paragraphs.GetItem(section.FirstParagraphIndex())->GetFirstRunIndex() ||
-         AInfo.End().RunIndex() != paragraphs.GetItem(section.LastParagraphIndex())->GetLastRunIndex();
-}
-
-bool TdxCopySectionOperation::ShouldProcessRunParent(const TdxRunInfo& AInfo) {
-  if (!AffectsMainPieceTable()) return false;
-  const TdxCustomSection& section = Section(SectionOf(AInfo.Start()));
-  const int32_t lastRunIndex = FPieceTable->GetParagraphs()->GetItem(section.LastParagraphIndex())->GetLastRunIndex();
-  return AInfo.End().RunIndex() == lastRunIndex &&
-         dynamic_cast<const TdxSectionRun*>(FPieceTable->GetRuns()->GetItem(lastRunIndex)) != nullptr;
 }
 
 bool TdxCopySectionOperation::ProcessContentSameParent(const TdxRunInfo& AInfo, bool AAllowMerge,

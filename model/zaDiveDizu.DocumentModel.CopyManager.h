@@ -115,7 +115,7 @@ struct TdxCopySourceHistoryState {
 
 // Walks the source range by sections (only the source's main story has them) and
 // copies each part through the paragraph walker.
-class TdxCopySectionOperation : public TdxSelectionBasedOperation {
+class TdxCopySectionOperation : public TdxSectionBasedOperation {
 public:
   explicit TdxCopySectionOperation(TdxDocumentModelCopyManager* ACopyManager);
   ~TdxCopySectionOperation() override;
@@ -139,8 +139,6 @@ public:
 protected:
   void BeforeExecute() override;
   void AfterExecute() override;
-  bool ShouldProcessRunParent(const TdxRunInfo& AInfo) override;
-  bool ShouldProcessContentInSameParent(const TdxRunInfo& AInfo) override;
   void ProcessRunParent(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) override;
   void ProcessContentInsideParent(const TdxRunInfo& AInfo, bool AAllowMerge,
                                   bool ADocumentLastParagraphSelected) override;
@@ -153,9 +151,6 @@ protected:
 private:
   bool ExecuteCopy(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected);
   void AfterBookmarkCopied(TdxCopyFieldsOperation& AOperation);
-  bool AffectsMainPieceTable() const;
-  int32_t SectionOf(const TdxDocumentModelPosition& APos) const;
-  const TdxCustomSection& Section(int32_t AIndex) const;
   // True when the range reaches the source's end and the target's last section may take
   // the source's last section; a simple section has no properties or headers to carry.
   bool TryCopyLastSection(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) const;
