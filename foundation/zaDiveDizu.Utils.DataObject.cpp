@@ -317,14 +317,14 @@ THResult TdxDragAndDropDataObject::EnumDAdvise(std::shared_ptr<void>& AEnum) {
 
 bool TdxDragAndDropExternalDataObject::ContainsData(const TdxString& AFormat, bool) {
   const std::optional<uint16_t> id = TdxClipboardFormats::Instance().FormatId(AFormat);
-  return id && FDataObject->QueryGetData(TdxClipboardFormats::FormatEtc(*id)) == S_OK;
+  return id && Target().QueryGetData(TdxClipboardFormats::FormatEtc(*id)) == S_OK;
 }
 
 TdxBytes TdxDragAndDropExternalDataObject::GetData(const TdxString& AFormat, bool AutoConvert) {
   if (!ContainsData(AFormat, AutoConvert)) return {};
   TStgMedium medium;
   const THResult result =
-      FDataObject->GetData(TdxClipboardFormats::FormatEtc(*TdxClipboardFormats::Instance().FormatId(AFormat)), medium);
+      Target().GetData(TdxClipboardFormats::FormatEtc(*TdxClipboardFormats::Instance().FormatId(AFormat)), medium);
   return result == S_OK ? std::move(medium.hGlobal) : TdxBytes();
 }
 

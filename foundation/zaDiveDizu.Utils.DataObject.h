@@ -146,49 +146,66 @@ public:
   THResult EnumDAdvise(std::shared_ptr<void>& AEnum) override;
 };
 
-// The data object of a copy: everything goes to the clipboard store.
-class TdxDataObject : public IdxDataObject {
+// Hands the platform's data exchange on to the object behind it. The enumerators
+// start empty, so a target that fails without setting one leaves none behind.
+template <class TTarget>
+class TdxForwardingDataObject : public IdxDataObject {
 public:
   using IdxDataObject::GetData;
   using IdxDataObject::SetData;
-  TdxDataObject() : FInnerData(std::make_shared<TdxDataStore>()) {}
-
-  bool ContainsData(const TdxString& AFormat, bool AutoConvert) override {
-    return FInnerData->ContainsData(AFormat, AutoConvert);
-  }
-  TdxBytes GetData(const TdxString&, bool) override { return {}; }
-  void SetData(const TdxString& AFormat, bool AutoConvert, const TdxBytes& AData) override {
-    FInnerData->SetData(AFormat, AutoConvert, AData);
-  }
-  std::vector<TdxString> GetFormats(bool) override { return {}; }
-  void Open() override { FInnerData->Open(); }
-  void Close() override { FInnerData->Close(); }
 
   THResult GetData(const TFormatEtc& AFormat, TStgMedium& AMedium) override {
-    return FInnerData->GetData(AFormat, AMedium);
+    return FTarget->GetData(AFormat, AMedium);
   }
   THResult GetDataHere(const TFormatEtc& AFormat, TStgMedium& AMedium) override {
-    return FInnerData->GetDataHere(AFormat, AMedium);
+    return FTarget->GetDataHere(AFormat, AMedium);
   }
-  THResult QueryGetData(const TFormatEtc& AFormat) override { return FInnerData->QueryGetData(AFormat); }
+  THResult QueryGetData(const TFormatEtc& AFormat) override { return FTarget->QueryGetData(AFormat); }
   THResult GetCanonicalFormatEtc(const TFormatEtc& AFormat, TFormatEtc& AOut) override {
-    return FInnerData->GetCanonicalFormatEtc(AFormat, AOut);
+    return FTarget->GetCanonicalFormatEtc(AFormat, AOut);
   }
   THResult SetData(const TFormatEtc& AFormat, TStgMedium& AMedium, bool ARelease) override {
-    return FInnerData->SetData(AFormat, AMedium, ARelease);
+    return FTarget->SetData(AFormat, AMedium, ARelease);
   }
   THResult EnumFormatEtc(uint32_t ADirection, std::shared_ptr<IEnumFORMATETC>& AEnum) override {
-    return FInnerData->EnumFormatEtc(ADirection, AEnum);
+    AEnum.reset();
+    return FTarget->EnumFormatEtc(ADirection, AEnum);
   }
   THResult DAdvise(const TFormatEtc& AFormat, uint32_t AAdvf, std::shared_ptr<void> ASink,
                    uint32_t& AConnection) override {
-    return FInnerData->DAdvise(AFormat, AAdvf, std::move(ASink), AConnection);
+    return FTarget->DAdvise(AFormat, AAdvf, std::move(ASink), AConnection);
   }
-  THResult DUnadvise(uint32_t AConnection) override { return FInnerData->DUnadvise(AConnection); }
-  THResult EnumDAdvise(std::shared_ptr<void>& AEnum) override { return FInnerData->EnumDAdvise(AEnum); }
+  THResult DUnadvise(uint32_t AConnection) override { return FTarget->DUnadvise(AConnection); }
+  THResult EnumDAdvise(std::shared_ptr<void>& AEnum) override {
+    AEnum.reset();
+    return FTarget->EnumDAdvise(AEnum);
+  }
+
+protected:
+  explicit TdxForwardingDataObject(std::shared_ptr<TTarget> ATarget) : FTarget(std::move(ATarget)) {}
+  TTarget& Target() const { return *FTarget; }
 
 private:
-  std::shared_ptr<IdxDataObject> FInnerData;
+  std::shared_ptr<TTarget> FTarget;
+};
+
+// The data object of a copy: everything goes to the clipboard store.
+class TdxDataObject : public TdxForwardingDataObject<IdxDataObject> {
+public:
+  using IdxDataObject::GetData;
+  using IdxDataObject::SetData;
+  TdxDataObject() : TdxForwardingDataObject(std::make_shared<TdxDataStore>()) {}
+
+  bool ContainsData(const TdxString& AFormat, bool AutoConvert) override {
+    return Target().ContainsData(AFormat, AutoConvert);
+  }
+  TdxBytes GetData(const TdxString&, bool) override { return {}; }
+  void SetData(const TdxString& AFormat, bool AutoConvert, const TdxBytes& AData) override {
+    Target().SetData(AFormat, AutoConvert, AData);
+  }
+  std::vector<TdxString> GetFormats(bool) override { return {}; }
+  void Open() override { Target().Open(); }
+  void Close() override { Target().Close(); }
 };
 
 // The in-memory object handed to drag and drop. Data set outside an Open ... Close
@@ -223,12 +240,12 @@ private:
 };
 
 // A data object received from a drop source.
-class TdxDragAndDropExternalDataObject : public IdxDataObject {
+class TdxDragAndDropExternalDataObject : public TdxForwardingDataObject<IDataObject> {
 public:
   using IdxDataObject::GetData;
   using IdxDataObject::SetData;
   explicit TdxDragAndDropExternalDataObject(std::shared_ptr<IDataObject> ADataObject)
-      : FDataObject(std::move(ADataObject)) {}
+      : TdxForwardingDataObject(std::move(ADataObject)) {}
 
   bool ContainsData(const TdxString& AFormat, bool AutoConvert) override;
   TdxBytes GetData(const TdxString& AFormat, bool AutoConvert) override;
@@ -236,36 +253,6 @@ public:
   std::vector<TdxString> GetFormats(bool) override { return {}; }
   void Open() override {}
   void Close() override {}
-
-  THResult GetData(const TFormatEtc& AFormat, TStgMedium& AMedium) override {
-    return FDataObject->GetData(AFormat, AMedium);
-  }
-  THResult GetDataHere(const TFormatEtc& AFormat, TStgMedium& AMedium) override {
-    return FDataObject->GetDataHere(AFormat, AMedium);
-  }
-  THResult QueryGetData(const TFormatEtc& AFormat) override { return FDataObject->QueryGetData(AFormat); }
-  THResult GetCanonicalFormatEtc(const TFormatEtc& AFormat, TFormatEtc& AOut) override {
-    return FDataObject->GetCanonicalFormatEtc(AFormat, AOut);
-  }
-  THResult SetData(const TFormatEtc& AFormat, TStgMedium& AMedium, bool ARelease) override {
-    return FDataObject->SetData(AFormat, AMedium, ARelease);
-  }
-  THResult EnumFormatEtc(uint32_t ADirection, std::shared_ptr<IEnumFORMATETC>& AEnum) override {
-    AEnum.reset();
-    return FDataObject->EnumFormatEtc(ADirection, AEnum);
-  }
-  THResult DAdvise(const TFormatEtc& AFormat, uint32_t AAdvf, std::shared_ptr<void> ASink,
-                   uint32_t& AConnection) override {
-    return FDataObject->DAdvise(AFormat, AAdvf, std::move(ASink), AConnection);
-  }
-  THResult DUnadvise(uint32_t AConnection) override { return FDataObject->DUnadvise(AConnection); }
-  THResult EnumDAdvise(std::shared_ptr<void>& AEnum) override {
-    AEnum.reset();
-    return FDataObject->EnumDAdvise(AEnum);
-  }
-
-private:
-  std::shared_ptr<IDataObject> FDataObject;
 };
 
 // The descriptors of the formats of an engine data object that have identifiers.

@@ -239,6 +239,40 @@ TEST_F(DataObjectTest, ExternalObjectAndPasteSourcesReadWhatADropOffers) {
   EXPECT_EQ(empty.GetDataAsText(u"UnicodeText", true), u"");
 }
 
+TEST_F(DataObjectTest, ExternalObjectPassesDescriptorCallsToItsSource) {
+  auto source = std::make_shared<TdxDragAndDropDataObject>();
+  source->SetData(u"Rich Text Format", Bytes("{\\rtf1}"));
+  TdxDragAndDropExternalDataObject external(source);
+  const TFormatEtc rtf = TdxClipboardFormats::FormatEtc(Formats().CF_RTF);
+  TStgMedium medium;
+  EXPECT_EQ(external.QueryGetData(rtf), S_OK);
+  ASSERT_EQ(external.GetData(rtf, medium), S_OK);
+  EXPECT_EQ(medium.hGlobal, Bytes("{\\rtf1}"));
+  EXPECT_EQ(external.GetDataHere(rtf, medium), E_NOTIMPL);
+  EXPECT_EQ(external.SetData(TdxClipboardFormats::FormatEtc(4), medium, true), E_UNEXPECTED);
+  std::shared_ptr<IEnumFORMATETC> enumerator;
+  ASSERT_EQ(external.EnumFormatEtc(DATADIR_GET, enumerator), S_OK);
+  TFormatEtc formats[2];
+  uint32_t fetched = 0;
+  EXPECT_EQ(enumerator->Next(2, formats, &fetched), S_FALSE);
+  EXPECT_EQ(fetched, 1u);
+  EXPECT_EQ(formats[0], rtf);
+}
+
+TEST_F(DataObjectTest, ForwardedEnumeratorsComeBackEmptyWhenTheTargetHasNone) {
+  auto source = std::make_shared<TdxDragAndDropDataObject>();
+  TdxDragAndDropExternalDataObject external(source);
+  TdxDataObject copy;
+  for (IDataObject* object : {static_cast<IDataObject*>(&external), static_cast<IDataObject*>(&copy)}) {
+    std::shared_ptr<IEnumFORMATETC> enumerator = std::make_shared<TdxEnumFormatEtc>(source);
+    EXPECT_NE(object->EnumFormatEtc(2, enumerator), S_OK);
+    EXPECT_FALSE(enumerator);
+    std::shared_ptr<void> advise = source;
+    EXPECT_NE(object->EnumDAdvise(advise), S_OK);
+    EXPECT_FALSE(advise);
+  }
+}
+
 TEST_F(DataObjectTest, ClipboardPasteSourceReadsTheClipboard) {
   TdxClipboard::Open();
   TdxClipboard::SetRtf(Bytes("{\\rtf1 x}"));
