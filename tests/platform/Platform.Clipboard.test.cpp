@@ -70,6 +70,7 @@ TEST(ClipboardMimeTypes, DataConvertsBothWays) {
       {TdxClipboardFormat::Text, {0x8E, 'l', 'u', 0x9D}, "Žluť"},  // ANSI 1250
       {TdxClipboardFormat::FileDrop, Utf16(u"/tmp/my file.png\0/tmp/b\0\0"sv),
        "file:///tmp/my%20file.png\r\nfile:///tmp/b\r\n"},
+      {TdxClipboardFormat::FileDrop, Utf16(u"/tmp/Žluť.png\0\0"sv), "file:///tmp/%C5%BDlu%C5%A5.png\r\n"},
       {TdxClipboardFormat::Dib, dib, bmp},
       {RegisterClipboardFormat(u"Rich Text Format"), Bytes("{\\rtf1}"), "{\\rtf1}"},
   };
