@@ -1,5 +1,7 @@
 #include "platform/Platform.Clipboard.h"
 
+#include "platform/ClipboardTestData.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,16 +9,8 @@
 namespace {
 
 using namespace std::literals;
-
-std::vector<uint8_t> Bytes(std::string_view AText) {
-  return {AText.begin(), AText.end()};
-}
-
-std::vector<uint8_t> Utf16(std::u16string_view AText) {
-  std::vector<uint8_t> bytes;
-  for (char16_t c : AText) bytes.insert(bytes.end(), {static_cast<uint8_t>(c & 0xFF), static_cast<uint8_t>(c >> 8)});
-  return bytes;
-}
+using velmo::test::Bytes;
+using velmo::test::Utf16;
 
 TEST(ClipboardFormatRegistry, SameNameSameIdentifierWhateverTheCase) {
   const uint32_t id = RegisterClipboardFormat(u"Velmo Test Format");
