@@ -1,5 +1,6 @@
 #include "platform/Platform.Application.h"
 
+#include "platform/Platform.SharedValue.h"
 #include "platform/Platform.UIThreadSync.h"
 
 #include <condition_variable>
@@ -9,8 +10,7 @@
 
 namespace {
 
-std::mutex GLock;
-TdxApplicationExceptionHandler GExceptionHandler;
+TdxSharedValue<TdxApplicationExceptionHandler> GExceptionHandler;
 
 // The owner of the hand-overs in the user-interface queue.
 const int GApplicationOwner = 0;
@@ -73,17 +73,12 @@ bool CheckSynchronize(int ATimeoutMs) {
 }
 
 void SetApplicationExceptionHandler(TdxApplicationExceptionHandler AHandler) {
-  std::lock_guard lock(GLock);
-  GExceptionHandler = std::move(AHandler);
+  GExceptionHandler.Set(std::move(AHandler));
 }
 
 void HandleApplicationException(std::exception_ptr AException) {
   if (!AException) return;
-  TdxApplicationExceptionHandler handler;
-  {
-    std::lock_guard lock(GLock);
-    handler = GExceptionHandler;
-  }
+  const TdxApplicationExceptionHandler handler = GExceptionHandler.Get();
   if (handler) {
     handler(AException);
     return;

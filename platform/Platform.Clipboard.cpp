@@ -3,6 +3,7 @@
 #include "platform/Platform.Encoding.h"
 #include "platform/Platform.Image.h"
 #include "platform/Platform.Unicode.h"
+#include "platform/Platform.Uri.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,15 +13,8 @@ namespace {
 constexpr uint32_t FirstRegisteredFormat = 0xC000;
 constexpr uint32_t LastRegisteredFormat = 0xFFFF;
 
-std::u16string Folded(std::u16string_view AName) {
-  std::u16string folded(AName);
-  for (char16_t& c : folded)
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-  return folded;
-}
-
 struct TRegistry {
-  std::map<std::u16string, uint32_t> Ids;  // by folded name
+  std::map<std::u16string, uint32_t> Ids;  // by ASCII lower-case name
   std::map<uint32_t, std::u16string> Names;
 };
 
@@ -121,20 +115,6 @@ std::string PercentEncodedPath(std::string_view APath) {
   return encoded;
 }
 
-std::string PercentDecoded(std::string_view AText) {
-  std::string decoded;
-  for (size_t i = 0; i < AText.size(); ++i) {
-    if (AText[i] == '%' && i + 2 < AText.size() && std::isxdigit(static_cast<unsigned char>(AText[i + 1])) &&
-        std::isxdigit(static_cast<unsigned char>(AText[i + 2]))) {
-      decoded += static_cast<char>(std::stoi(std::string(AText.substr(i + 1, 2)), nullptr, 16));
-      i += 2;
-      continue;
-    }
-    decoded += AText[i];
-  }
-  return decoded;
-}
-
 std::string FileListToUriList(const std::vector<uint8_t>& AData) {
   std::string list;
   for (size_t offset = 0; offset < AData.size();) {
@@ -155,7 +135,7 @@ std::vector<uint8_t> UriListToFileList(std::string_view AList) {
     std::string_view line = AList.substr(start, end - start);
     start = end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.starts_with("file://")) AppendUtf16(data, Utf8ToUtf16(PercentDecoded(line.substr(7))));
+    if (line.starts_with("file://")) AppendUtf16(data, PercentDecode(Utf8ToUtf16(line.substr(7))));
   }
   data.push_back(0);
   data.push_back(0);
@@ -184,7 +164,7 @@ std::shared_ptr<IdxClipboard>& ClipboardSlot() {
 uint32_t RegisterClipboardFormat(std::u16string_view AName) {
   if (AName.empty()) return 0;
   TRegistry& registry = Registry();
-  const std::u16string key = Folded(AName);
+  const std::u16string key = AsciiLowerCase(AName);
   if (const auto found = registry.Ids.find(key); found != registry.Ids.end()) return found->second;
   const uint32_t id = FirstRegisteredFormat + static_cast<uint32_t>(registry.Ids.size());
   if (id > LastRegisteredFormat) return 0;
@@ -204,7 +184,7 @@ std::vector<std::string> ClipboardMimeTypes(uint32_t AId) {
   const std::u16string name = GetClipboardFormatName(AId);
   if (name.empty()) return {};
   for (const TNamedMimeTypes& entry : NamedMimeTypes())
-    if (Folded(entry.Name) == Folded(name)) return entry.MimeTypes;
+    if (AsciiSameText(entry.Name, name)) return entry.MimeTypes;
   return {PrivateMimeType(name)};
 }
 

@@ -1,26 +1,19 @@
 #include "platform/Platform.Cursor.h"
 
-#include <mutex>
+#include "platform/Platform.SharedValue.h"
 
 namespace {
 
-std::mutex GBackendLock;
-std::shared_ptr<IdxBusyCursorBackend> GBackend;
-
-std::shared_ptr<IdxBusyCursorBackend> CurrentBackend() {
-  std::lock_guard lock(GBackendLock);
-  return GBackend;
-}
+TdxSharedValue<std::shared_ptr<IdxBusyCursorBackend>> GBackend;
 
 }  // namespace
 
 void SetBusyCursorBackend(std::shared_ptr<IdxBusyCursorBackend> ABackend) {
-  std::lock_guard lock(GBackendLock);
-  GBackend = std::move(ABackend);
+  GBackend.Set(std::move(ABackend));
 }
 
 // The backend that began the busy state also ends it, even if another was registered meanwhile.
-TdxHourglassCursor::TdxHourglassCursor() : FBackend(CurrentBackend()) {
+TdxHourglassCursor::TdxHourglassCursor() : FBackend(GBackend.Get()) {
   if (FBackend) FBackend->BeginBusy();
 }
 

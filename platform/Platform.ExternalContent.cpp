@@ -1,20 +1,17 @@
 #include "platform/Platform.ExternalContent.h"
 
-#include <mutex>
+#include "platform/Platform.SharedValue.h"
 
 namespace {
 
-std::mutex GPolicyLock;
-TdxExternalContentPolicy GPolicy;
+TdxSharedValue<TdxExternalContentPolicy> GPolicy;
 
 }  // namespace
 
 TdxExternalContentPolicy GetExternalContentPolicy() {
-  std::lock_guard lock(GPolicyLock);
-  return GPolicy;
+  return GPolicy.Get();
 }
 
 void SetExternalContentPolicy(const TdxExternalContentPolicy& APolicy) {
-  std::lock_guard lock(GPolicyLock);
-  GPolicy = APolicy;
+  GPolicy.Set(APolicy);
 }

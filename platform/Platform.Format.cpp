@@ -1,18 +1,17 @@
 #include "platform/Platform.Format.h"
 
 #include "platform/Platform.Exceptions.h"
+#include "platform/Platform.SharedValue.h"
 #include "platform/Platform.Unicode.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <mutex>
 #include <vector>
 
 namespace {
 
-std::mutex GSettingsLock;
-TdxFormatSettings GSettings;
+TdxSharedValue<TdxFormatSettings> GSettings;
 
 struct TSpec {
   bool LeftJustify = false;
@@ -230,13 +229,11 @@ private:
 }  // namespace
 
 TdxFormatSettings GetFormatSettings() {
-  std::lock_guard lock(GSettingsLock);
-  return GSettings;
+  return GSettings.Get();
 }
 
 void SetFormatSettings(const TdxFormatSettings& ASettings) {
-  std::lock_guard lock(GSettingsLock);
-  GSettings = ASettings;
+  GSettings.Set(ASettings);
 }
 
 std::u16string Format(std::u16string_view AFormat, std::initializer_list<TdxFormatArg> AArgs) {

@@ -1,8 +1,9 @@
 #include "platform/Platform.Graphics.h"
 
+#include "platform/Platform.SharedValue.h"
+
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <numbers>
 
 namespace {
@@ -19,8 +20,7 @@ bool IsEmptyRect(const TdxRectF& ARect) {
   return ARect.Width() <= 0 || ARect.Height() <= 0;
 }
 
-std::mutex GFactoryLock;
-std::shared_ptr<IdxCanvasFactory> GFactory;
+TdxSharedValue<std::shared_ptr<IdxCanvasFactory>> GFactory;
 
 }  // namespace
 
@@ -111,17 +111,15 @@ void TdxRegion::Exclude(const TdxRectF& ARect) {
 }
 
 void SetCanvasFactory(std::shared_ptr<IdxCanvasFactory> AFactory) {
-  std::lock_guard lock(GFactoryLock);
-  GFactory = std::move(AFactory);
+  GFactory.Set(std::move(AFactory));
 }
 
 IdxCanvasFactory& GetCanvasFactory() {
-  std::lock_guard lock(GFactoryLock);
-  if (!GFactory) throw EPlatformGraphicsError(u"NotImplemented");
-  return *GFactory;
+  const std::shared_ptr<IdxCanvasFactory> factory = GFactory.Get();
+  if (!factory) throw EPlatformGraphicsError(u"NotImplemented");
+  return *factory;
 }
 
 bool HasCanvasFactory() {
-  std::lock_guard lock(GFactoryLock);
-  return GFactory != nullptr;
+  return GFactory.Get() != nullptr;
 }

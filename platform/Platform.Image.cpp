@@ -2,15 +2,14 @@
 
 #include "platform/Platform.Metafile.h"
 #include "platform/Platform.MetafilePlayer.h"
+#include "platform/Platform.SharedValue.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <mutex>
 
 namespace {
 
-std::mutex GCodecLock;
-std::shared_ptr<IdxImageCodec> GCodec;
+TdxSharedValue<std::shared_ptr<IdxImageCodec>> GCodec;
 
 [[noreturn]] void RaiseCannotDecode() {
   throw EPlatformImageError(u"The image data cannot be decoded");
@@ -76,13 +75,11 @@ std::vector<uint8_t> BitmapFileOfDib(std::span<const uint8_t> ADib) {
 }
 
 void SetImageCodec(std::shared_ptr<IdxImageCodec> ACodec) {
-  std::lock_guard lock(GCodecLock);
-  GCodec = std::move(ACodec);
+  GCodec.Set(std::move(ACodec));
 }
 
 std::shared_ptr<IdxImageCodec> GetImageCodec() {
-  std::lock_guard lock(GCodecLock);
-  return GCodec;
+  return GCodec.Get();
 }
 
 TdxImageDataFormat DetectImageDataFormat(std::span<const uint8_t> AData) {

@@ -1,30 +1,23 @@
 #include "platform/Platform.Screen.h"
 
-#include <mutex>
+#include "platform/Platform.SharedValue.h"
 
 namespace {
 
-std::mutex GScreenLock;
-std::shared_ptr<IdxScreen> GScreen;
-
-std::shared_ptr<IdxScreen> RegisteredScreen() {
-  std::lock_guard lock(GScreenLock);
-  return GScreen;
-}
+TdxSharedValue<std::shared_ptr<IdxScreen>> GScreen;
 
 }  // namespace
 
 void RegisterScreen(std::shared_ptr<IdxScreen> AScreen) {
-  std::lock_guard lock(GScreenLock);
-  GScreen = std::move(AScreen);
+  GScreen.Set(std::move(AScreen));
 }
 
 float GetScreenLogicalDpiY() {
-  const std::shared_ptr<IdxScreen> screen = RegisteredScreen();
+  const std::shared_ptr<IdxScreen> screen = GScreen.Get();
   return screen ? screen->LogicalDpiY() : DefaultScreenDpi;
 }
 
 uint32_t GetScreenWindowColor() {
-  const std::shared_ptr<IdxScreen> screen = RegisteredScreen();
+  const std::shared_ptr<IdxScreen> screen = GScreen.Get();
   return screen ? screen->WindowColor() : IdxScreen::DefaultWindowColor;
 }

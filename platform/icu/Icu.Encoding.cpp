@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace {
@@ -70,10 +71,27 @@ std::string IcuNameOfCodePage(int ACodePage) {
   }
 }
 
+// The Windows code page of a converter, 0 when it has none.
+int CodePageOf(UConverter* AConverter) {
+  UErrorCode status = U_ZERO_ERROR;
+  const char* internal = ucnv_getName(AConverter, &status);
+  std::string windows, iana;
+  if (const char* name = ucnv_getStandardName(internal, "WINDOWS", &status)) windows = name;
+  status = U_ZERO_ERROR;
+  if (const char* name = ucnv_getStandardName(internal, "IANA", &status)) iana = name;
+  if (windows.rfind("windows-", 0) == 0) return std::atoi(windows.c_str() + 8);
+  if (iana.rfind("ISO-8859-", 0) == 0) return 28590 + std::atoi(iana.c_str() + 9);
+  if (iana == "UTF-8") return 65001;
+  if (iana == "KOI8-R") return 20866;
+  if (iana == "KOI8-U") return 21866;
+  return 0;
+}
+
 std::mutex GCacheLock;
 std::map<std::string, std::unique_ptr<TIcuEncoding>, std::less<>> GByName;
 
-const TdxEncoding* OpenEncoding(const std::string& AName, int ACodePage) {
+// Opened once per name; a name without a code page given takes the converter's.
+const TdxEncoding* OpenEncoding(const std::string& AName, std::optional<int> ACodePage) {
   std::lock_guard lock(GCacheLock);
   auto found = GByName.find(AName);
   if (found != GByName.end()) return found->second.get();
@@ -87,29 +105,10 @@ const TdxEncoding* OpenEncoding(const std::string& AName, int ACodePage) {
   }
   UErrorCode substStatus = U_ZERO_ERROR;
   ucnv_setSubstChars(converter, "?", 1, &substStatus);
-  auto encoding = std::make_unique<TIcuEncoding>(converter, ACodePage);
+  auto encoding = std::make_unique<TIcuEncoding>(converter, ACodePage ? *ACodePage : CodePageOf(converter));
   const TdxEncoding* result = encoding.get();
   GByName.emplace(AName, std::move(encoding));
   return result;
-}
-
-// The Windows code page of an ICU converter name, 0 when it has none.
-int CodePageOfName(const std::string& AName) {
-  UErrorCode status = U_ZERO_ERROR;
-  UConverter* converter = ucnv_open(AName.c_str(), &status);
-  if (U_FAILURE(status)) return 0;
-  const char* internal = ucnv_getName(converter, &status);
-  std::string windows, iana;
-  if (const char* name = ucnv_getStandardName(internal, "WINDOWS", &status)) windows = name;
-  status = U_ZERO_ERROR;
-  if (const char* name = ucnv_getStandardName(internal, "IANA", &status)) iana = name;
-  ucnv_close(converter);
-  if (windows.rfind("windows-", 0) == 0) return std::atoi(windows.c_str() + 8);
-  if (iana.rfind("ISO-8859-", 0) == 0) return 28590 + std::atoi(iana.c_str() + 9);
-  if (iana == "UTF-8") return 65001;
-  if (iana == "KOI8-R") return 20866;
-  if (iana == "KOI8-U") return 21866;
-  return 0;
 }
 
 std::atomic<int> GAnsiCodePage{1250};
@@ -123,8 +122,7 @@ const TdxEncoding* TdxEncoding::GetEncoding(int ACodePage) {
 }
 
 const TdxEncoding* TdxEncoding::GetEncoding(std::string_view AName) {
-  const std::string name(AName);
-  return OpenEncoding(name, CodePageOfName(name));
+  return OpenEncoding(std::string(AName), std::nullopt);
 }
 
 bool TdxEncoding::CanEncode(char16_t ACharacter) const {

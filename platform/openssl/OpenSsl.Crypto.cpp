@@ -1,5 +1,6 @@
 // Hashes, HMAC, AES and random bytes on OpenSSL's EVP interface.
 #include "platform/Platform.Crypto.h"
+#include "platform/Platform.Unicode.h"
 
 #include <openssl/core_names.h>
 #include <openssl/crypto.h>
@@ -19,7 +20,7 @@ namespace {
     std::array<char, 256> text{};
     ERR_error_string_n(code, text.data(), text.size());
     message += u": ";
-    for (const char* c = text.data(); *c; ++c) message += static_cast<char16_t>(static_cast<unsigned char>(*c));
+    message += Utf8ToUtf16(text.data());
   }
   ERR_clear_error();
   throw EPlatformCryptoError(message);

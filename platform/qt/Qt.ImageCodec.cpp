@@ -37,10 +37,6 @@ const char* NameOfFormat(TdxImageDataFormat AFormat) {
   return nullptr;
 }
 
-QByteArray Wrap(std::span<const uint8_t> AData) {
-  return QByteArray::fromRawData(reinterpret_cast<const char*>(AData.data()), static_cast<qsizetype>(AData.size()));
-}
-
 // A resolution the reader left at QImage's default was not in the data.
 float StatedDpi(int ADotsPerMeter, int ADefaultDotsPerMeter) {
   return ADotsPerMeter == ADefaultDotsPerMeter || ADotsPerMeter <= 0
@@ -52,24 +48,39 @@ int DotsPerMeter(float ADpi) {
   return static_cast<int>(std::lround(ADpi / InchesPerMeter));
 }
 
+// A reader over data it does not copy: the format is probed once and the image
+// read from the same reader.
+class TReader {
+public:
+  explicit TReader(std::span<const uint8_t> AData)
+      : FData(QByteArray::fromRawData(reinterpret_cast<const char*>(AData.data()),
+                                      static_cast<qsizetype>(AData.size()))),
+        FBuffer(&FData) {
+    FBuffer.open(QIODevice::ReadOnly);
+    FReader.setDevice(&FBuffer);
+  }
+
+  TdxImageDataFormat Format() {
+    return FReader.canRead() ? FormatOfName(FReader.format()) : TdxImageDataFormat::dxImageUnknown;
+  }
+  QImage Read() { return FReader.read(); }
+
+private:
+  QByteArray FData;
+  QBuffer FBuffer;
+  QImageReader FReader;
+};
+
 }  // namespace
 
 TdxImageDataFormat TdxQtImageCodec::Detect(std::span<const uint8_t> AData) {
-  QByteArray data = Wrap(AData);
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  if (!reader.canRead()) return TdxImageDataFormat::dxImageUnknown;
-  return FormatOfName(reader.format());
+  return TReader(AData).Format();
 }
 
 std::optional<TdxBitmap> TdxQtImageCodec::Decode(std::span<const uint8_t> AData) {
-  if (Detect(AData) == TdxImageDataFormat::dxImageUnknown) return std::nullopt;
-  QByteArray data = Wrap(AData);
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  const QImage image = reader.read();
+  TReader reader(AData);
+  if (reader.Format() == TdxImageDataFormat::dxImageUnknown) return std::nullopt;
+  const QImage image = reader.Read();
   if (image.isNull()) return std::nullopt;
   const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
   TdxBitmap bitmap = TdxBitmap::Create(pixels.width(), pixels.height());

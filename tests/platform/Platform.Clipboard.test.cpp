@@ -1,5 +1,7 @@
 #include "platform/Platform.Clipboard.h"
 
+#include "platform/ClipboardTestData.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,16 +9,8 @@
 namespace {
 
 using namespace std::literals;
-
-std::vector<uint8_t> Bytes(std::string_view AText) {
-  return {AText.begin(), AText.end()};
-}
-
-std::vector<uint8_t> Utf16(std::u16string_view AText) {
-  std::vector<uint8_t> bytes;
-  for (char16_t c : AText) bytes.insert(bytes.end(), {static_cast<uint8_t>(c & 0xFF), static_cast<uint8_t>(c >> 8)});
-  return bytes;
-}
+using velmo::test::Bytes;
+using velmo::test::Utf16;
 
 TEST(ClipboardFormatRegistry, SameNameSameIdentifierWhateverTheCase) {
   const uint32_t id = RegisterClipboardFormat(u"Velmo Test Format");
@@ -70,6 +64,7 @@ TEST(ClipboardMimeTypes, DataConvertsBothWays) {
       {TdxClipboardFormat::Text, {0x8E, 'l', 'u', 0x9D}, "Žluť"},  // ANSI 1250
       {TdxClipboardFormat::FileDrop, Utf16(u"/tmp/my file.png\0/tmp/b\0\0"sv),
        "file:///tmp/my%20file.png\r\nfile:///tmp/b\r\n"},
+      {TdxClipboardFormat::FileDrop, Utf16(u"/tmp/Žluť.png\0\0"sv), "file:///tmp/%C5%BDlu%C5%A5.png\r\n"},
       {TdxClipboardFormat::Dib, dib, bmp},
       {RegisterClipboardFormat(u"Rich Text Format"), Bytes("{\\rtf1}"), "{\\rtf1}"},
   };

@@ -32,9 +32,24 @@ TEST(Cursor, HourglassNestsAndEndsAlsoOnFailure) {
 }
 
 TEST(Cursor, HourglassDoesNothingWithoutAScreen) {
+  auto removed = std::make_shared<TCountingBackend>();
+  SetBusyCursorBackend(removed);
   SetBusyCursorBackend(nullptr);
   TdxHourglassCursor hourglass;
-  SUCCEED();
+  EXPECT_EQ(removed->Depth, 0);
+}
+
+TEST(Cursor, HourglassEndsOnTheBackendThatBeganIt) {
+  auto first = std::make_shared<TCountingBackend>();
+  auto second = std::make_shared<TCountingBackend>();
+  SetBusyCursorBackend(first);
+  {
+    TdxHourglassCursor hourglass;
+    SetBusyCursorBackend(second);
+  }
+  EXPECT_EQ(first->Depth, 0);
+  EXPECT_EQ(second->Depth, 0);
+  SetBusyCursorBackend(nullptr);
 }
 
 }  // namespace

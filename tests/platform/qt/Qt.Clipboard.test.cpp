@@ -1,3 +1,4 @@
+#include "platform/ClipboardTestData.h"
 #include "platform/qt/Qt.Clipboard.h"
 #include "platform/qt/QtTestApplication.h"
 
@@ -9,16 +10,8 @@
 namespace {
 
 using namespace std::literals;
-
-std::vector<uint8_t> Bytes(std::string_view AText) {
-  return {AText.begin(), AText.end()};
-}
-
-std::vector<uint8_t> Utf16(std::u16string_view AText) {
-  std::vector<uint8_t> bytes;
-  for (char16_t c : AText) bytes.insert(bytes.end(), {static_cast<uint8_t>(c & 0xFF), static_cast<uint8_t>(c >> 8)});
-  return bytes;
-}
+using velmo::test::Bytes;
+using velmo::test::Utf16;
 
 class QtClipboardTest : public ::testing::Test {
 protected:
