@@ -30,10 +30,16 @@ public:
 
   std::u16string GetString(std::string_view ABytes) const override {
     std::lock_guard lock(FLock);
-    UErrorCode status = U_ZERO_ERROR;
+    // One unit per byte usually suffices, but some code pages give several units for a
+    // byte sequence; the first call then reports the length it needs.
     std::u16string text(ABytes.size() + 1, u'\0');
-    const int32_t length = ucnv_toUChars(FConverter, text.data(), static_cast<int32_t>(text.size()), ABytes.data(),
-                                         static_cast<int32_t>(ABytes.size()), &status);
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = ToUChars(text, ABytes, status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+      text.assign(static_cast<size_t>(length) + 1, u'\0');
+      status = U_ZERO_ERROR;
+      length = ToUChars(text, ABytes, status);
+    }
     text.resize(U_SUCCESS(status) ? static_cast<size_t>(length) : 0);
     return text;
   }
@@ -41,6 +47,12 @@ public:
   int CodePage() const override { return FCodePage; }
 
 private:
+  int32_t ToUChars(std::u16string& AText, std::string_view ABytes, UErrorCode& AStatus) const {
+    ucnv_resetToUnicode(FConverter);
+    return ucnv_toUChars(FConverter, AText.data(), static_cast<int32_t>(AText.size()), ABytes.data(),
+                         static_cast<int32_t>(ABytes.size()), &AStatus);
+  }
+
   mutable std::mutex FLock;
   UConverter* FConverter;
   int FCodePage;

@@ -32,6 +32,15 @@ TEST(Encoding, IsciiDevanagariDecodes) {
   EXPECT_EQ(encoding->GetString("\xA4\xB3"), u"\u0905\u0915");
 }
 
+// Tamil ISCII turns some two-byte sequences into three units: more text than bytes.
+TEST(Encoding, TextLongerThanItsBytesDecodesWhole) {
+  const TdxEncoding* encoding = TdxEncoding::GetEncoding("ISCII,version=2");
+  ASSERT_NE(encoding, nullptr);
+  const std::u16string one = encoding->GetString("\xC0\xE9");
+  ASSERT_EQ(one.size(), 3u);
+  EXPECT_EQ(encoding->GetString("\xC0\xE9\xC0\xE9\xC0\xE9"), one + one + one);
+}
+
 TEST(Encoding, UnknownCodePagesAndNamesGiveNull) {
   EXPECT_EQ(TdxEncoding::GetEncoding(12345), nullptr);
   EXPECT_EQ(TdxEncoding::GetEncoding("no-such-charset"), nullptr);
