@@ -93,7 +93,6 @@ enum class TdxProperties : uint8_t {
   GridAfter = 35, GridBefore = 36, CantSplit = 37, TableFloatingPosition = 38, BackgroundColor = 39,
   ForegroundColor = 40, Shading = 41, CellGeneralSettings = 42, Borders = 43, TableAlignment = 44
 };
-constexpr size_t TdxPropertiesCount = 45;
 
 // The owner of border and unit objects: the table, row or cell properties.
 class IdxPropertiesContainer {

@@ -28,14 +28,7 @@ std::unique_ptr<TdxCharacterFormattingInfo> TdxCharacterFormattingInfo::CreateDe
   return result;
 }
 
-void TdxCharacterFormattingInfo::CopyFrom(const TdxCharacterFormattingInfo& ASource) {
-  FPackedValues = ASource.FPackedValues;
-  FBackColor = ASource.FBackColor;
-  FForeColor = ASource.FForeColor;
-  FStrikeoutColor = ASource.FStrikeoutColor;
-  FUnderlineColor = ASource.FUnderlineColor;
-  FFontName = ASource.FFontName;
-}
+void TdxCharacterFormattingInfo::CopyFrom(const TdxCharacterFormattingInfo& ASource) { *this = ASource; }
 
 bool TdxCharacterFormattingInfo::Equals(const TdxCharacterFormattingInfo& AOther) const {
   // The integers first: the string comparison runs only when they all match.

@@ -37,20 +37,7 @@ void TdxParagraphFormattingInfo::SetSpacingBefore(int32_t AValue) {
   FSpacingBefore = AValue;
 }
 
-void TdxParagraphFormattingInfo::CopyFrom(const TdxParagraphFormattingInfo& ASource) {
-  FPackedValues = ASource.FPackedValues;
-  FLeftIndent = ASource.FLeftIndent;
-  FRightIndent = ASource.FRightIndent;
-  FBackColor = ASource.FBackColor;
-  SetSpacingBefore(ASource.FSpacingBefore);
-  SetSpacingAfter(ASource.FSpacingAfter);
-  SetLineSpacing(ASource.FLineSpacing);
-  SetFirstLineIndent(ASource.FFirstLineIndent);
-  FLeftBorder.CopyFrom(ASource.FLeftBorder);
-  FRightBorder.CopyFrom(ASource.FRightBorder);
-  FTopBorder.CopyFrom(ASource.FTopBorder);
-  FBottomBorder.CopyFrom(ASource.FBottomBorder);
-}
+void TdxParagraphFormattingInfo::CopyFrom(const TdxParagraphFormattingInfo& ASource) { *this = ASource; }
 
 bool TdxParagraphFormattingInfo::Equals(const TdxParagraphFormattingInfo& AOther) const {
   return FPackedValues == AOther.FPackedValues && FLeftIndent == AOther.FLeftIndent &&

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <typeindex>
 #include <utility>
@@ -317,6 +318,34 @@ TEST(BorderLineStyles, EveryOneOfTheStylesHasASampleLineAndAtMostOnePattern) {
     if (repository.GetCharacterLineByType(style)) ++patterned;
   }
   EXPECT_EQ(patterned, 8);
+}
+
+// Not the underline repository's order: the small-gap dash follows the plain dash here.
+TEST(BorderLineRepository, RegistersTheSharedNoneThenOneLineOfEachUnderlineClassInItsOwnOrder) {
+  const std::type_index expected[] = {
+      typeid(TdxNoneUnderline),
+      typeid(TdxUnderlineSingle),
+      typeid(TdxUnderlineDotted),
+      typeid(TdxUnderlineDashed),
+      typeid(TdxUnderlineDashSmallGap),
+      typeid(TdxUnderlineDashDotted),
+      typeid(TdxUnderlineDashDotDotted),
+      typeid(TdxUnderlineDouble),
+      typeid(TdxUnderlineHeavyWave),
+      typeid(TdxUnderlineLongDashed),
+      typeid(TdxUnderlineThickSingle),
+      typeid(TdxUnderlineThickDotted),
+      typeid(TdxUnderlineThickDashed),
+      typeid(TdxUnderlineThickDashDotted),
+      typeid(TdxUnderlineThickDashDotDotted),
+      typeid(TdxUnderlineThickLongDashed),
+      typeid(TdxUnderlineDoubleWave),
+      typeid(TdxUnderlineWave),
+  };
+  const TdxBorderLineRepository repository;
+  ASSERT_EQ(repository.GetCount(), static_cast<int32_t>(std::size(expected)));
+  for (int32_t i = 0; i < repository.GetCount(); ++i)
+    EXPECT_EQ(std::type_index(typeid(repository.GetItem(i))), expected[i]) << i;
 }
 
 TEST(BorderLineRepository, PatternedStylesGetTheirRegisteredLineAndOthersNone) {

@@ -148,6 +148,9 @@ TEST(ParagraphFormatting, InfosDifferInAnyFieldAndEqualInfosHashAlike) {
     EXPECT_EQ(other.GetHashCode(), base.GetHashCode());
     change(other);
     EXPECT_FALSE(other.Equals(base));
+    TdxParagraphFormattingInfo copy;
+    copy.CopyFrom(other);  // takes the changed field too
+    EXPECT_TRUE(copy.Equals(other));
   }
 }
 
