@@ -358,10 +358,6 @@ struct TDetectedText {
   bool ByteOrderMark;
 };
 
-bool IsValidUtf8(std::string_view ABytes) {
-  return Utf16ToUtf8(Utf8ToUtf16(ABytes)) == ABytes;
-}
-
 // A byte-order mark names the encoding; without one the text is UTF-8 when it is
 // valid UTF-8, else the ANSI code page of older files.
 TDetectedText DecodeWordListFile(std::string_view ABytes) {
@@ -370,7 +366,9 @@ TDetectedText DecodeWordListFile(std::string_view ABytes) {
     const TdxEncoding& encoding = GetSpellCheckerEncoding(mark.CodePage);
     return {encoding.GetString(ABytes.substr(mark.Bytes.size())), &encoding, true};
   }
-  if (IsValidUtf8(ABytes)) return {Utf8ToUtf16(ABytes), &TdxEncoding::UTF8(), false};
+  // Invalid UTF-8 decodes to U+FFFD, so only valid text survives the way back.
+  std::u16string utf8Text = Utf8ToUtf16(ABytes);
+  if (Utf16ToUtf8(utf8Text) == ABytes) return {std::move(utf8Text), &TdxEncoding::UTF8(), false};
   const TdxEncoding& ansi = GetSpellCheckerEncoding(GetAnsiCodePage());
   return {ansi.GetString(ABytes), &ansi, false};
 }
