@@ -219,8 +219,7 @@ const TdxHunspellWordStem* TdxHunspellDictionary::CheckCapitalized(std::u16strin
                                                                    TdxHunspellInfo& AInfo) {
   using enum TdxCapitalizationType;
   const std::u16string lower = TdxCharacter::LowerCase(AWord, Language());
-  AWord = lower;
-  if (!AWord.empty()) AWord[0] = TdxCharacter::ToUpper(lower[0], Language());
+  AWord = WideUpCaseFirst(lower, Language());
   const bool capitalizedLookup = AType == ctCapitalized;
   const TdxHunspellWordStem* found = CheckCapitalizedLookup(AWord, capitalizedLookup, AInfo);
   if (AInfo.Contains(TdxHunspellInfoFlag::hifForbidden)) return nullptr;
@@ -255,16 +254,13 @@ const TdxHunspellWordStem* TdxHunspellDictionary::CheckApostrophe(const std::u16
   if (apostrophe != std::u16string::npos && apostrophe + 1 < candidate.size())
     candidate[apostrophe + 1] = TdxCharacter::ToUpper(candidate[apostrophe + 1], Language());
   if (const TdxHunspellWordStem* found = CheckWord(candidate, AInfo)) return found;
-  candidate = lower;
-  if (!candidate.empty()) candidate[0] = TdxCharacter::ToUpper(candidate[0], Language());
-  return CheckWord(candidate, AInfo);
+  return CheckWord(WideUpCaseFirst(lower, Language()), AInfo);
 }
 
 const TdxHunspellWordStem* TdxHunspellDictionary::CheckSharpS(const std::u16string& AWord, int32_t AAbbreviationCount,
                                                               TdxHunspellInfo& AInfo) {
   const std::u16string lower = TdxCharacter::LowerCase(AWord, Language());
-  std::u16string capitalized = lower;
-  if (!capitalized.empty()) capitalized[0] = TdxCharacter::ToUpper(capitalized[0], Language());
+  const std::u16string capitalized = WideUpCaseFirst(lower, Language());
   const std::u16string* forms[] = {&lower, &capitalized};
   for (const std::u16string_view dots : {std::u16string_view(), std::u16string_view(u".")}) {
     if (!dots.empty() && AAbbreviationCount == 0) break;

@@ -52,9 +52,7 @@ std::u16string TdxHunspellSuggestionBuilder::Lower(std::u16string_view AText) co
 }
 
 std::u16string TdxHunspellSuggestionBuilder::Capitalized(std::u16string_view AText) const {
-  std::u16string result = Lower(AText);
-  if (!result.empty()) result[0] = TdxCharacter::ToUpper(result[0], FDictionary->Language());
-  return result;
+  return WideUpCaseFirst(Lower(AText), FDictionary->Language());
 }
 
 // Letter by letter, so that a sharp s stays one letter unless CHECKSHARPS asks for "SS".
@@ -160,11 +158,8 @@ void TdxHunspellSuggestionBuilder::Suggest(const std::u16string& AWord) {
     GenerateNgramSuggestions(AWord);
   CheckDashedWord(AWord);
   if (FCapitalizeAtEnd)
-    ChangeOwnSuggestions([this](const std::u16string& AText) {
-      std::u16string text = AText;
-      if (!text.empty()) text[0] = TdxCharacter::ToUpper(text[0], FDictionary->Language());
-      return text;
-    });
+    ChangeOwnSuggestions(
+        [this](const std::u16string& AText) { return WideUpCaseFirst(AText, FDictionary->Language()); });
   if (FAbbreviationCount > 0 && FAffixManager->SuggestionsWithDots())
     ChangeOwnSuggestions([this](const std::u16string& AText) {
       return AText + std::u16string(static_cast<size_t>(FAbbreviationCount), u'.');

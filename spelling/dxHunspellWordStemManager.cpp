@@ -220,8 +220,7 @@ void TdxHunspellWordStemManager::AddCapitalizedVariant(std::u16string_view AWord
       GetWordCapitalizationType(AWord.data(), static_cast<int32_t>(AWord.size()), FLanguage);
   if (type != ctUpper && type != ctMixedCapitalized && type != ctMixed) return;
   if (AFlags.HasFlag(FForbiddenWordFlag)) return;
-  std::u16string capitalized = TdxCharacter::LowerCase(AWord, FLanguage);
-  if (!capitalized.empty()) capitalized[0] = TdxCharacter::ToUpper(capitalized[0], FLanguage);
+  const std::u16string capitalized = WideUpCaseFirst(TdxCharacter::LowerCase(AWord, FLanguage), FLanguage);
   const TdxHunspellFlags flags = KeepFlags(TdxHunspellFlags(CreateCapitalizedHunspellFlags(AFlags)));
   AddWord(capitalized, flags, ADescription, true);
 }

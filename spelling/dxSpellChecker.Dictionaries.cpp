@@ -345,30 +345,30 @@ bool TdxSpellCheckerDictionary::DoUnload() {
 
 namespace {
 
+struct TByteOrderMark {
+  std::string_view Bytes;
+  int CodePage;
+};
+// The byte-order marks a word list may begin with, and the code pages they name.
+constexpr TByteOrderMark ByteOrderMarks[] = {{Utf8ByteOrderMark, 65001}, {"\xFF\xFE", 1200}, {"\xFE\xFF", 1201}};
+
 struct TDetectedText {
   std::u16string Text;
   const TdxEncoding* Encoding;
   bool ByteOrderMark;
 };
 
-bool IsValidUtf8(std::string_view ABytes) {
-  return Utf16ToUtf8(Utf8ToUtf16(ABytes)) == ABytes;
-}
-
 // A byte-order mark names the encoding; without one the text is UTF-8 when it is
 // valid UTF-8, else the ANSI code page of older files.
 TDetectedText DecodeWordListFile(std::string_view ABytes) {
-  struct TMark {
-    std::string_view Bytes;
-    int CodePage;
-  };
-  static constexpr TMark marks[] = {{"\xEF\xBB\xBF", 65001}, {"\xFF\xFE", 1200}, {"\xFE\xFF", 1201}};
-  for (const TMark& mark : marks) {
+  for (const TByteOrderMark& mark : ByteOrderMarks) {
     if (!ABytes.starts_with(mark.Bytes)) continue;
     const TdxEncoding& encoding = GetSpellCheckerEncoding(mark.CodePage);
     return {encoding.GetString(ABytes.substr(mark.Bytes.size())), &encoding, true};
   }
-  if (IsValidUtf8(ABytes)) return {Utf8ToUtf16(ABytes), &TdxEncoding::UTF8(), false};
+  // Invalid UTF-8 decodes to U+FFFD, so only valid text survives the way back.
+  std::u16string utf8Text = Utf8ToUtf16(ABytes);
+  if (Utf16ToUtf8(utf8Text) == ABytes) return {std::move(utf8Text), &TdxEncoding::UTF8(), false};
   const TdxEncoding& ansi = GetSpellCheckerEncoding(GetAnsiCodePage());
   return {ansi.GetString(ABytes), &ansi, false};
 }
@@ -387,12 +387,9 @@ std::vector<std::u16string> SplitLines(std::u16string_view AText) {
 }
 
 std::string_view ByteOrderMarkOf(const TdxEncoding& AEncoding) {
-  switch (AEncoding.CodePage()) {
-    case 65001: return "\xEF\xBB\xBF";
-    case 1200: return "\xFF\xFE";
-    case 1201: return "\xFE\xFF";
-    default: return {};
-  }
+  const auto found = std::find_if(std::begin(ByteOrderMarks), std::end(ByteOrderMarks),
+                                  [&](const TByteOrderMark& AMark) { return AMark.CodePage == AEncoding.CodePage(); });
+  return found == std::end(ByteOrderMarks) ? std::string_view() : found->Bytes;
 }
 
 bool CanEncodeAll(const TdxEncoding& AEncoding, std::u16string_view AText) {

@@ -99,13 +99,10 @@ void TdxSpellCheckerSuggestionList::FixCapitalization(const std::u16string& AMas
   if (AMask.empty()) return;
   const TdxCapitalizationType mask = GetWordCapitalizationType(AMask);
   for (const auto& item : FItems) {
-    std::u16string word = item->Word();
-    if (word.empty()) continue;
     if (mask == TdxCapitalizationType::ctCapitalized)
-      word[0] = TdxCharacter::ToUpper(word[0], GetDefaultLanguage());
+      item->SetWord(WideUpCaseFirst(item->Word(), GetDefaultLanguage()));
     else if (mask == TdxCapitalizationType::ctUpper)
-      word = TdxCharacter::UpperCase(word, GetDefaultLanguage());
-    item->SetWord(std::move(word));
+      item->SetWord(TdxCharacter::UpperCase(item->Word(), GetDefaultLanguage()));
   }
 }
 

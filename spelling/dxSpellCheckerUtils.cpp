@@ -53,6 +53,11 @@ std::u16string WideCapitalizeCase(std::u16string_view S) {
   return result;
 }
 
+std::u16string WideUpCaseFirst(std::u16string S, TdxLanguageId ALocale) {
+  if (!S.empty()) S[0] = TdxCharacter::ToUpper(S[0], ALocale);
+  return S;
+}
+
 std::u16string WidePatternCase(std::u16string_view APattern, std::u16string_view AWord) {
   switch (GetWordCapitalizationType(APattern)) {
     case TdxCapitalizationType::ctCapitalized: return WideCapitalizeCase(AWord);

@@ -25,6 +25,8 @@ char16_t WideLowCase(char16_t AChar, TdxLanguageId ALocale);
 char16_t WideUpCase(char16_t AChar, TdxLanguageId ALocale);
 // All lower case, the first character in upper case; in the default language.
 std::u16string WideCapitalizeCase(std::u16string_view S);
+// S with its first character in the language's upper case.
+std::u16string WideUpCaseFirst(std::u16string S, TdxLanguageId ALocale);
 // AWord capitalized, in upper case or in lower case as APattern is.
 std::u16string WidePatternCase(std::u16string_view APattern, std::u16string_view AWord);
 bool WideIsAlphaNumeric(char16_t C);

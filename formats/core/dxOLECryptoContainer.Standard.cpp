@@ -2,6 +2,7 @@
 // a fixed 50000 rounds, the package encrypted with AES in ECB mode.
 #include "formats/core/dxOLECryptoContainer.Internal.h"
 #include "formats/core/dxOLECryptoContainer.h"
+#include "platform/Platform.Encoding.h"
 
 #include <algorithm>
 
@@ -24,8 +25,8 @@ std::unique_ptr<TdxOLECryptoContainerEncryptor> CreateStandard() {
 bool IsBlankOrControl(char16_t AChar) { return AChar <= u' '; }
 
 std::u16string TrimmedText(const TdxBytes& ABytes) {
-  std::u16string text;
-  for (size_t i = 0; i + 1 < ABytes.size(); i += 2) text += static_cast<char16_t>(ABytes[i] | (ABytes[i + 1] << 8));
+  const std::u16string text =
+      TdxEncoding::Unicode().GetString({reinterpret_cast<const char*>(ABytes.data()), ABytes.size()});
   const auto first = std::find_if_not(text.begin(), text.end(), IsBlankOrControl);
   const auto last = std::find_if_not(text.rbegin(), text.rend(), IsBlankOrControl).base();
   return first < last ? std::u16string(first, last) : std::u16string();

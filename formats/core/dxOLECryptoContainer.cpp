@@ -1,6 +1,7 @@
 #include "formats/core/dxOLECryptoContainer.h"
 
 #include "formats/core/dxOLECryptoContainer.Internal.h"
+#include "platform/Platform.Encoding.h"
 #include "platform/Platform.Format.h"
 
 #include <algorithm>
@@ -86,12 +87,10 @@ const TdxCryptoAlgorithmInfo* TdxCryptoAlgorithms::FindByID(uint32_t AAlgorithmI
 
 void TdxPasswordHashCodeCalculator::CalculatePasswordHash(const std::u16string& APassword, TdxByteSpan ASalt,
                                                           bool AIteratorFirst, TdxHash& AHash, uint32_t ASpinCount) {
-  TdxBytes password;
-  password.reserve(APassword.size() * 2);
-  for (char16_t c : APassword) password.insert(password.end(), {static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 8)});
+  const std::string password = TdxEncoding::Unicode().GetBytes(APassword);
   AHash.Reset();
   AHash.Add(ASalt);
-  AHash.Add(password);
+  AHash.Add({reinterpret_cast<const uint8_t*>(password.data()), password.size()});
   for (uint32_t i = 0; i < ASpinCount; ++i) {
     const TdxBytes previous = AHash.Value();
     const auto round = LittleEndian(i);

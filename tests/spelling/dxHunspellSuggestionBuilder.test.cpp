@@ -75,7 +75,7 @@ TEST(HunspellSuggestionBuilder, NgramSuggestionsAndTheirLimit) {
   for (const TCase& c : cases) {
     THunspellDictionaryPtr dictionary = LoadHunspell(c.Grammar, words);
     const std::vector<std::u16string> suggestions = SuggestionsOf(*dictionary, u"mindqqqq");
-    EXPECT_LE(suggestions.size(), c.Most) << c.Grammar << Joined(suggestions);
+    EXPECT_EQ(suggestions.size(), c.Most) << c.Grammar << Joined(suggestions);
     EXPECT_EQ(suggestions.empty(), c.Most == 0) << c.Grammar;
   }
 }

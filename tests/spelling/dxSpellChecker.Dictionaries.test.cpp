@@ -71,6 +71,8 @@ TEST(UserDictionary, ReadsTheEncodingItFindsAndWritesItBack) {
       {"utf8-bom", FileBytes(SpellingData("czech-utf8-bom.txt")), "\xEF\xBB\xBF"},
       {"cp1250", FileBytes(SpellingData("czech-1250.txt")), ""},
       {"utf16", std::string("\xFF\xFE", 2) + TdxEncoding::Unicode().GetBytes(u"kůň\r\nPraha\r\n"), "\xFF\xFE"},
+      {"utf16be", std::string("\xFE\xFF", 2) + TdxEncoding::GetEncoding(1201)->GetBytes(u"kůň\r\nPraha\r\n"),
+       "\xFE\xFF"},
   };
   for (const TCase& c : cases) {
     TTemporaryFolder folder;

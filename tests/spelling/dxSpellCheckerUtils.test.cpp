@@ -45,6 +45,9 @@ TEST(SpellCheckerUtils, MailAndUrlRecognition) {
 TEST(SpellCheckerUtils, CaseAndSearchHelpers) {
   EXPECT_EQ(WideCapitalizeCase(u"pRAHA"), u"Praha");
   EXPECT_EQ(WideCapitalizeCase(u""), u"");
+  EXPECT_EQ(WideUpCaseFirst(u"\u010F\u00E1bel", 1029), u"\u010E\u00E1bel");
+  EXPECT_EQ(WideUpCaseFirst(u"pRAHA", 1029), u"PRAHA");
+  EXPECT_EQ(WideUpCaseFirst(u"", 1029), u"");
   EXPECT_EQ(WidePatternCase(u"Wrod", u"word"), u"Word");
   EXPECT_EQ(WidePatternCase(u"WROD", u"word"), u"WORD");
   EXPECT_EQ(WidePatternCase(u"wRod", u"Word"), u"word");

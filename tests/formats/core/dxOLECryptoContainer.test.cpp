@@ -1,6 +1,7 @@
 #include "formats/core/dxOLECryptoContainer.h"
 
 #include "CompoundFileChecker.h"
+#include "CompoundFileTestSupport.h"
 #include "platform/Platform.Xml.h"
 #include "support/TestSupport.h"
 
@@ -27,10 +28,7 @@ TBytes Pattern(size_t ASize) {
   return bytes;
 }
 
-TBytes Contents(TdxStream* AStream) {
-  AStream->SetPosition(0);
-  return AStream->ReadToEnd();
-}
+using velmo::test::StreamContents;
 
 TBytes LoadPackage(const char* AName) { return ReadFileContents(velmo::test::DataPath() / "encrypted" / AName); }
 
@@ -43,13 +41,7 @@ TBytes EncryptStandard(const TBytes& APackage, const std::u16string& APassword) 
 
 // A compound file with these top-level streams.
 TBytes CompoundFile(const std::map<std::u16string, TBytes>& AStreams) {
-  TdxMemoryStream file;
-  TdxOLEDocument document(file, TdxOLEDocumentMode::dmWriting);
-  TdxOLEDocumentDirectoryEntry* root = document.CreateDirEntry(u"Root Entry", TType::ET_ROOT, false, nullptr);
-  for (const auto& [name, bytes] : AStreams)
-    document.CreateStream(root, name)->WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
-  document.Commit();
-  return file.TakeData();
+  return velmo::test::WriteCompoundFile({AStreams.begin(), AStreams.end()});
 }
 
 std::map<std::u16string, TBytes> TopLevelStreams(const TBytes& AFile) {
@@ -57,7 +49,7 @@ std::map<std::u16string, TBytes> TopLevelStreams(const TBytes& AFile) {
   const TdxOLEDocument document(stream, TdxOLEDocumentMode::dmReading);
   std::map<std::u16string, TBytes> streams;
   for (const TdxOLEDocumentDirectoryEntry* entry : document.Root()->Children())
-    if (entry->EntryType() == TType::ET_STREAM) streams[entry->Name()] = Contents(entry->Data());
+    if (entry->EntryType() == TType::ET_STREAM) streams[entry->Name()] = StreamContents(entry->Data());
   return streams;
 }
 
@@ -169,7 +161,7 @@ TEST(TdxOLECryptoContainer, WritesTheDataSpaceStreams) {
   const auto stream = [](const TdxOLEDocument& ADocument, std::initializer_list<const char16_t*> APath) {
     TdxOLEDocumentDirectoryEntry* entry = nullptr;
     for (const char16_t* name : APath) entry = ADocument.FindByName(name, entry);
-    return entry ? Contents(entry->Data()) : TBytes();
+    return entry ? StreamContents(entry->Data()) : TBytes();
   };
   const std::initializer_list<const char16_t*> paths[] = {
       {u"\x06" u"DataSpaces", u"Version"},

@@ -1,6 +1,7 @@
 #include "formats/core/dxOLEDocument.h"
 
 #include "CompoundFileChecker.h"
+#include "CompoundFileTestSupport.h"
 #include "platform/Platform.Unicode.h"
 #include "support/TestSupport.h"
 
@@ -39,21 +40,8 @@ void Put32(TBytes& AFile, size_t AOffset, uint32_t AValue) {
 
 size_t EntryOffset(size_t AEntry) { return Directory + 128 * AEntry; }
 
-// A written compound file with these streams under the root, in this order.
-TBytes WriteDocument(const std::vector<std::pair<std::u16string, TBytes>>& AStreams) {
-  TdxMemoryStream file;
-  TdxOLEDocument document(file, TdxOLEDocumentMode::dmWriting);
-  TdxOLEDocumentDirectoryEntry* root = document.CreateDirEntry(u"Root Entry", TType::ET_ROOT, false, nullptr);
-  for (const auto& [name, bytes] : AStreams)
-    document.CreateStream(root, name)->WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
-  document.Commit();
-  return file.TakeData();
-}
-
-TBytes Contents(TdxStream* AStream) {
-  AStream->SetPosition(0);
-  return AStream->ReadToEnd();
-}
+using velmo::test::StreamContents;
+using velmo::test::WriteCompoundFile;
 
 TEST(dxIsOLEStream, NeedsMoreThan1024BytesAndTheSignature) {
   struct TCase {
@@ -63,7 +51,7 @@ TEST(dxIsOLEStream, NeedsMoreThan1024BytesAndTheSignature) {
   };
   for (const TCase& c : {TCase{1024, true, false}, TCase{1025, true, true}, TCase{1025, false, false},
                          TCase{7, true, false}}) {
-    TBytes bytes = c.Signature ? WriteDocument({}) : TBytes(2000, 0);
+    TBytes bytes = c.Signature ? WriteCompoundFile({}) : TBytes(2000, 0);
     bytes.resize(c.Size, 0);
     TdxMemoryStream stream(bytes);
     EXPECT_EQ(dxIsOLEStream(stream), c.Expected) << c.Size;
@@ -74,7 +62,7 @@ TEST(dxIsOLEStream, NeedsMoreThan1024BytesAndTheSignature) {
 TEST(TdxOLEDocument, StreamsBelowTheCutoffGoToTheMiniStream) {
   for (size_t size : {size_t{0}, size_t{1}, size_t{64}, size_t{4095}, size_t{4096}, size_t{5000}, size_t{100000}}) {
     const TBytes data = Pattern(size);
-    const TBytes file = WriteDocument({{u"Data", data}});
+    const TBytes file = WriteCompoundFile({{u"Data", data}});
     EXPECT_EQ(velmo::test::CheckCompoundFile(file), "") << size;
     TdxMemoryStream stream(file);
     const TdxOLEDocument document(stream, TdxOLEDocumentMode::dmReading);
@@ -84,12 +72,12 @@ TEST(TdxOLEDocument, StreamsBelowTheCutoffGoToTheMiniStream) {
     EXPECT_EQ(entry->SmallStream(), small) << size;
     EXPECT_EQ(entry->SectorSize(), small ? 64 : 512) << size;
     EXPECT_EQ(document.Root()->Size(), small ? static_cast<int64_t>((size + 63) / 64 * 64) : 0) << size;
-    EXPECT_EQ(Contents(entry->Data()), data) << size;
+    EXPECT_EQ(StreamContents(entry->Data()), data) << size;
   }
 }
 
 TEST(TdxOLEDocument, EmptyStreamIsWrittenWithFirstSectorZero) {
-  const TBytes file = WriteDocument({{u"Empty", {}}});
+  const TBytes file = WriteCompoundFile({{u"Empty", {}}});
   EXPECT_EQ(Get32(file, EntryOffset(1) + 116), 0u);
   EXPECT_EQ(Get32(file, EntryOffset(1) + 120), 0u);
   EXPECT_EQ(Get32(file, EntryOffset(0) + 116), 0xFFFFFFFEu);  // no mini stream
@@ -99,7 +87,7 @@ TEST(TdxOLEDocument, EmptyStreamIsWrittenWithFirstSectorZero) {
 }
 
 TEST(TdxOLEDocument, WrittenHeaderHasTheFixedValues) {
-  const TBytes file = WriteDocument({{u"A", Pattern(10)}});
+  const TBytes file = WriteCompoundFile({{u"A", Pattern(10)}});
   struct TField {
     size_t Offset;
     uint32_t Value;
@@ -117,7 +105,7 @@ TEST(TdxOLEDocument, WrittenHeaderHasTheFixedValues) {
 TEST(TdxOLEDocument, LongNamesAreWrittenAsTheir31FirstCharacters) {
   const std::u16string name(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn");
   ASSERT_EQ(name.size(), 40u);
-  const TBytes file = WriteDocument({{name, Pattern(5)}});
+  const TBytes file = WriteCompoundFile({{name, Pattern(5)}});
   EXPECT_EQ(Get16(file, EntryOffset(1) + 64), 64);
   for (size_t i = 0; i < 31; ++i) EXPECT_EQ(Get16(file, EntryOffset(1) + 2 * i), name[i]);
   EXPECT_EQ(Get16(file, EntryOffset(1) + 62), 0);
@@ -127,7 +115,7 @@ TEST(TdxOLEDocument, LongNamesAreWrittenAsTheir31FirstCharacters) {
 }
 
 TEST(TdxOLEDocument, NamesAreFoundWithoutRegardToCase) {
-  TdxMemoryStream stream(WriteDocument({{u"EncryptionInfo", Pattern(100)}, {u"příloha", Pattern(3)}}));
+  TdxMemoryStream stream(WriteCompoundFile({{u"EncryptionInfo", Pattern(100)}, {u"příloha", Pattern(3)}}));
   const TdxOLEDocument document(stream, TdxOLEDocumentMode::dmReading);
   EXPECT_EQ(document.FindByName(u"root entry"), document.Root());
   EXPECT_EQ(document.StreamByName(u"ROOT ENTRY"), document.Root()->Data());
@@ -139,7 +127,7 @@ TEST(TdxOLEDocument, NamesAreFoundWithoutRegardToCase) {
 }
 
 TEST(TdxOLEDocument, BadSignatureIsNoDocument) {
-  TBytes file = WriteDocument({});
+  TBytes file = WriteCompoundFile({});
   file[0] = 0;
   TdxMemoryStream stream(file);
   try {
@@ -151,7 +139,7 @@ TEST(TdxOLEDocument, BadSignatureIsNoDocument) {
 }
 
 TEST(TdxOLEDocument, FreeDirectorySlotsHaveNoLinks) {
-  const TBytes file = WriteDocument({{u"A", Pattern(1)}, {u"B", Pattern(2)}});
+  const TBytes file = WriteCompoundFile({{u"A", Pattern(1)}, {u"B", Pattern(2)}});
   ASSERT_EQ(Get32(file, Directory + 512 - 4), 0u);
   for (size_t i = 0; i < 128; ++i) {
     const bool link = i >= 68 && i < 80;
@@ -203,16 +191,16 @@ TEST(TdxOLEDocument, WrittenTreesAreRedBlackTreesInNameOrder) {
 // must cover those as well.
 TEST(TdxOLEDocument, FATCoversEverySectorBeyondOneDIFATSector) {
   const TBytes data = Pattern(size_t{30097} * 512);
-  const TBytes file = WriteDocument({{u"Large", data}});
+  const TBytes file = WriteCompoundFile({{u"Large", data}});
   EXPECT_EQ(velmo::test::CheckCompoundFile(file), "");
   EXPECT_EQ(Get32(file, 72), 2u);  // DIFAT sectors
   TdxMemoryStream stream(file);
   const TdxOLEDocument document(stream, TdxOLEDocumentMode::dmReading);
-  EXPECT_EQ(Contents(document.StreamByName(u"Large")), data);
+  EXPECT_EQ(StreamContents(document.StreamByName(u"Large")), data);
 }
 
 TEST(TdxOLEDocument, CyclicTreeIsReadWithoutLooping) {
-  TBytes file = WriteDocument({{u"A", Pattern(1)}, {u"B", Pattern(2)}, {u"C", Pattern(3)}});
+  TBytes file = WriteCompoundFile({{u"A", Pattern(1)}, {u"B", Pattern(2)}, {u"C", Pattern(3)}});
   Put32(file, EntryOffset(0) + 76, 1);  // root -> A
   for (size_t entry : {1, 2}) {
     Put32(file, EntryOffset(entry) + 68, entry == 1 ? 2 : 1);  // A <-> B
@@ -231,7 +219,7 @@ TEST(TdxOLEDocument, CyclicTreeIsReadWithoutLooping) {
 // Damaged headers, directories and chains end with the reader's error, never with
 // a loop, a huge allocation or a read outside the file.
 TEST(TdxOLEDocument, DamagedFilesAreRefused) {
-  const TBytes valid = WriteDocument({{u"Big", Pattern(5000)}, {u"Small", Pattern(100)}});
+  const TBytes valid = WriteCompoundFile({{u"Big", Pattern(5000)}, {u"Small", Pattern(100)}});
   const size_t fat = (Get32(valid, 76) + 1) * 512;  // the only FAT sector
   const uint32_t big = Get32(valid, EntryOffset(1) + 116);
   struct TCase {
@@ -270,7 +258,7 @@ TEST(TdxOLEDocument, DamagedFilesAreRefused) {
 }
 
 TEST(TdxOLEDocument, TruncatedHeaderIsAStreamErrorOrNoDocument) {
-  const TBytes valid = WriteDocument({});
+  const TBytes valid = WriteCompoundFile({});
   for (size_t size : {size_t{20}, size_t{40}, size_t{100}, size_t{512}}) {
     TdxMemoryStream stream(TBytes(valid.begin(), valid.begin() + static_cast<std::ptrdiff_t>(size)));
     EXPECT_THROW(TdxOLEDocument(stream, TdxOLEDocumentMode::dmReading), EPlatformException) << size;
@@ -278,7 +266,7 @@ TEST(TdxOLEDocument, TruncatedHeaderIsAStreamErrorOrNoDocument) {
 }
 
 TEST(TdxOLEDocument, ViewsClampReadsAndSeeksAndRefuseWrites) {
-  TdxMemoryStream stream(WriteDocument({{u"A", Pattern(100)}}));
+  TdxMemoryStream stream(WriteCompoundFile({{u"A", Pattern(100)}}));
   const TdxOLEDocument document(stream, TdxOLEDocumentMode::dmReading);
   TdxStream& view = *document.StreamByName(u"A");
   TBytes buffer(1000);
@@ -293,7 +281,7 @@ TEST(TdxOLEDocument, ViewsClampReadsAndSeeksAndRefuseWrites) {
 TEST(TdxOLEDocument, ViewsOverOneSourceCanBeReadInTurn) {
   const TBytes big = Pattern(5000, 3);
   const TBytes small = Pattern(3000, 5);
-  TdxMemoryStream stream(WriteDocument({{u"Big", big}, {u"Small", small}}));
+  TdxMemoryStream stream(WriteCompoundFile({{u"Big", big}, {u"Small", small}}));
   const TdxOLEDocument document(stream, TdxOLEDocumentMode::dmReading);
   TdxStream* views[] = {document.StreamByName(u"Big"), document.StreamByName(u"Small")};
   TBytes read[2];
@@ -325,7 +313,7 @@ TEST(TdxOLEDocument, AssignCopiesAFileThatIsWrittenValid) {
       const TdxOLEDocumentDirectoryEntry* entry = original.Items(i);
       EXPECT_EQ(reread.Items(i)->Name(), entry->Name()) << name;
       if (entry->EntryType() == TType::ET_STREAM && entry->Parent()) {
-        EXPECT_EQ(Contents(reread.Items(i)->Data()), Contents(entry->Data())) << name;
+        EXPECT_EQ(StreamContents(reread.Items(i)->Data()), StreamContents(entry->Data())) << name;
       }
     }
   }
@@ -335,7 +323,7 @@ TEST(TdxOLEDocument, AssignCopiesAFileThatIsWrittenValid) {
 TEST(TdxOLEDocument, ReadsFilesOf4096ByteSectors) {
   constexpr size_t Sector = 4096;
   TBytes file(Sector * 5, 0);
-  const TBytes signature = WriteDocument({});
+  const TBytes signature = WriteCompoundFile({});
   std::copy(signature.begin(), signature.begin() + 8, file.begin());
   Put32(file, 24, 0x0004003E);
   Put32(file, 28, 0x000CFFFE);  // byte order, sector shift 12
@@ -366,7 +354,7 @@ TEST(TdxOLEDocument, ReadsFilesOf4096ByteSectors) {
   TdxMemoryStream stream(file);
   const TdxOLEDocument document(stream, TdxOLEDocumentMode::dmReading);
   EXPECT_EQ(document.SectorSize(), 4096);
-  EXPECT_EQ(Contents(document.StreamByName(u"big")), data);
+  EXPECT_EQ(StreamContents(document.StreamByName(u"big")), data);
 }
 
 }  // namespace
