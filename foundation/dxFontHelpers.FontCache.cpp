@@ -4,6 +4,7 @@
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "foundation/zaDiveDizu.Utils.Rounding.h"
 #include "platform/Platform.Encoding.h"
+#include "platform/Platform.Unicode.h"
 
 #include <algorithm>
 #include <atomic>
@@ -259,13 +260,7 @@ void TdxFontCache::AttachToBase(TdxFontInfo& AScriptFont, TdxCharacterFormatting
 
 uint64_t TdxFontCache::CalcHash(std::u16string_view AFontName, int32_t ASize, TFontStyles AFontStyle,
                                 TdxCharacterFormattingScript AScript) {
-  uint32_t hash = 0;
-  for (char16_t character : InvariantUpperCase(AFontName)) {
-    hash = (hash << 4) + character;
-    const uint32_t high = hash & 0xF0000000u;
-    if (high) hash ^= high >> 24;
-    hash &= ~high;
-  }
+  const uint32_t hash = ElfHash(InvariantUpperCase(AFontName));
   const uint32_t low =
       uint32_t(AScript) | uint32_t(AFontStyle.ToBits()) << 2 | static_cast<uint32_t>(ASize) << 6;
   return uint64_t(hash) << 32 | low;

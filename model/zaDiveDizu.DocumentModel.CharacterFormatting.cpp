@@ -2,22 +2,7 @@
 
 #include "model/zaDiveDizu.Platform.Font.h"
 #include "platform/Platform.Character.h"
-
-namespace {
-
-// The ELF hash over UTF-16 code units.
-uint32_t ElfHash(const TdxString& AText) {
-  uint32_t result = 0;
-  for (const char16_t character : AText) {
-    result = (result << 4) + character;
-    const uint32_t high = result & 0xF0000000u;
-    if (high) result ^= high >> 24;
-    result &= ~high;
-  }
-  return result;
-}
-
-}  // namespace
+#include "platform/Platform.Unicode.h"
 
 // TdxCharacterFormattingInfo
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,3 +16,14 @@ std::u16string IntToStr(long long AValue);
 std::u16string AsciiLowerCase(std::u16string_view AText);
 std::u16string AsciiUpperCase(std::u16string_view AText);
 bool AsciiSameText(std::u16string_view A, std::u16string_view B);
+
+// The ELF hash over UTF-16 code units: the text caches' and dictionaries' bucket key.
+constexpr uint32_t ElfHash(std::u16string_view AText) {
+  uint32_t hash = 0;
+  for (const char16_t character : AText) {
+    hash = (hash << 4) + character;
+    const uint32_t high = hash & 0xF0000000u;
+    hash = (hash ^ (high >> 24)) & ~high;
+  }
+  return hash;
+}

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.Encoding.h"
 #include "platform/Platform.Stream.h"
+#include "platform/Platform.Unicode.h"
 
 namespace {
 
@@ -293,16 +294,7 @@ void TdxHunspellWordStemManager::AddWord(std::u16string_view AWord, TdxHunspellF
   FBucketSignatures[Bucket(hash)] |= Signature(hash);
 }
 
-// The ELF hash over the 16-bit code units.
-uint32_t TdxHunspellWordStemManager::Hash(std::u16string_view AText) {
-  uint32_t hash = 0;
-  for (char16_t code : AText) {
-    hash = (hash << 4) + code;
-    const uint32_t high = hash & 0xF0000000u;
-    if (high != 0) hash = (hash ^ (high >> 24)) & ~high;
-  }
-  return hash;
-}
+uint32_t TdxHunspellWordStemManager::Hash(std::u16string_view AText) { return ElfHash(AText); }
 
 const TdxHunspellWordStem* TdxHunspellWordStemManager::Lookup(std::u16string_view AText) const {
   if (FHashTable.empty()) return nullptr;

@@ -1,5 +1,6 @@
 // The hashed word list of the dictionaries and of the ignore and delete lists.
 #include "spelling/dxSpellChecker.h"
+#include "platform/Platform.Unicode.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -53,14 +54,7 @@ void TdxSpellCheckerWordList::FreeEntries() {
 // goes to bucket 0.
 uint32_t TdxSpellCheckerWordList::Bucket(std::u16string_view S) const {
   if (S.size() > static_cast<size_t>(MaxHashedLength)) return 0;
-  uint32_t hash = 0;
-  for (char16_t character : TdxCharacter::UpperCase(S, InvariantLanguage)) {
-    hash = (hash << 4) + character;
-    const uint32_t high = hash & 0xF0000000u;
-    if (high != 0) hash ^= high >> 24;
-    hash &= ~high;
-  }
-  return hash % static_cast<uint32_t>(FTableSize);
+  return ElfHash(TdxCharacter::UpperCase(S, InvariantLanguage)) % static_cast<uint32_t>(FTableSize);
 }
 
 bool TdxSpellCheckerWordList::IsEqual(const TWordEntry& AEntry, std::u16string_view S) const {

@@ -22,3 +22,12 @@ TEST(Unicode, AsciiCaseLeavesOtherLettersAlone) {
   EXPECT_FALSE(AsciiSameText(u"Ž", u"ž"));
   EXPECT_FALSE(AsciiSameText(u"in", u"inch"));
 }
+
+// The caches and dictionaries that key on it rely on these exact values, high bits
+// folded back in once the text is longer than seven units.
+TEST(Unicode, ElfHashKeepsTheClassicValues) {
+  static_assert(ElfHash(u"") == 0);
+  EXPECT_EQ(ElfHash(u"A"), 65u);
+  EXPECT_EQ(ElfHash(u"\u017D"), 381u);
+  EXPECT_EQ(ElfHash(u"abcdefghijklmnop"), 196715280u);
+}
