@@ -1,4 +1,5 @@
 #include "foundation/zaDiveDizu.Strs.h"
+#include "support/TestSupport.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "foundation/zaDiveDizu.Utils.Types.h"
@@ -7,16 +8,9 @@
 
 #include <functional>
 
-namespace {
+using velmo::test::MessageOf;
 
-std::u16string MessageOf(const std::function<void()>& ARaise) {
-  try {
-    ARaise();
-  } catch (const EPlatformException& e) {
-    return e.Message();
-  }
-  return u"<nothing raised>";
-}
+namespace {
 
 class TNamed : public IdxTextForm {
 public:

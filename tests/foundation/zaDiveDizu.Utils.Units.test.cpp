@@ -1,4 +1,5 @@
 #include "foundation/zaDiveDizu.Utils.Units.h"
+#include "support/TestSupport.h"
 #include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Format.h"
 #include "platform/Platform.Unicode.h"
@@ -8,20 +9,13 @@
 #include <cmath>
 #include <functional>
 
+using velmo::test::MessageOf;
+
 namespace {
 
 using T = TdxUnitType;
 
 const char16_t* const InternalError = u"An internal error occurred";
-
-std::u16string MessageOf(const std::function<void()>& AAction) {
-  try {
-    AAction();
-  } catch (const EPlatformException& e) {
-    return e.Message();
-  }
-  return u"<nothing raised>";
-}
 
 struct TParsed {
   const char16_t* Text;

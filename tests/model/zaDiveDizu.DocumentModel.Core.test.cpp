@@ -1,4 +1,5 @@
 #include "model/zaDiveDizu.DocumentModel.Core.h"
+#include "support/TestSupport.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/TestStory.h"
@@ -7,6 +8,8 @@
 
 #include <functional>
 #include <string>
+
+using velmo::test::MessageOf;
 
 namespace {
 
@@ -26,15 +29,6 @@ TPlace PlaceOf(const TdxDocumentModelPosition& APos) {
 std::ostream& operator<<(std::ostream& AStream, const TPlace& APlace) {
   return AStream << "{" << APlace.LogPosition << "," << APlace.ParagraphIndex << "," << APlace.RunIndex << ","
                  << APlace.RunStartLogPosition << "}";
-}
-
-std::string MessageOf(const std::function<void()>& AAction) {
-  try {
-    AAction();
-  } catch (const EPlatformException& E) {
-    return E.what();
-  }
-  return "(nothing raised)";
 }
 
 // Runs 0..2 (lengths 3, 2, mark) hold log positions 0..5, runs 3..4 (4, mark) 6..10,
@@ -97,7 +91,7 @@ TEST_F(CustomPieceTable, FindParagraphIndexGivesTheLastParagraphPastTheEndAndRai
     int32_t LogPosition, Expected;
   } cases[] = {{0, 0}, {5, 0}, {6, 1}, {10, 1}, {11, 2}, {12, 2}, {1000, 2}};
   for (const auto& c : cases) EXPECT_EQ(Story()->FindParagraphIndex(c.LogPosition), c.Expected) << c.LogPosition;
-  EXPECT_EQ(MessageOf([&] { Story()->FindParagraphIndex(-1); }), "'-1' is not a valid value for 'logPosition'");
+  EXPECT_EQ(MessageOf([&] { Story()->FindParagraphIndex(-1); }), u"'-1' is not a valid value for 'logPosition'");
 }
 
 TEST_F(CustomPieceTable, FindRunInfoComputesBothEndsWithinTheStory) {
@@ -128,7 +122,7 @@ TEST_F(CustomPieceTable, RunLogPositionsAndRunIndexes) {
   TTestRun stranger(Story()->Paragraph(1), 0, 1);
   EXPECT_EQ(Story()->CalculateRunIndex(&stranger, -5), -5);
   EXPECT_EQ(Story()->Paragraph(1)->GetRunIndex(&stranger), -1);
-  EXPECT_EQ(MessageOf([&] { stranger.GetRunIndex(); }), "An internal error occurred");
+  EXPECT_EQ(MessageOf([&] { stranger.GetRunIndex(); }), u"An internal error occurred");
   int32_t runIndex = 0;
   EXPECT_EQ(Story()->FindRunStartLogPosition(Story()->Paragraph(1), 2, runIndex), -1);
   EXPECT_EQ(runIndex, -1);
@@ -148,7 +142,7 @@ TEST_F(CustomPieceTable, ParagraphBaseAnswers) {
   EXPECT_FALSE(first.GetIsLast());
   EXPECT_TRUE(last.GetIsLast());
   EXPECT_FALSE(first.IsInList());
-  EXPECT_EQ(MessageOf([&] { first.GetListLevelIndex(); }), "Method GetListLevelIndex is not implemented");
+  EXPECT_EQ(MessageOf([&] { first.GetListLevelIndex(); }), u"Method GetListLevelIndex is not implemented");
   EXPECT_EQ(first.GetRunIndex(Story()->Runs()->GetItem(1)), 1);
 }
 
@@ -246,7 +240,7 @@ TEST_F(CustomPieceTable, RunLengthsBelowZeroAreRefused) {
   TdxRunBase* run = Story()->Runs()->GetItem(0);
   run->SetLength(0);
   EXPECT_EQ(run->GetLength(), 0);
-  EXPECT_EQ(MessageOf([&] { run->SetLength(-1); }), "'-1' is not a valid value for 'length'");
+  EXPECT_EQ(MessageOf([&] { run->SetLength(-1); }), u"'-1' is not a valid value for 'length'");
   EXPECT_EQ(run->GetLength(), 0);
 }
 
@@ -267,7 +261,7 @@ TEST_F(CustomPieceTable, RunCollectionOwnsItsRunsAndChecksIndexes) {
   const std::function<void()> outside[] = {
       [&] { runs.GetItem(5); }, [&] { runs.GetItem(-1); }, [&] { runs.Delete(5); },
       [&] { runs.Insert(7, std::make_unique<TTestRun>(nullptr, 0, 1)); }};
-  for (const auto& action : outside) EXPECT_NE(MessageOf(action).find("for 'Index'"), std::string::npos);
+  for (const auto& action : outside) EXPECT_NE(MessageOf(action).find(u"for 'Index'"), std::u16string::npos);
   runs.Clear();
   EXPECT_EQ(runs.First(), nullptr);
 }

@@ -1,4 +1,5 @@
 #include "model/zaDiveDizu.DocumentModel.IndexedTree.h"
+#include "support/TestSupport.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/TestStory.h"
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using velmo::test::MessageOf;
+
 namespace {
 
 using velmo::test::TTestParagraph;
@@ -19,15 +22,6 @@ using velmo::test::TTestParagraph;
 TdxCustomPieceTable* Story() {
   static const auto Story = velmo::test::CreateStory({});
   return Story.get();
-}
-
-std::string MessageOf(const std::function<void()>& AAction) {
-  try {
-    AAction();
-  } catch (const EPlatformException& E) {
-    return E.what();
-  }
-  return "(nothing raised)";
 }
 
 // What a paragraph's absolute values must be.
@@ -180,11 +174,11 @@ TEST(ParagraphIndexedTree, SearchByLogPositionAnswersTheComplementOfTheCountPast
 TEST(ParagraphIndexedTree, IndexesOutsideTheTreeRaiseTheArgumentError) {
   TCheckedTree tree(16);
   tree.Add(3, 1);
-  EXPECT_EQ(MessageOf([&] { tree.Tree.FindItemByIndex(-1); }), "'-1' is not a valid value for 'Index'");
+  EXPECT_EQ(MessageOf([&] { tree.Tree.FindItemByIndex(-1); }), u"'-1' is not a valid value for 'Index'");
   const std::function<void()> outside[] = {
       [&] { tree.Tree.GetItem(1); }, [&] { tree.Tree.RemoveAt(1); },
       [&] { tree.Tree.Insert(2, std::make_unique<TTestParagraph>(Story())); }};
-  for (const auto& action : outside) EXPECT_NE(MessageOf(action).find("for 'Index'"), std::string::npos);
+  for (const auto& action : outside) EXPECT_NE(MessageOf(action).find(u"for 'Index'"), std::u16string::npos);
 }
 
 TEST(ParagraphIndexedTree, RemovingTheOnlyParagraphLeavesAnEmptyLeafAndAUsableParagraph) {
@@ -197,8 +191,8 @@ TEST(ParagraphIndexedTree, RemovingTheOnlyParagraphLeavesAnEmptyLeafAndAUsablePa
   EXPECT_EQ(removed->Parent(), nullptr);
   EXPECT_EQ(removed->Length(), 4);
   EXPECT_EQ(removed->GetLogPosition(), -1);
-  EXPECT_EQ(MessageOf([&] { removed->GetFirstRunIndex(); }), "An internal error occurred");
-  EXPECT_EQ(MessageOf([&] { removed->SetRelativeLogPosition(0); }), "An internal error occurred");
+  EXPECT_EQ(MessageOf([&] { removed->GetFirstRunIndex(); }), u"An internal error occurred");
+  EXPECT_EQ(MessageOf([&] { removed->SetRelativeLogPosition(0); }), u"An internal error occurred");
   EXPECT_EQ(tree.Tree.IndexOf(removed.get()), -1);
 }
 
@@ -216,9 +210,9 @@ TEST(ParagraphIndexedTree, ShiftingLaterParagraphsLeavesEarlierOnesAlone) {
 TEST(ParagraphIndexedTree, SettersRejectNegativeValues) {
   TCheckedTree tree(16);
   TdxCustomParagraph* paragraph = tree.Insert(0, 3, 1);
-  EXPECT_EQ(MessageOf([&] { paragraph->SetRelativeLogPosition(-1); }), "'-1' is not a valid value for 'logPosition'");
-  EXPECT_EQ(MessageOf([&] { paragraph->SetRelativeLastRunIndex(-2); }), "'-2' is not a valid value for 'runIndex'");
-  EXPECT_EQ(MessageOf([&] { paragraph->SetRelativeFirstRunIndex(-1); }), "An internal error occurred");
+  EXPECT_EQ(MessageOf([&] { paragraph->SetRelativeLogPosition(-1); }), u"'-1' is not a valid value for 'logPosition'");
+  EXPECT_EQ(MessageOf([&] { paragraph->SetRelativeLastRunIndex(-2); }), u"'-2' is not a valid value for 'runIndex'");
+  EXPECT_EQ(MessageOf([&] { paragraph->SetRelativeFirstRunIndex(-1); }), u"An internal error occurred");
   paragraph->SetRelativeLastRunIndexWithoutCheck(-1);
   EXPECT_EQ(paragraph->GetLastRunIndex(), -1);
 }

@@ -1,4 +1,5 @@
 #include "model/zaDiveDizu.DocumentModel.ListLevelFormatting.h"
+#include "support/TestSupport.h"
 
 #include "model/TestDocumentModel.h"
 
@@ -8,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using velmo::test::MessageOf;
 
 namespace {
 
@@ -19,15 +22,6 @@ using velmo::test::TTestDocumentModel;
 constexpr uint32_t Relayout = 0xB;  // Redraw, ResetPrimaryLayout, ResetSecondaryLayout
 
 TdxDocumentModelChangeActions Actions(uint32_t ABits) { return TdxDocumentModelChangeActions::FromBits(ABits); }
-
-std::string MessageOf(const std::function<void()>& AAction) {
-  try {
-    AAction();
-  } catch (const EPlatformException& E) {
-    return E.what();
-  }
-  return {};
-}
 
 // One paragraph of three runs; a list level names all of them as changed.
 class TTestListDocumentModel : public TTestDocumentModel {
@@ -206,12 +200,12 @@ TEST(ListLevelProperties, NegativeStartAndRestartLevelRaiseAndChangeNothing) {
   const struct {
     std::function<void(TdxListLevelProperties&, int32_t)> Set;
     std::function<int32_t(const TdxListLevelProperties&)> Get;
-    const char* Message;
+    const char16_t* Message;
   } table[] = {
       {[](auto& L, int32_t V) { L.SetStart(V); }, [](auto& L) { return L.GetStart(); },
-       "'-1' is not a valid value for 'Start'"},
+       u"'-1' is not a valid value for 'Start'"},
       {[](auto& L, int32_t V) { L.SetRelativeRestartLevel(V); }, [](auto& L) { return L.GetRelativeRestartLevel(); },
-       "'-1' is not a valid value for 'RestartLevel'"},
+       u"'-1' is not a valid value for 'RestartLevel'"},
   };
   for (const auto& row : table) {
     TTestListDocumentModel model;
@@ -272,7 +266,7 @@ TEST(ListLevelProperties, CloneHasTheValuesAndRecordsNoUndoItem) {
 TEST(ListLevelProperties, ACacheSetWithoutListLevelsIsAnInternalError) {
   TTestSimpleCacheDocumentModel model;
   TdxListLevelProperties level(model);
-  EXPECT_EQ(MessageOf([&] { level.GetStart(); }), "An internal error occurred");
+  EXPECT_EQ(MessageOf([&] { level.GetStart(); }), u"An internal error occurred");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "TestSimpleDocumentModel.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -32,16 +33,6 @@ protected:
     auto& styles = *AModel.GetCharacterStyles();
     return styles.GetItem(styles.AddNewStyle(std::make_unique<TdxCharacterStyle>(&AModel, AName, AParent)));
   }
-  template <class F>
-  std::u16string MessageOf(F&& AAction) {
-    try {
-      AAction();
-    } catch (const EPlatformException& E) {
-      return E.Message();
-    }
-    return {};
-  }
-
   TTestSimpleDocumentModel Model;
 };
 
