@@ -182,6 +182,18 @@ int32_t TdxFieldCollectionBase::LookupParentFieldIndex(int32_t AIndex) const {
   return -1;
 }
 
+std::vector<int32_t> TdxFieldCollectionBase::GetIndicesWithinRuns(int32_t AFirstRunIndex, int32_t ALastRunIndex) const {
+  std::vector<int32_t> result;
+  for (int32_t i = 0; i < GetCount(); ++i) {
+    const TdxField& field = *FInnerList[i];
+    if (field.GetFirstRunIndex() < AFirstRunIndex) continue;
+    // The order is by last run: nothing after this one ends inside.
+    if (field.GetLastRunIndex() > ALastRunIndex) break;
+    result.push_back(i);
+  }
+  return result;
+}
+
 // ---- inserting the marks ----
 
 namespace {

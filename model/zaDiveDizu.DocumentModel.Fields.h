@@ -212,6 +212,8 @@ public:
   void CopyTo(TdxFieldList& AArray, int32_t AArrayIndex) const;
   // The first field at or after AIndex without a parent: the top-level field that ends a nest.
   int32_t LookupParentFieldIndex(int32_t AIndex) const;
+  // The positions of the fields wholly within the runs AFirstRunIndex..ALastRunIndex, in order.
+  std::vector<int32_t> GetIndicesWithinRuns(int32_t AFirstRunIndex, int32_t ALastRunIndex) const;
   TdxSimplePieceTable* PieceTable() const { return FPieceTable; }
 
 private:

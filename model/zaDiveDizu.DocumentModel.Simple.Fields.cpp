@@ -160,14 +160,7 @@ int32_t TdxSimplePieceTable::GetInsertIndex(const TdxField& AField) const {
 }
 
 std::vector<int32_t> TdxSimplePieceTable::GetChildFieldIndexes(const TdxField& AField) const {
-  std::vector<int32_t> result;
-  for (int32_t i = 0; i < FFields->GetCount(); ++i) {
-    const TdxField* field = FFields->GetItem(i);
-    if (field->GetFirstRunIndex() <= AField.GetFirstRunIndex()) continue;
-    if (field->GetLastRunIndex() >= AField.GetLastRunIndex()) break;
-    result.push_back(i);
-  }
-  return result;
+  return FFields->GetIndicesWithinRuns(AField.GetFirstRunIndex() + 1, AField.GetLastRunIndex() - 1);
 }
 
 std::unique_ptr<TdxRunInfo> TdxSimplePieceTable::GetFieldRunInfo(const TdxField& AField) {
