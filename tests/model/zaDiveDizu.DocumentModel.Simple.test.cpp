@@ -3,7 +3,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Simple.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
-#include "TestSimpleDocumentModel.h"
+#include "TestSimpleModelFixture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -29,25 +29,11 @@ std::u16string StoryText(const TdxSimplePieceTable& APieceTable) {
   return result;
 }
 
-class SimplePieceTable : public ::testing::Test {
+class SimplePieceTable : public TSimpleModelTest<> {
 protected:
-  TdxSimplePieceTable& Story() { return Model.Main(); }
-
-  template <class F>
-  void InUpdate(F&& AAction) {
-    Model.BeginUpdate();
-    AAction();
-    Model.EndUpdate();
-  }
-  void Insert(int32_t ALogPosition, const std::u16string& AText, TdxSimplePieceTable* AStory = nullptr) {
-    TdxSimplePieceTable& story = AStory ? *AStory : Story();
-    InUpdate([&] { story.InsertTextCore(story.FindParagraphIndex(ALogPosition), ALogPosition, false, AText); });
-  }
   void Type(TdxInputPosition& APos, const std::u16string& AText) {
     InUpdate([&] { Story().InsertTextCore(APos, AText, false); });
   }
-
-  TTestSimpleDocumentModel Model;
 };
 
 }  // namespace
