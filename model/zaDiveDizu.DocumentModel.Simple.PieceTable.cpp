@@ -315,12 +315,6 @@ int32_t TdxSimplePieceTable::InsertSeparatorTextRunCore(TdxInputPosition& APos) 
 
 // ---- run structure ----
 
-template <class F>
-void TdxSimplePieceTable::InTransaction(F&& AAction) {
-  TdxHistoryTransaction transaction(DocumentModel()->History());
-  AAction();
-}
-
 void TdxSimplePieceTable::SplitTextRun(int32_t AParagraphIndex, int32_t ARunIndex, int32_t AOffset) {
   InTransaction([&] {
     auto item = std::make_unique<TdxTextRunSplitHistoryItem>(this);
