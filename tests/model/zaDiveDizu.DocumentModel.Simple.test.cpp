@@ -172,6 +172,27 @@ TEST_F(SimplePieceTable, TryToJoinRunsJoinsEqualNeighboursButNeverTheParagraphMa
   EXPECT_EQ(RunLengths(Story()), (std::vector<int32_t>{3, 1}));
 }
 
+// "abc" "de" ¶: a run that starts at the position is answered as it is.
+TEST_F(SimplePieceTable, SplittingAtALogPositionAnswersTheRunThatStartsThere) {
+  const struct {
+    int32_t LogPosition;
+    int32_t RunIndex;
+    std::vector<int32_t> Lengths;
+  } cases[] = {
+      {0, 0, {3, 2, 1}}, {1, 1, {1, 2, 2, 1}}, {3, 1, {3, 2, 1}}, {4, 2, {3, 1, 1, 1}}, {5, 2, {3, 2, 1}},
+  };
+  for (const auto& c : cases) {
+    TTestSimpleDocumentModel model;
+    TdxSimplePieceTable& story = model.Main();
+    model.BeginUpdate();
+    story.InsertTextCore(0, 0, false, u"abcde");
+    story.SplitTextRun(0, 0, 3);
+    EXPECT_EQ(story.SplitRunAtLogPosition(0, c.LogPosition), c.RunIndex) << c.LogPosition;
+    model.EndUpdate();
+    EXPECT_EQ(RunLengths(story), c.Lengths) << c.LogPosition;
+  }
+}
+
 TEST_F(SimplePieceTable, RunsJoinOnlyWithTheSameFormattingAndContiguousText) {
   Insert(0, u"ab");
   Insert(2, u"cd");  // merges: one run
