@@ -234,10 +234,10 @@ void TdxPieceTableDeleteFieldWithoutResultCommand::ExecuteCore() {
   const int32_t codeStart = FField->Code().Start();
   const int32_t codeRuns = FField->Code().End() - codeStart + 1;
   const int32_t resultEnd = FField->Result().End() - codeRuns;
-  const int32_t paragraphIndex = pieceTable.GetRuns()->GetItem(codeStart)->Paragraph()->GetIndex();
+  TdxUnsafeDocumentModelEditor& editor = pieceTable.Owner().UnsafeEditor();
   pieceTable.RemoveField(*FField);
-  pieceTable.DeleteRuns(paragraphIndex, codeStart, codeRuns);
-  pieceTable.DeleteRuns(pieceTable.GetRuns()->GetItem(resultEnd)->Paragraph()->GetIndex(), resultEnd, 1);
+  editor.DeleteRuns(pieceTable, codeStart, codeRuns);
+  editor.DeleteRuns(pieceTable, resultEnd, 1);
 }
 
 void TdxPieceTableDeleteFieldWithoutResultCommand::ApplyChanges() {

@@ -18,16 +18,10 @@ void TdxCopyHelper::SetTargetPosition(TdxDocumentModelCopyManager& ACopyManager,
   TdxSimplePieceTable& target = *ACopyManager.TargetPieceTable();
   TdxDocumentModelPosition& position = ACopyManager.TargetPosition();
   const int32_t paragraphIndex = target.FindParagraphIndex(ALogPosition);
-  int32_t runIndex = 0;
-  const int32_t runStart = target.FindRunStartLogPosition(target.GetParagraphs()->GetItem(paragraphIndex), ALogPosition, runIndex);
   position.SetLogPosition(ALogPosition);
   position.SetParagraphIndex(paragraphIndex);
-  if (ALogPosition > runStart) {
-    target.SplitTextRun(paragraphIndex, runIndex, ALogPosition - runStart);
-    ++runIndex;
-  }
   position.SetRunStartLogPosition(ALogPosition);
-  position.SetRunIndex(runIndex);
+  position.SetRunIndex(target.SplitRunAtLogPosition(paragraphIndex, ALogPosition));
 }
 
 void TdxCopyHelper::CopyCore(TdxSimplePieceTable& ASourcePieceTable, TdxSimplePieceTable& ATargetPieceTable,

@@ -81,20 +81,6 @@ void TdxCopyFieldsOperation::RecalculateRunInfo(TdxRunInfo& ARunInfo) const {
   widen(FSourcePieceTable->FindFieldByRunIndex(ARunInfo.Start().RunIndex()));
 }
 
-std::vector<TdxField*> TdxCopyFieldsOperation::GetEntireFieldsFromInterval(int32_t AStartRunIndex,
-                                                                           int32_t AEndRunIndex) const {
-  std::vector<TdxField*> result;
-  const TdxFieldCollectionBase& fields = FSourcePieceTable->Fields();
-  for (int32_t i = 0; i < fields.GetCount(); ++i) {
-    TdxField* field = fields.GetItem(i);
-    if (field->GetFirstRunIndex() < AStartRunIndex) continue;
-    // The collection is ordered by last run: nothing after this one ends inside.
-    if (field->GetLastRunIndex() > AEndRunIndex) break;
-    result.push_back(field);
-  }
-  return result;
-}
-
 int32_t TdxCopyFieldsOperation::GetInsertPosition(int32_t ARunIndex) const {
   const int32_t index = FTargetPieceTable->FindFieldIndexByRunIndex(ARunIndex);
   if (index < 0) return ~index;
@@ -125,12 +111,13 @@ void TdxCopyFieldsOperation::CopyField(const TdxField& ASource, int32_t ADelta, 
 void TdxCopyFieldsOperation::Execute(const TdxRunInfo& ARunInfo, int32_t ARunIndex) {
   FCopiedFields.clear();
   FFieldsToDelete.clear();
-  const std::vector<TdxField*> sources =
-      GetEntireFieldsFromInterval(ARunInfo.GetNormalizedStart().RunIndex(), ARunInfo.GetNormalizedEnd().RunIndex());
+  const TdxFieldCollectionBase& fields = FSourcePieceTable->Fields();
+  const std::vector<int32_t> sources =
+      fields.GetIndicesWithinRuns(ARunInfo.GetNormalizedStart().RunIndex(), ARunInfo.GetNormalizedEnd().RunIndex());
   if (sources.empty()) return;
   const int32_t delta = ARunIndex - ARunInfo.GetNormalizedStart().RunIndex();
   int32_t insertPosition = GetInsertPosition(ARunIndex);
-  for (const TdxField* source : sources) CopyField(*source, delta, insertPosition++);
+  for (const int32_t source : sources) CopyField(*fields.GetItem(source), delta, insertPosition++);
 }
 
 void TdxCopyFieldsOperation::UpdateCopiedFields() {

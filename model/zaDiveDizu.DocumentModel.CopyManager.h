@@ -85,8 +85,6 @@ protected:
   virtual bool ShouldExtendInterval(const TdxRunInfo& ARunInfo, const TdxField& AField) const;
 
 private:
-  // Fields wholly in the runs, in collection order.
-  std::vector<TdxField*> GetEntireFieldsFromInterval(int32_t AStartRunIndex, int32_t AEndRunIndex) const;
   int32_t GetInsertPosition(int32_t ARunIndex) const;
   void CopyField(const TdxField& ASource, int32_t ADelta, int32_t AIndex);
 

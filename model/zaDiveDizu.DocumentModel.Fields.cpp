@@ -6,13 +6,17 @@
 
 // ---- mark runs ----
 
-TdxTextRunBase* TdxFieldCodeRunBase::Copy(TdxCustomDocumentModelCopyManager& ACopyManager) {
+template <class TBase>
+TdxTextRunBase* TdxFieldMarkRun<TBase>::Copy(TdxCustomDocumentModelCopyManager& ACopyManager) {
   TdxSimplePieceTable& target = *ACopyManager.TargetPieceTable();
   const int32_t runIndex = InsertMarkRange(target, ACopyManager.TargetPosition());
   TdxTextRunBase* result = target.GetRuns()->GetItem(runIndex);
-  CopyFormattingTo(*result, ACopyManager);
+  this->CopyFormattingTo(*result, ACopyManager);
   return result;
 }
+
+template class TdxFieldMarkRun<TdxSpecialTextRun>;
+template class TdxFieldMarkRun<TdxTextRun>;
 
 int32_t TdxFieldCodeStartRun::InsertMarkRange(TdxSimplePieceTable& APieceTable,
                                               const TdxDocumentModelPosition& APosition) {
@@ -24,13 +28,9 @@ int32_t TdxFieldCodeEndRun::InsertMarkRange(TdxSimplePieceTable& APieceTable,
   return APieceTable.InsertFieldCodeEndRunCore(APosition.ParagraphIndex(), APosition.LogPosition(), false);
 }
 
-TdxTextRunBase* TdxFieldResultEndRun::Copy(TdxCustomDocumentModelCopyManager& ACopyManager) {
-  TdxSimplePieceTable& target = *ACopyManager.TargetPieceTable();
-  const TdxDocumentModelPosition& position = ACopyManager.TargetPosition();
-  const int32_t runIndex = target.InsertFieldResultEndRunCore(position.ParagraphIndex(), position.LogPosition(), false);
-  TdxTextRunBase* result = target.GetRuns()->GetItem(runIndex);
-  CopyFormattingTo(*result, ACopyManager);
-  return result;
+int32_t TdxFieldResultEndRun::InsertMarkRange(TdxSimplePieceTable& APieceTable,
+                                              const TdxDocumentModelPosition& APosition) {
+  return APieceTable.InsertFieldResultEndRunCore(APosition.ParagraphIndex(), APosition.LogPosition(), false);
 }
 
 // ---- run intervals ----
@@ -180,6 +180,18 @@ int32_t TdxFieldCollectionBase::LookupParentFieldIndex(int32_t AIndex) const {
   for (int32_t i = AIndex; i < GetCount(); ++i)
     if (!FInnerList[i]->GetParent()) return i;
   return -1;
+}
+
+std::vector<int32_t> TdxFieldCollectionBase::GetIndicesWithinRuns(int32_t AFirstRunIndex, int32_t ALastRunIndex) const {
+  std::vector<int32_t> result;
+  for (int32_t i = 0; i < GetCount(); ++i) {
+    const TdxField& field = *FInnerList[i];
+    if (field.GetFirstRunIndex() < AFirstRunIndex) continue;
+    // The order is by last run: nothing after this one ends inside.
+    if (field.GetLastRunIndex() > ALastRunIndex) break;
+    result.push_back(i);
+  }
+  return result;
 }
 
 // ---- inserting the marks ----

@@ -21,10 +21,12 @@ using TdxFieldList = std::vector<TdxField*>;
 
 // ---- mark runs ----
 
-// The code start and code end marks.
-class TdxFieldCodeRunBase : public TdxSpecialTextRun {
+// What every mark run shares: one character long, never joined, no visible text,
+// copied as a new mark of its own kind at the target position.
+template <class TBase>
+class TdxFieldMarkRun : public TBase {
 public:
-  TdxFieldCodeRunBase(TdxParagraphBase* AParagraph, int32_t AStartIndex) : TdxSpecialTextRun(AParagraph, AStartIndex, 1) {}
+  TdxFieldMarkRun(TdxParagraphBase* AParagraph, int32_t AStartIndex) : TBase(AParagraph, AStartIndex, 1) {}
 
   // Inserts a mark of this kind at APosition; answers the new run's index.
   virtual int32_t InsertMarkRange(TdxSimplePieceTable& APieceTable, const TdxDocumentModelPosition& APosition) = 0;
@@ -35,12 +37,24 @@ public:
   bool IsFieldRun() const override { return true; }
   std::u16string GetText() const override { return {}; }
   std::u16string GetTextFast(const TdxChunkedStringBuilder&) const override { return {}; }
-  std::u16string GetRawTextFast(const TdxChunkedStringBuilder&) const override { return {MarkText()}; }
-  std::u16string GetPlainText(const TdxChunkedStringBuilder&) const override { return {PlainMark()}; }
+  using TBase::GetPlainText;
   std::u16string GetPlainText(const TdxChunkedStringBuilder& ABuffer, int32_t, int32_t) const override {
-    return GetPlainText(ABuffer);
+    return this->GetPlainText(ABuffer);
   }
   TdxTextRunBase* Copy(TdxCustomDocumentModelCopyManager& ACopyManager) override;
+};
+
+extern template class TdxFieldMarkRun<TdxSpecialTextRun>;
+extern template class TdxFieldMarkRun<TdxTextRun>;
+
+// The code start and code end marks.
+class TdxFieldCodeRunBase : public TdxFieldMarkRun<TdxSpecialTextRun> {
+public:
+  using TdxFieldMarkRun::TdxFieldMarkRun;
+
+  std::u16string GetRawTextFast(const TdxChunkedStringBuilder&) const override { return {MarkText()}; }
+  using TdxFieldMarkRun::GetPlainText;
+  std::u16string GetPlainText(const TdxChunkedStringBuilder&) const override { return {PlainMark()}; }
 
 protected:
   virtual char16_t MarkText() const = 0;
@@ -67,20 +81,14 @@ protected:
   char16_t PlainMark() const override { return u'\x0015'; }
 };
 
-class TdxFieldResultEndRun : public TdxTextRun {
+class TdxFieldResultEndRun : public TdxFieldMarkRun<TdxTextRun> {
 public:
-  TdxFieldResultEndRun(TdxParagraphBase* AParagraph, int32_t AStartIndex) : TdxTextRun(AParagraph, AStartIndex, 1) {}
+  using TdxFieldMarkRun::TdxFieldMarkRun;
 
-  void SetLength(int32_t) override {}
-  bool CanJoinWith(const TdxTextRunBase*) const override { return false; }
-  bool CanPlaceCaretBefore() const override { return true; }
-  bool IsFieldRun() const override { return true; }
-  std::u16string GetText() const override { return {}; }
-  std::u16string GetTextFast(const TdxChunkedStringBuilder&) const override { return {}; }
+  int32_t InsertMarkRange(TdxSimplePieceTable& APieceTable, const TdxDocumentModelPosition& APosition) override;
   std::u16string GetRawTextFast(const TdxChunkedStringBuilder&) const override { return u" "; }
+  using TdxFieldMarkRun::GetPlainText;
   std::u16string GetPlainText(const TdxChunkedStringBuilder&) const override { return {}; }
-  std::u16string GetPlainText(const TdxChunkedStringBuilder&, int32_t, int32_t) const override { return {}; }
-  TdxTextRunBase* Copy(TdxCustomDocumentModelCopyManager& ACopyManager) override;
 };
 
 // ---- the field object ----
@@ -204,6 +212,8 @@ public:
   void CopyTo(TdxFieldList& AArray, int32_t AArrayIndex) const;
   // The first field at or after AIndex without a parent: the top-level field that ends a nest.
   int32_t LookupParentFieldIndex(int32_t AIndex) const;
+  // The positions of the fields wholly within the runs AFirstRunIndex..ALastRunIndex, in order.
+  std::vector<int32_t> GetIndicesWithinRuns(int32_t AFirstRunIndex, int32_t ALastRunIndex) const;
   TdxSimplePieceTable* PieceTable() const { return FPieceTable; }
 
 private:

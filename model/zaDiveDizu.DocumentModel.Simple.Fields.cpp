@@ -26,12 +26,6 @@ std::unique_ptr<TdxObjectInserter> CreateMarkInserter(TdxRunKind AKind, TdxSimpl
   }
 }
 
-template <class F>
-void InHistoryTransaction(TdxCustomDocumentModel& AModel, F&& AAction) {
-  TdxHistoryTransaction transaction(AModel.History());
-  AAction();
-}
-
 // Runs AAction inside one update of the document model.
 template <class F>
 void InUpdate(TdxCustomDocumentModel& AModel, F&& AAction) {
@@ -160,14 +154,7 @@ int32_t TdxSimplePieceTable::GetInsertIndex(const TdxField& AField) const {
 }
 
 std::vector<int32_t> TdxSimplePieceTable::GetChildFieldIndexes(const TdxField& AField) const {
-  std::vector<int32_t> result;
-  for (int32_t i = 0; i < FFields->GetCount(); ++i) {
-    const TdxField* field = FFields->GetItem(i);
-    if (field->GetFirstRunIndex() <= AField.GetFirstRunIndex()) continue;
-    if (field->GetLastRunIndex() >= AField.GetLastRunIndex()) break;
-    result.push_back(i);
-  }
-  return result;
+  return FFields->GetIndicesWithinRuns(AField.GetFirstRunIndex() + 1, AField.GetLastRunIndex() - 1);
 }
 
 std::unique_ptr<TdxRunInfo> TdxSimplePieceTable::GetFieldRunInfo(const TdxField& AField) {
@@ -190,7 +177,7 @@ std::unique_ptr<TdxRunInfo> TdxSimplePieceTable::GetFieldResultRunInfo(const Tdx
 // ---- field edits ----
 
 void TdxSimplePieceTable::RemoveField(TdxField& AField) {
-  InHistoryTransaction(*DocumentModel(), [&] {
+  InTransaction([&] {
     if (IsHyperlinkField(AField)) RemoveHyperlinkInfo(AField.Index());
     auto item = std::make_unique<TdxRemoveFieldHistoryItem>(this);
     item->FRemovedFieldIndex = AField.Index();
@@ -247,8 +234,8 @@ void WithPartShown(TdxField& AField, bool AShowCode, F&& AAction) {
 }
 
 template <class F>
-void InUpdateAndTransaction(TdxCustomDocumentModel& AModel, F&& AAction) {
-  InUpdate(AModel, [&] { InHistoryTransaction(AModel, AAction); });
+void InUpdateAndTransaction(TdxSimplePieceTable& APieceTable, F&& AAction) {
+  InUpdate(*APieceTable.DocumentModel(), [&] { APieceTable.InTransaction(AAction); });
 }
 
 TdxString HyperlinkInstruction(const TdxHyperlinkInfo& AInfo) {
@@ -323,7 +310,7 @@ TdxField* TdxSimplePieceTable::CreateHyperlinkField(int32_t AStart, int32_t ALen
                                                     bool AForceVisible) {
   const TdxString instruction = HyperlinkInstruction(AInfo);
   TdxField* result = nullptr;
-  InHistoryTransaction(*DocumentModel(), [&] {
+  InTransaction([&] {
     InsertText(AStart, instruction, AForceVisible);
     result = CreateField(AStart, AStart + static_cast<int32_t>(instruction.size()), ALength, AForceVisible);
     InsertHyperlinkInfo(result->Index(), AInfo);
@@ -341,7 +328,7 @@ void TdxSimplePieceTable::CreateHyperlink(int32_t APosition, int32_t ALength, co
 }
 
 void TdxSimplePieceTable::ModifyHyperlinkCode(TdxField& AField, const TdxHyperlinkInfo& AInfo) {
-  InUpdateAndTransaction(*DocumentModel(), [&] {
+  InUpdateAndTransaction(*this, [&] {
     ReplaceHyperlinkInfo(AField.Index(), AInfo);
     UpdateHyperlinkFieldCode(AField);
   });
@@ -349,7 +336,7 @@ void TdxSimplePieceTable::ModifyHyperlinkCode(TdxField& AField, const TdxHyperli
 
 // An empty result has no runs to style.
 void TdxSimplePieceTable::ModifyHyperlinkResult(TdxField& AField, const std::u16string& AResult) {
-  InUpdateAndTransaction(*DocumentModel(), [&] {
+  InUpdateAndTransaction(*this, [&] {
     ChangeFieldResult(AField, AResult);
     if (AResult.empty()) return;
     const std::unique_ptr<TdxRunInfo> runInfo =
@@ -381,7 +368,7 @@ void TdxSimplePieceTable::ApplyHyperlinkStyle(const TdxRunInfo* ARunInfo, bool A
 void TdxSimplePieceTable::ApplyEmptyStyle(const TdxMergedCharacterProperties& ASource, const TdxRunInfo& ARunInfo) {
   const int32_t styleIndex = Owner().GetCharacterStyleIndexByName(u"Hyperlink");
   if (ARunInfo.Start().RunIndex() < 0 || ARunInfo.Start().RunIndex() > ARunInfo.End().RunIndex()) return;
-  InHistoryTransaction(*DocumentModel(), [&] {
+  InTransaction([&] {
     const std::unique_ptr<TdxRunPropertyModifierBase> modifier =
         Owner().CreateReplaceRunCharacterStyleProperties(styleIndex, ASource);
     ChangeCharacterStyle(ARunInfo, *modifier);

@@ -218,14 +218,8 @@ int32_t TdxSimplePieceTable::InsertObjectCore(TdxObjectInserter& AInserter, int3
     AInserter.Merge(ALogPosition, AParagraphIndex);
     return GetLastInsertedRunInfo().RunIndex();
   }
-  TdxSimpleParagraph* paragraph = GetParagraphs()->GetItem(AParagraphIndex);
-  int32_t runIndex = -1;
-  const int32_t runStart = FindRunStartLogPosition(paragraph, ALogPosition, runIndex);
-  if (ALogPosition != runStart) {
-    SplitTextRun(AParagraphIndex, runIndex, ALogPosition - runStart);
-    ++runIndex;
-  }
-  AInserter.PerformInsert(*paragraph, runIndex, ALogPosition, AForceVisible);
+  const int32_t runIndex = SplitRunAtLogPosition(AParagraphIndex, ALogPosition);
+  AInserter.PerformInsert(*GetParagraphs()->GetItem(AParagraphIndex), runIndex, ALogPosition, AForceVisible);
   return runIndex;
 }
 
@@ -315,12 +309,6 @@ int32_t TdxSimplePieceTable::InsertSeparatorTextRunCore(TdxInputPosition& APos) 
 
 // ---- run structure ----
 
-template <class F>
-void TdxSimplePieceTable::InTransaction(F&& AAction) {
-  TdxHistoryTransaction transaction(DocumentModel()->History());
-  AAction();
-}
-
 void TdxSimplePieceTable::SplitTextRun(int32_t AParagraphIndex, int32_t ARunIndex, int32_t AOffset) {
   InTransaction([&] {
     auto item = std::make_unique<TdxTextRunSplitHistoryItem>(this);
@@ -329,6 +317,14 @@ void TdxSimplePieceTable::SplitTextRun(int32_t AParagraphIndex, int32_t ARunInde
     item->FSplitOffset = AOffset;
     TzaDiveDizuHistoryItem::AddAndExecute(std::move(item));
   });
+}
+
+int32_t TdxSimplePieceTable::SplitRunAtLogPosition(int32_t AParagraphIndex, int32_t ALogPosition) {
+  int32_t runIndex = -1;
+  const int32_t runStart = FindRunStartLogPosition(GetParagraphs()->GetItem(AParagraphIndex), ALogPosition, runIndex);
+  if (ALogPosition == runStart) return runIndex;
+  SplitTextRun(AParagraphIndex, runIndex, ALogPosition - runStart);
+  return runIndex + 1;
 }
 
 void TdxSimplePieceTable::JoinTextRuns(int32_t AParagraphIndex, int32_t AFirstRunIndex) {

@@ -821,6 +821,15 @@ public:
   void ApplyFormatting(TdxTextRunBase& ARun, const TdxInputPosition& APos, bool AForceVisible);
   // Removes ACount runs from ARunIndex of one paragraph through their undo item.
   void DeleteRuns(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ACount);
+  // Splits the run that holds ALogPosition there unless a run starts there already;
+  // answers the index of the run that starts at ALogPosition.
+  int32_t SplitRunAtLogPosition(int32_t AParagraphIndex, int32_t ALogPosition);
+  // Runs AAction inside one history transaction that ends even on failure.
+  template <class F>
+  void InTransaction(F&& AAction) {
+    TdxHistoryTransaction transaction(DocumentModel()->History());
+    AAction();
+  }
 
   // Charset split: pieces of a run that its font cannot show get a substitute font.
   // Only when the model substitutes fonts.
@@ -861,10 +870,6 @@ protected:
   IdxDocumentModelStructureChangedListener* ModelListener() const;
 
 private:
-  // Runs AAction inside one history transaction that ends even on failure.
-  template <class F>
-  void InTransaction(F&& AAction);
-
   int32_t FLastDeltaLength = 0;
   int32_t FLastDeltaRunIndex = 0;
   int32_t FLastShiftedParagraphIndex = -1;

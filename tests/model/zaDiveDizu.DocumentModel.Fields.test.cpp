@@ -139,6 +139,23 @@ TEST_F(FieldModel, CollectionFindsAndRejectsOutOfRangeIndexes) {
   EXPECT_THROW(fields.Insert(3, MakeField(0, 1, 2)), EPlatformArgument);
 }
 
+// Fields at runs 1-3 (inside 0-6), 0-6 and 7-9.
+TEST_F(FieldModel, CollectionFindsTheFieldsWhollyWithinRuns) {
+  TdxFieldCollectionBase fields(&Model.Main());
+  fields.Add(MakeField(1, 2, 3));
+  fields.Add(MakeField(0, 4, 6));
+  fields.Add(MakeField(7, 8, 9));
+  const struct {
+    int32_t First;
+    int32_t Last;
+    std::vector<int32_t> Indices;
+  } cases[] = {
+      {0, 9, {0, 1, 2}}, {1, 5, {0}}, {1, 3, {0}}, {2, 9, {2}}, {0, 8, {0, 1}}, {4, 5, {}}, {10, 12, {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(fields.GetIndicesWithinRuns(c.First, c.Last), c.Indices) << c.First << ".." << c.Last;
+}
+
 TEST_F(FieldModel, MarkRunsShowTheirCharacters) {
   struct Case {
     std::unique_ptr<TdxTextRun> Run;

@@ -1,7 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Simple.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
-#include "TestSimpleDocumentModel.h"
+#include "TestSimpleModelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ constexpr TdxAlphaColor Blue = 0xFF0000FF;
 
 // "abcdef" in two runs, "abc" and "def"; a character style "Old" that sets bold and
 // red; the built-in "Hyperlink" style sets blue and a single underline.
-class CharacterStyleModifiers : public ::testing::Test {
+class CharacterStyleModifiers : public TSimpleModelTest<> {
 protected:
   void SetUp() override {
     InUpdate([&] { Story().InsertTextCore(0, 0, false, u"abcdef"); });
@@ -31,13 +31,6 @@ protected:
     });
     Hyperlink = Model.GetCharacterStyleIndexByName(u"Hyperlink");
   }
-  template <class F>
-  void InUpdate(F&& AAction) {
-    Model.BeginUpdate();
-    AAction();
-    Model.EndUpdate();
-  }
-  TdxSimplePieceTable& Story() { return Model.Main(); }
   TdxTextRunBase& Run(int32_t AIndex) { return *Story().GetRuns()->GetItem(AIndex); }
   TdxUsedCharacterFormattingOptions Own(int32_t AIndex) {
     return Run(AIndex).CharacterProperties().GetInfo().Options().Value();
@@ -49,7 +42,6 @@ protected:
     return Model.History()->CurrentIndex() == steps + 1;
   }
 
-  TTestSimpleDocumentModel Model;
   int32_t Old = -1;
   int32_t Hyperlink = -1;
 };

@@ -1,6 +1,6 @@
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 
-#include "TestSimpleDocumentModel.h"
+#include "TestSimpleModelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,17 +29,10 @@ TPieces Pieces(const TdxSimplePieceTable& AStory) {
   return result;
 }
 
-class CharsetSplit : public ::testing::Test {
+class CharsetSplit : public TSimpleModelTest<> {
 protected:
   CharsetSplit() { Model.FontSubstitution = true; }
 
-  TTestSimplePieceTable& Story() { return Model.Main(); }
-  template <class F>
-  void InUpdate(F&& AAction) {
-    Model.BeginUpdate();
-    AAction();
-    Model.EndUpdate();
-  }
   void TypeInLatinOnlyFont(const std::u16string& AText) {
     TdxInputPosition pos(&Story());
     pos.CharacterFormatting().SetFontName(LatinOnlyFont);
@@ -52,8 +45,6 @@ protected:
       Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetFontName(LatinOnlyFont);
     });
   }
-
-  TTestSimpleDocumentModel Model;
 };
 
 }  // namespace

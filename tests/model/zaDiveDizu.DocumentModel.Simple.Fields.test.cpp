@@ -1,7 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 
-#include "TestSimpleDocumentModel.h"
+#include "TestSimpleModelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +24,10 @@ public:
   bool Refuse = false;
 };
 
-class StoryFields : public ::testing::Test {
+class StoryFields : public TSimpleModelTest<TRefusingModel> {
 protected:
-  TdxSimplePieceTable& Story() { return Model.Main(); }
   TdxFieldCollectionBase& Fields() { return Story().Fields(); }
 
-  void Insert(int32_t ALogPosition, const std::u16string& AText) {
-    Model.BeginUpdate();
-    Story().InsertTextCore(Story().FindParagraphIndex(ALogPosition), ALogPosition, false, AText);
-    Model.EndUpdate();
-  }
   // Wraps ACodeLength characters at ALogPosition as the code and the AResultLength
   // characters after them as the result, in one step.
   TdxField* AddField(int32_t ALogPosition, int32_t ACodeLength, int32_t AResultLength) {
@@ -62,8 +56,6 @@ protected:
   }
   void Undo() { Model.History()->Undo(); }
   void Redo() { Model.History()->Redo(); }
-
-  TRefusingModel Model;
 };
 
 // "ab{CODE}RES›xy": runs ab { CODE } RES › xy ¶.

@@ -2,7 +2,7 @@
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.DeferredChanges.h"
-#include "TestSimpleDocumentModel.h"
+#include "TestSimpleModelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,21 +22,9 @@ public:
   int32_t Length = 0;
 };
 
-class SimpleDocumentModel : public ::testing::Test {
+class SimpleDocumentModel : public TSimpleModelTest<> {
 protected:
-  template <class F>
-  void InUpdate(F&& AAction) {
-    Model.BeginUpdate();
-    AAction();
-    Model.EndUpdate();
-  }
-  void InsertText(int32_t ALogPosition, const std::u16string& AText) {
-    TdxSimplePieceTable& story = Model.Main();
-    InUpdate([&] { story.InsertTextCore(story.FindParagraphIndex(ALogPosition), ALogPosition, false, AText); });
-  }
   std::u16string Text() const { return Model.Main().TextBuffer().ToString(); }
-
-  TTestSimpleDocumentModel Model;
 };
 
 TEST_F(SimpleDocumentModel, ANewDocumentIsOneSectionWithOneEmptyParagraph) {
@@ -74,7 +62,7 @@ TEST_F(SimpleDocumentModel, ClearingPutsTheDefaultsBackAtCacheIndexOne) {
   });
   ASSERT_NE(Model.GetDefaultCharacterProperties()->GetIndex(), 1);
   ASSERT_NE(Model.GetDefaultParagraphProperties()->GetIndex(), 1);
-  InsertText(0, u"abc");
+  Insert(0, u"abc");
   const TdxParagraphStyleCollection* oldStyles = Model.GetParagraphStyles();
 
   Model.ClearDocument();
@@ -90,7 +78,7 @@ TEST_F(SimpleDocumentModel, ClearingPutsTheDefaultsBackAtCacheIndexOne) {
 }
 
 TEST_F(SimpleDocumentModel, AClearedDocumentHasNothingToUndo) {
-  InsertText(0, u"abc");
+  Insert(0, u"abc");
   const int32_t style = Model.GetCharacterStyleIndexByName(u"Hyperlink");
   InUpdate([&] {
     Model.Main().GetRuns()->GetItem(0)->SetCharacterStyleIndex(style);
@@ -107,7 +95,7 @@ TEST_F(SimpleDocumentModel, AClearedDocumentHasNothingToUndo) {
   Model.Undo();
   EXPECT_EQ(Text(), u"\r");
   EXPECT_EQ(Model.GetDefaultCharacterProperties()->GetIndex(), 1);
-  InsertText(0, u"x");
+  Insert(0, u"x");
   Model.Undo();
   EXPECT_EQ(Text(), u"\rx") << "the buffer only grows; the run is gone";
   EXPECT_TRUE(Model.Main().GetIsEmpty());
@@ -124,8 +112,8 @@ TEST_F(SimpleDocumentModel, ADefaultPropertyChangeIsOneUndoStepOverTheWholeStory
 }
 
 TEST_F(SimpleDocumentModel, TypedTextCanBeEditedAndUndone) {
-  InsertText(0, u"ab");
-  InsertText(2, u"c");
+  Insert(0, u"ab");
+  Insert(2, u"c");
   EXPECT_EQ(Model.Main().GetRunText(0), u"abc");
   Model.Undo();
   EXPECT_EQ(Model.Main().Runs()->GetCount(), 1);
@@ -168,7 +156,7 @@ TEST_F(SimpleDocumentModel, TwoEqualPicturesShareOneCachedImage) {
 }
 
 TEST_F(SimpleDocumentModel, SwitchingTheHiddenTextOptionRefiltersEveryStoryAndRelaysOutOnce) {
-  InsertText(0, u"ab");
+  Insert(0, u"ab");
   InUpdate([&] { Model.Main().GetRuns()->GetItem(0)->GetCharacterProperties()->SetHidden(true); });
   Model.Reported.clear();
 
@@ -255,7 +243,7 @@ TEST_F(SimpleDocumentModel, ASelectionChangeOutsideAnUpdateRaisesTheEventAndRepo
 }
 
 TEST_F(SimpleDocumentModel, ReplacingARunThatIsNoParagraphMarkWithASectionMarkChangesNothing) {
-  InsertText(0, u"ab");
+  Insert(0, u"ab");
   TdxSimplePieceTable& main = Model.Main();
   TdxRunBase* textRun = main.Runs()->GetItem(0);
   auto sectionRun = std::make_unique<TdxSectionRun>(main.GetParagraphs()->GetItem(0), 0, 1);
@@ -281,7 +269,7 @@ TEST_F(SimpleDocumentModel, AParagraphMarkBecomesASectionMarkAndBack) {
 
 TEST_F(SimpleDocumentModel, DeletedParagraphsComeBackWithUndo) {
   TdxSimplePieceTable& main = Model.Main();
-  InsertText(0, u"ab");
+  Insert(0, u"ab");
   InUpdate([&] { main.InsertParagraphCore(0, 2, false); });
   TdxSimpleParagraph* first = main.GetParagraphs()->GetItem(0);
   Model.Notifications.clear();
@@ -307,9 +295,9 @@ TEST_F(SimpleDocumentModel, MergedParagraphsTakeTheSecondStyleUnlessTheFirstIsKe
     SCOPED_TRACE(useFirstStyle);
     Model.ClearDocument();
     TdxSimplePieceTable& main = Model.Main();
-    InsertText(0, u"ab");
+    Insert(0, u"ab");
     InUpdate([&] { main.InsertParagraphCore(0, 2, false); });
-    InsertText(3, u"cd");
+    Insert(3, u"cd");
     TdxSimpleParagraph* first = main.GetParagraphs()->GetItem(0);
     TdxSimpleParagraph* second = main.GetParagraphs()->GetItem(1);
     second->SetParagraphStyleIndexCore(5);

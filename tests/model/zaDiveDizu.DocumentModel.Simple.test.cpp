@@ -3,7 +3,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Simple.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
-#include "TestSimpleDocumentModel.h"
+#include "TestSimpleModelFixture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -29,25 +29,11 @@ std::u16string StoryText(const TdxSimplePieceTable& APieceTable) {
   return result;
 }
 
-class SimplePieceTable : public ::testing::Test {
+class SimplePieceTable : public TSimpleModelTest<> {
 protected:
-  TdxSimplePieceTable& Story() { return Model.Main(); }
-
-  template <class F>
-  void InUpdate(F&& AAction) {
-    Model.BeginUpdate();
-    AAction();
-    Model.EndUpdate();
-  }
-  void Insert(int32_t ALogPosition, const std::u16string& AText, TdxSimplePieceTable* AStory = nullptr) {
-    TdxSimplePieceTable& story = AStory ? *AStory : Story();
-    InUpdate([&] { story.InsertTextCore(story.FindParagraphIndex(ALogPosition), ALogPosition, false, AText); });
-  }
   void Type(TdxInputPosition& APos, const std::u16string& AText) {
     InUpdate([&] { Story().InsertTextCore(APos, AText, false); });
   }
-
-  TTestSimpleDocumentModel Model;
 };
 
 }  // namespace
@@ -184,6 +170,27 @@ TEST_F(SimplePieceTable, TryToJoinRunsJoinsEqualNeighboursButNeverTheParagraphMa
   auto info = Story().FindRunInfo(0, 4);
   InUpdate([&] { Story().TryToJoinRuns(*info); });
   EXPECT_EQ(RunLengths(Story()), (std::vector<int32_t>{3, 1}));
+}
+
+// "abc" "de" ¶: a run that starts at the position is answered as it is.
+TEST_F(SimplePieceTable, SplittingAtALogPositionAnswersTheRunThatStartsThere) {
+  const struct {
+    int32_t LogPosition;
+    int32_t RunIndex;
+    std::vector<int32_t> Lengths;
+  } cases[] = {
+      {0, 0, {3, 2, 1}}, {1, 1, {1, 2, 2, 1}}, {3, 1, {3, 2, 1}}, {4, 2, {3, 1, 1, 1}}, {5, 2, {3, 2, 1}},
+  };
+  for (const auto& c : cases) {
+    TTestSimpleDocumentModel model;
+    TdxSimplePieceTable& story = model.Main();
+    model.BeginUpdate();
+    story.InsertTextCore(0, 0, false, u"abcde");
+    story.SplitTextRun(0, 0, 3);
+    EXPECT_EQ(story.SplitRunAtLogPosition(0, c.LogPosition), c.RunIndex) << c.LogPosition;
+    model.EndUpdate();
+    EXPECT_EQ(RunLengths(story), c.Lengths) << c.LogPosition;
+  }
 }
 
 TEST_F(SimplePieceTable, RunsJoinOnlyWithTheSameFormattingAndContiguousText) {

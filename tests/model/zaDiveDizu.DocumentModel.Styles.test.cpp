@@ -1,7 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
-#include "TestSimpleDocumentModel.h"
+#include "TestSimpleModelFixture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +13,8 @@ using namespace velmo::test;
 
 namespace {
 
-class Styles : public ::testing::Test {
+class Styles : public TSimpleModelTest<> {
 protected:
-  template <class F>
-  void InUpdate(F&& AAction) {
-    Model.BeginUpdate();
-    AAction();
-    Model.EndUpdate();
-  }
   TdxParagraphStyleCollection& ParagraphStyles() const { return *Model.GetParagraphStyles(); }
   TdxCharacterStyleCollection& CharacterStyles() const { return *Model.GetCharacterStyles(); }
   TdxParagraphStyle* AddParagraphStyle(TdxSimpleDocumentModel& AModel, const TdxString& AName,
@@ -33,7 +27,6 @@ protected:
     auto& styles = *AModel.GetCharacterStyles();
     return styles.GetItem(styles.AddNewStyle(std::make_unique<TdxCharacterStyle>(&AModel, AName, AParent)));
   }
-  TTestSimpleDocumentModel Model;
 };
 
 TEST_F(Styles, ANewDocumentHasTheBuiltInStyles) {
