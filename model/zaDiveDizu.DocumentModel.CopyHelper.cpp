@@ -30,21 +30,18 @@ void TdxCopyHelper::CopyCore(TdxSimplePieceTable& ASourcePieceTable, TdxSimplePi
                              TdxUpdateFieldOperationType AUpdateFieldOperationType) {
   TdxCustomDocumentModel& target = *ATargetPieceTable.DocumentModel();
   // The split at the target belongs to the copy's undo step.
-  target.BeginUpdate();
-  TryFinally(
-      [&] {
-        TdxDocumentModelCopyManager copyManager(&ASourcePieceTable, &ATargetPieceTable,
-                                                TdxParagraphNumerationCopyOptions::CopyAlways,
-                                                TdxFormattingCopyOptions::UseDestinationStyles);
-        SetTargetPosition(copyManager, ALogPosition);
-        TdxCopySectionOperation operation(&copyManager);
-        operation.FSuppressFieldsUpdate = ASuppressFieldsUpdate;
-        operation.FSuppressJoinTables = ASuppressJoinTables;
-        operation.FUpdateFieldOperationType = AUpdateFieldOperationType;
-        operation.FFixLastParagraph = false;
-        operation.Execute(ASourceInterval.FStart, ASourceInterval.FLength, false);
-      },
-      [&] { target.EndUpdate(); });
+  InUpdate(target, [&] {
+    TdxDocumentModelCopyManager copyManager(&ASourcePieceTable, &ATargetPieceTable,
+                                            TdxParagraphNumerationCopyOptions::CopyAlways,
+                                            TdxFormattingCopyOptions::UseDestinationStyles);
+    SetTargetPosition(copyManager, ALogPosition);
+    TdxCopySectionOperation operation(&copyManager);
+    operation.FSuppressFieldsUpdate = ASuppressFieldsUpdate;
+    operation.FSuppressJoinTables = ASuppressJoinTables;
+    operation.FUpdateFieldOperationType = AUpdateFieldOperationType;
+    operation.FFixLastParagraph = false;
+    operation.Execute(ASourceInterval.FStart, ASourceInterval.FLength, false);
+  });
 }
 
 TdxField* TdxCopyHelper::CopyAndWrapToField(TdxSimplePieceTable& ASourcePieceTable,
@@ -52,13 +49,10 @@ TdxField* TdxCopyHelper::CopyAndWrapToField(TdxSimplePieceTable& ASourcePieceTab
                                             const TdxDocumentLogInterval& ASourceInterval, int32_t ALogPosition) {
   TdxCustomDocumentModel& target = *ATargetPieceTable.DocumentModel();
   TdxField* result = nullptr;
-  target.BeginUpdate();
-  TryFinally(
-      [&] {
-        result = ATargetPieceTable.CreateField(ALogPosition, 0, false);
-        // Just behind the code start mark.
-        CopyCore(ASourcePieceTable, ATargetPieceTable, ASourceInterval, ALogPosition + 1);
-      },
-      [&] { target.EndUpdate(); });
+  InUpdate(target, [&] {
+    result = ATargetPieceTable.CreateField(ALogPosition, 0, false);
+    // Just behind the code start mark.
+    CopyCore(ASourcePieceTable, ATargetPieceTable, ASourceInterval, ALogPosition + 1);
+  });
   return result;
 }

@@ -12,16 +12,13 @@ bool TdxSelectionBasedOperation::Execute(int32_t AStartLogPosition, int32_t ALen
   if (ALength <= 0) return false;
   TdxCustomDocumentModel& model = *FPieceTable->DocumentModel();
   bool result = false;
-  model.BeginUpdate();
-  TryFinally(
-      [&] {
-        TdxHistoryTransaction transaction(model.History());
-        BeforeExecute();
-        const std::unique_ptr<TdxRunInfo> info = FPieceTable->ObtainAffectedRunInfo(AStartLogPosition, ALength);
-        result = ExecuteCore(*info, ADocumentLastParagraphSelected);
-        AfterExecute();
-      },
-      [&] { model.EndUpdate(); });
+  InUpdate(model, [&] {
+    TdxHistoryTransaction transaction(model.History());
+    BeforeExecute();
+    const std::unique_ptr<TdxRunInfo> info = FPieceTable->ObtainAffectedRunInfo(AStartLogPosition, ALength);
+    result = ExecuteCore(*info, ADocumentLastParagraphSelected);
+    AfterExecute();
+  });
   return result;
 }
 

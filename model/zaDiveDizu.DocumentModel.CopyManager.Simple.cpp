@@ -28,9 +28,9 @@ using TKeptParagraphProperties =
 // effective values (ATargetValues, read before the batch) lack.
 template <class TList, class TProperties, class TValues>
 void ApplyDifferences(TProperties& ATarget, const TValues& ATargetValues, const TValues& ASource) {
-  ATarget.BeginUpdate();
-  TryFinally([&] { TList::ForEach([&](auto AProperty) { decltype(AProperty)::ApplyDiff(ATarget, ATargetValues, ASource); }); },
-             [&] { ATarget.EndUpdate(); });
+  InUpdate(ATarget, [&] {
+    TList::ForEach([&](auto AProperty) { decltype(AProperty)::ApplyDiff(ATarget, ATargetValues, ASource); });
+  });
 }
 
 }  // namespace

@@ -194,8 +194,7 @@ bool TdxCopySectionOperation::ExecuteCore(const TdxRunInfo& AInfo, bool ADocumen
   try {
     TryFinally(
         [&] {
-          target.BeginUpdate();
-          TryFinally([&] { result = ExecuteCopy(AInfo, ADocumentLastParagraphSelected); }, [&] { target.EndUpdate(); });
+          InUpdate(target, [&] { result = ExecuteCopy(AInfo, ADocumentLastParagraphSelected); });
         },
         [&] { source.EndUpdate(); });
   } catch (...) {

@@ -105,9 +105,9 @@ void TdxField::SetDisableUpdate() {
     return;
   }
   TdxCustomDocumentModel* model = GetDocumentModel();
-  model->BeginUpdate();
-  TryFinally([&] { TzaDiveDizuHistoryItem::AddAndExecute(std::make_unique<TdxDisableUpdateChangedHistoryItem>(FPieceTable, FIndex)); },
-             [&] { model->EndUpdate(); });
+  InUpdate(*model, [&] {
+    TzaDiveDizuHistoryItem::AddAndExecute(std::make_unique<TdxDisableUpdateChangedHistoryItem>(FPieceTable, FIndex));
+  });
 }
 
 // ---- collection ----

@@ -117,13 +117,10 @@ void TdxDocumentHistory::RunUndoRedo(void (TdxDocumentHistory::*ACore)()) {
   DisableHistory();
   TryFinally(
       [&] {
-        FDocumentModel->BeginUpdate();
-        TryFinally(
-            [&] {
-              BeginTrackModifiedChanged();
-              TryFinally([&] { (this->*ACore)(); }, [&] { EndTrackModifiedChanged(); });
-            },
-            [&] { FDocumentModel->EndUpdate(); });
+        InUpdate(*FDocumentModel, [&] {
+          BeginTrackModifiedChanged();
+          TryFinally([&] { (this->*ACore)(); }, [&] { EndTrackModifiedChanged(); });
+        });
       },
       [&] { EnableHistory(); });
 }

@@ -22,6 +22,14 @@ void TryFinally(TBody&& ABody, TFinally&& AFinally) {
   AFinally();
 }
 
+// Runs ABody inside one BeginUpdate/EndUpdate of AObject (a document model, a
+// properties object, a style); the update ends also when ABody raises.
+template <class TObject, class TBody>
+void InUpdate(TObject& AObject, TBody&& ABody) {
+  AObject.BeginUpdate();
+  TryFinally(ABody, [&] { AObject.EndUpdate(); });
+}
+
 // One recorded change of a document that can undo and redo itself.
 class TdxHistoryItem {
 public:

@@ -428,14 +428,10 @@ protected:
       FBatchUpdateHelper->SetFakeAssignDetected(true);
       return;
     }
-    TdxCustomDocumentModel& model = *GetDocumentModel();
-    model.BeginUpdate();
-    TryFinally(
-        [this] {
-          OnBeginAssign();
-          OnEndAssign();
-        },
-        [&model] { model.EndUpdate(); });
+    InUpdate(*GetDocumentModel(), [this] {
+      OnBeginAssign();
+      OnEndAssign();
+    });
   }
   virtual void OnFirstBeginUpdateCore() { FBatchUpdateHelper->SetDeferredNotifications(GetInfoCore().Clone()); }
   virtual void OnIndexChanging() {}
@@ -458,13 +454,10 @@ protected:
   // whatever happens; an item added before a failure stays in the history.
   virtual void ChangeIndexCore(int32_t ANewIndex, const TdxDocumentModelChangeActions& AChangeActions) {
     TdxCustomDocumentModel& model = *GetDocumentModel();
-    model.BeginUpdate();
-    TryFinally(
-        [&] {
-          OnBeginAssign();
-          TryFinally([&] { RecordIndexChange(model, ANewIndex, AChangeActions); }, [this] { OnEndAssign(); });
-        },
-        [&model] { model.EndUpdate(); });
+    InUpdate(model, [&] {
+      OnBeginAssign();
+      TryFinally([&] { RecordIndexChange(model, ANewIndex, AChangeActions); }, [this] { OnEndAssign(); });
+    });
   }
 
 private:

@@ -78,15 +78,12 @@ void TdxSimplePieceTable::ReplaceText(int32_t APosition, int32_t ALength, const 
   if (APosition < 0) throw EPlatformException(Format(u"position %d", {APosition}));
   const int32_t documentEnd = GetDocumentEndLogPosition();
   TdxCustomDocumentModel& model = *DocumentModel();
-  model.BeginUpdate();
-  TryFinally(
-      [&] {
-        TdxHistoryTransaction transaction(model.History());
-        if (!AText.empty()) InsertPlainText(APosition + ALength, AText, false);
-        TdxPieceTableDeleteTextCommand command(this, APosition, ALength);
-        command.FDocumentLastParagraphSelected = documentEnd < APosition + ALength;
-        command.FLeaveFieldIfResultIsRemoved = true;
-        command.Execute();
-      },
-      [&] { model.EndUpdate(); });
+  InUpdate(model, [&] {
+    TdxHistoryTransaction transaction(model.History());
+    if (!AText.empty()) InsertPlainText(APosition + ALength, AText, false);
+    TdxPieceTableDeleteTextCommand command(this, APosition, ALength);
+    command.FDocumentLastParagraphSelected = documentEnd < APosition + ALength;
+    command.FLeaveFieldIfResultIsRemoved = true;
+    command.Execute();
+  });
 }

@@ -26,13 +26,6 @@ std::unique_ptr<TdxObjectInserter> CreateMarkInserter(TdxRunKind AKind, TdxSimpl
   }
 }
 
-// Runs AAction inside one update of the document model.
-template <class F>
-void InUpdate(TdxCustomDocumentModel& AModel, F&& AAction) {
-  AModel.BeginUpdate();
-  TryFinally(AAction, [&] { AModel.EndUpdate(); });
-}
-
 }  // namespace
 
 // ---- mark runs ----

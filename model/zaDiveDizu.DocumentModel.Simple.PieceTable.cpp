@@ -265,14 +265,11 @@ void TdxSimplePieceTable::ApplyFormatting(TdxTextRunBase& ARun, const TdxInputPo
     ARun.SetCharacterStyleIndex(APos.CharacterStyleIndex());
     return;
   }
-  properties.BeginUpdate();
-  TryFinally(
-      [&] {
-        properties.CopyFrom(formatting);
-        ARun.SetCharacterStyleIndex(APos.CharacterStyleIndex());
-        properties.ResetUse(TzaDiveDizuUsedCharacterFormattingOption::UseHidden);
-      },
-      [&] { properties.EndUpdate(); });
+  InUpdate(properties, [&] {
+    properties.CopyFrom(formatting);
+    ARun.SetCharacterStyleIndex(APos.CharacterStyleIndex());
+    properties.ResetUse(TzaDiveDizuUsedCharacterFormattingOption::UseHidden);
+  });
 }
 
 int32_t TdxSimplePieceTable::InsertParagraphCore(TdxInputPosition& APos) {

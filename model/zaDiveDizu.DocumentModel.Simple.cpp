@@ -136,14 +136,11 @@ TdxSimplePieceTable* TdxTextRunBase::GetSimplePieceTable() const {
 void TdxTextRunBase::SetCharacterStyleIndex(int32_t AValue) {
   if (AValue == FCharacterStyleIndex) return;
   TdxCustomDocumentModel* model = GetPieceTable()->DocumentModel();
-  model->BeginUpdate();
-  TryFinally(
-      [&] {
-        auto item = std::make_unique<TdxChangeCharacterStyleIndexHistoryItem>(GetSimplePieceTable(), AValue,
-                                                                              FCharacterStyleIndex, GetRunIndex());
-        TzaDiveDizuHistoryItem::AddAndExecute(std::move(item));
-      },
-      [&] { model->EndUpdate(); });
+  InUpdate(*model, [&] {
+    auto item = std::make_unique<TdxChangeCharacterStyleIndexHistoryItem>(GetSimplePieceTable(), AValue,
+                                                                          FCharacterStyleIndex, GetRunIndex());
+    TzaDiveDizuHistoryItem::AddAndExecute(std::move(item));
+  });
 }
 
 void TdxTextRunBase::SetCharacterStyleIndexCore(int32_t AValue) {
@@ -312,13 +309,10 @@ TdxParagraphStyle* TdxSimpleParagraph::GetParagraphStyle() const {
 void TdxSimpleParagraph::SetParagraphStyleIndex(int32_t AValue) {
   if (AValue == FParagraphStyleIndex) return;
   TdxCustomDocumentModel* model = PieceTable()->DocumentModel();
-  model->BeginUpdate();
-  TryFinally(
-      [&] {
-        TzaDiveDizuHistoryItem::AddAndExecute(std::make_unique<TdxChangeParagraphStyleIndexHistoryItem>(
-            GetSimplePieceTable(), AValue, FParagraphStyleIndex, GetIndex()));
-      },
-      [&] { model->EndUpdate(); });
+  InUpdate(*model, [&] {
+    TzaDiveDizuHistoryItem::AddAndExecute(std::make_unique<TdxChangeParagraphStyleIndexHistoryItem>(
+        GetSimplePieceTable(), AValue, FParagraphStyleIndex, GetIndex()));
+  });
 }
 
 void TdxSimpleParagraph::SetParagraphStyleIndexCore(int32_t ANewStyleIndex) {

@@ -75,13 +75,10 @@ void TdxStyleBase::SetParentStyleCore(TdxStyleBase* ANewStyle) {
     return;
   }
   TdxCustomDocumentModel& model = *DocumentModel();
-  model.BeginUpdate();
-  TryFinally(
-      [&] {
-        FParentStyle = ANewStyle;
-        NotifyStyleChangedCore();
-      },
-      [&] { model.EndUpdate(); });
+  InUpdate(model, [&] {
+    FParentStyle = ANewStyle;
+    NotifyStyleChangedCore();
+  });
 }
 
 void TdxStyleBase::OnParentDeleting() {

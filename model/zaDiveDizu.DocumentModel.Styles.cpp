@@ -372,16 +372,13 @@ void TdxStyleLinkManager::CreateLink(TdxParagraphStyle& AParagraphStyle, TdxChar
   if (HasLinkedCharacterStyle(AParagraphStyle) || HasLinkedParagraphStyle(ACharacterStyle)) return;
   if (AParagraphStyle.Deleted() || ACharacterStyle.Deleted())
     TzaDiveDizuExceptions::ThrowInvalidOperationException(GetResString(szaDiveDizuExceptionErrorLinkDeletedStyle));
-  FDocumentModel->BeginUpdate();
-  TryFinally(
-      [&] {
-        TdxHistoryTransaction transaction(FDocumentModel->History());
-        ACharacterStyle.CharacterProperties().CopyFrom(AParagraphStyle.CharacterProperties());
-        FDocumentModel->AddHistoryItem(
-                          std::make_unique<TdxCreateStyleLinkHistoryItem>(AParagraphStyle, ACharacterStyle))
-            ->Execute();
-      },
-      [&] { FDocumentModel->EndUpdate(); });
+  InUpdate(*FDocumentModel, [&] {
+    TdxHistoryTransaction transaction(FDocumentModel->History());
+    ACharacterStyle.CharacterProperties().CopyFrom(AParagraphStyle.CharacterProperties());
+    FDocumentModel->AddHistoryItem(
+                      std::make_unique<TdxCreateStyleLinkHistoryItem>(AParagraphStyle, ACharacterStyle))
+        ->Execute();
+  });
 }
 
 void TdxStyleLinkManager::CreateLinkCore(TdxParagraphStyle& AParagraphStyle, TdxCharacterStyle& ACharacterStyle) {
