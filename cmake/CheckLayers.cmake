@@ -9,6 +9,7 @@ set(offenders)
 set(allowed_platform "platform")
 set(allowed_foundation "platform;foundation")
 set(allowed_model "platform;foundation;model")
+set(allowed_fields "platform;foundation;model;fields")
 
 foreach(folder IN LISTS FOLDERS)
   file(GLOB_RECURSE files "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")

@@ -117,3 +117,26 @@ public:
 private:
   std::shared_ptr<IdxToken> FToken;
 };
+
+// Quoted text in a field's code. Inside the quotes a double quote is written with a
+// backslash before it, and a run of backslashes just before a written quote (an
+// escaped one or the closing one) is doubled; every other backslash stands for
+// itself. So a text without quotes and without a trailing backslash is written as it
+// is, a code written by others with escaped quotes reads as they meant it, and
+// reading gives back every text this writing produced. AText comes back without the
+// surrounding quotes.
+TdxString EscapeFieldCodeQuotedText(const TdxString& AText);
+
+// Reads quoted text the way the field-code scanner does: the characters after the
+// opening quote, one at a time.
+class TdxQuotedTextReader {
+public:
+  // False for the quote that closes the text; that quote is not part of it.
+  bool Add(char16_t AChar);
+  // What was read; backslashes at the end of an unclosed text stand for themselves.
+  TdxString Text() const { return FText + TdxString(FBackslashes, u'\\'); }
+
+private:
+  TdxString FText;
+  size_t FBackslashes = 0;  // read, not yet known to be before a quote
+};

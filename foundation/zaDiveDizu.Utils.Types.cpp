@@ -19,10 +19,10 @@ bool TValueHelper::IsString(const TdxVariant& AValue) {
   return AValue.Kind() == TdxVariant::TKind::String;
 }
 
-double TValueHelper::ToFloat(const TdxVariant& AValue) {
+double TValueHelper::ToFloat(const TdxVariant& AValue, const TdxFormatSettings& ASettings) {
   if (AValue.Kind() != TdxVariant::TKind::String) return AValue.AsFloat();
   std::u16string text = AValue.AsString();
-  const char16_t separator = GetFormatSettings().DecimalSeparator;
+  const char16_t separator = ASettings.DecimalSeparator;
   for (char16_t& c : text) {
     if (c == separator) c = u'.';
     else if (c == u'.') c = u',';  // a point is no decimal separator here: reject it

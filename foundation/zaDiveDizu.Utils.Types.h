@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Platform.Format.h"
 #include "platform/Platform.Variant.h"
 
 #include <atomic>
@@ -120,9 +121,10 @@ public:
   static bool IsExtended(const TdxVariant& AValue);
   static bool IsInterface(const TdxVariant& AValue);
   static bool IsString(const TdxVariant& AValue);
-  // Strings are read with the culture's decimal separator; a text that is no
-  // number raises EPlatformConversion.
-  static double ToFloat(const TdxVariant& AValue);
+  // Strings are read with the decimal separator of the process-wide format settings
+  // or of the given ones; a text that is no number raises EPlatformConversion.
+  static double ToFloat(const TdxVariant& AValue) { return ToFloat(AValue, GetFormatSettings()); }
+  static double ToFloat(const TdxVariant& AValue, const TdxFormatSettings& ASettings);
 };
 
 // Raises the not-implemented exception: "Not implemented" for an empty name, else

@@ -32,6 +32,12 @@ public:
   bool Visited() const { return FVisited; }
   void SetVisited(bool AValue) { FVisited = AValue; }
 
+  // The address, with "#" and the anchor when there is one; empty without an address.
+  TdxString CreateUrl() const;
+  // The tooltip; without one, "Current Document" for a hidden bookmark of this
+  // document, else the address and the anchor.
+  TdxString GetActualToolTip() const;
+
 private:
   TdxString FAnchor;
   TdxString FNavigateUri;
@@ -72,13 +78,30 @@ private:
   std::map<int32_t, int32_t> FHyperlinkIndexes;
 };
 
-// Backslashes in addresses inside field codes.
+// Kinds of addresses and their normal forms, and addresses inside field codes. The
+// patterns match case-sensitively: "HTTP://host" is no web address.
 class TdxHyperlinkUriHelper {
 public:
+  // The normal form of the first kind that matches, in the order file address, web
+  // address, local path, network path, mail address, relative path; other texts as they are.
+  static TdxString EnsureUriIsValid(const TdxString& AUri);
+  // A local or network path as a file address; anything else as it is.
+  static TdxString ConvertToUrl(const TdxString& AUri);
+  // ARelativePath beside the file ABasePath names, "." and ".." resolved, as a local path.
+  static TdxString ConvertRelativePathToAbsolute(const TdxString& ARelativePath, const TdxString& ABasePath);
+  static bool IsFileUri(const TdxString& AUri);
+  static bool IsUrl(const TdxString& AUri);
+  static bool IsMailAddress(const TdxString& AUri);
+  static bool IsLocalPath(const TdxString& AUri);
+  static bool IsRemotePath(const TdxString& AUri);
+  static bool IsRelativePath(const TdxString& AUri);
+
+  // The address inside the field code has every backslash doubled.
   static TdxString ConvertToHyperlinkUri(const TdxString& AUri);
   static TdxString ConvertFromHyperlinkUri(const TdxString& AUri);
-  // The tooltip as the "o" switch carries it.
-  static TdxString PrepareHyperlinkTooltipQuotes(const TdxString& AValue);
+  // A value as it stands between the quotes of a field argument, so that the
+  // field-code scanner reads it back whole.
+  static TdxString EscapeHyperlinkFieldParameterString(const TdxString& AValue);
 };
 
 // The HYPERLINK instruction of a record: address, then the "l", "o", "t" switches.
@@ -101,6 +124,28 @@ public:
 
 private:
   const TdxHyperlinkInfo& FHyperlinkInfo;
+};
+
+// The address and anchor of the hyperlink around a run, for a walk over one story's
+// runs in increasing order. A snapshot of the story's hyperlinks at creation.
+class TdxHyperlinkCalculator {
+public:
+  explicit TdxHyperlinkCalculator(const TdxSimplePieceTable& APieceTable);
+  // Empty for a run outside every hyperlink.
+  TdxString GetUrl(int32_t ARunIndex);
+  TdxString GetAnchor(int32_t ARunIndex);
+
+private:
+  struct TdxUrlEntry {
+    int32_t FirstRunIndex;
+    int32_t LastRunIndex;
+    TdxString Url;
+    TdxString Anchor;
+  };
+  const TdxUrlEntry* Find(int32_t ARunIndex);
+
+  std::vector<TdxUrlEntry> FUrls;  // in field order
+  int32_t FCurrent = -1;
 };
 
 // ---- undo items ----

@@ -33,6 +33,8 @@ public:
   static bool IsLower(char16_t AChar);
   // U+0009..U+000D, U+0020, U+0085, U+00A0 and the space, line and paragraph separators.
   static bool IsWhiteSpace(char16_t AChar);
+  // Punctuation or a symbol (the Unicode P and S categories): "+", "%", "(", "€".
+  static bool IsPunctuationOrSymbol(char16_t AChar);
 
   // One character in the language's case; unchanged when the mapping is not a
   // single code unit (the sharp s has no one-character capital).

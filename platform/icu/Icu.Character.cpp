@@ -115,6 +115,9 @@ bool TdxCharacter::IsDigit(char16_t AChar) { return u_isdigit(AChar); }
 bool TdxCharacter::IsUpper(char16_t AChar) { return u_isupper(AChar); }
 bool TdxCharacter::IsLower(char16_t AChar) { return u_islower(AChar); }
 bool TdxCharacter::IsWhiteSpace(char16_t AChar) { return u_isUWhiteSpace(AChar); }
+bool TdxCharacter::IsPunctuationOrSymbol(char16_t AChar) {
+  return (U_GET_GC_MASK(AChar) & (U_GC_P_MASK | U_GC_S_MASK)) != 0;
+}
 
 char16_t TdxCharacter::ToUpper(char16_t AChar, TdxLanguageId ALanguage) {
   return MapChar(u_strToUpper, AChar, ALanguage);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 using K = TdxTokenKind;
@@ -86,6 +89,50 @@ TEST(Argument, ReadsItsTokenAndFollowsItsChanges) {
   token->SetLength(7);
   EXPECT_EQ(argument.GetValue(), u"Jméno");
   EXPECT_EQ(argument.GetLength(), 7);
+}
+
+// The text a reader makes of the characters after an opening quote, and how many it
+// took (the closing quote included).
+std::pair<std::u16string, size_t> ReadQuoted(const std::u16string& ACode) {
+  TdxQuotedTextReader reader;
+  size_t taken = 0;
+  while (taken < ACode.size())
+    if (!reader.Add(ACode[taken++])) break;
+  return {reader.Text(), taken};
+}
+
+TEST(QuotedText, EveryTextComesBackWholeAndTheQuoteAfterItClosesIt) {
+  const std::u16string texts[] = {
+      u"",           u"plain words",     u"say \"hi\"",    u"\"",        u"\"\"",
+      u"C:\\dir\\",  u"\\\\server\\",    u"a\\\"b",        u"\\\\\"",    u"tab\\t and \\\\ pairs",
+  };
+  for (const std::u16string& text : texts) {
+    const std::u16string code = EscapeFieldCodeQuotedText(text) + u"\" \\o \"rest\"";
+    const auto [read, taken] = ReadQuoted(code);
+    EXPECT_EQ(read, text);
+    EXPECT_EQ(code.substr(taken), u" \\o \"rest\"");
+  }
+}
+
+TEST(QuotedText, OnlyQuotesAndTheBackslashesBeforeThemChange) {
+  struct TCase {
+    const char16_t* Text;
+    const char16_t* Written;
+  } cases[] = {
+      {u"Go there", u"Go there"},
+      {u"C:\\\\docs\\\\a.doc", u"C:\\\\docs\\\\a.doc"},
+      {u"say \"hi\"", u"say \\\"hi\\\""},
+      {u"a\\\"b", u"a\\\\\\\"b"},
+      {u"dir\\", u"dir\\\\"},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(EscapeFieldCodeQuotedText(c.Text), c.Written);
+}
+
+TEST(QuotedText, ReadsEscapedQuotesOfOtherWritersAndRunsToTheEndWhenUnclosed) {
+  EXPECT_EQ(ReadQuoted(u"say \\\"hi\\\"\" rest").first, u"say \"hi\"");
+  EXPECT_EQ(ReadQuoted(u"C:\\\\dir\\\\\"").first, u"C:\\\\dir\\");
+  EXPECT_EQ(ReadQuoted(u"open \\\\").first, u"open \\\\");
+  EXPECT_EQ(ReadQuoted(u"open \\\\").second, 7u);
 }
 
 }  // namespace

@@ -27,6 +27,13 @@ TEST(Character, ClassifiesOneCodeUnitAtATime) {
   }
 }
 
+TEST(Character, TellsPunctuationAndSymbolsFromLettersDigitsAndSpace) {
+  for (const char16_t c : {u'+', u'-', u'*', u'/', u'^', u'%', u'(', u'<', u'.', u'\u20AC', u'\u00A7'})
+    EXPECT_TRUE(TdxCharacter::IsPunctuationOrSymbol(c)) << int(c);
+  for (const char16_t c : {u'a', u'7', u' ', u'\t', u'\u2003', u'\xD800'})
+    EXPECT_FALSE(TdxCharacter::IsPunctuationOrSymbol(c)) << int(c);
+}
+
 TEST(Character, MapsCaseWithTheLanguage) {
   constexpr TdxLanguageId czech = 1029, turkish = 1055;
   EXPECT_EQ(TdxCharacter::UpperCase(u"žluťoučký kůň", czech), u"ŽLUŤOUČKÝ KŮŇ");
