@@ -1,5 +1,6 @@
 #include "fields/zaDiveDizu.DocumentModel.FieldFormatter.h"
 
+#include "fields/zaDiveDizu.DocumentModel.Fields.InfixNotationParser.h"
 #include "fields/zaDiveDizu.NumberConverters.EnglishUS.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
@@ -9,12 +10,6 @@
 #include "platform/Platform.Format.h"
 #include "platform/Platform.Unicode.h"
 
-// The formula calculator is a module of its own; until it is part of the build a
-// value text counts as a formula only when it is a number.
-#if __has_include("fields/zaDiveDizu.DocumentModel.Fields.InfixNotationParser.h")
-#include "fields/zaDiveDizu.DocumentModel.Fields.InfixNotationParser.h"
-#define VELMO_HAS_FORMULA_CALCULATOR 1
-#endif
 
 #include <cmath>
 #include <cstdio>
@@ -396,12 +391,7 @@ bool TdxGeneralFieldFormatter::TryGetValue(const TdxString& AText, const TdxCult
   AValue = 0;
   if (AText.empty()) return false;
   try {
-#ifdef VELMO_HAS_FORMULA_CALCULATOR
     AValue = TdxMathematicalCalculator().Calculate(AText, ACulture.FormatSettings);
-#else
-    AValue = TValueHelper::ToFloat(TdxVariant(AText));
-    (void)ACulture;
-#endif
     return true;
   } catch (const EPlatformException&) {
     return false;

@@ -1,5 +1,7 @@
 #include "fields/zaDiveDizu.DocumentModel.Fields.InfixNotationParser.h"
 
+#include "fields/zaDiveDizu.DocumentModel.FieldFormatter.h"
+
 #include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "platform/Platform.Character.h"
@@ -16,13 +18,7 @@ namespace {
 
 using S = TdxInfixNotationParserStateType;
 
-[[noreturn]] void RaiseFormulaError(const TdxResourceString& AMessage) {
-  throw EzaDiveDizuArgumentException(GetResString(AMessage));
-}
-
-[[noreturn]] void RaiseSyntaxError(char16_t ACharacter) {
-  throw EzaDiveDizuArgumentException(Format(GetResString(szaDiveDizuExceptionSyntaxErrorInFieldPattern), {ACharacter}));
-}
+[[noreturn]] void RaiseSyntaxError(char16_t ACharacter) { TdxFieldFormatter::ThrowSyntaxError(TdxString(1, ACharacter)); }
 
 // Blanks a formula may carry around its numbers, operators and parentheses.
 constexpr char16_t Delimiters[] = {u' ', u'\t', u'\n', u'\r', u'\u2003', u'\u2002', u'\u2005'};
@@ -86,7 +82,7 @@ public:
   bool ProcessChar(const TdxString& ANotation, int32_t AIndex) override {
     const char16_t c = ANotation[AIndex];
     if (IsDelimiter(c)) return true;
-    if (TdxCharacter::IsDigit(c)) RaiseFormulaError(szaDiveDizuExceptionMissingOperator);
+    if (TdxCharacter::IsDigit(c)) TdxFieldFormatter::ThrowMissingOperatorError();
     return ChangeTo(c == u')' ? S::CloseBracket : S::WaitOperator);
   }
 };
@@ -184,7 +180,7 @@ constexpr std::array StateFactories{
 using TdxOperandStack = std::vector<double>;
 
 double GetOperand(TdxOperandStack& AStack) {
-  if (AStack.empty()) RaiseFormulaError(szaDiveDizuExceptionUnexpectedEndOfFormula);
+  if (AStack.empty()) TdxFieldFormatter::ThrowUnexpectedEndOfFormulaError();
   const double result = AStack.back();
   AStack.pop_back();
   return result;
@@ -202,7 +198,7 @@ double Binary(TdxOperandStack& AStack) {
 
 struct TdxDivide {
   double operator()(double ALeft, double ARight) const {
-    if (ARight == 0) RaiseFormulaError(szaDiveDizuExceptionZeroDivide);
+    if (ARight == 0) TdxFieldFormatter::ThrowZeroDivideError();
     return ALeft / ARight;
   }
 };
@@ -304,7 +300,7 @@ void TdxInfixNotationParser::EndParse() {
   AddTokensFromCurrentExpression();
   if (FOuterExpressions.empty()) return;
   FParsingError = true;
-  RaiseFormulaError(szaDiveDizuExceptionUnexpectedEndOfFormula);
+  TdxFieldFormatter::ThrowUnexpectedEndOfFormulaError();
 }
 
 void TdxInfixNotationParser::AddOperation(std::shared_ptr<IdxOperationBase> AOperation) {
@@ -332,7 +328,7 @@ void TdxInfixNotationParser::StartInnerExpression() {
 
 void TdxInfixNotationParser::EndInnerExpression() {
   AddTokensFromCurrentExpression();
-  if (FOuterExpressions.empty()) RaiseFormulaError(szaDiveDizuExceptionUnexpectedEndOfFormula);
+  if (FOuterExpressions.empty()) TdxFieldFormatter::ThrowUnexpectedEndOfFormulaError();
   FCurrentExpression = std::move(FOuterExpressions.back());
   FOuterExpressions.pop_back();
 }

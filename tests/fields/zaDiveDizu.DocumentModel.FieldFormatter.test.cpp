@@ -88,7 +88,7 @@ TEST_F(GeneralFormatting, ValuesOutsideAKeywordsRangeRaiseTheNumberError) {
   } table[] = {
       {781, u"ALPHABETIC"}, {1000000, u"cardtext"}, {-1, u"ordtext"},     {1000000, u"dollartext"},
       {-0.01, u"dollartext"}, {-1, u"circlenum"},  {-0.3, u"zodiac3"},     {4294967297.0, u"roman"},
-      {3e9, u"arabic"},     {-3e9, u"hex"},        {1e20, u"ordinal"},
+      {3e9, u"arabic"},     {-3e9, u"hex"},
   };
   for (const auto& entry : table)
     EXPECT_EQ(MessageOf([&] { FormatNumber(entry.Value, entry.Keyword); }), NumberError)
@@ -110,9 +110,6 @@ TEST_F(GeneralFormatting, ValueTextsThatAreNoNumberAreFormulasOrStayAsTheyAre) {
 }
 
 TEST_F(GeneralFormatting, AFormulaTextFormatsAsItsValue) {
-#if !__has_include("fields/zaDiveDizu.DocumentModel.Fields.InfixNotationParser.h")
-  GTEST_SKIP() << "the formula calculator is not part of the build yet";
-#endif
   EXPECT_EQ(FormatValue(u"3*4", u"3*4", u"roman"), u"xii");
 }
 

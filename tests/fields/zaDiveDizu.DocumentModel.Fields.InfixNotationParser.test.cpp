@@ -76,7 +76,7 @@ TEST(MathematicalCalculator, RaisesTheFormulaErrors) {
       {u"2+3 ==", u"Syntax Error, =."},
   };
   for (const TCase& c : cases) EXPECT_EQ(ErrorOf(c.Notation), c.Message) << Utf16ToUtf8(c.Notation);
-  EXPECT_THROW(Calculate(u"1/0"), EzaDiveDizuArgumentException);
+  EXPECT_THROW(Calculate(u"1/0"), EPlatformArgument);
 }
 
 std::u16string Postfix(const TdxMathTokenList& ATokens) {
@@ -91,7 +91,7 @@ TEST(InfixNotationParser, WritesPostfixOrder) {
             u"Constant: 2 | Negation | Constant: 3 | Power | Constant: 4 | Constant: 1 | Subtraction | "
             u"Percentage | Multiplication");
   EXPECT_FALSE(parser.ParsingError());
-  EXPECT_THROW(parser.Parse(u"(1"), EzaDiveDizuArgumentException);
+  EXPECT_THROW(parser.Parse(u"(1"), EPlatformArgument);
   EXPECT_TRUE(parser.ParsingError());
   EXPECT_EQ(Postfix(parser.Parse(u"1+2")), u"Constant: 1 | Constant: 2 | Addition");
   EXPECT_FALSE(parser.ParsingError());
