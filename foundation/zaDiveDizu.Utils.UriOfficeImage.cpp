@@ -31,6 +31,17 @@ TdxBitmap Stretched(const TdxBitmap& ASource, int32_t AWidth, int32_t AHeight) {
   return result;
 }
 
+// A picture of the pixels stored as PNG; an in-memory bitmap when no codec writes PNG.
+std::unique_ptr<TdxOfficeImage> PngPicture(TdxBitmap APixels) {
+  auto image = std::make_unique<TdxOfficeImage>();
+  image->SetBitmap(std::move(APixels));
+  try {
+    image->LoadFromBytes(image->Encode(TdxImageDataFormat::dxImagePng));
+  } catch (const EPlatformImageError&) {
+  }
+  return image;
+}
+
 void Frame(TdxBitmap& ABitmap) {
   for (int32_t x = 0; x < ABitmap.Width; ++x) ABitmap.Pixel(x, 0) = ABitmap.Pixel(x, ABitmap.Height - 1) = FrameColor;
   for (int32_t y = 0; y < ABitmap.Height; ++y) ABitmap.Pixel(0, y) = ABitmap.Pixel(ABitmap.Width - 1, y) = FrameColor;
@@ -159,8 +170,7 @@ std::unique_ptr<TdxOfficeImage> TdxUriOfficeImage::CreatePlaceHolder(int32_t AWi
     const TdxSize fitted = FitBitmapSize({width, height});
     TdxBitmap pixels = Stretched(*placeHolder.Bitmap(), fitted.cx, fitted.cy);
     Frame(pixels);
-    image = std::make_unique<TdxOfficeImage>();
-    image->SetBitmap(std::move(pixels));
+    image = PngPicture(std::move(pixels));
   }
   image->SetIsLoaded(false);
   return image;
