@@ -238,7 +238,7 @@ std::type_index TdxBorderLineRepository::GetUnderlineType(TdxBorderLineStyle ASt
 const TdxUnderline* TdxBorderLineRepository::GetCharacterLineByType(TdxBorderLineStyle ALineStyle) const {
   std::type_index lineClass = typeid(TdxUnderlineNone);
   if (!MapBorderStyleToUnderlineTryGetValue(ALineStyle, lineClass)) return nullptr;
-  return GetPatternLineByTypeInternal(lineClass);
+  return GetPatternLineByType(lineClass);
 }
 
 // TdxWidthUnit

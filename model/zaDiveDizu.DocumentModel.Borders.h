@@ -326,7 +326,8 @@ public:
   // without a pattern (Single among them).
   static bool MapBorderStyleToUnderlineTryGetValue(TdxBorderLineStyle AStyle, std::type_index& AUnderlineClass);
   static std::type_index GetUnderlineType(TdxBorderLineStyle AStyle);
-  // Null for a style without a pattern: the caller draws a solid or compound line.
+  // Null for a style without a pattern or whose line class is not registered: the
+  // caller draws a solid or compound line.
   const TdxUnderline* GetCharacterLineByType(TdxBorderLineStyle ALineStyle) const;
 };
 
