@@ -151,8 +151,7 @@ using TdxSectionFootNoteChangeActionsCalculator =
 
 // Margins
 
-// Distances from the page edges; top and bottom may be negative (the text may start
-// above a header that grows).
+// Distances from the page edges; top and bottom may be negative.
 class TdxMarginsInfo final : public TdxCloneable<TdxMarginsInfo> {
 public:
   void CopyFrom(const TdxMarginsInfo& ASource) { FValues = ASource.FValues; }

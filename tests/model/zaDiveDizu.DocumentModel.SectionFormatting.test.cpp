@@ -35,6 +35,36 @@ constexpr uint32_t SeparatorActions = 0x4001B;  // Redraw, ResetPrimary/Secondar
 constexpr uint32_t Relayout = 0xB;         // Redraw, ResetPrimaryLayout, ResetSecondaryLayout
 constexpr uint32_t RelayoutAndSelection = 0x1B;
 
+// The actions of each change type in ordinal order, BatchUpdate last; none beyond.
+template <class TCalculator>
+void ExpectChangeActions(const char* AFamily, const std::vector<uint32_t>& ABits) {
+  using TChangeType = decltype(TCalculator::BatchUpdate);
+  EXPECT_EQ(static_cast<size_t>(TCalculator::BatchUpdate), ABits.size() - 1) << AFamily;
+  for (size_t i = 0; i <= ABits.size(); ++i) {
+    const uint32_t expected = i < ABits.size() ? ABits[i] : 0;
+    EXPECT_EQ(TCalculator::CalculateChangeActions(static_cast<TChangeType>(i)).ToBits(), expected)
+        << AFamily << " " << i;
+  }
+}
+
+TEST(SectionChangeActions, EachChangeTypeHasItsActions) {
+  constexpr uint32_t H = Horizontal;
+  constexpr uint32_t V = Vertical;
+  constexpr uint32_t C = ColumnsActions;
+  constexpr uint32_t R = Relayout;
+  constexpr uint32_t S = RelayoutAndSelection;
+  ExpectChangeActions<TdxSectionMarginsChangeActionsCalculator>("Margins", {0, H, H, V, V, H, H, V, V, V});
+  ExpectChangeActions<TdxSectionPageChangeActionsCalculator>("Page", {0, H, V, V, V, V});
+  ExpectChangeActions<TdxSectionColumnsChangeActionsCalculator>("Columns", {0, C, SeparatorActions, C, C, C});
+  ExpectChangeActions<TdxSectionGeneralSettingsChangeActionsCalculator>("GeneralSettings",
+                                                                         {0, 0, R, 0, 0, R, 0x9, R, R});
+  ExpectChangeActions<TdxSectionPageNumberingChangeActionsCalculator>("PageNumbering", {0, R, R, R, R, R});
+  ExpectChangeActions<TdxSectionLineNumberingChangeActionsCalculator>("LineNumbering", {S, S, S, S, S, S});
+  ExpectChangeActions<TdxSectionFootNoteChangeActionsCalculator>("FootNote", {S, S, S, S, S, S, S});
+  ExpectChangeActions<TdxDocumentPropertiesChangeActionsCalculator>("DocumentProperties",
+                                                                     {0, 0xD, 0xD, 0xD, 0xD, 0xD, 0, 0xD});
+}
+
 // The pattern every plain family follows, driven through a type-erased object.
 
 class TFamilyDriver {
