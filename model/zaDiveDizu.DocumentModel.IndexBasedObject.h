@@ -31,6 +31,10 @@
 //      OnIndexChanged.
 //   4. Merged values of several levels: a TdxMergedProperties<TInfo, TOptions>.
 //
+// Plain families (sections, the document, protection) cache bare info records: their
+// property object is a TdxInfoProperties over a table of TdxInfoProperty entries and a
+// TdxChangeActionsCalculator over the family's constant table of change actions.
+//
 // Families whose items are formatting objects share more: the use mask
 // (TdxUseOptions), a property table of TdxFormattingProperty entries over the
 // family's property interface that setters, merging (MergeUnset) and difference
@@ -58,6 +62,7 @@
 #include "platform/Platform.MulticastEvent.h"
 
 #include <concepts>
+#include <iterator>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -818,5 +823,58 @@ protected:
     const typename TBase::TInfoForModification value = this->GetInfoForModification();
     value->CopyFromCore(AInfo, AOptions);
     this->ReplaceInfo(*value, GetBatchUpdateChangeActions());
+  }
+};
+
+// A family's change-actions calculator: the actions of a change type are the entry of
+// the constant table AMap at the type's ordinal (bit n = action n); a type beyond the
+// table has none.
+template <class TChangeType, const auto& AMap>
+class TdxChangeActionsCalculator {
+public:
+  static constexpr TChangeType BatchUpdate = TChangeType::BatchUpdate;
+  static TdxDocumentModelChangeActions CalculateChangeActions(TChangeType AChangeType) {
+    const auto index = static_cast<size_t>(AChangeType);
+    if (index >= std::size(AMap)) return {};
+    return TdxDocumentModelChangeActions::FromBits(AMap[index]);
+  }
+};
+
+// One setting of a plain family: its accessors on the info record and the name of its
+// change.
+template <auto AGetter, auto ASetter, auto AChangeType>
+struct TdxInfoProperty {
+  using TInfo = typename TdxSetterTraits<decltype(ASetter)>::TInterface;
+  using TValue = typename TdxGetterTraits<decltype(AGetter)>::TValue;
+  static constexpr auto ChangeType = AChangeType;
+  static decltype(auto) Get(const TInfo& AInfo) { return (AInfo.*AGetter)(); }
+  static void Set(TInfo& AInfo, const TValue& AValue) { (AInfo.*ASetter)(AValue); }
+};
+
+// The property object of a plain family, whose cached items are info records without
+// a use mask. A setter given the current value records, caches and reports nothing;
+// any other value is one undoable index change (inside a batch, a write to the working
+// copy) reporting its change type's actions. TCalculator as for TdxUseMaskProperties.
+template <TdxCacheItem TInfo, class TCalculator>
+class TdxInfoProperties : public TzaDiveDizuIndexBasedObject<TInfo> {
+public:
+  using TBase = TzaDiveDizuIndexBasedObject<TInfo>;
+  using TBase::TBase;
+  // On the model's main piece table, where every document-wide family lives.
+  explicit TdxInfoProperties(TdxCustomDocumentModel& ADocumentModel) : TBase(ADocumentModel.GetMainPart()) {}
+
+protected:
+  TdxDocumentModelChangeActions GetBatchUpdateChangeActions() const override {
+    return TCalculator::CalculateChangeActions(TCalculator::BatchUpdate);
+  }
+  template <class TProperty>
+  void SetProperty(const typename TProperty::TValue& AValue) {
+    if (TProperty::Get(this->GetInfo()) == AValue) return;
+    this->SetPropertyValue(
+        [](TInfo& AInfo, const typename TProperty::TValue& AValue) {
+          TProperty::Set(AInfo, AValue);
+          return TCalculator::CalculateChangeActions(TProperty::ChangeType);
+        },
+        AValue);
   }
 };

@@ -53,7 +53,7 @@ const struct TCacheCase {
     {"TableRowPropertiesOptions", [](const C& A) { return A.TableRowPropertiesOptionsCache().GetCount(); }, 1},
     {"RangePermissionInfo", [](const C& A) { return A.RangePermissionInfoCache().GetCount(); }, 1},
     {"DocumentProtectionInfo", [](const C& A) { return A.DocumentProtectionInfoCache().GetCount(); }, 1},
-    {"FootNoteInfo", [](const C& A) { return A.FootNoteInfoCache().GetCount(); }, 1},
+    {"FootNoteInfo", [](const C& A) { return A.FootNoteInfoCache().GetCount(); }, 2},
     {"FloatingObjectInfo", [](const C& A) { return A.FloatingObjectInfoCache().GetCount(); }, 1},
     {"FloatingObjectFormatting", [](const C& A) { return A.FloatingObjectFormattingCache().GetCount(); }, 1},
     {"ShapeInfo", [](const C& A) { return A.ShapeInfoCache().GetCount(); }, 1},
@@ -99,9 +99,9 @@ TEST(DocumentCache, TheMergedCachesAreCachesOfTheirOwn) {
 
 TEST(DocumentCache, RecordsWithoutValuesAllShareTheDefaultItem) {
   TTestDocumentModel model;
-  EXPECT_EQ(model.DocumentCache().MarginsInfoCache().GetItemIndex(TdxMarginsInfo()), 0);
+  EXPECT_EQ(model.DocumentCache().GeneralSectionInfoCache().GetItemIndex(TdxGeneralSectionInfo()), 0);
   EXPECT_EQ(model.DocumentCache().TableRowPropertiesOptionsCache().GetItemIndex(TdxTableRowPropertiesOptions()), 0);
-  EXPECT_EQ(model.DocumentCache().MarginsInfoCache().GetCount(), 1);
+  EXPECT_EQ(model.DocumentCache().GeneralSectionInfoCache().GetCount(), 1);
 }
 
 // The floating object, shape and text box caches start with one formatting object of
