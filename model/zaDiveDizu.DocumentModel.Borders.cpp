@@ -248,8 +248,7 @@ TdxUniqueItemsCache<TdxWidthUnitInfo>& TdxWidthUnit::GetCache(TdxCustomDocumentM
 }
 
 TdxDocumentModelChangeActions TdxPropertyWidthUnit::GetBatchUpdateChangeActions() const {
-  return TdxDocumentModelChangeActions{A::Redraw,         A::ResetPrimaryLayout, A::ResetSecondaryLayout,
-                                       A::ResetSelectionLayout, A::RaiseContentChanged, A::ResetRuler};
+  return TdxDocumentModelChangeActions::FromBits(TdxTableGeometryChangeActions);
 }
 
 // TdxHeightUnit
