@@ -142,6 +142,17 @@ private:
   IdxPropertiesContainer* FOwner;
 };
 
+// Within one document the source's index, across documents its value, found or added
+// in the target's cache (an index names nothing in another document's cache). Table
+// general settings copy value by value within a document too.
+template <class TObject>
+void CopyIndexOrValue(TObject& ATarget, const TObject& ASource) {
+  if (ATarget.GetDocumentModel() == ASource.GetDocumentModel())
+    ATarget.CopyFrom(ASource);
+  else
+    ATarget.CopyFrom(ASource.GetInfo());
+}
+
 // A part that also brackets each assignment with the owner's BeginChanging and
 // EndChanging.
 template <TdxCacheItem T>
@@ -540,7 +551,7 @@ public:
   void CopyFrom(const TdxCellMargins& ANewMargins);
   void CopyFrom(const TdxCombinedCellMarginsInfo& ANewMargins);
   // Each side (left, right, top, bottom) that this owner does not set and the other
-  // owner does takes the other's index.
+  // owner does takes the other's index (its value across documents).
   void Merge(const TdxCellMargins& AMargins);
 
 private:

@@ -19,7 +19,7 @@ constexpr TdxMergeStep<CP> CellMergeSteps[] = {
     {CO::MaskUseFitText, [](CP& T, const CP& S) { T.SetFitText(S.GetFitText()); }},
     {CO::MaskUseHideCellMark, [](CP& T, const CP& S) { T.SetHideCellMark(S.GetHideCellMark()); }},
     {CO::MaskUseNoWrap, [](CP& T, const CP& S) { T.SetNoWrap(S.GetNoWrap()); }},
-    {CO::MaskUsePreferredWidth, [](CP& T, const CP& S) { T.PreferredWidth().CopyFrom(S.PreferredWidth()); }},
+    {CO::MaskUsePreferredWidth, [](CP& T, const CP& S) { CopyIndexOrValue(T.PreferredWidth(), S.PreferredWidth()); }},
     {CO::MaskUseTextDirection, [](CP& T, const CP& S) { T.SetTextDirection(S.GetTextDirection()); }},
     {CO::MaskUseVerticalAlignment, [](CP& T, const CP& S) { T.SetVerticalAlignment(S.GetVerticalAlignment()); }},
 };

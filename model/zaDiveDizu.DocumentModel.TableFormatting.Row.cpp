@@ -12,15 +12,15 @@ using RP = TdxTableRowProperties;
 // What a row takes from another that sets it, in this order.
 constexpr TdxMergeStep<RP> RowMergeSteps[] = {
     {RO::MaskUseCantSplit, [](RP& T, const RP& S) { T.SetCantSplit(S.GetCantSplit()); }},
-    {RO::MaskUseCellSpacing, [](RP& T, const RP& S) { T.CellSpacing().CopyFrom(S.CellSpacing()); }},
+    {RO::MaskUseCellSpacing, [](RP& T, const RP& S) { CopyIndexOrValue(T.CellSpacing(), S.CellSpacing()); }},
     {RO::MaskUseGridAfter, [](RP& T, const RP& S) { T.SetGridAfter(S.GetGridAfter()); }},
     {RO::MaskUseGridBefore, [](RP& T, const RP& S) { T.SetGridBefore(S.GetGridBefore()); }},
     {RO::MaskUseHeader, [](RP& T, const RP& S) { T.SetHeader(S.GetHeader()); }},
-    {RO::MaskUseHeight, [](RP& T, const RP& S) { T.Height().CopyFrom(S.Height()); }},
+    {RO::MaskUseHeight, [](RP& T, const RP& S) { CopyIndexOrValue(T.Height(), S.Height()); }},
     {RO::MaskUseHideCellMark, [](RP& T, const RP& S) { T.SetHideCellMark(S.GetHideCellMark()); }},
     {RO::MaskUseTableRowAlignment, [](RP& T, const RP& S) { T.SetTableRowAlignment(S.GetTableRowAlignment()); }},
-    {RO::MaskUseWidthBefore, [](RP& T, const RP& S) { T.WidthBefore().CopyFrom(S.WidthBefore()); }},
-    {RO::MaskUseWidthAfter, [](RP& T, const RP& S) { T.WidthAfter().CopyFrom(S.WidthAfter()); }},
+    {RO::MaskUseWidthBefore, [](RP& T, const RP& S) { CopyIndexOrValue(T.WidthBefore(), S.WidthBefore()); }},
+    {RO::MaskUseWidthAfter, [](RP& T, const RP& S) { CopyIndexOrValue(T.WidthAfter(), S.WidthAfter()); }},
 };
 
 }  // namespace

@@ -44,10 +44,10 @@ using TP = TdxTableProperties;
 // What a table takes from another that sets it, in this order. The borders and
 // margins merge side by side before; avoiding double borders is not merged.
 constexpr TTableStep TableMergeSteps[] = {
-    {TO::MaskUseCellSpacing, [](TP& T, const TP& S) { T.CellSpacing().CopyFrom(S.CellSpacing()); }},
+    {TO::MaskUseCellSpacing, [](TP& T, const TP& S) { CopyIndexOrValue(T.CellSpacing(), S.CellSpacing()); }},
     {TO::MaskUseTableOverlap, [](TP& T, const TP& S) { T.SetIsTableOverlap(S.GetIsTableOverlap()); }},
-    {TO::MaskUsePreferredWidth, [](TP& T, const TP& S) { T.PreferredWidth().CopyFrom(S.PreferredWidth()); }},
-    {TO::MaskUseTableIndent, [](TP& T, const TP& S) { T.TableIndent().CopyFrom(S.TableIndent()); }},
+    {TO::MaskUsePreferredWidth, [](TP& T, const TP& S) { CopyIndexOrValue(T.PreferredWidth(), S.PreferredWidth()); }},
+    {TO::MaskUseTableIndent, [](TP& T, const TP& S) { CopyIndexOrValue(T.TableIndent(), S.TableIndent()); }},
     {TO::MaskUseTableLayout, [](TP& T, const TP& S) { T.InnerSetTableLayout(S.GetTableLayout()); }},
     {TO::MaskUseTableLook, [](TP& T, const TP& S) { T.SetTableLook(S.GetTableLook()); }},
     {TO::MaskUseTableStyleColBandSize,
@@ -55,7 +55,7 @@ constexpr TTableStep TableMergeSteps[] = {
     {TO::MaskUseTableStyleRowBandSize,
      [](TP& T, const TP& S) { T.SetTableStyleRowBandSize(S.GetTableStyleRowBandSize()); }},
     {TO::MaskUseFloatingPosition,
-     [](TP& T, const TP& S) { T.FloatingPosition().CopyFrom(S.FloatingPosition()); }},
+     [](TP& T, const TP& S) { CopyIndexOrValue(T.FloatingPosition(), S.FloatingPosition()); }},
     {TO::MaskUseBackgroundColor, [](TP& T, const TP& S) { T.SetBackgroundColor(S.GetBackgroundColor()); }},
     {TO::MaskUseTableAlignment, [](TP& T, const TP& S) { T.SetTableAlignment(S.GetTableAlignment()); }},
 };
@@ -144,7 +144,7 @@ void TdxBordersBase::CopyFromCore(const TdxBordersBase& ABorders) {
 
 void TdxBordersBase::Merge(const TdxBordersBase& ABorders) {
   for (size_t i = 0; i < CommonSideCount(ABorders); ++i)
-    if (!UseSide(i) && ABorders.UseSide(i)) FSides[i].Border->CopyFrom(*ABorders.FSides[i].Border);
+    if (!UseSide(i) && ABorders.UseSide(i)) CopyIndexOrValue(*FSides[i].Border, *ABorders.FSides[i].Border);
 }
 
 bool TdxBordersBase::AreSame(const TdxBordersBase& AOther) const {

@@ -363,16 +363,6 @@ struct TdxMergeStep {
   void (*Copy)(T& ATarget, const T& ASource);
 };
 
-// Within one document the source's index, across documents its value, found or added
-// in the target's cache. General settings copy value by value within a document too.
-template <class TObject>
-void CopyIndexOrValue(TObject& ATarget, const TObject& ASource) {
-  if (ATarget.GetDocumentModel() == ASource.GetDocumentModel())
-    ATarget.CopyFrom(ASource);
-  else
-    ATarget.CopyFrom(ASource.GetInfo());
-}
-
 // Reads and writes the use bit of one property in a mask.
 template <class TOptions>
 class TdxBoolPropertyAccessor {
@@ -862,8 +852,8 @@ public:
   // only between two cell groups.
   void CopyFrom(const TdxBordersBase& ABorders);
   void CopyFromCore(const TdxBordersBase& ABorders);
-  // The sides not set here but set in ABorders, by index (one document); the caller
-  // brackets it.
+  // The sides not set here but set in ABorders (by index within a document, by value
+  // across documents); the caller brackets it.
   void Merge(const TdxBordersBase& ABorders);
   // Every common side at the same cache index.
   bool AreSame(const TdxBordersBase& AOther) const;
@@ -943,8 +933,8 @@ public:
   // update: by index within a document, by value into this document's caches across
   // documents. The mask ends equal to the source's.
   void CopyFrom(const TdxTableProperties& ANewProperties);
-  // Fills what is not set here and set in AProperties (one document), each taken value
-  // becoming set here. Avoiding double borders is not merged.
+  // Fills what is not set here and set in AProperties (of any document), each taken
+  // value becoming set here. Avoiding double borders is not merged.
   void Merge(const TdxTableProperties& AProperties);
   // The document's default table properties, nothing set.
   void Reset();
@@ -1082,7 +1072,7 @@ public:
 
   // As TdxTableProperties::CopyFrom.
   void CopyFrom(const TdxTableRowProperties& AProperties);
-  // Fills what is not set here and set in AProperties (one document).
+  // Fills what is not set here and set in AProperties (of any document).
   void Merge(const TdxTableRowProperties& AProperties);
   // The document's default row properties, nothing set.
   void Reset();
@@ -1289,7 +1279,7 @@ public:
   void CopyFrom(const TdxTableCellProperties& AProperties);
   // The merged values and mask, in one properties update.
   void CopyFrom(const TdxMergedTableCellProperties& AProperties);
-  // Fills what is not set here and set in AProperties (one document); shading, column
+  // Fills what is not set here and set in AProperties (of any document); shading, column
   // span and vertical merging are not merged.
   void Merge(const TdxTableCellProperties& AProperties);
   // The document's default cell properties, nothing set.

@@ -242,6 +242,23 @@ TEST_F(TableProperties, MergeTakesWhatIsUnsetHereButNeverAvoidingDoubleBorders) 
   EXPECT_EQ(Properties.GetUseValue(), 0x40 | 0x100000 | 0x2000 | 0x2 | 0x1000);
 }
 
+TEST(TablePropertiesMerge, FromAnotherDocumentTakesValuesNotIndexes) {
+  TTestTableDocumentModel source;
+  TdxTableProperties from(source.GetMainPart());
+  for (int32_t width = 1; width <= 3; ++width) from.PreferredWidth().SetValue(width * 100);  // index 3 there
+  from.Borders().GetTopBorder().SetStyle(L::Dashed);
+  from.CellMargins().Left().SetValue(70);
+  from.FloatingPosition().InnerSetRightFromText(11);
+  TTestTableDocumentModel target;
+  TdxTableProperties to(target.GetMainPart());
+  to.Merge(from);
+  EXPECT_EQ(to.PreferredWidth().GetValue(), 300);
+  EXPECT_EQ(to.Borders().GetTopBorder().GetStyle(), L::Dashed);
+  EXPECT_EQ(to.CellMargins().Left().GetValue(), 70);
+  EXPECT_EQ(to.FloatingPosition().GetRightFromText(), 11);
+  EXPECT_EQ(to.GetUseValue(), from.GetUseValue());
+}
+
 TEST(TablePropertiesCopy, BetweenTwoDocumentsTheTargetsCachesGetTheValuesAndTheMasksMatch) {
   TTestTableDocumentModel source;
   TdxTableProperties from(source.GetMainPart());
