@@ -56,3 +56,6 @@ public:
     ThrowArgumentException(AArgumentName, std::u16string(AValue));
   }
 };
+
+// Raises the argument error naming AName when AValue is below AMinimum.
+void CheckNotBelow(int32_t AValue, int32_t AMinimum, const char16_t* AName);

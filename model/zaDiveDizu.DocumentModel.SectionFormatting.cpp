@@ -7,11 +7,6 @@
 
 namespace {
 
-// The argument error naming AName for a value below AMinimum.
-void CheckNotBelow(int32_t AValue, int32_t AMinimum, const char16_t* AName) {
-  if (AValue < AMinimum) TzaDiveDizuExceptions::ThrowArgumentException(AName, AValue);
-}
-
 // Note numbers are formatted as English (United States) writes them.
 constexpr TdxLanguageId NoteNumberLanguage = 0x409;
 

@@ -113,10 +113,6 @@ int32_t TdxTablePropertiesOptions::OuterOrInside(int32_t AMask, bool AIsBorderCe
   return result & ~(MaskUseLeftBorder | MaskUseRightBorder | MaskUseTopBorder | MaskUseBottomBorder);
 }
 
-void CheckNotBelow(int32_t AValue, int32_t AMinimum, const char16_t* AName) {
-  if (AValue < AMinimum) TzaDiveDizuExceptions::ThrowArgumentException(AName, AValue);
-}
-
 // TdxPropertiesBase
 
 template <class TOptions>

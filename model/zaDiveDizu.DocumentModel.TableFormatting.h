@@ -518,9 +518,6 @@ protected:
 
 // General settings.
 
-// Raises the argument error naming AName when AValue is below AMinimum.
-void CheckNotBelow(int32_t AValue, int32_t AMinimum, const char16_t* AName);
-
 // One general setting: its accessors on the info, the owner's property it marks, the
 // name of its change and, for counts, the least value it takes (TRange::Minimum,
 // refused naming TRange::Name).
