@@ -16,6 +16,7 @@
 
 #include "foundation/dxFontHelpers.h"
 #include "foundation/zaDiveDizu.Utils.Colors.h"
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.Borders.h"
 #include "model/zaDiveDizu.DocumentModel.IndexBasedObject.h"
 #include "platform/Platform.EnumSet.h"
