@@ -66,11 +66,12 @@ T OtherValue(T AValue) {
 template <class TRow>
 using TRowValue = typename std::remove_cvref_t<TRow>::TValueType;
 
-// What a test expects of one property, written out as literals: the value that
-// creation and reset give, the number of the identifier a change reports
-// (NoIdentifier for a plain field) and how reset and assignment write it.
+// The identifier number of a plain field, whose changes report nothing.
 inline constexpr int NoIdentifier = -1;
 
+// What a test expects of one property, written out as literals: the value that
+// creation and reset give, the number of the identifier a change reports and how
+// reset and assignment write it.
 template <class TValue>
 struct TExpectedProperty {
   std::string_view Name;
