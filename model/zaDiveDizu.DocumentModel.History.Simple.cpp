@@ -9,13 +9,20 @@ void TzaDiveDizuDocumentHistory::AddRangeTextAppendedHistoryItem(std::unique_ptr
     Add(std::move(AItem));
     return;
   }
-  SetModifiedTextAppended(false);
+  CommitTextAppended();
 }
 
 TdxHistoryItem* TzaDiveDizuDocumentHistory::CommitAsSingleItemCore(std::unique_ptr<TdxHistoryItem> AItem) {
   if (!dynamic_cast<TdxTextRunAppendTextHistoryItem*>(AItem.get())) return TdxDocumentHistory::CommitAsSingleItemCore(std::move(AItem));
-  SetModifiedTextAppended(false);
+  CommitTextAppended();
   return nullptr;
+}
+
+// Appended text is an edit like any other: the steps that could be redone go.
+void TzaDiveDizuDocumentHistory::CommitTextAppended() {
+  BeginTrackModifiedChanged();
+  TryFinally([this] { CutOffHistory(); }, [this] { EndTrackModifiedChanged(); });
+  SetModifiedTextAppended(false);
 }
 
 // ---- shared helpers ----
@@ -77,7 +84,9 @@ void TdxTextRunInsertedHistoryItem::RedoCore() {
   TdxTextRun* run = owned.get();
   InsertRun(std::move(owned));
   Listener().OnRunInserted(GetPieceTable(), FParagraphIndex, FRunIndex, FNewLength, NotificationId(FNotificationId));
+  // The inserter makes the record live at the first execution; a redo does not.
   TdxLastInsertedRunInfo& info = GetPieceTable()->GetLastInsertedRunInfo();
+  info.Reset(GetPieceTable());
   info.SetRun(run);
   info.SetHistoryItem(this);
   info.SetRunIndex(FRunIndex);
@@ -96,21 +105,29 @@ void TdxTextRunAppendTextHistoryItem::Grow(int32_t ADelta) {
   FHistoryItem->FNewLength += ADelta;
 }
 
+// Typed text merges into the recorded run only while that run's characters are the
+// last ones in the text buffer; a redo that leaves other characters behind them, and
+// every undo (the undone characters stay at the buffer's end), leaves no record.
 void TdxTextRunAppendTextHistoryItem::RedoCore() {
-  TdxLastInsertedRunInfo& info = GetPieceTable()->GetLastInsertedRunInfo();
-  FHistoryItem = static_cast<TdxTextRunInsertedHistoryItem*>(info.HistoryItem());
-  info.SetLogPosition(FLogPosition + FTextLength);
+  TdxSimplePieceTable& pieceTable = *GetPieceTable();
+  TdxLastInsertedRunInfo& info = pieceTable.GetLastInsertedRunInfo();
+  if (!FHistoryItem) FHistoryItem = static_cast<TdxTextRunInsertedHistoryItem*>(info.HistoryItem());
   Grow(FTextLength);
+  TdxTextRunBase* run = pieceTable.GetRuns()->GetItem(FRunIndex);
+  if (run->StartIndex() + run->GetLength() == pieceTable.TextBuffer().Length()) {
+    info.SetRunIndex(FRunIndex);
+    info.SetRun(run);
+    info.SetHistoryItem(FHistoryItem);
+    info.SetLogPosition(FLogPosition + FTextLength);
+  } else {
+    ResetMerging();
+  }
   Listener().OnRunMerged(GetPieceTable(), FParagraphIndex, FRunIndex, FTextLength);
 }
 
 void TdxTextRunAppendTextHistoryItem::UndoCore() {
-  TdxLastInsertedRunInfo& info = GetPieceTable()->GetLastInsertedRunInfo();
-  info.SetRunIndex(FRunIndex);
-  info.SetRun(GetPieceTable()->GetRuns()->GetItem(FRunIndex));
-  info.SetHistoryItem(FHistoryItem);
-  info.SetLogPosition(FLogPosition);
   Grow(-FTextLength);
+  ResetMerging();
   Listener().OnRunUnmerged(GetPieceTable(), FParagraphIndex, FRunIndex, -FTextLength);
 }
 

@@ -23,6 +23,9 @@ protected:
   // A step of nothing but appended text leaves no step: the text belongs to the step
   // that inserted its run.
   TdxHistoryItem* CommitAsSingleItemCore(std::unique_ptr<TdxHistoryItem> AItem) override;
+
+private:
+  void CommitTextAppended();
 };
 
 class TzaDiveDizuHistoryItem : public TdxHistoryItem {
@@ -91,6 +94,7 @@ protected:
 private:
   void Grow(int32_t ADelta);
 
+  // The item that inserted the run, taken at the first execution.
   TdxTextRunInsertedHistoryItem* FHistoryItem = nullptr;
 };
 

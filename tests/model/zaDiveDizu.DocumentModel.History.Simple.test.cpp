@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
 
 #include "TestSimpleDocumentModel.h"
+#include "TestStoryText.h"
 
 #include <gtest/gtest.h>
 
@@ -145,4 +146,70 @@ TEST_F(SimpleHistory, UndoReversesEveryNotificationOfAStep) {
             (std::vector<std::string>{"ParagraphRemoved 0 1 0", "RunRemoved 0 1 1", "RunJoined 0 0 1",
                                       "RunJoined 0 0 2", "RunUnmerged 0 0 -1", "RunRemoved 0 0 4"}));
   ExpectNotificationsAgree();
+}
+
+namespace {
+
+// Typing through the story's commands; italic through a split at both ends.
+class AppendedTextHistory : public SimpleHistory {
+protected:
+  void Type(int32_t ALogPosition, const char16_t* AText) { Story().InsertText(ALogPosition, AText); }
+  void MakeItalic(int32_t ALogPosition, int32_t ALength) {
+    const std::unique_ptr<TdxRunInfo> info = Story().ObtainAffectedRunInfo(ALogPosition, ALength);
+    for (int32_t i = info->Start().RunIndex(); i <= info->End().RunIndex(); ++i)
+      Story().GetRuns()->GetItem(i)->GetCharacterProperties()->SetFontItalic(true);
+  }
+  std::u16string Text() { return StoryText(Story()); }
+};
+
+}  // namespace
+
+TEST_F(AppendedTextHistory, TypingAfterUndoingAStepThatAppendedTextGivesWhatWasTyped) {
+  Type(0, u"ab");
+  Model.BeginUpdate();
+  Type(2, u"c");
+  MakeItalic(2, 1);
+  Model.EndUpdate();
+  Model.Undo();
+  EXPECT_EQ(Text(), u"ab\r");
+  Type(2, u"d");
+  EXPECT_EQ(Text(), u"abd\r");
+  Type(3, u"e");
+  EXPECT_EQ(Text(), u"abde\r");
+  ExpectConsistentStory(Story());
+}
+
+TEST_F(AppendedTextHistory, RedoingAStepThatAppendedTextAfterLaterTypingGivesWhatWasTyped) {
+  Type(0, u"ab");
+  Model.BeginUpdate();
+  Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetFontBold(true);
+  Type(2, u"c");
+  Model.EndUpdate();
+  Type(0, u"x");
+  ASSERT_EQ(Text(), u"xabc\r");
+  for (int i = 0; i < 2; ++i) {
+    Model.Undo();
+    Model.Undo();
+    EXPECT_EQ(Text(), u"ab\r");
+    Model.Redo();
+    EXPECT_EQ(Text(), u"abc\r");
+    if (i == 0) Model.Redo();
+  }
+  EXPECT_EQ(Text(), u"abc\r");
+  Type(3, u"d");
+  EXPECT_EQ(Text(), u"abcd\r");
+  ExpectConsistentStory(Story());
+}
+
+TEST_F(AppendedTextHistory, TypingThatContinuesARunAfterAnUndoLeavesNothingToRedo) {
+  Type(0, u"ab");
+  Model.BeginUpdate();
+  Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetFontBold(true);
+  Model.EndUpdate();
+  Model.Undo();
+  Type(2, u"c");
+  EXPECT_EQ(Text(), u"abc\r");
+  EXPECT_FALSE(Model.History()->GetCanRedo());
+  Model.Undo();
+  EXPECT_EQ(Text(), u"\r");
 }
