@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <typeinfo>
 
 namespace {
 
@@ -176,8 +177,9 @@ std::u16string TdxTextRun::GetText() const {
 
 bool TdxTextRun::CanJoinWith(const TdxTextRunBase* ANextRun) const {
   if (!ANextRun) TzaDiveDizuExceptions::ThrowArgumentException(u"nextRun", u"");
+  // A neighbour of another kind (a separator, a mark) would lose its kind in the join.
   const auto* next = dynamic_cast<const TdxTextRun*>(ANextRun);
-  if (!next || next->IsFieldRun()) return false;
+  if (!next || typeid(*next) != typeid(*this) || next->IsFieldRun()) return false;
   return Paragraph() == next->Paragraph() && next->StartIndex() == StartIndex() + GetLength() &&
          CharacterStyleIndex() == next->CharacterStyleIndex() &&
          CharacterProperties().GetIndex() == next->CharacterProperties().GetIndex();

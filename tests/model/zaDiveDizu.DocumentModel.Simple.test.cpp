@@ -206,6 +206,18 @@ TEST_F(SimplePieceTable, RunsJoinOnlyWithTheSameFormattingAndContiguousText) {
   EXPECT_FALSE(runs.GetItem(2)->CanJoinWith(runs.GetItem(3))) << "a paragraph mark never joins";
 }
 
+// A separator right behind the text in the buffer, formatted like it, stays a separator.
+TEST_F(SimplePieceTable, TextNeverJoinsARunOfAnotherKind) {
+  Insert(0, u"ab");
+  InUpdate([&] { Story().InsertSeparatorTextRunCore(0, 2); });
+  auto& runs = *Story().GetRuns();
+  ASSERT_EQ(runs.GetItem(1)->StartIndex(), runs.GetItem(0)->StartIndex() + 2);
+  EXPECT_FALSE(runs.GetItem(0)->CanJoinWith(runs.GetItem(1)));
+  auto info = Story().FindRunInfo(0, 3);
+  InUpdate([&] { Story().TryToJoinRuns(*info); });
+  EXPECT_NE(dynamic_cast<TdxSeparatorTextRun*>(runs.GetItem(1)), nullptr);
+}
+
 TEST_F(SimplePieceTable, FailuresCarryTheirMessages) {
   struct TCase {
     const char* Name;
