@@ -28,9 +28,7 @@ void TzaDiveDizuDocumentHistory::CommitTextAppended() {
 // ---- shared helpers ----
 
 TdxHistoryItem* TzaDiveDizuHistoryItem::AddAndExecute(std::unique_ptr<TdxHistoryItem> AItem) {
-  TdxHistoryItem* result = AItem->GetDocumentModel()->AddHistoryItem(std::move(AItem));
-  result->Execute();
-  return result;
+  return AItem->GetDocumentModel()->AddAndExecuteHistoryItem(std::move(AItem));
 }
 
 int32_t TzaDiveDizuHistoryItem::NotificationId(int32_t& AId) const {
