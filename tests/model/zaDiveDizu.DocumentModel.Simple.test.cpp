@@ -226,12 +226,18 @@ TEST_F(SimplePieceTable, FailuresCarryTheirMessages) {
   };
   TdxInputPosition pos(&Story());
   TdxTextRun loose(Story().GetParagraphs()->First(), 0, 1);
+  TdxSimpleParagraph& paragraph = *Story().GetParagraphs()->First();
   const std::vector<TCase> cases{
       {"negative range", [&] { Story().ObtainAffectedRunInfo(-1, 1); }, u"'-1' is not a valid value for 'logPosition'"},
       {"empty text", [&] { Story().InsertTextCore(0, 0, false, std::u16string()); }, u"'' is not a valid value for 'text'"},
       {"typed empty text", [&] { Story().InsertTextCore(pos, u"", false); }, u"'' is not a valid value for 'text'"},
-      {"no neighbour", [&] { loose.CanJoinWith(nullptr); },
-       u"'' is not a valid value for 'nextRun'"},
+      {"no neighbour", [&] { loose.CanJoinWith(nullptr); }, u"'nil' is not a valid value for 'nextRun'"},
+      {"no paragraph to inherit", [&] { paragraph.InheritStyleAndFormattingFrom(nullptr); },
+       u"'nil' is not a valid value for 'paragraph'"},
+      {"no paragraph to inherit at once", [&] { paragraph.InheritStyleAndFormattingFromCore(nullptr); },
+       u"'nil' is not a valid value for 'paragraph'"},
+      {"no range to style", [&] { Story().ApplyHyperlinkStyle(nullptr, true); },
+       u"'nil' is not a valid value for 'runInfo'"},
       {"past the end", [&] { pos.SetLogPosition(1); }, u"Bad LogPosition"},
       {"no paragraph", [&] { pos.SetParagraphIndex(1); }, u"Bad ParagraphIndex"},
   };
