@@ -151,8 +151,13 @@ void TdxSeparatorRunInsertedHistoryItem::AfterInsertRun(TdxTextRunBase& ARun) {
   info.SetRunIndex(FRunIndex);
 }
 
+std::unique_ptr<TdxOfficeImageReference> CloneIntoImageCache(TdxSimplePieceTable& APieceTable,
+                                                             const TdxOfficeImageReference& AImage) {
+  return TdxOfficeImageReference(AImage.Owner(), AImage.Image()).Clone(&APieceTable.Owner().ImageCache());
+}
+
 void TdxInlinePictureRunInsertedHistoryItem::SetImage(const TdxOfficeImageReference& AImage) {
-  FImage = std::make_unique<TdxOfficeImageReference>(AImage.Owner(), AImage.Image());
+  FImage = CloneIntoImageCache(*GetPieceTable(), AImage);
 }
 
 void TdxInlinePictureRunInsertedHistoryItem::RedoCore() {

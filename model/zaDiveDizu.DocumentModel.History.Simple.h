@@ -134,10 +134,15 @@ protected:
   void AfterInsertRun(TdxTextRunBase& ARun) override;
 };
 
+// A reference to AImage's picture in the image cache of APieceTable's document, which
+// takes a copy of a picture of another document when it holds no equal one.
+std::unique_ptr<TdxOfficeImageReference> CloneIntoImageCache(TdxSimplePieceTable& APieceTable,
+                                                             const TdxOfficeImageReference& AImage);
+
 class TdxInlinePictureRunInsertedHistoryItem : public TdxTextRunInsertedBaseHistoryItem {
 public:
   using TdxTextRunInsertedBaseHistoryItem::TdxTextRunInsertedBaseHistoryItem;
-  // Keeps its own reference to the picture.
+  // Keeps its own reference to the picture, in the document's image cache.
   void SetImage(const TdxOfficeImageReference& AImage);
   // Every redo gives the new run these again.
   float FScaleX = 100;

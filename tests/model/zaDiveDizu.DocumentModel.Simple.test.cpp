@@ -133,6 +133,23 @@ TEST_F(SimplePieceTable, APictureRunKeepsItsScalesAndImage) {
   EXPECT_FALSE(run->CanSetLength(2));
 }
 
+// The run, its undo item and a redo all refer to this document's cache.
+TEST_F(SimplePieceTable, APictureOfAnotherDocumentIsStoredInThisDocumentsCache) {
+  TTestSimpleDocumentModel other;
+  TdxOfficeImage* foreign = other.ImageCache().FindOrAdd(std::make_unique<TdxOfficeImage>());
+  const TdxOfficeImageReference reference(&other.ImageCache(), foreign);
+  InUpdate([&] { Story().InsertInlineImageCore(0, 0, reference, 100, 100, 0, false, false); });
+  for (int i = 0; i < 2; ++i) {
+    auto& run = dynamic_cast<TdxInlinePictureRun&>(*Story().GetRuns()->GetItem(0));
+    EXPECT_EQ(run.Image().Owner(), &Model.ImageCache());
+    EXPECT_NE(run.Image().Image(), foreign);
+    EXPECT_EQ(Model.ImageCache().Count(), 1);
+    Model.Undo();
+    Model.Redo();
+  }
+  EXPECT_EQ(other.ImageCache().Count(), 1);
+}
+
 TEST_F(SimplePieceTable, ObtainAffectedRunInfoSplitsOnlyWhereARangeCutsARun) {
   struct TCase {
     int32_t Start;
