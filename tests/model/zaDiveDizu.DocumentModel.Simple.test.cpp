@@ -38,12 +38,41 @@ protected:
 
 }  // namespace
 
-TEST(SimpleRunKinds, EveryNonTextRunStandsInTheBufferAsItsOwnCharacter) {
-  const std::vector<char16_t> expected{u'\x000D', u'\x001D', u'\xFFFC', u'{', u'}', u'\x203A', u'|', u'\x0008', u'#'};
-  ASSERT_EQ(RunKindCharacters.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(RunKindCharacters[i].Character, expected[i]) << i;
-    EXPECT_EQ(RunKindCharacter(RunKindCharacters[i].Kind), expected[i]) << i;
+TEST_F(SimplePieceTable, EveryNonTextRunStandsInTheBufferAsItsOwnCharacter) {
+  TdxOfficeImageReference picture(&Model.ImageCache(), Model.ImageCache().FindOrAdd(std::make_unique<TdxOfficeImage>()));
+  TdxSimplePieceTable& story = Story();
+  auto sectionMark = [&] {
+    const TdxRunBase& mark = *story.Runs()->GetItem(0);
+    auto run = std::make_unique<TdxSectionRun>(mark.Paragraph(), mark.StartIndex(), 1);
+    Model.UnsafeEditor().ReplaceParagraphRunWithSectionRun(story, std::move(run), 0);
+    return 0;
+  };
+  struct TCase {
+    TdxRunKind Kind;
+    char16_t Character;
+    // Inserts a run of the kind at log position 0 and answers its index; none for the
+    // kinds that only the full story makes.
+    std::function<int32_t()> Insert;
+  };
+  const std::vector<TCase> cases{
+      {TdxRunKind::ParagraphMark, u'\x000D', [&] { return story.InsertParagraphCore(0, 0, false); }},
+      {TdxRunKind::SectionMark, u'\x001D', sectionMark},
+      {TdxRunKind::InlineObject, u'\xFFFC',
+       [&] { return story.InsertInlineImageCore(0, 0, picture, 100, 100, 0, false, false)->GetRunIndex(); }},
+      {TdxRunKind::FieldCodeStart, u'{', [&] { return story.InsertFieldCodeStartRunCore(0, 0, false); }},
+      {TdxRunKind::FieldCodeEnd, u'}', [&] { return story.InsertFieldCodeEndRunCore(0, 0, false); }},
+      {TdxRunKind::FieldResultEnd, u'\x203A', [&] { return story.InsertFieldResultEndRunCore(0, 0, false); }},
+      {TdxRunKind::Separator, u'|', [&] { return story.InsertSeparatorTextRunCore(0, 0); }},
+      {TdxRunKind::FloatingObjectAnchor, u'\x0008', nullptr},
+      {TdxRunKind::LayoutDependentText, u'#', nullptr},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(RunKindCharacter(c.Kind), c.Character) << static_cast<int>(c.Kind);
+    if (!c.Insert) continue;
+    int32_t runIndex = -1;
+    InUpdate([&] { runIndex = c.Insert(); });
+    EXPECT_EQ(story.TextBuffer().GetChar(story.Runs()->GetItem(runIndex)->StartIndex()), c.Character)
+        << static_cast<int>(c.Kind);
   }
   EXPECT_EQ(TdxSeparatorTextRun::SeparatorText, u'|');
 }
