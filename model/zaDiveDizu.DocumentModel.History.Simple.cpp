@@ -18,6 +18,27 @@ TdxHistoryItem* TzaDiveDizuDocumentHistory::CommitAsSingleItemCore(std::unique_p
   return nullptr;
 }
 
+void TzaDiveDizuDocumentHistory::SuppressSyntaxHighlight() const {
+  if (TdxCustomDocumentModelDeferredChanges* changes = Model().DeferredChanges())
+    changes->SetSuppressSyntaxHighlight(true);
+}
+
+void TzaDiveDizuDocumentHistory::UndoCore() {
+  SuppressSyntaxHighlight();
+  TdxDocumentHistory::UndoCore();
+}
+
+// A redo can take a story out of the document as well.
+void TzaDiveDizuDocumentHistory::RedoCore() {
+  SuppressSyntaxHighlight();
+  TdxDocumentHistory::RedoCore();
+  OnEndUndoCore();
+}
+
+void TzaDiveDizuDocumentHistory::OnEndUndoCore() {
+  if (!Model().ValidateActivePieceTable()) Model().SetActivePieceTable(Model().GetMainPieceTable());
+}
+
 // Appended text is an edit like any other: the steps that could be redone go.
 void TzaDiveDizuDocumentHistory::CommitTextAppended() {
   BeginTrackModifiedChanged();
@@ -213,36 +234,46 @@ void TdxTextRunsJoinedHistoryItem::UndoCore() { SplitRunCore(*GetPieceTable(), F
 
 // ---- deletion ----
 
+// A model made for export never undoes: its deleted runs are freed at once and draw
+// no notification ids.
 void TdxSimpleTextRunsDeletedHistoryItem::RedoCore() {
   ResetMerging();
-  BeforeRedoCore();
+  const bool forExport = static_cast<TdxSimpleDocumentModel&>(*GetDocumentModel()).ModelForExport();
+  if (!forExport) {
+    BeforeRedoCore();
+    FDeletedRuns.clear();
+    FDeltaLength = 0;
+    if (FNotificationIds.empty())
+      for (int32_t i = 0; i < FDeletedRunCount; ++i)
+        FNotificationIds.push_back(GetDocumentModel()->History()->GetNotificationId());
+  }
   TdxTextRunCollection& runs = *GetPieceTable()->GetRuns();
-  FDeletedRuns.clear();
-  FDeltaLength = 0;
-  if (FNotificationIds.empty())
-    for (int32_t i = 0; i < FDeletedRunCount; ++i)
-      FNotificationIds.push_back(GetDocumentModel()->History()->GetNotificationId());
   for (int32_t i = FRunIndex + FDeletedRunCount - 1; i >= FRunIndex; --i) {
     runs.GetItem(i)->BeforeRunRemoved();
     std::unique_ptr<TdxRunBase> run = runs.Extract(i);
     const int32_t length = run->GetLength();
-    FDeletedRuns.push_back(std::move(run));
-    FDeltaLength += length;
-    Listener().OnRunRemoved(GetPieceTable(), FParagraphIndex, i, length, FNotificationIds[i - FRunIndex]);
+    const int32_t id = forExport ? 0 : FNotificationIds[i - FRunIndex];
+    if (forExport) {
+      run.reset();
+    } else {
+      FDeletedRuns.push_back(std::move(run));
+      FDeltaLength += length;
+    }
+    Listener().OnRunRemoved(GetPieceTable(), FParagraphIndex, i, length, id);
   }
 }
 
 void TdxSimpleTextRunsDeletedHistoryItem::UndoCore() {
   TdxTextRunCollection& runs = *GetPieceTable()->GetRuns();
-  for (int32_t k = 0; k < FDeletedRunCount; ++k) {
-    std::unique_ptr<TdxRunBase> run = std::move(FDeletedRuns[FDeletedRunCount - 1 - k]);
+  for (int32_t k = 0; !FDeletedRuns.empty(); ++k) {
+    std::unique_ptr<TdxRunBase> run = std::move(FDeletedRuns.back());
+    FDeletedRuns.pop_back();
     auto* textRun = static_cast<TdxTextRunBase*>(run.get());
     const int32_t length = run->GetLength();
     runs.Insert(FRunIndex + k, std::move(run));
     Listener().OnRunInserted(GetPieceTable(), FParagraphIndex, FRunIndex + k, length, FNotificationIds[k]);
     textRun->AfterRunInserted();
   }
-  FDeletedRuns.clear();
   AfterUndoCore();
 }
 

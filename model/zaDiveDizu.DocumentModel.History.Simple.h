@@ -14,7 +14,7 @@
 // that inserted the run.
 class TzaDiveDizuDocumentHistory : public TdxDocumentHistory {
 public:
-  using TdxDocumentHistory::TdxDocumentHistory;
+  explicit TzaDiveDizuDocumentHistory(TdxSimpleDocumentModel* ADocumentModel) : TdxDocumentHistory(ADocumentModel) {}
 
   // Inside a transaction the item joins it; outside one only the modified state changes.
   virtual void AddRangeTextAppendedHistoryItem(std::unique_ptr<TdxHistoryItem> AItem);
@@ -23,8 +23,15 @@ protected:
   // A step of nothing but appended text leaves no step: the text belongs to the step
   // that inserted its run.
   TdxHistoryItem* CommitAsSingleItemCore(std::unique_ptr<TdxHistoryItem> AItem) override;
+  // The changes an undo or a redo makes are not syntax highlighted.
+  void UndoCore() override;
+  void RedoCore() override;
+  // A story that the undo took out of the document is no longer edited: the main one is.
+  void OnEndUndoCore() override;
 
 private:
+  TdxSimpleDocumentModel& Model() const { return static_cast<TdxSimpleDocumentModel&>(*DocumentModel()); }
+  void SuppressSyntaxHighlight() const;
   void CommitTextAppended();
 };
 

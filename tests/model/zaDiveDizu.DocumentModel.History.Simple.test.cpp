@@ -350,3 +350,81 @@ TEST_F(AppendedTextHistory, TypingThatContinuesARunAfterAnUndoLeavesNothingToRed
   Model.Undo();
   EXPECT_EQ(Text(), u"\r");
 }
+
+namespace {
+
+// A text run that tells when it is freed.
+class TCountedRun : public TdxTextRun {
+public:
+  TCountedRun(TdxParagraphBase* AParagraph, int* AFreed) : TdxTextRun(AParagraph, 0, 1), FFreed(AFreed) {}
+  ~TCountedRun() override { ++*FFreed; }
+
+private:
+  int* FFreed;
+};
+
+class TCountedRunInsertedHistoryItem : public TdxMarkRunInsertedHistoryItemBase {
+public:
+  TCountedRunInsertedHistoryItem(TdxSimplePieceTable* APieceTable, int* AFreed)
+      : TdxMarkRunInsertedHistoryItemBase(APieceTable), FFreed(AFreed) {}
+
+protected:
+  std::unique_ptr<TdxTextRunBase> CreateRun(TdxParagraphBase* AParagraph) override {
+    return std::make_unique<TCountedRun>(AParagraph, FFreed);
+  }
+
+private:
+  int* FFreed;
+};
+
+}  // namespace
+
+TEST_F(SimpleHistory, UndoingIntoAStoryOutsideTheDocumentActivatesTheMainStory) {
+  TTestSimpleDocumentModel other;
+  Story().InsertText(0, u"ab");
+  Model.SetActivePieceTable(&other.Main());
+  ASSERT_FALSE(Model.ValidateActivePieceTable());
+  Model.Undo();
+  EXPECT_EQ(Model.GetActivePieceTableCore(), &Story());
+  Model.SetActivePieceTable(&other.Main());
+  Model.Redo();
+  EXPECT_EQ(Model.GetActivePieceTableCore(), &Story());
+  Model.SetActivePieceTable(&Model.Header());
+  Model.Undo();
+  EXPECT_EQ(Model.GetActivePieceTableCore(), &Model.Header()) << "a story of the document stays active";
+}
+
+TEST_F(SimpleHistory, UndoAndRedoSuppressSyntaxHighlightWhileTheyRun) {
+  std::vector<bool> suppressed;
+  Model.History()->OnOperationCompleted().Add([&](void*, const TdxEventArgs&) {
+    suppressed.push_back(Model.DeferredChanges()->SuppressSyntaxHighlight());
+  });
+  Story().InsertText(0, u"ab");
+  Model.Undo();
+  Model.Redo();
+  EXPECT_EQ(suppressed, (std::vector<bool>{false, true, true}));
+}
+
+TEST_F(SimpleHistory, DeletingRunsOfAModelForExportFreesThemAndDrawsNoIds) {
+  for (const bool forExport : {false, true}) {
+    TTestSimpleDocumentModel model;
+    model.SetModelForExport(forExport);
+    TdxSimplePieceTable& story = model.Main();
+    int freed = 0;
+    model.BeginUpdate();
+    story.TextBuffer().Append(u'x');
+    auto item = std::make_unique<TCountedRunInsertedHistoryItem>(&story, &freed);
+    item->FParagraphIndex = 0;
+    item->FRunIndex = 0;
+    item->FStartIndex = story.TextBuffer().Length() - 1;
+    TzaDiveDizuHistoryItem::AddAndExecute(std::move(item));
+    const int32_t nextId = model.History()->GetNotificationId() + 1;
+    story.DeleteRuns(0, 0, 1);
+    model.EndUpdate();
+    EXPECT_EQ(freed, forExport ? 1 : 0) << forExport;
+    EXPECT_EQ(model.RemovedRunIds.back() == 0, forExport) << forExport;
+    EXPECT_EQ(model.History()->GetNotificationId(), forExport ? nextId : nextId + 1) << forExport;
+    EXPECT_EQ(StoryText(story), u"\r");
+    ExpectConsistentStory(story);
+  }
+}
