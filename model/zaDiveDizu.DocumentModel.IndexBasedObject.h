@@ -476,7 +476,7 @@ private:
     item->SetOldIndex(FIndex);
     item->SetNewIndex(ANewIndex);
     item->SetChangeActions(AChangeActions);
-    AModel.AddHistoryItem(std::move(item))->Execute();
+    AModel.AddAndExecuteHistoryItem(std::move(item));
   }
   // Batch initialisation adopts the collected value directly, when allowed.
   void EndInitCore() {

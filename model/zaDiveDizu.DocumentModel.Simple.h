@@ -815,7 +815,9 @@ public:
   void ChangeCharacterStyle(const TdxRunInfo& ARunInfo, TdxRunPropertyModifierBase& AModifier);
   void TryToJoinRuns(const TdxRunInfo& ARunInfo);
   // AText goes in after the ALength characters at APosition, which then go, in one
-  // update and one undo step; a negative position raises "position %d" before any change.
+  // update and one undo step. Before any change, a negative position raises "position
+  // %d", and a position (or, with text, the range's end) past the story's end the
+  // argument error naming "logPosition".
   void ReplaceText(int32_t APosition, int32_t ALength, const std::u16string& AText);
   // The input position's character formatting and style, as one undoable change.
   void ApplyFormatting(TdxTextRunBase& ARun, const TdxInputPosition& APos, bool AForceVisible);

@@ -283,12 +283,13 @@ TEST_F(IndexBasedObject, CopyFromCoreTakesTheIndexWithoutHistory) {
   EXPECT_EQ(Properties.IndexChanges, 1);
 }
 
+// The item that failed at its first execution is not kept for undo.
 TEST_F(IndexBasedObject, AFailingIndexChangeStillClosesTheAssignmentAndTheUpdate) {
   Properties.FailIndexChange = true;
   EXPECT_THROW(Properties.SetValue(5), std::runtime_error);
   EXPECT_EQ(Properties.Assignments, 1);
   EXPECT_FALSE(Model.GetIsUpdateLocked());
-  EXPECT_EQ(HistoryCount(), 1);
+  EXPECT_EQ(HistoryCount(), 0);
 }
 
 TEST_F(IndexBasedObject, BatchOperationsWithoutABatchRaiseTheInternalError) {
