@@ -8,7 +8,8 @@
 // Run edits: a story of 10,000 paragraphs and 100,000 one-character runs; one run is
 // inserted and deleted again, each its own document update, in the second paragraph
 // or in the second-last one. An edit near the start must cost about what one near the
-// end does: the run list must not move every later run.
+// end does: the run list must not move every later run. Reading every run by its
+// index shows what finding a run by its index costs.
 
 #include "../tests/model/TestSimpleDocumentModel.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
@@ -131,9 +132,22 @@ void InsertAndExtractRunListEntry(benchmark::State& AState) {
   AState.SetItemsProcessed(AState.iterations());
 }
 
+// Every run by its index, as the layout and the run walks read them.
+void ReadEveryRunByIndex(benchmark::State& AState) {
+  auto model = CreateStoryOfShortRuns();
+  const TdxRunCollection& runs = *model->Main().Runs();
+  for (auto _ : AState) {
+    int32_t length = 0;
+    for (int32_t i = 0; i < runs.GetCount(); ++i) length += runs.GetItem(i)->GetLength();
+    benchmark::DoNotOptimize(length);
+  }
+  AState.SetItemsProcessed(AState.iterations() * runs.GetCount());
+}
+
 }  // namespace
 
 constexpr int32_t LongStoryRuns = LongStoryParagraphs * RunsPerParagraph;
 
 BENCHMARK(InsertAndDeleteRun)->Arg(1)->Arg(LongStoryParagraphs - 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(InsertAndExtractRunListEntry)->Arg(5)->Arg(LongStoryRuns - 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadEveryRunByIndex)->Unit(benchmark::kMicrosecond);
