@@ -20,6 +20,8 @@ public:
   int32_t Value = 0;
   void CopyFrom(const TNumberInfo& ASource) { Value = ASource.Value; }
   bool Equals(const TNumberInfo& AOther) const { return Value == AOther.Value; }
+  // Few hash codes, so that unequal numbers share them.
+  uint32_t GetHashCode() const { return static_cast<uint32_t>(Value) % 3u; }
 };
 
 class TNumberCache : public TdxUniqueItemsCache<TNumberInfo> {
