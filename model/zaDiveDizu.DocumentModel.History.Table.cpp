@@ -38,7 +38,7 @@ void TdxTableConditionalFormattingController::ResetTablesCachedProperties(const 
 void TdxTableConditionalFormattingController::ResetTablesCachedProperties(
     const TdxCustomDocumentModel& ADocumentModel) {
   for (TdxCustomPieceTable* pieceTable : ADocumentModel.GetPieceTables(true))
-    if (dynamic_cast<IdxTablesStory*>(pieceTable)) ResetTablesCachedProperties(*pieceTable);
+    if (dynamic_cast<TdxTablesStory*>(pieceTable)) ResetTablesCachedProperties(*pieceTable);
 }
 
 // ---- create ----

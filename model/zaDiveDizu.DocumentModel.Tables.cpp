@@ -53,15 +53,15 @@ void AddAndExecuteInUpdate(TdxCustomDocumentModel& AModel, std::unique_ptr<TdxHi
 
 }  // namespace
 
-TdxCustomTable* IdxTablesStory::GetTableCore(int32_t AIndex) const {
+TdxCustomTable* TdxTablesStory::GetTableCore(int32_t AIndex) const {
   const TdxTableCollection& tables = GetTables();
   return AIndex >= 0 && AIndex < tables.GetCount() ? tables.GetTable(AIndex) : nullptr;
 }
 
-IdxTablesStory& TablesStoryOf(const TdxCustomPieceTable& APieceTable) {
-  auto* story = dynamic_cast<const IdxTablesStory*>(&APieceTable);
+TdxTablesStory& TablesStoryOf(const TdxCustomPieceTable& APieceTable) {
+  auto* story = dynamic_cast<const TdxTablesStory*>(&APieceTable);
   if (!story) TzaDiveDizuExceptions::ThrowInternalException();
-  return const_cast<IdxTablesStory&>(*story);
+  return const_cast<TdxTablesStory&>(*story);
 }
 
 // ---- grid records ----

@@ -29,19 +29,43 @@ enum class TdxConditionalRowType : uint8_t { Unknown = 0, FirstRow = 1, LastRow 
 enum class TdxConditionalColumnType : uint8_t { Unknown = 0, FirstColumn = 1, LastColumn = 2, EvenColumnBand = 3,
                                                 OddColumnBand = 4, Normal = 5 };
 
-// A story with tables: its collection and the index from paragraphs to cells.
-class IdxTablesStory : public IdxTablesHolder {
+// The tables side of a story: its collection, the index from paragraphs to cells and
+// the story's undoable table operations. Each operation checks its arguments first
+// (the argument error naming the argument, nothing changed) and is one undo step
+// unless an enclosing update makes it part of a larger one.
+class TdxTablesStory : public IdxTablesHolder {
 public:
   virtual TdxTableCollection& GetTables() const = 0;
   virtual TdxTableCellsManager& GetTableCellsManager() const = 0;
+  virtual TdxSimplePieceTable& TablesPieceTable() = 0;
   TdxCustomTable* GetTableCore(int32_t AIndex) const override;
 
+  // ARowCount x ACellCount paragraphs from AFirstParagraphIndex become the cells, row by row.
+  TdxTable* ConvertParagraphsToTable(int32_t AFirstParagraphIndex, int32_t ARowCount, int32_t ACellCount);
+  // AParagraphCount paragraphs from AParagraphIndex become new cells at the row's end.
+  void ConvertParagraphsIntoTableRow(TdxTableRow& ARow, int32_t AParagraphIndex, int32_t AParagraphCount);
+  void ChangeCellStartParagraphIndex(TdxTableCell& ACell, int32_t AIndex);
+  void ChangeCellEndParagraphIndex(TdxTableCell& ACell, int32_t AIndex);
+  // An empty table nested in the cell (none: at the top level), appended.
+  TdxTable* CreateTableCore(TdxTableCell* ASourceCell);
+  TdxTableRow* CreateTableRowCore(TdxTable& ATable, int32_t ARowIndex);
+  // Appended.
+  TdxTableRow* CreateTableRowCore(TdxTable& ATable);
+  TdxTableCell* CreateTableCellCore(TdxTableRow& ARow, int32_t AInsertedIndex, int32_t AStart, int32_t AEnd);
+  // Appended.
+  TdxTableCell* CreateTableCellCore(TdxTableRow& ARow, int32_t AStart, int32_t AEnd);
+
 protected:
-  ~IdxTablesStory() = default;
+  ~TdxTablesStory() = default;
+
+private:
+  void CheckParagraphIndex(int32_t AIndex, const char16_t* AName);
+  template <class TItem, class... TArgs>
+  void AddAndExecute(TArgs&&... AArgs);
 };
 
 // The tables side of a story; a story without tables is an internal error.
-IdxTablesStory& TablesStoryOf(const TdxCustomPieceTable& APieceTable);
+TdxTablesStory& TablesStoryOf(const TdxCustomPieceTable& APieceTable);
 
 // ---- grid records ----
 

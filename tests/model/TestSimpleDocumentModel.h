@@ -22,11 +22,17 @@ namespace velmo::test {
 
 // It holds tables as the full story does: its cell index hears of every paragraph
 // change before the document does.
-class TTestSimplePieceTable : public TdxSimplePieceTable, public IdxTablesStory {
+class TTestSimplePieceTable : public TdxSimplePieceTable, public TdxTablesStory {
 public:
   using TdxSimplePieceTable::TdxSimplePieceTable;
   TdxTableCollection& GetTables() const override { return *FTables; }
   TdxTableCellsManager& GetTableCellsManager() const override { return *FMyTables; }
+  TdxSimplePieceTable& TablesPieceTable() override { return *this; }
+  void Clear() override {
+    FMyTables->Clear();
+    FTables->Clear();
+    TdxSimplePieceTable::Clear();
+  }
   void OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
                            int32_t ARunIndex, void* ACell, bool AIsParagraphMerged, int32_t AActualParagraphIndex,
                            int32_t AHistoryNotificationId) override {
