@@ -275,7 +275,8 @@ void TdxTableCellsManager::ResetCachedTableLayoutInfo(int32_t AFrom, int32_t ATo
 
 void TdxTableCellsManager::OnParagraphInserted(TdxCustomPieceTable*, int32_t, int32_t AParagraphIndex, int32_t,
                                                void* ACell, bool AIsParagraphMerged, int32_t, int32_t) {
-  auto* cell = static_cast<TdxTableCell*>(ACell);
+  // The notifications carry the cell as its abstract form.
+  auto* cell = dynamic_cast<TdxTableCell*>(static_cast<TdxCustomTableCell*>(ACell));
   int32_t index = AIsParagraphMerged ? AParagraphIndex - 1 : AParagraphIndex;
   if (cell) index = std::clamp(index, cell->StartParagraphIndex(), cell->EndParagraphIndex());
   FCellTree.OnParagraphInserted(index, cell);

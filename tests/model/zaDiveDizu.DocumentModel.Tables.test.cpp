@@ -440,3 +440,27 @@ TEST_F(TablesTest, RandomTableEditsUndoAndRedoToTheSameStructure) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TablesTest, ParagraphItemsKeepTheirCellAsItsPlace) {
+  MakeParagraphs(5);
+  TdxTable& table = *Story().ConvertParagraphsToTable(0, 2, 2);
+  TdxTableCell* cell = table.GetLastRow()->GetLastCell();
+  TdxMergeParagraphsHistoryItem item(&Story());
+  item.SetTableCell(cell);
+  EXPECT_EQ(item.FTableIndex, 0);
+  EXPECT_EQ(item.FTableRowIndex, 1);
+  EXPECT_EQ(item.FTableCellIndex, 1);
+  EXPECT_EQ(item.GetTable(), &table);
+  EXPECT_EQ(item.GetCell(), cell);
+  History().Undo();
+  EXPECT_EQ(item.GetCell(), nullptr);
+  History().Redo();
+  EXPECT_EQ(item.GetCell(), cell);
+  item.SetTableCell(nullptr);
+  EXPECT_EQ(item.FTableIndex, -1);
+  EXPECT_EQ(item.GetCell(), nullptr);
+}
+
+}  // namespace
