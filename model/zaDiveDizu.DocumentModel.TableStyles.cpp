@@ -422,6 +422,15 @@ int32_t TdxTableStyleCollection::GetTableSimpleStyle() const {
   return index >= 0 && !GetItem(index)->Deleted() ? index : -1;
 }
 
+void TdxTableStyleCollection::NotifyPieceTableStyleDeleting(TdxCustomPieceTable& APieceTable, TdxStyleBase& AStyle) {
+  auto* story = dynamic_cast<TdxTablesStory*>(&APieceTable);
+  if (!story) return;
+  const int32_t index = IndexOf(&AStyle);
+  story->GetTables().ForEach([index](TdxTable& ATable) {
+    if (ATable.StyleIndex() == index) ATable.SetStyleIndex(DefaultItemIndex());
+  });
+}
+
 TdxTableCellStyleCollection::TdxTableCellStyleCollection(TdxCustomDocumentModel* ADocumentModel, bool AChangeDefault)
     : TdxStyleCollectionT(ADocumentModel) {
   WithoutHistory(*ADocumentModel, [&] {
@@ -433,5 +442,17 @@ TdxTableCellStyleCollection::TdxTableCellStyleCollection(TdxCustomDocumentModel*
                           TdxTableCellPropertiesOptions::MaskUseBottomMargin);
     AppendInitial(std::move(normal));
     AppendInitial(std::move(simple));
+  });
+}
+
+void TdxTableCellStyleCollection::NotifyPieceTableStyleDeleting(TdxCustomPieceTable& APieceTable,
+                                                                TdxStyleBase& AStyle) {
+  auto* story = dynamic_cast<TdxTablesStory*>(&APieceTable);
+  if (!story) return;
+  const int32_t index = IndexOf(&AStyle);
+  story->GetTables().ForEach([index](TdxTable& ATable) {
+    ATable.ForEachCell([index](TdxTableCell& ACell) {
+      if (ACell.StyleIndex() == index) ACell.SetStyleIndex(DefaultItemIndex());
+    });
   });
 }

@@ -200,6 +200,8 @@ public:
   TdxTableStyleCollection(TdxCustomDocumentModel* ADocumentModel, bool AChangeDefault);
   // The index of "Table Simple 1"; -1 when there is none or it is deleted.
   int32_t GetTableSimpleStyle() const;
+  // The story's tables of the style take the default style, undoably.
+  void NotifyPieceTableStyleDeleting(TdxCustomPieceTable& APieceTable, TdxStyleBase& AStyle);
 
 protected:
   std::unique_ptr<TdxStyleBase> CreateDefaultItem() override { return nullptr; }
@@ -211,6 +213,8 @@ public:
   static constexpr char16_t DefaultTableCellStyleName[] = u"Normal Table Cell";
   static constexpr char16_t TableCellSimpleStyleName[] = u"Table Cell Simple 1";
   TdxTableCellStyleCollection(TdxCustomDocumentModel* ADocumentModel, bool AChangeDefault);
+  // The story's cells of the style take the default style, undoably.
+  void NotifyPieceTableStyleDeleting(TdxCustomPieceTable& APieceTable, TdxStyleBase& AStyle);
 
 protected:
   std::unique_ptr<TdxStyleBase> CreateDefaultItem() override { return nullptr; }

@@ -148,4 +148,31 @@ TEST_F(TableStylesTest, CopyingReusesAStyleOfTheSameNameAndAddsParentsFirst) {
   EXPECT_EQ(target.GetTableStyles()->GetItem(2)->Parent(), target.GetTableStyles()->GetItem(1));
 }
 
+TEST_F(TableStylesTest, DeletingAStyleMovesExactlyItsTablesAndCellsToTheDefaultStyle) {
+  InUpdate([&] {
+    for (int i = 0; i < 3; ++i) Story().InsertParagraph(0);
+  });
+  TdxTable& first = *Story().ConvertParagraphsToTable(0, 1, 2);
+  TdxTable& second = *Story().ConvertParagraphsToTable(2, 1, 1);
+  first.SetStyleIndex(1);
+  second.SetStyleIndex(1);
+  TdxTableCell& styled = *first.GetFirstRow()->GetFirstCell();
+  TdxTableCell& other = *first.GetFirstRow()->GetLastCell();
+  styled.SetStyleIndex(1);
+  auto extra = std::make_unique<TdxTableCellStyle>(&Model, u"Extra", CellStyles().GetItem(0));
+  other.SetStyleIndex(CellStyles().AddNewStyle(std::move(extra)));
+
+  InUpdate([&] { CellStyles().NotifyPieceTableStyleDeleting(Story(), *CellStyles().GetItem(1)); });
+  EXPECT_EQ(styled.StyleIndex(), 0);
+  EXPECT_EQ(other.StyleIndex(), 2);
+  InUpdate([&] { TableStyles().NotifyPieceTableStyleDeleting(Story(), *TableStyles().GetItem(1)); });
+  EXPECT_EQ(first.StyleIndex(), 0);
+  EXPECT_EQ(second.StyleIndex(), 0);
+  Model.History()->Undo();
+  EXPECT_EQ(first.StyleIndex(), 1);
+  EXPECT_EQ(second.StyleIndex(), 1);
+  Model.History()->Undo();
+  EXPECT_EQ(styled.StyleIndex(), 1);
+}
+
 }  // namespace
