@@ -24,7 +24,7 @@ public:
   const TRunIndicesForSplit& RunIndicesForSplit() const { return FRunIndicesForSplit; }
   // A story that goes away takes its queue with it.
   void RemoveRunIndicesForSplit(TdxSimplePieceTable* APieceTable) { FRunIndicesForSplit.erase(APieceTable); }
-  void ResetSelectionChanged() { FOriginalSelectionLength = SelectionLength(); }
+  virtual void ResetSelectionChanged() { FOriginalSelectionLength = SelectionLength(); }
   bool GetSelectionLengthChanged() const { return SelectionLength() != FOriginalSelectionLength; }
   int32_t OriginalSelectionLength() const { return FOriginalSelectionLength; }
 

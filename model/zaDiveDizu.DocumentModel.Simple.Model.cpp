@@ -155,6 +155,8 @@ void TdxUnsafeDocumentModelEditor::ReplaceSectionRunWithParagraphRun(TdxSimplePi
 
 TdxSimpleDocumentModel::TdxSimpleDocumentModel() = default;
 
+TdxSimpleDocumentModel::TdxSimpleDocumentModel(float ADpiX, float ADpiY) : TdxCustomDocumentModel(ADpiX, ADpiY) {}
+
 TdxSimpleDocumentModel::~TdxSimpleDocumentModel() {
   BeforeDestruction();
   UnsubscribeDefaultPropertiesEvents();

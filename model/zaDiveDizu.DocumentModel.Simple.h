@@ -328,7 +328,8 @@ public:
   bool IsInNonStyleList() const { return GetOwnNumberingListIndex() >= 0; }
   // False (and remembers this paragraph's style) when the result was made for another style.
   bool TryUseMergedCharacterCachedResult(TdxParagraphMergedCharacterPropertiesCachedResult& ACachedResult) const;
-  bool IsInCell() const { return false; }
+  // The full story's paragraphs may lie in table cells.
+  virtual bool IsInCell() const { return false; }
   // True when every run is hidden, and for a paragraph without runs.
   bool IsHidden() const;
   void ResetCachedIndices(TdxResetFormattingCacheType AType);
@@ -1061,6 +1062,7 @@ class TdxSimpleDocumentModel : public TdxCustomDocumentModel,
                                public IdxSelectionLengthSource {
 public:
   TdxSimpleDocumentModel();
+  TdxSimpleDocumentModel(float ADpiX, float ADpiY);
   ~TdxSimpleDocumentModel() override;
 
   TdxSimplePieceTable* GetMainPieceTable() const;
