@@ -159,3 +159,7 @@ void TdxChunkedStringBuilderWriter::WriteLine(int64_t AValue) { WriteLine(IntToS
 void TdxChunkedStringBuilderWriter::WriteLine(uint64_t AValue) { WriteLine(Format(u"%g", {static_cast<double>(AValue)})); }
 void TdxChunkedStringBuilderWriter::WriteLine(float AValue) { WriteLine(Format(u"%.7g", {static_cast<double>(AValue)})); }
 void TdxChunkedStringBuilderWriter::WriteLine(double AValue) { WriteLine(Format(u"%g", {AValue})); }
+void TdxChunkedStringBuilderWriter::WriteLine(std::u16string_view AFormat, std::initializer_list<TdxFormatArg> AArgs) {
+  CheckOpen();
+  WriteLine(Format(AFormat, AArgs));
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/Platform.Format.h"
+
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -93,6 +96,7 @@ public:
   void WriteLine(uint64_t AValue);
   void WriteLine(float AValue);
   void WriteLine(double AValue);
+  void WriteLine(std::u16string_view AFormat, std::initializer_list<TdxFormatArg> AArgs);
 
 private:
   void CheckOpen() const;

@@ -31,3 +31,7 @@ void TzaDiveDizuExceptions::ThrowUnsupportedFormatException() {
 void TzaDiveDizuExceptions::ThrowInvalidOperationException(const std::u16string& AMessage) {
   throw EPlatformInvalidOperation(AMessage);
 }
+
+void CheckNotBelow(int32_t AValue, int32_t AMinimum, const char16_t* AName) {
+  if (AValue < AMinimum) TzaDiveDizuExceptions::ThrowArgumentException(AName, AValue);
+}

@@ -25,7 +25,7 @@ uint32_t Clamped32(int64_t AValue) {
 }
 
 int32_t ToHundredthsOfMillimeter(int32_t AValue) {
-  return TdxRounding::Round(std::abs(AValue) * 2540.0L / 96);
+  return TdxRounding::Round(std::abs(static_cast<TdxExtended>(AValue)) * 2540 / 96);
 }
 
 TdxPalette BuildPalette(int32_t ABitsPerPixel) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace {
 
@@ -168,7 +169,12 @@ std::unique_ptr<TdxMemoryStream> TdxOfficeImage::GetImageBytesStreamSafe(TdxOffi
   try {
     return GetImageBytesStream(AImageFormat);
   } catch (const EPlatformException&) {
+  } catch (const std::bad_alloc&) {
+  }
+  try {
     return GetImageBytesStream(TdxOfficeImageFormat::Png);
+  } catch (const std::bad_alloc&) {
+    throw EPlatformImageError(u"The picture is too large");
   }
 }
 

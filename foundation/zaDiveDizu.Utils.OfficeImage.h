@@ -102,7 +102,8 @@ public:
   virtual std::unique_ptr<TdxMemoryStream> GetWmfImageBytesStream();
   virtual TdxSize GetSize() { return GetSizeInPixels(); }
 
-  // As GetImageBytesStream, PNG when that raises.
+  // As GetImageBytesStream, PNG when that raises or runs out of memory; when PNG
+  // runs out of memory too, EPlatformImageError (never std::bad_alloc).
   std::unique_ptr<TdxMemoryStream> GetImageBytesStreamSafe(TdxOfficeImageFormat AImageFormat);
   std::vector<uint8_t> GetImageBytesSafe(TdxOfficeImageFormat AImageFormat);
   void CheckCrc32(int32_t AValue) { FCrc32 = AValue; }

@@ -22,11 +22,24 @@ constexpr TdxAlphaColor FrameColor = 0xFF000000;
 TdxBitmap Stretched(const TdxBitmap& ASource, int32_t AWidth, int32_t AHeight) {
   TdxBitmap result = TdxBitmap::Create(AWidth, AHeight);
   if (ASource.Empty()) return result;
-  for (int32_t y = 0; y < AHeight; ++y)
-    for (int32_t x = 0; x < AWidth; ++x)
-      result.Pixel(x, y) = ASource.Pixel(static_cast<int32_t>(int64_t{x} * ASource.Width / AWidth),
-                                         static_cast<int32_t>(int64_t{y} * ASource.Height / AHeight));
+  std::vector<int32_t> columns(static_cast<size_t>(AWidth));
+  for (int32_t x = 0; x < AWidth; ++x) columns[x] = static_cast<int32_t>(int64_t{x} * ASource.Width / AWidth);
+  for (int32_t y = 0; y < AHeight; ++y) {
+    const int32_t row = static_cast<int32_t>(int64_t{y} * ASource.Height / AHeight);
+    for (int32_t x = 0; x < AWidth; ++x) result.Pixel(x, y) = ASource.Pixel(columns[x], row);
+  }
   return result;
+}
+
+// A picture of the pixels stored as PNG; an in-memory bitmap when no codec writes PNG.
+std::unique_ptr<TdxOfficeImage> PngPicture(TdxBitmap APixels) {
+  auto image = std::make_unique<TdxOfficeImage>();
+  image->SetBitmap(std::move(APixels));
+  try {
+    image->LoadFromBytes(image->Encode(TdxImageDataFormat::dxImagePng));
+  } catch (const EPlatformImageError&) {
+  }
+  return image;
 }
 
 void Frame(TdxBitmap& ABitmap) {
@@ -153,10 +166,11 @@ std::unique_ptr<TdxOfficeImage> TdxUriOfficeImage::CreatePlaceHolder(int32_t AWi
   if (width == size.cx && height == size.cy) {
     image = placeHolder.Clone();
   } else {
-    TdxBitmap pixels = Stretched(*placeHolder.Bitmap(), width, height);
+    // A document may ask for any size; the placeholder is drawn no larger than MaxDrawnPixels.
+    const TdxSize fitted = FitBitmapSize({width, height});
+    TdxBitmap pixels = Stretched(*placeHolder.Bitmap(), fitted.cx, fitted.cy);
     Frame(pixels);
-    image = std::make_unique<TdxOfficeImage>();
-    image->SetBitmap(std::move(pixels));
+    image = PngPicture(std::move(pixels));
   }
   image->SetIsLoaded(false);
   return image;

@@ -238,7 +238,7 @@ std::type_index TdxBorderLineRepository::GetUnderlineType(TdxBorderLineStyle ASt
 const TdxUnderline* TdxBorderLineRepository::GetCharacterLineByType(TdxBorderLineStyle ALineStyle) const {
   std::type_index lineClass = typeid(TdxUnderlineNone);
   if (!MapBorderStyleToUnderlineTryGetValue(ALineStyle, lineClass)) return nullptr;
-  return GetPatternLineByTypeInternal(lineClass);
+  return GetPatternLineByType(lineClass);
 }
 
 // TdxWidthUnit
@@ -248,8 +248,7 @@ TdxUniqueItemsCache<TdxWidthUnitInfo>& TdxWidthUnit::GetCache(TdxCustomDocumentM
 }
 
 TdxDocumentModelChangeActions TdxPropertyWidthUnit::GetBatchUpdateChangeActions() const {
-  return TdxDocumentModelChangeActions{A::Redraw,         A::ResetPrimaryLayout, A::ResetSecondaryLayout,
-                                       A::ResetSelectionLayout, A::RaiseContentChanged, A::ResetRuler};
+  return TdxDocumentModelChangeActions::FromBits(TdxTableGeometryChangeActions);
 }
 
 // TdxHeightUnit
@@ -285,19 +284,13 @@ void TdxCellMargins::InPropertiesUpdate(F&& AChange) {
 
 void TdxCellMargins::CopyFrom(const TdxCellMargins& ANewMargins) {
   InPropertiesUpdate([&] {
-    const bool sameModel = FLeft->GetDocumentModel() == ANewMargins.FLeft->GetDocumentModel();
     const std::pair<TdxMarginUnitBase*, const TdxMarginUnitBase*> sides[] = {
         {FTop.get(), ANewMargins.FTop.get()},
         {FLeft.get(), ANewMargins.FLeft.get()},
         {FRight.get(), ANewMargins.FRight.get()},
         {FBottom.get(), ANewMargins.FBottom.get()},
     };
-    for (const auto& [side, source] : sides) {
-      if (sameModel)
-        side->CopyFrom(*source);
-      else
-        side->CopyFrom(source->GetInfo());
-    }
+    for (const auto& [side, source] : sides) CopyIndexOrValue(*side, *source);
   });
 }
 
@@ -323,7 +316,7 @@ void TdxCellMargins::Merge(const TdxCellMargins& AMargins) {
       {GetUseBottomMargin(), AMargins.GetUseBottomMargin(), *FBottom, *AMargins.FBottom},
   };
   for (const auto& side : sides)
-    if (!side.Use && side.OtherUse) side.Side.CopyFrom(side.Source);
+    if (!side.Use && side.OtherUse) CopyIndexOrValue(side.Side, side.Source);
 }
 
 // TdxCombinedCellMarginsInfo

@@ -114,13 +114,13 @@ protected:
 };
 
 // An index-based object owned by table element properties (or by nothing): its
-// change reports and the end of each assignment go to the owner.
+// change reports go to the owner.
 template <TdxCacheItem T>
-class TdxPropertiesContainerObject : public TzaDiveDizuIndexBasedObject<T> {
+class TdxPropertiesContainerPart : public TzaDiveDizuIndexBasedObject<T> {
 public:
   using TBase = TzaDiveDizuIndexBasedObject<T>;
 
-  TdxPropertiesContainerObject(TdxCustomPieceTable* APieceTable, IdxPropertiesContainer* AOwner)
+  TdxPropertiesContainerPart(TdxCustomPieceTable* APieceTable, IdxPropertiesContainer* AOwner)
       : TBase(APieceTable), FOwner(AOwner) {}
 
   IdxPropertiesContainer* Owner() const { return FOwner; }
@@ -137,14 +137,40 @@ protected:
   void RaiseObtainAffectedRange(TdxObtainAffectedRangeEventArgs& E) override {
     if (FOwner) FOwner->RaiseObtainAffectedRange(E);
   }
+
+private:
+  IdxPropertiesContainer* FOwner;
+};
+
+// Within one document the source's index, across documents its value, found or added
+// in the target's cache (an index names nothing in another document's cache). Table
+// general settings copy value by value within a document too.
+template <class TObject>
+void CopyIndexOrValue(TObject& ATarget, const TObject& ASource) {
+  if (ATarget.GetDocumentModel() == ASource.GetDocumentModel())
+    ATarget.CopyFrom(ASource);
+  else
+    ATarget.CopyFrom(ASource.GetInfo());
+}
+
+// A part that also brackets each assignment with the owner's BeginChanging and
+// EndChanging.
+template <TdxCacheItem T>
+class TdxPropertiesContainerObject : public TdxPropertiesContainerPart<T> {
+public:
+  using TBase = TzaDiveDizuIndexBasedObject<T>;
+  using TdxPropertiesContainerPart<T>::TdxPropertiesContainerPart;
+  using TdxPropertiesContainerPart<T>::Owner;
+
+protected:
   void OnEndAssign() override {
-    if (FOwner) FOwner->EndChanging();
+    if (Owner()) Owner()->EndChanging();
     TBase::OnEndAssign();
   }
   // An OnBeginAssign that announces AProperty to the owner.
   void BeginAssign(TdxProperties AProperty) {
     TBase::OnBeginAssign();
-    if (FOwner) FOwner->BeginChanging(AProperty);
+    if (Owner()) Owner()->BeginChanging(AProperty);
   }
   // One value of the info: an equal value is a fake assignment (the owner's hooks
   // still run, nothing is recorded), any other one property change with the actions
@@ -163,9 +189,6 @@ protected:
         },
         AValue);
   }
-
-private:
-  IdxPropertiesContainer* FOwner;
 };
 
 // A border of a table element; each change is one undoable index change announced to
@@ -326,7 +349,8 @@ public:
   // without a pattern (Single among them).
   static bool MapBorderStyleToUnderlineTryGetValue(TdxBorderLineStyle AStyle, std::type_index& AUnderlineClass);
   static std::type_index GetUnderlineType(TdxBorderLineStyle AStyle);
-  // Null for a style without a pattern: the caller draws a solid or compound line.
+  // Null for a style without a pattern or whose line class is not registered: the
+  // caller draws a solid or compound line.
   const TdxUnderline* GetCharacterLineByType(TdxBorderLineStyle ALineStyle) const;
 };
 
@@ -414,8 +438,16 @@ private:
   }
 };
 
-// A width unit that announces its property to the owner and reports the layout,
-// ruler and content actions of table geometry.
+// What a change of table geometry (a width, a height, a margin) reports: layout,
+// selection, content and the ruler.
+constexpr uint32_t TdxTableGeometryChangeActions =
+    ChangeActionBits({TdxDocumentModelChangeAction::Redraw, TdxDocumentModelChangeAction::ResetPrimaryLayout,
+                      TdxDocumentModelChangeAction::ResetSecondaryLayout,
+                      TdxDocumentModelChangeAction::ResetSelectionLayout,
+                      TdxDocumentModelChangeAction::RaiseContentChanged, TdxDocumentModelChangeAction::ResetRuler});
+
+// A width unit that announces its property to the owner and reports the actions of
+// table geometry.
 class TdxPropertyWidthUnit : public TdxWidthUnit {
 public:
   using TdxWidthUnit::TdxWidthUnit;
@@ -482,7 +514,8 @@ private:
 };
 
 // The owner of cell margins, which says which margins it sets at its own level.
-class IdxCellMarginsContainer : public IdxPropertiesContainer {
+// Table and cell properties are also other kinds of container, over one base.
+class IdxCellMarginsContainer : public virtual IdxPropertiesContainer {
 public:
   virtual bool GetUseLeftMargin() const = 0;
   virtual bool GetUseRightMargin() const = 0;
@@ -519,7 +552,7 @@ public:
   void CopyFrom(const TdxCellMargins& ANewMargins);
   void CopyFrom(const TdxCombinedCellMarginsInfo& ANewMargins);
   // Each side (left, right, top, bottom) that this owner does not set and the other
-  // owner does takes the other's index.
+  // owner does takes the other's index (its value across documents).
   void Merge(const TdxCellMargins& AMargins);
 
 private:

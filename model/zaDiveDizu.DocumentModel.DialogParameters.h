@@ -3,6 +3,7 @@
 #include "foundation/zaDiveDizu.ColumnsSetup.h"
 #include "foundation/zaDiveDizu.Utils.Types.h"
 #include "model/zaDiveDizu.DocumentModel.IndexBasedObject.h"
+#include "model/zaDiveDizu.DocumentModel.SectionFormatting.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,15 +13,6 @@
 class TdxInlinePictureRun;
 class TdxFloatingObjectAnchorRun;
 
-// The paper sizes of the public document interface, which lists their values.
-enum class TzaDiveDizuPaperKind : uint8_t;
-enum class TzaDiveDizuSectionStartType : uint8_t {
-  NextPage = 0,
-  OddPage = 1,
-  EvenPage = 2,
-  Continuous = 3,
-  Column = 4
-};
 enum class TdxTableCellOperation : uint8_t {
   ShiftToTheHorizontally = 0,
   ShiftToTheVertically = 1,

@@ -1,5 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.DocumentCache.h"
 
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
+
 #include <utility>
 
 namespace {
@@ -59,6 +61,12 @@ std::unique_ptr<TdxParagraphFormattingCache> TdxSimpleDocumentCache::CreateParag
 }
 
 // TdxDocumentCache
+
+TdxDocumentCache& TdxDocumentCache::Of(const TdxCustomDocumentModel& ADocumentModel) {
+  auto* result = dynamic_cast<TdxDocumentCache*>(ADocumentModel.Cache());
+  if (!result) TzaDiveDizuExceptions::ThrowInternalException();
+  return *result;
+}
 
 TdxDocumentCache::~TdxDocumentCache() {
   ReleaseInOrder(FRangePermissionInfoCache, FDocumentProtectionInfoCache, FMarginsInfoCache, FColumnsInfoCache,

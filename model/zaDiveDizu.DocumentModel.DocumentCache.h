@@ -85,9 +85,8 @@ class TdxDocumentCache : public TdxSimpleDocumentCache, public IdxListLevelInfoC
 public:
   ~TdxDocumentCache() override;
 
-  static TdxDocumentCache& Of(const TdxCustomDocumentModel& ADocumentModel) {
-    return static_cast<TdxDocumentCache&>(*ADocumentModel.Cache());
-  }
+  // The internal error when the model keeps the simple cache set only.
+  static TdxDocumentCache& Of(const TdxCustomDocumentModel& ADocumentModel);
 
   void Initialize(TdxCustomDocumentModel& ADocumentModel) override;
 

@@ -13,11 +13,12 @@
 // A family is declarations plus its own rules:
 //
 //   1. The cached item T. Either an info record, deriving from TdxCloneable<T> (a
-//      public parameterless constructor giving the initial value, CopyFrom(const T&)
-//      and Equals(const T&)), or a formatting object that adds a use mask to an info
-//      record, deriving from TdxIndexBasedObjectB<TInfo, TOptions> (it implements
-//      PropertyEquals and a Clone() returning std::unique_ptr<T>). TOptions is a
-//      small value record with == whose default value sets no use bit.
+//      public parameterless constructor giving the initial value, CopyFrom(const T&),
+//      Equals(const T&) and a GetHashCode() over the fields Equals compares), or a
+//      formatting object that adds a use mask to an info record, deriving from
+//      TdxIndexBasedObjectB<TInfo, TOptions> (it implements PropertyEquals and a
+//      Clone() returning std::unique_ptr<T>). TOptions is a small value record with
+//      == and GetHashCode whose default value sets no use bit.
 //   2. The cache: a TdxUniqueItemsCache<T> whose CreateDefaultItem gives item 0 (or
 //      null, when InitItems appends the first items itself). Caches are made with
 //      TdxUniqueItemsCache<T>::Create<TCache>(unit converter, constructor arguments).
@@ -30,6 +31,10 @@
 //      finds the object again, by default a TdxIndexChangedHistoryItem holding it) and
 //      OnIndexChanged.
 //   4. Merged values of several levels: a TdxMergedProperties<TInfo, TOptions>.
+//
+// Plain families (sections, the document, protection) cache bare info records: their
+// property object is a TdxInfoProperties over a table of TdxInfoProperty entries and a
+// TdxChangeActionsCalculator over the family's constant table of change actions.
 //
 // Families whose items are formatting objects share more: the use mask
 // (TdxUseOptions), a property table of TdxFormattingProperty entries over the
@@ -58,10 +63,12 @@
 #include "platform/Platform.MulticastEvent.h"
 
 #include <concepts>
+#include <iterator>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -214,18 +221,25 @@ protected:
   }
 };
 
-// What a unique-items cache needs of its items.
+// Folds AValue into AHash, for the hash codes of records whose Equals compares
+// several fields.
+constexpr uint32_t CombineHashCode(uint32_t AHash, uint32_t AValue) { return AHash * 31u + AValue; }
+
+// What a unique-items cache needs of its items. GetHashCode must be consistent with
+// Equals: items that are equal hash alike.
 template <class T>
 concept TdxCacheItem = requires(const T& AItem, T& ATarget) {
   { AItem.Clone() } -> std::convertible_to<std::unique_ptr<T>>;
   { AItem.Equals(AItem) } -> std::convertible_to<bool>;
+  { AItem.GetHashCode() } -> std::convertible_to<uint32_t>;
   ATarget.CopyFrom(AItem);
 };
 
 // The document-wide store of one family's values. Items are only appended, never
 // removed or changed; no two compare equal unless a family appends its first items
-// itself. Lookup scans from the newest item down to item 0, so fresh values are met
-// first. Hashing is not used: formatting objects are never hash keys.
+// itself. Lookup answers what a scan from the newest item down to item 0 would meet
+// first, but compares only the items filed under the same hash code, newest first,
+// so its cost does not grow with the cache.
 template <TdxCacheItem T>
 class TdxUniqueItemsCache {
 public:
@@ -255,7 +269,7 @@ public:
   // The cached item itself, shared: never change it.
   const T& GetItem(int32_t AIndex) const {
     if (!IsIndexValid(AIndex)) TdxIndexBasedObjectExceptions::ThrowInvalidCacheIndex(AIndex);
-    return *FItems[AIndex];
+    return *FItems[AIndex].FItem;
   }
   const T& GetDefaultItem() const { return GetItem(0); }
   int32_t GetCount() const { return static_cast<int32_t>(FItems.size()); }
@@ -270,18 +284,32 @@ protected:
   virtual std::unique_ptr<T> CreateDefaultItem(const IdxDocumentModelUnitConverter& AUnitConverter) = 0;
   virtual int32_t AddItemCore(const T& AItem) { return AppendItem(AItem.Clone()); }
   int32_t AppendItem(std::unique_ptr<T> AItem) {
-    FItems.push_back(std::move(AItem));
-    return GetCount() - 1;
+    // The hash entry first: should storing the item fail, the entry still names
+    // stored items only.
+    int32_t& newest = FNewestItemByHash.try_emplace(AItem->GetHashCode(), -1).first->second;
+    FItems.push_back({std::move(AItem), newest});
+    newest = GetCount() - 1;
+    return newest;
   }
 
 private:
+  struct TEntry {
+    std::unique_ptr<T> FItem;
+    int32_t FOlderItemWithSameHash;  // -1 for none
+  };
+
   int32_t LookupItem(const T& AItem) const {
-    for (int32_t i = GetCount() - 1; i >= 0; --i)
-      if (AItem.Equals(*FItems[i])) return i;
+    const auto found = FNewestItemByHash.find(AItem.GetHashCode());
+    if (found == FNewestItemByHash.end()) return -1;
+    for (int32_t i = found->second; i >= 0; i = FItems[i].FOlderItemWithSameHash)
+      if (AItem.Equals(*FItems[i].FItem)) return i;
     return -1;
   }
 
-  std::vector<std::unique_ptr<T>> FItems;
+  std::vector<TEntry> FItems;
+  // The newest item of each hash code; the items of one hash code are chained from
+  // newer to older.
+  std::unordered_map<uint32_t, int32_t> FNewestItemByHash;
   TdxCustomDocumentModel* FDocumentModel;
 };
 
@@ -471,7 +499,7 @@ private:
     item->SetOldIndex(FIndex);
     item->SetNewIndex(ANewIndex);
     item->SetChangeActions(AChangeActions);
-    AModel.AddHistoryItem(std::move(item))->Execute();
+    AModel.AddAndExecuteHistoryItem(std::move(item));
   }
   // Batch initialisation adopts the collected value directly, when allowed.
   void EndInitCore() {
@@ -617,6 +645,9 @@ public:
     if (FDocumentModel != AObj.FDocumentModel) return PropertyEquals(AObj);
     return FInfo->Equals(*AObj.FInfo) && FOptions == AObj.FOptions;
   }
+  // Of info and use mask, whichever document the object belongs to: a family's
+  // PropertyEquals never finds objects equal whose infos or use masks differ.
+  uint32_t GetHashCode() const { return CombineHashCode(FInfo->GetHashCode(), FOptions.GetHashCode()); }
   virtual bool CanSetPropertyValue() const { return true; }
 
   // The setter rule of formatting objects: the value goes into the info and its use
@@ -703,6 +734,7 @@ class TdxEmptyInfo : public TdxCloneable<T> {
 public:
   void CopyFrom(const T&) {}
   bool Equals(const T&) const { return true; }
+  uint32_t GetHashCode() const { return 0; }
 };
 
 // An info cache whose default item, item 0, is a new T.
@@ -818,5 +850,58 @@ protected:
     const typename TBase::TInfoForModification value = this->GetInfoForModification();
     value->CopyFromCore(AInfo, AOptions);
     this->ReplaceInfo(*value, GetBatchUpdateChangeActions());
+  }
+};
+
+// A family's change-actions calculator: the actions of a change type are the entry of
+// the constant table AMap at the type's ordinal (bit n = action n); a type beyond the
+// table has none.
+template <class TChangeType, const auto& AMap>
+class TdxChangeActionsCalculator {
+public:
+  static constexpr TChangeType BatchUpdate = TChangeType::BatchUpdate;
+  static TdxDocumentModelChangeActions CalculateChangeActions(TChangeType AChangeType) {
+    const auto index = static_cast<size_t>(AChangeType);
+    if (index >= std::size(AMap)) return {};
+    return TdxDocumentModelChangeActions::FromBits(AMap[index]);
+  }
+};
+
+// One setting of a plain family: its accessors on the info record and the name of its
+// change.
+template <auto AGetter, auto ASetter, auto AChangeType>
+struct TdxInfoProperty {
+  using TInfo = typename TdxSetterTraits<decltype(ASetter)>::TInterface;
+  using TValue = typename TdxGetterTraits<decltype(AGetter)>::TValue;
+  static constexpr auto ChangeType = AChangeType;
+  static decltype(auto) Get(const TInfo& AInfo) { return (AInfo.*AGetter)(); }
+  static void Set(TInfo& AInfo, const TValue& AValue) { (AInfo.*ASetter)(AValue); }
+};
+
+// The property object of a plain family, whose cached items are info records without
+// a use mask. A setter given the current value records, caches and reports nothing;
+// any other value is one undoable index change (inside a batch, a write to the working
+// copy) reporting its change type's actions. TCalculator as for TdxUseMaskProperties.
+template <TdxCacheItem TInfo, class TCalculator>
+class TdxInfoProperties : public TzaDiveDizuIndexBasedObject<TInfo> {
+public:
+  using TBase = TzaDiveDizuIndexBasedObject<TInfo>;
+  using TBase::TBase;
+  // On the model's main piece table, where every document-wide family lives.
+  explicit TdxInfoProperties(TdxCustomDocumentModel& ADocumentModel) : TBase(ADocumentModel.GetMainPart()) {}
+
+protected:
+  TdxDocumentModelChangeActions GetBatchUpdateChangeActions() const override {
+    return TCalculator::CalculateChangeActions(TCalculator::BatchUpdate);
+  }
+  template <class TProperty>
+  void SetProperty(const typename TProperty::TValue& AValue) {
+    if (TProperty::Get(this->GetInfo()) == AValue) return;
+    this->SetPropertyValue(
+        [](TInfo& AInfo, const typename TProperty::TValue& AValue) {
+          TProperty::Set(AInfo, AValue);
+          return TCalculator::CalculateChangeActions(TProperty::ChangeType);
+        },
+        AValue);
   }
 };

@@ -263,6 +263,7 @@ public:
   const TClass* GetPatternLineByType() const {
     return static_cast<const TClass*>(Find(typeid(TClass)));
   }
+  const TLine* GetPatternLineByType(std::type_index AType) const { return Find(AType); }
   // The registered line of that class, or the first registered line.
   const TLine* GetPatternLineByTypeInternal(std::type_index AType) const {
     const TLine* line = Find(AType);

@@ -5,6 +5,7 @@
 #include "platform/Platform.SharedValue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -17,10 +18,22 @@ TdxSharedValue<std::shared_ptr<IdxImageCodec>> GCodec;
 
 }  // namespace
 
+TdxSize FitBitmapSize(const TdxSize& ASize) {
+  int64_t width = std::max(ASize.cx, 1), height = std::max(ASize.cy, 1);
+  if (width * height <= MaxDrawnPixels) return {static_cast<int32_t>(width), static_cast<int32_t>(height)};
+  const double scale = std::sqrt(static_cast<double>(MaxDrawnPixels) / static_cast<double>(width) / height);
+  // A side held at 1 leaves the whole budget to the other.
+  width = std::clamp<int64_t>(static_cast<int64_t>(width * scale), 1, MaxDrawnPixels);
+  height = std::clamp<int64_t>(static_cast<int64_t>(height * scale), 1, MaxDrawnPixels / width);
+  return {static_cast<int32_t>(width), static_cast<int32_t>(height)};
+}
+
 TdxBitmap TdxBitmap::Create(int32_t AWidth, int32_t AHeight, uint32_t AColor) {
   TdxBitmap bitmap;
   bitmap.Width = std::max(AWidth, 0);
   bitmap.Height = std::max(AHeight, 0);
+  if (int64_t{bitmap.Width} * bitmap.Height > MaxBitmapPixels)
+    throw EPlatformImageError(u"The picture is too large");
   bitmap.Pixels.assign(static_cast<size_t>(bitmap.Width) * bitmap.Height, AColor);
   return bitmap;
 }
@@ -32,10 +45,10 @@ uint32_t DibHeaderSize(std::span<const uint8_t> ADib) {
 
 std::vector<uint8_t> DibOfBitmap(const TdxBitmap& ABitmap) {
   constexpr uint32_t InfoHeaderSize = 40, PixelsPerMeterAt96Dpi = 3780;
-  std::vector<uint8_t> dib;
-  dib.reserve(InfoHeaderSize + ABitmap.Pixels.size() * 4);
-  const auto u32 = [&dib](uint32_t AValue) {
-    for (int shift = 0; shift < 32; shift += 8) dib.push_back(static_cast<uint8_t>((AValue >> shift) & 0xFF));
+  std::vector<uint8_t> dib(InfoHeaderSize + ABitmap.Pixels.size() * 4);
+  uint8_t* out = dib.data();
+  const auto u32 = [&out](uint32_t AValue) {
+    for (int shift = 0; shift < 32; shift += 8) *out++ = static_cast<uint8_t>((AValue >> shift) & 0xFF);
   };
   const auto width = static_cast<uint32_t>(ABitmap.Width), height = static_cast<uint32_t>(ABitmap.Height);
   for (uint32_t value : {InfoHeaderSize, width, height, 1u | (32u << 16), 0u, width * height * 4, PixelsPerMeterAt96Dpi,

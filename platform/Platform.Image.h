@@ -24,6 +24,18 @@ enum class TdxImageDataFormat : uint8_t {
   dxImageMemoryBmp, dxImageWmf
 };
 
+// The most pixels one bitmap holds: 64 megapixels (256 MiB), as many as the
+// raster decoder reads.
+inline constexpr int64_t MaxBitmapPixels = int64_t{1} << 26;
+// The most pixels of a picture drawn here rather than decoded (a metafile in
+// pixels, a placeholder): 16 megapixels, 4096 x 4096, over a metre square at 96
+// DPI. A picture whose data claims more is drawn smaller, never at that size.
+inline constexpr int64_t MaxDrawnPixels = int64_t{1} << 24;
+
+// ASize with each side at least 1, scaled down in proportion to at most
+// MaxDrawnPixels.
+TdxSize FitBitmapSize(const TdxSize& ASize);
+
 // Decoded pixels: 32-bit ARGB, not premultiplied, rows from the top.
 struct TdxBitmap {
   int32_t Width = 0;
@@ -33,6 +45,7 @@ struct TdxBitmap {
   float DpiY = 0;
   int32_t PaletteLength = 0;
 
+  // Raises EPlatformImageError beyond MaxBitmapPixels.
   static TdxBitmap Create(int32_t AWidth, int32_t AHeight, uint32_t AColor = 0);
   bool Empty() const { return Width <= 0 || Height <= 0; }
   uint32_t& Pixel(int32_t AX, int32_t AY) { return Pixels[static_cast<size_t>(AY) * Width + AX]; }

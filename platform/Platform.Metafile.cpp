@@ -69,8 +69,12 @@ private:
   std::vector<uint8_t> FBytes;
 };
 
-void CheckBitmap(const TdxBitmap& ABitmap, int32_t ALimit) {
-  if (ABitmap.Empty() || ABitmap.Width > ALimit || ABitmap.Height > ALimit ||
+// The records state sizes in 16 bits.
+constexpr int32_t MaxMetafileSide = std::numeric_limits<int16_t>::max();
+
+void CheckBitmap(const TdxBitmap& ABitmap, const TdxSize& AFrame) {
+  const auto fits = [](int32_t ASide) { return ASide > 0 && ASide <= MaxMetafileSide; };
+  if (!fits(ABitmap.Width) || !fits(ABitmap.Height) || !fits(AFrame.cx) || !fits(AFrame.cy) ||
       ABitmap.Pixels.size() != static_cast<size_t>(ABitmap.Width) * ABitmap.Height)
     throw EPlatformImageError(u"The bitmap cannot be stored in a metafile");
 }
@@ -164,7 +168,11 @@ bool TdxMetafile::ParseEmf() {
     offset += size;
   }
   const TdxRect frame{ReadI32(data, 24), ReadI32(data, 28), ReadI32(data, 32), ReadI32(data, 36)};
-  FSizeInHundredthsOfMillimeter = {std::abs(frame.Width()), std::abs(frame.Height())};
+  // The extent of two 32-bit edges needs more than 32 bits; beyond them it saturates.
+  const auto extent = [](int32_t AFrom, int32_t ATo) {
+    return static_cast<int32_t>(std::min<int64_t>(std::abs(int64_t{ATo} - AFrom), INT32_MAX));
+  };
+  FSizeInHundredthsOfMillimeter = {extent(frame.Left, frame.Right), extent(frame.Top, frame.Bottom)};
   FSizeInPixels = {HundredthsOfMillimeterToPixels(FSizeInHundredthsOfMillimeter.cx),
                    HundredthsOfMillimeterToPixels(FSizeInHundredthsOfMillimeter.cy)};
   // The frame in the pixels of the reference device, where the records draw.
@@ -285,7 +293,7 @@ std::vector<uint8_t> TdxMetafile::CreateEmptyEmf(const TdxSize& ASize) {
 }
 
 std::vector<uint8_t> TdxMetafile::CreateEmf(const TdxBitmap& ABitmap) {
-  CheckBitmap(ABitmap, std::numeric_limits<int16_t>::max());
+  CheckBitmap(ABitmap, {ABitmap.Width, ABitmap.Height});
   const std::vector<uint8_t> dib = DibOfBitmap(ABitmap);
   const int32_t width = ABitmap.Width, height = ABitmap.Height;
   TWriter writer;
@@ -303,7 +311,7 @@ std::vector<uint8_t> TdxMetafile::CreateEmf(const TdxBitmap& ABitmap) {
 }
 
 std::vector<uint8_t> TdxMetafile::CreateWmfBits(const TdxBitmap& ABitmap, const TdxSize& AFrame) {
-  CheckBitmap(ABitmap, std::numeric_limits<int16_t>::max());
+  CheckBitmap(ABitmap, AFrame);
   const std::vector<uint8_t> dib = DibOfBitmap(ABitmap);
   const uint32_t stretchSize = static_cast<uint32_t>(14 + dib.size() / 2);
   const uint32_t totalSize = static_cast<uint32_t>(WmfHeaderSize / 2) + 4 + 5 + 5 + stretchSize + 3;

@@ -63,6 +63,7 @@ public:
   static std::vector<uint8_t> CreateEmf(const TdxBitmap& ABitmap);
   // Windows-metafile bits (no placeable header) in the anisotropic mode whose
   // window is AFrame and which show the bitmap at its top left, pixel for unit.
+  // Both raise EPlatformImageError for a side beyond 32767.
   static std::vector<uint8_t> CreateWmfBits(const TdxBitmap& ABitmap, const TdxSize& AFrame);
 
   // A Windows metafile as a file: the placeable header, which states the size in

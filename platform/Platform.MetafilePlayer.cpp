@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <queue>
 
 namespace {
 
@@ -85,7 +87,7 @@ TObject Brush(uint32_t AStyle, uint32_t AColorRef) {
 TObject Font(int32_t AHeight, int32_t AWeight, bool AItalic, bool AUnderline, bool AStrikeout, std::u16string AFace) {
   TObject font = Object(TObjectKind::Font);
   font.Font.FamilyName = AFace.empty() ? u"Liberation Sans" : std::move(AFace);
-  font.Font.Size = AHeight == 0 ? 12.0f : static_cast<float>(std::abs(AHeight));
+  font.Font.Size = AHeight == 0 ? 12.0f : std::abs(static_cast<float>(AHeight));
   font.Font.Style =
       static_cast<uint8_t>((AWeight >= 600 ? 1 : 0) | (AItalic ? 2 : 0) | (AUnderline ? 4 : 0) | (AStrikeout ? 8 : 0));
   return font;
@@ -257,11 +259,20 @@ private:
               : ASource);
   }
 
-  // Objects of a Windows metafile take the lowest free index.
+  // Objects of a Windows metafile take the lowest free index: the least freed one,
+  // else the next never used.
   void AddWmfObject(TObject AObject) {
-    int32_t index = 0;
-    while (FObjects.contains(index)) ++index;
+    int32_t index = FNextWmfObject;
+    if (FFreedWmfObjects.empty()) {
+      ++FNextWmfObject;
+    } else {
+      index = FFreedWmfObjects.top();
+      FFreedWmfObjects.pop();
+    }
     FObjects[index] = std::move(AObject);
+  }
+  void DeleteWmfObject(int32_t AIndex) {
+    if (FObjects.erase(AIndex)) FFreedWmfObjects.push(AIndex);
   }
 
   void Select(const TObject& AObject) {
@@ -329,6 +340,8 @@ private:
   TState FState;
   std::vector<TState> FSaved;
   std::map<int32_t, TObject> FObjects;
+  int32_t FNextWmfObject = 0;
+  std::priority_queue<int32_t, std::vector<int32_t>, std::greater<>> FFreedWmfObjects;
 };
 
 bool TPlayer::PlayWmf(const TdxWmfRecord& ARecord) {
@@ -361,7 +374,7 @@ bool TPlayer::PlayWmf(const TdxWmfRecord& ARecord) {
     case 0x0142:
     case 0x06FF: AddWmfObject(Object(TObjectKind::Other)); break;
     case 0x012D: SelectIndex(r.U16(0)); break;
-    case 0x01F0: FObjects.erase(r.U16(0)); break;
+    case 0x01F0: DeleteWmfObject(r.U16(0)); break;
     case 0x0106: FState.FillMode = r.U16(0) == 2 ? TdxFillMode::Winding : TdxFillMode::Alternate; break;
     case 0x0209: FState.TextColor = ColorOfColorRef(r.U32(0)); break;
     case 0x012E: FState.TextAlign = r.U16(0); break;
@@ -511,7 +524,8 @@ void PlayMetafile(const TdxMetafile& AMetafile, TdxGPCanvas& ACanvas, const TdxR
 }
 
 TdxBitmap RenderMetafile(const TdxMetafile& AMetafile, const TdxSize& ASize) {
-  TdxBitmap bitmap = TdxBitmap::Create(std::max(ASize.cx, 1), std::max(ASize.cy, 1));
+  const TdxSize size = FitBitmapSize(ASize);
+  TdxBitmap bitmap = TdxBitmap::Create(size.cx, size.cy);
   {
     TdxGPCanvas canvas(GetCanvasFactory().CreateBitmapDevice(bitmap));
     PlayMetafile(AMetafile, canvas,

@@ -13,6 +13,6 @@
 // is skipped, hatched brushes fill solid.
 void PlayMetafile(const TdxMetafile& AMetafile, TdxGPCanvas& ACanvas, const TdxRectF& ADest);
 
-// The metafile drawn into a transparent bitmap of ASize pixels; needs the
-// registered canvas factory.
+// The metafile drawn into a transparent bitmap of ASize pixels, scaled down in
+// proportion to at most MaxDrawnPixels; needs the registered canvas factory.
 TdxBitmap RenderMetafile(const TdxMetafile& AMetafile, const TdxSize& ASize);

@@ -181,14 +181,29 @@ void TdxOLEDocument::ReadEntry(const uint8_t* ABytes) {
   entry->FSize = std::max(static_cast<int32_t>(LE32(ABytes + 120)), 0);
 }
 
-// Views for the root and for every entry of the tree. Entries outside the tree can
-// never be found by name; their data is not read.
+// Views for the root, then for every entry of the tree, then for the entries outside
+// it (never found by name, but reachable through Items). Those come last so that a
+// stale entry can never take sectors from a live one, and a chain of theirs that is
+// damaged or runs into sectors already taken leaves that entry empty instead of
+// refusing the file; the sectors it reached stay taken, so all chains together
+// still walk each sector at most once. Their small entries go first, so that the
+// mini FAT is claimed before any stale regular chain.
 void TdxOLEDocument::CreateDataViews(TReadState& AState) {
   if (FRootEntry && HasData(*FRootEntry)) FRootEntry->FData = RegularView(AState, *FRootEntry);
-  for (const auto& entry : FDirEntries) {
-    if (entry.get() == FRootEntry || !entry->FInitialized || !HasData(*entry)) continue;
-    entry->FData = entry->SmallStream() ? MiniView(AState, *entry) : RegularView(AState, *entry);
-  }
+  for (const auto& entry : FDirEntries)
+    if (entry.get() != FRootEntry && entry->FInitialized && HasData(*entry)) entry->FData = DataView(AState, *entry);
+  for (const bool small : {true, false})
+    for (const auto& entry : FDirEntries) {
+      if (entry->FInitialized || !HasData(*entry) || entry->SmallStream() != small) continue;
+      try {
+        entry->FData = DataView(AState, *entry);
+      } catch (const EdxOLEDocument&) {
+      }
+    }
+}
+
+std::unique_ptr<TdxStream> TdxOLEDocument::DataView(TReadState& AState, const TdxOLEDocumentDirectoryEntry& AEntry) {
+  return AEntry.SmallStream() ? MiniView(AState, AEntry) : RegularView(AState, AEntry);
 }
 
 std::unique_ptr<TdxStream> TdxOLEDocument::RegularView(TReadState& AState, const TdxOLEDocumentDirectoryEntry& AEntry) {
@@ -199,6 +214,7 @@ std::unique_ptr<TdxStream> TdxOLEDocument::RegularView(TReadState& AState, const
 }
 
 std::unique_ptr<TdxStream> TdxOLEDocument::MiniView(TReadState& AState, const TdxOLEDocumentDirectoryEntry& AEntry) {
+  if (!FRootEntry) throw EdxOLEDocument();  // no mini stream to read from
   if (!AState.MiniFATLoaded) LoadMiniFAT(AState);
   const int64_t needed = SectorsFor(AEntry.FSize, MiniSectorSize());
   std::vector<int64_t> chain =

@@ -183,6 +183,7 @@ private:
   void ReadEntry(const uint8_t* ABytes);
   void LinkAfterReading();
   void CreateDataViews(TReadState& AState);
+  std::unique_ptr<TdxStream> DataView(TReadState& AState, const TdxOLEDocumentDirectoryEntry& AEntry);
   std::unique_ptr<TdxStream> RegularView(TReadState& AState, const TdxOLEDocumentDirectoryEntry& AEntry);
   std::unique_ptr<TdxStream> MiniView(TReadState& AState, const TdxOLEDocumentDirectoryEntry& AEntry);
 

@@ -87,11 +87,13 @@ TEST(ChunkedStringBuilderWriter, WritesValuesAndRefusesWhenClosed) {
   writer.WriteLine(true);
   writer.WriteLine(uint32_t{4000000000u});
   writer.WriteLine(int32_t{-1});
-  EXPECT_EQ(writer.ToString(), u"aTrue\r\n4000000000\r\n-1\r\n");
+  writer.WriteLine(u"%s=%d", {u"x", 42});
+  EXPECT_EQ(writer.ToString(), u"aTrue\r\n4000000000\r\n-1\r\nx=42\r\n");
   writer.Close();
   EXPECT_THROW(writer.Write(u'x'), EPlatformInvalidOperation);
   EXPECT_THROW(writer.WriteLine(), EPlatformInvalidOperation);
-  EXPECT_EQ(builder.Length(), 23);
+  EXPECT_THROW(writer.WriteLine(u"%d", {1}), EPlatformInvalidOperation);
+  EXPECT_EQ(builder.Length(), 29);
 }
 
 }  // namespace

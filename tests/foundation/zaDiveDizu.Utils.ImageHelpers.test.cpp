@@ -1,6 +1,7 @@
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "foundation/zaDiveDizu.Utils.ImageHelpers.h"
 
+#include "support/MetafileTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,9 @@ TEST(MetafilePhysicalDimensionCalculator, MeasuresTheWindowExtentItsRecordsSet) 
   auto metafile = TdxOfficeMetafile::CreateFromStream(stream);
   EXPECT_EQ(calculator.Calculate(metafile.get(), emf), (TdxSize{2540, 1270}));        // no extent: its own pixels
   EXPECT_EQ(calculator.Calculate(metafile.get(), {1, 2, 3}), (TdxSize{2540, 1270}));  // its physical dimension
+  const std::vector<uint8_t> mostNegative =
+      velmo::test::TEmfBuilder().Record(TdxMetafile::EMR_SETWINDOWEXTEX, {0x80000000, 0x80000000}).Bytes();
+  EXPECT_EQ(calculator.Calculate(nullptr, mostNegative), (TdxSize{2147483647, 2147483647}));  // saturated
 }
 
 TEST(MetafileHelper, MetafileBitsBecomeTheMatchingPictureClass) {

@@ -82,6 +82,16 @@ TEST_F(UriOfficeImageTest, PlaceholdersOfTheRequestedSize) {
   EXPECT_TRUE(sized->GetSuppressStore());
 }
 
+// A document may ask for any size; the placeholder is drawn no larger than 16
+// megapixels, while the picture keeps the size that was asked for.
+TEST_F(UriOfficeImageTest, PlaceholderOfAHugeRequestedSizeIsDrawnAtMostSixteenMegapixels) {
+  const auto huge = Picture({u"nowhere"}, 100000, 100000, false);
+  const TdxSize pixels = huge->GetSizeInPixels();
+  EXPECT_EQ(pixels.cx, pixels.cy);
+  EXPECT_LE(int64_t{pixels.cx} * pixels.cy, 16 * 1024 * 1024);
+  EXPECT_EQ(huge->GetDesiredSizeInTwips(), (TdxSize{1500000, 1500000}));
+}
+
 TEST_F(UriOfficeImageTest, SynchronousLoadTriesTheAddressesInOrder) {
   const auto picture = Picture({u"unreachable", EmfDataUri(4, 2), EmfDataUri(8, 8)}, 0, 0, false);
   EXPECT_TRUE(picture->GetIsLoaded());

@@ -348,6 +348,13 @@ TEST(BorderLineRepository, RegistersTheSharedNoneThenOneLineOfEachUnderlineClass
     EXPECT_EQ(std::type_index(typeid(repository.GetItem(i))), expected[i]) << i;
 }
 
+TEST(BorderLineRepository, AStyleWhoseClassIsNoLongerRegisteredGetsNoLine) {
+  TdxBorderLineRepository repository;
+  ASSERT_TRUE(repository.UnregisterPatternLine<TdxUnderlineDashed>());
+  EXPECT_EQ(repository.GetCharacterLineByType(L::Dashed), nullptr);
+  ASSERT_NE(repository.GetCharacterLineByType(L::Dotted), nullptr);
+}
+
 TEST(BorderLineRepository, PatternedStylesGetTheirRegisteredLineAndOthersNone) {
   const struct {
     L Style;

@@ -1,46 +1,12 @@
 #include "platform/Platform.Canvas.h"
 
+#include "support/RecordingCanvasDevice.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-// A device that only keeps the transform of the last drawing call.
-class TRecordingDevice : public IdxCanvasDevice {
-public:
-  float DpiX() const override { return 96; }
-  float DpiY() const override { return 96; }
-  void DrawLines(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxPenData&, const std::vector<TdxPointF>&,
-                 bool) override {
-    Record(ATransform, AClip);
-  }
-  void FillPolygons(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxBrushData&,
-                    const std::vector<std::vector<TdxPointF>>&, TdxFillMode) override {
-    Record(ATransform, AClip);
-  }
-  void DrawEllipse(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxPenData*, const TdxBrushData*,
-                   const TdxRectF&) override {
-    Record(ATransform, AClip);
-  }
-  void DrawBitmap(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxBitmap&, const TdxRectF&,
-                  const TdxRectF&, float) override {
-    Record(ATransform, AClip);
-  }
-  void DrawString(const TdxMatrix& ATransform, const TdxRegion& AClip, const std::u16string&, const TdxFontData& AFont,
-                  const TdxBrushData&, const TdxRectF&, const TdxStringFormatData&) override {
-    Record(ATransform, AClip);
-    FontSize = AFont.Size;
-  }
-  TdxSizeF MeasureString(const std::u16string&, const TdxFontData&, const TdxStringFormatData&, float) override {
-    return {};
-  }
-  void Record(const TdxMatrix& ATransform, const TdxRegion& AClip) {
-    Transform = ATransform;
-    Clip = AClip;
-  }
-  TdxMatrix Transform;
-  TdxRegion Clip;
-  float FontSize = 0;
-};
+using velmo::test::TRecordingDevice;
 
 class CanvasTest : public ::testing::Test {
 protected:

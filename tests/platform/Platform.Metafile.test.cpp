@@ -1,5 +1,7 @@
 #include "platform/Platform.Metafile.h"
 
+#include "support/MetafileTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -8,11 +10,10 @@ TdxBitmap Bitmap(int32_t AWidth, int32_t AHeight) {
   return TdxBitmap::Create(AWidth, AHeight, 0xFF336699);
 }
 
-std::vector<uint8_t> Placeable(int16_t ARight, int16_t ABottom, uint16_t AInch, const std::vector<uint8_t>& ABits) {
-  std::vector<uint8_t> data = {0xD7, 0xCD, 0xC6, 0x9A, 0, 0, 0, 0, 0, 0};
-  for (uint16_t value :
-       {static_cast<uint16_t>(ARight), static_cast<uint16_t>(ABottom), AInch, uint16_t{0}, uint16_t{0}, uint16_t{0}})
-    data.insert(data.end(), {static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>(value >> 8)});
+std::vector<uint8_t> Placeable(const TdxRect& ABox, uint16_t AInch, const std::vector<uint8_t>& ABits) {
+  std::vector<uint8_t> data = {0xD7, 0xCD, 0xC6, 0x9A, 0, 0};
+  for (int32_t value : {ABox.Left, ABox.Top, ABox.Right, ABox.Bottom, int32_t{AInch}, 0, 0, 0})
+    velmo::test::AppendLE(data, static_cast<uint32_t>(value), 2);
   data.insert(data.end(), ABits.begin(), ABits.end());
   return data;
 }
@@ -74,13 +75,33 @@ TEST(Metafile, WindowsMetafileBitsTakeTheirSizeFromTheWindowOrThePictureDescript
 
 TEST(Metafile, PlaceableHeaderGivesBoundsAndUnitsPerInch) {
   const std::vector<uint8_t> bits = TdxMetafile::CreateWmfBits(Bitmap(2, 2), {1000, 500});
-  const auto metafile = TdxMetafile::Load(Placeable(1000, 500, 1000, bits));
+  const auto metafile = TdxMetafile::Load(Placeable({0, 0, 1000, 500}, 1000, bits));
   ASSERT_TRUE(metafile);
   EXPECT_EQ(metafile->Kind(), TdxMetafile::TKind::Wmf);
   EXPECT_EQ(metafile->SizeInPixels(), (TdxSize{96, 48}));
   EXPECT_EQ(metafile->SizeInHundredthsOfMillimeter(), (TdxSize{2540, 1270}));
   EXPECT_EQ(std::vector<uint8_t>(metafile->Bits().begin(), metafile->Bits().end()), bits);
   EXPECT_FALSE(TdxMetafile::FromWmfBits(metafile->Data(), TdxMetafile::MM_ANISOTROPIC, 0, 0));
+}
+
+TEST(Metafile, ClaimedSizesSaturateInsteadOfOverflowing) {
+  const auto emf =
+      TdxMetafile::Load(velmo::test::TEmfBuilder().Frame(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX).Bytes());
+  ASSERT_TRUE(emf);
+  EXPECT_EQ(emf->SizeInHundredthsOfMillimeter(), (TdxSize{2147483647, 2147483647}));
+  EXPECT_EQ(emf->SizeInPixels(), (TdxSize{81164736, 81164736}));
+  const auto wmf =
+      TdxMetafile::Load(Placeable({-32768, -32768, 32767, 32767}, 1, TdxMetafile::CreateWmfBits(Bitmap(2, 2), {2, 2})));
+  ASSERT_TRUE(wmf);
+  EXPECT_EQ(wmf->SizeInPixels(), (TdxSize{6291360, 6291360}));
+  EXPECT_EQ(wmf->SizeInHundredthsOfMillimeter(), (TdxSize{166458900, 166458900}));
+}
+
+TEST(Metafile, BitmapsAndFramesBeyondSixteenBitsAreNotWritten) {
+  EXPECT_NO_THROW(TdxMetafile::CreateWmfBits(Bitmap(2, 2), {32767, 2}));
+  EXPECT_THROW(TdxMetafile::CreateWmfBits(Bitmap(2, 2), {32768, 2}), EPlatformImageError);
+  EXPECT_THROW(TdxMetafile::CreateWmfBits(Bitmap(2, 2), {2, 0}), EPlatformImageError);
+  EXPECT_THROW(TdxMetafile::CreateEmf(Bitmap(32768, 1)), EPlatformImageError);
 }
 
 TEST(Metafile, MalformedDataIsRejected) {

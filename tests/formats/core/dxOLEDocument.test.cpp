@@ -216,6 +216,24 @@ TEST(TdxOLEDocument, CyclicTreeIsReadWithoutLooping) {
   EXPECT_EQ(document.FindByName(u"C"), nullptr);
 }
 
+// The root's only link is A, so B, C and D are outside the tree; D is a stale entry
+// whose chain starts in A's sectors.
+TEST(TdxOLEDocument, EntriesOutsideTheTreeGetTheirDataUnlessTheirChainIsTaken) {
+  const TBytes big = Pattern(5000, 3);
+  const TBytes small = Pattern(100, 5);
+  TBytes file = WriteCompoundFile({{u"A", Pattern(6000)}, {u"B", big}, {u"C", small}, {u"D", Pattern(4500)}});
+  Put32(file, EntryOffset(0) + 76, 1);
+  for (size_t offset : {68, 72, 76}) Put32(file, EntryOffset(1) + offset, NoStream);
+  Put32(file, EntryOffset(4) + 116, Get32(file, EntryOffset(1) + 116));
+  TdxMemoryStream stream(file);
+  const TdxOLEDocument document(stream, TdxOLEDocumentMode::dmReading);
+  EXPECT_EQ(document.FindByName(u"B"), nullptr);
+  EXPECT_EQ(StreamContents(document.StreamByName(u"A")), Pattern(6000));
+  EXPECT_EQ(StreamContents(document.Items(2)->Data()), big);
+  EXPECT_EQ(StreamContents(document.Items(3)->Data()), small);
+  EXPECT_EQ(document.Items(4)->Data()->Size(), 0);
+}
+
 // Damaged headers, directories and chains end with the reader's error, never with
 // a loop, a huge allocation or a read outside the file.
 TEST(TdxOLEDocument, DamagedFilesAreRefused) {

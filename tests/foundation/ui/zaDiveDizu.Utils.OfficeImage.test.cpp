@@ -4,20 +4,59 @@
 #include "platform/qt/Qt.Canvas.h"
 #include "platform/qt/Qt.ImageCodec.h"
 #include "platform/qt/QtTestApplication.h"
+#include "support/MetafileTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <QBuffer>
+#include <QImageReader>
+
+#include <new>
 
 namespace {
 
-// The Qt codec, except that it cannot write TIFF.
-class TNoTiffCodec : public TdxQtImageCodec {
+// The Qt codec, except that writing AFormat (any format for dxImageUnknown) fails
+// the way AFail does.
+class TFailingCodec : public TdxQtImageCodec {
 public:
+  TFailingCodec(TdxImageDataFormat AFormat, void (*AFail)()) : FFormat(AFormat), FFail(AFail) {}
   std::vector<uint8_t> Encode(const TdxBitmap& ABitmap, TdxImageDataFormat AFormat) override {
-    if (AFormat == TdxImageDataFormat::dxImageTiff) throw EPlatformImageError(u"no TIFF writer");
+    if (FFormat == TdxImageDataFormat::dxImageUnknown || AFormat == FFormat) FFail();
     return TdxQtImageCodec::Encode(ABitmap, AFormat);
   }
+
+private:
+  TdxImageDataFormat FFormat;
+  void (*FFail)();
 };
+
+void NoWriter() { throw EPlatformImageError(u"no writer"); }
+void OutOfMemory() { throw std::bad_alloc(); }
+
+constexpr int64_t SixteenMegapixels = 16 * 1024 * 1024;
+
+// What a file claims: an enhanced metafile framed 10 m x 10 m; a placeable Windows
+// metafile boxed -32768 to 32767 at one unit per inch.
+std::vector<uint8_t> TenMetreEmf() {
+  return velmo::test::TEmfBuilder().Frame(0, 0, 1000000, 1000000).Bytes();
+}
+
+std::vector<uint8_t> WidestPlaceableWmf() {
+  std::vector<uint8_t> file = {0xD7, 0xCD, 0xC6, 0x9A, 0, 0};
+  for (int32_t value : {-32768, -32768, 32767, 32767, 1, 0, 0, 0})
+    velmo::test::AppendLE(file, static_cast<uint32_t>(value), 2);
+  const std::vector<uint8_t> bits = velmo::test::TWmfBuilder().Record(0x020C, {2, 2}).Bytes();
+  file.insert(file.end(), bits.begin(), bits.end());
+  return file;
+}
+
+// The pixel size that encoded picture data states.
+TdxSize EncodedSize(const std::vector<uint8_t>& AData) {
+  QByteArray data(reinterpret_cast<const char*>(AData.data()), static_cast<qsizetype>(AData.size()));
+  QBuffer buffer(&data);
+  const QSize size = QImageReader(&buffer).size();
+  return {size.width(), size.height()};
+}
 
 class OfficeImageWithCodecTest : public ::testing::Test {
 protected:
@@ -63,10 +102,42 @@ TEST_F(OfficeImageWithCodecTest, SafeBytesFallBackToPngWhenTheCodecCannotWrite) 
   const auto formatOf = [](const std::vector<uint8_t>& ABytes) { return TdxQtImageCodec().Detect(ABytes); };
   EXPECT_EQ(formatOf(image->GetImageBytesSafe(TdxOfficeImageFormat::Jpeg)), TdxImageDataFormat::dxImageJpeg);
   EXPECT_EQ(formatOf(image->GetImageBytesSafe(TdxOfficeImageFormat::Gif)), TdxImageDataFormat::dxImagePng);
-  SetImageCodec(std::make_shared<TNoTiffCodec>());
+  SetImageCodec(std::make_shared<TFailingCodec>(TdxImageDataFormat::dxImageTiff, NoWriter));
   EXPECT_THROW(image->GetImageBytesStream(TdxOfficeImageFormat::Tiff), EPlatformImageError);
   EXPECT_EQ(formatOf(image->GetImageBytesSafe(TdxOfficeImageFormat::Tiff)), TdxImageDataFormat::dxImagePng);
   EXPECT_TRUE(TdxMetafile::IsEnhanced(image->GetImageBytesSafe(TdxOfficeImageFormat::Emf)));
+}
+
+TEST_F(OfficeImageWithCodecTest, RunningOutOfMemoryNeverEscapesTheSafeBytes) {
+  const auto image = Import(Png());
+  SetImageCodec(std::make_shared<TFailingCodec>(TdxImageDataFormat::dxImageBitmap, OutOfMemory));
+  EXPECT_EQ(TdxQtImageCodec().Detect(image->GetImageBytesSafe(TdxOfficeImageFormat::Bmp)),
+            TdxImageDataFormat::dxImagePng);
+  SetImageCodec(std::make_shared<TFailingCodec>(TdxImageDataFormat::dxImageUnknown, OutOfMemory));
+  EXPECT_THROW(image->GetImageBytesStreamSafe(TdxOfficeImageFormat::Bmp), EPlatformImageError);
+}
+
+// Whatever size the data claims, a metafile is drawn at 16 megapixels at most,
+// in its own proportions.
+TEST_F(OfficeImageWithCodecTest, HugeClaimedSizesExportAsPicturesOfAtMostSixteenMegapixels) {
+  const struct {
+    std::vector<uint8_t> Data;
+    TdxOfficeImageFormat Format;
+  } cases[] = {
+      {TenMetreEmf(), TdxOfficeImageFormat::Png},
+      {WidestPlaceableWmf(), TdxOfficeImageFormat::Bmp},
+      {TenMetreEmf(), TdxOfficeImageFormat::Wmf},
+  };
+  for (const auto& c : cases) {
+    const auto image = Import(c.Data);
+    ASSERT_TRUE(image);
+    const std::vector<uint8_t> bytes = image->GetImageBytesSafe(c.Format);
+    const std::shared_ptr<const TdxMetafile> wmf = TdxMetafile::Load(bytes);
+    const TdxSize size = wmf ? wmf->SizeInPixels() : EncodedSize(bytes);
+    EXPECT_GT(size.cx, 2048) << static_cast<int>(c.Format);
+    EXPECT_EQ(size.cx, size.cy) << static_cast<int>(c.Format);
+    EXPECT_LE(int64_t{size.cx} * size.cy, SixteenMegapixels) << static_cast<int>(c.Format);
+  }
 }
 
 TEST_F(OfficeImageWithCodecTest, MetafilesExportAsPixelsAndAsWindowsMetafiles) {

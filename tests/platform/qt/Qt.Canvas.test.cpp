@@ -3,6 +3,7 @@
 #include "platform/qt/Qt.Canvas.h"
 #include "platform/qt/Qt.ImageCodec.h"
 #include "platform/qt/QtTestApplication.h"
+#include "support/MetafileTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <QColor>
@@ -33,31 +34,7 @@ protected:
   }
 };
 
-// A Windows metafile built record by record.
-class TWmfBuilder {
-public:
-  TWmfBuilder& Record(uint16_t AFunction, std::initializer_list<uint16_t> AParams) {
-    Words({static_cast<uint16_t>(3 + AParams.size()), 0, AFunction});
-    Words(AParams);
-    return *this;
-  }
-  std::vector<uint8_t> Bytes() {
-    Record(0, {});
-    std::vector<uint8_t> header;
-    for (uint16_t word : {uint16_t{1}, uint16_t{9}, uint16_t{0x0300}, uint16_t{0}, uint16_t{0}, uint16_t{4},
-                          uint16_t{0}, uint16_t{16}, uint16_t{0}})
-      header.insert(header.end(), {static_cast<uint8_t>(word & 0xFF), static_cast<uint8_t>(word >> 8)});
-    header.insert(header.end(), FRecords.begin(), FRecords.end());
-    return header;
-  }
-
-private:
-  void Words(std::initializer_list<uint16_t> AWords) {
-    for (uint16_t word : AWords)
-      FRecords.insert(FRecords.end(), {static_cast<uint8_t>(word & 0xFF), static_cast<uint8_t>(word >> 8)});
-  }
-  std::vector<uint8_t> FRecords;
-};
+using velmo::test::TWmfBuilder;
 
 TEST_F(QtCanvasTest, FillsWithinTheClipAndTheTransform) {
   const TdxGPSolidBrush red(Red);
