@@ -378,3 +378,68 @@ void TdxPieceTable::DoRunJoined(int32_t AParagraphIndex, int32_t AJoinedRunIndex
 void TdxPieceTable::DoFieldInserted(int32_t AFieldIndex) { FMyTables->OnFieldInserted(this, AFieldIndex); }
 
 void TdxPieceTable::DoFieldRemoved(int32_t AFieldIndex) { FMyTables->OnFieldRemoved(this, AFieldIndex); }
+
+// ---- the selection ----
+
+void TdxSelection::SetStart(int32_t AValue) {
+  FItem->SetStart(AValue);
+  RaiseChanged();
+}
+
+void TdxSelection::SetEnd(int32_t AValue) {
+  FItem->SetEnd(AValue);
+  RaiseChanged();
+}
+
+void TdxSelection::SetInterval(int32_t AStart, int32_t AEnd) {
+  FItem->SetStart(AStart);
+  FItem->SetEnd(AEnd);
+  RaiseChanged();
+}
+
+void TdxSelection::OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                                       int32_t ARunIndex, void* ACell, bool AIsParagraphMerged,
+                                       int32_t AActualParagraphIndex, int32_t AHistoryNotificationId) {
+  FItem->OnParagraphInserted(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, ACell, AIsParagraphMerged,
+                             AActualParagraphIndex, AHistoryNotificationId);
+}
+
+void TdxSelection::OnParagraphRemoved(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                                      int32_t ARunIndex, int32_t AHistoryNotificationId) {
+  FItem->OnParagraphRemoved(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
+}
+
+void TdxSelection::OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                                     int32_t ARunIndex, int32_t AHistoryNotificationId) {
+  FItem->OnParagraphMerged(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
+}
+
+void TdxSelection::OnRunInserted(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ANewRunIndex,
+                                 int32_t ALength, int32_t AHistoryNotificationId) {
+  FItem->OnRunInserted(APieceTable, AParagraphIndex, ANewRunIndex, ALength, AHistoryNotificationId);
+}
+
+void TdxSelection::OnRunRemoved(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                                int32_t ALength, int32_t AHistoryNotificationId) {
+  FItem->OnRunRemoved(APieceTable, AParagraphIndex, ARunIndex, ALength, AHistoryNotificationId);
+}
+
+void TdxSelection::OnRunSplit(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                              int32_t ASplitOffset) {
+  FItem->OnRunSplit(APieceTable, AParagraphIndex, ARunIndex, ASplitOffset);
+}
+
+void TdxSelection::OnRunJoined(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t AJoinedRunIndex,
+                               int32_t ASplitOffset, int32_t ATailRunLength) {
+  FItem->OnRunJoined(APieceTable, AParagraphIndex, AJoinedRunIndex, ASplitOffset, ATailRunLength);
+}
+
+void TdxSelection::OnRunMerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                               int32_t ADeltaRunLength) {
+  FItem->OnRunMerged(APieceTable, AParagraphIndex, ARunIndex, ADeltaRunLength);
+}
+
+void TdxSelection::OnRunUnmerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                                 int32_t ADeltaRunLength) {
+  FItem->OnRunUnmerged(APieceTable, AParagraphIndex, ARunIndex, ADeltaRunLength);
+}

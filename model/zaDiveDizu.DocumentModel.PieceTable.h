@@ -9,7 +9,11 @@
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "foundation/zaDiveDizu.Options.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.Core.h"
+#include "model/zaDiveDizu.DocumentModel.DocumentProperties.h"
+#include "model/zaDiveDizu.DocumentModel.Intervals.h"
+#include "model/zaDiveDizu.DocumentModel.ProtectionFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "model/zaDiveDizu.DocumentModel.TableFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.DeferredChanges.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 
@@ -75,8 +79,15 @@ private:
 };
 
 // The bookmarks and the range permissions of a story: intervals over its text.
-class TdxBookmarkCollection : public TdxEmptyStructureChangedListener {};
-class TdxRangePermissionCollection : public TdxEmptyStructureChangedListener {};
+class TdxBookmarkCollection : public TdxDocumentIntervalCollection {
+public:
+  using TdxDocumentIntervalCollection::TdxDocumentIntervalCollection;
+};
+
+class TdxRangePermissionCollection : public TdxDocumentIntervalCollection {
+public:
+  using TdxDocumentIntervalCollection::TdxDocumentIntervalCollection;
+};
 
 // The check-as-you-type bookkeeping of one story; the story without a spell checker
 // has the empty one.
@@ -316,29 +327,63 @@ private:
 
 // ---- the selection ----
 
+// One selected range; its ends follow the story's edits.
+class TdxSelectionItem : public TdxChangeableDocumentInterval {
+public:
+  using TdxChangeableDocumentInterval::TdxChangeableDocumentInterval;
+  bool UsePreviousBoxBounds() const { return FUsePreviousBoxBounds; }
+  void SetUsePreviousBoxBounds(bool AValue) { FUsePreviousBoxBounds = AValue; }
+
+protected:
+  void OnChangedCore(bool, bool) override {}
+
+private:
+  bool FUsePreviousBoxBounds = false;
+};
+
 // The selected range of the active story, from start to end (the caret).
 class TdxSelection : public TdxSimpleSelection, public TdxEmptyStructureChangedListener {
 public:
-  using TdxSimpleSelection::TdxSimpleSelection;
+  explicit TdxSelection(TdxCustomPieceTable* APieceTable)
+      : TdxSimpleSelection(APieceTable), FItem(std::make_unique<TdxSelectionItem>(APieceTable)) {}
 
-  int32_t GetStart() const override { return FStart; }
-  int32_t GetEnd() const override { return FEnd; }
-  int32_t GetLength() const override { return FEnd > FStart ? FEnd - FStart : FStart - FEnd; }
-  int32_t GetNormalizedStart() const override { return FStart < FEnd ? FStart : FEnd; }
-  int32_t GetNormalizedEnd() const override { return FStart < FEnd ? FEnd : FStart; }
+  int32_t GetStart() const override { return FItem->GetStart(); }
+  int32_t GetEnd() const override { return FItem->GetEnd(); }
+  int32_t GetLength() const override { return FItem->GetLength(); }
+  int32_t GetNormalizedStart() const override { return FItem->GetNormalizedStart(); }
+  int32_t GetNormalizedEnd() const override { return FItem->GetNormalizedEnd(); }
   void SetStart(int32_t AValue) override;
   void SetEnd(int32_t AValue) override;
   // Both ends at once, as one change.
   void SetInterval(int32_t AStart, int32_t AEnd);
-  bool UsePreviousBoxBounds() const { return FUsePreviousBoxBounds; }
-  void SetUsePreviousBoxBounds(bool AValue) { FUsePreviousBoxBounds = AValue; }
-  // One range.
+  const TdxRunInfo& GetInterval() const { return FItem->Interval(); }
+  bool UsePreviousBoxBounds() const { return FItem->UsePreviousBoxBounds(); }
+  void SetUsePreviousBoxBounds(bool AValue) { FItem->SetUsePreviousBoxBounds(AValue); }
   int32_t GetItemCount() const { return 1; }
 
+  // The range follows the edits of its story.
+  void OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                           int32_t ARunIndex, void* ACell, bool AIsParagraphMerged, int32_t AActualParagraphIndex,
+                           int32_t AHistoryNotificationId) override;
+  void OnParagraphRemoved(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                          int32_t ARunIndex, int32_t AHistoryNotificationId) override;
+  void OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                         int32_t ARunIndex, int32_t AHistoryNotificationId) override;
+  void OnRunInserted(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ANewRunIndex, int32_t ALength,
+                     int32_t AHistoryNotificationId) override;
+  void OnRunRemoved(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex, int32_t ALength,
+                    int32_t AHistoryNotificationId) override;
+  void OnRunSplit(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                  int32_t ASplitOffset) override;
+  void OnRunJoined(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t AJoinedRunIndex,
+                   int32_t ASplitOffset, int32_t ATailRunLength) override;
+  void OnRunMerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                   int32_t ADeltaRunLength) override;
+  void OnRunUnmerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                     int32_t ADeltaRunLength) override;
+
 private:
-  int32_t FStart = 0;
-  int32_t FEnd = 0;
-  bool FUsePreviousBoxBounds = false;
+  std::unique_ptr<TdxSelectionItem> FItem;
 };
 
 // ---- the internal API and the search context ----
@@ -404,14 +449,44 @@ public:
   bool EnsureCaretVisible() const { return FEnsureCaretVisible; }
   void SetEnsureCaretVisible(bool AValue) { FEnsureCaretVisible = AValue; }
 
+  // Each notification moves the story's queued runs and, for the main story, the
+  // change start and then the change end.
+  void OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                           int32_t ARunIndex, void* ACell, bool AIsParagraphMerged, int32_t AActualParagraphIndex,
+                           int32_t AHistoryNotificationId) override;
+  void OnParagraphRemoved(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                          int32_t ARunIndex, int32_t AHistoryNotificationId) override;
+  void OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                         int32_t ARunIndex, int32_t AHistoryNotificationId) override;
+  void OnRunInserted(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ANewRunIndex, int32_t ALength,
+                     int32_t AHistoryNotificationId) override;
+  void OnRunRemoved(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex, int32_t ALength,
+                    int32_t AHistoryNotificationId) override;
+  void OnRunSplit(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                  int32_t ASplitOffset) override;
+  void OnRunJoined(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t AJoinedRunIndex,
+                   int32_t ASplitOffset, int32_t ATailRunLength) override;
+  void OnRunMerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                   int32_t ADeltaRunLength) override;
+  void OnRunUnmerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                     int32_t ADeltaRunLength) override;
+
 private:
   TdxDocumentModel& Model() const;
   void WidenChangeRange(int32_t AStartRunIndex, int32_t AEndRunIndex);
+  // The anchors hear only the main story's changes.
+  template <class TNotify>
+  void FollowChangeRange(TNotify&& ANotify) {
+    ANotify(FStartAnchor);
+    ANotify(FEndAnchor);
+  }
 
   std::vector<TdxCustomPieceTable*> FAdditionalChangedPieceTables;
   TdxDocumentModelChangeActions FChangeActions;
   TdxDocumentModelPosition FChangeStart;
   TdxDocumentModelPosition FChangeEnd;
+  TdxDocumentModelPositionAnchor FStartAnchor{FChangeStart};
+  TdxDocumentModelPositionAnchor FEndAnchor{FChangeEnd};
   bool FOriginalSelectionUsePreviousBoxBounds = false;
   bool FSelectionChanged = false;
   bool FSuppressClearOutdatedSelectionItems = false;
@@ -475,7 +550,10 @@ struct TdxExtendedDocumentProperties {
 // character set, commits the undo step, resets the changed paragraphs and raises
 // the end-of-update events. Structure changes of every story reach the change
 // collection, the internal API, the selection and the search context, in that order.
-class TdxDocumentModel : public TdxSimpleDocumentModel, public IdxEditingOptionsContainer {
+class TdxDocumentModel : public TdxSimpleDocumentModel,
+                         public IdxEditingOptionsContainer,
+                         public IdxDocumentEncryptionPropertiesContainer,
+                         public IdxCellPropertiesOwner {
 public:
   static constexpr int32_t AllRunsEnd = std::numeric_limits<int32_t>::max();
 
@@ -561,7 +639,18 @@ public:
   void EndFieldsUpdate();
   void RecreateLineNumberRun();
   TdxLineNumberCommonRun* LineNumberRun() const { return FLineNumberRun.get(); }
+
+  // Document-wide properties, made anew whenever the content is cleared.
+  TdxDocumentProperties& DocumentProperties() const { return *FDocumentProperties; }
+  TdxDocumentProtectionProperties& ProtectionProperties() const { return *FProtectionProperties; }
+  TdxDocumentEncryptionProperties* GetEncryptionProperties() const override { return FEncryptionProperties.get(); }
   TdxExtendedDocumentProperties& ExtendedDocumentProperties() { return FExtendedDocumentProperties; }
+  TdxWebSettings& HtmlSettings() const { return *FHtmlSettings; }
+  TdxTableProperties* GetDefaultTableProperties() const { return FDefaultTableProperties.get(); }
+  TdxTableCellProperties* GetDefaultTableCellProperties() const { return FDefaultTableCellProperties.get(); }
+  TdxTableRowProperties* GetDefaultTableRowProperties() const { return FDefaultTableRowProperties.get(); }
+  std::unique_ptr<TdxIndexChangedHistoryItemCore> CreateCellPropertiesChangedHistoryItem(
+      TdxTableCellProperties& AProperties) override;
 
   bool UseFontSubstitution() const override { return FBehaviorOptions->UseFontSubstitution(); }
   void RaiseHyperlinkInfoInserted(TdxSimplePieceTable* APieceTable, int32_t AFieldIndex) override;
@@ -604,8 +693,14 @@ public:
   TdxDocumentModelEvent& OnSectionRemovedEvent() { return FOnSectionRemoved; }
   TdxDocumentModelEvent& OnHyperlinkInfoInserted() { return FOnHyperlinkInfoInserted; }
   TdxDocumentModelEvent& OnHyperlinkInfoDeleted() { return FOnHyperlinkInfoDeleted; }
+  TdxDocumentModelEvent& OnPageBackgroundChanged() { return FOnPageBackgroundChanged; }
 
 protected:
+  // For a kind of document whose own constructor runs Initialize, so that its
+  // overrides of the factories take part.
+  struct TInitializeLater {};
+  TdxDocumentModel(float ADpiX, float ADpiY, TInitializeLater);
+
   TdxStructureListeners GetStructureListeners(TdxStructureNotificationKind AKind) const override;
   virtual std::unique_ptr<TdxCustomInternalAPI> CreateInternalAPI() { return std::make_unique<TdxInternalAPI>(this); }
   virtual std::unique_ptr<TdxSearchContext> CreateSearchContext() {
@@ -633,7 +728,11 @@ protected:
   void CreateOptions() override;
   void SubscribeOptionsEvents() override;
   void ClearDocumentContent() override;
+  void BeginClearDocument() override;
   void EndClearDocument() override;
+  void ClearDocumentDefaultPropertiesCore() override;
+  void InitializeDefaultProperties() override;
+  void ClearDocumentProperties() override;
   void OnHistoryOperationCompleted() override;
   void OnHistoryModifiedChanged() override;
 
@@ -658,6 +757,8 @@ private:
   void OnLayoutOptionsChanged(const TzaDiveDizuNotificationOptionsChangedArgs& AArgs);
   void OnTableOptionsChanged(const TzaDiveDizuNotificationOptionsChangedArgs& AArgs);
   void UnsubscribeOptionsEvents();
+  void SubscribeDocumentPropertiesEvents();
+  void UnsubscribeDocumentPropertiesEvents();
   void DestroyDocumentObjectsOfThisModel();
 
   TdxCustomPieceTable* FActivePieceTable = nullptr;
@@ -684,7 +785,14 @@ private:
   std::unique_ptr<TdxSpellCheckerOptions> FSpellCheckerOptions;
   TzaDiveDizuNotificationOptionsChangedEvent::TToken FLayoutOptionsToken = 0;
   TzaDiveDizuNotificationOptionsChangedEvent::TToken FTableOptionsToken = 0;
+  std::unique_ptr<TdxTableProperties> FDefaultTableProperties;
+  std::unique_ptr<TdxTableRowProperties> FDefaultTableRowProperties;
+  std::unique_ptr<TdxTableCellProperties> FDefaultTableCellProperties;
+  std::unique_ptr<TdxDocumentProperties> FDocumentProperties;
   TdxExtendedDocumentProperties FExtendedDocumentProperties;
+  std::unique_ptr<TdxDocumentProtectionProperties> FProtectionProperties;
+  std::unique_ptr<TdxDocumentEncryptionProperties> FEncryptionProperties;
+  std::unique_ptr<TdxWebSettings> FHtmlSettings;
   std::unique_ptr<TdxCustomInternalAPI> FInternalAPI;
   std::unique_ptr<TdxSearchContext> FSearchContext;
   TdxFootNoteCollection FFootNotes;
@@ -703,4 +811,5 @@ private:
   TdxDocumentModelEvent FOnSectionRemoved;
   TdxDocumentModelEvent FOnHyperlinkInfoInserted;
   TdxDocumentModelEvent FOnHyperlinkInfoDeleted;
+  TdxDocumentModelEvent FOnPageBackgroundChanged;
 };

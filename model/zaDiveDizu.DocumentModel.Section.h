@@ -6,6 +6,7 @@
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.SectionFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 
 #include <array>
@@ -97,15 +98,31 @@ private:
 class TdxSectionHeaders : public TdxSectionHeadersFooters<TdxSectionHeader> {};
 class TdxSectionFooters : public TdxSectionHeadersFooters<TdxSectionFooter> {};
 
-// A section of the full document; it names the headers and footers it shows.
+// A section of the full document: its page, margins, columns, general settings,
+// page and line numbering and note settings, and the headers and footers it shows.
+// A change of its properties concerns the runs of its paragraphs.
 class TdxSection : public TdxSimpleSection, public IdxTextForm {
 public:
   explicit TdxSection(TdxDocumentModel* ADocumentModel);
 
+  // Values, headers and footers of another section of the same document, then its range.
   void CopyFrom(const TdxCustomSection& ASection) override;
   std::u16string ToString() const override { return u"TdxSection"; }
+  void SubscribeInnerObjectsEvents() override;
+  void UnsubscribeInnerObjectsEvents() override;
 
   TdxDocumentModel* GetDocumentModel() const;
+  TdxSectionMargins& Margins() const { return *FMargins; }
+  TdxSectionColumns& Columns() const { return *FColumns; }
+  TdxSectionPage& Page() const { return *FPage; }
+  TdxSectionGeneralSettings& GeneralSettings() const { return *FGeneralSettings; }
+  TdxSectionPageNumbering& PageNumbering() const { return *FPageNumbering; }
+  TdxSectionLineNumbering& LineNumbering() const { return *FLineNumbering; }
+  TdxSectionFootNote& FootNote() const { return *FFootNote; }
+  TdxSectionFootNote& EndNote() const { return *FEndNote; }
+  // From the first run of the first paragraph to the last run of the last one, in
+  // the main story; none while the first paragraph index is negative.
+  void OnObtainAffectedRange(TdxObtainAffectedRangeEventArgs& E) const;
   TdxSectionHeaders& Headers() { return FHeaders; }
   const TdxSectionHeaders& Headers() const { return FHeaders; }
   TdxSectionFooters& Footers() { return FFooters; }
@@ -117,6 +134,18 @@ public:
   bool HasNonEmptyHeadersOrFooters() const;
 
 private:
+  // The eight property objects in their order.
+  template <class F>
+  void ForEachProperties(F&& AAction) const;
+
+  std::unique_ptr<TdxSectionMargins> FMargins;
+  std::unique_ptr<TdxSectionColumns> FColumns;
+  std::unique_ptr<TdxSectionPage> FPage;
+  std::unique_ptr<TdxSectionGeneralSettings> FGeneralSettings;
+  std::unique_ptr<TdxSectionPageNumbering> FPageNumbering;
+  std::unique_ptr<TdxSectionLineNumbering> FLineNumbering;
+  std::unique_ptr<TdxSectionFootNote> FFootNote;
+  std::unique_ptr<TdxSectionFootNote> FEndNote;
   TdxSectionHeaders FHeaders;
   TdxSectionFooters FFooters;
 };
