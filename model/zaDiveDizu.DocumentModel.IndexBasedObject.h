@@ -225,6 +225,22 @@ protected:
 // several fields.
 constexpr uint32_t CombineHashCode(uint32_t AHash, uint32_t AValue) { return AHash * 31u + AValue; }
 
+// The hash code of one field: integers, characters and enumerations by value. Fields
+// of other kinds are left out of a record's hash, which only makes it coarser.
+template <class T>
+  requires std::is_integral_v<T> || std::is_enum_v<T>
+constexpr uint32_t HashOfValue(T AValue) {
+  return static_cast<uint32_t>(static_cast<uint64_t>(AValue) ^ (static_cast<uint64_t>(AValue) >> 32));
+}
+
+// The hash code of a record from the fields its Equals compares.
+template <class... T>
+constexpr uint32_t HashOfValues(T... AValues) {
+  uint32_t result = 17;
+  ((result = CombineHashCode(result, HashOfValue(AValues))), ...);
+  return result;
+}
+
 // What a unique-items cache needs of its items. GetHashCode must be consistent with
 // Equals: items that are equal hash alike.
 template <class T>
