@@ -74,7 +74,8 @@ std::string NewGuidText() {
 
 std::u16string TdxPieceTable::GetDebugVisualizerData() const {
   const TdxTextRunCollection& runs = *GetRuns();
-  if (runs.GetCount() == 0) return {};
+  // An encrypted document's text never goes to the disk in the clear.
+  if (runs.GetCount() == 0 || GetDocumentModel()->GetEncryptionProperties()->IsEncrypted()) return {};
   TdxDebugWriter writer;
   writer.WriteInteger(runs.GetCount());
   for (int32_t i = 0; i < runs.GetCount(); ++i) {

@@ -63,9 +63,9 @@ void TdxMainContentType::SetPageCount(int32_t APageCount) {
 
 TdxPieceTable::TdxPieceTable(TdxDocumentModel* ADocumentModel, TdxContentTypeBase* AContentType)
     : TdxSimplePieceTable(ADocumentModel, AContentType),
-      FBookmarks(std::make_unique<TdxBookmarkCollection>()),
+      FBookmarks(std::make_unique<TdxBookmarkCollection>(this)),
       FMyTables(std::make_unique<TdxTableCellsManager>(this)),
-      FRangePermissions(std::make_unique<TdxRangePermissionCollection>()),
+      FRangePermissions(std::make_unique<TdxRangePermissionCollection>(this)),
       FSpellCheckerManager(ADocumentModel->CreateEmptySpellCheckerManager(this)) {
   SetShowHiddenText(false);
 }
