@@ -49,9 +49,9 @@ private:
   std::string FName;
 };
 
-class TTestDocumentModel : public TdxDocumentModel {
+class TTestFullDocumentModel : public TdxDocumentModel {
 public:
-  TTestDocumentModel()
+  TTestFullDocumentModel()
       : TdxDocumentModel(TdxDocumentModelDpi::DpiX(), TdxDocumentModelDpi::DpiY(), TInitializeLater()) {
     Initialize();
   }
