@@ -25,8 +25,7 @@ void TdxRemoveLastParagraphHistoryItem::UndoCore() {
   auto* run = static_cast<TdxTextRunBase*>(FRun.get());
   const int32_t length = run->GetLength();
   pieceTable->Runs()->Add(std::move(FRun));
-  Listener().OnRunInserted(pieceTable, paragraphIndex, pieceTable->GetRuns()->GetCount() - 1, length,
-                           FNotificationId);
+  Listener().OnRunInserted(pieceTable, paragraphIndex, pieceTable->GetRuns()->GetCount() - 1, length, FNotificationId);
   run->AfterRunInserted();
 }
 

@@ -45,14 +45,15 @@ private:
 
 std::u16string ClassNameOf(const TdxRunBase& ARun) {
   int status = 0;
-  const std::unique_ptr<char, void (*)(void*)> name(
-      abi::__cxa_demangle(typeid(ARun).name(), nullptr, nullptr, &status), std::free);
+  const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(ARun).name(), nullptr, nullptr, &status),
+                                                    std::free);
   return Utf8ToUtf16(status == 0 && name ? name.get() : typeid(ARun).name());
 }
 
 std::u16string ColorText(TdxAlphaColor AColor) {
-  return Format(u"A:%d;R:%d;G:%d;B:%d", {static_cast<int32_t>(AColor >> 24), static_cast<int32_t>((AColor >> 16) & 0xFF),
-                                          static_cast<int32_t>((AColor >> 8) & 0xFF), static_cast<int32_t>(AColor & 0xFF)});
+  return Format(u"A:%d;R:%d;G:%d;B:%d",
+                {static_cast<int32_t>(AColor >> 24), static_cast<int32_t>((AColor >> 16) & 0xFF),
+                 static_cast<int32_t>((AColor >> 8) & 0xFF), static_cast<int32_t>(AColor & 0xFF)});
 }
 
 // A fresh identifier in the registry's text form.

@@ -1,46 +1,63 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 namespace {
 
 using A = TdxDocumentModelChangeAction;
+using T = TdxDocumentModelChangeType;
 
 constexpr uint32_t InsertActions =
     ChangeActionBits({A::Redraw, A::ResetPrimaryLayout, A::ResetSecondaryLayout, A::ResetSelectionLayout,
                       A::ResetCaretInputPositionFormatting, A::ResetIgnoredList, A::ResetRuler});
-constexpr uint32_t NewDocumentActions =
-    ChangeActionBits({A::Redraw, A::ResetAllPrimaryLayout, A::ResetSelectionLayout, A::ResetCaretInputPositionFormatting,
-                      A::RaiseSelectionChanged, A::RaiseContentChanged, A::ScrollToBeginOfDocument, A::ResetIgnoredList,
-                      A::ForceResetHorizontalRuler, A::ForceResetVerticalRuler, A::Fields});
+constexpr uint32_t ModifySectionActions =
+    ChangeActionBits({A::Redraw, A::ResetPrimaryLayout, A::ResetSecondaryLayout, A::ResetSelectionLayout,
+                      A::RaiseContentChanged, A::ResetIgnoredList, A::ForceResetHorizontalRuler,
+                      A::ForceResetVerticalRuler});
+constexpr uint32_t NewDocumentActions = ChangeActionBits(
+    {A::Redraw, A::ResetAllPrimaryLayout, A::ResetSelectionLayout, A::ResetCaretInputPositionFormatting,
+     A::RaiseSelectionChanged, A::RaiseContentChanged, A::ScrollToBeginOfDocument, A::ResetIgnoredList,
+     A::ForceResetHorizontalRuler, A::ForceResetVerticalRuler, A::Fields});
+constexpr uint32_t DeleteContentActions = ChangeActionBits(
+    {A::Redraw, A::ResetPrimaryLayout, A::ResetSecondaryLayout, A::ResetSelectionLayout,
+     A::ResetCaretInputPositionFormatting, A::RaiseSelectionChanged, A::RaiseContentChanged, A::ResetIgnoredList,
+     A::ForceResetHorizontalRuler, A::ForceResetVerticalRuler});
 constexpr uint32_t RunStructureActions =
     ChangeActionBits({A::Redraw, A::ResetPrimaryLayout, A::ResetSecondaryLayout, A::ResetSelectionLayout,
                       A::ResetCaretInputPositionFormatting});
 
-// Indexed by change type.
-constexpr std::array<uint32_t, 16> ChangeTypeActions{
-    0,                                                       // None
-    InsertActions,                                           // InsertParagraph
-    InsertActions,                                           // InsertText
-    InsertActions,                                           // InsertInlinePicture
-    InsertActions,                                           // InsertInlineCustomObject
-    InsertActions,                                           // InsertFloatingObjectAnchor
-    InsertActions,                                           // InsertSection
-    ChangeActionBits({A::Redraw, A::ResetPrimaryLayout, A::ResetSecondaryLayout, A::ResetSelectionLayout,
-                      A::RaiseContentChanged, A::ResetIgnoredList, A::ForceResetHorizontalRuler,
-                      A::ForceResetVerticalRuler}),          // ModifySection
-    NewDocumentActions | ChangeActionBits({A::RaiseEmptyDocumentCreated}),  // CreateEmptyDocument
-    NewDocumentActions | ChangeActionBits({A::RaiseDocumentLoaded}),        // LoadNewDocument
-    ChangeActionBits({A::Redraw, A::ResetPrimaryLayout, A::ResetSecondaryLayout, A::ResetSelectionLayout,
-                      A::ResetCaretInputPositionFormatting, A::RaiseSelectionChanged, A::RaiseContentChanged,
-                      A::ResetIgnoredList, A::ForceResetHorizontalRuler, A::ForceResetVerticalRuler}),  // DeleteContent
-    RunStructureActions,                                     // JoinRun
-    RunStructureActions,                                     // SplitRun
-    RunStructureActions | ChangeActionBits({A::ResetIgnoredList, A::ValidateSelectionInterval}),  // ToggleFieldCodes
-    ChangeActionBits({A::Redraw, A::ResetSelectionLayout, A::ResetCaretInputPositionFormatting}),  // ToggleFieldLocked
-    ChangeActionBits({A::Fields}),                           // Fields
+struct TdxChangeTypeActions {
+  TdxDocumentModelChangeType Type;
+  uint32_t Actions;
 };
+
+// In change-type order.
+constexpr TdxChangeTypeActions ChangeTypeActions[] = {
+    {T::None, 0},
+    {T::InsertParagraph, InsertActions},
+    {T::InsertText, InsertActions},
+    {T::InsertInlinePicture, InsertActions},
+    {T::InsertInlineCustomObject, InsertActions},
+    {T::InsertFloatingObjectAnchor, InsertActions},
+    {T::InsertSection, InsertActions},
+    {T::ModifySection, ModifySectionActions},
+    {T::CreateEmptyDocument, NewDocumentActions | ChangeActionBits({A::RaiseEmptyDocumentCreated})},
+    {T::LoadNewDocument, NewDocumentActions | ChangeActionBits({A::RaiseDocumentLoaded})},
+    {T::DeleteContent, DeleteContentActions},
+    {T::JoinRun, RunStructureActions},
+    {T::SplitRun, RunStructureActions},
+    {T::ToggleFieldCodes, RunStructureActions | ChangeActionBits({A::ResetIgnoredList, A::ValidateSelectionInterval})},
+    {T::ToggleFieldLocked, ChangeActionBits({A::Redraw, A::ResetSelectionLayout, A::ResetCaretInputPositionFormatting})},
+    {T::Fields, ChangeActionBits({A::Fields})},
+};
+
+constexpr bool InChangeTypeOrder() {
+  for (size_t i = 0; i < std::size(ChangeTypeActions); ++i)
+    if (static_cast<size_t>(ChangeTypeActions[i].Type) != i) return false;
+  return true;
+}
+static_assert(InChangeTypeOrder());
 
 const TdxDocumentModelChangeActions LayoutResets{A::ResetPrimaryLayout, A::ResetAllPrimaryLayout,
                                                  A::ResetSecondaryLayout};
@@ -50,8 +67,8 @@ const TdxDocumentModelChangeActions LayoutResets{A::ResetPrimaryLayout, A::Reset
 TdxDocumentModelChangeActions TdxDocumentModelChangeActionsCalculator::CalculateChangeActions(
     TdxDocumentModelChangeType AChangeType) {
   const auto index = static_cast<size_t>(AChangeType);
-  return index < ChangeTypeActions.size() ? TdxDocumentModelChangeActions::FromBits(ChangeTypeActions[index])
-                                          : TdxDocumentModelChangeActions();
+  if (index >= std::size(ChangeTypeActions)) return {};
+  return TdxDocumentModelChangeActions::FromBits(ChangeTypeActions[index].Actions);
 }
 
 // TdxDocumentModelDeferredChanges
@@ -106,7 +123,8 @@ void TdxDocumentModelDeferredChanges::SetChangeParagraphEnd(int32_t AParagraphIn
 
 bool TdxDocumentModelDeferredChanges::SelectionChanged() const {
   const TdxSelection* selection = Model().GetSelection();
-  return FSelectionChanged || (selection && selection->UsePreviousBoxBounds() != FOriginalSelectionUsePreviousBoxBounds);
+  return FSelectionChanged ||
+         (selection && selection->UsePreviousBoxBounds() != FOriginalSelectionUsePreviousBoxBounds);
 }
 
 void TdxDocumentModelDeferredChanges::ResetSelectionChanged() {
@@ -160,8 +178,7 @@ void TdxDocumentModelDeferredChanges::OnRunInserted(TdxCustomPieceTable* APieceT
 }
 
 void TdxDocumentModelDeferredChanges::OnRunRemoved(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex,
-                                                   int32_t ARunIndex, int32_t ALength,
-                                                   int32_t AHistoryNotificationId) {
+                                                   int32_t ARunIndex, int32_t ALength, int32_t AHistoryNotificationId) {
   TdxSimpleDocumentModelDeferredChanges::OnRunRemoved(APieceTable, AParagraphIndex, ARunIndex, ALength,
                                                       AHistoryNotificationId);
   FollowChangeRange([&](TdxDocumentModelPositionAnchor& AAnchor) {

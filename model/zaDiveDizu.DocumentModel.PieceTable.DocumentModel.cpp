@@ -215,7 +215,8 @@ void TdxDocumentModel::EndClearDocument() {
 
 void TdxDocumentModel::SubscribeDocumentPropertiesEvents() {
   FDocumentProperties->OnObtainAffectedRange().Add(AnswerWholeStory);
-  FDocumentProperties->SetOnPageBackgroundChanged([this](void*, TdxEventArgs*) { Raise(FOnPageBackgroundChanged, this); });
+  FDocumentProperties->SetOnPageBackgroundChanged(
+      [this](void*, TdxEventArgs*) { Raise(FOnPageBackgroundChanged, this); });
   FProtectionProperties->OnObtainAffectedRange().Add(AnswerWholeStory);
 }
 
@@ -340,7 +341,8 @@ bool TdxDocumentModel::IsTextSelectedOnly() const {
   const auto& pieceTable = static_cast<const TdxPieceTable&>(*FSelection->PieceTable());
   const TdxRunInfo& interval = FSelection->GetInterval();
   for (int32_t i = interval.GetNormalizedStart().RunIndex(); i <= interval.GetNormalizedEnd().RunIndex(); ++i)
-    if (pieceTable.VisibleTextFilter()->IsRunVisible(i) && !dynamic_cast<const TdxTextRun*>(pieceTable.GetRuns()->GetItem(i)))
+    if (pieceTable.VisibleTextFilter()->IsRunVisible(i) &&
+        !dynamic_cast<const TdxTextRun*>(pieceTable.GetRuns()->GetItem(i)))
       return false;
   return true;
 }
@@ -432,11 +434,13 @@ void TdxDocumentModel::EndFieldsUpdate() {
 }
 
 void TdxDocumentModel::RaiseHyperlinkInfoInserted(TdxSimplePieceTable* APieceTable, int32_t AFieldIndex) {
-  if (!FOnHyperlinkInfoInserted.Empty()) FOnHyperlinkInfoInserted.Invoke(this, TdxHyperlinkInfoEventArgs(APieceTable, AFieldIndex));
+  if (!FOnHyperlinkInfoInserted.Empty())
+    FOnHyperlinkInfoInserted.Invoke(this, TdxHyperlinkInfoEventArgs(APieceTable, AFieldIndex));
 }
 
 void TdxDocumentModel::RaiseHyperlinkInfoDeleted(TdxSimplePieceTable* APieceTable, int32_t AFieldIndex) {
-  if (!FOnHyperlinkInfoDeleted.Empty()) FOnHyperlinkInfoDeleted.Invoke(this, TdxHyperlinkInfoEventArgs(APieceTable, AFieldIndex));
+  if (!FOnHyperlinkInfoDeleted.Empty())
+    FOnHyperlinkInfoDeleted.Invoke(this, TdxHyperlinkInfoEventArgs(APieceTable, AFieldIndex));
 }
 
 void TdxDocumentModel::OnSectionInserted(int32_t ASectionIndex) {

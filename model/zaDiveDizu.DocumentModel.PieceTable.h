@@ -622,7 +622,9 @@ public:
                     int32_t AEndRunIndex) override;
   void ApplyChangesCore(TdxCustomPieceTable* APieceTable, const TdxDocumentModelChangeActions& AActions,
                         int32_t AStartRunIndex, int32_t AEndRunIndex) override;
-  TdxHistoryItem* AddHistoryItem(std::unique_ptr<TdxHistoryItem> AItem) override { return History()->Add(std::move(AItem)); }
+  TdxHistoryItem* AddHistoryItem(std::unique_ptr<TdxHistoryItem> AItem) override {
+    return History()->Add(std::move(AItem));
+  }
   void InvalidateDocumentLayout();
   void InvalidateDocumentLayoutFrom(int32_t ARunIndex);
   // Every paragraph of every story.
@@ -719,7 +721,9 @@ protected:
   std::unique_ptr<TdxSimpleFormattingMarkVisibilityOptions> CreateFormattingMarkVisibilityOptions() override {
     return TzaDiveDizuNotificationOptions::Create<TdxFormattingMarkVisibilityOptions>();
   }
-  std::unique_ptr<TdxCustomDocumentCache> CreateDocumentCache() override { return std::make_unique<TdxDocumentCache>(); }
+  std::unique_ptr<TdxCustomDocumentCache> CreateDocumentCache() override {
+    return std::make_unique<TdxDocumentCache>();
+  }
   std::unique_ptr<TdxDocumentHistory> CreateDocumentHistory() override;
   TdxContentTypeBase* CreateMainContentType() override { return TdxContentTypeBase::Create<TdxMainContentType>(this); }
   void OnLayoutUnitChanged() override;

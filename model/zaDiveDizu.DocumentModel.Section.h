@@ -83,7 +83,9 @@ public:
   static constexpr int32_t GetInvalidIndex() { return -1; }
 
   int32_t GetObjectIndex(TzaDiveDizuHeaderFooterType AType) const { return FIndices[static_cast<size_t>(AType)]; }
-  void SetObjectIndex(TzaDiveDizuHeaderFooterType AType, int32_t AIndex) { FIndices[static_cast<size_t>(AType)] = AIndex; }
+  void SetObjectIndex(TzaDiveDizuHeaderFooterType AType, int32_t AIndex) {
+    FIndices[static_cast<size_t>(AType)] = AIndex;
+  }
   // The story shown for AType in AStories, none when unset.
   T* GetObject(const TdxContentTypeCollection<T>& AStories, TzaDiveDizuHeaderFooterType AType) const {
     const int32_t index = GetObjectIndex(AType);

@@ -22,7 +22,8 @@ unsigned long long Bits(const TdxDocumentModelChangeActions& AActions) { return 
 struct TEndOfUpdate {
   explicit TEndOfUpdate(TdxDocumentModel& AModel) {
     AModel.OnBeforeEndDocumentUpdate().Add([this](void*, const TdxEventArgs& AArgs) {
-      BeforeCommit = Bits(static_cast<const TdxDocumentUpdateCompleteEventArgs&>(AArgs).DeferredChanges()->ChangeActions());
+      BeforeCommit =
+          Bits(static_cast<const TdxDocumentUpdateCompleteEventArgs&>(AArgs).DeferredChanges()->ChangeActions());
     });
     AModel.OnEndDocumentUpdate().Add([this](void*, const TdxEventArgs& AArgs) {
       const TdxDocumentModelDeferredChanges& changes =
@@ -152,7 +153,8 @@ TEST(DeferredChanges, TheChangeStartFollowsStructureChangesOfTheMainStory) {
 
 TEST(DeferredChanges, AnotherStoryIsListedOnceHoweverOftenItChanges) {
   TdxDocumentModel model;
-  TdxPieceTable& header = static_cast<TdxPieceTable&>(*model.GetHeaders().Add(model, TzaDiveDizuHeaderFooterType::Odd)->PieceTable());
+  TdxPieceTable& header =
+      static_cast<TdxPieceTable&>(*model.GetHeaders().Add(model, TzaDiveDizuHeaderFooterType::Odd)->PieceTable());
   TEndOfUpdate end(model);
   InModelUpdate(model, [&] {
     header.ApplyChangesCore({A::Redraw}, 0, 0);
@@ -166,7 +168,8 @@ TEST(DeferredChanges, SuppressedLayoutStripsTheLayoutResets) {
   TdxDocumentModel model;
   TEndOfUpdate end(model);
   model.BeginSuppressPerformLayout();
-  InModelUpdate(model, [&] { model.GetPieceTable()->ApplyChangesCore(TdxDocumentModelChangeActions::FromBits(0x3F), 0, 0); });
+  InModelUpdate(model,
+                [&] { model.GetPieceTable()->ApplyChangesCore(TdxDocumentModelChangeActions::FromBits(0x3F), 0, 0); });
   model.EndSuppressPerformLayout();
   EXPECT_EQ(end.Actions, 0x31u);
 }
@@ -209,15 +212,18 @@ TEST(DeferredChanges, TheOutermostEndResetsTheParagraphsTheLayoutResetsName) {
   TdxDocumentModel model;
   TdxPieceTable& main = *model.GetPieceTable();
   main.InsertPlainText(0, u"a\rb\rc");
-  TdxPieceTable& header = static_cast<TdxPieceTable&>(*model.GetHeaders().Add(model, TzaDiveDizuHeaderFooterType::Odd)->PieceTable());
+  TdxPieceTable& header =
+      static_cast<TdxPieceTable&>(*model.GetHeaders().Add(model, TzaDiveDizuHeaderFooterType::Odd)->PieceTable());
   model.GetSections()->First()->Headers().SetObjectIndex(TzaDiveDizuHeaderFooterType::Odd, 0);
   auto validate = [&] {
     for (TdxPieceTable* story : {&main, &header})
-      for (int32_t i = 0; i < story->GetParagraphCount(); ++i) story->GetParagraphs()->GetItem(i)->BoxCollection().SetValid();
+      for (int32_t i = 0; i < story->GetParagraphCount(); ++i)
+        story->GetParagraphs()->GetItem(i)->BoxCollection().SetValid();
   };
   auto valid = [](const TdxPieceTable& AStory) {
     std::vector<bool> result;
-    for (int32_t i = 0; i < AStory.GetParagraphCount(); ++i) result.push_back(AStory.GetParagraphs()->GetItem(i)->BoxCollection().IsValid());
+    for (int32_t i = 0; i < AStory.GetParagraphCount(); ++i)
+      result.push_back(AStory.GetParagraphs()->GetItem(i)->BoxCollection().IsValid());
     return result;
   };
   validate();

@@ -52,7 +52,8 @@ std::vector<std::pair<int32_t, int32_t>> SectionRanges(const TdxDocumentModel& A
 struct TCollectedActions {
   explicit TCollectedActions(TdxDocumentModel& AModel) {
     AModel.OnEndDocumentUpdate().Add([this](void*, const TdxEventArgs& AArgs) {
-      Bits.push_back(static_cast<const TdxDocumentUpdateCompleteEventArgs&>(AArgs).DeferredChanges()->ChangeActions().ToBits());
+      Bits.push_back(
+          static_cast<const TdxDocumentUpdateCompleteEventArgs&>(AArgs).DeferredChanges()->ChangeActions().ToBits());
     });
   }
   std::vector<unsigned long long> Bits;
@@ -140,8 +141,7 @@ TEST(DocumentModel, SectionFormattingNeedsAStartAndALengthAndReachesEverySection
   TdxDocumentModel model;
   MakeThreeSections(model);
   SectionModifier modifier;
-  EXPECT_EQ(MessageOf([&] { model.ApplySectionFormatting(0, 0, modifier); }),
-            u"'0' is not a valid value for 'length'");
+  EXPECT_EQ(MessageOf([&] { model.ApplySectionFormatting(0, 0, modifier); }), u"'0' is not a valid value for 'length'");
   EXPECT_EQ(MessageOf([&] { model.ApplySectionFormatting(-1, 1, modifier); }),
             u"'-1' is not a valid value for 'logPositionStart'");
   EXPECT_TRUE(modifier.Indices.empty());
@@ -198,9 +198,9 @@ TEST(DocumentModel, PieceTablesAreTheMainStoryWithItsTextBoxesThenHeadersFooters
 
   auto header = [&](H AType) { return section.Headers().GetObject(model.GetHeaders(), AType)->PieceTable(); };
   auto footer = [&](H AType) { return section.Footers().GetObject(model.GetFooters(), AType)->PieceTable(); };
-  const std::vector<TdxCustomPieceTable*> referenced{
-      &main,           textBox->PieceTable(), header(H::First), header(H::Odd), header(H::Even),
-      footer(H::First), footer(H::Odd),       footer(H::Even),  endNote.PieceTable()};
+  const std::vector<TdxCustomPieceTable*> referenced{&main,          textBox->PieceTable(), header(H::First),
+                                                     header(H::Odd), header(H::Even),       footer(H::First),
+                                                     footer(H::Odd), footer(H::Even),       endNote.PieceTable()};
   EXPECT_EQ(model.GetPieceTables(false), referenced);
   std::vector<TdxCustomPieceTable*> all = referenced;
   all.insert(all.end() - 1, footNote.PieceTable());
@@ -233,7 +233,9 @@ TEST(PieceTable, PlainTextRunsFromTheStartUpToTheEndWithMarksAsLineBreaks) {
   TdxDocumentModel model;
   TdxPieceTable& story = *model.GetPieceTable();
   story.InsertPlainText(0, u"ab\rcd");
-  auto position = [&](int32_t ALogPosition) { return TdxPositionConverter::ToDocumentModelPosition(&story, ALogPosition); };
+  auto position = [&](int32_t ALogPosition) {
+    return TdxPositionConverter::ToDocumentModelPosition(&story, ALogPosition);
+  };
   const std::pair<std::pair<int32_t, int32_t>, std::u16string> cases[] = {
       {{1, 4}, u"b\r\nc"}, {{0, 2}, u"ab"}, {{3, 5}, u"cd"}, {{2, 2}, u""}, {{4, 1}, u""}};
   for (const auto& [range, expected] : cases)
@@ -245,7 +247,8 @@ TEST(PieceTable, APictureCountsOnlyWhenItsRunIsBeforeTheEndRun) {
   TdxDocumentModel model;
   TdxPieceTable& story = *model.GetPieceTable();
   story.InsertText(0, u"ab");
-  TdxOfficeImageReference picture(&model.ImageCache(), model.ImageCache().FindOrAdd(std::make_unique<TdxOfficeImage>()));
+  TdxOfficeImageReference picture(&model.ImageCache(),
+                                  model.ImageCache().FindOrAdd(std::make_unique<TdxOfficeImage>()));
   story.InsertInlinePicture(1, picture, 100, 100);
   TdxRunInfo info(&story);
   info.Start() = TdxPositionConverter::ToDocumentModelPosition(&story, 1);
@@ -260,7 +263,9 @@ TEST(PieceTable, AWordIsCheckedUnlessItsStartRunAndTheRunsBeforeItsEndRunAreNoPr
   TdxPieceTable& story = *model.GetPieceTable();
   FillWithRuns(story, u"ab|cd");
   InModelUpdate(model, [&] { story.GetRuns()->GetItem(0)->GetCharacterProperties()->SetNoProof(true); });
-  auto position = [&](int32_t ALogPosition) { return TdxPositionConverter::ToDocumentModelPosition(&story, ALogPosition); };
+  auto position = [&](int32_t ALogPosition) {
+    return TdxPositionConverter::ToDocumentModelPosition(&story, ALogPosition);
+  };
   EXPECT_FALSE(story.ShouldCheckWord(position(0), position(3)));
   EXPECT_TRUE(story.ShouldCheckWord(position(2), position(3)));
 }
@@ -379,11 +384,11 @@ struct TFixCase {
 
 TEST(PieceTable, FixLastParagraphTakesOffAnEmptyLastParagraphOrWithoutParagraphsATrailingSpace) {
   const TFixCase cases[] = {
-      {u"ab\r", true, u"ab\r"},     // the empty last paragraph goes
-      {u"ab", true, u"ab\r"},       // one paragraph: nothing
-      {u"ab\rc", true, u"ab\rc\r"}, // the last one holds text
-      {u"ab ", false, u"ab\r"},     // the space a paragraph break became
-      {u"abc", false, u"abc\r"},    // any other character is text
+      {u"ab\r", true, u"ab\r"},      // the empty last paragraph goes
+      {u"ab", true, u"ab\r"},        // one paragraph: nothing
+      {u"ab\rc", true, u"ab\rc\r"},  // the last one holds text
+      {u"ab ", false, u"ab\r"},      // the space a paragraph break became
+      {u"abc", false, u"abc\r"},     // any other character is text
   };
   for (const TFixCase& test : cases) {
     TdxDocumentModel model;
