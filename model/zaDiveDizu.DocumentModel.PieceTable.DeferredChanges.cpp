@@ -48,7 +48,8 @@ constexpr TdxChangeTypeActions ChangeTypeActions[] = {
     {T::JoinRun, RunStructureActions},
     {T::SplitRun, RunStructureActions},
     {T::ToggleFieldCodes, RunStructureActions | ChangeActionBits({A::ResetIgnoredList, A::ValidateSelectionInterval})},
-    {T::ToggleFieldLocked, ChangeActionBits({A::Redraw, A::ResetSelectionLayout, A::ResetCaretInputPositionFormatting})},
+    {T::ToggleFieldLocked,
+     ChangeActionBits({A::Redraw, A::ResetSelectionLayout, A::ResetCaretInputPositionFormatting})},
     {T::Fields, ChangeActionBits({A::Fields})},
 };
 
