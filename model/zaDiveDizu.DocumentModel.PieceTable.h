@@ -176,7 +176,8 @@ public:
 // One story of the full document. Every structural change of its runs and
 // paragraphs reaches, in this order, its bookmarks, its range permissions and its
 // check-as-you-type intervals (not while content is set), then its table cell index,
-// then the document model.
+// then the document model (which hears merged and unmerged runs first). Editing is
+// not yet limited by document protection.
 class TdxPieceTable : public TdxSimplePieceTable, public IdxTextForm {
 public:
   using TdxStructureListeners = std::array<IdxDocumentModelStructureChangedListener*, 3>;
