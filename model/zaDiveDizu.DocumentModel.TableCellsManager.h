@@ -71,7 +71,7 @@ private:
   std::unique_ptr<TdxTableCellNode> FRoot;
 };
 
-class TdxTableCellsManager : public IdxDocumentModelStructureChangedListener {
+class TdxTableCellsManager : public TdxEmptyStructureChangedListener {
 public:
   explicit TdxTableCellsManager(TdxSimplePieceTable* APieceTable) : FPieceTable(APieceTable) {}
 
@@ -103,7 +103,7 @@ public:
   TdxTableCellList GetCellsByParagraphIndex(int32_t AParagraphIndex, int32_t ANestingLevel) const;
   void ResetCachedTableLayoutInfo(int32_t AFrom, int32_t ATo);
 
-  // IdxDocumentModelStructureChangedListener: only paragraph changes matter here.
+  // Only paragraph changes matter here.
   void OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
                            int32_t ARunIndex, void* ACell, bool AIsParagraphMerged, int32_t AActualParagraphIndex,
                            int32_t AHistoryNotificationId) override;
@@ -113,16 +113,6 @@ public:
   void OnParagraphMerged(TdxCustomPieceTable*, int32_t, int32_t AParagraphIndex, int32_t, int32_t) override {
     FCellTree.OnParagraphRemove(AParagraphIndex - 1);
   }
-  void OnRunInserted(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) override {}
-  void OnRunRemoved(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) override {}
-  void OnRunSplit(TdxCustomPieceTable*, int32_t, int32_t, int32_t) override {}
-  void OnRunJoined(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) override {}
-  void OnRunMerged(TdxCustomPieceTable*, int32_t, int32_t, int32_t) override {}
-  void OnRunUnmerged(TdxCustomPieceTable*, int32_t, int32_t, int32_t) override {}
-  void OnFieldRemoved(TdxCustomPieceTable*, int32_t) override {}
-  void OnFieldInserted(TdxCustomPieceTable*, int32_t) override {}
-  void OnBeginMultipleRunSplit(TdxCustomPieceTable*) override {}
-  void OnEndMultipleRunSplit(TdxCustomPieceTable*) override {}
 
 private:
   TdxTableCollection& Tables() const { return TablesStoryOf(*FPieceTable).GetTables(); }
