@@ -109,7 +109,14 @@ void TdxStyleBase::NotifyAndEndDocumentUpdate() {
 // TdxStyleCollectionBase
 
 void TdxStyleCollectionBase::Initialize() {
-  if (auto item = CreateDefaultItem()) AppendInitial(std::move(item));
+  auto item = CreateDefaultItem();
+  FHasDefaultItem = item != nullptr;
+  if (item) AppendInitial(std::move(item));
+}
+
+void TdxStyleCollectionBase::AppendInitial(std::unique_ptr<TdxStyleBase> AItem) {
+  FIndexes.emplace(AItem.get(), Count());
+  FItems.push_back(std::move(AItem));
 }
 
 TdxStyleBase* TdxStyleCollectionBase::GetItem(int32_t AIndex) const {
@@ -118,9 +125,8 @@ TdxStyleBase* TdxStyleCollectionBase::GetItem(int32_t AIndex) const {
 }
 
 int32_t TdxStyleCollectionBase::IndexOf(const TdxStyleBase* AItem) const {
-  for (int32_t i = 0; i < Count(); ++i)
-    if (FItems[i].get() == AItem) return i;
-  return -1;
+  const auto found = FIndexes.find(AItem);
+  return found == FIndexes.end() ? -1 : found->second;
 }
 
 int32_t TdxStyleCollectionBase::GetStyleIndexByName(const TdxString& AStyleName, bool AIgnoreCase) const {
@@ -145,6 +151,55 @@ TdxStyleBase* TdxStyleCollectionBase::GetStyleById(const TdxStyleId& AId) const 
   return index < 0 ? nullptr : GetItem(index);
 }
 
+namespace {
+
+template <class TNewStyles>
+auto FindNewStyle(TNewStyles& ANewStyles, const TdxStyleBase* AStyle) {
+  return std::find_if(ANewStyles.begin(), ANewStyles.end(), [AStyle](const auto& ANew) { return ANew.get() == AStyle; });
+}
+
+}  // namespace
+
+std::vector<TdxStyleBase*> TdxStyleCollectionBase::StylesToAdd(TdxStyleBase& AItem,
+                                                               const TdxNewStyles& ANewStyles) const {
+  std::vector<TdxStyleBase*> result{&AItem};
+  while (MustAddParent(*result.back())) result.push_back(result.back()->Parent());
+  for (TdxStyleBase* style : result)
+    if (IndexOf(style) < 0 && FindNewStyle(ANewStyles, style) == ANewStyles.end())
+      TzaDiveDizuExceptions::ThrowArgumentException(u"item", style->StyleName());
+  return result;
+}
+
+int32_t TdxStyleCollectionBase::Add(TdxStyleBase& AItem, TdxNewStyles& ANewStyles) {
+  const std::vector<TdxStyleBase*> styles = StylesToAdd(AItem, ANewStyles);
+  TdxHistoryTransaction transaction(DocumentModel()->History());
+  for (auto style = styles.rbegin(); style != styles.rend(); ++style) AddOne(**style, ANewStyles);
+  return IndexOf(&AItem);
+}
+
+int32_t TdxStyleCollectionBase::Add(TdxStyleBase& AItem) {
+  TdxNewStyles none;
+  return Add(AItem, none);
+}
+
+int32_t TdxStyleCollectionBase::Add(std::unique_ptr<TdxStyleBase> AItem) {
+  TdxStyleBase& item = *AItem;
+  TdxNewStyles newStyles;
+  newStyles.push_back(std::move(AItem));
+  return Add(item, newStyles);
+}
+
+void TdxStyleCollectionBase::AddOne(TdxStyleBase& AItem, TdxNewStyles& ANewStyles) {
+  if (IndexOf(&AItem) < 0) {
+    const auto found = FindNewStyle(ANewStyles, &AItem);
+    std::unique_ptr<TdxStyleBase> item = std::move(*found);
+    ANewStyles.erase(found);
+    AddNewStyle(std::move(item));
+  } else if (AItem.Deleted()) {
+    AddDeletedStyle(AItem);
+  }
+}
+
 int32_t TdxStyleCollectionBase::AddNewStyle(std::unique_ptr<TdxStyleBase> AItem) {
   auto item = std::make_unique<TdxAddStyleHistoryItem>(*this, std::move(AItem));
   AddToHistoryAndExecute(std::move(item));
@@ -152,15 +207,64 @@ int32_t TdxStyleCollectionBase::AddNewStyle(std::unique_ptr<TdxStyleBase> AItem)
 }
 
 void TdxStyleCollectionBase::AddCore(std::unique_ptr<TdxStyleBase> AItem) {
-  FItems.push_back(std::move(AItem));
+  AppendInitial(std::move(AItem));
   RaiseCollectionChanged();
+}
+
+void TdxStyleCollectionBase::AddDeletedStyle(TdxStyleBase& AItem) {
+  AddToHistoryAndExecute(std::make_unique<TdxAddDeletedStyleHistoryItem>(*this, AItem));
+}
+
+void TdxStyleCollectionBase::AddDeletedStyleCore(TdxStyleBase& AItem) {
+  AItem.SetDeleted(false);
+  RaiseCollectionChanged();
+}
+
+bool TdxStyleCollectionBase::MustAddParent(const TdxStyleBase& AItem) const {
+  const TdxStyleBase* parent = AItem.Parent();
+  return parent && (IndexOf(parent) < 0 || parent->Deleted());
+}
+
+void TdxStyleCollectionBase::Delete(TdxStyleBase& AStyle) {
+  if (IndexOf(&AStyle) < 0) return;
+  // Paragraphs and runs fall back on the default style, so it never goes.
+  if (FHasDefaultItem && &AStyle == DefaultItem())
+    TzaDiveDizuExceptions::ThrowArgumentException(u"style", AStyle.StyleName());
+  TdxCustomDocumentModel& model = *DocumentModel();
+  InUpdate(model, [&] {
+    TdxHistoryTransaction transaction(model.History());
+    AddToHistoryAndExecute(std::make_unique<TdxDeleteStyleHistoryItem>(*this, AStyle));
+  });
+}
+
+void TdxStyleCollectionBase::DeleteCore(TdxStyleBase& AStyle) {
+  NotifyChildrenParentDeleting(AStyle);
+  NotifyDocumentStyleDeleting(AStyle);
+  AStyle.SetDeleted(true);
+  RaiseCollectionChanged();
+}
+
+void TdxStyleCollectionBase::NotifyChildrenParentDeleting(TdxStyleBase& AStyle) {
+  for (const auto& item : FItems)
+    if (item->Parent() == &AStyle) item->OnParentDeleting();
+}
+
+void TdxStyleCollectionBase::NotifyDocumentStyleDeleting(TdxStyleBase& AStyle) {
+  for (TdxCustomPieceTable* pieceTable : DocumentModel()->GetPieceTables(true))
+    NotifyPieceTableStyleDeleting(*pieceTable, AStyle);
 }
 
 std::unique_ptr<TdxStyleBase> TdxStyleCollectionBase::RemoveLastStyle() {
   std::unique_ptr<TdxStyleBase> result = std::move(FItems.back());
   FItems.pop_back();
+  FIndexes.erase(result.get());
   RaiseCollectionChanged();
   return result;
+}
+
+void TdxStyleCollectionBase::Clear() {
+  FIndexes.clear();
+  FItems.clear();
 }
 
 void TdxStyleCollectionBase::ResetCachedIndices(TdxResetFormattingCacheType AResetFormattingCacheType) {
