@@ -111,10 +111,10 @@ void TdxStyleBase::NotifyAndEndDocumentUpdate() {
 void TdxStyleCollectionBase::Initialize() {
   auto item = CreateDefaultItem();
   FHasDefaultItem = item != nullptr;
-  if (item) AppendInitial(std::move(item));
+  if (item) AppendItem(std::move(item));
 }
 
-void TdxStyleCollectionBase::AppendInitial(std::unique_ptr<TdxStyleBase> AItem) {
+void TdxStyleCollectionBase::AppendItem(std::unique_ptr<TdxStyleBase> AItem) {
   FIndexes.emplace(AItem.get(), Count());
   FItems.push_back(std::move(AItem));
 }
@@ -207,7 +207,7 @@ int32_t TdxStyleCollectionBase::AddNewStyle(std::unique_ptr<TdxStyleBase> AItem)
 }
 
 void TdxStyleCollectionBase::AddCore(std::unique_ptr<TdxStyleBase> AItem) {
-  AppendInitial(std::move(AItem));
+  AppendItem(std::move(AItem));
   RaiseCollectionChanged();
 }
 

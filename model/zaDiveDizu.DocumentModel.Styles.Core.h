@@ -203,7 +203,7 @@ protected:
   }
   // Appends the default item; the concrete collection's constructor calls it.
   void Initialize();
-  void AppendInitial(std::unique_ptr<TdxStyleBase> AItem);
+  void AppendItem(std::unique_ptr<TdxStyleBase> AItem);
 
 private:
   // AItem, then each parent that must be added before it; raises for a style that

@@ -470,8 +470,8 @@ void TdxParagraphStyleCollection::NotifyPieceTableStyleDeleting(TdxCustomPieceTa
 TdxCharacterStyleCollection::TdxCharacterStyleCollection(TdxCustomDocumentModel* ADocumentModel)
     : TdxStyleCollectionT<TdxCharacterStyle>(ADocumentModel) {
   Initialize();
-  AppendInitial(CreateLineNumberingStyle());
-  AppendInitial(CreateHyperlinkStyle());
+  AppendItem(CreateLineNumberingStyle());
+  AppendItem(CreateHyperlinkStyle());
 }
 
 std::unique_ptr<TdxStyleBase> TdxCharacterStyleCollection::CreateDefaultItem() {
