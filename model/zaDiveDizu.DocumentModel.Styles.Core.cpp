@@ -5,6 +5,7 @@
 #include "platform/Platform.Crypto.h"
 
 #include <algorithm>
+#include <utility>
 
 TdxStyleId NewStyleId() {
   const TdxBytes bytes = RandomBytes(16);
@@ -19,10 +20,11 @@ namespace {
 
 char16_t AsciiLower(char16_t AChar) { return AChar >= u'A' && AChar <= u'Z' ? AChar + (u'a' - u'A') : AChar; }
 
-bool SameName(const TdxString& A, const TdxString& B, bool AIgnoreCase) {
-  if (!AIgnoreCase) return A == B;
-  return A.size() == B.size() &&
-         std::equal(A.begin(), A.end(), B.begin(), [](char16_t X, char16_t Y) { return AsciiLower(X) == AsciiLower(Y); });
+// Two names that differ only in the case of ASCII letters fold to one key.
+TdxString FoldedName(const TdxString& AName) {
+  TdxString result = AName;
+  std::transform(result.begin(), result.end(), result.begin(), AsciiLower);
+  return result;
 }
 
 }  // namespace
@@ -43,8 +45,9 @@ void TdxStyleBase::SetStyleName(const TdxString& AValue) {
 }
 
 void TdxStyleBase::SetStyleNameCore(const TdxString& AValue) {
-  FStyleName = AValue;
+  const TdxString oldName = std::exchange(FStyleName, AValue);
   FLocalizedStyleName = AValue;
+  if (FOwner) FOwner->OnStyleRenamed(*this, oldName);
 }
 
 bool TdxStyleBase::IsParentValid(const TdxStyleBase* AParent) const {
@@ -115,8 +118,37 @@ void TdxStyleCollectionBase::Initialize() {
 }
 
 void TdxStyleCollectionBase::AppendItem(std::unique_ptr<TdxStyleBase> AItem) {
-  FIndexes.emplace(AItem.get(), Count());
+  const int32_t index = Count();
+  FIndexes.emplace(AItem.get(), index);
+  IndexName(AItem->StyleName(), index);
+  AItem->FOwner = this;
   FItems.push_back(std::move(AItem));
+}
+
+std::unordered_map<TdxString, std::vector<int32_t>>& TdxStyleCollectionBase::NameIndexes(bool AIgnoreCase) {
+  return AIgnoreCase ? FFoldedNameIndexes : FNameIndexes;
+}
+
+void TdxStyleCollectionBase::IndexName(const TdxString& AName, int32_t AIndex) {
+  for (bool ignoreCase : {false, true}) {
+    std::vector<int32_t>& indexes = NameIndexes(ignoreCase)[ignoreCase ? FoldedName(AName) : AName];
+    indexes.insert(std::lower_bound(indexes.begin(), indexes.end(), AIndex), AIndex);
+  }
+}
+
+void TdxStyleCollectionBase::UnindexName(const TdxString& AName, int32_t AIndex) {
+  for (bool ignoreCase : {false, true}) {
+    auto& names = NameIndexes(ignoreCase);
+    const auto found = names.find(ignoreCase ? FoldedName(AName) : AName);
+    std::erase(found->second, AIndex);
+    if (found->second.empty()) names.erase(found);
+  }
+}
+
+void TdxStyleCollectionBase::OnStyleRenamed(const TdxStyleBase& AStyle, const TdxString& AOldName) {
+  const int32_t index = IndexOf(&AStyle);
+  UnindexName(AOldName, index);
+  IndexName(AStyle.StyleName(), index);
 }
 
 TdxStyleBase* TdxStyleCollectionBase::GetItem(int32_t AIndex) const {
@@ -130,9 +162,9 @@ int32_t TdxStyleCollectionBase::IndexOf(const TdxStyleBase* AItem) const {
 }
 
 int32_t TdxStyleCollectionBase::GetStyleIndexByName(const TdxString& AStyleName, bool AIgnoreCase) const {
-  for (int32_t i = 0; i < Count(); ++i)
-    if (SameName(FItems[i]->StyleName(), AStyleName, AIgnoreCase)) return i;
-  return -1;
+  const auto& names = AIgnoreCase ? FFoldedNameIndexes : FNameIndexes;
+  const auto found = names.find(AIgnoreCase ? FoldedName(AStyleName) : AStyleName);
+  return found == names.end() ? -1 : found->second.front();
 }
 
 TdxStyleBase* TdxStyleCollectionBase::GetStyleByName(const TdxString& AStyleName) const {
@@ -258,12 +290,16 @@ std::unique_ptr<TdxStyleBase> TdxStyleCollectionBase::RemoveLastStyle() {
   std::unique_ptr<TdxStyleBase> result = std::move(FItems.back());
   FItems.pop_back();
   FIndexes.erase(result.get());
+  UnindexName(result->StyleName(), Count());
+  result->FOwner = nullptr;
   RaiseCollectionChanged();
   return result;
 }
 
 void TdxStyleCollectionBase::Clear() {
   FIndexes.clear();
+  FNameIndexes.clear();
+  FFoldedNameIndexes.clear();
   FItems.clear();
 }
 

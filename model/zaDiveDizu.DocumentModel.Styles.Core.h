@@ -35,6 +35,8 @@ public:
   virtual void ResetCachedIndices(TdxResetFormattingCacheType AResetFormattingCacheType) = 0;
 };
 
+class TdxStyleCollectionBase;
+
 // Lives as long as its owner; the document is the one that owns it.
 class TdxCustomStyleObject {
 public:
@@ -122,6 +124,8 @@ protected:
   bool IsDocumentInSetContentMode() const;
 
 private:
+  friend class TdxStyleCollectionBase;
+
   void NotifyAndEndDocumentUpdate();
 
   bool FDeleted = false;
@@ -130,6 +134,8 @@ private:
   TdxString FLocalizedStyleName;
   std::unique_ptr<TdxBatchUpdateHelper> FBatchUpdateHelper;
   TdxStyleBase* FParentStyle;
+  // The collection that holds the style and indexes its name; none outside one.
+  TdxStyleCollectionBase* FOwner = nullptr;
   bool FPrimary = false;
   bool FSemihidden = false;
   TdxString FStyleName;
@@ -206,14 +212,26 @@ protected:
   void AppendItem(std::unique_ptr<TdxStyleBase> AItem);
 
 private:
+  friend class TdxStyleBase;
+
   // AItem, then each parent that must be added before it; raises for a style that
   // is neither here nor in ANewStyles.
   std::vector<TdxStyleBase*> StylesToAdd(TdxStyleBase& AItem, const TdxNewStyles& ANewStyles) const;
   void AddOne(TdxStyleBase& AItem, TdxNewStyles& ANewStyles);
 
+  // The indexes of the styles of each name, ascending; AIgnoreCase: names with their
+  // ASCII letters in lower case.
+  std::unordered_map<TdxString, std::vector<int32_t>>& NameIndexes(bool AIgnoreCase);
+  void IndexName(const TdxString& AName, int32_t AIndex);
+  void UnindexName(const TdxString& AName, int32_t AIndex);
+  void OnStyleRenamed(const TdxStyleBase& AStyle, const TdxString& AOldName);
+
   std::vector<std::unique_ptr<TdxStyleBase>> FItems;
-  // Indexes never change, so the position of each style is kept beside the list.
+  // Indexes never change, so the position of each style and the styles of each name
+  // are kept beside the list.
   std::unordered_map<const TdxStyleBase*, int32_t> FIndexes;
+  std::unordered_map<TdxString, std::vector<int32_t>> FNameIndexes;
+  std::unordered_map<TdxString, std::vector<int32_t>> FFoldedNameIndexes;
   // Whether item 0 is a default that paragraphs or runs fall back on.
   bool FHasDefaultItem = false;
   TdxStyleCollectionChangedEvent FOnCollectionChanged;

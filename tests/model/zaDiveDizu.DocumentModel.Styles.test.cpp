@@ -78,6 +78,28 @@ TEST_F(Styles, LookupByNameFindsTheFirstMatchAndIgnoresOnlyAsciiCase) {
   EXPECT_NE(ParagraphStyles().GetItem(0)->Id(), ParagraphStyles().GetItem(1)->Id());
 }
 
+TEST_F(Styles, LookupByNameFollowsRenamesAndUndoneAdditionsAndTheFirstMatchWins) {
+  TdxParagraphStyle* first = AddParagraphStyle(Model, u"Body");
+  TdxParagraphStyle* second = AddParagraphStyle(Model, u"Body");
+  EXPECT_EQ(ParagraphStyles().GetStyleIndexByName(u"Body"), 1);
+  first->SetStyleName(u"Text");
+  EXPECT_EQ(ParagraphStyles().GetStyleIndexByName(u"Body"), 2);
+  EXPECT_EQ(ParagraphStyles().GetStyleIndexByName(u"TEXT", true), 1);
+  second->SetStyleName(u"text");
+  EXPECT_EQ(ParagraphStyles().GetStyleIndexByName(u"text"), 2);
+  EXPECT_EQ(ParagraphStyles().GetStyleIndexByName(u"Text", true), 1);
+  EXPECT_EQ(ParagraphStyles().GetStyleIndexByName(u"Body"), -1);
+  Model.Undo();
+  Model.Undo();
+  EXPECT_EQ(ParagraphStyles().GetStyleIndexByName(u"Body"), 1);
+  Model.Undo();
+  EXPECT_EQ(ParagraphStyles().GetStyleIndexByName(u"Body"), 1) << "the second is gone";
+  second->SetStyleNameCore(u"Detached");
+  EXPECT_EQ(ParagraphStyles().GetStyleIndexByName(u"Detached"), -1);
+  Model.Redo();
+  EXPECT_EQ(ParagraphStyles().GetStyleIndexByName(u"Detached"), 2);
+}
+
 TEST_F(Styles, AnAddedStyleGoesAwayWithUndo) {
   TdxCharacterStyle* added = AddCharacterStyle(Model, u"Emphasis");
   EXPECT_EQ(CharacterStyles().IndexOf(added), 3);
