@@ -353,6 +353,9 @@ constexpr THeadingLevelFormatting HeadingLevelFormattings[] = {
     {20, false, true, OpaqueRgb(64, 64, 64)},
 };
 
+constexpr char16_t HeadingStyleName[] = u"Heading %d";
+constexpr char16_t HeadingCharacterStyleName[] = u"Heading %d Char";
+constexpr char16_t TocStyleName[] = u"TOC %d";
 constexpr int32_t HeadingSpacingBeforeLevel1 = 24;  // points
 constexpr int32_t HeadingSpacingBefore = 10;        // points
 constexpr int32_t TocSpacingAfter = 5;              // points
@@ -395,7 +398,7 @@ int32_t TdxParagraphStyleCollection::GetHeadingParagraphStyle(int32_t ALevel) {
   int32_t result = -1;
   InUpdate(model, [&] {
     TdxHistoryTransaction transaction(model.History());
-    TdxParagraphStyle* style = FindLive(*this, LevelName(u"Heading %d", ALevel));
+    TdxParagraphStyle* style = FindLive(*this, LevelName(HeadingStyleName, ALevel));
     if (!style) style = GetItem(Add(CreateHeadingParagraphStyle(ALevel)));
     TdxCharacterStyleCollection& characterStyles = *StylesContainerOf(model).GetCharacterStyles();
     TdxCharacterStyle& characterStyle = characterStyles.GetHeadingCharacterStyleCore(ALevel);
@@ -406,7 +409,7 @@ int32_t TdxParagraphStyleCollection::GetHeadingParagraphStyle(int32_t ALevel) {
 }
 
 std::unique_ptr<TdxParagraphStyle> TdxParagraphStyleCollection::CreateHeadingParagraphStyle(int32_t ALevel) {
-  auto result = std::make_unique<TdxParagraphStyle>(DocumentModel(), LevelName(u"Heading %d", ALevel), DefaultItem());
+  auto result = std::make_unique<TdxParagraphStyle>(DocumentModel(), LevelName(HeadingStyleName, ALevel), DefaultItem());
   SetupHeadingParagraphStyle(*result, ALevel);
   result->SetNextParagraphStyle(DefaultItem());
   return result;
@@ -449,7 +452,7 @@ int32_t TdxParagraphStyleCollection::GetTocStyle(int32_t ALevel) const {
   return GetStyleIndexByName(GetTocStyleName(ALevel), true);
 }
 
-TdxString TdxParagraphStyleCollection::GetTocStyleName(int32_t ALevel) { return LevelName(u"TOC %d", ALevel); }
+TdxString TdxParagraphStyleCollection::GetTocStyleName(int32_t ALevel) { return LevelName(TocStyleName, ALevel); }
 
 void TdxParagraphStyleCollection::NotifyDocumentStyleDeleting(TdxStyleBase& AStyle) {
   TdxStyleCollectionBase::NotifyDocumentStyleDeleting(AStyle);
@@ -500,7 +503,7 @@ std::unique_ptr<TdxCharacterStyle> TdxCharacterStyleCollection::CreateHyperlinkS
 }
 
 TdxCharacterStyle& TdxCharacterStyleCollection::GetHeadingCharacterStyleCore(int32_t ALevel) {
-  const TdxString name = LevelName(u"Heading %d Char", ALevel);
+  const TdxString name = LevelName(HeadingCharacterStyleName, ALevel);
   if (TdxCharacterStyle* style = FindLive(*this, name)) return *style;
   return *GetItem(Add(CreateHeadingCharacterStyle(name)));
 }
