@@ -534,17 +534,26 @@ TEST_F(Styles, AskingForADeletedHeadingBringsItBackWithItsLink) {
   EXPECT_EQ(CharacterStyles().Count(), 4);
 }
 
-TEST_F(Styles, DeletingHeading1MovesItsParagraphsToNormalAndOneUndoRestoresThem) {
+TEST_F(Styles, DeletingHeading1MovesItsParagraphsToNormalInEveryStoryAndOneUndoRestoresThem) {
   const int32_t heading = ParagraphStyles().GetHeadingParagraphStyle(1);
   Insert(0, u"Title");
   InUpdate([&] { Story().InsertParagraph(5); });
-  TdxSimpleParagraphCollection& paragraphs = *Story().GetParagraphs();
-  InUpdate([&] { paragraphs.GetItem(0)->SetParagraphStyleIndex(heading); });
+  TdxSimpleParagraph& title = *Story().GetParagraphs()->GetItem(0);
+  TdxSimpleParagraph& body = *Story().GetParagraphs()->GetItem(1);
+  TdxSimpleParagraph& header = *Model.Header().GetParagraphs()->First();
+  InUpdate([&] {
+    title.SetParagraphStyleIndex(heading);
+    header.SetParagraphStyleIndex(heading);
+  });
+  const int32_t steps = Model.History()->CurrentIndex();
   ParagraphStyles().Delete(*ParagraphStyles().GetItem(heading));
-  EXPECT_EQ(paragraphs.GetItem(0)->GetParagraphStyle()->StyleName(), u"Normal");
+  EXPECT_EQ(Model.History()->CurrentIndex(), steps + 1);
+  EXPECT_EQ(title.GetParagraphStyle()->StyleName(), u"Normal");
+  EXPECT_EQ(header.GetParagraphStyle()->StyleName(), u"Normal");
   Model.Undo();
-  EXPECT_EQ(paragraphs.GetItem(0)->ParagraphStyleIndex(), heading);
-  EXPECT_EQ(paragraphs.GetItem(1)->ParagraphStyleIndex(), 0);
+  EXPECT_EQ(title.ParagraphStyleIndex(), heading);
+  EXPECT_EQ(header.ParagraphStyleIndex(), heading);
+  EXPECT_EQ(body.ParagraphStyleIndex(), 0);
 }
 
 TEST_F(Styles, Toc3IsIndentedForItsLevelAndFoundInLowerCase) {
