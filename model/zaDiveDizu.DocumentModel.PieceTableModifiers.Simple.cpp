@@ -35,6 +35,7 @@ void TdxParagraphInserter::PerformInsert(TdxSimpleParagraph& AParagraph, int32_t
   AddInsertedItem(std::make_unique<TdxParagraphRunInsertedHistoryItem>(FPieceTable), AParagraph, ARunIndex,
                   AForceVisible, 1);
   auto item = std::make_unique<TdxParagraphInsertedBaseHistoryItem>(FPieceTable);
+  item->FSectionIndex = FPieceTable->LookupSectionIndexByParagraphIndex(paragraphIndex);
   item->FParagraphIndex = paragraphIndex;
   item->FLogPosition = ALogPosition;
   item->FParagraphMarkRunIndex = ARunIndex;
@@ -46,7 +47,7 @@ TdxInlinePictureInserter::TdxInlinePictureInserter(TdxSimplePieceTable* APieceTa
                                                    TdxAlphaColor AFillColor, bool AUseScreenDpi)
     : TdxObjectInserter(APieceTable),
       FFillColor(AFillColor),
-      FImage(std::make_unique<TdxOfficeImageReference>(AImage.Owner(), AImage.Image())),
+      FImage(CloneIntoImageCache(*APieceTable, AImage)),
       FScaleX(AScaleX),
       FScaleY(AScaleY),
       FUseScreenDpi(AUseScreenDpi) {
