@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "TestSimpleModelFixture.h"
 #include "support/TestSupport.h"
 
@@ -554,6 +555,38 @@ TEST_F(Styles, DeletingHeading1MovesItsParagraphsToNormalInEveryStoryAndOneUndoR
   EXPECT_EQ(title.ParagraphStyleIndex(), heading);
   EXPECT_EQ(header.ParagraphStyleIndex(), heading);
   EXPECT_EQ(body.ParagraphStyleIndex(), 0);
+}
+
+TEST(StylesOfTheFullModel, DeletingHeading1MovesTheParagraphsOfEveryStoryToNormalAndOneUndoRestoresThem) {
+  TdxDocumentModel model;
+  TdxParagraphStyleCollection& styles = *model.GetParagraphStyles();
+  const int32_t heading = styles.GetHeadingParagraphStyle(1);
+  TdxPieceTable& main = *model.GetPieceTable();
+  auto textBox = TdxContentTypeBase::CreateOwned<TdxTextBoxContentType>(&model);
+  model.UnsafeEditor().InsertFirstParagraph(static_cast<TdxSimplePieceTable&>(*textBox->PieceTable()));
+  textBox->SetAnchorRun(main.GetRuns()->First());
+  main.TextBoxes().push_back(textBox.get());
+  TdxSection& section = *model.GetSections()->First();
+  section.Headers().SetObjectIndex(TzaDiveDizuHeaderFooterType::Odd, 0);
+  model.GetHeaders().Add(model, TzaDiveDizuHeaderFooterType::Odd);
+  section.Footers().SetObjectIndex(TzaDiveDizuHeaderFooterType::First, 0);
+  model.GetFooters().Add(model, TzaDiveDizuHeaderFooterType::First);
+  model.GetFootNotes().Add(model);  // referenced by no run
+  const std::vector<TdxCustomPieceTable*> stories = model.GetPieceTables(true);
+  ASSERT_EQ(stories.size(), 5u);
+  auto firstParagraph = [](TdxCustomPieceTable* AStory) {
+    return static_cast<TdxSimplePieceTable&>(*AStory).GetParagraphs()->First();
+  };
+  model.BeginUpdate();
+  for (TdxCustomPieceTable* story : stories) firstParagraph(story)->SetParagraphStyleIndex(heading);
+  model.EndUpdate();
+
+  const int32_t steps = model.History()->CurrentIndex();
+  styles.Delete(*styles.GetItem(heading));
+  EXPECT_EQ(model.History()->CurrentIndex(), steps + 1);
+  for (TdxCustomPieceTable* story : stories) EXPECT_EQ(firstParagraph(story)->GetParagraphStyle()->StyleName(), u"Normal");
+  model.Undo();
+  for (TdxCustomPieceTable* story : stories) EXPECT_EQ(firstParagraph(story)->ParagraphStyleIndex(), heading);
 }
 
 TEST_F(Styles, Toc3IsIndentedForItsLevelAndFoundInLowerCase) {
