@@ -412,8 +412,8 @@ TdxTableStyleCollection::TdxTableStyleCollection(TdxCustomDocumentModel* ADocume
     auto simple = std::make_unique<TdxTableStyle>(ADocumentModel, TableSimpleStyleName, normal.get());
     FormatSimpleStyle(*ADocumentModel, simple->TableProperties(),
                       TdxTablePropertiesOptions::MaskUseTopMargin | TdxTablePropertiesOptions::MaskUseBottomMargin);
-    AppendInitial(std::move(normal));
-    AppendInitial(std::move(simple));
+    AppendItem(std::move(normal));
+    AppendItem(std::move(simple));
   });
 }
 
@@ -440,8 +440,8 @@ TdxTableCellStyleCollection::TdxTableCellStyleCollection(TdxCustomDocumentModel*
     FormatSimpleStyle(*ADocumentModel, simple->TableCellProperties(),
                       TdxTableCellPropertiesOptions::MaskUseTopMargin |
                           TdxTableCellPropertiesOptions::MaskUseBottomMargin);
-    AppendInitial(std::move(normal));
-    AppendInitial(std::move(simple));
+    AppendItem(std::move(normal));
+    AppendItem(std::move(simple));
   });
 }
 

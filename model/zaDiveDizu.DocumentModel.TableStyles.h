@@ -200,11 +200,11 @@ public:
   TdxTableStyleCollection(TdxCustomDocumentModel* ADocumentModel, bool AChangeDefault);
   // The index of "Table Simple 1"; -1 when there is none or it is deleted.
   int32_t GetTableSimpleStyle() const;
-  // The story's tables of the style take the default style, undoably.
-  void NotifyPieceTableStyleDeleting(TdxCustomPieceTable& APieceTable, TdxStyleBase& AStyle);
 
 protected:
   std::unique_ptr<TdxStyleBase> CreateDefaultItem() override { return nullptr; }
+  // The story's tables of the style take the default style, undoably.
+  void NotifyPieceTableStyleDeleting(TdxCustomPieceTable& APieceTable, TdxStyleBase& AStyle) override;
 };
 
 // "Normal Table Cell" (index 0) and "Table Cell Simple 1" derived from it.
@@ -213,9 +213,9 @@ public:
   static constexpr char16_t DefaultTableCellStyleName[] = u"Normal Table Cell";
   static constexpr char16_t TableCellSimpleStyleName[] = u"Table Cell Simple 1";
   TdxTableCellStyleCollection(TdxCustomDocumentModel* ADocumentModel, bool AChangeDefault);
-  // The story's cells of the style take the default style, undoably.
-  void NotifyPieceTableStyleDeleting(TdxCustomPieceTable& APieceTable, TdxStyleBase& AStyle);
 
 protected:
   std::unique_ptr<TdxStyleBase> CreateDefaultItem() override { return nullptr; }
+  // The story's cells of the style take the default style, undoably.
+  void NotifyPieceTableStyleDeleting(TdxCustomPieceTable& APieceTable, TdxStyleBase& AStyle) override;
 };

@@ -72,9 +72,9 @@ TEST_F(TableStylesTest, WithoutTheChangeDefaultFlagTheRootStylesSetNothing) {
 }
 
 TEST_F(TableStylesTest, TheSimpleStyleIsMissingWhileDeleted) {
-  TableStyles().GetItem(1)->SetDeleted(true);
+  TableStyles().Delete(*TableStyles().GetItem(1));
   EXPECT_EQ(TableStyles().GetTableSimpleStyle(), -1);
-  TableStyles().GetItem(1)->SetDeleted(false);
+  Model.History()->Undo();
   EXPECT_EQ(TableStyles().GetTableSimpleStyle(), 1);
 }
 
@@ -162,10 +162,10 @@ TEST_F(TableStylesTest, DeletingAStyleMovesExactlyItsTablesAndCellsToTheDefaultS
   auto extra = std::make_unique<TdxTableCellStyle>(&Model, u"Extra", CellStyles().GetItem(0));
   other.SetStyleIndex(CellStyles().AddNewStyle(std::move(extra)));
 
-  InUpdate([&] { CellStyles().NotifyPieceTableStyleDeleting(Story(), *CellStyles().GetItem(1)); });
+  CellStyles().Delete(*CellStyles().GetItem(1));
   EXPECT_EQ(styled.StyleIndex(), 0);
   EXPECT_EQ(other.StyleIndex(), 2);
-  InUpdate([&] { TableStyles().NotifyPieceTableStyleDeleting(Story(), *TableStyles().GetItem(1)); });
+  TableStyles().Delete(*TableStyles().GetItem(1));
   EXPECT_EQ(first.StyleIndex(), 0);
   EXPECT_EQ(second.StyleIndex(), 0);
   Model.History()->Undo();
