@@ -48,6 +48,22 @@ void TzaDiveDizuDocumentHistory::CommitTextAppended() {
 
 // ---- shared helpers ----
 
+void TdxParagraphBaseHistoryItem::SetTableCell(const TdxCustomTableCell* ACell) {
+  FTableIndex = ACell ? ACell->GetTableCore()->GetIndexCore() : -1;
+  FTableRowIndex = ACell ? ACell->GetRowCore()->GetIndexCore() : -1;
+  FTableCellIndex = ACell ? ACell->GetIndexCore() : -1;
+}
+
+TdxCustomTable* TdxParagraphBaseHistoryItem::GetTable() const {
+  const auto* holder = dynamic_cast<const IdxTablesHolder*>(PieceTable());
+  return holder && FTableIndex >= 0 ? holder->GetTableCore(FTableIndex) : nullptr;
+}
+
+TdxCustomTableCell* TdxParagraphBaseHistoryItem::GetCell() const {
+  const TdxCustomTable* table = GetTable();
+  return table ? table->GetCellCore(FTableRowIndex, FTableCellIndex) : nullptr;
+}
+
 TdxHistoryItem* TzaDiveDizuHistoryItem::AddAndExecute(std::unique_ptr<TdxHistoryItem> AItem) {
   return AItem->GetDocumentModel()->AddAndExecuteHistoryItem(std::move(AItem));
 }
@@ -308,7 +324,7 @@ void TdxParagraphInsertedBaseHistoryItem::RedoCore() {
   newParagraph->SetRelativeLastRunIndex(FParagraphMarkRunIndex);
   newParagraph->SetLength(length);
   PointRuns(firstRunIndex, FParagraphMarkRunIndex, paragraph, newParagraph);
-  Listener().OnParagraphInserted(pieceTable, FSectionIndex, FParagraphIndex, FParagraphMarkRunIndex + 1, nullptr,
+  Listener().OnParagraphInserted(pieceTable, FSectionIndex, FParagraphIndex, FParagraphMarkRunIndex + 1, GetCell(),
                                  false, FParagraphIndex, NotificationId(FNotificationId));
 }
 
@@ -353,7 +369,7 @@ void TdxParagraphsDeletedHistoryItem::UndoCore() {
     pieceTable->GetParagraphs()->Insert(i, std::move(FDeletedParagraphs.back()));
     FDeletedParagraphs.pop_back();
     paragraph->AfterUndoRemove();
-    Listener().OnParagraphInserted(pieceTable, FSectionIndex, i, paragraph->GetFirstRunIndex(), FTableCell, false, i,
+    Listener().OnParagraphInserted(pieceTable, FSectionIndex, i, paragraph->GetFirstRunIndex(), GetCell(), false, i,
                                    FNotificationIds[i - FParagraphIndex]);
     if (paragraph->IsInNonStyleList()) model.NotifyNumberingListParagraphAdded(paragraph->GetOwnNumberingListIndex());
   }
@@ -400,7 +416,7 @@ void TdxMergeParagraphsHistoryItem::UndoCore() {
   FEndParagraph->AfterUndoRemove();
   const int32_t firstRunIndex = FEndParagraph->GetFirstRunIndex();
   Listener().OnParagraphInserted(pieceTable, pieceTable->LookupSectionIndexByParagraphIndex(FEndParagraphIndex - 1),
-                                 FEndParagraphIndex, firstRunIndex, FTableCell, true, FEndParagraphIndex,
+                                 FEndParagraphIndex, firstRunIndex, GetCell(), true, FEndParagraphIndex,
                                  FNotificationId);
   if (!FUseFirstParagraphStyle) {
     FEndParagraph->SetParagraphStyleIndexCore(FStartParagraph->ParagraphStyleIndex());

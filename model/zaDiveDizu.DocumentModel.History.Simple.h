@@ -6,6 +6,7 @@
 
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.Core.h"
 
 #include <memory>
 #include <vector>
@@ -53,6 +54,15 @@ public:
   using TzaDiveDizuHistoryItem::TzaDiveDizuHistoryItem;
   int32_t FParagraphIndex = -1;
   int32_t FSectionIndex = -1;
+  // The table cell the paragraph lies in, kept as its place (table index in the story,
+  // row index, cell index), since undo may replace the objects; -1 for none.
+  int32_t FTableCellIndex = -1;
+  int32_t FTableRowIndex = -1;
+  int32_t FTableIndex = -1;
+
+  void SetTableCell(const TdxCustomTableCell* ACell);
+  TdxCustomTable* GetTable() const;
+  TdxCustomTableCell* GetCell() const;
 };
 
 class TdxTextRunBaseHistoryItem : public TdxParagraphBaseHistoryItem {
@@ -275,7 +285,6 @@ class TdxParagraphsDeletedHistoryItem : public TdxParagraphBaseHistoryItem {
 public:
   using TdxParagraphBaseHistoryItem::TdxParagraphBaseHistoryItem;
   int32_t FDeletedParagraphsCount = -1;
-  TdxTableCell* FTableCell = nullptr;
 
 protected:
   void RedoCore() override;
@@ -295,7 +304,6 @@ public:
   TdxSimpleParagraph* FStartParagraph = nullptr;
   TdxSimpleParagraph* FEndParagraph = nullptr;
   bool FUseFirstParagraphStyle = false;
-  TdxTableCell* FTableCell = nullptr;
 
 protected:
   void RedoCore() override;

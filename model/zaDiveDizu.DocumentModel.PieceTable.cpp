@@ -5,44 +5,6 @@
 
 #include <algorithm>
 
-// ---- table cells ----
-
-void TdxTableCell::Shift(int32_t AParagraphIndex, int32_t ADelta) {
-  if (FStartParagraphIndex > AParagraphIndex) FStartParagraphIndex += ADelta;
-  if (FEndParagraphIndex >= AParagraphIndex) FEndParagraphIndex += ADelta;
-}
-
-TdxTableCell* TdxTableCellsManager::GetCell(int32_t AParagraphIndex) const {
-  TdxTableCell* result = nullptr;
-  for (TdxTableCell* cell : FCells) {
-    if (!cell->Contains(AParagraphIndex)) continue;
-    if (!result || cell->EndParagraphIndex() - cell->StartParagraphIndex() <=
-                       result->EndParagraphIndex() - result->StartParagraphIndex())
-      result = cell;
-  }
-  return result;
-}
-
-void TdxTableCellsManager::Shift(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ADelta) {
-  if (APieceTable != FPieceTable) return;
-  for (TdxTableCell* cell : FCells) cell->Shift(AParagraphIndex, ADelta);
-}
-
-void TdxTableCellsManager::OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t, int32_t AParagraphIndex,
-                                               int32_t, void*, bool, int32_t, int32_t) {
-  Shift(APieceTable, AParagraphIndex, 1);
-}
-
-void TdxTableCellsManager::OnParagraphRemoved(TdxCustomPieceTable* APieceTable, int32_t, int32_t AParagraphIndex,
-                                              int32_t, int32_t) {
-  Shift(APieceTable, AParagraphIndex, -1);
-}
-
-void TdxTableCellsManager::OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t, int32_t AParagraphIndex,
-                                             int32_t, int32_t) {
-  Shift(APieceTable, AParagraphIndex, -1);
-}
-
 TdxTableCell* TdxParagraph::GetCell() const {
   return static_cast<const TdxPieceTable*>(PieceTable())->MyTables().GetCell(GetIndex());
 }
@@ -64,7 +26,7 @@ void TdxMainContentType::SetPageCount(int32_t APageCount) {
 TdxPieceTable::TdxPieceTable(TdxDocumentModel* ADocumentModel, TdxContentTypeBase* AContentType)
     : TdxSimplePieceTable(ADocumentModel, AContentType),
       FBookmarks(std::make_unique<TdxBookmarkCollection>(this)),
-      FMyTables(std::make_unique<TdxTableCellsManager>(this)),
+      FTables(std::make_unique<TdxTableCollection>()), FMyTables(std::make_unique<TdxTableCellsManager>(this)),
       FRangePermissions(std::make_unique<TdxRangePermissionCollection>(this)),
       FSpellCheckerManager(ADocumentModel->CreateEmptySpellCheckerManager(this)) {
   SetShowHiddenText(false);
@@ -94,6 +56,7 @@ void TdxPieceTable::AddPieceTables(std::vector<TdxCustomPieceTable*>& AResult, b
 void TdxPieceTable::Clear() {
   TdxSimplePieceTable::Clear();
   FMyTables->Clear();
+  FTables->Clear();
   FTextBoxes.clear();
   FSpellCheckerManager->Clear();
 }

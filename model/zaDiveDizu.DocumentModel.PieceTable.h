@@ -13,6 +13,7 @@
 #include "model/zaDiveDizu.DocumentModel.Intervals.h"
 #include "model/zaDiveDizu.DocumentModel.ProtectionFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "model/zaDiveDizu.DocumentModel.TableCellsManager.h"
 #include "model/zaDiveDizu.DocumentModel.TableFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.DeferredChanges.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
@@ -30,53 +31,6 @@ class TdxField;
 class TdxPieceTable;
 
 // ---- what hangs on a story's text ----
-
-// A table cell: a consecutive range of paragraphs of one story.
-class TdxTableCell {
-public:
-  TdxTableCell(int32_t AStartParagraphIndex, int32_t AEndParagraphIndex)
-      : FStartParagraphIndex(AStartParagraphIndex), FEndParagraphIndex(AEndParagraphIndex) {}
-
-  int32_t StartParagraphIndex() const { return FStartParagraphIndex; }
-  int32_t EndParagraphIndex() const { return FEndParagraphIndex; }
-  bool Contains(int32_t AParagraphIndex) const {
-    return FStartParagraphIndex <= AParagraphIndex && AParagraphIndex <= FEndParagraphIndex;
-  }
-  // A paragraph inserted (+1) or removed (-1) at AParagraphIndex.
-  void Shift(int32_t AParagraphIndex, int32_t ADelta);
-
-private:
-  int32_t FStartParagraphIndex;
-  int32_t FEndParagraphIndex;
-};
-
-// The index from a story's paragraphs to the table cells that hold them; the cells
-// belong to their tables. It keeps their paragraph ranges right as paragraphs come
-// and go.
-class TdxTableCellsManager : public TdxEmptyStructureChangedListener {
-public:
-  explicit TdxTableCellsManager(TdxPieceTable* APieceTable) : FPieceTable(APieceTable) {}
-
-  void InsertCell(TdxTableCell* ACell) { FCells.push_back(ACell); }
-  void Clear() { FCells.clear(); }
-  // The innermost cell that holds the paragraph, none outside every table.
-  TdxTableCell* GetCell(int32_t AParagraphIndex) const;
-  bool IsInCell(int32_t AParagraphIndex) const { return GetCell(AParagraphIndex) != nullptr; }
-
-  void OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
-                           int32_t ARunIndex, void* ACell, bool AIsParagraphMerged, int32_t AActualParagraphIndex,
-                           int32_t AHistoryNotificationId) override;
-  void OnParagraphRemoved(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
-                          int32_t ARunIndex, int32_t AHistoryNotificationId) override;
-  void OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
-                         int32_t ARunIndex, int32_t AHistoryNotificationId) override;
-
-private:
-  void Shift(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ADelta);
-
-  TdxPieceTable* FPieceTable;
-  std::vector<TdxTableCell*> FCells;
-};
 
 // The bookmarks and the range permissions of a story: intervals over its text.
 class TdxBookmarkCollection : public TdxDocumentIntervalCollection {
@@ -178,7 +132,7 @@ public:
 // check-as-you-type intervals (not while content is set), then its table cell index,
 // then the document model (which hears merged and unmerged runs first). Editing is
 // not yet limited by document protection.
-class TdxPieceTable : public TdxSimplePieceTable, public IdxTextForm {
+class TdxPieceTable : public TdxSimplePieceTable, public TdxTablesStory, public IdxTextForm {
 public:
   using TdxStructureListeners = std::array<IdxDocumentModelStructureChangedListener*, 3>;
 
@@ -220,6 +174,10 @@ public:
   TdxBookmarkCollection& Bookmarks() const { return *FBookmarks; }
   TdxRangePermissionCollection& RangePermissions() const { return *FRangePermissions; }
   TdxTableCellsManager& MyTables() const { return *FMyTables; }
+  // TdxTablesStory
+  TdxTableCollection& GetTables() const override { return *FTables; }
+  TdxTableCellsManager& GetTableCellsManager() const override { return *FMyTables; }
+  TdxSimplePieceTable& TablesPieceTable() override { return *this; }
   TzaDiveDizuSpellCheckerManager& SpellCheckerManager() const { return *FSpellCheckerManager; }
   // The same manager again keeps it.
   void SetSpellCheckerManager(std::unique_ptr<TzaDiveDizuSpellCheckerManager> AValue);
@@ -319,6 +277,8 @@ private:
 
   bool FShouldForceUpdateIntervals = true;
   std::unique_ptr<TdxBookmarkCollection> FBookmarks;
+  // The tables outlive the cell index that points into them.
+  std::unique_ptr<TdxTableCollection> FTables;
   std::unique_ptr<TdxTableCellsManager> FMyTables;
   std::unique_ptr<TdxRangePermissionCollection> FRangePermissions;
   TdxTextBoxContentTypeList FTextBoxes;

@@ -5,6 +5,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.DeferredChanges.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <algorithm>
 #include <limits>
@@ -87,7 +88,7 @@ void TdxUnsafeDocumentModelEditor::DeleteParagraphs(TdxSimplePieceTable& APieceT
   item->FSectionIndex = FDocumentModel->LookupSectionIndexByParagraphIndex(AStartParagraphIndex);
   item->FParagraphIndex = AStartParagraphIndex;
   item->FDeletedParagraphsCount = ACount;
-  item->FTableCell = ACell;
+  item->SetTableCell(ACell);
   item->Execute();
   FDocumentModel->AddHistoryItem(std::move(item));
 }
@@ -108,7 +109,7 @@ void TdxUnsafeDocumentModelEditor::MergeParagraphs(TdxSimplePieceTable& APieceTa
   item->FStartParagraph = &AFirstParagraph;
   item->FEndParagraph = &ASecondParagraph;
   item->FUseFirstParagraphStyle = AUseFirstParagraphStyle;
-  item->FTableCell = ACell;
+  item->SetTableCell(ACell);
   TzaDiveDizuHistoryItem::AddAndExecute(std::move(item));
 }
 

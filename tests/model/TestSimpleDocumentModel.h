@@ -11,6 +11,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.DeferredChanges.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
+#include "model/zaDiveDizu.DocumentModel.TableCellsManager.h"
 #include "TestDocumentModel.h"
 
 #include <algorithm>
@@ -19,9 +20,39 @@
 
 namespace velmo::test {
 
-class TTestSimplePieceTable : public TdxSimplePieceTable {
+// It holds tables as the full story does: its cell index hears of every paragraph
+// change before the document does.
+class TTestSimplePieceTable : public TdxSimplePieceTable, public TdxTablesStory {
 public:
   using TdxSimplePieceTable::TdxSimplePieceTable;
+  TdxTableCollection& GetTables() const override { return *FTables; }
+  TdxTableCellsManager& GetTableCellsManager() const override { return *FMyTables; }
+  TdxSimplePieceTable& TablesPieceTable() override { return *this; }
+  void Clear() override {
+    FMyTables->Clear();
+    FTables->Clear();
+    TdxSimplePieceTable::Clear();
+  }
+  void OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                           int32_t ARunIndex, void* ACell, bool AIsParagraphMerged, int32_t AActualParagraphIndex,
+                           int32_t AHistoryNotificationId) override {
+    FMyTables->OnParagraphInserted(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, ACell, AIsParagraphMerged,
+                                   AActualParagraphIndex, AHistoryNotificationId);
+    TdxSimplePieceTable::OnParagraphInserted(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, ACell,
+                                             AIsParagraphMerged, AActualParagraphIndex, AHistoryNotificationId);
+  }
+  void OnParagraphRemoved(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                          int32_t ARunIndex, int32_t AHistoryNotificationId) override {
+    FMyTables->OnParagraphRemoved(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
+    TdxSimplePieceTable::OnParagraphRemoved(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex,
+                                            AHistoryNotificationId);
+  }
+  void OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                         int32_t ARunIndex, int32_t AHistoryNotificationId) override {
+    FMyTables->OnParagraphMerged(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
+    TdxSimplePieceTable::OnParagraphMerged(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex,
+                                           AHistoryNotificationId);
+  }
   int32_t GetDocumentStartLogPosition() const override { return 0; }
   int32_t GetDocumentEndLogPosition() const override { return GetParagraphs()->Last()->GetEndLogPosition(); }
   bool GetIsEmpty() const override { return GetParagraphCount() == 1 && GetParagraphs()->First()->GetIsEmpty(); }
@@ -36,6 +67,13 @@ public:
 
   int CoreHooks = 0;
   int DoHooks = 0;
+
+private:
+  // The tables go before the cell index that points into them.
+  std::unique_ptr<TdxTableCollection> FTables = std::make_unique<TdxTableCollection>();
+  std::unique_ptr<TdxTableCellsManager> FMyTables = std::make_unique<TdxTableCellsManager>(this);
+
+public:
 
   // The story's first paragraph with its mark, as a new document has it.
   void AddFirstParagraph() {

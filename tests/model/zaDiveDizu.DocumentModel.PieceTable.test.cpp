@@ -296,8 +296,7 @@ TEST(PieceTable, IntervalsFollowEditsExceptWhileContentIsSetButTheCellIndexAlway
     bookmark->SetStartCore(4);
     TdxSelectionItem& interval = *bookmark;
     story.Bookmarks().Add(std::move(bookmark));
-    TdxTableCell cell(1, 1);
-    story.MyTables().InsertCell(&cell);
+    TdxTableCell& cell = *story.ConvertParagraphsToTable(1, 1, 1)->GetFirstRow()->GetFirstCell();
     InModelUpdate(model, [&] {
       model.GetDeferredChanges()->SetIsSetContentMode(setContent);
       story.InsertText(0, u"x");
@@ -427,8 +426,7 @@ TEST(PieceTable, TheLastParagraphStaysAfterATableCellsParagraph) {
   TdxDocumentModel model;
   TdxPieceTable& story = *model.GetPieceTable();
   story.InsertPlainText(0, u"ab\r");
-  TdxTableCell cell(0, 0);
-  story.MyTables().InsertCell(&cell);
+  story.ConvertParagraphsToTable(0, 1, 1);
   EXPECT_FALSE(story.ShouldFixLastParagraph());
   story.FixLastParagraph();
   EXPECT_EQ(StoryText(story), u"ab\r\r");
@@ -500,4 +498,26 @@ TEST(PieceTable, TheDebugDumpIsAFileOnlyItsOwnerMayReadAndNeverForAnEncryptedDoc
   std::filesystem::remove(second);
   model.GetEncryptionProperties()->SetPassword(u"password");
   EXPECT_EQ(story.GetDebugVisualizerData(), u"");
+}
+
+TEST(PieceTable, ParagraphsTurnedIntoATableComeBackOutsideEveryTableOnUndo) {
+  TdxDocumentModel model;
+  TdxPieceTable& story = *model.GetPieceTable();
+  story.InsertPlainText(0, u"a\rb\rc\rd\re\rf\r");
+  TdxTable* table = story.ConvertParagraphsToTable(0, 2, 3);
+  for (int32_t p = 0; p < 6; ++p) {
+    const TdxTableCell* cell = story.MyTables().GetCell(p);
+    ASSERT_NE(cell, nullptr) << p;
+    EXPECT_EQ(cell->GetRowIndex(), p / 3);
+    EXPECT_EQ(cell->GetIndexInRow(), p % 3);
+    EXPECT_EQ(cell->StartParagraphIndex(), p);
+    EXPECT_EQ(cell->EndParagraphIndex(), p);
+  }
+  EXPECT_FALSE(story.GetParagraphs()->GetItem(6)->IsInCell());
+  model.History()->Undo();
+  EXPECT_EQ(story.GetTables().GetCount(), 0);
+  for (int32_t p = 0; p < 7; ++p) EXPECT_FALSE(story.GetParagraphs()->GetItem(p)->IsInCell()) << p;
+  model.History()->Redo();
+  EXPECT_EQ(story.GetTables().GetTable(0), table);
+  EXPECT_EQ(story.MyTables().GetCell(4), table->GetLastRow()->Cells().GetItem(1));
 }

@@ -1,0 +1,204 @@
+#include "model/zaDiveDizu.DocumentModel.History.Table.h"
+
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.TableCellsManager.h"
+
+#include <algorithm>
+#include <limits>
+
+// ---- conditional formatting controller ----
+
+void TdxTableConditionalFormattingController::ResetCachedProperties(int32_t AFirstRowIndex) const {
+  const int32_t count = FTable->Rows().Count();
+  int32_t first = std::max(0, AFirstRowIndex);
+  if (first == count && first > 0) --first;
+  for (int32_t i = first; i < count; ++i) ResetRowCachedProperties(*FTable->Rows().GetItem(i));
+}
+
+void TdxTableConditionalFormattingController::ResetRowCachedProperties(TdxTableRow& ARow) const {
+  ARow.ResetConditionalType();
+  ARow.Cells().ForEach([this](TdxTableCell& ACell) {
+    ACell.ResetConditionalType();
+    if (ShouldResetCellCachedIndexes()) ResetParagraphsInCell(ACell);
+  });
+}
+
+void TdxTableConditionalFormattingController::ResetParagraphsInCell(const TdxTableCell& ACell) const {
+  if (ACell.EndParagraphIndex() < 0) return;
+  const TdxSimplePieceTable& pieceTable = *GetPieceTable();
+  const int32_t last = std::min(ACell.EndParagraphIndex(), pieceTable.GetParagraphCount() - 1);
+  for (int32_t i = std::max(ACell.StartParagraphIndex(), 0); i <= last; ++i)
+    pieceTable.GetParagraphs()->GetItem(i)->ResetCachedIndices(TdxResetFormattingCacheType::All);
+}
+
+void TdxTableConditionalFormattingController::ResetTablesCachedProperties(const TdxCustomPieceTable& APieceTable) {
+  TablesStoryOf(APieceTable).GetTables().ForEach([](TdxTable& ATable) { ResetTableCachedProperties(ATable); });
+}
+
+void TdxTableConditionalFormattingController::ResetTablesCachedProperties(
+    const TdxCustomDocumentModel& ADocumentModel) {
+  for (TdxCustomPieceTable* pieceTable : ADocumentModel.GetPieceTables(true))
+    if (dynamic_cast<TdxTablesStory*>(pieceTable)) ResetTablesCachedProperties(*pieceTable);
+}
+
+// ---- create ----
+
+TdxCreateEmptyTableHistoryItem::TdxCreateEmptyTableHistoryItem(TdxSimplePieceTable* APieceTable,
+                                                               TdxTableCell* ASourceCell)
+    : TdxCustomTableHistoryItem(APieceTable),
+      FOwnedTable(std::make_unique<TdxTable>(APieceTable, 0, 0, ASourceCell)) {
+  FTable = FOwnedTable.get();
+}
+
+void TdxCreateEmptyTableHistoryItem::RedoCore() {
+  Tables().Add(std::move(FOwnedTable));
+  FInsertedTableIndex = Tables().GetCount() - 1;
+}
+
+void TdxCreateEmptyTableHistoryItem::UndoCore() {
+  FOwnedTable = Tables().RemoveLast();
+  FInsertedTableIndex = -1;
+}
+
+void TdxCreateTableHistoryItem::Execute() {
+  FTable = CellsManager().CreateTableCore(FFirstParagraphIndex, FRowCount, FCellCount);
+}
+
+void TdxCreateTableHistoryItem::RedoCore() { CellsManager().InsertTable(std::move(FOwnedTable)); }
+void TdxCreateTableHistoryItem::UndoCore() { FOwnedTable = CellsManager().RemoveTable(*FTable); }
+
+void TdxInsertEmptyTableRowHistoryItem::Execute() {
+  FExtractedRow = std::make_unique<TdxTableRow>(FTable, 0);
+  FRow = FExtractedRow.get();
+  RedoCore();
+}
+
+void TdxInsertEmptyTableRowHistoryItem::RedoCore() {
+  ResetCachedProperties(*FTable, FRowIndex);
+  FTable->Rows().AddRowCore(FRowIndex, std::move(FExtractedRow));
+}
+
+void TdxInsertEmptyTableRowHistoryItem::UndoCore() {
+  FExtractedRow = FTable->Rows().ExtractRowCore(FRowIndex);
+  ResetCachedProperties(*FTable, FRowIndex);
+}
+
+TdxInsertEmptyTableCellHistoryItem::TdxInsertEmptyTableCellHistoryItem(TdxSimplePieceTable* APieceTable,
+                                                                       TdxTableRow& ARow, int32_t AInsertedIndex,
+                                                                       int32_t AStartParagraphIndex,
+                                                                       int32_t AEndParagraphIndex)
+    : TdxCustomTableHistoryItem(APieceTable), FRow(&ARow), FInsertedIndex(AInsertedIndex),
+      FStartParagraphIndex(AStartParagraphIndex), FEndParagraphIndex(AEndParagraphIndex) {
+  if (AStartParagraphIndex < 0) TzaDiveDizuExceptions::ThrowArgumentException(u"start", AStartParagraphIndex);
+  if (AEndParagraphIndex < 0) TzaDiveDizuExceptions::ThrowArgumentException(u"end", AEndParagraphIndex);
+}
+
+void TdxInsertEmptyTableCellHistoryItem::Execute() {
+  FExtractedCell = std::make_unique<TdxTableCell>(FRow);
+  FInsertedCell = FExtractedCell.get();
+  RedoCore();
+}
+
+void TdxInsertEmptyTableCellHistoryItem::RedoCore() {
+  FRow->Cells().AddCellCore(FInsertedIndex, std::move(FExtractedCell));
+  CellsManager().InitializeTableCell(*FInsertedCell, FStartParagraphIndex, FEndParagraphIndex);
+  ResetCachedProperties(*FRow->Table(), FRow->GetIndexInTable());
+}
+
+void TdxInsertEmptyTableCellHistoryItem::UndoCore() {
+  CellsManager().RemoveTableCell(*FInsertedCell);
+  FExtractedCell = FRow->Cells().ExtractInternal(FInsertedCell);
+  ResetCachedProperties(*FRow->Table(), FRow->GetIndexInTable());
+}
+
+// ---- delete ----
+
+void TdxDeleteTableRowHistoryItem::RedoCore() {
+  GetPieceTable()->ApplyChanges(TdxDocumentModelChangeType::DeleteContent, FRunIndex,
+                                std::numeric_limits<int32_t>::max());
+  TdxTable& table = GetTable();
+  FExtractedRow = table.Rows().ExtractRowCore(FRowIndex);
+  ResetCachedProperties(table, FRowIndex);
+}
+
+void TdxDeleteTableRowHistoryItem::UndoCore() {
+  TdxTable& table = GetTable();
+  table.Rows().AddRowCore(FRowIndex, std::move(FExtractedRow));
+  ResetCachedProperties(table, FRowIndex);
+}
+
+TdxDeleteEmptyTableCellHistoryItem::TdxDeleteEmptyTableCellHistoryItem(TdxSimplePieceTable* APieceTable,
+                                                                       int32_t ATableIndex, int32_t ARowIndex,
+                                                                       int32_t ACellIndex)
+    : TdxTableRowCollectionHistoryItemBase(APieceTable, ATableIndex, ARowIndex), FCellIndex(ACellIndex),
+      FCell(GetRow().Cells().GetItem(ACellIndex)), FStartParagraphIndex(FCell->StartParagraphIndex()),
+      FEndParagraphIndex(FCell->EndParagraphIndex()) {}
+
+void TdxDeleteEmptyTableCellHistoryItem::RedoCore() {
+  TdxTable& table = GetTable();
+  const int32_t firstParagraph = table.GetFirstRow()->GetFirstCell()->StartParagraphIndex();
+  GetPieceTable()->ApplyChanges(TdxDocumentModelChangeType::DeleteContent,
+                                GetPieceTable()->GetParagraphs()->GetItem(firstParagraph)->GetFirstRunIndex(),
+                                std::numeric_limits<int32_t>::max());
+  CellsManager().RemoveTableCell(*FCell);
+  FExtractedCell = GetRow().Cells().ExtractInternal(FCell);
+  ResetCachedProperties(table, FRowIndex);
+}
+
+void TdxDeleteEmptyTableCellHistoryItem::UndoCore() {
+  GetRow().Cells().AddCellCore(FCellIndex, std::move(FExtractedCell));
+  CellsManager().InitializeTableCell(*FCell, FStartParagraphIndex, FEndParagraphIndex);
+  ResetCachedProperties(GetTable(), FRowIndex);
+}
+
+void TdxDeleteTableHistoryItem::RedoCore() { FOwnedTable = CellsManager().RemoveTable(*FDeletedTable); }
+void TdxDeleteTableHistoryItem::UndoCore() { CellsManager().InsertTable(std::move(FOwnedTable)); }
+
+// ---- paragraphs and cells ----
+
+void TdxConvertParagraphsIntoTableRowHistoryItem::Execute() {
+  for (int32_t i = 0; i < FParagraphCount; ++i) FNewCells.push_back(std::make_unique<TdxTableCell>(FRow));
+  RedoCore();
+}
+
+void TdxConvertParagraphsIntoTableRowHistoryItem::RedoCore() {
+  int32_t paragraph = FParagraphIndex;
+  for (auto& cell : FNewCells) {
+    TdxTableCell& added = *cell;
+    FRow->Cells().AddInternal(std::move(cell));
+    CellsManager().InitializeTableCell(added, paragraph, paragraph);
+    ++paragraph;
+  }
+  FNewCells.clear();
+}
+
+void TdxConvertParagraphsIntoTableRowHistoryItem::UndoCore() {
+  FNewCells = CellsManager().RevertParagraphsFromTableCells(*FRow);
+  std::reverse(FNewCells.begin(), FNewCells.end());
+}
+
+TdxChangeCellParagraphIndexCoreHistoryItem::TdxChangeCellParagraphIndexCoreHistoryItem(
+    TdxSimplePieceTable* APieceTable, TdxTableCell& ACell, int32_t AParagraphIndex)
+    : TdxCustomTableHistoryItem(APieceTable), FParagraphIndex(AParagraphIndex),
+      FTableIndex(ACell.GetTable()->GetIndexCore()), FTableRowIndex(ACell.GetRowIndex()),
+      FTableCellIndex(ACell.GetIndexInRow()) {}
+
+TdxTableCell& TdxChangeCellParagraphIndexCoreHistoryItem::GetTableCell() const {
+  return *Tables().GetTable(FTableIndex)->Rows().GetItem(FTableRowIndex)->Cells().GetItem(FTableCellIndex);
+}
+
+TdxTableCellPropertiesChangedHistoryItem::TdxTableCellPropertiesChangedHistoryItem(TdxCustomPieceTable* APieceTable,
+                                                                                   int32_t AFirstCellParagraphIndex,
+                                                                                   int32_t ANestedLevel)
+    : TdxIndexChangedHistoryItemCore(APieceTable), FFirstCellParagraphIndex(AFirstCellParagraphIndex),
+      FNestedLevel(ANestedLevel) {
+  if (AFirstCellParagraphIndex < 0)
+    TzaDiveDizuExceptions::ThrowArgumentException(u"firstCellParagraphIndex", AFirstCellParagraphIndex);
+}
+
+TdxIndexBasedObject& TdxTableCellPropertiesChangedHistoryItem::GetObject() {
+  TdxTableCell* cell = TablesStoryOf(*PieceTable()).GetTableCellsManager().GetCell(FFirstCellParagraphIndex);
+  while (cell && cell->GetTable()->NestedLevel() != FNestedLevel) cell = cell->GetTable()->ParentCell();
+  if (!cell) TzaDiveDizuExceptions::ThrowInternalException();
+  return cell->Properties();
+}
