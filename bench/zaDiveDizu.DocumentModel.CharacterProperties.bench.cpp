@@ -1,6 +1,6 @@
 // Character formatting at the size of a long document: setting one property on every
 // run of a 100,000-run story inside one document update (one undo step), and the
-// formatting cache's linear lookup once it holds 10,000 distinct values.
+// formatting cache's lookup with 100 to 100,000 distinct values in it.
 
 #include "../tests/model/TestDocumentModel.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
@@ -16,7 +16,6 @@ using velmo::test::TTestDocumentModel;
 
 constexpr int32_t RunCount = 100000;
 constexpr int32_t RunsPerParagraph = 10;
-constexpr int32_t DistinctFormattings = 10000;
 
 std::unique_ptr<TTestDocumentModel> CreateLongDocument() {
   auto model = std::make_unique<TTestDocumentModel>();
@@ -43,23 +42,24 @@ void SetBoldOnEveryRunInOneUpdate(benchmark::State& AState) {
 }
 BENCHMARK(SetBoldOnEveryRunInOneUpdate)->Unit(benchmark::kMillisecond);
 
-// Formatting objects that differ in their fore colour.
-std::vector<std::unique_ptr<TdxCharacterFormattingBase>> DistinctValues(TTestDocumentModel& AModel) {
+// AState.range(0) formatting objects that differ in their fore colour.
+std::vector<std::unique_ptr<TdxCharacterFormattingBase>> DistinctValues(TTestDocumentModel& AModel,
+                                                                        benchmark::State& AState) {
   std::vector<std::unique_ptr<TdxCharacterFormattingBase>> result;
   const TdxCharacterFormattingBase& root = AModel.DocumentCache().CharacterFormattingCache().GetItem(1);
-  for (int32_t i = 0; i < DistinctFormattings; ++i) {
+  for (int64_t i = 0; i < AState.range(0); ++i) {
     result.push_back(root.Clone());
     result.back()->SetForeColor(0xFF000000u | static_cast<uint32_t>(i + 1));
   }
   return result;
 }
 
-// Every value is new: each lookup scans the whole cache and appends a copy.
+// Every value is new: each lookup misses and appends a copy.
 void AddDistinctFormattings(benchmark::State& AState) {
   for (auto _ : AState) {
     AState.PauseTiming();
     auto model = std::make_unique<TTestDocumentModel>();
-    auto values = DistinctValues(*model);
+    auto values = DistinctValues(*model, AState);
     TdxCharacterFormattingCache& cache = model->DocumentCache().CharacterFormattingCache();
     AState.ResumeTiming();
     for (const auto& value : values) benchmark::DoNotOptimize(cache.GetItemIndex(*value));
@@ -68,21 +68,24 @@ void AddDistinctFormattings(benchmark::State& AState) {
     model.reset();
     AState.ResumeTiming();
   }
-  AState.SetItemsProcessed(AState.iterations() * DistinctFormattings);
+  AState.SetItemsProcessed(AState.iterations() * AState.range(0));
 }
-BENCHMARK(AddDistinctFormattings)->Unit(benchmark::kMillisecond);
+BENCHMARK(AddDistinctFormattings)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
 
-// Every value is cached already: a lookup meets it after scanning the newer items.
+// Every value is cached already; one lookup per iteration, through all of them in
+// turn. The time per lookup must not grow with the cache.
 void LookUpDistinctFormattings(benchmark::State& AState) {
   TTestDocumentModel model;
-  const auto values = DistinctValues(model);
+  const auto values = DistinctValues(model, AState);
   TdxCharacterFormattingCache& cache = model.DocumentCache().CharacterFormattingCache();
   for (const auto& value : values) cache.GetItemIndex(*value);
-  for (auto _ : AState)
-    for (const auto& value : values) benchmark::DoNotOptimize(cache.GetItemIndex(*value));
+  size_t next = 0;
+  for (auto _ : AState) {
+    benchmark::DoNotOptimize(cache.GetItemIndex(*values[next]));
+    if (++next == values.size()) next = 0;
+  }
   AState.counters["cache items"] = cache.GetCount();
-  AState.SetItemsProcessed(AState.iterations() * DistinctFormattings);
 }
-BENCHMARK(LookUpDistinctFormattings)->Unit(benchmark::kMillisecond);
+BENCHMARK(LookUpDistinctFormattings)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kNanosecond);
 
 }  // namespace

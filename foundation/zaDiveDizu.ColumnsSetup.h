@@ -199,11 +199,13 @@ private:
   int32_t FirstColumnWidth(int32_t APageWidth) const;
 };
 
-template <float ARelativeWidth>
+// The share is given in thousandths: a floating-point template argument is not
+// portable C++ (clang does not take one). 292 / 1000.0f is the float nearest 0.292.
+template <int32_t AWidthPerMille>
 class TdxTwoNonUniformColumnsInfoPresetT : public TdxTwoNonUniformColumnsInfoPreset {
 public:
-  float GetFirstColumnRelativeWidth() const override { return ARelativeWidth; }
+  float GetFirstColumnRelativeWidth() const override { return static_cast<float>(AWidthPerMille) / 1000.0f; }
 };
 
-using TdxLeftNarrowColumnsInfoPreset = TdxTwoNonUniformColumnsInfoPresetT<0.292f>;
-using TdxRightNarrowColumnsInfoPreset = TdxTwoNonUniformColumnsInfoPresetT<0.708f>;
+using TdxLeftNarrowColumnsInfoPreset = TdxTwoNonUniformColumnsInfoPresetT<292>;
+using TdxRightNarrowColumnsInfoPreset = TdxTwoNonUniformColumnsInfoPresetT<708>;

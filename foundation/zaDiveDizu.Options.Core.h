@@ -379,7 +379,7 @@ protected:
   }
 
   void ResetProperties() {
-    std::apply([this](const auto&... ARow) { (Write(ARow, ARow.Reset, ValueOf(ARow.Default)), ...); },
+    std::apply([&](const auto&... ARow) { (Write(ARow, ARow.Reset, ValueOf(ARow.Default)), ...); },
                TSelf::Properties());
   }
   void CopyProperties(const TSelf& ASource) {

@@ -3,6 +3,7 @@
 #include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Geometry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -54,6 +55,10 @@ public:
   }
   [[noreturn]] static void ThrowArgumentException(const std::u16string& AArgumentName, const char16_t* AValue) {
     ThrowArgumentException(AArgumentName, std::u16string(AValue));
+  }
+  // A null object of any kind names the value "nil".
+  [[noreturn]] static void ThrowArgumentException(const std::u16string& AArgumentName, std::nullptr_t) {
+    ThrowArgumentException(AArgumentName, static_cast<const IdxTextForm*>(nullptr));
   }
 };
 

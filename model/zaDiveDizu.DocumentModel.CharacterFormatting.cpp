@@ -4,6 +4,19 @@
 #include "platform/Platform.Character.h"
 #include "platform/Platform.Unicode.h"
 
+#include <algorithm>
+
+namespace {
+
+// The font name as InvariantUpperCase maps it; an ASCII name, the usual kind, is
+// mapped without the character database, since every cache lookup hashes it.
+std::u16string UpperCaseFontName(const TdxString& AName) {
+  const bool ascii = std::all_of(AName.begin(), AName.end(), [](char16_t ACharacter) { return ACharacter < 0x80; });
+  return ascii ? AsciiUpperCase(AName) : InvariantUpperCase(AName);
+}
+
+}  // namespace
+
 // TdxCharacterFormattingInfo
 
 std::unique_ptr<TdxCharacterFormattingInfo> TdxCharacterFormattingInfo::CreateDefaultItem() {
@@ -24,7 +37,7 @@ bool TdxCharacterFormattingInfo::Equals(const TdxCharacterFormattingInfo& AOther
 
 uint32_t TdxCharacterFormattingInfo::GetHashCode() const {
   // Upper-cased, so infos that are equal hash equally.
-  return ElfHash(InvariantUpperCase(FFontName)) ^ (FForeColor << 8) ^ FPackedValues.Value() ^ (FBackColor << 8);
+  return ElfHash(UpperCaseFontName(FFontName)) ^ (FForeColor << 8) ^ FPackedValues.Value() ^ (FBackColor << 8);
 }
 
 // TdxCharacterFormattingBase

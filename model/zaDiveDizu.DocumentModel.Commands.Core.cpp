@@ -6,6 +6,17 @@ void CheckCommandLogPosition(int32_t ALogPosition) {
   if (ALogPosition < 0) TzaDiveDizuExceptions::ThrowArgumentException(u"logPosition", ALogPosition);
 }
 
+void CheckInsertionLogPosition(const TdxCustomPieceTable& APieceTable, int32_t ALogPosition) {
+  CheckCommandLogPosition(ALogPosition);
+  if (ALogPosition > APieceTable.GetDocumentEndLogPosition())
+    TzaDiveDizuExceptions::ThrowArgumentException(u"logPosition", ALogPosition);
+}
+
+int32_t TdxPieceTableInsertObjectAtLogPositionCommand::CalculateInsertionParagraphIndex() {
+  CheckInsertionLogPosition(*FPieceTable, FLogPosition);
+  return FPieceTable->FindParagraphIndex(FLogPosition);
+}
+
 // ---- execution frame ----
 
 void TdxCustomPieceTableCommand::Execute() {

@@ -68,7 +68,8 @@ private:
 
 class TdxPieceTableInsertObjectAtLogPositionCommand : public TdxPieceTableInsertObjectCommand {
 public:
-  // A negative log position raises the argument error naming "logPosition".
+  // A negative log position raises the argument error naming "logPosition"; one past
+  // the story's end raises it when the command executes, before any change.
   TdxPieceTableInsertObjectAtLogPositionCommand(TdxCustomPieceTable* APieceTable, int32_t ALogPosition,
                                                 bool AForceVisible);
 
@@ -76,7 +77,7 @@ public:
   bool ForceVisible() const { return FForceVisible; }
 
 protected:
-  int32_t CalculateInsertionParagraphIndex() override { return FPieceTable->FindParagraphIndex(FLogPosition); }
+  int32_t CalculateInsertionParagraphIndex() override;
 
   bool FForceVisible;
   int32_t FLogPosition;
@@ -84,3 +85,6 @@ protected:
 
 // The argument error for a negative log position.
 void CheckCommandLogPosition(int32_t ALogPosition);
+// The argument error for a log position where nothing can be inserted: before the
+// story's start or past its end (its final paragraph mark).
+void CheckInsertionLogPosition(const TdxCustomPieceTable& APieceTable, int32_t ALogPosition);

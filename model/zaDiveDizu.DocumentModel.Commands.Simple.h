@@ -25,7 +25,8 @@ using TdxSimplePieceTableInsertObjectAtLogPositionCommand =
 // The input position is the caller's; the insertions advance it.
 class TdxPieceTableInsertObjectAtInputPositionCommand : public TdxSimplePieceTableInsertObjectCommand {
 public:
-  // A negative log position raises the argument error naming "logPosition".
+  // A negative log position raises the argument error naming "logPosition"; one past
+  // the story's end raises it when the command executes, before any change.
   TdxPieceTableInsertObjectAtInputPositionCommand(TdxSimplePieceTable* APieceTable, TdxInputPosition& APosition,
                                                   bool AForceVisible);
 
@@ -158,7 +159,8 @@ protected:
 // change from the first paragraph it touched to the end of the story.
 class TdxPieceTableDeleteTextCommand : public TdxSimplePieceTableCommand {
 public:
-  // A negative log position raises the argument error naming "logPosition".
+  // A negative log position raises the argument error naming "logPosition"; one past
+  // the story's end raises it when the command executes, before any change.
   TdxPieceTableDeleteTextCommand(TdxSimplePieceTable* APieceTable, int32_t ALogPosition, int32_t ALength);
 
   bool FAllowPartiallyDeletingField = false;
@@ -203,7 +205,8 @@ protected:
 // positions count the marks inserted before them, and each stops at the final mark.
 class TdxPieceTableCreateFieldWithResultCommand : public TdxSimplePieceTableInsertObjectCommand {
 public:
-  // A negative start raises the argument error naming "logPosition".
+  // A negative start raises the argument error naming "logPosition"; one past the
+  // story's end raises it when the command executes, before any change.
   TdxPieceTableCreateFieldWithResultCommand(TdxSimplePieceTable* APieceTable, int32_t AStartCode, int32_t AEndCode,
                                             int32_t AResultLength, bool AForceVisible);
 
@@ -211,7 +214,10 @@ public:
 
 protected:
   TdxDocumentModelChangeType GetChangeType() const override { return TdxDocumentModelChangeType::InsertText; }
-  int32_t CalculateInsertionParagraphIndex() override { return FPieceTable->FindParagraphIndex(FStartCode); }
+  int32_t CalculateInsertionParagraphIndex() override {
+    CheckInsertionLogPosition(*FPieceTable, FStartCode);
+    return FPieceTable->FindParagraphIndex(FStartCode);
+  }
   void ExecuteCore() override;
   virtual int32_t InsertStartCodeRun();
   virtual int32_t InsertEndCodeRun(int32_t ALogPosition);

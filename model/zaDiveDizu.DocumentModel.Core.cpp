@@ -221,36 +221,86 @@ int32_t TdxRunBase::GetRunIndex() const {
 
 // TdxRunCollection
 
-void TdxRunCollection::CheckIndex(int32_t AIndex, int32_t ACount) const {
-  if (AIndex < 0 || AIndex >= ACount) TzaDiveDizuExceptions::ThrowArgumentException(u"Index", AIndex);
+std::unique_ptr<TdxRunBase> TdxRunCollection::TChunk::Insert(int32_t AOffset, int32_t ASize,
+                                                             std::unique_ptr<TdxRunBase> AItem) {
+  std::unique_ptr<TdxRunBase> overflow;
+  if (ASize == ChunkCapacity) overflow = std::move(At(--ASize));
+  if (AOffset < ASize - AOffset) {
+    FHead = (FHead - 1) & ChunkMask;
+    for (int32_t i = 0; i < AOffset; ++i) At(i) = std::move(At(i + 1));
+  } else {
+    for (int32_t i = ASize; i > AOffset; --i) At(i) = std::move(At(i - 1));
+  }
+  At(AOffset) = std::move(AItem);
+  return overflow;
 }
 
-void TdxRunCollection::Insert(int32_t AIndex, std::unique_ptr<TdxRunBase> AItem) {
-  CheckIndex(AIndex, GetCount() + 1);
-  FList.insert(FList.begin() + AIndex, std::move(AItem));
-}
-
-std::unique_ptr<TdxRunBase> TdxRunCollection::Extract(int32_t AIndex) {
-  CheckIndex(AIndex, GetCount());
-  std::unique_ptr<TdxRunBase> result = std::move(FList[AIndex]);
-  FList.erase(FList.begin() + AIndex);
+std::unique_ptr<TdxRunBase> TdxRunCollection::TChunk::Extract(int32_t AOffset, int32_t ASize) {
+  std::unique_ptr<TdxRunBase> result = std::move(At(AOffset));
+  if (AOffset < ASize - 1 - AOffset) {
+    for (int32_t i = AOffset; i > 0; --i) At(i) = std::move(At(i - 1));
+    FHead = (FHead + 1) & ChunkMask;
+  } else {
+    for (int32_t i = AOffset; i < ASize - 1; ++i) At(i) = std::move(At(i + 1));
+  }
   return result;
 }
 
+void TdxRunCollection::CheckIndex(int32_t AIndex, int32_t ACount) {
+  if (AIndex < 0 || AIndex >= ACount) TzaDiveDizuExceptions::ThrowArgumentException(u"Index", AIndex);
+}
+
+int32_t TdxRunCollection::ChunkSize(size_t AChunk) const {
+  if (AChunk + 1 < FChunks.size()) return ChunkCapacity;
+  return FCount - static_cast<int32_t>(AChunk) * ChunkCapacity;
+}
+
+void TdxRunCollection::Insert(int32_t AIndex, std::unique_ptr<TdxRunBase> AItem) {
+  CheckIndex(AIndex, FCount + 1);
+  if (FCount == static_cast<int32_t>(FChunks.size()) * ChunkCapacity) FChunks.push_back(std::make_unique<TChunk>());
+  auto chunk = static_cast<size_t>(AIndex >> ChunkShift);
+  std::unique_ptr<TdxRunBase> carried = FChunks[chunk]->Insert(AIndex & ChunkMask, ChunkSize(chunk), std::move(AItem));
+  // The slot before a ring's head is its last run when the chunk is full, else free:
+  // the carried run takes that slot and either the last run goes on or nothing does.
+  while (carried) {
+    TChunk& next = *FChunks[++chunk];
+    next.FHead = (next.FHead - 1) & ChunkMask;
+    std::swap(next.FSlots[next.FHead], carried);
+  }
+  ++FCount;
+}
+
+std::unique_ptr<TdxRunBase> TdxRunCollection::Extract(int32_t AIndex) {
+  CheckIndex(AIndex, FCount);
+  // An emptied last chunk is kept until now, so that runs going in and out at a
+  // chunk boundary do not allocate a chunk each time.
+  if (ChunkSize(FChunks.size() - 1) == 0) FChunks.pop_back();
+  auto chunk = static_cast<size_t>(AIndex >> ChunkShift);
+  std::unique_ptr<TdxRunBase> result = FChunks[chunk]->Extract(AIndex & ChunkMask, ChunkSize(chunk));
+  // Each later chunk gives its first run to the free last slot of the one before.
+  for (++chunk; chunk < FChunks.size(); ++chunk) {
+    TChunk& next = *FChunks[chunk];
+    FChunks[chunk - 1]->At(ChunkMask) = std::move(next.FSlots[next.FHead]);
+    next.FHead = (next.FHead + 1) & ChunkMask;
+  }
+  --FCount;
+  return result;
+}
+
+void TdxRunCollection::Clear() {
+  FChunks.clear();
+  FCount = 0;
+}
+
 int32_t TdxRunCollection::IndexOf(const TdxRunBase* AItem) const {
-  for (int32_t i = GetCount() - 1; i >= 0; --i)
-    if (FList[i].get() == AItem) return i;
+  for (int32_t i = FCount - 1; i >= 0; --i)
+    if (Slot(i).get() == AItem) return i;
   return -1;
 }
 
-TdxRunBase* TdxRunCollection::GetItem(int32_t AIndex) const {
-  CheckIndex(AIndex, GetCount());
-  return FList[AIndex].get();
-}
-
 void TdxRunCollection::SetItem(int32_t AIndex, std::unique_ptr<TdxRunBase> AItem) {
-  CheckIndex(AIndex, GetCount());
-  FList[AIndex] = std::move(AItem);
+  CheckIndex(AIndex, FCount);
+  Slot(AIndex) = std::move(AItem);
 }
 
 // TdxParagraphBase

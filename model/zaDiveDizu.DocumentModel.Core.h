@@ -3,6 +3,8 @@
 #include "foundation/zaDiveDizu.Utils.Types.h"
 #include "platform/Platform.EnumSet.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -194,28 +196,57 @@ private:
 
 // The runs of one story in log-position order; owns them. Indexes outside the list
 // raise the argument error naming "Index".
+//
+// The list is cut into chunks of ChunkCapacity runs, every chunk full but the last,
+// and each chunk is a ring. A run is reached from its index at once; an insertion or
+// removal moves runs within one chunk (towards its nearer end) and then passes one
+// run on through each later chunk, so an edit near the start of a long story costs
+// about what one near its end does.
 class TdxRunCollection {
 public:
-  TdxRunCollection() { FList.reserve(16384); }
-
-  void Add(std::unique_ptr<TdxRunBase> AItem) { FList.push_back(std::move(AItem)); }
+  void Add(std::unique_ptr<TdxRunBase> AItem) { Insert(FCount, std::move(AItem)); }
   void Insert(int32_t AIndex, std::unique_ptr<TdxRunBase> AItem);
   void Delete(int32_t AIndex) { Extract(AIndex); }
   std::unique_ptr<TdxRunBase> Extract(int32_t AIndex);
-  void Clear() { FList.clear(); }
+  void Clear();
   // Searches from the end, where edits usually happen; -1 when absent.
   int32_t IndexOf(const TdxRunBase* AItem) const;
-  TdxRunBase* First() const { return FList.empty() ? nullptr : FList.front().get(); }
-  TdxRunBase* Last() const { return FList.empty() ? nullptr : FList.back().get(); }
-  TdxRunBase* GetItem(int32_t AIndex) const;
+  TdxRunBase* First() const { return FCount == 0 ? nullptr : Slot(0).get(); }
+  TdxRunBase* Last() const { return FCount == 0 ? nullptr : Slot(FCount - 1).get(); }
+  TdxRunBase* GetItem(int32_t AIndex) const {
+    CheckIndex(AIndex, FCount);
+    return Slot(AIndex).get();
+  }
   // Destroys the run that held the place.
   void SetItem(int32_t AIndex, std::unique_ptr<TdxRunBase> AItem);
-  int32_t GetCount() const { return static_cast<int32_t>(FList.size()); }
+  int32_t GetCount() const { return FCount; }
 
 private:
-  void CheckIndex(int32_t AIndex, int32_t ACount) const;
+  static constexpr int32_t ChunkShift = 10;
+  static constexpr int32_t ChunkCapacity = 1 << ChunkShift;
+  static constexpr int32_t ChunkMask = ChunkCapacity - 1;
 
-  std::vector<std::unique_ptr<TdxRunBase>> FList;
+  // The run at offset i of a chunk lies in FSlots[(FHead + i) & ChunkMask].
+  struct TChunk {
+    std::unique_ptr<TdxRunBase>& At(int32_t AOffset) { return FSlots[(FHead + AOffset) & ChunkMask]; }
+    // Puts AItem at AOffset of a chunk holding ASize runs; a full chunk hands back
+    // its last run, which belongs at the start of the next chunk.
+    std::unique_ptr<TdxRunBase> Insert(int32_t AOffset, int32_t ASize, std::unique_ptr<TdxRunBase> AItem);
+    // Takes the run at AOffset out of a chunk holding ASize runs; the free slot is
+    // then the chunk's last.
+    std::unique_ptr<TdxRunBase> Extract(int32_t AOffset, int32_t ASize);
+
+    int32_t FHead = 0;
+    std::array<std::unique_ptr<TdxRunBase>, ChunkCapacity> FSlots;
+  };
+
+  static void CheckIndex(int32_t AIndex, int32_t ACount);
+  std::unique_ptr<TdxRunBase>& Slot(int32_t AIndex) const { return FChunks[AIndex >> ChunkShift]->At(AIndex & ChunkMask); }
+  int32_t ChunkSize(size_t AChunk) const;
+
+  // All full but the last, which holds up to ChunkCapacity runs and may be empty.
+  std::vector<std::unique_ptr<TChunk>> FChunks;
+  int32_t FCount = 0;
 };
 
 // The base of every paragraph: a consecutive range of runs ending with its mark.

@@ -149,6 +149,17 @@ void TdxCustomDocumentModel::SwitchToNormalHistory(bool ADisposeHistory) {
   SubscribeHistoryEvents();
 }
 
+TdxHistoryItem* TdxCustomDocumentModel::AddAndExecuteHistoryItem(std::unique_ptr<TdxHistoryItem> AItem) {
+  TdxHistoryItem* result = AddHistoryItem(std::move(AItem));
+  try {
+    result->Execute();
+  } catch (...) {
+    FHistory->Discard(result);
+    throw;
+  }
+  return result;
+}
+
 void TdxCustomDocumentModel::DisposeHistory() {
   if (!FHistory) return;
   UnsubscribeHistoryEvents();

@@ -259,6 +259,9 @@ public:
   virtual void Redo() { FHistory->Redo(); }
   // The full model adds the item to its history; the answer is the item added.
   virtual TdxHistoryItem* AddHistoryItem(std::unique_ptr<TdxHistoryItem> AItem) = 0;
+  // Adds the item and executes it. An item that fails at this first execution leaves
+  // the history again, so that no later undo or redo meets it.
+  TdxHistoryItem* AddAndExecuteHistoryItem(std::unique_ptr<TdxHistoryItem> AItem);
 
   // Capabilities.
   TdxCustomDocumentCapabilitiesOptions* DocumentCapabilities() const { return FDocumentCapabilities.get(); }

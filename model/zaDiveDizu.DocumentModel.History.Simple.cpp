@@ -9,21 +9,47 @@ void TzaDiveDizuDocumentHistory::AddRangeTextAppendedHistoryItem(std::unique_ptr
     Add(std::move(AItem));
     return;
   }
-  SetModifiedTextAppended(false);
+  CommitTextAppended();
 }
 
 TdxHistoryItem* TzaDiveDizuDocumentHistory::CommitAsSingleItemCore(std::unique_ptr<TdxHistoryItem> AItem) {
   if (!dynamic_cast<TdxTextRunAppendTextHistoryItem*>(AItem.get())) return TdxDocumentHistory::CommitAsSingleItemCore(std::move(AItem));
-  SetModifiedTextAppended(false);
+  CommitTextAppended();
   return nullptr;
+}
+
+void TzaDiveDizuDocumentHistory::SuppressSyntaxHighlight() const {
+  if (TdxCustomDocumentModelDeferredChanges* changes = Model().DeferredChanges())
+    changes->SetSuppressSyntaxHighlight(true);
+}
+
+void TzaDiveDizuDocumentHistory::UndoCore() {
+  SuppressSyntaxHighlight();
+  TdxDocumentHistory::UndoCore();
+}
+
+// A redo can take a story out of the document as well.
+void TzaDiveDizuDocumentHistory::RedoCore() {
+  SuppressSyntaxHighlight();
+  TdxDocumentHistory::RedoCore();
+  OnEndUndoCore();
+}
+
+void TzaDiveDizuDocumentHistory::OnEndUndoCore() {
+  if (!Model().ValidateActivePieceTable()) Model().SetActivePieceTable(Model().GetMainPieceTable());
+}
+
+// Appended text is an edit like any other: the steps that could be redone go.
+void TzaDiveDizuDocumentHistory::CommitTextAppended() {
+  BeginTrackModifiedChanged();
+  TryFinally([this] { CutOffHistory(); }, [this] { EndTrackModifiedChanged(); });
+  SetModifiedTextAppended(false);
 }
 
 // ---- shared helpers ----
 
 TdxHistoryItem* TzaDiveDizuHistoryItem::AddAndExecute(std::unique_ptr<TdxHistoryItem> AItem) {
-  TdxHistoryItem* result = AItem->GetDocumentModel()->AddHistoryItem(std::move(AItem));
-  result->Execute();
-  return result;
+  return AItem->GetDocumentModel()->AddAndExecuteHistoryItem(std::move(AItem));
 }
 
 int32_t TzaDiveDizuHistoryItem::NotificationId(int32_t& AId) const {
@@ -77,7 +103,9 @@ void TdxTextRunInsertedHistoryItem::RedoCore() {
   TdxTextRun* run = owned.get();
   InsertRun(std::move(owned));
   Listener().OnRunInserted(GetPieceTable(), FParagraphIndex, FRunIndex, FNewLength, NotificationId(FNotificationId));
+  // The inserter makes the record live at the first execution; a redo does not.
   TdxLastInsertedRunInfo& info = GetPieceTable()->GetLastInsertedRunInfo();
+  info.Reset(GetPieceTable());
   info.SetRun(run);
   info.SetHistoryItem(this);
   info.SetRunIndex(FRunIndex);
@@ -96,21 +124,29 @@ void TdxTextRunAppendTextHistoryItem::Grow(int32_t ADelta) {
   FHistoryItem->FNewLength += ADelta;
 }
 
+// Typed text merges into the recorded run only while that run's characters are the
+// last ones in the text buffer; a redo that leaves other characters behind them, and
+// every undo (the undone characters stay at the buffer's end), leaves no record.
 void TdxTextRunAppendTextHistoryItem::RedoCore() {
-  TdxLastInsertedRunInfo& info = GetPieceTable()->GetLastInsertedRunInfo();
-  FHistoryItem = static_cast<TdxTextRunInsertedHistoryItem*>(info.HistoryItem());
-  info.SetLogPosition(FLogPosition + FTextLength);
+  TdxSimplePieceTable& pieceTable = *GetPieceTable();
+  TdxLastInsertedRunInfo& info = pieceTable.GetLastInsertedRunInfo();
+  if (!FHistoryItem) FHistoryItem = static_cast<TdxTextRunInsertedHistoryItem*>(info.HistoryItem());
   Grow(FTextLength);
+  TdxTextRunBase* run = pieceTable.GetRuns()->GetItem(FRunIndex);
+  if (run->StartIndex() + run->GetLength() == pieceTable.TextBuffer().Length()) {
+    info.SetRunIndex(FRunIndex);
+    info.SetRun(run);
+    info.SetHistoryItem(FHistoryItem);
+    info.SetLogPosition(FLogPosition + FTextLength);
+  } else {
+    ResetMerging();
+  }
   Listener().OnRunMerged(GetPieceTable(), FParagraphIndex, FRunIndex, FTextLength);
 }
 
 void TdxTextRunAppendTextHistoryItem::UndoCore() {
-  TdxLastInsertedRunInfo& info = GetPieceTable()->GetLastInsertedRunInfo();
-  info.SetRunIndex(FRunIndex);
-  info.SetRun(GetPieceTable()->GetRuns()->GetItem(FRunIndex));
-  info.SetHistoryItem(FHistoryItem);
-  info.SetLogPosition(FLogPosition);
   Grow(-FTextLength);
+  ResetMerging();
   Listener().OnRunUnmerged(GetPieceTable(), FParagraphIndex, FRunIndex, -FTextLength);
 }
 
@@ -136,8 +172,13 @@ void TdxSeparatorRunInsertedHistoryItem::AfterInsertRun(TdxTextRunBase& ARun) {
   info.SetRunIndex(FRunIndex);
 }
 
+std::unique_ptr<TdxOfficeImageReference> CloneIntoImageCache(TdxSimplePieceTable& APieceTable,
+                                                             const TdxOfficeImageReference& AImage) {
+  return TdxOfficeImageReference(AImage.Owner(), AImage.Image()).Clone(&APieceTable.Owner().ImageCache());
+}
+
 void TdxInlinePictureRunInsertedHistoryItem::SetImage(const TdxOfficeImageReference& AImage) {
-  FImage = std::make_unique<TdxOfficeImageReference>(AImage.Owner(), AImage.Image());
+  FImage = CloneIntoImageCache(*GetPieceTable(), AImage);
 }
 
 void TdxInlinePictureRunInsertedHistoryItem::RedoCore() {
@@ -193,36 +234,46 @@ void TdxTextRunsJoinedHistoryItem::UndoCore() { SplitRunCore(*GetPieceTable(), F
 
 // ---- deletion ----
 
+// A model made for export never undoes: its deleted runs are freed at once and draw
+// no notification ids.
 void TdxSimpleTextRunsDeletedHistoryItem::RedoCore() {
   ResetMerging();
-  BeforeRedoCore();
+  const bool forExport = static_cast<TdxSimpleDocumentModel&>(*GetDocumentModel()).ModelForExport();
+  if (!forExport) {
+    BeforeRedoCore();
+    FDeletedRuns.clear();
+    FDeltaLength = 0;
+    if (FNotificationIds.empty())
+      for (int32_t i = 0; i < FDeletedRunCount; ++i)
+        FNotificationIds.push_back(GetDocumentModel()->History()->GetNotificationId());
+  }
   TdxTextRunCollection& runs = *GetPieceTable()->GetRuns();
-  FDeletedRuns.clear();
-  FDeltaLength = 0;
-  if (FNotificationIds.empty())
-    for (int32_t i = 0; i < FDeletedRunCount; ++i)
-      FNotificationIds.push_back(GetDocumentModel()->History()->GetNotificationId());
   for (int32_t i = FRunIndex + FDeletedRunCount - 1; i >= FRunIndex; --i) {
     runs.GetItem(i)->BeforeRunRemoved();
     std::unique_ptr<TdxRunBase> run = runs.Extract(i);
     const int32_t length = run->GetLength();
-    FDeletedRuns.push_back(std::move(run));
-    FDeltaLength += length;
-    Listener().OnRunRemoved(GetPieceTable(), FParagraphIndex, i, length, FNotificationIds[i - FRunIndex]);
+    const int32_t id = forExport ? 0 : FNotificationIds[i - FRunIndex];
+    if (forExport) {
+      run.reset();
+    } else {
+      FDeletedRuns.push_back(std::move(run));
+      FDeltaLength += length;
+    }
+    Listener().OnRunRemoved(GetPieceTable(), FParagraphIndex, i, length, id);
   }
 }
 
 void TdxSimpleTextRunsDeletedHistoryItem::UndoCore() {
   TdxTextRunCollection& runs = *GetPieceTable()->GetRuns();
-  for (int32_t k = 0; k < FDeletedRunCount; ++k) {
-    std::unique_ptr<TdxRunBase> run = std::move(FDeletedRuns[FDeletedRunCount - 1 - k]);
+  for (int32_t k = 0; !FDeletedRuns.empty(); ++k) {
+    std::unique_ptr<TdxRunBase> run = std::move(FDeletedRuns.back());
+    FDeletedRuns.pop_back();
     auto* textRun = static_cast<TdxTextRunBase*>(run.get());
     const int32_t length = run->GetLength();
     runs.Insert(FRunIndex + k, std::move(run));
     Listener().OnRunInserted(GetPieceTable(), FParagraphIndex, FRunIndex + k, length, FNotificationIds[k]);
     textRun->AfterRunInserted();
   }
-  FDeletedRuns.clear();
   AfterUndoCore();
 }
 

@@ -14,7 +14,7 @@
 // that inserted the run.
 class TzaDiveDizuDocumentHistory : public TdxDocumentHistory {
 public:
-  using TdxDocumentHistory::TdxDocumentHistory;
+  explicit TzaDiveDizuDocumentHistory(TdxSimpleDocumentModel* ADocumentModel) : TdxDocumentHistory(ADocumentModel) {}
 
   // Inside a transaction the item joins it; outside one only the modified state changes.
   virtual void AddRangeTextAppendedHistoryItem(std::unique_ptr<TdxHistoryItem> AItem);
@@ -23,6 +23,16 @@ protected:
   // A step of nothing but appended text leaves no step: the text belongs to the step
   // that inserted its run.
   TdxHistoryItem* CommitAsSingleItemCore(std::unique_ptr<TdxHistoryItem> AItem) override;
+  // The changes an undo or a redo makes are not syntax highlighted.
+  void UndoCore() override;
+  void RedoCore() override;
+  // A story that the undo took out of the document is no longer edited: the main one is.
+  void OnEndUndoCore() override;
+
+private:
+  TdxSimpleDocumentModel& Model() const { return static_cast<TdxSimpleDocumentModel&>(*DocumentModel()); }
+  void SuppressSyntaxHighlight() const;
+  void CommitTextAppended();
 };
 
 class TzaDiveDizuHistoryItem : public TdxHistoryItem {
@@ -91,6 +101,7 @@ protected:
 private:
   void Grow(int32_t ADelta);
 
+  // The item that inserted the run, taken at the first execution.
   TdxTextRunInsertedHistoryItem* FHistoryItem = nullptr;
 };
 
@@ -130,10 +141,15 @@ protected:
   void AfterInsertRun(TdxTextRunBase& ARun) override;
 };
 
+// A reference to AImage's picture in the image cache of APieceTable's document, which
+// takes a copy of a picture of another document when it holds no equal one.
+std::unique_ptr<TdxOfficeImageReference> CloneIntoImageCache(TdxSimplePieceTable& APieceTable,
+                                                             const TdxOfficeImageReference& AImage);
+
 class TdxInlinePictureRunInsertedHistoryItem : public TdxTextRunInsertedBaseHistoryItem {
 public:
   using TdxTextRunInsertedBaseHistoryItem::TdxTextRunInsertedBaseHistoryItem;
-  // Keeps its own reference to the picture.
+  // Keeps its own reference to the picture, in the document's image cache.
   void SetImage(const TdxOfficeImageReference& AImage);
   // Every redo gives the new run these again.
   float FScaleX = 100;

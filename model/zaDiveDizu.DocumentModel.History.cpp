@@ -61,6 +61,29 @@ TdxHistoryItem* TdxDocumentHistory::Add(std::unique_ptr<TdxHistoryItem> AItem) {
   return result;
 }
 
+void TdxDocumentHistory::Discard(const TdxHistoryItem* AItem) {
+  if (FTransactionLevel > 0) {
+    for (int32_t i = FTransaction->GetCount() - 1; i >= 0; --i)
+      if (FTransaction->GetItem(i) == AItem) {
+        FTransaction->Extract(i);
+        return;
+      }
+    return;
+  }
+  if (FLastDisabledHistoryItem.get() == AItem) {
+    FLastDisabledHistoryItem.reset();
+    return;
+  }
+  if (FCurrentIndex < 0 || FCurrentIndex != GetCount() - 1 || FItems.back().get() != AItem) return;
+  BeginTrackModifiedChanged();
+  TryFinally(
+      [this] {
+        FItems.pop_back();
+        --FCurrentIndex;
+      },
+      [this] { EndTrackModifiedChanged(); });
+}
+
 TdxHistoryItem* TdxDocumentHistory::InternalAdd(std::unique_ptr<TdxHistoryItem> AItem) {
   TdxHistoryItem* result = AItem.get();
   if (GetIsHistoryDisabled()) {

@@ -119,6 +119,9 @@ public:
   virtual void SetModifiedTextAppended(bool AForceRaiseModifiedChanged);
   // Takes the item; inside a transaction it joins the transaction's step.
   virtual TdxHistoryItem* Add(std::unique_ptr<TdxHistoryItem> AItem);
+  // Destroys AItem where Add put it: in the open transaction or as the current step
+  // (nothing when it is in neither). For an item that failed at its first execution.
+  void Discard(const TdxHistoryItem* AItem);
   virtual TdxCompositeHistoryItem* BeginSyntaxHighlight() { return FTransaction.get(); }
   virtual void EndSyntaxHighlight() {}
   virtual bool HasChangesInCurrentTransaction() const { return FTransaction && FTransaction->GetCount() > 0; }

@@ -13,11 +13,12 @@
 // A family is declarations plus its own rules:
 //
 //   1. The cached item T. Either an info record, deriving from TdxCloneable<T> (a
-//      public parameterless constructor giving the initial value, CopyFrom(const T&)
-//      and Equals(const T&)), or a formatting object that adds a use mask to an info
-//      record, deriving from TdxIndexBasedObjectB<TInfo, TOptions> (it implements
-//      PropertyEquals and a Clone() returning std::unique_ptr<T>). TOptions is a
-//      small value record with == whose default value sets no use bit.
+//      public parameterless constructor giving the initial value, CopyFrom(const T&),
+//      Equals(const T&) and a GetHashCode() over the fields Equals compares), or a
+//      formatting object that adds a use mask to an info record, deriving from
+//      TdxIndexBasedObjectB<TInfo, TOptions> (it implements PropertyEquals and a
+//      Clone() returning std::unique_ptr<T>). TOptions is a small value record with
+//      == and GetHashCode whose default value sets no use bit.
 //   2. The cache: a TdxUniqueItemsCache<T> whose CreateDefaultItem gives item 0 (or
 //      null, when InitItems appends the first items itself). Caches are made with
 //      TdxUniqueItemsCache<T>::Create<TCache>(unit converter, constructor arguments).
@@ -67,6 +68,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -219,18 +221,41 @@ protected:
   }
 };
 
-// What a unique-items cache needs of its items.
+// Folds AValue into AHash, for the hash codes of records whose Equals compares
+// several fields.
+constexpr uint32_t CombineHashCode(uint32_t AHash, uint32_t AValue) { return AHash * 31u + AValue; }
+
+// The hash code of one field: integers, characters and enumerations by value. Fields
+// of other kinds are left out of a record's hash, which only makes it coarser.
+template <class T>
+  requires std::is_integral_v<T> || std::is_enum_v<T>
+constexpr uint32_t HashOfValue(T AValue) {
+  return static_cast<uint32_t>(static_cast<uint64_t>(AValue) ^ (static_cast<uint64_t>(AValue) >> 32));
+}
+
+// The hash code of a record from the fields its Equals compares.
+template <class... T>
+constexpr uint32_t HashOfValues(T... AValues) {
+  uint32_t result = 17;
+  ((result = CombineHashCode(result, HashOfValue(AValues))), ...);
+  return result;
+}
+
+// What a unique-items cache needs of its items. GetHashCode must be consistent with
+// Equals: items that are equal hash alike.
 template <class T>
 concept TdxCacheItem = requires(const T& AItem, T& ATarget) {
   { AItem.Clone() } -> std::convertible_to<std::unique_ptr<T>>;
   { AItem.Equals(AItem) } -> std::convertible_to<bool>;
+  { AItem.GetHashCode() } -> std::convertible_to<uint32_t>;
   ATarget.CopyFrom(AItem);
 };
 
 // The document-wide store of one family's values. Items are only appended, never
 // removed or changed; no two compare equal unless a family appends its first items
-// itself. Lookup scans from the newest item down to item 0, so fresh values are met
-// first. Hashing is not used: formatting objects are never hash keys.
+// itself. Lookup answers what a scan from the newest item down to item 0 would meet
+// first, but compares only the items filed under the same hash code, newest first,
+// so its cost does not grow with the cache.
 template <TdxCacheItem T>
 class TdxUniqueItemsCache {
 public:
@@ -260,7 +285,7 @@ public:
   // The cached item itself, shared: never change it.
   const T& GetItem(int32_t AIndex) const {
     if (!IsIndexValid(AIndex)) TdxIndexBasedObjectExceptions::ThrowInvalidCacheIndex(AIndex);
-    return *FItems[AIndex];
+    return *FItems[AIndex].FItem;
   }
   const T& GetDefaultItem() const { return GetItem(0); }
   int32_t GetCount() const { return static_cast<int32_t>(FItems.size()); }
@@ -275,18 +300,32 @@ protected:
   virtual std::unique_ptr<T> CreateDefaultItem(const IdxDocumentModelUnitConverter& AUnitConverter) = 0;
   virtual int32_t AddItemCore(const T& AItem) { return AppendItem(AItem.Clone()); }
   int32_t AppendItem(std::unique_ptr<T> AItem) {
-    FItems.push_back(std::move(AItem));
-    return GetCount() - 1;
+    // The hash entry first: should storing the item fail, the entry still names
+    // stored items only.
+    int32_t& newest = FNewestItemByHash.try_emplace(AItem->GetHashCode(), -1).first->second;
+    FItems.push_back({std::move(AItem), newest});
+    newest = GetCount() - 1;
+    return newest;
   }
 
 private:
+  struct TEntry {
+    std::unique_ptr<T> FItem;
+    int32_t FOlderItemWithSameHash;  // -1 for none
+  };
+
   int32_t LookupItem(const T& AItem) const {
-    for (int32_t i = GetCount() - 1; i >= 0; --i)
-      if (AItem.Equals(*FItems[i])) return i;
+    const auto found = FNewestItemByHash.find(AItem.GetHashCode());
+    if (found == FNewestItemByHash.end()) return -1;
+    for (int32_t i = found->second; i >= 0; i = FItems[i].FOlderItemWithSameHash)
+      if (AItem.Equals(*FItems[i].FItem)) return i;
     return -1;
   }
 
-  std::vector<std::unique_ptr<T>> FItems;
+  std::vector<TEntry> FItems;
+  // The newest item of each hash code; the items of one hash code are chained from
+  // newer to older.
+  std::unordered_map<uint32_t, int32_t> FNewestItemByHash;
   TdxCustomDocumentModel* FDocumentModel;
 };
 
@@ -476,7 +515,7 @@ private:
     item->SetOldIndex(FIndex);
     item->SetNewIndex(ANewIndex);
     item->SetChangeActions(AChangeActions);
-    AModel.AddHistoryItem(std::move(item))->Execute();
+    AModel.AddAndExecuteHistoryItem(std::move(item));
   }
   // Batch initialisation adopts the collected value directly, when allowed.
   void EndInitCore() {
@@ -622,6 +661,9 @@ public:
     if (FDocumentModel != AObj.FDocumentModel) return PropertyEquals(AObj);
     return FInfo->Equals(*AObj.FInfo) && FOptions == AObj.FOptions;
   }
+  // Of info and use mask, whichever document the object belongs to: a family's
+  // PropertyEquals never finds objects equal whose infos or use masks differ.
+  uint32_t GetHashCode() const { return CombineHashCode(FInfo->GetHashCode(), FOptions.GetHashCode()); }
   virtual bool CanSetPropertyValue() const { return true; }
 
   // The setter rule of formatting objects: the value goes into the info and its use
@@ -708,6 +750,7 @@ class TdxEmptyInfo : public TdxCloneable<T> {
 public:
   void CopyFrom(const T&) {}
   bool Equals(const T&) const { return true; }
+  uint32_t GetHashCode() const { return 0; }
 };
 
 // An info cache whose default item, item 0, is a new T.

@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.ListLevelFormatting.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "platform/Platform.Unicode.h"
 
 #include <array>
 
@@ -50,6 +51,19 @@ void TdxListLevelInfo::InitializeAsDefault() {
   FValues.FSeparator = u'\t';
   FValues.FDisplayFormatString = u"%0:s.";
   FValues.FRelativeRestartLevel = 0;
+}
+
+uint32_t TdxListLevelInfo::GetHashCode() const {
+  const TValues& v = FValues;
+  uint32_t result = ElfHash(v.FDisplayFormatString);
+  for (const int32_t value :
+       {v.FStart, static_cast<int32_t>(v.FFormat), static_cast<int32_t>(v.FAlignment),
+        static_cast<int32_t>(v.FConvertPreviousLevelNumberingToDecimal), static_cast<int32_t>(v.FSeparator),
+        static_cast<int32_t>(v.FSuppressRestart), static_cast<int32_t>(v.FSuppressBulletResize),
+        v.FRelativeRestartLevel, v.FTemplateCode, v.FOriginalLeftIndent, static_cast<int32_t>(v.FLegacy),
+        v.FLegacySpace, v.FLegacyIndent})
+    result = CombineHashCode(result, static_cast<uint32_t>(value));
+  return result;
 }
 
 // TdxListLevelInfoCache

@@ -98,6 +98,8 @@ public:
   void CopyFrom(const TdxListLevelInfo& ASource) { FValues = ASource.FValues; }
   // Every value, the pattern exactly (letter case included).
   bool Equals(const TdxListLevelInfo& AOther) const { return FValues == AOther.FValues; }
+  // Of every value.
+  uint32_t GetHashCode() const;
   bool HasTemplateCode() const { return FValues.FTemplateCode != 0; }
 
   int32_t GetStart() const override { return FValues.FStart; }

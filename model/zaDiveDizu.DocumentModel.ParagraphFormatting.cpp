@@ -49,9 +49,10 @@ bool TdxParagraphFormattingInfo::Equals(const TdxParagraphFormattingInfo& AOther
 }
 
 uint32_t TdxParagraphFormattingInfo::GetHashCode() const {
+  // 0 and -0 compare equal, so both hash as 0.
+  const uint32_t lineSpacing = FLineSpacing == 0 ? 0u : std::bit_cast<uint32_t>(FLineSpacing);
   return FPackedValues.Value() ^ static_cast<uint32_t>(FLeftIndent) ^ static_cast<uint32_t>(FRightIndent) ^
-         static_cast<uint32_t>(FSpacingAfter) ^ static_cast<uint32_t>(FSpacingBefore) ^
-         std::bit_cast<uint32_t>(FLineSpacing) ^ static_cast<uint32_t>(FFirstLineIndent) ^ FBackColor ^
+         static_cast<uint32_t>(FSpacingAfter) ^ static_cast<uint32_t>(FSpacingBefore) ^ lineSpacing ^ static_cast<uint32_t>(FFirstLineIndent) ^ FBackColor ^
          FLeftBorder.GetHashCode() ^ FRightBorder.GetHashCode() ^ FTopBorder.GetHashCode() ^
          FBottomBorder.GetHashCode();
 }

@@ -46,7 +46,7 @@ TdxInlinePictureInserter::TdxInlinePictureInserter(TdxSimplePieceTable* APieceTa
                                                    TdxAlphaColor AFillColor, bool AUseScreenDpi)
     : TdxObjectInserter(APieceTable),
       FFillColor(AFillColor),
-      FImage(std::make_unique<TdxOfficeImageReference>(AImage.Owner(), AImage.Image())),
+      FImage(CloneIntoImageCache(*APieceTable, AImage)),
       FScaleX(AScaleX),
       FScaleY(AScaleY),
       FUseScreenDpi(AUseScreenDpi) {

@@ -30,6 +30,8 @@ public:
                      bool AForceVisible) override;
 };
 
+// Holds its picture as a clone in the document's image cache, whichever cache the
+// given reference belongs to.
 class TdxInlinePictureInserter : public TdxObjectInserter {
 public:
   TdxInlinePictureInserter(TdxSimplePieceTable* APieceTable, const TdxOfficeImageReference& AImage, float AScaleX,

@@ -47,6 +47,7 @@ class TdxDocumentProtectionInfo final : public TdxCloneable<TdxDocumentProtectio
 public:
   void CopyFrom(const TdxDocumentProtectionInfo& ASource) { FValues = ASource.FValues; }
   bool Equals(const TdxDocumentProtectionInfo& AOther) const { return FValues == AOther.FValues; }
+  uint32_t GetHashCode() const { return HashOfValues(FValues.FEnforceProtection, FValues.FProtectionType, FValues.FHashAlgorithmType, FValues.FHashIterationCount); }
 
   bool GetEnforceProtection() const { return FValues.FEnforceProtection; }
   void SetEnforceProtection(bool AValue) { FValues.FEnforceProtection = AValue; }
@@ -136,6 +137,10 @@ class TdxRangePermissionInfo final : public TdxCloneable<TdxRangePermissionInfo>
 public:
   void CopyFrom(const TdxRangePermissionInfo& ASource) { FValues = ASource.FValues; }
   bool Equals(const TdxRangePermissionInfo& AOther) const { return FValues == AOther.FValues; }
+  uint32_t GetHashCode() const {
+    return CombineHashCode(static_cast<uint32_t>(std::hash<TdxString>()(FValues.FUserName)),
+                           static_cast<uint32_t>(std::hash<TdxString>()(FValues.FGroup)));
+  }
 
   const TdxString& GetUserName() const { return FValues.FUserName; }
   void SetUserName(const TdxString& AValue) { FValues.FUserName = AValue; }

@@ -156,6 +156,7 @@ class TdxMarginsInfo final : public TdxCloneable<TdxMarginsInfo> {
 public:
   void CopyFrom(const TdxMarginsInfo& ASource) { FValues = ASource.FValues; }
   bool Equals(const TdxMarginsInfo& AOther) const { return FValues == AOther.FValues; }
+  uint32_t GetHashCode() const { return HashOfValues(FValues.FLeft, FValues.FRight, FValues.FTop, FValues.FBottom); }
 
   int32_t GetBottom() const { return FValues.FBottom; }
   void SetBottom(int32_t AValue) { FValues.FBottom = AValue; }
@@ -248,6 +249,7 @@ class TdxPageInfo final : public TdxCloneable<TdxPageInfo> {
 public:
   void CopyFrom(const TdxPageInfo& ASource) { FValues = ASource.FValues; }
   bool Equals(const TdxPageInfo& AOther) const { return FValues == AOther.FValues; }
+  uint32_t GetHashCode() const { return HashOfValues(FValues.FWidth, FValues.FHeight, FValues.FLandscape, FValues.FPaperKind); }
 
   int32_t GetHeight() const { return FValues.FHeight; }
   void SetHeight(int32_t AValue) { FValues.FHeight = AValue; }
@@ -343,6 +345,7 @@ public:
   void CopyFrom(const TdxColumnsInfo& ASource) { FValues = ASource.FValues; }
   // The column lists pairwise, in order.
   bool Equals(const TdxColumnsInfo& AOther) const { return FValues == AOther.FValues; }
+  uint32_t GetHashCode() const { return HashOfValues(FValues.FColumnCount, FValues.FSpace, FValues.FEqualWidthColumns, FValues.FDrawVerticalSeparator); }
 
   int32_t GetColumnCount() const { return FValues.FColumnCount; }
   void SetColumnCount(int32_t AValue) { FValues.FColumnCount = AValue; }
@@ -418,6 +421,7 @@ class TdxGeneralSectionInfo final : public TdxCloneable<TdxGeneralSectionInfo> {
 public:
   void CopyFrom(const TdxGeneralSectionInfo& ASource) { FValues = ASource.FValues; }
   bool Equals(const TdxGeneralSectionInfo& AOther) const { return FValues == AOther.FValues; }
+  uint32_t GetHashCode() const { return HashOfValues(FValues.FStartType, FValues.FDifferentFirstPage, FValues.FFirstPagePaperSource, FValues.FOtherPagePaperSource); }
 
   bool GetDifferentFirstPage() const { return FValues.FDifferentFirstPage; }
   void SetDifferentFirstPage(bool AValue) { FValues.FDifferentFirstPage = AValue; }
@@ -502,6 +506,7 @@ class TdxPageNumberingInfo final : public TdxCloneable<TdxPageNumberingInfo> {
 public:
   void CopyFrom(const TdxPageNumberingInfo& ASource) { FValues = ASource.FValues; }
   bool Equals(const TdxPageNumberingInfo& AOther) const { return FValues == AOther.FValues; }
+  uint32_t GetHashCode() const { return HashOfValues(FValues.FNumberingFormat, FValues.FFirstPageNumber, FValues.FContinueNumbering, FValues.FChapterHeaderStyle); }
 
   char16_t GetChapterSeparator() const { return FValues.FChapterSeparator; }
   void SetChapterSeparator(char16_t AValue) { FValues.FChapterSeparator = AValue; }
@@ -580,6 +585,7 @@ class TdxLineNumberingInfo final : public TdxCloneable<TdxLineNumberingInfo> {
 public:
   void CopyFrom(const TdxLineNumberingInfo& ASource) { FValues = ASource.FValues; }
   bool Equals(const TdxLineNumberingInfo& AOther) const { return FValues == AOther.FValues; }
+  uint32_t GetHashCode() const { return HashOfValues(FValues.FStep, FValues.FStartingLineNumber, FValues.FDistance, FValues.FNumberingRestartType); }
 
   int32_t GetDistance() const { return FValues.FDistance; }
   void SetDistance(int32_t AValue) { FValues.FDistance = AValue; }

@@ -1,5 +1,6 @@
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 
+#include "model/zaDiveDizu.DocumentModel.Commands.Core.h"
 #include "model/zaDiveDizu.DocumentModel.Commands.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.Core.h"
 #include "platform/Platform.Exceptions.h"
@@ -76,6 +77,8 @@ TdxField* TdxSimplePieceTable::CreateField(int32_t AStartCode, int32_t AEndCode,
 // field as the text it replaces.
 void TdxSimplePieceTable::ReplaceText(int32_t APosition, int32_t ALength, const std::u16string& AText) {
   if (APosition < 0) throw EPlatformException(Format(u"position %d", {APosition}));
+  CheckInsertionLogPosition(*this, APosition);
+  if (!AText.empty()) CheckInsertionLogPosition(*this, APosition + ALength);
   const int32_t documentEnd = GetDocumentEndLogPosition();
   TdxCustomDocumentModel& model = *DocumentModel();
   InUpdate(model, [&] {

@@ -349,7 +349,8 @@ void TdxSimplePieceTable::ApplyHyperlinkStyle(const TdxField& AHyperlink, bool A
 }
 
 void TdxSimplePieceTable::ApplyHyperlinkStyle(const TdxRunInfo* ARunInfo, bool AApplyDefaultHyperlinkStyle) {
-  if (!ARunInfo || ARunInfo->GetNormalizedStart() > ARunInfo->GetNormalizedEnd())
+  if (!ARunInfo) TzaDiveDizuExceptions::ThrowArgumentException(u"runInfo", nullptr);
+  if (ARunInfo->GetNormalizedStart() > ARunInfo->GetNormalizedEnd())
     TzaDiveDizuExceptions::ThrowArgumentException(u"runInfo", u"");
   const int32_t styleIndex = Owner().GetCharacterStyleIndexByName(u"Hyperlink");
   if (styleIndex < 0) return;

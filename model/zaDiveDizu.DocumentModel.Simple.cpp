@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <typeinfo>
 
 namespace {
 
@@ -158,8 +159,10 @@ std::unique_ptr<TdxIndexChangedHistoryItemCore> TdxTextRunBase::CreateCharacterP
   return std::make_unique<TdxRunCharacterPropertiesChangedHistoryItem>(GetPieceTable(), GetRunIndex());
 }
 
+// A run not in the story (a mark made to replace another one) names run 0.
 void TdxTextRunBase::NotifyObtainAffectedRange(TdxObtainAffectedRangeEventArgs& E) {
-  const int32_t index = GetRunIndex();
+  int32_t index = Paragraph() ? Paragraph()->GetRunIndex(this) : -1;
+  if (index < 0) index = std::max(GetPieceTable()->Runs()->IndexOf(this), 0);
   E.SetStart(index);
   E.SetEnd(index);
 }
@@ -175,9 +178,10 @@ std::u16string TdxTextRun::GetText() const {
 }
 
 bool TdxTextRun::CanJoinWith(const TdxTextRunBase* ANextRun) const {
-  if (!ANextRun) TzaDiveDizuExceptions::ThrowArgumentException(u"nextRun", u"");
+  if (!ANextRun) TzaDiveDizuExceptions::ThrowArgumentException(u"nextRun", nullptr);
+  // A neighbour of another kind (a separator, a mark) would lose its kind in the join.
   const auto* next = dynamic_cast<const TdxTextRun*>(ANextRun);
-  if (!next || next->IsFieldRun()) return false;
+  if (!next || typeid(*next) != typeid(*this) || next->IsFieldRun()) return false;
   return Paragraph() == next->Paragraph() && next->StartIndex() == StartIndex() + GetLength() &&
          CharacterStyleIndex() == next->CharacterStyleIndex() &&
          CharacterProperties().GetIndex() == next->CharacterProperties().GetIndex();
@@ -379,7 +383,7 @@ void TdxSimpleParagraph::ResetRunsCharacterFormatting() {
 }
 
 void TdxSimpleParagraph::InheritStyleAndFormattingFrom(const TdxSimpleParagraph* AParagraph) {
-  if (!AParagraph) TzaDiveDizuExceptions::ThrowArgumentException(u"paragraph", u"");
+  if (!AParagraph) TzaDiveDizuExceptions::ThrowArgumentException(u"paragraph", nullptr);
   SetParagraphStyleIndex(AParagraph->FParagraphStyleIndex);
   GetParagraphProperties()->CopyFrom(AParagraph->ParagraphProperties());
   FMergedParagraphFormattingCacheIndex = AParagraph->FMergedParagraphFormattingCacheIndex;
@@ -387,7 +391,7 @@ void TdxSimpleParagraph::InheritStyleAndFormattingFrom(const TdxSimpleParagraph*
 }
 
 void TdxSimpleParagraph::InheritStyleAndFormattingFromCore(const TdxSimpleParagraph* AParagraph) {
-  if (!AParagraph) TzaDiveDizuExceptions::ThrowArgumentException(u"paragraph", u"");
+  if (!AParagraph) TzaDiveDizuExceptions::ThrowArgumentException(u"paragraph", nullptr);
   SetParagraphStyleIndexCore(AParagraph->FParagraphStyleIndex);
   GetParagraphProperties()->CopyFromCore(AParagraph->ParagraphProperties());
   FTabs->CopyFromCore(*AParagraph->FTabs);

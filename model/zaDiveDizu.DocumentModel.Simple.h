@@ -13,6 +13,7 @@
 #include "model/zaDiveDizu.DocumentModel.DocumentCache.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.IndexedTree.h"
+#include "model/zaDiveDizu.DocumentModel.Intervals.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
@@ -519,35 +520,6 @@ private:
 class TdxLastInsertedInlinePictureRunInfo : public TdxLastInsertedRunInfoBase {};
 class TdxLastInsertedSeparatorRunInfo : public TdxLastInsertedRunInfoBase {};
 
-// Receives every structural change of a story, in this order of operations.
-class IdxDocumentModelStructureChangedListener {
-public:
-  virtual ~IdxDocumentModelStructureChangedListener() = default;
-  virtual void OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
-                                   int32_t ARunIndex, void* ACell, bool AIsParagraphMerged,
-                                   int32_t AActualParagraphIndex, int32_t AHistoryNotificationId) = 0;
-  virtual void OnParagraphRemoved(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
-                                  int32_t ARunIndex, int32_t AHistoryNotificationId) = 0;
-  virtual void OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
-                                 int32_t ARunIndex, int32_t AHistoryNotificationId) = 0;
-  virtual void OnRunInserted(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ANewRunIndex,
-                             int32_t ALength, int32_t AHistoryNotificationId) = 0;
-  virtual void OnRunRemoved(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
-                            int32_t ALength, int32_t AHistoryNotificationId) = 0;
-  virtual void OnRunSplit(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
-                          int32_t ASplitOffset) = 0;
-  virtual void OnRunJoined(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t AJoinedRunIndex,
-                           int32_t ASplitOffset, int32_t ATailRunLength) = 0;
-  virtual void OnRunMerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
-                           int32_t ADeltaRunLength) = 0;
-  virtual void OnRunUnmerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
-                             int32_t ADeltaRunLength) = 0;
-  virtual void OnFieldRemoved(TdxCustomPieceTable* APieceTable, int32_t AFieldIndex) = 0;
-  virtual void OnFieldInserted(TdxCustomPieceTable* APieceTable, int32_t AFieldIndex) = 0;
-  virtual void OnBeginMultipleRunSplit(TdxCustomPieceTable* APieceTable) = 0;
-  virtual void OnEndMultipleRunSplit(TdxCustomPieceTable* APieceTable) = 0;
-};
-
 // The runs of one story queued for the charset split during an update: ascending, no
 // index twice. It follows the story's structural changes so that every queued index
 // keeps naming its run; only run insertions, removals, splits and joins move indexes.
@@ -823,7 +795,9 @@ public:
   void ChangeCharacterStyle(const TdxRunInfo& ARunInfo, TdxRunPropertyModifierBase& AModifier);
   void TryToJoinRuns(const TdxRunInfo& ARunInfo);
   // AText goes in after the ALength characters at APosition, which then go, in one
-  // update and one undo step; a negative position raises "position %d" before any change.
+  // update and one undo step. Before any change, a negative position raises "position
+  // %d", and a position (or, with text, the range's end) past the story's end the
+  // argument error naming "logPosition".
   void ReplaceText(int32_t APosition, int32_t ALength, const std::u16string& AText);
   // The input position's character formatting and style, as one undoable change.
   void ApplyFormatting(TdxTextRunBase& ARun, const TdxInputPosition& APos, bool AForceVisible);

@@ -47,7 +47,7 @@ public:
 
 protected:
   void AddToHistoryAndExecute(std::unique_ptr<TdxHistoryItem> AItem) const {
-    FDocumentModel->AddHistoryItem(std::move(AItem))->Execute();
+    FDocumentModel->AddAndExecuteHistoryItem(std::move(AItem));
   }
 
 private:

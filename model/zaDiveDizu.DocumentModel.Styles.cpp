@@ -375,9 +375,8 @@ void TdxStyleLinkManager::CreateLink(TdxParagraphStyle& AParagraphStyle, TdxChar
   InUpdate(*FDocumentModel, [&] {
     TdxHistoryTransaction transaction(FDocumentModel->History());
     ACharacterStyle.CharacterProperties().CopyFrom(AParagraphStyle.CharacterProperties());
-    FDocumentModel->AddHistoryItem(
-                      std::make_unique<TdxCreateStyleLinkHistoryItem>(AParagraphStyle, ACharacterStyle))
-        ->Execute();
+    FDocumentModel->AddAndExecuteHistoryItem(
+        std::make_unique<TdxCreateStyleLinkHistoryItem>(AParagraphStyle, ACharacterStyle));
   });
 }
 

@@ -53,6 +53,12 @@ void TdxTabFormattingInfo::Remove(const TdxTabInfo& AItem) {
   if (index >= 0) FTabInfos.erase(FTabInfos.begin() + index);
 }
 
+uint32_t TdxTabFormattingInfo::GetHashCode() const {
+  uint32_t result = 0;
+  for (const TdxTabInfo& tab : FTabInfos) result = CombineHashCode(result, tab.GetHashCode());
+  return result;
+}
+
 int32_t TdxTabFormattingInfo::IndexOf(const TdxTabInfo& AItem) const {
   const auto found = std::find_if(FTabInfos.begin(), FTabInfos.end(),
                                   [&AItem](const TdxTabInfo& ATab) { return ATab.SameAs(AItem); });

@@ -52,6 +52,11 @@ public:
   }
   // All five fields.
   bool SameAs(const TdxTabInfo& AOther) const { return *this == AOther && FIsDefault == AOther.FIsDefault; }
+  // Of the four fields == compares.
+  uint32_t GetHashCode() const {
+    return static_cast<uint32_t>(FPosition) ^ (static_cast<uint32_t>(FAlignment) << 24) ^
+           (static_cast<uint32_t>(FLeader) << 26) ^ (static_cast<uint32_t>(FDeleted) << 30);
+  }
 
 private:
   A FAlignment;
@@ -92,6 +97,7 @@ public:
   void CopyFrom(const TdxTabFormattingInfo& ASource) { FTabInfos = ASource.FTabInfos; }
   // The same stops pairwise in list order, default or not.
   bool Equals(const TdxTabFormattingInfo& AOther) const { return FTabInfos == AOther.FTabInfos; }
+  uint32_t GetHashCode() const;
 
   // This list (the master) over ASlave, as a new list: the master's stops win at equal
   // positions, a deleted master stop removes the slave's and itself, deleted slave

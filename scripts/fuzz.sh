@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer
 # and runs each for a bounded time (seconds per target, default 60). Crashes are kept
-# in the build folder's fuzz-artifacts/. Not part of the normal test run.
+# in the build folder's fuzz-artifacts/. scripts/test.sh runs it after the tests, so a
+# change that breaks the clang build or a fuzz target fails the test run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds="${1:-60}"

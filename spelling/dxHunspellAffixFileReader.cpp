@@ -5,6 +5,8 @@
 #include "platform/Platform.Unicode.h"
 #include "spelling/dxHunspellAffixManager.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t MaxAffixTextLength = 255;
@@ -42,6 +44,13 @@ std::u16string_view WithoutLineEnd(std::u16string_view ALine) {
   if (!ALine.empty() && (ALine.back() == u'\n' || ALine.back() == u'\r')) ALine.remove_suffix(1);
   if (!ALine.empty() && ALine.back() == u'\r') ALine.remove_suffix(1);
   return ALine;
+}
+
+// Quantifiers alone name no flag, so such a pattern can never match a compound.
+bool NamesAFlag(const std::vector<uint16_t>& APattern) {
+  return std::any_of(APattern.begin(), APattern.end(), [](uint16_t AFlag) {
+    return AFlag != dxHunspellQuantifierAny && AFlag != dxHunspellQuantifierOptional;
+  });
 }
 
 }  // namespace
@@ -196,7 +205,7 @@ bool TdxCompoundRuleTable::AddDataPiece(std::u16string_view AToken, int32_t AEnt
   std::vector<uint16_t>& pattern = Pending(AEntry).Pattern;
   if (AToken.find(u'(') == std::u16string_view::npos) {
     pattern = FWordStemManager.DecodeFlags(AToken);
-    return !pattern.empty();
+    return NamesAFlag(pattern);
   }
   for (size_t i = 0; i < AToken.size(); ++i) {
     if (AToken[i] == u'*' || AToken[i] == u'?') pattern.push_back(AToken[i]);
@@ -206,7 +215,7 @@ bool TdxCompoundRuleTable::AddDataPiece(std::u16string_view AToken, int32_t AEnt
     pattern.insert(pattern.end(), flags.begin(), flags.end());
     i = close;
   }
-  return !pattern.empty();
+  return NamesAFlag(pattern);
 }
 
 // The keyword readers

@@ -596,7 +596,7 @@ void TdxHunspellSuggestionBuilder::CheckDashedWord(const std::u16string& AWord) 
       const bool compoundOnly = FCompoundOnly;
       const int32_t abbreviationCount = FAbbreviationCount;
       FSuggestions = &pieceSuggestions;
-      FAbbreviationCount = 0;  // the whole word gets the dots
+      FAbbreviationCount = 0;  // the dots go once at the end of the whole word, not after the piece
       Suggest(piece);
       FSuggestions = list;
       FCapitalizeAtEnd = capitalizeAtEnd;

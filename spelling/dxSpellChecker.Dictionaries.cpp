@@ -4,6 +4,7 @@
 #include "platform/Platform.Application.h"
 #include "platform/Platform.Cursor.h"
 #include "platform/Platform.Encoding.h"
+#include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Format.h"
 #include "platform/Platform.Stream.h"
 #include "platform/Platform.Unicode.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <system_error>
 
 // The load thread
@@ -32,6 +34,18 @@ int NiceValueOf(TdxThreadPriority APriority) {
 void ApplyPriority(TdxThreadPriority APriority) {
   const int nice = NiceValueOf(APriority);
   if (nice > 0) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), nice);
+}
+
+// A failure of the load thread goes to the application's display on the user-interface
+// thread; an abort ends the load silently.
+void ShowOnUIThread(std::exception_ptr AFailure) {
+  try {
+    std::rethrow_exception(AFailure);
+  } catch (const EPlatformAbort&) {
+    return;
+  } catch (...) {
+  }
+  Queue([AFailure] { HandleApplicationException(AFailure); });
 }
 
 }  // namespace
@@ -62,7 +76,7 @@ void TdxDictionaryLoadThread::Run(TdxThreadPriority APriority) {
   try {
     Synchronize([this] { FDictionary->ThreadDone(); });
   } catch (...) {
-    Queue([failure = std::current_exception()] { HandleApplicationException(failure); });
+    ShowOnUIThread(std::current_exception());
   }
   FExited = true;
 }
@@ -76,7 +90,7 @@ void TdxDictionaryLoadThread::Execute() {
     if (dictionary.Loaded() && !Terminated()) Synchronize([&] { dictionary.LoadingComplete(); });
   } catch (...) {
     dictionary.SetLoaded(false);
-    Queue([failure = std::current_exception()] { HandleApplicationException(failure); });
+    ShowOnUIThread(std::current_exception());
   }
   FFinished = true;
 }

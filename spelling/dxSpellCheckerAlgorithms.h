@@ -108,7 +108,22 @@ public:
 class TdxPhoneTable {
 public:
   static constexpr int32_t MaxWordLength = 256;
-  struct TRule;
+
+  // The parsed form of one phonetic rule.
+  struct TRule {
+    std::u16string Pattern;
+    std::u16string Replacement;
+    std::u16string Letters;  // the literal letters, the first one included
+    std::u16string Group;    // the "(...)" alternatives; empty when there is none
+    bool HasGroup = false;
+    int32_t MinusCount = 0;
+    bool Rewrite = false;        // "<"
+    int32_t Priority = 5;
+    bool AtStart = false;        // "^"
+    bool RestartsWord = false;   // "^^"
+    bool AtEnd = false;          // "$"
+    bool WellFormed = true;      // nothing but the known parts in their order
+  };
 
   void Add(std::u16string_view APattern, std::u16string_view AReplacement);
   void Clear();
@@ -131,18 +146,3 @@ private:
   std::vector<int32_t> FIndex;  // 65536 entries once built; -1: no rule
 };
 
-// The parsed form of one phonetic rule.
-struct TdxPhoneTable::TRule {
-  std::u16string Pattern;
-  std::u16string Replacement;
-  std::u16string Letters;  // the literal letters, the first one included
-  std::u16string Group;    // the "(...)" alternatives; empty when there is none
-  bool HasGroup = false;
-  int32_t MinusCount = 0;
-  bool Rewrite = false;        // "<"
-  int32_t Priority = 5;
-  bool AtStart = false;        // "^"
-  bool RestartsWord = false;   // "^^"
-  bool AtEnd = false;          // "$"
-  bool WellFormed = true;      // nothing but the known parts in their order
-};

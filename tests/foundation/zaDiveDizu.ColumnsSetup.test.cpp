@@ -233,12 +233,14 @@ TEST(ColumnsDistribution, ARemainderNoColumnCanTakeStopsAtTheMinimum) {
 TEST(ColumnsPresets, TwoUnequalColumnsAreMadeAndRecognised) {
   struct TCase {
     std::unique_ptr<TdxColumnsInfoPreset> Preset;
+    float Share;
     TValues Widths;
   } cases[] = {
-      {TdxColumnsInfoPreset::CreateLeftNarrowColumnsInfoPreset(), {2208, 5352}},
-      {TdxColumnsInfoPreset::CreateRightNarrowColumnsInfoPreset(), {5352, 2208}},
+      {TdxColumnsInfoPreset::CreateLeftNarrowColumnsInfoPreset(), 0.292f, {2208, 5352}},
+      {TdxColumnsInfoPreset::CreateRightNarrowColumnsInfoPreset(), 0.708f, {5352, 2208}},
   };
   for (const TCase& c : cases) {
+    EXPECT_EQ(dynamic_cast<const TdxTwoNonUniformColumnsInfoPreset&>(*c.Preset).GetFirstColumnRelativeWidth(), c.Share);
     const auto info = MakeEqualColumns(9360, 1);
     c.Preset->ApplyTo(*info);
     ExpectColumns(*info, c.Widths, {1800, 0});

@@ -129,16 +129,65 @@ TEST(DocumentCapabilities, OnlyDefaultAndEnabledAllow) {
   for (const auto& test : cases) EXPECT_EQ(IsAllowed(test.Capability), test.Allowed);
 }
 
+// What each class's properties must be: default, identifier number, how reset and
+// assignment write them.
+constexpr auto CustomCapabilitiesProperties = std::make_tuple(
+    Expected("Paragraphs", C::Default, 120), Expected("Undo", C::Default, 155));
+
+constexpr auto SimpleCapabilitiesProperties = std::make_tuple(
+    Expected("CharacterFormatting", C::Default, 33), Expected("Hyperlinks", C::Default, 88),
+    Expected("InlinePictures", C::Default, 96), Expected("ParagraphFormatting", C::Default, 117));
+
+constexpr auto CapabilitiesProperties = std::make_tuple(
+    Expected("Bookmarks", C::Default, 30), Expected("CharacterStyle", C::Default, 34),
+    Expected("EndNotes", C::Default, 52), Expected("Fields", C::Default, 65),
+    Expected("FloatingObjects", C::Default, 66), Expected("FootNotes", C::Default, 77),
+    Expected("HeadersFooters", C::Default, 82), Expected("ParagraphFrames", C::Default, 118),
+    Expected("ParagraphStyle", C::Default, 121), Expected("ParagraphTabs", C::Default, 122),
+    Expected("Sections", C::Default, 133), Expected("TableCellStyle", C::Default, 145),
+    Expected("Tables", C::Default, 146), Expected("TableStyle", C::Default, 147),
+    Expected("TabSymbol", C::Default, 149));
+
+constexpr auto NumberingProperties = std::make_tuple(
+    Expected("Bulleted", C::Default, 32, W::Silent), Expected("Simple", C::Default, 140, W::Silent),
+    Expected("MultiLevel", C::Default, 113, W::Silent));
+
+constexpr auto CharacterDetailProperties = std::make_tuple(
+    Expected("AllCaps", C::Default, 0), Expected("BackColor", C::Default, 27), Expected("FontBold", C::Default, 67),
+    Expected("FontItalic", C::Default, 68), Expected("FontName", C::Default, 69),
+    Expected("FontSize", C::Default, 70), Expected("FontStrikeout", C::Default, 72),
+    Expected("FontUnderline", C::Default, 73), Expected("ForeColor", C::Default, 79),
+    Expected("Hidden", C::Default, 83), Expected("Script", C::Default, 132),
+    Expected("StrikeoutColor", C::Default, 142), Expected("StrikeoutWordsOnly", C::Default, 143),
+    Expected("UnderlineColor", C::Default, 152), Expected("UnderlineWordsOnly", C::Default, 154));
+
+constexpr auto SimpleMarksProperties = std::make_tuple(
+    Expected("ParagraphMark", TzaDiveDizuFormattingMarkVisibility::Auto, 119),
+    Expected("Space", TzaDiveDizuFormattingMarkVisibility::Auto, 141),
+    Expected("HiddenText", TzaDiveDizuFormattingMarkVisibility::Auto, 84), Expected("ShowHiddenText", false, 135));
+
+constexpr auto MarksProperties = std::make_tuple(
+    Expected("TabCharacter", TzaDiveDizuFormattingMarkVisibility::Auto, 144),
+    Expected("Separator", TzaDiveDizuFormattingMarkVisibility::Auto, 134));
+
 TEST(DocumentCapabilities, PropertyTablesHold) {
-  ExpectPropertyTable<TdxCustomDocumentCapabilitiesOptions>(TdxCustomDocumentCapabilitiesOptions::Properties());
-  ExpectPropertyTable<TdxSimpleDocumentCapabilitiesOptions>(TdxSimpleDocumentCapabilitiesOptions::Properties());
-  ExpectPropertyTable<TdxDocumentCapabilitiesOptions>(TdxDocumentCapabilitiesOptions::Properties());
-  ExpectPropertyTable<TdxDocumentCapabilitiesOptions>(TdxSimpleDocumentCapabilitiesOptions::Properties());
-  ExpectPropertyTable<TdxDocumentCapabilitiesOptions>(TdxCustomDocumentCapabilitiesOptions::Properties());
-  ExpectPropertyTable<TdxNumberingOptions>(TdxNumberingOptions::Properties());
-  ExpectPropertyTable<TdxCharacterFormattingDetailedOptions>(TdxCharacterFormattingDetailedOptions::Properties());
-  ExpectPropertyTable<TdxSimpleFormattingMarkVisibilityOptions>(TdxSimpleFormattingMarkVisibilityOptions::Properties());
-  ExpectPropertyTable<TdxFormattingMarkVisibilityOptions>(TdxFormattingMarkVisibilityOptions::Properties());
+  ExpectPropertyTable<TdxCustomDocumentCapabilitiesOptions>(TdxCustomDocumentCapabilitiesOptions::Properties(),
+                                                            CustomCapabilitiesProperties);
+  ExpectPropertyTable<TdxSimpleDocumentCapabilitiesOptions>(TdxSimpleDocumentCapabilitiesOptions::Properties(),
+                                                            SimpleCapabilitiesProperties);
+  ExpectPropertyTable<TdxDocumentCapabilitiesOptions>(TdxDocumentCapabilitiesOptions::Properties(),
+                                                      CapabilitiesProperties);
+  ExpectPropertyTable<TdxDocumentCapabilitiesOptions>(TdxSimpleDocumentCapabilitiesOptions::Properties(),
+                                                      SimpleCapabilitiesProperties);
+  ExpectPropertyTable<TdxDocumentCapabilitiesOptions>(TdxCustomDocumentCapabilitiesOptions::Properties(),
+                                                      CustomCapabilitiesProperties);
+  ExpectPropertyTable<TdxNumberingOptions>(TdxNumberingOptions::Properties(), NumberingProperties);
+  ExpectPropertyTable<TdxCharacterFormattingDetailedOptions>(TdxCharacterFormattingDetailedOptions::Properties(),
+                                                             CharacterDetailProperties);
+  ExpectPropertyTable<TdxSimpleFormattingMarkVisibilityOptions>(TdxSimpleFormattingMarkVisibilityOptions::Properties(),
+                                                                SimpleMarksProperties);
+  ExpectPropertyTable<TdxFormattingMarkVisibilityOptions>(TdxFormattingMarkVisibilityOptions::Properties(),
+                                                          MarksProperties);
 }
 
 template <class TObject, class TReader = TObject>

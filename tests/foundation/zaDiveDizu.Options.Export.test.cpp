@@ -10,18 +10,70 @@ namespace {
 using namespace velmo::test::options;
 using F = TzaDiveDizuDocumentFormat;
 
+// What each class's properties must be: default, identifier number, how reset and
+// assignment write them.
+constexpr auto ExporterBaseProperties = std::make_tuple(
+    Expected("TargetUri", u"", NoIdentifier, W::Setter, W::None));
+
+constexpr auto RtfCompatibilityProperties = std::make_tuple(
+    Expected("DuplicateObjectAsMetafile", false, 46),
+    Expected("BackColorExportMode", TdxRtfRunBackColorExportMode::Chcbpat, 28),
+    Expected("Kerning", false, NoIdentifier));
+
+constexpr auto RtfProperties = std::make_tuple(
+    Expected("ListExportFormat", TdxRtfNumberingListExportFormat::RtfFormat, 105),
+    Expected("WrapContentInGroup", false, 165),
+    Expected("ExportFinalParagraphMark", TdxExportFinalParagraphMark::Always, 55));
+
+constexpr auto PlainTextProperties = std::make_tuple(
+    Expected("WriteEncodingPreamble", true, NoIdentifier), Expected("ExportBulletsAndNumbering", true, 54),
+    Expected("ExportFinalParagraphMark", TdxExportFinalParagraphMark::Never, 55),
+    Expected("ExportHiddenText", false, 56), Expected("FieldCodeStartMarker", u"", 63),
+    Expected("FieldCodeEndMarker", u"", 62), Expected("FieldResultEndMarker", u"", 64),
+    Expected("FootNoteNumberStringFormat", u"", 76), Expected("EndNoteNumberStringFormat", u"", 51),
+    Expected("FootNoteSeparator", u"", 78), Expected("EndNoteSeparator", u"", NoIdentifier));
+
+// DisposeConvertedImagesImmediately reports an identifier of its own, numbered after the alphabetical ones.
+constexpr auto HtmlProperties = std::make_tuple(
+    Expected("HtmlNumberingListExportFormat", TdxHtmlNumberingListExportFormat::HtmlFormat, 87),
+    Expected("CssPropertiesExportType", TdxCssPropertiesExportType::Style, 35),
+    Expected("ExportRootTag", TdxExportRootTag::Html, 58), Expected("UriExportType", TdxUriExportType::Relative, 159),
+    Expected("EmbedImages", false, 47), Expected("TabMarker", u"\t", 148),
+    Expected("FontUnit", TdxHtmlFontUnit::Point, 74), Expected("UnderlineTocHyperlinks", true, 153),
+    Expected("OverrideImageResolution", 96, 114), Expected("FootNoteNumberStringFormat", u"", 76),
+    Expected("EndNoteNumberStringFormat", u"", 51), Expected("DisposeConvertedImagesImmediately", true, 166),
+    Expected("DefaultCharacterPropertiesExportToCss", true, 40),
+    Expected("ExportImageSize", TdxExportImageSize::Auto, 57), Expected("KeepExternalImageSize", false, 99),
+    Expected("UseHtml5", false, 162), Expected("IgnoreParagraphOutlineLevel", false, 94),
+    Expected("ScaleEmbeddedImages", false, NoIdentifier), Expected("EndNoteNamePrefix", u"", 50, W::None, W::None),
+    Expected("FootNoteNamePrefix", u"", 75, W::None, W::None));
+
+constexpr auto OpenXmlProperties = std::make_tuple(
+    Expected("AllowAlternateStyleNames", true, 1), Expected("AlternateImageFolder", false, 19),
+    Expected("LimitBookmarkNameTo40Chars", true, 102), Expected("LimitStyleNameTo253Chars", true, 104),
+    Expected("LimitFontNameTo31Chars", true, 103));
+
+constexpr auto DocCompatibilityProperties = std::make_tuple(
+    Expected("AllowNonLinkedListDefinitions", false, 8));
+
+constexpr auto SaveProperties = std::make_tuple(
+    Expected("DefaultFileName", u"", 41), Expected("CurrentFileName", u"", 36), Expected("DefaultFormat", F::Rtf, 42),
+    Expected("CurrentFormat", F::Undefined, 37));
+
 TEST(ExportOptions, PropertyTablesHold) {
-  ExpectPropertyTable<TdxRtfDocumentExporterOptions>(TdxDocumentExporterOptions::Properties());
+  ExpectPropertyTable<TdxRtfDocumentExporterOptions>(TdxDocumentExporterOptions::Properties(), ExporterBaseProperties);
   ExpectPropertyTable<TdxRtfDocumentExporterCompatibilityOptions>(
-      TdxRtfDocumentExporterCompatibilityOptions::Properties());
-  ExpectPropertyTable<TdxRtfDocumentExporterOptions>(TdxRtfDocumentExporterOptions::Properties());
-  ExpectPropertyTable<TdxPlainTextDocumentExporterOptions>(TdxPlainTextDocumentExporterOptions::Properties());
-  ExpectPropertyTable<TdxHtmlDocumentExporterOptions>(TdxHtmlDocumentExporterOptions::Properties());
-  ExpectPropertyTable<TdxMhtDocumentExporterOptions>(TdxHtmlDocumentExporterOptions::Properties());
-  ExpectPropertyTable<TdxOpenXmlDocumentExporterOptions>(TdxOpenXmlDocumentExporterOptions::Properties());
+      TdxRtfDocumentExporterCompatibilityOptions::Properties(), RtfCompatibilityProperties);
+  ExpectPropertyTable<TdxRtfDocumentExporterOptions>(TdxRtfDocumentExporterOptions::Properties(), RtfProperties);
+  ExpectPropertyTable<TdxPlainTextDocumentExporterOptions>(TdxPlainTextDocumentExporterOptions::Properties(),
+                                                           PlainTextProperties);
+  ExpectPropertyTable<TdxHtmlDocumentExporterOptions>(TdxHtmlDocumentExporterOptions::Properties(), HtmlProperties);
+  ExpectPropertyTable<TdxMhtDocumentExporterOptions>(TdxHtmlDocumentExporterOptions::Properties(), HtmlProperties);
+  ExpectPropertyTable<TdxOpenXmlDocumentExporterOptions>(TdxOpenXmlDocumentExporterOptions::Properties(),
+                                                         OpenXmlProperties);
   ExpectPropertyTable<TdxDocDocumentExporterCompatibilityOptions>(
-      TdxDocDocumentExporterCompatibilityOptions::Properties());
-  ExpectPropertyTable<TdxDocumentSaveOptions>(TdxDocumentSaveOptions::Properties());
+      TdxDocDocumentExporterCompatibilityOptions::Properties(), DocCompatibilityProperties);
+  ExpectPropertyTable<TdxDocumentSaveOptions>(TdxDocumentSaveOptions::Properties(), SaveProperties);
 }
 
 TEST(ExportOptions, FreshObjectsHoldTheirDefaults) {

@@ -10,18 +10,62 @@ namespace {
 using namespace velmo::test::options;
 using F = TzaDiveDizuDocumentFormat;
 
+// What each class's properties must be: default, identifier number, how reset and
+// assignment write them.
+constexpr auto UpdateFieldProperties = std::make_tuple(
+    Expected("Date", true, 39), Expected("Time", true, 151));
+
+constexpr auto ImporterBaseProperties = std::make_tuple(
+    Expected("LineBreakSubstitute", TdxLineBreakSubstitute::None, NoIdentifier),
+    Expected("SourceUri", u"", NoIdentifier, W::Setter, W::None));
+
+constexpr auto RtfProperties = std::make_tuple(
+    Expected("IgnoreDeletedText", false, 89, W::Setter, W::None),
+    Expected("CopySingleCellAsText", false, NoIdentifier), Expected("PasteFromIE", false, NoIdentifier),
+    Expected("SuppressLastParagraphDelete", false, NoIdentifier));
+
+constexpr auto PlainTextProperties = std::make_tuple(
+    Expected("AutoDetectEncoding", true, 26));
+
+constexpr auto XmlBasedProperties = std::make_tuple(
+    Expected("IgnoreParseErrors", false, 95));
+
+constexpr auto OpenXmlProperties = std::make_tuple(
+    Expected("IgnoreDeletedText", true, 89, W::Setter, W::None),
+    Expected("IgnoreInsertedText", true, 91, W::Setter, W::None));
+
+// DisposeConvertedImagesImmediately reports an identifier of its own, numbered after the alphabetical ones.
+constexpr auto HtmlProperties = std::make_tuple(
+    Expected("AsyncImageLoading", true, 20), Expected("ExternalResourceTimeout", 5000u, 60),
+    Expected("AutoDetectEncoding", true, 26), Expected("IgnoreMetaCharset", false, 92),
+    Expected("DefaultTableCellSpacing", 15, 44), Expected("DefaultTableCellMarging", 15, 43, W::Silent, W::Silent),
+    Expected("ReplaceSpaceWithNonBreakingSpaceInsidePre", false, 131), Expected("IgnoreFloatProperty", false, 90),
+    Expected("DefaultAsyncImageLoading", false, NoIdentifier, W::None));
+
+constexpr auto DocProperties = std::make_tuple(
+    Expected("IgnoreDeletedText", true, 89, W::Silent),
+    Expected("KeepBookmarksForRemovedRanges", true, 98, W::Silent),
+    Expected("KeepPermissionsForRemovedRanges", true, 101, W::Silent));
+
+constexpr auto ContainerProperties = std::make_tuple(
+    Expected("FallbackFormat", F::PlainText, 61, W::Setter, W::None));
+
 TEST(ImportOptions, PropertyTablesHold) {
-  ExpectPropertyTable<TdxUpdateFieldOptions>(TdxUpdateFieldOptions::Properties());
-  ExpectPropertyTable<TdxRtfDocumentImporterOptions>(TdxDocumentImporterOptions::Properties());
-  ExpectPropertyTable<TdxHtmlDocumentImporterOptions>(TdxDocumentImporterOptions::Properties());
-  ExpectPropertyTable<TdxRtfDocumentImporterOptions>(TdxRtfDocumentImporterOptions::Properties());
-  ExpectPropertyTable<TdxPlainTextDocumentImporterOptions>(TdxPlainTextDocumentImporterOptions::Properties());
-  ExpectPropertyTable<TdxOpenXmlDocumentImporterOptions>(TdxXmlBasedDocumentImporterOptions::Properties());
-  ExpectPropertyTable<TdxOpenXmlDocumentImporterOptions>(TdxOpenXmlDocumentImporterOptions::Properties());
-  ExpectPropertyTable<TdxHtmlDocumentImporterOptions>(TdxHtmlDocumentImporterOptions::Properties());
-  ExpectPropertyTable<TdxMhtDocumentImporterOptions>(TdxHtmlDocumentImporterOptions::Properties());
-  ExpectPropertyTable<TdxDocDocumentImporterOptions>(TdxDocDocumentImporterOptions::Properties());
-  ExpectPropertyTable<TzaDiveDizuDocumentImportOptions>(TzaDiveDizuDocumentImportOptions::Properties());
+  ExpectPropertyTable<TdxUpdateFieldOptions>(TdxUpdateFieldOptions::Properties(), UpdateFieldProperties);
+  ExpectPropertyTable<TdxRtfDocumentImporterOptions>(TdxDocumentImporterOptions::Properties(), ImporterBaseProperties);
+  ExpectPropertyTable<TdxHtmlDocumentImporterOptions>(TdxDocumentImporterOptions::Properties(), ImporterBaseProperties);
+  ExpectPropertyTable<TdxRtfDocumentImporterOptions>(TdxRtfDocumentImporterOptions::Properties(), RtfProperties);
+  ExpectPropertyTable<TdxPlainTextDocumentImporterOptions>(TdxPlainTextDocumentImporterOptions::Properties(),
+                                                           PlainTextProperties);
+  ExpectPropertyTable<TdxOpenXmlDocumentImporterOptions>(TdxXmlBasedDocumentImporterOptions::Properties(),
+                                                         XmlBasedProperties);
+  ExpectPropertyTable<TdxOpenXmlDocumentImporterOptions>(TdxOpenXmlDocumentImporterOptions::Properties(),
+                                                         OpenXmlProperties);
+  ExpectPropertyTable<TdxHtmlDocumentImporterOptions>(TdxHtmlDocumentImporterOptions::Properties(), HtmlProperties);
+  ExpectPropertyTable<TdxMhtDocumentImporterOptions>(TdxHtmlDocumentImporterOptions::Properties(), HtmlProperties);
+  ExpectPropertyTable<TdxDocDocumentImporterOptions>(TdxDocDocumentImporterOptions::Properties(), DocProperties);
+  ExpectPropertyTable<TzaDiveDizuDocumentImportOptions>(TzaDiveDizuDocumentImportOptions::Properties(),
+                                                        ContainerProperties);
 }
 
 TEST(ImportOptions, FreshObjectsHoldTheirDefaults) {

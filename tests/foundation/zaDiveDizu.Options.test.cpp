@@ -8,25 +8,98 @@ namespace {
 
 using namespace velmo::test::options;
 
+// What each class's properties must be: default, identifier number, how reset and
+// assignment write them.
+constexpr auto BehaviorProperties = std::make_tuple(
+    Expected("Drag", C::Default, 5), Expected("Drop", C::Default, 6), Expected("Copy", C::Default, 2),
+    Expected("Paste", C::Default, 11), Expected("Cut", C::Default, 4), Expected("ShowPopupMenu", C::Default, 15),
+    Expected("PageBreakInsertMode", TdxPageBreakInsertMode::NewLine, 116), Expected("MaxZoomFactor", 5.0f, 108),
+    Expected("MinZoomFactor", 0.1f, 111), Expected("FontSource", TzaDiveDizuBaseValueSource::Auto, 71),
+    Expected("ForeColorSource", TzaDiveDizuBaseValueSource::Auto, 80), Expected("TabMarker", u"\t", 148),
+    Expected("PasteSingleCellAsText", false, 124), Expected("UseFontSubstitution", true, 161),
+    Expected("OvertypeAllowed", true, 115), Expected("Printing", C::Default, 12), Expected("Zooming", C::Default, 18),
+    Expected("SaveAs", C::Default, 14), Expected("Save", C::Default, 13), Expected("CreateNew", C::Default, 3),
+    Expected("Open", C::Default, 10), Expected("OfficeScrolling", C::Default, 9, W::None, W::None),
+    Expected("Touch", C::Default, 17, W::None, W::None),
+    Expected("PasteLineBreakSubstitution", TdxLineBreakSubstitute::None, 123, W::None, W::None));
+
+constexpr auto EditingProperties = std::make_tuple(
+    Expected("MergeParagraphsContent", true, 109, W::Silent),
+    Expected("MergeUseFirstParagraphStyle", true, 110, W::Silent));
+
+constexpr auto CopyPasteProperties = std::make_tuple(
+    Expected("InsertOptions", TzaDiveDizuInsertOptions::MatchDestinationFormatting, 97, W::Setter, W::None),
+    Expected("MaintainDocumentSectionSettings", false, 106, W::Setter, W::None));
+
+constexpr auto MailMergeProperties = std::make_tuple(
+    Expected("ViewMergedData", false, 163), Expected("KeepLastParagraph", false, NoIdentifier));
+
+constexpr auto FieldProperties = std::make_tuple(
+    Expected("HighlightMode", TdxFieldsHighlightMode::Auto, 86, W::Setter, W::Silent),
+    Expected("HighlightColor", 0xFFC0C0C0u, 85, W::Setter, W::Silent),
+    Expected("UseCurrentCultureDateTimeFormat", false, 160, W::Setter, W::Silent),
+    Expected("UpdateDocVariablesBeforePrint", true, 157, W::Setter, W::None),
+    Expected("UpdateDocVariablesBeforeCopy", true, 156, W::Setter, W::None),
+    Expected("UpdateFieldsOnPaste", true, 158, W::Setter, W::None),
+    Expected("ThrowExceptionOnInvalidFormatSwitch", true, 150, W::Setter, W::None));
+
+constexpr auto SearchProperties = std::make_tuple(
+    Expected("RegExResultMaxGuaranteedLength", 128, 130, W::Setter, W::None));
+
+constexpr auto PrintingProperties = std::make_tuple(
+    Expected("EnablePageBackgroundOnPrint", false, 48, W::Setter, W::None),
+    Expected("UpdateDocVariablesBeforePrint", true, 157, W::Setter, W::None));
+
+constexpr auto TableProperties = std::make_tuple(
+    Expected("GridLines", TzaDiveDizuTableGridLinesVisibility::Auto, 81));
+
+constexpr auto BookmarkProperties = std::make_tuple(
+    Expected("Visibility", TzaDiveDizuBookmarkVisibility::Auto, 31), Expected("Color", 0xFF7F7F7Fu, 29),
+    Expected("AllowNameResolution", false, 7));
+
+constexpr auto RangePermissionsProperties = std::make_tuple(
+    Expected("Visibility", TzaDiveDizuRangePermissionVisibility::Auto, 129), Expected("Color", 0xFF7F7F7Fu, 126),
+    Expected("HighlightColor", 0xFFFFFED5u, 128), Expected("BracketsColor", 0xFF7F7F7Fu, 125),
+    Expected("HighlightBracketsColor", 0xFFA4A000u, 127));
+
+constexpr auto SpellCheckerProperties = std::make_tuple(
+    Expected("AutoDetectDocumentCulture", true, 25), Expected("IgnoreNoProof", false, 93));
+
+constexpr auto AutoCorrectProperties = std::make_tuple(
+    Expected("DetectUrls", true, 45));
+
+constexpr auto AuthenticationProperties = std::make_tuple(
+    Expected("UserName", u"", 24), Expected("Group", u"", 22), Expected("EMail", u"", 21),
+    Expected("Password", u"", 23));
+
+constexpr auto RulerProperties = std::make_tuple(
+    Expected("Visibility", TzaDiveDizuRulerVisibility::Auto, 164));
+
+constexpr auto HorizontalRulerProperties = std::make_tuple(
+    Expected("ShowTabs", true, 138), Expected("ShowLeftIndent", true, 136), Expected("ShowRightIndent", true, 137));
+
+constexpr auto HyperlinkProperties = std::make_tuple(
+    Expected("ShowToolTip", true, 139), Expected("ModifierKeys", 17, 112));
+
 TEST(DocumentOptions, PropertyTablesHold) {
-  ExpectPropertyTable<TzaDiveDizuBehaviorOptions>(TzaDiveDizuBehaviorOptions::Properties());
-  ExpectPropertyTable<TzaDiveDizuEditingOptions>(TzaDiveDizuEditingOptions::Properties());
-  ExpectPropertyTable<TdxCopyPasteOptions>(TdxCopyPasteOptions::Properties());
-  ExpectPropertyTable<TzaDiveDizuMailMergeOptions>(TzaDiveDizuMailMergeOptions::Properties());
-  ExpectPropertyTable<TdxFieldOptions>(TdxFieldOptions::Properties());
-  ExpectPropertyTable<TdxDocumentSearchOptions>(TdxDocumentSearchOptions::Properties());
-  ExpectPropertyTable<TdxPrintingOptions>(TdxPrintingOptions::Properties());
-  ExpectPropertyTable<TdxTableOptions>(TdxTableOptions::Properties());
-  ExpectPropertyTable<TdxBookmarkOptions>(TdxBookmarkOptions::Properties());
-  ExpectPropertyTable<TdxRangePermissionOptions>(TdxRangePermissionOptions::Properties());
-  ExpectPropertyTable<TdxSpellCheckerOptions>(TdxSpellCheckerOptions::Properties());
-  ExpectPropertyTable<TdxAutoCorrectOptions>(TdxAutoCorrectOptions::Properties());
-  ExpectPropertyTable<TdxAuthenticationOptions>(TdxAuthenticationOptions::Properties());
-  ExpectPropertyTable<TdxRulerOptions>(TdxRulerOptions::Properties());
-  ExpectPropertyTable<TdxVerticalRulerOptions>(TdxRulerOptions::Properties());
-  ExpectPropertyTable<TdxHorizontalRulerOptions>(TdxRulerOptions::Properties());
-  ExpectPropertyTable<TdxHorizontalRulerOptions>(TdxHorizontalRulerOptions::Properties());
-  ExpectPropertyTable<TdxHyperlinkOptions>(TdxHyperlinkOptions::Properties());
+  ExpectPropertyTable<TzaDiveDizuBehaviorOptions>(TzaDiveDizuBehaviorOptions::Properties(), BehaviorProperties);
+  ExpectPropertyTable<TzaDiveDizuEditingOptions>(TzaDiveDizuEditingOptions::Properties(), EditingProperties);
+  ExpectPropertyTable<TdxCopyPasteOptions>(TdxCopyPasteOptions::Properties(), CopyPasteProperties);
+  ExpectPropertyTable<TzaDiveDizuMailMergeOptions>(TzaDiveDizuMailMergeOptions::Properties(), MailMergeProperties);
+  ExpectPropertyTable<TdxFieldOptions>(TdxFieldOptions::Properties(), FieldProperties);
+  ExpectPropertyTable<TdxDocumentSearchOptions>(TdxDocumentSearchOptions::Properties(), SearchProperties);
+  ExpectPropertyTable<TdxPrintingOptions>(TdxPrintingOptions::Properties(), PrintingProperties);
+  ExpectPropertyTable<TdxTableOptions>(TdxTableOptions::Properties(), TableProperties);
+  ExpectPropertyTable<TdxBookmarkOptions>(TdxBookmarkOptions::Properties(), BookmarkProperties);
+  ExpectPropertyTable<TdxRangePermissionOptions>(TdxRangePermissionOptions::Properties(), RangePermissionsProperties);
+  ExpectPropertyTable<TdxSpellCheckerOptions>(TdxSpellCheckerOptions::Properties(), SpellCheckerProperties);
+  ExpectPropertyTable<TdxAutoCorrectOptions>(TdxAutoCorrectOptions::Properties(), AutoCorrectProperties);
+  ExpectPropertyTable<TdxAuthenticationOptions>(TdxAuthenticationOptions::Properties(), AuthenticationProperties);
+  ExpectPropertyTable<TdxRulerOptions>(TdxRulerOptions::Properties(), RulerProperties);
+  ExpectPropertyTable<TdxVerticalRulerOptions>(TdxRulerOptions::Properties(), RulerProperties);
+  ExpectPropertyTable<TdxHorizontalRulerOptions>(TdxRulerOptions::Properties(), RulerProperties);
+  ExpectPropertyTable<TdxHorizontalRulerOptions>(TdxHorizontalRulerOptions::Properties(), HorizontalRulerProperties);
+  ExpectPropertyTable<TdxHyperlinkOptions>(TdxHyperlinkOptions::Properties(), HyperlinkProperties);
 }
 
 TEST(DocumentOptions, FreshObjectsHoldTheirDefaults) {

@@ -113,8 +113,9 @@ public:
     Log("RunInserted", AParagraphIndex, ANewRunIndex, ALength);
   }
   void OnRunRemoved(TdxCustomPieceTable*, int32_t AParagraphIndex, int32_t ARunIndex, int32_t ALength,
-                    int32_t) override {
+                    int32_t AHistoryNotificationId) override {
     Log("RunRemoved", AParagraphIndex, ARunIndex, ALength);
+    RemovedRunIds.push_back(AHistoryNotificationId);
   }
   void OnRunSplit(TdxCustomPieceTable*, int32_t AParagraphIndex, int32_t ARunIndex, int32_t ASplitOffset) override {
     Log("RunSplit", AParagraphIndex, ARunIndex, ASplitOffset);
@@ -136,6 +137,11 @@ public:
 
   // TdxCustomDocumentModel
   TdxCustomPieceTable* GetMainPart() const override { return GetMainPieceTable(); }
+  // The story being edited, as the full model keeps it: the main story unless set.
+  TdxCustomPieceTable* GetActivePieceTableCore() const override {
+    return ActivePieceTable ? ActivePieceTable : GetMainPart();
+  }
+  void SetActivePieceTable(TdxCustomPieceTable* APieceTable) override { ActivePieceTable = APieceTable; }
   std::unique_ptr<TdxCustomPieceTable> CreatePieceTable(TdxContentTypeBase* AContentType) override {
     return TdxCustomPieceTable::Create<TTestSimplePieceTable>(this, AContentType);
   }
@@ -168,11 +174,13 @@ public:
 
   std::unique_ptr<TzaDiveDizuEditingOptions> EditingOptions =
       TzaDiveDizuNotificationOptions::Create<TzaDiveDizuEditingOptions>();
+  TdxCustomPieceTable* ActivePieceTable = nullptr;
   std::vector<TReportedChangeType> Changes;
   int UpdatesBegun = 0;
   bool FontSubstitution = false;
   int32_t SelectionLength = 0;
   std::vector<std::string> Notifications;
+  std::vector<int32_t> RemovedRunIds;
   std::vector<TReportedChange> Reported;
   int32_t RunCountByNotifications = 0;
   int32_t ParagraphCountByNotifications = 0;

@@ -260,6 +260,50 @@ TEST_F(PieceTableCommands, BadArgumentsAreRefusedBeforeAnyChange) {
   EXPECT_EQ(Model.History()->GetCount(), 0);
 }
 
+// "ab" and its mark: log position 2 is the story's end, 3 lies past it.
+TEST_F(PieceTableCommands, APositionPastTheStoryEndIsRefusedAndLeavesTheHistoryWhole) {
+  Story().InsertText(0, u"ab");
+  const int32_t buffer = Story().TextBuffer().Length();
+  TdxOfficeImageReference picture = Picture();
+  const std::function<void()> calls[] = {
+      [&] { Story().InsertText(3, u"x"); },
+      [&] { Story().InsertPlainText(3, u"x"); },
+      [&] { Story().InsertParagraph(3); },
+      [&] { Story().InsertInlinePicture(3, picture, 100, 100); },
+      [&] { Story().CreateField(3, 1); },
+      [&] { Story().CreateField(3, 4, 1); },
+      [&] { Story().ReplaceText(3, 1, u"x"); },
+      [&] { Story().ReplaceText(3, 0, u""); },
+      [&] { Story().ReplaceText(1, 2, u"x"); },
+  };
+  for (const auto& call : calls) {
+    EXPECT_EQ(FailureOf(call), u"'3' is not a valid value for 'logPosition'");
+    EXPECT_EQ(StoryText(Story()), u"ab\r");
+    EXPECT_EQ(Story().TextBuffer().Length(), buffer);
+    EXPECT_EQ(Model.History()->GetCount(), 1);
+    EXPECT_FALSE(Model.GetIsUpdateLocked());
+  }
+  Model.Undo();
+  EXPECT_EQ(StoryText(Story()), u"\r");
+  Story().InsertText(0, u"c");
+  EXPECT_EQ(StoryText(Story()), u"c\r");
+}
+
+// An item that fails at its first execution has changed nothing that undo could take back.
+TEST_F(PieceTableCommands, AnItemThatFailsAtItsFirstExecutionIsNotKept) {
+  Story().InsertText(0, u"ab");
+  Model.BeginUpdate();
+  Story().InsertText(2, u"c");
+  EXPECT_THROW(Story().SplitTextRun(0, 5, 1), EzaDiveDizuException);
+  Model.EndUpdate();
+  EXPECT_EQ(StoryText(Story()), u"abc\r");
+  ASSERT_EQ(Model.History()->GetCount(), 1);
+  Model.Undo();
+  EXPECT_EQ(StoryText(Story()), u"\r");
+  Model.Redo();
+  EXPECT_EQ(StoryText(Story()), u"abc\r");
+}
+
 // Inserts its text and then fails.
 class TFailingCommand : public TdxPieceTableInsertTextAtLogPositionCommand {
 public:

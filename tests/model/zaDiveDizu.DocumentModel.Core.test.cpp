@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 using velmo::test::MessageOf;
 
@@ -264,6 +266,57 @@ TEST_F(CustomPieceTable, RunCollectionOwnsItsRunsAndChecksIndexes) {
   for (const auto& action : outside) EXPECT_NE(MessageOf(action).find(u"for 'Index'"), std::u16string::npos);
   runs.Clear();
   EXPECT_EQ(runs.First(), nullptr);
+}
+
+// A seeded walk of insertions, removals and replacements across several chunks of the
+// run list, hovering around chunk boundaries and emptying the list on the way, checked
+// against a plain vector after every step.
+TEST(RunCollection, ARandomWalkKeepsEveryRunAtItsIndex) {
+  TdxRunCollection runs;
+  std::vector<TdxRunBase*> expected;
+  std::mt19937 random(19);
+  auto pick = [&](size_t ACount) { return static_cast<int32_t>(std::uniform_int_distribution<size_t>(0, ACount)(random)); };
+  auto insert = [&](int32_t AIndex) {
+    auto run = std::make_unique<TTestRun>(nullptr, 0, 1);
+    expected.insert(expected.begin() + AIndex, run.get());
+    if (AIndex == runs.GetCount())
+      runs.Add(std::move(run));
+    else
+      runs.Insert(AIndex, std::move(run));
+  };
+  auto extract = [&](int32_t AIndex) {
+    std::unique_ptr<TdxRunBase> run = runs.Extract(AIndex);
+    ASSERT_EQ(run.get(), expected[AIndex]);
+    expected.erase(expected.begin() + AIndex);
+  };
+  auto step = [&](size_t ATargetCount) {
+    const int32_t kind = pick(9);
+    if (kind == 0 && !expected.empty()) {
+      const int32_t index = pick(expected.size() - 1);
+      auto run = std::make_unique<TTestRun>(nullptr, 0, 1);
+      expected[index] = run.get();
+      runs.SetItem(index, std::move(run));
+    } else if (expected.empty() || expected.size() < ATargetCount || (kind % 2 == 0 && expected.size() == ATargetCount)) {
+      insert(pick(expected.size()));
+    } else {
+      extract(pick(expected.size() - 1));
+    }
+    ASSERT_EQ(runs.GetCount(), static_cast<int32_t>(expected.size()));
+    ASSERT_EQ(runs.First(), expected.empty() ? nullptr : expected.front());
+    ASSERT_EQ(runs.Last(), expected.empty() ? nullptr : expected.back());
+  };
+  auto checkAll = [&] {
+    for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(runs.GetItem(static_cast<int32_t>(i)), expected[i]) << i;
+  };
+  // Grow past three chunks, hover at a boundary, empty the list, grow again.
+  for (const size_t target : {3500u, 2048u, 1024u, 0u, 1500u}) {
+    while (expected.size() != target) step(target);
+    for (int i = 0; i < 3000; ++i) step(target);
+    checkAll();
+    if (expected.empty()) continue;
+    const size_t third = expected.size() / 3;
+    EXPECT_EQ(runs.IndexOf(expected[third]), static_cast<int32_t>(third));
+  }
 }
 
 }  // namespace

@@ -130,4 +130,96 @@ TEST(DocumentCache, FloatingObjectShapeAndTextBoxFormattingStartWithOneEmptyItem
   ExpectFloatingFormattingCache(model, model.DocumentCache().TextBoxFormattingCache());
 }
 
+// AEqual equals A without being the same value; ACollision differs from A but shares
+// its hash code. The cache finds the first two at one index and keeps the third apart.
+template <class T>
+void ExpectFoundByEquality(TdxUniqueItemsCache<T>& ACache, const T& A, const T& AEqual, const T& ACollision) {
+  ASSERT_TRUE(A.Equals(AEqual));
+  ASSERT_FALSE(A.Equals(ACollision));
+  ASSERT_EQ(A.GetHashCode(), ACollision.GetHashCode());
+  const int32_t index = ACache.GetItemIndex(A);
+  EXPECT_EQ(ACache.GetItemIndex(AEqual), index);
+  const int32_t collision = ACache.GetItemIndex(ACollision);
+  EXPECT_EQ(collision, index + 1);
+  EXPECT_EQ(ACache.GetItemIndex(A), index);
+  EXPECT_EQ(ACache.GetItemIndex(ACollision), collision);
+}
+
+TEST(DocumentCache, EveryFamilyFindsEqualValuesAtOneIndexAndKeepsCollidingOnesApart) {
+  TTestDocumentModel model;
+  TTestDocumentModel other;
+  const TdxDocumentCache& cache = model.DocumentCache();
+
+  // Font names compare without letter case; swapped fore and back colours hash alike.
+  auto character = [](TdxCharacterFormattingInfo& AInfo, const char16_t* AFontName, TdxAlphaColor AFore,
+                      TdxAlphaColor ABack) {
+    AInfo.SetFontName(AFontName);
+    AInfo.SetForeColor(AFore);
+    AInfo.SetBackColor(ABack);
+  };
+  TdxCharacterFormattingInfo info, infoEqual, infoCollision;
+  character(info, u"Arial", 0xFF0000FF, 0xFF00FF00);
+  character(infoEqual, u"ARIAL", 0xFF0000FF, 0xFF00FF00);
+  character(infoCollision, u"Arial", 0xFF00FF00, 0xFF0000FF);
+  ExpectFoundByEquality(cache.CharacterFormattingInfoCache(), info, infoEqual, infoCollision);
+  ExpectFoundByEquality(cache.MergedCharacterFormattingInfoCache(), info, infoEqual, infoCollision);
+
+  // Formatting objects, the equal one from another document.
+  auto formatting = [](TTestDocumentModel& AModel, const TdxCharacterFormattingInfo& AInfo) {
+    std::unique_ptr<TdxCharacterFormattingBase> result = AModel.DocumentCache().CharacterFormattingCache().GetItem(1).Clone();
+    result->CopyFrom(AInfo, result->Options());
+    return result;
+  };
+  ExpectFoundByEquality<TdxCharacterFormattingBase>(cache.CharacterFormattingCache(), *formatting(model, info),
+                                                    *formatting(other, infoEqual), *formatting(model, infoCollision));
+
+  // Line spacings 0 and -0 compare equal; swapped indents hash alike.
+  auto paragraph = [](int32_t ALeft, int32_t ARight, float ALineSpacing) {
+    TdxParagraphFormattingInfo result;
+    result.SetLeftIndent(ALeft);
+    result.SetRightIndent(ARight);
+    result.SetLineSpacing(ALineSpacing);
+    return result;
+  };
+  ExpectFoundByEquality(cache.ParagraphFormattingInfoCache(), paragraph(5, 3, 0.0f), paragraph(5, 3, -0.0f),
+                        paragraph(3, 5, 0.0f));
+
+  // Whether a stop is a default one does not count; the alignment shares bits with
+  // the position in the hash.
+  using TAlign = TzaDiveDizuTabAlignmentType;
+  using TLeader = TzaDiveDizuTabLeaderType;
+  ExpectFoundByEquality(cache.TabFormattingInfoCache(), TdxTabFormattingInfo({TdxTabInfo(100, TAlign::Center)}),
+                        TdxTabFormattingInfo({TdxTabInfo(100, TAlign::Center, TLeader::None, false, true)}),
+                        TdxTabFormattingInfo({TdxTabInfo(100 + (1 << 24))}));
+
+  auto listLevel = [](int32_t ARelativeRestartLevel, int32_t ATemplateCode) {
+    TdxListLevelInfo result;
+    result.InitializeAsDefault();
+    result.SetRelativeRestartLevel(ARelativeRestartLevel);
+    result.SetTemplateCodeIntf(ATemplateCode);
+    return result;
+  };
+  ExpectFoundByEquality(cache.ListLevelInfoCache(), listLevel(1, 40), listLevel(1, 40), listLevel(2, 9));
+
+  auto frame = [](int32_t AX, int32_t AY) {
+    TdxParagraphFrameFormattingInfo result;
+    result.SetX(AX);
+    result.SetY(AY);
+    return result;
+  };
+  ExpectFoundByEquality(cache.ParagraphFrameFormattingInfoCache(), frame(1, 2), frame(1, 2), frame(2, 1));
+
+  auto border = [](TdxBorderLineStyle AStyle, TdxAlphaColor AColor) {
+    TdxBorderInfo result;
+    result.SetStyle(AStyle);
+    result.SetColor(AColor);
+    return result;
+  };
+  ExpectFoundByEquality(cache.BorderInfoCache(), border(TdxBorderLineStyle::Single, 0),
+                        border(TdxBorderLineStyle::Single, 0), border(TdxBorderLineStyle::Nil, 2u << 20));
+
+  ExpectFoundByEquality(cache.UnitInfoCache(), TdxWidthUnitInfo(TdxWidthUnitType::ModelUnits, 0),
+                        TdxWidthUnitInfo(TdxWidthUnitType::ModelUnits, 0), TdxWidthUnitInfo(TdxWidthUnitType::Nil, 24));
+}
+
 }  // namespace

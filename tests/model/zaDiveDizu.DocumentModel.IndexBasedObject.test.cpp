@@ -20,6 +20,8 @@ public:
   int32_t Value = 0;
   void CopyFrom(const TNumberInfo& ASource) { Value = ASource.Value; }
   bool Equals(const TNumberInfo& AOther) const { return Value == AOther.Value; }
+  // Few hash codes, so that unequal numbers share them.
+  uint32_t GetHashCode() const { return static_cast<uint32_t>(Value) % 3u; }
 };
 
 class TNumberCache : public TdxUniqueItemsCache<TNumberInfo> {
@@ -37,6 +39,22 @@ protected:
 
 private:
   bool FWithDefault;
+};
+
+// A family that appends its first items itself, two of them equal.
+class TTwinNumberCache : public TdxUniqueItemsCache<TNumberInfo> {
+public:
+  using TdxUniqueItemsCache<TNumberInfo>::TdxUniqueItemsCache;
+
+protected:
+  void InitItems(const IdxDocumentModelUnitConverter&) override {
+    for (const int32_t value : {20, 4, 20, 7}) {
+      auto item = std::make_unique<TNumberInfo>();
+      item->Value = value;
+      AppendItem(std::move(item));
+    }
+  }
+  std::unique_ptr<TNumberInfo> CreateDefaultItem(const IdxDocumentModelUnitConverter&) override { return nullptr; }
 };
 
 const TdxDocumentModelChangeActions ValueActions{TdxDocumentModelChangeAction::Redraw};
@@ -126,6 +144,22 @@ TEST_F(IndexBasedObject, LookupFindsEqualItemsAndAppendsCopiesOfNewOnes) {
   EXPECT_EQ(Cache->GetItem(1).Value, 5);
   EXPECT_EQ(Cache->GetItemIndex(item), 2);
   EXPECT_EQ(Cache->GetCount(), 3);
+}
+
+// 4, 7, 10 and 13 share a hash code; the newer of the two 20s is met first, as a scan
+// from the newest item meets it.
+TEST_F(IndexBasedObject, LookupAnswersTheNewestEqualItemAmongThoseSharingItsHashCode) {
+  auto cache = TdxUniqueItemsCache<TNumberInfo>::Create<TTwinNumberCache>(Model.UnitConverter(), &Model);
+  const struct {
+    int32_t Value;
+    int32_t Index;
+  } lookups[] = {{20, 2}, {4, 1}, {7, 3}, {10, 4}, {4, 1}, {13, 5}, {7, 3}, {10, 4}, {20, 2}};
+  TNumberInfo item;
+  for (const auto& lookup : lookups) {
+    item.Value = lookup.Value;
+    EXPECT_EQ(cache->GetItemIndex(item), lookup.Index) << lookup.Value;
+  }
+  EXPECT_EQ(cache->GetCount(), 6);
 }
 
 TEST_F(IndexBasedObject, AnIndexOutsideTheCacheRaises) {
@@ -283,12 +317,13 @@ TEST_F(IndexBasedObject, CopyFromCoreTakesTheIndexWithoutHistory) {
   EXPECT_EQ(Properties.IndexChanges, 1);
 }
 
+// The item that failed at its first execution is not kept for undo.
 TEST_F(IndexBasedObject, AFailingIndexChangeStillClosesTheAssignmentAndTheUpdate) {
   Properties.FailIndexChange = true;
   EXPECT_THROW(Properties.SetValue(5), std::runtime_error);
   EXPECT_EQ(Properties.Assignments, 1);
   EXPECT_FALSE(Model.GetIsUpdateLocked());
-  EXPECT_EQ(HistoryCount(), 1);
+  EXPECT_EQ(HistoryCount(), 0);
 }
 
 TEST_F(IndexBasedObject, BatchOperationsWithoutABatchRaiseTheInternalError) {

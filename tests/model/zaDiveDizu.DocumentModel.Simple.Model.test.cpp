@@ -267,6 +267,32 @@ TEST_F(SimpleDocumentModel, AParagraphMarkBecomesASectionMarkAndBack) {
   EXPECT_EQ(Text(), u"\r");
 }
 
+// A run outside the story, such as the mark made to replace a section mark, names run 0.
+TEST_F(SimpleDocumentModel, AFormattedSectionMarkBecomesAParagraphMarkWithItsFormatting) {
+  TdxSimplePieceTable& main = Model.Main();
+  TdxSimpleParagraph* paragraph = main.GetParagraphs()->GetItem(0);
+  TdxTextRun loose(paragraph, 0, 1);
+  TdxObtainAffectedRangeEventArgs range;
+  loose.NotifyObtainAffectedRange(range);
+  EXPECT_EQ(range.Start(), 0);
+  EXPECT_EQ(range.End(), 0);
+
+  Model.UnsafeEditor().ReplaceParagraphRunWithSectionRun(main, std::make_unique<TdxSectionRun>(paragraph, 0, 1), 0);
+  auto& sectionRun = dynamic_cast<TdxSectionRun&>(*main.Runs()->GetItem(0));
+  InUpdate([&] { sectionRun.GetCharacterProperties()->SetFontItalic(true); });
+  const std::unique_ptr<TdxParagraphRun> mark = sectionRun.CreateParagraphRun();
+  EXPECT_EQ(mark->Paragraph(), paragraph);
+  EXPECT_EQ(mark->StartIndex(), sectionRun.StartIndex());
+  EXPECT_EQ(mark->CharacterProperties().GetIndex(), sectionRun.CharacterProperties().GetIndex());
+
+  Model.UnsafeEditor().ReplaceSectionRunWithParagraphRun(main, sectionRun, 0);
+  auto* run = dynamic_cast<TdxTextRunBase*>(main.Runs()->GetItem(0));
+  ASSERT_NE(run, nullptr);
+  EXPECT_EQ(typeid(*run), typeid(TdxParagraphRun));
+  EXPECT_TRUE(run->GetFontItalic());
+  EXPECT_EQ(Text(), u"\r");
+}
+
 TEST_F(SimpleDocumentModel, DeletedParagraphsComeBackWithUndo) {
   TdxSimplePieceTable& main = Model.Main();
   Insert(0, u"ab");

@@ -38,12 +38,41 @@ protected:
 
 }  // namespace
 
-TEST(SimpleRunKinds, EveryNonTextRunStandsInTheBufferAsItsOwnCharacter) {
-  const std::vector<char16_t> expected{u'\x000D', u'\x001D', u'\xFFFC', u'{', u'}', u'\x203A', u'|', u'\x0008', u'#'};
-  ASSERT_EQ(RunKindCharacters.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(RunKindCharacters[i].Character, expected[i]) << i;
-    EXPECT_EQ(RunKindCharacter(RunKindCharacters[i].Kind), expected[i]) << i;
+TEST_F(SimplePieceTable, EveryNonTextRunStandsInTheBufferAsItsOwnCharacter) {
+  TdxOfficeImageReference picture(&Model.ImageCache(), Model.ImageCache().FindOrAdd(std::make_unique<TdxOfficeImage>()));
+  TdxSimplePieceTable& story = Story();
+  auto sectionMark = [&] {
+    const TdxRunBase& mark = *story.Runs()->GetItem(0);
+    auto run = std::make_unique<TdxSectionRun>(mark.Paragraph(), mark.StartIndex(), 1);
+    Model.UnsafeEditor().ReplaceParagraphRunWithSectionRun(story, std::move(run), 0);
+    return 0;
+  };
+  struct TCase {
+    TdxRunKind Kind;
+    char16_t Character;
+    // Inserts a run of the kind at log position 0 and answers its index; none for the
+    // kinds that only the full story makes.
+    std::function<int32_t()> Insert;
+  };
+  const std::vector<TCase> cases{
+      {TdxRunKind::ParagraphMark, u'\x000D', [&] { return story.InsertParagraphCore(0, 0, false); }},
+      {TdxRunKind::SectionMark, u'\x001D', sectionMark},
+      {TdxRunKind::InlineObject, u'\xFFFC',
+       [&] { return story.InsertInlineImageCore(0, 0, picture, 100, 100, 0, false, false)->GetRunIndex(); }},
+      {TdxRunKind::FieldCodeStart, u'{', [&] { return story.InsertFieldCodeStartRunCore(0, 0, false); }},
+      {TdxRunKind::FieldCodeEnd, u'}', [&] { return story.InsertFieldCodeEndRunCore(0, 0, false); }},
+      {TdxRunKind::FieldResultEnd, u'\x203A', [&] { return story.InsertFieldResultEndRunCore(0, 0, false); }},
+      {TdxRunKind::Separator, u'|', [&] { return story.InsertSeparatorTextRunCore(0, 0); }},
+      {TdxRunKind::FloatingObjectAnchor, u'\x0008', nullptr},
+      {TdxRunKind::LayoutDependentText, u'#', nullptr},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(RunKindCharacter(c.Kind), c.Character) << static_cast<int>(c.Kind);
+    if (!c.Insert) continue;
+    int32_t runIndex = -1;
+    InUpdate([&] { runIndex = c.Insert(); });
+    EXPECT_EQ(story.TextBuffer().GetChar(story.Runs()->GetItem(runIndex)->StartIndex()), c.Character)
+        << static_cast<int>(c.Kind);
   }
   EXPECT_EQ(TdxSeparatorTextRun::SeparatorText, u'|');
 }
@@ -133,6 +162,23 @@ TEST_F(SimplePieceTable, APictureRunKeepsItsScalesAndImage) {
   EXPECT_FALSE(run->CanSetLength(2));
 }
 
+// The run, its undo item and a redo all refer to this document's cache.
+TEST_F(SimplePieceTable, APictureOfAnotherDocumentIsStoredInThisDocumentsCache) {
+  TTestSimpleDocumentModel other;
+  TdxOfficeImage* foreign = other.ImageCache().FindOrAdd(std::make_unique<TdxOfficeImage>());
+  const TdxOfficeImageReference reference(&other.ImageCache(), foreign);
+  InUpdate([&] { Story().InsertInlineImageCore(0, 0, reference, 100, 100, 0, false, false); });
+  for (int i = 0; i < 2; ++i) {
+    auto& run = dynamic_cast<TdxInlinePictureRun&>(*Story().GetRuns()->GetItem(0));
+    EXPECT_EQ(run.Image().Owner(), &Model.ImageCache());
+    EXPECT_NE(run.Image().Image(), foreign);
+    EXPECT_EQ(Model.ImageCache().Count(), 1);
+    Model.Undo();
+    Model.Redo();
+  }
+  EXPECT_EQ(other.ImageCache().Count(), 1);
+}
+
 TEST_F(SimplePieceTable, ObtainAffectedRunInfoSplitsOnlyWhereARangeCutsARun) {
   struct TCase {
     int32_t Start;
@@ -206,6 +252,18 @@ TEST_F(SimplePieceTable, RunsJoinOnlyWithTheSameFormattingAndContiguousText) {
   EXPECT_FALSE(runs.GetItem(2)->CanJoinWith(runs.GetItem(3))) << "a paragraph mark never joins";
 }
 
+// A separator right behind the text in the buffer, formatted like it, stays a separator.
+TEST_F(SimplePieceTable, TextNeverJoinsARunOfAnotherKind) {
+  Insert(0, u"ab");
+  InUpdate([&] { Story().InsertSeparatorTextRunCore(0, 2); });
+  auto& runs = *Story().GetRuns();
+  ASSERT_EQ(runs.GetItem(1)->StartIndex(), runs.GetItem(0)->StartIndex() + 2);
+  EXPECT_FALSE(runs.GetItem(0)->CanJoinWith(runs.GetItem(1)));
+  auto info = Story().FindRunInfo(0, 3);
+  InUpdate([&] { Story().TryToJoinRuns(*info); });
+  EXPECT_NE(dynamic_cast<TdxSeparatorTextRun*>(runs.GetItem(1)), nullptr);
+}
+
 TEST_F(SimplePieceTable, FailuresCarryTheirMessages) {
   struct TCase {
     const char* Name;
@@ -214,12 +272,18 @@ TEST_F(SimplePieceTable, FailuresCarryTheirMessages) {
   };
   TdxInputPosition pos(&Story());
   TdxTextRun loose(Story().GetParagraphs()->First(), 0, 1);
+  TdxSimpleParagraph& paragraph = *Story().GetParagraphs()->First();
   const std::vector<TCase> cases{
       {"negative range", [&] { Story().ObtainAffectedRunInfo(-1, 1); }, u"'-1' is not a valid value for 'logPosition'"},
       {"empty text", [&] { Story().InsertTextCore(0, 0, false, std::u16string()); }, u"'' is not a valid value for 'text'"},
       {"typed empty text", [&] { Story().InsertTextCore(pos, u"", false); }, u"'' is not a valid value for 'text'"},
-      {"no neighbour", [&] { loose.CanJoinWith(nullptr); },
-       u"'' is not a valid value for 'nextRun'"},
+      {"no neighbour", [&] { loose.CanJoinWith(nullptr); }, u"'nil' is not a valid value for 'nextRun'"},
+      {"no paragraph to inherit", [&] { paragraph.InheritStyleAndFormattingFrom(nullptr); },
+       u"'nil' is not a valid value for 'paragraph'"},
+      {"no paragraph to inherit at once", [&] { paragraph.InheritStyleAndFormattingFromCore(nullptr); },
+       u"'nil' is not a valid value for 'paragraph'"},
+      {"no range to style", [&] { Story().ApplyHyperlinkStyle(nullptr, true); },
+       u"'nil' is not a valid value for 'runInfo'"},
       {"past the end", [&] { pos.SetLogPosition(1); }, u"Bad LogPosition"},
       {"no paragraph", [&] { pos.SetParagraphIndex(1); }, u"Bad ParagraphIndex"},
   };

@@ -163,6 +163,22 @@ TEST(AffixFileReader, ReadsTables) {
   EXPECT_EQ(affixes.PhoneTable().Phonetic(u"B"), u"P");
 }
 
+// A compound rule must name at least one flag; quantifiers alone are wrong data.
+TEST(AffixFileReader, CompoundRulesWithoutAFlag) {
+  struct TCase {
+    std::string Rule;
+    bool Wrong;
+  } cases[] = {{"()*", true}, {"()?", true}, {"()", true}, {"*", true}, {"(a)()*", false}, {"a*", false}};
+  for (const TCase& c : cases) {
+    const THunspellManagers managers = LoadManagers("COMPOUNDRULE 1\nCOMPOUNDRULE " + c.Rule + "\n");
+    EXPECT_EQ(HasWarning(), c.Wrong) << c.Rule;
+    if (c.Wrong) {
+      EXPECT_EQ(dxHunspellWarning().LastMessage, u"Error: attribute COMPOUNDRULE has wrong data") << c.Rule;
+    }
+    EXPECT_EQ(managers.Affixes->CompoundRuleTable().Items().size(), c.Wrong ? 0u : 1u) << c.Rule;
+  }
+}
+
 TEST(AffixFileReader, EmptyBreakTableLeavesNoPatterns) {
   EXPECT_EQ(LoadManagers("").Affixes->BreakTable().Items(), (std::vector<std::u16string>{u"-", u"^-", u"-$"}));
   EXPECT_TRUE(LoadManagers("BREAK 0\n").Affixes->BreakTable().Empty());

@@ -62,6 +62,20 @@ TEST(HunspellSuggestionBuilder, RelatedCharactersAndDashedWords) {
   EXPECT_TRUE(Contains(SuggestionsOf(*dictionary, u"kid-mind"), u"kind-mind"));
 }
 
+// The whole word's trailing dots end each suggestion once; the mended piece gets none of its own.
+TEST(HunspellSuggestionBuilder, TrailingDotsOfADashedWord) {
+  THunspellDictionaryPtr dictionary = LoadHunspell("TRY eaidnkm\nSUGSWITHDOTS\n", "2\nkind\nmind\n");
+  const struct {
+    std::u16string Word, Dashed;
+  } cases[] = {{u"kid-mind.", u"kind-mind."}, {u"kind-mnd..", u"kind-mind.."}};
+  for (const auto& c : cases) {
+    const std::vector<std::u16string> suggestions = SuggestionsOf(*dictionary, c.Word);
+    EXPECT_TRUE(Contains(suggestions, c.Dashed)) << Joined(suggestions);
+    for (const std::u16string& suggestion : suggestions)
+      EXPECT_EQ(suggestion.find(u".-"), std::u16string::npos) << Utf16ToUtf8(suggestion);
+  }
+}
+
 TEST(HunspellSuggestionBuilder, NgramSuggestionsAndTheirLimit) {
   const std::string words = "6\nmind\nminder\nminding\nmindful\nminds\nmindset\n";
   struct TCase {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -309,6 +310,48 @@ TEST(DictionaryLoadThread, UnloadTellsARunningLoadToStopWithoutWaiting) {
   RunMainThreadUntil([&] { return dictionary->LoadThread()->Finished() && dictionary->Cleanups >= 2; });
   EXPECT_FALSE(dictionary->Loaded());
   EXPECT_EQ(dictionary->WordCount(), 0);
+}
+
+// A load that fails as it is told to.
+class TFailingDictionary : public TdxSpellCheckerDictionary {
+public:
+  using TdxSpellCheckerDictionary::TdxSpellCheckerDictionary;
+  std::function<void()> Fail;
+  std::atomic<int> Cleanups{0};
+
+protected:
+  bool DoLoad() override {
+    Fail();
+    return true;
+  }
+  void Cleanup() override {
+    ++Cleanups;
+    TdxSpellCheckerDictionary::Cleanup();
+  }
+};
+
+TEST(DictionaryLoadThread, AFailureIsShownOnceAndAnAbortNotAtAll) {
+  const struct {
+    const char* Name;
+    std::function<void()> Fail;
+    std::vector<std::u16string> Shown;
+  } cases[] = {
+      {"abort", [] { throw EPlatformAbort(); }, {}},
+      {"failure", [] { throw EPlatformException(u"The dictionary is damaged"); }, {u"The dictionary is damaged"}},
+  };
+  for (const auto& c : cases) {
+    TShownErrors shown;
+    {
+      auto dictionary = MakeSpellCheckerDictionary<TFailingDictionary>(nullptr);
+      dictionary->Fail = c.Fail;
+      dictionary->Load(TdxSpellCheckerDictionaryLoadMode::dlmThreadedLoad);
+      RunMainThreadUntil([&] { return dictionary->Cleanups >= 1; });
+      EXPECT_FALSE(dictionary->Loaded()) << c.Name;
+    }
+    while (CheckSynchronize()) {
+    }
+    EXPECT_EQ(shown.Messages, c.Shown) << c.Name;
+  }
 }
 
 TEST(DictionaryLoadThread, FreeingADictionaryEndsItsLoad) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <thread>
 
 namespace {
@@ -46,15 +45,13 @@ TEST(SpellCheckerWordList, TheMostValidCapitalizationWinsWhenAsked) {
   }
 }
 
+// Seven buckets: FIVE, TWO and FOUR hash to bucket 1, ONE to 2, THREE to 5, SIX to 6.
 TEST(SpellCheckerWordList, SavesInTableOrderAndLoadsAnew) {
   TdxSpellCheckerWordList list(1033, 7);
-  list.LoadFromStrings({u"one", u"two", u"three", u"", u"ONE"});
+  list.LoadFromStrings({u"six", u"five", u"one", u"two", u"three", u"", u"ONE", u"four"});
   std::vector<std::u16string> saved;
   list.SaveToStrings(saved);
-  ASSERT_EQ(saved.size(), 3u);
-  std::vector<std::u16string> sorted = saved;
-  std::sort(sorted.begin(), sorted.end());
-  EXPECT_EQ(sorted, (std::vector<std::u16string>{u"one", u"three", u"two"}));
+  EXPECT_EQ(saved, (std::vector<std::u16string>{u"five", u"two", u"four", u"one", u"three", u"six"}));
   list.LoadFromStrings({u"four"});
   EXPECT_EQ(list.Count(), 1);
 }

@@ -48,8 +48,9 @@ TEST(SpellCheckerRules, EachRuleAcceptsItsKindOfWord) {
       {std::make_unique<TdxSpellCheckerRepeatedWordsRule>(&helper), u"Praha", u"KŮŇ", false, scRepeatedWords},
   };
   for (TCase& c : cases) {
-    EXPECT_TRUE(c.Rule->CanApply(c.Accepted)) << typeid(*c.Rule).name();
-    EXPECT_FALSE(c.Rule->CanApply(c.Refused)) << typeid(*c.Rule).name();
+    const TdxSpellCheckerRule& rule = *c.Rule;
+    EXPECT_TRUE(c.Rule->CanApply(c.Accepted)) << typeid(rule).name();
+    EXPECT_FALSE(c.Rule->CanApply(c.Refused)) << typeid(rule).name();
     EXPECT_EQ(c.Rule->Explicit(), c.Explicit);
     EXPECT_EQ(c.Rule->GetErrorCode(), c.Code);
   }
