@@ -7,6 +7,7 @@
 #include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Format.h"
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <random>
@@ -30,8 +31,8 @@ IdxStylesContainer& StylesOf(const TdxCustomDocumentModel& ADocumentModel) {
   return dynamic_cast<IdxStylesContainer&>(const_cast<TdxCustomDocumentModel&>(ADocumentModel));
 }
 
-TdxSimplePieceTable* MainPieceTableOf(const TdxCustomDocumentModel& ADocumentModel) {
-  return static_cast<TdxSimplePieceTable*>(ADocumentModel.GetMainPart());
+TdxSimplePieceTable* ActivePieceTableOf(const TdxCustomDocumentModel& ADocumentModel) {
+  return static_cast<TdxSimplePieceTable*>(ADocumentModel.GetActivePieceTableCore());
 }
 
 }  // namespace
@@ -86,13 +87,13 @@ void IdxNumberingListsContainer::AddAbstractNumberingListUsingHistory(
     std::unique_ptr<TdxAbstractNumberingList> AAbstractList) {
   TdxCustomDocumentModel* model = AAbstractList->DocumentModel();
   TzaDiveDizuHistoryItem::AddAndExecute(
-      std::make_unique<TdxAddAbstractNumberingListHistoryItem>(MainPieceTableOf(*model), std::move(AAbstractList)));
+      std::make_unique<TdxAddAbstractNumberingListHistoryItem>(ActivePieceTableOf(*model), std::move(AAbstractList)));
 }
 
 void IdxNumberingListsContainer::AddNumberingListUsingHistory(std::unique_ptr<TdxNumberingList> ANumberingList) {
   TdxCustomDocumentModel* model = ANumberingList->DocumentModel();
   TzaDiveDizuHistoryItem::AddAndExecute(
-      std::make_unique<TdxAddNumberingListHistoryItem>(MainPieceTableOf(*model), std::move(ANumberingList)));
+      std::make_unique<TdxAddNumberingListHistoryItem>(ActivePieceTableOf(*model), std::move(ANumberingList)));
 }
 
 IdxNumberingListsContainer& NumberingListsOf(const TdxCustomDocumentModel& ADocumentModel) {

@@ -119,7 +119,8 @@ public:
   virtual TdxAbstractNumberingListIdProvider& GetAbstractNumberingListIdProvider() const = 0;
   virtual TdxNumberingListIdProvider& GetNumberingListIdProvider() const = 0;
 
-  // Each appends the list through one executed undo item; the document owns it then.
+  // Each appends the list through one executed undo item of the active story; the
+  // document owns it then.
   void AddAbstractNumberingListUsingHistory(std::unique_ptr<TdxAbstractNumberingList> AAbstractList);
   void AddNumberingListUsingHistory(std::unique_ptr<TdxNumberingList> ANumberingList);
 

@@ -41,7 +41,7 @@ public:
   // The three default lists with a default tab width of 720 twips.
   void InsertDefaultLists() { TdxDefaultNumberingListHelper::InsertNumberingLists(*this, UnitConverter(), 720); }
 
-  // Lists go before the history that holds items pointing into them.
+  // The history goes first: its items point into the lists.
   ~TTestNumberingDocumentModel() override { History()->Clear(); }
 
 private:
