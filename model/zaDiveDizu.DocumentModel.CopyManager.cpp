@@ -3,6 +3,7 @@
 #include "model/zaDiveDizu.DocumentModel.CopyParagraphOperation.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 
 // ---- tables ----
@@ -170,6 +171,17 @@ void TdxCopySourceHistoryState::AfterExecute(TdxSimplePieceTable& ASource) {
 
 // ---- the section walker ----
 
+namespace {
+
+// Only the full story knows its last paragraph's table cell.
+void FixLastParagraphOf(TdxSimplePieceTable& ATarget) {
+  auto* target = dynamic_cast<TdxPieceTable*>(&ATarget);
+  if (!target) NotImplemented(u"FixLastParagraph");
+  target->FixLastParagraph();
+}
+
+}  // namespace
+
 TdxSimplePieceTable* CopySourceOf(const TdxDocumentModelCopyManager& ACopyManager) {
   TdxSimplePieceTable* source = ACopyManager.GetSourcePieceTable();
   if (source == ACopyManager.TargetPieceTable())
@@ -225,7 +237,7 @@ bool TdxCopySectionOperation::ExecuteCopy(const TdxRunInfo& AInfo, bool ADocumen
     AfterBookmarkCopied(*fields);
   else
     FUnfinishedCopyOperations.push_back(std::move(fields));
-  if (FFixLastParagraph) NotImplemented(u"FixLastParagraph");
+  if (FFixLastParagraph) FixLastParagraphOf(*FCopyManager->TargetPieceTable());
   if (FRemoveLeadingPageBreak) FCopyManager->TargetPieceTable()->GetParagraphs()->First()->SetPageBreakBefore(false);
   return result;
 }

@@ -56,6 +56,10 @@ public:
   // makes and the content type owns. Defined after the model.
   template <class T, class... TArgs>
   static T* Create(TdxCustomDocumentModel* ADocumentModel, TArgs&&... AArgs);
+  // The same for a content type that its caller owns (a header, a note): not
+  // registered with the model.
+  template <class T, class... TArgs>
+  static std::unique_ptr<T> CreateOwned(TdxCustomDocumentModel* ADocumentModel, TArgs&&... AArgs);
 
   // Over a piece table that stays its creator's; not registered with the model.
   explicit TdxContentTypeBase(TdxCustomPieceTable* APieceTable) : FPieceTable(APieceTable) {}
@@ -378,12 +382,18 @@ private:
 };
 
 template <class T, class... TArgs>
+std::unique_ptr<T> TdxContentTypeBase::CreateOwned(TdxCustomDocumentModel* ADocumentModel, TArgs&&... AArgs) {
+  auto result = std::make_unique<T>(std::forward<TArgs>(AArgs)...);
+  TdxContentTypeBase& contentType = *result;
+  contentType.FOwnedPieceTable = ADocumentModel->CreatePieceTable(result.get());
+  contentType.FPieceTable = contentType.FOwnedPieceTable.get();
+  return result;
+}
+
+template <class T, class... TArgs>
 T* TdxContentTypeBase::Create(TdxCustomDocumentModel* ADocumentModel, TArgs&&... AArgs) {
-  auto owned = std::make_unique<T>(std::forward<TArgs>(AArgs)...);
+  std::unique_ptr<T> owned = CreateOwned<T>(ADocumentModel, std::forward<TArgs>(AArgs)...);
   T* result = owned.get();
   ADocumentModel->FContentTypes.push_back(std::move(owned));
-  TdxContentTypeBase& contentType = *result;
-  contentType.FOwnedPieceTable = ADocumentModel->CreatePieceTable(result);
-  contentType.FPieceTable = contentType.FOwnedPieceTable.get();
   return result;
 }

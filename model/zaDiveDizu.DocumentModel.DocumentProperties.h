@@ -37,7 +37,9 @@ class TdxDocumentInfo final : public TdxCloneable<TdxDocumentInfo> {
 public:
   void CopyFrom(const TdxDocumentInfo& ASource) { FValues = ASource.FValues; }
   bool Equals(const TdxDocumentInfo& AOther) const { return FValues == AOther.FValues; }
-  uint32_t GetHashCode() const { return HashOfValues(FValues.FDefaultTabWidth, FValues.FPageBackColor, FValues.FHyphenateDocument, FValues.FDifferentOddAndEvenPages); }
+  uint32_t GetHashCode() const {
+    return HashOfValues(FValues.FDefaultTabWidth, FValues.FPageBackColor, FValues.FHyphenateDocument, FValues.FDifferentOddAndEvenPages);
+  }
 
   int32_t GetDefaultTabWidth() const { return FValues.FDefaultTabWidth; }
   void SetDefaultTabWidth(int32_t AValue) { FValues.FDefaultTabWidth = AValue; }

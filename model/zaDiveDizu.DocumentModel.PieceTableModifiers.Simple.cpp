@@ -35,6 +35,7 @@ void TdxParagraphInserter::PerformInsert(TdxSimpleParagraph& AParagraph, int32_t
   AddInsertedItem(std::make_unique<TdxParagraphRunInsertedHistoryItem>(FPieceTable), AParagraph, ARunIndex,
                   AForceVisible, 1);
   auto item = std::make_unique<TdxParagraphInsertedBaseHistoryItem>(FPieceTable);
+  item->FSectionIndex = FPieceTable->LookupSectionIndexByParagraphIndex(paragraphIndex);
   item->FParagraphIndex = paragraphIndex;
   item->FLogPosition = ALogPosition;
   item->FParagraphMarkRunIndex = ARunIndex;

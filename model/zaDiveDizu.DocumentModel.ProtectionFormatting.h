@@ -47,7 +47,9 @@ class TdxDocumentProtectionInfo final : public TdxCloneable<TdxDocumentProtectio
 public:
   void CopyFrom(const TdxDocumentProtectionInfo& ASource) { FValues = ASource.FValues; }
   bool Equals(const TdxDocumentProtectionInfo& AOther) const { return FValues == AOther.FValues; }
-  uint32_t GetHashCode() const { return HashOfValues(FValues.FEnforceProtection, FValues.FProtectionType, FValues.FHashAlgorithmType, FValues.FHashIterationCount); }
+  uint32_t GetHashCode() const {
+    return HashOfValues(FValues.FEnforceProtection, FValues.FProtectionType, FValues.FHashAlgorithmType, FValues.FHashIterationCount);
+  }
 
   bool GetEnforceProtection() const { return FValues.FEnforceProtection; }
   void SetEnforceProtection(bool AValue) { FValues.FEnforceProtection = AValue; }

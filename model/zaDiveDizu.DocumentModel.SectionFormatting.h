@@ -249,7 +249,9 @@ class TdxPageInfo final : public TdxCloneable<TdxPageInfo> {
 public:
   void CopyFrom(const TdxPageInfo& ASource) { FValues = ASource.FValues; }
   bool Equals(const TdxPageInfo& AOther) const { return FValues == AOther.FValues; }
-  uint32_t GetHashCode() const { return HashOfValues(FValues.FWidth, FValues.FHeight, FValues.FLandscape, FValues.FPaperKind); }
+  uint32_t GetHashCode() const {
+    return HashOfValues(FValues.FWidth, FValues.FHeight, FValues.FLandscape, FValues.FPaperKind);
+  }
 
   int32_t GetHeight() const { return FValues.FHeight; }
   void SetHeight(int32_t AValue) { FValues.FHeight = AValue; }
@@ -345,7 +347,9 @@ public:
   void CopyFrom(const TdxColumnsInfo& ASource) { FValues = ASource.FValues; }
   // The column lists pairwise, in order.
   bool Equals(const TdxColumnsInfo& AOther) const { return FValues == AOther.FValues; }
-  uint32_t GetHashCode() const { return HashOfValues(FValues.FColumnCount, FValues.FSpace, FValues.FEqualWidthColumns, FValues.FDrawVerticalSeparator); }
+  uint32_t GetHashCode() const {
+    return HashOfValues(FValues.FColumnCount, FValues.FSpace, FValues.FEqualWidthColumns, FValues.FDrawVerticalSeparator);
+  }
 
   int32_t GetColumnCount() const { return FValues.FColumnCount; }
   void SetColumnCount(int32_t AValue) { FValues.FColumnCount = AValue; }
@@ -421,7 +425,9 @@ class TdxGeneralSectionInfo final : public TdxCloneable<TdxGeneralSectionInfo> {
 public:
   void CopyFrom(const TdxGeneralSectionInfo& ASource) { FValues = ASource.FValues; }
   bool Equals(const TdxGeneralSectionInfo& AOther) const { return FValues == AOther.FValues; }
-  uint32_t GetHashCode() const { return HashOfValues(FValues.FStartType, FValues.FDifferentFirstPage, FValues.FFirstPagePaperSource, FValues.FOtherPagePaperSource); }
+  uint32_t GetHashCode() const {
+    return HashOfValues(FValues.FStartType, FValues.FDifferentFirstPage, FValues.FFirstPagePaperSource, FValues.FOtherPagePaperSource);
+  }
 
   bool GetDifferentFirstPage() const { return FValues.FDifferentFirstPage; }
   void SetDifferentFirstPage(bool AValue) { FValues.FDifferentFirstPage = AValue; }
@@ -506,7 +512,9 @@ class TdxPageNumberingInfo final : public TdxCloneable<TdxPageNumberingInfo> {
 public:
   void CopyFrom(const TdxPageNumberingInfo& ASource) { FValues = ASource.FValues; }
   bool Equals(const TdxPageNumberingInfo& AOther) const { return FValues == AOther.FValues; }
-  uint32_t GetHashCode() const { return HashOfValues(FValues.FNumberingFormat, FValues.FFirstPageNumber, FValues.FContinueNumbering, FValues.FChapterHeaderStyle); }
+  uint32_t GetHashCode() const {
+    return HashOfValues(FValues.FNumberingFormat, FValues.FFirstPageNumber, FValues.FContinueNumbering, FValues.FChapterHeaderStyle);
+  }
 
   char16_t GetChapterSeparator() const { return FValues.FChapterSeparator; }
   void SetChapterSeparator(char16_t AValue) { FValues.FChapterSeparator = AValue; }
@@ -585,7 +593,9 @@ class TdxLineNumberingInfo final : public TdxCloneable<TdxLineNumberingInfo> {
 public:
   void CopyFrom(const TdxLineNumberingInfo& ASource) { FValues = ASource.FValues; }
   bool Equals(const TdxLineNumberingInfo& AOther) const { return FValues == AOther.FValues; }
-  uint32_t GetHashCode() const { return HashOfValues(FValues.FStep, FValues.FStartingLineNumber, FValues.FDistance, FValues.FNumberingRestartType); }
+  uint32_t GetHashCode() const {
+    return HashOfValues(FValues.FStep, FValues.FStartingLineNumber, FValues.FDistance, FValues.FNumberingRestartType);
+  }
 
   int32_t GetDistance() const { return FValues.FDistance; }
   void SetDistance(int32_t AValue) { FValues.FDistance = AValue; }

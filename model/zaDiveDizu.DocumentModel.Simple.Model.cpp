@@ -155,6 +155,8 @@ void TdxUnsafeDocumentModelEditor::ReplaceSectionRunWithParagraphRun(TdxSimplePi
 
 TdxSimpleDocumentModel::TdxSimpleDocumentModel() = default;
 
+TdxSimpleDocumentModel::TdxSimpleDocumentModel(float ADpiX, float ADpiY) : TdxCustomDocumentModel(ADpiX, ADpiY) {}
+
 TdxSimpleDocumentModel::~TdxSimpleDocumentModel() {
   BeforeDestruction();
   UnsubscribeDefaultPropertiesEvents();
@@ -239,40 +241,149 @@ void TdxSimpleDocumentModel::OnParagraphPropertiesChanged() {
   ResetDocumentFormattingCaches(TdxResetFormattingCacheType::Paragraph);
 }
 
-void TdxSimpleDocumentModel::OnParagraphInserted(TdxCustomPieceTable*, int32_t, int32_t, int32_t, void*, bool,
-                                                 int32_t, int32_t) {
-  NotImplemented(u"OnParagraphInserted");
+// ---- structure notifications ----
+
+TdxSimpleDocumentModel::TdxStructureListeners TdxSimpleDocumentModel::GetStructureListeners(
+    TdxStructureNotificationKind AKind) const {
+  const bool structural = AKind == TdxStructureNotificationKind::Paragraph || AKind == TdxStructureNotificationKind::Run;
+  return {structural ? GetDeferredChanges() : nullptr};
 }
-void TdxSimpleDocumentModel::OnParagraphRemoved(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) {
-  NotImplemented(u"OnParagraphRemoved");
+
+template <class TNotify>
+void TdxSimpleDocumentModel::NotifyStructureListeners(TdxStructureNotificationKind AKind, TNotify&& ANotify) const {
+  const TdxCustomDocumentModelDeferredChanges* changes = DeferredChanges();
+  if (changes && changes->IsSetContentMode()) return;
+  for (IdxDocumentModelStructureChangedListener* listener : GetStructureListeners(AKind))
+    if (listener) ANotify(*listener);
 }
-void TdxSimpleDocumentModel::OnParagraphMerged(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) {
-  NotImplemented(u"OnParagraphMerged");
+
+void TdxSimpleDocumentModel::ShiftSectionsOfMainStory(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex,
+                                                      int32_t ADelta) {
+  if (APieceTable == GetMainPart()) RecalcSectionIndices(ASectionIndex, ADelta);
 }
-void TdxSimpleDocumentModel::OnRunInserted(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) {
-  NotImplemented(u"OnRunInserted");
+
+void TdxSimpleDocumentModel::OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex,
+                                                 int32_t AParagraphIndex, int32_t ARunIndex, void* ACell,
+                                                 bool AIsParagraphMerged, int32_t AActualParagraphIndex,
+                                                 int32_t AHistoryNotificationId) {
+  NotifyStructureListeners(TdxStructureNotificationKind::Paragraph, [&](IdxDocumentModelStructureChangedListener& L) {
+    L.OnParagraphInserted(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, ACell, AIsParagraphMerged,
+                          AActualParagraphIndex, AHistoryNotificationId);
+  });
+  ShiftSectionsOfMainStory(APieceTable, ASectionIndex, 1);
 }
-void TdxSimpleDocumentModel::OnRunRemoved(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) {
-  NotImplemented(u"OnRunRemoved");
+
+void TdxSimpleDocumentModel::OnParagraphRemoved(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex,
+                                                int32_t AParagraphIndex, int32_t ARunIndex,
+                                                int32_t AHistoryNotificationId) {
+  NotifyStructureListeners(TdxStructureNotificationKind::Paragraph, [&](IdxDocumentModelStructureChangedListener& L) {
+    L.OnParagraphRemoved(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
+  });
+  ShiftSectionsOfMainStory(APieceTable, ASectionIndex, -1);
 }
-void TdxSimpleDocumentModel::OnRunSplit(TdxCustomPieceTable*, int32_t, int32_t, int32_t) {
-  NotImplemented(u"OnRunSplit");
+
+void TdxSimpleDocumentModel::OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex,
+                                               int32_t AParagraphIndex, int32_t ARunIndex,
+                                               int32_t AHistoryNotificationId) {
+  NotifyStructureListeners(TdxStructureNotificationKind::Paragraph, [&](IdxDocumentModelStructureChangedListener& L) {
+    L.OnParagraphMerged(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
+  });
+  ShiftSectionsOfMainStory(APieceTable, ASectionIndex, -1);
 }
-void TdxSimpleDocumentModel::OnRunJoined(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) {
-  NotImplemented(u"OnRunJoined");
+
+void TdxSimpleDocumentModel::OnRunInserted(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex,
+                                           int32_t ANewRunIndex, int32_t ALength, int32_t AHistoryNotificationId) {
+  NotifyStructureListeners(TdxStructureNotificationKind::Run, [&](IdxDocumentModelStructureChangedListener& L) {
+    L.OnRunInserted(APieceTable, AParagraphIndex, ANewRunIndex, ALength, AHistoryNotificationId);
+  });
 }
-void TdxSimpleDocumentModel::OnRunMerged(TdxCustomPieceTable*, int32_t, int32_t, int32_t) {
-  NotImplemented(u"OnRunMerged");
+
+void TdxSimpleDocumentModel::OnRunRemoved(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                                          int32_t ALength, int32_t AHistoryNotificationId) {
+  NotifyStructureListeners(TdxStructureNotificationKind::Run, [&](IdxDocumentModelStructureChangedListener& L) {
+    L.OnRunRemoved(APieceTable, AParagraphIndex, ARunIndex, ALength, AHistoryNotificationId);
+  });
 }
-void TdxSimpleDocumentModel::OnRunUnmerged(TdxCustomPieceTable*, int32_t, int32_t, int32_t) {
-  NotImplemented(u"OnRunUnmerged");
+
+void TdxSimpleDocumentModel::OnRunSplit(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                                        int32_t ASplitOffset) {
+  NotifyStructureListeners(TdxStructureNotificationKind::Run, [&](IdxDocumentModelStructureChangedListener& L) {
+    L.OnRunSplit(APieceTable, AParagraphIndex, ARunIndex, ASplitOffset);
+  });
 }
-void TdxSimpleDocumentModel::OnFieldRemoved(TdxCustomPieceTable*, int32_t) { NotImplemented(u"OnFieldRemoved"); }
-void TdxSimpleDocumentModel::OnFieldInserted(TdxCustomPieceTable*, int32_t) { NotImplemented(u"OnFieldInserted"); }
-void TdxSimpleDocumentModel::OnBeginMultipleRunSplit(TdxCustomPieceTable*) {
-  NotImplemented(u"OnBeginMultipleRunSplit");
+
+void TdxSimpleDocumentModel::OnRunJoined(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex,
+                                         int32_t AJoinedRunIndex, int32_t ASplitOffset, int32_t ATailRunLength) {
+  NotifyStructureListeners(TdxStructureNotificationKind::Run, [&](IdxDocumentModelStructureChangedListener& L) {
+    L.OnRunJoined(APieceTable, AParagraphIndex, AJoinedRunIndex, ASplitOffset, ATailRunLength);
+  });
 }
-void TdxSimpleDocumentModel::OnEndMultipleRunSplit(TdxCustomPieceTable*) { NotImplemented(u"OnEndMultipleRunSplit"); }
+
+void TdxSimpleDocumentModel::OnRunMerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                                         int32_t ADeltaRunLength) {
+  NotifyStructureListeners(TdxStructureNotificationKind::Run, [&](IdxDocumentModelStructureChangedListener& L) {
+    L.OnRunMerged(APieceTable, AParagraphIndex, ARunIndex, ADeltaRunLength);
+  });
+}
+
+void TdxSimpleDocumentModel::OnRunUnmerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex,
+                                           int32_t ARunIndex, int32_t ADeltaRunLength) {
+  NotifyStructureListeners(TdxStructureNotificationKind::Run, [&](IdxDocumentModelStructureChangedListener& L) {
+    L.OnRunUnmerged(APieceTable, AParagraphIndex, ARunIndex, ADeltaRunLength);
+  });
+}
+
+void TdxSimpleDocumentModel::OnFieldRemoved(TdxCustomPieceTable* APieceTable, int32_t AFieldIndex) {
+  NotifyStructureListeners(TdxStructureNotificationKind::Field, [&](IdxDocumentModelStructureChangedListener& L) {
+    L.OnFieldRemoved(APieceTable, AFieldIndex);
+  });
+}
+
+void TdxSimpleDocumentModel::OnFieldInserted(TdxCustomPieceTable* APieceTable, int32_t AFieldIndex) {
+  NotifyStructureListeners(TdxStructureNotificationKind::Field, [&](IdxDocumentModelStructureChangedListener& L) {
+    L.OnFieldInserted(APieceTable, AFieldIndex);
+  });
+}
+
+void TdxSimpleDocumentModel::OnBeginMultipleRunSplit(TdxCustomPieceTable* APieceTable) {
+  NotifyStructureListeners(TdxStructureNotificationKind::MultipleRunSplit,
+                           [&](IdxDocumentModelStructureChangedListener& L) { L.OnBeginMultipleRunSplit(APieceTable); });
+}
+
+void TdxSimpleDocumentModel::OnEndMultipleRunSplit(TdxCustomPieceTable* APieceTable) {
+  NotifyStructureListeners(TdxStructureNotificationKind::MultipleRunSplit,
+                           [&](IdxDocumentModelStructureChangedListener& L) { L.OnEndMultipleRunSplit(APieceTable); });
+}
+
+// ---- sections ----
+
+int32_t TdxSimpleDocumentModel::LookupSectionIndexByParagraphIndex(int32_t AParagraphIndex) const {
+  const TdxCustomSectionCollection& sections = *Sections();
+  int32_t low = 0;
+  int32_t high = sections.GetCount() - 1;
+  while (low <= high) {
+    const int32_t middle = low + (high - low) / 2;
+    const int32_t last = sections.GetItem(middle)->LastParagraphIndex();
+    if (last == AParagraphIndex) return middle;
+    if (last < AParagraphIndex)
+      low = middle + 1;
+    else
+      high = middle - 1;
+  }
+  return low;
+}
+
+void TdxSimpleDocumentModel::RecalcSectionIndices(int32_t AFrom, int32_t ADelta) {
+  TdxCustomSectionCollection& sections = *Sections();
+  if (AFrom < 0 || AFrom >= sections.GetCount()) return;
+  TdxCustomSection& first = *sections.GetItem(AFrom);
+  first.SetLastParagraphIndex(first.LastParagraphIndex() + ADelta);
+  for (int32_t i = AFrom + 1; i < sections.GetCount(); ++i) {
+    TdxCustomSection& section = *sections.GetItem(i);
+    section.SetFirstParagraphIndex(section.FirstParagraphIndex() + ADelta);
+    section.SetLastParagraphIndex(section.LastParagraphIndex() + ADelta);
+  }
+}
 
 namespace {
 

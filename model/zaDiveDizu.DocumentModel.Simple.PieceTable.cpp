@@ -80,8 +80,11 @@ void TdxSimplePieceTable::RecalcParagraphsPositions(int32_t AParagraphIndex, int
 void TdxSimplePieceTable::OnParagraphInserted(TdxCustomPieceTable*, int32_t ASectionIndex, int32_t AParagraphIndex,
                                               int32_t ARunIndex, void* ACell, bool AIsParagraphMerged,
                                               int32_t AActualParagraphIndex, int32_t AHistoryNotificationId) {
-  if (RunsCoreHooks()) ParagraphInsertedCore();
-  DoParagraphInserted();
+  if (RunsCoreHooks())
+    ParagraphInsertedCore(ASectionIndex, AParagraphIndex, ARunIndex, ACell, AIsParagraphMerged, AActualParagraphIndex,
+                          AHistoryNotificationId);
+  DoParagraphInserted(ASectionIndex, AParagraphIndex, ARunIndex, ACell, AIsParagraphMerged, AActualParagraphIndex,
+                      AHistoryNotificationId);
   if (auto* listener = ModelListener())
     listener->OnParagraphInserted(this, ASectionIndex, AParagraphIndex, ARunIndex, ACell, AIsParagraphMerged,
                                   AActualParagraphIndex, AHistoryNotificationId);
@@ -89,16 +92,16 @@ void TdxSimplePieceTable::OnParagraphInserted(TdxCustomPieceTable*, int32_t ASec
 
 void TdxSimplePieceTable::OnParagraphRemoved(TdxCustomPieceTable*, int32_t ASectionIndex, int32_t AParagraphIndex,
                                              int32_t ARunIndex, int32_t AHistoryNotificationId) {
-  if (RunsCoreHooks()) ParagraphRemovedCore();
-  DoParagraphRemoved();
+  if (RunsCoreHooks()) ParagraphRemovedCore(ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
+  DoParagraphRemoved(ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
   if (auto* listener = ModelListener())
     listener->OnParagraphRemoved(this, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
 }
 
 void TdxSimplePieceTable::OnParagraphMerged(TdxCustomPieceTable*, int32_t ASectionIndex, int32_t AParagraphIndex,
                                             int32_t ARunIndex, int32_t AHistoryNotificationId) {
-  if (RunsCoreHooks()) ParagraphMergedCore();
-  DoParagraphMerged();
+  if (RunsCoreHooks()) ParagraphMergedCore(ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
+  DoParagraphMerged(ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
   if (auto* listener = ModelListener())
     listener->OnParagraphMerged(this, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
 }
@@ -107,8 +110,8 @@ void TdxSimplePieceTable::OnRunInserted(TdxCustomPieceTable*, int32_t AParagraph
                                         int32_t ALength, int32_t AHistoryNotificationId) {
   RecalcParagraphsPositions(AParagraphIndex, ALength, 1);
   RecalcFieldsPositions(ANewRunIndex, 1);
-  if (RunsCoreHooks()) RunInsertedCore(AParagraphIndex, ANewRunIndex, ALength);
-  DoRunInserted(AParagraphIndex, ANewRunIndex, ALength);
+  if (RunsCoreHooks()) RunInsertedCore(AParagraphIndex, ANewRunIndex, ALength, AHistoryNotificationId);
+  DoRunInserted(AParagraphIndex, ANewRunIndex, ALength, AHistoryNotificationId);
   if (auto* listener = ModelListener())
     listener->OnRunInserted(this, AParagraphIndex, ANewRunIndex, ALength, AHistoryNotificationId);
 }
@@ -117,8 +120,8 @@ void TdxSimplePieceTable::OnRunRemoved(TdxCustomPieceTable*, int32_t AParagraphI
                                        int32_t ALength, int32_t AHistoryNotificationId) {
   RecalcParagraphsPositions(AParagraphIndex, -ALength, -1);
   RecalcFieldsPositions(ARunIndex, -1);
-  if (RunsCoreHooks()) RunRemovedCore(AParagraphIndex, ARunIndex, ALength);
-  DoRunRemoved(AParagraphIndex, ARunIndex, ALength);
+  if (RunsCoreHooks()) RunRemovedCore(AParagraphIndex, ARunIndex, ALength, AHistoryNotificationId);
+  DoRunRemoved(AParagraphIndex, ARunIndex, ALength, AHistoryNotificationId);
   if (auto* listener = ModelListener())
     listener->OnRunRemoved(this, AParagraphIndex, ARunIndex, ALength, AHistoryNotificationId);
 }

@@ -337,7 +337,8 @@ public:
   bool IsInNonStyleList() const { return GetOwnNumberingListIndex() >= 0; }
   // False (and remembers this paragraph's style) when the result was made for another style.
   bool TryUseMergedCharacterCachedResult(TdxParagraphMergedCharacterPropertiesCachedResult& ACachedResult) const;
-  bool IsInCell() const { return false; }
+  // The full story's paragraphs may lie in table cells.
+  virtual bool IsInCell() const { return false; }
   // True when every run is hidden, and for a paragraph without runs.
   bool IsHidden() const;
   void ResetCachedIndices(TdxResetFormattingCacheType AType);
@@ -563,6 +564,25 @@ private:
   std::vector<int32_t> FIndices;
 };
 
+// A listener that ignores every notification; listeners derive from it and keep the
+// notifications they follow.
+class TdxEmptyStructureChangedListener : public IdxDocumentModelStructureChangedListener {
+public:
+  void OnParagraphInserted(TdxCustomPieceTable*, int32_t, int32_t, int32_t, void*, bool, int32_t, int32_t) override {}
+  void OnParagraphRemoved(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) override {}
+  void OnParagraphMerged(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) override {}
+  void OnRunInserted(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) override {}
+  void OnRunRemoved(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) override {}
+  void OnRunSplit(TdxCustomPieceTable*, int32_t, int32_t, int32_t) override {}
+  void OnRunJoined(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) override {}
+  void OnRunMerged(TdxCustomPieceTable*, int32_t, int32_t, int32_t) override {}
+  void OnRunUnmerged(TdxCustomPieceTable*, int32_t, int32_t, int32_t) override {}
+  void OnFieldRemoved(TdxCustomPieceTable*, int32_t) override {}
+  void OnFieldInserted(TdxCustomPieceTable*, int32_t) override {}
+  void OnBeginMultipleRunSplit(TdxCustomPieceTable*) override {}
+  void OnEndMultipleRunSplit(TdxCustomPieceTable*) override {}
+};
+
 // What a simple story needs of its document model beyond the custom one: the
 // last-inserted-run records (reset to the asking story when they belong to another),
 // the model's structure listener and the image cache. The simple document model
@@ -627,17 +647,19 @@ public:
   // Lists come with the full story.
   virtual void ApplyNumberingToInsertedParagraph(int32_t AParagraphIndex) { (void)AParagraphIndex; }
 
-  // Hooks the full story fills; nothing here.
-  virtual void DoParagraphInserted() {}
-  virtual void ParagraphInsertedCore() {}
-  virtual void DoParagraphRemoved() {}
-  virtual void ParagraphRemovedCore() {}
-  virtual void DoParagraphMerged() {}
-  virtual void ParagraphMergedCore() {}
-  virtual void DoRunInserted(int32_t, int32_t, int32_t) {}
-  virtual void RunInsertedCore(int32_t, int32_t, int32_t) {}
-  virtual void DoRunRemoved(int32_t, int32_t, int32_t) {}
-  virtual void RunRemovedCore(int32_t, int32_t, int32_t) {}
+  // Hooks the full story fills, each with the notification's arguments; nothing
+  // here. A notification runs the Core hook (not in set-content mode unless the model
+  // forces it), then the Do hook, then tells the model.
+  virtual void DoParagraphInserted(int32_t, int32_t, int32_t, void*, bool, int32_t, int32_t) {}
+  virtual void ParagraphInsertedCore(int32_t, int32_t, int32_t, void*, bool, int32_t, int32_t) {}
+  virtual void DoParagraphRemoved(int32_t, int32_t, int32_t, int32_t) {}
+  virtual void ParagraphRemovedCore(int32_t, int32_t, int32_t, int32_t) {}
+  virtual void DoParagraphMerged(int32_t, int32_t, int32_t, int32_t) {}
+  virtual void ParagraphMergedCore(int32_t, int32_t, int32_t, int32_t) {}
+  virtual void DoRunInserted(int32_t, int32_t, int32_t, int32_t) {}
+  virtual void RunInsertedCore(int32_t, int32_t, int32_t, int32_t) {}
+  virtual void DoRunRemoved(int32_t, int32_t, int32_t, int32_t) {}
+  virtual void RunRemovedCore(int32_t, int32_t, int32_t, int32_t) {}
   virtual void DoRunMerged(int32_t, int32_t, int32_t) {}
   virtual void RunMergedCore(int32_t, int32_t, int32_t) {}
   virtual void DoRunUnmerged(int32_t, int32_t, int32_t) {}
@@ -1022,6 +1044,7 @@ class TdxSimpleDocumentModel : public TdxCustomDocumentModel,
                                public IdxSelectionLengthSource {
 public:
   TdxSimpleDocumentModel();
+  TdxSimpleDocumentModel(float ADpiX, float ADpiY);
   ~TdxSimpleDocumentModel() override;
 
   TdxSimplePieceTable* GetMainPieceTable() const;
@@ -1084,20 +1107,40 @@ public:
   std::unique_ptr<TdxIndexChangedHistoryItemCore> CreateParagraphPropertiesChangedHistoryItem() override;
   void OnParagraphPropertiesChanged() override;
 
-  // The listener operations belong to the full model.
-  void OnParagraphInserted(TdxCustomPieceTable*, int32_t, int32_t, int32_t, void*, bool, int32_t, int32_t) override;
-  void OnParagraphRemoved(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) override;
-  void OnParagraphMerged(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) override;
-  void OnRunInserted(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) override;
-  void OnRunRemoved(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) override;
-  void OnRunSplit(TdxCustomPieceTable*, int32_t, int32_t, int32_t) override;
-  void OnRunJoined(TdxCustomPieceTable*, int32_t, int32_t, int32_t, int32_t) override;
-  void OnRunMerged(TdxCustomPieceTable*, int32_t, int32_t, int32_t) override;
-  void OnRunUnmerged(TdxCustomPieceTable*, int32_t, int32_t, int32_t) override;
-  void OnFieldRemoved(TdxCustomPieceTable*, int32_t) override;
-  void OnFieldInserted(TdxCustomPieceTable*, int32_t) override;
-  void OnBeginMultipleRunSplit(TdxCustomPieceTable*) override;
-  void OnEndMultipleRunSplit(TdxCustomPieceTable*) override;
+  // The fan-out of the stories' structure notifications: outside set-content mode
+  // each goes to the model's structure listeners in their order; a paragraph
+  // inserted into, removed from or merged in the main story then shifts the sections,
+  // in set-content mode too.
+  void OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                           int32_t ARunIndex, void* ACell, bool AIsParagraphMerged, int32_t AActualParagraphIndex,
+                           int32_t AHistoryNotificationId) override;
+  void OnParagraphRemoved(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                          int32_t ARunIndex, int32_t AHistoryNotificationId) override;
+  void OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                         int32_t ARunIndex, int32_t AHistoryNotificationId) override;
+  void OnRunInserted(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ANewRunIndex, int32_t ALength,
+                     int32_t AHistoryNotificationId) override;
+  void OnRunRemoved(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex, int32_t ALength,
+                    int32_t AHistoryNotificationId) override;
+  void OnRunSplit(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                  int32_t ASplitOffset) override;
+  void OnRunJoined(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t AJoinedRunIndex,
+                   int32_t ASplitOffset, int32_t ATailRunLength) override;
+  void OnRunMerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                   int32_t ADeltaRunLength) override;
+  void OnRunUnmerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                     int32_t ADeltaRunLength) override;
+  void OnFieldRemoved(TdxCustomPieceTable* APieceTable, int32_t AFieldIndex) override;
+  void OnFieldInserted(TdxCustomPieceTable* APieceTable, int32_t AFieldIndex) override;
+  void OnBeginMultipleRunSplit(TdxCustomPieceTable* APieceTable) override;
+  void OnEndMultipleRunSplit(TdxCustomPieceTable* APieceTable) override;
+
+  // Sections: the one that ends at or after the paragraph (binary search over the
+  // last paragraph indexes; the section count when every section ends earlier), and
+  // the shift that follows a paragraph inserted (+1) or removed (-1) in section AFrom:
+  // its end moves, and both ends of every later section.
+  int32_t LookupSectionIndexByParagraphIndex(int32_t AParagraphIndex) const override;
+  void RecalcSectionIndices(int32_t AFrom, int32_t ADelta);
 
   // Formatting of the main story with the default value and nothing set.
   std::unique_ptr<TdxCharacterFormattingBase> CreateEmptyCharacterFormatting();
@@ -1132,6 +1175,14 @@ public:
   virtual void OnSectionRemoved(int32_t /*ASectionIndex*/) {}
 
 protected:
+  // What a structure notification is about: the listeners that hear it differ.
+  enum class TdxStructureNotificationKind : uint8_t { Paragraph, Run, Field, MultipleRunSplit };
+  // Who hears a notification of AKind outside set-content mode, in order; null
+  // entries are skipped. Here only the open update's deferred changes hear paragraph
+  // and run notifications.
+  using TdxStructureListeners = std::array<IdxDocumentModelStructureChangedListener*, 4>;
+  virtual TdxStructureListeners GetStructureListeners(TdxStructureNotificationKind AKind) const;
+
   std::unique_ptr<TdxCustomDocumentModelDeferredChanges> CreateDeferredChanges() override;
   std::unique_ptr<TdxCustomSectionCollection> CreateSectionCollection() override {
     return std::make_unique<TdxSimpleSectionCollection>();
@@ -1163,6 +1214,9 @@ protected:
   virtual void OnShowHiddenTextOptionsChanged();
 
 private:
+  template <class TNotify>
+  void NotifyStructureListeners(TdxStructureNotificationKind AKind, TNotify&& ANotify) const;
+  void ShiftSectionsOfMainStory(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t ADelta);
   void ClearDocumentDefaultProperties();
   void OnFormattingMarkVisibilityOptionsChanged(const TzaDiveDizuNotificationOptionsChangedArgs& AArgs);
   void OnSelectionChangedCore();

@@ -607,7 +607,9 @@ public:
 
   void CopyFrom(const TdxTableGeneralSettingsInfo& ASource) { FValues = ASource.FValues; }
   bool Equals(const TdxTableGeneralSettingsInfo& AOther) const { return FValues == AOther.FValues; }
-  uint32_t GetHashCode() const { return HashOfValues(FValues.FTableStyleColumnBandSize, FValues.FTableStyleRowBandSize, FValues.FTableLayout, FValues.FBackgroundColor, FValues.FTableAlignment); }
+  uint32_t GetHashCode() const {
+    return HashOfValues(FValues.FTableStyleColumnBandSize, FValues.FTableStyleRowBandSize, FValues.FTableLayout, FValues.FBackgroundColor, FValues.FTableAlignment);
+  }
 
   int32_t GetTableStyleColumnBandSize() const { return FValues.FTableStyleColumnBandSize; }
   void SetTableStyleColumnBandSize(int32_t AValue) { FValues.FTableStyleColumnBandSize = AValue; }
@@ -717,7 +719,9 @@ public:
 
   void CopyFrom(const TdxTableFloatingPositionInfo& ASource) { FValues = ASource.FValues; }
   bool Equals(const TdxTableFloatingPositionInfo& AOther) const { return FValues == AOther.FValues; }
-  uint32_t GetHashCode() const { return HashOfValues(FValues.FTableHorizontalPosition, FValues.FTableVerticalPosition, FValues.FHorizAlign, FValues.FVertAlign); }
+  uint32_t GetHashCode() const {
+    return HashOfValues(FValues.FTableHorizontalPosition, FValues.FTableVerticalPosition, FValues.FHorizAlign, FValues.FVertAlign);
+  }
   // The numeric position applies when there is no alignment.
   bool IsHorizontalAbsolutePositionUse() const { return FValues.FHorizAlign == TdxHorizontalAlignMode::None; }
   bool IsVerticalAbsolutePositionUse() const { return FValues.FVertAlign == TdxVerticalAlignMode::None; }
@@ -964,7 +968,9 @@ public:
 
   void CopyFrom(const TdxTableRowGeneralSettingsInfo& ASource) { FValues = ASource.FValues; }
   bool Equals(const TdxTableRowGeneralSettingsInfo& AOther) const { return FValues == AOther.FValues; }
-  uint32_t GetHashCode() const { return HashOfValues(FValues.FGridBefore, FValues.FGridAfter, FValues.FHeader, FValues.FCantSplit, FValues.FTableRowAlignment); }
+  uint32_t GetHashCode() const {
+    return HashOfValues(FValues.FGridBefore, FValues.FGridAfter, FValues.FHeader, FValues.FCantSplit, FValues.FTableRowAlignment);
+  }
 
   bool GetCantSplit() const { return FValues.FCantSplit; }
   void SetCantSplit(bool AValue) { FValues.FCantSplit = AValue; }
@@ -1100,7 +1106,9 @@ public:
 
   void CopyFrom(const TdxTableCellGeneralSettingsInfo& ASource) { FValues = ASource.FValues; }
   bool Equals(const TdxTableCellGeneralSettingsInfo& AOther) const { return FValues == AOther.FValues; }
-  uint32_t GetHashCode() const { return HashOfValues(FValues.FColumnSpan, FValues.FVerticalMerging, FValues.FHorizontalMerging, FValues.FVerticalAlignment, FValues.FNoWrap); }
+  uint32_t GetHashCode() const {
+    return HashOfValues(FValues.FColumnSpan, FValues.FVerticalMerging, FValues.FHorizontalMerging, FValues.FVerticalAlignment, FValues.FNoWrap);
+  }
 
   bool GetHideCellMark() const { return FValues.FHideCellMark; }
   void SetHideCellMark(bool AValue) { FValues.FHideCellMark = AValue; }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -157,5 +159,26 @@ void SaveFileContents(const std::filesystem::path& AFileName, const void* AData,
     std::filesystem::remove(temporary);
     throw EPlatformStreamError(u"Cannot create file \"" + Utf8ToUtf16(AFileName.string()) + u"\". " +
                                Utf8ToUtf16(error.message()));
+  }
+}
+
+void SavePrivateFileContents(const std::filesystem::path& AFileName, const void* AData, size_t ASize) {
+  const int file = ::open(AFileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (file < 0) RaiseFileError(u"Cannot create file", AFileName);
+  const auto* data = static_cast<const char*>(AData);
+  size_t written = 0;
+  while (written < ASize) {
+    const ssize_t count = ::write(file, data + written, ASize - written);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      ::close(file);
+      std::filesystem::remove(AFileName);
+      throw EPlatformStreamError(u"Stream write error");
+    }
+    written += static_cast<size_t>(count);
+  }
+  if (::close(file) != 0) {
+    std::filesystem::remove(AFileName);
+    throw EPlatformStreamError(u"Stream write error");
   }
 }

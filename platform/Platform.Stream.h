@@ -95,3 +95,7 @@ std::vector<uint8_t> ReadFileContents(const std::filesystem::path& AFileName);
 // Writes a complete file or leaves the old one as it was: the bytes go to a
 // temporary file beside it, which replaces the target only after it is complete.
 void SaveFileContents(const std::filesystem::path& AFileName, const void* AData, size_t ASize);
+// Writes a new file that only its owner may read or write; a file or link already
+// at that name is not touched and raises EPlatformStreamError, as does a failed write
+// (which leaves no file behind).
+void SavePrivateFileContents(const std::filesystem::path& AFileName, const void* AData, size_t ASize);

@@ -28,8 +28,8 @@ public:
   void AddPieceTables(std::vector<TdxCustomPieceTable*>& AResult, bool) override { AResult.push_back(this); }
   bool CanEditRange(int32_t, int32_t) override { return true; }
   void ResetParagraphs(int32_t, int32_t) override {}
-  void RunInsertedCore(int32_t, int32_t, int32_t) override { ++CoreHooks; }
-  void DoRunInserted(int32_t, int32_t, int32_t) override { ++DoHooks; }
+  void RunInsertedCore(int32_t, int32_t, int32_t, int32_t) override { ++CoreHooks; }
+  void DoRunInserted(int32_t, int32_t, int32_t, int32_t) override { ++DoHooks; }
   std::unique_ptr<TdxCustomDeleteContentOperation> CreateDeleteContentOperation() override {
     return std::make_unique<TdxDeleteContentOperation>(this);
   }

@@ -365,10 +365,29 @@ TEST_F(SimpleDocumentModel, TheStoriesFindCharacterStylesByExactName) {
   EXPECT_EQ(simple.TdxSimpleDocumentModel::GetCharacterStyleIndexByName(u"hyperlink"), -1);
 }
 
-TEST_F(SimpleDocumentModel, StructureNotificationsBelongToTheFullModel) {
+// The model's own fan-out (the test model records notifications instead).
+TEST_F(SimpleDocumentModel, StructureNotificationsMoveQueuedRunsAndSectionsButOnlySectionsWhileContentIsSet) {
   TdxSimpleDocumentModel& simple = Model;
-  EXPECT_THROW(simple.TdxSimpleDocumentModel::OnRunInserted(&Model.Main(), 0, 0, 1, 0), EPlatformNotImplemented);
-  EXPECT_THROW(simple.TdxSimpleDocumentModel::OnParagraphMerged(&Model.Main(), 0, 0, 0, 0), EPlatformNotImplemented);
+  Model.Sections()->Add(Model.CreateSection());
+  Model.Sections()->GetItem(1)->SetFirstParagraphIndex(1);
+  Model.Sections()->GetItem(1)->SetLastParagraphIndex(1);
+  for (const bool setContent : {false, true}) {
+    InUpdate([&] {
+      Model.DeferredChanges()->SetIsSetContentMode(setContent);
+      TdxSortedRunIndexCollection& queue = Model.GetRunIndicesForSplit(&Model.Main());
+      queue.Add(2);
+      simple.TdxSimpleDocumentModel::OnRunInserted(&Model.Main(), 0, 1, 3, 0);
+      EXPECT_EQ(queue.GetItem(0), setContent ? 2 : 3);
+      simple.TdxSimpleDocumentModel::OnParagraphInserted(&Model.Main(), 0, 0, 1, nullptr, false, 0, 0);
+    });
+  }
+  // Section 0 grew twice; section 1 moved along.
+  EXPECT_EQ(Model.Sections()->GetItem(0)->LastParagraphIndex(), 2);
+  EXPECT_EQ(Model.Sections()->GetItem(1)->FirstParagraphIndex(), 3);
+  EXPECT_EQ(Model.Sections()->GetItem(1)->LastParagraphIndex(), 3);
+  // Another story's paragraphs leave the sections alone.
+  simple.TdxSimpleDocumentModel::OnParagraphRemoved(&Model.Header(), 0, 0, 0, 0);
+  EXPECT_EQ(Model.Sections()->GetItem(0)->LastParagraphIndex(), 2);
 }
 
 }  // namespace

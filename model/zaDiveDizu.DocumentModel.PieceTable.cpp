@@ -1,0 +1,445 @@
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.History.LastParagraph.h"
+
+#include <algorithm>
+
+// ---- table cells ----
+
+void TdxTableCell::Shift(int32_t AParagraphIndex, int32_t ADelta) {
+  if (FStartParagraphIndex > AParagraphIndex) FStartParagraphIndex += ADelta;
+  if (FEndParagraphIndex >= AParagraphIndex) FEndParagraphIndex += ADelta;
+}
+
+TdxTableCell* TdxTableCellsManager::GetCell(int32_t AParagraphIndex) const {
+  TdxTableCell* result = nullptr;
+  for (TdxTableCell* cell : FCells) {
+    if (!cell->Contains(AParagraphIndex)) continue;
+    if (!result || cell->EndParagraphIndex() - cell->StartParagraphIndex() <=
+                       result->EndParagraphIndex() - result->StartParagraphIndex())
+      result = cell;
+  }
+  return result;
+}
+
+void TdxTableCellsManager::Shift(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ADelta) {
+  if (APieceTable != FPieceTable) return;
+  for (TdxTableCell* cell : FCells) cell->Shift(AParagraphIndex, ADelta);
+}
+
+void TdxTableCellsManager::OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t, int32_t AParagraphIndex,
+                                               int32_t, void*, bool, int32_t, int32_t) {
+  Shift(APieceTable, AParagraphIndex, 1);
+}
+
+void TdxTableCellsManager::OnParagraphRemoved(TdxCustomPieceTable* APieceTable, int32_t, int32_t AParagraphIndex,
+                                              int32_t, int32_t) {
+  Shift(APieceTable, AParagraphIndex, -1);
+}
+
+void TdxTableCellsManager::OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t, int32_t AParagraphIndex,
+                                             int32_t, int32_t) {
+  Shift(APieceTable, AParagraphIndex, -1);
+}
+
+TdxTableCell* TdxParagraph::GetCell() const {
+  return static_cast<const TdxPieceTable*>(PieceTable())->MyTables().GetCell(GetIndex());
+}
+
+// ---- content types ----
+
+void TdxMainContentType::FixLastParagraphOfLastSection(int32_t AOriginalParagraphCount) {
+  auto* pieceTable = static_cast<TdxSimplePieceTable*>(PieceTable());
+  TzaDiveDizuHistoryItem::AddAndExecute(
+      std::make_unique<TdxFixLastParagraphOfLastSectionHistoryItem>(pieceTable, AOriginalParagraphCount));
+}
+
+void TdxMainContentType::SetPageCount(int32_t APageCount) {
+  static_cast<TdxDocumentModel*>(GetDocumentModel())->ExtendedDocumentProperties().FPages = APageCount;
+}
+
+// ---- the story ----
+
+TdxPieceTable::TdxPieceTable(TdxDocumentModel* ADocumentModel, TdxContentTypeBase* AContentType)
+    : TdxSimplePieceTable(ADocumentModel, AContentType),
+      FBookmarks(std::make_unique<TdxBookmarkCollection>(this)),
+      FMyTables(std::make_unique<TdxTableCellsManager>(this)),
+      FRangePermissions(std::make_unique<TdxRangePermissionCollection>(this)),
+      FSpellCheckerManager(ADocumentModel->CreateEmptySpellCheckerManager(this)) {
+  SetShowHiddenText(false);
+}
+
+TdxPieceTable::~TdxPieceTable() {
+  if (auto* changes = dynamic_cast<TdxSimpleDocumentModelDeferredChanges*>(DocumentModel()->DeferredChanges()))
+    changes->RemoveRunIndicesForSplit(this);
+}
+
+TdxDocumentModel* TdxPieceTable::GetDocumentModel() const { return static_cast<TdxDocumentModel*>(DocumentModel()); }
+
+int32_t TdxPieceTable::GetDocumentEndLogPosition() const {
+  const TdxSimpleParagraph& last = *GetParagraphs()->Last();
+  return last.GetLogPosition() + last.Length() - 1;
+}
+
+bool TdxPieceTable::GetIsEmpty() const { return GetDocumentEndLogPosition() - GetDocumentStartLogPosition() < 1; }
+
+void TdxPieceTable::AddPieceTables(std::vector<TdxCustomPieceTable*>& AResult, bool AIncludeUnreferenced) {
+  if ((AIncludeUnreferenced || GetIsReferenced()) && std::find(AResult.begin(), AResult.end(), this) == AResult.end())
+    AResult.push_back(this);
+  for (const TdxTextBoxContentType* textBox : FTextBoxes)
+    if (textBox->PieceTable() != this) textBox->PieceTable()->AddPieceTables(AResult, AIncludeUnreferenced);
+}
+
+void TdxPieceTable::Clear() {
+  TdxSimplePieceTable::Clear();
+  FMyTables->Clear();
+  FTextBoxes.clear();
+  FSpellCheckerManager->Clear();
+}
+
+void TdxPieceTable::ResetParagraphs(int32_t AFrom, int32_t ATo) {
+  const int32_t to = std::min(ATo, GetParagraphCount() - 1);
+  for (int32_t i = std::max(AFrom, 0); i <= to; ++i) GetParagraphs()->GetItem(i)->BoxCollection().InvalidateBoxes();
+}
+
+std::unique_ptr<TdxCustomDeleteContentOperation> TdxPieceTable::CreateDeleteContentOperation() {
+  return std::make_unique<TdxDeleteContentOperation>(this);
+}
+
+void TdxPieceTable::SetShowHiddenText(bool AValue) {
+  TdxSimplePieceTable::SetShowHiddenText(AValue);
+  if (AValue)
+    FNavigationVisibleTextFilter = std::make_unique<TdxEmptyTextFilter>(this);
+  else
+    FNavigationVisibleTextFilter = std::make_unique<TdxVisibleTextFilter>(this);
+}
+
+void TdxPieceTable::SetSpellCheckerManager(std::unique_ptr<TzaDiveDizuSpellCheckerManager> AValue) {
+  if (AValue.get() == FSpellCheckerManager.get()) {
+    (void)AValue.release();  // already ours
+    return;
+  }
+  FSpellCheckerManager = std::move(AValue);
+}
+
+// ---- queries ----
+
+TdxParagraph* TdxPieceTable::FindParagraph(int32_t ALogPosition) const {
+  return static_cast<TdxParagraph*>(GetParagraphs()->GetItem(FindParagraphIndex(ALogPosition)));
+}
+
+std::u16string TdxPieceTable::RunText(int32_t ARunIndex, int32_t AFrom, int32_t ATo) const {
+  const TdxTextRunBase& run = *GetRuns()->GetItem(ARunIndex);
+  if (AFrom == 0 && ATo == run.GetLength()) return run.GetPlainText(TextBuffer());
+  return run.GetPlainText(TextBuffer(), AFrom, ATo - 1);
+}
+
+std::u16string TdxPieceTable::NumberTextBefore(int32_t ARunIndex) const {
+  const TdxSimpleParagraph& paragraph = *GetRuns()->GetItem(ARunIndex)->GetParagraph();
+  if (paragraph.GetFirstRunIndex() != ARunIndex || !paragraph.IsInList()) return {};
+  return paragraph.GetNumberingListText();
+}
+
+std::u16string TdxPieceTable::GetPlainText(const TdxDocumentModelPosition& AStartPos,
+                                           const TdxDocumentModelPosition& AEndPos) const {
+  if (AEndPos.LogPosition() <= AStartPos.LogPosition()) return {};
+  const int32_t startRun = AStartPos.RunIndex();
+  const int32_t endRun = AEndPos.RunIndex();
+  if (startRun == endRun) return RunText(startRun, AStartPos.GetRunOffset(), AEndPos.GetRunOffset());
+  std::u16string result;
+  if (AStartPos.GetRunOffset() == 0) result += NumberTextBefore(startRun);
+  result += RunText(startRun, AStartPos.GetRunOffset(), GetRuns()->GetItem(startRun)->GetLength());
+  for (int32_t i = startRun + 1; i < endRun; ++i)
+    result += NumberTextBefore(i) + RunText(i, 0, GetRuns()->GetItem(i)->GetLength());
+  if (AEndPos.GetRunOffset() > 0) result += NumberTextBefore(endRun) + RunText(endRun, 0, AEndPos.GetRunOffset());
+  return result;
+}
+
+std::u16string TdxPieceTable::GetFilteredPlainText(const TdxDocumentModelPosition& AStart,
+                                                   const TdxDocumentModelPosition& AEnd,
+                                                   const std::function<bool(int32_t)>& APredicate) const {
+  if (AEnd.LogPosition() <= AStart.LogPosition()) return {};
+  const int32_t startRun = AStart.RunIndex();
+  const int32_t endRun = AEnd.RunIndex();
+  auto take = [&](int32_t ARunIndex, int32_t AFrom, int32_t ATo) {
+    return APredicate(ARunIndex) ? RunText(ARunIndex, AFrom, ATo) : std::u16string();
+  };
+  if (startRun == endRun) return take(startRun, AStart.GetRunOffset(), AEnd.GetRunOffset());
+  std::u16string result = take(startRun, AStart.GetRunOffset(), GetRuns()->GetItem(startRun)->GetLength());
+  for (int32_t i = startRun + 1; i < endRun; ++i) result += take(i, 0, GetRuns()->GetItem(i)->GetLength());
+  if (AEnd.GetRunOffset() > 0) result += take(endRun, 0, AEnd.GetRunOffset());
+  return result;
+}
+
+bool TdxPieceTable::HasInlinePicture(const TdxRunInfo& ARunInfo) const {
+  for (int32_t i = ARunInfo.GetNormalizedStart().RunIndex(); i < ARunInfo.GetNormalizedEnd().RunIndex(); ++i)
+    if (dynamic_cast<const TdxInlinePictureRun*>(GetRuns()->GetItem(i))) return true;
+  return false;
+}
+
+bool TdxPieceTable::ShouldCheckWord(const TdxDocumentModelPosition& AStart,
+                                    const TdxDocumentModelPosition& AEnd) const {
+  for (int32_t i = AStart.RunIndex(); i == AStart.RunIndex() || i < AEnd.RunIndex(); ++i)
+    if (!GetRuns()->GetItem(i)->GetNoProof()) return true;
+  return false;
+}
+
+std::vector<TdxField*> TdxPieceTable::GetEntireFieldsFromInterval(int32_t AStartRunIndex, int32_t AEndRunIndex) const {
+  std::vector<TdxField*> result;
+  for (int32_t i = 0; i < Fields().GetCount(); ++i) {
+    TdxField* field = Fields().GetItem(i);
+    if (field->GetFirstRunIndex() < AStartRunIndex) continue;
+    if (field->GetLastRunIndex() > AEndRunIndex) break;
+    result.push_back(field);
+  }
+  return result;
+}
+
+std::vector<TdxField*> TdxPieceTable::CollectFieldsToProcess(const TdxField* AParent) const {
+  std::vector<TdxField*> result;
+  for (int32_t i = 0; i < Fields().GetCount(); ++i)
+    if (Fields().GetItem(i)->GetParent() == AParent) result.push_back(Fields().GetItem(i));
+  return result;
+}
+
+// ---- maintenance ----
+
+void TdxPieceTable::ClearFontCacheIndices() {
+  for (int32_t i = 0; i < GetRuns()->GetCount(); ++i) GetRuns()->GetItem(i)->ResetFontCacheIndex();
+}
+
+void TdxPieceTable::SplitTextRunsByCharset() {
+  if (!Owner().UseFontSubstitution()) return;
+  TdxRunMergedCharacterPropertiesCachedResult cachedResult;
+  for (int32_t i = GetRuns()->GetCount() - 1; i >= 0; --i) {
+    const auto* run = dynamic_cast<const TdxTextRun*>(GetRuns()->GetItem(i));
+    if (!run) continue;
+    run->EnsureMergedCharacterFormattingCacheIndexCalculated(cachedResult);
+    SplitTextRunByCharsetCore(i);
+  }
+}
+
+void TdxPieceTable::PerformTextRunSplit(const TdxSortedRunIndexCollection& ARunIndices) {
+  if (!Owner().UseFontSubstitution()) return;
+  // Splitting a run moves only the indexes above it, which are done by then.
+  std::vector<int32_t> indices;
+  for (int32_t i = 0; i < ARunIndices.GetCount(); ++i) indices.push_back(ARunIndices.GetItem(i));
+  for (auto it = indices.rbegin(); it != indices.rend(); ++it)
+    if (*it < GetRuns()->GetCount()) SplitTextRunByCharsetCore(*it);
+}
+
+bool TdxPieceTable::ShouldFixLastParagraph() const {
+  const int32_t count = GetParagraphCount();
+  return count >= 2 && GetParagraphs()->Last()->GetIsEmpty() && !GetParagraphs()->GetItem(count - 2)->IsInCell();
+}
+
+void TdxPieceTable::FixLastParagraph() {
+  InUpdate(*DocumentModel(), [this] {
+    if (ShouldFixLastParagraph()) {
+      const int32_t count = GetParagraphCount();
+      TzaDiveDizuHistoryItem::AddAndExecute(std::make_unique<TdxRemoveLastParagraphHistoryItem>(this, count));
+      ContentType()->FixLastParagraphOfLastSection(count);
+    }
+    if (!DocumentModel()->DocumentCapabilities()->ParagraphsAllowed()) RemoveTrailingSpaceOfLastParagraph();
+  });
+}
+
+// Only a space goes: content copied or loaded without paragraphs has one in place
+// of each paragraph break, and any other character is the user's text.
+void TdxPieceTable::RemoveTrailingSpaceOfLastParagraph() {
+  const int32_t count = GetRuns()->GetCount();
+  if (count < 2) return;
+  const int32_t runIndex = count - 2;
+  if (!dynamic_cast<const TdxTextRun*>(GetRuns()->GetItem(runIndex))) return;
+  const std::u16string text = GetRunText(runIndex);
+  if (text.empty() || text.back() != u' ') return;
+  if (text.size() == 1) {
+    Owner().UnsafeEditor().DeleteRuns(*this, runIndex, 1);
+    return;
+  }
+  CreateDeleteContentOperation()->Execute(GetDocumentEndLogPosition() - 1, 1, false);
+}
+
+void TdxPieceTable::OnEndSetContent() {
+  SplitTextRunsByCharset();
+  UpdateIntervals();
+  InitializeUncheckedInterval();
+}
+
+// ---- hooks ----
+
+void TdxPieceTable::ParagraphInsertedCore(int32_t ASectionIndex, int32_t AParagraphIndex, int32_t ARunIndex,
+                                          void* ACell, bool AIsParagraphMerged, int32_t AActualParagraphIndex,
+                                          int32_t AHistoryNotificationId) {
+  NotifyCoreListeners([&](IdxDocumentModelStructureChangedListener& L) {
+    L.OnParagraphInserted(this, ASectionIndex, AParagraphIndex, ARunIndex, ACell, AIsParagraphMerged,
+                          AActualParagraphIndex, AHistoryNotificationId);
+  });
+}
+
+void TdxPieceTable::DoParagraphInserted(int32_t ASectionIndex, int32_t AParagraphIndex, int32_t ARunIndex, void* ACell,
+                                        bool AIsParagraphMerged, int32_t AActualParagraphIndex,
+                                        int32_t AHistoryNotificationId) {
+  FMyTables->OnParagraphInserted(this, ASectionIndex, AParagraphIndex, ARunIndex, ACell, AIsParagraphMerged,
+                                 AActualParagraphIndex, AHistoryNotificationId);
+}
+
+void TdxPieceTable::ParagraphRemovedCore(int32_t ASectionIndex, int32_t AParagraphIndex, int32_t ARunIndex,
+                                         int32_t AHistoryNotificationId) {
+  NotifyCoreListeners([&](IdxDocumentModelStructureChangedListener& L) {
+    L.OnParagraphRemoved(this, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
+  });
+}
+
+void TdxPieceTable::DoParagraphRemoved(int32_t ASectionIndex, int32_t AParagraphIndex, int32_t ARunIndex,
+                                       int32_t AHistoryNotificationId) {
+  FMyTables->OnParagraphRemoved(this, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
+}
+
+void TdxPieceTable::ParagraphMergedCore(int32_t ASectionIndex, int32_t AParagraphIndex, int32_t ARunIndex,
+                                        int32_t AHistoryNotificationId) {
+  NotifyCoreListeners([&](IdxDocumentModelStructureChangedListener& L) {
+    L.OnParagraphMerged(this, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
+  });
+}
+
+void TdxPieceTable::DoParagraphMerged(int32_t ASectionIndex, int32_t AParagraphIndex, int32_t ARunIndex,
+                                      int32_t AHistoryNotificationId) {
+  FMyTables->OnParagraphMerged(this, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
+}
+
+void TdxPieceTable::RunInsertedCore(int32_t AParagraphIndex, int32_t ANewRunIndex, int32_t ALength,
+                                    int32_t AHistoryNotificationId) {
+  NotifyCoreListeners([&](IdxDocumentModelStructureChangedListener& L) {
+    L.OnRunInserted(this, AParagraphIndex, ANewRunIndex, ALength, AHistoryNotificationId);
+  });
+}
+
+void TdxPieceTable::DoRunInserted(int32_t AParagraphIndex, int32_t ANewRunIndex, int32_t ALength,
+                                  int32_t AHistoryNotificationId) {
+  FMyTables->OnRunInserted(this, AParagraphIndex, ANewRunIndex, ALength, AHistoryNotificationId);
+}
+
+void TdxPieceTable::RunRemovedCore(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ALength,
+                                   int32_t AHistoryNotificationId) {
+  NotifyCoreListeners([&](IdxDocumentModelStructureChangedListener& L) {
+    L.OnRunRemoved(this, AParagraphIndex, ARunIndex, ALength, AHistoryNotificationId);
+  });
+}
+
+void TdxPieceTable::DoRunRemoved(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ALength,
+                                 int32_t AHistoryNotificationId) {
+  FMyTables->OnRunRemoved(this, AParagraphIndex, ARunIndex, ALength, AHistoryNotificationId);
+}
+
+void TdxPieceTable::RunMergedCore(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ADeltaRunLength) {
+  NotifyCoreListeners([&](IdxDocumentModelStructureChangedListener& L) {
+    L.OnRunMerged(this, AParagraphIndex, ARunIndex, ADeltaRunLength);
+  });
+}
+
+void TdxPieceTable::DoRunMerged(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ADeltaRunLength) {
+  FMyTables->OnRunMerged(this, AParagraphIndex, ARunIndex, ADeltaRunLength);
+}
+
+void TdxPieceTable::RunUnmergedCore(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ADeltaRunLength) {
+  NotifyCoreListeners([&](IdxDocumentModelStructureChangedListener& L) {
+    L.OnRunUnmerged(this, AParagraphIndex, ARunIndex, ADeltaRunLength);
+  });
+}
+
+void TdxPieceTable::DoRunUnmerged(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ADeltaRunLength) {
+  FMyTables->OnRunUnmerged(this, AParagraphIndex, ARunIndex, ADeltaRunLength);
+}
+
+void TdxPieceTable::RunSplitCore(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ASplitOffset) {
+  NotifyCoreListeners([&](IdxDocumentModelStructureChangedListener& L) {
+    L.OnRunSplit(this, AParagraphIndex, ARunIndex, ASplitOffset);
+  });
+}
+
+void TdxPieceTable::DoRunSplit(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ASplitOffset) {
+  FMyTables->OnRunSplit(this, AParagraphIndex, ARunIndex, ASplitOffset);
+}
+
+void TdxPieceTable::RunJoinedCore(int32_t AParagraphIndex, int32_t AJoinedRunIndex, int32_t ASplitOffset,
+                                  int32_t ATailRunLength) {
+  NotifyCoreListeners([&](IdxDocumentModelStructureChangedListener& L) {
+    L.OnRunJoined(this, AParagraphIndex, AJoinedRunIndex, ASplitOffset, ATailRunLength);
+  });
+}
+
+void TdxPieceTable::DoRunJoined(int32_t AParagraphIndex, int32_t AJoinedRunIndex, int32_t ASplitOffset,
+                                int32_t ATailRunLength) {
+  FMyTables->OnRunJoined(this, AParagraphIndex, AJoinedRunIndex, ASplitOffset, ATailRunLength);
+}
+
+void TdxPieceTable::DoFieldInserted(int32_t AFieldIndex) { FMyTables->OnFieldInserted(this, AFieldIndex); }
+
+void TdxPieceTable::DoFieldRemoved(int32_t AFieldIndex) { FMyTables->OnFieldRemoved(this, AFieldIndex); }
+
+// ---- the selection ----
+
+void TdxSelection::SetStart(int32_t AValue) {
+  FItem->SetStart(AValue);
+  RaiseChanged();
+}
+
+void TdxSelection::SetEnd(int32_t AValue) {
+  FItem->SetEnd(AValue);
+  RaiseChanged();
+}
+
+void TdxSelection::SetInterval(int32_t AStart, int32_t AEnd) {
+  FItem->SetStart(AStart);
+  FItem->SetEnd(AEnd);
+  RaiseChanged();
+}
+
+void TdxSelection::OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                                       int32_t ARunIndex, void* ACell, bool AIsParagraphMerged,
+                                       int32_t AActualParagraphIndex, int32_t AHistoryNotificationId) {
+  FItem->OnParagraphInserted(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, ACell, AIsParagraphMerged,
+                             AActualParagraphIndex, AHistoryNotificationId);
+}
+
+void TdxSelection::OnParagraphRemoved(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                                      int32_t ARunIndex, int32_t AHistoryNotificationId) {
+  FItem->OnParagraphRemoved(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
+}
+
+void TdxSelection::OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                                     int32_t ARunIndex, int32_t AHistoryNotificationId) {
+  FItem->OnParagraphMerged(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
+}
+
+void TdxSelection::OnRunInserted(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ANewRunIndex,
+                                 int32_t ALength, int32_t AHistoryNotificationId) {
+  FItem->OnRunInserted(APieceTable, AParagraphIndex, ANewRunIndex, ALength, AHistoryNotificationId);
+}
+
+void TdxSelection::OnRunRemoved(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                                int32_t ALength, int32_t AHistoryNotificationId) {
+  FItem->OnRunRemoved(APieceTable, AParagraphIndex, ARunIndex, ALength, AHistoryNotificationId);
+}
+
+void TdxSelection::OnRunSplit(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                              int32_t ASplitOffset) {
+  FItem->OnRunSplit(APieceTable, AParagraphIndex, ARunIndex, ASplitOffset);
+}
+
+void TdxSelection::OnRunJoined(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t AJoinedRunIndex,
+                               int32_t ASplitOffset, int32_t ATailRunLength) {
+  FItem->OnRunJoined(APieceTable, AParagraphIndex, AJoinedRunIndex, ASplitOffset, ATailRunLength);
+}
+
+void TdxSelection::OnRunMerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                               int32_t ADeltaRunLength) {
+  FItem->OnRunMerged(APieceTable, AParagraphIndex, ARunIndex, ADeltaRunLength);
+}
+
+void TdxSelection::OnRunUnmerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                                 int32_t ADeltaRunLength) {
+  FItem->OnRunUnmerged(APieceTable, AParagraphIndex, ARunIndex, ADeltaRunLength);
+}

@@ -1,0 +1,820 @@
+#pragma once
+
+// The full document: its stories (the full piece table and what hangs on a story's
+// text), the content types of the main body, notes and text boxes, the selection,
+// the change collection of one outermost update, and the document model that owns
+// them all with the sections, headers, footers and options.
+
+#include "foundation/zaDiveDizu.Options.Export.h"
+#include "foundation/zaDiveDizu.Options.Import.h"
+#include "foundation/zaDiveDizu.Options.h"
+#include "model/zaDiveDizu.DocumentModel.CopyManager.Core.h"
+#include "model/zaDiveDizu.DocumentModel.DocumentProperties.h"
+#include "model/zaDiveDizu.DocumentModel.Intervals.h"
+#include "model/zaDiveDizu.DocumentModel.ProtectionFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "model/zaDiveDizu.DocumentModel.TableFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.Simple.DeferredChanges.h"
+#include "model/zaDiveDizu.DocumentModel.Simple.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TdxDocumentModel;
+class TdxField;
+class TdxPieceTable;
+
+// ---- what hangs on a story's text ----
+
+// A table cell: a consecutive range of paragraphs of one story.
+class TdxTableCell {
+public:
+  TdxTableCell(int32_t AStartParagraphIndex, int32_t AEndParagraphIndex)
+      : FStartParagraphIndex(AStartParagraphIndex), FEndParagraphIndex(AEndParagraphIndex) {}
+
+  int32_t StartParagraphIndex() const { return FStartParagraphIndex; }
+  int32_t EndParagraphIndex() const { return FEndParagraphIndex; }
+  bool Contains(int32_t AParagraphIndex) const {
+    return FStartParagraphIndex <= AParagraphIndex && AParagraphIndex <= FEndParagraphIndex;
+  }
+  // A paragraph inserted (+1) or removed (-1) at AParagraphIndex.
+  void Shift(int32_t AParagraphIndex, int32_t ADelta);
+
+private:
+  int32_t FStartParagraphIndex;
+  int32_t FEndParagraphIndex;
+};
+
+// The index from a story's paragraphs to the table cells that hold them; the cells
+// belong to their tables. It keeps their paragraph ranges right as paragraphs come
+// and go.
+class TdxTableCellsManager : public TdxEmptyStructureChangedListener {
+public:
+  explicit TdxTableCellsManager(TdxPieceTable* APieceTable) : FPieceTable(APieceTable) {}
+
+  void InsertCell(TdxTableCell* ACell) { FCells.push_back(ACell); }
+  void Clear() { FCells.clear(); }
+  // The innermost cell that holds the paragraph, none outside every table.
+  TdxTableCell* GetCell(int32_t AParagraphIndex) const;
+  bool IsInCell(int32_t AParagraphIndex) const { return GetCell(AParagraphIndex) != nullptr; }
+
+  void OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                           int32_t ARunIndex, void* ACell, bool AIsParagraphMerged, int32_t AActualParagraphIndex,
+                           int32_t AHistoryNotificationId) override;
+  void OnParagraphRemoved(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                          int32_t ARunIndex, int32_t AHistoryNotificationId) override;
+  void OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                         int32_t ARunIndex, int32_t AHistoryNotificationId) override;
+
+private:
+  void Shift(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ADelta);
+
+  TdxPieceTable* FPieceTable;
+  std::vector<TdxTableCell*> FCells;
+};
+
+// The bookmarks and the range permissions of a story: intervals over its text.
+class TdxBookmarkCollection : public TdxDocumentIntervalCollection {
+public:
+  using TdxDocumentIntervalCollection::TdxDocumentIntervalCollection;
+};
+
+class TdxRangePermissionCollection : public TdxDocumentIntervalCollection {
+public:
+  using TdxDocumentIntervalCollection::TdxDocumentIntervalCollection;
+};
+
+// The check-as-you-type bookkeeping of one story; the story without a spell checker
+// has the empty one.
+class TzaDiveDizuSpellCheckerManager : public TdxEmptyStructureChangedListener {
+public:
+  explicit TzaDiveDizuSpellCheckerManager(TdxPieceTable* APieceTable) : FPieceTable(APieceTable) {}
+  // Marks the whole story unchecked.
+  virtual void Initialize() {}
+  virtual void Clear() {}
+  TdxPieceTable* PieceTable() const { return FPieceTable; }
+
+private:
+  TdxPieceTable* FPieceTable;
+};
+
+class TdxEmptySpellCheckerManager : public TzaDiveDizuSpellCheckerManager {
+public:
+  using TzaDiveDizuSpellCheckerManager::TzaDiveDizuSpellCheckerManager;
+};
+
+// ---- content types ----
+
+// The main body. Losing its last paragraph shortens the last section, undoably.
+class TdxMainContentType : public TdxSimpleMainContentType {
+public:
+  void FixLastParagraphOfLastSection(int32_t AOriginalParagraphCount) override;
+  void SetPageCount(int32_t APageCount) override;
+};
+
+// The text of a text box; it counts as referenced while its anchor run is in a story.
+class TdxTextBoxContentType : public TdxContentTypeBase {
+public:
+  bool GetIsMain() const override { return false; }
+  bool GetIsTextBox() const override { return true; }
+  bool GetIsReferenced() const override { return FAnchorRun != nullptr; }
+  void FixLastParagraphOfLastSection(int32_t) override {}
+  // A text box belongs to no section.
+  int32_t LookupSectionIndexByParagraphIndex(int32_t) const override { return -1; }
+  TdxRunBase* AnchorRun() const { return FAnchorRun; }
+  void SetAnchorRun(TdxRunBase* AValue) { FAnchorRun = AValue; }
+
+private:
+  TdxRunBase* FAnchorRun = nullptr;
+};
+
+using TdxTextBoxContentTypeList = std::vector<TdxTextBoxContentType*>;
+
+// A footnote or an endnote; it counts as referenced while its reference mark is in
+// the text.
+class TdxFootNoteBase : public TdxContentTypeBase {
+public:
+  bool GetIsMain() const override { return false; }
+  bool GetIsNote() const override { return true; }
+  bool GetIsReferenced() const override { return FReferenceRun != nullptr; }
+  void FixLastParagraphOfLastSection(int32_t) override {}
+  TdxRunBase* ReferenceRun() const { return FReferenceRun; }
+  void SetReferenceRun(TdxRunBase* AValue) { FReferenceRun = AValue; }
+
+private:
+  TdxRunBase* FReferenceRun = nullptr;
+};
+
+class TdxFootNote : public TdxFootNoteBase {
+public:
+  bool GetIsFootNote() const override { return true; }
+};
+
+class TdxEndNote : public TdxFootNoteBase {
+public:
+  bool GetIsEndNote() const override { return true; }
+};
+
+class TdxFootNoteCollection : public TdxContentTypeCollection<TdxFootNote> {};
+class TdxEndNoteCollection : public TdxContentTypeCollection<TdxEndNote> {};
+
+// ---- the full story ----
+
+// A paragraph of the full story, which may lie in a table cell.
+class TdxParagraph : public TdxSimpleParagraph {
+public:
+  using TdxSimpleParagraph::TdxSimpleParagraph;
+  bool IsInCell() const override { return GetCell() != nullptr; }
+  TdxTableCell* GetCell() const;
+};
+
+// One story of the full document. Every structural change of its runs and
+// paragraphs reaches, in this order, its bookmarks, its range permissions and its
+// check-as-you-type intervals (not while content is set), then its table cell index,
+// then the document model (which hears merged and unmerged runs first). Editing is
+// not yet limited by document protection.
+class TdxPieceTable : public TdxSimplePieceTable, public IdxTextForm {
+public:
+  using TdxStructureListeners = std::array<IdxDocumentModelStructureChangedListener*, 3>;
+
+  TdxPieceTable(TdxDocumentModel* ADocumentModel, TdxContentTypeBase* AContentType);
+  ~TdxPieceTable() override;
+
+  std::u16string ToString() const override { return u"TdxPieceTable"; }
+  TdxDocumentModel* GetDocumentModel() const;
+
+  // The story.
+  int32_t GetDocumentStartLogPosition() const override { return 0; }
+  int32_t GetDocumentEndLogPosition() const override;
+  bool GetIsEmpty() const override;
+  // Itself (when referenced or asked for all), then its text boxes' stories, each once.
+  void AddPieceTables(std::vector<TdxCustomPieceTable*>& AResult, bool AIncludeUnreferenced) override;
+  void Clear() override;
+  bool CanEditRange(int32_t, int32_t) override { return true; }
+  // Invalidates the layout boxes of the paragraphs from AFrom to ATo, clamped to the story.
+  void ResetParagraphs(int32_t AFrom, int32_t ATo) override;
+  using TdxCustomPieceTable::ResetParagraphs;
+  std::unique_ptr<TdxSimpleParagraph> CreateParagraph() override { return std::make_unique<TdxParagraph>(this); }
+  std::unique_ptr<TdxCustomDeleteContentOperation> CreateDeleteContentOperation() override;
+  void SetShowHiddenText(bool AValue) override;
+  void InitializeUncheckedInterval() override { FSpellCheckerManager->Initialize(); }
+
+  // Story kinds, as the content type says.
+  bool GetIsHeader() const { return ContentType()->GetIsHeader(); }
+  bool GetIsFooter() const { return ContentType()->GetIsFooter(); }
+  bool GetIsHeaderFooter() const { return ContentType()->GetIsHeaderFooter(); }
+  bool GetIsNote() const { return ContentType()->GetIsNote(); }
+  bool GetIsFootNote() const { return ContentType()->GetIsFootNote(); }
+  bool GetIsEndNote() const { return ContentType()->GetIsEndNote(); }
+  bool GetIsTextBox() const { return ContentType()->GetIsTextBox(); }
+  bool GetIsComment() const { return ContentType()->GetIsComment(); }
+  bool GetIsReferenced() const { return ContentType()->GetIsReferenced(); }
+  bool CanContainCompositeContent() const { return !GetIsComment(); }
+
+  // What hangs on the text.
+  TdxBookmarkCollection& Bookmarks() const { return *FBookmarks; }
+  TdxRangePermissionCollection& RangePermissions() const { return *FRangePermissions; }
+  TdxTableCellsManager& MyTables() const { return *FMyTables; }
+  TzaDiveDizuSpellCheckerManager& SpellCheckerManager() const { return *FSpellCheckerManager; }
+  // The same manager again keeps it.
+  void SetSpellCheckerManager(std::unique_ptr<TzaDiveDizuSpellCheckerManager> AValue);
+  TdxTextBoxContentTypeList& TextBoxes() { return FTextBoxes; }
+  TdxVisibleTextFilterBase& NavigationVisibleTextFilter() const { return *FNavigationVisibleTextFilter; }
+  // Who hears the Core hooks, in their order.
+  TdxStructureListeners CoreStructureListeners() const {
+    return {FBookmarks.get(), FRangePermissions.get(), FSpellCheckerManager.get()};
+  }
+
+  // Queries.
+  TdxParagraph* FindParagraph(int32_t ALogPosition) const;
+  // The text from AStartPos up to, not including, AEndPos; before each run that starts
+  // a numbered paragraph, the paragraph's number text (for the first run only when
+  // the range starts at the paragraph's start). Empty unless the end is after the start.
+  std::u16string GetPlainText(const TdxDocumentModelPosition& AStartPos, const TdxDocumentModelPosition& AEndPos) const;
+  // The same walk without number texts, over the runs APredicate accepts.
+  std::u16string GetFilteredPlainText(const TdxDocumentModelPosition& AStart, const TdxDocumentModelPosition& AEnd,
+                                      const std::function<bool(int32_t)>& APredicate) const;
+  // An inline picture among the runs from the start's run up to, not including, the end's.
+  bool HasInlinePicture(const TdxRunInfo& ARunInfo) const;
+  // The start run, or any run strictly between the start and the end run, is proofed.
+  bool ShouldCheckWord(const TdxDocumentModelPosition& AStart, const TdxDocumentModelPosition& AEnd) const;
+  // In collection order, the fields starting at or after AStartRunIndex, until the
+  // first one of them that ends after AEndRunIndex.
+  std::vector<TdxField*> GetEntireFieldsFromInterval(int32_t AStartRunIndex, int32_t AEndRunIndex) const;
+  // The fields directly inside AParent; the top-level ones for none.
+  std::vector<TdxField*> CollectFieldsToProcess(const TdxField* AParent) const;
+
+  // Maintenance.
+  void ClearFontCacheIndices();
+  // Every text run from the last to the first, when the model substitutes fonts.
+  void SplitTextRunsByCharset();
+  // The queued runs from the highest index down; indexes beyond the runs are dropped.
+  void PerformTextRunSplit(const TdxSortedRunIndexCollection& ARunIndices);
+  // Takes off an empty last paragraph left by inserted or loaded content, as one undo
+  // step; without paragraphs, the space that stood for the last paragraph break.
+  void FixLastParagraph();
+  bool ShouldFixLastParagraph() const;
+  void UpdateIntervals() { FShouldForceUpdateIntervals = false; }
+  bool ShouldForceUpdateIntervals() const { return FShouldForceUpdateIntervals; }
+  void OnBeginSetContent() { FShouldForceUpdateIntervals = true; }
+  void OnEndSetContent();
+  // Writes one record per run (class, start, length, font, fore and back colour,
+  // hidden flag, text) to a new file in the temporary folder that only its owner may
+  // read, and answers its path; nothing for a story without runs or a document
+  // that is encrypted.
+  std::u16string GetDebugVisualizerData() const;
+
+  // The hooks.
+  void ParagraphInsertedCore(int32_t ASectionIndex, int32_t AParagraphIndex, int32_t ARunIndex, void* ACell,
+                             bool AIsParagraphMerged, int32_t AActualParagraphIndex,
+                             int32_t AHistoryNotificationId) override;
+  void DoParagraphInserted(int32_t ASectionIndex, int32_t AParagraphIndex, int32_t ARunIndex, void* ACell,
+                           bool AIsParagraphMerged, int32_t AActualParagraphIndex,
+                           int32_t AHistoryNotificationId) override;
+  void ParagraphRemovedCore(int32_t ASectionIndex, int32_t AParagraphIndex, int32_t ARunIndex,
+                            int32_t AHistoryNotificationId) override;
+  void DoParagraphRemoved(int32_t ASectionIndex, int32_t AParagraphIndex, int32_t ARunIndex,
+                          int32_t AHistoryNotificationId) override;
+  void ParagraphMergedCore(int32_t ASectionIndex, int32_t AParagraphIndex, int32_t ARunIndex,
+                           int32_t AHistoryNotificationId) override;
+  void DoParagraphMerged(int32_t ASectionIndex, int32_t AParagraphIndex, int32_t ARunIndex,
+                         int32_t AHistoryNotificationId) override;
+  void RunInsertedCore(int32_t AParagraphIndex, int32_t ANewRunIndex, int32_t ALength,
+                       int32_t AHistoryNotificationId) override;
+  void DoRunInserted(int32_t AParagraphIndex, int32_t ANewRunIndex, int32_t ALength,
+                     int32_t AHistoryNotificationId) override;
+  void RunRemovedCore(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ALength,
+                      int32_t AHistoryNotificationId) override;
+  void DoRunRemoved(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ALength,
+                    int32_t AHistoryNotificationId) override;
+  void RunMergedCore(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ADeltaRunLength) override;
+  void DoRunMerged(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ADeltaRunLength) override;
+  void RunUnmergedCore(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ADeltaRunLength) override;
+  void DoRunUnmerged(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ADeltaRunLength) override;
+  void RunSplitCore(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ASplitOffset) override;
+  void DoRunSplit(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ASplitOffset) override;
+  void RunJoinedCore(int32_t AParagraphIndex, int32_t AJoinedRunIndex, int32_t ASplitOffset,
+                     int32_t ATailRunLength) override;
+  void DoRunJoined(int32_t AParagraphIndex, int32_t AJoinedRunIndex, int32_t ASplitOffset,
+                   int32_t ATailRunLength) override;
+  void DoFieldInserted(int32_t AFieldIndex) override;
+  void DoFieldRemoved(int32_t AFieldIndex) override;
+
+private:
+  template <class TNotify>
+  void NotifyCoreListeners(TNotify&& ANotify) const {
+    for (IdxDocumentModelStructureChangedListener* listener : CoreStructureListeners()) ANotify(*listener);
+  }
+  // Removes the space that a paragraph break became, when it stands before the final mark.
+  void RemoveTrailingSpaceOfLastParagraph();
+  // The text of run ARunIndex from AFrom up to, not including, ATo.
+  std::u16string RunText(int32_t ARunIndex, int32_t AFrom, int32_t ATo) const;
+  // A paragraph's number text goes in front of its first run.
+  std::u16string NumberTextBefore(int32_t ARunIndex) const;
+
+  bool FShouldForceUpdateIntervals = true;
+  std::unique_ptr<TdxBookmarkCollection> FBookmarks;
+  std::unique_ptr<TdxTableCellsManager> FMyTables;
+  std::unique_ptr<TdxRangePermissionCollection> FRangePermissions;
+  TdxTextBoxContentTypeList FTextBoxes;
+  std::unique_ptr<TdxVisibleTextFilterBase> FNavigationVisibleTextFilter;
+  std::unique_ptr<TzaDiveDizuSpellCheckerManager> FSpellCheckerManager;
+};
+
+// ---- the selection ----
+
+// One selected range; its ends follow the story's edits.
+class TdxSelectionItem : public TdxChangeableDocumentInterval {
+public:
+  using TdxChangeableDocumentInterval::TdxChangeableDocumentInterval;
+  bool UsePreviousBoxBounds() const { return FUsePreviousBoxBounds; }
+  void SetUsePreviousBoxBounds(bool AValue) { FUsePreviousBoxBounds = AValue; }
+
+protected:
+  void OnChangedCore(bool, bool) override {}
+
+private:
+  bool FUsePreviousBoxBounds = false;
+};
+
+// The selected range of the active story, from start to end (the caret).
+class TdxSelection : public TdxSimpleSelection, public TdxEmptyStructureChangedListener {
+public:
+  explicit TdxSelection(TdxCustomPieceTable* APieceTable)
+      : TdxSimpleSelection(APieceTable), FItem(std::make_unique<TdxSelectionItem>(APieceTable)) {}
+
+  int32_t GetStart() const override { return FItem->GetStart(); }
+  int32_t GetEnd() const override { return FItem->GetEnd(); }
+  int32_t GetLength() const override { return FItem->GetLength(); }
+  int32_t GetNormalizedStart() const override { return FItem->GetNormalizedStart(); }
+  int32_t GetNormalizedEnd() const override { return FItem->GetNormalizedEnd(); }
+  void SetStart(int32_t AValue) override;
+  void SetEnd(int32_t AValue) override;
+  // Both ends at once, as one change.
+  void SetInterval(int32_t AStart, int32_t AEnd);
+  const TdxRunInfo& GetInterval() const { return FItem->Interval(); }
+  bool UsePreviousBoxBounds() const { return FItem->UsePreviousBoxBounds(); }
+  void SetUsePreviousBoxBounds(bool AValue) { FItem->SetUsePreviousBoxBounds(AValue); }
+  int32_t GetItemCount() const { return 1; }
+
+  // The range follows the edits of its story.
+  void OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                           int32_t ARunIndex, void* ACell, bool AIsParagraphMerged, int32_t AActualParagraphIndex,
+                           int32_t AHistoryNotificationId) override;
+  void OnParagraphRemoved(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                          int32_t ARunIndex, int32_t AHistoryNotificationId) override;
+  void OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                         int32_t ARunIndex, int32_t AHistoryNotificationId) override;
+  void OnRunInserted(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ANewRunIndex, int32_t ALength,
+                     int32_t AHistoryNotificationId) override;
+  void OnRunRemoved(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex, int32_t ALength,
+                    int32_t AHistoryNotificationId) override;
+  void OnRunSplit(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                  int32_t ASplitOffset) override;
+  void OnRunJoined(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t AJoinedRunIndex,
+                   int32_t ASplitOffset, int32_t ATailRunLength) override;
+  void OnRunMerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                   int32_t ADeltaRunLength) override;
+  void OnRunUnmerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                     int32_t ADeltaRunLength) override;
+
+private:
+  std::unique_ptr<TdxSelectionItem> FItem;
+};
+
+// ---- the internal API and the search context ----
+
+// The document's content by format, as the control and the public document see it.
+class TdxCustomInternalAPI : public TdxEmptyStructureChangedListener {};
+
+class TdxInternalAPI : public TdxCustomInternalAPI {
+public:
+  explicit TdxInternalAPI(TdxDocumentModel* ADocumentModel) : FDocumentModel(ADocumentModel) {}
+  TdxDocumentModel* DocumentModel() const { return FDocumentModel; }
+
+private:
+  TdxDocumentModel* FDocumentModel;
+};
+
+// What a running find and replace remembers between its commands.
+class TdxSearchContext : public TdxEmptyStructureChangedListener {
+public:
+  explicit TdxSearchContext(TdxPieceTable* APieceTable) : FPieceTable(APieceTable) {}
+  TdxPieceTable* PieceTable() const { return FPieceTable; }
+
+private:
+  TdxPieceTable* FPieceTable;
+};
+
+// ---- change notification ----
+
+// The fixed change actions of each kind of structural change.
+class TdxDocumentModelChangeActionsCalculator {
+public:
+  static TdxDocumentModelChangeActions CalculateChangeActions(TdxDocumentModelChangeType AChangeType);
+};
+
+// The change collection of one outermost update: the union of the reported change
+// actions, the range of the main story's runs whose layout must be redone, the other
+// stories that changed and the selection's state at the start.
+class TdxDocumentModelDeferredChanges : public TdxSimpleDocumentModelDeferredChanges {
+public:
+  explicit TdxDocumentModelDeferredChanges(TdxDocumentModel* ADocumentModel);
+
+  // The actions of a change of runs AStartRunIndex to AEndRunIndex of APieceTable.
+  void ApplyChanges(TdxCustomPieceTable* APieceTable, TdxDocumentModelChangeActions AActions, int32_t AStartRunIndex,
+                    int32_t AEndRunIndex);
+  TdxDocumentModelChangeActions ChangeActions() const { return FChangeActions; }
+  void IncludeChangeActions(const TdxDocumentModelChangeActions& AActions) { FChangeActions |= AActions; }
+  // The range starts out empty and inverted: the end of the last paragraph to the
+  // start of the first.
+  const TdxDocumentModelPosition& ChangeStart() const { return FChangeStart; }
+  const TdxDocumentModelPosition& ChangeEnd() const { return FChangeEnd; }
+  void SetChangeParagraphStart(int32_t AParagraphIndex);
+  void SetChangeParagraphEnd(int32_t AParagraphIndex);
+  // The changed stories other than the main one, each once, in order of first change.
+  const std::vector<TdxCustomPieceTable*>& AdditionalChangedPieceTables() const {
+    return FAdditionalChangedPieceTables;
+  }
+
+  void RegisterSelectionChanged() { FSelectionChanged = true; }
+  bool SelectionChanged() const;
+  void ResetSelectionChanged() override;
+  bool SuppressClearOutdatedSelectionItems() const { return FSuppressClearOutdatedSelectionItems; }
+  void SetSuppressClearOutdatedSelectionItems(bool AValue) { FSuppressClearOutdatedSelectionItems = AValue; }
+  bool EnsureCaretVisible() const { return FEnsureCaretVisible; }
+  void SetEnsureCaretVisible(bool AValue) { FEnsureCaretVisible = AValue; }
+
+  // Each notification moves the story's queued runs and, for the main story, the
+  // change start and then the change end.
+  void OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                           int32_t ARunIndex, void* ACell, bool AIsParagraphMerged, int32_t AActualParagraphIndex,
+                           int32_t AHistoryNotificationId) override;
+  void OnParagraphRemoved(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                          int32_t ARunIndex, int32_t AHistoryNotificationId) override;
+  void OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
+                         int32_t ARunIndex, int32_t AHistoryNotificationId) override;
+  void OnRunInserted(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ANewRunIndex, int32_t ALength,
+                     int32_t AHistoryNotificationId) override;
+  void OnRunRemoved(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex, int32_t ALength,
+                    int32_t AHistoryNotificationId) override;
+  void OnRunSplit(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                  int32_t ASplitOffset) override;
+  void OnRunJoined(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t AJoinedRunIndex,
+                   int32_t ASplitOffset, int32_t ATailRunLength) override;
+  void OnRunMerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                   int32_t ADeltaRunLength) override;
+  void OnRunUnmerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
+                     int32_t ADeltaRunLength) override;
+
+private:
+  TdxDocumentModel& Model() const;
+  void WidenChangeRange(int32_t AStartRunIndex, int32_t AEndRunIndex);
+  // The anchors hear only the main story's changes.
+  template <class TNotify>
+  void FollowChangeRange(TNotify&& ANotify) {
+    ANotify(FStartAnchor);
+    ANotify(FEndAnchor);
+  }
+
+  std::vector<TdxCustomPieceTable*> FAdditionalChangedPieceTables;
+  TdxDocumentModelChangeActions FChangeActions;
+  TdxDocumentModelPosition FChangeStart;
+  TdxDocumentModelPosition FChangeEnd;
+  TdxDocumentModelPositionAnchor FStartAnchor{FChangeStart};
+  TdxDocumentModelPositionAnchor FEndAnchor{FChangeEnd};
+  bool FOriginalSelectionUsePreviousBoxBounds = false;
+  bool FSelectionChanged = false;
+  bool FSuppressClearOutdatedSelectionItems = false;
+  bool FEnsureCaretVisible = false;
+};
+
+class TdxDocumentUpdateCompleteEventArgs : public TdxEventArgs {
+public:
+  explicit TdxDocumentUpdateCompleteEventArgs(TdxDocumentModelDeferredChanges* ADeferredChanges)
+      : FDeferredChanges(ADeferredChanges) {}
+  TdxDocumentModelDeferredChanges* DeferredChanges() const { return FDeferredChanges; }
+
+private:
+  TdxDocumentModelDeferredChanges* FDeferredChanges;
+};
+
+class TdxSectionEventArgs : public TdxEventArgs {
+public:
+  explicit TdxSectionEventArgs(int32_t ASectionIndex) : FSectionIndex(ASectionIndex) {}
+  int32_t SectionIndex() const { return FSectionIndex; }
+
+private:
+  int32_t FSectionIndex;
+};
+
+class TdxHyperlinkInfoEventArgs : public TdxEventArgs {
+public:
+  TdxHyperlinkInfoEventArgs(TdxSimplePieceTable* APieceTable, int32_t AFieldIndex)
+      : FPieceTable(APieceTable), FFieldIndex(AFieldIndex) {}
+  TdxSimplePieceTable* PieceTable() const { return FPieceTable; }
+  int32_t FieldIndex() const { return FFieldIndex; }
+
+private:
+  TdxSimplePieceTable* FPieceTable;
+  int32_t FFieldIndex;
+};
+
+// What auto-correction found to do after an update; the control registers it.
+class TdxAutoCorrectInfo {
+public:
+  virtual ~TdxAutoCorrectInfo() = default;
+  virtual bool IsNull() const = 0;
+};
+
+class IdxAutoCorrectService {
+public:
+  virtual ~IdxAutoCorrectService() = default;
+  virtual std::unique_ptr<TdxAutoCorrectInfo> CalculateAutoCorrectInfo() = 0;
+  virtual void ApplyAutoCorrectInfo(TdxAutoCorrectInfo& AInfo) = 0;
+};
+
+// Document facts that are not formatting.
+struct TdxExtendedDocumentProperties {
+  int32_t FPages = 0;
+};
+
+// ---- the document model ----
+
+// The whole document. Every change runs inside its BeginUpdate/EndUpdate: the first
+// begin creates the change collection, the outermost end splits the queued runs by
+// character set, commits the undo step, resets the changed paragraphs and raises
+// the end-of-update events. Structure changes of every story reach the change
+// collection, the internal API, the selection and the search context, in that order.
+class TdxDocumentModel : public TdxSimpleDocumentModel,
+                         public IdxEditingOptionsContainer,
+                         public IdxDocumentEncryptionPropertiesContainer,
+                         public IdxCellPropertiesOwner {
+public:
+  static constexpr int32_t AllRunsEnd = std::numeric_limits<int32_t>::max();
+
+  // At the model resolution.
+  TdxDocumentModel();
+  TdxDocumentModel(float ADpiX, float ADpiY);
+  ~TdxDocumentModel() override;
+
+  // Stories.
+  TdxPieceTable* GetPieceTable() const { return static_cast<TdxPieceTable*>(GetMainPieceTable()); }
+  TdxCustomPieceTable* GetMainPart() const override { return GetMainPieceTable(); }
+  TdxSectionCollection* GetSections() const { return static_cast<TdxSectionCollection*>(Sections()); }
+  TdxDocumentModelDeferredChanges* GetDeferredChanges() const {
+    return static_cast<TdxDocumentModelDeferredChanges*>(DeferredChanges());
+  }
+  TdxDocumentCapabilitiesOptions* GetDocumentCapabilities() const override {
+    return static_cast<TdxDocumentCapabilitiesOptions*>(DocumentCapabilities());
+  }
+  TdxHeaderCollection& GetHeaders() { return FHeaders; }
+  const TdxHeaderCollection& GetHeaders() const { return FHeaders; }
+  TdxFooterCollection& GetFooters() { return FFooters; }
+  const TdxFooterCollection& GetFooters() const { return FFooters; }
+  TdxFootNoteCollection& GetFootNotes() { return FFootNotes; }
+  TdxEndNoteCollection& GetEndNotes() { return FEndNotes; }
+  // A new list: the main story with its text boxes, each section's headers and
+  // footers, the footnotes, the endnotes.
+  std::vector<TdxCustomPieceTable*> GetPieceTables(bool AIncludeUnreferenced) const override;
+  std::unique_ptr<TdxCustomPieceTable> CreatePieceTable(TdxContentTypeBase* AContentType) override;
+  std::unique_ptr<TdxCustomSection> CreateSection() override { return std::make_unique<TdxSection>(this); }
+  virtual std::unique_ptr<TzaDiveDizuSpellCheckerManager> CreateEmptySpellCheckerManager(TdxPieceTable* APieceTable) {
+    return std::make_unique<TdxEmptySpellCheckerManager>(APieceTable);
+  }
+  // One story holding nothing, one section and no header or footer with content.
+  bool GetIsEmpty() const;
+  bool GetModified() const { return History()->GetModified(); }
+  void SetModified(bool AValue) { History()->SetModified(AValue); }
+
+  // The active story: the main one, or a header, footer or text box of the active section.
+  TdxCustomPieceTable* GetActivePieceTableCore() const override { return FActivePieceTable; }
+  TdxPieceTable* GetActivePieceTable() const { return static_cast<TdxPieceTable*>(FActivePieceTable); }
+  int32_t GetActiveSectionIndex() const { return FActiveSectionIndex; }
+  TdxSection* GetActiveSection() const;
+  // The header's or footer's section, else the section holding the selection's end.
+  TdxSection* GetActiveSectionBySelectionEnd() const;
+  // Inside an update; the main story with a section, or a header or footer that the
+  // section does not show, raises the argument error and changes nothing.
+  void SetActivePieceTable(TdxCustomPieceTable* APieceTable) override { SetActivePieceTable(APieceTable, nullptr); }
+  void SetActivePieceTable(TdxCustomPieceTable* APieceTable, TdxSection* ASection);
+
+  // Sections. A negative start or a length below 1 raises the argument error.
+  void ApplySectionFormatting(int32_t ALogPositionStart, int32_t ALength,
+                              TdxSectionPropertyModifierBase& AModifier) override;
+
+  // The selection.
+  TdxSelection* GetSelection() const { return FSelection; }
+  void SwitchToNormalSelection();
+  void SwitchToSelectionCore(std::unique_ptr<TdxSimpleSelection> ANewSelection) override;
+  // The selected text as shown: hidden runs are left out.
+  std::u16string GetSelectionText() const;
+  // Every shown run of the selection is plain text.
+  bool IsTextSelectedOnly() const;
+  bool IsCursorInParagraph(const TdxSimpleParagraph& AParagraph) const;
+
+  // Change reports.
+  void ApplyChanges(TdxCustomPieceTable* APieceTable, TdxDocumentModelChangeType AChangeType, int32_t AStartRunIndex,
+                    int32_t AEndRunIndex) override;
+  void ApplyChangesCore(TdxCustomPieceTable* APieceTable, const TdxDocumentModelChangeActions& AActions,
+                        int32_t AStartRunIndex, int32_t AEndRunIndex) override;
+  TdxHistoryItem* AddHistoryItem(std::unique_ptr<TdxHistoryItem> AItem) override {
+    return History()->Add(std::move(AItem));
+  }
+  void InvalidateDocumentLayout();
+  void InvalidateDocumentLayoutFrom(int32_t ARunIndex);
+  // Every paragraph of every story.
+  void ResetParagraphs();
+  void ResetDocumentFormattingCaches(TdxResetFormattingCacheType AResetFormattingCacheType) override;
+  void ForceSyntaxHighlight();
+  void SuspendSyntaxHighlight() { ++FSyntaxHighlightSuspendCount; }
+  void ResumeSyntaxHighlight() {
+    if (FSyntaxHighlightSuspendCount > 0) --FSyntaxHighlightSuspendCount;
+  }
+  bool GetSyntaxHighlightSuspended() const { return FSyntaxHighlightSuspendCount > 0; }
+  // Around field updates in set-content mode.
+  void BeginFieldsUpdate();
+  void EndFieldsUpdate();
+  void RecreateLineNumberRun();
+  TdxLineNumberCommonRun* LineNumberRun() const { return FLineNumberRun.get(); }
+
+  // Document-wide properties, made anew whenever the content is cleared.
+  TdxDocumentProperties& DocumentProperties() const { return *FDocumentProperties; }
+  TdxDocumentProtectionProperties& ProtectionProperties() const { return *FProtectionProperties; }
+  TdxDocumentEncryptionProperties* GetEncryptionProperties() const override { return FEncryptionProperties.get(); }
+  TdxExtendedDocumentProperties& ExtendedDocumentProperties() { return FExtendedDocumentProperties; }
+  TdxWebSettings& HtmlSettings() const { return *FHtmlSettings; }
+  TdxTableProperties* GetDefaultTableProperties() const { return FDefaultTableProperties.get(); }
+  TdxTableCellProperties* GetDefaultTableCellProperties() const { return FDefaultTableCellProperties.get(); }
+  TdxTableRowProperties* GetDefaultTableRowProperties() const { return FDefaultTableRowProperties.get(); }
+  std::unique_ptr<TdxIndexChangedHistoryItemCore> CreateCellPropertiesChangedHistoryItem(
+      TdxTableCellProperties& AProperties) override;
+
+  bool UseFontSubstitution() const override { return FBehaviorOptions->UseFontSubstitution(); }
+  void RaiseHyperlinkInfoInserted(TdxSimplePieceTable* APieceTable, int32_t AFieldIndex) override;
+  void RaiseHyperlinkInfoDeleted(TdxSimplePieceTable* APieceTable, int32_t AFieldIndex) override;
+  void OnSectionInserted(int32_t ASectionIndex) override;
+  void OnSectionRemoved(int32_t ASectionIndex) override;
+
+  // Options.
+  const TzaDiveDizuEditingOptions& GetEditingOptions() const override { return *FEditingOptions; }
+  TzaDiveDizuEditingOptions& EditingOptions() const { return *FEditingOptions; }
+  TdxCopyPasteOptions& CopyPasteOptions() const { return *FCopyPasteOptions; }
+  TdxFieldOptions& FieldOptions() const { return *FFieldOptions; }
+  TzaDiveDizuMailMergeOptions& MailMergeOptions() const { return *FMailMergeOptions; }
+  TdxDocumentSaveOptions& DocumentSaveOptions() const { return *FDocumentSaveOptions; }
+  TzaDiveDizuLayoutOptions& LayoutOptions() const { return *FLayoutOptions; }
+  TzaDiveDizuDocumentImportOptions& DocumentImportOptions() const { return *FDocumentImportOptions; }
+  TzaDiveDizuDocumentExportOptions& DocumentExportOptions() const { return *FDocumentExportOptions; }
+  TdxBookmarkOptions& BookmarkOptions() const { return *FBookmarkOptions; }
+  TdxRangePermissionOptions& RangePermissionOptions() const { return *FRangePermissionOptions; }
+  TdxDocumentSearchOptions& SearchOptions() const { return *FSearchOptions; }
+  TdxAuthenticationOptions& AuthenticationOptions() const { return *FAuthenticationOptions; }
+  TdxTableOptions& TableOptions() const { return *FTableOptions; }
+  TdxAutoCorrectOptions& AutoCorrectOptions() const { return *FAutoCorrectOptions; }
+  TzaDiveDizuBehaviorOptions& BehaviorOptions() const { return *FBehaviorOptions; }
+  TdxPrintingOptions& PrintingOptions() const { return *FPrintingOptions; }
+  TdxSpellCheckerOptions& SpellCheckerOptions() const { return *FSpellCheckerOptions; }
+
+  TdxCustomInternalAPI* InternalAPI() const { return FInternalAPI.get(); }
+  TdxSearchContext* SearchContext() const { return FSearchContext.get(); }
+
+  // Events; raised only while they have subscribers.
+  TdxDocumentModelEvent& OnBeginDocumentUpdate() { return FOnBeginDocumentUpdate; }
+  TdxDocumentModelEvent& OnBeforeEndDocumentUpdate() { return FOnBeforeEndDocumentUpdate; }
+  TdxDocumentModelEvent& OnEndDocumentUpdate() { return FOnEndDocumentUpdate; }
+  TdxDocumentModelEvent& OnAfterEndDocumentUpdate() { return FOnAfterEndDocumentUpdate; }
+  TdxDocumentModelEvent& OnInnerContentChanged() { return FOnInnerContentChanged; }
+  TdxDocumentModelEvent& OnContentChanged() { return FOnContentChanged; }
+  TdxDocumentModelEvent& OnModifiedChanged() { return FOnModifiedChanged; }
+  TdxDocumentModelEvent& OnSectionInsertedEvent() { return FOnSectionInserted; }
+  TdxDocumentModelEvent& OnSectionRemovedEvent() { return FOnSectionRemoved; }
+  TdxDocumentModelEvent& OnHyperlinkInfoInserted() { return FOnHyperlinkInfoInserted; }
+  TdxDocumentModelEvent& OnHyperlinkInfoDeleted() { return FOnHyperlinkInfoDeleted; }
+  TdxDocumentModelEvent& OnPageBackgroundChanged() { return FOnPageBackgroundChanged; }
+
+protected:
+  // For a kind of document whose own constructor runs Initialize, so that its
+  // overrides of the factories take part.
+  struct TInitializeLater {};
+  TdxDocumentModel(float ADpiX, float ADpiY, TInitializeLater);
+
+  TdxStructureListeners GetStructureListeners(TdxStructureNotificationKind AKind) const override;
+  virtual std::unique_ptr<TdxCustomInternalAPI> CreateInternalAPI() { return std::make_unique<TdxInternalAPI>(this); }
+  virtual std::unique_ptr<TdxSearchContext> CreateSearchContext() {
+    return std::make_unique<TdxSearchContext>(GetPieceTable());
+  }
+
+  std::unique_ptr<TdxCustomDocumentModelDeferredChanges> CreateDeferredChanges() override {
+    return std::make_unique<TdxDocumentModelDeferredChanges>(this);
+  }
+  std::unique_ptr<TdxCustomSectionCollection> CreateSectionCollection() override {
+    return std::make_unique<TdxSectionCollection>();
+  }
+  std::unique_ptr<TdxCustomDocumentCapabilitiesOptions> CreateDocumentCapabilitiesOptions() override {
+    return TzaDiveDizuNotificationOptions::Create<TdxDocumentCapabilitiesOptions>();
+  }
+  std::unique_ptr<TdxSimpleFormattingMarkVisibilityOptions> CreateFormattingMarkVisibilityOptions() override {
+    return TzaDiveDizuNotificationOptions::Create<TdxFormattingMarkVisibilityOptions>();
+  }
+  std::unique_ptr<TdxCustomDocumentCache> CreateDocumentCache() override {
+    return std::make_unique<TdxDocumentCache>();
+  }
+  std::unique_ptr<TdxDocumentHistory> CreateDocumentHistory() override;
+  TdxContentTypeBase* CreateMainContentType() override { return TdxContentTypeBase::Create<TdxMainContentType>(this); }
+  void OnLayoutUnitChanged() override;
+  void CreateDocumentObjects() override;
+  void Initialize() override;
+  void CreateOptions() override;
+  void SubscribeOptionsEvents() override;
+  void ClearDocumentContent() override;
+  void BeginClearDocument() override;
+  void EndClearDocument() override;
+  void ClearDocumentDefaultPropertiesCore() override;
+  void InitializeDefaultProperties() override;
+  void ClearDocumentProperties() override;
+  void OnHistoryOperationCompleted() override;
+  void OnHistoryModifiedChanged() override;
+
+  // The batch-update notifications.
+  void OnFirstBeginUpdate() override;
+  void OnBeginUpdate() override;
+  void OnEndUpdate() override;
+  void OnCancelUpdate() override;
+  void OnLastEndUpdateCore() override;
+
+private:
+  void AddServices();
+  void SetActivePieceTableCore(TdxCustomPieceTable* APieceTable, TdxSection* ASection);
+  bool ShowsStory(const TdxSection& ASection, const TdxCustomPieceTable* APieceTable) const;
+  // The active story is the main one again.
+  void ResetActivePieceTable();
+  void ReportOnMainStory(const TdxDocumentModelChangeActions& AActions, int32_t AStartRunIndex);
+  void RaiseDocumentUpdateEvent(const TdxDocumentModelEvent& AEvent, TdxDocumentModelDeferredChanges& AChanges);
+  void PerformTextRunSplits(const TdxDocumentModelDeferredChanges& AChanges);
+  void PerformAutoCorrect();
+  void ResetParagraphsOnLastEndUpdate(const TdxDocumentModelDeferredChanges& AChanges);
+  void OnLayoutOptionsChanged(const TzaDiveDizuNotificationOptionsChangedArgs& AArgs);
+  void OnTableOptionsChanged(const TzaDiveDizuNotificationOptionsChangedArgs& AArgs);
+  void UnsubscribeOptionsEvents();
+  void SubscribeDocumentPropertiesEvents();
+  void UnsubscribeDocumentPropertiesEvents();
+  void DestroyDocumentObjectsOfThisModel();
+
+  TdxCustomPieceTable* FActivePieceTable = nullptr;
+  int32_t FActiveSectionIndex = -1;
+  std::unique_ptr<TdxLineNumberCommonRun> FLineNumberRun;
+  TdxHeaderCollection FHeaders;
+  TdxFooterCollection FFooters;
+  std::unique_ptr<TzaDiveDizuEditingOptions> FEditingOptions;
+  std::unique_ptr<TdxCopyPasteOptions> FCopyPasteOptions;
+  std::unique_ptr<TdxFieldOptions> FFieldOptions;
+  std::unique_ptr<TzaDiveDizuMailMergeOptions> FMailMergeOptions;
+  std::unique_ptr<TdxDocumentSaveOptions> FDocumentSaveOptions;
+  std::unique_ptr<TzaDiveDizuLayoutOptions> FLayoutOptions;
+  std::unique_ptr<TzaDiveDizuDocumentImportOptions> FDocumentImportOptions;
+  std::unique_ptr<TzaDiveDizuDocumentExportOptions> FDocumentExportOptions;
+  std::unique_ptr<TdxBookmarkOptions> FBookmarkOptions;
+  std::unique_ptr<TdxRangePermissionOptions> FRangePermissionOptions;
+  std::unique_ptr<TdxDocumentSearchOptions> FSearchOptions;
+  std::unique_ptr<TdxAuthenticationOptions> FAuthenticationOptions;
+  std::unique_ptr<TdxTableOptions> FTableOptions;
+  std::unique_ptr<TdxAutoCorrectOptions> FAutoCorrectOptions;
+  std::unique_ptr<TzaDiveDizuBehaviorOptions> FBehaviorOptions;
+  std::unique_ptr<TdxPrintingOptions> FPrintingOptions;
+  std::unique_ptr<TdxSpellCheckerOptions> FSpellCheckerOptions;
+  TzaDiveDizuNotificationOptionsChangedEvent::TToken FLayoutOptionsToken = 0;
+  TzaDiveDizuNotificationOptionsChangedEvent::TToken FTableOptionsToken = 0;
+  std::unique_ptr<TdxTableProperties> FDefaultTableProperties;
+  std::unique_ptr<TdxTableRowProperties> FDefaultTableRowProperties;
+  std::unique_ptr<TdxTableCellProperties> FDefaultTableCellProperties;
+  std::unique_ptr<TdxDocumentProperties> FDocumentProperties;
+  TdxExtendedDocumentProperties FExtendedDocumentProperties;
+  std::unique_ptr<TdxDocumentProtectionProperties> FProtectionProperties;
+  std::unique_ptr<TdxDocumentEncryptionProperties> FEncryptionProperties;
+  std::unique_ptr<TdxWebSettings> FHtmlSettings;
+  std::unique_ptr<TdxCustomInternalAPI> FInternalAPI;
+  std::unique_ptr<TdxSearchContext> FSearchContext;
+  TdxFootNoteCollection FFootNotes;
+  TdxEndNoteCollection FEndNotes;
+  TdxSelection* FSelection = nullptr;  // the simple model owns it
+  int32_t FSyntaxHighlightSuspendCount = 0;
+  bool FSuppressFieldsChangeNotification = false;
+  TdxDocumentModelEvent FOnBeginDocumentUpdate;
+  TdxDocumentModelEvent FOnBeforeEndDocumentUpdate;
+  TdxDocumentModelEvent FOnEndDocumentUpdate;
+  TdxDocumentModelEvent FOnAfterEndDocumentUpdate;
+  TdxDocumentModelEvent FOnInnerContentChanged;
+  TdxDocumentModelEvent FOnContentChanged;
+  TdxDocumentModelEvent FOnModifiedChanged;
+  TdxDocumentModelEvent FOnSectionInserted;
+  TdxDocumentModelEvent FOnSectionRemoved;
+  TdxDocumentModelEvent FOnHyperlinkInfoInserted;
+  TdxDocumentModelEvent FOnHyperlinkInfoDeleted;
+  TdxDocumentModelEvent FOnPageBackgroundChanged;
+};
