@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 enum class TdxStyleType : uint8_t {
@@ -33,6 +34,8 @@ public:
   virtual bool Semihidden() const = 0;
   virtual void ResetCachedIndices(TdxResetFormattingCacheType AResetFormattingCacheType) = 0;
 };
+
+class TdxStyleCollectionBase;
 
 // Lives as long as its owner; the document is the one that owns it.
 class TdxCustomStyleObject {
@@ -121,6 +124,8 @@ protected:
   bool IsDocumentInSetContentMode() const;
 
 private:
+  friend class TdxStyleCollectionBase;
+
   void NotifyAndEndDocumentUpdate();
 
   bool FDeleted = false;
@@ -129,6 +134,8 @@ private:
   TdxString FLocalizedStyleName;
   std::unique_ptr<TdxBatchUpdateHelper> FBatchUpdateHelper;
   TdxStyleBase* FParentStyle;
+  // The collection that holds the style and indexes its name; none outside one.
+  TdxStyleCollectionBase* FOwner = nullptr;
   bool FPrimary = false;
   bool FSemihidden = false;
   TdxString FStyleName;
@@ -136,6 +143,10 @@ private:
 
 // Sender = the collection.
 using TdxStyleCollectionChangedEvent = TdxMulticastEvent<void* /*ASender*/>;
+
+// New styles that their creator holds until a collection takes them; adding takes
+// from here the styles it appends.
+using TdxNewStyles = std::vector<std::unique_ptr<TdxStyleBase>>;
 
 // Owns its styles. A style keeps its index for the collection's life: deleting only
 // flags it, and only the undo of an addition removes one, always the last.
@@ -158,12 +169,28 @@ public:
   int32_t GetStyleIndexById(const TdxStyleId& AId) const;
   TdxStyleBase* GetStyleById(const TdxStyleId& AId) const;
 
-  // Appends the style as one undo item; its index.
+  // One undo step that first adds the missing parents, root first: a deleted style
+  // of this collection lives again at its index, a new one is appended and taken
+  // out of ANewStyles, a live one stays as it is. A style in neither raises the
+  // argument error naming "item" before anything changes. The item's index.
+  int32_t Add(TdxStyleBase& AItem, TdxNewStyles& ANewStyles);
+  int32_t Add(TdxStyleBase& AItem);
+  int32_t Add(std::unique_ptr<TdxStyleBase> AItem);
+  // Appends the style as one undo item, parents or not; its index.
   int32_t AddNewStyle(std::unique_ptr<TdxStyleBase> AItem);
   void AddCore(std::unique_ptr<TdxStyleBase> AItem);
+  void AddDeletedStyle(TdxStyleBase& AItem);
+  void AddDeletedStyleCore(TdxStyleBase& AItem);
+  bool MustAddParent(const TdxStyleBase& AItem) const;
+  // One undo step: the children take the style's formatting and parent, paragraphs,
+  // runs and references that use it move to the default style in every story, and
+  // the style is flagged deleted. A style of another collection is ignored; the
+  // default style raises the argument error naming "style", changing nothing.
+  void Delete(TdxStyleBase& AStyle);
+  void DeleteCore(TdxStyleBase& AStyle);
   // Hands the last style out.
   std::unique_ptr<TdxStyleBase> RemoveLastStyle();
-  void Clear() { FItems.clear(); }
+  void Clear();
   void ResetCachedIndices(TdxResetFormattingCacheType AResetFormattingCacheType);
   TdxStyleCollectionChangedEvent& OnCollectionChanged() { return FOnCollectionChanged; }
   void RaiseCollectionChanged() { FOnCollectionChanged.Invoke(this); }
@@ -171,12 +198,42 @@ public:
 protected:
   // The collection's constructor calls it through Initialize, as item 0.
   virtual std::unique_ptr<TdxStyleBase> CreateDefaultItem() = 0;
+  virtual void NotifyChildrenParentDeleting(TdxStyleBase& AStyle);
+  // Every story, unreferenced ones included.
+  virtual void NotifyDocumentStyleDeleting(TdxStyleBase& AStyle);
+  // What of one story uses the style; collections whose styles no story uses keep
+  // this empty one.
+  virtual void NotifyPieceTableStyleDeleting(TdxCustomPieceTable& APieceTable, TdxStyleBase& AStyle) {
+    (void)APieceTable;
+    (void)AStyle;
+  }
   // Appends the default item; the concrete collection's constructor calls it.
   void Initialize();
-  void AppendInitial(std::unique_ptr<TdxStyleBase> AItem) { FItems.push_back(std::move(AItem)); }
+  void AppendItem(std::unique_ptr<TdxStyleBase> AItem);
 
 private:
+  friend class TdxStyleBase;
+
+  // AItem, then each parent that must be added before it; raises for a style that
+  // is neither here nor in ANewStyles.
+  std::vector<TdxStyleBase*> StylesToAdd(TdxStyleBase& AItem, const TdxNewStyles& ANewStyles) const;
+  void AddOne(TdxStyleBase& AItem, TdxNewStyles& ANewStyles);
+
+  // The indexes of the styles of each name, ascending; AIgnoreCase: names with their
+  // ASCII letters in lower case.
+  std::unordered_map<TdxString, std::vector<int32_t>>& NameIndexes(bool AIgnoreCase);
+  void IndexName(const TdxString& AName, int32_t AIndex);
+  void UnindexName(const TdxString& AName, int32_t AIndex);
+  void OnStyleRenamed(const TdxStyleBase& AStyle, const TdxString& AOldName);
+
   std::vector<std::unique_ptr<TdxStyleBase>> FItems;
+  // Indexes never change, so the position of each style and the styles of each name
+  // are kept beside the list.
+  std::unordered_map<const TdxStyleBase*, int32_t> FIndexes;
+  std::unordered_map<TdxString, std::vector<int32_t>> FNameIndexes;
+  std::unordered_map<TdxString, std::vector<int32_t>> FFoldedNameIndexes;
+  // Whether item 0 is a default that paragraphs or runs fall back on.
+  bool FHasDefaultItem = false;
   TdxStyleCollectionChangedEvent FOnCollectionChanged;
 };
 
@@ -238,4 +295,30 @@ private:
   TdxStyleCollectionBase* FOwner;
   bool FOldDeleted = false;
   std::unique_ptr<TdxStyleBase> FStyleToAdd;
+};
+
+class TdxDeleteStyleHistoryItem : public TdxStyleHistoryItem {
+public:
+  TdxDeleteStyleHistoryItem(TdxStyleCollectionBase& AOwner, TdxStyleBase& AStyle)
+      : TdxStyleHistoryItem(AStyle), FOwner(&AOwner) {}
+
+protected:
+  void RedoCore() override { FOwner->DeleteCore(Style()); }
+  void UndoCore() override { Style().SetDeleted(false); }
+
+private:
+  TdxStyleCollectionBase* FOwner;
+};
+
+class TdxAddDeletedStyleHistoryItem : public TdxStyleHistoryItem {
+public:
+  TdxAddDeletedStyleHistoryItem(TdxStyleCollectionBase& AOwner, TdxStyleBase& AStyle)
+      : TdxStyleHistoryItem(AStyle), FOwner(&AOwner) {}
+
+protected:
+  void RedoCore() override { FOwner->AddDeletedStyleCore(Style()); }
+  void UndoCore() override { FOwner->DeleteCore(Style()); }
+
+private:
+  TdxStyleCollectionBase* FOwner;
 };

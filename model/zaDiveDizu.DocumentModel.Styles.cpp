@@ -5,6 +5,9 @@
 #include "model/zaDiveDizu.DocumentModel.History.IndexChangedHistoryItem.h"
 #include "model/zaDiveDizu.DocumentModel.History.Style.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
+#include "platform/Platform.Format.h"
+
+#include <iterator>
 
 namespace {
 
@@ -183,7 +186,10 @@ TdxCharacterStyle* TdxParagraphStyle::GetLinkedStyle() const {
 }
 
 void TdxParagraphStyle::MergePropertiesWithParent() {
-  if (Parent()) ParagraphProperties().Merge(Parent()->ParagraphProperties());
+  if (!Parent()) return;
+  // Character formatting too, so that a child of a deleted style looks the same.
+  TdxParagraphPropertiesBasedStyle::MergePropertiesWithParent();
+  FCharacterProperties->Merge(Parent()->CharacterProperties());
 }
 
 void TdxParagraphStyle::CopyProperties(const TdxStyleBase& ASource) {
@@ -325,6 +331,59 @@ void TdxCharacterStyle::OnCharacterPropertiesChanged() {
 
 // The collections
 
+namespace {
+
+constexpr TdxAlphaColor OpaqueRgb(uint8_t ARed, uint8_t AGreen, uint8_t ABlue) {
+  return 0xFF000000u | (uint32_t{ARed} << 16) | (uint32_t{AGreen} << 8) | ABlue;
+}
+
+// The character formatting of heading levels 1 to 9; no size, no flag: inherited.
+struct THeadingLevelFormatting {
+  int32_t DoubleFontSize;
+  bool Bold;
+  bool Italic;
+  TdxAlphaColor ForeColor;
+};
+
+constexpr THeadingLevelFormatting HeadingLevelFormattings[] = {
+    {28, true, false, OpaqueRgb(54, 95, 145)},  {26, true, false, OpaqueRgb(79, 129, 189)},
+    {0, true, false, OpaqueRgb(79, 129, 189)},  {0, true, true, OpaqueRgb(79, 129, 189)},
+    {0, false, false, OpaqueRgb(36, 63, 96)},   {0, false, true, OpaqueRgb(36, 63, 96)},
+    {0, false, true, OpaqueRgb(64, 64, 64)},    {20, false, false, OpaqueRgb(64, 64, 64)},
+    {20, false, true, OpaqueRgb(64, 64, 64)},
+};
+
+constexpr char16_t HeadingStyleName[] = u"Heading %d";
+constexpr char16_t HeadingCharacterStyleName[] = u"Heading %d Char";
+constexpr char16_t TocStyleName[] = u"TOC %d";
+constexpr int32_t HeadingSpacingBeforeLevel1 = 24;  // points
+constexpr int32_t HeadingSpacingBefore = 10;        // points
+constexpr int32_t TocSpacingAfter = 5;              // points
+constexpr int32_t TocIndentPerLevel = 221;          // twips
+
+void ApplyHeadingCharacterFormatting(TdxCharacterProperties& AProperties, int32_t ALevel) {
+  if (ALevel < 1 || ALevel > static_cast<int32_t>(std::size(HeadingLevelFormattings))) return;
+  const THeadingLevelFormatting& formatting = HeadingLevelFormattings[ALevel - 1];
+  if (formatting.DoubleFontSize > 0) AProperties.SetDoubleFontSize(formatting.DoubleFontSize);
+  if (formatting.Bold) AProperties.SetFontBold(true);
+  if (formatting.Italic) AProperties.SetFontItalic(true);
+  AProperties.SetForeColor(formatting.ForeColor);
+}
+
+TdxString LevelName(std::u16string_view AFormat, int32_t ALevel) { return Format(AFormat, {ALevel}); }
+
+// The style named AName, live again when deleted, or none.
+template <class TStyle>
+TStyle* FindLive(TdxStyleCollectionT<TStyle>& AStyles, const TdxString& AName) {
+  const int32_t index = AStyles.GetStyleIndexByName(AName);
+  if (index < 0) return nullptr;
+  TStyle* style = AStyles.GetItem(index);
+  AStyles.Add(*style);
+  return style;
+}
+
+}  // namespace
+
 TdxParagraphStyleCollection::TdxParagraphStyleCollection(TdxCustomDocumentModel* ADocumentModel)
     : TdxStyleCollectionT<TdxParagraphStyle>(ADocumentModel) {
   Initialize();
@@ -334,11 +393,88 @@ std::unique_ptr<TdxStyleBase> TdxParagraphStyleCollection::CreateDefaultItem() {
   return std::make_unique<TdxParagraphStyle>(DocumentModel(), DefaultParagraphStyleName);
 }
 
+int32_t TdxParagraphStyleCollection::GetHeadingParagraphStyle(int32_t ALevel) {
+  TdxCustomDocumentModel& model = *DocumentModel();
+  int32_t result = -1;
+  InUpdate(model, [&] {
+    TdxHistoryTransaction transaction(model.History());
+    TdxParagraphStyle* style = FindLive(*this, LevelName(HeadingStyleName, ALevel));
+    if (!style) style = GetItem(Add(CreateHeadingParagraphStyle(ALevel)));
+    TdxCharacterStyleCollection& characterStyles = *StylesContainerOf(model).GetCharacterStyles();
+    TdxCharacterStyle& characterStyle = characterStyles.GetHeadingCharacterStyleCore(ALevel);
+    StylesContainerOf(model).GetStyleLinkManager()->CreateLink(*style, characterStyle);
+    result = IndexOf(style);
+  });
+  return result;
+}
+
+std::unique_ptr<TdxParagraphStyle> TdxParagraphStyleCollection::CreateHeadingParagraphStyle(int32_t ALevel) {
+  auto result = std::make_unique<TdxParagraphStyle>(DocumentModel(), LevelName(HeadingStyleName, ALevel), DefaultItem());
+  SetupHeadingParagraphStyle(*result, ALevel);
+  result->SetNextParagraphStyle(DefaultItem());
+  return result;
+}
+
+void TdxParagraphStyleCollection::SetupHeadingParagraphStyle(TdxParagraphStyle& AStyle, int32_t ALevel) const {
+  const int32_t spacingBefore = ALevel == 1 ? HeadingSpacingBeforeLevel1 : HeadingSpacingBefore;
+  InUpdate(AStyle, [&] {
+    TdxParagraphProperties& paragraph = AStyle.ParagraphProperties();
+    InUpdate(paragraph, [&] {
+      paragraph.SetOutlineLevel(ALevel);
+      paragraph.SetSpacingAfter(0);
+      paragraph.SetSpacingBefore(DocumentModel()->UnitConverter().PointsToModelUnits(spacingBefore));
+    });
+    TdxCharacterProperties& character = AStyle.CharacterProperties();
+    InUpdate(character, [&] { ApplyHeadingCharacterFormatting(character, ALevel); });
+  });
+}
+
+int32_t TdxParagraphStyleCollection::CreateTocStyle(int32_t ALevel) {
+  TdxCustomDocumentModel& model = *DocumentModel();
+  int32_t result = -1;
+  InUpdate(model, [&] {
+    TdxHistoryTransaction transaction(model.History());
+    result = Add(std::make_unique<TdxParagraphStyle>(&model, GetTocStyleName(ALevel), DefaultItem()));
+    TdxParagraphStyle& style = *GetItem(result);
+    InUpdate(style, [&] {
+      TdxParagraphProperties& paragraph = style.ParagraphProperties();
+      InUpdate(paragraph, [&] {
+        paragraph.SetOutlineLevel(0);
+        paragraph.SetSpacingAfter(model.UnitConverter().PointsToModelUnits(TocSpacingAfter));
+        paragraph.SetLeftIndent((ALevel - 1) * TocIndentPerLevel);
+      });
+    });
+  });
+  return result;
+}
+
+int32_t TdxParagraphStyleCollection::GetTocStyle(int32_t ALevel) const {
+  return GetStyleIndexByName(GetTocStyleName(ALevel), true);
+}
+
+TdxString TdxParagraphStyleCollection::GetTocStyleName(int32_t ALevel) { return LevelName(TocStyleName, ALevel); }
+
+void TdxParagraphStyleCollection::NotifyDocumentStyleDeleting(TdxStyleBase& AStyle) {
+  TdxStyleCollectionBase::NotifyDocumentStyleDeleting(AStyle);
+  for (int32_t i = 0; i < Count(); ++i)
+    if (GetItem(i)->NextParagraphStyle() == &AStyle) GetItem(i)->SetNextParagraphStyle(nullptr);
+}
+
+void TdxParagraphStyleCollection::NotifyPieceTableStyleDeleting(TdxCustomPieceTable& APieceTable,
+                                                                TdxStyleBase& AStyle) {
+  const int32_t styleIndex = IndexOf(&AStyle);
+  const TdxSimpleParagraphCollection& paragraphs = *dynamic_cast<TdxSimplePieceTable&>(APieceTable).GetParagraphs();
+  for (int32_t i = 0; i < paragraphs.GetCount(); ++i) {
+    TdxSimpleParagraph& paragraph = *paragraphs.GetItem(i);
+    if (paragraph.ParagraphStyleIndex() == styleIndex) paragraph.SetParagraphStyleIndex(DefaultItemIndex());
+  }
+}
+
 TdxCharacterStyleCollection::TdxCharacterStyleCollection(TdxCustomDocumentModel* ADocumentModel)
     : TdxStyleCollectionT<TdxCharacterStyle>(ADocumentModel) {
   Initialize();
-  AppendInitial(CreateLineNumberingStyle());
-  AppendInitial(CreateHyperlinkStyle());
+  AppendItem(CreateLineNumberingStyle());
+  AppendItem(CreateHyperlinkStyle());
 }
 
 std::unique_ptr<TdxStyleBase> TdxCharacterStyleCollection::CreateDefaultItem() {
@@ -364,6 +500,28 @@ std::unique_ptr<TdxCharacterStyle> TdxCharacterStyleCollection::CreateHyperlinkS
       },
       [&] { properties.EndInit(); });
   return result;
+}
+
+TdxCharacterStyle& TdxCharacterStyleCollection::GetHeadingCharacterStyleCore(int32_t ALevel) {
+  const TdxString name = LevelName(HeadingCharacterStyleName, ALevel);
+  if (TdxCharacterStyle* style = FindLive(*this, name)) return *style;
+  return *GetItem(Add(CreateHeadingCharacterStyle(name)));
+}
+
+std::unique_ptr<TdxCharacterStyle> TdxCharacterStyleCollection::CreateHeadingCharacterStyle(const TdxString& AStyleName) {
+  auto result = std::make_unique<TdxCharacterStyle>(DocumentModel(), AStyleName, DefaultItem());
+  SetupHeadingCharacterStyle(*result);
+  return result;
+}
+
+void TdxCharacterStyleCollection::NotifyPieceTableStyleDeleting(TdxCustomPieceTable& APieceTable,
+                                                                TdxStyleBase& AStyle) {
+  const int32_t styleIndex = IndexOf(&AStyle);
+  const TdxTextRunCollection& runs = *dynamic_cast<TdxSimplePieceTable&>(APieceTable).GetRuns();
+  for (int32_t i = 0; i < runs.GetCount(); ++i) {
+    TdxTextRunBase& run = *runs.GetItem(i);
+    if (run.CharacterStyleIndex() == styleIndex) run.SetCharacterStyleIndex(DefaultItemIndex());
+  }
 }
 
 // TdxStyleLinkManager

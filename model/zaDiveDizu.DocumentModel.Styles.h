@@ -117,6 +117,7 @@ public:
   bool HasLinkedStyle() const { return GetLinkedStyle() != nullptr; }
   TdxCharacterStyle* GetLinkedStyle() const;
 
+  // Paragraph, frame and character formatting.
   void MergePropertiesWithParent() override;
   void CopyProperties(const TdxStyleBase& ASource) override;
   int32_t Copy(TdxCustomDocumentModel& ATargetModel) override;
@@ -186,15 +187,29 @@ public:
   TStyle* DefaultItem() const { return GetItem(DefaultItemIndex()); }
 };
 
-// Starts with "Normal" alone.
+// Starts with "Normal" alone; heading and table-of-contents styles come when asked for.
 class TdxParagraphStyleCollection : public TdxStyleCollectionT<TdxParagraphStyle> {
 public:
   static constexpr char16_t DefaultParagraphStyleName[] = u"Normal";
 
   explicit TdxParagraphStyleCollection(TdxCustomDocumentModel* ADocumentModel);
 
+  // "Heading L", made, set up and linked to "Heading L Char" when missing, and live
+  // again when deleted; one undo step. Its index.
+  int32_t GetHeadingParagraphStyle(int32_t ALevel);
+  // "TOC L" made with the level's indent and spacing; one undo step. Its index.
+  int32_t CreateTocStyle(int32_t ALevel);
+  // The first style named "TOC L" whatever the case of its ASCII letters; -1 when none.
+  int32_t GetTocStyle(int32_t ALevel) const;
+  static TdxString GetTocStyleName(int32_t ALevel);
+
 protected:
   std::unique_ptr<TdxStyleBase> CreateDefaultItem() override;
+  std::unique_ptr<TdxParagraphStyle> CreateHeadingParagraphStyle(int32_t ALevel);
+  void SetupHeadingParagraphStyle(TdxParagraphStyle& AStyle, int32_t ALevel) const;
+  // Then the styles whose next style it was lose it.
+  void NotifyDocumentStyleDeleting(TdxStyleBase& AStyle) override;
+  void NotifyPieceTableStyleDeleting(TdxCustomPieceTable& APieceTable, TdxStyleBase& AStyle) override;
 };
 
 // Starts with "Default Paragraph Font", "Line Number" and "Hyperlink".
@@ -206,10 +221,16 @@ public:
 
   explicit TdxCharacterStyleCollection(TdxCustomDocumentModel* ADocumentModel);
 
+  // "Heading L Char", made hidden when missing and live again when deleted.
+  TdxCharacterStyle& GetHeadingCharacterStyleCore(int32_t ALevel);
+
 protected:
   std::unique_ptr<TdxStyleBase> CreateDefaultItem() override;
   virtual std::unique_ptr<TdxCharacterStyle> CreateHyperlinkStyle();
   virtual std::unique_ptr<TdxCharacterStyle> CreateLineNumberingStyle();
+  std::unique_ptr<TdxCharacterStyle> CreateHeadingCharacterStyle(const TdxString& AStyleName);
+  void SetupHeadingCharacterStyle(TdxCharacterStyle& AStyle) const { AStyle.SetHidden(true); }
+  void NotifyPieceTableStyleDeleting(TdxCustomPieceTable& APieceTable, TdxStyleBase& AStyle) override;
 };
 
 // Each style is linked to one style of the other kind at most; both maps hold the
