@@ -153,6 +153,10 @@ void TdxDocumentModel::CreateDocumentObjects() {
   TdxSimpleDocumentModel::CreateDocumentObjects();
   FActivePieceTable = GetMainPart();
   FActiveSectionIndex = -1;
+  FNumberingLists = std::make_unique<TdxNumberingListCollection>();
+  FAbstractNumberingLists = std::make_unique<TdxAbstractNumberingListCollection>();
+  FAbstractNumberingListIdProvider = std::make_unique<TdxAbstractNumberingListIdProvider>(this);
+  FNumberingListIdProvider = std::make_unique<TdxNumberingListIdProvider>(this);
 }
 
 std::unique_ptr<TdxCustomPieceTable> TdxDocumentModel::CreatePieceTable(TdxContentTypeBase* AContentType) {
@@ -179,7 +183,16 @@ void TdxDocumentModel::ClearDocumentContent() {
   FFooters.Clear();
   FFootNotes.Clear();
   FEndNotes.Clear();
+  FAbstractNumberingListIdProvider->Reset();
+  FNumberingListIdProvider->Reset();
+  FNumberingLists->Clear();
+  FAbstractNumberingLists->Clear();
   TdxSimpleDocumentModel::ClearDocumentContent();
+}
+
+void TdxDocumentModel::ClearDocumentStyles() {
+  TdxSimpleDocumentModel::ClearDocumentStyles();
+  FNumberingListStyles = std::make_unique<TdxNumberingListStyleCollection>(this);
 }
 
 void TdxDocumentModel::ClearDocumentDefaultPropertiesCore() {

@@ -11,6 +11,7 @@
 #include "model/zaDiveDizu.DocumentModel.CopyManager.Core.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentProperties.h"
 #include "model/zaDiveDizu.DocumentModel.Intervals.h"
+#include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.ProtectionFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.TableCellsManager.h"
@@ -125,6 +126,8 @@ public:
   using TdxSimpleParagraph::TdxSimpleParagraph;
   bool IsInCell() const override { return GetCell() != nullptr; }
   TdxTableCell* GetCell() const;
+  // In a list whose level shows a number.
+  bool IsInList() const override { return IsParagraphInList(*this); }
 };
 
 // One story of the full document. Every structural change of its runs and
@@ -263,7 +266,39 @@ public:
   void DoFieldInserted(int32_t AFieldIndex) override;
   void DoFieldRemoved(int32_t AFieldIndex) override;
 
+  // Numbering (…PieceTable.Numbering.cpp). A list index of 0 or more names a list of
+  // the document, -1 leaves the paragraph to its style's list, -2 means no list at all.
+  // The paragraph joins the list at the level, or leaves its list: one transaction each.
+  virtual void AddParagraphToList(int32_t AParagraphIndex, int32_t ANumberingListIndex, int32_t AListLevelIndex);
+  void RemoveParagraphFromList(int32_t AParagraphIndex);
+  // One update, then the layout is invalidated.
+  void AddNumberingListToParagraph(TdxSimpleParagraph& AParagraph, int32_t ANumberingListIndex,
+                                   int32_t AListLevelIndex);
+  // A paragraph in no list raises the argument error naming "paragraph" and changes
+  // nothing. Numbered through its style, it gets -2 and keeps its indent.
+  virtual void RemoveNumberingFromParagraph(TdxSimpleParagraph& AParagraph);
+  // The same, writing the indent without the number first.
+  void DeleteNumerationFromParagraph(TdxSimpleParagraph& AParagraph);
+  void WriteParagraphLeftIndent(TdxSimpleParagraph& AParagraph);
+  // The paragraph then follows the new style completely.
+  void DeleteNumerationFromParagraphAndChangeParagraphStyle(TdxSimpleParagraph& AParagraph,
+                                                            int32_t AParagraphStyleIndex);
+  // After a split: the new paragraph at the index joins the list of the one after it;
+  // Enter in an empty item ends the list for both.
+  void ApplyNumberingToInsertedParagraph(int32_t AParagraphIndex) override;
+  static bool IsValidNumberingListIndex(int32_t ANumberingListIndex) {
+    return ANumberingListIndex >= 0 || ANumberingListIndex == -2;
+  }
+  bool IsNumberingListLevelIndexValid(const TdxSimpleParagraph& AParagraph, int32_t ANumberingListIndex,
+                                      int32_t AListLevelIndex) const;
+  // Not implemented: raises.
+  void ApplyListLevelIndexToParagraph(TdxSimpleParagraph& AParagraph, int32_t ALevelIndex);
+  // The target's mark takes the source mark's character style and properties, undoably.
+  void CopyCharacterPropertiesToParagraphMark(const TdxSimpleParagraph& ASourceParagraph,
+                                              TdxSimpleParagraph& ATargetParagraph);
+
 private:
+  void CheckInList(const TdxSimpleParagraph& AParagraph) const;
   template <class TNotify>
   void NotifyCoreListeners(TNotify&& ANotify) const {
     for (IdxDocumentModelStructureChangedListener* listener : CoreStructureListeners()) ANotify(*listener);
@@ -512,6 +547,7 @@ struct TdxExtendedDocumentProperties {
 // the end-of-update events. Structure changes of every story reach the change
 // collection, the internal API, the selection and the search context, in that order.
 class TdxDocumentModel : public TdxSimpleDocumentModel,
+                         public IdxNumberingListsContainer,
                          public IdxEditingOptionsContainer,
                          public IdxDocumentEncryptionPropertiesContainer,
                          public IdxCellPropertiesOwner {
@@ -621,6 +657,25 @@ public:
   void OnSectionInserted(int32_t ASectionIndex) override;
   void OnSectionRemoved(int32_t ASectionIndex) override;
 
+  // Numbering lists; emptied, with their identifiers reset, whenever the content is cleared.
+  TdxAbstractNumberingListCollection& GetAbstractNumberingLists() const override { return *FAbstractNumberingLists; }
+  TdxNumberingListCollection& GetNumberingLists() const override { return *FNumberingLists; }
+  TdxNumberingListStyleCollection& GetNumberingListStyles() const override { return *FNumberingListStyles; }
+  TdxAbstractNumberingListIdProvider& GetAbstractNumberingListIdProvider() const override {
+    return *FAbstractNumberingListIdProvider;
+  }
+  TdxNumberingListIdProvider& GetNumberingListIdProvider() const override { return *FNumberingListIdProvider; }
+  void NotifyNumberingListParagraphAdded(int32_t AIndex) override {
+    TdxNumberingListNotifier::NotifyParagraphAdded(*this, AIndex);
+  }
+  void NotifyNumberingListParagraphRemoved(int32_t AIndex) override {
+    TdxNumberingListNotifier::NotifyParagraphRemoved(*this, AIndex);
+  }
+  std::unique_ptr<TdxNumberingListCountersCalculator> CreateNumberingListCountersCalculator(
+      TdxAbstractNumberingList& AAbstractList) const {
+    return std::make_unique<TdxNumberingListCountersCalculator>(AAbstractList);
+  }
+
   // Options.
   const TzaDiveDizuEditingOptions& GetEditingOptions() const override { return *FEditingOptions; }
   TzaDiveDizuEditingOptions& EditingOptions() const { return *FEditingOptions; }
@@ -698,6 +753,7 @@ protected:
   void ClearDocumentDefaultPropertiesCore() override;
   void InitializeDefaultProperties() override;
   void ClearDocumentProperties() override;
+  void ClearDocumentStyles() override;
   void OnHistoryOperationCompleted() override;
   void OnHistoryModifiedChanged() override;
 
@@ -762,6 +818,11 @@ private:
   std::unique_ptr<TdxSearchContext> FSearchContext;
   TdxFootNoteCollection FFootNotes;
   TdxEndNoteCollection FEndNotes;
+  std::unique_ptr<TdxAbstractNumberingListCollection> FAbstractNumberingLists;
+  std::unique_ptr<TdxNumberingListCollection> FNumberingLists;
+  std::unique_ptr<TdxNumberingListStyleCollection> FNumberingListStyles;
+  std::unique_ptr<TdxAbstractNumberingListIdProvider> FAbstractNumberingListIdProvider;
+  std::unique_ptr<TdxNumberingListIdProvider> FNumberingListIdProvider;
   TdxSelection* FSelection = nullptr;  // the simple model owns it
   int32_t FSyntaxHighlightSuspendCount = 0;
   bool FSuppressFieldsChangeNotification = false;

@@ -187,6 +187,37 @@ bool TdxTextRun::CanJoinWith(const TdxTextRunBase* ANextRun) const {
          CharacterProperties().GetIndex() == next->CharacterProperties().GetIndex();
 }
 
+int32_t TdxSimpleParagraph::GetNumberingListIndex() const {
+  if (FNumberingListIndex >= 0 || FNumberingListIndex == -2) return FNumberingListIndex;
+  return GetParagraphStyle()->GetNumberingListIndex();
+}
+
+int32_t TdxSimpleParagraph::GetListLevelIndex() const {
+  return FNumberingListIndex < 0 ? GetParagraphStyle()->GetListLevelIndex() : FListLevelIndex;
+}
+
+namespace {
+
+// Redraw, both layouts, the selection and the horizontal ruler.
+constexpr uint32_t NumberingChangeActions = 0x40001B;
+
+}  // namespace
+
+void TdxSimpleParagraph::SetNumberingListIndex(int32_t AIndex) {
+  FNumberingListIndex = AIndex;
+  ResetCachedIndices(TdxResetFormattingCacheType::All);
+  if (!Parent()) return;
+  PieceTable()->ApplyChangesCore(TdxDocumentModelChangeActions::FromBits(NumberingChangeActions), GetFirstRunIndex(),
+                                 0x7FFFFFFF);
+}
+
+void TdxSimpleParagraph::SetListLevelIndex(int32_t AIndex) {
+  FListLevelIndex = AIndex;
+  if (!Parent() || !PieceTable()->DocumentModel()->GetIsUpdateLocked()) return;
+  PieceTable()->ApplyChangesCore(TdxDocumentModelChangeActions::FromBits(NumberingChangeActions), GetFirstRunIndex(),
+                                 0x7FFFFFFF);
+}
+
 namespace {
 
 using TUse = TzaDiveDizuUsedCharacterFormattingOption;

@@ -319,10 +319,18 @@ public:
   // Resets the cached formatting and, for a paragraph in the story, reports the
   // paragraph-style change actions for its runs.
   void SetParagraphStyleIndexCore(int32_t ANewStyleIndex);
-  int32_t GetListLevelIndex() const override { return FListLevelIndex; }
-  int32_t GetNumberingListIndex() const { return FNumberingListIndex; }
+  // The own list when it names one (0 or more) or none (-2); else the style's.
+  int32_t GetNumberingListIndex() const;
+  // The own level with an own list, else the style's.
+  int32_t GetListLevelIndex() const override;
   int32_t GetOwnNumberingListIndex() const { return FNumberingListIndex; }
   int32_t GetOwnListLevelIndex() const { return FListLevelIndex; }
+  // Store the own list or level, reset the cached formatting and report a numbering
+  // change from the paragraph's first run to the story's end.
+  void SetNumberingListIndex(int32_t AIndex);
+  void SetListLevelIndex(int32_t AIndex);
+  void ResetNumberingListIndex(int32_t AIndex) { SetNumberingListIndex(AIndex); }
+  void ResetListLevelIndex() { SetListLevelIndex(-1); }
   // Lists come with the full document; a simple paragraph has no list text.
   virtual int32_t GetAbstractNumberingListIndex() const { return -1; }
   virtual TdxString GetNumberingListText() const { return {}; }

@@ -34,6 +34,18 @@ public:
   using EPlatformException::EPlatformException;
 };
 
+// A virtual operation that the object's class leaves unimplemented.
+class EPlatformAbstractError : public EPlatformException {
+public:
+  EPlatformAbstractError() : EPlatformException(u"Abstract Error") {}
+};
+
+// An object that is not of the class a cast asks for.
+class EPlatformInvalidCast : public EPlatformException {
+public:
+  EPlatformInvalidCast() : EPlatformException(u"Invalid class typecast") {}
+};
+
 // An argument the callee cannot accept.
 class EPlatformArgument : public EPlatformException {
 public:
