@@ -293,10 +293,13 @@ void TdxDocDocumentProperties::Write(const TdxBinaryWriter& AWriter) const {
 
 void TdxDocDocumentProperties::WriteProtection(const TdxBinaryWriter& AWriter, int64_t AStart) const {
   const int64_t end = AWriter.Position();
-  // The hash replaces the key, byte for byte; never more than the key's four bytes.
+  // The hash replaces the key in the order reading reversed it, so that a file read
+  // and written again keeps its key; never more than the key's four bytes.
+  std::vector<uint8_t> key(FPasswordHash.begin(),
+                           FPasswordHash.begin() + std::min<std::ptrdiff_t>(FPasswordHash.size(), 4));
+  std::reverse(key.begin(), key.end());
   AWriter.Seek(AStart + 78);
-  AWriter.WriteBytes(std::vector<uint8_t>(FPasswordHash.begin(),
-                                          FPasswordHash.begin() + std::min<std::ptrdiff_t>(FPasswordHash.size(), 4)));
+  AWriter.WriteBytes(key);
   AWriter.Seek(AStart + ProtectionOffset);
   const uint16_t code =
       FProtectionType == TdxDocumentProtectionType::ReadOnly ? ProtectionCodeReadOnly : ProtectionCodeNone;

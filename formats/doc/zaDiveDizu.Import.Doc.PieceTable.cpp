@@ -163,6 +163,8 @@ std::vector<int32_t> TdxPositionList::CreateList(bool ASorted) {
   return FItems;
 }
 
+namespace zaDiveDizu::Import::Doc {
+
 void TdxPositionConverter::BeginInit() {
   FEditEnabled = true;
   FUniquePositions = TdxPositionList();
@@ -258,3 +260,5 @@ int32_t TdxPositionConverter::GetPrevObtainablePosition(int32_t APosition) const
   }
   return 0;
 }
+
+}  // namespace zaDiveDizu::Import::Doc

@@ -103,6 +103,9 @@ private:
   std::vector<int32_t> FItems;
 };
 
+// The DOC reader's own classes whose names the model uses for other things.
+namespace zaDiveDizu::Import::Doc {
+
 // Maps the file's character positions that structures refer to (bookmarks,
 // comments, permissions) onto log positions of the model being built.
 class TdxPositionConverter {
@@ -144,3 +147,5 @@ private:
   std::vector<TPositionConverterState*> FStates;
   std::vector<std::unique_ptr<TPositionConverterState>> FStateList;
 };
+
+}  // namespace zaDiveDizu::Import::Doc
