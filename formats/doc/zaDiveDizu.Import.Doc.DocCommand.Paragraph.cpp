@@ -1,0 +1,2 @@
+#include "formats/doc/zaDiveDizu.Import.Doc.DocCommand.h"
+std::span<const TdxDocCommandRegistration> DocParagraphCommands() { return {}; }
