@@ -1,5 +1,6 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.FormattedDiskPage.h"
 
+#include "formats/doc/zaDiveDizu.Import.Doc.DocCommand.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 
 #include <algorithm>
@@ -245,6 +246,63 @@ void TdxPAPXFormattedDiskPage::WriteByteProperties(const TdxBinaryWriter& AWrite
     AWriter.WriteUInt16(static_cast<uint16_t>(FStyleIndexes[i]));
     AWriter.WriteBytes(FGrppapx[i]);
   }
+}
+
+TdxFormattedDiskPageHelper::TdxFormattedDiskPageHelper(const TdxBinaryReader& AMainStreamReader,
+                                                       std::unique_ptr<TdxBinTable> ACharactersBinTable,
+                                                       std::unique_ptr<TdxBinTable> AParagraphsBinTable,
+                                                       TdxDocBinaryReader* ADataStreamReader)
+    : FMainStreamReader(AMainStreamReader),
+      FDataStreamReader(ADataStreamReader),
+      FParagraphsBinTable(std::move(AParagraphsBinTable)),
+      FCharactersBinTable(std::move(ACharactersBinTable)) {}
+
+TdxFormattedDiskPageHelper::~TdxFormattedDiskPageHelper() = default;
+
+template <class TPage>
+const TPage* TdxFormattedDiskPageHelper::GetPage(std::unordered_map<int32_t, std::unique_ptr<TPage>>& APages,
+                                                 const TdxBinTable& ABinTable, int32_t AFc) {
+  const int32_t offset = ABinTable.GetFKPOffset(AFc);
+  if (offset < 0) return nullptr;
+  std::unique_ptr<TPage>& page = APages[offset];
+  if (!page) page = TPage::FromStream(FMainStreamReader, offset);
+  return page.get();
+}
+
+std::vector<TdxTextRunBorder> TdxFormattedDiskPageHelper::GetTextRunBorders() const {
+  // Sorted once and merged, rather than inserted one by one: files have many pages.
+  std::vector<std::pair<int32_t, TdxTextRunStartReason>> marks;
+  for (const int32_t offset : FCharactersBinTable->GetBorders(FMainStreamReader))
+    marks.emplace_back(offset, TdxTextRunStartReason::TextRunMark);
+  for (const int32_t offset : FParagraphsBinTable->GetBorders(FMainStreamReader))
+    marks.emplace_back(offset, TdxTextRunStartReason::ParagraphMark);
+  std::stable_sort(marks.begin(), marks.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+  std::vector<TdxTextRunBorder> borders;
+  for (const auto& [offset, reason] : marks) {
+    if (!borders.empty() && borders.back().Offset() == offset)
+      borders.back().AddReason(reason);
+    else
+      borders.emplace_back(offset, TdxTextRunStartReasons{reason});
+  }
+  return borders;
+}
+
+TdxDocPropertyContainer* TdxFormattedDiskPageHelper::UpdateCharacterProperties(int32_t AFc,
+                                                                               TdxDocCommandFactoryBase& AFactory) {
+  const TdxCHPXFormattedDiskPage* page = GetPage(FCharacterFKPs, *FCharactersBinTable, AFc);
+  const std::vector<uint8_t> none;
+  const std::vector<uint8_t>& grpprl = page ? page->GetGrpprl(AFc) : none;
+  FObjectsToDelete.push_back(TdxDocCommandHelper::Traverse(grpprl, AFactory, FDataStreamReader));
+  return FObjectsToDelete.back().get();
+}
+
+void TdxFormattedDiskPageHelper::UpdateParagraphProperties(int32_t AFc, TdxDocPropertyContainer& APropertyContainer) {
+  const TdxPAPXFormattedDiskPage* page = GetPage(FParagraphsFKPs, *FParagraphsBinTable, AFc);
+  if (!page || !page->HasProperties(AFc)) return;
+  APropertyContainer.Update({TdxChangeActionType::Paragraph});
+  APropertyContainer.ParagraphInfo().FParagraphStyleIndex = page->GetStyleIndex(AFc);
+  const std::vector<uint8_t>& grpprl = page->GetGrpprl(AFc);
+  if (!grpprl.empty()) TdxDocCommandHelper::Traverse(grpprl, APropertyContainer, FDataStreamReader);
 }
 
 TdxFKPWriter::TdxFKPWriter(int32_t ATextStartPosition, const TdxBinaryWriter* ADataStreamWriter,

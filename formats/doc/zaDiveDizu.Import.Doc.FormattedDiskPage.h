@@ -5,7 +5,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
+
+class TdxDocBinaryReader;
+class TdxDocCommandFactoryBase;
+class TdxDocPropertyContainer;
 
 // Formatted disk pages: 512-byte pages of the WordDocument stream that map file
 // offsets to property lists (runs on character pages, paragraphs on paragraph
@@ -123,6 +128,54 @@ protected:
 private:
   std::vector<int32_t> FStyleIndexes;
   std::vector<std::vector<uint8_t>> FGrppapx;
+};
+
+enum class TdxTextRunStartReason : uint8_t { TextRunMark, ParagraphMark, SectionMark, ColumnBreak, TableUnitMark };
+using TdxTextRunStartReasons = TdxEnumSet<TdxTextRunStartReason, 5>;
+
+// A byte offset of the WordDocument stream where a run of text starts, and why.
+// Borders compare by offset only.
+class TdxTextRunBorder {
+public:
+  TdxTextRunBorder(int32_t AOffset, TdxTextRunStartReasons AReason) : FOffset(AOffset), FReason(AReason) {}
+  int32_t Offset() const { return FOffset; }
+  const TdxTextRunStartReasons& Reason() const { return FReason; }
+  void AddReason(TdxTextRunStartReason AValue) { FReason.Include(AValue); }
+
+private:
+  int32_t FOffset;
+  TdxTextRunStartReasons FReason;
+};
+
+// The reader's access to the pages: each page is read once and kept; the property
+// containers it makes live as long as the helper.
+class TdxFormattedDiskPageHelper {
+public:
+  TdxFormattedDiskPageHelper(const TdxBinaryReader& AMainStreamReader, std::unique_ptr<TdxBinTable> ACharactersBinTable,
+                             std::unique_ptr<TdxBinTable> AParagraphsBinTable, TdxDocBinaryReader* ADataStreamReader);
+  ~TdxFormattedDiskPageHelper();
+
+  // Every page offset, sorted: those of character pages marked TextRunMark, those of
+  // paragraph pages ParagraphMark.
+  std::vector<TdxTextRunBorder> GetTextRunBorders() const;
+  // The direct character properties of the run at AFc (an empty container without any).
+  TdxDocPropertyContainer* UpdateCharacterProperties(int32_t AFc, TdxDocCommandFactoryBase& AFactory);
+  // The style and the direct properties of the paragraph at AFc; a paragraph without
+  // paragraph data leaves the container as it is.
+  void UpdateParagraphProperties(int32_t AFc, TdxDocPropertyContainer& APropertyContainer);
+
+private:
+  template <class TPage>
+  const TPage* GetPage(std::unordered_map<int32_t, std::unique_ptr<TPage>>& APages, const TdxBinTable& ABinTable,
+                       int32_t AFc);
+
+  std::unordered_map<int32_t, std::unique_ptr<TdxCHPXFormattedDiskPage>> FCharacterFKPs;
+  std::unordered_map<int32_t, std::unique_ptr<TdxPAPXFormattedDiskPage>> FParagraphsFKPs;
+  const TdxBinaryReader& FMainStreamReader;
+  TdxDocBinaryReader* FDataStreamReader;
+  std::unique_ptr<TdxBinTable> FParagraphsBinTable;
+  std::unique_ptr<TdxBinTable> FCharactersBinTable;
+  std::vector<std::unique_ptr<TdxDocPropertyContainer>> FObjectsToDelete;
 };
 
 // Packs runs and paragraphs into pages while the writer emits the text, and builds
