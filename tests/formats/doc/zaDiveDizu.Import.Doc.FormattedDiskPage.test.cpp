@@ -1,5 +1,6 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.FormattedDiskPage.h"
 
+#include "DocSectionTestSupport.h"
 #include "DocTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -209,6 +210,79 @@ TEST_F(DocFKPWriter, EachBinTableEndsTwoBytesPastTheLastPosition) {
 
 TEST_F(DocFKPWriter, ARunListNoPageCanTakeIsAnInternalError) {
   EXPECT_EQ(MessageOf([&] { Writer.WriteTextRun(0, TBytes(600, 1)); }), u"An internal error occurred");
+}
+
+}  // namespace
+
+namespace {
+
+// Pages written by the writer behind 2048 bytes of text, read back by the helper.
+class DocFormattedDiskPageHelper : public TDocSectionTest {
+protected:
+  DocFormattedDiskPageHelper() {
+    TdxMemoryStream pages;
+    TdxFKPWriter writer(2048, nullptr, pages);
+    writer.WriteTextRun(0, {0x35, 0x08, 0x01});  // bold
+    writer.WriteTextRun(5);
+    writer.WriteParagraph(0, 3, {0x03, 0x24, 0x01});  // alignment
+    writer.WriteParagraph(8, 4);
+    writer.Finish(10);
+    TBytes main(5 * 512);  // the pages follow the text at its next 512-byte boundary
+    main.insert(main.end(), pages.Data().begin(), pages.Data().end());
+    Main = std::make_unique<TReaderOf>(main);
+    Helper = std::make_unique<TdxFormattedDiskPageHelper>(
+        Main->Reader, std::make_unique<TdxBinTable>(writer.CharactersBinTable()),
+        std::make_unique<TdxBinTable>(writer.ParagraphsBinTable()), nullptr);
+  }
+  std::unique_ptr<TReaderOf> Main;
+  std::unique_ptr<TdxFormattedDiskPageHelper> Helper;
+};
+
+TEST_F(DocFormattedDiskPageHelper, RunsGetTheirCharacterProperties) {
+  TdxDocPropertyContainer* bold = Helper->UpdateCharacterProperties(2050, Factory);
+  ASSERT_NE(bold->FCharacterInfo, nullptr);
+  EXPECT_EQ(bold->FCharacterInfo->FFormattingInfo.FFontBold, TdxDocToggle::True);
+  EXPECT_TRUE(Helper->UpdateCharacterProperties(2058, Factory)->IsEmpty());  // offset byte 0
+  EXPECT_TRUE(Helper->UpdateCharacterProperties(2068, Factory)->IsEmpty());  // the last offset: the last run
+}
+
+TEST_F(DocFormattedDiskPageHelper, ParagraphsGetStyleAndProperties) {
+  const auto container = Factory.CreatePropertyContainer({});
+  Helper->UpdateParagraphProperties(2048, *container);
+  ASSERT_NE(container->FParagraphInfo, nullptr);
+  EXPECT_EQ(container->FParagraphInfo->FParagraphStyleIndex, 3);
+  const auto plain = Factory.CreatePropertyContainer({});
+  Helper->UpdateParagraphProperties(2066, *plain);
+  EXPECT_EQ(plain->ParagraphInfo().FParagraphStyleIndex, 4);
+}
+
+TEST_F(DocFormattedDiskPageHelper, BordersMergeBothKindsOfPages) {
+  using R = TdxTextRunStartReason;
+  const std::vector<TdxTextRunBorder> borders = Helper->GetTextRunBorders();
+  ASSERT_EQ(borders.size(), 4u);
+  const std::pair<int32_t, TdxTextRunStartReasons> expected[] = {
+      {2048, {R::TextRunMark, R::ParagraphMark}}, {2058, {R::TextRunMark}}, {2064, {R::ParagraphMark}},
+      {2068, {R::TextRunMark, R::ParagraphMark}}};
+  for (size_t i = 0; i < borders.size(); ++i) {
+    EXPECT_EQ(borders[i].Offset(), expected[i].first);
+    EXPECT_EQ(borders[i].Reason(), expected[i].second);
+  }
+}
+
+TEST_F(DocFormattedDiskPageHelper, AParagraphWithoutDataLeavesTheContainer) {
+  TBytes page(512, 0);
+  Put32(page, 4, 100);
+  page[511] = 1;  // one paragraph, offset byte 0
+  TReaderOf main(page);
+  TdxBinTable bin;
+  bin.AddEntry(0, 0);
+  bin.AddLastPosition(98);
+  TdxFormattedDiskPageHelper helper(main.Reader, std::make_unique<TdxBinTable>(), std::make_unique<TdxBinTable>(bin),
+                                    nullptr);
+  const auto container = Factory.CreatePropertyContainer({});
+  helper.UpdateParagraphProperties(50, *container);
+  EXPECT_TRUE(container->IsEmpty());
+  EXPECT_TRUE(helper.UpdateCharacterProperties(50, Factory)->IsEmpty());  // no character pages at all
 }
 
 }  // namespace
