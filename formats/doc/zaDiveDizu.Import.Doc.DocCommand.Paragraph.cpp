@@ -176,8 +176,10 @@ void TdxDocCommandListInfoIndex::Execute(TdxDocPropertyContainer& AContainer, Td
 
 void TdxDocCommandTableDepthIncrement::Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) {
   auto& info = AContainer.ParagraphInfo();
-  info.FTableDepth = info.GetTableDepth() + FValue;
-  if (info.GetTableDepth() == 0) info.FInTable = false;
+  // Asked after the change, the depth of a paragraph in a table is never 0: the new
+  // depth itself says whether the paragraph leaves the table.
+  info.FTableDepth = std::max(info.GetTableDepth() + FValue, 0);
+  if (info.FTableDepth == 0) info.FInTable = false;
 }
 
 void TdxDocCommandReadTablePropertiesBase::Execute(TdxDocPropertyContainer& AContainer,
