@@ -1,5 +1,7 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.DocumentProperties.h"
 
+#include "formats/doc/zaDiveDizu.Import.Doc.Calculators.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -53,30 +55,10 @@ uint16_t FlagWord(const TDop& ADop, const TFlag (&AFlags)[N]) {
   return word;
 }
 
-// Note position codes, as the file stores them for footnotes and endnotes alike.
-constexpr TdxFootNotePosition NotePositions[] = {TdxFootNotePosition::EndOfSection, TdxFootNotePosition::BottomOfPage,
-                                                 TdxFootNotePosition::BelowText, TdxFootNotePosition::EndOfDocument};
+using TPositions = TdxFootNotePositionCalculator;
+using TRestarts = TdxFootNoteNumberingRestartCalculator;
 
-uint16_t FootNotePositionCode(TdxFootNotePosition AValue) {
-  if (AValue == TdxFootNotePosition::BottomOfPage) return 1;
-  return AValue == TdxFootNotePosition::BelowText ? 2 : 0;
-}
-
-uint16_t EndNotePositionCode(TdxFootNotePosition AValue) {
-  const auto found = std::find(std::begin(NotePositions), std::end(NotePositions), AValue);
-  return static_cast<uint16_t>(found - std::begin(NotePositions));
-}
-
-TRestart RestartFromCode(uint16_t ACode) {
-  if (ACode == 1) return TRestart::NewSection;
-  return ACode == 2 ? TRestart::NewPage : TRestart::Continuous;
-}
-
-uint16_t FootNoteRestartCode(TRestart AValue) {
-  if (AValue == TRestart::NewPage) return 2;
-  return AValue == TRestart::NewSection ? 1 : 0;
-}
-
+// The endnote restart has a code of its own: 0 when continuous, else 1.
 uint16_t EndNoteRestartCode(TRestart AValue) { return AValue == TRestart::Continuous ? 0 : 1; }
 
 TdxDateTime Now() {
@@ -185,10 +167,10 @@ void TdxDocDocumentProperties::Read(const TdxBinaryReader& AReader, int32_t AOff
   const uint8_t first = AReader.ReadByte();
   FDifferentOddAndEvenPage = (first & 0x01) != 0;
   FWidowControl = (first & 0x02) ? 2 : 0;
-  FFootNotePosition = NotePositions[(first >> 5) & 3];
+  FFootNotePosition = TPositions::CalcFootNotePosition((first >> 5) & 3);
   AReader.Skip(1);
   const uint16_t footnotes = AReader.ReadUInt16();
-  FFootNoteNumberingRestartType = RestartFromCode(footnotes & 3);
+  FFootNoteNumberingRestartType = TRestarts::CalcFootNoteNumberingRestart(footnotes & 3);
   FFootnoteInitialNumber = footnotes >> 2;
   ReadFlags(*this, SecondFlagWord, AReader.ReadUInt16());
   ReadFlags(*this, ThirdFlagWord, AReader.ReadUInt16());
@@ -208,10 +190,10 @@ void TdxDocDocumentProperties::Read(const TdxBinaryReader& AReader, int32_t AOff
   FPagesCount = AReader.ReadUInt16();
   FParagraphsCount = AReader.ReadInt32();
   const uint16_t endnotes = AReader.ReadUInt16();
-  FEndNoteNumberingRestartType = RestartFromCode(endnotes & 3);
+  FEndNoteNumberingRestartType = TRestarts::CalcFootNoteNumberingRestart(endnotes & 3);
   FEndnoteInitialNumber = endnotes >> 2;
   const uint16_t endnoteFlags = AReader.ReadUInt16();
-  FEndNotePosition = NotePositions[endnoteFlags & 3];
+  FEndNotePosition = TPositions::CalcFootNotePosition(endnoteFlags & 3);
   ReadFlags(*this, EndnoteFlagWord, endnoteFlags);
   FLinesCount = AReader.ReadInt32();
   FWordsCountInNotes = AReader.ReadInt32();
@@ -249,11 +231,12 @@ void TdxDocDocumentProperties::ReadProtection(const TdxBinaryReader& AReader, in
 void TdxDocDocumentProperties::Write(const TdxBinaryWriter& AWriter) const {
   const int64_t start = AWriter.Position();
   const auto first = static_cast<uint8_t>((FDifferentOddAndEvenPage ? 0x01 : 0) | (FWidowControl ? 0x02 : 0) |
-                                          (FootNotePositionCode(FFootNotePosition) << 5));
+                                          (TPositions::CalcFootNotePositionTypeCodeForDocumentProperties(FFootNotePosition) << 5));
   AWriter.WriteByte(first);
   AWriter.WriteByte(0);
   AWriter.WriteUInt16(
-      static_cast<uint16_t>(FootNoteRestartCode(FFootNoteNumberingRestartType) | (FFootnoteInitialNumber << 2)));
+      static_cast<uint16_t>(TRestarts::CalcFootNoteNumberingRestartTypeCode(FFootNoteNumberingRestartType) |
+                            (FFootnoteInitialNumber << 2)));
   AWriter.WriteUInt16(FlagWord(*this, SecondFlagWord));
   AWriter.WriteUInt16(FlagWord(*this, ThirdFlagWord) | (FEnforceProtection ? 0x0010 : 0));
   AWriter.WriteUInt16(0xF000);
@@ -272,7 +255,8 @@ void TdxDocDocumentProperties::Write(const TdxBinaryWriter& AWriter) const {
   AWriter.WriteInt32(FParagraphsCount);
   AWriter.WriteUInt16(
       static_cast<uint16_t>(EndNoteRestartCode(FEndNoteNumberingRestartType) | (FEndnoteInitialNumber << 2)));
-  AWriter.WriteUInt16(EndNotePositionCode(FEndNotePosition) | FlagWord(*this, EndnoteFlagWord));
+  AWriter.WriteUInt16(
+      static_cast<uint16_t>(TPositions::CalcFootNotePositionTypeCode(FEndNotePosition) | FlagWord(*this, EndnoteFlagWord)));
   AWriter.WriteInt32(FLinesCount);
   AWriter.WriteInt32(FWordsCountInNotes);
   AWriter.WriteInt32(FCharactersCountInNotes);
