@@ -1,6 +1,7 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.PieceTable.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -64,6 +65,12 @@ const TdxEncoding& TdxPieceDescriptor::GetEncoding() const {
 }
 
 int32_t TdxPieceDescriptor::GetOffset() const { return IsCompressed() ? (FFc & ~CompressedFlag) / 2 : FFc; }
+
+TdxDocPieceTable TdxDocPieceTable::Create(const TdxComplexFileInformation& AClx, const TdxFileInformationBlock& AFib) {
+  if (!AClx.PieceTable().empty()) return FromByteArray(AClx.PieceTable());
+  const int64_t last = static_cast<int64_t>(AFib.FMainDocumentLength) + AFib.FFootNotesLength + AFib.FHeadersFootersLength;
+  return CreateDefault(AFib.FFirstCharacterFileOffset, static_cast<int32_t>(std::clamp<int64_t>(last, 0, INT32_MAX)));
+}
 
 TdxDocPieceTable TdxDocPieceTable::FromByteArray(std::span<const uint8_t> APieceTable) {
   TdxDocPieceTable table;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/doc/zaDiveDizu.Import.Doc.BinaryIO.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.FileInformationBlock.h"
 #include "platform/Platform.Encoding.h"
 
 #include <cstdint>
@@ -42,8 +43,13 @@ private:
 // The code page of every 8-bit piece, whatever the document's language.
 const TdxEncoding& DocSingleByteEncoding();
 
+class TdxComplexFileInformation;
+
 class TdxDocPieceTable {
 public:
+  // The pieces of a file: the CLX's piece table, or without one the default table at
+  // fcMin over the main text, the footnotes and the headers and footers.
+  static TdxDocPieceTable Create(const TdxComplexFileInformation& AClx, const TdxFileInformationBlock& AFib);
   static TdxDocPieceTable FromByteArray(std::span<const uint8_t> APieceTable);
   // One piece at ATextStartOffset over CPs 0 to ALastCharacterPosition, one byte a
   // character in code page 1252.

@@ -150,3 +150,27 @@ TEST_F(DocPositionConverter, PositionsAppendedOutsideInitAreIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DocPieceTable, AFileWithoutPieceTableHasOneDefaultPiece) {
+  TdxFileInformationBlock fib;
+  fib.FFirstCharacterFileOffset = 0x600;
+  fib.FMainDocumentLength = 100;
+  fib.FFootNotesLength = 20;
+  fib.FHeadersFootersLength = 7;
+  fib.FCommentsLength = 50;  // not in the default piece
+  const TdxDocPieceTable table = TdxDocPieceTable::Create(TdxComplexFileInformation(), fib);
+  EXPECT_TRUE(table.IsDefault());
+  EXPECT_EQ(table.CharacterPositions(), (std::vector<int32_t>{0, 127}));
+  EXPECT_EQ(table.GetOffset(0), 0x600);
+  EXPECT_EQ(table.GetEncoding(0).CodePage(), 1252);
+  EXPECT_EQ(table.GetLength(0), 127);
+
+  TdxComplexFileInformation clx;
+  clx.SetPieceTable(PlcPcd({0x800}));
+  EXPECT_FALSE(TdxDocPieceTable::Create(clx, fib).IsDefault());
+  EXPECT_EQ(TdxDocPieceTable::Create(clx, fib).GetOffset(0), 0x800);
+}
+
+}  // namespace

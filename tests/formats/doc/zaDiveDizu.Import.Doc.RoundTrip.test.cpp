@@ -6,6 +6,7 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.StringTables.h"
 
 #include "DocTestSupport.h"
+#include "formats/core/CompoundFileTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +191,80 @@ TEST(DocStructures, ReadStructuresKeepTheirValues) {
   const auto paragraphs = TdxPAPXFormattedDiskPage::FromStream(page.Reader, 0);
   EXPECT_EQ(paragraphs->StyleIndexes(), (std::vector<int32_t>{0, 15, 2}));
   EXPECT_EQ(paragraphs->Grppapx(), ParagraphPage().Grppapx());
+}
+
+// A file as the writer lays it out: the block, the text at 2048 and the pages after
+// it in the WordDocument stream, every table in the 1Table stream, each found again
+// through the block's pairs once the compound file is read.
+TEST(DocStructures, AFileSkeletonThroughTheCompoundFile) {
+  const std::u16string text = u"Hello";
+  TdxFileInformationBlock fib;
+  fib.FFlags = {TdxFileInformationFlag::ComplexFormat, TdxFileInformationFlag::TableStreamType};
+  fib.FFirstCharacterFileOffset = 2048;
+  fib.FMainDocumentLength = static_cast<int32_t>(text.size());
+
+  TdxMemoryStream pages;
+  TdxFKPWriter fkp(2048, nullptr, pages);
+  fkp.WriteTextRun(0, {0x35, 0x08, 0x01});
+  fkp.WriteParagraph(0, 0);
+  fkp.Finish(static_cast<int32_t>(text.size()));
+
+  TdxMemoryStream table;
+  const TdxBinaryWriter tableWriter(table);
+  const auto place = [&](int32_t& AOffset, int32_t& ASize, const auto& AWrite) {
+    AOffset = static_cast<int32_t>(table.Position());
+    AWrite();
+    ASize = static_cast<int32_t>(table.Position()) - AOffset;
+  };
+  TdxDocPieceTable pieces;
+  pieces.AddEntry(0, TdxPieceDescriptor::FromFileOffset(2048));
+  pieces.AddLastPosition(static_cast<int32_t>(text.size()));
+  TdxComplexFileInformation clx;
+  clx.SetPieceTable(pieces.ToByteArray());
+  place(fib.FComplexFileInformationOffset, fib.FComplexFileInformationSize, [&] { clx.Write(tableWriter); });
+  place(fib.FCharacterTableOffset, fib.FCharacterTableSize, [&] { fkp.CharactersBinTable().Write(tableWriter); });
+  place(fib.FParagraphTableOffset, fib.FParagraphTableSize, [&] { fkp.ParagraphsBinTable().Write(tableWriter); });
+  place(fib.FDocumentPropertiesOffset, fib.FDocumentPropertiesSize, [&] { FilledDop()->Write(tableWriter); });
+  TdxDocumentVariables variables;
+  variables.Add(u"Client", u"Velmo");
+  place(fib.FDocumentVariablesOffset, fib.FDocumentVariablesSize, [&] { variables.Write(tableWriter); });
+  place(fib.FRmdThreadingOffset, fib.FRmdThreadingSize, [&] { TdxRmdThreading().Write(tableWriter); });
+
+  TdxMemoryStream main;
+  const TdxBinaryWriter mainWriter(main);
+  main.SetPosition(2048);
+  mainWriter.WriteChars(text);
+  main.SetSize(TdxBinTable::PageSize * 5);  // the pages start at the text's next 512-byte boundary
+  main.SetPosition(main.Size());
+  mainWriter.WriteBytes(pages.Data());
+  fib.FLastByteFileOffset = static_cast<int32_t>(main.Size());
+  fib.Write(mainWriter);
+
+  TdxMemoryStream file(WriteCompoundFile({{u"WordDocument", main.Data()}, {u"1Table", table.Data()}}));
+  const TdxOLEDocument document(file, TdxOLEDocumentMode::dmReading);
+  const TdxBinaryReader mainReader(*document.StreamByName(u"WordDocument"));
+  const TdxFileInformationBlock read = TdxFileInformationBlock::FromStream(mainReader);
+  ASSERT_TRUE(read.FFlags.Contains(TdxFileInformationFlag::TableStreamType));
+  const TdxBinaryReader tableReader(*document.StreamByName(u"1Table"));
+
+  const TdxDocPieceTable readPieces = TdxDocPieceTable::Create(
+      *TdxComplexFileInformation::FromStream(tableReader, read.FComplexFileInformationOffset,
+                                             read.FComplexFileInformationSize),
+      read);
+  ASSERT_EQ(readPieces.PcdCount(), 1);
+  mainReader.Seek(readPieces.GetOffset(0));
+  EXPECT_EQ(mainReader.ReadChars(readPieces.GetLength(0) / 2), text);
+
+  const auto characters =
+      TdxBinTable::FromStream(tableReader, read.FCharacterTableOffset, read.FCharacterTableSize, mainReader.Size());
+  const auto page = TdxCHPXFormattedDiskPage::FromStream(mainReader, characters->GetFKPOffset(2048));
+  EXPECT_EQ(page->GetGrpprl(2048), (TBytes{0x35, 0x08, 0x01}));
+  EXPECT_EQ(read.FDocumentPropertiesSize, 616);
+  EXPECT_TRUE(TdxDocDocumentProperties::FromStream(tableReader, read.FDocumentPropertiesOffset)->GetEnforceProtection());
+  const auto readVariables =
+      TdxDocumentVariables::FromStream(tableReader, read.FDocumentVariablesOffset, read.FDocumentVariablesSize);
+  EXPECT_EQ(readVariables->Values(), (std::vector<std::u16string>{u"Velmo"}));
+  EXPECT_EQ(read.FRmdThreadingSize, 36);
 }
 
 }  // namespace
