@@ -24,12 +24,10 @@ class TdxBinaryReader {
 public:
   explicit TdxBinaryReader(TdxStream& AStream);
 
-  TdxStream& BaseStream() const { return FStream; }
   int64_t Position() const { return FStream.Position(); }
   void Seek(int64_t APosition) const { FStream.SetPosition(APosition); }
   void Skip(int64_t ACount) const { FStream.Seek(ACount, TdxSeekOrigin::Current); }
   int64_t Size() const { return FSize; }
-  int64_t Remaining() const { return FSize - Position(); }
   // Whether [AOffset, AOffset + ACount) lies inside the stream (ACount >= 0).
   bool Contains(int64_t AOffset, int64_t ACount) const;
 
@@ -53,12 +51,8 @@ class TdxBinaryWriter {
 public:
   explicit TdxBinaryWriter(TdxStream& AStream) : FStream(AStream) {}
 
-  TdxStream& BaseStream() const { return FStream; }
   int64_t Position() const { return FStream.Position(); }
   void Seek(int64_t APosition) const { FStream.SetPosition(APosition); }
-  // Moves forward; bytes passed over at the end of the stream become zeros once
-  // something is written behind them.
-  void Skip(int64_t ACount) const { FStream.Seek(ACount, TdxSeekOrigin::Current); }
 
   void WriteByte(uint8_t AValue) const { FStream.WriteBuffer(&AValue, 1); }
   void WriteUInt16(uint16_t AValue) const;

@@ -101,7 +101,6 @@ private:
 class TdxPositionList {
 public:
   void UnionWith(std::span<const int32_t> AValues) { FItems.insert(FItems.end(), AValues.begin(), AValues.end()); }
-  void Add(int32_t AValue) { FItems.push_back(AValue); }
   // Sorts itself (when not ASorted already), drops duplicates and returns the values.
   std::vector<int32_t> CreateList(bool ASorted);
 
