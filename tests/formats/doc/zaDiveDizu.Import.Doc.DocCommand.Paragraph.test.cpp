@@ -271,4 +271,11 @@ TEST_F(DocCharacterAndParagraphModifiers, Frames) {
               C.SetPositionTypes(TdxParagraphFrameHorizontalPositionType::Page, TdxParagraphFrameVerticalPositionType::Page);
             }),
             (TBytes{0x1B, 0x26, 0x90}));
+  TdxTableFloatingPositionInfo info;
+  info.SetHorizontalAnchor(TdxHorizontalAnchorTypes::Column);
+  info.SetVerticalAnchor(TdxVerticalAnchorTypes::Paragraph);
+  TdxDocCommandTablePosition fromTable(info);
+  TdxDocBinaryWriter writer;
+  fromTable.Write(writer);
+  EXPECT_EQ(writer.Bytes(), (TBytes{0x0D, 0x36, 0x20}));
 }
