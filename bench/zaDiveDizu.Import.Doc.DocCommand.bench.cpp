@@ -26,9 +26,19 @@ const TBytes TableRow{0x0E, 0x94, 0xF8, 0xFF, 0x07, 0x94, 0x70, 0xFE, 0x02, 0x96
                       0x00, 0x03, 0x03, 0x64, 0x00, 0x24, 0x56, 0x00, 0x02, 0x14, 0xF6, 0x03, 0xD0, 0x07, 0x8A,
                       0x54, 0x01, 0x00, 0x2F, 0xD6, 0x0B, 0x01, 0x02, 0x05, 0, 0, 0xFF, 0, 16, 3, 0, 0};
 
+// As the reader fills a document: without undo history, inside one update.
+struct TReadingModel {
+  TReadingModel() {
+    Model.SwitchToEmptyHistory(true);
+    Model.BeginUpdate();
+  }
+  ~TReadingModel() { Model.EndUpdate(); }
+  TdxDocumentModel Model;
+};
+
 void ParseAndApply(benchmark::State& AState, const TBytes& AGrpprl, int64_t AModifiersPerList) {
-  TdxDocumentModel model;
-  TdxDocCommandFactory factory(model);
+  TReadingModel reading;
+  TdxDocCommandFactory factory(reading.Model);
   const int64_t lists = ModifierCount / AModifiersPerList;
   for (auto _ : AState) {
     for (int64_t i = 0; i < lists; ++i) benchmark::DoNotOptimize(TdxDocCommandHelper::Traverse(AGrpprl, factory, nullptr));
@@ -45,8 +55,8 @@ void ParseAndApplyOneLongList(benchmark::State& AState) {
   TBytes grpprl;
   grpprl.reserve(ModifierCount * 3);
   for (int64_t i = 0; i < ModifierCount; ++i) grpprl.insert(grpprl.end(), {0x35, 0x08, static_cast<uint8_t>(i & 1)});
-  TdxDocumentModel model;
-  TdxDocCommandFactory factory(model);
+  TReadingModel reading;
+  TdxDocCommandFactory factory(reading.Model);
   for (auto _ : AState) benchmark::DoNotOptimize(TdxDocCommandHelper::Traverse(grpprl, factory, nullptr));
   AState.SetItemsProcessed(AState.iterations() * ModifierCount);
 }

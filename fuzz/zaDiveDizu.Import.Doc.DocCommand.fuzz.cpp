@@ -13,8 +13,12 @@
 
 namespace {
 
+// As the reader fills a document: without undo history, which would otherwise grow
+// with every input.
 TdxDocumentModel& Model() {
   static TdxDocumentModel model;
+  static const bool withoutHistory = (model.SwitchToEmptyHistory(true), true);
+  (void)withoutHistory;
   return model;
 }
 

@@ -145,8 +145,12 @@ void TdxTabsOperandBase::AddTabs(TdxTabFormattingInfo& ATabInfo,
 }
 
 void TdxTabsOperandBase::Fill(const TdxTabFormattingInfo& ATabs, const IdxDocumentModelUnitConverter& AUnitConverter) {
+  // 255 in the size byte would mean a computed size.
+  constexpr size_t MaxSizeByte = 254;
   for (const TdxTabInfo& tab : ATabs.Items()) {
-    if (FDeletedTabsPositions.size() + FAddedTabs.size() == MaxWrittenTabs) break;
+    const size_t deleted = FDeletedTabsPositions.size() + (tab.Deleted() ? 1 : 0);
+    const size_t added = FAddedTabs.size() + (tab.Deleted() ? 0 : 1);
+    if (deleted + added > MaxWrittenTabs || OperandSize(deleted, added) > MaxSizeByte) break;
     if (tab.Deleted()) {
       FDeletedTabsPositions.push_back(WrittenPosition(tab.Position(), AUnitConverter));
       continue;
@@ -158,9 +162,11 @@ void TdxTabsOperandBase::Fill(const TdxTabFormattingInfo& ATabs, const IdxDocume
 
 std::vector<uint8_t> TdxTabsOperandBase::GetBytes() const {
   TdxDocBinaryWriter writer;
-  writer.WriteByte(static_cast<uint8_t>(2 + 2 * FDeletedTabsPositions.size() + 3 * FAddedTabs.size()));
+  writer.WriteByte(static_cast<uint8_t>(OperandSize(FDeletedTabsPositions.size(), FAddedTabs.size())));
   writer.WriteByte(static_cast<uint8_t>(FDeletedTabsPositions.size()));
   for (int32_t position : FDeletedTabsPositions) writer.WriteInt16(static_cast<int16_t>(position));
+  if (FWithTolerances)
+    for (size_t i = 0; i < FDeletedTabsPositions.size(); ++i) writer.WriteInt16(0);
   writer.WriteByte(static_cast<uint8_t>(FAddedTabs.size()));
   for (int32_t position : FAddedTabsPositions) writer.WriteInt16(static_cast<int16_t>(position));
   for (const auto& tab : FAddedTabs) writer.WriteByte(tab.ToByte());

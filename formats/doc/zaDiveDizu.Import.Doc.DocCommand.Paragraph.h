@@ -142,13 +142,14 @@ public:
 // Deleted positions (with tolerances in the close form) and added tabs.
 class TdxTabsOperandBase {
 public:
-  // The one-byte size of the format holds at most this many added tabs.
+  // The format's limit of tabs in one change; it also keeps the size byte from wrapping.
   static constexpr size_t MaxWrittenTabs = 64;
   explicit TdxTabsOperandBase(bool AWithTolerances) : FWithTolerances(AWithTolerances) {}
   void Read(std::span<const uint8_t> AOperand);
   void AddTabs(TdxTabFormattingInfo& ATabInfo, const IdxDocumentModelUnitConverter& AUnitConverter) const;
-  // From a model tab list; at most MaxWrittenTabs in all, deleted ones first.
+  // From a model tab list, in its order, while the tabs and the size byte allow.
   void Fill(const TdxTabFormattingInfo& ATabs, const IdxDocumentModelUnitConverter& AUnitConverter);
+  // The size byte, then the operand; the close form's tolerances are written as 0.
   std::vector<uint8_t> GetBytes() const;
 
   std::vector<int32_t> FDeletedTabsPositions;
@@ -156,6 +157,7 @@ public:
   std::vector<TdxTabDescriptor> FAddedTabs;
 
 private:
+  size_t OperandSize(size_t ADeleted, size_t AAdded) const { return 2 + (FWithTolerances ? 4 : 2) * ADeleted + 3 * AAdded; }
   bool FWithTolerances;
 };
 
@@ -166,10 +168,9 @@ public:
   void Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) override {
     FOperand.AddTabs(AContainer.ParagraphInfo().FTabInfo, AContainer.UnitConverter());
   }
-  // Always the plain form, without tolerances.
   void Write(TdxDocBinaryWriter& AWriter) const override {
     if (!FTabs || !FUnitConverter) return;
-    TdxTabsOperandBase operand(false);
+    TdxTabsOperandBase operand(AClose);
     operand.Fill(*FTabs, *FUnitConverter);
     AWriter.WriteUInt16(this->GetOpcode());
     AWriter.WriteBytes(operand.GetBytes());

@@ -8,8 +8,8 @@
 // A command class is one operand-form base (which reads and writes the operand) and a
 // leaf (TdxDocCommandLeaf) that fixes the opcode and the record it writes into. The
 // opcode registry is a constant table per family (character, paragraph and frame,
-// table, section); TdxDocCommandFactory looks an opcode up through a hash index built
-// once over all of them.
+// table, section); TdxDocCommandFactory looks an opcode up in an index over all 65,536
+// opcodes, built once from those tables.
 
 #include "formats/doc/zaDiveDizu.Import.Doc.ValueRecords.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterFormatting.h"

@@ -32,11 +32,11 @@ constexpr std::pair<TdxDocTableCellBorder, TdxTableBorderSide> AppliedSides[] = 
 
 TdxDocCellRange TdxDocCellRange::FromByteArray(std::span<const uint8_t> AData) {
   // The limit is the first cell after the range.
-  return {DocReadByte(AData, 0), static_cast<uint8_t>(DocReadByte(AData, 1) - 1)};
+  return {DocReadByte(AData, 0), DocReadByte(AData, 1) - 1};
 }
 
 void TdxDocCellRange::Write(TdxDocBinaryWriter& AWriter) const {
-  AWriter.WriteByte(FStartIndex);
+  AWriter.WriteByte(static_cast<uint8_t>(FStartIndex));
   AWriter.WriteByte(static_cast<uint8_t>(FEndIndex + 1));
 }
 

@@ -14,10 +14,11 @@
 class TdxTableStyleCollection;
 class TdxTableStyle;
 
-// A first index and an inclusive last index from the first two operand bytes.
+// A first index and an inclusive last index from the first two operand bytes; a
+// limit of 0 gives the empty range ending at -1.
 struct TdxDocCellRange {
-  uint8_t FStartIndex = 0;
-  uint8_t FEndIndex = 0;
+  int32_t FStartIndex = 0;
+  int32_t FEndIndex = 0;
   static TdxDocCellRange FromByteArray(std::span<const uint8_t> AData);
   void Write(TdxDocBinaryWriter& AWriter) const;
 };

@@ -28,7 +28,6 @@ public:
   void WriteInt32(int32_t AValue);
   void WriteBytes(std::span<const uint8_t> AValue) { FBytes.insert(FBytes.end(), AValue.begin(), AValue.end()); }
   const std::vector<uint8_t>& Bytes() const { return FBytes; }
-  void Clear() { FBytes.clear(); }
 
 private:
   std::vector<uint8_t> FBytes;

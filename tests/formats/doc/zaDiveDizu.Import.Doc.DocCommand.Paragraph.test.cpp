@@ -228,6 +228,19 @@ TEST_F(DocCharacterAndParagraphModifiers, ManyTabsWriteAtMost64SoTheSizeByteHold
   EXPECT_EQ(bytes[4], 64);
   const auto reread = Paragraph(bytes);
   EXPECT_EQ(reread.FTabInfo.GetCount(), 64);
+
+  // The close form also writes (zero) tolerances: 63 deleted tabs keep the size below 255.
+  std::vector<TdxTabInfo> deleted;
+  for (int32_t i = 0; i < 100; ++i) deleted.emplace_back(Twips(100 * (i + 1)), TzaDiveDizuTabAlignmentType::Left,
+                                                          TzaDiveDizuTabLeaderType::None, true);
+  const TdxTabFormattingInfo deletedTabs(deleted);
+  const auto close = Written<TdxDocCommandChangeParagraphTabsClose>([&](auto& C) { C.SetTabs(&deletedTabs, &Units()); });
+  EXPECT_EQ(close[2], 2 + 4 * 63);
+  EXPECT_EQ(close[3], 63);
+  const auto& closeRead = Paragraph(close);
+  ASSERT_EQ(closeRead.FTabInfo.GetCount(), 63);
+  EXPECT_TRUE(closeRead.FTabInfo.GetItem(62).Deleted());
+  EXPECT_EQ(closeRead.FTabInfo.GetItem(62).Position(), Twips(6300));
 }
 
 TEST_F(DocCharacterAndParagraphModifiers, ListsTablesAndStyles) {
@@ -271,4 +284,11 @@ TEST_F(DocCharacterAndParagraphModifiers, Frames) {
               C.SetPositionTypes(TdxParagraphFrameHorizontalPositionType::Page, TdxParagraphFrameVerticalPositionType::Page);
             }),
             (TBytes{0x1B, 0x26, 0x90}));
+  TdxTableFloatingPositionInfo info;
+  info.SetHorizontalAnchor(TdxHorizontalAnchorTypes::Column);
+  info.SetVerticalAnchor(TdxVerticalAnchorTypes::Paragraph);
+  TdxDocCommandTablePosition fromTable(info);
+  TdxDocBinaryWriter writer;
+  fromTable.Write(writer);
+  EXPECT_EQ(writer.Bytes(), (TBytes{0x0D, 0x36, 0x20}));
 }

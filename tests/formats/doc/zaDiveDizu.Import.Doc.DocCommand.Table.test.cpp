@@ -204,6 +204,8 @@ TEST_F(DocTableModifiers, BorderColourListsAndCellAlignmentAndMarks) {
   EXPECT_TRUE(row.FCellHideMarkActions[0]->FHideCellMark);
   EXPECT_EQ(row.FCellHideMarkActions[0]->FEndIndex, 2);
   ASSERT_EQ(row.FCellMarginActions.size(), 1u);
+  // A limit of 0 is an empty range.
+  EXPECT_EQ(Row({0x42, 0xD6, 3, 0, 0, 1}).FCellHideMarkActions[0]->FEndIndex, -1);
 }
 
 TEST_F(DocTableModifiers, TableDefinitionKeepsPositionsAndWholeCellDescriptors) {

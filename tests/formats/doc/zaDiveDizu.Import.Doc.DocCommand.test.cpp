@@ -81,6 +81,26 @@ TEST_F(DocCommandFramework, ContainerRecordsFollowTheChangeActions) {
   EXPECT_FALSE(mixed->FFrameInfo);
 }
 
+TEST_F(DocCommandFramework, NewRecordsStartFromTheDocumentDefaults) {
+  TdxChangeActionTypes actions;
+  actions.Include(TdxChangeActionType::Section).Include(TdxChangeActionType::Paragraph);
+  const auto container = Factory.CreatePropertyContainer(actions);
+  ASSERT_TRUE(container->FSectionInfo && container->FParagraphInfo);
+  EXPECT_FALSE(container->FCharacterInfo || container->FTableInfo);
+  EXPECT_EQ(container->FSectionInfo->FGeneralSectionInfo.GetVerticalTextAlignment(), TdxVerticalAlignment::Top);
+  EXPECT_EQ(container->FParagraphInfo->FListInfoIndex, -1);
+  EXPECT_EQ(container->FParagraphInfo->FParagraphStyleIndex, Model.GetParagraphStyles()->DefaultItemIndex());
+
+  TdxChangeActionTypes table;
+  table.Include(TdxChangeActionType::Table).Include(TdxChangeActionType::TableRow);
+  container->Update(table);
+  ASSERT_TRUE(container->FTableInfo && container->FTableRowInfo && container->FFrameInfo);
+  EXPECT_EQ(container->FTableInfo->FTableStyleIndex, -1);
+  EXPECT_EQ(container->FTableInfo->FTableProperties->GetTableLayout(), TzaDiveDizuTableLayoutType::Fixed);
+  EXPECT_EQ(container->FTableInfo->FTableProperties->GetUseValue(), 0);
+  EXPECT_EQ(container->FTableRowInfo->GetTableAutoformatLookSpecifier(), nullptr);
+}
+
 TEST_F(DocCommandFramework, TogglesKeepInvertOrIgnore) {
   using O = TzaDiveDizuUsedCharacterFormattingOption;
   const struct {

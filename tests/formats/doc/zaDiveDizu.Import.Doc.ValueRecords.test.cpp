@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 using velmo::test::TBytes;
-using velmo::test::TDocCommandTest;
 
 namespace {
+
+// Records applied to model borders, in model units.
+class DocValueRecordsInAModel : public velmo::test::TDocCommandTest {};
 
 TBytes BytesOf(const TdxDocBinaryWriter& AWriter) { return AWriter.Bytes(); }
 
@@ -57,7 +59,7 @@ TEST(DocValueRecords, ShadingReadsBothColourReferencesAndThePattern) {
   EXPECT_EQ(BytesOf(writer), bytes);
 }
 
-TEST_F(TDocCommandTest, Border80ReadsRaisedWidthTypeColourAndSpaceDroppingTheShadow) {
+TEST_F(DocValueRecordsInAModel, Border80ReadsRaisedWidthTypeColourAndSpaceDroppingTheShadow) {
   const auto border = TdxBorderDescriptor97::FromByteArray(TBytes{0x01, 0x01, 0x06, 0x24});
   EXPECT_EQ(border.FWidth, 2);
   EXPECT_EQ(TdxDocBorderCalculator::MapToBorderLineStyle(border.FStyle), TdxBorderLineStyle::Single);
@@ -66,7 +68,7 @@ TEST_F(TDocCommandTest, Border80ReadsRaisedWidthTypeColourAndSpaceDroppingTheSha
   EXPECT_FALSE(border.FNotUseBorder);
 }
 
-TEST_F(TDocCommandTest, Border80OfZerosIsNotUsedAndLeavesTheDestinationUntouched) {
+TEST_F(DocValueRecordsInAModel, Border80OfZerosIsNotUsedAndLeavesTheDestinationUntouched) {
   TdxTableProperties properties(Model.GetMainPart());
   auto& top = properties.Borders().GetTopBorder();
   top.SetWidth(40);
@@ -84,7 +86,7 @@ TEST_F(TDocCommandTest, Border80OfZerosIsNotUsedAndLeavesTheDestinationUntouched
   EXPECT_EQ(top.GetColor(), 0u);
 }
 
-TEST_F(TDocCommandTest, BorderWidthsGoInEighthsOfAPointAndClampAtOneByte) {
+TEST_F(DocValueRecordsInAModel, BorderWidthsGoInEighthsOfAPointAndClampAtOneByte) {
   const struct {
     int32_t Twips;
     uint8_t Eighths;
