@@ -306,7 +306,7 @@ struct TRegistry {
 
   TRegistry() {
     for (auto family : {std::span<const TdxDocCommandRegistration>(EmptyRegistration), DocCharacterCommands(),
-                        DocParagraphCommands(), DocTableCommands()})
+                        DocParagraphCommands(), DocTableCommands(), DocSectionCommands()})
       Items.insert(Items.end(), family.begin(), family.end());
     for (size_t i = 1; i < Items.size(); ++i) IndexByOpcode[Items[i].Opcode] = static_cast<uint16_t>(i);
   }

@@ -436,6 +436,7 @@ constexpr std::array<TdxDocCommandRegistration, sizeof...(T)> DocCommandRegistra
 std::span<const TdxDocCommandRegistration> DocCharacterCommands();
 std::span<const TdxDocCommandRegistration> DocParagraphCommands();
 std::span<const TdxDocCommandRegistration> DocTableCommands();
+std::span<const TdxDocCommandRegistration> DocSectionCommands();
 
 class TdxDocCommandFactoryBase {
 public:

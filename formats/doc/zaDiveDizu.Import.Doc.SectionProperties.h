@@ -11,9 +11,6 @@
 #include <span>
 #include <vector>
 
-// The section family's registrations, for the command registry.
-std::span<const TdxDocCommandRegistration> DocSectionCommands();
-
 template <class TBase, uint16_t AOpcode>
 using TdxDocSectionLeaf = TdxDocCommandLeaf<TBase, AOpcode, TdxChangeActionType::Section>;
 

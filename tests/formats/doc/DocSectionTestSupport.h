@@ -1,6 +1,6 @@
 #pragma once
 
-// A document model and a command factory that also knows the section modifiers.
+// A document model and the command factory, for section modifier tests.
 
 #include "formats/doc/zaDiveDizu.Import.Doc.SectionProperties.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -11,16 +11,6 @@
 
 namespace velmo::test {
 
-class TSectionCommandFactory : public TdxDocCommandFactory {
-public:
-  using TdxDocCommandFactory::TdxDocCommandFactory;
-  std::unique_ptr<TdxDocCommand> CreateCommand(uint16_t AOpcode) const override {
-    for (const TdxDocCommandRegistration& registration : DocSectionCommands())
-      if (registration.Opcode == AOpcode) return registration.Create();
-    return TdxDocCommandFactory::CreateCommand(AOpcode);
-  }
-};
-
 class TDocSectionTest : public ::testing::Test {
 protected:
   std::unique_ptr<TdxDocPropertyContainer> Traverse(const std::vector<uint8_t>& AGrpprl) {
@@ -29,7 +19,7 @@ protected:
   int32_t Twips(int32_t AValue) const { return Model.UnitConverter().TwipsToModelUnits(AValue); }
 
   TdxDocumentModel Model;
-  TSectionCommandFactory Factory{Model};
+  TdxDocCommandFactory Factory{Model};
 };
 
 }  // namespace velmo::test
