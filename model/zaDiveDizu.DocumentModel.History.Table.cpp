@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.Table.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.TableCellsManager.h"
 
 #include <algorithm>
@@ -153,6 +154,40 @@ void TdxDeleteEmptyTableCellHistoryItem::UndoCore() {
 
 void TdxDeleteTableHistoryItem::RedoCore() { FOwnedTable = CellsManager().RemoveTable(*FDeletedTable); }
 void TdxDeleteTableHistoryItem::UndoCore() { CellsManager().InsertTable(std::move(FOwnedTable)); }
+
+void TdxDeleteTableFromTableCollectionHistoryItem::RedoCore() {
+  FOwnedTable = Tables().Remove(Tables().IndexOf(FDeletedTable));
+  InvalidateDocumentLayout();
+}
+
+// Back at its place: the table kept its index.
+void TdxDeleteTableFromTableCollectionHistoryItem::UndoCore() {
+  Tables().Add(std::move(FOwnedTable));
+  InvalidateDocumentLayout();
+}
+
+void TdxDeleteTableFromTableCollectionHistoryItem::InvalidateDocumentLayout() const {
+  if (auto* model = dynamic_cast<TdxDocumentModel*>(GetDocumentModel())) model->InvalidateDocumentLayout();
+}
+
+void TdxMoveTableRowToOtherTableHistoryItem::MoveRow(TdxTable& AFrom, int32_t AFromIndex, TdxTable& ATo,
+                                                     int32_t AToIndex) {
+  std::unique_ptr<TdxTableRow> row = AFrom.Rows().ExtractRowCore(AFromIndex);
+  ResetCachedProperties(AFrom, AFromIndex);
+  row->SetTable(&ATo);
+  ATo.Rows().AddRowCore(AToIndex, std::move(row));
+  // The row before it may have been the last one, and the moved row's types are stale.
+  ResetCachedProperties(ATo, AToIndex - 1);
+}
+
+void TdxMoveTableRowToOtherTableHistoryItem::RedoCore() {
+  FPreviousRowIndex = FPreviousTable->Rows().IndexOf(FRow);
+  MoveRow(*FPreviousTable, FPreviousRowIndex, *FTargetTable, FTargetTable->Rows().Count());
+}
+
+void TdxMoveTableRowToOtherTableHistoryItem::UndoCore() {
+  MoveRow(*FTargetTable, FTargetTable->Rows().IndexOf(FRow), *FPreviousTable, FPreviousRowIndex);
+}
 
 // ---- paragraphs and cells ----
 
