@@ -7,6 +7,8 @@
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 
+#include <utility>
+
 namespace {
 
 void CheckPositive(int32_t AValue, const char16_t* AName) {
@@ -25,6 +27,18 @@ TdxTableCell* CellAtColumn(const TdxTable& ATable, const TdxTableRow* ARow, int3
   if (!ARow || ARow->Cells().Count() == 0) return nullptr;
   const int32_t index = ATable.GetAbsoluteCellIndexInRow(ARow, AColumn, false);
   return index < ARow->Cells().Count() ? ARow->Cells().GetItem(index) : nullptr;
+}
+
+// The first run of the first paragraph and the last run of the last one.
+std::pair<int32_t, int32_t> RunRange(const TdxSimplePieceTable& APieceTable, int32_t AFirstParagraphIndex,
+                                     int32_t ALastParagraphIndex) {
+  const TdxSimpleParagraphCollection& paragraphs = *APieceTable.GetParagraphs();
+  return {paragraphs.GetItem(AFirstParagraphIndex)->GetFirstRunIndex(),
+          paragraphs.GetItem(ALastParagraphIndex)->GetLastRunIndex()};
+}
+
+std::pair<int32_t, int32_t> RunRange(const TdxTable& ATable) {
+  return RunRange(*ATable.GetPieceTable(), ATable.GetStartParagraphIndex(), ATable.GetEndParagraphIndex());
 }
 
 bool IsContinue(const TdxTableCell* ACell) { return ACell && ACell->IsContinueVerticalMerging(); }
@@ -76,12 +90,6 @@ TdxTableRow& TdxTablesStory::CheckedRow(int32_t ATableIndex, int32_t ARowIndex) 
 
 void TdxTablesStory::CheckCellIndex(int32_t ATableIndex, int32_t ARowIndex, int32_t ACellIndex) const {
   CheckItemIndex(ACellIndex, CheckedRow(ATableIndex, ARowIndex).Cells().Count(), u"ACellIndex");
-}
-
-std::pair<int32_t, int32_t> TdxTablesStory::RunRange(int32_t AFirstParagraphIndex, int32_t ALastParagraphIndex) {
-  const TdxSimpleParagraphCollection& paragraphs = *TablesPieceTable().GetParagraphs();
-  return {paragraphs.GetItem(AFirstParagraphIndex)->GetFirstRunIndex(),
-          paragraphs.GetItem(ALastParagraphIndex)->GetLastRunIndex()};
 }
 
 template <class TItem, class... TArgs>
@@ -177,7 +185,7 @@ void TdxTablesStory::DeleteEmptyTableRowCore(int32_t ATableIndex, int32_t ARowIn
   InUpdate(model, [&] {
     TdxHistoryTransaction transaction(model.History());
     const TdxTableCell* first = row.GetFirstCell();
-    const int32_t runIndex = first ? RunRange(first->StartParagraphIndex(), first->StartParagraphIndex()).first : 0;
+    const int32_t runIndex = first ? RunRange(pieceTable, first->StartParagraphIndex(), first->StartParagraphIndex()).first : 0;
     // Deleting nested tables may renumber this one.
     for (int32_t i = row.Cells().Count() - 1; i >= 0; --i) {
       MendVerticalMerging(table, row, *row.Cells().GetItem(i));
@@ -212,8 +220,7 @@ void TdxTablesStory::DeleteTablesByNestedLevel(const TdxTableCellNode& ANode, co
 
 bool TdxTablesStory::ShouldDeleteTable(const TdxTable& ATable, const TdxRunInfo& ARunInfo,
                                        bool ADocumentLastParagraphSelected) const {
-  const auto [first, last] =
-      const_cast<TdxTablesStory*>(this)->RunRange(ATable.GetStartParagraphIndex(), ATable.GetEndParagraphIndex());
+  const auto [first, last] = RunRange(ATable);
   const int32_t start = ARunInfo.Start().RunIndex();
   const int32_t end = ARunInfo.End().RunIndex();
   return (start <= first && (end > last || ADocumentLastParagraphSelected)) || (start < first && end == last);
@@ -230,7 +237,19 @@ void TdxTablesStory::ResetTableAllUse(TdxTable& ATable) {
     TdxTableConditionalFormattingController::ResetTableCachedProperties(ATable);
     const TdxTableRow* last = ATable.GetLastRow();
     if (!ATable.GetFirstRow() || !ATable.GetFirstRow()->GetFirstCell() || !last->GetLastCell()) return;
-    const auto [firstRun, lastRun] = RunRange(ATable.GetStartParagraphIndex(), ATable.GetEndParagraphIndex());
+    const auto [firstRun, lastRun] = RunRange(ATable);
     pieceTable.ApplyChangesCore(TdxTableChangeActionCalculator::CalculateChangeActions(1), firstRun, lastRun);
+  });
+}
+
+void TdxTablesStory::ApplyTableStyleCore(const std::vector<TdxTable*>& ATables, int32_t AStyleIndex) {
+  if (AStyleIndex < 0) TzaDiveDizuExceptions::ThrowArgumentException(u"AStyleIndex", AStyleIndex);
+  TdxCustomDocumentModel& model = *TablesPieceTable().DocumentModel();
+  InUpdate(model, [&] {
+    TdxHistoryTransaction transaction(model.History());
+    for (TdxTable* table : ATables) {
+      ResetTableAllUse(*table);
+      table->SetStyleIndex(AStyleIndex);
+    }
   });
 }

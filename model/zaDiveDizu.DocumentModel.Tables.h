@@ -16,7 +16,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 class TdxTable;
@@ -86,6 +85,8 @@ public:
   // Direct table and cell formatting is dropped in favour of the style; the preferred
   // widths and the table look stay.
   void ResetTableAllUse(TdxTable& ATable);
+  // Each table drops its direct formatting and takes the style, as one undo step.
+  void ApplyTableStyleCore(const std::vector<TdxTable*>& ATables, int32_t AStyleIndex);
 
 protected:
   ~TdxTablesStory() = default;
@@ -97,8 +98,6 @@ private:
   void CheckCellIndex(int32_t ATableIndex, int32_t ARowIndex, int32_t ACellIndex) const;
   void DeleteTablesByNestedLevel(const TdxTableCellNode& ANode, const TdxRunInfo& ARunInfo,
                                  bool ADocumentLastParagraphSelected);
-  // The first and last runs of the paragraph range.
-  std::pair<int32_t, int32_t> RunRange(int32_t AFirstParagraphIndex, int32_t ALastParagraphIndex);
   template <class TItem, class... TArgs>
   void AddAndExecute(TArgs&&... AArgs);
 };

@@ -285,6 +285,14 @@ TEST_F(TableStoryTest, ResettingATablesFormattingKeepsOnlyThePreferredWidthsAndT
   History().Undo();
   EXPECT_TRUE(table.Properties().GetUse(TO::MaskUseTableAlignment));
   EXPECT_TRUE(cell.Properties().GetUse(CO::MaskUseNoWrap));
+
+  // Applying a style is the reset and the style change, as one step.
+  Story().ApplyTableStyleCore({&table}, 1);
+  EXPECT_EQ(table.StyleIndex(), 1);
+  EXPECT_FALSE(table.Properties().GetUse(TO::MaskUseTableAlignment));
+  History().Undo();
+  EXPECT_EQ(table.StyleIndex(), 0);
+  EXPECT_TRUE(table.Properties().GetUse(TO::MaskUseTableAlignment));
 }
 
 TEST_F(TableStoryTest, CopiedPropertiesBringTheStyleAlongIntoAnotherDocument) {
