@@ -137,7 +137,9 @@ TdxDeleteEmptyTableCellHistoryItem::TdxDeleteEmptyTableCellHistoryItem(TdxSimple
 
 void TdxDeleteEmptyTableCellHistoryItem::RedoCore() {
   TdxTable& table = GetTable();
-  const int32_t firstParagraph = table.GetFirstRow()->GetFirstCell()->StartParagraphIndex();
+  // A table still being built may have a first row without cells: the cell's own start then.
+  const TdxTableCell* first = table.GetFirstRow()->GetFirstCell();
+  const int32_t firstParagraph = first ? first->StartParagraphIndex() : FStartParagraphIndex;
   GetPieceTable()->ApplyChanges(TdxDocumentModelChangeType::DeleteContent,
                                 GetPieceTable()->GetParagraphs()->GetItem(firstParagraph)->GetFirstRunIndex(),
                                 std::numeric_limits<int32_t>::max());

@@ -162,6 +162,20 @@ TEST_F(TableStoryTest, DeletingTablesTakesThemOutAndUndoPutsThemBackInPlace) {
   EXPECT_EQ(Cells().GetCell(1), cell);
 }
 
+// A reader builds a table row by row: the first row may have no cells yet.
+TEST_F(TableStoryTest, ACellOfATableWhoseFirstRowIsEmptyCanBeDeleted) {
+  MakeParagraphs(3);
+  TdxTable& table = *Story().CreateTableCore(nullptr);
+  Story().CreateTableRowCore(table);
+  TdxTableRow& second = *Story().CreateTableRowCore(table);
+  Story().CreateTableCellCore(second, 1, 1);
+  Story().DeleteEmptyTableCellCore(0, 1, 0);
+  EXPECT_EQ(second.Cells().Count(), 0);
+  EXPECT_FALSE(Cells().IsInCell(1));
+  History().Undo();
+  EXPECT_EQ(Cells().GetCell(1), second.GetFirstCell());
+}
+
 TEST_F(TableStoryTest, DeletingACellOrRowTakesTheTablesNestedInItFirst) {
   MakeParagraphs(7);
   TdxTable& outer = *Story().ConvertParagraphsToTable(0, 2, 1);
