@@ -216,6 +216,17 @@ void TdxTableConditionalStyle::CopyFrom(TdxTableConditionalStyle& APart) {
   if (APart.HasTableProperties()) TableProperties().CopyFrom(APart.TableProperties());
   if (APart.HasTableRowProperties()) TableRowProperties().CopyFrom(APart.TableRowProperties());
   if (APart.HasTableCellProperties()) TableCellProperties().CopyFrom(APart.TableCellProperties());
+  // Text formatting by index within a document, by value into another; a whole-table
+  // part has none of its own.
+  const bool sameDocument = FOwner->DocumentModel() == APart.FOwner->DocumentModel();
+  if (APart.FParagraphProperties) {
+    if (sameDocument) ParagraphProperties().CopyFrom(*APart.FParagraphProperties);
+    else ParagraphProperties().CopyFrom(APart.FParagraphProperties->GetInfo());
+  }
+  if (APart.FCharacterProperties) {
+    if (sameDocument) CharacterProperties().CopyFrom(*APart.FCharacterProperties);
+    else CharacterProperties().CopyFrom(APart.FCharacterProperties->GetInfo());
+  }
 }
 
 std::unique_ptr<TdxIndexChangedHistoryItemCore> TdxTableConditionalStyle::CreateCellPropertiesChangedHistoryItem(

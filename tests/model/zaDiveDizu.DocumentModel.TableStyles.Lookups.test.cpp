@@ -104,6 +104,21 @@ TEST_F(TableStyleLookupsTest, ParagraphAndCharacterLookupsFollowTheParts) {
   style.SetDeleted(false);
 }
 
+TEST_F(TableStyleLookupsTest, ACopiedStyleKeepsTheTextFormattingOfItsParts) {
+  TdxTableStyle& style = AddStyle(u"Parts");
+  TdxTableConditionalStyle& firstRow = AddPart(style, T::FirstRow);
+  InUpdate([&] {
+    firstRow.ParagraphProperties().SetAlignment(TzaDiveDizuParagraphAlignment::Center);
+    firstRow.CharacterProperties().SetFontBold(true);
+  });
+  TTestTablesDocumentModel target;
+  TdxTableStyle& copy = *target.GetTableStyles()->GetItem(style.Copy(target));
+  TdxTableConditionalStyle* part = copy.ConditionalStyleProperties().GetItem(T::FirstRow);
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->ParagraphProperties().GetAlignment(), TzaDiveDizuParagraphAlignment::Center);
+  EXPECT_TRUE(part->CharacterProperties().GetFontBold());
+}
+
 TEST_F(TableStyleLookupsTest, MergedTablePropertiesTakeOwnThenParentThenTheDocumentsDefaults) {
   TdxTableStyle& style = AddStyle(u"Merged", Model.GetTableStyles()->GetItem(1));
   TdxTableConditionalStyle& lastRow = AddPart(style, T::LastRow);
