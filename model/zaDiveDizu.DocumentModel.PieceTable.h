@@ -563,7 +563,7 @@ public:
   ~TdxDocumentModel() override;
 
   // Stories.
-  TdxPieceTable* GetPieceTable() const { return static_cast<TdxPieceTable*>(GetMainPieceTable()); }
+  TdxPieceTable* GetPieceTable() const override { return static_cast<TdxPieceTable*>(GetMainPieceTable()); }
   TdxCustomPieceTable* GetMainPart() const override { return GetMainPieceTable(); }
   TdxSectionCollection* GetSections() const { return static_cast<TdxSectionCollection*>(Sections()); }
   TdxDocumentModelDeferredChanges* GetDeferredChanges() const {
