@@ -31,3 +31,16 @@ void TdxPieceTableCreateCellEmptyCommand::ExecuteCore() {
       SimplePieceTable(), *FRow, FInsertedIndex, FStartParagraphIndex, FEndParagraphIndex));
   FInsertedTableCell = item.InsertedCell();
 }
+
+void TdxPieceTableDeleteTableCellWithNestedTablesCommand::ExecuteCore() {
+  TdxHistoryTransaction transaction(GetDocumentModel()->History());
+  TdxTablesStory& story = TablesStoryOf(*FPieceTable);
+  const TdxTableCell& cell =
+      *story.GetTables().GetTable(FTableIndex)->Rows().GetItem(FRowIndex)->Cells().GetItem(FCellIndex);
+  TdxRunInfo runInfo(FPieceTable);
+  runInfo.Start() = TdxDocumentModelPosition::FromParagraphStart(FPieceTable, cell.StartParagraphIndex());
+  runInfo.End() = TdxDocumentModelPosition::FromParagraphEnd(FPieceTable, cell.EndParagraphIndex());
+  story.DeleteSelectedTables(runInfo, false);
+  // Deleting the nested tables may renumber the cell's table.
+  story.DeleteEmptyTableCellCore(cell.GetTable()->GetIndexCore(), FRowIndex, FCellIndex);
+}

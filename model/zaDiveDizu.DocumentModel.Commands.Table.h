@@ -68,3 +68,20 @@ private:
   int32_t FEndParagraphIndex;
   TdxTableCell* FInsertedTableCell = nullptr;
 };
+
+// The tables nested in a cell, then the cell itself; its paragraphs stay.
+class TdxPieceTableDeleteTableCellWithNestedTablesCommand : public TdxPieceTableTableBaseCommand {
+public:
+  TdxPieceTableDeleteTableCellWithNestedTablesCommand(TdxSimplePieceTable* APieceTable, int32_t ATableIndex,
+                                                      int32_t ARowIndex, int32_t ACellIndex)
+      : TdxPieceTableTableBaseCommand(APieceTable), FTableIndex(ATableIndex), FRowIndex(ARowIndex),
+        FCellIndex(ACellIndex) {}
+
+protected:
+  void ExecuteCore() override;
+
+private:
+  int32_t FTableIndex;
+  int32_t FRowIndex;
+  int32_t FCellIndex;
+};

@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.Table.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.TableCellsManager.h"
 
 #include <algorithm>
@@ -136,7 +137,9 @@ TdxDeleteEmptyTableCellHistoryItem::TdxDeleteEmptyTableCellHistoryItem(TdxSimple
 
 void TdxDeleteEmptyTableCellHistoryItem::RedoCore() {
   TdxTable& table = GetTable();
-  const int32_t firstParagraph = table.GetFirstRow()->GetFirstCell()->StartParagraphIndex();
+  // A table still being built may have a first row without cells: the cell's own start then.
+  const TdxTableCell* first = table.GetFirstRow()->GetFirstCell();
+  const int32_t firstParagraph = first ? first->StartParagraphIndex() : FStartParagraphIndex;
   GetPieceTable()->ApplyChanges(TdxDocumentModelChangeType::DeleteContent,
                                 GetPieceTable()->GetParagraphs()->GetItem(firstParagraph)->GetFirstRunIndex(),
                                 std::numeric_limits<int32_t>::max());
@@ -153,6 +156,40 @@ void TdxDeleteEmptyTableCellHistoryItem::UndoCore() {
 
 void TdxDeleteTableHistoryItem::RedoCore() { FOwnedTable = CellsManager().RemoveTable(*FDeletedTable); }
 void TdxDeleteTableHistoryItem::UndoCore() { CellsManager().InsertTable(std::move(FOwnedTable)); }
+
+void TdxDeleteTableFromTableCollectionHistoryItem::RedoCore() {
+  FOwnedTable = Tables().Remove(Tables().IndexOf(FDeletedTable));
+  InvalidateDocumentLayout();
+}
+
+// Back at its place: the table kept its index.
+void TdxDeleteTableFromTableCollectionHistoryItem::UndoCore() {
+  Tables().Add(std::move(FOwnedTable));
+  InvalidateDocumentLayout();
+}
+
+void TdxDeleteTableFromTableCollectionHistoryItem::InvalidateDocumentLayout() const {
+  if (auto* model = dynamic_cast<TdxDocumentModel*>(GetDocumentModel())) model->InvalidateDocumentLayout();
+}
+
+void TdxMoveTableRowToOtherTableHistoryItem::MoveRow(TdxTable& AFrom, int32_t AFromIndex, TdxTable& ATo,
+                                                     int32_t AToIndex) {
+  std::unique_ptr<TdxTableRow> row = AFrom.Rows().ExtractRowCore(AFromIndex);
+  ResetCachedProperties(AFrom, AFromIndex);
+  row->SetTable(&ATo);
+  ATo.Rows().AddRowCore(AToIndex, std::move(row));
+  // The row before it may have been the last one, and the moved row's types are stale.
+  ResetCachedProperties(ATo, AToIndex - 1);
+}
+
+void TdxMoveTableRowToOtherTableHistoryItem::RedoCore() {
+  FPreviousRowIndex = FPreviousTable->Rows().IndexOf(FRow);
+  MoveRow(*FPreviousTable, FPreviousRowIndex, *FTargetTable, FTargetTable->Rows().Count());
+}
+
+void TdxMoveTableRowToOtherTableHistoryItem::UndoCore() {
+  MoveRow(*FTargetTable, FTargetTable->Rows().IndexOf(FRow), *FPreviousTable, FPreviousRowIndex);
+}
 
 // ---- paragraphs and cells ----
 

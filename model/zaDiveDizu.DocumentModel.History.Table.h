@@ -223,6 +223,45 @@ private:
   std::unique_ptr<TdxTable> FOwnedTable;
 };
 
+// Takes the table out of the collection only: its cells stay in the cell index, as
+// when its rows are about to join another table.
+class TdxDeleteTableFromTableCollectionHistoryItem : public TdxCustomTableHistoryItem {
+public:
+  TdxDeleteTableFromTableCollectionHistoryItem(TdxSimplePieceTable* APieceTable, TdxTable& ATable)
+      : TdxCustomTableHistoryItem(APieceTable), FDeletedTable(&ATable) {}
+
+protected:
+  void RedoCore() override;
+  void UndoCore() override;
+
+private:
+  void InvalidateDocumentLayout() const;
+
+  TdxTable* FDeletedTable;
+  std::unique_ptr<TdxTable> FOwnedTable;
+};
+
+// Moves the row to the end of the target table; undo puts it back at its place in
+// its former table. A row is never listed in two tables.
+class TdxMoveTableRowToOtherTableHistoryItem : public TdxCustomTableHistoryItem {
+public:
+  TdxMoveTableRowToOtherTableHistoryItem(TdxSimplePieceTable* APieceTable, TdxTable& ATargetTable, TdxTableRow& ARow)
+      : TdxCustomTableHistoryItem(APieceTable), FTargetTable(&ATargetTable), FPreviousTable(ARow.Table()),
+        FRow(&ARow) {}
+
+protected:
+  void RedoCore() override;
+  void UndoCore() override;
+
+private:
+  static void MoveRow(TdxTable& AFrom, int32_t AFromIndex, TdxTable& ATo, int32_t AToIndex);
+
+  TdxTable* FTargetTable;
+  TdxTable* FPreviousTable;
+  TdxTableRow* FRow;
+  int32_t FPreviousRowIndex = -1;
+};
+
 // Appends one cell per paragraph to the row.
 class TdxConvertParagraphsIntoTableRowHistoryItem : public TdxCustomTableHistoryItem {
 public:

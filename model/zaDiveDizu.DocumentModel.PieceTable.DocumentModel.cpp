@@ -43,6 +43,8 @@ TdxDocumentModel::~TdxDocumentModel() {
   DisposeHistory();
   UnsubscribeOptionsEvents();
   UnsubscribeDocumentPropertiesEvents();
+  FTableCellStyles.reset();
+  FTableStyles.reset();
   FDefaultTableProperties.reset();
   FDefaultTableRowProperties.reset();
   FDefaultTableCellProperties.reset();
@@ -193,6 +195,8 @@ void TdxDocumentModel::ClearDocumentContent() {
 void TdxDocumentModel::ClearDocumentStyles() {
   TdxSimpleDocumentModel::ClearDocumentStyles();
   FNumberingListStyles = std::make_unique<TdxNumberingListStyleCollection>(this);
+  FTableStyles = std::make_unique<TdxTableStyleCollection>(this, true);
+  FTableCellStyles = std::make_unique<TdxTableCellStyleCollection>(this, true);
 }
 
 void TdxDocumentModel::ClearDocumentDefaultPropertiesCore() {

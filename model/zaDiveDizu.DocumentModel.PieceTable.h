@@ -16,6 +16,7 @@
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.TableCellsManager.h"
 #include "model/zaDiveDizu.DocumentModel.TableFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.TableStyles.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.DeferredChanges.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 
@@ -550,7 +551,9 @@ class TdxDocumentModel : public TdxSimpleDocumentModel,
                          public IdxNumberingListsContainer,
                          public IdxEditingOptionsContainer,
                          public IdxDocumentEncryptionPropertiesContainer,
-                         public IdxCellPropertiesOwner {
+                         public IdxCellPropertiesOwner,
+                         public IdxDefaultTablePropertiesContainer,
+                         public IdxTableStylesContainer {
 public:
   static constexpr int32_t AllRunsEnd = std::numeric_limits<int32_t>::max();
 
@@ -560,7 +563,7 @@ public:
   ~TdxDocumentModel() override;
 
   // Stories.
-  TdxPieceTable* GetPieceTable() const { return static_cast<TdxPieceTable*>(GetMainPieceTable()); }
+  TdxPieceTable* GetPieceTable() const override { return static_cast<TdxPieceTable*>(GetMainPieceTable()); }
   TdxCustomPieceTable* GetMainPart() const override { return GetMainPieceTable(); }
   TdxSectionCollection* GetSections() const { return static_cast<TdxSectionCollection*>(Sections()); }
   TdxDocumentModelDeferredChanges* GetDeferredChanges() const {
@@ -645,9 +648,12 @@ public:
   TdxDocumentEncryptionProperties* GetEncryptionProperties() const override { return FEncryptionProperties.get(); }
   TdxExtendedDocumentProperties& ExtendedDocumentProperties() { return FExtendedDocumentProperties; }
   TdxWebSettings& HtmlSettings() const { return *FHtmlSettings; }
-  TdxTableProperties* GetDefaultTableProperties() const { return FDefaultTableProperties.get(); }
-  TdxTableCellProperties* GetDefaultTableCellProperties() const { return FDefaultTableCellProperties.get(); }
-  TdxTableRowProperties* GetDefaultTableRowProperties() const { return FDefaultTableRowProperties.get(); }
+  TdxTableProperties& GetDefaultTableProperties() const override { return *FDefaultTableProperties; }
+  TdxTableCellProperties& GetDefaultTableCellProperties() const override { return *FDefaultTableCellProperties; }
+  TdxTableRowProperties& GetDefaultTableRowProperties() const override { return *FDefaultTableRowProperties; }
+  // Made anew, with their built-in styles, whenever the styles are.
+  TdxTableStyleCollection* GetTableStyles() const override { return FTableStyles.get(); }
+  TdxTableCellStyleCollection* GetTableCellStyles() const override { return FTableCellStyles.get(); }
   std::unique_ptr<TdxIndexChangedHistoryItemCore> CreateCellPropertiesChangedHistoryItem(
       TdxTableCellProperties& AProperties) override;
 
@@ -821,6 +827,8 @@ private:
   std::unique_ptr<TdxAbstractNumberingListCollection> FAbstractNumberingLists;
   std::unique_ptr<TdxNumberingListCollection> FNumberingLists;
   std::unique_ptr<TdxNumberingListStyleCollection> FNumberingListStyles;
+  std::unique_ptr<TdxTableStyleCollection> FTableStyles;
+  std::unique_ptr<TdxTableCellStyleCollection> FTableCellStyles;
   std::unique_ptr<TdxAbstractNumberingListIdProvider> FAbstractNumberingListIdProvider;
   std::unique_ptr<TdxNumberingListIdProvider> FNumberingListIdProvider;
   TdxSelection* FSelection = nullptr;  // the simple model owns it

@@ -39,6 +39,9 @@ void TdxParagraphInserter::PerformInsert(TdxSimpleParagraph& AParagraph, int32_t
   item->FParagraphIndex = paragraphIndex;
   item->FLogPosition = ALogPosition;
   item->FParagraphMarkRunIndex = ARunIndex;
+  // A paragraph split inside a cell grows that cell instead of moving it.
+  if (const auto* tables = dynamic_cast<const IdxTablesHolder*>(FPieceTable))
+    item->SetTableCell(tables->GetParagraphCellCore(paragraphIndex));
   TzaDiveDizuHistoryItem::AddAndExecute(std::move(item));
 }
 

@@ -112,9 +112,12 @@ void TdxStyleBase::NotifyAndEndDocumentUpdate() {
 // TdxStyleCollectionBase
 
 void TdxStyleCollectionBase::Initialize() {
-  auto item = CreateDefaultItem();
-  FHasDefaultItem = item != nullptr;
-  if (item) AppendItem(std::move(item));
+  if (auto item = CreateDefaultItem()) AppendDefaultItem(std::move(item));
+}
+
+void TdxStyleCollectionBase::AppendDefaultItem(std::unique_ptr<TdxStyleBase> AItem) {
+  FHasDefaultItem = true;
+  AppendItem(std::move(AItem));
 }
 
 void TdxStyleCollectionBase::AppendItem(std::unique_ptr<TdxStyleBase> AItem) {

@@ -210,6 +210,9 @@ protected:
   // Appends the default item; the concrete collection's constructor calls it.
   void Initialize();
   void AppendItem(std::unique_ptr<TdxStyleBase> AItem);
+  // For collections that build item 0 themselves: it becomes the default, which
+  // cannot be deleted.
+  void AppendDefaultItem(std::unique_ptr<TdxStyleBase> AItem);
 
 private:
   friend class TdxStyleBase;

@@ -9,7 +9,7 @@ int32_t LevelOf(const TdxTableCell& ACell) { return ACell.GetTable()->NestedLeve
 // Binary search over children sorted by start: ACompare answers 0 for the node
 // searched for, positive when the node lies after the key, negative before it.
 template <class TCompare>
-int32_t Search(const std::vector<std::unique_ptr<TdxTableCellNode>>& ANodes, TCompare&& ACompare) {
+int32_t Search(const TdxTableCellNodeList& ANodes, TCompare&& ACompare) {
   int32_t low = 0;
   int32_t high = static_cast<int32_t>(ANodes.size()) - 1;
   while (low <= high) {
@@ -27,7 +27,7 @@ int32_t Search(const std::vector<std::unique_ptr<TdxTableCellNode>>& ANodes, TCo
 // ---- node ----
 
 int32_t TdxTableCellNode::FindByParagraph(int32_t AParagraphIndex) const {
-  return Search(FChildNodes, [AParagraphIndex](const TdxTableCell& ACell) {
+  return Search(ChildNodes(), [AParagraphIndex](const TdxTableCell& ACell) {
     if (AParagraphIndex < ACell.StartParagraphIndex()) return 1;
     if (AParagraphIndex > ACell.EndParagraphIndex()) return -1;
     return 0;
@@ -193,6 +193,52 @@ void TdxTableCellNode::ResetCachedTableLayoutInfo(int32_t AFrom, int32_t ATo) {
   const int32_t first = fromIndex >= 0 ? fromIndex + 1 : ~fromIndex;
   const int32_t last = toIndex >= 0 ? toIndex : ~toIndex;
   for (int32_t i = first; i < last; ++i) Child(i).ResetCachedTableLayoutInfoRecursive();
+}
+
+void TdxTableCellNode::AddReference(const TdxTableCellNode& ANode) {
+  FChildNodes.push_back(std::make_unique<TdxTableCellNodeReference>(ANode));
+}
+
+void TdxTableCellNode::AddReferences(const TdxTableCellNode& AFrom, int32_t AFirst, int32_t ALast, int32_t AEnd) {
+  for (int32_t i = AFirst; i <= ALast; ++i) {
+    const TdxTableCell& cell = *AFrom.Child(i).FCell;
+    if (cell.StartParagraphIndex() <= AEnd && cell.EndParagraphIndex() <= AEnd) AddReference(AFrom.Child(i));
+  }
+}
+
+std::unique_ptr<TdxTableCellNode> TdxTableCellNode::GetSubTree(int32_t AStart, int32_t AEnd,
+                                                               int32_t ANestingLevel) const {
+  if (ChildNodes().empty()) return nullptr;
+  auto result = std::make_unique<TdxTableCellNode>(nullptr);
+  const int32_t last = ChildCount() - 1;
+  const int32_t startIndex = FindByParagraph(AStart);
+  const int32_t endIndex = FindByParagraph(AEnd);
+  if (startIndex < 0) {
+    result->AddReferences(*this, ~startIndex, endIndex >= 0 ? endIndex : std::min(~endIndex, last), AEnd);
+    return result;
+  }
+  const TdxTableCellNode& holder = Child(startIndex);
+  const TdxTableCell& cell = *holder.FCell;
+  // An outer level than wanted: its cells' own sub-trees answer.
+  if (LevelOf(cell) < ANestingLevel) {
+    const int32_t to = endIndex >= 0 ? endIndex : startIndex;
+    for (int32_t i = startIndex; i <= to; ++i) {
+      std::unique_ptr<TdxTableCellNode> subTree = Child(i).GetSubTree(AStart, AEnd, ANestingLevel);
+      if (!subTree && endIndex < 0) return result;
+      if (subTree) result->FChildNodes.push_back(std::move(subTree));
+    }
+    return result;
+  }
+  if (cell.EndParagraphIndex() == AEnd) {
+    result->AddReference(holder);
+    return result;
+  }
+  // The range lies inside the cell: what is nested in it answers.
+  if (cell.StartParagraphIndex() < AStart || cell.EndParagraphIndex() > AEnd)
+    return holder.GetSubTree(AStart, AEnd, ANestingLevel);
+  result->AddReference(holder);
+  result->AddReferences(*this, startIndex + 1, endIndex >= 0 ? endIndex : last, AEnd);
+  return result;
 }
 
 // ---- tree ----

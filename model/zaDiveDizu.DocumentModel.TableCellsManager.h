@@ -12,15 +12,21 @@
 #include <memory>
 #include <vector>
 
+class TdxTableCellNode;
+using TdxTableCellNodeList = std::vector<std::unique_ptr<TdxTableCellNode>>;
+
 class TdxTableCellNode {
 public:
   explicit TdxTableCellNode(TdxTableCell* ACell) : FCell(ACell) {}
   TdxTableCellNode(const TdxTableCellNode&) = delete;
   TdxTableCellNode& operator=(const TdxTableCellNode&) = delete;
+  virtual ~TdxTableCellNode() = default;
 
   TdxTableCell* Cell() const { return FCell; }
-  int32_t ChildCount() const { return static_cast<int32_t>(FChildNodes.size()); }
-  TdxTableCellNode& Child(int32_t AIndex) const { return *FChildNodes[static_cast<size_t>(AIndex)]; }
+  // A reference answers the children of the node it stands for.
+  virtual const TdxTableCellNodeList& ChildNodes() const { return FChildNodes; }
+  int32_t ChildCount() const { return static_cast<int32_t>(ChildNodes().size()); }
+  TdxTableCellNode& Child(int32_t AIndex) const { return *ChildNodes()[static_cast<size_t>(AIndex)]; }
 
   void Add(TdxTableCell* ACell);
   void Remove(const TdxTableCell* ACell);
@@ -33,6 +39,10 @@ public:
   TdxTableCellNode* OnParagraphInserted(int32_t AParagraphIndex, bool AIsTarget);
   void OnParagraphRemove(int32_t AParagraphIndex);
   void ResetCachedTableLayoutInfo(int32_t AFrom, int32_t ATo);
+  // A new node without a cell whose children stand for the cells that the paragraph
+  // range covers at ANestingLevel or deeper; none when this node has no children or
+  // the range lies inside one cell without nested tables.
+  std::unique_ptr<TdxTableCellNode> GetSubTree(int32_t AStart, int32_t AEnd, int32_t ANestingLevel) const;
 
 private:
   // The child that holds the paragraph, or the complement of its insertion position.
@@ -50,8 +60,24 @@ private:
   void ResetCachedTableLayoutInfoRecursive();
   void ResetOwnTableLayoutInfo() const;
 
+  // Into this result node of a sub-tree.
+  void AddReference(const TdxTableCellNode& ANode);
+  // References to AFrom's children from AFirst to ALast that start and end at or before AEnd.
+  void AddReferences(const TdxTableCellNode& AFrom, int32_t AFirst, int32_t ALast, int32_t AEnd);
+
   TdxTableCell* FCell;
-  std::vector<std::unique_ptr<TdxTableCellNode>> FChildNodes;
+  TdxTableCellNodeList FChildNodes;
+};
+
+// Stands for a node of the tree in a sub-tree: its cell and its children are the
+// node's; it owns nothing.
+class TdxTableCellNodeReference final : public TdxTableCellNode {
+public:
+  explicit TdxTableCellNodeReference(const TdxTableCellNode& ANode) : TdxTableCellNode(ANode.Cell()), FNode(&ANode) {}
+  const TdxTableCellNodeList& ChildNodes() const override { return FNode->ChildNodes(); }
+
+private:
+  const TdxTableCellNode* FNode;
 };
 
 class TdxTableCellTree {
@@ -101,6 +127,13 @@ public:
   }
   // Outermost first, leaving out the tables nested less deeply than ANestingLevel.
   TdxTableCellList GetCellsByParagraphIndex(int32_t AParagraphIndex, int32_t ANestingLevel) const;
+  // The cells that the paragraph range covers, as references into the tree (see
+  // TdxTableCellNode::GetSubTree); none outside tables. Valid until the tree changes
+  // below a referenced node.
+  std::unique_ptr<TdxTableCellNode> GetCellSubTree(int32_t AStartParagraphIndex, int32_t AEndParagraphIndex,
+                                                   int32_t AFromNestingLevel) const {
+    return FCellTree.Root().GetSubTree(AStartParagraphIndex, AEndParagraphIndex, AFromNestingLevel);
+  }
   void ResetCachedTableLayoutInfo(int32_t AFrom, int32_t ATo);
 
   // Only paragraph changes matter here.

@@ -3,6 +3,7 @@
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.History.Table.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 using T = TdxConditionalType;
 using R = TdxConditionalRowType;
 using C = TdxConditionalColumnType;
+using TO = TdxTablePropertiesOptions;
 
 // A change of a style's formatting touches the whole story.
 template <class TProperties>
@@ -28,22 +30,46 @@ TProperties& LazyCreate(std::unique_ptr<TProperties>& AProperties, TArgs&&... AA
   return *AProperties;
 }
 
-// The part types that apply to a cell of the row and column types, by precedence.
+// The part types that apply to a cell of the row and column types, one per step of
+// the precedence.
+std::optional<T> CornerType(R ARowType, C AColumnType) {
+  const bool firstColumn = AColumnType == C::FirstColumn;
+  if (!firstColumn && AColumnType != C::LastColumn) return std::nullopt;
+  if (ARowType == R::FirstRow) return firstColumn ? T::TopLeftCell : T::TopRightCell;
+  if (ARowType == R::LastRow) return firstColumn ? T::BottomLeftCell : T::BottomRightCell;
+  return std::nullopt;
+}
+
+std::optional<T> RowEdgeType(R ARowType) {
+  if (ARowType == R::FirstRow) return T::FirstRow;
+  if (ARowType == R::LastRow) return T::LastRow;
+  return std::nullopt;
+}
+
+std::optional<T> ColumnEdgeType(C AColumnType) {
+  if (AColumnType == C::FirstColumn) return T::FirstColumn;
+  if (AColumnType == C::LastColumn) return T::LastColumn;
+  return std::nullopt;
+}
+
+std::optional<T> ColumnBandType(C AColumnType) {
+  if (AColumnType == C::EvenColumnBand) return T::EvenColumnBanding;
+  if (AColumnType == C::OddColumnBand) return T::OddColumnBanding;
+  return std::nullopt;
+}
+
+std::optional<T> RowBandType(R ARowType) {
+  if (ARowType == R::EvenRowBand) return T::EvenRowBanding;
+  if (ARowType == R::OddRowBand) return T::OddRowBanding;
+  return std::nullopt;
+}
+
+// By precedence.
 std::vector<T> Candidates(R ARowType, C AColumnType) {
   std::vector<T> result;
-  const bool firstColumn = AColumnType == C::FirstColumn;
-  if ((firstColumn || AColumnType == C::LastColumn) && (ARowType == R::FirstRow || ARowType == R::LastRow)) {
-    if (ARowType == R::FirstRow) result.push_back(firstColumn ? T::TopLeftCell : T::TopRightCell);
-    else result.push_back(firstColumn ? T::BottomLeftCell : T::BottomRightCell);
-  }
-  if (ARowType == R::FirstRow) result.push_back(T::FirstRow);
-  if (ARowType == R::LastRow) result.push_back(T::LastRow);
-  if (AColumnType == C::FirstColumn) result.push_back(T::FirstColumn);
-  if (AColumnType == C::LastColumn) result.push_back(T::LastColumn);
-  if (AColumnType == C::EvenColumnBand) result.push_back(T::EvenColumnBanding);
-  if (AColumnType == C::OddColumnBand) result.push_back(T::OddColumnBanding);
-  if (ARowType == R::EvenRowBand) result.push_back(T::EvenRowBanding);
-  if (ARowType == R::OddRowBand) result.push_back(T::OddRowBanding);
+  for (const std::optional<T> type : {CornerType(ARowType, AColumnType), RowEdgeType(ARowType),
+                                      ColumnEdgeType(AColumnType), ColumnBandType(AColumnType), RowBandType(ARowType)})
+    if (type) result.push_back(*type);
   result.push_back(T::WholeTable);
   return result;
 }
@@ -64,31 +90,36 @@ int32_t Twips(const TdxCustomDocumentModel& AModel, int32_t AValue) {
   return AModel.UnitConverter().TwipsToModelUnits(AValue);
 }
 
+// The built-in styles are made while the document may still lack its history: every
+// value goes in inside the initialisation bracket of its object, which records nothing.
+template <class TObject, class F>
+void InInitBracket(TObject& AObject, F&& ASet) {
+  AObject.BeginInit();
+  TryFinally(ASet, [&] { AObject.EndInit(); });
+}
+
 void SetMargin(TdxMarginUnitBase& AMargin, int32_t AValue) {
-  AMargin.SetType(TdxWidthUnitType::ModelUnits);
-  AMargin.SetValue(AValue);
+  InInitBracket(AMargin, [&] {
+    AMargin.SetType(TdxWidthUnitType::ModelUnits);
+    AMargin.SetValue(AValue);
+  });
 }
 
-// Left and right cell margins of 108 twips, single borders of 10 twips on all six sides.
+// Cell margins of 108 twips left and right, single borders of 10 twips on all six
+// sides, and the use bits of AMask.
 template <class TProperties>
-void FormatSimpleStyle(const TdxCustomDocumentModel& AModel, TProperties& AProperties, int32_t AMarginsMask) {
-  SetMargin(AProperties.CellMargins().Left(), Twips(AModel, 108));
-  SetMargin(AProperties.CellMargins().Right(), Twips(AModel, 108));
-  for (int32_t side = 0; side <= static_cast<int32_t>(TdxTableBorderSide::InsideVertical); ++side) {
-    TdxBorderBase& border = AProperties.Borders().Border(static_cast<TdxTableBorderSide>(side));
-    border.SetStyle(TdxBorderLineStyle::Single);
-    border.SetWidth(Twips(AModel, 10));
-  }
-  SetUseBits(AProperties, AMarginsMask);
-}
-
-// The built-in styles come without undo items.
-template <class F>
-void WithoutHistory(TdxCustomDocumentModel& AModel, F&& AAction) {
-  TdxDocumentHistory* history = AModel.History();
-  if (history) history->DisableHistory();
-  TryFinally(AAction, [&] {
-    if (history) history->EnableHistory();
+void FormatSimpleStyle(const TdxCustomDocumentModel& AModel, TProperties& AProperties, int32_t AMask) {
+  InInitBracket(AProperties, [&] {
+    SetMargin(AProperties.CellMargins().Left(), Twips(AModel, 108));
+    SetMargin(AProperties.CellMargins().Right(), Twips(AModel, 108));
+    for (int32_t side = 0; side <= static_cast<int32_t>(TdxTableBorderSide::InsideVertical); ++side) {
+      TdxBorderBase& border = AProperties.Borders().Border(static_cast<TdxTableBorderSide>(side));
+      InInitBracket(border, [&] {
+        border.SetStyle(TdxBorderLineStyle::Single);
+        border.SetWidth(Twips(AModel, 10));
+      });
+    }
+    SetUseBits(AProperties, AMask);
   });
 }
 
@@ -101,11 +132,43 @@ int32_t CopyStyle(const TStyle& AStyle, TCollection& ATargetStyles, TdxCustomDoc
   copy->SetStyleNameCore(AStyle.StyleName());
   if (const TStyle* parent = AStyle.Parent())
     copy->SetParentStyleCore(ATargetStyles.GetItem(const_cast<TStyle*>(parent)->Copy(ATargetModel)));
+  AStyle.ApplyPropertiesDiff(*copy);
   return ATargetStyles.AddNewStyle(std::move(copy));
 }
 
+// A document without table styles cannot take a copy of one.
+void MergeDefaultCharacterProperties(TdxMergedCharacterProperties& AMerged, const TdxParagraphPropertiesBasedStyle& AStyle) {
+  if (const TdxCharacterProperties* defaults = AStyle.Container().GetDefaultCharacterProperties())
+    AMerged.Merge(*defaults);
+}
+
+// The merged value, then the document's default of that kind when it has defaults.
+template <class TMerged, class TProperties>
+std::unique_ptr<TMerged> WithDefaults(std::unique_ptr<TMerged> AMerged, TdxCustomDocumentModel& AModel,
+                                      TProperties& (IdxDefaultTablePropertiesContainer::*ADefaults)() const) {
+  if (const auto* container = dynamic_cast<const IdxDefaultTablePropertiesContainer*>(&AModel))
+    AMerged->Merge((container->*ADefaults)());
+  return AMerged;
+}
+
+// ATarget's paragraph and character properties take the effective values in which
+// ASource differs.
+template <class TStyle>
+void ApplyStyleDiff(const TStyle& ASource, TStyle& ATarget) {
+  const auto targetParagraph = ATarget.GetMergedWithDefaultParagraphProperties();
+  const auto sourceParagraph = ASource.GetMergedWithDefaultParagraphProperties();
+  TdxParagraphProperties::ApplyPropertiesDiff(ATarget.ParagraphProperties(), targetParagraph->Info(),
+                                              sourceParagraph->Info());
+  const auto targetCharacter = ATarget.GetMergedWithDefaultCharacterProperties(R::Normal, C::Normal);
+  const auto sourceCharacter = ASource.GetMergedWithDefaultCharacterProperties(R::Normal, C::Normal);
+  TdxCharacterProperties::ApplyPropertiesDiff(ATarget.CharacterProperties(), targetCharacter->Info(),
+                                              sourceCharacter->Info());
+}
+
 IdxTableStylesContainer& TableStylesOf(TdxCustomDocumentModel& AModel) {
-  return dynamic_cast<IdxTableStylesContainer&>(AModel);
+  auto* container = dynamic_cast<IdxTableStylesContainer*>(&AModel);
+  if (!container) TzaDiveDizuExceptions::ThrowInternalException();
+  return *container;
 }
 
 }  // namespace
@@ -153,6 +216,17 @@ void TdxTableConditionalStyle::CopyFrom(TdxTableConditionalStyle& APart) {
   if (APart.HasTableProperties()) TableProperties().CopyFrom(APart.TableProperties());
   if (APart.HasTableRowProperties()) TableRowProperties().CopyFrom(APart.TableRowProperties());
   if (APart.HasTableCellProperties()) TableCellProperties().CopyFrom(APart.TableCellProperties());
+  // Text formatting by index within a document, by value into another; a whole-table
+  // part has none of its own.
+  const bool sameDocument = FOwner->DocumentModel() == APart.FOwner->DocumentModel();
+  if (APart.FParagraphProperties) {
+    if (sameDocument) ParagraphProperties().CopyFrom(*APart.FParagraphProperties);
+    else ParagraphProperties().CopyFrom(APart.FParagraphProperties->GetInfo());
+  }
+  if (APart.FCharacterProperties) {
+    if (sameDocument) CharacterProperties().CopyFrom(*APart.FCharacterProperties);
+    else CharacterProperties().CopyFrom(APart.FCharacterProperties->GetInfo());
+  }
 }
 
 std::unique_ptr<TdxIndexChangedHistoryItemCore> TdxTableConditionalStyle::CreateCellPropertiesChangedHistoryItem(
@@ -238,46 +312,236 @@ TdxTableConditionalStyleProperties& TdxTableStyle::ConditionalStyleProperties() 
 
 // The style's part of the type when it passes the test, else the nearest ancestor's.
 TdxTableConditionalStyle* TdxTableStyle::FindPart(TdxConditionalType AType,
-                                                  const std::function<bool(TdxTableConditionalStyle&)>& ATest) {
-  for (TdxTableStyle* style = this; style; style = style->Parent()) {
-    TdxTableConditionalStyle* part = style->ConditionalStyleProperties().GetItem(AType);
+                                                  const std::function<bool(TdxTableConditionalStyle&)>& ATest) const {
+  for (const TdxTableStyle* style = this; style; style = style->Parent()) {
+    TdxTableConditionalStyle* part = style->FConditionalStyle ? style->FConditionalStyle->GetItem(AType) : nullptr;
     if (part && ATest(*part)) return part;
   }
   return nullptr;
 }
 
-template <class TProperties, class TGet>
-TProperties* TdxTableStyle::Lookup(int32_t AMask, TdxConditionalRowType ARowType,
-                                   TdxConditionalColumnType AColumnType, TGet AGet) {
+void TdxTableStyle::ForEachApplyingPart(TdxConditionalRowType ARowType, TdxConditionalColumnType AColumnType,
+                                        const std::function<void(TdxTableConditionalStyle&)>& AAction) const {
+  for (const T type : Candidates(ARowType, AColumnType))
+    FindPart(type, [&](TdxTableConditionalStyle& APart) {
+      AAction(APart);
+      return false;
+    });
+}
+
+template <class TProperties, class TGet, class TSets, class TParent>
+TProperties* TdxTableStyle::Lookup(TdxConditionalRowType ARowType, TdxConditionalColumnType AColumnType, TGet AGet,
+                                   TSets ASets, TProperties* AOwn, TParent AParent) {
   CheckNotDeletedStyle(*this);
   if (FConditionalStyle) {
     const auto sets = [&](TdxTableConditionalStyle& APart) {
       TProperties* properties = AGet(APart);
-      return properties && properties->GetUse(AMask);
+      return properties && ASets(*properties);
     };
     for (const T type : Candidates(ARowType, AColumnType))
       if (TdxTableConditionalStyle* part = FindPart(type, sets)) return AGet(*part);
   }
-  return nullptr;
+  if (AOwn && ASets(*AOwn)) return AOwn;
+  return Parent() ? AParent(*Parent()) : nullptr;
 }
 
 TdxTableCellProperties* TdxTableStyle::GetTableCellProperties(int32_t AMask, TdxConditionalRowType ARowType,
                                                               TdxConditionalColumnType AColumnType) {
-  auto get = [](TdxTableConditionalStyle& APart) {
-    return APart.HasTableCellProperties() ? &APart.TableCellProperties() : nullptr;
-  };
-  if (auto* found = Lookup<TdxTableCellProperties>(AMask, ARowType, AColumnType, get)) return found;
-  if (FTableCellProperties && FTableCellProperties->GetUse(AMask)) return FTableCellProperties.get();
-  return Parent() ? Parent()->GetTableCellProperties(AMask, ARowType, AColumnType) : nullptr;
+  return Lookup(
+      ARowType, AColumnType,
+      [](TdxTableConditionalStyle& APart) {
+        return APart.HasTableCellProperties() ? &APart.TableCellProperties() : nullptr;
+      },
+      [AMask](TdxTableCellProperties& AProperties) { return AProperties.GetUse(AMask); }, FTableCellProperties.get(),
+      [&](TdxTableStyle& AParent) { return AParent.GetTableCellProperties(AMask, ARowType, AColumnType); });
 }
 
 TdxTableRowProperties* TdxTableStyle::GetTableRowProperties(int32_t AMask, TdxConditionalRowType ARowType) {
-  auto get = [](TdxTableConditionalStyle& APart) {
-    return APart.HasTableRowProperties() ? &APart.TableRowProperties() : nullptr;
+  return Lookup(
+      ARowType, C::Normal,
+      [](TdxTableConditionalStyle& APart) {
+        return APart.HasTableRowProperties() ? &APart.TableRowProperties() : nullptr;
+      },
+      [AMask](TdxTableRowProperties& AProperties) { return AProperties.GetUse(AMask); }, FTableRowProperties.get(),
+      [&](TdxTableStyle& AParent) { return AParent.GetTableRowProperties(AMask, ARowType); });
+}
+
+TdxCharacterProperties* TdxTableStyle::GetCharacterProperties(TzaDiveDizuUsedCharacterFormattingOption AMask,
+                                                              TdxConditionalRowType ARowType,
+                                                              TdxConditionalColumnType AColumnType) {
+  return Lookup(
+      ARowType, AColumnType,
+      [](TdxTableConditionalStyle& APart) {
+        return APart.HasCharacterProperties() ? &APart.CharacterProperties() : nullptr;
+      },
+      [AMask](TdxCharacterProperties& AProperties) { return AProperties.UseVal(AMask); }, FCharacterProperties.get(),
+      [&](TdxTableStyle& AParent) { return AParent.GetCharacterProperties(AMask, ARowType, AColumnType); });
+}
+
+TdxParagraphProperties* TdxTableStyle::GetParagraphProperties(TzaDiveDizuUsedParagraphFormattingOption AMask,
+                                                              TdxConditionalRowType ARowType,
+                                                              TdxConditionalColumnType AColumnType) {
+  return Lookup(
+      ARowType, AColumnType,
+      [](TdxTableConditionalStyle& APart) {
+        return APart.HasParagraphProperties() ? &APart.ParagraphProperties() : nullptr;
+      },
+      [AMask](TdxParagraphProperties& AProperties) { return AProperties.UseVal(AMask); }, &ParagraphProperties(),
+      [&](TdxTableStyle& AParent) { return AParent.GetParagraphProperties(AMask, ARowType, AColumnType); });
+}
+
+TdxTableConditionalStyle* TdxTableStyle::GetConditionalPropertiesSource(TdxConditionalRowType ARowType,
+                                                                        TdxConditionalColumnType AColumnType,
+                                                                        bool& AIsInside, bool AIsBorderCell,
+                                                                        int32_t AMask) const {
+  AIsInside = !AIsBorderCell;
+  if (!FConditionalStyle) return nullptr;
+  const auto setting = [](int32_t APartMask) {
+    return [APartMask](TdxTableConditionalStyle& APart) {
+      return APart.HasTableProperties() && APart.TableProperties().GetUse(APartMask);
+    };
   };
-  if (auto* found = Lookup<TdxTableRowProperties>(AMask, ARowType, C::Normal, get)) return found;
-  if (FTableRowProperties && FTableRowProperties->GetUse(AMask)) return FTableRowProperties.get();
-  return Parent() ? Parent()->GetTableRowProperties(AMask, ARowType) : nullptr;
+  if (const std::optional<T> corner = CornerType(ARowType, AColumnType))
+    if (TdxTableConditionalStyle* part = FindPart(*corner, setting(AMask))) {
+      AIsInside = false;
+      return part;
+    }
+  constexpr int32_t rowBorders = TO::MaskUseTopBorder | TO::MaskUseBottomBorder;
+  constexpr int32_t columnBorders = TO::MaskUseLeftBorder | TO::MaskUseRightBorder;
+  const bool rowBorder = AIsBorderCell || (AMask & rowBorders) != 0;
+  const bool columnBorder = AIsBorderCell || (AMask & columnBorders) != 0;
+  struct TStep {
+    std::optional<T> Type;
+    bool Border;
+  };
+  for (const TStep& step : {TStep{RowEdgeType(ARowType), rowBorder}, TStep{ColumnEdgeType(AColumnType), columnBorder},
+                            TStep{ColumnBandType(AColumnType), columnBorder}, TStep{RowBandType(ARowType), rowBorder}}) {
+    if (!step.Type) continue;
+    if (TdxTableConditionalStyle* part = FindPart(*step.Type, setting(TO::OuterOrInside(AMask, step.Border)))) {
+      AIsInside = !step.Border;
+      return part;
+    }
+  }
+  return FindPart(T::WholeTable, setting(TO::OuterOrInside(AMask, AIsBorderCell)));
+}
+
+TdxTableProperties* TdxTableStyle::GetTableProperties(int32_t AMask, TdxConditionalRowType ARowType,
+                                                      TdxConditionalColumnType AColumnType, bool AIsBorderCell,
+                                                      bool& AIsInside) {
+  CheckNotDeletedStyle(*this);
+  if (TdxTableConditionalStyle* part =
+          GetConditionalPropertiesSource(ARowType, AColumnType, AIsInside, AIsBorderCell, AMask))
+    return &part->TableProperties();
+  AIsInside = !AIsBorderCell;
+  if (FTableProperties && FTableProperties->GetUse(TO::OuterOrInside(AMask, AIsBorderCell)))
+    return FTableProperties.get();
+  return Parent() ? Parent()->GetTableProperties(AMask, ARowType, AColumnType, AIsBorderCell, AIsInside) : nullptr;
+}
+
+TdxTableProperties* TdxTableStyle::GetTableProperties(int32_t AMask, TdxConditionalRowType ARowType,
+                                                      TdxConditionalColumnType AColumnType) {
+  bool isInside = false;
+  return GetTableProperties(AMask, ARowType, AColumnType, true, isInside);
+}
+
+std::unique_ptr<TdxMergedParagraphProperties> TdxTableStyle::GetMergedParagraphProperties() const {
+  return GetMergedParagraphProperties(R::Normal, C::Normal);
+}
+
+std::unique_ptr<TdxMergedParagraphProperties> TdxTableStyle::GetMergedParagraphProperties(
+    TdxConditionalRowType ARowType, TdxConditionalColumnType AColumnType) const {
+  CheckNotDeletedStyle(*this);
+  auto result = std::make_unique<TdxMergedParagraphProperties>();
+  ForEachApplyingPart(ARowType, AColumnType, [&](TdxTableConditionalStyle& APart) {
+    if (APart.HasParagraphProperties()) result->Merge(APart.ParagraphProperties());
+  });
+  result->Merge(ParagraphProperties());
+  if (Parent()) result->Merge(*Parent()->GetMergedParagraphProperties(ARowType, AColumnType));
+  return result;
+}
+
+std::unique_ptr<TdxMergedTableCellProperties> TdxTableStyle::GetMergedTableCellProperties(
+    TdxConditionalRowType ARowType, TdxConditionalColumnType AColumnType) const {
+  CheckNotDeletedStyle(*this);
+  auto result = FTableCellProperties ? std::make_unique<TdxMergedTableCellProperties>(*FTableCellProperties)
+                                     : std::make_unique<TdxMergedTableCellProperties>();
+  ForEachApplyingPart(ARowType, AColumnType, [&](TdxTableConditionalStyle& APart) {
+    if (APart.HasTableCellProperties()) result->Merge(APart.TableCellProperties());
+  });
+  if (Parent()) result->Merge(*Parent()->GetMergedTableCellProperties(ARowType, AColumnType));
+  return result;
+}
+
+std::unique_ptr<TdxMergedTableRowProperties> TdxTableStyle::GetMergedTableRowProperties(
+    TdxConditionalRowType ARowType) const {
+  CheckNotDeletedStyle(*this);
+  auto result = FTableRowProperties ? std::make_unique<TdxMergedTableRowProperties>(*FTableRowProperties)
+                                    : std::make_unique<TdxMergedTableRowProperties>();
+  ForEachApplyingPart(ARowType, C::Normal, [&](TdxTableConditionalStyle& APart) {
+    if (APart.HasTableRowProperties()) result->Merge(APart.TableRowProperties());
+  });
+  if (Parent()) result->Merge(*Parent()->GetMergedTableRowProperties(ARowType));
+  return result;
+}
+
+std::unique_ptr<TdxMergedTableProperties> TdxTableStyle::GetMergedTableProperties() const {
+  CheckNotDeletedStyle(*this);
+  auto result = FTableProperties ? std::make_unique<TdxMergedTableProperties>(*FTableProperties)
+                                 : std::make_unique<TdxMergedTableProperties>();
+  if (Parent()) result->Merge(*Parent()->GetMergedTableProperties());
+  return result;
+}
+
+std::unique_ptr<TdxMergedCharacterProperties> TdxTableStyle::GetOwnMergedCharacterProperties(
+    TdxConditionalRowType ARowType, TdxConditionalColumnType AColumnType) const {
+  CheckNotDeletedStyle(*this);
+  auto result = std::make_unique<TdxMergedCharacterProperties>();
+  if (FConditionalStyle)
+    for (const T type : Candidates(ARowType, AColumnType))
+      if (TdxTableConditionalStyle* part = FConditionalStyle->GetItem(type); part && part->HasCharacterProperties())
+        result->Merge(part->CharacterProperties());
+  result->Merge(*FCharacterProperties);
+  return result;
+}
+
+std::unique_ptr<TdxMergedCharacterProperties> TdxTableStyle::GetMergedCharacterProperties(
+    TdxConditionalRowType ARowType, TdxConditionalColumnType AColumnType) const {
+  auto result = GetOwnMergedCharacterProperties(ARowType, AColumnType);
+  if (Parent()) result->Merge(*Parent()->GetMergedCharacterProperties(ARowType, AColumnType));
+  return result;
+}
+
+std::unique_ptr<TdxMergedCharacterProperties> TdxTableStyle::GetMergedWithDefaultCharacterProperties(
+    TdxConditionalRowType ARowType, TdxConditionalColumnType AColumnType) const {
+  auto result = GetOwnMergedCharacterProperties(ARowType, AColumnType);
+  MergeDefaultCharacterProperties(*result, *this);
+  return result;
+}
+
+std::unique_ptr<TdxMergedTableProperties> TdxTableStyle::GetMergedWithDefaultTableProperties() const {
+  return WithDefaults(GetMergedTableProperties(), *DocumentModel(), &IdxDefaultTablePropertiesContainer::GetDefaultTableProperties);
+}
+
+std::unique_ptr<TdxMergedTableRowProperties> TdxTableStyle::GetMergedWithDefaultTableRowProperties() const {
+  return WithDefaults(GetMergedTableRowProperties(R::Normal), *DocumentModel(),
+                      &IdxDefaultTablePropertiesContainer::GetDefaultTableRowProperties);
+}
+
+std::unique_ptr<TdxMergedTableCellProperties> TdxTableStyle::GetMergedWithDefaultTableCellProperties() const {
+  return WithDefaults(GetMergedTableCellProperties(R::Normal, C::Normal), *DocumentModel(),
+                      &IdxDefaultTablePropertiesContainer::GetDefaultTableCellProperties);
+}
+
+void TdxTableStyle::ApplyPropertiesDiff(TdxTableStyle& ATarget) const { ApplyStyleDiff(*this, ATarget); }
+
+bool TdxTableStyle::HasRowBandingStyleProperties() const {
+  return FConditionalStyle &&
+         (FConditionalStyle->ContainsStyle(T::OddRowBanding) || FConditionalStyle->ContainsStyle(T::EvenRowBanding));
+}
+
+bool TdxTableStyle::HasColumnBandingStyleProperties() const {
+  return FConditionalStyle && (FConditionalStyle->ContainsStyle(T::OddColumnBanding) ||
+                               FConditionalStyle->ContainsStyle(T::EvenColumnBanding));
 }
 
 TdxConditionalPropertiesMask TdxTableStyle::GetConditionalPropertiesMask(TdxConditionalRowType ARowType,
@@ -325,6 +589,7 @@ void TdxTableStyle::CopyProperties(const TdxStyleBase& ASource) {
   if (source.HasTableProperties()) TableProperties().CopyFrom(source.TableProperties());
   if (source.HasTableRowProperties()) TableRowProperties().CopyFrom(source.TableRowProperties());
   if (source.HasTableCellProperties()) TableCellProperties().CopyFrom(source.TableCellProperties());
+  FCharacterProperties->CopyFrom(source.CharacterProperties().GetInfo());
   if (source.FConditionalStyle) ConditionalStyleProperties().CopyFrom(*source.FConditionalStyle);
 }
 
@@ -366,6 +631,61 @@ TdxTableCellProperties* TdxTableCellStyle::GetTableCellProperties(int32_t AMask)
   return Parent() ? Parent()->GetTableCellProperties(AMask) : nullptr;
 }
 
+TdxCharacterProperties* TdxTableCellStyle::GetCharacterProperties(TzaDiveDizuUsedCharacterFormattingOption AMask,
+                                                                  TdxConditionalRowType ARowType,
+                                                                  TdxConditionalColumnType AColumnType) {
+  CheckNotDeletedStyle(*this);
+  if (FCharacterProperties->UseVal(AMask)) return FCharacterProperties.get();
+  return Parent() ? Parent()->GetCharacterProperties(AMask, ARowType, AColumnType) : nullptr;
+}
+
+const TdxParagraphProperties* TdxTableCellStyle::GetParagraphProperties(TzaDiveDizuUsedParagraphFormattingOption AMask,
+                                                                        TdxConditionalRowType,
+                                                                        TdxConditionalColumnType) const {
+  return GetParagraphProperties(AMask);
+}
+
+std::unique_ptr<TdxMergedTableCellProperties> TdxTableCellStyle::GetMergedTableCellProperties() const {
+  CheckNotDeletedStyle(*this);
+  auto result = FTableCellProperties ? std::make_unique<TdxMergedTableCellProperties>(*FTableCellProperties)
+                                     : std::make_unique<TdxMergedTableCellProperties>();
+  if (Parent()) result->Merge(*Parent()->GetMergedTableCellProperties());
+  return result;
+}
+
+std::unique_ptr<TdxMergedTableCellProperties> TdxTableCellStyle::GetMergedTableCellProperties(
+    TdxConditionalRowType, TdxConditionalColumnType) const {
+  return GetMergedTableCellProperties();
+}
+
+std::unique_ptr<TdxMergedCharacterProperties> TdxTableCellStyle::GetMergedCharacterProperties(
+    TdxConditionalRowType ARowType, TdxConditionalColumnType AColumnType) const {
+  CheckNotDeletedStyle(*this);
+  auto result = std::make_unique<TdxMergedCharacterProperties>(*FCharacterProperties);
+  if (Parent()) result->Merge(*Parent()->GetMergedCharacterProperties(ARowType, AColumnType));
+  return result;
+}
+
+std::unique_ptr<TdxMergedParagraphProperties> TdxTableCellStyle::GetMergedParagraphProperties() const {
+  CheckNotDeletedStyle(*this);
+  return TdxParagraphPropertiesBasedStyle::GetMergedParagraphProperties();
+}
+
+std::unique_ptr<TdxMergedCharacterProperties> TdxTableCellStyle::GetMergedWithDefaultCharacterProperties(
+    TdxConditionalRowType, TdxConditionalColumnType) const {
+  CheckNotDeletedStyle(*this);
+  auto result = std::make_unique<TdxMergedCharacterProperties>(*FCharacterProperties);
+  MergeDefaultCharacterProperties(*result, *this);
+  return result;
+}
+
+std::unique_ptr<TdxMergedTableCellProperties> TdxTableCellStyle::GetMergedWithDefaultTableCellProperties() const {
+  return WithDefaults(GetMergedTableCellProperties(), *DocumentModel(),
+                      &IdxDefaultTablePropertiesContainer::GetDefaultTableCellProperties);
+}
+
+void TdxTableCellStyle::ApplyPropertiesDiff(TdxTableCellStyle& ATarget) const { ApplyStyleDiff(*this, ATarget); }
+
 void TdxTableCellStyle::MergePropertiesWithParent() {
   TdxParagraphPropertiesBasedStyle::MergePropertiesWithParent();
   TdxTableCellStyle& parent = *Parent();
@@ -377,6 +697,7 @@ void TdxTableCellStyle::CopyProperties(const TdxStyleBase& ASource) {
   TdxParagraphPropertiesBasedStyle::CopyProperties(ASource);
   auto& source = const_cast<TdxTableCellStyle&>(static_cast<const TdxTableCellStyle&>(ASource));
   if (source.HasTableCellProperties()) TableCellProperties().CopyFrom(source.TableCellProperties());
+  FCharacterProperties->CopyFrom(source.CharacterProperties().GetInfo());
 }
 
 int32_t TdxTableCellStyle::Copy(TdxCustomDocumentModel& ATargetModel) {
@@ -400,21 +721,27 @@ void TdxTableCellStyle::OnCharacterPropertiesChanged() {
 
 TdxTableStyleCollection::TdxTableStyleCollection(TdxCustomDocumentModel* ADocumentModel, bool AChangeDefault)
     : TdxStyleCollectionT(ADocumentModel) {
-  WithoutHistory(*ADocumentModel, [&] {
-    auto normal = std::make_unique<TdxTableStyle>(ADocumentModel, DefaultTableStyleName);
-    if (AChangeDefault) {
-      TdxCellMargins& margins = normal->TableProperties().CellMargins();
-      SetMargin(margins.Left(), Twips(*ADocumentModel, 108));
-      SetMargin(margins.Top(), 0);
-      SetMargin(margins.Right(), Twips(*ADocumentModel, 108));
-      SetMargin(margins.Bottom(), 0);
-    }
-    auto simple = std::make_unique<TdxTableStyle>(ADocumentModel, TableSimpleStyleName, normal.get());
-    FormatSimpleStyle(*ADocumentModel, simple->TableProperties(),
-                      TdxTablePropertiesOptions::MaskUseTopMargin | TdxTablePropertiesOptions::MaskUseBottomMargin);
-    AppendItem(std::move(normal));
-    AppendItem(std::move(simple));
-  });
+  using O = TdxTablePropertiesOptions;
+  constexpr int32_t margins = O::MaskUseLeftMargin | O::MaskUseRightMargin | O::MaskUseTopMargin | O::MaskUseBottomMargin;
+  constexpr int32_t borders = O::MaskUseLeftBorder | O::MaskUseRightBorder | O::MaskUseTopBorder |
+                              O::MaskUseBottomBorder | O::MaskUseInsideHorizontalBorder |
+                              O::MaskUseInsideVerticalBorder;
+  auto normal = std::make_unique<TdxTableStyle>(ADocumentModel, DefaultTableStyleName);
+  if (AChangeDefault) {
+    TdxTableProperties& properties = normal->TableProperties();
+    InInitBracket(properties, [&] {
+      TdxCellMargins& cellMargins = properties.CellMargins();
+      SetMargin(cellMargins.Left(), Twips(*ADocumentModel, 108));
+      SetMargin(cellMargins.Top(), 0);
+      SetMargin(cellMargins.Right(), Twips(*ADocumentModel, 108));
+      SetMargin(cellMargins.Bottom(), 0);
+      SetUseBits(properties, margins);
+    });
+  }
+  auto simple = std::make_unique<TdxTableStyle>(ADocumentModel, TableSimpleStyleName, normal.get());
+  FormatSimpleStyle(*ADocumentModel, simple->TableProperties(), margins | borders);
+  AppendDefaultItem(std::move(normal));
+  AppendItem(std::move(simple));
 }
 
 int32_t TdxTableStyleCollection::GetTableSimpleStyle() const {
@@ -433,16 +760,17 @@ void TdxTableStyleCollection::NotifyPieceTableStyleDeleting(TdxCustomPieceTable&
 
 TdxTableCellStyleCollection::TdxTableCellStyleCollection(TdxCustomDocumentModel* ADocumentModel, bool AChangeDefault)
     : TdxStyleCollectionT(ADocumentModel) {
-  WithoutHistory(*ADocumentModel, [&] {
-    auto normal = std::make_unique<TdxTableCellStyle>(ADocumentModel, DefaultTableCellStyleName);
-    if (AChangeDefault) normal->TableCellProperties();
-    auto simple = std::make_unique<TdxTableCellStyle>(ADocumentModel, TableCellSimpleStyleName, normal.get());
-    FormatSimpleStyle(*ADocumentModel, simple->TableCellProperties(),
-                      TdxTableCellPropertiesOptions::MaskUseTopMargin |
-                          TdxTableCellPropertiesOptions::MaskUseBottomMargin);
-    AppendItem(std::move(normal));
-    AppendItem(std::move(simple));
-  });
+  using O = TdxTableCellPropertiesOptions;
+  constexpr int32_t margins = O::MaskUseLeftMargin | O::MaskUseRightMargin | O::MaskUseTopMargin | O::MaskUseBottomMargin;
+  constexpr int32_t borders = O::MaskUseLeftBorder | O::MaskUseRightBorder | O::MaskUseTopBorder |
+                              O::MaskUseBottomBorder | O::MaskUseInsideHorizontalBorder |
+                              O::MaskUseInsideVerticalBorder;
+  auto normal = std::make_unique<TdxTableCellStyle>(ADocumentModel, DefaultTableCellStyleName);
+  if (AChangeDefault) normal->TableCellProperties();
+  auto simple = std::make_unique<TdxTableCellStyle>(ADocumentModel, TableCellSimpleStyleName, normal.get());
+  FormatSimpleStyle(*ADocumentModel, simple->TableCellProperties(), margins | borders);
+  AppendDefaultItem(std::move(normal));
+  AppendItem(std::move(simple));
 }
 
 void TdxTableCellStyleCollection::NotifyPieceTableStyleDeleting(TdxCustomPieceTable& APieceTable,

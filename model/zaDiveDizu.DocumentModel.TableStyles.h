@@ -51,6 +51,8 @@ public:
   bool HasTableProperties() const;
   bool HasTableRowProperties() const { return FTableRowProperties != nullptr; }
   bool HasTableCellProperties() const;
+  bool HasParagraphProperties() const { return IsWholeTable() || FParagraphProperties != nullptr; }
+  bool HasCharacterProperties() const { return IsWholeTable() || FCharacterProperties != nullptr; }
   void CopyFrom(TdxTableConditionalStyle& APart);
 
   // IdxCellPropertiesOwner, IdxParagraphPropertiesContainer, IdxCharacterPropertiesContainer
@@ -123,12 +125,55 @@ public:
   TdxTableCellProperties* GetTableCellProperties(int32_t AMask, TdxConditionalRowType ARowType,
                                                  TdxConditionalColumnType AColumnType);
   TdxTableRowProperties* GetTableRowProperties(int32_t AMask, TdxConditionalRowType ARowType);
+  TdxCharacterProperties* GetCharacterProperties(TzaDiveDizuUsedCharacterFormattingOption AMask,
+                                                 TdxConditionalRowType ARowType, TdxConditionalColumnType AColumnType);
+  using TdxParagraphPropertiesBasedStyle::GetParagraphProperties;
+  TdxParagraphProperties* GetParagraphProperties(TzaDiveDizuUsedParagraphFormattingOption AMask,
+                                                 TdxConditionalRowType ARowType, TdxConditionalColumnType AColumnType);
+  // Borders and margins depend on where the cell lies: for a cell inside the table
+  // an outer border is asked as the inside one. AIsInside tells which was found.
+  TdxTableProperties* GetTableProperties(int32_t AMask, TdxConditionalRowType ARowType,
+                                         TdxConditionalColumnType AColumnType, bool AIsBorderCell, bool& AIsInside);
+  // As for a border cell.
+  TdxTableProperties* GetTableProperties(int32_t AMask, TdxConditionalRowType ARowType,
+                                         TdxConditionalColumnType AColumnType);
+  // The part whose table properties set AMask (adapted per part to where the cell lies).
+  TdxTableConditionalStyle* GetConditionalPropertiesSource(TdxConditionalRowType ARowType,
+                                                           TdxConditionalColumnType AColumnType, bool& AIsInside,
+                                                           bool AIsBorderCell, int32_t AMask) const;
+
+  // New merged values, the first level that sets a value winning: the parts that
+  // apply (by precedence, each type up the parent chain), the style's own, then the
+  // parent's. A deleted style is the internal error.
+  std::unique_ptr<TdxMergedParagraphProperties> GetMergedParagraphProperties() const override;
+  std::unique_ptr<TdxMergedParagraphProperties> GetMergedParagraphProperties(TdxConditionalRowType ARowType,
+                                                                             TdxConditionalColumnType AColumnType) const;
+  std::unique_ptr<TdxMergedTableCellProperties> GetMergedTableCellProperties(
+      TdxConditionalRowType ARowType, TdxConditionalColumnType AColumnType) const;
+  std::unique_ptr<TdxMergedTableRowProperties> GetMergedTableRowProperties(TdxConditionalRowType ARowType) const;
+  // Own, then the parent's; the parts take no part.
+  std::unique_ptr<TdxMergedTableProperties> GetMergedTableProperties() const;
+  // Only this style's own parts, then its own, then the parent's.
+  std::unique_ptr<TdxMergedCharacterProperties> GetMergedCharacterProperties(
+      TdxConditionalRowType ARowType, TdxConditionalColumnType AColumnType) const;
+  // Own parts and own properties, then the document's defaults.
+  std::unique_ptr<TdxMergedCharacterProperties> GetMergedWithDefaultCharacterProperties(
+      TdxConditionalRowType ARowType, TdxConditionalColumnType AColumnType) const;
+  std::unique_ptr<TdxMergedTableProperties> GetMergedWithDefaultTableProperties() const;
+  std::unique_ptr<TdxMergedTableRowProperties> GetMergedWithDefaultTableRowProperties() const;
+  std::unique_ptr<TdxMergedTableCellProperties> GetMergedWithDefaultTableCellProperties() const;
+  // ATarget's paragraph and character properties take the effective values in which
+  // this style differs, so that a copy looks the same under other defaults.
+  void ApplyPropertiesDiff(TdxTableStyle& ATarget) const;
+
   // The parts of this style only that apply to such a cell.
   TdxConditionalPropertiesMask GetConditionalPropertiesMask(TdxConditionalRowType ARowType,
                                                             TdxConditionalColumnType AColumnType) const;
   bool HasRowStyle(TdxConditionalRowType ARowType) const;
   bool HasColumnStyle(TdxConditionalColumnType AColumnType) const;
   bool HasConditionalStyleProperties() const { return FConditionalStyle && FConditionalStyle->HasNonNullStyle(); }
+  bool HasRowBandingStyleProperties() const;
+  bool HasColumnBandingStyleProperties() const;
 
   void MergePropertiesWithParent() override;
   void CopyProperties(const TdxStyleBase& ASource) override;
@@ -143,11 +188,19 @@ public:
   void OnCharacterPropertiesChanged() override;
 
 private:
-  template <class TProperties, class TGet>
-  TProperties* Lookup(int32_t AMask, TdxConditionalRowType ARowType, TdxConditionalColumnType AColumnType,
-                      TGet AGet);
+  // The properties of the first part by precedence that passes ASets, else the own
+  // ones when they pass, else the parent's answer.
+  template <class TProperties, class TGet, class TSets, class TParent>
+  TProperties* Lookup(TdxConditionalRowType ARowType, TdxConditionalColumnType AColumnType, TGet AGet, TSets ASets,
+                      TProperties* AOwn, TParent AParent);
   TdxTableConditionalStyle* FindPart(TdxConditionalType AType,
-                                     const std::function<bool(TdxTableConditionalStyle&)>& ATest);
+                                     const std::function<bool(TdxTableConditionalStyle&)>& ATest) const;
+  // Every part of the applying types, each type up the parent chain, in precedence.
+  void ForEachApplyingPart(TdxConditionalRowType ARowType, TdxConditionalColumnType AColumnType,
+                           const std::function<void(TdxTableConditionalStyle&)>& AAction) const;
+  // The own parts' and own character properties.
+  std::unique_ptr<TdxMergedCharacterProperties> GetOwnMergedCharacterProperties(
+      TdxConditionalRowType ARowType, TdxConditionalColumnType AColumnType) const;
 
   std::unique_ptr<TdxTableProperties> FTableProperties;
   std::unique_ptr<TdxTableRowProperties> FTableRowProperties;
@@ -175,6 +228,26 @@ public:
   // The own properties when they set AMask, else the parent's answer; a deleted style
   // is the internal error.
   TdxTableCellProperties* GetTableCellProperties(int32_t AMask);
+  // A cell style has no parts: the row and column types change nothing.
+  TdxCharacterProperties* GetCharacterProperties(TzaDiveDizuUsedCharacterFormattingOption AMask,
+                                                 TdxConditionalRowType ARowType, TdxConditionalColumnType AColumnType);
+  using TdxParagraphPropertiesBasedStyle::GetParagraphProperties;
+  const TdxParagraphProperties* GetParagraphProperties(TzaDiveDizuUsedParagraphFormattingOption AMask,
+                                                       TdxConditionalRowType ARowType,
+                                                       TdxConditionalColumnType AColumnType) const;
+
+  // New merged values: own, then the parent's. A deleted style is the internal error.
+  std::unique_ptr<TdxMergedTableCellProperties> GetMergedTableCellProperties() const;
+  std::unique_ptr<TdxMergedTableCellProperties> GetMergedTableCellProperties(TdxConditionalRowType ARowType,
+                                                                             TdxConditionalColumnType AColumnType) const;
+  std::unique_ptr<TdxMergedCharacterProperties> GetMergedCharacterProperties(
+      TdxConditionalRowType ARowType, TdxConditionalColumnType AColumnType) const;
+  std::unique_ptr<TdxMergedParagraphProperties> GetMergedParagraphProperties() const override;
+  // Own, then the document's defaults.
+  std::unique_ptr<TdxMergedCharacterProperties> GetMergedWithDefaultCharacterProperties(
+      TdxConditionalRowType ARowType, TdxConditionalColumnType AColumnType) const;
+  std::unique_ptr<TdxMergedTableCellProperties> GetMergedWithDefaultTableCellProperties() const;
+  void ApplyPropertiesDiff(TdxTableCellStyle& ATarget) const;
 
   void MergePropertiesWithParent() override;
   void CopyProperties(const TdxStyleBase& ASource) override;

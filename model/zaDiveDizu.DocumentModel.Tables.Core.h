@@ -38,10 +38,12 @@ public:
   virtual TdxCustomTable* GetTableCore() const { return nullptr; }
 };
 
-// A story that holds tables finds one by its index in the story's table collection.
+// A story that holds tables finds one by its index in the story's table collection,
+// and the innermost cell that holds a paragraph (none outside tables).
 class IdxTablesHolder {
 public:
   virtual TdxCustomTable* GetTableCore(int32_t AIndex) const = 0;
+  virtual TdxCustomTableCell* GetParagraphCellCore(int32_t AParagraphIndex) const = 0;
 
 protected:
   ~IdxTablesHolder() = default;

@@ -7,6 +7,8 @@
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 
+#include <utility>
+
 namespace {
 
 void CheckPositive(int32_t AValue, const char16_t* AName) {
@@ -15,6 +17,49 @@ void CheckPositive(int32_t AValue, const char16_t* AName) {
 
 void CheckIndex(int32_t AValue, int32_t ACount, const char16_t* AName) {
   if (AValue < 0 || AValue > ACount) TzaDiveDizuExceptions::ThrowArgumentException(AName, AValue);
+}
+
+// An index of an existing item.
+void CheckItemIndex(int32_t AValue, int32_t ACount, const char16_t* AName) { CheckIndex(AValue, ACount - 1, AName); }
+
+// The cell of the row that covers the grid column; none for a row without cells or past its end.
+TdxTableCell* CellAtColumn(const TdxTable& ATable, const TdxTableRow* ARow, int32_t AColumn) {
+  if (!ARow || ARow->Cells().Count() == 0) return nullptr;
+  const int32_t index = ATable.GetAbsoluteCellIndexInRow(ARow, AColumn, false);
+  return index < ARow->Cells().Count() ? ARow->Cells().GetItem(index) : nullptr;
+}
+
+// The first run of the first paragraph and the last run of the last one.
+std::pair<int32_t, int32_t> RunRange(const TdxSimplePieceTable& APieceTable, int32_t AFirstParagraphIndex,
+                                     int32_t ALastParagraphIndex) {
+  const TdxSimpleParagraphCollection& paragraphs = *APieceTable.GetParagraphs();
+  return {paragraphs.GetItem(AFirstParagraphIndex)->GetFirstRunIndex(),
+          paragraphs.GetItem(ALastParagraphIndex)->GetLastRunIndex()};
+}
+
+std::pair<int32_t, int32_t> RunRange(const TdxTable& ATable) {
+  return RunRange(*ATable.GetPieceTable(), ATable.GetStartParagraphIndex(), ATable.GetEndParagraphIndex());
+}
+
+bool IsContinue(const TdxTableCell* ACell) { return ACell && ACell->IsContinueVerticalMerging(); }
+
+// A row about to go takes its part of a vertical merge with it: a merge start left
+// alone loses its merge, the next cell down starts what goes on below.
+void MendVerticalMerging(const TdxTable& ATable, const TdxTableRow& ARow, TdxTableCell& ACell) {
+  const TdxMergingState state = ACell.GetVerticalMerging();
+  if (state == TdxMergingState::None) return;
+  const int32_t column = ACell.GetStartColumnIndexConsiderRowGrid();
+  const TdxTableRow* next = ARow.GetNext();
+  TdxTableCell* below = CellAtColumn(ATable, next, column);
+  if (state == TdxMergingState::Continue) {
+    TdxTableCell* above = CellAtColumn(ATable, ARow.GetPrevious(), column);
+    if (above && above->GetVerticalMerging() == TdxMergingState::Restart && !IsContinue(below))
+      above->SetVerticalMerging(TdxMergingState::None);
+    return;
+  }
+  if (!below) return;
+  const bool goesOn = IsContinue(CellAtColumn(ATable, next->GetNext(), column));
+  below->SetVerticalMerging(goesOn ? TdxMergingState::Restart : TdxMergingState::None);
 }
 
 // Executes the command once and answers what it made.
@@ -30,6 +75,21 @@ TResult* Run(TResult* (TCommand::*AResult)() const, TArgs&&... AArgs) {
 void TdxTablesStory::CheckParagraphIndex(int32_t AIndex, const char16_t* AName) {
   if (AIndex < 0 || AIndex >= TablesPieceTable().GetParagraphCount())
     TzaDiveDizuExceptions::ThrowArgumentException(AName, AIndex);
+}
+
+TdxTable& TdxTablesStory::CheckedTable(int32_t ATableIndex) const {
+  CheckItemIndex(ATableIndex, GetTables().GetCount(), u"ATableIndex");
+  return *GetTables().GetTable(ATableIndex);
+}
+
+TdxTableRow& TdxTablesStory::CheckedRow(int32_t ATableIndex, int32_t ARowIndex) const {
+  TdxTable& table = CheckedTable(ATableIndex);
+  CheckItemIndex(ARowIndex, table.Rows().Count(), u"ARowIndex");
+  return *table.Rows().GetItem(ARowIndex);
+}
+
+void TdxTablesStory::CheckCellIndex(int32_t ATableIndex, int32_t ARowIndex, int32_t ACellIndex) const {
+  CheckItemIndex(ACellIndex, CheckedRow(ATableIndex, ARowIndex).Cells().Count(), u"ACellIndex");
 }
 
 template <class TItem, class... TArgs>
@@ -94,4 +154,102 @@ TdxTableRow* TdxTablesStory::CreateTableRowCore(TdxTable& ATable) {
 
 TdxTableCell* TdxTablesStory::CreateTableCellCore(TdxTableRow& ARow, int32_t AStart, int32_t AEnd) {
   return CreateTableCellCore(ARow, ARow.Cells().Count(), AStart, AEnd);
+}
+
+void TdxTablesStory::MoveTableRowToOtherTable(TdxTable& ATargetTable, TdxTableRow& ARow) {
+  AddAndExecute<TdxMoveTableRowToOtherTableHistoryItem>(ATargetTable, ARow);
+}
+
+void TdxTablesStory::DeleteTableFromTableCollection(TdxTable& ADeletedTable) {
+  AddAndExecute<TdxDeleteTableFromTableCollectionHistoryItem>(ADeletedTable);
+}
+
+void TdxTablesStory::DeleteTableCore(TdxTable& ADeletedTable) { AddAndExecute<TdxDeleteTableHistoryItem>(ADeletedTable); }
+
+void TdxTablesStory::DeleteEmptyTableCellCore(int32_t ATableIndex, int32_t ARowIndex, int32_t ACellIndex) {
+  CheckCellIndex(ATableIndex, ARowIndex, ACellIndex);
+  AddAndExecute<TdxDeleteEmptyTableCellHistoryItem>(ATableIndex, ARowIndex, ACellIndex);
+}
+
+void TdxTablesStory::DeleteTableCellWithNestedTables(int32_t ATableIndex, int32_t ARowIndex, int32_t ACellIndex) {
+  CheckCellIndex(ATableIndex, ARowIndex, ACellIndex);
+  TdxPieceTableDeleteTableCellWithNestedTablesCommand(&TablesPieceTable(), ATableIndex, ARowIndex, ACellIndex)
+      .Execute();
+}
+
+void TdxTablesStory::DeleteEmptyTableRowCore(int32_t ATableIndex, int32_t ARowIndex) {
+  TdxTableRow& row = CheckedRow(ATableIndex, ARowIndex);
+  TdxTable& table = *row.Table();
+  TdxSimplePieceTable& pieceTable = TablesPieceTable();
+  TdxCustomDocumentModel& model = *pieceTable.DocumentModel();
+  InUpdate(model, [&] {
+    TdxHistoryTransaction transaction(model.History());
+    const TdxTableCell* first = row.GetFirstCell();
+    const int32_t runIndex = first ? RunRange(pieceTable, first->StartParagraphIndex(), first->StartParagraphIndex()).first : 0;
+    // Deleting nested tables may renumber this one.
+    for (int32_t i = row.Cells().Count() - 1; i >= 0; --i) {
+      MendVerticalMerging(table, row, *row.Cells().GetItem(i));
+      DeleteTableCellWithNestedTables(table.GetIndexCore(), ARowIndex, i);
+    }
+    auto item = std::make_unique<TdxDeleteTableRowHistoryItem>(&pieceTable, table.GetIndexCore(), ARowIndex);
+    item->FRunIndex = runIndex;
+    model.AddAndExecuteHistoryItem(std::move(item));
+  });
+}
+
+void TdxTablesStory::DeleteSelectedTables(const TdxRunInfo& ARunInfo, bool ADocumentLastParagraphSelected) {
+  const bool empty = ARunInfo.End().LogPosition() < ARunInfo.Start().LogPosition();
+  if (empty && !ADocumentLastParagraphSelected) return;
+  const std::unique_ptr<TdxTableCellNode> tree = GetTableCellsManager().GetCellSubTree(
+      ARunInfo.Start().ParagraphIndex(), ARunInfo.End().ParagraphIndex(), 0);
+  if (tree) DeleteTablesByNestedLevel(*tree, ARunInfo, ADocumentLastParagraphSelected);
+}
+
+// Children last first, each after what is nested in it; a table goes at its first cell.
+void TdxTablesStory::DeleteTablesByNestedLevel(const TdxTableCellNode& ANode, const TdxRunInfo& ARunInfo,
+                                               bool ADocumentLastParagraphSelected) {
+  for (int32_t i = ANode.ChildCount() - 1; i >= 0; --i) {
+    const TdxTableCellNode& child = ANode.Child(i);
+    TdxTableCell* cell = child.Cell();
+    DeleteTablesByNestedLevel(child, ARunInfo, ADocumentLastParagraphSelected);
+    if (!cell || cell->GetTable()->GetFirstRow()->GetFirstCell() != cell) continue;
+    if (ShouldDeleteTable(*cell->GetTable(), ARunInfo, ADocumentLastParagraphSelected))
+      DeleteTableCore(*cell->GetTable());
+  }
+}
+
+bool TdxTablesStory::ShouldDeleteTable(const TdxTable& ATable, const TdxRunInfo& ARunInfo,
+                                       bool ADocumentLastParagraphSelected) const {
+  const auto [first, last] = RunRange(ATable);
+  const int32_t start = ARunInfo.Start().RunIndex();
+  const int32_t end = ARunInfo.End().RunIndex();
+  return (start <= first && (end > last || ADocumentLastParagraphSelected)) || (start < first && end == last);
+}
+
+void TdxTablesStory::ResetTableAllUse(TdxTable& ATable) {
+  using TO = TdxTablePropertiesOptions;
+  TdxSimplePieceTable& pieceTable = TablesPieceTable();
+  InUpdate(*pieceTable.DocumentModel(), [&] {
+    ATable.Properties().ResetUse(~(TO::MaskUseTableLook | TO::MaskUsePreferredWidth));
+    ATable.ForEachCell([](TdxTableCell& ACell) {
+      ACell.Properties().ResetUse(~TdxTableCellPropertiesOptions::MaskUsePreferredWidth);
+    });
+    TdxTableConditionalFormattingController::ResetTableCachedProperties(ATable);
+    const TdxTableRow* last = ATable.GetLastRow();
+    if (!ATable.GetFirstRow() || !ATable.GetFirstRow()->GetFirstCell() || !last->GetLastCell()) return;
+    const auto [firstRun, lastRun] = RunRange(ATable);
+    pieceTable.ApplyChangesCore(TdxTableChangeActionCalculator::CalculateChangeActions(1), firstRun, lastRun);
+  });
+}
+
+void TdxTablesStory::ApplyTableStyleCore(const std::vector<TdxTable*>& ATables, int32_t AStyleIndex) {
+  if (AStyleIndex < 0) TzaDiveDizuExceptions::ThrowArgumentException(u"AStyleIndex", AStyleIndex);
+  TdxCustomDocumentModel& model = *TablesPieceTable().DocumentModel();
+  InUpdate(model, [&] {
+    TdxHistoryTransaction transaction(model.History());
+    for (TdxTable* table : ATables) {
+      ResetTableAllUse(*table);
+      table->SetStyleIndex(AStyleIndex);
+    }
+  });
 }

@@ -3,21 +3,13 @@
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.History.Table.h"
 #include "model/zaDiveDizu.DocumentModel.TableCellsManager.h"
+#include "model/zaDiveDizu.DocumentModel.TableStyles.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace {
-
-// The change actions of a table change type (masked with 0x7F): type 0 none, 1 and 2
-// a relayout.
-TdxDocumentModelChangeActions TableChangeActions(int32_t AType) {
-  using A = TdxDocumentModelChangeAction;
-  static const TdxDocumentModelChangeActions relayout{A::Redraw, A::ResetPrimaryLayout, A::ResetSecondaryLayout,
-                                                      A::ResetRuler};
-  static const TdxDocumentModelChangeActions actions[] = {{}, relayout, relayout};
-  return actions[AType & 0x7F];
-}
 
 constexpr int32_t TableStyleChangeType = 1;
 
@@ -31,7 +23,7 @@ void ResetParagraphs(const TdxSimplePieceTable& APieceTable, int32_t AFirst, int
 // The runs from AFirst's first to ALast's last get the actions of a style change.
 void ApplyStyleChangeActions(TdxSimplePieceTable& APieceTable, int32_t AFirst, int32_t ALast) {
   const auto& paragraphs = *APieceTable.GetParagraphs();
-  APieceTable.ApplyChangesCore(TableChangeActions(TableStyleChangeType), paragraphs.GetItem(AFirst)->GetFirstRunIndex(),
+  APieceTable.ApplyChangesCore(TdxTableChangeActionCalculator::CalculateChangeActions(TableStyleChangeType), paragraphs.GetItem(AFirst)->GetFirstRunIndex(),
                                paragraphs.GetItem(ALast)->GetLastRunIndex());
 }
 
@@ -51,6 +43,17 @@ void AddAndExecuteInUpdate(TdxCustomDocumentModel& AModel, std::unique_ptr<TdxHi
   InUpdate(AModel, [&] { AModel.AddAndExecuteHistoryItem(std::move(AItem)); });
 }
 
+// The index in the target document of the source's style: the same one within a
+// document, else the style copied there (or found by name).
+template <class TStyles>
+int32_t CopiedStyleIndex(TdxCustomDocumentModel& ASourceModel, TdxCustomDocumentModel& ATargetModel,
+                         int32_t AStyleIndex, TStyles* (IdxTableStylesContainer::*AStyles)() const) {
+  if (&ASourceModel == &ATargetModel) return AStyleIndex;
+  const auto* source = dynamic_cast<const IdxTableStylesContainer*>(&ASourceModel);
+  if (!source) TzaDiveDizuExceptions::ThrowInternalException();
+  return (source->*AStyles)()->GetItem(AStyleIndex)->Copy(ATargetModel);
+}
+
 }  // namespace
 
 TdxCustomTable* TdxTablesStory::GetTableCore(int32_t AIndex) const {
@@ -58,10 +61,25 @@ TdxCustomTable* TdxTablesStory::GetTableCore(int32_t AIndex) const {
   return AIndex >= 0 && AIndex < tables.GetCount() ? tables.GetTable(AIndex) : nullptr;
 }
 
+TdxCustomTableCell* TdxTablesStory::GetParagraphCellCore(int32_t AParagraphIndex) const {
+  return GetTableCellsManager().GetCell(AParagraphIndex);
+}
+
 TdxTablesStory& TablesStoryOf(const TdxCustomPieceTable& APieceTable) {
   auto* story = dynamic_cast<const TdxTablesStory*>(&APieceTable);
   if (!story) TzaDiveDizuExceptions::ThrowInternalException();
   return const_cast<TdxTablesStory&>(*story);
+}
+
+TdxDocumentModelChangeActions TdxTableChangeActionCalculator::CalculateChangeActions(int32_t AType) {
+  using A = TdxDocumentModelChangeAction;
+  static const TdxDocumentModelChangeActions relayout{A::Redraw, A::ResetPrimaryLayout, A::ResetSecondaryLayout,
+                                                      A::ResetRuler};
+  static const TdxDocumentModelChangeActions actions[] = {{}, relayout, relayout};
+  // The mask leaves 128 values for three entries.
+  const auto index = static_cast<size_t>(AType & 0x7F);
+  if (index >= std::size(actions)) TzaDiveDizuExceptions::ThrowInternalException();
+  return actions[index];
 }
 
 // ---- grid records ----
@@ -169,6 +187,15 @@ void TdxTableCell::SetTableCellStyleIndexCore(int32_t AValue) {
   TdxTableConditionalFormattingController::ResetTableCachedProperties(*GetTable());
   if (ParagraphInStory(pieceTable, FStartParagraphIndex) && ParagraphInStory(pieceTable, FEndParagraphIndex))
     ApplyStyleChangeActions(pieceTable, FStartParagraphIndex, FEndParagraphIndex);
+}
+
+void TdxTableCell::CopyProperties(const TdxTableCell& ASource) {
+  TdxCustomDocumentModel& model = *GetDocumentModel();
+  InUpdate(model, [&] {
+    FProperties->CopyFrom(ASource.Properties());
+    SetStyleIndex(CopiedStyleIndex(*ASource.GetDocumentModel(), model, ASource.StyleIndex(),
+                                   &IdxTableStylesContainer::GetTableCellStyles));
+  });
 }
 
 int32_t TdxTableCell::GetRowIndex() const { return FRow->GetIndexInTable(); }
@@ -308,6 +335,15 @@ void TdxTable::SetStyleIndex(int32_t AValue) {
   AddAndExecuteInUpdate(*GetDocumentModel(), std::make_unique<TdxChangeTableStyleIndexHistoryItem>(
                                                  FPieceTable, GetIndexCore(), FStyleIndex, AValue));
   FStyleIndex = AValue;
+}
+
+void TdxTable::CopyProperties(const TdxTable& ASource) {
+  TdxCustomDocumentModel& model = *GetDocumentModel();
+  InUpdate(model, [&] {
+    FProperties->CopyFrom(ASource.Properties());
+    SetStyleIndex(CopiedStyleIndex(*ASource.GetDocumentModel(), model, ASource.StyleIndex(),
+                                   &IdxTableStylesContainer::GetTableStyles));
+  });
 }
 
 void TdxTable::SetTableStyleIndexCore(int32_t AValue) {

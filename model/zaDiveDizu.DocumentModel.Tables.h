@@ -23,11 +23,19 @@ class TdxTableRow;
 class TdxTableCell;
 class TdxTableCollection;
 class TdxTableCellsManager;
+class TdxTableCellNode;
 
 enum class TdxConditionalRowType : uint8_t { Unknown = 0, FirstRow = 1, LastRow = 2, EvenRowBand = 3, OddRowBand = 4,
                                              Normal = 5 };
 enum class TdxConditionalColumnType : uint8_t { Unknown = 0, FirstColumn = 1, LastColumn = 2, EvenColumnBand = 3,
                                                 OddColumnBand = 4, Normal = 5 };
+
+// The change actions of a table change type, masked with 0x7F: 0 none, 1 and 2 a
+// relayout; any other type is the internal error.
+class TdxTableChangeActionCalculator {
+public:
+  static TdxDocumentModelChangeActions CalculateChangeActions(int32_t AType);
+};
 
 // The tables side of a story: its collection, the index from paragraphs to cells and
 // the story's undoable table operations. Each operation checks its arguments first
@@ -39,6 +47,7 @@ public:
   virtual TdxTableCellsManager& GetTableCellsManager() const = 0;
   virtual TdxSimplePieceTable& TablesPieceTable() = 0;
   TdxCustomTable* GetTableCore(int32_t AIndex) const override;
+  TdxCustomTableCell* GetParagraphCellCore(int32_t AParagraphIndex) const override;
 
   // ARowCount x ACellCount paragraphs from AFirstParagraphIndex become the cells, row by row.
   TdxTable* ConvertParagraphsToTable(int32_t AFirstParagraphIndex, int32_t ARowCount, int32_t ACellCount);
@@ -55,11 +64,40 @@ public:
   // Appended.
   TdxTableCell* CreateTableCellCore(TdxTableRow& ARow, int32_t AStart, int32_t AEnd);
 
+  // The row goes to the end of the target table.
+  void MoveTableRowToOtherTable(TdxTable& ATargetTable, TdxTableRow& ARow);
+  // Out of the collection only; its cells stay in the cell index.
+  void DeleteTableFromTableCollection(TdxTable& ADeletedTable);
+  // The table's structure goes; its paragraphs stay.
+  void DeleteTableCore(TdxTable& ADeletedTable);
+  // The cell leaves its row; its paragraphs stay.
+  void DeleteEmptyTableCellCore(int32_t ATableIndex, int32_t ARowIndex, int32_t ACellIndex);
+  // The tables nested in the cell, then the cell.
+  void DeleteTableCellWithNestedTables(int32_t ATableIndex, int32_t ARowIndex, int32_t ACellIndex);
+  // The row's cells, last first, with the tables nested in them, then the row; a
+  // vertical merge through the row is mended. The paragraphs stay.
+  void DeleteEmptyTableRowCore(int32_t ATableIndex, int32_t ARowIndex);
+  // The tables that the runs cover wholly, inner ones first. ADocumentLastParagraphSelected:
+  // the range reaches past the story's last paragraph mark.
+  void DeleteSelectedTables(const TdxRunInfo& ARunInfo, bool ADocumentLastParagraphSelected);
+  bool ShouldDeleteTable(const TdxTable& ATable, const TdxRunInfo& ARunInfo,
+                         bool ADocumentLastParagraphSelected) const;
+  // Direct table and cell formatting is dropped in favour of the style; the preferred
+  // widths and the table look stay.
+  void ResetTableAllUse(TdxTable& ATable);
+  // Each table drops its direct formatting and takes the style, as one undo step.
+  void ApplyTableStyleCore(const std::vector<TdxTable*>& ATables, int32_t AStyleIndex);
+
 protected:
   ~TdxTablesStory() = default;
 
 private:
   void CheckParagraphIndex(int32_t AIndex, const char16_t* AName);
+  TdxTable& CheckedTable(int32_t ATableIndex) const;
+  TdxTableRow& CheckedRow(int32_t ATableIndex, int32_t ARowIndex) const;
+  void CheckCellIndex(int32_t ATableIndex, int32_t ARowIndex, int32_t ACellIndex) const;
+  void DeleteTablesByNestedLevel(const TdxTableCellNode& ANode, const TdxRunInfo& ARunInfo,
+                                 bool ADocumentLastParagraphSelected);
   template <class TItem, class... TArgs>
   void AddAndExecute(TArgs&&... AArgs);
 };
@@ -226,6 +264,10 @@ public:
     return AStartColumnIndex + GetColumnSpan() - 1;
   }
 
+  // The source's properties and style, the style copied into this document when the
+  // source lies in another one.
+  void CopyProperties(const TdxTableCell& ASource);
+
   // The cell's own properties, not resolved through styles.
   int32_t GetColumnSpan() const { return FProperties->GetColumnSpan(); }
   void SetColumnSpan(int32_t AValue) { FProperties->SetColumnSpan(AValue); }
@@ -381,6 +423,10 @@ public:
   // The undo item's step: the table's paragraphs and rows' conditional types are reset
   // and its runs relaid out.
   void SetTableStyleIndexCore(int32_t AValue);
+
+  // The source's properties and style, the style copied into this document when the
+  // source lies in another one.
+  void CopyProperties(const TdxTable& ASource);
 
   TdxTableLayoutInfo* CachedTableLayoutInfo() const { return FCachedTableLayoutInfo.get(); }
   void SetCachedTableLayoutInfo(std::unique_ptr<TdxTableLayoutInfo> AValue) {

@@ -84,7 +84,7 @@ TEST(DocumentModel, ANewModelIsOneSectionWithOneEmptyParagraphAndTheMainStoryAct
   ASSERT_NE(model.GetSelection(), nullptr);
   EXPECT_EQ(model.GetSelection()->PieceTable(), &main);
   EXPECT_EQ(model.LineNumberRun()->Paragraph(), main.GetParagraphs()->First());
-  EXPECT_EQ(model.GetDefaultTableProperties()->GetIndex(), 1);
+  EXPECT_EQ(model.GetDefaultTableProperties().GetIndex(), 1);
   EXPECT_FALSE(model.GetEncryptionProperties()->IsEncrypted());
   EXPECT_TRUE(model.GetIsEmpty());
   main.InsertText(0, u"a");
