@@ -97,6 +97,16 @@ protected:
   virtual void FormatParagraphMark(TdxTextRunBase& ARun) { (void)ARun; }
 };
 
+// A separator mark at the log position.
+class TdxPieceTableInsertSeparatorAtLogPositionCommand : public TdxSimplePieceTableInsertObjectAtLogPositionCommand {
+public:
+  using TdxSimplePieceTableInsertObjectAtLogPositionCommand::TdxSimplePieceTableInsertObjectAtLogPositionCommand;
+
+protected:
+  TdxDocumentModelChangeType GetChangeType() const override { return TdxDocumentModelChangeType::InsertText; }
+  void ExecuteCore() override { GetPieceTable()->InsertSeparatorTextRunCore(FParagraphIndex, FLogPosition); }
+};
+
 class TdxPieceTableInsertParagraphAtInputPositionCommand : public TdxPieceTableInsertParagraphAtLogPositionCommand {
 public:
   TdxPieceTableInsertParagraphAtInputPositionCommand(TdxSimplePieceTable* APieceTable,

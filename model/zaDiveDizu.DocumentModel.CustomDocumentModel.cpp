@@ -34,7 +34,14 @@ void TdxCustomSection::CopyFrom(const TdxCustomSection& ASection) {
 
 TdxCustomSection* TdxCustomSectionCollection::Add(std::unique_ptr<TdxCustomSection> AItem) {
   FItems.push_back(std::move(AItem));
+  FItems.back()->SubscribeHeadersFootersEvents();
   return FItems.back().get();
+}
+
+int32_t TdxCustomSectionCollection::IndexOf(const TdxCustomSection* AItem) const {
+  for (int32_t i = 0; i < GetCount(); ++i)
+    if (FItems[i].get() == AItem) return i;
+  return -1;
 }
 
 TdxCustomSection* TdxCustomSectionCollection::GetItem(int32_t AIndex) const {
@@ -45,12 +52,14 @@ TdxCustomSection* TdxCustomSectionCollection::GetItem(int32_t AIndex) const {
 void TdxCustomSectionCollection::Insert(int32_t AIndex, std::unique_ptr<TdxCustomSection> AItem) {
   if (AIndex < 0 || AIndex > GetCount()) TzaDiveDizuExceptions::ThrowArgumentException(u"Index", AIndex);
   FItems.insert(FItems.begin() + AIndex, std::move(AItem));
+  FItems[AIndex]->SubscribeHeadersFootersEvents();
 }
 
 std::unique_ptr<TdxCustomSection> TdxCustomSectionCollection::Extract(int32_t AIndex) {
   GetItem(AIndex);
   std::unique_ptr<TdxCustomSection> result = std::move(FItems[AIndex]);
   FItems.erase(FItems.begin() + AIndex);
+  result->UnsubscribeHeadersFootersEvents();
   return result;
 }
 

@@ -125,7 +125,9 @@ private:
 };
 
 // The sections of a document in paragraph order; owns them. Indexes outside the list
-// raise the argument error naming "Index".
+// raise the argument error naming "Index". Only a section in the list answers its
+// headers' and footers' section requests: it subscribes when it comes in and
+// unsubscribes when it is handed out.
 class TdxCustomSectionCollection {
 public:
   virtual ~TdxCustomSectionCollection() = default;
@@ -134,8 +136,11 @@ public:
   void Insert(int32_t AIndex, std::unique_ptr<TdxCustomSection> AItem);
   // Hands the section out.
   std::unique_ptr<TdxCustomSection> Extract(int32_t AIndex);
+  // With the stories: the document frees its headers and footers first.
   void Clear() { FItems.clear(); }
   TdxCustomSection* GetItem(int32_t AIndex) const;
+  // -1 for a section outside the list.
+  int32_t IndexOf(const TdxCustomSection* AItem) const;
   TdxCustomSection* First() const { return FItems.empty() ? nullptr : FItems.front().get(); }
   TdxCustomSection* Last() const { return FItems.empty() ? nullptr : FItems.back().get(); }
   int32_t GetCount() const { return static_cast<int32_t>(FItems.size()); }
