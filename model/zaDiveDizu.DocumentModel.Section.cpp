@@ -450,6 +450,17 @@ TdxSection* TdxSection::GetNextSection() const {
   return index >= 0 && index + 1 < sections.GetCount() ? sections.GetItem(index + 1) : nullptr;
 }
 
+void TdxSection::Reset() {
+  FPage->CopyFromCacheItem(0);
+  FMargins->CopyFromCacheItem(0);
+  FPageNumbering->CopyFromCacheItem(0);
+  FGeneralSettings->CopyFromCacheItem(0);
+  FLineNumbering->CopyFromCacheItem(0);
+  FColumns->CopyFromCacheItem(0);
+  FFootNote->CopyFromCacheItem(TdxFootNoteInfoCache::DefaultFootNoteItemIndex());
+  FEndNote->CopyFromCacheItem(TdxFootNoteInfoCache::DefaultEndNoteItemIndex());
+}
+
 int32_t TdxSection::GetActualColumnsCount() const {
   return FColumns->GetEqualWidthColumns() ? FColumns->GetColumnCount()
                                           : static_cast<int32_t>(FColumns->GetColumns().size());
@@ -461,4 +472,48 @@ bool TdxSection::IsHidden() const {
   for (int32_t i = FirstParagraphIndex(); i <= LastParagraphIndex(); ++i)
     if (!MainParagraph(model, i).IsHidden()) return false;
   return true;
+}
+
+// ---- TdxSectionProperties ----
+
+TdxSectionProperties::TdxSectionProperties(TdxSection& ASection)
+    : FPageWidth(ASection.Page().GetWidth()),
+      FPageHeight(ASection.Page().GetHeight()),
+      FLeftMargin(ASection.Margins().GetLeft()),
+      FRightMargin(ASection.Margins().GetRight()),
+      FTopMargin(ASection.Margins().GetTop()),
+      FBottomMargin(ASection.Margins().GetBottom()),
+      FColumnInfoCollection(ASection.Columns().GetColumns()),
+      FEqualWidthColumns(ASection.Columns().GetEqualWidthColumns()),
+      FColumnCount(ASection.Columns().GetColumnCount()),
+      FSection(&ASection),
+      FSpace(ASection.Columns().GetSpace()) {}
+
+TdxSectionProperties::TdxSectionProperties(const TdxSectionProperties& ASectionProperties)
+    : FPageWidth(ASectionProperties.FPageWidth),
+      FPageHeight(ASectionProperties.FPageHeight),
+      FLeftMargin(ASectionProperties.FLeftMargin),
+      FRightMargin(ASectionProperties.FRightMargin),
+      FTopMargin(ASectionProperties.FTopMargin),
+      FBottomMargin(ASectionProperties.FBottomMargin),
+      FColumnInfoCollection(ASectionProperties.FSection->Columns().GetColumns()),
+      FEqualWidthColumns(ASectionProperties.FEqualWidthColumns),
+      FColumnCount(ASectionProperties.FSection->Columns().GetColumnCount()),
+      FSection(ASectionProperties.FSection),
+      FSpace(ASectionProperties.FSpace) {}
+
+void TdxSectionProperties::CopyToSection(TdxSection& ASection) const {
+  ASection.Margins().SetLeft(FLeftMargin);
+  ASection.Margins().SetRight(FRightMargin);
+  ASection.Margins().SetTop(FTopMargin);
+  ASection.Margins().SetBottom(FBottomMargin);
+  TdxSectionColumns& columns = ASection.Columns();
+  InUpdate(columns, [&] {
+    columns.SetColumns(FColumnInfoCollection);
+    columns.SetColumnCount(FColumnCount);
+    columns.SetEqualWidthColumns(FEqualWidthColumns);
+    columns.SetSpace(FSpace);
+  });
+  ASection.Page().SetWidth(FPageWidth);
+  ASection.Page().SetHeight(FPageHeight);
 }

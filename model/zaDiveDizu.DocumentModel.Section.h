@@ -359,6 +359,9 @@ public:
   TdxSection* GetNextSection() const;
   // The position in the document's section list, -1 outside it.
   int32_t GetIndex() const;
+  // Every property object takes its cache's default values, undoably: item 0, the
+  // default footnote and the default endnote.
+  void Reset();
   // The column count with equal widths, else the number of column entries.
   int32_t GetActualColumnsCount() const;
   // Every paragraph hidden, also when there is none.
@@ -379,6 +382,31 @@ private:
   std::unique_ptr<TdxSectionFootNote> FEndNote;
   TdxSectionHeaders FHeaders{this};
   TdxSectionFooters FFooters{this};
+};
+
+// A detached copy of a section's page size, margins and columns, to be written back
+// to a section through the undoable setters.
+class TdxSectionProperties {
+public:
+  explicit TdxSectionProperties(TdxSection& ASection);
+  // The other copy's page and margins, and its section's current columns.
+  TdxSectionProperties(const TdxSectionProperties& ASectionProperties);
+  TdxSectionProperties& operator=(const TdxSectionProperties&) = delete;
+
+  // Margins, then the columns in one batch of the columns object, then the page size.
+  void CopyToSection(TdxSection& ASection) const;
+
+  int32_t FPageWidth;
+  int32_t FPageHeight;
+  int32_t FLeftMargin;
+  int32_t FRightMargin;
+  int32_t FTopMargin;
+  int32_t FBottomMargin;
+  TdxColumnInfoCollection FColumnInfoCollection;
+  bool FEqualWidthColumns;
+  int32_t FColumnCount;
+  TdxSection* FSection;
+  int32_t FSpace;
 };
 
 class TdxSectionCollection : public TdxSimpleSectionCollection {

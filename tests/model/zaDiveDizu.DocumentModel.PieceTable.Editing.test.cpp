@@ -145,6 +145,9 @@ TEST_F(Editing, ASeparatorAndAPlainTextReplacementEachMakeOneStep) {
   Story().InsertText(0, u"abc");
   Story().InsertSeparator(1);
   EXPECT_EQ(Text(), u"a|bc\r");
+  Story().InsertFieldSymbolResult(4, u'\x2022');
+  EXPECT_EQ(Text(), u"a|bc\x2022\r");
+  Model.Undo();
   Story().ReplaceTextWithMultilineText(2, 1, u"x\ry");
   EXPECT_EQ(Text(), u"a|x\ryc\r");
   ExpectConsistentStory(Story());
@@ -162,4 +165,22 @@ TEST_F(Editing, APositionMovesForwardByTheOffset) {
   TdxDocumentModelPosition position = TdxDocumentModelPosition::FromParagraphStart(&Story(), 0);
   TdxPieceTable::MovePositionToNext(position, 3);
   EXPECT_EQ(position.LogPosition(), 3);
+}
+
+TEST_F(Editing, AFieldAddedToTheTableIsOneUndoableStep) {
+  Story().InsertText(0, u"aCODEz");
+  TdxField* field = Story().CreateField(1, 4);
+  std::unique_ptr<TdxField> copy = field->Clone();
+  Story().RemoveField(*field);
+  ASSERT_EQ(Story().Fields().GetCount(), 0);
+  TdxField* added = copy.get();
+  Story().AddFieldToTable(std::move(copy), 0);
+  ASSERT_EQ(Story().Fields().GetCount(), 1);
+  EXPECT_EQ(Story().Fields().GetItem(0), added);
+  const bool codeView = added->GetIsCodeView();
+  Story().ToggleFieldCodesFromCommandOrApi(*added);
+  EXPECT_EQ(added->GetIsCodeView(), !codeView);
+  Model.Undo();
+  Model.Undo();
+  EXPECT_EQ(Story().Fields().GetCount(), 0);
 }

@@ -320,3 +320,105 @@ TEST(SectionHeadersFooters, TheSectionsNeighboursAndKnownFacts) {
   SectionAt(model, 0).Headers().Remove(H::Even);
   EXPECT_EQ(section.GetInnerEvenPageHeaderIndex(), -1);
 }
+
+TEST(SectionHeadersFooters, CopyingFromAnotherDocumentLinksWhatWasLinkedAndCopiesTheRest) {
+  TdxDocumentModel source;
+  MakeSections(source, 2);
+  SectionAt(source, 0).Headers().Add(H::First);
+  SectionAt(source, 1).Headers().LinkToPrevious(H::First);
+  SectionAt(source, 1).Headers().Add(H::Odd);
+  StoryOf(*SectionAt(source, 1).GetInnerOddPageHeader()).InsertText(0, u"odd");
+  TdxDocumentModel target;
+  MakeSections(target, 2);
+  SectionAt(target, 0).Headers().Add(H::First);
+  SectionAt(target, 1).Headers().CopyFrom(SectionAt(source, 1));
+  const TdxSectionHeaders& headers = SectionAt(target, 1).Headers();
+  EXPECT_EQ(headers.GetObjectIndex(H::First), 0);  // the target's previous section's story
+  EXPECT_EQ(headers.GetObjectIndex(H::Odd), 1);
+  EXPECT_EQ(StoryText(StoryOf(*headers.GetObject(H::Odd))), u"odd\r");
+  EXPECT_EQ(headers.GetObjectIndex(H::Even), -1);
+  EXPECT_EQ(target.GetHeaders().GetCount(), 2);
+}
+
+TEST(SectionHeadersFooters, WhileContentIsSetAStoryBelongsToTheFirstSection) {
+  TdxDocumentModel model;
+  MakeSections(model, 2);
+  SectionAt(model, 1).Headers().Add(H::Odd);
+  TdxSectionHeader& header = *model.GetHeaders().GetItem(0);
+  InModelUpdate(model, [&] {
+    model.GetDeferredChanges()->SetIsSetContentMode(true);
+    EXPECT_EQ(header.GetSectionIndex(), 0);
+    model.GetDeferredChanges()->SetIsSetContentMode(false);
+    EXPECT_EQ(header.GetSectionIndex(), 1);
+  });
+}
+
+TEST(SectionHeadersFooters, SectionFormattingAskedForInAStoryChangesTheSectionThatShowsIt) {
+  struct TRecordingModifier : TdxSectionPropertyModifierBase {
+    void ModifySection(TdxCustomSection&, int32_t ASectionIndex) override { Indexes.push_back(ASectionIndex); }
+    std::vector<int32_t> Indexes;
+  };
+  TdxDocumentModel model;
+  MakeSections(model, 3);
+  SectionAt(model, 1).Footers().Add(H::Odd);
+  TRecordingModifier modifier;
+  model.GetFooters().GetItem(0)->ApplySectionFormatting(0, 5, modifier);
+  EXPECT_EQ(modifier.Indexes, (std::vector<int32_t>{1}));
+}
+
+TEST(Section, ResetTakesTheDefaultsAsOneUndoableChange) {
+  TdxDocumentModel model;
+  TdxSection& section = *model.GetSections()->First();
+  const int32_t left = section.Margins().GetLeft();
+  InModelUpdate(model, [&] {
+    section.Margins().SetLeft(left + 720);
+    section.Columns().SetColumnCount(3);
+  });
+  InModelUpdate(model, [&] { section.Reset(); });
+  EXPECT_EQ(section.Margins().GetLeft(), left);
+  EXPECT_EQ(section.Columns().GetColumnCount(), 1);
+  model.Undo();
+  EXPECT_EQ(section.Margins().GetLeft(), left + 720);
+  EXPECT_EQ(section.Columns().GetColumnCount(), 3);
+}
+
+TEST(Section, DetachedPropertiesWriteThePageMarginsAndColumnsToAnotherSection) {
+  TdxDocumentModel model;
+  MakeSections(model, 2);
+  TdxSection& source = SectionAt(model, 0);
+  InModelUpdate(model, [&] {
+    source.Margins().SetLeft(1000);
+    source.Margins().SetBottom(2000);
+    source.Page().SetWidth(10000);
+    source.Columns().SetColumnCount(2);
+    source.Columns().SetSpace(300);
+  });
+  const TdxSectionProperties properties(source);
+  InModelUpdate(model, [&] { source.Columns().SetColumnCount(4); });
+  const TdxSectionProperties copy(properties);  // the section's columns as they are now
+  EXPECT_EQ(copy.FColumnCount, 4);
+  EXPECT_EQ(copy.FLeftMargin, 1000);
+  TdxSection& target = SectionAt(model, 1);
+  InModelUpdate(model, [&] { properties.CopyToSection(target); });
+  EXPECT_EQ(target.Margins().GetLeft(), 1000);
+  EXPECT_EQ(target.Margins().GetBottom(), 2000);
+  EXPECT_EQ(target.Page().GetWidth(), 10000);
+  EXPECT_EQ(target.Columns().GetColumnCount(), 2);
+  EXPECT_EQ(target.Columns().GetSpace(), 300);
+}
+
+TEST(SectionHeadersFooters, ACharsetSplitInAStoryQueuesTheStorysOwnRun) {
+  using A = TdxDocumentModelChangeAction;
+  TdxDocumentModel model;
+  MakeSections(model, 2);
+  SectionAt(model, 1).Headers().Add(H::Odd);
+  TdxPieceTable& header = StoryOf(*model.GetHeaders().GetItem(0));
+  header.InsertText(0, u"ab");
+  InModelUpdate(model, [&] {
+    header.ApplyChangesCore({A::SplitRunByCharset, A::Redraw}, 0, 0);
+    const TdxDocumentModelDeferredChanges& changes = *model.GetDeferredChanges();
+    ASSERT_EQ(changes.RunIndicesForSplit().size(), 1u);
+    EXPECT_EQ(changes.RunIndicesForSplit().begin()->first, &header);
+    EXPECT_EQ(changes.RunIndicesForSplit().begin()->second->GetItem(0), 0);
+  });
+}
