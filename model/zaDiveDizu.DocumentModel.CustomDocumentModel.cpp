@@ -34,14 +34,18 @@ void TdxCustomSection::CopyFrom(const TdxCustomSection& ASection) {
 
 TdxCustomSection* TdxCustomSectionCollection::Add(std::unique_ptr<TdxCustomSection> AItem) {
   FItems.push_back(std::move(AItem));
+  RenumberFrom(GetCount() - 1);
   FItems.back()->SubscribeHeadersFootersEvents();
   return FItems.back().get();
 }
 
 int32_t TdxCustomSectionCollection::IndexOf(const TdxCustomSection* AItem) const {
-  for (int32_t i = 0; i < GetCount(); ++i)
-    if (FItems[i].get() == AItem) return i;
-  return -1;
+  const int32_t index = AItem ? AItem->FIndexInList : -1;
+  return index >= 0 && index < GetCount() && FItems[index].get() == AItem ? index : -1;
+}
+
+void TdxCustomSectionCollection::RenumberFrom(int32_t AIndex) {
+  for (int32_t i = AIndex; i < GetCount(); ++i) FItems[i]->FIndexInList = i;
 }
 
 TdxCustomSection* TdxCustomSectionCollection::GetItem(int32_t AIndex) const {
@@ -52,6 +56,7 @@ TdxCustomSection* TdxCustomSectionCollection::GetItem(int32_t AIndex) const {
 void TdxCustomSectionCollection::Insert(int32_t AIndex, std::unique_ptr<TdxCustomSection> AItem) {
   if (AIndex < 0 || AIndex > GetCount()) TzaDiveDizuExceptions::ThrowArgumentException(u"Index", AIndex);
   FItems.insert(FItems.begin() + AIndex, std::move(AItem));
+  RenumberFrom(AIndex);
   FItems[AIndex]->SubscribeHeadersFootersEvents();
 }
 
@@ -59,6 +64,8 @@ std::unique_ptr<TdxCustomSection> TdxCustomSectionCollection::Extract(int32_t AI
   GetItem(AIndex);
   std::unique_ptr<TdxCustomSection> result = std::move(FItems[AIndex]);
   FItems.erase(FItems.begin() + AIndex);
+  RenumberFrom(AIndex);
+  result->FIndexInList = -1;
   result->UnsubscribeHeadersFootersEvents();
   return result;
 }

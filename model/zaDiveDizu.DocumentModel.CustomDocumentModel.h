@@ -119,9 +119,12 @@ public:
   void SetLastParagraphIndex(int32_t AValue) { FLastParagraphIndex = AValue; }
 
 private:
+  friend class TdxCustomSectionCollection;
+
   TdxCustomDocumentModel* FDocumentModel;
   int32_t FFirstParagraphIndex = -1;
   int32_t FLastParagraphIndex = -1;
+  int32_t FIndexInList = -1;  // kept by the section list
 };
 
 // The sections of a document in paragraph order; owns them. Indexes outside the list
@@ -139,13 +142,15 @@ public:
   // With the stories: the document frees its headers and footers first.
   void Clear() { FItems.clear(); }
   TdxCustomSection* GetItem(int32_t AIndex) const;
-  // -1 for a section outside the list.
+  // -1 for a section outside the list; at once, since each section knows its place.
   int32_t IndexOf(const TdxCustomSection* AItem) const;
   TdxCustomSection* First() const { return FItems.empty() ? nullptr : FItems.front().get(); }
   TdxCustomSection* Last() const { return FItems.empty() ? nullptr : FItems.back().get(); }
   int32_t GetCount() const { return static_cast<int32_t>(FItems.size()); }
 
 private:
+  void RenumberFrom(int32_t AIndex);
+
   std::vector<std::unique_ptr<TdxCustomSection>> FItems;
 };
 

@@ -184,3 +184,22 @@ TEST_F(Editing, AFieldAddedToTheTableIsOneUndoableStep) {
   Model.Undo();
   EXPECT_EQ(Story().Fields().GetCount(), 0);
 }
+
+TEST_F(Editing, PicturesGoInAtAnInputPositionOrInPlaceOfARange) {
+  TdxOfficeImageReference picture(&Model.ImageCache(), Model.ImageCache().FindOrAdd(std::make_unique<TdxOfficeImage>()));
+  Story().InsertText(0, u"abc");
+  TdxInputPosition position(&Story());
+  position.SetLogPosition(1);
+  InModelUpdate(Model, [&] { Story().AppendImage(position, picture, false, 50, 70); });
+  EXPECT_EQ(position.LogPosition(), 2);
+  const auto* appended = dynamic_cast<const TdxInlinePictureRun*>(Story().GetRuns()->GetItem(1));
+  ASSERT_NE(appended, nullptr);
+  EXPECT_FLOAT_EQ(appended->ScaleX(), 50);
+  EXPECT_FLOAT_EQ(appended->ScaleY(), 70);
+  Story().ReplaceTextWithPicture(2, 2, picture);
+  EXPECT_EQ(Text(), u"a\xFFFC\xFFFC\r");
+  const auto* replaced = dynamic_cast<const TdxInlinePictureRun*>(Story().GetRuns()->GetItem(2));
+  ASSERT_NE(replaced, nullptr);
+  EXPECT_FLOAT_EQ(replaced->ScaleX(), 100);
+  EXPECT_FLOAT_EQ(replaced->ScaleY(), 100);
+}
