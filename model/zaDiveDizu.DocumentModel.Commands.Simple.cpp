@@ -95,12 +95,7 @@ void TdxPieceTableInsertPlainTextAtInputPositionCommand::InsertPlainTextCore(Tdx
   TdxSimplePieceTable& pieceTable = *GetPieceTable();
   CutIntoLines(
       AText, [&](const std::u16string& ALine) { pieceTable.InsertTextCore(APos, ALine, false); },
-      [&] {
-        // The mark goes in at the position, which then moves on into the new paragraph.
-        pieceTable.InsertParagraphCore(APos);
-        APos.SetParagraphIndex(APos.ParagraphIndex() + 1);
-        APos.SetLogPosition(APos.LogPosition() + 1);
-      });
+      [&] { pieceTable.InsertParagraphCore(APos); });
 }
 
 // ---- paragraphs and pictures ----

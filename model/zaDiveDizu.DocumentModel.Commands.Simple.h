@@ -97,6 +97,24 @@ protected:
   virtual void FormatParagraphMark(TdxTextRunBase& ARun) { (void)ARun; }
 };
 
+// A field symbol's character at the log position, as text of the position's run.
+class TdxPieceTableInsertFieldSymbolResultAtInputPositionCommand : public TdxPieceTableInsertTextAtLogPositionCommand {
+public:
+  TdxPieceTableInsertFieldSymbolResultAtInputPositionCommand(TdxSimplePieceTable* APieceTable, int32_t ALogPosition,
+                                                             char16_t ASymbol)
+      : TdxPieceTableInsertTextAtLogPositionCommand(APieceTable, ALogPosition, std::u16string(1, ASymbol), false) {}
+};
+
+// A separator mark at the log position.
+class TdxPieceTableInsertSeparatorAtLogPositionCommand : public TdxSimplePieceTableInsertObjectAtLogPositionCommand {
+public:
+  using TdxSimplePieceTableInsertObjectAtLogPositionCommand::TdxSimplePieceTableInsertObjectAtLogPositionCommand;
+
+protected:
+  TdxDocumentModelChangeType GetChangeType() const override { return TdxDocumentModelChangeType::InsertText; }
+  void ExecuteCore() override { GetPieceTable()->InsertSeparatorTextRunCore(FParagraphIndex, FLogPosition); }
+};
+
 class TdxPieceTableInsertParagraphAtInputPositionCommand : public TdxPieceTableInsertParagraphAtLogPositionCommand {
 public:
   TdxPieceTableInsertParagraphAtInputPositionCommand(TdxSimplePieceTable* APieceTable,

@@ -34,7 +34,18 @@ void TdxCustomSection::CopyFrom(const TdxCustomSection& ASection) {
 
 TdxCustomSection* TdxCustomSectionCollection::Add(std::unique_ptr<TdxCustomSection> AItem) {
   FItems.push_back(std::move(AItem));
+  RenumberFrom(GetCount() - 1);
+  FItems.back()->SubscribeHeadersFootersEvents();
   return FItems.back().get();
+}
+
+int32_t TdxCustomSectionCollection::IndexOf(const TdxCustomSection* AItem) const {
+  const int32_t index = AItem ? AItem->FIndexInList : -1;
+  return index >= 0 && index < GetCount() && FItems[index].get() == AItem ? index : -1;
+}
+
+void TdxCustomSectionCollection::RenumberFrom(int32_t AIndex) {
+  for (int32_t i = AIndex; i < GetCount(); ++i) FItems[i]->FIndexInList = i;
 }
 
 TdxCustomSection* TdxCustomSectionCollection::GetItem(int32_t AIndex) const {
@@ -45,12 +56,17 @@ TdxCustomSection* TdxCustomSectionCollection::GetItem(int32_t AIndex) const {
 void TdxCustomSectionCollection::Insert(int32_t AIndex, std::unique_ptr<TdxCustomSection> AItem) {
   if (AIndex < 0 || AIndex > GetCount()) TzaDiveDizuExceptions::ThrowArgumentException(u"Index", AIndex);
   FItems.insert(FItems.begin() + AIndex, std::move(AItem));
+  RenumberFrom(AIndex);
+  FItems[AIndex]->SubscribeHeadersFootersEvents();
 }
 
 std::unique_ptr<TdxCustomSection> TdxCustomSectionCollection::Extract(int32_t AIndex) {
   GetItem(AIndex);
   std::unique_ptr<TdxCustomSection> result = std::move(FItems[AIndex]);
   FItems.erase(FItems.begin() + AIndex);
+  RenumberFrom(AIndex);
+  result->FIndexInList = -1;
+  result->UnsubscribeHeadersFootersEvents();
   return result;
 }
 

@@ -119,13 +119,18 @@ public:
   void SetLastParagraphIndex(int32_t AValue) { FLastParagraphIndex = AValue; }
 
 private:
+  friend class TdxCustomSectionCollection;
+
   TdxCustomDocumentModel* FDocumentModel;
   int32_t FFirstParagraphIndex = -1;
   int32_t FLastParagraphIndex = -1;
+  int32_t FIndexInList = -1;  // kept by the section list
 };
 
 // The sections of a document in paragraph order; owns them. Indexes outside the list
-// raise the argument error naming "Index".
+// raise the argument error naming "Index". Only a section in the list answers its
+// headers' and footers' section requests: it subscribes when it comes in and
+// unsubscribes when it is handed out.
 class TdxCustomSectionCollection {
 public:
   virtual ~TdxCustomSectionCollection() = default;
@@ -134,13 +139,18 @@ public:
   void Insert(int32_t AIndex, std::unique_ptr<TdxCustomSection> AItem);
   // Hands the section out.
   std::unique_ptr<TdxCustomSection> Extract(int32_t AIndex);
+  // With the stories: the document frees its headers and footers first.
   void Clear() { FItems.clear(); }
   TdxCustomSection* GetItem(int32_t AIndex) const;
+  // -1 for a section outside the list; at once, since each section knows its place.
+  int32_t IndexOf(const TdxCustomSection* AItem) const;
   TdxCustomSection* First() const { return FItems.empty() ? nullptr : FItems.front().get(); }
   TdxCustomSection* Last() const { return FItems.empty() ? nullptr : FItems.back().get(); }
   int32_t GetCount() const { return static_cast<int32_t>(FItems.size()); }
 
 private:
+  void RenumberFrom(int32_t AIndex);
+
   std::vector<std::unique_ptr<TdxCustomSection>> FItems;
 };
 

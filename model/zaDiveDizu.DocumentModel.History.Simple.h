@@ -140,6 +140,16 @@ protected:
   }
 };
 
+class TdxSectionRunInsertedHistoryItem : public TdxMarkRunInsertedHistoryItemBase {
+public:
+  using TdxMarkRunInsertedHistoryItemBase::TdxMarkRunInsertedHistoryItemBase;
+
+protected:
+  std::unique_ptr<TdxTextRunBase> CreateRun(TdxParagraphBase* AParagraph) override {
+    return std::make_unique<TdxSectionRun>(AParagraph);
+  }
+};
+
 class TdxSeparatorRunInsertedHistoryItem : public TdxMarkRunInsertedHistoryItemBase {
 public:
   using TdxMarkRunInsertedHistoryItemBase::TdxMarkRunInsertedHistoryItemBase;

@@ -906,6 +906,9 @@ public:
   // On the model's main piece table, where every document-wide family lives.
   explicit TdxInfoProperties(TdxCustomDocumentModel& ADocumentModel) : TBase(ADocumentModel.GetMainPart()) {}
 
+  // The values of item AIndex of the family's cache, as one undoable change.
+  void CopyFromCacheItem(int32_t AIndex) { this->CopyFrom(this->GetCache(*this->GetDocumentModel()).GetItem(AIndex)); }
+
 protected:
   TdxDocumentModelChangeActions GetBatchUpdateChangeActions() const override {
     return TCalculator::CalculateChangeActions(TCalculator::BatchUpdate);

@@ -271,7 +271,7 @@ std::vector<TdxCustomPieceTable*> TdxDocumentModel::GetPieceTables(bool AInclude
 
 bool TdxDocumentModel::GetIsEmpty() const {
   return GetPieceTable()->GetIsEmpty() && GetSections()->GetCount() == 1 &&
-         !GetSections()->First()->HasNonEmptyHeadersOrFooters();
+         !GetSections()->First()->GetHasNonEmptyHeadersOrFooters();
 }
 
 TdxSection* TdxDocumentModel::GetActiveSection() const {

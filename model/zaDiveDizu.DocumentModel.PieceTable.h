@@ -29,6 +29,7 @@
 #include <vector>
 
 class TdxDocumentModel;
+class TdxDocumentModelCopyManager;
 class TdxField;
 class TdxPieceTable;
 
@@ -267,6 +268,61 @@ public:
   void DoFieldInserted(int32_t AFieldIndex) override;
   void DoFieldRemoved(int32_t AFieldIndex) override;
 
+  // Editing (…PieceTable.Editing.cpp). The input-position forms advance the position
+  // past what they insert; the log-position forms run one piece-table command each.
+  void AppendText(TdxInputPosition& APos, char16_t ACh) { AppendText(APos, std::u16string(1, ACh)); }
+  void AppendText(TdxInputPosition& APos, const std::u16string& AText) { InsertTextCore(APos, AText, false); }
+  // Neither ends the merging of typed text nor applies the position's formatting.
+  void InsertTextCoreNoResetMergeNoApplyFormatting(TdxInputPosition& APos, const std::u16string& AText,
+                                                   bool AForceVisible);
+  // Scales in percent.
+  void AppendImage(TdxInputPosition& APos, const TdxOfficeImageReference& AImage, bool AUseScreenDpi, float AScaleX,
+                   float AScaleY, TdxAlphaColor AFillColor = 0);
+  // The new mark takes the position's character formatting and style.
+  int32_t InsertParagraphCore(TdxInputPosition& APos) override;
+  using TdxSimplePieceTable::InsertParagraphCore;
+  int32_t InsertParagraphCoreNoInheritParagraphRunStyle(TdxInputPosition& APos);
+  // A section mark; the lower form answers the new run's index.
+  void InsertSectionParagraphCore(TdxInputPosition& APos);
+  int32_t InsertSectionParagraphCore(int32_t AParagraphIndex, int32_t ALogPosition, bool AForceVisible);
+  TdxParagraph* InsertParagraph(int32_t ALogPosition, bool AForceVisible = false);
+  using TdxSimplePieceTable::InsertParagraph;
+  // ACount marks at ALogPosition; nothing for a count below 1.
+  void InsertParagraphs(int32_t ALogPosition, int32_t ACount, bool AForceVisible = false);
+  void InsertSeparator(int32_t ALogPosition, bool AForceVisible = false);
+  virtual void InsertFieldSymbolResult(int32_t ALogPosition, char16_t ASymbol);
+  void DeleteContent(int32_t ALogPosition, int32_t ALength, bool ADocumentLastParagraphSelected,
+                     bool AAllowPartiallyDeletingField = false, bool AForceRemoveInnerFields = false,
+                     bool ALeaveFieldIfResultIsRemoved = false, bool ABackspacePressed = false);
+  void DeleteBackContent(int32_t ALogPosition, int32_t ALength, bool ADocumentLastParagraphSelected) {
+    DeleteContent(ALogPosition, ALength, ADocumentLastParagraphSelected, false, false, false, true);
+  }
+  // The range gives way to text of any number of paragraphs, or to a picture at 100 %;
+  // one update.
+  void ReplaceTextWithMultilineText(int32_t ALogPosition, int32_t ALength, const std::u16string& AText);
+  void ReplaceTextWithPicture(int32_t ALogPosition, int32_t ALength, TdxOfficeImageReference& AImage);
+  // AOffset steps forward.
+  static void MovePositionToNext(TdxDocumentModelPosition& APos, int32_t AOffset);
+
+  // Fields.
+  void AddFieldToTable(std::unique_ptr<TdxField> AField, int32_t AIndex);
+  // The field's marks and code go; its result stays as plain content. One update.
+  void RemoveFieldWithCode(TdxField& AField);
+  // The fields under AParent that AValidateField rejects lose their code, pass after
+  // pass until one removes nothing; the accepted ones have their children checked.
+  // Fields whose update is disabled are left alone.
+  void ProcessFieldsRecursive(TdxField* AParent, const std::function<bool(const TdxField&)>& AValidateField);
+  virtual void BookmarksClear() {}
+  void ToggleFieldCodesFromCommandOrApi(TdxField& AField) { ToggleFieldCodes(AField); }
+
+  // Copying from ASourcePieceTable into this story: keeping the source's formatting,
+  // or matching this document's; no manager for any other option.
+  std::unique_ptr<TdxDocumentModelCopyManager> GetCopyManager(TdxPieceTable& ASourcePieceTable,
+                                                              TzaDiveDizuInsertOptions AInsertOptions);
+  std::unique_ptr<TdxDocumentModelCopyManager> GetCopyManagerCore(
+      TdxPieceTable& ASourcePieceTable, TdxParagraphNumerationCopyOptions AParagraphNumerationCopyOptions,
+      TdxFormattingCopyOptions AFormattingCopyOptions);
+
   // Numbering (…PieceTable.Numbering.cpp). A list index of 0 or more names a list of
   // the document, -1 leaves the paragraph to its style's list, -2 means no list at all.
   // The paragraph joins the list at the level, or leaves its list: one transaction each.
@@ -498,15 +554,6 @@ public:
 
 private:
   TdxDocumentModelDeferredChanges* FDeferredChanges;
-};
-
-class TdxSectionEventArgs : public TdxEventArgs {
-public:
-  explicit TdxSectionEventArgs(int32_t ASectionIndex) : FSectionIndex(ASectionIndex) {}
-  int32_t SectionIndex() const { return FSectionIndex; }
-
-private:
-  int32_t FSectionIndex;
 };
 
 class TdxHyperlinkInfoEventArgs : public TdxEventArgs {

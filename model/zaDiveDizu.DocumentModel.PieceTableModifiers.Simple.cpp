@@ -32,7 +32,7 @@ void TdxSimpleTextInserter::PerformInsert(TdxSimpleParagraph& AParagraph, int32_
 void TdxParagraphInserter::PerformInsert(TdxSimpleParagraph& AParagraph, int32_t ARunIndex, int32_t ALogPosition,
                                          bool AForceVisible) {
   const int32_t paragraphIndex = AParagraph.GetIndex();
-  AddInsertedItem(std::make_unique<TdxParagraphRunInsertedHistoryItem>(FPieceTable), AParagraph, ARunIndex,
+  AddInsertedItem(CreateInsertParagraphRangeHistoryItem(), AParagraph, ARunIndex,
                   AForceVisible, 1);
   auto item = std::make_unique<TdxParagraphInsertedBaseHistoryItem>(FPieceTable);
   item->FSectionIndex = FPieceTable->LookupSectionIndexByParagraphIndex(paragraphIndex);

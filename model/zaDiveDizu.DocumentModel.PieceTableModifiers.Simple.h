@@ -28,6 +28,22 @@ public:
   }
   void PerformInsert(TdxSimpleParagraph& AParagraph, int32_t ARunIndex, int32_t ALogPosition,
                      bool AForceVisible) override;
+
+protected:
+  virtual std::unique_ptr<TdxTextRunInsertedBaseHistoryItem> CreateInsertParagraphRangeHistoryItem() const {
+    return std::make_unique<TdxParagraphRunInsertedHistoryItem>(FPieceTable);
+  }
+};
+
+// The paragraph ends with a section mark.
+class TdxSectionInserter : public TdxParagraphInserter {
+public:
+  using TdxParagraphInserter::TdxParagraphInserter;
+
+protected:
+  std::unique_ptr<TdxTextRunInsertedBaseHistoryItem> CreateInsertParagraphRangeHistoryItem() const override {
+    return std::make_unique<TdxSectionRunInsertedHistoryItem>(FPieceTable);
+  }
 };
 
 // Holds its picture as a clone in the document's image cache, whichever cache the

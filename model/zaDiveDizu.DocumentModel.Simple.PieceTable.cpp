@@ -276,7 +276,10 @@ void TdxSimplePieceTable::ApplyFormatting(TdxTextRunBase& ARun, const TdxInputPo
 }
 
 int32_t TdxSimplePieceTable::InsertParagraphCore(TdxInputPosition& APos) {
-  return InsertParagraphCore(APos.ParagraphIndex(), APos.LogPosition(), false);
+  const int32_t result = InsertParagraphCore(APos.ParagraphIndex(), APos.LogPosition(), false);
+  APos.SetParagraphIndex(APos.ParagraphIndex() + 1);
+  APos.SetLogPosition(APos.LogPosition() + 1);
+  return result;
 }
 
 int32_t TdxSimplePieceTable::InsertParagraphCore(int32_t AParagraphIndex, int32_t ALogPosition, bool AForceVisible) {

@@ -796,6 +796,7 @@ public:
   void InsertTextCore(int32_t AParagraphIndex, int32_t ALogPosition, bool AForceVisible, char16_t AChar);
   void InsertTextCoreWithoutSplit(int32_t AParagraphIndex, int32_t ALogPosition, bool AForceVisible,
                                   const std::u16string& AText);
+  // The position then stands at the start of the new paragraph.
   virtual int32_t InsertParagraphCore(TdxInputPosition& APos);
   int32_t InsertParagraphCore(int32_t AParagraphIndex, int32_t ALogPosition, bool AForceVisible);
   TdxInlinePictureRun* InsertInlineImageCore(int32_t AParagraphIndex, int32_t ALogPosition,

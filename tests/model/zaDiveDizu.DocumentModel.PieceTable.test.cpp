@@ -196,8 +196,8 @@ TEST(DocumentModel, PieceTablesAreTheMainStoryWithItsTextBoxesThenHeadersFooters
   TdxEndNote& endNote = *model.GetEndNotes().Add(model);
   endNote.SetReferenceRun(main.GetRuns()->First());
 
-  auto header = [&](H AType) { return section.Headers().GetObject(model.GetHeaders(), AType)->PieceTable(); };
-  auto footer = [&](H AType) { return section.Footers().GetObject(model.GetFooters(), AType)->PieceTable(); };
+  auto header = [&](H AType) { return section.Headers().GetObject(AType)->PieceTable(); };
+  auto footer = [&](H AType) { return section.Footers().GetObject(AType)->PieceTable(); };
   const std::vector<TdxCustomPieceTable*> referenced{&main,          textBox->PieceTable(), header(H::First),
                                                      header(H::Odd), header(H::Even),       footer(H::First),
                                                      footer(H::Odd), footer(H::Even),       endNote.PieceTable()};
