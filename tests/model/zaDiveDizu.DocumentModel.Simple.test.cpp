@@ -156,9 +156,9 @@ TEST_F(SimplePieceTable, APictureRunKeepsItsScalesAndImage) {
   InUpdate([&] { run = Story().InsertInlineImageCore(0, 0, reference, 50, 60, 0xFF0000FF, false, false); });
   ASSERT_NE(run, nullptr);
   EXPECT_EQ(run->Image().Image(), image);
-  EXPECT_EQ(run->ScaleX(), 50);
-  EXPECT_EQ(run->ScaleY(), 60);
-  EXPECT_EQ(run->FillColor(), 0xFF0000FFu);
+  EXPECT_EQ(run->GetScaleX(), 50);
+  EXPECT_EQ(run->GetScaleY(), 60);
+  EXPECT_EQ(run->GetFillColor(), 0xFF0000FFu);
   EXPECT_FALSE(run->CanSetLength(2));
 }
 
