@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 
 #include "model/TestFullDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.Commands.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.CopyHelper.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "support/TestSupport.h"
@@ -16,7 +17,7 @@ namespace {
 
 class AnchorRun : public ::testing::Test {
 protected:
-  void SetUp() override { Story().InsertText(0, u"ab\rcd"); }
+  void SetUp() override { Story().InsertPlainText(0, u"ab\rcd"); }
   TdxPieceTable& Story() { return *Model.GetPieceTable(); }
   // A text box anchored at ALogPosition of the main story.
   TdxTextBoxContentType& AnchorTextBox(int32_t ALogPosition) {
@@ -74,7 +75,7 @@ TEST_F(AnchorRun, RemovingTheAnchorOfTheEditedTextBoxReturnsToTheAnchorsStory) {
   EXPECT_TRUE(textBox.GetIsReferenced());
   EXPECT_EQ(Story().TextBoxes(), (TdxTextBoxContentTypeList{&textBox}));
   Model.SetActivePieceTable(textBox.PieceTable());
-  Story().DeleteContent(4, 1, false);
+  TdxPieceTableDeleteTextCommand(&Story(), 4, 1).Execute();
   EXPECT_EQ(Model.GetActivePieceTable(), &Story());
   EXPECT_EQ(Model.GetSelection()->GetStart(), 4);
   EXPECT_EQ(Model.GetSelection()->GetEnd(), 4);
@@ -90,12 +91,14 @@ TEST_F(AnchorRun, AChangeInAnAnchoredTextBoxIsReportedOverTheAnchorsParagraph) {
   Model.OnEndDocumentUpdate().Add([&](void*, const TdxEventArgs& AArgs) {
     const TdxDocumentModelDeferredChanges& changes =
         *static_cast<const TdxDocumentUpdateCompleteEventArgs&>(AArgs).DeferredChanges();
-    start = changes.ChangeStart().ParagraphIndex();
-    end = changes.ChangeEnd().ParagraphIndex();
+    start = changes.ChangeStart().RunIndex();
+    end = changes.ChangeEnd().RunIndex();
   });
   StoryOf(textBox).InsertText(0, u"text");
-  EXPECT_EQ(start, 1);
-  EXPECT_EQ(end, 1);
+  // Runs "ab" ¶ | "c" anchor "d" ¶: from the second paragraph's first run to just
+  // after its mark, run 5.
+  EXPECT_EQ(start, 2);
+  EXPECT_EQ(end, 6);
   EXPECT_EQ(textBox.LookupSectionIndexByParagraphIndex(0), -1);
 }
 

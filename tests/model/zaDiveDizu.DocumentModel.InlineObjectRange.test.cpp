@@ -2,6 +2,7 @@
 
 #include "model/TestFullDocumentModel.h"
 #include "support/TestSupport.h"
+#include "model/zaDiveDizu.DocumentModel.Commands.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.CopyHelper.h"
 #include "model/zaDiveDizu.DocumentModel.History.IndexChangedHistoryItem.h"
 
@@ -171,7 +172,7 @@ TEST_F(InlinePicture, APictureThatFinishesLoadingKeepsTheUndoHistory) {
 
 TEST_F(InlinePicture, AnImageChangeOfARemovedRunChangesNothing) {
   TdxInlinePictureRun* removed = Run;  // the deletion's undo item keeps it
-  Story().DeleteContent(1, 1, false);
+  TdxPieceTableDeleteTextCommand(&Story(), 1, 1).Execute();
   EXPECT_EQ(StoryText(Story()), u"ab\r");
   removed->Image().RaiseNativeImageChanging();
   removed->Image().RaiseNativeImageChanged({600, 0});
