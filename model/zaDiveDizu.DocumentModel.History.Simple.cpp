@@ -190,7 +190,7 @@ void TdxSeparatorRunInsertedHistoryItem::AfterInsertRun(TdxTextRunBase& ARun) {
 
 std::unique_ptr<TdxOfficeImageReference> CloneIntoImageCache(TdxSimplePieceTable& APieceTable,
                                                              const TdxOfficeImageReference& AImage) {
-  return TdxOfficeImageReference(AImage.Owner(), AImage.Image()).Clone(&APieceTable.Owner().ImageCache());
+  return AImage.Clone(&APieceTable.Owner().ImageCache());
 }
 
 void TdxInlinePictureRunInsertedHistoryItem::SetImage(const TdxOfficeImageReference& AImage) {

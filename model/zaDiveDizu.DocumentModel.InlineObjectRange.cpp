@@ -20,7 +20,7 @@ TdxCustomPieceTable* TdxCustomObjectContent::GetRunPieceTable() const { return F
 // ---- TdxPictureFloatingObjectContent ----
 
 TdxPictureFloatingObjectContent::TdxPictureFloatingObjectContent(IdxPictureContainerRun& ARun,
-                                                                 TdxOfficeImageReference& AImage)
+                                                                 const TdxOfficeImageReference& AImage)
     : TdxCustomObjectContent(ARun.GetRun()), FPictureContainerRun(&ARun) {
   auto& model = static_cast<TdxSimpleDocumentModel&>(*ARun.GetDocumentModel());
   FImage = AImage.Clone(&model.ImageCache());

@@ -67,7 +67,7 @@ class TdxPictureFloatingObjectContent : public TdxCustomObjectContent {
 public:
   // The image is cloned into the run's document's image cache; the original size is
   // the image's size in model units.
-  TdxPictureFloatingObjectContent(IdxPictureContainerRun& ARun, TdxOfficeImageReference& AImage);
+  TdxPictureFloatingObjectContent(IdxPictureContainerRun& ARun, const TdxOfficeImageReference& AImage);
   ~TdxPictureFloatingObjectContent() override;
 
   TdxSize GetOriginalSize() const override { return FOriginalSize; }

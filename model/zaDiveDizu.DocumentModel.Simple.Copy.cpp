@@ -20,7 +20,7 @@ TdxTextRunBase* TdxInlinePictureRun::Copy(TdxCustomDocumentModelCopyManager& ACo
     target.InsertTextCore(position.ParagraphIndex(), position.LogPosition(), false, u" ");
     return target.GetRuns()->GetItem(position.RunIndex());
   }
-  TdxInlinePictureRun* result = target.InsertInlineImageCore(position.ParagraphIndex(), position.LogPosition(), Image(),
+  TdxInlinePictureRun* result = target.InsertInlineImageCore(position.ParagraphIndex(), position.LogPosition(), GetImage(),
                                                              100, 100, 0, false, false);
   result->GetPictureProperties().CopyFrom(GetPictureProperties().GetInfo());
   CopyFormattingTo(*result, ACopyManager);

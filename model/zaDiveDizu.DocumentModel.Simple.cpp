@@ -303,7 +303,7 @@ TdxTextRunBase* TdxLineNumberCommonRun::Copy(TdxCustomDocumentModelCopyManager&)
 }
 
 TdxInlinePictureRun::TdxInlinePictureRun(TdxParagraphBase* AParagraph, int32_t AStartIndex,
-                                         TdxOfficeImageReference& AImage)
+                                         const TdxOfficeImageReference& AImage)
     : TdxTextRunBase(AParagraph, AStartIndex, 1),
       FProperties(std::make_unique<TdxInlinePictureProperties>(*this)),
       FImageContent(std::make_unique<TdxPictureFloatingObjectContent>(*this, AImage)) {}
@@ -340,9 +340,9 @@ TdxSizeF TdxInlinePictureRun::GetActualSizeF() const {
 
 void TdxInlinePictureRun::SetActualSize(const TdxSize& AValue) {
   SetActualSizeInternal(AValue);
-  if (Image().GetIsLoaded()) return;
-  Image().SetDesiredSizeAfterLoad(AValue);
-  Image().SetShouldSetDesiredSizeAfterLoad(true);
+  if (GetImage().GetIsLoaded()) return;
+  GetImage().SetDesiredSizeAfterLoad(AValue);
+  GetImage().SetShouldSetDesiredSizeAfterLoad(true);
 }
 
 void TdxInlinePictureRun::SetActualSizeInternal(const TdxSize& AValue) {
@@ -364,12 +364,12 @@ void ForgetDesiredSize(TdxOfficeImageReference& AImage) {
 
 void TdxInlinePictureRun::SetScaleX(float AValue) {
   if (AValue != GetScaleX()) FProperties->SetScaleX(AValue);
-  ForgetDesiredSize(Image());
+  ForgetDesiredSize(GetImage());
 }
 
 void TdxInlinePictureRun::SetScaleY(float AValue) {
   if (AValue != GetScaleY()) FProperties->SetScaleY(AValue);
-  ForgetDesiredSize(Image());
+  ForgetDesiredSize(GetImage());
 }
 
 void TdxInlinePictureRun::SetFillColor(TdxAlphaColor AValue) {

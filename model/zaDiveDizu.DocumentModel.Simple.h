@@ -265,7 +265,7 @@ class TdxInlinePictureRun : public TdxTextRunBase,
                             public IdxInlinePicturePropertiesContainer,
                             public IdxPictureContainerRun {
 public:
-  TdxInlinePictureRun(TdxParagraphBase* AParagraph, int32_t AStartIndex, TdxOfficeImageReference& AImage);
+  TdxInlinePictureRun(TdxParagraphBase* AParagraph, int32_t AStartIndex, const TdxOfficeImageReference& AImage);
   ~TdxInlinePictureRun() override;
 
   bool CanSetLength(int32_t ALength) const override { return ALength == 1; }
@@ -279,8 +279,9 @@ public:
   void AfterRunInserted() override;
   void BeforeRunRemoved() override;
 
-  TdxOfficeImageReference& Image() const { return FImageContent->Image(); }
+  TdxOfficeImageReference& GetImage() const { return FImageContent->Image(); }
   TdxPictureFloatingObjectContent* GetPictureContent() const override { return FImageContent.get(); }
+  TdxInlinePictureProperties& GetProperties() const { return *FProperties; }
   TdxInlinePictureProperties& GetPictureProperties() const { return *FProperties; }
   TdxSize GetOriginalSize() const { return FImageContent->GetOriginalSize(); }
   void SetOriginalSize(const TdxSize& AValue) { FImageContent->SetOriginalSize(AValue); }

@@ -1,6 +1,9 @@
 #include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
 
+#include "foundation/zaDiveDizu.Utils.ThreadPoolService.h"
+#include "foundation/zaDiveDizu.Utils.UriOfficeImage.h"
 #include "model/TestFullDocumentModel.h"
+#include "platform/Platform.Metafile.h"
 #include "support/TestSupport.h"
 #include "model/zaDiveDizu.DocumentModel.Commands.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.CopyHelper.h"
@@ -158,7 +161,7 @@ TEST_F(InlinePicture, APictureThatFinishesLoadingKeepsTheUndoHistory) {
   Story().InsertText(0, u"x");
   Run->SetScaleX(50);
   ASSERT_EQ(Steps(), 2);
-  TdxOfficeImageReference& image = Run->Image();
+  TdxOfficeImageReference& image = Run->GetImage();
   image.RaiseNativeImageChanging();
   image.RaiseNativeImageChanged({600, 0});  // 600 twips wide, the height from the aspect ratio
   EXPECT_EQ(Run->GetActualSize(), (TdxSize{600, 300}));
@@ -174,9 +177,33 @@ TEST_F(InlinePicture, AnImageChangeOfARemovedRunChangesNothing) {
   TdxInlinePictureRun* removed = Run;  // the deletion's undo item keeps it
   TdxPieceTableDeleteTextCommand(&Story(), 1, 1).Execute();
   EXPECT_EQ(StoryText(Story()), u"ab\r");
-  removed->Image().RaiseNativeImageChanging();
-  removed->Image().RaiseNativeImageChanged({600, 0});
+  removed->GetImage().RaiseNativeImageChanging();
+  removed->GetImage().RaiseNativeImageChanged({600, 0});
   EXPECT_EQ(removed->GetScaleX(), 100);
   EXPECT_FALSE(Model.GetIsUpdateLocked());
   EXPECT_EQ(Steps(), 1);
+}
+
+// The same through a real picture by address that arrives from a background task.
+TEST(InlinePictureByAddress, ALoadedPictureResizesItsRunWithoutAnUndoStep) {
+  TdxServiceManager services;
+  auto uriService = std::make_shared<TdxUriStreamService>();
+  uriService->RegisterProvider(std::make_shared<TdxDataStringUriStreamProvider>());
+  services.AddService<IdxUriStreamService>(uriService);
+  TdxTaskDispatcher dispatcher{1};
+  services.AddService<IdxThreadPoolService>(std::make_shared<TdxBackgroundTaskController>(dispatcher));
+  TdxDocumentModel model;
+  TdxPieceTable& story = *model.GetPieceTable();
+  story.InsertText(0, u"ab");
+  const TdxString uri =
+      u"data:image/emf;base64," + Base64Encode(TdxMetafile::CreateEmf(TdxBitmap::Create(8, 4, 0xFF336699)));
+  TdxUriOfficeImage picture(&model.ImageCache(), &services, {uri}, 0, 0, true, 0);
+  TdxInlinePictureRun* run = story.InsertInlinePicture(1, picture, 100, 100);
+  ASSERT_NE(dynamic_cast<TdxUriOfficeImage*>(&run->GetImage()), nullptr);
+  ASSERT_TRUE(run->GetImage().EnsureLoadComplete(-1));
+  EXPECT_TRUE(run->GetImage().GetIsLoaded());
+  EXPECT_EQ(model.History()->GetCount(), 2);
+  model.Undo();
+  model.Undo();
+  EXPECT_EQ(StoryText(story), u"\r");
 }
