@@ -291,7 +291,7 @@ std::vector<uint8_t> TdxOfficeWmfImage::GetWmfImageBytes() {
   return {metafile->Bits().begin(), metafile->Bits().end()};
 }
 
-std::unique_ptr<TdxOfficeImageReference> TdxOfficeImageReference::Clone(TdxImageCache* AOwner) {
+std::unique_ptr<TdxOfficeImageReference> TdxOfficeImageReference::Clone(TdxImageCache* AOwner) const {
   if (AOwner == FOwner || !AOwner) return CreateClone(FOwner, FImage);
   int32_t crc = FOwner ? FOwner->GetCrc32(FImage) : -1;
   if (crc == -1) crc = FImage->CalculateCrc32();
@@ -301,7 +301,7 @@ std::unique_ptr<TdxOfficeImageReference> TdxOfficeImageReference::Clone(TdxImage
 }
 
 std::unique_ptr<TdxOfficeImageReference> TdxOfficeImageReference::CreateClone(TdxImageCache* AOwner,
-                                                                              TdxOfficeImage* AImage) {
+                                                                              TdxOfficeImage* AImage) const {
   return std::make_unique<TdxOfficeImageReference>(AOwner, AImage);
 }
 

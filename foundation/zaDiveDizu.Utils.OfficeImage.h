@@ -239,8 +239,8 @@ public:
   std::unique_ptr<TdxOfficeImage> Clone() override { return Clone(FOwner); }
   // Into AOwner's cache, which takes a copy of the picture only when it does not
   // hold the same picture already.
-  std::unique_ptr<TdxOfficeImageReference> Clone(TdxImageCache* AOwner);
-  virtual std::unique_ptr<TdxOfficeImageReference> CreateClone(TdxImageCache* AOwner, TdxOfficeImage* AImage);
+  std::unique_ptr<TdxOfficeImageReference> Clone(TdxImageCache* AOwner) const;
+  virtual std::unique_ptr<TdxOfficeImageReference> CreateClone(TdxImageCache* AOwner, TdxOfficeImage* AImage) const;
   virtual void ReplaceImage(TdxOfficeImage* AImage) { FImage = AImage; }
   virtual void RaiseNativeImageChanging() { FOnNativeImageChanging.Invoke(FImage); }
   virtual void RaiseNativeImageChanged(const TdxSize& ADesiredImageSizeInTwips);

@@ -272,7 +272,7 @@ void TdxUriOfficeImage::OnEndLoadingTask() {
   if (FEndLoadingTaskEvent) FEndLoadingTaskEvent->Set();
 }
 
-std::unique_ptr<TdxOfficeImageReference> TdxUriOfficeImage::CreateClone(TdxImageCache* AOwner, TdxOfficeImage* AImage) {
+std::unique_ptr<TdxOfficeImageReference> TdxUriOfficeImage::CreateClone(TdxImageCache* AOwner, TdxOfficeImage* AImage) const {
   return std::make_unique<TdxUriOfficeImage>(TCloneKey(), *this, AOwner, AImage);
 }
 

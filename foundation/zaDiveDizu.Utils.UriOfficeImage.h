@@ -96,7 +96,7 @@ public:
   // loading itself may take (its time-out per address), never without limit. On
   // the user-interface thread the picture that arrived is shown before it returns.
   bool EnsureLoadComplete(int64_t ATimeout) override;
-  std::unique_ptr<TdxOfficeImageReference> CreateClone(TdxImageCache* AOwner, TdxOfficeImage* AImage) override;
+  std::unique_ptr<TdxOfficeImageReference> CreateClone(TdxImageCache* AOwner, TdxOfficeImage* AImage) const override;
   void ReplaceImage(TdxOfficeImage* AImage) override;
   TdxString GetUri() override { return FViewUri; }
   bool GetSuppressStore() override;

@@ -165,6 +165,20 @@ void TdxCustomDocumentModel::SwitchToNormalHistory(bool ADisposeHistory) {
   SubscribeHistoryEvents();
 }
 
+std::unique_ptr<TdxDocumentHistory> TdxCustomDocumentModel::SuspendHistory() {
+  UnsubscribeHistoryEvents();
+  std::unique_ptr<TdxDocumentHistory> result = std::move(FHistory);
+  FHistory = std::make_unique<TdxEmptyHistory>(this);
+  SubscribeHistoryEvents();
+  return result;
+}
+
+void TdxCustomDocumentModel::ResumeHistory(std::unique_ptr<TdxDocumentHistory> AHistory) {
+  DisposeHistory();
+  FHistory = std::move(AHistory);
+  SubscribeHistoryEvents();
+}
+
 TdxHistoryItem* TdxCustomDocumentModel::AddAndExecuteHistoryItem(std::unique_ptr<TdxHistoryItem> AItem) {
   TdxHistoryItem* result = AddHistoryItem(std::move(AItem));
   try {

@@ -269,6 +269,14 @@ public:
   TdxDocumentHistory* History() const { return FHistory.get(); }
   void SwitchToEmptyHistory(bool ADisposeHistory);
   void SwitchToNormalHistory(bool ADisposeHistory);
+  // Runs AAction on an empty history and gives the model its own history back
+  // afterwards, also on failure: what AAction changes is no undo step, and the steps
+  // recorded before stay.
+  template <class F>
+  void WithoutHistory(F&& AAction) {
+    std::unique_ptr<TdxDocumentHistory> kept = SuspendHistory();
+    TryFinally(AAction, [&] { ResumeHistory(std::move(kept)); });
+  }
   virtual void Undo() { FHistory->Undo(); }
   virtual void Redo() { FHistory->Redo(); }
   // The full model adds the item to its history; the answer is the item added.
@@ -369,6 +377,8 @@ private:
   friend class TdxContentTypeBase;
 
   void DisposeDocumentCapabilities();
+  std::unique_ptr<TdxDocumentHistory> SuspendHistory();
+  void ResumeHistory(std::unique_ptr<TdxDocumentHistory> AHistory);
 
   std::unique_ptr<TdxBatchUpdateHelper> FBatchUpdateHelper;
   std::unique_ptr<TdxCustomDocumentCache> FCache;

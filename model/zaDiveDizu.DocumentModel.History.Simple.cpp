@@ -190,7 +190,7 @@ void TdxSeparatorRunInsertedHistoryItem::AfterInsertRun(TdxTextRunBase& ARun) {
 
 std::unique_ptr<TdxOfficeImageReference> CloneIntoImageCache(TdxSimplePieceTable& APieceTable,
                                                              const TdxOfficeImageReference& AImage) {
-  return TdxOfficeImageReference(AImage.Owner(), AImage.Image()).Clone(&APieceTable.Owner().ImageCache());
+  return AImage.Clone(&APieceTable.Owner().ImageCache());
 }
 
 void TdxInlinePictureRunInsertedHistoryItem::SetImage(const TdxOfficeImageReference& AImage) {
@@ -200,8 +200,7 @@ void TdxInlinePictureRunInsertedHistoryItem::SetImage(const TdxOfficeImageRefere
 void TdxInlinePictureRunInsertedHistoryItem::RedoCore() {
   auto owned = std::make_unique<TdxInlinePictureRun>(ParagraphAt(GetPieceTable(), FParagraphIndex), FStartIndex, *FImage);
   TdxInlinePictureRun& run = *owned;
-  run.SetScales(FScaleX, FScaleY);
-  run.SetFillColor(FFillColor);
+  run.InitializeProperties(FScaleX, FScaleY, FFillColor);
   GetPieceTable()->GetRuns()->Insert(FRunIndex, std::move(owned));
   ResetMerging();
   Listener().OnRunInserted(GetPieceTable(), FParagraphIndex, FRunIndex, 1, NotificationId(FNotificationId));

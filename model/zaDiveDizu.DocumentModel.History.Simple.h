@@ -166,6 +166,18 @@ protected:
 std::unique_ptr<TdxOfficeImageReference> CloneIntoImageCache(TdxSimplePieceTable& APieceTable,
                                                              const TdxOfficeImageReference& AImage);
 
+// Finds the picture properties of the inline picture run at its index.
+class TdxRunInlinePicturePropertiesChangedHistoryItem : public TdxRunPropertiesChangedHistoryItemBase {
+public:
+  using TdxRunPropertiesChangedHistoryItemBase::TdxRunPropertiesChangedHistoryItemBase;
+
+protected:
+  TdxIndexBasedObject* GetProperties(TdxRunBase& ARun) override {
+    auto* picture = dynamic_cast<TdxInlinePictureRun*>(&ARun);
+    return picture ? &picture->GetPictureProperties() : nullptr;
+  }
+};
+
 class TdxInlinePictureRunInsertedHistoryItem : public TdxTextRunInsertedBaseHistoryItem {
 public:
   using TdxTextRunInsertedBaseHistoryItem::TdxTextRunInsertedBaseHistoryItem;

@@ -26,11 +26,13 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TdxDocumentModel;
 class TdxDocumentModelCopyManager;
 class TdxField;
+class TdxFloatingObjectAnchorRun;
 class TdxPieceTable;
 
 // ---- what hangs on a story's text ----
@@ -75,8 +77,15 @@ public:
 };
 
 // The text of a text box; it counts as referenced while its anchor run is in a story.
+// While anchored, its changes are reported over the paragraph that holds the anchor.
 class TdxTextBoxContentType : public TdxContentTypeBase {
 public:
+  // A story of the model's own, with its first paragraph.
+  static TdxTextBoxContentType* CreateStory(TdxDocumentModel& ADocumentModel);
+
+  void ApplyChanges(TdxDocumentModelChangeType AChangeType, int32_t AStartRunIndex, int32_t AEndRunIndex) override;
+  void ApplyChangesCore(const TdxDocumentModelChangeActions& AActions, int32_t AStartRunIndex,
+                        int32_t AEndRunIndex) override;
   bool GetIsMain() const override { return false; }
   bool GetIsTextBox() const override { return true; }
   bool GetIsReferenced() const override { return FAnchorRun != nullptr; }
@@ -87,6 +96,9 @@ public:
   void SetAnchorRun(TdxRunBase* AValue) { FAnchorRun = AValue; }
 
 private:
+  // The first and last run of the anchor's paragraph.
+  std::pair<int32_t, int32_t> AnchorParagraphRuns() const;
+
   TdxRunBase* FAnchorRun = nullptr;
 };
 
@@ -231,6 +243,18 @@ public:
   // read, and answers its path; nothing for a story without runs or a document
   // that is encrypted.
   std::u16string GetDebugVisualizerData() const;
+
+  // Floating objects (…PieceTable.FloatingObjects.cpp). The anchor's character goes
+  // into the text buffer and its run in; the input position advances past it.
+  TdxFloatingObjectAnchorRun* InsertFloatingObjectAnchorCore(TdxInputPosition& APos);
+  TdxFloatingObjectAnchorRun* InsertFloatingObjectAnchorCore(int32_t AParagraphIndex, int32_t ALogPosition,
+                                                             bool AForceVisible = false);
+  // One command. A text box story raises "An internal error occurred" before any
+  // change; at the mark that ends a field result the anchor goes after the field.
+  TdxFloatingObjectAnchorRun* InsertFloatingObjectAnchor(int32_t ALogPosition, bool AForceVisible = false);
+  // The floating objects of the story's anchor runs, lowest z-order first (run order
+  // among equals).
+  std::vector<IdxZOrderedObject*> GetFloatingObjectList() const;
 
   // The hooks.
   void ParagraphInsertedCore(int32_t ASectionIndex, int32_t AParagraphIndex, int32_t ARunIndex, void* ACell,
@@ -687,6 +711,8 @@ public:
   void BeginFieldsUpdate();
   void EndFieldsUpdate();
   void RecreateLineNumberRun();
+  // Renumbers the floating objects of every referenced story as one list.
+  void NormalizeZOrder();
   TdxLineNumberCommonRun* LineNumberRun() const { return FLineNumberRun.get(); }
 
   // Document-wide properties, made anew whenever the content is cleared.

@@ -16,9 +16,15 @@ void TdxTextRunBase::CopyFormattingTo(TdxTextRunBase& ATarget, TdxCustomDocument
 TdxTextRunBase* TdxInlinePictureRun::Copy(TdxCustomDocumentModelCopyManager& ACopyManager) {
   TdxSimplePieceTable& target = *ACopyManager.TargetPieceTable();
   const TdxDocumentModelPosition& position = ACopyManager.TargetPosition();
-  TdxInlinePictureRun* result = target.InsertInlineImageCore(position.ParagraphIndex(), position.LogPosition(), Image(),
-                                                             FScaleX, FScaleY, FFillColor, false, false);
+  if (!target.DocumentModel()->DocumentCapabilities()->InlinePicturesAllowed()) {
+    target.InsertTextCore(position.ParagraphIndex(), position.LogPosition(), false, u" ");
+    return target.GetRuns()->GetItem(position.RunIndex());
+  }
+  TdxInlinePictureRun* result = target.InsertInlineImageCore(position.ParagraphIndex(), position.LogPosition(), GetImage(),
+                                                             100, 100, 0, false, false);
+  result->GetPictureProperties().CopyFrom(GetPictureProperties().GetInfo());
   CopyFormattingTo(*result, ACopyManager);
+  result->SetOriginalSize(GetOriginalSize());
   return result;
 }
 

@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "foundation/zaDiveDizu.Utils.Rounding.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentCache.h"
 #include "model/zaDiveDizu.DocumentModel.History.IndexChangedHistoryItem.h"
@@ -304,7 +305,92 @@ TdxTextRunBase* TdxLineNumberCommonRun::Copy(TdxCustomDocumentModelCopyManager&)
 TdxInlinePictureRun::TdxInlinePictureRun(TdxParagraphBase* AParagraph, int32_t AStartIndex,
                                          const TdxOfficeImageReference& AImage)
     : TdxTextRunBase(AParagraph, AStartIndex, 1),
-      FImage(std::make_unique<TdxOfficeImageReference>(AImage.Owner(), AImage.Image())) {}
+      FProperties(std::make_unique<TdxInlinePictureProperties>(*this)),
+      FImageContent(std::make_unique<TdxPictureFloatingObjectContent>(*this, AImage)) {}
+
+TdxInlinePictureRun::~TdxInlinePictureRun() = default;
+
+void TdxInlinePictureRun::InitializeProperties(float AScaleX, float AScaleY, TdxAlphaColor AFillColor) {
+  FProperties->BeginInit();
+  FProperties->SetScaleX(AScaleX);
+  FProperties->SetScaleY(AScaleY);
+  FProperties->SetFillColor(AFillColor);
+  FProperties->EndInit();
+}
+
+void TdxInlinePictureRun::AfterRunInserted() {
+  TdxTextRunBase::AfterRunInserted();
+  FImageContent->AfterRunInserted();
+}
+
+void TdxInlinePictureRun::BeforeRunRemoved() {
+  TdxTextRunBase::BeforeRunRemoved();
+  FImageContent->BeforeRunRemoved();
+}
+
+TdxSize TdxInlinePictureRun::GetActualSize() const {
+  const TdxSizeF size = GetActualSizeF();
+  return {TdxRounding::Round(size.cx), TdxRounding::Round(size.cy)};
+}
+
+TdxSizeF TdxInlinePictureRun::GetActualSizeF() const {
+  const TdxSize original = GetOriginalSize();
+  return {GetScaleX() * static_cast<float>(original.cx) / 100, GetScaleY() * static_cast<float>(original.cy) / 100};
+}
+
+void TdxInlinePictureRun::SetActualSize(const TdxSize& AValue) {
+  SetActualSizeInternal(AValue);
+  if (GetImage().GetIsLoaded()) return;
+  GetImage().SetDesiredSizeAfterLoad(AValue);
+  GetImage().SetShouldSetDesiredSizeAfterLoad(true);
+}
+
+void TdxInlinePictureRun::SetActualSizeInternal(const TdxSize& AValue) {
+  const TdxSize original = GetOriginalSize();
+  InUpdate(*GetDocumentModel(), [&] {
+    SetScaleX(TdxImageScaleCalculator::GetScale(AValue.cx, original.cx, 100));
+    SetScaleY(TdxImageScaleCalculator::GetScale(AValue.cy, original.cy, 100));
+  });
+}
+
+namespace {
+
+// An explicit scale wins over a size kept for after loading.
+void ForgetDesiredSize(TdxOfficeImageReference& AImage) {
+  if (!AImage.GetIsLoaded()) AImage.SetShouldSetDesiredSizeAfterLoad(false);
+}
+
+}  // namespace
+
+void TdxInlinePictureRun::SetScaleX(float AValue) {
+  if (AValue != GetScaleX()) FProperties->SetScaleX(AValue);
+  ForgetDesiredSize(GetImage());
+}
+
+void TdxInlinePictureRun::SetScaleY(float AValue) {
+  if (AValue != GetScaleY()) FProperties->SetScaleY(AValue);
+  ForgetDesiredSize(GetImage());
+}
+
+void TdxInlinePictureRun::SetFillColor(TdxAlphaColor AValue) {
+  if (AValue != GetFillColor()) FProperties->SetFillColor(AValue);
+}
+
+void TdxInlinePictureRun::SetLockAspectRatio(bool AValue) {
+  if (AValue != GetLockAspectRatio()) FProperties->SetLockAspectRatio(AValue);
+}
+
+void TdxInlinePictureRun::SetSizing(TdxImageSizeMode AValue) {
+  if (AValue != GetSizing()) FProperties->SetSizing(AValue);
+}
+
+void TdxInlinePictureRun::SetResizingShadowDisplayMode(TdxResizingShadowDisplayMode AValue) {
+  if (AValue != GetResizingShadowDisplayMode()) FProperties->SetResizingShadowDisplayMode(AValue);
+}
+
+std::unique_ptr<TdxIndexChangedHistoryItemCore> TdxInlinePictureRun::CreateInlinePicturePropertiesChangedHistoryItem() {
+  return std::make_unique<TdxRunInlinePicturePropertiesChangedHistoryItem>(GetPieceTable(), GetRunIndex());
+}
 
 // ---- paragraph ----
 

@@ -13,6 +13,8 @@
 #include "model/zaDiveDizu.DocumentModel.DocumentCache.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.IndexedTree.h"
+#include "model/zaDiveDizu.DocumentModel.InlineObjectFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.Intervals.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
@@ -257,28 +259,68 @@ public:
   TdxTextRunBase* Copy(TdxCustomDocumentModelCopyManager&) override;
 };
 
-// An inline picture; it holds its own reference into the document's image cache.
-class TdxInlinePictureRun : public TdxTextRunBase {
+// An inline picture: one object character whose size is its picture's original size
+// (model units) times its scales (percent). The picture content holds the image.
+class TdxInlinePictureRun : public TdxTextRunBase,
+                            public IdxInlinePicturePropertiesContainer,
+                            public IdxPictureContainerRun {
 public:
   TdxInlinePictureRun(TdxParagraphBase* AParagraph, int32_t AStartIndex, const TdxOfficeImageReference& AImage);
+  ~TdxInlinePictureRun() override;
 
   bool CanSetLength(int32_t ALength) const override { return ALength == 1; }
   bool CanJoinWith(const TdxTextRunBase*) const override { return false; }
   bool CanPlaceCaretBefore() const override { return true; }
-  TdxTextRunBase* Copy(TdxCustomDocumentModelCopyManager&) override;
+  // An inline object adds nothing to plain text.
+  std::u16string GetPlainText(const TdxChunkedStringBuilder&) const override { return {}; }
+  std::u16string GetPlainText(const TdxChunkedStringBuilder&, int32_t, int32_t) const override { return {}; }
+  // Without inline pictures in the target, a space takes the picture's place.
+  TdxTextRunBase* Copy(TdxCustomDocumentModelCopyManager& ACopyManager) override;
+  void AfterRunInserted() override;
+  void BeforeRunRemoved() override;
 
-  TdxOfficeImageReference& Image() const { return *FImage; }
-  float ScaleX() const { return FScaleX; }
-  float ScaleY() const { return FScaleY; }
-  TdxAlphaColor FillColor() const { return FFillColor; }
-  void SetScales(float AScaleX, float AScaleY) { FScaleX = AScaleX; FScaleY = AScaleY; }
-  void SetFillColor(TdxAlphaColor AValue) { FFillColor = AValue; }
+  TdxOfficeImageReference& GetImage() const { return FImageContent->Image(); }
+  TdxPictureFloatingObjectContent* GetPictureContent() const override { return FImageContent.get(); }
+  TdxInlinePictureProperties& GetProperties() const { return *FProperties; }
+  TdxInlinePictureProperties& GetPictureProperties() const { return *FProperties; }
+  TdxSize GetOriginalSize() const { return FImageContent->GetOriginalSize(); }
+  void SetOriginalSize(const TdxSize& AValue) { FImageContent->SetOriginalSize(AValue); }
+  // Rounded and not rounded.
+  TdxSize GetActualSize() const override;
+  TdxSizeF GetActualSizeF() const override;
+  // The scales that give AValue; a picture still loading also keeps AValue to apply
+  // when it has arrived.
+  void SetActualSize(const TdxSize& AValue) override;
+  void SetActualSizeInternal(const TdxSize& AValue) override;
+  float GetScaleX() const override { return FProperties->GetScaleX(); }
+  float GetScaleY() const override { return FProperties->GetScaleY(); }
+  // A new scale is one undoable change; it wins over a size kept for after loading.
+  void SetScaleX(float AValue);
+  void SetScaleY(float AValue);
+  TdxAlphaColor GetFillColor() const { return FProperties->GetFillColor(); }
+  void SetFillColor(TdxAlphaColor AValue);
+  bool GetLockAspectRatio() const override { return FProperties->GetLockAspectRatio(); }
+  void SetLockAspectRatio(bool AValue) override;
+  TdxImageSizeMode GetSizing() const { return FProperties->GetSizing(); }
+  void SetSizing(TdxImageSizeMode AValue);
+  TdxResizingShadowDisplayMode GetResizingShadowDisplayMode() const { return FProperties->GetResizingShadowDisplayMode(); }
+  void SetResizingShadowDisplayMode(TdxResizingShadowDisplayMode AValue);
+  TdxDocumentModelChangeActions GetBatchUpdateChangeActions() const override {
+    return FProperties->GetBatchUpdateChangeActions();
+  }
+  // Scales and fill of a new run, without history or notification.
+  void InitializeProperties(float AScaleX, float AScaleY, TdxAlphaColor AFillColor);
+
+  // The containers.
+  TdxTextRunBase* GetRun() override { return this; }
+  TdxCustomDocumentModel* GetDocumentModel() const override { return GetPieceTable()->DocumentModel(); }
+  TdxCustomPieceTable* GetPieceTable() const override { return TdxTextRunBase::GetPieceTable(); }
+  std::unique_ptr<TdxIndexChangedHistoryItemCore> CreateInlinePicturePropertiesChangedHistoryItem() override;
+  void OnInlineCharacterPropertiesChanged() override {}
 
 private:
-  std::unique_ptr<TdxOfficeImageReference> FImage;
-  float FScaleX = 100;
-  float FScaleY = 100;
-  TdxAlphaColor FFillColor = 0;
+  std::unique_ptr<TdxInlinePictureProperties> FProperties;
+  std::unique_ptr<TdxPictureFloatingObjectContent> FImageContent;
 };
 
 // The runs of a simple story.

@@ -189,9 +189,9 @@ TEST_F(PieceTableCommands, PictureAtALogPositionIsTheCommandsResult) {
   EXPECT_EQ(StoryText(Story()), u"a\xFFFC" u"b\r");
   auto* run = dynamic_cast<TdxInlinePictureRun*>(Story().GetRuns()->GetItem(1));
   ASSERT_NE(run, nullptr);
-  EXPECT_EQ(run->Image().Image(), picture.Image());
-  EXPECT_EQ(run->ScaleX(), 50);
-  EXPECT_EQ(run->ScaleY(), 70);
+  EXPECT_EQ(run->GetImage().Image(), picture.Image());
+  EXPECT_EQ(run->GetScaleX(), 50);
+  EXPECT_EQ(run->GetScaleY(), 70);
 }
 
 TEST_F(PieceTableCommands, AFieldsCodeIsTheTextAtTheLogPositionUpToTheStoryEnd) {

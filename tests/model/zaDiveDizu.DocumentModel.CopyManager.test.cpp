@@ -91,8 +91,8 @@ TEST_F(CopyManager, AMixedRangeArrivesWithItsTextFormattingPictureAndField) {
   EXPECT_EQ(TargetModel.GetParagraphStyles()->GetItem(first.ParagraphStyleIndex())->StyleName(), u"Heading");
   auto* picture = dynamic_cast<TdxInlinePictureRun*>(Target().GetRuns()->GetItem(8));
   ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(picture->ScaleX(), 50);
-  EXPECT_EQ(picture->ScaleY(), 70);
+  EXPECT_EQ(picture->GetScaleX(), 50);
+  EXPECT_EQ(picture->GetScaleY(), 70);
   ASSERT_EQ(Target().Fields().GetCount(), 1);
   const TdxField& field = *Target().Fields().GetItem(0);
   const TdxField& original = *Source().Fields().GetItem(0);

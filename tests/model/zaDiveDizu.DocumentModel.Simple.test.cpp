@@ -155,10 +155,10 @@ TEST_F(SimplePieceTable, APictureRunKeepsItsScalesAndImage) {
   TdxInlinePictureRun* run = nullptr;
   InUpdate([&] { run = Story().InsertInlineImageCore(0, 0, reference, 50, 60, 0xFF0000FF, false, false); });
   ASSERT_NE(run, nullptr);
-  EXPECT_EQ(run->Image().Image(), image);
-  EXPECT_EQ(run->ScaleX(), 50);
-  EXPECT_EQ(run->ScaleY(), 60);
-  EXPECT_EQ(run->FillColor(), 0xFF0000FFu);
+  EXPECT_EQ(run->GetImage().Image(), image);
+  EXPECT_EQ(run->GetScaleX(), 50);
+  EXPECT_EQ(run->GetScaleY(), 60);
+  EXPECT_EQ(run->GetFillColor(), 0xFF0000FFu);
   EXPECT_FALSE(run->CanSetLength(2));
 }
 
@@ -170,8 +170,8 @@ TEST_F(SimplePieceTable, APictureOfAnotherDocumentIsStoredInThisDocumentsCache) 
   InUpdate([&] { Story().InsertInlineImageCore(0, 0, reference, 100, 100, 0, false, false); });
   for (int i = 0; i < 2; ++i) {
     auto& run = dynamic_cast<TdxInlinePictureRun&>(*Story().GetRuns()->GetItem(0));
-    EXPECT_EQ(run.Image().Owner(), &Model.ImageCache());
-    EXPECT_NE(run.Image().Image(), foreign);
+    EXPECT_EQ(run.GetImage().Owner(), &Model.ImageCache());
+    EXPECT_NE(run.GetImage().Image(), foreign);
     EXPECT_EQ(Model.ImageCache().Count(), 1);
     Model.Undo();
     Model.Redo();
