@@ -129,6 +129,38 @@ bool TdxParagraph::ShouldExportNumbering() const {
   }
 }
 
+// ---- formatting ----
+
+std::unique_ptr<TdxMergedParagraphProperties> TdxParagraph::GetParentMergedParagraphProperties() const {
+  std::unique_ptr<TdxMergedParagraphProperties> result = GetParagraphStyle()->GetMergedParagraphProperties();
+  if (const TdxParagraphProperties* level = GetListLevelParagraphProperties()) {
+    if (IsInNonStyleList()) {
+      auto own = std::make_unique<TdxMergedParagraphProperties>(*level);
+      own->Merge(*result);
+      result = std::move(own);
+    } else {
+      result->Merge(*level);
+    }
+  }
+  result->Merge(*TdxSimpleParagraph::GetParentMergedParagraphProperties());
+  return result;
+}
+
+std::unique_ptr<TdxMergedCharacterProperties> TdxParagraph::GetMergedCharacterProperties() const {
+  std::unique_ptr<TdxMergedCharacterProperties> result = GetParagraphStyle()->GetMergedCharacterProperties();
+  result->Merge(*TdxSimpleParagraph::GetMergedCharacterProperties());
+  return result;
+}
+
+std::unique_ptr<TdxTabFormattingInfo> TdxParagraph::GetTabs() const { return GetOwnTabs()->Merge(*GetParentTabs()); }
+
+std::unique_ptr<TdxTabFormattingInfo> TdxParagraph::GetParentTabs() const {
+  std::unique_ptr<TdxTabFormattingInfo> style = GetParagraphStyle()->GetTabs();
+  const TdxAbstractListLevel* level = IsInList() ? GetCurrentLevel() : nullptr;
+  if (!level || level->GetTabs().GetInfo().GetCount() == 0) return style;
+  return level->GetTabs().GetInfo().Merge(*style);
+}
+
 // ---- spacing ----
 
 int32_t TdxParagraph::GetContextualSpacingBefore() const {

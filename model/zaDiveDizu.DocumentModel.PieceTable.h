@@ -166,6 +166,15 @@ public:
   bool ShouldExportNumbering() const;
   void CopyNumberingListProperties(TdxSimpleParagraph& ATarget) const override;
 
+  // Formatting. The paragraph style goes before the document's defaults, and the
+  // current list level before the style when the list is the paragraph's own, after
+  // it when the style numbers the paragraph. The caller owns the results.
+  std::unique_ptr<TdxMergedParagraphProperties> GetParentMergedParagraphProperties() const override;
+  std::unique_ptr<TdxMergedCharacterProperties> GetMergedCharacterProperties() const override;
+  // The own stops over the parent's: the list level's (when it has any) over the style's.
+  std::unique_ptr<TdxTabFormattingInfo> GetTabs() const override;
+  std::unique_ptr<TdxTabFormattingInfo> GetParentTabs() const;
+
   // Spacing that contextual spacing drops between two paragraphs of one style.
   int32_t GetContextualSpacingBefore() const;
   int32_t GetContextualSpacingAfter() const;

@@ -195,6 +195,29 @@ TEST_F(ParagraphTest, AFrameIsNoneInAFloatingTableUnlessIgnoredAndInATextBox) {
   EXPECT_EQ(inTextBox.GetActualFrameProperties(true), nullptr);
 }
 
+TEST_F(ParagraphTest, TheOwnListLevelGoesBeforeTheStyleAndTheStylesListAfterIt) {
+  Story().InsertPlainText(0, u"a\rb\rc");
+  const int32_t styleIndex =
+      Model.GetParagraphStyles()->AddNewStyle(std::make_unique<TdxParagraphStyle>(&Model, u"Listed"));
+  TdxParagraphStyle& style = *Model.GetParagraphStyles()->GetItem(styleIndex);
+  InModelUpdate(Model, [&] {
+    style.ParagraphProperties().SetLeftIndent(100);
+    style.ParagraphProperties().SetRightIndent(50);
+    style.CharacterProperties().SetFontBold(true);
+    style.SetNumberingListIndex(0);
+    for (int32_t i = 0; i < 3; ++i) Paragraph(i).SetParagraphStyleIndex(styleIndex);
+  });
+  const int32_t levelIndent = List(0).GetLevels().GetItem(0).GetParagraphProperties().GetLeftIndent();
+  ASSERT_NE(levelIndent, 100);
+  Story().AddNumberingListToParagraph(Paragraph(1), 0, 0);  // the same list, now its own
+  InModelUpdate(Model, [&] { Paragraph(2).SetLeftIndent(7); });
+  EXPECT_EQ(Paragraph(0).GetLeftIndent(), 100);  // through the style: the style wins
+  EXPECT_EQ(Paragraph(1).GetLeftIndent(), levelIndent);
+  EXPECT_EQ(Paragraph(1).GetRightIndent(), 50);  // what the level leaves to the style
+  EXPECT_EQ(Paragraph(2).GetLeftIndent(), 7);
+  EXPECT_TRUE(Story().GetRuns()->GetItem(Paragraph(0).GetFirstRunIndex())->GetFontBold());
+}
+
 TEST_F(ParagraphTest, ContextualSpacingFallsAwayBetweenParagraphsOfOneStyle) {
   Story().InsertPlainText(0, u"a\rb");
   InModelUpdate(Model, [&] {
