@@ -113,6 +113,37 @@ TdxString TdxParagraph::Format(const TdxString& AFormatString, const std::vector
   }
 }
 
+std::unique_ptr<TdxMergedCharacterProperties> TdxParagraph::GetNumerationCharacterProperties() const {
+  const TdxAbstractListLevel* level = GetCurrentLevel();
+  if (!level) return nullptr;
+  using U = TzaDiveDizuUsedCharacterFormattingOption;
+  const std::unique_ptr<TdxMergedCharacterProperties> mark =
+      Story().GetRuns()->GetItem(GetLastRunIndex())->GetMergedCharacterProperties();
+  mark->Options().SetValue(U::UseFontUnderlineType, false);
+  if (level->GetBulletLevel()) {
+    mark->Options().SetValue(U::UseFontBold, false);
+    mark->Options().SetValue(U::UseFontItalic, false);
+  }
+  auto result = std::make_unique<TdxMergedCharacterProperties>(level->GetCharacterProperties());
+  result->Merge(*mark);
+  return result;
+}
+
+int32_t TdxParagraph::GetNumerationFontCacheIndex() const {
+  const std::unique_ptr<TdxMergedCharacterProperties> properties = GetNumerationCharacterProperties();
+  if (!properties) return -1;
+  const TdxCharacterFormattingInfo& info = properties->Info();
+  TFontStyles style;
+  if (info.GetFontBold()) style.Include(TFontStyle::fsBold);
+  if (info.GetFontItalic()) style.Include(TFontStyle::fsItalic);
+  return Model().GetFontCache()->CalcFontIndex(info.GetFontName(), info.GetDoubleFontSize(), style, info.GetScript());
+}
+
+TdxFontInfo* TdxParagraph::GetNumerationFontInfo() const {
+  const int32_t index = GetNumerationFontCacheIndex();
+  return index < 0 ? nullptr : Model().GetFontCache()->GetItem(index);
+}
+
 bool TdxParagraph::ShouldExportNumbering() const {
   int32_t index = GetNumberingListIndex();
   if (index == -2) index = GetParagraphStyle()->GetNumberingListIndex();

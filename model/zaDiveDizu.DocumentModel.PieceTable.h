@@ -162,6 +162,13 @@ public:
   static TdxString Format(const TdxString& AFormatString, const std::vector<int32_t>& AArgs,
                           const TdxListLevelCollection& ALevels, TdxLanguageId ALanguageId,
                           bool ADisplayAllLevelsUsingArabicNumerals);
+  // How the number looks: the current level's character properties over those of the
+  // paragraph mark, whose underline (and for a bullet, bold and italic) never reach
+  // the number. The caller owns the result; none without a level.
+  std::unique_ptr<TdxMergedCharacterProperties> GetNumerationCharacterProperties() const;
+  // The font of those properties in the document's current font cache.
+  int32_t GetNumerationFontCacheIndex() const;
+  TdxFontInfo* GetNumerationFontInfo() const;
   // Whether exporters write the numbering: the document's capability for the list's type.
   bool ShouldExportNumbering() const;
   void CopyNumberingListProperties(TdxSimpleParagraph& ATarget) const override;

@@ -233,6 +233,34 @@ TEST_F(ParagraphTest, ContextualSpacingFallsAwayBetweenParagraphsOfOneStyle) {
   EXPECT_EQ(Paragraph(1).GetContextualSpacingAfter(), 240);
 }
 
+TEST_F(ParagraphTest, TheNumberLooksLikeTheMarkWithoutUnderlineAndABulletWithoutBold) {
+  Story().InsertPlainText(0, u"a\rb");
+  for (int32_t i = 0; i < 2; ++i) {
+    TdxTextRunBase& mark = *Story().GetRuns()->GetItem(Paragraph(i).GetLastRunIndex());
+    InModelUpdate(Model, [&] {
+      mark.GetCharacterProperties()->SetFontBold(true);
+      mark.GetCharacterProperties()->SetFontUnderlineType(TzaDiveDizuUnderlineType::Single);
+    });
+  }
+  EXPECT_EQ(Paragraph(0).GetNumerationCharacterProperties(), nullptr);
+  Story().AddNumberingListToParagraph(Paragraph(0), 0, 0);
+  Story().AddNumberingListToParagraph(Paragraph(1), 1, 0);
+  struct TCase {
+    int32_t Paragraph;
+    bool Bold;
+  };
+  for (const TCase& c : {TCase{0, true}, TCase{1, false}}) {
+    const auto properties = Paragraph(c.Paragraph).GetNumerationCharacterProperties();
+    ASSERT_NE(properties, nullptr);
+    EXPECT_EQ(properties->Info().GetFontUnderlineType(), TzaDiveDizuUnderlineType::None) << c.Paragraph;
+    EXPECT_EQ(properties->Info().GetFontBold(), c.Bold) << c.Paragraph;
+    ASSERT_NE(Paragraph(c.Paragraph).GetNumerationFontInfo(), nullptr);
+  }
+  TdxTextRunBase& mark = *Story().GetRuns()->GetItem(Paragraph(0).GetLastRunIndex());
+  EXPECT_EQ(Paragraph(0).GetNumerationFontCacheIndex(), mark.GetFontCacheIndex());
+  EXPECT_NE(Paragraph(1).GetNumerationFontCacheIndex(), mark.GetFontCacheIndex());
+}
+
 TEST_F(ParagraphTest, NumberingIsExportedAsTheCapabilityOfTheListTypeSays) {
   Story().InsertPlainText(0, u"a");
   Story().AddNumberingListToParagraph(Paragraph(0), 1, 0);
