@@ -141,6 +141,19 @@ TEST_F(FullCopy, AFieldCopiedIntoATargetFieldBecomesItsChild) {
   EXPECT_EQ(Record.Parent, &outer);
 }
 
+TEST_F(FullCopy, AFieldNestedInACopiedFieldKeepsItsNesting) {
+  Source().InsertPlainText(0, u"ab");
+  const TdxField& inner = *Source().CreateField(0, 1);
+  const int32_t length = LogPositionOfRun(Source(), inner.GetLastRunIndex()) + 1;
+  const TdxField& outer = *Source().CreateField(0, length);
+  ASSERT_EQ(Source().Fields().GetItem(0)->GetParent(), &outer);
+  Copy(0, Source().GetDocumentEndLogPosition());
+  ASSERT_EQ(Target().Fields().GetCount(), 2);
+  EXPECT_EQ(Target().Fields().GetItem(0)->GetParent(), Target().Fields().GetItem(1));
+  EXPECT_EQ(Target().Fields().GetItem(1)->GetParent(), nullptr);
+  EXPECT_EQ(StoryText(Target()), StoryText(Source()));
+}
+
 TEST_F(FullCopy, AHyperlinkIntoAModelWithoutHyperlinksKeepsOnlyItsText) {
   Source().InsertPlainText(0, u"link");
   TdxHyperlinkInfo info;
@@ -210,6 +223,21 @@ TEST_F(FullCopy, ATargetThatDisallowsNumberingGetsNoneAndNoListStaysNoList) {
   Copy(0, 4);
   EXPECT_EQ(TargetParagraph(0).GetOwnNumberingListIndex(), 0);
   EXPECT_EQ(TargetParagraph(1).GetOwnNumberingListIndex(), -2);
+}
+
+TEST_F(FullCopy, ATargetWithFixedNumberTextsKeepsTheTextsOfTheSource) {
+  TdxDefaultNumberingListHelper::InsertNumberingLists(SourceModel, SourceModel.UnitConverter(), 720);
+  TdxDefaultNumberingListHelper::InsertNumberingLists(TargetModel, TargetModel.UnitConverter(), 720);
+  Source().InsertPlainText(0, u"a\rb\rc");
+  InModelUpdate(SourceModel, [&] { SourceModel.GetParagraphStyles()->DefaultItem()->SetNumberingListIndex(0); });
+  Source().AddNumberingListToParagraph(*Source().GetParagraphs()->GetItem(1), 2, 0);
+  const TdxString sourceTexts[] = {Source().GetParagraphs()->GetItem(0)->GetNumberingListText(),
+                                   Source().GetParagraphs()->GetItem(1)->GetNumberingListText()};
+  ASSERT_NE(sourceTexts[0], u"");
+  Target().SetPreCalculatedNumberingListTexts(std::make_unique<TdxNumberingListTexts>());
+  Copy(0, 4);
+  ASSERT_EQ(Target().PreCalculatedNumberingListTexts()->size(), 2u);
+  for (int32_t i = 0; i < 2; ++i) EXPECT_EQ(TargetParagraph(i).GetNumberingListText(), sourceTexts[i]) << i;
 }
 
 TEST(CopyManagerOfAStory, EachInsertOptionGivesItsManagerAndAnyOtherNone) {
