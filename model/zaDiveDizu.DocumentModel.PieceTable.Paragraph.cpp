@@ -183,6 +183,29 @@ std::unique_ptr<TdxMergedCharacterProperties> TdxParagraph::GetMergedCharacterPr
   return result;
 }
 
+bool TdxParagraph::TryUseMergedCharacterCachedResult(
+    TdxParagraphMergedCharacterPropertiesCachedResult& ACachedResult) const {
+  const TdxTableCell* cell = GetCellCore();
+  const bool sameCell = ACachedResult.TableCell() == cell;
+  const bool sameStyle = TdxSimpleParagraph::TryUseMergedCharacterCachedResult(ACachedResult);
+  ACachedResult.SetTableCell(cell);
+  return sameStyle && sameCell;
+}
+
+bool TdxParagraph::TryUseParentMergedCachedResult(TdxParagraphMergedParagraphPropertiesCachedResult& ACachedResult,
+                                                  int32_t ATableStyleIndex) const {
+  const int32_t ownLevel = GetOwnListLevelParagraphPropertiesIndex();
+  if (ACachedResult.ParagraphPropertiesIndex() < 0 && ACachedResult.ParagraphStyleIndex() == ParagraphStyleIndex() &&
+      ACachedResult.OwnListLevelParagraphPropertiesIndex() == ownLevel &&
+      ACachedResult.TableStyleParagraphPropertiesIndex() == ATableStyleIndex)
+    return true;
+  ACachedResult.SetParagraphPropertiesIndex(-1);
+  ACachedResult.SetParagraphStyleIndex(ParagraphStyleIndex());
+  ACachedResult.SetOwnListLevelParagraphPropertiesIndex(ownLevel);
+  ACachedResult.SetTableStyleParagraphPropertiesIndex(ATableStyleIndex);
+  return false;
+}
+
 std::unique_ptr<TdxTabFormattingInfo> TdxParagraph::GetTabs() const { return GetOwnTabs()->Merge(*GetParentTabs()); }
 
 std::unique_ptr<TdxTabFormattingInfo> TdxParagraph::GetParentTabs() const {

@@ -178,6 +178,13 @@ public:
   // it when the style numbers the paragraph. The caller owns the results.
   std::unique_ptr<TdxMergedParagraphProperties> GetParentMergedParagraphProperties() const override;
   std::unique_ptr<TdxMergedCharacterProperties> GetMergedCharacterProperties() const override;
+  // A cached character result made for this paragraph's style serves only in the same cell.
+  bool TryUseMergedCharacterCachedResult(
+      TdxParagraphMergedCharacterPropertiesCachedResult& ACachedResult) const override;
+  // A cached parent result serves a paragraph without own properties of the same
+  // style, own list level properties and table style entry; otherwise it is re-keyed.
+  bool TryUseParentMergedCachedResult(TdxParagraphMergedParagraphPropertiesCachedResult& ACachedResult,
+                                      int32_t ATableStyleIndex) const;
   // The own stops over the parent's: the list level's (when it has any) over the style's.
   std::unique_ptr<TdxTabFormattingInfo> GetTabs() const override;
   std::unique_ptr<TdxTabFormattingInfo> GetParentTabs() const;

@@ -340,7 +340,8 @@ public:
   virtual TdxString GetNumberingListText() const { return {}; }
   bool IsInNonStyleList() const { return GetOwnNumberingListIndex() >= 0; }
   // False (and remembers this paragraph's style) when the result was made for another style.
-  bool TryUseMergedCharacterCachedResult(TdxParagraphMergedCharacterPropertiesCachedResult& ACachedResult) const;
+  virtual bool TryUseMergedCharacterCachedResult(
+      TdxParagraphMergedCharacterPropertiesCachedResult& ACachedResult) const;
   // The full story's paragraphs may lie in table cells.
   virtual bool IsInCell() const { return false; }
   virtual TdxTableCell* GetCellCore() const { return nullptr; }

@@ -170,6 +170,27 @@ TEST_F(ParagraphTest, TheCellComesFromTheStorysCellIndex) {
   EXPECT_FALSE(Paragraph(2).IsInCell());
 }
 
+TEST_F(ParagraphTest, CachedResultsServeOnlyWhatTheyWereMadeFor) {
+  Story().InsertPlainText(0, u"a\rb\rc");
+  Story().ConvertParagraphsToTable(0, 1, 1);
+  TdxParagraphMergedCharacterPropertiesCachedResult character;
+  EXPECT_FALSE(Paragraph(0).TryUseMergedCharacterCachedResult(character));
+  EXPECT_TRUE(Paragraph(0).TryUseMergedCharacterCachedResult(character));
+  EXPECT_FALSE(Paragraph(1).TryUseMergedCharacterCachedResult(character));  // the same style, no cell
+  EXPECT_TRUE(Paragraph(2).TryUseMergedCharacterCachedResult(character));
+
+  TdxParagraphMergedParagraphPropertiesCachedResult parent;
+  EXPECT_FALSE(Paragraph(1).TryUseParentMergedCachedResult(parent, -1));
+  EXPECT_TRUE(Paragraph(2).TryUseParentMergedCachedResult(parent, -1));
+  EXPECT_FALSE(Paragraph(2).TryUseParentMergedCachedResult(parent, 4));  // another table style entry
+  Story().AddNumberingListToParagraph(Paragraph(2), 0, 0);
+  EXPECT_FALSE(Paragraph(2).TryUseParentMergedCachedResult(parent, 4));  // its own list level now
+  EXPECT_EQ(parent.OwnListLevelParagraphPropertiesIndex(), Paragraph(2).GetOwnListLevelParagraphPropertiesIndex());
+  EXPECT_TRUE(Paragraph(2).TryUseParentMergedCachedResult(parent, 4));
+  parent.SetParagraphPropertiesIndex(3);  // made for own properties
+  EXPECT_FALSE(Paragraph(2).TryUseParentMergedCachedResult(parent, 4));
+}
+
 TEST_F(ParagraphTest, AFrameIsNoneInAFloatingTableUnlessIgnoredAndInATextBox) {
   Story().InsertPlainText(0, u"a\rb");
   TdxTable& table = *Story().ConvertParagraphsToTable(0, 1, 1);
