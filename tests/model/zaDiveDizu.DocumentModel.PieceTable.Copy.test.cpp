@@ -208,6 +208,21 @@ TEST_F(FullCopy, ANumberedParagraphCopiedTwiceReusesTheListOfTheFirstCopy) {
             SourceModel.GetAbstractNumberingLists().GetItem(2)->GetId());
 }
 
+TEST_F(FullCopy, ADeletedListOfTheSameIdentifierIsRefilledAndNumbersAgain) {
+  TdxDefaultNumberingListHelper::InsertNumberingLists(SourceModel, SourceModel.UnitConverter(), 720);
+  TdxDefaultNumberingListHelper::InsertNumberingLists(TargetModel, TargetModel.UnitConverter(), 720);
+  Source().InsertPlainText(0, u"a\rb");
+  Source().AddNumberingListToParagraph(*Source().GetParagraphs()->First(), 0, 0);
+  TdxAbstractNumberingList& deleted = *TargetModel.GetAbstractNumberingLists().GetItem(0);
+  deleted.SetId(SourceModel.GetAbstractNumberingLists().GetItem(0)->Id());
+  deleted.SetDeleted(true);
+  Copy(0, 2);
+  EXPECT_EQ(TargetModel.GetAbstractNumberingLists().Count(), 3);
+  EXPECT_FALSE(deleted.Deleted());
+  EXPECT_EQ(TargetParagraph(0).GetOwnNumberingListIndex(), 0);
+  EXPECT_TRUE(TargetParagraph(0).IsInList());
+}
+
 TEST_F(FullCopy, ATargetThatDisallowsNumberingGetsNoneAndNoListStaysNoList) {
   TdxDefaultNumberingListHelper::InsertNumberingLists(SourceModel, SourceModel.UnitConverter(), 720);
   Source().InsertPlainText(0, u"a\rb\rc");
