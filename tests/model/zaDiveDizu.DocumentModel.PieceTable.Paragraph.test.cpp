@@ -107,7 +107,7 @@ TEST_F(ParagraphTest, TheNumberTextFollowsTheCountersDownTheStory) {
   Story().InsertPlainText(0, u"a\rb\rc");
   SetLevel(List(2), 0, NF::UpperRoman, u"%0:s.");
   SetLevel(List(2), 1, NF::LowerLetter, u"%0:s.%1:s", true);
-  for (const auto& [paragraph, level] : {std::pair{0, 0}, {1, 0}, {2, 1}})
+  for (const auto& [paragraph, level] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 1}})
     Story().AddNumberingListToParagraph(Paragraph(paragraph), 2, level);
   EXPECT_EQ(Paragraph(1).GetNumberingListText(), u"II.");
   EXPECT_EQ(Paragraph(2).GetNumberingListText(), u"2.1");
