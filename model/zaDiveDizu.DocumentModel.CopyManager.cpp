@@ -5,6 +5,7 @@
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
+#include <unordered_map>
 
 // ---- tables ----
 
@@ -31,40 +32,43 @@ void TdxDocumentModelCopyManager::OnTargetSectionInserted(TdxCustomSection&, Tdx
   NotImplemented(u"OnTargetSectionInserted");
 }
 
+// ---- copy options ----
+
+TdxDocumentModelCopyOptions::TdxDocumentModelCopyOptions(int32_t AFrom, int32_t ALength)
+    : FOwnedSelectionRanges(std::make_unique<TdxSelectionRangeCollection>(1, TdxSelectionRange{AFrom, ALength})),
+      FSelectionRanges(FOwnedSelectionRanges.get()) {}
+
 // ---- fields ----
 
-namespace {
-
-bool IsEntireFieldAffected(const TdxRunInfo& AInfo, const TdxField& AField) {
-  return AField.Code().Start() >= AInfo.GetNormalizedStart().RunIndex() &&
-         AInfo.GetNormalizedEnd().RunIndex() >= AField.Result().End();
+bool TdxFieldsOperation::IsEntireFieldAffected(const TdxRunInfo& ARunInfo, const TdxField& AField) {
+  return AField.Code().Start() >= ARunInfo.GetNormalizedStart().RunIndex() &&
+         ARunInfo.GetNormalizedEnd().RunIndex() >= AField.Result().End();
 }
 
-bool IsFieldCodeTextAffectedOnly(const TdxRunInfo& AInfo, const TdxField& AField) {
-  return AField.Code().Start() < AInfo.GetNormalizedStart().RunIndex() &&
-         AInfo.GetNormalizedEnd().RunIndex() < AField.Code().End();
+bool TdxFieldsOperation::IsFieldCodeTextAffectedOnly(const TdxRunInfo& ARunInfo, const TdxField& AField) {
+  return AField.Code().Start() < ARunInfo.GetNormalizedStart().RunIndex() &&
+         ARunInfo.GetNormalizedEnd().RunIndex() < AField.Code().End();
 }
 
-bool IsFieldResultTextAffectedOnly(const TdxRunInfo& AInfo, const TdxField& AField) {
-  return AInfo.GetNormalizedStart().RunIndex() >= AField.Result().Start() &&
-         AInfo.GetNormalizedEnd().RunIndex() < AField.Result().End();
+bool TdxFieldsOperation::IsFieldResultTextAffectedOnly(const TdxRunInfo& ARunInfo, const TdxField& AField) {
+  return ARunInfo.GetNormalizedStart().RunIndex() >= AField.Result().Start() &&
+         ARunInfo.GetNormalizedEnd().RunIndex() < AField.Result().End();
 }
 
-bool IsEntireFieldResultAffected(const TdxRunInfo& AInfo, const TdxField& AField) {
+bool TdxFieldsOperation::IsEntireFieldResultAffected(const TdxRunInfo& ARunInfo, const TdxField& AField) {
   const TdxFieldRunInterval& result = AField.Result();
   return !AField.GetIsCodeView() && result.End() - 1 >= result.Start() &&
-         AInfo.GetNormalizedStart().RunIndex() == result.Start() && AInfo.GetNormalizedEnd().RunIndex() + 1 == result.End();
+         ARunInfo.GetNormalizedStart().RunIndex() == result.Start() &&
+         ARunInfo.GetNormalizedEnd().RunIndex() + 1 == result.End();
 }
 
-void EnsureIntervalContainsField(TdxRunInfo& AInfo, const TdxField& AField) {
+void TdxFieldsOperation::EnsureIntervalContainsField(TdxRunInfo& ARunInfo, const TdxField& AField) {
   TdxSimplePieceTable* pieceTable = AField.PieceTable();
-  if (AField.GetFirstRunIndex() < AInfo.Start().RunIndex())
-    AInfo.Start() = TdxDocumentModelPosition::FromRunStart(pieceTable, AField.GetFirstRunIndex());
-  if (AField.GetLastRunIndex() > AInfo.End().RunIndex())
-    AInfo.End() = TdxDocumentModelPosition::FromRunStart(pieceTable, AField.GetLastRunIndex());
+  if (AField.GetFirstRunIndex() < ARunInfo.Start().RunIndex())
+    ARunInfo.Start() = TdxDocumentModelPosition::FromRunStart(pieceTable, AField.GetFirstRunIndex());
+  if (AField.GetLastRunIndex() > ARunInfo.End().RunIndex())
+    ARunInfo.End() = TdxDocumentModelPosition::FromRunStart(pieceTable, AField.GetLastRunIndex());
 }
-
-}  // namespace
 
 bool TdxCopyFieldsOperation::ShouldExtendInterval(const TdxRunInfo& ARunInfo, const TdxField& AField) const {
   if (IsEntireFieldAffected(ARunInfo, AField) || IsFieldCodeTextAffectedOnly(ARunInfo, AField)) return false;
@@ -82,15 +86,15 @@ void TdxCopyFieldsOperation::RecalculateRunInfo(TdxRunInfo& ARunInfo) const {
   widen(FSourcePieceTable->FindFieldByRunIndex(ARunInfo.Start().RunIndex()));
 }
 
-int32_t TdxCopyFieldsOperation::GetInsertPosition(int32_t ARunIndex) const {
-  const int32_t index = FTargetPieceTable->FindFieldIndexByRunIndex(ARunIndex);
-  if (index < 0) return ~index;
-  int32_t result = index;
+// Copies go before every target field that holds the target run.
+int32_t TdxCopyFieldsOperation::GetInsertPosition(int32_t AFieldIndex, int32_t ARunIndex) const {
+  if (AFieldIndex < 0) return ~AFieldIndex;
+  int32_t result = AFieldIndex;
   while (result > 0 && FTargetPieceTable->Fields().GetItem(result - 1)->GetLastRunIndex() >= ARunIndex) --result;
   return result;
 }
 
-void TdxCopyFieldsOperation::CopyField(const TdxField& ASource, int32_t ADelta, int32_t AIndex) {
+TdxField* TdxCopyFieldsOperation::CopyField(const TdxField& ASource, int32_t ADelta, int32_t AIndex) {
   std::unique_ptr<TdxField> copy = ASource.CloneToNewPieceTable(FTargetPieceTable);
   copy->Code().SetInterval(ASource.Code().Start() + ADelta, ASource.Code().End() + ADelta);
   copy->Result().SetInterval(ASource.Result().Start() + ADelta, ASource.Result().End() + ADelta);
@@ -100,35 +104,59 @@ void TdxCopyFieldsOperation::CopyField(const TdxField& ASource, int32_t ADelta, 
   item->FInsertedFieldIndex = AIndex;
   item->SetInsertedField(std::move(copy));
   TzaDiveDizuHistoryItem::AddAndExecute(std::move(item));
-  FCopiedFields.push_back(field);
-  if (!FSourcePieceTable->IsHyperlinkField(ASource)) return;
-  if (!FTargetPieceTable->DocumentModel()->DocumentCapabilities()->HyperlinksAllowed()) {
-    FFieldsToDelete.push_back(field);
-    return;
-  }
-  FTargetPieceTable->InsertHyperlinkInfo(AIndex, FSourcePieceTable->GetHyperlinkInfo(ASource));
+  if (!FSourcePieceTable->IsHyperlinkField(ASource)) return field;
+  if (!GetTargetModel()->DocumentCapabilities()->HyperlinksAllowed())
+    FUpdateFieldsParameters->FFieldsToDelete.push_back(field);
+  else
+    FTargetPieceTable->InsertHyperlinkInfo(AIndex, FSourcePieceTable->GetHyperlinkInfo(ASource));
+  return field;
 }
 
 void TdxCopyFieldsOperation::Execute(const TdxRunInfo& ARunInfo, int32_t ARunIndex) {
-  FCopiedFields.clear();
-  FFieldsToDelete.clear();
+  FUpdateFieldsParameters.reset();
   const TdxFieldCollectionBase& fields = FSourcePieceTable->Fields();
   const std::vector<int32_t> sources =
       fields.GetIndicesWithinRuns(ARunInfo.GetNormalizedStart().RunIndex(), ARunInfo.GetNormalizedEnd().RunIndex());
   if (sources.empty()) return;
+  FUpdateFieldsParameters = std::make_unique<TdxUpdateFieldsParameters>();
   const int32_t delta = ARunIndex - ARunInfo.GetNormalizedStart().RunIndex();
-  int32_t insertPosition = GetInsertPosition(ARunIndex);
-  for (const int32_t source : sources) CopyField(*fields.GetItem(source), delta, insertPosition++);
+  const int32_t fieldIndex = FTargetPieceTable->FindFieldIndexByRunIndex(ARunIndex);
+  FUpdateFieldsParameters->FParent = fieldIndex >= 0 ? FTargetPieceTable->Fields().GetItem(fieldIndex) : nullptr;
+  int32_t insertPosition = GetInsertPosition(fieldIndex, ARunIndex);
+  std::unordered_map<const TdxField*, TdxField*> copies;
+  for (const int32_t source : sources) {
+    TdxField* copy = CopyField(*fields.GetItem(source), delta, insertPosition++);
+    copies.emplace(fields.GetItem(source), copy);
+    FUpdateFieldsParameters->FFields.push_back(copy);
+  }
+  // A copy keeps its copied parent; the others go inside the target field around them.
+  for (const auto& [source, copy] : copies) {
+    const auto parent = copies.find(source->GetParent());
+    copy->SetParent(parent != copies.end() ? parent->second : FUpdateFieldsParameters->FParent);
+  }
 }
 
 void TdxCopyFieldsOperation::UpdateCopiedFields() {
-  for (auto it = FFieldsToDelete.rbegin(); it != FFieldsToDelete.rend(); ++it) {
-    std::erase(FCopiedFields, *it);
+  if (!FUpdateFieldsParameters) return;
+  TdxFieldList& toDelete = FUpdateFieldsParameters->FFieldsToDelete;
+  for (auto it = toDelete.rbegin(); it != toDelete.rend(); ++it) {
+    std::erase(FUpdateFieldsParameters->FFields, *it);
     FTargetPieceTable->DeleteFieldWithoutResult(**it);
   }
-  FFieldsToDelete.clear();
-  // Field results are calculated by the field engine, which the simple story does without.
-  if (!FSuppressFieldsUpdate && !FCopiedFields.empty()) NotImplemented(u"UpdateCopiedFields");
+  toDelete.clear();
+  // Only the full story has a field updater.
+  auto* target = dynamic_cast<TdxPieceTable*>(FTargetPieceTable);
+  if (FSuppressFieldsUpdate || !target) return;
+  target->FieldUpdater().UpdateFields(FUpdateFieldsParameters->FFields, FUpdateFieldsParameters->FParent,
+                                      FUpdateFieldOperationType);
+}
+
+// ---- the document variable router ----
+
+void TdxCalculateDocumentVariableEventRouter::OnCalculateDocumentVariable(
+    void*, TdxCalculateDocumentVariableEventArgs& AArguments) const {
+  AArguments.SetResult(FSourceModel->Variables().GetVariableValue(AArguments.VariableName(), AArguments.Arguments()));
+  AArguments.SetHandled(true);
 }
 
 // ---- the source's undo frame ----
@@ -180,6 +208,24 @@ void FixLastParagraphOf(TdxSimplePieceTable& ATarget) {
   target->FixLastParagraph();
 }
 
+// While ABody copies, the target's variable requests go to the source's variables;
+// only between two full documents, and not from an intermediate copy.
+template <class TBody>
+void WithDocumentVariablesRouted(TdxCustomDocumentModel& ASource, TdxCustomDocumentModel& ATarget, TBody&& ABody) {
+  auto* source = dynamic_cast<TdxDocumentModel*>(&ASource);
+  auto* target = dynamic_cast<TdxDocumentModel*>(&ATarget);
+  if (!source || !target || source == target || source->IntermediateModel()) {
+    ABody();
+    return;
+  }
+  const TdxCalculateDocumentVariableEventRouter router(source);
+  const auto token = target->OnCalculateDocumentVariable().Add(
+      [&router](void* ASender, TdxCalculateDocumentVariableEventArgs& AArguments) {
+        router.OnCalculateDocumentVariable(ASender, AArguments);
+      });
+  TryFinally(ABody, [&] { target->OnCalculateDocumentVariable().Remove(token); });
+}
+
 }  // namespace
 
 TdxSimplePieceTable* CopySourceOf(const TdxDocumentModelCopyManager& ACopyManager) {
@@ -206,7 +252,10 @@ bool TdxCopySectionOperation::ExecuteCore(const TdxRunInfo& AInfo, bool ADocumen
   try {
     TryFinally(
         [&] {
-          InUpdate(target, [&] { result = ExecuteCopy(AInfo, ADocumentLastParagraphSelected); });
+          InUpdate(target, [&] {
+            WithDocumentVariablesRouted(source, target,
+                                        [&] { result = ExecuteCopy(AInfo, ADocumentLastParagraphSelected); });
+          });
         },
         [&] { source.EndUpdate(); });
   } catch (...) {

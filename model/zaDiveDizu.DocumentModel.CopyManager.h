@@ -1,20 +1,21 @@
 #pragma once
 
 // Copying a range of one story into another: the copy manager with its table helper,
-// the field step that widens the range over cut fields and re-creates the fields in
-// the target, and the section walker that drives the copy.
+// the copy options, the field step that widens the range over cut fields and
+// re-creates the fields in the target, the router of document-variable requests and
+// the section walker that drives the copy.
 
 #include "model/zaDiveDizu.DocumentModel.CopyManager.Core.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.Simple.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 class TdxField;
-
-// What a field update is run for.
-enum class TdxUpdateFieldOperationType : uint8_t { Load = 0, Copy = 1, Normal = 2, PasteFromIE = 3, CreateModelForExport = 4 };
+class TdxDocumentModel;
+class TdxCalculateDocumentVariableEventArgs;
 
 class TdxDocumentModelCopyManager;
 
@@ -59,21 +60,92 @@ private:
   std::unique_ptr<TdxTableCopyHelper> FTableCopyHelper;
 };
 
-// Widens a copied range to whole fields and re-creates the copied fields, their
-// nesting and their hyperlink records in the target.
-class TdxCopyFieldsOperation {
+// ---- copy options ----
+
+// One range of a story by log positions.
+struct TdxSelectionRange {
+  int32_t FFrom = 0;
+  int32_t FLength = 0;
+};
+
+using TdxSelectionRangeCollection = std::vector<TdxSelectionRange>;
+
+// What a copy between documents takes: its ranges, and how paragraph numbering,
+// the default properties, formatting and the document variables travel.
+class TdxDocumentModelCopyOptions {
 public:
+  // Over the caller's ranges, which must outlive the options.
+  explicit TdxDocumentModelCopyOptions(TdxSelectionRangeCollection* ASelectionRanges)
+      : FSelectionRanges(ASelectionRanges) {}
+  // Over one range of the options' own.
+  TdxDocumentModelCopyOptions(int32_t AFrom, int32_t ALength);
+  TdxDocumentModelCopyOptions(const TdxDocumentModelCopyOptions&) = delete;
+  TdxDocumentModelCopyOptions& operator=(const TdxDocumentModelCopyOptions&) = delete;
+
+  // Those of the first range.
+  int32_t From() const { return FSelectionRanges->front().FFrom; }
+  void SetFrom(int32_t AValue) { FSelectionRanges->front().FFrom = AValue; }
+  int32_t Length() const { return FSelectionRanges->front().FLength; }
+  void SetLength(int32_t AValue) { FSelectionRanges->front().FLength = AValue; }
+  TdxSelectionRangeCollection& SelectionRanges() const { return *FSelectionRanges; }
+  bool OwnSelectionRanges() const { return FOwnedSelectionRanges != nullptr; }
+
+  bool FCopyDocumentVariables = false;
+  TdxParagraphNumerationCopyOptions FParagraphNumerationCopyOptions = TdxParagraphNumerationCopyOptions::CopyAlways;
+  TdxDefaultPropertiesCopyOptions FDefaultPropertiesCopyOptions = TdxDefaultPropertiesCopyOptions::Never;
+  TdxFormattingCopyOptions FFormattingCopyOptions = TdxFormattingCopyOptions::UseDestinationStyles;
+
+private:
+  std::unique_ptr<TdxSelectionRangeCollection> FOwnedSelectionRanges;
+  TdxSelectionRangeCollection* FSelectionRanges;
+};
+
+// ---- fields ----
+
+// How a copied run range meets a field, by the run indexes of its normalised ends.
+class TdxFieldsOperation {
+public:
+  virtual ~TdxFieldsOperation() = default;
+
+  // From the code's start to at least the result's end.
+  static bool IsEntireFieldAffected(const TdxRunInfo& ARunInfo, const TdxField& AField);
+  // Inside the code, after its first run.
+  static bool IsFieldCodeTextAffectedOnly(const TdxRunInfo& ARunInfo, const TdxField& AField);
+  // Inside the result, before its end mark.
+  static bool IsFieldResultTextAffectedOnly(const TdxRunInfo& ARunInfo, const TdxField& AField);
+  // Exactly the whole shown result, which is not empty.
+  static bool IsEntireFieldResultAffected(const TdxRunInfo& ARunInfo, const TdxField& AField);
+  // The range grows to the field's first run and to its last run's start.
+  static void EnsureIntervalContainsField(TdxRunInfo& ARunInfo, const TdxField& AField);
+};
+
+// Widens a copied range to whole fields and re-creates the copied fields, their
+// nesting and their hyperlink records in the target, then hands them to the target's
+// field updater.
+class TdxCopyFieldsOperation : public TdxFieldsOperation {
+public:
+  // What one Execute copied: the copies, those to take out again (hyperlinks the
+  // target may not have) and the target field that encloses them.
+  struct TdxUpdateFieldsParameters {
+    TdxFieldList FFields;
+    TdxFieldList FFieldsToDelete;
+    TdxField* FParent = nullptr;
+  };
+
   TdxCopyFieldsOperation(TdxSimplePieceTable* ASourcePieceTable, TdxSimplePieceTable* ATargetPieceTable)
       : FSourcePieceTable(ASourcePieceTable), FTargetPieceTable(ATargetPieceTable) {}
-  virtual ~TdxCopyFieldsOperation() = default;
 
   // A range that cuts a field (and not only inside its code or its shown result) takes
   // the whole field, and then each field around it likewise.
   void RecalculateRunInfo(TdxRunInfo& ARunInfo) const;
   // After the runs are copied: ARunIndex is the target run of the range's first run.
   void Execute(const TdxRunInfo& ARunInfo, int32_t ARunIndex);
-  // Hyperlinks the target may not have lose their field and keep their text.
+  // Hyperlinks the target may not have lose their field and keep their text; unless
+  // suppressed, the target's field updater then updates the copies.
   void UpdateCopiedFields();
+  TdxCustomDocumentModel* GetSourceModel() const { return FSourcePieceTable->DocumentModel(); }
+  TdxCustomDocumentModel* GetTargetModel() const { return FTargetPieceTable->DocumentModel(); }
+  const TdxUpdateFieldsParameters* UpdateFieldsParameters() const { return FUpdateFieldsParameters.get(); }
 
   bool FAllowCopyWholeFieldResult = false;
   TdxSimplePieceTable* FSourcePieceTable;
@@ -85,11 +157,21 @@ protected:
   virtual bool ShouldExtendInterval(const TdxRunInfo& ARunInfo, const TdxField& AField) const;
 
 private:
-  int32_t GetInsertPosition(int32_t ARunIndex) const;
-  void CopyField(const TdxField& ASource, int32_t ADelta, int32_t AIndex);
+  int32_t GetInsertPosition(int32_t AFieldIndex, int32_t ARunIndex) const;
+  TdxField* CopyField(const TdxField& ASource, int32_t ADelta, int32_t AIndex);
 
-  std::vector<TdxField*> FCopiedFields;
-  std::vector<TdxField*> FFieldsToDelete;
+  std::unique_ptr<TdxUpdateFieldsParameters> FUpdateFieldsParameters;
+};
+
+// While content is copied, answers the target document's DOCVARIABLE requests from
+// the source document's variables (and so from the source's own handlers).
+class TdxCalculateDocumentVariableEventRouter {
+public:
+  explicit TdxCalculateDocumentVariableEventRouter(TdxDocumentModel* ASourceModel) : FSourceModel(ASourceModel) {}
+  void OnCalculateDocumentVariable(void* ASender, TdxCalculateDocumentVariableEventArgs& AArguments) const;
+
+private:
+  TdxDocumentModel* FSourceModel;
 };
 
 // The story a copy walker walks: the copy manager's source. A copy reads the source

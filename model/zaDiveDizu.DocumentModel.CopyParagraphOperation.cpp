@@ -70,7 +70,8 @@ void TdxCopyParagraphOperation::CopyNumberingListProperties(const TdxSimpleParag
   const bool listed = ASource.IsInNonStyleList() || ASource.GetOwnNumberingListIndex() == -2;
   if (listed && AFromFirstRun &&
       FCopyManager->ParagraphNumerationCopyOptions() == TdxParagraphNumerationCopyOptions::CopyAlways)
-    NotImplemented(u"CopyNumberingListProperties");
+    ASource.CopyNumberingListProperties(
+        *Target().GetParagraphs()->GetItem(FCopyManager->TargetPosition().ParagraphIndex()));
 }
 
 void TdxCopyParagraphOperation::ProcessContentInsideParent(const TdxRunInfo& AInfo, bool, bool) {

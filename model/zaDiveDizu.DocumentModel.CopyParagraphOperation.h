@@ -37,7 +37,7 @@ private:
   void ProcessRuns(int32_t AFrom, int32_t ATo);
   void ProcessMiddleCore(int32_t AFrom, int32_t ATo);
   void InsertSpaceInsteadParagraph();
-  // Lists come with the full document.
+  // A part that starts a paragraph of its own list (or of none) brings that list.
   void CopyNumberingListProperties(const TdxSimpleParagraph& ASource, bool AFromFirstRun) const;
 
   TdxCopySourceHistoryState FSourceHistory;

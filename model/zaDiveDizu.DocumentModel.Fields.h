@@ -2,14 +2,17 @@
 
 // Fields of a story: the three mark runs, the field object with its code and result
 // run intervals, the story's field collection (ordered by the result end run, so a
-// nested field stands before every field that holds it) and the field undo items.
+// nested field stands before every field that holds it), the field undo items, the
+// story's field updater and the document's variables.
 
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.IndexBasedObject.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Core.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
+#include "platform/Platform.Variant.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -373,4 +376,58 @@ protected:
 private:
   std::unique_ptr<TdxField> FDeletedField;  // held between a redo and its undo
   TdxFieldList FChildFields;
+};
+
+// ---- field update and document variables ----
+
+// What a field update is run for.
+enum class TdxUpdateFieldOperationType : uint8_t {
+  Load = 0, Copy = 1, Normal = 2, PasteFromIE = 3, CreateModelForExport = 4
+};
+
+// Recalculates the fields of one story. The field engine calculates; until it is
+// wired in, an update changes nothing.
+class TdxFieldUpdater {
+public:
+  explicit TdxFieldUpdater(TdxSimplePieceTable* APieceTable) : FPieceTable(APieceTable) {}
+  TdxFieldUpdater(const TdxFieldUpdater&) = delete;
+  TdxFieldUpdater& operator=(const TdxFieldUpdater&) = delete;
+  virtual ~TdxFieldUpdater() = default;
+
+  TdxSimplePieceTable* PieceTable() const { return FPieceTable; }
+  // Every field of the story.
+  virtual void UpdateFields(TdxUpdateFieldOperationType AUpdateType) { (void)AUpdateType; }
+  // The given fields, all directly or deeper inside AParent (none: top level).
+  virtual void UpdateFields(const TdxFieldList& AFields, TdxField* AParent, TdxUpdateFieldOperationType AUpdateType) {
+    (void)AFields, (void)AParent, (void)AUpdateType;
+  }
+
+private:
+  TdxSimplePieceTable* FPieceTable;
+};
+
+class TdxDocumentModel;
+class TdxCalculateDocumentVariableEventArgs;
+class IdxArgument;
+
+// The document's named values. A value asked for is first offered to the document
+// model's calculate-document-variable event; the stored value answers only when no
+// handler does.
+class TdxDocumentVariableCollection {
+public:
+  explicit TdxDocumentVariableCollection(TdxDocumentModel* ADocumentModel) : FDocumentModel(ADocumentModel) {}
+
+  // Adds or replaces.
+  void Add(const std::u16string& AName, TdxVariant AValue) { FVariables[AName] = std::move(AValue); }
+  void Remove(const std::u16string& AName) { FVariables.erase(AName); }
+  void Clear() { FVariables.clear(); }
+  int32_t Count() const { return static_cast<int32_t>(FVariables.size()); }
+  // Empty for a name not there.
+  TdxVariant GetItem(const std::u16string& AName) const;
+  TdxVariant GetVariableValue(const std::u16string& AName, const std::vector<IdxArgument*>* AArguments = nullptr) const;
+  TdxDocumentModel* DocumentModel() const { return FDocumentModel; }
+
+private:
+  TdxDocumentModel* FDocumentModel;
+  std::map<std::u16string, TdxVariant> FVariables;
 };

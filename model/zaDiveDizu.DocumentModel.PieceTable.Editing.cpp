@@ -1,7 +1,6 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include "model/zaDiveDizu.DocumentModel.Commands.Simple.h"
-#include "model/zaDiveDizu.DocumentModel.CopyManager.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Simple.h"
 
@@ -152,24 +151,3 @@ void TdxPieceTable::ProcessFieldsRecursive(TdxField* AParent,
   }
 }
 
-// ---- copying ----
-
-std::unique_ptr<TdxDocumentModelCopyManager> TdxPieceTable::GetCopyManager(TdxPieceTable& ASourcePieceTable,
-                                                                           TzaDiveDizuInsertOptions AInsertOptions) {
-  using N = TdxParagraphNumerationCopyOptions;
-  using F = TdxFormattingCopyOptions;
-  switch (AInsertOptions) {
-    case TzaDiveDizuInsertOptions::KeepSourceFormatting:
-      return GetCopyManagerCore(ASourcePieceTable, N::CopyAlways, F::KeepSourceFormatting);
-    case TzaDiveDizuInsertOptions::MatchDestinationFormatting:
-      return GetCopyManagerCore(ASourcePieceTable, N::CopyIfWholeSelected, F::UseDestinationStyles);
-  }
-  return nullptr;
-}
-
-std::unique_ptr<TdxDocumentModelCopyManager> TdxPieceTable::GetCopyManagerCore(
-    TdxPieceTable& ASourcePieceTable, TdxParagraphNumerationCopyOptions AParagraphNumerationCopyOptions,
-    TdxFormattingCopyOptions AFormattingCopyOptions) {
-  return std::make_unique<TdxDocumentModelCopyManager>(&ASourcePieceTable, this, AParagraphNumerationCopyOptions,
-                                                       AFormattingCopyOptions);
-}

@@ -5,10 +5,6 @@
 
 #include <algorithm>
 
-TdxTableCell* TdxParagraph::GetCell() const {
-  return static_cast<const TdxPieceTable*>(PieceTable())->MyTables().GetCell(GetIndex());
-}
-
 // ---- content types ----
 
 void TdxMainContentType::FixLastParagraphOfLastSection(int32_t AOriginalParagraphCount) {
@@ -59,9 +55,11 @@ void TdxPieceTable::Clear() {
   FTables->Clear();
   FTextBoxes.clear();
   FSpellCheckerManager->Clear();
+  FCalculatorCache->Clear();
 }
 
 void TdxPieceTable::ResetParagraphs(int32_t AFrom, int32_t ATo) {
+  FCalculatorCache->Clear();
   const int32_t to = std::min(ATo, GetParagraphCount() - 1);
   for (int32_t i = std::max(AFrom, 0); i <= to; ++i) GetParagraphs()->GetItem(i)->BoxCollection().InvalidateBoxes();
 }

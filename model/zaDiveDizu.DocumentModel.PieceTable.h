@@ -8,8 +8,10 @@
 #include "foundation/zaDiveDizu.Options.Export.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "foundation/zaDiveDizu.Options.h"
+#include "foundation/zaDiveDizu.Types.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.Core.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentProperties.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.Intervals.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.ProtectionFormatting.h"
@@ -26,14 +28,19 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 class TdxDocumentModel;
 class TdxDocumentModelCopyManager;
+class TdxDocumentModelCopyOptions;
 class TdxField;
 class TdxFloatingObjectAnchorRun;
 class TdxPieceTable;
+
+using TdxCalculateDocumentVariableEvent =
+    TdxMulticastEvent<void* /*ASender*/, TdxCalculateDocumentVariableEventArgs& /*AArguments*/>;
 
 // ---- what hangs on a story's text ----
 
@@ -134,15 +141,103 @@ class TdxEndNoteCollection : public TdxContentTypeCollection<TdxEndNote> {};
 
 // ---- the full story ----
 
-// A paragraph of the full story, which may lie in a table cell.
+// A paragraph of the full story: it may lie in a table cell, and it is numbered by
+// its own list or its paragraph style's.
 class TdxParagraph : public TdxSimpleParagraph {
 public:
   using TdxSimpleParagraph::TdxSimpleParagraph;
-  bool IsInCell() const override { return GetCell() != nullptr; }
-  TdxTableCell* GetCell() const;
-  // In a list whose level shows a number.
+
+  // The cell that holds the paragraph, from the story's cell index.
+  TdxTableCell* GetCell() const { return GetCellCore(); }
+  TdxTableCell* GetCellCore() const override;
+  bool IsInCell() const override;
+  // Also none in a table placed with a floating position, unless that is ignored.
+  std::unique_ptr<TdxMergedFrameProperties> GetActualFrameProperties(bool AIgnoreTableFloatingPosition) const override;
+
+  // Numbering. The abstract list of the list the paragraph is numbered by (-1, none).
+  int32_t GetAbstractNumberingListIndex() const override;
+  TdxAbstractNumberingList* GetAbstractNumberingList() const;
+  // In a list whose current level shows a number.
   bool IsInList() const override { return IsParagraphInList(*this); }
+  // The current level's paragraph properties: none unless in a list; the Own ones
+  // only for a list of the paragraph's own, not its style's.
+  TdxParagraphProperties* GetListLevelParagraphProperties() const;
+  TdxParagraphProperties* GetOwnListLevelParagraphProperties() const;
+  int32_t GetOwnListLevelParagraphPropertiesIndex() const;
+  // The current level's separator; empty for character 0.
+  TdxString GetListLevelSeparator() const;
+  // The number text from the story's counters, or the story's precalculated text.
+  TdxString GetNumberingListText() const override;
+  TdxString GetNumberingListText(const std::vector<int32_t>& ACounters) const;
+  // Fills AFormatString ("%0:s" and so on) with each counter converted by its level's
+  // number format (decimal for every format but DecimalZero when
+  // ADisplayAllLevelsUsingArabicNumerals); a string that cannot be filled gives the
+  // first converted counter, or nothing without counters.
+  static TdxString Format(const TdxString& AFormatString, const std::vector<int32_t>& AArgs,
+                          const TdxListLevelCollection& ALevels, TdxLanguageId ALanguageId,
+                          bool ADisplayAllLevelsUsingArabicNumerals);
+  // How the number looks: the current level's character properties over those of the
+  // paragraph mark, whose underline (and for a bullet, bold and italic) never reach
+  // the number. The caller owns the result; none without a level.
+  std::unique_ptr<TdxMergedCharacterProperties> GetNumerationCharacterProperties() const;
+  // The font of those properties in the document's current font cache.
+  int32_t GetNumerationFontCacheIndex() const;
+  TdxFontInfo* GetNumerationFontInfo() const;
+  // Whether exporters write the numbering: the document's capability for the list's type.
+  bool ShouldExportNumbering() const;
+  void CopyNumberingListProperties(TdxSimpleParagraph& ATarget) const override;
+
+  // Formatting. The paragraph style goes before the document's defaults, and the
+  // current list level before the style when the list is the paragraph's own, after
+  // it when the style numbers the paragraph. The caller owns the results.
+  std::unique_ptr<TdxMergedParagraphProperties> GetParentMergedParagraphProperties() const override;
+  std::unique_ptr<TdxMergedCharacterProperties> GetMergedCharacterProperties() const override;
+  // A cached character result made for this paragraph's style serves only in the same cell.
+  bool TryUseMergedCharacterCachedResult(
+      TdxParagraphMergedCharacterPropertiesCachedResult& ACachedResult) const override;
+  // A cached parent result serves a paragraph without own properties of the same
+  // style, own list level properties and table style entry; otherwise it is re-keyed.
+  bool TryUseParentMergedCachedResult(TdxParagraphMergedParagraphPropertiesCachedResult& ACachedResult,
+                                      int32_t ATableStyleIndex) const;
+  // The own stops over the parent's: the list level's (when it has any) over the style's.
+  std::unique_ptr<TdxTabFormattingInfo> GetTabs() const override;
+  std::unique_ptr<TdxTabFormattingInfo> GetParentTabs() const;
+
+  // Spacing that contextual spacing drops between two paragraphs of one style.
+  int32_t GetContextualSpacingBefore() const;
+  int32_t GetContextualSpacingAfter() const;
+
+protected:
+  void CopyNumberingTo(TdxSimpleParagraph& AResultParagraph) const override;
+
+private:
+  TdxPieceTable& Story() const;
+  TdxDocumentModel& Model() const;
+  // The level of the paragraph's list at its level index; none without a list.
+  const TdxAbstractListLevel* GetCurrentLevel() const;
 };
+
+// The list counters of one story's paragraphs, computed walking down the story: a
+// request for a later paragraph goes on from the last one, a request for an earlier
+// one starts again at the top.
+class TdxNumberingListCalculatorCache {
+public:
+  explicit TdxNumberingListCalculatorCache(TdxDocumentModel* ADocumentModel) : FDocumentModel(ADocumentModel) {}
+
+  // The level numbers of the paragraph's list item; empty without a list.
+  std::vector<int32_t> GetRangeListCounters(const TdxParagraph& AParagraph);
+  void Clear();
+
+private:
+  TdxNumberingListCountersCalculator& GetCalculator(int32_t AAbstractListIndex);
+
+  std::unordered_map<int32_t, std::unique_ptr<TdxNumberingListCountersCalculator>> FCache;
+  TdxDocumentModel* FDocumentModel;
+  int32_t FLastProcessedParagraphIndex = -1;
+};
+
+// Number texts fixed in advance, by paragraph.
+using TdxNumberingListTexts = std::unordered_map<const TdxSimpleParagraph*, TdxString>;
 
 // One story of the full document. Every structural change of its runs and
 // paragraphs reaches, in this order, its bookmarks, its range permissions and its
@@ -339,18 +434,18 @@ public:
   virtual void BookmarksClear() {}
   void ToggleFieldCodesFromCommandOrApi(TdxField& AField) { ToggleFieldCodes(AField); }
 
-  // Copying from ASourcePieceTable into this story: keeping the source's formatting,
-  // or matching this document's; no manager for any other option.
-  std::unique_ptr<TdxDocumentModelCopyManager> GetCopyManager(TdxPieceTable& ASourcePieceTable,
-                                                              TzaDiveDizuInsertOptions AInsertOptions);
-  std::unique_ptr<TdxDocumentModelCopyManager> GetCopyManagerCore(
-      TdxPieceTable& ASourcePieceTable, TdxParagraphNumerationCopyOptions AParagraphNumerationCopyOptions,
-      TdxFormattingCopyOptions AFormattingCopyOptions);
-
   // Numbering (…PieceTable.Numbering.cpp). A list index of 0 or more names a list of
   // the document, -1 leaves the paragraph to its style's list, -2 means no list at all.
   // The paragraph joins the list at the level, or leaves its list: one transaction each.
-  virtual void AddParagraphToList(int32_t AParagraphIndex, int32_t ANumberingListIndex, int32_t AListLevelIndex);
+  void AddParagraphToList(int32_t AParagraphIndex, int32_t ANumberingListIndex, int32_t AListLevelIndex) override;
+  std::vector<int32_t> GetRangeListCounters(const TdxParagraph& AParagraph) {
+    return FCalculatorCache->GetRangeListCounters(AParagraph);
+  }
+  // None, or the number texts the story's paragraphs show instead of their own.
+  TdxNumberingListTexts* PreCalculatedNumberingListTexts() const { return FPreCalculatedNumberingListTexts.get(); }
+  void SetPreCalculatedNumberingListTexts(std::unique_ptr<TdxNumberingListTexts> AValue) {
+    FPreCalculatedNumberingListTexts = std::move(AValue);
+  }
   void RemoveParagraphFromList(int32_t AParagraphIndex);
   // One update, then the layout is invalidated.
   void AddNumberingListToParagraph(TdxSimpleParagraph& AParagraph, int32_t ANumberingListIndex,
@@ -378,6 +473,18 @@ public:
   void CopyCharacterPropertiesToParagraphMark(const TdxSimpleParagraph& ASourceParagraph,
                                               TdxSimpleParagraph& ATargetParagraph);
 
+  // Fields and copies (…PieceTable.Copy.cpp).
+  TdxFieldUpdater& FieldUpdater() const { return *FFieldUpdater; }
+  void SetFieldUpdater(std::unique_ptr<TdxFieldUpdater> AValue) { FFieldUpdater = std::move(AValue); }
+  // A manager that copies from ASourcePieceTable into this story: keeping the source's
+  // formatting and numbering, or matching this document's styles and numbering only
+  // whole paragraphs; none for any other option.
+  std::unique_ptr<TdxDocumentModelCopyManager> GetCopyManager(TdxSimplePieceTable* ASourcePieceTable,
+                                                              TzaDiveDizuInsertOptions AInsertOptions);
+  std::unique_ptr<TdxDocumentModelCopyManager> GetCopyManagerCore(
+      TdxSimplePieceTable* ASourcePieceTable, TdxParagraphNumerationCopyOptions AParagraphNumerationCopyOptions,
+      TdxFormattingCopyOptions AFormattingCopyOptions);
+
 private:
   void CheckInList(const TdxSimpleParagraph& AParagraph) const;
   template <class TNotify>
@@ -400,6 +507,10 @@ private:
   TdxTextBoxContentTypeList FTextBoxes;
   std::unique_ptr<TdxVisibleTextFilterBase> FNavigationVisibleTextFilter;
   std::unique_ptr<TzaDiveDizuSpellCheckerManager> FSpellCheckerManager;
+  std::unique_ptr<TdxNumberingListCalculatorCache> FCalculatorCache =
+      std::make_unique<TdxNumberingListCalculatorCache>(GetDocumentModel());
+  std::unique_ptr<TdxNumberingListTexts> FPreCalculatedNumberingListTexts;
+  std::unique_ptr<TdxFieldUpdater> FFieldUpdater = std::make_unique<TdxFieldUpdater>(this);
 };
 
 // ---- the selection ----
@@ -750,10 +861,34 @@ public:
   void NotifyNumberingListParagraphRemoved(int32_t AIndex) override {
     TdxNumberingListNotifier::NotifyParagraphRemoved(*this, AIndex);
   }
-  std::unique_ptr<TdxNumberingListCountersCalculator> CreateNumberingListCountersCalculator(
+  // Lists of this document mapped into ATarget (…PieceTable.Paragraph.cpp): the first of
+  // the target's lists up to AMaxNumberingListIndex on the same abstract list with the
+  // same overrides, else a new one made through the target's history.
+  int32_t GetNumberingListIndex(TdxSimpleDocumentModel& ATarget, int32_t ASourceListIndex,
+                                int32_t AMaxNumberingListIndex) override;
+  // The target's abstract list of the same identifier (refilled when deleted), else a new one.
+  int32_t GetAbstractNumberingListIndex(TdxDocumentModel& ATarget, int32_t ASourceListIndex);
+  void CreateAbstractNumberingList(TdxDocumentModel& ATarget, TdxAbstractNumberingList* ATargetList,
+                                   int32_t ANumberingListId, int32_t ASourceListIndex);
+  // The same number of levels, each with the same start override and new start.
+  static bool CheckIsOverrideEquals(const TdxNumberingList& ATargetNumberingList,
+                                    const TdxNumberingList& ASourceNumberingList);
+  virtual std::unique_ptr<TdxNumberingListCountersCalculator> CreateNumberingListCountersCalculator(
       TdxAbstractNumberingList& AAbstractList) const {
     return std::make_unique<TdxNumberingListCountersCalculator>(AAbstractList);
   }
+
+  // Document variables and copies (…PieceTable.Copy.cpp).
+  TdxDocumentVariableCollection& Variables() const { return *FVariables; }
+  // Raised while it has subscribers; the answer is whether a handler handled the request.
+  bool RaiseCalculateDocumentVariable(TdxCalculateDocumentVariableEventArgs& AArguments);
+  TdxCalculateDocumentVariableEvent& OnCalculateDocumentVariable() { return FOnCalculateDocumentVariable; }
+  // A model made only to pass content on (a text box's copy, a merge record).
+  bool IntermediateModel() const { return FIntermediateModel; }
+  void SetIntermediateModel(bool AValue) { FIntermediateModel = AValue; }
+  std::unique_ptr<TdxDocumentModelCopyOptions> CreateDocumentModelCopyOptions(int32_t AFrom, int32_t ALength) const;
+  // The export copy takes the default properties and the variables too.
+  static void SetModelForExportCopyOptions(TdxDocumentModelCopyOptions& AOptions);
 
   // Options.
   const TzaDiveDizuEditingOptions& GetEditingOptions() const override { return *FEditingOptions; }
@@ -919,4 +1054,7 @@ private:
   TdxDocumentModelEvent FOnHyperlinkInfoInserted;
   TdxDocumentModelEvent FOnHyperlinkInfoDeleted;
   TdxDocumentModelEvent FOnPageBackgroundChanged;
+  TdxCalculateDocumentVariableEvent FOnCalculateDocumentVariable;
+  std::unique_ptr<TdxDocumentVariableCollection> FVariables = std::make_unique<TdxDocumentVariableCollection>(this);
+  bool FIntermediateModel = false;
 };

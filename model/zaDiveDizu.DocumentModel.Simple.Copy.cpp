@@ -31,17 +31,23 @@ TdxTextRunBase* TdxInlinePictureRun::Copy(TdxCustomDocumentModelCopyManager& ACo
 TdxSimpleParagraph* TdxSimpleParagraph::Copy(TdxCustomDocumentModelCopyManager& ACopyManager) {
   TdxSimplePieceTable& target = *ACopyManager.TargetPieceTable();
   const TdxDocumentModelPosition& position = ACopyManager.TargetPosition();
-  const TdxCustomDocumentCapabilitiesOptions& capabilities = *target.DocumentModel()->DocumentCapabilities();
   // Without paragraphs the copy manager puts a space in; the paragraph there keeps its own look.
-  if (!capabilities.ParagraphsAllowed()) return target.GetParagraphs()->GetItem(position.ParagraphIndex());
-  // Lists come with the full document.
-  if (IsInNonStyleList()) NotImplemented(u"CopyNumberingListProperties");
+  if (!target.DocumentModel()->DocumentCapabilities()->ParagraphsAllowed())
+    return target.GetParagraphs()->GetItem(position.ParagraphIndex());
   target.InsertParagraphCore(position.ParagraphIndex(), position.LogPosition(), false);
   TdxSimpleParagraph& result = *target.GetParagraphs()->GetItem(position.ParagraphIndex());
-  if (capabilities.ParagraphFormattingAllowed())
-    result.GetParagraphProperties()->CopyFrom(GetParagraphProperties()->GetInfo());
-  if (capabilities.ParagraphTabsAllowed()) result.SetOwnTabs(*GetOwnTabs());
-  if (capabilities.ParagraphFramesAllowed() && HasFrameProperties()) result.SetFrameProperties(GetFrameProperties());
-  if (capabilities.ParagraphStyleAllowed()) result.SetParagraphStyleIndex(GetParagraphStyle()->Copy(*target.DocumentModel()));
+  CopyFrom(*target.DocumentModel(), result);
   return &result;
+}
+
+void TdxSimpleParagraph::CopyFrom(TdxCustomDocumentModel& ATargetModel, TdxSimpleParagraph& AResultParagraph) const {
+  const TdxCustomDocumentCapabilitiesOptions& capabilities = *ATargetModel.DocumentCapabilities();
+  if (capabilities.ParagraphFormattingAllowed())
+    AResultParagraph.GetParagraphProperties()->CopyFrom(ParagraphProperties().GetInfo());
+  if (capabilities.ParagraphTabsAllowed()) AResultParagraph.SetOwnTabs(*GetOwnTabs());
+  if (capabilities.ParagraphStyleAllowed())
+    AResultParagraph.SetParagraphStyleIndex(GetParagraphStyle()->Copy(ATargetModel));
+  CopyNumberingTo(AResultParagraph);
+  if (capabilities.ParagraphFramesAllowed() && HasFrameProperties())
+    AResultParagraph.SetFrameProperties(GetFrameProperties());
 }

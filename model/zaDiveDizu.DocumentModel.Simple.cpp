@@ -212,6 +212,12 @@ void TdxSimpleParagraph::SetNumberingListIndex(int32_t AIndex) {
                                  0x7FFFFFFF);
 }
 
+void TdxSimpleParagraph::SetOwnNumberingListIndex(int32_t AValue) {
+  if (AValue == FNumberingListIndex) return;
+  InUpdate(*PieceTable()->DocumentModel(),
+           [&] { GetSimplePieceTable()->AddParagraphToList(GetIndex(), AValue, GetListLevelIndex()); });
+}
+
 void TdxSimpleParagraph::SetListLevelIndex(int32_t AIndex) {
   FListLevelIndex = AIndex;
   if (!Parent() || !PieceTable()->DocumentModel()->GetIsUpdateLocked()) return;
@@ -502,6 +508,11 @@ std::unique_ptr<TdxMergedFrameProperties> TdxSimpleParagraph::GetMergedFrameProp
   if (!FFrameProperties || FFrameProperties->GetIndex() == TdxParagraphFrameFormattingCache::DefaultFrameIndex)
     return nullptr;
   return std::make_unique<TdxMergedFrameProperties>(*FFrameProperties);
+}
+
+std::unique_ptr<TdxMergedFrameProperties> TdxSimpleParagraph::GetActualFrameProperties(bool) const {
+  if (PieceTable()->ContentType()->GetIsTextBox()) return nullptr;
+  return GetMergedFrameProperties();
 }
 
 bool TdxSimpleParagraph::HasParagraphFrame() const {

@@ -31,6 +31,7 @@
 
 class TdxSimplePieceTable;
 class TdxSimpleParagraph;
+class TdxTableCell;
 class TdxTextRunBase;
 class TdxObjectInserter;
 class TdxTextRunInsertedHistoryItem;
@@ -373,14 +374,19 @@ public:
   void SetListLevelIndex(int32_t AIndex);
   void ResetNumberingListIndex(int32_t AIndex) { SetNumberingListIndex(AIndex); }
   void ResetListLevelIndex() { SetListLevelIndex(-1); }
+  // Nothing for the current index; otherwise, in one update, the piece table adds the
+  // paragraph to that list at its current level.
+  void SetOwnNumberingListIndex(int32_t AValue);
   // Lists come with the full document; a simple paragraph has no list text.
   virtual int32_t GetAbstractNumberingListIndex() const { return -1; }
   virtual TdxString GetNumberingListText() const { return {}; }
   bool IsInNonStyleList() const { return GetOwnNumberingListIndex() >= 0; }
   // False (and remembers this paragraph's style) when the result was made for another style.
-  bool TryUseMergedCharacterCachedResult(TdxParagraphMergedCharacterPropertiesCachedResult& ACachedResult) const;
+  virtual bool TryUseMergedCharacterCachedResult(
+      TdxParagraphMergedCharacterPropertiesCachedResult& ACachedResult) const;
   // The full story's paragraphs may lie in table cells.
   virtual bool IsInCell() const { return false; }
+  virtual TdxTableCell* GetCellCore() const { return nullptr; }
   // True when every run is hidden, and for a paragraph without runs.
   bool IsHidden() const;
   void ResetCachedIndices(TdxResetFormattingCacheType AType);
@@ -394,6 +400,12 @@ public:
   // Inserts a paragraph mark at the copy manager's target position and gives the new
   // target paragraph this one's formatting, tabs, style and frame as the target allows.
   virtual TdxSimpleParagraph* Copy(TdxCustomDocumentModelCopyManager& ACopyManager);
+  // What the result's model allows of this paragraph's formatting, tabs, style,
+  // numbering and frame.
+  void CopyFrom(TdxCustomDocumentModel& ATargetModel, TdxSimpleParagraph& AResultParagraph) const;
+  // This paragraph's own list (or its explicit no-list) onto ATarget; lists come with
+  // the full document.
+  virtual void CopyNumberingListProperties(TdxSimpleParagraph& ATarget) const { (void)ATarget; }
   void NotifyObtainAffectedRange(TdxObtainAffectedRangeEventArgs& E) override;
 
   // The own properties over the document's defaults; the caller owns the results.
@@ -470,7 +482,13 @@ public:
   // Own frame values at the default item count as no frame; the caller owns the result.
   virtual std::unique_ptr<TdxMergedFrameProperties> GetMergedFrameProperties() const;
   bool HasMergedFrameProperties() const { return GetMergedFrameProperties() != nullptr; }
+  // None in a text box's story; otherwise the merged frame. The caller owns the result.
+  virtual std::unique_ptr<TdxMergedFrameProperties> GetActualFrameProperties(bool AIgnoreTableFloatingPosition) const;
   bool HasParagraphFrame() const;
+
+protected:
+  // The numbering part of CopyFrom; lists come with the full document.
+  virtual void CopyNumberingTo(TdxSimpleParagraph& AResultParagraph) const { (void)AResultParagraph; }
 
 private:
   std::unique_ptr<TdxSimpleParagraphBoxCollection> FBoxCollection;
@@ -688,6 +706,9 @@ public:
   virtual std::unique_ptr<TdxCustomDeleteContentOperation> CreateDeleteContentOperation();
   // Lists come with the full story.
   virtual void ApplyNumberingToInsertedParagraph(int32_t AParagraphIndex) { (void)AParagraphIndex; }
+  virtual void AddParagraphToList(int32_t AParagraphIndex, int32_t ANumberingListIndex, int32_t AListLevelIndex) {
+    (void)AParagraphIndex, (void)ANumberingListIndex, (void)AListLevelIndex;
+  }
 
   // Hooks the full story fills, each with the notification's arguments; nothing
   // here. A notification runs the Core hook (not in set-content mode unless the model

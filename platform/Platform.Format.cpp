@@ -22,8 +22,7 @@ struct TSpec {
 
 class TFormatter {
 public:
-  TFormatter(std::u16string_view AFormat, std::initializer_list<TdxFormatArg> AArgs,
-             const TdxFormatSettings& ASettings)
+  TFormatter(std::u16string_view AFormat, std::span<const TdxFormatArg> AArgs, const TdxFormatSettings& ASettings)
       : FFormat(AFormat), FArgs(AArgs), FSettings(ASettings) {}
 
   std::u16string Run() {
@@ -52,7 +51,7 @@ private:
 
   const TdxFormatArg& NextArg() {
     if (FNext >= FArgs.size()) RaiseInvalid();
-    return FArgs.begin()[FNext++];
+    return FArgs[FNext++];
   }
 
   // Reads digits or '*' at APos; returns -1 when there are none.
@@ -220,7 +219,7 @@ private:
   }
 
   std::u16string_view FFormat;
-  std::initializer_list<TdxFormatArg> FArgs;
+  std::span<const TdxFormatArg> FArgs;
   const TdxFormatSettings& FSettings;
   size_t FNext = 0;
   TSpec FSpec;
@@ -243,5 +242,10 @@ std::u16string Format(std::u16string_view AFormat, std::initializer_list<TdxForm
 
 std::u16string Format(std::u16string_view AFormat, std::initializer_list<TdxFormatArg> AArgs,
                       const TdxFormatSettings& ASettings) {
-  return TFormatter(AFormat, AArgs, ASettings).Run();
+  return TFormatter(AFormat, std::span(AArgs.begin(), AArgs.size()), ASettings).Run();
+}
+
+std::u16string Format(std::u16string_view AFormat, std::span<const TdxFormatArg> AArgs) {
+  const TdxFormatSettings settings = GetFormatSettings();
+  return TFormatter(AFormat, AArgs, settings).Run();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -47,3 +48,5 @@ private:
 std::u16string Format(std::u16string_view AFormat, std::initializer_list<TdxFormatArg> AArgs);
 std::u16string Format(std::u16string_view AFormat, std::initializer_list<TdxFormatArg> AArgs,
                       const TdxFormatSettings& ASettings);
+// The same over arguments gathered at run time.
+std::u16string Format(std::u16string_view AFormat, std::span<const TdxFormatArg> AArgs);

@@ -252,7 +252,7 @@ TEST(ZOrderManager, TheModelNormalizesTheObjectsOfEveryStoryTogether) {
   section.Headers().SetObjectIndex(TzaDiveDizuHeaderFooterType::Odd, model.GetHeaders().GetCount());
   model.GetHeaders().Add(model, TzaDiveDizuHeaderFooterType::Odd);
   auto& header = static_cast<TdxPieceTable&>(
-      *section.Headers().GetObject(model.GetHeaders(), TzaDiveDizuHeaderFooterType::Odd)->PieceTable());
+      *section.Headers().GetObject(TzaDiveDizuHeaderFooterType::Odd)->PieceTable());
   std::vector<TdxFloatingObjectProperties*> objects;
   for (TdxPieceTable* story : {&main, &main, &header})
     objects.push_back(&story->InsertFloatingObjectAnchor(0)->GetFloatingObjectProperties());

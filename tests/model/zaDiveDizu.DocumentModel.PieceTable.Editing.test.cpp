@@ -91,25 +91,6 @@ TEST_F(Editing, ProcessingFieldsChecksTheChildrenOfAcceptedOnesAndSkipsDisabledO
   EXPECT_EQ(Text(), u"{X}xy\x203A{Z}z\x203A\r");
 }
 
-TEST_F(Editing, CopyManagersFollowTheInsertOptionsAndThereIsNoneForAnotherOption) {
-  TdxDocumentModel source;
-  using N = TdxParagraphNumerationCopyOptions;
-  using F = TdxFormattingCopyOptions;
-  const std::unique_ptr<TdxDocumentModelCopyManager> keep =
-      Story().GetCopyManager(*source.GetPieceTable(), TzaDiveDizuInsertOptions::KeepSourceFormatting);
-  ASSERT_NE(keep, nullptr);
-  EXPECT_EQ(keep->ParagraphNumerationCopyOptions(), N::CopyAlways);
-  EXPECT_EQ(keep->FormattingCopyOptions(), F::KeepSourceFormatting);
-  EXPECT_EQ(keep->GetSourcePieceTable(), source.GetPieceTable());
-  EXPECT_EQ(keep->TargetPieceTable(), &Story());
-  const std::unique_ptr<TdxDocumentModelCopyManager> match =
-      Story().GetCopyManager(*source.GetPieceTable(), TzaDiveDizuInsertOptions::MatchDestinationFormatting);
-  ASSERT_NE(match, nullptr);
-  EXPECT_EQ(match->ParagraphNumerationCopyOptions(), N::CopyIfWholeSelected);
-  EXPECT_EQ(match->FormattingCopyOptions(), F::UseDestinationStyles);
-  EXPECT_EQ(Story().GetCopyManager(*source.GetPieceTable(), static_cast<TzaDiveDizuInsertOptions>(2)), nullptr);
-}
-
 TEST_F(Editing, InputPositionInsertionsAdvanceThePosition) {
   TdxInputPosition position(&Story());
   InModelUpdate(Model, [&] {
@@ -194,12 +175,12 @@ TEST_F(Editing, PicturesGoInAtAnInputPositionOrInPlaceOfARange) {
   EXPECT_EQ(position.LogPosition(), 2);
   const auto* appended = dynamic_cast<const TdxInlinePictureRun*>(Story().GetRuns()->GetItem(1));
   ASSERT_NE(appended, nullptr);
-  EXPECT_FLOAT_EQ(appended->ScaleX(), 50);
-  EXPECT_FLOAT_EQ(appended->ScaleY(), 70);
+  EXPECT_FLOAT_EQ(appended->GetScaleX(), 50);
+  EXPECT_FLOAT_EQ(appended->GetScaleY(), 70);
   Story().ReplaceTextWithPicture(2, 2, picture);
   EXPECT_EQ(Text(), u"a\xFFFC\xFFFC\r");
   const auto* replaced = dynamic_cast<const TdxInlinePictureRun*>(Story().GetRuns()->GetItem(2));
   ASSERT_NE(replaced, nullptr);
-  EXPECT_FLOAT_EQ(replaced->ScaleX(), 100);
-  EXPECT_FLOAT_EQ(replaced->ScaleY(), 100);
+  EXPECT_FLOAT_EQ(replaced->GetScaleX(), 100);
+  EXPECT_FLOAT_EQ(replaced->GetScaleY(), 100);
 }
