@@ -94,7 +94,8 @@ private:
   std::map<TdxCellPosition, TdxWidthsContentInfo, CellPositionComparer> FInnerDictionary;
 };
 
-// The number of intervals that an old span uses up, moving the iterator past them.
+}  // namespace
+
 int32_t CalculateNewSpan(int32_t AOldSpan, TdxTableGridIntervalIterator& AIterator) {
   int32_t count = 0;
   for (int32_t sum = 0; sum < AOldSpan && !AIterator.GetEndOfIntervals(); ++count) {
@@ -103,8 +104,6 @@ int32_t CalculateNewSpan(int32_t AOldSpan, TdxTableGridIntervalIterator& AIterat
   }
   return count;
 }
-
-}  // namespace
 
 // ---- widths calculators ----
 

@@ -28,6 +28,9 @@ protected:
 };
 const IdxTableBorderCalculator& GetTableBorderCalculator();
 
+// The number of intervals an old span uses up, the iterator moved past them.
+int32_t CalculateNewSpan(int32_t AOldSpan, TdxTableGridIntervalIterator& AIterator);
+
 // Measures cells and tables for the grid.
 class TdxTableWidthsCalculatorBase {
 public:
