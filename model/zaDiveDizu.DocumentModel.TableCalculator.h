@@ -142,6 +142,11 @@ public:
   // The width an automatic table takes, at most APercentBaseWidth.
   int32_t CalculateEstimatedTableWidth(TdxTable& ATable, const TdxTableGridIntervalList& AIntervals,
                                        int32_t APercentBaseWidth);
+  // AWidth is the grid's current width. A step whose pool of what columns can give or
+  // take runs out hands the rest to the column at hand (never below its minimum).
+  void EnlargeTableGridToPreferredWidth(TdxTableGrid& AGrid, int32_t AWidth, int32_t APreferredWidth) const;
+  void CompressTableGridToColumnWidth(TdxTableGrid& AGrid, int32_t AWidth, int32_t ATarget) const;
+  void CompressTableGridToPreferredWidth(TdxTableGrid& AGrid, int32_t AWidth, int32_t ATarget) const;
   bool Flex() const { return FFlex; }
 
 private:
@@ -154,9 +159,6 @@ private:
                                         int32_t APercentBaseWidth);
   void ApplyCellContentWidthWithSpan(TdxTableGrid& AGrid, TdxTableCell& ACell, int32_t AStart, int32_t AEnd,
                                      int32_t APercentBaseWidth);
-  void EnlargeTableGridToPreferredWidth(TdxTableGrid& AGrid, int32_t AWidth, int32_t APreferredWidth) const;
-  void CompressTableGridToColumnWidth(TdxTableGrid& AGrid, int32_t AWidth, int32_t ATarget) const;
-  void CompressTableGridToPreferredWidth(TdxTableGrid& AGrid, int32_t AWidth, int32_t ATarget) const;
   void CompressRelativelySizedTable(TdxTableGrid& AGrid, const TdxTable& ATable) const;
   void ApplyMinimumWidthsOfCoveredColumns(TdxTableGrid& AGrid) const;
   void ReplaceCachedTableLayoutInfoIfNeeded(TdxTable& ATable, const TdxTableGrid& AGrid, int32_t APercentBaseWidth);
