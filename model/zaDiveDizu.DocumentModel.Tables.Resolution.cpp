@@ -21,15 +21,16 @@ using CellMask = TdxTableCellPropertiesOptions;
 using Side = TdxTableBorderSide;
 using Look = TzaDiveDizuTableLookType;
 
+// A table stays in its document, so the interface is looked up once.
 template <class TInterface>
-TInterface& ModelInterface(const TdxTable& ATable) {
-  auto* result = dynamic_cast<TInterface*>(ATable.GetDocumentModel());
-  if (!result) TzaDiveDizuExceptions::ThrowInternalException();
-  return *result;
+TInterface& ModelInterface(const TdxTable& ATable, TInterface*& ACache) {
+  if (!ACache) ACache = dynamic_cast<TInterface*>(ATable.GetDocumentModel());
+  if (!ACache) TzaDiveDizuExceptions::ThrowInternalException();
+  return *ACache;
 }
 
 IdxDefaultTablePropertiesContainer& Defaults(const TdxTable& ATable) {
-  return ModelInterface<IdxDefaultTablePropertiesContainer>(ATable);
+  return ATable.GetDefaultTablePropertiesContainer();
 }
 
 // One side of a cell: its bits in table and cell properties, the inside border that
@@ -305,9 +306,15 @@ TdxWidthUnitInfo TdxTable::GetActualPreferredWidth() const {
   return {width.GetType(), width.GetValue()};
 }
 
-TdxTableStyle* TdxTable::GetTableStyle() const {
-  return ModelInterface<IdxTableStylesContainer>(*this).GetTableStyles()->GetItem(FStyleIndex);
+IdxDefaultTablePropertiesContainer& TdxTable::GetDefaultTablePropertiesContainer() const {
+  return ModelInterface(*this, FDefaultTablePropertiesContainer);
 }
+
+IdxTableStylesContainer& TdxTable::GetTableStylesContainer() const {
+  return ModelInterface(*this, FTableStylesContainer);
+}
+
+TdxTableStyle* TdxTable::GetTableStyle() const { return GetTableStylesContainer().GetTableStyles()->GetItem(FStyleIndex); }
 
 bool TdxTable::HasRowStyle(const TdxTableStyle* AStyle, TdxConditionalRowType ARowType) {
   return AStyle && AStyle->HasRowStyle(ARowType);
@@ -542,7 +549,7 @@ uint16_t TdxTableCell::GetCellConditionalFormattingMasks() const {
 }
 
 TdxTableCellStyle* TdxTableCell::GetTableCellStyle() const {
-  return ModelInterface<IdxTableStylesContainer>(*GetTable()).GetTableCellStyles()->GetItem(FStyleIndex);
+  return GetTable()->GetTableStylesContainer().GetTableCellStyles()->GetItem(FStyleIndex);
 }
 
 bool TdxTableCell::ShouldReturnEmptyTopCellBorder() const {

@@ -25,6 +25,7 @@ class TdxTableCollection;
 class TdxTableCellsManager;
 class TdxTableStyle;
 class TdxTableCellStyle;
+class IdxTableStylesContainer;
 
 enum class TdxConditionalRowType : uint8_t { Unknown = 0, FirstRow = 1, LastRow = 2, EvenRowBand = 3, OddRowBand = 4,
                                              Normal = 5 };
@@ -521,6 +522,9 @@ public:
   TdxTableRowProperties* GetTableRowProperties(int32_t AMask, const TdxTableRow& ARow) const;
   // The table style's conditional parts that apply to the cell, bit i for type i.
   uint16_t GetTableCellConditionalTypes(const TdxTableCell& ACell) const;
+  // The document's table defaults and style collections, found once per table.
+  IdxDefaultTablePropertiesContainer& GetDefaultTablePropertiesContainer() const;
+  IdxTableStylesContainer& GetTableStylesContainer() const;
 
   // ---- normalisation and first widths (…Tables.Normalization.cpp) ----
   void InitializeColumnWidths(TdxTableAutoFitBehaviorType AAutoFitBehavior, int32_t AFixedColumnWidths,
@@ -550,6 +554,8 @@ private:
   TdxTableRowCollection FRows;
   TdxSimplePieceTable* FPieceTable;
   std::unique_ptr<TdxTableLayoutInfo> FCachedTableLayoutInfo;
+  mutable IdxDefaultTablePropertiesContainer* FDefaultTablePropertiesContainer = nullptr;
+  mutable IdxTableStylesContainer* FTableStylesContainer = nullptr;
 };
 
 // Sender = the collection.
