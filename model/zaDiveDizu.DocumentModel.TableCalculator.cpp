@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -857,4 +858,26 @@ void TdxTableGridCalculator::ApplyMinimumWidthsOfCoveredColumns(TdxTableGrid& AG
     available -= share;
     column.FWidth -= share;
   }
+}
+
+// ---- remembered widths ----
+
+std::vector<TdxTableGridColumn> TdxTableColumnKnownWidthCalculator::GetTableGridColumns() {
+  const auto widthOf = [](const auto& AMap, const auto* AKey) {
+    const auto it = AMap.find(AKey);
+    return it == AMap.end() ? 0 : it->second;
+  };
+  std::set<int32_t> boundaries;
+  FTable->ForEachRow([&](TdxTableRow& ARow) {
+    int32_t position = widthOf(FGridBeforeWidths, &ARow);
+    boundaries.insert(position);
+    ARow.Cells().ForEach([&](TdxTableCell& ACell) { boundaries.insert(position += widthOf(FCellWidths, &ACell)); });
+  });
+  std::vector<TdxTableGridColumn> result;
+  for (auto it = boundaries.begin(); it != boundaries.end() && std::next(it) != boundaries.end(); ++it) {
+    TdxTableGridColumn column;
+    column.FWidth = *std::next(it) - *it;
+    result.push_back(column);
+  }
+  return result;
 }

@@ -10,6 +10,7 @@
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -170,4 +171,37 @@ private:
   bool FSimpleView;
   bool FFlex = false;
   std::vector<TdxRowGridSpans> FSpans;
+};
+
+// Widths remembered around a structural change: per cell the sum of its columns, per
+// row the width before its first cell.
+using TdxCellWidths = std::map<const TdxTableCell*, int32_t>;
+using TdxGridBeforeWidths = std::map<const TdxTableRow*, int32_t>;
+struct TdxTableWidthsContainer {
+  TdxCellWidths FCellWidths;
+  TdxGridBeforeWidths FGridBeforeWidths;
+  void Clear() {
+    FCellWidths.clear();
+    FGridBeforeWidths.clear();
+  }
+};
+
+class TdxCustomTableColumnWidthCalculator {
+public:
+  virtual ~TdxCustomTableColumnWidthCalculator() = default;
+  virtual std::vector<TdxTableGridColumn> GetTableGridColumns() = 0;
+};
+
+// The grid that remembered widths make: one column between each two neighbouring
+// boundaries of any row (its grid before, then the end of each cell).
+class TdxTableColumnKnownWidthCalculator final : public TdxCustomTableColumnWidthCalculator {
+public:
+  TdxTableColumnKnownWidthCalculator(const TdxTable& ATable, const TdxTableWidthsContainer& AContainer)
+      : FTable(&ATable), FCellWidths(AContainer.FCellWidths), FGridBeforeWidths(AContainer.FGridBeforeWidths) {}
+  std::vector<TdxTableGridColumn> GetTableGridColumns() override;
+
+private:
+  const TdxTable* FTable;
+  TdxCellWidths FCellWidths;
+  TdxGridBeforeWidths FGridBeforeWidths;
 };

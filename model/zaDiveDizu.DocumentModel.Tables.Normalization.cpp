@@ -156,12 +156,16 @@ void TdxTable::NormalizeRowsGridBefore(bool AMayNormalizeWidthBeforeAndWidthAfte
   });
 }
 
+TdxTableGridIntervalList TdxTable::GetGridIntervals() const {
+  TdxRtfTableWidthsCalculator widths(GetDocumentModel()->ToDocumentLayoutUnitConverter());
+  return TdxTableGridCalculator(widths, false, false, 0x7FFFFFFF)
+      .CalculateGridIntervals(*this, widths.GetPercentBaseWidth());
+}
+
 void TdxTable::NormalizeCellColumnSpans(bool AMayNormalizeWidthBeforeAndWidthAfter) {
   if (FRows.Count() == 0) return;
   NormalizeRowsGridBefore(AMayNormalizeWidthBeforeAndWidthAfter);
-  TdxRtfTableWidthsCalculator widths(GetDocumentModel()->ToDocumentLayoutUnitConverter());
-  const TdxTableGridIntervalList intervals =
-      TdxTableGridCalculator(widths, false, false, 0x7FFFFFFF).CalculateGridIntervals(*this, widths.GetPercentBaseWidth());
+  const TdxTableGridIntervalList intervals = GetGridIntervals();
   for (int32_t r = FRows.Count() - 1; r >= 0; --r) NormalizeTableRow(*FRows.GetItem(r), intervals);
 }
 

@@ -527,6 +527,8 @@ public:
   IdxTableStylesContainer& GetTableStylesContainer() const;
 
   // ---- normalisation and first widths (…Tables.Normalization.cpp) ----
+  // The grid's intervals, computed without measuring.
+  TdxTableGridIntervalList GetGridIntervals() const;
   void InitializeColumnWidths(TdxTableAutoFitBehaviorType AAutoFitBehavior, int32_t AFixedColumnWidths,
                               int32_t AOuterColumnWidth, bool AMatchHorizontalTableIndentsToTextEdge);
   // ARest shared over ACount columns, the remainder going to the last ones; never below 1.

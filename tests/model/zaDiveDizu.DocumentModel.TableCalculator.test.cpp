@@ -199,3 +199,52 @@ TEST_F(TableGridTest, AFixedGridIsCompressedFirstToItsMinimumsThenProportionally
 }
 
 }  // namespace
+
+namespace {
+
+// Caches every grid on its table, as the layout's widths calculator does.
+class TCachingWidthsCalculator final : public TdxRtfTableWidthsCalculator {
+public:
+  using TdxRtfTableWidthsCalculator::TdxRtfTableWidthsCalculator;
+  bool CanUseCachedTableLayoutInfo(const TdxTableLayoutInfo&) const override { return true; }
+  std::unique_ptr<TdxTableLayoutInfo> CreateTableLayoutInfo(const TdxTableGrid& AGrid, int32_t AMaxTableWidth,
+                                                            int32_t APercentBaseWidth, bool ASimpleView,
+                                                            bool AAllowTablesToExtendIntoMargins) override {
+    ++Created;
+    return std::make_unique<TdxTableLayoutInfo>(std::make_unique<TdxTableGrid>(AGrid), AMaxTableWidth,
+                                                AAllowTablesToExtendIntoMargins, ASimpleView, APercentBaseWidth);
+  }
+  int Created = 0;
+};
+
+TEST_F(TableGridTest, ACachedGridIsReusedForTheSameParametersOnly) {
+  TdxTable& table = MakeTable(1, 2);
+  TCachingWidthsCalculator widths(Model.ToDocumentLayoutUnitConverter());
+  TdxTableGridCalculator calculator(widths, false, false, 20000);
+  const std::vector<int32_t> first = ColumnWidths(calculator.CalculateTableGrid(table, 10000));
+  ASSERT_NE(table.CachedTableLayoutInfo(), nullptr);
+  SetWidth(Cell(table, 0, 0).Properties().PreferredWidth(), W::ModelUnits, 5000);
+  EXPECT_EQ(ColumnWidths(calculator.CalculateTableGrid(table, 10000)), first);
+  EXPECT_EQ(widths.Created, 1);
+  EXPECT_NE(ColumnWidths(calculator.CalculateTableGrid(table, 9000)), first);
+  EXPECT_EQ(widths.Created, 2);
+  table.ResetCachedLayoutInfo();
+  EXPECT_EQ(ColumnWidths(calculator.CalculateTableGrid(table, 9000)).front(), 5216);
+  EXPECT_EQ(widths.Created, 3);
+}
+
+TEST_F(TableGridTest, RememberedWidthsGiveAColumnBetweenEachTwoBoundaries) {
+  TdxTable& table = MakeTable(2, 2);
+  TdxTableWidthsContainer container;
+  container.FGridBeforeWidths[table.Rows().GetItem(1)] = 500;
+  const int32_t widths[2][2] = {{1000, 2000}, {1500, 1000}};
+  for (int32_t r = 0; r < 2; ++r)
+    for (int32_t c = 0; c < 2; ++c) container.FCellWidths[&Cell(table, r, c)] = widths[r][c];
+  TdxTableGrid grid;
+  grid.Columns() = TdxTableColumnKnownWidthCalculator(table, container).GetTableGridColumns();
+  EXPECT_EQ(ColumnWidths(grid), (std::vector<int32_t>{500, 500, 1000, 1000}));
+  container.Clear();
+  EXPECT_TRUE(container.FCellWidths.empty());
+}
+
+}  // namespace

@@ -25,6 +25,11 @@ TdxTable& MakeTableIn(TTestTablesDocumentModel& AModel, int32_t ARowCount, int32
   return *story.ConvertParagraphsToTable(0, ARowCount, ACellCount);
 }
 
+void SetWidthUnit(TdxWidthUnit& AWidth, W AType, int32_t AValue) {
+  AWidth.SetType(AType);
+  AWidth.SetValue(AValue);
+}
+
 class TableNormalizationTest : public TSimpleModelTest<TTestTablesDocumentModel> {
 protected:
   TdxTable& MakeTable(int32_t ARowCount, int32_t ACellCount) { return MakeTableIn(Model, ARowCount, ACellCount); }
@@ -91,6 +96,13 @@ TEST_F(TableNormalizationTest, AutoFitToContentsMakesEveryCellAutomatic) {
   table.InitializeColumnWidths(Fit::AutoFitToContents, INT_MIN, INT_MIN, false);
   EXPECT_EQ(Widths(table, W::Auto), (std::vector<std::vector<int32_t>>{{0, 0}}));
   EXPECT_EQ(Cell(table, 0, 0).GetPreferredWidth().GetType(), W::Auto);
+  // What a cell inherits is not the cell's to change.
+  TTestTablesDocumentModel other;
+  TdxTableCellProperties& defaults = other.GetDefaultTableCellProperties();
+  SetWidthUnit(defaults.PreferredWidth(), W::ModelUnits, 700);
+  MakeTableIn(other, 1, 1).InitializeColumnWidths(Fit::AutoFitToContents, INT_MIN, INT_MIN, false);
+  EXPECT_EQ(defaults.PreferredWidth().GetType(), W::ModelUnits);
+  EXPECT_EQ(defaults.PreferredWidth().GetValue(), 700);
 }
 
 TEST_F(TableNormalizationTest, RowsOfUnequalSpanSumsArePaddedWithGridAfter) {
