@@ -169,6 +169,38 @@ void TdxTable::NormalizeCellColumnSpans(bool AMayNormalizeWidthBeforeAndWidthAft
   for (int32_t r = FRows.Count() - 1; r >= 0; --r) NormalizeTableRow(*FRows.GetItem(r), intervals);
 }
 
+// ---- frames ----
+
+namespace {
+
+TdxSimpleParagraph& ParagraphAt(const TdxSimplePieceTable& APieceTable, int32_t AIndex) {
+  return static_cast<TdxSimpleParagraph&>(*APieceTable.GetParagraphs()->GetItem(AIndex));
+}
+
+// A frame on one side only counts as a difference, whichever side it is.
+bool SameFrames(const TdxMergedFrameProperties* AFirst, const TdxMergedFrameProperties* AOther) {
+  if (!AFirst || !AOther) return !AFirst && !AOther;
+  return AFirst->Info().Equals(AOther->Info()) && AFirst->Options() == AOther->Options();
+}
+
+}  // namespace
+
+bool TdxTable::IsDifferentParagraphFramesInTable() const {
+  if (!GetFirstRow() || !GetFirstRow()->GetFirstCell()) return false;
+  const int32_t first = GetStartParagraphIndex();
+  const std::unique_ptr<TdxMergedFrameProperties> frame = ParagraphAt(*FPieceTable, first).GetMergedFrameProperties();
+  for (int32_t i = first + 1; i < GetEndParagraphIndex(); ++i)
+    if (!SameFrames(frame.get(), ParagraphAt(*FPieceTable, i).GetMergedFrameProperties().get())) return true;
+  return false;
+}
+
+void TdxTable::EnsureTableHasSameFrameProperties() {
+  if (!IsDifferentParagraphFramesInTable()) return;
+  for (int32_t i = GetStartParagraphIndex(); i <= GetEndParagraphIndex(); ++i)
+    ParagraphAt(*FPieceTable, i).SetDefaultFrameProperties();
+  FIsContainsFrame = true;
+}
+
 // ---- first widths of a new table ----
 
 std::vector<int32_t> TdxTable::DistributeWidthsToAllColumns(int32_t AWidth, int32_t ACount) {

@@ -543,6 +543,10 @@ public:
   // to the table's grid intervals.
   void NormalizeCellColumnSpans(bool AMayNormalizeWidthBeforeAndWidthAfter = true);
   void NormalizeRowsGridBefore(bool AMayNormalizeWidthBeforeAndWidthAfter);
+  // Some paragraph before the last one is framed differently from the first one.
+  bool IsDifferentParagraphFramesInTable() const;
+  // Every paragraph of a differently framed table gets the default frame.
+  void EnsureTableHasSameFrameProperties();
 
 private:
   void AddRow(int32_t ACellCount);

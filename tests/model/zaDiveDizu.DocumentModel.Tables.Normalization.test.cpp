@@ -186,3 +186,26 @@ TEST_F(TableNormalizationTest, SpansAreRealignedToTheTablesGridAndUndoTakesThemB
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TableNormalizationTest, AParagraphFramedUnlikeTheFirstGivesEveryParagraphTheDefaultFrame) {
+  TdxTable& table = MakeTable(2, 2);
+  EXPECT_FALSE(table.IsDifferentParagraphFramesInTable());
+  table.EnsureTableHasSameFrameProperties();
+  EXPECT_FALSE(table.IsContainsFrame());
+  // The last paragraph does not count.
+  auto paragraph = [&](int32_t AIndex) -> TdxSimpleParagraph& {
+    return static_cast<TdxSimpleParagraph&>(*Story().GetParagraphs()->GetItem(AIndex));
+  };
+  paragraph(3).SetDefaultFrameProperties();
+  EXPECT_FALSE(table.IsDifferentParagraphFramesInTable());
+  paragraph(1).SetDefaultFrameProperties();
+  paragraph(1).GetFrameProperties()->SetWidth(1000);
+  ASSERT_TRUE(table.IsDifferentParagraphFramesInTable());
+  table.EnsureTableHasSameFrameProperties();
+  EXPECT_TRUE(table.IsContainsFrame());
+  for (int32_t i = 0; i < 4; ++i) EXPECT_TRUE(paragraph(i).HasFrameProperties()) << i;
+}
+
+}  // namespace
