@@ -23,7 +23,10 @@ class TdxTableRow;
 class TdxTableCell;
 class TdxTableCollection;
 class TdxTableCellsManager;
+class IdxTableStylesContainer;
 class TdxTableCellNode;
+class TdxTableCellStyle;
+class TdxTableStyle;
 
 enum class TdxConditionalRowType : uint8_t { Unknown = 0, FirstRow = 1, LastRow = 2, EvenRowBand = 3, OddRowBand = 4,
                                              Normal = 5 };
@@ -274,6 +277,38 @@ public:
   TdxMergingState GetVerticalMerging() const { return FProperties->GetVerticalMerging(); }
   void SetVerticalMerging(TdxMergingState AValue) { FProperties->SetVerticalMerging(AValue); }
 
+  // ---- resolved values (…Tables.Resolution.cpp) ----
+  // The first source that sets AMask: own properties, the cell style chain, the table
+  // style for the cell's row and column types, the document's defaults.
+  TdxTableCellProperties& GetTableCellPropertiesSource(int32_t AMask) const;
+  TdxPreferredWidth& GetPreferredWidth() const;
+  bool GetHideCellMark() const;
+  bool GetNoWrap() const;
+  bool GetFitText() const;
+  TdxTextDirection GetTextDirection() const;
+  TdxVerticalAlignment GetVerticalAlignment() const;
+  TzaDiveDizuConditionalTableStyleFormattingTypes GetCellConditionalFormatting() const;
+  TdxAlphaColor GetBackgroundColor() const;
+  TdxAlphaColor GetForegroundColor() const;
+  TdxShadingPattern GetShading() const;
+  TdxMarginUnitBase& GetActualLeftMargin() const;
+  TdxMarginUnitBase& GetActualRightMargin() const;
+  TdxMarginUnitBase& GetActualTopMargin() const;
+  TdxMarginUnitBase& GetActualBottomMargin() const;
+  const TdxBorderInfo& GetActualLeftCellBorder() const;
+  const TdxBorderInfo& GetActualRightCellBorder() const;
+  const TdxBorderInfo& GetActualTopCellBorder() const;
+  const TdxBorderInfo& GetActualBottomCellBorder() const;
+  // The foreground colour under solid shading; the table's own background when empty.
+  TdxAlphaColor GetActualBackgroundColor() const;
+  bool GetAvoidDoubleBorders() const;
+  uint16_t GetCellConditionalFormattingMasks() const;
+  TdxTableCellStyle* GetTableCellStyle() const;
+  // A nested table that avoids double borders draws no line where it meets its parent
+  // cell's top or bottom edge.
+  bool ShouldReturnEmptyTopCellBorder() const;
+  bool ShouldReturnEmptyBottomCellBorder() const;
+
 private:
   void OnCellPropertiesObtainAffectedRange(TdxObtainAffectedRangeEventArgs& E) const;
 
@@ -380,6 +415,25 @@ public:
   TdxSimplePieceTable* GetPieceTable() const;
   TdxCustomDocumentModel* GetDocumentModel() const { return GetPieceTable()->DocumentModel(); }
 
+  // ---- resolved values (…Tables.Resolution.cpp) ----
+  // Own properties, the table style's row properties for the row's type, the defaults.
+  TdxTableRowProperties& GetTableRowPropertiesSource(int32_t AMask) const;
+  TdxRowHeight& GetHeight() const;
+  bool GetCantSplit() const;
+  bool GetHideCellMark() const;
+  int32_t GetGridBefore() const;
+  int32_t GetGridAfter() const;
+  TdxWidthBefore& GetWidthBefore() const;
+  TdxWidthAfter& GetWidthAfter() const;
+  bool GetHeader() const;
+  TdxCellSpacing& GetCellSpacing() const;
+  TzaDiveDizuTableRowAlignment GetTableRowAlignment() const;
+  // The row's exceptions when they set the margin, else the table's margin.
+  TdxMarginUnitBase& GetLeftCellMarginConsiderExceptions() const;
+  TdxMarginUnitBase& GetRightCellMarginConsiderExceptions() const;
+  TdxMarginUnitBase& GetTopCellMarginConsiderExceptions() const;
+  TdxMarginUnitBase& GetBottomCellMarginConsiderExceptions() const;
+
 private:
   TdxTable* FTable;
   TdxConditionalRowType FConditionalType = TdxConditionalRowType::Unknown;
@@ -466,6 +520,80 @@ public:
   // Resets the conditional caches from the row on and reports the whole table.
   void OnPropertiesObtainAffectedRangeCore(TdxObtainAffectedRangeEventArgs& E, int32_t AFirstRowIndex);
 
+  // ---- resolved values (…Tables.Resolution.cpp) ----
+  // The source of a table value for a cell of those types: own properties (with the
+  // inside-border mask for a cell off the edge), the table style, the defaults.
+  // AIsInside tells whether the source answered for the inside border.
+  TdxTableProperties& GetTablePropertiesSource(int32_t AMask, TdxConditionalRowType ARowType, bool& AIsInside,
+                                               bool AIsBorderCell, TdxConditionalColumnType AColumnType) const;
+  TdxTableProperties& GetTablePropertiesSource(int32_t AMask) const;
+  TdxTableProperties& GetTablePropertiesSource(int32_t AMask, int32_t ARowIndex, int32_t ACellIndex) const;
+  TdxTableProperties& GetTablePropertiesSourceForCell(int32_t AMask, const TdxTableCell& ACell) const;
+  TdxTableProperties& GetTablePropertiesSourceForCell(int32_t AMask, const TdxTableCell& ACell, bool& AIsInside,
+                                                      bool AIsBorderCell) const;
+  TdxMarginUnitBase& GetLeftMargin() const;
+  TdxMarginUnitBase& GetRightMargin() const;
+  TdxMarginUnitBase& GetTopMargin() const;
+  TdxMarginUnitBase& GetBottomMargin() const;
+  TdxCellSpacing& GetCellSpacing() const;
+  TdxTableIndent& GetTableIndent() const;
+  TzaDiveDizuTableLayoutType GetTableLayout() const;
+  TzaDiveDizuTableLookTypes GetTableLook() const;
+  TdxPreferredWidth& GetPreferredWidth() const;
+  // A band size of 0 (possible in a loaded document) counts as 1.
+  int32_t GetTableStyleColBandSize() const;
+  int32_t GetTableStyleRowBandSize() const;
+  bool GetIsTableOverlap() const;
+  TdxAlphaColor GetBackgroundColor() const;
+  TzaDiveDizuTableRowAlignment GetTableAlignment() const;
+  const TdxBorderInfo& GetActualLeftBorder() const;
+  const TdxBorderInfo& GetActualRightBorder() const;
+  const TdxBorderInfo& GetActualTopBorder() const;
+  const TdxBorderInfo& GetActualBottomBorder() const;
+  const TdxBorderInfo& GetActualInsideHorizontalBorder() const;
+  const TdxBorderInfo& GetActualInsideVerticalBorder() const;
+  // A width of 0 model units is answered as Nil 0.
+  TdxWidthUnitInfo GetActualPreferredWidth() const;
+  static int32_t GetLayoutMarginValue(const TdxWidthUnit& AMargin) {
+    return AMargin.GetType() == TdxWidthUnitType::ModelUnits ? AMargin.GetValue() : 0;
+  }
+  TdxTableStyle* GetTableStyle() const;
+  static bool HasRowStyle(const TdxTableStyle* AStyle, TdxConditionalRowType ARowType);
+  static bool HasColumnStyle(const TdxTableStyle* AStyle, TdxConditionalColumnType AColumnType);
+  // Computed once and cached in the row or cell.
+  TdxConditionalRowType GetRowTypeByIndex(int32_t ARowIndex) const;
+  TdxConditionalColumnType GetColumnTypeByIndex(int32_t ARowIndex, int32_t ACellIndex) const;
+  // The table style's properties that set AMask for the cell or row; none when none does.
+  TdxTableCellProperties* GetTableCellProperties(int32_t AMask, const TdxTableCell& ACell) const;
+  TdxTableRowProperties* GetTableRowProperties(int32_t AMask, const TdxTableRow& ARow) const;
+  // The table style's conditional parts that apply to the cell, bit i for type i.
+  uint16_t GetTableCellConditionalTypes(const TdxTableCell& ACell) const;
+  // The document's table defaults and style collections, found once per table.
+  IdxDefaultTablePropertiesContainer& GetDefaultTablePropertiesContainer() const;
+  IdxTableStylesContainer& GetTableStylesContainer() const;
+
+  // ---- normalisation and first widths (…Tables.Normalization.cpp) ----
+  // The grid's intervals, computed without measuring.
+  TdxTableGridIntervalList GetGridIntervals() const;
+  void InitializeColumnWidths(TdxTableAutoFitBehaviorType AAutoFitBehavior, int32_t AFixedColumnWidths,
+                              int32_t AOuterColumnWidth, bool AMatchHorizontalTableIndentsToTextEdge);
+  // ARest shared over ACount columns, the remainder going to the last ones; never below 1.
+  static std::vector<int32_t> DistributeWidthsToAllColumns(int32_t AWidth, int32_t ACount);
+  void Normalize(bool AFixLastRow = false);
+  void RemoveInvalidVerticalSpans(bool AFixLastRow);
+  void RemoveVerticalSpanFromLastRowCells();
+  void NormalizeTableCellVerticalMerging();
+  // Every row padded with grid after to the widest row.
+  void NormalizeTableGrid();
+  // Grid before and after reduced by what all rows share, then every span realigned
+  // to the table's grid intervals.
+  void NormalizeCellColumnSpans(bool AMayNormalizeWidthBeforeAndWidthAfter = true);
+  void NormalizeRowsGridBefore(bool AMayNormalizeWidthBeforeAndWidthAfter);
+  // Some paragraph before the last one is framed differently from the first one.
+  bool IsDifferentParagraphFramesInTable() const;
+  // Every paragraph of a differently framed table gets the default frame.
+  void EnsureTableHasSameFrameProperties();
+
 private:
   void AddRow(int32_t ACellCount);
 
@@ -478,6 +606,8 @@ private:
   TdxTableRowCollection FRows;
   TdxSimplePieceTable* FPieceTable;
   std::unique_ptr<TdxTableLayoutInfo> FCachedTableLayoutInfo;
+  mutable IdxDefaultTablePropertiesContainer* FDefaultTablePropertiesContainer = nullptr;
+  mutable IdxTableStylesContainer* FTableStylesContainer = nullptr;
 };
 
 // Sender = the collection.
