@@ -189,7 +189,7 @@ struct TdxDocMetafileHeader {
 
   static constexpr int32_t Size = 34;
   // The largest metafile inflated from compressed bytes.
-  static constexpr int64_t MaxInflatedSize = int64_t{256} << 20;
+  static constexpr int64_t MaxInflatedSize = int64_t{64} << 20;
 
   static TdxDocMetafileHeader Read(const TdxBinaryReader& AReader);
   void Write(const TdxBinaryWriter& AWriter) const;
