@@ -357,8 +357,9 @@ std::unique_ptr<TdxFileBlipStoreEntry> TdxFileBlipStoreEntry::Read(const TdxBina
     entry->FName = DocCleanString(AReader.ReadChars((nameSize - 2) / 2));
     AReader.Skip(2 + nameSize % 2);
   }
-  if (entry->FEmbeddedBlipOffset == NoDelayOffset || entry->FRefCount == 0) return entry;
   const bool inPlace = &ADelayReader == &AReader;
+  entry->FHasDelayedStream = !inPlace;
+  if (entry->FEmbeddedBlipOffset == NoDelayOffset || entry->FRefCount == 0) return entry;
   if (inPlace || ADelayReader.Contains(entry->FEmbeddedBlipOffset, 8)) {
     if (!inPlace) ADelayReader.Seek(entry->FEmbeddedBlipOffset);
     const TdxOfficeArtRecordHeader header = TdxOfficeArtRecordHeader::Read(ADelayReader);

@@ -276,7 +276,8 @@ public:
   int32_t GetLength() const override;
   // The whole record, header included.
   int32_t GetSize() const override { return GetLength() + 8; }
-  // The in-place form: the picture right behind the entry.
+  // The in-place form (Write with one writer): the picture right behind the entry.
+  using TdxOfficeDrawingPartBase::Write;
   void WriteCore(const TdxBinaryWriter& AWriter) const override;
   // The delay form: the entry into AWriter, the picture appended to AEmbeddedWriter.
   void Write(const TdxBinaryWriter& AWriter, const TdxBinaryWriter& AEmbeddedWriter) const;
