@@ -28,7 +28,7 @@ std::vector<const TdxOfficeDrawingPartBase*> TdxOfficeArtShapeContainer::Items()
       return {&FShapeRecord, &FArtProperties, &FArtTertiaryProperties, &FClientAnchor, &FClientData};
     case TKind::Background:
       return {&FShapeRecord, &FArtProperties, &FArtTertiaryProperties, &FClientData};
-    case TKind::Read:
+    case TKind::Plain:
       break;
   }
   return {&FShapeRecord, &FArtProperties, &FArtTertiaryProperties};
@@ -36,7 +36,7 @@ std::vector<const TdxOfficeDrawingPartBase*> TdxOfficeArtShapeContainer::Items()
 
 std::unique_ptr<TdxOfficeArtShapeContainer> TdxOfficeArtShapeContainer::Read(const TdxBinaryReader& AReader,
                                                                              const TdxOfficeArtRecordHeader& AHeader) {
-  auto shape = std::make_unique<TdxOfficeArtShapeContainer>(TKind::Read, 0, 0, 0xA00);
+  auto shape = std::make_unique<TdxOfficeArtShapeContainer>(TKind::Plain, 0, 0, 0xA00);
   // A container running past the stream keeps its defaults; reading goes on behind its header.
   if (!AReader.Contains(AReader.Position(), AHeader.FLength)) return shape;
   const int64_t end = AReader.Position() + AHeader.FLength;
@@ -139,4 +139,37 @@ std::unique_ptr<TdxOfficeArtDrawingObjectsContainer> TdxOfficeArtDrawingObjectsC
     AReader.Seek(childEnd);
   }
   return drawing;
+}
+
+TdxOfficeArtInlineShapeContainer::TdxOfficeArtInlineShapeContainer()
+    : FShapeContainer(std::make_unique<TdxOfficeArtShapeContainer>(TdxOfficeArtShapeContainer::TKind::Plain, 75, 0,
+                                                                   0xA00)) {}
+
+std::unique_ptr<TdxOfficeArtInlineShapeContainer> TdxOfficeArtInlineShapeContainer::FromStream(
+    const TdxBinaryReader& AReader, int64_t ASize, IdxDocOfficeImageCreator& AImageCreator) {
+  const int64_t start = AReader.Position();
+  if (!AReader.Contains(start, ASize)) TdxOfficeArtExceptions::ThrowInvalidContent();
+  auto container = std::make_unique<TdxOfficeArtInlineShapeContainer>();
+  const TdxOfficeArtRecordHeader header = TdxOfficeArtRecordHeader::Read(AReader);
+  const int64_t shapeEnd = header.CheckedEnd(AReader);
+  if (header.FTypeCode != TdxOfficeArtShapeContainer::TypeCode || shapeEnd > start + ASize)
+    TdxOfficeArtExceptions::ThrowInvalidContent();
+  container->FShapeContainer = TdxOfficeArtShapeContainer::Read(AReader, header);
+  AReader.Seek(shapeEnd);
+  container->FBlips = TdxBlipFactory::ReadAllBlips(AReader, AReader, start + ASize, AImageCreator);
+  return container;
+}
+
+void TdxOfficeArtInlineShapeContainer::SetPicture(TdxOfficeImage& AImage, uint32_t AShapeIdentifier,
+                                                  int32_t APictureIndex) {
+  FShapeContainer->FShapeRecord.FShapeIdentifier = AShapeIdentifier;
+  FShapeContainer->FArtProperties.FBlipIndex = APictureIndex;
+  FShapeContainer->FArtProperties.FZOrder = APictureIndex;
+  FShapeContainer->FArtProperties.CreateProperties();
+  FBlips.push_back(std::make_unique<TdxFileBlipStoreEntry>(AImage, false));
+}
+
+void TdxOfficeArtInlineShapeContainer::Write(const TdxBinaryWriter& AWriter) const {
+  FShapeContainer->Write(AWriter);
+  for (const auto& blip : FBlips) blip->Write(AWriter);
 }

@@ -103,7 +103,7 @@ void TdxOfficeArtFileDrawingGroupRecord::WriteCore(const TdxBinaryWriter& AWrite
 void TdxOfficeArtFileDrawingGroupRecord::Read(const TdxBinaryReader& AReader, const TdxOfficeArtRecordHeader& AHeader) {
   if (AReader.ReadUInt32() >= MaxShapeIdentifierLimit) TdxOfficeArtExceptions::ThrowInvalidContent();
   const int64_t clusterBytes = (static_cast<int64_t>(AReader.ReadUInt32()) - 1) * 8;
-  if (AHeader.FLength != clusterBytes + 16) TdxOfficeArtExceptions::ThrowInvalidContent();
+  if (clusterBytes < 0 || AHeader.FLength != clusterBytes + 16) TdxOfficeArtExceptions::ThrowInvalidContent();
   AReader.ReadUInt32();
   AReader.ReadUInt32();
   AReader.Skip(clusterBytes);

@@ -452,7 +452,8 @@ public:
 class TdxOfficeArtShapeContainer : public TdxCompositeOfficeDrawingPartBase {
 public:
   static constexpr uint16_t TypeCode = 0xF004;
-  enum class TKind : uint8_t { Read, Floating, Background, Patriarch };
+  // Plain: record and tables only (shapes read from a file, inline pictures).
+  enum class TKind : uint8_t { Plain, Floating, Background, Patriarch };
 
   TdxOfficeArtShapeContainer(TKind AKind, uint16_t AShapeType, uint32_t AShapeIdentifier, uint32_t AFlags);
   static std::unique_ptr<TdxOfficeArtShapeContainer> Read(const TdxBinaryReader& AReader,
@@ -525,6 +526,22 @@ public:
 
 protected:
   std::vector<const TdxOfficeDrawingPartBase*> Items() const override;
+};
+
+// The shape of an inline picture, followed by its blip store entries with their
+// pictures in the same stream.
+class TdxOfficeArtInlineShapeContainer {
+public:
+  TdxOfficeArtInlineShapeContainer();
+  // Reads a container of ASize bytes from the current position.
+  static std::unique_ptr<TdxOfficeArtInlineShapeContainer> FromStream(const TdxBinaryReader& AReader, int64_t ASize,
+                                                                      IdxDocOfficeImageCreator& AImageCreator);
+  // Makes the shape show AImage: identifier, blip index and z-order, its table and one entry.
+  void SetPicture(TdxOfficeImage& AImage, uint32_t AShapeIdentifier, int32_t APictureIndex);
+  void Write(const TdxBinaryWriter& AWriter) const;
+
+  std::unique_ptr<TdxOfficeArtShapeContainer> FShapeContainer;
+  std::vector<std::unique_ptr<TdxOfficeDrawingPartBase>> FBlips;
 };
 
 struct TdxOfficeArtWordDrawing {

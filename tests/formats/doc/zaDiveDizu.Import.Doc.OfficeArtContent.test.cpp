@@ -128,6 +128,7 @@ TEST(OfficeArtDrawingGroup, ContainerHeaderAndRecordChecks) {
       {"version 0", DrawingGroup(valid, 0, 0)},
       {"spidMax at the limit", DrawingGroup(DrawingGroupRecord(0x03FFD7FF, 1, 16))},
       {"length without the clusters", DrawingGroup(DrawingGroupRecord(1026, 2, 16))},
+      {"no cluster count", DrawingGroup(DrawingGroupRecord(1026, 0, 8))},
       {"split-menu colours of 12 bytes", DrawingGroup(Record(0, 4, 0xF11E, TBytes(12)))},
       {"container longer than the stream", TByteBuilder().Bytes(RecordHeader(15, 0, 0xF000, 1000)).Take()},
   };
@@ -636,4 +637,30 @@ TEST(OfficeArtContent, RoundTripOfPicturesTextBoxesAndPageColour) {
   EXPECT_EQ(background->FShapeRecord.FShapeIdentifier, 1025u);
   EXPECT_EQ(read->Drawings()[0].FDrawingContainer->FDrawingData.FLastShapeId, 1027u);
   EXPECT_EQ(read->Drawings()[1].FDrawingContainer->FDrawingData.FDrawingId, 2);
+}
+
+TEST(OfficeArtContent, InlinePictureContainerRoundTrip) {
+  const auto emf = EmfOfSize(0, 12, 8);
+  TdxOfficeArtInlineShapeContainer inlinePicture;
+  inlinePicture.SetPicture(*emf, 1030, 1);
+  const TBytes bytes = TByteBuilder()
+                           .Zeros(3)
+                           .Bytes(Written([&](const TdxBinaryWriter& AWriter) { inlinePicture.Write(AWriter); }))
+                           .Take();
+  const size_t entry = 3 + 8 + Get32(bytes, 3 + 4);
+  EXPECT_EQ(Get16(bytes, entry + 2), 0xF007);
+  EXPECT_EQ(Get32(bytes, entry + 8 + 28), 0x44u);  // the picture stands right behind the entry
+  TReaderOf reader(bytes);
+  reader.Reader.Seek(3);
+  TdxDocOfficeImageCreator creator;
+  const auto read = TdxOfficeArtInlineShapeContainer::FromStream(reader.Reader, static_cast<int64_t>(bytes.size() - 3), creator);
+  EXPECT_EQ(read->FShapeContainer->FShapeRecord.FShapeIdentifier, 1030u);
+  EXPECT_EQ(read->FShapeContainer->FArtProperties.FBlipIndex, 1);
+  ASSERT_EQ(read->FBlips.size(), 1u);
+  const auto& picture = static_cast<const TdxFileBlipStoreEntry&>(*read->FBlips[0]);
+  ASSERT_NE(picture.EmbeddedBlip(), nullptr);
+  EXPECT_EQ(picture.EmbeddedBlip()->ImageBytes(), emf->StoredData());
+  EXPECT_EQ(picture.EmbeddedBlip()->MetafileHeader()->FRight, 12);
+  EXPECT_NE(picture.Image(), nullptr);
+  EXPECT_EQ(reader.Reader.Position(), static_cast<int64_t>(bytes.size()));
 }
