@@ -5,6 +5,7 @@
 #include "platform/Platform.Crypto.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -178,8 +179,8 @@ void TdxBlipBase::PrepareBytes(TdxOfficeImage& AImage) {
   header.FUncompressedSize = static_cast<int32_t>(FBytes.size());
   header.FRight = size.cx;
   header.FBottom = size.cy;
-  header.FWidthInEmus = size.cx * EmuPerPixel;
-  header.FHeightInEmus = size.cy * EmuPerPixel;
+  header.FWidthInEmus = static_cast<int32_t>(std::min<int64_t>(int64_t{size.cx} * EmuPerPixel, INT32_MAX));
+  header.FHeightInEmus = static_cast<int32_t>(std::min<int64_t>(int64_t{size.cy} * EmuPerPixel, INT32_MAX));
   header.FCompressedSize = static_cast<int32_t>(FStoredBytes.size());
   header.FCompressed = compress ? 0 : 0xFE;
   FMetafileHeader = header;
@@ -269,8 +270,9 @@ void TdxBlipBase::ReadMetafile(const TdxBinaryReader& AReader, int64_t AEnd, Idx
     TdxOfficeArtExceptions::ThrowInvalidContent();
   }
   const bool hasPointSize = header.FWidthInEmus != 0 || header.FHeightInEmus != 0;
-  const int32_t width = hasPointSize ? header.GetWidthInHundredthsOfMillimeter() : header.FRight - header.FLeft;
-  const int32_t height = hasPointSize ? header.GetHeightInHundredthsOfMillimeter() : header.FBottom - header.FTop;
+  const auto extent = [](int32_t AFrom, int32_t ATo) { return static_cast<int32_t>(int64_t{ATo} - AFrom); };
+  const int32_t width = hasPointSize ? header.GetWidthInHundredthsOfMillimeter() : extent(header.FLeft, header.FRight);
+  const int32_t height = hasPointSize ? header.GetHeightInHundredthsOfMillimeter() : extent(header.FTop, header.FBottom);
   TdxMemoryStream stream(FBytes);
   FImage = AImageCreator.CreateMetafile(stream, AnisotropicMapMode, width, height);
 }
@@ -285,7 +287,8 @@ void TdxBlipBase::ReadDib(IdxDocOfficeImageCreator& AImageCreator) {
   const int64_t bits = width * bitCount;
   const int64_t rowSize = bits % 32 == 0 ? bits / 8 : (bits / 32 + 1) * 4;
   const auto size = static_cast<int64_t>(FBytes.size());
-  if (width < 0 || rowSize * height > size - static_cast<int64_t>(HeaderSize))
+  // Rows times height, checked by division: the product may exceed 64 bits.
+  if (width < 0 || (height != 0 && rowSize > (size - static_cast<int64_t>(HeaderSize)) / height))
     TdxOfficeArtExceptions::ThrowInvalidContent();
   std::vector<uint8_t> file{'B', 'M'};
   Put32(file, static_cast<uint32_t>(size + 14));
