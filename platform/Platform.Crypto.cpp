@@ -1,5 +1,6 @@
 #include "platform/Platform.Crypto.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -48,4 +49,69 @@ TdxBytes Base64Decode(std::string_view AText) {
   if (tail == 2) result.push_back(static_cast<uint8_t>(group >> 4));
   if (tail == 3) result.insert(result.end(), {static_cast<uint8_t>(group >> 10), static_cast<uint8_t>(group >> 2)});
   return result;
+}
+
+namespace {
+
+// The MD4 message digest on 64-byte blocks, little-endian words.
+class TMd4 {
+public:
+  TdxBytes Digest(TdxByteSpan AData) {
+    const uint64_t bitLength = static_cast<uint64_t>(AData.size()) * 8;
+    size_t offset = 0;
+    for (; AData.size() - offset >= 64; offset += 64) Block(AData.data() + offset);
+    std::array<uint8_t, 128> tail{};
+    const size_t rest = AData.size() - offset;
+    std::copy(AData.begin() + static_cast<std::ptrdiff_t>(offset), AData.end(), tail.begin());
+    tail[rest] = 0x80;
+    const size_t tailSize = rest < 56 ? 64 : 128;
+    for (int i = 0; i < 8; ++i) tail[tailSize - 8 + i] = static_cast<uint8_t>(bitLength >> (8 * i));
+    for (size_t block = 0; block < tailSize; block += 64) Block(tail.data() + block);
+    TdxBytes digest(16);
+    for (size_t i = 0; i < 16; ++i) digest[i] = static_cast<uint8_t>(FState[i / 4] >> (8 * (i % 4)));
+    return digest;
+  }
+
+private:
+  static uint32_t Rotate(uint32_t AValue, int AShift) { return (AValue << AShift) | (AValue >> (32 - AShift)); }
+
+  void Block(const uint8_t* ABlock) {
+    std::array<uint32_t, 16> x{};
+    for (size_t i = 0; i < 16; ++i)
+      x[i] = ABlock[i * 4] | (ABlock[i * 4 + 1] << 8) | (ABlock[i * 4 + 2] << 16) |
+             (static_cast<uint32_t>(ABlock[i * 4 + 3]) << 24);
+    uint32_t a = FState[0], b = FState[1], c = FState[2], d = FState[3];
+    const auto round = [&](auto AFunction, uint32_t AConstant, const std::array<int, 16>& AOrder,
+                           const std::array<int, 4>& AShifts) {
+      for (size_t i = 0; i < 16; ++i) {
+        const uint32_t value = Rotate(a + AFunction(b, c, d) + x[AOrder[i]] + AConstant, AShifts[i % 4]);
+        a = d;
+        d = c;
+        c = b;
+        b = value;
+      }
+    };
+    round([](uint32_t X, uint32_t Y, uint32_t Z) { return (X & Y) | (~X & Z); }, 0,
+          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, {3, 7, 11, 19});
+    round([](uint32_t X, uint32_t Y, uint32_t Z) { return (X & Y) | (X & Z) | (Y & Z); }, 0x5A827999,
+          {0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15}, {3, 5, 9, 13});
+    round([](uint32_t X, uint32_t Y, uint32_t Z) { return X ^ Y ^ Z; }, 0x6ED9EBA1,
+          {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15}, {3, 9, 11, 15});
+    FState[0] += a;
+    FState[1] += b;
+    FState[2] += c;
+    FState[3] += d;
+  }
+
+  std::array<uint32_t, 4> FState{0x67452301, 0xEFCDAB89, 0x98BADCFE, 0x10325476};
+};
+
+}  // namespace
+
+// The backend's MD4 (the backend file defines it with Md4BackendAvailable).
+TdxBytes Md4BackendDigest(TdxByteSpan AData);
+
+TdxBytes Md4Digest(TdxByteSpan AData, bool AOwnCode) {
+  if (!AOwnCode && Md4BackendAvailable()) return Md4BackendDigest(AData);
+  return TMd4().Digest(AData);
 }

@@ -97,6 +97,13 @@ TdxBytes RandomBytes(size_t ACount);
 // Comparison whose time does not depend on where the values differ.
 bool EqualSecrets(TdxByteSpan A, TdxByteSpan B);
 
+// The MD4 digest (16 bytes), a weak hash that some file formats still use as a
+// content identifier. The backend serves it when its legacy algorithms load;
+// AOwnCode, or a backend without them, takes the built-in implementation.
+TdxBytes Md4Digest(TdxByteSpan AData, bool AOwnCode = false);
+// Whether the backend offers MD4 (false means Md4Digest always runs its own code).
+bool Md4BackendAvailable();
+
 // Decodes Base64 text; white space is skipped. Anything else that is no Base64 raises
 // EPlatformConversion.
 TdxBytes Base64Decode(std::string_view AText);

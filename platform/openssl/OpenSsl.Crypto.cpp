@@ -6,6 +6,7 @@
 #include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
+#include <openssl/provider.h>
 #include <openssl/rand.h>
 
 #include <array>
@@ -192,4 +193,55 @@ TdxBytes RandomBytes(size_t ACount) {
 
 bool EqualSecrets(TdxByteSpan A, TdxByteSpan B) {
   return A.size() == B.size() && (A.empty() || CRYPTO_memcmp(A.data(), B.data(), A.size()) == 0);
+}
+
+namespace {
+
+// MD4 lives in the legacy provider, loaded into a library context of our own so
+// that the rest of the process keeps the default algorithms only.
+class TMd4Backend {
+public:
+  TMd4Backend() {
+    FContext = OSSL_LIB_CTX_new();
+    if (!FContext) return;
+    FLegacy = OSSL_PROVIDER_load(FContext, "legacy");
+    FDefault = OSSL_PROVIDER_load(FContext, "default");
+    if (FLegacy && FDefault) FDigest = EVP_MD_fetch(FContext, "MD4", nullptr);
+    ERR_clear_error();
+  }
+  ~TMd4Backend() {
+    EVP_MD_free(FDigest);
+    if (FLegacy) OSSL_PROVIDER_unload(FLegacy);
+    if (FDefault) OSSL_PROVIDER_unload(FDefault);
+    OSSL_LIB_CTX_free(FContext);
+  }
+  TMd4Backend(const TMd4Backend&) = delete;
+  TMd4Backend& operator=(const TMd4Backend&) = delete;
+
+  const EVP_MD* Digest() const { return FDigest; }
+
+private:
+  OSSL_LIB_CTX* FContext = nullptr;
+  OSSL_PROVIDER* FLegacy = nullptr;
+  OSSL_PROVIDER* FDefault = nullptr;
+  EVP_MD* FDigest = nullptr;
+};
+
+const TMd4Backend& Md4Backend() {
+  static const TMd4Backend backend;
+  return backend;
+}
+
+}  // namespace
+
+bool Md4BackendAvailable() { return Md4Backend().Digest() != nullptr; }
+
+TdxBytes Md4BackendDigest(TdxByteSpan AData) {
+  const TMdContext context = NewMdContext();
+  TdxBytes value(16);
+  unsigned int size = 0;
+  Check(EVP_DigestInit_ex(context.get(), Md4Backend().Digest(), nullptr), u"Cannot start a hash");
+  Check(EVP_DigestUpdate(context.get(), AData.data(), AData.size()), u"Cannot hash");
+  Check(EVP_DigestFinal_ex(context.get(), value.data(), &size), u"Cannot hash");
+  return value;
 }

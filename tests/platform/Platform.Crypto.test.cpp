@@ -129,3 +129,25 @@ TEST(Base64Decode, RefusesWhatIsNoBase64) {
 }
 
 }  // namespace
+
+// The RFC 1320 test suite, through the backend and through the built-in code.
+TEST(Md4Digest, GivesTheKnownDigestsOnBothPaths) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "31d6cfe0d16ae931b73c59d7e0c089c0"},
+      {"a", "bde52cb31de33e46245e05fbdbd6fb24"},
+      {"abc", "a448017aaf21d8525fc10ae87aa6729d"},
+      {"message digest", "d9130a8164549fe818874806e1c7014b"},
+      {"abcdefghijklmnopqrstuvwxyz", "d79e1c308aa5bbcdeea8ed63df412da9"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "043f8582f241db351ce627e153e7f0e4"},
+      {[] {
+         std::string text;
+         for (int i = 0; i < 8; ++i) text += "1234567890";
+         return text;
+       }(),
+       "e33b4ddc9c38f2199c3e7b164fcc0536"},
+  };
+  for (const auto& [text, digest] : cases) {
+    EXPECT_EQ(Md4Digest(Text(text), true), Hex(digest)) << text;
+    EXPECT_EQ(Md4Digest(Text(text)), Hex(digest)) << text;
+  }
+}
