@@ -4,6 +4,7 @@
 #include "platform/Platform.Unicode.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -59,21 +60,35 @@ void TdxStateBag::Remove(std::u16string_view AKey) {
 // --- TdxCssStyleCollection ---------------------------------------------------
 
 std::vector<std::pair<std::u16string, std::u16string>> TdxCssStyleCollection::ParseStyleText(std::u16string_view AText) {
-  // The whole text must be a style text; its declarations are then read one at a
-  // time from where the last one ended, since a repeated group keeps only its last capture.
-  static const TdxRegularExpression whole(
-      u"\\G(\\s*(;\\s*)*(?<stylename>[^:]+?)\\s*:\\s*(?<styleval>[^;]*))*\\s*(;\\s*)*$",
+  // A style text is declarations separated by ';' and blanks, then only separators
+  // to the end of a line. The declarations are read one at a time (a repeated group
+  // would keep only its last capture), and the separators and the name are matched
+  // possessively: the one-pattern form backtracks without end on long texts
+  // without a colon.
+  static const TdxRegularExpression declaration(
+      u"\\G[\\s;]*+(?<stylename>[^:\\s](?:[^:\\s]|\\s++(?=[^:\\s]))*+)\\s*+:\\s*+(?<styleval>[^;]*)",
       TdxRegularExpression::MultiLine | TdxRegularExpression::ExplicitCapture);
-  static const TdxRegularExpression declaration(u"\\G\\s*(;\\s*)*(?<stylename>[^:]+?)\\s*:\\s*(?<styleval>[^;]*)",
-                                                TdxRegularExpression::MultiLine | TdxRegularExpression::ExplicitCapture);
+  static const TdxRegularExpression rest(u"\\G[\\s;]*$", TdxRegularExpression::MultiLine);
   std::vector<std::pair<std::u16string, std::u16string>> result;
-  if (!whole.Match(AText)) return result;
+  std::unordered_map<std::u16string, size_t> index;
   size_t position = 0;
-  while (const auto match = declaration.Match(AText, position)) {
-    SetEntry(result, match->Group(u"stylename"), match->Group(u"styleval"));
-    if (match->End() == position) break;
-    position = match->End();
+  for (;;) {
+    // A declaration ends at the first ';' after its colon; matching only that piece
+    // keeps each step (and its check of the text) as long as the declaration.
+    const size_t colon = AText.find(u':', position);
+    if (colon == std::u16string_view::npos) break;
+    const size_t end = std::min(AText.find(u';', colon), AText.size());
+    const auto match = declaration.Match(AText.substr(position, end - position));
+    if (!match) break;
+    std::u16string name = match->Group(u"stylename");
+    const auto [found, added] = index.emplace(name, result.size());
+    if (added)
+      result.emplace_back(std::move(name), match->Group(u"styleval"));
+    else
+      result[found->second].second = match->Group(u"styleval");
+    position += match->End();
   }
+  if (!rest.Match(AText, position)) result.clear();
   return result;
 }
 

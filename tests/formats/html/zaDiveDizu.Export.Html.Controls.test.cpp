@@ -122,6 +122,21 @@ TEST(WebControls, StyleCollection) {
   EXPECT_TRUE(TdxCssStyleCollection::ParseStyleText(u"a:b;c").empty());
   EXPECT_EQ(TdxCssStyleCollection::ParseStyleText(u"a:1;a:2").size(), 1u);
   EXPECT_EQ(TdxCssStyleCollection::ParseStyleText(u"a:1;a:2")[0].second, u"2");
+  EXPECT_EQ(TdxCssStyleCollection::ParseStyleText(u"x;a : b\n;\n").size(), 1u);
+  EXPECT_EQ(TdxCssStyleCollection::ParseStyleText(u"x;a : b\n;\n")[0].first, u"x;a");
+}
+
+// Long texts without a colon once made the style pattern backtrack for minutes.
+TEST(WebControls, LongStyleTextsAreReadInOnePass) {
+  EXPECT_TRUE(TdxCssStyleCollection::ParseStyleText(std::u16string(30000, u' ') + u"x").empty());
+  EXPECT_TRUE(TdxCssStyleCollection::ParseStyleText(u"n" + std::u16string(30000, u' ') + u"x").empty());
+  std::u16string many;
+  for (int i = 0; i < 5000; ++i) many += u"p" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) + u"x" +
+                                         std::u16string(i / 26 % 26 + 1, u'z') + u" : " + u"1px ;  ";
+  const auto declarations = TdxCssStyleCollection::ParseStyleText(many);
+  EXPECT_EQ(declarations.size(), 26u * 26u);
+  EXPECT_EQ(declarations[0], (std::pair<std::u16string, std::u16string>(u"paxz", u"1px ")));
+  EXPECT_TRUE(TdxCssStyleCollection::ParseStyleText(many + u"tail").empty());
 }
 
 TEST(WebControls, IdentifiersInNamingContainers) {
