@@ -234,8 +234,6 @@ public:
   void AddAttribute(TdxHtmlTextWriterAttribute AKey, TdxNullableString AValue, bool AEncode);
   void AddStyleAttribute(std::u16string_view AName, TdxNullableString AValue);
   void AddStyleAttribute(TdxHtmlTextWriterStyle AKey, TdxNullableString AValue);
-  const std::vector<TdxWebRenderStyle>& StyleList() const { return FStyleList; }
-  const std::vector<TRenderAttribute>& AttributeList() const { return FAttributesList; }
 
   void RenderBeginTag(std::u16string_view ATagName);
   void RenderBeginTag(TdxHtmlTextWriterTag ATagKey);
@@ -441,8 +439,6 @@ private:
 
 // ---------------------------------------------------------------------------
 // Typed style
-
-class TdxWebStyle;
 
 // The font values of a typed style, kept in its owner's bag.
 class TdxWebFontInfo {
