@@ -164,3 +164,19 @@ TdxAlphaColor TdxMarkupLanguageColorParser::ParseRGB(std::u16string_view AValue)
   if (components.size() != 3) return 0;
   return MakeColor(0xFF, components[0], components[1], components[2]);
 }
+
+TdxAlphaColor TdxAlphaColors::Blend(TdxAlphaColor AColor, TdxAlphaColor ABackground) {
+  const uint32_t alpha = Alpha(AColor);
+  const auto channel = [alpha](uint32_t AFore, uint32_t ABack) {
+    return (AFore * alpha + ABack * (255 - alpha) + 127) / 255;
+  };
+  return Black | channel(Red(AColor), Red(ABackground)) << 16 | channel(Green(AColor), Green(ABackground)) << 8 |
+         channel(Blue(AColor), Blue(ABackground));
+}
+
+std::u16string TdxAlphaColors::ToHtml(TdxAlphaColor AColor) {
+  constexpr std::u16string_view digits = u"0123456789ABCDEF";
+  std::u16string result = u"#";
+  for (int shift = 20; shift >= 0; shift -= 4) result += digits[(AColor >> shift) & 0xF];
+  return result;
+}

@@ -2,10 +2,32 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 // 32-bit ARGB, alpha in the top byte; 0 is the empty colour (nothing given).
 using TdxAlphaColor = uint32_t;
+
+// Colour arithmetic and texts shared by the writers.
+class TdxAlphaColors {
+public:
+  static constexpr TdxAlphaColor Empty = 0;
+  static constexpr TdxAlphaColor Transparent = 0x00FFFFFF;
+  static constexpr TdxAlphaColor White = 0xFFFFFFFF;
+  static constexpr TdxAlphaColor Black = 0xFF000000;
+
+  static constexpr uint8_t Alpha(TdxAlphaColor AColor) { return AColor >> 24; }
+  static constexpr uint8_t Red(TdxAlphaColor AColor) { return (AColor >> 16) & 0xFF; }
+  static constexpr uint8_t Green(TdxAlphaColor AColor) { return (AColor >> 8) & 0xFF; }
+  static constexpr uint8_t Blue(TdxAlphaColor AColor) { return AColor & 0xFF; }
+  // No colour at all: the empty colour or any fully transparent one.
+  static constexpr bool IsTransparentOrEmpty(TdxAlphaColor AColor) { return Alpha(AColor) == 0; }
+  // AColor laid over an opaque ABackground: each channel weighted by the colour's
+  // alpha, rounded; the result is opaque.
+  static TdxAlphaColor Blend(TdxAlphaColor AColor, TdxAlphaColor ABackground);
+  // "#RRGGBB" in upper-case hexadecimal; the alpha is not written.
+  static std::u16string ToHtml(TdxAlphaColor AColor);
+};
 
 // HTML and CSS colour texts: "#" with 3, 4, 6 or 8 hexadecimal digits, six bare
 // hexadecimal digits, "rgb(r, g, b)" or a colour name. Bad text gives 0, never an

@@ -12,7 +12,8 @@
 // A compiled regular expression of the Perl kind with named groups.
 class TdxRegularExpression {
 public:
-  enum TOption : uint8_t { None = 0, SingleLine = 1, NotEmpty = 2, IgnoreCase = 4 };
+  // MultiLine: "^" and "$" also at line breaks; ExplicitCapture: only named groups capture.
+  enum TOption : uint8_t { None = 0, SingleLine = 1, NotEmpty = 2, IgnoreCase = 4, MultiLine = 8, ExplicitCapture = 16 };
 
   // One match: its groups by number (0 the whole match) or by name; a group that
   // took no part is empty.
@@ -20,11 +21,13 @@ public:
   public:
     std::u16string Group(size_t AIndex) const;
     std::u16string Group(std::u16string_view AName) const;
+    size_t End() const { return FEnd; }
 
   private:
     friend class TdxRegularExpression;
     std::vector<std::optional<std::u16string>> FGroups;
     std::vector<std::pair<std::u16string, size_t>> FNames;
+    size_t FEnd = 0;
   };
 
   // Raises EPlatformArgument with the position and the reason for a bad pattern.
@@ -33,8 +36,9 @@ public:
   TdxRegularExpression(TdxRegularExpression&&) noexcept;
   TdxRegularExpression& operator=(TdxRegularExpression&&) noexcept;
 
-  // The first match anywhere in the text.
-  std::optional<TMatch> Match(std::u16string_view AText) const;
+  // The first match at or after AStart (\G anchors there); the match's end is
+  // where the next search of a scan starts.
+  std::optional<TMatch> Match(std::u16string_view AText, size_t AStart = 0) const;
 
 private:
   struct TImpl;

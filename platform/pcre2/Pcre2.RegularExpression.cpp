@@ -25,6 +25,8 @@ TdxRegularExpression::TdxRegularExpression(std::u16string_view APattern, uint8_t
   uint32_t options = PCRE2_UTF;
   if (AOptions & SingleLine) options |= PCRE2_DOTALL;
   if (AOptions & IgnoreCase) options |= PCRE2_CASELESS;
+  if (AOptions & MultiLine) options |= PCRE2_MULTILINE;
+  if (AOptions & ExplicitCapture) options |= PCRE2_NO_AUTO_CAPTURE;
   if (AOptions & NotEmpty) FImpl->MatchOptions |= PCRE2_NOTEMPTY;
   int error = 0;
   PCRE2_SIZE offset = 0;
@@ -50,11 +52,12 @@ TdxRegularExpression::~TdxRegularExpression() = default;
 TdxRegularExpression::TdxRegularExpression(TdxRegularExpression&&) noexcept = default;
 TdxRegularExpression& TdxRegularExpression::operator=(TdxRegularExpression&&) noexcept = default;
 
-std::optional<TdxRegularExpression::TMatch> TdxRegularExpression::Match(std::u16string_view AText) const {
+std::optional<TdxRegularExpression::TMatch> TdxRegularExpression::Match(std::u16string_view AText, size_t AStart) const {
+  if (AStart > AText.size()) return std::nullopt;
   const std::unique_ptr<pcre2_match_data_16, decltype(&pcre2_match_data_free_16)> data(
       pcre2_match_data_create_from_pattern_16(FImpl->Code, nullptr), pcre2_match_data_free_16);
   const int result =
-      pcre2_match_16(FImpl->Code, Units(AText), AText.size(), 0, FImpl->MatchOptions, data.get(), nullptr);
+      pcre2_match_16(FImpl->Code, Units(AText), AText.size(), AStart, FImpl->MatchOptions, data.get(), nullptr);
   if (result < 0) return std::nullopt;
   const PCRE2_SIZE* vector = pcre2_get_ovector_pointer_16(data.get());
   TMatch match;
@@ -66,6 +69,7 @@ std::optional<TdxRegularExpression::TMatch> TdxRegularExpression::Match(std::u16
       match.FGroups.emplace_back(std::u16string(AText.substr(start, end - start)));
   }
   match.FNames = FImpl->Names;
+  match.FEnd = vector[1];
   return match;
 }
 

@@ -8,6 +8,18 @@ namespace {
 
 using P = TdxMarkupLanguageColorParser;
 
+TEST(AlphaColors, BlendOverABackgroundAndHtmlText) {
+  const std::pair<TdxAlphaColor, TdxAlphaColor> blends[] = {
+      {0xFFFF0000, 0xFFFF0000}, {0x80000000, 0xFF7F7F7F}, {0x00123456, 0xFFFFFFFF}, {0x80FF0000, 0xFFFF7F7F}};
+  for (const auto& [color, expected] : blends) EXPECT_EQ(TdxAlphaColors::Blend(color, TdxAlphaColors::White), expected);
+  EXPECT_EQ(TdxAlphaColors::Blend(0x80FFFFFF, TdxAlphaColors::Black), 0xFF808080u);
+  EXPECT_EQ(TdxAlphaColors::ToHtml(0xFF0A1BFF), u"#0A1BFF");
+  EXPECT_EQ(TdxAlphaColors::ToHtml(0x00FFFFFF), u"#FFFFFF");
+  EXPECT_TRUE(TdxAlphaColors::IsTransparentOrEmpty(TdxAlphaColors::Empty));
+  EXPECT_TRUE(TdxAlphaColors::IsTransparentOrEmpty(TdxAlphaColors::Transparent));
+  EXPECT_FALSE(TdxAlphaColors::IsTransparentOrEmpty(0x01000000));
+}
+
 TEST(MarkupLanguageColorParser, ParseColor) {
   struct TCase {
     const char16_t* Text;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(Uri, SchemeHostPathAndTheKindOfAddress) {
@@ -44,6 +46,21 @@ TEST(RegularExpression, NamedGroupsOptionsAndBadPatterns) {
   EXPECT_TRUE(TdxRegularExpression(u"abc", TdxRegularExpression::IgnoreCase).Match(u"xABC"));
   EXPECT_FALSE(TdxRegularExpression(u"x*", TdxRegularExpression::NotEmpty).Match(u"abc"));
   EXPECT_THROW(TdxRegularExpression(u"(unclosed"), EPlatformArgument);
+}
+
+TEST(RegularExpression, ScansFromAnAnchoredStartWithOnlyNamedGroups) {
+  const TdxRegularExpression pair(u"\\G(\\s|;)*(?<name>\\w+)=(?<value>\\w*)", TdxRegularExpression::ExplicitCapture);
+  std::vector<std::u16string> found;
+  size_t position = 0;
+  while (const auto match = pair.Match(u"a=1; b=2;;c=3", position)) {
+    EXPECT_EQ(match->Group(1), match->Group(u"name"));
+    found.push_back(match->Group(u"name") + match->Group(u"value"));
+    position = match->End();
+  }
+  EXPECT_EQ(found, (std::vector<std::u16string>{u"a1", u"b2", u"c3"}));
+  EXPECT_FALSE(pair.Match(u"a=1", 4));
+  EXPECT_FALSE(TdxRegularExpression(u"^b$").Match(u"a\nb\nc"));
+  EXPECT_TRUE(TdxRegularExpression(u"^b$", TdxRegularExpression::MultiLine).Match(u"a\nb\nc"));
 }
 
 }  // namespace
