@@ -245,7 +245,6 @@ void TdxOfficeArtTertiaryProperties::Execute(const TdxOfficeDrawingProperty& APr
 
 namespace {
 
-using namespace dxOfficeArtModel;
 
 uint8_t PosRelHOf(TzaDiveDizuShapeRelativeHorizontalPosition AType) {
   switch (AType) {

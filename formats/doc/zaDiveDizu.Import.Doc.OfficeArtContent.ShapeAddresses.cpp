@@ -2,7 +2,6 @@
 
 namespace {
 
-using namespace dxOfficeArtModel;
 using THorizontal = TzaDiveDizuShapeRelativeHorizontalPosition;
 using TVertical = TzaDiveDizuShapeRelativeVerticalPosition;
 using TWrapType = TdxFloatingObjectTextWrapType;

@@ -3,6 +3,7 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.BinaryIO.h"
 #include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "foundation/zaDiveDizu.Utils.OfficeImage.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectFormatting.h"
 
 #include <array>
 #include <cstdint>
@@ -24,27 +25,6 @@ struct TdxOfficeArtExceptions {
   [[noreturn]] static void ThrowInvalidContent();
 };
 
-// Model values the drawings exchange with the document model. They mirror the
-// floating-object formatting of the model, which they are to be replaced by.
-namespace dxOfficeArtModel {
-enum class TdxFloatingObjectTextWrapType : uint8_t { None = 0, TopAndBottom = 1, Tight = 2, Through = 3, Square = 4, Inline = 5 };
-enum class TdxFloatingObjectTextWrapSide : uint8_t { Both = 0, Left = 1, Right = 2, Largest = 3 };
-enum class TdxFloatingObjectRelativeFromHorizontal : uint8_t {
-  Margin = 0, Page = 1, LeftMargin = 2, RightMargin = 3, InsideMargin = 4, OutsideMargin = 5
-};
-enum class TdxFloatingObjectRelativeFromVertical : uint8_t {
-  Margin = 0, Page = 1, TopMargin = 2, BottomMargin = 3, InsideMargin = 4, OutsideMargin = 5
-};
-enum class TzaDiveDizuShapeHorizontalAlignment : uint8_t { None = 0, Left = 1, Center = 2, Right = 3, Inside = 4, Outside = 5 };
-enum class TzaDiveDizuShapeVerticalAlignment : uint8_t { None = 0, Top = 1, Center = 2, Bottom = 3, Inside = 4, Outside = 5 };
-enum class TzaDiveDizuShapeRelativeHorizontalPosition : uint8_t {
-  Page = 0, Character = 1, Column = 2, Margin = 3, LeftMargin = 4, RightMargin = 5, InsideMargin = 6, OutsideMargin = 7
-};
-enum class TzaDiveDizuShapeRelativeVerticalPosition : uint8_t {
-  Page = 0, Line = 1, Paragraph = 2, Margin = 3, TopMargin = 4, BottomMargin = 5, InsideMargin = 6, OutsideMargin = 7
-};
-}  // namespace dxOfficeArtModel
-
 // What a floating picture or text box of the model brings to its shape, in EMU
 // and whole degrees; an empty optional is a value the model does not use.
 struct TdxOfficeArtShapeSource {
@@ -63,12 +43,12 @@ struct TdxOfficeArtShapeSource {
   };
   std::optional<TRelativeSize> RelativeWidth, RelativeHeight;
   struct THorizontalPosition {
-    dxOfficeArtModel::TzaDiveDizuShapeRelativeHorizontalPosition Type{};
-    dxOfficeArtModel::TzaDiveDizuShapeHorizontalAlignment Alignment{};
+    TzaDiveDizuShapeRelativeHorizontalPosition Type{};
+    TzaDiveDizuShapeHorizontalAlignment Alignment{};
   };
   struct TVerticalPosition {
-    dxOfficeArtModel::TzaDiveDizuShapeRelativeVerticalPosition Type{};
-    dxOfficeArtModel::TzaDiveDizuShapeVerticalAlignment Alignment{};
+    TzaDiveDizuShapeRelativeVerticalPosition Type{};
+    TzaDiveDizuShapeVerticalAlignment Alignment{};
   };
   std::optional<THorizontalPosition> HorizontalPosition;
   std::optional<TVerticalPosition> VerticalPosition;
@@ -686,10 +666,10 @@ struct TdxFileShapeAddress {
 
   uint32_t FShapeIdentifier = 0;
   int32_t FLeft = 0, FTop = 0, FRight = 0, FBottom = 0;
-  dxOfficeArtModel::TzaDiveDizuShapeRelativeHorizontalPosition FHorizontalPositionType{};
-  dxOfficeArtModel::TzaDiveDizuShapeRelativeVerticalPosition FVerticalPositionType{};
+  TzaDiveDizuShapeRelativeHorizontalPosition FHorizontalPositionType{};
+  TzaDiveDizuShapeRelativeVerticalPosition FVerticalPositionType{};
   uint8_t FTextWrapType = 0;  // TdxFloatingObjectTextWrapType, or NoWrap
-  dxOfficeArtModel::TdxFloatingObjectTextWrapSide FTextWrapSide{};
+  TdxFloatingObjectTextWrapSide FTextWrapSide{};
   bool FIsBehindDoc = false;
   bool FUseIsBehindDoc = false;
   bool FAnchorLock = false;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 using namespace velmo::test;
-using namespace dxOfficeArtModel;
 
 namespace {
 
