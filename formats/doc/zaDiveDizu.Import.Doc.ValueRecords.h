@@ -99,13 +99,9 @@ private:
   TdxAlphaColor FColor = TdxDocConstants::EmptyColor;
 };
 
-// The 10-byte SHD: foreground and background colour references and the pattern.
-class TdxDocShadingDescriptor {
+// The values both shading forms carry.
+class TdxDocShadingValues {
 public:
-  static constexpr size_t Size = 10;
-  static TdxDocShadingDescriptor FromByteArray(std::span<const uint8_t> AData, size_t AStartIndex = 0);
-  void Write(TdxDocBinaryWriter& AWriter) const;
-
   TdxAlphaColor GetForeColor() const { return FForeColor; }
   void SetForeColor(TdxAlphaColor AValue) { FForeColor = AValue; }
   TdxAlphaColor GetBackgroundColor() const { return FBackgroundColor; }
@@ -113,30 +109,26 @@ public:
   int16_t GetShadingPattern() const { return FShadingPattern; }
   void SetShadingPattern(int16_t AValue) { FShadingPattern = AValue; }
 
-private:
+protected:
   TdxAlphaColor FForeColor = TdxDocConstants::EmptyColor;
   TdxAlphaColor FBackgroundColor = TdxDocConstants::EmptyColor;
   int16_t FShadingPattern = 0;
 };
 
+// The 10-byte SHD: foreground and background colour references and the pattern.
+class TdxDocShadingDescriptor : public TdxDocShadingValues {
+public:
+  static constexpr size_t Size = 10;
+  static TdxDocShadingDescriptor FromByteArray(std::span<const uint8_t> AData, size_t AStartIndex = 0);
+  void Write(TdxDocBinaryWriter& AWriter) const;
+};
+
 // The 2-byte SHD80: foreground ico (bits 0-4), background ico (5-9), pattern (10-15).
-class TdxDocShadingDescriptor80 {
+class TdxDocShadingDescriptor80 : public TdxDocShadingValues {
 public:
   static constexpr size_t Size = 2;
   static TdxDocShadingDescriptor80 FromByteArray(std::span<const uint8_t> AData, size_t AStartIndex = 0);
   void Write(TdxDocBinaryWriter& AWriter) const;
-
-  TdxAlphaColor GetForeColor() const { return FForeColor; }
-  void SetForeColor(TdxAlphaColor AValue) { FForeColor = AValue; }
-  TdxAlphaColor GetBackgroundColor() const { return FBackgroundColor; }
-  void SetBackgroundColor(TdxAlphaColor AValue) { FBackgroundColor = AValue; }
-  int16_t GetShadingPattern() const { return FShadingPattern; }
-  void SetShadingPattern(int16_t AValue) { FShadingPattern = AValue; }
-
-private:
-  TdxAlphaColor FForeColor = TdxDocConstants::EmptyColor;
-  TdxAlphaColor FBackgroundColor = TdxDocConstants::EmptyColor;
-  int16_t FShadingPattern = 0;
 };
 
 // Border width in eighths of a point from model units, and back. A width past what
