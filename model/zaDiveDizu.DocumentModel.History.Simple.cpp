@@ -12,6 +12,17 @@ void TzaDiveDizuDocumentHistory::AddRangeTextAppendedHistoryItem(std::unique_ptr
   CommitTextAppended();
 }
 
+TdxHistoryItem* TzaDiveDizuDocumentHistory::CommitAsSingleItem(std::unique_ptr<TdxCompositeHistoryItem> ATransaction) {
+  const TdxHistoryItem* item = ATransaction->GetItem(0);
+  if (!dynamic_cast<const TdxTextRunAppendTextHistoryItem*>(item) && item->NeedStoreSelection())
+    return Add(std::move(ATransaction));
+  return TdxDocumentHistory::CommitAsSingleItem(std::move(ATransaction));
+}
+
+std::unique_ptr<TdxCompositeHistoryItem> TzaDiveDizuDocumentHistory::CreateCompositeHistoryItem() {
+  return std::make_unique<TzaDiveDizuCompositeHistoryItem>(Model());
+}
+
 TdxHistoryItem* TzaDiveDizuDocumentHistory::CommitAsSingleItemCore(std::unique_ptr<TdxHistoryItem> AItem) {
   if (!dynamic_cast<TdxTextRunAppendTextHistoryItem*>(AItem.get())) return TdxDocumentHistory::CommitAsSingleItemCore(std::move(AItem));
   CommitTextAppended();
@@ -44,6 +55,66 @@ void TzaDiveDizuDocumentHistory::CommitTextAppended() {
   BeginTrackModifiedChanged();
   TryFinally([this] { CutOffHistory(); }, [this] { EndTrackModifiedChanged(); });
   SetModifiedTextAppended(false);
+}
+
+// ---- selection ----
+
+void TzaDiveDizuSelectionHistoryItem::RedoCore() {
+  if (FInfo) {
+    RestoreSelection();
+    return;
+  }
+  if (const TdxSimpleSelection* selection = Selection()) FInfo = selection->GetSelectionPersistentInfo();
+}
+
+// None while the model is still being set up.
+TdxSimpleSelection* TzaDiveDizuSelectionHistoryItem::Selection() const {
+  const auto* model = static_cast<const TdxSimpleDocumentModel*>(GetDocumentModel());
+  return model ? model->Selection() : nullptr;
+}
+
+// A selection kept for a story that is no longer edited would land in the wrong one.
+void TzaDiveDizuSelectionHistoryItem::RestoreSelection() const {
+  TdxSimpleSelection* selection = Selection();
+  if (FInfo && selection && GetDocumentModel()->GetActivePieceTableCore() == FInfo->PieceTable())
+    selection->RestoreSelection(*FInfo);
+}
+
+TzaDiveDizuCompositeHistoryItem::TzaDiveDizuCompositeHistoryItem(TdxSimpleDocumentModel& ADocumentModel)
+    : TdxCompositeHistoryItem(ADocumentModel.GetMainPieceTable()),
+      FDocumentModel(ADocumentModel),
+      FFirstSelection(CreateSelectionItem()) {
+  FFirstSelection->Execute();
+}
+
+std::unique_ptr<TzaDiveDizuSelectionHistoryItem> TzaDiveDizuCompositeHistoryItem::CreateSelectionItem() const {
+  return std::make_unique<TzaDiveDizuSelectionHistoryItem>(
+      static_cast<TdxSimplePieceTable*>(FDocumentModel.GetActivePieceTableCore()));
+}
+
+TzaDiveDizuSelectionHistoryItem& TzaDiveDizuCompositeHistoryItem::EnsureLastSelection() {
+  if (!FLastSelection) FLastSelection = CreateSelectionItem();
+  return *FLastSelection;
+}
+
+bool TzaDiveDizuCompositeHistoryItem::NeedStoreSelection() const {
+  for (int32_t i = 0; i < GetCount(); ++i)
+    if (GetItem(i)->NeedStoreSelection()) return true;
+  return false;
+}
+
+void TzaDiveDizuCompositeHistoryItem::UndoCore() {
+  const bool storeSelection = NeedStoreSelection();
+  if (storeSelection) EnsureLastSelection().Undo();
+  TdxCompositeHistoryItem::UndoCore();
+  if (storeSelection) FFirstSelection->Undo();
+}
+
+void TzaDiveDizuCompositeHistoryItem::RedoCore() {
+  const bool storeSelection = NeedStoreSelection();
+  if (storeSelection) FFirstSelection->Redo();
+  TdxCompositeHistoryItem::RedoCore();
+  if (storeSelection) EnsureLastSelection().Redo();
 }
 
 // ---- shared helpers ----

@@ -21,9 +21,13 @@ public:
   virtual void AddRangeTextAppendedHistoryItem(std::unique_ptr<TdxHistoryItem> AItem);
 
 protected:
+  // A lone item that needs the selection keeps its transaction, whose undo and redo
+  // restore the selection around it.
+  TdxHistoryItem* CommitAsSingleItem(std::unique_ptr<TdxCompositeHistoryItem> ATransaction) override;
   // A step of nothing but appended text leaves no step: the text belongs to the step
   // that inserted its run.
   TdxHistoryItem* CommitAsSingleItemCore(std::unique_ptr<TdxHistoryItem> AItem) override;
+  std::unique_ptr<TdxCompositeHistoryItem> CreateCompositeHistoryItem() override;
   // The changes an undo or a redo makes are not syntax highlighted.
   void UndoCore() override;
   void RedoCore() override;
@@ -47,6 +51,47 @@ protected:
   void ResetMerging() const { GetDocumentModel()->ResetMerging(); }
   IdxDocumentModelStructureChangedListener& Listener() const { return *GetPieceTable(); }
   int32_t NotificationId(int32_t& AId) const;
+};
+
+// The selection of one story at one moment of a step: stored at the first redo,
+// restored afterwards while that story is the one being edited.
+class TzaDiveDizuSelectionHistoryItem : public TzaDiveDizuHistoryItem {
+public:
+  using TzaDiveDizuHistoryItem::TzaDiveDizuHistoryItem;
+  const TdxSelectionPersistentInfo* Info() const { return FInfo.get(); }
+
+protected:
+  void UndoCore() override { RestoreSelection(); }
+  void RedoCore() override;
+
+private:
+  TdxSimpleSelection* Selection() const;
+  void RestoreSelection() const;
+
+  std::unique_ptr<TdxSelectionPersistentInfo> FInfo;
+};
+
+// A step of several items that brings back the selection from before it on undo and
+// the one after it on redo, when any of its items needs that.
+class TzaDiveDizuCompositeHistoryItem : public TdxCompositeHistoryItem {
+public:
+  explicit TzaDiveDizuCompositeHistoryItem(TdxSimpleDocumentModel& ADocumentModel);
+
+  bool NeedStoreSelection() const override;
+  TzaDiveDizuSelectionHistoryItem* FirstSelection() const { return FFirstSelection.get(); }
+  TzaDiveDizuSelectionHistoryItem* LastSelection() const { return FLastSelection.get(); }
+
+protected:
+  void UndoCore() override;
+  void RedoCore() override;
+
+private:
+  std::unique_ptr<TzaDiveDizuSelectionHistoryItem> CreateSelectionItem() const;
+  TzaDiveDizuSelectionHistoryItem& EnsureLastSelection();
+
+  TdxSimpleDocumentModel& FDocumentModel;
+  std::unique_ptr<TzaDiveDizuSelectionHistoryItem> FFirstSelection;
+  std::unique_ptr<TzaDiveDizuSelectionHistoryItem> FLastSelection;
 };
 
 class TdxParagraphBaseHistoryItem : public TzaDiveDizuHistoryItem {

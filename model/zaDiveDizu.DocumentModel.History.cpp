@@ -124,12 +124,12 @@ TdxHistoryItem* TdxDocumentHistory::CommitTransaction() {
   std::unique_ptr<TdxCompositeHistoryItem> transaction = std::move(FTransaction);
   if (!transaction) return nullptr;
   if (transaction->GetCount() >= 2) return Add(std::move(transaction));
-  if (transaction->GetCount() == 1) return CommitAsSingleItem(*transaction);
+  if (transaction->GetCount() == 1) return CommitAsSingleItem(std::move(transaction));
   return nullptr;
 }
 
-TdxHistoryItem* TdxDocumentHistory::CommitAsSingleItem(TdxCompositeHistoryItem& ATransaction) {
-  return CommitAsSingleItemCore(ATransaction.Extract(0));
+TdxHistoryItem* TdxDocumentHistory::CommitAsSingleItem(std::unique_ptr<TdxCompositeHistoryItem> ATransaction) {
+  return CommitAsSingleItemCore(ATransaction->Extract(0));
 }
 
 std::unique_ptr<TdxCompositeHistoryItem> TdxDocumentHistory::CreateCompositeHistoryItem() {

@@ -170,8 +170,9 @@ protected:
   virtual void BeginUndoCurrent() {}
   virtual void EndUndoCurrent() {}
   virtual void RedoCore();
-  // Moves the only item of the transaction out of it and adds it as the step.
-  virtual TdxHistoryItem* CommitAsSingleItem(TdxCompositeHistoryItem& ATransaction);
+  // Moves the only item of the transaction out of it and adds it as the step; an
+  // override may add the whole transaction instead.
+  virtual TdxHistoryItem* CommitAsSingleItem(std::unique_ptr<TdxCompositeHistoryItem> ATransaction);
   virtual TdxHistoryItem* CommitAsSingleItemCore(std::unique_ptr<TdxHistoryItem> AItem) { return Add(std::move(AItem)); }
   virtual void OnCutOffHistory() {}
   virtual std::unique_ptr<TdxCompositeHistoryItem> CreateCompositeHistoryItem();

@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
 
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.History.Run.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Simple.h"
 #include "platform/Platform.Unicode.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -105,6 +107,17 @@ protected:
     return {Story().GetRunLogPosition(run) + offset, Pick(0, Runs().GetItem(run)->GetLength() - offset)};
   }
 
+  void ChangeCase(int32_t ARunIndex) {
+    std::unique_ptr<TdxTextRunChangeCaseHistoryItem> item;
+    switch (Pick(0, 2)) {
+      case 0: item = std::make_unique<TdxTextRunToggleCaseHistoryItem>(&Story()); break;
+      case 1: item = std::make_unique<TdxTextRunMakeUpperCaseHistoryItem>(&Story()); break;
+      default: item = std::make_unique<TdxTextRunMakeLowerCaseHistoryItem>(&Story()); break;
+    }
+    item->FRunIndex = ARunIndex;
+    TzaDiveDizuHistoryItem::AddAndExecute(std::move(item));
+  }
+
   // Inserting at ALogPosition, AInsert puts exactly AChars there.
   template <class TInsert>
   void ExpectInserted(int32_t ALogPosition, const std::u16string& AChars, TInsert&& AInsert) {
@@ -117,7 +130,7 @@ protected:
   void Edit() {
     TdxSimplePieceTable& story = Story();
     const int32_t position = Pick(0, StoryEnd());
-    switch (Pick(0, 13)) {
+    switch (Pick(0, 14)) {
       case 0: {
         const std::u16string text(Pick(1, 3), u'a' + Pick(0, 25));
         ExpectInserted(position, text, [&](int32_t P) { story.InsertTextCore(P, position, false, text); });
@@ -168,6 +181,11 @@ protected:
       case 10: {
         const auto [start, length] = PlainRange();
         story.CreateField(start, length);
+        break;
+      }
+      case 14: {
+        const int32_t run = Pick(0, Runs().GetCount() - 1);
+        if (IsPlainText(run)) ChangeCase(run);
         break;
       }
       default: {
