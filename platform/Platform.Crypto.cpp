@@ -1,4 +1,5 @@
 #include "platform/Platform.Crypto.h"
+#include "platform/Platform.LegacyDigests.h"
 
 #include <algorithm>
 #include <array>
@@ -115,3 +116,59 @@ TdxBytes Md4Digest(TdxByteSpan AData, bool AOwnCode) {
   if (!AOwnCode && Md4BackendAvailable()) return Md4BackendDigest(AData);
   return TMd4().Digest(AData);
 }
+
+namespace {
+
+// The MD2 substitution table, a permutation of 0..255 made from the digits of pi.
+constexpr std::array<uint8_t, 256> GMd2Substitution = {
+    41,  46,  67,  201, 162, 216, 124, 1,   61,  54,  84,  161, 236, 240, 6,   19,  98,  167, 5,   243, 192, 199,
+    115, 140, 152, 147, 43,  217, 188, 76,  130, 202, 30,  155, 87,  60,  253, 212, 224, 22,  103, 66,  111, 24,
+    138, 23,  229, 18,  190, 78,  196, 214, 218, 158, 222, 73,  160, 251, 245, 142, 187, 47,  238, 122, 169, 104,
+    121, 145, 21,  178, 7,   63,  148, 194, 16,  137, 11,  34,  95,  33,  128, 127, 93,  154, 90,  144, 50,  39,
+    53,  62,  204, 231, 191, 247, 151, 3,   255, 25,  48,  179, 72,  165, 181, 209, 215, 94,  146, 42,  172, 86,
+    170, 198, 79,  184, 56,  210, 150, 164, 125, 182, 118, 252, 107, 226, 156, 116, 4,   241, 69,  157, 112, 89,
+    100, 113, 135, 32,  134, 91,  207, 101, 230, 45,  168, 2,   27,  96,  37,  173, 174, 176, 185, 246, 28,  70,
+    97,  105, 52,  64,  126, 15,  85,  71,  163, 35,  221, 81,  175, 58,  195, 92,  249, 206, 186, 197, 234, 38,
+    44,  83,  13,  110, 133, 40,  132, 9,   211, 223, 205, 244, 65,  129, 77,  82,  106, 220, 55,  200, 108, 193,
+    171, 250, 36,  225, 123, 8,   12,  189, 177, 74,  120, 136, 149, 139, 227, 99,  232, 109, 233, 203, 213, 254,
+    59,  0,   29,  57,  242, 239, 183, 14,  102, 88,  208, 228, 166, 119, 114, 248, 235, 117, 75,  10,  49,  68,
+    80,  180, 143, 237, 31,  26,  219, 153, 141, 51,  159, 17,  131, 20};
+
+// The MD2 message digest on 16-byte blocks with its running checksum.
+class TMd2 {
+public:
+  TdxBytes Digest(TdxByteSpan AData) {
+    TdxBytes message(AData.begin(), AData.end());
+    const size_t padding = 16 - message.size() % 16;
+    message.insert(message.end(), padding, static_cast<uint8_t>(padding));
+    for (size_t offset = 0; offset < message.size(); offset += 16) AddToChecksum(message.data() + offset);
+    message.insert(message.end(), FChecksum.begin(), FChecksum.end());
+    for (size_t offset = 0; offset < message.size(); offset += 16) Block(message.data() + offset);
+    return TdxBytes(FState.begin(), FState.begin() + 16);
+  }
+
+private:
+  void AddToChecksum(const uint8_t* ABlock) {
+    for (size_t j = 0; j < 16; ++j) FLast = FChecksum[j] ^= GMd2Substitution[ABlock[j] ^ FLast];
+  }
+
+  void Block(const uint8_t* ABlock) {
+    for (size_t j = 0; j < 16; ++j) {
+      FState[16 + j] = ABlock[j];
+      FState[32 + j] = static_cast<uint8_t>(FState[16 + j] ^ FState[j]);
+    }
+    uint8_t t = 0;
+    for (size_t round = 0; round < 18; ++round) {
+      for (uint8_t& value : FState) t = value ^= GMd2Substitution[t];
+      t = static_cast<uint8_t>(t + round);
+    }
+  }
+
+  std::array<uint8_t, 48> FState{};
+  std::array<uint8_t, 16> FChecksum{};
+  uint8_t FLast = 0;
+};
+
+}  // namespace
+
+TdxBytes Md2Digest(TdxByteSpan AData) { return TMd2().Digest(AData); }

@@ -1,5 +1,6 @@
 // Hashes, HMAC, AES and random bytes on OpenSSL's EVP interface.
 #include "platform/Platform.Crypto.h"
+#include "platform/Platform.LegacyDigests.h"
 #include "platform/Platform.Unicode.h"
 
 #include <openssl/core_names.h>
@@ -243,5 +244,13 @@ TdxBytes Md4BackendDigest(TdxByteSpan AData) {
   Check(EVP_DigestInit_ex(context.get(), Md4Backend().Digest(), nullptr), u"Cannot start a hash");
   Check(EVP_DigestUpdate(context.get(), AData.data(), AData.size()), u"Cannot hash");
   Check(EVP_DigestFinal_ex(context.get(), value.data(), &size), u"Cannot hash");
+  return value;
+}
+
+TdxBytes Md5Digest(TdxByteSpan AData) {
+  TdxBytes value(EVP_MAX_MD_SIZE);
+  unsigned int size = 0;
+  Check(EVP_Digest(AData.data(), AData.size(), value.data(), &size, EVP_md5(), nullptr), u"Cannot hash");
+  value.resize(size);
   return value;
 }

@@ -1,4 +1,5 @@
 #include "platform/Platform.Crypto.h"
+#include "platform/Platform.LegacyDigests.h"
 
 #include <gtest/gtest.h>
 
@@ -150,4 +151,23 @@ TEST(Md4Digest, GivesTheKnownDigestsOnBothPaths) {
     EXPECT_EQ(Md4Digest(Text(text), true), Hex(digest)) << text;
     EXPECT_EQ(Md4Digest(Text(text)), Hex(digest)) << text;
   }
+}
+
+// The RFC 1321 and RFC 1319 test suites.
+TEST(LegacyDigests, GiveTheKnownDigests) {
+  const std::pair<std::string, const char*> md5Cases[] = {
+      {"", "d41d8cd98f00b204e9800998ecf8427e"},
+      {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+      {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+  };
+  for (const auto& [text, digest] : md5Cases) EXPECT_EQ(Md5Digest(Text(text)), Hex(digest)) << text;
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "8350e5a3e24c153df2275c9f80692773"},
+      {"a", "32ec01ec4a6dac72c0ab96fb34c0b5d1"},
+      {"abc", "da853b0d3f88d99b30283a69e6ded6bb"},
+      {"message digest", "ab4f496bfb2a530b219ff33031fe06b0"},
+      {"abcdefghijklmnopqrstuvwxyz", "4e8ddff3650292ab5a4108c3aa47940b"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "da33def2a42df13975352846c30338cd"},
+  };
+  for (const auto& [text, digest] : cases) EXPECT_EQ(Md2Digest(Text(text)), Hex(digest)) << text;
 }

@@ -1,0 +1,176 @@
+#include "model/zaDiveDizu.DocumentModel.Protection.h"
+
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using TFormat = TzaDiveDizuDocumentFormat;
+
+// A model whose format decides the check, protected with APassword.
+std::unique_ptr<TdxDocumentModel> Protected(TFormat AFormat, const TdxString& APassword) {
+  auto model = std::make_unique<TdxDocumentModel>();
+  model->DocumentSaveOptions().SetCurrentFormat(AFormat);
+  TdxDocumentProtection(*model).EnforceDocumentProtection(APassword);
+  return model;
+}
+
+}  // namespace
+
+TEST(DocumentProtection, EnforcingWithAPasswordStoresSha1HashesAndAFreshSalt) {
+  TdxDocumentModel model;
+  EXPECT_FALSE(TdxDocumentProtection(model).GetIsDocumentProtectionEnabled());
+  TdxDocumentProtection(model).EnforceDocumentProtection(u"secret");
+  const TdxDocumentProtectionProperties& protection = model.ProtectionProperties();
+  EXPECT_TRUE(TdxDocumentProtection(model).GetIsDocumentProtectionEnabled());
+  EXPECT_EQ(protection.GetProtectionType(), TdxDocumentProtectionType::ReadOnly);
+  EXPECT_EQ(protection.GetHashAlgorithmType(), TdxHashAlgorithmType::SHA1);
+  EXPECT_EQ(protection.GetHashIterationCount(), 100000);
+  EXPECT_EQ(protection.GetPasswordPrefix().size(), 16u);
+  EXPECT_EQ(protection.GetWord2003PasswordHash().size(), 4u);
+  EXPECT_EQ(protection.GetPasswordHash().size(), 20u);
+  EXPECT_EQ(protection.GetOpenOfficePasswordHash().size(), 20u);
+  const TdxBytes firstSalt = protection.GetPasswordPrefix();
+  TdxDocumentProtection(model).EnforceDocumentProtection(u"secret");
+  EXPECT_NE(protection.GetPasswordPrefix(), firstSalt);
+}
+
+TEST(DocumentProtection, EnforcedWithoutAPasswordAnyPasswordLiftsItInEveryFormat) {
+  for (TFormat format : {TFormat::Undefined, TFormat::PlainText, TFormat::Rtf, TFormat::Html, TFormat::OpenXml}) {
+    const auto model = Protected(format, u"");
+    const TdxDocumentProtectionProperties& protection = model->ProtectionProperties();
+    EXPECT_EQ(protection.GetHashAlgorithmType(), TdxHashAlgorithmType::None);
+    EXPECT_EQ(protection.GetHashIterationCount(), 0);
+    EXPECT_TRUE(protection.GetPasswordPrefix().empty());
+    EXPECT_TRUE(protection.GetPasswordHash().empty());
+    EXPECT_TRUE(protection.GetWord2003PasswordHash().empty());
+    EXPECT_TRUE(protection.GetOpenOfficePasswordHash().empty());
+    EXPECT_TRUE(TdxDocumentProtection(*model).RemoveDocumentProtection(u"anything")) << static_cast<int>(format);
+    EXPECT_FALSE(TdxDocumentProtection(*model).GetIsDocumentProtectionEnabled());
+  }
+}
+
+// Under RTF and the other formats the stored legacy hash decides; under OpenXml the
+// salted hash does. Either way only the right password lifts protection.
+TEST(DocumentProtection, OnlyTheRightPasswordLiftsProtectionInEveryFormat) {
+  for (TFormat format : {TFormat::OpenXml, TFormat::Rtf, TFormat::Html}) {
+    const auto model = Protected(format, u"secret");
+    const TdxDocumentProtectionProperties& protection = model->ProtectionProperties();
+    const TdxBytes hash = protection.GetPasswordHash();
+    EXPECT_FALSE(TdxDocumentProtection(*model).RemoveDocumentProtection(u"Secret")) << static_cast<int>(format);
+    EXPECT_TRUE(TdxDocumentProtection(*model).GetIsDocumentProtectionEnabled());
+    EXPECT_EQ(protection.GetPasswordHash(), hash);
+    EXPECT_TRUE(TdxDocumentProtection(*model).RemoveDocumentProtection(u"secret")) << static_cast<int>(format);
+    EXPECT_FALSE(TdxDocumentProtection(*model).GetIsDocumentProtectionEnabled());
+    EXPECT_EQ(protection.GetPasswordHash(), hash);  // lifting keeps the hashes
+  }
+}
+
+// A DOC file brings only its legacy hash; under RTF that is what the password meets.
+TEST(DocumentProtection, AStoredLegacyHashAloneChecksThePassword) {
+  TdxDocumentModel model;
+  model.DocumentSaveOptions().SetCurrentFormat(TFormat::Rtf);
+  TdxDocumentProtectionProperties& protection = model.ProtectionProperties();
+  protection.SetEnforceProtection(true);
+  protection.SetProtectionType(TdxDocumentProtectionType::ReadOnly);
+  protection.SetWord2003PasswordHash(TdxPasswordHashCodeCalculator::CalculateLegacyPasswordHash(u"pass"));
+  EXPECT_FALSE(TdxDocumentProtection(model).RemoveDocumentProtection(u"pas"));
+  EXPECT_FALSE(TdxDocumentProtection(model).RemoveDocumentProtection(u""));
+  EXPECT_TRUE(TdxDocumentProtection(model).RemoveDocumentProtection(u"pass"));
+}
+
+TEST(DocumentProtection, ForcedRemovalNeedsNoPassword) {
+  const auto model = Protected(TFormat::OpenXml, u"secret");
+  TdxDocumentProtection(*model).ForceRemoveDocumentProtection();
+  EXPECT_FALSE(TdxDocumentProtection(*model).GetIsDocumentProtectionEnabled());
+  EXPECT_FALSE(model->ProtectionProperties().GetPasswordHash().empty());
+}
+
+// The key's low word is the published 16-bit password verifier ("password" 83AF,
+// "test" CBEB); the legacy hash holds the key high byte first.
+TEST(PasswordHashCodeCalculator, TheLegacyKeyEndsInThePublishedVerifier) {
+  const std::pair<const char16_t*, TdxBytes> cases[] = {{u"password", {0x83, 0xAF}}, {u"test", {0xCB, 0xEB}}};
+  for (const auto& [password, verifier] : cases) {
+    const TdxBytes hash = TdxPasswordHashCodeCalculator::CalculateLegacyPasswordHash(password);
+    ASSERT_EQ(hash.size(), 4u);
+    EXPECT_EQ(TdxBytes(hash.begin() + 2, hash.end()), verifier);
+  }
+}
+
+// The salted hash over the key's hex text, computed separately from the published steps.
+TEST(PasswordHashCodeCalculator, IteratesTheSaltedHashOfTheKeyText) {
+  EXPECT_EQ(TdxPasswordHashCodeCalculator::CalculatePasswordHash(u"secret", Base64Decode("ZUdHa+D8F/OAKP3I7ssUnQ=="),
+                                                                 100000, TdxHashAlgorithmType::SHA1),
+            Base64Decode("oUBSyHy39iGatq0DVuBsmpYcVBw="));
+}
+
+TEST(PasswordHashCodeCalculator, EmptyPasswordsAndTheAlgorithms) {
+  using TCalculator = TdxPasswordHashCodeCalculator;
+  EXPECT_EQ(TCalculator::CalculateLegacyKey(u""), 0u);
+  EXPECT_TRUE(TCalculator::CalculateLegacyPasswordHash(u"").empty());
+  EXPECT_EQ(TCalculator::CalculatePasswordHash(u"", {}, 0, TdxHashAlgorithmType::None), TdxBytes(4, 0));
+  // Only the first 15 characters take part in the legacy key.
+  EXPECT_EQ(TCalculator::CalculateLegacyKey(u"123456789012345"), TCalculator::CalculateLegacyKey(u"123456789012345x"));
+  const TdxBytes salt(16, 7);
+  const std::pair<TdxHashAlgorithmType, size_t> sizes[] = {
+      {TdxHashAlgorithmType::MD2, 16},    {TdxHashAlgorithmType::MD4, 16},    {TdxHashAlgorithmType::MD5, 16},
+      {TdxHashAlgorithmType::SHA1, 20},   {TdxHashAlgorithmType::SHA256, 32}, {TdxHashAlgorithmType::SHA384, 48},
+      {TdxHashAlgorithmType::SHA512, 64},
+  };
+  for (const auto& [algorithm, size] : sizes)
+    EXPECT_EQ(TCalculator::CalculatePasswordHash(u"pw", salt, 3, algorithm).size(), size);
+  try {
+    TCalculator::CalculatePasswordHash(u"pw", salt, 1, TdxHashAlgorithmType::MAC);
+    FAIL() << "no error";
+  } catch (const EPlatformException& error) {
+    EXPECT_EQ(error.Message(), u"Unsupported hash algorithm (Code: 5).");
+  }
+}
+
+namespace {
+
+// Grants every permission, as a permission for "everyone" is granted.
+class TGrantingChecker : public TdxRangeEditableChecker {
+public:
+  using TdxRangeEditableChecker::TdxRangeEditableChecker;
+
+protected:
+  bool IsGranted(const TdxDocumentInterval&) const override { return true; }
+};
+
+}  // namespace
+
+TEST(RangeEditableChecker, UnderProtectionOnlyAGrantedPermissionContainingTheRangeAllowsEditing) {
+  TdxDocumentModel model;
+  TdxPieceTable& story = *model.GetPieceTable();
+  story.InsertText(0, u"0123456789012345678901234");
+  const TGrantingChecker checker(&story);
+  EXPECT_TRUE(checker.CanEditRange(5, 15));  // unprotected
+  TdxDocumentProtection(model).EnforceDocumentProtection(u"");
+  EXPECT_FALSE(checker.CanEditRange(12, 18));  // no permission yet
+  auto permission = std::make_unique<TdxSelectionItem>(&story);
+  permission->SetStart(10);
+  permission->SetEnd(20);
+  story.RangePermissions().Add(std::move(permission));
+  EXPECT_TRUE(checker.CanEditRange(12, 18));
+  EXPECT_FALSE(checker.CanEditRange(5, 15));
+  EXPECT_FALSE(TdxRangeEditableChecker(&story).CanEditRange(12, 18));  // a bare interval grants nobody
+}
+
+TEST(RangeEditableChecker, ARangePastTheDocumentEndIsClippedFirst) {
+  TdxDocumentModel model;
+  TdxPieceTable& story = *model.GetPieceTable();
+  story.InsertText(0, u"0123456789");
+  TdxDocumentProtection(model).EnforceDocumentProtection(u"");
+  auto permission = std::make_unique<TdxSelectionItem>(&story);
+  permission->SetStart(5);
+  permission->SetEnd(story.GetDocumentEndLogPosition());
+  story.RangePermissions().Add(std::move(permission));
+  const TGrantingChecker checker(&story);
+  EXPECT_TRUE(checker.CanEditRange(6, 1000));
+}
