@@ -2,6 +2,7 @@
 
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.History.LastParagraph.h"
+#include "model/zaDiveDizu.DocumentModel.VisibleTextFilter.h"
 
 #include <algorithm>
 
@@ -71,9 +72,9 @@ std::unique_ptr<TdxCustomDeleteContentOperation> TdxPieceTable::CreateDeleteCont
 void TdxPieceTable::SetShowHiddenText(bool AValue) {
   TdxSimplePieceTable::SetShowHiddenText(AValue);
   if (AValue)
-    FNavigationVisibleTextFilter = std::make_unique<TdxEmptyTextFilter>(this);
+    FNavigationVisibleTextFilter = std::make_unique<TdxEmptyTextFilterSkipFloatingObjects>(this);
   else
-    FNavigationVisibleTextFilter = std::make_unique<TdxVisibleTextFilter>(this);
+    FNavigationVisibleTextFilter = std::make_unique<TdxVisibleTextFilterSkipFloatingObjects>(this);
 }
 
 void TdxPieceTable::SetSpellCheckerManager(std::unique_ptr<TzaDiveDizuSpellCheckerManager> AValue) {

@@ -23,10 +23,6 @@ void AnswerWholeStory(TdxIndexBasedObject*, TdxObtainAffectedRangeEventArgs& E) 
 
 // Filters
 
-bool TdxVisibleTextFilter::IsRunVisible(int32_t ARunIndex) const {
-  return !PieceTable()->GetRuns()->GetItem(ARunIndex)->GetHidden();
-}
-
 void TdxSimplePieceTable::SetShowHiddenText(bool AValue) {
   if (AValue)
     FVisibleTextFilter = std::make_unique<TdxEmptyTextFilter>(this);

@@ -40,6 +40,7 @@ class TdxVisibleTextFilterBase;
 class TdxCustomDeleteContentOperation;
 class IdxInlineCustomObject;  // the host's object that a custom object run shows
 class TdxField;
+class TdxCustomTableCell;
 class TdxUnsafeDocumentModelEditor;
 class TdxFieldCollectionBase;
 class TdxHyperlinkInfo;
@@ -953,31 +954,84 @@ private:
   std::unique_ptr<TdxVisibleTextFilterBase> FVisibleTextFilter;
 };
 
-// Which runs of a story count as visible text.
+// Which runs of a story count as visible text, and the moves of positions over the
+// text a user sees.
 class TdxVisibleTextFilterBase {
 public:
   explicit TdxVisibleTextFilterBase(TdxSimplePieceTable* APieceTable) : FPieceTable(APieceTable) {}
   virtual ~TdxVisibleTextFilterBase() = default;
-  virtual bool IsRunVisible(int32_t ARunIndex) const = 0;
+  virtual std::unique_ptr<TdxVisibleTextFilterBase> Clone(TdxSimplePieceTable* APieceTable) const = 0;
+  virtual bool IsRunVisible(int32_t ARunIndex) const { return IsRunVisibleCore(ARunIndex) != TdxRunVisibility::Hidden; }
+  virtual TdxRunVisibility IsRunVisibleCore(int32_t ARunIndex) const;
+  // Visible unless an enclosing field hides the part the run lies in.
+  bool GetRunVisibilityInField(int32_t ARunIndex) const;
+  bool IsFieldRunVisible(int32_t ARunIndex, const TdxField& AField) const;
+
+  // The searches answer the last run (backward: run 0) when nothing visible is found.
+  int32_t FindVisibleRunForward(int32_t ARunIndex) const;
+  int32_t FindVisibleParagraphRunForward(int32_t ARunIndex) const;
+  int32_t GetNextVisibleRunIndex(int32_t ARunIndex) const;
+  int32_t GetPrevVisibleRunIndex(int32_t ARunIndex) const;
+
+  // The next or previous visible character; at the story's end the forward move answers the end.
+  int32_t GetNextVisibleLogPosition(const TdxDocumentModelPosition& APos, bool ASkipFieldBoundaryRanges,
+                                    bool AInsureNextLogPositionVisible = false) const;
+  int32_t GetNextVisibleLogPosition(int32_t ALogPosition, bool ASkipFieldResultEnd,
+                                    bool AInsureNextLogPositionVisible = false) const;
+  int32_t GetPrevVisibleLogPosition(const TdxDocumentModelPosition& APos, bool ASkipFieldBoundaryRanges) const;
+  int32_t GetPrevVisibleLogPosition(int32_t ALogPosition, bool ASkipFieldBoundaryRanges) const;
+  // The position itself in a visible run, else the start of the next visible run.
+  int32_t GetVisibleLogPosition(const TdxDocumentModelPosition& APos) const;
+  TdxDocumentModelPosition GetModelPosition(int32_t ALogPosition) const;
+
+  bool IsPositionBeforeFieldResultEndRun(const TdxDocumentModelPosition& APos) const;
+  bool IsPositionAfterFieldCodeEndRun(const TdxDocumentModelPosition& APos) const;
+  bool IsPositionOnInvisibleCellParagraph(const TdxDocumentModelPosition& APos) const;
 
 protected:
   TdxSimplePieceTable* PieceTable() const { return FPieceTable; }
 
 private:
+  bool IsFieldRunVisibleCore(int32_t ARunIndex, const TdxField& AField) const;
+  bool HasVisibleRunInParagraph(int32_t ALastParagraphRun) const;
+  bool IsInContinuedMergeCell(int32_t AParagraphIndex) const;
+  TdxCustomTableCell* ParagraphCell(int32_t AParagraphIndex) const;
+  int32_t LastRunIndex() const;
+  // One step; true when a visible character was passed.
+  bool NextVisiblePositionCore(TdxDocumentModelPosition& APos, bool ABreakAfterFieldResultEndRun) const;
+  bool PrevVisiblePositionCore(TdxDocumentModelPosition& APos, bool ABreakOnFieldCodeStart) const;
+  template <class TRun> bool IsRunBeforeOrAt(const TdxDocumentModelPosition& APos) const;
+
   TdxSimplePieceTable* FPieceTable;
 };
 
-class TdxEmptyTextFilter : public TdxVisibleTextFilterBase {
+class TdxSimpleVisibleTextFilter : public TdxVisibleTextFilterBase {
 public:
   using TdxVisibleTextFilterBase::TdxVisibleTextFilterBase;
-  bool IsRunVisible(int32_t) const override { return true; }
 };
 
-// Hides the runs formatted as hidden text.
-class TdxVisibleTextFilter : public TdxVisibleTextFilterBase {
+// Shows hidden text.
+class TdxEmptyTextFilter : public TdxSimpleVisibleTextFilter {
 public:
-  using TdxVisibleTextFilterBase::TdxVisibleTextFilterBase;
+  using TdxSimpleVisibleTextFilter::TdxSimpleVisibleTextFilter;
+  std::unique_ptr<TdxVisibleTextFilterBase> Clone(TdxSimplePieceTable* APieceTable) const override;
+};
+
+// Hides the runs formatted as hidden text; the story's final mark stays visible.
+class TdxVisibleTextFilter : public TdxSimpleVisibleTextFilter {
+public:
+  using TdxSimpleVisibleTextFilter::TdxSimpleVisibleTextFilter;
+  std::unique_ptr<TdxVisibleTextFilterBase> Clone(TdxSimplePieceTable* APieceTable) const override;
   bool IsRunVisible(int32_t ARunIndex) const override;
+  TdxRunVisibility IsRunVisibleCore(int32_t ARunIndex) const override;
+};
+
+// Hides hidden text whatever the options say, the final mark included.
+class TdxVisibleOnlyTextFilter : public TdxSimpleVisibleTextFilter {
+public:
+  using TdxSimpleVisibleTextFilter::TdxSimpleVisibleTextFilter;
+  std::unique_ptr<TdxVisibleTextFilterBase> Clone(TdxSimplePieceTable* APieceTable) const override;
+  TdxRunVisibility IsRunVisibleCore(int32_t ARunIndex) const override;
 };
 
 class TdxSelectionPersistentInfo {
