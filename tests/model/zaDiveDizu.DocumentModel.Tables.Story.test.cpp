@@ -3,8 +3,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.Table.h"
 #include "model/zaDiveDizu.DocumentModel.TableCellsManager.h"
 #include "platform/Platform.Unicode.h"
-#include "TestSimpleModelFixture.h"
-#include "TestTablesDocumentModel.h"
+#include "TestTablesStoryFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,17 +19,8 @@ using TRanges = std::vector<std::vector<int32_t>>;
 
 // The story's table operations on the test model, whose story indexes its cells as
 // the full one does.
-class TableStoryTest : public TSimpleModelTest<TTestTablesDocumentModel> {
+class TableStoryTest : public TTablesStoryTest {
 protected:
-  void MakeParagraphs(int32_t AParagraphCount) {
-    InUpdate([&] {
-      while (Story().GetParagraphCount() < AParagraphCount) Story().InsertParagraph(0);
-    });
-    History().Clear();
-  }
-  TdxTableCollection& Tables() { return Story().GetTables(); }
-  TdxTableCellsManager& Cells() { return Story().GetTableCellsManager(); }
-  TdxDocumentHistory& History() { return *Model.History(); }
   // Per table, the start and end paragraph of every cell, row by row.
   TRanges Ranges() {
     TRanges result;

@@ -3,8 +3,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.Table.h"
 #include "model/zaDiveDizu.DocumentModel.TableCellsManager.h"
 #include "platform/Platform.Unicode.h"
-#include "TestSimpleModelFixture.h"
-#include "TestTablesDocumentModel.h"
+#include "TestTablesStoryFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +15,8 @@ using namespace velmo::test;
 
 namespace {
 
-class TablesTest : public TSimpleModelTest<TTestTablesDocumentModel> {
+class TablesTest : public TTablesStoryTest {
 protected:
-  // The story holds AParagraphCount paragraphs (the final one included).
-  void MakeParagraphs(int32_t AParagraphCount) {
-    InUpdate([&] {
-      while (Story().GetParagraphCount() < AParagraphCount) Story().InsertParagraph(0);
-    });
-    History().Clear();
-  }
-  TdxTableCollection& Tables() { return Story().GetTables(); }
-  TdxTableCellsManager& Cells() { return Story().GetTableCellsManager(); }
-  TdxDocumentHistory& History() { return *Model.History(); }
   void UndoAll() {
     while (History().GetCanUndo()) History().Undo();
   }
