@@ -74,9 +74,11 @@ int32_t TdxSimplePieceTable::InsertFieldResultEndRunCore(TdxInputPosition& APos)
 // ---- bookkeeping ----
 
 void TdxSimplePieceTable::RecalcFieldsPositions(int32_t ARunIndex, int32_t ADeltaRunIndex) {
-  const TdxField* last = FFields->GetLast();
-  if (!last || last->GetLastRunIndex() < ARunIndex) return;
-  FFields->ForEach([&](TdxField& AField) { RecalcFieldPosition(AField, ARunIndex, ADeltaRunIndex); });
+  // The list is ordered by last run index, so fields ending before the run are a
+  // prefix that never moves.
+  const int32_t found = FindFieldIndexByRunIndexCore(ARunIndex);
+  for (int32_t i = found < 0 ? ~found : found; i < FFields->GetCount(); ++i)
+    RecalcFieldPosition(*FFields->GetItem(i), ARunIndex, ADeltaRunIndex);
 }
 
 void TdxSimplePieceTable::RecalcFieldPosition(TdxField& AField, int32_t ARunIndex, int32_t ADeltaRunIndex) {
