@@ -205,6 +205,8 @@ private:
 
 // The formatting caches of one document; the concrete cache sets create theirs in
 // Initialize.
+class TdxDocumentCache;
+
 class TdxCustomDocumentCache {
 public:
   TdxCustomDocumentCache() = default;
@@ -212,6 +214,9 @@ public:
   TdxCustomDocumentCache& operator=(const TdxCustomDocumentCache&) = delete;
   virtual ~TdxCustomDocumentCache() = default;
   virtual void Initialize(TdxCustomDocumentModel& ADocumentModel) = 0;
+  // The full model's cache set, or null for the simple one; read on every formatting
+  // lookup, so a virtual call instead of a cast.
+  virtual TdxDocumentCache* AsDocumentCache() { return nullptr; }
 };
 
 // The model updates through its own batch-update helper: the first BeginUpdate

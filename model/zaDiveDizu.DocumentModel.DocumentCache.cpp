@@ -63,7 +63,7 @@ std::unique_ptr<TdxParagraphFormattingCache> TdxSimpleDocumentCache::CreateParag
 // TdxDocumentCache
 
 TdxDocumentCache& TdxDocumentCache::Of(const TdxCustomDocumentModel& ADocumentModel) {
-  auto* result = dynamic_cast<TdxDocumentCache*>(ADocumentModel.Cache());
+  auto* result = ADocumentModel.Cache() ? ADocumentModel.Cache()->AsDocumentCache() : nullptr;
   if (!result) TzaDiveDizuExceptions::ThrowInternalException();
   return *result;
 }

@@ -89,6 +89,7 @@ public:
   static TdxDocumentCache& Of(const TdxCustomDocumentModel& ADocumentModel);
 
   void Initialize(TdxCustomDocumentModel& ADocumentModel) override;
+  TdxDocumentCache* AsDocumentCache() override { return this; }
 
   TdxParagraphFrameFormattingInfoCache& ParagraphFrameFormattingInfoCache() const {
     return *FParagraphFrameFormattingInfoCache;
