@@ -125,8 +125,8 @@ using TdxSharedMergedParagraphProperties = std::shared_ptr<TdxMergedParagraphPro
 // The paragraph dialog's value: every property whose use flag is set (borders aside).
 class TdxParagraphPropertiesModifier : public TdxMergedParagraphPropertyModifier<TdxSharedMergedParagraphProperties> {
 public:
-  explicit TdxParagraphPropertiesModifier(TdxSharedMergedParagraphProperties AProperties)
-      : TdxMergedParagraphPropertyModifier(std::move(AProperties)) {}
+  explicit TdxParagraphPropertiesModifier(const TdxMergedParagraphProperties& AProperties)
+      : TdxMergedParagraphPropertyModifier(std::make_shared<TdxMergedParagraphProperties>(AProperties)) {}
 
   void ModifyParagraph(TdxParagraph& AParagraph, int32_t AParagraphIndex) override;
   TdxSharedMergedParagraphProperties GetParagraphPropertyValue(const TdxParagraph& AParagraph) const override;

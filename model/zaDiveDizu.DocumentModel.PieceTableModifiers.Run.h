@@ -175,8 +175,8 @@ using TdxSharedMergedCharacterProperties = std::shared_ptr<TdxMergedCharacterPro
 // gives the properties all runs agree on, separators aside.
 class TdxFontPropertiesModifier : public TdxMergedRunPropertyModifier<TdxSharedMergedCharacterProperties> {
 public:
-  explicit TdxFontPropertiesModifier(TdxSharedMergedCharacterProperties AProperties)
-      : TdxMergedRunPropertyModifier(std::move(AProperties)) {}
+  explicit TdxFontPropertiesModifier(const TdxMergedCharacterProperties& AProperties)
+      : TdxMergedRunPropertyModifier(std::make_shared<TdxMergedCharacterProperties>(AProperties)) {}
 
   void ApplyCharacterProperties(IdxCharacterProperties& AProperties) const;
 

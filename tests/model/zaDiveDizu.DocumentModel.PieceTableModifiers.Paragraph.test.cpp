@@ -112,7 +112,7 @@ TEST_F(ParagraphModifiers, TheParagraphDialogValueKeepsWhatAllParagraphsShare) {
     }
     Paragraph(2).SetLineSpacingType(TzaDiveDizuParagraphLineSpacing::Exactly);
   });
-  TdxParagraphPropertiesModifier reader(std::make_shared<TdxMergedParagraphProperties>());
+  TdxParagraphPropertiesModifier reader{TdxMergedParagraphProperties()};
   auto merged = Story().ObtainMergedParagraphsProperties(0, 4, reader);
   EXPECT_FALSE(merged->Options().GetValue(UP::UseAlignment));
   EXPECT_TRUE(merged->Options().GetValue(UP::UseLineSpacing));
@@ -122,10 +122,10 @@ TEST_F(ParagraphModifiers, TheParagraphDialogValueKeepsWhatAllParagraphsShare) {
   EXPECT_TRUE(merged->Options().GetValue(UP::UseAlignment));
 
   // Applying sets the flagged values only.
-  auto value = std::make_shared<TdxMergedParagraphProperties>();
-  value->Info().SetSpacingBefore(240);
-  value->Info().SetRightIndent(99);
-  value->Options().SetValue(UP::UseSpacingBefore, true);
+  TdxMergedParagraphProperties value;
+  value.Info().SetSpacingBefore(240);
+  value.Info().SetRightIndent(99);
+  value.Options().SetValue(UP::UseSpacingBefore, true);
   TdxParagraphPropertiesModifier apply(value);
   ApplyToAll(apply);
   for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(Paragraph(i).GetSpacingBefore(), 240);

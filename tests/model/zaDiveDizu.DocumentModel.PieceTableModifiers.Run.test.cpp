@@ -151,7 +151,7 @@ TEST_F(RunModifiers, TheWholeFontSetsNameSizeAndStyles) {
 TEST_F(RunModifiers, TheFontDialogValueKeepsOnlyWhatAllRunsShare) {
   Story().InsertPlainText(0, u"abcd");
   Story().ApplyCharacterFormatting(0, 2, *TdxPieceTableModifiers::CreateRunFontBoldModifier(true));
-  TdxFontPropertiesModifier reader(std::make_shared<TdxMergedCharacterProperties>());
+  TdxFontPropertiesModifier reader{TdxMergedCharacterProperties()};
   auto merged = reader.ObtainMergedRunsPropertyValue(Story(), 0, 4);
   EXPECT_FALSE(merged->Options().GetValue(U::UseFontBold)) << "bold and regular";
   EXPECT_TRUE(merged->Options().GetValue(U::UseFontName));
@@ -173,8 +173,8 @@ TEST_F(RunModifiers, TheFontDialogValueKeepsOnlyWhatAllRunsShare) {
   italic.Info().SetBackColor(0xFF0000FF);
   italic.Options().SetValue(U::UseFontItalic, true);
   italic.Options().SetValue(U::UseBackColor, true);
-  Story().ApplyCharacterFormatting(0, 1, *std::make_unique<TdxFontPropertiesModifier>(
-                                             std::make_shared<TdxMergedCharacterProperties>(italic)));
+  TdxFontPropertiesModifier apply(italic);
+  Story().ApplyCharacterFormatting(0, 1, apply);
   EXPECT_TRUE(Run(0).GetFontItalic());
   EXPECT_TRUE(Run(0).GetFontBold());
   EXPECT_FALSE(Run(0).CharacterProperties().GetUseBackColor()) << "background is not the dialog's";
