@@ -55,10 +55,12 @@ void TdxPieceTable::ApplyParagraphFormatting(int32_t ALogPositionStart, int32_t 
 
 std::shared_ptr<TdxMergedParagraphProperties> TdxPieceTable::ObtainMergedParagraphsProperties(
     int32_t ALogPositionStart, int32_t ALength, const TdxParagraphPropertiesModifier& AModifier) {
+  CheckRange(ALogPositionStart, ALength);
   return ObtainMergedParagraphsPropertyValue(*this, ALogPositionStart, ALength, AModifier);
 }
 
 std::shared_ptr<TdxTabFormattingInfo> TdxPieceTable::ObtainMergedParagraphsTabFormattingInfo(
     int32_t ALogPositionStart, int32_t ALength, const TdxTabFormattingInfoModifier& AModifier) {
+  CheckRange(ALogPositionStart, ALength);
   return ObtainMergedParagraphsPropertyValue(*this, ALogPositionStart, ALength, AModifier);
 }

@@ -203,3 +203,19 @@ TEST_F(RunModifiers, ChangeCaseSkipsHiddenFieldCodeAndRemovesAStylesAllCaps) {
   EXPECT_TRUE(Run(0).GetAllCaps());
   EXPECT_EQ(RunText(0), u"ab");
 }
+
+TEST_F(RunModifiers, CharacterStylesAreAppliedAndReset) {
+  Story().InsertPlainText(0, u"abcd");
+  auto& styles = *Model.GetCharacterStyles();
+  const int32_t style = styles.AddNewStyle(std::make_unique<TdxCharacterStyle>(&Model, u"Loud"));
+  Story().ApplyCharacterFormatting(0, 4, *TdxPieceTableModifiers::CreateRunFontItalicModifier(true));
+  Story().ApplyCharacterStyle(0, 2, style);
+  EXPECT_EQ(Run(0).CharacterStyleIndex(), style);
+  EXPECT_FALSE(Run(0).CharacterProperties().GetUseFontItalic()) << "the own formatting is reset";
+  EXPECT_TRUE(Run(1).CharacterProperties().GetUseFontItalic());
+  Story().ApplyCharacterStyle(2, 2, style, false);
+  EXPECT_TRUE(Run(1).CharacterProperties().GetUseFontItalic());
+  InModelUpdate(Model, [&] { Story().ResetCharacterStyle(Run(1), 1); });
+  EXPECT_EQ(Run(1).CharacterStyleIndex(), 0);
+  EXPECT_FALSE(Run(1).CharacterProperties().GetUseFontItalic());
+}
