@@ -217,6 +217,17 @@ private:
   const TdxAbstractListLevel* GetCurrentLevel() const;
 };
 
+// Changes one paragraph; the story applies it to every paragraph of a range.
+class TdxParagraphPropertyModifierBase {
+public:
+  virtual ~TdxParagraphPropertyModifierBase() = default;
+  virtual void ModifyParagraph(TdxParagraph& AParagraph, int32_t AParagraphIndex) = 0;
+};
+
+class TdxParagraphPropertiesModifier;
+class TdxTabFormattingInfoModifier;
+struct TdxFontDescription;
+
 // The list counters of one story's paragraphs, computed walking down the story: a
 // request for a later paragraph goes on from the last one, a request for an earlier
 // one starts again at the top.
@@ -472,6 +483,26 @@ public:
   // The target's mark takes the source mark's character style and properties, undoably.
   void CopyCharacterPropertiesToParagraphMark(const TdxSimpleParagraph& ASourceParagraph,
                                               TdxSimpleParagraph& ATargetParagraph);
+
+  // Formatting (…PieceTable.Formatting.cpp). A negative start raises the argument
+  // error naming "logPositionStart", a length below 1 names "length"; nothing changes
+  // then. Each operation is one transaction; the runs at both ends of a character
+  // range are split and equal runs inside it joined again afterwards.
+  void ApplyCharacterFormatting(int32_t ALogPositionStart, int32_t ALength, TdxRunPropertyModifierBase& AModifier);
+  void ApplyCharacterStyle(int32_t ALogPositionStart, int32_t ALength, int32_t AStyleIndex,
+                           bool AResetProperties = true);
+  void SetBackColor(int32_t ALogPositionStart, int32_t ALength, TdxAlphaColor ABackColor);
+  void SetForeColor(int32_t ALogPositionStart, int32_t ALength, TdxAlphaColor AForeColor);
+  void SetFont(int32_t ALogPositionStart, int32_t ALength, const TdxFontDescription& AFont);
+  // The run returns to the default character style without formatting of its own.
+  void ResetCharacterStyle(TdxTextRunBase& ARun, int32_t ARunIndex);
+  // Every paragraph the range touches, no run split.
+  void ApplyParagraphFormatting(int32_t ALogPositionStart, int32_t ALength, TdxParagraphPropertyModifierBase& AModifier);
+  // What the paragraphs of the range share; the caller owns the result.
+  std::shared_ptr<TdxMergedParagraphProperties> ObtainMergedParagraphsProperties(
+      int32_t ALogPositionStart, int32_t ALength, const TdxParagraphPropertiesModifier& AModifier);
+  std::shared_ptr<TdxTabFormattingInfo> ObtainMergedParagraphsTabFormattingInfo(
+      int32_t ALogPositionStart, int32_t ALength, const TdxTabFormattingInfoModifier& AModifier);
 
   // Fields and copies (…PieceTable.Copy.cpp).
   TdxFieldUpdater& FieldUpdater() const { return *FFieldUpdater; }

@@ -10,6 +10,7 @@
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 
 #include <memory>
+#include <type_traits>
 
 class TdxSimpleTextInserter : public TdxObjectInserter {
 public:
@@ -95,8 +96,12 @@ public:
   virtual T GetRunPropertyValue(const TdxTextRunBase& ARun) const = 0;
   virtual void ModifyInputPositionCore(TdxInputPosition& APos) = 0;
   virtual T GetInputPositionPropertyValue(const TdxInputPosition& APos) const = 0;
+  // Strings compare exactly, shared objects by identity.
   virtual bool IsValueEquals(const T& AValue1, const T& AValue2) const {
-    return TdxFastComparer<T>::IsValueEquals(FComparerType, AValue1, AValue2);
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T>)
+      return TdxFastComparer<T>::IsValueEquals(FComparerType, AValue1, AValue2);
+    else
+      return AValue1 == AValue2;
   }
   // Only the merged modifiers combine the values of a range.
   virtual T ObtainMergedRunsPropertyValue(TdxSimplePieceTable&, int32_t, int32_t) const {
