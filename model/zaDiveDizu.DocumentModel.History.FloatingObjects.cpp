@@ -8,7 +8,9 @@ std::unique_ptr<TdxTextRunBase> TdxFloatingObjectAnchorRunInsertedHistoryItem::C
   return std::make_unique<TdxFloatingObjectAnchorRun>(AParagraph, FStartIndex);
 }
 
+// The anchor looks like the text around it, as a text run would.
 void TdxFloatingObjectAnchorRunInsertedHistoryItem::AfterInsertRun(TdxTextRunBase& ARun) {
+  ApplyFormattingToNewRun(ARun);
   TdxLastInsertedFloatingObjectAnchorRunInfo& info =
       static_cast<TdxPieceTable*>(GetPieceTable())->GetLastInsertedFloatingObjectAnchorRunInfo();
   info.SetRun(&ARun);

@@ -75,7 +75,9 @@ TEST_F(AnchorHistory, AMovedAnchorLandsBeforeItsTargetRunAndUndoPutsItBack) {
 
 TEST_F(AnchorHistory, TheSameAnchorWithItsPropertiesSurvivesUndoAndRedoOfItsInsertion) {
   Story().InsertPlainText(0, u"ab");
+  InModelUpdate(Model, [&] { Run(0)->GetCharacterProperties()->SetFontBold(true); });
   TdxFloatingObjectAnchorRun* anchor = Story().InsertFloatingObjectAnchor(1);
+  EXPECT_TRUE(anchor->GetFontBold());  // as the text before it
   EXPECT_EQ(Story().GetLastInsertedFloatingObjectAnchorRunInfo().Run(), anchor);
   EXPECT_EQ(Story().GetLastInsertedFloatingObjectAnchorRunInfo().RunIndex(), 1);
   TdxFloatingObjectProperties& properties = anchor->GetFloatingObjectProperties();
@@ -88,6 +90,7 @@ TEST_F(AnchorHistory, TheSameAnchorWithItsPropertiesSurvivesUndoAndRedoOfItsInse
   EXPECT_EQ(StoryText(Story()), u"ab\r");
   Model.Redo();
   ASSERT_EQ(Run(1), anchor);
+  EXPECT_TRUE(anchor->GetFontBold());
   EXPECT_EQ(Story().GetLastInsertedFloatingObjectAnchorRunInfo().Run(), anchor);
   Model.Redo();
   EXPECT_EQ(&anchor->GetFloatingObjectProperties(), &properties);
