@@ -163,9 +163,9 @@ protected:
     return TdxDocumentModelChangeType::InsertInlineCustomObject;
   }
   void ExecuteCore() override {
-    GetPieceTable()->InsertInlineCustomObjectCore(FParagraphIndex, FLogPosition, FCustomObject,
-                                                  static_cast<float>(FScaleX), static_cast<float>(FScaleY),
-                                                  FForceVisible);
+    FResult = GetPieceTable()->InsertInlineCustomObjectCore(FParagraphIndex, FLogPosition, FCustomObject,
+                                                            static_cast<float>(FScaleX), static_cast<float>(FScaleY),
+                                                            FForceVisible);
   }
 
   std::shared_ptr<IdxInlineCustomObject> FCustomObject;

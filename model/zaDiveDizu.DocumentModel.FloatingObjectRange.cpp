@@ -4,6 +4,7 @@
 #include "foundation/zaDiveDizu.Utils.Rounding.h"
 #include "model/zaDiveDizu.DocumentModel.CopyHelper.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.Simple.h"
+#include "model/zaDiveDizu.DocumentModel.History.FloatingObjects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -223,30 +224,8 @@ TdxTextRunBase* TdxFloatingObjectAnchorRun::Copy(TdxCustomDocumentModelCopyManag
 
 // ---- insertion ----
 
-void TdxFloatingObjectAnchorRunInsertedHistoryItem::RedoCore() {
-  std::unique_ptr<TdxFloatingObjectAnchorRun> owned = std::move(FRun);
-  TdxSimpleParagraph* paragraph = GetPieceTable()->GetParagraphs()->GetItem(FParagraphIndex);
-  if (!owned) owned = std::make_unique<TdxFloatingObjectAnchorRun>(paragraph, FStartIndex);
-  owned->SetParagraph(paragraph);
-  owned->SetStartIndex(FStartIndex);
-  TdxFloatingObjectAnchorRun& run = *owned;
-  InsertRun(std::move(owned));
-  ResetMerging();
-  Listener().OnRunInserted(GetPieceTable(), FParagraphIndex, FRunIndex, 1, NotificationId(FNotificationId));
-  run.AfterRunInserted();
-}
-
-void TdxFloatingObjectAnchorRunInsertedHistoryItem::UndoCore() {
-  TdxTextRunCollection& runs = *GetPieceTable()->GetRuns();
-  runs.GetItem(FRunIndex)->BeforeRunRemoved();
-  std::unique_ptr<TdxRunBase> run = runs.Extract(FRunIndex);
-  FRun.reset(static_cast<TdxFloatingObjectAnchorRun*>(run.release()));
-  ResetMerging();
-  Listener().OnRunRemoved(GetPieceTable(), FParagraphIndex, FRunIndex, 1, FNotificationId);
-}
-
-void TdxFloatingObjectAnchorRunInserter::PerformInsert(TdxSimpleParagraph& AParagraph, int32_t ARunIndex, int32_t,
-                                                       bool AForceVisible) {
+void TdxFloatingObjectAnchorInserter::PerformInsert(TdxSimpleParagraph& AParagraph, int32_t ARunIndex, int32_t,
+                                                    bool AForceVisible) {
   AddInsertedItem(std::make_unique<TdxFloatingObjectAnchorRunInsertedHistoryItem>(FPieceTable), AParagraph, ARunIndex,
                   AForceVisible, 1);
 }

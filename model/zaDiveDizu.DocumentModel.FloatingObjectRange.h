@@ -204,24 +204,9 @@ public:
   TzaDiveDizuShapeRelativeVerticalPosition FVerticalPositionType{};
 };
 
-// Inserting an anchor: the undo item keeps the run (and so its floating object, to
-// which later undo items refer) while the insertion is undone.
-class TdxFloatingObjectAnchorRunInsertedHistoryItem : public TdxTextRunInsertedBaseHistoryItem {
+class TdxFloatingObjectAnchorInserter : public TdxObjectInserter {
 public:
-  using TdxTextRunInsertedBaseHistoryItem::TdxTextRunInsertedBaseHistoryItem;
-
-protected:
-  void RedoCore() override;
-  void UndoCore() override;
-
-private:
-  std::unique_ptr<TdxFloatingObjectAnchorRun> FRun;
-  int32_t FNotificationId = 0;
-};
-
-class TdxFloatingObjectAnchorRunInserter : public TdxObjectInserter {
-public:
-  explicit TdxFloatingObjectAnchorRunInserter(TdxSimplePieceTable* APieceTable) : TdxObjectInserter(APieceTable) {
+  explicit TdxFloatingObjectAnchorInserter(TdxSimplePieceTable* APieceTable) : TdxObjectInserter(APieceTable) {
     FTextLength = 1;
   }
   void PerformInsert(TdxSimpleParagraph& AParagraph, int32_t ARunIndex, int32_t ALogPosition,

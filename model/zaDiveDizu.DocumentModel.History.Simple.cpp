@@ -284,6 +284,33 @@ void TdxInlinePictureRunInsertedHistoryItem::RedoCore() {
 
 void TdxInlinePictureRunInsertedHistoryItem::UndoCore() { RemoveRun(1, FNotificationId); }
 
+void TdxKeptRunInsertedHistoryItem::RedoCore() {
+  TdxSimpleParagraph* paragraph = ParagraphAt(GetPieceTable(), FParagraphIndex);
+  std::unique_ptr<TdxTextRunBase> owned = FRun ? std::move(FRun) : CreateRun(paragraph);
+  TdxTextRunBase& run = *owned;
+  run.SetParagraph(paragraph);
+  run.SetStartIndex(FStartIndex);
+  GetPieceTable()->GetRuns()->Insert(FRunIndex, std::move(owned));
+  ResetMerging();
+  Listener().OnRunInserted(GetPieceTable(), FParagraphIndex, FRunIndex, 1, NotificationId(FNotificationId));
+  AfterInsertRun(run);
+  run.AfterRunInserted();
+}
+
+void TdxKeptRunInsertedHistoryItem::UndoCore() {
+  TdxTextRunCollection& runs = *GetPieceTable()->GetRuns();
+  runs.GetItem(FRunIndex)->BeforeRunRemoved();
+  FRun.reset(static_cast<TdxTextRunBase*>(runs.Extract(FRunIndex).release()));
+  ResetMerging();
+  Listener().OnRunRemoved(GetPieceTable(), FParagraphIndex, FRunIndex, 1, FNotificationId);
+}
+
+std::unique_ptr<TdxTextRunBase> TdxInlineCustomObjectRunInsertedHistoryItem::CreateRun(TdxSimpleParagraph* AParagraph) {
+  auto result = std::make_unique<TdxInlineCustomObjectRun>(AParagraph, FStartIndex, FCustomObject);
+  result->InitializeProperties(FScaleX, FScaleY);
+  return result;
+}
+
 // ---- split and join ----
 
 void SplitRunCore(TdxSimplePieceTable& APieceTable, int32_t AParagraphIndex, int32_t ARunIndex, int32_t AOffset) {

@@ -242,6 +242,35 @@ private:
   int32_t FNotificationId = 0;
 };
 
+// Inserts one run object at every redo and holds it while the insertion is undone,
+// so that later items that refer to the run or its properties stay valid.
+class TdxKeptRunInsertedHistoryItem : public TdxTextRunInsertedBaseHistoryItem {
+public:
+  using TdxTextRunInsertedBaseHistoryItem::TdxTextRunInsertedBaseHistoryItem;
+
+protected:
+  // The run, made at the first execution.
+  virtual std::unique_ptr<TdxTextRunBase> CreateRun(TdxSimpleParagraph* AParagraph) = 0;
+  virtual void AfterInsertRun(TdxTextRunBase& ARun) { (void)ARun; }
+  void RedoCore() override;
+  void UndoCore() override;
+
+private:
+  std::unique_ptr<TdxTextRunBase> FRun;
+  int32_t FNotificationId = 0;
+};
+
+class TdxInlineCustomObjectRunInsertedHistoryItem : public TdxKeptRunInsertedHistoryItem {
+public:
+  using TdxKeptRunInsertedHistoryItem::TdxKeptRunInsertedHistoryItem;
+  std::shared_ptr<IdxInlineCustomObject> FCustomObject;
+  float FScaleX = 100;
+  float FScaleY = 100;
+
+protected:
+  std::unique_ptr<TdxTextRunBase> CreateRun(TdxSimpleParagraph* AParagraph) override;
+};
+
 class TdxTextRunSplitHistoryItem : public TdxTextRunBaseHistoryItem {
 public:
   using TdxTextRunBaseHistoryItem::TdxTextRunBaseHistoryItem;

@@ -133,3 +133,9 @@ float TdxImageScaleCalculator::GetScale(int32_t AActual, int32_t AOriginal, floa
 TdxSizeF TdxImageScaleCalculator::GetScale(const TdxSize& AActualSize, const TdxSize& AOriginalSize, float ADefault) {
   return {GetScale(AActualSize.cx, AOriginalSize.cx, ADefault), GetScale(AActualSize.cy, AOriginalSize.cy, ADefault)};
 }
+
+TdxSizeF ScaledSize(const TdxSize& AOriginalSize, float AScaleX, float AScaleY) {
+  return {AScaleX * static_cast<float>(AOriginalSize.cx) / 100, AScaleY * static_cast<float>(AOriginalSize.cy) / 100};
+}
+
+TdxSize RoundedSize(const TdxSizeF& ASize) { return {TdxRounding::Round(ASize.cx), TdxRounding::Round(ASize.cy)}; }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+class IdxDocumentModelUnitConverter;
 class TdxCustomDocumentModel;
 class TdxCustomDocumentModelCopyManager;
 class TdxPictureFloatingObjectContent;
@@ -35,6 +36,16 @@ public:
 
 protected:
   ~IdxPictureContainerRun() = default;
+};
+
+// An object of the host that stands in the text like one character.
+class IdxInlineCustomObject {
+public:
+  virtual ~IdxInlineCustomObject() = default;
+  // Its own size in model units.
+  virtual TdxSize GetOriginalSize(const IdxDocumentModelUnitConverter& AUnitConverter) const = 0;
+  // An equal object for another run, in this or another document.
+  virtual std::shared_ptr<IdxInlineCustomObject> Clone() const = 0;
 };
 
 // The content of an object run: what it shows and the size it has of its own.
@@ -116,3 +127,8 @@ public:
   static float GetScale(int32_t AActual, int32_t AOriginal, float ADefault);
   static TdxSizeF GetScale(const TdxSize& AActualSize, const TdxSize& AOriginalSize, float ADefault);
 };
+
+// An inline object's actual size: its original size times its scales (percent),
+// exact and rounded.
+TdxSizeF ScaledSize(const TdxSize& AOriginalSize, float AScaleX, float AScaleY);
+TdxSize RoundedSize(const TdxSizeF& ASize);

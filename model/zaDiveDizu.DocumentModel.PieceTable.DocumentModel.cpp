@@ -189,7 +189,15 @@ void TdxDocumentModel::ClearDocumentContent() {
   FNumberingListIdProvider->Reset();
   FNumberingLists->Clear();
   FAbstractNumberingLists->Clear();
+  FLastInsertedFloatingObjectAnchorRunInfo.Reset(nullptr);
   TdxSimpleDocumentModel::ClearDocumentContent();
+}
+
+TdxLastInsertedFloatingObjectAnchorRunInfo& TdxDocumentModel::GetLastInsertedFloatingObjectAnchorRunInfo(
+    TdxPieceTable* APieceTable) {
+  if (FLastInsertedFloatingObjectAnchorRunInfo.PieceTable() != APieceTable)
+    FLastInsertedFloatingObjectAnchorRunInfo.Reset(APieceTable);
+  return FLastInsertedFloatingObjectAnchorRunInfo;
 }
 
 void TdxDocumentModel::ClearDocumentStyles() {

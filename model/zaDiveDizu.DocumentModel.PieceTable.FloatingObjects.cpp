@@ -59,7 +59,7 @@ TdxFloatingObjectAnchorRun* TdxPieceTable::InsertFloatingObjectAnchorCore(TdxInp
 TdxFloatingObjectAnchorRun* TdxPieceTable::InsertFloatingObjectAnchorCore(int32_t AParagraphIndex,
                                                                           int32_t ALogPosition, bool AForceVisible) {
   TextBuffer().Append(RunKindCharacter(TdxRunKind::FloatingObjectAnchor));
-  TdxFloatingObjectAnchorRunInserter inserter(this);
+  TdxFloatingObjectAnchorInserter inserter(this);
   const int32_t runIndex = InsertObjectCore(inserter, AParagraphIndex, ALogPosition, AForceVisible);
   return static_cast<TdxFloatingObjectAnchorRun*>(GetRuns()->GetItem(runIndex));
 }
@@ -73,6 +73,10 @@ TdxFloatingObjectAnchorRun* TdxPieceTable::InsertFloatingObjectAnchor(int32_t AL
       this, atFieldResultEnd ? ALogPosition + 1 : ALogPosition, AForceVisible);
   command.Execute();
   return static_cast<TdxFloatingObjectAnchorRun*>(command.Result());
+}
+
+TdxLastInsertedFloatingObjectAnchorRunInfo& TdxPieceTable::GetLastInsertedFloatingObjectAnchorRunInfo() {
+  return GetDocumentModel()->GetLastInsertedFloatingObjectAnchorRunInfo(this);
 }
 
 std::vector<IdxZOrderedObject*> TdxPieceTable::GetFloatingObjectList() const {

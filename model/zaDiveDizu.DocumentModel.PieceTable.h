@@ -111,6 +111,9 @@ private:
 
 using TdxTextBoxContentTypeList = std::vector<TdxTextBoxContentType*>;
 
+// The floating-object anchor run inserted last into a story.
+class TdxLastInsertedFloatingObjectAnchorRunInfo : public TdxLastInsertedRunInfoBase {};
+
 // A footnote or an endnote; it counts as referenced while its reference mark is in
 // the text.
 class TdxFootNoteBase : public TdxContentTypeBase {
@@ -358,6 +361,7 @@ public:
   // One command. A text box story raises "An internal error occurred" before any
   // change; at the mark that ends a field result the anchor goes after the field.
   TdxFloatingObjectAnchorRun* InsertFloatingObjectAnchor(int32_t ALogPosition, bool AForceVisible = false);
+  TdxLastInsertedFloatingObjectAnchorRunInfo& GetLastInsertedFloatingObjectAnchorRunInfo();
   // The floating objects of the story's anchor runs, lowest z-order first (run order
   // among equals).
   std::vector<IdxZOrderedObject*> GetFloatingObjectList() const;
@@ -808,6 +812,8 @@ public:
   TdxCustomPieceTable* GetActivePieceTableCore() const override { return FActivePieceTable; }
   TdxPieceTable* GetActivePieceTable() const { return static_cast<TdxPieceTable*>(FActivePieceTable); }
   int32_t GetActiveSectionIndex() const { return FActiveSectionIndex; }
+  // Reset first when it belongs to another story.
+  TdxLastInsertedFloatingObjectAnchorRunInfo& GetLastInsertedFloatingObjectAnchorRunInfo(TdxPieceTable* APieceTable);
   TdxSection* GetActiveSection() const;
   // The header's or footer's section, else the section holding the selection's end.
   TdxSection* GetActiveSectionBySelectionEnd() const;
@@ -1029,6 +1035,7 @@ private:
 
   TdxCustomPieceTable* FActivePieceTable = nullptr;
   int32_t FActiveSectionIndex = -1;
+  TdxLastInsertedFloatingObjectAnchorRunInfo FLastInsertedFloatingObjectAnchorRunInfo;
   std::unique_ptr<TdxLineNumberCommonRun> FLineNumberRun;
   TdxHeaderCollection FHeaders;
   TdxFooterCollection FFooters;

@@ -67,6 +67,15 @@ void TdxInlinePictureInserter::PerformInsert(TdxSimpleParagraph& AParagraph, int
   AddInsertedItem(std::move(item), AParagraph, ARunIndex, AForceVisible, 1);
 }
 
+void TdxInlineCustomObjectInserter::PerformInsert(TdxSimpleParagraph& AParagraph, int32_t ARunIndex, int32_t,
+                                                  bool AForceVisible) {
+  auto item = std::make_unique<TdxInlineCustomObjectRunInsertedHistoryItem>(FPieceTable);
+  item->FCustomObject = FCustomObject;
+  item->FScaleX = FScaleX;
+  item->FScaleY = FScaleY;
+  AddInsertedItem(std::move(item), AParagraph, ARunIndex, AForceVisible, 1);
+}
+
 void TdxSeparatorTextRunInserter::PerformInsert(TdxSimpleParagraph& AParagraph, int32_t ARunIndex, int32_t,
                                                 bool AForceVisible) {
   AddInsertedItem(std::make_unique<TdxSeparatorRunInsertedHistoryItem>(FPieceTable), AParagraph, ARunIndex,

@@ -64,6 +64,22 @@ private:
   bool FUseScreenDpi;
 };
 
+class TdxInlineCustomObjectInserter : public TdxObjectInserter {
+public:
+  TdxInlineCustomObjectInserter(TdxSimplePieceTable* APieceTable, std::shared_ptr<IdxInlineCustomObject> ACustomObject,
+                                float AScaleX, float AScaleY)
+      : TdxObjectInserter(APieceTable), FCustomObject(std::move(ACustomObject)), FScaleX(AScaleX), FScaleY(AScaleY) {
+    FTextLength = 1;
+  }
+  void PerformInsert(TdxSimpleParagraph& AParagraph, int32_t ARunIndex, int32_t ALogPosition,
+                     bool AForceVisible) override;
+
+private:
+  std::shared_ptr<IdxInlineCustomObject> FCustomObject;
+  float FScaleX;
+  float FScaleY;
+};
+
 class TdxSeparatorTextRunInserter : public TdxObjectInserter {
 public:
   explicit TdxSeparatorTextRunInserter(TdxSimplePieceTable* APieceTable) : TdxObjectInserter(APieceTable) {

@@ -47,17 +47,13 @@ TdxInlinePictureRun* TdxSimplePieceTable::InsertInlinePicture(int32_t ALogPositi
   return static_cast<TdxInlinePictureRun*>(command.Result());
 }
 
-void TdxSimplePieceTable::InsertInlineCustomObject(int32_t ALogPosition,
-                                                   const std::shared_ptr<IdxInlineCustomObject>& ACustomObject,
-                                                   int32_t AScaleX, int32_t AScaleY, bool AForceVisible) {
-  TdxPieceTableInsertInlineCustomObjectAtLogPositionCommand(this, ALogPosition, ACustomObject, AScaleX, AScaleY,
-                                                            AForceVisible)
-      .Execute();
-}
-
-void TdxSimplePieceTable::InsertInlineCustomObjectCore(int32_t, int32_t, const std::shared_ptr<IdxInlineCustomObject>&,
-                                                       float, float, bool) {
-  NotImplemented(u"InsertInlineCustomObjectCore");
+TdxInlineCustomObjectRun* TdxSimplePieceTable::InsertInlineCustomObject(
+    int32_t ALogPosition, const std::shared_ptr<IdxInlineCustomObject>& ACustomObject, int32_t AScaleX,
+    int32_t AScaleY, bool AForceVisible) {
+  TdxPieceTableInsertInlineCustomObjectAtLogPositionCommand command(this, ALogPosition, ACustomObject, AScaleX, AScaleY,
+                                                                    AForceVisible);
+  command.Execute();
+  return static_cast<TdxInlineCustomObjectRun*>(command.Result());
 }
 
 TdxField* TdxSimplePieceTable::CreateField(int32_t ALogPosition, int32_t ALength, bool AForceVisible) {

@@ -28,6 +28,16 @@ TdxTextRunBase* TdxInlinePictureRun::Copy(TdxCustomDocumentModelCopyManager& ACo
   return result;
 }
 
+TdxTextRunBase* TdxInlineCustomObjectRun::Copy(TdxCustomDocumentModelCopyManager& ACopyManager) {
+  TdxSimplePieceTable& target = *ACopyManager.TargetPieceTable();
+  const TdxDocumentModelPosition& position = ACopyManager.TargetPosition();
+  TdxInlineCustomObjectRun* result = target.InsertInlineCustomObjectCore(
+      position.ParagraphIndex(), position.LogPosition(), FCustomObject->Clone(), 100, 100, false);
+  result->GetProperties().CopyFrom(GetProperties().GetInfo());
+  result->SetOriginalSize(FOriginalSize);
+  return result;
+}
+
 TdxSimpleParagraph* TdxSimpleParagraph::Copy(TdxCustomDocumentModelCopyManager& ACopyManager) {
   TdxSimplePieceTable& target = *ACopyManager.TargetPieceTable();
   const TdxDocumentModelPosition& position = ACopyManager.TargetPosition();

@@ -287,6 +287,16 @@ int32_t TdxSimplePieceTable::InsertParagraphCore(int32_t AParagraphIndex, int32_
   return InsertObjectCore(*FParagraphInserter, AParagraphIndex, ALogPosition, AForceVisible);
 }
 
+TdxInlineCustomObjectRun* TdxSimplePieceTable::InsertInlineCustomObjectCore(
+    int32_t AParagraphIndex, int32_t ALogPosition, const std::shared_ptr<IdxInlineCustomObject>& ACustomObject,
+    float AScaleX, float AScaleY, bool AForceVisible) {
+  if (!ACustomObject) TzaDiveDizuExceptions::ThrowArgumentException(u"customObject", nullptr);
+  FTextBuffer->Append(RunKindCharacter(TdxRunKind::InlineObject));
+  TdxInlineCustomObjectInserter inserter(this, ACustomObject, AScaleX, AScaleY);
+  const int32_t runIndex = InsertObjectCore(inserter, AParagraphIndex, ALogPosition, AForceVisible);
+  return static_cast<TdxInlineCustomObjectRun*>(GetRuns()->GetItem(runIndex));
+}
+
 TdxInlinePictureRun* TdxSimplePieceTable::InsertInlineImageCore(int32_t AParagraphIndex, int32_t ALogPosition,
                                                                 const TdxOfficeImageReference& AImage, float AScaleX,
                                                                 float AScaleY, TdxAlphaColor AFillColor,

@@ -334,15 +334,9 @@ void TdxInlinePictureRun::BeforeRunRemoved() {
   FImageContent->BeforeRunRemoved();
 }
 
-TdxSize TdxInlinePictureRun::GetActualSize() const {
-  const TdxSizeF size = GetActualSizeF();
-  return {TdxRounding::Round(size.cx), TdxRounding::Round(size.cy)};
-}
+TdxSize TdxInlinePictureRun::GetActualSize() const { return RoundedSize(GetActualSizeF()); }
 
-TdxSizeF TdxInlinePictureRun::GetActualSizeF() const {
-  const TdxSize original = GetOriginalSize();
-  return {GetScaleX() * static_cast<float>(original.cx) / 100, GetScaleY() * static_cast<float>(original.cy) / 100};
-}
+TdxSizeF TdxInlinePictureRun::GetActualSizeF() const { return ScaledSize(GetOriginalSize(), GetScaleX(), GetScaleY()); }
 
 void TdxInlinePictureRun::SetActualSize(const TdxSize& AValue) {
   SetActualSizeInternal(AValue);
@@ -396,6 +390,40 @@ void TdxInlinePictureRun::SetResizingShadowDisplayMode(TdxResizingShadowDisplayM
 
 std::unique_ptr<TdxIndexChangedHistoryItemCore> TdxInlinePictureRun::CreateInlinePicturePropertiesChangedHistoryItem() {
   return std::make_unique<TdxRunInlinePicturePropertiesChangedHistoryItem>(GetPieceTable(), GetRunIndex());
+}
+
+TdxInlineCustomObjectRun::TdxInlineCustomObjectRun(TdxParagraphBase* AParagraph, int32_t AStartIndex,
+                                                   std::shared_ptr<IdxInlineCustomObject> ACustomObject)
+    : TdxTextRunBase(AParagraph, AStartIndex, 1),
+      FCustomObject(std::move(ACustomObject)),
+      FOriginalSize(FCustomObject->GetOriginalSize(GetPieceTable()->DocumentModel()->UnitConverter())),
+      FProperties(std::make_unique<TdxInlineCustomObjectProperties>(GetPieceTable())) {
+  FProperties->OnObtainAffectedRange().Add(
+      [this](TdxIndexBasedObject*, TdxObtainAffectedRangeEventArgs& E) { NotifyObtainAffectedRange(E); });
+}
+
+TdxInlineCustomObjectRun::~TdxInlineCustomObjectRun() = default;
+
+void TdxInlineCustomObjectRun::InitializeProperties(float AScaleX, float AScaleY) {
+  FProperties->BeginInit();
+  FProperties->SetScaleX(AScaleX);
+  FProperties->SetScaleY(AScaleY);
+  FProperties->EndInit();
+}
+
+void TdxInlineCustomObjectRun::SetActualSize(const TdxSize& AValue) {
+  InUpdate(*GetPieceTable()->DocumentModel(), [&] {
+    SetScaleX(TdxImageScaleCalculator::GetScale(AValue.cx, FOriginalSize.cx, 100));
+    SetScaleY(TdxImageScaleCalculator::GetScale(AValue.cy, FOriginalSize.cy, 100));
+  });
+}
+
+void TdxInlineCustomObjectRun::SetScaleX(float AValue) {
+  if (AValue != GetScaleX()) FProperties->SetScaleX(AValue);
+}
+
+void TdxInlineCustomObjectRun::SetScaleY(float AValue) {
+  if (AValue != GetScaleY()) FProperties->SetScaleY(AValue);
 }
 
 // ---- paragraph ----

@@ -38,7 +38,6 @@ class TdxTextRunInsertedHistoryItem;
 class TdxSimpleTextRunsDeletedHistoryItem;
 class TdxVisibleTextFilterBase;
 class TdxCustomDeleteContentOperation;
-class IdxInlineCustomObject;  // the host's object that a custom object run shows
 class TdxField;
 class TdxCustomTableCell;
 class TdxUnsafeDocumentModelEditor;
@@ -323,6 +322,45 @@ public:
 private:
   std::unique_ptr<TdxInlinePictureProperties> FProperties;
   std::unique_ptr<TdxPictureFloatingObjectContent> FImageContent;
+};
+
+// An object of the host shown like one character: its own size (model units, asked
+// of the object once) times its scales (percent).
+class TdxInlineCustomObjectRun : public TdxTextRunBase {
+public:
+  TdxInlineCustomObjectRun(TdxParagraphBase* AParagraph, int32_t AStartIndex,
+                           std::shared_ptr<IdxInlineCustomObject> ACustomObject);
+  ~TdxInlineCustomObjectRun() override;
+
+  bool CanSetLength(int32_t ALength) const override { return ALength == 1; }
+  bool CanJoinWith(const TdxTextRunBase*) const override { return false; }
+  bool CanPlaceCaretBefore() const override { return true; }
+  // An inline object adds nothing to plain text.
+  std::u16string GetPlainText(const TdxChunkedStringBuilder&) const override { return {}; }
+  std::u16string GetPlainText(const TdxChunkedStringBuilder&, int32_t, int32_t) const override { return {}; }
+  // A clone of the object in the target, with these properties and this size.
+  TdxTextRunBase* Copy(TdxCustomDocumentModelCopyManager& ACopyManager) override;
+
+  IdxInlineCustomObject& CustomObject() const { return *FCustomObject; }
+  TdxInlineCustomObjectProperties& GetProperties() const { return *FProperties; }
+  TdxSize GetOriginalSize() const { return FOriginalSize; }
+  void SetOriginalSize(const TdxSize& AValue) { FOriginalSize = AValue; }
+  TdxSize GetActualSize() const { return RoundedSize(GetActualSizeF()); }
+  TdxSizeF GetActualSizeF() const { return ScaledSize(FOriginalSize, GetScaleX(), GetScaleY()); }
+  // The scales that give AValue, in one model update.
+  void SetActualSize(const TdxSize& AValue);
+  float GetScaleX() const { return FProperties->GetScaleX(); }
+  float GetScaleY() const { return FProperties->GetScaleY(); }
+  // A new scale is one undoable change.
+  void SetScaleX(float AValue);
+  void SetScaleY(float AValue);
+  // Scales of a new run, without history or notification.
+  void InitializeProperties(float AScaleX, float AScaleY);
+
+private:
+  std::shared_ptr<IdxInlineCustomObject> FCustomObject;
+  TdxSize FOriginalSize;
+  std::unique_ptr<TdxInlineCustomObjectProperties> FProperties;
 };
 
 // The runs of a simple story.
@@ -849,8 +887,9 @@ public:
                                       bool AForceVisible = false);
   TdxInlinePictureRun* InsertInlinePicture(int32_t ALogPosition, TdxOfficeImageReference& AImage, int32_t AScaleX,
                                            int32_t AScaleY, bool AForceVisible = false);
-  void InsertInlineCustomObject(int32_t ALogPosition, const std::shared_ptr<IdxInlineCustomObject>& ACustomObject,
-                                int32_t AScaleX, int32_t AScaleY, bool AForceVisible = false);
+  TdxInlineCustomObjectRun* InsertInlineCustomObject(int32_t ALogPosition,
+                                                      const std::shared_ptr<IdxInlineCustomObject>& ACustomObject,
+                                                      int32_t AScaleX, int32_t AScaleY, bool AForceVisible = false);
 
   // Low-level insertion; the caller holds the update and the transaction.
   int32_t InsertObjectCore(TdxObjectInserter& AInserter, int32_t AParagraphIndex, int32_t ALogPosition,
@@ -866,10 +905,10 @@ public:
   TdxInlinePictureRun* InsertInlineImageCore(int32_t AParagraphIndex, int32_t ALogPosition,
                                              const TdxOfficeImageReference& AImage, float AScaleX, float AScaleY,
                                              TdxAlphaColor AFillColor, bool AUseScreenDpi, bool AForceVisible);
-  // Custom object runs cannot be made yet: raises the not-implemented failure.
-  void InsertInlineCustomObjectCore(int32_t AParagraphIndex, int32_t ALogPosition,
-                                    const std::shared_ptr<IdxInlineCustomObject>& ACustomObject, float AScaleX,
-                                    float AScaleY, bool AForceVisible);
+  // No object raises the argument error naming "customObject" before any change.
+  TdxInlineCustomObjectRun* InsertInlineCustomObjectCore(int32_t AParagraphIndex, int32_t ALogPosition,
+                                                         const std::shared_ptr<IdxInlineCustomObject>& ACustomObject,
+                                                         float AScaleX, float AScaleY, bool AForceVisible);
   int32_t InsertSeparatorTextRunCore(TdxInputPosition& APos);
   int32_t InsertSeparatorTextRunCore(int32_t AParagraphIndex, int32_t ALogPosition);
 

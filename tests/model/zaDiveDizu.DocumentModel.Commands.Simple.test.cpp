@@ -3,6 +3,7 @@
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "TestCustomObject.h"
 #include "TestSimpleDocumentModel.h"
 #include "TestStoryText.h"
 
@@ -233,12 +234,44 @@ TEST_F(PieceTableCommands, AFieldWithResultDeletedWithoutItsResultLeavesTheResul
   EXPECT_EQ(Story().Fields().GetItem(0)->GetResultLength(Story()), 3);
 }
 
-TEST_F(PieceTableCommands, ACustomObjectCannotBeInsertedYetAndChangesNothing) {
+TEST_F(PieceTableCommands, ACustomObjectIsOneObjectCharacterWithItsScalesInOneStep) {
   Story().InsertText(0, u"ab");
-  TdxPieceTableInsertInlineCustomObjectAtLogPositionCommand command(&Story(), 1, nullptr, 100, 100, false);
-  EXPECT_THROW(command.Execute(), EPlatformNotImplemented);
+  const auto object = std::make_shared<TTestCustomObject>();
+  TdxPieceTableInsertInlineCustomObjectAtLogPositionCommand command(&Story(), 1, object, 50, 200, false);
+  ExecuteAsOneStep(command, [&] {
+    EXPECT_EQ(StoryText(Story()), u"a\xFFFC" u"b\r");
+    EXPECT_EQ(command.Result(), &Run(1));
+  });
+  auto* run = dynamic_cast<TdxInlineCustomObjectRun*>(&Run(1));
+  ASSERT_NE(run, nullptr);
+  EXPECT_EQ(run, command.Result());  // the redo brought back the same run
+  EXPECT_EQ(&run->CustomObject(), object.get());
+  EXPECT_EQ(run->GetLength(), 1);
+  EXPECT_EQ(run->GetScaleX(), 50);
+  EXPECT_EQ(run->GetScaleY(), 200);
+  EXPECT_EQ(run->GetOriginalSize(), (TdxSize{300, 200}));
+  EXPECT_EQ(run->GetActualSize(), (TdxSize{150, 400}));
+  EXPECT_EQ(run->GetPlainText(Story().TextBuffer()), u"");
+  EXPECT_FALSE(run->CanJoinWith(&Run(0)));
+
+  const int32_t steps = Model.History()->GetCount();
+  run->SetActualSize({300, 100});
+  EXPECT_EQ(run->GetScaleX(), 100);
+  EXPECT_EQ(run->GetScaleY(), 50);
+  EXPECT_EQ(Model.History()->GetCount(), steps + 1);
+  Model.Undo();
+  EXPECT_EQ(run->GetScaleX(), 50);
+  EXPECT_EQ(run->GetScaleY(), 200);
+}
+
+TEST_F(PieceTableCommands, NoCustomObjectIsRefusedBeforeAnyChange) {
+  Story().InsertText(0, u"ab");
+  const int32_t length = Story().TextBuffer().Length();
+  EXPECT_EQ(FailureOf([&] { Story().InsertInlineCustomObject(1, nullptr, 100, 100); }),
+            u"'nil' is not a valid value for 'customObject'");
   EXPECT_FALSE(Model.GetIsUpdateLocked());
   EXPECT_EQ(StoryText(Story()), u"ab\r");
+  EXPECT_EQ(Story().TextBuffer().Length(), length);
   EXPECT_EQ(Model.History()->GetCount(), 1);
 }
 

@@ -4,8 +4,9 @@
 #include "model/zaDiveDizu.DocumentModel.History.Run.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Simple.h"
-#include "platform/Platform.Unicode.h"
+#include "TestCustomObject.h"
 #include "TestSimpleDocumentModel.h"
+#include "TestStorySnapshot.h"
 #include "TestStoryText.h"
 
 #include <gtest/gtest.h>
@@ -20,42 +21,6 @@
 using namespace velmo::test;
 
 namespace {
-
-std::string Utf8(const std::u16string& AText) { return Utf16ToUtf8(AText); }
-
-// Everything a story is: per paragraph its place, runs and formatting, per run its
-// kind, text, buffer slice, formatting and style, per field its runs, code view and
-// hyperlink target.
-std::vector<std::string> Snapshot(TdxSimplePieceTable& APieceTable) {
-  std::vector<std::string> result;
-  const auto& paragraphs = *APieceTable.GetParagraphs();
-  for (int32_t p = 0; p < paragraphs.GetCount(); ++p) {
-    TdxSimpleParagraph* paragraph = paragraphs.GetItem(p);
-    result.push_back("P" + std::to_string(paragraph->GetLogPosition()) + "," + std::to_string(paragraph->Length()) +
-                     "," + std::to_string(paragraph->GetFirstRunIndex()) + "," +
-                     std::to_string(paragraph->GetLastRunIndex()) + " style " +
-                     std::to_string(paragraph->ParagraphStyleIndex()) + " properties " +
-                     std::to_string(paragraph->GetParagraphProperties()->GetIndex()));
-    for (int32_t r = paragraph->GetFirstRunIndex(); r <= paragraph->GetLastRunIndex(); ++r) {
-      const TdxTextRunBase* run = APieceTable.GetRuns()->GetItem(r);
-      EXPECT_EQ(run->Paragraph(), paragraph) << r;
-      result.push_back(std::string(typeid(*run).name()) + " '" + Utf8(APieceTable.GetRunNonEmptyText(r)) + "' " +
-                       std::to_string(run->StartIndex()) + "," + std::to_string(run->GetLength()) + " properties " +
-                       std::to_string(run->CharacterProperties().GetIndex()) + " style " +
-                       std::to_string(run->CharacterStyleIndex()));
-    }
-  }
-  EXPECT_EQ(paragraphs.Last()->GetLastRunIndex(), APieceTable.Runs()->GetCount() - 1);
-  const TdxFieldCollectionBase& fields = APieceTable.Fields();
-  for (int32_t f = 0; f < fields.GetCount(); ++f) {
-    const TdxField& field = *fields.GetItem(f);
-    result.push_back("F" + std::to_string(field.Code().Start()) + "," + std::to_string(field.Code().End()) + "," +
-                     std::to_string(field.Result().Start()) + "," + std::to_string(field.Result().End()) +
-                     (field.GetIsCodeView() ? " code" : " result") + " '" +
-                     Utf8(APieceTable.GetHyperlinkInfo(field).NavigateUri()) + "'");
-  }
-  return result;
-}
 
 // One character property set on every run of a range.
 class TTestFormattingModifier : public TdxRunPropertyModifierBase {
@@ -159,7 +124,10 @@ protected:
         break;
       case 5:
         ExpectInserted(position, u"\xFFFC", [&](int32_t P) {
-          story.InsertInlineImageCore(P, position, *FImage, 100, 100, 0, false, false);
+          if (Pick(0, 1) == 0)
+            story.InsertInlineImageCore(P, position, *FImage, 100, 100, 0, false, false);
+          else
+            story.InsertInlineCustomObjectCore(P, position, std::make_shared<TTestCustomObject>(), 50, 150, false);
         });
         break;
       case 6: {

@@ -2,6 +2,7 @@
 
 #include "foundation/zaDiveDizu.Utils.ThreadPoolService.h"
 #include "foundation/zaDiveDizu.Utils.UriOfficeImage.h"
+#include "model/TestCustomObject.h"
 #include "model/TestFullDocumentModel.h"
 #include "platform/Platform.Metafile.h"
 #include "support/TestSupport.h"
@@ -153,6 +154,23 @@ TEST_F(InlinePicture, ACopyIntoADocumentWithoutInlinePicturesLeavesASpace) {
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->GetScaleX(), 30);
   EXPECT_EQ(copy->GetOriginalSize(), Run->GetOriginalSize());
+}
+
+TEST(InlineCustomObject, ACopyHoldsACloneOfTheObjectWithTheSameScalesAndSize) {
+  TdxDocumentModel source;
+  TdxPieceTable& story = *source.GetPieceTable();
+  story.InsertText(0, u"ab");
+  TdxInlineCustomObjectRun& run = *story.InsertInlineCustomObject(1, std::make_shared<TTestCustomObject>(), 50, 200);
+  run.SetOriginalSize({30, 20});
+  TdxDocumentModel target;
+  TdxCopyHelper::CopyCore(story, *target.GetPieceTable(), {0, 3}, 0);
+  EXPECT_EQ(StoryText(*target.GetPieceTable()), u"a\xFFFC" u"b\r");
+  auto* copy = dynamic_cast<TdxInlineCustomObjectRun*>(target.GetPieceTable()->GetRuns()->GetItem(1));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(&copy->CustomObject(), &run.CustomObject());
+  EXPECT_EQ(copy->GetScaleX(), 50);
+  EXPECT_EQ(copy->GetScaleY(), 200);
+  EXPECT_EQ(copy->GetActualSize(), (TdxSize{15, 40}));
 }
 
 // A picture that finishes loading resizes its run outside the undo history, and the
