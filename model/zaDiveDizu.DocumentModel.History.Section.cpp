@@ -46,7 +46,8 @@ void TdxSectionsDeletedHistoryItem::RedoCore() {
 
 void TdxSectionsDeletedHistoryItem::UndoCore() {
   for (std::unique_ptr<TdxCustomSection>& section : FDeletedSections) {
-    if (TdxCustomSection* follower = SectionOrNone(FSectionIndex)) follower->SetFirstParagraphIndex(section->LastParagraphIndex() + 1);
+    if (TdxCustomSection* follower = SectionOrNone(FSectionIndex))
+      follower->SetFirstParagraphIndex(section->LastParagraphIndex() + 1);
     Sections().Insert(FSectionIndex, std::move(section));
     Model().OnSectionInserted(FSectionIndex);
   }
