@@ -524,23 +524,3 @@ void TdxMergeParagraphsHistoryItem::UndoCore() {
   FStartParagraph->SetRelativeLastRunIndexWithoutCheck(firstRunIndex - 1);  // its mark may be gone
   if (!FUseFirstParagraphStyle) ResetRunsFormatting(*FStartParagraph);
 }
-
-// TdxSectionsDeletedHistoryItem
-
-void TdxSectionsDeletedHistoryItem::RedoCore() {
-  TdxCustomSectionCollection& sections = *Model().Sections();
-  FDeletedSections.clear();
-  for (int32_t i = FSectionIndex + FDeletedSectionsCount - 1; i >= FSectionIndex; --i) {
-    FDeletedSections.push_back(sections.Extract(i));
-    Model().OnSectionRemoved(i);
-  }
-}
-
-void TdxSectionsDeletedHistoryItem::UndoCore() {
-  TdxCustomSectionCollection& sections = *Model().Sections();
-  for (int32_t i = FSectionIndex; !FDeletedSections.empty(); ++i) {
-    sections.Insert(i, std::move(FDeletedSections.back()));
-    FDeletedSections.pop_back();
-    Model().OnSectionInserted(i);
-  }
-}

@@ -185,9 +185,10 @@ protected:
   }
 };
 
-class TdxSectionRunInsertedHistoryItem : public TdxMarkRunInsertedHistoryItemBase {
+// A paragraph mark that also ends its section.
+class TdxSectionRunInsertedHistoryItem : public TdxParagraphRunInsertedHistoryItem {
 public:
-  using TdxMarkRunInsertedHistoryItemBase::TdxMarkRunInsertedHistoryItemBase;
+  using TdxParagraphRunInsertedHistoryItem::TdxParagraphRunInsertedHistoryItem;
 
 protected:
   std::unique_ptr<TdxTextRunBase> CreateRun(TdxParagraphBase* AParagraph) override {
@@ -414,21 +415,4 @@ private:
   int32_t FParagraphStyleIndex = 0;
   int32_t FNotificationId = 0;
   std::unique_ptr<TdxSimpleParagraph> FOwnedEndParagraph;
-};
-
-// Removes FDeletedSectionsCount sections of the model from FSectionIndex on.
-class TdxSectionsDeletedHistoryItem : public TzaDiveDizuHistoryItem {
-public:
-  using TzaDiveDizuHistoryItem::TzaDiveDizuHistoryItem;
-  int32_t FSectionIndex = -1;
-  int32_t FDeletedSectionsCount = -1;
-
-protected:
-  void RedoCore() override;
-  void UndoCore() override;
-
-private:
-  TdxSimpleDocumentModel& Model() const { return static_cast<TdxSimpleDocumentModel&>(*GetDocumentModel()); }
-
-  std::vector<std::unique_ptr<TdxCustomSection>> FDeletedSections;  // last section first
 };

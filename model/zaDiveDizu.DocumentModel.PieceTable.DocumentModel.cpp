@@ -3,7 +3,9 @@
 #include "foundation/zaDiveDizu.Utils.ProgressIndication.h"
 #include "foundation/zaDiveDizu.Utils.UriProviderService.h"
 #include "foundation/zaDiveDizu.Utils.UriStreamService.h"
+#include "model/zaDiveDizu.DocumentModel.Commands.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.History.IndexChangedHistoryItem.h"
+#include "model/zaDiveDizu.DocumentModel.History.Section.h"
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
 
 #include <algorithm>
@@ -21,7 +23,39 @@ void Raise(const TdxDocumentModelEvent& AEvent, void* ASender) {
   if (!AEvent.Empty()) AEvent.Invoke(ASender, TdxEventArgs());
 }
 
+class TdxDocumentModelInsertSectionAtLogPositionCommand : public TdxSimplePieceTableInsertObjectAtLogPositionCommand {
+public:
+  TdxDocumentModelInsertSectionAtLogPositionCommand(TdxDocumentModel& ADocumentModel, int32_t ALogPosition,
+                                                    bool AForceVisible)
+      : TdxSimplePieceTableInsertObjectAtLogPositionCommand(ADocumentModel.GetPieceTable(), ALogPosition,
+                                                            AForceVisible),
+        FDocumentModel(ADocumentModel) {}
+
+protected:
+  TdxDocumentModelChangeType GetChangeType() const override { return TdxDocumentModelChangeType::InsertSection; }
+  void ExecuteCore() override {
+    FDocumentModel.SafeEditor().InsertSectionCore(FParagraphIndex, FLogPosition, FForceVisible);
+  }
+
+private:
+  TdxDocumentModel& FDocumentModel;
+};
+
 }  // namespace
+
+// ---- TdxSafeDocumentModelEditor ----
+
+void TdxSafeDocumentModelEditor::InsertSectionCore(int32_t AParagraphIndex, int32_t ALogPosition, bool AForceVisible) {
+  TdxHistoryTransaction transaction(FDocumentModel.History());
+  FDocumentModel.GetPieceTable()->InsertSectionParagraphCore(AParagraphIndex, ALogPosition, AForceVisible);
+  PerformInsertSectionCore(AParagraphIndex);
+}
+
+void TdxSafeDocumentModelEditor::PerformInsertSectionCore(int32_t AParagraphIndex) {
+  auto item = std::make_unique<TdxSectionInsertedHistoryItem>(FDocumentModel);
+  item->FParagraphIndex = AParagraphIndex;
+  TzaDiveDizuHistoryItem::AddAndExecute(std::move(item));
+}
 
 // ---- construction and destruction ----
 
@@ -466,6 +500,10 @@ void TdxDocumentModel::RaiseHyperlinkInfoInserted(TdxSimplePieceTable* APieceTab
 void TdxDocumentModel::RaiseHyperlinkInfoDeleted(TdxSimplePieceTable* APieceTable, int32_t AFieldIndex) {
   if (!FOnHyperlinkInfoDeleted.Empty())
     FOnHyperlinkInfoDeleted.Invoke(this, TdxHyperlinkInfoEventArgs(APieceTable, AFieldIndex));
+}
+
+void TdxDocumentModel::InsertSection(int32_t ALogPosition, bool AForceVisible) {
+  TdxDocumentModelInsertSectionAtLogPositionCommand(*this, ALogPosition, AForceVisible).Execute();
 }
 
 void TdxDocumentModel::OnSectionInserted(int32_t ASectionIndex) {

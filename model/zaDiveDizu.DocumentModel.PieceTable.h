@@ -759,6 +759,26 @@ struct TdxExtendedDocumentProperties {
 
 // ---- the document model ----
 
+// The model's editor for a section break with undo: the section mark and the section
+// it ends, as one step.
+class TdxSafeDocumentModelEditor {
+public:
+  explicit TdxSafeDocumentModelEditor(TdxDocumentModel& ADocumentModel) : FDocumentModel(ADocumentModel) {}
+  TdxSafeDocumentModelEditor(const TdxSafeDocumentModelEditor&) = delete;
+  TdxSafeDocumentModelEditor& operator=(const TdxSafeDocumentModelEditor&) = delete;
+  virtual ~TdxSafeDocumentModelEditor() = default;
+
+  // The section mark goes into paragraph AParagraphIndex of the main story at
+  // ALogPosition; that paragraph then ends its section.
+  void InsertSectionCore(int32_t AParagraphIndex, int32_t ALogPosition, bool AForceVisible = false);
+
+protected:
+  virtual void PerformInsertSectionCore(int32_t AParagraphIndex);
+
+private:
+  TdxDocumentModel& FDocumentModel;
+};
+
 // The whole document. Every change runs inside its BeginUpdate/EndUpdate: the first
 // begin creates the change collection, the outermost end splits the queued runs by
 // character set, commits the undo step, resets the changed paragraphs and raises
@@ -822,7 +842,10 @@ public:
   void SetActivePieceTable(TdxCustomPieceTable* APieceTable) override { SetActivePieceTable(APieceTable, nullptr); }
   void SetActivePieceTable(TdxCustomPieceTable* APieceTable, TdxSection* ASection);
 
-  // Sections. A negative start or a length below 1 raises the argument error.
+  // Sections. A section break at a log position of the main story, as one command.
+  void InsertSection(int32_t ALogPosition, bool AForceVisible = false);
+  TdxSafeDocumentModelEditor& SafeEditor() { return FSafeEditor; }
+  // A negative start or a length below 1 raises the argument error.
   void ApplySectionFormatting(int32_t ALogPositionStart, int32_t ALength,
                               TdxSectionPropertyModifierBase& AModifier) override;
 
@@ -1095,4 +1118,5 @@ private:
   TdxCalculateDocumentVariableEvent FOnCalculateDocumentVariable;
   std::unique_ptr<TdxDocumentVariableCollection> FVariables = std::make_unique<TdxDocumentVariableCollection>(this);
   bool FIntermediateModel = false;
+  TdxSafeDocumentModelEditor FSafeEditor{*this};
 };

@@ -379,6 +379,8 @@ void TdxSection::OnObtainAffectedRange(TdxObtainAffectedRangeEventArgs& E) const
 }
 
 void TdxSection::SubscribeInnerObjectsEvents() {
+  if (FInnerObjectsSubscribed) return;
+  FInnerObjectsSubscribed = true;
   ForEachProperties([this](auto& AProperties) {
     AProperties.OnObtainAffectedRange().Add(
         [this](TdxIndexBasedObject*, TdxObtainAffectedRangeEventArgs& E) { OnObtainAffectedRange(E); });
@@ -386,6 +388,7 @@ void TdxSection::SubscribeInnerObjectsEvents() {
 }
 
 void TdxSection::UnsubscribeInnerObjectsEvents() {
+  FInnerObjectsSubscribed = false;
   ForEachProperties([](auto& AProperties) { AProperties.OnObtainAffectedRange().Clear(); });
 }
 

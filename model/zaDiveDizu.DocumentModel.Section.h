@@ -382,6 +382,8 @@ private:
   std::unique_ptr<TdxSectionFootNote> FEndNote;
   TdxSectionHeaders FHeaders{this};
   TdxSectionFooters FFooters{this};
+  // Subscribing again, as a redo that puts the section back does, adds no handler.
+  bool FInnerObjectsSubscribed = false;
 };
 
 // A detached copy of a section's page size, margins and columns, to be written back

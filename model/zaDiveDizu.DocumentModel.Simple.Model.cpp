@@ -2,6 +2,7 @@
 
 #include "foundation/zaDiveDizu.Utils.Types.h"
 #include "model/zaDiveDizu.DocumentModel.History.IndexChangedHistoryItem.h"
+#include "model/zaDiveDizu.DocumentModel.History.Section.h"
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.DeferredChanges.h"
@@ -90,7 +91,7 @@ void TdxUnsafeDocumentModelEditor::DeleteParagraphs(TdxSimplePieceTable& APieceT
 }
 
 void TdxUnsafeDocumentModelEditor::DeleteSections(int32_t AStartSectionIndex, int32_t ACount) {
-  auto item = std::make_unique<TdxSectionsDeletedHistoryItem>(FDocumentModel->GetMainPieceTable());
+  auto item = std::make_unique<TdxSectionsDeletedHistoryItem>(*FDocumentModel);
   item->FSectionIndex = AStartSectionIndex;
   item->FDeletedSectionsCount = ACount;
   item->Execute();

@@ -2,6 +2,7 @@
 
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.History.Run.h"
+#include "model/zaDiveDizu.DocumentModel.History.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Simple.h"
 #include "TestCustomObject.h"
@@ -21,6 +22,19 @@
 using namespace velmo::test;
 
 namespace {
+
+// The story and the model's sections, each as the same object with its paragraphs.
+std::vector<std::string> Snapshot(TdxSimpleDocumentModel& AModel) {
+  std::vector<std::string> result = velmo::test::Snapshot(*AModel.GetMainPieceTable());
+  const TdxCustomSectionCollection& sections = *AModel.Sections();
+  for (int32_t i = 0; i < sections.GetCount(); ++i) {
+    const TdxCustomSection* section = sections.GetItem(i);
+    result.push_back("S" + std::to_string(section->FirstParagraphIndex()) + "," +
+                     std::to_string(section->LastParagraphIndex()) + " at " +
+                     std::to_string(reinterpret_cast<uintptr_t>(section)));
+  }
+  return result;
+}
 
 // One character property set on every run of a range.
 class TTestFormattingModifier : public TdxRunPropertyModifierBase {
@@ -83,6 +97,25 @@ protected:
     TzaDiveDizuHistoryItem::AddAndExecute(std::move(item));
   }
 
+  // A section mark in paragraph AParagraphIndex, which then ends its section.
+  void InsertSection(int32_t AParagraphIndex, int32_t ALogPosition) {
+    Story().TextBuffer().Append(RunKindCharacter(TdxRunKind::SectionMark));
+    TdxSectionInserter inserter(&Story());
+    Story().InsertObjectCore(inserter, AParagraphIndex, ALogPosition, false);
+    auto item = std::make_unique<TdxSectionInsertedHistoryItem>(Model);
+    item->FParagraphIndex = AParagraphIndex;
+    TzaDiveDizuHistoryItem::AddAndExecute(std::move(item));
+    ++FSectionsInserted;
+  }
+  // Never the last section, so that every paragraph keeps a section.
+  void DeleteSections() {
+    const int32_t count = Model.Sections()->GetCount();
+    if (count < 2) return;
+    const int32_t first = Pick(0, count - 2);
+    Model.UnsafeEditor().DeleteSections(first, Pick(1, count - 1 - first));
+    ++FSectionsDeleted;
+  }
+
   // Inserting at ALogPosition, AInsert puts exactly AChars there.
   template <class TInsert>
   void ExpectInserted(int32_t ALogPosition, const std::u16string& AChars, TInsert&& AInsert) {
@@ -95,7 +128,7 @@ protected:
   void Edit() {
     TdxSimplePieceTable& story = Story();
     const int32_t position = Pick(0, StoryEnd());
-    switch (Pick(0, 14)) {
+    switch (Pick(0, 16)) {
       case 0: {
         const std::u16string text(Pick(1, 3), u'a' + Pick(0, 25));
         ExpectInserted(position, text, [&](int32_t P) { story.InsertTextCore(P, position, false, text); });
@@ -156,6 +189,12 @@ protected:
         if (IsPlainText(run)) ChangeCase(run);
         break;
       }
+      case 15:
+        ExpectInserted(position, u"\x1D", [&](int32_t P) { InsertSection(P, position); });
+        break;
+      case 16:
+        DeleteSections();
+        break;
       default: {
         const auto [start, length] = PlainRange();
         TdxHyperlinkInfo info;
@@ -191,17 +230,17 @@ protected:
     const int32_t nowDone = Model.History()->CurrentIndex() + 1;
     ASSERT_LE(nowDone, done + 1);
     // Text appended to the run of an earlier step belongs to that step now.
-    if (nowDone == done && (!FStates[done] || Snapshot(Story()) != *FStates[done]))
+    if (nowDone == done && (!FStates[done] || Snapshot(Model) != *FStates[done]))
       for (int32_t k = recordStep + 1; k < done; ++k) FStates[k].reset();
     FStates.resize(nowDone);
-    FStates.push_back(Snapshot(Story()));
+    FStates.push_back(Snapshot(Model));
   }
   void ExpectState(const char* AAction) {
     ExpectNotificationsAgree();
     ExpectConsistentStory(Story());
     const auto& expected = FStates[Model.History()->CurrentIndex() + 1];
     if (!expected) return;
-    EXPECT_EQ(Snapshot(Story()), *expected) << AAction << " to step " << Model.History()->CurrentIndex();
+    EXPECT_EQ(Snapshot(Model), *expected) << AAction << " to step " << Model.History()->CurrentIndex();
   }
   void Undo() {
     Model.Undo();
@@ -213,7 +252,9 @@ protected:
   }
 
   std::mt19937 FRandom{20261219};
-  std::vector<std::optional<std::vector<std::string>>> FStates{Snapshot(Story())};
+  std::vector<std::optional<std::vector<std::string>>> FStates{Snapshot(Model)};
+  int32_t FSectionsInserted = 0;
+  int32_t FSectionsDeleted = 0;
 };
 
 }  // namespace
@@ -234,6 +275,8 @@ TEST_F(HistoryWalk, EveryUndoAndRedoRestoresTheStoryOfItsStep) {
     EXPECT_TRUE(std::any_of(Model.Notifications.begin(), Model.Notifications.end(),
                             [&](const std::string& ALine) { return ALine.starts_with(kind); }))
         << kind << " is walked";
+  EXPECT_GT(FSectionsInserted, 0);
+  EXPECT_GT(FSectionsDeleted, 0) << "inserted " << FSectionsInserted;
   while (Model.History()->GetCanUndo()) Undo();
   while (Model.History()->GetCanRedo()) Redo();
   EXPECT_FALSE(Story().HyperlinkInfos().FieldIndexes().empty());
