@@ -5,6 +5,7 @@
 #include "foundation/zaDiveDizu.Utils.UriStreamService.h"
 #include "model/zaDiveDizu.DocumentModel.History.IndexChangedHistoryItem.h"
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
+#include "model/zaDiveDizu.DocumentModel.Hyphenation.h"
 
 #include <algorithm>
 
@@ -38,6 +39,7 @@ TdxDocumentModel::TdxDocumentModel(float ADpiX, float ADpiY, TInitializeLater) :
 TdxDocumentModel::~TdxDocumentModel() {
   BeforeDestruction();
   FSearchContext.reset();
+  FSearchParameters.reset();
   FInternalAPI.reset();
   // Undo items point into the stories freed here.
   DisposeHistory();
@@ -83,6 +85,8 @@ void TdxDocumentModel::AddServices() {
   AddService<IdxUriStreamService>(std::make_shared<TdxUriStreamService>());
   AddService<IdxUriProviderService>(std::make_shared<TdxUriProviderService>());
   AddService<IzaDiveDizuProgressIndicationService>(std::make_shared<TzaDiveDizuProgressIndicationService>(*this));
+  // Automatic hyphenation finds no breaks here: the service stands on the empty hyphenator.
+  AddService<IdxHyphenationService>(std::make_shared<TdxHyphenationService>(std::make_unique<TdxEmptyHyphenator>()));
 }
 
 void TdxDocumentModel::Initialize() {
@@ -93,6 +97,7 @@ void TdxDocumentModel::Initialize() {
   SwitchToNormalHistory(true);
   SwitchToNormalSelection();
   FInternalAPI = CreateInternalAPI();
+  FSearchParameters = std::make_unique<TdxSearchParameters>();
   FSearchContext = CreateSearchContext();
 }
 
