@@ -7,6 +7,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.IndexChangedHistoryItem.h"
 #include "model/zaDiveDizu.DocumentModel.History.Section.h"
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
+#include "model/zaDiveDizu.DocumentModel.Hyphenation.h"
 
 #include <algorithm>
 
@@ -72,6 +73,7 @@ TdxDocumentModel::TdxDocumentModel(float ADpiX, float ADpiY, TInitializeLater) :
 TdxDocumentModel::~TdxDocumentModel() {
   BeforeDestruction();
   FSearchContext.reset();
+  FSearchParameters.reset();
   FInternalAPI.reset();
   // Undo items point into the stories freed here.
   DisposeHistory();
@@ -117,6 +119,8 @@ void TdxDocumentModel::AddServices() {
   AddService<IdxUriStreamService>(std::make_shared<TdxUriStreamService>());
   AddService<IdxUriProviderService>(std::make_shared<TdxUriProviderService>());
   AddService<IzaDiveDizuProgressIndicationService>(std::make_shared<TzaDiveDizuProgressIndicationService>(*this));
+  // Automatic hyphenation finds no breaks here: the service stands on the empty hyphenator.
+  AddService<IdxHyphenationService>(std::make_shared<TdxHyphenationService>(std::make_unique<TdxEmptyHyphenator>()));
 }
 
 void TdxDocumentModel::Initialize() {
@@ -127,6 +131,7 @@ void TdxDocumentModel::Initialize() {
   SwitchToNormalHistory(true);
   SwitchToNormalSelection();
   FInternalAPI = CreateInternalAPI();
+  FSearchParameters = std::make_unique<TdxSearchParameters>();
   FSearchContext = CreateSearchContext();
 }
 

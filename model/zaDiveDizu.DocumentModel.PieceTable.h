@@ -14,7 +14,9 @@
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.Intervals.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
+#include "model/zaDiveDizu.DocumentModel.Protection.h"
 #include "model/zaDiveDizu.DocumentModel.ProtectionFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.SearchContext.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.TableCellsManager.h"
 #include "model/zaDiveDizu.DocumentModel.TableFormatting.h"
@@ -275,7 +277,9 @@ public:
   // Itself (when referenced or asked for all), then its text boxes' stories, each once.
   void AddPieceTables(std::vector<TdxCustomPieceTable*>& AResult, bool AIncludeUnreferenced) override;
   void Clear() override;
-  bool CanEditRange(int32_t, int32_t) override { return true; }
+  // Always without document protection; under it only inside a granted range permission.
+  bool CanEditRange(int32_t AStart, int32_t AEnd) override { return FRangeEditableChecker->CanEditRange(AStart, AEnd); }
+  bool CanEditRangeLength(int32_t AStart, int32_t ALength) { return CanEditRange(AStart, AStart + ALength); }
   // Invalidates the layout boxes of the paragraphs from AFrom to ATo, clamped to the story.
   void ResetParagraphs(int32_t AFrom, int32_t ATo) override;
   using TdxCustomPieceTable::ResetParagraphs;
@@ -546,6 +550,7 @@ private:
       std::make_unique<TdxNumberingListCalculatorCache>(GetDocumentModel());
   std::unique_ptr<TdxNumberingListTexts> FPreCalculatedNumberingListTexts;
   std::unique_ptr<TdxFieldUpdater> FFieldUpdater = std::make_unique<TdxFieldUpdater>(this);
+  std::unique_ptr<TdxRangeEditableChecker> FRangeEditableChecker = std::make_unique<TdxRangeEditableChecker>(this);
 };
 
 // ---- the selection ----
@@ -609,7 +614,7 @@ private:
   std::unique_ptr<TdxSelectionItem> FItem;
 };
 
-// ---- the internal API and the search context ----
+// ---- the internal API ----
 
 // The document's content by format, as the control and the public document see it.
 class TdxCustomInternalAPI : public TdxEmptyStructureChangedListener {};
@@ -621,16 +626,6 @@ public:
 
 private:
   TdxDocumentModel* FDocumentModel;
-};
-
-// What a running find and replace remembers between its commands.
-class TdxSearchContext : public TdxEmptyStructureChangedListener {
-public:
-  explicit TdxSearchContext(TdxPieceTable* APieceTable) : FPieceTable(APieceTable) {}
-  TdxPieceTable* PieceTable() const { return FPieceTable; }
-
-private:
-  TdxPieceTable* FPieceTable;
 };
 
 // ---- change notification ----
@@ -972,6 +967,22 @@ public:
 
   TdxCustomInternalAPI* InternalAPI() const { return FInternalAPI.get(); }
   TdxSearchContext* SearchContext() const { return FSearchContext.get(); }
+  TdxSearchParameters& SearchParameters() const { return *FSearchParameters; }
+
+  // Read-only protection; while it is in force only granted ranges may be edited.
+  bool GetIsDocumentProtectionEnabled() const override;
+  void EnforceDocumentProtection(const TdxString& APassword);
+  // A wrong password answers false and changes nothing.
+  bool RemoveDocumentProtection(const TdxString& APassword);
+  // Lifts protection without a check; the hashes stay.
+  void ForceRemoveDocumentProtection();
+  // Against the stored hash that the current save format decides.
+  virtual bool CheckDocumentProtectionPassword(const TdxString& APassword) const;
+  // A missing expected hash accepts any hash.
+  virtual bool CheckPasswordHash(const TdxBytes& AHash, const TdxBytes& AExpectedHash) const;
+  // Whether the main story may be edited from the section's first paragraph to the
+  // end of its last one.
+  bool CanEditSection(const TdxCustomSection& ASection) const;
 
   // Events; raised only while they have subscribers.
   TdxDocumentModelEvent& OnBeginDocumentUpdate() { return FOnBeginDocumentUpdate; }
@@ -1091,6 +1102,7 @@ private:
   std::unique_ptr<TdxWebSettings> FHtmlSettings;
   std::unique_ptr<TdxCustomInternalAPI> FInternalAPI;
   std::unique_ptr<TdxSearchContext> FSearchContext;
+  std::unique_ptr<TdxSearchParameters> FSearchParameters;
   TdxFootNoteCollection FFootNotes;
   TdxEndNoteCollection FEndNotes;
   std::unique_ptr<TdxAbstractNumberingListCollection> FAbstractNumberingLists;

@@ -77,6 +77,7 @@ std::optional<TdxHashAlgorithm> BackendAlgorithm(TdxHashAlgorithmType AAlgorithm
     case TdxHashAlgorithmType::SHA256: return TdxHashAlgorithm::SHA256;
     case TdxHashAlgorithmType::SHA384: return TdxHashAlgorithm::SHA384;
     case TdxHashAlgorithmType::SHA512: return TdxHashAlgorithm::SHA512;
+    case TdxHashAlgorithmType::MD5: return TdxHashAlgorithm::MD5;
     default: return std::nullopt;
   }
 }
@@ -87,8 +88,7 @@ public:
   explicit TDigester(TdxHashAlgorithmType AAlgorithm) : FAlgorithm(AAlgorithm) {
     if (const auto backend = BackendAlgorithm(AAlgorithm))
       FHash = std::make_unique<TdxHash>(*backend);
-    else if (AAlgorithm != TdxHashAlgorithmType::MD2 && AAlgorithm != TdxHashAlgorithmType::MD4 &&
-             AAlgorithm != TdxHashAlgorithmType::MD5)
+    else if (AAlgorithm != TdxHashAlgorithmType::MD2 && AAlgorithm != TdxHashAlgorithmType::MD4)
       throw EPlatformArgument(u"Unsupported hash algorithm (Code: " +
                               Utf8ToUtf16(std::to_string(static_cast<int>(AAlgorithm))) + u").");
   }
@@ -96,7 +96,6 @@ public:
   TdxBytes Digest(const TdxBytes& AData) {
     if (FAlgorithm == TdxHashAlgorithmType::MD2) return Md2Digest(AData);
     if (FAlgorithm == TdxHashAlgorithmType::MD4) return Md4Digest(AData);
-    if (FAlgorithm == TdxHashAlgorithmType::MD5) return Md5Digest(AData);
     FHash->Reset();
     FHash->Add(AData);
     return FHash->Value();
@@ -155,7 +154,7 @@ TdxBytes TdxPasswordHashCodeCalculator::CalculateOpenOfficePasswordHash(const Td
 TdxBytes TdxPasswordHashCodeCalculator::GeneratePasswordPrefix() { return RandomBytes(PasswordPrefixSize); }
 
 bool TdxRangeEditableChecker::CanEditRange(int32_t AStart, int32_t AEnd) const {
-  if (!TdxDocumentProtection(*FPieceTable->GetDocumentModel()).GetIsDocumentProtectionEnabled()) return true;
+  if (!FPieceTable->GetDocumentModel()->GetIsDocumentProtectionEnabled()) return true;
   const int32_t end = std::min(AEnd, FPieceTable->GetDocumentEndLogPosition());
   const TdxRangePermissionCollection& permissions = FPieceTable->RangePermissions();
   for (int32_t i = 0; i < permissions.GetCount(); ++i) {
@@ -165,15 +164,15 @@ bool TdxRangeEditableChecker::CanEditRange(int32_t AStart, int32_t AEnd) const {
   return false;
 }
 
-bool TdxDocumentProtection::GetIsDocumentProtectionEnabled() const {
-  const TdxDocumentProtectionProperties& protection = FDocumentModel.ProtectionProperties();
+bool TdxDocumentProtection::GetIsDocumentProtectionEnabled(const TdxDocumentModel& ADocumentModel) {
+  const TdxDocumentProtectionProperties& protection = ADocumentModel.ProtectionProperties();
   return protection.GetEnforceProtection() && protection.GetProtectionType() == TdxDocumentProtectionType::ReadOnly;
 }
 
-void TdxDocumentProtection::EnforceDocumentProtection(const TdxString& APassword) {
+void TdxDocumentProtection::EnforceDocumentProtection(TdxDocumentModel& ADocumentModel, const TdxString& APassword) {
   using TCalculator = TdxPasswordHashCodeCalculator;
-  TdxDocumentProtectionProperties& protection = FDocumentModel.ProtectionProperties();
-  InUpdate(FDocumentModel, [&] {
+  TdxDocumentProtectionProperties& protection = ADocumentModel.ProtectionProperties();
+  InUpdate(ADocumentModel, [&] {
     protection.SetEnforceProtection(true);
     protection.SetProtectionType(TdxDocumentProtectionType::ReadOnly);
     const bool hasPassword = !APassword.empty();
@@ -190,21 +189,22 @@ void TdxDocumentProtection::EnforceDocumentProtection(const TdxString& APassword
   });
 }
 
-bool TdxDocumentProtection::RemoveDocumentProtection(const TdxString& APassword) {
-  if (!CheckDocumentProtectionPassword(APassword)) return false;
-  ForceRemoveDocumentProtection();
+bool TdxDocumentProtection::RemoveDocumentProtection(TdxDocumentModel& ADocumentModel, const TdxString& APassword) {
+  if (!ADocumentModel.CheckDocumentProtectionPassword(APassword)) return false;
+  ADocumentModel.ForceRemoveDocumentProtection();
   return true;
 }
 
-void TdxDocumentProtection::ForceRemoveDocumentProtection() {
-  InUpdate(FDocumentModel, [&] { FDocumentModel.ProtectionProperties().SetEnforceProtection(false); });
+void TdxDocumentProtection::ForceRemoveDocumentProtection(TdxDocumentModel& ADocumentModel) {
+  InUpdate(ADocumentModel, [&] { ADocumentModel.ProtectionProperties().SetEnforceProtection(false); });
 }
 
-bool TdxDocumentProtection::CheckDocumentProtectionPassword(const TdxString& APassword) const {
-  const TdxDocumentProtectionProperties& protection = FDocumentModel.ProtectionProperties();
+bool TdxDocumentProtection::CheckDocumentProtectionPassword(const TdxDocumentModel& ADocumentModel,
+                                                            const TdxString& APassword) {
+  const TdxDocumentProtectionProperties& protection = ADocumentModel.ProtectionProperties();
   // The salted hash is what both the OpenXml and the OpenOffice checks compare.
   const auto checkSaltedHash = [&] {
-    return CheckPasswordHash(
+    return ADocumentModel.CheckPasswordHash(
         TdxPasswordHashCodeCalculator::CalculatePasswordHash(APassword, protection.GetPasswordPrefix(),
                                                              protection.GetHashIterationCount(),
                                                              protection.GetHashAlgorithmType()),
@@ -217,13 +217,13 @@ bool TdxDocumentProtection::CheckDocumentProtectionPassword(const TdxString& APa
   const auto checkRtf = [&] {
     return protection.GetWord2003PasswordHash().empty() ? checkSaltedHash() : checkLegacyHash();
   };
-  switch (FDocumentModel.DocumentSaveOptions().CurrentFormat()) {
+  switch (ADocumentModel.DocumentSaveOptions().CurrentFormat()) {
     case TzaDiveDizuDocumentFormat::Rtf: return checkRtf();
     case TzaDiveDizuDocumentFormat::OpenXml: return checkSaltedHash();
     default: return protection.GetOpenOfficePasswordHash().empty() ? checkRtf() : checkSaltedHash();
   }
 }
 
-bool TdxDocumentProtection::CheckPasswordHash(const TdxBytes& AHash, const TdxBytes& AExpectedHash) const {
+bool TdxDocumentProtection::CheckPasswordHash(const TdxBytes& AHash, const TdxBytes& AExpectedHash) {
   return AExpectedHash.empty() || AHash == AExpectedHash;
 }

@@ -31,26 +31,25 @@ public:
   static TdxBytes GeneratePasswordPrefix();
 };
 
-// Read-only protection of one document model: enforcing it, lifting it and checking
+// Read-only protection of a document model: enforcing it, lifting it and checking
 // passwords against the stored hashes. The password itself is never kept, only its
-// hashes; a wrong password answers false and changes nothing.
+// hashes; a wrong password answers false and changes nothing. The model's members
+// forward here, and the checks call back the model's virtual
+// CheckDocumentProtectionPassword and CheckPasswordHash, so a kind of model that
+// overrides them decides.
 class TdxDocumentProtection {
 public:
-  explicit TdxDocumentProtection(TdxDocumentModel& ADocumentModel) : FDocumentModel(ADocumentModel) {}
-  virtual ~TdxDocumentProtection() = default;
+  TdxDocumentProtection() = delete;
 
-  bool GetIsDocumentProtectionEnabled() const;
-  void EnforceDocumentProtection(const TdxString& APassword);
-  bool RemoveDocumentProtection(const TdxString& APassword);
+  static bool GetIsDocumentProtectionEnabled(const TdxDocumentModel& ADocumentModel);
+  static void EnforceDocumentProtection(TdxDocumentModel& ADocumentModel, const TdxString& APassword);
+  static bool RemoveDocumentProtection(TdxDocumentModel& ADocumentModel, const TdxString& APassword);
   // Lifts protection without a check; the hashes stay.
-  void ForceRemoveDocumentProtection();
+  static void ForceRemoveDocumentProtection(TdxDocumentModel& ADocumentModel);
   // By the current save format: which stored hash the password is checked against.
-  virtual bool CheckDocumentProtectionPassword(const TdxString& APassword) const;
+  static bool CheckDocumentProtectionPassword(const TdxDocumentModel& ADocumentModel, const TdxString& APassword);
   // A missing expected hash accepts any hash.
-  virtual bool CheckPasswordHash(const TdxBytes& AHash, const TdxBytes& AExpectedHash) const;
-
-private:
-  TdxDocumentModel& FDocumentModel;
+  static bool CheckPasswordHash(const TdxBytes& AHash, const TdxBytes& AExpectedHash);
 };
 
 // Whether a range of one story may be edited: always without protection, else only

@@ -21,7 +21,8 @@ public:
 using TdxBytes = std::vector<uint8_t>;
 using TdxByteSpan = std::span<const uint8_t>;
 
-enum class TdxHashAlgorithm : uint8_t { SHA1, SHA256, SHA384, SHA512 };
+// MD5 is weak; it stays for the old document formats that still store it.
+enum class TdxHashAlgorithm : uint8_t { SHA1, SHA256, SHA384, SHA512, MD5 };
 
 // The digest length in bytes.
 size_t HashSize(TdxHashAlgorithm AAlgorithm);

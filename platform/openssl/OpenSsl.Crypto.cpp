@@ -1,6 +1,5 @@
 // Hashes, HMAC, AES and random bytes on OpenSSL's EVP interface.
 #include "platform/Platform.Crypto.h"
-#include "platform/Platform.LegacyDigests.h"
 #include "platform/Platform.Unicode.h"
 
 #include <openssl/core_names.h>
@@ -39,11 +38,12 @@ struct THashInfo {
 };
 
 const THashInfo& HashInfo(TdxHashAlgorithm AAlgorithm) {
-  static constexpr std::array<THashInfo, 4> infos{{
+  static constexpr std::array<THashInfo, 5> infos{{
       {EVP_sha1, "SHA1", 20},
       {EVP_sha256, "SHA256", 32},
       {EVP_sha384, "SHA384", 48},
       {EVP_sha512, "SHA512", 64},
+      {EVP_md5, "MD5", 16},
   }};
   return infos[static_cast<size_t>(AAlgorithm)];
 }
@@ -247,10 +247,3 @@ TdxBytes Md4BackendDigest(TdxByteSpan AData) {
   return value;
 }
 
-TdxBytes Md5Digest(TdxByteSpan AData) {
-  TdxBytes value(EVP_MAX_MD_SIZE);
-  unsigned int size = 0;
-  Check(EVP_Digest(AData.data(), AData.size(), value.data(), &size, EVP_md5(), nullptr), u"Cannot hash");
-  value.resize(size);
-  return value;
-}

@@ -1,5 +1,6 @@
 #include "model/zaDiveDizu.DocumentModel.Hyphenation.h"
 
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -78,4 +79,11 @@ TEST(HyphenationService, ForwardsToItsHyphenator) {
   TdxHyphenationService empty(std::make_unique<TdxEmptyHyphenator>());
   EXPECT_EQ(empty.Hyphenate(u"xxabxxx"), TdxIntegerList{});
   EXPECT_EQ(empty.Hyphenate(u""), TdxIntegerList{});
+}
+
+TEST(HyphenationService, TheDocumentModelRegistersOneThatFindsNoBreaks) {
+  TdxDocumentModel model;
+  const std::shared_ptr<IdxHyphenationService> service = model.GetService<IdxHyphenationService>();
+  ASSERT_NE(service, nullptr);
+  EXPECT_EQ(service->Hyphenate(u"hyphenation"), TdxIntegerList{});
 }

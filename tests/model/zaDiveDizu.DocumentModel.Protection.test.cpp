@@ -2,6 +2,7 @@
 
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Exceptions.h"
+#include "platform/Platform.Unicode.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ using TFormat = TzaDiveDizuDocumentFormat;
 std::unique_ptr<TdxDocumentModel> Protected(TFormat AFormat, const TdxString& APassword) {
   auto model = std::make_unique<TdxDocumentModel>();
   model->DocumentSaveOptions().SetCurrentFormat(AFormat);
-  TdxDocumentProtection(*model).EnforceDocumentProtection(APassword);
+  model->EnforceDocumentProtection(APassword);
   return model;
 }
 
@@ -24,10 +25,10 @@ std::unique_ptr<TdxDocumentModel> Protected(TFormat AFormat, const TdxString& AP
 
 TEST(DocumentProtection, EnforcingWithAPasswordStoresSha1HashesAndAFreshSalt) {
   TdxDocumentModel model;
-  EXPECT_FALSE(TdxDocumentProtection(model).GetIsDocumentProtectionEnabled());
-  TdxDocumentProtection(model).EnforceDocumentProtection(u"secret");
+  EXPECT_FALSE(model.GetIsDocumentProtectionEnabled());
+  model.EnforceDocumentProtection(u"secret");
   const TdxDocumentProtectionProperties& protection = model.ProtectionProperties();
-  EXPECT_TRUE(TdxDocumentProtection(model).GetIsDocumentProtectionEnabled());
+  EXPECT_TRUE(model.GetIsDocumentProtectionEnabled());
   EXPECT_EQ(protection.GetProtectionType(), TdxDocumentProtectionType::ReadOnly);
   EXPECT_EQ(protection.GetHashAlgorithmType(), TdxHashAlgorithmType::SHA1);
   EXPECT_EQ(protection.GetHashIterationCount(), 100000);
@@ -36,7 +37,7 @@ TEST(DocumentProtection, EnforcingWithAPasswordStoresSha1HashesAndAFreshSalt) {
   EXPECT_EQ(protection.GetPasswordHash().size(), 20u);
   EXPECT_EQ(protection.GetOpenOfficePasswordHash().size(), 20u);
   const TdxBytes firstSalt = protection.GetPasswordPrefix();
-  TdxDocumentProtection(model).EnforceDocumentProtection(u"secret");
+  model.EnforceDocumentProtection(u"secret");
   EXPECT_NE(protection.GetPasswordPrefix(), firstSalt);
 }
 
@@ -50,8 +51,8 @@ TEST(DocumentProtection, EnforcedWithoutAPasswordAnyPasswordLiftsItInEveryFormat
     EXPECT_TRUE(protection.GetPasswordHash().empty());
     EXPECT_TRUE(protection.GetWord2003PasswordHash().empty());
     EXPECT_TRUE(protection.GetOpenOfficePasswordHash().empty());
-    EXPECT_TRUE(TdxDocumentProtection(*model).RemoveDocumentProtection(u"anything")) << static_cast<int>(format);
-    EXPECT_FALSE(TdxDocumentProtection(*model).GetIsDocumentProtectionEnabled());
+    EXPECT_TRUE(model->RemoveDocumentProtection(u"anything")) << static_cast<int>(format);
+    EXPECT_FALSE(model->GetIsDocumentProtectionEnabled());
   }
 }
 
@@ -62,11 +63,11 @@ TEST(DocumentProtection, OnlyTheRightPasswordLiftsProtectionInEveryFormat) {
     const auto model = Protected(format, u"secret");
     const TdxDocumentProtectionProperties& protection = model->ProtectionProperties();
     const TdxBytes hash = protection.GetPasswordHash();
-    EXPECT_FALSE(TdxDocumentProtection(*model).RemoveDocumentProtection(u"Secret")) << static_cast<int>(format);
-    EXPECT_TRUE(TdxDocumentProtection(*model).GetIsDocumentProtectionEnabled());
+    EXPECT_FALSE(model->RemoveDocumentProtection(u"Secret")) << static_cast<int>(format);
+    EXPECT_TRUE(model->GetIsDocumentProtectionEnabled());
     EXPECT_EQ(protection.GetPasswordHash(), hash);
-    EXPECT_TRUE(TdxDocumentProtection(*model).RemoveDocumentProtection(u"secret")) << static_cast<int>(format);
-    EXPECT_FALSE(TdxDocumentProtection(*model).GetIsDocumentProtectionEnabled());
+    EXPECT_TRUE(model->RemoveDocumentProtection(u"secret")) << static_cast<int>(format);
+    EXPECT_FALSE(model->GetIsDocumentProtectionEnabled());
     EXPECT_EQ(protection.GetPasswordHash(), hash);  // lifting keeps the hashes
   }
 }
@@ -79,15 +80,35 @@ TEST(DocumentProtection, AStoredLegacyHashAloneChecksThePassword) {
   protection.SetEnforceProtection(true);
   protection.SetProtectionType(TdxDocumentProtectionType::ReadOnly);
   protection.SetWord2003PasswordHash(TdxPasswordHashCodeCalculator::CalculateLegacyPasswordHash(u"pass"));
-  EXPECT_FALSE(TdxDocumentProtection(model).RemoveDocumentProtection(u"pas"));
-  EXPECT_FALSE(TdxDocumentProtection(model).RemoveDocumentProtection(u""));
-  EXPECT_TRUE(TdxDocumentProtection(model).RemoveDocumentProtection(u"pass"));
+  EXPECT_FALSE(model.RemoveDocumentProtection(u"pas"));
+  EXPECT_FALSE(model.RemoveDocumentProtection(u""));
+  EXPECT_TRUE(model.RemoveDocumentProtection(u"pass"));
+}
+
+namespace {
+
+// Accepts every hash, as a kind of model that checks passwords elsewhere would.
+class TTrustingModel : public TdxDocumentModel {
+public:
+  bool CheckPasswordHash(const TdxBytes&, const TdxBytes&) const override { return true; }
+};
+
+}  // namespace
+
+TEST(DocumentProtection, TheModelsHashCheckDecides) {
+  TTrustingModel model;
+  model.DocumentSaveOptions().SetCurrentFormat(TFormat::OpenXml);
+  model.EnforceDocumentProtection(u"secret");
+  const TdxSimpleDocumentModel& simple = model;
+  EXPECT_TRUE(simple.GetIsDocumentProtectionEnabled());
+  EXPECT_TRUE(model.RemoveDocumentProtection(u"wrong"));
+  EXPECT_FALSE(simple.GetIsDocumentProtectionEnabled());
 }
 
 TEST(DocumentProtection, ForcedRemovalNeedsNoPassword) {
   const auto model = Protected(TFormat::OpenXml, u"secret");
-  TdxDocumentProtection(*model).ForceRemoveDocumentProtection();
-  EXPECT_FALSE(TdxDocumentProtection(*model).GetIsDocumentProtectionEnabled());
+  model->ForceRemoveDocumentProtection();
+  EXPECT_FALSE(model->GetIsDocumentProtectionEnabled());
   EXPECT_FALSE(model->ProtectionProperties().GetPasswordHash().empty());
 }
 
@@ -100,6 +121,21 @@ TEST(PasswordHashCodeCalculator, TheLegacyKeyEndsInThePublishedVerifier) {
     ASSERT_EQ(hash.size(), 4u);
     EXPECT_EQ(TdxBytes(hash.begin() + 2, hash.end()), verifier);
   }
+}
+
+// The legacy key by the ECMA-376 legacy password algorithm, computed separately with the
+// code table generated from its rule (each entry the previous one shifted left, 0x1021
+// added on overflow): one character takes the last row, fifteen the first.
+TEST(PasswordHashCodeCalculator, TheLegacyHashMatchesTheEcma376ReferenceVectors) {
+  const std::pair<const char16_t*, TdxBytes> cases[] = {
+      {u"password", {0x14, 0x7A, 0x83, 0xAF}},
+      {u"a", {0x9D, 0x77, 0xCE, 0x88}},
+      {u"123456789012345", {0x82, 0x65, 0x9E, 0xB1}},
+      {u"Example", {0x64, 0xCE, 0xED, 0x7E}},
+  };
+  for (const auto& [password, hash] : cases)
+    EXPECT_EQ(TdxPasswordHashCodeCalculator::CalculateLegacyPasswordHash(password), hash) << Utf16ToUtf8(password);
+  EXPECT_EQ(TdxPasswordHashCodeCalculator::CalculateLegacyKey(u"password"), 0xAF837A14u);
 }
 
 // The salted hash over the key's hex text, computed separately from the published steps.
@@ -151,7 +187,7 @@ TEST(RangeEditableChecker, UnderProtectionOnlyAGrantedPermissionContainingTheRan
   story.InsertText(0, u"0123456789012345678901234");
   const TGrantingChecker checker(&story);
   EXPECT_TRUE(checker.CanEditRange(5, 15));  // unprotected
-  TdxDocumentProtection(model).EnforceDocumentProtection(u"");
+  model.EnforceDocumentProtection(u"");
   EXPECT_FALSE(checker.CanEditRange(12, 18));  // no permission yet
   auto permission = std::make_unique<TdxSelectionItem>(&story);
   permission->SetStart(10);
@@ -166,11 +202,25 @@ TEST(RangeEditableChecker, ARangePastTheDocumentEndIsClippedFirst) {
   TdxDocumentModel model;
   TdxPieceTable& story = *model.GetPieceTable();
   story.InsertText(0, u"0123456789");
-  TdxDocumentProtection(model).EnforceDocumentProtection(u"");
+  model.EnforceDocumentProtection(u"");
   auto permission = std::make_unique<TdxSelectionItem>(&story);
   permission->SetStart(5);
   permission->SetEnd(story.GetDocumentEndLogPosition());
   story.RangePermissions().Add(std::move(permission));
   const TGrantingChecker checker(&story);
   EXPECT_TRUE(checker.CanEditRange(6, 1000));
+}
+
+TEST(RangeEditableChecker, TheStoryAndTheSectionsAskTheStorysChecker) {
+  TdxDocumentModel model;
+  TdxPieceTable& story = *model.GetPieceTable();
+  story.InsertText(0, u"0123456789");
+  const TdxCustomSection& section = *model.GetSections()->GetItem(0);
+  EXPECT_TRUE(story.CanEditRange(2, 5));
+  EXPECT_TRUE(story.CanEditRangeLength(2, 3));
+  EXPECT_TRUE(model.CanEditSection(section));
+  model.EnforceDocumentProtection(u"");
+  EXPECT_FALSE(story.CanEditRange(2, 5));
+  EXPECT_FALSE(story.CanEditRangeLength(2, 3));
+  EXPECT_FALSE(model.CanEditSection(section));
 }

@@ -31,6 +31,7 @@ const THashCase HashCases[] = {
     {TdxHashAlgorithm::SHA512,
      "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f",
      "164b7a7bfcf819e2e395fbe73b56e0a387bd64222e831fd610270cd7ea2505549758bf75c05a994a6d034f65f8f0e6fdcaeab1a34d4a6b4b636e070a38bce737"},
+    {TdxHashAlgorithm::MD5, "900150983cd24fb0d6963f7d28e17f72", "750c783e6ab0b503eaa86e310a5db738"},
 };
 
 TEST(TdxHash, GivesTheKnownDigests) {
@@ -157,10 +158,10 @@ TEST(Md4Digest, GivesTheKnownDigestsOnBothPaths) {
 TEST(LegacyDigests, GiveTheKnownDigests) {
   const std::pair<std::string, const char*> md5Cases[] = {
       {"", "d41d8cd98f00b204e9800998ecf8427e"},
-      {"abc", "900150983cd24fb0d6963f7d28e17f72"},
       {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
   };
-  for (const auto& [text, digest] : md5Cases) EXPECT_EQ(Md5Digest(Text(text)), Hex(digest)) << text;
+  for (const auto& [text, digest] : md5Cases)
+    EXPECT_EQ(TdxHash::Calculate(TdxHashAlgorithm::MD5, Text(text)), Hex(digest)) << text;
   const std::pair<std::string, const char*> cases[] = {
       {"", "8350e5a3e24c153df2275c9f80692773"},
       {"a", "32ec01ec4a6dac72c0ab96fb34c0b5d1"},
