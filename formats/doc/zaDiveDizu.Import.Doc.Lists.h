@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // DOC numbering: list definitions with their levels (PlfLst and LVLs), list instances
@@ -162,4 +163,36 @@ public:
 
 private:
   void ReadListStyles(const TdxBinaryReader& AReader, int64_t AEnd);
+};
+
+class TdxDocumentModel;
+class TdxDocStylesImportHelper;
+class TdxListLevel;
+struct TdxDocImportContext;
+
+// Turns list definitions into the model's abstract lists, list instances into its
+// numbering lists, and the list-styles record into list-style links.
+class TdxDocListsImportHelper {
+public:
+  TdxDocListsImportHelper(TdxDocumentModel& AModel, const TdxDocImportContext& AContext,
+                          const TdxDocListFormatInformation& ALists,
+                          const TdxDocListOverrideFormatInformation& AOverrides, const TdxDocumentFileRecords& ARecords);
+
+  void InitializeAbstractLists();
+  void InitializeLists();
+  void LinkNumberingListStyles(const TdxDocStylesImportHelper& AStylesHelper);
+
+  // The model's abstract list index of a list identifier, or -1.
+  int32_t GetAbstractListIndex(int32_t AListIdentifier) const;
+
+private:
+  void InitializeLevel(TdxListLevel& ALevel, const TdxDocListLevel& ADocLevel, int32_t ALevelIndex) const;
+  void InitializeLevelFormatting(TdxListLevel& ALevel, const TdxDocListLevel& ADocLevel) const;
+
+  TdxDocumentModel* FModel;
+  const TdxDocImportContext* FContext;
+  const TdxDocListFormatInformation* FLists;
+  const TdxDocListOverrideFormatInformation* FOverrides;
+  const TdxDocumentFileRecords* FRecords;
+  std::unordered_map<int32_t, int32_t> FAbstractListMapping;
 };

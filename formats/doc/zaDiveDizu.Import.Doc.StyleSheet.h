@@ -4,6 +4,8 @@
 #include "model/zaDiveDizu.DocumentModel.Styles.Core.h"
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -167,4 +169,75 @@ public:
 private:
   TdxStyleSheetInformation FStyleSheetInformation;
   std::vector<std::unique_ptr<TdxStyleDescriptionBase>> FStyles;
+};
+
+class TdxDocumentModel;
+class TdxDocCommandFactoryBase;
+class TdxDocPropertyContainer;
+class TdxCharacterFormattingInfo;
+class TdxDocCharacterFormattingInfo;
+class TdxParagraphStyle;
+class TdxParagraphPropertiesBasedStyle;
+class TdxCharacterStyle;
+class TdxCharacterProperties;
+class TdxTableStyle;
+class TdxStyleCollectionBase;
+
+// What the style and list import need from the reader: the command factory for the
+// property groups and the font table, by index (none: font names stay as parsed).
+struct TdxDocImportContext {
+  TdxDocCommandFactoryBase& Factory;
+  std::function<std::u16string(int32_t)> FontName;
+};
+
+// Turns a read style sheet into the model's styles and answers the reader's style
+// lookups while runs and paragraphs are built.
+class TdxDocStylesImportHelper {
+public:
+  TdxDocStylesImportHelper(TdxDocumentModel& AModel, TdxDocImportContext AContext, const TdxDocStyleSheet& AStyleSheet);
+  ~TdxDocStylesImportHelper();
+
+  void SetDocunentDefaults();
+  void InitializeStyles();
+
+  // The model index of the style the istd names, never below 0.
+  int32_t GetStyleIndex(int32_t ADocStyleIndex, TdxStyleType AStyleType) const;
+  // The numbering-list style the istd names, or -1.
+  int32_t GetNumberingStyleIndex(int32_t ADocStyleIndex) const;
+  // The run's character style formatting merged with its own DOC formatting.
+  std::unique_ptr<TdxCharacterFormattingInfo> GetCharacterFormattingInfo(
+      const TdxDocCharacterFormattingInfo& ADocCharacterFormattingInfo) const;
+
+  bool IsContainsParagraphFrame() const { return FIsContainsParagraphFrame; }
+  const std::u16string& DefaultStyleName() const { return FDefaultStyleName; }
+
+private:
+  int32_t GetStyleIndexCore(int32_t ADocStyleIndex, TdxStyleType AStyleType) const;
+  TdxStyleCollectionBase* GetCollection(TdxStyleType AStyleType) const;
+  const std::u16string* MappedName(int32_t ADocStyleIndex) const;
+  void RegisterStyle(const TdxStyleDescriptionBase& ADescription);
+  void RegisterNumberingListStyle(const TdxListStyleDescription& ADescription);
+  TdxStyleBase& FindOrCreateStyle(const TdxStyleDescriptionBase& ADescription);
+  std::unique_ptr<TdxDocPropertyContainer> Parse(const std::vector<uint8_t>& AFirst,
+                                                 std::initializer_list<const std::vector<uint8_t>*> AMore) const;
+  void ResolveFontName(TdxDocPropertyContainer& AContainer) const;
+  const TdxCharacterFormattingInfo& BaseCharacterFormatting(const TdxStyleDescriptionBase& ADescription) const;
+  void SetCharacterProperties(TdxCharacterProperties& ATarget, TdxDocPropertyContainer& AContainer,
+                              const TdxStyleDescriptionBase& ADescription) const;
+  void SetParagraphProperties(TdxParagraphPropertiesBasedStyle& AStyle, TdxDocPropertyContainer& AContainer) const;
+  void SetParagraphStyleProperties(TdxParagraphStyle& AStyle, const TdxParagraphStyleDescription& ADescription);
+  void SetCharacterStyleProperties(TdxCharacterStyle& AStyle, const TdxCharacterStyleDescription& ADescription);
+  void SetTableStyleProperties(TdxTableStyle& AStyle, const TdxTableStyleDescription& ADescription);
+  void SetDefaultFontSize();
+  void SetNextStyles();
+  void LinkStyles();
+
+  TdxDocumentModel* FModel;
+  TdxDocImportContext FContext;
+  const TdxDocStyleSheet* FStyleSheet;
+  std::unordered_map<int32_t, std::u16string> FStyleMapping;
+  std::u16string FDefaultStyleName;
+  bool FIsContainsParagraphFrame = false;
+  // The containers parsed for styles live as long as the helper.
+  std::vector<std::unique_ptr<TdxDocPropertyContainer>> FContainers;
 };
