@@ -56,7 +56,7 @@ void TdxDocListsImportHelper::InitializeLists() {
       } else if (levelOverride.FOverrideStart) {
         IdxOverrideListLevel& target = added.GetLevels().GetItem(level);
         target.SetOverrideStart(true);
-        target.SetNewStart(levelOverride.FStartAt);
+        target.SetNewStart(std::max(0, levelOverride.FStartAt));
       }
     }
   }

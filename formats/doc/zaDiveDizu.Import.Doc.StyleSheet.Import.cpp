@@ -16,6 +16,19 @@ const TdxCharacterFormattingInfo& DefaultCharacterFormatting(const TdxDocumentMo
   return TdxSimpleDocumentCache::Of(AModel).CharacterFormattingCache().GetDefaultItem().Info();
 }
 
+// One batch for all changes to a style: the model's formatting caches are reset once
+// per style instead of once per property.
+class TStyleUpdate {
+public:
+  explicit TStyleUpdate(TdxStyleBase& AStyle) : FStyle(AStyle) { FStyle.BeginUpdate(); }
+  ~TStyleUpdate() { FStyle.EndUpdate(); }
+  TStyleUpdate(const TStyleUpdate&) = delete;
+  TStyleUpdate& operator=(const TStyleUpdate&) = delete;
+
+private:
+  TdxStyleBase& FStyle;
+};
+
 template <class TStyle>
 TStyle* StyleAt(const TdxStyleCollectionBase& ACollection, int32_t AIndex) {
   return AIndex >= 0 && AIndex < ACollection.Count() ? static_cast<TStyle*>(ACollection.GetItem(AIndex)) : nullptr;
@@ -126,6 +139,7 @@ void TdxDocStylesImportHelper::RegisterStyle(const TdxStyleDescriptionBase& ADes
     return;
   }
   TdxStyleBase& style = FindOrCreateStyle(ADescription);
+  const TStyleUpdate update(style);
   if (ADescription.FBaseStyleIndex != TdxStyleDescriptionBase::EmptyStyleIndex) {
     // A base naming an empty slot, no slot or no style of this kind leaves the parent unset.
     const std::u16string* baseName = MappedName(ADescription.FBaseStyleIndex);
