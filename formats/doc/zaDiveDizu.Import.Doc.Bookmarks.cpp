@@ -4,11 +4,6 @@
 
 namespace {
 
-// Whether [AOffset, AOffset + ASize) is a readable, non-empty region.
-bool IsReadableRegion(const TdxBinaryReader& AReader, int32_t AOffset, int32_t ASize) {
-  return ASize > 0 && AOffset >= 0 && AReader.Contains(AOffset, ASize);
-}
-
 void WritePositions(const TdxBinaryWriter& AWriter, const std::vector<int32_t>& APositions) {
   for (const int32_t position : APositions) AWriter.WriteInt32(position);
 }
@@ -22,11 +17,6 @@ void WriteRegion(const TdxBinaryWriter& AWriter, int32_t& AOffset, int32_t& ASiz
   ASize = static_cast<int32_t>(AWriter.Position() - start);
 }
 
-// A count the file gives must fit in what the rest of the region holds.
-void CheckCount(const TdxBinaryReader& AReader, int64_t ARegionEnd, int64_t ACount, int64_t AEntrySize) {
-  if (ACount < 0 || ACount * AEntrySize > ARegionEnd - AReader.Position()) ThrowInvalidDocFile();
-}
-
 }  // namespace
 
 // ---- position tables ----
@@ -34,7 +24,7 @@ void CheckCount(const TdxBinaryReader& AReader, int64_t ARegionEnd, int64_t ACou
 void TdxDocBookmarkFirstTable::Read(const TdxBinaryReader& AReader, int32_t AOffset, int32_t ASize) {
   FCharacterPositions.clear();
   FBookmarkFirstDescriptors.clear();
-  if (!IsReadableRegion(AReader, AOffset, ASize) || ASize < 4) return;
+  if (ASize < 4 || !AReader.Contains(AOffset, ASize)) return;
   const int32_t count = (ASize - 4) / (FLimitIndexSize + 6);
   AReader.Seek(AOffset);
   for (int32_t i = 0; i <= count; ++i) FCharacterPositions.push_back(AReader.ReadInt32());
@@ -68,7 +58,7 @@ void TdxDocBookmarkFirstTable::AddEntry(int32_t APosition, const TdxDocBookmarkF
 
 void TdxDocBookmarkLimTable::Read(const TdxBinaryReader& AReader, int32_t AOffset, int32_t ASize) {
   FCharacterPositions.clear();
-  if (!IsReadableRegion(AReader, AOffset, ASize)) return;
+  if (ASize <= 0 || !AReader.Contains(AOffset, ASize)) return;
   AReader.Seek(AOffset);
   for (int32_t i = 0; i < ASize / 4; ++i) FCharacterPositions.push_back(AReader.ReadInt32());
 }
@@ -82,7 +72,7 @@ void TdxDocBookmarkLimTable::Write(const TdxBinaryWriter& AWriter) const {
 int32_t TdxRangeEditPermissionsStringTable::CalcRecordsCount(const TdxBinaryReader& AReader) {
   const auto count = static_cast<int32_t>(AReader.ReadUInt32());
   // Each entry is an empty string and the protection data, after the extra-data size.
-  CheckCount(AReader, FEnd - 2, count, 2 + ProtectionDataSize);
+  AReader.CheckCount(FEnd - 2, count, 2 + ProtectionDataSize);
   return count;
 }
 
@@ -125,7 +115,7 @@ void TdxUserProtectionStringTable::Read(const TdxBinaryReader& AReader, int32_t 
 int32_t TdxUserProtectionStringTable::CalcExtraDataSize(const TdxBinaryReader& AReader) {
   const uint16_t size = AReader.ReadUInt16();
   if (size != RoleSize) ThrowInvalidDocFile();
-  CheckCount(AReader, FEnd, FCount, 2 + RoleSize);
+  AReader.CheckCount(FEnd, FCount, 2 + RoleSize);
   return size;
 }
 

@@ -5,10 +5,6 @@
 
 namespace {
 
-bool IsReadableRegion(const TdxBinaryReader& AReader, int32_t AOffset, int32_t ASize) {
-  return ASize > 0 && AOffset >= 0 && AReader.Contains(AOffset, ASize);
-}
-
 std::u16string DecimalText(int32_t AValue) {
   const std::string text = std::to_string(AValue);
   return {text.begin(), text.end()};
@@ -24,12 +20,12 @@ std::vector<int32_t> ReadPositions(const TdxBinaryReader& AReader, int32_t ACoun
 
 void TdxDocCommentsAuthorTable::Read(const TdxBinaryReader& AReader, int32_t AOffset, int32_t ASize) {
   FData.clear();
-  if (!IsReadableRegion(AReader, AOffset, ASize)) return;
+  if (ASize <= 0 || !AReader.Contains(AOffset, ASize)) return;
   const int64_t end = static_cast<int64_t>(AOffset) + ASize;
   AReader.Seek(AOffset);
   while (end - AReader.Position() >= 2) {
     const uint16_t count = AReader.ReadUInt16();
-    if (count * 2 > end - AReader.Position()) ThrowInvalidDocFile();
+    AReader.CheckCount(end, count, 2);
     FData.push_back(DocCleanString(AReader.ReadChars(count)));
   }
 }
@@ -37,7 +33,7 @@ void TdxDocCommentsAuthorTable::Read(const TdxBinaryReader& AReader, int32_t AOf
 int32_t TdxDocCommentsNameTable::CalcRecordsCount(const TdxBinaryReader& AReader) {
   const int32_t count = std::min<int32_t>(TdxDocStringTableBase::CalcRecordsCount(AReader), MaxCount);
   // After the extra-data size, each entry takes 12 bytes of the region.
-  if (static_cast<int64_t>(count) * EntrySize > FEnd - AReader.Position() - 2) ThrowInvalidDocFile();
+  AReader.CheckCount(FEnd - 2, count, EntrySize);
   return count;
 }
 
@@ -50,7 +46,7 @@ void TdxDocCommentsNameTable::ReadString(const TdxBinaryReader& AReader) {
 void TdxDocCommentsFirstTable::Read(const TdxBinaryReader& AReader, int32_t AOffset, int32_t ASize) {
   FCharacterPositions.clear();
   FIndexCharacterPositions.clear();
-  if (!IsReadableRegion(AReader, AOffset, ASize) || ASize < 4) return;
+  if (ASize < 4 || !AReader.Contains(AOffset, ASize)) return;
   const int32_t count = (ASize - 4) / 4;
   AReader.Seek(AOffset);
   std::vector<int32_t> starts = ReadPositions(AReader, count / 2);
@@ -69,13 +65,13 @@ void TdxDocCommentsFirstTable::Read(const TdxBinaryReader& AReader, int32_t AOff
 
 void TdxDocCommentsLimTable::Read(const TdxBinaryReader& AReader, int32_t AOffset, int32_t ASize) {
   FCharacterPositions.clear();
-  if (!IsReadableRegion(AReader, AOffset, ASize) || ASize < 4) return;
+  if (ASize < 4 || !AReader.Contains(AOffset, ASize)) return;
   AReader.Seek(AOffset);
   FCharacterPositions = ReadPositions(AReader, (ASize - 4) / 4);
 }
 
 void TdxDocCommentsInfoTable::Read(const TdxBinaryReader& AReader, int32_t AOffset, int32_t ASize) {
-  if (!IsReadableRegion(AReader, AOffset, ASize) || ASize < 4) return;
+  if (ASize < 4 || !AReader.Contains(AOffset, ASize)) return;
   const int32_t count = (ASize - 4) / (4 + ReferenceRecordSize);
   AReader.Seek(AOffset);
   FReferenceLimTable = ReadPositions(AReader, count);

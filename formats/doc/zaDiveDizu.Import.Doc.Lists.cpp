@@ -17,11 +17,6 @@ constexpr uint8_t LegacyFlag = 0x40;
 constexpr uint32_t OverrideStartFlag = 0x10;
 constexpr uint32_t OverrideFormattingFlag = 0x20;
 
-// A count the file gives must fit in what the rest of the region holds.
-void CheckCount(const TdxBinaryReader& AReader, int64_t ARegionEnd, int64_t ACount, int64_t AEntrySize) {
-  if (ACount < 0 || ACount * AEntrySize > ARegionEnd - AReader.Position()) ThrowInvalidDocFile();
-}
-
 void AppendEscaped(std::u16string& AResult, std::u16string_view AText) {
   for (const char16_t character : AText) {
     if (character == u'%') AResult.push_back(u'%');
@@ -127,7 +122,7 @@ void TdxDocListLevel::Read(const TdxBinaryReader& AReader, int64_t ARegionEnd) {
   FParagraphUPX = AReader.ReadBytes(FListLevelProperties.FParagraphUPXsize);
   FCharacterUPX = AReader.ReadBytes(FListLevelProperties.FCharacterUPXsize);
   const uint16_t length = AReader.ReadUInt16();
-  CheckCount(AReader, ARegionEnd, length, 2);
+  AReader.CheckCount(ARegionEnd, length, 2);
   FDisplayTextPlaceHolder = u" " + AReader.ReadChars(length);
 }
 
@@ -222,7 +217,7 @@ void TdxDocListFormatInformation::Read(const TdxBinaryReader& AReader, int32_t A
   const int64_t end = static_cast<int64_t>(AOffset) + ASize;
   AReader.Seek(AOffset);
   const int16_t count = AReader.ReadInt16();
-  CheckCount(AReader, end, count, ListFormattingSize);
+  AReader.CheckCount(end, count, ListFormattingSize);
   for (int16_t i = 0; i < count; ++i) FListData.push_back(TdxDocListData::FromStream(AReader));
   for (const auto& list : FListData) {
     const int32_t levels = list->FListFormatting.FSimpleList ? 1 : TdxDocListFormatting::LevelStyleCount;
@@ -327,7 +322,7 @@ void TdxDocListOverrideFormatInformation::Read(const TdxBinaryReader& AReader, i
   const int64_t end = static_cast<int64_t>(AOffset) + ASize;
   AReader.Seek(AOffset);
   const int32_t count = AReader.ReadInt32();
-  CheckCount(AReader, end, count, ListOverrideFormatSize);
+  AReader.CheckCount(end, count, ListOverrideFormatSize);
   for (int32_t i = 0; i < count; ++i) FListFormatOverride.push_back(TdxDocListOverrideFormat::FromStream(AReader));
   for (const auto& format : FListFormatOverride)
     FListFormatOverrideData.push_back(TdxDocListOverrideLevelInformation::FromStream(AReader, format->FLevelsCount, end));
@@ -379,7 +374,7 @@ void TdxDocumentFileRecords::Read(const TdxBinaryReader& AReader, int32_t AOffse
 
 void TdxDocumentFileRecords::ReadListStyles(const TdxBinaryReader& AReader, int64_t AEnd) {
   const int32_t count = AReader.ReadInt32();
-  CheckCount(AReader, AEnd, count, ListStylesItemSize);
+  AReader.CheckCount(AEnd, count, ListStylesItemSize);
   for (int32_t i = 0; i < count; ++i) {
     TdxListStylesRecordItem item;
     item.FListIndex = AReader.ReadInt16();

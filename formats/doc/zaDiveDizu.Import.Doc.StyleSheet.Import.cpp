@@ -192,7 +192,10 @@ void TdxDocStylesImportHelper::ResolveFontName(TdxDocPropertyContainer& AContain
 
 const TdxCharacterFormattingInfo& TdxDocStylesImportHelper::BaseCharacterFormatting(
     const TdxStyleDescriptionBase& ADescription) const {
-  if (ADescription.FBaseStyleIndex == TdxStyleDescriptionBase::EmptyStyleIndex) return DefaultCharacterFormatting(*FModel);
+  // A character style always merges over a character style: without a base, style 0.
+  const bool character = ADescription.FStyleType == TdxStyleType::CharacterStyle;
+  if (!character && ADescription.FBaseStyleIndex == TdxStyleDescriptionBase::EmptyStyleIndex)
+    return DefaultCharacterFormatting(*FModel);
   const int32_t index = GetStyleIndex(ADescription.FBaseStyleIndex, ADescription.FStyleType);
   switch (ADescription.FStyleType) {
     case TdxStyleType::ParagraphStyle:
