@@ -284,4 +284,22 @@ TEST_F(DocStylesImport, TableAndNumberingListStyles) {
   EXPECT_EQ(Helper->GetNumberingStyleIndex(3), -1);
 }
 
+TEST_F(DocStylesImport, ParagraphStylesTakeTheirListFromTheListFormatIndex) {
+  Model.AddAbstractNumberingListUsingHistory(std::make_unique<TdxAbstractNumberingList>(&Model));
+  Model.AddNumberingListUsingHistory(std::make_unique<TdxNumberingList>(&Model, 0));
+  const int32_t listIndex = Model.GetNumberingLists().Count() - 1;
+  const uint8_t ilfo = static_cast<uint8_t>(listIndex + 1);
+  Import({TStd{.Kind = 0, .Name = u"Normal"},
+          TStd{.Kind = 0, .Name = u"Listed", .Base = 0, .Papx = {0x0B, 0x46, ilfo, 0x00, 0x0A, 0x26, 0x03}},
+          TStd{.Kind = 0, .Name = u"Unlisted", .Base = 0, .Papx = {0x0B, 0x46, 0x00, 0x00}},
+          TStd{.Kind = 0, .Name = u"Deep", .Base = 0, .Papx = {0x0B, 0x46, ilfo, 0x00, 0x0A, 0x26, 0x0C}},
+          TStd{.Kind = 0, .Name = u"Unknown", .Base = 0, .Papx = {0x0B, 0x46, 0x50, 0x00}}});
+  EXPECT_EQ(Paragraph(u"Listed")->GetOwnNumberingListIndex(), listIndex);
+  EXPECT_EQ(Paragraph(u"Listed")->GetOwnListLevelIndex(), 3);
+  EXPECT_EQ(Paragraph(u"Deep")->GetOwnListLevelIndex(), 0);
+  EXPECT_EQ(Paragraph(u"Unlisted")->GetOwnNumberingListIndex(), -2);
+  EXPECT_EQ(Paragraph(u"Unknown")->GetOwnNumberingListIndex(), TdxParagraphStyle(&Model).GetOwnNumberingListIndex());
+  EXPECT_FALSE(Helper->IsContainsParagraphFrame());
+}
+
 }  // namespace
