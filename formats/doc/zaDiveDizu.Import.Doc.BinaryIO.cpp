@@ -20,6 +20,10 @@ bool TdxBinaryReader::Contains(int64_t AOffset, int64_t ACount) const {
   return AOffset >= 0 && ACount >= 0 && AOffset <= FSize && ACount <= FSize - AOffset;
 }
 
+void TdxBinaryReader::CheckCount(int64_t ARegionEnd, int64_t ACount, int64_t AEntrySize) const {
+  if (ACount < 0 || ACount * AEntrySize > ARegionEnd - Position()) ThrowInvalidDocFile();
+}
+
 void TdxBinaryReader::ReadExactly(void* ABuffer, int64_t ACount) const {
   if (!Contains(Position(), ACount) || FStream.Read(ABuffer, ACount) != ACount) ThrowInvalidDocFile();
 }

@@ -30,6 +30,9 @@ public:
   int64_t Size() const { return FSize; }
   // Whether [AOffset, AOffset + ACount) lies inside the stream (ACount >= 0).
   bool Contains(int64_t AOffset, int64_t ACount) const;
+  // Raises "Invalid Doc file" unless ACount entries of AEntrySize bytes fit between the
+  // position and ARegionEnd: counts a file gives are bounded by their region.
+  void CheckCount(int64_t ARegionEnd, int64_t ACount, int64_t AEntrySize) const;
 
   uint8_t ReadByte() const;
   uint16_t ReadUInt16() const;
