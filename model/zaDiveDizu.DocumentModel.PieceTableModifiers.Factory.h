@@ -123,7 +123,7 @@ public:
   static auto CreateTextInserter(TdxSimplePieceTable* APieceTable) { return Make<TdxSimpleTextInserter>(APieceTable); }
   static auto CreateSectionInserter(TdxSimplePieceTable* APieceTable) { return Make<TdxSectionInserter>(APieceTable); }
   static auto CreateFloatingObjectAnchorInserter(TdxSimplePieceTable* APieceTable) {
-    return Make<TdxFloatingObjectAnchorRunInserter>(APieceTable);
+    return Make<TdxFloatingObjectAnchorInserter>(APieceTable);
   }
 
 private:
