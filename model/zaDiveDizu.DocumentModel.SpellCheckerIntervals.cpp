@@ -32,6 +32,9 @@ int32_t TdxSpellCheckerIntervalCollection<T>::Search(int32_t APosition) const {
 
 template <class T>
 int32_t TdxSpellCheckerIntervalCollection<T>::IndexOf(const T* AInterval) const {
+  const int32_t index = Search(AInterval->GetStart());
+  if (index >= 0 && FInnerList[index].get() == AInterval) return index;
+  // Only an empty interval is not found by its start.
   const auto found = std::find_if(FInnerList.begin(), FInnerList.end(),
                                   [AInterval](const std::unique_ptr<T>& AItem) { return AItem.get() == AInterval; });
   return found == FInnerList.end() ? -1 : static_cast<int32_t>(found - FInnerList.begin());

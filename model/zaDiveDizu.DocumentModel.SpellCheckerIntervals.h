@@ -7,7 +7,7 @@
 
 #include "model/zaDiveDizu.DocumentModel.Intervals.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
-#include "spelling/dxSpellCheckerCore.h"
+#include "platform/Platform.SpellingError.h"
 
 #include <cstdint>
 #include <memory>
