@@ -22,6 +22,9 @@
 #include <utility>
 #include <vector>
 
+class TdxPieceTable;
+class TzaDiveDizuSpellCheckerManager;
+
 enum class TdxResetFormattingCacheType : uint8_t { Character = 0, Paragraph = 1, All = 2 };
 
 // Sender = the document model.
@@ -85,6 +88,8 @@ public:
   virtual void FixLastParagraphOfLastSection(int32_t AOriginalParagraphCount) = 0;
   virtual int32_t LookupSectionIndexByParagraphIndex(int32_t AParagraphIndex) const;
   virtual void SetPageCount(int32_t APageCount) { (void)APageCount; }
+  // The full model's empty manager: a content type without a spell checker checks nothing.
+  virtual std::unique_ptr<TzaDiveDizuSpellCheckerManager> CreateSpellCheckerManager(TdxPieceTable* APieceTable);
 
   TdxCustomDocumentModel* GetDocumentModel() const { return FPieceTable->DocumentModel(); }
   TdxCustomPieceTable* PieceTable() const { return FPieceTable; }

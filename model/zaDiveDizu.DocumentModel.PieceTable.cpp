@@ -25,7 +25,7 @@ TdxPieceTable::TdxPieceTable(TdxDocumentModel* ADocumentModel, TdxContentTypeBas
       FBookmarks(std::make_unique<TdxBookmarkCollection>(this)),
       FTables(std::make_unique<TdxTableCollection>()), FMyTables(std::make_unique<TdxTableCellsManager>(this)),
       FRangePermissions(std::make_unique<TdxRangePermissionCollection>(this)),
-      FSpellCheckerManager(ADocumentModel->CreateEmptySpellCheckerManager(this)) {
+      FSpellCheckerManager(AContentType->CreateSpellCheckerManager(this)) {
   SetShowHiddenText(false);
 }
 

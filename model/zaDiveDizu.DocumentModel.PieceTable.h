@@ -23,6 +23,7 @@
 #include "model/zaDiveDizu.DocumentModel.TableStyles.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.DeferredChanges.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
+#include "model/zaDiveDizu.DocumentModel.SpellCheckerIntervals.h"
 
 #include <array>
 #include <cstdint>
@@ -55,25 +56,6 @@ public:
 class TdxRangePermissionCollection : public TdxDocumentIntervalCollection {
 public:
   using TdxDocumentIntervalCollection::TdxDocumentIntervalCollection;
-};
-
-// The check-as-you-type bookkeeping of one story; the story without a spell checker
-// has the empty one.
-class TzaDiveDizuSpellCheckerManager : public TdxEmptyStructureChangedListener {
-public:
-  explicit TzaDiveDizuSpellCheckerManager(TdxPieceTable* APieceTable) : FPieceTable(APieceTable) {}
-  // Marks the whole story unchecked.
-  virtual void Initialize() {}
-  virtual void Clear() {}
-  TdxPieceTable* PieceTable() const { return FPieceTable; }
-
-private:
-  TdxPieceTable* FPieceTable;
-};
-
-class TdxEmptySpellCheckerManager : public TzaDiveDizuSpellCheckerManager {
-public:
-  using TzaDiveDizuSpellCheckerManager::TzaDiveDizuSpellCheckerManager;
 };
 
 // ---- content types ----

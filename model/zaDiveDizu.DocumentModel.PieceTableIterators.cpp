@@ -1,5 +1,8 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTableIterators.h"
 
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "platform/Platform.Character.h"
+
 #include <algorithm>
 #include <array>
 
@@ -20,6 +23,14 @@ struct TdxCharRange {
 };
 constexpr std::array<TdxCharRange, 4> DelimiterRanges{{{u'\x0021', u'\x002F'}, {u'\x003A', u'\x0040'},
                                                        {u'\x005B', u'\x0060'}, {u'\x007B', u'\x007E'}}};
+constexpr std::array<char16_t, 17> SingleSeparators{u'\x001D', u'\x0020', u'\x0028', u'\x0029', u'\x002F', u'\x003C',
+                                                    u'\x003E', u'\x005B', u'\x005C', u'\x005D', u'\x007B', u'\x007D',
+                                                    u'\x00A0', u'\x2002', u'\x2003', u'\x2005', u'\xFFFC'};
+
+bool IsL(char16_t ACharacter) { return TdxCharacter::IsLetterOrDigit(ACharacter); }
+bool IsNotL(char16_t ACharacter) { return !IsL(ACharacter); }
+bool IsS(char16_t ACharacter) { return TdxSpellCheckerWordIterator::IsWordsSeparators(ACharacter); }
+bool IsNotS(char16_t ACharacter) { return !IsS(ACharacter); }
 
 }  // namespace
 
@@ -66,14 +77,58 @@ void TdxPieceTableIterator::UpdateModelPositionByLogPosition(TdxDocumentModelPos
 
 // Characters
 
-void TdxCharactersDocumentModelIterator::MoveForwardCore(TdxDocumentModelPosition& APos) {
+void TdxCharactersDocumentModelIterator::SkipForward(TdxDocumentModelPosition& APos) {
   APos.SetLogPosition(APos.LogPosition() + 1);
+}
+
+void TdxCharactersDocumentModelIterator::SkipBackward(TdxDocumentModelPosition& APos) {
+  APos.SetLogPosition(APos.LogPosition() - 1);
+}
+
+void TdxCharactersDocumentModelIterator::MoveForwardCore(TdxDocumentModelPosition& APos) {
+  SkipForward(APos);
   UpdateModelPositionByLogPosition(APos);
 }
 
 void TdxCharactersDocumentModelIterator::MoveBackCore(TdxDocumentModelPosition& APos) {
-  APos.SetLogPosition(APos.LogPosition() - 1);
+  SkipBackward(APos);
   UpdateModelPositionByLogPosition(APos);
+}
+
+// Visible characters, stopping at fields
+
+TdxVisibleCharactersStopAtFieldsDocumentModelIterator::TdxVisibleCharactersStopAtFieldsDocumentModelIterator(
+    TdxSimplePieceTable* APieceTable)
+    : TdxCharactersDocumentModelIterator(APieceTable), FFilter(APieceTable->VisibleTextFilter()) {}
+
+bool TdxVisibleCharactersStopAtFieldsDocumentModelIterator::IsFieldDelimiter(const TdxDocumentModelPosition& APos) const {
+  const TdxTextRunBase* run = PieceTable()->GetRuns()->GetItem(APos.RunIndex());
+  return dynamic_cast<const TdxFieldCodeRunBase*>(run) || dynamic_cast<const TdxFieldResultEndRun*>(run);
+}
+
+bool TdxVisibleCharactersStopAtFieldsDocumentModelIterator::IsRunVisible(const TdxDocumentModelPosition& APos) const {
+  return !FFilter || FFilter->IsRunVisible(APos.RunIndex());
+}
+
+bool TdxVisibleCharactersStopAtFieldsDocumentModelIterator::StepStops(TdxDocumentModelPosition& APos, int32_t ADelta) {
+  APos.SetLogPosition(APos.LogPosition() + ADelta);
+  UpdateModelPositionByLogPosition(APos);
+  if (IsFieldDelimiter(APos)) {
+    APos.SetLogPosition(APos.LogPosition() - ADelta);
+    UpdateModelPositionByLogPosition(APos);
+    return true;
+  }
+  return (ADelta > 0 ? IsEndOfDocument(APos) : IsStartOfDocument(APos)) || IsRunVisible(APos);
+}
+
+void TdxVisibleCharactersStopAtFieldsDocumentModelIterator::SkipForward(TdxDocumentModelPosition& APos) {
+  if (IsFieldDelimiter(APos)) return;
+  while (!StepStops(APos, 1)) {}
+}
+
+void TdxVisibleCharactersStopAtFieldsDocumentModelIterator::SkipBackward(TdxDocumentModelPosition& APos) {
+  if (IsFieldDelimiter(APos)) return;
+  while (!StepStops(APos, -1)) {}
 }
 
 // Words
@@ -197,4 +252,179 @@ void TdxParagraphsDocumentModelIterator::MoveForwardCore(TdxDocumentModelPositio
     APos.SetRunIndex(paragraph->GetFirstRunIndex());
   }
   APos.SetRunStartLogPosition(APos.LogPosition());
+}
+
+// Spell-check words
+
+bool TdxSpellCheckerWordIterator::IsWordsSeparators(char16_t ACharacter) {
+  return (u'\x0009' <= ACharacter && ACharacter <= u'\x000E') || IsIn(SingleSeparators, ACharacter);
+}
+
+int32_t TdxSpellCheckerWordIterator::RunLength(int32_t ARunIndex) const {
+  return PieceTable()->GetRuns()->GetItem(ARunIndex)->GetLength();
+}
+
+bool TdxSpellCheckerWordIterator::IsRunHidden(int32_t ARunIndex) const {
+  const TdxVisibleTextFilterBase* filter = PieceTable()->VisibleTextFilter();
+  return filter && !filter->IsRunVisible(ARunIndex);
+}
+
+// Past the run's text (the story's end) there is no character: 0.
+char16_t TdxSpellCheckerWordIterator::GetCharacter(const TdxDocumentModelPosition& APos) {
+  if (APos.RunIndex() != FCachedRunIndex) {
+    FCachedRunIndex = APos.RunIndex();
+    FCachedRunText = PieceTable()->GetRuns()->GetItem(FCachedRunIndex)->GetNonEmptyText(PieceTable()->TextBuffer());
+  }
+  const int32_t offset = APos.LogPosition() - APos.RunStartLogPosition();
+  return offset >= 0 && offset < static_cast<int32_t>(FCachedRunText.size()) ? FCachedRunText[offset] : char16_t(0);
+}
+
+void TdxSpellCheckerWordIterator::MoveToNextRun(TdxDocumentModelPosition& APos) const {
+  APos.SetRunIndex(APos.RunIndex() + 1);
+  APos.SetParagraphIndex(PieceTable()->GetRuns()->GetItem(APos.RunIndex())->Paragraph()->GetIndex());
+  APos.SetRunStartLogPosition(APos.LogPosition());
+}
+
+void TdxSpellCheckerWordIterator::MoveToPrevRun(TdxDocumentModelPosition& APos) const {
+  APos.SetRunIndex(APos.RunIndex() - 1);
+  APos.SetParagraphIndex(PieceTable()->GetRuns()->GetItem(APos.RunIndex())->Paragraph()->GetIndex());
+  APos.SetRunStartLogPosition(APos.LogPosition() - RunLength(APos.RunIndex()) + 1);
+}
+
+void TdxSpellCheckerWordIterator::MoveToNextChar(TdxDocumentModelPosition& APos) {
+  if (IsEndOfDocument(APos)) return;
+  const int32_t last = PieceTable()->GetRuns()->GetCount() - 1;
+  APos.SetLogPosition(APos.LogPosition() + 1);
+  if (APos.GetRunOffset() < RunLength(APos.RunIndex()) || APos.RunIndex() >= last) return;
+  MoveToNextRun(APos);
+  while (IsRunHidden(APos.RunIndex()) && APos.RunIndex() < last && !IsEndOfDocument(APos)) {
+    APos.SetLogPosition(APos.LogPosition() + RunLength(APos.RunIndex()));
+    MoveToNextRun(APos);
+  }
+}
+
+void TdxSpellCheckerWordIterator::MoveToPrevChar(TdxDocumentModelPosition& APos) {
+  if (IsStartOfDocument(APos)) return;
+  APos.SetLogPosition(APos.LogPosition() - 1);
+  if (APos.LogPosition() >= APos.RunStartLogPosition() || APos.RunIndex() == 0) return;
+  MoveToPrevRun(APos);
+  while (IsRunHidden(APos.RunIndex()) && APos.RunIndex() > 0) {
+    APos.SetLogPosition(APos.RunStartLogPosition() - 1);
+    MoveToPrevRun(APos);
+  }
+}
+
+// A single step leaves only a run's last character; the loop crosses whole hidden runs.
+void TdxSpellCheckerWordIterator::SkipForwardInvisibleRuns(TdxDocumentModelPosition& APos) {
+  while (IsRunHidden(APos.RunIndex()) && !IsEndOfDocument(APos)) {
+    const int32_t before = APos.LogPosition();
+    MoveToNextChar(APos);
+    if (APos.LogPosition() == before) return;
+  }
+}
+
+void TdxSpellCheckerWordIterator::SkipBackwardInvisibleRuns(TdxDocumentModelPosition& APos) {
+  while (IsRunHidden(APos.RunIndex()) && !IsStartOfDocument(APos)) {
+    const int32_t before = APos.LogPosition();
+    MoveToPrevChar(APos);
+    if (APos.LogPosition() == before) return;
+  }
+}
+
+void TdxSpellCheckerWordIterator::SkipForward(TdxDocumentModelPosition& APos, bool (*APredicate)(char16_t)) {
+  while (!IsEndOfDocument(APos) && APredicate(GetCharacter(APos))) MoveToNextChar(APos);
+}
+
+void TdxSpellCheckerWordIterator::SkipBackward(TdxDocumentModelPosition& APos, bool (*APredicate)(char16_t)) {
+  while (!IsStartOfDocument(APos) && APredicate(GetCharacter(APos))) MoveToPrevChar(APos);
+}
+
+// A word that already holds a full stop keeps its final one ("e.g."); a plain word
+// ends before it.
+void TdxSpellCheckerWordIterator::MoveToWordEndCore(TdxDocumentModelPosition& APos, bool AWordWithDots) {
+  SkipForward(APos, &IsL);
+  const char16_t character = GetCharacter(APos);
+  if (IsS(character) || IsEndOfDocument(APos)) return;
+  const bool isDot = character == u'.';
+  TdxDocumentModelPosition next = APos;
+  MoveToNextChar(next);
+  if (IsL(GetCharacter(next))) {
+    APos = next;
+    MoveToWordEndCore(APos, AWordWithDots || isDot);
+  } else if (AWordWithDots && isDot && next.LogPosition() <= PieceTable()->GetDocumentEndLogPosition()) {
+    APos = next;
+  }
+}
+
+void TdxSpellCheckerWordIterator::MoveToWordStartCore(TdxDocumentModelPosition& APos) {
+  SkipBackward(APos, &IsL);
+  if (IsS(GetCharacter(APos))) {
+    MoveToNextChar(APos);
+    return;
+  }
+  if (IsStartOfDocument(APos)) return;
+  TdxDocumentModelPosition previous = APos;
+  MoveToPrevChar(previous);
+  if (IsL(GetCharacter(previous))) {
+    APos = previous;
+    MoveToWordStartCore(APos);
+  } else {
+    MoveToNextChar(APos);
+  }
+}
+
+TdxDocumentModelPosition TdxSpellCheckerWordIterator::MoveToWordStart(const TdxDocumentModelPosition& APos,
+                                                                      bool ASkipNotLetterOrDigitChar) {
+  TdxDocumentModelPosition result = APos;
+  SkipBackwardInvisibleRuns(result);
+  if (!IsL(GetCharacter(result))) {
+    if (!ASkipNotLetterOrDigitChar) return result;
+    SkipBackward(result, &IsNotL);
+  }
+  MoveToWordStartCore(result);
+  return result;
+}
+
+TdxDocumentModelPosition TdxSpellCheckerWordIterator::MoveToWordEnd(const TdxDocumentModelPosition& APos) {
+  TdxDocumentModelPosition result = APos;
+  SkipForwardInvisibleRuns(result);
+  if (!IsEndOfDocument(result)) MoveToWordEndCore(result, false);
+  return result;
+}
+
+void TdxSpellCheckerWordIterator::MoveToNextWordEnd(TdxDocumentModelPosition& APos) {
+  SkipForwardInvisibleRuns(APos);
+  if (IsEndOfDocument(APos)) return;
+  SkipForward(APos, &IsNotL);
+  SkipForward(APos, &IsNotS);
+  SkipForward(APos, &IsNotL);
+  MoveToWordEndCore(APos, false);
+}
+
+void TdxSpellCheckerWordIterator::MoveToPrevWordStart(TdxDocumentModelPosition& APos) {
+  SkipBackwardInvisibleRuns(APos);
+  if (IsStartOfDocument(APos)) return;
+  SkipBackward(APos, &IsNotL);
+  SkipBackward(APos, &IsNotS);
+  SkipBackward(APos, &IsNotL);
+  MoveToWordStartCore(APos);
+}
+
+void TdxSpellCheckerWordIterator::MoveForwardCore(TdxDocumentModelPosition& APos) {
+  TdxDocumentModelPosition next = APos;
+  SkipForwardInvisibleRuns(next);
+  SkipForward(next, &IsNotL);
+  if (IsEndOfDocument(next)) return;
+  APos = next;
+  MoveToWordEndCore(APos, false);
+}
+
+void TdxSpellCheckerWordIterator::MoveBackCore(TdxDocumentModelPosition& APos) {
+  SkipBackwardInvisibleRuns(APos);
+  SkipBackward(APos, &IsNotL);
+  SkipBackward(APos, &IsNotS);
+  SkipBackward(APos, &IsNotL);
+  if (IsStartOfDocument(APos)) return;
+  MoveToWordStartCore(APos);
+  MoveToWordEndCore(APos, false);
 }

@@ -129,15 +129,34 @@ int32_t TdxVisibleTextFilterBase::GetPrevVisibleRunIndex(int32_t ARunIndex) cons
 // Position tests
 
 template <class TRun>
-bool TdxVisibleTextFilterBase::IsRunBeforeOrAt(const TdxDocumentModelPosition& APos) const {
+int32_t TdxVisibleTextFilterBase::RunStartingAt(const TdxDocumentModelPosition& APos) const {
   const TdxTextRunCollection& runs = *FPieceTable->GetRuns();
-  if (APos.GetRunOffset() == 0) return dynamic_cast<const TRun*>(runs.GetItem(APos.RunIndex()));
-  return APos.GetRunOffset() == runs.GetItem(APos.RunIndex())->GetLength() && APos.RunIndex() < LastRunIndex() &&
-         dynamic_cast<const TRun*>(runs.GetItem(APos.RunIndex() + 1));
+  int32_t runIndex = APos.RunIndex();
+  if (APos.GetRunOffset() != 0) {
+    if (APos.GetRunOffset() != runs.GetItem(runIndex)->GetLength() || runIndex >= LastRunIndex()) return -1;
+    ++runIndex;
+  }
+  return dynamic_cast<const TRun*>(runs.GetItem(runIndex)) ? runIndex : -1;
 }
 
 bool TdxVisibleTextFilterBase::IsPositionBeforeFieldResultEndRun(const TdxDocumentModelPosition& APos) const {
-  return IsRunBeforeOrAt<TdxFieldResultEndRun>(APos);
+  return RunStartingAt<TdxFieldResultEndRun>(APos) >= 0;
+}
+
+bool TdxVisibleTextFilterBase::IsPositionBeforeInvisibleFieldCodeStartRun(const TdxDocumentModelPosition& APos) const {
+  const int32_t codeStart = RunStartingAt<TdxFieldCodeStartRun>(APos);
+  return codeStart >= 0 && !IsPositionVisible(codeStart);
+}
+
+bool TdxVisibleTextFilterBase::IsPositionBeforeInvisibleFieldCodeEndRun(const TdxDocumentModelPosition& APos) const {
+  return IsPositionBeforeInvisibleFieldCodeStartRun(APos);
+}
+
+bool TdxVisibleTextFilterBase::IsPositionVisible(int32_t AFieldCodeStartRunIndex) const {
+  const TdxField* field = FPieceTable->FindFieldByRunIndex(AFieldCodeStartRunIndex);
+  const TdxField* parent = field ? field->GetParent() : nullptr;
+  if (!parent) return true;
+  return parent->Code().Contains(field->GetFirstRunIndex()) == parent->GetIsCodeView();
 }
 
 bool TdxVisibleTextFilterBase::IsPositionAfterFieldCodeEndRun(const TdxDocumentModelPosition& APos) const {
@@ -170,6 +189,22 @@ int32_t TdxVisibleTextFilterBase::GetVisibleLogPosition(const TdxDocumentModelPo
   int32_t result = APos.RunStartLogPosition() + runs.GetItem(APos.RunIndex())->GetLength();
   for (int32_t i = APos.RunIndex() + 1; i < LastRunIndex() && !IsRunVisible(i); ++i) result += runs.GetItem(i)->GetLength();
   return result;
+}
+
+int32_t TdxVisibleTextFilterBase::GetVisibleLogPosition(const TdxDocumentModelPosition& APos,
+                                                        bool ASkipFieldBoundaryRanges) const {
+  TdxDocumentModelPosition pos = APos;
+  const auto onBoundary = [&] {
+    return (ASkipFieldBoundaryRanges && (IsPositionBeforeFieldResultEndRun(pos) || IsPositionAfterFieldCodeEndRun(pos) ||
+                                         IsPositionBeforeInvisibleFieldCodeStartRun(pos))) ||
+           IsPositionOnInvisibleCellParagraph(pos);
+  };
+  while (pos.LogPosition() > 0 && onBoundary()) {
+    const TdxDocumentModelPosition before = pos;
+    PrevVisiblePositionCore(pos, ASkipFieldBoundaryRanges);
+    if (SamePlace(pos, before)) break;
+  }
+  return pos.LogPosition();
 }
 
 bool TdxVisibleTextFilterBase::NextVisiblePositionCore(TdxDocumentModelPosition& APos,
@@ -252,7 +287,8 @@ int32_t TdxVisibleTextFilterBase::GetPrevVisibleLogPosition(const TdxDocumentMod
     passed = PrevVisiblePositionCore(pos, ASkipFieldBoundaryRanges) || passed;
     if (pos.LogPosition() == 0 || SamePlace(pos, before)) break;
     const bool again = (ASkipFieldBoundaryRanges && (IsPositionBeforeFieldResultEndRun(pos) || !passed ||
-                                                     IsPositionAfterFieldCodeEndRun(pos))) ||
+                                                     IsPositionAfterFieldCodeEndRun(pos) ||
+                                                     IsPositionBeforeInvisibleFieldCodeEndRun(pos))) ||
                        IsPositionOnInvisibleCellParagraph(pos);
     if (!again) break;
   }

@@ -993,38 +993,74 @@ private:
   std::unique_ptr<TdxVisibleTextFilterBase> FVisibleTextFilter;
 };
 
+// What the layout, the caret moves, the word iterators and the spell checker ask of a
+// story's filter. The two-argument forward moves answer the position itself, not the
+// start of the next visible run.
+class IdxVisibleTextFilter {
+public:
+  virtual ~IdxVisibleTextFilter() = default;
+  virtual std::unique_ptr<TdxVisibleTextFilterBase> Clone(TdxSimplePieceTable* APieceTable) const = 0;
+  virtual bool IsRunVisible(int32_t ARunIndex) const = 0;
+  virtual int32_t GetPrevVisibleRunIndex(int32_t ARunIndex) const = 0;
+  virtual bool GetRunVisibilityInField(int32_t ARunIndex) const = 0;
+  virtual int32_t GetNextVisibleRunIndex(int32_t ARunIndex) const = 0;
+  virtual int32_t FindVisibleRunForward(int32_t ARunIndex) const = 0;
+  virtual int32_t FindVisibleParagraphRunForward(int32_t ARunIndex) const = 0;
+  int32_t GetNextVisibleLogPosition(const TdxDocumentModelPosition& APos, bool ASkipFieldBoundaryRanges) const {
+    return GetNextVisibleLogPosition(APos, ASkipFieldBoundaryRanges, false);
+  }
+  virtual int32_t GetNextVisibleLogPosition(const TdxDocumentModelPosition& APos, bool ASkipFieldBoundaryRanges,
+                                            bool AInsureNextLogPositionVisible) const = 0;
+  virtual int32_t GetPrevVisibleLogPosition(const TdxDocumentModelPosition& APos,
+                                            bool ASkipFieldBoundaryRanges) const = 0;
+  virtual int32_t GetVisibleLogPosition(const TdxDocumentModelPosition& APos) const = 0;
+  int32_t GetNextVisibleLogPosition(int32_t ALogPosition, bool ASkipFieldResultEnd) const {
+    return GetNextVisibleLogPosition(ALogPosition, ASkipFieldResultEnd, false);
+  }
+  virtual int32_t GetNextVisibleLogPosition(int32_t ALogPosition, bool ASkipFieldResultEnd,
+                                            bool AInsureNextLogPositionVisible) const = 0;
+  virtual int32_t GetPrevVisibleLogPosition(int32_t ALogPosition, bool ASkipFieldBoundaryRanges) const = 0;
+  virtual int32_t GetVisibleLogPosition(const TdxDocumentModelPosition& APos, bool ASkipFieldBoundaryRanges) const = 0;
+};
+
 // Which runs of a story count as visible text, and the moves of positions over the
 // text a user sees.
-class TdxVisibleTextFilterBase {
+class TdxVisibleTextFilterBase : public IdxVisibleTextFilter {
 public:
   explicit TdxVisibleTextFilterBase(TdxSimplePieceTable* APieceTable) : FPieceTable(APieceTable) {}
-  virtual ~TdxVisibleTextFilterBase() = default;
-  virtual std::unique_ptr<TdxVisibleTextFilterBase> Clone(TdxSimplePieceTable* APieceTable) const = 0;
-  virtual bool IsRunVisible(int32_t ARunIndex) const { return IsRunVisibleCore(ARunIndex) != TdxRunVisibility::Hidden; }
+  bool IsRunVisible(int32_t ARunIndex) const override { return IsRunVisibleCore(ARunIndex) != TdxRunVisibility::Hidden; }
   virtual TdxRunVisibility IsRunVisibleCore(int32_t ARunIndex) const;
   // Visible unless an enclosing field hides the part the run lies in.
-  bool GetRunVisibilityInField(int32_t ARunIndex) const;
+  bool GetRunVisibilityInField(int32_t ARunIndex) const override;
   bool IsFieldRunVisible(int32_t ARunIndex, const TdxField& AField) const;
 
   // The searches answer the last run (backward: run 0) when nothing visible is found.
-  int32_t FindVisibleRunForward(int32_t ARunIndex) const;
-  int32_t FindVisibleParagraphRunForward(int32_t ARunIndex) const;
-  int32_t GetNextVisibleRunIndex(int32_t ARunIndex) const;
-  int32_t GetPrevVisibleRunIndex(int32_t ARunIndex) const;
+  int32_t FindVisibleRunForward(int32_t ARunIndex) const override;
+  int32_t FindVisibleParagraphRunForward(int32_t ARunIndex) const override;
+  int32_t GetNextVisibleRunIndex(int32_t ARunIndex) const override;
+  int32_t GetPrevVisibleRunIndex(int32_t ARunIndex) const override;
 
   // The next or previous visible character; at the story's end the forward move answers the end.
+  using IdxVisibleTextFilter::GetNextVisibleLogPosition;
   int32_t GetNextVisibleLogPosition(const TdxDocumentModelPosition& APos, bool ASkipFieldBoundaryRanges,
-                                    bool AInsureNextLogPositionVisible = false) const;
+                                    bool AInsureNextLogPositionVisible) const override;
   int32_t GetNextVisibleLogPosition(int32_t ALogPosition, bool ASkipFieldResultEnd,
-                                    bool AInsureNextLogPositionVisible = false) const;
-  int32_t GetPrevVisibleLogPosition(const TdxDocumentModelPosition& APos, bool ASkipFieldBoundaryRanges) const;
-  int32_t GetPrevVisibleLogPosition(int32_t ALogPosition, bool ASkipFieldBoundaryRanges) const;
+                                    bool AInsureNextLogPositionVisible) const override;
+  int32_t GetPrevVisibleLogPosition(const TdxDocumentModelPosition& APos, bool ASkipFieldBoundaryRanges) const override;
+  int32_t GetPrevVisibleLogPosition(int32_t ALogPosition, bool ASkipFieldBoundaryRanges) const override;
   // The position itself in a visible run, else the start of the next visible run.
-  int32_t GetVisibleLogPosition(const TdxDocumentModelPosition& APos) const;
+  int32_t GetVisibleLogPosition(const TdxDocumentModelPosition& APos) const override;
+  // Pulled back out of field boundary spots and vertically merged cell marks.
+  int32_t GetVisibleLogPosition(const TdxDocumentModelPosition& APos, bool ASkipFieldBoundaryRanges) const override;
   TdxDocumentModelPosition GetModelPosition(int32_t ALogPosition) const;
 
   bool IsPositionBeforeFieldResultEndRun(const TdxDocumentModelPosition& APos) const;
   bool IsPositionAfterFieldCodeEndRun(const TdxDocumentModelPosition& APos) const;
+  // Both test for a field code start run whose field lies in a part its parent hides.
+  bool IsPositionBeforeInvisibleFieldCodeStartRun(const TdxDocumentModelPosition& APos) const;
+  bool IsPositionBeforeInvisibleFieldCodeEndRun(const TdxDocumentModelPosition& APos) const;
+  // Whether the field of a code start run lies in the part its parent shows.
+  bool IsPositionVisible(int32_t AFieldCodeStartRunIndex) const;
   bool IsPositionOnInvisibleCellParagraph(const TdxDocumentModelPosition& APos) const;
 
 protected:
@@ -1039,7 +1075,8 @@ private:
   // One step; true when a visible character was passed.
   bool NextVisiblePositionCore(TdxDocumentModelPosition& APos, bool ABreakAfterFieldResultEndRun) const;
   bool PrevVisiblePositionCore(TdxDocumentModelPosition& APos, bool ABreakOnFieldCodeStart) const;
-  template <class TRun> bool IsRunBeforeOrAt(const TdxDocumentModelPosition& APos) const;
+  // The run of kind TRun that starts at the position, or -1.
+  template <class TRun> int32_t RunStartingAt(const TdxDocumentModelPosition& APos) const;
 
   TdxSimplePieceTable* FPieceTable;
 };

@@ -4,6 +4,7 @@
 #include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Keyboard.h"
 #include "platform/Platform.MulticastEvent.h"
+#include "platform/Platform.SpellingError.h"
 #include "platform/Platform.Variant.h"
 
 #include <cstdint>
@@ -18,7 +19,6 @@
 // spell checker sees them as IdxUnknown and asks them for the interfaces below,
 // which an object implements beside IdxUnknown.
 
-enum class TdxSpellingError : uint8_t { seUnknown, seMisspelling, seRepeating, seSyntax };
 enum class TdxSpellCheckerUnderlineStyle : uint8_t { usAuto, usWavyLine, usLine };
 enum class TdxSpellCheckerPopupMenuItem : uint8_t {
   scmiAddToDictionary, scmiAutoCorrect, scmiDelete, scmiIgnoreAll, scmiSpelling, scmiSuggestions, scmiIgnore

@@ -145,3 +145,47 @@ TEST_F(VisibleTextFilters, OnlyTheNavigationFiltersSkipAnchors) {
   EXPECT_FALSE(TdxEmptyTextFilterSkipFloatingObjects(&Story()).IsRunVisible(anchor));
   EXPECT_NE(dynamic_cast<TdxVisibleTextFilterSkipFloatingObjects*>(&Story().NavigationVisibleTextFilter()), nullptr);
 }
+
+TEST_F(FieldFilters, VisiblePositionsLeaveFieldBoundarySpots) {
+  TdxVisibleTextFilter filter(&Story());
+  const IdxVisibleTextFilter& asked = filter;
+  EXPECT_EQ(asked.GetVisibleLogPosition(filter.GetModelPosition(8), false), 8);
+  EXPECT_EQ(asked.GetVisibleLogPosition(filter.GetModelPosition(8), true), 2);
+  EXPECT_EQ(asked.GetVisibleLogPosition(filter.GetModelPosition(12), true), 12);
+  EXPECT_EQ(asked.GetNextVisibleLogPosition(2, true), 9);
+  EXPECT_FALSE(filter.IsPositionBeforeInvisibleFieldCodeStartRun(filter.GetModelPosition(2)));
+}
+
+// An inner field "{R}ES›" in the result of the outer one:
+// a b { C O D E } { R } E S › › x y ¶.
+TEST_F(FieldFilters, NestedFieldRunsShowOnlyWhereEveryEnclosingFieldShowsThem) {
+  TdxField* inner = Story().CreateField(8, 9, 2);
+  ASSERT_NE(inner, nullptr);
+  ASSERT_EQ(inner->GetParent(), Field);
+  const std::vector<std::u16string> runs{u"CODE", u"R", u"ES", u"xy"};
+  struct TCase {
+    bool OuterCodeView;
+    bool InnerCodeView;
+    std::vector<bool> Expected;
+    bool InnerStartVisible;
+  };
+  const TCase cases[]{
+      {false, false, {false, false, true, true}, true},
+      {false, true, {false, true, false, true}, true},
+      {true, false, {true, false, false, true}, false},
+      {true, true, {true, false, false, true}, false},
+  };
+  TdxVisibleTextFilter visible(&Story());
+  TdxEmptyTextFilter empty(&Story());
+  const int32_t innerStart = inner->GetFirstRunIndex();
+  const TdxDocumentModelPosition atInnerStart = visible.GetModelPosition(8);
+  for (const TCase& c : cases) {
+    Field->SetIsCodeView(c.OuterCodeView);
+    inner->SetIsCodeView(c.InnerCodeView);
+    EXPECT_EQ(Shown(visible, runs), c.Expected) << c.OuterCodeView << c.InnerCodeView;
+    EXPECT_EQ(Shown(empty, runs), c.Expected) << c.OuterCodeView << c.InnerCodeView;
+    EXPECT_EQ(visible.IsPositionVisible(innerStart), c.InnerStartVisible);
+    EXPECT_EQ(visible.IsPositionBeforeInvisibleFieldCodeStartRun(atInnerStart), !c.InnerStartVisible);
+    EXPECT_EQ(visible.IsPositionBeforeInvisibleFieldCodeEndRun(atInnerStart), !c.InnerStartVisible);
+  }
+}
