@@ -77,6 +77,12 @@ void TdxPieceTable::DeleteBookmarkCore(int32_t ABookmarkIndex) {
   Execute(std::move(item));
 }
 
+void TdxPieceTable::UpdateIntervals() {
+  FBookmarks->UpdateIntervals();
+  FRangePermissions->UpdateIntervals();
+  FShouldForceUpdateIntervals = false;
+}
+
 TdxBookmarkList TdxPieceTable::GetBookmarks(bool AIncludeHiddenBookmarks) const {
   TdxBookmarkList result;
   for (int32_t i = 0; i < FBookmarks->GetCount(); ++i) {

@@ -364,7 +364,9 @@ public:
   // step; without paragraphs, the space that stood for the last paragraph break.
   void FixLastParagraph();
   bool ShouldFixLastParagraph() const;
-  void UpdateIntervals() { FShouldForceUpdateIntervals = false; }
+  // The bookmarks' and permissions' positions anew from their log positions (set-content
+  // mode leaves them alone).
+  void UpdateIntervals();
   bool ShouldForceUpdateIntervals() const { return FShouldForceUpdateIntervals; }
   void OnBeginSetContent() { FShouldForceUpdateIntervals = true; }
   void OnEndSetContent();

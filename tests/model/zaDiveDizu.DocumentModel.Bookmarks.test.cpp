@@ -138,6 +138,19 @@ TEST_F(BookmarksTest, CreatingAndDeletingABookmarkAreUndoSteps) {
   EXPECT_EQ(Story.Bookmarks().GetCount(), 0);
 }
 
+TEST_F(BookmarksTest, WhileContentIsSetPositionsWaitForTheStorysIntervalUpdate) {
+  Story.InsertParagraph(5);
+  const TdxBookmark* bookmark = nullptr;
+  InUpdate(Model, [&] {
+    Model.GetDeferredChanges()->SetIsSetContentMode(true);
+    bookmark = Story.CreateBookmark(7, 2, u"Loaded");
+    EXPECT_EQ(bookmark->Interval().Start().ParagraphIndex(), 0);
+    Story.UpdateIntervals();
+  });
+  EXPECT_EQ(bookmark->Interval().Start().ParagraphIndex(), 1);
+  EXPECT_EQ(bookmark->Interval().End().LogPosition(), 9);
+}
+
 TEST_F(BookmarksTest, EntireBookmarksLieInsideTheRangeWithoutAnEmptyOneAtItsEnd) {
   Story.CreateBookmark(2, 3, u"Inside");
   Story.CreateBookmark(6, 0, u"AtEnd");
