@@ -179,10 +179,15 @@ private:
   std::unique_ptr<TdxNotificationIdList> FOwnedNotChangeNotificationIds;
 };
 
-// What visits bookmarks and range permissions; its operations come with them.
+class TdxBookmark;
+class TdxRangePermission;
+
+// What visits bookmarks and range permissions.
 class IdxDocumentIntervalVisitor {
 public:
   virtual ~IdxDocumentIntervalVisitor() = default;
+  virtual void Visit(TdxBookmark& ABookmark) = 0;
+  virtual void Visit(TdxRangePermission& APermission) = 0;
 };
 
 // A start and an end in one story, each a full model position. Notifications for the

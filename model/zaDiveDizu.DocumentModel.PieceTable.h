@@ -9,6 +9,7 @@
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "foundation/zaDiveDizu.Options.h"
 #include "foundation/zaDiveDizu.Types.h"
+#include "model/zaDiveDizu.DocumentModel.Bookmarks.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.Core.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentProperties.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
@@ -41,22 +42,12 @@ class TdxDocumentModelCopyOptions;
 class TdxField;
 class TdxFloatingObjectAnchorRun;
 class TdxPieceTable;
+class TdxSelectionItem;
 
 using TdxCalculateDocumentVariableEvent =
     TdxMulticastEvent<void* /*ASender*/, TdxCalculateDocumentVariableEventArgs& /*AArguments*/>;
 
 // ---- what hangs on a story's text ----
-
-// The bookmarks and the range permissions of a story: intervals over its text.
-class TdxBookmarkCollection : public TdxDocumentIntervalCollection {
-public:
-  using TdxDocumentIntervalCollection::TdxDocumentIntervalCollection;
-};
-
-class TdxRangePermissionCollection : public TdxDocumentIntervalCollection {
-public:
-  using TdxDocumentIntervalCollection::TdxDocumentIntervalCollection;
-};
 
 // ---- content types ----
 
@@ -300,6 +291,50 @@ public:
     return {FBookmarks.get(), FRangePermissions.get(), FSpellCheckerManager.get()};
   }
 
+  // Bookmarks and range permissions (…PieceTable.Bookmarks.cpp). The plain forms
+  // run one update each and redraw the interval's runs.
+  TdxBookmark* CreateBookmark(int32_t APosition, int32_t ALength, const TdxString& AName);
+  TdxBookmark* CreateBookmarkCore(int32_t APosition, int32_t ALength, const TdxString& AName,
+                                  bool AForceUpdateInterval);
+  // With name resolution on, a name in use (in any letter case) becomes the name, "_"
+  // and the first number that frees it; otherwise the name as it is.
+  TdxString ValidateBookmarkName(const TdxString& AName) const;
+  void DeleteBookmark(int32_t ABookmarkIndex);
+  void DeleteBookmarkCore(int32_t ABookmarkIndex);
+  TdxBookmarkList GetBookmarks(bool AIncludeHiddenBookmarks) const;
+  TdxBookmarkBaseList GetEntireBookmarks(int32_t AStart, int32_t ALength) const {
+    return FBookmarks->GetEntireBookmarksCore(AStart, ALength);
+  }
+  TdxBookmarkBaseList GetEntireRangePermissions(int32_t AStart, int32_t ALength) const {
+    return FRangePermissions->GetEntireBookmarksCore(AStart, ALength);
+  }
+  // Grants AInfo's user or group the range, merged with what they hold already, or
+  // takes it away from them; undoably, nothing when AEnd lies before AStart.
+  void ApplyDocumentPermission(int32_t AStart, int32_t AEnd, const TdxRangePermissionInfo& AInfo);
+  void RemoveDocumentPermission(int32_t AStart, int32_t AEnd, const TdxRangePermissionInfo& AInfo);
+  // The first merged permission's range after granting; the first extracted one's
+  // range before removing; none when there is none.
+  std::unique_ptr<TdxRunInfo> ApplyDocumentPermissionCore(int32_t AStart, int32_t AEnd,
+                                                          int32_t ARangePermissionInfoIndex);
+  std::unique_ptr<TdxRunInfo> RemoveDocumentPermissionCore(int32_t AStart, int32_t AEnd,
+                                                           int32_t ARangePermissionInfoIndex);
+  std::unique_ptr<TdxRangePermission> CreateRangePermission(int32_t AStart, int32_t AEnd,
+                                                            int32_t ARangePermissionInfoIndex);
+  // Moves the permissions of that info out of the story, merged.
+  std::unique_ptr<TdxRangePermissionMergedCollection> ExtractMergedRanges(int32_t ARangePermissionInfoIndex);
+  void AppendMergedRanges(TdxRangePermissionMergedCollection& AMergedRanges);
+  void DeleteRangePermission(const TdxRangePermission& APermission);
+  // By the authentication options' user name or e-mail, the group "Everyone", or the
+  // options' group, all in any letter case.
+  bool IsPermissionGranted(const TdxRangePermission& ARangePermission) const;
+  // Copies of the permissions over exactly the selected ranges, merged by range;
+  // copies of those that hold a selected range, each one.
+  std::unique_ptr<TdxOwnedRangePermissionMergedCollection> ObtainRangePermissionsMatchSelection();
+  std::unique_ptr<TdxRangePermissionCollection> ObtainRangePermissionsWithSelectionInside();
+  // Never for a selection in another story.
+  bool CanEditSelection();
+  bool CanEditSelectionItems(const std::vector<TdxSelectionItem*>& AItems);
+
   // Queries.
   TdxParagraph* FindParagraph(int32_t ALogPosition) const;
   // The text from AStartPos up to, not including, AEndPos; before each run that starts
@@ -329,7 +364,9 @@ public:
   // step; without paragraphs, the space that stood for the last paragraph break.
   void FixLastParagraph();
   bool ShouldFixLastParagraph() const;
-  void UpdateIntervals() { FShouldForceUpdateIntervals = false; }
+  // The bookmarks' and permissions' positions anew from their log positions (set-content
+  // mode leaves them alone).
+  void UpdateIntervals();
   bool ShouldForceUpdateIntervals() const { return FShouldForceUpdateIntervals; }
   void OnBeginSetContent() { FShouldForceUpdateIntervals = true; }
   void OnEndSetContent();
@@ -570,6 +607,8 @@ public:
   bool UsePreviousBoxBounds() const { return FItem->UsePreviousBoxBounds(); }
   void SetUsePreviousBoxBounds(bool AValue) { FItem->SetUsePreviousBoxBounds(AValue); }
   int32_t GetItemCount() const { return 1; }
+  TdxSelectionItem* GetItem(int32_t) const { return FItem.get(); }
+  std::vector<TdxSelectionItem*> GetItems() const { return {FItem.get()}; }
 
   // The range follows the edits of its story.
   void OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,

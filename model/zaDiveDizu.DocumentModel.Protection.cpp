@@ -158,10 +158,15 @@ bool TdxRangeEditableChecker::CanEditRange(int32_t AStart, int32_t AEnd) const {
   const int32_t end = std::min(AEnd, FPieceTable->GetDocumentEndLogPosition());
   const TdxRangePermissionCollection& permissions = FPieceTable->RangePermissions();
   for (int32_t i = 0; i < permissions.GetCount(); ++i) {
-    const TdxDocumentInterval& permission = *permissions.GetItem(i);
+    const TdxDocumentInterval& permission = *permissions.TdxDocumentIntervalCollection::GetItem(i);
     if (permission.Contains(AStart, end) && IsGranted(permission)) return true;
   }
   return false;
+}
+
+bool TdxRangeEditableChecker::IsGranted(const TdxDocumentInterval& APermission) const {
+  const auto* permission = dynamic_cast<const TdxRangePermission*>(&APermission);
+  return permission && FPieceTable->IsPermissionGranted(*permission);
 }
 
 bool TdxDocumentProtection::GetIsDocumentProtectionEnabled(const TdxDocumentModel& ADocumentModel) {

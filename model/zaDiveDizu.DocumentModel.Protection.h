@@ -63,9 +63,9 @@ public:
   bool CanEditRange(int32_t AStart, int32_t AEnd) const;
 
 protected:
-  // Whether the current user holds the permission. A bare interval names no user or
-  // group, so the base grants none; permissions that carry them answer here.
-  virtual bool IsGranted(const TdxDocumentInterval& /*APermission*/) const { return false; }
+  // Whether the current user holds the permission (by its user, e-mail or group);
+  // an interval that is no range permission names nobody.
+  virtual bool IsGranted(const TdxDocumentInterval& APermission) const;
   TdxPieceTable* PieceTable() const { return FPieceTable; }
 
 private:

@@ -302,7 +302,9 @@ TEST(StructureFanOut, AChangeReachesTheStorysIntervalsThenTheModelsListenersInOr
   model.Log.clear();
   story.InsertText(0, u"ab");
   const std::vector<std::string> order{"bookmark", "permission", "spelling", "changes", "api", "selection", "search"};
-  EXPECT_EQ(Filtered(model.Log, "run"), order);
+  // The permission collection moves its ranges' ends over an inserted run itself.
+  EXPECT_EQ(Filtered(model.Log, "run"),
+            (std::vector<std::string>{"bookmark", "spelling", "changes", "api", "selection", "search"}));
   model.Log.clear();
   story.InsertParagraph(1);
   EXPECT_EQ(Filtered(model.Log, "paragraph"), order);
