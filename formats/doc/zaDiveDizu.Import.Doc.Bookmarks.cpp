@@ -1,5 +1,7 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.Bookmarks.h"
 
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+
 #include <algorithm>
 
 namespace {
@@ -353,4 +355,18 @@ void TdxDocRangeEditPermissionIterator::Write(TdxFileInformationBlock& AFib, con
               AFib.FRangeEditPermissionsEndInfoOffset, AFib.FRangeEditPermissionsEndInfoSize, AWriter);
   WriteRegion(AWriter, AFib.FRangeEditPermissionsUsernamesOffset, AFib.FRangeEditPermissionsUsernamesSize,
               [&] { FUsers.Write(AWriter); });
+}
+
+// ---- TdxDocPieceTableRangeSink ----
+
+void TdxDocPieceTableRangeSink::CreateBookmark(int32_t AStart, int32_t ALength, const std::u16string& AName) {
+  FPieceTable.CreateBookmarkCore(AStart, ALength, AName, false);
+}
+
+void TdxDocPieceTableRangeSink::ApplyRangeEditPermission(int32_t AStart, int32_t AEnd,
+                                                         const TdxDocImportRangePermissionInfo& AInfo) {
+  TdxRangePermissionInfo info;
+  info.SetUserName(AInfo.FUserName);
+  info.SetGroup(AInfo.FGroup);
+  FPieceTable.ApplyDocumentPermission(AStart, AEnd, info);
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class TdxPieceTable;
+
 // Bookmarks and range edit permissions: a string table, a PLC of starts with one
 // descriptor (BKF) each, and a PLC of ends. The iterators read the tables, convert
 // the positions while the text is read, and hand finished ranges to a sink; on
@@ -129,6 +131,18 @@ public:
   virtual ~IdxDocRangeSink() = default;
   virtual void CreateBookmark(int32_t AStart, int32_t ALength, const std::u16string& AName) = 0;
   virtual void ApplyRangeEditPermission(int32_t AStart, int32_t AEnd, const TdxDocImportRangePermissionInfo& AInfo) = 0;
+};
+
+// The ranges of a read file into one story: bookmarks with their names made unique as
+// the document's options say, permissions merged with what their owner holds already.
+class TdxDocPieceTableRangeSink final : public IdxDocRangeSink {
+public:
+  explicit TdxDocPieceTableRangeSink(TdxPieceTable& APieceTable) : FPieceTable(APieceTable) {}
+  void CreateBookmark(int32_t AStart, int32_t ALength, const std::u16string& AName) override;
+  void ApplyRangeEditPermission(int32_t AStart, int32_t AEnd, const TdxDocImportRangePermissionInfo& AInfo) override;
+
+private:
+  TdxPieceTable& FPieceTable;
 };
 
 class TdxDocBookmarkIteratorBase {

@@ -2,8 +2,12 @@
 
 #include "DocTestSupport.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -258,6 +262,67 @@ TEST(DocBookmarkTables, PositionTablesRoundTrip) {
   TdxDocBookmarkLimTable lim;
   lim.Read(stream.Reader, 4, 8);  // beyond the stream
   EXPECT_TRUE(lim.FCharacterPositions.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Bookmarks and permissions written by the exporters and read into a story of twenty
+// characters, where the model's own rules (unique names, merging, granting) apply.
+class DocRangesIntoStory : public ::testing::Test {
+protected:
+  void SetUp() override { Story.InsertText(0, u"01234567890123456789"); }
+
+  TdxDocumentModel Model;
+  TdxPieceTable& Story = *Model.GetPieceTable();
+  TdxDocPieceTableRangeSink Sink{Story};
+};
+
+TEST_F(DocRangesIntoStory, BookmarksBecomeTheStorysBookmarksWithUniqueNames) {
+  TdxDocBookmarkIterator exporter;
+  exporter.AddBookmarkStart(u"Intro", 0);
+  exporter.AddBookmarkStart(u"Point", 12);
+  exporter.AddBookmarkEnd(u"Intro", 5);
+  exporter.AddBookmarkEnd(u"Point", 12);
+  exporter.Finish(20);
+  TdxFileInformationBlock fib;
+  TReaderOf stream(WriteTables(exporter, fib));
+  auto reader = TdxDocBookmarkIterator::Create(fib, false, stream.Reader);
+  ReadText(*reader, 20);
+  Story.CreateBookmark(15, 2, u"intro");
+  Model.BookmarkOptions().SetAllowNameResolution(true);
+  reader->InsertBookmarks(Sink);
+
+  ASSERT_EQ(Story.Bookmarks().GetCount(), 3);
+  std::vector<std::tuple<std::u16string, int32_t, int32_t>> bookmarks;
+  for (int32_t i = 0; i < Story.Bookmarks().GetCount(); ++i) {
+    const TdxBookmark& bookmark = *Story.Bookmarks().GetItem(i);
+    bookmarks.emplace_back(bookmark.Name(), bookmark.GetStart(), bookmark.GetEnd());
+  }
+  std::sort(bookmarks.begin(), bookmarks.end());
+  EXPECT_EQ(bookmarks, (std::vector<std::tuple<std::u16string, int32_t, int32_t>>{
+                           {u"Intro_1", 0, 5}, {u"Point", 12, 12}, {u"intro", 15, 17}}));
+}
+
+TEST_F(DocRangesIntoStory, APermissionForEveryoneMakesItsRangeEditableUnderProtection) {
+  const int everyone = 0;
+  TdxDocRangeEditPermissionIterator exporter;
+  exporter.AddPermissionStart({&everyone, u""}, 10);
+  exporter.AddPermissionEnd({&everyone, u""}, 20);
+  exporter.Finish(21);
+  TdxFileInformationBlock fib;
+  TReaderOf stream(WriteTables(exporter, fib));
+  auto reader = TdxDocRangeEditPermissionIterator::Create(fib, false, stream.Reader);
+  ReadText(*reader, 21);
+  reader->InsertRangeEditPermissions(Sink);
+
+  ASSERT_EQ(Story.RangePermissions().GetCount(), 1);
+  EXPECT_EQ(Story.RangePermissions().GetItem(0)->GetGroup(), u"everyone");
+  Model.ProtectionProperties().SetEnforceProtection(true);
+  Model.ProtectionProperties().SetProtectionType(TdxDocumentProtectionType::ReadOnly);
+  EXPECT_TRUE(Story.CanEditRange(12, 18));
+  EXPECT_FALSE(Story.CanEditRange(5, 15));
 }
 
 }  // namespace
