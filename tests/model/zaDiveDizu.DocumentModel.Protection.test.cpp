@@ -170,14 +170,11 @@ TEST(PasswordHashCodeCalculator, EmptyPasswordsAndTheAlgorithms) {
 
 namespace {
 
-// Grants every permission, as a permission for "everyone" is granted.
-class TGrantingChecker : public TdxRangeEditableChecker {
-public:
-  using TdxRangeEditableChecker::TdxRangeEditableChecker;
-
-protected:
-  bool IsGranted(const TdxDocumentInterval&) const override { return true; }
-};
+TdxRangePermissionInfo Everyone() {
+  TdxRangePermissionInfo info;
+  info.SetGroup(u"Everyone");
+  return info;
+}
 
 }  // namespace
 
@@ -185,17 +182,17 @@ TEST(RangeEditableChecker, UnderProtectionOnlyAGrantedPermissionContainingTheRan
   TdxDocumentModel model;
   TdxPieceTable& story = *model.GetPieceTable();
   story.InsertText(0, u"0123456789012345678901234");
-  const TGrantingChecker checker(&story);
+  const TdxRangeEditableChecker checker(&story);
   EXPECT_TRUE(checker.CanEditRange(5, 15));  // unprotected
   model.EnforceDocumentProtection(u"");
   EXPECT_FALSE(checker.CanEditRange(12, 18));  // no permission yet
-  auto permission = std::make_unique<TdxSelectionItem>(&story);
-  permission->SetStart(10);
-  permission->SetEnd(20);
-  story.RangePermissions().Add(std::move(permission));
+  TdxRangePermissionInfo stranger;
+  stranger.SetUserName(u"somebody else");
+  story.ApplyDocumentPermission(10, 20, stranger);
+  EXPECT_FALSE(checker.CanEditRange(12, 18));  // granted to another user only
+  story.ApplyDocumentPermission(10, 20, Everyone());
   EXPECT_TRUE(checker.CanEditRange(12, 18));
   EXPECT_FALSE(checker.CanEditRange(5, 15));
-  EXPECT_FALSE(TdxRangeEditableChecker(&story).CanEditRange(12, 18));  // a bare interval grants nobody
 }
 
 TEST(RangeEditableChecker, ARangePastTheDocumentEndIsClippedFirst) {
@@ -203,12 +200,8 @@ TEST(RangeEditableChecker, ARangePastTheDocumentEndIsClippedFirst) {
   TdxPieceTable& story = *model.GetPieceTable();
   story.InsertText(0, u"0123456789");
   model.EnforceDocumentProtection(u"");
-  auto permission = std::make_unique<TdxSelectionItem>(&story);
-  permission->SetStart(5);
-  permission->SetEnd(story.GetDocumentEndLogPosition());
-  story.RangePermissions().Add(std::move(permission));
-  const TGrantingChecker checker(&story);
-  EXPECT_TRUE(checker.CanEditRange(6, 1000));
+  story.ApplyDocumentPermission(5, story.GetDocumentEndLogPosition(), Everyone());
+  EXPECT_TRUE(TdxRangeEditableChecker(&story).CanEditRange(6, 1000));
 }
 
 TEST(RangeEditableChecker, TheStoryAndTheSectionsAskTheStorysChecker) {
