@@ -5,6 +5,7 @@
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -298,9 +299,9 @@ int32_t TdxRunCollection::IndexOf(const TdxRunBase* AItem) const {
   return -1;
 }
 
-void TdxRunCollection::SetItem(int32_t AIndex, std::unique_ptr<TdxRunBase> AItem) {
+std::unique_ptr<TdxRunBase> TdxRunCollection::SetItem(int32_t AIndex, std::unique_ptr<TdxRunBase> AItem) {
   CheckIndex(AIndex, FCount);
-  Slot(AIndex) = std::move(AItem);
+  return std::exchange(Slot(AIndex), std::move(AItem));
 }
 
 // TdxParagraphBase

@@ -217,8 +217,8 @@ public:
     CheckIndex(AIndex, FCount);
     return Slot(AIndex).get();
   }
-  // Destroys the run that held the place.
-  void SetItem(int32_t AIndex, std::unique_ptr<TdxRunBase> AItem);
+  // Hands back the run that held the place.
+  std::unique_ptr<TdxRunBase> SetItem(int32_t AIndex, std::unique_ptr<TdxRunBase> AItem);
   int32_t GetCount() const { return FCount; }
 
 private:

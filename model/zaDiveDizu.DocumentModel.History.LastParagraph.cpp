@@ -43,8 +43,7 @@ void TdxFixLastParagraphOfLastSectionHistoryItem::RedoCore() {
   TdxSimplePieceTable& pieceTable = *GetPieceTable();
   const int32_t runIndex = pieceTable.GetRuns()->GetCount() - 1;
   auto* sectionRun = dynamic_cast<TdxSectionRun*>(pieceTable.GetRuns()->GetItem(runIndex));
-  FLastRunWasSectionRun = sectionRun != nullptr;
-  if (sectionRun) Model().UnsafeEditor().ReplaceSectionRunWithParagraphRun(pieceTable, *sectionRun, runIndex);
+  if (sectionRun) FLastRun = Model().UnsafeEditor().ReplaceSectionRunWithParagraphRun(pieceTable, *sectionRun, runIndex);
 }
 
 void TdxFixLastParagraphOfLastSectionHistoryItem::UndoCore() {
@@ -56,11 +55,8 @@ void TdxFixLastParagraphOfLastSectionHistoryItem::UndoCore() {
     TdxCustomSection& last = *sections.Last();
     last.SetLastParagraphIndex(last.LastParagraphIndex() + 1);
   }
-  if (!FLastRunWasSectionRun) return;
+  if (!FLastRun) return;
   TdxSimplePieceTable& pieceTable = *GetPieceTable();
-  const int32_t runIndex = pieceTable.GetRuns()->GetCount() - 1;
-  TdxTextRunBase& paragraphRun = *pieceTable.GetRuns()->GetItem(runIndex);
-  auto sectionRun = std::make_unique<TdxSectionRun>(paragraphRun.Paragraph(), paragraphRun.StartIndex(), 1);
-  sectionRun->InheritStyleAndFormattingFromCore(paragraphRun, false);
-  Model().UnsafeEditor().ReplaceParagraphRunWithSectionRun(pieceTable, std::move(sectionRun), runIndex);
+  Model().UnsafeEditor().ReplaceParagraphRunWithSectionRun(pieceTable, std::move(FLastRun),
+                                                           pieceTable.GetRuns()->GetCount() - 1);
 }

@@ -28,7 +28,8 @@ private:
 
 // The main story lost its last paragraph: the last section ends one paragraph
 // earlier or, when that paragraph was all it had, goes (held by the item); a section
-// mark that now ends the story becomes a paragraph mark.
+// mark that now ends the story becomes a paragraph mark, the item holding the
+// section mark itself so that undo restores that very run.
 class TdxFixLastParagraphOfLastSectionHistoryItem : public TdxParagraphBaseHistoryItem {
 public:
   TdxFixLastParagraphOfLastSectionHistoryItem(TdxSimplePieceTable* APieceTable, int32_t AOriginalParagraphCount)
@@ -42,6 +43,6 @@ private:
   TdxSimpleDocumentModel& Model() const { return static_cast<TdxSimpleDocumentModel&>(*GetDocumentModel()); }
 
   std::unique_ptr<TdxCustomSection> FSection;
-  bool FLastRunWasSectionRun = false;
+  std::unique_ptr<TdxSectionRun> FLastRun;
   int32_t FOriginalParagraphCount;
 };

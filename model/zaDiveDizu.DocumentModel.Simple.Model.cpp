@@ -141,12 +141,13 @@ void TdxUnsafeDocumentModelEditor::ReplaceParagraphRunWithSectionRun(TdxSimplePi
   APieceTable.TextBuffer().SetChar(startIndex, RunKindCharacter(TdxRunKind::SectionMark));
 }
 
-void TdxUnsafeDocumentModelEditor::ReplaceSectionRunWithParagraphRun(TdxSimplePieceTable& APieceTable,
-                                                                     TdxSectionRun& ASectionRun, int32_t ARunIndex) {
+std::unique_ptr<TdxSectionRun> TdxUnsafeDocumentModelEditor::ReplaceSectionRunWithParagraphRun(
+    TdxSimplePieceTable& APieceTable, TdxSectionRun& ASectionRun, int32_t ARunIndex) {
   std::unique_ptr<TdxParagraphRun> paragraphRun = ASectionRun.CreateParagraphRun();
   const int32_t startIndex = paragraphRun->StartIndex();
-  APieceTable.Runs()->SetItem(ARunIndex, std::move(paragraphRun));
+  std::unique_ptr<TdxRunBase> replaced = APieceTable.Runs()->SetItem(ARunIndex, std::move(paragraphRun));
   APieceTable.TextBuffer().SetChar(startIndex, RunKindCharacter(TdxRunKind::ParagraphMark));
+  return std::unique_ptr<TdxSectionRun>(static_cast<TdxSectionRun*>(replaced.release()));
 }
 
 // TdxSimpleDocumentModel

@@ -1218,8 +1218,10 @@ public:
   // Only a paragraph mark is replaced; any other run stays.
   void ReplaceParagraphRunWithSectionRun(TdxSimplePieceTable& APieceTable, std::unique_ptr<TdxSectionRun> ASectionRun,
                                          int32_t ARunIndex);
-  void ReplaceSectionRunWithParagraphRun(TdxSimplePieceTable& APieceTable, TdxSectionRun& ASectionRun,
-                                         int32_t ARunIndex);
+  // ASectionRun must be the run at ARunIndex; it is handed back, so that undo can put
+  // the same object back.
+  std::unique_ptr<TdxSectionRun> ReplaceSectionRunWithParagraphRun(TdxSimplePieceTable& APieceTable,
+                                                                   TdxSectionRun& ASectionRun, int32_t ARunIndex);
 
 private:
   TdxSimpleDocumentModel* FDocumentModel;

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -432,19 +433,31 @@ TEST(PieceTable, TheLastParagraphStaysAfterATableCellsParagraph) {
   EXPECT_EQ(StoryText(story), u"ab\r\r");
 }
 
+namespace {
+
+// "ab", "c" ending section 0 with a section mark, and an empty last paragraph that is
+// section 1 on its own; answers the section mark.
+TdxSectionRun& MakeSectionOfAnEmptyLastParagraph(TdxDocumentModel& AModel) {
+  TdxPieceTable& story = *AModel.GetPieceTable();
+  story.InsertPlainText(0, u"ab\rc\r");
+  TdxSectionCollection& sections = *AModel.GetSections();
+  sections.First()->SetLastParagraphIndex(1);
+  TdxCustomSection& last = *sections.Add(AModel.CreateSection());
+  last.SetFirstParagraphIndex(2);
+  last.SetLastParagraphIndex(2);
+  TdxTextRunBase& mark = *story.GetRuns()->GetItem(story.GetParagraphs()->GetItem(1)->GetLastRunIndex());
+  const int32_t markIndex = mark.GetRunIndex();
+  AModel.UnsafeEditor().ReplaceParagraphRunWithSectionRun(
+      story, std::make_unique<TdxSectionRun>(mark.Paragraph(), mark.StartIndex(), 1), markIndex);
+  return dynamic_cast<TdxSectionRun&>(*story.GetRuns()->GetItem(markIndex));
+}
+
+}  // namespace
+
 TEST(PieceTable, FixingTheMainStoryShortensItsLastSectionOrRemovesIt) {
   TdxDocumentModel model;
   TdxPieceTable& story = *model.GetPieceTable();
-  story.InsertPlainText(0, u"ab\rc\r");
-  TdxSectionCollection& sections = *model.GetSections();
-  sections.First()->SetLastParagraphIndex(1);
-  TdxCustomSection& last = *sections.Add(model.CreateSection());
-  last.SetFirstParagraphIndex(2);
-  last.SetLastParagraphIndex(2);
-  // "c" ends section 0 with a section mark.
-  TdxTextRunBase& mark = *story.GetRuns()->GetItem(story.GetParagraphs()->GetItem(1)->GetLastRunIndex());
-  model.UnsafeEditor().ReplaceParagraphRunWithSectionRun(
-      story, std::make_unique<TdxSectionRun>(mark.Paragraph(), mark.StartIndex(), 1), mark.GetRunIndex());
+  MakeSectionOfAnEmptyLastParagraph(model);
   story.FixLastParagraph();
   EXPECT_EQ(SectionRanges(model), (std::vector<std::pair<int32_t, int32_t>>{{0, 1}}));
   EXPECT_EQ(StoryText(story), u"ab\rc\r");
@@ -459,6 +472,32 @@ TEST(PieceTable, FixingTheMainStoryShortensItsLastSectionOrRemovesIt) {
   single.GetSections()->First()->SetLastParagraphIndex(1);
   single.GetPieceTable()->FixLastParagraph();
   EXPECT_EQ(SectionRanges(single), (std::vector<std::pair<int32_t, int32_t>>{{0, 0}}));
+}
+
+// Undo puts back the section mark object itself, formatting and all, however often
+// the fix is undone and redone.
+TEST(PieceTable, UndoingTheFixRestoresTheSameSectionMark) {
+  TdxDocumentModel model;
+  TdxPieceTable& story = *model.GetPieceTable();
+  TdxSectionRun& mark = MakeSectionOfAnEmptyLastParagraph(model);
+  model.BeginUpdate();
+  mark.GetCharacterProperties()->SetFontItalic(true);
+  model.EndUpdate();
+  story.FixLastParagraph();
+  for (int round = 0; round < 2; ++round) {
+    auto& paragraphMark = dynamic_cast<TdxTextRunBase&>(*story.GetRuns()->Last());
+    EXPECT_EQ(typeid(paragraphMark), typeid(TdxParagraphRun));
+    EXPECT_TRUE(paragraphMark.GetFontItalic());
+    EXPECT_EQ(StoryText(story), u"ab\rc\r");
+    model.Undo();
+    EXPECT_EQ(story.GetRuns()->GetItem(story.GetRuns()->GetCount() - 2), &mark);
+    EXPECT_TRUE(mark.GetFontItalic());
+    EXPECT_EQ(SectionRanges(model), (std::vector<std::pair<int32_t, int32_t>>{{0, 1}, {2, 2}}));
+    ExpectConsistentStory(story);
+    model.Redo();
+  }
+  EXPECT_EQ(SectionRanges(model), (std::vector<std::pair<int32_t, int32_t>>{{0, 1}}));
+  ExpectConsistentStory(story);
 }
 
 TEST(PieceTable, APastedParagraphLeavesNoEmptyLastParagraph) {
