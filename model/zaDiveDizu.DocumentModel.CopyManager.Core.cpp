@@ -190,25 +190,37 @@ const TdxCustomSection& TdxSectionBasedOperation::Section(int32_t AIndex) const 
   return *FPieceTable->DocumentModel()->Sections()->GetItem(AIndex);
 }
 
+bool TdxSectionBasedOperation::StartsSection(const TdxDocumentModelPosition& APos, int32_t ASectionIndex) const {
+  return APos.RunIndex() == Paragraph(Section(ASectionIndex).FirstParagraphIndex()).GetFirstRunIndex();
+}
+
+bool TdxSectionBasedOperation::EndsSection(const TdxDocumentModelPosition& APos, int32_t ASectionIndex) const {
+  return APos.RunIndex() == Paragraph(Section(ASectionIndex).LastParagraphIndex()).GetLastRunIndex();
+}
+
 bool TdxSectionBasedOperation::ShouldProcessContentInSameParent(const TdxRunInfo& AInfo) {
   if (!AffectsMainPieceTable()) return true;
   const int32_t sectionIndex = SectionOf(AInfo.Start());
   if (sectionIndex != SectionOf(AInfo.End())) return false;
-  const TdxCustomSection& section = Section(sectionIndex);
-  const TdxSimpleParagraphCollection& paragraphs = *FPieceTable->GetParagraphs();
-  return AInfo.Start().RunIndex() != paragraphs.GetItem(section.FirstParagraphIndex())->GetFirstRunIndex() ||
-         AInfo.End().RunIndex() != paragraphs.GetItem(section.LastParagraphIndex())->GetLastRunIndex();
+  return !StartsSection(AInfo.Start(), sectionIndex) || !EndsSection(AInfo.End(), sectionIndex);
 }
 
 bool TdxSectionBasedOperation::ShouldProcessRunParent(const TdxRunInfo& AInfo) {
   if (!AffectsMainPieceTable()) return false;
-  const TdxCustomSection& section = Section(SectionOf(AInfo.Start()));
-  const int32_t lastRunIndex = FPieceTable->GetParagraphs()->GetItem(section.LastParagraphIndex())->GetLastRunIndex();
-  return AInfo.End().RunIndex() == lastRunIndex &&
-         dynamic_cast<const TdxSectionRun*>(FPieceTable->GetRuns()->GetItem(lastRunIndex)) != nullptr;
+  const int32_t sectionIndex = SectionOf(AInfo.Start());
+  return EndsSection(AInfo.End(), sectionIndex) &&
+         dynamic_cast<const TdxSectionRun*>(FPieceTable->GetRuns()->GetItem(AInfo.End().RunIndex())) != nullptr;
 }
 
-void TdxDeleteSectionOperation::ProcessRunParent(const TdxRunInfo&, bool) { NotImplemented(u"DeleteSections"); }
+void TdxDeleteSectionOperation::DeleteSections(int32_t AStartSectionIndex, int32_t ACount) {
+  if (ACount > 0) FPieceTable->Owner().UnsafeEditor().DeleteSections(AStartSectionIndex, ACount);
+}
+
+// The section goes before its break, so the merged paragraph lies in one section.
+void TdxDeleteSectionOperation::ProcessRunParent(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) {
+  if (AffectsMainPieceTable()) DeleteSections(SectionOf(AInfo.Start()), 1);
+  ProcessContentInsideParent(AInfo, true, ADocumentLastParagraphSelected);
+}
 
 void TdxDeleteSectionOperation::ProcessContentInsideParent(const TdxRunInfo& AInfo, bool,
                                                            bool ADocumentLastParagraphSelected) {
@@ -218,11 +230,59 @@ void TdxDeleteSectionOperation::ProcessContentInsideParent(const TdxRunInfo& AIn
   operation.ExecuteCore(AInfo, ADocumentLastParagraphSelected);
 }
 
-int32_t TdxDeleteSectionOperation::ProcessHead(const TdxRunInfo&, bool) { NotImplemented(u"DeleteSections"); }
+int32_t TdxDeleteSectionOperation::ProcessTail(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) {
+  const int32_t endSectionIndex = SectionOf(AInfo.End());
+  const int32_t count = endSectionIndex - SectionOf(AInfo.Start());
+  if (EndsSection(AInfo.End(), endSectionIndex)) return count;
+  DeleteTail(AInfo, ADocumentLastParagraphSelected);
+  return count - 1;
+}
 
-bool TdxDeleteSectionOperation::ProcessMiddle(const TdxRunInfo&, int32_t, bool) { NotImplemented(u"DeleteSections"); }
+void TdxDeleteSectionOperation::DeleteTail(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) {
+  const int32_t endSectionIndex = SectionOf(AInfo.End());
+  const int32_t start = Paragraph(Section(endSectionIndex).FirstParagraphIndex()).GetLogPosition();
+  const std::unique_ptr<TdxRunInfo> tail =
+      FPieceTable->ObtainAffectedRunInfo(start, AInfo.End().LogPosition() - start + 1);
+  FIsDeletedSomeSections = SectionOf(AInfo.Start()) != endSectionIndex;
+  ProcessContentInsideParent(*tail, true, ADocumentLastParagraphSelected);
+}
 
-int32_t TdxDeleteSectionOperation::ProcessTail(const TdxRunInfo&, bool) { NotImplemented(u"DeleteSections"); }
+bool TdxDeleteSectionOperation::ProcessMiddle(const TdxRunInfo& AInfo, int32_t ACount, bool) {
+  const int32_t headSectionIndex = SectionOf(AInfo.Start());
+  if (StartsSection(AInfo.Start(), headSectionIndex)) {
+    ProcessSections(headSectionIndex, ACount + 1);
+    return false;
+  }
+  ProcessSections(headSectionIndex + 1, ACount);
+  return true;
+}
+
+void TdxDeleteSectionOperation::ProcessSections(int32_t AStartSectionIndex, int32_t ACount) {
+  DeleteAllParagraphsInsideSection(AStartSectionIndex, AStartSectionIndex + ACount);
+  DeleteSections(AStartSectionIndex, ACount);
+}
+
+// Each section's range is read at its turn: the paragraphs of the earlier ones are gone by then.
+void TdxDeleteSectionOperation::DeleteAllParagraphsInsideSection(int32_t AStartSectionIndex, int32_t AEndSectionIndex) {
+  for (int32_t i = AStartSectionIndex; i < AEndSectionIndex; ++i) {
+    const TdxCustomSection& section = Section(i);
+    const int32_t start = Paragraph(section.FirstParagraphIndex()).GetLogPosition();
+    const int32_t end = Paragraph(section.LastParagraphIndex()).GetEndLogPosition();
+    TdxDeleteParagraphOperation operation(FPieceTable);
+    operation.Execute(start, end + 1 - start, end + 1 == FPieceTable->GetDocumentEndLogPosition());
+  }
+}
+
+int32_t TdxDeleteSectionOperation::ProcessHead(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) {
+  const int32_t headSectionIndex = SectionOf(AInfo.Start());
+  const TdxSimpleParagraph& last = Paragraph(Section(headSectionIndex).LastParagraphIndex());
+  const int32_t start = AInfo.Start().LogPosition();
+  const std::unique_ptr<TdxRunInfo> head =
+      FPieceTable->ObtainAffectedRunInfo(start, last.GetLogPosition() + last.Length() - start);
+  DeleteSections(headSectionIndex, 1);
+  ProcessContentInsideParent(*head, true, ADocumentLastParagraphSelected);
+  return 0;
+}
 
 // ---- the delete frame ----
 

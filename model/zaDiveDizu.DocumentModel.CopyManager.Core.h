@@ -112,9 +112,15 @@ protected:
   bool AffectsMainPieceTable() const;
   int32_t SectionOf(const TdxDocumentModelPosition& APos) const;
   const TdxCustomSection& Section(int32_t AIndex) const;
+  const TdxSimpleParagraph& Paragraph(int32_t AIndex) const { return *FPieceTable->GetParagraphs()->GetItem(AIndex); }
+  // The position is the first run of the section's first paragraph.
+  bool StartsSection(const TdxDocumentModelPosition& APos, int32_t ASectionIndex) const;
+  // The position is the last run of the section's last paragraph.
+  bool EndsSection(const TdxDocumentModelPosition& APos, int32_t ASectionIndex) const;
 };
 
-// Sections belong to the main story; a simple document deletes within one section.
+// Whole sections go with their section objects; the section after a deleted break
+// takes over its paragraphs. Within one section the paragraph walker does the work.
 class TdxDeleteSectionOperation : public TdxSectionBasedOperation {
 public:
   using TdxSectionBasedOperation::TdxSectionBasedOperation;
@@ -128,10 +134,17 @@ protected:
   void ProcessContentCrossParent(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) override {
     ProcessContentCrossParentFromTail(AInfo, ADocumentLastParagraphSelected);
   }
-  // Removing sections comes with the full document.
   int32_t ProcessHead(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) override;
   bool ProcessMiddle(const TdxRunInfo& AInfo, int32_t ACount, bool ADocumentLastParagraphSelected) override;
   int32_t ProcessTail(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) override;
+  // The paragraphs first, then the emptied section objects.
+  virtual void ProcessSections(int32_t AStartSectionIndex, int32_t ACount);
+  virtual void DeleteAllParagraphsInsideSection(int32_t AStartSectionIndex, int32_t AEndSectionIndex);
+
+private:
+  // From the start of the end section's first paragraph to the range's end.
+  void DeleteTail(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected);
+  void DeleteSections(int32_t AStartSectionIndex, int32_t ACount);
 };
 
 class TdxCustomDeleteContentOperation {

@@ -2,6 +2,8 @@
 
 #include "model/zaDiveDizu.DocumentModel.Commands.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "TestSimpleDocumentModel.h"
 #include "TestStoryText.h"
 
@@ -9,6 +11,8 @@
 
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace velmo::test;
 
@@ -148,3 +152,78 @@ TEST_F(DeleteFields, ARangeAroundAFieldOrExactlyItsResultTakesTheWholeField) {
 }
 
 }  // namespace
+
+namespace {
+
+using TRanges = std::vector<std::pair<int32_t, int32_t>>;
+
+// "ab¶cd§ef¶gh¶": a0 b1 ¶2 c3 d4 §5 e6 f7 ¶8 g9 h10 ¶11; the first section holds
+// paragraphs 0-1, the second 2-3.
+class DeleteSections : public ::testing::Test {
+protected:
+  DeleteSections() {
+    Story().InsertPlainText(0, u"ab\rcdef\rgh");
+    Model.InsertSection(5);
+    FOriginalSections = Objects();
+  }
+
+  TdxPieceTable& Story() { return *Model.GetPieceTable(); }
+  TdxSectionCollection& Sections() { return *Model.GetSections(); }
+  std::vector<TdxCustomSection*> Objects() {
+    std::vector<TdxCustomSection*> result;
+    for (int32_t i = 0; i < Sections().GetCount(); ++i) result.push_back(Sections().GetItem(i));
+    return result;
+  }
+  TRanges Ranges() {
+    TRanges result;
+    for (TdxCustomSection* section : Objects())
+      result.emplace_back(section->FirstParagraphIndex(), section->LastParagraphIndex());
+    return result;
+  }
+
+  TdxDocumentModel Model;
+  std::vector<TdxCustomSection*> FOriginalSections;
+  const std::u16string FOriginal = u"ab\rcd\x1D" u"ef\rgh\r";
+  const TRanges FOriginalRanges{{0, 1}, {2, 3}};
+};
+
+}  // namespace
+
+TEST_F(DeleteSections, WholeSectionsGoWithTheirObjectsAndUndoPutsTheSameObjectsBack) {
+  struct TCase {
+    int32_t Start;
+    int32_t Length;
+    std::u16string Result;
+    std::vector<int32_t> Survivors;  // indices of the original section objects left
+    TRanges Ranges;
+    bool SectionBreakDeleted;
+  };
+  const TCase cases[] = {
+      {0, 7, u"f\rgh\r", {1}, {{0, 1}}, true},                        // the first section whole, part of the next
+      {0, 6, u"ef\rgh\r", {1}, {{0, 1}}, true},                       // exactly the first section
+      {1, 6, u"af\rgh\r", {1}, {{0, 1}}, true},                       // from inside one section into the next
+      {5, 1, u"ab\rcdef\rgh\r", {1}, {{0, 2}}, true},                 // only the section break
+      {1, 3, u"ad\x1D" u"ef\rgh\r", {0, 1}, {{0, 0}, {1, 2}}, false},  // inside the first section
+      {7, 3, u"ab\rcd\x1D" u"eh\r", {0, 1}, {{0, 1}, {2, 2}}, false},  // inside the last section
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Start << "+" << c.Length);
+    TdxPieceTableDeleteTextCommand command(&Story(), c.Start, c.Length);
+    command.Execute();
+    std::vector<TdxCustomSection*> survivors;
+    for (const int32_t index : c.Survivors) survivors.push_back(FOriginalSections[index]);
+    for (int pass = 0; pass < 2; ++pass) {
+      EXPECT_EQ(StoryText(Story()), c.Result);
+      EXPECT_EQ(Objects(), survivors);
+      EXPECT_EQ(Ranges(), c.Ranges);
+      ExpectConsistentStory(Story());
+      Model.Undo();
+      EXPECT_EQ(StoryText(Story()), FOriginal);
+      EXPECT_EQ(Objects(), FOriginalSections);
+      EXPECT_EQ(Ranges(), FOriginalRanges);
+      ExpectConsistentStory(Story());
+      if (pass == 0) Model.Redo();
+    }
+    EXPECT_EQ(command.SectionBreakDeleted(), c.SectionBreakDeleted);
+  }
+}
