@@ -110,5 +110,5 @@ TdxRangePermissionBoxCalculator::CreateBookmarkBoundaryIterator() const {
 
 TdxAlphaColor TdxRangePermissionBoxCalculator::GetBoxColor() const {
   const TdxRangePermissionOptions& options = PieceTable()->GetDocumentModel()->RangePermissionOptions();
-  return IsDocumentProtectionEnabled(*PieceTable()) ? options.HighlightBracketsColor() : options.BracketsColor();
+  return PieceTable()->GetDocumentModel()->GetIsDocumentProtectionEnabled() ? options.HighlightBracketsColor() : options.BracketsColor();
 }

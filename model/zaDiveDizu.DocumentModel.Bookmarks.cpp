@@ -1,15 +1,10 @@
 #include "model/zaDiveDizu.DocumentModel.Bookmarks.h"
 
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
-#include "model/zaDiveDizu.DocumentModel.Protection.h"
 #include "platform/Platform.Character.h"
 #include "platform/Platform.Exceptions.h"
 
 #include <algorithm>
-
-bool IsDocumentProtectionEnabled(const TdxPieceTable& APieceTable) {
-  return APieceTable.GetDocumentModel()->GetIsDocumentProtectionEnabled();
-}
 
 // ---- TdxBookmarkBase ----
 
@@ -372,7 +367,7 @@ void TdxRunMergedUpdateStrategy::RemainBoundary(TdxVisitableDocumentIntervalBoun
 
 bool TdxRangePermissionBoundaryUpdater::ShouldFollow(const TdxVisitableDocumentIntervalBoundary& ABoundary) const {
   if (ABoundary.GetOrder() != TdxBookmarkBoundaryOrder::End) return false;
-  if (!IsDocumentProtectionEnabled(*FPieceTable)) return true;
+  if (!FPieceTable->GetDocumentModel()->GetIsDocumentProtectionEnabled()) return true;
   return static_cast<const TdxRangePermission&>(*ABoundary.Interval()).IsGranted();
 }
 
@@ -488,7 +483,7 @@ void TdxRangePermissionBoundaryIterator::PopulateBookmarksCore(TdxBookmarkBaseLi
 }
 
 bool TdxRangePermissionBoundaryIterator::IsVisibleInterval(const TdxBookmarkBase& AInterval) const {
-  if (!IsDocumentProtectionEnabled(*PieceTable())) return true;
+  if (!PieceTable()->GetDocumentModel()->GetIsDocumentProtectionEnabled()) return true;
   return static_cast<const TdxRangePermission&>(AInterval).IsGranted();
 }
 

@@ -17,9 +17,6 @@
 
 class TdxPieceTable;
 
-// Whether read-only protection is in force in the story's document.
-bool IsDocumentProtectionEnabled(const TdxPieceTable& APieceTable);
-
 // ---- the intervals ----
 
 // A bookmark or a range permission. Insertions and removals move each end by its own

@@ -205,7 +205,7 @@ bool TdxPieceTable::CanEditSelection() {
 }
 
 bool TdxPieceTable::CanEditSelectionItems(const std::vector<TdxSelectionItem*>& AItems) {
-  if (!IsDocumentProtectionEnabled(*this)) return true;
+  if (!GetDocumentModel()->GetIsDocumentProtectionEnabled()) return true;
   return std::all_of(AItems.begin(), AItems.end(), [this](const TdxSelectionItem* AItem) {
     return CanEditRange(AItem->GetNormalizedStart(), AItem->GetNormalizedEnd());
   });
