@@ -120,6 +120,13 @@ bool TdxBookmark::IsNameValid(const TdxString& AName) {
                      [](char16_t ACh) { return TdxCharacter::IsLetterOrDigit(ACh) || ACh == u'_'; });
 }
 
+void TdxBookmark::SetName(const TdxString& AValue) {
+  if (FIndexedBy)
+    FIndexedBy->Rename(this, AValue);
+  else
+    FName = AValue;
+}
+
 void TdxBookmark::Delete(int32_t AIndex) { GetPieceTable()->DeleteBookmarkCore(AIndex); }
 
 // ---- TdxRangePermission ----
@@ -178,10 +185,58 @@ TdxBookmarkBaseList TdxBookmarkBaseCollection::GetEntireBookmarksCore(int32_t AS
   return result;
 }
 
+TdxBookmarkCollection::~TdxBookmarkCollection() {
+  for (const auto& [name, bookmarks] : FByUpperName)
+    for (TdxBookmark* bookmark : bookmarks) bookmark->FIndexedBy = nullptr;
+}
+
 TdxBookmark* TdxBookmarkCollection::FindByName(const TdxString& AName) const {
-  for (int32_t i = 0; i < GetCount(); ++i)
-    if (GetItem(i)->Name() == AName) return GetItem(i);
-  return nullptr;
+  const auto found = FByUpperName.find(InvariantUpperCase(AName));
+  if (found == FByUpperName.end()) return nullptr;
+  TdxBookmark* first = nullptr;
+  int32_t firstIndex = GetCount();
+  for (TdxBookmark* bookmark : found->second) {
+    if (bookmark->Name() != AName) continue;
+    const int32_t index = IndexOfCore(bookmark);
+    if (index < firstIndex) {
+      first = bookmark;
+      firstIndex = index;
+    }
+  }
+  return first;
+}
+
+bool TdxBookmarkCollection::ContainsNameIgnoringCase(const TdxString& AName) const {
+  return FByUpperName.contains(InvariantUpperCase(AName));
+}
+
+void TdxBookmarkCollection::InsertCore(int32_t AIndex, std::unique_ptr<TdxDocumentInterval> AInterval) {
+  auto* bookmark = static_cast<TdxBookmark*>(AInterval.get());
+  TdxBookmarkBaseCollection::InsertCore(AIndex, std::move(AInterval));
+  AddToIndex(bookmark);
+}
+
+std::unique_ptr<TdxDocumentInterval> TdxBookmarkCollection::DeleteCore(int32_t AIndex, bool ADestroy) {
+  RemoveFromIndex(GetItem(AIndex));
+  return TdxBookmarkBaseCollection::DeleteCore(AIndex, ADestroy);
+}
+
+void TdxBookmarkCollection::AddToIndex(TdxBookmark* ABookmark) {
+  FByUpperName[InvariantUpperCase(ABookmark->Name())].push_back(ABookmark);
+  ABookmark->FIndexedBy = this;
+}
+
+void TdxBookmarkCollection::RemoveFromIndex(TdxBookmark* ABookmark) {
+  const auto found = FByUpperName.find(InvariantUpperCase(ABookmark->Name()));
+  std::erase(found->second, ABookmark);
+  if (found->second.empty()) FByUpperName.erase(found);
+  ABookmark->FIndexedBy = nullptr;
+}
+
+void TdxBookmarkCollection::Rename(TdxBookmark* ABookmark, const TdxString& AName) {
+  RemoveFromIndex(ABookmark);
+  ABookmark->FName = AName;
+  AddToIndex(ABookmark);
 }
 
 TdxRangePermissionCollection::TdxRangePermissionCollection(TdxCustomPieceTable* APieceTable)

@@ -75,13 +75,16 @@ private:
   std::unique_ptr<TdxNotificationIdList> FEndChangeNotificationIds;
 };
 
+class TdxBookmarkCollection;
+
 class TdxBookmark : public TdxBookmarkBase {
 public:
   TdxBookmark(TdxPieceTable* APieceTable, int32_t AStart, int32_t AEnd, bool AForceUpdateInterval = false)
       : TdxBookmarkBase(APieceTable, AForceUpdateInterval, AStart, AEnd) {}
 
   const TdxString& Name() const { return FName; }
-  void SetName(const TdxString& AValue) { FName = AValue; }
+  // Goes through the collection's name index while the bookmark is in a collection.
+  void SetName(const TdxString& AValue);
   // Empty, or beginning with "_".
   bool GetIsHidden() const { return FName.empty() || FName.front() == u'_'; }
   // On the trimmed name: a letter first, then letters, digits and "_"; empty passes.
@@ -91,7 +94,10 @@ public:
   void Delete(int32_t AIndex) override;
 
 private:
+  friend class TdxBookmarkCollection;
+
   TdxString FName;
+  TdxBookmarkCollection* FIndexedBy = nullptr;
 };
 
 // A range that one user or group may edit while the document is protected.
@@ -147,13 +153,31 @@ public:
   TdxBookmarkBaseList GetEntireBookmarksCore(int32_t AStart, int32_t ALength) const;
 };
 
-// Holds bookmarks only.
+// Holds bookmarks only, with an index by upper-cased name so that finding a name and
+// making one unique cost a lookup, not a walk over every bookmark.
 class TdxBookmarkCollection : public TdxBookmarkBaseCollection {
 public:
   using TdxBookmarkBaseCollection::TdxBookmarkBaseCollection;
+  ~TdxBookmarkCollection() override;
+
   TdxBookmark* GetItem(int32_t AIndex) const { return static_cast<TdxBookmark*>(GetBookmarkBase(AIndex)); }
   // The first of that name exactly, letter case included; none when absent.
   TdxBookmark* FindByName(const TdxString& AName) const;
+  // Whether a bookmark has this name in any letter case.
+  bool ContainsNameIgnoringCase(const TdxString& AName) const;
+
+protected:
+  void InsertCore(int32_t AIndex, std::unique_ptr<TdxDocumentInterval> AInterval) override;
+  std::unique_ptr<TdxDocumentInterval> DeleteCore(int32_t AIndex, bool ADestroy) override;
+
+private:
+  friend class TdxBookmark;
+
+  void AddToIndex(TdxBookmark* ABookmark);
+  void RemoveFromIndex(TdxBookmark* ABookmark);
+  void Rename(TdxBookmark* ABookmark, const TdxString& AName);
+
+  std::unordered_map<TdxString, std::vector<TdxBookmark*>> FByUpperName;
 };
 
 class TdxVisitableDocumentIntervalBoundaryCollection;

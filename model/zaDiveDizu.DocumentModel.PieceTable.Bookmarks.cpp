@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_set>
 
 namespace {
 
@@ -51,13 +50,11 @@ TdxBookmark* TdxPieceTable::CreateBookmarkCore(int32_t APosition, int32_t ALengt
 
 TdxString TdxPieceTable::ValidateBookmarkName(const TdxString& AName) const {
   if (!GetDocumentModel()->BookmarkOptions().AllowNameResolution()) return AName;
-  std::unordered_set<TdxString> names;
-  for (int32_t i = 0; i < FBookmarks->GetCount(); ++i) names.insert(InvariantUpperCase(FBookmarks->GetItem(i)->Name()));
-  if (!names.contains(InvariantUpperCase(AName))) return AName;
+  if (!FBookmarks->ContainsNameIgnoringCase(AName)) return AName;
   for (int32_t number = 1;; ++number) {
     const std::string digits = std::to_string(number);
     const TdxString candidate = AName + u"_" + TdxString(digits.begin(), digits.end());
-    if (!names.contains(InvariantUpperCase(candidate))) return candidate;
+    if (!FBookmarks->ContainsNameIgnoringCase(candidate)) return candidate;
   }
 }
 

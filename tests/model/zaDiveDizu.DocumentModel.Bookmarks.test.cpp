@@ -83,6 +83,29 @@ TEST_F(BookmarksTest, WithoutNameResolutionAClashingNamePassesUnchanged) {
   EXPECT_EQ(Story.Bookmarks().GetCount(), 2);
 }
 
+TEST_F(BookmarksTest, NamesFollowRenamesDeletionsAndUndo) {
+  Model.BookmarkOptions().SetAllowNameResolution(true);
+  TdxBookmark* first = Story.CreateBookmark(0, 2, u"Alpha");
+  first->SetName(u"Beta");
+  EXPECT_EQ(Story.Bookmarks().FindByName(u"Alpha"), nullptr);
+  EXPECT_EQ(Story.Bookmarks().FindByName(u"Beta"), first);
+  EXPECT_EQ(Story.CreateBookmark(2, 2, u"alpha")->Name(), u"alpha");
+  EXPECT_EQ(Story.CreateBookmark(4, 2, u"BETA")->Name(), u"BETA_1");
+  Story.DeleteBookmark(0);
+  EXPECT_EQ(Story.Bookmarks().FindByName(u"Beta"), nullptr);
+  EXPECT_EQ(Story.CreateBookmark(4, 1, u"beta")->Name(), u"beta");
+  Model.Undo();
+  Model.Undo();
+  EXPECT_EQ(Story.Bookmarks().FindByName(u"Beta"), first);
+  EXPECT_EQ(Story.CreateBookmark(5, 1, u"beta")->Name(), u"beta_2");
+}
+
+TEST_F(BookmarksTest, FindByNameAnswersTheFirstOfEqualNamesInCollectionOrder) {
+  Story.CreateBookmark(6, 1, u"Same");
+  TdxBookmark* earlier = Story.CreateBookmark(1, 1, u"Same");
+  EXPECT_EQ(Story.Bookmarks().FindByName(u"Same"), earlier);
+}
+
 TEST(Bookmark, ValidNamesStartWithALetterAndHoldLettersDigitsAndUnderscoresAfterTrimming) {
   const std::pair<TdxString, bool> cases[] = {
       {u"Intro", true},   {u"  Intro_2 ", true}, {u"\u010Cesky1", true}, {u"", true},   {u"1st", false},
