@@ -297,8 +297,8 @@ TEST(StructureFanOut, AChangeReachesTheStorysIntervalsThenTheModelsListenersInOr
   TTestFullDocumentModel model;
   TdxPieceTable& story = *model.GetPieceTable();
   model.LogSelection();
-  story.Bookmarks().Add(std::make_unique<TLogging<TdxSelectionItem>>(model.Log, "bookmark", &story));
-  story.RangePermissions().Add(std::make_unique<TLogging<TdxSelectionItem>>(model.Log, "permission", &story));
+  story.Bookmarks().Add(std::make_unique<TLogging<TdxBookmark>>(model.Log, "bookmark", &story, 0, 0));
+  story.RangePermissions().Add(std::make_unique<TLogging<TdxRangePermission>>(model.Log, "permission", &story, 0, 0));
   model.Log.clear();
   story.InsertText(0, u"ab");
   const std::vector<std::string> order{"bookmark", "permission", "spelling", "changes", "api", "selection", "search"};

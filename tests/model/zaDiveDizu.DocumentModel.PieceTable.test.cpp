@@ -293,9 +293,8 @@ TEST(PieceTable, IntervalsFollowEditsExceptWhileContentIsSetButTheCellIndexAlway
     TdxDocumentModel model;
     TdxPieceTable& story = *model.GetPieceTable();
     story.InsertPlainText(0, u"ab\rcd");
-    auto bookmark = std::make_unique<TdxSelectionItem>(&story);
-    bookmark->SetStartCore(4);
-    TdxSelectionItem& interval = *bookmark;
+    auto bookmark = std::make_unique<TdxBookmark>(&story, 4, 4);
+    TdxBookmark& interval = *bookmark;
     story.Bookmarks().Add(std::move(bookmark));
     TdxTableCell& cell = *story.ConvertParagraphsToTable(1, 1, 1)->GetFirstRow()->GetFirstCell();
     InModelUpdate(model, [&] {
