@@ -1,0 +1,72 @@
+#pragma once
+
+// The DOC model building that needs no reader state of its own: the font names of
+// runs, the text of a run as the model takes it, list membership of paragraphs, runs
+// whose inverted toggles wait for their paragraph, and the end of an embedded story.
+
+#include "formats/doc/zaDiveDizu.Import.Doc.BinaryIO.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.DocCommand.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.DocumentProperties.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TdxPieceTable;
+class TdxTextRunBase;
+
+// Turns the font indexes of runs into names. A symbol's font applies to the symbol
+// alone: the next object without a font of its own takes the font before it.
+class TdxDocFontManager {
+public:
+  static constexpr std::u16string_view DefaultFontName = u"Times New Roman";
+
+  // The font table at AOffset of the table stream: the entry count, the size of the
+  // extra bytes after each entry, then the entries.
+  TdxDocFontManager(const TdxBinaryReader& AReader, int32_t AOffset);
+
+  // The default name for an index outside the table.
+  std::u16string GetFontName(int32_t AIndex) const;
+  void SetFontName(TdxDocPropertyContainer& APropertyContainer);
+  // Whether a pending reset gave the container the font before the symbol.
+  bool TryResetFontName(TdxDocPropertyContainer& APropertyContainer);
+  int32_t FontCount() const { return static_cast<int32_t>(FDocumentFonts.size()); }
+
+private:
+  std::u16string FPreviousFont{DefaultFontName};
+  bool FShouldResetFont = false;
+  std::vector<std::unique_ptr<TdxDocFontFamilyName>> FDocumentFonts;
+};
+
+// Runs with inverted toggles (0x81) keep their DOC formatting until their paragraph
+// exists: only then is the value they inherit, and so the one to invert, known.
+class TdxDocDelayedFormatting {
+public:
+  // Kept only when the formatting has inverted properties.
+  void Register(TdxTextRunBase& ARun, const TdxCharacterInfo& AInfo);
+  bool IsEmpty() const { return FRuns.empty(); }
+  // Every registered run gets its inherited values with the DOC formatting over them.
+  void Process();
+
+private:
+  struct TRun {
+    TdxTextRunBase* Run;
+    TdxDocCharacterFormattingInfo FormattingInfo;
+    TdxCharacterFormattingOptions FormattingOptions;
+  };
+  std::vector<TRun> FRuns;
+};
+
+class TdxDocModelBuilder {
+public:
+  // CR, LF, CR LF and LF CR each become one line break; U+001E becomes "-", U+001F goes.
+  static std::u16string ConvertText(std::u16string_view AText);
+  // List level 12: no change. List instance 0: no list where the paragraph's style is
+  // numbered. Instance i: list i - 1 when the document has it.
+  static void ProcessParagraphListInfoIndex(TdxPieceTable& APieceTable, int32_t AParagraphIndex,
+                                            const TdxParagraphInfo& AParagraphInfo);
+  // A story that ended inside a table keeps the paragraph after it out of sight.
+  static void HideLastRun(TdxPieceTable& APieceTable);
+};

@@ -1,0 +1,173 @@
+#include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
+
+#include "DocTestSupport.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.DocCommand.Character.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Styles.h"
+#include "platform/Platform.Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using velmo::test::TByteBuilder;
+using velmo::test::TBytes;
+using velmo::test::TReaderOf;
+
+namespace {
+
+TBytes FontEntry(const std::u16string& AName) {
+  return TByteBuilder()
+      .U8({static_cast<uint8_t>(39 + 2 * AName.size() + 2), 0x26})
+      .U16(400)
+      .U8({0, 0})
+      .Zeros(34)
+      .Chars(AName)
+      .U16(0)
+      .Take();
+}
+
+// Four bytes before the table, two extra bytes after each entry.
+TBytes FontTable() {
+  return TByteBuilder()
+      .Zeros(4)
+      .U16(2)
+      .U16(2)
+      .Bytes(FontEntry(u"Arial"))
+      .Zeros(2)
+      .Bytes(FontEntry(u"Symbol"))
+      .Zeros(2)
+      .Take();
+}
+
+class TDocImporterTest : public ::testing::Test {
+protected:
+  std::unique_ptr<TdxDocPropertyContainer> Container() {
+    return std::make_unique<TdxDocPropertyContainer>(Factory, Model.UnitConverter());
+  }
+  TdxSimpleParagraph& Paragraph(int32_t AIndex) { return *Story.GetParagraphs()->GetItem(AIndex); }
+  int32_t AddStyle(const char16_t* AName) {
+    return Model.GetParagraphStyles()->AddNewStyle(std::make_unique<TdxParagraphStyle>(&Model, AName));
+  }
+
+  TdxDocumentModel Model;
+  TdxPieceTable& Story = *Model.GetPieceTable();
+  TdxDocCommandFactory Factory{Model};
+};
+
+TEST_F(TDocImporterTest, FontNamesComeFromTheTableAndASymbolsFontAppliesToItAlone) {
+  TReaderOf table(FontTable());
+  TdxDocFontManager fonts(table.Reader, 4);
+  EXPECT_EQ(fonts.FontCount(), 2);
+  EXPECT_EQ(fonts.GetFontName(1), u"Symbol");
+  EXPECT_EQ(fonts.GetFontName(2), u"Times New Roman");
+  EXPECT_EQ(fonts.GetFontName(-1), u"Times New Roman");
+
+  auto text = Container();
+  text->FFontFamilyNameIndex = 0;
+  text->CharacterInfo().FFormattingOptions.SetValue(TdxCharacterOption::UseFontName, true);
+  fonts.SetFontName(*text);
+  EXPECT_EQ(text->FCharacterInfo->FFormattingInfo.FFontName, u"Arial");
+
+  auto symbol = Container();
+  TdxCharacterInfo& special = symbol->CharacterInfo();
+  special.FSpecial = true;
+  special.FSpecialCharactersFontFamilyNameIndex = 1;
+  special.FFormattingOptions.SetValue(TdxCharacterOption::UseFontName, true);
+  fonts.SetFontName(*symbol);
+  EXPECT_EQ(special.FFormattingInfo.FFontName, u"Symbol");
+
+  // The next object without a font of its own goes back to the font before the symbol.
+  auto plain = Container();
+  fonts.SetFontName(*plain);
+  ASSERT_TRUE(plain->FCharacterInfo);
+  EXPECT_EQ(plain->FCharacterInfo->FFormattingInfo.FFontName, u"Arial");
+  EXPECT_TRUE(plain->FCharacterInfo->FFormattingOptions.GetValue(TdxCharacterOption::UseFontName));
+  auto later = Container();
+  fonts.SetFontName(*later);
+  EXPECT_FALSE(later->FCharacterInfo);
+}
+
+TEST_F(TDocImporterTest, AFontTableCountBeyondTheStreamIsAnInvalidFile) {
+  TReaderOf table(TByteBuilder().U16(50).U16(0).Bytes(FontEntry(u"Arial")).Take());
+  try {
+    TdxDocFontManager fonts(table.Reader, 0);
+    FAIL() << "no failure";
+  } catch (const EPlatformException& E) {
+    EXPECT_EQ(E.Message(), u"Invalid Doc file");
+  }
+}
+
+TEST_F(TDocImporterTest, TextIsConvertedForTheModel) {
+  const std::pair<std::u16string, std::u16string> cases[] = {
+      {u"a\r\nb", u"a\vb"}, {u"a\n\rb", u"a\vb"}, {u"a\r\rb", u"a\v\vb"}, {u"a\nb\r", u"a\vb\v"},
+      {u"x\x1Ey\x1Fz", u"x-yz"}, {u"\x1F", u""}, {u"plain", u"plain"}};
+  for (const auto& [text, expected] : cases) EXPECT_EQ(TdxDocModelBuilder::ConvertText(text), expected);
+}
+
+TEST_F(TDocImporterTest, ListInstanceIndexesOfParagraphs) {
+  TdxDefaultNumberingListHelper::InsertNumberingLists(Model, Model.UnitConverter(), 720);
+  const int32_t numbered = AddStyle(u"Numbered");
+  Model.GetParagraphStyles()->GetItem(numbered)->SetNumberingListIndex(0);
+  Story.InsertParagraph(0);
+  Story.InsertParagraph(0);
+  Story.InsertParagraph(0);
+  for (int32_t i = 0; i < 4; ++i) Paragraph(i).SetParagraphStyleIndex(numbered);
+  Paragraph(3).SetParagraphStyleIndex(0);
+
+  const auto apply = [&](int32_t AParagraph, int32_t AListIndex, uint8_t ALevel) {
+    TdxParagraphInfo info;
+    info.FListInfoIndex = AListIndex;
+    info.FListLevel = ALevel;
+    TdxDocModelBuilder::ProcessParagraphListInfoIndex(Story, AParagraph, info);
+  };
+  apply(0, 0, 1);
+  EXPECT_FALSE(Paragraph(0).IsInList());
+  EXPECT_EQ(Paragraph(0).GetOwnNumberingListIndex(), -2);
+  apply(1, Model.GetNumberingLists().Count() + 1, 0);
+  EXPECT_EQ(Paragraph(1).GetOwnNumberingListIndex(), -1);
+  apply(2, 2, 3);
+  EXPECT_EQ(Paragraph(2).GetOwnNumberingListIndex(), 1);
+  EXPECT_EQ(Paragraph(2).GetListLevelIndex(), 3);
+  apply(2, 3, 12);
+  EXPECT_EQ(Paragraph(2).GetOwnNumberingListIndex(), 1);
+  // A style without a list: list instance 0 changes nothing.
+  apply(3, 0, 0);
+  EXPECT_EQ(Paragraph(3).GetOwnNumberingListIndex(), -1);
+}
+
+TEST_F(TDocImporterTest, AnInvertedBoldToggleInABoldStyleIsNotBold) {
+  const int32_t bold = AddStyle(u"Bold");
+  Model.GetParagraphStyles()->GetItem(bold)->CharacterProperties().SetFontBold(true);
+  Story.InsertText(0, u"text");
+  Paragraph(0).SetParagraphStyleIndex(bold);
+  TdxTextRunBase& run = *Story.GetRuns()->GetItem(0);
+  ASSERT_TRUE(run.GetMergedCharacterProperties()->Info().GetFontBold());
+
+  TdxDocDelayedFormatting delayed;
+  auto plain = Container();
+  plain->CharacterInfo().FFormattingInfo.FFontBold = TdxDocToggle::True;
+  delayed.Register(run, *plain->FCharacterInfo);
+  EXPECT_TRUE(delayed.IsEmpty());
+
+  auto inverted = Container();
+  inverted->CharacterInfo().FFormattingInfo.FFontBold = TdxDocToggle::Invert;
+  inverted->CharacterInfo().FFormattingOptions.SetValue(TdxCharacterOption::UseFontBold, true);
+  delayed.Register(run, *inverted->FCharacterInfo);
+  ASSERT_FALSE(delayed.IsEmpty());
+  delayed.Process();
+  EXPECT_TRUE(delayed.IsEmpty());
+  EXPECT_FALSE(run.GetMergedCharacterProperties()->Info().GetFontBold());
+}
+
+TEST_F(TDocImporterTest, TheLastRunOfAStoryEndingInATableIsHiddenAtOnePoint) {
+  Story.InsertText(0, u"note");
+  TdxDocModelBuilder::HideLastRun(Story);
+  const TdxTextRunBase& last = *Story.GetRuns()->Last();
+  EXPECT_TRUE(last.CharacterProperties().GetHidden());
+  EXPECT_EQ(last.CharacterProperties().GetDoubleFontSize(), 2);
+  EXPECT_FALSE(Story.GetRuns()->First()->CharacterProperties().GetHidden());
+}
+
+}  // namespace
