@@ -2,6 +2,7 @@
 
 #include "formats/doc/zaDiveDizu.Import.Doc.DocCommand.Character.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
 
 // ---- font names ----
@@ -120,4 +121,63 @@ void TdxDocModelBuilder::HideLastRun(TdxPieceTable& APieceTable) {
   properties.SetHidden(true);
   properties.SetDoubleFontSize(2);
   properties.EndUpdate();
+}
+
+void TdxDocModelBuilder::ApplySectionProperties(TdxDocumentModel& AModel, int32_t ASectionIndex,
+                                                const TdxDocPropertyContainer& APropertyContainer,
+                                                const TdxDocDocumentProperties& ADocumentProperties) {
+  constexpr uint16_t GutterAtTop = 0x8000;
+  const TdxSectionCollection& sections = *AModel.GetSections();
+  if (!APropertyContainer.FSectionInfo || ASectionIndex < 0 || ASectionIndex >= sections.GetCount()) return;
+  const TdxSectionInfo& info = *APropertyContainer.FSectionInfo;
+  TdxSection& section = *sections.GetItem(ASectionIndex);
+  section.Columns().CopyFrom(info.FColumnsInfo);
+  section.Margins().CopyFrom(info.FMarginsInfo);
+  if (ADocumentProperties.FGutterPosition == GutterAtTop)
+    section.Margins().SetGutterAlignment(TdxSectionGutterAlignment::Top);
+  TdxPageInfo page;
+  page.CopyFrom(info.FPageInfo);
+  page.ValidatePaperKind(AModel.UnitConverter());
+  section.Page().CopyFrom(page);
+  section.GeneralSettings().CopyFrom(info.FGeneralSectionInfo);
+  section.PageNumbering().CopyFrom(info.FPageNumberingInfo);
+  section.LineNumbering().CopyFrom(info.FLineNumberingInfo);
+  section.FootNote().CopyFrom(info.FFootNote);
+  section.EndNote().CopyFrom(info.FEndNote);
+}
+
+void TdxDocModelBuilder::SetDocumentSettings(TdxDocumentModel& AModel,
+                                             const TdxDocDocumentProperties& ADocumentProperties) {
+  AModel.DocumentProperties().SetDisplayBackgroundShape(ADocumentProperties.FDisplayBackgroundShape);
+  TdxDocumentProtectionProperties& protection = AModel.ProtectionProperties();
+  protection.BeginInit();
+  protection.SetEnforceProtection(ADocumentProperties.FEnforceProtection);
+  protection.SetProtectionType(ADocumentProperties.FProtectionType);
+  protection.SetWord2003PasswordHash(ADocumentProperties.FPasswordHash);
+  protection.EndInit();
+}
+
+void TdxDocModelBuilder::SetHeadersFooters(TdxDocumentModel& AModel,
+                                           const TdxDocDocumentProperties& ADocumentProperties,
+                                           IdxDocHeaderFooterSource& ASource) {
+  using T = TzaDiveDizuHeaderFooterType;
+  // The order the file keeps the stories of a section in.
+  constexpr std::pair<bool, T> kinds[] = {{true, T::Even},  {true, T::Odd},   {false, T::Even},
+                                          {false, T::Odd},  {true, T::First}, {false, T::First}};
+  AModel.DocumentProperties().SetDifferentOddAndEvenPages(ADocumentProperties.GetDifferentOddAndEvenPage());
+  const TdxSectionCollection& sections = *AModel.GetSections();
+  for (int32_t i = 0; i < sections.GetCount(); ++i) {
+    TdxSection& section = *sections.GetItem(i);
+    for (const auto& [isHeader, type] : kinds) {
+      TdxSectionHeadersFootersBase& stories =
+          isHeader ? static_cast<TdxSectionHeadersFootersBase&>(section.Headers()) : section.Footers();
+      if (!ASource.HasHeaderFooter(i, isHeader, type)) {
+        stories.LinkToPrevious(type);
+        continue;
+      }
+      stories.Add(type);
+      ASource.ImportHeaderFooter(static_cast<TdxPieceTable&>(*stories.GetObjectCore(type)->PieceTable()), i,
+                                 isHeader, type);
+    }
+  }
 }

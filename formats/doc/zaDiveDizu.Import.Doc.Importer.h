@@ -14,8 +14,10 @@
 #include <string_view>
 #include <vector>
 
+class TdxDocumentModel;
 class TdxPieceTable;
 class TdxTextRunBase;
+enum class TzaDiveDizuHeaderFooterType : uint8_t;
 
 // Turns the font indexes of runs into names. A symbol's font applies to the symbol
 // alone: the next object without a font of its own takes the font before it.
@@ -59,8 +61,31 @@ private:
   std::vector<TRun> FRuns;
 };
 
+// The header and footer stories of the file, per section.
+class IdxDocHeaderFooterSource {
+public:
+  // Whether the file has a story of that kind for the section with any objects in it.
+  virtual bool HasHeaderFooter(int32_t ASectionIndex, bool AIsHeader, TzaDiveDizuHeaderFooterType AType) const = 0;
+  virtual void ImportHeaderFooter(TdxPieceTable& APieceTable, int32_t ASectionIndex, bool AIsHeader,
+                                  TzaDiveDizuHeaderFooterType AType) = 0;
+
+protected:
+  ~IdxDocHeaderFooterSource() = default;
+};
+
 class TdxDocModelBuilder {
 public:
+  // The section at ASectionIndex takes the container's section information; nothing
+  // without one or past the model's sections.
+  static void ApplySectionProperties(TdxDocumentModel& AModel, int32_t ASectionIndex,
+                                     const TdxDocPropertyContainer& APropertyContainer,
+                                     const TdxDocDocumentProperties& ADocumentProperties);
+  // The background-shape flag and the protection settings of the DOP.
+  static void SetDocumentSettings(TdxDocumentModel& AModel, const TdxDocDocumentProperties& ADocumentProperties);
+  // Every section gets the stories the file has for it; a kind without one shows the
+  // previous section's.
+  static void SetHeadersFooters(TdxDocumentModel& AModel, const TdxDocDocumentProperties& ADocumentProperties,
+                                IdxDocHeaderFooterSource& ASource);
   // CR, LF, CR LF and LF CR each become one line break; U+001E becomes "-", U+001F goes.
   static std::u16string ConvertText(std::u16string_view AText);
   // List level 12: no change. List instance 0: no list where the paragraph's style is

@@ -3,6 +3,7 @@
 #include "DocTestSupport.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.DocCommand.Character.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "platform/Platform.Exceptions.h"
 
@@ -168,6 +169,73 @@ TEST_F(TDocImporterTest, TheLastRunOfAStoryEndingInATableIsHiddenAtOnePoint) {
   EXPECT_TRUE(last.CharacterProperties().GetHidden());
   EXPECT_EQ(last.CharacterProperties().GetDoubleFontSize(), 2);
   EXPECT_FALSE(Story.GetRuns()->First()->CharacterProperties().GetHidden());
+}
+
+// The file has an odd header for the first section and a first-page footer for the
+// second; every other story is missing or empty.
+class THeaderFooterSource final : public IdxDocHeaderFooterSource {
+public:
+  bool HasHeaderFooter(int32_t ASectionIndex, bool AIsHeader, TzaDiveDizuHeaderFooterType AType) const override {
+    return (ASectionIndex == 0 && AIsHeader && AType == TzaDiveDizuHeaderFooterType::Odd) ||
+           (ASectionIndex == 1 && !AIsHeader && AType == TzaDiveDizuHeaderFooterType::First);
+  }
+  void ImportHeaderFooter(TdxPieceTable& APieceTable, int32_t, bool AIsHeader, TzaDiveDizuHeaderFooterType) override {
+    APieceTable.InsertText(0, AIsHeader ? u"head" : u"foot");
+    ++Imported;
+  }
+  int32_t Imported = 0;
+};
+
+TEST_F(TDocImporterTest, AMissingHeaderOrFooterLinksToThePreviousSection) {
+  Story.InsertText(0, u"ab");
+  Model.InsertSection(1);
+  ASSERT_EQ(Model.GetSections()->GetCount(), 2);
+  TdxDocDocumentProperties dop;
+  dop.FDifferentOddAndEvenPage = true;
+  THeaderFooterSource source;
+  TdxDocModelBuilder::SetHeadersFooters(Model, dop, source);
+
+  EXPECT_EQ(source.Imported, 2);
+  EXPECT_TRUE(Model.DocumentProperties().GetDifferentOddAndEvenPages());
+  const TdxSection& first = *Model.GetSections()->GetItem(0);
+  const TdxSection& second = *Model.GetSections()->GetItem(1);
+  ASSERT_NE(first.GetInnerOddPageHeader(), nullptr);
+  EXPECT_EQ(second.GetInnerOddPageHeaderIndex(), first.GetInnerOddPageHeaderIndex());
+  EXPECT_EQ(first.GetInnerEvenPageHeaderIndex(), -1);
+  EXPECT_EQ(first.GetInnerFirstPageFooterIndex(), -1);
+  ASSERT_NE(second.GetInnerFirstPageFooter(), nullptr);
+  EXPECT_NE(second.GetInnerFirstPageFooter()->PieceTable(), first.GetInnerOddPageHeader()->PieceTable());
+}
+
+TEST_F(TDocImporterTest, SectionPropertiesGoToTheSectionAtTheIndex) {
+  auto container = Container();
+  TdxSectionInfo& info = container->SectionInfo();
+  info.FColumnsInfo.SetColumnCount(2);
+  info.FMarginsInfo.SetLeft(1234);
+  TdxDocDocumentProperties dop;
+  dop.FGutterPosition = 0x8000;
+  TdxDocModelBuilder::ApplySectionProperties(Model, 0, *container, dop);
+  const TdxSection& section = *Model.GetSections()->GetItem(0);
+  EXPECT_EQ(section.Columns().GetColumnCount(), 2);
+  EXPECT_EQ(section.Margins().GetLeft(), 1234);
+  EXPECT_EQ(section.Margins().GetGutterAlignment(), TdxSectionGutterAlignment::Top);
+
+  info.FColumnsInfo.SetColumnCount(3);
+  TdxDocModelBuilder::ApplySectionProperties(Model, 1, *container, dop);
+  EXPECT_EQ(section.Columns().GetColumnCount(), 2);
+}
+
+TEST_F(TDocImporterTest, DocumentSettingsComeFromTheDop) {
+  TdxDocDocumentProperties dop;
+  dop.FDisplayBackgroundShape = true;
+  dop.FEnforceProtection = true;
+  dop.FProtectionType = TdxDocumentProtectionType::ReadOnly;
+  dop.FPasswordHash = {1, 2, 3, 4};
+  TdxDocModelBuilder::SetDocumentSettings(Model, dop);
+  EXPECT_TRUE(Model.DocumentProperties().GetDisplayBackgroundShape());
+  EXPECT_TRUE(Model.ProtectionProperties().GetEnforceProtection());
+  EXPECT_EQ(Model.ProtectionProperties().GetProtectionType(), TdxDocumentProtectionType::ReadOnly);
+  EXPECT_EQ(Model.ProtectionProperties().GetWord2003PasswordHash(), (TdxBytes{1, 2, 3, 4}));
 }
 
 }  // namespace
