@@ -1,6 +1,7 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
 
 #include "formats/doc/zaDiveDizu.Import.Doc.DocCommand.Character.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.StyleSheet.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
@@ -121,6 +122,24 @@ void TdxDocModelBuilder::HideLastRun(TdxPieceTable& APieceTable) {
   properties.SetHidden(true);
   properties.SetDoubleFontSize(2);
   properties.EndUpdate();
+}
+
+void TdxDocModelBuilder::SetDefaultDocumentProperties(TdxDocumentModel& AModel) {
+  TdxCharacterProperties& character = *AModel.GetDefaultCharacterProperties();
+  character.SetDoubleFontSize(20);
+  character.SetFontName(std::u16string(TdxDocFontManager::DefaultFontName));
+  TdxParagraphProperties& paragraph = *AModel.GetDefaultParagraphProperties();
+  paragraph.SetLineSpacing(0);
+  paragraph.SetLineSpacingType(TzaDiveDizuParagraphLineSpacing::Single);
+  paragraph.SetSpacingBefore(0);
+  paragraph.SetSpacingAfter(0);
+}
+
+void TdxDocModelBuilder::PrepareTableRow(TdxDocPropertyContainer& APropertyContainer,
+                                         const TdxDocStylesImportHelper& AStylesHelper) {
+  APropertyContainer.Update(TdxChangeActionTypes{TdxChangeActionType::Table});
+  int32_t& style = APropertyContainer.FTableInfo->FTableStyleIndex;
+  style = style < 0 ? -1 : AStylesHelper.GetStyleIndex(style, TdxStyleType::TableStyle);
 }
 
 void TdxDocModelBuilder::ApplySectionProperties(TdxDocumentModel& AModel, int32_t ASectionIndex,

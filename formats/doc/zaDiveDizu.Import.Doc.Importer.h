@@ -15,6 +15,7 @@
 #include <vector>
 
 class TdxDocumentModel;
+class TdxDocStylesImportHelper;
 class TdxPieceTable;
 class TdxTextRunBase;
 enum class TzaDiveDizuHeaderFooterType : uint8_t;
@@ -75,6 +76,13 @@ protected:
 
 class TdxDocModelBuilder {
 public:
+  // A DOC file states only what differs from 10 pt "Times New Roman" paragraphs with
+  // single line spacing and no spacing before or after.
+  static void SetDefaultDocumentProperties(TdxDocumentModel& AModel);
+  // A row mark's container before the row is rebuilt: its table part exists and names
+  // the model's table style (-1 for none).
+  static void PrepareTableRow(TdxDocPropertyContainer& APropertyContainer,
+                              const TdxDocStylesImportHelper& AStylesHelper);
   // The section at ASectionIndex takes the container's section information; nothing
   // without one or past the model's sections.
   static void ApplySectionProperties(TdxDocumentModel& AModel, int32_t ASectionIndex,

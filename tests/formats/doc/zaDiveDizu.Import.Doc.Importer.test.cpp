@@ -1,10 +1,13 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
 
+#include "DocStyleSheetTestSupport.h"
 #include "DocTestSupport.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.StyleSheet.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.DocCommand.Character.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
+#include "model/zaDiveDizu.DocumentModel.TableStyles.h"
 #include "platform/Platform.Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +18,7 @@
 using velmo::test::TByteBuilder;
 using velmo::test::TBytes;
 using velmo::test::TReaderOf;
+using velmo::test::TStd;
 
 namespace {
 
@@ -236,6 +240,35 @@ TEST_F(TDocImporterTest, DocumentSettingsComeFromTheDop) {
   EXPECT_TRUE(Model.ProtectionProperties().GetEnforceProtection());
   EXPECT_EQ(Model.ProtectionProperties().GetProtectionType(), TdxDocumentProtectionType::ReadOnly);
   EXPECT_EQ(Model.ProtectionProperties().GetWord2003PasswordHash(), (TdxBytes{1, 2, 3, 4}));
+}
+
+TEST_F(TDocImporterTest, DocumentDefaultsAreTenPointTimesNewRomanWithoutSpacing) {
+  TdxDocModelBuilder::SetDefaultDocumentProperties(Model);
+  const TdxCharacterProperties& character = *Model.GetDefaultCharacterProperties();
+  EXPECT_EQ(character.GetDoubleFontSize(), 20);
+  EXPECT_EQ(character.GetFontName(), u"Times New Roman");
+  const TdxParagraphProperties& paragraph = *Model.GetDefaultParagraphProperties();
+  EXPECT_EQ(paragraph.GetLineSpacingType(), TzaDiveDizuParagraphLineSpacing::Single);
+  EXPECT_EQ(paragraph.GetLineSpacing(), 0.0f);
+  EXPECT_EQ(paragraph.GetSpacingBefore(), 0);
+  EXPECT_EQ(paragraph.GetSpacingAfter(), 0);
+}
+
+TEST_F(TDocImporterTest, ARowMarkNamesTheModelsTableStyle) {
+  const TBytes bytes = velmo::test::StyleSheetBytes({TStd{.Kind = 0, .Name = u"Normal"}, TStd{.Kind = 2, .Name = u"Grid"}});
+  TReaderOf stream(bytes);
+  const auto sheet = TdxDocStyleSheet::FromStream(stream.Reader, 0, static_cast<int32_t>(bytes.size()));
+  TdxDocStylesImportHelper styles(Model, TdxDocImportContext{Factory, {}}, *sheet);
+  styles.InitializeStyles();
+
+  auto styled = Container();
+  styled->TableInfo().FTableStyleIndex = 1;
+  TdxDocModelBuilder::PrepareTableRow(*styled, styles);
+  EXPECT_EQ(styled->FTableInfo->FTableStyleIndex, Model.GetTableStyles()->GetStyleIndexByName(u"Grid"));
+  auto bare = Container();
+  TdxDocModelBuilder::PrepareTableRow(*bare, styles);
+  ASSERT_TRUE(bare->FTableInfo);
+  EXPECT_EQ(bare->FTableInfo->FTableStyleIndex, -1);
 }
 
 }  // namespace
