@@ -371,10 +371,9 @@ void TdxDocTableLayoutUpdater::ApplyPreferredWidths(TdxTableRow& ARow) const {
 TdxDocTablesImporter::TdxDocTablesImporter(IdxDocTablesImportHost& AImporter, TdxPieceTable& APieceTable)
     : FImporter(&AImporter), FPieceTable(&APieceTable), FTableLayoutUpdater(AImporter) {}
 
-TdxDocTablesImporter::~TdxDocTablesImporter() {
-  // Pending rows may still hold cells the piece table knows; it must forget them.
-  while (!FRows.empty()) DiscardRow(*FRows.back());
-}
+// Finish leaves nothing pending; without it the import failed and the document is
+// cleared, so the piece table may be gone already and is not touched here.
+TdxDocTablesImporter::~TdxDocTablesImporter() = default;
 
 TdxTableCollection& TdxDocTablesImporter::Tables() const { return FPieceTable->GetTables(); }
 
@@ -426,13 +425,34 @@ std::unique_ptr<TdxTableRow> TdxDocTablesImporter::TakeRow(const TdxTableRow& AR
 void TdxDocTablesImporter::DiscardRow(TdxTableRow& ARow) {
   std::unique_ptr<TdxTableRow> row = TakeRow(ARow);
   if (!row) return;
-  row->Cells().ForEach([&](TdxTableCell& ACell) { FPieceTable->GetTableCellsManager().RemoveTableCell(ACell); });
+  row->Cells().ForEach([&](TdxTableCell& ACell) {
+    DropTablesIn(ACell);
+    FPieceTable->GetTableCellsManager().RemoveTableCell(ACell);
+  });
+}
+
+void TdxDocTablesImporter::DiscardCell(std::unique_ptr<TdxTableCell> ACell) { DropTablesIn(*ACell); }
+
+// A table may not outlive its parent cell: a cell that never joins the model takes
+// the tables nested in it out of the story (their paragraphs stay).
+void TdxDocTablesImporter::DropTablesIn(const TdxTableCell& ACell) {
+  for (int32_t i = Tables().GetCount() - 1; i >= 0; --i) {
+    TdxTable& table = *Tables().GetTable(i);
+    if (table.ParentCell() != &ACell) continue;
+    table.ForEachCell([&](TdxTableCell& ANested) { DropTablesIn(ANested); });
+    FReferencedTables.erase(&table);
+    for (size_t r = FRows.size(); r-- > 0;)
+      if (FRows[r]->Table() == &table) DiscardRow(*FRows[r]);
+    FPieceTable->GetTableCellsManager().RemoveTable(table);
+    i = std::min(i, Tables().GetCount());
+  }
 }
 
 void TdxDocTablesImporter::CloseCurrentTable() {
   std::unique_ptr<TdxTableCell> cell = PopCell();
   TdxTableRow& row = *cell->Row();
   TdxTable& table = *row.Table();
+  DiscardCell(std::move(cell));
   DiscardRow(row);
   FinishTable(table);
 }
@@ -475,7 +495,7 @@ void TdxDocTablesImporter::RowEndReached(TdxDocPropertyContainer& APropertyConta
   if (GetCurrentTableDepth() == 0) return;
   std::unique_ptr<TdxTableCell> pending = PopCell();
   TdxTableRow& row = *pending->Row();
-  pending.reset();
+  DiscardCell(std::move(pending));
   if (ShouldStartNewTable(*row.Table(), APropertyContainer)) {
     const int32_t depth = APropertyContainer.FParagraphInfo ? APropertyContainer.FParagraphInfo->GetTableDepth()
                                                             : row.Table()->NestedLevel() + 1;

@@ -138,6 +138,9 @@ private:
   std::unique_ptr<TdxTableRow> TakeRow(const TdxTableRow& ARow);
   // A pending row is freed, its cells forgotten by the piece table.
   void DiscardRow(TdxTableRow& ARow);
+  // A cell that never joined its row.
+  void DiscardCell(std::unique_ptr<TdxTableCell> ACell);
+  void DropTablesIn(const TdxTableCell& ACell);
   // Pops the current cell and finishes its table.
   void CloseCurrentTable();
   TdxTableCollection& Tables() const;

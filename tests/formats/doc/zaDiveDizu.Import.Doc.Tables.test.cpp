@@ -307,4 +307,17 @@ TEST_F(TDocTablesTest, FinishClosesOpenTablesAndDropsEmptyOnes) {
   EXPECT_FALSE(Importer.Finish());
 }
 
+TEST_F(TDocTablesTest, ACellThatNeverEndsTakesItsNestedTablesAlong) {
+  MakeStory({u"a", u"inner", u"b"});
+  FullRow(1, 1, {{0, 1000}});
+  FullRow(2, 1, {{0, 500}});
+  Paragraph(1);
+  // The story ends before the outer cell and row marks.
+  EXPECT_TRUE(Importer.Finish());
+  ASSERT_EQ(Tables().GetCount(), 1);
+  EXPECT_EQ(Tables().GetTable(0)->Rows().Count(), 1);
+  EXPECT_EQ(Story.GetTableCellsManager().GetCell(1), nullptr);
+  EXPECT_EQ(Story.GetTableCellsManager().GetCell(0), &CellAt(0, 0, 0));
+}
+
 }  // namespace
