@@ -279,14 +279,15 @@ void TdxDocTableLayoutUpdater::CalculateCellWidths(TdxTableRow& ARow, TdxDocProp
     }
   }
   const TdxTableRowInfo* info = AContainer.FTableRowInfo.get();
+  const TdxTableIndent& indent = ARow.Table()->Properties().TableIndent();
+  const bool indented = indent.GetType() == TdxWidthUnitType::ModelUnits;
   if (info && (info->FRowLeftAssigned || info->FRowLeftOffsetAssigned)) {
     widths.FRowLeft = (info->FRowLeftAssigned ? info->FRowLeft : 0) -
                       (info->FRowLeftOffsetAssigned ? info->FRowLeftOffset : 0);
-  } else {
-    const TdxTableIndent& indent = ARow.Table()->Properties().TableIndent();
-    widths.FRowLeft = ARow.Properties().WidthBefore().GetValue() +
-                      (indent.GetType() == TdxWidthUnitType::ModelUnits ? indent.GetValue() : 0);
+  } else if ((info && info->FWidthBeforeAssign) || indented) {
+    widths.FRowLeft = ARow.Properties().WidthBefore().GetValue() + (indented ? indent.GetValue() : 0);
   }
+  // Otherwise the definition's first boundary stays the row's left edge.
   AddTablePositions(*ARow.Table(), widths, ARow);
   FRowCellWidths[&ARow] = std::move(widths);
 }

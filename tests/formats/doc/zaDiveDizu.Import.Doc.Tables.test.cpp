@@ -84,6 +84,8 @@ protected:
     Importer.Finish();
     Host.Merging.Apply(Story);
   }
+  void BuildShiftedRows(bool AAssignRowLeft);
+  void ExpectLeftEdgeSpans(const TdxTable& ATable);
   TdxTableCollection& Tables() { return Story.GetTables(); }
   TdxTableCell& CellAt(int32_t ATable, int32_t ARow, int32_t ACell) {
     return *Tables().GetTable(ATable)->Rows().GetItem(ARow)->Cells().GetItem(ACell);
@@ -196,20 +198,34 @@ TEST_F(TDocTablesTest, CellWidthsBecomeSpansAndPreferredWidths) {
   }
 }
 
-TEST_F(TDocTablesTest, RowsWithDifferentLeftEdgesGetGridBeforeSpans) {
+// Two rows of two cells, the second starting 500 twips further right.
+void TDocTablesTest::BuildShiftedRows(bool AAssignRowLeft) {
   MakeStory({u"a", u"b", u"c", u"d"});
   FullRow(1, 2, {{0, 1500, 3000}});
   Cell(1);
   Cell(1);
   auto shifted = Container(1);
-  shifted->TableRowInfo().FRowLeft = 500;
-  shifted->TableRowInfo().FRowLeftAssigned = true;
+  if (AAssignRowLeft) {
+    shifted->TableRowInfo().FRowLeft = 500;
+    shifted->TableRowInfo().FRowLeftAssigned = true;
+  }
   Row(1, {{500, 1500, 3000}}, shifted.get());
   Finish();
+}
 
-  const TdxTable& table = *Tables().GetTable(0);
-  const TdxTableRow& first = *table.Rows().GetItem(0);
-  const TdxTableRow& second = *table.Rows().GetItem(1);
+TEST_F(TDocTablesTest, RowsWithDifferentAssignedLeftEdgesGetGridBeforeSpans) {
+  BuildShiftedRows(true);
+  ExpectLeftEdgeSpans(*Tables().GetTable(0));
+}
+
+TEST_F(TDocTablesTest, RowsWithDifferentFirstBoundariesGetGridBeforeSpans) {
+  BuildShiftedRows(false);
+  ExpectLeftEdgeSpans(*Tables().GetTable(0));
+}
+
+void TDocTablesTest::ExpectLeftEdgeSpans(const TdxTable& ATable) {
+  const TdxTableRow& first = *ATable.Rows().GetItem(0);
+  const TdxTableRow& second = *ATable.Rows().GetItem(1);
   EXPECT_EQ(first.Properties().GetGridBefore(), 0);
   EXPECT_EQ(first.Cells().GetItem(0)->GetColumnSpan(), 2);
   EXPECT_EQ(first.Cells().GetItem(1)->GetColumnSpan(), 1);
