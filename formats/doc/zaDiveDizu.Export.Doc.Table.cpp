@@ -19,23 +19,10 @@ void WriteValue(TdxDocBinaryWriter& AWriter, TValue AValue) {
   command.Write(AWriter);
 }
 
-// The style's table properties under the own ones, up the style's parents.
-void MergeStyle(TdxTableProperties& AProperties, const TdxTableStyle* AStyle) {
-  for (TdxTableStyle* style = const_cast<TdxTableStyle*>(AStyle); style; style = style->Parent())
-    if (style->HasTableProperties()) AProperties.Merge(style->TableProperties());
-}
-
-std::unique_ptr<TdxTableProperties> MergedTableProperties(const TdxTableProperties& AOwn, const TdxTableStyle* AStyle,
-                                                          TdxCustomPieceTable* APieceTable) {
-  auto result = std::make_unique<TdxTableProperties>(APieceTable);
-  result->CopyFrom(AOwn);
-  MergeStyle(*result, AStyle);
-  return result;
-}
-
-std::unique_ptr<TdxTableProperties> MergedTableProperties(const TdxTable& ATable) {
-  return MergedTableProperties(ATable.Properties(), ATable.GetTableStyle(), ATable.GetPieceTable());
-}
+const TdxWidthUnit& TableIndentOf(const TdxTableProperties& AProperties) { return AProperties.TableIndent(); }
+const TdxWidthUnit& CellSpacingOf(const TdxTableProperties& AProperties) { return AProperties.CellSpacing(); }
+const TdxWidthUnit& LeftMarginOf(const TdxTableProperties& AProperties) { return AProperties.CellMargins().Left(); }
+const TdxWidthUnit& RightMarginOf(const TdxTableProperties& AProperties) { return AProperties.CellMargins().Right(); }
 
 // A width in twips when it is given in model units, else 0.
 int32_t TwipsOf(const TdxWidthUnit& AWidth, const IdxDocumentModelUnitConverter& AUnitConverter) {
@@ -137,24 +124,34 @@ TdxTableGrid TdxDocTableWidthsCalculator::CalculateTableGrid(TdxTable& ATable) {
   return calculator.CalculateTableGrid(ATable, widths.GetPercentBaseWidth());
 }
 
+// ---- merged table properties ----
+
+TdxDocMergedTableProperties::TdxDocMergedTableProperties(const TdxTableProperties* AOwn, const TdxTableStyle* AStyle) {
+  if (AOwn) FLevels.push_back(AOwn);
+  for (TdxTableStyle* style = const_cast<TdxTableStyle*>(AStyle); style; style = style->Parent())
+    if (style->HasTableProperties()) FLevels.push_back(&style->TableProperties());
+}
+
+TdxDocMergedTableProperties::TdxDocMergedTableProperties(const TdxTable& ATable)
+    : TdxDocMergedTableProperties(&ATable.Properties(), ATable.GetTableStyle()) {}
+
+const TdxTableProperties* TdxDocMergedTableProperties::Source(int32_t AMask) const {
+  for (const TdxTableProperties* level : FLevels)
+    if (level->GetUse(AMask)) return level;
+  return nullptr;
+}
+
 // ---- cells ----
 
 TdxDocTableCellActions::TdxDocTableCellActions(TdxDocBinaryWriter& AOutput, const TdxTableCell& ACell)
-    : FWriter(AOutput), FCell(ACell) {}
-
-TdxDocTableCellActions::~TdxDocTableCellActions() = default;
-
-const TdxTableProperties& TdxDocTableCellActions::TableProperties() {
-  if (!FTableProperties) FTableProperties = MergedTableProperties(*FCell.GetTable());
-  return *FTableProperties;
-}
+    : FWriter(AOutput), FCell(ACell), FTableProperties(*ACell.GetTable()) {}
 
 void TdxDocTableCellActions::CreateTableCellPropertyModifiers(int32_t ATableDepth, bool AFinalParagraphInCell) {
   TdxDocParagraphPropertiesActions::InTableAction(FWriter, ATableDepth);
   if (ATableDepth > 1 && AFinalParagraphInCell) WriteValue<TdxDocCommandInnerTableCell>(FWriter, true);
-  const TdxTableProperties& properties = TableProperties();
-  if (!properties.GetUse(TO::MaskUseFloatingPosition)) return;
-  const TdxTableFloatingPositionInfo& position = properties.FloatingPosition().GetInfo();
+  const TdxTableProperties* floating = FTableProperties.Source(TO::MaskUseFloatingPosition);
+  if (!floating) return;
+  const TdxTableFloatingPositionInfo& position = floating->FloatingPosition().GetInfo();
   // Only the anchors go here; a position fixed both ways needs none.
   if (position.GetHorizontalAlign() == TdxHorizontalAlignMode::None &&
       position.GetVerticalAlign() == TdxVerticalAlignMode::None)
@@ -168,9 +165,7 @@ TdxDocTableRowActions::TdxDocTableRowActions(TdxDocBinaryWriter& AOutput, const 
                                              const TdxTableRow& ARow)
     : FWriter(AOutput), FRow(ARow), FDocumentModel(*ARow.GetDocumentModel()),
       FUnitConverter(FDocumentModel.UnitConverter()), FGrid(AGrid),
-      FTableProperties(MergedTableProperties(*ARow.Table())) {}
-
-TdxDocTableRowActions::~TdxDocTableRowActions() = default;
+      FTableProperties(*ARow.Table()) {}
 
 void TdxDocTableRowActions::CreateTableRowPropertyModifiers(int32_t ATableDepth, int32_t ATableStyleIndex) {
   WriteDepth(ATableDepth);
@@ -199,8 +194,10 @@ void TdxDocTableRowActions::WriteDepth(int32_t ATableDepth) {
   WriteValue<TdxDocCommandTableDepth>(FWriter, ATableDepth);
 }
 
-int32_t TdxDocTableRowActions::ModelUnitsInTwips(const TdxWidthUnit& AWidth) const {
-  return TwipsOf(AWidth, FUnitConverter);
+int32_t TdxDocTableRowActions::TableWidthInTwips(int32_t AMask,
+                                                 const TdxWidthUnit& (*AWidth)(const TdxTableProperties&)) const {
+  const TdxTableProperties* source = FTableProperties.Source(AMask);
+  return source ? TwipsOf(AWidth(*source), FUnitConverter) : 0;
 }
 
 int32_t TdxDocTableRowActions::GridWidth(int32_t AFirst, int32_t ACount) const {
@@ -219,12 +216,12 @@ int32_t TdxDocTableRowActions::DescribedCellCount() const {
 
 void TdxDocTableRowActions::WriteLeftEdge() {
   const bool widthBefore = FRow.Properties().GetUse(RO::MaskUseWidthBefore);
-  const bool indent = FTableProperties->GetUse(TO::MaskUseTableIndent);
-  const bool spacing = FTableProperties->GetUse(TO::MaskUseCellSpacing);
-  if (!widthBefore && !indent && !spacing) return;
-  const int32_t left = ModelUnitsInTwips(FTableProperties->TableIndent()) +
+  if (!widthBefore && !FTableProperties.GetUse(TO::MaskUseTableIndent) &&
+      !FTableProperties.GetUse(TO::MaskUseCellSpacing))
+    return;
+  const int32_t left = TableWidthInTwips(TO::MaskUseTableIndent, &TableIndentOf) +
                        (widthBefore ? GridWidth(0, FRow.GetGridBefore()) : 0) -
-                       ModelUnitsInTwips(FTableProperties->CellSpacing());
+                       TableWidthInTwips(TO::MaskUseCellSpacing, &CellSpacingOf);
   WriteValue<TdxDocCommandTableDxaLeft>(FWriter, left);
 }
 
@@ -328,85 +325,84 @@ void TdxDocTableRowActions::WriteRowWidths() {
 }
 
 void TdxDocTableRowActions::WriteGap() {
-  const bool left = FTableProperties->GetUse(TO::MaskUseLeftMargin);
-  const bool right = FTableProperties->GetUse(TO::MaskUseRightMargin);
-  if (!left && !right) return;
-  const TdxCellMargins& margins = FTableProperties->CellMargins();
-  const int32_t sum = (left ? ModelUnitsInTwips(margins.Left()) : 0) + (right ? ModelUnitsInTwips(margins.Right()) : 0);
+  if (!FTableProperties.GetUse(TO::MaskUseLeftMargin) && !FTableProperties.GetUse(TO::MaskUseRightMargin)) return;
+  const int32_t sum = TableWidthInTwips(TO::MaskUseLeftMargin, &LeftMarginOf) +
+                      TableWidthInTwips(TO::MaskUseRightMargin, &RightMarginOf);
   WriteValue<TdxDocCommandTableDxaGapHalf>(FWriter, sum / 2);
 }
 
 // ---- tables ----
 
 TdxDocTableActions::TdxDocTableActions(TdxDocBinaryWriter& AOutput, const TdxTableRow& ARow)
-    : FWriter(AOutput), FUnitConverter(ARow.GetDocumentModel()->UnitConverter()) {
-  const TdxTable& table = *ARow.Table();
-  FProperties = MergedTableProperties(table);
+    : FWriter(AOutput), FProperties(*ARow.Table()), FUnitConverter(ARow.GetDocumentModel()->UnitConverter()) {
   const TdxTableProperties& exceptions = ARow.TablePropertiesException();
-  const TdxTableProperties* layoutSource = FProperties.get();
-  const TdxTableProperties* spacingSource = FProperties.get();
-  if (exceptions.GetUseValue() != 0) {
-    if (exceptions.GetUse(TO::MaskUseTableLayout)) layoutSource = &exceptions;
-    if (exceptions.GetUse(TO::MaskUseCellSpacing)) spacingSource = &exceptions;
-    FProperties = MergedTableProperties(exceptions, nullptr, table.GetPieceTable());
-  }
-  if (layoutSource->GetUse(TO::MaskUseTableLayout)) FTableLayout = layoutSource->GetTableLayout();
-  if (spacingSource->GetUse(TO::MaskUseCellSpacing))
-    FCellSpacing = spacingSource == &exceptions ? &exceptions.CellSpacing() : &table.Properties().CellSpacing();
+  const TdxDocMergedTableProperties table = FProperties;
+  if (exceptions.GetUseValue() != 0) FProperties = TdxDocMergedTableProperties(&exceptions, nullptr);
+  // Layout and cell spacing fall back on the table's when the exceptions leave them.
+  const auto source = [&](int32_t AMask) {
+    const TdxTableProperties* own = FProperties.Source(AMask);
+    return own ? own : table.Source(AMask);
+  };
+  if (const TdxTableProperties* layout = source(TO::MaskUseTableLayout)) FTableLayout = layout->GetTableLayout();
+  if (const TdxTableProperties* spacing = source(TO::MaskUseCellSpacing)) FCellSpacing = &spacing->CellSpacing();
 }
 
 TdxDocTableActions::TdxDocTableActions(TdxDocBinaryWriter& AOutput, const TdxTableStyle& ATableStyle)
-    : FWriter(AOutput), FUnitConverter(ATableStyle.DocumentModel()->UnitConverter()) {
-  FProperties = std::make_unique<TdxTableProperties>(ATableStyle.DocumentModel()->GetMainPart());
-  MergeStyle(*FProperties, &ATableStyle);
-}
-
-TdxDocTableActions::~TdxDocTableActions() = default;
-
-bool TdxDocTableActions::Uses(int32_t AMask) const { return FProperties->GetUse(AMask); }
+    : FWriter(AOutput), FProperties(nullptr, &ATableStyle),
+      FUnitConverter(ATableStyle.DocumentModel()->UnitConverter()) {}
 
 void TdxDocTableActions::CreateTablePropertyModifiers() {
   if (Uses(TO::MaskUsePreferredWidth))
-    WriteWidth<TdxDocCommandPreferredTableWidth>(FWriter, WidthOperand(FProperties->PreferredWidth(), FUnitConverter));
+    WriteWidth<TdxDocCommandPreferredTableWidth>(
+        FWriter, WidthOperand(From(TO::MaskUsePreferredWidth).PreferredWidth(), FUnitConverter));
   WriteValue<TdxDocCommandTableAutoFit>(FWriter, FTableLayout == TzaDiveDizuTableLayoutType::Autofit);
   WriteBorders();
   WriteDefaultMargins();
   if (Uses(TO::MaskUseTableAlignment)) {
     TdxDocCommandTableAlignment alignment;
-    alignment.SetTableAlignment(FProperties->GetTableAlignment());
+    alignment.SetTableAlignment(From(TO::MaskUseTableAlignment).GetTableAlignment());
     alignment.Write(FWriter);
   }
   if (Uses(TO::MaskUseTableIndent))
-    WriteWidth<TdxDocCommandWidthIndent>(FWriter, WidthOperand(FProperties->TableIndent(), FUnitConverter));
+    WriteWidth<TdxDocCommandWidthIndent>(FWriter,
+                                         WidthOperand(From(TO::MaskUseTableIndent).TableIndent(), FUnitConverter));
   if (Uses(TO::MaskUseCellSpacing) && FCellSpacing) {
     auto spacing = SpacingOperand(0, TdxDocTableCellBorders::FromBits(0x0F), *FCellSpacing, FUnitConverter);
     WriteSpacing<TdxDocCommandCellSpacing>(FWriter, std::move(spacing));
   }
   if (Uses(TO::MaskUseBackgroundColor)) {
     TdxDocCommandTableBackgroundColor background;
-    background.ShadingDescriptor().SetBackgroundColor(FProperties->GetBackgroundColor());
+    background.ShadingDescriptor().SetBackgroundColor(From(TO::MaskUseBackgroundColor).GetBackgroundColor());
     background.Write(FWriter);
   }
-  if (Uses(TO::MaskUseTableOverlap)) WriteValue<TdxDocCommandTableOverlap>(FWriter, !FProperties->GetIsTableOverlap());
+  if (Uses(TO::MaskUseTableOverlap))
+    WriteValue<TdxDocCommandTableOverlap>(FWriter, !From(TO::MaskUseTableOverlap).GetIsTableOverlap());
   if (Uses(TO::MaskUseFloatingPosition) &&
-      FProperties->FloatingPosition().GetTextWrapping() != TdxTextWrapping::Never)
+      From(TO::MaskUseFloatingPosition).FloatingPosition().GetTextWrapping() != TdxTextWrapping::Never)
     WriteFloatingPosition();
 }
 
 void TdxDocTableActions::WriteBorders() {
-  static constexpr int32_t Masks[] = {TO::MaskUseBottomBorder, TO::MaskUseInsideHorizontalBorder,
-                                      TO::MaskUseInsideVerticalBorder, TO::MaskUseLeftBorder,
-                                      TO::MaskUseRightBorder, TO::MaskUseTopBorder};
-  if (std::ranges::none_of(Masks, [&](int32_t AMask) { return Uses(AMask); })) return;
   // The operand's order: top, left, bottom, right, inside horizontal, inside vertical.
-  static constexpr TdxTableBorderSide Sides[] = {TdxTableBorderSide::Top,    TdxTableBorderSide::Left,
-                                                 TdxTableBorderSide::Bottom, TdxTableBorderSide::Right,
-                                                 TdxTableBorderSide::InsideHorizontal,
-                                                 TdxTableBorderSide::InsideVertical};
+  struct TSide {
+    TdxTableBorderSide Side;
+    int32_t Mask;
+  };
+  static constexpr TSide Sides[] = {{TdxTableBorderSide::Top, TO::MaskUseTopBorder},
+                                    {TdxTableBorderSide::Left, TO::MaskUseLeftBorder},
+                                    {TdxTableBorderSide::Bottom, TO::MaskUseBottomBorder},
+                                    {TdxTableBorderSide::Right, TO::MaskUseRightBorder},
+                                    {TdxTableBorderSide::InsideHorizontal, TO::MaskUseInsideHorizontalBorder},
+                                    {TdxTableBorderSide::InsideVertical, TO::MaskUseInsideVerticalBorder}};
+  if (std::ranges::none_of(Sides, [&](const TSide& ASide) { return Uses(ASide.Mask); })) return;
+  // A side nothing sets is written as the table's own (unset) border.
   TdxDocCommandTableBorders command;
-  for (size_t i = 0; i < std::size(Sides); ++i)
-    command.FOperand.FBorders[i].ConvertFromBorderInfo(FProperties->Borders().Border(Sides[i]).GetInfo(),
+  for (size_t i = 0; i < std::size(Sides); ++i) {
+    const TdxTableProperties* source = FProperties.Source(Sides[i].Mask);
+    const TdxTableProperties& properties = source ? *source : FProperties.Nearest();
+    command.FOperand.FBorders[i].ConvertFromBorderInfo(properties.Borders().Border(Sides[i].Side).GetInfo(),
                                                        FUnitConverter);
+  }
   command.Write(FWriter);
 }
 
@@ -415,7 +411,7 @@ void TdxDocTableActions::WriteDefaultMargins() {
     if (Uses(side.TableMask))
       WriteSpacing<TdxDocCommandCellMarginDefault>(
           FWriter, SpacingOperand(0, TdxDocTableCellBorders{side.DocSide},
-                                  (FProperties->CellMargins().*side.Margin)(), FUnitConverter));
+                                  (From(side.TableMask).CellMargins().*side.Margin)(), FUnitConverter));
 }
 
 int32_t TdxDocTableActions::HorizontalPositionCode(const TdxTableFloatingPositionInfo& APosition,
@@ -448,7 +444,7 @@ int32_t TdxDocTableActions::VerticalPositionCode(const TdxTableFloatingPositionI
 }
 
 void TdxDocTableActions::WriteFloatingPosition() {
-  const TdxTableFloatingPositionInfo& position = FProperties->FloatingPosition().GetInfo();
+  const TdxTableFloatingPositionInfo& position = From(TO::MaskUseFloatingPosition).FloatingPosition().GetInfo();
   const auto twips = [&](int32_t AValue) { return FUnitConverter.ModelUnitsToTwips(AValue); };
   WriteValue<TdxDocCommandBottomFromText>(FWriter, twips(position.GetBottomFromText()));
   WriteValue<TdxDocCommandLeftFromText>(FWriter, twips(position.GetLeftFromText()));
@@ -457,8 +453,10 @@ void TdxDocTableActions::WriteFloatingPosition() {
   WriteValue<TdxDocCommandTableHorizontalPosition>(FWriter, HorizontalPositionCode(position, FUnitConverter));
   WriteValue<TdxDocCommandTableVerticalPosition>(FWriter, VerticalPositionCode(position, FUnitConverter));
   if (Uses(TO::MaskUseTableStyleRowBandSize))
-    WriteValue<TdxDocCommandTableStyleRowBandSize>(FWriter, static_cast<uint8_t>(FProperties->GetTableStyleRowBandSize()));
+    WriteValue<TdxDocCommandTableStyleRowBandSize>(
+        FWriter, static_cast<uint8_t>(From(TO::MaskUseTableStyleRowBandSize).GetTableStyleRowBandSize()));
   if (Uses(TO::MaskUseTableStyleColBandSize))
-    WriteValue<TdxDocCommandTableStyleColBandSize>(FWriter, static_cast<uint8_t>(FProperties->GetTableStyleColBandSize()));
+    WriteValue<TdxDocCommandTableStyleColBandSize>(
+        FWriter, static_cast<uint8_t>(From(TO::MaskUseTableStyleColBandSize).GetTableStyleColBandSize()));
   TdxDocCommandTablePosition(position).Write(FWriter);
 }

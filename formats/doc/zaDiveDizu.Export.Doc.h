@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TdxCharacterProperties;
 class TdxParagraphProperties;
@@ -155,19 +156,33 @@ public:
   static TdxTableGrid CalculateTableGrid(TdxTable& ATable);
 };
 
+// Table properties over a table style's: each property comes from the first of the
+// own properties and the style's chain that sets it, without copying anything.
+class TdxDocMergedTableProperties {
+public:
+  // AOwn may be none (a style's group).
+  TdxDocMergedTableProperties(const TdxTableProperties* AOwn, const TdxTableStyle* AStyle);
+  explicit TdxDocMergedTableProperties(const TdxTable& ATable);
+  // The properties that set AMask (a TdxTablePropertiesOptions mask), or none.
+  const TdxTableProperties* Source(int32_t AMask) const;
+  bool GetUse(int32_t AMask) const { return Source(AMask) != nullptr; }
+  // The most specific level, for values nothing sets; only when some level exists.
+  const TdxTableProperties& Nearest() const { return *FLevels.front(); }
+
+private:
+  std::vector<const TdxTableProperties*> FLevels;
+};
+
 // The in-table modifiers of a paragraph in a cell, after its own paragraph modifiers.
 class TdxDocTableCellActions {
 public:
   TdxDocTableCellActions(TdxDocBinaryWriter& AOutput, const TdxTableCell& ACell);
-  ~TdxDocTableCellActions();
   void CreateTableCellPropertyModifiers(int32_t ATableDepth, bool AFinalParagraphInCell);
 
 private:
-  const TdxTableProperties& TableProperties();
-
   TdxDocBinaryWriter& FWriter;
   const TdxTableCell& FCell;
-  std::unique_ptr<TdxTableProperties> FTableProperties;
+  TdxDocMergedTableProperties FTableProperties;
 };
 
 // The row part of a row mark: depth, cell definitions and the per-cell settings.
@@ -182,7 +197,6 @@ public:
   static constexpr int32_t ShadedCells = 64;
 
   TdxDocTableRowActions(TdxDocBinaryWriter& AOutput, const TdxTableGrid& AGrid, const TdxTableRow& ARow);
-  ~TdxDocTableRowActions();
   void CreateTableRowPropertyModifiers(int32_t ATableDepth, int32_t ATableStyleIndex);
 
 private:
@@ -196,7 +210,8 @@ private:
   // Layout units of columns [AFirst, AFirst + ACount) summed and brought to twips.
   int32_t GridWidth(int32_t AFirst, int32_t ACount) const;
   int32_t DescribedCellCount() const;
-  int32_t ModelUnitsInTwips(const TdxWidthUnit& AWidth) const;
+  // The table's width for AMask in twips; 0 unless the table sets it in model units.
+  int32_t TableWidthInTwips(int32_t AMask, const TdxWidthUnit& (*AWidth)(const TdxTableProperties&)) const;
 
   TdxDocBinaryWriter& FWriter;
   const TdxTableRow& FRow;
@@ -204,7 +219,7 @@ private:
   const IdxDocumentModelUnitConverter& FUnitConverter;
   TdxDocumentModelTwipsToLayoutTwipsConverter FModelUnitToTwipsUnitConverter;
   const TdxTableGrid& FGrid;
-  std::unique_ptr<TdxTableProperties> FTableProperties;
+  TdxDocMergedTableProperties FTableProperties;
 };
 
 // The table part of a row mark, or the table group of a table style.
@@ -212,7 +227,6 @@ class TdxDocTableActions {
 public:
   TdxDocTableActions(TdxDocBinaryWriter& AOutput, const TdxTableRow& ARow);
   TdxDocTableActions(TdxDocBinaryWriter& AOutput, const TdxTableStyle& ATableStyle);
-  ~TdxDocTableActions();
   void CreateTablePropertyModifiers();
   // The DOC position codes of an alignment, or the position in twips for None.
   static int32_t HorizontalPositionCode(const TdxTableFloatingPositionInfo& APosition,
@@ -221,13 +235,14 @@ public:
                                       const IdxDocumentModelUnitConverter& AUnitConverter);
 
 private:
-  bool Uses(int32_t AMask) const;
+  bool Uses(int32_t AMask) const { return FProperties.GetUse(AMask); }
+  const TdxTableProperties& From(int32_t AMask) const { return *FProperties.Source(AMask); }
   void WriteBorders();
   void WriteDefaultMargins();
   void WriteFloatingPosition();
 
   TdxDocBinaryWriter& FWriter;
-  std::unique_ptr<TdxTableProperties> FProperties;
+  TdxDocMergedTableProperties FProperties;
   TzaDiveDizuTableLayoutType FTableLayout = TzaDiveDizuTableLayoutType::Autofit;
   const TdxWidthUnit* FCellSpacing = nullptr;
   const IdxDocumentModelUnitConverter& FUnitConverter;
