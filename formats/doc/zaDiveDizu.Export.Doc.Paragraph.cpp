@@ -4,6 +4,7 @@
 #include "model/zaDiveDizu.DocumentModel.ParagraphProperties.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -206,7 +207,8 @@ void TdxDocParagraphPropertiesActions::WriteFrame() {
   wrap.SetWrapType(frame.GetTextWrapType());
   wrap.Write(FWriter);
   TdxDocCommandFrameHeight height;
-  height.SetValue(frame.GetHeight());
+  // Fifteen bits: a taller frame would wrap into a short one.
+  height.SetValue(std::min(frame.GetHeight(), 0x7FFF));
   height.FMinHeight = frame.GetHorizontalRule() == TdxParagraphFrameHorizontalRule::AtLeast;
   height.Write(FWriter);
   WriteValue<TdxDocCommandFrameWidth>(FWriter, frame.GetWidth());

@@ -144,7 +144,7 @@ const TdxTableProperties* TdxDocMergedTableProperties::Source(int32_t AMask) con
 // ---- cells ----
 
 TdxDocTableCellActions::TdxDocTableCellActions(TdxDocBinaryWriter& AOutput, const TdxTableCell& ACell)
-    : FWriter(AOutput), FCell(ACell), FTableProperties(*ACell.GetTable()) {}
+    : FWriter(AOutput), FTableProperties(*ACell.GetTable()) {}
 
 void TdxDocTableCellActions::CreateTableCellPropertyModifiers(int32_t ATableDepth, bool AFinalParagraphInCell) {
   TdxDocParagraphPropertiesActions::InTableAction(FWriter, ATableDepth);
@@ -176,7 +176,9 @@ void TdxDocTableRowActions::CreateTableRowPropertyModifiers(int32_t ATableDepth,
   if (FRow.Properties().GetUse(RO::MaskUseHeight)) {
     TdxDocCommandTableRowHeight height;
     height.FType = FRow.Properties().Height().GetType();
-    height.SetValue(FUnitConverter.ModelUnitsToTwips(FRow.Properties().Height().GetValue()));
+    // Kept within the signed 16 bits the height shares with its type.
+    height.SetValue(std::min(FUnitConverter.ModelUnitsToTwips(FRow.Properties().Height().GetValue()),
+                             TdxDocCommandXASPropertyValueBase::MaxXAS));
     height.Write(FWriter);
   }
   WriteRowWidths();

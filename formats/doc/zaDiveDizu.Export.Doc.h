@@ -181,7 +181,6 @@ public:
 
 private:
   TdxDocBinaryWriter& FWriter;
-  const TdxTableCell& FCell;
   TdxDocMergedTableProperties FTableProperties;
 };
 

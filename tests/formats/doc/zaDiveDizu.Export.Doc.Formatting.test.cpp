@@ -1,4 +1,5 @@
 #include "formats/doc/zaDiveDizu.Export.Doc.h"
+#include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphProperties.h"
 #include "DocCommandTestSupport.h"
 
@@ -104,6 +105,24 @@ TEST_F(DocFormattingModifiers, SpecialSymbolsAndPictures) {
   TdxDocCharacterPropertiesActions(writer, 0, nullptr).CreateInlinePicturePropertiesModifiers(10, 0x1234);
   // Without formatting there is no size either, even in the Normal slot.
   EXPECT_EQ(writer.Bytes(), (TBytes{0x55, 0x08, 1, 0x03, 0x6A, 0x34, 0x12, 0, 0}));
+}
+
+TEST_F(DocFormattingModifiers, ListLevelsCarryNoStyleNorDefaultSize) {
+  TdxListLevel level(&Model);
+  level.GetCharacterProperties().SetFontBold(true);
+  level.GetListLevelProperties().SetSuppressBulletResize(true);
+  level.GetParagraphProperties().SetLeftIndent(720);
+  const TBytes pictureBullet{0x87, 0x68, 0, 0, 0, 0, 0x88, 0x48, 2, 0};
+  for (int32_t style : {10, 15}) {
+    TdxDocBinaryWriter writer;
+    TdxDocListCharacterPropertiesActions(writer, 3, level).CreateCharacterPropertiesModifiers(style, 0, false);
+    TBytes expected{0x35, 0x08, 1};
+    expected.insert(expected.end(), pictureBullet.begin(), pictureBullet.end());
+    EXPECT_EQ(writer.Bytes(), expected) << style;
+  }
+  TdxDocBinaryWriter paragraph;
+  TdxDocParagraphPropertiesActions(paragraph, level).CreateParagraphPropertyModifiers();
+  EXPECT_EQ(paragraph.Bytes(), (TBytes{0x5E, 0x84, 0xD0, 0x02, 0x0F, 0x84, 0xD0, 0x02}));
 }
 
 TEST_F(DocFormattingModifiers, CharacterModifiersReadBack) {
@@ -212,6 +231,12 @@ TEST_F(DocFormattingModifiers, FramesBelongToParagraphsOnly) {
   const TBytes expectedStart{0x23, 0x24, 2, 0x2B, 0x44, 0xF4, 0x81, 0x1A, 0x84, 0xD0, 0x07, 0x18, 0x84, 100, 0};
   ASSERT_GE(own.Bytes().size(), expectedStart.size() + 6);
   EXPECT_EQ(TBytes(own.Bytes().begin(), own.Bytes().begin() + 15), expectedStart);
+
+  // A frame taller than the fifteen bits of the height is written at their limit.
+  frame.SetHeight(40000);
+  TdxDocBinaryWriter tall;
+  TdxDocParagraphPropertiesActions(tall, static_cast<const TdxParagraph&>(paragraph)).CreateParagraphPropertyModifiers();
+  EXPECT_EQ(TBytes(tall.Bytes().begin() + 3, tall.Bytes().begin() + 7), (TBytes{0x2B, 0x44, 0xFF, 0xFF}));
 
   // The same formatting handed over as a style's properties carries no frame.
   TdxDocBinaryWriter style;

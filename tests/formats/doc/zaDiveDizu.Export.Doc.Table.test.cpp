@@ -1,4 +1,5 @@
 #include "formats/doc/zaDiveDizu.Export.Doc.h"
+#include "model/zaDiveDizu.DocumentModel.TableStyles.h"
 #include "DocCommandTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +200,29 @@ TEST_F(DocTableFormattingModifiers, FloatingTablesWithoutWrappingWriteNoFloating
   EXPECT_EQ(All<TdxDocCommandLeftFromText>(commands)[0]->GetValue(), 180);
 }
 
+TEST_F(DocTableFormattingModifiers, TablePartsComeFromExceptionsOrTheStyle) {
+  TdxTable& table = MakeTable(1, 1);
+  TdxTableStyle style(&Model, u"Grid");
+  style.TableProperties().SetTableAlignment(TzaDiveDizuTableRowAlignment::Right);
+  style.TableProperties().InnerSetTableLayout(TzaDiveDizuTableLayoutType::Fixed);
+  TdxDocBinaryWriter styleGroup;
+  TdxDocTableActions(styleGroup, style).CreateTablePropertyModifiers();
+  // A style's group is always autofit.
+  EXPECT_EQ(styleGroup.Bytes(), (TBytes{0x15, 0x36, 1, 0x8A, 0x54, 2, 0}));
+
+  SetWidth(table.Properties().CellSpacing(), W::ModelUnits, 30);
+  table.Properties().SetTableAlignment(TzaDiveDizuTableRowAlignment::Center);
+  EXPECT_TRUE(Contains(TableModifiers(Row(table)), {0x8A, 0x54, 1, 0}));
+  // Exceptions with a property of their own replace the table's properties, the
+  // table's cell spacing among them.
+  SetWidth(Row(table).TablePropertiesException().PreferredWidth(), W::ModelUnits, 3000);
+  Row(table).TablePropertiesException().SetTableAlignment(TzaDiveDizuTableRowAlignment::Right);
+  const TBytes exceptions = TableModifiers(Row(table));
+  EXPECT_TRUE(Contains(exceptions, {0x14, 0xF6, 3, 0xB8, 0x0B}));
+  EXPECT_TRUE(Contains(exceptions, {0x8A, 0x54, 2, 0}));
+  EXPECT_FALSE(Contains(exceptions, {0x33, 0xD6}));
+}
+
 TEST_F(DocTableFormattingModifiers, TableAndRowModifiersReadBack) {
   TdxTable& table = MakeTable(2, 2);
   TdxTableProperties& properties = table.Properties();
@@ -243,6 +267,10 @@ TEST_F(DocTableFormattingModifiers, TableAndRowModifiersReadBack) {
   EXPECT_EQ(rowInfo.FTableRowProperties->Height().GetType(), TdxHeightUnitType::Exact);
   EXPECT_EQ(rowInfo.FTableRowProperties->Height().GetValue(), 400);
   EXPECT_TRUE(container->ParagraphInfo().FTableTrailer);
+
+  // A height past the format's limit is written at the limit, not wrapped.
+  row.Properties().Height().SetValue(40000);
+  EXPECT_TRUE(Contains(RowModifiers(row, Grid({1200, 1500})), {0x07, 0x94, 0x40, 0x84}));  // -31680
 }
 
 }  // namespace
