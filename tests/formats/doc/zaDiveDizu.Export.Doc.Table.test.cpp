@@ -198,6 +198,17 @@ TEST_F(DocTableFormattingModifiers, FloatingTablesWithoutWrappingWriteNoFloating
   EXPECT_EQ(All<TdxDocCommandTableHorizontalPosition>(commands)[0]->GetValue(), -8);
   EXPECT_EQ(All<TdxDocCommandTableVerticalPosition>(commands)[0]->GetValue(), -4);
   EXPECT_EQ(All<TdxDocCommandLeftFromText>(commands)[0]->GetValue(), 180);
+
+  // Cells name the anchors unless the table is placed by absolute positions both ways.
+  const TdxTableCell& cell = *Row(table).GetFirstCell();
+  TdxDocBinaryWriter aligned;
+  TdxDocTableCellActions(aligned, cell).CreateTableCellPropertyModifiers(1, true);
+  EXPECT_TRUE(Contains(aligned.Bytes(), {0x0D, 0x36}));
+  properties.FloatingPosition().InnerSetHorizontalAlign(TdxHorizontalAlignMode::None);
+  properties.FloatingPosition().InnerSetVerticalAlign(TdxVerticalAlignMode::None);
+  TdxDocBinaryWriter placed;
+  TdxDocTableCellActions(placed, cell).CreateTableCellPropertyModifiers(1, true);
+  EXPECT_EQ(placed.Bytes(), (TBytes{0x16, 0x24, 1, 0x49, 0x66, 1, 0, 0, 0}));
 }
 
 TEST_F(DocTableFormattingModifiers, TablePartsComeFromExceptionsOrTheStyle) {
