@@ -141,3 +141,126 @@ private:
   TdxBinaryWriter FWriter;
   TdxSectionPropertiesHelper FSectionHelper;
 };
+
+// ---- styles, fonts and lists ----
+
+class TdxDocumentModel;
+class TdxStyleBase;
+class TdxParagraphStyle;
+class TdxCharacterStyle;
+class TdxTableStyle;
+class TdxNumberingListStyle;
+class TdxAbstractNumberingList;
+class TdxNumberingList;
+class IdxOverrideListLevel;
+
+// The font names of the file; a name's position is its font index. Names that
+// differ only in letter case are one font, kept as first met.
+class TdxFontsExportHelper {
+public:
+  static constexpr std::u16string_view DefaultFontName = u"Times New Roman";
+
+  TdxFontsExportHelper();
+  // Registers a name not met before; an empty name answers the default font.
+  int32_t GetFontIndexByName(std::u16string_view AFontName);
+  // Empty for an index past the list.
+  std::u16string GetFontNameByIndex(int32_t AIndex) const;
+  int32_t GetFontsCount() const { return static_cast<int32_t>(FFontNamesCollection.size()); }
+  int32_t DefaultFontIndex() const { return FDefaultFontIndex; }
+  const std::vector<std::u16string>& FontNames() const { return FFontNamesCollection; }
+
+private:
+  std::vector<std::u16string> FFontNamesCollection;
+  // Upper-cased name to index, so that each lookup is one hash probe.
+  std::unordered_map<std::u16string, int32_t> FIndexByKey;
+  int32_t FDefaultFontIndex = 0;
+};
+
+// Numbers the model's styles for the file (istd) and builds the style sheet.
+class TdxDocStylesExporter {
+public:
+  static constexpr std::u16string_view HeadingStyles[] = {u"Heading 1", u"Heading 2", u"Heading 3",
+                                                          u"Heading 4", u"Heading 5", u"Heading 6",
+                                                          u"Heading 7", u"Heading 8", u"Heading 9"};
+  static constexpr int32_t FixedIndexStylesCount = 15;
+  static constexpr int32_t DefaultParagraphFontIndex = 10;
+  static constexpr int32_t TableNormalIndex = 11;
+  static constexpr int32_t NoListIndex = 12;
+
+  explicit TdxDocStylesExporter(TdxDocumentModel& ADocumentModel);
+  ~TdxDocStylesExporter();
+
+  void CreateStyleSheet();
+  void WriteStyleSheet(const TdxBinaryWriter& AWriter) const { FStyleSheet->Write(AWriter); }
+  const TdxDocStyleSheet& StyleSheet() const { return *FStyleSheet; }
+
+  // The istd of a model style, by its name: 0, 10 and -1 when it has none.
+  int32_t GetParagraphStyleIndex(int32_t AModelIndex) const;
+  int32_t GetCharacterStyleIndex(int32_t AModelIndex) const;
+  int32_t GetNumberingStyleIndex(int32_t AModelIndex) const;
+  int32_t GetStyleIndexByName(std::u16string_view AName) const;
+
+  int32_t GetFontIndexByName(std::u16string_view AFontName) { return FFontsExportHelper.GetFontIndexByName(AFontName); }
+  std::u16string GetFontNameByIndex(int32_t AIndex) const { return FFontsExportHelper.GetFontNameByIndex(AIndex); }
+  int32_t GetFontsCount() const { return FFontsExportHelper.GetFontsCount(); }
+  TdxFontsExportHelper& FontsExportHelper() { return FFontsExportHelper; }
+  TdxDocumentModel& DocumentModel() const { return FDocumentModel; }
+
+private:
+  void SetStyleSheetInformation();
+  void AddDefaultStyles();
+  void AddParagraphStyles();
+  void SetNextParagraphStyles();
+  void AddCharacterStyles();
+  void AddListStyles();
+  void AddTableStyles();
+
+  // Appends the description at the next istd under AName (no description: an empty slot).
+  int32_t AddSlot(std::unique_ptr<TdxStyleDescriptionBase> ADescription, std::u16string_view AName);
+  int32_t AddEmptySlot() { return AddSlot(nullptr, {}); }
+  // Name, flags and base of a user style; AStyle's parent is looked up among the slots so far.
+  void Describe(TdxStyleDescriptionBase& ADescription, const TdxStyleBase& AStyle) const;
+  int32_t IndexOfAdded(const TdxStyleBase* AStyle) const;
+  std::unique_ptr<TdxStyleDescriptionBase> DescribeParagraphStyle(const TdxParagraphStyle& AStyle);
+  std::unique_ptr<TdxStyleDescriptionBase> DescribeCharacterStyle(const TdxCharacterStyle& AStyle);
+  std::unique_ptr<TdxStyleDescriptionBase> DescribeTableStyle(const TdxTableStyle& AStyle);
+
+  TdxFontsExportHelper FFontsExportHelper;
+  TdxDocumentModel& FDocumentModel;
+  std::unordered_map<std::u16string, int32_t> FStyleNamesCollection;
+  std::unique_ptr<TdxDocStyleSheet> FStyleSheet;
+};
+
+// Numbers the model's lists for the file: list definitions with their levels, list
+// instances with their level overrides, and the list-style records.
+class TdxDocListsExporter {
+public:
+  explicit TdxDocListsExporter(TdxDocumentModel& ADocumentModel, bool AAllowNonLinkedListDefinitions = false);
+  ~TdxDocListsExporter();
+
+  void CreateLists(TdxDocStylesExporter& AStylesExporter);
+  void WriteListFormatInformation(const TdxBinaryWriter& AWriter) const { FListInfo->Write(AWriter); }
+  void WriteListOverrideFormatInformation(const TdxBinaryWriter& AWriter) const {
+    FListOverrideInfo->Write(AWriter, FAllowNonLinkedListDefinitions);
+  }
+
+  const TdxDocListFormatInformation& ListInfo() const { return *FListInfo; }
+  TdxDocListOverrideFormatInformation& ListOverrideInfo() { return *FListOverrideInfo; }
+  const std::vector<TdxListStylesRecordItem>& ListStyles() const { return FListStyles; }
+
+private:
+  void CreateListInfo();
+  void CreateListOverrideInfo();
+  std::unique_ptr<TdxDocListData> CreateListData(const TdxAbstractNumberingList& AList, int32_t AFileIndex);
+  std::unique_ptr<TdxDocListLevel> CreateDocListLevel(const IdxOverrideListLevel& AListLevel, int32_t AIndex);
+  std::unique_ptr<TdxDocListOverrideLevelFormat> CreateOverrideLevel(const IdxOverrideListLevel& AListLevel,
+                                                                     int32_t AIndex);
+  void AddListStyleRecord(const TdxAbstractNumberingList& AList, int32_t AFileIndex);
+
+  TdxDocumentModel& FDocumentModel;
+  bool FAllowNonLinkedListDefinitions;
+  TdxDocStylesExporter* FStylesExportHelper = nullptr;
+  std::unique_ptr<TdxDocListFormatInformation> FListInfo;
+  std::unique_ptr<TdxDocListOverrideFormatInformation> FListOverrideInfo;
+  std::vector<TdxListStylesRecordItem> FListStyles;
+};
