@@ -1,0 +1,151 @@
+#include "formats/doc/zaDiveDizu.Export.Doc.h"
+
+#include "formats/doc/zaDiveDizu.Import.Doc.DocCommand.Character.h"
+#include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
+#include "model/zaDiveDizu.DocumentModel.Numbering.h"
+#include "model/zaDiveDizu.DocumentModel.Styles.h"
+
+namespace {
+
+using O = TzaDiveDizuUsedCharacterFormattingOption;
+
+template <class TCommand, class TValue>
+void WriteValue(TdxDocBinaryWriter& AWriter, TValue AValue) {
+  TCommand command;
+  command.SetValue(AValue);
+  command.Write(AWriter);
+}
+
+template <class TCommand>
+void WriteColor(TdxDocBinaryWriter& AWriter, TdxAlphaColor AColor) {
+  TCommand command;
+  command.SetColor(AColor);
+  command.Write(AWriter);
+}
+
+void WriteUnderline(TdxDocBinaryWriter& AWriter, const TdxCharacterFormattingInfo& AInfo) {
+  TdxDocCommandUnderline command;
+  command.SetFontUnderlineType(AInfo.GetFontUnderlineType());
+  command.SetUnderlyneWordsOnly(AInfo.GetUnderlineWordsOnly());
+  command.Write(AWriter);
+}
+
+// White and the automatic colour both mean no highlight: no shading is written.
+bool IsShadedBackColor(TdxAlphaColor AColor) {
+  return AColor != TdxDocConstants::EmptyColor && AColor != TdxDocConstants::TransparentColor;
+}
+
+}  // namespace
+
+TdxDocCharacterPropertiesActions::TdxDocCharacterPropertiesActions(TdxDocBinaryWriter& AOutput, int32_t AFontNameIndex)
+    : FWriter(AOutput), FFontNameIndex(AFontNameIndex) {}
+
+TdxDocCharacterPropertiesActions::TdxDocCharacterPropertiesActions(TdxDocBinaryWriter& AOutput, int32_t AFontNameIndex,
+                                                                   const TdxCharacterProperties* AProperties)
+    : TdxDocCharacterPropertiesActions(AOutput, AFontNameIndex) {
+  if (!AProperties) return;
+  FDocumentModel = AProperties->GetDocumentModel();
+  FCharacterFormattingInfo = &AProperties->GetInfo().Info();
+  FCharacterFormattingOptions = AProperties->GetInfo().Options();
+}
+
+TdxDocCharacterPropertiesActions::TdxDocCharacterPropertiesActions(TdxDocBinaryWriter& AOutput, int32_t AFontNameIndex,
+                                                                   const TdxCharacterFormattingInfo& AInfo,
+                                                                   const TdxCharacterFormattingOptions& AOptions,
+                                                                   const TdxCustomDocumentModel& ADocumentModel)
+    : FWriter(AOutput), FFontNameIndex(AFontNameIndex), FDocumentModel(&ADocumentModel),
+      FCharacterFormattingInfo(&AInfo), FCharacterFormattingOptions(AOptions) {}
+
+void TdxDocCharacterPropertiesActions::CreateCharacterPropertiesModifiers(int32_t ACharacterStyleIndex,
+                                                                          int32_t AParagraphStyleIndex,
+                                                                          bool ASpecialSymbol) {
+  SetUseDefaultFontSize(ACharacterStyleIndex, AParagraphStyleIndex);
+  if (FCharacterFormattingInfo) WriteFormatting();
+  if (ASpecialSymbol) WriteValue<TdxDocCommandSpecial>(FWriter, true);
+  if (FPictureBulletInformation) WritePictureBullet();
+}
+
+void TdxDocCharacterPropertiesActions::CreateInlinePicturePropertiesModifiers(int32_t ACharacterStyleIndex,
+                                                                              int32_t ADataStreamOffset) {
+  CreateCharacterPropertiesModifiers(ACharacterStyleIndex, 0, true);
+  WriteValue<TdxDocCommandPictureOffset>(FWriter, ADataStreamOffset);
+}
+
+void TdxDocCharacterPropertiesActions::SetUseDefaultFontSize(int32_t ACharacterStyleIndex,
+                                                             int32_t AParagraphStyleIndex) {
+  if (ACharacterStyleIndex == DefaultParagraphFontIndex)
+    FUseDefaultFontSize = AParagraphStyleIndex == 0;
+  else
+    WriteValue<TdxDocCommandChangeCharacterStyle>(FWriter, ACharacterStyleIndex);
+}
+
+void TdxDocCharacterPropertiesActions::WriteFormatting() {
+  const TdxCharacterFormattingInfo& info = *FCharacterFormattingInfo;
+  if (Uses(O::UseAllCaps)) WriteValue<TdxDocCommandAllCaps>(FWriter, info.GetAllCaps());
+  if (Uses(O::UseBackColor) && IsShadedBackColor(info.GetBackColor())) {
+    TdxDocCommandBackColor command;
+    command.ShadingDescriptor().SetBackgroundColor(info.GetBackColor());
+    command.Write(FWriter);
+  }
+  if (Uses(O::UseForeColor)) WriteColor<TdxDocCommandForeColor>(FWriter, info.GetForeColor());
+  if (Uses(O::UseUnderlineColor)) WriteColor<TdxDocCommandUnderlineColor>(FWriter, info.GetUnderlineColor());
+  if (Uses(O::UseFontBold)) WriteValue<TdxDocCommandBold>(FWriter, info.GetFontBold());
+  if (Uses(O::UseFontItalic)) WriteValue<TdxDocCommandItalic>(FWriter, info.GetFontItalic());
+  if (Uses(O::UseFontName)) {
+    WriteValue<TdxDocCommandFontName>(FWriter, FFontNameIndex);
+    WriteValue<TdxDocCommandEastAsianFontName>(FWriter, FFontNameIndex);
+    WriteValue<TdxDocCommandNonASCIIFontName>(FWriter, FFontNameIndex);
+  }
+  WriteFontSize();
+  if (Uses(O::UseFontStrikeoutType)) {
+    const TzaDiveDizuStrikeoutType strikeout = info.GetFontStrikeoutType();
+    WriteValue<TdxDocCommandStrike>(FWriter, strikeout == TzaDiveDizuStrikeoutType::Single);
+    WriteValue<TdxDocCommandDoubleStrike>(FWriter, strikeout == TzaDiveDizuStrikeoutType::Double);
+  }
+  const bool underline = Uses(O::UseFontUnderlineType);
+  if (underline) WriteUnderline(FWriter, info);
+  if (Uses(O::UseHidden)) WriteValue<TdxDocCommandHidden>(FWriter, info.GetHidden());
+  if (Uses(O::UseScript)) {
+    TdxDocCommandScript command;
+    command.SetScript(info.GetScript());
+    command.Write(FWriter);
+  }
+  if (underline && Uses(O::UseUnderlineWordsOnly) && info.GetFontUnderlineType() == TzaDiveDizuUnderlineType::Single)
+    WriteUnderline(FWriter, info);
+}
+
+void TdxDocCharacterPropertiesActions::WriteFontSize() {
+  if (Uses(O::UseDoubleFontSize))
+    WriteValue<TdxDocCommandFontSize>(FWriter, FCharacterFormattingInfo->GetDoubleFontSize());
+  else if (FUseDefaultFontSize)
+    WriteValue<TdxDocCommandFontSize>(FWriter, DefaultDoubleFontSize());
+}
+
+int32_t TdxDocCharacterPropertiesActions::DefaultDoubleFontSize() const {
+  const auto& styles = dynamic_cast<const IdxStylesContainer&>(*FDocumentModel);
+  const TdxParagraphStyleCollection* paragraphStyles = styles.GetParagraphStyles();
+  if (paragraphStyles && paragraphStyles->Count() > 0) {
+    const TdxCharacterProperties& normal = paragraphStyles->DefaultItem()->CharacterProperties();
+    if (normal.GetUseDoubleFontSize()) return normal.GetInfo().Info().GetDoubleFontSize();
+  }
+  return styles.GetDefaultCharacterProperties()->GetInfo().Info().GetDoubleFontSize();
+}
+
+void TdxDocCharacterPropertiesActions::WritePictureBullet() {
+  TdxDocCommandPictureBulletCharacterPosition position;
+  position.FValue = FPictureBulletInformation->FPictureCharacterPosition;
+  position.Write(FWriter);
+  TdxDocCommandPictureBulletProperties command;
+  command.FPictureBullet = FPictureBulletInformation->FPictureBullet;
+  command.FSuppressBulletResize = FPictureBulletInformation->FSuppressBulletResize;
+  command.FDefaultPicture = FPictureBulletInformation->FDefaultPicture;
+  command.Write(FWriter);
+}
+
+TdxDocListCharacterPropertiesActions::TdxDocListCharacterPropertiesActions(TdxDocBinaryWriter& AOutput,
+                                                                           int32_t AFontNameIndex,
+                                                                           const IdxListLevel& AListLevel)
+    : TdxDocCharacterPropertiesActions(AOutput, AFontNameIndex, &AListLevel.GetCharacterProperties()) {
+  FPictureBulletInformation = std::make_unique<TdxDocPictureBulletInformation>();
+  FPictureBulletInformation->FSuppressBulletResize = AListLevel.GetListLevelProperties().GetSuppressBulletResize();
+}

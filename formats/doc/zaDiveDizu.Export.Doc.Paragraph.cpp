@@ -1,0 +1,223 @@
+#include "formats/doc/zaDiveDizu.Export.Doc.h"
+
+#include "model/zaDiveDizu.DocumentModel.Numbering.h"
+#include "model/zaDiveDizu.DocumentModel.ParagraphProperties.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+
+#include <cmath>
+
+namespace {
+
+using O = TzaDiveDizuUsedParagraphFormattingOption;
+
+template <class TCommand, class TValue>
+void WriteValue(TdxDocBinaryWriter& AWriter, TValue AValue) {
+  TCommand command;
+  command.SetValue(AValue);
+  command.Write(AWriter);
+}
+
+template <class TCommand>
+void WriteBoolValue(TdxDocBinaryWriter& AWriter, bool AValue) {
+  WriteValue<TCommand>(AWriter, AValue);
+}
+
+// The flags rows, in their order: each written when its option is set.
+struct TParagraphFlag {
+  O Option;
+  bool (TdxParagraphFormattingInfo::*Getter)() const;
+  void (*Write)(TdxDocBinaryWriter&, bool);
+};
+using I = TdxParagraphFormattingInfo;
+constexpr TParagraphFlag ParagraphFlags[] = {
+    {O::UseSuppressHyphenation, &I::GetSuppressHyphenation, &WriteBoolValue<TdxDocCommandSuppressHyphenation>},
+    {O::UseSuppressLineNumbers, &I::GetSuppressLineNumbers, &WriteBoolValue<TdxDocCommandSuppressLineNumbers>},
+    {O::UseContextualSpacing, &I::GetContextualSpacing, &WriteBoolValue<TdxDocCommandContextualSpacing>},
+    {O::UsePageBreakBefore, &I::GetPageBreakBefore, &WriteBoolValue<TdxDocCommandPageBreakBefore>},
+    {O::UseBeforeAutoSpacing, &I::GetBeforeAutoSpacing, &WriteBoolValue<TdxDocCommandBeforeAutoSpacing>},
+    {O::UseAfterAutoSpacing, &I::GetAfterAutoSpacing, &WriteBoolValue<TdxDocCommandAfterAutoSpacing>},
+    {O::UseKeepWithNext, &I::GetKeepWithNext, &WriteBoolValue<TdxDocCommandKeepWithNext>},
+    {O::UseKeepLinesTogether, &I::GetKeepLinesTogether, &WriteBoolValue<TdxDocCommandKeepLinesTogether>},
+    {O::UseWidowOrphanControl, &I::GetWidowOrphanControl, &WriteBoolValue<TdxDocCommandWidowOrphanControl>},
+};
+
+template <class TCommand>
+void WriteBorder(TdxDocBinaryWriter& AWriter, const TdxBorderInfo& ABorder,
+                 const IdxDocumentModelUnitConverter& AUnitConverter) {
+  TCommand command;
+  command.FCurrentBorder.ConvertFromBorderInfo(ABorder, AUnitConverter);
+  command.Write(AWriter);
+}
+
+struct TParagraphBorder {
+  O Option;
+  const TdxBorderInfo& (TdxParagraphFormattingInfo::*Getter)() const;
+  void (*Write)(TdxDocBinaryWriter&, const TdxBorderInfo&, const IdxDocumentModelUnitConverter&);
+};
+constexpr TParagraphBorder ParagraphBorders[] = {
+    {O::UseLeftBorder, &I::GetLeftBorder, &WriteBorder<TdxDocCommandParagraphLeftBorderNew>},
+    {O::UseRightBorder, &I::GetRightBorder, &WriteBorder<TdxDocCommandParagraphRightBorderNew>},
+    {O::UseTopBorder, &I::GetTopBorder, &WriteBorder<TdxDocCommandParagraphTopBorderNew>},
+    {O::UseBottomBorder, &I::GetBottomBorder, &WriteBorder<TdxDocCommandParagraphBottomBorderNew>},
+};
+
+template <class TFirst, class TSecond>
+void WritePair(TdxDocBinaryWriter& AWriter, int32_t AValue) {
+  WriteValue<TFirst>(AWriter, AValue);
+  WriteValue<TSecond>(AWriter, AValue);
+}
+
+}  // namespace
+
+TdxDocParagraphPropertiesActions::TdxDocParagraphPropertiesActions(
+    TdxDocBinaryWriter& AOutput, const TdxParagraphFormattingInfo& AInfo, const TdxParagraphFormattingOptions& AOptions,
+    std::unique_ptr<TdxTabFormattingInfo> AOwnTabs, const TdxTabFormattingInfo* ATabs,
+    const TdxCustomDocumentModel& ADocumentModel)
+    : FWriter(AOutput), FParagraphFormattingInfo(&AInfo), FParagraphFormattingOptions(AOptions),
+      FOwnTabs(std::move(AOwnTabs)), FTabs(FOwnTabs ? FOwnTabs.get() : ATabs),
+      FUnitConverter(&ADocumentModel.UnitConverter()) {}
+
+TdxDocParagraphPropertiesActions::TdxDocParagraphPropertiesActions(TdxDocBinaryWriter& AOutput,
+                                                                   const TdxParagraph& AParagraph)
+    : TdxDocParagraphPropertiesActions(AOutput, AParagraph.ParagraphProperties().GetInfo().Info(),
+                                       AParagraph.ParagraphProperties().GetInfo().Options(), AParagraph.GetOwnTabs(),
+                                       nullptr, *AParagraph.ParagraphProperties().GetDocumentModel()) {
+  FNumberingListIndex = AParagraph.GetOwnNumberingListIndex();
+  FListLevelIndex = AParagraph.GetOwnListLevelIndex();
+  if (const TdxFrameProperties* frame = AParagraph.GetFrameProperties()) FFrameProperties = &frame->GetInfo().Info();
+}
+
+TdxDocParagraphPropertiesActions::TdxDocParagraphPropertiesActions(TdxDocBinaryWriter& AOutput,
+                                                                   const IdxListLevel& AListLevel)
+    : TdxDocParagraphPropertiesActions(AOutput, AListLevel.GetParagraphProperties().GetInfo().Info(),
+                                       AListLevel.GetParagraphProperties().GetInfo().Options(),
+                                       AListLevel.GetTabs().GetTabs(), nullptr, *AListLevel.GetDocumentModel()) {}
+
+TdxDocParagraphPropertiesActions::TdxDocParagraphPropertiesActions(TdxDocBinaryWriter& AOutput,
+                                                                   const TdxTabFormattingInfo* ATabs,
+                                                                   const TdxParagraphProperties& AProperties)
+    : TdxDocParagraphPropertiesActions(AOutput, AProperties.GetInfo().Info(), AProperties.GetInfo().Options(), nullptr,
+                                       ATabs, *AProperties.GetDocumentModel()) {}
+
+TdxDocParagraphPropertiesActions::TdxDocParagraphPropertiesActions(
+    TdxDocBinaryWriter& AOutput, const TdxParagraphFormattingInfo& AInfo, const TdxParagraphFormattingOptions& AOptions,
+    const TdxTabFormattingInfo* ATabs, int32_t ANumberingListIndex, int32_t AListLevelIndex,
+    const TdxCustomDocumentModel& ADocumentModel)
+    : TdxDocParagraphPropertiesActions(AOutput, AInfo, AOptions, nullptr, ATabs, ADocumentModel) {
+  FNumberingListIndex = ANumberingListIndex;
+  FListLevelIndex = AListLevelIndex;
+}
+
+void TdxDocParagraphPropertiesActions::CreateTableParagraphPropertyModifiers(int32_t ATableDepth) {
+  InTableAction(FWriter, ATableDepth);
+  CreateParagraphPropertyModifiers();
+}
+
+void TdxDocParagraphPropertiesActions::InTableAction(TdxDocBinaryWriter& AWriter, int32_t ATableDepth) {
+  WriteValue<TdxDocCommandInTable>(AWriter, true);
+  WriteValue<TdxDocCommandTableDepth>(AWriter, ATableDepth);
+}
+
+void TdxDocParagraphPropertiesActions::CreateParagraphPropertyModifiers() {
+  WriteList();
+  WriteTabs();
+  WriteFormatting();
+  if (FFrameProperties) WriteFrame();
+  WriteBorders();
+}
+
+void TdxDocParagraphPropertiesActions::WriteList() {
+  if (FNumberingListIndex == ExplicitlyNoList) {
+    WriteValue<TdxDocCommandListInfoIndex>(FWriter, 0);
+  } else if (FNumberingListIndex >= 0) {
+    // The file names lists by their override's index, which counts from 1.
+    WriteValue<TdxDocCommandListInfoIndex>(FWriter, FNumberingListIndex + 1);
+    WriteValue<TdxDocCommandListLevel>(FWriter, static_cast<uint8_t>(FListLevelIndex));
+  }
+}
+
+void TdxDocParagraphPropertiesActions::WriteTabs() {
+  if (!FTabs || FTabs->GetCount() == 0) return;
+  TdxDocCommandChangeParagraphTabs command;
+  command.SetTabs(FTabs, FUnitConverter);
+  command.Write(FWriter);
+}
+
+TdxDocCommandLineSpacing TdxDocParagraphPropertiesActions::LineSpacing(
+    TzaDiveDizuParagraphLineSpacing AType, float AValue, const IdxDocumentModelUnitConverter& AUnitConverter) {
+  using S = TzaDiveDizuParagraphLineSpacing;
+  TdxDocCommandLineSpacing result;
+  result.FMultiple = 1;
+  const auto twips = [&] { return AUnitConverter.ModelUnitsToTwips(static_cast<int32_t>(std::trunc(AValue))); };
+  switch (AType) {
+    case S::Single: result.FLine = 240; break;
+    case S::Sesquialteral: result.FLine = 360; break;
+    case S::Double: result.FLine = 480; break;
+    // The single-precision amount widened exactly: 1.15f * 240 lies just below 276
+    // and must not be rounded up to it by a single-precision product.
+    case S::Multiple: result.FLine = static_cast<int16_t>(std::trunc(static_cast<double>(AValue) * 240.0)); break;
+    case S::Exactly:
+      result.FLine = static_cast<int16_t>(-twips());
+      result.FMultiple = 0;
+      break;
+    case S::AtLeast:
+      result.FLine = static_cast<int16_t>(twips());
+      result.FMultiple = 0;
+      break;
+  }
+  return result;
+}
+
+void TdxDocParagraphPropertiesActions::WriteFormatting() {
+  const TdxParagraphFormattingInfo& info = *FParagraphFormattingInfo;
+  if (Uses(O::UseAlignment)) {
+    TdxDocCommandAlignmentNew command;
+    command.SetAlignment(info.GetAlignment());
+    command.Write(FWriter);
+  }
+  if (Uses(O::UseFirstLineIndent)) {
+    const int32_t indent = info.GetFirstLineIndent();
+    WritePair<TdxDocCommandFirstLineIndent, TdxDocCommandFirstLineIndentNew>(
+        FWriter, info.GetFirstLineIndentType() == TzaDiveDizuParagraphFirstLineIndent::Indented ? indent : -indent);
+  }
+  if (Uses(O::UseLeftIndent))
+    WritePair<TdxDocCommandLogicalLeftIndent, TdxDocCommandPhysicalLeftIndent>(FWriter, info.GetLeftIndent());
+  if (Uses(O::UseLineSpacing))
+    LineSpacing(info.GetLineSpacingType(), info.GetLineSpacing(), *FUnitConverter).Write(FWriter);
+  if (Uses(O::UseRightIndent))
+    WritePair<TdxDocCommandLogicalRightIndent, TdxDocCommandPhysicalRightIndent>(FWriter, info.GetRightIndent());
+  if (Uses(O::UseSpacingAfter)) WriteValue<TdxDocCommandSpacingAfter>(FWriter, info.GetSpacingAfter());
+  if (Uses(O::UseSpacingBefore)) WriteValue<TdxDocCommandSpacingBefore>(FWriter, info.GetSpacingBefore());
+  for (const TParagraphFlag& flag : ParagraphFlags)
+    if (Uses(flag.Option)) flag.Write(FWriter, (info.*flag.Getter)());
+  if (Uses(O::UseOutlineLevel))
+    WriteValue<TdxDocCommandOutlineLevel>(FWriter, static_cast<uint8_t>(info.GetOutlineLevel()));
+  // The automatic colour is a real (black) shading; only white means none.
+  if (Uses(O::UseBackColor) && info.GetBackColor() != TdxDocConstants::TransparentColor) {
+    TdxDocCommandParagraphShading command;
+    command.ShadingDescriptor().SetBackgroundColor(info.GetBackColor());
+    command.Write(FWriter);
+  }
+}
+
+void TdxDocParagraphPropertiesActions::WriteFrame() {
+  const TdxParagraphFrameFormattingInfo& frame = *FFrameProperties;
+  TdxDocCommandFrameWrapType wrap;
+  wrap.SetWrapType(frame.GetTextWrapType());
+  wrap.Write(FWriter);
+  TdxDocCommandFrameHeight height;
+  height.SetValue(frame.GetHeight());
+  height.FMinHeight = frame.GetHorizontalRule() == TdxParagraphFrameHorizontalRule::AtLeast;
+  height.Write(FWriter);
+  WriteValue<TdxDocCommandFrameWidth>(FWriter, frame.GetWidth());
+  WriteValue<TdxDocCommandFrameHorizontalPosition>(FWriter, FUnitConverter->ModelUnitsToTwips(frame.GetX()));
+  WriteValue<TdxDocCommandFrameVerticalPosition>(FWriter, FUnitConverter->ModelUnitsToTwips(frame.GetY()));
+  TdxDocCommandFramePosition position;
+  position.SetPositionTypes(frame.GetHorizontalPositionType(), frame.GetVerticalPositionType());
+  position.Write(FWriter);
+}
+
+void TdxDocParagraphPropertiesActions::WriteBorders() {
+  for (const TParagraphBorder& border : ParagraphBorders)
+    if (Uses(border.Option)) border.Write(FWriter, (FParagraphFormattingInfo->*border.Getter)(), *FUnitConverter);
+}
