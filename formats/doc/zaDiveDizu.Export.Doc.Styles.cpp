@@ -215,23 +215,119 @@ void TdxDocStylesExporter::AddTableStyles() {
 
 // ---- descriptions ----
 
+namespace {
+
+// A style's own groups name no character style and add no default size: the
+// sentinel is no paragraph style of the sheet.
+constexpr int32_t StyleGroupParagraphIndex = -1;
+
+template <class TActions, class... TArgs>
+std::vector<uint8_t> CharacterGroup(int32_t AFontIndex, const TArgs&... AArgs) {
+  TdxDocBinaryWriter writer;
+  TActions(writer, AFontIndex, AArgs...)
+      .CreateCharacterPropertiesModifiers(TdxDocStylesExporter::DefaultParagraphFontIndex, StyleGroupParagraphIndex, false);
+  return writer.Bytes();
+}
+
+template <class... TArgs>
+std::vector<uint8_t> ParagraphGroup(const TArgs&... AArgs) {
+  TdxDocBinaryWriter writer;
+  TdxDocParagraphPropertiesActions(writer, AArgs...).CreateParagraphPropertyModifiers();
+  return writer.Bytes();
+}
+
+}  // namespace
+
+// A style with a parent writes only its own settings; a root style writes its
+// formatting with the document defaults folded in.
 std::unique_ptr<TdxStyleDescriptionBase> TdxDocStylesExporter::DescribeParagraphStyle(const TdxParagraphStyle& AStyle) {
   auto result = std::make_unique<TdxParagraphStyleDescription>();
-  if (AStyle.Parent())
-    GetFontIndexByName(AStyle.CharacterProperties().GetFontName());
-  else
-    GetFontIndexByName(AStyle.GetMergedWithDefaultCharacterProperties()->Info().GetFontName());
+  const int32_t listIndex = AStyle.GetOwnNumberingListIndex();
+  const int32_t levelIndex = AStyle.GetOwnListLevelIndex();
+  if (AStyle.Parent()) {
+    const TdxCharacterProperties& character = AStyle.CharacterProperties();
+    const TdxParagraphProperties& paragraph = AStyle.ParagraphProperties();
+    const std::unique_ptr<TdxTabFormattingInfo> tabs = AStyle.OwnTabs().GetTabs();
+    result->FCharacterUPX = CharacterGroup<TdxDocCharacterPropertiesActions>(
+        GetFontIndexByName(character.GetFontName()), character.GetInfo().Info(), character.GetInfo().Options(),
+        FDocumentModel);
+    result->FParagraphUPX = ParagraphGroup(paragraph.GetInfo().Info(), paragraph.GetInfo().Options(), tabs.get(),
+                                           listIndex, levelIndex, FDocumentModel);
+    return result;
+  }
+  const auto character = AStyle.GetMergedWithDefaultCharacterProperties();
+  const auto paragraph = AStyle.GetMergedWithDefaultParagraphProperties();
+  const std::unique_ptr<TdxTabFormattingInfo> tabs = AStyle.GetTabs();
+  result->FCharacterUPX = CharacterGroup<TdxDocCharacterPropertiesActions>(
+      GetFontIndexByName(character->Info().GetFontName()), character->Info(), character->Options(), FDocumentModel);
+  result->FParagraphUPX =
+      ParagraphGroup(paragraph->Info(), paragraph->Options(), tabs.get(), listIndex, levelIndex, FDocumentModel);
   return result;
 }
 
 std::unique_ptr<TdxStyleDescriptionBase> TdxDocStylesExporter::DescribeCharacterStyle(const TdxCharacterStyle& AStyle) {
   auto result = std::make_unique<TdxCharacterStyleDescription>();
-  GetFontIndexByName(AStyle.CharacterProperties().GetFontName());
+  const TdxCharacterProperties& character = AStyle.CharacterProperties();
+  result->FCharacterUPX = CharacterGroup<TdxDocCharacterPropertiesActions>(GetFontIndexByName(character.GetFontName()),
+                                                                           &character);
   return result;
 }
 
 std::unique_ptr<TdxStyleDescriptionBase> TdxDocStylesExporter::DescribeTableStyle(const TdxTableStyle& AStyle) {
   auto result = std::make_unique<TdxTableStyleDescription>();
-  GetFontIndexByName(AStyle.CharacterProperties().GetFontName());
+  const TdxCharacterProperties& character = AStyle.CharacterProperties();
+  const std::unique_ptr<TdxTabFormattingInfo> tabs = AStyle.Tabs().GetTabs();
+  result->FCharacterUPX = CharacterGroup<TdxDocCharacterPropertiesActions>(GetFontIndexByName(character.GetFontName()),
+                                                                           &character);
+  result->FParagraphUPX = ParagraphGroup(tabs.get(), AStyle.ParagraphProperties());
   return result;
+}
+
+// ---- property modifiers of the text ----
+
+std::vector<uint8_t> TdxDocStylesExporter::GetCharacterGroupPropertyModifiers(const TdxTextRunBase* ARun,
+                                                                              bool ASpecialSymbol) {
+  TdxDocBinaryWriter writer;
+  if (!ARun) {
+    TdxDocCharacterPropertiesActions(writer, GetFontIndexByName(TdxFontsExportHelper::DefaultFontName))
+        .CreateCharacterPropertiesModifiers(DefaultParagraphFontIndex, 0, ASpecialSymbol);
+    return writer.Bytes();
+  }
+  TdxDocCharacterPropertiesActions(writer, GetFontIndexByName(ARun->GetFontName()), &ARun->CharacterProperties())
+      .CreateCharacterPropertiesModifiers(GetCharacterStyleIndex(ARun->CharacterStyleIndex()),
+                                          GetParagraphStyleIndex(ARun->GetParagraph()->ParagraphStyleIndex()),
+                                          ASpecialSymbol);
+  return writer.Bytes();
+}
+
+std::vector<uint8_t> TdxDocStylesExporter::GetCharacterGroupPropertyModifiers(const IdxListLevel& AListLevel,
+                                                                              int32_t ACharacterStyleIndex) {
+  TdxDocBinaryWriter writer;
+  TdxDocListCharacterPropertiesActions(writer, GetFontIndexByName(AListLevel.GetCharacterProperties().GetFontName()),
+                                       AListLevel)
+      .CreateCharacterPropertiesModifiers(ACharacterStyleIndex, 0, false);
+  return writer.Bytes();
+}
+
+std::vector<uint8_t> TdxDocStylesExporter::GetInlinePicturePropertyModifiers(
+    const TdxCharacterProperties& ACharacterProperties, int32_t ACharacterStyleIndex, int32_t ADataStreamOffset) {
+  TdxDocBinaryWriter writer;
+  TdxDocCharacterPropertiesActions(writer, GetFontIndexByName(ACharacterProperties.GetFontName()), &ACharacterProperties)
+      .CreateInlinePicturePropertiesModifiers(ACharacterStyleIndex, ADataStreamOffset);
+  return writer.Bytes();
+}
+
+std::vector<uint8_t> TdxDocStylesExporter::GetParagraphGroupPropertyModifiers(const TdxParagraph& AParagraph) {
+  return ParagraphGroup(AParagraph);
+}
+
+std::vector<uint8_t> TdxDocStylesExporter::GetParagraphGroupPropertyModifiers(const IdxListLevel& AListLevel) {
+  return ParagraphGroup(AListLevel);
+}
+
+std::vector<uint8_t> TdxDocStylesExporter::GetTableParagraphPropertyModifiers(const TdxParagraph& AParagraph,
+                                                                              int32_t ATableDepth) {
+  TdxDocBinaryWriter writer;
+  TdxDocParagraphPropertiesActions(writer, AParagraph).CreateTableParagraphPropertyModifiers(ATableDepth);
+  return writer.Bytes();
 }

@@ -271,6 +271,7 @@ private:
 // ---- styles, fonts and lists ----
 
 class TdxDocumentModel;
+class TdxTextRunBase;
 class TdxStyleBase;
 class TdxParagraphStyle;
 class TdxCharacterStyle;
@@ -330,6 +331,16 @@ public:
   int32_t GetFontsCount() const { return FFontsExportHelper.GetFontsCount(); }
   TdxFontsExportHelper& FontsExportHelper() { return FFontsExportHelper; }
   TdxDocumentModel& DocumentModel() const { return FDocumentModel; }
+
+  // Property modifiers made by the formatting actions with this sheet's istds and
+  // font indexes. No run: the default character style in "Normal", no formatting.
+  std::vector<uint8_t> GetCharacterGroupPropertyModifiers(const TdxTextRunBase* ARun, bool ASpecialSymbol);
+  std::vector<uint8_t> GetCharacterGroupPropertyModifiers(const IdxListLevel& AListLevel, int32_t ACharacterStyleIndex);
+  std::vector<uint8_t> GetInlinePicturePropertyModifiers(const TdxCharacterProperties& ACharacterProperties,
+                                                         int32_t ACharacterStyleIndex, int32_t ADataStreamOffset);
+  std::vector<uint8_t> GetParagraphGroupPropertyModifiers(const TdxParagraph& AParagraph);
+  std::vector<uint8_t> GetParagraphGroupPropertyModifiers(const IdxListLevel& AListLevel);
+  std::vector<uint8_t> GetTableParagraphPropertyModifiers(const TdxParagraph& AParagraph, int32_t ATableDepth);
 
 private:
   void SetStyleSheetInformation();
