@@ -371,12 +371,17 @@ private:
 // instances with their level overrides, and the list-style records.
 class TdxDocListsExporter {
 public:
+  // The level format stores each modifier group of a level behind a one-byte length.
+  static constexpr size_t MaxLevelGroupSize = 255;
+
   explicit TdxDocListsExporter(TdxDocumentModel& ADocumentModel, bool AAllowNonLinkedListDefinitions = false);
   ~TdxDocListsExporter();
 
   void CreateLists(TdxDocStylesExporter& AStylesExporter);
   void WriteListFormatInformation(const TdxBinaryWriter& AWriter) const { FListInfo->Write(AWriter); }
-  void WriteListOverrideFormatInformation(const TdxBinaryWriter& AWriter) const {
+  // Without non-linked definitions, an instance whose position is still -1 is written,
+  // and kept, without its overrides.
+  void WriteListOverrideFormatInformation(const TdxBinaryWriter& AWriter) {
     FListOverrideInfo->Write(AWriter, FAllowNonLinkedListDefinitions);
   }
 
@@ -388,7 +393,7 @@ private:
   void CreateListInfo();
   void CreateListOverrideInfo();
   std::unique_ptr<TdxDocListData> CreateListData(const TdxAbstractNumberingList& AList, int32_t AFileIndex);
-  std::unique_ptr<TdxDocListLevel> CreateDocListLevel(const IdxOverrideListLevel& AListLevel, int32_t AIndex);
+  std::unique_ptr<TdxDocListLevel> CreateDocListLevel(const IdxListLevel& AListLevel, int32_t AIndex);
   std::unique_ptr<TdxDocListOverrideLevelFormat> CreateOverrideLevel(const IdxOverrideListLevel& AListLevel,
                                                                      int32_t AIndex);
   void AddListStyleRecord(const TdxAbstractNumberingList& AList, int32_t AFileIndex);
