@@ -154,6 +154,34 @@ TEST_F(DocListsExport, ListsWrittenAndImportedComeBackEqual) {
   EXPECT_FALSE(readList.GetLevels().GetItem(0).GetOverrideStart());
 }
 
+TEST_F(DocListsExport, ListStylesGetTheirSlotAndRecords) {
+  AddAbstractList(5);
+  TdxAbstractNumberingList& linked = AddAbstractList(3);
+  TdxAbstractNumberingList& referring = AddAbstractList(9);
+  TdxAbstractNumberingList& unnumbered = AddAbstractList(11);
+  AddList(1);
+  TdxNumberingListStyleCollection& styles = Model.GetNumberingListStyles();
+  auto style = std::make_unique<TdxNumberingListStyle>(&Model, u"Outline List");
+  style->SetNumberingListIndex(0);
+  const int32_t styleIndex = styles.AddNewStyle(std::move(style));
+  // A style without a list gets no slot, so a list referring to it gets no record.
+  unnumbered.SetNumberingStyleReferenceIndex(
+      styles.AddNewStyle(std::make_unique<TdxNumberingListStyle>(&Model, u"Without List")));
+  linked.SetStyleLinkIndex(styleIndex);
+  referring.SetNumberingStyleReferenceIndex(styleIndex);
+  Export();
+
+  const int32_t istd = Styles.GetStyleIndexByName(u"Outline List");
+  ASSERT_GE(istd, 15);
+  EXPECT_EQ(Styles.GetNumberingStyleIndex(styleIndex), istd);
+  EXPECT_EQ(Styles.GetStyleIndexByName(u"Without List"), -1);
+  const auto& description = static_cast<const TdxListStyleDescription&>(*Styles.StyleSheet().Styles()[static_cast<size_t>(istd)]);
+  EXPECT_EQ(description.FParagraphUPX, (TBytes{0x0B, 0x46, 1, 0}));
+  // File order by identifier: 3 (linked), 5, 9 (referring), 11.
+  EXPECT_EQ(Lists.ListStyles(), (std::vector<TdxListStylesRecordItem>{{0, istd, true}, {2, istd, false}}));
+  EXPECT_EQ(Lists.ListInfo().FListData[0]->FListFormatting.FTemplateCode, TdxAbstractNumberingList::GetTemplateCode());
+}
+
 TEST(DocModifierGroups, OnlyWholeModifiersFitALimit) {
   // 0x2403 (1-byte operand), 0xC60D (size byte 2 + operand), 0x840F (2-byte operand).
   const TBytes grpprl{0x03, 0x24, 1, 0x0D, 0xC6, 2, 0, 0, 0x0F, 0x84, 0xD0, 0x02};
