@@ -280,6 +280,9 @@ std::unique_ptr<TdxStyleDescriptionBase> TdxDocStylesExporter::DescribeTableStyl
   result->FCharacterUPX = CharacterGroup<TdxDocCharacterPropertiesActions>(GetFontIndexByName(character.GetFontName()),
                                                                            &character);
   result->FParagraphUPX = ParagraphGroup(tabs.get(), AStyle.ParagraphProperties());
+  TdxDocBinaryWriter table;
+  TdxDocTableActions(table, AStyle).CreateTablePropertyModifiers();
+  result->FTableUPX = table.Bytes();
   return result;
 }
 

@@ -144,6 +144,120 @@ private:
   const TdxParagraphFrameFormattingInfo* FFrameProperties = nullptr;
 };
 
+// The grid calculation with the content widths a DOC file gives: nothing is measured,
+// a cell is its preferred width in model units or 168 twips a column.
+class TdxDocTableWidthsCalculator final : public TdxTableWidthsCalculatorBase {
+public:
+  static constexpr int32_t DefaultColumnWidth = 168;
+
+  // 100 % stands for 7200 twips.
+  explicit TdxDocTableWidthsCalculator(const TdxDocumentModelUnitToLayoutUnitConverter& AConverter)
+      : TdxTableWidthsCalculatorBase(AConverter, AConverter.ToLayoutUnits(7200)) {}
+
+  TdxWidthsContentInfo CalculateCellContentWidthsCore(TdxTableCell& ACell, int32_t APercentBaseWidth,
+                                                      bool ASimpleView) override;
+  TdxWidthsContentInfo CalculateParagraphWidths(TdxSimpleParagraph&) override { return {}; }
+  bool CanUseCachedTableLayoutInfo(const TdxTableLayoutInfo&) const override { return false; }
+  std::unique_ptr<TdxTableLayoutInfo> CreateTableLayoutInfo(const TdxTableGrid&, int32_t, int32_t, bool,
+                                                            bool) override {
+    return nullptr;
+  }
+  // A table's column grid in layout twips, as the row modifiers need it.
+  static TdxTableGrid CalculateTableGrid(TdxTable& ATable);
+};
+
+// Table properties over a table style's: each property comes from the first of the
+// own properties and the style's chain that sets it, without copying anything.
+class TdxDocMergedTableProperties {
+public:
+  // AOwn may be none (a style's group).
+  TdxDocMergedTableProperties(const TdxTableProperties* AOwn, const TdxTableStyle* AStyle);
+  explicit TdxDocMergedTableProperties(const TdxTable& ATable);
+  // The properties that set AMask (a TdxTablePropertiesOptions mask), or none.
+  const TdxTableProperties* Source(int32_t AMask) const;
+  bool GetUse(int32_t AMask) const { return Source(AMask) != nullptr; }
+  // The most specific level, for values nothing sets; only when some level exists.
+  const TdxTableProperties& Nearest() const { return *FLevels.front(); }
+
+private:
+  std::vector<const TdxTableProperties*> FLevels;
+};
+
+// The in-table modifiers of a paragraph in a cell, after its own paragraph modifiers.
+class TdxDocTableCellActions {
+public:
+  TdxDocTableCellActions(TdxDocBinaryWriter& AOutput, const TdxTableCell& ACell);
+  void CreateTableCellPropertyModifiers(int32_t ATableDepth, bool AFinalParagraphInCell);
+
+private:
+  TdxDocBinaryWriter& FWriter;
+  const TdxTableCell& FCell;
+  TdxDocMergedTableProperties FTableProperties;
+};
+
+// The row part of a row mark: depth, cell definitions and the per-cell settings.
+class TdxDocTableRowActions {
+public:
+  static constexpr int32_t MaxCellWidth = 31680;
+  // Cells a row describes one by one; later cells keep their text but get no
+  // per-cell modifiers, whose indexes are single bytes.
+  static constexpr int32_t MaxDescribedCells = 63;
+  // The shading lists cover cells 0-63 in groups of 22.
+  static constexpr int32_t ShadingGroupSize = 22;
+  static constexpr int32_t ShadedCells = 64;
+
+  TdxDocTableRowActions(TdxDocBinaryWriter& AOutput, const TdxTableGrid& AGrid, const TdxTableRow& ARow);
+  void CreateTableRowPropertyModifiers(int32_t ATableDepth, int32_t ATableStyleIndex);
+
+private:
+  void WriteDepth(int32_t ATableDepth);
+  void WriteLeftEdge();
+  void WriteCellDefinitions();
+  void WriteCellSettings();
+  void WriteShading();
+  void WriteRowWidths();
+  void WriteGap();
+  // Layout units of columns [AFirst, AFirst + ACount) summed and brought to twips.
+  int32_t GridWidth(int32_t AFirst, int32_t ACount) const;
+  int32_t DescribedCellCount() const;
+  // The table's width for AMask in twips; 0 unless the table sets it in model units.
+  int32_t TableWidthInTwips(int32_t AMask, const TdxWidthUnit& (*AWidth)(const TdxTableProperties&)) const;
+
+  TdxDocBinaryWriter& FWriter;
+  const TdxTableRow& FRow;
+  const TdxCustomDocumentModel& FDocumentModel;
+  const IdxDocumentModelUnitConverter& FUnitConverter;
+  TdxDocumentModelTwipsToLayoutTwipsConverter FModelUnitToTwipsUnitConverter;
+  const TdxTableGrid& FGrid;
+  TdxDocMergedTableProperties FTableProperties;
+};
+
+// The table part of a row mark, or the table group of a table style.
+class TdxDocTableActions {
+public:
+  TdxDocTableActions(TdxDocBinaryWriter& AOutput, const TdxTableRow& ARow);
+  TdxDocTableActions(TdxDocBinaryWriter& AOutput, const TdxTableStyle& ATableStyle);
+  void CreateTablePropertyModifiers();
+  // The DOC position codes of an alignment, or the position in twips for None.
+  static int32_t HorizontalPositionCode(const TdxTableFloatingPositionInfo& APosition,
+                                        const IdxDocumentModelUnitConverter& AUnitConverter);
+  static int32_t VerticalPositionCode(const TdxTableFloatingPositionInfo& APosition,
+                                      const IdxDocumentModelUnitConverter& AUnitConverter);
+
+private:
+  bool Uses(int32_t AMask) const { return FProperties.GetUse(AMask); }
+  const TdxTableProperties& From(int32_t AMask) const { return *FProperties.Source(AMask); }
+  void WriteBorders();
+  void WriteDefaultMargins();
+  void WriteFloatingPosition();
+
+  TdxDocBinaryWriter& FWriter;
+  TdxDocMergedTableProperties FProperties;
+  TzaDiveDizuTableLayoutType FTableLayout = TzaDiveDizuTableLayoutType::Autofit;
+  const TdxWidthUnit* FCellSpacing = nullptr;
+  const IdxDocumentModelUnitConverter& FUnitConverter;
+};
+
 // ---- sections ----
 
 // One group of a section's modifiers, written into a buffer of its own.

@@ -133,6 +133,10 @@ TEST_F(DocStylesExport, StylesWrittenAndImportedComeBackEqual) {
   TdxCharacterStyle& emphasis = AddCharacterStyle(u"Emphasis");
   emphasis.CharacterProperties().SetFontUnderlineType(TzaDiveDizuUnderlineType::Single);
   Model.GetStyleLinkManager()->CreateLink(quote, AddCharacterStyle(u"Quote Char"));
+  auto& tableStyles = *Model.GetTableStyles();
+  TdxTableStyle& table = *tableStyles.GetItem(tableStyles.AddNewStyle(std::make_unique<TdxTableStyle>(&Model, u"Grid")));
+  table.TableProperties().SetTableAlignment(TzaDiveDizuTableRowAlignment::Center);
+  table.CharacterProperties().SetFontItalic(true);
 
   const TBytes bytes = Written([&](const TdxBinaryWriter& W) {
     Exporter.CreateStyleSheet();
@@ -164,6 +168,11 @@ TEST_F(DocStylesExport, StylesWrittenAndImportedComeBackEqual) {
   EXPECT_EQ(readQuote->NextParagraphStyle(), readBody);
   ASSERT_NE(readQuote->GetLinkedStyle(), nullptr);
   EXPECT_EQ(readQuote->GetLinkedStyle()->StyleName(), u"Quote Char");
+  const int32_t tableIndex = target.GetTableStyles()->GetStyleIndexByName(u"Grid");
+  ASSERT_GE(tableIndex, 0);
+  TdxTableStyle& grid = *target.GetTableStyles()->GetItem(tableIndex);
+  EXPECT_EQ(grid.TableProperties().GetTableAlignment(), TzaDiveDizuTableRowAlignment::Center);
+  EXPECT_TRUE(grid.CharacterProperties().GetFontItalic());
   const int32_t emphasisIndex = target.GetCharacterStyles()->GetStyleIndexByName(u"Emphasis");
   ASSERT_GE(emphasisIndex, 0);
   EXPECT_EQ(target.GetCharacterStyles()->GetItem(emphasisIndex)->CharacterProperties().GetFontUnderlineType(),
