@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace velmo::test {
 namespace {
 
@@ -62,7 +64,7 @@ TEST_F(DocStylesExport, AnEmptyDocumentHasTheFixedSlotsAndTheDefaultFont) {
     EXPECT_EQ(slot->FStyleType, f.Type);
     EXPECT_EQ(slot->FStyleIndex, f.Istd);
   }
-  for (const int32_t empty : {1, 2, 3, 9, 13, 14}) EXPECT_EQ(sheet.Styles()[static_cast<size_t>(empty)], nullptr) << empty;
+  for (const int32_t empty : {1, 2, 3, 9, 11, 13, 14}) EXPECT_EQ(sheet.Styles()[static_cast<size_t>(empty)], nullptr) << empty;
   EXPECT_GE(Exporter.GetFontsCount(), 1);
   EXPECT_EQ(Exporter.GetFontNameByIndex(0), u"Times New Roman");
 }
@@ -105,6 +107,27 @@ TEST_F(DocStylesExport, LookupsOfStylesWithoutASlotGiveTheDefaults) {
   EXPECT_EQ(Exporter.GetNumberingStyleIndex(999), -1);
   EXPECT_EQ(Exporter.GetStyleIndexByName(u"No Such Style"), -1);
   EXPECT_EQ(Exporter.GetCharacterStyleIndex(Model.GetCharacterStyles()->GetStyleIndexByName(u"Default Paragraph Font")), 10);
+}
+
+TEST_F(DocStylesExport, RunsUseTheSheetsFontsAndStyles) {
+  AddParagraphStyle(u"Body").CharacterProperties().SetFontName(u"Arial");
+  Sheet();
+  const int32_t fonts = Exporter.GetFontsCount();
+  const int32_t arial = Exporter.GetFontIndexByName(u"Arial");
+  EXPECT_GT(arial, 0);
+  EXPECT_TRUE(Exporter.GetCharacterGroupPropertyModifiers(nullptr, false).empty());
+
+  auto& story = static_cast<TdxSimplePieceTable&>(*Model.GetMainPart());
+  story.InsertText(0, u"abc");
+  TdxTextRunBase& run = *story.GetRuns()->GetItem(0);
+  run.GetCharacterProperties()->SetFontName(u"ARIAL");
+  const TBytes bytes = Exporter.GetCharacterGroupPropertyModifiers(&run, false);
+  const TBytes fontOpcode{0x4F, 0x4A};
+  const auto font = std::search(bytes.begin(), bytes.end(), fontOpcode.begin(), fontOpcode.end());
+  ASSERT_NE(font, bytes.end());
+  EXPECT_EQ(Get16(TBytes(font + 2, font + 4), 0), arial);
+  EXPECT_EQ(Exporter.GetFontsCount(), fonts);
+  EXPECT_EQ(Exporter.GetFontNameByIndex(arial), u"Arial");
 }
 
 TEST(DocFontsExport, NamesDifferingInCaseAreOneFont) {
