@@ -81,7 +81,7 @@ TEST_F(DocStylesExport, HeadingsTakeTheirFixedSlotsAndUserStylesFollow) {
   EXPECT_EQ(heading->FBaseStyleIndex, 0);
   EXPECT_EQ(CountNamed(u"Heading 2"), 1);
   const int32_t user = Exporter.GetStyleIndexByName(u"My Style");
-  EXPECT_GE(user, 15);
+  EXPECT_EQ(user, 15);
   EXPECT_EQ(Slot(user)->FStyleIdentifier, 4094);
   EXPECT_EQ(Exporter.GetParagraphStyleIndex(Model.GetParagraphStyles()->GetStyleIndexByName(u"My Style")), user);
 }
