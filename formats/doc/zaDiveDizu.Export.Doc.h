@@ -1,13 +1,21 @@
 #pragma once
 
 // The DOC writer: model formatting expressed as property modifiers, written by the
-// same command classes the reader parses them with.
+// same command classes the reader parses them with; the style sheet, font table and
+// lists the file numbers them by.
 
+#include "formats/doc/zaDiveDizu.Import.Doc.BinaryIO.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.DocCommand.Table.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.Lists.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.SectionProperties.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.StyleSheet.h"
 #include "model/zaDiveDizu.DocumentModel.TableCalculator.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class TdxCharacterProperties;
@@ -15,6 +23,8 @@ class TdxParagraphProperties;
 class TdxParagraph;
 class IdxListLevel;
 class TdxTableStyle;
+class TdxSection;
+class IdxDocumentModelUnitConverter;
 
 // ---- character, paragraph and table formatting to property modifiers ----
 
@@ -245,4 +255,266 @@ private:
   TzaDiveDizuTableLayoutType FTableLayout = TzaDiveDizuTableLayoutType::Autofit;
   const TdxWidthUnit* FCellSpacing = nullptr;
   const IdxDocumentModelUnitConverter& FUnitConverter;
+};
+
+// ---- sections ----
+
+// One group of a section's modifiers, written into a buffer of its own.
+template <class TInfo>
+class TdxDocSectionGroupActions {
+public:
+  explicit TdxDocSectionGroupActions(const TInfo& AInfo) : FInfo(AInfo) {}
+  const std::vector<uint8_t>& Bytes() const { return FWriter.Bytes(); }
+
+protected:
+  // Writes one command of class T after ASet gave it its operand.
+  template <class T, class F>
+  void Add(F ASet) {
+    T command;
+    ASet(command);
+    command.Write(FWriter);
+  }
+  template <class T, class V>
+  void AddValue(V AValue) {
+    Add<T>([&](T& ACommand) { ACommand.SetValue(AValue); });
+  }
+
+  TdxDocBinaryWriter FWriter;
+  const TInfo& FInfo;
+};
+
+// Lengths of the groups whose model values are in model units.
+template <class TInfo>
+class TdxDocSectionLengthGroupActions : public TdxDocSectionGroupActions<TInfo> {
+public:
+  TdxDocSectionLengthGroupActions(const TInfo& AInfo, const IdxDocumentModelUnitConverter& AUnitConverter)
+      : TdxDocSectionGroupActions<TInfo>(AInfo), FUnitConverter(AUnitConverter) {}
+
+protected:
+  template <class T>
+  void AddLength(int32_t AModelUnits);
+
+  const IdxDocumentModelUnitConverter& FUnitConverter;
+};
+
+class TdxDocColumnsActions final : public TdxDocSectionGroupActions<TdxColumnsInfo> {
+public:
+  using TdxDocSectionGroupActions::TdxDocSectionGroupActions;
+  void CreateColumnsPropertyModifiers();
+};
+
+class TdxDocMarginsActions final : public TdxDocSectionLengthGroupActions<TdxMarginsInfo> {
+public:
+  using TdxDocSectionLengthGroupActions::TdxDocSectionLengthGroupActions;
+  void CreateMarginsPropertyModifiers();
+};
+
+class TdxDocPageActions final : public TdxDocSectionLengthGroupActions<TdxPageInfo> {
+public:
+  using TdxDocSectionLengthGroupActions::TdxDocSectionLengthGroupActions;
+  void CreatePagePropertyModifiers();
+};
+
+class TdxDocGeneralSettingsActions final : public TdxDocSectionGroupActions<TdxGeneralSectionInfo> {
+public:
+  using TdxDocSectionGroupActions::TdxDocSectionGroupActions;
+  void CreateGeneralSettingsPropertyModifiers();
+};
+
+class TdxDocPageNumberingActions final : public TdxDocSectionGroupActions<TdxPageNumberingInfo> {
+public:
+  using TdxDocSectionGroupActions::TdxDocSectionGroupActions;
+  void CreatePageNumberingPropertyModifiers();
+};
+
+class TdxDocLineNumberingActions final : public TdxDocSectionGroupActions<TdxLineNumberingInfo> {
+public:
+  using TdxDocSectionGroupActions::TdxDocSectionGroupActions;
+  void CreateLineNumberingPropertyModifiers();
+};
+
+// The footnote settings (AIsFootNote) or the endnote settings.
+class TdxDocFootNoteActions final : public TdxDocSectionGroupActions<TdxFootNoteInfo> {
+public:
+  TdxDocFootNoteActions(const TdxFootNoteInfo& AFootNote, bool AIsFootNote)
+      : TdxDocSectionGroupActions(AFootNote), FIsFootNote(AIsFootNote) {}
+  void CreateFootNotePropertyModifiers();
+
+private:
+  bool FIsFootNote;
+};
+
+// A section's modifiers: columns, margins, page, general settings, page numbering,
+// line numbering, footnotes, endnotes, each group in a buffer of its own.
+class TdxDocSectionPropertiesActions {
+public:
+  TdxDocSectionPropertiesActions(TdxDocBinaryWriter& AOutput, const TdxSection& ASection);
+  // The same from the section records a reader fills; AUnitConverter is the model's.
+  TdxDocSectionPropertiesActions(TdxDocBinaryWriter& AOutput, const TdxSectionInfo& ASection,
+                                 const IdxDocumentModelUnitConverter& AUnitConverter);
+  ~TdxDocSectionPropertiesActions();
+  void CreateSectionPropertiesModifiers();
+
+private:
+  TdxDocBinaryWriter& FWriter;
+  std::unique_ptr<TdxSectionInfo> FOwnedSection;
+  const TdxSectionInfo& FSection;
+  const IdxDocumentModelUnitConverter& FUnitConverter;
+};
+
+// Collects one property block per section (a 16-bit byte count and the modifiers)
+// and the section table that points at them.
+class TdxSectionPropertiesWriter {
+public:
+  explicit TdxSectionPropertiesWriter(TdxStream& AMemoryStream) : FWriter(AMemoryStream) {}
+
+  static std::vector<uint8_t> GetSectionGroupPropertiesModifiers(const TdxSection& ASection);
+  void WriteSection(int32_t ASectionStartPosition, const TdxSection& ASection);
+  void Finish(int32_t ALastPosition) { FSectionHelper.AddLastPosition(ALastPosition); }
+  void WriteSectionPositions(const TdxBinaryWriter& AWriter) const { FSectionHelper.Write(AWriter); }
+  // The blocks are placed at AOffset of the main stream.
+  void UpdateSectionsOffsets(int32_t AOffset) { FSectionHelper.UpdateOffsets(AOffset); }
+  const TdxSectionPropertiesHelper& SectionHelper() const { return FSectionHelper; }
+
+private:
+  TdxBinaryWriter FWriter;
+  TdxSectionPropertiesHelper FSectionHelper;
+};
+
+// ---- styles, fonts and lists ----
+
+class TdxDocumentModel;
+class TdxTextRunBase;
+class TdxStyleBase;
+class TdxParagraphStyle;
+class TdxCharacterStyle;
+class TdxNumberingListStyle;
+class TdxAbstractNumberingList;
+class TdxNumberingList;
+class IdxOverrideListLevel;
+
+// The font names of the file; a name's position is its font index. Names that
+// differ only in letter case are one font, kept as first met.
+class TdxFontsExportHelper {
+public:
+  static constexpr std::u16string_view DefaultFontName = u"Times New Roman";
+
+  TdxFontsExportHelper();
+  // Registers a name not met before; an empty name answers the default font.
+  int32_t GetFontIndexByName(std::u16string_view AFontName);
+  // Empty for an index past the list.
+  std::u16string GetFontNameByIndex(int32_t AIndex) const;
+  int32_t GetFontsCount() const { return static_cast<int32_t>(FFontNamesCollection.size()); }
+  int32_t DefaultFontIndex() const { return FDefaultFontIndex; }
+  const std::vector<std::u16string>& FontNames() const { return FFontNamesCollection; }
+
+private:
+  std::vector<std::u16string> FFontNamesCollection;
+  // Upper-cased name to index, so that each lookup is one hash probe.
+  std::unordered_map<std::u16string, int32_t> FIndexByKey;
+  int32_t FDefaultFontIndex = 0;
+};
+
+// Numbers the model's styles for the file (istd) and builds the style sheet.
+class TdxDocStylesExporter {
+public:
+  static constexpr std::u16string_view HeadingStyles[] = {u"Heading 1", u"Heading 2", u"Heading 3",
+                                                          u"Heading 4", u"Heading 5", u"Heading 6",
+                                                          u"Heading 7", u"Heading 8", u"Heading 9"};
+  static constexpr int32_t FixedIndexStylesCount = 15;
+  static constexpr int32_t DefaultParagraphFontIndex = 10;
+  static constexpr int32_t TableNormalIndex = 11;
+  static constexpr int32_t NoListIndex = 12;
+
+  explicit TdxDocStylesExporter(TdxDocumentModel& ADocumentModel);
+  ~TdxDocStylesExporter();
+
+  void CreateStyleSheet();
+  void WriteStyleSheet(const TdxBinaryWriter& AWriter) const { FStyleSheet->Write(AWriter); }
+  const TdxDocStyleSheet& StyleSheet() const { return *FStyleSheet; }
+
+  // The istd of a model style, by its name: 0, 10 and -1 when it has none.
+  int32_t GetParagraphStyleIndex(int32_t AModelIndex) const;
+  int32_t GetCharacterStyleIndex(int32_t AModelIndex) const;
+  int32_t GetNumberingStyleIndex(int32_t AModelIndex) const;
+  int32_t GetStyleIndexByName(std::u16string_view AName) const;
+
+  int32_t GetFontIndexByName(std::u16string_view AFontName) { return FFontsExportHelper.GetFontIndexByName(AFontName); }
+  std::u16string GetFontNameByIndex(int32_t AIndex) const { return FFontsExportHelper.GetFontNameByIndex(AIndex); }
+  int32_t GetFontsCount() const { return FFontsExportHelper.GetFontsCount(); }
+  TdxFontsExportHelper& FontsExportHelper() { return FFontsExportHelper; }
+  TdxDocumentModel& DocumentModel() const { return FDocumentModel; }
+
+  // Property modifiers made by the formatting actions with this sheet's istds and
+  // font indexes. No run: the default character style in "Normal", no formatting.
+  std::vector<uint8_t> GetCharacterGroupPropertyModifiers(const TdxTextRunBase* ARun, bool ASpecialSymbol);
+  std::vector<uint8_t> GetCharacterGroupPropertyModifiers(const IdxListLevel& AListLevel, int32_t ACharacterStyleIndex);
+  std::vector<uint8_t> GetInlinePicturePropertyModifiers(const TdxCharacterProperties& ACharacterProperties,
+                                                         int32_t ACharacterStyleIndex, int32_t ADataStreamOffset);
+  std::vector<uint8_t> GetParagraphGroupPropertyModifiers(const TdxParagraph& AParagraph);
+  std::vector<uint8_t> GetParagraphGroupPropertyModifiers(const IdxListLevel& AListLevel);
+  std::vector<uint8_t> GetTableParagraphPropertyModifiers(const TdxParagraph& AParagraph, int32_t ATableDepth);
+
+private:
+  void SetStyleSheetInformation();
+  void AddDefaultStyles();
+  void AddParagraphStyles();
+  void SetNextParagraphStyles();
+  void AddCharacterStyles();
+  void AddListStyles();
+  void AddTableStyles();
+
+  // Appends the description at the next istd under AName (no description: an empty slot).
+  int32_t AddSlot(std::unique_ptr<TdxStyleDescriptionBase> ADescription, std::u16string_view AName);
+  int32_t AddEmptySlot() { return AddSlot(nullptr, {}); }
+  // Name, flags and base of a user style; AStyle's parent is looked up among the slots so far.
+  void Describe(TdxStyleDescriptionBase& ADescription, const TdxStyleBase& AStyle) const;
+  int32_t IndexOfAdded(const TdxStyleBase* AStyle) const;
+  std::unique_ptr<TdxStyleDescriptionBase> DescribeParagraphStyle(const TdxParagraphStyle& AStyle);
+  std::unique_ptr<TdxStyleDescriptionBase> DescribeCharacterStyle(const TdxCharacterStyle& AStyle);
+  std::unique_ptr<TdxStyleDescriptionBase> DescribeTableStyle(const TdxTableStyle& AStyle);
+
+  TdxFontsExportHelper FFontsExportHelper;
+  TdxDocumentModel& FDocumentModel;
+  std::unordered_map<std::u16string, int32_t> FStyleNamesCollection;
+  std::unique_ptr<TdxDocStyleSheet> FStyleSheet;
+};
+
+// Numbers the model's lists for the file: list definitions with their levels, list
+// instances with their level overrides, and the list-style records.
+class TdxDocListsExporter {
+public:
+  // The level format stores each modifier group of a level behind a one-byte length.
+  static constexpr size_t MaxLevelGroupSize = 255;
+
+  explicit TdxDocListsExporter(TdxDocumentModel& ADocumentModel, bool AAllowNonLinkedListDefinitions = false);
+  ~TdxDocListsExporter();
+
+  void CreateLists(TdxDocStylesExporter& AStylesExporter);
+  void WriteListFormatInformation(const TdxBinaryWriter& AWriter) const { FListInfo->Write(AWriter); }
+  // Without non-linked definitions, an instance whose position is still -1 is written,
+  // and kept, without its overrides.
+  void WriteListOverrideFormatInformation(const TdxBinaryWriter& AWriter) {
+    FListOverrideInfo->Write(AWriter, FAllowNonLinkedListDefinitions);
+  }
+
+  const TdxDocListFormatInformation& ListInfo() const { return *FListInfo; }
+  TdxDocListOverrideFormatInformation& ListOverrideInfo() { return *FListOverrideInfo; }
+  const std::vector<TdxListStylesRecordItem>& ListStyles() const { return FListStyles; }
+
+private:
+  void CreateListInfo();
+  void CreateListOverrideInfo();
+  std::unique_ptr<TdxDocListData> CreateListData(const TdxAbstractNumberingList& AList, int32_t AFileIndex);
+  std::unique_ptr<TdxDocListLevel> CreateDocListLevel(const IdxListLevel& AListLevel, int32_t AIndex);
+  std::unique_ptr<TdxDocListOverrideLevelFormat> CreateOverrideLevel(const IdxOverrideListLevel& AListLevel,
+                                                                     int32_t AIndex);
+  void AddListStyleRecord(const TdxAbstractNumberingList& AList, int32_t AFileIndex);
+
+  TdxDocumentModel& FDocumentModel;
+  bool FAllowNonLinkedListDefinitions;
+  TdxDocStylesExporter* FStylesExportHelper = nullptr;
+  std::unique_ptr<TdxDocListFormatInformation> FListInfo;
+  std::unique_ptr<TdxDocListOverrideFormatInformation> FListOverrideInfo;
+  std::vector<TdxListStylesRecordItem> FListStyles;
 };

@@ -346,6 +346,18 @@ void TdxDocCommandFactory::UpdatePropertyContainer(TdxDocPropertyContainer& ACon
 
 // ---- parsing ----
 
+size_t TdxDocCommandHelper::FittingModifiersSize(std::span<const uint8_t> AGrpprl, size_t AMaxSize) {
+  size_t pos = 0;
+  while (pos + 2 <= AGrpprl.size()) {
+    const auto place = LocateOperand(AGrpprl, DocReadUInt16(AGrpprl, pos), pos + 2);
+    if (!place) break;
+    const size_t end = place->Start + place->Length;
+    if (end > AGrpprl.size() || end > AMaxSize) break;
+    pos = end;
+  }
+  return pos;
+}
+
 TdxDocCommands TdxDocCommandHelper::CreateDocCommands(std::span<const uint8_t> AGrpprl,
                                                       const TdxDocCommandFactoryBase& AFactory) {
   TdxDocCommands result;

@@ -485,6 +485,9 @@ public:
   // Opcode, a size byte when the operand size is variable, the operand.
   static std::vector<uint8_t> CreateSinglePropertyModifier(uint16_t AOpcode, std::span<const uint8_t> AOperand);
   static bool HasVariableSize(uint16_t AOpcode) { return (AOpcode >> 13) == 6; }
+  // The size of the whole modifiers from the start of AGrpprl that fit in AMaxSize
+  // bytes: a modifier that would cross the limit ends the run.
+  static size_t FittingModifiersSize(std::span<const uint8_t> AGrpprl, size_t AMaxSize);
   static TdxChangeActionTypes GetChangeActions(const TdxDocCommands& ACommands);
   static void Execute(const TdxDocCommands& ACommands, TdxDocPropertyContainer& AContainer,
                       TdxDocBinaryReader* ADataStreamReader);

@@ -1,0 +1,336 @@
+#include "formats/doc/zaDiveDizu.Export.Doc.h"
+
+#include "model/zaDiveDizu.DocumentModel.Numbering.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.TableStyles.h"
+
+namespace {
+
+constexpr int16_t DefaultParagraphFontIdentifier = 65;
+constexpr int16_t TableNormalIdentifier = 105;
+constexpr int16_t NoListIdentifier = 107;
+constexpr std::u16string_view DefaultParagraphFontName = u"Default Paragraph Font";
+constexpr std::u16string_view TableNormalName = u"Table Normal";
+constexpr std::u16string_view NoListName = u"No List";
+
+template <class TStyle, class TCollection>
+const TStyle* StyleNamed(const TCollection& ACollection, std::u16string_view AName) {
+  const int32_t index = ACollection.GetStyleIndexByName(TdxString(AName));
+  return index >= 0 ? static_cast<const TStyle*>(ACollection.GetItem(index)) : nullptr;
+}
+
+template <class TCollection>
+const TdxStyleBase* StyleAt(const TCollection& ACollection, int32_t AIndex) {
+  return AIndex >= 0 && AIndex < ACollection.Count() ? ACollection.GetItem(AIndex) : nullptr;
+}
+
+// Each style of a collection, in model order.
+template <class TStyle, class TCollection, class F>
+void ForEachStyle(const TCollection& ACollection, F AAction) {
+  for (int32_t i = 0; i < ACollection.Count(); ++i) AAction(static_cast<const TStyle&>(*ACollection.GetItem(i)));
+}
+
+}  // namespace
+
+TdxDocStylesExporter::TdxDocStylesExporter(TdxDocumentModel& ADocumentModel)
+    : FDocumentModel(ADocumentModel), FStyleSheet(TdxDocStyleSheet::CreateDefault()) {}
+
+TdxDocStylesExporter::~TdxDocStylesExporter() = default;
+
+// ---- lookups ----
+
+int32_t TdxDocStylesExporter::GetStyleIndexByName(std::u16string_view AName) const {
+  const auto found = FStyleNamesCollection.find(std::u16string(AName));
+  return found == FStyleNamesCollection.end() ? -1 : found->second;
+}
+
+namespace {
+
+int32_t IndexOrDefault(const TdxDocStylesExporter& AExporter, const TdxStyleBase* AStyle, int32_t ADefault) {
+  const int32_t index = AStyle ? AExporter.GetStyleIndexByName(AStyle->StyleName()) : -1;
+  return index < 0 ? ADefault : index;
+}
+
+}  // namespace
+
+int32_t TdxDocStylesExporter::GetParagraphStyleIndex(int32_t AModelIndex) const {
+  return IndexOrDefault(*this, StyleAt(*FDocumentModel.GetParagraphStyles(), AModelIndex), 0);
+}
+
+int32_t TdxDocStylesExporter::GetCharacterStyleIndex(int32_t AModelIndex) const {
+  return IndexOrDefault(*this, StyleAt(*FDocumentModel.GetCharacterStyles(), AModelIndex), DefaultParagraphFontIndex);
+}
+
+int32_t TdxDocStylesExporter::GetNumberingStyleIndex(int32_t AModelIndex) const {
+  return IndexOrDefault(*this, StyleAt(FDocumentModel.GetNumberingListStyles(), AModelIndex), -1);
+}
+
+// ---- the style sheet ----
+
+void TdxDocStylesExporter::CreateStyleSheet() {
+  FStyleSheet = TdxDocStyleSheet::CreateDefault();
+  FStyleNamesCollection.clear();
+  SetStyleSheetInformation();
+  AddDefaultStyles();
+  AddParagraphStyles();
+  SetNextParagraphStyles();
+  AddCharacterStyles();
+  AddListStyles();
+  AddTableStyles();
+  FStyleSheet->StyleSheetInformation().FStylesCount = static_cast<int16_t>(FStyleSheet->Styles().size());
+}
+
+void TdxDocStylesExporter::SetStyleSheetInformation() {
+  const TdxCharacterProperties& defaults = *FDocumentModel.GetDefaultCharacterProperties();
+  if (defaults.GetUseFontName())
+    FStyleSheet->StyleSheetInformation().FDefaultASCIIFont = static_cast<int16_t>(GetFontIndexByName(defaults.GetFontName()));
+}
+
+int32_t TdxDocStylesExporter::AddSlot(std::unique_ptr<TdxStyleDescriptionBase> ADescription, std::u16string_view AName) {
+  auto& styles = FStyleSheet->Styles();
+  const auto index = static_cast<int32_t>(styles.size());
+  if (ADescription) {
+    ADescription->FStyleIndex = index;
+    ADescription->FStyleName = AName;
+    FStyleNamesCollection.emplace(std::u16string(AName), index);
+  }
+  styles.push_back(std::move(ADescription));
+  return index;
+}
+
+int32_t TdxDocStylesExporter::IndexOfAdded(const TdxStyleBase* AStyle) const {
+  return AStyle ? GetStyleIndexByName(AStyle->StyleName()) : TdxStyleDescriptionBase::EmptyStyleIndex;
+}
+
+void TdxDocStylesExporter::Describe(TdxStyleDescriptionBase& ADescription, const TdxStyleBase& AStyle) const {
+  ADescription.FHidden = AStyle.Hidden();
+  ADescription.FQFormat = AStyle.Primary();
+  ADescription.FBaseStyleIndex = static_cast<int16_t>(IndexOfAdded(AStyle.Parent()));
+}
+
+void TdxDocStylesExporter::AddDefaultStyles() {
+  const TdxParagraphStyleCollection& paragraphStyles = *FDocumentModel.GetParagraphStyles();
+  const TdxParagraphStyle* normal = StyleNamed<TdxParagraphStyle>(paragraphStyles, u"Normal");
+  if (!normal) normal = paragraphStyles.DefaultItem();
+  auto normalDescription = DescribeParagraphStyle(*normal);
+  Describe(*normalDescription, *normal);
+  normalDescription->FStyleIdentifier = 0;
+  normalDescription->FBaseStyleIndex = TdxStyleDescriptionBase::EmptyStyleIndex;
+  AddSlot(std::move(normalDescription), normal->StyleName());
+
+  for (int16_t n = 1; n <= 9; ++n) {
+    const std::u16string_view name = HeadingStyles[n - 1];
+    const TdxParagraphStyle* heading = StyleNamed<TdxParagraphStyle>(paragraphStyles, name);
+    if (!heading) {
+      AddEmptySlot();
+      continue;
+    }
+    auto description = DescribeParagraphStyle(*heading);
+    Describe(*description, *heading);
+    description->FStyleIdentifier = n;
+    description->FBaseStyleIndex = 0;
+    description->FNextStyleIndex = 0;
+    AddSlot(std::move(description), name);
+  }
+
+  const auto* defaultFont =
+      StyleNamed<TdxCharacterStyle>(*FDocumentModel.GetCharacterStyles(), DefaultParagraphFontName);
+  auto defaultFontDescription = defaultFont ? DescribeCharacterStyle(*defaultFont) : nullptr;
+  if (defaultFontDescription) {
+    defaultFontDescription->FStyleIdentifier = DefaultParagraphFontIdentifier;
+    defaultFontDescription->FBaseStyleIndex = TdxStyleDescriptionBase::EmptyStyleIndex;
+    defaultFontDescription->FNextStyleIndex = DefaultParagraphFontIndex;
+  }
+  AddSlot(std::move(defaultFontDescription), DefaultParagraphFontName);
+
+  const auto* tableNormal = StyleNamed<TdxTableStyle>(*FDocumentModel.GetTableStyles(), TableNormalName);
+  auto tableNormalDescription = tableNormal ? DescribeTableStyle(*tableNormal) : nullptr;
+  if (tableNormalDescription) {
+    tableNormalDescription->FStyleIdentifier = TableNormalIdentifier;
+    tableNormalDescription->FBaseStyleIndex = TdxStyleDescriptionBase::EmptyStyleIndex;
+    tableNormalDescription->FNextStyleIndex = TableNormalIndex;
+  }
+  AddSlot(std::move(tableNormalDescription), TableNormalName);
+
+  auto noList = std::make_unique<TdxListStyleDescription>();
+  noList->FStyleIdentifier = NoListIdentifier;
+  noList->FNextStyleIndex = NoListIndex;
+  AddSlot(std::move(noList), NoListName);
+
+  while (static_cast<int32_t>(FStyleSheet->Styles().size()) < FixedIndexStylesCount) AddEmptySlot();
+  FStyleSheet->StyleSheetInformation().FFixedIndexStylesCount = FixedIndexStylesCount;
+}
+
+void TdxDocStylesExporter::AddParagraphStyles() {
+  ForEachStyle<TdxParagraphStyle>(*FDocumentModel.GetParagraphStyles(), [this](const TdxParagraphStyle& AStyle) {
+    if (GetStyleIndexByName(AStyle.StyleName()) >= 0) return;
+    auto description = DescribeParagraphStyle(AStyle);
+    Describe(*description, AStyle);
+    if (AStyle.HasLinkedStyle()) description->FLinkedStyleIndex = static_cast<int16_t>(IndexOfAdded(AStyle.GetLinkedStyle()));
+    AddSlot(std::move(description), AStyle.StyleName());
+  });
+}
+
+void TdxDocStylesExporter::SetNextParagraphStyles() {
+  const TdxParagraphStyleCollection& paragraphStyles = *FDocumentModel.GetParagraphStyles();
+  for (const auto& description : FStyleSheet->Styles()) {
+    if (!description || description->FStyleType != TdxStyleType::ParagraphStyle) continue;
+    const auto* style = StyleNamed<TdxParagraphStyle>(paragraphStyles, description->FStyleName);
+    if (style && style->NextParagraphStyle())
+      description->FNextStyleIndex = static_cast<int16_t>(GetStyleIndexByName(style->NextParagraphStyle()->StyleName()));
+  }
+}
+
+void TdxDocStylesExporter::AddCharacterStyles() {
+  ForEachStyle<TdxCharacterStyle>(*FDocumentModel.GetCharacterStyles(), [this](const TdxCharacterStyle& AStyle) {
+    if (GetStyleIndexByName(AStyle.StyleName()) >= 0) return;
+    auto description = DescribeCharacterStyle(AStyle);
+    Describe(*description, AStyle);
+    if (AStyle.GetHasLinkedStyle())
+      description->FLinkedStyleIndex = static_cast<int16_t>(IndexOfAdded(AStyle.GetLinkedStyle()));
+    description->FNextStyleIndex = static_cast<int16_t>(FStyleSheet->Styles().size());
+    AddSlot(std::move(description), AStyle.StyleName());
+  });
+}
+
+void TdxDocStylesExporter::AddListStyles() {
+  ForEachStyle<TdxNumberingListStyle>(FDocumentModel.GetNumberingListStyles(), [this](const TdxNumberingListStyle& AStyle) {
+    if (AStyle.NumberingListIndex() < 0 || GetStyleIndexByName(AStyle.StyleName()) >= 0) return;
+    std::unique_ptr<TdxStyleDescriptionBase> description = TdxListStyleDescription::Create(AStyle.NumberingListIndex());
+    Describe(*description, AStyle);
+    description->FNextStyleIndex = static_cast<int16_t>(FStyleSheet->Styles().size());
+    AddSlot(std::move(description), AStyle.StyleName());
+  });
+}
+
+void TdxDocStylesExporter::AddTableStyles() {
+  ForEachStyle<TdxTableStyle>(*FDocumentModel.GetTableStyles(), [this](const TdxTableStyle& AStyle) {
+    if (GetStyleIndexByName(AStyle.StyleName()) >= 0) return;
+    auto description = DescribeTableStyle(AStyle);
+    Describe(*description, AStyle);
+    description->FNextStyleIndex = static_cast<int16_t>(FStyleSheet->Styles().size());
+    AddSlot(std::move(description), AStyle.StyleName());
+  });
+}
+
+// ---- descriptions ----
+
+namespace {
+
+// A style's own groups name no character style and add no default size: the
+// sentinel is no paragraph style of the sheet.
+constexpr int32_t StyleGroupParagraphIndex = -1;
+
+template <class TActions, class... TArgs>
+std::vector<uint8_t> CharacterGroup(int32_t AFontIndex, const TArgs&... AArgs) {
+  TdxDocBinaryWriter writer;
+  TActions(writer, AFontIndex, AArgs...)
+      .CreateCharacterPropertiesModifiers(TdxDocStylesExporter::DefaultParagraphFontIndex, StyleGroupParagraphIndex, false);
+  return writer.Bytes();
+}
+
+template <class... TArgs>
+std::vector<uint8_t> ParagraphGroup(const TArgs&... AArgs) {
+  TdxDocBinaryWriter writer;
+  TdxDocParagraphPropertiesActions(writer, AArgs...).CreateParagraphPropertyModifiers();
+  return writer.Bytes();
+}
+
+}  // namespace
+
+// A style with a parent writes only its own settings; a root style writes its
+// formatting with the document defaults folded in.
+std::unique_ptr<TdxStyleDescriptionBase> TdxDocStylesExporter::DescribeParagraphStyle(const TdxParagraphStyle& AStyle) {
+  auto result = std::make_unique<TdxParagraphStyleDescription>();
+  const int32_t listIndex = AStyle.GetOwnNumberingListIndex();
+  const int32_t levelIndex = AStyle.GetOwnListLevelIndex();
+  if (AStyle.Parent()) {
+    const TdxCharacterProperties& character = AStyle.CharacterProperties();
+    const TdxParagraphProperties& paragraph = AStyle.ParagraphProperties();
+    const std::unique_ptr<TdxTabFormattingInfo> tabs = AStyle.OwnTabs().GetTabs();
+    result->FCharacterUPX = CharacterGroup<TdxDocCharacterPropertiesActions>(
+        GetFontIndexByName(character.GetFontName()), character.GetInfo().Info(), character.GetInfo().Options(),
+        FDocumentModel);
+    result->FParagraphUPX = ParagraphGroup(paragraph.GetInfo().Info(), paragraph.GetInfo().Options(), tabs.get(),
+                                           listIndex, levelIndex, FDocumentModel);
+    return result;
+  }
+  const auto character = AStyle.GetMergedWithDefaultCharacterProperties();
+  const auto paragraph = AStyle.GetMergedWithDefaultParagraphProperties();
+  const std::unique_ptr<TdxTabFormattingInfo> tabs = AStyle.GetTabs();
+  result->FCharacterUPX = CharacterGroup<TdxDocCharacterPropertiesActions>(
+      GetFontIndexByName(character->Info().GetFontName()), character->Info(), character->Options(), FDocumentModel);
+  result->FParagraphUPX =
+      ParagraphGroup(paragraph->Info(), paragraph->Options(), tabs.get(), listIndex, levelIndex, FDocumentModel);
+  return result;
+}
+
+std::unique_ptr<TdxStyleDescriptionBase> TdxDocStylesExporter::DescribeCharacterStyle(const TdxCharacterStyle& AStyle) {
+  auto result = std::make_unique<TdxCharacterStyleDescription>();
+  const TdxCharacterProperties& character = AStyle.CharacterProperties();
+  result->FCharacterUPX = CharacterGroup<TdxDocCharacterPropertiesActions>(GetFontIndexByName(character.GetFontName()),
+                                                                           &character);
+  return result;
+}
+
+std::unique_ptr<TdxStyleDescriptionBase> TdxDocStylesExporter::DescribeTableStyle(const TdxTableStyle& AStyle) {
+  auto result = std::make_unique<TdxTableStyleDescription>();
+  const TdxCharacterProperties& character = AStyle.CharacterProperties();
+  const std::unique_ptr<TdxTabFormattingInfo> tabs = AStyle.Tabs().GetTabs();
+  result->FCharacterUPX = CharacterGroup<TdxDocCharacterPropertiesActions>(GetFontIndexByName(character.GetFontName()),
+                                                                           &character);
+  result->FParagraphUPX = ParagraphGroup(tabs.get(), AStyle.ParagraphProperties());
+  TdxDocBinaryWriter table;
+  TdxDocTableActions(table, AStyle).CreateTablePropertyModifiers();
+  result->FTableUPX = table.Bytes();
+  return result;
+}
+
+// ---- property modifiers of the text ----
+
+std::vector<uint8_t> TdxDocStylesExporter::GetCharacterGroupPropertyModifiers(const TdxTextRunBase* ARun,
+                                                                              bool ASpecialSymbol) {
+  TdxDocBinaryWriter writer;
+  if (!ARun) {
+    TdxDocCharacterPropertiesActions(writer, GetFontIndexByName(TdxFontsExportHelper::DefaultFontName))
+        .CreateCharacterPropertiesModifiers(DefaultParagraphFontIndex, 0, ASpecialSymbol);
+    return writer.Bytes();
+  }
+  TdxDocCharacterPropertiesActions(writer, GetFontIndexByName(ARun->GetFontName()), &ARun->CharacterProperties())
+      .CreateCharacterPropertiesModifiers(GetCharacterStyleIndex(ARun->CharacterStyleIndex()),
+                                          GetParagraphStyleIndex(ARun->GetParagraph()->ParagraphStyleIndex()),
+                                          ASpecialSymbol);
+  return writer.Bytes();
+}
+
+std::vector<uint8_t> TdxDocStylesExporter::GetCharacterGroupPropertyModifiers(const IdxListLevel& AListLevel,
+                                                                              int32_t ACharacterStyleIndex) {
+  TdxDocBinaryWriter writer;
+  TdxDocListCharacterPropertiesActions(writer, GetFontIndexByName(AListLevel.GetCharacterProperties().GetFontName()),
+                                       AListLevel)
+      .CreateCharacterPropertiesModifiers(ACharacterStyleIndex, 0, false);
+  return writer.Bytes();
+}
+
+std::vector<uint8_t> TdxDocStylesExporter::GetInlinePicturePropertyModifiers(
+    const TdxCharacterProperties& ACharacterProperties, int32_t ACharacterStyleIndex, int32_t ADataStreamOffset) {
+  TdxDocBinaryWriter writer;
+  TdxDocCharacterPropertiesActions(writer, GetFontIndexByName(ACharacterProperties.GetFontName()), &ACharacterProperties)
+      .CreateInlinePicturePropertiesModifiers(ACharacterStyleIndex, ADataStreamOffset);
+  return writer.Bytes();
+}
+
+std::vector<uint8_t> TdxDocStylesExporter::GetParagraphGroupPropertyModifiers(const TdxParagraph& AParagraph) {
+  return ParagraphGroup(AParagraph);
+}
+
+std::vector<uint8_t> TdxDocStylesExporter::GetParagraphGroupPropertyModifiers(const IdxListLevel& AListLevel) {
+  return ParagraphGroup(AListLevel);
+}
+
+std::vector<uint8_t> TdxDocStylesExporter::GetTableParagraphPropertyModifiers(const TdxParagraph& AParagraph,
+                                                                              int32_t ATableDepth) {
+  TdxDocBinaryWriter writer;
+  TdxDocParagraphPropertiesActions(writer, AParagraph).CreateTableParagraphPropertyModifiers(ATableDepth);
+  return writer.Bytes();
+}
