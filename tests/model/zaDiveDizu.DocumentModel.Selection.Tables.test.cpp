@@ -91,6 +91,29 @@ TEST_F(TableCellSelectionTest, LeavingTheTableForTheTextFarBelowKeepsOnlyTheStar
   EXPECT_EQ(Selection().GetEnd(), 10);
 }
 
+TEST_F(TableCellSelectionTest, ExtendingBackwardsOutOfTheTableTakesTheWholeStartRow) {
+  MakeParagraphs(5);
+  Story().ConvertParagraphsToTable(1, 2, 2);  // cell (1, 1) is paragraph 4, its end mark at 14
+  Selection().SetInterval(13, 13);
+  Selection().SetStartCell(13);
+  Selection().SetEnd(1);
+  Selection().UpdateTableSelectionStart(1);
+  EXPECT_EQ(Ranges(), (TRanges{{15, 1}}));
+}
+
+TEST_F(TableCellSelectionTest, ARectangleAcrossTwoTablesRaisesAndLeavesTheSelectionAsItWas) {
+  MakeParagraphs(5);
+  TdxTable& first = *Story().ConvertParagraphsToTable(0, 1, 2);
+  TdxTable& second = *Story().ConvertParagraphsToTable(3, 1, 2);
+  Selection().SetInterval(1, 2);
+  Selection().SetStartCell(1);
+  const TdxSelectedTableStructurePtr before = Selection().TableSelectionStructure();
+  EXPECT_THROW(Selection().ManuallySetTableSelectionStructureAndChangeSelection(Cell(first, 0, 0), Cell(second, 0, 1)),
+               TdxInternalException);
+  EXPECT_EQ(Ranges(), (TRanges{{1, 2}}));
+  EXPECT_EQ(Selection().TableSelectionStructure(), before);
+}
+
 TEST_F(TableCellSelectionTest, ANewRectangleOfAMultiSelectionRemovesTheWholeGesturesItOverlaps) {
   TdxTable& table = MakeTable(3, 3);
   SelectRectangle(table, {0, 0}, {1, 1});  // rows 0 and 1
