@@ -94,6 +94,8 @@ using TdxBookmarkBoxCollection = std::vector<std::unique_ptr<TdxBookmarkBox>>;
 
 class TdxRow {
 public:
+  TdxRect Bounds() const { return FBounds; }
+  void SetBounds(const TdxRect& AValue) { FBounds = AValue; }
   TdxBoxCollection& Boxes() { return FBoxes; }
   const TdxBoxCollection& Boxes() const { return FBoxes; }
   // The first box's start and the last box's end; the row must have a box.
@@ -105,6 +107,7 @@ public:
   void ClearRangePermissionBoxCollection() { FRangePermissionBoxes.clear(); }
 
 private:
+  TdxRect FBounds;
   TdxBoxCollection FBoxes;
   TdxBookmarkBoxCollection FBookmarkBoxes;
   TdxBookmarkBoxCollection FRangePermissionBoxes;

@@ -125,13 +125,13 @@ void TdxDocumentModelDeferredChanges::SetChangeParagraphEnd(int32_t AParagraphIn
 bool TdxDocumentModelDeferredChanges::SelectionChanged() const {
   const TdxSelection* selection = Model().GetSelection();
   return FSelectionChanged ||
-         (selection && selection->UsePreviousBoxBounds() != FOriginalSelectionUsePreviousBoxBounds);
+         (selection && selection->GetUsePreviousBoxBounds() != FOriginalSelectionUsePreviousBoxBounds);
 }
 
 void TdxDocumentModelDeferredChanges::ResetSelectionChanged() {
   TdxSimpleDocumentModelDeferredChanges::ResetSelectionChanged();
   const TdxSelection* selection = Model().GetSelection();
-  FOriginalSelectionUsePreviousBoxBounds = selection && selection->UsePreviousBoxBounds();
+  FOriginalSelectionUsePreviousBoxBounds = selection && selection->GetUsePreviousBoxBounds();
   FSelectionChanged = false;
 }
 

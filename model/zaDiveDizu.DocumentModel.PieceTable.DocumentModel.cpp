@@ -572,7 +572,7 @@ void TdxDocumentModel::OnEndUpdate() {
 }
 
 void TdxDocumentModel::OnCancelUpdate() {
-  if (Selection()) Selection()->EndUpdate();
+  if (Selection()) Selection()->CancelUpdate();
   TdxSimpleDocumentModel::OnCancelUpdate();
 }
 
@@ -617,5 +617,6 @@ void TdxDocumentModel::OnLastEndUpdateCore() {
   ResetParagraphsOnLastEndUpdate(changes);
   RaiseDocumentUpdateEvent(FOnEndDocumentUpdate, changes);
   RaiseDocumentUpdateEvent(FOnAfterEndDocumentUpdate, changes);
+  if (FSelection && !changes.SuppressClearOutdatedSelectionItems()) FSelection->ClearOutdatedItems();
   DeleteDeferredChanges();
 }

@@ -42,6 +42,7 @@ class TdxDocumentModelCopyOptions;
 class TdxField;
 class TdxFloatingObjectAnchorRun;
 class TdxPieceTable;
+class TdxSelection;
 class TdxSelectionItem;
 
 using TdxCalculateDocumentVariableEvent =
@@ -572,69 +573,6 @@ private:
   std::unique_ptr<TdxRangeEditableChecker> FRangeEditableChecker = std::make_unique<TdxRangeEditableChecker>(this);
 };
 
-// ---- the selection ----
-
-// One selected range; its ends follow the story's edits.
-class TdxSelectionItem : public TdxChangeableDocumentInterval {
-public:
-  using TdxChangeableDocumentInterval::TdxChangeableDocumentInterval;
-  bool UsePreviousBoxBounds() const { return FUsePreviousBoxBounds; }
-  void SetUsePreviousBoxBounds(bool AValue) { FUsePreviousBoxBounds = AValue; }
-
-protected:
-  void OnChangedCore(bool, bool) override {}
-
-private:
-  bool FUsePreviousBoxBounds = false;
-};
-
-// The selected range of the active story, from start to end (the caret).
-class TdxSelection : public TdxSimpleSelection, public TdxEmptyStructureChangedListener {
-public:
-  explicit TdxSelection(TdxCustomPieceTable* APieceTable)
-      : TdxSimpleSelection(APieceTable), FItem(std::make_unique<TdxSelectionItem>(APieceTable)) {}
-
-  int32_t GetStart() const override { return FItem->GetStart(); }
-  int32_t GetEnd() const override { return FItem->GetEnd(); }
-  int32_t GetLength() const override { return FItem->GetLength(); }
-  int32_t GetNormalizedStart() const override { return FItem->GetNormalizedStart(); }
-  int32_t GetNormalizedEnd() const override { return FItem->GetNormalizedEnd(); }
-  void SetStart(int32_t AValue) override;
-  void SetEnd(int32_t AValue) override;
-  // Both ends at once, as one change.
-  void SetInterval(int32_t AStart, int32_t AEnd);
-  const TdxRunInfo& GetInterval() const { return FItem->Interval(); }
-  bool UsePreviousBoxBounds() const { return FItem->UsePreviousBoxBounds(); }
-  void SetUsePreviousBoxBounds(bool AValue) { FItem->SetUsePreviousBoxBounds(AValue); }
-  int32_t GetItemCount() const { return 1; }
-  TdxSelectionItem* GetItem(int32_t) const { return FItem.get(); }
-  std::vector<TdxSelectionItem*> GetItems() const { return {FItem.get()}; }
-
-  // The range follows the edits of its story.
-  void OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
-                           int32_t ARunIndex, void* ACell, bool AIsParagraphMerged, int32_t AActualParagraphIndex,
-                           int32_t AHistoryNotificationId) override;
-  void OnParagraphRemoved(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
-                          int32_t ARunIndex, int32_t AHistoryNotificationId) override;
-  void OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
-                         int32_t ARunIndex, int32_t AHistoryNotificationId) override;
-  void OnRunInserted(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ANewRunIndex, int32_t ALength,
-                     int32_t AHistoryNotificationId) override;
-  void OnRunRemoved(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex, int32_t ALength,
-                    int32_t AHistoryNotificationId) override;
-  void OnRunSplit(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
-                  int32_t ASplitOffset) override;
-  void OnRunJoined(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t AJoinedRunIndex,
-                   int32_t ASplitOffset, int32_t ATailRunLength) override;
-  void OnRunMerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
-                   int32_t ADeltaRunLength) override;
-  void OnRunUnmerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
-                     int32_t ADeltaRunLength) override;
-
-private:
-  std::unique_ptr<TdxSelectionItem> FItem;
-};
-
 // ---- the internal API ----
 
 // The document's content by format, as the control and the public document see it.
@@ -1153,3 +1091,6 @@ private:
   bool FIntermediateModel = false;
   TdxSafeDocumentModelEditor FSafeEditor{*this};
 };
+
+// The selection needs the whole piece table; every user of the model sees it.
+#include "model/zaDiveDizu.DocumentModel.Selection.h"  // IWYU pragma: export

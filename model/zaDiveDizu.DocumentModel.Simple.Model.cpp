@@ -33,8 +33,19 @@ void TdxSimplePieceTable::SetShowHiddenText(bool AValue) {
 
 // Selections
 
-void TdxCustomSelection::EndUpdate() {
-  if (FUpdateCount == 0 || --FUpdateCount > 0 || !FChangedInUpdate) return;
+void TdxCustomSelection::BeginUpdate() {
+  if (FUpdateCount++ == 0) FActiveSelectionChanged = false;
+}
+
+void TdxCustomSelection::CloseUpdate(void (TdxCustomSelection::*ALastNotification)()) {
+  if (FUpdateCount == 0) return;
+  if (FUpdateCount > 1) {
+    --FUpdateCount;
+    return;
+  }
+  // Still locked: whatever the notification reports joins the one deferred change.
+  TryFinally([&] { (this->*ALastNotification)(); }, [this] { FUpdateCount = 0; });
+  if (!FChangedInUpdate) return;
   FChangedInUpdate = false;
   RaiseChanged();
 }

@@ -1127,7 +1127,7 @@ private:
 };
 
 // A selection of one story. Inside its batch update a change is reported once, at
-// the outermost EndUpdate.
+// the outermost EndUpdate, after the derived selection had its last word.
 class TdxCustomSelection {
 public:
   explicit TdxCustomSelection(TdxCustomPieceTable* APieceTable) : FPieceTable(APieceTable) {}
@@ -1135,20 +1135,34 @@ public:
   TdxCustomSelection& operator=(const TdxCustomSelection&) = delete;
   virtual ~TdxCustomSelection() = default;
 
-  void BeginUpdate() { ++FUpdateCount; }
-  void EndUpdate();
+  virtual void BeginUpdate();
+  virtual void EndUpdate() { CloseUpdate(&TdxCustomSelection::OnLastEndUpdate); }
+  virtual void CancelUpdate() { CloseUpdate(&TdxCustomSelection::OnLastCancelUpdate); }
   bool IsUpdateLocked() const { return FUpdateCount > 0; }
+  bool GetIsUpdateLocked() const { return IsUpdateLocked(); }
+  virtual bool GetIsSelectionChanged() const { return false; }
+  virtual void SetIsSelectionChanged(bool) {}
   TdxNotifyEvent& Changed() { return FChangedEvent; }
   TdxCustomPieceTable* PieceTable() const { return FPieceTable; }
+  TdxCustomPieceTable* GetPieceTable() const { return FPieceTable; }
 
 protected:
   void RaiseChanged();
+  // Run while the outermost level closes, before the deferred change is raised.
+  virtual void OnLastEndUpdate() {}
+  virtual void OnLastCancelUpdate() { OnLastEndUpdate(); }
+  // An item was added or removed, or the active one replaced, in the current update.
+  bool ActiveSelectionChanged() const { return FActiveSelectionChanged; }
+  void SetActiveSelectionChanged(bool AValue) { FActiveSelectionChanged = AValue; }
 
 private:
+  void CloseUpdate(void (TdxCustomSelection::*ALastNotification)());
+
   TdxNotifyEvent FChangedEvent;
   TdxCustomPieceTable* FPieceTable;
   int32_t FUpdateCount = 0;
   bool FChangedInUpdate = false;
+  bool FActiveSelectionChanged = false;
 };
 
 // The selection of a model without a real one: always empty at the start.

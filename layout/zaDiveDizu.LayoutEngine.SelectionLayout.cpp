@@ -1,0 +1,174 @@
+#include "layout/zaDiveDizu.LayoutEngine.SelectionLayout.h"
+
+#include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// Left and top inclusive, right and bottom exclusive.
+bool RectContains(const TdxRect& ARect, const TdxPoint& APoint) {
+  return APoint.X >= ARect.Left && APoint.X < ARect.Right && APoint.Y >= ARect.Top && APoint.Y < ARect.Bottom;
+}
+
+constexpr int32_t HotZoneSizeInDocuments = 24;
+constexpr int32_t ExtendedBoundsMargin = 75;
+constexpr int32_t AnchorMarkSize = 30;
+
+// Grows ABounds to at least AMinimum in both directions, keeping it centred.
+TdxRect EnsureMinimumSize(TdxRect ABounds, int32_t AMinimum) {
+  if (const int32_t d = AMinimum - ABounds.Width(); d > 0) {
+    ABounds.Left -= d / 2;
+    ABounds.Right = ABounds.Left + AMinimum;
+  }
+  if (const int32_t d = AMinimum - ABounds.Height(); d > 0) {
+    ABounds.Top -= d / 2;
+    ABounds.Bottom = ABounds.Top + AMinimum;
+  }
+  return ABounds;
+}
+
+}  // namespace
+
+// ---- the view's selection layouts ----
+
+TdxDocumentSelectionLayout& TdxSelectionLayout::GetLastDocumentSelectionLayout() {
+  if (FDocumentSelectionLayouts.Count() == 0) Update();
+  return *FDocumentSelectionLayouts.Last();
+}
+
+void TdxSelectionLayout::Update() {
+  FDocumentSelectionLayouts = {};
+  FDocumentSelectionLayouts.Add(std::make_unique<TdxDocumentSelectionLayout>());
+}
+
+// ---- row items ----
+
+bool TdxRowSelectionLayoutBase::HitTest(int32_t, const TdxPoint& ALogicalPoint) {
+  return RectContains(FBounds, ALogicalPoint);
+}
+
+bool TdxRowSelectionLayout::Update() {
+  const TdxRect start = FStart->Character()->Bounds();
+  const TdxRect end = FEnd->Character()->Bounds();
+  SetBounds({start.Left, start.Top, end.Right, end.Bottom});
+  return true;
+}
+
+bool TdxEntireRowSelectionLayout::Update() {
+  const TdxRow& row = *FStart->Row();
+  const TdxRect bounds = row.Bounds();
+  const TdxBoxCollection& boxes = row.Boxes();
+  const int32_t left = boxes.GetCount() > 0 ? boxes.GetItem(0)->Bounds().Left : bounds.Left;
+  const int32_t right = boxes.GetCount() > 0 ? boxes.GetItem(boxes.GetCount() - 1)->Bounds().Right : bounds.Right;
+  SetBounds({left, bounds.Top, right, bounds.Bottom});
+  return true;
+}
+
+// ---- rectangular-object items ----
+
+TdxRectangularObjectSelectionLayoutBase::TdxRectangularObjectSelectionLayoutBase(TzaDiveDizuView* AView,
+                                                                                 TdxCustomPieceTable* APieceTable,
+                                                                                 int32_t AStart, TdxBox* ABox)
+    : FView(AView),
+      FBox(ABox),
+      FLogStart(AStart),
+      FLogEnd(AStart + 1),
+      FPieceTable(APieceTable),
+      FUnitConverter(&AView->GetDocumentModel()->LayoutUnitConverter()) {}
+
+bool TdxFloatingObjectAnchorSelectionLayout::HitTest(int32_t, const TdxPoint& ALogicalPoint) {
+  return RectContains(FAnchorBounds, ALogicalPoint);
+}
+
+std::shared_ptr<TdxResizableRectangularObjectSelectionLayout> TdxRectangularObjectSelectionLayout::CreateResizableLayout(
+    TzaDiveDizuView* AView, TdxBox* ABox, int32_t AStart, TdxCustomPieceTable* APieceTable) {
+  return std::make_shared<TdxResizableRectangularObjectSelectionLayout>(AView, APieceTable, AStart, ABox);
+}
+
+void TdxRectangularObjectSelectionLayout::Draw(IdxSelectionPainter& ASelectionPainter) {
+  ASelectionPainter.Draw(*this);
+  if (FAnchor) FAnchor->Draw(ASelectionPainter);
+}
+
+bool TdxRectangularObjectSelectionLayout::Update() {
+  FAnchor.reset();
+  return true;
+}
+
+bool TdxRectangularObjectSelectionLayout::HitTest(int32_t, const TdxPoint&) { throw TdxNotImplementedException(); }
+
+TdxResizableRectangularObjectSelectionLayout::TdxResizableRectangularObjectSelectionLayout(
+    TzaDiveDizuView* AView, TdxCustomPieceTable* APieceTable, int32_t AStart, TdxBox* ABox)
+    : TdxRectangularObjectSelectionLayout(AView, APieceTable, AStart, ABox),
+      FHotZoneSize(AlignSizeToPixel(UnitConverter().DocumentsToLayoutUnits(HotZoneSizeInDocuments))) {}
+
+int32_t TdxResizableRectangularObjectSelectionLayout::AlignSizeToPixel(int32_t ALayoutSize) const {
+  const float dpi = View()->GetDocumentModel()->ScreenDpi();
+  int32_t pixels = UnitConverter().LayoutUnitsToPixels(ALayoutSize, dpi);
+  if (pixels % 2 == 0) ++pixels;
+  return UnitConverter().PixelsToLayoutUnits(pixels, dpi);
+}
+
+TdxRect TdxResizableRectangularObjectSelectionLayout::CalculateExtendedBounds(const TdxRect& ABounds) {
+  return {ABounds.Left - ExtendedBoundsMargin, ABounds.Top - ExtendedBoundsMargin,
+          ABounds.Right + ExtendedBoundsMargin, ABounds.Bottom + ExtendedBoundsMargin};
+}
+
+void TdxResizableRectangularObjectSelectionLayout::AddHotZone(std::unique_ptr<TdxHotZone> AHotZone,
+                                                              const TdxRect& ABounds) {
+  AHotZone->SetBounds(ABounds);
+  AHotZone->SetExtendedBounds(CalculateExtendedBounds(ABounds));
+  AHotZone->SetHitTestTransform(HitTestTransform());
+  AHotZone->SetGestureStateIndicator(View()->GetGestureStateIndicator());
+  View()->SelectionLayout().GetLastDocumentSelectionLayout().HotZones().Add(std::move(AHotZone));
+}
+
+std::unique_ptr<TdxFloatingObjectAnchorSelectionLayout>
+TdxResizableRectangularObjectSelectionLayout::TryCreateAnchorSelectionItem() {
+  const auto* box = dynamic_cast<const TdxFloatingObjectBox*>(Box());
+  if (!box) return nullptr;
+  TdxDocumentLayoutPosition position(box->PieceTable(), LogStart());
+  if (!position.Update(View()->DocumentLayout().Pages(), TdxDocumentLayoutDetailsLevel::Row) || !position.Row())
+    return nullptr;
+  auto anchor = std::make_unique<TdxFloatingObjectAnchorSelectionLayout>(View(), PieceTable(), LogStart(), Box());
+  const TdxRow& row = *position.Row();
+  const TdxRect corner = row.Boxes().GetCount() > 0 ? row.Boxes().GetItem(0)->Bounds() : row.Bounds();
+  anchor->SetAnchorBounds(TdxRect::CreateSize(corner.Left, corner.Top, AnchorMarkSize, AnchorMarkSize));
+  return anchor;
+}
+
+bool TdxResizableRectangularObjectSelectionLayout::Update() {
+  if (!TdxRectangularObjectSelectionLayout::Update()) return false;
+  const auto* floating = dynamic_cast<const TdxFloatingObjectBox*>(Box());
+  TdxRect bounds = floating ? floating->GetActualSizeBounds() : Box()->Bounds();
+  if (auto anchor = TryCreateAnchorSelectionItem()) {
+    anchor->Update();
+    SetAnchor(std::move(anchor));
+  }
+  bounds = EnsureMinimumSize(bounds, 3 * FHotZoneSize);
+  const int32_t handle = AlignSizeToPixel(FHotZoneSize * 6 / 5);
+  IdxGestureStateIndicator* indicator = View()->GetGestureStateIndicator();
+  const int32_t centerX = bounds.Left + bounds.Width() / 2;
+  const int32_t centerY = bounds.Top + bounds.Height() / 2;
+  if (floating) {
+    auto rotation = std::make_unique<TdxRectangularObjectRotationHotZone>(Box(), indicator, PieceTable());
+    rotation->SetLineEnd({centerX, bounds.Top});
+    AddHotZone(std::move(rotation), RectangleFromCenter(centerX, bounds.Top - 2 * handle, handle));
+  }
+  const auto add = [&]<class THotZone>(int32_t AX, int32_t AY) {
+    AddHotZone(std::make_unique<THotZone>(Box(), indicator, PieceTable()), RectangleFromCenter(AX, AY, handle));
+  };
+  add.operator()<TdxRectangularObjectTopLeftHotZone>(bounds.Left, bounds.Top);
+  add.operator()<TdxRectangularObjectTopRightHotZone>(bounds.Right - 1, bounds.Top);
+  add.operator()<TdxRectangularObjectBottomLeftHotZone>(bounds.Left, bounds.Bottom - 1);
+  add.operator()<TdxRectangularObjectBottomRightHotZone>(bounds.Right - 1, bounds.Bottom - 1);
+  add.operator()<TdxRectangularObjectTopMiddleHotZone>(centerX, bounds.Top);
+  add.operator()<TdxRectangularObjectBottomMiddleHotZone>(centerX, bounds.Bottom - 1);
+  add.operator()<TdxRectangularObjectMiddleLeftHotZone>(bounds.Left, centerY);
+  add.operator()<TdxRectangularObjectMiddleRightHotZone>(bounds.Right - 1, centerY);
+  return true;
+}

@@ -1,0 +1,306 @@
+#pragma once
+
+// The shapes a selection takes on the pages: items for a run of characters in a row, a
+// whole row, a selected object with its handles and a floating object's anchor mark;
+// the hot zones of an object's handles; the per-page selection layouts that own those
+// hot zones; and the view that ties the document layout, the control and them together.
+
+#include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
+
+#include <cstdint>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+class TdxCustomDocumentModel;
+class TdxDocumentLayoutUnitConverter;
+class TdxRectangularObjectSelectionLayout;
+class TdxRowSelectionLayoutBase;
+class TdxFloatingObjectAnchorSelectionLayout;
+
+// Draws the items; the painter collection picks one per item class.
+class IdxSelectionPainter {
+public:
+  virtual ~IdxSelectionPainter() = default;
+  virtual void Draw(TdxRectangularObjectSelectionLayout& AItem) = 0;
+  virtual void Draw(TdxRowSelectionLayoutBase& AItem) = 0;
+  virtual void Draw(TdxFloatingObjectAnchorSelectionLayout& AItem) = 0;
+};
+
+class IdxSelectionLayoutItem {
+public:
+  virtual ~IdxSelectionLayoutItem() = default;
+  virtual void Draw(IdxSelectionPainter& ASelectionPainter) = 0;
+  // Recomputes the geometry; false when the item is not usable.
+  virtual bool Update() = 0;
+  virtual bool HitTest(int32_t ALogPosition, const TdxPoint& ALogicalPoint) = 0;
+  const std::type_info& ClassType() const { return typeid(*this); }
+};
+
+using TdxSelectionLayoutItemPtr = std::shared_ptr<IdxSelectionLayoutItem>;
+
+class TdxSelectionLayoutItemList {
+public:
+  void Add(TdxSelectionLayoutItemPtr AItem) { FItems.push_back(std::move(AItem)); }
+  void AddRange(const TdxSelectionLayoutItemList& ARange) {
+    FItems.insert(FItems.end(), ARange.FItems.begin(), ARange.FItems.end());
+  }
+  int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
+  IdxSelectionLayoutItem* GetItem(int32_t AIndex) const { return FItems[static_cast<size_t>(AIndex)].get(); }
+  IdxSelectionLayoutItem* First() const { return FItems.empty() ? nullptr : FItems.front().get(); }
+  IdxSelectionLayoutItem* Last() const { return FItems.empty() ? nullptr : FItems.back().get(); }
+
+private:
+  std::vector<TdxSelectionLayoutItemPtr> FItems;
+};
+
+// Tells the handles which touch gesture is in progress.
+class IdxGestureStateIndicator {
+public:
+  virtual ~IdxGestureStateIndicator() = default;
+};
+
+// ---- hot zones ----
+
+class TdxHotZone {
+public:
+  explicit TdxHotZone(IdxGestureStateIndicator* AGestureStateIndicator) : FGestureStateIndicator(AGestureStateIndicator) {}
+  virtual ~TdxHotZone() = default;
+
+  TdxRect Bounds() const { return FBounds; }
+  void SetBounds(const TdxRect& AValue) { FBounds = AValue; }
+  TdxRect ExtendedBounds() const { return FExtendedBounds; }
+  void SetExtendedBounds(const TdxRect& AValue) { FExtendedBounds = AValue; }
+  IdxGestureStateIndicator* GestureStateIndicator() const { return FGestureStateIndicator; }
+  void SetGestureStateIndicator(IdxGestureStateIndicator* AValue) { FGestureStateIndicator = AValue; }
+  // Borrowed from the selection item.
+  const TdxMatrix* HitTestTransform() const { return FHitTestTransform; }
+  void SetHitTestTransform(const TdxMatrix* AValue) { FHitTestTransform = AValue; }
+
+private:
+  TdxRect FBounds;
+  IdxGestureStateIndicator* FGestureStateIndicator;
+  TdxRect FExtendedBounds;
+  const TdxMatrix* FHitTestTransform = nullptr;
+};
+
+// A handle of a selected picture or drawing object.
+class TdxRectangularObjectHotZone : public TdxHotZone {
+public:
+  TdxRectangularObjectHotZone(TdxBox* ABox, IdxGestureStateIndicator* AGestureStateIndicator,
+                              TdxCustomPieceTable* APieceTable)
+      : TdxHotZone(AGestureStateIndicator), FBox(ABox), FPieceTable(APieceTable) {}
+  TdxBox* Box() const { return FBox; }
+  TdxCustomPieceTable* PieceTable() const { return FPieceTable; }
+
+private:
+  TdxBox* FBox;
+  TdxCustomPieceTable* FPieceTable;
+};
+
+class TdxRectangularObjectRotationHotZone final : public TdxRectangularObjectHotZone {
+public:
+  using TdxRectangularObjectHotZone::TdxRectangularObjectHotZone;
+  TdxPoint LineEnd() const { return FLineEnd; }
+  void SetLineEnd(const TdxPoint& AValue) { FLineEnd = AValue; }
+
+private:
+  TdxPoint FLineEnd;
+};
+
+// The eight resize handles, by the edges they move.
+enum class TdxResizeHandle : uint8_t {
+  TopLeft, TopRight, BottomLeft, BottomRight, TopMiddle, BottomMiddle, MiddleLeft, MiddleRight
+};
+
+template <TdxResizeHandle AHandle>
+class TdxRectangularObjectResizeHotZone final : public TdxRectangularObjectHotZone {
+public:
+  using TdxRectangularObjectHotZone::TdxRectangularObjectHotZone;
+  static constexpr TdxResizeHandle Handle = AHandle;
+};
+
+using TdxRectangularObjectTopLeftHotZone = TdxRectangularObjectResizeHotZone<TdxResizeHandle::TopLeft>;
+using TdxRectangularObjectTopRightHotZone = TdxRectangularObjectResizeHotZone<TdxResizeHandle::TopRight>;
+using TdxRectangularObjectBottomLeftHotZone = TdxRectangularObjectResizeHotZone<TdxResizeHandle::BottomLeft>;
+using TdxRectangularObjectBottomRightHotZone = TdxRectangularObjectResizeHotZone<TdxResizeHandle::BottomRight>;
+using TdxRectangularObjectTopMiddleHotZone = TdxRectangularObjectResizeHotZone<TdxResizeHandle::TopMiddle>;
+using TdxRectangularObjectBottomMiddleHotZone = TdxRectangularObjectResizeHotZone<TdxResizeHandle::BottomMiddle>;
+using TdxRectangularObjectMiddleLeftHotZone = TdxRectangularObjectResizeHotZone<TdxResizeHandle::MiddleLeft>;
+using TdxRectangularObjectMiddleRightHotZone = TdxRectangularObjectResizeHotZone<TdxResizeHandle::MiddleRight>;
+
+using TdxHotZoneCollection = TdxLayoutItemCollection<TdxHotZone>;
+
+// ---- the view's selection layouts ----
+
+// The selection shapes of one page, with the hot zones of its handles.
+class TdxDocumentSelectionLayout {
+public:
+  explicit TdxDocumentSelectionLayout(TdxPage* APage = nullptr) : FPage(APage) {}
+  TdxPage* Page() const { return FPage; }
+  TdxSelectionLayoutItemList& Items() { return FItems; }
+  TdxHotZoneCollection& HotZones() { return FHotZones; }
+
+private:
+  TdxPage* FPage;
+  TdxSelectionLayoutItemList FItems;
+  TdxHotZoneCollection FHotZones;
+};
+
+class TdxSelectionLayout {
+public:
+  // Lays the selection out first when nothing is laid out yet.
+  TdxDocumentSelectionLayout& GetLastDocumentSelectionLayout();
+  TdxLayoutItemCollection<TdxDocumentSelectionLayout>& DocumentSelectionLayouts() { return FDocumentSelectionLayouts; }
+  void Update();
+
+private:
+  TdxLayoutItemCollection<TdxDocumentSelectionLayout> FDocumentSelectionLayouts;
+};
+
+// What the selection items see of the editor's view.
+class TzaDiveDizuView {
+public:
+  explicit TzaDiveDizuView(TdxCustomDocumentModel* ADocumentModel)
+      : FDocumentModel(ADocumentModel), FDocumentLayout(ADocumentModel) {}
+  TdxCustomDocumentModel* GetDocumentModel() const { return FDocumentModel; }
+  TdxDocumentLayout& DocumentLayout() { return FDocumentLayout; }
+  TdxSelectionLayout& SelectionLayout() { return FSelectionLayout; }
+  // The control's indicator; none when the control has none.
+  IdxGestureStateIndicator* GetGestureStateIndicator() const { return FGestureStateIndicator; }
+  void SetGestureStateIndicator(IdxGestureStateIndicator* AValue) { FGestureStateIndicator = AValue; }
+
+private:
+  TdxCustomDocumentModel* FDocumentModel;
+  TdxDocumentLayout FDocumentLayout;
+  TdxSelectionLayout FSelectionLayout;
+  IdxGestureStateIndicator* FGestureStateIndicator = nullptr;
+};
+
+// ---- row items ----
+
+class TdxRowSelectionLayoutBase : public IdxSelectionLayoutItem {
+public:
+  explicit TdxRowSelectionLayoutBase(TdxPage* APage) : FPage(APage) {}
+  void Draw(IdxSelectionPainter& ASelectionPainter) override { ASelectionPainter.Draw(*this); }
+  bool HitTest(int32_t ALogPosition, const TdxPoint& ALogicalPoint) override;
+  TdxRect Bounds() const { return FBounds; }
+  TdxPage* Page() const { return FPage; }
+
+protected:
+  void SetBounds(const TdxRect& AValue) { FBounds = AValue; }
+
+private:
+  TdxRect FBounds;
+  TdxPage* FPage;
+};
+
+// Characters of one row, from the start's character box to the end's.
+class TdxRowSelectionLayout : public TdxRowSelectionLayoutBase {
+public:
+  TdxRowSelectionLayout(const TdxDocumentLayoutPosition& AStart, TdxPage* APage, const TdxDocumentLayoutPosition& AEnd)
+      : TdxRowSelectionLayoutBase(APage), FEnd(AEnd.Clone()), FStart(AStart.Clone()) {}
+  bool Update() override;
+
+private:
+  std::unique_ptr<TdxDocumentLayoutPosition> FEnd;
+  std::unique_ptr<TdxDocumentLayoutPosition> FStart;
+};
+
+// The whole row of the start position.
+class TdxEntireRowSelectionLayout : public TdxRowSelectionLayoutBase {
+public:
+  TdxEntireRowSelectionLayout(const TdxDocumentLayoutPosition& AStart, TdxPage* APage,
+                              const TdxDocumentLayoutPosition& AEnd)
+      : TdxRowSelectionLayoutBase(APage), FEnd(AEnd.Clone()), FStart(AStart.Clone()) {}
+  bool Update() override;
+
+private:
+  std::unique_ptr<TdxDocumentLayoutPosition> FEnd;
+  std::unique_ptr<TdxDocumentLayoutPosition> FStart;
+};
+
+// ---- rectangular-object items ----
+
+// A selected object: one character of its story.
+class TdxRectangularObjectSelectionLayoutBase : public IdxSelectionLayoutItem {
+public:
+  TdxRectangularObjectSelectionLayoutBase(TzaDiveDizuView* AView, TdxCustomPieceTable* APieceTable, int32_t AStart,
+                                          TdxBox* ABox);
+  TzaDiveDizuView* View() const { return FView; }
+  TdxBox* Box() const { return FBox; }
+  int32_t LogStart() const { return FLogStart; }
+  int32_t LogEnd() const { return FLogEnd; }
+  TdxCustomPieceTable* PieceTable() const { return FPieceTable; }
+  const TdxDocumentLayoutUnitConverter& UnitConverter() const { return *FUnitConverter; }
+
+private:
+  TzaDiveDizuView* FView;
+  TdxBox* FBox;
+  int32_t FLogStart;
+  int32_t FLogEnd;
+  TdxCustomPieceTable* FPieceTable;
+  const TdxDocumentLayoutUnitConverter* FUnitConverter;
+};
+
+// The mark drawn at the first box of the row that holds a floating object's anchor.
+class TdxFloatingObjectAnchorSelectionLayout : public TdxRectangularObjectSelectionLayoutBase {
+public:
+  using TdxRectangularObjectSelectionLayoutBase::TdxRectangularObjectSelectionLayoutBase;
+  void Draw(IdxSelectionPainter& ASelectionPainter) override { ASelectionPainter.Draw(*this); }
+  bool Update() override { return true; }
+  bool HitTest(int32_t ALogPosition, const TdxPoint& ALogicalPoint) override;
+  TdxRect AnchorBounds() const { return FAnchorBounds; }
+  void SetAnchorBounds(const TdxRect& AValue) { FAnchorBounds = AValue; }
+
+private:
+  TdxRect FAnchorBounds;
+};
+
+class TdxResizableRectangularObjectSelectionLayout;
+
+class TdxRectangularObjectSelectionLayout : public TdxRectangularObjectSelectionLayoutBase {
+public:
+  using TdxRectangularObjectSelectionLayoutBase::TdxRectangularObjectSelectionLayoutBase;
+  static std::shared_ptr<TdxResizableRectangularObjectSelectionLayout> CreateResizableLayout(
+      TzaDiveDizuView* AView, TdxBox* ABox, int32_t AStart, TdxCustomPieceTable* APieceTable);
+
+  void Draw(IdxSelectionPainter& ASelectionPainter) override;
+  bool Update() override;
+  // Hits on the object are found through its hot zones: not implemented here.
+  bool HitTest(int32_t ALogPosition, const TdxPoint& ALogicalPoint) override;
+  virtual bool GetResizable() const { return false; }
+  const TdxMatrix* HitTestTransform() const { return FHitTestTransform.get(); }
+  void SetHitTestTransform(std::shared_ptr<const TdxMatrix> AValue) { FHitTestTransform = std::move(AValue); }
+  TdxFloatingObjectAnchorSelectionLayout* Anchor() const { return FAnchor.get(); }
+
+protected:
+  void SetAnchor(std::unique_ptr<TdxFloatingObjectAnchorSelectionLayout> AValue) { FAnchor = std::move(AValue); }
+
+private:
+  std::shared_ptr<const TdxMatrix> FHitTestTransform;
+  std::unique_ptr<TdxFloatingObjectAnchorSelectionLayout> FAnchor;
+};
+
+// A selected object with its eight resize handles (and a rotation handle for a
+// floating object); the handles' hot zones go to the view's last selection layout.
+class TdxResizableRectangularObjectSelectionLayout : public TdxRectangularObjectSelectionLayout {
+public:
+  TdxResizableRectangularObjectSelectionLayout(TzaDiveDizuView* AView, TdxCustomPieceTable* APieceTable,
+                                               int32_t AStart, TdxBox* ABox);
+  bool GetResizable() const override { return true; }
+  bool Update() override;
+  int32_t HotZoneSize() const { return FHotZoneSize; }
+  // An odd number of pixels, so that a handle has a centre pixel.
+  int32_t AlignSizeToPixel(int32_t ALayoutSize) const;
+  static TdxRect RectangleFromCenter(int32_t AX, int32_t AY, int32_t ASize) {
+    return TdxRect::CreateSize(AX - ASize / 2, AY - ASize / 2, ASize, ASize);
+  }
+  static TdxRect CalculateExtendedBounds(const TdxRect& ABounds);
+
+private:
+  std::unique_ptr<TdxFloatingObjectAnchorSelectionLayout> TryCreateAnchorSelectionItem();
+  void AddHotZone(std::unique_ptr<TdxHotZone> AHotZone, const TdxRect& ABounds);
+
+  int32_t FHotZoneSize;
+};
