@@ -2,10 +2,12 @@
 
 // The main story of a full document written out line by line: the story's snapshot
 // plus what only the full document has (list membership, bookmarks, range
-// permissions, sections and the lists' counts of referring paragraphs).
+// permissions, sections, the tables' cells and the lists' counts of referring
+// paragraphs).
 
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "TestStorySnapshot.h"
 #include "TestStoryText.h"
 
@@ -46,6 +48,13 @@ inline std::vector<std::string> FullSnapshot(TdxDocumentModel& AModel) {
   for (int32_t i = 0; i < sections.GetCount(); ++i)
     result.push_back("S" + std::to_string(sections.GetItem(i)->FirstParagraphIndex()) + "-" +
                      std::to_string(sections.GetItem(i)->LastParagraphIndex()));
+  story.GetTables().ForEach([&](TdxTable& ATable) {
+    std::string cells = "T";
+    ATable.ForEachCell([&](TdxTableCell& ACell) {
+      cells += " " + std::to_string(ACell.StartParagraphIndex()) + "-" + std::to_string(ACell.EndParagraphIndex());
+    });
+    result.push_back(cells);
+  });
   const TdxNumberingListCollection& lists = AModel.GetNumberingLists();
   for (int32_t i = 0; i < lists.Count(); ++i)
     result.push_back("N" + std::to_string(i) + " referred " + std::to_string(lists.GetItem(i)->ReferringParagraphsCount()));

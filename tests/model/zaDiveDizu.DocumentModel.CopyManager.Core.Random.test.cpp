@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <tuple>
@@ -18,13 +19,15 @@ using TState = std::vector<std::string>;
 
 // Three sections, list paragraphs (one of them empty), a field showing its result
 // with a field nested in its code, another showing its code, bookmarks (one empty,
-// one across a section break) and two range permissions.
+// one across a section break), two range permissions, and a table of two rows of two
+// cells before the final paragraph.
 class RandomDeletes : public ::testing::Test {
 protected:
   RandomDeletes() {
     TdxDefaultNumberingListHelper::InsertNumberingLists(Model, Model.UnitConverter(), 720);
     Story().InsertPlainText(0, u"alpha beta gamma\rdelta epsilon\r\rzeta eta theta\riota kappa lambda\r"
-                               u"mu nu xi omicron\rpi rho sigma tau\rupsilon phi chi\rpsi omega end");
+                               u"mu nu xi omicron\rpi rho sigma tau\rupsilon phi chi\rpsi omega end\rc1\rc2\rc3\rc4\rlast");
+    Story().ConvertParagraphsToTable(Story().GetParagraphCount() - 5, 2, 2);
     Model.InsertSection(At(u"iota"));
     Model.InsertSection(At(u"pi"));
     for (const auto& [paragraph, list, level] : {std::tuple(1, 0, 0), std::tuple(2, 0, 0), std::tuple(3, 0, 1),
@@ -62,18 +65,22 @@ protected:
     command.Execute();
     if (AShowResult) Story().ToggleFieldCodes(*command.InsertedField());
   }
-  int32_t Length() { return Story().GetDocumentEndLogPosition() + 1; }
+  // Up to the mark of the paragraph before the table, which stays.
+  int32_t DeletableLength() {
+    const TdxTable& table = *Story().GetTables().GetFirst();
+    return Story().GetParagraphs()->GetItem(table.GetStartParagraphIndex())->GetLogPosition() - 1;
+  }
 
-  // One random deletion; false when it changed nothing.
+  // One random deletion that stays clear of the table; false when it changed nothing.
   bool DeleteAtRandom(std::mt19937& ARandom) {
-    const int32_t start = static_cast<int32_t>(ARandom() % Length());
-    const int32_t length = 1 + static_cast<int32_t>(ARandom() % (ARandom() % 4 == 0 ? 40 : 8));
+    const int32_t start = static_cast<int32_t>(ARandom() % DeletableLength());
+    const int32_t length =
+        std::min(1 + static_cast<int32_t>(ARandom() % (ARandom() % 4 == 0 ? 40 : 8)), DeletableLength() - start);
     Model.EditingOptions().SetMergeParagraphsContent(ARandom() % 4 != 0);
     Model.EditingOptions().SetMergeUseFirstParagraphStyle(ARandom() % 2 == 0);
     SCOPED_TRACE(testing::Message() << "deleting " << start << "+" << length);
     TdxPieceTableDeleteTextCommand command(&Story(), start, length);
     command.FLeaveFieldIfResultIsRemoved = ARandom() % 3 == 0;
-    command.FDocumentLastParagraphSelected = start + length >= Length();
     const int32_t steps = Model.History()->CurrentIndex();
     command.Execute();
     return Model.History()->CurrentIndex() != steps;
@@ -95,8 +102,9 @@ protected:
 
 }  // namespace
 
-// Tables stay out: their deletion paths are not part of this document.
+// No range reaches into the table or the mark before it: deleting there is not built yet.
 TEST_F(RandomDeletes, EachDeletionUndoesAndRedoesToExactlyTheStatesAroundIt) {
+  ASSERT_EQ(Story().GetTables().GetCount(), 1);
   const TState original = FullSnapshot(Model);
   for (const uint32_t seed : {1u, 2u, 3u}) {
     std::mt19937 random(seed);
@@ -113,7 +121,7 @@ TEST_F(RandomDeletes, EachDeletionUndoesAndRedoesToExactlyTheStatesAroundIt) {
       ExpectState(before);
       Model.Redo();
       ExpectState(after);
-      if (random() % 3 == 0 && Length() > 40) {
+      if (random() % 3 == 0 && DeletableLength() > 40) {
         kept.push_back(after);
         continue;
       }
