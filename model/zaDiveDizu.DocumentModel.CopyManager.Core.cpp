@@ -163,15 +163,6 @@ void TdxDeleteParagraphOperation::ProcessParagraphs(int32_t AStartParagraphIndex
   editor.DeleteParagraphs(*FPieceTable, AStartParagraphIndex, count, nullptr);
 }
 
-void TdxDeleteParagraphOperation::ProcessNumberingRun(int32_t AParagraphIndex, bool AUseFirstParagraphStyle) {
-  const bool inList = Paragraph(AParagraphIndex).IsInList();
-  const bool nextInList = !IsLastParagraph(AParagraphIndex) && Paragraph(AParagraphIndex + 1).IsInList();
-  if (!inList && !nextInList) return;
-  if (inList && nextInList && AUseFirstParagraphStyle) return;
-  // Lists come with the full document.
-  NotImplemented(u"ProcessNumberingRun");
-}
-
 void TdxDeleteParagraphOperation::DeleteRuns(int32_t AFirstRunIndex, int32_t ACount) {
   if (ACount > 0) FPieceTable->Owner().UnsafeEditor().DeleteRuns(*FPieceTable, AFirstRunIndex, ACount);
 }

@@ -13,7 +13,11 @@
 #include <memory>
 #include <vector>
 
+class TdxBookmark;
+class TdxBookmarkBase;
+class TdxBookmarkBaseCollection;
 class TdxField;
+class TdxRangePermission;
 
 // The editing options a deletion reads at the moment of use; a document model without
 // them deletes with the options' defaults (merge, keep the first paragraph's style).
@@ -232,12 +236,22 @@ public:
   bool FSuppressFieldDelete = false;
 
 protected:
+  // Bookmarks and permissions that lie inside the range go before its text.
+  void BeforeExecute(const TdxRunInfo& AInfo) override { DeleteBookmarks(AInfo); }
   std::unique_ptr<TdxSelectionBasedOperation> CreateDeleteContentOperation() override;
   void ExecuteCore(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) override;
+  virtual void DeleteBookmarks(const TdxRunInfo& AInfo);
+  // AEnd is exclusive. One that may expand goes when it lies within the range, bounds
+  // included; one that may not only when it lies strictly inside.
+  virtual bool ShouldDeleteBookmark(int32_t AStart, int32_t AEnd, const TdxBookmark& ABookmark) const;
+  virtual bool CanDeleteRangePermission(int32_t AStart, int32_t AEnd, const TdxRangePermission& APermission) const;
   // True when it did the whole deletion itself; may widen AInfo to a whole field.
   virtual bool DeleteFields(TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected);
 
 private:
+  // Last one first, so the indices of those still to visit stay valid.
+  template <class TShouldDelete>
+  static void DeleteBookmarksCore(const TdxBookmarkBaseCollection& ACollection, TShouldDelete AShouldDelete);
   void ExtendDeletedInterval(TdxRunInfo& AInfo, const TdxField& AField) const;
   // The range is exactly the field's shown, non-empty result.
   bool ShouldDeleteField(const TdxRunInfo& AInfo, const TdxField& AField) const;

@@ -24,13 +24,17 @@ void TdxDeleteRangePermissionHistoryItem::RedoCore() {
         permission.GetNormalizedEnd() != kept.GetNormalizedEnd())
       continue;
     ReportChanges(&permission.Interval());
-    permissions.Delete(i, true);
+    FRemovedRangePermission = permissions.Delete(i, false);
     return;
   }
   ReportChanges(-1, -1);
 }
 
 void TdxDeleteRangePermissionHistoryItem::UndoCore() {
-  ReportChanges(&FDeletedRangePermission->Interval());
-  GetPieceTable()->RangePermissions().Add(FDeletedRangePermission->Clone());
+  if (!FRemovedRangePermission) {
+    ReportChanges(-1, -1);
+    return;
+  }
+  ReportChanges(&static_cast<TdxRangePermission&>(*FRemovedRangePermission).Interval());
+  GetPieceTable()->RangePermissions().Add(std::move(FRemovedRangePermission));
 }

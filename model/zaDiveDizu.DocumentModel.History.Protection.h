@@ -28,7 +28,9 @@ protected:
   void UndoCore() override { Apply(); }
 };
 
-// Keeps a copy of the permission it deletes.
+// Keeps a copy of the permission it deletes, to find it by, and the permission itself
+// while it is out: undo puts back that same object, whose ends still carry what
+// earlier undo steps need to put them back.
 class TdxDeleteRangePermissionHistoryItem : public TdxBookmarkBaseHistoryItem {
 public:
   TdxDeleteRangePermissionHistoryItem(TdxPieceTable* APieceTable, const TdxRangePermission& APermission);
@@ -40,4 +42,5 @@ protected:
 
 private:
   std::unique_ptr<TdxRangePermission> FDeletedRangePermission;
+  std::unique_ptr<TdxDocumentInterval> FRemovedRangePermission;  // none when the redo found none
 };

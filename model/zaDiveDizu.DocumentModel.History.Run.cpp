@@ -1,5 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.Run.h"
 
+#include "model/zaDiveDizu.DocumentModel.Bookmarks.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Character.h"
 
 void TdxTextRunChangeCaseHistoryItem::Execute() {
@@ -44,4 +46,109 @@ char16_t TdxTextRunToggleCaseHistoryItem::ChangeCase(char16_t ACharacter, bool A
   if (TdxCharacter::IsUpper(ACharacter)) return TdxCharacter::ToLower(ACharacter, InvariantLanguage);
   if (!AAllCaps && TdxCharacter::IsLower(ACharacter)) return TdxCharacter::ToUpper(ACharacter, InvariantLanguage);
   return ACharacter;
+}
+
+// ---- runs deleted ----
+
+namespace {
+
+// Intervals with equal ends are told apart by name (bookmarks) or owner (permissions).
+void SetOwner(TdxTextRunsDeletedHistoryItem::TdxBookmarkInfo& AInfo, const TdxBookmarkBase& AInterval) {
+  if (const auto* permission = dynamic_cast<const TdxRangePermission*>(&AInterval))
+    AInfo.FPropertiesIndex = permission->GetPropertiesIndex();
+  else
+    AInfo.FName = static_cast<const TdxBookmark&>(AInterval).Name();
+}
+
+bool SameOwner(const TdxTextRunsDeletedHistoryItem::TdxBookmarkInfo& AInfo, const TdxBookmarkBase& AInterval) {
+  TdxTextRunsDeletedHistoryItem::TdxBookmarkInfo other;
+  SetOwner(other, AInterval);
+  return other.FName == AInfo.FName && other.FPropertiesIndex == AInfo.FPropertiesIndex;
+}
+
+}  // namespace
+
+TdxTextRunsDeletedHistoryItem::TdxBookmarkInfoList TdxTextRunsDeletedHistoryItem::SaveAffected(
+    const TdxBookmarkBaseCollection& ACollection) const {
+  TdxBookmarkInfoList result;
+  const int32_t lastRunIndex = FRunIndex + FDeletedRunCount - 1;
+  const auto inDeletedRuns = [&](const TdxDocumentModelPosition& APos) {
+    return APos.RunIndex() >= FRunIndex && APos.RunIndex() <= lastRunIndex;
+  };
+  for (int32_t i = 0; i < ACollection.GetCount(); ++i) {
+    TdxBookmarkBase* bookmark = ACollection.GetBookmarkBase(i);
+    const TdxRunInfo& interval = bookmark->Interval();
+    const bool start = inDeletedRuns(interval.Start());
+    const bool end = inDeletedRuns(interval.End());
+    if (!start && !end) continue;
+    auto info = std::make_unique<TdxBookmarkInfo>();
+    info->FBookmark = bookmark;
+    info->FIndex = i;
+    SetOwner(*info, *bookmark);
+    if (start) info->FStartPosition.CopyFrom(interval.Start());
+    if (end) info->FEndPosition.CopyFrom(interval.End());
+    result.push_back(std::move(info));
+  }
+  return result;
+}
+
+void TdxTextRunsDeletedHistoryItem::RememberDeletedEnds(const TdxBookmarkInfoList& AInfos) {
+  for (const std::unique_ptr<TdxBookmarkInfo>& info : AInfos) {
+    info->FDeletedStart = info->FBookmark->GetStart();
+    info->FDeletedEnd = info->FBookmark->GetEnd();
+  }
+}
+
+// The interval the info was saved from, or an equal one that replaced it; none when
+// gone. The one at the saved index is tried first.
+void TdxTextRunsDeletedHistoryItem::FindAgain(const TdxBookmarkBaseCollection& ACollection,
+                                              const TdxBookmarkInfoList& AInfos) {
+  for (const std::unique_ptr<TdxBookmarkInfo>& info : AInfos) {
+    const auto matches = [&](int32_t AIndex) {
+      const TdxBookmarkBase& candidate = *ACollection.GetBookmarkBase(AIndex);
+      return candidate.GetStart() == info->FDeletedStart && candidate.GetEnd() == info->FDeletedEnd &&
+             SameOwner(*info, candidate);
+    };
+    info->FBookmark = nullptr;
+    const int32_t count = ACollection.GetCount();
+    for (int32_t k = -1; k < count && !info->FBookmark; ++k) {
+      const int32_t i = k < 0 ? info->FIndex : k;
+      if (i < count && matches(i)) info->FBookmark = ACollection.GetBookmarkBase(i);
+    }
+  }
+}
+
+void TdxTextRunsDeletedHistoryItem::Restore(const TdxBookmarkInfoList& AInfos) {
+  for (const std::unique_ptr<TdxBookmarkInfo>& info : AInfos) {
+    if (!info->FBookmark) continue;
+    const bool start = info->FStartPosition.GetIsValid();
+    const bool end = info->FEndPosition.GetIsValid();
+    if (start) info->FBookmark->StartPosition().CopyFrom(info->FStartPosition);
+    if (end) info->FBookmark->EndPosition().CopyFrom(info->FEndPosition);
+    info->FBookmark->NotifyMoved(start, end);
+  }
+}
+
+void TdxTextRunsDeletedHistoryItem::RedoCore() {
+  TdxSimpleTextRunsDeletedHistoryItem::RedoCore();
+  RememberDeletedEnds(FAffectedBookmarks);
+  RememberDeletedEnds(FAffectedRangePermissions);
+}
+
+void TdxTextRunsDeletedHistoryItem::UndoCore() {
+  const auto& pieceTable = static_cast<const TdxPieceTable&>(*GetPieceTable());
+  FindAgain(pieceTable.Bookmarks(), FAffectedBookmarks);
+  FindAgain(pieceTable.RangePermissions(), FAffectedRangePermissions);
+  TdxSimpleTextRunsDeletedHistoryItem::UndoCore();
+}
+
+void TdxTextRunsDeletedHistoryItem::BeforeRedoCore() {
+  const auto& pieceTable = static_cast<const TdxPieceTable&>(*GetPieceTable());
+  FAffectedBookmarks = SaveAffected(pieceTable.Bookmarks());
+  FAffectedRangePermissions = SaveAffected(pieceTable.RangePermissions());
+}
+
+void TdxTextRunsDeletedHistoryItem::AfterUndoCore() {
+  Restore(FAffectedBookmarks);
+  Restore(FAffectedRangePermissions);
 }

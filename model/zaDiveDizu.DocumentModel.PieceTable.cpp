@@ -2,6 +2,7 @@
 
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.History.LastParagraph.h"
+#include "model/zaDiveDizu.DocumentModel.History.Run.h"
 #include "model/zaDiveDizu.DocumentModel.VisibleTextFilter.h"
 
 #include <algorithm>
@@ -67,6 +68,10 @@ void TdxPieceTable::ResetParagraphs(int32_t AFrom, int32_t ATo) {
 
 std::unique_ptr<TdxCustomDeleteContentOperation> TdxPieceTable::CreateDeleteContentOperation() {
   return std::make_unique<TdxDeleteContentOperation>(this);
+}
+
+std::unique_ptr<TdxSimpleTextRunsDeletedHistoryItem> TdxPieceTable::CreateTextRunsDeletedHistoryItem() {
+  return std::make_unique<TdxTextRunsDeletedHistoryItem>(this);
 }
 
 void TdxPieceTable::SetShowHiddenText(bool AValue) {

@@ -259,6 +259,8 @@ public:
   using TdxCustomPieceTable::ResetParagraphs;
   std::unique_ptr<TdxSimpleParagraph> CreateParagraph() override { return std::make_unique<TdxParagraph>(this); }
   std::unique_ptr<TdxCustomDeleteContentOperation> CreateDeleteContentOperation() override;
+  // Its undo puts back the ends of bookmarks and permissions that lay in the runs.
+  std::unique_ptr<TdxSimpleTextRunsDeletedHistoryItem> CreateTextRunsDeletedHistoryItem() override;
   void SetShowHiddenText(bool AValue) override;
   void InitializeUncheckedInterval() override { FSpellCheckerManager->Initialize(); }
 
