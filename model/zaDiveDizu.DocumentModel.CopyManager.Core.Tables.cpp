@@ -5,6 +5,7 @@
 #include "model/zaDiveDizu.DocumentModel.CopyManager.Core.h"
 
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.History.Table.h"
 #include "model/zaDiveDizu.DocumentModel.TableCellsManager.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 
@@ -191,8 +192,10 @@ void TdxDeleteTablesHelper::DeleteSelectedTableRows(const TdxRunInfo& AInfo, con
   if (rows.empty()) return;
   TdxTablesStory& story = *TablesOf(*AInfo.Start().PieceTable());
   TdxTable* firstTable = rows.front()->Table();
+  TdxTableCachedPropertiesResetScope resets;
   for (TdxTableRow* row : rows) {
     TdxTable& table = *row->Table();
+    resets.Add(table);
     // A table left without rows is no table: it goes as a whole.
     if (table.Rows().Count() == 1) {
       if (&table == firstTable) firstTable = nullptr;
