@@ -2,6 +2,7 @@
 
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <algorithm>
 
@@ -78,11 +79,12 @@ bool TdxDeleteParagraphOperation::ShouldProcessRunParent(const TdxRunInfo& AInfo
 void TdxDeleteParagraphOperation::ProcessRunParent(const TdxRunInfo& AInfo, bool) {
   const int32_t paragraphIndex = AInfo.Start().ParagraphIndex();
   const TdxSimpleParagraph& paragraph = Paragraph(paragraphIndex);
-  if (IsLastParagraph(paragraphIndex)) return;
+  if (IsDeletedLastParagraphInCell(AInfo) || IsLastParagraph(paragraphIndex)) return;
   if (paragraph.IsInList() && paragraph.Length() <= 1) {
     ProcessParagraphs(paragraphIndex, 1);
     return;
   }
+  if (!CanMergeWithTable(paragraphIndex)) return;
   ProcessNumberingRun(paragraphIndex, MergeUseFirstParagraphStyle());
   DeleteRuns(paragraph.GetLastRunIndex(), 1);
   MergeParagraphs(paragraphIndex, true);
@@ -96,7 +98,9 @@ bool TdxDeleteParagraphOperation::DeleteRunsInsideParagraphCore(const TdxRunInfo
   const int32_t paragraphIndex = AInfo.Start().ParagraphIndex();
   const int32_t markRunIndex = Paragraph(paragraphIndex).GetLastRunIndex();
   const bool reachesMark = AInfo.End().RunIndex() >= markRunIndex;
-  const bool deleteMark = reachesMark && AAllowMerge && !IsLastParagraph(paragraphIndex);
+  const bool markMustStay = IsDeletedLastParagraphInCell(AInfo) ||
+                            (IsMergeParagraphWithTable(AInfo) && !FIsProcessContentCrossParentExecute);
+  const bool deleteMark = reachesMark && AAllowMerge && !markMustStay && !IsLastParagraph(paragraphIndex);
   const int32_t lastRunIndex = reachesMark && !deleteMark ? markRunIndex - 1 : AInfo.End().RunIndex();
   DeleteRuns(AInfo.Start().RunIndex(), lastRunIndex - AInfo.Start().RunIndex() + 1);
   return deleteMark;
@@ -109,14 +113,24 @@ void TdxDeleteParagraphOperation::MergeParagraphWithNext(int32_t AParagraphIndex
 }
 
 void TdxDeleteParagraphOperation::MergeParagraphs(int32_t AParagraphIndex, bool AUseFirstParagraphStyle) {
+  const bool needJoinTables = IsNeedJoinTables(AParagraphIndex, AParagraphIndex);
   FPieceTable->Owner().UnsafeEditor().MergeParagraphs(*FPieceTable, Paragraph(AParagraphIndex),
-                                                      Paragraph(AParagraphIndex + 1), AUseFirstParagraphStyle, nullptr);
+                                                      Paragraph(AParagraphIndex + 1), AUseFirstParagraphStyle,
+                                                      CellOf(AParagraphIndex));
+  if (needJoinTables) JoinTables(AParagraphIndex);
 }
 
 void TdxDeleteParagraphOperation::ProcessContentCrossParent(const TdxRunInfo& AInfo,
                                                             bool ADocumentLastParagraphSelected) {
   if (IsLastParagraph(AInfo.Start().ParagraphIndex())) return;
   FIsProcessContentCrossParentExecute = true;
+  if (TdxTablesStory* story = dynamic_cast<TdxTablesStory*>(FPieceTable))
+    story->DeleteSelectedTables(AInfo, ADocumentLastParagraphSelected);
+  if (TdxDeleteTablesHelper::IsDeleteParagraphsInTable(AInfo, ADocumentLastParagraphSelected, FIsDeletedSomeSections)) {
+    ProcessTable(AInfo, ADocumentLastParagraphSelected);
+    return;
+  }
+  DeleteSelectedTableRows(AInfo, ADocumentLastParagraphSelected);
   ProcessContentCrossParentFromTail(AInfo, ADocumentLastParagraphSelected);
 }
 
@@ -130,13 +144,19 @@ int32_t TdxDeleteParagraphOperation::ProcessTail(const TdxRunInfo& AInfo, bool) 
 }
 
 bool TdxDeleteParagraphOperation::ProcessMiddle(const TdxRunInfo& AInfo, int32_t ACount, bool) {
+  return ProcessMiddleCore(AInfo, ACount, false);
+}
+
+bool TdxDeleteParagraphOperation::ProcessMiddleCore(const TdxRunInfo& AInfo, int32_t ACount, bool AInTable) {
   const int32_t headIndex = AInfo.Start().ParagraphIndex();
-  if (AInfo.Start().RunIndex() == Paragraph(headIndex).GetFirstRunIndex()) {
-    ProcessParagraphs(headIndex, ACount + 1);
-    return false;
-  }
-  ProcessParagraphs(headIndex + 1, ACount);
-  return true;
+  const bool withHead = AInfo.Start().RunIndex() == Paragraph(headIndex).GetFirstRunIndex();
+  const int32_t start = withHead ? headIndex : headIndex + 1;
+  const int32_t count = withHead ? ACount + 1 : ACount;
+  if (AInTable)
+    ProcessParagraphsInTable(start, count);
+  else
+    ProcessParagraphs(start, count);
+  return !withHead;
 }
 
 int32_t TdxDeleteParagraphOperation::ProcessHead(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) {
@@ -160,7 +180,9 @@ void TdxDeleteParagraphOperation::ProcessParagraphs(int32_t AStartParagraphIndex
   TdxUnsafeDocumentModelEditor& editor = FPieceTable->Owner().UnsafeEditor();
   for (int32_t i = AStartParagraphIndex + count - 1; i >= AStartParagraphIndex; --i)
     editor.DeleteAllRunsInParagraph(*FPieceTable, i);
+  const bool needJoinTables = IsNeedJoinTables(AStartParagraphIndex, AStartParagraphIndex + count - 1);
   editor.DeleteParagraphs(*FPieceTable, AStartParagraphIndex, count, nullptr);
+  if (needJoinTables) JoinTables(AStartParagraphIndex);
 }
 
 void TdxDeleteParagraphOperation::DeleteRuns(int32_t AFirstRunIndex, int32_t ACount) {

@@ -18,6 +18,9 @@ class TdxBookmarkBase;
 class TdxBookmarkBaseCollection;
 class TdxField;
 class TdxRangePermission;
+class TdxTableCell;
+class TdxTableCellNode;
+class TdxTableRow;
 
 // The editing options a deletion reads at the moment of use; a document model without
 // them deletes with the options' defaults (merge, keep the first paragraph's style).
@@ -100,6 +103,50 @@ private:
   void ProcessParagraphs(int32_t AStartParagraphIndex, int32_t ACount);
   void ProcessNumberingRun(int32_t AParagraphIndex, bool AUseFirstParagraphStyle);
   void DeleteRuns(int32_t AFirstRunIndex, int32_t ACount);
+
+protected:
+  // ---- tables (…CopyManager.Core.Tables.cpp) ----
+  // Whole rows first, then tail, middle and head, keeping each cell's last paragraph.
+  virtual void ProcessTable(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected);
+  virtual void ProcessContentCrossParentTable(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected);
+  virtual void ProcessParagraphsInTable(int32_t AStartParagraphIndex, int32_t ACount);
+
+private:
+  TdxTableCell* CellOf(int32_t AParagraphIndex) const;
+  // The range ends on the mark of a cell's last paragraph.
+  bool IsDeletedLastParagraphInCell(const TdxRunInfo& AInfo) const;
+  // The range ends on the mark of a paragraph that lies just before a table of another level.
+  bool IsMergeParagraphWithTable(const TdxRunInfo& AInfo) const;
+  // A paragraph before a table goes into the table only with its fields whole.
+  bool CanMergeWithTable(int32_t AParagraphIndex) const;
+  // The tables before AFirst and after ALast are of one level, in one parent cell, and
+  // will meet once the paragraphs between go.
+  bool IsNeedJoinTables(int32_t AFirstParagraphIndex, int32_t ALastParagraphIndex) const;
+  void JoinTables(int32_t AParagraphIndex);
+  void DeleteSelectedTableRows(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected);
+  bool ProcessMiddleCore(const TdxRunInfo& AInfo, int32_t ACount, bool AInTable);
+};
+
+struct TdxDeleteTablesOptions {
+  bool FDocumentLastParagraphSelected = false;
+  bool FIsDeletedSomeSections = false;
+  bool FBackspacePressed = false;
+};
+
+// Which table rows a deletion across paragraphs takes whole.
+class TdxDeleteTablesHelper {
+public:
+  static bool IsDeleteParagraphsInTable(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected,
+                                        bool AIsDeletedSomeSections);
+  static bool IsSelectedEntireTableRows(const TdxRunInfo& AInfo, const TdxDeleteTablesOptions& AOptions);
+  static bool IsSelectedEntireTableRow(const TdxRunInfo& AInfo, const TdxTableRow& ARow);
+  // Inner rows first, each once, last first.
+  static std::vector<TdxTableRow*> GetSelectedRows(const TdxRunInfo& AInfo);
+  static void DeleteSelectedTableRows(const TdxRunInfo& AInfo, const TdxDeleteTablesOptions& AOptions);
+
+private:
+  static void GetSelectedRowsCore(const TdxRunInfo& AInfo, const TdxTableCellNode& ANode,
+                                  std::vector<TdxTableRow*>& ARows);
 };
 
 // A walk by sections of the main story: a range inside one section (not the whole

@@ -6,14 +6,44 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 // ---- conditional formatting controller ----
+
+namespace {
+
+// The tables whose resets a scope gathers, with the smallest row reset so far.
+std::unordered_map<const TdxTable*, int32_t>& DeferredResets() {
+  static std::unordered_map<const TdxTable*, int32_t> resets;
+  return resets;
+}
+
+}  // namespace
 
 void TdxTableConditionalFormattingController::ResetCachedProperties(int32_t AFirstRowIndex) const {
   const int32_t count = FTable->Rows().Count();
   int32_t first = std::max(0, AFirstRowIndex);
   if (first == count && first > 0) --first;
+  if (const auto deferred = DeferredResets().find(FTable); deferred != DeferredResets().end()) {
+    deferred->second = std::min(deferred->second, first);
+    return;
+  }
   for (int32_t i = first; i < count; ++i) ResetRowCachedProperties(*FTable->Rows().GetItem(i));
+}
+
+void TdxTableCachedPropertiesResetScope::Add(TdxTable& ATable) {
+  if (DeferredResets().emplace(&ATable, std::numeric_limits<int32_t>::max()).second) FTables.push_back(&ATable);
+}
+
+TdxTableCachedPropertiesResetScope::~TdxTableCachedPropertiesResetScope() {
+  for (TdxTable* table : FTables) {
+    const auto deferred = DeferredResets().find(table);
+    const int32_t first = deferred->second;
+    DeferredResets().erase(deferred);
+    // A table deleted meanwhile has nothing left to reset.
+    if (first != std::numeric_limits<int32_t>::max() && table->GetIndexCore() >= 0)
+      TdxTableConditionalFormattingController(*table).ResetCachedProperties(first);
+  }
 }
 
 void TdxTableConditionalFormattingController::ResetRowCachedProperties(TdxTableRow& ARow) const {

@@ -36,6 +36,21 @@ private:
   TdxTable* FTable;
 };
 
+// While it lives, the conditional-formatting resets of the tables added to it are
+// gathered and done once per table when it ends, from the smallest row reset: deleting
+// many rows of a long table stays linear.
+class TdxTableCachedPropertiesResetScope {
+public:
+  TdxTableCachedPropertiesResetScope() = default;
+  TdxTableCachedPropertiesResetScope(const TdxTableCachedPropertiesResetScope&) = delete;
+  TdxTableCachedPropertiesResetScope& operator=(const TdxTableCachedPropertiesResetScope&) = delete;
+  ~TdxTableCachedPropertiesResetScope();
+  void Add(TdxTable& ATable);
+
+private:
+  std::vector<TdxTable*> FTables;
+};
+
 class TdxCustomTableHistoryItem : public TzaDiveDizuHistoryItem {
 public:
   using TzaDiveDizuHistoryItem::TzaDiveDizuHistoryItem;

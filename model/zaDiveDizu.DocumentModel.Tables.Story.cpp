@@ -1,6 +1,7 @@
 // The story's undoable table operations.
 
 #include "model/zaDiveDizu.DocumentModel.Commands.Table.h"
+#include "model/zaDiveDizu.DocumentModel.Commands.TableJoin.h"
 #include "model/zaDiveDizu.DocumentModel.History.Table.h"
 #include "model/zaDiveDizu.DocumentModel.TableCellsManager.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
@@ -224,6 +225,21 @@ bool TdxTablesStory::ShouldDeleteTable(const TdxTable& ATable, const TdxRunInfo&
   const int32_t start = ARunInfo.Start().RunIndex();
   const int32_t end = ARunInfo.End().RunIndex();
   return (start <= first && (end > last || ADocumentLastParagraphSelected)) || (start < first && end == last);
+}
+
+void TdxTablesStory::JoinTables(TdxTable& ATopTable, TdxTable& ABottomTable) {
+  if (&ATopTable != &ABottomTable)
+    TdxPieceTableJoinTablesCommand(&TablesPieceTable(), ATopTable, ABottomTable).Execute();
+}
+
+TdxTable& TdxTablesStory::JoinTableWithPrevious(TdxTable& ATable) {
+  const int32_t start = ATable.GetStartParagraphIndex();
+  if (start == 0) return ATable;
+  TdxTableCell* above = GetTableCellsManager().GetCell(start - 1);
+  if (!above || above->GetTable()->NestedLevel() != ATable.NestedLevel()) return ATable;
+  TdxTable& top = *above->GetTable();
+  JoinTables(top, ATable);
+  return top;
 }
 
 void TdxTablesStory::ResetTableAllUse(TdxTable& ATable) {

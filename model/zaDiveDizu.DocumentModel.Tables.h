@@ -85,6 +85,12 @@ public:
   void DeleteSelectedTables(const TdxRunInfo& ARunInfo, bool ADocumentLastParagraphSelected);
   bool ShouldDeleteTable(const TdxTable& ATable, const TdxRunInfo& ARunInfo,
                          bool ADocumentLastParagraphSelected) const;
+  // The bottom table's rows go to the end of the top one, on one merged grid; nothing
+  // when both are the same table.
+  void JoinTables(TdxTable& ATopTable, TdxTable& ABottomTable);
+  // Joined with the table right above it at the same nesting level, if there is one;
+  // answers the table that holds the rows now.
+  TdxTable& JoinTableWithPrevious(TdxTable& ATable);
   // Direct table and cell formatting is dropped in favour of the style; the preferred
   // widths and the table look stay.
   void ResetTableAllUse(TdxTable& ATable);
