@@ -303,7 +303,8 @@ void TdxDocContentBuilder::InsertInlinePicture(TdxDocObjectCollection& ADestinat
   if (!FDataStreamReader) return;
   const TdxCharacterInfo& character = *AContainer->FCharacterInfo;
   if (character.FBinaryData) {
-    if (FIterator->GetCurrentFieldType() != DocFieldTypeCode(u"HYPERLINK")) return;
+    if (TdxDocFieldBeginDescriptor(FIterator->GetCurrentFieldType()).CalcFieldType() != TdxDocFieldKind::Hyperlink)
+      return;
     ADestination.push_back(std::make_shared<TdxDocHyperlinkFieldData>(
         AInfo, AContainer, TdxDocHyperlinkInfo::FromStream(*FDataStreamReader, AContainer->FDataStreamOffset)));
     return;

@@ -45,23 +45,21 @@ std::vector<int32_t> ReadReferences(const TdxBinaryReader& AReader, int32_t AOff
   return result;
 }
 
-bool Contains(const std::vector<int32_t>& AValues, int32_t AValue) {
-  return std::find(AValues.begin(), AValues.end(), AValue) != AValues.end();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- notes
 
 TdxDocNotesIterator::TdxDocNotesIterator(const TdxFileInformationBlock& AFib, const TdxBinaryReader& AReader)
     : FFootNotesReferences(ReadReferences(AReader, AFib.FFootNotesReferenceOffset, AFib.FFootNotesReferenceSize)),
-      FEndNoteReferences(ReadReferences(AReader, AFib.FEndNotesReferenceOffset, AFib.FEndNotesReferenceSize)) {}
+      FEndNoteReferences(ReadReferences(AReader, AFib.FEndNotesReferenceOffset, AFib.FEndNotesReferenceSize)),
+      FFootNotesIndex(FFootNotesReferences.begin(), FFootNotesReferences.end()),
+      FEndNotesIndex(FEndNoteReferences.begin(), FEndNoteReferences.end()) {}
 
 TdxDocObjectPtr TdxDocNotesIterator::GetNoteObject(const TdxDocObjectInfo& AInfo,
                                                    TdxDocPropertyContainer* APropertyContainer) const {
-  if (Contains(FFootNotesReferences, AInfo.Position))
+  if (FFootNotesIndex.contains(AInfo.Position))
     return std::make_shared<TdxDocAutoNumberedFootnoteReference>(AInfo, APropertyContainer);
-  if (Contains(FEndNoteReferences, AInfo.Position))
+  if (FEndNotesIndex.contains(AInfo.Position))
     return std::make_shared<TdxDocEndnoteReference>(AInfo, APropertyContainer);
   return std::make_shared<TdxDocNoteNumber>(AInfo, APropertyContainer);
 }
@@ -83,6 +81,8 @@ TdxDocFloatingObjectsIterator::TdxDocFloatingObjectsIterator(const TdxFileInform
           ReadTextBoxReferences(AReader, AFib.FMainDocumentTextBoxesTextOffset, AFib.FMainDocumentTextBoxesTextSize)),
       FHeaderDocumentTextBoxReferences(
           ReadTextBoxReferences(AReader, AFib.FHeaderTextBoxesTextOffset, AFib.FHeaderTextBoxesTextSize)),
+      FMainTextBoxIndex(FMainDocumentTextBoxReferences.begin(), FMainDocumentTextBoxReferences.end()),
+      FHeaderTextBoxIndex(FHeaderDocumentTextBoxReferences.begin(), FHeaderDocumentTextBoxReferences.end()),
       FModel(AModel), FArtContent(AArtContent),
       FMainShapeAddresses(TdxFileShapeAddressTable::FromStream(AReader, AFib.FMainDocumentFileShapeTableOffset,
                                                                AFib.FMainDocumentFileShapeTableSize)),
@@ -114,9 +114,9 @@ TdxDocObjectPtr TdxDocFloatingObjectsIterator::GetFloatingObject(int32_t ACharac
   const TdxOfficeArtShapeInfo* shape = FindShape(shapeId);
   std::shared_ptr<TdxDocFloatingObjectBase> object;
   if (shape && shape->Blip) object = std::make_shared<TdxDocPictureFloatingObject>(AObjectInfo, *shape->Blip, APropertyContainer);
-  const auto& references = InMainDocument() ? FMainDocumentTextBoxReferences : FHeaderDocumentTextBoxReferences;
+  const auto& textBoxes = InMainDocument() ? FMainTextBoxIndex : FHeaderTextBoxIndex;
   const bool olePicture = object && shape->ShapeRecord && shape->ShapeRecord->GetFlag(TdxOfficeArtShapeRecord::IsOleShape);
-  if (Contains(references, static_cast<int32_t>(shapeId)) && !olePicture)
+  if (textBoxes.contains(static_cast<int32_t>(shapeId)) && !olePicture)
     object = std::make_shared<TdxDocTextBoxFloatingObject>(AObjectInfo, shapeId, APropertyContainer);
   if (!object) return nullptr;
   object->SetFormatting(TdxDocumentCache::Of(FModel).FloatingObjectFormattingCache().GetDefaultItem().Clone());

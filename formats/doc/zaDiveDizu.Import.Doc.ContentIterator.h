@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 class TdxDocumentModel;
@@ -79,6 +80,9 @@ public:
 
   TdxDocObjectCollectionDictionary FFootNotes, FEndNotes;
   std::vector<int32_t> FFootNotesReferences, FEndNoteReferences;
+
+private:
+  std::unordered_set<int32_t> FFootNotesIndex, FEndNotesIndex;
 };
 
 // Floating pictures and text boxes by their anchor CP.
@@ -104,6 +108,7 @@ private:
   const TdxOfficeArtShapeInfo* FindShape(uint32_t AShapeId) const;
 
   TdxDocContentState FState = TdxDocContentState::MainDocument;
+  std::unordered_set<int32_t> FMainTextBoxIndex, FHeaderTextBoxIndex;
   TdxDocumentModel& FModel;
   TdxOfficeArtContent* FArtContent;
   std::unique_ptr<TdxFileShapeAddressTable> FMainShapeAddresses, FHeaderShapeAddresses;

@@ -1,4 +1,5 @@
 #include "DocFileTestSupport.h"
+#include "OfficeArtTestSupport.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.ContentBuilder.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Format.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -39,6 +40,9 @@ std::string Describe(const TdxDocObjectCollection& AObjects) {
       case T::PictureFloatingObject: result += "PF"; break;
       case T::InlineImage: result += "IMG"; break;
       case T::UnsupportedObject: result += "U"; break;
+      case T::AutoNumberedFootnoteReference: result += "FN"; break;
+      case T::EndnoteReference: result += "EN"; break;
+      case T::NoteNumber: result += "NN"; break;
       default: result += "?"; break;
     }
   }
@@ -231,4 +235,70 @@ TEST_F(DocContentBuilder, TextBoxesAreStoredByShapeAndFloatingObjectsFoundAfterT
   EXPECT_EQ(textBox.ShapeId(), 2000u);
   EXPECT_EQ(textBox.Formatting()->GetActualSize(), Model.UnitConverter().TwipsToModelUnits(TdxSize{1440, 720}));
   EXPECT_EQ(builder.Iterator().GetState(), TdxDocContentState::Final);
+}
+
+TEST_F(DocContentBuilder, NotesAndHeadersGoToTheirOwnLists) {
+  // Main text with a footnote reference, one footnote, one header story and the
+  // closing marks of both stories.
+  TDocFile file = Text(u"a\x02\r" u"\x02x\r\r" u"h\r\r\r", {{1, Special}, {2, {}}, {3, Special}, {4, {}}});
+  file.Footnotes = 4;
+  file.HeadersFooters = 4;
+  file.Tables = [](const TdxBinaryWriter& W, TdxFileInformationBlock& F) {
+    WriteRegion(W, F.FFootNotesReferenceOffset, F.FFootNotesReferenceSize, [&] {
+      W.WriteInt32(1);
+      W.WriteInt32(3);
+      W.WriteUInt16(1);
+    });
+    WriteRegion(W, F.FFootNotesTextOffset, F.FFootNotesTextSize, [&] {
+      for (const int32_t cp : {0, 3, 4}) W.WriteInt32(cp);
+    });
+    WriteRegion(W, F.FHeadersFootersPositionsOffset, F.FHeadersFootersPositionsSize, [&] {
+      for (const int32_t cp : {0, 3, 4}) W.WriteInt32(cp);
+    });
+  };
+  TdxDocContentIterator& iterator = Build(file).Iterator();
+  EXPECT_EQ(Describe(iterator.MainTextDocObjects()), "a FN P");
+  EXPECT_EQ(Describe(iterator.NotesIterator().GetFootNoteObjects(1)), "NN x P");
+  ASSERT_EQ(iterator.DocumentHeadersFooters().size(), 1u);
+  EXPECT_EQ(Describe(*iterator.DocumentHeadersFooters()[0]), "h P");
+  EXPECT_TRUE(iterator.NotesIterator().GetEndNoteObjects(1).empty());
+  EXPECT_EQ(iterator.GetState(), TdxDocContentState::Final);
+}
+
+TEST_F(DocContentBuilder, UnbalancedFieldsAreRenumbered) {
+  // The begin stands in an ordinary run; the end entry's turn comes first and takes
+  // the begin entry, so the list is renumbered and the expected begin becomes real.
+  TDocFile file = Text(u"\x13P\x15\r", {{1, {}}, {2, Special}, {3, {}}});
+  file.Tables = [](const TdxBinaryWriter& W, TdxFileInformationBlock& F) {
+    WriteRegion(W, F.FMainDocumentFieldTableOffset, F.FMainDocumentFieldTableSize,
+                [&] { WriteFieldTable(W, {0, 2, 3}, {{0x13, 33}, {0x15, 0x80}}); });
+  };
+  const TdxDocObjectCollection& main = Build(file).Iterator().MainTextDocObjects();
+  EXPECT_EQ(Describe(main), "{ P } P");
+  EXPECT_FALSE(DocFieldsUnbalanced(main));
+}
+
+TEST_F(DocContentBuilder, AShapeFieldAroundAPictureLeavesThePicture) {
+  const auto emf = EmfOfSize(0, 96, 96);
+  TdxOfficeArtInlineShapeContainer container;
+  container.SetPicture(*emf, 1025, 1);
+  const TBytes shape = Written([&](const TdxBinaryWriter& AWriter) { container.Write(AWriter); });
+  TDocFile file;
+  file.Data = TByteBuilder()
+                  .U32(static_cast<uint32_t>(68 + shape.size()))
+                  .U16(68)
+                  .U16(0x64)
+                  .Zeros(20)
+                  .U16(1440).U16(1440).U16(1000).U16(1000)
+                  .Zeros(32)
+                  .Bytes(shape)
+                  .Take();
+  const std::u16string code = u" SHAPE  \\* MERGEFORMAT ";
+  const int32_t n = static_cast<int32_t>(code.size());
+  file.Text = u"\x13" + code + u"\x14\x01\x15\r";
+  const TBytes picture = {0x03, 0x6A, 0, 0, 0, 0};
+  file.Runs = {{0, Special}, {1, {}}, {n + 1, Special}, {n + 2, picture}, {n + 3, Special}, {n + 4, {}}};
+  const TdxDocObjectCollection& main = Build(file).Iterator().MainTextDocObjects();
+  EXPECT_EQ(Describe(main), "IMG P");
+  EXPECT_EQ(static_cast<const TdxDocImage&>(*main.front()).ScaleX(), 100);
 }
