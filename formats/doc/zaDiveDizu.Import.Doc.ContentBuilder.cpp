@@ -5,6 +5,7 @@
 #include "platform/Platform.Exceptions.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -109,6 +110,15 @@ void TdxDocContentBuilder::CheckFileInfo() const {
   if (FFib.FVersion <= OldestSupportedVersion) throw EPlatformInvalidOperation(std::u16string(DocOldVersionMessage));
   if (FFib.FFlags.Contains(TdxFileInformationFlag::Encryped))
     throw EPlatformInvalidOperation(std::u16string(DocEncryptedMessage));
+  // Every story start is a sum of the lengths before it: all of them must be CPs.
+  int64_t total = 0;
+  for (const int32_t length : {FFib.FMainDocumentLength, FFib.FFootNotesLength, FFib.FHeadersFootersLength,
+                               FFib.FMacroLength, FFib.FCommentsLength, FFib.FEndNotesLength,
+                               FFib.FMainDocumentTextBoxesLength, FFib.FHeaderTextBoxesLength}) {
+    if (length < 0) ThrowInvalidDocFile();
+    total += length;
+  }
+  if (total > std::numeric_limits<int32_t>::max()) ThrowInvalidDocFile();
 }
 
 void TdxDocContentBuilder::ReadTableStreamInformation() {
@@ -168,7 +178,8 @@ void TdxDocContentBuilder::ProcessPieceDescriptor(size_t AIndex) {
                                       [](const TdxTextRunBorder& ABorder, int64_t AValue) { return ABorder.Offset() < AValue; });
   const auto last = std::upper_bound(FTextRunBorders.begin(), FTextRunBorders.end(), end,
                                      [](int64_t AValue, const TdxTextRunBorder& ABorder) { return AValue < ABorder.Offset(); });
-  for (auto current = first; current != last && std::next(current) != last; ++current) {
+  if (end < start) return;
+  for (auto current = first; current < last && std::next(current) < last; ++current) {
     if (!FIterator->ShouldProcessTextRun()) return;
     const auto next = std::next(current);
     ProcessTextRunBorder(AIndex, *current, *next, std::next(next) == FTextRunBorders.end());

@@ -123,7 +123,8 @@ void TdxDocContentIterator::CheckShapeField(const TdxDocObjectCollection& ADesti
   const size_t separator = ADestination.size() - 1;
   for (size_t i = separator; i-- > 0;) {
     if (!IsType(ADestination[i], TdxDocObjectType::FieldBegin)) continue;
-    const std::u16string_view code = Trimmed(CollectCode(ADestination, i + 1, separator));
+    const std::u16string text = CollectCode(ADestination, i + 1, separator);
+    const std::u16string_view code = Trimmed(text);
     fields->SetShapeField(code.size() >= ShapeFieldName.size() &&
                           InvariantSameText(code.substr(0, ShapeFieldName.size()), ShapeFieldName));
     return;

@@ -37,9 +37,10 @@ struct TDocFile {
   // Writes more table-stream structures at the writer's position and records them in the FIB.
   std::function<void(const TdxBinaryWriter&, TdxFileInformationBlock&)> Tables;
 
+  // Wraps for lengths that are no CPs, as a damaged file would store them.
   int32_t MainLength() const {
-    return static_cast<int32_t>(Text.size()) - Footnotes - HeadersFooters - Macro - Comments - Endnotes - TextBoxes -
-           HeaderTextBoxes;
+    const int64_t others = int64_t{Footnotes} + HeadersFooters + Macro + Comments + Endnotes + TextBoxes + HeaderTextBoxes;
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(Text.size()) - others));
   }
 };
 

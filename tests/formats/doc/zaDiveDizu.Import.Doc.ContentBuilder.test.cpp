@@ -118,6 +118,9 @@ TEST_F(DocContentBuilder, EntryChecksOfTheFile) {
       {"encrypted", with([](TDocFile& F) { F.Encrypted = true; }), "Encrypted files are not currently supported"},
       {"only 0Table", with([](TDocFile& F) { F.TableStreamName = u"0Table"; }), "Invalid Doc file"},
       {"0Table named", with([](TDocFile& F) { F.TableStreamName = u"0Table"; F.UseTable1 = false; }), ""},
+      // Story lengths whose sum is no CP.
+      {"story lengths", with([](TDocFile& F) { F.Footnotes = 0x7FFFFFF0; F.Comments = 0x7FFFFFF0; }), "Invalid Doc file"},
+      {"negative story", with([](TDocFile& F) { F.Endnotes = -5; }), "Invalid Doc file"},
   };
   for (const TCase& c : cases) EXPECT_EQ(Failure(c.File), c.Message) << c.Name;
   // The version and encryption failures are invalid operations.
