@@ -305,3 +305,17 @@ TEST_F(DocContentBuilder, AShapeFieldAroundAPictureLeavesThePicture) {
   EXPECT_EQ(Describe(main), "IMG P");
   EXPECT_EQ(static_cast<const TdxDocImage&>(*main.front()).ScaleX(), 100);
 }
+
+TEST_F(DocContentBuilder, TheBackgroundShapeGivesThePageColour) {
+  TDocFile file = Text(u"a\r");
+  file.Tables = [](const TdxBinaryWriter& W, TdxFileInformationBlock& F) {
+    TdxOfficeArtContent content;
+    content.SetPageBackColor(0xFF336699);
+    content.GetMainDocumentDrawing().FDrawingContainer->SetBackgroundShapeProperties();
+    TdxMemoryStream pictures;
+    WriteRegion(W, F.FDrawingObjectTableOffset, F.FDrawingObjectTableSize,
+                [&] { content.Write(W, TdxBinaryWriter(pictures)); });
+  };
+  Build(file);
+  EXPECT_EQ(Model.DocumentProperties().GetPageBackColor(), 0xFF336699u);
+}
