@@ -142,6 +142,15 @@ TEST_F(DocContentBuilder, MarksAtParagraphBorders) {
   for (const TCase& c : cases) EXPECT_EQ(MainText(Text(c.Text)), c.Objects);
 }
 
+TEST_F(DocContentBuilder, EmptyStoriesArePassedAtTheEndOfTheMainText) {
+  TdxDocContentIterator& iterator = Build(Text(u"ab\r")).Iterator();
+  EXPECT_EQ(iterator.GetState(), TdxDocContentState::Final);
+  EXPECT_FALSE(iterator.ShouldProcessTextRun());
+  EXPECT_EQ(iterator.CurrentCharacterPosition(), 3);
+  EXPECT_TRUE(iterator.DocumentHeadersFooters().empty());
+  EXPECT_TRUE(iterator.MacroObjects().empty());
+}
+
 TEST(DocText, ControlCharactersAsTheModelTakesThem) {
   EXPECT_EQ(DocTextToModelText(u"a\x1E" u"b"), u"a-b");
   EXPECT_EQ(DocTextToModelText(u"a\r\nb"), u"a\x0B" u"b");
