@@ -10,7 +10,8 @@ build="${VELMO_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DVELMO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
-targets=(dxOLEDocument dxOLECryptoContainer DocCommand DocFileStructures DocOfficeArtContent DocStyleSheet DocFormatting HtmlExport)
+targets=(dxOLEDocument dxOLECryptoContainer DocCommand DocFileStructures DocOfficeArtContent DocStyleSheet
+         DocContentBuilder DocFormatting HtmlExport)
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 mkdir -p "$build/fuzz-artifacts"
 for target in "${targets[@]}"; do

@@ -195,8 +195,7 @@ TdxDocImage::TdxDocImage(const TdxDocObjectInfo& AObjectInfo, std::unique_ptr<Td
 
 TdxDocImageCollection::TdxDocImageCollection(const TdxDocObjectInfo& AObjectInfo,
                                              const TdxPictureDescriptor& ADescriptor,
-                                             TdxDocPropertyContainer* APropertyContainer)
-    : FPosition(AObjectInfo.Position), FPropertyContainer(APropertyContainer) {
+                                             TdxDocPropertyContainer* APropertyContainer) {
   for (size_t i = 0; i < ADescriptor.FImages.size(); ++i)
     if (ADescriptor.FImages[i]) FImages.push_back(std::make_shared<TdxDocImage>(AObjectInfo, i, ADescriptor, APropertyContainer));
 }

@@ -230,8 +230,6 @@ public:
 
 private:
   std::vector<std::shared_ptr<TdxDocImage>> FImages;
-  int32_t FPosition;
-  TdxDocPropertyContainer* FPropertyContainer;
 };
 
 // ---------------------------------------------------------------- floating objects

@@ -1,0 +1,43 @@
+// The DOC reader's front half on arbitrary streams: the input is split into the
+// WordDocument, the table and the Data stream (each of the first two behind its
+// 32-bit length), put into a compound file, and read into object lists. Reading must
+// end with the lists or a reader failure, never hang or crash.
+#include "CompoundFileTestSupport.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.ContentBuilder.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The next stream of the input: its 32-bit length, then that many bytes (as many as are left).
+std::vector<uint8_t> TakeStream(const uint8_t*& AData, size_t& ASize) {
+  uint32_t length = 0;
+  const size_t header = std::min<size_t>(ASize, sizeof(length));
+  std::memcpy(&length, AData, header);
+  AData += header;
+  ASize -= header;
+  const size_t taken = std::min<size_t>(ASize, length);
+  std::vector<uint8_t> result(AData, AData + taken);
+  AData += taken;
+  ASize -= taken;
+  return result;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
+  std::vector<uint8_t> main = TakeStream(AData, ASize);
+  std::vector<uint8_t> table = TakeStream(AData, ASize);
+  std::vector<uint8_t> data(AData, AData + ASize);
+  TdxMemoryStream file(velmo::test::WriteCompoundFile(
+      {{u"WordDocument", std::move(main)}, {u"1Table", std::move(table)}, {u"Data", std::move(data)}}));
+  static TdxDocumentModel model;
+  try {
+    TdxDocContentBuilder builder(model, TdxDocReaderOptions());
+    builder.BuildDocumentContent(file);
+  } catch (const EPlatformException&) {
+  }
+  return 0;
+}
