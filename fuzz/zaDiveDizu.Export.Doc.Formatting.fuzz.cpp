@@ -3,6 +3,7 @@
 // is read back is the formatting again, apart from what the format cannot carry
 // (normalised below before the comparison).
 #include "formats/doc/zaDiveDizu.Export.Doc.h"
+#include "FuzzSupport.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include <cstdio>
@@ -13,19 +14,6 @@ namespace {
 
 using C = TzaDiveDizuUsedCharacterFormattingOption;
 using P = TzaDiveDizuUsedParagraphFormattingOption;
-
-TdxDocumentModel& Model() {
-  static TdxDocumentModel model;
-  static const bool withoutHistory = (model.SwitchToEmptyHistory(true), true);
-  (void)withoutHistory;
-  return model;
-}
-
-void Require(bool ACondition, const char* AWhat) {
-  if (ACondition) return;
-  std::fprintf(stderr, "broken: %s\n", AWhat);
-  std::abort();
-}
 
 // Takes values from the input, zeros once it runs out.
 class TInput {
@@ -71,7 +59,7 @@ void CheckCharacter(TInput& AInput, TdxDocCommandFactory& AFactory) {
   info.SetBackColor(AInput.Color());
 
   TdxDocBinaryWriter writer;
-  TdxDocCharacterPropertiesActions(writer, 0, info, options, Model()).CreateCharacterPropertiesModifiers(10, 1, false);
+  TdxDocCharacterPropertiesActions(writer, 0, info, options, FuzzModel()).CreateCharacterPropertiesModifiers(10, 1, false);
   const auto container = TdxDocCommandHelper::Traverse(writer.Bytes(), AFactory, nullptr);
   const TdxCharacterInfo& read = container->CharacterInfo();
 
@@ -137,7 +125,7 @@ void CheckParagraph(TInput& AInput, TdxDocCommandFactory& AFactory) {
   info.SetBackColor(back);
 
   TdxDocBinaryWriter writer;
-  TdxDocParagraphPropertiesActions(writer, info, options, nullptr, -1, 0, Model()).CreateParagraphPropertyModifiers();
+  TdxDocParagraphPropertiesActions(writer, info, options, nullptr, -1, 0, FuzzModel()).CreateParagraphPropertyModifiers();
   const auto container = TdxDocCommandHelper::Traverse(writer.Bytes(), AFactory, nullptr);
   const TdxParagraphInfo& read = container->ParagraphInfo();
   TdxParagraphFormattingOptions expectedOptions = options;
@@ -180,7 +168,7 @@ void CheckParagraph(TInput& AInput, TdxDocCommandFactory& AFactory) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
   TInput input(std::span<const uint8_t>(AData, ASize));
-  TdxDocCommandFactory factory(Model());
+  TdxDocCommandFactory factory(FuzzModel());
   CheckCharacter(input, factory);
   CheckParagraph(input, factory);
   return 0;

@@ -2,20 +2,11 @@
 // text parser and the unit parsers. None may crash or hang; decoding never raises,
 // and what decoding gives back encodes and decodes to itself again.
 #include "formats/html/zaDiveDizu.Export.Html.h"
+#include "FuzzSupport.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-namespace {
-
-void Require(bool ACondition, const char* AWhat) {
-  if (ACondition) return;
-  std::fprintf(stderr, "broken: %s\n", AWhat);
-  std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
   std::u16string text(ASize / 2, u'\0');

@@ -4,6 +4,7 @@
 // clamped, mapped or ignored), and whatever a command writes must parse again into
 // the same bytes.
 #include "formats/doc/zaDiveDizu.Import.Doc.DocCommand.h"
+#include "FuzzSupport.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
@@ -12,21 +13,6 @@
 #include <span>
 
 namespace {
-
-// As the reader fills a document: without undo history, which would otherwise grow
-// with every input.
-TdxDocumentModel& Model() {
-  static TdxDocumentModel model;
-  static const bool withoutHistory = (model.SwitchToEmptyHistory(true), true);
-  (void)withoutHistory;
-  return model;
-}
-
-void Require(bool ACondition, const char* AWhat) {
-  if (ACondition) return;
-  std::fprintf(stderr, "broken: %s\n", AWhat);
-  std::abort();
-}
 
 void CheckWriteForms(const TdxDocCommands& ACommands, const TdxDocCommandFactory& AFactory) {
   for (const auto& command : ACommands) {
@@ -50,7 +36,7 @@ void CheckWriteForms(const TdxDocCommands& ACommands, const TdxDocCommandFactory
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
   if (ASize < 2) return 0;
   const std::span<const uint8_t> input(AData, ASize);
-  TdxDocCommandFactory factory(Model());
+  TdxDocCommandFactory factory(FuzzModel());
   factory.FVersion = DocReadUInt16(input, 0);
   const auto grpprl = input.subspan(2);
   TdxDocBinaryReader dataStream(input);

@@ -9,13 +9,6 @@ namespace {
 
 using O = TzaDiveDizuUsedCharacterFormattingOption;
 
-template <class TCommand, class TValue>
-void WriteValue(TdxDocBinaryWriter& AWriter, TValue AValue) {
-  TCommand command;
-  command.SetValue(AValue);
-  command.Write(AWriter);
-}
-
 template <class TCommand>
 void WriteColor(TdxDocBinaryWriter& AWriter, TdxAlphaColor AColor) {
   TCommand command;
@@ -61,14 +54,14 @@ void TdxDocCharacterPropertiesActions::CreateCharacterPropertiesModifiers(int32_
                                                                           bool ASpecialSymbol) {
   SetUseDefaultFontSize(ACharacterStyleIndex, AParagraphStyleIndex);
   if (FCharacterFormattingInfo) WriteFormatting();
-  if (ASpecialSymbol) WriteValue<TdxDocCommandSpecial>(FWriter, true);
+  if (ASpecialSymbol) WriteDocModifier<TdxDocCommandSpecial>(FWriter, true);
   if (FPictureBulletInformation) WritePictureBullet();
 }
 
 void TdxDocCharacterPropertiesActions::CreateInlinePicturePropertiesModifiers(int32_t ACharacterStyleIndex,
                                                                               int32_t ADataStreamOffset) {
   CreateCharacterPropertiesModifiers(ACharacterStyleIndex, 0, true);
-  WriteValue<TdxDocCommandPictureOffset>(FWriter, ADataStreamOffset);
+  WriteDocModifier<TdxDocCommandPictureOffset>(FWriter, ADataStreamOffset);
 }
 
 void TdxDocCharacterPropertiesActions::SetUseDefaultFontSize(int32_t ACharacterStyleIndex,
@@ -76,12 +69,12 @@ void TdxDocCharacterPropertiesActions::SetUseDefaultFontSize(int32_t ACharacterS
   if (ACharacterStyleIndex == DefaultParagraphFontIndex)
     FUseDefaultFontSize = AParagraphStyleIndex == 0;
   else
-    WriteValue<TdxDocCommandChangeCharacterStyle>(FWriter, ACharacterStyleIndex);
+    WriteDocModifier<TdxDocCommandChangeCharacterStyle>(FWriter, ACharacterStyleIndex);
 }
 
 void TdxDocCharacterPropertiesActions::WriteFormatting() {
   const TdxCharacterFormattingInfo& info = *FCharacterFormattingInfo;
-  if (Uses(O::UseAllCaps)) WriteValue<TdxDocCommandAllCaps>(FWriter, info.GetAllCaps());
+  if (Uses(O::UseAllCaps)) WriteDocModifier<TdxDocCommandAllCaps>(FWriter, info.GetAllCaps());
   if (Uses(O::UseBackColor) && IsShadedBackColor(info.GetBackColor())) {
     TdxDocCommandBackColor command;
     command.ShadingDescriptor().SetBackgroundColor(info.GetBackColor());
@@ -89,22 +82,22 @@ void TdxDocCharacterPropertiesActions::WriteFormatting() {
   }
   if (Uses(O::UseForeColor)) WriteColor<TdxDocCommandForeColor>(FWriter, info.GetForeColor());
   if (Uses(O::UseUnderlineColor)) WriteColor<TdxDocCommandUnderlineColor>(FWriter, info.GetUnderlineColor());
-  if (Uses(O::UseFontBold)) WriteValue<TdxDocCommandBold>(FWriter, info.GetFontBold());
-  if (Uses(O::UseFontItalic)) WriteValue<TdxDocCommandItalic>(FWriter, info.GetFontItalic());
+  if (Uses(O::UseFontBold)) WriteDocModifier<TdxDocCommandBold>(FWriter, info.GetFontBold());
+  if (Uses(O::UseFontItalic)) WriteDocModifier<TdxDocCommandItalic>(FWriter, info.GetFontItalic());
   if (Uses(O::UseFontName)) {
-    WriteValue<TdxDocCommandFontName>(FWriter, FFontNameIndex);
-    WriteValue<TdxDocCommandEastAsianFontName>(FWriter, FFontNameIndex);
-    WriteValue<TdxDocCommandNonASCIIFontName>(FWriter, FFontNameIndex);
+    WriteDocModifier<TdxDocCommandFontName>(FWriter, FFontNameIndex);
+    WriteDocModifier<TdxDocCommandEastAsianFontName>(FWriter, FFontNameIndex);
+    WriteDocModifier<TdxDocCommandNonASCIIFontName>(FWriter, FFontNameIndex);
   }
   WriteFontSize();
   if (Uses(O::UseFontStrikeoutType)) {
     const TzaDiveDizuStrikeoutType strikeout = info.GetFontStrikeoutType();
-    WriteValue<TdxDocCommandStrike>(FWriter, strikeout == TzaDiveDizuStrikeoutType::Single);
-    WriteValue<TdxDocCommandDoubleStrike>(FWriter, strikeout == TzaDiveDizuStrikeoutType::Double);
+    WriteDocModifier<TdxDocCommandStrike>(FWriter, strikeout == TzaDiveDizuStrikeoutType::Single);
+    WriteDocModifier<TdxDocCommandDoubleStrike>(FWriter, strikeout == TzaDiveDizuStrikeoutType::Double);
   }
   const bool underline = Uses(O::UseFontUnderlineType);
   if (underline) WriteUnderline(FWriter, info);
-  if (Uses(O::UseHidden)) WriteValue<TdxDocCommandHidden>(FWriter, info.GetHidden());
+  if (Uses(O::UseHidden)) WriteDocModifier<TdxDocCommandHidden>(FWriter, info.GetHidden());
   if (Uses(O::UseScript)) {
     TdxDocCommandScript command;
     command.SetScript(info.GetScript());
@@ -116,9 +109,9 @@ void TdxDocCharacterPropertiesActions::WriteFormatting() {
 
 void TdxDocCharacterPropertiesActions::WriteFontSize() {
   if (Uses(O::UseDoubleFontSize))
-    WriteValue<TdxDocCommandFontSize>(FWriter, FCharacterFormattingInfo->GetDoubleFontSize());
+    WriteDocModifier<TdxDocCommandFontSize>(FWriter, FCharacterFormattingInfo->GetDoubleFontSize());
   else if (FUseDefaultFontSize)
-    WriteValue<TdxDocCommandFontSize>(FWriter, DefaultDoubleFontSize());
+    WriteDocModifier<TdxDocCommandFontSize>(FWriter, DefaultDoubleFontSize());
 }
 
 int32_t TdxDocCharacterPropertiesActions::DefaultDoubleFontSize() const {

@@ -11,16 +11,9 @@ namespace {
 
 using O = TzaDiveDizuUsedParagraphFormattingOption;
 
-template <class TCommand, class TValue>
-void WriteValue(TdxDocBinaryWriter& AWriter, TValue AValue) {
-  TCommand command;
-  command.SetValue(AValue);
-  command.Write(AWriter);
-}
-
 template <class TCommand>
 void WriteBoolValue(TdxDocBinaryWriter& AWriter, bool AValue) {
-  WriteValue<TCommand>(AWriter, AValue);
+  WriteDocModifier<TCommand>(AWriter, AValue);
 }
 
 // The flags rows, in their order: each written when its option is set.
@@ -64,8 +57,8 @@ constexpr TParagraphBorder ParagraphBorders[] = {
 
 template <class TFirst, class TSecond>
 void WritePair(TdxDocBinaryWriter& AWriter, int32_t AValue) {
-  WriteValue<TFirst>(AWriter, AValue);
-  WriteValue<TSecond>(AWriter, AValue);
+  WriteDocModifier<TFirst>(AWriter, AValue);
+  WriteDocModifier<TSecond>(AWriter, AValue);
 }
 
 }  // namespace
@@ -115,8 +108,8 @@ void TdxDocParagraphPropertiesActions::CreateTableParagraphPropertyModifiers(int
 }
 
 void TdxDocParagraphPropertiesActions::InTableAction(TdxDocBinaryWriter& AWriter, int32_t ATableDepth) {
-  WriteValue<TdxDocCommandInTable>(AWriter, true);
-  WriteValue<TdxDocCommandTableDepth>(AWriter, ATableDepth);
+  WriteDocModifier<TdxDocCommandInTable>(AWriter, true);
+  WriteDocModifier<TdxDocCommandTableDepth>(AWriter, ATableDepth);
 }
 
 void TdxDocParagraphPropertiesActions::CreateParagraphPropertyModifiers() {
@@ -129,11 +122,11 @@ void TdxDocParagraphPropertiesActions::CreateParagraphPropertyModifiers() {
 
 void TdxDocParagraphPropertiesActions::WriteList() {
   if (FNumberingListIndex == ExplicitlyNoList) {
-    WriteValue<TdxDocCommandListInfoIndex>(FWriter, 0);
+    WriteDocModifier<TdxDocCommandListInfoIndex>(FWriter, 0);
   } else if (FNumberingListIndex >= 0) {
     // The file names lists by their override's index, which counts from 1.
-    WriteValue<TdxDocCommandListInfoIndex>(FWriter, FNumberingListIndex + 1);
-    WriteValue<TdxDocCommandListLevel>(FWriter, static_cast<uint8_t>(FListLevelIndex));
+    WriteDocModifier<TdxDocCommandListInfoIndex>(FWriter, FNumberingListIndex + 1);
+    WriteDocModifier<TdxDocCommandListLevel>(FWriter, static_cast<uint8_t>(FListLevelIndex));
   }
 }
 
@@ -187,12 +180,12 @@ void TdxDocParagraphPropertiesActions::WriteFormatting() {
     LineSpacing(info.GetLineSpacingType(), info.GetLineSpacing(), *FUnitConverter).Write(FWriter);
   if (Uses(O::UseRightIndent))
     WritePair<TdxDocCommandLogicalRightIndent, TdxDocCommandPhysicalRightIndent>(FWriter, info.GetRightIndent());
-  if (Uses(O::UseSpacingAfter)) WriteValue<TdxDocCommandSpacingAfter>(FWriter, info.GetSpacingAfter());
-  if (Uses(O::UseSpacingBefore)) WriteValue<TdxDocCommandSpacingBefore>(FWriter, info.GetSpacingBefore());
+  if (Uses(O::UseSpacingAfter)) WriteDocModifier<TdxDocCommandSpacingAfter>(FWriter, info.GetSpacingAfter());
+  if (Uses(O::UseSpacingBefore)) WriteDocModifier<TdxDocCommandSpacingBefore>(FWriter, info.GetSpacingBefore());
   for (const TParagraphFlag& flag : ParagraphFlags)
     if (Uses(flag.Option)) flag.Write(FWriter, (info.*flag.Getter)());
   if (Uses(O::UseOutlineLevel))
-    WriteValue<TdxDocCommandOutlineLevel>(FWriter, static_cast<uint8_t>(info.GetOutlineLevel()));
+    WriteDocModifier<TdxDocCommandOutlineLevel>(FWriter, static_cast<uint8_t>(info.GetOutlineLevel()));
   // The automatic colour is a real (black) shading; only white means none.
   if (Uses(O::UseBackColor) && info.GetBackColor() != TdxDocConstants::TransparentColor) {
     TdxDocCommandParagraphShading command;
@@ -211,9 +204,9 @@ void TdxDocParagraphPropertiesActions::WriteFrame() {
   height.SetValue(std::min(frame.GetHeight(), 0x7FFF));
   height.FMinHeight = frame.GetHorizontalRule() == TdxParagraphFrameHorizontalRule::AtLeast;
   height.Write(FWriter);
-  WriteValue<TdxDocCommandFrameWidth>(FWriter, frame.GetWidth());
-  WriteValue<TdxDocCommandFrameHorizontalPosition>(FWriter, FUnitConverter->ModelUnitsToTwips(frame.GetX()));
-  WriteValue<TdxDocCommandFrameVerticalPosition>(FWriter, FUnitConverter->ModelUnitsToTwips(frame.GetY()));
+  WriteDocModifier<TdxDocCommandFrameWidth>(FWriter, frame.GetWidth());
+  WriteDocModifier<TdxDocCommandFrameHorizontalPosition>(FWriter, FUnitConverter->ModelUnitsToTwips(frame.GetX()));
+  WriteDocModifier<TdxDocCommandFrameVerticalPosition>(FWriter, FUnitConverter->ModelUnitsToTwips(frame.GetY()));
   TdxDocCommandFramePosition position;
   position.SetPositionTypes(frame.GetHorizontalPositionType(), frame.GetVerticalPositionType());
   position.Write(FWriter);

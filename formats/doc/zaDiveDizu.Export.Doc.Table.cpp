@@ -12,13 +12,6 @@ using RO = TdxTableRowPropertiesOptions;
 using CO = TdxTableCellPropertiesOptions;
 using Side = TdxDocTableCellBorder;
 
-template <class TCommand, class TValue>
-void WriteValue(TdxDocBinaryWriter& AWriter, TValue AValue) {
-  TCommand command;
-  command.SetValue(AValue);
-  command.Write(AWriter);
-}
-
 const TdxWidthUnit& TableIndentOf(const TdxTableProperties& AProperties) { return AProperties.TableIndent(); }
 const TdxWidthUnit& CellSpacingOf(const TdxTableProperties& AProperties) { return AProperties.CellSpacing(); }
 const TdxWidthUnit& LeftMarginOf(const TdxTableProperties& AProperties) { return AProperties.CellMargins().Left(); }
@@ -148,7 +141,7 @@ TdxDocTableCellActions::TdxDocTableCellActions(TdxDocBinaryWriter& AOutput, cons
 
 void TdxDocTableCellActions::CreateTableCellPropertyModifiers(int32_t ATableDepth, bool AFinalParagraphInCell) {
   TdxDocParagraphPropertiesActions::InTableAction(FWriter, ATableDepth);
-  if (ATableDepth > 1 && AFinalParagraphInCell) WriteValue<TdxDocCommandInnerTableCell>(FWriter, true);
+  if (ATableDepth > 1 && AFinalParagraphInCell) WriteDocModifier<TdxDocCommandInnerTableCell>(FWriter, true);
   const TdxTableProperties* floating = FTableProperties.Source(TO::MaskUseFloatingPosition);
   if (!floating) return;
   const TdxTableFloatingPositionInfo& position = floating->FloatingPosition().GetInfo();
@@ -171,7 +164,7 @@ void TdxDocTableRowActions::CreateTableRowPropertyModifiers(int32_t ATableDepth,
   WriteDepth(ATableDepth);
   WriteLeftEdge();
   WriteCellDefinitions();
-  WriteValue<TdxDocCommandChangeTableStyle>(FWriter, ATableStyleIndex);
+  WriteDocModifier<TdxDocCommandChangeTableStyle>(FWriter, ATableStyleIndex);
   WriteCellSettings();
   if (FRow.Properties().GetUse(RO::MaskUseHeight)) {
     TdxDocCommandTableRowHeight height;
@@ -186,14 +179,14 @@ void TdxDocTableRowActions::CreateTableRowPropertyModifiers(int32_t ATableDepth,
 }
 
 void TdxDocTableRowActions::WriteDepth(int32_t ATableDepth) {
-  WriteValue<TdxDocCommandInTable>(FWriter, true);
+  WriteDocModifier<TdxDocCommandInTable>(FWriter, true);
   if (ATableDepth == 1) {
-    WriteValue<TdxDocCommandTableTrailer>(FWriter, true);
+    WriteDocModifier<TdxDocCommandTableTrailer>(FWriter, true);
   } else {
-    WriteValue<TdxDocCommandInnerTableCell>(FWriter, true);
-    WriteValue<TdxDocCommandInnerTableTrailer>(FWriter, true);
+    WriteDocModifier<TdxDocCommandInnerTableCell>(FWriter, true);
+    WriteDocModifier<TdxDocCommandInnerTableTrailer>(FWriter, true);
   }
-  WriteValue<TdxDocCommandTableDepth>(FWriter, ATableDepth);
+  WriteDocModifier<TdxDocCommandTableDepth>(FWriter, ATableDepth);
 }
 
 int32_t TdxDocTableRowActions::TableWidthInTwips(int32_t AMask,
@@ -224,7 +217,7 @@ void TdxDocTableRowActions::WriteLeftEdge() {
   const int32_t left = TableWidthInTwips(TO::MaskUseTableIndent, &TableIndentOf) +
                        (widthBefore ? GridWidth(0, FRow.GetGridBefore()) : 0) -
                        TableWidthInTwips(TO::MaskUseCellSpacing, &CellSpacingOf);
-  WriteValue<TdxDocCommandTableDxaLeft>(FWriter, left);
+  WriteDocModifier<TdxDocCommandTableDxaLeft>(FWriter, left);
 }
 
 void TdxDocTableRowActions::WriteCellDefinitions() {
@@ -330,7 +323,7 @@ void TdxDocTableRowActions::WriteGap() {
   if (!FTableProperties.GetUse(TO::MaskUseLeftMargin) && !FTableProperties.GetUse(TO::MaskUseRightMargin)) return;
   const int32_t sum = TableWidthInTwips(TO::MaskUseLeftMargin, &LeftMarginOf) +
                       TableWidthInTwips(TO::MaskUseRightMargin, &RightMarginOf);
-  WriteValue<TdxDocCommandTableDxaGapHalf>(FWriter, sum / 2);
+  WriteDocModifier<TdxDocCommandTableDxaGapHalf>(FWriter, sum / 2);
 }
 
 // ---- tables ----
@@ -357,7 +350,7 @@ void TdxDocTableActions::CreateTablePropertyModifiers() {
   if (Uses(TO::MaskUsePreferredWidth))
     WriteWidth<TdxDocCommandPreferredTableWidth>(
         FWriter, WidthOperand(From(TO::MaskUsePreferredWidth).PreferredWidth(), FUnitConverter));
-  WriteValue<TdxDocCommandTableAutoFit>(FWriter, FTableLayout == TzaDiveDizuTableLayoutType::Autofit);
+  WriteDocModifier<TdxDocCommandTableAutoFit>(FWriter, FTableLayout == TzaDiveDizuTableLayoutType::Autofit);
   WriteBorders();
   WriteDefaultMargins();
   if (Uses(TO::MaskUseTableAlignment)) {
@@ -378,7 +371,7 @@ void TdxDocTableActions::CreateTablePropertyModifiers() {
     background.Write(FWriter);
   }
   if (Uses(TO::MaskUseTableOverlap))
-    WriteValue<TdxDocCommandTableOverlap>(FWriter, !From(TO::MaskUseTableOverlap).GetIsTableOverlap());
+    WriteDocModifier<TdxDocCommandTableOverlap>(FWriter, !From(TO::MaskUseTableOverlap).GetIsTableOverlap());
   if (Uses(TO::MaskUseFloatingPosition) &&
       From(TO::MaskUseFloatingPosition).FloatingPosition().GetTextWrapping() != TdxTextWrapping::Never)
     WriteFloatingPosition();
@@ -448,17 +441,17 @@ int32_t TdxDocTableActions::VerticalPositionCode(const TdxTableFloatingPositionI
 void TdxDocTableActions::WriteFloatingPosition() {
   const TdxTableFloatingPositionInfo& position = From(TO::MaskUseFloatingPosition).FloatingPosition().GetInfo();
   const auto twips = [&](int32_t AValue) { return FUnitConverter.ModelUnitsToTwips(AValue); };
-  WriteValue<TdxDocCommandBottomFromText>(FWriter, twips(position.GetBottomFromText()));
-  WriteValue<TdxDocCommandLeftFromText>(FWriter, twips(position.GetLeftFromText()));
-  WriteValue<TdxDocCommandRightFromText>(FWriter, twips(position.GetRightFromText()));
-  WriteValue<TdxDocCommandTopFromText>(FWriter, twips(position.GetTopFromText()));
-  WriteValue<TdxDocCommandTableHorizontalPosition>(FWriter, HorizontalPositionCode(position, FUnitConverter));
-  WriteValue<TdxDocCommandTableVerticalPosition>(FWriter, VerticalPositionCode(position, FUnitConverter));
+  WriteDocModifier<TdxDocCommandBottomFromText>(FWriter, twips(position.GetBottomFromText()));
+  WriteDocModifier<TdxDocCommandLeftFromText>(FWriter, twips(position.GetLeftFromText()));
+  WriteDocModifier<TdxDocCommandRightFromText>(FWriter, twips(position.GetRightFromText()));
+  WriteDocModifier<TdxDocCommandTopFromText>(FWriter, twips(position.GetTopFromText()));
+  WriteDocModifier<TdxDocCommandTableHorizontalPosition>(FWriter, HorizontalPositionCode(position, FUnitConverter));
+  WriteDocModifier<TdxDocCommandTableVerticalPosition>(FWriter, VerticalPositionCode(position, FUnitConverter));
   if (Uses(TO::MaskUseTableStyleRowBandSize))
-    WriteValue<TdxDocCommandTableStyleRowBandSize>(
+    WriteDocModifier<TdxDocCommandTableStyleRowBandSize>(
         FWriter, static_cast<uint8_t>(From(TO::MaskUseTableStyleRowBandSize).GetTableStyleRowBandSize()));
   if (Uses(TO::MaskUseTableStyleColBandSize))
-    WriteValue<TdxDocCommandTableStyleColBandSize>(
+    WriteDocModifier<TdxDocCommandTableStyleColBandSize>(
         FWriter, static_cast<uint8_t>(From(TO::MaskUseTableStyleColBandSize).GetTableStyleColBandSize()));
   TdxDocCommandTablePosition(position).Write(FWriter);
 }

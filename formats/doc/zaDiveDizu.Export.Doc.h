@@ -18,6 +18,14 @@
 #include <unordered_map>
 #include <vector>
 
+// Writes one modifier of command class TCommand with its value.
+template <class TCommand, class TValue>
+void WriteDocModifier(TdxDocBinaryWriter& AWriter, TValue AValue) {
+  TCommand command;
+  command.SetValue(AValue);
+  command.Write(AWriter);
+}
+
 class TdxCharacterProperties;
 class TdxParagraphProperties;
 class TdxParagraph;
