@@ -86,6 +86,18 @@ void TdxDocStylesExporter::SetStyleSheetInformation() {
     FStyleSheet->StyleSheetInformation().FDefaultASCIIFont = static_cast<int16_t>(GetFontIndexByName(defaults.GetFontName()));
 }
 
+// A fixed slot holds the model's style of its name, as a root naming itself next; an
+// empty slot when the model has none.
+void TdxDocStylesExporter::AddFixedSlot(std::unique_ptr<TdxStyleDescriptionBase> ADescription,
+                                        std::u16string_view AName, int32_t AIdentifier, int32_t AIndex) {
+  if (ADescription) {
+    ADescription->FStyleIdentifier = AIdentifier;
+    ADescription->FBaseStyleIndex = TdxStyleDescriptionBase::EmptyStyleIndex;
+    ADescription->FNextStyleIndex = AIndex;
+  }
+  AddSlot(std::move(ADescription), AName);
+}
+
 int32_t TdxDocStylesExporter::AddSlot(std::unique_ptr<TdxStyleDescriptionBase> ADescription, std::u16string_view AName) {
   auto& styles = FStyleSheet->Styles();
   const auto index = static_cast<int32_t>(styles.size());
@@ -135,22 +147,11 @@ void TdxDocStylesExporter::AddDefaultStyles() {
 
   const auto* defaultFont =
       StyleNamed<TdxCharacterStyle>(*FDocumentModel.GetCharacterStyles(), DefaultParagraphFontName);
-  auto defaultFontDescription = defaultFont ? DescribeCharacterStyle(*defaultFont) : nullptr;
-  if (defaultFontDescription) {
-    defaultFontDescription->FStyleIdentifier = DefaultParagraphFontIdentifier;
-    defaultFontDescription->FBaseStyleIndex = TdxStyleDescriptionBase::EmptyStyleIndex;
-    defaultFontDescription->FNextStyleIndex = DefaultParagraphFontIndex;
-  }
-  AddSlot(std::move(defaultFontDescription), DefaultParagraphFontName);
-
+  AddFixedSlot(defaultFont ? DescribeCharacterStyle(*defaultFont) : nullptr, DefaultParagraphFontName,
+               DefaultParagraphFontIdentifier, DefaultParagraphFontIndex);
   const auto* tableNormal = StyleNamed<TdxTableStyle>(*FDocumentModel.GetTableStyles(), TableNormalName);
-  auto tableNormalDescription = tableNormal ? DescribeTableStyle(*tableNormal) : nullptr;
-  if (tableNormalDescription) {
-    tableNormalDescription->FStyleIdentifier = TableNormalIdentifier;
-    tableNormalDescription->FBaseStyleIndex = TdxStyleDescriptionBase::EmptyStyleIndex;
-    tableNormalDescription->FNextStyleIndex = TableNormalIndex;
-  }
-  AddSlot(std::move(tableNormalDescription), TableNormalName);
+  AddFixedSlot(tableNormal ? DescribeTableStyle(*tableNormal) : nullptr, TableNormalName, TableNormalIdentifier,
+               TableNormalIndex);
 
   auto noList = std::make_unique<TdxListStyleDescription>();
   noList->FStyleIdentifier = NoListIdentifier;

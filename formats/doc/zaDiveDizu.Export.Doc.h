@@ -475,6 +475,8 @@ private:
   // Appends the description at the next istd under AName (no description: an empty slot).
   int32_t AddSlot(std::unique_ptr<TdxStyleDescriptionBase> ADescription, std::u16string_view AName);
   int32_t AddEmptySlot() { return AddSlot(nullptr, {}); }
+  void AddFixedSlot(std::unique_ptr<TdxStyleDescriptionBase> ADescription, std::u16string_view AName,
+                    int32_t AIdentifier, int32_t AIndex);
   // Name, flags and base of a user style; AStyle's parent is looked up among the slots so far.
   void Describe(TdxStyleDescriptionBase& ADescription, const TdxStyleBase& AStyle) const;
   int32_t IndexOfAdded(const TdxStyleBase* AStyle) const;
