@@ -185,8 +185,12 @@ const TdxDocumentModelChangeActions ContentChanged{TdxDocumentModelChangeAction:
 
 // ---- text runs ----
 
+std::unique_ptr<TdxTextRun> TdxTextRunInsertedHistoryItem::CreateTextRun(TdxParagraphBase* AParagraph) {
+  return std::make_unique<TdxTextRun>(AParagraph, FStartIndex, FNewLength);
+}
+
 void TdxTextRunInsertedHistoryItem::RedoCore() {
-  auto owned = std::make_unique<TdxTextRun>(ParagraphAt(GetPieceTable(), FParagraphIndex), FStartIndex, FNewLength);
+  std::unique_ptr<TdxTextRun> owned = CreateTextRun(ParagraphAt(GetPieceTable(), FParagraphIndex));
   TdxTextRun* run = owned.get();
   InsertRun(std::move(owned));
   Listener().OnRunInserted(GetPieceTable(), FParagraphIndex, FRunIndex, FNewLength, NotificationId(FNotificationId));

@@ -138,6 +138,8 @@ public:
 protected:
   void RedoCore() override;
   void UndoCore() override;
+  // The run the item puts into the story; layout-dependent kinds make their own.
+  virtual std::unique_ptr<TdxTextRun> CreateTextRun(TdxParagraphBase* AParagraph);
 
 private:
   int32_t FNotificationId = 0;

@@ -41,6 +41,9 @@ class TdxDocumentModelCopyManager;
 class TdxDocumentModelCopyOptions;
 class TdxField;
 class TdxFloatingObjectAnchorRun;
+class TdxFieldResultFormatting;
+class TdxFootNoteRunBase;
+class TdxLayoutDependentTextRun;
 class TdxPieceTable;
 class TdxSelection;
 class TdxSelectionItem;
@@ -391,6 +394,17 @@ public:
   // The floating objects of the story's anchor runs, lowest z-order first (run order
   // among equals).
   std::vector<IdxZOrderedObject*> GetFloatingObjectList() const;
+
+  // Runs whose shown text layout computes (…PieceTable.Notes.cpp). A note reference
+  // gets its own clone of the shared number formatting and, in the referring text,
+  // links its note; the input-position variants apply the position's formatting and
+  // advance it past the run. The caller holds the update and the transaction.
+  TdxLayoutDependentTextRun* InsertLayoutDependentTextRun(int32_t AParagraphIndex, int32_t ALogPosition,
+                                                          const TdxFieldResultFormatting& AFormatting);
+  TdxFootNoteRunBase* InsertFootNoteRun(int32_t AParagraphIndex, int32_t ALogPosition, int32_t ANoteIndex);
+  TdxFootNoteRunBase* InsertEndNoteRun(int32_t AParagraphIndex, int32_t ALogPosition, int32_t ANoteIndex);
+  TdxFootNoteRunBase* InsertFootNoteRun(TdxInputPosition& APos, int32_t ANoteIndex);
+  TdxFootNoteRunBase* InsertEndNoteRun(TdxInputPosition& APos, int32_t ANoteIndex);
 
   // The hooks.
   void ParagraphInsertedCore(int32_t ASectionIndex, int32_t AParagraphIndex, int32_t ARunIndex, void* ACell,

@@ -4,6 +4,7 @@
 // new object, owned by the caller. Object arguments are referenced, not copied, where
 // the modifier keeps them (sizes list, font); the dialogs' values are copied.
 
+#include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.FloatingObject.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Paragraph.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Run.h"
@@ -124,6 +125,12 @@ public:
   static auto CreateSectionInserter(TdxSimplePieceTable* APieceTable) { return Make<TdxSectionInserter>(APieceTable); }
   static auto CreateFloatingObjectAnchorInserter(TdxSimplePieceTable* APieceTable) {
     return Make<TdxFloatingObjectAnchorInserter>(APieceTable);
+  }
+  static auto CreateFootNoteRunInserter(TdxSimplePieceTable* APieceTable) {
+    return Make<TdxFootNoteRunInserter>(APieceTable);
+  }
+  static auto CreateEndNoteRunInserter(TdxSimplePieceTable* APieceTable) {
+    return Make<TdxEndNoteRunInserter>(APieceTable);
   }
 
 private:

@@ -3,7 +3,9 @@
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 
 bool TdxSimpleTextInserter::CanMerge(int32_t ALogPosition) {
-  return ALogPosition == FPieceTable->GetLastInsertedRunInfo().LogPosition();
+  const TdxLastInsertedRunInfo& info = FPieceTable->GetLastInsertedRunInfo();
+  const auto* run = dynamic_cast<const TdxTextRun*>(info.Run());
+  return ALogPosition == info.LogPosition() && !(run && run->IsLayoutDependent());
 }
 
 void TdxSimpleTextInserter::Merge(int32_t ALogPosition, int32_t AParagraphIndex) {

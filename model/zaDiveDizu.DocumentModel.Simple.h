@@ -194,6 +194,8 @@ public:
   virtual std::unique_ptr<TdxTextRunBase> CreateRun(TdxParagraphBase* AParagraph, int32_t AStartIndex,
                                                     int32_t ALength) const;
   virtual bool IsFieldSymbolRun() const { return false; }
+  // Its shown text is computed by layout; typed text never merges into it.
+  virtual bool IsLayoutDependent() const { return false; }
 };
 
 class TdxSpecialTextRun : public TdxTextRun {

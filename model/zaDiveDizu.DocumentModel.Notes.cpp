@@ -1,0 +1,119 @@
+#include "model/zaDiveDizu.DocumentModel.Notes.h"
+
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.CopyManager.Simple.h"
+
+#include <string>
+
+namespace {
+
+TdxPieceTable& FullStory(TdxCustomPieceTable* APieceTable) { return *static_cast<TdxPieceTable*>(APieceTable); }
+
+TdxString DecimalText(int32_t AValue) {
+  const std::string digits = std::to_string(AValue);
+  return TdxString(digits.begin(), digits.end());
+}
+
+}  // namespace
+
+// ---- result formatting ----
+
+// Explicit "\#" and "\*" switches belong to the field formatters; a formatting
+// without them shows the number through its implicit formatting.
+TdxString TdxFieldResultFormatting::GetValue(IdxLayoutDependentTextFormatter& AFormatter,
+                                             TdxDocumentModel& ADocumentModel) {
+  const int32_t value = GetValueCore(AFormatter, ADocumentModel);
+  const TdxString text = DecimalText(value);
+  if (FNumericFormatting || !GetGeneralFormatting().empty()) return text;
+  return ApplyImplicitFormatting(AFormatter, text, value);
+}
+
+TdxString TdxFieldResultFormatting::ApplyImplicitFormatting(IdxLayoutDependentTextFormatter&, const TdxString& AText,
+                                                            int32_t) {
+  return AText;
+}
+
+int32_t TdxFootNoteNumberResultFormattingBase::GetValueCore(IdxLayoutDependentTextFormatter& AFormatter,
+                                                            TdxDocumentModel&) {
+  TdxPieceTable& story = AFormatter.PieceTable();
+  const int32_t position = story.GetIsNote() ? DoGetLogPosition(story) : AFormatter.RunLogPosition();
+  return AFormatter.IncrementCounter(GetCounterId(), position + AFormatter.OffsetInRun());
+}
+
+TdxString TdxFootNoteNumberResultFormattingBase::ApplyImplicitFormatting(IdxLayoutDependentTextFormatter& AFormatter,
+                                                                         const TdxString&, int32_t AValue) {
+  return GetFootNoteProperties(AFormatter.Section()).FormatCounterValue(AValue);
+}
+
+// ---- runs ----
+
+std::unique_ptr<TdxTextRunBase> TdxLayoutDependentTextRun::CreateRun(TdxParagraphBase*, int32_t, int32_t) const {
+  TzaDiveDizuExceptions::ThrowInternalException();
+}
+
+void TdxLayoutDependentTextRun::CopyContentCore(TdxCustomDocumentModelCopyManager& ACopyManager) {
+  const TdxDocumentModelPosition& position = ACopyManager.TargetPosition();
+  FullStory(ACopyManager.TargetPieceTable())
+      .InsertLayoutDependentTextRun(position.ParagraphIndex(), position.LogPosition(), *FFieldResultFormatting);
+}
+
+// Inside a note's own text a reference shows that note's number; a reference into
+// any other story needs a copy of its note there, which the copy manager does not
+// make yet.
+void TdxFootNoteRunBase::CopyContentCore(TdxCustomDocumentModelCopyManager& ACopyManager) {
+  TdxPieceTable& target = FullStory(ACopyManager.TargetPieceTable());
+  if (!target.GetIsNote()) NotImplemented(u"TdxFootNoteRunBase.CopyContentCore");
+  const TdxDocumentModelPosition& position = ACopyManager.TargetPosition();
+  InsertFootNoteEndNoteRun(target, position.ParagraphIndex(), -1, position.LogPosition());
+}
+
+// ---- undo items ----
+
+std::unique_ptr<TdxTextRun> TdxLayoutDependentTextRunInsertedHistoryItem::CreateTextRun(TdxParagraphBase* AParagraph) {
+  std::unique_ptr<TdxLayoutDependentTextRun> run = CreateTextRunCore(AParagraph);
+  run->SetFieldResultFormatting(FFieldResultFormatting->Clone());
+  return run;
+}
+
+std::unique_ptr<TdxLayoutDependentTextRun> TdxLayoutDependentTextRunInsertedHistoryItem::CreateTextRunCore(
+    TdxParagraphBase* AParagraph) const {
+  return std::make_unique<TdxLayoutDependentTextRun>(AParagraph, FStartIndex, FNewLength);
+}
+
+TdxFootNoteBase* TdxFootNoteRunInsertedHistoryItemBase::LinkedNote() const {
+  return FullStory(GetPieceTable()).GetIsNote() ? nullptr : GetNote(FNoteIndex);
+}
+
+std::unique_ptr<TdxTextRun> TdxFootNoteRunInsertedHistoryItemBase::CreateTextRun(TdxParagraphBase* AParagraph) {
+  std::unique_ptr<TdxTextRun> run = TdxLayoutDependentTextRunInsertedHistoryItem::CreateTextRun(AParagraph);
+  auto& reference = static_cast<TdxFootNoteRunBase&>(*run);
+  reference.SetNoteIndex(FNoteIndex);
+  if (TdxFootNoteBase* note = LinkedNote()) note->SetReferenceRun(&reference);
+  return run;
+}
+
+void TdxFootNoteRunInsertedHistoryItemBase::UndoCore() {
+  if (TdxFootNoteBase* note = LinkedNote()) note->SetReferenceRun(nullptr);
+  TdxLayoutDependentTextRunInsertedHistoryItem::UndoCore();
+}
+
+// ---- inserters ----
+
+void TdxLayoutDependentTextInserter::PerformInsert(TdxSimpleParagraph& AParagraph, int32_t ARunIndex,
+                                                   int32_t ALogPosition, bool AForceVisible) {
+  std::unique_ptr<TdxLayoutDependentTextRunInsertedHistoryItem> item = CreateRunInsertedHistoryItem();
+  AssignHistoryItemProperties(*item);
+  AddInsertedItem(std::move(item), AParagraph, ARunIndex, AForceVisible, FTextLength);
+  FPieceTable->GetLastInsertedRunInfo().SetLogPosition(ALogPosition + FTextLength);
+}
+
+void TdxLayoutDependentTextInserter::AssignHistoryItemProperties(
+    TdxLayoutDependentTextRunInsertedHistoryItem& AItem) const {
+  AItem.FNewLength = FTextLength;
+  AItem.SetFieldResultFormatting(*FFieldResultFormatting);
+}
+
+void TdxFootNoteRunInserterBase::AssignHistoryItemProperties(TdxLayoutDependentTextRunInsertedHistoryItem& AItem) const {
+  TdxLayoutDependentTextInserter::AssignHistoryItemProperties(AItem);
+  static_cast<TdxFootNoteRunInsertedHistoryItemBase&>(AItem).FNoteIndex = FNoteIndex;
+}
