@@ -52,6 +52,18 @@ public:
   using EPlatformException::EPlatformException;
 };
 
+// A required argument that was not given; the message is the argument's name.
+class EArgumentNilException : public EPlatformArgument {
+public:
+  using EPlatformArgument::EPlatformArgument;
+};
+
+// An operation the object does not offer.
+class ENotSupportedException : public EPlatformException {
+public:
+  using EPlatformException::EPlatformException;
+};
+
 // A text that does not convert to the asked type, or a format string that does
 // not fit its arguments.
 class EPlatformConversion : public EPlatformException {

@@ -21,20 +21,10 @@
 // A text that may be absent, as distinct from empty.
 using TdxNullableString = std::optional<std::u16string>;
 
-// A required argument that was not given; the message is the argument's name.
-class EArgumentNilException : public EPlatformArgument {
-public:
-  using EPlatformArgument::EPlatformArgument;
-};
 // A value outside what the callee accepts; the message is the argument's name.
 class EArgumentOutOfRangeException : public EPlatformArgument {
 public:
   using EPlatformArgument::EPlatformArgument;
-};
-// An operation the object does not offer.
-class ENotSupportedException : public EPlatformException {
-public:
-  using EPlatformException::EPlatformException;
 };
 // A text that cannot be read as the value asked for.
 class EParserError : public EPlatformConversion {

@@ -1,0 +1,166 @@
+#pragma once
+
+// The walking base of the writers: sections, headers and footers, paragraphs,
+// tables and runs in reading order, with the ends of bookmarks and range
+// permissions reported exactly where they fall among the runs.
+
+#include "model/zaDiveDizu.DocumentModel.Bookmarks.h"
+#include "model/zaDiveDizu.DocumentModel.Simple.h"
+#include "model/zaDiveDizu.Export.Core.h"
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class TdxAbstractNumberingList;
+class TdxDocumentModel;
+class TdxFieldCodeEndRun;
+class TdxFieldCodeStartRun;
+class TdxFieldResultEndRun;
+class TdxFloatingObjectAnchorRun;
+class TdxInlineCustomObjectRun;
+class TdxInlinePictureRun;
+class TdxNumberingListCountersCalculator;
+class TdxParagraph;
+class TdxPieceTable;
+class TdxSection;
+class TdxSectionFooter;
+class TdxSectionHeader;
+class TdxSectionRun;
+class TdxSeparatorTextRun;
+class TdxTable;
+class TdxTableCell;
+class TdxTableRow;
+class TdxTextRun;
+
+// The list counters of one walk of one story: one calculator per abstract list,
+// made on first use, advanced once per list paragraph in story order.
+class TdxPieceTableNumberingListCountersManager {
+public:
+  explicit TdxPieceTableNumberingListCountersManager(const TdxDocumentModel& ADocumentModel);
+  ~TdxPieceTableNumberingListCountersManager();
+
+  void BeginCalculateCounters() {}
+  void EndCalculateCounters();
+  // Empty when the paragraph has no abstract list.
+  std::vector<int32_t> CalculateNextCounters(const TdxParagraph& AParagraph);
+
+private:
+  const TdxDocumentModel& FDocumentModel;
+  std::unordered_map<const TdxAbstractNumberingList*, std::unique_ptr<TdxNumberingListCountersCalculator>>
+      FCalculators;
+};
+
+class TdxDocumentModelExporter : public TdxCustomDocumentModelExporter,
+                                 public IdxSimpleDocumentModelExporter,
+                                 public IdxDocumentIntervalBoundaryExporter {
+public:
+  TdxDocumentModelExporter(TdxDocumentModel* ADocumentModel, std::shared_ptr<IdxExporterOptions> AOptions,
+                           TdxProgressIndication::TClock AClock = std::chrono::steady_clock::now);
+  ~TdxDocumentModelExporter() override;
+
+  // The whole document, inside the "Saving..." progress indication.
+  virtual void Export();
+  using TdxCustomDocumentModelExporter::Export;
+
+  // Runs AAction with APieceTable as the story walked, its boundaries and list
+  // counters its own; the outer ones come back afterwards, also on failure. Runs
+  // split at boundaries are joined again before it returns, whatever happened.
+  void PerformExportPieceTable(TdxPieceTable& APieceTable, const std::function<void()>& AAction);
+
+  TdxDocumentModel* GetDocumentModel() const;
+  TdxPieceTable* PieceTable() const { return FPieceTable; }
+  TdxSection* CurrentSection() const { return FCurrentSection; }
+  int32_t FieldLevel() const { return FFieldLevel; }
+  int32_t ExportedParagraphCount() const { return FExportedParagraphCount; }
+  // The top of the background colour stack; the empty colour without one.
+  TdxAlphaColor CurrentTableBackgroundColor() const;
+  TdxPieceTableNumberingListCountersManager& GetPieceTableNumberingListCounters();
+
+  bool ShouldExportRun(const TdxRunBase& ARun) const;
+  bool ShouldExportSection(const TdxSection& ASection) const;
+  bool ShouldExportParagraph(const TdxParagraph& AParagraph) const;
+
+  // The run dispatch: each kind to its hook.
+  void Export(TdxParagraphRun& ARun) override { ExportRunByKind(ARun); }
+  void ExportRunByKind(TdxRunBase& ARun);
+
+  void ExportBookmarkStart(TdxBookmark&) override {}
+  void ExportBookmarkEnd(TdxBookmark&) override {}
+  void ExportRangePermissionStart(TdxRangePermission&) override {}
+  void ExportRangePermissionEnd(TdxRangePermission&) override {}
+
+protected:
+  virtual void ExportDocument();
+  virtual void ExportSection(TdxSection& ASection);
+  virtual void ExportSectionHeadersFooters(TdxSection& ASection) { ExportSectionHeadersFootersCore(ASection); }
+  virtual void ExportSectionHeadersFootersCore(TdxSection& ASection);
+  virtual void ExportFirstPageHeader(TdxSectionHeader& AHeader, bool ALinkedToPrevious);
+  virtual void ExportOddPageHeader(TdxSectionHeader& AHeader, bool ALinkedToPrevious);
+  virtual void ExportEvenPageHeader(TdxSectionHeader& AHeader, bool ALinkedToPrevious);
+  virtual void ExportFirstPageFooter(TdxSectionFooter& AFooter, bool ALinkedToPrevious);
+  virtual void ExportOddPageFooter(TdxSectionFooter& AFooter, bool ALinkedToPrevious);
+  virtual void ExportEvenPageFooter(TdxSectionFooter& AFooter, bool ALinkedToPrevious);
+  // Every paragraph of FPieceTable, then the boundaries after its last mark.
+  virtual void ExportPieceTable();
+  virtual void ExportParagraphs(int32_t AFirstParagraphIndex, int32_t ALastParagraphIndex);
+  // Answers the index of the last paragraph it handled.
+  virtual int32_t ExportParagraph(TdxParagraph& AParagraph);
+  // Answers the table's end paragraph index.
+  virtual int32_t ExportTable(TdxTable& ATable);
+  virtual void ExportRow(TdxTableRow& ARow, TdxTable& ATable);
+  virtual void ExportCell(TdxTableCell& ACell, TdxTable& ATable);
+  virtual void ExportRun(int32_t ARunIndex);
+
+  virtual void ExportFieldCodeStartRun(TdxFieldCodeStartRun&) { ++FFieldLevel; }
+  virtual void ExportFieldCodeEndRun(TdxFieldCodeEndRun&) { --FFieldLevel; }
+  virtual void ExportFieldResultEndRun(TdxFieldResultEndRun&) {}
+  virtual void ExportTextRun(TdxTextRun&) {}
+  virtual void ExportSectionRun(TdxSectionRun&) {}
+  virtual void ExportParagraphRun(TdxParagraphRun&) {}
+  virtual void ExportFloatingObjectAnchorRun(TdxFloatingObjectAnchorRun&) {}
+  virtual void ExportInlinePictureRun(TdxInlinePictureRun&) {}
+  virtual void ExportInlineObjectRun(TdxInlineCustomObjectRun&) {}
+
+  virtual std::unique_ptr<TdxVisitableDocumentIntervalBoundaryIterator> CreateVisitableDocumentIntervalBoundaryIterator();
+  virtual bool GetAllowSkipParagraphInCell() const { return false; }
+  virtual bool ShouldExportHiddenText() const { return false; }
+  virtual bool ShouldSplitRuns() const;
+  virtual bool ShouldUseCustomSaveTableMethod() const { return false; }
+  virtual bool ShouldExportInlinePicture(TdxInlinePictureRun& ARun) const;
+  // Advances the list counters: call once per list paragraph, in story order.
+  virtual TdxString GetNumberingListText(const TdxParagraph& AParagraph);
+
+  virtual int32_t CalculateTotalParagraphCount() const;
+  virtual int32_t CalculateSectionParagraphCount(const TdxSection& ASection) const;
+  virtual int32_t CalculatePieceTableParagraphCount(const TdxContentTypeBase* AHeaderFooter) const;
+
+  // Exports the boundaries at that offset of that run.
+  virtual void TryToExportBookmarks(int32_t ARunIndex, int32_t AOffset);
+  virtual void PushVisitableDocumentIntervalBoundaryIterator();
+  virtual void PopVisitableDocumentIntervalBoundaryIterator();
+
+  void ExportParagraphRuns(TdxParagraph& AParagraph);
+  void ReportProgress();
+
+private:
+  int32_t ExportParagraphFiltered(TdxParagraph& AParagraph);
+  int32_t ExportRootTable(TdxTable& ATable);
+  void ExportHeaderFooterPieceTable(TdxContentTypeBase& AHeaderFooter);
+  void PushTableBackgroundColor(TdxAlphaColor AColor);
+  // Every boundary not exported yet.
+  void PullVisitableDocumentIntervalBoundaries();
+  // Runs AAction with FPieceTable's runs split at every boundary, and joins them again.
+  void ExportWithSplitRuns(const std::function<void()>& AAction);
+  void SplitRunsAtBoundaries();
+  void InvalidateParagraphBoxes();
+
+  TdxSection* FCurrentSection = nullptr;
+  int32_t FFieldLevel = 0;
+  int32_t FExportedParagraphCount = 0;
+  TdxPieceTable* FPieceTable;
+  std::unique_ptr<TdxPieceTableNumberingListCountersManager> FPieceTableNumberingListCounters;
+  std::vector<TdxAlphaColor> FTableBackgroundColorStack;
+  std::vector<std::unique_ptr<TdxVisitableDocumentIntervalBoundaryIterator>> FVisitableDocumentIntervalsIteratorStack;
+};

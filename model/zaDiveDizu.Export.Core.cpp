@@ -1,0 +1,46 @@
+#include "model/zaDiveDizu.Export.Core.h"
+
+#include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
+#include "platform/Platform.Format.h"
+#include "platform/Platform.Unicode.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+namespace {
+
+// The name a class is declared with, without its namespaces, as messages show it.
+TdxString ClassNameOf(const std::type_info& AType) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(AType.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : AType.name();
+  std::free(demangled);
+  if (const auto separator = name.rfind("::"); separator != std::string::npos) name.erase(0, separator + 2);
+  return Utf8ToUtf16(name);
+}
+
+}  // namespace
+
+TdxCustomDocumentModelExporter::TdxCustomDocumentModelExporter(TdxCustomDocumentModel* ADocumentModel,
+                                                               std::shared_ptr<IdxExporterOptions> AOptions,
+                                                               TdxProgressIndication::TClock AClock)
+    : FDocumentModel(ADocumentModel), FOptions(std::move(AOptions)) {
+  if (!ADocumentModel) throw EArgumentNilException(u"ADocumentModel");
+  FProgressIndication = std::make_unique<TdxProgressIndication>(*ADocumentModel, std::move(AClock));
+}
+
+TdxCustomDocumentModelExporter::~TdxCustomDocumentModelExporter() = default;
+
+const TdxDocumentModelUnitConverter& TdxCustomDocumentModelExporter::GetUnitConverter() const {
+  return FDocumentModel->UnitConverter();
+}
+
+std::unique_ptr<TdxChunkedStringBuilder> TdxCustomDocumentModelExporter::ExportSaveMemory() {
+  throw ENotSupportedException(Format(u"%s doesn't implement ExportSaveMemory", {ClassNameOf(typeid(*this))}));
+}
+
+std::unique_ptr<TdxStream> TdxExportTarget::GetStream() const {
+  return std::make_unique<TdxFileStream>(FFileName, TdxFileStream::TMode::OpenReadWrite);
+}

@@ -1,0 +1,57 @@
+#include "model/zaDiveDizu.Import.Core.h"
+
+#include "foundation/zaDiveDizu.Strs.h"
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+int32_t ClampToInt32(int64_t AValue) {
+  return static_cast<int32_t>(std::clamp<int64_t>(AValue, 0, std::numeric_limits<int32_t>::max()));
+}
+
+// Ends the indication on every way out of the scope.
+class TProgressScope {
+public:
+  TProgressScope(TdxProgressIndication& AIndication, const TdxString& ACaption, int32_t AMin, int32_t AMax)
+      : FIndication(AIndication) {
+    FIndication.Begin(ACaption, AMin, AMax, AMin);
+  }
+  ~TProgressScope() { FIndication.End(); }
+  TProgressScope(const TProgressScope&) = delete;
+  TProgressScope& operator=(const TProgressScope&) = delete;
+
+private:
+  TdxProgressIndication& FIndication;
+};
+
+}  // namespace
+
+TdxDocumentModelImporter::TdxDocumentModelImporter(TdxCustomDocumentModel* ADocumentModel,
+                                                   std::shared_ptr<IdxImporterOptions> AOptions,
+                                                   TdxProgressIndication::TClock AClock)
+    : FDocumentModel(ADocumentModel),
+      FOptions(std::move(AOptions)),
+      FProgressIndication(std::make_unique<TdxProgressIndication>(*ADocumentModel, std::move(AClock))) {}
+
+TdxDocumentModelImporter::~TdxDocumentModelImporter() = default;
+
+const TdxDocumentModelUnitConverter& TdxDocumentModelImporter::GetUnitConverter() const {
+  return FDocumentModel->UnitConverter();
+}
+
+void TdxDocumentModelImporter::Import(TdxStream* AStream) {
+  if (!AStream) TzaDiveDizuExceptions::ThrowArgumentException(u"stream", nullptr);
+  TProgressScope progress(*FProgressIndication, GetResString(szaDiveDizuMsg_Loading), ClampToInt32(AStream->Position()),
+                          ClampToInt32(AStream->Size()));
+  ImportCore(*AStream);
+}
+
+void TdxDocumentModelImporter::Import(const std::filesystem::path& AFileName) {
+  TdxMemoryStream stream(ReadFileContents(AFileName));
+  stream.SetPosition(0);
+  Import(&stream);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "foundation/zaDiveDizu.Options.Import.h"
+#include "foundation/zaDiveDizu.Utils.ProgressIndication.h"
+#include "platform/Platform.Stream.h"
+
+#include <filesystem>
+#include <memory>
+
+class TdxCustomDocumentModel;
+class TdxDocumentModelUnitConverter;
+
+// The base of the model-level readers: one object per load, which brackets the
+// reader's work with the "Loading..." progress indication.
+class TdxDocumentModelImporter {
+public:
+  TdxDocumentModelImporter(TdxCustomDocumentModel* ADocumentModel, std::shared_ptr<IdxImporterOptions> AOptions,
+                           TdxProgressIndication::TClock AClock = std::chrono::steady_clock::now);
+  TdxDocumentModelImporter(const TdxDocumentModelImporter&) = delete;
+  TdxDocumentModelImporter& operator=(const TdxDocumentModelImporter&) = delete;
+  virtual ~TdxDocumentModelImporter();
+
+  // A missing stream raises the argument error for "stream"; the indication ends
+  // also when ImportCore raises, and the exception goes on to the caller.
+  virtual void Import(TdxStream* AStream);
+  // Reads the whole file into memory first.
+  virtual void Import(const std::filesystem::path& AFileName);
+  [[noreturn]] virtual void ThrowInvalidFile() = 0;
+
+  TdxCustomDocumentModel* DocumentModel() const { return FDocumentModel; }
+  const std::shared_ptr<IdxImporterOptions>& Options() const { return FOptions; }
+  bool UpdateFields() const { return FUpdateFields; }
+  void SetUpdateFields(bool AValue) { FUpdateFields = AValue; }
+  TdxProgressIndication& ProgressIndication() const { return *FProgressIndication; }
+  const TdxDocumentModelUnitConverter& GetUnitConverter() const;
+
+protected:
+  virtual void ImportCore(TdxStream& AStream) = 0;
+
+private:
+  TdxCustomDocumentModel* FDocumentModel;
+  std::shared_ptr<IdxImporterOptions> FOptions;
+  bool FUpdateFields = false;
+  std::unique_ptr<TdxProgressIndication> FProgressIndication;
+};
+
+// What the document model reports before a load; the reader then uses these very options.
+class TdxBeforeImportEventArgs {
+public:
+  TdxBeforeImportEventArgs(TzaDiveDizuDocumentFormat ADocumentFormat, std::shared_ptr<IdxImporterOptions> AOptions)
+      : FDocumentFormat(ADocumentFormat), FOptions(std::move(AOptions)) {}
+
+  TzaDiveDizuDocumentFormat DocumentFormat() const { return FDocumentFormat; }
+  const std::shared_ptr<IdxImporterOptions>& Options() const { return FOptions; }
+
+private:
+  TzaDiveDizuDocumentFormat FDocumentFormat;
+  std::shared_ptr<IdxImporterOptions> FOptions;
+};
