@@ -384,13 +384,24 @@ void TdxDocContentImporter::ImportHeaderFooter(TdxPieceTable& APieceTable, int32
 
 // ---- the importer ----
 
-TdxDocImporter::TdxDocImporter(TdxDocumentModel& AModel, const TdxDocReaderOptions& AOptions)
-    : FModel(AModel), FOptions(AOptions) {}
+TdxDocImporter::TdxDocImporter(TdxDocumentModel& AModel, std::shared_ptr<TdxDocDocumentImporterOptions> AOptions)
+    : TdxDocumentModelImporter(&AModel, AOptions), FModel(AModel), FDocOptions(std::move(AOptions)) {}
 
-void TdxDocImporter::Import(TdxStream& AStream) {
+void TdxDocImporter::ThrowInvalidFile() { ThrowInvalidDocFile(); }
+
+TdxDocReaderOptions TdxDocImporter::GetReaderOptions() const {
+  TdxDocReaderOptions result;
+  if (!FDocOptions) return result;
+  result.IgnoreDeletedText = FDocOptions->IgnoreDeletedText();
+  result.KeepBookmarksForRemovedRanges = FDocOptions->KeepBookmarksForRemovedRanges();
+  result.KeepPermissionsForRemovedRanges = FDocOptions->KeepPermissionsForRemovedRanges();
+  return result;
+}
+
+void TdxDocImporter::ImportCore(TdxStream& AStream) {
   TdxDocModelBuilder::SetDefaultDocumentProperties(FModel);
   try {
-    TdxDocContentBuilder builder(FModel, FOptions);
+    TdxDocContentBuilder builder(FModel, GetReaderOptions());
     builder.BuildDocumentContent(AStream);
     TdxDocContentImporter(FModel, builder).ImportDocument();
   } catch (...) {

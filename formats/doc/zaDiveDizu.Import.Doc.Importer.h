@@ -9,6 +9,8 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.DocumentProperties.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Objects.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Tables.h"
+#include "foundation/zaDiveDizu.Options.Import.h"
+#include "model/zaDiveDizu.Import.Core.h"
 
 #include <cstdint>
 #include <memory>
@@ -181,12 +183,18 @@ private:
 
 // The DOC importer: reads a whole file into the model. A file that fails leaves the
 // document empty and the failure goes on to the caller.
-class TdxDocImporter {
+class TdxDocImporter final : public TdxDocumentModelImporter {
 public:
-  TdxDocImporter(TdxDocumentModel& AModel, const TdxDocReaderOptions& AOptions);
-  void Import(TdxStream& AStream);
+  // Without options the reader's defaults apply.
+  TdxDocImporter(TdxDocumentModel& AModel, std::shared_ptr<TdxDocDocumentImporterOptions> AOptions);
+  [[noreturn]] void ThrowInvalidFile() override;
+
+protected:
+  void ImportCore(TdxStream& AStream) override;
 
 private:
+  TdxDocReaderOptions GetReaderOptions() const;
+
   TdxDocumentModel& FModel;
-  const TdxDocReaderOptions& FOptions;
+  std::shared_ptr<TdxDocDocumentImporterOptions> FDocOptions;
 };

@@ -18,12 +18,12 @@ class DocImporter : public ::testing::Test {
 protected:
   void Import(const TDocFile& AFile) {
     TdxMemoryStream stream(BuildDocFile(AFile));
-    TdxDocImporter(Model, Options).Import(stream);
+    TdxDocImporter(Model, Options).Import(&stream);
   }
   std::u16string MainText() const { return StoryText(*Model.GetPieceTable()); }
 
   TdxDocumentModel Model;
-  TdxDocReaderOptions Options;
+  std::shared_ptr<TdxDocDocumentImporterOptions> Options;
 };
 
 TDocFile Text(std::u16string AText, std::map<int32_t, TBytes> ARuns = {}) {
