@@ -3,6 +3,7 @@
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.History.LastParagraph.h"
 #include "model/zaDiveDizu.DocumentModel.History.Run.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "model/zaDiveDizu.DocumentModel.VisibleTextFilter.h"
 
 #include <algorithm>
@@ -210,6 +211,16 @@ void TdxPieceTable::FixLastParagraph() {
     }
     if (!DocumentModel()->DocumentCapabilities()->ParagraphsAllowed()) RemoveTrailingSpaceOfLastParagraph();
   });
+}
+
+void TdxPieceTable::FixTables() {
+  const TdxTableCollection& tables = GetTables();
+  for (int32_t i = 0; i < tables.GetCount(); ++i) {
+    TdxTable& table = *tables.GetTable(i);
+    table.Normalize();
+    table.NormalizeTableGrid();
+    table.NormalizeCellColumnSpans();
+  }
 }
 
 // Only a space goes: content copied or loaded without paragraphs has one in place

@@ -370,6 +370,8 @@ public:
   // step; without paragraphs, the space that stood for the last paragraph break.
   void FixLastParagraph();
   bool ShouldFixLastParagraph() const;
+  // Every table of the story normalised after loading: merging, grid and column spans.
+  void FixTables();
   // The bookmarks' and permissions' positions anew from their log positions (set-content
   // mode leaves them alone).
   void UpdateIntervals();
@@ -741,8 +743,7 @@ public:
   // The section mark goes into paragraph AParagraphIndex of the main story at
   // ALogPosition; that paragraph then ends its section.
   void InsertSectionCore(int32_t AParagraphIndex, int32_t ALogPosition, bool AForceVisible = false);
-
-protected:
+  // The section that paragraph AParagraphIndex, already ending in a section mark, ends.
   virtual void PerformInsertSectionCore(int32_t AParagraphIndex);
 
 private:

@@ -44,6 +44,7 @@ public:
   const TdxFileInformationBlock& Fib() const { return FFib; }
   TdxDocContentIterator& Iterator() { return *FIterator; }
   TdxDocCommandFactory& Factory() { return FFactory; }
+  const TdxBinaryReader& TableStreamReader() const { return *FTableStreamReader; }
   TdxDocStyleSheet* StyleSheet() const { return FStyleSheet.get(); }
   TdxDocDocumentProperties* DocProperties() const { return FDocProperties.get(); }
   TdxDocumentVariables* DocVariables() const { return FDocVariables.get(); }

@@ -7,6 +7,10 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.BinaryIO.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.DocCommand.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.DocumentProperties.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.Objects.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.Tables.h"
+#include "foundation/zaDiveDizu.Options.Import.h"
+#include "model/zaDiveDizu.Import.Core.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,8 +18,13 @@
 #include <string_view>
 #include <vector>
 
+class TdxDocContentBuilder;
+class TdxDocListsImportHelper;
 class TdxDocumentModel;
 class TdxDocStylesImportHelper;
+class TdxFloatingObjectAnchorRun;
+class TdxInputPosition;
+struct TdxDocReaderOptions;
 class TdxPieceTable;
 class TdxTextRunBase;
 enum class TzaDiveDizuHeaderFooterType : uint8_t;
@@ -102,4 +111,90 @@ public:
                                             const TdxParagraphInfo& AParagraphInfo);
   // A story that ended inside a table keeps the paragraph after it out of sight.
   static void HideLastRun(TdxPieceTable& APieceTable);
+};
+
+// Walks the object lists the content builder made and builds the model from them,
+// story by story: the main text, then the headers and footers of every section;
+// notes and text boxes are imported where their reference or anchor stands.
+class TdxDocContentImporter final : public IdxDocTablesImportHost, public IdxDocHeaderFooterSource {
+public:
+  TdxDocContentImporter(TdxDocumentModel& AModel, TdxDocContentBuilder& ABuilder);
+  ~TdxDocContentImporter();
+
+  // Styles and lists, the stories, the document settings and variables.
+  void ImportDocument();
+
+  void AddCellsHorizontalMerging(TdxTableRow& ARow, int32_t AFirstCellIndex, int32_t ACount) override;
+  const IdxDocumentModelUnitConverter& GetUnitConverter() const override;
+  [[noreturn]] void ThrowInvalidFile() override;
+  bool HasHeaderFooter(int32_t ASectionIndex, bool AIsHeader, TzaDiveDizuHeaderFooterType AType) const override;
+  void ImportHeaderFooter(TdxPieceTable& APieceTable, int32_t ASectionIndex, bool AIsHeader,
+                          TzaDiveDizuHeaderFooterType AType) override;
+
+private:
+  struct TPieceTableInfo;
+  using THandler = void (TdxDocContentImporter::*)(IdxDocObject&, TPieceTableInfo&);
+
+  static THandler GetHandler(TdxDocObjectType AType);
+  const TdxDocObjectCollection* HeaderFooterObjects(int32_t ASectionIndex, bool AIsHeader,
+                                                     TzaDiveDizuHeaderFooterType AType) const;
+  void InsertEmbeddedContent(TdxPieceTable& APieceTable, const TdxDocObjectCollection& AObjects);
+  void ProcessDocObject(IdxDocObject& AObject, TPieceTableInfo& AInfo);
+  void Finish(TPieceTableInfo& AInfo);
+
+  void InsertText(IdxDocObject& AObject, TPieceTableInfo& AInfo);
+  void InsertExpectedObjectAsText(IdxDocObject& AObject, TPieceTableInfo& AInfo);
+  void InsertTextCore(const std::u16string& AText, TdxDocPropertyContainer* AContainer, TPieceTableInfo& AInfo);
+  void InsertParagraph(IdxDocObject& AObject, TPieceTableInfo& AInfo);
+  void InsertSection(IdxDocObject& AObject, TPieceTableInfo& AInfo);
+  void InsertTableCell(IdxDocObject& AObject, TPieceTableInfo& AInfo);
+  void InsertTableRow(IdxDocObject& AObject, TPieceTableInfo& AInfo);
+  void InsertImage(IdxDocObject& AObject, TPieceTableInfo& AInfo);
+  void InsertPictureFloatingObject(IdxDocObject& AObject, TPieceTableInfo& AInfo);
+  void InsertTextBoxFloatingObject(IdxDocObject& AObject, TPieceTableInfo& AInfo);
+  void InsertFootNoteReference(IdxDocObject& AObject, TPieceTableInfo& AInfo);
+  void InsertEndnoteReference(IdxDocObject& AObject, TPieceTableInfo& AInfo);
+  void ProcessFieldBegin(IdxDocObject& AObject, TPieceTableInfo& AInfo);
+  void ProcessFieldSeparator(IdxDocObject& AObject, TPieceTableInfo& AInfo);
+  void ProcessFieldEnd(IdxDocObject& AObject, TPieceTableInfo& AInfo);
+
+  TdxFloatingObjectAnchorRun& InsertFloatingObjectAnchor(const TdxDocFloatingObjectBase& AObject,
+                                                         TPieceTableInfo& AInfo);
+  void SpecifyCharacterFormatting(TdxDocPropertyContainer* AContainer, TdxInputPosition& APosition);
+  void SetPositionCharacterFormatting(const TdxCharacterInfo& AInfo, TdxInputPosition& APosition) const;
+  void SetParagraphProperties(TPieceTableInfo& AInfo, int32_t AParagraphIndex, bool AIsSectionParagraph,
+                              TdxDocPropertyContainer* AContainer);
+  // The run just inserted waits for its paragraph when its toggles are inverted.
+  void RegisterDelayedFormatting(TdxTextRunBase* ARun, TdxDocPropertyContainer* AContainer);
+
+  TdxDocumentModel& FModel;
+  TdxDocContentBuilder& FBuilder;
+  std::vector<std::unique_ptr<TPieceTableInfo>> FImportInfoStack;
+  std::unique_ptr<TdxDocStylesImportHelper> FStylesImportHelper;
+  std::unique_ptr<TdxDocListsImportHelper> FListsImportHelper;
+  std::unique_ptr<TdxDocFontManager> FFontManager;
+  TdxDocDelayedFormatting FDelayedFormatting;
+  TdxDocCellsHorizontalMerging FCellsHorizontalMerging;
+  // Text-box lists already imported: a text box whose text anchors itself again
+  // would otherwise recurse without end.
+  std::vector<const TdxDocObjectCollection*> FImportedTextBoxes;
+  int32_t FCurrentSectionIndex = 0;
+};
+
+// The DOC importer: reads a whole file into the model. A file that fails leaves the
+// document empty and the failure goes on to the caller.
+class TdxDocImporter final : public TdxDocumentModelImporter {
+public:
+  // Without options the reader's defaults apply.
+  TdxDocImporter(TdxDocumentModel& AModel, std::shared_ptr<TdxDocDocumentImporterOptions> AOptions);
+  [[noreturn]] void ThrowInvalidFile() override;
+
+protected:
+  void ImportCore(TdxStream& AStream) override;
+
+private:
+  TdxDocReaderOptions GetReaderOptions() const;
+
+  TdxDocumentModel& FModel;
+  std::shared_ptr<TdxDocDocumentImporterOptions> FDocOptions;
 };

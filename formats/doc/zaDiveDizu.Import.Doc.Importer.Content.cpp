@@ -1,0 +1,412 @@
+#include "formats/doc/zaDiveDizu.Import.Doc.ContentBuilder.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.Lists.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.StyleSheet.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Styles.h"
+
+#include <algorithm>
+
+// One piece table being filled: its input position, its open fields and its tables.
+struct TdxDocContentImporter::TPieceTableInfo {
+  struct TOpenField {
+    int32_t CodeStart = -1;
+    int32_t CodeEnd = -1;
+    std::vector<TdxField*> Children;
+  };
+
+  TPieceTableInfo(TdxDocContentImporter& AImporter, TdxPieceTable& APieceTable)
+      : PieceTable(APieceTable), Tables(AImporter, APieceTable), Position(&APieceTable) {}
+
+  TdxPieceTable& PieceTable;
+  TdxDocTablesImporter Tables;
+  TdxInputPosition Position;
+  std::vector<TOpenField> Fields;
+};
+
+TdxDocContentImporter::TdxDocContentImporter(TdxDocumentModel& AModel, TdxDocContentBuilder& ABuilder)
+    : FModel(AModel), FBuilder(ABuilder) {}
+
+TdxDocContentImporter::~TdxDocContentImporter() = default;
+
+// ---- the sequence ----
+
+void TdxDocContentImporter::ImportDocument() {
+  const TdxFileInformationBlock& fib = FBuilder.Fib();
+  if (fib.FFontTableSize > 0)
+    FFontManager = std::make_unique<TdxDocFontManager>(FBuilder.TableStreamReader(), fib.FFontTableOffset);
+  TdxDocImportContext context{FBuilder.Factory(), [this](int32_t AIndex) {
+                                return FFontManager ? FFontManager->GetFontName(AIndex)
+                                                    : std::u16string(TdxDocFontManager::DefaultFontName);
+                              }};
+  if (FBuilder.StyleSheet()) {
+    FStylesImportHelper = std::make_unique<TdxDocStylesImportHelper>(FModel, context, *FBuilder.StyleSheet());
+    FStylesImportHelper->SetDocunentDefaults();
+    FStylesImportHelper->InitializeStyles();
+  }
+  if (FBuilder.ListFormatInfo() && FBuilder.ListFormatOverrideInfo() && FBuilder.DocFileRecords()) {
+    FListsImportHelper = std::make_unique<TdxDocListsImportHelper>(
+        FModel, context, *FBuilder.ListFormatInfo(), *FBuilder.ListFormatOverrideInfo(), *FBuilder.DocFileRecords());
+    FListsImportHelper->InitializeAbstractLists();
+    FListsImportHelper->InitializeLists();
+    if (FStylesImportHelper) FListsImportHelper->LinkNumberingListStyles(*FStylesImportHelper);
+  }
+
+  FCurrentSectionIndex = 0;
+  const TdxDocObjectCollection& main = FBuilder.Iterator().MainTextDocObjects();
+  InsertEmbeddedContent(*FModel.GetPieceTable(), main);
+  // The reader brings the last object's container up to date with the last section.
+  if (!main.empty() && main.back()->GetPropertyContainer() && FBuilder.DocProperties())
+    TdxDocModelBuilder::ApplySectionProperties(FModel, FCurrentSectionIndex, *main.back()->GetPropertyContainer(),
+                                               *FBuilder.DocProperties());
+  if (FBuilder.DocProperties()) {
+    TdxDocModelBuilder::SetHeadersFooters(FModel, *FBuilder.DocProperties(), *this);
+    TdxDocModelBuilder::SetDocumentSettings(FModel, *FBuilder.DocProperties());
+  }
+  if (FBuilder.DocVariables()) {
+    std::vector<TdxDocumentVariables::TVariable> variables;
+    FBuilder.DocVariables()->SetVariables(variables, FModel.DocumentProperties());
+    for (auto& [name, value] : variables) FModel.Variables().Add(name, TdxVariant(value));
+  }
+  FModel.NormalizeZOrder();
+}
+
+void TdxDocContentImporter::InsertEmbeddedContent(TdxPieceTable& APieceTable, const TdxDocObjectCollection& AObjects) {
+  if (AObjects.empty()) return;
+  TdxDocContentIterator& iterator = FBuilder.Iterator();
+  iterator.BeginEmbeddedContent(AObjects);
+  FImportInfoStack.push_back(std::make_unique<TPieceTableInfo>(*this, APieceTable));
+  TPieceTableInfo& info = *FImportInfoStack.back();
+  for (const TdxDocObjectPtr& object : AObjects) ProcessDocObject(*object, info);
+  Finish(info);
+  iterator.EndEmbeddedContent();
+}
+
+void TdxDocContentImporter::Finish(TPieceTableInfo& AInfo) {
+  TdxPieceTable& pieceTable = AInfo.PieceTable;
+  const bool tablesOpen = AInfo.Tables.Finish();
+  if (!AInfo.Fields.empty()) ThrowInvalidFile();
+  FCellsHorizontalMerging.Apply(pieceTable);
+  FBuilder.Iterator().InsertBookmarks(pieceTable);
+  pieceTable.FixLastParagraph();
+  pieceTable.FixTables();
+  if (tablesOpen && &pieceTable != FModel.GetPieceTable()) TdxDocModelBuilder::HideLastRun(pieceTable);
+  FImportInfoStack.pop_back();
+}
+
+// ---- dispatch ----
+
+TdxDocContentImporter::THandler TdxDocContentImporter::GetHandler(TdxDocObjectType AType) {
+  using T = TdxDocObjectType;
+  switch (AType) {
+    case T::PictureFloatingObject: return &TdxDocContentImporter::InsertPictureFloatingObject;
+    case T::TextBoxFloatingObject: return &TdxDocContentImporter::InsertTextBoxFloatingObject;
+    case T::InlineImage: return &TdxDocContentImporter::InsertImage;
+    case T::TextRun: return &TdxDocContentImporter::InsertText;
+    case T::FieldBegin: return &TdxDocContentImporter::ProcessFieldBegin;
+    case T::FieldSeparator: return &TdxDocContentImporter::ProcessFieldSeparator;
+    case T::FieldEnd: return &TdxDocContentImporter::ProcessFieldEnd;
+    case T::AutoNumberedFootnoteReference: return &TdxDocContentImporter::InsertFootNoteReference;
+    case T::EndnoteReference: return &TdxDocContentImporter::InsertEndnoteReference;
+    case T::TableCell: return &TdxDocContentImporter::InsertTableCell;
+    case T::TableRow: return &TdxDocContentImporter::InsertTableRow;
+    case T::Paragraph: return &TdxDocContentImporter::InsertParagraph;
+    case T::Section: return &TdxDocContentImporter::InsertSection;
+    case T::ExpectedFieldBegin:
+    case T::ExpectedFieldSeparator:
+    case T::ExpectedFieldEnd: return &TdxDocContentImporter::InsertExpectedObjectAsText;
+    // Hyperlink data, note numbers and comment references produce nothing in the model.
+    default: return nullptr;
+  }
+}
+
+void TdxDocContentImporter::ProcessDocObject(IdxDocObject& AObject, TPieceTableInfo& AInfo) {
+  const THandler handler = GetHandler(AObject.GetDocObjectType());
+  if (!handler) return;
+  FBuilder.Iterator().AdvancePosition(AInfo.Position.LogPosition(), AObject.GetPosition(), AObject.GetLength());
+  if (FFontManager && AObject.GetPropertyContainer()) FFontManager->SetFontName(*AObject.GetPropertyContainer());
+  (this->*handler)(AObject, AInfo);
+}
+
+// ---- text and paragraphs ----
+
+void TdxDocContentImporter::InsertText(IdxDocObject& AObject, TPieceTableInfo& AInfo) {
+  InsertTextCore(static_cast<TdxDocTextRun&>(AObject).Text(), AObject.GetPropertyContainer(), AInfo);
+}
+
+void TdxDocContentImporter::InsertExpectedObjectAsText(IdxDocObject& AObject, TPieceTableInfo& AInfo) {
+  InsertTextCore(static_cast<TdxExpectedDocObject&>(AObject).Text(), AObject.GetPropertyContainer(), AInfo);
+}
+
+void TdxDocContentImporter::InsertTextCore(const std::u16string& AText, TdxDocPropertyContainer* AContainer,
+                                           TPieceTableInfo& AInfo) {
+  SpecifyCharacterFormatting(AContainer, AInfo.Position);
+  const std::u16string text = TdxDocModelBuilder::ConvertText(AText);
+  if (text.empty()) return;
+  AInfo.PieceTable.InsertTextCore(AInfo.Position, text, false);
+  RegisterDelayedFormatting(AInfo.PieceTable.GetLastInsertedRunInfo().Run(), AContainer);
+}
+
+void TdxDocContentImporter::SpecifyCharacterFormatting(TdxDocPropertyContainer* AContainer,
+                                                       TdxInputPosition& APosition) {
+  if (!AContainer || !AContainer->FCharacterInfo || !FStylesImportHelper) {
+    APosition.CharacterFormatting().ResetUse(TdxCharacterFormattingOptions::GetRootCharacterFormattingOption());
+    APosition.SetCharacterStyleIndex(0);
+    return;
+  }
+  const TdxCharacterInfo& info = *AContainer->FCharacterInfo;
+  APosition.SetCharacterStyleIndex(
+      FStylesImportHelper->GetStyleIndex(info.FFormattingInfo.FStyleIndex, TdxStyleType::CharacterStyle));
+  // Inverted toggles are resolved once the paragraph is known; the text starts its own run.
+  if (info.FFormattingInfo.ContainsInvertedProperties()) {
+    FModel.ResetMerging();
+    return;
+  }
+  SetPositionCharacterFormatting(info, APosition);
+}
+
+void TdxDocContentImporter::SetPositionCharacterFormatting(const TdxCharacterInfo& AInfo,
+                                                           TdxInputPosition& APosition) const {
+  const std::unique_ptr<TdxCharacterFormattingInfo> formatting =
+      FStylesImportHelper->GetCharacterFormattingInfo(AInfo.FFormattingInfo);
+  APosition.CharacterFormatting().CopyFrom(*formatting, AInfo.FFormattingOptions);
+}
+
+void TdxDocContentImporter::RegisterDelayedFormatting(TdxTextRunBase* ARun, TdxDocPropertyContainer* AContainer) {
+  if (ARun && AContainer && AContainer->FCharacterInfo) FDelayedFormatting.Register(*ARun, *AContainer->FCharacterInfo);
+  FModel.ResetMerging();
+}
+
+void TdxDocContentImporter::InsertParagraph(IdxDocObject& AObject, TPieceTableInfo& AInfo) {
+  TdxDocPropertyContainer* container = AObject.GetPropertyContainer();
+  const int32_t index = AInfo.Position.ParagraphIndex();
+  if (container && container->FCharacterInfo && FStylesImportHelper) {
+    SetPositionCharacterFormatting(*container->FCharacterInfo, AInfo.Position);
+    AInfo.Position.SetCharacterStyleIndex(FStylesImportHelper->GetStyleIndex(
+        container->FCharacterInfo->FFormattingInfo.FStyleIndex, TdxStyleType::CharacterStyle));
+  } else {
+    AInfo.Position.CharacterFormatting().ResetUse(TdxCharacterFormattingOptions::GetRootCharacterFormattingOption());
+  }
+  AInfo.PieceTable.InsertParagraphCore(AInfo.Position);
+  SetParagraphProperties(AInfo, index, false, container);
+}
+
+void TdxDocContentImporter::SetParagraphProperties(TPieceTableInfo& AInfo, int32_t AParagraphIndex,
+                                                   bool AIsSectionParagraph, TdxDocPropertyContainer* AContainer) {
+  auto& paragraph = static_cast<TdxParagraph&>(*AInfo.PieceTable.Paragraphs()->GetItemBase(AParagraphIndex));
+  if (AContainer && AContainer->FParagraphInfo) {
+    const TdxParagraphInfo& info = *AContainer->FParagraphInfo;
+    paragraph.GetParagraphProperties()->CopyFrom(
+        TdxMergedProperties<TdxParagraphFormattingInfo, TdxParagraphFormattingOptions>(info.FFormattingInfo,
+                                                                                      info.FFormattingOptions));
+    paragraph.SetOwnTabs(info.FTabInfo);
+    if (FStylesImportHelper)
+      paragraph.SetParagraphStyleIndex(
+          FStylesImportHelper->GetStyleIndex(info.FParagraphStyleIndex, TdxStyleType::ParagraphStyle));
+    TdxDocModelBuilder::ProcessParagraphListInfoIndex(AInfo.PieceTable, AParagraphIndex, info);
+    if (AContainer->FFrameInfo && FModel.GetDocumentCapabilities()->ParagraphFramesAllowed()) {
+      paragraph.CreateFrameProperties();
+      paragraph.GetFrameProperties()->CopyFrom(
+          TdxMergedProperties<TdxParagraphFrameFormattingInfo, TdxParagraphFrameFormattingOptions>(
+              AContainer->FFrameInfo->FFormattingInfo, AContainer->FFrameInfo->FFormattingOptions));
+    }
+  }
+  if (!AIsSectionParagraph) AInfo.Tables.ParagraphAdded(paragraph, AContainer);
+  if (!FDelayedFormatting.IsEmpty()) FDelayedFormatting.Process();
+}
+
+void TdxDocContentImporter::InsertSection(IdxDocObject& AObject, TPieceTableInfo& AInfo) {
+  TdxDocPropertyContainer* container = AObject.GetPropertyContainer();
+  const int32_t index = AInfo.Position.ParagraphIndex();
+  if (container && container->FCharacterInfo && FStylesImportHelper)
+    SetPositionCharacterFormatting(*container->FCharacterInfo, AInfo.Position);
+  AInfo.Tables.BeforeSectionAdded();
+  FModel.GetPieceTable()->InsertSectionParagraphCore(AInfo.Position);
+  FModel.SafeEditor().PerformInsertSectionCore(index);
+  if (container && container->FParagraphInfo) SetParagraphProperties(AInfo, index, true, container);
+  if (container && FBuilder.DocProperties())
+    TdxDocModelBuilder::ApplySectionProperties(FModel, FCurrentSectionIndex, *container, *FBuilder.DocProperties());
+  ++FCurrentSectionIndex;
+}
+
+// ---- tables ----
+
+void TdxDocContentImporter::InsertTableCell(IdxDocObject& AObject, TPieceTableInfo& AInfo) {
+  InsertParagraph(AObject, AInfo);
+  AInfo.Tables.CellEndReached(AObject.GetPropertyContainer());
+}
+
+void TdxDocContentImporter::InsertTableRow(IdxDocObject& AObject, TPieceTableInfo& AInfo) {
+  TdxDocPropertyContainer* container = AObject.GetPropertyContainer();
+  if (!container) return;
+  if (FStylesImportHelper) {
+    TdxDocModelBuilder::PrepareTableRow(*container, *FStylesImportHelper);
+  } else {
+    container->Update(TdxChangeActionTypes{TdxChangeActionType::Table});
+    container->FTableInfo->FTableStyleIndex = -1;
+  }
+  AInfo.Tables.RowEndReached(*container);
+}
+
+void TdxDocContentImporter::AddCellsHorizontalMerging(TdxTableRow& ARow, int32_t AFirstCellIndex, int32_t ACount) {
+  FCellsHorizontalMerging.Add(ARow, AFirstCellIndex, ACount);
+}
+
+const IdxDocumentModelUnitConverter& TdxDocContentImporter::GetUnitConverter() const {
+  return FModel.UnitConverter();
+}
+
+void TdxDocContentImporter::ThrowInvalidFile() { ThrowInvalidDocFile(); }
+
+// ---- fields ----
+
+void TdxDocContentImporter::ProcessFieldBegin(IdxDocObject&, TPieceTableInfo& AInfo) {
+  TPieceTableInfo::TOpenField field;
+  field.CodeStart = AInfo.PieceTable.InsertFieldCodeStartRunCore(AInfo.Position);
+  AInfo.Fields.push_back(std::move(field));
+}
+
+void TdxDocContentImporter::ProcessFieldSeparator(IdxDocObject&, TPieceTableInfo& AInfo) {
+  if (AInfo.Fields.empty() || AInfo.Fields.back().CodeEnd >= 0) return;
+  AInfo.Fields.back().CodeEnd = AInfo.PieceTable.InsertFieldCodeEndRunCore(AInfo.Position);
+}
+
+void TdxDocContentImporter::ProcessFieldEnd(IdxDocObject& AObject, TPieceTableInfo& AInfo) {
+  if (AInfo.Fields.empty()) return;
+  TPieceTableInfo::TOpenField open = std::move(AInfo.Fields.back());
+  AInfo.Fields.pop_back();
+  if (open.CodeEnd < 0) open.CodeEnd = AInfo.PieceTable.InsertFieldCodeEndRunCore(AInfo.Position);
+  const int32_t resultEnd = AInfo.PieceTable.InsertFieldResultEndRunCore(AInfo.Position);
+  auto created = std::make_unique<TdxField>(&AInfo.PieceTable);
+  created->Code().SetInterval(open.CodeStart, open.CodeEnd);
+  created->Result().SetInterval(open.CodeEnd + 1, resultEnd);
+  constexpr uint8_t LockedFlag = 0x10;
+  const TdxDocPropertyContainer* container = AObject.GetPropertyContainer();
+  created->SetLocked(container && (container->FFieldProperties & LockedFlag) != 0);
+  TdxField* field = AInfo.PieceTable.Fields().Add(std::move(created));
+  for (TdxField* child : open.Children) child->SetParent(field);
+  if (!AInfo.Fields.empty()) AInfo.Fields.back().Children.push_back(field);
+}
+
+// ---- pictures and floating objects ----
+
+void TdxDocContentImporter::InsertImage(IdxDocObject& AObject, TPieceTableInfo& AInfo) {
+  auto* image = dynamic_cast<TdxDocImage*>(&AObject);
+  if (!image || !image->Image() || !FModel.GetDocumentCapabilities()->InlinePicturesAllowed()) return;
+  SpecifyCharacterFormatting(AObject.GetPropertyContainer(), AInfo.Position);
+  const std::unique_ptr<TdxOfficeImageReference> reference = FModel.CreateImage(image->TakeImage());
+  AInfo.PieceTable.AppendImage(AInfo.Position, *reference, false, static_cast<float>(image->ScaleX()),
+                               static_cast<float>(image->ScaleY()));
+  RegisterDelayedFormatting(AInfo.PieceTable.GetLastInsertedInlinePictureRunInfo().Run(),
+                            AObject.GetPropertyContainer());
+}
+
+TdxFloatingObjectAnchorRun& TdxDocContentImporter::InsertFloatingObjectAnchor(const TdxDocFloatingObjectBase& AObject,
+                                                                              TPieceTableInfo& AInfo) {
+  SpecifyCharacterFormatting(AObject.GetPropertyContainer(), AInfo.Position);
+  TdxFloatingObjectAnchorRun& run = *AInfo.PieceTable.InsertFloatingObjectAnchorCore(AInfo.Position);
+  if (AObject.Formatting()) run.GetFloatingObjectProperties().CopyFrom(*AObject.Formatting());
+  AObject.ApplyShapeProperties(run.GetShape());
+  return run;
+}
+
+void TdxDocContentImporter::InsertPictureFloatingObject(IdxDocObject& AObject, TPieceTableInfo& AInfo) {
+  auto& picture = static_cast<TdxDocPictureFloatingObject&>(AObject);
+  if (!picture.Image()) return;
+  TdxFloatingObjectAnchorRun& run = InsertFloatingObjectAnchor(picture, AInfo);
+  const std::unique_ptr<TdxOfficeImageReference> reference = FModel.CreateImage(picture.TakeImage());
+  run.SetContent(std::make_unique<TdxPictureFloatingObjectContent>(run, *reference));
+  run.SetName(picture.Name());
+}
+
+void TdxDocContentImporter::InsertTextBoxFloatingObject(IdxDocObject& AObject, TPieceTableInfo& AInfo) {
+  auto& textBox = static_cast<TdxDocTextBoxFloatingObject&>(AObject);
+  TdxFloatingObjectAnchorRun& run = InsertFloatingObjectAnchor(textBox, AInfo);
+  RegisterDelayedFormatting(&run, AObject.GetPropertyContainer());
+  TdxTextBoxContentType& story = *TdxTextBoxContentType::CreateStory(FModel);
+  auto content = std::make_unique<TdxTextBoxFloatingObjectContent>(run, story);
+  textBox.ApplyTextBoxProperties(content->TextBoxProperties());
+  run.SetContent(std::move(content));
+  run.SetName(textBox.Name());
+  TdxDocFloatingObjectsIterator& floating = FBuilder.Iterator().FloatingObjectsIterator();
+  const auto shapeId = static_cast<int32_t>(textBox.ShapeId());
+  const TdxDocObjectCollection& objects = &AInfo.PieceTable == FModel.GetPieceTable()
+                                              ? floating.GetMainTextBoxObjects(shapeId)
+                                              : floating.GetHeaderTextBoxObjects(shapeId);
+  if (std::find(FImportedTextBoxes.begin(), FImportedTextBoxes.end(), &objects) != FImportedTextBoxes.end()) return;
+  FImportedTextBoxes.push_back(&objects);
+  InsertEmbeddedContent(static_cast<TdxPieceTable&>(*story.PieceTable()), objects);
+}
+
+// ---- notes ----
+
+void TdxDocContentImporter::InsertFootNoteReference(IdxDocObject& AObject, TPieceTableInfo&) {
+  TdxFootNote& note = *FModel.GetFootNotes().Add(FModel);
+  InsertEmbeddedContent(static_cast<TdxPieceTable&>(*note.PieceTable()),
+                        FBuilder.Iterator().NotesIterator().GetFootNoteObjects(AObject.GetPosition()));
+}
+
+void TdxDocContentImporter::InsertEndnoteReference(IdxDocObject& AObject, TPieceTableInfo&) {
+  TdxEndNote& note = *FModel.GetEndNotes().Add(FModel);
+  InsertEmbeddedContent(static_cast<TdxPieceTable&>(*note.PieceTable()),
+                        FBuilder.Iterator().NotesIterator().GetEndNoteObjects(AObject.GetPosition()));
+}
+
+// ---- headers and footers ----
+
+const TdxDocObjectCollection* TdxDocContentImporter::HeaderFooterObjects(int32_t ASectionIndex, bool AIsHeader,
+                                                                         TzaDiveDizuHeaderFooterType AType) const {
+  using T = TzaDiveDizuHeaderFooterType;
+  // Six note separator stories come first, then six stories per section in this order.
+  constexpr int32_t SeparatorStories = 6;
+  constexpr std::pair<bool, T> order[] = {{true, T::Even},  {true, T::Odd},   {false, T::Even},
+                                          {false, T::Odd},  {true, T::First}, {false, T::First}};
+  const auto* kind = std::find(std::begin(order), std::end(order), std::pair<bool, T>{AIsHeader, AType});
+  const auto story = static_cast<size_t>(SeparatorStories + 6 * ASectionIndex + (kind - std::begin(order)));
+  const auto& stories = FBuilder.Iterator().DocumentHeadersFooters();
+  return story < stories.size() ? stories[story].get() : nullptr;
+}
+
+bool TdxDocContentImporter::HasHeaderFooter(int32_t ASectionIndex, bool AIsHeader,
+                                            TzaDiveDizuHeaderFooterType AType) const {
+  const TdxDocObjectCollection* objects = HeaderFooterObjects(ASectionIndex, AIsHeader, AType);
+  return objects && !objects->empty();
+}
+
+void TdxDocContentImporter::ImportHeaderFooter(TdxPieceTable& APieceTable, int32_t ASectionIndex, bool AIsHeader,
+                                               TzaDiveDizuHeaderFooterType AType) {
+  if (const TdxDocObjectCollection* objects = HeaderFooterObjects(ASectionIndex, AIsHeader, AType))
+    InsertEmbeddedContent(APieceTable, *objects);
+}
+
+// ---- the importer ----
+
+TdxDocImporter::TdxDocImporter(TdxDocumentModel& AModel, std::shared_ptr<TdxDocDocumentImporterOptions> AOptions)
+    : TdxDocumentModelImporter(&AModel, AOptions), FModel(AModel), FDocOptions(std::move(AOptions)) {}
+
+void TdxDocImporter::ThrowInvalidFile() { ThrowInvalidDocFile(); }
+
+TdxDocReaderOptions TdxDocImporter::GetReaderOptions() const {
+  TdxDocReaderOptions result;
+  if (!FDocOptions) return result;
+  result.IgnoreDeletedText = FDocOptions->IgnoreDeletedText();
+  result.KeepBookmarksForRemovedRanges = FDocOptions->KeepBookmarksForRemovedRanges();
+  result.KeepPermissionsForRemovedRanges = FDocOptions->KeepPermissionsForRemovedRanges();
+  return result;
+}
+
+void TdxDocImporter::ImportCore(TdxStream& AStream) {
+  TdxDocModelBuilder::SetDefaultDocumentProperties(FModel);
+  try {
+    TdxDocContentBuilder builder(FModel, GetReaderOptions());
+    builder.BuildDocumentContent(AStream);
+    TdxDocContentImporter(FModel, builder).ImportDocument();
+  } catch (...) {
+    // The model keeps nothing of a file that could not be read.
+    FModel.ClearDocument();
+    throw;
+  }
+}

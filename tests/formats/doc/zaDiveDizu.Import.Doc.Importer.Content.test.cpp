@@ -1,0 +1,87 @@
+#include "DocFileTestSupport.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.ContentBuilder.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
+#include "model/TestStoryText.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.Exceptions.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmo::test;
+
+namespace {
+
+const TBytes Special = {0x55, 0x08, 0x01};
+
+class DocImporter : public ::testing::Test {
+protected:
+  void Import(const TDocFile& AFile) {
+    TdxMemoryStream stream(BuildDocFile(AFile));
+    TdxDocImporter(Model, Options).Import(&stream);
+  }
+  std::u16string MainText() const { return StoryText(*Model.GetPieceTable()); }
+
+  TdxDocumentModel Model;
+  std::shared_ptr<TdxDocDocumentImporterOptions> Options;
+};
+
+TDocFile Text(std::u16string AText, std::map<int32_t, TBytes> ARuns = {}) {
+  TDocFile file;
+  file.Text = std::move(AText);
+  file.Runs = std::move(ARuns);
+  return file;
+}
+
+}  // namespace
+
+TEST_F(DocImporter, TextParagraphsAndSectionsReachTheMainStory) {
+  Import(Text(u"ab\x0C" u"cd\rline\r\nbreak\r"));
+  // The section mark stands in the model as its own character; a paragraph mark then LF: a mark and a line break.
+  EXPECT_EQ(MainText(), u"ab\x1D" u"cd\rline\r\vbreak\r");
+  EXPECT_EQ(Model.GetSections()->GetCount(), 2);
+  ExpectConsistentStory(*Model.GetPieceTable());
+}
+
+TEST_F(DocImporter, AFieldBecomesAModelField) {
+  TDocFile file = Text(u"\x13 PAGE \x14" u"1\x15\r", {{0, Special}, {1, {}}, {7, Special}, {8, {}}, {9, Special}, {10, {}}});
+  file.Tables = [](const TdxBinaryWriter& W, TdxFileInformationBlock& F) {
+    WriteRegion(W, F.FMainDocumentFieldTableOffset, F.FMainDocumentFieldTableSize,
+                [&] { WriteFieldTable(W, {0, 7, 9, 11}, {{0x13, 33}, {0x14, 0}, {0x15, 0x80}}); });
+  };
+  Import(file);
+  TdxPieceTable& story = *Model.GetPieceTable();
+  ASSERT_EQ(story.Fields().GetCount(), 1);
+  const TdxField& field = *story.Fields().GetItem(0);
+  EXPECT_EQ(field.Code().Start(), 0);
+  EXPECT_EQ(field.Result().End(), story.Runs()->GetCount() - 2);
+  ExpectConsistentStory(story);
+}
+
+TEST_F(DocImporter, ANoteGetsItsOwnStory) {
+  TDocFile file = Text(u"a\x02\r" u"\x02x\r\r", {{1, Special}, {2, {}}, {3, Special}, {4, {}}});
+  file.Footnotes = 4;
+  file.Tables = [](const TdxBinaryWriter& W, TdxFileInformationBlock& F) {
+    WriteRegion(W, F.FFootNotesReferenceOffset, F.FFootNotesReferenceSize, [&] {
+      W.WriteInt32(1);
+      W.WriteInt32(3);
+      W.WriteUInt16(1);
+    });
+    WriteRegion(W, F.FFootNotesTextOffset, F.FFootNotesTextSize, [&] {
+      for (const int32_t cp : {0, 3, 4}) W.WriteInt32(cp);
+    });
+  };
+  Import(file);
+  ASSERT_EQ(Model.GetFootNotes().GetCount(), 1);
+  EXPECT_EQ(StoryText(static_cast<TdxSimplePieceTable&>(*Model.GetFootNotes().GetItem(0)->PieceTable())), u"x\r");
+  EXPECT_EQ(MainText(), u"a\r");
+}
+
+TEST_F(DocImporter, AFileThatFailsLeavesTheDocumentEmpty) {
+  Import(Text(u"before\r"));
+  TDocFile file = Text(u"ab\r");
+  file.Encrypted = true;
+  EXPECT_THROW(Import(file), EPlatformException);
+  EXPECT_EQ(MainText(), u"\r");
+  EXPECT_EQ(Model.GetSections()->GetCount(), 1);
+}
