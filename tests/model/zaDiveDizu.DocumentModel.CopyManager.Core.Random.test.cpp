@@ -99,7 +99,7 @@ protected:
 
 }  // namespace
 
-// No range reaches into the table or the mark before it: deleting there is not built yet.
+// Ranges reach anywhere before the final mark, into and across the table too.
 TEST_F(RandomDeletes, EachDeletionUndoesAndRedoesToExactlyTheStatesAroundIt) {
   ASSERT_EQ(Story().GetTables().GetCount(), 1);
   const TState original = FullSnapshot(Model);
