@@ -131,8 +131,8 @@ void TdxDeleteParagraphOperation::ProcessParagraphsInTable(int32_t AStartParagra
 
 // ---- whole rows ----
 
-bool TdxDeleteTablesHelper::IsDeleteParagraphsInTable(const TdxRunInfo& AInfo, bool, bool AIsDeletedSomeSections) {
-  if (AIsDeletedSomeSections) return false;
+// Deleted sections do not lift the tables' rules: a cell keeps its last mark unless its row goes.
+bool TdxDeleteTablesHelper::IsDeleteParagraphsInTable(const TdxRunInfo& AInfo, bool, bool) {
   const TdxTablesStory* story = TablesOf(*AInfo.Start().PieceTable());
   if (!story) return false;
   const TdxTableCellsManager& cells = story->GetTableCellsManager();

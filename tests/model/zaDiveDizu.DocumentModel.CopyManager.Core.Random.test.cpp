@@ -65,13 +65,10 @@ protected:
     command.Execute();
     if (AShowResult) Story().ToggleFieldCodes(*command.InsertedField());
   }
-  // Up to the mark of the paragraph before the table, which stays.
-  int32_t DeletableLength() {
-    const TdxTable& table = *Story().GetTables().GetFirst();
-    return Story().GetParagraphs()->GetItem(table.GetStartParagraphIndex())->GetLogPosition() - 1;
-  }
+  // Everything before the story's final mark, the table included.
+  int32_t DeletableLength() { return Story().GetDocumentEndLogPosition(); }
 
-  // One random deletion that stays clear of the table; false when it changed nothing.
+  // One random deletion anywhere; false when it changed nothing.
   bool DeleteAtRandom(std::mt19937& ARandom) {
     const int32_t start = static_cast<int32_t>(ARandom() % DeletableLength());
     const int32_t length =
@@ -102,7 +99,7 @@ protected:
 
 }  // namespace
 
-// No range reaches into the table or the mark before it: deleting there is not built yet.
+// Ranges reach anywhere before the final mark, into and across the table too.
 TEST_F(RandomDeletes, EachDeletionUndoesAndRedoesToExactlyTheStatesAroundIt) {
   ASSERT_EQ(Story().GetTables().GetCount(), 1);
   const TState original = FullSnapshot(Model);

@@ -5,6 +5,7 @@
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "platform/Platform.Unicode.h"
 #include "TestStoryText.h"
+#include "TestFullStorySnapshot.h"
 #include "TestTablesSnapshot.h"
 #include "TestTablesStoryFixture.h"
 
@@ -213,3 +214,62 @@ TEST_F(DeleteTables, ANestedTableGoesBeforeTheTableAroundIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A full document, whose sections the deletion removes as well: "p0§" ends the first
+// section, then an empty paragraph and a table of two rows of two cells open the second.
+class DeleteTablesAcrossSections : public ::testing::Test {
+protected:
+  DeleteTablesAcrossSections() {
+    Story().InsertPlainText(0, u"p0\rA\rB\rC\rD\rp5");
+    Story().ConvertParagraphsToTable(1, 2, 2);
+    Model.InsertSection(2);
+    Model.History()->Clear();
+  }
+  TdxPieceTable& Story() { return *Model.GetPieceTable(); }
+  TLines State() { return FullSnapshot(Model); }
+  // The sections' and the tables' lines of the state.
+  TLines Tables() {
+    TLines result;
+    for (const std::string& line : State())
+      if (line[0] == 'T' || line[0] == 'S') result.push_back(line);
+    return result;
+  }
+
+  TdxDocumentModel Model;
+};
+
+}  // namespace
+
+// Each range starts at the section break: the tail reaching into the table goes by the
+// tables' rules, so a cell's last mark stays unless its whole row goes, and undo gives
+// every cell its paragraphs back.
+TEST_F(DeleteTablesAcrossSections, ACellKeepsItsLastMarkAndUndoRestoresEveryCell) {
+  struct TCase {
+    const char* Name;
+    int32_t Length;
+    std::u16string Text;
+    TLines Tables;
+  };
+  const TCase cases[] = {
+      {"the break and the empty paragraph", 2, u"p0A\rB\rC\rD\rp5\r", {"S0-4", "T 0-0 1-1 2-2 3-3"}},
+      {"into the first cell", 3, u"p0\rB\rC\rD\rp5\r", {"S0-4", "T 0-0 1-1 2-2 3-3"}},
+      {"to the second cell's mark", 5, u"p0\r\rC\rD\rp5\r", {"S0-4", "T 0-0 1-1 2-2 3-3"}},
+      {"the whole first row", 6, u"p0C\rD\rp5\r", {"S0-2", "T 0-0 1-1"}},
+      {"into the second row", 9, u"p0\r\r\r\rp5\r", {"S0-4", "T 0-0 1-1 2-2 3-3"}},
+  };
+  const TLines before = State();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TdxPieceTableDeleteTextCommand(&Story(), 2, c.Length).Execute();
+    EXPECT_EQ(StoryText(Story()), c.Text);
+    EXPECT_EQ(Tables(), c.Tables);
+    const TLines after = State();
+    Model.Undo();
+    EXPECT_EQ(State(), before);
+    Model.Redo();
+    EXPECT_EQ(State(), after);
+    Model.Undo();
+  }
+}
