@@ -44,6 +44,14 @@ struct TDocFile {
   }
 };
 
+// A file of main text only, with character property modifiers at run starts.
+inline TDocFile Text(std::u16string AText, std::map<int32_t, TBytes> ARuns = {}) {
+  TDocFile file;
+  file.Text = std::move(AText);
+  file.Runs = std::move(ARuns);
+  return file;
+}
+
 // Records the region a structure took in the table stream.
 template <class F>
 void WriteRegion(const TdxBinaryWriter& AWriter, int32_t& AOffset, int32_t& ASize, F&& AWrite) {

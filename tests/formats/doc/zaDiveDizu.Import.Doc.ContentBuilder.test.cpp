@@ -74,13 +74,6 @@ protected:
   std::unique_ptr<TdxDocContentBuilder> FBuilder;
 };
 
-TDocFile Text(std::u16string AText, std::map<int32_t, TBytes> ARuns = {}) {
-  TDocFile file;
-  file.Text = std::move(AText);
-  file.Runs = std::move(ARuns);
-  return file;
-}
-
 }  // namespace
 
 TEST(DocFormat, ProbeRatesCompoundFilesAndKeepsThePosition) {

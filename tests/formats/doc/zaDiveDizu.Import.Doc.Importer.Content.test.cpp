@@ -26,13 +26,6 @@ protected:
   std::shared_ptr<TdxDocDocumentImporterOptions> Options;
 };
 
-TDocFile Text(std::u16string AText, std::map<int32_t, TBytes> ARuns = {}) {
-  TDocFile file;
-  file.Text = std::move(AText);
-  file.Runs = std::move(ARuns);
-  return file;
-}
-
 }  // namespace
 
 TEST_F(DocImporter, TextParagraphsAndSectionsReachTheMainStory) {
