@@ -5,6 +5,7 @@
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
 
@@ -111,6 +112,7 @@ TdxDocContentImporter::THandler TdxDocContentImporter::GetHandler(TdxDocObjectTy
     case T::FieldEnd: return &TdxDocContentImporter::ProcessFieldEnd;
     case T::AutoNumberedFootnoteReference: return &TdxDocContentImporter::InsertFootNoteReference;
     case T::EndnoteReference: return &TdxDocContentImporter::InsertEndnoteReference;
+    case T::NoteNumber: return &TdxDocContentImporter::InsertNoteNumber;
     case T::TableCell: return &TdxDocContentImporter::InsertTableCell;
     case T::TableRow: return &TdxDocContentImporter::InsertTableRow;
     case T::Paragraph: return &TdxDocContentImporter::InsertParagraph;
@@ -118,7 +120,7 @@ TdxDocContentImporter::THandler TdxDocContentImporter::GetHandler(TdxDocObjectTy
     case T::ExpectedFieldBegin:
     case T::ExpectedFieldSeparator:
     case T::ExpectedFieldEnd: return &TdxDocContentImporter::InsertExpectedObjectAsText;
-    // Hyperlink data, note numbers and comment references produce nothing in the model.
+    // Hyperlink data and comment references produce nothing in the model.
     default: return nullptr;
   }
 }
@@ -343,16 +345,40 @@ void TdxDocContentImporter::InsertTextBoxFloatingObject(IdxDocObject& AObject, T
 
 // ---- notes ----
 
-void TdxDocContentImporter::InsertFootNoteReference(IdxDocObject& AObject, TPieceTableInfo&) {
+// A reference makes its note, puts the reference run at the position and then fills
+// the note with the objects read for the reference's CP.
+void TdxDocContentImporter::InsertFootNoteReference(IdxDocObject& AObject, TPieceTableInfo& AInfo) {
+  const int32_t index = FModel.GetFootNotes().GetCount();
   TdxFootNote& note = *FModel.GetFootNotes().Add(FModel);
+  InsertNoteRun(AObject, AInfo, [&] { return AInfo.PieceTable.InsertFootNoteRun(AInfo.Position, index); });
   InsertEmbeddedContent(static_cast<TdxPieceTable&>(*note.PieceTable()),
                         FBuilder.Iterator().NotesIterator().GetFootNoteObjects(AObject.GetPosition()));
 }
 
-void TdxDocContentImporter::InsertEndnoteReference(IdxDocObject& AObject, TPieceTableInfo&) {
+void TdxDocContentImporter::InsertEndnoteReference(IdxDocObject& AObject, TPieceTableInfo& AInfo) {
+  const int32_t index = FModel.GetEndNotes().GetCount();
   TdxEndNote& note = *FModel.GetEndNotes().Add(FModel);
+  InsertNoteRun(AObject, AInfo, [&] { return AInfo.PieceTable.InsertEndNoteRun(AInfo.Position, index); });
   InsertEmbeddedContent(static_cast<TdxPieceTable&>(*note.PieceTable()),
                         FBuilder.Iterator().NotesIterator().GetEndNoteObjects(AObject.GetPosition()));
+}
+
+// The number at the start of a note's own text shows the note being filled, the last added.
+void TdxDocContentImporter::InsertNoteNumber(IdxDocObject& AObject, TPieceTableInfo& AInfo) {
+  TdxPieceTable& pieceTable = AInfo.PieceTable;
+  if (pieceTable.GetIsFootNote() && FModel.GetFootNotes().GetCount() > 0) {
+    const int32_t index = FModel.GetFootNotes().GetCount() - 1;
+    InsertNoteRun(AObject, AInfo, [&] { return pieceTable.InsertFootNoteRun(AInfo.Position, index); });
+  } else if (pieceTable.GetIsEndNote() && FModel.GetEndNotes().GetCount() > 0) {
+    const int32_t index = FModel.GetEndNotes().GetCount() - 1;
+    InsertNoteRun(AObject, AInfo, [&] { return pieceTable.InsertEndNoteRun(AInfo.Position, index); });
+  }
+}
+
+void TdxDocContentImporter::InsertNoteRun(IdxDocObject& AObject, TPieceTableInfo& AInfo,
+                                          const std::function<TdxFootNoteRunBase*()>& AInsert) {
+  SpecifyCharacterFormatting(AObject.GetPropertyContainer(), AInfo.Position);
+  RegisterDelayedFormatting(AInsert(), AObject.GetPropertyContainer());
 }
 
 // ---- headers and footers ----

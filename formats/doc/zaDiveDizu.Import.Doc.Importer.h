@@ -13,6 +13,7 @@
 #include "model/zaDiveDizu.Import.Core.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,7 @@ class TdxFloatingObjectAnchorRun;
 class TdxInputPosition;
 struct TdxDocReaderOptions;
 class TdxPieceTable;
+class TdxFootNoteRunBase;
 class TdxTextRunBase;
 enum class TzaDiveDizuHeaderFooterType : uint8_t;
 
@@ -154,6 +156,9 @@ private:
   void InsertTextBoxFloatingObject(IdxDocObject& AObject, TPieceTableInfo& AInfo);
   void InsertFootNoteReference(IdxDocObject& AObject, TPieceTableInfo& AInfo);
   void InsertEndnoteReference(IdxDocObject& AObject, TPieceTableInfo& AInfo);
+  void InsertNoteNumber(IdxDocObject& AObject, TPieceTableInfo& AInfo);
+  void InsertNoteRun(IdxDocObject& AObject, TPieceTableInfo& AInfo,
+                     const std::function<TdxFootNoteRunBase*()>& AInsert);
   void ProcessFieldBegin(IdxDocObject& AObject, TPieceTableInfo& AInfo);
   void ProcessFieldSeparator(IdxDocObject& AObject, TPieceTableInfo& AInfo);
   void ProcessFieldEnd(IdxDocObject& AObject, TPieceTableInfo& AInfo);

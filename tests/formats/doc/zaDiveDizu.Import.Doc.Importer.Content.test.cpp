@@ -3,6 +3,7 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
 #include "model/TestStoryText.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Exceptions.h"
 
@@ -51,7 +52,7 @@ TEST_F(DocImporter, AFieldBecomesAModelField) {
   ExpectConsistentStory(story);
 }
 
-TEST_F(DocImporter, ANoteGetsItsOwnStory) {
+TEST_F(DocImporter, ANoteGetsItsOwnStoryAReferenceRunAndItsNumber) {
   TDocFile file = Text(u"a\x02\r" u"\x02x\r\r", {{1, Special}, {2, {}}, {3, Special}, {4, {}}});
   file.Footnotes = 4;
   file.Tables = [](const TdxBinaryWriter& W, TdxFileInformationBlock& F) {
@@ -66,8 +67,21 @@ TEST_F(DocImporter, ANoteGetsItsOwnStory) {
   };
   Import(file);
   ASSERT_EQ(Model.GetFootNotes().GetCount(), 1);
-  EXPECT_EQ(StoryText(static_cast<TdxSimplePieceTable&>(*Model.GetFootNotes().GetItem(0)->PieceTable())), u"x\r");
-  EXPECT_EQ(MainText(), u"a\r");
+  const TdxFootNote& note = *Model.GetFootNotes().GetItem(0);
+  TdxPieceTable& main = *Model.GetPieceTable();
+  auto* reference = dynamic_cast<TdxFootNoteRun*>(main.Runs()->GetItem(1));
+  ASSERT_NE(reference, nullptr);
+  EXPECT_EQ(reference->NoteIndex(), 0);
+  EXPECT_EQ(note.ReferenceRun(), reference);
+  auto& noteStory = static_cast<TdxPieceTable&>(*note.PieceTable());
+  // The note's own number comes first, then its text.
+  auto* number = dynamic_cast<TdxFootNoteRun*>(noteStory.Runs()->GetItem(0));
+  ASSERT_NE(number, nullptr);
+  EXPECT_EQ(number->NoteIndex(), 0);
+  EXPECT_EQ(StoryText(noteStory).substr(1), u"x\r");
+  EXPECT_EQ(main.Runs()->GetCount(), 3);
+  ExpectConsistentStory(main);
+  ExpectConsistentStory(noteStory);
 }
 
 TEST_F(DocImporter, AFileThatFailsLeavesTheDocumentEmpty) {
