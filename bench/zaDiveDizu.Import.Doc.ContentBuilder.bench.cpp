@@ -1,9 +1,11 @@
 // Reading a generated DOC of about 500 pages (15,000 paragraphs of 100 characters,
-// a run change every 37 characters) into object lists: borders are one sorted list
-// searched by binary search and every page is read once, so the pass stays linear.
+// a run change every 37 characters): into object lists (borders are one sorted list
+// searched by binary search and every page is read once, so the pass stays linear),
+// and the whole import into a document.
 
 #include "formats/doc/DocFileTestSupport.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.ContentBuilder.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include <benchmark/benchmark.h>
@@ -38,5 +40,16 @@ void BM_DocContentBuilderReads500Pages(benchmark::State& AState) {
   }
 }
 BENCHMARK(BM_DocContentBuilderReads500Pages)->Unit(benchmark::kMillisecond);
+
+void BM_DocImporterReads500PagesIntoADocument(benchmark::State& AState) {
+  const std::vector<uint8_t> bytes = GeneratedFile();
+  for (auto _ : AState) {
+    TdxDocumentModel model;
+    TdxMemoryStream stream(bytes);
+    TdxDocImporter(model, nullptr).Import(&stream);
+    benchmark::DoNotOptimize(model.GetPieceTable()->GetParagraphCount());
+  }
+}
+BENCHMARK(BM_DocImporterReads500PagesIntoADocument)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
