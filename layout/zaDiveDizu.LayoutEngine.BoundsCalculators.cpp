@@ -1,5 +1,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.BoundsCalculators.h"
 
+#include "model/zaDiveDizu.DocumentModel.Commands.TableJoin.h"
+
 #include <cstdlib>
 
 TdxRect TdxPageBoundsCalculator::CalculatePageBounds(const TdxSection& ASection) const {
@@ -53,4 +55,10 @@ void TdxColumnsBoundsCalculator::PopulateColumnsBounds(TdxRectList& AResult, con
     AResult.push_back({left, ABounds.Top, left + width, ABounds.Bottom});
     left += FUnitConverter->ToLayoutUnits(column.GetSpace()) + width;
   }
+}
+
+int32_t CalculateFirstColumnWidth(const TdxSection& ASection,
+                                  const TdxDocumentModelUnitToLayoutUnitConverter& AUnitConverter) {
+  const TdxRect client = TdxPageBoundsCalculator(AUnitConverter).CalculatePageClientBounds(ASection);
+  return TdxColumnsBoundsCalculator(AUnitConverter).Calculate(ASection, client).front().Width();
 }

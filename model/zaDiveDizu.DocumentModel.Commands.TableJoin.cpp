@@ -169,18 +169,7 @@ int32_t TdxPieceTableJoinSeveralTablesCommand::CalculateColumnWidth() const {
   if (!pieceTable.GetIsMain() || model.Sections()->GetCount() == 0) return 0;
   const auto* section = dynamic_cast<const TdxSection*>(
       model.Sections()->GetItem(pieceTable.LookupSectionIndexByParagraphIndex(paragraphIndex)));
-  if (!section) return 0;
-  const TdxDocumentModelUnitToLayoutUnitConverter& converter = model.ToDocumentLayoutUnitConverter();
-  const TdxSectionColumns& columns = section->Columns();
-  const int32_t client = converter.ToLayoutUnits(section->Page().GetWidth() - section->Margins().GetRight()) -
-                         converter.ToLayoutUnits(section->Margins().GetLeft());
-  if (!columns.GetEqualWidthColumns()) {
-    const TdxColumnInfoCollection infos = columns.GetColumns();
-    return infos.empty() ? client : converter.ToLayoutUnits(infos.front().GetWidth());
-  }
-  const int32_t count = std::max(1, columns.GetColumnCount());
-  const int32_t width = client - converter.ToLayoutUnits(columns.GetSpace()) * (count - 1);
-  return width / count + (width % count > 0 ? 1 : 0);
+  return section ? CalculateFirstColumnWidth(*section, model.ToDocumentLayoutUnitConverter()) : 0;
 }
 
 void TdxPieceTableJoinSeveralTablesCommand::ExecuteCore() {

@@ -9,6 +9,14 @@
 #include <cstdint>
 #include <vector>
 
+class TdxSection;
+class TdxDocumentModelUnitToLayoutUnitConverter;
+
+// The width of a section's first text column in layout units, as the layout lays it
+// out; the layout engine defines it, so the model needs no layout type.
+int32_t CalculateFirstColumnWidth(const TdxSection& ASection,
+                                  const TdxDocumentModelUnitToLayoutUnitConverter& AUnitConverter);
+
 // Rewrites the grid before, spans and grid after of the first table's rows from the
 // grids of several tables. Boundaries that lie within 5 layout units of each other
 // become one; the rows of the first table come in groups, one group per grid.

@@ -30,25 +30,6 @@ TdxTextRunStartReasons Corrected(TdxTextRunStartReasons AReason, std::initialize
 
 }  // namespace
 
-std::u16string DocTextToModelText(std::u16string_view AText) {
-  constexpr char16_t LineBreak = 0x0B;
-  std::u16string result;
-  result.reserve(AText.size());
-  for (size_t i = 0; i < AText.size(); ++i) {
-    const char16_t c = AText[i];
-    if (c == u'\r' || c == u'\n') {
-      const char16_t pair = c == u'\r' ? u'\n' : u'\r';
-      if (i + 1 < AText.size() && AText[i + 1] == pair) ++i;
-      result += LineBreak;
-    } else if (c == 0x1E) {
-      result += u'-';
-    } else if (c != 0x1F) {
-      result += c;
-    }
-  }
-  return result;
-}
-
 TdxDocContentBuilder::TdxDocContentBuilder(TdxDocumentModel& AModel, const TdxDocReaderOptions& AOptions)
     : FDocumentModel(AModel), FOptions(AOptions), FFactory(AModel) {}
 

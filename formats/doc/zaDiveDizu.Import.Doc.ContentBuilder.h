@@ -19,10 +19,6 @@ class TdxDocumentModel;
 inline constexpr std::u16string_view DocOldVersionMessage = u"Only MS Word 97 and later versions are supported";
 inline constexpr std::u16string_view DocEncryptedMessage = u"Encrypted files are not currently supported";
 
-// A run's text as the model takes it: every CR or LF is a line break (a CR LF or LF CR
-// pair one break), U+001E a hyphen, U+001F nothing.
-std::u16string DocTextToModelText(std::u16string_view AText);
-
 // The front half of the DOC reader: opens the compound file, reads the FIB and every
 // table-stream structure, and turns the text of all stories into object lists. The
 // model is not touched here (except the page colour); the importer builds it from

@@ -144,13 +144,6 @@ TEST_F(DocContentBuilder, EmptyStoriesArePassedAtTheEndOfTheMainText) {
   EXPECT_TRUE(iterator.MacroObjects().empty());
 }
 
-TEST(DocText, ControlCharactersAsTheModelTakesThem) {
-  EXPECT_EQ(DocTextToModelText(u"a\x1E" u"b"), u"a-b");
-  EXPECT_EQ(DocTextToModelText(u"a\r\nb"), u"a\x0B" u"b");
-  EXPECT_EQ(DocTextToModelText(u"a\r\rb"), u"a\x0B\x0B" u"b");
-  EXPECT_EQ(DocTextToModelText(u"a\n\rb\x1F"), u"a\x0B" u"b");
-}
-
 TEST_F(DocContentBuilder, DeletedRunsAreLeftOutWithTheirMarks) {
   const TDocFile file = Text(u"ab\rcd\ref\r", {{3, Deleted}, {6, {}}});
   EXPECT_EQ(MainText(file), "ab P ef P");

@@ -107,7 +107,7 @@ TEST_F(TDocImporterTest, AFontTableCountBeyondTheStreamIsAnInvalidFile) {
 TEST_F(TDocImporterTest, TextIsConvertedForTheModel) {
   const std::pair<std::u16string, std::u16string> cases[] = {
       {u"a\r\nb", u"a\vb"}, {u"a\n\rb", u"a\vb"}, {u"a\r\rb", u"a\v\vb"}, {u"a\nb\r", u"a\vb\v"},
-      {u"x\x1Ey\x1Fz", u"x-yz"}, {u"\x1F", u""}, {u"plain", u"plain"}};
+      {u"a\n\rb\x1F", u"a\vb"}, {u"x\x1Ey\x1Fz", u"x-yz"}, {u"\x1F", u""}, {u"plain", u"plain"}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(TdxDocModelBuilder::ConvertText(text), expected);
 }
 
