@@ -429,11 +429,13 @@ std::shared_ptr<IdxToken> TdxFieldScanner::PeekCore() {
     token->SetLength(1);
     return token;
   }
+  std::shared_ptr<IdxToken> token;
   if (FIterator->PeekNextChar() == u'"') {
     FIterator->ReadNextChar();
-    return ReadQuotedText();
+    token = ReadQuotedText();
+  } else {
+    token = FState->ReadNextToken();
   }
-  auto token = FState->ReadNextToken();
   ChangeState(FState->GetNextState(*token));
   return token;
 }

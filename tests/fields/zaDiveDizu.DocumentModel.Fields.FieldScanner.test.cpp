@@ -89,6 +89,7 @@ const TScanCase ScanCases[] = {
     {"EqSwitchesAndInstructions", u"{ EQ \\f(1 ;2) \\x|}",
      {{Eq, u"EQ"}, {FieldSwitchCharacter, u"\\f"}, {OpenParenthesis, u"("}, {Text, u"1 "}, {SeparatorChar, u";"},
       {Text, u"2"}, {CloseParenthesis, u")"}, {FieldSwitchCharacter, u"\\x"}, {Eof, u""}}},
+    {"QuotedFirstTokenLeadsToInstructions", u"{\"a b\" =c|}", {{QuotedText, u"a b"}, {Text, u"=c"}, {Eof, u""}}},
     {"KeywordKinds", u"{ AUTHOR|}", {{DocPropertyInfoCommon, u"AUTHOR"}, {Eof, u""}}},
 };
 
