@@ -149,6 +149,18 @@ TEST_F(FieldScanner, NestedFieldTakenWholeCoversItsCode) {
   EXPECT_EQ(scanner.Scan()->GetActualKind(), Eof);
 }
 
+TEST_F(FieldScanner, NestedFieldTakenWholeHoldsItsOwnNestedFields) {
+  // The IF field's code start mark stands at 9, its code end at 33; PAGE inside it ends at 23.
+  TdxFieldScanner& scanner = ScannerOf(u"{ SEQ \\x { IF { PAGE |1} = 1 \"a\" |a} y|}");
+  scanner.Scan();
+  scanner.Scan();
+  ASSERT_TRUE(scanner.IsFieldStart());
+  const auto nested = scanner.ScanEntireFieldToken();
+  EXPECT_EQ(nested->GetPosition(), 10);
+  EXPECT_EQ(nested->GetLength(), 23);
+  EXPECT_EQ(scanner.Scan()->GetTokenValue(), u"y");
+}
+
 TEST_F(FieldScanner, NoNestedFieldAfterPlainText) {
   TdxFieldScanner& scanner = ScannerOf(u"{ SEQ \\x y|}");
   scanner.Scan();
