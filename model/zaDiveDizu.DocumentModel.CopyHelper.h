@@ -4,16 +4,11 @@
 // code of a new field (the table of contents puts in a generated document this way).
 
 #include "model/zaDiveDizu.DocumentModel.CopyManager.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.Calculation.h"
 
 #include <cstdint>
 
 class TdxField;
-
-// A range of log positions.
-struct TdxDocumentLogInterval {
-  int32_t FStart = -1;
-  int32_t FLength = 0;
-};
 
 class TdxCopyHelper {
 public:

@@ -4,6 +4,7 @@
 #include "foundation/zaDiveDizu.Utils.UriProviderService.h"
 #include "foundation/zaDiveDizu.Utils.UriStreamService.h"
 #include "model/zaDiveDizu.DocumentModel.Commands.Simple.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.Calculation.h"
 #include "model/zaDiveDizu.DocumentModel.History.IndexChangedHistoryItem.h"
 #include "model/zaDiveDizu.DocumentModel.History.Section.h"
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
@@ -121,6 +122,7 @@ void TdxDocumentModel::AddServices() {
   AddService<IzaDiveDizuProgressIndicationService>(std::make_shared<TzaDiveDizuProgressIndicationService>(*this));
   // Automatic hyphenation finds no breaks here: the service stands on the empty hyphenator.
   AddService<IdxHyphenationService>(std::make_shared<TdxHyphenationService>(std::make_unique<TdxEmptyHyphenator>()));
+  if (auto calculator = CreateFieldCalculatorService()) AddService<IdxFieldCalculatorService>(std::move(calculator));
 }
 
 void TdxDocumentModel::Initialize() {

@@ -1,0 +1,186 @@
+#pragma once
+
+// The field engine's entry: the registry of calculated field types by name, the
+// parse of a field's code into a calculated field with its instruction collection
+// (arguments and switches), and the calculation that the document model asks for
+// through its calculator service.
+
+#include "fields/zaDiveDizu.DocumentModel.Fields.FieldScanner.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.Calculation.h"
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class TdxDocumentModel;
+
+// The arguments and switches of one field code. Switch names keep the backslash
+// ("\@", "\*", "\mx"); the accessors take them without it. Every occurrence of a
+// switch is kept, and the last one answers the single-valued accessors.
+class TdxInstructionCollection {
+public:
+  // AArgument null: the occurrence has none.
+  void AddSwitch(const TdxString& AName, TdxDocumentLogInterval AInterval,
+                 std::shared_ptr<IdxToken> AArgument = nullptr);
+  void AddArgument(std::shared_ptr<IdxToken> AToken) { FArguments.Add(std::move(AToken)); }
+
+  bool GetBool(std::u16string_view AName) const { return Occurrences(AName) != nullptr; }
+  // Null when absent or when the last occurrence has no argument.
+  std::optional<TdxString> GetString(std::u16string_view AName) const;
+  // The arguments of all occurrences that have one, in code order.
+  std::vector<TdxString> GetStringArray(std::u16string_view AName) const;
+  // A text that is no decimal integer raises the conversion error.
+  int32_t GetInt(std::u16string_view AName) const { return GetNullableInt(AName).value_or(0); }
+  std::optional<int32_t> GetNullableInt(std::u16string_view AName) const;
+
+  const TdxTokenList& Arguments() const { return FArguments; }
+  int32_t ArgumentCount() const { return FArguments.Count(); }
+  // Null beyond the last argument.
+  std::shared_ptr<IdxToken> GetArgument(int32_t AIndex) const;
+  // Empty beyond the last argument.
+  TdxString GetArgumentAsString(int32_t AIndex) const;
+  // Null beyond the last argument.
+  TdxDocumentLogInterval GetArgumentAsDocumentInterval(int32_t AIndex) const;
+  // (0, 0) when absent.
+  TdxDocumentLogInterval GetSwitchDocumentInterval(std::u16string_view AName) const;
+  // (0, 0) when absent or without argument; AIncludeFullInterval takes in the quotes
+  // of a quoted argument and the marks of a nested field.
+  TdxDocumentLogInterval GetSwitchArgumentDocumentInterval(std::u16string_view AName,
+                                                           bool AIncludeFullInterval = false) const;
+
+private:
+  const TdxTokenList* Occurrences(std::u16string_view AName) const;
+  std::shared_ptr<IdxToken> GetDefaultToken(std::u16string_view AName) const;
+
+  std::map<TdxString, TdxTokenList, std::less<>> FSwitches;
+  std::map<TdxString, std::vector<TdxDocumentLogInterval>, std::less<>> FSwitchIntervals;
+  TdxTokenList FArguments;
+};
+
+// Switch names with their backslash.
+using TdxSwitchTable = std::set<TdxString, std::less<>>;
+TdxSwitchTable MakeSwitchTable(std::initializer_list<std::u16string_view> ALetters);
+
+// What every calculated field type shares: its code's instructions and the
+// formatting switches read from them, and the questions that steer the parse.
+class TdxCalculatedFieldBase : public TdxCustomCalculatedField {
+public:
+  TdxCalculatedFieldValuePtr Update(TdxSimplePieceTable& ASourcePieceTable, TdxMailMergeDataMode AMailMergeDataMode,
+                                    TdxField& ADocumentField) override;
+  virtual TdxString GetFieldTypeName() const = 0;
+  virtual const TdxSwitchTable& GetSwitchesWithArguments() const;
+  virtual bool GetCanPrepare() const { return false; }
+  // MERGEFORMAT or CHARFORMAT, whichever of the "\*" arguments comes last.
+  virtual TdxFieldResultOptions GetCharacterFormatFlag() const;
+  virtual bool CanUseSwitchWithoutArgument(const TdxString& AFieldSwitch) const {
+    (void)AFieldSwitch;
+    return false;
+  }
+  virtual bool IsSwitchWithArgument(const TdxString& AFieldSwitch) const {
+    return GetSwitchesWithArguments().contains(AFieldSwitch);
+  }
+  // Takes the instructions over and reads the formatting switches.
+  virtual void Initialize(TdxSimplePieceTable& APieceTable, std::unique_ptr<TdxInstructionCollection> AInstructions);
+  virtual void BeforeCalculateFields(TdxSimplePieceTable& APieceTable, TdxField& AField) {
+    (void)APieceTable, (void)AField;
+  }
+  // The switch's argument must be a nested field.
+  virtual bool IsSwitchArgumentField(const TdxString& AFieldSwitch) const {
+    (void)AFieldSwitch;
+    return false;
+  }
+
+  const TdxInstructionCollection& Switches() const { return *FSwitches; }
+  const std::optional<TdxString>& CommonStringFormat() const { return FCommonStringFormat; }
+  const std::optional<TdxString>& DateAndTimeFormatting() const { return FDateAndTimeFormatting; }
+  const std::vector<TdxString>& GeneralFormatting() const { return FGeneralFormatting; }
+  const std::optional<TdxString>& NumericFormatting() const { return FNumericFormatting; }
+  bool UseCurrentCultureDateTimeFormat() const { return FUseCurrentCultureDateTimeFormat; }
+
+protected:
+  virtual TdxCalculatedFieldValuePtr GetCalculatedValueCore(TdxSimplePieceTable& ASourcePieceTable,
+                                                            TdxMailMergeDataMode AMailMergeDataMode,
+                                                            TdxField& ADocumentField) = 0;
+
+private:
+  std::optional<TdxString> FCommonStringFormat;
+  std::optional<TdxString> FDateAndTimeFormatting;
+  std::vector<TdxString> FGeneralFormatting;
+  std::optional<TdxString> FNumericFormatting;
+  std::unique_ptr<TdxInstructionCollection> FSwitches = std::make_unique<TdxInstructionCollection>();
+  bool FUseCurrentCultureDateTimeFormat = false;
+};
+
+using TdxCalculatedFieldPtr = std::shared_ptr<TdxCalculatedFieldBase>;
+using TdxCreateFieldDelegate = TdxCalculatedFieldPtr (*)();
+
+class TdxFieldCalculatorService : public IdxFieldCalculatorService {
+public:
+  // The first registration of a name stays. Names are matched exactly; the
+  // scanner delivers the type word upper-cased.
+  static void RegisterFieldType(const TdxString& AName, TdxCreateFieldDelegate ACreateDelegate);
+  // Null for a name that is not registered.
+  static TdxCalculatedFieldPtr CreateField(std::u16string_view AName);
+  // Every document model created from now on gets this service.
+  static void InitializeClass();
+
+  std::unique_ptr<TdxCalculateFieldResult> CalculateField(TdxSimplePieceTable& APieceTable, TdxField& AField,
+                                                          TdxUpdateFieldOperationType AUpdateType,
+                                                          TdxMailMergeDataMode AMailMergeDataMode) override;
+  void PrepareField(TdxSimplePieceTable& APieceTable, TdxField& AField,
+                    TdxUpdateFieldOperationType AUpdateType) override;
+  void BeginUpdateFieldsOnLoad(const TdxFieldUpdateOnLoadOptions* AOptions) override { FUpdateOnLoadOptions = AOptions; }
+  void EndUpdateFieldsOnLoad() override { FUpdateOnLoadOptions = nullptr; }
+  // Null for a code that is not calculated or does not parse.
+  virtual TdxCalculatedFieldPtr ParseField(TdxSimplePieceTable& APieceTable, TdxField& AField);
+  // Null when the scan fails.
+  virtual std::shared_ptr<IdxToken> GetFirstToken(TdxSimplePieceTable& APieceTable, TdxField& AField);
+
+  // A calculated field prepared for AField waits for its calculation.
+  bool IsPrepared(const TdxField& AField) const;
+
+  // Whether DOCVARIABLE fields are recalculated for an update of this kind.
+  static bool GetActualUpdateDocVariablesBeforePrint(const TdxCustomDocumentModel& ADocumentModel,
+                                                     TdxUpdateFieldOperationType AUpdateType);
+
+protected:
+  virtual void PrepareSimpleField(TdxSimplePieceTable& APieceTable, const IdxToken& AFirstToken,
+                                  TdxUpdateFieldOperationType AUpdateType, TdxField& AField,
+                                  TdxFieldScanner& AScanner);
+  virtual TdxCalculatedFieldPtr CreateInitializedCalculatedField(TdxSimplePieceTable& APieceTable,
+                                                                 const IdxToken& AFirstToken,
+                                                                 TdxFieldScanner& AScanner);
+  virtual std::unique_ptr<TdxCalculateFieldResult> CalculateSimpleField(
+      TdxSimplePieceTable& APieceTable, const IdxToken& AFirstToken, TdxUpdateFieldOperationType AUpdateType,
+      TdxField& AField, TdxMailMergeDataMode AMailMergeDataMode, TdxFieldScanner& AScanner);
+  // Formula codes are not evaluated here.
+  virtual std::unique_ptr<TdxCalculateFieldResult> CalculateExpressionValue() { return nullptr; }
+  virtual std::unique_ptr<TdxCalculateFieldResult> CalculateInvalidField(TdxSimplePieceTable& APieceTable);
+  std::unique_ptr<TdxInstructionCollection> ParseInstructions(TdxFieldScanner& AScanner,
+                                                              const TdxCalculatedFieldBase& AField);
+
+private:
+  // A scanner over AField's code with its first token read; both live for the call.
+  template <class F>
+  auto WithFirstToken(TdxSimplePieceTable& APieceTable, TdxField& AField, F&& AAction);
+  static bool IsNotCalculated(const IdxToken& AFirstToken);
+  // The field's prepared calculated field, taken out; null when there is none.
+  TdxCalculatedFieldPtr TakePreparedField(const TdxField& AField);
+
+  struct TPreparedField {
+    int32_t CodeStartRunIndex = -1;
+    TdxCalculatedFieldPtr Field;
+  };
+
+  const TdxFieldUpdateOnLoadOptions* FUpdateOnLoadOptions = nullptr;
+  // Between the preparing pass and the result pass of one update.
+  std::unordered_map<const TdxField*, TPreparedField> FPreparedFields;
+};
