@@ -95,6 +95,8 @@ void TdxDocContentImporter::Finish(TPieceTableInfo& AInfo) {
   pieceTable.FixLastParagraph();
   pieceTable.FixTables();
   if (tablesOpen && &pieceTable != FModel.GetPieceTable()) TdxDocModelBuilder::HideLastRun(pieceTable);
+  if (FParagraphFramesImported || (FStylesImportHelper && FStylesImportHelper->IsContainsParagraphFrame()))
+    TdxDocModelBuilder::FixParagraphFramesInTables(pieceTable);
   FImportInfoStack.pop_back();
 }
 
@@ -211,6 +213,7 @@ void TdxDocContentImporter::SetParagraphProperties(TPieceTableInfo& AInfo, int32
     TdxDocModelBuilder::ProcessParagraphListInfoIndex(AInfo.PieceTable, AParagraphIndex, info);
     if (AContainer->FFrameInfo && FModel.GetDocumentCapabilities()->ParagraphFramesAllowed()) {
       paragraph.CreateFrameProperties();
+      FParagraphFramesImported = true;
       paragraph.GetFrameProperties()->CopyFrom(
           TdxMergedProperties<TdxParagraphFrameFormattingInfo, TdxParagraphFrameFormattingOptions>(
               AContainer->FFrameInfo->FFormattingInfo, AContainer->FFrameInfo->FFormattingOptions));

@@ -113,6 +113,9 @@ public:
                                             const TdxParagraphInfo& AParagraphInfo);
   // A story that ended inside a table keeps the paragraph after it out of sight.
   static void HideLastRun(TdxPieceTable& APieceTable);
+  // Every table over more than one paragraph gives all its paragraphs one frame, so a
+  // loaded table is never split between frames.
+  static void FixParagraphFramesInTables(TdxPieceTable& APieceTable);
 };
 
 // Walks the object lists the content builder made and builds the model from them,
@@ -184,6 +187,9 @@ private:
   // would otherwise recurse without end.
   std::vector<const TdxDocObjectCollection*> FImportedTextBoxes;
   int32_t FCurrentSectionIndex = 0;
+  // Whether any paragraph got frame properties: only then can a table's paragraphs
+  // disagree about their frame.
+  bool FParagraphFramesImported = false;
 };
 
 // The DOC importer: reads a whole file into the model. A file that fails leaves the

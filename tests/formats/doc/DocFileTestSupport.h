@@ -27,7 +27,8 @@ struct TDocFile {
   // Story lengths after the main text (the main text takes the rest).
   int32_t Footnotes = 0, HeadersFooters = 0, Macro = 0, Comments = 0, Endnotes = 0, TextBoxes = 0,
           HeaderTextBoxes = 0;
-  std::map<int32_t, TBytes> Runs;  // run start CP -> character property modifiers
+  std::map<int32_t, TBytes> Runs;        // run start CP -> character property modifiers
+  std::map<int32_t, TBytes> Paragraphs;  // paragraph start CP -> paragraph property modifiers
   uint16_t Version = 0xC1;
   bool Encrypted = false;
   bool UseTable1 = true;                        // fWhichTblStm
@@ -68,10 +69,13 @@ inline TBytes BuildDocFile(const TDocFile& ADoc) {
   std::map<int32_t, TBytes> runs = ADoc.Runs;
   runs.emplace(0, TBytes{});
   for (const auto& [cp, grpprl] : runs) fkp.WriteTextRun(cp, grpprl);
-  fkp.WriteParagraph(0, 0);
+  const auto paragraph = [&](int32_t ACp) {
+    const auto found = ADoc.Paragraphs.find(ACp);
+    fkp.WriteParagraph(ACp, 0, found == ADoc.Paragraphs.end() ? TBytes{} : found->second);
+  };
+  paragraph(0);
   for (int32_t cp = 0; cp + 1 < length; ++cp)
-    if (std::u16string_view(u"\r\x07\x0C\x0E").find(ADoc.Text[cp]) != std::u16string_view::npos)
-      fkp.WriteParagraph(cp + 1, 0);
+    if (std::u16string_view(u"\r\x07\x0C\x0E").find(ADoc.Text[cp]) != std::u16string_view::npos) paragraph(cp + 1);
   fkp.Finish(length);
 
   TdxFileInformationBlock fib;
