@@ -25,24 +25,6 @@ void Raise(const TdxDocumentModelEvent& AEvent, void* ASender) {
   if (!AEvent.Empty()) AEvent.Invoke(ASender, TdxEventArgs());
 }
 
-class TdxDocumentModelInsertSectionAtLogPositionCommand : public TdxSimplePieceTableInsertObjectAtLogPositionCommand {
-public:
-  TdxDocumentModelInsertSectionAtLogPositionCommand(TdxDocumentModel& ADocumentModel, int32_t ALogPosition,
-                                                    bool AForceVisible)
-      : TdxSimplePieceTableInsertObjectAtLogPositionCommand(ADocumentModel.GetPieceTable(), ALogPosition,
-                                                            AForceVisible),
-        FDocumentModel(ADocumentModel) {}
-
-protected:
-  TdxDocumentModelChangeType GetChangeType() const override { return TdxDocumentModelChangeType::InsertSection; }
-  void ExecuteCore() override {
-    FDocumentModel.SafeEditor().InsertSectionCore(FParagraphIndex, FLogPosition, FForceVisible);
-  }
-
-private:
-  TdxDocumentModel& FDocumentModel;
-};
-
 }  // namespace
 
 // ---- TdxSafeDocumentModelEditor ----
@@ -507,10 +489,6 @@ void TdxDocumentModel::RaiseHyperlinkInfoInserted(TdxSimplePieceTable* APieceTab
 void TdxDocumentModel::RaiseHyperlinkInfoDeleted(TdxSimplePieceTable* APieceTable, int32_t AFieldIndex) {
   if (!FOnHyperlinkInfoDeleted.Empty())
     FOnHyperlinkInfoDeleted.Invoke(this, TdxHyperlinkInfoEventArgs(APieceTable, AFieldIndex));
-}
-
-void TdxDocumentModel::InsertSection(int32_t ALogPosition, bool AForceVisible) {
-  TdxDocumentModelInsertSectionAtLogPositionCommand(*this, ALogPosition, AForceVisible).Execute();
 }
 
 void TdxDocumentModel::OnSectionInserted(int32_t ASectionIndex) {
