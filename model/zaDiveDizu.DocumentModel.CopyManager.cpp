@@ -357,4 +357,3 @@ void TdxCopySectionOperation::ProcessContentInsideParent(const TdxRunInfo& AInfo
   tables.CopyTables(AInfo);
   if (!FSuppressJoinTables) JoinTables(AInfo);
 }
-
