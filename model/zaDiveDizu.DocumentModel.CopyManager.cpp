@@ -7,19 +7,6 @@
 
 #include <unordered_map>
 
-// ---- tables ----
-
-TdxTableCopyHelper::TdxTableCopyHelper(TdxDocumentModelCopyManager* AOwner)
-    : FTableCopyStack(1), FOwner(AOwner), FTargetStartParagraphIndex(AOwner->TargetPosition().ParagraphIndex()) {}
-
-void TdxTableCopyHelper::CopyTables(const TdxRunInfo& ASourceInfo) {
-  const TdxCustomDocumentCapabilitiesOptions& capabilities = *FOwner->GetTargetModel()->DocumentCapabilities();
-  if (!capabilities.TablesAllowed() || !capabilities.ParagraphsAllowed()) return;
-  const TdxSimpleParagraphCollection& paragraphs = *FOwner->GetSourcePieceTable()->GetParagraphs();
-  for (int32_t i = ASourceInfo.GetNormalizedStart().ParagraphIndex(); i <= ASourceInfo.GetNormalizedEnd().ParagraphIndex(); ++i)
-    if (paragraphs.GetItem(i)->IsInCell()) NotImplemented(u"CopyTables");
-}
-
 TdxDocumentModelCopyManager::TdxDocumentModelCopyManager(TdxSimplePieceTable* ASourcePieceTable,
                                                          TdxSimplePieceTable* ATargetPieceTable,
                                                          TdxParagraphNumerationCopyOptions AParagraphNumerationCopyOptions,
@@ -369,8 +356,4 @@ void TdxCopySectionOperation::ProcessContentInsideParent(const TdxRunInfo& AInfo
   operation.ExecuteCore(AInfo, false);
   tables.CopyTables(AInfo);
   if (!FSuppressJoinTables) JoinTables(AInfo);
-}
-
-void TdxCopySectionOperation::JoinTables(const TdxRunInfo& AInfo) const {
-  if (FPieceTable->GetParagraphs()->GetItem(AInfo.Start().ParagraphIndex())->IsInCell()) NotImplemented(u"JoinTables");
 }

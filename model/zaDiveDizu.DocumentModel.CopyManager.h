@@ -22,6 +22,7 @@ class TdxDocumentModelCopyManager;
 class TdxTable;
 class TdxTableRow;
 class TdxTableCell;
+class TdxTableCellNode;
 
 // One nesting level of the tables being re-created; all empty when cleared.
 struct TdxTableCopyInfo {
@@ -31,18 +32,31 @@ struct TdxTableCopyInfo {
   TdxTableCell* LastSourceCell = nullptr;
 };
 
-// Re-creates the tables of a copied part. A simple story has no table cells, so a
-// part that holds one is refused.
+// Re-creates the tables of a copied part around its already copied paragraphs: the
+// source's cells that the part covers wholly become target cells over the same
+// paragraphs, nested as in the source, and under the target cell that took the copy.
 class TdxTableCopyHelper {
 public:
   explicit TdxTableCopyHelper(TdxDocumentModelCopyManager* AOwner);
 
   void CopyTables(const TdxRunInfo& ASourceInfo);
 
+  // The top is the nesting level being built; the bottom entry lives as long as the
+  // copy, so that later ranges go on with the same target table.
   std::vector<TdxTableCopyInfo> FTableCopyStack;
   TdxDocumentModelCopyManager* FOwner;
   int32_t FTargetStartParagraphIndex;
   int32_t FCopyFromNestedLevel = -1;
+
+private:
+  // The target cell that holds the copied paragraphs, if any.
+  TdxTableCell* GetTargetCell(const TdxTableCellNode& ARoot, int32_t AOffset);
+  void ProcessTableCore(const TdxTableCellNode& ANode, TdxTableCell* AParentCell, const TdxRunInfo& ASourceInfo,
+                        int32_t AOffset);
+  // The cell's runs lie wholly in the range.
+  bool CopyCellAllowed(const TdxTableCell& ACell, const TdxRunInfo& ASourceInfo) const;
+  TdxTableCell& AppendCell(TdxTableCell& ASource, TdxTableCell* AParentCell, int32_t AOffset);
+  void FinalizeNestedTableCreation() { FTableCopyStack.pop_back(); }
 };
 
 class TdxDocumentModelCopyManager : public TdxSimpleDocumentModelCopyManager {

@@ -89,12 +89,11 @@ int32_t TdxCopyParagraphOperation::ProcessHead(const TdxRunInfo& AInfo, bool) {
 }
 
 bool TdxCopyParagraphOperation::ProcessMiddle(const TdxRunInfo& AInfo, int32_t ACount, bool) {
-  // A paragraph before a copied table, and merging cells, come with tables.
-  if (FIsMergingTableCell || Paragraph(AInfo.Start().ParagraphIndex()).IsInCell())
-    NotImplemented(u"InsertParagraphBeforeTable");
+  if (NeedInsertParagraphBeforeTable(AInfo) || FIsMergingTableCell) InsertParagraphBeforeTable();
   const int32_t end = AInfo.End().ParagraphIndex();
   if (AInfo.End().RunIndex() == Paragraph(end).GetLastRunIndex()) {
     ProcessMiddleCore(end - ACount + 1, end);
+    if (FIsMergingTableCell) DeleteParagraphAfterMergedCell();
     return false;
   }
   ProcessMiddleCore(end - ACount + 1, end - 1);

@@ -37,6 +37,11 @@ private:
   void ProcessRuns(int32_t AFrom, int32_t ATo);
   void ProcessMiddleCore(int32_t AFrom, int32_t ATo);
   void InsertSpaceInsteadParagraph();
+  // A part that starts in a table cell must not land inside a target paragraph.
+  bool NeedInsertParagraphBeforeTable(const TdxRunInfo& AInfo);
+  void InsertParagraphBeforeTable();
+  // Merging cells: the paragraph the copy was inserted before goes.
+  void DeleteParagraphAfterMergedCell();
   // A part that starts a paragraph of its own list (or of none) brings that list.
   void CopyNumberingListProperties(const TdxSimpleParagraph& ASource, bool AFromFirstRun) const;
 
