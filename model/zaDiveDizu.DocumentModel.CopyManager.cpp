@@ -2,6 +2,7 @@
 
 #include "model/zaDiveDizu.DocumentModel.CopyParagraphOperation.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.History.LastParagraph.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
@@ -14,10 +15,6 @@ TdxDocumentModelCopyManager::TdxDocumentModelCopyManager(TdxSimplePieceTable* AS
     : TdxSimpleDocumentModelCopyManager(ASourcePieceTable, ATargetPieceTable, AParagraphNumerationCopyOptions,
                                         AFormattingCopyOptions),
       FTableCopyHelper(std::make_unique<TdxTableCopyHelper>(this)) {}
-
-void TdxDocumentModelCopyManager::OnTargetSectionInserted(TdxCustomSection&, TdxCustomSection&) {
-  NotImplemented(u"OnTargetSectionInserted");
-}
 
 // ---- copy options ----
 
@@ -188,11 +185,19 @@ void TdxCopySourceHistoryState::AfterExecute(TdxSimplePieceTable& ASource) {
 
 namespace {
 
-// Only the full story knows its last paragraph's table cell.
+// An empty last paragraph after another goes; a simple story has no table cells to keep
+// it and no trailing space to drop.
 void FixLastParagraphOf(TdxSimplePieceTable& ATarget) {
-  auto* target = dynamic_cast<TdxPieceTable*>(&ATarget);
-  if (!target) NotImplemented(u"FixLastParagraph");
-  target->FixLastParagraph();
+  if (auto* target = dynamic_cast<TdxPieceTable*>(&ATarget)) {
+    target->FixLastParagraph();
+    return;
+  }
+  const int32_t count = ATarget.GetParagraphCount();
+  if (count < 2 || !ATarget.GetParagraphs()->Last()->GetIsEmpty()) return;
+  InUpdate(*ATarget.DocumentModel(), [&] {
+    TzaDiveDizuHistoryItem::AddAndExecute(std::make_unique<TdxRemoveLastParagraphHistoryItem>(&ATarget, count));
+    ATarget.ContentType()->FixLastParagraphOfLastSection(count);
+  });
 }
 
 // While ABody copies, the target's variable requests go to the source's variables;
@@ -254,6 +259,8 @@ bool TdxCopySectionOperation::ExecuteCore(const TdxRunInfo& AInfo, bool ADocumen
 }
 
 bool TdxCopySectionOperation::ExecuteCopy(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) {
+  // Sections, paragraphs and fields of the target undo as one step.
+  TdxHistoryTransaction transaction(FCopyManager->GetTargetModel()->History());
   auto fields = std::make_unique<TdxCopyFieldsOperation>(FPieceTable, FCopyManager->TargetPieceTable());
   fields->FAllowCopyWholeFieldResult = FAllowCopyWholeFieldResult;
   fields->FSuppressFieldsUpdate = FSuppressFieldsUpdate;
@@ -291,61 +298,6 @@ bool TdxCopySectionOperation::ProcessContentSameParent(const TdxRunInfo& AInfo, 
     return TdxSelectionBasedOperation::ProcessContentSameParent(AInfo, AAllowMerge, ADocumentLastParagraphSelected);
   ProcessContentInsideParent(AInfo, AAllowMerge, ADocumentLastParagraphSelected);
   return true;
-}
-
-// A range that ends with a section break makes a target section.
-void TdxCopySectionOperation::ProcessRunParent(const TdxRunInfo&, bool) { NotImplemented(u"CreateSectionCopy"); }
-
-int32_t TdxCopySectionOperation::ProcessHead(const TdxRunInfo& AInfo, bool) {
-  const int32_t first = SectionOf(AInfo.Start());
-  const int32_t last = SectionOf(AInfo.End());
-  const int32_t firstRunIndex = FPieceTable->GetParagraphs()->GetItem(Section(first).FirstParagraphIndex())->GetFirstRunIndex();
-  if (AInfo.Start().RunIndex() == firstRunIndex) return last - first + 1;
-  // The head ends with the first section's break.
-  NotImplemented(u"ProcessSectionHeadCore");
-}
-
-bool TdxCopySectionOperation::ProcessMiddle(const TdxRunInfo& AInfo, int32_t ACount, bool) {
-  const int32_t last = SectionOf(AInfo.End());
-  const int32_t lastRunIndex = FPieceTable->GetParagraphs()->GetItem(Section(last).LastParagraphIndex())->GetLastRunIndex();
-  if (AInfo.End().RunIndex() != lastRunIndex || lastRunIndex == FPieceTable->GetRuns()->GetCount() - 1) {
-    ProcessSections(last - ACount + 1, last - 1);
-    return true;
-  }
-  ProcessSections(last - ACount + 1, last);
-  return false;
-}
-
-void TdxCopySectionOperation::ProcessSections(int32_t AFrom, int32_t ATo) {
-  if (AFrom <= ATo) NotImplemented(u"ProcessSections");
-}
-
-int32_t TdxCopySectionOperation::ProcessTail(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) {
-  TryCopyLastSection(AInfo, ADocumentLastParagraphSelected);
-  TdxRunInfo tail(FPieceTable);
-  tail.CopyFrom(AInfo);
-  tail.Start() = TdxDocumentModelPosition::FromParagraphStart(FPieceTable, Section(SectionOf(AInfo.End())).FirstParagraphIndex());
-  ProcessContentInsideParent(tail, false, ADocumentLastParagraphSelected);
-  return 0;
-}
-
-bool TdxCopySectionOperation::TargetLastSectionIsEmpty() const {
-  const TdxSimplePieceTable& target = *FCopyManager->TargetPieceTable();
-  const TdxCustomSection& section = *target.DocumentModel()->Sections()->Last();
-  return section.FirstParagraphIndex() == section.LastParagraphIndex() &&
-         target.GetParagraphs()->GetItem(section.LastParagraphIndex())->GetIsEmpty();
-}
-
-bool TdxCopySectionOperation::TryCopyLastSection(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) const {
-  if (!FPieceTable->GetIsMain()) return false;
-  if (!ADocumentLastParagraphSelected && AInfo.End().RunIndex() != FPieceTable->GetRuns()->GetCount() - 1) return false;
-  TdxSimplePieceTable& target = *FCopyManager->TargetPieceTable();
-  const int32_t targetSections = target.DocumentModel()->Sections()->GetCount();
-  if (!target.GetIsMain() || targetSections == 0 ||
-      target.LookupSectionIndexByParagraphIndex(FCopyManager->TargetPosition().ParagraphIndex()) != targetSections - 1)
-    return false;
-  const auto* targetModel = dynamic_cast<const TdxSimpleDocumentModel*>(target.DocumentModel());
-  return !FSuppressCopySectionProperties && ((targetModel && targetModel->ModelForExport()) || TargetLastSectionIsEmpty());
 }
 
 void TdxCopySectionOperation::ProcessContentInsideParent(const TdxRunInfo& AInfo, bool, bool) {

@@ -16,6 +16,7 @@
 class TdxField;
 class TdxDocumentModel;
 class TdxCalculateDocumentVariableEventArgs;
+class TdxSection;
 
 class TdxDocumentModelCopyManager;
 
@@ -66,7 +67,7 @@ public:
       TdxParagraphNumerationCopyOptions AParagraphNumerationCopyOptions = TdxParagraphNumerationCopyOptions::CopyAlways,
       TdxFormattingCopyOptions AFormattingCopyOptions = TdxFormattingCopyOptions::UseDestinationStyles);
 
-  // Sections beyond the first come with the full document.
+  // The target position passes the new section's break: one paragraph, one run.
   virtual void OnTargetSectionInserted(TdxCustomSection& ASourceSection, TdxCustomSection& ATargetSection);
   TdxTableCopyHelper& TableCopyHelper() const { return *FTableCopyHelper; }
 
@@ -245,12 +246,22 @@ protected:
 private:
   bool ExecuteCopy(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected);
   void AfterBookmarkCopied(TdxCopyFieldsOperation& AOperation);
-  // True when the range reaches the source's end and the target's last section may take
-  // the source's last section; a simple section has no properties or headers to carry.
-  bool TryCopyLastSection(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) const;
-  bool TargetLastSectionIsEmpty() const;
-  // Whole sections become target sections, which only the full document makes.
-  void ProcessSections(int32_t AFrom, int32_t ATo);
+  // ---- sections (…CopyManager.Sections.cpp) ----
+  // When the range reaches the source's end and the target position lies in the
+  // target's last section that may take it, that section takes the source's last
+  // section's values, headers and footers (a simple section has none to carry).
+  bool TryCopyLastSection(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected);
+  bool ShouldCopySection(const TdxCustomSection& ASourceSection, const TdxCustomSection& ATargetSection) const;
+  bool IsEmptySection(const TdxCustomSection& ASection) const;
+  // Only the main story of a full document that allows sections takes section breaks;
+  // elsewhere a copied break is a paragraph mark.
+  bool CanCopySections() const;
+  TdxSection& CreateSectionCopy(TdxSection& ASourceSection) const;
+  // From AStart to the section's break as a new target section.
+  void ProcessSectionCore(int32_t ASectionIndex, const TdxDocumentModelPosition& AStart,
+                          bool ADocumentLastParagraphSelected);
+  // Whole sections, each a new target section.
+  void ProcessSections(int32_t AFrom, int32_t ATo, bool ADocumentLastParagraphSelected);
   void JoinTables(const TdxRunInfo& AInfo) const;
 
   TdxCopySourceHistoryState FSourceHistory;

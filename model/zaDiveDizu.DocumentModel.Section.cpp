@@ -371,6 +371,37 @@ void TdxSection::CopyFrom(const TdxCustomSection& ASection) {
   TdxSimpleSection::CopyFrom(ASection);
 }
 
+TdxSection* TdxSection::Copy(TdxCustomDocumentModelCopyManager& ACopyManager) {
+  auto* target = dynamic_cast<TdxDocumentModel*>(ACopyManager.GetTargetModel());
+  if (!target || ACopyManager.TargetPieceTable() != target->GetPieceTable())
+    TzaDiveDizuExceptions::ThrowArgumentException(u"copyManager", u"a copy outside a main story");
+  const TdxDocumentModelPosition& position = ACopyManager.TargetPosition();
+  target->InsertSection(position.LogPosition());
+  TdxSection& result =
+      *target->GetSections()->GetItem(target->GetPieceTable()->LookupSectionIndexByParagraphIndex(position.ParagraphIndex()));
+  result.CopyValuesFrom(*this);
+  MainParagraph(ModelOf(*this), LastParagraphIndex())
+      .CopyFrom(*target, *target->GetPieceTable()->GetParagraphs()->GetItem(result.LastParagraphIndex()));
+  result.CopyHeadersFootersFrom(*this);
+  return &result;
+}
+
+void TdxSection::CopyValuesFrom(const TdxSection& ASection) {
+  FMargins->CopyFrom(ASection.FMargins->GetInfo());
+  FColumns->CopyFrom(ASection.FColumns->GetInfo());
+  FPage->CopyFrom(ASection.FPage->GetInfo());
+  FGeneralSettings->CopyFrom(ASection.FGeneralSettings->GetInfo());
+  FPageNumbering->CopyFrom(ASection.FPageNumbering->GetInfo());
+  FLineNumbering->CopyFrom(ASection.FLineNumbering->GetInfo());
+  FFootNote->CopyFrom(ASection.FFootNote->GetInfo());
+  FEndNote->CopyFrom(ASection.FEndNote->GetInfo());
+}
+
+void TdxSection::CopyHeadersFootersFrom(TdxSection& ASection) {
+  FHeaders.CopyFrom(ASection);
+  FFooters.CopyFrom(ASection);
+}
+
 void TdxSection::OnObtainAffectedRange(TdxObtainAffectedRangeEventArgs& E) const {
   if (FirstParagraphIndex() < 0) return;
   const TdxDocumentModel& model = *GetDocumentModel();

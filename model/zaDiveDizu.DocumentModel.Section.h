@@ -292,6 +292,15 @@ public:
 
   // Values, headers and footers of another section of the same document, then its range.
   void CopyFrom(const TdxCustomSection& ASection) override;
+  // A section break at the copy manager's target position in the target's main story;
+  // the target section before it takes this section's values, last paragraph
+  // formatting, headers and footers. Answers that section.
+  TdxSection* Copy(TdxCustomDocumentModelCopyManager& ACopyManager);
+  // The eight property values of a section of any document, each an undoable change.
+  void CopyValuesFrom(const TdxSection& ASection);
+  // Headers, then footers, of a section of another document: linked kinds stay linked,
+  // stored stories arrive as copies.
+  void CopyHeadersFootersFrom(TdxSection& ASection);
   std::u16string ToString() const override { return u"TdxSection"; }
   void SubscribeInnerObjectsEvents() override;
   void UnsubscribeInnerObjectsEvents() override;

@@ -5,6 +5,7 @@
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 
+#include "TestCustomObject.h"
 #include "TestSimpleDocumentModel.h"
 #include "TestStoryText.h"
 
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 using namespace velmo::test;
@@ -150,14 +153,18 @@ TEST_F(CopyManager, ATargetWithoutParagraphsJoinsThemWithSpaces) {
 }
 
 TEST_F(CopyManager, AFailedCopyStillLeavesTheSourceAsItWas) {
+  // A host object that cannot be duplicated fails the copy after the source's runs were cut.
+  struct TUncopyableObject : TTestCustomObject {
+    std::shared_ptr<IdxInlineCustomObject> Clone() const override { throw std::runtime_error("uncopyable"); }
+  };
   Source().InsertPlainText(0, u"abcd");
+  Source().InsertInlineCustomObject(2, std::make_shared<TUncopyableObject>(), 100, 100);
   const std::vector<int32_t> runs = RunLengths(Source());
   const int32_t steps = SourceModel.History()->GetCount();
   TdxDocumentModelCopyManager copyManager(&Source(), &Target());
   TdxCopySectionOperation operation(&copyManager);
   operation.FSuppressFieldsUpdate = true;
-  operation.FFixLastParagraph = true;  // the full document's step
-  EXPECT_THROW(operation.Execute(1, 2, false), EPlatformNotImplemented);
+  EXPECT_THROW(operation.Execute(1, 3, false), std::runtime_error);
   EXPECT_EQ(RunLengths(Source()), runs);
   EXPECT_EQ(SourceModel.History()->GetCount(), steps);
   EXPECT_FALSE(SourceModel.GetIsUpdateLocked());
