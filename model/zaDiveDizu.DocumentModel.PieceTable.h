@@ -466,7 +466,6 @@ public:
   // ACount marks at ALogPosition; nothing for a count below 1.
   void InsertParagraphs(int32_t ALogPosition, int32_t ACount, bool AForceVisible = false);
   void InsertSeparator(int32_t ALogPosition, bool AForceVisible = false);
-  virtual void InsertFieldSymbolResult(int32_t ALogPosition, char16_t ASymbol);
   void DeleteContent(int32_t ALogPosition, int32_t ALength, bool ADocumentLastParagraphSelected,
                      bool AAllowPartiallyDeletingField = false, bool AForceRemoveInnerFields = false,
                      bool ALeaveFieldIfResultIsRemoved = false, bool ABackspacePressed = false);
