@@ -465,6 +465,13 @@ public:
   int32_t Count() const { return static_cast<int32_t>(FVariables.size()); }
   // Empty for a name not there.
   TdxVariant GetItem(const std::u16string& AName) const;
+  // Only an existing variable can be written: a missing name raises the
+  // invalid-operation error and adds nothing.
+  void SetItem(const std::u16string& AName, TdxVariant AValue);
+  void SetVariableValue(const std::u16string& AName, TdxVariant AValue) { SetItem(AName, std::move(AValue)); }
+  // The names in ascending order.
+  std::vector<std::u16string> GetVariableNames() const;
+  std::vector<std::u16string> GetNames() const { return GetVariableNames(); }
   TdxVariant GetVariableValue(const std::u16string& AName, const std::vector<IdxArgument*>* AArguments = nullptr) const;
   TdxDocumentModel* DocumentModel() const { return FDocumentModel; }
 
