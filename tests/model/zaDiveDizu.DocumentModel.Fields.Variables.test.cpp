@@ -10,7 +10,7 @@
 
 namespace {
 
-class DocumentVariables : public ::testing::Test {
+class VariableCollection : public ::testing::Test {
 protected:
   TdxDocumentVariableCollection& Variables() { return Model.Variables(); }
   TdxDocumentModel Model;
@@ -18,7 +18,7 @@ protected:
 
 }  // namespace
 
-TEST_F(DocumentVariables, AddReplacesRemoveAndClearEmptyAndTheNamesComeInOrder) {
+TEST_F(VariableCollection, AddReplacesRemoveAndClearEmptyAndTheNamesComeInOrder) {
   Variables().Add(u"b", TdxVariant(u"one"));
   Variables().Add(u"a", TdxVariant(int32_t(2)));
   Variables().Add(u"b", TdxVariant(u"three"));
@@ -36,7 +36,7 @@ TEST_F(DocumentVariables, AddReplacesRemoveAndClearEmptyAndTheNamesComeInOrder) 
   EXPECT_TRUE(Variables().GetNames().empty());
 }
 
-TEST_F(DocumentVariables, SetItemWritesAnExistingVariableAndRaisesForAMissingOneAddingNothing) {
+TEST_F(VariableCollection, SetItemWritesAnExistingVariableAndRaisesForAMissingOneAddingNothing) {
   Variables().Add(u"name", TdxVariant(u"old"));
   Variables().SetItem(u"name", TdxVariant(u"new"));
   EXPECT_EQ(Variables().GetItem(u"name"), TdxVariant(u"new"));
@@ -53,7 +53,7 @@ TEST_F(DocumentVariables, SetItemWritesAnExistingVariableAndRaisesForAMissingOne
   EXPECT_EQ(Variables().GetItem(u"name"), TdxVariant(u"new"));
 }
 
-TEST_F(DocumentVariables, AHandlerOfTheEventAnswersBeforeTheStoredValueOnlyWhenItHandlesTheName) {
+TEST_F(VariableCollection, AHandlerOfTheEventAnswersBeforeTheStoredValueOnlyWhenItHandlesTheName) {
   Variables().Add(u"stored", TdxVariant(u"kept"));
   std::vector<std::u16string> asked;
   Model.OnCalculateDocumentVariable().Add([&](void* ASender, TdxCalculateDocumentVariableEventArgs& AArguments) {
