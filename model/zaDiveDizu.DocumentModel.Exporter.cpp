@@ -5,6 +5,7 @@
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
+#include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
@@ -258,6 +259,9 @@ void TdxDocumentModelExporter::ExportRunByKind(TdxRunBase& ARun) {
     return;
   }
   if (!ShouldExportRun(ARun)) return;
+  // Note references are text runs too, so they are told apart first.
+  if (auto* run = dynamic_cast<TdxFootNoteRun*>(&ARun)) return ExportFootNoteRun(*run);
+  if (auto* run = dynamic_cast<TdxEndNoteRun*>(&ARun)) return ExportEndNoteRun(*run);
   if (auto* run = dynamic_cast<TdxTextRun*>(&ARun)) return ExportTextRun(*run);
   if (auto* run = dynamic_cast<TdxSectionRun*>(&ARun)) return ExportSectionRun(*run);
   if (auto* run = dynamic_cast<TdxParagraphRun*>(&ARun)) return ExportParagraphRun(*run);
@@ -279,6 +283,53 @@ bool TdxDocumentModelExporter::ShouldExportInlinePicture(TdxInlinePictureRun& AR
 TdxString TdxDocumentModelExporter::GetNumberingListText(const TdxParagraph& AParagraph) {
   const std::vector<int32_t> counters = GetPieceTableNumberingListCounters().CalculateNextCounters(AParagraph);
   return counters.empty() ? TdxString() : AParagraph.GetNumberingListText(counters);
+}
+
+// ---- notes ----
+
+void TdxDocumentModelExporter::CalculateFootNoteNumber(const TdxSection& ASection) {
+  FFootNoteNumber = CalculateFootNoteNumberCore(ASection.FootNote(), FFootNoteNumber);
+}
+
+void TdxDocumentModelExporter::CalculateEndNoteNumber(const TdxSection& ASection) {
+  FEndNoteNumber = CalculateFootNoteNumberCore(ASection.EndNote(), FEndNoteNumber);
+}
+
+int32_t TdxDocumentModelExporter::CalculateFootNoteNumberCore(const TdxSectionFootNote& AProperties,
+                                                              int32_t ACurrent) const {
+  if (AProperties.GetNumberingRestartType() == TzaDiveDizuLineNumberingRestart::NewSection)
+    return AProperties.GetStartingNumber() - 1;
+  return ACurrent;
+}
+
+const TdxSection& TdxDocumentModelExporter::NumberingSection() const {
+  return FCurrentSection ? *FCurrentSection : *GetDocumentModel()->GetSections()->First();
+}
+
+std::unique_ptr<TdxFootNoteExportInfo> TdxDocumentModelExporter::CreateNoteExportInfo(
+    const TdxFootNoteRunBase& ARun, int32_t ANumber, const TdxSectionFootNote& AProperties) const {
+  auto result = std::make_unique<TdxFootNoteExportInfo>();
+  result->FNote = static_cast<TdxPieceTable*>(ARun.GetNote()->PieceTable());
+  result->FNumber = ANumber;
+  result->FNumberText = AProperties.FormatCounterValue(ANumber);
+  return result;
+}
+
+std::unique_ptr<TdxFootNoteExportInfo> TdxDocumentModelExporter::CreateFootNoteExportInfo(
+    const TdxFootNoteRun& ARun) const {
+  return CreateNoteExportInfo(ARun, FFootNoteNumber, NumberingSection().FootNote());
+}
+
+std::unique_ptr<TdxFootNoteExportInfo> TdxDocumentModelExporter::CreateFootNoteExportInfo(
+    const TdxEndNoteRun& ARun) const {
+  return CreateNoteExportInfo(ARun, FEndNoteNumber, NumberingSection().EndNote());
+}
+
+TdxFootNoteExportInfo* TdxDocumentModelExporter::FindFootNoteExportInfoByNote(const TdxFootNoteExportInfoList& AList,
+                                                                             const TdxPieceTable& ANote) const {
+  for (const auto& info : AList)
+    if (info->FNote == &ANote) return info.get();
+  return nullptr;
 }
 
 // ---- paragraph counts ----

@@ -15,10 +15,13 @@
 
 class TdxAbstractNumberingList;
 class TdxDocumentModel;
+class TdxEndNoteRun;
 class TdxFieldCodeEndRun;
 class TdxFieldCodeStartRun;
 class TdxFieldResultEndRun;
 class TdxFloatingObjectAnchorRun;
+class TdxFootNoteRun;
+class TdxFootNoteRunBase;
 class TdxInlineCustomObjectRun;
 class TdxInlinePictureRun;
 class TdxNumberingListCountersCalculator;
@@ -26,6 +29,7 @@ class TdxParagraph;
 class TdxPieceTable;
 class TdxSection;
 class TdxSectionFooter;
+class TdxSectionFootNote;
 class TdxSectionHeader;
 class TdxSectionRun;
 class TdxSeparatorTextRun;
@@ -52,6 +56,17 @@ private:
       FCalculators;
 };
 
+// What a writer records of a note it met, to write the note's text later.
+struct TdxFootNoteExportInfo {
+  // Writers number their infos as they add them.
+  int32_t FId = 0;
+  TdxPieceTable* FNote = nullptr;
+  int32_t FNumber = 0;
+  TdxString FNumberText;
+};
+
+using TdxFootNoteExportInfoList = std::vector<std::unique_ptr<TdxFootNoteExportInfo>>;
+
 class TdxDocumentModelExporter : public TdxCustomDocumentModelExporter,
                                  public IdxSimpleDocumentModelExporter,
                                  public IdxDocumentIntervalBoundaryExporter {
@@ -74,6 +89,11 @@ public:
   TdxSection* CurrentSection() const { return FCurrentSection; }
   int32_t FieldLevel() const { return FFieldLevel; }
   int32_t ExportedParagraphCount() const { return FExportedParagraphCount; }
+  // The notes of each kind met so far; they count on through the whole export.
+  int32_t FootNoteNumber() const { return FFootNoteNumber; }
+  int32_t EndNoteNumber() const { return FEndNoteNumber; }
+  TdxFootNoteExportInfoList& FootNoteExportInfos() { return FFootNoteExportInfos; }
+  TdxFootNoteExportInfoList& EndNoteExportInfos() { return FEndNoteExportInfos; }
   // The top of the background colour stack; the empty colour without one.
   TdxAlphaColor CurrentTableBackgroundColor() const;
   TdxPieceTableNumberingListCountersManager& GetPieceTableNumberingListCounters();
@@ -117,6 +137,8 @@ protected:
   virtual void ExportFieldCodeEndRun(TdxFieldCodeEndRun&) { --FFieldLevel; }
   virtual void ExportFieldResultEndRun(TdxFieldResultEndRun&) {}
   virtual void ExportTextRun(TdxTextRun&) {}
+  virtual void ExportFootNoteRun(TdxFootNoteRun&) { ++FFootNoteNumber; }
+  virtual void ExportEndNoteRun(TdxEndNoteRun&) { ++FEndNoteNumber; }
   virtual void ExportSectionRun(TdxSectionRun&) {}
   virtual void ExportParagraphRun(TdxParagraphRun&) {}
   virtual void ExportFloatingObjectAnchorRun(TdxFloatingObjectAnchorRun&) {}
@@ -136,6 +158,17 @@ protected:
   virtual int32_t CalculateSectionParagraphCount(const TdxSection& ASection) const;
   virtual int32_t CalculatePieceTableParagraphCount(const TdxContentTypeBase* AHeaderFooter) const;
 
+  // A section that restarts its note numbers sets the count to its starting number - 1.
+  virtual void CalculateFootNoteNumber(const TdxSection& ASection);
+  virtual void CalculateEndNoteNumber(const TdxSection& ASection);
+  virtual int32_t CalculateFootNoteNumberCore(const TdxSectionFootNote& AProperties, int32_t ACurrent) const;
+  // The reference's note with the current count, written in the current section's format.
+  virtual std::unique_ptr<TdxFootNoteExportInfo> CreateFootNoteExportInfo(const TdxFootNoteRun& ARun) const;
+  virtual std::unique_ptr<TdxFootNoteExportInfo> CreateFootNoteExportInfo(const TdxEndNoteRun& ARun) const;
+  // The first info of the note's story; null when there is none.
+  virtual TdxFootNoteExportInfo* FindFootNoteExportInfoByNote(const TdxFootNoteExportInfoList& AList,
+                                                              const TdxPieceTable& ANote) const;
+
   // Exports the boundaries at that offset of that run.
   virtual void TryToExportBookmarks(int32_t ARunIndex, int32_t AOffset);
   virtual void PushVisitableDocumentIntervalBoundaryIterator();
@@ -149,6 +182,10 @@ private:
   int32_t ExportRootTable(TdxTable& ATable);
   void ExportHeaderFooterPieceTable(TdxContentTypeBase& AHeaderFooter);
   void PushTableBackgroundColor(TdxAlphaColor AColor);
+  // Before the walk reaches a section, the first one.
+  const TdxSection& NumberingSection() const;
+  std::unique_ptr<TdxFootNoteExportInfo> CreateNoteExportInfo(const TdxFootNoteRunBase& ARun, int32_t ANumber,
+                                                              const TdxSectionFootNote& AProperties) const;
   // Every boundary not exported yet.
   void PullVisitableDocumentIntervalBoundaries();
   // Runs AAction with FPieceTable's runs split at every boundary, and joins them again.
@@ -158,6 +195,10 @@ private:
 
   TdxSection* FCurrentSection = nullptr;
   int32_t FFieldLevel = 0;
+  int32_t FFootNoteNumber = 0;
+  int32_t FEndNoteNumber = 0;
+  TdxFootNoteExportInfoList FFootNoteExportInfos;
+  TdxFootNoteExportInfoList FEndNoteExportInfos;
   int32_t FExportedParagraphCount = 0;
   TdxPieceTable* FPieceTable;
   std::unique_ptr<TdxPieceTableNumberingListCountersManager> FPieceTableNumberingListCounters;

@@ -1,7 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
-#include "model/zaDiveDizu.DocumentModel.CopyManager.Simple.h"
+#include "model/zaDiveDizu.DocumentModel.CopyManager.h"
 
 #include <string>
 
@@ -57,14 +57,31 @@ void TdxLayoutDependentTextRun::CopyContentCore(TdxCustomDocumentModelCopyManage
       .InsertLayoutDependentTextRun(position.ParagraphIndex(), position.LogPosition(), *FFieldResultFormatting);
 }
 
-// Inside a note's own text a reference shows that note's number; a reference into
-// any other story needs a copy of its note there, which the copy manager does not
-// make yet.
+// Inside a note's own text a reference shows that note's number; anywhere else the
+// copy refers to a copy of its note, made in the target document.
 void TdxFootNoteRunBase::CopyContentCore(TdxCustomDocumentModelCopyManager& ACopyManager) {
   TdxPieceTable& target = FullStory(ACopyManager.TargetPieceTable());
-  if (!target.GetIsNote()) NotImplemented(u"TdxFootNoteRunBase.CopyContentCore");
+  const int32_t noteIndex = target.GetIsNote() ? -1 : CopyNote(SourceNote(), *target.GetDocumentModel());
   const TdxDocumentModelPosition& position = ACopyManager.TargetPosition();
-  InsertFootNoteEndNoteRun(target, position.ParagraphIndex(), -1, position.LogPosition());
+  InsertFootNoteEndNoteRun(target, position.ParagraphIndex(), noteIndex, position.LogPosition());
+}
+
+// A note's own number copied out of the note carries no index to look up.
+const TdxFootNoteBase& TdxFootNoteRunBase::SourceNote() const {
+  const TdxPieceTable& story = FullStory(GetPieceTable());
+  if (NoteIndex() < 0 && story.GetIsNote()) return static_cast<const TdxFootNoteBase&>(*story.ContentType());
+  return *GetNote();
+}
+
+void TdxFootNoteRunBase::CopyNoteText(const TdxFootNoteBase& ASource, TdxFootNoteBase& ATarget) {
+  auto& source = static_cast<TdxSimplePieceTable&>(*ASource.PieceTable());
+  TdxDocumentModelCopyManager copyManager(&source, static_cast<TdxSimplePieceTable*>(ATarget.PieceTable()),
+                                          TdxParagraphNumerationCopyOptions::CopyAlways,
+                                          TdxFormattingCopyOptions::UseDestinationStyles);
+  TdxCopySectionOperation operation(&copyManager);
+  operation.FFixLastParagraph = true;
+  const int32_t start = source.GetDocumentStartLogPosition();
+  operation.Execute(start, source.GetDocumentEndLogPosition() + 1 - start, false);
 }
 
 // ---- undo items ----

@@ -150,8 +150,15 @@ public:
 protected:
   virtual void InsertFootNoteEndNoteRun(TdxPieceTable& ATarget, int32_t AParagraphIndex, int32_t ANoteIndex,
                                         int32_t ALogPosition) const = 0;
+  // A new note of this kind at the end of ATarget's notes, holding a copy of ASource's
+  // text; answers its index.
+  virtual int32_t CopyNote(const TdxFootNoteBase& ASource, TdxDocumentModel& ATarget) const = 0;
+  static void CopyNoteText(const TdxFootNoteBase& ASource, TdxFootNoteBase& ATarget);
 
 private:
+  // The note this reference stands for: inside a note's own text, that note.
+  const TdxFootNoteBase& SourceNote() const;
+
   int32_t FNoteIndex = -1;
 };
 
@@ -162,6 +169,14 @@ public:
   TdxString GetCounterId() const override { return TKind::CounterId; }
   TdxFootNoteBase* GetNote() const override {
     return TKind::Notes(*static_cast<TdxPieceTable*>(GetPieceTable())->GetDocumentModel()).GetItem(NoteIndex());
+  }
+
+protected:
+  int32_t CopyNote(const TdxFootNoteBase& ASource, TdxDocumentModel& ATarget) const override {
+    auto& notes = TKind::Notes(ATarget);
+    const int32_t result = notes.GetCount();
+    CopyNoteText(ASource, *notes.Add(ATarget));
+    return result;
   }
 };
 

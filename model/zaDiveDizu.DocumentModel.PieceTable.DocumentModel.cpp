@@ -293,10 +293,8 @@ std::vector<TdxCustomPieceTable*> TdxDocumentModel::GetPieceTables(bool AInclude
   GetPieceTable()->AddPieceTables(result, AIncludeUnreferenced);
   for (int32_t i = 0; i < GetSections()->GetCount(); ++i)
     GetSections()->GetItem(i)->AddPieceTables(result, AIncludeUnreferenced);
-  for (int32_t i = 0; i < FFootNotes.GetCount(); ++i)
-    FFootNotes.GetItem(i)->PieceTable()->AddPieceTables(result, AIncludeUnreferenced);
-  for (int32_t i = 0; i < FEndNotes.GetCount(); ++i)
-    FEndNotes.GetItem(i)->PieceTable()->AddPieceTables(result, AIncludeUnreferenced);
+  FFootNotes.GetPieceTables(result, AIncludeUnreferenced);
+  FEndNotes.GetPieceTables(result, AIncludeUnreferenced);
   return result;
 }
 

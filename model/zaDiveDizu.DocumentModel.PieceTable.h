@@ -118,8 +118,19 @@ public:
   bool GetIsEndNote() const override { return true; }
 };
 
-class TdxFootNoteCollection : public TdxContentTypeCollection<TdxFootNote> {};
-class TdxEndNoteCollection : public TdxContentTypeCollection<TdxEndNote> {};
+// The notes of one kind; a reference carries its note's index in this list.
+template <class T>
+class TdxFootNoteBaseCollection : public TdxContentTypeCollection<T> {
+public:
+  // The stories of every note, those of unreferenced notes only when asked.
+  void GetPieceTables(std::vector<TdxCustomPieceTable*>& AResult, bool AIncludeUnreferenced) const {
+    for (int32_t i = 0; i < this->GetCount(); ++i)
+      this->GetItem(i)->PieceTable()->AddPieceTables(AResult, AIncludeUnreferenced);
+  }
+};
+
+class TdxFootNoteCollection : public TdxFootNoteBaseCollection<TdxFootNote> {};
+class TdxEndNoteCollection : public TdxFootNoteBaseCollection<TdxEndNote> {};
 
 // ---- the full story ----
 
