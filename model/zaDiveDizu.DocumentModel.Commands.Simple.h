@@ -97,12 +97,20 @@ protected:
   virtual void FormatParagraphMark(TdxTextRunBase& ARun) { (void)ARun; }
 };
 
-// A field symbol's character at the log position, as text of the position's run.
+// A field symbol's character at the log position, as a field symbol run.
 class TdxPieceTableInsertFieldSymbolResultAtInputPositionCommand : public TdxPieceTableInsertTextAtLogPositionCommand {
 public:
   TdxPieceTableInsertFieldSymbolResultAtInputPositionCommand(TdxSimplePieceTable* APieceTable, int32_t ALogPosition,
                                                              char16_t ASymbol)
-      : TdxPieceTableInsertTextAtLogPositionCommand(APieceTable, ALogPosition, std::u16string(1, ASymbol), false) {}
+      : TdxPieceTableInsertTextAtLogPositionCommand(APieceTable, ALogPosition, std::u16string(1, ASymbol), false),
+        FSymbol(ASymbol) {}
+
+protected:
+  void ExecuteCore() override {
+    GetPieceTable()->InsertInsertFieldSymbolResultCore(FParagraphIndex, FLogPosition, FForceVisible, FSymbol);
+  }
+
+  char16_t FSymbol;
 };
 
 // A separator mark at the log position.

@@ -8,6 +8,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.IndexBasedObject.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Core.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 #include "platform/Platform.Variant.h"
 
@@ -92,6 +93,18 @@ public:
   std::u16string GetRawTextFast(const TdxChunkedStringBuilder&) const override { return u" "; }
   using TdxFieldMarkRun::GetPlainText;
   std::u16string GetPlainText(const TdxChunkedStringBuilder&) const override { return {}; }
+};
+
+// The one character a SYMBOL field shows. It joins with no neighbour, so that it stays
+// that character alone and a copy can insert it again as a symbol.
+class TdxFieldSymbolRun : public TdxTextRun {
+public:
+  using TdxTextRun::TdxTextRun;
+
+  bool IsFieldSymbolRun() const override { return true; }
+  bool CanJoinWith(const TdxTextRunBase*) const override { return false; }
+  // A new symbol run at the target position, with this run's formatting.
+  TdxTextRunBase* Copy(TdxCustomDocumentModelCopyManager& ACopyManager) override;
 };
 
 // ---- the field object ----
@@ -255,6 +268,34 @@ public:
 
 protected:
   virtual std::unique_ptr<TdxTextRunInsertedBaseHistoryItem> CreateHistoryItem() = 0;
+};
+
+class TdxFieldSymbolResultInsertedHistoryItem : public TdxTextRunInsertedHistoryItem {
+public:
+  using TdxTextRunInsertedHistoryItem::TdxTextRunInsertedHistoryItem;
+
+protected:
+  std::unique_ptr<TdxTextRun> CreateTextRun(TdxParagraphBase* AParagraph) override {
+    return std::make_unique<TdxFieldSymbolRun>(AParagraph, FStartIndex, FNewLength);
+  }
+};
+
+// Inserts the symbol as a run of its own: it never merges, nor does typed text merge
+// into it.
+class TdxFieldSymbolResultInserter : public TdxSimpleTextInserter {
+public:
+  explicit TdxFieldSymbolResultInserter(TdxSimplePieceTable* APieceTable) : TdxSimpleTextInserter(APieceTable) {
+    FTextLength = 1;
+  }
+  bool CanMerge(int32_t) override { return false; }
+  void Merge(int32_t ALogPosition, int32_t AParagraphIndex) override {
+    TdxObjectInserter::Merge(ALogPosition, AParagraphIndex);
+  }
+
+protected:
+  std::unique_ptr<TdxTextRunInsertedHistoryItem> CreateRunInsertedHistoryItem() const override {
+    return std::make_unique<TdxFieldSymbolResultInsertedHistoryItem>(FPieceTable);
+  }
 };
 
 // ---- field undo items ----
@@ -424,6 +465,13 @@ public:
   int32_t Count() const { return static_cast<int32_t>(FVariables.size()); }
   // Empty for a name not there.
   TdxVariant GetItem(const std::u16string& AName) const;
+  // Only an existing variable can be written: a missing name raises the
+  // invalid-operation error and adds nothing.
+  void SetItem(const std::u16string& AName, TdxVariant AValue);
+  void SetVariableValue(const std::u16string& AName, TdxVariant AValue) { SetItem(AName, std::move(AValue)); }
+  // The names in ascending order.
+  std::vector<std::u16string> GetVariableNames() const;
+  std::vector<std::u16string> GetNames() const { return GetVariableNames(); }
   TdxVariant GetVariableValue(const std::u16string& AName, const std::vector<IdxArgument*>* AArguments = nullptr) const;
   TdxDocumentModel* DocumentModel() const { return FDocumentModel; }
 

@@ -75,10 +75,6 @@ void TdxPieceTable::InsertSeparator(int32_t ALogPosition, bool AForceVisible) {
   TdxPieceTableInsertSeparatorAtLogPositionCommand(this, ALogPosition, AForceVisible).Execute();
 }
 
-void TdxPieceTable::InsertFieldSymbolResult(int32_t ALogPosition, char16_t ASymbol) {
-  TdxPieceTableInsertFieldSymbolResultAtInputPositionCommand(this, ALogPosition, ASymbol).Execute();
-}
-
 void TdxPieceTable::DeleteContent(int32_t ALogPosition, int32_t ALength, bool ADocumentLastParagraphSelected,
                                   bool AAllowPartiallyDeletingField, bool AForceRemoveInnerFields,
                                   bool ALeaveFieldIfResultIsRemoved, bool ABackspacePressed) {

@@ -466,7 +466,6 @@ public:
   // ACount marks at ALogPosition; nothing for a count below 1.
   void InsertParagraphs(int32_t ALogPosition, int32_t ACount, bool AForceVisible = false);
   void InsertSeparator(int32_t ALogPosition, bool AForceVisible = false);
-  virtual void InsertFieldSymbolResult(int32_t ALogPosition, char16_t ASymbol);
   void DeleteContent(int32_t ALogPosition, int32_t ALength, bool ADocumentLastParagraphSelected,
                      bool AAllowPartiallyDeletingField = false, bool AForceRemoveInnerFields = false,
                      bool ALeaveFieldIfResultIsRemoved = false, bool ABackspacePressed = false);
@@ -921,6 +920,15 @@ public:
   // The export copy takes the default properties and the variables too.
   static void SetModelForExportCopyOptions(TdxDocumentModelCopyOptions& AOptions);
 
+  // Content lifecycle (…PieceTable.Content.cpp). A new empty model of this kind.
+  virtual std::unique_ptr<TdxDocumentModel> CreateNew() const { return std::make_unique<TdxDocumentModel>(); }
+  // A new model to build a calculated field's result in, owned by the caller: flagged
+  // as such, with this model's export flag and field options.
+  std::unique_ptr<TdxDocumentModel> GetFieldResultModel() const;
+  bool FieldResultModel() const { return FFieldResultModel; }
+  // Readies this model's content for insertion at APos of ADestination.
+  void PreprocessContentBeforeInsert(TdxPieceTable* ADestination, const TdxDocumentModelPosition& APos);
+
   // Options.
   const TzaDiveDizuEditingOptions& GetEditingOptions() const override { return *FEditingOptions; }
   TzaDiveDizuEditingOptions& EditingOptions() const { return *FEditingOptions; }
@@ -975,6 +983,9 @@ public:
   TdxDocumentModelEvent& OnPageBackgroundChanged() { return FOnPageBackgroundChanged; }
 
 protected:
+  // The data services (a mail-merge source) that inserted content shares with the
+  // model it goes into; this model has none.
+  virtual void InheritDataServices(TdxDocumentModel& ADestination) { (void)ADestination; }
   // For a kind of document whose own constructor runs Initialize, so that its
   // overrides of the factories take part.
   struct TInitializeLater {};
@@ -1106,6 +1117,7 @@ private:
   TdxCalculateDocumentVariableEvent FOnCalculateDocumentVariable;
   std::unique_ptr<TdxDocumentVariableCollection> FVariables = std::make_unique<TdxDocumentVariableCollection>(this);
   bool FIntermediateModel = false;
+  bool FFieldResultModel = false;
   TdxSafeDocumentModelEditor FSafeEditor{*this};
 };
 

@@ -123,6 +123,9 @@ public:
   // Inserters.
   static auto CreateTextInserter(TdxSimplePieceTable* APieceTable) { return Make<TdxSimpleTextInserter>(APieceTable); }
   static auto CreateSectionInserter(TdxSimplePieceTable* APieceTable) { return Make<TdxSectionInserter>(APieceTable); }
+  static auto CreateFieldSymbolResultInserter(TdxSimplePieceTable* APieceTable) {
+    return Make<TdxFieldSymbolResultInserter>(APieceTable);
+  }
   static auto CreateFloatingObjectAnchorInserter(TdxSimplePieceTable* APieceTable) {
     return Make<TdxFloatingObjectAnchorInserter>(APieceTable);
   }

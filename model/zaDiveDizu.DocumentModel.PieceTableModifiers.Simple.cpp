@@ -5,7 +5,8 @@
 bool TdxSimpleTextInserter::CanMerge(int32_t ALogPosition) {
   const TdxLastInsertedRunInfo& info = FPieceTable->GetLastInsertedRunInfo();
   const auto* run = dynamic_cast<const TdxTextRun*>(info.Run());
-  return ALogPosition == info.LogPosition() && !(run && run->IsLayoutDependent());
+  // A symbol run holds its one character only: a copy re-inserts just that.
+  return ALogPosition == info.LogPosition() && !(run && (run->IsLayoutDependent() || run->IsFieldSymbolRun()));
 }
 
 void TdxSimpleTextInserter::Merge(int32_t ALogPosition, int32_t AParagraphIndex) {
@@ -25,7 +26,7 @@ void TdxSimpleTextInserter::Merge(int32_t ALogPosition, int32_t AParagraphIndex)
 
 void TdxSimpleTextInserter::PerformInsert(TdxSimpleParagraph& AParagraph, int32_t ARunIndex, int32_t ALogPosition,
                                           bool AForceVisible) {
-  auto item = std::make_unique<TdxTextRunInsertedHistoryItem>(FPieceTable);
+  std::unique_ptr<TdxTextRunInsertedHistoryItem> item = CreateRunInsertedHistoryItem();
   item->FNewLength = FTextLength;
   AddInsertedItem(std::move(item), AParagraph, ARunIndex, AForceVisible, FTextLength);
   FPieceTable->GetLastInsertedRunInfo().SetLogPosition(ALogPosition + FTextLength);

@@ -20,6 +20,11 @@ public:
   void Merge(int32_t ALogPosition, int32_t AParagraphIndex) override;
   void PerformInsert(TdxSimpleParagraph& AParagraph, int32_t ARunIndex, int32_t ALogPosition,
                      bool AForceVisible) override;
+
+protected:
+  virtual std::unique_ptr<TdxTextRunInsertedHistoryItem> CreateRunInsertedHistoryItem() const {
+    return std::make_unique<TdxTextRunInsertedHistoryItem>(FPieceTable);
+  }
 };
 
 class TdxParagraphInserter : public TdxObjectInserter {

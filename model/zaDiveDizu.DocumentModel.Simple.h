@@ -913,6 +913,10 @@ public:
                                                          float AScaleX, float AScaleY, bool AForceVisible);
   int32_t InsertSeparatorTextRunCore(TdxInputPosition& APos);
   int32_t InsertSeparatorTextRunCore(int32_t AParagraphIndex, int32_t ALogPosition);
+  // A symbol field's character as a run of its own, which the last inserted run then is.
+  virtual void InsertFieldSymbolResult(int32_t ALogPosition, char16_t ASymbol);
+  int32_t InsertInsertFieldSymbolResultCore(int32_t AParagraphIndex, int32_t ALogPosition, bool AForceVisible,
+                                            char16_t ASymbol);
 
   // Run structure.
   void SplitTextRun(int32_t AParagraphIndex, int32_t ARunIndex, int32_t AOffset);
