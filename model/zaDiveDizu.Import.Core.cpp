@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -54,4 +55,40 @@ void TdxDocumentModelImporter::Import(const std::filesystem::path& AFileName) {
   TdxMemoryStream stream(ReadFileContents(AFileName));
   stream.SetPosition(0);
   Import(&stream);
+}
+
+namespace {
+
+std::vector<std::unique_ptr<TdxImportFileFormat>>& ImportFileFormats() {
+  static std::vector<std::unique_ptr<TdxImportFileFormat>> formats;
+  return formats;
+}
+
+auto FindImportFileFormat(TzaDiveDizuDocumentFormat AFormat) {
+  auto& formats = ImportFileFormats();
+  return std::find_if(formats.begin(), formats.end(),
+                      [&](const auto& AEntry) { return AEntry->GetDocumentFormat() == AFormat; });
+}
+
+}  // namespace
+
+void TdxImportFileFormats::RegisterFileFormat(std::unique_ptr<TdxImportFileFormat> AFormat) {
+  if (!GetImportFileFormat(AFormat->GetDocumentFormat())) ImportFileFormats().push_back(std::move(AFormat));
+}
+
+void TdxImportFileFormats::UnRegisterFileFormat(TzaDiveDizuDocumentFormat AFormat) {
+  const auto entry = FindImportFileFormat(AFormat);
+  if (entry != ImportFileFormats().end()) ImportFileFormats().erase(entry);
+}
+
+TdxImportFileFormat* TdxImportFileFormats::GetImportFileFormat(TzaDiveDizuDocumentFormat AFormat) {
+  const auto entry = FindImportFileFormat(AFormat);
+  return entry != ImportFileFormats().end() ? entry->get() : nullptr;
+}
+
+std::unique_ptr<TdxDocumentModelImporter> TdxImportFileFormats::GetImporter(
+    TzaDiveDizuDocumentFormat AFormat, TdxCustomDocumentModel* ADocumentModel,
+    std::shared_ptr<IdxImporterOptions> AOptions) {
+  TdxImportFileFormat* format = GetImportFileFormat(AFormat);
+  return format ? format->GetImporter(ADocumentModel, std::move(AOptions)) : nullptr;
 }

@@ -57,3 +57,29 @@ private:
   TzaDiveDizuDocumentFormat FDocumentFormat;
   std::shared_ptr<IdxImporterOptions> FOptions;
 };
+
+// An entry of the import registry: the format it reads and a factory of its
+// model-level reader.
+class TdxImportFileFormat {
+public:
+  virtual ~TdxImportFileFormat() = default;
+  virtual TzaDiveDizuDocumentFormat GetDocumentFormat() const = 0;
+  // A new reader of the format for the model with these options, or none.
+  virtual std::unique_ptr<TdxDocumentModelImporter> GetImporter(TdxCustomDocumentModel* ADocumentModel,
+                                                                std::shared_ptr<IdxImporterOptions> AOptions) = 0;
+};
+
+// The process-wide registry of import formats that the format modules fill at
+// start-up; one entry per format, the first registration wins.
+class TdxImportFileFormats {
+public:
+  static void RegisterFileFormat(std::unique_ptr<TdxImportFileFormat> AFormat);
+  // Removes the entry of the format, whatever its class; an absent format is ignored.
+  static void UnRegisterFileFormat(TzaDiveDizuDocumentFormat AFormat);
+  static TdxImportFileFormat* GetImportFileFormat(TzaDiveDizuDocumentFormat AFormat);
+  static bool IsFormatSupported(TzaDiveDizuDocumentFormat AFormat) { return GetImportFileFormat(AFormat) != nullptr; }
+  // The registered format's new reader, or none when the format is not registered.
+  static std::unique_ptr<TdxDocumentModelImporter> GetImporter(TzaDiveDizuDocumentFormat AFormat,
+                                                               TdxCustomDocumentModel* ADocumentModel,
+                                                               std::shared_ptr<IdxImporterOptions> AOptions);
+};
