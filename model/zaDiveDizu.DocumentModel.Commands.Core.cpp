@@ -25,23 +25,14 @@ void TdxCustomPieceTableCommand::Execute() {
 }
 
 void TdxCustomPieceTableCommand::BeginExecute() {
-  GetDocumentModel()->BeginUpdate();
-  // A failure before the change still leaves the update and the transaction closed.
-  try {
-    FTransaction = std::make_unique<TdxHistoryTransaction>(GetDocumentModel()->History());
+  FFrame = std::make_unique<TdxCommandExecutionFrame>(*GetDocumentModel());
+  FFrame->Begin([&] {
     CalculateExecutionParameters();
     CalculateApplyChangesParameters();
-  } catch (...) {
-    FTransaction.reset();
-    GetDocumentModel()->EndUpdate();
-    throw;
-  }
+  });
 }
 
-void TdxCustomPieceTableCommand::EndExecute() {
-  TryFinally([&] { ApplyChanges(); },
-             [&] { TryFinally([&] { FTransaction.reset(); }, [&] { GetDocumentModel()->EndUpdate(); }); });
-}
+void TdxCustomPieceTableCommand::EndExecute() { FFrame->End([&] { ApplyChanges(); }); }
 
 // ---- insert commands ----
 

@@ -11,6 +11,35 @@
 #include <cstdint>
 #include <memory>
 
+// One model update and one history transaction around a command. Both end on every
+// path: a failure before the change closes them at once, a failing change still
+// applies its changes, commits what was done and ends the update.
+class TdxCommandExecutionFrame {
+public:
+  explicit TdxCommandExecutionFrame(TdxCustomDocumentModel& AModel) : FModel(AModel) {}
+
+  template <class TCalculate>
+  void Begin(TCalculate&& ACalculate) {
+    FModel.BeginUpdate();
+    try {
+      FTransaction = std::make_unique<TdxHistoryTransaction>(FModel.History());
+      ACalculate();
+    } catch (...) {
+      FTransaction.reset();
+      FModel.EndUpdate();
+      throw;
+    }
+  }
+  template <class TApply>
+  void End(TApply&& AApply) {
+    TryFinally(AApply, [&] { TryFinally([&] { FTransaction.reset(); }, [&] { FModel.EndUpdate(); }); });
+  }
+
+private:
+  TdxCustomDocumentModel& FModel;
+  std::unique_ptr<TdxHistoryTransaction> FTransaction;
+};
+
 // Created, executed once and freed by its caller.
 class TdxCustomPieceTableCommand {
 public:
@@ -40,7 +69,7 @@ protected:
   TdxRunBase* FResult = nullptr;
 
 private:
-  std::unique_ptr<TdxHistoryTransaction> FTransaction;
+  std::unique_ptr<TdxCommandExecutionFrame> FFrame;
 };
 
 // An insertion into one paragraph; the change is reported from the paragraph's first

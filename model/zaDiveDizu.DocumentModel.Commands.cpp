@@ -58,6 +58,18 @@ void TdxDocumentModel::InsertSection(int32_t ALogPosition, bool AForceVisible) {
   TdxDocumentModelInsertSectionAtLogPositionCommand(this, ALogPosition, AForceVisible).Execute();
 }
 
+std::unique_ptr<TdxDocumentModelCopyCommand> TdxDocumentModel::CreateDocumentModelCopyCommand(
+    TdxPieceTable* ASourcePieceTable, TdxDocumentModel* ATargetModel, const TdxDocumentModelCopyOptions& AOptions) {
+  return std::make_unique<TdxDocumentModelCopyCommand>(ASourcePieceTable, ATargetModel, AOptions);
+}
+
+void TdxPieceTable::InsertDocumentModelContent(TdxDocumentModel* ASourceModel, int32_t ALogPosition,
+                                               TzaDiveDizuInsertOptions AInsertOptions, bool AForceVisible) {
+  TdxPieceTableInsertContentConvertedToDocumentModelCommand(this, ASourceModel, ALogPosition, AInsertOptions,
+                                                            AForceVisible)
+      .Execute();
+}
+
 // ---- document-model commands ----
 
 void TdxDocumentModelCommand::Execute() {
@@ -66,14 +78,14 @@ void TdxDocumentModelCommand::Execute() {
 }
 
 void TdxDocumentModelCommand::BeginExecute() {
-  FTransaction = std::make_unique<TdxCommandExecutionFrame>(*FDocumentModel);
-  FTransaction->Begin([&] {
+  FFrame = std::make_unique<TdxCommandExecutionFrame>(*FDocumentModel);
+  FFrame->Begin([&] {
     CalculateExecutionParameters();
     CalculateApplyChangesParameters();
   });
 }
 
-void TdxDocumentModelCommand::EndExecute() { FTransaction->End([&] { ApplyChanges(); }); }
+void TdxDocumentModelCommand::EndExecute() { FFrame->End([&] { ApplyChanges(); }); }
 
 void TdxDocumentModelInsertObjectCommand::ApplyChangesOver(int32_t AEndRunDelta) const {
   const TdxSimpleParagraph& paragraph = *GetPieceTable()->GetParagraphs()->GetItem(FApplyChangesParagraphIndex);
@@ -192,6 +204,12 @@ void TdxDocumentModelCopyCommand::ReplaceDefaultStyles(TdxDocumentModel& ATarget
   ReplaceStylesCore(ATargetModel.GetNumberingListStyles(), ASourceModel.GetNumberingListStyles());
 }
 
+void TdxDocumentModelCopyCommand::CopyDocumentVariables(TdxDocumentModel& ATargetModel,
+                                                        const TdxDocumentModel& ASourceModel) {
+  const TdxDocumentVariableCollection& source = ASourceModel.Variables();
+  for (const std::u16string& name : source.GetVariableNames()) ATargetModel.Variables().Add(name, source.GetItem(name));
+}
+
 void TdxDocumentModelCopyCommand::NormalizeTables(TdxDocumentModel& ATargetModel, TdxPieceTable& APieceTable) {
   InUpdate(ATargetModel, [&] {
     APieceTable.GetTables().ForEach([](TdxTable& ATable) {
@@ -223,6 +241,7 @@ void TdxDocumentModelCopyCommand::ExecuteCore() {
   if (FOptions.FDefaultPropertiesCopyOptions == TdxDefaultPropertiesCopyOptions::Always)
     ReplaceDefaultProperties(*FTargetModel, source);
   ReplaceDefaultStyles(*FTargetModel, source);
+  if (FOptions.FCopyDocumentVariables) CopyDocumentVariables(*FTargetModel, source);
   TdxDocumentModelCopyManager copyManager(GetPieceTable(), FTargetModel->GetPieceTable(),
                                           FOptions.FParagraphNumerationCopyOptions, FOptions.FFormattingCopyOptions);
   copyManager.TableCopyHelper().FCopyFromNestedLevel = FTableCopyFromNestedLevel;

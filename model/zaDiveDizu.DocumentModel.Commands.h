@@ -63,35 +63,6 @@ protected:
 
 // ---- document-model commands ----
 
-// One model update and one history transaction around a command. Both end on every
-// path: a failure before the change closes them at once, a failing change still
-// applies its changes, commits what was done and ends the update.
-class TdxCommandExecutionFrame {
-public:
-  explicit TdxCommandExecutionFrame(TdxCustomDocumentModel& AModel) : FModel(AModel) {}
-
-  template <class TCalculate>
-  void Begin(TCalculate&& ACalculate) {
-    FModel.BeginUpdate();
-    try {
-      FTransaction = std::make_unique<TdxHistoryTransaction>(FModel.History());
-      ACalculate();
-    } catch (...) {
-      FTransaction.reset();
-      FModel.EndUpdate();
-      throw;
-    }
-  }
-  template <class TApply>
-  void End(TApply&& AApply) {
-    TryFinally(AApply, [&] { TryFinally([&] { FTransaction.reset(); }, [&] { FModel.EndUpdate(); }); });
-  }
-
-private:
-  TdxCustomDocumentModel& FModel;
-  std::unique_ptr<TdxHistoryTransaction> FTransaction;
-};
-
 // Created, executed once and freed by its caller; works on the document's main story.
 class TdxDocumentModelCommand {
 public:
@@ -118,7 +89,7 @@ protected:
   TdxDocumentModel* FDocumentModel;
 
 private:
-  std::unique_ptr<TdxCommandExecutionFrame> FTransaction;
+  std::unique_ptr<TdxCommandExecutionFrame> FFrame;
 };
 
 // An insertion into one paragraph of the main story; the change is reported over that
@@ -237,6 +208,8 @@ public:
   static void ReplaceDefaultProperties(TdxDocumentModel& ATargetModel, const TdxDocumentModel& ASourceModel);
   // Each target style with a namesake in the source takes its properties; no style is added.
   static void ReplaceDefaultStyles(TdxDocumentModel& ATargetModel, const TdxDocumentModel& ASourceModel);
+  // Every variable of the source, name and value, into the target's.
+  static void CopyDocumentVariables(TdxDocumentModel& ATargetModel, const TdxDocumentModel& ASourceModel);
   // Rows covering fewer grid columns than their table get the rest as grid-after.
   static void NormalizeTables(TdxDocumentModel& ATargetModel, TdxPieceTable& APieceTable);
   std::unique_ptr<TdxCopyBookmarksOperation> CreateCopyBookmarkOperation(TdxDocumentModelCopyManager& ACopyManager) const {

@@ -1,5 +1,6 @@
 #include "model/zaDiveDizu.DocumentModel.CopyManager.h"
 
+#include "model/zaDiveDizu.DocumentModel.Commands.h"
 #include "model/zaDiveDizu.DocumentModel.CopyParagraphOperation.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.History.LastParagraph.h"
@@ -275,14 +276,20 @@ bool TdxCopySectionOperation::ExecuteCopy(const TdxRunInfo& AInfo, bool ADocumen
     targetStart.SetRunIndex(targetStart.RunIndex() + 1);
   }
   fields->Execute(info, targetStart.RunIndex());
-  // A simple story has no bookmarks to carry, so the field work can finish at once.
-  if (FShouldCopyBookmarks)
+  if (FShouldCopyBookmarks) {
+    const std::unique_ptr<TdxCopyBookmarksOperation> bookmarks = CreateBookmarkCopyOperation();
+    bookmarks->FTargetBookmarksPosition = targetStart;
+    bookmarks->CopyBookmarksToTargetModel(info);
     AfterBookmarkCopied(*fields);
-  else
+  } else
     FUnfinishedCopyOperations.push_back(std::move(fields));
   if (FFixLastParagraph) FixLastParagraphOf(*FCopyManager->TargetPieceTable());
   if (FRemoveLeadingPageBreak) FCopyManager->TargetPieceTable()->GetParagraphs()->First()->SetPageBreakBefore(false);
   return result;
+}
+
+std::unique_ptr<TdxCopyBookmarksOperation> TdxCopySectionOperation::CreateBookmarkCopyOperation() const {
+  return std::make_unique<TdxCopyBookmarksOperation>(FCopyManager);
 }
 
 void TdxCopySectionOperation::AfterBookmarkCopied(TdxCopyFieldsOperation& AOperation) { AOperation.UpdateCopiedFields(); }

@@ -19,6 +19,7 @@ class TdxCalculateDocumentVariableEventArgs;
 class TdxSection;
 
 class TdxDocumentModelCopyManager;
+class TdxCopyBookmarksOperation;
 
 class TdxTable;
 class TdxTableRow;
@@ -218,6 +219,8 @@ public:
   bool ExecuteCore(const TdxRunInfo& AInfo, bool ADocumentLastParagraphSelected) override;
   // The field work of copies run without bookmarks, in order.
   void AfterBookmarkCopied();
+  // Carries the walked range's bookmarks and range permissions after the copy.
+  virtual std::unique_ptr<TdxCopyBookmarksOperation> CreateBookmarkCopyOperation() const;
 
   TdxDocumentModelCopyManager* FCopyManager;
   bool FShouldCopyBookmarks = true;

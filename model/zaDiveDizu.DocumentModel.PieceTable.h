@@ -39,6 +39,7 @@
 class TdxDocumentModel;
 class TdxDocumentModelCopyManager;
 class TdxDocumentModelCopyOptions;
+class TdxDocumentModelCopyCommand;
 class TdxField;
 class TdxFloatingObjectAnchorRun;
 class TdxFieldResultFormatting;
@@ -571,6 +572,12 @@ public:
   std::unique_ptr<TdxDocumentModelCopyManager> GetCopyManagerCore(
       TdxSimplePieceTable* ASourcePieceTable, TdxParagraphNumerationCopyOptions AParagraphNumerationCopyOptions,
       TdxFormattingCopyOptions AFormattingCopyOptions);
+  // The main story of ASourceModel at the log position, as one command
+  // (…Commands.cpp); the source's final paragraph mark stays behind.
+  void InsertDocumentModelContent(TdxDocumentModel* ASourceModel, int32_t ALogPosition,
+                                  TzaDiveDizuInsertOptions AInsertOptions =
+                                      TzaDiveDizuInsertOptions::MatchDestinationFormatting,
+                                  bool AForceVisible = false);
 
 private:
   void CheckInList(const TdxSimpleParagraph& AParagraph) const;
@@ -930,6 +937,9 @@ public:
   std::unique_ptr<TdxDocumentModelCopyOptions> CreateDocumentModelCopyOptions(int32_t AFrom, int32_t ALength) const;
   // The export copy takes the default properties and the variables too.
   static void SetModelForExportCopyOptions(TdxDocumentModelCopyOptions& AOptions);
+  // For the model's copy operations (…Commands.cpp).
+  std::unique_ptr<TdxDocumentModelCopyCommand> CreateDocumentModelCopyCommand(
+      TdxPieceTable* ASourcePieceTable, TdxDocumentModel* ATargetModel, const TdxDocumentModelCopyOptions& AOptions);
 
   // Content lifecycle (…PieceTable.Content.cpp). A new empty model of this kind.
   virtual std::unique_ptr<TdxDocumentModel> CreateNew() const { return std::make_unique<TdxDocumentModel>(); }

@@ -80,3 +80,16 @@ TEST_F(InsertContent, KeepSourceFormattingBringsTheSourcesLook) {
 }
 
 }  // namespace
+
+TEST_F(InsertContent, BookmarksArriveWhereTheirTextLands) {
+  Source().CreateBookmark(1, 2, u"Middle");
+  Target().InsertDocumentModelContent(&SourceModel, 1);
+  EXPECT_EQ(StoryText(Target()), u"xabcy\r");
+  const TdxBookmarkList bookmarks = Target().GetBookmarks(true);
+  ASSERT_EQ(bookmarks.size(), 1u);
+  EXPECT_EQ(bookmarks[0]->Name(), u"Middle");
+  EXPECT_EQ(bookmarks[0]->GetStart(), 2);
+  EXPECT_EQ(bookmarks[0]->GetLength(), 2);
+  TargetModel.Undo();
+  EXPECT_TRUE(Target().GetBookmarks(true).empty());
+}

@@ -159,8 +159,10 @@ TEST_F(CopyCommand, AProtectedSourcesPermissionsStayOutOfAnOrdinaryTarget) {
   }
 }
 
-TEST_F(CopyCommand, DefaultsTravelWhenAskedAndNamesakeStylesAlways) {
+TEST_F(CopyCommand, VariablesAndDefaultsTravelWhenAskedAndNamesakeStylesAlways) {
   Source().InsertPlainText(0, u"ab");
+  SourceModel.Variables().Add(u"One", u"1");
+  SourceModel.Variables().Add(u"Two", u"2");
   InModelUpdate(SourceModel, [&] {
     SourceModel.GetDefaultCharacterProperties()->SetFontBold(true);
     DefaultCharacterStyle(SourceModel).CharacterProperties().SetFontItalic(true);
@@ -169,12 +171,17 @@ TEST_F(CopyCommand, DefaultsTravelWhenAskedAndNamesakeStylesAlways) {
     TdxDocumentModel target;
     TdxDocumentModelCopyOptions options(0, 2);
     TdxDocumentModelCopyCommand(&Source(), &target, options).Execute();
+    EXPECT_EQ(target.Variables().Count(), 0);
     EXPECT_FALSE(target.GetDefaultCharacterProperties()->GetFontBold());
     EXPECT_TRUE(DefaultCharacterStyle(target).CharacterProperties().GetFontItalic());
   }
   TdxDocumentModelCopyOptions options(0, 2);
   options.FDefaultPropertiesCopyOptions = TdxDefaultPropertiesCopyOptions::Always;
+  options.FCopyDocumentVariables = true;
   Copy(options);
+  EXPECT_EQ(TargetModel.Variables().Count(), 2);
+  EXPECT_EQ(TargetModel.Variables().GetItem(u"One"), TdxVariant(u"1"));
+  EXPECT_EQ(TargetModel.Variables().GetItem(u"Two"), TdxVariant(u"2"));
   EXPECT_TRUE(TargetModel.GetDefaultCharacterProperties()->GetFontBold());
   EXPECT_EQ(StoryText(Target()), u"ab\r");
 }
