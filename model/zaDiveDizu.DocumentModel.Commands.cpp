@@ -123,6 +123,22 @@ void TdxDocumentModelInsertSectionAtLogPositionCommand::ExecuteCore() {
   GetPieceTable()->ApplyNumberingToInsertedParagraph(FParagraphIndex);
 }
 
+// ---- auto-correct ----
+
+void TdxPieceTableApplyAutoCorrectCommand::ExecuteCore() {
+  TdxPieceTable& pieceTable = *GetPieceTable();
+  GetDocumentModel()->History()->Add(std::make_unique<TzaDiveDizuAutoCorrectHistoryItem>(&pieceTable, FRule))->Execute();
+  TdxPieceTableDeleteTextCommand(&pieceTable, FLogPosition, FLength).Execute();
+  TdxPieceTableInsertPlainTextAtLogPositionCommand(&pieceTable, FLogPosition, FText, false).Execute();
+  TdxSelection& selection = *GetDocumentModel()->GetSelection();
+  selection.SetStartCell(selection.GetStart());
+}
+
+void TdxPieceTable::ApplyAutoCorrect(int32_t ALogPosition, int32_t ALength, const std::u16string& AText,
+                                     std::shared_ptr<IdxSpellCheckerAutoCorrectCustomRule> ARule) {
+  TdxPieceTableApplyAutoCorrectCommand(this, ALogPosition, ALength, AText, std::move(ARule)).Execute();
+}
+
 // ---- bookmarks and range permissions ----
 
 void TdxBookmarkCopyOperation::InsertBookmark(TdxPieceTable& ATargetPieceTable, int32_t AStart, int32_t ALength,

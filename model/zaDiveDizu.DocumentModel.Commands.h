@@ -8,6 +8,7 @@
 #include "model/zaDiveDizu.DocumentModel.Commands.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.AutoCorrectRule.h"
 
 #include <cstdint>
 #include <memory>
@@ -139,6 +140,50 @@ public:
 protected:
   TdxDocumentModelChangeType GetChangeType() const override { return TdxDocumentModelChangeType::InsertSection; }
   void ExecuteCore() override;
+};
+
+// ---- auto-correct ----
+
+// Goes into the history before an auto-correct replacement: undoing the replacement also
+// takes back the rule's own state. Redoing leaves that state to the rule.
+class TzaDiveDizuAutoCorrectHistoryItem : public TdxHistoryItem {
+public:
+  TzaDiveDizuAutoCorrectHistoryItem(TdxPieceTable* APieceTable,
+                                    std::shared_ptr<IdxSpellCheckerAutoCorrectCustomRule> ARule)
+      : TdxHistoryItem(APieceTable), FRule(std::move(ARule)) {}
+
+protected:
+  void UndoCore() override { FRule->Undo(); }
+  void RedoCore() override {}
+
+private:
+  std::shared_ptr<IdxSpellCheckerAutoCorrectCustomRule> FRule;
+};
+
+// Replaces FLength characters at FLogPosition with FText; the inner commands report
+// their own changes and fall into the caller's transaction.
+class TdxPieceTableApplyAutoCorrectCommand : public TdxPieceTableCommand {
+public:
+  TdxPieceTableApplyAutoCorrectCommand(TdxPieceTable* APieceTable, int32_t ALogPosition, int32_t ALength,
+                                       std::u16string AText,
+                                       std::shared_ptr<IdxSpellCheckerAutoCorrectCustomRule> ARule)
+      : TdxPieceTableCommandT(APieceTable),
+        FLength(ALength),
+        FLogPosition(ALogPosition),
+        FText(std::move(AText)),
+        FRule(std::move(ARule)) {}
+
+protected:
+  void ExecuteCore() override;
+  void CalculateExecutionParameters() override {}
+  void CalculateApplyChangesParameters() override {}
+  void ApplyChanges() override {}
+
+private:
+  int32_t FLength;
+  int32_t FLogPosition;
+  std::u16string FText;
+  std::shared_ptr<IdxSpellCheckerAutoCorrectCustomRule> FRule;
 };
 
 // ---- copy into another document ----

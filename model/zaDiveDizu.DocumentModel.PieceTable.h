@@ -40,6 +40,7 @@ class TdxDocumentModel;
 class TdxDocumentModelCopyManager;
 class TdxDocumentModelCopyOptions;
 class TdxDocumentModelCopyCommand;
+class IdxSpellCheckerAutoCorrectCustomRule;
 class TdxField;
 class TdxFloatingObjectAnchorRun;
 class TdxFieldResultFormatting;
@@ -478,6 +479,10 @@ public:
   // ACount marks at ALogPosition; nothing for a count below 1.
   void InsertParagraphs(int32_t ALogPosition, int32_t ACount, bool AForceVisible = false);
   void InsertSeparator(int32_t ALogPosition, bool AForceVisible = false);
+  // Replaces ALength characters at the log position with AText as one undo step whose
+  // undo also takes back ARule's own state (…Commands.cpp).
+  void ApplyAutoCorrect(int32_t ALogPosition, int32_t ALength, const std::u16string& AText,
+                        std::shared_ptr<IdxSpellCheckerAutoCorrectCustomRule> ARule);
   void DeleteContent(int32_t ALogPosition, int32_t ALength, bool ADocumentLastParagraphSelected,
                      bool AAllowPartiallyDeletingField = false, bool AForceRemoveInnerFields = false,
                      bool ALeaveFieldIfResultIsRemoved = false, bool ABackspacePressed = false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Platform.AutoCorrectRule.h"
 #include "platform/Platform.EnumSet.h"
 #include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Keyboard.h"
@@ -226,12 +227,6 @@ private:
 };
 
 // Auto-correct records
-
-class IdxSpellCheckerAutoCorrectCustomRule : public IdxUnknown {
-public:
-  virtual void AfterCorrect() = 0;
-  virtual void Undo() = 0;
-};
 
 struct TdxSpellCheckerAutoCorrectWordRange {
   std::u16string Replacement;

@@ -199,3 +199,33 @@ TEST_F(CopyCommand, ARowCoveringFewerGridColumnsGetsTheRestAsGridAfter) {
 }
 
 }  // namespace
+
+namespace {
+
+class CountingRule : public IdxSpellCheckerAutoCorrectCustomRule {
+public:
+  void AfterCorrect() override {}
+  void Undo() override { ++Undone; }
+  int Undone = 0;
+};
+
+}  // namespace
+
+TEST(AutoCorrectCommand, TheReplacementAndTheRulesStateUndoAsOneStep) {
+  TdxDocumentModel model;
+  TdxPieceTable& story = *model.GetPieceTable();
+  story.InsertPlainText(0, u"teh cat");
+  const auto rule = std::make_shared<CountingRule>();
+  const int32_t steps = model.History()->GetCount();
+  story.ApplyAutoCorrect(0, 3, u"the", rule);
+  EXPECT_EQ(StoryText(story), u"the cat\r");
+  EXPECT_EQ(model.History()->GetCount(), steps + 1);
+  EXPECT_EQ(rule->Undone, 0);
+  model.Undo();
+  EXPECT_EQ(StoryText(story), u"teh cat\r");
+  EXPECT_EQ(rule->Undone, 1);
+  model.Redo();
+  EXPECT_EQ(StoryText(story), u"the cat\r");
+  EXPECT_EQ(rule->Undone, 1);
+  ExpectConsistentStory(story);
+}
