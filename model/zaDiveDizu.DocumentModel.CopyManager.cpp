@@ -288,6 +288,15 @@ bool TdxCopySectionOperation::ExecuteCopy(const TdxRunInfo& AInfo, bool ADocumen
   return result;
 }
 
+void CopyWholeStory(TdxSimplePieceTable& ASource, TdxSimplePieceTable& ATarget) {
+  TdxDocumentModelCopyManager copyManager(&ASource, &ATarget, TdxParagraphNumerationCopyOptions::CopyAlways,
+                                          TdxFormattingCopyOptions::UseDestinationStyles);
+  TdxCopySectionOperation operation(&copyManager);
+  operation.FFixLastParagraph = true;
+  const int32_t start = ASource.GetDocumentStartLogPosition();
+  operation.Execute(start, ASource.GetDocumentEndLogPosition() + 1 - start, false);
+}
+
 std::unique_ptr<TdxCopyBookmarksOperation> TdxCopySectionOperation::CreateBookmarkCopyOperation() const {
   return std::make_unique<TdxCopyBookmarksOperation>(FCopyManager);
 }

@@ -209,6 +209,10 @@ struct TdxCopySourceHistoryState {
   TdxDocumentCapability FOldUndoValue = TdxDocumentCapability::Default;
 };
 
+// Copies the whole of one story into another, new one (a header's, a note's) and fixes
+// the target's last paragraph.
+void CopyWholeStory(TdxSimplePieceTable& ASource, TdxSimplePieceTable& ATarget);
+
 // Walks the source range by sections (only the source's main story has them) and
 // copies each part through the paragraph walker.
 class TdxCopySectionOperation : public TdxSectionBasedOperation {

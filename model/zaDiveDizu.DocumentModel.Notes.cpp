@@ -74,14 +74,8 @@ const TdxFootNoteBase& TdxFootNoteRunBase::SourceNote() const {
 }
 
 void TdxFootNoteRunBase::CopyNoteText(const TdxFootNoteBase& ASource, TdxFootNoteBase& ATarget) {
-  auto& source = static_cast<TdxSimplePieceTable&>(*ASource.PieceTable());
-  TdxDocumentModelCopyManager copyManager(&source, static_cast<TdxSimplePieceTable*>(ATarget.PieceTable()),
-                                          TdxParagraphNumerationCopyOptions::CopyAlways,
-                                          TdxFormattingCopyOptions::UseDestinationStyles);
-  TdxCopySectionOperation operation(&copyManager);
-  operation.FFixLastParagraph = true;
-  const int32_t start = source.GetDocumentStartLogPosition();
-  operation.Execute(start, source.GetDocumentEndLogPosition() + 1 - start, false);
+  CopyWholeStory(static_cast<TdxSimplePieceTable&>(*ASource.PieceTable()),
+                 static_cast<TdxSimplePieceTable&>(*ATarget.PieceTable()));
 }
 
 // ---- undo items ----

@@ -249,13 +249,8 @@ int32_t TdxSectionHeadersFooters<T>::CreateObjectDeepCopy(const T& ASource) {
 
 template <class T>
 void TdxSectionHeadersFooters<T>::CopyObjectContent(const T& ASource, T& ATarget) {
-  auto& source = static_cast<TdxSimplePieceTable&>(*ASource.PieceTable());
-  TdxDocumentModelCopyManager copyManager(&source, static_cast<TdxSimplePieceTable*>(ATarget.PieceTable()),
-                                          TdxParagraphNumerationCopyOptions::CopyAlways,
-                                          TdxFormattingCopyOptions::UseDestinationStyles);
-  TdxCopySectionOperation operation(&copyManager);
-  operation.FFixLastParagraph = true;
-  operation.Execute(0, source.GetDocumentEndLogPosition() + 1, false);
+  CopyWholeStory(static_cast<TdxSimplePieceTable&>(*ASource.PieceTable()),
+                 static_cast<TdxSimplePieceTable&>(*ATarget.PieceTable()));
 }
 
 template class TdxSectionHeadersFooters<TdxSectionHeader>;
@@ -353,18 +348,23 @@ void TdxSection::ForEachProperties(F&& AAction) const {
   AAction(*FEndNote);
 }
 
+template <class F>
+void TdxSection::ForEachPropertiesWith(const TdxSection& ASection, F&& AAction) {
+  AAction(*FMargins, *ASection.FMargins);
+  AAction(*FColumns, *ASection.FColumns);
+  AAction(*FPage, *ASection.FPage);
+  AAction(*FGeneralSettings, *ASection.FGeneralSettings);
+  AAction(*FPageNumbering, *ASection.FPageNumbering);
+  AAction(*FLineNumbering, *ASection.FLineNumbering);
+  AAction(*FFootNote, *ASection.FFootNote);
+  AAction(*FEndNote, *ASection.FEndNote);
+}
+
 TdxDocumentModel* TdxSection::GetDocumentModel() const { return static_cast<TdxDocumentModel*>(DocumentModel()); }
 
 void TdxSection::CopyFrom(const TdxCustomSection& ASection) {
   if (const auto* section = dynamic_cast<const TdxSection*>(&ASection)) {
-    FMargins->CopyFromCore(*section->FMargins);
-    FColumns->CopyFromCore(*section->FColumns);
-    FPage->CopyFromCore(*section->FPage);
-    FGeneralSettings->CopyFromCore(*section->FGeneralSettings);
-    FPageNumbering->CopyFromCore(*section->FPageNumbering);
-    FLineNumbering->CopyFromCore(*section->FLineNumbering);
-    FFootNote->CopyFromCore(*section->FFootNote);
-    FEndNote->CopyFromCore(*section->FEndNote);
+    ForEachPropertiesWith(*section, [](auto& ATarget, const auto& ASource) { ATarget.CopyFromCore(ASource); });
     FHeaders.CopyFrom(section->FHeaders);
     FFooters.CopyFrom(section->FFooters);
   }
@@ -387,14 +387,7 @@ TdxSection* TdxSection::Copy(TdxCustomDocumentModelCopyManager& ACopyManager) {
 }
 
 void TdxSection::CopyValuesFrom(const TdxSection& ASection) {
-  FMargins->CopyFrom(ASection.FMargins->GetInfo());
-  FColumns->CopyFrom(ASection.FColumns->GetInfo());
-  FPage->CopyFrom(ASection.FPage->GetInfo());
-  FGeneralSettings->CopyFrom(ASection.FGeneralSettings->GetInfo());
-  FPageNumbering->CopyFrom(ASection.FPageNumbering->GetInfo());
-  FLineNumbering->CopyFrom(ASection.FLineNumbering->GetInfo());
-  FFootNote->CopyFrom(ASection.FFootNote->GetInfo());
-  FEndNote->CopyFrom(ASection.FEndNote->GetInfo());
+  ForEachPropertiesWith(ASection, [](auto& ATarget, const auto& ASource) { ATarget.CopyFrom(ASource.GetInfo()); });
 }
 
 void TdxSection::CopyHeadersFootersFrom(TdxSection& ASection) {

@@ -380,6 +380,9 @@ private:
   // The eight property objects in their order.
   template <class F>
   void ForEachProperties(F&& AAction) const;
+  // Each of the eight with its counterpart in ASection.
+  template <class F>
+  void ForEachPropertiesWith(const TdxSection& ASection, F&& AAction);
 
   std::unique_ptr<TdxSectionMargins> FMargins;
   std::unique_ptr<TdxSectionColumns> FColumns;
