@@ -1,11 +1,11 @@
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 
+#include "foundation/zaDiveDizu.Utils.Number.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Format.h"
 #include "platform/Platform.Unicode.h"
 
-#include <charconv>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -24,15 +24,9 @@ bool IsFormattingSwitch(TdxTokenKind AKind) {
          AKind <= TdxTokenKind::CommonStringFormatSwitchBegin;
 }
 
-// A decimal integer with an optional sign, in the 32-bit range.
 int32_t StrToInt(const TdxString& AText) {
-  std::string digits;
-  for (const char16_t c : AText) digits += c < 0x80 ? static_cast<char>(c) : '?';
-  const char* first = digits.data() + (digits.starts_with('+') && digits.size() > 1 ? 1 : 0);
-  const char* last = digits.data() + digits.size();
   int32_t result = 0;
-  const auto [end, error] = std::from_chars(first, last, result);
-  if (error != std::errc() || end != last || first == last)
+  if (!TdxNumber::TryParseDecimal(AText, result))
     throw EPlatformConversion(Format(u"'%s' is not a valid integer value", {AText}));
   return result;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.Format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -116,6 +117,14 @@ bool TryParseFloat(std::u16string_view AValue, char16_t ASeparator, bool ATraili
 }  // namespace
 
 bool TdxNumber::TryParse(std::u16string_view AValue, int32_t& AResult) { return StrictToInt(AValue, AResult); }
+
+bool TdxNumber::TryParseDecimal(std::u16string_view AValue, int32_t& AResult) {
+  const size_t sign = !AValue.empty() && (AValue[0] == u'+' || AValue[0] == u'-') ? 1 : 0;
+  const bool digitsOnly = AValue.size() > sign && std::all_of(AValue.begin() + sign, AValue.end(), [](char16_t AChar) {
+    return AChar >= u'0' && AChar <= u'9';
+  });
+  return digitsOnly && StrictToInt(AValue, AResult);
+}
 
 bool TdxNumber::TryParse(std::u16string_view AValue, TdxNumberStyles AStyles, int32_t& AResult) {
   return TryParseInteger(AValue, AStyles, AResult);

@@ -35,6 +35,8 @@ public:
   // Optional blanks, an optional sign, then decimal digits or hexadecimal digits
   // after "$", "x", "X", "0x" or "0X"; nothing may follow.
   static bool TryParse(std::u16string_view AValue, int32_t& AResult);
+  // An optional sign and decimal digits only, in the 32-bit range.
+  static bool TryParseDecimal(std::u16string_view AValue, int32_t& AResult);
   // Trims as AStyles ask; with AllowHexSpecifier the text is read as hexadecimal.
   static bool TryParse(std::u16string_view AValue, TdxNumberStyles AStyles, int32_t& AResult);
   static bool TryParse(std::u16string_view AValue, TdxNumberStyles AStyles, int64_t& AResult);

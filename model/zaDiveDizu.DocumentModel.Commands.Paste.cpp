@@ -1,12 +1,12 @@
 #include "model/zaDiveDizu.DocumentModel.Commands.Paste.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "foundation/zaDiveDizu.Utils.Number.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.Import.Core.h"
 #include "platform/Platform.Encoding.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -35,17 +35,8 @@ std::vector<TdxString> SplitSizes(const TdxString& AText) {
 // 1 for a value that is missing or is no 32-bit integer.
 int32_t SizeValue(const std::vector<TdxString>& AValues, size_t AIndex) {
   if (AIndex >= AValues.size()) return 1;
-  const TdxString& value = AValues[AIndex];
-  std::string digits;
-  for (const char16_t c : value) {
-    if (c > 0x7F) return 1;
-    digits += static_cast<char>(c);
-  }
-  const char* begin = digits.data() + (digits.starts_with('+') && digits.size() > 1 && digits[1] != '-' ? 1 : 0);
-  const char* end = digits.data() + digits.size();
   int32_t result = 0;
-  const auto [ptr, error] = std::from_chars(begin, end, result);
-  return error == std::errc() && ptr == end && begin != end ? result : 1;
+  return TdxNumber::TryParseDecimal(AValues[AIndex], result) ? result : 1;
 }
 
 // Every field option, unlike assignment, which takes the highlight only.

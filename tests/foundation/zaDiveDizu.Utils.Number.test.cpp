@@ -52,6 +52,23 @@ TEST(Number, StrictIntegerConversion) {
   }
 }
 
+TEST(Number, DecimalTakesASignAndDigitsOnly) {
+  struct TCase {
+    const char16_t* Text;
+    std::optional<int32_t> Expected;
+  } cases[] = {
+      {u"42", 42},    {u"+7", 7},     {u"-7", -7},   {u"+-5", {}},           {u"-+5", {}},
+      {u" 7", {}},    {u"7 ", {}},    {u"x7", {}},   {u"$10", {}},           {u"0x10", {}},
+      {u"", {}},      {u"+", {}},     {u"1.5", {}},  {u"2147483647", 2147483647}, {u"2147483648", {}},
+      {u"-2147483648", INT32_MIN},   {u"\uFF11", {}},
+  };
+  for (const TCase& c : cases) {
+    int32_t value = 0;
+    const bool parsed = TdxNumber::TryParseDecimal(c.Text, value);
+    EXPECT_EQ(parsed ? std::optional(value) : std::nullopt, c.Expected) << Utf16ToUtf8(c.Text);
+  }
+}
+
 TEST(Number, StylesTrimAndSelectHexadecimal) {
   struct TCase {
     const char16_t* Text;
