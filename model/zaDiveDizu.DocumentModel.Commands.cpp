@@ -1,4 +1,5 @@
 #include "model/zaDiveDizu.DocumentModel.Commands.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 
 // ---- content of another document ----
 

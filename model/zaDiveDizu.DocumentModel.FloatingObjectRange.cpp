@@ -5,6 +5,7 @@
 #include "model/zaDiveDizu.DocumentModel.CopyHelper.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.History.FloatingObjects.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,5 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1147,5 +1147,3 @@ private:
   TdxSafeDocumentModelEditor FSafeEditor{*this};
 };
 
-// The selection needs the whole piece table; every user of the model sees it.
-#include "model/zaDiveDizu.DocumentModel.Selection.h"  // IWYU pragma: export

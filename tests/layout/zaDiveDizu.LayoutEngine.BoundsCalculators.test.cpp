@@ -2,6 +2,7 @@
 
 #include "model/TestFullDocumentModel.h"
 #include "model/TestTablesDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 
 #include <gtest/gtest.h>
 

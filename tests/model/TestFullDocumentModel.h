@@ -5,6 +5,7 @@
 // check-as-you-type managers log them, and helpers that edit a story in one update.
 
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "TestStoryText.h"
 
 #include <string>

@@ -3,6 +3,7 @@
 #include "model/zaDiveDizu.DocumentModel.DocumentCache.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Protection.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.Exceptions.h"
 
 #include <gtest/gtest.h>

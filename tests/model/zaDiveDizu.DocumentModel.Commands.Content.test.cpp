@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.Commands.h"
 
 #include "model/TestFullDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "model/TestStoryText.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.History.Paragraph.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "model/zaDiveDizu.Import.Core.h"
 #include "support/TestSupport.h"
 

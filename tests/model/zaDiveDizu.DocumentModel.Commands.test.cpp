@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.Commands.h"
 
 #include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "model/zaDiveDizu.DocumentModel.TextManipulatorHelper.h"
 #include "model/TestFullDocumentModel.h"
 #include "support/TestSupport.h"

@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.CopyManager.h"
 
 #include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 
 #include "TestFullDocumentModel.h"
 #include "TestFullStorySnapshot.h"

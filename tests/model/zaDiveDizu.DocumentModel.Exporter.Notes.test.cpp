@@ -2,6 +2,7 @@
 
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.Unicode.h"
 #include "TestFullDocumentModel.h"
 #include "TestFullStorySnapshot.h"

@@ -4,6 +4,7 @@
 #include "model/zaDiveDizu.DocumentModel.Commands.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.CopyHelper.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/TestFullDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "model/TestFullDocumentModel.h"
 #include "model/TestFullStorySnapshot.h"
 #include "model/zaDiveDizu.DocumentModel.CopyHelper.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "model/TestFullDocumentModel.h"
 #include "model/TestStorySnapshot.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Factory.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "model/zaDiveDizu.DocumentModel.CopyHelper.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 
 #include "TestFullDocumentModel.h"
 #include "TestStoryText.h"

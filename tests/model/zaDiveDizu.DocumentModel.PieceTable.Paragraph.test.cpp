@@ -1,5 +1,6 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include "TestFullDocumentModel.h"

@@ -4,6 +4,7 @@
 #include "model/TestFullDocumentModel.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.Stream.h"
 #include "platform/Platform.Unicode.h"
 

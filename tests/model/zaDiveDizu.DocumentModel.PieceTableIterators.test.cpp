@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTableIterators.h"
 
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "TestFullDocumentModel.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.FloatingObject.h"
 
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Factory.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "TestFullDocumentModel.h"
 
 #include <gtest/gtest.h>

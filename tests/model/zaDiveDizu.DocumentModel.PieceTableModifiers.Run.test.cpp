@@ -3,6 +3,7 @@
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Factory.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "TestFullDocumentModel.h"
 
 #include <gtest/gtest.h>

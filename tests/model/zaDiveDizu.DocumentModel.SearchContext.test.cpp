@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.SearchContext.h"
 
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "support/TestSupport.h"
 
 #include "model/TestFullDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 
 #include <gtest/gtest.h>
 

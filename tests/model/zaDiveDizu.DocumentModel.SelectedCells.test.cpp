@@ -1,4 +1,5 @@
 #include "model/zaDiveDizu.DocumentModel.SelectedCells.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 
 #include "platform/Platform.Unicode.h"
 #include "TestTableSelectionFixture.h"

@@ -1,3 +1,4 @@
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "model/zaDiveDizu.DocumentModel.SpellCheckerIntervals.h"
 
 #include "model/TestFullDocumentModel.h"

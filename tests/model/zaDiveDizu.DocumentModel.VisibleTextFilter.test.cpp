@@ -1,3 +1,4 @@
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "model/zaDiveDizu.DocumentModel.VisibleTextFilter.h"
 
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
