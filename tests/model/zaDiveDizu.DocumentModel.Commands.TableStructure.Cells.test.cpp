@@ -1,0 +1,191 @@
+#include "model/zaDiveDizu.DocumentModel.Commands.TableStructure.h"
+
+#include "model/zaDiveDizu.DocumentModel.SelectedCells.h"
+#include "TestTableStructureFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace velmo::test;
+
+namespace {
+
+using M = TdxMergingState;
+using TStrings = std::vector<std::string>;
+
+// Per row the cells' spans, then the grid after.
+std::vector<std::vector<int32_t>> Spans(const TdxTable& ATable) {
+  std::vector<std::vector<int32_t>> result;
+  ATable.ForEachRow([&](TdxTableRow& ARow) {
+    std::vector<int32_t> row;
+    ARow.Cells().ForEach([&](TdxTableCell& ACell) { row.push_back(ACell.GetColumnSpan()); });
+    row.push_back(ARow.Properties().GetGridAfter());
+    result.push_back(row);
+  });
+  return result;
+}
+
+using TableColumnInsertTest = TTableStructureTest;
+
+TEST_F(TableColumnInsertTest, EveryRowGetsACellBesideThePatternsColumn) {
+  struct TCase {
+    const char* Name;
+    bool Right;
+    int32_t Cell;
+    TStrings Texts;
+  };
+  const TCase cases[] = {
+      {"left of the first", false, 0, {"|r0c0|r0c1", "|r1c0|r1c1"}},
+      {"left of the second", false, 1, {"r0c0||r0c1", "r1c0||r1c1"}},
+      {"right of the first", true, 0, {"r0c0||r0c1", "r1c0||r1c1"}},
+      {"right of the last", true, 1, {"r0c0|r0c1|", "r1c0|r1c1|"}},
+  };
+  MakeTable(2, 2);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TStrings before = State();
+    TdxTableCell& pattern = Cell(1, c.Cell);
+    if (c.Right)
+      TdxPieceTableInsertColumnToTheRight(&Story(), pattern, false).Execute();
+    else
+      TdxPieceTableInsertColumnToTheLeft(&Story(), pattern, false).Execute();
+    EXPECT_EQ(CellTexts(Table()), c.Texts);
+    EXPECT_EQ(Spans(Table()), (std::vector<std::vector<int32_t>>{{1, 1, 1, 0}, {1, 1, 1, 0}}));
+    ExpectConsistentStory(Story());
+    ExpectOneUndoStep(before);
+    History().Undo();
+    History().Clear();
+  }
+}
+
+// Four cells of 25 % and a new one as wide: 125 % scaled back to 100 %.
+TEST_F(TableColumnInsertTest, PercentWidthsOverAHundredPercentAreScaledBack) {
+  MakeTable(1, 4);
+  InModelUpdate(Model(), [&] {
+    Table().ForEachCell([](TdxTableCell& ACell) {
+      ACell.Properties().PreferredWidth().SetType(TdxWidthUnitType::FiftiethsOfPercent);
+      ACell.Properties().PreferredWidth().SetValue(1250);
+    });
+  });
+  History().Clear();
+  const TStrings before = State();
+  TdxPieceTableInsertColumnToTheLeft(&Story(), Cell(0, 1), false).Execute();
+  ASSERT_EQ(Table().Rows().GetItem(0)->Cells().Count(), 5);
+  Table().ForEachCell([](TdxTableCell& ACell) {
+    EXPECT_EQ(ACell.Properties().PreferredWidth().GetType(), TdxWidthUnitType::FiftiethsOfPercent);
+    EXPECT_EQ(ACell.Properties().PreferredWidth().GetValue(), 1000);
+  });
+  ExpectOneUndoStep(before);
+}
+
+using TableCellInsertTest = TTableStructureTest;
+
+TEST_F(TableCellInsertTest, ACellBesideThePatternInItsRowOnly) {
+  struct TCase {
+    const char* Name;
+    bool Right;
+    TStrings Texts;
+  };
+  const TCase cases[] = {
+      {"left", false, {"r0c0|r0c1", "|r1c0|r1c1"}},
+      {"right", true, {"r0c0|r0c1", "r1c0||r1c1"}},
+  };
+  MakeTable(2, 2);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TStrings before = State();
+    if (c.Right)
+      TdxPieceTableInsertTableCellToTheRight(&Story(), Server, Cell(1, 0), false).Execute();
+    else
+      TdxPieceTableInsertTableCellToTheLeft(&Story(), Server, Cell(1, 0), false).Execute();
+    EXPECT_EQ(CellTexts(Table()), c.Texts);
+    // The new cell is as wide as the pattern: the second row is one column longer.
+    EXPECT_EQ(Spans(Table()), (std::vector<std::vector<int32_t>>{{1, 1, 1}, {1, 1, 1, 0}}));
+    EXPECT_EQ(Cell(1, c.Right ? 1 : 0).Properties().PreferredWidth().GetValue(), 1000);
+    ExpectConsistentStory(Story());
+    ExpectOneUndoStep(before);
+    History().Undo();
+    History().Clear();
+  }
+}
+
+// A cell inserted in the middle row left of a column merged over all three rows
+// cuts the merge: none of the three cells is left merged.
+TEST_F(TableCellInsertTest, ACellLeftOfAThreeRowMergeInTheMiddleRowUnmergesAll) {
+  MakeTable(3, 2);
+  SetMerging(1, {M::Restart, M::Continue, M::Continue});
+  const TStrings before = State();
+  TdxPieceTableInsertTableCellToTheLeft(&Story(), Server, Cell(1, 0), false).Execute();
+  EXPECT_EQ(Merging(Table()), (TStrings{"none none", "none none none", "none none"}));
+  EXPECT_EQ(Server.Created, 1);
+  ExpectOneUndoStep(before);
+}
+
+using TableCellDeleteTest = TTableStructureTest;
+
+TEST_F(TableCellDeleteTest, ACellGoesWithItsTextAndTheRowClosesUp) {
+  MakeTable(2, 3);
+  const TStrings before = State();
+  TdxPieceTableDeleteTableCellWithContentCommand(&Story(), Server, Cell(0, 1)).Execute();
+  EXPECT_EQ(CellTexts(Table()), (TStrings{"r0c0|r0c2", "r1c0|r1c1|r1c2"}));
+  EXPECT_EQ(Spans(Table()), (std::vector<std::vector<int32_t>>{{1, 1, 1}, {1, 1, 1, 0}}));
+  ExpectConsistentStory(Story());
+  ExpectOneUndoStep(before);
+}
+
+TEST_F(TableCellDeleteTest, AMergedCellGoesWithTheCellsContinuingIt) {
+  MakeTable(3, 3);
+  SetMerging(1, {M::Restart, M::Continue, M::None});
+  const TStrings before = State();
+  TdxPieceTableDeleteTableCellWithContentCommand(&Story(), Server, Cell(0, 1)).Execute();
+  EXPECT_EQ(CellTexts(Table()), (TStrings{"r0c0|r0c2", "r1c0|r1c2", "r2c0|r2c1|r2c2"}));
+  ExpectOneUndoStep(before);
+}
+
+using TableColumnDeleteTest = TTableStructureTest;
+
+// Only the columns selected in every row go: 1..3 in one row and 2..4 in the other
+// delete 2..3.
+TEST_F(TableColumnDeleteTest, OnlyTheColumnsSelectedInEveryRowGo) {
+  MakeTable(2, 5);
+  const TStrings before = State();
+  TdxSelectedCellsCollection cells;
+  cells.AddSelectedCells(Table().Rows().GetItem(0), 1, 3);
+  cells.AddSelectedCells(Table().Rows().GetItem(1), 2, 4);
+  TdxPieceTableDeleteTableColumnsCommand(&Story(), Server, cells).Execute();
+  EXPECT_EQ(CellTexts(Table()), (TStrings{"r0c0|r0c1|r0c4", "r1c0|r1c1|r1c4"}));
+  EXPECT_EQ(Spans(Table()), (std::vector<std::vector<int32_t>>{{1, 1, 1, 0}, {1, 1, 1, 0}}));
+  ExpectConsistentStory(Story());
+  ExpectOneUndoStep(before);
+}
+
+TEST_F(TableColumnDeleteTest, DeletingEveryCellOfTheOnlyRowDeletesTheTable) {
+  MakeTable(1, 3);
+  const TStrings before = State();
+  TdxSelectedCellsCollection cells;
+  cells.AddSelectedCells(Table().Rows().GetItem(0), 0, 2);
+  TdxPieceTableDeleteTableColumnsCommand(&Story(), Server, cells).Execute();
+  EXPECT_EQ(Story().GetTables().GetCount(), 0);
+  EXPECT_EQ(Story().GetParagraphCount(), 1);
+  ExpectConsistentStory(Story());
+  ExpectOneUndoStep(before);
+}
+
+// A column that holds all of a row's cells takes the row with it.
+TEST_F(TableColumnDeleteTest, ARowWhollyInTheColumnsGoesWithItsText) {
+  MakeTable(3, 2);
+  // The second row keeps one cell and a grid after.
+  TdxPieceTableDeleteTableCellWithContentCommand(&Story(), Server, Cell(1, 1)).Execute();
+  History().Clear();
+  const TStrings before = State();
+  TdxSelectedCellsCollection cells;
+  cells.AddSelectedCells(Table().Rows().GetItem(0), 0, 0);
+  cells.AddSelectedCells(Table().Rows().GetItem(1), 0, 0);
+  TdxPieceTableDeleteTableColumnsCommand(&Story(), Server, cells).Execute();
+  EXPECT_EQ(CellTexts(Table()), (TStrings{"r0c1", "r2c1"}));
+  ExpectOneUndoStep(before);
+}
+
+}  // namespace
