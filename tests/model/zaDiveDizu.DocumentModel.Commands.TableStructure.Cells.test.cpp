@@ -80,6 +80,36 @@ TEST_F(TableColumnInsertTest, PercentWidthsOverAHundredPercentAreScaledBack) {
   ExpectOneUndoStep(before);
 }
 
+// Rows 1 and 2 have a cell over two columns: [2, 1] and [1, 2]. Right of the pattern's
+// last column, or, where that column lies inside a wider cell, after the cell before
+// it (before the wider cell when it is the row's first).
+TEST_F(TableColumnInsertTest, ToTheRightInsideAWiderCellTheCellBeforeItIsTheNeighbour) {
+  struct TCase {
+    int32_t Pattern;
+    TStrings Texts;
+  };
+  const TCase cases[] = {
+      {0, {"r0c0||r0c1|r0c2", "|r1c0|r1c2", "r2c0||r2c2"}},
+      {1, {"r0c0|r0c1||r0c2", "r1c0||r1c2", "r2c0||r2c2"}},
+  };
+  MakeTable(3, 3);
+  TdxPieceTableDeleteTableCellWithContentCommand(&Story(), Server, Cell(1, 1)).Execute();
+  TdxPieceTableDeleteTableCellWithContentCommand(&Story(), Server, Cell(2, 1)).Execute();
+  InModelUpdate(Model(), [&] {
+    for (const int32_t r : {1, 2}) Table().Rows().GetItem(r)->Properties().SetGridAfter(0);
+    Cell(1, 0).SetColumnSpan(2);
+    Cell(2, 1).SetColumnSpan(2);
+  });
+  History().Clear();
+  ASSERT_EQ(CellTexts(Table()), (TStrings{"r0c0|r0c1|r0c2", "r1c0|r1c2", "r2c0|r2c2"}));
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Pattern);
+    TdxPieceTableInsertColumnToTheRight(&Story(), Cell(0, c.Pattern), false).Execute();
+    EXPECT_EQ(CellTexts(Table()), c.Texts);
+    History().Undo();
+  }
+}
+
 using TableCellInsertTest = TTableStructureTest;
 
 TEST_F(TableCellInsertTest, ACellBesideThePatternInItsRowOnly) {

@@ -97,4 +97,35 @@ TEST_F(TableRowInsertTest, BelowTheLastContinuedCellTheMergesFirstCellIsThePatte
   ExpectOneUndoStep(before);
 }
 
+// A table nested two levels deep: the new row's paragraph is taken out of the
+// innermost table's first cell only; the enclosing cells grow around it.
+TEST_F(TableRowInsertTest, AboveANestedTableTheEnclosingCellsKeepTheirStart) {
+  TdxTable* inner = nullptr;
+  TdxTableCell* outer = nullptr;
+  TdxTableCell* middle = nullptr;
+  InModelUpdate(Model(), [&] {
+    for (int i = 0; i < 5; ++i) Story().InsertParagraph(0);
+    outer = Story().ConvertParagraphsToTable(0, 1, 1)->GetFirstRow()->GetFirstCell();
+    Story().ChangeCellEndParagraphIndex(*outer, 4);
+    middle = Story().ConvertParagraphsToTable(0, 1, 1)->GetFirstRow()->GetFirstCell();
+    Story().ChangeCellEndParagraphIndex(*middle, 3);
+    inner = Story().ConvertParagraphsToTable(0, 2, 1);
+  });
+  History().Clear();
+  ASSERT_EQ(inner->NestedLevel(), 2);
+  const TStrings before = State();
+  TdxPieceTableInsertTableRowAboveCommand(&Story(), *inner->GetFirstRow(), false).Execute();
+  std::vector<int32_t> ranges;
+  inner->ForEachCell([&](TdxTableCell& ACell) {
+    ranges.push_back(ACell.StartParagraphIndex());
+    ranges.push_back(ACell.EndParagraphIndex());
+  });
+  EXPECT_EQ(ranges, (std::vector<int32_t>{0, 0, 1, 1, 2, 2}));
+  EXPECT_EQ(middle->StartParagraphIndex(), 0);
+  EXPECT_EQ(middle->EndParagraphIndex(), 4);
+  EXPECT_EQ(outer->StartParagraphIndex(), 0);
+  EXPECT_EQ(outer->EndParagraphIndex(), 5);
+  ExpectOneUndoStep(before);
+}
+
 }  // namespace
