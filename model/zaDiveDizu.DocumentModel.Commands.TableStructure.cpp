@@ -23,7 +23,8 @@ TdxTableCell& InsertCellBefore(TdxSimplePieceTable& APieceTable, TdxTableRow& AR
                                bool AForceVisible) {
   TdxTablesStory& story = TablesStoryOf(APieceTable);
   const int32_t p = ACell.StartParagraphIndex();
-  const TdxTableCellList cells = story.GetTableCellsManager().GetCellsByParagraphIndex(p, ACell.GetTable()->NestedLevel());
+  const TdxTableCellList cells =
+      story.GetTableCellsManager().GetCellsByParagraphIndex(p, ACell.GetTable()->NestedLevel());
   APieceTable.InsertParagraph(ParagraphOf(APieceTable, p).GetLogPosition(), AForceVisible);
   for (TdxTableCell* cell : cells) story.ChangeCellStartParagraphIndex(*cell, cell->StartParagraphIndex() + 1);
   return *story.CreateTableCellCore(ARow, ACell.GetIndexInRow(), p, p);
@@ -147,11 +148,12 @@ void TdxPieceTableInsertTableRowBelowCommand::CalculateExecutionParameters() {
 
 void TdxPieceTableInsertTableRowBelowCommand::AfterParagraphsInserted() {
   TdxTableCell& last = *FPatternRow->GetLastCell();
-  TablesStoryOf(*FPieceTable).ChangeCellEndParagraphIndex(last, last.EndParagraphIndex() - FPatternRow->Cells().Count());
+  TablesStoryOf(*FPieceTable)
+      .ChangeCellEndParagraphIndex(last, last.EndParagraphIndex() - FPatternRow->Cells().Count());
 }
 
 void TdxPieceTableInsertTableRowBelowCommand::CopyPropertiesFromPatternCell(TdxTableCell& APatternCell,
-                                                                          TdxTableCell& ANewCell) {
+                                                                            TdxTableCell& ANewCell) {
   const TdxTableCell* source = &APatternCell;
   if (APatternCell.GetVerticalMerging() == TdxMergingState::Continue)
     if (const TdxTableCell* first = APatternCell.GetTable()->GetFirstCellInVerticalMergingGroup(&APatternCell))
@@ -160,8 +162,8 @@ void TdxPieceTableInsertTableRowBelowCommand::CopyPropertiesFromPatternCell(TdxT
 }
 
 void TdxPieceTableInsertTableRowBelowCommand::CorrectVerticalMerging(TdxTableRow& ANewRow, int32_t,
-                                                                   const TdxTableCell& APatternCell,
-                                                                   TdxTableCell& ANewCell) {
+                                                                     const TdxTableCell& APatternCell,
+                                                                     TdxTableCell& ANewCell) {
   switch (APatternCell.GetVerticalMerging()) {
     case TdxMergingState::Restart:
       SetVerticalMerging(ANewCell, TdxMergingState::Continue);
@@ -170,8 +172,8 @@ void TdxPieceTableInsertTableRowBelowCommand::CorrectVerticalMerging(TdxTableRow
       const TdxTableRow* next = GetNextRow(ANewRow);
       bool continues = false;
       if (next && next->Cells().Count() > 0) {
-        const int32_t index = next->Table()->GetAbsoluteCellIndexInRow(
-            next, APatternCell.GetStartColumnIndexConsiderRowGrid(), false);
+        const int32_t index =
+            next->Table()->GetAbsoluteCellIndexInRow(next, APatternCell.GetStartColumnIndexConsiderRowGrid(), false);
         continues = index < next->Cells().Count() && next->Cells().GetItem(index)->IsContinueVerticalMerging();
       }
       SetVerticalMerging(ANewCell, continues ? TdxMergingState::Continue : TdxMergingState::None);
@@ -201,12 +203,12 @@ void TdxPieceTableInsertTableRowAboveCommand::AfterParagraphsInserted() {
 }
 
 void TdxPieceTableInsertTableRowAboveCommand::CopyPropertiesFromPatternCell(TdxTableCell& APatternCell,
-                                                                          TdxTableCell& ANewCell) {
+                                                                            TdxTableCell& ANewCell) {
   ANewCell.Properties().CopyFrom(APatternCell.Properties());
 }
 
 void TdxPieceTableInsertTableRowAboveCommand::CorrectVerticalMerging(TdxTableRow&, int32_t, const TdxTableCell&,
-                                                                   TdxTableCell& ANewCell) {
+                                                                     TdxTableCell& ANewCell) {
   if (ANewCell.GetVerticalMerging() == TdxMergingState::Restart) SetVerticalMerging(ANewCell, TdxMergingState::None);
 }
 
@@ -273,8 +275,7 @@ void TdxPieceTableInsertColumnToTheLeft::Modify(TdxTableRow& ARow, TdxTableCell*
   InsertColumnToTheLeft(ARow, ACell ? *ACell : *ARow.GetLastCell());
 }
 
-TdxTableCell* TdxPieceTableInsertColumnToTheRight::GetCurrentCell(int32_t AColumnIndex,
-                                                                  const TdxTableRow& ARow) const {
+TdxTableCell* TdxPieceTableInsertColumnToTheRight::GetCurrentCell(int32_t AColumnIndex, const TdxTableRow& ARow) const {
   if (TdxTableCell* cell = GetCellByEndColumnIndex(ARow, AColumnIndex)) return cell;
   const TdxTableCell* covering = GetCellByColumnIndex(ARow, AColumnIndex);
   return covering && !covering->GetIsFirstCellInRow() ? covering->GetPrevious() : nullptr;
@@ -348,8 +349,8 @@ void TdxPieceTableDeleteTableCellWithContentCommand::ExecuteCore() {
   TdxHistoryTransaction transaction(GetDocumentModel()->History());
   auto& pieceTable = static_cast<TdxPieceTable&>(*SimplePieceTable());
   TdxTable& table = *FDeletedCell->GetTable();
-  const TdxTableCellList cells = FCollectVerticalSpanCells ? GetVerticalSpanCells(*FDeletedCell)
-                                                           : TdxTableCellList{FDeletedCell};
+  const TdxTableCellList cells =
+      FCollectVerticalSpanCells ? GetVerticalSpanCells(*FDeletedCell) : TdxTableCellList{FDeletedCell};
   std::vector<TdxTableGridColumn> columns = CreateTableColumnWidthCalculator(table)->GetTableGridColumns();
   TdxNormalizeTableGridAfterDeleteCellHelper helper(table, FUseDeltaBetweenColumnsUpdate, columns, cells);
   for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
@@ -388,7 +389,8 @@ void TdxPieceTableDeleteTableColumnsCommand::CalculateExecutionParameters() {
   FEndColumnIndex = first.GetNormalizedEndCell()->GetEndColumnIndexConsiderRowGrid();
   for (int32_t i = FSelectedCells->GetTopRowIndex(); i <= FSelectedCells->GetBottomRowIndex(); ++i) {
     const TdxSelectedCellsIntervalInRow& interval = *FSelectedCells->GetItem(i);
-    FStartColumnIndex = std::max(FStartColumnIndex, interval.GetNormalizedStartCell()->GetStartColumnIndexConsiderRowGrid());
+    FStartColumnIndex =
+        std::max(FStartColumnIndex, interval.GetNormalizedStartCell()->GetStartColumnIndexConsiderRowGrid());
     FEndColumnIndex = std::min(FEndColumnIndex, interval.GetNormalizedEndCell()->GetEndColumnIndexConsiderRowGrid());
   }
 }

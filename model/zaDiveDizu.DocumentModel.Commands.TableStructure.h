@@ -141,7 +141,8 @@ class TdxPieceTableInsertTableCellsBase : public TdxPieceTableTableDocumentServe
 public:
   TdxPieceTableInsertTableCellsBase(TdxSimplePieceTable* APieceTable, IdxInnerDiveDizuDocumentServerOwner& AServer,
                                     TdxTableCell& APatternCell, bool AForceVisible)
-      : TdxPieceTableTableDocumentServerOwnerCommand(APieceTable, AServer), FPatternCell(&APatternCell),
+      : TdxPieceTableTableDocumentServerOwnerCommand(APieceTable, AServer),
+        FPatternCell(&APatternCell),
         FForceVisible(AForceVisible) {}
 
   void SetCanCopyProperties(bool AValue) { FCanCopyProperties = AValue; }

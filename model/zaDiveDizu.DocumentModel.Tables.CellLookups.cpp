@@ -21,7 +21,9 @@ TdxTableCell* FindCell(const TdxTableRow& ARow, TVisit&& AVisit) {
 }  // namespace
 
 TdxTableCell* GetCellByColumnIndex(const TdxTableRow& ARow, int32_t AColumnIndex) {
-  return FindCell(ARow, [&](TdxTableCell&, int32_t AStart, int32_t AEnd) { return AStart <= AColumnIndex && AColumnIndex <= AEnd; });
+  return FindCell(ARow, [&](TdxTableCell&, int32_t AStart, int32_t AEnd) {
+    return AStart <= AColumnIndex && AColumnIndex <= AEnd;
+  });
 }
 
 TdxTableCell* GetCellByEndColumnIndex(const TdxTableRow& ARow, int32_t AColumnIndex) {

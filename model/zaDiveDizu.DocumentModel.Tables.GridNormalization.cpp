@@ -8,7 +8,8 @@
 TdxNormalizeTableGridHelperBase::TdxNormalizeTableGridHelperBase(TdxTable& ATable, bool AUseDelta,
                                                                  std::vector<TdxTableGridColumn>& AGridColumns,
                                                                  const TdxTableCellList& APatternCells)
-    : FDeltaBetweenColumnsUpdate(AUseDelta ? DeltaBetweenColumnsUpdate : 0), FTable(&ATable),
+    : FDeltaBetweenColumnsUpdate(AUseDelta ? DeltaBetweenColumnsUpdate : 0),
+      FTable(&ATable),
       FGridColumns(&AGridColumns) {
   for (const TdxTableCell* cell : APatternCells) {
     const int32_t start = cell->GetStartColumnIndexConsiderRowGrid();
@@ -66,7 +67,8 @@ TdxDistanceCollection TdxNormalizeTableGridHelperBase::CalculateDistancesToNewCe
   return result;
 }
 
-TdxDistanceCollection TdxNormalizeTableGridHelperBase::MergeDistances(const std::vector<TdxDistanceCollection>& ALists) {
+TdxDistanceCollection TdxNormalizeTableGridHelperBase::MergeDistances(
+    const std::vector<TdxDistanceCollection>& ALists) {
   TdxDistanceCollection result;
   for (const TdxDistanceCollection& list : ALists)
     for (const int32_t distance : list)
@@ -87,7 +89,8 @@ std::vector<int32_t> TdxNormalizeTableGridHelperBase::CalculateColumnSpansForNew
   return result;
 }
 
-void TdxNormalizeTableGridHelperBase::NormalizeColumnSpansCore(const TdxDistanceCollection& AMerged, TdxTableRow& ARow) {
+void TdxNormalizeTableGridHelperBase::NormalizeColumnSpansCore(const TdxDistanceCollection& AMerged,
+                                                               TdxTableRow& ARow) {
   TdxTableRowProperties& properties = ARow.Properties();
   const int32_t gridBefore = properties.GetGridBefore();
   const int32_t gridAfter = properties.GetGridAfter();
@@ -239,8 +242,9 @@ void TdxNormalizeTableGridAfterSplitCellHelper::ChangeDistance(std::vector<TdxDi
                                                                int32_t ADistance, std::vector<size_t>& AProgress,
                                                                int32_t ANewDistance) {
   for (size_t k = 0; k < ALists.size(); ++k) {
-    const auto found = std::find(ALists[k].begin() + static_cast<std::ptrdiff_t>(std::min(AProgress[k], ALists[k].size())),
-                                 ALists[k].end(), ADistance);
+    const auto found =
+        std::find(ALists[k].begin() + static_cast<std::ptrdiff_t>(std::min(AProgress[k], ALists[k].size())),
+                  ALists[k].end(), ADistance);
     if (found == ALists[k].end()) continue;
     *found = ANewDistance;
     AProgress[k] = static_cast<size_t>(found - ALists[k].begin()) + 1;

@@ -218,4 +218,25 @@ TEST_F(TableColumnDeleteTest, ARowWhollyInTheColumnsGoesWithItsText) {
   ExpectOneUndoStep(before);
 }
 
+// Rows [2] and [1, 1], the second row's two cells selected: both columns go, the
+// rows one by one, and with the last row the table; nothing touches it after.
+TEST_F(TableColumnDeleteTest, ColumnsHoldingEveryRowDeleteTheTableRowByRow) {
+  MakeTable(2, 2);
+  TdxPieceTableDeleteTableCellWithContentCommand(&Story(), Server, Cell(0, 1)).Execute();
+  InModelUpdate(Model(), [&] {
+    Table().Rows().GetItem(0)->Properties().SetGridAfter(0);
+    Cell(0, 0).SetColumnSpan(2);
+  });
+  History().Clear();
+  const TStrings before = State();
+  TdxSelectedCellsCollection cells;
+  cells.AddSelectedCells(Table().Rows().GetItem(1), 0, 1);
+  ASSERT_FALSE(cells.IsSelectedEntireTable());
+  TdxPieceTableDeleteTableColumnsCommand(&Story(), Server, cells).Execute();
+  EXPECT_EQ(Story().GetTables().GetCount(), 0);
+  EXPECT_EQ(Story().GetParagraphCount(), 1);
+  ExpectConsistentStory(Story());
+  ExpectOneUndoStep(before);
+}
+
 }  // namespace

@@ -61,15 +61,22 @@ TEST_F(TableRowInsertTest, TheNewRowJoinsOrLeavesTheVerticalMerge) {
     TStrings After;
   };
   const TCase cases[] = {
-      {"below a restart cell", {M::Restart, M::Continue}, true, 0,
-       {"none restart", "none continue", "none continue"}},
-      {"below a last-row continue cell", {M::Restart, M::Continue}, true, 1,
+      {"below a restart cell", {M::Restart, M::Continue}, true, 0, {"none restart", "none continue", "none continue"}},
+      {"below a last-row continue cell",
+       {M::Restart, M::Continue},
+       true,
+       1,
        {"none restart", "none continue", "none none"}},
-      {"below a continue cell whose merge goes on", {M::Restart, M::Continue, M::Continue}, true, 1,
+      {"below a continue cell whose merge goes on",
+       {M::Restart, M::Continue, M::Continue},
+       true,
+       1,
        {"none restart", "none continue", "none continue", "none continue"}},
-      {"above a restart cell", {M::Restart, M::Continue}, false, 0,
-       {"none none", "none restart", "none continue"}},
-      {"above a continue cell", {M::Restart, M::Continue}, false, 1,
+      {"above a restart cell", {M::Restart, M::Continue}, false, 0, {"none none", "none restart", "none continue"}},
+      {"above a continue cell",
+       {M::Restart, M::Continue},
+       false,
+       1,
        {"none restart", "none continue", "none continue"}},
   };
   for (const TCase& c : cases) {

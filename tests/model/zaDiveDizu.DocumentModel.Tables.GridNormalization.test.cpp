@@ -63,8 +63,8 @@ TEST_F(GridNormalizationTest, APositionNearABoundaryIsThatBoundaryOnlyWithTheDel
   const TCase cases[] = {
       {true, 1003, 0, true},    // 3 right of the boundary at 1000, tolerance 4
       {false, 1003, 1, false},  // a new boundary inside the second column
-      {true, 1000, 0, true},    {false, 1000, 0, true},  {true, 500, 0, false},
-      {true, 2000, 1, true},    {true, 2001, -1, false}, {true, 3, 0, false},  // no column before the first
+      {true, 1000, 0, true},   {false, 1000, 0, true},  {true, 500, 0, false},
+      {true, 2000, 1, true},   {true, 2001, -1, false}, {true, 3, 0, false},  // no column before the first
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Distance);
@@ -126,7 +126,10 @@ TEST_F(GridNormalizationTest, CuttingAMergeLeavesNoSingleMergedCell) {
       {"first of three", {M::Restart, M::Continue, M::Continue}, 0, {"none", "restart", "continue"}},
       {"first of two", {M::Restart, M::Continue, M::None}, 0, {"none", "none", "none"}},
       {"last of three", {M::Restart, M::Continue, M::Continue}, 2, {"restart", "continue", "none"}},
-      {"second of four", {M::Restart, M::Continue, M::Continue, M::Continue}, 1, {"none", "none", "restart", "continue"}},
+      {"second of four",
+       {M::Restart, M::Continue, M::Continue, M::Continue},
+       1,
+       {"none", "none", "restart", "continue"}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -137,7 +140,8 @@ TEST_F(GridNormalizationTest, CuttingAMergeLeavesNoSingleMergedCell) {
     });
     std::vector<TdxTableGridColumn> grid = Columns({1000, 1000});
     TdxTableCell& left = *table.Rows().GetItem(c.Row)->Cells().GetItem(0);
-    InUpdate([&] { TdxNormalizeTableGridAfterInsertCellHelper(table, true, grid, {&left}).NormalizeVerticalMerging(left); });
+    InUpdate(
+        [&] { TdxNormalizeTableGridAfterInsertCellHelper(table, true, grid, {&left}).NormalizeVerticalMerging(left); });
     std::vector<const char*> after;
     for (int32_t r = 0; r < rows; ++r)
       after.push_back(MergingName(table.Rows().GetItem(r)->Cells().GetItem(1)->GetVerticalMerging()));
