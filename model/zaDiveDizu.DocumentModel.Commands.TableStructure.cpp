@@ -321,8 +321,10 @@ void TdxPieceTableInsertTableCellsBase::NormalizeTableGridAfter(TdxTable& ATable
   int32_t narrowest = 0x7FFFFFFF;
   ATable.ForEachRow([&](TdxTableRow& ARow) { narrowest = std::min(narrowest, rowEnd(ARow)); });
   ATable.ForEachRow([&](TdxTableRow& ARow) {
-    const int32_t excess = rowEnd(ARow) - narrowest;
-    if (excess != 0) ARow.Properties().SetGridAfter(ARow.Properties().GetGridAfter() - excess);
+    // A row longer than the narrowest by more than its grid after keeps none: a
+    // negative count would fail the whole command.
+    const int32_t gridAfter = std::max(ARow.Properties().GetGridAfter() - (rowEnd(ARow) - narrowest), 0);
+    if (gridAfter != ARow.Properties().GetGridAfter()) ARow.Properties().SetGridAfter(gridAfter);
   });
 }
 

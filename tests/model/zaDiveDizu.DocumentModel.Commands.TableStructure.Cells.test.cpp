@@ -153,6 +153,20 @@ TEST_F(TableCellInsertTest, ACellLeftOfAThreeRowMergeInTheMiddleRowUnmergesAll) 
   ExpectOneUndoStep(before);
 }
 
+// Every row's grid after shrinks by what the row has past the narrowest row end; a row
+// longer than that without a grid after keeps none instead of failing.
+TEST_F(TableCellInsertTest, GridsAfterShrinkToTheNarrowestRowEnd) {
+  MakeTable(3, 3);
+  InModelUpdate(Model(), [&] {
+    Cell(0, 2).SetColumnSpan(2);                              // ends at 3, no grid after
+    Table().Rows().GetItem(1)->Properties().SetGridAfter(2);  // ends at 2 + 2
+  });
+  InModelUpdate(Model(), [&] { TdxPieceTableInsertTableCellsBase::NormalizeTableGridAfter(Table()); });
+  std::vector<int32_t> gridsAfter;
+  Table().ForEachRow([&](TdxTableRow& ARow) { gridsAfter.push_back(ARow.Properties().GetGridAfter()); });
+  EXPECT_EQ(gridsAfter, (std::vector<int32_t>{0, 0, 0}));
+}
+
 using TableCellDeleteTest = TTableStructureTest;
 
 TEST_F(TableCellDeleteTest, ACellGoesWithItsTextAndTheRowClosesUp) {
