@@ -253,4 +253,19 @@ TEST_F(TableColumnDeleteTest, ColumnsHoldingEveryRowDeleteTheTableRowByRow) {
   ExpectOneUndoStep(before);
 }
 
+// Column 1 merged over both rows; column 0 deleted: the second row is left with a
+// continued cell only and goes, and the merge's start, now alone, is unmerged.
+TEST_F(TableColumnDeleteTest, ARowOfContinuedCellsLeftOverGoesAndTheMergeEnds) {
+  MakeTable(2, 2);
+  SetMerging(1, {M::Restart, M::Continue});
+  const TStrings before = State();
+  TdxSelectedCellsCollection cells;
+  cells.AddSelectedCells(Table().Rows().GetItem(0), 0, 0);
+  TdxPieceTableDeleteTableColumnsCommand(&Story(), Server, cells).Execute();
+  EXPECT_EQ(CellTexts(Table()), (TStrings{"r0c1"}));
+  EXPECT_EQ(Merging(Table()), (TStrings{"none"}));
+  ExpectConsistentStory(Story());
+  ExpectOneUndoStep(before);
+}
+
 }  // namespace
