@@ -15,18 +15,6 @@ namespace {
 using M = TdxMergingState;
 using TStrings = std::vector<std::string>;
 
-// Per row the cells' spans, then the grid after.
-std::vector<std::vector<int32_t>> Spans(const TdxTable& ATable) {
-  std::vector<std::vector<int32_t>> result;
-  ATable.ForEachRow([&](TdxTableRow& ARow) {
-    std::vector<int32_t> row;
-    ARow.Cells().ForEach([&](TdxTableCell& ACell) { row.push_back(ACell.GetColumnSpan()); });
-    row.push_back(ARow.Properties().GetGridAfter());
-    result.push_back(row);
-  });
-  return result;
-}
-
 using TableColumnInsertTest = TTableStructureTest;
 
 TEST_F(TableColumnInsertTest, EveryRowGetsACellBesideThePatternsColumn) {
@@ -52,7 +40,7 @@ TEST_F(TableColumnInsertTest, EveryRowGetsACellBesideThePatternsColumn) {
     else
       TdxPieceTableInsertColumnToTheLeft(&Story(), pattern, false).Execute();
     EXPECT_EQ(CellTexts(Table()), c.Texts);
-    EXPECT_EQ(Spans(Table()), (std::vector<std::vector<int32_t>>{{1, 1, 1, 0}, {1, 1, 1, 0}}));
+    EXPECT_EQ(RowSpans(Table()), (std::vector<std::vector<int32_t>>{{1, 1, 1, 0}, {1, 1, 1, 0}}));
     ExpectConsistentStory(Story());
     ExpectOneUndoStep(before);
     History().Undo();
@@ -132,7 +120,7 @@ TEST_F(TableCellInsertTest, ACellBesideThePatternInItsRowOnly) {
       TdxPieceTableInsertTableCellToTheLeft(&Story(), Server, Cell(1, 0), false).Execute();
     EXPECT_EQ(CellTexts(Table()), c.Texts);
     // The new cell is as wide as the pattern: the second row is one column longer.
-    EXPECT_EQ(Spans(Table()), (std::vector<std::vector<int32_t>>{{1, 1, 1}, {1, 1, 1, 0}}));
+    EXPECT_EQ(RowSpans(Table()), (std::vector<std::vector<int32_t>>{{1, 1, 1}, {1, 1, 1, 0}}));
     EXPECT_EQ(Cell(1, c.Right ? 1 : 0).Properties().PreferredWidth().GetValue(), 1000);
     ExpectConsistentStory(Story());
     ExpectOneUndoStep(before);
@@ -174,7 +162,7 @@ TEST_F(TableCellDeleteTest, ACellGoesWithItsTextAndTheRowClosesUp) {
   const TStrings before = State();
   TdxPieceTableDeleteTableCellWithContentCommand(&Story(), Server, Cell(0, 1)).Execute();
   EXPECT_EQ(CellTexts(Table()), (TStrings{"r0c0|r0c2", "r1c0|r1c1|r1c2"}));
-  EXPECT_EQ(Spans(Table()), (std::vector<std::vector<int32_t>>{{1, 1, 1}, {1, 1, 1, 0}}));
+  EXPECT_EQ(RowSpans(Table()), (std::vector<std::vector<int32_t>>{{1, 1, 1}, {1, 1, 1, 0}}));
   ExpectConsistentStory(Story());
   ExpectOneUndoStep(before);
 }
@@ -200,7 +188,7 @@ TEST_F(TableColumnDeleteTest, OnlyTheColumnsSelectedInEveryRowGo) {
   cells.AddSelectedCells(Table().Rows().GetItem(1), 2, 4);
   TdxPieceTableDeleteTableColumnsCommand(&Story(), Server, cells).Execute();
   EXPECT_EQ(CellTexts(Table()), (TStrings{"r0c0|r0c1|r0c4", "r1c0|r1c1|r1c4"}));
-  EXPECT_EQ(Spans(Table()), (std::vector<std::vector<int32_t>>{{1, 1, 1, 0}, {1, 1, 1, 0}}));
+  EXPECT_EQ(RowSpans(Table()), (std::vector<std::vector<int32_t>>{{1, 1, 1, 0}, {1, 1, 1, 0}}));
   ExpectConsistentStory(Story());
   ExpectOneUndoStep(before);
 }

@@ -13,8 +13,6 @@ using namespace velmo::test;
 
 namespace {
 
-using TSpans = std::vector<std::vector<int32_t>>;
-
 std::vector<TdxTableGridColumn> Columns(std::initializer_list<int32_t> AWidths) {
   std::vector<TdxTableGridColumn> result;
   for (const int32_t width : AWidths) result.push_back({width, 0, 0, 0, 0, false});
@@ -37,17 +35,6 @@ protected:
   void UndoAll() {
     while (History().GetCanUndo()) History().Undo();
     ASSERT_EQ(Tables().GetCount(), 0);
-  }
-  // Per row the cells' spans, then the grid after.
-  static TSpans Spans(const TdxTable& ATable) {
-    TSpans result;
-    ATable.ForEachRow([&](TdxTableRow& ARow) {
-      std::vector<int32_t> row;
-      ARow.Cells().ForEach([&](TdxTableCell& ACell) { row.push_back(ACell.GetColumnSpan()); });
-      row.push_back(ARow.Properties().GetGridAfter());
-      result.push_back(row);
-    });
-    return result;
   }
 };
 
@@ -83,11 +70,11 @@ TEST_F(GridNormalizationTest, SplittingAddsBoundariesAndWidensTheOtherRows) {
     std::initializer_list<int32_t> Grid;
     int32_t Parts;
     std::vector<int32_t> NewGrid;
-    TSpans Spans;  // before the split row gets its parts
+    std::vector<int32_t> OtherRowSpans;  // then its grid after
   };
   const TCase cases[] = {
-      {"1000 into 2", {1000, 1000}, 2, {500, 500, 1000}, {{2, 1, 0}, {1, 1, 0}}},
-      {"900 over three columns into 3", {300, 300, 300}, 3, {300, 300, 300}, {{1, 1, 1, 0}, {1, 1, 1, 0}}},
+      {"1000 into 2", {1000, 1000}, 2, {500, 500, 1000}, {2, 1, 0}},
+      {"900 over three columns into 3", {300, 300, 300}, 3, {300, 300, 300}, {1, 1, 1, 0}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -106,7 +93,7 @@ TEST_F(GridNormalizationTest, SplittingAddsBoundariesAndWidensTheOtherRows) {
       helper.NormalizeColumnSpans();
     });
     EXPECT_EQ(Widths(grid), c.NewGrid);
-    EXPECT_EQ(Spans(table)[0], c.Spans[0]);
+    EXPECT_EQ(RowSpans(table)[0], c.OtherRowSpans);
     UndoAll();
   }
 }
