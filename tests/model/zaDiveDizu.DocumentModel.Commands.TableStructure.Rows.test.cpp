@@ -135,4 +135,25 @@ TEST_F(TableRowInsertTest, AboveANestedTableTheEnclosingCellsKeepTheirStart) {
   ExpectOneUndoStep(before);
 }
 
+// The new cell's paragraph is indented like the pattern cell's first paragraph and its
+// mark takes the character formatting of that paragraph's first run.
+TEST_F(TableRowInsertTest, TheNewCellsParagraphTakesThePatternsFormatting) {
+  MakeTable(1, 2);
+  InModelUpdate(Model(), [&] {
+    TdxSimpleParagraph& paragraph = *Story().GetParagraphs()->GetItem(Cell(0, 1).StartParagraphIndex());
+    paragraph.SetLeftIndent(720);
+    Story().GetRuns()->GetItem(paragraph.GetFirstRunIndex())->GetCharacterProperties()->SetFontBold(true);
+  });
+  History().Clear();
+  const TStrings before = State();
+  InsertBelow(0);
+  const TdxSimpleParagraph& formatted = *Story().GetParagraphs()->GetItem(Cell(1, 1).StartParagraphIndex());
+  EXPECT_EQ(formatted.GetLeftIndent(), 720);
+  EXPECT_TRUE(Story().GetRuns()->GetItem(formatted.GetFirstRunIndex())->GetFontBold());
+  const TdxSimpleParagraph& plain = *Story().GetParagraphs()->GetItem(Cell(1, 0).StartParagraphIndex());
+  EXPECT_EQ(plain.GetLeftIndent(), 0);
+  EXPECT_FALSE(Story().GetRuns()->GetItem(plain.GetFirstRunIndex())->GetFontBold());
+  ExpectOneUndoStep(before);
+}
+
 }  // namespace
