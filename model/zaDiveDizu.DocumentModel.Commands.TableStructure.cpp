@@ -351,8 +351,18 @@ void TdxPieceTableDeleteTableCellWithContentCommand::ExecuteCore() {
   TdxHistoryTransaction transaction(GetDocumentModel()->History());
   auto& pieceTable = static_cast<TdxPieceTable&>(*SimplePieceTable());
   TdxTable& table = *FDeletedCell->GetTable();
-  const TdxTableCellList cells =
+  const TdxTableCellList deleted =
       FCollectVerticalSpanCells ? GetVerticalSpanCells(*FDeletedCell) : TdxTableCellList{FDeletedCell};
+  // A row cannot stay without cells: the rows of cells alone in them go whole, after
+  // the others' cells, whose grid repair needs the rows where they were.
+  TdxTableCellList cells;
+  TdxTableRowList rows;
+  for (TdxTableCell* cell : deleted)
+    (cell->Row()->Cells().Count() == 1 ? rows.push_back(cell->Row()) : cells.push_back(cell));
+  if (static_cast<int32_t>(rows.size()) == table.Rows().Count()) {
+    DeleteTableWithContent(pieceTable, table);
+    return;
+  }
   std::vector<TdxTableGridColumn> columns = CreateTableColumnWidthCalculator(table)->GetTableGridColumns();
   TdxNormalizeTableGridAfterDeleteCellHelper helper(table, FUseDeltaBetweenColumnsUpdate, columns, cells);
   for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
@@ -364,6 +374,7 @@ void TdxPieceTableDeleteTableCellWithContentCommand::ExecuteCore() {
     DeleteParagraphs(pieceTable, start, end);
   }
   helper.NormalizeColumnSpans();
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) DeleteTableRowWithContent(pieceTable, **row);
   if (FCanNormalizeCellVerticalMerging) NormalizeRows(pieceTable, table);
   table.NormalizeTableGrid();
   table.NormalizeCellColumnSpans(false);

@@ -176,6 +176,33 @@ TEST_F(TableCellDeleteTest, AMergedCellGoesWithTheCellsContinuingIt) {
   ExpectOneUndoStep(before);
 }
 
+// A cell alone in its row takes the row with it, and the table when it is alone in it:
+// no row is left without cells.
+TEST_F(TableCellDeleteTest, ACellAloneInItsRowTakesTheRowOrTheTable) {
+  struct TCase {
+    const char* Name;
+    int32_t Rows;
+    TStrings Texts;
+  };
+  const TCase cases[] = {
+      {"two rows", 2, {"r1c0"}},
+      {"one row", 1, {}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ResetModel();
+    MakeTable(c.Rows, 1);
+    const TStrings before = State();
+    TdxPieceTableDeleteTableCellWithContentCommand(&Story(), Server, Cell(0, 0)).Execute();
+    EXPECT_EQ(Story().GetTables().GetCount(), c.Texts.empty() ? 0 : 1);
+    if (!c.Texts.empty()) {
+      EXPECT_EQ(CellTexts(Table()), c.Texts);
+    }
+    ExpectConsistentStory(Story());
+    ExpectOneUndoStep(before);
+  }
+}
+
 using TableColumnDeleteTest = TTableStructureTest;
 
 // Only the columns selected in every row go: 1..3 in one row and 2..4 in the other
