@@ -1,5 +1,6 @@
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 
+#include "fields/zaDiveDizu.DocumentModel.DateTimeFieldFormatter.h"
 #include "foundation/zaDiveDizu.Utils.Number.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Exceptions.h"
@@ -175,6 +176,23 @@ TdxFieldResultOptions TdxCalculatedFieldBase::GetCharacterFormatFlag() const {
     if (keyword == u"CHARFORMAT") return {TdxFieldResultOption::CharFormat};
   }
   return {};
+}
+
+TdxCalculatedFieldValuePtr TdxCalculatedFieldBase::KeepOldResultValue() {
+  return std::make_shared<TdxCalculatedFieldValue>(TdxVariant(),
+                                                   TdxFieldResultOptions{TdxFieldResultOption::KeepOldResult});
+}
+
+std::unique_ptr<TdxDocumentModel> TdxCalculatedFieldBase::CreateFieldResultModel(
+    const TdxSimplePieceTable& APieceTable) {
+  const TdxDocumentModel* model = FullModel(*APieceTable.DocumentModel());
+  return model ? model->GetFieldResultModel() : nullptr;
+}
+
+std::unique_ptr<TdxDateTimeFieldFormatter> TdxCalculatedFieldBase::CreateDateTimeFieldFormatter() const {
+  auto result = std::make_unique<TdxDateTimeFieldFormatter>();
+  result->SetUseCurrentCultureDateTimeFormat(FUseCurrentCultureDateTimeFormat);
+  return result;
 }
 
 TdxCalculatedFieldValuePtr TdxCalculatedFieldBase::Update(TdxSimplePieceTable& ASourcePieceTable,
