@@ -1,6 +1,10 @@
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 
 #include "fields/zaDiveDizu.DocumentModel.DateTimeFieldFormatter.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.DateTimeFields.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.PageFields.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.PictureFields.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.SymbolField.h"
 #include "foundation/zaDiveDizu.Utils.Number.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Exceptions.h"
@@ -72,6 +76,22 @@ TFieldTypeRegistry& FieldTypes() {
   static TFieldTypeRegistry registry;
   return registry;
 }
+
+struct TFieldType {
+  std::u16string_view Name;
+  TdxCreateFieldDelegate Create;
+};
+
+constexpr TFieldType BuiltInFieldTypes[] = {
+    {u"PAGE", &TdxPageField::CreateField},
+    {u"NUMPAGES", &TdxNumPagesField::CreateField},
+    {u"DATE", &TdxDateField::CreateField},
+    {u"TIME", &TdxTimeField::CreateField},
+    {u"CREATEDATE", &TdxCreateDateField::CreateField},
+    {u"INCLUDEPICTURE", &TdxIncludePictureField::CreateField},
+    {u"SHAPE", &TdxShapeField::CreateField},
+    {u"SYMBOL", &TdxSymbolField::CreateField},
+};
 
 }  // namespace
 
@@ -217,6 +237,7 @@ TdxCalculatedFieldPtr TdxFieldCalculatorService::CreateField(std::u16string_view
 }
 
 void TdxFieldCalculatorService::InitializeClass() {
+  for (const TFieldType& type : BuiltInFieldTypes) RegisterFieldType(TdxString(type.Name), type.Create);
   SetFieldCalculatorServiceCreator([] { return std::make_shared<TdxFieldCalculatorService>(); });
 }
 
