@@ -1,5 +1,10 @@
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 
+#include "fields/zaDiveDizu.DocumentModel.DateTimeFieldFormatter.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.DateTimeFields.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.PageFields.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.PictureFields.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.SymbolField.h"
 #include "foundation/zaDiveDizu.Utils.Number.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Exceptions.h"
@@ -71,6 +76,22 @@ TFieldTypeRegistry& FieldTypes() {
   static TFieldTypeRegistry registry;
   return registry;
 }
+
+struct TFieldType {
+  std::u16string_view Name;
+  TdxCreateFieldDelegate Create;
+};
+
+constexpr TFieldType BuiltInFieldTypes[] = {
+    {u"PAGE", &TdxPageField::CreateField},
+    {u"NUMPAGES", &TdxNumPagesField::CreateField},
+    {u"DATE", &TdxDateField::CreateField},
+    {u"TIME", &TdxTimeField::CreateField},
+    {u"CREATEDATE", &TdxCreateDateField::CreateField},
+    {u"INCLUDEPICTURE", &TdxIncludePictureField::CreateField},
+    {u"SHAPE", &TdxShapeField::CreateField},
+    {u"SYMBOL", &TdxSymbolField::CreateField},
+};
 
 }  // namespace
 
@@ -177,6 +198,23 @@ TdxFieldResultOptions TdxCalculatedFieldBase::GetCharacterFormatFlag() const {
   return {};
 }
 
+TdxCalculatedFieldValuePtr TdxCalculatedFieldBase::KeepOldResultValue() {
+  return std::make_shared<TdxCalculatedFieldValue>(TdxVariant(),
+                                                   TdxFieldResultOptions{TdxFieldResultOption::KeepOldResult});
+}
+
+std::unique_ptr<TdxDocumentModel> TdxCalculatedFieldBase::CreateFieldResultModel(
+    const TdxSimplePieceTable& APieceTable) {
+  const TdxDocumentModel* model = FullModel(*APieceTable.DocumentModel());
+  return model ? model->GetFieldResultModel() : nullptr;
+}
+
+std::unique_ptr<TdxDateTimeFieldFormatter> TdxCalculatedFieldBase::CreateDateTimeFieldFormatter() const {
+  auto result = std::make_unique<TdxDateTimeFieldFormatter>();
+  result->SetUseCurrentCultureDateTimeFormat(FUseCurrentCultureDateTimeFormat);
+  return result;
+}
+
 TdxCalculatedFieldValuePtr TdxCalculatedFieldBase::Update(TdxSimplePieceTable& ASourcePieceTable,
                                                           TdxMailMergeDataMode AMailMergeDataMode,
                                                           TdxField& ADocumentField) {
@@ -199,6 +237,7 @@ TdxCalculatedFieldPtr TdxFieldCalculatorService::CreateField(std::u16string_view
 }
 
 void TdxFieldCalculatorService::InitializeClass() {
+  for (const TFieldType& type : BuiltInFieldTypes) RegisterFieldType(TdxString(type.Name), type.Create);
   SetFieldCalculatorServiceCreator([] { return std::make_shared<TdxFieldCalculatorService>(); });
 }
 

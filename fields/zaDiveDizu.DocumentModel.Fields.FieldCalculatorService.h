@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+class TdxDateTimeFieldFormatter;
 class TdxDocumentModel;
 
 // The arguments and switches of one field code. Switch names keep the backslash
@@ -69,6 +70,9 @@ private:
 using TdxSwitchTable = std::set<TdxString, std::less<>>;
 TdxSwitchTable MakeSwitchTable(std::initializer_list<std::u16string_view> ALetters);
 
+enum class TdxFieldMailMergeType : uint8_t { NonMailMerge = 0, MailMerge = 1, Mixed = 2 };
+using TdxFieldMailMergeTypes = TdxEnumSet<TdxFieldMailMergeType, 3>;
+
 // What every calculated field type shares: its code's instructions and the
 // formatting switches read from them, and the questions that steer the parse.
 class TdxCalculatedFieldBase : public TdxCustomCalculatedField {
@@ -78,8 +82,11 @@ public:
   virtual TdxString GetFieldTypeName() const = 0;
   virtual const TdxSwitchTable& GetSwitchesWithArguments() const;
   virtual bool GetCanPrepare() const { return false; }
+  virtual TdxFieldMailMergeTypes MailMergeType() const { return {TdxFieldMailMergeType::NonMailMerge}; }
   // MERGEFORMAT or CHARFORMAT, whichever of the "\*" arguments comes last.
   virtual TdxFieldResultOptions GetCharacterFormatFlag() const;
+  // The formatter of date-time values, carrying the current-culture choice.
+  virtual std::unique_ptr<TdxDateTimeFieldFormatter> CreateDateTimeFieldFormatter() const;
   virtual bool CanUseSwitchWithoutArgument(const TdxString& AFieldSwitch) const {
     (void)AFieldSwitch;
     return false;
@@ -109,6 +116,11 @@ protected:
   virtual TdxCalculatedFieldValuePtr GetCalculatedValueCore(TdxSimplePieceTable& ASourcePieceTable,
                                                             TdxMailMergeDataMode AMailMergeDataMode,
                                                             TdxField& ADocumentField) = 0;
+  // A value that leaves the field's result as it is.
+  static TdxCalculatedFieldValuePtr KeepOldResultValue();
+  // A new model to build the field's rich result in; null for a story of a model
+  // that cannot hold one.
+  static std::unique_ptr<TdxDocumentModel> CreateFieldResultModel(const TdxSimplePieceTable& APieceTable);
 
 private:
   std::optional<TdxString> FCommonStringFormat;

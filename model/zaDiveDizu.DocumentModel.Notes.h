@@ -29,6 +29,8 @@ public:
   virtual int32_t OffsetInRun() = 0;
   // The section that holds the paragraph being formatted.
   virtual TdxSection& Section() = 0;
+  // The number of the page being laid out, as its section's restarts count it.
+  virtual int32_t PageOrdinal() = 0;
 };
 
 // The formatting a layout-dependent run keeps to turn its number into text.

@@ -31,6 +31,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -749,6 +750,8 @@ public:
 // Document facts that are not formatting.
 struct TdxExtendedDocumentProperties {
   int32_t FPages = 0;
+  // A date-time; none when the document does not tell when it was made.
+  std::optional<double> FCreated;
 };
 
 // ---- the document model ----

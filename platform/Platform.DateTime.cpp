@@ -2,7 +2,10 @@
 
 #include "platform/Platform.Exceptions.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <utility>
 
 namespace {
@@ -187,4 +190,16 @@ TdxDateTime EncodeDateTime(int32_t AYear, int32_t AMonth, int32_t ADay, int32_t 
 
 std::u16string FormatDateTime(std::u16string_view AFormat, TdxDateTime AValue, const TdxCultureInfo& ACulture) {
   return TDateTimeWriter(AFormat, AValue, ACulture).Run();
+}
+
+TdxDateTime LocalNow() {
+  using namespace std::chrono;
+  const system_clock::time_point now = system_clock::now();
+  const std::time_t seconds = system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto milliseconds =
+      static_cast<int32_t>(duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+  return EncodeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                        std::min(local.tm_sec, 59), milliseconds);
 }

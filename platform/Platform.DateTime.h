@@ -27,6 +27,9 @@ TdxDateTimeParts DecodeDateTime(TdxDateTime AValue);
 TdxDateTime EncodeDateTime(int32_t AYear, int32_t AMonth, int32_t ADay, int32_t AHour = 0, int32_t AMinute = 0,
                            int32_t ASecond = 0, int32_t AMillisecond = 0);
 
+// The clock's date and time in the system's time zone.
+TdxDateTime LocalNow();
+
 // The platform's date-time text. Letters, in either case: d dd (day), ddd dddd (day
 // names), m mm (month, or minute straight after an hour), mmm mmmm (month names),
 // yy yyyy (a run of one or two y is the two-digit year), h hh (hour; 12-hour when

@@ -33,6 +33,7 @@ public:
   int32_t RunLogPosition() override { return FRunLogPosition; }
   int32_t OffsetInRun() override { return 0; }
   TdxSection& Section() override { return FSection; }
+  int32_t PageOrdinal() override { return 1; }
 
 private:
   TdxCounters& FCounters;

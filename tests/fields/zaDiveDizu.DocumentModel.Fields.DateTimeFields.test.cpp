@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "TestFieldCalculation.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.DateTimeFields.h"
+#include "model/zaDiveDizu.DocumentModel.HostServices.h"
+
+using namespace velmo::test;
+
+namespace {
+
+class TFixedClock : public IdxDateTimeService {
+ public:
+  explicit TFixedClock(TdxDateTime AValue) : FValue(AValue) {}
+  TdxDateTime GetCurrentDateTime() override { return FValue; }
+
+ private:
+  TdxDateTime FValue;
+};
+
+class DateTimeFields : public TFieldCalculation {
+ protected:
+  static void ExpectDateTime(const TdxCalculatedFieldValuePtr& AValue, TdxDateTime AExpected) {
+    ASSERT_NE(AValue, nullptr);
+    EXPECT_EQ(AValue->RawValue().FloatType(), TdxVariant::TFloatType::DateTime);
+    EXPECT_DOUBLE_EQ(AValue->RawValue().AsFloat(), AExpected);
+  }
+  // The value lies between the clock's time before and after the calculation.
+  void ExpectNow(const char16_t* ACode) {
+    const TdxDateTime before = LocalNow();
+    const auto value = Calculate(ACode);
+    const TdxDateTime after = LocalNow();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->RawValue().FloatType(), TdxVariant::TFloatType::DateTime);
+    EXPECT_GE(value->RawValue().AsFloat(), before);
+    EXPECT_LE(value->RawValue().AsFloat(), after);
+  }
+  static constexpr TdxDateTime Noon = 45292.5;  // 1 January 2024, 12:00
+};
+
+TEST_F(DateTimeFields, DateShowsTheHostsClockWhenTheModelHasOne) {
+  ExpectNow(u"DATE");
+  Model.AddService<IdxDateTimeService>(std::make_shared<TFixedClock>(Noon));
+  ExpectDateTime(Calculate(u"DATE \\@ \"d MMMM\""), Noon);
+}
+
+TEST_F(DateTimeFields, TimeShowsTheSystemClock) {
+  Model.AddService<IdxDateTimeService>(std::make_shared<TFixedClock>(Noon));
+  ExpectNow(u"TIME");
+}
+
+TEST_F(DateTimeFields, CreateDateIsTheDocumentsCreationDateElseKeepsItsResult) {
+  const auto unknown = Calculate(u"CREATEDATE");
+  ASSERT_NE(unknown, nullptr);
+  EXPECT_TRUE(unknown->Options().Contains(TdxFieldResultOption::KeepOldResult));
+  EXPECT_TRUE(unknown->RawValue().IsEmpty());
+
+  Model.ExtendedDocumentProperties().FCreated = Noon;
+  ExpectDateTime(Calculate(u"CREATEDATE"), Noon);
+}
+
+TEST_F(DateTimeFields, CalendarSwitchesAreKeptAndChangeNothing) {
+  const auto date = Parse<TdxDateField>(u"DATE \\h \\l");
+  ASSERT_NE(date, nullptr);
+  EXPECT_TRUE(date->UseLunarCalendar());
+  EXPECT_FALSE(date->UseShakaEraCalendar());
+  EXPECT_TRUE(date->UseLastFormat());
+  const auto created = Parse<TdxCreateDateField>(u"CREATEDATE \\s");
+  ASSERT_NE(created, nullptr);
+  EXPECT_FALSE(created->UseLunarCalendar());
+  EXPECT_TRUE(created->UseShakaEraCalendar());
+}
+
+TEST_F(DateTimeFields, DateAndTimeAreUpdatedOnLoadOnlyWhenTheOptionsAsk) {
+  using enum TdxUpdateFieldOperationType;
+  const TdxFieldUpdateOnLoadOptions dates(true, false), times(false, true);
+  const struct {
+    TdxCalculatedFieldPtr Field;
+    const TdxFieldUpdateOnLoadOptions* Options;
+    TdxUpdateFieldOperationTypes Expected;
+  } cases[] = {
+      {TdxDateField::CreateField(), nullptr, {Normal}},      {TdxDateField::CreateField(), &dates, {Normal, Load}},
+      {TdxDateField::CreateField(), &times, {Normal}},       {TdxTimeField::CreateField(), &dates, {Normal}},
+      {TdxTimeField::CreateField(), &times, {Normal, Load}}, {TdxCreateDateField::CreateField(), &dates, {Normal}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.Field->GetAllowedUpdateFieldTypes(c.Options), c.Expected);
+  // A pasted date keeps its result.
+  EXPECT_EQ(Calculate(u"DATE", nullptr, Copy), nullptr);
+}
+
+TEST_F(DateTimeFields, OnlyCreateDateTakesPartInMailMerge) {
+  using enum TdxFieldMailMergeType;
+  EXPECT_EQ(TdxCreateDateField().MailMergeType(), (TdxFieldMailMergeTypes{NonMailMerge, MailMerge}));
+  EXPECT_EQ(TdxDateField().MailMergeType(), TdxFieldMailMergeTypes{NonMailMerge});
+  EXPECT_EQ(TdxTimeField().MailMergeType(), TdxFieldMailMergeTypes{NonMailMerge});
+}
+
+TEST_F(DateTimeFields, TimeWithoutAPictureShowsHoursAndMinutesWithAmPm) {
+  const TdxDateTime afternoon = EncodeDateTime(2024, 3, 5, 14, 7, 30);
+  const auto time = Parse<TdxTimeField>(u"TIME");
+  ASSERT_NE(time, nullptr);
+  const auto formatter = time->CreateDateTimeFieldFormatter();
+  EXPECT_NE(dynamic_cast<TdxTimeFieldFormatter*>(formatter.get()), nullptr);
+  EXPECT_EQ(formatter->Format(u"", false, afternoon),
+            TdxDateTimeFieldFormatter().Format(u"h:mm am/pm", true, afternoon));
+  EXPECT_EQ(formatter->Format(u"", false, afternoon).substr(0, 4), u"2:07");
+  // A picture wins over the default.
+  EXPECT_EQ(formatter->Format(u"HH:mm", true, afternoon), u"14:07");
+  // Date fields keep the date formatter.
+  EXPECT_EQ(dynamic_cast<TdxTimeFieldFormatter*>(Parse<TdxDateField>(u"DATE")->CreateDateTimeFieldFormatter().get()),
+            nullptr);
+}
+
+TEST_F(DateTimeFields, TimeUsesTheCulturesTimeFormatWhenTheFieldOptionsAsk) {
+  Model.FieldOptions().SetUseCurrentCultureDateTimeFormat(true);
+  const TdxDateTime afternoon = EncodeDateTime(2024, 3, 5, 14, 7, 30);
+  const auto formatter = Parse<TdxTimeField>(u"TIME")->CreateDateTimeFieldFormatter();
+  EXPECT_TRUE(formatter->UseCurrentCultureDateTimeFormat());
+  const TdxCultureRef culture = TdxCultureController::CurrentCulture();
+  EXPECT_EQ(formatter->Format(u"", false, afternoon), FormatDateTime(culture->ShortTimeFormat, afternoon, *culture));
+}
+
+}  // namespace
