@@ -45,12 +45,17 @@ bool TdxDocumentFormatsHelper::NeedReplaceBulletedLevelsToDecimal(const TdxDocum
   return !Numbering(AModel).BulletedAllowed() && Numbering(AModel).SimpleAllowed();
 }
 
-bool TdxDocumentFormatsHelper::ShouldExportSectionColumns(const TdxSectionColumns& AColumns,
+bool TdxDocumentFormatsHelper::ShouldExportSectionColumns(const TdxColumnsInfo& AColumns,
                                                           const TdxDocumentModel& AModel) {
   const TdxColumnsInfo& defaults = TdxDocumentCache::Of(AModel).ColumnsInfoCache().GetDefaultItem();
   return AColumns.GetEqualWidthColumns() != defaults.GetEqualWidthColumns() ||
          AColumns.GetColumnCount() != defaults.GetColumnCount() || AColumns.GetSpace() != defaults.GetSpace() ||
          AColumns.GetDrawVerticalSeparator() != defaults.GetDrawVerticalSeparator();
+}
+
+bool TdxDocumentFormatsHelper::ShouldExportSectionColumns(const TdxSectionColumns& AColumns,
+                                                          const TdxDocumentModel& AModel) {
+  return ShouldExportSectionColumns(AColumns.GetInfo(), AModel);
 }
 
 std::unique_ptr<TdxNumberingListIndexCalculator> TzaDiveDizuCommandsCreationStrategy::CreateNumberingListIndexCalculator(

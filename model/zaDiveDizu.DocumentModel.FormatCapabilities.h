@@ -10,6 +10,7 @@
 #include <memory>
 
 class TdxDocumentModel;
+class TdxColumnsInfo;
 class TdxSectionColumns;
 
 // The importers ask it before they create lists, hyperlinks and pictures; the DOCX
@@ -28,6 +29,7 @@ public:
   static bool NeedReplaceSimpleToBulletNumbering(const TdxDocumentModel& AModel);
   static bool NeedReplaceBulletedLevelsToDecimal(const TdxDocumentModel& AModel);
   // Whether the columns differ from the cache's default columns in their layout.
+  static bool ShouldExportSectionColumns(const TdxColumnsInfo& AColumns, const TdxDocumentModel& AModel);
   static bool ShouldExportSectionColumns(const TdxSectionColumns& AColumns, const TdxDocumentModel& AModel);
 };
 

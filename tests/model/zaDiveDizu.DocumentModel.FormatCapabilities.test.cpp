@@ -54,6 +54,11 @@ TEST(DocumentFormatsHelper, WritesOnlyColumnsThatDifferFromTheDefault) {
   EXPECT_FALSE(TdxDocumentFormatsHelper::ShouldExportSectionColumns(columns, model));
   columns.SetSpace(columns.GetSpace() + 10);
   EXPECT_TRUE(TdxDocumentFormatsHelper::ShouldExportSectionColumns(columns, model));
+  TdxColumnsInfo info;
+  info.CopyFrom(TdxDocumentCache::Of(model).ColumnsInfoCache().GetDefaultItem());
+  EXPECT_FALSE(TdxDocumentFormatsHelper::ShouldExportSectionColumns(info, model));
+  info.SetDrawVerticalSeparator(!info.GetDrawVerticalSeparator());
+  EXPECT_TRUE(TdxDocumentFormatsHelper::ShouldExportSectionColumns(info, model));
 }
 
 TEST(FormatterPosition, EqualityIgnoresTheBoxIndex) {
