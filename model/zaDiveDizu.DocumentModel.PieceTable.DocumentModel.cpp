@@ -9,6 +9,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.Section.h"
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.Hyphenation.h"
+#include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 
 #include <algorithm>

@@ -616,17 +616,8 @@ private:
 
 // ---- the internal API ----
 
-// The document's content by format, as the control and the public document see it.
-class TdxCustomInternalAPI : public TdxEmptyStructureChangedListener {};
-
-class TdxInternalAPI : public TdxCustomInternalAPI {
-public:
-  explicit TdxInternalAPI(TdxDocumentModel* ADocumentModel) : FDocumentModel(ADocumentModel) {}
-  TdxDocumentModel* DocumentModel() const { return FDocumentModel; }
-
-private:
-  TdxDocumentModel* FDocumentModel;
-};
+// The document's content by format (…DocumentModel.InternalAPI.h).
+class TdxCustomInternalAPI;
 
 // ---- change notification ----
 
@@ -957,6 +948,40 @@ public:
   bool FieldResultModel() const { return FFieldResultModel; }
   // Readies this model's content for insertion at APos of ADestination.
   void PreprocessContentBeforeInsert(TdxPieceTable* ADestination, const TdxDocumentModelPosition& APos);
+  // Set-content mode (…DocumentModel.Content.cpp): the content is replaced as a whole,
+  // without undo history, selection or structure notifications. It does not nest.
+  void BeginSetContent();
+  void EndSetContent(TdxDocumentModelChangeType AChangeType, bool AUpdateFields,
+                     const TdxFieldUpdateOnLoadOptions* AUpdateOptions = nullptr);
+  void EndSetContent(TdxDocumentModelChangeType AChangeType, bool AUpdateFields, bool APasteFromIe,
+                     const TdxFieldUpdateOnLoadOptions* AUpdateOptions,
+                     const std::function<void()>& AAfterPieceTablesEndSetContentAction);
+  void BeginSetContentForExport();
+  void EndSetContentForExport(TdxDocumentModelChangeType AChangeType, bool AUpdateFields);
+  void SwitchToEmptySelection();
+  // The fields of every referenced story; the field engine's model does the work.
+  virtual void UpdateFields(TdxUpdateFieldOperationType AUpdateType, const TdxFieldUpdateOnLoadOptions* AOptions) {
+    (void)AUpdateType;
+    (void)AOptions;
+  }
+  // Breaks each cycle of numbering-list styles through their abstract lists.
+  void RestoreInvalidNumberingListStyles();
+  // The copy that printing and export work on, owned by the caller.
+  std::unique_ptr<TdxDocumentModel> CreateDocumentModelForExport(
+      const std::function<void(TdxDocumentModel&)>& AInitializeEmptyDocumentModel = {});
+  // The password of an encrypted package, through the handler when there is one.
+  bool QueryEncryptionPassword(TdxString& APassword);
+  void SetOnEncryptionPasswordQuery(TdxEncryptionPasswordQueryEvent AValue) {
+    FOnEncryptionPasswordQuery = std::move(AValue);
+  }
+  // The registered format that the file name asks for, else Undefined.
+  TzaDiveDizuDocumentFormat AutodetectDocumentFormat(const TdxString& AFileName, bool AUseFormatFallback) const;
+  bool DisableCheckDocumentModelIntegrity() const { return FDisableCheckDocumentModelIntegrity; }
+  void SetDisableCheckDocumentModelIntegrity(bool AValue) { FDisableCheckDocumentModelIntegrity = AValue; }
+  const TdxString& DocumentFileName() const { return FDocumentFileName; }
+  void SetDocumentFileName(const TdxString& AValue) { FDocumentFileName = AValue; }
+  TzaDiveDizuDocumentFormat DocumentFormat() const { return FDocumentFormat; }
+  void SetDocumentFormat(TzaDiveDizuDocumentFormat AValue) { FDocumentFormat = AValue; }
 
   // Options.
   const TzaDiveDizuEditingOptions& GetEditingOptions() const override { return *FEditingOptions; }
@@ -1010,6 +1035,10 @@ public:
   TdxDocumentModelEvent& OnHyperlinkInfoInserted() { return FOnHyperlinkInfoInserted; }
   TdxDocumentModelEvent& OnHyperlinkInfoDeleted() { return FOnHyperlinkInfoDeleted; }
   TdxDocumentModelEvent& OnPageBackgroundChanged() { return FOnPageBackgroundChanged; }
+  TdxDocumentModelEvent& OnInnerDocumentCleared() { return FOnInnerDocumentCleared; }
+  TdxDocumentModelEvent& OnDocumentCleared() { return FOnDocumentCleared; }
+  // Arguments: TzaDiveDizuInvalidFormatExceptionEventArgs.
+  TdxDocumentModelEvent& OnInvalidFormatException() { return FOnInvalidFormatException; }
 
 protected:
   // The data services (a mail-merge source) that inserted content shares with the
@@ -1021,7 +1050,7 @@ protected:
   TdxDocumentModel(float ADpiX, float ADpiY, TInitializeLater);
 
   TdxStructureListeners GetStructureListeners(TdxStructureNotificationKind AKind) const override;
-  virtual std::unique_ptr<TdxCustomInternalAPI> CreateInternalAPI() { return std::make_unique<TdxInternalAPI>(this); }
+  virtual std::unique_ptr<TdxCustomInternalAPI> CreateInternalAPI();
   virtual std::unique_ptr<TdxSearchContext> CreateSearchContext() {
     return std::make_unique<TdxSearchContext>(GetPieceTable());
   }
@@ -1143,6 +1172,13 @@ private:
   TdxDocumentModelEvent FOnHyperlinkInfoInserted;
   TdxDocumentModelEvent FOnHyperlinkInfoDeleted;
   TdxDocumentModelEvent FOnPageBackgroundChanged;
+  TdxDocumentModelEvent FOnInnerDocumentCleared;
+  TdxDocumentModelEvent FOnDocumentCleared;
+  TdxDocumentModelEvent FOnInvalidFormatException;
+  TdxEncryptionPasswordQueryEvent FOnEncryptionPasswordQuery;
+  TdxString FDocumentFileName;
+  TzaDiveDizuDocumentFormat FDocumentFormat = TzaDiveDizuDocumentFormat::Undefined;
+  bool FDisableCheckDocumentModelIntegrity = false;
   TdxCalculateDocumentVariableEvent FOnCalculateDocumentVariable;
   std::unique_ptr<TdxDocumentVariableCollection> FVariables = std::make_unique<TdxDocumentVariableCollection>(this);
   bool FIntermediateModel = false;

@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.Export.Core.h"
 
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
+#include "model/zaDiveDizu.FileFormatRegistry.h"
 #include "platform/Platform.Format.h"
 #include "platform/Platform.Unicode.h"
 
@@ -43,4 +44,25 @@ std::unique_ptr<TdxChunkedStringBuilder> TdxCustomDocumentModelExporter::ExportS
 
 std::unique_ptr<TdxStream> TdxExportTarget::GetStream() const {
   return std::make_unique<TdxFileStream>(FFileName, TdxFileStream::TMode::OpenReadWrite);
+}
+
+using TExportRegistry = TdxFileFormatRegistry<TdxExportFileFormat>;
+
+void TdxExportFileFormats::RegisterFileFormat(std::unique_ptr<TdxExportFileFormat> AFormat) {
+  TExportRegistry::Register(std::move(AFormat));
+}
+
+void TdxExportFileFormats::UnRegisterFileFormat(TzaDiveDizuDocumentFormat AFormat) {
+  TExportRegistry::UnRegister(AFormat);
+}
+
+TdxExportFileFormat* TdxExportFileFormats::GetExportFileFormat(TzaDiveDizuDocumentFormat AFormat) {
+  return TExportRegistry::Find(AFormat);
+}
+
+std::unique_ptr<TdxCustomDocumentModelExporter> TdxExportFileFormats::GetExporter(
+    TzaDiveDizuDocumentFormat AFormat, TdxCustomDocumentModel* ADocumentModel,
+    std::shared_ptr<IdxExporterOptions> AOptions) {
+  TdxExportFileFormat* format = GetExportFileFormat(AFormat);
+  return format ? format->GetExporter(ADocumentModel, std::move(AOptions)) : nullptr;
 }

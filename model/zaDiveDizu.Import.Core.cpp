@@ -3,6 +3,7 @@
 #include "foundation/zaDiveDizu.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
+#include "model/zaDiveDizu.FileFormatRegistry.h"
 
 #include <algorithm>
 #include <limits>
@@ -57,33 +58,18 @@ void TdxDocumentModelImporter::Import(const std::filesystem::path& AFileName) {
   Import(&stream);
 }
 
-namespace {
-
-std::vector<std::unique_ptr<TdxImportFileFormat>>& ImportFileFormats() {
-  static std::vector<std::unique_ptr<TdxImportFileFormat>> formats;
-  return formats;
-}
-
-auto FindImportFileFormat(TzaDiveDizuDocumentFormat AFormat) {
-  auto& formats = ImportFileFormats();
-  return std::find_if(formats.begin(), formats.end(),
-                      [&](const auto& AEntry) { return AEntry->GetDocumentFormat() == AFormat; });
-}
-
-}  // namespace
+using TImportRegistry = TdxFileFormatRegistry<TdxImportFileFormat>;
 
 void TdxImportFileFormats::RegisterFileFormat(std::unique_ptr<TdxImportFileFormat> AFormat) {
-  if (!GetImportFileFormat(AFormat->GetDocumentFormat())) ImportFileFormats().push_back(std::move(AFormat));
+  TImportRegistry::Register(std::move(AFormat));
 }
 
 void TdxImportFileFormats::UnRegisterFileFormat(TzaDiveDizuDocumentFormat AFormat) {
-  const auto entry = FindImportFileFormat(AFormat);
-  if (entry != ImportFileFormats().end()) ImportFileFormats().erase(entry);
+  TImportRegistry::UnRegister(AFormat);
 }
 
 TdxImportFileFormat* TdxImportFileFormats::GetImportFileFormat(TzaDiveDizuDocumentFormat AFormat) {
-  const auto entry = FindImportFileFormat(AFormat);
-  return entry != ImportFileFormats().end() ? entry->get() : nullptr;
+  return TImportRegistry::Find(AFormat);
 }
 
 std::unique_ptr<TdxDocumentModelImporter> TdxImportFileFormats::GetImporter(

@@ -4,6 +4,7 @@
 // they hear, a model whose change collection, internal API, search context and
 // check-as-you-type managers log them, and helpers that edit a story in one update.
 
+#include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "TestStoryText.h"
