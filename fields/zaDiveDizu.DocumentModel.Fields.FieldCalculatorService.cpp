@@ -326,8 +326,10 @@ std::unique_ptr<TdxCalculateFieldResult> TdxFieldCalculatorService::CalculateSim
       (!GetActualUpdateDocVariablesBeforePrint(model, AUpdateType) ||
        (AUpdateType == Copy && !UpdateDocVariablesBeforeCopy(model))))
     return nullptr;
-  return std::make_unique<TdxCalculateFieldResult>(calculated->Update(APieceTable, AMailMergeDataMode, AField),
-                                                   allowed);
+  TdxCalculatedFieldValuePtr value = calculated->Update(APieceTable, AMailMergeDataMode, AField);
+  // Asked again: a calculation may narrow them (a DOCVARIABLE found empty keeps its result on load).
+  return std::make_unique<TdxCalculateFieldResult>(std::move(value),
+                                                   calculated->GetAllowedUpdateFieldTypes(FUpdateOnLoadOptions));
 }
 
 TdxCalculatedFieldPtr TdxFieldCalculatorService::TakePreparedField(const TdxField& AField) {

@@ -69,6 +69,9 @@ private:
 using TdxSwitchTable = std::set<TdxString, std::less<>>;
 TdxSwitchTable MakeSwitchTable(std::initializer_list<std::u16string_view> ALetters);
 
+enum class TdxFieldMailMergeType : uint8_t { NonMailMerge = 0, MailMerge = 1, Mixed = 2 };
+using TdxFieldMailMergeTypes = TdxEnumSet<TdxFieldMailMergeType, 3>;
+
 // What every calculated field type shares: its code's instructions and the
 // formatting switches read from them, and the questions that steer the parse.
 class TdxCalculatedFieldBase : public TdxCustomCalculatedField {
@@ -78,6 +81,8 @@ public:
   virtual TdxString GetFieldTypeName() const = 0;
   virtual const TdxSwitchTable& GetSwitchesWithArguments() const;
   virtual bool GetCanPrepare() const { return false; }
+  // Whether the type shows data of a mail merge, other content, or both.
+  virtual TdxFieldMailMergeTypes MailMergeType() const { return {TdxFieldMailMergeType::NonMailMerge}; }
   // MERGEFORMAT or CHARFORMAT, whichever of the "\*" arguments comes last.
   virtual TdxFieldResultOptions GetCharacterFormatFlag() const;
   virtual bool CanUseSwitchWithoutArgument(const TdxString& AFieldSwitch) const {
