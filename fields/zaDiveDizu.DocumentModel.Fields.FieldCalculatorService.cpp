@@ -1,5 +1,6 @@
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 
+#include "fields/zaDiveDizu.DocumentModel.Fields.ContentFieldTypes.h"
 #include "foundation/zaDiveDizu.Utils.Number.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Exceptions.h"
@@ -199,6 +200,7 @@ TdxCalculatedFieldPtr TdxFieldCalculatorService::CreateField(std::u16string_view
 }
 
 void TdxFieldCalculatorService::InitializeClass() {
+  RegisterContentFieldTypes();
   SetFieldCalculatorServiceCreator([] { return std::make_shared<TdxFieldCalculatorService>(); });
 }
 
