@@ -31,5 +31,6 @@ constexpr std::array<TFieldType, 7> FieldTypes{{
 }  // namespace
 
 void RegisterContentFieldTypes() {
-  for (const TFieldType& type : FieldTypes) TdxFieldCalculatorService::RegisterFieldType(TdxString(type.Name), type.Create);
+  for (const TFieldType& type : FieldTypes)
+    TdxFieldCalculatorService::RegisterFieldType(TdxString(type.Name), type.Create);
 }

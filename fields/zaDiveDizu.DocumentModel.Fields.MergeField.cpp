@@ -39,7 +39,9 @@ TdxCalculatedFieldValuePtr TdxMergefieldField::GetCalculatedValueCore(TdxSimpleP
   const TdxVariant value =
       service->GetFieldValue(FDataFieldName, FMappedField, AMailMergeDataMode, ADocumentField, ASourcePieceTable);
   if (IsBlank(value)) return GetNullValue();
-  if (!FTextBeforeIfFieldNotBlank && !FTextAfterIfFieldNotBlank) return std::make_shared<TdxCalculatedFieldValue>(value);
-  return std::make_shared<TdxCalculatedFieldValue>(TdxVariant(FTextBeforeIfFieldNotBlank.value_or(u"") +
-                                                              value.AsString() + FTextAfterIfFieldNotBlank.value_or(u"")));
+  if (!FTextBeforeIfFieldNotBlank && !FTextAfterIfFieldNotBlank)
+    return std::make_shared<TdxCalculatedFieldValue>(value);
+  const TdxString text =
+      FTextBeforeIfFieldNotBlank.value_or(u"") + value.AsString() + FTextAfterIfFieldNotBlank.value_or(u"");
+  return std::make_shared<TdxCalculatedFieldValue>(TdxVariant(text));
 }

@@ -29,8 +29,8 @@ void TdxPageRefField::BeforeCalculateFields(TdxSimplePieceTable& APieceTable, Td
   if (!layout) return;
   TdxBookmark* bookmark = FindBookmark(APieceTable);
   if (!bookmark) return;
-  if (const std::optional<int32_t> page = layout->GetPageOrdinal(*bookmark->GetPieceTable(), bookmark->GetNormalizedStart()))
-    FTargetPageNumber = *page;
+  const std::optional<int32_t> page = layout->GetPageOrdinal(*bookmark->GetPieceTable(), bookmark->GetNormalizedStart());
+  if (page) FTargetPageNumber = *page;
 }
 
 TdxCalculatedFieldValuePtr TdxPageRefField::GetCalculatedValueCore(TdxSimplePieceTable& ASourcePieceTable,

@@ -1,6 +1,7 @@
 #include "fields/zaDiveDizu.DocumentModel.Fields.IfField.h"
 
 #include "TestContentFields.h"
+#include "TestCulture.h"
 
 #include <string>
 #include <utility>
@@ -29,6 +30,13 @@ TEST_F(IfField, ComparesNumbersAsNumbersAndOtherwiseTexts) {
   };
   for (const auto& [markup, shown] : cases)
     EXPECT_EQ(CalculateText(markup), shown) << std::string(markup.begin(), markup.end());
+}
+
+TEST_F(IfField, NumbersAreReadInTheCulturesNotation) {
+  TCultureScope culture("cs_CZ");
+  EXPECT_EQ(CalculateText(u"{ IF 10,5 > 9,5 \"yes\" \"no\"|}"), u"yes");
+  // With a decimal comma these are texts, and "1" comes before "9".
+  EXPECT_EQ(CalculateText(u"{ IF 10.5 > 9.5 \"yes\" \"no\"|}"), u"no");
 }
 
 TEST_F(IfField, MissingResultArgumentsGiveAnEmptyResult) {

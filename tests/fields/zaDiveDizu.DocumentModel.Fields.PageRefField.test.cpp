@@ -81,9 +81,8 @@ TEST(TcField, ReadsTheEntryAndShowsNothing) {
   EXPECT_EQ(parsed->Level(), 1);
   EXPECT_EQ(parsed->Id(), std::nullopt);
   EXPECT_FALSE(parsed->OmitPageNumber());
-  EXPECT_EQ(std::dynamic_pointer_cast<TdxTocEntryField>(service.ParseField(story, BuildField(story, u"{ TC x \\l two|}")))
-                ->Level(),
-            0);
+  TdxField& unnumbered = BuildField(story, u"{ TC x \\l two|}");
+  EXPECT_EQ(std::dynamic_pointer_cast<TdxTocEntryField>(service.ParseField(story, unnumbered))->Level(), 0);
   EXPECT_EQ(service.CalculateField(story, plain, TdxUpdateFieldOperationType::Normal, TdxMailMergeDataMode::None)
                 ->Value()
                 ->RawValue()
