@@ -360,4 +360,9 @@ void TdxPieceTable::DoRunJoined(int32_t AParagraphIndex, int32_t AJoinedRunIndex
 
 void TdxPieceTable::DoFieldInserted(int32_t AFieldIndex) { FMyTables->OnFieldInserted(this, AFieldIndex); }
 
-void TdxPieceTable::DoFieldRemoved(int32_t AFieldIndex) { FMyTables->OnFieldRemoved(this, AFieldIndex); }
+// A field that an undo item took out may be freed with the item later: no cached
+// number may keep pointing at it.
+void TdxPieceTable::DoFieldRemoved(int32_t AFieldIndex) {
+  Fields().ClearCounters();
+  FMyTables->OnFieldRemoved(this, AFieldIndex);
+}

@@ -67,6 +67,15 @@ TEST_F(SeqField, AFieldInsertedBeforeOthersRenumbersThem) {
   EXPECT_EQ(Shown(fields), (std::vector<std::u16string>{u"2", u"3"}));
 }
 
+TEST_F(SeqField, AFieldRemovedFromTheStoryIsCountedNoMore) {
+  const std::vector<TdxField*> fields = BuildFields(Story, u"{ SEQ A|}{ SEQ A|}");
+  EXPECT_EQ(Shown(fields), (std::vector<std::u16string>{u"1", u"2"}));
+  Story.RemoveField(*fields[0]);
+  EXPECT_EQ(Shown({fields[1]}), (std::vector<std::u16string>{u"1"}));
+  Model.History()->Undo();
+  EXPECT_EQ(Shown(fields), (std::vector<std::u16string>{u"1", u"2"}));
+}
+
 TEST_F(SeqField, ASimpleStoryCountsWithoutACache) {
   TTestSimpleDocumentModel simple;
   std::vector<std::u16string> shown;
