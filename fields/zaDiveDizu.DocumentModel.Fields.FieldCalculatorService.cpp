@@ -1,10 +1,7 @@
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 
 #include "fields/zaDiveDizu.DocumentModel.DateTimeFieldFormatter.h"
-#include "fields/zaDiveDizu.DocumentModel.Fields.DateTimeFields.h"
-#include "fields/zaDiveDizu.DocumentModel.Fields.PageFields.h"
-#include "fields/zaDiveDizu.DocumentModel.Fields.PictureFields.h"
-#include "fields/zaDiveDizu.DocumentModel.Fields.SymbolField.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.FieldTypes.h"
 #include "foundation/zaDiveDizu.Utils.Number.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Exceptions.h"
@@ -76,22 +73,6 @@ TFieldTypeRegistry& FieldTypes() {
   static TFieldTypeRegistry registry;
   return registry;
 }
-
-struct TFieldType {
-  std::u16string_view Name;
-  TdxCreateFieldDelegate Create;
-};
-
-constexpr TFieldType BuiltInFieldTypes[] = {
-    {u"PAGE", &TdxPageField::CreateField},
-    {u"NUMPAGES", &TdxNumPagesField::CreateField},
-    {u"DATE", &TdxDateField::CreateField},
-    {u"TIME", &TdxTimeField::CreateField},
-    {u"CREATEDATE", &TdxCreateDateField::CreateField},
-    {u"INCLUDEPICTURE", &TdxIncludePictureField::CreateField},
-    {u"SHAPE", &TdxShapeField::CreateField},
-    {u"SYMBOL", &TdxSymbolField::CreateField},
-};
 
 }  // namespace
 
@@ -237,7 +218,7 @@ TdxCalculatedFieldPtr TdxFieldCalculatorService::CreateField(std::u16string_view
 }
 
 void TdxFieldCalculatorService::InitializeClass() {
-  for (const TFieldType& type : BuiltInFieldTypes) RegisterFieldType(TdxString(type.Name), type.Create);
+  RegisterBuiltInFieldTypes();
   SetFieldCalculatorServiceCreator([] { return std::make_shared<TdxFieldCalculatorService>(); });
 }
 
@@ -365,8 +346,10 @@ std::unique_ptr<TdxCalculateFieldResult> TdxFieldCalculatorService::CalculateSim
       (!GetActualUpdateDocVariablesBeforePrint(model, AUpdateType) ||
        (AUpdateType == Copy && !UpdateDocVariablesBeforeCopy(model))))
     return nullptr;
-  return std::make_unique<TdxCalculateFieldResult>(calculated->Update(APieceTable, AMailMergeDataMode, AField),
-                                                   allowed);
+  TdxCalculatedFieldValuePtr value = calculated->Update(APieceTable, AMailMergeDataMode, AField);
+  // Asked again: a calculation may narrow them (a DOCVARIABLE found empty keeps its result on load).
+  return std::make_unique<TdxCalculateFieldResult>(std::move(value),
+                                                   calculated->GetAllowedUpdateFieldTypes(FUpdateOnLoadOptions));
 }
 
 TdxCalculatedFieldPtr TdxFieldCalculatorService::TakePreparedField(const TdxField& AField) {

@@ -82,6 +82,7 @@ public:
   virtual TdxString GetFieldTypeName() const = 0;
   virtual const TdxSwitchTable& GetSwitchesWithArguments() const;
   virtual bool GetCanPrepare() const { return false; }
+  // Whether the type shows data of a mail merge, other content, or both.
   virtual TdxFieldMailMergeTypes MailMergeType() const { return {TdxFieldMailMergeType::NonMailMerge}; }
   // MERGEFORMAT or CHARFORMAT, whichever of the "\*" arguments comes last.
   virtual TdxFieldResultOptions GetCharacterFormatFlag() const;

@@ -142,6 +142,10 @@ bool TdxNumber::TryParse(std::u16string_view AValue, TdxNumberStyles, float& ARe
   return TryParseFloat(AValue, GetFormatSettings().DecimalSeparator, true, AResult);
 }
 
+bool TdxNumber::TryParseCultureDouble(std::u16string_view AValue, double& AResult) {
+  return TryParseFloat(AValue, GetFormatSettings().DecimalSeparator, true, AResult);
+}
+
 TdxString TdxNumber::GetValueText(std::u16string_view AValue, TdxNumberStyles AStyles) {
   if (AStyles.Contains(TdxNumberStyle::AllowLeadingWhite))
     while (!AValue.empty() && IsWhiteSpace(AValue.front())) AValue.remove_prefix(1);

@@ -45,6 +45,8 @@ public:
   static bool TryParse(std::u16string_view AValue, TdxNumberStyles AStyles, double& AResult);
   // With the decimal separator of the user's culture. AStyles is ignored.
   static bool TryParse(std::u16string_view AValue, TdxNumberStyles AStyles, float& AResult);
+  // With the decimal separator of the user's culture, in double precision.
+  static bool TryParseCultureDouble(std::u16string_view AValue, double& AResult);
 
   static TdxString GetValueText(std::u16string_view AValue, TdxNumberStyles AStyles);
 };

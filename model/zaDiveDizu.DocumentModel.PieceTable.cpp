@@ -1,6 +1,6 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
-#include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.Collection.h"
 #include "model/zaDiveDizu.DocumentModel.History.LastParagraph.h"
 #include "model/zaDiveDizu.DocumentModel.History.Run.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
@@ -28,6 +28,7 @@ TdxPieceTable::TdxPieceTable(TdxDocumentModel* ADocumentModel, TdxContentTypeBas
       FTables(std::make_unique<TdxTableCollection>()), FMyTables(std::make_unique<TdxTableCellsManager>(this)),
       FRangePermissions(std::make_unique<TdxRangePermissionCollection>(this)),
       FSpellCheckerManager(AContentType->CreateSpellCheckerManager(this)) {
+  RecreateFieldCollection();
   SetShowHiddenText(false);
 }
 
@@ -65,6 +66,10 @@ void TdxPieceTable::ResetParagraphs(int32_t AFrom, int32_t ATo) {
   FCalculatorCache->Clear();
   const int32_t to = std::min(ATo, GetParagraphCount() - 1);
   for (int32_t i = std::max(AFrom, 0); i <= to; ++i) GetParagraphs()->GetItem(i)->BoxCollection().InvalidateBoxes();
+}
+
+std::unique_ptr<TdxFieldCollectionBase> TdxPieceTable::CreateFieldCollection() {
+  return std::make_unique<TdxFieldCollection>(this);
 }
 
 std::unique_ptr<TdxCustomDeleteContentOperation> TdxPieceTable::CreateDeleteContentOperation() {
@@ -355,4 +360,9 @@ void TdxPieceTable::DoRunJoined(int32_t AParagraphIndex, int32_t AJoinedRunIndex
 
 void TdxPieceTable::DoFieldInserted(int32_t AFieldIndex) { FMyTables->OnFieldInserted(this, AFieldIndex); }
 
-void TdxPieceTable::DoFieldRemoved(int32_t AFieldIndex) { FMyTables->OnFieldRemoved(this, AFieldIndex); }
+// A field that an undo item took out may be freed with the item later: no cached
+// number may keep pointing at it.
+void TdxPieceTable::DoFieldRemoved(int32_t AFieldIndex) {
+  Fields().ClearCounters();
+  FMyTables->OnFieldRemoved(this, AFieldIndex);
+}

@@ -276,6 +276,8 @@ public:
   using TdxCustomPieceTable::ResetParagraphs;
   std::unique_ptr<TdxSimpleParagraph> CreateParagraph() override { return std::make_unique<TdxParagraph>(this); }
   std::unique_ptr<TdxCustomDeleteContentOperation> CreateDeleteContentOperation() override;
+  // With the SEQ counters.
+  std::unique_ptr<TdxFieldCollectionBase> CreateFieldCollection() override;
   // Its undo puts back the ends of bookmarks and permissions that lay in the runs.
   std::unique_ptr<TdxSimpleTextRunsDeletedHistoryItem> CreateTextRunsDeletedHistoryItem() override;
   void SetShowHiddenText(bool AValue) override;

@@ -16,6 +16,8 @@ std::unique_ptr<TdxFieldCollectionBase> TdxSimplePieceTable::CreateFieldCollecti
   return std::make_unique<TdxFieldCollectionBase>(this);
 }
 
+void TdxSimplePieceTable::RecreateFieldCollection() { FFields = CreateFieldCollection(); }
+
 namespace {
 
 std::unique_ptr<TdxObjectInserter> CreateMarkInserter(TdxRunKind AKind, TdxSimplePieceTable* APieceTable) {

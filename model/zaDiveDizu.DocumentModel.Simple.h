@@ -802,6 +802,9 @@ public:
 
   // Fields (the piece table's field code lives in its own source).
   virtual std::unique_ptr<TdxFieldCollectionBase> CreateFieldCollection();
+  // The base constructor cannot reach an override: a story with a collection of its
+  // own kind makes it anew from its constructor, while it holds no fields.
+  void RecreateFieldCollection();
   virtual void DoFieldInserted(int32_t) {}
   virtual void DoFieldRemoved(int32_t) {}
   TdxFieldCollectionBase& Fields() const { return *FFields; }
