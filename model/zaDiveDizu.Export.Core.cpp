@@ -41,6 +41,8 @@ std::unique_ptr<TdxChunkedStringBuilder> TdxCustomDocumentModelExporter::ExportS
   throw ENotSupportedException(Format(u"%s doesn't implement ExportSaveMemory", {ClassNameOf(typeid(*this))}));
 }
 
-std::unique_ptr<TdxStream> TdxExportTarget::GetStream() const {
-  return std::make_unique<TdxFileStream>(FFileName, TdxFileStream::TMode::OpenReadWrite);
+void TdxExportTarget::Save(const std::function<void(TdxStream&)>& AWrite) const {
+  TdxMemoryStream stream;
+  AWrite(stream);
+  SaveFileContents(FFileName, stream.Data().data(), stream.Data().size());
 }

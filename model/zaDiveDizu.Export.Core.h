@@ -7,6 +7,7 @@
 #include "platform/Platform.Stream.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 class TdxCustomDocumentModel;
@@ -45,7 +46,7 @@ private:
   std::unique_ptr<TdxProgressIndication> FProgressIndication;
 };
 
-// A named existing file and the exporter that writes it.
+// A named file and the exporter that writes it.
 class TdxExportTarget {
 public:
   TdxExportTarget(std::filesystem::path AFileName, std::shared_ptr<IdxExporter> AExporter)
@@ -53,8 +54,9 @@ public:
 
   const std::filesystem::path& FileName() const { return FFileName; }
   const std::shared_ptr<IdxExporter>& Exporter() const { return FExporter; }
-  // Opens the file for reading and writing; raises EPlatformStreamError when it cannot.
-  std::unique_ptr<TdxStream> GetStream() const;
+  // Runs AWrite on a stream in memory and replaces the file with what it wrote only
+  // when it succeeded: a failed or shorter save never leaves old bytes behind.
+  void Save(const std::function<void(TdxStream&)>& AWrite) const;
 
 private:
   std::filesystem::path FFileName;
