@@ -55,8 +55,10 @@ void LoadPlainTextContent(TdxDocumentModel& ADocumentModel, TdxStream& AStream,
       DecodeText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), AOptions);
   ADocumentModel.SwitchToEmptyHistory(true);
   ADocumentModel.ClearDocument();
-  TdxInputPosition position(ADocumentModel.GetPieceTable());
-  ADocumentModel.GetPieceTable()->InsertPlainText(position, text);
+  if (!text.empty()) {
+    TdxInputPosition position(ADocumentModel.GetPieceTable());
+    ADocumentModel.GetPieceTable()->InsertPlainText(position, text);
+  }
   ADocumentModel.SwitchToNormalHistory(true);
 }
 
