@@ -233,6 +233,17 @@ TEST_F(ImportExportTest, TheLoadChainTriesTheNextFormatAndFailsWithTheReadersMes
   EXPECT_EQ(tried, (std::vector<F>{F::Doc, F::Rtf, F::PlainText}));
 }
 
+TEST_F(ImportExportTest, AFileLoadsByItsNameWithPlainTextAsTheFallback) {
+  const auto path = std::filesystem::temp_directory_path() / "velmo-autodetect.unknown";
+  std::ofstream(path, std::ios::binary) << "one\ntwo";
+  TdxDocumentImportHelper helper(&Model);
+  EXPECT_EQ(helper.AutodetectImporter(path, &Importers, false), nullptr);
+  EXPECT_TRUE(helper.ImportFromFileAutodetectFormat(path, &Importers));
+  EXPECT_EQ(Model.GetPieceTable()->GetParagraphs()->GetCount(), 2);
+  EXPECT_FALSE(helper.ImportFromFileAutodetectFormat(path, nullptr));
+  std::filesystem::remove(path);
+}
+
 TEST(PictureFormats, TheServiceHoldsTheSevenPictureImporters) {
   TdxPictureFormatsManagerService service;
   std::u16string filters;
