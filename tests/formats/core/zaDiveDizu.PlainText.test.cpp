@@ -1,6 +1,7 @@
 #include "formats/core/zaDiveDizu.Export.PlainText.h"
 #include "formats/core/zaDiveDizu.Import.PlainText.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/TestFullDocumentModel.h"
 
@@ -36,6 +37,22 @@ TEST_F(PlainTextTest, CapitalsAndLineBreaksInRuns) {
   EXPECT_EQ(Text(), u"x\r\ny ab\u00e9");
   Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetAllCaps(true);
   EXPECT_EQ(Text(), u"X\r\nY AB\u00e9");
+}
+
+TEST_F(PlainTextTest, NumberedParagraphsStartWithTheirNumbersUnlessSwitchedOff) {
+  Model.AddAbstractNumberingListUsingHistory(std::make_unique<TdxAbstractNumberingList>(&Model));
+  auto& level = static_cast<TdxListLevel&>(Model.GetAbstractNumberingLists().GetItem(0)->GetLevels().GetItem(0));
+  level.GetListLevelProperties().SetDisplayFormatString(u"%0:s.");
+  level.GetListLevelProperties().SetFormat(TzaDiveDizuNumberingFormat::Decimal);
+  level.GetListLevelProperties().SetStart(1);
+  Model.AddNumberingListUsingHistory(std::make_unique<TdxNumberingList>(&Model, 0));
+  Story().InsertPlainText(0, u"a\rb");
+  for (int32_t i = 0; i < 2; ++i)
+    Story().AddNumberingListToParagraph(*Story().GetParagraphs()->GetItem(i), 0, 0);
+  // The number text alone: the separator after it is the list's layout, not its text.
+  EXPECT_EQ(Text(), u"1.a\r\n2.b");
+  Options->SetExportBulletsAndNumbering(false);
+  EXPECT_EQ(Text(), u"a\r\nb");
 }
 
 TEST_F(PlainTextTest, HiddenTextAndFieldCodesOnlyOnRequestWithTheMarkers) {
