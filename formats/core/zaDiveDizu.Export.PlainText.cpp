@@ -139,9 +139,11 @@ bool TdxPlainTextDocumentExporter::SaveDocument(TdxDocumentModel* ADocumentModel
 }
 
 std::unique_ptr<TdxCustomDocumentModelExporter> TdxExportPlainTextFormat::GetExporter(
-    TdxDocumentModel* ADocumentModel, std::shared_ptr<IdxExporterOptions> AOptions) {
+    TdxCustomDocumentModel* ADocumentModel, std::shared_ptr<IdxExporterOptions> AOptions) {
+  auto* model = dynamic_cast<TdxDocumentModel*>(ADocumentModel);
+  if (!model) return nullptr;
   return std::make_unique<TdxPlainTextExporter>(
-      ADocumentModel, std::dynamic_pointer_cast<TdxPlainTextDocumentExporterOptions>(std::move(AOptions)));
+      model, std::dynamic_pointer_cast<TdxPlainTextDocumentExporterOptions>(std::move(AOptions)));
 }
 
 std::string GetEncodingPreamble(const TdxEncoding& AEncoding) {

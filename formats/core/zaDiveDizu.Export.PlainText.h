@@ -59,7 +59,8 @@ public:
 class TdxExportPlainTextFormat : public TdxExportFileFormat {
 public:
   TzaDiveDizuDocumentFormat GetDocumentFormat() const override { return TzaDiveDizuDocumentFormat::PlainText; }
-  std::unique_ptr<TdxCustomDocumentModelExporter> GetExporter(TdxDocumentModel* ADocumentModel,
+  // None for a model that is not a full document model.
+  std::unique_ptr<TdxCustomDocumentModelExporter> GetExporter(TdxCustomDocumentModel* ADocumentModel,
                                                               std::shared_ptr<IdxExporterOptions> AOptions) override;
   std::shared_ptr<IdxExporter> GetDocumentExporter() override { return std::make_shared<TdxPlainTextDocumentExporter>(); }
 };

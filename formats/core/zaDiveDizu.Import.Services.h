@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/core/zaDiveDizu.Utils.FileDialogFilter.h"
+#include "foundation/zaDiveDizu.Utils.FileDialogFilter.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "platform/Platform.Stream.h"

@@ -1,4 +1,4 @@
-#include "formats/core/zaDiveDizu.Utils.FileDialogFilter.h"
+#include "foundation/zaDiveDizu.Utils.FileDialogFilter.h"
 
 #include "foundation/zaDiveDizu.Strs.h"
 
