@@ -17,6 +17,7 @@ public:
   std::unique_ptr<TdxChunkedStringBuilder> ExportSaveMemory() override;
   // Saving goes through SaveText; a stream export writes nothing.
   void Export(TdxStream&) override {}
+  using TdxDocumentModelExporter::Export;
   // The text in the options' encoding, after the encoding's preamble when asked for.
   void SaveText(TdxStream& AStream);
 
