@@ -1,5 +1,5 @@
-// Plain-text loading: any bytes load, and the text written back loads into the same
-// paragraphs.
+// Plain-text loading: any bytes load, and what is saved from them loads and saves
+// again to the very same bytes.
 
 #include "FuzzSupport.h"
 #include "formats/core/zaDiveDizu.Export.PlainText.h"
@@ -8,19 +8,26 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace {
+
+std::vector<uint8_t> LoadAndSave(TdxDocumentModel& AModel, std::vector<uint8_t> ABytes) {
+  TdxMemoryStream input(std::move(ABytes));
+  LoadPlainTextContent(AModel, input, nullptr);
+  TdxMemoryStream output;
+  TdxPlainTextExporter(&AModel, nullptr).SaveText(output);
+  return output.TakeData();
+}
+
+}  // namespace
+
+// The font configuration that the character formatting loads once keeps its memory
+// to the end of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
   TdxDocumentModel& model = FuzzModel();
-  TdxMemoryStream input(std::vector<uint8_t>(AData, AData + ASize));
-  LoadPlainTextContent(model, input, nullptr);
-  const int32_t paragraphs = model.GetPieceTable()->GetParagraphs()->GetCount();
-
-  TdxMemoryStream output;
-  TdxPlainTextExporter(&model, nullptr).SaveText(output);
-  output.SetPosition(0);
-  LoadPlainTextContent(model, output, nullptr);
-  // Only a final empty paragraph is not written back.
-  const int32_t reloaded = model.GetPieceTable()->GetParagraphs()->GetCount();
-  Require(reloaded == paragraphs || reloaded == paragraphs - 1, "paragraphs survive a save and a load");
+  const std::vector<uint8_t> saved = LoadAndSave(model, std::vector<uint8_t>(AData, AData + ASize));
+  Require(LoadAndSave(model, saved) == saved, "saved text loads and saves unchanged");
   model.SwitchToEmptyHistory(true);
   return 0;
 }
