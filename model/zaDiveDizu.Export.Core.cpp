@@ -7,6 +7,8 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <typeinfo>
 
@@ -42,8 +44,61 @@ std::unique_ptr<TdxChunkedStringBuilder> TdxCustomDocumentModelExporter::ExportS
   throw ENotSupportedException(Format(u"%s doesn't implement ExportSaveMemory", {ClassNameOf(typeid(*this))}));
 }
 
-std::unique_ptr<TdxStream> TdxExportTarget::GetStream() const {
-  return std::make_unique<TdxFileStream>(FFileName, TdxFileStream::TMode::OpenReadWrite);
+void TdxExportTarget::Save(const std::function<void(TdxStream&)>& AWrite) const {
+  TdxMemoryStream stream;
+  AWrite(stream);
+  SaveFileContents(FFileName, stream.Data().data(), stream.Data().size());
+}
+
+// ---- the export registry ----
+
+namespace {
+
+std::vector<std::unique_ptr<TdxExportFileFormat>>& ExportFileFormats() {
+  static std::vector<std::unique_ptr<TdxExportFileFormat>> formats;
+  return formats;
+}
+
+auto FindExportFileFormat(TzaDiveDizuDocumentFormat AFormat) {
+  auto& formats = ExportFileFormats();
+  return std::find_if(formats.begin(), formats.end(),
+                      [&](const auto& AEntry) { return AEntry->GetDocumentFormat() == AFormat; });
+}
+
+}  // namespace
+
+void TdxExportFileFormats::RegisterFileFormat(std::unique_ptr<TdxExportFileFormat> AFormat) {
+  if (!GetExportFileFormat(AFormat->GetDocumentFormat())) ExportFileFormats().push_back(std::move(AFormat));
+}
+
+void TdxExportFileFormats::UnRegisterFileFormat(TzaDiveDizuDocumentFormat AFormat) {
+  const auto entry = FindExportFileFormat(AFormat);
+  if (entry != ExportFileFormats().end()) ExportFileFormats().erase(entry);
+}
+
+TdxExportFileFormat* TdxExportFileFormats::GetExportFileFormat(TzaDiveDizuDocumentFormat AFormat) {
+  const auto entry = FindExportFileFormat(AFormat);
+  return entry != ExportFileFormats().end() ? entry->get() : nullptr;
+}
+
+std::unique_ptr<TdxCustomDocumentModelExporter> TdxExportFileFormats::GetExporter(
+    TzaDiveDizuDocumentFormat AFormat, TdxCustomDocumentModel* ADocumentModel, std::shared_ptr<IdxExporterOptions> AOptions) {
+  TdxExportFileFormat* format = GetExportFileFormat(AFormat);
+  return format ? format->GetExporter(ADocumentModel, std::move(AOptions)) : nullptr;
+}
+
+TdxString TdxExportFileFormats::GetFileExtension(TzaDiveDizuDocumentFormat AFormat) {
+  TdxExportFileFormat* format = GetExportFileFormat(AFormat);
+  const std::shared_ptr<IdxExporter> exporter = format ? format->GetDocumentExporter() : nullptr;
+  if (!exporter) return {};
+  const auto& extensions = exporter->Filter()->Extensions();
+  return extensions.empty() ? TdxString() : extensions.front();
+}
+
+std::vector<TdxExportFileFormat*> TdxExportFileFormats::GetExportFileFormats() {
+  std::vector<TdxExportFileFormat*> result;
+  for (const auto& entry : ExportFileFormats()) result.push_back(entry.get());
+  return result;
 }
 
 using TExportRegistry = TdxFileFormatRegistry<TdxExportFileFormat>;

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "foundation/zaDiveDizu.Options.Export.h"
+#include "foundation/zaDiveDizu.Utils.FileDialogFilter.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "foundation/zaDiveDizu.Utils.ChunkedStringBuilder.h"
 #include "foundation/zaDiveDizu.Utils.ProgressIndication.h"
 #include "platform/Platform.Stream.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class TdxCustomDocumentModel;
+class TdxDocumentModel;
 class TdxDocumentModelUnitConverter;
-class IdxExporter;
 
 // The base of every model-level writer: one object per save.
 class TdxCustomDocumentModelExporter {
@@ -45,7 +48,52 @@ private:
   std::unique_ptr<TdxProgressIndication> FProgressIndication;
 };
 
-// A named existing file and the exporter that writes it.
+// A writer as the save paths see it.
+class IdxExporter {
+public:
+  virtual ~IdxExporter() = default;
+  virtual TdxFileDialogFilterPtr Filter() const = 0;
+  virtual TzaDiveDizuDocumentFormat Format() const = 0;
+  virtual bool FormatEquals(TzaDiveDizuDocumentFormat AValue) const { return AValue == Format(); }
+  virtual bool SupportsEncryption() const = 0;
+  // A new options object for one save.
+  virtual std::shared_ptr<IdxExporterOptions> SetupSaving() const = 0;
+  virtual bool SaveDocument(TdxDocumentModel* ADocumentModel, TdxStream& AStream, IdxExporterOptions* AOptions) = 0;
+};
+
+using TdxExporterList = std::vector<std::shared_ptr<IdxExporter>>;
+
+// An entry of the export registry.
+class TdxExportFileFormat {
+public:
+  virtual ~TdxExportFileFormat() = default;
+  virtual TzaDiveDizuDocumentFormat GetDocumentFormat() const = 0;
+  // A new writer of the format for the model with these options, or none.
+  virtual std::unique_ptr<TdxCustomDocumentModelExporter> GetExporter(TdxCustomDocumentModel* ADocumentModel,
+                                                                      std::shared_ptr<IdxExporterOptions> AOptions) = 0;
+  // A new exporter for the save paths; none for an entry that only writes a model.
+  virtual std::shared_ptr<IdxExporter> GetDocumentExporter() { return nullptr; }
+};
+
+// The process-wide registry of export formats; one entry per format, the first
+// registration wins.
+class TdxExportFileFormats {
+public:
+  static void RegisterFileFormat(std::unique_ptr<TdxExportFileFormat> AFormat);
+  // Removes the entry of the format, whatever its class; an absent format is ignored.
+  static void UnRegisterFileFormat(TzaDiveDizuDocumentFormat AFormat);
+  static TdxExportFileFormat* GetExportFileFormat(TzaDiveDizuDocumentFormat AFormat);
+  static bool IsFormatSupported(TzaDiveDizuDocumentFormat AFormat) { return GetExportFileFormat(AFormat) != nullptr; }
+  static std::unique_ptr<TdxCustomDocumentModelExporter> GetExporter(TzaDiveDizuDocumentFormat AFormat,
+                                                                     TdxCustomDocumentModel* ADocumentModel,
+                                                                     std::shared_ptr<IdxExporterOptions> AOptions);
+  // The entries in registration order.
+  static std::vector<TdxExportFileFormat*> GetExportFileFormats();
+  // The first extension of the format's filter, without a dot; empty when unknown.
+  static TdxString GetFileExtension(TzaDiveDizuDocumentFormat AFormat);
+};
+
+// A named file and the exporter that writes it.
 class TdxExportTarget {
 public:
   TdxExportTarget(std::filesystem::path AFileName, std::shared_ptr<IdxExporter> AExporter)
@@ -53,8 +101,9 @@ public:
 
   const std::filesystem::path& FileName() const { return FFileName; }
   const std::shared_ptr<IdxExporter>& Exporter() const { return FExporter; }
-  // Opens the file for reading and writing; raises EPlatformStreamError when it cannot.
-  std::unique_ptr<TdxStream> GetStream() const;
+  // Runs AWrite on a stream in memory and replaces the file with what it wrote only
+  // when it succeeded: a failed or shorter save never leaves old bytes behind.
+  void Save(const std::function<void(TdxStream&)>& AWrite) const;
 
 private:
   std::filesystem::path FFileName;

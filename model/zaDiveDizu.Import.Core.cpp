@@ -72,6 +72,12 @@ TdxImportFileFormat* TdxImportFileFormats::GetImportFileFormat(TzaDiveDizuDocume
   return TImportRegistry::Find(AFormat);
 }
 
+std::vector<TdxImportFileFormat*> TdxImportFileFormats::GetImportFileFormats() {
+  std::vector<TdxImportFileFormat*> result;
+  for (const auto& entry : ImportFileFormats()) result.push_back(entry.get());
+  return result;
+}
+
 std::unique_ptr<TdxDocumentModelImporter> TdxImportFileFormats::GetImporter(
     TzaDiveDizuDocumentFormat AFormat, TdxCustomDocumentModel* ADocumentModel,
     std::shared_ptr<IdxImporterOptions> AOptions) {

@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
+class IdxDocumentImporter;
 class TdxCustomDocumentModel;
 class TdxDocumentModelUnitConverter;
 
@@ -67,6 +69,9 @@ public:
   // A new reader of the format for the model with these options, or none.
   virtual std::unique_ptr<TdxDocumentModelImporter> GetImporter(TdxCustomDocumentModel* ADocumentModel,
                                                                 std::shared_ptr<IdxImporterOptions> AOptions) = 0;
+  // A new importer for the open and load paths; none for an entry that only reads
+  // into a model (the document import service skips it).
+  virtual std::shared_ptr<IdxDocumentImporter> GetDocumentImporter() { return nullptr; }
 };
 
 // The process-wide registry of import formats that the format modules fill at
@@ -77,6 +82,8 @@ public:
   // Removes the entry of the format, whatever its class; an absent format is ignored.
   static void UnRegisterFileFormat(TzaDiveDizuDocumentFormat AFormat);
   static TdxImportFileFormat* GetImportFileFormat(TzaDiveDizuDocumentFormat AFormat);
+  // The entries in registration order.
+  static std::vector<TdxImportFileFormat*> GetImportFileFormats();
   static bool IsFormatSupported(TzaDiveDizuDocumentFormat AFormat) { return GetImportFileFormat(AFormat) != nullptr; }
   // The registered format's new reader, or none when the format is not registered.
   static std::unique_ptr<TdxDocumentModelImporter> GetImporter(TzaDiveDizuDocumentFormat AFormat,

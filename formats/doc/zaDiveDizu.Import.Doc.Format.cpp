@@ -1,17 +1,41 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.Format.h"
 
-#include <algorithm>
+#include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+
 #include <array>
 
 namespace {
 
 constexpr std::array<uint8_t, 8> CompoundFileSignature = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
 
+std::shared_ptr<TdxDocDocumentImporterOptions> CopyOptions(const IdxImporterOptions* AOptions) {
+  auto options = TzaDiveDizuNotificationOptions::Create<TdxDocDocumentImporterOptions>();
+  if (AOptions) options->CopyFrom(AOptions);
+  return options;
+}
+
 }  // namespace
 
-int32_t TdxDocDocumentImporter::Calculate(TdxStream& AStream) const {
-  std::array<uint8_t, 8> head{};
-  const int64_t read = AStream.Read(head.data(), static_cast<int64_t>(head.size()));
-  AStream.Seek(-read, TdxSeekOrigin::Current);
-  return head == CompoundFileSignature ? CompoundFileRate : 0;
+std::shared_ptr<IdxImporterOptions> TdxDocDocumentImporter::SetupLoading() const { return CopyOptions(nullptr); }
+
+bool TdxDocDocumentImporter::LoadDocument(TdxDocumentModel* ADocumentModel, TdxStream& AStream,
+                                          IdxImporterOptions* AOptions) {
+  TdxDocImporter(*ADocumentModel, CopyOptions(AOptions)).Import(&AStream);
+  return true;
 }
+
+int32_t TdxDocDocumentImporter::Calculate(TdxStream& AStream) {
+  return TdxPreprocessedStream(&AStream).CheckSignature(CompoundFileSignature) ? CompoundFileRate : 0;
+}
+
+std::unique_ptr<TdxDocumentModelImporter> TdxImportDocFormat::GetImporter(TdxCustomDocumentModel* ADocumentModel,
+                                                                          std::shared_ptr<IdxImporterOptions> AOptions) {
+  auto* model = dynamic_cast<TdxDocumentModel*>(ADocumentModel);
+  if (!model) return nullptr;
+  return std::make_unique<TdxDocImporter>(*model, CopyOptions(AOptions.get()));
+}
+
+void RegisterDocFormats() { TdxImportFileFormats::RegisterFileFormat(std::make_unique<TdxImportDocFormat>()); }
+
+void UnregisterDocFormats() { TdxImportFileFormats::UnRegisterFileFormat(TzaDiveDizuDocumentFormat::Doc); }

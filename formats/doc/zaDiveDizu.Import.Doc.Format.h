@@ -1,30 +1,38 @@
 #pragma once
 
-#include "foundation/zaDiveDizu.Options.Import.h"
-#include "platform/Platform.Stream.h"
+#include "formats/core/zaDiveDizu.Import.Services.h"
+#include "model/zaDiveDizu.Import.Core.h"
 
 #include <cstdint>
 #include <memory>
-#include <string_view>
 
-// The DOC import entry of the format registry and its probe.
+// The DOC entry of the format registry, its open-path importer and its probe.
 
-// Detects DOC files and names them for the file dialogs.
-class TdxDocDocumentImporter {
+class TdxDocDocumentImporter : public IdxDocumentImporter, public IdxFormatRatingCalculator {
 public:
   // What a compound file rates; anything else rates 0.
   static constexpr int32_t CompoundFileRate = 0x7FFF;
-  static constexpr std::u16string_view FilterDescription = u"Word 97-2003 Document";
-  static constexpr std::u16string_view FilterExtension = u"doc";
 
+  TdxFileDialogFilterPtr Filter() const override { return TdxFileDialogFilter::Doc(); }
+  TzaDiveDizuDocumentFormat Format() const override { return TzaDiveDizuDocumentFormat::Doc; }
+  std::shared_ptr<IdxImporterOptions> SetupLoading() const override;
+  // A file that cannot be read raises the reader's error and leaves the model empty.
+  bool LoadDocument(TdxDocumentModel* ADocumentModel, TdxStream& AStream, IdxImporterOptions* AOptions) override;
   // Looks at the first 8 bytes and leaves the stream where it was. Every compound
   // file passes: one without a Word document fails later, when it is read.
-  int32_t Calculate(TdxStream& AStream) const;
-  TzaDiveDizuDocumentFormat Format() const { return TzaDiveDizuDocumentFormat::Doc; }
+  int32_t Calculate(TdxStream& AStream) override;
 };
 
-class TdxImportDocFormat {
+class TdxImportDocFormat : public TdxImportFileFormat {
 public:
-  TzaDiveDizuDocumentFormat GetDocumentFormat() const { return TzaDiveDizuDocumentFormat::Doc; }
-  std::unique_ptr<TdxDocDocumentImporter> GetDocumentImporter() const { return std::make_unique<TdxDocDocumentImporter>(); }
+  TzaDiveDizuDocumentFormat GetDocumentFormat() const override { return TzaDiveDizuDocumentFormat::Doc; }
+  // None for a model that is not a full document model.
+  std::unique_ptr<TdxDocumentModelImporter> GetImporter(TdxCustomDocumentModel* ADocumentModel,
+                                                        std::shared_ptr<IdxImporterOptions> AOptions) override;
+  std::shared_ptr<IdxDocumentImporter> GetDocumentImporter() override {
+    return std::make_shared<TdxDocDocumentImporter>();
+  }
 };
+
+void RegisterDocFormats();
+void UnregisterDocFormats();

@@ -36,17 +36,19 @@ TEST(CustomDocumentModelExporter, ExportSaveMemoryIsNotSupportedByTheBaseAndName
   }
 }
 
-TEST(ExportTarget, OpensTheExistingFileForReadingAndWriting) {
+TEST(ExportTarget, ReplacesTheFileOnlyAfterASuccessfulWriteAndDropsTheOldTail) {
   const auto path = std::filesystem::temp_directory_path() / "velmo-export-target-test.bin";
-  std::ofstream(path, std::ios::binary) << "xy";
-  {
-    const auto stream = TdxExportTarget(path, nullptr).GetStream();
-    EXPECT_EQ(stream->ReadToEnd(), (std::vector<uint8_t>{'x', 'y'}));
-    stream->WriteBuffer("z", 1);
-  }
-  EXPECT_EQ(ReadFileContents(path), (std::vector<uint8_t>{'x', 'y', 'z'}));
+  std::ofstream(path, std::ios::binary) << "old content";
+  const TdxExportTarget target(path, nullptr);
+  EXPECT_THROW(target.Save([](TdxStream& AStream) {
+    AStream.WriteBuffer("partial", 7);
+    throw EPlatformStreamError(u"writer failed");
+  }),
+               EPlatformStreamError);
+  EXPECT_EQ(ReadFileContents(path), (std::vector<uint8_t>{'o', 'l', 'd', ' ', 'c', 'o', 'n', 't', 'e', 'n', 't'}));
+  target.Save([](TdxStream& AStream) { AStream.WriteBuffer("new", 3); });
+  EXPECT_EQ(ReadFileContents(path), (std::vector<uint8_t>{'n', 'e', 'w'}));
   std::filesystem::remove(path);
-  EXPECT_THROW(TdxExportTarget(path, nullptr).GetStream(), EPlatformStreamError);
 }
 
 }  // namespace

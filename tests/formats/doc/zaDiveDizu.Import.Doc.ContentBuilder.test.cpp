@@ -77,9 +77,10 @@ protected:
 }  // namespace
 
 TEST(DocFormat, ProbeRatesCompoundFilesAndKeepsThePosition) {
-  const TdxImportDocFormat format;
+  TdxImportDocFormat format;
   EXPECT_EQ(format.GetDocumentFormat(), TzaDiveDizuDocumentFormat::Doc);
-  const auto probe = format.GetDocumentImporter();
+  const auto probe = std::dynamic_pointer_cast<TdxDocDocumentImporter>(format.GetDocumentImporter());
+  ASSERT_TRUE(probe);
   TdxMemoryStream compound(WriteCompoundFile({{u"Other", {1, 2, 3}}}));
   EXPECT_EQ(probe->Calculate(compound), 32767);
   EXPECT_EQ(compound.Position(), 0);

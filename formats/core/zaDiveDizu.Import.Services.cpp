@@ -1,0 +1,65 @@
+#include "formats/core/zaDiveDizu.Import.Services.h"
+
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.Import.Core.h"
+
+#include <algorithm>
+#include <array>
+
+TdxPreprocessedStream::TdxPreprocessedStream(TdxStream* AStream)
+    : FStream(AStream), FPosition(AStream ? static_cast<int32_t>(AStream->Position()) : 0) {}
+
+bool TdxPreprocessedStream::CheckSignature(std::span<const uint8_t> ASignature) const {
+  std::array<uint8_t, 8> buffer{};
+  const int64_t read = FStream->Read(buffer.data(), static_cast<int64_t>(buffer.size()));
+  FStream->Seek(-read, TdxSeekOrigin::Current);
+  const size_t count = std::min(ASignature.size(), buffer.size());
+  return std::equal(ASignature.begin(), ASignature.begin() + static_cast<std::ptrdiff_t>(count), buffer.begin());
+}
+
+void TdxPreprocessedStream::Reset() const { FStream->Seek(FPosition, TdxSeekOrigin::Begin); }
+
+bool TdxPreprocessedStream::ValidateStream() const { return FStream && FStream->Size() != 0; }
+
+void TdxDocumentImportManagerService::RegisterNativeFormats() {
+  for (TdxImportFileFormat* format : TdxImportFileFormats::GetImportFileFormats())
+    if (auto importer = format->GetDocumentImporter()) RegisterImporter(std::move(importer));
+}
+
+std::vector<TzaDiveDizuDocumentFormatRating> TdxDocumentImportManagerService::CalculateDocumentFormatRating(
+    TdxStream* AStream, TzaDiveDizuDocumentFormat AExtensionDocumentFormat) {
+  const TdxPreprocessedStream stream(AStream);
+  if (!stream.ValidateStream()) return {TzaDiveDizuDocumentFormatRating::Create(TzaDiveDizuDocumentFormat::Undefined, 0)};
+  std::vector<TzaDiveDizuDocumentFormatRating> result;
+  for (const auto& importer : GetImporters()) {
+    if (importer->Format() == AExtensionDocumentFormat) continue;
+    auto* calculator = dynamic_cast<IdxFormatRatingCalculator*>(importer.get());
+    if (!calculator) continue;
+    const int32_t rate = calculator->Calculate(*AStream);
+    if (rate > 0) result.push_back(TzaDiveDizuDocumentFormatRating::Create(importer->Format(), rate));
+    stream.Reset();
+  }
+  if (result.empty()) return {TzaDiveDizuDocumentFormatRating::Create(TzaDiveDizuDocumentFormat::PlainText, 0)};
+  std::stable_sort(result.begin(), result.end(), [](const auto& A, const auto& B) { return A.FRate > B.FRate; });
+  return result;
+}
+
+TzaDiveDizuDocumentFormat TdxDocumentImportManagerService::DetectFormat(TdxStream* AStream) {
+  const auto ratings = CalculateDocumentFormatRating(AStream, TzaDiveDizuDocumentFormat::Undefined);
+  return ratings.empty() ? TzaDiveDizuDocumentFormat::Undefined : ratings.front().FDocumentFormat;
+}
+
+std::unique_ptr<TdxOfficeImageReference> TdxPictureImporter::LoadDocument(TdxDocumentModel* ADocumentModel,
+                                                                          TdxStream& AStream, IdxImporterOptions*) {
+  return ADocumentModel->CreateImage(AStream);
+}
+
+void TdxPictureFormatsManagerService::RegisterNativeFormats() {
+  RegisterImporter(std::make_shared<TdxBitmapPictureImporter>());
+  RegisterImporter(std::make_shared<TdxJPEGPictureImporter>());
+  RegisterImporter(std::make_shared<TdxPNGPictureImporter>());
+  RegisterImporter(std::make_shared<TdxGifPictureImporter>());
+  RegisterImporter(std::make_shared<TdxTiffPictureImporter>());
+  RegisterImporter(std::make_shared<TdxEmfPictureImporter>());
+  RegisterImporter(std::make_shared<TdxWmfPictureImporter>());
+}

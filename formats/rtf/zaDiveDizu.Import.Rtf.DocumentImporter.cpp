@@ -1,0 +1,36 @@
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
+
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<uint8_t, 5> RtfSignature = {'{', '\\', 'r', 't', 'f'};
+constexpr int32_t RtfRate = 0x7FFF;
+
+}  // namespace
+
+std::shared_ptr<IdxImporterOptions> TdxRtfDocumentImporter::SetupLoading() const {
+  return TzaDiveDizuNotificationOptions::Create<TdxRtfDocumentImporterOptions>();
+}
+
+bool TdxRtfDocumentImporter::LoadDocument(TdxDocumentModel* ADocumentModel, TdxStream& AStream,
+                                          IdxImporterOptions* AOptions) {
+  auto options = TzaDiveDizuNotificationOptions::Create<TdxRtfDocumentImporterOptions>();
+  if (AOptions) options->CopyFrom(AOptions);
+  const auto importer = TdxImportFileFormats::GetImporter(TzaDiveDizuDocumentFormat::Rtf, ADocumentModel,
+                                                          std::shared_ptr<IdxImporterOptions>(std::move(options)));
+  if (!importer) TzaDiveDizuExceptions::ThrowUnsupportedFormatException();
+  importer->Import(&AStream);
+  return true;
+}
+
+int32_t TdxRtfDocumentImporter::Calculate(TdxStream& AStream) {
+  return TdxPreprocessedStream(&AStream).CheckSignature(RtfSignature) ? RtfRate : 0;
+}
+
+void RegisterRtfFormats() { TdxImportFileFormats::RegisterFileFormat(std::make_unique<TdxImportRtfFormat>()); }
+
+void UnregisterRtfFormats() { TdxImportFileFormats::UnRegisterFileFormat(TzaDiveDizuDocumentFormat::Rtf); }

@@ -1,0 +1,33 @@
+// Plain-text loading: any bytes load, and what is saved from them loads and saves
+// again to the very same bytes.
+
+#include "FuzzSupport.h"
+#include "formats/core/zaDiveDizu.Export.PlainText.h"
+#include "formats/core/zaDiveDizu.Import.PlainText.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+std::vector<uint8_t> LoadAndSave(TdxDocumentModel& AModel, std::vector<uint8_t> ABytes) {
+  TdxMemoryStream input(std::move(ABytes));
+  LoadPlainTextContent(AModel, input, nullptr);
+  TdxMemoryStream output;
+  TdxPlainTextExporter(&AModel, nullptr).SaveText(output);
+  return output.TakeData();
+}
+
+}  // namespace
+
+// The font configuration that the character formatting loads once keeps its memory
+// to the end of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
+  TdxDocumentModel& model = FuzzModel();
+  const std::vector<uint8_t> saved = LoadAndSave(model, std::vector<uint8_t>(AData, AData + ASize));
+  Require(LoadAndSave(model, saved) == saved, "saved text loads and saves unchanged");
+  model.SwitchToEmptyHistory(true);
+  return 0;
+}

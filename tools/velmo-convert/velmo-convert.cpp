@@ -1,0 +1,113 @@
+// velmo-convert [--text] [--time] [--pages] IN [OUT]: a developer tool, not part of the
+// editor. Loads IN as the editor opens a file (by its name, then by its content,
+// then every format that rates it), saves it in the format of OUT's extension,
+// and prints what the options ask for. A file it cannot read exits with 1 and the
+// reader's message.
+
+#include "formats/core/zaDiveDizu.Export.PlainText.h"
+#include "formats/core/zaDiveDizu.Import.PlainText.h"
+#include "formats/core/zaDiveDizu.ImportExportHelper.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.Format.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.Unicode.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+struct TArguments {
+  bool Text = false;
+  bool Time = false;
+  bool Pages = false;
+  std::vector<std::filesystem::path> Files;
+};
+
+double MillisecondsOf(const std::function<void()>& AAction) {
+  const auto start = TClock::now();
+  AAction();
+  return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
+}
+
+std::unique_ptr<TdxDocumentModel> Load(const std::filesystem::path& AFileName,
+                                       const TdxDocumentImportManagerService& AImporters) {
+  TdxNamedFileStream stream(AFileName, TdxFileStream::TMode::OpenRead);
+  const auto byName = TdxDocumentImportHelper(nullptr).AutodetectImporter(AFileName, &AImporters, false);
+  std::unique_ptr<TdxDocumentModel> model;
+  TdxDocumentImportManagerService rating;
+  TdxDocumentImportHelper::LoadWithFallback(
+      stream, byName ? byName->Format() : TzaDiveDizuDocumentFormat::Undefined, rating,
+      [&](TzaDiveDizuDocumentFormat AFormat) {
+        model = std::make_unique<TdxDocumentModel>();
+        TdxDocumentImportHelper(model.get()).Import(stream, AFormat, nullptr, &AImporters, AFileName.u16string());
+      });
+  return model;
+}
+
+void Save(TdxDocumentModel& AModel, const std::filesystem::path& AFileName,
+          const TdxDocumentExportManagerService& AExporters) {
+  const TdxString extension = GetFilterExtension(AFileName);
+  std::shared_ptr<IdxExporter> exporter;
+  for (const auto& candidate : AExporters.GetExporters())
+    if (!exporter && FilterListsExtension(*candidate->Filter(), extension)) exporter = candidate;
+  if (!exporter) TzaDiveDizuExceptions::ThrowUnsupportedFormatException();
+  TdxExportTarget(AFileName, exporter).Save([&](TdxStream& AStream) {
+    TdxDocumentExportHelper(&AModel).Export(AStream, exporter->Format(), nullptr, &AExporters, AFileName.u16string());
+  });
+}
+
+int Run(const TArguments& AArguments) {
+  const TdxDocumentImportManagerService importers;
+  const TdxDocumentExportManagerService exporters;
+  std::unique_ptr<TdxDocumentModel> model;
+  const double load = MillisecondsOf([&] { model = Load(AArguments.Files[0], importers); });
+  double save = 0;
+  if (AArguments.Files.size() > 1) save = MillisecondsOf([&] { Save(*model, AArguments.Files[1], exporters); });
+  if (AArguments.Text)
+    std::printf("%s\n", Utf16ToUtf8(TdxPlainTextExporter(model.get(), nullptr).ExportSaveMemory()->ToString()).c_str());
+  if (AArguments.Pages) std::printf("pages: layout is not available\n");
+  if (AArguments.Time)
+    std::printf("load: %.1f ms\nlayout: not available\nsave: %.1f ms\n", load, save);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TArguments arguments;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "--text")
+      arguments.Text = true;
+    else if (argument == "--time")
+      arguments.Time = true;
+    else if (argument == "--pages")
+      arguments.Pages = true;
+    else
+      arguments.Files.emplace_back(argument);
+  }
+  if (arguments.Files.empty() || arguments.Files.size() > 2) {
+    std::fprintf(stderr, "usage: velmo-convert [--text] [--time] [--pages] IN [OUT]\n");
+    return 2;
+  }
+  // The format modules in their start-up order.
+  RegisterPlainTextFormats();
+  RegisterRtfFormats();
+  RegisterDocFormats();
+  try {
+    return Run(arguments);
+  } catch (const EPlatformException& E) {
+    std::fprintf(stderr, "%s\n", Utf16ToUtf8(E.Message()).c_str());
+  } catch (const std::exception& E) {
+    std::fprintf(stderr, "%s\n", E.what());
+  }
+  return 1;
+}
