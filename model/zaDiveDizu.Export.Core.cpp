@@ -52,40 +52,7 @@ void TdxExportTarget::Save(const std::function<void(TdxStream&)>& AWrite) const 
 
 // ---- the export registry ----
 
-namespace {
-
-std::vector<std::unique_ptr<TdxExportFileFormat>>& ExportFileFormats() {
-  static std::vector<std::unique_ptr<TdxExportFileFormat>> formats;
-  return formats;
-}
-
-auto FindExportFileFormat(TzaDiveDizuDocumentFormat AFormat) {
-  auto& formats = ExportFileFormats();
-  return std::find_if(formats.begin(), formats.end(),
-                      [&](const auto& AEntry) { return AEntry->GetDocumentFormat() == AFormat; });
-}
-
-}  // namespace
-
-void TdxExportFileFormats::RegisterFileFormat(std::unique_ptr<TdxExportFileFormat> AFormat) {
-  if (!GetExportFileFormat(AFormat->GetDocumentFormat())) ExportFileFormats().push_back(std::move(AFormat));
-}
-
-void TdxExportFileFormats::UnRegisterFileFormat(TzaDiveDizuDocumentFormat AFormat) {
-  const auto entry = FindExportFileFormat(AFormat);
-  if (entry != ExportFileFormats().end()) ExportFileFormats().erase(entry);
-}
-
-TdxExportFileFormat* TdxExportFileFormats::GetExportFileFormat(TzaDiveDizuDocumentFormat AFormat) {
-  const auto entry = FindExportFileFormat(AFormat);
-  return entry != ExportFileFormats().end() ? entry->get() : nullptr;
-}
-
-std::unique_ptr<TdxCustomDocumentModelExporter> TdxExportFileFormats::GetExporter(
-    TzaDiveDizuDocumentFormat AFormat, TdxCustomDocumentModel* ADocumentModel, std::shared_ptr<IdxExporterOptions> AOptions) {
-  TdxExportFileFormat* format = GetExportFileFormat(AFormat);
-  return format ? format->GetExporter(ADocumentModel, std::move(AOptions)) : nullptr;
-}
+using TExportRegistry = TdxFileFormatRegistry<TdxExportFileFormat>;
 
 TdxString TdxExportFileFormats::GetFileExtension(TzaDiveDizuDocumentFormat AFormat) {
   TdxExportFileFormat* format = GetExportFileFormat(AFormat);
@@ -95,13 +62,7 @@ TdxString TdxExportFileFormats::GetFileExtension(TzaDiveDizuDocumentFormat AForm
   return extensions.empty() ? TdxString() : extensions.front();
 }
 
-std::vector<TdxExportFileFormat*> TdxExportFileFormats::GetExportFileFormats() {
-  std::vector<TdxExportFileFormat*> result;
-  for (const auto& entry : ExportFileFormats()) result.push_back(entry.get());
-  return result;
-}
-
-using TExportRegistry = TdxFileFormatRegistry<TdxExportFileFormat>;
+std::vector<TdxExportFileFormat*> TdxExportFileFormats::GetExportFileFormats() { return TExportRegistry::All(); }
 
 void TdxExportFileFormats::RegisterFileFormat(std::unique_ptr<TdxExportFileFormat> AFormat) {
   TExportRegistry::Register(std::move(AFormat));

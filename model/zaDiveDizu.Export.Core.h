@@ -123,28 +123,3 @@ private:
   TzaDiveDizuDocumentFormat FFormat;
   std::shared_ptr<IdxExporterOptions> FOptions;
 };
-
-// An entry of the export registry: the format it writes and a factory of its
-// model-level writer.
-class TdxExportFileFormat {
-public:
-  virtual ~TdxExportFileFormat() = default;
-  virtual TzaDiveDizuDocumentFormat GetDocumentFormat() const = 0;
-  // A new writer of the format for the model with these options, or none.
-  virtual std::unique_ptr<TdxCustomDocumentModelExporter> GetExporter(TdxCustomDocumentModel* ADocumentModel,
-                                                                      std::shared_ptr<IdxExporterOptions> AOptions) = 0;
-};
-
-// The process-wide registry of export formats that the format modules fill at
-// start-up; one entry per format, the first registration wins.
-class TdxExportFileFormats {
-public:
-  static void RegisterFileFormat(std::unique_ptr<TdxExportFileFormat> AFormat);
-  // Removes the entry of the format; an absent format is ignored.
-  static void UnRegisterFileFormat(TzaDiveDizuDocumentFormat AFormat);
-  static TdxExportFileFormat* GetExportFileFormat(TzaDiveDizuDocumentFormat AFormat);
-  // The registered format's new writer, or none when the format is not registered.
-  static std::unique_ptr<TdxCustomDocumentModelExporter> GetExporter(TzaDiveDizuDocumentFormat AFormat,
-                                                                     TdxCustomDocumentModel* ADocumentModel,
-                                                                     std::shared_ptr<IdxExporterOptions> AOptions);
-};

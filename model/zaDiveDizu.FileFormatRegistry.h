@@ -24,6 +24,12 @@ public:
                                     [&](const auto& AEntry) { return AEntry->GetDocumentFormat() == AFormat; });
     return entry != items.end() ? entry->get() : nullptr;
   }
+  // The entries in registration order.
+  static std::vector<TFormat*> All() {
+    std::vector<TFormat*> result;
+    for (const auto& entry : Items()) result.push_back(entry.get());
+    return result;
+  }
 
 private:
   static std::vector<std::unique_ptr<TFormat>>& Items() {

@@ -72,11 +72,7 @@ TdxImportFileFormat* TdxImportFileFormats::GetImportFileFormat(TzaDiveDizuDocume
   return TImportRegistry::Find(AFormat);
 }
 
-std::vector<TdxImportFileFormat*> TdxImportFileFormats::GetImportFileFormats() {
-  std::vector<TdxImportFileFormat*> result;
-  for (const auto& entry : ImportFileFormats()) result.push_back(entry.get());
-  return result;
-}
+std::vector<TdxImportFileFormat*> TdxImportFileFormats::GetImportFileFormats() { return TImportRegistry::All(); }
 
 std::unique_ptr<TdxDocumentModelImporter> TdxImportFileFormats::GetImporter(
     TzaDiveDizuDocumentFormat AFormat, TdxCustomDocumentModel* ADocumentModel,
