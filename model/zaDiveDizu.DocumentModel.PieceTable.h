@@ -44,6 +44,7 @@ class IdxSpellCheckerAutoCorrectCustomRule;
 class TdxField;
 class TdxFloatingObjectAnchorRun;
 class TdxFieldResultFormatting;
+class TdxFieldUpdateOnLoadOptions;
 class TdxFootNoteRunBase;
 class TdxLayoutDependentTextRun;
 class TdxPieceTable;
@@ -874,6 +875,9 @@ public:
   // Around field updates in set-content mode.
   void BeginFieldsUpdate();
   void EndFieldsUpdate();
+  // The fields of every story as one update; a load hands AOptions to the calculator
+  // service for its duration (…Fields.Update.cpp).
+  void UpdateFields(TdxUpdateFieldOperationType AUpdateType, const TdxFieldUpdateOnLoadOptions* AOptions = nullptr);
   void RecreateLineNumberRun();
   // Renumbers the floating objects of every referenced story as one list.
   void NormalizeZOrder();
