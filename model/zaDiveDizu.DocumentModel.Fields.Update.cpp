@@ -3,6 +3,7 @@
 #include "model/zaDiveDizu.DocumentModel.Commands.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.Core.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "platform/Platform.Character.h"
 #include "platform/Platform.Exceptions.h"
@@ -54,6 +55,13 @@ TdxSimplePieceTable& MainStory(const TdxCustomDocumentModel& AModel) {
   auto* story = dynamic_cast<TdxSimplePieceTable*>(AModel.GetMainPart());
   if (!story) throw EzaDiveDizuException(u"A rich field result needs a story of text");
   return *story;
+}
+
+// The document's selection when it lies in this story.
+TdxSelection* SelectionIn(const TdxSimplePieceTable& APieceTable) {
+  const auto* model = dynamic_cast<const TdxDocumentModel*>(APieceTable.DocumentModel());
+  TdxSelection* selection = model ? model->GetSelection() : nullptr;
+  return selection && selection->PieceTable() == &APieceTable ? selection : nullptr;
 }
 
 TdxDocumentModel& FullModelOf(TdxSimplePieceTable& APieceTable) {
@@ -201,8 +209,15 @@ TdxUpdateFieldResult TdxUpdateFieldOperation::ReplaceFieldResult(const TdxCalcul
   const int32_t deleteEnd = GetDeleteEnd(deleteCode);
   const bool applySourceFormatting = !AResult.MergeFormat() && AResult.ApplyFieldCodeFormatting();
   if (!deleteCode) {
+    TdxSelection* selection = SelectionIn(*FPieceTable);
+    const bool selected = selection && selection->GetLength() > 0 &&
+                          deleteStart >= selection->GetNormalizedStart() && deleteEnd <= selection->GetNormalizedEnd();
     DeleteOldFieldResult(deleteStart, deleteEnd, AResult.SuppressMergeUseFirstParagraphStyle());
-    InsertContent(content, value.Text(), deleteStart, false, applySourceFormatting, sourceRun);
+    const int32_t length = InsertContent(content, value.Text(), deleteStart, false, applySourceFormatting, sourceRun);
+    // A selected result stays selected as it grows.
+    if (selected && length > 0)
+      selection->SetInterval(std::min(selection->GetNormalizedStart(), deleteStart),
+                             std::max(selection->GetNormalizedEnd(), deleteStart + length));
     return TdxUpdateFieldResult::FieldUpdated;
   }
   InsertContent(content, value.Text(), FPieceTable->GetRunLogPosition(FField->GetLastRunIndex()) + 1, true,

@@ -6,6 +6,7 @@
 #include "model/TestStoryText.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Run.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +223,16 @@ TEST_F(FieldUpdate, WithoutMergeFormatTheResultTakesTheCodesFirstCharacter) {
   UpdateAll();
   EXPECT_EQ(ResultOf(field), u"new");
   EXPECT_TRUE(RunAt(Main().GetRunLogPosition(field.Result().Start())).GetFontBold());
+}
+
+TEST_F(FieldUpdate, ASelectedResultStaysSelected) {
+  TdxField& field = BuildField(Main(), u"a{ UPDTEXT longer|old}b");
+  const int32_t result = Main().GetRunLogPosition(field.Result().Start());
+  Model.GetSelection()->SetInterval(result, result + 3);
+  UpdateAll();
+  EXPECT_EQ(ResultOf(field), u"longer");
+  EXPECT_EQ(Model.GetSelection()->GetNormalizedStart(), result);
+  EXPECT_EQ(Model.GetSelection()->GetNormalizedEnd(), result + 6);
 }
 
 TEST_F(FieldUpdate, FinalMergingReplacesTheFieldByItsValue) {
