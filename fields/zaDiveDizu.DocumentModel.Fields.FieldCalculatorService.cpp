@@ -190,19 +190,20 @@ std::unique_ptr<TdxDocumentModel> TdxCalculatedFieldBase::CreateFieldResultModel
   return model ? model->GetFieldResultModel() : nullptr;
 }
 
-std::unique_ptr<TdxDateTimeFieldFormatter> TdxCalculatedFieldBase::CreateDateTimeFieldFormatter() const {
-  auto result = std::make_unique<TdxDateTimeFieldFormatter>();
-  result->SetUseCurrentCultureDateTimeFormat(FUseCurrentCultureDateTimeFormat);
-  return result;
-}
-
 TdxCalculatedFieldValuePtr TdxCalculatedFieldBase::Update(TdxSimplePieceTable& ASourcePieceTable,
                                                           TdxMailMergeDataMode AMailMergeDataMode,
                                                           TdxField& ADocumentField) {
+  if (InsertDefaultMailMergeText(ASourcePieceTable))
+    return std::make_shared<TdxCalculatedFieldValue>(TdxVariant(GetDefaultMailMergeFieldText(GetFieldTypeName())),
+                                                     GetCharacterFormatFlag());
   TdxCalculatedFieldValuePtr value = GetCalculatedValueCore(ASourcePieceTable, AMailMergeDataMode, ADocumentField);
-  // The shared values are never given options.
+  // The shared values are never formatted nor given options.
   if (!value || value->IsNull() || value->IsInvalid()) return value;
+  const TdxDocumentModel* model = FullModel(*ASourcePieceTable.DocumentModel());
+  ApplyFieldFormatting(*value, model ? model->MailMergeOptions().CustomSeparators() : TdxMailMergeCustomSeparators());
   value->AddOptions(GetCharacterFormatFlag());
+  if (MailMergeType().Contains(TdxFieldMailMergeType::MailMerge))
+    value->AddOptions({TdxFieldResultOption::MailMergeField});
   return value;
 }
 
@@ -259,6 +260,12 @@ TdxCalculatedFieldPtr TdxFieldCalculatorService::ParseField(TdxSimplePieceTable&
   } catch (const std::exception&) {
     return nullptr;
   }
+}
+
+bool TdxFieldCalculatorService::IsUpdatedWithHolder(TdxSimplePieceTable& APieceTable, TdxField& AField) {
+  // A fresh service: the parse must not take this one's prepared fields.
+  const TdxCalculatedFieldPtr parsed = TdxFieldCalculatorService().ParseField(APieceTable, AField);
+  return parsed && parsed->GetFieldTypeName() != u"PAGEREF";
 }
 
 std::shared_ptr<IdxToken> TdxFieldCalculatorService::GetFirstToken(TdxSimplePieceTable& APieceTable,

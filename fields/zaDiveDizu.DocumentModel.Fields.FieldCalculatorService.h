@@ -70,6 +70,9 @@ private:
 using TdxSwitchTable = std::set<TdxString, std::less<>>;
 TdxSwitchTable MakeSwitchTable(std::initializer_list<std::u16string_view> ALetters);
 
+class TdxDateTimeFieldFormatter;
+class TdxMailMergeCustomSeparators;
+
 enum class TdxFieldMailMergeType : uint8_t { NonMailMerge = 0, MailMerge = 1, Mixed = 2 };
 using TdxFieldMailMergeTypes = TdxEnumSet<TdxFieldMailMergeType, 3>;
 
@@ -82,12 +85,24 @@ public:
   virtual TdxString GetFieldTypeName() const = 0;
   virtual const TdxSwitchTable& GetSwitchesWithArguments() const;
   virtual bool GetCanPrepare() const { return false; }
+  virtual bool GetAllowAsyncUpdate() const { return true; }
   // Whether the type shows data of a mail merge, other content, or both.
   virtual TdxFieldMailMergeTypes MailMergeType() const { return {TdxFieldMailMergeType::NonMailMerge}; }
+  // A mail-merge type shows "<<NAME>>" while no bound data source serves it.
+  virtual bool InsertDefaultMailMergeText(TdxSimplePieceTable& APieceTable) const;
   // MERGEFORMAT or CHARFORMAT, whichever of the "\*" arguments comes last.
   virtual TdxFieldResultOptions GetCharacterFormatFlag() const;
-  // The formatter of date-time values, carrying the current-culture choice.
+  virtual bool GetShouldApplyFormating() const { return true; }
   virtual std::unique_ptr<TdxDateTimeFieldFormatter> CreateDateTimeFieldFormatter() const;
+  // The plain text of a whole document model.
+  virtual TdxString GetDocumentModelStringValue(const TdxCustomDocumentModel& ADocumentModel) const;
+  // "\@": false when it does not apply or the value is no date-time.
+  virtual bool TryApplyDateAndTimeFormatting(TdxCalculatedFieldValue& AValue);
+  // "\#": false when it is absent or the value is no number.
+  virtual bool TryApplyNumericFormatting(TdxCalculatedFieldValue& AValue,
+                                         const TdxMailMergeCustomSeparators& ACustomSeparators);
+  virtual bool TryConvertToDateTime(const TdxCalculatedFieldValue& AValue, double& AResult) const;
+  virtual bool TryConvertToDouble(const TdxCalculatedFieldValue& AValue, double& AResult) const;
   virtual bool CanUseSwitchWithoutArgument(const TdxString& AFieldSwitch) const {
     (void)AFieldSwitch;
     return false;
@@ -105,6 +120,13 @@ public:
     (void)AFieldSwitch;
     return false;
   }
+  // The formatting switches of the value in code order, then text for any value left.
+  virtual void ApplyFieldFormatting(TdxCalculatedFieldValue& AValue,
+                                    const TdxMailMergeCustomSeparators& ACustomSeparators);
+  virtual std::vector<TdxString> GetInvariableSwitches() const { return {}; }
+  virtual std::vector<TdxString> GetNativeSwitches() const { return {}; }
+
+  static TdxString GetDefaultMailMergeFieldText(const TdxString& AName);
 
   const TdxInstructionCollection& Switches() const { return *FSwitches; }
   const std::optional<TdxString>& CommonStringFormat() const { return FCommonStringFormat; }
@@ -152,6 +174,8 @@ public:
                     TdxUpdateFieldOperationType AUpdateType) override;
   void BeginUpdateFieldsOnLoad(const TdxFieldUpdateOnLoadOptions* AOptions) override { FUpdateOnLoadOptions = AOptions; }
   void EndUpdateFieldsOnLoad() override { FUpdateOnLoadOptions = nullptr; }
+  // PAGEREF is calculated in passes of its own.
+  bool IsUpdatedWithHolder(TdxSimplePieceTable& APieceTable, TdxField& AField) override;
   // Null for a code that is not calculated or does not parse.
   virtual TdxCalculatedFieldPtr ParseField(TdxSimplePieceTable& APieceTable, TdxField& AField);
   // Null when the scan fails.

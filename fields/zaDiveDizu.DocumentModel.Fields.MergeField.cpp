@@ -35,7 +35,7 @@ TdxCalculatedFieldValuePtr TdxMergefieldField::GetCalculatedValueCore(TdxSimpleP
   const auto service = ASourcePieceTable.DocumentModel()->GetService<IdxFieldDataService>();
   // Asking unbound data is an error of the data service: show the placeholder instead.
   if (!service || !service->GetBoundMode())
-    return std::make_shared<TdxCalculatedFieldValue>(TdxVariant(u"<<" + GetFieldTypeName() + u">>"));
+    return std::make_shared<TdxCalculatedFieldValue>(TdxVariant(GetDefaultMailMergeFieldText(GetFieldTypeName())));
   const TdxVariant value =
       service->GetFieldValue(FDataFieldName, FMappedField, AMailMergeDataMode, ADocumentField, ASourcePieceTable);
   if (IsBlank(value)) return GetNullValue();

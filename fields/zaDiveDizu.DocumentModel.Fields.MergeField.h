@@ -5,19 +5,9 @@
 // data it shows its type name between double angle brackets.
 
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.FieldDataService.h"
 
 #include <memory>
-
-// The document model's source of merge values.
-class IdxFieldDataService {
-public:
-  virtual ~IdxFieldDataService() = default;
-  // Data is bound: values can be asked for.
-  virtual bool GetBoundMode() const = 0;
-  // Empty for a missing value. AMappedField asks for the column mapped to the name.
-  virtual TdxVariant GetFieldValue(const TdxString& AFieldName, bool AMappedField, TdxMailMergeDataMode AMode,
-                                   TdxField& AField, TdxSimplePieceTable& APieceTable) = 0;
-};
 
 class TdxMergefieldField : public TdxCalculatedFieldBase {
 public:

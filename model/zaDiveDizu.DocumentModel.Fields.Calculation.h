@@ -130,6 +130,9 @@ public:
   // The options stay with the caller and are read until the end of the load.
   virtual void BeginUpdateFieldsOnLoad(const TdxFieldUpdateOnLoadOptions* AOptions) = 0;
   virtual void EndUpdateFieldsOnLoad() = 0;
+  // Whether a field nested in another's result is updated with its holder: its code
+  // names a known type that is not calculated in passes of its own.
+  virtual bool IsUpdatedWithHolder(TdxSimplePieceTable& APieceTable, TdxField& AField) = 0;
 };
 
 // Every new document model registers a service made by this creator; the field

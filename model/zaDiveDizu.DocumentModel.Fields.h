@@ -426,8 +426,21 @@ enum class TdxUpdateFieldOperationType : uint8_t {
   Load = 0, Copy = 1, Normal = 2, PasteFromIE = 3, CreateModelForExport = 4
 };
 
-// Recalculates the fields of one story. The field engine calculates; until it is
-// wired in, an update changes nothing.
+enum class TdxMailMergeDataMode : uint8_t;
+
+enum class TdxUpdateFieldResult : uint8_t { FieldNotUpdated = 0, FieldUpdated = 1, FieldUpdatedAndCodeDeleted = 2 };
+
+// What one field's update did, and whether the fields nested in its result are left alone.
+struct TdxUpdateFieldOperationResult {
+  TdxUpdateFieldResult FUpdateFieldResult = TdxUpdateFieldResult::FieldNotUpdated;
+  bool FSuppressUpdateInnerCodeFields = false;
+
+  // The answer for a field whose update is disabled.
+  static const TdxUpdateFieldOperationResult DisabledUpdate;
+};
+
+// Recalculates the fields of one story in nesting order; a whole pass is one update
+// of the document, so one undo step (…Fields.Update.cpp).
 class TdxFieldUpdater {
 public:
   explicit TdxFieldUpdater(TdxSimplePieceTable* APieceTable) : FPieceTable(APieceTable) {}
@@ -436,15 +449,35 @@ public:
   virtual ~TdxFieldUpdater() = default;
 
   TdxSimplePieceTable* PieceTable() const { return FPieceTable; }
-  // Every field of the story.
-  virtual void UpdateFields(TdxUpdateFieldOperationType AUpdateType) { (void)AUpdateType; }
-  // The given fields, all directly or deeper inside AParent (none: top level).
-  virtual void UpdateFields(const TdxFieldList& AFields, TdxField* AParent, TdxUpdateFieldOperationType AUpdateType) {
-    (void)AFields, (void)AParent, (void)AUpdateType;
-  }
+  // Every top-level field of the story.
+  void UpdateFields(TdxUpdateFieldOperationType AUpdateType);
+  // The fields of AFields whose parent is AParent (none: top level).
+  virtual void UpdateFields(const TdxFieldList& AFields, TdxField* AParent, TdxUpdateFieldOperationType AUpdateType);
+  void UpdateFields(const TdxFieldList& AFieldsToUpdate, TdxUpdateFieldOperationType AUpdateType);
+  void UpdateFieldAndNestedFields(TdxField& AField);
+  TdxUpdateFieldOperationResult UpdateField(TdxField& AField, TdxMailMergeDataMode AMailMergeDataMode,
+                                            TdxUpdateFieldOperationType AUpdateType);
+  void UpdateFieldsAsync() {}
+
+protected:
+  virtual TdxMailMergeDataMode GetMailMergeDataMode() const;
+  virtual void PrepareFieldUpdate(TdxField& AField, TdxUpdateFieldOperationType AUpdateType);
+  // The fields nested in AField's code (AInCode) or result, in collection order.
+  virtual TdxFieldList GetInnerCodeFields(const TdxField& AField, bool AInCode) const;
 
 private:
+  void UpdateFieldRecursive(TdxField& AField, TdxUpdateFieldOperationType AUpdateType);
+
   TdxSimplePieceTable* FPieceTable;
+};
+
+// Final merging: mail-merge fields give way to their values.
+class TdxMailMergeFieldUpdater : public TdxFieldUpdater {
+public:
+  using TdxFieldUpdater::TdxFieldUpdater;
+
+protected:
+  TdxMailMergeDataMode GetMailMergeDataMode() const override;
 };
 
 class TdxDocumentModel;

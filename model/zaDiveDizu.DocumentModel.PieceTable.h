@@ -45,6 +45,7 @@ class IdxSpellCheckerAutoCorrectCustomRule;
 class TdxField;
 class TdxFloatingObjectAnchorRun;
 class TdxFieldResultFormatting;
+class TdxFieldUpdateOnLoadOptions;
 class TdxFootNoteRunBase;
 class TdxLayoutDependentTextRun;
 class TdxPieceTable;
@@ -870,6 +871,9 @@ public:
   // Around field updates in set-content mode.
   void BeginFieldsUpdate();
   void EndFieldsUpdate();
+  // The fields of every story as one update; a load hands AOptions to the calculator
+  // service for its duration (…Fields.Update.cpp).
+  void UpdateFields(TdxUpdateFieldOperationType AUpdateType, const TdxFieldUpdateOnLoadOptions* AOptions = nullptr);
   void RecreateLineNumberRun();
   // Renumbers the floating objects of every referenced story as one list.
   void NormalizeZOrder();
@@ -961,11 +965,6 @@ public:
   void BeginSetContentForExport();
   void EndSetContentForExport(TdxDocumentModelChangeType AChangeType, bool AUpdateFields);
   void SwitchToEmptySelection();
-  // The fields of every referenced story; the field engine's model does the work.
-  virtual void UpdateFields(TdxUpdateFieldOperationType AUpdateType, const TdxFieldUpdateOnLoadOptions* AOptions) {
-    (void)AUpdateType;
-    (void)AOptions;
-  }
   // Breaks each cycle of numbering-list styles through their abstract lists.
   void RestoreInvalidNumberingListStyles();
   // The copy that printing and export work on, owned by the caller.
