@@ -39,6 +39,18 @@ inline std::vector<std::string> TablesSnapshot(TdxTablesStory& AStory) {
   return result;
 }
 
+// Per row the cells' column spans, then the row's grid after.
+inline std::vector<std::vector<int32_t>> RowSpans(const TdxTable& ATable) {
+  std::vector<std::vector<int32_t>> result;
+  ATable.ForEachRow([&](TdxTableRow& ARow) {
+    std::vector<int32_t> row;
+    ARow.Cells().ForEach([&](TdxTableCell& ACell) { row.push_back(ACell.GetColumnSpan()); });
+    row.push_back(ARow.Properties().GetGridAfter());
+    result.push_back(row);
+  });
+  return result;
+}
+
 inline std::vector<std::string> StoryAndTables(TdxSimplePieceTable& AStory) {
   std::vector<std::string> result = Snapshot(AStory);
   const std::vector<std::string> tables = TablesSnapshot(TablesStoryOf(AStory));
