@@ -1,6 +1,8 @@
 #include "model/zaDiveDizu.DocumentModel.Commands.TableMerge.h"
 
 #include "model/zaDiveDizu.DocumentModel.SelectedCells.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.CellLookups.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.GridNormalization.h"
 
 #include <algorithm>
 
@@ -34,18 +36,6 @@ TdxSelectionRange RangeOf(const TdxTableCell& AFirst, const TdxTableCell& ALast)
 }  // namespace
 
 TdxSelectionRange GetTableCellRange(const TdxTableCell& ACell) { return RangeOf(ACell, ACell); }
-
-TdxTableCellList GetVerticalMergeGroup(TdxTableCell& ACell) {
-  TdxTableCellList result{&ACell};
-  const TdxTable& table = *ACell.GetTable();
-  const int32_t column = ACell.GetStartColumnIndexConsiderRowGrid();
-  for (int32_t row = RowIndexOf(ACell) + 1; row < table.Rows().Count(); ++row) {
-    TdxTableCell* below = table.GetCell(row, column);
-    if (!below || !below->IsContinueVerticalMerging()) break;
-    result.push_back(below);
-  }
-  return result;
-}
 
 std::unique_ptr<TdxDocumentModel> CopyToIntermediateModel(TdxPieceTable& APieceTable, const TdxSelectionRange& ARange,
                                                           int32_t ATableCopyLevel) {
@@ -315,7 +305,7 @@ void TdxPieceTableSplitTableCommand::ExecuteCore() {
 // ---- splitting cells into rows ----
 
 void TdxPieceTableSplitTableCellsVertically::SplitMergedCellsVerticallyCore(TdxTableCell& ACell) {
-  const TdxTableCellList group = GetVerticalMergeGroup(ACell);
+  const TdxTableCellList group = TdxTableCellLookups::GetVerticalSpanCells(ACell);
   const int32_t count = static_cast<int32_t>(group.size());
   const int32_t part = count / FPartsCount;
   for (int32_t i = 0; i < count; ++i) {
@@ -332,8 +322,115 @@ void TdxPieceTableSplitTableCellsVertically::SplitMergedCellsVertically() {
   for (int32_t i = FPatternCell->GetIndexInRow(); i <= last; ++i) SplitMergedCellsVerticallyCore(*row.Cells().GetItem(i));
 }
 
+void TdxPieceTableSplitTableCellsVertically::InsertRows(TdxTableRow& APatternRow) {
+  TdxRowHeight& height = APatternRow.Properties().Height();
+  height.SetValue(height.GetValue() / FPartsCount);
+  for (int32_t i = 1; i < FPartsCount; ++i)
+    TdxPieceTableInsertTableRowBelowCommand(GetPieceTable(), APatternRow, FForceVisible).Execute();
+  const TdxTable& table = *APatternRow.Table();
+  const int32_t first = FPatternCell->GetIndexInRow();
+  const int32_t last = GetSelectedCellsEndIndex();
+  for (int32_t i = 0; i < APatternRow.Cells().Count(); ++i) {
+    if (i >= first && i <= last) continue;
+    TdxTableCell& cell = *APatternRow.Cells().GetItem(i);
+    TdxTableCell& start = *table.GetFirstCellInVerticalMergingGroup(&cell);
+    GetPieceTable()->MergeTableCellsVertically(start, RowIndexOf(cell) - RowIndexOf(start) + FPartsCount);
+  }
+}
+
 void TdxPieceTableSplitTableCellsVertically::ExecuteCore() {
   TdxHistoryTransaction transaction(GetDocumentModel()->History());
   if (FPartsCount == 1) return;
-  if (FPatternCell->GetVerticalMerging() == TdxMergingState::Restart) SplitMergedCellsVertically();
+  if (FPatternCell->GetVerticalMerging() == TdxMergingState::Restart)
+    SplitMergedCellsVertically();
+  else
+    InsertRows(*FPatternCell->Row());
+}
+
+// ---- shifting down ----
+
+bool TdxPieceTableInsertTableCellWithShiftToTheDownCommand::BottomCellHasContent(const TdxTable& ATable) const {
+  const TdxTableRow& last = *ATable.GetLastRow();
+  const int32_t index = FPatternCell->GetIndexInRow();
+  if (index >= last.Cells().Count() || &last == FPatternCell->Row()) return false;
+  const TdxTableCell& cell = *last.Cells().GetItem(index);
+  const TdxSelectionRange range = GetTableCellRange(cell);
+  return range.FLength > 1;
+}
+
+void TdxPieceTableInsertTableCellWithShiftToTheDownCommand::InsertTableCells(TdxTableCell& ACell, int32_t ACount,
+                                                                            const TdxPreferredWidth& AWidth) {
+  TdxTableRow& row = *ACell.Row();
+  const int32_t index = ACell.GetIndexInRow();
+  for (int32_t k = 0; k < ACount; ++k) {
+    TdxPieceTableInsertTableCellToTheRight command(GetPieceTable(), *FServer, *row.Cells().GetItem(index + k),
+                                                   FForceVisible);
+    command.SetCanNormalizeTable(false);
+    command.SetCanCopyProperties(false);
+    command.Execute();
+    TdxPreferredWidth& width = row.Cells().GetItem(index + k + 1)->Properties().PreferredWidth();
+    width.SetType(AWidth.GetType());
+    width.SetValue(AWidth.GetValue());
+  }
+}
+
+void TdxPieceTableInsertTableCellWithShiftToTheDownCommand::DeleteContentInPatternCell() {
+  const TdxSelectionRange range = GetTableCellRange(*FPatternCell);
+  GetPieceTable()->DeleteContent(range.FFrom, range.FLength, false);
+}
+
+void TdxPieceTableInsertTableCellWithShiftToTheDownCommand::ExecuteCore() {
+  TdxHistoryTransaction transaction(GetDocumentModel()->History());
+  TdxTable& table = *FPatternCell->GetTable();
+  // The bottom cell's content moves into a new row instead of being overwritten.
+  if (BottomCellHasContent(table))
+    TdxPieceTableInsertTableRowBelowCommand(GetPieceTable(), *table.GetLastRow(), FForceVisible).Execute();
+  const int32_t index = FPatternCell->GetIndexInRow();
+  for (int32_t r = table.Rows().Count() - 1; r > RowIndexOf(*FPatternCell); --r) {
+    TdxTableRow& row = *table.Rows().GetItem(r);
+    const TdxTableRow& previous = *table.Rows().GetItem(r - 1);
+    if (previous.Cells().Count() <= index) continue;
+    if (row.Cells().Count() <= index)
+      InsertTableCells(*row.GetLastCell(), index - row.Cells().Count() + 1,
+                       previous.GetLastCell()->Properties().PreferredWidth());
+    TdxPieceTableInsertTableCellWithShiftToTheDownCoreCommand(GetPieceTable(), *row.Cells().GetItem(index)).Execute();
+  }
+  DeleteContentInPatternCell();
+  table.NormalizeTableGrid();
+  table.NormalizeCellColumnSpans();
+}
+
+// ---- splitting cells into columns ----
+
+void TdxPieceTableSplitTableCellsHorizontally::NormalizeTableCellsWidth(int32_t AWidth) {
+  TdxTableRow& row = *FPatternCell->Row();
+  const int32_t first = FPatternCell->GetIndexInRow();
+  int32_t sum = 0;
+  for (int32_t i = first; i < first + FPartsCount; ++i)
+    sum += row.Cells().GetItem(i)->Properties().PreferredWidth().GetValue();
+  for (int32_t i = first; i < first + AWidth - sum; ++i) {
+    TdxPreferredWidth& width = row.Cells().GetItem(i)->Properties().PreferredWidth();
+    width.SetValue(width.GetValue() + 1);
+  }
+}
+
+void TdxPieceTableSplitTableCellsHorizontally::ExecuteCore() {
+  TdxHistoryTransaction transaction(GetDocumentModel()->History());
+  TdxTable& table = *FPatternCell->GetTable();
+  const TdxTableCellList cells = TdxTableCellLookups::GetVerticalSpanCells(*FPatternCell);
+  std::vector<TdxTableGridColumn> columns = TdxTableColumnWidthCalculator(table, *FServer).GetTableGridColumns();
+  TdxNormalizeTableGridAfterSplitCellHelper helper(table, true, columns, FPartsCount, cells);
+  const int32_t width = FPatternCell->Properties().PreferredWidth().GetValue();
+  for (TdxTableCell* cell : cells) {
+    TdxPreferredWidth& part = cell->Properties().PreferredWidth();
+    part.SetValue(part.GetValue() / FPartsCount);
+  }
+  for (int32_t i = 1; i < FPartsCount; ++i) {
+    TdxPieceTableInsertTableCellToTheRight step(GetPieceTable(), *FServer, *FPatternCell, FForceVisible);
+    step.SetCanNormalizeTable(false);
+    step.SetCanNormalizeVerticalMerging(false);
+    step.Execute();
+  }
+  NormalizeTableCellsWidth(width);
+  helper.NormalizeColumnSpans();
 }

@@ -6,6 +6,7 @@
 // in place, pasted at its new place), so fields, bookmarks and nested tables go along.
 
 #include "model/zaDiveDizu.DocumentModel.Commands.Table.h"
+#include "model/zaDiveDizu.DocumentModel.Commands.TableStructure.h"
 #include "model/zaDiveDizu.DocumentModel.Commands.h"
 
 #include <cstdint>
@@ -17,8 +18,6 @@ using TdxPieceTableTableCommand = TdxPieceTableCommandT<TdxPieceTableTableBaseCo
 
 // The cell with its text from its first character through its last paragraph mark.
 TdxSelectionRange GetTableCellRange(const TdxTableCell& ACell);
-// The cell and the cells below it that continue its vertical merge.
-TdxTableCellList GetVerticalMergeGroup(TdxTableCell& ACell);
 // A new intermediate model of the story's kind holding a copy of the range; tables
 // nested at ATableCopyLevel or deeper are copied as tables (-1: every table).
 std::unique_ptr<TdxDocumentModel> CopyToIntermediateModel(TdxPieceTable& APieceTable, const TdxSelectionRange& ARange,
@@ -194,7 +193,53 @@ private:
   bool FForceVisible;
 };
 
-// A cell split into APartsCount rows: a merge group falls into equal parts.
+// Every cell of the pattern's column from its row down takes the content of the cell
+// above; the pattern cell is emptied. A row is appended first when the bottom cell
+// holds content, so none is lost.
+class TdxPieceTableInsertTableCellWithShiftToTheDownCommand
+    : public TdxPieceTableCommandT<TdxPieceTableTableDocumentServerOwnerCommand> {
+public:
+  TdxPieceTableInsertTableCellWithShiftToTheDownCommand(TdxPieceTable* APieceTable,
+                                                        IdxInnerDiveDizuDocumentServerOwner& AServer,
+                                                        TdxTableCell& APatternCell, bool AForceVisible)
+      : TdxPieceTableCommandT(APieceTable, AServer), FPatternCell(&APatternCell), FForceVisible(AForceVisible) {}
+
+protected:
+  void ExecuteCore() override;
+  // ACount cells after ACell, each of the given preferred width.
+  void InsertTableCells(TdxTableCell& ACell, int32_t ACount, const TdxPreferredWidth& AWidth);
+  void DeleteContentInPatternCell();
+
+private:
+  // The last row's cell at the pattern's index holds more than its mark.
+  bool BottomCellHasContent(const TdxTable& ATable) const;
+
+  TdxTableCell* FPatternCell;
+  bool FForceVisible;
+};
+
+// The pattern cell and the cells continuing its merge, each split into APartsCount
+// cells whose preferred widths add up to the old one.
+class TdxPieceTableSplitTableCellsHorizontally : public TdxPieceTableCommandT<TdxPieceTableTableDocumentServerOwnerCommand> {
+public:
+  TdxPieceTableSplitTableCellsHorizontally(TdxPieceTable* APieceTable, IdxInnerDiveDizuDocumentServerOwner& AServer,
+                                           TdxTableCell& APatternCell, int32_t APartsCount, bool AForceVisible)
+      : TdxPieceTableCommandT(APieceTable, AServer), FPatternCell(&APatternCell), FPartsCount(APartsCount),
+        FForceVisible(AForceVisible) {}
+
+protected:
+  void ExecuteCore() override;
+  // The first parts get one more unit each until the parts add up to AWidth.
+  void NormalizeTableCellsWidth(int32_t AWidth);
+
+private:
+  TdxTableCell* FPatternCell;
+  int32_t FPartsCount;
+  bool FForceVisible;
+};
+
+// A cell split into APartsCount rows: a merge group falls into equal parts; a cell
+// outside a merge gets new rows below it, over which its row's other cells are merged.
 class TdxPieceTableSplitTableCellsVertically : public TdxPieceTableTableCommand {
 public:
   TdxPieceTableSplitTableCellsVertically(TdxPieceTable* APieceTable, TdxTableCell& APatternCell, int32_t APartsCount,
@@ -204,6 +249,7 @@ public:
 
 protected:
   void ExecuteCore() override;
+  void InsertRows(TdxTableRow& APatternRow);
   void SplitMergedCellsVertically();
   int32_t GetSelectedCellsEndIndex() const { return FPatternCell->GetIndexInRow() + FColumnsCount - 1; }
   void SplitMergedCellsVerticallyCore(TdxTableCell& ACell);

@@ -4,6 +4,7 @@
 #include "model/zaDiveDizu.DocumentModel.Commands.TableMerge.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.SelectedCells.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.CellLookups.h"
 #include "platform/Platform.Exceptions.h"
 
 #include <cstdlib>
@@ -162,7 +163,7 @@ void TdxPieceTable::MergeCellsHorizontally(const TdxSelectedCellsCollection& ASe
 }
 
 int32_t TdxPieceTable::MergeCellsHorizontallyCore(TdxTableCell& ACell, int32_t ACount) {
-  const TdxTableCellList group = GetVerticalMergeGroup(ACell);
+  const TdxTableCellList group = TdxTableCellLookups::GetVerticalSpanCells(ACell);
   for (size_t i = 1; i < group.size(); ++i) MergeTableCellsHorizontally(*group[i], ACount);
   return static_cast<int32_t>(group.size()) - 1;
 }
@@ -188,4 +189,59 @@ void TdxPieceTable::SplitTable(int32_t ATableIndex, int32_t ARowIndex, bool AFor
 void TdxPieceTable::SplitTableCellsVertically(TdxTableCell& APatternCell, int32_t APartsCount, int32_t AColumnsCount,
                                               bool AForceVisible) {
   TdxPieceTableSplitTableCellsVertically(this, APatternCell, APartsCount, AColumnsCount, AForceVisible).Execute();
+}
+
+void TdxPieceTable::SplitTableCellsHorizontally(TdxTableCell& ACell, int32_t APartsCount,
+                                                IdxInnerDiveDizuDocumentServerOwner& AServer, bool AForceVisible) {
+  TdxPieceTableSplitTableCellsHorizontally(this, AServer, ACell, APartsCount, AForceVisible).Execute();
+}
+
+void TdxPieceTable::InsertTableCellWithShiftToTheDown(TdxTableCell& APatternCell, bool AForceVisible,
+                                                      IdxInnerDiveDizuDocumentServerOwner& AServer) {
+  TdxPieceTableInsertTableCellWithShiftToTheDownCommand(this, AServer, APatternCell, AForceVisible).Execute();
+}
+
+// ---- rows, columns and cells beside others ----
+
+void TdxPieceTable::InsertTableRowAbove(TdxTableRow& APatternRow, bool AForceVisible) {
+  TdxPieceTableInsertTableRowAboveCommand(this, APatternRow, AForceVisible).Execute();
+}
+
+void TdxPieceTable::InsertTableRowBelow(TdxTableRow& APatternRow, bool AForceVisible) {
+  TdxPieceTableInsertTableRowBelowCommand(this, APatternRow, AForceVisible).Execute();
+}
+
+void TdxPieceTable::InsertColumnToTheLeft(TdxTableCell& APatternCell, bool AForceVisible) {
+  TdxPieceTableInsertColumnToTheLeft(this, APatternCell, AForceVisible).Execute();
+}
+
+void TdxPieceTable::InsertColumnToTheRight(TdxTableCell& APatternCell, bool AForceVisible) {
+  TdxPieceTableInsertColumnToTheRight(this, APatternCell, AForceVisible).Execute();
+}
+
+void TdxPieceTable::InsertTableCellToTheLeft(TdxTableCell& APatternCell, bool AForceVisible,
+                                             IdxInnerDiveDizuDocumentServerOwner& AServer) {
+  TdxPieceTableInsertTableCellToTheLeft(this, AServer, APatternCell, AForceVisible).Execute();
+}
+
+void TdxPieceTable::InsertTableCellToTheRight(TdxTableCell& APatternCell, bool AForceVisible,
+                                              IdxInnerDiveDizuDocumentServerOwner& AServer) {
+  TdxPieceTableInsertTableCellToTheRight(this, AServer, APatternCell, AForceVisible).Execute();
+}
+
+void TdxPieceTable::DeleteTableCellWithContent(TdxTableCell& ADeletedCell,
+                                               IdxInnerDiveDizuDocumentServerOwner& AServer) {
+  DeleteTableCellWithContent(ADeletedCell, true, AServer);
+}
+
+void TdxPieceTable::DeleteTableCellWithContent(TdxTableCell& ADeletedCell, bool ACanNormalizeCellVerticalMerging,
+                                               IdxInnerDiveDizuDocumentServerOwner& AServer) {
+  TdxPieceTableDeleteTableCellWithContentCommand command(this, AServer, ADeletedCell);
+  command.SetCanNormalizeCellVerticalMerging(ACanNormalizeCellVerticalMerging);
+  command.Execute();
+}
+
+void TdxPieceTable::DeleteTableColumns(const TdxSelectedCellsCollection& ASelectedCells,
+                                       IdxInnerDiveDizuDocumentServerOwner& AServer) {
+  TdxPieceTableDeleteTableColumnsCommand(this, AServer, ASelectedCells).Execute();
 }

@@ -41,6 +41,7 @@ class TdxDocumentModelCopyManager;
 class TdxDocumentModelCopyOptions;
 class TdxDocumentModelCopyCommand;
 class TdxSelectedCellsCollection;
+class IdxInnerDiveDizuDocumentServerOwner;
 class IdxSpellCheckerAutoCorrectCustomRule;
 class TdxField;
 class TdxFloatingObjectAnchorRun;
@@ -523,6 +524,26 @@ public:
                                  bool AForceVisible = false);
   // Rows whose cells all continue a vertical merge go with their text, their height to the row above.
   void NormalizeTableRows(TdxTable& ATable);
+  // The server's owner measures the cells for the commands that change widths.
+  void SplitTableCellsHorizontally(TdxTableCell& ACell, int32_t APartsCount,
+                                   IdxInnerDiveDizuDocumentServerOwner& AServer, bool AForceVisible = false);
+  // Appends the row it needs, so the bottom cell's content moves down rather than being lost.
+  void InsertTableCellWithShiftToTheDown(TdxTableCell& APatternCell, bool AForceVisible,
+                                         IdxInnerDiveDizuDocumentServerOwner& AServer);
+  void InsertTableRowAbove(TdxTableRow& APatternRow, bool AForceVisible = false);
+  void InsertTableRowBelow(TdxTableRow& APatternRow, bool AForceVisible = false);
+  void InsertColumnToTheLeft(TdxTableCell& APatternCell, bool AForceVisible = false);
+  void InsertColumnToTheRight(TdxTableCell& APatternCell, bool AForceVisible = false);
+  void InsertTableCellToTheLeft(TdxTableCell& APatternCell, bool AForceVisible,
+                                IdxInnerDiveDizuDocumentServerOwner& AServer);
+  void InsertTableCellToTheRight(TdxTableCell& APatternCell, bool AForceVisible,
+                                 IdxInnerDiveDizuDocumentServerOwner& AServer);
+  // The short form mends the vertical merges the cell took part in.
+  void DeleteTableCellWithContent(TdxTableCell& ADeletedCell, IdxInnerDiveDizuDocumentServerOwner& AServer);
+  void DeleteTableCellWithContent(TdxTableCell& ADeletedCell, bool ACanNormalizeCellVerticalMerging,
+                                  IdxInnerDiveDizuDocumentServerOwner& AServer);
+  void DeleteTableColumns(const TdxSelectedCellsCollection& ASelectedCells,
+                          IdxInnerDiveDizuDocumentServerOwner& AServer);
   // AOffset steps forward.
   static void MovePositionToNext(TdxDocumentModelPosition& APos, int32_t AOffset);
 

@@ -5,6 +5,7 @@
 #include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Unicode.h"
 #include "TestFullDocumentModel.h"
+#include "TestTableStructureFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,7 @@ protected:
   }
 
   TTestFullDocumentModel Model;
+  TTestServerOwner Server;
 };
 
 // ---- inserting ----
@@ -276,6 +278,63 @@ TEST_F(TableOperationsTest, AMergedGroupSplitVerticallyFallsIntoEqualParts) {
     if (c.Parts == 1) continue;
     History().Undo();
     EXPECT_EQ(Cell(table, 2, 0).GetVerticalMerging(), M::Continue);
+  }
+}
+
+TEST_F(TableOperationsTest, ACellSplitIntoRowsGetsNewRowsOverWhichItsNeighboursAreMerged) {
+  TdxTable& table = MakeTable(u"p0\ra\rb\rp3", 1, 2);
+  const std::u16string before = StoryText(Story());
+  Story().SplitTableCellsVertically(Cell(table, 0, 0), 2, 1);
+  ASSERT_EQ(table.Rows().Count(), 2);
+  EXPECT_EQ(States(table), (std::vector<M>{M::None, M::Restart, M::None, M::Continue}));
+  EXPECT_EQ(CellTexts(table), (TTexts{u"a\r", u"b\r", u"\r", u"\r"}));
+  ExpectOneUndoStep(before);
+  EXPECT_EQ(table.Rows().Count(), 1);
+}
+
+TEST_F(TableOperationsTest, ACellSplitIntoColumnsSharesItsWidthWithoutLosingAUnit) {
+  TdxTable& table = MakeTable(u"p0\ra\rb\rp3", 1, 2);
+  InModelUpdate(Model, [&] {
+    for (int32_t i = 0; i < 2; ++i) {
+      Cell(table, 0, i).Properties().PreferredWidth().SetType(TdxWidthUnitType::ModelUnits);
+      Cell(table, 0, i).Properties().PreferredWidth().SetValue(i == 0 ? 1001 : 1000);
+    }
+  });
+  History().Clear();
+  const std::u16string before = StoryText(Story());
+  Story().SplitTableCellsHorizontally(Cell(table, 0, 0), 3, Server);
+  std::vector<int32_t> widths;
+  table.GetFirstRow()->Cells().ForEach(
+      [&](TdxTableCell& ACell) { widths.push_back(ACell.Properties().PreferredWidth().GetValue()); });
+  EXPECT_EQ(widths, (std::vector<int32_t>{334, 334, 333, 1000}));
+  EXPECT_EQ(CellTexts(table), (TTexts{u"a\r", u"\r", u"\r", u"b\r"}));
+  ExpectOneUndoStep(before);
+  EXPECT_EQ(table.GetFirstRow()->Cells().Count(), 2);
+}
+
+// ---- shifting down ----
+
+// The bottom cell's content moves into a row the command appends; an empty bottom
+// cell needs none.
+TEST_F(TableOperationsTest, ACellInsertedWithShiftDownMovesTheColumnDownWithoutLosingText) {
+  struct TCase {
+    std::u16string Text;
+    int32_t Rows;
+    TTexts Texts;
+  };
+  const TCase cases[] = {
+      {u"p0\ra\rx\rb\ry\rc\rw\rp7", 4, {u"\r", u"x\r", u"a\r", u"y\r", u"b\r", u"w\r", u"c\r", u"\r"}},
+      {u"p0\ra\rx\rb\ry\r\rw\rp7", 3, {u"\r", u"x\r", u"a\r", u"y\r", u"b\r", u"w\r"}},
+  };
+  for (const TCase& c : cases) {
+    Model.ClearDocument();
+    TdxTable& table = MakeTable(c.Text, 3, 2);
+    const std::u16string before = StoryText(Story());
+    Story().InsertTableCellWithShiftToTheDown(Cell(table, 0, 0), false, Server);
+    EXPECT_EQ(table.Rows().Count(), c.Rows);
+    EXPECT_EQ(CellTexts(table), c.Texts);
+    ExpectOneUndoStep(before);
+    EXPECT_EQ(table.Rows().Count(), 3);
   }
 }
 
