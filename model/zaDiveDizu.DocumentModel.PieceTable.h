@@ -41,6 +41,8 @@ class TdxDocumentModel;
 class TdxDocumentModelCopyManager;
 class TdxDocumentModelCopyOptions;
 class TdxDocumentModelCopyCommand;
+class TdxSelectedCellsCollection;
+class IdxInnerDiveDizuDocumentServerOwner;
 class IdxSpellCheckerAutoCorrectCustomRule;
 class TdxField;
 class TdxFloatingObjectAnchorRun;
@@ -497,6 +499,55 @@ public:
   // one update.
   void ReplaceTextWithMultilineText(int32_t ALogPosition, int32_t ALength, const std::u16string& AText);
   void ReplaceTextWithPicture(int32_t ALogPosition, int32_t ALength, TdxOfficeImageReference& AImage);
+  // Tables (…PieceTable.Tables.cpp). A new table begins at a paragraph start: inside a
+  // paragraph the paragraph is split first. A count below 1 raises the argument-nil
+  // error naming "ARowCount" or "ACellCount" before any change. The short forms fit
+  // to contents, or take fixed widths; a width not given is the smallest integer.
+  TdxTable* InsertTable(int32_t ALogPosition, int32_t ARowCount, int32_t ACellCount);
+  TdxTable* InsertTable(int32_t ALogPosition, int32_t ARowCount, int32_t ACellCount, int32_t AFixedColumnWidths);
+  TdxTable* InsertTable(int32_t ALogPosition, int32_t ARowCount, int32_t ACellCount,
+                        TdxTableAutoFitBehaviorType AAutoFitBehavior, int32_t AFixedColumnWidths);
+  TdxTable* InsertTable(int32_t ALogPosition, int32_t ARowCount, int32_t ACellCount,
+                        TdxTableAutoFitBehaviorType AAutoFitBehavior, int32_t AFixedColumnWidths,
+                        int32_t AOuterColumnWidth, bool AForceVisible, bool AMatchHorizontalTableIndentsToTextEdge);
+  // The first paragraph's left indent becomes the table's indent; the cells lose theirs.
+  void ValidateTableIndent(TdxTable& ATable);
+  // The structure and the text go together, as one undo step.
+  void DeleteTableRowWithContent(TdxTableRow& ADeletedRow);
+  void DeleteTableWithContent(TdxTable& ADeletedTable);
+  // Every row of the selection merged horizontally, then its first cell down over the rows.
+  void MergeCells(const TdxSelectedCellsCollection& ASelectedCells);
+  void MergeCellsHorizontally(const TdxSelectedCellsCollection& ASelectedCells);
+  // The cells of the vertical merge below the cell, each over ACount columns; answers how many.
+  int32_t MergeCellsHorizontallyCore(TdxTableCell& ACell, int32_t ACount);
+  void MergeTableCellsHorizontally(TdxTableCell& ACell, int32_t ACount);
+  void MergeTableCellsVertically(TdxTableCell& ACell, int32_t ACount);
+  void DeleteTableCellsWithShiftToTheUp(const TdxSelectedCellsCollection& ASelectedCells);
+  void SplitTable(int32_t ATableIndex, int32_t ARowIndex, bool AForceVisible = false);
+  void SplitTableCellsVertically(TdxTableCell& APatternCell, int32_t APartsCount, int32_t AColumnsCount,
+                                 bool AForceVisible = false);
+  // Rows whose cells all continue a vertical merge go with their text, their height to the row above.
+  void NormalizeTableRows(TdxTable& ATable);
+  // The server's owner measures the cells for the commands that change widths.
+  void SplitTableCellsHorizontally(TdxTableCell& ACell, int32_t APartsCount,
+                                   IdxInnerDiveDizuDocumentServerOwner& AServer, bool AForceVisible = false);
+  // Appends the row it needs, so the bottom cell's content moves down rather than being lost.
+  void InsertTableCellWithShiftToTheDown(TdxTableCell& APatternCell, bool AForceVisible,
+                                         IdxInnerDiveDizuDocumentServerOwner& AServer);
+  void InsertTableRowAbove(TdxTableRow& APatternRow, bool AForceVisible = false);
+  void InsertTableRowBelow(TdxTableRow& APatternRow, bool AForceVisible = false);
+  void InsertColumnToTheLeft(TdxTableCell& APatternCell, bool AForceVisible = false);
+  void InsertColumnToTheRight(TdxTableCell& APatternCell, bool AForceVisible = false);
+  void InsertTableCellToTheLeft(TdxTableCell& APatternCell, bool AForceVisible,
+                                IdxInnerDiveDizuDocumentServerOwner& AServer);
+  void InsertTableCellToTheRight(TdxTableCell& APatternCell, bool AForceVisible,
+                                 IdxInnerDiveDizuDocumentServerOwner& AServer);
+  // The short form mends the vertical merges the cell took part in.
+  void DeleteTableCellWithContent(TdxTableCell& ADeletedCell, IdxInnerDiveDizuDocumentServerOwner& AServer);
+  void DeleteTableCellWithContent(TdxTableCell& ADeletedCell, bool ACanNormalizeCellVerticalMerging,
+                                  IdxInnerDiveDizuDocumentServerOwner& AServer);
+  void DeleteTableColumns(const TdxSelectedCellsCollection& ASelectedCells,
+                          IdxInnerDiveDizuDocumentServerOwner& AServer);
   // AOffset steps forward.
   static void MovePositionToNext(TdxDocumentModelPosition& APos, int32_t AOffset);
 
