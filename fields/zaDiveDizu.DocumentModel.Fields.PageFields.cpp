@@ -92,3 +92,8 @@ int32_t TdxNumPagesFieldResultFormatting::GetValueCore(IdxLayoutDependentTextFor
                                                        TdxDocumentModel& ADocumentModel) {
   return ADocumentModel.ExtendedDocumentProperties().FPages;
 }
+
+void TdxNumPagesField::ApplyFieldFormatting(TdxCalculatedFieldValue& AValue,
+                                            const TdxMailMergeCustomSeparators& ACustomSeparators) {
+  if (!AValue.DocumentModel()) TdxPageNumberFieldBase::ApplyFieldFormatting(AValue, ACustomSeparators);
+}

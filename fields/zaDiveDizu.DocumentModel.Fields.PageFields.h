@@ -25,6 +25,8 @@ class TdxPageField : public TdxPageNumberFieldBase {
 public:
   static TdxCalculatedFieldPtr CreateField() { return std::make_shared<TdxPageField>(); }
   TdxString GetFieldTypeName() const override { return u"PAGE"; }
+  // The number is plain: its switches take effect in the layout-dependent run.
+  void ApplyFieldFormatting(TdxCalculatedFieldValue&, const TdxMailMergeCustomSeparators&) override {}
 
 protected:
   TdxCalculatedFieldValuePtr GetCalculatedValueCore(TdxSimplePieceTable& ASourcePieceTable,
@@ -40,6 +42,9 @@ class TdxNumPagesField : public TdxPageNumberFieldBase {
 public:
   static TdxCalculatedFieldPtr CreateField() { return std::make_shared<TdxNumPagesField>(); }
   TdxString GetFieldTypeName() const override { return u"NUMPAGES"; }
+  // A layout-dependent run formats itself when laid out; a count is formatted here.
+  void ApplyFieldFormatting(TdxCalculatedFieldValue& AValue,
+                            const TdxMailMergeCustomSeparators& ACustomSeparators) override;
 
 protected:
   TdxCalculatedFieldValuePtr GetCalculatedValueCore(TdxSimplePieceTable& ASourcePieceTable,

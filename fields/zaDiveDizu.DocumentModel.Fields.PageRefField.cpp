@@ -34,14 +34,15 @@ void TdxPageRefField::BeforeCalculateFields(TdxSimplePieceTable& APieceTable, Td
 }
 
 TdxCalculatedFieldValuePtr TdxPageRefField::GetCalculatedValueCore(TdxSimplePieceTable& ASourcePieceTable,
-                                                                   TdxMailMergeDataMode, TdxField&) {
+                                                                   TdxMailMergeDataMode AMailMergeDataMode, TdxField&) {
   if (FTargetPageNumber < 0) return std::make_shared<TdxCalculatedFieldValue>(TdxVariant(u""));
   if (!FCreateHyperlink) return std::make_shared<TdxCalculatedFieldValue>(TdxVariant(FTargetPageNumber));
-  return CreateHyperlinkValue(ASourcePieceTable);
+  return CreateHyperlinkValue(ASourcePieceTable, AMailMergeDataMode);
 }
 
 // The number as the result of a HYPERLINK field to the bookmark, in a model of its own.
-TdxCalculatedFieldValuePtr TdxPageRefField::CreateHyperlinkValue(TdxSimplePieceTable& ASourcePieceTable) const {
+TdxCalculatedFieldValuePtr TdxPageRefField::CreateHyperlinkValue(TdxSimplePieceTable& ASourcePieceTable,
+                                                                  TdxMailMergeDataMode AMailMergeDataMode) const {
   std::unique_ptr<TdxDocumentModel> model =
       dynamic_cast<TdxDocumentModel&>(*ASourcePieceTable.DocumentModel()).GetFieldResultModel();
   TdxPieceTable& target = *model->GetPieceTable();
@@ -50,6 +51,6 @@ TdxCalculatedFieldValuePtr TdxPageRefField::CreateHyperlinkValue(TdxSimplePieceT
   target.InsertText(0, code);
   TdxField* field = target.CreateField(0, length);
   target.InsertText(length + 2, Format(u"%d", {FTargetPageNumber}));
-  target.FieldUpdater().UpdateFields(TdxFieldList{field}, nullptr, TdxUpdateFieldOperationType::Normal);
+  target.FieldUpdater().UpdateField(*field, AMailMergeDataMode, TdxUpdateFieldOperationType::Normal);
   return std::make_shared<TdxCalculatedFieldValue>(std::move(model));
 }

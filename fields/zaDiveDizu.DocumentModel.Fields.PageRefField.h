@@ -58,7 +58,8 @@ protected:
 
 private:
   TdxBookmark* FindBookmark(TdxSimplePieceTable& APieceTable) const;
-  TdxCalculatedFieldValuePtr CreateHyperlinkValue(TdxSimplePieceTable& ASourcePieceTable) const;
+  TdxCalculatedFieldValuePtr CreateHyperlinkValue(TdxSimplePieceTable& ASourcePieceTable,
+                                                  TdxMailMergeDataMode AMailMergeDataMode) const;
 
   bool FCreateHyperlink = false;
   bool FRelativePosition = false;

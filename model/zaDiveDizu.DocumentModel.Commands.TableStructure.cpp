@@ -52,42 +52,6 @@ void DeleteParagraphs(TdxPieceTable& APieceTable, int32_t AStart, int32_t AEnd) 
   APieceTable.DeleteContent(start, end - start + 1, end >= APieceTable.GetDocumentEndLogPosition());
 }
 
-void DeleteTableRowWithContent(TdxPieceTable& APieceTable, TdxTableRow& ARow) {
-  const int32_t start = ARow.GetFirstCell()->StartParagraphIndex();
-  const int32_t end = ARow.GetLastCell()->EndParagraphIndex();
-  TdxHistoryTransaction transaction(APieceTable.DocumentModel()->History());
-  APieceTable.DeleteEmptyTableRowCore(ARow.Table()->GetIndexCore(), ARow.GetIndexInTable());
-  DeleteParagraphs(APieceTable, start, end);
-}
-
-void DeleteTableWithContent(TdxPieceTable& APieceTable, TdxTable& ATable) {
-  const int32_t start = ATable.GetStartParagraphIndex();
-  const int32_t end = ATable.GetEndParagraphIndex();
-  TdxHistoryTransaction transaction(APieceTable.DocumentModel()->History());
-  TdxRunInfo runInfo(&APieceTable);
-  runInfo.Start() = TdxDocumentModelPosition::FromParagraphStart(&APieceTable, start);
-  runInfo.End() = TdxDocumentModelPosition::FromParagraphEnd(&APieceTable, end);
-  APieceTable.DeleteSelectedTables(runInfo, true);
-  DeleteParagraphs(APieceTable, start, end);
-}
-
-// A row all of whose cells continue a merge goes; an exact or minimum height is added
-// to the row above.
-void NormalizeRows(TdxPieceTable& APieceTable, TdxTable& ATable) {
-  for (int32_t r = ATable.Rows().Count() - 1; r >= 0; --r) {
-    TdxTableRow& row = *ATable.Rows().GetItem(r);
-    bool allContinue = row.Cells().Count() > 0;
-    row.Cells().ForEach([&](TdxTableCell& ACell) { allContinue = allContinue && ACell.IsContinueVerticalMerging(); });
-    if (!allContinue) continue;
-    const TdxRowHeight& height = row.Properties().Height();
-    if (height.GetType() != TdxHeightUnitType::Auto && r != 0) {
-      TdxRowHeight& above = ATable.Rows().GetItem(r - 1)->Properties().Height();
-      above.SetValue(above.GetValue() + height.GetValue());
-    }
-    DeleteTableRowWithContent(APieceTable, row);
-  }
-}
-
 }  // namespace
 
 // ---- rows ----
@@ -360,7 +324,7 @@ void TdxPieceTableDeleteTableCellWithContentCommand::ExecuteCore() {
   for (TdxTableCell* cell : deleted)
     (cell->Row()->Cells().Count() == 1 ? rows.push_back(cell->Row()) : cells.push_back(cell));
   if (static_cast<int32_t>(rows.size()) == table.Rows().Count()) {
-    DeleteTableWithContent(pieceTable, table);
+    pieceTable.DeleteTableWithContent(table);
     return;
   }
   std::vector<TdxTableGridColumn> columns = CreateTableColumnWidthCalculator(table)->GetTableGridColumns();
@@ -374,8 +338,8 @@ void TdxPieceTableDeleteTableCellWithContentCommand::ExecuteCore() {
     DeleteParagraphs(pieceTable, start, end);
   }
   helper.NormalizeColumnSpans();
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row) DeleteTableRowWithContent(pieceTable, **row);
-  if (FCanNormalizeCellVerticalMerging) NormalizeRows(pieceTable, table);
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) pieceTable.DeleteTableRowWithContent(**row);
+  if (FCanNormalizeCellVerticalMerging) pieceTable.NormalizeTableRows(table);
   table.NormalizeTableGrid();
   table.NormalizeCellColumnSpans(false);
   helper.NormalizeWidthAfter(table);
@@ -413,7 +377,7 @@ void TdxPieceTableDeleteTableColumnsCommand::ExecuteCore() {
   auto& pieceTable = static_cast<TdxPieceTable&>(*SimplePieceTable());
   TdxTable& table = *FSelectedCells->GetFirst()->GetTable();
   if (FSelectedCells->IsSelectedEntireTable()) {
-    DeleteTableWithContent(pieceTable, table);
+    pieceTable.DeleteTableWithContent(table);
     return;
   }
   TdxTableWidthsContainer container = TdxTableColumnWidthCalculator(table, *FServer).CalculateWidths();
@@ -442,9 +406,9 @@ void TdxPieceTableDeleteTableColumnsCommand::DeleteCellsWithContent(const TdxTab
   TdxTableRow& row = *ACells.front()->Row();
   if (ACells.front()->GetIsFirstCellInRow() && ACells.back()->GetIsLastCellInRow()) {
     if (row.Table()->Rows().Count() == 1)
-      DeleteTableWithContent(pieceTable, *row.Table());
+      pieceTable.DeleteTableWithContent(*row.Table());
     else
-      DeleteTableRowWithContent(pieceTable, row);
+      pieceTable.DeleteTableRowWithContent(row);
     return;
   }
   for (auto cell = ACells.rbegin(); cell != ACells.rend(); ++cell) {
@@ -460,7 +424,7 @@ void TdxPieceTableDeleteTableColumnsCommand::DeleteCellsWithContent(const TdxTab
 bool TdxPieceTableDeleteTableColumnsCommand::IsAllCellsVerticalMergingContinue(TdxTableRow& ARow) {
   bool result = true;
   ARow.Cells().ForEach([&](TdxTableCell& ACell) { result = result && ACell.IsContinueVerticalMerging(); });
-  if (result) DeleteTableRowWithContent(static_cast<TdxPieceTable&>(*SimplePieceTable()), ARow);
+  if (result) static_cast<TdxPieceTable&>(*SimplePieceTable()).DeleteTableRowWithContent(ARow);
   return result;
 }
 

@@ -125,7 +125,7 @@ void TdxPieceTable::DeleteTableWithContent(TdxTable& ADeletedTable) {
 void TdxPieceTable::NormalizeTableRows(TdxTable& ATable) {
   for (int32_t i = ATable.Rows().Count() - 1; i >= 0; --i) {
     TdxTableRow& row = *ATable.Rows().GetItem(i);
-    if (!ATable.AllCellsHasVerticalMerge(row)) continue;
+    if (row.Cells().Count() == 0 || !ATable.AllCellsHasVerticalMerge(row)) continue;
     const TdxRowHeight& height = row.Properties().Height();
     if (height.GetType() != TdxHeightUnitType::Auto && i > 0) {
       TdxRowHeight& above = ATable.Rows().GetItem(i - 1)->Properties().Height();

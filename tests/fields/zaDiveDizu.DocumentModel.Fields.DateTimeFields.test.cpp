@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "TestFieldCalculation.h"
+#include "fields/zaDiveDizu.DocumentModel.DateTimeFieldFormatter.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.DateTimeFields.h"
 #include "model/zaDiveDizu.DocumentModel.HostServices.h"
 
@@ -21,28 +22,27 @@ class TFixedClock : public IdxDateTimeService {
 
 class DateTimeFields : public TFieldCalculation {
  protected:
-  static void ExpectDateTime(const TdxCalculatedFieldValuePtr& AValue, TdxDateTime AExpected) {
-    ASSERT_NE(AValue, nullptr);
-    EXPECT_EQ(AValue->RawValue().FloatType(), TdxVariant::TFloatType::DateTime);
-    EXPECT_DOUBLE_EQ(AValue->RawValue().AsFloat(), AExpected);
+  static TdxString Text(const TdxCalculatedFieldValuePtr& AValue) {
+    return AValue ? AValue->RawValue().AsString() : u"<kept>";
   }
-  // The value lies between the clock's time before and after the calculation.
-  void ExpectNow(const char16_t* ACode) {
-    const TdxDateTime before = LocalNow();
-    const auto value = Calculate(ACode);
-    const TdxDateTime after = LocalNow();
-    ASSERT_NE(value, nullptr);
-    EXPECT_EQ(value->RawValue().FloatType(), TdxVariant::TFloatType::DateTime);
-    EXPECT_GE(value->RawValue().AsFloat(), before);
-    EXPECT_LE(value->RawValue().AsFloat(), after);
+  static TdxString Formatted(TdxDateTime AValue) {
+    return TdxDateTimeFieldFormatter().Format(Picture, true, AValue);
+  }
+  // The value is the clock's time before or after the calculation (to the minute).
+  void ExpectNow(const std::u16string& AType) {
+    const TdxString before = Formatted(LocalNow());
+    const TdxString shown = Text(Calculate(AType + u" \\@ \"" + Picture + u"\""));
+    const TdxString after = Formatted(LocalNow());
+    EXPECT_TRUE(shown == before || shown == after) << std::string(shown.begin(), shown.end());
   }
   static constexpr TdxDateTime Noon = 45292.5;  // 1 January 2024, 12:00
+  static constexpr const char16_t* Picture = u"yyyy-MM-dd HH:mm";
 };
 
 TEST_F(DateTimeFields, DateShowsTheHostsClockWhenTheModelHasOne) {
   ExpectNow(u"DATE");
   Model.AddService<IdxDateTimeService>(std::make_shared<TFixedClock>(Noon));
-  ExpectDateTime(Calculate(u"DATE \\@ \"d MMMM\""), Noon);
+  EXPECT_EQ(Text(Calculate(u"DATE \\@ \"d.M.yyyy HH:mm\"")), u"1.1.2024 12:00");
 }
 
 TEST_F(DateTimeFields, TimeShowsTheSystemClock) {
@@ -54,10 +54,9 @@ TEST_F(DateTimeFields, CreateDateIsTheDocumentsCreationDateElseKeepsItsResult) {
   const auto unknown = Calculate(u"CREATEDATE");
   ASSERT_NE(unknown, nullptr);
   EXPECT_TRUE(unknown->Options().Contains(TdxFieldResultOption::KeepOldResult));
-  EXPECT_TRUE(unknown->RawValue().IsEmpty());
 
   Model.ExtendedDocumentProperties().FCreated = Noon;
-  ExpectDateTime(Calculate(u"CREATEDATE"), Noon);
+  EXPECT_EQ(Text(Calculate(u"CREATEDATE \\@ \"d.M.yyyy HH:mm\"")), u"1.1.2024 12:00");
 }
 
 TEST_F(DateTimeFields, CalendarSwitchesAreKeptAndChangeNothing) {

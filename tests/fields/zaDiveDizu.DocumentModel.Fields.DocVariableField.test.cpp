@@ -31,7 +31,7 @@ TEST_F(DocVariableField, AMissingVariableKeepsTheStoredResultOnLoad) {
   using enum TdxUpdateFieldOperationType;
   const auto missing = Calculate(Field(u"{ DOCVARIABLE Missing|stored}"), Load);
   ASSERT_NE(missing, nullptr);
-  EXPECT_TRUE(missing->Value()->RawValue().IsEmpty());
+  EXPECT_EQ(missing->Value()->RawValue().AsString(), u"");
   EXPECT_FALSE(missing->UpdateType().Contains(Load));
   EXPECT_TRUE(missing->UpdateType().Contains(Normal));
 

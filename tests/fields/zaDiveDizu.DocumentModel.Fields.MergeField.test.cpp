@@ -50,9 +50,9 @@ TEST_F(MergeField, TextsBeforeAndAfterOnlyAroundAValue) {
     EXPECT_EQ(CalculateText(markup), shown) << std::string(markup.begin(), markup.end());
 }
 
-TEST_F(MergeField, ANumberStaysANumberWithoutTexts) {
+TEST_F(MergeField, ANumberIsFormattedByItsPicture) {
   Bind();
-  EXPECT_EQ(Calculate(Field(u"{ MERGEFIELD Age|}"))->Value()->RawValue().Kind(), TdxVariant::TKind::Integer);
+  EXPECT_EQ(CalculateText(u"{ MERGEFIELD Age \\# \"000\"|}"), u"042");
 }
 
 TEST_F(MergeField, ParsesItsSwitchesAndIsAMergeType) {
