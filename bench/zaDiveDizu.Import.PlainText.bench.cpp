@@ -28,11 +28,12 @@ std::vector<uint8_t> GeneratedText() {
 }
 
 void BM_PlainTextLoad500Pages(benchmark::State& AState) {
+  RegisterPlainTextFormats();
   const std::vector<uint8_t> bytes = GeneratedText();
   for (auto _ : AState) {
     TdxDocumentModel model;
     TdxMemoryStream stream(bytes);
-    LoadPlainTextContent(model, stream, nullptr);
+    TdxPlainTextDocumentImporter().LoadDocument(&model, stream, nullptr);
     benchmark::DoNotOptimize(model.GetPieceTable()->GetParagraphs()->GetCount());
   }
   AState.SetBytesProcessed(static_cast<int64_t>(AState.iterations()) * static_cast<int64_t>(bytes.size()));
@@ -40,13 +41,14 @@ void BM_PlainTextLoad500Pages(benchmark::State& AState) {
 BENCHMARK(BM_PlainTextLoad500Pages)->Unit(benchmark::kMillisecond);
 
 void BM_PlainTextSave500Pages(benchmark::State& AState) {
+  RegisterPlainTextFormats();
   const std::vector<uint8_t> bytes = GeneratedText();
   TdxDocumentModel model;
   TdxMemoryStream input(bytes);
-  LoadPlainTextContent(model, input, nullptr);
+  TdxPlainTextDocumentImporter().LoadDocument(&model, input, nullptr);
   for (auto _ : AState) {
     TdxMemoryStream output;
-    TdxPlainTextExporter(&model, nullptr).SaveText(output);
+    TdxPlainTextDocumentExporter().SaveDocument(&model, output, nullptr);
     benchmark::DoNotOptimize(output.Data().size());
   }
   AState.SetBytesProcessed(static_cast<int64_t>(AState.iterations()) * static_cast<int64_t>(bytes.size()));

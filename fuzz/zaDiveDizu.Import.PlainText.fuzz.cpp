@@ -12,9 +12,9 @@ namespace {
 
 std::vector<uint8_t> LoadAndSave(TdxDocumentModel& AModel, std::vector<uint8_t> ABytes) {
   TdxMemoryStream input(std::move(ABytes));
-  LoadPlainTextContent(AModel, input, nullptr);
+  TdxPlainTextDocumentImporter().LoadDocument(&AModel, input, nullptr);
   TdxMemoryStream output;
-  TdxPlainTextExporter(&AModel, nullptr).SaveText(output);
+  TdxPlainTextDocumentExporter().SaveDocument(&AModel, output, nullptr);
   return output.TakeData();
 }
 
@@ -25,6 +25,8 @@ std::vector<uint8_t> LoadAndSave(TdxDocumentModel& AModel, std::vector<uint8_t> 
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
+  static const bool registered = (RegisterPlainTextFormats(), true);
+  (void)registered;
   TdxDocumentModel& model = FuzzModel();
   const std::vector<uint8_t> saved = LoadAndSave(model, std::vector<uint8_t>(AData, AData + ASize));
   Require(LoadAndSave(model, saved) == saved, "saved text loads and saves unchanged");

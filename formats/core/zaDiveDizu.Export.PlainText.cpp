@@ -2,6 +2,7 @@
 
 #include "formats/core/zaDiveDizu.Import.PlainText.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Format.h"
 
@@ -37,15 +38,6 @@ std::unique_ptr<TdxChunkedStringBuilder> TdxPlainTextExporter::ExportSaveMemory(
   ExportNotes(EndNoteExportInfos(), FOptions->ActualEndNoteSeparator());
   DropFinalLineBreak(FSb);
   return std::make_unique<TdxChunkedStringBuilder>(FSb);
-}
-
-void TdxPlainTextExporter::SaveText(TdxStream& AStream) {
-  const std::unique_ptr<TdxChunkedStringBuilder> text = ExportSaveMemory();
-  const TdxEncoding* encoding = FOptions->GetActualEncoding();
-  if (!encoding) encoding = &GetSystemAnsiEncoding();
-  std::string bytes = FOptions->WriteEncodingPreamble() ? GetEncodingPreamble(*encoding) : std::string();
-  bytes += encoding->GetBytes(text->ToString());
-  AStream.WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
 }
 
 void TdxPlainTextExporter::ExportNotes(const TdxFootNoteExportInfoList& AInfos, const TdxString& ASeparator) {
@@ -134,7 +126,7 @@ bool TdxPlainTextDocumentExporter::SaveDocument(TdxDocumentModel* ADocumentModel
                                                 IdxExporterOptions* AOptions) {
   auto options = DefaultOptions();
   if (auto* source = dynamic_cast<TdxPlainTextDocumentExporterOptions*>(AOptions)) options->Assign(source);
-  TdxPlainTextExporter(ADocumentModel, options).SaveText(AStream);
+  ADocumentModel->InternalAPI()->SaveDocumentContent(TzaDiveDizuDocumentFormat::PlainText, AStream, options);
   return true;
 }
 
@@ -144,13 +136,4 @@ std::unique_ptr<TdxCustomDocumentModelExporter> TdxExportPlainTextFormat::GetExp
   if (!model) return nullptr;
   return std::make_unique<TdxPlainTextExporter>(
       model, std::dynamic_pointer_cast<TdxPlainTextDocumentExporterOptions>(std::move(AOptions)));
-}
-
-std::string GetEncodingPreamble(const TdxEncoding& AEncoding) {
-  switch (AEncoding.CodePage()) {
-    case 65001: return "\xEF\xBB\xBF";
-    case 1200: return "\xFF\xFE";
-    case 1201: return "\xFE\xFF";
-    default: return {};
-  }
 }

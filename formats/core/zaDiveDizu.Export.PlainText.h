@@ -15,11 +15,10 @@ public:
 
   // The whole text without its final line break.
   std::unique_ptr<TdxChunkedStringBuilder> ExportSaveMemory() override;
-  // Saving goes through SaveText; a stream export writes nothing.
+  // The model's internal interface encodes the text (ExportSaveMemory); a stream export
+  // writes nothing.
   void Export(TdxStream&) override {}
   using TdxDocumentModelExporter::Export;
-  // The text in the options' encoding, after the encoding's preamble when asked for.
-  void SaveText(TdxStream& AStream);
 
 protected:
   int32_t ExportParagraph(TdxParagraph& AParagraph) override;
@@ -66,5 +65,3 @@ public:
   std::shared_ptr<IdxExporter> GetDocumentExporter() override { return std::make_shared<TdxPlainTextDocumentExporter>(); }
 };
 
-// The bytes an encoding's text starts with (the byte-order mark); none for the others.
-std::string GetEncodingPreamble(const TdxEncoding& AEncoding);

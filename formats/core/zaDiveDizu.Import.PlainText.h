@@ -3,7 +3,8 @@
 #include "formats/core/zaDiveDizu.Import.Services.h"
 #include "model/zaDiveDizu.Import.Core.h"
 
-// The open path's plain-text reader: one paragraph per line of the decoded text.
+// The open path's plain-text reader: the model's internal interface decodes the text
+// and makes one paragraph per line.
 class TdxPlainTextDocumentImporter : public IdxDocumentImporter, public IdxFormatRatingCalculator {
 public:
   // "Text Files" with "txt", shared with the plain-text writer.
@@ -29,12 +30,6 @@ public:
     return std::make_shared<TdxPlainTextDocumentImporter>();
   }
 };
-
-// The document's content replaced by the text of AStream, decoded by its byte-order
-// mark or else by the options' encoding; CR LF, CR and LF each end a paragraph.
-// Nothing of it can be undone.
-void LoadPlainTextContent(TdxDocumentModel& ADocumentModel, TdxStream& AStream,
-                          const TdxPlainTextDocumentImporterOptions* AOptions);
 
 // The plain-text pair in both registries.
 void RegisterPlainTextFormats();

@@ -109,7 +109,7 @@ TEST(PlainTextLoad, EveryKindOfLineEndMakesAParagraphAndTheMarkChoosesTheEncodin
     TdxDocumentModel model;
     model.GetPieceTable()->InsertText(0, u"old");
     TdxMemoryStream stream(std::vector<uint8_t>(bytes.begin(), bytes.end()));
-    LoadPlainTextContent(model, stream, nullptr);
+    TdxPlainTextDocumentImporter().LoadDocument(&model, stream, nullptr);
     EXPECT_EQ(TdxPlainTextExporter(&model, nullptr).ExportSaveMemory()->ToString(), text);
   }
 }
