@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.Fields.Update.h"
 
 #include "TestFieldStory.h"
+#include "foundation/zaDiveDizu.Utils.UriOfficeImage.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 #include "model/TestSimpleDocumentModel.h"
 #include "model/TestStoryText.h"
@@ -67,6 +68,46 @@ protected:
   }
 };
 
+// A rich result of four paragraphs.
+class TUpdateParagraphsField : public TUpdateTextField {
+public:
+  static TdxCalculatedFieldPtr CreateField() { return std::make_shared<TUpdateParagraphsField>(); }
+
+protected:
+  TdxCalculatedFieldValuePtr GetCalculatedValueCore(TdxSimplePieceTable& APieceTable, TdxMailMergeDataMode,
+                                                    TdxField&) override {
+    std::unique_ptr<TdxDocumentModel> model =
+        static_cast<TdxDocumentModel*>(APieceTable.DocumentModel())->GetFieldResultModel();
+    TdxPieceTable& story = *model->GetPieceTable();
+    story.InsertPlainText(0, u"xyzw");
+    for (const int32_t at : {3, 2, 1}) story.InsertParagraph(at);
+    return std::make_shared<TdxCalculatedFieldValue>(std::unique_ptr<TdxCustomDocumentModel>(std::move(model)));
+  }
+};
+
+TdxOfficeImageReference TestPicture(TdxDocumentModel& AModel) {
+  auto image = std::make_unique<TdxOfficeImage>();
+  image->CreateHandleFromBitmap(TdxBitmap::Create(20, 10));
+  return TdxOfficeImageReference(&AModel.ImageCache(), AModel.ImageCache().FindOrAdd(std::move(image)));
+}
+
+// A rich result that is one inline picture at its own size.
+class TUpdatePictureField : public TUpdateTextField {
+public:
+  static TdxCalculatedFieldPtr CreateField() { return std::make_shared<TUpdatePictureField>(); }
+
+protected:
+  TdxCalculatedFieldValuePtr GetCalculatedValueCore(TdxSimplePieceTable& APieceTable, TdxMailMergeDataMode,
+                                                    TdxField&) override {
+    std::unique_ptr<TdxDocumentModel> model =
+        static_cast<TdxDocumentModel*>(APieceTable.DocumentModel())->GetFieldResultModel();
+    TdxOfficeImageReference picture = TestPicture(*model);
+    model->GetPieceTable()->InsertInlinePicture(0, picture, 100, 100);
+    return std::make_shared<TdxCalculatedFieldValue>(std::unique_ptr<TdxCustomDocumentModel>(std::move(model)),
+                                                     TdxFieldResultOptions{TdxFieldResultOption::DoNotApplyFieldCodeFormatting});
+  }
+};
+
 // Calculated in and out of mail merge.
 class TUpdateMergeField : public TUpdateTextField {
 public:
@@ -94,6 +135,8 @@ protected:
     TdxFieldCalculatorService::RegisterFieldType(u"UPDTHROW", &TUpdateThrowingField::CreateField);
     TdxFieldCalculatorService::RegisterFieldType(u"UPDMERGE", &TUpdateMergeField::CreateField);
     TdxFieldCalculatorService::RegisterFieldType(u"UPDMAIL", &TUpdateMailOnlyField::CreateField);
+    TdxFieldCalculatorService::RegisterFieldType(u"UPDPARAS", &TUpdateParagraphsField::CreateField);
+    TdxFieldCalculatorService::RegisterFieldType(u"UPDPICT", &TUpdatePictureField::CreateField);
   }
 
   TdxPieceTable& Main() { return *Model.GetPieceTable(); }
@@ -214,6 +257,51 @@ TEST_F(FieldUpdate, MergeFormatGivesTheNewWordsTheOldWordsFormatting) {
     EXPECT_EQ(RunAt(result + c.Offset).GetFontItalic(), c.Italic);
   }
   ExpectConsistentStory(Main());
+}
+
+TEST_F(FieldUpdate, MergeFormatGivesTheNewParagraphsTheOldParagraphsFormatting) {
+  using A = TzaDiveDizuParagraphAlignment;
+  TdxField& field = BuildField(Main(), u"{ UPDPARAS \\* MERGEFORMAT|ab}");
+  Main().InsertParagraph(Main().GetRunLogPosition(field.Result().Start()) + 1);
+  Main().GetParagraphs()->GetItem(0)->SetAlignment(A::Center);
+  Main().GetParagraphs()->GetItem(1)->SetAlignment(A::Right);
+  UpdateAll();
+  ASSERT_EQ(ResultOf(field), u"x\ry\rz\rw");
+  // The first two take the old two; the third keeps its own; the last takes the last
+  // old one, in the model and again in the document.
+  const A expected[] = {A::Center, A::Right, A::Left, A::Right};
+  for (int32_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Main().GetParagraphs()->GetItem(i)->GetAlignment(), expected[i]);
+  }
+  ExpectConsistentStory(Main());
+}
+
+TEST_F(FieldUpdate, CopiesAndLoadsKeepAnOldPicturesSize) {
+  for (const auto kind : {TdxUpdateFieldOperationType::Copy, TdxUpdateFieldOperationType::Normal}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    TdxDocumentModel model;
+    TdxPieceTable& story = *model.GetPieceTable();
+    TdxField& field = BuildField(story, u"{ UPDPICT|}");
+    const int32_t result = story.GetRunLogPosition(field.Result().Start());
+    TdxOfficeImageReference picture = TestPicture(model);
+    const TdxSize oldSize = story.InsertInlinePicture(result, picture, 200, 300)->GetActualSize();
+    ASSERT_EQ(field.Result().End() - field.Result().Start(), 1);
+    story.FieldUpdater().UpdateFields(kind);
+    ASSERT_EQ(field.Result().End() - field.Result().Start(), 1);
+    const auto* run = dynamic_cast<const TdxInlinePictureRun*>(story.GetRuns()->GetItem(field.Result().Start()));
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->GetActualSize() == oldSize, kind == TdxUpdateFieldOperationType::Copy);
+  }
+}
+
+TEST_F(FieldUpdate, ATextResultDoesNotMergeWithEarlierTyping) {
+  TdxField& field = BuildField(Main(), u"a{ UPDTEXT|old}");
+  Main().InsertText(1, u"t");
+  ASSERT_NE(Main().GetLastInsertedRunInfo().LogPosition(), -1);
+  UpdateAll();
+  EXPECT_EQ(ResultOf(field), u"");
+  EXPECT_EQ(Main().GetLastInsertedRunInfo().LogPosition(), -1);
 }
 
 TEST_F(FieldUpdate, WithoutMergeFormatTheResultTakesTheCodesFirstCharacter) {
