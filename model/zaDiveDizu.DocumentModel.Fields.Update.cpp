@@ -59,6 +59,18 @@ void CopyParagraphFormatting(const TdxSimpleParagraph& ASource, TdxSimpleParagra
   ATarget.GetParagraphProperties()->CopyFrom(ASource.ParagraphProperties().GetInfo());
 }
 
+// The bookmarks ending at ALogPosition, each with whether it is empty.
+std::vector<std::pair<TdxBookmark*, bool>> BookmarksEndingAt(TdxSimplePieceTable& APieceTable, int32_t ALogPosition) {
+  std::vector<std::pair<TdxBookmark*, bool>> result;
+  auto* story = dynamic_cast<TdxPieceTable*>(&APieceTable);
+  if (!story) return result;
+  const TdxBookmarkCollection& bookmarks = story->Bookmarks();
+  for (int32_t i = 0; i < bookmarks.GetCount(); ++i)
+    if (TdxBookmark* bookmark = bookmarks.GetItem(i); bookmark->GetEnd() == ALogPosition)
+      result.emplace_back(bookmark, bookmark->GetStart() == ALogPosition);
+  return result;
+}
+
 // The update kinds that keep an old picture's size on a new picture result.
 constexpr TdxUpdateFieldOperationType PictureSizeKeepingUpdates[] = {
     TdxUpdateFieldOperationType::Copy, TdxUpdateFieldOperationType::Load,
@@ -236,8 +248,14 @@ TdxUpdateFieldResult TdxUpdateFieldOperation::ReplaceFieldResult(const TdxCalcul
       selection->SetInterval(std::min(selection->GetNormalizedStart(), deleteStart),
                              std::max(selection->GetNormalizedEnd(), deleteStart + length));
   } else {
-    InsertContent(content, value.Text(), FPieceTable->GetRunLogPosition(FField->GetLastRunIndex()) + 1, true,
-                  applySourceFormatting, sourceRun);
+    const int32_t insertAt = FPieceTable->GetRunLogPosition(FField->GetLastRunIndex()) + 1;
+    const std::vector<std::pair<TdxBookmark*, bool>> ending = BookmarksEndingAt(*FPieceTable, insertAt);
+    const int32_t length = InsertContent(content, value.Text(), insertAt, true, applySourceFormatting, sourceRun);
+    // What ended right after the field ends after its value; an empty one moves whole.
+    for (const auto& [bookmark, empty] : ending) {
+      bookmark->SetEndCore(insertAt + length);
+      if (empty) bookmark->SetStartCore(insertAt + length);
+    }
     DeleteOldFieldResult(deleteStart, deleteEnd, AResult.SuppressMergeUseFirstParagraphStyle());
   }
   const bool keepsSize = std::ranges::find(PictureSizeKeepingUpdates, AUpdateType) != std::end(PictureSizeKeepingUpdates);

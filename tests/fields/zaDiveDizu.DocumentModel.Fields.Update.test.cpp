@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace velmo::test;
@@ -329,6 +330,34 @@ TEST_F(FieldUpdate, FinalMergingReplacesTheFieldByItsValue) {
   EXPECT_EQ(Main().Fields().GetCount(), 0);
   EXPECT_EQ(StoryText(Main()), u"avalueb\r");
   ExpectConsistentStory(Main());
+}
+
+TEST_F(FieldUpdate, FinalMergingMovesBookmarksEndingAfterTheFieldBehindTheValue) {
+  BuildField(Main(), u"a{ UPDMERGE value|old}b");
+  const int32_t after = Main().GetDocumentEndLogPosition() - 1;
+  Main().CreateBookmark(0, after, u"whole");
+  Main().CreateBookmark(after, 0, u"empty");
+  Main().CreateBookmark(0, 1, u"before");
+  TdxMailMergeFieldUpdater(&Main()).UpdateFields(TdxUpdateFieldOperationType::Normal);
+  ASSERT_EQ(StoryText(Main()), u"avalueb\r");
+  struct TCase {
+    std::u16string Name;
+    int32_t Start;
+    int32_t End;
+  };
+  const TCase cases[] = {{u"whole", 0, 6}, {u"empty", 6, 6}, {u"before", 0, 1}};
+  const TdxBookmarkList bookmarks = Main().GetBookmarks(true);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Name.begin(), c.Name.end()));
+    const auto bookmark = std::ranges::find(bookmarks, c.Name, &TdxBookmark::Name);
+    ASSERT_NE(bookmark, bookmarks.end());
+    EXPECT_EQ((*bookmark)->GetStart(), c.Start);
+    EXPECT_EQ((*bookmark)->GetEnd(), c.End);
+  }
+  ExpectConsistentStory(Main());
+  // Undone, the whole field is back inside the bookmark.
+  Model.Undo();
+  EXPECT_EQ((*std::ranges::find(bookmarks, u"whole", &TdxBookmark::Name))->GetEnd(), after);
 }
 
 TEST_F(FieldUpdate, PastedFieldsAreUpdatedOnlyWhenTheOptionSaysSo) {
