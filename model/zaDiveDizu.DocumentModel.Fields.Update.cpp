@@ -71,6 +71,16 @@ std::vector<std::pair<TdxBookmark*, bool>> BookmarksEndingAt(TdxSimplePieceTable
   return result;
 }
 
+// A table put in after a field that began its paragraph leaves that paragraph empty
+// before the table: it goes. A paragraph with text before the field stays.
+void RemoveParagraphBeforeTable(TdxSimplePieceTable& APieceTable, int32_t ALogPosition) {
+  const TdxSimpleParagraph& paragraph =
+      *APieceTable.GetParagraphs()->GetItem(APieceTable.FindParagraphIndex(ALogPosition));
+  if (paragraph.GetLogPosition() != ALogPosition || paragraph.GetFirstRunIndex() != paragraph.GetLastRunIndex())
+    return;
+  APieceTable.CreateDeleteContentOperation()->Execute(ALogPosition, 1, false);
+}
+
 // The update kinds that keep an old picture's size on a new picture result.
 constexpr TdxUpdateFieldOperationType PictureSizeKeepingUpdates[] = {
     TdxUpdateFieldOperationType::Copy, TdxUpdateFieldOperationType::Load,
@@ -257,6 +267,8 @@ TdxUpdateFieldResult TdxUpdateFieldOperation::ReplaceFieldResult(const TdxCalcul
       if (empty) bookmark->SetStartCore(insertAt + length);
     }
     DeleteOldFieldResult(deleteStart, deleteEnd, AResult.SuppressMergeUseFirstParagraphStyle());
+    if (content && MainStory(*content).GetParagraphs()->GetItem(0)->IsInCell())
+      RemoveParagraphBeforeTable(*FPieceTable, deleteStart);
   }
   const bool keepsSize = std::ranges::find(PictureSizeKeepingUpdates, AUpdateType) != std::end(PictureSizeKeepingUpdates);
   if (pictureSize && keepsSize)

@@ -118,6 +118,21 @@ public:
   }
 };
 
+class TUpdateTableField : public TUpdateMergeField {
+public:
+  static TdxCalculatedFieldPtr CreateField() { return std::make_shared<TUpdateTableField>(); }
+
+protected:
+  TdxCalculatedFieldValuePtr GetCalculatedValueCore(TdxSimplePieceTable& APieceTable, TdxMailMergeDataMode,
+                                                    TdxField&) override {
+    std::unique_ptr<TdxDocumentModel> model =
+        static_cast<TdxDocumentModel*>(APieceTable.DocumentModel())->GetFieldResultModel();
+    model->GetPieceTable()->InsertPlainText(0, u"A\rB\r");
+    model->GetPieceTable()->ConvertParagraphsToTable(0, 1, 2);
+    return std::make_shared<TdxCalculatedFieldValue>(std::unique_ptr<TdxCustomDocumentModel>(std::move(model)));
+  }
+};
+
 // Only in mail merge: without a bound source it shows its name.
 class TUpdateMailOnlyField : public TUpdateTextField {
 public:
@@ -138,6 +153,7 @@ protected:
     TdxFieldCalculatorService::RegisterFieldType(u"UPDMAIL", &TUpdateMailOnlyField::CreateField);
     TdxFieldCalculatorService::RegisterFieldType(u"UPDPARAS", &TUpdateParagraphsField::CreateField);
     TdxFieldCalculatorService::RegisterFieldType(u"UPDPICT", &TUpdatePictureField::CreateField);
+    TdxFieldCalculatorService::RegisterFieldType(u"UPDTABLE", &TUpdateTableField::CreateField);
   }
 
   TdxPieceTable& Main() { return *Model.GetPieceTable(); }
@@ -358,6 +374,23 @@ TEST_F(FieldUpdate, FinalMergingMovesBookmarksEndingAfterTheFieldBehindTheValue)
   // Undone, the whole field is back inside the bookmark.
   Model.Undo();
   EXPECT_EQ((*std::ranges::find(bookmarks, u"whole", &TdxBookmark::Name))->GetEnd(), after);
+}
+
+TEST_F(FieldUpdate, AMergedTableDropsTheEmptyParagraphAFieldLeavesBeforeIt) {
+  struct TCase {
+    std::u16string Markup;
+    std::u16string Text;
+  };
+  const TCase cases[] = {{u"{ UPDTABLE v|old}b", u"A\rB\rb\r"}, {u"a{ UPDTABLE v|old}b", u"a\rA\rB\rb\r"}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Markup.begin(), c.Markup.end()));
+    TdxDocumentModel model;
+    BuildField(*model.GetPieceTable(), c.Markup);
+    TdxMailMergeFieldUpdater(model.GetPieceTable()).UpdateFields(TdxUpdateFieldOperationType::Normal);
+    EXPECT_EQ(StoryText(*model.GetPieceTable()), c.Text);
+    EXPECT_EQ(model.GetPieceTable()->GetTables().GetCount(), 1);
+    ExpectConsistentStory(*model.GetPieceTable());
+  }
 }
 
 TEST_F(FieldUpdate, PastedFieldsAreUpdatedOnlyWhenTheOptionSaysSo) {
