@@ -51,6 +51,41 @@ void CopyRunFormatting(const TdxTextRunBase& ASource, TdxTextRunBase& ATarget) {
   ATarget.GetCharacterProperties()->CopyFrom(ASource.CharacterProperties().GetInfo());
 }
 
+void CopyParagraphFormatting(const TdxSimpleParagraph& ASource, TdxSimpleParagraph& ATarget) {
+  TdxCustomDocumentModel& target = *ATarget.GetSimplePieceTable()->DocumentModel();
+  const bool sameModel = ASource.GetSimplePieceTable()->DocumentModel() == &target;
+  TdxParagraphStyle* style = ASource.GetParagraphStyle();
+  ATarget.SetParagraphStyleIndex(sameModel || !style ? ASource.ParagraphStyleIndex() : style->Copy(target));
+  ATarget.GetParagraphProperties()->CopyFrom(ASource.ParagraphProperties().GetInfo());
+}
+
+// The bookmarks ending at ALogPosition, each with whether it is empty.
+std::vector<std::pair<TdxBookmark*, bool>> BookmarksEndingAt(TdxSimplePieceTable& APieceTable, int32_t ALogPosition) {
+  std::vector<std::pair<TdxBookmark*, bool>> result;
+  auto* story = dynamic_cast<TdxPieceTable*>(&APieceTable);
+  if (!story) return result;
+  const TdxBookmarkCollection& bookmarks = story->Bookmarks();
+  for (int32_t i = 0; i < bookmarks.GetCount(); ++i)
+    if (TdxBookmark* bookmark = bookmarks.GetItem(i); bookmark->GetEnd() == ALogPosition)
+      result.emplace_back(bookmark, bookmark->GetStart() == ALogPosition);
+  return result;
+}
+
+// A table put in after a field that began its paragraph leaves that paragraph empty
+// before the table: it goes. A paragraph with text before the field stays.
+void RemoveParagraphBeforeTable(TdxSimplePieceTable& APieceTable, int32_t ALogPosition) {
+  const TdxSimpleParagraph& paragraph =
+      *APieceTable.GetParagraphs()->GetItem(APieceTable.FindParagraphIndex(ALogPosition));
+  if (paragraph.GetLogPosition() != ALogPosition || paragraph.GetFirstRunIndex() != paragraph.GetLastRunIndex())
+    return;
+  APieceTable.CreateDeleteContentOperation()->Execute(ALogPosition, 1, false);
+}
+
+// The update kinds that keep an old picture's size on a new picture result.
+constexpr TdxUpdateFieldOperationType PictureSizeKeepingUpdates[] = {
+    TdxUpdateFieldOperationType::Copy, TdxUpdateFieldOperationType::Load,
+    TdxUpdateFieldOperationType::CreateModelForExport};
+
 TdxSimplePieceTable& MainStory(const TdxCustomDocumentModel& AModel) {
   auto* story = dynamic_cast<TdxSimplePieceTable*>(AModel.GetMainPart());
   if (!story) throw EzaDiveDizuException(u"A rich field result needs a story of text");
@@ -135,7 +170,7 @@ TdxUpdateFieldOperationResult TdxUpdateFieldOperation::InsertResult(TdxField& AF
       BeginFieldUpdate(AField);
       TryFinally(
           [&] {
-            updated = ReplaceFieldResult(*AResult);
+            updated = ReplaceFieldResult(*AResult, AUpdateType);
             if (IsInCollection(*FPieceTable, AField) && AField.GetIsCodeView()) FPieceTable->ToggleFieldCodes(AField);
           },
           [&] { EndFieldUpdate(); });
@@ -188,7 +223,8 @@ void TdxUpdateFieldOperation::CopyFormattingFromCodeFirstChar(TdxSimplePieceTabl
   ForEachRunOf(APieceTable, AStart, ALength, [&](TdxTextRunBase& ARun) { CopyRunFormatting(ASource, ARun); });
 }
 
-TdxUpdateFieldResult TdxUpdateFieldOperation::ReplaceFieldResult(const TdxCalculateFieldResult& AResult) {
+TdxUpdateFieldResult TdxUpdateFieldOperation::ReplaceFieldResult(const TdxCalculateFieldResult& AResult,
+                                                                  TdxUpdateFieldOperationType AUpdateType) {
   const TdxCalculatedFieldValue& value = *AResult.Value();
   TdxCustomDocumentModel* content = value.DocumentModel();
   std::unique_ptr<TdxDocumentModel> textModel;
@@ -200,13 +236,16 @@ TdxUpdateFieldResult TdxUpdateFieldOperation::ReplaceFieldResult(const TdxCalcul
       content = textModel.get();
     }
     CopyCharacterFormatToDocumentModel(*content);
+    CopyParagraphFormatToDocumentModel(*content);
   } else if (AResult.ApplyFieldCodeFormatting() && content && sourceRun) {
     TdxSimplePieceTable& story = MainStory(*content);
     CopyFormattingFromCodeFirstChar(story, *sourceRun, story.GetDocumentEndLogPosition(), 0);
   }
   const bool deleteCode = FMailMergeDataMode == TdxMailMergeDataMode::FinalMerging && AResult.MailMergeField();
+  const std::optional<TdxSize> pictureSize = GetInlinePictureFieldSize();
   const int32_t deleteStart = GetDeleteStart(deleteCode);
   const int32_t deleteEnd = GetDeleteEnd(deleteCode);
+  const int32_t deleteStartParagraph = FPieceTable->FindParagraphIndex(deleteStart);
   const bool applySourceFormatting = !AResult.MergeFormat() && AResult.ApplyFieldCodeFormatting();
   if (!deleteCode) {
     TdxSelection* selection = SelectionIn(*FPieceTable);
@@ -218,12 +257,43 @@ TdxUpdateFieldResult TdxUpdateFieldOperation::ReplaceFieldResult(const TdxCalcul
     if (selected && length > 0)
       selection->SetInterval(std::min(selection->GetNormalizedStart(), deleteStart),
                              std::max(selection->GetNormalizedEnd(), deleteStart + length));
-    return TdxUpdateFieldResult::FieldUpdated;
+  } else {
+    const int32_t insertAt = FPieceTable->GetRunLogPosition(FField->GetLastRunIndex()) + 1;
+    const std::vector<std::pair<TdxBookmark*, bool>> ending = BookmarksEndingAt(*FPieceTable, insertAt);
+    const int32_t length = InsertContent(content, value.Text(), insertAt, true, applySourceFormatting, sourceRun);
+    // What ended right after the field ends after its value; an empty one moves whole.
+    for (const auto& [bookmark, empty] : ending) {
+      bookmark->SetEndCore(insertAt + length);
+      if (empty) bookmark->SetStartCore(insertAt + length);
+    }
+    DeleteOldFieldResult(deleteStart, deleteEnd, AResult.SuppressMergeUseFirstParagraphStyle());
+    if (content && MainStory(*content).GetParagraphs()->GetItem(0)->IsInCell())
+      RemoveParagraphBeforeTable(*FPieceTable, deleteStart);
   }
-  InsertContent(content, value.Text(), FPieceTable->GetRunLogPosition(FField->GetLastRunIndex()) + 1, true,
-                applySourceFormatting, sourceRun);
-  DeleteOldFieldResult(deleteStart, deleteEnd, AResult.SuppressMergeUseFirstParagraphStyle());
-  return TdxUpdateFieldResult::FieldUpdatedAndCodeDeleted;
+  const bool keepsSize = std::ranges::find(PictureSizeKeepingUpdates, AUpdateType) != std::end(PictureSizeKeepingUpdates);
+  if (pictureSize && keepsSize)
+    if (TdxInlinePictureRun* picture = GetSingleInlinePictureRun()) picture->SetActualSize(*pictureSize);
+  if (AResult.MergeFormat()) FixLastParagraphFormatting(*content, deleteStartParagraph);
+  return deleteCode ? TdxUpdateFieldResult::FieldUpdatedAndCodeDeleted : TdxUpdateFieldResult::FieldUpdated;
+}
+
+TdxInlinePictureRun* TdxUpdateFieldOperation::GetSingleInlinePictureRun() const {
+  if (!FField || !IsInCollection(*FPieceTable, *FField) || FField->Result().End() - FField->Result().Start() != 1)
+    return nullptr;
+  return dynamic_cast<TdxInlinePictureRun*>(FPieceTable->GetRuns()->GetItem(FField->Result().Start()));
+}
+
+std::optional<TdxSize> TdxUpdateFieldOperation::GetInlinePictureFieldSize() const {
+  if (const TdxInlinePictureRun* picture = GetSingleInlinePictureRun()) return picture->GetActualSize();
+  return std::nullopt;
+}
+
+void TdxUpdateFieldOperation::FixLastParagraphFormatting(TdxCustomDocumentModel& AModel, int32_t AParagraphIndex) {
+  const TdxSimpleParagraphCollection& paragraphs = *MainStory(AModel).GetParagraphs();
+  const int32_t count = paragraphs.GetCount();
+  const int32_t target = count + AParagraphIndex - 1;
+  if (count > 1 && target < FPieceTable->GetParagraphs()->GetCount())
+    CopyParagraphFormatting(*paragraphs.Last(), *FPieceTable->GetParagraphs()->GetItem(target));
 }
 
 int32_t TdxUpdateFieldOperation::InsertContent(TdxCustomDocumentModel* AModel, const std::u16string& AText,
@@ -241,6 +311,8 @@ int32_t TdxUpdateFieldOperation::InsertContent(TdxCustomDocumentModel* AModel, c
     command.Execute();
     return FPieceTable->GetDocumentEndLogPosition() - endBefore;
   }
+  // Typing merged before the update must not grow into the new result.
+  FPieceTable->DocumentModel()->ResetMerging();
   if (AText.empty()) return 0;
   FPieceTable->InsertPlainText(ALogPosition, AText);
   const int32_t length = FPieceTable->GetDocumentEndLogPosition() - endBefore;
@@ -296,6 +368,19 @@ void TdxUpdateFieldOperation::CopyCharacterFormatToDocumentModel(TdxCustomDocume
   }
   if (newPos < newEnd)
     if (const TdxTextRunBase* source = GetSourceRun()) CopyFormattingFromCodeFirstChar(target, *source, newEnd - newPos, newPos);
+}
+
+void TdxUpdateFieldOperation::CopyParagraphFormatToDocumentModel(TdxCustomDocumentModel& AModel) {
+  const TdxSimpleParagraphCollection& newParagraphs = *MainStory(AModel).GetParagraphs();
+  const TdxSimpleParagraphCollection& oldParagraphs = *FPieceTable->GetParagraphs();
+  const int32_t oldFirst = FStartResultPos.ParagraphIndex();
+  const int32_t oldLast =
+      std::max(oldFirst, FPieceTable->FindParagraphIndex(std::max(FEndResultLogPos, FStartResultPos.LogPosition())));
+  const int32_t paired = std::min(oldLast - oldFirst + 1, newParagraphs.GetCount());
+  for (int32_t i = 0; i < paired; ++i)
+    CopyParagraphFormatting(*oldParagraphs.GetItem(oldFirst + i), *newParagraphs.GetItem(i));
+  if (paired > 0 && paired < newParagraphs.GetCount())
+    CopyParagraphFormatting(*oldParagraphs.GetItem(oldFirst + paired - 1), *newParagraphs.Last());
 }
 
 // ---- the field updater ----

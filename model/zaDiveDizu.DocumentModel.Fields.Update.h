@@ -5,11 +5,14 @@
 
 #include "model/zaDiveDizu.DocumentModel.Fields.Calculation.h"
 #include "model/zaDiveDizu.DocumentModel.Core.h"
+#include "platform/Platform.Geometry.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class TdxDocumentModel;
+class TdxInlinePictureRun;
 class TdxTextRunBase;
 
 // Walks a story's text one character group at a time: a run of letters, digits and
@@ -43,13 +46,22 @@ public:
 protected:
   virtual void BeginFieldUpdate(TdxField& AField);
   virtual void EndFieldUpdate();
-  virtual TdxUpdateFieldResult ReplaceFieldResult(const TdxCalculateFieldResult& AResult);
+  virtual TdxUpdateFieldResult ReplaceFieldResult(const TdxCalculateFieldResult& AResult,
+                                                  TdxUpdateFieldOperationType AUpdateType);
+  // The size of the field's result when that is exactly one inline picture run.
+  virtual std::optional<TdxSize> GetInlinePictureFieldSize() const;
+  // The model's last paragraph formatting onto the document paragraph that ends the
+  // inserted content (AParagraphIndex: where the insertion started).
+  virtual void FixLastParagraphFormatting(TdxCustomDocumentModel& AModel, int32_t AParagraphIndex);
   // From AStart to AEnd (log positions, both included); the fields wholly inside go first.
   virtual void DeleteOldFieldResult(int32_t AStart, int32_t AEnd, bool ASuppressMergeUseFirstParagraphStyle);
   virtual int32_t GetDeleteStart(bool ADeleteCode) const;
   virtual int32_t GetDeleteEnd(bool ADeleteCode) const;
   // The old result's formatting, group by group, onto the new model.
   virtual void CopyCharacterFormatToDocumentModel(TdxCustomDocumentModel& AModel);
+  // The old result's paragraphs onto the new model's, one by one; the model's last
+  // paragraph takes the last old one's formatting.
+  virtual void CopyParagraphFormatToDocumentModel(TdxCustomDocumentModel& AModel);
   // The run of the code's first character that is not white space; none for a blank code.
   virtual const TdxTextRunBase* GetSourceRun() const;
 
@@ -60,6 +72,8 @@ protected:
   int32_t FEndResultLogPos = -1;
 
 private:
+  // The field's result run when the result is exactly one inline picture run.
+  TdxInlinePictureRun* GetSingleInlinePictureRun() const;
   TdxUpdateFieldOperationResult InsertResult(TdxField& AField, const TdxCalculateFieldResult* AResult,
                                              TdxUpdateFieldOperationType AUpdateType);
   // Inserts the content at ALogPosition; answers its length.

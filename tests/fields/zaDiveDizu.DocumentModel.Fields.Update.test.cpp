@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.Fields.Update.h"
 
 #include "TestFieldStory.h"
+#include "foundation/zaDiveDizu.Utils.UriOfficeImage.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 #include "model/TestSimpleDocumentModel.h"
 #include "model/TestStoryText.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace velmo::test;
@@ -67,12 +69,67 @@ protected:
   }
 };
 
+// A rich result of four paragraphs.
+class TUpdateParagraphsField : public TUpdateTextField {
+public:
+  static TdxCalculatedFieldPtr CreateField() { return std::make_shared<TUpdateParagraphsField>(); }
+
+protected:
+  TdxCalculatedFieldValuePtr GetCalculatedValueCore(TdxSimplePieceTable& APieceTable, TdxMailMergeDataMode,
+                                                    TdxField&) override {
+    std::unique_ptr<TdxDocumentModel> model =
+        static_cast<TdxDocumentModel*>(APieceTable.DocumentModel())->GetFieldResultModel();
+    TdxPieceTable& story = *model->GetPieceTable();
+    story.InsertPlainText(0, u"xyzw");
+    for (const int32_t at : {3, 2, 1}) story.InsertParagraph(at);
+    return std::make_shared<TdxCalculatedFieldValue>(std::unique_ptr<TdxCustomDocumentModel>(std::move(model)));
+  }
+};
+
+TdxOfficeImageReference TestPicture(TdxDocumentModel& AModel) {
+  auto image = std::make_unique<TdxOfficeImage>();
+  image->CreateHandleFromBitmap(TdxBitmap::Create(20, 10));
+  return TdxOfficeImageReference(&AModel.ImageCache(), AModel.ImageCache().FindOrAdd(std::move(image)));
+}
+
+// A rich result that is one inline picture at its own size.
+class TUpdatePictureField : public TUpdateTextField {
+public:
+  static TdxCalculatedFieldPtr CreateField() { return std::make_shared<TUpdatePictureField>(); }
+
+protected:
+  TdxCalculatedFieldValuePtr GetCalculatedValueCore(TdxSimplePieceTable& APieceTable, TdxMailMergeDataMode,
+                                                    TdxField&) override {
+    std::unique_ptr<TdxDocumentModel> model =
+        static_cast<TdxDocumentModel*>(APieceTable.DocumentModel())->GetFieldResultModel();
+    TdxOfficeImageReference picture = TestPicture(*model);
+    model->GetPieceTable()->InsertInlinePicture(0, picture, 100, 100);
+    return std::make_shared<TdxCalculatedFieldValue>(std::unique_ptr<TdxCustomDocumentModel>(std::move(model)),
+                                                     TdxFieldResultOptions{TdxFieldResultOption::DoNotApplyFieldCodeFormatting});
+  }
+};
+
 // Calculated in and out of mail merge.
 class TUpdateMergeField : public TUpdateTextField {
 public:
   static TdxCalculatedFieldPtr CreateField() { return std::make_shared<TUpdateMergeField>(); }
   TdxFieldMailMergeTypes MailMergeType() const override {
     return {TdxFieldMailMergeType::NonMailMerge, TdxFieldMailMergeType::MailMerge};
+  }
+};
+
+class TUpdateTableField : public TUpdateMergeField {
+public:
+  static TdxCalculatedFieldPtr CreateField() { return std::make_shared<TUpdateTableField>(); }
+
+protected:
+  TdxCalculatedFieldValuePtr GetCalculatedValueCore(TdxSimplePieceTable& APieceTable, TdxMailMergeDataMode,
+                                                    TdxField&) override {
+    std::unique_ptr<TdxDocumentModel> model =
+        static_cast<TdxDocumentModel*>(APieceTable.DocumentModel())->GetFieldResultModel();
+    model->GetPieceTable()->InsertPlainText(0, u"A\rB\r");
+    model->GetPieceTable()->ConvertParagraphsToTable(0, 1, 2);
+    return std::make_shared<TdxCalculatedFieldValue>(std::unique_ptr<TdxCustomDocumentModel>(std::move(model)));
   }
 };
 
@@ -94,6 +151,9 @@ protected:
     TdxFieldCalculatorService::RegisterFieldType(u"UPDTHROW", &TUpdateThrowingField::CreateField);
     TdxFieldCalculatorService::RegisterFieldType(u"UPDMERGE", &TUpdateMergeField::CreateField);
     TdxFieldCalculatorService::RegisterFieldType(u"UPDMAIL", &TUpdateMailOnlyField::CreateField);
+    TdxFieldCalculatorService::RegisterFieldType(u"UPDPARAS", &TUpdateParagraphsField::CreateField);
+    TdxFieldCalculatorService::RegisterFieldType(u"UPDPICT", &TUpdatePictureField::CreateField);
+    TdxFieldCalculatorService::RegisterFieldType(u"UPDTABLE", &TUpdateTableField::CreateField);
   }
 
   TdxPieceTable& Main() { return *Model.GetPieceTable(); }
@@ -216,6 +276,51 @@ TEST_F(FieldUpdate, MergeFormatGivesTheNewWordsTheOldWordsFormatting) {
   ExpectConsistentStory(Main());
 }
 
+TEST_F(FieldUpdate, MergeFormatGivesTheNewParagraphsTheOldParagraphsFormatting) {
+  using A = TzaDiveDizuParagraphAlignment;
+  TdxField& field = BuildField(Main(), u"{ UPDPARAS \\* MERGEFORMAT|ab}");
+  Main().InsertParagraph(Main().GetRunLogPosition(field.Result().Start()) + 1);
+  Main().GetParagraphs()->GetItem(0)->SetAlignment(A::Center);
+  Main().GetParagraphs()->GetItem(1)->SetAlignment(A::Right);
+  UpdateAll();
+  ASSERT_EQ(ResultOf(field), u"x\ry\rz\rw");
+  // The first two take the old two; the third keeps its own; the last takes the last
+  // old one, in the model and again in the document.
+  const A expected[] = {A::Center, A::Right, A::Left, A::Right};
+  for (int32_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Main().GetParagraphs()->GetItem(i)->GetAlignment(), expected[i]);
+  }
+  ExpectConsistentStory(Main());
+}
+
+TEST_F(FieldUpdate, CopiesAndLoadsKeepAnOldPicturesSize) {
+  for (const auto kind : {TdxUpdateFieldOperationType::Copy, TdxUpdateFieldOperationType::Normal}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    TdxDocumentModel model;
+    TdxPieceTable& story = *model.GetPieceTable();
+    TdxField& field = BuildField(story, u"{ UPDPICT|}");
+    const int32_t result = story.GetRunLogPosition(field.Result().Start());
+    TdxOfficeImageReference picture = TestPicture(model);
+    const TdxSize oldSize = story.InsertInlinePicture(result, picture, 200, 300)->GetActualSize();
+    ASSERT_EQ(field.Result().End() - field.Result().Start(), 1);
+    story.FieldUpdater().UpdateFields(kind);
+    ASSERT_EQ(field.Result().End() - field.Result().Start(), 1);
+    const auto* run = dynamic_cast<const TdxInlinePictureRun*>(story.GetRuns()->GetItem(field.Result().Start()));
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->GetActualSize() == oldSize, kind == TdxUpdateFieldOperationType::Copy);
+  }
+}
+
+TEST_F(FieldUpdate, ATextResultDoesNotMergeWithEarlierTyping) {
+  TdxField& field = BuildField(Main(), u"a{ UPDTEXT|old}");
+  Main().InsertText(1, u"t");
+  ASSERT_NE(Main().GetLastInsertedRunInfo().LogPosition(), -1);
+  UpdateAll();
+  EXPECT_EQ(ResultOf(field), u"");
+  EXPECT_EQ(Main().GetLastInsertedRunInfo().LogPosition(), -1);
+}
+
 TEST_F(FieldUpdate, WithoutMergeFormatTheResultTakesTheCodesFirstCharacter) {
   TdxField& field = BuildField(Main(), u"{ UPDTEXT new \\* CHARFORMAT|old}");
   const int32_t code = Main().GetRunLogPosition(field.Code().Start());
@@ -241,6 +346,51 @@ TEST_F(FieldUpdate, FinalMergingReplacesTheFieldByItsValue) {
   EXPECT_EQ(Main().Fields().GetCount(), 0);
   EXPECT_EQ(StoryText(Main()), u"avalueb\r");
   ExpectConsistentStory(Main());
+}
+
+TEST_F(FieldUpdate, FinalMergingMovesBookmarksEndingAfterTheFieldBehindTheValue) {
+  BuildField(Main(), u"a{ UPDMERGE value|old}b");
+  const int32_t after = Main().GetDocumentEndLogPosition() - 1;
+  Main().CreateBookmark(0, after, u"whole");
+  Main().CreateBookmark(after, 0, u"empty");
+  Main().CreateBookmark(0, 1, u"before");
+  TdxMailMergeFieldUpdater(&Main()).UpdateFields(TdxUpdateFieldOperationType::Normal);
+  ASSERT_EQ(StoryText(Main()), u"avalueb\r");
+  struct TCase {
+    std::u16string Name;
+    int32_t Start;
+    int32_t End;
+  };
+  const TCase cases[] = {{u"whole", 0, 6}, {u"empty", 6, 6}, {u"before", 0, 1}};
+  const TdxBookmarkList bookmarks = Main().GetBookmarks(true);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Name.begin(), c.Name.end()));
+    const auto bookmark = std::ranges::find(bookmarks, c.Name, &TdxBookmark::Name);
+    ASSERT_NE(bookmark, bookmarks.end());
+    EXPECT_EQ((*bookmark)->GetStart(), c.Start);
+    EXPECT_EQ((*bookmark)->GetEnd(), c.End);
+  }
+  ExpectConsistentStory(Main());
+  // Undone, the whole field is back inside the bookmark.
+  Model.Undo();
+  EXPECT_EQ((*std::ranges::find(bookmarks, u"whole", &TdxBookmark::Name))->GetEnd(), after);
+}
+
+TEST_F(FieldUpdate, AMergedTableDropsTheEmptyParagraphAFieldLeavesBeforeIt) {
+  struct TCase {
+    std::u16string Markup;
+    std::u16string Text;
+  };
+  const TCase cases[] = {{u"{ UPDTABLE v|old}b", u"A\rB\rb\r"}, {u"a{ UPDTABLE v|old}b", u"a\rA\rB\rb\r"}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Markup.begin(), c.Markup.end()));
+    TdxDocumentModel model;
+    BuildField(*model.GetPieceTable(), c.Markup);
+    TdxMailMergeFieldUpdater(model.GetPieceTable()).UpdateFields(TdxUpdateFieldOperationType::Normal);
+    EXPECT_EQ(StoryText(*model.GetPieceTable()), c.Text);
+    EXPECT_EQ(model.GetPieceTable()->GetTables().GetCount(), 1);
+    ExpectConsistentStory(*model.GetPieceTable());
+  }
 }
 
 TEST_F(FieldUpdate, PastedFieldsAreUpdatedOnlyWhenTheOptionSaysSo) {
