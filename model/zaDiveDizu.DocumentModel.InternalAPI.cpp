@@ -378,8 +378,7 @@ std::shared_ptr<IdxExporterOptions> TdxInternalAPI::CreateExporterOptions(TForma
 
 // ---- structure notifications ----
 
-template <class F>
-void TdxInternalAPI::NotifyAnchors(F&& ANotify) {
+void TdxInternalAPI::ForEachFollower(const TFollowerNotification& ANotify) {
   for (auto anchor = FDocumentPositions.rbegin(); anchor != FDocumentPositions.rend(); ++anchor) ANotify(**anchor);
 }
 
@@ -387,75 +386,31 @@ void TdxInternalAPI::OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32
                                          int32_t AParagraphIndex, int32_t ARunIndex, void* ACell,
                                          bool AIsParagraphMerged, int32_t AActualParagraphIndex,
                                          int32_t AHistoryNotificationId) {
-  NotifyAnchors([&](TdxDocumentModelPositionAnchor& AAnchor) {
-    AAnchor.OnParagraphInserted(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, ACell, AIsParagraphMerged,
-                                AActualParagraphIndex, AHistoryNotificationId);
-  });
+  TdxStructureChangedForwarder::OnParagraphInserted(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, ACell,
+                                            AIsParagraphMerged, AActualParagraphIndex, AHistoryNotificationId);
   RaiseIfSubscribed(FOnParagraphInserted, TdxParagraphEventArgs(APieceTable, ASectionIndex, AActualParagraphIndex));
 }
 
 void TdxInternalAPI::OnParagraphRemoved(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex,
                                         int32_t AParagraphIndex, int32_t ARunIndex, int32_t AHistoryNotificationId) {
-  NotifyAnchors([&](TdxDocumentModelPositionAnchor& AAnchor) {
-    AAnchor.OnParagraphRemoved(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
-  });
+  TdxStructureChangedForwarder::OnParagraphRemoved(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex,
+                                           AHistoryNotificationId);
   RaiseIfSubscribed(FOnParagraphRemoved, TdxParagraphEventArgs(APieceTable, ASectionIndex, AParagraphIndex));
 }
 
 void TdxInternalAPI::OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex,
                                        int32_t AParagraphIndex, int32_t ARunIndex, int32_t AHistoryNotificationId) {
-  NotifyAnchors([&](TdxDocumentModelPositionAnchor& AAnchor) {
-    AAnchor.OnParagraphMerged(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
-  });
+  TdxStructureChangedForwarder::OnParagraphMerged(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex,
+                                          AHistoryNotificationId);
   RaiseIfSubscribed(FOnParagraphMerged, TdxParagraphEventArgs(APieceTable, ASectionIndex, AParagraphIndex));
 }
 
-void TdxInternalAPI::OnRunInserted(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ANewRunIndex,
-                                   int32_t ALength, int32_t AHistoryNotificationId) {
-  NotifyAnchors([&](TdxDocumentModelPositionAnchor& AAnchor) {
-    AAnchor.OnRunInserted(APieceTable, AParagraphIndex, ANewRunIndex, ALength, AHistoryNotificationId);
-  });
-}
-
-void TdxInternalAPI::OnRunRemoved(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
-                                  int32_t ALength, int32_t AHistoryNotificationId) {
-  NotifyAnchors([&](TdxDocumentModelPositionAnchor& AAnchor) {
-    AAnchor.OnRunRemoved(APieceTable, AParagraphIndex, ARunIndex, ALength, AHistoryNotificationId);
-  });
-}
-
-void TdxInternalAPI::OnRunSplit(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
-                                int32_t ASplitOffset) {
-  NotifyAnchors([&](TdxDocumentModelPositionAnchor& AAnchor) {
-    AAnchor.OnRunSplit(APieceTable, AParagraphIndex, ARunIndex, ASplitOffset);
-  });
-}
-
-void TdxInternalAPI::OnRunJoined(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t AJoinedRunIndex,
-                                 int32_t ASplitOffset, int32_t ATailRunLength) {
-  NotifyAnchors([&](TdxDocumentModelPositionAnchor& AAnchor) {
-    AAnchor.OnRunJoined(APieceTable, AParagraphIndex, AJoinedRunIndex, ASplitOffset, ATailRunLength);
-  });
-}
-
-void TdxInternalAPI::OnRunMerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
-                                 int32_t ADeltaRunLength) {
-  NotifyAnchors([&](TdxDocumentModelPositionAnchor& AAnchor) {
-    AAnchor.OnRunMerged(APieceTable, AParagraphIndex, ARunIndex, ADeltaRunLength);
-  });
-}
-
-void TdxInternalAPI::OnRunUnmerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
-                                   int32_t ADeltaRunLength) {
-  NotifyAnchors([&](TdxDocumentModelPositionAnchor& AAnchor) {
-    AAnchor.OnRunUnmerged(APieceTable, AParagraphIndex, ARunIndex, ADeltaRunLength);
-  });
-}
-
 void TdxInternalAPI::OnFieldRemoved(TdxCustomPieceTable* APieceTable, int32_t AFieldIndex) {
+  TdxStructureChangedForwarder::OnFieldRemoved(APieceTable, AFieldIndex);
   RaiseIfSubscribed(FOnFieldRemoved, TdxFieldEventArgs(APieceTable, AFieldIndex));
 }
 
 void TdxInternalAPI::OnFieldInserted(TdxCustomPieceTable* APieceTable, int32_t AFieldIndex) {
+  TdxStructureChangedForwarder::OnFieldInserted(APieceTable, AFieldIndex);
   RaiseIfSubscribed(FOnFieldInserted, TdxFieldEventArgs(APieceTable, AFieldIndex));
 }

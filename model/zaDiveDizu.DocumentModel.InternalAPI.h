@@ -55,7 +55,7 @@ using TdxInternalAPIEvent = TdxMulticastEvent<void* /*ASender*/, const TdxEventA
 // Without paragraphs every break becomes a space and the text is one line.
 std::vector<std::u16string> SplitPlainTextIntoLines(std::u16string_view AText, bool AParagraphsAllowed);
 
-class TdxCustomInternalAPI : public TdxEmptyStructureChangedListener {
+class TdxCustomInternalAPI : public TdxStructureChangedForwarder {
 public:
   ~TdxCustomInternalAPI() override = default;
 
@@ -146,7 +146,8 @@ public:
   void SetDocumentPlainTextContentCore(const TdxString& AText, TdxDocumentModelChangeType AChangeType);
   void ResetCachedContent();
 
-  // Every notification moves the anchors first.
+  // Every notification moves the anchors first; paragraph and field changes are then
+  // raised as events.
   void OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
                            int32_t ARunIndex, void* ACell, bool AIsParagraphMerged, int32_t AActualParagraphIndex,
                            int32_t AHistoryNotificationId) override;
@@ -154,20 +155,11 @@ public:
                           int32_t ARunIndex, int32_t AHistoryNotificationId) override;
   void OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
                          int32_t ARunIndex, int32_t AHistoryNotificationId) override;
-  void OnRunInserted(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ANewRunIndex, int32_t ALength,
-                     int32_t AHistoryNotificationId) override;
-  void OnRunRemoved(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex, int32_t ALength,
-                    int32_t AHistoryNotificationId) override;
-  void OnRunSplit(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
-                  int32_t ASplitOffset) override;
-  void OnRunJoined(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t AJoinedRunIndex,
-                   int32_t ASplitOffset, int32_t ATailRunLength) override;
-  void OnRunMerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
-                   int32_t ADeltaRunLength) override;
-  void OnRunUnmerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
-                     int32_t ADeltaRunLength) override;
   void OnFieldRemoved(TdxCustomPieceTable* APieceTable, int32_t AFieldIndex) override;
   void OnFieldInserted(TdxCustomPieceTable* APieceTable, int32_t AFieldIndex) override;
+
+protected:
+  void ForEachFollower(const TFollowerNotification& ANotify) override;
 
 private:
   using TTextCache = std::optional<TdxString>;
@@ -188,8 +180,6 @@ private:
   void LoadPlainText(TdxStream& AStream, TdxPlainTextDocumentImporterOptions& AOptions);
   std::shared_ptr<IdxImporterOptions> CreateImporterOptions(TzaDiveDizuDocumentFormat AFormat) const;
   std::shared_ptr<IdxExporterOptions> CreateExporterOptions(TzaDiveDizuDocumentFormat AFormat) const;
-  template <class F>
-  void NotifyAnchors(F&& ANotify);
   void RaiseIfSubscribed(const TdxInternalAPIEvent& AEvent, const TdxEventArgs& AArgs) {
     if (!AEvent.Empty()) AEvent.Invoke(this, AArgs);
   }

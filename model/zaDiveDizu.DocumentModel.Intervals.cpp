@@ -542,3 +542,99 @@ void TdxDocumentIntervalCollection::OnRunUnmerged(TdxCustomPieceTable* APieceTab
     AInterval.OnRunUnmerged(APieceTable, AParagraphIndex, ARunIndex, ADeltaRunLength);
   });
 }
+
+// ---- forwarding ----
+
+void TdxStructureChangedForwarder::OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex,
+                                                       int32_t AParagraphIndex, int32_t ARunIndex, void* ACell,
+                                                       bool AIsParagraphMerged, int32_t AActualParagraphIndex,
+                                                       int32_t AHistoryNotificationId) {
+  ForEachFollower([&](IdxDocumentModelStructureChangedListener& AFollower) {
+    AFollower.OnParagraphInserted(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, ACell, AIsParagraphMerged,
+                                  AActualParagraphIndex, AHistoryNotificationId);
+  });
+}
+
+void TdxStructureChangedForwarder::OnParagraphRemoved(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex,
+                                                      int32_t AParagraphIndex, int32_t ARunIndex,
+                                                      int32_t AHistoryNotificationId) {
+  ForEachFollower([&](IdxDocumentModelStructureChangedListener& AFollower) {
+    AFollower.OnParagraphRemoved(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
+  });
+}
+
+void TdxStructureChangedForwarder::OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex,
+                                                     int32_t AParagraphIndex, int32_t ARunIndex,
+                                                     int32_t AHistoryNotificationId) {
+  ForEachFollower([&](IdxDocumentModelStructureChangedListener& AFollower) {
+    AFollower.OnParagraphMerged(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
+  });
+}
+
+void TdxStructureChangedForwarder::OnRunInserted(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex,
+                                                 int32_t ANewRunIndex, int32_t ALength,
+                                                 int32_t AHistoryNotificationId) {
+  ForEachFollower([&](IdxDocumentModelStructureChangedListener& AFollower) {
+    AFollower.OnRunInserted(APieceTable, AParagraphIndex, ANewRunIndex, ALength, AHistoryNotificationId);
+  });
+}
+
+void TdxStructureChangedForwarder::OnRunRemoved(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex,
+                                                int32_t ARunIndex, int32_t ALength, int32_t AHistoryNotificationId) {
+  ForEachFollower([&](IdxDocumentModelStructureChangedListener& AFollower) {
+    AFollower.OnRunRemoved(APieceTable, AParagraphIndex, ARunIndex, ALength, AHistoryNotificationId);
+  });
+}
+
+void TdxStructureChangedForwarder::OnRunSplit(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex,
+                                              int32_t ARunIndex, int32_t ASplitOffset) {
+  ForEachFollower([&](IdxDocumentModelStructureChangedListener& AFollower) {
+    AFollower.OnRunSplit(APieceTable, AParagraphIndex, ARunIndex, ASplitOffset);
+  });
+}
+
+void TdxStructureChangedForwarder::OnRunJoined(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex,
+                                               int32_t AJoinedRunIndex, int32_t ASplitOffset,
+                                               int32_t ATailRunLength) {
+  ForEachFollower([&](IdxDocumentModelStructureChangedListener& AFollower) {
+    AFollower.OnRunJoined(APieceTable, AParagraphIndex, AJoinedRunIndex, ASplitOffset, ATailRunLength);
+  });
+}
+
+void TdxStructureChangedForwarder::OnRunMerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex,
+                                               int32_t ARunIndex, int32_t ADeltaRunLength) {
+  ForEachFollower([&](IdxDocumentModelStructureChangedListener& AFollower) {
+    AFollower.OnRunMerged(APieceTable, AParagraphIndex, ARunIndex, ADeltaRunLength);
+  });
+}
+
+void TdxStructureChangedForwarder::OnRunUnmerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex,
+                                                 int32_t ARunIndex, int32_t ADeltaRunLength) {
+  ForEachFollower([&](IdxDocumentModelStructureChangedListener& AFollower) {
+    AFollower.OnRunUnmerged(APieceTable, AParagraphIndex, ARunIndex, ADeltaRunLength);
+  });
+}
+
+void TdxStructureChangedForwarder::OnFieldRemoved(TdxCustomPieceTable* APieceTable, int32_t AFieldIndex) {
+  ForEachFollower([&](IdxDocumentModelStructureChangedListener& AFollower) {
+    AFollower.OnFieldRemoved(APieceTable, AFieldIndex);
+  });
+}
+
+void TdxStructureChangedForwarder::OnFieldInserted(TdxCustomPieceTable* APieceTable, int32_t AFieldIndex) {
+  ForEachFollower([&](IdxDocumentModelStructureChangedListener& AFollower) {
+    AFollower.OnFieldInserted(APieceTable, AFieldIndex);
+  });
+}
+
+void TdxStructureChangedForwarder::OnBeginMultipleRunSplit(TdxCustomPieceTable* APieceTable) {
+  ForEachFollower([&](IdxDocumentModelStructureChangedListener& AFollower) {
+    AFollower.OnBeginMultipleRunSplit(APieceTable);
+  });
+}
+
+void TdxStructureChangedForwarder::OnEndMultipleRunSplit(TdxCustomPieceTable* APieceTable) {
+  ForEachFollower([&](IdxDocumentModelStructureChangedListener& AFollower) {
+    AFollower.OnEndMultipleRunSplit(APieceTable);
+  });
+}

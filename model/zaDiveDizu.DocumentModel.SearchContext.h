@@ -109,7 +109,7 @@ public:
 // BeginSearch and EndSearch; nested pairs only count. Between two commands of an
 // unfinished search the context listens to the model's inner selection change and
 // clears itself on it, so the next command starts afresh from the new selection.
-class TdxSearchContext : public IdxDocumentModelStructureChangedListener {
+class TdxSearchContext : public TdxStructureChangedForwarder {
 public:
   explicit TdxSearchContext(TdxPieceTable* APieceTable);
   ~TdxSearchContext() override;
@@ -161,29 +161,10 @@ public:
                                                               const TdxString& AReplaceString) const;
 
   // Structure changes move the captured selection: start anchor first, then the end one.
-  void OnParagraphInserted(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
-                           int32_t ARunIndex, void* ACell, bool AIsParagraphMerged, int32_t AActualParagraphIndex,
-                           int32_t AHistoryNotificationId) override;
-  void OnParagraphRemoved(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
-                          int32_t ARunIndex, int32_t AHistoryNotificationId) override;
-  void OnParagraphMerged(TdxCustomPieceTable* APieceTable, int32_t ASectionIndex, int32_t AParagraphIndex,
-                         int32_t ARunIndex, int32_t AHistoryNotificationId) override;
-  void OnRunInserted(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ANewRunIndex, int32_t ALength,
-                     int32_t AHistoryNotificationId) override;
-  void OnRunRemoved(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex, int32_t ALength,
-                    int32_t AHistoryNotificationId) override;
-  void OnRunSplit(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
-                  int32_t ASplitOffset) override;
-  void OnRunJoined(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t AJoinedRunIndex,
-                   int32_t ASplitOffset, int32_t ATailRunLength) override;
-  void OnRunMerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
-                   int32_t ADeltaRunLength) override;
-  void OnRunUnmerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex, int32_t ARunIndex,
-                     int32_t ADeltaRunLength) override;
-  void OnFieldRemoved(TdxCustomPieceTable* APieceTable, int32_t AFieldIndex) override;
-  void OnFieldInserted(TdxCustomPieceTable* APieceTable, int32_t AFieldIndex) override;
-  void OnBeginMultipleRunSplit(TdxCustomPieceTable*) override {}
-  void OnEndMultipleRunSplit(TdxCustomPieceTable*) override {}
+  void ForEachFollower(const TFollowerNotification& ANotify) override {
+    if (FStartSelectionPosition) ANotify(*FStartSelectionPosition);
+    if (FEndSelectionPosition) ANotify(*FEndSelectionPosition);
+  }
 
 private:
   // Starts a new search from the model's current selection.
@@ -194,11 +175,6 @@ private:
   void StartListening();
   void StopListening();
   TdxNotifyEvent& SelectionChangedEvent() const;
-  template <class F>
-  void ToAnchors(F&& ANotify) {
-    if (FStartSelectionPosition) ANotify(*FStartSelectionPosition);
-    if (FEndSelectionPosition) ANotify(*FEndSelectionPosition);
-  }
 
   std::unique_ptr<TdxSearchContextInfo> FSearchInfo = std::make_unique<TdxSearchContextInfo>();
   std::unique_ptr<TdxBufferedRegexSearchResult> FMatchInfo;
