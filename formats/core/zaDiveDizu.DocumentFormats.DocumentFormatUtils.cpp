@@ -252,7 +252,8 @@ int32_t TdxTablesImportHelper::ProcessUnCoveredCell(int32_t AColumnSpan) {
   std::vector<int32_t>& spans = info.CellsRowSpanCollection();
   const int32_t span = TdxImportedTableInfo::BoundColumnSpan(AColumnSpan);
   int32_t column = info.ColumnIndex() + 1;
-  for (; column < info.ColumnIndex() + span && column < info.SpanCount(); ++column) spans[static_cast<size_t>(column)] = 0;
+  for (; column < info.ColumnIndex() + span && column < info.SpanCount(); ++column)
+    spans[static_cast<size_t>(column)] = 0;
   return column;
 }
 

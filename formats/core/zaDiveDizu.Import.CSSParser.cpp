@@ -194,7 +194,8 @@ std::u16string_view TrimControl(std::u16string_view AText) {
 }  // namespace
 
 TdxCustomCssParser::TdxCustomCssParser(TdxCustomDocumentModel* ADocumentModel)
-    : FDocumentModel(ADocumentModel), FCssProperties(std::make_unique<TdxCssProperties>(ADocumentModel->GetMainPart())) {}
+    : FDocumentModel(ADocumentModel),
+      FCssProperties(std::make_unique<TdxCssProperties>(ADocumentModel->GetMainPart())) {}
 
 TdxCustomCssParser::~TdxCustomCssParser() {
   if (FCssProperties->IsUpdateLocked()) FCssProperties->EndUpdate();
@@ -207,8 +208,8 @@ TdxString TdxCustomCssParser::ConvertKeyToUpper(std::u16string_view AKey) {
 }
 
 bool TdxCustomCssParser::CompareNoCase(std::u16string_view A, std::u16string_view B) {
-  return A.size() == B.size() &&
-         std::equal(A.begin(), A.end(), B.begin(), [](char16_t X, char16_t Y) { return AsciiUpper(X) == AsciiUpper(Y); });
+  const auto sameLetter = [](char16_t X, char16_t Y) { return AsciiUpper(X) == AsciiUpper(Y); };
+  return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), sameLetter);
 }
 
 const std::array<TdxCustomCssParser::THandler, 15>& TdxCustomCssParser::StateHandlers() {

@@ -108,6 +108,19 @@ TEST_F(TablesImportTest, ARowAndColumnSpanCoversBothColumnsBelow) {
   EXPECT_EQ(Importer.GetTableInfo()->ColumnIndex(), 2);
 }
 
+TEST_F(TablesImportTest, ACoveredCellWithoutPatternIsFollowedByACellFillingTheSpan) {
+  Importer.CreateTable(nullptr);
+  TdxTableRow& first = *Importer.CreateNewRow();
+  Importer.AddCell(first, 1, 2);  // not marked as a merge start
+  Importer.AddCellToSpanCollection(2, 2);
+  Importer.AddFirstRowCell(first, 1);
+  TdxTableRow& second = *Importer.CreateNewRow();
+  EXPECT_EQ(ColumnSpans(second), (std::vector<int32_t>{1, 1}));
+  EXPECT_EQ(second.GetFirstCell()->GetVerticalMerging(), TdxMergingState::Continue);
+  EXPECT_EQ(Importer.Spans(), (std::vector<int32_t>{1, 0, 1}));
+  EXPECT_EQ(Importer.GetTableInfo()->ColumnIndex(), 2);
+}
+
 TEST_F(TablesImportTest, AShortRowIsWidenedToTheNextColumnBoundary) {
   TdxTable& table = *Importer.CreateTable(nullptr);
   TdxTableRow& first = *Importer.CreateNewRow();
