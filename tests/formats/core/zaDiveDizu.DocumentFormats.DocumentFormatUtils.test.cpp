@@ -2,6 +2,7 @@
 
 #include "formats/core/zaDiveDizu.Import.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include <gtest/gtest.h>
@@ -267,6 +268,22 @@ TEST(ImportFieldHelperTest, AFieldWithSeparatorKeepsItsResult) {
   story.InsertTextCore(position, u"1", false);
   const TdxField* field = helper.ProcessFieldEnd(info, position);
   EXPECT_EQ(field->Result().End() - field->Result().Start(), 1);
+}
+
+TEST(ImportFieldHelperTest, AHyperlinkInstructionBecomesTheFieldCode) {
+  TdxDocumentModel model;
+  TdxPieceTable& story = *model.GetPieceTable();
+  TdxImportInputPosition position(&story);
+  TdxImportFieldHelper helper(&story);
+  TdxImportFieldInfo info(&story);
+  TdxHyperlinkInfo hyperlink;
+  hyperlink.SetNavigateUri(u"http://example.org");
+  helper.ProcessFieldBegin(info, position);
+  helper.InsertHyperlinkInstruction(hyperlink, position);
+  helper.ProcessFieldSeparator(info, position);
+  story.InsertTextCore(position, u"site", false);
+  const TdxField* field = helper.ProcessFieldEnd(info, position);
+  EXPECT_EQ(field->Code().GetText(story), u"\x0013" u"HYPERLINK \"http://example.org\"\x0015");
 }
 
 TEST(XmlTextHelperTest, CharactersBelowSpaceAreRemoved) {
