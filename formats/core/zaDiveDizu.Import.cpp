@@ -53,6 +53,11 @@ void TdxImportFieldInfo::SetField(TdxField* AValue) {
   FField = AValue;
 }
 
+std::unique_ptr<TdxField> TdxImportFieldInfo::ReleaseField() {
+  FIsFieldUsed = true;
+  return std::move(FOwnedField);
+}
+
 // TdxImportInputPosition
 
 TdxImportInputPosition::TdxImportInputPosition(TdxSimplePieceTable* APieceTable) : TdxInputPosition(APieceTable) {

@@ -72,6 +72,8 @@ public:
 
   TdxField* Field() const { return FField; }
   void SetField(TdxField* AValue);
+  // Hands the info's own field on (to the story's collection) and marks it used.
+  std::unique_ptr<TdxField> ReleaseField();
   bool IsFieldUsed() const { return FIsFieldUsed; }
 
   int32_t CodeStartIndex() const { return FCodeStartIndex; }
