@@ -110,7 +110,7 @@ void TdxTocField::Initialize(TdxSimplePieceTable& APieceTable, std::unique_ptr<T
   }
   options.FPrefixedSequenceId = switches.GetString(u"s");
   options.FDelimiter = switches.GetString(u"d");
-  if (IsEmptyText(options.FDelimiter)) options.FDelimiter = u"-";
+  if (IsEmptyText(options.FDelimiter)) options.FDelimiter = TdxString(1, u'-');
 }
 
 int32_t TdxTocField::RightTabPosition(TdxSimplePieceTable& APieceTable, const TdxField& AField) {
