@@ -64,7 +64,6 @@ class MailMerge : public ::testing::Test {
 protected:
   static void SetUpTestSuite() { TdxFieldCalculatorService::InitializeClass(); }
   void SetUp() override {
-    TdxMailMergeDataService::Register(Template);
     CreateDatabase(Folder.File("people.db"), "people");
     Sqlite.OpenTable(Folder.File("people.db"), u"people");
     Options.SetDataSource(&Sqlite);
@@ -221,6 +220,21 @@ TEST_F(MailMerge, DataServiceValues) {
     EXPECT_STREQ(E.what(), "An internal error occurred");
   }
   EXPECT_EQ(TdxMergeFieldName(u"a", u"City").CompareTo(TdxMergeFieldName(u"b", u"city")), 0);
+}
+
+TEST_F(MailMerge, EveryDocumentHasTheDataServiceAndShowsMergedDataOnlyWhenAsked) {
+  ASSERT_NE(Template.GetService<IdxMailMergeDataService>(), nullptr);
+  ASSERT_NE(Template.GetService<IdxFieldDataService>(), nullptr);
+  TdxField& field = BuildField(Story(), u"{ MERGEFIELD Name|}");
+  const auto shown = [&] {
+    Story().FieldUpdater().UpdateFields(TdxUpdateFieldOperationType::Normal);
+    return field.Result().GetText(Story());
+  };
+  EXPECT_EQ(shown(), u"<<MERGEFIELD>>");  // no data bound
+  Template.MailMergeOptions().SetDataSource(&Sqlite);
+  EXPECT_EQ(shown(), u"<<Name>>");
+  Template.MailMergeOptions().SetViewMergedData(true);
+  EXPECT_EQ(shown(), Names[0]);
 }
 
 TEST(CsvMailMergeDataSource, QuotesBreaksAndByteOrderMarks) {
