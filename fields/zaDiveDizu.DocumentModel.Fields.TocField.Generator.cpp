@@ -2,8 +2,10 @@
 #include "fields/zaDiveDizu.DocumentModel.Fields.TcField.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.TocField.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
+#include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
+#include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
@@ -173,9 +175,27 @@ void TdxTocGenerator::ProcessField(TdxField& AField) {
     const int32_t start = RunLogPosition(Source(), FCurrentRunIndex) + 4;
     AppendTocEntry(text, ObtainTocBookmark(start, static_cast<int32_t>(text.size())), entry->Level());
   } else if (const auto sequence = std::dynamic_pointer_cast<TdxSequenceField>(parsed)) {
-    if (FOptions.FSequenceId && sequence->Id() == *FOptions.FSequenceId && !sequence->HideResult())
-      FCurrentParagraphOutlineLevel = 1;
+    if (!FOptions.FSequenceId || sequence->Id() != *FOptions.FSequenceId || sequence->HideResult()) return;
+    FCurrentParagraphOutlineLevel = 1;
+    if (FOptions.FPrefixedSequenceId && sequence->Id() == *FOptions.FPrefixedSequenceId)
+      if (const TdxString number = GetSequenceFieldResultText(AField); !number.empty())
+        FPageNumberPrefix = number + FOptions.FDelimiter.value_or(u"-");
   }
+}
+
+TdxString TdxTocGenerator::GetSequenceFieldResultText(TdxField& AField) const {
+  return TrimSpaces(AField.Result().GetText(Source()));
+}
+
+void TdxTocGenerator::ExportInlinePictureRun(TdxInlinePictureRun& ARun) {
+  if (FCurrentParagraphOutlineLevel < 0) return;
+  TdxPieceTable& target = Target();
+  size_t first = 0;
+  while (first < FParagraphText.size() && IsTocWhiteSpace(FParagraphText[first])) ++first;
+  if (first < FParagraphText.size()) target.InsertText(target.GetDocumentEndLogPosition(), FParagraphText.substr(first));
+  FParagraphText.clear();
+  const std::unique_ptr<TdxOfficeImageReference> picture = ARun.GetImage().Clone(&FTargetDocumentModel.ImageCache());
+  target.InsertInlinePicture(target.GetDocumentEndLogPosition(), *picture, 100, 100);
 }
 
 void TdxTocGenerator::ExportParagraphRun(TdxParagraphRun& ARun) {

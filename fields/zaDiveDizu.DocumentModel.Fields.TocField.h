@@ -96,6 +96,7 @@ protected:
   int32_t ExportParagraph(TdxParagraph& AParagraph) override;
   void ExportRun(int32_t ARunIndex) override;
   void ExportFieldCodeStartRun(TdxFieldCodeStartRun& ARun) override;
+  void ExportInlinePictureRun(TdxInlinePictureRun& ARun) override;
   void ExportParagraphRun(TdxParagraphRun& ARun) override;
   void ExportTextRun(TdxTextRun& ARun) override;
   bool ShouldExportHiddenText() const override { return false; }
@@ -109,6 +110,8 @@ private:
   bool CanIncludeParagraphIntoToc(const TdxParagraph& AParagraph) const;
   void AppendNumberingToParagraph(TdxParagraph& AParagraph);
   void ProcessField(TdxField& AField);
+  // The caption's number as the page-number prefix: the SEQ field's shown result.
+  TdxString GetSequenceFieldResultText(TdxField& AField) const;
   void AppendTocEntry(const TdxString& AText, const TdxBookmark& ABookmark, int32_t ALevel);
   void ApplyParagraphStyle(TdxParagraph& ATarget, int32_t ALevel);
   void ApplyTabsToParagraph(TdxParagraph& ATarget);

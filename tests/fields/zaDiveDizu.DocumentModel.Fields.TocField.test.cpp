@@ -2,7 +2,9 @@
 
 #include "TestContentFields.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.PageRefField.h"
+#include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "model/zaDiveDizu.DocumentModel.Bookmarks.h"
+#include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
@@ -131,6 +133,39 @@ TEST_F(TocField, EntryAndCaptionSwitchesDropTheHeadings) {
   EXPECT_EQ(EntriesOf(u"TOC \\c Figure")[0].Text, u"No table of contents entries found.");
 }
 
+TEST_F(TocField, CaptionsOfTheNamedSequenceWithTheirNumberAsPrefix) {
+  const int32_t index = Story.GetParagraphCount() - 1;
+  Field(u"Figure { SEQ Figure|1}: A cat");
+  Story.InsertParagraph(Story.GetDocumentEndLogPosition());
+  Field(u"Table { SEQ Table|1}: Prices");
+  Story.InsertParagraph(Story.GetDocumentEndLogPosition());
+  ASSERT_EQ(Paragraph(index).GetIndex(), index);
+  EXPECT_EQ(EntriesOf(u"TOC \\c Figure"), (std::vector<TEntry>{{u"Figure 1: A cat", u"TOC 1", true}}));
+  const std::u16string text = ModelText(Generate(u"TOC \\c Figure \\s Figure \\d \":\""));
+  EXPECT_NE(text.find(u"\t1:"), std::u16string::npos) << std::string(text.begin(), text.end());
+}
+
+TEST_F(TocField, APictureInAHeadingIsCopiedIntoItsEntry) {
+  AddHeading(u"Logo", 1);
+  auto image = std::make_unique<TdxOfficeImage>();
+  TdxOfficeImageReference picture(&Model.ImageCache(), Model.ImageCache().AddImage(std::move(image), 7));
+  Story.InsertInlinePicture(0, picture, 50, 50);
+  TdxDocumentModel* result = Generate(u"TOC");
+  ASSERT_NE(result, nullptr);
+  TdxPieceTable& entries = *result->GetPieceTable();
+  int32_t pictures = 0;
+  for (int32_t i = 0; i < entries.GetRuns()->GetCount(); ++i)
+    if (auto* run = dynamic_cast<TdxInlinePictureRun*>(entries.GetRuns()->GetItem(i))) {
+      ++pictures;
+      EXPECT_EQ(run->GetScaleX(), 100);
+    }
+  EXPECT_EQ(pictures, 1);
+  const std::vector<TEntry> listed = Entries(result);
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_TRUE(listed[0].Text.ends_with(u"Logo"));
+  EXPECT_TRUE(listed[0].HasPageRef);
+}
+
 TEST_F(TocField, NoPageNumberLevels) {
   AddOutline();
   EXPECT_EQ(EntriesOf(u"TOC \\n"), (std::vector<TEntry>{{u"Intro", u"TOC 1", false},
@@ -187,6 +222,21 @@ TEST_F(TocField, EntriesHaveARightDotTabAtTheTextWidthAndPageNumbersWithALayout)
   // No layout: the numbers stay empty.
   Model.RemoveService<IdxFieldPageLayoutService>();
   EXPECT_EQ(ModelText(Generate(u"TOC")).find(u"}1"), std::u16string::npos);
+}
+
+TEST_F(TocField, TheDocumentsUpdaterPutsTheEntriesIntoTheResultAndReusesTheBookmarks) {
+  AddOutline();
+  TdxField& field = Field(u"{ TOC \\o \"1-2\"|}");
+  Story.FieldUpdater().UpdateFields(TdxUpdateFieldOperationType::Normal);
+  const std::u16string first = field.Result().GetText(Story);
+  EXPECT_NE(first.find(u"Intro"), std::u16string::npos);
+  EXPECT_NE(first.find(u"Details"), std::u16string::npos);
+  EXPECT_EQ(first.find(u"Fine print"), std::u16string::npos);
+  const auto names = TocBookmarks();
+  EXPECT_EQ(names.size(), 2u);
+  Story.FieldUpdater().UpdateFields(TdxUpdateFieldOperationType::Normal);
+  EXPECT_EQ(TocBookmarks(), names);
+  EXPECT_EQ(field.Result().GetText(Story), first);
 }
 
 TEST_F(TocField, NothingToListGivesTheNoEntriesText) {
