@@ -5,10 +5,12 @@
 
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldDataService.h"
 #include "model/zaDiveDizu.MailMerge.DataSource.h"
+#include "platform/Platform.MulticastEvent.h"
 
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 class TdxCustomDocumentModel;
@@ -36,25 +38,80 @@ private:
   TdxString FDisplayName;
 };
 
-// What a document stores of its data source. These are kept and written back as they
+// One stored setting: assigning a different value raises its change event.
+template <class T>
+class TdxMailMergeSetting {
+public:
+  explicit TdxMailMergeSetting(T AValue = T()) : FValue(std::move(AValue)) {}
+  const T& Get() const { return FValue; }
+  void Set(const T& AValue) {
+    if (AValue == FValue) return;
+    FValue = AValue;
+    FChanged.Invoke();
+  }
+  // Without notification, as readers fill the settings.
+  void Assign(const T& AValue) { FValue = AValue; }
+  TdxMulticastEvent<>& Changed() { return FChanged; }
+
+private:
+  T FValue;
+  TdxMulticastEvent<> FChanged;
+};
+
+enum class TdxMailMergeFieldType : uint8_t { Null = 0, DbColumn = 1 };
+enum class TdxMailMergeSourceType : uint8_t {
+  AddressBook = 0, Database = 1, Document1 = 2, Document2 = 3, EMailProgram = 4, Legacy = 5, Master = 6, Native = 7,
+  Text = 8
+};
+
+// One entry of a stored field mapping.
+class TdxFieldMapData {
+public:
+  TdxMailMergeSetting<int32_t> ColumnIndex;
+  TdxMailMergeSetting<bool> DynamicAddress;
+  TdxMailMergeSetting<TdxString> MappedName;
+  TdxMailMergeSetting<TdxString> ColumnName;
+  TdxMailMergeSetting<TdxMailMergeFieldType> FieldType{TdxMailMergeFieldType::Null};
+  TdxMailMergeSetting<int32_t> MergeFieldNameLanguageId;
+};
+
+// The stored description of the data source: kept and written back, never opened.
+class TdxDataSourceObjectProperties {
+public:
+  TdxMailMergeSetting<char16_t> ColumnDelimiter;
+  TdxMailMergeSetting<bool> FirstRowHeader;
+  TdxMailMergeSetting<TdxString> TableName;
+  TdxMailMergeSetting<TdxMailMergeSourceType> DataSourceType{TdxMailMergeSourceType::AddressBook};
+  TdxMailMergeSetting<TdxString> UdlConnectionString;
+  std::vector<std::unique_ptr<TdxFieldMapData>>& FieldsMapData() { return FFieldsMapData; }
+  // The stored mapping is not indexed by name, so these find nothing, and merge fields
+  // read the data's own columns.
+  TdxFieldMapData* FindMapDataByColumnName(const TdxString&) const { return nullptr; }
+  TdxFieldMapData* FindMapDataByMapName(const TdxString&) const { return nullptr; }
+
+private:
+  std::vector<std::unique_ptr<TdxFieldMapData>> FFieldsMapData;
+};
+
+// What a document stores of its mail merge. These are kept and written back as they
 // are; nothing here is ever opened or run: the user chooses the source.
 class TdxMailMergeProperties {
 public:
   // The document's settings, kept among its services so that readers and writers find them.
   static TdxMailMergeProperties& Of(TdxCustomDocumentModel& ADocumentModel);
 
-  TdxMailMergeDestination FDestination = TdxMailMergeDestination::NewDocument;
-  TdxString FDataSource;
-  TdxString FConnectionString;
-  TdxString FQuery;
-  bool FLeaveBlankLines = false;
-  TdxMailMergeDataType FDataType = TdxMailMergeDataType::Native;
-  bool FViewMergedData = false;
-  TdxString FEMailAddressColumnName;
-  TdxString FTableName;
-  TdxString FUdlConnectionString;
-  char16_t FColumnDelimiter = 0;
-  bool FFirstRowHeader = true;
+  TdxMailMergeSetting<TdxMailMergeDestination> Destination{TdxMailMergeDestination::EMail};
+  TdxMailMergeSetting<TdxString> DataSource;
+  TdxMailMergeSetting<TdxString> ConnectionString;
+  TdxMailMergeSetting<TdxString> Query;
+  TdxMailMergeSetting<bool> LeaveBlankLines;
+  TdxMailMergeSetting<TdxMailMergeDataType> DataType{TdxMailMergeDataType::Native};
+  TdxMailMergeSetting<bool> ViewMergedData;
+  TdxMailMergeSetting<TdxString> EMailAddressColumnName;
+  TdxDataSourceObjectProperties& DataSourceObjectProperties() { return FDataSourceObjectProperties; }
+
+private:
+  TdxDataSourceObjectProperties FDataSourceObjectProperties;
 };
 
 // The options of one merge run.

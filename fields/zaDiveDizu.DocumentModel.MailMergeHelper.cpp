@@ -2,6 +2,7 @@
 
 #include "foundation/zaDiveDizu.ServiceUtils.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "foundation/zaDiveDizu.Utils.ProgressIndication.h"
 #include "model/zaDiveDizu.DocumentModel.Commands.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
@@ -45,7 +46,15 @@ void SetTargetPositionToEnd(TdxDocumentModelCopyManager& ACopyManager) {
 
 }  // namespace
 
-TdxString TdxMailMergeHelper::GetOperationDescription() const { return u"Mail merge"; }
+TdxString TdxMailMergeHelper::GetOperationDescription() const {
+  return FStartedArgs ? FStartedArgs->OperationDescription() : TdxString();
+}
+
+bool TdxMailMergeHelper::RaiseMailMergeStarted(TdxDocumentModel& ATarget) {
+  FStartedArgs = std::make_unique<TdxMailMergeStartedEventArgs>(&ATarget);
+  MailMergeStarted.Invoke(*FStartedArgs);
+  return !FStartedArgs->Cancel();
+}
 
 void TdxMailMergeHelper::ExecuteMailMerge(TdxDocumentModel& ATarget) {
   const auto service = FSourceModel.GetService<IdxMailMergeDataService>();
@@ -57,12 +66,18 @@ void TdxMailMergeHelper::ExecuteMailMerge(TdxDocumentModel& ATarget) {
 
 void TdxMailMergeHelper::ExecuteMailMergeCore(TdxDocumentModel& ATarget, IdxMailMergeDataService& AService) {
   PrepareTargetModel(ATarget);
-  if (!Raise(MailMergeStarted, static_cast<TdxCustomDocumentModel*>(&ATarget))) return;
+  if (!RaiseMailMergeStarted(ATarget)) return;
+  TdxProgressIndication progress(FSourceModel);
+  progress.Begin(GetOperationDescription(), 0, AService.GetRecordCount(), 0);
   // The record models share the service; it is not theirs to free.
   const std::shared_ptr<IdxMailMergeDataService> shared(&AService, [](IdxMailMergeDataService*) {});
-  for (bool first = true; MailMergeRecord(ATarget, shared, first) && AService.MoveNextRecord(); first = false) {
-  }
-  ATarget.GetPieceTable()->FixLastParagraph();
+  TryFinally(
+      [&] {
+        for (bool first = true; MailMergeRecord(ATarget, shared, first) && AService.MoveNextRecord(); first = false)
+          progress.SetProgress(AService.GetActiveRecord());
+        ATarget.GetPieceTable()->FixLastParagraph();
+      },
+      [&] { progress.End(); });
   Raise(MailMergeFinished, static_cast<TdxCustomDocumentModel*>(&ATarget));
 }
 

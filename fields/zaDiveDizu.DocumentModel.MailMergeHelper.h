@@ -82,7 +82,10 @@ protected:
   // JoinTables only: the template ends with a table and an empty paragraph.
   bool AllowFixLastParagraph(TdxPieceTable& ATemplate) const;
   void CopyTemplateStyles(TdxDocumentModel& ATarget);
+  // What a started handler named the run, for the progress display.
   TdxString GetOperationDescription() const;
+  // Keeps the arguments until the next start.
+  bool RaiseMailMergeStarted(TdxDocumentModel& ATarget);
 
 private:
   template <class TArgs, class... TParams>
@@ -94,4 +97,5 @@ private:
 
   const TdxMailMergeOptions& FOptions;
   TdxDocumentModel& FSourceModel;
+  std::unique_ptr<TdxMailMergeStartedEventArgs> FStartedArgs;
 };

@@ -174,12 +174,17 @@ TEST_F(MailMerge, JoinTablesGivesOneTable) {
 TEST_F(MailMerge, StoredSettingsNeverOpenASource) {
   Greeting();
   TdxMailMergeProperties& stored = TdxMailMergeProperties::Of(Template);
-  stored.FDataSource = u"/elsewhere/other.db";
-  stored.FQuery = u"SELECT * FROM secrets";
-  stored.FDataType = TdxMailMergeDataType::Query;
+  int changes = 0;
+  stored.Query.Changed().Add([&] { ++changes; });
+  stored.DataSource.Set(u"/elsewhere/other.db");
+  stored.Query.Set(u"SELECT * FROM secrets");
+  stored.Query.Set(u"SELECT * FROM secrets");
+  stored.DataType.Set(TdxMailMergeDataType::Query);
+  stored.DataSourceObjectProperties().TableName.Set(u"secrets");
+  EXPECT_EQ(changes, 1);
   Options.SetDataSource(nullptr);
   EXPECT_EQ(Merge(), u"\r");
-  EXPECT_EQ(TdxMailMergeProperties::Of(Template).FQuery, u"SELECT * FROM secrets");
+  EXPECT_EQ(TdxMailMergeProperties::Of(Template).Query.Get(), u"SELECT * FROM secrets");
   Template.MailMergeOptions().SetDataSource(&Sqlite);  // the user's choice
   EXPECT_EQ(Merge(), Lines(Names));
 }
