@@ -44,6 +44,12 @@ void SetTargetPositionToEnd(TdxDocumentModelCopyManager& ACopyManager) {
   position.SetRunIndex(target.SplitRunAtLogPosition(paragraphIndex, logPosition));
 }
 
+void LinkToPrevious(TdxSectionHeadersFootersBase& AHeadersFooters) {
+  for (const TzaDiveDizuHeaderFooterType type : HeaderFooterTypes)
+    if (!AHeadersFooters.IsLinkedToPrevious(type) && AHeadersFooters.CanLinkToPrevious(type))
+      AHeadersFooters.LinkToPrevious(type);
+}
+
 }  // namespace
 
 TdxString TdxMailMergeHelper::GetOperationDescription() const {
@@ -171,9 +177,17 @@ void TdxMailMergeHelper::BeforeRecordInserted(TdxDocumentModel& ATarget, bool AI
 }
 
 void TdxMailMergeHelper::AfterRecordInserted(TdxDocumentModel& ARecord, TdxDocumentModel& ATarget) {
-  if (FOptions.GetMergeMode() != TzaDiveDizuMergeMode::NewSection || FOptions.GetHeaderFooterLinkToPrevious()) return;
-  TdxSection& source = *ARecord.GetSections()->Last();
+  if (FOptions.GetMergeMode() != TzaDiveDizuMergeMode::NewSection) return;
   TdxSection& target = *ATarget.GetSections()->Last();
+  if (FOptions.GetHeaderFooterLinkToPrevious()) {
+    // The copy gave the new section the record's own; it shows the earlier ones instead.
+    if (ATarget.GetSections()->GetCount() > 1) {
+      LinkToPrevious(target.Headers());
+      LinkToPrevious(target.Footers());
+    }
+    return;
+  }
+  TdxSection& source = *ARecord.GetSections()->Last();
   CopyHeadersFooters(source.Headers(), target.Headers(), &CopyFromIntermediateResult);
   CopyHeadersFooters(source.Footers(), target.Footers(), &CopyFromIntermediateResult);
 }

@@ -128,6 +128,25 @@ TEST_F(MailMerge, NewSectionGivesEachRecordASectionOnANewPageWithItsOwnHeader) {
   }
 }
 
+TEST_F(MailMerge, LinkedToPreviousLaterSectionsShowTheFirstSectionsHeader) {
+  Greeting();
+  TdxSection& section = *Template.GetSections()->GetItem(0);
+  section.Headers().Add(TzaDiveDizuHeaderFooterType::Odd);
+  Options.SetMergeMode(TzaDiveDizuMergeMode::NewSection);
+  Merge();
+  const TdxSectionCollection& sections = *Target.GetSections();
+  ASSERT_EQ(sections.GetCount(), 3);
+  for (int32_t i = 1; i < 3; ++i)
+    EXPECT_TRUE(sections.GetItem(i)->Headers().IsLinkedToPrevious(TzaDiveDizuHeaderFooterType::Odd)) << i;
+}
+
+TEST_F(MailMerge, DocVariablesAreAnsweredFromTheTarget) {
+  BuildField(Story(), u"{ DOCVARIABLE Greeting|} { MERGEFIELD City|}");
+  Template.Variables().Add(u"Greeting", TdxVariant(u"Template"));
+  Target.Variables().Add(u"Greeting", TdxVariant(u"Ahoj"));
+  EXPECT_EQ(Merge(), u"Ahoj Brno\rAhoj Plzeň\rAhoj Ústí\r");
+}
+
 TEST_F(MailMerge, ACancelledRecordEndsTheMergeAndFinishedIsStillRaised) {
   Greeting();
   int records = 0;
