@@ -79,7 +79,8 @@ void TdxTocGenerator::ExportDocument() {
         const TdxBookmark* range = FOptions.FBookmarkName ? source.Bookmarks().FindByName(*FOptions.FBookmarkName)
                                                           : nullptr;
         FStart = range ? range->GetNormalizedStart() : 0;
-        FEnd = range ? range->GetNormalizedEnd() : source.GetDocumentEndLogPosition();
+        // Inclusive: a bookmark ends before the position its end names.
+        FEnd = range ? std::max(FStart, range->GetNormalizedEnd() - 1) : source.GetDocumentEndLogPosition();
         TdxFieldCalculatorService calculator;
         const TdxFieldCollectionBase& fields = source.Fields();
         for (int32_t i = 0; i < fields.GetCount(); ++i) {

@@ -166,6 +166,24 @@ TEST_F(TocField, APictureInAHeadingIsCopiedIntoItsEntry) {
   EXPECT_TRUE(listed[0].HasPageRef);
 }
 
+TEST_F(TocField, BookmarkRangeOwnOutlineLevelsAndSeparator) {
+  AddHeading(u"Before", 1);
+  const int32_t start = Story.GetDocumentEndLogPosition();
+  AddHeading(u"Inside", 1);
+  AddParagraph(u"Own level");
+  Paragraph(Story.GetParagraphCount() - 2).SetOutlineLevel(2);
+  const int32_t end = Story.GetDocumentEndLogPosition();
+  AddHeading(u"After", 1);
+  Story.CreateBookmark(start, end - start, u"Part");
+  EXPECT_EQ(EntriesOf(u"TOC \\b Part"), (std::vector<TEntry>{{u"Inside", u"TOC 1", true}}));
+  EXPECT_EQ(EntriesOf(u"TOC \\b Part \\u"),
+            (std::vector<TEntry>{{u"Inside", u"TOC 1", true}, {u"Own level", u"TOC 2", true}}));
+  EXPECT_EQ(EntriesOf(u"TOC \\b Missing").size(), 3u);
+  const std::u16string text = ModelText(Generate(u"TOC \\b Part \\p \" ~ \""));
+  EXPECT_NE(text.find(u"Inside ~ "), std::u16string::npos);
+  EXPECT_EQ(text.find(u'\t'), std::u16string::npos);
+}
+
 TEST_F(TocField, NoPageNumberLevels) {
   AddOutline();
   EXPECT_EQ(EntriesOf(u"TOC \\n"), (std::vector<TEntry>{{u"Intro", u"TOC 1", false},
