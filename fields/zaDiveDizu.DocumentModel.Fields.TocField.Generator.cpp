@@ -81,11 +81,11 @@ void TdxTocGenerator::ExportDocument() {
         FStart = range ? range->GetNormalizedStart() : 0;
         // Inclusive: a bookmark ends before the position its end names.
         FEnd = range ? std::max(FStart, range->GetNormalizedEnd() - 1) : source.GetDocumentEndLogPosition();
-        TdxFieldCalculatorService calculator;
         const TdxFieldCollectionBase& fields = source.Fields();
         for (int32_t i = 0; i < fields.GetCount(); ++i) {
           TdxField& field = *fields.GetItem(i);
-          const std::shared_ptr<IdxToken> token = calculator.GetFirstToken(source, field);
+          FFieldsByCodeStart.emplace(field.Code().Start(), &field);
+          const std::shared_ptr<IdxToken> token = FCalculator.GetFirstToken(source, field);
           if (token && token->GetTokenValue() == u"TOC")
             FTocFields.emplace_back(field.Code().Start(), field.Result().End());
         }
@@ -94,6 +94,7 @@ void TdxTocGenerator::ExportDocument() {
       },
       [&] {
         FTocFields.clear();
+        FFieldsByCodeStart.clear();
         source.DocumentModel()->EndUpdate();
       });
   if (Target().GetIsEmpty())
@@ -160,14 +161,12 @@ void TdxTocGenerator::ExportFieldCodeStartRun(TdxFieldCodeStartRun& ARun) {
   const bool outermost = FieldLevel() == 0;
   TdxDocumentModelExporter::ExportFieldCodeStartRun(ARun);
   if (!FAnalyzeFields || !outermost || !InSearchRange(RunLogPosition(Source(), FCurrentRunIndex))) return;
-  const TdxFieldCollectionBase& fields = Source().Fields();
-  for (int32_t i = 0; i < fields.GetCount(); ++i)
-    if (fields.GetItem(i)->Code().Start() == FCurrentRunIndex) return ProcessField(*fields.GetItem(i));
+  if (const auto found = FFieldsByCodeStart.find(FCurrentRunIndex); found != FFieldsByCodeStart.end())
+    ProcessField(*found->second);
 }
 
 void TdxTocGenerator::ProcessField(TdxField& AField) {
-  TdxFieldCalculatorService calculator;
-  const TdxCalculatedFieldPtr parsed = calculator.ParseField(Source(), AField);
+  const TdxCalculatedFieldPtr parsed = FCalculator.ParseField(Source(), AField);
   if (const auto entry = std::dynamic_pointer_cast<TdxTocEntryField>(parsed)) {
     const bool listed = Contains(FOptions.FEntriesLevels, entry->Level()) ||
                         (FOptions.FEntriesGroupId && entry->Id() == FOptions.FEntriesGroupId);

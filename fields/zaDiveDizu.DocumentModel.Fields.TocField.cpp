@@ -5,10 +5,6 @@
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
-#include "platform/Platform.Character.h"
-
-#include <charconv>
-#include <string>
 
 namespace {
 

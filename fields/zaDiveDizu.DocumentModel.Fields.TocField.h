@@ -14,6 +14,7 @@
 #include <utility>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class IdxFieldPageLayoutService;
@@ -128,6 +129,9 @@ private:
   const TdxTocGeneratorOptions& FOptions;
   // Code start to result end of every TOC field of the main story during the walk.
   std::vector<std::pair<int32_t, int32_t>> FTocFields;
+  // The main story's fields by the run their code starts with, during the walk.
+  std::unordered_map<int32_t, TdxField*> FFieldsByCodeStart;
+  TdxFieldCalculatorService FCalculator;
   int32_t FRightTabPosition;
   bool FAnalyzeFields = false;
   int32_t FStart = 0;
