@@ -17,6 +17,26 @@ TdxMailMergeProperties& TdxMailMergeProperties::Of(TdxCustomDocumentModel& ADocu
   return *properties;
 }
 
+std::optional<TdxMailMergeSourceOffer> TdxMailMergeProperties::OfferedSource() const {
+  if (DataSource.Get().empty()) return std::nullopt;
+  const TdxDataSourceObjectProperties& object = DataSourceObjectProperties();
+  return TdxMailMergeSourceOffer{Utf16ToUtf8(DataSource.Get()), object.TableName.Get(), Query.Get(),
+                                 DataType.Get() == TdxMailMergeDataType::TextFile ||
+                                     object.DataSourceType.Get() == TdxMailMergeSourceType::Text,
+                                 object.ColumnDelimiter.Get()};
+}
+
+std::unique_ptr<TdxMailMergeDataSource> OpenConfirmedSource(const TdxMailMergeSourceOffer& AOffer) {
+  if (AOffer.FTextFile) {
+    auto source = std::make_unique<TdxCsvMailMergeDataSource>();
+    source->OpenFile(AOffer.FFileName, AOffer.FColumnDelimiter);
+    return source;
+  }
+  auto source = std::make_unique<TdxSqliteMailMergeDataSource>();
+  source->OpenTable(AOffer.FFileName, AOffer.FTableName);
+  return source;
+}
+
 // ---- the controller ----
 
 void TdxOfficeDataController::SetDataSource(TdxMailMergeDataSource* AValue) {

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -93,6 +95,19 @@ private:
   std::vector<std::unique_ptr<TdxFieldMapData>> FFieldsMapData;
 };
 
+// What a document's stored settings propose as its source, for the user to confirm or
+// change. A stored query is shown, never run: a query runs only when the user gives it.
+struct TdxMailMergeSourceOffer {
+  std::string FFileName;  // UTF-8
+  TdxString FTableName;
+  TdxString FQuery;
+  bool FTextFile = false;
+  char16_t FColumnDelimiter = 0;
+};
+
+// What the user confirmed: a delimited text file, else the database's table.
+std::unique_ptr<TdxMailMergeDataSource> OpenConfirmedSource(const TdxMailMergeSourceOffer& AOffer);
+
 // What a document stores of its mail merge. These are kept and written back as they
 // are; nothing here is ever opened or run: the user chooses the source.
 class TdxMailMergeProperties {
@@ -109,6 +124,9 @@ public:
   TdxMailMergeSetting<bool> ViewMergedData;
   TdxMailMergeSetting<TdxString> EMailAddressColumnName;
   TdxDataSourceObjectProperties& DataSourceObjectProperties() { return FDataSourceObjectProperties; }
+  const TdxDataSourceObjectProperties& DataSourceObjectProperties() const { return FDataSourceObjectProperties; }
+  // None without a stored data source.
+  std::optional<TdxMailMergeSourceOffer> OfferedSource() const;
 
 private:
   TdxDataSourceObjectProperties FDataSourceObjectProperties;

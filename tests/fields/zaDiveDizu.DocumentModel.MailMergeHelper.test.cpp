@@ -7,6 +7,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
+#include "platform/Platform.Unicode.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -206,6 +207,27 @@ TEST_F(MailMerge, StoredSettingsNeverOpenASource) {
   EXPECT_EQ(TdxMailMergeProperties::Of(Template).Query.Get(), u"SELECT * FROM secrets");
   Template.MailMergeOptions().SetDataSource(&Sqlite);  // the user's choice
   EXPECT_EQ(Merge(), Lines(Names));
+}
+
+TEST_F(MailMerge, AStoredSourceIsOfferedAndOpenedOnlyAsATable) {
+  TdxMailMergeProperties& stored = TdxMailMergeProperties::Of(Template);
+  EXPECT_FALSE(stored.OfferedSource());
+  CreateDatabase(Folder.File("quoted.db"), "\"we\"\"ird\"");
+  stored.DataSource.Set(Utf8ToUtf16(Folder.File("quoted.db")));
+  stored.Query.Set(u"DELETE FROM people");
+  stored.DataSourceObjectProperties().TableName.Set(u"we\"ird");
+  const std::optional<TdxMailMergeSourceOffer> offer = stored.OfferedSource();
+  ASSERT_TRUE(offer);
+  EXPECT_EQ(offer->FQuery, u"DELETE FROM people");  // shown to the user, not run
+  EXPECT_EQ(OpenConfirmedSource(*offer)->RecordCount(), 3);
+
+  CreateCsv(Folder.File("people.csv"));
+  stored.DataSource.Set(Utf8ToUtf16(Folder.File("people.csv")));
+  stored.DataType.Set(TdxMailMergeDataType::TextFile);
+  stored.DataSourceObjectProperties().ColumnDelimiter.Set(u';');
+  const std::unique_ptr<TdxMailMergeDataSource> csv = OpenConfirmedSource(*stored.OfferedSource());
+  ASSERT_EQ(csv->FieldCount(), 3);
+  EXPECT_EQ(csv->Value(0).AsString(), Names[0]);
 }
 
 TEST_F(MailMerge, ATableNameWithAQuoteStaysOneIdentifier) {
