@@ -71,6 +71,8 @@ TdxString TdxTocGenerator::GenerateTocBookmarkName(TdxPieceTable& APieceTable) {
   TzaDiveDizuExceptions::ThrowInternalException();
 }
 
+void TdxTocGenerator::Export() { PerformExportPieceTable(Source(), [this] { ExportDocument(); }); }
+
 void TdxTocGenerator::ExportDocument() {
   TdxPieceTable& source = Source();
   source.DocumentModel()->BeginUpdate();

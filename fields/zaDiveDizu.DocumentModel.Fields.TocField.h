@@ -83,6 +83,8 @@ public:
                   TdxDocumentModel& ATargetModel);
   ~TdxTocGenerator() override;
 
+  // The walk of the main story alone, without the saving progress of a writer.
+  void Export() override;
   void Export(TdxStream&) override {}
   using TdxDocumentModelExporter::Export;
 
