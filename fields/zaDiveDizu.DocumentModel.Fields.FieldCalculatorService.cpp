@@ -2,8 +2,10 @@
 
 #include "fields/zaDiveDizu.DocumentModel.DateTimeFieldFormatter.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldTypes.h"
+#include "fields/zaDiveDizu.DocumentModel.MailMerge.h"
 #include "foundation/zaDiveDizu.Utils.Number.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.ServiceInstallers.h"
 #include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Format.h"
 #include "platform/Platform.Unicode.h"
@@ -221,6 +223,7 @@ TdxCalculatedFieldPtr TdxFieldCalculatorService::CreateField(std::u16string_view
 void TdxFieldCalculatorService::InitializeClass() {
   RegisterBuiltInFieldTypes();
   SetFieldCalculatorServiceCreator([] { return std::make_shared<TdxFieldCalculatorService>(); });
+  AddDocumentModelServiceInstaller(&TdxMailMergeDataService::Register);
 }
 
 bool TdxFieldCalculatorService::IsNotCalculated(const IdxToken& AFirstToken) {

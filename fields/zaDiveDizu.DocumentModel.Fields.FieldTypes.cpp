@@ -11,6 +11,7 @@
 #include "fields/zaDiveDizu.DocumentModel.Fields.SeqField.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.SymbolField.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.TcField.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.TocField.h"
 
 #include <array>
 #include <string_view>
@@ -22,7 +23,7 @@ struct TFieldType {
   TdxCreateFieldDelegate Create;
 };
 
-constexpr std::array<TFieldType, 15> FieldTypes{{
+constexpr std::array<TFieldType, 16> FieldTypes{{
     {u"PAGE", &TdxPageField::CreateField},
     {u"NUMPAGES", &TdxNumPagesField::CreateField},
     {u"DATE", &TdxDateField::CreateField},
@@ -38,6 +39,7 @@ constexpr std::array<TFieldType, 15> FieldTypes{{
     {u"SEQ", &TdxSequenceField::Create},
     {u"TC", &TdxTocEntryField::Create},
     {u"PAGEREF", &TdxPageRefField::Create},
+    {u"TOC", &TdxTocField::Create},
 }};
 
 }  // namespace

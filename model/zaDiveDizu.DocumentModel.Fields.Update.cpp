@@ -385,7 +385,12 @@ void TdxUpdateFieldOperation::CopyParagraphFormatToDocumentModel(TdxCustomDocume
 
 // ---- the field updater ----
 
-TdxMailMergeDataMode TdxFieldUpdater::GetMailMergeDataMode() const { return TdxMailMergeDataMode::None; }
+// Merge fields show the current record only while the document asks for merged data.
+TdxMailMergeDataMode TdxFieldUpdater::GetMailMergeDataMode() const {
+  const auto* model = dynamic_cast<const TdxDocumentModel*>(FPieceTable->DocumentModel());
+  return model && model->MailMergeOptions().ViewMergedData() ? TdxMailMergeDataMode::ViewMergedData
+                                                             : TdxMailMergeDataMode::None;
+}
 
 TdxMailMergeDataMode TdxMailMergeFieldUpdater::GetMailMergeDataMode() const {
   return TdxMailMergeDataMode::FinalMerging;

@@ -11,6 +11,7 @@
 #include "model/zaDiveDizu.DocumentModel.Hyphenation.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "model/zaDiveDizu.DocumentModel.ServiceInstallers.h"
 
 #include <algorithm>
 
@@ -107,6 +108,7 @@ void TdxDocumentModel::AddServices() {
   // Automatic hyphenation finds no breaks here: the service stands on the empty hyphenator.
   AddService<IdxHyphenationService>(std::make_shared<TdxHyphenationService>(std::make_unique<TdxEmptyHyphenator>()));
   if (auto calculator = CreateFieldCalculatorService()) AddService<IdxFieldCalculatorService>(std::move(calculator));
+  InstallDocumentModelServices(*this);
 }
 
 void TdxDocumentModel::Initialize() {
