@@ -8,6 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,23 @@ void BM_PlainTextLoad500Pages(benchmark::State& AState) {
   AState.SetBytesProcessed(static_cast<int64_t>(AState.iterations()) * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_PlainTextLoad500Pages)->Unit(benchmark::kMillisecond);
+
+// Opening the file as the editor does: the load chain on a scratch model, then the
+// document itself.
+void BM_PlainTextOpenFile500Pages(benchmark::State& AState) {
+  RegisterPlainTextFormats();
+  const std::vector<uint8_t> bytes = GeneratedText();
+  const auto path = std::filesystem::temp_directory_path() / ("velmo-bench-" + std::to_string(getpid()) + ".txt");
+  SaveFileContents(path, bytes.data(), bytes.size());
+  for (auto _ : AState) {
+    TdxDocumentModel model;
+    model.LoadDocumentFile(path.u16string());
+    benchmark::DoNotOptimize(model.GetPieceTable()->GetParagraphs()->GetCount());
+  }
+  std::filesystem::remove(path);
+  AState.SetBytesProcessed(static_cast<int64_t>(AState.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_PlainTextOpenFile500Pages)->Unit(benchmark::kMillisecond);
 
 void BM_PlainTextSave500Pages(benchmark::State& AState) {
   RegisterPlainTextFormats();

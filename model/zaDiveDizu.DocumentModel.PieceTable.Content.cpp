@@ -7,6 +7,7 @@
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.Commands.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.h"
+#include "model/zaDiveDizu.DocumentModel.DocumentFiles.h"
 #include "model/zaDiveDizu.DocumentModel.History.Table.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
@@ -216,6 +217,8 @@ bool TdxDocumentModel::QueryEncryptionPassword(TdxString& APassword) {
 
 TzaDiveDizuDocumentFormat TdxDocumentModel::AutodetectDocumentFormat(const TdxString& AFileName,
                                                                      bool AUseFormatFallback) const {
+  if (IdxDocumentFileService* service = GetDocumentFileService())
+    return service->AutodetectDocumentFormat(*this, AFileName, AUseFormatFallback);
   const std::string extension = LowerExtension(AFileName);
   const auto* match = std::find_if(FormatExtensions.begin(), FormatExtensions.end(),
                                    [&](const TFormatExtension& AEntry) { return AEntry.Extension == extension; });

@@ -38,6 +38,8 @@
 #include <vector>
 
 class TdxDocumentModel;
+class TdxEncoding;
+class TdxStream;
 class TdxDocumentModelCopyManager;
 class TdxDocumentModelCopyOptions;
 class TdxDocumentModelCopyCommand;
@@ -1028,6 +1030,17 @@ public:
   }
   // The registered format that the file name asks for, else Undefined.
   TzaDiveDizuDocumentFormat AutodetectDocumentFormat(const TdxString& AFileName, bool AUseFormatFallback) const;
+  // Whole documents through the document-file service; without one "File format is not
+  // supported". One try in one format: a reader's error reaches the caller.
+  bool LoadDocument(TdxStream& AStream, TzaDiveDizuDocumentFormat AFormat, const TdxEncoding* AEncoding,
+                    const TdxString& ASourceUri);
+  bool SaveDocument(TdxStream& AStream, TzaDiveDizuDocumentFormat AFormat, const TdxEncoding* AEncoding,
+                    const TdxString& ATargetUri);
+  // Opens a file by the load chain and makes it current; a file no format reads raises
+  // and leaves the content, file name and format as they were.
+  TzaDiveDizuDocumentFormat LoadDocumentFile(const TdxString& AFileName);
+  // Replaces the file only after the whole document was written, then makes it current.
+  bool SaveDocumentFile(const TdxString& AFileName, TzaDiveDizuDocumentFormat AFormat);
   bool DisableCheckDocumentModelIntegrity() const { return FDisableCheckDocumentModelIntegrity; }
   void SetDisableCheckDocumentModelIntegrity(bool AValue) { FDisableCheckDocumentModelIntegrity = AValue; }
   const TdxString& DocumentFileName() const { return FDocumentFileName; }

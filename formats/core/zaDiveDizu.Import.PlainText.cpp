@@ -1,5 +1,6 @@
 #include "formats/core/zaDiveDizu.Import.PlainText.h"
 
+#include "formats/core/zaDiveDizu.DocumentFileService.h"
 #include "formats/core/zaDiveDizu.Export.PlainText.h"
 #include "foundation/zaDiveDizu.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
@@ -33,6 +34,8 @@ int32_t TdxPlainTextDocumentImporter::Calculate(TdxStream& AStream) {
 }
 
 void RegisterPlainTextFormats() {
+  // Plain text registers first, so it also gives the document models their way to the formats.
+  if (!GetDocumentFileService()) SetDocumentFileService(std::make_shared<TdxDocumentFileService>());
   TdxImportFileFormats::RegisterFileFormat(std::make_unique<TdxImportPlainTextFormat>());
   TdxExportFileFormats::RegisterFileFormat(std::make_unique<TdxExportPlainTextFormat>());
 }

@@ -9,6 +9,7 @@
 #include "formats/core/zaDiveDizu.ImportExportHelper.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Format.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
+#include "model/zaDiveDizu.DocumentModel.DocumentFiles.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Unicode.h"
 
@@ -37,40 +38,23 @@ double MillisecondsOf(const std::function<void()>& AAction) {
   return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
 }
 
-std::unique_ptr<TdxDocumentModel> Load(const std::filesystem::path& AFileName,
-                                       const TdxDocumentImportManagerService& AImporters) {
-  TdxNamedFileStream stream(AFileName, TdxFileStream::TMode::OpenRead);
-  const auto byName = TdxDocumentImportHelper(nullptr).AutodetectImporter(AFileName, &AImporters, false);
-  std::unique_ptr<TdxDocumentModel> model;
-  TdxDocumentImportManagerService rating;
-  TdxDocumentImportHelper::LoadWithFallback(
-      stream, byName ? byName->Format() : TzaDiveDizuDocumentFormat::Undefined, rating,
-      [&](TzaDiveDizuDocumentFormat AFormat) {
-        model = std::make_unique<TdxDocumentModel>();
-        TdxDocumentImportHelper(model.get()).Import(stream, AFormat, nullptr, &AImporters, AFileName.u16string());
-      });
-  return model;
-}
-
-void Save(TdxDocumentModel& AModel, const std::filesystem::path& AFileName,
-          const TdxDocumentExportManagerService& AExporters) {
+void Save(TdxDocumentModel& AModel, const std::filesystem::path& AFileName) {
   const TdxString extension = GetFilterExtension(AFileName);
   std::shared_ptr<IdxExporter> exporter;
-  for (const auto& candidate : AExporters.GetExporters())
+  for (const auto& candidate : TdxDocumentExportManagerService().GetExporters())
     if (!exporter && FilterListsExtension(*candidate->Filter(), extension)) exporter = candidate;
   if (!exporter) TzaDiveDizuExceptions::ThrowUnsupportedFormatException();
-  TdxExportTarget(AFileName, exporter).Save([&](TdxStream& AStream) {
-    TdxDocumentExportHelper(&AModel).Export(AStream, exporter->Format(), nullptr, &AExporters, AFileName.u16string());
-  });
+  AModel.SaveDocumentFile(AFileName.u16string(), exporter->Format());
 }
 
 int Run(const TArguments& AArguments) {
-  const TdxDocumentImportManagerService importers;
-  const TdxDocumentExportManagerService exporters;
-  std::unique_ptr<TdxDocumentModel> model;
-  const double load = MillisecondsOf([&] { model = Load(AArguments.Files[0], importers); });
+  // A new model has no content to keep: the chain runs on it directly, so the time is
+  // one load's.
+  const auto model = std::make_unique<TdxDocumentModel>();
+  const double load =
+      MillisecondsOf([&] { GetDocumentFileService()->LoadDocumentFile(*model, AArguments.Files[0]); });
   double save = 0;
-  if (AArguments.Files.size() > 1) save = MillisecondsOf([&] { Save(*model, AArguments.Files[1], exporters); });
+  if (AArguments.Files.size() > 1) save = MillisecondsOf([&] { Save(*model, AArguments.Files[1]); });
   if (AArguments.Text)
     std::printf("%s\n", Utf16ToUtf8(TdxPlainTextExporter(model.get(), nullptr).ExportSaveMemory()->ToString()).c_str());
   if (AArguments.Pages) std::printf("pages: layout is not available\n");

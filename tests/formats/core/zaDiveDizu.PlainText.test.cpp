@@ -98,6 +98,15 @@ TEST_F(PlainTextTest, SavesUtf8WithOneByteOrderMarkAndLoadsTheSameParagraphsBack
   EXPECT_FALSE(loaded.History()->GetCanUndo());
 }
 
+TEST_F(PlainTextTest, ALoneSurrogateIsSavedAsValidUtf8) {
+  Story().InsertText(0, std::u16string(u"a") + char16_t(0xD800) + u"b\U0001F600");
+  TdxMemoryStream stream;
+  TdxPlainTextDocumentExporter exporter;
+  ASSERT_TRUE(exporter.SaveDocument(&Model, stream, exporter.SetupSaving().get()));
+  EXPECT_EQ(std::string(stream.Data().begin(), stream.Data().end()),
+            "\xEF\xBB\xBF" "a\xEF\xBF\xBD" "b\xF0\x9F\x98\x80");
+}
+
 TEST(PlainTextLoad, EveryKindOfLineEndMakesAParagraphAndTheMarkChoosesTheEncoding) {
   const std::pair<std::string, std::u16string> cases[] = {
       {"a\r\nb\nc\rd", u"a\r\nb\r\nc\r\nd"},
