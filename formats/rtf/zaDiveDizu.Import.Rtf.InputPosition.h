@@ -1,0 +1,223 @@
+#pragma once
+
+// What the RTF keyword handlers collect before it reaches the model: the pending
+// paragraph and section formatting, the per-group code page and Unicode skip count,
+// and the story's input position with its group snapshot.
+
+#include "model/zaDiveDizu.DocumentModel.ParagraphFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.SectionFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.Simple.h"
+#include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+class TdxDocumentModel;
+class IdxDocumentModelUnitConverter;
+
+enum class TdxRtfParagraphBorder : uint8_t { None, Top, Bottom, Left, Right };
+
+// The paragraph being read: the model's values plus what only the reader keeps.
+class TdxRtfParagraphFormattingInfo {
+public:
+  // Widow and orphan control on, multiplier 1, no list, style 0, pending tab Left/None.
+  TdxRtfParagraphFormattingInfo();
+
+  void CopyFrom(const TdxRtfParagraphFormattingInfo& ASource) { *this = ASource; }
+
+  // The model-level values, which are what two paragraphs compare by.
+  TdxParagraphFormattingInfo& Info() { return FInfo; }
+  const TdxParagraphFormattingInfo& Info() const { return FInfo; }
+
+  // The type and amount that "sl" and "slmult" stand for.
+  TzaDiveDizuParagraphLineSpacing CalcLineSpacingType() const;
+  float CalcLineSpacing(const IdxDocumentModelUnitConverter& AUnitConverter) const;
+  // Stores both in the model-level values.
+  void ApplyLineSpacing(const IdxDocumentModelUnitConverter& AUnitConverter);
+
+  int32_t FStyleIndex = 0;
+  int32_t FParentStyleIndex = -1;
+  int32_t FNextStyle = -1;
+  int32_t FStyleLink = -1;
+  // -1 none, -2 numbering explicitly removed.
+  int32_t FNumberingListIndex = -1;
+  int32_t FListLevelIndex = 0;
+  int32_t FNestingLevel = 0;
+  bool FInTableParagraph = false;
+  int32_t FRtfTableStyleIndexForRowOrCell = 0;
+  int32_t FRtfLineSpacingType = 0;
+  int32_t FRtfLineSpacingMultiplier = 1;
+  bool FUseLineSpacingMultiplier = false;
+  TdxTabFormattingInfo FTabs;
+  TzaDiveDizuTabAlignmentType FTabAlignment = TzaDiveDizuTabAlignmentType::Left;
+  TzaDiveDizuTabLeaderType FTabLeader = TzaDiveDizuTabLeaderType::None;
+  // The border the next border keywords change.
+  TdxRtfParagraphBorder FProcessedBorder = TdxRtfParagraphBorder::None;
+
+  // Makes the side an empty border and the processed one.
+  void StartBorder(TdxRtfParagraphBorder ASide);
+  // Changes the processed border, if any.
+  void UpdateProcessedBorder(const std::function<void(TdxBorderInfo&)>& AChange);
+
+private:
+  TdxParagraphFormattingInfo FInfo;
+};
+
+// The section being read; also the document's default section settings.
+class TdxRtfSectionFormattingInfo {
+public:
+  TdxRtfSectionFormattingInfo() = default;
+  explicit TdxRtfSectionFormattingInfo(const TdxDocumentModel& ADocumentModel) { InitializeDefault(ADocumentModel); }
+
+  // Everything but the page from the document's default items.
+  void InitializeDefault(const TdxDocumentModel& ADocumentModel);
+  void Assign(const TdxRtfSectionFormattingInfo& ASource) { *this = ASource; }
+  // Both first append empty columns up to the current column.
+  void SetCurrentColumnSpace(int32_t AValue);
+  void SetCurrentColumnWidth(int32_t AValue);
+
+  TdxPageInfo FPage;
+  TdxMarginsInfo FMargins;
+  TdxPageNumberingInfo FPageNumbering;
+  TdxGeneralSectionInfo FGeneralSectionInfo;
+  TdxLineNumberingInfo FLineNumbering;
+  TdxColumnsInfo FColumns;
+  TdxFootNoteInfo FFootNote;
+  TdxFootNoteInfo FEndNote;
+  int32_t FCurrentColumnIndex = 0;
+  bool FRestartPageNumbering = false;
+
+private:
+  TdxColumnInfo& EnsureCurrentColumn(TdxColumnInfoCollection& AColumns) const;
+};
+
+// Group-scoped reading state: the code page of text bytes, the "uc" count and the
+// parent style. The reader's character decoder follows the code page.
+class TdxRtfFormattingInfo {
+public:
+  explicit TdxRtfFormattingInfo(uint32_t ACodePage) : FCodePage(ACodePage) {}
+  virtual ~TdxRtfFormattingInfo() = default;
+
+  std::shared_ptr<TdxRtfFormattingInfo> Clone() const;
+  void CopyFrom(const TdxRtfFormattingInfo& ASource);
+
+  uint32_t CodePage() const { return FCodePage; }
+  void SetCodePage(uint32_t AValue) { FCodePage = AValue; }
+  int32_t ParentStyleIndex() const { return FParentStyleIndex; }
+  void SetParentStyleIndex(int32_t AValue) { FParentStyleIndex = AValue; }
+  int32_t UnicodeCharacterByteCount() const { return FUnicodeCharacterByteCount; }
+  // A negative count raises "Invalid RTF file".
+  void SetUnicodeCharacterByteCount(int32_t AValue);
+
+private:
+  uint32_t FCodePage;
+  int32_t FParentStyleIndex = -1;
+  int32_t FUnicodeCharacterByteCount = 1;
+};
+
+enum class TdxRtfFontType : uint8_t {
+  Undefined = 0, DoubleByteCharactersFont = 1, LowAnsiCharactersFont = 2, HighAnsiCharactersFont = 3
+};
+
+// The associated fonts that "dbch", "loch" and "hich" with "af" name.
+struct TdxRtfAssociatedFonts {
+  TdxRtfFontType FFontType = TdxRtfFontType::Undefined;
+  TdxString FDoubleByteCharactersFontName;
+  TdxString FLowAnsiCharactersFontName;
+  TdxString FHighAnsiCharactersFontName;
+};
+
+// The old-style numbering a paragraph continues.
+struct TdxRtfOldListState {
+  int32_t FCurrentOldMultiLevelListIndex = -1;
+  int32_t FCurrentOldSimpleListIndex = -1;
+  bool FCurrentOldSimpleList = false;
+  int32_t FCurrentOldListLevelNumber = 0;
+  bool FCurrentOldListSkipNumbering = false;
+};
+
+class TdxRtfInputPositionState;
+
+// The input position of one story while it is read.
+class TdxRtfInputPosition : public TdxInputPosition {
+public:
+  // On the document's ANSI code page, with "Times New Roman" at 12 pt counted as not set.
+  TdxRtfInputPosition(TdxSimplePieceTable* APieceTable, uint32_t AAnsiCodePage);
+  ~TdxRtfInputPosition();
+
+  std::unique_ptr<TdxRtfInputPositionState> GetState() const;
+  void SetState(const TdxRtfInputPositionState& AState);
+
+  // By the font type: the main font name (which drops the associated fonts), or the
+  // associated font of that type, after which the type is Undefined again.
+  void SetFont(const TdxString& AValue);
+
+  const std::shared_ptr<TdxRtfFormattingInfo>& RtfFormattingInfo() const { return FRtfFormattingInfo; }
+  void SetRtfFormattingInfo(std::shared_ptr<TdxRtfFormattingInfo> AValue) { FRtfFormattingInfo = std::move(AValue); }
+  TdxRtfParagraphFormattingInfo& ParagraphFormattingInfo() { return FParagraphFormattingInfo; }
+  void SetParagraphFormattingInfo(const TdxRtfParagraphFormattingInfo& AValue) {
+    FParagraphFormattingInfo.CopyFrom(AValue);
+  }
+  TdxParagraphFrameFormattingInfo* ParagraphFrameFormattingInfo() const { return FParagraphFrameFormattingInfo.get(); }
+  void SetParagraphFrameFormattingInfo(std::unique_ptr<TdxParagraphFrameFormattingInfo> AValue) {
+    FParagraphFrameFormattingInfo = std::move(AValue);
+  }
+  TdxRtfSectionFormattingInfo& SectionFormattingInfo() { return FSectionFormattingInfo; }
+
+  TdxRtfFontType FontType() const { return FFonts.FFontType; }
+  void SetFontType(TdxRtfFontType AValue) { FFonts.FFontType = AValue; }
+  const TdxRtfAssociatedFonts& AssociatedFonts() const { return FFonts; }
+  bool UseDoubleByteCharactersFontName() const { return FUseDoubleByteCharactersFontName; }
+  bool UseLowAnsiCharactersFontName() const { return FUseLowAnsiCharactersFontName; }
+  bool UseHighAnsiCharactersFontName() const { return FUseHighAnsiCharactersFontName; }
+  bool UsesAssociatedFonts() const {
+    return FUseDoubleByteCharactersFontName || FUseLowAnsiCharactersFontName || FUseHighAnsiCharactersFontName;
+  }
+  // Drops the flags, keeping the names ("plain").
+  void ClearAssociatedFontFlags();
+
+  TdxRtfOldListState& OldList() { return FOldList; }
+  // Paragraph index to the RTF table style its row or cell names.
+  std::map<int32_t, int32_t>& ParagraphTableStyles() { return FParagraphTableStyles; }
+  int32_t TableStyleIndex() const { return FTableStyleIndex; }
+  void SetTableStyleIndex(int32_t AValue) { FTableStyleIndex = AValue; }
+
+private:
+  friend class TdxRtfInputPositionState;
+
+  void RecalcUseAssociatedProperties();
+
+  std::shared_ptr<TdxRtfFormattingInfo> FRtfFormattingInfo;
+  TdxRtfParagraphFormattingInfo FParagraphFormattingInfo;
+  std::unique_ptr<TdxParagraphFrameFormattingInfo> FParagraphFrameFormattingInfo;
+  TdxRtfSectionFormattingInfo FSectionFormattingInfo;
+  TdxRtfAssociatedFonts FFonts;
+  bool FUseDoubleByteCharactersFontName = false;
+  bool FUseLowAnsiCharactersFontName = false;
+  bool FUseHighAnsiCharactersFontName = false;
+  TdxRtfOldListState FOldList;
+  int32_t FTableStyleIndex = 0;
+  std::map<int32_t, int32_t> FParagraphTableStyles;
+};
+
+// The formatting of a position when a group opens, put back when it closes.
+class TdxRtfInputPositionState {
+public:
+  explicit TdxRtfInputPositionState(const TdxRtfInputPosition& APosition);
+  ~TdxRtfInputPositionState();
+
+private:
+  friend class TdxRtfInputPosition;
+
+  std::unique_ptr<TdxCharacterFormattingBase> FCharacterFormatting;
+  int32_t FCharacterStyleIndex;
+  TdxRtfParagraphFormattingInfo FParagraphFormattingInfo;
+  std::shared_ptr<TdxRtfFormattingInfo> FRtfFormattingInfo;
+  std::unique_ptr<TdxParagraphFrameFormattingInfo> FParagraphFrameFormattingInfo;
+  TdxRtfOldListState FOldList;
+  int32_t FTableStyleIndex;
+  TdxRtfAssociatedFonts FFonts;
+};
