@@ -5,6 +5,8 @@
 #include "model/zaDiveDizu.DocumentModel.DocumentCache.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
+#include "platform/Platform.Encoding.h"
+
 #include <algorithm>
 
 namespace {
@@ -108,8 +110,8 @@ void TdxRtfSectionFormattingInfo::SetCurrentColumnWidth(int32_t AValue) {
 
 // ---- formatting info ----
 
-std::shared_ptr<TdxRtfFormattingInfo> TdxRtfFormattingInfo::Clone() const {
-  auto result = std::make_shared<TdxRtfFormattingInfo>(FCodePage);
+std::unique_ptr<TdxRtfFormattingInfo> TdxRtfFormattingInfo::Clone() const {
+  auto result = std::make_unique<TdxRtfFormattingInfo>(FCodePage);
   result->CopyFrom(*this);
   return result;
 }
@@ -127,9 +129,9 @@ void TdxRtfFormattingInfo::SetUnicodeCharacterByteCount(int32_t AValue) {
 
 // ---- input position ----
 
-TdxRtfInputPosition::TdxRtfInputPosition(TdxSimplePieceTable* APieceTable, uint32_t AAnsiCodePage)
+TdxRtfInputPosition::TdxRtfInputPosition(TdxPieceTable* APieceTable)
     : TdxInputPosition(APieceTable),
-      FRtfFormattingInfo(std::make_shared<TdxRtfFormattingInfo>(AAnsiCodePage)),
+      FRtfFormattingInfo(std::make_unique<TdxRtfFormattingInfo>(static_cast<uint32_t>(GetAnsiCodePage()))),
       FSectionFormattingInfo(static_cast<const TdxDocumentModel&>(*APieceTable->DocumentModel())) {
   TdxCharacterFormattingBase& formatting = CharacterFormatting();
   formatting.SetFontName(RtfDefaultFontName);
@@ -143,13 +145,13 @@ std::unique_ptr<TdxRtfInputPositionState> TdxRtfInputPosition::GetState() const 
   return std::make_unique<TdxRtfInputPositionState>(*this);
 }
 
-void TdxRtfInputPosition::SetState(const TdxRtfInputPositionState& AState) {
+void TdxRtfInputPosition::SetState(TdxRtfInputPositionState& AState) {
   CharacterFormatting().CopyFrom(*AState.FCharacterFormatting);
   SetCharacterStyleIndex(AState.FCharacterStyleIndex);
   FParagraphFormattingInfo.CopyFrom(AState.FParagraphFormattingInfo);
   FParagraphFrameFormattingInfo =
       AState.FParagraphFrameFormattingInfo ? AState.FParagraphFrameFormattingInfo->Clone() : nullptr;
-  FRtfFormattingInfo = AState.FRtfFormattingInfo;
+  FRtfFormattingInfo = std::move(AState.FRtfFormattingInfo);
   FOldList = AState.FOldList;
   FTableStyleIndex = AState.FTableStyleIndex;
   FFonts = AState.FFonts;

@@ -16,6 +16,7 @@
 #include <memory>
 
 class TdxDocumentModel;
+class TdxPieceTable;
 class IdxDocumentModelUnitConverter;
 
 enum class TdxRtfParagraphBorder : uint8_t { None, Top, Bottom, Left, Right };
@@ -101,7 +102,7 @@ public:
   explicit TdxRtfFormattingInfo(uint32_t ACodePage) : FCodePage(ACodePage) {}
   virtual ~TdxRtfFormattingInfo() = default;
 
-  std::shared_ptr<TdxRtfFormattingInfo> Clone() const;
+  std::unique_ptr<TdxRtfFormattingInfo> Clone() const;
   void CopyFrom(const TdxRtfFormattingInfo& ASource);
 
   uint32_t CodePage() const { return FCodePage; }
@@ -144,19 +145,20 @@ class TdxRtfInputPositionState;
 // The input position of one story while it is read.
 class TdxRtfInputPosition : public TdxInputPosition {
 public:
-  // On the document's ANSI code page, with "Times New Roman" at 12 pt counted as not set.
-  TdxRtfInputPosition(TdxSimplePieceTable* APieceTable, uint32_t AAnsiCodePage);
+  // On the ANSI code page, with "Times New Roman" at 12 pt counted as not set.
+  explicit TdxRtfInputPosition(TdxPieceTable* APieceTable);
   ~TdxRtfInputPosition();
 
   std::unique_ptr<TdxRtfInputPositionState> GetState() const;
-  void SetState(const TdxRtfInputPositionState& AState);
+  // The snapshot's formatting info becomes the current one.
+  void SetState(TdxRtfInputPositionState& AState);
 
   // By the font type: the main font name (which drops the associated fonts), or the
   // associated font of that type, after which the type is Undefined again.
   void SetFont(const TdxString& AValue);
 
-  const std::shared_ptr<TdxRtfFormattingInfo>& RtfFormattingInfo() const { return FRtfFormattingInfo; }
-  void SetRtfFormattingInfo(std::shared_ptr<TdxRtfFormattingInfo> AValue) { FRtfFormattingInfo = std::move(AValue); }
+  TdxRtfFormattingInfo& RtfFormattingInfo() const { return *FRtfFormattingInfo; }
+  void SetRtfFormattingInfo(std::unique_ptr<TdxRtfFormattingInfo> AValue) { FRtfFormattingInfo = std::move(AValue); }
   TdxRtfParagraphFormattingInfo& ParagraphFormattingInfo() { return FParagraphFormattingInfo; }
   void SetParagraphFormattingInfo(const TdxRtfParagraphFormattingInfo& AValue) {
     FParagraphFormattingInfo.CopyFrom(AValue);
@@ -190,7 +192,7 @@ private:
 
   void RecalcUseAssociatedProperties();
 
-  std::shared_ptr<TdxRtfFormattingInfo> FRtfFormattingInfo;
+  std::unique_ptr<TdxRtfFormattingInfo> FRtfFormattingInfo;
   TdxRtfParagraphFormattingInfo FParagraphFormattingInfo;
   std::unique_ptr<TdxParagraphFrameFormattingInfo> FParagraphFrameFormattingInfo;
   TdxRtfSectionFormattingInfo FSectionFormattingInfo;
@@ -215,7 +217,7 @@ private:
   std::unique_ptr<TdxCharacterFormattingBase> FCharacterFormatting;
   int32_t FCharacterStyleIndex;
   TdxRtfParagraphFormattingInfo FParagraphFormattingInfo;
-  std::shared_ptr<TdxRtfFormattingInfo> FRtfFormattingInfo;
+  std::unique_ptr<TdxRtfFormattingInfo> FRtfFormattingInfo;
   std::unique_ptr<TdxParagraphFrameFormattingInfo> FParagraphFrameFormattingInfo;
   TdxRtfOldListState FOldList;
   int32_t FTableStyleIndex;

@@ -12,7 +12,7 @@ using L = TzaDiveDizuParagraphLineSpacing;
 class RtfInputPositionTest : public ::testing::Test {
 protected:
   TdxDocumentModel Model;
-  TdxRtfInputPosition Position{Model.GetPieceTable(), 1250};
+  TdxRtfInputPosition Position{Model.GetPieceTable()};
 };
 
 TEST_F(RtfInputPositionTest, LineSpacingFromSlAndSlmult) {
@@ -51,12 +51,12 @@ TEST_F(RtfInputPositionTest, GroupRestoresCharacterParagraphAndCodePageButNotSec
   const auto state = Position.GetState();
   Position.CharacterFormatting().SetFontBold(true);
   Position.ParagraphFormattingInfo().Info().SetLeftIndent(720);
-  Position.RtfFormattingInfo()->SetCodePage(1251);
+  Position.RtfFormattingInfo().SetCodePage(1251);
   Position.SectionFormattingInfo().FMargins.SetLeft(100);
   Position.SetState(*state);
   EXPECT_FALSE(Position.CharacterFormatting().GetFontBold());
   EXPECT_EQ(Position.ParagraphFormattingInfo().Info().GetLeftIndent(), 0);
-  EXPECT_EQ(Position.RtfFormattingInfo()->CodePage(), 1250u);
+  EXPECT_EQ(Position.RtfFormattingInfo().CodePage(), 1250u);
   EXPECT_EQ(Position.SectionFormattingInfo().FMargins.GetLeft(), 100);
 }
 
@@ -90,13 +90,13 @@ TEST_F(RtfInputPositionTest, ColumnWidthAppendsMissingColumns) {
 
 TEST_F(RtfInputPositionTest, NegativeUnicodeByteCountIsAnInvalidFile) {
   try {
-    Position.RtfFormattingInfo()->SetUnicodeCharacterByteCount(-1);
+    Position.RtfFormattingInfo().SetUnicodeCharacterByteCount(-1);
     FAIL();
   } catch (const EzaDiveDizuArgumentException& e) {
     EXPECT_EQ(e.Message(), u"Invalid RTF file");
   }
-  Position.RtfFormattingInfo()->SetUnicodeCharacterByteCount(0);
-  EXPECT_EQ(Position.RtfFormattingInfo()->UnicodeCharacterByteCount(), 0);
+  Position.RtfFormattingInfo().SetUnicodeCharacterByteCount(0);
+  EXPECT_EQ(Position.RtfFormattingInfo().UnicodeCharacterByteCount(), 0);
 }
 
 TEST_F(RtfInputPositionTest, BorderKeywordsStartAnEmptyProcessedBorder) {
