@@ -6,6 +6,8 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 
+#include <utility>
+
 namespace {
 
 using TParagraphMerged = TdxMergedProperties<TdxParagraphFormattingInfo, TdxParagraphFormattingOptions>;
@@ -34,7 +36,104 @@ void InsertWithMarkFont(TdxRtfInputPosition& APosition, TInsert AInsert) {
   formatting.SetFontName(fontName);
 }
 
+// Sets each listed property of the target whose value differs from the parent's.
+template <auto... AProperties>
+struct TDifferences {
+  template <class TTarget, class TInfo>
+  static void Apply(TTarget& ATarget, const TInfo& AValues, const TInfo& AParent) {
+    (ApplyOne<AProperties>(ATarget, AValues, AParent), ...);
+  }
+  template <auto AProperty, class TTarget, class TInfo>
+  static void ApplyOne(TTarget& ATarget, const TInfo& AValues, const TInfo& AParent) {
+    if (!(AProperty.Get(AValues) == AProperty.Get(AParent))) AProperty.Set(ATarget, AValues);
+  }
+};
+
+// A property as a getter of the info and the setter of the same name on the target.
+template <auto AGetter, auto ASetter>
+struct TProperty {
+  template <class TInfo>
+  static decltype(auto) Get(const TInfo& AInfo) {
+    return (AInfo.*AGetter)();
+  }
+  template <class TTarget, class TInfo>
+  static void Set(TTarget& ATarget, const TInfo& AInfo) {
+    (ATarget.*ASetter)((AInfo.*AGetter)());
+  }
+};
+
+// Line spacing type and amount go together.
+struct TLineSpacingProperty {
+  static std::pair<TzaDiveDizuParagraphLineSpacing, float> Get(const TdxParagraphFormattingInfo& AInfo) {
+    return {AInfo.GetLineSpacingType(), AInfo.GetLineSpacing()};
+  }
+  static void Set(TdxParagraphProperties& ATarget, const TdxParagraphFormattingInfo& AInfo) {
+    ATarget.SetLineSpacingType(AInfo.GetLineSpacingType());
+    ATarget.SetLineSpacing(AInfo.GetLineSpacing());
+  }
+};
+
+using CI = TdxCharacterFormattingInfo;
+using CP = TdxCharacterProperties;
+using PI = TdxParagraphFormattingInfo;
+using PP = TdxParagraphProperties;
+
+using TCharacterDifferences = TDifferences<
+    TProperty<&CI::GetAllCaps, &CP::SetAllCaps>{}, TProperty<&CI::GetHidden, &CP::SetHidden>{},
+    TProperty<&CI::GetFontBold, &CP::SetFontBold>{}, TProperty<&CI::GetFontItalic, &CP::SetFontItalic>{},
+    TProperty<&CI::GetFontName, &CP::SetFontName>{}, TProperty<&CI::GetDoubleFontSize, &CP::SetDoubleFontSize>{},
+    TProperty<&CI::GetFontUnderlineType, &CP::SetFontUnderlineType>{},
+    TProperty<&CI::GetForeColor, &CP::SetForeColor>{}, TProperty<&CI::GetBackColor, &CP::SetBackColor>{},
+    TProperty<&CI::GetScript, &CP::SetScript>{}, TProperty<&CI::GetStrikeoutColor, &CP::SetStrikeoutColor>{},
+    TProperty<&CI::GetFontStrikeoutType, &CP::SetFontStrikeoutType>{},
+    TProperty<&CI::GetStrikeoutWordsOnly, &CP::SetStrikeoutWordsOnly>{},
+    TProperty<&CI::GetUnderlineColor, &CP::SetUnderlineColor>{},
+    TProperty<&CI::GetUnderlineWordsOnly, &CP::SetUnderlineWordsOnly>{}, TProperty<&CI::GetNoProof, &CP::SetNoProof>{}>;
+
+using TParagraphDifferences = TDifferences<
+    TProperty<&PI::GetAlignment, &PP::SetAlignment>{}, TProperty<&PI::GetRightIndent, &PP::SetRightIndent>{},
+    TProperty<&PI::GetFirstLineIndentType, &PP::SetFirstLineIndentType>{},
+    TProperty<&PI::GetLeftIndent, &PP::SetLeftIndent>{}, TProperty<&PI::GetFirstLineIndent, &PP::SetFirstLineIndent>{},
+    TProperty<&PI::GetSuppressHyphenation, &PP::SetSuppressHyphenation>{},
+    TProperty<&PI::GetSuppressLineNumbers, &PP::SetSuppressLineNumbers>{},
+    TProperty<&PI::GetContextualSpacing, &PP::SetContextualSpacing>{},
+    TProperty<&PI::GetPageBreakBefore, &PP::SetPageBreakBefore>{},
+    TProperty<&PI::GetBeforeAutoSpacing, &PP::SetBeforeAutoSpacing>{},
+    TProperty<&PI::GetAfterAutoSpacing, &PP::SetAfterAutoSpacing>{},
+    TProperty<&PI::GetKeepWithNext, &PP::SetKeepWithNext>{},
+    TProperty<&PI::GetKeepLinesTogether, &PP::SetKeepLinesTogether>{},
+    TProperty<&PI::GetWidowOrphanControl, &PP::SetWidowOrphanControl>{},
+    TProperty<&PI::GetOutlineLevel, &PP::SetOutlineLevel>{}, TProperty<&PI::GetBackColor, &PP::SetBackColor>{},
+    TProperty<&PI::GetSpacingBefore, &PP::SetSpacingBefore>{}, TProperty<&PI::GetSpacingAfter, &PP::SetSpacingAfter>{},
+    TLineSpacingProperty{}, TProperty<&PI::GetLeftBorder, &PP::SetLeftBorder>{},
+    TProperty<&PI::GetRightBorder, &PP::SetRightBorder>{}, TProperty<&PI::GetTopBorder, &PP::SetTopBorder>{},
+    TProperty<&PI::GetBottomBorder, &PP::SetBottomBorder>{}>;
+
+template <class TDiff, class TTarget, class TInfo>
+void ApplyDifferences(TTarget& ATarget, const TInfo& AValues, const TInfo& AParent, bool AResetUse) {
+  ATarget.BeginUpdate();
+  if (AResetUse) ATarget.ResetAllUse();
+  TDiff::Apply(ATarget, AValues, AParent);
+  ATarget.EndUpdate();
+}
+
 }  // namespace
+
+void TdxRtfFormattingApplication::ApplyCharacterProperties(TdxCharacterProperties& ACharacterProperties,
+                                                           const TdxCharacterFormattingInfo& ACharacterFormattingInfo,
+                                                           const TdxCharacterFormattingInfo& AParentCharacterFormatting,
+                                                           bool AResetUse) {
+  ApplyDifferences<TCharacterDifferences>(ACharacterProperties, ACharacterFormattingInfo, AParentCharacterFormatting,
+                                          AResetUse);
+}
+
+void TdxRtfFormattingApplication::ApplyParagraphProperties(TdxParagraphProperties& AParagraphProperties,
+                                                           const TdxParagraphFormattingInfo& AParagraphFormatting,
+                                                           const TdxParagraphFormattingInfo& AParentParagraphProperties,
+                                                           bool AResetUse) {
+  ApplyDifferences<TParagraphDifferences>(AParagraphProperties, AParagraphFormatting, AParentParagraphProperties,
+                                          AResetUse);
+}
 
 TdxRtfFormattingApplication::TdxRtfFormattingApplication(TdxDocumentModel& ADocumentModel)
     : FDocumentModel(ADocumentModel) {}

@@ -9,7 +9,11 @@
 #include <memory>
 #include <unordered_map>
 
+class TdxCharacterFormattingInfo;
+class TdxCharacterProperties;
 class TdxDocumentModel;
+class TdxParagraphFormattingInfo;
+class TdxParagraphProperties;
 class TdxParagraph;
 class TdxParagraphFrameFormattingInfo;
 class TdxPieceTable;
@@ -40,6 +44,15 @@ public:
   void ApplySectionFormatting(TdxRtfInputPosition& APosition, bool ASkipNumbering);
   // The pending formatting onto the story's last paragraph and its mark.
   void ApplyFormattingToLastParagraph(TdxRtfInputPosition& APosition);
+
+  // Style and list-level properties store only what differs from the parent's merged
+  // values; AResetUse first clears every use flag of the target.
+  static void ApplyCharacterProperties(TdxCharacterProperties& ACharacterProperties,
+                                       const TdxCharacterFormattingInfo& ACharacterFormattingInfo,
+                                       const TdxCharacterFormattingInfo& AParentCharacterFormatting, bool AResetUse);
+  static void ApplyParagraphProperties(TdxParagraphProperties& AParagraphProperties,
+                                       const TdxParagraphFormattingInfo& AParagraphFormatting,
+                                       const TdxParagraphFormattingInfo& AParentParagraphProperties, bool AResetUse);
 
   bool IsContainsParagraphFrame() const { return FIsContainsParagraphFrame; }
 

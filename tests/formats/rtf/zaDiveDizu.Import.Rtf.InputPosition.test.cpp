@@ -1,6 +1,7 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.FormattingApplication.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.InputPosition.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,38 @@ TEST_F(RtfFormattingApplicationTest, UndefinedStyleNumbersMapToTheDefaultStyle) 
   EXPECT_EQ(Application.GetParagraphStyleIndex(3), 2);
   EXPECT_EQ(Application.GetParagraphStyleIndex(7), 0);
   EXPECT_EQ(Application.GetCharacterStyleIndex(1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class RtfDifferenceWritersTest : public ::testing::Test {
+protected:
+  void SetUp() override { Model.GetPieceTable()->InsertText(0, u"x"); }
+  TdxDocumentModel Model;
+};
+
+TEST_F(RtfDifferenceWritersTest, OnlyValuesThatDifferFromTheParentAreStored) {
+  TdxCharacterProperties& characters = *Model.GetPieceTable()->GetRuns()->GetItem(0)->GetCharacterProperties();
+  TdxCharacterFormattingInfo parent;
+  parent.SetFontBold(true);
+  TdxCharacterFormattingInfo values;
+  values.SetFontBold(true);
+  values.SetFontItalic(true);
+  TdxRtfFormattingApplication::ApplyCharacterProperties(characters, values, parent, true);
+  EXPECT_FALSE(characters.UseVal(TzaDiveDizuUsedCharacterFormattingOption::UseFontBold));
+  EXPECT_TRUE(characters.UseVal(TzaDiveDizuUsedCharacterFormattingOption::UseFontItalic));
+
+  TdxParagraphProperties& paragraph = *Model.GetPieceTable()->GetParagraphs()->GetItem(0)->GetParagraphProperties();
+  TdxParagraphFormattingInfo parentParagraph;
+  TdxParagraphFormattingInfo paragraphValues;
+  paragraphValues.SetLeftIndent(720);
+  TdxRtfFormattingApplication::ApplyParagraphProperties(paragraph, paragraphValues, parentParagraph, true);
+  EXPECT_TRUE(paragraph.GetUseLeftIndent());
+  EXPECT_EQ(paragraph.GetLeftIndent(), 720);
+  EXPECT_FALSE(paragraph.GetUseAlignment());
+  EXPECT_FALSE(paragraph.GetUseLineSpacing());
 }
 
 }  // namespace
