@@ -30,6 +30,8 @@ public:
   // RTF style numbers to model style indexes, as the style sheet maps them.
   TStyleMap& ParagraphStyleCollectionIndex() { return FParagraphStyleCollectionIndex; }
   TStyleMap& CharacterStyleCollectionIndex() { return FCharacterStyleCollectionIndex; }
+  // List-override numbers to model numbering lists, as the list tables map them.
+  TStyleMap& ListOverrideIndexToNumberingListIndexMap() { return FListOverrideIndexToNumberingListIndexMap; }
   // 0, the default style, for a number never defined.
   int32_t GetParagraphStyleIndex(int32_t ARtfStyleIndex) const;
   int32_t GetCharacterStyleIndex(int32_t ARtfStyleIndex) const;
@@ -70,6 +72,7 @@ private:
   TdxDocumentModel& FDocumentModel;
   TStyleMap FParagraphStyleCollectionIndex{{0, 0}};
   TStyleMap FCharacterStyleCollectionIndex;
+  TStyleMap FListOverrideIndexToNumberingListIndexMap;
   std::unique_ptr<TdxRtfParagraphFormattingInfo> FLastParagraphFormatting;
   int32_t FLastParagraphPropertiesCacheIndex = -1;
   bool FIsContainsParagraphFrame = false;

@@ -1,7 +1,6 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.InputPosition.h"
 
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
-#include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentCache.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
@@ -108,25 +107,6 @@ void TdxRtfSectionFormattingInfo::SetCurrentColumnWidth(int32_t AValue) {
   FColumns.SetColumns(columns);
 }
 
-// ---- formatting info ----
-
-std::unique_ptr<TdxRtfFormattingInfo> TdxRtfFormattingInfo::Clone() const {
-  auto result = std::make_unique<TdxRtfFormattingInfo>(FCodePage);
-  result->CopyFrom(*this);
-  return result;
-}
-
-void TdxRtfFormattingInfo::CopyFrom(const TdxRtfFormattingInfo& ASource) {
-  FUnicodeCharacterByteCount = ASource.FUnicodeCharacterByteCount;
-  SetCodePage(ASource.FCodePage);
-  FParentStyleIndex = ASource.FParentStyleIndex;
-}
-
-void TdxRtfFormattingInfo::SetUnicodeCharacterByteCount(int32_t AValue) {
-  if (AValue < 0) throw EzaDiveDizuArgumentException(u"Invalid RTF file");
-  FUnicodeCharacterByteCount = AValue;
-}
-
 // ---- input position ----
 
 TdxRtfInputPosition::TdxRtfInputPosition(TdxPieceTable* APieceTable)
@@ -197,3 +177,5 @@ TdxRtfInputPositionState::TdxRtfInputPositionState(const TdxRtfInputPosition& AP
       FFonts(APosition.FFonts) {}
 
 TdxRtfInputPositionState::~TdxRtfInputPositionState() = default;
+
+TdxRtfDocumentProperties::TdxRtfDocumentProperties() : FDefaultCodePage(static_cast<uint32_t>(GetAnsiCodePage())) {}

@@ -4,6 +4,7 @@
 // paragraph and section formatting, the per-group code page and Unicode skip count,
 // and the story's input position with its group snapshot.
 
+#include "formats/rtf/zaDiveDizu.Import.Rtf.CharacterDecoding.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.SectionFormatting.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 #include <memory>
 
 class TdxDocumentModel;
@@ -93,30 +95,6 @@ public:
 
 private:
   TdxColumnInfo& EnsureCurrentColumn(TdxColumnInfoCollection& AColumns) const;
-};
-
-// Group-scoped reading state: the code page of text bytes, the "uc" count and the
-// parent style. The reader's character decoder follows the code page.
-class TdxRtfFormattingInfo {
-public:
-  explicit TdxRtfFormattingInfo(uint32_t ACodePage) : FCodePage(ACodePage) {}
-  virtual ~TdxRtfFormattingInfo() = default;
-
-  std::unique_ptr<TdxRtfFormattingInfo> Clone() const;
-  void CopyFrom(const TdxRtfFormattingInfo& ASource);
-
-  uint32_t CodePage() const { return FCodePage; }
-  void SetCodePage(uint32_t AValue) { FCodePage = AValue; }
-  int32_t ParentStyleIndex() const { return FParentStyleIndex; }
-  void SetParentStyleIndex(int32_t AValue) { FParentStyleIndex = AValue; }
-  int32_t UnicodeCharacterByteCount() const { return FUnicodeCharacterByteCount; }
-  // A negative count raises "Invalid RTF file".
-  void SetUnicodeCharacterByteCount(int32_t AValue);
-
-private:
-  uint32_t FCodePage;
-  int32_t FParentStyleIndex = -1;
-  int32_t FUnicodeCharacterByteCount = 1;
 };
 
 enum class TdxRtfFontType : uint8_t {
@@ -222,4 +200,30 @@ private:
   TdxRtfOldListState FOldList;
   int32_t FTableStyleIndex;
   TdxRtfAssociatedFonts FFonts;
+};
+
+// What the whole document declares: code page, fonts, colours, user names and the
+// default section settings.
+class TdxRtfDocumentProperties {
+public:
+  TdxRtfDocumentProperties();
+
+  TdxRtfColorCollection& Colors() { return FColors; }
+  TdxRtfFontInfoCollection& Fonts() { return FFonts; }
+  uint32_t DefaultCodePage() const { return FDefaultCodePage; }
+  void SetDefaultCodePage(uint32_t AValue) { FDefaultCodePage = AValue; }
+  int32_t DefaultFontNumber() const { return FDefaultFontNumber; }
+  void SetDefaultFontNumber(int32_t AValue) { FDefaultFontNumber = AValue; }
+  // The document-level page settings, which every "sectd" restores.
+  TdxRtfSectionFormattingInfo& DefaultSectionProperties() { return FDefaultSectionProperties; }
+  std::vector<TdxString>& UserNames() { return FUserNames; }
+  const std::vector<TdxString>& UserNames() const { return FUserNames; }
+
+private:
+  TdxRtfColorCollection FColors;
+  uint32_t FDefaultCodePage;
+  int32_t FDefaultFontNumber = 0;
+  TdxRtfSectionFormattingInfo FDefaultSectionProperties;
+  TdxRtfFontInfoCollection FFonts;
+  std::vector<TdxString> FUserNames;
 };
