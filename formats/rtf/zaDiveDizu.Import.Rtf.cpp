@@ -124,7 +124,7 @@ void TdxRtfImporter::ImportRtfStream(TdxStream& AStream) {
         if (FStateManager->ParsingState() == TzaDiveDizuRtfParsingState::HexData)
           ParseHexChar(byte);
         else
-          ParseChar(byte);
+          ParseChar(byte, true);
     }
     if (byteCount % ProgressStep == 0) ProgressIndication().SetProgress(ClampToInt32(StreamPosition()));
   }
@@ -215,11 +215,12 @@ void TdxRtfImporter::TranslateControlChar(char16_t AChar) {
   GetDestination()->ProcessControlChar(AChar);
 }
 
-void TdxRtfImporter::ParseChar(char16_t AChar) {
+void TdxRtfImporter::ParseChar(char16_t AChar, bool ALiteral) {
   if (FSkipCount > 0) {
     DecreaseSkipCount();
     return;
   }
+  if (ALiteral && GetDestination()->ProcessLiteralChar(static_cast<char>(AChar))) return;
   GetDecoder().ProcessChar(*this, static_cast<char>(AChar));
 }
 
@@ -227,7 +228,7 @@ void TdxRtfImporter::ParseHexChar(char16_t AChar) {
   uint8_t second = 0;
   if (!ReadByte(second)) second = 0;
   FStateManager->SetParsingState(TzaDiveDizuRtfParsingState::Normal);
-  ParseChar(static_cast<char16_t>(dxHexToInt(AChar) * 16 + dxHexToInt(second)));
+  ParseChar(static_cast<char16_t>(dxHexToInt(AChar) * 16 + dxHexToInt(second)), false);
 }
 
 void TdxRtfImporter::ParseBinChar(char AChar) {

@@ -84,7 +84,8 @@ private:
   // Reads after a backslash; the byte that ended the control word, to be read again.
   int32_t ParseRtfKeyword();
   void TranslateKeyword(std::string_view AKeyword, int32_t AParameterValue, bool AHasParameter);
-  void ParseChar(char16_t AChar);
+  // A literal byte may be a delimiter of the destination; a hexadecimal one never is.
+  void ParseChar(char16_t AChar, bool ALiteral);
   void ParseHexChar(char16_t AChar);
   void ParseBinChar(char AChar);
 
