@@ -31,9 +31,10 @@ void TdxDefaultDestination::FixLastParagraph() {
   TdxRtfImporter& importer = Importer();
   TdxPieceTable& pieceTable = *GetPieceTable();
   importer.FormattingApplication().ApplySectionFormatting(importer.GetPosition(), true);
-  if (!importer.GetOptions().SuppressLastParagraphDelete() && pieceTable.ShouldFixLastParagraph())
-    pieceTable.FixLastParagraph();
-  else
+  const bool keepLast = importer.GetOptions().SuppressLastParagraphDelete();
+  if (keepLast || !pieceTable.ShouldFixLastParagraph())
     importer.FormattingApplication().ApplyFormattingToLastParagraph(importer.GetPosition());
+  // Also drops the space that stands for the last paragraph break where paragraphs are not allowed.
+  if (!keepLast) pieceTable.FixLastParagraph();
   pieceTable.FixTables();
 }

@@ -126,9 +126,8 @@ void TdxDestinationPieceTable::FinalizePieceTableCreation() { FixLastParagraph()
 
 void TdxDestinationPieceTable::FixLastParagraph() {
   TdxPieceTable& pieceTable = *GetPieceTable();
-  if (pieceTable.ShouldFixLastParagraph())
-    pieceTable.FixLastParagraph();
-  else
+  if (!pieceTable.ShouldFixLastParagraph())
     Importer().FormattingApplication().ApplyFormattingToLastParagraph(Importer().GetPosition());
+  pieceTable.FixLastParagraph();
   pieceTable.FixTables();
 }

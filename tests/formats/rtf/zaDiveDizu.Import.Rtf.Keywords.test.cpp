@@ -23,9 +23,9 @@ protected:
     std::shared_ptr<TdxRtfDocumentImporterOptions> options =
         TzaDiveDizuNotificationOptions::Create<TdxRtfDocumentImporterOptions>();
     options->SetSuppressLastParagraphDelete(ASuppressLastParagraphDelete);
-    TdxRtfImporter importer(Model.get(), options);
+    Importer = std::make_unique<TdxRtfImporter>(Model.get(), options);
     TdxMemoryStream stream(std::vector<uint8_t>(ARtf.begin(), ARtf.end()));
-    importer.Import(&stream);
+    Importer->Import(&stream);
   }
   TdxPieceTable& Story() const { return *Model->GetPieceTable(); }
   std::u16string Text() const {
@@ -39,7 +39,12 @@ protected:
   }
   TParaInfo& Paragraph(int32_t AIndex) const { return *Story().GetParagraphs()->GetItem(AIndex); }
 
+  const TCharInfo& RunFormatting(int32_t AIndex) const {
+    return static_cast<TdxTextRunBase*>(Story().GetRuns()->GetItem(AIndex))->GetMergedCharacterFormatting();
+  }
+
   std::unique_ptr<TdxDocumentModel> Model;
+  std::unique_ptr<TdxRtfImporter> Importer;
 };
 
 TEST_F(RtfKeywordsTest, PlainTextArrives) {
@@ -90,6 +95,8 @@ TEST_F(RtfKeywordsTest, CharacterKeywords) {
       {"\\i\\b\\plain", italic, 0},
       {"\\i\\b\\plain", bold, 0},
       {"{\\b}", bold, 0},
+      {"\\noproof\\plain", [](const TCharInfo& A) { return int32_t(A.GetNoProof()); }, 1},
+      {"\\noproof\\lang1029", [](const TCharInfo& A) { return int32_t(A.GetNoProof()); }, 0},
   };
   for (const TCase& c : cases) {
     Load(std::string("{\\rtf1") + c.Keywords + " x}");
@@ -103,6 +110,17 @@ TEST_F(RtfKeywordsTest, ColoursAndFonts) {
   EXPECT_NE(FirstRun().GetForeColor(), 0u);
   const auto& second = static_cast<TdxTextRunBase*>(Story().GetRuns()->GetItem(1))->GetMergedCharacterFormatting();
   EXPECT_EQ(second.GetForeColor(), 0u);
+}
+
+TEST_F(RtfKeywordsTest, AssociatedFontsNameTheirCharacterClassOnly) {
+  const std::string fonts = "{\\rtf1{\\fonttbl{\\f0 Times New Roman;}{\\f1 Arial;}{\\f2 Courier New;}}";
+  Load(fonts + "\\f2\\loch\\af1 a\\'e9}");
+  EXPECT_EQ(RunFormatting(0).GetFontName(), u"Arial");
+  EXPECT_EQ(RunFormatting(1).GetFontName(), u"Courier New");
+  Load(fonts + "\\f2\\af1 a}");
+  EXPECT_EQ(RunFormatting(0).GetFontName(), u"Courier New");
+  Load(fonts + "\\loch\\af1\\f2 a}");
+  EXPECT_EQ(RunFormatting(0).GetFontName(), u"Courier New");
 }
 
 TEST_F(RtfKeywordsTest, ParagraphKeywords) {
@@ -198,6 +216,8 @@ TEST_F(RtfKeywordsTest, DocumentProtection) {
 
 TEST_F(RtfKeywordsTest, DocumentPageSettingsWithoutParameters) {
   Load("{\\rtf1\\margl\\paperw\\paperh\\margt1000\\pgnstart x}");
+  EXPECT_EQ(Importer->DocumentProperties().DefaultSectionProperties().FMargins.GetLeft(), 1800);
+  EXPECT_EQ(Importer->DocumentProperties().DefaultSectionProperties().FMargins.GetTop(), 1000);
   TdxSection& section = *Model->GetSections()->Last();
   EXPECT_EQ(section.Margins().GetLeft(), 1800);
   EXPECT_EQ(section.Margins().GetTop(), 1000);
