@@ -76,8 +76,9 @@ void SwitchToHexCharHandler(TdxRtfImporter& AImporter, char16_t) {
 }
 
 void OptionalGroupCharHandler(TdxRtfImporter& AImporter, char16_t) {
-  if (AImporter.GetDestination()->NonEmpty()) return;
+  // Text still in the decoder is content of the group too.
   AImporter.FlushDecoder();
+  if (AImporter.GetDestination()->NonEmpty()) return;
   AImporter.SetOptionalGroupLevel(static_cast<int32_t>(AImporter.StateManager().StateCount()));
 }
 

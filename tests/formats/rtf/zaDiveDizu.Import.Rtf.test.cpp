@@ -1,5 +1,8 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
 
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationSkip.h"
+#include "foundation/zaDiveDizu.Options.Import.h"
+
 #include "RtfTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -87,4 +90,101 @@ TEST(RtfReaderLoop, BadStreamsRaiseTheReadersErrors) {
   EXPECT_NE(ErrorOf("{\\rtf1\\bin-1 x}").find(u"BinCharCount"), std::u16string::npos);
   EXPECT_EQ(ErrorOf("{\\rtf1\\bin0 x}"), u"<nothing raised>");
   EXPECT_NE(ErrorOf("{\\rtf1\\fs99999999999 x}"), u"<nothing raised>");
+}
+
+TEST(RtfOptionalGroups, UnknownOptionalGroupsAreSkippedWhole) {
+  const TTextCase cases[] = {
+      {"{\\rtf1 a{\\*\\unknown{x}y}b}", u"ab"},
+      {"{\\rtf1 a{\\*\\unknown{x}y\\bin2 }}}b}", u"ab"},
+      {"{\\rtf1 a{\\*\\fs x}b}", u"axb"},
+      {"{\\rtf1 a{\\fs\\*\\unknown x}b}", u"axb"},
+      {"{\\rtf1 a{x\\*\\unknown y}b}", u"axyb"},
+      {"{\\rtf1 a{\\*{x}y}b}", u"axb"},
+      {"{\\rtf1 a{\\*{\\unknown x}y}b}", u"ab"},
+      {"{\\rtf1 a{\\UNKNOWN x}b}", u"axb"},
+      {"{\\rtf1 a{\\*\\FS x}b}", u"ab"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadRtf(c.Rtf).Text, c.Text) << c.Rtf;
+  EXPECT_EQ(ReadRtf("{\\rtf1 {\\*\\b x}}").Events, (std::vector<std::u16string>{u"b"}));
+}
+
+TEST(RtfOptionalGroups, AClosingBraceStopsTheUnicodeFallback) {
+  EXPECT_EQ(ReadRtf("{\\rtf1\\uc5 {\\u8364}abc}").Text, u"\u20ACabc");
+}
+
+TEST(RtfSpecialCharacters, WordsAndSymbolsGiveTheirCharacters) {
+  const TTextCase cases[] = {
+      {"{\\rtf1 \\emdash\\endash\\lquote\\rquote\\ldblquote\\rdblquote}", u"\u2014\u2013\u2018\u2019\u201C\u201D"},
+      {"{\\rtf1 \\bullet\\emspace\\enspace\\qmspace}", u"\u2022\u2003\u2002\u2005"},
+      {"{\\rtf1 a\\~b\\_c\\-d}", u"a\u00A0b-c\u001Fd"},
+      {"{\\rtf1 \\\\\\{\\}}", u"\\{}"},
+      {"{\\rtf1 a\\line b}", u"a\vb"},
+      {"{\\rtf1 \\u8364\\emdash x}", u"\u20ACx"},
+      {"{\\rtf1 \\u8364\\~x}", u"\u20ACx"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadRtf(c.Rtf).Text, c.Text) << c.Rtf;
+}
+
+TEST(RtfSpecialCharacters, TabAndLineFollowTheDocumentAndTheOptions) {
+  for (const auto& [substitute, text] :
+       {std::pair{TdxLineBreakSubstitute::Space, u"a b"}, std::pair{TdxLineBreakSubstitute::Paragraph, u"a\nb"}}) {
+    TdxDocumentModel model;
+    std::shared_ptr<TdxRtfDocumentImporterOptions> options =
+        TzaDiveDizuNotificationOptions::Create<TdxRtfDocumentImporterOptions>();
+    options->SetLineBreakSubstitute(substitute);
+    TTestRtfImporter importer(model, options);
+    importer.Import(RtfStream("{\\rtf1 a\\line b}").get());
+    EXPECT_EQ(importer.Log.Text, text);
+  }
+  TdxDocumentModel model;
+  const bool tabs = model.GetDocumentCapabilities()->TabSymbolAllowed();
+  TTestRtfImporter importer(model);
+  importer.Import(RtfStream("{\\rtf1 a\\tab b}").get());
+  EXPECT_EQ(importer.Log.Text, tabs ? u"a\tb" : u"a b");
+}
+
+TEST(RtfGroups, FormattingStateIsRestoredAtTheClosingBrace) {
+  const TTextCase cases[] = {
+      {"{\\rtf1\\ansicpg1252 {\\ansicpg1251 \\'e0}\\'e0}", u"\u0430\u00E0"},
+      {"{\\rtf1 {\\uc0 \\u8364?}\\u8364?}", u"\u20AC?\u20AC"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadRtf(c.Rtf).Text, c.Text) << c.Rtf;
+}
+
+TEST(RtfGroups, NestingIsBounded) {
+  const std::string deep = "{\\rtf1 " + std::string(TzaDiveDizuRtfParserStateManager::MaxGroupDepth - 1, '{') + "x";
+  EXPECT_EQ(ReadRtf(deep).Text, u"x");
+  EXPECT_EQ(MessageOf([] { ReadRtf("{\\rtf1 " + std::string(1000000, '{')); }), u"Invalid RTF file");
+}
+
+TEST(RtfGroups, LaterDestinationsGroupsAreSkipped) {
+  TdxKeywordTranslatorTable table;
+  AddSkippedGroupKeywords(table);
+  for (const char* keyword : {"stylesheet", "listtable", "listoverridetable", "info", "header", "footer", "footnote",
+                              "bkmkstart", "protstart", "pict", "shp", "docvar", "mailmerge", "listtext", "pntext",
+                              "pn", "pnseclvl", "pntxta", "pntxtb"})
+    EXPECT_EQ(table.Find(keyword), &TdxSkipDestination::SkipGroupKeywordHandler) << keyword;
+  EXPECT_EQ(ReadRtf("{\\rtf1 a{\\protusertbl{Jan}}b}").Text, u"ab");
+}
+
+TEST(RtfDestinationBase, DefaultTablesHoldTenWordsAndTwoSymbols) {
+  const TdxKeywordTranslatorTable& words = TzaDiveDizuRtfDestinationBase::DefaultKeywordHT();
+  EXPECT_EQ(words.Count(), 10u);
+  for (const char* keyword : {"bin", "colortbl", "fonttbl", "protusertbl", "ansi", "mac", "pc", "pca", "ansicpg", "hyphauto"})
+    EXPECT_NE(words.Find(keyword), nullptr) << keyword;
+  EXPECT_EQ(words.Find("Bin"), nullptr);
+  const TdxControlCharTranslatorTable& symbols = TzaDiveDizuRtfDestinationBase::DefaultControlCharHT();
+  EXPECT_EQ(symbols.Count(), 2u);
+  EXPECT_NE(symbols.Find(u'\''), nullptr);
+  EXPECT_NE(symbols.Find(u'*'), nullptr);
+}
+
+TEST(RtfDestinationBase, HyphAutoSwitchesHyphenation) {
+  for (const auto& [rtf, on] : {std::pair{"{\\rtf1\\hyphauto x}", true}, std::pair{"{\\rtf1\\hyphauto1 x}", true},
+                                std::pair{"{\\rtf1\\hyphauto\\hyphauto0 x}", false}}) {
+    TdxDocumentModel model;
+    TTestRtfImporter importer(model);
+    importer.Import(RtfStream(rtf).get());
+    EXPECT_EQ(model.DocumentProperties().GetHyphenateDocument(), on) << rtf;
+  }
 }
