@@ -121,6 +121,14 @@ TdxRtfInputPosition::TdxRtfInputPosition(TdxPieceTable* APieceTable)
 
 TdxRtfInputPosition::~TdxRtfInputPosition() = default;
 
+void TdxRtfInputPosition::ApplyDocumentCharacterDefaults() {
+  TdxCharacterFormattingBase& formatting = CharacterFormatting();
+  formatting.CopyFrom(TdxSimpleDocumentCache::Of(*PieceTable()->DocumentModel()).CharacterFormattingInfoCache().GetItem(0),
+                      TdxCharacterFormattingOptions(TdxCharacterFormattingOptions::GetRootCharacterFormattingOption()));
+  formatting.SetFontName(RtfDefaultFontName);
+  formatting.SetDoubleFontSize(RtfDefaultDoubleFontSize);
+}
+
 std::unique_ptr<TdxRtfInputPositionState> TdxRtfInputPosition::GetState() const {
   return std::make_unique<TdxRtfInputPositionState>(*this);
 }

@@ -127,6 +127,10 @@ public:
   explicit TdxRtfInputPosition(TdxPieceTable* APieceTable);
   ~TdxRtfInputPosition();
 
+  // The document's default character values with every property counted as set, in
+  // "Times New Roman" at 12 pt: what a story's text starts with.
+  void ApplyDocumentCharacterDefaults();
+
   std::unique_ptr<TdxRtfInputPositionState> GetState() const;
   // The snapshot's formatting info becomes the current one.
   void SetState(TdxRtfInputPositionState& AState);

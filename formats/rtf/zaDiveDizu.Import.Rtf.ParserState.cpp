@@ -195,7 +195,9 @@ bool TzaDiveDizuRtfDestinationBase::ProcessKeywordCore(std::string_view AKeyword
 TzaDiveDizuRtfPieceTableInfo::TzaDiveDizuRtfPieceTableInfo(TdxRtfImporter&, TdxPieceTable* APieceTable)
     : TdxImportPieceTableInfoBase(APieceTable),
       FPieceTable(APieceTable),
-      FPosition(std::make_unique<TdxRtfInputPosition>(APieceTable)) {}
+      FPosition(std::make_unique<TdxRtfInputPosition>(APieceTable)) {
+  FPosition->ApplyDocumentCharacterDefaults();
+}
 
 TzaDiveDizuRtfPieceTableInfo::~TzaDiveDizuRtfPieceTableInfo() = default;
 

@@ -67,6 +67,13 @@ TEST_F(RtfInputPositionTest, StartsInTimesNewRoman12PointCountedAsNotSet) {
   EXPECT_FALSE(Position.CharacterFormatting().Options().GetValue(TzaDiveDizuUsedCharacterFormattingOption::UseFontName));
 }
 
+TEST_F(RtfInputPositionTest, AStoryStartsWithEveryCharacterPropertySet) {
+  Position.ApplyDocumentCharacterDefaults();
+  EXPECT_EQ(Position.CharacterFormatting().GetFontName(), u"Times New Roman");
+  EXPECT_TRUE(Position.CharacterFormatting().Options().GetValue(TzaDiveDizuUsedCharacterFormattingOption::UseFontName));
+  EXPECT_TRUE(Position.CharacterFormatting().Options().GetValue(TzaDiveDizuUsedCharacterFormattingOption::UseFontBold));
+}
+
 TEST_F(RtfInputPositionTest, AssociatedFontNamesByFontType) {
   Position.SetFontType(TdxRtfFontType::LowAnsiCharactersFont);
   Position.SetFont(u"Arial");
