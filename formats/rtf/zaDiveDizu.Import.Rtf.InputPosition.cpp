@@ -37,7 +37,7 @@ TzaDiveDizuParagraphLineSpacing TdxRtfParagraphFormattingInfo::CalcLineSpacingTy
 
 float TdxRtfParagraphFormattingInfo::CalcLineSpacing(const IdxDocumentModelUnitConverter& AUnitConverter) const {
   const int32_t n = FRtfLineSpacingType;
-  if (n < 0) return static_cast<float>(std::max(1, AUnitConverter.TwipsToModelUnits(-n)));
+  if (n < 0) return static_cast<float>(std::max(1, AUnitConverter.TwipsToModelUnits(n == INT32_MIN ? INT32_MAX : -n)));
   if (FRtfLineSpacingMultiplier != 0) return static_cast<float>(n) / static_cast<float>(SingleLineTwips);
   if (n > 0) return static_cast<float>(std::max(1, AUnitConverter.TwipsToModelUnits(n)));
   return FUseLineSpacingMultiplier ? static_cast<float>(AUnitConverter.TwipsToModelUnits(SingleLineTwips)) : 0.0f;

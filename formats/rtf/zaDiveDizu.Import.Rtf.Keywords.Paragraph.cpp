@@ -4,8 +4,6 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
-#include <cstdlib>
-
 namespace {
 
 using TEntry = TdxKeywordTranslatorTable::TEntry;
@@ -121,7 +119,7 @@ void FirstLineIndent(TdxRtfImporter& AImporter, int32_t AValue, bool) {
     return;
   }
   info.SetFirstLineIndentType(AValue > 0 ? TFirstLine::Indented : TFirstLine::Hanging);
-  info.SetFirstLineIndent(Twips(AImporter, std::abs(AValue)));
+  info.SetFirstLineIndent(Twips(AImporter, RtfMagnitude(AValue)));
 }
 
 void LineSpacingType(TdxRtfImporter& AImporter, int32_t AValue, bool) {
@@ -169,7 +167,8 @@ TFrame* EnsureFramePropertiesExists(TdxRtfImporter& AImporter) {
 // A frame keyword: AChange(frame, converted absolute value, parameter).
 template <void (*AChange)(TFrame&, int32_t, int32_t)>
 void Frame(TdxRtfImporter& AImporter, int32_t AValue, bool) {
-  if (TFrame* frame = EnsureFramePropertiesExists(AImporter)) AChange(*frame, std::abs(Twips(AImporter, AValue)), AValue);
+  if (TFrame* frame = EnsureFramePropertiesExists(AImporter))
+    AChange(*frame, RtfMagnitude(Twips(AImporter, AValue)), AValue);
 }
 
 void FramePositionX(TFrame& AFrame, int32_t AAbsolute, int32_t AValue) {

@@ -40,3 +40,9 @@ constexpr bool OnUnlessZero(int32_t AValue, bool AHasParameter) { return !AHasPa
 // On without a parameter or with a positive one.
 constexpr bool OnUnlessZeroOrNegative(int32_t AValue, bool AHasParameter) { return !AHasParameter || AValue > 0; }
 }  // namespace RtfToggle
+
+// The magnitude of a parameter; the most negative one gives the largest positive value
+// instead of overflowing.
+constexpr int32_t RtfMagnitude(int32_t AValue) {
+  return AValue >= 0 ? AValue : AValue == INT32_MIN ? INT32_MAX : -AValue;
+}

@@ -157,6 +157,8 @@ TEST_F(RtfKeywordsTest, ParagraphKeywords) {
       {"\\qd", alignment, int32_t(TzaDiveDizuParagraphAlignment::Justify)},
       {"\\li720\\pard", left, 0},
       {"\\li720", left, 720},
+      {"\\fi-2147483648", first, 2147483647},
+      {"\\sl-2147483648", spacingType, int32_t(L::Exactly)},
   };
   for (const TCase& c : cases) {
     Load(std::string("{\\rtf1") + c.Keywords + " x\\par}");
