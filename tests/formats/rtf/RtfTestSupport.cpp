@@ -1,5 +1,6 @@
 #include "RtfTestSupport.h"
 
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationSkip.h"
 #include "foundation/zaDiveDizu.Utils.Colors.h"
 
 namespace velmo::test {
@@ -51,6 +52,7 @@ const TdxKeywordTranslatorTable* TTestTextDestination::GetKeywordHT() const {
                                         {"f", FontHandler},     {"cf", ColorHandler},
                                         {"par", ParHandler},    {"deff", DeffHandler}};
     AddSpecialCharacterKeywords(result);
+    AddSkippedGroupKeywords(result);
     return result;
   }();
   return &table;
