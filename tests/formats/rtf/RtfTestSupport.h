@@ -33,7 +33,7 @@ protected:
 };
 
 // A text destination with the special characters, the skipped groups and a few
-// logging keywords: "fs"
+// logging keywords: "fs", "pc" (in place of the default table's code page)
 // and "b" log their parameter, "f" selects a font, "cf" logs the colour, "par" a
 // line feed.
 class TTestTextDestination : public TzaDiveDizuRtfDestinationBase {
