@@ -211,9 +211,9 @@ TEST_F(ImportExportTest, SavingAnEncryptedDocumentAsPlainTextAsksFirstAndNoLeave
 }
 
 TEST_F(ImportExportTest, TheLoadChainTriesTheNextFormatAndFailsWithTheReadersMessage) {
-  // The stream looks like RTF but ends inside binary data: the RTF try fails, the
-  // rated formats follow.
-  TdxMemoryStream stream = StreamOf("{\\rtf1\\bin9 x}");
+  // A stream that looks like RTF but breaks off: the RTF try fails, the rated formats follow.
+  constexpr std::string_view broken = "{\\rtf1\\bin9 x}";
+  TdxMemoryStream stream = StreamOf(broken);
   std::vector<F> tried;
   const F loaded = TdxDocumentImportHelper::LoadWithFallback(stream, F::Rtf, Importers, [&](F AFormat) {
     tried.push_back(AFormat);
@@ -222,7 +222,7 @@ TEST_F(ImportExportTest, TheLoadChainTriesTheNextFormatAndFailsWithTheReadersMes
   });
   EXPECT_EQ(loaded, F::PlainText);
   EXPECT_EQ(tried, (std::vector<F>{F::Rtf, F::PlainText}));
-  EXPECT_EQ(Model.GetPieceTable()->GetDocumentEndLogPosition(), 14);
+  EXPECT_EQ(Model.GetPieceTable()->GetDocumentEndLogPosition(), static_cast<int32_t>(broken.size()));
 
   tried.clear();
   stream.SetPosition(0);
