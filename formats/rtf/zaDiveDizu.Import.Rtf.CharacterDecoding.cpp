@@ -63,14 +63,14 @@ void TdxCodePageCharacterDecoder::ProcessChar(TdxRtfImporter& AImporter, char AC
     AImporter.GetDecoder().ProcessChar(AImporter, AChar);
     return;
   }
-  if (FBytes.capacity() < RunCapacity) FBytes.reserve(RunCapacity);
   FBytes.push_back(AChar);
 }
 
 void TdxCodePageCharacterDecoder::Flush(TdxRtfImporter& AImporter) {
   if (FBytes.empty()) return;
+  const std::u16string text = Encoding().GetString(FBytes);
   // Emptied before the delivery: a handler reached during it may free this decoder.
-  const std::u16string text = Encoding().GetString(std::exchange(FBytes, std::string()));
+  FBytes.clear();
   if (text.size() > 1 && AImporter.GetDestination()->CanAppendText()) {
     AImporter.GetDestination()->ProcessText(text);
     return;

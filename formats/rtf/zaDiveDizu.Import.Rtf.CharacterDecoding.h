@@ -42,8 +42,8 @@ public:
   static constexpr size_t RunCapacity = 4096;
 
   using TdxCharacterDecoder::TdxCharacterDecoder;
-  // The buffer is allocated at the first byte, not with the decoder: every open group
-  // has a decoder and most of them never see a byte.
+  // The buffer grows from the first byte, not with the decoder: every open group has
+  // a decoder and most of them never see a byte.
   virtual void ProcessChar(TdxRtfImporter& AImporter, char AChar);
   // Hands the decoded run to the current destination, as one text when it takes
   // text; a handler reached meanwhile may free this decoder.

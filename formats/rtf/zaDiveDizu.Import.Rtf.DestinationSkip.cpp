@@ -46,8 +46,8 @@ namespace {
 
 // The groups whose destinations come later; each is read over as a whole.
 constexpr std::string_view SkippedGroupKeywords[] = {
-    // style sheet, list tables, information, users
-    "stylesheet", "listtable", "listoverridetable", "info", "protusertbl",
+    // style sheet, list tables, information
+    "stylesheet", "listtable", "listoverridetable", "info",
     // headers, footers, notes
     "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation",
     // bookmarks, permissions

@@ -50,11 +50,6 @@ void SetDocumentCodePage(TdxRtfImporter& AImporter, uint32_t ACodePage) {
   AImporter.SetCodePage(ACodePage);
 }
 
-void UserTableKeywordHandler(TdxRtfImporter& AImporter, int32_t AParameterValue, bool AHasParameter) {
-  // The user names are read with the range permissions; until then the group is skipped.
-  TdxSkipDestination::SkipGroupKeywordHandler(AImporter, AParameterValue, AHasParameter);
-}
-
 void AnsiKeywordHandler(TdxRtfImporter& AImporter, int32_t, bool) {
   AImporter.SetCodePage(static_cast<uint32_t>(GetAnsiCodePage()));
 }
@@ -97,7 +92,8 @@ const TdxKeywordTranslatorTable& TzaDiveDizuRtfDestinationBase::DefaultKeywordHT
       {"bin", BinKeywordHandler},
       {"colortbl", TdxColorTableDestination::ColorTableKeywordHandler},
       {"fonttbl", TdxFontTableDestination::FontTableKeywordHandler},
-      {"protusertbl", UserTableKeywordHandler},
+      // The user names come with the range permissions; until then the group is skipped.
+      {"protusertbl", TdxSkipDestination::SkipGroupKeywordHandler},
       {"ansi", AnsiKeywordHandler},
       {"mac", MacKeywordHandler},
       {"pc", PcKeywordHandler},

@@ -1,5 +1,6 @@
 #include "RtfTestSupport.h"
 
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationSkip.h"
 #include "foundation/zaDiveDizu.Utils.Colors.h"
 
 namespace velmo::test {
@@ -18,6 +19,7 @@ void LogParameterHandler(TdxRtfImporter& AImporter, int32_t AValue, bool AHasPar
 
 constexpr char FsName[] = "fs";
 constexpr char BName[] = "b";
+constexpr char PcName[] = "pc";
 
 void FontHandler(TdxRtfImporter& AImporter, int32_t AValue, bool AHasParameter) {
   TdxRtfDocumentProperties& properties = AImporter.DocumentProperties();
@@ -49,8 +51,10 @@ const TdxKeywordTranslatorTable* TTestTextDestination::GetKeywordHT() const {
   static const TdxKeywordTranslatorTable table = [] {
     TdxKeywordTranslatorTable result = {{"fs", LogParameterHandler<FsName>}, {"b", LogParameterHandler<BName>},
                                         {"f", FontHandler},     {"cf", ColorHandler},
-                                        {"par", ParHandler},    {"deff", DeffHandler}};
+                                        {"par", ParHandler},    {"deff", DeffHandler},
+                                        {"pc", LogParameterHandler<PcName>}};
     AddSpecialCharacterKeywords(result);
+    AddSkippedGroupKeywords(result);
     return result;
   }();
   return &table;

@@ -32,7 +32,8 @@ protected:
   void FinalizeMainStory() override {}
 };
 
-// A text destination with the special characters and a few logging keywords: "fs"
+// A text destination with the special characters, the skipped groups and a few
+// logging keywords: "fs", "pc" (in place of the default table's code page)
 // and "b" log their parameter, "f" selects a font, "cf" logs the colour, "par" a
 // line feed.
 class TTestTextDestination : public TzaDiveDizuRtfDestinationBase {

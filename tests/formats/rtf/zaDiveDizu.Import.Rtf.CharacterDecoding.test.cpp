@@ -56,7 +56,7 @@ TEST(RtfUnicode, HexEscapesDecodeInTheCurrentCodePage) {
       {"{\\rtf1\\ansi\\ansicpg1252 \\'E9}", u"\u00E9"},
       {"{\\rtf1 \\'9a}", u"\u0161"},
       {"{\\rtf1\\ansicpg1251 \\'e0}", u"\u0430"},
-      {"{\\rtf1\\pc \\'82}", u"\u00E9"},
+      {"{\\rtf1\\ansicpg437 \\'82}", u"\u00E9"},
       {"{\\rtf1\\pca \\'d5}", u"\u0131"},
       {"{\\rtf1\\mac \\'8e}", u"\u00E9"},
       {"{\\rtf1\\ansicpg932 \\'82\\'a0}", u"\u3042"},

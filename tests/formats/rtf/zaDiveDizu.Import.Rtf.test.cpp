@@ -188,3 +188,11 @@ TEST(RtfDestinationBase, HyphAutoSwitchesHyphenation) {
     EXPECT_EQ(model.DocumentProperties().GetHyphenateDocument(), on) << rtf;
   }
 }
+
+TEST(RtfDestinationBase, OwnTablesComeBeforeTheDefaultOnes) {
+  TdxDocumentModel model;
+  TTestRtfImporter importer(model);
+  importer.Import(RtfStream("{\\rtf1\\pc\\pca x}").get());
+  EXPECT_EQ(importer.Log.Events, (std::vector<std::u16string>{u"pc"}));
+  EXPECT_EQ(importer.DocumentProperties().DefaultCodePage(), 850u);
+}
