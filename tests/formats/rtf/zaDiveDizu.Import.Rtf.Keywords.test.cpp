@@ -167,6 +167,7 @@ TEST_F(RtfKeywordsTest, ParagraphKeywords) {
 }
 
 TEST_F(RtfKeywordsTest, TabStopsTakeThePendingKindOnce) {
+  // The second stop at 1440 replaces the first.
   Load("{\\rtf1\\tqc\\tx720\\tx1440\\tqr\\tb\\tx2160\\tldot\\tx1440 x\\par}");
   const std::unique_ptr<TdxTabFormattingInfo> ownTabs = Paragraph(0).GetOwnTabs();
   const TdxTabFormattingInfo& tabs = *ownTabs;
@@ -196,6 +197,24 @@ TEST_F(RtfKeywordsTest, DefaultTabWidth) {
     Load(std::string("{\\rtf1") + keyword + " x}");
     EXPECT_EQ(Model->DocumentProperties().GetDefaultTabWidth(), expected) << keyword;
   }
+}
+
+TEST_F(RtfKeywordsTest, BackgroundShapeDisplayAndFacingPages) {
+  const std::pair<const char*, bool> cases[] = {
+      {"\\viewbksp", false}, {"\\viewbksp0", false}, {"\\viewbksp1", true}, {"\\viewbksp2", false}};
+  for (const auto& [keyword, expected] : cases) {
+    Load(std::string("{\\rtf1") + keyword + " x}");
+    EXPECT_EQ(Model->DocumentProperties().GetDisplayBackgroundShape(), expected) << keyword;
+  }
+  Load("{\\rtf1\\facingp x}");
+  EXPECT_TRUE(Model->DocumentProperties().GetDifferentOddAndEvenPages());
+}
+
+TEST_F(RtfKeywordsTest, ParagraphResetKeepsTheTableStyleNumber) {
+  Load("{\\rtf1\\yts3\\qc\\tx720\\pard x\\par}");
+  EXPECT_EQ(Paragraph(0).GetAlignment(), TzaDiveDizuParagraphAlignment::Left);
+  EXPECT_EQ(Paragraph(0).GetOwnTabs()->GetCount(), 0);
+  EXPECT_EQ(Importer->GetPosition().ParagraphTableStyles().at(0), 3);
 }
 
 TEST_F(RtfKeywordsTest, DocumentProtection) {
