@@ -41,6 +41,14 @@ void DeffHandler(TdxRtfImporter& AImporter, int32_t AValue, bool) {
   AImporter.DocumentProperties().SetDefaultFontNumber(AValue);
 }
 
+void NoNestedTablesHandler(TdxRtfImporter& AImporter, int32_t, bool) {
+  AImporter.SetDestination(std::make_shared<TdxSkipNestedTableDestination>(AImporter));
+}
+
+void ByteCharactersHandler(TdxRtfImporter& AImporter, int32_t, bool) {
+  AImporter.GetPosition().RtfFormattingInfo().SetDecoder(std::make_unique<TdxEmptyCharacterDecoder>());
+}
+
 }  // namespace
 
 TdxRtfDestinationPtr TTestRtfImporter::CreateDefaultDestination() {
@@ -52,7 +60,9 @@ const TdxKeywordTranslatorTable* TTestTextDestination::GetKeywordHT() const {
     TdxKeywordTranslatorTable result = {{"fs", LogParameterHandler<FsName>}, {"b", LogParameterHandler<BName>},
                                         {"f", FontHandler},     {"cf", ColorHandler},
                                         {"par", ParHandler},    {"deff", DeffHandler},
-                                        {"pc", LogParameterHandler<PcName>}};
+                                        {"pc", LogParameterHandler<PcName>},
+                                        {"nonesttables", NoNestedTablesHandler},
+                                        {"bytechars", ByteCharactersHandler}};
     AddSpecialCharacterKeywords(result);
     AddSkippedGroupKeywords(result);
     return result;

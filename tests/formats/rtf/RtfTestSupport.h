@@ -35,7 +35,7 @@ protected:
 // A text destination with the special characters, the skipped groups and a few
 // logging keywords: "fs", "pc" (in place of the default table's code page)
 // and "b" log their parameter, "f" selects a font, "cf" logs the colour, "par" a
-// line feed.
+// line feed, "nonesttables" skips a nested table, "bytechars" passes bytes undecoded.
 class TTestTextDestination : public TzaDiveDizuRtfDestinationBase {
 public:
   using TzaDiveDizuRtfDestinationBase::TzaDiveDizuRtfDestinationBase;

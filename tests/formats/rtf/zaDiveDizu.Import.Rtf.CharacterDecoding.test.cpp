@@ -80,6 +80,12 @@ TEST(RtfDecoder, TextArrivesInRunsOfAtMost4096Bytes) {
   EXPECT_EQ(log.Runs, (std::vector<size_t>{4096, 904}));
 }
 
+TEST(RtfDecoder, TheEmptyDecoderPassesEachByteAtOnce) {
+  const TRtfLog log = ReadRtf("{\\rtf1 {\\bytechars ab\\'e9}cd}");
+  EXPECT_EQ(log.Text, u"ab\u00E9cd");
+  EXPECT_EQ(log.Runs, (std::vector<size_t>{1, 1, 1, 2}));
+}
+
 TEST(RtfDecoder, HexDigitsAndCharsetsMapAsTheTablesSay) {
   const struct {
     char16_t Char;

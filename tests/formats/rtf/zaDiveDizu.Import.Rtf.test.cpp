@@ -151,6 +151,10 @@ TEST(RtfGroups, FormattingStateIsRestoredAtTheClosingBrace) {
   for (const auto& c : cases) EXPECT_EQ(ReadRtf(c.Rtf).Text, c.Text) << c.Rtf;
 }
 
+TEST(RtfGroups, ASkippedNestedTableEndsAtItsParagraphMark) {
+  EXPECT_EQ(ReadRtf("{\\rtf1 a{\\nonesttables x{y}\\par z}b}").Text, u"azb");
+}
+
 TEST(RtfGroups, NestingIsBounded) {
   const std::string deep = "{\\rtf1 " + std::string(TzaDiveDizuRtfParserStateManager::MaxGroupDepth - 1, '{') + "x";
   EXPECT_EQ(ReadRtf(deep).Text, u"x");
