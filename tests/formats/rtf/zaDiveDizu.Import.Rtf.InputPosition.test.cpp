@@ -174,6 +174,16 @@ TEST_F(RtfFormattingApplicationTest, SectionSettingsReachTheLastSection) {
   EXPECT_TRUE(section.PageNumbering().GetContinueNumbering());
 }
 
+TEST_F(RtfFormattingApplicationTest, ASectionBreakEndsParagraphAndSection) {
+  Position.ParagraphFormattingInfo().Info().SetAlignment(TzaDiveDizuParagraphAlignment::Right);
+  Model.GetPieceTable()->AppendText(Position, u"a");
+  Application.InsertSection(Position);
+  Model.GetPieceTable()->AppendText(Position, u"b");
+  EXPECT_EQ(Model.GetSections()->GetCount(), 2);
+  EXPECT_EQ(Model.GetPieceTable()->GetParagraphs()->GetItem(0)->GetAlignment(), TzaDiveDizuParagraphAlignment::Right);
+  EXPECT_EQ(Position.ParagraphIndex(), 1);
+}
+
 TEST_F(RtfFormattingApplicationTest, UndefinedStyleNumbersMapToTheDefaultStyle) {
   Application.ParagraphStyleCollectionIndex()[3] = 2;
   EXPECT_EQ(Application.GetParagraphStyleIndex(3), 2);
