@@ -5,6 +5,7 @@
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "model/zaDiveDizu.DocumentModel.Styles.h"
 
 #include <utility>
 
@@ -228,12 +229,15 @@ void TdxRtfFormattingApplication::ApplyParagraphFormattingCore(TdxParagraph& APa
 void TdxRtfFormattingApplication::ApplyFrameProperties(TdxRtfInputPosition& APosition, int32_t AParagraphIndex) {
   if (!FDocumentModel.GetDocumentCapabilities()->ParagraphFramesAllowed()) return;
   TdxParagraph& paragraph = GetParagraph(APosition, AParagraphIndex);
+  const TdxParagraphStyle* style = paragraph.GetParagraphStyle();
+  const std::unique_ptr<TdxMergedFrameProperties> styleFrame = style ? style->GetMergedFrameProperties() : nullptr;
   if (const TdxParagraphFrameFormattingInfo* frame = APosition.ParagraphFrameFormattingInfo()) {
     FIsContainsParagraphFrame = true;
-    ApplyParagraphFrameFormatting(paragraph, *frame);
+    if (!styleFrame || !styleFrame->Info().Equals(*frame)) ApplyParagraphFrameFormatting(paragraph, *frame);
     return;
   }
-  if (paragraph.HasMergedFrameProperties()) paragraph.SetDefaultFrameProperties();
+  // A paragraph without a frame of its own is not framed by its style.
+  if (styleFrame) paragraph.SetDefaultFrameProperties();
 }
 
 void TdxRtfFormattingApplication::ApplyParagraphFrameFormatting(TdxParagraph& AParagraph,

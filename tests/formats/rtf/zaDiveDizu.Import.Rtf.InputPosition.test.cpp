@@ -3,6 +3,7 @@
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Styles.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,23 @@ TEST_F(RtfFormattingApplicationTest, ASectionBreakEndsParagraphAndSection) {
   EXPECT_EQ(Model.GetSections()->GetCount(), 2);
   EXPECT_EQ(Model.GetPieceTable()->GetParagraphs()->GetItem(0)->GetAlignment(), TzaDiveDizuParagraphAlignment::Right);
   EXPECT_EQ(Position.ParagraphIndex(), 1);
+}
+
+TEST_F(RtfFormattingApplicationTest, AFrameLikeTheStylesIsNotRepeatedAndNoFrameClearsTheStyles) {
+  auto frame = std::make_unique<TdxParagraphFrameFormattingInfo>();
+  frame->SetWidth(2000);
+  auto style = std::make_unique<TdxParagraphStyle>(&Model, u"Framed");
+  style->CreateFrameProperties();
+  style->FrameProperties()->CopyFrom(TdxMergedProperties<TdxParagraphFrameFormattingInfo, TdxParagraphFrameFormattingOptions>(
+      *frame, TdxParagraphFrameFormattingOptions(TdxParagraphFrameFormattingOptions::Root())));
+  Position.ParagraphFormattingInfo().FStyleIndex = Model.GetParagraphStyles()->AddNewStyle(std::move(style));
+  Position.SetParagraphFrameFormattingInfo(std::move(frame));
+  Paragraph(u"a");
+  Position.SetParagraphFrameFormattingInfo(nullptr);
+  Paragraph(u"b");
+  EXPECT_FALSE(Model.GetPieceTable()->GetParagraphs()->GetItem(0)->HasFrameProperties());
+  EXPECT_TRUE(Model.GetPieceTable()->GetParagraphs()->GetItem(1)->HasFrameProperties());
+  EXPECT_TRUE(Application.IsContainsParagraphFrame());
 }
 
 TEST_F(RtfFormattingApplicationTest, UndefinedStyleNumbersMapToTheDefaultStyle) {
