@@ -1,0 +1,30 @@
+// The RTF reader: any bytes either load or fail with one of the reader's own errors
+// (an invalid file, a bad argument, a number that does not convert); nothing else
+// escapes, nothing crashes, and the model stays usable for the next input.
+
+#include "FuzzSupport.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// The font configuration that the character formatting loads once keeps its memory
+// to the end of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
+  static const bool registered = (RegisterRtfFormats(), true);
+  (void)registered;
+  TdxDocumentModel& model = FuzzModel();
+  auto importer = TdxImportFileFormats::GetImporter(TzaDiveDizuDocumentFormat::Rtf, &model, nullptr);
+  Require(importer != nullptr, "the RTF entry makes a reader");
+  TdxMemoryStream input(std::vector<uint8_t>(AData, AData + ASize));
+  try {
+    importer->Import(&input);
+  } catch (const EzaDiveDizuException&) {
+  } catch (const EPlatformConversion&) {
+  }
+  Require(model.GetPieceTable()->GetParagraphs()->GetCount() >= 1, "the model keeps a paragraph");
+  return 0;
+}
