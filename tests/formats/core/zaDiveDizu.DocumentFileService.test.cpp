@@ -88,8 +88,9 @@ TEST_F(DocumentFileTest, AFileThatLoadsBecomesCurrent) {
     std::u16string Text;
   } cases[] = {
       {"a.txt", "one\r\ntwo", F::PlainText, u"one\r\ntwo"},
-      // no RTF reader yet: the RTF try fails and the content is read as plain text
-      {"b.rtf", "{\\rtf1 x}", F::PlainText, u"{\\rtf1 x}"},
+      {"b.rtf", "{\\rtf1 x}", F::Rtf, u"x"},
+      // RTF that breaks off fails in the RTF reader; plain text follows
+      {"c.rtf", "{\\rtf1\\bin9 x}", F::PlainText, u"{\\rtf1\\bin9 x}"},
       // the DOC reader refuses words; no probe accepts them, so they are plain text
       {"c.doc", "just words", F::PlainText, u"just words"},
       // only the DOC probe accepts the signature; when its reader refuses the rest, plain text follows
