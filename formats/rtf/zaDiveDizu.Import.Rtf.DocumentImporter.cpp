@@ -1,5 +1,7 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
 
+#include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
+
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
@@ -31,6 +33,12 @@ int32_t TdxRtfDocumentImporter::Calculate(TdxStream& AStream) {
   return TdxPreprocessedStream(&AStream).CheckSignature(RtfSignature) ? RtfRate : 0;
 }
 
-void RegisterRtfFormats() { TdxImportFileFormats::RegisterFileFormat(std::make_unique<TdxImportRtfFormat>()); }
+void RegisterRtfFormats() {
+  TdxImportFileFormats::RegisterFileFormat(std::make_unique<TdxImportRtfFormat>());
+  RegisterRtfExportFormat();
+}
 
-void UnregisterRtfFormats() { TdxImportFileFormats::UnRegisterFileFormat(TzaDiveDizuDocumentFormat::Rtf); }
+void UnregisterRtfFormats() {
+  TdxImportFileFormats::UnRegisterFileFormat(TzaDiveDizuDocumentFormat::Rtf);
+  UnregisterRtfExportFormat();
+}
