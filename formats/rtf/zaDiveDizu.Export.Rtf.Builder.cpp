@@ -48,7 +48,7 @@ std::u16string_view PCDataMarkOf(char16_t ACh) {
 std::u16string ToU16(const std::string& AText) { return {AText.begin(), AText.end()}; }
 
 // Code pages whose characters may take more than one byte.
-constexpr std::array<int, 7> MultiByteCodePages = {932, 936, 949, 950, 1361, 54936, 65001};
+constexpr std::array<int, 6> MultiByteCodePages = {932, 936, 949, 950, 1361, 54936};
 
 }  // namespace
 

@@ -19,8 +19,11 @@ constexpr std::array<std::u16string_view, 12> ConditionalStylesTypes = {
     u"\\tscbandhorzeven", u"\\tscbandhorzodd", u"\\tscbandverteven", u"\\tscbandvertodd",
     u"\\tsclastcol",      u"\\tscfirstcol",    u"\\tsclastrow",      u"\\tscfirstrow"};
 
+// RTF escapes in a code page: the platform's UTF-8 default stands for the ANSI code
+// page setting of the byte-oriented formats.
 const TdxEncoding& EncodingOf(const TdxRtfDocumentExporterOptions& AOptions) {
-  if (const TdxEncoding* encoding = AOptions.GetActualEncoding()) return *encoding;
+  const TdxEncoding* encoding = AOptions.GetActualEncoding();
+  if (encoding && encoding->CodePage() != TdxEncoding::UTF8().CodePage()) return *encoding;
   const TdxEncoding* ansi = TdxEncoding::GetEncoding(GetAnsiCodePage());
   return ansi ? *ansi : TdxEncoding::UTF8();
 }
