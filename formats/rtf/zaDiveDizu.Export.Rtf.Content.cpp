@@ -134,7 +134,10 @@ void TdxRtfContentExporter::ExportDocumentProtectionPasswordHash() {
 }
 
 void TdxRtfContentExporter::ExportSection(TdxSection& ASection) {
-  if (GetDocumentModel()->GetDocumentCapabilities()->SectionsAllowed()) FRtfBuilder->WriteCommand(u"\\sectd");
+  if (GetDocumentModel()->GetDocumentCapabilities()->SectionsAllowed()) {
+    FRtfBuilder->WriteCommand(u"\\sectd");
+    ExportSectionProperties(ASection);
+  }
   TdxDocumentModelExporter::ExportSection(ASection);
 }
 

@@ -64,6 +64,8 @@ private:
   void ExportDefaultProperties();
   void ExportDocumentProperties();
   void ExportDocumentProtectionPasswordHash();
+  // What differs from the document's default section.
+  void ExportSectionProperties(const TdxSection& ASection);
   void ExportSingleParagraph(TdxParagraph& AParagraph);
   bool ShouldWriteParagraphMark(const TdxParagraph& AParagraph) const;
   void ExportNoteRun(TdxFootNoteRunBase& ARun, bool AEndNote);
