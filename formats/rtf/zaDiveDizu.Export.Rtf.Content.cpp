@@ -9,6 +9,7 @@
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "platform/Platform.Encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -21,6 +22,23 @@ constexpr std::array<std::u16string_view, 12> ConditionalStylesTypes = {
 
 // RTF escapes in a code page: the platform's UTF-8 default stands for the ANSI code
 // page setting of the byte-oriented formats.
+struct TPredefinedGroup {
+  int32_t Id;
+  std::u16string_view Name;
+};
+constexpr std::array<TPredefinedGroup, 6> PredefinedUserGroups = {{
+    {65530, u"Current User"}, {65531, u"Editors"}, {65532, u"Owners"},
+    {65533, u"Contributors"}, {65534, u"Administrators"}, {65535, u"Everyone"},
+}};
+
+void AppendHexWord(std::u16string& AText, int32_t AValue) {
+  constexpr char16_t Digits[] = u"0123456789ABCDEF";
+  for (int32_t byte : {AValue & 0xFF, (AValue >> 8) & 0xFF}) {
+    AText += Digits[byte >> 4];
+    AText += Digits[byte & 0xF];
+  }
+}
+
 const TdxEncoding& EncodingOf(const TdxRtfDocumentExporterOptions& AOptions) {
   const TdxEncoding* encoding = AOptions.GetActualEncoding();
   if (encoding && encoding->CodePage() != TdxEncoding::UTF8().CodePage()) return *encoding;
@@ -54,7 +72,7 @@ std::unique_ptr<TdxRtfBuilder> TdxRtfContentExporter::CreateRtfBuilder() const {
 
 void TdxRtfContentExporter::Export() {
   ExportDefaultProperties();
-  FRtfExportHelper->GetUserCollection().clear();
+  PopulateUserTable();
   FRtfBuilder->Clear();
   ExportDocumentProperties();
   if (FOptions->WrapContentInGroup()) FRtfBuilder->OpenGroup();
@@ -292,4 +310,46 @@ void TdxRtfContentExporter::ExportBookmarkStart(TdxBookmark& ABookmark) {
 
 void TdxRtfContentExporter::ExportBookmarkEnd(TdxBookmark& ABookmark) {
   WriteDestination(u"\\*\\bkmkend", ABookmark.Name());
+}
+
+void TdxRtfContentExporter::PopulateUserTable() {
+  std::vector<TdxString>& users = FRtfExportHelper->GetUserCollection();
+  users.clear();
+  for (TdxCustomPieceTable* pieceTable : GetDocumentModel()->GetPieceTables(false)) {
+    const TdxRangePermissionCollection& permissions = static_cast<TdxPieceTable*>(pieceTable)->RangePermissions();
+    for (int32_t i = 0; i < permissions.GetCount(); ++i) {
+      const TdxString& user = permissions.GetItem(i)->GetUserName();
+      if (!user.empty() && std::ranges::find(users, user) == users.end()) users.push_back(user);
+    }
+  }
+}
+
+void TdxRtfContentExporter::ExportRangePermission(std::u16string_view ADestination, TdxRangePermission& APermission) {
+  const std::vector<TdxString>& users = FRtfExportHelper->GetUserCollection();
+  int32_t userIndex = 0;
+  if (const auto user = std::ranges::find(users, APermission.GetUserName()); user != users.end())
+    userIndex = static_cast<int32_t>(user - users.begin()) + 1;
+  else if (const auto* group = std::ranges::find(PredefinedUserGroups, std::u16string_view(APermission.GetGroup()),
+                                                 &TPredefinedGroup::Name);
+           group != PredefinedUserGroups.end())
+    userIndex = group->Id;
+  const int32_t index = PieceTable()->RangePermissions().IndexOf(&APermission);
+  if (userIndex == 0 || index < 0) return;
+  std::u16string data;
+  AppendHexWord(data, userIndex);
+  data += u"0100";
+  AppendHexWord(data, index);
+  data += u"0000";
+  FRtfBuilder->OpenGroup();
+  FRtfBuilder->WriteCommand(ADestination);
+  FRtfBuilder->WriteTextDirect(data);
+  FRtfBuilder->CloseGroup();
+}
+
+void TdxRtfContentExporter::ExportRangePermissionStart(TdxRangePermission& APermission) {
+  ExportRangePermission(u"\\*\\protstart", APermission);
+}
+
+void TdxRtfContentExporter::ExportRangePermissionEnd(TdxRangePermission& APermission) {
+  ExportRangePermission(u"\\*\\protend", APermission);
 }

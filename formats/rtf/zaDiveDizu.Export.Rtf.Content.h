@@ -53,12 +53,20 @@ protected:
   void ExportFirstPageFooter(TdxSectionFooter& AFooter, bool ALinkedToPrevious) override;
   void ExportOddPageFooter(TdxSectionFooter& AFooter, bool ALinkedToPrevious) override;
   void ExportEvenPageFooter(TdxSectionFooter& AFooter, bool ALinkedToPrevious) override;
+  // Bookmarks and range permissions.
+  std::unique_ptr<TdxVisitableDocumentIntervalBoundaryIterator> CreateVisitableDocumentIntervalBoundaryIterator() override {
+    return std::make_unique<TdxVisitableDocumentIntervalBasedObjectBoundaryIterator>(PieceTable(), true);
+  }
   bool ShouldExportHiddenText() const override { return true; }
   bool ShouldUseCustomSaveTableMethod() const override { return true; }
 
 public:
   void ExportBookmarkStart(TdxBookmark& ABookmark) override;
   void ExportBookmarkEnd(TdxBookmark& ABookmark) override;
+  // Nothing for a permission whose user is not listed and whose group is not a
+  // predefined one.
+  void ExportRangePermissionStart(TdxRangePermission& APermission) override;
+  void ExportRangePermissionEnd(TdxRangePermission& APermission) override;
 
 private:
   void ExportDefaultProperties();
@@ -71,6 +79,8 @@ private:
   void ExportNoteRun(TdxFootNoteRunBase& ARun, bool AEndNote);
   // A header or footer not linked to the previous section's, in its own group.
   void ExportHeaderFooter(std::u16string_view AKeyword, bool ALinkedToPrevious, const std::function<void()>& AWalk);
+  void PopulateUserTable();
+  void ExportRangePermission(std::u16string_view ADestination, TdxRangePermission& APermission);
   void WriteDestination(std::u16string_view ADestination, std::u16string_view AText);
 
   std::shared_ptr<TdxRtfDocumentExporterOptions> FOptions;

@@ -194,6 +194,25 @@ TEST_F(RtfExportTest, DocumentVariablesAndBookmarks) {
   EXPECT_TRUE(Has(rtf, "{\\*\\bkmkend mark}")) << rtf;
 }
 
+TEST_F(RtfExportTest, RangePermissionsNameTheirUserOrPredefinedGroup) {
+  Story().InsertText(0, u"abcdefgh");
+  const auto permission = [](const TdxString& AUser, const TdxString& AGroup) {
+    TdxRangePermissionInfo info;
+    info.SetUserName(AUser);
+    info.SetGroup(AGroup);
+    return info;
+  };
+  Story().ApplyDocumentPermission(0, 2, permission(u"anna;b", u""));
+  Story().ApplyDocumentPermission(3, 4, permission(u"", u"Everyone"));
+  Story().ApplyDocumentPermission(5, 6, permission(u"", u"Nobody"));
+  const std::string rtf = Rtf();
+  EXPECT_TRUE(Has(rtf, "{\\*\\protusertbl{anna\\'3bb}}")) << rtf;
+  EXPECT_TRUE(Has(rtf, "{\\*\\protstart 0100010000000000}")) << rtf;
+  EXPECT_TRUE(Has(rtf, "{\\*\\protend 0100010000000000}")) << rtf;
+  EXPECT_TRUE(Has(rtf, "{\\*\\protstart FFFF010001000000}")) << rtf;
+  EXPECT_FALSE(Has(rtf, "02000000}")) << rtf;
+}
+
 TEST_F(RtfExportTest, ContentCases) {
   struct TCase {
     const char* Name;
