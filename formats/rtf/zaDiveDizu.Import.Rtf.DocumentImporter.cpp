@@ -1,7 +1,7 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
 
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
-
+#include "formats/rtf/zaDiveDizu.Import.Rtf.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
@@ -31,6 +31,13 @@ bool TdxRtfDocumentImporter::LoadDocument(TdxDocumentModel* ADocumentModel, TdxS
 
 int32_t TdxRtfDocumentImporter::Calculate(TdxStream& AStream) {
   return TdxPreprocessedStream(&AStream).CheckSignature(RtfSignature) ? RtfRate : 0;
+}
+
+std::unique_ptr<TdxDocumentModelImporter> TdxImportRtfFormat::GetImporter(TdxCustomDocumentModel* ADocumentModel,
+                                                                          std::shared_ptr<IdxImporterOptions> AOptions) {
+  auto* model = dynamic_cast<TdxDocumentModel*>(ADocumentModel);
+  if (!model) return nullptr;
+  return std::make_unique<TdxRtfImporter>(model, std::move(AOptions));
 }
 
 void RegisterRtfFormats() {

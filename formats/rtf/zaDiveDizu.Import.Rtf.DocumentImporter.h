@@ -4,7 +4,7 @@
 #include "model/zaDiveDizu.Import.Core.h"
 
 // The RTF entry of the format registry, its open-path importer and its probe. The
-// importer runs whatever model-level RTF reader the entry makes.
+// importer runs the model-level RTF reader the entry makes.
 class TdxRtfDocumentImporter : public IdxDocumentImporter, public IdxFormatRatingCalculator {
 public:
   TdxFileDialogFilterPtr Filter() const override { return TdxFileDialogFilter::Rtf(); }
@@ -20,11 +20,9 @@ public:
 class TdxImportRtfFormat : public TdxImportFileFormat {
 public:
   TzaDiveDizuDocumentFormat GetDocumentFormat() const override { return TzaDiveDizuDocumentFormat::Rtf; }
-  // None while there is no RTF reader.
-  std::unique_ptr<TdxDocumentModelImporter> GetImporter(TdxCustomDocumentModel*,
-                                                        std::shared_ptr<IdxImporterOptions>) override {
-    return nullptr;
-  }
+  // The RTF reader; none for a model that is not a full document model.
+  std::unique_ptr<TdxDocumentModelImporter> GetImporter(TdxCustomDocumentModel* ADocumentModel,
+                                                        std::shared_ptr<IdxImporterOptions> AOptions) override;
   std::shared_ptr<IdxDocumentImporter> GetDocumentImporter() override {
     return std::make_shared<TdxRtfDocumentImporter>();
   }

@@ -211,8 +211,9 @@ TEST_F(ImportExportTest, SavingAnEncryptedDocumentAsPlainTextAsksFirstAndNoLeave
 }
 
 TEST_F(ImportExportTest, TheLoadChainTriesTheNextFormatAndFailsWithTheReadersMessage) {
-  // No RTF reader exists yet: the RTF try fails, the rated formats follow.
-  TdxMemoryStream stream = StreamOf("{\\rtf1 x}");
+  // A stream that looks like RTF but breaks off: the RTF try fails, the rated formats follow.
+  constexpr std::string_view broken = "{\\rtf1\\bin9 x}";
+  TdxMemoryStream stream = StreamOf(broken);
   std::vector<F> tried;
   const F loaded = TdxDocumentImportHelper::LoadWithFallback(stream, F::Rtf, Importers, [&](F AFormat) {
     tried.push_back(AFormat);
@@ -221,7 +222,7 @@ TEST_F(ImportExportTest, TheLoadChainTriesTheNextFormatAndFailsWithTheReadersMes
   });
   EXPECT_EQ(loaded, F::PlainText);
   EXPECT_EQ(tried, (std::vector<F>{F::Rtf, F::PlainText}));
-  EXPECT_EQ(Model.GetPieceTable()->GetDocumentEndLogPosition(), 9);
+  EXPECT_EQ(Model.GetPieceTable()->GetDocumentEndLogPosition(), static_cast<int32_t>(broken.size()));
 
   tried.clear();
   stream.SetPosition(0);

@@ -1,0 +1,283 @@
+#include "formats/rtf/zaDiveDizu.Import.Rtf.h"
+
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationDefault.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationSkip.h"
+#include "foundation/zaDiveDizu.Options.Import.h"
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+
+#include <array>
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace {
+
+constexpr std::array<uint8_t, 5> RtfSignature = {'{', '\\', 'r', 't', 'f'};
+constexpr int64_t ProgressStep = 1024;
+
+int32_t ClampToInt32(int64_t AValue) {
+  return static_cast<int32_t>(std::clamp<int64_t>(AValue, 0, std::numeric_limits<int32_t>::max()));
+}
+
+bool IsAsciiLetter(uint8_t AByte) { return (AByte >= 'a' && AByte <= 'z') || (AByte >= 'A' && AByte <= 'Z'); }
+bool IsDigit(uint8_t AByte) { return AByte >= '0' && AByte <= '9'; }
+
+std::shared_ptr<TdxRtfDocumentImporterOptions> RtfOptionsOf(const std::shared_ptr<IdxImporterOptions>& AOptions) {
+  if (auto options = std::dynamic_pointer_cast<TdxRtfDocumentImporterOptions>(AOptions)) return options;
+  auto options = TzaDiveDizuNotificationOptions::Create<TdxRtfDocumentImporterOptions>();
+  if (AOptions) options->CopyFrom(AOptions.get());
+  return options;
+}
+
+int32_t ParseParameter(const std::string& AText) {
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(AText.data(), AText.data() + AText.size(), value);
+  if (error != std::errc() || end != AText.data() + AText.size())
+    throw EPlatformConversion(u"'" + std::u16string(AText.begin(), AText.end()) + u"' is not a valid integer value");
+  return value;
+}
+
+}  // namespace
+
+TdxRtfImporter::TdxRtfImporter(TdxDocumentModel* ADocumentModel, std::shared_ptr<IdxImporterOptions> AOptions)
+    : TdxDocumentModelImporter(ADocumentModel, AOptions),
+      FDocumentModel(ADocumentModel),
+      FRtfOptions(RtfOptionsOf(AOptions)) {
+  SetUpdateFields(true);
+  FKeyword.reserve(32);
+  FParameterValueString.reserve(32);
+}
+
+TdxRtfImporter::~TdxRtfImporter() = default;
+
+void TdxRtfImporter::ThrowInvalidRtfFile() { throw EzaDiveDizuArgumentException(u"Invalid RTF file"); }
+
+void TdxRtfImporter::ThrowUnexpectedEndOfFile() { throw EzaDiveDizuArgumentException(u"Unexpected end of file"); }
+
+TdxRtfDestinationPtr TdxRtfImporter::CreateDefaultDestination() {
+  return std::make_shared<TdxDefaultDestination>(*this, GetPieceTable());
+}
+
+void TdxRtfImporter::ImportCore(TdxStream& AStream) {
+  FDocumentModel->BeginSetContent();
+  TryFinally(
+      [&] {
+        FStateManager = std::make_unique<TzaDiveDizuRtfParserStateManager>(*this);
+        FStateManager->Initialize();
+        FStream = &AStream;
+        TryFinally([&] { ImportRtfStream(AStream); }, [&] { FStream = nullptr; });
+      },
+      [&] {
+        const auto updateOptions = FRtfOptions->UpdateField().GetNativeOptions();
+        FDocumentModel->EndSetContent(TdxDocumentModelChangeType::LoadNewDocument, UpdateFields(),
+                                      FRtfOptions->PasteFromIE(), updateOptions.get(), {});
+      });
+}
+
+void TdxRtfImporter::CheckSignature(TdxStream& AStream) {
+  AStream.SetPosition(0);
+  std::array<uint8_t, RtfSignature.size()> head{};
+  const int64_t count = AStream.Read(head.data(), static_cast<int64_t>(head.size()));
+  AStream.Seek(-count, TdxSeekOrigin::Current);
+  if (count != static_cast<int64_t>(head.size()) || head != RtfSignature) ThrowInvalidRtfFile();
+}
+
+void TdxRtfImporter::ImportRtfStream(TdxStream& AStream) {
+  TdxCharacterProperties* defaults = FDocumentModel->GetDefaultCharacterProperties();
+  defaults->SetFontName(u"Times New Roman");
+  defaults->SetDoubleFontSize(24);
+  CheckSignature(AStream);
+  FReadBuffer.clear();
+  FReadPosition = 0;
+  uint8_t byte = 0;
+  ReadByte(byte);  // the outer brace: the document-level state exists already
+
+  int64_t byteCount = 0;
+  int32_t pending = NoPendingByte;
+  while (pending != NoPendingByte || ReadByte(byte)) {
+    if (pending != NoPendingByte) byte = static_cast<uint8_t>(std::exchange(pending, NoPendingByte));
+    ++byteCount;
+    if (FStateManager->ParsingState() == TzaDiveDizuRtfParsingState::BinData) {
+      ParseBinChar(static_cast<char>(byte));
+      continue;
+    }
+    switch (byte) {
+      case '\n':
+      case '\r': break;
+      case '\\':
+        pending = ParseRtfKeyword();
+        break;
+      case '{':
+        FlushDecoder();
+        FStateManager->PushState();
+        break;
+      case '}':
+        FlushDecoder();
+        if (PopRtfState()) SkipDataBeyondOuterBrace();
+        break;
+      default:
+        if (FStateManager->ParsingState() == TzaDiveDizuRtfParsingState::HexData)
+          ParseHexChar(byte);
+        else
+          ParseChar(byte, true);
+    }
+    if (byteCount % ProgressStep == 0) ProgressIndication().SetProgress(ClampToInt32(StreamPosition()));
+  }
+  // Missing closing braces are tolerated; the text before them is kept.
+  while (FStateManager->StateCount() > 0) {
+    FlushDecoder();
+    PopRtfState();
+  }
+  if (FBinCharCount != 0) ThrowUnexpectedEndOfFile();
+  FinalizeMainStory();
+}
+
+void TdxRtfImporter::FinalizeMainStory() {
+  auto* destination = dynamic_cast<TdxDefaultDestination*>(GetDestination());
+  if (!destination) TzaDiveDizuExceptions::ThrowInternalException();
+  destination->FinalizePieceTableCreation();
+}
+
+bool TdxRtfImporter::ReadByte(uint8_t& AByte) {
+  if (FReadPosition == FReadBuffer.size()) {
+    FReadBuffer.resize(ReadBufferSize);
+    const int64_t count = FStream->Read(FReadBuffer.data(), static_cast<int64_t>(ReadBufferSize));
+    FReadBuffer.resize(static_cast<size_t>(std::max<int64_t>(count, 0)));
+    FReadPosition = 0;
+    if (FReadBuffer.empty()) return false;
+  }
+  AByte = FReadBuffer[FReadPosition++];
+  return true;
+}
+
+int64_t TdxRtfImporter::StreamPosition() const {
+  return FStream->Position() - static_cast<int64_t>(FReadBuffer.size() - FReadPosition);
+}
+
+void TdxRtfImporter::SkipDataBeyondOuterBrace() {
+  FStream->Seek(0, TdxSeekOrigin::End);
+  FReadBuffer.clear();
+  FReadPosition = 0;
+}
+
+int32_t TdxRtfImporter::ParseRtfKeyword() {
+  uint8_t byte = 0;
+  if (!ReadByte(byte)) return NoPendingByte;
+  if (!IsAsciiLetter(byte)) {
+    TranslateControlChar(byte);
+    return NoPendingByte;
+  }
+  FlushDecoder();
+  FKeyword.clear();
+  FParameterValueString.clear();
+  bool more = true;
+  while (more && IsAsciiLetter(byte)) {
+    FKeyword.push_back(static_cast<char>(byte));
+    more = ReadByte(byte);
+  }
+  if (more && byte == '-') {
+    more = ReadByte(byte);
+    if (more && IsDigit(byte)) FParameterValueString.push_back('-');
+  }
+  while (more && IsDigit(byte)) {
+    FParameterValueString.push_back(static_cast<char>(byte));
+    more = ReadByte(byte);
+  }
+  const bool hasParameter = !FParameterValueString.empty();
+  TranslateKeyword(FKeyword, hasParameter ? ParseParameter(FParameterValueString) : 0, hasParameter);
+  // A space after a control word belongs to it.
+  return !more || byte == ' ' ? NoPendingByte : byte;
+}
+
+void TdxRtfImporter::TranslateKeyword(std::string_view AKeyword, int32_t AParameterValue, bool AHasParameter) {
+  if (FSkipCount > 0 && AKeyword != "bin") {
+    DecreaseSkipCount();
+    return;
+  }
+  TzaDiveDizuRtfDestinationBase* destination = GetDestination();
+  if (destination->ProcessKeyword(AKeyword, AParameterValue, AHasParameter)) {
+    if (!dynamic_cast<TdxSkipDestination*>(GetDestination())) FOptionalGroupLevel = NoOptionalGroup;
+    return;
+  }
+  if (FOptionalGroupLevel != NoOptionalGroup) SetDestination(std::make_shared<TdxSkipDestination>(*this));
+}
+
+void TdxRtfImporter::TranslateControlChar(char16_t AChar) {
+  if (FSkipCount > 0 && AChar != u'\'') {
+    DecreaseSkipCount();
+    return;
+  }
+  GetDestination()->ProcessControlChar(AChar);
+}
+
+void TdxRtfImporter::ParseChar(char16_t AChar, bool ALiteral) {
+  if (FSkipCount > 0) {
+    DecreaseSkipCount();
+    return;
+  }
+  if (ALiteral && GetDestination()->ProcessLiteralChar(static_cast<char>(AChar))) return;
+  GetDecoder().ProcessChar(*this, static_cast<char>(AChar));
+}
+
+void TdxRtfImporter::ParseHexChar(char16_t AChar) {
+  uint8_t second = 0;
+  if (!ReadByte(second)) second = 0;
+  FStateManager->SetParsingState(TzaDiveDizuRtfParsingState::Normal);
+  ParseChar(static_cast<char16_t>(dxHexToInt(AChar) * 16 + dxHexToInt(second)), false);
+}
+
+void TdxRtfImporter::ParseBinChar(char AChar) {
+  GetDestination()->ProcessBinChar(AChar);
+  if (--FBinCharCount > 0) return;
+  FStateManager->SetParsingState(TzaDiveDizuRtfParsingState::Normal);
+  DecreaseSkipCount();
+}
+
+void TdxRtfImporter::ParseUnicodeChar(char16_t AChar) {
+  FlushDecoder();
+  GetDestination()->ProcessChar(AChar);
+  FSkipCount = GetPosition().RtfFormattingInfo().UnicodeCharacterByteCount();
+}
+
+void TdxRtfImporter::ParseCharWithoutDecoding(char16_t AChar) {
+  FlushDecoder();
+  if (FSkipCount == 0) GetDestination()->ProcessChar(AChar);
+  DecreaseSkipCount();
+}
+
+void TdxRtfImporter::FlushDecoder() { GetDecoder().Flush(*this); }
+
+void TdxRtfImporter::SetCodePage(uint32_t ACodePage) { GetPosition().RtfFormattingInfo().SetCodePage(ACodePage); }
+
+void TdxRtfImporter::SetFont(const TdxRtfFontInfo& AFontInfo) {
+  GetPosition().SetFont(AFontInfo.FName);
+  SetCodePage(CodePageFromCharset(AFontInfo.FCharset));
+}
+
+void TdxRtfImporter::DecreaseSkipCount() { FSkipCount = std::max(0, FSkipCount - 1); }
+
+void TdxRtfImporter::SetBinCharCount(int32_t AValue) {
+  if (AValue <= 0) TzaDiveDizuExceptions::ThrowArgumentException(u"BinCharCount", AValue);
+  FBinCharCount = AValue;
+}
+
+TdxString TdxRtfImporter::GetUserNameById(int32_t AId) const {
+  const auto& names = FDocumentProperties.UserNames();
+  return AId >= 1 && static_cast<size_t>(AId) <= names.size() ? names[AId - 1] : TdxString();
+}
+
+bool TdxRtfImporter::PopRtfState() {
+  if (static_cast<int32_t>(FStateManager->StateCount()) == FOptionalGroupLevel) FOptionalGroupLevel = NoOptionalGroup;
+  TdxRtfDestinationPtr inner = FStateManager->PopState();
+  if (static_cast<int32_t>(FStateManager->StateCount()) >= FOptionalGroupLevel)
+    SetDestination(std::make_shared<TdxSkipDestination>(*this));
+  inner->AfterPopRtfState();
+  inner.reset();
+  // No destination code runs here, so replaced destinations can go.
+  FStateManager->ReleaseSuperfluousDestinations();
+  FSkipCount = 0;
+  return FStateManager->StateCount() == 0;
+}

@@ -1,0 +1,190 @@
+#include "formats/rtf/zaDiveDizu.Import.Rtf.h"
+
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationSkip.h"
+#include "foundation/zaDiveDizu.Options.Import.h"
+
+#include "RtfTestSupport.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace velmo::test;
+
+namespace {
+
+struct TTextCase {
+  const char* Rtf;
+  const char16_t* Text;
+};
+
+std::u16string ErrorOf(std::string_view ARtf) {
+  return MessageOf([&] { ReadRtf(ARtf); });
+}
+
+}  // namespace
+
+TEST(RtfReaderLoop, TurnsGroupsWordsAndBytesIntoText) {
+  const TTextCase cases[] = {
+      {"{\\rtf1 abc}", u"abc"},
+      {"{\\rtf1 abc}def{ghi}", u"abc"},
+      {"{\\rtf1 abc\\par", u"abc\n"},
+      {"{\\rtf1 a{b{c}}d", u"abcd"},
+      {"{\\rtf1 a\r\nb\nc}", u"abc"},
+      {"{\\rtf1 \\par\\par x}", u"\n\nx"},
+      {"{\\rtf1 \\par \\par  x}", u"\n\n x"},
+      {"{\\rtf1 \\PAR x}", u"x"},
+      {"{\\rtf1 a\\bin3 {}xc}", u"ac"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadRtf(c.Rtf).Text, c.Text) << c.Rtf;
+}
+
+TEST(RtfReaderLoop, ReadsFromTheStartWhateverThePosition) {
+  TdxDocumentModel model;
+  TTestRtfImporter importer(model);
+  auto stream = RtfStream("{\\rtf1 abc}");
+  stream->SetPosition(3);
+  importer.Import(stream.get());
+  EXPECT_EQ(importer.Log.Text, u"abc");
+}
+
+TEST(RtfReaderLoop, ParametersEndAtTheFirstNonDigit) {
+  const struct {
+    const char* Rtf;
+    std::vector<std::u16string> Events;
+    const char16_t* Text;
+  } cases[] = {
+      {"{\\rtf1\\fs20x}", {u"fs=20"}, u"x"},
+      {"{\\rtf1\\fs-x}", {u"fs"}, u"x"},
+      {"{\\rtf1\\fs-5 x}", {u"fs=-5"}, u"x"},
+      {"{\\rtf1\\fs\\b0 x}", {u"fs", u"b=0"}, u"x"},
+      {"{\\rtf1\\b-1\\b}", {u"b=-1", u"b"}, u""},
+  };
+  for (const auto& c : cases) {
+    const TRtfLog log = ReadRtf(c.Rtf);
+    EXPECT_EQ(log.Events, c.Events) << c.Rtf;
+    EXPECT_EQ(log.Text, c.Text) << c.Rtf;
+  }
+}
+
+TEST(RtfReaderLoop, BinaryDataGoesToTheDestinationUnparsed) {
+  const TRtfLog log = ReadRtf("{\\rtf1\\bin3 {\\}x}");
+  EXPECT_EQ(log.BinBytes, (std::vector<std::string>{"{", "\\", "}"}));
+  EXPECT_EQ(log.Text, u"x");
+}
+
+TEST(RtfReaderLoop, BadStreamsRaiseTheReadersErrors) {
+  const struct {
+    const char* Rtf;
+    const char16_t* Message;
+  } cases[] = {
+      {"", u"Invalid RTF file"},
+      {"{\\rt", u"Invalid RTF file"},
+      {"{\\RTF1 x}", u"Invalid RTF file"},
+      {" {\\rtf1 x}", u"Invalid RTF file"},
+      {"{\\rtf1\\bin5 abc", u"Unexpected end of file"},
+      {"{\\rtf1\\uc-1 x}", u"Invalid RTF file"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.Rtf), c.Message) << c.Rtf;
+  EXPECT_NE(ErrorOf("{\\rtf1\\bin-1 x}").find(u"BinCharCount"), std::u16string::npos);
+  EXPECT_EQ(ErrorOf("{\\rtf1\\bin0 x}"), u"<nothing raised>");
+  EXPECT_NE(ErrorOf("{\\rtf1\\fs99999999999 x}"), u"<nothing raised>");
+}
+
+TEST(RtfOptionalGroups, UnknownOptionalGroupsAreSkippedWhole) {
+  const TTextCase cases[] = {
+      {"{\\rtf1 a{\\*\\unknown{x}y}b}", u"ab"},
+      {"{\\rtf1 a{\\*\\unknown{x}y\\bin2 }}}b}", u"ab"},
+      {"{\\rtf1 a{\\*\\fs x}b}", u"axb"},
+      {"{\\rtf1 a{\\fs\\*\\unknown x}b}", u"axb"},
+      {"{\\rtf1 a{x\\*\\unknown y}b}", u"axyb"},
+      {"{\\rtf1 a{\\*{x}y}b}", u"axb"},
+      {"{\\rtf1 a{\\*{\\unknown x}y}b}", u"ab"},
+      {"{\\rtf1 a{\\UNKNOWN x}b}", u"axb"},
+      {"{\\rtf1 a{\\*\\FS x}b}", u"ab"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadRtf(c.Rtf).Text, c.Text) << c.Rtf;
+  EXPECT_EQ(ReadRtf("{\\rtf1 {\\*\\b x}}").Events, (std::vector<std::u16string>{u"b"}));
+}
+
+TEST(RtfOptionalGroups, AClosingBraceStopsTheUnicodeFallback) {
+  EXPECT_EQ(ReadRtf("{\\rtf1\\uc5 {\\u8364}abc}").Text, u"\u20ACabc");
+}
+
+TEST(RtfSpecialCharacters, WordsAndSymbolsGiveTheirCharacters) {
+  const TTextCase cases[] = {
+      {"{\\rtf1 \\emdash\\endash\\lquote\\rquote\\ldblquote\\rdblquote}", u"\u2014\u2013\u2018\u2019\u201C\u201D"},
+      {"{\\rtf1 \\bullet\\emspace\\enspace\\qmspace}", u"\u2022\u2003\u2002\u2005"},
+      {"{\\rtf1 a\\~b\\_c\\-d}", u"a\u00A0b-c\u001Fd"},
+      {"{\\rtf1 \\\\\\{\\}}", u"\\{}"},
+      {"{\\rtf1 a\\line b}", u"a\vb"},
+      {"{\\rtf1 \\u8364\\emdash x}", u"\u20ACx"},
+      {"{\\rtf1 \\u8364\\~x}", u"\u20ACx"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadRtf(c.Rtf).Text, c.Text) << c.Rtf;
+}
+
+TEST(RtfSpecialCharacters, TabAndLineFollowTheDocumentAndTheOptions) {
+  for (const auto& [substitute, text] :
+       {std::pair{TdxLineBreakSubstitute::Space, u"a b"}, std::pair{TdxLineBreakSubstitute::Paragraph, u"a\nb"}}) {
+    TdxDocumentModel model;
+    std::shared_ptr<TdxRtfDocumentImporterOptions> options =
+        TzaDiveDizuNotificationOptions::Create<TdxRtfDocumentImporterOptions>();
+    options->SetLineBreakSubstitute(substitute);
+    TTestRtfImporter importer(model, options);
+    importer.Import(RtfStream("{\\rtf1 a\\line b}").get());
+    EXPECT_EQ(importer.Log.Text, text);
+  }
+  TdxDocumentModel model;
+  const bool tabs = model.GetDocumentCapabilities()->TabSymbolAllowed();
+  TTestRtfImporter importer(model);
+  importer.Import(RtfStream("{\\rtf1 a\\tab b}").get());
+  EXPECT_EQ(importer.Log.Text, tabs ? u"a\tb" : u"a b");
+}
+
+TEST(RtfGroups, FormattingStateIsRestoredAtTheClosingBrace) {
+  const TTextCase cases[] = {
+      {"{\\rtf1\\ansicpg1252 {\\ansicpg1251 \\'e0}\\'e0}", u"\u0430\u00E0"},
+      {"{\\rtf1 {\\uc0 \\u8364?}\\u8364?}", u"\u20AC?\u20AC"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadRtf(c.Rtf).Text, c.Text) << c.Rtf;
+}
+
+TEST(RtfGroups, NestingIsBounded) {
+  const std::string deep = "{\\rtf1 " + std::string(TzaDiveDizuRtfParserStateManager::MaxGroupDepth - 1, '{') + "x";
+  EXPECT_EQ(ReadRtf(deep).Text, u"x");
+  EXPECT_EQ(MessageOf([] { ReadRtf("{\\rtf1 " + std::string(1000000, '{')); }), u"Invalid RTF file");
+}
+
+TEST(RtfGroups, LaterDestinationsGroupsAreSkipped) {
+  TdxKeywordTranslatorTable table;
+  AddSkippedGroupKeywords(table);
+  for (const char* keyword : {"stylesheet", "listtable", "listoverridetable", "info", "header", "footer", "footnote",
+                              "bkmkstart", "protstart", "pict", "shp", "docvar", "mailmerge", "listtext", "pntext",
+                              "pn", "pnseclvl", "pntxta", "pntxtb"})
+    EXPECT_EQ(table.Find(keyword), &TdxSkipDestination::SkipGroupKeywordHandler) << keyword;
+  EXPECT_EQ(ReadRtf("{\\rtf1 a{\\protusertbl{Jan}}b}").Text, u"ab");
+}
+
+TEST(RtfDestinationBase, DefaultTablesHoldTenWordsAndTwoSymbols) {
+  const TdxKeywordTranslatorTable& words = TzaDiveDizuRtfDestinationBase::DefaultKeywordHT();
+  EXPECT_EQ(words.Count(), 10u);
+  for (const char* keyword : {"bin", "colortbl", "fonttbl", "protusertbl", "ansi", "mac", "pc", "pca", "ansicpg", "hyphauto"})
+    EXPECT_NE(words.Find(keyword), nullptr) << keyword;
+  EXPECT_EQ(words.Find("Bin"), nullptr);
+  const TdxControlCharTranslatorTable& symbols = TzaDiveDizuRtfDestinationBase::DefaultControlCharHT();
+  EXPECT_EQ(symbols.Count(), 2u);
+  EXPECT_NE(symbols.Find(u'\''), nullptr);
+  EXPECT_NE(symbols.Find(u'*'), nullptr);
+}
+
+TEST(RtfDestinationBase, HyphAutoSwitchesHyphenation) {
+  for (const auto& [rtf, on] : {std::pair{"{\\rtf1\\hyphauto x}", true}, std::pair{"{\\rtf1\\hyphauto1 x}", true},
+                                std::pair{"{\\rtf1\\hyphauto\\hyphauto0 x}", false}}) {
+    TdxDocumentModel model;
+    TTestRtfImporter importer(model);
+    importer.Import(RtfStream(rtf).get());
+    EXPECT_EQ(model.DocumentProperties().GetHyphenateDocument(), on) << rtf;
+  }
+}
