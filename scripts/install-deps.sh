@@ -22,6 +22,8 @@ packages=(
   # the fixed font set and the dictionaries the tests use
   fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea fonts-dejavu-core
   hunspell-cs hunspell-en-us
+  # interop tests: another program reads what we write and writes what we read
+  libreoffice-writer-nogui
   # whole-window tests and screenshots
   xvfb xauth
 )

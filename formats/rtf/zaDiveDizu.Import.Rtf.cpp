@@ -45,8 +45,10 @@ int32_t ParseParameter(const std::string& AText) {
 TdxRtfImporter::TdxRtfImporter(TdxDocumentModel* ADocumentModel, std::shared_ptr<IdxImporterOptions> AOptions)
     : TdxDocumentModelImporter(ADocumentModel, AOptions),
       FDocumentModel(ADocumentModel),
-      FRtfOptions(RtfOptionsOf(AOptions)) {
+      FRtfOptions(RtfOptionsOf(AOptions)),
+      FFormattingApplication(*ADocumentModel) {
   SetUpdateFields(true);
+  FDocumentProperties.DefaultSectionProperties().InitializeDefault(*ADocumentModel);
   FKeyword.reserve(32);
   FParameterValueString.reserve(32);
 }

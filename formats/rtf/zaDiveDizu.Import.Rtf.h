@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/rtf/zaDiveDizu.Import.Rtf.FormattingApplication.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.InputPosition.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.ParserState.h"
 #include "model/zaDiveDizu.Import.Core.h"
@@ -32,6 +33,8 @@ public:
   const TdxRtfDocumentImporterOptions& GetOptions() const { return *FRtfOptions; }
   TdxRtfDocumentProperties& DocumentProperties() { return FDocumentProperties; }
   TzaDiveDizuRtfParserStateManager& StateManager() const { return *FStateManager; }
+  // Paragraph, section and style formatting into the model.
+  TdxRtfFormattingApplication& FormattingApplication() { return FFormattingApplication; }
 
   // The current story.
   TzaDiveDizuRtfPieceTableInfo& GetPieceTableInfo() const { return FStateManager->GetPieceTableInfo(); }
@@ -98,4 +101,5 @@ private:
   int32_t FBinCharCount = 0;
   int32_t FOptionalGroupLevel = NoOptionalGroup;
   TdxRtfDocumentProperties FDocumentProperties;
+  TdxRtfFormattingApplication FFormattingApplication;
 };

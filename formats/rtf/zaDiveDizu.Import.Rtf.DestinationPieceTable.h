@@ -1,0 +1,46 @@
+#pragma once
+
+#include "formats/rtf/zaDiveDizu.Import.Rtf.ParserState.h"
+#include "model/zaDiveDizu.DocumentModel.TableFormatting.h"
+
+#include <cstdint>
+
+// The text of one story: decoded characters become runs of its piece table in the
+// pending character formatting; the character, paragraph, tab, list and special
+// character keywords build that formatting.
+class TdxDestinationPieceTable : public TzaDiveDizuRtfDestinationBase {
+public:
+  TdxDestinationPieceTable(TdxRtfImporter& AImporter, TdxPieceTable* APieceTable);
+
+  bool CanAppendText() const override { return true; }
+  // A nested group of a destination that keeps this clone is skipped up to its "par".
+  TdxRtfDestinationPtr CreateClone() override;
+  // Ends the story once it is read: its last paragraph, then its tables.
+  virtual void FinalizePieceTableCreation();
+
+  // 0 low ANSI, 1 double-byte, 2 high ANSI.
+  static int32_t CalculateCharType(char16_t ACh);
+  static bool IsLowAnsiCharacter(char16_t ACh) { return ACh <= 0x7F; }
+  static bool IsDoubleByteChar(char16_t ACh);
+  // Hundredths of a percent to a pattern; an inexact value gives Clear.
+  static TdxShadingPattern GetShadingPattern(int32_t AValue);
+  // 0 for the patterns that are not percentages.
+  static int32_t GetShadingValue(TdxShadingPattern APattern);
+
+  static const TdxKeywordTranslatorTable& PieceTableKeywordHT();
+  static const TdxControlCharTranslatorTable& PieceTableControlCharHT();
+  // Fills ATable with the keywords every text destination knows.
+  static void AddPieceTableKeywords(TdxKeywordTranslatorTable& ATable);
+
+protected:
+  void ProcessCharCore(char16_t ACh) override;
+  void ProcessTextCore(std::u16string_view AText) override;
+  const TdxKeywordTranslatorTable* GetKeywordHT() const override { return &PieceTableKeywordHT(); }
+  const TdxControlCharTranslatorTable* GetControlCharHT() const override { return &PieceTableControlCharHT(); }
+  virtual void FixLastParagraph();
+
+private:
+  void InsertTextCore(std::u16string_view AText);
+  // One character in its associated font, if its class has one.
+  void AppendChar(char16_t ACh);
+};

@@ -1,0 +1,319 @@
+#include "formats/rtf/zaDiveDizu.Import.Rtf.FormattingApplication.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.InputPosition.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.Keywords.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+
+#include <cstdlib>
+
+namespace {
+
+using TEntry = TdxKeywordTranslatorTable::TEntry;
+using TInfo = TdxParagraphFormattingInfo;
+using TFrame = TdxParagraphFrameFormattingInfo;
+using A = TzaDiveDizuParagraphAlignment;
+using TTab = TzaDiveDizuTabAlignmentType;
+using TLeader = TzaDiveDizuTabLeaderType;
+using TFirstLine = TzaDiveDizuParagraphFirstLineIndent;
+using TWrap = TdxParagraphFrameTextWrapType;
+using THorizontal = TdxParagraphFrameHorizontalPositionType;
+using TVertical = TdxParagraphFrameVerticalPositionType;
+using TBorder = TdxRtfParagraphBorder;
+
+constexpr int32_t MaxOutlineLevelParameter = 8;
+
+TdxRtfParagraphFormattingInfo& Paragraph(TdxRtfImporter& AImporter) {
+  return AImporter.GetPosition().ParagraphFormattingInfo();
+}
+
+int32_t Twips(TdxRtfImporter& AImporter, int32_t AValue) {
+  return AImporter.GetUnitConverter().TwipsToModelUnits(AValue);
+}
+
+bool ShouldApplyParagraphStyle(TdxRtfImporter& AImporter) {
+  return AImporter.GetDocumentModel()->GetDocumentCapabilities()->ParagraphStyleAllowed();
+}
+
+// A handler that acts only while paragraph formatting is allowed.
+template <TdxKeywordHandler AHandler>
+void Gated(TdxRtfImporter& AImporter, int32_t AValue, bool AHasParameter) {
+  if (ShouldApplyParagraphStyle(AImporter)) AHandler(AImporter, AValue, AHasParameter);
+}
+
+// ---- paragraph end, reset and styles ----
+
+void Par(TdxRtfImporter& AImporter, int32_t, bool) {
+  TdxRtfInputPosition& position = AImporter.GetPosition();
+  if (AImporter.GetDocumentModel()->GetDocumentCapabilities()->ParagraphsAllowed())
+    AImporter.FormattingApplication().InsertParagraph(position);
+  else
+    AImporter.GetPieceTable()->AppendText(position, u' ');
+}
+
+void ResetParagraphProperties(TdxRtfImporter& AImporter, int32_t, bool) {
+  TdxRtfInputPosition& position = AImporter.GetPosition();
+  TdxRtfParagraphFormattingInfo& paragraph = position.ParagraphFormattingInfo();
+  if (ShouldApplyParagraphStyle(AImporter)) {
+    const int32_t tableStyle = paragraph.FRtfTableStyleIndexForRowOrCell;
+    paragraph = TdxRtfParagraphFormattingInfo();
+    paragraph.FRtfTableStyleIndexForRowOrCell = tableStyle;
+  } else {
+    paragraph.FNumberingListIndex = -1;
+    paragraph.FListLevelIndex = 0;
+    paragraph.Info().SetFirstLineIndentType(TFirstLine::None);
+    paragraph.Info().SetFirstLineIndent(0);
+    paragraph.Info().SetLeftIndent(0);
+  }
+  position.SetParagraphFrameFormattingInfo(nullptr);
+}
+
+void ParagraphStyleIndex(TdxRtfImporter& AImporter, int32_t AValue, bool) {
+  Paragraph(AImporter).FStyleIndex = AImporter.FormattingApplication().GetParagraphStyleIndex(AValue);
+}
+
+void TableStyleIndexForRowOrCell(TdxRtfImporter& AImporter, int32_t AValue, bool) {
+  Paragraph(AImporter).FRtfTableStyleIndexForRowOrCell = AValue;
+}
+
+// ---- paragraph properties ----
+
+template <A AAlignment>
+void Align(TdxRtfImporter& AImporter, int32_t, bool) {
+  Paragraph(AImporter).Info().SetAlignment(AAlignment);
+}
+
+// An indent in twips, sign kept.
+template <auto ASetter>
+void Length(TdxRtfImporter& AImporter, int32_t AValue, bool) {
+  (Paragraph(AImporter).Info().*ASetter)(Twips(AImporter, AValue));
+}
+
+// Spacing cannot be negative: a negative value reads as none rather than failing the load.
+template <auto ASetter>
+void Spacing(TdxRtfImporter& AImporter, int32_t AValue, bool) {
+  (Paragraph(AImporter).Info().*ASetter)(std::max(0, Twips(AImporter, AValue)));
+}
+
+template <auto ASetter, bool AValue>
+void Flag(TdxRtfImporter& AImporter, int32_t, bool) {
+  (Paragraph(AImporter).Info().*ASetter)(AValue);
+}
+
+template <auto ASetter>
+void Toggle(TdxRtfImporter& AImporter, int32_t AValue, bool AHasParameter) {
+  (Paragraph(AImporter).Info().*ASetter)(RtfToggle::OnUnlessZero(AValue, AHasParameter));
+}
+
+// Turning auto spacing on drops the explicit spacing.
+template <auto AAutoSetter, auto ASpacingSetter>
+void AutoSpacing(TdxRtfImporter& AImporter, int32_t AValue, bool) {
+  TInfo& info = Paragraph(AImporter).Info();
+  (info.*AAutoSetter)(AValue != 0);
+  if (AValue != 0) (info.*ASpacingSetter)(0);
+}
+
+// Also resets the indent where paragraph formatting is not allowed.
+void FirstLineIndent(TdxRtfImporter& AImporter, int32_t AValue, bool) {
+  TInfo& info = Paragraph(AImporter).Info();
+  if (AValue == 0 || !ShouldApplyParagraphStyle(AImporter)) {
+    info.SetFirstLineIndentType(TFirstLine::None);
+    info.SetFirstLineIndent(0);
+    return;
+  }
+  info.SetFirstLineIndentType(AValue > 0 ? TFirstLine::Indented : TFirstLine::Hanging);
+  info.SetFirstLineIndent(Twips(AImporter, std::abs(AValue)));
+}
+
+void LineSpacingType(TdxRtfImporter& AImporter, int32_t AValue, bool) {
+  TdxRtfParagraphFormattingInfo& paragraph = Paragraph(AImporter);
+  paragraph.FRtfLineSpacingType = AValue;
+  paragraph.FRtfLineSpacingMultiplier = 0;
+  paragraph.FUseLineSpacingMultiplier = false;
+}
+
+void LineSpacingMultiplier(TdxRtfImporter& AImporter, int32_t AValue, bool) {
+  TdxRtfParagraphFormattingInfo& paragraph = Paragraph(AImporter);
+  paragraph.FRtfLineSpacingMultiplier = std::max(0, AValue);
+  paragraph.FUseLineSpacingMultiplier = true;
+}
+
+void HyphenateParagraph(TdxRtfImporter& AImporter, int32_t AValue, bool AHasParameter) {
+  Paragraph(AImporter).Info().SetSuppressHyphenation(!RtfToggle::OnUnlessZero(AValue, AHasParameter));
+}
+
+void OutlineLevel(TdxRtfImporter& AImporter, int32_t AValue, bool AHasParameter) {
+  const bool level = AHasParameter && AValue >= 0 && AValue <= MaxOutlineLevelParameter;
+  Paragraph(AImporter).Info().SetOutlineLevel(level ? AValue + 1 : 0);
+}
+
+void ParagraphBackground(TdxRtfImporter& AImporter, int32_t AValue, bool) {
+  Paragraph(AImporter).Info().SetBackColor(AImporter.DocumentProperties().Colors().GetRtfColorById(AValue));
+}
+
+template <TBorder ASide>
+void ParagraphBorder(TdxRtfImporter& AImporter, int32_t, bool) {
+  Paragraph(AImporter).StartBorder(ASide);
+}
+
+// ---- frames ----
+
+// None in a text box; otherwise the pending frame, made on first use.
+TFrame* EnsureFramePropertiesExists(TdxRtfImporter& AImporter) {
+  if (!ShouldApplyParagraphStyle(AImporter) || AImporter.GetPieceTable()->GetIsTextBox()) return nullptr;
+  TdxRtfInputPosition& position = AImporter.GetPosition();
+  if (!position.ParagraphFrameFormattingInfo())
+    position.SetParagraphFrameFormattingInfo(std::make_unique<TFrame>());
+  return position.ParagraphFrameFormattingInfo();
+}
+
+// A frame keyword: AChange(frame, converted absolute value, parameter).
+template <void (*AChange)(TFrame&, int32_t, int32_t)>
+void Frame(TdxRtfImporter& AImporter, int32_t AValue, bool) {
+  if (TFrame* frame = EnsureFramePropertiesExists(AImporter)) AChange(*frame, std::abs(Twips(AImporter, AValue)), AValue);
+}
+
+void FramePositionX(TFrame& AFrame, int32_t AAbsolute, int32_t AValue) {
+  AFrame.SetHorizontalPosition(AValue);
+  AFrame.SetX(AAbsolute);
+}
+void FramePositionY(TFrame& AFrame, int32_t AAbsolute, int32_t AValue) {
+  AFrame.SetVerticalPosition(AValue);
+  AFrame.SetY(AAbsolute);
+}
+void FrameWidth(TFrame& AFrame, int32_t AAbsolute, int32_t) { AFrame.SetWidth(AAbsolute); }
+void FrameHeight(TFrame& AFrame, int32_t AAbsolute, int32_t AValue) {
+  AFrame.SetHeight(AAbsolute);
+  if (AValue != 0)
+    AFrame.SetHorizontalRule(AValue < 0 ? TdxParagraphFrameHorizontalRule::Exact
+                                        : TdxParagraphFrameHorizontalRule::AtLeast);
+}
+template <THorizontal AType>
+void FrameHorizontalType(TFrame& AFrame, int32_t, int32_t) {
+  AFrame.SetHorizontalPositionType(AType);
+}
+template <TVertical AType>
+void FrameVerticalType(TFrame& AFrame, int32_t, int32_t) {
+  AFrame.SetVerticalPositionType(AType);
+}
+template <TWrap AType>
+void FrameWrap(TFrame& AFrame, int32_t, int32_t) {
+  AFrame.SetTextWrapType(AType);
+}
+
+void Nothing(TdxRtfImporter&, int32_t, bool) {}
+
+// ---- tabs and lists ----
+
+template <TTab AAlignment>
+void TabAlignment(TdxRtfImporter& AImporter, int32_t, bool) {
+  Paragraph(AImporter).FTabAlignment = AAlignment;
+}
+
+template <TLeader ALeader>
+void TabLeader(TdxRtfImporter& AImporter, int32_t, bool) {
+  Paragraph(AImporter).FTabLeader = ALeader;
+}
+
+void ResetPendingTab(TdxRtfParagraphFormattingInfo& AParagraph) {
+  AParagraph.FTabAlignment = TTab::Left;
+  AParagraph.FTabLeader = TLeader::None;
+}
+
+void TabPosition(TdxRtfImporter& AImporter, int32_t AValue, bool AHasParameter) {
+  TdxRtfParagraphFormattingInfo& paragraph = Paragraph(AImporter);
+  if (AHasParameter)
+    paragraph.FTabs.Add(TdxTabInfo(Twips(AImporter, AValue), paragraph.FTabAlignment, paragraph.FTabLeader));
+  ResetPendingTab(paragraph);
+}
+
+void BarTab(TdxRtfImporter& AImporter, int32_t, bool) { ResetPendingTab(Paragraph(AImporter)); }
+
+void ListOverride(TdxRtfImporter& AImporter, int32_t AValue, bool) {
+  const auto& map = AImporter.FormattingApplication().ListOverrideIndexToNumberingListIndexMap();
+  if (const auto found = map.find(AValue); found != map.end()) Paragraph(AImporter).FNumberingListIndex = found->second;
+}
+
+void ListLevel(TdxRtfImporter& AImporter, int32_t AValue, bool) { Paragraph(AImporter).FListLevelIndex = AValue; }
+
+using TP = TdxParagraphFormattingInfo;
+
+constexpr TEntry ParagraphPropertiesKeywords[] = {
+    {"ql", &Gated<&Align<A::Left>>},
+    {"qc", &Gated<&Align<A::Center>>},
+    {"qr", &Gated<&Align<A::Right>>},
+    {"qj", &Gated<&Align<A::Justify>>},
+    {"qd", &Gated<&Align<A::Justify>>},
+    {"li", &Gated<&Length<&TP::SetLeftIndent>>},
+    {"lin", &Gated<&Length<&TP::SetLeftIndent>>},
+    {"ri", &Gated<&Length<&TP::SetRightIndent>>},
+    {"rin", &Gated<&Length<&TP::SetRightIndent>>},
+    {"fi", &FirstLineIndent},
+    {"sb", &Gated<&Spacing<&TP::SetSpacingBefore>>},
+    {"sa", &Gated<&Spacing<&TP::SetSpacingAfter>>},
+    {"sbauto", &Gated<&AutoSpacing<&TP::SetBeforeAutoSpacing, &TP::SetSpacingBefore>>},
+    {"saauto", &Gated<&AutoSpacing<&TP::SetAfterAutoSpacing, &TP::SetSpacingAfter>>},
+    {"sl", &Gated<&LineSpacingType>},
+    {"slmult", &Gated<&LineSpacingMultiplier>},
+    {"hyphpar", &Gated<&HyphenateParagraph>},
+    {"noline", &Gated<&Flag<&TP::SetSuppressLineNumbers, true>>},
+    {"contextualspace", &Gated<&Flag<&TP::SetContextualSpacing, true>>},
+    {"pagebb", &Gated<&Toggle<&TP::SetPageBreakBefore>>},
+    {"keepn", &Gated<&Toggle<&TP::SetKeepWithNext>>},
+    {"keep", &Gated<&Toggle<&TP::SetKeepLinesTogether>>},
+    {"widctlpar", &Gated<&Flag<&TP::SetWidowOrphanControl, true>>},
+    {"nowidctlpar", &Gated<&Flag<&TP::SetWidowOrphanControl, false>>},
+    {"outlinelevel", &Gated<&OutlineLevel>},
+    {"cbpat", &Gated<&ParagraphBackground>},
+    {"brdrt", &ParagraphBorder<TBorder::Top>},
+    {"brdrb", &ParagraphBorder<TBorder::Bottom>},
+    {"brdrl", &ParagraphBorder<TBorder::Left>},
+    {"brdrr", &ParagraphBorder<TBorder::Right>},
+    {"posx", &Frame<&FramePositionX>},
+    {"posy", &Frame<&FramePositionY>},
+    {"absw", &Frame<&FrameWidth>},
+    {"absh", &Frame<&FrameHeight>},
+    {"phmrg", &Frame<&FrameHorizontalType<THorizontal::Margin>>},
+    {"phpg", &Frame<&FrameHorizontalType<THorizontal::Page>>},
+    {"phcol", &Frame<&FrameHorizontalType<THorizontal::Column>>},
+    {"pvmrg", &Frame<&FrameVerticalType<TVertical::Margin>>},
+    {"pvpg", &Frame<&FrameVerticalType<TVertical::Page>>},
+    {"pvpara", &Frame<&FrameVerticalType<TVertical::Paragraph>>},
+    {"nowrap", &Frame<&FrameWrap<TWrap::NotBeside>>},
+    {"overlay", &Frame<&FrameWrap<TWrap::None>>},
+    {"wraparound", &Frame<&FrameWrap<TWrap::Around>>},
+    {"wraptight", &Frame<&FrameWrap<TWrap::Tight>>},
+    {"wrapthrough", &Frame<&FrameWrap<TWrap::Through>>},
+    {"wrapdefault", &Nothing},
+};
+
+constexpr TEntry TabKeywords[] = {
+    {"tqr", &Gated<&TabAlignment<TTab::Right>>},
+    {"tqc", &Gated<&TabAlignment<TTab::Center>>},
+    {"tqdec", &Gated<&TabAlignment<TTab::Decimal>>},
+    {"tldot", &Gated<&TabLeader<TLeader::Dots>>},
+    {"tlmdot", &Gated<&TabLeader<TLeader::MiddleDots>>},
+    {"tlhyph", &Gated<&TabLeader<TLeader::Hyphens>>},
+    {"tlul", &Gated<&TabLeader<TLeader::Underline>>},
+    {"tlth", &Gated<&TabLeader<TLeader::ThickLine>>},
+    {"tleq", &Gated<&TabLeader<TLeader::EqualSign>>},
+    {"tx", &TabPosition},
+    {"tb", &BarTab},
+};
+
+}  // namespace
+
+void AddCommonParagraphKeywords(TdxKeywordTranslatorTable& ATable) {
+  ATable.Add({{"par", &Par},
+              {"pard", &ResetParagraphProperties},
+              {"s", &Gated<&ParagraphStyleIndex>},
+              {"yts", &Gated<&TableStyleIndexForRowOrCell>}});
+  AddParagraphPropertiesKeywords(ATable);
+}
+
+void AddParagraphPropertiesKeywords(TdxKeywordTranslatorTable& ATable) { AddKeywordEntries(ATable, ParagraphPropertiesKeywords); }
+
+void AddCommonTabKeywords(TdxKeywordTranslatorTable& ATable) { AddKeywordEntries(ATable, TabKeywords); }
+
+void AddCommonNumberingListsKeywords(TdxKeywordTranslatorTable& ATable) {
+  ATable.Add({{"ls", &ListOverride}, {"ilvl", &ListLevel}});
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// The keyword banks of the RTF text destinations: character, paragraph, tab, list,
+// border and frame keywords (shared by every destination that reads text or style
+// definitions) and the keywords only the document body knows.
+
+#include "formats/rtf/zaDiveDizu.Import.Rtf.ParserState.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// "plain", "cs", then the character-property keywords.
+void AddCommonCharacterKeywords(TdxKeywordTranslatorTable& ATable);
+void AddCharacterPropertiesKeywords(TdxKeywordTranslatorTable& ATable);
+// "par", "pard", "s", "yts", then the paragraph-property keywords.
+void AddCommonParagraphKeywords(TdxKeywordTranslatorTable& ATable);
+void AddParagraphPropertiesKeywords(TdxKeywordTranslatorTable& ATable);
+void AddCommonTabKeywords(TdxKeywordTranslatorTable& ATable);
+// "ls" and "ilvl".
+void AddCommonNumberingListsKeywords(TdxKeywordTranslatorTable& ATable);
+
+// The body's own: "rtf", "deff", the group openers, "page", "column", "deftab".
+void AddDocumentKeywords(TdxKeywordTranslatorTable& ATable);
+void AddDocumentProtectionKeywords(TdxKeywordTranslatorTable& ATable);
+// Page size, margins, gutter and page-number start, written to the document
+// defaults and the current section alike; "facingp", "viewbksp".
+void AddDocumentPropertiesKeywords(TdxKeywordTranslatorTable& ATable);
+// Comments are not imported: their groups are skipped.
+void AddCommentKeywords(TdxKeywordTranslatorTable& ATable);
+
+template <size_t N>
+void AddKeywordEntries(TdxKeywordTranslatorTable& ATable, const TdxKeywordTranslatorTable::TEntry (&AEntries)[N]) {
+  for (const auto& [keyword, handler] : AEntries) ATable.Add(keyword, handler);
+}
+
+// The toggle rules of the keyword parameters.
+namespace RtfToggle {
+// On without a parameter or with one other than 0.
+constexpr bool OnUnlessZero(int32_t AValue, bool AHasParameter) { return !AHasParameter || AValue != 0; }
+// On without a parameter or with a positive one.
+constexpr bool OnUnlessZeroOrNegative(int32_t AValue, bool AHasParameter) { return !AHasParameter || AValue > 0; }
+}  // namespace RtfToggle

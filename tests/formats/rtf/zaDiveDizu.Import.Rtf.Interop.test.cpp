@@ -1,0 +1,89 @@
+// RTF written by another program: documents the tests build are converted to RTF by
+// LibreOffice and read back.
+#include "formats/core/zaDiveDizu.Export.PlainText.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.Unicode.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RtfInteropTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "soffice is not installed";
+    fs::remove_all(Folder);
+    fs::create_directories(Folder);
+  }
+  void TearDown() override { fs::remove_all(Folder); }
+
+  // Converts AFile of the folder to RTF and reads the result into Model.
+  void ConvertAndRead(const std::string& AFile, const std::string& AInputFilter = "") {
+    const std::string filter = AInputFilter.empty() ? "" : " --infilter=\"" + AInputFilter + "\"";
+    const std::string command = "cd " + Folder.string() + " && HOME=" + Folder.string() +
+                                " soffice --headless" + filter + " --convert-to rtf --outdir out " + AFile +
+                                " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const fs::path rtf = Folder / "out" / fs::path(AFile).replace_extension(".rtf");
+    std::ifstream file(rtf, std::ios::binary);
+    ASSERT_TRUE(file) << rtf;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    TdxMemoryStream stream(std::move(bytes));
+    TdxRtfImporter(&Model, nullptr).Import(&stream);
+  }
+  std::u16string Text() {
+    std::shared_ptr<TdxPlainTextDocumentExporterOptions> options =
+        TzaDiveDizuNotificationOptions::Create<TdxPlainTextDocumentExporterOptions>();
+    return TdxPlainTextExporter(&Model, options).ExportSaveMemory()->ToString();
+  }
+  // The formatting of the run that holds AText.
+  const TdxCharacterFormattingInfo* RunWith(const std::u16string& AText) {
+    TdxPieceTable& story = *Model.GetPieceTable();
+    for (int32_t i = 0; i < story.GetRuns()->GetCount(); ++i)
+      if (story.GetRunNonEmptyText(i) == AText)
+        return &static_cast<TdxTextRunBase*>(story.GetRuns()->GetItem(i))->GetMergedCharacterFormatting();
+    return nullptr;
+  }
+
+  const fs::path Folder = fs::temp_directory_path() / ("velmo-rtf-interop-" + std::to_string(::getpid()));
+  TdxDocumentModel Model;
+};
+
+TEST_F(RtfInteropTest, TextSavedByThePlainTextWriterArrives) {
+  TdxDocumentModel source;
+  source.GetPieceTable()->InsertPlainText(0, u"First line\rSecond line \u010d\u0159");
+  std::shared_ptr<TdxPlainTextDocumentExporterOptions> options =
+      TzaDiveDizuNotificationOptions::Create<TdxPlainTextDocumentExporterOptions>();
+  const std::u16string text = TdxPlainTextExporter(&source, options).ExportSaveMemory()->ToString();
+  std::ofstream(Folder / "plain.txt", std::ios::binary) << Utf16ToUtf8(text);
+  ConvertAndRead("plain.txt");
+  EXPECT_EQ(Text(), u"First line\r\nSecond line \u010d\u0159");
+  EXPECT_EQ(Model.GetPieceTable()->GetParagraphCount(), 2);
+}
+
+TEST_F(RtfInteropTest, CharacterAndParagraphFormattingArrive) {
+  std::ofstream(Folder / "styled.html", std::ios::binary)
+      << "<html><body><p>Plain <b>bold</b> <i>italic</i> <u>under</u></p><p align=\"center\">Second</p></body></html>";
+  ConvertAndRead("styled.html", "HTML (StarWriter)");
+  EXPECT_EQ(Text(), u"Plain bold italic under\r\nSecond");
+  ASSERT_NE(RunWith(u"bold"), nullptr);
+  EXPECT_TRUE(RunWith(u"bold")->GetFontBold());
+  EXPECT_FALSE(RunWith(u"bold")->GetFontItalic());
+  ASSERT_NE(RunWith(u"italic"), nullptr);
+  EXPECT_TRUE(RunWith(u"italic")->GetFontItalic());
+  ASSERT_NE(RunWith(u"under"), nullptr);
+  EXPECT_EQ(RunWith(u"under")->GetFontUnderlineType(), TzaDiveDizuUnderlineType::Single);
+  EXPECT_EQ(Model.GetPieceTable()->GetParagraphs()->GetItem(1)->GetAlignment(), TzaDiveDizuParagraphAlignment::Center);
+}
+
+}  // namespace
