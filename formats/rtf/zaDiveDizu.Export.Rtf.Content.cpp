@@ -1,6 +1,7 @@
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Content.h"
 
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Table.h"
+#include "model/zaDiveDizu.DocumentModel.DocumentCache.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentProperties.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
@@ -112,6 +113,15 @@ void TdxRtfContentExporter::ExportDocumentProperties() {
   FRtfBuilder->WriteCommand(u"\\nouicompat");
   FRtfBuilder->WriteCommand(u"\\splytwnine");
   FRtfBuilder->WriteCommand(u"\\htmautsp");
+  const TdxDocumentProperties& properties = GetDocumentModel()->DocumentProperties();
+  const TdxDocumentInfo& defaults = GetDocumentModel()->Cache()->AsDocumentCache()->DocumentInfoCache().GetDefaultItem();
+  if (properties.GetDefaultTabWidth() != defaults.GetDefaultTabWidth())
+    FRtfBuilder->WriteCommand(u"\\deftab",
+                              GetDocumentModel()->UnitConverter().ModelUnitsToTwips(properties.GetDefaultTabWidth()));
+  if (properties.GetHyphenateDocument()) FRtfBuilder->WriteCommand(u"\\hyphauto", u"1");
+  if (properties.GetDifferentOddAndEvenPages() != defaults.GetDifferentOddAndEvenPages())
+    FRtfBuilder->WriteCommand(u"\\facingp");
+  if (properties.GetDisplayBackgroundShape()) FRtfBuilder->WriteCommand(u"\\viewbksp", u"1");
   if (protection.GetEnforceProtection()) {
     FRtfBuilder->WriteCommand(u"\\enforceprot", 1);
     if (protection.GetProtectionType() == TdxDocumentProtectionType::ReadOnly) {
@@ -249,10 +259,18 @@ void TdxRtfContentExporter::ExportTextRun(TdxTextRun& ARun) {
   FRtfBuilder->CloseGroup();
 }
 
+void TdxRtfContentExporter::ExportRun(int32_t ARunIndex) {
+  FCurrentRunIndex = ARunIndex;
+  TdxDocumentModelExporter::ExportRun(ARunIndex);
+}
+
 void TdxRtfContentExporter::ExportFieldCodeStartRun(TdxFieldCodeStartRun& ARun) {
   TdxDocumentModelExporter::ExportFieldCodeStartRun(ARun);
   FRtfBuilder->OpenGroup();
   FRtfBuilder->WriteCommand(u"\\field");
+  if (KeepFieldCodeViewState() && !GetDocumentModel()->FieldOptions().UpdateFieldsOnPaste())
+    if (const TdxField* field = PieceTable()->FindFieldByRunIndex(FCurrentRunIndex); field && field->GetIsCodeView())
+      FRtfBuilder->WriteCommand(u"\\dxfldcodeview");
   FRtfBuilder->OpenGroup();
   FRtfBuilder->WriteCommand(u"\\*\\fldinst");
 }

@@ -41,6 +41,7 @@ public:
 protected:
   void ExportSection(TdxSection& ASection) override;
   int32_t ExportParagraph(TdxParagraph& AParagraph) override;
+  void ExportRun(int32_t ARunIndex) override;
   void ExportTextRun(TdxTextRun& ARun) override;
   void ExportFieldCodeStartRun(TdxFieldCodeStartRun& ARun) override;
   void ExportFieldCodeEndRun(TdxFieldCodeEndRun& ARun) override;
@@ -89,4 +90,5 @@ private:
   std::unique_ptr<TdxRtfCharacterPropertiesExporter> FCharacterPropertiesExporter;
   std::unique_ptr<TdxRtfParagraphPropertiesExporter> FParagraphPropertiesExporter;
   TdxRunMergedCharacterPropertiesCachedResult FGetMergedCharacterPropertiesCachedResult;
+  int32_t FCurrentRunIndex = -1;
 };

@@ -8,6 +8,8 @@
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Encoding.h"
 #include "RtfStrictChecker.h"
+#include "model/TestFullDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.Notes.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +194,32 @@ TEST_F(RtfExportTest, DocumentVariablesAndBookmarks) {
   EXPECT_TRUE(Has(rtf, "{\\*\\docvar{a\\'3bb}{x\\'0ay\\'3b}}")) << rtf;
   EXPECT_TRUE(Has(rtf, "{\\*\\bkmkstart mark}")) << rtf;
   EXPECT_TRUE(Has(rtf, "{\\*\\bkmkend mark}")) << rtf;
+}
+
+TEST_F(RtfExportTest, FieldsNotesAndDocumentSettings) {
+  Story().InsertText(0, u"PAGE3 Text");
+  Story().CreateField(0, 4, 1);  // code "PAGE", result "3"
+  TdxFootNote& note = *Model.GetFootNotes().Add(Model);
+  velmo::test::InModelUpdate(Model, [&] {
+    Story().InsertFootNoteRun(0, Story().GetDocumentEndLogPosition(), 0);
+    static_cast<TdxPieceTable*>(note.PieceTable())->InsertText(0, u"note");
+  });
+  Model.DocumentProperties().SetDefaultTabWidth(Twips(1000));
+  Model.DocumentProperties().SetHyphenateDocument(true);
+  std::string rtf = Rtf();
+  EXPECT_TRUE(Has(rtf, "{\\field{\\*\\fldinst{\\fs22\\cf0 PAGE}}{\\fldrslt{\\fs22\\cf0 3}}}")) << rtf;
+  EXPECT_TRUE(Has(rtf, "\\chftn{\\footnote\\pard\\plain")) << rtf;
+  EXPECT_TRUE(Has(rtf, " note}")) << rtf;
+  EXPECT_TRUE(Has(rtf, "\\htmautsp\\deftab1000\\hyphauto1")) << rtf;
+  EXPECT_FALSE(Has(rtf, "\\dxfldcodeview"));
+  Story().Fields().GetItem(0)->SetIsCodeView(true);
+  TdxRtfExporter exporter(&Model, Options);
+  exporter.SetKeepFieldCodeViewState(true);
+  EXPECT_FALSE(Has(Narrow(exporter.Export()), "\\dxfldcodeview")) << "fields are updated on paste";
+  Model.FieldOptions().SetUpdateFieldsOnPaste(false);
+  TdxRtfExporter codeView(&Model, Options);
+  codeView.SetKeepFieldCodeViewState(true);
+  EXPECT_TRUE(Has(Narrow(codeView.Export()), "{\\field\\dxfldcodeview{"));
 }
 
 TEST_F(RtfExportTest, RangePermissionsNameTheirUserOrPredefinedGroup) {
