@@ -5,6 +5,7 @@
 #include "model/zaDiveDizu.DocumentModel.DocumentProperties.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
+#include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
@@ -231,6 +232,7 @@ bool TdxRtfContentExporter::ShouldWriteParagraphMark(const TdxParagraph& AParagr
 
 void TdxRtfContentExporter::ExportParagraphCore(TdxParagraph& AParagraph, int32_t ATableNestingLevel,
                                                 int32_t ATableStyleIndex, uint16_t AConditionalTypes) {
+  if (AParagraph.IsInList() && AParagraph.ShouldExportNumbering()) WriteAlternativeText(AParagraph);
   FRtfBuilder->WriteCommand(u"\\pard");
   FRtfBuilder->WriteCommand(u"\\plain");
   FParagraphPropertiesExporter->ExportParagraphProperties(AParagraph, ATableNestingLevel);
@@ -244,6 +246,23 @@ void TdxRtfContentExporter::ExportParagraphCore(TdxParagraph& AParagraph, int32_
       static_cast<const TdxTextRunBase&>(*PieceTable()->GetRuns()->GetItem(AParagraph.GetLastRunIndex()));
   FCharacterPropertiesExporter->ExportParagraphCharacterProperties(
       endRun.GetMergedCharacterProperties(FGetMergedCharacterPropertiesCachedResult));
+}
+
+void TdxRtfContentExporter::WriteAlternativeText(TdxParagraph& AParagraph) {
+  const TdxAbstractNumberingList* list = AParagraph.GetAbstractNumberingList();
+  if (!list) return;
+  const IdxListLevel& level = list->GetLevels().GetItem(AParagraph.GetListLevelIndex());
+  TdxMergedCharacterProperties properties(level.GetCharacterProperties());
+  const auto& firstRun =
+      static_cast<const TdxTextRunBase&>(*PieceTable()->GetRuns()->GetItem(AParagraph.GetFirstRunIndex()));
+  properties.Merge(firstRun.GetMergedCharacterProperties(FGetMergedCharacterPropertiesCachedResult));
+  FRtfBuilder->OpenGroup();
+  FRtfBuilder->WriteCommand(u"\\listtext");
+  FRtfBuilder->WriteCommand(u"\\pard");
+  FCharacterPropertiesExporter->ExportCharacterPropertiesCore(properties, true, true);
+  FRtfBuilder->WriteText(GetNumberingListText(AParagraph));
+  FRtfBuilder->WriteText(AParagraph.GetListLevelSeparator());
+  FRtfBuilder->CloseGroup();
 }
 
 void TdxRtfContentExporter::ExportTextRun(TdxTextRun& ARun) {

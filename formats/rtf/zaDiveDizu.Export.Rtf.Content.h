@@ -76,6 +76,8 @@ private:
   // What differs from the document's default section.
   void ExportSectionProperties(const TdxSection& ASection);
   void ExportSingleParagraph(TdxParagraph& AParagraph);
+  // The number text of a list paragraph, for readers that do not number lists.
+  void WriteAlternativeText(TdxParagraph& AParagraph);
   bool ShouldWriteParagraphMark(const TdxParagraph& AParagraph) const;
   void ExportNoteRun(TdxFootNoteRunBase& ARun, bool AEndNote);
   // A header or footer not linked to the previous section's, in its own group.

@@ -10,6 +10,7 @@
 #include "RtfStrictChecker.h"
 #include "model/TestFullDocumentModel.h"
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
+#include "model/zaDiveDizu.DocumentModel.Numbering.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,21 @@ TEST_F(RtfExportTest, FieldsNotesAndDocumentSettings) {
   TdxRtfExporter codeView(&Model, Options);
   codeView.SetKeepFieldCodeViewState(true);
   EXPECT_TRUE(Has(Narrow(codeView.Export()), "{\\field\\dxfldcodeview{"));
+}
+
+TEST_F(RtfExportTest, ListParagraphsCarryTheirNumberText) {
+  Model.AddAbstractNumberingListUsingHistory(std::make_unique<TdxAbstractNumberingList>(&Model));
+  auto& level = static_cast<TdxListLevel&>(Model.GetAbstractNumberingLists().GetItem(0)->GetLevels().GetItem(0));
+  level.GetListLevelProperties().SetDisplayFormatString(u"%0:s.");
+  level.GetListLevelProperties().SetFormat(TzaDiveDizuNumberingFormat::Decimal);
+  level.GetListLevelProperties().SetStart(1);
+  level.GetListLevelProperties().SetSeparator(u'\t');
+  Model.AddNumberingListUsingHistory(std::make_unique<TdxNumberingList>(&Model, 0));
+  Story().InsertPlainText(0, u"a\rb");
+  for (int32_t i = 0; i < 2; ++i) Story().AddNumberingListToParagraph(Paragraph(i), 0, 0);
+  const std::string rtf = Rtf();
+  EXPECT_TRUE(Has(rtf, "{\\listtext\\pard\\fs22 1.\\tab }\\pard\\plain")) << rtf;
+  EXPECT_TRUE(Has(rtf, "{\\listtext\\pard\\fs22 2.\\tab }")) << rtf;
 }
 
 TEST_F(RtfExportTest, RangePermissionsNameTheirUserOrPredefinedGroup) {
