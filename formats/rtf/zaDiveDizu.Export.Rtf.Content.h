@@ -25,6 +25,7 @@ public:
   // The whole body into RtfBuilder().
   void Export() override;
   void Export(TdxStream&) override {}
+  using TdxDocumentModelExporter::Export;
 
   TdxRtfBuilder& RtfBuilder() const { return *FRtfBuilder; }
   TdxRtfExportHelper& RtfExportHelper() const { return *FRtfExportHelper; }
