@@ -2,6 +2,7 @@
 #include "formats/core/zaDiveDizu.Export.PlainText.h"
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
+#include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
 #include "RtfStrictChecker.h"
@@ -75,6 +76,26 @@ TEST(RtfRoundTrip, DocumentsComeBackEqual) {
          EXPECT_EQ(paragraph.GetFirstLineIndent(), 360);
          EXPECT_EQ(paragraph.GetSpacingBefore(), 240);
          EXPECT_EQ(paragraph.GetLineSpacingType(), TzaDiveDizuParagraphLineSpacing::Double);
+       }},
+      {"font name with a semicolon", u"font",
+       [](TdxDocumentModel& AModel) {
+         AModel.GetPieceTable()->GetRuns()->GetItem(0)->GetCharacterProperties()->SetFontName(u"Arial;Bold");
+       },
+       [](TdxDocumentModel& AModel) { EXPECT_EQ(FirstRun(AModel).GetFontName(), u"Arial;Bold"); }},
+      {"frame", u"framed",
+       [](TdxDocumentModel& AModel) {
+         TdxParagraph& paragraph = FirstParagraph(AModel);
+         paragraph.CreateFrameProperties();
+         paragraph.GetFrameProperties()->SetWidth(2000);
+         paragraph.GetFrameProperties()->SetHorizontalPosition(300);
+         paragraph.GetFrameProperties()->SetTextWrapType(TdxParagraphFrameTextWrapType::Around);
+       },
+       [](TdxDocumentModel& AModel) {
+         TdxParagraph& paragraph = FirstParagraph(AModel);
+         ASSERT_TRUE(paragraph.HasFrameProperties());
+         EXPECT_EQ(paragraph.GetFrameProperties()->GetWidth(), 2000);
+         EXPECT_EQ(paragraph.GetFrameProperties()->GetHorizontalPosition(), 300);
+         EXPECT_EQ(paragraph.GetFrameProperties()->GetTextWrapType(), TdxParagraphFrameTextWrapType::Around);
        }},
       {"tabs", u"a\tb",
        [](TdxDocumentModel& AModel) {
