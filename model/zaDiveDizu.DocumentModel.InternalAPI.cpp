@@ -344,7 +344,13 @@ void TdxInternalAPI::SaveDocumentContent(TFormat AFormat, TdxStream& AStream,
     WriteBytes(AStream, encoding.GetBytes(GetDocumentPlainTextContent(AOptions)));
     return;
   }
-  if (AFormat == TFormat::Rtf) return WriteBytes(AStream, EncodingOf(AOptions.get()).GetBytes(GetRtfText()));
+  if (AFormat == TFormat::Rtf) {
+    // With the caller's options; the text is written only once the export succeeded.
+    std::unique_ptr<TdxCustomDocumentModelExporter> exporter =
+        TdxExportFileFormats::GetExporter(AFormat, FDocumentModel, AOptions);
+    const TdxString text = exporter ? exporter->ExportSaveMemory()->ToString() : GetRtfText();
+    return WriteBytes(AStream, EncodingOf(AOptions.get()).GetBytes(text));
+  }
   if (std::unique_ptr<TdxCustomDocumentModelExporter> exporter =
           TdxExportFileFormats::GetExporter(AFormat, FDocumentModel, AOptions))
     exporter->Export(AStream);

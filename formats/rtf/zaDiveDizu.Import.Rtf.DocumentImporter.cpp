@@ -1,5 +1,6 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
 
+#include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -39,6 +40,12 @@ std::unique_ptr<TdxDocumentModelImporter> TdxImportRtfFormat::GetImporter(TdxCus
   return std::make_unique<TdxRtfImporter>(model, std::move(AOptions));
 }
 
-void RegisterRtfFormats() { TdxImportFileFormats::RegisterFileFormat(std::make_unique<TdxImportRtfFormat>()); }
+void RegisterRtfFormats() {
+  TdxImportFileFormats::RegisterFileFormat(std::make_unique<TdxImportRtfFormat>());
+  RegisterRtfExportFormat();
+}
 
-void UnregisterRtfFormats() { TdxImportFileFormats::UnRegisterFileFormat(TzaDiveDizuDocumentFormat::Rtf); }
+void UnregisterRtfFormats() {
+  TdxImportFileFormats::UnRegisterFileFormat(TzaDiveDizuDocumentFormat::Rtf);
+  UnregisterRtfExportFormat();
+}

@@ -1,0 +1,88 @@
+#include "formats/rtf/zaDiveDizu.Export.Rtf.Content.h"
+
+#include "model/zaDiveDizu.DocumentModel.DocumentCache.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
+
+#include <array>
+#include <span>
+
+namespace {
+
+// A length keyword and where its value lives in an info.
+template <class TInfo>
+struct TLength {
+  std::u16string_view Keyword;
+  int32_t (TInfo::*Get)() const;
+};
+
+constexpr std::array<TLength<TdxMarginsInfo>, 7> MarginLengths = {{
+    {u"\\marglsxn", &TdxMarginsInfo::GetLeft},
+    {u"\\margrsxn", &TdxMarginsInfo::GetRight},
+    {u"\\margtsxn", &TdxMarginsInfo::GetTop},
+    {u"\\margbsxn", &TdxMarginsInfo::GetBottom},
+    {u"\\headery", &TdxMarginsInfo::GetHeaderOffset},
+    {u"\\footery", &TdxMarginsInfo::GetFooterOffset},
+    {u"\\guttersxn", &TdxMarginsInfo::GetGutter},
+}};
+constexpr std::array<TLength<TdxPageInfo>, 2> PageLengths = {{
+    {u"\\pgwsxn", &TdxPageInfo::GetWidth},
+    {u"\\pghsxn", &TdxPageInfo::GetHeight},
+}};
+
+constexpr std::array<std::u16string_view, 5> SectionStartTypes = {u"\\sbkpage", u"\\sbkodd", u"\\sbkeven",
+                                                                  u"\\sbknone", u"\\sbkcol"};
+constexpr std::array<std::u16string_view, 4> VerticalAlignmentTypes = {u"\\vertalt", u"\\vertalj", u"\\vertalc",
+                                                                       u"\\vertal\\vertalb"};
+
+}  // namespace
+
+void TdxRtfContentExporter::ExportSectionProperties(const TdxSection& ASection) {
+  TdxDocumentCache& cache = *GetDocumentModel()->Cache()->AsDocumentCache();
+  const auto twips = [this](int32_t AValue) { return GetDocumentModel()->UnitConverter().ModelUnitsToTwips(AValue); };
+  const auto lengths = [&](const auto& AInfo, const auto& ADefault, const auto& ATable) {
+    for (const auto& length : ATable)
+      if ((AInfo.*length.Get)() != (ADefault.*length.Get)())
+        FRtfBuilder->WriteCommand(length.Keyword, twips((AInfo.*length.Get)()));
+  };
+  lengths(ASection.Margins().GetInfo(), cache.MarginsInfoCache().GetDefaultItem(), MarginLengths);
+  const TdxPageInfo& page = ASection.Page().GetInfo();
+  const TdxPageInfo& defaultPage = cache.PageInfoCache().GetDefaultItem();
+  lengths(page, defaultPage, PageLengths);
+  if (page.GetLandscape()) FRtfBuilder->WriteCommand(u"\\lndscpsxn");
+  if (page.GetPaperKind() != defaultPage.GetPaperKind() && static_cast<int32_t>(page.GetPaperKind()) != 0)
+    FRtfBuilder->WriteCommand(u"\\psz", static_cast<int32_t>(page.GetPaperKind()));
+
+  const TdxGeneralSectionInfo& general = ASection.GeneralSettings().GetInfo();
+  const TdxGeneralSectionInfo& defaultGeneral = cache.GeneralSectionInfoCache().GetDefaultItem();
+  if (general.GetStartType() != defaultGeneral.GetStartType())
+    FRtfBuilder->WriteCommand(SectionStartTypes[static_cast<size_t>(general.GetStartType()) % SectionStartTypes.size()]);
+  if (general.GetFirstPagePaperSource() != defaultGeneral.GetFirstPagePaperSource())
+    FRtfBuilder->WriteCommand(u"\\binfsxn", general.GetFirstPagePaperSource());
+  if (general.GetOtherPagePaperSource() != defaultGeneral.GetOtherPagePaperSource())
+    FRtfBuilder->WriteCommand(u"\\binsxn", general.GetOtherPagePaperSource());
+  if (general.GetOnlyAllowEditingOfFormFields()) FRtfBuilder->WriteCommand(u"\\sectunlocked");
+  if (general.GetVerticalTextAlignment() != defaultGeneral.GetVerticalTextAlignment()) {
+    const auto alignment = std::min<size_t>(static_cast<size_t>(general.GetVerticalTextAlignment()), 3);
+    FRtfBuilder->WriteCommand(VerticalAlignmentTypes[alignment]);
+  }
+  if (general.GetDifferentFirstPage() != defaultGeneral.GetDifferentFirstPage())
+    FRtfBuilder->WriteCommand(u"\\titlepg");
+
+  const TdxColumnsInfo& columns = ASection.Columns().GetInfo();
+  const TdxColumnsInfo& defaultColumns = cache.ColumnsInfoCache().GetDefaultItem();
+  if (columns.GetEqualWidthColumns()) {
+    if (columns.GetColumnCount() != defaultColumns.GetColumnCount())
+      FRtfBuilder->WriteCommand(u"\\cols", columns.GetColumnCount());
+    if (columns.GetSpace() != defaultColumns.GetSpace()) FRtfBuilder->WriteCommand(u"\\colsx", twips(columns.GetSpace()));
+  } else {
+    const TdxColumnInfoCollection& items = columns.GetColumns();
+    if (!items.empty()) FRtfBuilder->WriteCommand(u"\\cols", static_cast<int32_t>(items.size()));
+    for (size_t i = 0; i < items.size(); ++i) {
+      FRtfBuilder->WriteCommand(u"\\colno", static_cast<int32_t>(i + 1));
+      FRtfBuilder->WriteCommand(u"\\colw", twips(items[i].GetWidth()));
+      FRtfBuilder->WriteCommand(u"\\colsr", twips(items[i].GetSpace()));
+    }
+  }
+  if (columns.GetDrawVerticalSeparator()) FRtfBuilder->WriteCommand(u"\\linebetcol");
+}

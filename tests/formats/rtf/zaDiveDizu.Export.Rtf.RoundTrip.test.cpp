@@ -1,0 +1,128 @@
+// Documents written as RTF and read back by our reader.
+#include "formats/core/zaDiveDizu.Export.PlainText.h"
+#include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.h"
+#include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
+#include "RtfStrictChecker.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+std::u16string TextOf(TdxDocumentModel& AModel) {
+  std::shared_ptr<TdxPlainTextDocumentExporterOptions> options =
+      TzaDiveDizuNotificationOptions::Create<TdxPlainTextDocumentExporterOptions>();
+  return TdxPlainTextExporter(&AModel, options).ExportSaveMemory()->ToString();
+}
+
+TdxParagraph& FirstParagraph(TdxDocumentModel& AModel) {
+  return static_cast<TdxParagraph&>(*AModel.GetPieceTable()->GetParagraphs()->GetItem(0));
+}
+
+const TdxCharacterFormattingInfo& FirstRun(TdxDocumentModel& AModel) {
+  return static_cast<TdxTextRunBase*>(AModel.GetPieceTable()->GetRuns()->GetItem(0))->GetMergedCharacterFormatting();
+}
+
+struct TDocument {
+  const char* Name;
+  std::u16string Text;
+  std::function<void(TdxDocumentModel&)> Format;
+  std::function<void(TdxDocumentModel&)> Check;
+};
+
+TEST(RtfRoundTrip, DocumentsComeBackEqual) {
+  const TDocument documents[] = {
+      {"text", u"Hello world\rsecond paragraph", nullptr, nullptr},
+      {"special characters", u"a{b}c\\d\te\u00A0f \u00e9\u0159\u6F22 \u20AC;", nullptr, nullptr},
+      {"character formatting", u"styled",
+       [](TdxDocumentModel& AModel) {
+         TdxCharacterProperties& run = *AModel.GetPieceTable()->GetRuns()->GetItem(0)->GetCharacterProperties();
+         run.SetFontBold(true);
+         run.SetFontItalic(true);
+         run.SetFontUnderlineType(TzaDiveDizuUnderlineType::Double);
+         run.SetDoubleFontSize(30);
+         run.SetFontName(u"Arial");
+         run.SetForeColor(0xFFFF0000);
+       },
+       [](TdxDocumentModel& AModel) {
+         const TdxCharacterFormattingInfo& run = FirstRun(AModel);
+         EXPECT_TRUE(run.GetFontBold());
+         EXPECT_TRUE(run.GetFontItalic());
+         EXPECT_EQ(run.GetFontUnderlineType(), TzaDiveDizuUnderlineType::Double);
+         EXPECT_EQ(run.GetDoubleFontSize(), 30);
+         EXPECT_EQ(run.GetFontName(), u"Arial");
+         EXPECT_EQ(run.GetForeColor(), 0xFFFF0000u);
+       }},
+      {"paragraph formatting", u"indented",
+       [](TdxDocumentModel& AModel) {
+         TdxParagraph& paragraph = FirstParagraph(AModel);
+         paragraph.SetAlignment(TzaDiveDizuParagraphAlignment::Center);
+         paragraph.SetLeftIndent(720);
+         paragraph.SetFirstLineIndentType(TzaDiveDizuParagraphFirstLineIndent::Hanging);
+         paragraph.SetFirstLineIndent(360);
+         paragraph.SetSpacingBefore(240);
+         paragraph.SetLineSpacingType(TzaDiveDizuParagraphLineSpacing::Double);
+       },
+       [](TdxDocumentModel& AModel) {
+         TdxParagraph& paragraph = FirstParagraph(AModel);
+         EXPECT_EQ(paragraph.GetAlignment(), TzaDiveDizuParagraphAlignment::Center);
+         EXPECT_EQ(paragraph.GetLeftIndent(), 720);
+         EXPECT_EQ(paragraph.GetFirstLineIndentType(), TzaDiveDizuParagraphFirstLineIndent::Hanging);
+         EXPECT_EQ(paragraph.GetFirstLineIndent(), 360);
+         EXPECT_EQ(paragraph.GetSpacingBefore(), 240);
+         EXPECT_EQ(paragraph.GetLineSpacingType(), TzaDiveDizuParagraphLineSpacing::Double);
+       }},
+      {"font name with a semicolon", u"font",
+       [](TdxDocumentModel& AModel) {
+         AModel.GetPieceTable()->GetRuns()->GetItem(0)->GetCharacterProperties()->SetFontName(u"Arial;Bold");
+       },
+       [](TdxDocumentModel& AModel) { EXPECT_EQ(FirstRun(AModel).GetFontName(), u"Arial;Bold"); }},
+      {"frame", u"framed",
+       [](TdxDocumentModel& AModel) {
+         TdxParagraph& paragraph = FirstParagraph(AModel);
+         paragraph.CreateFrameProperties();
+         paragraph.GetFrameProperties()->SetWidth(2000);
+         paragraph.GetFrameProperties()->SetHorizontalPosition(300);
+         paragraph.GetFrameProperties()->SetTextWrapType(TdxParagraphFrameTextWrapType::Around);
+       },
+       [](TdxDocumentModel& AModel) {
+         TdxParagraph& paragraph = FirstParagraph(AModel);
+         ASSERT_TRUE(paragraph.HasFrameProperties());
+         EXPECT_EQ(paragraph.GetFrameProperties()->GetWidth(), 2000);
+         EXPECT_EQ(paragraph.GetFrameProperties()->GetHorizontalPosition(), 300);
+         EXPECT_EQ(paragraph.GetFrameProperties()->GetTextWrapType(), TdxParagraphFrameTextWrapType::Around);
+       }},
+      {"tabs", u"a\tb",
+       [](TdxDocumentModel& AModel) {
+         TdxTabFormattingInfo tabs;
+         tabs.Add(TdxTabInfo(1440, TzaDiveDizuTabAlignmentType::Right, TzaDiveDizuTabLeaderType::Dots));
+         FirstParagraph(AModel).SetOwnTabs(tabs);
+       },
+       [](TdxDocumentModel& AModel) {
+         const auto tabs = FirstParagraph(AModel).GetTabs();
+         ASSERT_EQ(tabs->GetCount(), 1);
+         EXPECT_EQ(tabs->GetItem(0), TdxTabInfo(1440, TzaDiveDizuTabAlignmentType::Right, TzaDiveDizuTabLeaderType::Dots));
+       }},
+  };
+  for (const TDocument& document : documents) {
+    SCOPED_TRACE(document.Name);
+    TdxDocumentModel source;
+    source.GetPieceTable()->InsertPlainText(0, document.Text);
+    if (document.Format) document.Format(source);
+    const std::u16string rtf = TdxRtfExporter(&source, nullptr).Export();
+    std::string bytes(rtf.begin(), rtf.end());
+    EXPECT_EQ(velmo::test::CheckStrictRtf(bytes), "");
+    TdxMemoryStream stream(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    TdxDocumentModel target;
+    TdxRtfImporter(&target, nullptr).Import(&stream);
+    EXPECT_EQ(TextOf(target), TextOf(source)) << bytes;
+    if (document.Check) document.Check(target);
+  }
+}
+
+}  // namespace
