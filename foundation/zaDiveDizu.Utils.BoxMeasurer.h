@@ -10,6 +10,13 @@
 #include <string_view>
 #include <vector>
 
+// An object measured by its size alone (a picture), in model units.
+class IdxRectangularObject {
+public:
+  virtual ~IdxRectangularObject() = default;
+  virtual TdxSize GetActualSize() const = 0;
+};
+
 // One shaped text: its size, the advance of each character and its glyphs.
 class TdxTextViewInfo {
 public:

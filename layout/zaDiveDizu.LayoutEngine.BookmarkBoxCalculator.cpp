@@ -50,12 +50,12 @@ TdxAlphaColor TdxBookmarkBoxCalculator::GetBoxColor() const {
 
 const TdxBox* TdxBookmarkBoxCalculator::FindBox(const TdxRow& ARow, const TdxFormatterPosition& APosition) const {
   const TdxBoxCollection& boxes = ARow.Boxes();
-  int32_t index = TdxBoxAndFormatterPositionComparable(APosition).BinarySearch(boxes);
-  if (index >= 0) return boxes.GetItem(index);
-  index = ~index;
+  bool found = false;
+  const int32_t index = BinarySearchBoxes(boxes, TdxBoxAndFormatterPositionComparable(APosition), &found);
+  if (found) return boxes.GetItem(index);
   if (index >= boxes.GetCount()) return nullptr;
   // Just after a box of the same run (a gap follows it): drawn at that box's end.
-  if (index > 0 && boxes.GetItem(index - 1)->EndPos().RunIndex() == APosition.RunIndex())
+  if (index > 0 && boxes.GetItem(index - 1)->GetEndPos().RunIndex() == APosition.RunIndex())
     return boxes.GetItem(index - 1);
   return boxes.GetItem(index);
 }
@@ -83,17 +83,17 @@ TdxBookmarkBoxCollection TdxBookmarkBoxCalculator::CalculateBoxes(const TdxRow& 
 int32_t TdxBookmarkBoxCalculator::CalculateHorizontalPosition(const TdxBox& ABox,
                                                               const TdxFormatterPosition& APosition) const {
   const TdxRect& bounds = ABox.Bounds();
-  if (APosition.RunIndex() != ABox.StartPos().RunIndex() || APosition.Offset() <= ABox.StartPos().Offset())
+  if (APosition.RunIndex() != ABox.GetStartPos().RunIndex() || APosition.Offset() <= ABox.GetStartPos().Offset())
     return bounds.Left;
-  if (APosition.RunIndex() == ABox.EndPos().RunIndex() && APosition.Offset() == ABox.EndPos().Offset() + 1)
+  if (APosition.RunIndex() == ABox.GetEndPos().RunIndex() && APosition.Offset() == ABox.GetEndPos().Offset() + 1)
     return bounds.Right;
   TdxBoxMeasurer& measurer = FMeasurerProvider.GetMeasurer();
   TdxCustomPieceTable* previous = measurer.PieceTable();
   measurer.SetPieceTable(FPieceTable);
-  const TdxSize size =
-      measurer.MeasureText(TdxBoxInfo(ABox.StartPos(), TdxFormatterPosition(APosition.RunIndex(), APosition.Offset() - 1, 0)));
+  TdxBoxInfo info(ABox.GetStartPos(), TdxFormatterPosition(APosition.RunIndex(), APosition.Offset() - 1, 0));
+  measurer.MeasureText(info);
   measurer.SetPieceTable(previous);
-  return bounds.Left + size.cx;
+  return bounds.Left + info.Size().cx;
 }
 
 // ---- TdxRangePermissionBoxCalculator ----

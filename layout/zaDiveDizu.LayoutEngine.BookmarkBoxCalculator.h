@@ -3,7 +3,8 @@
 // Turns the ends of bookmarks and range permissions into the bracket boxes of each
 // formatted row, walking each story's boundaries once from row to row.
 
-#include "layout/zaDiveDizu.DocumentModel.Boxes.h"
+#include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
+#include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 #include "model/zaDiveDizu.DocumentModel.Bookmarks.h"
 
 #include <memory>
@@ -30,9 +31,9 @@ public:
 
 protected:
   virtual TdxBookmarkBoxCollection& GetBookmarkBoxCollection(TdxRow& ARow) const {
-    return ARow.GetBookmarkBoxCollection();
+    return ARow.GetBookmarkBoxes();
   }
-  virtual void ClearBookmarkBoxCollection(TdxRow& ARow) const { ARow.ClearBookmarkBoxCollection(); }
+  virtual void ClearBookmarkBoxCollection(TdxRow& ARow) const { ARow.ClearBookmarkBoxes(); }
   // Bookmarks shown, or a PDF being written.
   virtual bool ShouldCalculate() const;
   // Bookmarks only; hidden ones for a PDF.
@@ -60,9 +61,9 @@ public:
 
 protected:
   TdxBookmarkBoxCollection& GetBookmarkBoxCollection(TdxRow& ARow) const override {
-    return ARow.GetRangePermissionBoxCollection();
+    return ARow.GetRangePermissionBoxes();
   }
-  void ClearBookmarkBoxCollection(TdxRow& ARow) const override { ARow.ClearRangePermissionBoxCollection(); }
+  void ClearBookmarkBoxCollection(TdxRow& ARow) const override { ARow.ClearRangePermissionBoxes(); }
   // Unless permissions are hidden.
   bool ShouldCalculate() const override;
   // The permissions the user may see.

@@ -1,6 +1,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 
 namespace {
@@ -20,17 +21,18 @@ bool TdxDocumentLayoutPosition::Update(const TdxPageCollection& APages, TdxDocum
   using L = TdxDocumentLayoutDetailsLevel;
   *this = TdxDocumentLayoutPosition(FPieceTable, FLogPosition);
   const TdxBoxAndFormatterPositionComparable comparable(FormatterPositionOf(*FPieceTable, FLogPosition));
-  for (int32_t p = 0; p < APages.Count(); ++p) {
+  for (int32_t p = 0; p < APages.GetCount(); ++p) {
     TdxPage* page = APages.GetItem(p);
-    for (int32_t a = 0; a < page->Areas().Count(); ++a) {
+    for (int32_t a = 0; a < page->Areas().GetCount(); ++a) {
       TdxPageArea* area = page->Areas().GetItem(a);
       if (area->GetPieceTable() != FPieceTable) continue;
-      for (int32_t c = 0; c < area->Columns().Count(); ++c) {
+      for (int32_t c = 0; c < area->Columns().GetCount(); ++c) {
         TdxColumn* column = area->Columns().GetItem(c);
-        for (int32_t r = 0; r < column->Rows().Count(); ++r) {
-          TdxRow* row = column->Rows().GetItem(r);
-          const int32_t box = comparable.BinarySearch(row->Boxes());
-          if (box < 0) continue;
+        for (int32_t r = 0; r < column->GetRows().GetCount(); ++r) {
+          TdxRow* row = column->GetRows().GetItem(r);
+          bool found = false;
+          const int32_t box = BinarySearchBoxes(row->Boxes(), comparable, &found);
+          if (!found) continue;
           FPage = page;
           FPageArea = area;
           FColumn = column;
@@ -46,6 +48,157 @@ bool TdxDocumentLayoutPosition::Update(const TdxPageCollection& APages, TdxDocum
   return false;
 }
 
+TdxDocumentLayout::TdxDocumentLayout(TdxCustomDocumentModel* ADocumentModel, IdxBoxMeasurerProvider* AMeasurerProvider)
+    : FDocumentModel(ADocumentModel), FMeasurerProvider(AMeasurerProvider) {
+  FCounters.RegisterCounter(u"_counter_footnotes");
+  FCounters.RegisterCounter(u"_counter_endnotes");
+}
+
 const TdxDocumentLayoutUnitConverter& TdxDocumentLayout::GetUnitConverter() const {
   return FDocumentModel->LayoutUnitConverter();
+}
+
+// ---- rows ----
+
+void TdxSimpleRow::MoveVertically(int32_t ADeltaY) {
+  TdxNoPositionBox::MoveVertically(ADeltaY);
+  FBoxes.MoveVertically(ADeltaY);
+  if (auto* underlines = GetInnerUnderlines()) underlines->MoveVertically(ADeltaY);
+  if (auto* strikeouts = GetInnerStrikeouts()) strikeouts->MoveVertically(ADeltaY);
+}
+
+bool TdxSimpleRow::IsVisible() const { throw TdxNotImplementedException(); }
+
+TdxRunBase* TdxSimpleRow::GetRun(const TdxCustomPieceTable&) const { throw EzaDiveDizuException(u"TdxRow.GetRun"); }
+
+std::u16string TdxSimpleRow::GetText(const TdxCustomPieceTable&) const {
+  throw EzaDiveDizuException(u"TdxRow.GetText");
+}
+
+TdxReference<TdxBox> TdxSimpleRow::CreateBox() const { TzaDiveDizuExceptions::ThrowInternalException(); }
+
+std::unique_ptr<TdxSimpleRowExtendedBoxes> TdxSimpleRow::CreateExtendedBoxes() const {
+  return std::make_unique<TdxSimpleRowExtendedBoxes>();
+}
+
+void TdxSimpleRow::SetParagraph(TdxCustomParagraph* AValue) {
+  if (!AValue) throw EzaDiveDizuException(u"Bad Paragraph");
+  FParagraph = AValue;
+}
+
+void TdxSimpleRow::SetHeight(int32_t AValue) {
+  if (AValue < 0) throw EzaDiveDizuException(u"Height < 0!");
+  FBounds.Bottom = FBounds.Top + AValue;
+}
+
+int32_t TdxSimpleRow::FindLastNonSpaceBoxIndex(int32_t AStartIndex) const {
+  AStartIndex = std::max(AStartIndex, 0);
+  for (int32_t i = FBoxes.GetCount() - 1; i >= AStartIndex; --i)
+    if (!FBoxes.GetItem(i)->IsSpaceBox()) return i;
+  return AStartIndex - 1;
+}
+
+void TdxRow::MoveVertically(int32_t ADeltaY) {
+  TdxSimpleRow::MoveVertically(ADeltaY);
+  for (auto* areas : {GetInnerHighlightAreas(), GetInnerFieldHighlightAreas(), GetInnerRangePermissionHighlightAreas()})
+    if (areas) areas->MoveVertically(ADeltaY);
+  if (FNumberingListBox) FNumberingListBox->MoveVertically(ADeltaY);
+}
+
+void TdxRow::ExportTo(IdxSimpleDocumentLayoutExporter& AExporter) { QueryDocumentLayoutExporter(AExporter).ExportRow(*this); }
+
+TdxNumberingListBox* TdxRow::GetNumberingListBoxCore() const {
+  return static_cast<TdxNumberingListBox*>(FNumberingListBox.Get());
+}
+
+void TdxRow::SetNumberingListBox(TdxNumberingListBox* AValue) {
+  if (FNumberingListBox.Get() != AValue) FNumberingListBox = TdxReference<TdxBox>(AValue);
+}
+
+// ---- containers ----
+
+TdxRunBase* TdxContainerBox::GetRun(const TdxCustomPieceTable&) const { TzaDiveDizuExceptions::ThrowInternalException(); }
+
+std::u16string TdxContainerBox::GetText(const TdxCustomPieceTable&) const {
+  TzaDiveDizuExceptions::ThrowInternalException();
+}
+
+TdxReference<TdxBox> TdxContainerBox::CreateBox() const { TzaDiveDizuExceptions::ThrowInternalException(); }
+
+TdxFormatterPosition TdxContainerBox::GetFirstFormatterPosition() const {
+  return GetIsEmpty() ? TdxFormatterPosition::MaxValue() : Children().First()->GetFirstFormatterPosition();
+}
+
+TdxFormatterPosition TdxContainerBox::GetLastFormatterPosition() const {
+  return GetIsEmpty() ? TdxFormatterPosition::MaxValue() : Children().Last()->GetLastFormatterPosition();
+}
+
+TdxDocumentModelPosition TdxContainerBox::GetFirstPosition(const TdxCustomPieceTable& APieceTable) const {
+  return GetIsEmpty() ? TdxDocumentModelPosition::MaxValue() : Children().First()->GetFirstPosition(APieceTable);
+}
+
+TdxDocumentModelPosition TdxContainerBox::GetLastPosition(const TdxCustomPieceTable& APieceTable) const {
+  return GetIsEmpty() ? TdxDocumentModelPosition::MaxValue() : Children().Last()->GetLastPosition(APieceTable);
+}
+
+void TdxColumn::MoveVertically(int32_t ADeltaY) {
+  TdxNoPositionBox::MoveVertically(ADeltaY);
+  FRows.MoveVertically(ADeltaY);
+}
+
+void TdxColumn::ExportTo(IdxSimpleDocumentLayoutExporter& AExporter) {
+  QueryDocumentLayoutExporter(AExporter).ExportColumn(*this);
+}
+
+TdxHitTestManagerPtr TdxColumn::CreateHitTestManager(IdxBoxHitTestCustomCalculator& ACalculator) {
+  return QueryBoxHitTestCalculator(ACalculator).CreateColumnHitTestManager(*this);
+}
+
+void TdxPageArea::MoveVertically(int32_t ADeltaY) {
+  TdxNoPositionBox::MoveVertically(ADeltaY);
+  FColumns.MoveVertically(ADeltaY);
+  FLineNumbers.MoveVertically(ADeltaY);
+}
+
+void TdxPageArea::ExportTo(IdxSimpleDocumentLayoutExporter& AExporter) {
+  QueryDocumentLayoutExporter(AExporter).ExportPageArea(*this);
+}
+
+TdxHitTestManagerPtr TdxPageArea::CreateHitTestManager(IdxBoxHitTestCustomCalculator& ACalculator) {
+  return QueryBoxHitTestCalculator(ACalculator).CreatePageAreaHitTestManager(*this);
+}
+
+void TdxPage::MoveVertically(int32_t ADeltaY) {
+  TdxNoPositionBox::MoveVertically(ADeltaY);
+  FAreas.MoveVertically(ADeltaY);
+  if (FHeader) FHeader->MoveVertically(ADeltaY);
+  if (FFooter) FFooter->MoveVertically(ADeltaY);
+  FClientBounds.Top += ADeltaY;
+  FClientBounds.Bottom += ADeltaY;
+}
+
+void TdxPage::ExportTo(IdxSimpleDocumentLayoutExporter& AExporter) { QueryDocumentLayoutExporter(AExporter).ExportPage(*this); }
+
+TdxHitTestManagerPtr TdxPage::CreateHitTestManager(IdxBoxHitTestCustomCalculator& ACalculator) {
+  return QueryBoxHitTestCalculator(ACalculator).CreatePageHitTestManager(*this);
+}
+
+TdxDocumentModelPosition TdxPage::GetFirstPosition(const TdxCustomPieceTable& APieceTable) const {
+  if (!GetIsEmpty())
+    for (int32_t i = 0; i < FAreas.GetCount(); ++i)
+      if (FAreas.GetItem(i)->GetPieceTable() == &APieceTable) return FAreas.GetItem(i)->GetFirstPosition(APieceTable);
+  return TdxDocumentModelPosition::MaxValue();
+}
+
+TdxDocumentModelPosition TdxPage::GetLastPosition(const TdxCustomPieceTable& APieceTable) const {
+  if (GetIsEmpty()) return TdxDocumentModelPosition::MaxValue();
+  for (int32_t i = FAreas.GetCount() - 1; i >= 0; --i)
+    if (FAreas.GetItem(i)->GetPieceTable() == &APieceTable) return FAreas.GetItem(i)->GetLastPosition(APieceTable);
+  TdxDocumentModelPosition result(const_cast<TdxCustomPieceTable*>(&APieceTable));
+  result.Invalidate();
+  return result;
+}
+
+void TdxFloatingObjectBox::ExportTo(IdxSimpleDocumentLayoutExporter& AExporter) {
+  QueryDocumentLayoutExporter(AExporter).ExportFloatingObjectBox(*this);
 }

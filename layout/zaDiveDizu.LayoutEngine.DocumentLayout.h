@@ -5,6 +5,7 @@
 // area, column, row and box of a log position.
 
 #include "layout/zaDiveDizu.DocumentModel.Boxes.h"
+#include "layout/zaDiveDizu.LayoutEngine.Counters.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,75 +16,399 @@ class TdxDocumentLayoutUnitConverter;
 // Kept out of this header: the platform's graphics types clash with the model's.
 struct TdxMatrix;
 
-// An owning list of layout items, in document order.
-template <class T>
-class TdxLayoutItemCollection {
+class TdxSection;
+class TdxCustomParagraph;
+
+// ---- rows -------------------------------------------------------------------------
+
+using TdxRowProcessingFlags = TdxEnumSet<TdxRowProcessingFlag, 10>;
+
+// The lists drawn over or under a row's text, each made on first use.
+class TdxSimpleRowExtendedBoxes {
 public:
-  T* Add(std::unique_ptr<T> AItem) {
-    FItems.push_back(std::move(AItem));
-    return FItems.back().get();
+  virtual ~TdxSimpleRowExtendedBoxes() = default;
+  std::unique_ptr<TdxUnderlineBoxCollection> FUnderlines;
+  std::unique_ptr<TdxUnderlineBoxCollection> FStrikeouts;
+  std::unique_ptr<TdxErrorBoxCollection> FErrors;
+  std::unique_ptr<TdxHighlightAreaCollection> FHighlightAreas;
+  std::unique_ptr<TdxHiddenTextUnderlineBoxCollection> FHiddenTextBoxes;
+  std::unique_ptr<TdxSpecialTextBoxCollection> FSpecialTextBoxes;
+  std::unique_ptr<TdxRowBoxRangeCollection> FBoxRanges;
+};
+
+class TdxRowExtendedBoxes : public TdxSimpleRowExtendedBoxes {
+public:
+  std::unique_ptr<TdxVisitableDocumentIntervalBoxCollection> FBookmarkBoxes;
+  std::unique_ptr<TdxVisitableDocumentIntervalBoxCollection> FCommentBoxes;
+  std::unique_ptr<TdxHighlightAreaCollection> FCommentHighlightAreas;
+  std::unique_ptr<TdxCustomMarkBoxCollection> FCustomMarkBoxes;
+  std::unique_ptr<TdxHighlightAreaCollection> FFieldHighlightAreas;
+  std::unique_ptr<TdxVisitableDocumentIntervalBoxCollection> FRangePermissionBoxes;
+  std::unique_ptr<TdxHighlightAreaCollection> FRangePermissionHighlightAreas;
+};
+
+// One line of text: its boxes left to right and the lists drawn with them.
+class TdxSimpleRow : public TdxNoPositionBox {
+public:
+  TdxDocumentLayoutDetailsLevel GetDetailsLevel() const override { return TdxDocumentLayoutDetailsLevel::Row; }
+  TdxHitTestAccuracy GetHitTestAccuracy() const override { return TdxHitTestAccuracy::ExactRow; }
+  TdxFormatterPosition GetFirstFormatterPosition() const override { return FBoxes.First()->GetFirstFormatterPosition(); }
+  TdxFormatterPosition GetLastFormatterPosition() const override { return FBoxes.Last()->GetLastFormatterPosition(); }
+  TdxDocumentModelPosition GetFirstPosition(const TdxCustomPieceTable& APieceTable) const override {
+    return FBoxes.First()->GetFirstPosition(APieceTable);
   }
-  int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
-  T* GetItem(int32_t AIndex) const { return FItems[static_cast<size_t>(AIndex)].get(); }
-  T* First() const { return FItems.empty() ? nullptr : FItems.front().get(); }
-  T* Last() const { return FItems.empty() ? nullptr : FItems.back().get(); }
+  TdxDocumentModelPosition GetLastPosition(const TdxCustomPieceTable& APieceTable) const override {
+    return FBoxes.Last()->GetLastPosition(APieceTable);
+  }
+  void MoveVertically(int32_t ADeltaY) override;
+  bool IsLineBreak() const override { return false; }
+  bool IsNotWhiteSpaceBox() const override { return true; }
+  bool IsVisible() const override;
+  TdxRunBase* GetRun(const TdxCustomPieceTable&) const override;
+  std::u16string GetText(const TdxCustomPieceTable&) const override;
+  TdxReference<TdxBox> CreateBox() const override;
+  void ExportTo(IdxSimpleDocumentLayoutExporter& AExporter) override { AExporter.ExportSimpleRow(*this); }
+  TdxHitTestManagerPtr CreateHitTestManager(IdxBoxHitTestCustomCalculator& ACalculator) override {
+    return ACalculator.CreateRowHitTestManager(*this);
+  }
+
+  virtual std::unique_ptr<TdxSimpleRowExtendedBoxes> CreateExtendedBoxes() const;
+  virtual TdxNumberingListBox* GetNumberingListBoxCore() const { return nullptr; }
+  virtual bool IsTableCellRow() const { return false; }
+  virtual void ClearBookmarkBoxes() {}
+  virtual void ClearRangePermissionBoxes() {}
+  virtual TdxVisitableDocumentIntervalBoxCollection* GetBookmarkBoxesCore() { return nullptr; }
+  virtual TdxVisitableDocumentIntervalBoxCollection* GetRangePermissionBoxesCore() { return nullptr; }
+
+  TdxBoxCollection& Boxes() { return FBoxes; }
+  const TdxBoxCollection& Boxes() const { return FBoxes; }
+  TdxCustomParagraph* Paragraph() const { return FParagraph; }
+  // "Bad Paragraph" for none.
+  void SetParagraph(TdxCustomParagraph* AValue);
+  int32_t GetHeight() const { return FBounds.Height(); }
+  // Keeps the top; "Height < 0!" for a negative height.
+  void SetHeight(int32_t AValue);
+  int32_t SpaceBefore() const { return FSpaceBefore; }
+  void SetSpaceBefore(int32_t AValue) { FSpaceBefore = AValue; }
+  int32_t BaseLineOffset() const { return FBaseLineOffset; }
+  void SetBaseLineOffset(int32_t AValue) { FBaseLineOffset = AValue; }
+  int32_t TextOffset() const { return FTextOffset; }
+  void SetTextOffset(int32_t AValue) { FTextOffset = AValue; }
+  int32_t LineNumber() const { return FLineNumber; }
+  void SetLineNumber(int32_t AValue) { FLineNumber = AValue; }
+  int32_t LastParagraphRowOriginalHeight() const { return FLastParagraphRowOriginalHeight; }
+  void SetLastParagraphRowOriginalHeight(int32_t AValue) { FLastParagraphRowOriginalHeight = AValue; }
+  bool GetLastParagraphRow() const { return FLastParagraphRowOriginalHeight != 0; }
+  TdxRowProcessingFlags& ProcessingFlags() { return FProcessingFlags; }
+  const TdxRowProcessingFlags& ProcessingFlags() const { return FProcessingFlags; }
+  bool GetShouldProcessCharacterLines() const { return Has(TdxRowProcessingFlag::ProcessCharacterLines); }
+  bool GetShouldProcessHiddenText() const { return Has(TdxRowProcessingFlag::ProcessHiddenText); }
+  bool GetShouldProcessTextHighlight() const { return Has(TdxRowProcessingFlag::ProcessTextHighlight); }
+  bool GetShouldProcessSpecialTextBoxes() const { return Has(TdxRowProcessingFlag::ProcessSpecialTextBoxes); }
+  bool GetShouldProcessLayoutDependentText() const { return Has(TdxRowProcessingFlag::ProcessLayoutDependentText); }
+  bool GetIsFirstParagraphRow() const { return Has(TdxRowProcessingFlag::FirstParagraphRow); }
+  bool GetIsLastParagraphRow() const { return Has(TdxRowProcessingFlag::LastParagraphRow); }
+  bool GetContainsFootNotes() const { return Has(TdxRowProcessingFlag::ContainsFootNotes); }
+  bool GetContainsEndNotes() const { return Has(TdxRowProcessingFlag::ContainsEndNotes); }
+
+  // Scanning down from the last box, the first that is not a space box; AStartIndex - 1 when none.
+  int32_t FindLastNonSpaceBoxIndex(int32_t AStartIndex = 0) const;
+
+  // Each list: made on first use, looked at without making it, freed.
+  TdxUnderlineBoxCollection& GetUnderlines() { return Lazy(&TdxSimpleRowExtendedBoxes::FUnderlines); }
+  TdxUnderlineBoxCollection* GetInnerUnderlines() const { return Inner(&TdxSimpleRowExtendedBoxes::FUnderlines); }
+  void ClearUnderlines() { Free(&TdxSimpleRowExtendedBoxes::FUnderlines); }
+  TdxUnderlineBoxCollection& GetStrikeouts() { return Lazy(&TdxSimpleRowExtendedBoxes::FStrikeouts); }
+  TdxUnderlineBoxCollection* GetInnerStrikeouts() const { return Inner(&TdxSimpleRowExtendedBoxes::FStrikeouts); }
+  void ClearStrikeouts() { Free(&TdxSimpleRowExtendedBoxes::FStrikeouts); }
+  TdxErrorBoxCollection& GetErrors() { return Lazy(&TdxSimpleRowExtendedBoxes::FErrors); }
+  TdxErrorBoxCollection* GetInnerErrors() const { return Inner(&TdxSimpleRowExtendedBoxes::FErrors); }
+  void ClearErrors() { Free(&TdxSimpleRowExtendedBoxes::FErrors); }
+  TdxHighlightAreaCollection& GetHighlightAreas() { return Lazy(&TdxSimpleRowExtendedBoxes::FHighlightAreas); }
+  TdxHighlightAreaCollection* GetInnerHighlightAreas() const { return Inner(&TdxSimpleRowExtendedBoxes::FHighlightAreas); }
+  void ClearHighlightAreas() { Free(&TdxSimpleRowExtendedBoxes::FHighlightAreas); }
+  TdxHiddenTextUnderlineBoxCollection& GetHiddenTextBoxes() { return Lazy(&TdxSimpleRowExtendedBoxes::FHiddenTextBoxes); }
+  TdxHiddenTextUnderlineBoxCollection* GetInnerHiddenTextBoxes() const {
+    return Inner(&TdxSimpleRowExtendedBoxes::FHiddenTextBoxes);
+  }
+  void ClearHiddenTextBoxes() { Free(&TdxSimpleRowExtendedBoxes::FHiddenTextBoxes); }
+  TdxSpecialTextBoxCollection& GetSpecialTextBoxes() { return Lazy(&TdxSimpleRowExtendedBoxes::FSpecialTextBoxes); }
+  TdxSpecialTextBoxCollection* GetInnerSpecialTextBoxes() const {
+    return Inner(&TdxSimpleRowExtendedBoxes::FSpecialTextBoxes);
+  }
+  void ClearSpecialTextBoxes() { Free(&TdxSimpleRowExtendedBoxes::FSpecialTextBoxes); }
+  TdxRowBoxRangeCollection& GetBoxRanges() { return Lazy(&TdxSimpleRowExtendedBoxes::FBoxRanges); }
+  TdxRowBoxRangeCollection* GetInnerBoxRanges() const { return Inner(&TdxSimpleRowExtendedBoxes::FBoxRanges); }
+  void ClearBoxRanges() { Free(&TdxSimpleRowExtendedBoxes::FBoxRanges); }
+
+protected:
+  TdxSimpleRowExtendedBoxes& ExtendedBoxes() {
+    if (!FExtendedBoxes) FExtendedBoxes = CreateExtendedBoxes();
+    return *FExtendedBoxes;
+  }
+  TdxSimpleRowExtendedBoxes* InnerExtendedBoxes() const { return FExtendedBoxes.get(); }
+
+  template <class TOwner, class TList>
+  TList& Lazy(std::unique_ptr<TList> TOwner::*AList) {
+    auto& list = static_cast<TOwner&>(ExtendedBoxes()).*AList;
+    if (!list) list = std::make_unique<TList>();
+    return *list;
+  }
+  template <class TOwner, class TList>
+  TList* Inner(std::unique_ptr<TList> TOwner::*AList) const {
+    return FExtendedBoxes ? (static_cast<TOwner&>(*FExtendedBoxes).*AList).get() : nullptr;
+  }
+  template <class TOwner, class TList>
+  void Free(std::unique_ptr<TList> TOwner::*AList) {
+    if (FExtendedBoxes) (static_cast<TOwner&>(*FExtendedBoxes).*AList).reset();
+  }
 
 private:
-  std::vector<std::unique_ptr<T>> FItems;
+  bool Has(TdxRowProcessingFlag AFlag) const { return FProcessingFlags.Contains(AFlag); }
+
+  TdxBoxCollection FBoxes;
+  std::unique_ptr<TdxSimpleRowExtendedBoxes> FExtendedBoxes;
+  TdxCustomParagraph* FParagraph = nullptr;
+  int32_t FSpaceBefore = 0;
+  int32_t FBaseLineOffset = 0;
+  int32_t FTextOffset = 0;
+  int32_t FLineNumber = 0;
+  int32_t FLastParagraphRowOriginalHeight = 0;
+  TdxRowProcessingFlags FProcessingFlags;
 };
 
-class TdxColumn {
+// The row of the full layout: with the list number and the bracket and highlight lists.
+class TdxRow : public TdxSimpleRow {
 public:
-  TdxRect Bounds() const { return FBounds; }
-  void SetBounds(const TdxRect& AValue) { FBounds = AValue; }
-  TdxLayoutItemCollection<TdxRow>& Rows() { return FRows; }
-  const TdxLayoutItemCollection<TdxRow>& Rows() const { return FRows; }
+  void MoveVertically(int32_t ADeltaY) override;
+  void ExportTo(IdxSimpleDocumentLayoutExporter& AExporter) override;
+  std::unique_ptr<TdxSimpleRowExtendedBoxes> CreateExtendedBoxes() const override {
+    return std::make_unique<TdxRowExtendedBoxes>();
+  }
+  TdxNumberingListBox* GetNumberingListBoxCore() const override;
+  void ClearBookmarkBoxes() override { Free(&TdxRowExtendedBoxes::FBookmarkBoxes); }
+  void ClearRangePermissionBoxes() override { Free(&TdxRowExtendedBoxes::FRangePermissionBoxes); }
+  TdxVisitableDocumentIntervalBoxCollection* GetBookmarkBoxesCore() override { return &GetBookmarkBoxes(); }
+  TdxVisitableDocumentIntervalBoxCollection* GetRangePermissionBoxesCore() override {
+    return &GetRangePermissionBoxes();
+  }
+  // The table cell a cell row belongs to; none here.
+  virtual void* GetCellViewInfo() const { return nullptr; }
+
+  TdxNumberingListBox* NumberingListBox() const { return GetNumberingListBoxCore(); }
+  void SetNumberingListBox(TdxNumberingListBox* AValue);
+
+  TdxVisitableDocumentIntervalBoxCollection& GetBookmarkBoxes() { return Lazy(&TdxRowExtendedBoxes::FBookmarkBoxes); }
+  TdxVisitableDocumentIntervalBoxCollection* GetInnerBookmarkBoxes() const {
+    return Inner(&TdxRowExtendedBoxes::FBookmarkBoxes);
+  }
+  TdxVisitableDocumentIntervalBoxCollection& GetRangePermissionBoxes() {
+    return Lazy(&TdxRowExtendedBoxes::FRangePermissionBoxes);
+  }
+  TdxVisitableDocumentIntervalBoxCollection* GetInnerRangePermissionBoxes() const {
+    return Inner(&TdxRowExtendedBoxes::FRangePermissionBoxes);
+  }
+  TdxVisitableDocumentIntervalBoxCollection& GetCommentBoxes() { return Lazy(&TdxRowExtendedBoxes::FCommentBoxes); }
+  TdxHighlightAreaCollection& GetFieldHighlightAreas() { return Lazy(&TdxRowExtendedBoxes::FFieldHighlightAreas); }
+  TdxHighlightAreaCollection* GetInnerFieldHighlightAreas() const {
+    return Inner(&TdxRowExtendedBoxes::FFieldHighlightAreas);
+  }
+  void ClearFieldHighlightAreas() { Free(&TdxRowExtendedBoxes::FFieldHighlightAreas); }
+  TdxHighlightAreaCollection& GetRangePermissionHighlightAreas() {
+    return Lazy(&TdxRowExtendedBoxes::FRangePermissionHighlightAreas);
+  }
+  TdxHighlightAreaCollection* GetInnerRangePermissionHighlightAreas() const {
+    return Inner(&TdxRowExtendedBoxes::FRangePermissionHighlightAreas);
+  }
+  void ClearRangePermissionHighlightAreas() { Free(&TdxRowExtendedBoxes::FRangePermissionHighlightAreas); }
+  TdxHighlightAreaCollection& GetCommentHighlightAreas() { return Lazy(&TdxRowExtendedBoxes::FCommentHighlightAreas); }
+  TdxCustomMarkBoxCollection& GetCustomMarkBoxes() { return Lazy(&TdxRowExtendedBoxes::FCustomMarkBoxes); }
 
 private:
-  TdxRect FBounds;
-  TdxLayoutItemCollection<TdxRow> FRows;
+  TdxReference<TdxBox> FNumberingListBox;
 };
 
-// The part of a page that shows one story.
-class TdxPageArea {
+using TdxRowCollection = TdxBoxCollectionBase<TdxRow>;
+
+// The characters of one row, made on demand for the caret and character hit tests.
+class TdxDetailRow {
 public:
-  explicit TdxPageArea(TdxCustomPieceTable* APieceTable) : FPieceTable(APieceTable) {}
+  TdxCharacterBoxCollection& Characters() { return FCharacters; }
+  const TdxCharacterBoxCollection& Characters() const { return FCharacters; }
+
+private:
+  TdxCharacterBoxCollection FCharacters;
+};
+
+// ---- columns, areas, pages ------------------------------------------------------------
+
+// A container whose positions come from its first and last child: MaxValue when empty.
+class TdxContainerBox : public TdxNoPositionBox {
+public:
+  bool IsVisible() const override { return true; }
+  bool IsNotWhiteSpaceBox() const override { return true; }
+  bool IsLineBreak() const override { return false; }
+  TdxRunBase* GetRun(const TdxCustomPieceTable&) const override;
+  std::u16string GetText(const TdxCustomPieceTable&) const override;
+  TdxReference<TdxBox> CreateBox() const override;
+  virtual bool GetIsEmpty() const = 0;
+  TdxFormatterPosition GetFirstFormatterPosition() const override;
+  TdxFormatterPosition GetLastFormatterPosition() const override;
+  TdxDocumentModelPosition GetFirstPosition(const TdxCustomPieceTable& APieceTable) const override;
+  TdxDocumentModelPosition GetLastPosition(const TdxCustomPieceTable& APieceTable) const override;
+
+protected:
+  virtual const TdxCustomBoxCollection& Children() const = 0;
+};
+
+class TdxColumn : public TdxContainerBox {
+public:
+  TdxDocumentLayoutDetailsLevel GetDetailsLevel() const override { return TdxDocumentLayoutDetailsLevel::Column; }
+  TdxHitTestAccuracy GetHitTestAccuracy() const override { return TdxHitTestAccuracy::ExactColumn; }
+  void MoveVertically(int32_t ADeltaY) override;
+  void ExportTo(IdxSimpleDocumentLayoutExporter& AExporter) override;
+  TdxHitTestManagerPtr CreateHitTestManager(IdxBoxHitTestCustomCalculator& ACalculator) override;
+  bool GetIsEmpty() const override { return GetRows().IsEmpty(); }
+
+  virtual TdxRowCollection& GetRows() { return FRows; }
+  virtual const TdxRowCollection& GetRows() const { return FRows; }
+  virtual TdxColumn* GetTopLevelColumn() { return this; }
+  virtual TdxRowCollection& GetOwnRows() { return GetRows(); }
+  TdxBoxListBase& ChildBoxes() { return FChildren; }
+
+protected:
+  const TdxCustomBoxCollection& Children() const override { return GetRows(); }
+
+private:
+  TdxBoxListBase FChildren;
+  TdxRowCollection FRows;
+};
+
+using TdxColumnCollection = TdxBoxCollectionBase<TdxColumn>;
+using TdxLineNumberBoxCollection = TdxBoxCollectionBase<TdxLineNumberBox>;
+
+// The part of a page that one story's text flows in.
+class TdxPageArea : public TdxContainerBox {
+public:
+  explicit TdxPageArea(TdxCustomPieceTable* APieceTable, TdxSection* ASection = nullptr)
+      : FSection(ASection), FPieceTable(APieceTable) {}
+  TdxDocumentLayoutDetailsLevel GetDetailsLevel() const override { return TdxDocumentLayoutDetailsLevel::PageArea; }
+  TdxHitTestAccuracy GetHitTestAccuracy() const override { return TdxHitTestAccuracy::ExactPageArea; }
+  void MoveVertically(int32_t ADeltaY) override;
+  void ExportTo(IdxSimpleDocumentLayoutExporter& AExporter) override;
+  TdxHitTestManagerPtr CreateHitTestManager(IdxBoxHitTestCustomCalculator& ACalculator) override;
+  bool GetIsEmpty() const override { return FColumns.IsEmpty() || FColumns.First()->GetIsEmpty(); }
+
   TdxCustomPieceTable* GetPieceTable() const { return FPieceTable; }
-  TdxLayoutItemCollection<TdxColumn>& Columns() { return FColumns; }
-  const TdxLayoutItemCollection<TdxColumn>& Columns() const { return FColumns; }
+  TdxSection* Section() const { return FSection; }
+  TdxColumnCollection& Columns() { return FColumns; }
+  const TdxColumnCollection& Columns() const { return FColumns; }
+  TdxLineNumberBoxCollection& LineNumbers() { return FLineNumbers; }
+
+protected:
+  const TdxCustomBoxCollection& Children() const override { return FColumns; }
 
 private:
+  TdxColumnCollection FColumns;
+  TdxLineNumberBoxCollection FLineNumbers;
+  TdxSection* FSection;
   TdxCustomPieceTable* FPieceTable;
-  TdxLayoutItemCollection<TdxColumn> FColumns;
 };
 
-class TdxPage {
+using TdxPageAreaCollection = TdxBoxCollectionBase<TdxPageArea>;
+
+class TdxPage : public TdxContainerBox {
 public:
-  TdxRect Bounds() const { return FBounds; }
-  void SetBounds(const TdxRect& AValue) { FBounds = AValue; }
-  TdxRect ClientBounds() const { return FClientBounds; }
+  TdxDocumentLayoutDetailsLevel GetDetailsLevel() const override { return TdxDocumentLayoutDetailsLevel::Page; }
+  TdxHitTestAccuracy GetHitTestAccuracy() const override { return TdxHitTestAccuracy::ExactPage; }
+  void MoveVertically(int32_t ADeltaY) override;
+  void ExportTo(IdxSimpleDocumentLayoutExporter& AExporter) override;
+  TdxHitTestManagerPtr CreateHitTestManager(IdxBoxHitTestCustomCalculator& ACalculator) override;
+  bool GetIsEmpty() const override { return FAreas.IsEmpty() || FAreas.First()->GetIsEmpty(); }
+  // Of the areas that show APieceTable: MaxValue when empty or none shows it.
+  TdxDocumentModelPosition GetFirstPosition(const TdxCustomPieceTable& APieceTable) const override;
+  // MaxValue when empty, an invalidated position when no area shows APieceTable.
+  TdxDocumentModelPosition GetLastPosition(const TdxCustomPieceTable& APieceTable) const override;
+
+  const TdxRect& ClientBounds() const { return FClientBounds; }
   void SetClientBounds(const TdxRect& AValue) { FClientBounds = AValue; }
+  const TdxRect& CommentBounds() const { return FCommentBounds; }
+  void SetCommentBounds(const TdxRect& AValue) { FCommentBounds = AValue; }
+  TdxPageAreaCollection& Areas() { return FAreas; }
+  const TdxPageAreaCollection& Areas() const { return FAreas; }
   int32_t PageIndex() const { return FPageIndex; }
   void SetPageIndex(int32_t AValue) { FPageIndex = AValue; }
-  TdxLayoutItemCollection<TdxPageArea>& Areas() { return FAreas; }
-  const TdxLayoutItemCollection<TdxPageArea>& Areas() const { return FAreas; }
+  bool PrimaryFormattingComplete() const { return FPrimaryFormattingComplete; }
+  void SetPrimaryFormattingComplete(bool AValue) { FPrimaryFormattingComplete = AValue; }
+  bool SecondaryFormattingComplete() const { return FSecondaryFormattingComplete; }
+  void SetSecondaryFormattingComplete(bool AValue) { FSecondaryFormattingComplete = AValue; }
+  bool CheckSpellingComplete() const { return FCheckSpellingComplete; }
+  void SetCheckSpellingComplete(bool AValue) { FCheckSpellingComplete = AValue; }
+  TdxPageArea* Header() const { return FHeader.Get(); }
+  void SetHeader(TdxPageArea* AValue) { FHeader = TdxReference<TdxPageArea>(AValue); }
+  TdxPageArea* Footer() const { return FFooter.Get(); }
+  void SetFooter(TdxPageArea* AValue) { FFooter = TdxReference<TdxPageArea>(AValue); }
+  int32_t PageOrdinal() const { return FPageOrdinal; }
+  void SetPageOrdinal(int32_t AValue) { FPageOrdinal = AValue; }
+  int32_t NumPages() const { return FNumPages; }
+  void SetNumPages(int32_t AValue) { FNumPages = AValue; }
+  int32_t NumSkippedPages() const { return FNumSkippedPages; }
+  void SetNumSkippedPages(int32_t AValue) { FNumSkippedPages = AValue; }
+  TdxFloatingObjectBoxList& GetFloatingObjects() { return Lazy(FInnerFloatingObjects); }
+  TdxFloatingObjectBoxList* GetInnerFloatingObjects() const { return FInnerFloatingObjects.get(); }
+  TdxFloatingObjectBoxList& GetForegroundFloatingObjects() { return Lazy(FInnerForegroundFloatingObjects); }
+  TdxFloatingObjectBoxList* GetInnerForegroundFloatingObjects() const { return FInnerForegroundFloatingObjects.get(); }
+  TdxFloatingObjectBoxList& GetBackgroundFloatingObjects() { return Lazy(FInnerBackgroundFloatingObjects); }
+  TdxFloatingObjectBoxList* GetInnerBackgroundFloatingObjects() const { return FInnerBackgroundFloatingObjects.get(); }
+  TdxParagraphFrameBoxList& GetParagraphFrames() { return Lazy(FInnerParagraphFrames); }
+  TdxParagraphFrameBoxList* GetInnerParagraphFrames() const { return FInnerParagraphFrames.get(); }
+  TdxFootNotePageAreaList& FootNotes() { return FInnerFootNotes; }
+  // The page whose numbers this page shows: itself when none is set.
+  TdxPage* GetPageNumberSource() { return FPageNumberSource ? FPageNumberSource : this; }
+  void SetPageNumberSource(TdxPage* AValue) { FPageNumberSource = AValue; }
+
+protected:
+  const TdxCustomBoxCollection& Children() const override { return FAreas; }
 
 private:
-  TdxRect FBounds;
+  template <class T>
+  static T& Lazy(std::unique_ptr<T>& AList) {
+    if (!AList) AList = std::make_unique<T>();
+    return *AList;
+  }
+
   TdxRect FClientBounds;
-  int32_t FPageIndex = 0;
-  TdxLayoutItemCollection<TdxPageArea> FAreas;
+  TdxRect FCommentBounds;
+  TdxPageAreaCollection FAreas;
+  int32_t FPageIndex = -1;
+  bool FPrimaryFormattingComplete = false;
+  bool FSecondaryFormattingComplete = false;
+  bool FCheckSpellingComplete = false;
+  TdxReference<TdxPageArea> FHeader;
+  TdxReference<TdxPageArea> FFooter;
+  int32_t FPageOrdinal = -1;
+  int32_t FNumPages = -1;
+  int32_t FNumSkippedPages = 0;
+  std::unique_ptr<TdxFloatingObjectBoxList> FInnerFloatingObjects;
+  std::unique_ptr<TdxFloatingObjectBoxList> FInnerForegroundFloatingObjects;
+  std::unique_ptr<TdxFloatingObjectBoxList> FInnerBackgroundFloatingObjects;
+  std::unique_ptr<TdxParagraphFrameBoxList> FInnerParagraphFrames;
+  TdxFootNotePageAreaList FInnerFootNotes;
+  TdxPage* FPageNumberSource = nullptr;
 };
 
-using TdxPageCollection = TdxLayoutItemCollection<TdxPage>;
+using TdxPageCollection = TdxBoxCollectionBase<TdxPage>;
 
 // A picture or text box laid out beside the text, anchored at a run of its story.
-class TdxFloatingObjectBox : public TdxBox {
+class TdxFloatingObjectBox : public TdxBoxAnswers<TdxSinglePositionBox, false, false, true, true> {
 public:
   TdxFloatingObjectBox(TdxCustomPieceTable* APieceTable, const TdxRect& AActualSizeBounds)
       : FPieceTable(APieceTable), FActualSizeBounds(AActualSizeBounds) {}
+  void ExportTo(IdxSimpleDocumentLayoutExporter& AExporter) override;
+  TdxHitTestManagerPtr CreateHitTestManager(IdxBoxHitTestCustomCalculator&) override { return nullptr; }
   TdxCustomPieceTable* PieceTable() const { return FPieceTable; }
-  TdxRect GetActualSizeBounds() const { return FActualSizeBounds; }
+  TdxRect GetActualSizeBounds() const override { return FActualSizeBounds; }
+  void SetActualSizeBounds(const TdxRect& AValue) { FActualSizeBounds = AValue; }
   float RotationAngle() const { return FRotationAngle; }
   void SetRotationAngle(float AValue) { FRotationAngle = AValue; }
   // The matrix that undoes the rotation about the actual-size bounds; none without one.
@@ -93,19 +418,6 @@ private:
   TdxCustomPieceTable* FPieceTable;
   TdxRect FActualSizeBounds;
   float FRotationAngle = 0;
-};
-
-// How deep a layout position is resolved.
-enum class TdxDocumentLayoutDetailsLevel : int8_t {
-  None = -1,
-  Page = 0,
-  PageArea = 1,
-  Column = 2,
-  TableRow = 3,
-  TableCell = 4,
-  Row = 5,
-  Box = 6,
-  Character = 7
 };
 
 // A log position of a story, resolved against the pages down to a details level.
@@ -150,13 +462,25 @@ private:
 // The pages of a document as the formatter laid them out.
 class TdxDocumentLayout {
 public:
-  explicit TdxDocumentLayout(TdxCustomDocumentModel* ADocumentModel) : FDocumentModel(ADocumentModel) {}
+  // Registers the footnote and endnote counters.
+  explicit TdxDocumentLayout(TdxCustomDocumentModel* ADocumentModel, IdxBoxMeasurerProvider* AMeasurerProvider = nullptr);
   TdxCustomDocumentModel* DocumentModel() const { return FDocumentModel; }
   const TdxDocumentLayoutUnitConverter& GetUnitConverter() const;
+  IdxBoxMeasurerProvider* MeasurerProvider() const { return FMeasurerProvider; }
+  TdxBoxMeasurer& GetMeasurer() const { return FMeasurerProvider->GetMeasurer(); }
   TdxPageCollection& Pages() { return FPages; }
   const TdxPageCollection& Pages() const { return FPages; }
+  TdxCounters& Counters() { return FCounters; }
+  int32_t FirstVisiblePageIndex() const { return FFirstVisiblePageIndex; }
+  void SetFirstVisiblePageIndex(int32_t AValue) { FFirstVisiblePageIndex = AValue; }
+  int32_t LastVisiblePageIndex() const { return FLastVisiblePageIndex; }
+  void SetLastVisiblePageIndex(int32_t AValue) { FLastVisiblePageIndex = AValue; }
 
 private:
   TdxCustomDocumentModel* FDocumentModel;
+  IdxBoxMeasurerProvider* FMeasurerProvider;
   TdxPageCollection FPages;
+  TdxCounters FCounters;
+  int32_t FFirstVisiblePageIndex = -1;
+  int32_t FLastVisiblePageIndex = -1;
 };

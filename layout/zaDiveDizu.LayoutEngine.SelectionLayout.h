@@ -18,6 +18,24 @@ class TdxRectangularObjectSelectionLayout;
 class TdxRowSelectionLayoutBase;
 class TdxFloatingObjectAnchorSelectionLayout;
 
+// An owning list of layout items, in document order.
+template <class T>
+class TdxLayoutItemCollection {
+public:
+  T* Add(std::unique_ptr<T> AItem) {
+    FItems.push_back(std::move(AItem));
+    return FItems.back().get();
+  }
+  int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
+  T* GetItem(int32_t AIndex) const { return FItems[static_cast<size_t>(AIndex)].get(); }
+  T* First() const { return FItems.empty() ? nullptr : FItems.front().get(); }
+  T* Last() const { return FItems.empty() ? nullptr : FItems.back().get(); }
+
+private:
+  std::vector<std::unique_ptr<T>> FItems;
+};
+
+
 // Draws the items; the painter collection picks one per item class.
 class IdxSelectionPainter {
 public:

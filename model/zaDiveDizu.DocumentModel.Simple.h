@@ -373,15 +373,28 @@ public:
   TdxTextRunBase* Last() const { return static_cast<TdxTextRunBase*>(TdxRunCollection::Last()); }
 };
 
-// The layout's boxes of one paragraph; the formatter rebuilds invalid ones.
+// The layout's boxes of one paragraph, kept between layouts; the formatter rebuilds
+// invalid ones. The layout keeps the boxes in a derived collection that it installs
+// on first use (SetBoxCollection); this base holds the validity: the paragraph's
+// first run index, -1 when not valid.
 class TdxSimpleParagraphBoxCollection {
 public:
-  bool IsValid() const { return FIsValid; }
-  void InvalidateBoxes() { FIsValid = false; }
-  void SetValid() { FIsValid = true; }
+  virtual ~TdxSimpleParagraphBoxCollection() = default;
+  virtual bool GetIsValid() const { return FParagraphStartRunIndex >= 0; }
+  virtual void Clear() { FParagraphStartRunIndex = -1; }
+  virtual bool ContainsFloatingObjectAnchorBox() const { return false; }
+  // Not valid any more; the boxes stay.
+  virtual void InvalidateBoxes() { FParagraphStartRunIndex = -1; }
+  virtual void OffsetRunIndices(int32_t) {}
+  int32_t ParagraphStartRunIndex() const { return FParagraphStartRunIndex; }
+  // A valid cache whose paragraph moved in the run list shifts its boxes' run indices.
+  void SetParagraphStartRunIndex(int32_t AValue) {
+    if (AValue != FParagraphStartRunIndex && GetIsValid()) OffsetRunIndices(AValue - FParagraphStartRunIndex);
+    FParagraphStartRunIndex = AValue;
+  }
 
 private:
-  bool FIsValid = false;
+  int32_t FParagraphStartRunIndex = -1;
 };
 
 class TdxSimpleParagraph : public TdxCustomParagraph, public IdxObtainAffectedRangeListener {
@@ -396,6 +409,7 @@ public:
   std::unique_ptr<TdxIndexChangedHistoryItemCore> CreateParagraphPropertiesChangedHistoryItem() override;
   void OnParagraphPropertiesChanged() override { ResetOwnCachedIndices(); }
   TdxSimpleParagraphBoxCollection& BoxCollection() const { return *FBoxCollection; }
+  void SetBoxCollection(std::unique_ptr<TdxSimpleParagraphBoxCollection> AValue) { FBoxCollection = std::move(AValue); }
   int32_t ParagraphStyleIndex() const { return FParagraphStyleIndex; }
   TdxParagraphStyle* GetParagraphStyle() const;
   // One undo item inside a document update; nothing for the current style.

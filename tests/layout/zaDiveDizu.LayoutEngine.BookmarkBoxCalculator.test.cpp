@@ -1,5 +1,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.BookmarkBoxCalculator.h"
 
+#include "LayoutTestBoxes.h"
+
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +13,17 @@
 namespace {
 
 // Ten units a character, within one run.
-class TFixedMeasurer : public TdxBoxMeasurer, public IdxBoxMeasurerProvider {
+class TFixedMeasurer : public TdxGdiBoxMeasurer, public IdxBoxMeasurerProvider {
 public:
-  TdxSize MeasureText(const TdxBoxInfo& AInfo) override {
+  explicit TFixedMeasurer(TdxCustomDocumentModel* AModel) : TdxGdiBoxMeasurer(AModel, Graphics()) {}
+  using TdxBoxMeasurer::MeasureText;
+  void MeasureText(TdxBoxInfo& AInfo) override {
     MeasuredIn = PieceTable();
-    return {(AInfo.EndPos().Offset() - AInfo.StartPos().Offset() + 1) * 10, 12};
+    AInfo.SetSize({(AInfo.EndPos().Offset() - AInfo.StartPos().Offset() + 1) * 10, 12});
+  }
+  static TdxMeasureGraphics& Graphics() {
+    static TdxMeasureGraphics graphics;
+    return graphics;
   }
   TdxBoxMeasurer& GetMeasurer() override { return *this; }
   TdxCustomPieceTable* MeasuredIn = nullptr;
@@ -35,9 +43,8 @@ protected:
   std::unique_ptr<TdxRow> Row(std::initializer_list<TBox> ABoxes) const {
     auto row = std::make_unique<TdxRow>();
     for (const TBox& b : ABoxes)
-      row->Boxes().Add(std::make_unique<TdxBox>(TdxFormatterPosition(b.Run, b.First, 0),
-                                                TdxFormatterPosition(b.Run, b.Last, 0),
-                                                TdxRect{b.Left, 0, b.Right, 12}));
+      row->Boxes().Add(NewBox(TdxFormatterPosition(b.Run, b.First, 0), TdxFormatterPosition(b.Run, b.Last, 0),
+                              TdxRect{b.Left, 0, b.Right, 12}));
     return row;
   }
   // Each bracket as (start?, x).
@@ -49,7 +56,7 @@ protected:
 
   TdxDocumentModel Model;
   TdxPieceTable& Story = *Model.GetPieceTable();
-  TFixedMeasurer Measurer;
+  TFixedMeasurer Measurer{&Model};
 };
 
 using TBrackets = std::vector<std::pair<bool, int32_t>>;
@@ -62,8 +69,8 @@ TEST_F(BookmarkBoxCalculatorTest, BracketsSitAtTheMeasuredPlaceAndAtTheRightEdge
   // The paragraph mark's box follows after a gap.
   const auto row = Row({{0, 0, 4, 100, 150}, {1, 0, 0, 200, 210}});
   calculator.Calculate(*row);
-  EXPECT_EQ(Brackets(row->GetBookmarkBoxCollection()), (TBrackets{{true, 120}, {false, 150}}));
-  EXPECT_EQ(row->GetBookmarkBoxCollection()[0]->Color(), Model.BookmarkOptions().Color());
+  EXPECT_EQ(Brackets(row->GetBookmarkBoxes()), (TBrackets{{true, 120}, {false, 150}}));
+  EXPECT_EQ(row->GetBookmarkBoxes()[0]->Color(), Model.BookmarkOptions().Color());
   EXPECT_EQ(Measurer.MeasuredIn, &Story);  // switched to the story only while measuring
   EXPECT_EQ(Measurer.PieceTable(), nullptr);
 }
@@ -72,16 +79,16 @@ TEST_F(BookmarkBoxCalculatorTest, TheWalkGoesOnFromRowToRowAndARowWithoutBracket
   Story.CreateBookmark(6, 2, u"Later");
   TdxBookmarkBoxCalculator calculator(&Story, Measurer);
   const auto first = Row({{0, 0, 4, 0, 50}});
-  first->GetBookmarkBoxCollection().push_back(std::make_unique<TdxBookmarkStartBox>(nullptr, 7, 0));
+  first->GetBookmarkBoxes().push_back(std::make_unique<TdxBookmarkStartBox>(nullptr, 7, 0));
   calculator.Calculate(*first);
-  EXPECT_EQ(Brackets(first->GetBookmarkBoxCollection()), (TBrackets{{true, 7}}));
+  EXPECT_EQ(Brackets(first->GetBookmarkBoxes()), (TBrackets{{true, 7}}));
   const auto second = Row({{0, 5, 9, 0, 50}});
   calculator.Calculate(*second);
-  EXPECT_EQ(Brackets(second->GetBookmarkBoxCollection()), (TBrackets{{true, 10}, {false, 30}}));
+  EXPECT_EQ(Brackets(second->GetBookmarkBoxes()), (TBrackets{{true, 10}, {false, 30}}));
   calculator.Reset();
   const auto again = Row({{0, 5, 9, 0, 50}});
   calculator.Calculate(*again);
-  EXPECT_EQ(again->GetBookmarkBoxCollection().size(), 2u);
+  EXPECT_EQ(again->GetBookmarkBoxes().size(), 2u);
 }
 
 TEST_F(BookmarkBoxCalculatorTest, BookmarksAreCalculatedOnlyWhenShownOrForAPdf) {
@@ -90,10 +97,10 @@ TEST_F(BookmarkBoxCalculatorTest, BookmarksAreCalculatedOnlyWhenShownOrForAPdf) 
   TdxBookmarkBoxCalculator calculator(&Story, Measurer);
   const auto row = Row({{0, 0, 9, 0, 100}});
   calculator.Calculate(*row);
-  EXPECT_TRUE(row->GetBookmarkBoxCollection().empty());
+  EXPECT_TRUE(row->GetBookmarkBoxes().empty());
   calculator.SetExportToPdf(true);
   calculator.Calculate(*row);
-  EXPECT_EQ(row->GetBookmarkBoxCollection().size(), 2u);  // hidden ones too
+  EXPECT_EQ(row->GetBookmarkBoxes().size(), 2u);  // hidden ones too
 }
 
 TEST_F(BookmarkBoxCalculatorTest, PermissionBracketsTakeTheHighlightColourUnderProtection) {
@@ -103,25 +110,25 @@ TEST_F(BookmarkBoxCalculatorTest, PermissionBracketsTakeTheHighlightColourUnderP
   TdxRangePermissionBoxCalculator calculator(&Story, Measurer);
   const auto open = Row({{0, 0, 9, 0, 100}});
   calculator.Calculate(*open);
-  ASSERT_EQ(open->GetRangePermissionBoxCollection().size(), 2u);
-  EXPECT_TRUE(open->GetBookmarkBoxCollection().empty());
-  EXPECT_EQ(open->GetRangePermissionBoxCollection()[0]->Color(), Model.RangePermissionOptions().BracketsColor());
+  ASSERT_EQ(open->GetRangePermissionBoxes().size(), 2u);
+  EXPECT_TRUE(open->GetBookmarkBoxes().empty());
+  EXPECT_EQ(open->GetRangePermissionBoxes()[0]->Color(), Model.RangePermissionOptions().BracketsColor());
   Model.ProtectionProperties().SetEnforceProtection(true);
   Model.ProtectionProperties().SetProtectionType(TdxDocumentProtectionType::ReadOnly);
   calculator.Reset();
   const auto protectedRow = Row({{0, 0, 9, 0, 100}});
   calculator.Calculate(*protectedRow);
-  ASSERT_EQ(protectedRow->GetRangePermissionBoxCollection().size(), 2u);
-  EXPECT_EQ(protectedRow->GetRangePermissionBoxCollection()[1]->Color(),
+  ASSERT_EQ(protectedRow->GetRangePermissionBoxes().size(), 2u);
+  EXPECT_EQ(protectedRow->GetRangePermissionBoxes()[1]->Color(),
             Model.RangePermissionOptions().HighlightBracketsColor());
 }
 
 TEST(BoxAndFormatterPositionComparable, FindsTheCoveringBoxOrWhereOneWouldGo) {
   TdxBoxCollection boxes;
-  boxes.Add(std::make_unique<TdxBox>(TdxFormatterPosition(0, 0, 0), TdxFormatterPosition(0, 4, 0), TdxRect{}));
-  boxes.Add(std::make_unique<TdxBox>(TdxFormatterPosition(2, 0, 0), TdxFormatterPosition(2, 3, 0), TdxRect{}));
+  boxes.Add(NewBox(TdxFormatterPosition(0, 0, 0), TdxFormatterPosition(0, 4, 0)));
+  boxes.Add(NewBox(TdxFormatterPosition(2, 0, 0), TdxFormatterPosition(2, 3, 0)));
+  // Past the last box: the count.
   const std::pair<TdxFormatterPosition, int32_t> cases[] = {
-      {{0, 3, 0}, 0}, {{2, 3, 0}, 1}, {{1, 0, 0}, ~1}, {{3, 0, 0}, ~2}};
-  for (const auto& [position, expected] : cases)
-    EXPECT_EQ(TdxBoxAndFormatterPositionComparable(position).BinarySearch(boxes), expected);
+      {{0, 3, 0}, 0}, {{2, 3, 0}, 1}, {{1, 0, 0}, 1}, {{3, 0, 0}, 2}};
+  for (const auto& [position, expected] : cases) EXPECT_EQ(boxes.BinarySearchBoxIndex(position), expected);
 }

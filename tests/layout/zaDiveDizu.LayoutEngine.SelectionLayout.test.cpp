@@ -4,6 +4,8 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Unicode.h"
 
+#include "LayoutTestBoxes.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,10 +28,9 @@ protected:
   void LayOutOneRow() {
     TdxPage& page = *View.DocumentLayout().Pages().Add(std::make_unique<TdxPage>());
     TdxColumn& column = *page.Areas().Add(std::make_unique<TdxPageArea>(&Story))->Columns().Add(std::make_unique<TdxColumn>());
-    TdxRow& row = *column.Rows().Add(std::make_unique<TdxRow>());
+    TdxRow& row = *column.GetRows().Add(std::make_unique<TdxRow>());
     row.SetBounds({90, 30, 500, 60});
-    row.Boxes().Add(std::make_unique<TdxBox>(TdxFormatterPosition(0, 0, 0), TdxFormatterPosition(0, 9, 0),
-                                             TdxRect{100, 40, 200, 60}));
+    row.Boxes().Add(NewBox(TdxFormatterPosition(0, 0, 0), TdxFormatterPosition(0, 9, 0), TdxRect{100, 40, 200, 60}));
   }
   std::vector<TdxHotZone*> HotZones() {
     std::vector<TdxHotZone*> result;
@@ -44,7 +45,7 @@ protected:
 };
 
 TEST_F(SelectionLayoutTest, AHandleIsAnOddNumberOfPixels) {
-  TdxBox box;
+  TdxTextBox box;
   const auto item = TdxRectangularObjectSelectionLayout::CreateResizableLayout(&View, &box, 3, &Story);
   EXPECT_EQ(item->LogStart(), 3);
   EXPECT_EQ(item->LogEnd(), 4);
@@ -55,7 +56,7 @@ TEST_F(SelectionLayoutTest, AHandleIsAnOddNumberOfPixels) {
 }
 
 TEST_F(SelectionLayoutTest, ANarrowBoxGetsHandlesOnARectangleThreeHandlesWideAroundItsCentre) {
-  TdxBox probe;
+  TdxTextBox probe;
   const int32_t size = TdxResizableRectangularObjectSelectionLayout(&View, &Story, 0, &probe).HotZoneSize();
   struct TCase {
     int32_t Width, Left, Right;
@@ -64,7 +65,8 @@ TEST_F(SelectionLayoutTest, ANarrowBoxGetsHandlesOnARectangleThreeHandlesWideAro
   for (const TCase& c : {TCase{10, 1000 - d / 2, 1000 - d / 2 + 3 * size}, TCase{3 * size, 1000, 1000 + 3 * size}}) {
     SCOPED_TRACE(c.Width);
     View.SelectionLayout().Update();
-    TdxBox box({}, {}, TdxRect::CreateSize(1000, 500, c.Width, 4 * size));
+    TdxTextBox box;
+    box.SetBounds(TdxRect::CreateSize(1000, 500, c.Width, 4 * size));
     TdxResizableRectangularObjectSelectionLayout item(&View, &Story, 0, &box);
     ASSERT_TRUE(item.Update());
     const int32_t handle = item.AlignSizeToPixel(size * 6 / 5);
@@ -118,7 +120,7 @@ TEST_F(SelectionLayoutTest, AnObjectOutsideTheLaidOutRowsHasNoAnchorMark) {
 }
 
 TEST_F(SelectionLayoutTest, APlainObjectItemIsHitThroughItsHotZonesOnly) {
-  TdxBox box;
+  TdxTextBox box;
   TdxRectangularObjectSelectionLayout item(&View, &Story, 0, &box);
   EXPECT_FALSE(item.GetResizable());
   try {
@@ -134,8 +136,10 @@ TEST_F(SelectionLayoutTest, RowItemsSpanTheirCharactersOrTheWholeRow) {
   TdxDocumentLayoutPosition start(&Story, 2);
   ASSERT_TRUE(start.Update(View.DocumentLayout().Pages(), TdxDocumentLayoutDetailsLevel::Row));
   TdxDocumentLayoutPosition end(start);
-  TdxBox first({}, {}, {120, 40, 130, 60});
-  TdxBox last({}, {}, {150, 42, 160, 58});
+  TdxCharacterBox first;
+  first.SetBounds({120, 40, 130, 60});
+  TdxCharacterBox last;
+  last.SetBounds({150, 42, 160, 58});
   start.SetCharacter(&first);
   end.SetCharacter(&last);
   TdxPage* page = start.Page();

@@ -219,12 +219,12 @@ TEST(DeferredChanges, TheOutermostEndResetsTheParagraphsTheLayoutResetsName) {
   auto validate = [&] {
     for (TdxPieceTable* story : {&main, &header})
       for (int32_t i = 0; i < story->GetParagraphCount(); ++i)
-        story->GetParagraphs()->GetItem(i)->BoxCollection().SetValid();
+        story->GetParagraphs()->GetItem(i)->BoxCollection().SetParagraphStartRunIndex(0);
   };
   auto valid = [](const TdxPieceTable& AStory) {
     std::vector<bool> result;
     for (int32_t i = 0; i < AStory.GetParagraphCount(); ++i)
-      result.push_back(AStory.GetParagraphs()->GetItem(i)->BoxCollection().IsValid());
+      result.push_back(AStory.GetParagraphs()->GetItem(i)->BoxCollection().GetIsValid());
     return result;
   };
   validate();

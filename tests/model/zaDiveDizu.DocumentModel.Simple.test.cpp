@@ -420,9 +420,9 @@ TEST_F(SimplePieceTable, AParagraphIsHiddenWhenEveryRunIs) {
     for (int32_t i = 0; i < 2; ++i) Story().GetRuns()->GetItem(i)->GetCharacterProperties()->SetHidden(true);
   });
   EXPECT_TRUE(paragraph->IsHidden());
-  paragraph->BoxCollection().SetValid();
+  paragraph->BoxCollection().SetParagraphStartRunIndex(0);
   paragraph->ResetCachedIndices(TdxResetFormattingCacheType::All);
-  EXPECT_FALSE(paragraph->BoxCollection().IsValid());
+  EXPECT_FALSE(paragraph->BoxCollection().GetIsValid());
 }
 
 TEST_F(SimplePieceTable, AStyleChangeIsOneUndoStepAndTheCurrentStyleAddsNone) {

@@ -1,0 +1,121 @@
+#include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
+
+#include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
+#include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
+#include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.Simple.h"
+
+#include <algorithm>
+
+namespace {
+
+// A picture run measured as a rectangular object.
+class TPictureRunObject : public IdxRectangularObject {
+public:
+  explicit TPictureRunObject(const IdxPictureContainerRun& ARun) : FRun(ARun) {}
+  TdxSize GetActualSize() const override { return FRun.GetActualSize(); }
+
+private:
+  const IdxPictureContainerRun& FRun;
+};
+
+std::u16string BoxText(const TdxCustomPieceTable& APieceTable, const TdxBoxInfo& ABoxInfo) {
+  return static_cast<const TdxSimplePieceTable&>(APieceTable).GetTextFromSingleRun(ABoxInfo.StartPos(), ABoxInfo.EndPos());
+}
+
+}  // namespace
+
+TdxBoxMeasurer::TdxBoxMeasurer(TdxCustomDocumentModel* ADocumentModel)
+    : FDocumentModel(ADocumentModel), FPieceTable(ADocumentModel->GetMainPart()) {}
+
+void TdxBoxMeasurer::MeasureText(TdxBoxInfo& ABoxInfo, std::u16string_view AText, const TdxFontInfo& AFontInfo) {
+  ABoxInfo.SetSize(MeasureText(AText, AFontInfo));
+}
+
+void TdxBoxMeasurer::MeasureText(TdxBoxInfo& ABoxInfo) {
+  TdxRunBase* run = ABoxInfo.GetRun(*FPieceTable);
+  if (const auto* picture = dynamic_cast<const IdxPictureContainerRun*>(run)) {
+    ABoxInfo.SetSize(MeasureRectangularObject(TPictureRunObject(*picture)));
+    return;
+  }
+  MeasureText(ABoxInfo, BoxText(*FPieceTable, ABoxInfo), ABoxInfo.GetFontInfo(*FPieceTable));
+}
+
+TdxSize TdxBoxMeasurer::MeasureRectangularObject(const IdxRectangularObject& AObject) {
+  const TdxSize size = AObject.GetActualSize();
+  const TdxDocumentModelUnitToLayoutUnitConverter& converter = FDocumentModel->ToDocumentLayoutUnitConverter();
+  return {std::max(1, converter.ToLayoutUnits(size.cx)), std::max(1, converter.ToLayoutUnits(size.cy))};
+}
+
+bool TdxBoxMeasurer::TryAdjustEndPositionToFit(TdxBoxInfo& ABoxInfo, int32_t AMaxWidth) {
+  TdxRunBase* run = ABoxInfo.GetRun(*FPieceTable);
+  if (dynamic_cast<const IdxPictureContainerRun*>(run)) return false;
+  return TryAdjustEndPositionToFit(ABoxInfo, BoxText(*FPieceTable, ABoxInfo), AMaxWidth,
+                                   ABoxInfo.GetFontInfo(*FPieceTable));
+}
+
+void TdxBoxMeasurer::MeasureSpaces(TdxBoxInfo& ABoxInfo) {
+  const int32_t count = ABoxInfo.EndPos().Offset() - ABoxInfo.StartPos().Offset() + 1;
+  MeasureMark(ABoxInfo, count * ABoxInfo.GetFontInfo(*FPieceTable).SpaceWidth());
+}
+
+TdxSize TdxBoxMeasurer::MeasureHyphen(const TdxFormatterPosition& APrevCharacterPos, const TdxBoxInfo&) {
+  return CreateTextViewInfo(u"-", GetFontInfo(APrevCharacterPos))->Size();
+}
+
+TdxFontInfo& TdxBoxMeasurer::GetFontInfo(const TdxFormatterPosition& APos) const {
+  TdxRunBase* run = FPieceTable->Runs()->GetItem(APos.RunIndex());
+  return *FDocumentModel->GetFontCache()->GetItem(run->GetFontCacheIndex());
+}
+
+void TdxBoxMeasurer::MeasureMark(TdxBoxInfo& ABoxInfo, int32_t AWidth) {
+  ABoxInfo.SetSize({AWidth, ABoxInfo.GetFontInfo(*FPieceTable).LineSpacing()});
+}
+
+void TdxBoxMeasurer::MeasureMark(TdxBoxInfo& ABoxInfo, int32_t (TdxFontInfo::*AWidth)() const) {
+  const TdxFontInfo& font = ABoxInfo.GetFontInfo(*FPieceTable);
+  ABoxInfo.SetSize({(font.*AWidth)(), font.LineSpacing()});
+}
+
+// ---- TdxGdiBoxMeasurer ----
+
+std::unique_ptr<TdxTextViewInfo> TdxGdiBoxMeasurer::CreateTextViewInfo(std::u16string_view AText,
+                                                                       const TdxFontInfo& AFontInfo) {
+  TdxFontDC& hdc = GetHdc();
+  struct TRelease {
+    TdxGdiBoxMeasurer& Measurer;
+    TdxFontDC& Hdc;
+    ~TRelease() { Measurer.ReleaseHdc(Hdc); }
+  } release{*this, hdc};
+  return CreateTextViewInfoCore(hdc, AText, AFontInfo);
+}
+
+std::vector<TdxRect> TdxGdiBoxMeasurer::MeasureCharactersBounds(std::u16string_view AText,
+                                                                const TdxFontInfo& AFontInfo, const TdxRect& ABounds) {
+  const std::lock_guard lock(FGraphics.Lock());
+  TdxFontDC& hdc = FGraphics.GetHDC();
+  struct TRelease {
+    TdxMeasureGraphics& Graphics;
+    TdxFontDC& Hdc;
+    ~TRelease() { Graphics.ReleaseHDC(Hdc); }
+  } release{FGraphics, hdc};
+  return TdxCustomBoxMeasurer::MeasureCharactersBounds(hdc, AText, AFontInfo, ABounds);
+}
+
+bool TdxGdiBoxMeasurer::TryAdjustEndPositionToFit(TdxBoxInfo& ABoxInfo, std::u16string_view AText, int32_t AMaxWidth,
+                                                  const TdxFontInfo& AFontInfo) {
+  TdxFontDC& hdc = GetHdc();
+  const int32_t count = FindLengthToFit(hdc, AText, AFontInfo, AMaxWidth, false);
+  ReleaseHdc(hdc);
+  if (count <= 0) return false;
+  const int32_t offset = ABoxInfo.StartPos().Offset() + count - 1;
+  const TdxFormatterPosition& end = ABoxInfo.EndPos();
+  if (offset > end.Offset()) return false;
+  ABoxInfo.SetEndPos(TdxFormatterPosition(end.RunIndex(), offset, end.BoxIndex()));
+  return true;
+}
+
+int32_t TdxGdiBoxMeasurer::SnapToPixels(int32_t AValue, float ADpi) const {
+  return DocumentModel()->LayoutUnitConverter().SnapToPixels(AValue, ADpi);
+}
