@@ -1,6 +1,9 @@
 #include "layout/zaDiveDizu.LayoutEngine.LineSpacing.h"
 
+#include "foundation/dxFontHelpers.h"
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
+#include "layout/zaDiveDizu.DocumentModel.Boxes.h"
+#include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 #include "platform/Platform.Format.h"
@@ -83,4 +86,150 @@ TdxMultipleSpacingCalculator::TdxMultipleSpacingCalculator(float AMultiplier) : 
 
 int32_t TdxMultipleSpacingCalculator::CalculateSpacingCore(int32_t ARowHeight) const {
   return static_cast<int32_t>(static_cast<float>(ARowHeight) * FMultiplier);
+}
+
+// ---- box metrics ---------------------------------------------------------------
+
+int32_t TdxRowBoxMetrics::CalcBoxAscentAndFree(const TdxBox& ABox) const { return ABox.CalcAscentAndFree(*FPieceTable); }
+int32_t TdxRowBoxMetrics::CalcBoxDescent(const TdxBox& ABox) const { return ABox.CalcDescent(*FPieceTable); }
+int32_t TdxRowBoxMetrics::CalcBaseBoxAscentAndFree(const TdxBox& ABox) const {
+  return ABox.CalcBaseAscentAndFree(*FPieceTable);
+}
+int32_t TdxRowBoxMetrics::CalcBaseBoxDescent(const TdxBox& ABox) const { return ABox.CalcBaseDescent(*FPieceTable); }
+
+int32_t TdxRowBoxMetrics::CalculateSubscriptOrSuperScriptOffset(const TdxBox& ABox) const {
+  const auto* run = dynamic_cast<const TdxTextRunBase*>(ABox.GetRun(*FPieceTable));
+  if (!run) return 0;
+  switch (run->GetScript()) {
+    case TdxCharacterFormattingScript::Subscript:
+      return ABox.GetFontInfo(*FPieceTable).SubscriptOffset().Y;
+    case TdxCharacterFormattingScript::Superscript:
+      return ABox.GetFontInfo(*FPieceTable).SuperscriptOffset().Y;
+    default:
+      return 0;
+  }
+}
+
+// ---- baselines -----------------------------------------------------------------
+
+std::vector<TdxBox*> TdxLineSpacingCalculatorBase::GetRowContentBoxes(const TdxRow& ARow) {
+  const TdxBoxCollection& boxes = ARow.Boxes();
+  std::vector<TdxBox*> result;
+  result.reserve(static_cast<size_t>(boxes.GetCount()) + 1);
+  for (int32_t i = 0; i < boxes.GetCount(); ++i) result.push_back(boxes.GetItem(i));
+  if (TdxBox* numberingListBox = ARow.NumberingListBox()) result.push_back(numberingListBox);
+  return result;
+}
+
+std::unique_ptr<TdxRowSpacingParametersCalculatorBase> TdxLineSpacingCalculatorBase::CreateParametersCalculator(
+    const TdxRowBoxMetrics& AFormatter, int32_t AParameterCount) const {
+  return std::make_unique<TdxRowSpacingParametersCalculator>(AFormatter, AParameterCount);
+}
+
+std::unique_ptr<TdxRowSpacingParametersCalculatorBase> TdxMultipleSpacingCalculator::CreateParametersCalculator(
+    const TdxRowBoxMetrics& AFormatter, int32_t AParameterCount) const {
+  return std::make_unique<TdxMultipleSpacingParametersCalculator>(AFormatter, AParameterCount, FMultiplier);
+}
+
+std::unique_ptr<TdxRowSpacingParametersCalculatorBase> TdxExactlySpacingCalculator::CreateParametersCalculator(
+    const TdxRowBoxMetrics& AFormatter, int32_t AParameterCount) const {
+  return std::make_unique<TdxExactlyRowSpacingParametersCalculator>(AFormatter, AParameterCount, FBaseLineOffset);
+}
+
+std::unique_ptr<TdxRowSpacingParametersCalculatorBase> TdxAtLeastSpacingCalculator::CreateParametersCalculator(
+    const TdxRowBoxMetrics& AFormatter, int32_t AParameterCount) const {
+  return std::make_unique<TdxAtLeastRowSpacingParametersCalculator>(AFormatter, AParameterCount);
+}
+
+void TdxLineSpacingCalculatorBase::FormatRow(const TdxRowBoxMetrics& AFormatter, TdxRow& ARow) const {
+  const std::vector<TdxBox*> boxes = GetRowContentBoxes(ARow);
+  if (boxes.empty()) return;
+  const auto parameters = CreateParametersCalculator(AFormatter, static_cast<int32_t>(boxes.size()));
+  for (size_t i = 0; i < boxes.size(); ++i) parameters->ProcessBox(*boxes[i], static_cast<int32_t>(i));
+  ARow.SetBaseLineOffset(parameters->CalculateRowBaseLineOffset(ARow) + ARow.SpaceBefore());
+  AlignRowBoxesToBaseLine(AFormatter, ARow, boxes, *parameters);
+}
+
+void TdxLineSpacingCalculatorBase::AlignRowBoxesToBaseLine(
+    const TdxRowBoxMetrics& AFormatter, TdxRow& ARow, const std::vector<TdxBox*>& ABoxes,
+    const TdxRowSpacingParametersCalculatorBase& AParameters) const {
+  const int32_t baseLine = ARow.Bounds().Top + ARow.BaseLineOffset();
+  for (size_t i = 0; i < ABoxes.size(); ++i) {
+    TdxBox& box = *ABoxes[i];
+    TdxRect bounds = box.Bounds();
+    const int32_t height = bounds.Height();
+    bounds.Top = baseLine - AParameters.ParameterValue(static_cast<int32_t>(i)) +
+                 AFormatter.CalculateSubscriptOrSuperScriptOffset(box);
+    bounds.Bottom = bounds.Top + height;
+    box.SetBounds(bounds);
+  }
+}
+
+// ---- parameter calculators -------------------------------------------------------
+
+void TdxRowSpacingParametersCalculatorBase::ProcessParameterValue(const TdxBox& ABox, int32_t AValue) {
+  int32_t& maximum = ABox.IsLineBreak()          ? FMaxMarkParameterValue
+                     : ABox.IsNotWhiteSpaceBox() ? FMaxParameterValue
+                                                 : FMaxSpaceParameterValue;
+  maximum = std::max(maximum, AValue);
+}
+
+int32_t TdxRowSpacingParametersCalculatorBase::CalculateActualMaxParameterValue() const {
+  if (FMaxParameterValue > 0) return FMaxParameterValue;
+  if (FMaxMarkParameterValue > 0) return FMaxMarkParameterValue;
+  return FMaxSpaceParameterValue;
+}
+
+void TdxRowSpacingParametersCalculator::ProcessBox(const TdxBox& ABox, int32_t ABoxIndex) {
+  ProcessParameterValue(ABox, Formatter().CalcBaseBoxAscentAndFree(ABox));
+  SetParameterValue(ABoxIndex, Formatter().CalcBoxAscentAndFree(ABox));
+}
+
+void TdxDescentParametersCalculator::ProcessBox(const TdxBox& ABox, int32_t ABoxIndex) {
+  const int32_t descent = Formatter().CalcBoxDescent(ABox);
+  ProcessParameterValue(ABox, descent);
+  SetParameterValue(ABoxIndex, descent);
+}
+
+int32_t TdxDescentParametersCalculator::CalculateRowBaseLineOffset(const TdxRow&) const {
+  TzaDiveDizuExceptions::ThrowInvalidOperationException(u"CalculateRowBaseLineOffset");
+}
+
+TdxMultipleSpacingParametersCalculator::TdxMultipleSpacingParametersCalculator(const TdxRowBoxMetrics& AFormatter,
+                                                                               int32_t AParameterCount,
+                                                                               float AMultiplier)
+    : TdxRowSpacingParametersCalculator(AFormatter, AParameterCount), FMultiplier(AMultiplier) {
+  if (AMultiplier < 1)
+    FDescentParametersCalculator = std::make_unique<TdxDescentParametersCalculator>(AFormatter, AParameterCount);
+}
+
+void TdxMultipleSpacingParametersCalculator::ProcessBox(const TdxBox& ABox, int32_t ABoxIndex) {
+  TdxRowSpacingParametersCalculator::ProcessBox(ABox, ABoxIndex);
+  if (FDescentParametersCalculator) FDescentParametersCalculator->ProcessBox(ABox, ABoxIndex);
+}
+
+int32_t TdxMultipleSpacingParametersCalculator::CalculateRowBaseLineOffset(const TdxRow& ARow) const {
+  const int32_t ascent = CalculateActualMaxParameterValue();
+  if (!FDescentParametersCalculator) return ascent;
+  const int32_t descent = FDescentParametersCalculator->CalculateActualMaxParameterValue();
+  return ascent - std::max(0, descent + ascent - ARow.GetHeight());
+}
+
+void TdxExactlyRowSpacingParametersCalculator::ProcessBox(const TdxBox& ABox, int32_t ABoxIndex) {
+  SetParameterValue(ABoxIndex, Formatter().CalcBoxAscentAndFree(ABox));
+}
+
+void TdxAtLeastRowSpacingParametersCalculator::ProcessBox(const TdxBox& ABox, int32_t ABoxIndex) {
+  if (ABox.IsInlinePicture()) FMaxPictureHeight = std::max(FMaxPictureHeight, ABox.Bounds().Height());
+  ProcessParameterValue(ABox, Formatter().CalcBaseBoxDescent(ABox));
+  SetParameterValue(ABoxIndex, Formatter().CalcBoxAscentAndFree(ABox));
+}
+
+int32_t TdxAtLeastRowSpacingParametersCalculator::CalculateRowBaseLineOffsetCore(const TdxRow& ARow) const {
+  const int32_t height = ARow.GetLastParagraphRow() ? ARow.LastParagraphRowOriginalHeight() : ARow.GetHeight();
+  return height - CalculateActualMaxParameterValue() - ARow.SpaceBefore();
+}
+
+int32_t TdxAtLeastRowSpacingParametersCalculator::CalculateRowBaseLineOffset(const TdxRow& ARow) const {
+  return std::max(FMaxPictureHeight, CalculateRowBaseLineOffsetCore(ARow));
 }

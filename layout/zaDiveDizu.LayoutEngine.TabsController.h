@@ -10,10 +10,14 @@
 #include <memory>
 #include <vector>
 
+class TdxBoxCollection;
+class TdxBoxMeasurer;
 class TdxCustomDocumentModel;
 class TdxCustomPieceTable;
-class TdxSimpleParagraph;
 class TdxFontInfo;
+class TdxRow;
+class TdxSimpleParagraph;
+class TdxTabSpaceBox;
 
 class TdxTabsController {
 public:
@@ -38,6 +42,17 @@ public:
   bool HasOpenTab() const { return !FTabStack.empty(); }
   int32_t LastTabPosition() const { return FTabStack.back(); }
 
+  // The width of the last open centre, right or decimal tab now that the text after
+  // it is in the row (left tabs 0; 0 when no tab is open). A tab box takes the width;
+  // without one (a cell's single decimal tab) the row's text offset grows by it.
+  int32_t CalcLastTabWidth(TdxRow& ARow, TdxBoxMeasurer& AMeasurer);
+  // Where the decimal separator of the text in boxes AFrom..ATo begins.
+  int32_t FindDecimalPointPosition(const TdxBoxCollection& ABoxes, int32_t AFrom, int32_t ARowLeft,
+                                   TdxBoxMeasurer& AMeasurer, int32_t ATo) const;
+
+  static int32_t CalculateLeaderCount(const TdxTabSpaceBox& ABox, const TdxCustomPieceTable& APieceTable);
+  // Measures the leader text into the measurer's cache; failures are left for painting.
+  static void CacheLeader(const TdxTabSpaceBox& ABox, TdxBoxMeasurer& AMeasurer);
   static char16_t GetTabLeaderCharacter(TzaDiveDizuTabLeaderType ALeaderType);
   static int32_t GetTabLeaderCharacterWidth(TzaDiveDizuTabLeaderType ALeaderType, const TdxFontInfo& AFontInfo);
   // -1 without a leader, else how many leader characters fill AWidth (a width below 1 counts as 1).
@@ -47,6 +62,11 @@ public:
   static int32_t GetDefaultTabWidth(const TdxCustomDocumentModel& ADocumentModel);
 
 private:
+  int32_t CalcLastRightTabWidth(int32_t ATabPosition, int32_t ALastRight) const;
+  int32_t CalcLastCenterTabWidth(int32_t ATabPosition, int32_t ATabLeft, int32_t ALastRight) const;
+  int32_t CalcLastDecimalTabWidth(int32_t ATabPosition, int32_t ADecimalPoint, int32_t ALastRight) const;
+  // Text within the paragraph ends at the paragraph's right edge at the latest.
+  int32_t AdjustAlignedTabWidth(int32_t ATabPosition, int32_t AWidth, int32_t ALastRight) const;
   std::unique_ptr<TdxTabFormattingInfo> ObtainTabs(const TdxSimpleParagraph& AParagraph) const;
 
   int32_t FColumnLeft = 0;

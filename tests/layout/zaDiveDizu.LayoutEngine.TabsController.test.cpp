@@ -1,5 +1,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.TabsController.h"
 
+#include "layout/TestParagraphFormatting.h"
+#include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 #include "model/TestFullDocumentModel.h"
 
 #include <gtest/gtest.h>
@@ -73,4 +75,88 @@ TEST(TabLeaders, CharactersByLeaderAndTheirCount) {
   EXPECT_EQ(TdxTabsController::CalculateLeaderCount(TLeader::Dots, 100, 7), 14);
   EXPECT_EQ(TdxTabsController::CalculateLeaderCount(TLeader::None, 100, 7), -1);
   EXPECT_EQ(TdxTabsController::CalculateLeaderCount(TLeader::Hyphens, 5, 0), 5);
+}
+
+namespace {
+
+// Paragraphs measured in twips, their boxes placed in a row one after another.
+class TabWidthsTest : public TParagraphFormattingTest {
+protected:
+  TabWidthsTest() {
+    Model.SetLayoutUnit(TdxDocumentLayoutUnit::Twip);
+    Measurer.OnLayoutUnitChanged();
+  }
+  // The paragraph "<tab><AText>" with one stop; the row of its boxes but the mark.
+  TdxRow& Row(const std::u16string& AText, const TdxTabInfo& AStop) {
+    SetText(u"\t" + AText);
+    InModelUpdate(Model, [&] { Paragraph().SetOwnTabs(TdxTabFormattingInfo({AStop})); });
+    const TdxParagraphBoxCollection& boxes = Format();
+    int32_t x = 0;
+    for (int32_t i = 0; i + 1 < boxes.GetCount(); ++i) {
+      TdxBox* box = boxes.GetItem(i);
+      const int32_t width = box->Bounds().Width();
+      box->SetBounds({x, 0, x + width, box->Bounds().Height()});
+      x += width;
+      FRow.Boxes().Add(box);
+    }
+    FRow.SetBounds({0, 0, 9000, 300});
+    Controller.SetParagraphRight(9000);
+    Controller.BeginParagraph(Paragraph());
+    // As the row filler does when it meets the tab.
+    static_cast<TdxTabSpaceBox&>(*FRow.Boxes().GetItem(0)).SetTabInfo(Controller.GetNextTab(0));
+    Controller.SaveLastTabPosition(0);
+    return FRow;
+  }
+  // An empty story and row for the next case.
+  void ResetStory() {
+    InModelUpdate(Model, [&] { Story().DeleteContent(0, Story().GetDocumentEndLogPosition(), false); });
+    FRow.Boxes().Clear();
+  }
+  int32_t TextRight() const { return FRow.Boxes().Last()->Bounds().Right; }
+  int32_t Measure(const std::u16string& AText) {
+    return Measurer.MeasureText(AText, FRow.Boxes().GetItem(1)->GetFontInfo(Story())).cx;
+  }
+
+  TdxTabsController Controller;
+  TdxRow FRow;
+};
+
+}  // namespace
+
+TEST_F(TabWidthsTest, ARightTabAtFiveCentimetresEndsTheNumberThere) {
+  TdxRow& row = Row(u"12345", TdxTabInfo(2835, TzaDiveDizuTabAlignmentType::Right));
+  const int32_t width = Controller.CalcLastTabWidth(row, Measurer);
+  EXPECT_EQ(row.Boxes().GetItem(0)->Bounds().Width(), width);
+  EXPECT_EQ(TextRight() + width, 2835);
+  EXPECT_FALSE(Controller.HasOpenTab());
+  EXPECT_EQ(Controller.CalcLastTabWidth(row, Measurer), 0);
+}
+
+TEST_F(TabWidthsTest, ADecimalTabAlignsTheSeparatorOrTheEndOfTheDigits) {
+  const struct {
+    std::u16string Text;
+    std::u16string Head;  // what stands left of the tab position
+  } cases[] = {{u"12,5", u"12"}, {u"7x", u"7"}};
+  for (const auto& c : cases) {
+    ResetStory();
+    TdxRow& row = Row(c.Text, TdxTabInfo(2000, TzaDiveDizuTabAlignmentType::Decimal));
+    const int32_t width = Controller.CalcLastTabWidth(row, Measurer);
+    EXPECT_EQ(row.Boxes().GetItem(1)->Bounds().Left + width + Measure(c.Head), 2000)
+        << std::string(c.Text.begin(), c.Text.end());
+  }
+}
+
+TEST_F(TabWidthsTest, ACenteredTabCentresTheTextOnItsPosition) {
+  TdxRow& row = Row(u"1234", TdxTabInfo(3000, TzaDiveDizuTabAlignmentType::Center));
+  const int32_t text = Measure(u"1234");
+  const int32_t width = Controller.CalcLastTabWidth(row, Measurer);
+  EXPECT_EQ(width, static_cast<int32_t>(3000 - text + text / 2.0));
+}
+
+TEST_F(TabWidthsTest, ADottedLeaderCountsItsDots) {
+  TdxRow& row = Row(u"9", TdxTabInfo(2000, TzaDiveDizuTabAlignmentType::Right, TzaDiveDizuTabLeaderType::Dots));
+  const int32_t width = Controller.CalcLastTabWidth(row, Measurer);
+  auto& tab = static_cast<TdxTabSpaceBox&>(*row.Boxes().GetItem(0));
+  const int32_t dot = tab.GetFontInfo(Story()).DotWidth();
+  EXPECT_EQ(tab.LeaderCount(), width / dot);
 }
