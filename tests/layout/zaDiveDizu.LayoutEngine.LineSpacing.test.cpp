@@ -1,6 +1,8 @@
 #include "layout/zaDiveDizu.LayoutEngine.LineSpacing.h"
 
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
+#include "layout/TestParagraphFormatting.h"
+#include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/TestFullDocumentModel.h"
 
@@ -92,4 +94,21 @@ TEST(LineSpacing, AParagraphsRuleChoosesItsCalculator) {
   });
   const auto calculator = TdxLineSpacingCalculatorBase::GetLineSpacingCalculator(paragraph);
   EXPECT_EQ(dynamic_cast<TdxMultipleSpacingCalculator&>(*calculator).Multiplier(), 1.0f);
+}
+
+TEST_F(TParagraphFormattingTest, AFinishedRowsBoxesStandOnItsBaseline) {
+  SetText(u"ab cd");
+  const TdxParagraphBoxCollection& boxes = Format();
+  TdxRow row;
+  for (int32_t i = 0; i < boxes.GetCount(); ++i) row.Boxes().Add(boxes.GetItem(i));
+  row.SetBounds({0, 100, 1000, 2368});
+  row.SetSpaceBefore(5);
+  const TdxRowBoxMetrics metrics(Story());
+  const TdxBox& word = *row.Boxes().GetItem(0);
+  TdxExactlySpacingCalculator(2268).FormatRow(metrics, row);
+  EXPECT_EQ(row.BaseLineOffset(), 1825 + 5);
+  EXPECT_EQ(word.Bounds().Top, 100 + 1830 - metrics.CalcBoxAscentAndFree(word));
+  TdxSingleSpacingCalculator().FormatRow(metrics, row);
+  EXPECT_EQ(row.BaseLineOffset(), metrics.CalcBaseBoxAscentAndFree(word) + 5);
+  EXPECT_EQ(word.Bounds().Top, 100 + 5);
 }
