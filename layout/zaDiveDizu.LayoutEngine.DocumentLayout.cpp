@@ -202,3 +202,18 @@ TdxDocumentModelPosition TdxPage::GetLastPosition(const TdxCustomPieceTable& APi
 void TdxFloatingObjectBox::ExportTo(IdxSimpleDocumentLayoutExporter& AExporter) {
   QueryDocumentLayoutExporter(AExporter).ExportFloatingObjectBox(*this);
 }
+
+TdxCommentPadding TdxCommentPadding::GetDefaultCommentPadding(const TdxCustomDocumentModel& ADocumentModel) {
+  const TdxDocumentLayoutUnitConverter& converter = ADocumentModel.LayoutUnitConverter();
+  const auto units = [&](int32_t ADocuments) { return converter.DocumentsToLayoutUnits(ADocuments); };
+  TdxCommentPadding result;
+  result.FCommentLeft = units(112);
+  result.FCommentRight = units(37);
+  result.FContentLeft = units(20);
+  result.FContentRight = units(20);
+  result.FContentTop = units(10);
+  result.FContentBottom = units(10);
+  result.FDistanceBetweenComments = units(6);
+  result.FMoreButtonSize = converter.PixelsToLayoutUnits(TdxSize{23, 14}, 96, 96);
+  return result;
+}

@@ -459,6 +459,26 @@ private:
   TdxBox* FCharacter = nullptr;
 };
 
+enum class TdxMoreButtonHorizontalAlignment : uint8_t { Left = 0, Right = 1, Center = 2 };
+
+// The spacing of the comment pane beside a page, in layout units.
+struct TdxCommentPadding {
+  int32_t FCommentLeft = 0;
+  int32_t FCommentRight = 0;
+  int32_t FContentLeft = 0;
+  int32_t FContentRight = 0;
+  int32_t FContentTop = 0;
+  int32_t FContentBottom = 0;
+  int32_t FDistanceBetweenComments = 0;
+  int32_t FMoreButtonOffsetX = 0;
+  int32_t FMoreButtonOffsetY = 0;
+  TdxMoreButtonHorizontalAlignment FMoreButtonHorizontalAlignment = TdxMoreButtonHorizontalAlignment::Right;
+  TdxSize FMoreButtonSize;
+
+  // From fixed document-unit values and a 23 x 14 pixel button.
+  static TdxCommentPadding GetDefaultCommentPadding(const TdxCustomDocumentModel& ADocumentModel);
+};
+
 // The pages of a document as the formatter laid them out.
 class TdxDocumentLayout {
 public:

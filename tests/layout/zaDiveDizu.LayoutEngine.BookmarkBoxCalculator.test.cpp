@@ -68,6 +68,7 @@ TEST_F(BookmarkBoxCalculatorTest, BracketsSitAtTheMeasuredPlaceAndAtTheRightEdge
   TdxBookmarkBoxCalculator calculator(&Story, Measurer);
   // The paragraph mark's box follows after a gap.
   const auto row = Row({{0, 0, 4, 100, 150}, {1, 0, 0, 200, 210}});
+  Measurer.SetPieceTable(nullptr);
   calculator.Calculate(*row);
   EXPECT_EQ(Brackets(row->GetBookmarkBoxes()), (TBrackets{{true, 120}, {false, 150}}));
   EXPECT_EQ(row->GetBookmarkBoxes()[0]->Color(), Model.BookmarkOptions().Color());

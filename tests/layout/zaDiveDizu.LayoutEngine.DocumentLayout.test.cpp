@@ -138,3 +138,22 @@ TEST_F(DocumentLayoutTest, TheParagraphKeepsItsInstalledCache) {
   paragraph.BoxCollection().InvalidateBoxes();
   EXPECT_FALSE(cache.GetIsValid());
 }
+
+TEST_F(DocumentLayoutTest, DefaultCommentPaddingInLayoutUnits) {
+  // The model lays out in document units (1/300 inch): 23 x 14 pixels at 96 per inch.
+  const TdxCommentPadding padding = TdxCommentPadding::GetDefaultCommentPadding(Model);
+  EXPECT_EQ(padding.FCommentLeft, 112);
+  EXPECT_EQ(padding.FCommentRight, 37);
+  EXPECT_EQ(padding.FContentLeft, 20);
+  EXPECT_EQ(padding.FContentBottom, 10);
+  EXPECT_EQ(padding.FDistanceBetweenComments, 6);
+  EXPECT_EQ(padding.FMoreButtonHorizontalAlignment, TdxMoreButtonHorizontalAlignment::Right);
+  EXPECT_EQ(padding.FMoreButtonSize, (TdxSize{71, 43}));  // 71.875 x 43.75, truncated
+}
+
+TEST_F(DocumentLayoutTest, TheLayoutRegistersTheNoteCounters) {
+  TdxDocumentLayout layout(&Model);
+  EXPECT_NE(layout.Counters().GetCounter(u"_counter_footnotes"), nullptr);
+  EXPECT_NE(layout.Counters().GetCounter(u"_counter_endnotes"), nullptr);
+  EXPECT_EQ(layout.FirstVisiblePageIndex(), -1);
+}
