@@ -1,0 +1,347 @@
+#include "layout/zaDiveDizu.LayoutEngine.CharacterFormatter.h"
+
+#include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.Notes.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Simple.h"
+
+namespace {
+
+using TState = TdxCharacterFormatterState;
+using TResult = TdxParagraphIteratorResult;
+
+bool IsBreak(char16_t ACh) {
+  return ACh == TdxCharacters::LineBreak || ACh == TdxCharacters::PageBreak || ACh == TdxCharacters::ColumnBreak;
+}
+
+// Measures the queued text boxes also when a measurement fails.
+class TTextMeasureBracket {
+public:
+  explicit TTextMeasureBracket(TdxBoxMeasurer& AMeasurer) : FMeasurer(AMeasurer) { FMeasurer.BeginTextMeasure(); }
+  ~TTextMeasureBracket() { FMeasurer.EndTextMeasure(); }
+  TTextMeasureBracket(const TTextMeasureBracket&) = delete;
+  TTextMeasureBracket& operator=(const TTextMeasureBracket&) = delete;
+
+private:
+  TdxBoxMeasurer& FMeasurer;
+};
+
+TdxRect SizeBounds(const TdxBoxInfo& ABoxInfo) {
+  return TdxRect::CreateSize(0, 0, ABoxInfo.Size().cx, ABoxInfo.Size().cy);
+}
+
+}  // namespace
+
+template <TdxCharacterFormatterState AType, uint32_t ATerminators>
+bool TdxCharacterFormatterStateOf<AType, ATerminators>::IsTerminatorChar(char16_t ACh) const {
+  namespace T = TdxTerminators;
+  if (ATerminators & T::Always) return true;
+  if ((ATerminators & T::NotSpace) && !TdxCharacters::IsSpace(ACh)) return true;
+  if ((ATerminators & T::NotDash) && !TdxCharacters::IsDash(ACh)) return true;
+  if ((ATerminators & T::Space) && TdxCharacters::IsSpace(ACh)) return true;
+  if ((ATerminators & T::Tab) && ACh == TdxCharacters::TabMark) return true;
+  if ((ATerminators & T::Breaks) && IsBreak(ACh)) return true;
+  return (ATerminators & T::Dash) && TdxCharacters::IsDash(ACh);
+}
+
+// ---- the state base ------------------------------------------------------------
+
+TdxParagraphCharacterIterator& TdxCharacterFormatterStateBase::GetIterator() const { return FFormatter.Iterator(); }
+TdxBoxMeasurer& TdxCharacterFormatterStateBase::GetMeasurer() const { return FFormatter.Measurer(); }
+
+void TdxCharacterFormatterStateBase::ContinueFormat() {
+  auto boxInfo = std::make_unique<TdxBoxInfo>();
+  boxInfo->SetStartPos(GetIterator().GetCurrentPosition());
+  ContinueFormatByCharacter(boxInfo);
+}
+
+void TdxCharacterFormatterStateBase::ContinueFormatByCharacter(std::unique_ptr<TdxBoxInfo>& ABoxInfo) {
+  TdxParagraphCharacterIterator& iterator = GetIterator();
+  for (;;) {
+    ABoxInfo->SetIteratorResult(iterator.Next());
+    if (ABoxInfo->IteratorResult() != TResult::Success) break;
+    if (IsTerminatorChar(iterator.GetCurrentChar())) break;
+    if (MaxTextLengthExceeded(*ABoxInfo)) {
+      ABoxInfo->SetIteratorResult(TResult::RunFinished);
+      break;
+    }
+  }
+  ABoxInfo->SetEndPos(iterator.GetPreviousPosition());
+  AppendBox(ABoxInfo);
+}
+
+void TdxCharacterFormatterStateBase::AppendBoxCore(std::unique_ptr<TdxBox> ABox, TMeasure AMeasure,
+                                                   std::unique_ptr<TdxBoxInfo>& ABoxInfo) {
+  if (AMeasure == TMeasure::Now) MeasureBoxContent(*ABoxInfo);
+  const bool finished = ABoxInfo->IteratorResult() == TResult::Finished;
+  ABox->SetStartPos(ABoxInfo->StartPos());
+  ABox->SetEndPos(ABoxInfo->EndPos());
+  TdxBox* box = FFormatter.AddBox(std::move(ABox));
+  if (AMeasure == TMeasure::Deferred)
+    FFormatter.AddTextBoxToQueue(box, std::move(ABoxInfo));
+  else
+    box->SetBounds(SizeBounds(*ABoxInfo));
+  // A paragraph whose last visible run is not its mark ends with its last box.
+  if (finished && !dynamic_cast<const TdxParagraphRun*>(GetIterator().GetCurrentRun())) {
+    FFormatter.ChangeState(TState::Final);
+    return;
+  }
+  SwitchToNextState();
+}
+
+void TdxCharacterFormatterStateBase::SwitchToNextState() { FFormatter.ChangeState(GetNextState()); }
+
+TdxCharacterFormatterState TdxCharacterFormatterStateBase::GetNextState() {
+  TdxParagraphCharacterIterator& iterator = GetIterator();
+  const TdxTextRunBase* run = iterator.GetCurrentRun();
+  if (dynamic_cast<const TdxInlinePictureRun*>(run) || dynamic_cast<const TdxInlineCustomObjectRun*>(run))
+    return TState::InlineObject;
+  if (dynamic_cast<const TdxSeparatorTextRun*>(run)) return TState::Separator;
+  if (dynamic_cast<const TdxFloatingObjectAnchorRun*>(run)) return TState::FloatingObject;
+  if (dynamic_cast<const TdxLayoutDependentTextRun*>(run)) return TState::LayoutDependentText;
+  const char16_t ch = iterator.GetCurrentChar();
+  const bool inCell = iterator.Paragraph().IsInCell();
+  switch (ch) {
+    case TdxCharacters::TabMark:
+      return TState::Tab;
+    case TdxCharacters::LineBreak:
+      return TState::LineBreak;
+    case TdxCharacters::PageBreak:
+      return inCell ? TState::Spaces : TState::PageBreak;
+    case TdxCharacters::ColumnBreak:
+      return inCell ? TState::Spaces : TState::ColumnBreak;
+    case TdxCharacters::ParagraphMark:
+    case TdxCharacters::SectionMark:
+      if (!dynamic_cast<const TdxParagraphRun*>(run)) return TState::Text;
+      if (ch == TdxCharacters::ParagraphMark)
+        FinishParagraph();
+      else
+        FinishSection();
+      return TState::Final;
+    default:
+      break;
+  }
+  if (TdxCharacters::IsSpace(ch)) return TState::Spaces;
+  if (TdxCharacters::IsDash(ch)) return FFormatter.State().GetDashState();
+  return TState::Text;
+}
+
+void TdxCharacterFormatterStateBase::FinishParagraph() {
+  TdxBoxInfo boxInfo(GetIterator().GetCurrentPosition(), GetIterator().GetCurrentPosition());
+  GetMeasurer().MeasureParagraphMark(boxInfo);
+  auto box = std::make_unique<TdxParagraphMarkBox>();
+  box->SetStartPos(boxInfo.StartPos());
+  box->SetBounds(SizeBounds(boxInfo));
+  FFormatter.AddBox(std::move(box));
+}
+
+void TdxCharacterFormatterStateBase::FinishSection() {
+  TdxBoxInfo boxInfo(GetIterator().GetCurrentPosition(), GetIterator().GetCurrentPosition());
+  GetMeasurer().MeasureSectionMark(boxInfo);
+  auto box = std::make_unique<TdxSectionMarkBox>();
+  box->SetStartPos(boxInfo.StartPos());
+  box->SetEndPos(boxInfo.EndPos());
+  box->SetBounds(SizeBounds(boxInfo));
+  FFormatter.AddBox(std::move(box));
+}
+
+// ---- the states ------------------------------------------------------------------
+
+void TdxCharacterFormatterSpacesState::AppendBox(std::unique_ptr<TdxBoxInfo>& ABoxInfo) {
+  AppendBoxCore(TdxParagraphCharacterFormatter::GetSpaceBoxTemplate(*ABoxInfo), TMeasure::Now, ABoxInfo);
+}
+void TdxCharacterFormatterSpacesState::MeasureBoxContent(TdxBoxInfo& ABoxInfo) { GetMeasurer().MeasureSpaces(ABoxInfo); }
+
+void TdxCharacterFormatterTabState::AppendBox(std::unique_ptr<TdxBoxInfo>& ABoxInfo) {
+  AppendBoxCore(std::make_unique<TdxTabSpaceBox>(), TMeasure::Now, ABoxInfo);
+}
+void TdxCharacterFormatterTabState::MeasureBoxContent(TdxBoxInfo& ABoxInfo) { GetMeasurer().MeasureTab(ABoxInfo); }
+
+template <TdxCharacterFormatterState AType, uint32_t ATerminators>
+void TdxCharacterFormatterDashStateOf<AType, ATerminators>::AppendBox(std::unique_ptr<TdxBoxInfo>& ABoxInfo) {
+  this->AppendBoxCore(std::make_unique<TdxTextBox>(), TdxCharacterFormatterStateBase::TMeasure::Deferred, ABoxInfo);
+}
+
+void TdxCharacterFormatterSeparatorState::AppendBox(std::unique_ptr<TdxBoxInfo>& ABoxInfo) {
+  AppendBoxCore(std::make_unique<TdxSeparatorBox>(), TMeasure::Now, ABoxInfo);
+}
+void TdxCharacterFormatterSeparatorState::MeasureBoxContent(TdxBoxInfo& ABoxInfo) {
+  GetMeasurer().MeasureText(ABoxInfo);
+}
+
+void TdxCharacterFormatterLineBreak::AppendBox(std::unique_ptr<TdxBoxInfo>& ABoxInfo) {
+  AppendBoxCore(std::make_unique<TdxLineBreakBox>(), TMeasure::Now, ABoxInfo);
+}
+void TdxCharacterFormatterLineBreak::MeasureBoxContent(TdxBoxInfo& ABoxInfo) {
+  GetMeasurer().MeasureLineBreakMark(ABoxInfo);
+}
+
+void TdxCharacterFormatterPageBreak::AppendBox(std::unique_ptr<TdxBoxInfo>& ABoxInfo) {
+  AppendBoxCore(std::make_unique<TdxPageBreakBox>(), TMeasure::Now, ABoxInfo);
+}
+void TdxCharacterFormatterPageBreak::MeasureBoxContent(TdxBoxInfo& ABoxInfo) {
+  GetMeasurer().MeasurePageBreakMark(ABoxInfo);
+}
+
+void TdxCharacterFormatterColumnBreak::AppendBox(std::unique_ptr<TdxBoxInfo>& ABoxInfo) {
+  AppendBoxCore(std::make_unique<TdxColumnBreakBox>(), TMeasure::Now, ABoxInfo);
+}
+void TdxCharacterFormatterColumnBreak::MeasureBoxContent(TdxBoxInfo& ABoxInfo) {
+  GetMeasurer().MeasureColumnBreakMark(ABoxInfo);
+}
+
+bool TdxCharacterFormatterTextState::MaxTextLengthExceeded(const TdxBoxInfo& ABoxInfo) const {
+  return GetIterator().Offset() - ABoxInfo.StartPos().Offset() > MaxTextLength;
+}
+
+void TdxCharacterFormatterTextState::AppendBox(std::unique_ptr<TdxBoxInfo>& ABoxInfo) {
+  std::unique_ptr<TdxBox> box;
+  if (dynamic_cast<const TdxSpecialTextRun*>(ABoxInfo->GetRun(FFormatter.PieceTable())))
+    box = std::make_unique<TdxSpecialTextBox>();
+  else
+    box = std::make_unique<TdxTextBox>();
+  AppendBoxCore(std::move(box), TMeasure::Deferred, ABoxInfo);
+}
+
+void TdxCharacterFormatterInlineObjectState::AppendBox(std::unique_ptr<TdxBoxInfo>& ABoxInfo) {
+  AppendBoxCore(std::make_unique<TdxInlinePictureBox>(), TMeasure::Now, ABoxInfo);
+}
+void TdxCharacterFormatterInlineObjectState::MeasureBoxContent(TdxBoxInfo& ABoxInfo) {
+  GetMeasurer().MeasureText(ABoxInfo);
+}
+
+void TdxCharacterFormatterLayoutDependentTextState::AppendBox(std::unique_ptr<TdxBoxInfo>& ABoxInfo) {
+  AppendBoxCore(std::make_unique<TdxLayoutDependentTextBox>(), TMeasure::Never, ABoxInfo);
+}
+
+void TdxCharacterFormatterFloatingObjectState::AppendBox(std::unique_ptr<TdxBoxInfo>& ABoxInfo) {
+  AppendBoxCore(std::make_unique<TdxFloatingObjectAnchorBox>(), TMeasure::Now, ABoxInfo);
+}
+
+// ---- the formatter ---------------------------------------------------------------
+
+TdxParagraphCharacterFormatter::TdxParagraphCharacterFormatter(TdxSimplePieceTable& APieceTable,
+                                                               TdxBoxMeasurer& AMeasurer)
+    : FPieceTable(&APieceTable), FMeasurer(&AMeasurer) {
+  CreateStates();
+}
+
+TdxParagraphCharacterFormatter::~TdxParagraphCharacterFormatter() = default;
+
+template <class... TStates>
+void TdxParagraphCharacterFormatter::AddStates() {
+  (AddState(std::make_unique<TStates>(*this)), ...);
+}
+
+void TdxParagraphCharacterFormatter::AddState(std::unique_ptr<TdxCharacterFormatterStateBase> AState) {
+  const size_t index = static_cast<size_t>(AState->GetType());
+  FStates[index] = std::move(AState);
+}
+
+void TdxParagraphCharacterFormatter::CreateStates() {
+  AddStates<TdxCharacterFormatterStartState, TdxCharacterFormatterSpacesState, TdxCharacterFormatterTabState,
+            TdxCharacterFormatterFirstDashState, TdxCharacterFormatterDashState, TdxCharacterFormatterSeparatorState,
+            TdxCharacterFormatterLineBreak, TdxCharacterFormatterPageBreak, TdxCharacterFormatterColumnBreak,
+            TdxCharacterFormatterTextState, TdxCharacterFormatterInlineObjectState,
+            TdxCharacterFormatterLayoutDependentTextState, TdxCharacterFormatterFloatingObjectState,
+            TdxCharacterFormatterFinalState>();
+}
+
+TdxBox* TdxParagraphCharacterFormatter::AddBox(std::unique_ptr<TdxBox> ABox) {
+  TdxBox* box = ABox.get();
+  BoxCollection().Add(box);
+  // The collection's reference owns the box now.
+  ABox.release();
+  return box;
+}
+
+TdxParagraphBoxCollection& TdxParagraphCharacterFormatter::BoxCollection() const {
+  return TdxParagraphBoxCollection::Of(FIterator->Paragraph());
+}
+
+std::unique_ptr<TdxBox> TdxParagraphCharacterFormatter::GetSpaceBoxTemplate(const TdxBoxInfo& ABoxInfo) {
+  if (ABoxInfo.StartPos() == ABoxInfo.EndPos()) return std::make_unique<TdxSingleSpaceBox>();
+  return std::make_unique<TdxSpaceBoxa>();
+}
+
+void TdxParagraphCharacterFormatter::Format(std::unique_ptr<TdxParagraphCharacterIterator> AIterator) {
+  FormatParagraph(std::move(AIterator));
+  MeasureTextBoxes();
+}
+
+bool TdxParagraphCharacterFormatter::FormatParagraph(std::unique_ptr<TdxParagraphCharacterIterator> AIterator) {
+  FIterator = std::move(AIterator);
+  BeginParagraph(true, false);
+  ChangeState(TdxCharacterFormatterState::Start);
+  while (!FState->GetFormattingComplete()) FState->ContinueFormat();
+  return true;
+}
+
+void TdxParagraphCharacterFormatter::BeginParagraph(bool, bool) {
+  BoxCollection().Clear();
+  if (FIterator->Paragraph().IsInList()) FormatNumberingListBoxes();
+}
+
+void TdxParagraphCharacterFormatter::FormatNumberingListBoxes() {
+  const auto* paragraph = dynamic_cast<const TdxParagraph*>(&FIterator->Paragraph());
+  const TdxFontInfo* font = paragraph ? paragraph->GetNumerationFontInfo() : nullptr;
+  if (!font) return;
+  const TdxFormatterPosition position(paragraph->GetFirstRunIndex(), 0, 0);
+  const TdxString text = paragraph->GetNumberingListText();
+  const TdxSize size = FMeasurer->MeasureText(text, *font);
+  const TdxString separator = paragraph->GetListLevelSeparator();
+  TdxNumberingListBox* box = CreateNumberingListBox(separator.empty() ? u'\0' : separator[0], position);
+  box->SetNumberingListText(text);
+  box->SetStartPos(position);
+  box->SetEndPos(position);
+  const TdxRect bounds = TdxRect::CreateSize(0, 0, size.cx, size.cy);
+  box->SetInitialBounds(bounds);
+  box->SetBounds(bounds);
+}
+
+TdxNumberingListBox* TdxParagraphCharacterFormatter::CreateNumberingListBox(char16_t ASeparatorChar,
+                                                                            const TdxFormatterPosition& APosition) {
+  TdxParagraphBoxCollection& boxes = BoxCollection();
+  if (ASeparatorChar == u'\0') {
+    auto box = std::make_unique<TdxNumberingListBox>();
+    boxes.SetNumberingListBox(box.get());
+    return box.release();
+  }
+  auto box = std::make_unique<TdxNumberingListBoxWithSeparator>();
+  const TdxReference<TdxBox> separator = CreateSeparatorBox(ASeparatorChar, APosition);
+  box->SetSeparatorBox(separator.Get());
+  boxes.SetNumberingListBox(box.get());
+  return box.release();
+}
+
+TdxReference<TdxBox> TdxParagraphCharacterFormatter::CreateSeparatorBox(char16_t ASeparator,
+                                                                        const TdxFormatterPosition& APosition) {
+  // A tab's width comes from the tab stops.
+  if (ASeparator == TdxCharacters::TabMark) {
+    TdxReference<TdxBox> tab(std::make_unique<TdxTabSpaceBox>().release());
+    tab->SetStartPos(APosition);
+    return tab;
+  }
+  TdxBoxInfo boxInfo(APosition, APosition);
+  FMeasurer->MeasureSingleSpace(boxInfo);
+  TdxReference<TdxBox> space(std::make_unique<TdxSingleSpaceBox>().release());
+  space->SetStartPos(APosition);
+  space->SetBounds(SizeBounds(boxInfo));
+  return space;
+}
+
+void TdxParagraphCharacterFormatter::AddTextBoxToQueue(TdxBox* ABox, std::unique_ptr<TdxBoxInfo> ABoxInfo) {
+  FTextBoxes.push_back(ABox);
+  FTextBoxInfos.push_back(std::move(ABoxInfo));
+}
+
+void TdxParagraphCharacterFormatter::MeasureTextBoxes() {
+  {
+    TTextMeasureBracket bracket(*FMeasurer);
+    for (const std::unique_ptr<TdxBoxInfo>& boxInfo : FTextBoxInfos) FMeasurer->MeasureText(*boxInfo);
+  }
+  for (size_t i = 0; i < FTextBoxes.size(); ++i) FTextBoxes[i]->SetBounds(SizeBounds(*FTextBoxInfos[i]));
+  FTextBoxes.clear();
+  FTextBoxInfos.clear();
+}

@@ -1,0 +1,65 @@
+#include "layout/zaDiveDizu.LayoutEngine.TableWidthsCalculator.h"
+
+#include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
+#include "layout/zaDiveDizu.LayoutEngine.CharacterFormatter.h"
+#include "model/zaDiveDizu.DocumentModel.Simple.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
+
+#include <algorithm>
+
+TdxTableWidthsCalculator::TdxTableWidthsCalculator(TdxSimplePieceTable& APieceTable, TdxBoxMeasurer& AMeasurer,
+                                                   int32_t APercentBaseWidth)
+    : TdxTableWidthsCalculatorBase(APieceTable.DocumentModel()->ToDocumentLayoutUnitConverter(), APercentBaseWidth),
+      FPieceTable(&APieceTable), FMeasurer(&AMeasurer) {}
+
+void TdxTableWidthsCalculator::EnsureBoxesValid(TdxSimpleParagraph& AParagraph) {
+  TdxParagraphBoxCollection& boxes = TdxParagraphBoxCollection::Of(AParagraph);
+  if (boxes.GetIsValid()) return;
+  auto iterator = std::make_unique<TdxParagraphCharacterIterator>(AParagraph, *FPieceTable,
+                                                                  *FPieceTable->VisibleTextFilter());
+  // A paragraph without a visible run has no boxes.
+  if (iterator->RunIndex() > AParagraph.GetLastRunIndex()) {
+    boxes.Clear();
+  } else {
+    FMeasurer->SetPieceTable(FPieceTable);
+    TdxParagraphCharacterFormatter(*FPieceTable, *FMeasurer).Format(std::move(iterator));
+  }
+  boxes.SetParagraphStartRunIndex(AParagraph.GetFirstRunIndex());
+}
+
+TdxWidthsContentInfo TdxTableWidthsCalculator::CalculateParagraphWidths(TdxSimpleParagraph& AParagraph) {
+  EnsureBoxesValid(AParagraph);
+  return CalculateWidths(TdxParagraphBoxCollection::Of(AParagraph));
+}
+
+TdxWidthsContentInfo TdxTableWidthsCalculator::CalculateWidths(const TdxParagraphBoxCollection& ABoxes) {
+  int32_t widestWord = 0;
+  int32_t widestLine = 0;
+  int32_t word = 0;
+  int32_t line = 0;
+  for (int32_t i = 0; i < ABoxes.GetCount(); ++i) {
+    const TdxBox& box = *ABoxes.GetItem(i);
+    const int32_t width = box.Bounds().Width();
+    if (box.IsLineBreak()) {
+      widestLine = std::max(widestLine, line);
+      line = 0;
+    } else {
+      line += width;
+    }
+    if (box.IsLineBreak() || !box.IsNotWhiteSpaceBox()) {
+      widestWord = std::max(widestWord, word);
+      word = 0;
+    } else {
+      word += width;
+    }
+  }
+  return {std::max(widestWord, word), std::max(widestLine, line)};
+}
+
+std::unique_ptr<TdxTableLayoutInfo> TdxTableWidthsCalculator::CreateTableLayoutInfo(
+    const TdxTableGrid& ATableGrid, int32_t AMaxTableWidth, int32_t APercentBaseWidth, bool ASimpleView,
+    bool AAllowTablesToExtendIntoMargins) {
+  return std::make_unique<TdxTableLayoutInfo>(std::make_unique<TdxTableGrid>(ATableGrid), AMaxTableWidth,
+                                              AAllowTablesToExtendIntoMargins, ASimpleView, APercentBaseWidth);
+}

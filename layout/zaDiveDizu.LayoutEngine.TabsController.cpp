@@ -1,0 +1,207 @@
+#include "layout/zaDiveDizu.LayoutEngine.TabsController.h"
+
+#include "foundation/dxFontHelpers.h"
+#include "layout/zaDiveDizu.DocumentModel.Boxes.h"
+#include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
+#include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.Character.h"
+#include "platform/Platform.Format.h"
+
+#include <algorithm>
+#include <exception>
+#include <string_view>
+
+namespace {
+
+using TLeader = TzaDiveDizuTabLeaderType;
+
+struct TLeaderCharacter {
+  TLeader Leader;
+  char16_t Character;
+  int32_t (TdxFontInfo::*Width)() const;
+};
+
+// Dots and anything not listed: a full stop.
+constexpr TLeaderCharacter LeaderCharacters[] = {
+    {TLeader::MiddleDots, u'\u00B7', &TdxFontInfo::MiddleDotWidth},
+    {TLeader::Hyphens, u'-', &TdxFontInfo::DashWidth},
+    {TLeader::Underline, u'_', &TdxFontInfo::UnderscoreWidth},
+    {TLeader::ThickLine, u'_', &TdxFontInfo::UnderscoreWidth},
+    {TLeader::EqualSign, u'=', &TdxFontInfo::EqualSignWidth},
+};
+constexpr TLeaderCharacter DotLeader{TLeader::Dots, u'.', &TdxFontInfo::DotWidth};
+
+const TLeaderCharacter& FindLeaderCharacter(TLeader ALeader) {
+  for (const TLeaderCharacter& entry : LeaderCharacters)
+    if (entry.Leader == ALeader) return entry;
+  return DotLeader;
+}
+
+bool StartsWith(std::u16string_view AText, size_t AIndex, const std::u16string& ASeparator) {
+  return !ASeparator.empty() && AText.size() - AIndex >= ASeparator.size() &&
+         InvariantSameText(AText.substr(AIndex, ASeparator.size()), ASeparator);
+}
+
+// The decimal separator's index in AText, else the first character after digits that
+// is neither a digit nor a group separator; -1 when neither is found. AHasDigits
+// carries the digits seen across boxes.
+int32_t TryFindDecimalSeparator(std::u16string_view AText, bool& AHasDigits) {
+  const TdxFormatSettings settings = GetFormatSettings();
+  const std::u16string decimalSeparator(1, settings.DecimalSeparator);
+  const std::u16string groupSeparator(1, settings.ThousandSeparator);
+  for (size_t i = 0; i < AText.size(); ++i) {
+    if (StartsWith(AText, i, decimalSeparator)) return static_cast<int32_t>(i);
+    if (TdxCharacter::IsDigit(AText[i])) {
+      AHasDigits = true;
+      continue;
+    }
+    if (AHasDigits && !StartsWith(AText, i, groupSeparator)) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+}  // namespace
+
+void TdxTabsController::BeginParagraph(const TdxSimpleParagraph& AParagraph) {
+  FParagraph = &AParagraph;
+  FPieceTable = AParagraph.PieceTable();
+  FDocumentModel = FPieceTable->DocumentModel();
+  ClearLastTabPosition();
+  FTabs = ObtainTabs(AParagraph);
+  FSingleDecimalTabInTable = FTabs->GetCount() == 1 &&
+                             FTabs->GetItem(0).Alignment() == TzaDiveDizuTabAlignmentType::Decimal &&
+                             AParagraph.IsInCell();
+}
+
+std::unique_ptr<TdxTabFormattingInfo> TdxTabsController::ObtainTabs(const TdxSimpleParagraph& AParagraph) const {
+  std::unique_ptr<TdxTabFormattingInfo> tabs = AParagraph.GetTabs();
+  if (AParagraph.GetFirstLineIndentType() != TzaDiveDizuParagraphFirstLineIndent::Hanging || AParagraph.IsInList())
+    return tabs;
+  TdxTabFormattingInfo hangingIndentTab;
+  hangingIndentTab.Add(TdxTabInfo::CreateDefault(AParagraph.GetLeftIndent()));
+  return tabs->Merge(hangingIndentTab);
+}
+
+int32_t TdxTabsController::GetDefaultTabWidth(const TdxCustomDocumentModel& ADocumentModel) {
+  const auto* documentModel = dynamic_cast<const TdxDocumentModel*>(&ADocumentModel);
+  return documentModel ? documentModel->DocumentProperties().GetDefaultTabWidth() : 0;
+}
+
+TdxTabInfo TdxTabsController::GetNextTab(int32_t APos) const {
+  if (std::optional<TdxTabInfo> tab = FTabs->FindNextTab(APos)) return *tab;
+  const int32_t width = FDocumentModel ? GetDefaultTabWidth(*FDocumentModel) : 0;
+  if (width <= 0) return TdxTabInfo::CreateDefault(APos);
+  return TdxTabInfo::CreateDefault(width * (APos / width + 1));
+}
+
+void TdxTabsController::UpdateLastTabPosition(int32_t ABoxesCount) {
+  if (!FTabStack.empty() && FTabStack.back() >= ABoxesCount) FTabStack.pop_back();
+}
+
+char16_t TdxTabsController::GetTabLeaderCharacter(TzaDiveDizuTabLeaderType ALeaderType) {
+  return FindLeaderCharacter(ALeaderType).Character;
+}
+
+int32_t TdxTabsController::GetTabLeaderCharacterWidth(TzaDiveDizuTabLeaderType ALeaderType,
+                                                      const TdxFontInfo& AFontInfo) {
+  return (AFontInfo.*FindLeaderCharacter(ALeaderType).Width)();
+}
+
+int32_t TdxTabsController::CalculateLeaderCount(TzaDiveDizuTabLeaderType ALeaderType, int32_t AWidth,
+                                                int32_t ALeaderWidth) {
+  if (ALeaderType == TzaDiveDizuTabLeaderType::None) return -1;
+  return AWidth / std::max(1, ALeaderWidth);
+}
+
+int32_t TdxTabsController::CalculateLeaderCount(const TdxTabSpaceBox& ABox, const TdxCustomPieceTable& APieceTable) {
+  const TzaDiveDizuTabLeaderType leader = ABox.TabInfo().Leader();
+  if (leader == TzaDiveDizuTabLeaderType::None) return -1;
+  return CalculateLeaderCount(leader, ABox.Bounds().Width(),
+                              GetTabLeaderCharacterWidth(leader, ABox.GetFontInfo(APieceTable)));
+}
+
+void TdxTabsController::CacheLeader(const TdxTabSpaceBox& ABox, TdxBoxMeasurer& AMeasurer) {
+  if (ABox.LeaderCount() <= 0) return;
+  try {
+    const TdxFontInfo& font = ABox.GetFontInfo(*AMeasurer.PieceTable());
+    const std::u16string text(static_cast<size_t>(ABox.LeaderCount()), GetTabLeaderCharacter(ABox.TabInfo().Leader()));
+    if (!AMeasurer.TextViewInfoCache().TryGetTextViewInfo(text, &font)) AMeasurer.MeasureText(text, font);
+  } catch (const std::exception&) {
+    // Painting measures the leader again.
+  }
+}
+
+int32_t TdxTabsController::AdjustAlignedTabWidth(int32_t ATabPosition, int32_t AWidth, int32_t ALastRight) const {
+  if (ATabPosition + FColumnLeft > FParagraphRight) return AWidth;
+  if (ALastRight + AWidth <= FParagraphRight) return AWidth;
+  return FParagraphRight - ALastRight;
+}
+
+int32_t TdxTabsController::CalcLastRightTabWidth(int32_t ATabPosition, int32_t ALastRight) const {
+  return std::max(0, ATabPosition + FColumnLeft - ALastRight);
+}
+
+int32_t TdxTabsController::CalcLastCenterTabWidth(int32_t ATabPosition, int32_t ATabLeft, int32_t ALastRight) const {
+  const auto width = static_cast<int32_t>(ATabPosition + FColumnLeft - ALastRight + (ALastRight - ATabLeft) / 2.0);
+  return std::max(0, AdjustAlignedTabWidth(ATabPosition, width, ALastRight));
+}
+
+int32_t TdxTabsController::CalcLastDecimalTabWidth(int32_t ATabPosition, int32_t ADecimalPoint,
+                                                   int32_t ALastRight) const {
+  return std::max(0, AdjustAlignedTabWidth(ATabPosition, ATabPosition + FColumnLeft - ADecimalPoint, ALastRight));
+}
+
+int32_t TdxTabsController::FindDecimalPointPosition(const TdxBoxCollection& ABoxes, int32_t AFrom, int32_t ARowLeft,
+                                                    TdxBoxMeasurer& AMeasurer, int32_t ATo) const {
+  bool hasDigits = false;
+  for (int32_t i = AFrom; i <= ATo; ++i) {
+    const TdxBox& box = *ABoxes.GetItem(i);
+    const std::u16string text = box.GetText(*FPieceTable);
+    const int32_t index = TryFindDecimalSeparator(text, hasDigits);
+    if (index < 0) continue;
+    if (index == 0) return box.Bounds().Left;
+    const std::u16string_view head = std::u16string_view(text).substr(0, static_cast<size_t>(index));
+    return box.Bounds().Left + AMeasurer.MeasureText(head, box.GetFontInfo(*FPieceTable)).cx;
+  }
+  return ATo >= AFrom ? ABoxes.GetItem(ATo)->Bounds().Right : ARowLeft;
+}
+
+int32_t TdxTabsController::CalcLastTabWidth(TdxRow& ARow, TdxBoxMeasurer& AMeasurer) {
+  if (FTabStack.empty()) return 0;
+  const int32_t index = FTabStack.back();
+  FTabStack.pop_back();
+  const TdxBoxCollection& boxes = ARow.Boxes();
+  auto* tabBox = index >= 0 ? static_cast<TdxTabSpaceBox*>(boxes.GetItem(index)) : nullptr;
+  const TdxTabInfo tab = tabBox ? tabBox->TabInfo() : FTabs->GetItem(0);
+  const int32_t position = tab.GetLayoutPosition(FDocumentModel->ToDocumentLayoutUnitConverter());
+  const int32_t last = ARow.FindLastNonSpaceBoxIndex(index + 1);
+  const int32_t rowLeft = ARow.Bounds().Left;
+  const int32_t tabLeft = tabBox ? tabBox->Bounds().Left : rowLeft;
+  const int32_t lastRight = last > index ? boxes.GetItem(last)->Bounds().Right : (tabBox ? tabLeft : rowLeft);
+  int32_t width = 0;
+  switch (tab.Alignment()) {
+    case TzaDiveDizuTabAlignmentType::Right:
+      width = CalcLastRightTabWidth(position, lastRight);
+      break;
+    case TzaDiveDizuTabAlignmentType::Center:
+      width = CalcLastCenterTabWidth(position, tabLeft, lastRight);
+      break;
+    case TzaDiveDizuTabAlignmentType::Decimal:
+      width = CalcLastDecimalTabWidth(position, FindDecimalPointPosition(boxes, index + 1, rowLeft, AMeasurer, last),
+                                      lastRight);
+      break;
+    default:
+      break;
+  }
+  if (!tabBox) {
+    ARow.SetTextOffset(ARow.TextOffset() + width);
+    return width;
+  }
+  TdxRect bounds = tabBox->Bounds();
+  bounds.Right = bounds.Left + width;
+  tabBox->SetBounds(bounds);
+  tabBox->SetLeaderCount(CalculateLeaderCount(*tabBox, *FPieceTable));
+  CacheLeader(*tabBox, AMeasurer);
+  return width;
+}
