@@ -34,7 +34,8 @@ void TdxSimplePieceTable::Clear() {
 }
 
 IdxSimplePieceTableOwner& TdxSimplePieceTable::Owner() const {
-  return dynamic_cast<IdxSimplePieceTableOwner&>(*DocumentModel());
+  if (!FOwner) FOwner = &dynamic_cast<IdxSimplePieceTableOwner&>(*DocumentModel());
+  return *FOwner;
 }
 
 bool TdxSimplePieceTable::IsSetContentMode() const {

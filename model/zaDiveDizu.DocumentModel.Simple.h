@@ -1005,6 +1005,8 @@ private:
   int32_t FLastDeltaRunIndex = 0;
   int32_t FLastShiftedParagraphIndex = -1;
   int32_t FMultipleRunSplitCount = 0;
+  // The owner is a sibling base of the model; the cross-cast is costly and asked on every insert.
+  mutable IdxSimplePieceTableOwner* FOwner = nullptr;
   int32_t InsertFieldMarkRunCore(TdxRunKind AKind, int32_t AParagraphIndex, int32_t ALogPosition, bool AForceVisible);
   int32_t InsertFieldMarkRunCore(TdxRunKind AKind, TdxInputPosition& APos);
 
