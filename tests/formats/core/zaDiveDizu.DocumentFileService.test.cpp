@@ -7,6 +7,7 @@
 #include "platform/Platform.Dialogs.h"
 #include "platform/Platform.Encoding.h"
 #include "platform/Platform.Unicode.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,7 @@ namespace fs = std::filesystem;
 using F = TzaDiveDizuDocumentFormat;
 using TBytes = std::vector<uint8_t>;
 
-std::u16string MessageOf(const std::function<void()>& AAction) {
-  try {
-    AAction();
-  } catch (const EPlatformException& E) {
-    return E.Message();
-  }
-  return u"(nothing raised)";
-}
+using velmo::test::MessageOf;
 
 TBytes BytesOf(std::string_view AText) { return TBytes(AText.begin(), AText.end()); }
 
@@ -120,7 +114,7 @@ TEST_F(DocumentFileTest, AFileNoFormatReadsFailsWithTheReadersMessageAndNeverBec
   TdxMemoryStream nothing;
   const std::u16string readerMessage =
       MessageOf([&] { TdxDocDocumentImporter().LoadDocument(&other, nothing, nullptr); });
-  ASSERT_NE(readerMessage, u"(nothing raised)");
+  ASSERT_NE(readerMessage, u"<nothing raised>");
 
   // A handler of the invalid-format event once swallowed the error: the load looked
   // successful, no other format was tried and the empty document took the file's name.
@@ -159,7 +153,7 @@ TEST_F(DocumentFileTest, OneLoadInOneFormatRaisesTheReadersErrorPastTheHandlers)
   EXPECT_EQ(Text(), u"previous");
   EXPECT_EQ(Model.OnInvalidFormatException().Count(), 1u);
   TdxMemoryStream stream(BytesOf(BrokenDoc));
-  EXPECT_NE(MessageOf([&] { Model.LoadDocument(stream, F::Doc, nullptr, u""); }), u"(nothing raised)");
+  EXPECT_NE(MessageOf([&] { Model.LoadDocument(stream, F::Doc, nullptr, u""); }), u"<nothing raised>");
   EXPECT_EQ(reported, 0);
   TdxMemoryStream html(BytesOf("<p>x</p>"));
   EXPECT_EQ(MessageOf([&] { Model.LoadDocument(html, F::Html, nullptr, u""); }), u"File format is not supported");

@@ -4,6 +4,7 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.Format.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,7 @@ using TRating = TzaDiveDizuDocumentFormatRating;
 
 TdxMemoryStream StreamOf(std::string_view AText) { return TdxMemoryStream(std::vector<uint8_t>(AText.begin(), AText.end())); }
 
-std::u16string MessageOf(const std::function<void()>& AAction) {
-  try {
-    AAction();
-  } catch (const EPlatformException& E) {
-    return E.Message();
-  }
-  return u"(nothing raised)";
-}
+using velmo::test::MessageOf;
 
 // The formats that the program registers at start-up, as far as they exist; made
 // before the services, which take the registry's entries of that moment.
