@@ -5,6 +5,7 @@
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "model/zaDiveDizu.DocumentModel.TableStyles.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Stream.h"
 #include "RtfStrictChecker.h"
@@ -45,6 +46,18 @@ void AddNote(TdxDocumentModel& AModel, bool AEndNote) {
 TdxTable& MakeTable(TdxDocumentModel& AModel) {
   AModel.GetPieceTable()->InsertPlainText(0, u"\r\r\r\r");
   return *AModel.GetPieceTable()->ConvertParagraphsToTable(0, 2, 2);
+}
+
+// A table style with banded rows and columns, used by ATable.
+void UseBandedStyle(TdxDocumentModel& AModel, TdxTable& ATable) {
+  using T = TzaDiveDizuConditionalTableStyleFormattingType;
+  TdxTableStyleCollection& styles = *AModel.GetTableStyles();
+  auto style = std::make_unique<TdxTableStyle>(&AModel, u"Banded", styles.GetItem(0));
+  for (const T part : {T::OddRowBanding, T::OddColumnBanding})
+    style->ConditionalStyleProperties().AddStyle(std::make_unique<TdxTableConditionalStyle>(*style, part));
+  TdxTableStyle* added = style.get();
+  styles.AddNewStyle(std::move(style));
+  ATable.SetStyleIndex(styles.IndexOf(added));
 }
 
 std::u16string TextOf(TdxDocumentModel& AModel) {
@@ -172,6 +185,14 @@ const std::vector<TCase> Cases = {
        table.Properties().SetTableStyleColBandSize(1);
      },
      {"\\trowd"}, {"\\tscbandsh", "\\tscbandsv"}},
+    {"bands of one with banded style formatting",
+     [](TdxDocumentModel& AModel) {
+       TdxTable& table = MakeTable(AModel);
+       UseBandedStyle(AModel, table);
+       table.Properties().SetTableStyleRowBandSize(1);
+       table.Properties().SetTableStyleColBandSize(1);
+     },
+     {"\\tscbandsh1\\tscbandsv1"}, {}},
     {"bands of zero",
      [](TdxDocumentModel& AModel) {
        TdxTable& table = MakeTable(AModel);
