@@ -35,6 +35,49 @@ constexpr std::array<std::u16string_view, 5> SectionStartTypes = {u"\\sbkpage", 
 constexpr std::array<std::u16string_view, 4> VerticalAlignmentTypes = {u"\\vertalt", u"\\vertalj", u"\\vertalc",
                                                                        u"\\vertal\\vertalb"};
 
+struct TChapterSeparator {
+  char16_t Separator;
+  std::u16string_view Keyword;
+};
+constexpr std::array<TChapterSeparator, 5> ChapterSeparatorTypes = {{
+    {u'\x1F', u"\\pgnhnsh"}, {u'.', u"\\pgnhnsp"}, {u':', u"\\pgnhnsc"}, {u'\u2014', u"\\pgnhnsm"}, {u'\u2013', u"\\pgnhnsn"},
+}};
+
+struct TPageNumberFormat {
+  TzaDiveDizuNumberingFormat Format;
+  std::u16string_view Keyword;
+};
+using TPageFormat = TzaDiveDizuNumberingFormat;
+constexpr std::array<TPageNumberFormat, 19> PageNumberingTypes = {{
+    {TPageFormat::Decimal, u"\\pgndec"},
+    {TPageFormat::UpperRoman, u"\\pgnucrm"},
+    {TPageFormat::LowerRoman, u"\\pgnlcrm"},
+    {TPageFormat::UpperLetter, u"\\pgnucltr"},
+    {TPageFormat::LowerLetter, u"\\pgnlcltr"},
+    {TPageFormat::ArabicAbjad, u"\\pgnbidia"},
+    {TPageFormat::ArabicAlpha, u"\\pgnbidib"},
+    {TPageFormat::Chosung, u"\\pgnchosung"},
+    {TPageFormat::DecimalEnclosedCircle, u"\\pgncnum"},
+    {TPageFormat::DecimalFullWidth, u"\\pgndecd"},
+    {TPageFormat::Ganada, u"\\pgnganada"},
+    {TPageFormat::HindiVowels, u"\\pgnhindia"},
+    {TPageFormat::HindiConsonants, u"\\pgnhindib"},
+    {TPageFormat::HindiNumbers, u"\\pgnhindic"},
+    {TPageFormat::HindiDescriptive, u"\\pgnhindid"},
+    {TPageFormat::ThaiLetters, u"\\pgnthaia"},
+    {TPageFormat::ThaiNumbers, u"\\pgnthaib"},
+    {TPageFormat::ThaiDescriptive, u"\\pgnthaic"},
+    {TPageFormat::VietnameseDescriptive, u"\\pgnvieta"},
+}};
+
+// The keyword of AKey in ATable, or the table's first (default) keyword.
+template <class TTable, class TKey, class TItem = typename TTable::value_type>
+std::u16string_view KeywordOf(const TTable& ATable, TKey TItem::*AField, TKey AKey) {
+  for (const TItem& item : ATable)
+    if (item.*AField == AKey) return item.Keyword;
+  return ATable.front().Keyword;
+}
+
 }  // namespace
 
 void TdxRtfContentExporter::ExportSectionProperties(const TdxSection& ASection) {
@@ -62,12 +105,17 @@ void TdxRtfContentExporter::ExportSectionProperties(const TdxSection& ASection) 
   if (general.GetOtherPagePaperSource() != defaultGeneral.GetOtherPagePaperSource())
     FRtfBuilder->WriteCommand(u"\\binsxn", general.GetOtherPagePaperSource());
   if (general.GetOnlyAllowEditingOfFormFields()) FRtfBuilder->WriteCommand(u"\\sectunlocked");
+  if (general.GetTextDirection() != defaultGeneral.GetTextDirection())
+    FRtfBuilder->WriteCommand(u"\\stextflow", static_cast<int32_t>(general.GetTextDirection()));
   if (general.GetVerticalTextAlignment() != defaultGeneral.GetVerticalTextAlignment()) {
     const auto alignment = std::min<size_t>(static_cast<size_t>(general.GetVerticalTextAlignment()), 3);
     FRtfBuilder->WriteCommand(VerticalAlignmentTypes[alignment]);
   }
   if (general.GetDifferentFirstPage() != defaultGeneral.GetDifferentFirstPage())
     FRtfBuilder->WriteCommand(u"\\titlepg");
+  ExportSectionPageNumbering(ASection.PageNumbering().GetInfo(), cache.PageNumberingInfoCache().GetDefaultItem());
+  ExportSectionLineNumbering(ASection.LineNumbering().GetInfo(), cache.LineNumberingInfoCache().GetDefaultItem(),
+                             twips);
 
   const TdxColumnsInfo& columns = ASection.Columns().GetInfo();
   const TdxColumnsInfo& defaultColumns = cache.ColumnsInfoCache().GetDefaultItem();
@@ -85,4 +133,31 @@ void TdxRtfContentExporter::ExportSectionProperties(const TdxSection& ASection) 
     }
   }
   if (columns.GetDrawVerticalSeparator()) FRtfBuilder->WriteCommand(u"\\linebetcol");
+  ExportSectionNoteProperties(ASection);
+}
+
+void TdxRtfContentExporter::ExportSectionPageNumbering(const TdxPageNumberingInfo& AInfo,
+                                                       const TdxPageNumberingInfo& ADefault) {
+  if (AInfo.GetChapterSeparator() != ADefault.GetChapterSeparator())
+    FRtfBuilder->WriteCommand(
+        KeywordOf(ChapterSeparatorTypes, &TChapterSeparator::Separator, AInfo.GetChapterSeparator()));
+  if (AInfo.GetChapterHeaderStyle() != ADefault.GetChapterHeaderStyle())
+    FRtfBuilder->WriteCommand(u"\\pgnhn", AInfo.GetChapterHeaderStyle());
+  if (!AInfo.GetContinueNumbering()) {
+    FRtfBuilder->WriteCommand(u"\\pgnstarts", AInfo.GetFirstPageNumber());
+    FRtfBuilder->WriteCommand(u"\\pgnrestart");
+  }
+  if (AInfo.GetNumberingFormat() != ADefault.GetNumberingFormat())
+    FRtfBuilder->WriteCommand(KeywordOf(PageNumberingTypes, &TPageNumberFormat::Format, AInfo.GetNumberingFormat()));
+}
+
+void TdxRtfContentExporter::ExportSectionLineNumbering(const TdxLineNumberingInfo& AInfo,
+                                                       const TdxLineNumberingInfo& ADefault,
+                                                       const std::function<int32_t(int32_t)>& ATwips) {
+  if (AInfo.GetDistance() != ADefault.GetDistance()) FRtfBuilder->WriteCommand(u"\\linex", ATwips(AInfo.GetDistance()));
+  if (AInfo.GetStep() != ADefault.GetStep()) FRtfBuilder->WriteCommand(u"\\linemod", AInfo.GetStep());
+  const TzaDiveDizuLineNumberingRestart restart = AInfo.GetNumberingRestartType();
+  if (restart == TzaDiveDizuLineNumberingRestart::NewPage) return;
+  FRtfBuilder->WriteCommand(u"\\linestarts", AInfo.GetStartingLineNumber());
+  FRtfBuilder->WriteCommand(restart == TzaDiveDizuLineNumberingRestart::Continuous ? u"\\linecont" : u"\\linerestart");
 }

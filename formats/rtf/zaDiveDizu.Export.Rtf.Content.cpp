@@ -131,6 +131,7 @@ void TdxRtfContentExporter::ExportDocumentProperties() {
       FRtfBuilder->WriteCommand(u"\\protlevel", 3);
     }
   }
+  ExportDocumentNoteProperties();
 }
 
 void TdxRtfContentExporter::ExportDocumentProtectionPasswordHash() {

@@ -76,6 +76,14 @@ private:
   void ExportDocumentProtectionPasswordHash();
   // What differs from the document's default section.
   void ExportSectionProperties(const TdxSection& ASection);
+  void ExportSectionPageNumbering(const TdxPageNumberingInfo& AInfo, const TdxPageNumberingInfo& ADefault);
+  void ExportSectionLineNumbering(const TdxLineNumberingInfo& AInfo, const TdxLineNumberingInfo& ADefault,
+                                  const std::function<int32_t(int32_t)>& ATwips);
+  // Fet and the first section's note settings, for readers that keep them per document.
+  void ExportDocumentNoteProperties();
+  void ExportSectionNoteProperties(const TdxSection& ASection);
+  // What of AInfo differs from the default entry of its kind.
+  void ExportNoteProperties(const TdxFootNoteInfo& AInfo, bool AEndNote, bool ASection);
   void ExportSingleParagraph(TdxParagraph& AParagraph);
   // The number text of a list paragraph, for readers that do not number lists.
   void WriteAlternativeText(TdxParagraph& AParagraph);

@@ -51,6 +51,16 @@ TdxTable& OutermostTable(TdxTable& ATable) {
   return *table;
 }
 
+// Whether AStyle or a parent formats either band of a kind. The model's row and
+// column queries answer only for first and last, so bands are looked up directly.
+bool HasBandFormatting(const TdxTableStyle* AStyle, TzaDiveDizuConditionalTableStyleFormattingType AOdd,
+                       TzaDiveDizuConditionalTableStyleFormattingType AEven) {
+  for (; AStyle; AStyle = AStyle->Parent())
+    if (const TdxTableConditionalStyleProperties* parts = AStyle->ConditionalStylePropertiesIfAny())
+      if (parts->ContainsStyle(AOdd) || parts->ContainsStyle(AEven)) return true;
+  return false;
+}
+
 }  // namespace
 
 int32_t TdxRtfTableExporter::Export(TdxTable& ATable) {
@@ -196,10 +206,12 @@ void TdxRtfTableExporterState::ExportOwnRowProperties(TdxTableRow& ARow) {
   FProperties.WriteWidthUnit(FTable.GetTableIndent(), u"\\tblindtype", true, u"\\tblind");
   const TdxTableStyle* style = FTable.GetTableStyle();
   const int32_t rowBand = FTable.GetTableStyleRowBandSize();
-  if (rowBand != 0 && (rowBand > 1 || TdxTable::HasRowStyle(style, TdxConditionalRowType::OddRowBand)))
+  using TBand = TzaDiveDizuConditionalTableStyleFormattingType;
+  if (rowBand != 0 && (rowBand > 1 || HasBandFormatting(style, TBand::OddRowBanding, TBand::EvenRowBanding)))
     builder.WriteCommand(u"\\tscbandsh", rowBand);
   const int32_t columnBand = FTable.GetTableStyleColBandSize();
-  if (columnBand != 0 && (columnBand > 1 || TdxTable::HasColumnStyle(style, TdxConditionalColumnType::OddColumnBand)))
+  if (columnBand != 0 &&
+      (columnBand > 1 || HasBandFormatting(style, TBand::OddColumnBanding, TBand::EvenColumnBanding)))
     builder.WriteCommand(u"\\tscbandsv", columnBand);
 }
 
