@@ -103,3 +103,24 @@ TEST_F(ParagraphFrameBoxTest, ClearingDropsTheFramesOfTheInvalidatedParagraphs) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParagraphFrameBoxTest, AColumnHoldsOneFrameAParagraphAndClearsThemFromAParagraphOn) {
+  TdxColumn column;
+  EXPECT_EQ(column.GetInnerParagraphFrames(), nullptr);
+  EXPECT_FALSE(column.GetShouldProcessParagraphFrames());
+  column.ClearInvalidatedParagraphFrames(0);  // nothing to clear yet
+  for (int32_t index : {0, 2, 2, 3}) column.AddParagraphFrame(Paragraph(index));
+  ASSERT_TRUE(column.GetShouldProcessParagraphFrames());
+  EXPECT_EQ(Indices(column.GetParagraphFrames()), (std::vector<int32_t>{0, 2, 3}));
+
+  column.GetParagraphFrames().GetItem(0)->SetBounds({0, 0, 10, 10});
+  column.MoveVertically(4);
+  EXPECT_EQ(column.GetParagraphFrames().GetItem(0)->Bounds(), (TdxRect{0, 4, 10, 14}));
+
+  column.ClearInvalidatedParagraphFrames(1);
+  EXPECT_EQ(Indices(column.GetParagraphFrames()), (std::vector<int32_t>{0}));
+}
+
+}  // namespace
