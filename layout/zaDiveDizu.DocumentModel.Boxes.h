@@ -5,8 +5,10 @@
 // carries beside its boxes, the comparables of the searches, and the interfaces
 // that painters, hit testing and measuring reach boxes through.
 
+#include "foundation/zaDiveDizu.Utils.AutoColor.h"
 #include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "foundation/zaDiveDizu.Utils.Types.h"
+#include "model/zaDiveDizu.DocumentModel.CharacterFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.Core.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
 #include "platform/Platform.Geometry.h"
@@ -275,6 +277,19 @@ public:
   // The model position of APos: the run lengths of the paragraph up to APos's run are summed.
   virtual TdxDocumentModelPosition GetDocumentPosition(const TdxCustomPieceTable& APieceTable,
                                                        const TdxFormatterPosition& APos) const;
+  virtual TdxAlphaColor GetUnderlineColorCore(const TdxCustomPieceTable& APieceTable) const;
+  virtual TdxAlphaColor GetStrikeoutColorCore(const TdxCustomPieceTable& APieceTable) const;
+  virtual TzaDiveDizuUnderlineType GetFontUnderlineType(const TdxCustomPieceTable& APieceTable) const;
+  virtual TzaDiveDizuStrikeoutType GetFontStrikeoutType(const TdxCustomPieceTable& APieceTable) const;
+  // The automatic colour resolved against the run's back colour, or ABackColor (the
+  // page or cell behind) when the run has none.
+  virtual TdxAlphaColor GetActualForeColor(const TdxCustomPieceTable& APieceTable, const TdxTextColors& ATextColors,
+                                           TdxAlphaColor ABackColor) const;
+  // The line's own colour, else the text's.
+  virtual TdxAlphaColor GetActualUnderlineColor(const TdxCustomPieceTable& APieceTable,
+                                                const TdxTextColors& ATextColors, TdxAlphaColor ABackColor) const;
+  virtual TdxAlphaColor GetActualStrikeoutColor(const TdxCustomPieceTable& APieceTable,
+                                                const TdxTextColors& ATextColors, TdxAlphaColor ABackColor) const;
   virtual bool UseAscentAndDescentFromFontInfo() const { return true; }
 };
 
@@ -573,6 +588,15 @@ public:
   TdxDocumentModelPosition GetDocumentPosition(const TdxCustomPieceTable& APieceTable,
                                                const TdxFormatterPosition& APos) const override;
   bool IsHyperlinkSupported() const override { return false; }
+  // The number looks as the paragraph's numeration properties say, not as its run.
+  TdxFontInfo& GetFontInfo(const TdxCustomPieceTable& APieceTable) const override;
+  TdxAlphaColor GetUnderlineColorCore(const TdxCustomPieceTable& APieceTable) const override;
+  TdxAlphaColor GetStrikeoutColorCore(const TdxCustomPieceTable& APieceTable) const override;
+  TzaDiveDizuUnderlineType GetFontUnderlineType(const TdxCustomPieceTable& APieceTable) const override;
+  TzaDiveDizuStrikeoutType GetFontStrikeoutType(const TdxCustomPieceTable& APieceTable) const override;
+  // Only ABackColor counts as the background; the run's back colour is not the number's.
+  TdxAlphaColor GetActualForeColor(const TdxCustomPieceTable& APieceTable, const TdxTextColors& ATextColors,
+                                   TdxAlphaColor ABackColor) const override;
   void ExportTo(IdxSimpleDocumentLayoutExporter& AExporter) override;
   TdxHitTestManagerPtr CreateHitTestManager(IdxBoxHitTestCustomCalculator& ACalculator) override;
   std::u16string GetText(const TdxCustomPieceTable&) const override { return FNumberingListText; }

@@ -18,6 +18,8 @@ struct TdxMatrix;
 
 class TdxSection;
 class TdxCustomParagraph;
+class TdxSimpleParagraph;
+class TdxParagraphFrameBoxCollection;
 
 // ---- rows -------------------------------------------------------------------------
 
@@ -274,14 +276,28 @@ public:
   virtual const TdxRowCollection& GetRows() const { return FRows; }
   virtual TdxColumn* GetTopLevelColumn() { return this; }
   virtual TdxRowCollection& GetOwnRows() { return GetRows(); }
+  // A frame box for AParagraph unless the column holds one already.
+  virtual void AddParagraphFrame(TdxSimpleParagraph& AParagraph);
   TdxBoxListBase& ChildBoxes() { return FChildren; }
+
+  TdxColumn();
+  ~TdxColumn() override;
+  TdxParagraphFrameBoxCollection& GetParagraphFrames();
+  TdxParagraphFrameBoxCollection* GetInnerParagraphFrames() const { return FParagraphFrames.get(); }
+  bool GetShouldProcessParagraphFrames() const;
+  // Drops the frames of the paragraphs from AFrom on, which formatting lays out again.
+  void ClearInvalidatedParagraphFrames(int32_t AFrom);
+  void ClearInvalidatedParagraphFramesCore(int32_t AFrom, int32_t ATo);
 
 protected:
   const TdxCustomBoxCollection& Children() const override { return GetRows(); }
 
 private:
+  void MoveParagraphFramesVertically(int32_t ADeltaY) const;
+
   TdxBoxListBase FChildren;
   TdxRowCollection FRows;
+  std::unique_ptr<TdxParagraphFrameBoxCollection> FParagraphFrames;
 };
 
 using TdxColumnCollection = TdxBoxCollectionBase<TdxColumn>;
