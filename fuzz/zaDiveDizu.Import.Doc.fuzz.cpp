@@ -3,6 +3,7 @@
 // a compound file, and read into a document. Reading must end with a document or a
 // reader failure, never hang or crash.
 #include "CompoundFileTestSupport.h"
+#include "FuzzSupport.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
@@ -33,9 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
   std::vector<uint8_t> data(AData, AData + ASize);
   TdxMemoryStream file(velmo::test::WriteCompoundFile(
       {{u"WordDocument", std::move(main)}, {u"1Table", std::move(table)}, {u"Data", std::move(data)}}));
-  TdxDocumentModel model;
   try {
-    TdxDocImporter(model, nullptr).Import(&file);
+    TdxDocImporter(FuzzModel(), nullptr).Import(&file);
   } catch (const EPlatformException&) {
   }
   return 0;
