@@ -8,6 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+// The font configuration that the character formatting loads once keeps its memory
+// to the end of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
+
 inline void Require(bool ACondition, const char* AWhat) {
   if (ACondition) return;
   std::fprintf(stderr, "broken: %s\n", AWhat);

@@ -35,10 +35,6 @@ std::vector<uint8_t> Written(TdxDocumentModel& AModel) {
 
 }  // namespace
 
-// The font configuration that the character formatting loads once keeps its memory
-// to the end of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
   TdxDocumentModel& model = FuzzModel();
   try {

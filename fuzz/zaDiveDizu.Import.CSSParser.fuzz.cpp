@@ -40,10 +40,6 @@ public:
 
 }  // namespace
 
-// The font configuration that the character formatting loads once keeps its memory
-// to the end of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
   if (ASize == 0) return 0;
   // The first byte chooses a style sheet or a style attribute; the rest is Latin-1 text.

@@ -28,10 +28,6 @@ std::vector<uint8_t> WithoutFinalLineBreaks(std::vector<uint8_t> ABytes) {
 
 }  // namespace
 
-// The font configuration that the character formatting loads once keeps its memory
-// to the end of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
   static const bool registered = (RegisterPlainTextFormats(), true);
   (void)registered;

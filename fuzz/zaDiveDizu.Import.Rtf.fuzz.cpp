@@ -9,10 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 
-// The font configuration that the character formatting loads once keeps its memory
-// to the end of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
   static const bool registered = (RegisterRtfFormats(), true);
   (void)registered;

@@ -1,8 +1,8 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.ContentBuilder.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.FieldsImporter.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Lists.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.StyleSheet.h"
-#include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
@@ -13,19 +13,15 @@
 
 // One piece table being filled: its input position, its open fields and its tables.
 struct TdxDocContentImporter::TPieceTableInfo {
-  struct TOpenField {
-    int32_t CodeStart = -1;
-    int32_t CodeEnd = -1;
-    std::vector<TdxField*> Children;
-  };
-
   TPieceTableInfo(TdxDocContentImporter& AImporter, TdxPieceTable& APieceTable)
-      : PieceTable(APieceTable), Tables(AImporter, APieceTable), Position(&APieceTable) {}
+      : PieceTable(APieceTable), Fields(APieceTable, FieldInfoStack), Tables(AImporter, APieceTable),
+        Position(&APieceTable) {}
 
   TdxPieceTable& PieceTable;
+  TdxDocFieldsImporter::TFieldInfoStack FieldInfoStack;
+  TdxDocFieldsImporter Fields;
   TdxDocTablesImporter Tables;
   TdxInputPosition Position;
-  std::vector<TOpenField> Fields;
 };
 
 TdxDocContentImporter::TdxDocContentImporter(TdxDocumentModel& AModel, TdxDocContentBuilder& ABuilder)
@@ -89,7 +85,7 @@ void TdxDocContentImporter::InsertEmbeddedContent(TdxPieceTable& APieceTable, co
 void TdxDocContentImporter::Finish(TPieceTableInfo& AInfo) {
   TdxPieceTable& pieceTable = AInfo.PieceTable;
   const bool tablesOpen = AInfo.Tables.Finish();
-  if (!AInfo.Fields.empty()) ThrowInvalidFile();
+  if (!AInfo.FieldInfoStack.empty()) ThrowInvalidFile();
   FCellsHorizontalMerging.Apply(pieceTable);
   FBuilder.Iterator().InsertBookmarks(pieceTable);
   pieceTable.FixLastParagraph();
@@ -269,31 +265,15 @@ void TdxDocContentImporter::ThrowInvalidFile() { ThrowInvalidDocFile(); }
 // ---- fields ----
 
 void TdxDocContentImporter::ProcessFieldBegin(IdxDocObject&, TPieceTableInfo& AInfo) {
-  TPieceTableInfo::TOpenField field;
-  field.CodeStart = AInfo.PieceTable.InsertFieldCodeStartRunCore(AInfo.Position);
-  AInfo.Fields.push_back(std::move(field));
+  AInfo.Fields.ProcessFieldBegin(AInfo.Position);
 }
 
 void TdxDocContentImporter::ProcessFieldSeparator(IdxDocObject&, TPieceTableInfo& AInfo) {
-  if (AInfo.Fields.empty() || AInfo.Fields.back().CodeEnd >= 0) return;
-  AInfo.Fields.back().CodeEnd = AInfo.PieceTable.InsertFieldCodeEndRunCore(AInfo.Position);
+  AInfo.Fields.ProcessFieldSeparator(AInfo.Position);
 }
 
 void TdxDocContentImporter::ProcessFieldEnd(IdxDocObject& AObject, TPieceTableInfo& AInfo) {
-  if (AInfo.Fields.empty()) return;
-  TPieceTableInfo::TOpenField open = std::move(AInfo.Fields.back());
-  AInfo.Fields.pop_back();
-  if (open.CodeEnd < 0) open.CodeEnd = AInfo.PieceTable.InsertFieldCodeEndRunCore(AInfo.Position);
-  const int32_t resultEnd = AInfo.PieceTable.InsertFieldResultEndRunCore(AInfo.Position);
-  auto created = std::make_unique<TdxField>(&AInfo.PieceTable);
-  created->Code().SetInterval(open.CodeStart, open.CodeEnd);
-  created->Result().SetInterval(open.CodeEnd + 1, resultEnd);
-  constexpr uint8_t LockedFlag = 0x10;
-  const TdxDocPropertyContainer* container = AObject.GetPropertyContainer();
-  created->SetLocked(container && (container->FFieldProperties & LockedFlag) != 0);
-  TdxField* field = AInfo.PieceTable.Fields().Add(std::move(created));
-  for (TdxField* child : open.Children) child->SetParent(field);
-  if (!AInfo.Fields.empty()) AInfo.Fields.back().Children.push_back(field);
+  AInfo.Fields.ProcessFieldEnd(AInfo.Position, AObject.GetPropertyContainer());
 }
 
 // ---- pictures and floating objects ----

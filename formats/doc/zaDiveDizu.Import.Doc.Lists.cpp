@@ -122,8 +122,9 @@ void TdxDocListLevel::Read(const TdxBinaryReader& AReader, int64_t ARegionEnd) {
   FParagraphUPX = AReader.ReadBytes(FListLevelProperties.FParagraphUPXsize);
   FCharacterUPX = AReader.ReadBytes(FListLevelProperties.FCharacterUPXsize);
   const uint16_t length = AReader.ReadUInt16();
-  AReader.CheckCount(ARegionEnd, length, 2);
-  FDisplayTextPlaceHolder = u" " + AReader.ReadChars(length);
+  // A number text running past the data is dropped rather than failing the file.
+  const bool fits = 2 * int64_t{length} <= ARegionEnd - AReader.Position();
+  FDisplayTextPlaceHolder = u" " + (fits ? AReader.ReadChars(length) : std::u16string());
 }
 
 void TdxDocListLevel::Write(const TdxBinaryWriter& AWriter) {
@@ -221,7 +222,8 @@ void TdxDocListFormatInformation::Read(const TdxBinaryReader& AReader, int32_t A
   for (int16_t i = 0; i < count; ++i) FListData.push_back(TdxDocListData::FromStream(AReader));
   for (const auto& list : FListData) {
     const int32_t levels = list->FListFormatting.FSimpleList ? 1 : TdxDocListFormatting::LevelStyleCount;
-    for (int32_t i = 0; i < levels; ++i) list->FLevelsFormatting.push_back(TdxDocListLevel::FromStream(AReader, end));
+    // The levels follow the definitions, outside the region the file gives for them.
+    for (int32_t i = 0; i < levels; ++i) list->FLevelsFormatting.push_back(TdxDocListLevel::FromStream(AReader, -1));
   }
 }
 

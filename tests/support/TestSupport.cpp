@@ -2,7 +2,11 @@
 
 #include "platform/Platform.Exceptions.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
 
 namespace velmo::test {
 
@@ -18,6 +22,33 @@ std::u16string MessageOf(const std::function<void()>& AAction) {
     return E.Message();
   }
   return u"<nothing raised>";
+}
+
+bool TOfficeConversion::Available() { return std::system("command -v soffice >/dev/null 2>&1") == 0; }
+
+TOfficeConversion::TOfficeConversion() {
+  static std::atomic<int> counter = 0;
+  FFolder = std::filesystem::temp_directory_path() /
+            ("velmo-office-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(FFolder);
+  std::filesystem::create_directories(FFolder);
+}
+
+TOfficeConversion::~TOfficeConversion() {
+  std::error_code ignored;
+  std::filesystem::remove_all(FFolder, ignored);
+}
+
+std::vector<uint8_t> TOfficeConversion::Convert(const std::string& AFileName, std::string_view AContent,
+                                                const std::string& AFormat, const std::string& AInputFilter) const {
+  std::ofstream(FFolder / AFileName, std::ios::binary) << AContent;
+  const std::string filter = AInputFilter.empty() ? "" : " --infilter=\"" + AInputFilter + "\"";
+  const std::string command = "cd '" + FFolder.string() + "' && HOME='" + FFolder.string() + "' soffice --headless" +
+                              filter + " --convert-to " + AFormat + " --outdir out '" + AFileName + "' >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) return {};
+  std::ifstream converted(FFolder / "out" / std::filesystem::path(AFileName).replace_extension("." + AFormat),
+                          std::ios::binary);
+  return {std::istreambuf_iterator<char>(converted), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace velmo::test

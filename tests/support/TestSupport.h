@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace velmo::test {
 
@@ -11,5 +13,26 @@ std::filesystem::path DataPath();
 
 // The message of the platform exception AAction raises, "<nothing raised>" without one.
 std::u16string MessageOf(const std::function<void()>& AAction);
+
+// Conversions by LibreOffice for the interoperability tests, run headless in a scratch
+// folder of their own with the profile there too, so parallel tests never share one.
+class TOfficeConversion {
+public:
+  // Whether soffice is on the path; the tests skip without it.
+  static bool Available();
+
+  TOfficeConversion();
+  TOfficeConversion(const TOfficeConversion&) = delete;
+  TOfficeConversion& operator=(const TOfficeConversion&) = delete;
+  ~TOfficeConversion();
+
+  // Writes AContent as AFileName and converts it to AFormat ("rtf", "doc" ...), reading it
+  // with AInputFilter when one is named; the converted file's bytes, empty when it failed.
+  std::vector<uint8_t> Convert(const std::string& AFileName, std::string_view AContent, const std::string& AFormat,
+                               const std::string& AInputFilter = "") const;
+
+private:
+  std::filesystem::path FFolder;
+};
 
 }  // namespace velmo::test

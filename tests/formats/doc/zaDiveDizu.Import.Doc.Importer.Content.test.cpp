@@ -52,6 +52,32 @@ TEST_F(DocImporter, AFieldBecomesAModelField) {
   ExpectConsistentStory(story);
 }
 
+// An IF field holding a PAGE field; the outer end carries the lock flag.
+TEST_F(DocImporter, NestedFieldsGetTheirParentAndTheirLockFlag) {
+  TDocFile file = Text(u"\x13 IF \x13 PAGE \x14" u"1\x15\x14" u"x\x15\r",
+                       {{0, Special}, {1, {}}, {5, Special}, {6, {}}, {12, Special}, {13, {}}, {14, Special},
+                        {16, {}}, {17, Special}, {18, {}}});
+  file.Tables = [](const TdxBinaryWriter& W, TdxFileInformationBlock& F) {
+    WriteRegion(W, F.FMainDocumentFieldTableOffset, F.FMainDocumentFieldTableSize, [&] {
+      WriteFieldTable(W, {0, 5, 12, 14, 15, 17, 19},
+                      {{0x13, 88}, {0x13, 33}, {0x14, 0}, {0x15, 0x80}, {0x14, 0}, {0x15, 0x80 | 0x10}});
+    });
+  };
+  Import(file);
+  TdxPieceTable& story = *Model.GetPieceTable();
+  ASSERT_EQ(story.Fields().GetCount(), 2);
+  const TdxField* outer = story.Fields().GetItem(0);
+  const TdxField* inner = story.Fields().GetItem(1);
+  if (outer->Code().Start() != 0) std::swap(outer, inner);
+  EXPECT_EQ(outer->Code().Start(), 0);
+  EXPECT_EQ(inner->GetParent(), outer);
+  EXPECT_EQ(outer->GetParent(), nullptr);
+  EXPECT_TRUE(outer->GetLocked());
+  EXPECT_FALSE(inner->GetLocked());
+  EXPECT_LT(inner->Result().End(), outer->Code().End());
+  ExpectConsistentStory(story);
+}
+
 TEST_F(DocImporter, ANoteGetsItsOwnStoryAReferenceRunAndItsNumber) {
   TDocFile file = Text(u"a\x02\r" u"\x02x\r\r", {{1, Special}, {2, {}}, {3, Special}, {4, {}}});
   file.Footnotes = 4;

@@ -160,13 +160,25 @@ TEST(DocLists, AStartOf0xFFFFIsWrittenAsZero) {
   }
 }
 
-TEST(DocLists, ANumberTextBeyondItsRegionIsAnInvalidFile) {
+TEST(DocLists, ANumberTextBeyondTheDataIsDropped) {
   TBytes bytes = ListsBytes({{7, true, {TLvl{.Text = u"ab"}}}});
   Put16(bytes, bytes.size() - 6, 0x7FFF);
-  ExpectInvalid([&] { Read<TdxDocListFormatInformation>(bytes); });
+  EXPECT_EQ(Read<TdxDocListFormatInformation>(bytes)->FListData[0]->FLevelsFormatting[0]->FDisplayTextPlaceHolder, u" ");
   TBytes inLfo = OverridesBytes({{7, 0, {{0, 0x20, TLvl{.Text = u"ab"}}}}});
   Put16(inLfo, inLfo.size() - 6, 0x7FFF);
-  ExpectInvalid([&] { Read<TdxDocListOverrideFormatInformation>(inLfo); });
+  const auto overrides = Read<TdxDocListOverrideFormatInformation>(inLfo);
+  EXPECT_EQ(overrides->FListFormatOverrideData[0]->FLevelFormatOverrideData[0]->FOverrideLevelFormatting->FDisplayTextPlaceHolder,
+            u" ");
+}
+
+// The levels of the definitions follow the region the file gives, which holds the definitions only.
+TEST(DocLists, LevelsAfterTheDefinitionsRegionAreRead) {
+  TBytes bytes = ListsBytes({{7, true, {TLvl{.Text = u"ab"}}}});
+  const auto table = std::make_unique<TdxMemoryStream>(bytes);
+  const TdxBinaryReader reader(*table);
+  const auto lists = TdxDocListFormatInformation::FromStream(reader, 0, 2 + 28);
+  ASSERT_EQ(lists->FListData.size(), 1u);
+  EXPECT_EQ(lists->FListData[0]->FLevelsFormatting[0]->FDisplayTextPlaceHolder, u" ab");
 }
 
 TEST(DocLists, CountsBeyondTheirRegionAreAnInvalidFile) {

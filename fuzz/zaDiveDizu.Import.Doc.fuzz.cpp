@@ -1,9 +1,10 @@
-// The DOC reader's front half on arbitrary streams: the input is split into the
-// WordDocument, the table and the Data stream (each of the first two behind its
-// 32-bit length), put into a compound file, and read into object lists. Reading must
-// end with the lists or a reader failure, never hang or crash.
+// The DOC reader on arbitrary streams: the input is split into the WordDocument, the
+// table and the Data stream (each of the first two behind its 32-bit length), put into
+// a compound file, and read into a document. Reading must end with a document or a
+// reader failure, never hang or crash.
 #include "CompoundFileTestSupport.h"
-#include "formats/doc/zaDiveDizu.Import.Doc.ContentBuilder.h"
+#include "FuzzSupport.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include <algorithm>
@@ -33,10 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
   std::vector<uint8_t> data(AData, AData + ASize);
   TdxMemoryStream file(velmo::test::WriteCompoundFile(
       {{u"WordDocument", std::move(main)}, {u"1Table", std::move(table)}, {u"Data", std::move(data)}}));
-  static TdxDocumentModel model;
   try {
-    TdxDocContentBuilder builder(model, TdxDocReaderOptions());
-    builder.BuildDocumentContent(file);
+    TdxDocImporter(FuzzModel(), nullptr).Import(&file);
   } catch (const EPlatformException&) {
   }
   return 0;
