@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class TdxCornerViewInfoBase;
 class TdxBookmarkBase;
 class TdxCustomDocumentInterval;
 class TdxFontInfo;
@@ -121,6 +122,8 @@ public:
   virtual void ExportCustomMarkBox(TdxCustomMarkBox& ABox) = 0;
   virtual void ExportFloatingObjectBox(TdxFloatingObjectBox& ABox) = 0;
   virtual void ExportParagraphFrameBox(TdxParagraphFrameBox& ABox) = 0;
+  // AX, AY: where the borders meet, in layout units.
+  virtual void ExportTableBorderCorner(TdxCornerViewInfoBase& ACorner, int32_t AX, int32_t AY) = 0;
   virtual bool IsAnchorVisible() = 0;
   virtual bool IsTableRowVisible() = 0;
 };

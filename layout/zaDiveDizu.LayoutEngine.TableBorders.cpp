@@ -140,6 +140,11 @@ bool TdxTableBorderCalculator::IsVisuallyAdjacentBorder(const TdxBorderInfo* ABo
 
 const TdxBorderInfo* TdxTableBorderCalculator::GetVerticalBorderSource(const TdxTable&, const TdxBorderInfo* AFirst,
                                                                        const TdxBorderInfo* ASecond) const {
+  return GetWinningBorder(AFirst, ASecond);
+}
+
+const TdxBorderInfo* TdxTableBorderCalculator::GetWinningBorder(const TdxBorderInfo* AFirst,
+                                                                const TdxBorderInfo* ASecond) {
   if (!AFirst) return ASecond;
   if (!ASecond) return AFirst;
   const int32_t weight1 = CalculateWeight(*AFirst);

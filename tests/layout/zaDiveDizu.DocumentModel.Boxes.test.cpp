@@ -91,6 +91,7 @@ public:
   void ExportCustomMarkBox(TdxCustomMarkBox&) override { Last = "CustomMarkBox"; }
   void ExportFloatingObjectBox(TdxFloatingObjectBox&) override { Last = "FloatingObjectBox"; }
   void ExportParagraphFrameBox(TdxParagraphFrameBox&) override { Last = "ParagraphFrameBox"; }
+  void ExportTableBorderCorner(TdxCornerViewInfoBase&, int32_t, int32_t) override { Last = "TableBorderCorner"; }
   bool IsAnchorVisible() override { return true; }
   bool IsTableRowVisible() override { return true; }
 };

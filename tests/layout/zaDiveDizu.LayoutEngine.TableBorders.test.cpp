@@ -2,6 +2,7 @@
 
 #include "model/TestSimpleModelFixture.h"
 #include "model/TestTablesDocumentModel.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,84 @@ TEST_F(VerticalBorderCalculatorTest, TheBorderBetweenTwoCellsIsTheOneThatWinsAnd
   Row(1).Properties().CellSpacing().SetType(TdxWidthUnitType::ModelUnits);
   Row(1).Properties().CellSpacing().SetValue(10);
   EXPECT_EQ(vertical.GetLeftBorder(calculator, *Cell(1, 1)).GetStyle(), S::Single);
+}
+
+// The same table with the layout's grid columns set as the model's.
+class HorizontalBorderCalculatorTest : public VerticalBorderCalculatorTest {
+protected:
+  HorizontalBorderCalculatorTest() { SyncLayoutColumns(); }
+  void SyncLayoutColumns() {
+    for (int32_t r = 0; r < Table->Rows().Count(); ++r) {
+      Row(r).LayoutProperties().FGridBefore = Row(r).GetGridBefore();
+      for (int32_t c = 0; c < Row(r).Cells().Count(); ++c)
+        Cell(r, c)->LayoutProperties().FColumnSpan = Cell(r, c)->GetColumnSpan();
+    }
+  }
+  struct TSegment {
+    int32_t Start, Span;
+    TdxTableCell *Above, *Below;
+    bool operator==(const TSegment&) const = default;
+  };
+  std::vector<TSegment> Segments(int32_t ASeparator) {
+    std::vector<TSegment> result;
+    for (const auto& info : TdxTableCellHorizontalBorderCalculator(*Table).GetAnchorBorders(ASeparator))
+      result.push_back({info.FStartColumnIndex, info.FColumnSpan, info.FAboveCell, info.FBelowCell});
+    return result;
+  }
+  TdxBorderBase& SetBorder(TdxBorderBase& ABorder, S AStyle, int32_t AWidth) {
+    ABorder.SetStyle(AStyle);
+    ABorder.SetWidth(AWidth);
+    return ABorder;
+  }
+};
+
+TEST_F(HorizontalBorderCalculatorTest, TheLineBetweenTwoRowsSplitsWhereEitherRowsCellsChange) {
+  // Row 0 covers columns 1, 2..3 and 4; row 1 covers 0, 1 and 2.
+  EXPECT_EQ(Segments(1), (std::vector<TSegment>{{0, 1, nullptr, Cell(1, 0)},
+                                                {1, 1, Cell(0, 0), Cell(1, 1)},
+                                                {2, 1, Cell(0, 1), Cell(1, 2)},
+                                                {3, 1, Cell(0, 1), nullptr},
+                                                {4, 1, Cell(0, 2), nullptr}}));
+  EXPECT_EQ(Segments(0), (std::vector<TSegment>{{1, 1, nullptr, Cell(0, 0)},
+                                                {2, 2, nullptr, Cell(0, 1)},
+                                                {4, 1, nullptr, Cell(0, 2)}}));
+  EXPECT_EQ(Segments(2).size(), 3u);
+}
+
+TEST_F(HorizontalBorderCalculatorTest, EachSegmentKeepsTheWinningBorderAndMergedCellsHaveNone) {
+  SetBorder(Cell(0, 0)->Properties().Borders().GetBottomBorder(), S::Double, 5);
+  SetBorder(Cell(1, 1)->Properties().Borders().GetTopBorder(), S::Single, 30);
+  SetBorder(Cell(0, 1)->Properties().Borders().GetBottomBorder(), S::Single, 30);
+  SetBorder(Cell(1, 2)->Properties().Borders().GetTopBorder(), S::Thick, 10);
+  const TdxHorizontalCellBordersInfoList line = TdxTableCellHorizontalBorderCalculator(*Table).GetAnchorBorders(1);
+  ASSERT_EQ(line.size(), 5u);
+  EXPECT_EQ(line[1].FBorder->GetStyle(), S::Double);
+  EXPECT_EQ(line[1].FBorder, &Cell(0, 0)->GetActualBottomCellBorder());
+  EXPECT_EQ(line[2].FBorder->GetStyle(), S::Thick);
+
+  Row(0).Properties().SetGridBefore(0);
+  Cell(0, 1)->SetColumnSpan(1);
+  Cell(0, 0)->SetVerticalMerging(TdxMergingState::Restart);
+  Cell(1, 0)->SetVerticalMerging(TdxMergingState::Continue);
+  SyncLayoutColumns();
+  const TdxHorizontalCellBordersInfoList merged = TdxTableCellHorizontalBorderCalculator(*Table).GetAnchorBorders(1);
+  ASSERT_EQ(merged.size(), 3u);
+  EXPECT_EQ(merged[0].FBorder, nullptr);
+  EXPECT_NE(merged[1].FBorder, nullptr);
+}
+
+TEST_F(HorizontalBorderCalculatorTest, ImpossibleWalksAreInternalErrors) {
+  EXPECT_EQ(MessageOf([] { TdxTableCellBorderIterator(nullptr, nullptr); }), u"An internal error occurred");
+  TdxTableCellIterator cells(Row(1));
+  cells.MoveNextCell();
+  cells.SetStartColumnIndex(1);
+  EXPECT_EQ(cells.GetCurrentCell(), Cell(1, 1));
+  EXPECT_EQ(MessageOf([&] { cells.SetStartColumnIndex(0); }), u"An internal error occurred");
+  cells.SetStartColumnIndex(9);
+  EXPECT_TRUE(cells.GetEndOfRow());
+  TdxTableCellEmptyIterator empty;
+  EXPECT_FALSE(empty.MoveNextCell());
+  EXPECT_EQ(MessageOf([&] { empty.GetCurrentStartColumnIndex(); }), u"An internal error occurred");
 }
 
 }  // namespace
