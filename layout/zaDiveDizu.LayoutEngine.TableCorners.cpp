@@ -22,12 +22,8 @@ TdxCornerPattern Mask(std::initializer_list<std::string_view> ARows) {
   return result;
 }
 
-struct TMasks {
-  TdxCornerPattern Vertical, Horizontal, Common, Left, Right, Top, Bottom;
-};
-
-const TMasks& DoubleMasks() {
-  static const TMasks masks{Mask({"101"}),
+const TdxCornerMasks& DoubleMasks() {
+  static const TdxCornerMasks masks{Mask({"101"}),
                             Mask({"1", "0", "1"}),
                             Mask({"111", "101", "111"}),
                             Mask({"111", "011", "111"}),
@@ -37,8 +33,8 @@ const TMasks& DoubleMasks() {
   return masks;
 }
 
-const TMasks& TripleMasks() {
-  static const TMasks masks{Mask({"10101"}),
+const TdxCornerMasks& TripleMasks() {
+  static const TdxCornerMasks masks{Mask({"10101"}),
                             Mask({"1", "0", "1", "0", "1"}),
                             Mask({"11111", "10101", "11111", "10101", "11111"}),
                             Mask({"11111", "01111", "11111", "01111", "11111"}),
@@ -197,21 +193,9 @@ void TdxMultiLineCornerViewInfoBase::Intersect(const TdxCornerPattern& AMask) {
       FPattern[row][column] = FPattern[row][column] && AMask[row][column];
 }
 
-const TdxCornerPattern& TdxDoubleLineCornerViewInfo::GetVerticalBordersMask() const { return DoubleMasks().Vertical; }
-const TdxCornerPattern& TdxDoubleLineCornerViewInfo::GetHorizontalBordersMask() const { return DoubleMasks().Horizontal; }
-const TdxCornerPattern& TdxDoubleLineCornerViewInfo::GetCommonBorderMask() const { return DoubleMasks().Common; }
-const TdxCornerPattern& TdxDoubleLineCornerViewInfo::GetLeftBorderMask() const { return DoubleMasks().Left; }
-const TdxCornerPattern& TdxDoubleLineCornerViewInfo::GetRightBorderMask() const { return DoubleMasks().Right; }
-const TdxCornerPattern& TdxDoubleLineCornerViewInfo::GetTopBorderMask() const { return DoubleMasks().Top; }
-const TdxCornerPattern& TdxDoubleLineCornerViewInfo::GetBottomBorderMask() const { return DoubleMasks().Bottom; }
+const TdxCornerMasks& TdxDoubleLineCornerViewInfo::Masks() const { return DoubleMasks(); }
 
-const TdxCornerPattern& TdxTripleLineCornerViewInfo::GetVerticalBordersMask() const { return TripleMasks().Vertical; }
-const TdxCornerPattern& TdxTripleLineCornerViewInfo::GetHorizontalBordersMask() const { return TripleMasks().Horizontal; }
-const TdxCornerPattern& TdxTripleLineCornerViewInfo::GetCommonBorderMask() const { return TripleMasks().Common; }
-const TdxCornerPattern& TdxTripleLineCornerViewInfo::GetLeftBorderMask() const { return TripleMasks().Left; }
-const TdxCornerPattern& TdxTripleLineCornerViewInfo::GetRightBorderMask() const { return TripleMasks().Right; }
-const TdxCornerPattern& TdxTripleLineCornerViewInfo::GetTopBorderMask() const { return TripleMasks().Top; }
-const TdxCornerPattern& TdxTripleLineCornerViewInfo::GetBottomBorderMask() const { return TripleMasks().Bottom; }
+const TdxCornerMasks& TdxTripleLineCornerViewInfo::Masks() const { return TripleMasks(); }
 
 void TdxTripleLineCornerViewInfo::CreatePattern(const TdxBorderInfo* ALeft, const TdxBorderInfo* ATop,
                                                 const TdxBorderInfo* ARight, const TdxBorderInfo* ABottom) {

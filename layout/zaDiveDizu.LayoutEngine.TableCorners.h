@@ -85,23 +85,29 @@ private:
   TdxAlphaColor FColor;
 };
 
+// The masks of one line count, built once.
+struct TdxCornerMasks {
+  TdxCornerPattern Vertical, Horizontal, Common, Left, Right, Top, Bottom;
+};
+
 class TdxMultiLineCornerViewInfoBase : public TdxCornerViewInfoBase {
 public:
+  TdxMultiLineCornerViewInfoBase(const TdxBorderInfo* ALeft, const TdxBorderInfo* ATop, const TdxBorderInfo* ARight,
+                                 const TdxBorderInfo* ABottom, float AWidth, float AHeight,
+                                 TdxCornerViewInfoType ACornerType);
+
   TdxAlphaColor GetColor() const override { return FColor; }
   // Fills the pattern and its band edges from the borders that meet.
   virtual void CreatePattern(const TdxBorderInfo* ALeft, const TdxBorderInfo* ATop, const TdxBorderInfo* ARight,
                              const TdxBorderInfo* ABottom);
-  virtual const TdxCornerPattern& GetVerticalBordersMask() const = 0;
-  virtual const TdxCornerPattern& GetHorizontalBordersMask() const = 0;
-  virtual const TdxCornerPattern& GetCommonBorderMask() const = 0;
-  virtual const TdxCornerPattern& GetLeftBorderMask() const = 0;
-  virtual const TdxCornerPattern& GetRightBorderMask() const = 0;
-  virtual const TdxCornerPattern& GetTopBorderMask() const = 0;
-  virtual const TdxCornerPattern& GetBottomBorderMask() const = 0;
-
-  TdxMultiLineCornerViewInfoBase(const TdxBorderInfo* ALeft, const TdxBorderInfo* ATop, const TdxBorderInfo* ARight,
-                                 const TdxBorderInfo* ABottom, float AWidth, float AHeight,
-                                 TdxCornerViewInfoType ACornerType);
+  virtual const TdxCornerMasks& Masks() const = 0;
+  const TdxCornerPattern& GetVerticalBordersMask() const { return Masks().Vertical; }
+  const TdxCornerPattern& GetHorizontalBordersMask() const { return Masks().Horizontal; }
+  const TdxCornerPattern& GetCommonBorderMask() const { return Masks().Common; }
+  const TdxCornerPattern& GetLeftBorderMask() const { return Masks().Left; }
+  const TdxCornerPattern& GetRightBorderMask() const { return Masks().Right; }
+  const TdxCornerPattern& GetTopBorderMask() const { return Masks().Top; }
+  const TdxCornerPattern& GetBottomBorderMask() const { return Masks().Bottom; }
 
 protected:
   // Cell by cell AND over the pattern's square.
@@ -114,13 +120,7 @@ private:
 class TdxDoubleLineCornerViewInfo final : public TdxMultiLineCornerViewInfoBase {
 public:
   using TdxMultiLineCornerViewInfoBase::TdxMultiLineCornerViewInfoBase;
-  const TdxCornerPattern& GetVerticalBordersMask() const override;
-  const TdxCornerPattern& GetHorizontalBordersMask() const override;
-  const TdxCornerPattern& GetCommonBorderMask() const override;
-  const TdxCornerPattern& GetLeftBorderMask() const override;
-  const TdxCornerPattern& GetRightBorderMask() const override;
-  const TdxCornerPattern& GetTopBorderMask() const override;
-  const TdxCornerPattern& GetBottomBorderMask() const override;
+  const TdxCornerMasks& Masks() const override;
 };
 
 class TdxTripleLineCornerViewInfo final : public TdxMultiLineCornerViewInfoBase {
@@ -130,11 +130,5 @@ public:
   // side stays open.
   void CreatePattern(const TdxBorderInfo* ALeft, const TdxBorderInfo* ATop, const TdxBorderInfo* ARight,
                      const TdxBorderInfo* ABottom) override;
-  const TdxCornerPattern& GetVerticalBordersMask() const override;
-  const TdxCornerPattern& GetHorizontalBordersMask() const override;
-  const TdxCornerPattern& GetCommonBorderMask() const override;
-  const TdxCornerPattern& GetLeftBorderMask() const override;
-  const TdxCornerPattern& GetRightBorderMask() const override;
-  const TdxCornerPattern& GetTopBorderMask() const override;
-  const TdxCornerPattern& GetBottomBorderMask() const override;
+  const TdxCornerMasks& Masks() const override;
 };

@@ -1,5 +1,6 @@
 #include "layout/zaDiveDizu.LayoutEngine.TableBorders.h"
 
+#include "layout/TestBorders.h"
 #include "model/TestSimpleModelFixture.h"
 #include "model/TestTablesDocumentModel.h"
 #include "support/TestSupport.h"
@@ -15,14 +16,6 @@ namespace {
 
 using S = TdxBorderLineStyle;
 using B = TdxTableBorderCalculator;
-
-TdxBorderInfo Border(S AStyle, int32_t AWidth = 10, TdxAlphaColor AColor = 0xFF000000) {
-  TdxBorderInfo result;
-  result.SetStyle(AStyle);
-  result.SetWidth(AWidth);
-  result.SetColor(AColor);
-  return result;
-}
 
 TEST(TableBorderCalculator, EveryLineStyleHasItsMultiplierLineCountAndDivider) {
   struct TRow {

@@ -1,7 +1,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.TableCorners.h"
 
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
-#include "model/zaDiveDizu.DocumentModel.Borders.h"
+#include "layout/TestBorders.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -24,14 +24,6 @@ public:
   int32_t ToModelUnits(int32_t AValue) const override { return AValue; }
   float ToModelUnits(float AValue) const override { return AValue; }
 };
-
-TdxBorderInfo Border(S AStyle, int32_t AWidth = 10, TdxAlphaColor AColor = 0xFF000000) {
-  TdxBorderInfo result;
-  result.SetStyle(AStyle);
-  result.SetWidth(AWidth);
-  result.SetColor(AColor);
-  return result;
-}
 
 std::vector<std::string> Rows(const TdxCornerPattern& APattern) {
   std::vector<std::string> result;
