@@ -68,7 +68,7 @@ public:
   virtual void RestartFormattingFromTheMiddleOfSection(TdxSection& ASection, int32_t ACurrentColumnIndex);
   virtual void RestartFormattingFromTheStartOfRowAtCurrentPage() {}
   virtual void AddColumn(TdxColumn& AColumn);
-  virtual TdxColumn* GetNextColumnCore(TdxColumn* AColumn);
+  virtual TdxReference<TdxColumn> GetNextColumnCore(TdxColumn* AColumn);
   // The view's rectangle of column AColumnIndex; here the section's own.
   virtual TdxRect CalculateColumnBoundsCore(int32_t AColumnIndex) const;
   virtual void ApplySectionStart(TdxSection& ASection);

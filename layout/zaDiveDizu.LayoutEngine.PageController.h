@@ -193,6 +193,9 @@ public:
   int32_t NextAreaIndex() const { return FNextAreaIndex; }
 
 private:
+  // Restarts go on in the last area of the last page.
+  void ContinueInLastArea(int32_t ACurrentAreaIndex);
+
   int32_t FNextAreaIndex;
 };
 
