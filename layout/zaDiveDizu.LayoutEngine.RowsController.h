@@ -217,6 +217,8 @@ private:
   void UpdateMaxAscentAndDescent(const TdxBoxInfo& ABoxInfo);
   int32_t CalcNewCurrentRowHeight(const TdxBoxInfo& ABoxInfo) const;
   bool ShouldUseMaxDescent() const;
+  // A header row below the middle of the page, or a footer row below the footer offset.
+  bool IsRowOutsideHeaderOrFooter(const TdxRow& ARow) const;
   void InnerSetColumnController(TdxCustomColumnController& ANewColumnController);
   int32_t LineNumberDistance(const TdxSection& ASection) const;
   int32_t ToLayoutUnits(int32_t AModelValue) const;
