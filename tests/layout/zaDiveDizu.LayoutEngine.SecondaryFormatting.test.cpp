@@ -1,6 +1,6 @@
 #include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
 
-#include "TestParagraphFormatting.h"
+#include "TestLayoutControllers.h"
 #include "foundation/dxFontHelpers.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
 
@@ -149,6 +149,41 @@ TEST_F(CharacterLinesTest, AStrikeoutCrossesTheTextAboveTheBaseLine) {
   EXPECT_EQ(line.BoxCount(), 1);
   EXPECT_LT(line.UnderlineBounds().Top, BaseLine);
   EXPECT_EQ(line.ClipBounds().Right, Row.Boxes().GetItem(1)->Bounds().Left);
+}
+
+using FinalFormatterTest = TLayoutControllersTest;
+
+TEST_F(FinalFormatterTest, APageGetsItsBaseLinesLinesAndNumbersOnTheRows) {
+  SetParagraphs({u"First line", u"Second line"});
+  InModelUpdate(Model, [&] {
+    Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetFontUnderlineType(U::Single);
+    Section().LineNumbering().SetStep(1);
+  });
+  Reset();
+  FormatParagraph(0);
+  FormatParagraph(1);
+  TdxPage& page = *Pages.GetPages().First();
+  Rows.OnPageFormattingComplete(Section(), page);
+  TdxParagraphFinalFormatter formatter(Layout);
+  formatter.FormatPage(page);
+
+  const TdxRow& first = *RowsOfColumn().GetItem(0);
+  const TdxRow& second = *RowsOfColumn().GetItem(1);
+  EXPECT_GT(first.BaseLineOffset(), 0);
+  ASSERT_NE(first.GetInnerUnderlines(), nullptr);
+  EXPECT_EQ(first.GetInnerUnderlines()->GetCount(), 1);
+  EXPECT_EQ(second.GetInnerUnderlines(), nullptr);
+  const TdxLineNumberBoxCollection& numbers = page.Areas().First()->LineNumbers();
+  ASSERT_EQ(numbers.GetCount(), 2);
+  const TdxLineNumberBox& number = *numbers.GetItem(1);
+  EXPECT_EQ(number.Bounds().Top + number.CalcAscentAndFree(Story()), second.Bounds().Top + second.BaseLineOffset());
+
+  // Formatting the page again gives the same result.
+  const TdxRect line = first.GetInnerUnderlines()->First()->UnderlineBounds();
+  formatter.FormatPage(page);
+  EXPECT_EQ(first.GetInnerUnderlines()->GetCount(), 1);
+  EXPECT_EQ(first.GetInnerUnderlines()->First()->UnderlineBounds(), line);
+  EXPECT_EQ(number.Bounds().Top + number.CalcAscentAndFree(Story()), second.Bounds().Top + second.BaseLineOffset());
 }
 
 }  // namespace
