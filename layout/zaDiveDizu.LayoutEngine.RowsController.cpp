@@ -3,6 +3,7 @@
 #include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
+#include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 
@@ -398,13 +399,77 @@ void TdxRowsController::ExpandLastTab() {
       FTabsController->CalcLastTabWidth(*FCurrentRow, FColumnController->GetMeasurer()));
 }
 
+const TdxListLevelProperties* TdxRowsController::GetCurrentListLevelProperties() const {
+  const TdxNumberingList* list = GetParagraphNumberingList(*FParagraph);
+  if (!list) return nullptr;
+  const int32_t level = FParagraph->GetListLevelIndex();
+  const TdxListLevelCollection& levels = list->GetLevels();
+  return level >= 0 && level < levels.Count() ? &levels.GetItem(level).GetListLevelProperties() : nullptr;
+}
+
+int32_t TdxRowsController::CalculateNumberingListBoxLeft(int32_t AWidth) const {
+  const TdxListLevelProperties* level = GetCurrentListLevelProperties();
+  const int32_t position = GetCurrentHorizontalPosition();
+  switch (level ? level->GetAlignment() : TdxListNumberAlignment::Left) {
+    case TdxListNumberAlignment::Left:
+      return position;
+    case TdxListNumberAlignment::Right:
+      return position - AWidth;
+    default:
+      return position - AWidth / 2;
+  }
+}
+
+TdxTabInfo TdxRowsController::GetActualTabInfo(const TdxTabInfo& ATab) const {
+  if (FParagraph->GetFirstLineIndentType() != TzaDiveDizuParagraphFirstLineIndent::Hanging) return ATab;
+  const int32_t leftIndent = FParagraph->GetLeftIndent();
+  const int32_t tabFromParagraph = ATab.Position() - leftIndent;
+  // With a hanging first line, the left indent is the first stop unless a stop lies before it.
+  return ATab.IsDefault() || tabFromParagraph > 0 ? TdxTabInfo(leftIndent) : ATab;
+}
+
+int32_t TdxRowsController::GetNumberingListBoxSeparatorWidth(const TdxNumberingListBox& ABox) {
+  FHorizontalPositionController->SetCurrentHorizontalPosition(ABox.Bounds().Right);
+  const TdxTabInfo next = GetNextTab();
+  const auto& converter = FPieceTable->DocumentModel()->ToDocumentLayoutUnitConverter();
+  const int32_t used = ABox.Bounds().Right - FTabsController->ColumnLeft();
+  const int32_t width = GetActualTabInfo(next).GetLayoutPosition(converter) - used;
+  return width >= 0 ? width : next.GetLayoutPosition(converter) - used;
+}
+
+int32_t TdxRowsController::GetLegacyNumberingListBoxSeparatorWidth(const TdxNumberingListBox& ABox, int32_t APosition,
+                                                                   const TdxListLevelProperties& ALevel) const {
+  int32_t end = std::max(APosition + ToLayoutUnits(ALevel.GetLegacyIndent()),
+                         ABox.Bounds().Right + ToLayoutUnits(ALevel.GetLegacySpace()));
+  if (FParagraph->GetFirstLineIndentType() == TzaDiveDizuParagraphFirstLineIndent::Hanging)
+    end = std::max(end, APosition + ToLayoutUnits(FParagraph->GetFirstLineIndent()));
+  return std::max(0, end - ABox.Bounds().Right);
+}
+
+int32_t TdxRowsController::CalculateSeparatorWidth(TdxNumberingListBox& ABox, int32_t APosition) {
+  auto* withSeparator = dynamic_cast<TdxNumberingListBoxWithSeparator*>(&ABox);
+  TdxBox* separator = withSeparator ? withSeparator->SeparatorBox() : nullptr;
+  if (!separator) return 0;
+  if (!separator->IsTabSpaceBox()) return separator->Bounds().Width();
+  const TdxListLevelProperties* level = GetCurrentListLevelProperties();
+  const int32_t width = level && level->GetLegacy() ? GetLegacyNumberingListBoxSeparatorWidth(ABox, APosition, *level)
+                                                    : GetNumberingListBoxSeparatorWidth(ABox);
+  const TdxRect& bounds = separator->Bounds();
+  separator->SetBounds({bounds.Left, bounds.Top, bounds.Left + width, bounds.Bottom});
+  return width;
+}
+
 void TdxRowsController::AddNumberingListBox(TdxNumberingListBox& ABox, TdxBoxInfo& ABoxInfo) {
   FCurrentParagraphNumberingListBounds = ABox.Bounds();
-  const int32_t left = GetCurrentHorizontalPosition();
+  const int32_t position = GetCurrentHorizontalPosition();
+  const int32_t left = CalculateNumberingListBoxLeft(ABoxInfo.Size().cx);
   ABox.SetBounds({left, 0, left + ABoxInfo.Size().cx, ABoxInfo.Size().cy});
   FCurrentRow->SetNumberingListBox(&ABox);
+  const int32_t separator = CalculateSeparatorWidth(ABox, position);
+  const TdxRect& bounds = ABox.Bounds();
+  ABox.SetBounds({bounds.Left, bounds.Top, bounds.Right + separator, bounds.Bottom});
   FHorizontalPositionController->SetCurrentHorizontalPosition(ABox.Bounds().Right);
-  FCurrentRow->SetTextOffset(ABox.Bounds().Right - left);
+  FCurrentRow->SetTextOffset(ABox.Bounds().Right - position);
 }
 
 void TdxRowsController::AddSectionBreakBoxToPrevRow(TdxBoxInfo& ABoxInfo) {

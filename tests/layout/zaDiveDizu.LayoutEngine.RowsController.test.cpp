@@ -131,6 +131,36 @@ TEST_F(RowsControllerTest, AHangingIndentStartsTheFirstRowLeftOfTheParagraph) {
   EXPECT_EQ(Rows.CurrentRow().Bounds().Left, 1000 + 720);
 }
 
+TEST_F(RowsControllerTest, AListNumberIsPlacedByItsLevelsAlignmentAndTabsToTheLeftIndent) {
+  using A = TdxListNumberAlignment;
+  SetParagraphs({u"item"});
+  InModelUpdate(Model, [&] {
+    TdxDefaultNumberingListHelper::InsertNumberingLists(Model, Model.UnitConverter(), 720);
+    Story().AddNumberingListToParagraph(Paragraph(), 0, 0);
+  });
+  for (const A alignment : {A::Left, A::Right, A::Center}) {
+    InModelUpdate(Model, [&] {
+      GetParagraphNumberingList(Paragraph())->GetLevels().GetItem(0).GetListLevelProperties().SetAlignment(alignment);
+    });
+    Reset();
+    TdxNumberingListBox& number = *Format().NumberingListBox();
+    Rows.BeginParagraph(Para(0), true);
+    const int32_t position = Rows.GetCurrentHorizontalPosition();
+    const int32_t width = number.InitialBounds().Width();
+    TdxBoxInfo info;
+    info.SetSize({width, number.InitialBounds().Height()});
+    Rows.AddNumberingListBox(number, info);
+    const int32_t expectedLeft = alignment == A::Left ? position : alignment == A::Right ? position - width : position - width / 2;
+    EXPECT_EQ(number.Bounds().Left, expectedLeft) << static_cast<int>(alignment);
+    EXPECT_EQ(Rows.CurrentRow().NumberingListBox(), &number);
+    // The tab after the number reaches the hanging paragraph's left indent.
+    const int32_t leftIndent = Para(0).GetLeftIndent();
+    EXPECT_EQ(number.Bounds().Right, 1000 + leftIndent);
+    EXPECT_EQ(Rows.GetCurrentHorizontalPosition(), 1000 + leftIndent);
+    EXPECT_EQ(Rows.CurrentRow().TextOffset(), 1000 + leftIndent - position);
+  }
+}
+
 TEST_F(RowsControllerTest, ASectionEndMovesTheRowToTheNextPage) {
   SetParagraphs({u"Only"});
   Reset();
