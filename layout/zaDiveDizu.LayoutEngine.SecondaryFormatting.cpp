@@ -3,11 +3,13 @@
 #include "foundation/dxFontHelpers.h"
 #include "foundation/zaDiveDizu.Utils.AutoColor.h"
 #include "foundation/zaDiveDizu.Utils.Colors.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -364,6 +366,7 @@ void TdxParagraphFinalFormatter::FormatCore(TdxRow& ARow) {
   }
   const TdxRect tight = CalculateTightRowBounds(ARow);
   if (ARow.GetShouldProcessTextHighlight()) CalculateBackgroundHighlight(ARow, tight);
+  CalculateFieldsHighlight(ARow, tight);
   if (ARow.GetShouldProcessHiddenText()) CalculateHiddenTextBoxes(ARow);
   if (ARow.GetShouldProcessSpecialTextBoxes()) CalculateSpecialTextBoxes(ARow);
   FBookmarkCalculator->Calculate(ARow);
@@ -402,6 +405,49 @@ void TdxParagraphFinalFormatter::CalculateBackgroundHighlight(TdxRow& ARow, cons
       ARow.GetHighlightAreas().push_back(TdxHighlightArea::Create(
           textRun->GetBackColor(), {boxes.GetItem(from)->Bounds().Left, ATightBounds.Top, right, ATightBounds.Bottom}));
     from = to + 1;
+  }
+}
+
+std::optional<TdxRect> TdxParagraphFinalFormatter::CalculateRunsArea(const TdxRow& ARow, const TdxRect& ATightBounds,
+                                                                     int32_t AStartRun, int32_t AEndRun) {
+  const TdxBoxCollection& boxes = ARow.Boxes();
+  const auto firstAtOrAfter = [&](int32_t ARun) {
+    int32_t index = 0;
+    while (index < boxes.GetCount() && boxes.GetItem(index)->GetStartPos().RunIndex() < ARun) ++index;
+    return index;
+  };
+  const int32_t from = firstAtOrAfter(AStartRun);
+  const int32_t to = firstAtOrAfter(AEndRun + 1) - 1;
+  if (from >= boxes.GetCount() || to < from) return std::nullopt;
+  return TdxRect{boxes.GetItem(from)->Bounds().Left, ATightBounds.Top, boxes.GetItem(to)->Bounds().Right,
+                 ATightBounds.Bottom};
+}
+
+void TdxParagraphFinalFormatter::CalculateFieldsHighlight(TdxRow& ARow, const TdxRect& ATightBounds) const {
+  ARow.ClearFieldHighlightAreas();
+  const TdxFieldOptions& options = static_cast<TdxDocumentModel*>(FPieceTable->DocumentModel())->FieldOptions();
+  if (options.HighlightMode() != TdxFieldsHighlightMode::Always || ARow.Boxes().IsEmpty()) return;
+  const int32_t rowStart = ARow.Boxes().First()->GetStartPos().RunIndex();
+  const int32_t rowEnd = ARow.Boxes().Last()->GetEndPos().RunIndex();
+  const TdxFieldCollectionBase& fields = FPieceTable->Fields();
+  // Fields are ordered by the end of their results.
+  int32_t low = 0;
+  for (int32_t high = fields.GetCount(); low < high;) {
+    const int32_t middle = (low + high) / 2;
+    if (fields.GetItem(middle)->GetLastRunIndex() < rowStart)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  const TdxField* previous = nullptr;
+  for (int32_t i = low; i < fields.GetCount(); ++i) {
+    TdxField* field = fields.GetItem(i)->GetTopLevelParent();
+    if (field->GetFirstRunIndex() > rowEnd) break;
+    if (field == previous || field->GetLastRunIndex() < rowStart) continue;
+    previous = field;
+    if (const std::optional<TdxRect> area = CalculateRunsArea(ARow, ATightBounds, std::max(rowStart, field->GetFirstRunIndex()),
+                                                              std::min(rowEnd, field->GetLastRunIndex())))
+      ARow.GetFieldHighlightAreas().push_back(TdxHighlightArea::Create(options.HighlightColor(), *area));
   }
 }
 

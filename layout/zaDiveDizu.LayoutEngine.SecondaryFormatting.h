@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class TdxFontInfo;
 class TdxPieceTable;
@@ -142,10 +143,16 @@ protected:
   virtual void FormatCore(TdxRow& ARow);
   void UpdateCurrentParagraph(const TdxSimpleParagraph& AParagraph);
   void CalculateBackgroundHighlight(TdxRow& ARow, const TdxRect& ATightBounds) const;
+  // With the fields highlight mode Always: one area for each outermost field in the row.
+  void CalculateFieldsHighlight(TdxRow& ARow, const TdxRect& ATightBounds) const;
   void CalculateHiddenTextBoxes(TdxRow& ARow) const;
   void CalculateSpecialTextBoxes(TdxRow& ARow) const;
 
 private:
+  // From the first box of run AStartRun or later to the last box of run AEndRun or earlier.
+  static std::optional<TdxRect> CalculateRunsArea(const TdxRow& ARow, const TdxRect& ATightBounds, int32_t AStartRun,
+                                                  int32_t AEndRun);
+
   TdxPieceTable* FPieceTable;
   const TdxSimpleParagraph* FCurrentParagraph = nullptr;
   TdxColumn* FCurrentColumn = nullptr;

@@ -186,4 +186,28 @@ TEST_F(FinalFormatterTest, APageGetsItsBaseLinesLinesAndNumbersOnTheRows) {
   EXPECT_EQ(number.Bounds().Top + number.CalcAscentAndFree(Story()), second.Bounds().Top + second.BaseLineOffset());
 }
 
+TEST_F(FinalFormatterTest, FieldsAreHighlightedOnlyWhenAlwaysAsked) {
+  SetParagraphs({u"See PAGE12 here"});
+  InModelUpdate(Model, [&] { Story().CreateField(4, 8, 2); });
+  Reset();
+  FormatParagraph(0);
+  TdxPage& page = *Pages.GetPages().First();
+  TdxParagraphFinalFormatter formatter(Layout);
+  const TdxRow& row = *RowsOfColumn().First();
+  for (const TdxFieldsHighlightMode mode : {TdxFieldsHighlightMode::Auto, TdxFieldsHighlightMode::Never}) {
+    Model.FieldOptions().SetHighlightMode(mode);
+    formatter.FormatPage(page);
+    EXPECT_TRUE(!row.GetInnerFieldHighlightAreas() || row.GetInnerFieldHighlightAreas()->empty());
+  }
+  Model.FieldOptions().SetHighlightMode(TdxFieldsHighlightMode::Always);
+  Model.FieldOptions().SetHighlightColor(0xFFC0C0C0);
+  formatter.FormatPage(page);
+  ASSERT_NE(row.GetInnerFieldHighlightAreas(), nullptr);
+  ASSERT_EQ(row.GetInnerFieldHighlightAreas()->size(), 1u);
+  const TdxHighlightArea& area = row.GetInnerFieldHighlightAreas()->front();
+  EXPECT_EQ(area.FColor, 0xFFC0C0C0);
+  EXPECT_GT(area.FBounds.Left, row.Boxes().First()->Bounds().Left);
+  EXPECT_LT(area.FBounds.Right, row.Boxes().Last()->Bounds().Left);
+}
+
 }  // namespace
