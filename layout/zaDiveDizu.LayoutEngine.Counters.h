@@ -25,6 +25,8 @@ public:
   // Forgets the positions from ALogPosition on, so that numbering resumes there.
   void ResetFrom(int32_t ALogPosition);
   int32_t LastValue() const { return FLastValue; }
+  // The value the next new position gets.
+  void SetLastValue(int32_t AValue) { FLastValue = AValue; }
   const TdxCounterItemList& Items() const { return FItems; }
 
 private:

@@ -1,0 +1,438 @@
+#include "layout/zaDiveDizu.LayoutEngine.PageController.h"
+
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
+
+namespace {
+
+bool IsPageStart(TzaDiveDizuSectionStartType AType) {
+  using S = TzaDiveDizuSectionStartType;
+  return AType == S::NextPage || AType == S::OddPage || AType == S::EvenPage;
+}
+
+// The index of the box that holds ALogPosition; the complement of the insertion index
+// when none does.
+int32_t FindBoxIndex(const TdxCustomBoxCollection& ABoxes, const TdxCustomPieceTable& APieceTable,
+                     int32_t ALogPosition) {
+  const int32_t index = ABoxes.BinarySearchBoxIndex(APieceTable, ALogPosition);
+  if (index >= ABoxes.GetCount()) return ~index;
+  const TdxBoxBase& box = *ABoxes.GetItem(index);
+  return box.GetFirstPosition(APieceTable).LogPosition() <= ALogPosition ? index : ~index;
+}
+
+}  // namespace
+
+// ---- page controller ---------------------------------------------------------------
+
+TdxPageController::TdxPageController(TdxDocumentLayout& ADocumentLayout)
+    : FDocumentLayout(&ADocumentLayout),
+      FPageBoundsCalculator(std::make_unique<TdxPageBoundsCalculator>(
+          static_cast<TdxDocumentModel*>(ADocumentLayout.DocumentModel())->ToDocumentLayoutUnitConverter())) {}
+
+TdxPieceTable& TdxPageController::GetPieceTable() const { return *GetDocumentModel().GetPieceTable(); }
+
+TdxDocumentModel& TdxPageController::GetDocumentModel() const {
+  return *static_cast<TdxDocumentModel*>(FDocumentLayout->DocumentModel());
+}
+
+std::unique_ptr<TdxPageBoundsCalculator> TdxPageController::CreatePageBoundsCalculator() const {
+  return std::make_unique<TdxPageBoundsCalculator>(GetDocumentModel().ToDocumentLayoutUnitConverter());
+}
+
+bool TdxPageController::IsCurrentPageEven() const {
+  const TdxPage* page = GetPages().Last();
+  return page && page->PageOrdinal() % 2 == 0;
+}
+
+void TdxPageController::PageContentFormattingComplete(TdxPage& APage) { RaisePageFormattingComplete(APage, false); }
+
+void TdxPageController::RaisePageFormattingStarted(TdxPage& APage) { FOnPageFormattingStarted.Invoke({&APage, false}); }
+
+void TdxPageController::RaisePageFormattingComplete(TdxPage& APage, bool ADocumentFormattingComplete) {
+  FOnPageFormattingComplete.Invoke({&APage, ADocumentFormattingComplete});
+}
+
+void TdxPageController::Reset(bool) {
+  GetPages().Clear();
+  FTableStarted = false;
+  FCurrentSectionIndex = -1;
+  FPageBoundsCalculator = CreatePageBoundsCalculator();
+  BeginNextSectionFormatting(0);
+  RaisePageCountChanged();
+}
+
+void TdxPageController::BeginNextSectionFormatting(int32_t ASectionIndex) {
+  SetCurrentSectionIndex(ASectionIndex);
+  TdxSection& section = *GetDocumentModel().GetSections()->GetItem(ASectionIndex);
+  ApplySectionStart(section);
+  RestartFormattingFromTheMiddleOfSectionCore(section);
+  FFirstPageOfSection = true;
+}
+
+void TdxPageController::RestartFormattingFromTheStartOfSection() {
+  SetCurrentSectionIndex(FCurrentSectionIndex + 1);
+  TdxSection& section = *GetDocumentModel().GetSections()->GetItem(FCurrentSectionIndex);
+  ApplySectionStart(section);
+  RestartFormattingFromTheMiddleOfSectionCore(section);
+  FFirstPageOfSection = true;
+}
+
+void TdxPageController::CalculatePageBounds(const TdxSection& ASection) {
+  FPageBounds = FPageBoundsCalculator->CalculatePageBounds(ASection);
+  FPageClientBounds = FPageBoundsCalculator->CalculatePageClientBounds(ASection);
+  FCurrentPageClientBounds = FPageClientBounds;
+}
+
+void TdxPageController::RestartFormattingFromTheMiddleOfSectionCore(TdxSection& ASection) {
+  FCurrentSection = &ASection;
+  CalculatePageBounds(ASection);
+}
+
+void TdxPageController::RestartFormattingFromTheMiddleOfSection(TdxSection& ASection) {
+  RestartFormattingFromTheMiddleOfSectionCore(ASection);
+  if (TdxPage* page = GetPages().Last()) {
+    ApplyExistingHeaderAreaBounds(*page);
+    ApplyExistingFooterAreaBounds(*page);
+    FCurrentPageClientBounds = page->ClientBounds();
+  }
+  FNextPageOrdinalType = TzaDiveDizuSectionStartType::Continuous;
+}
+
+TzaDiveDizuSectionStartType TdxPageController::CalculateNextPageOrdinalType(const TdxSection& ASection) const {
+  using S = TzaDiveDizuSectionStartType;
+  const S start = ASection.GeneralSettings().GetStartType();
+  return start == S::OddPage || start == S::EvenPage ? start : S::Continuous;
+}
+
+void TdxPageController::RestartNoteCounters(const TdxSection& ASection, TzaDiveDizuLineNumberingRestart ARestart) {
+  const auto restart = [&](const TdxSectionFootNote& ANotes, const char16_t* ACounter) {
+    if (ANotes.GetNumberingRestartType() != ARestart) return;
+    if (TdxCounter* counter = FDocumentLayout->Counters().GetCounter(ACounter))
+      counter->SetLastValue(ANotes.GetStartingNumber());
+  };
+  restart(ASection.FootNote(), u"_counter_footnotes");
+  restart(ASection.EndNote(), u"_counter_endnotes");
+}
+
+void TdxPageController::ApplySectionStart(TdxSection& ASection) {
+  FNextPageOrdinalType = CalculateNextPageOrdinalType(ASection);
+  RestartNoteCounters(ASection, TzaDiveDizuLineNumberingRestart::NewSection);
+}
+
+TdxCalculatePageOrdinalResult TdxPageController::CalculatePageOrdinal(bool AFirstPageOfSection) const {
+  const TdxPage* last = GetPages().Last();
+  return CalculatePageOrdinalCore(last ? last->PageOrdinal() : 0, last ? last->NumSkippedPages() : 0,
+                                  AFirstPageOfSection);
+}
+
+TdxCalculatePageOrdinalResult TdxPageController::CalculatePageOrdinalCore(int32_t APreviousPageOrdinal,
+                                                                          int32_t ANumSkippedPages,
+                                                                          bool AFirstPageOfSection) const {
+  using S = TzaDiveDizuSectionStartType;
+  const TdxSectionPageNumbering& numbering = FCurrentSection->PageNumbering();
+  const int32_t ordinal = AFirstPageOfSection && !numbering.GetContinueNumbering() ? numbering.GetFirstPageNumber()
+                                                                                   : APreviousPageOrdinal + 1;
+  const bool even = ordinal % 2 == 0;
+  if ((FNextPageOrdinalType == S::OddPage && even) || (FNextPageOrdinalType == S::EvenPage && !even))
+    return {ordinal + 1, ANumSkippedPages + 1};
+  return {ordinal, ANumSkippedPages};
+}
+
+std::unique_ptr<TdxPage> TdxPageController::GetNextPageCore() {
+  auto page = std::make_unique<TdxPage>();
+  page->SetBounds(FPageBounds);
+  page->SetClientBounds(FPageClientBounds);
+  RestartNoteCounters(*FCurrentSection, TzaDiveDizuLineNumberingRestart::NewPage);
+  return page;
+}
+
+TdxPage* TdxPageController::GetNextPage(bool) {
+  if (!GetPages().IsEmpty() && !FTableStarted) PageContentFormattingComplete(*GetPages().Last());
+  std::unique_ptr<TdxPage> owned = GetNextPageCore();
+  TdxPage& page = *owned;
+  page.SetPageIndex(GetPageCount());
+  const TdxCalculatePageOrdinalResult ordinal = CalculatePageOrdinal(FFirstPageOfSection);
+  page.SetPageOrdinal(ordinal.PageOrdinal);
+  page.SetNumSkippedPages(ordinal.SkippedPageCount);
+  page.SetNumPages(GetDocumentModel().ExtendedDocumentProperties().FPages);
+  FNextPageOrdinalType = TzaDiveDizuSectionStartType::Continuous;
+  GetPages().Add(std::move(owned));
+  RaisePageFormattingStarted(page);
+  const bool firstPageOfSection = FNextSection || FFirstPageOfSection;
+  FormatHeader(page, firstPageOfSection);
+  FormatFooter(page, firstPageOfSection);
+  FCurrentPageClientBounds = page.ClientBounds();
+  FFirstPageOfSection = false;
+  FNextSection = false;
+  RaisePageCountChanged();
+  ResetPageLastRunIndex();
+  return &page;
+}
+
+TdxCompleteFormattingResult TdxPageController::CompleteCurrentPageFormatting() {
+  return TdxCompleteFormattingResult::Success;
+}
+
+void TdxPageController::FinalizePagePrimaryFormatting(TdxPage& APage, bool) {
+  const TdxPageArea* area = APage.Areas().Last();
+  if (area && area->Section() == FCurrentSection) FFirstPageOfSection = false;
+}
+
+void TdxPageController::BeginTableFormatting() {
+  if (!FTableStarted) FPagesBeforeTable = GetPageCount();
+  FTableStarted = true;
+}
+
+void TdxPageController::EndTableFormatting() {
+  FTableStarted = false;
+  std::vector<TdxReference<TdxPage>> pages;
+  TdxPageCollection& all = GetPages();
+  for (int32_t i = FPagesBeforeTable; i < all.GetCount(); ++i) pages.emplace_back(all.GetItem(i));
+  all.DeleteRange(FPagesBeforeTable, all.GetCount() - FPagesBeforeTable);
+  for (TdxReference<TdxPage>& page : pages) {
+    if (TdxPage* last = all.Last()) PageContentFormattingComplete(*last);
+    all.Add(page.Get());
+  }
+}
+
+void TdxPageController::RemoveLastPage() { GetPages().Delete(GetPageCount() - 1); }
+
+int32_t TdxPageController::FindPageIndex(const TdxDocumentModelPosition& APos) const {
+  return FindBoxIndex(GetPages(), GetPieceTable(), APos.LogPosition());
+}
+
+TdxClearInvalidatedContentResult TdxPageController::ClearInvalidatedContent(const TdxDocumentModelPosition& APos,
+                                                                            int32_t AParagraphIndex,
+                                                                            bool AEmptyCurrentRow, bool) {
+  using R = TdxClearInvalidatedContentResult;
+  FTableStarted = false;
+  int32_t pageIndex = FindPageIndex(APos);
+  if (pageIndex < 0) pageIndex = ~pageIndex;
+  TdxPageCollection& pages = GetPages();
+  if (pageIndex >= pages.GetCount() && AEmptyCurrentRow) {
+    if (!pages.IsEmpty() && pages.Last()->GetIsEmpty()) CorrectLastPageOrdinal(AParagraphIndex, pageIndex);
+    return R::NoRestart;
+  }
+  if (pageIndex + 1 < pages.GetCount()) {
+    pages.DeleteRange(pageIndex + 1, pages.GetCount() - pageIndex - 1);
+    RaisePageCountChanged();
+  }
+  TdxDocumentModel& model = GetDocumentModel();
+  const TdxSectionCollection& sections = *model.GetSections();
+  int32_t sectionIndex = model.LookupSectionIndexByParagraphIndex(AParagraphIndex);
+  if (FCurrentSectionIndex < sectionIndex) {
+    // Sections whose breaks are hidden run together: the change may lie in the current one.
+    int32_t reached = sectionIndex;
+    const TdxPieceTable& pieceTable = GetPieceTable();
+    while (reached > 0) {
+      const int32_t mark = sections.GetItem(reached - 1)->LastParagraphIndex();
+      const TdxSimpleParagraph& paragraph = *pieceTable.GetParagraphs()->GetItem(mark);
+      if (pieceTable.VisibleTextFilter()->IsRunVisible(paragraph.GetLastRunIndex())) break;
+      --reached;
+    }
+    if (FCurrentSectionIndex < reached) return R::NoRestart;
+  }
+  SetCurrentSectionIndex(sectionIndex);
+  const TdxSection& section = *sections.GetItem(sectionIndex);
+  const TdxSimpleParagraph& paragraph = *GetPieceTable().GetParagraphs()->GetItem(AParagraphIndex);
+  if (AParagraphIndex == section.FirstParagraphIndex() && APos.GetRunOffset() == 0 &&
+      APos.RunIndex() == paragraph.GetFirstRunIndex()) {
+    SetCurrentSectionIndex(sectionIndex - 1);
+    return R::RestartFromTheStartOfSection;
+  }
+  return R::Restart;
+}
+
+TdxClearInvalidatedContentResult TdxPageController::ClearInvalidatedContentFromTheStartOfRowAtCurrentPage(
+    const TdxDocumentModelPosition& APos, int32_t AParagraphIndex, bool& ATableLeft, bool AEmptyCurrentRow,
+    TdxTablesController&, bool AKeepFloatingObjects) {
+  // Outside table layout there are no cell rows to keep: a started table is left whole.
+  ATableLeft = FTableStarted;
+  return ClearInvalidatedContent(APos, AParagraphIndex, AEmptyCurrentRow, AKeepFloatingObjects);
+}
+
+void TdxPageController::CorrectLastPageOrdinal(int32_t AParagraphIndex, int32_t) {
+  TdxPageCollection& pages = GetPages();
+  if (pages.GetCount() < 2) return;
+  TdxDocumentModel& model = GetDocumentModel();
+  TdxSection& section = *model.GetSections()->GetItem(model.LookupSectionIndexByParagraphIndex(AParagraphIndex));
+  const TdxPage& previous = *pages.GetItem(pages.GetCount() - 2);
+  const int32_t sectionStart =
+      GetPieceTable().GetParagraphs()->GetItem(section.FirstParagraphIndex())->GetLogPosition();
+  if (previous.GetLastPosition(GetPieceTable()).LogPosition() != sectionStart - 1) return;
+  FNextPageOrdinalType = CalculateNextPageOrdinalType(section);
+  const TdxCalculatePageOrdinalResult ordinal = CalculatePageOrdinal(GetFirstPageOfSection());
+  pages.Last()->SetPageOrdinal(ordinal.PageOrdinal);
+  pages.Last()->SetNumSkippedPages(ordinal.SkippedPageCount);
+  FNextPageOrdinalType = TzaDiveDizuSectionStartType::Continuous;
+}
+
+// ---- right-most content ------------------------------------------------------------------
+
+int32_t TdxMaxWidthCalculator::GetMaxRowRight(const TdxRowCollection& ARows, bool ASkipWhiteSpace) {
+  int32_t result = 0;
+  for (int32_t i = 0; i < ARows.GetCount(); ++i) {
+    const TdxBoxCollection& boxes = ARows.GetItem(i)->Boxes();
+    for (int32_t j = boxes.GetCount() - 1; j >= 0; --j) {
+      const TdxBox& box = *boxes.GetItem(j);
+      if (box.IsLineBreak() || (ASkipWhiteSpace && !box.IsNotWhiteSpaceBox())) continue;
+      result = std::max(result, box.Bounds().Right);
+      break;
+    }
+  }
+  return result;
+}
+
+int32_t TdxMaxWidthCalculator::GetMaxRight(const TdxRowCollection& ARows) { return GetMaxRowRight(ARows, true); }
+
+int32_t TdxMaxWidthCalculator::GetMaxWidth(const TdxPageArea& AArea) {
+  const TdxColumnCollection& columns = AArea.Columns();
+  return columns.IsEmpty() ? 0 : GetMaxRowRight(columns.First()->GetRows(), false);
+}
+
+int32_t TdxMaxWidthCalculator::GetMaxWidth(const TdxPage& APage) const {
+  int32_t result = 0;
+  for (int32_t i = 0; i < APage.Areas().GetCount(); ++i) result = std::max(result, GetMaxWidth(*APage.Areas().GetItem(i)));
+  if (const TdxFloatingObjectBoxList* objects = APage.GetInnerFloatingObjects())
+    for (int32_t i = 0; i < objects->GetCount(); ++i) result = std::max(result, objects->GetItem(i)->Bounds().Right);
+  return result;
+}
+
+// ---- page areas ------------------------------------------------------------------------
+
+TdxPageAreaCollection& TdxPageAreaControllerState::GetAreas() const { return FOwner->GetAreas(); }
+
+TdxPageController& TdxPageAreaControllerState::GetPageController() const { return FOwner->GetPageController(); }
+
+void TdxPageAreaControllerState::BeginSectionFormatting(TdxSection& ASection, int32_t ACurrentColumnsCount) {
+  ApplySectionStart(ASection, ACurrentColumnsCount);
+  CreateCurrentAreaBounds();
+}
+
+void TdxPageAreaControllerState::RestartFormattingFromTheStartOfSection(TdxSection&, int32_t) { CreateCurrentAreaBounds(); }
+
+void TdxPageAreaControllerState::RestartFormattingFromTheMiddleOfSection(TdxSection&, int32_t) { CreateCurrentAreaBounds(); }
+
+void TdxPageAreaControllerState::ClearInvalidatedContent(const TdxDocumentModelPosition& APos) {
+  TdxPageAreaCollection& areas = GetAreas();
+  int32_t index = FindBoxIndex(areas, GetPageController().GetPieceTable(), APos.LogPosition());
+  if (index < 0) index = ~index;
+  if (index + 1 < areas.GetCount()) areas.DeleteRange(index + 1, areas.GetCount() - index - 1);
+}
+
+std::unique_ptr<TdxPageArea> TdxPageAreaControllerState::GetNextPageAreaCore() const {
+  TdxPageController& controller = GetPageController();
+  auto area = std::make_unique<TdxPageArea>(&controller.GetPieceTable(), controller.GetCurrentSection());
+  area->SetBounds(FCurrentAreaBounds);
+  return area;
+}
+
+TdxRect TdxDefaultPageAreaControllerState::CreateCurrentAreaBoundsCore() const {
+  TdxRect bounds = GetPageController().CurrentPageClientBounds();
+  if (FNextAreaIndex > 0) {
+    const TdxPageAreaCollection& areas = GetAreas();
+    bounds.Top = std::min(bounds.Bottom, areas.GetItem(std::min(FNextAreaIndex, areas.GetCount()) - 1)->Bounds().Bottom);
+  }
+  return bounds;
+}
+
+void TdxDefaultPageAreaControllerState::ApplySectionStart(TdxSection& ASection, int32_t ACurrentColumnsCount) {
+  const TzaDiveDizuSectionStartType start = ASection.GeneralSettings().GetStartType();
+  if (IsPageStart(start))
+    FNextAreaIndex = 0;
+  else if (start == TzaDiveDizuSectionStartType::Continuous)
+    ApplyContinuousSectionStart(ASection);
+  else if (ASection.GetActualColumnsCount() != ACurrentColumnsCount)
+    FNextAreaIndex = 0;
+}
+
+void TdxDefaultPageAreaControllerState::ApplyContinuousSectionStart(TdxSection&) {
+  TdxPageCollection& pages = GetPageController().GetPages();
+  TdxPage* page = pages.Last();
+  if (!page || page->Areas().IsEmpty()) {
+    FNextAreaIndex = 0;
+    return;
+  }
+  // The finished area ends below its lowest row, so the next section starts there.
+  TdxPageArea& area = *page->Areas().Last();
+  int32_t bottom = area.Bounds().Top;
+  for (int32_t i = 0; i < area.Columns().GetCount(); ++i) {
+    const TdxRowCollection& rows = area.Columns().GetItem(i)->GetRows();
+    if (!rows.IsEmpty()) bottom = std::max(bottom, rows.Last()->Bounds().Bottom);
+  }
+  TdxRect bounds = area.Bounds();
+  bounds.Bottom = bottom;
+  area.SetBounds(bounds);
+  FNextAreaIndex = page->Areas().GetCount();
+}
+
+TdxPageArea* TdxDefaultPageAreaControllerState::GetNextPageArea(bool AKeepFloatingObjects) {
+  if (FNextAreaIndex == 0) {
+    GetPageController().GetNextPage(AKeepFloatingObjects);
+    CreateCurrentAreaBounds();
+  } else {
+    CreateCurrentAreaBounds();
+    if (CurrentAreaBounds().Height() <= 0) {
+      FNextAreaIndex = 0;
+      GetPageController().GetNextPage(AKeepFloatingObjects);
+      CreateCurrentAreaBounds();
+    }
+  }
+  return GetAreas().Add(GetNextPageAreaCore());
+}
+
+TdxCompleteFormattingResult TdxDefaultPageAreaControllerState::CompleteCurrentAreaFormatting() {
+  if (FNextAreaIndex == 0) return GetPageController().CompleteCurrentPageFormatting();
+  const TdxRect current = CurrentAreaBounds();
+  CreateCurrentAreaBounds();
+  const int32_t nextHeight = CurrentAreaBounds().Height();
+  RestoreCurrentAreaBounds(current);
+  return nextHeight >= 1 ? TdxCompleteFormattingResult::Success : GetPageController().CompleteCurrentPageFormatting();
+}
+
+void TdxDefaultPageAreaControllerState::RestartFormattingFromTheStartOfSection(TdxSection& ASection,
+                                                                               int32_t ACurrentAreaIndex) {
+  ContinueInLastArea(ACurrentAreaIndex);
+  // Laid out again, a Continuous section still starts on the page where the last one ends.
+  if (ASection.GeneralSettings().GetStartType() == TzaDiveDizuSectionStartType::Continuous)
+    ApplyContinuousSectionStart(ASection);
+}
+
+void TdxDefaultPageAreaControllerState::RestartFormattingFromTheMiddleOfSection(TdxSection&, int32_t ACurrentAreaIndex) {
+  ContinueInLastArea(ACurrentAreaIndex);
+}
+
+void TdxDefaultPageAreaControllerState::ContinueInLastArea(int32_t ACurrentAreaIndex) {
+  FNextAreaIndex = ACurrentAreaIndex + 1;
+  TdxPageAreaCollection& areas = GetAreas();
+  if (areas.IsEmpty()) {
+    FNextAreaIndex = 0;
+    CreateCurrentAreaBounds();
+    return;
+  }
+  // The area is filled again, so it reaches down to the page's text bottom once more.
+  TdxPageArea& area = *areas.Last();
+  TdxRect bounds = area.Bounds();
+  bounds.Bottom = GetPageController().CurrentPageClientBounds().Bottom;
+  area.SetBounds(bounds);
+  RestoreCurrentAreaBounds(bounds);
+}
+
+TdxPageAreaController::TdxPageAreaController(TdxPageController& APageController)
+    : FPageController(&APageController), FState(CreateDefaultState(0)) {}
+
+std::unique_ptr<TdxPageAreaControllerState> TdxPageAreaController::CreateDefaultState(int32_t ACurrentAreaIndex) {
+  return std::make_unique<TdxDefaultPageAreaControllerState>(*this, ACurrentAreaIndex);
+}
+
+TdxPageAreaCollection& TdxPageAreaController::GetAreas() const {
+  static TdxPageAreaCollection none;
+  TdxPage* page = FPageController->GetPages().Last();
+  return page ? page->Areas() : none;
+}
+
+void TdxPageAreaController::RemoveLastPageArea() {
+  TdxPage& page = *FPageController->GetPages().Last();
+  page.Areas().Delete(page.Areas().GetCount() - 1);
+  if (page.Areas().IsEmpty()) FPageController->RemoveLastPage();
+}

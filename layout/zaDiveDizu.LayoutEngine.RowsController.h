@@ -1,0 +1,281 @@
+#pragma once
+
+// The row being filled and its place in the current column: the horizontal position of
+// the next box, the running maxima the row height comes from, indents, spacing between
+// paragraphs, line numbers and tabs. The box formatter fills rows through it; the
+// document formatter resets and restarts it.
+//
+// Tables are laid out as plain paragraphs for now (the tables controller has only its
+// no-table state), and floating objects and paragraph frames are not placed.
+
+#include "layout/zaDiveDizu.LayoutEngine.ColumnController.h"
+#include "layout/zaDiveDizu.LayoutEngine.LineSpacing.h"
+#include "layout/zaDiveDizu.LayoutEngine.TabsController.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TdxListLevelProperties;
+class TdxParagraph;
+class TdxRunBase;
+class TdxRowsController;
+
+// Outside a table: a row fits while it ends within the column.
+class TdxTablesController {
+public:
+  explicit TdxTablesController(TdxPageController& APageController) : FPageController(&APageController) {}
+  virtual ~TdxTablesController() = default;
+
+  virtual TdxCanFitCurrentRowToColumnResult CanFitRowToColumn(int32_t ALastTextRowBottom, const TdxColumn& AColumn) const;
+  virtual void BeginParagraph(TdxParagraph&) {}
+  virtual void EndParagraph(TdxRow&) {}
+  virtual void OnCurrentRowFinished() {}
+  virtual void BeforeMoveRowToNextColumn() {}
+  virtual void AfterMoveRowToNextColumn() {}
+  virtual void BeforeMoveRowToNextPage() {}
+  virtual void AfterMoveRowToNextPage() {}
+  virtual void UpdateCurrentCellHeight(const TdxRow&) {}
+  virtual void ClearInvalidatedContent() {}
+  virtual void Reset() {}
+  virtual bool IsInsideTable() const { return false; }
+  TdxPageController& GetPageController() const { return *FPageController; }
+
+private:
+  TdxPageController* FPageController;
+};
+
+// Where the next box goes in the current row; the floating-objects variant flows text
+// around objects.
+class TdxCurrentHorizontalPositionController {
+public:
+  explicit TdxCurrentHorizontalPositionController(TdxRowsController& ARowsController, int32_t APosition = 0)
+      : FRowsController(&ARowsController), FCurrentHorizontalPosition(APosition) {}
+  virtual ~TdxCurrentHorizontalPositionController() = default;
+
+  virtual void IncrementCurrentHorizontalPosition(int32_t ADelta) { FCurrentHorizontalPosition += ADelta; }
+  virtual void RollbackCurrentHorizontalPositionTo(int32_t AValue) { FCurrentHorizontalPosition = AValue; }
+  virtual void SetCurrentRowInitialHorizontalPosition();
+  virtual void OnCurrentRowHeightChanged(bool /*AKeepTextAreas*/) {}
+  virtual TdxRect CalculateBoxBounds(const TdxBoxInfo& ABoxInfo) const;
+  virtual TdxCanFitCurrentRowToColumnResult CanFitCurrentRowToColumn(int32_t ANewRowHeight) const;
+  virtual bool CanFitBoxToCurrentRow(const TdxSize& ABoxSize) const;
+  virtual bool CanFitNumberingListBoxToCurrentRow(const TdxSize&) const { return true; }
+  virtual int32_t GetMaxBoxWidth() const;
+  virtual void SetCurrentHorizontalPosition(int32_t AValue) { FCurrentHorizontalPosition = AValue; }
+  virtual void OnCurrentRowFinished() {}
+  virtual int32_t MoveCurrentRowDownToFitTable(int32_t /*ATableWidth*/, int32_t ATableTop) { return ATableTop; }
+  virtual TdxRect CalculateFloatingObjectColumnBounds(const TdxColumn& AColumn) const { return AColumn.Bounds(); }
+
+  int32_t GetCurrentHorizontalPosition() const { return FCurrentHorizontalPosition; }
+  TdxRowsController& RowsController() const { return *FRowsController; }
+
+private:
+  TdxRowsController* FRowsController;
+  int32_t FCurrentHorizontalPosition;
+};
+
+class TdxRowsController {
+public:
+  static constexpr int32_t MaxBoxWidth = 1073741823;
+
+  TdxRowsController(TdxPieceTable& APieceTable, TdxCustomColumnController& AColumnController,
+                    bool AMatchHorizontalTableIndentsToTextEdge = false);
+  virtual ~TdxRowsController();
+  TdxRowsController(const TdxRowsController&) = delete;
+  TdxRowsController& operator=(const TdxRowsController&) = delete;
+
+  // ---- for the document formatter and the page and column controllers ----
+  virtual void Reset(TdxSection& ASection, bool AKeepFloatingObjects);
+  virtual void BeginSectionFormatting(TdxSection& ASection);
+  // NextPage, OddPage, EvenPage, or Column with another column count: the next row goes
+  // to a new page. Line numbers restarted per page or section start again.
+  virtual void ApplySectionStart(TdxSection& ASection, int32_t ACurrentColumnsCount);
+  virtual void RestartFormattingFromTheStartOfSection(TdxSection& ASection, TdxColumn* AColumn);
+  virtual void RestartFormattingFromTheMiddleOfSection(TdxSection& ASection, TdxColumn* AColumn);
+  virtual void RestartFormattingFromTheStartOfRowAtCurrentPage(TdxSection& ASection, TdxColumn* AColumn);
+  virtual void ClearInvalidatedContent(TdxColumn& AColumn, const TdxDocumentModelPosition& APos, int32_t AParagraphIndex);
+  virtual void ClearInvalidatedContentFromTheStartOfRowAtCurrentPage(TdxColumn& AColumn,
+                                                                      const TdxDocumentModelPosition& APos,
+                                                                      int32_t AParagraphIndex);
+  virtual void CreateNewCurrentRowAfterRestart(TdxSection& ASection, TdxColumn& AColumn);
+  virtual void OnPageFormattingComplete(TdxSection& ASection, TdxPage& APage);
+  virtual void CreateLineNumberBoxes(TdxSection& ASection, TdxPage& APage);
+  virtual void CreateLineNumberBoxes(TdxSection& ASection, TdxPageArea& APageArea);
+  virtual void CreateLineNumberBoxes(TdxSection& ASection, TdxColumn& AColumn, TdxLineNumberBoxCollection& ALineNumbers);
+  virtual void OnCellStart() { SetValidSpacingAfterPrevParagraph(0); }
+  void SaveCurrentInfo();
+  // Raises "An internal error occurred" while the current row holds boxes.
+  void SetColumnController(TdxCustomColumnController& ANewColumnController);
+  void NewTableStarted() { FOnTableStarted.Invoke(); }
+  TdxCustomColumnController& GetTopLevelColumnController() const;
+  void SetInitialLineNumber(int32_t AValue) { FInitialLineNumber = FLineNumber = AValue; }
+  void SetLineNumberStep(int32_t AValue) { FLineNumberStep = AValue < 1 ? 1 : AValue; }
+
+  // ---- for the paragraph box formatter ----
+  virtual void BeginParagraph(TdxParagraph& AParagraph, bool ABeginFromParagraphStart, bool AParagraphFrameStarted = false);
+  void EndParagraph();
+  void EndSection();
+  void EndRow();
+  template <class TBox>
+  TdxBox& AddBox(TdxBoxInfo& ABoxInfo) {
+    return AddBoxCore(ABoxInfo, [] { return TdxReference<TdxBox>(new TBox()); });
+  }
+  void AddTabBox(const TdxTabInfo& ATab, TdxBoxInfo& ABoxInfo);
+  virtual void AddNumberingListBox(TdxNumberingListBox& ABox, TdxBoxInfo& ABoxInfo);
+  void AddPageBreakBeforeRow();
+  void OnPageBreakBeforeParagraph() { FColumnController->ResetToFirstColumn(); }
+  virtual void OnDeferredBeginParagraph();
+  void ResetSpacingBefore();
+  void StartNewWord();
+  void RemoveLastTextBoxes();
+  bool TryToRemoveLastTabBox();
+  bool HaveAvailableSpaceInRow() const { return GetMaxBoxWidth() > 1; }
+  void ClearRow(bool AKeepTextAreas);
+  void UpdateCurrentRowHeight(const TdxBoxInfo& ABoxInfo);
+  void UpdateCurrentRowHeightFromInlineObjectRun(TdxRunBase& ARun, TdxBoxInfo& ABoxInfo);
+  TdxCanFitCurrentRowToColumnResult CanFitCurrentRowToColumn(const TdxBoxInfo& ANewBoxInfo);
+  TdxCanFitCurrentRowToColumnResult CanFitCurrentRowToColumn();
+  bool CanFitBoxToCurrentRow(const TdxSize& ABoxSize) const {
+    return FHorizontalPositionController->CanFitBoxToCurrentRow(ABoxSize);
+  }
+  bool CanFitNumberingListBoxToCurrentRow(const TdxSize& ABoxSize) const {
+    return FHorizontalPositionController->CanFitNumberingListBoxToCurrentRow(ABoxSize);
+  }
+  int32_t GetMaxBoxWidth() const { return FHorizontalPositionController->GetMaxBoxWidth(); }
+  // The first tab stop strictly right of the current position.
+  TdxTabInfo GetNextTab();
+  void ExpandLastTab();
+  bool IsPositionOutsideRightParagraphBound(int32_t APos) const { return FParagraphRight < APos; }
+  TdxCompleteFormattingResult CompleteCurrentColumnFormatting() {
+    return FColumnController->CompleteCurrentColumnFormatting(FCurrentColumn);
+  }
+  void MoveRowToNextColumn();
+  void MoveRowToNextPage();
+  bool CanAddSectionBreakToPrevRow() const { return FCurrentColumn && !FCurrentColumn->GetRows().IsEmpty(); }
+  void AddSectionBreakBoxToPrevRow(TdxBoxInfo& ABoxInfo);
+  int32_t GetCurrentHorizontalPosition() const { return FHorizontalPositionController->GetCurrentHorizontalPosition(); }
+  void EnforceNextRowToStartFromNewPage();
+
+  // ---- state ----
+  TdxRow& CurrentRow() const { return *FCurrentRow; }
+  TdxColumn* CurrentColumn() const { return FCurrentColumn; }
+  TdxParagraph* Paragraph() const { return FParagraph; }
+  TdxPieceTable& PieceTable() const { return *FPieceTable; }
+  TdxCustomColumnController& ColumnController() const { return *FColumnController; }
+  TdxTablesController& TablesController() const { return *FTablesController; }
+  TdxTabsController& TabsController() const { return *FTabsController; }
+  TdxCurrentHorizontalPositionController& HorizontalPositionController() const { return *FHorizontalPositionController; }
+  TdxLineSpacingCalculatorBase& LineSpacingCalculator() const { return *FLineSpacingCalculator; }
+  int32_t ParagraphLeft() const { return FParagraphLeft; }
+  int32_t ParagraphRight() const { return FParagraphRight; }
+  int32_t CurrentRowIndent() const { return FCurrentRowIndent; }
+  int32_t RegularRowIndent() const { return FRegularRowIndent; }
+  bool SuppressHorizontalOverfull() const { return FSuppressHorizontalOverfull; }
+  void SetSuppressHorizontalOverfull(bool AValue) { FSuppressHorizontalOverfull = AValue; }
+  int32_t LineNumber() const { return FLineNumber; }
+  int32_t LineNumberStep() const { return FLineNumberStep; }
+  bool SupportsColumnAndPageBreaks() const { return FSupportsColumnAndPageBreaks; }
+  void SetSupportsColumnAndPageBreaks(bool AValue) { FSupportsColumnAndPageBreaks = AValue; }
+  bool ForceFormattingComplete() const { return FForceFormattingComplete; }
+  void SetForceFormattingComplete(bool AValue) { FForceFormattingComplete = AValue; }
+  TdxMulticastEvent<const TdxBeginNextSectionFormattingEventArgs&>& OnBeginNextSectionFormatting() {
+    return FOnBeginNextSectionFormatting;
+  }
+  TdxNotifyLayoutEvent& OnTableStarted() { return FOnTableStarted; }
+
+protected:
+  virtual std::unique_ptr<TdxCurrentHorizontalPositionController> CreateCurrentHorizontalPosition(int32_t APosition);
+  virtual std::unique_ptr<TdxTablesController> CreateTablesController();
+  virtual std::unique_ptr<TdxLineSpacingCalculatorBase> CreateLineSpacingCalculator() const;
+  virtual void MoveCurrentRowToNextColumnCore();
+  virtual TzaDiveDizuLineNumberingRestart GetEffectiveLineNumberingRestartType(const TdxSection& ASection) const;
+  virtual void RecalcRowBounds();
+  virtual void ObtainRowIndents();
+  virtual int32_t GetFontAscentAndFree(const TdxBoxInfo& ABoxInfo) const;
+  virtual int32_t GetFontDescent(const TdxBoxInfo& ABoxInfo) const;
+
+  void SetCurrentColumn(TdxColumn* AColumn);
+  void ApplyCurrentColumnBounds(const TdxRect& ABounds);
+  TdxRect CalcDefaultRowBounds(int32_t ATop) const;
+  void CreateNewCurrentRow(TdxRow* APrevRow, bool AAfterRestart);
+  void InitCurrentRow(bool AKeepTextAreas);
+  void AssignCurrentRowLineNumber();
+  void OffsetCurrentRow(int32_t AOffset);
+  void RecreateHorizontalPositionController();
+  void SetValidSpacingAfterPrevParagraph(int32_t AValue) {
+    FSpacingAfterPrevParagraph = AValue;
+    FIsSpacingAfterPrevParagraphValid = true;
+  }
+
+private:
+  // The level of the paragraph's list; none outside a list.
+  const TdxListLevelProperties* GetCurrentListLevelProperties() const;
+  // Left at the position, right-aligned ending there, or centred on it.
+  int32_t CalculateNumberingListBoxLeft(int32_t AWidth) const;
+  TdxTabInfo GetActualTabInfo(const TdxTabInfo& ATab) const;
+  // How far the separator after a list number reaches: a space its own width, a tab to the next stop.
+  int32_t CalculateSeparatorWidth(TdxNumberingListBox& ABox, int32_t APosition);
+  int32_t GetNumberingListBoxSeparatorWidth(const TdxNumberingListBox& ABox);
+  int32_t GetLegacyNumberingListBoxSeparatorWidth(const TdxNumberingListBox& ABox, int32_t APosition,
+                                                  const TdxListLevelProperties& ALevel) const;
+  TdxBox& AddBoxCore(TdxBoxInfo& ABoxInfo, const std::function<TdxReference<TdxBox>()>& ACreate);
+  void PrepareCurrentRowBounds(bool ABeginFromParagraphStart);
+  void EnsureSpacingAfterPrevParagraphValid();
+  int32_t GetActualSpacingAfter(int32_t AParagraphIndex) const;
+  int32_t CalculateSpacingBefore() const;
+  void UpdateMaxAscentAndDescent(const TdxBoxInfo& ABoxInfo);
+  int32_t CalcNewCurrentRowHeight(const TdxBoxInfo& ABoxInfo) const;
+  bool ShouldUseMaxDescent() const;
+  // A header row below the middle of the page, or a footer row below the footer offset.
+  bool IsRowOutsideHeaderOrFooter(const TdxRow& ARow) const;
+  void InnerSetColumnController(TdxCustomColumnController& ANewColumnController);
+  int32_t LineNumberDistance(const TdxSection& ASection) const;
+  int32_t ToLayoutUnits(int32_t AModelValue) const;
+  int32_t ToModelUnits(int32_t ALayoutValue) const;
+
+  TdxRect FSavedCurrentColumnBounds;
+  TdxReference<TdxCustomColumnController> FColumnController;
+  std::vector<TdxColumn*> FColumns;
+  TdxReference<TdxRow> FCurrentRow;
+  TdxColumn* FCurrentColumn = nullptr;
+  int32_t FDefaultRowHeight = 0;
+  int32_t FCurrentRowIndent = 0;
+  int32_t FCurrentRowIndentAfterFloatingObject = 0;
+  int32_t FParagraphLeft = 0;
+  bool FSuppressHorizontalOverfull = false;
+  std::unique_ptr<TdxTablesController> FTablesController;
+  TdxParagraph* FParagraph = nullptr;
+  int32_t FInitialLineNumber = 0;
+  int32_t FLineNumber = 0;
+  int32_t FLineNumberStep = 1;
+  TdxPieceTable* FPieceTable;
+  std::unique_ptr<TdxCurrentHorizontalPositionController> FHorizontalPositionController;
+  bool FSupportsColumnAndPageBreaks = true;
+  int32_t FParagraphRight = 0;
+  int32_t FRegularRowIndent = 0;
+  int32_t FStartWordBoxIndex = 0;
+  int32_t FHeightBeforeWord = 0;
+  std::unique_ptr<TdxLineSpacingCalculatorBase> FLineSpacingCalculator;
+  int32_t FMaxPictureHeight = 0;
+  int32_t FMaxAscentAndFree = 0;
+  int32_t FMaxAscentBeforeWord = 0;
+  int32_t FMaxDescent = 0;
+  int32_t FMaxDescentBeforeWord = 0;
+  int32_t FMaxPictureHeightBeforeWord = 0;
+  int32_t FRunIndexBeforeWord = -1;
+  int32_t FCurrentRunIndex = -1;
+  TdxRowProcessingFlags FRowProcessingFlagsBeforeWord;
+  std::unique_ptr<TdxTabsController> FTabsController;
+  TdxRect FCurrentParagraphNumberingListBounds;
+  int32_t FSpacingAfterPrevParagraph = 0;
+  bool FIsSpacingAfterPrevParagraphValid = false;
+  TdxRow* FParagraphFirstRowOnPage = nullptr;
+  TdxColumn* FParagraphFirstColumnOnPage = nullptr;
+  bool FSuppressLineNumberingRecalculationForLastPage = false;
+  bool FMatchHorizontalTableIndentsToTextEdge;
+  bool FForceFormattingComplete = false;
+  TdxMulticastEvent<const TdxBeginNextSectionFormattingEventArgs&> FOnBeginNextSectionFormatting;
+  TdxNotifyLayoutEvent FOnTableStarted;
+};
