@@ -96,17 +96,31 @@ TdxRtfTableGrid TdxRtfTableColumnsCalculator::Calculate(const TdxRtfTable& ATabl
   return grid;
 }
 
+// ---- removed paragraphs ----
+
+void TdxRtfRemovedParagraphs::Remove(int32_t AOriginalStart, int32_t ACount) {
+  for (size_t i = static_cast<size_t>(AOriginalStart) + 1; i < FTree.size(); i += i & (~i + 1)) FTree[i] += ACount;
+}
+
+int32_t TdxRtfRemovedParagraphs::Current(int32_t AOriginalIndex) const {
+  int32_t removed = 0;
+  for (size_t i = std::min(static_cast<size_t>(AOriginalIndex), FTree.size() - 1); i > 0; i -= i & (~i + 1))
+    removed += FTree[i];
+  return AOriginalIndex - removed;
+}
+
 // ---- converter ----
 
 TdxPieceTable& TdxRtfTableConverter::GetPieceTable() const { return *FTableReader.Importer().GetPieceTable(); }
 
 void TdxRtfTableConverter::ConvertTables(const std::vector<TdxRtfTable*>& ARtfTables, bool AIsCopySingleCellAsText) {
   FRtfCellMap.clear();
-  FTablesQueue = ARtfTables;
+  FTablesQueue.assign(ARtfTables.begin(), ARtfTables.end());
+  FRemovedParagraphs.Reset(GetPieceTable().Paragraphs()->GetCount());
   if (AIsCopySingleCellAsText && IsSingleCell(ARtfTables)) return;
   while (!FTablesQueue.empty()) {
     TdxRtfTable* table = FTablesQueue.front();
-    FTablesQueue.erase(FTablesQueue.begin());
+    FTablesQueue.pop_front();
     ConvertTable(*table);
   }
 }
@@ -221,7 +235,8 @@ void TdxRtfTableConverter::ConvertCell(TdxRtfTableCell& ACell, TdxTableRow& ARow
   properties.BeginInit();
   properties.CopyFrom(ACell.Properties().Properties());
   properties.EndInit();
-  GetPieceTable().GetTableCellsManager().InitializeTableCell(cell, ACell.FStartParagraphIndex, ACell.FEndParagraphIndex);
+  GetPieceTable().GetTableCellsManager().InitializeTableCell(cell, FRemovedParagraphs.Current(ACell.FStartParagraphIndex),
+                                                             FRemovedParagraphs.Current(ACell.FEndParagraphIndex));
   FRtfCellMap[&ACell] = &cell;
 }
 
@@ -252,19 +267,8 @@ void TdxRtfTableConverter::RemoveCell(TdxRtfTableCell& ACell) {
   cells.erase(cells.begin() + ACell.FIndex);
   for (size_t i = static_cast<size_t>(ACell.FIndex); i < cells.size(); ++i) cells[i]->FIndex = static_cast<int32_t>(i);
   TdxPieceTable& pieceTable = GetPieceTable();
-  const int32_t start = pieceTable.Paragraphs()->GetItemBase(ACell.FStartParagraphIndex)->GetLogPosition();
-  const int32_t end = pieceTable.Paragraphs()->GetItemBase(ACell.FEndParagraphIndex)->GetEndLogPosition();
-  pieceTable.DeleteContent(start, end - start + 1, false);
-  ShiftParagraphIndices(ACell, ACell.FEndParagraphIndex, ACell.FEndParagraphIndex - ACell.FStartParagraphIndex + 1);
-}
-
-// Every collected cell still to be built that lies after the removed paragraphs moves
-// up by their count: the rest of the row, the rows after it and the queued tables.
-void TdxRtfTableConverter::ShiftParagraphIndices(TdxRtfTableCell& ARemoved, int32_t AEnd, int32_t ACount) {
-  const auto shift = [&](TdxRtfTableCell& ACell) {
-    if (ACell.FStartParagraphIndex > AEnd) ACell.FStartParagraphIndex -= ACount;
-    if (ACell.FEndParagraphIndex > AEnd) ACell.FEndParagraphIndex -= ACount;
-  };
-  ForEachCell(*ARemoved.FRow->FTable, shift);
-  for (TdxRtfTable* table : FTablesQueue) ForEachCell(*table, shift);
+  const TdxParagraphBase& first = *pieceTable.Paragraphs()->GetItemBase(FRemovedParagraphs.Current(ACell.FStartParagraphIndex));
+  const TdxParagraphBase& last = *pieceTable.Paragraphs()->GetItemBase(FRemovedParagraphs.Current(ACell.FEndParagraphIndex));
+  pieceTable.DeleteContent(first.GetLogPosition(), last.GetEndLogPosition() - first.GetLogPosition() + 1, false);
+  FRemovedParagraphs.Remove(ACell.FStartParagraphIndex, ACell.FEndParagraphIndex - ACell.FStartParagraphIndex + 1);
 }

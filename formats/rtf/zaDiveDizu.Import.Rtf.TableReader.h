@@ -9,6 +9,7 @@
 #include "model/zaDiveDizu.DocumentModel.TableFormatting.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -273,6 +274,20 @@ public:
   static void Merge(std::vector<int32_t>& AGrid, const std::vector<int32_t>& ARowColumns);
 };
 
+// The paragraphs that merged cells took out of the story, counted by the original
+// index where each removed range began, so that any original index maps to its
+// current one in logarithmic time.
+class TdxRtfRemovedParagraphs {
+public:
+  void Reset(int32_t AParagraphCount) { FTree.assign(static_cast<size_t>(AParagraphCount) + 1, 0); }
+  void Remove(int32_t AOriginalStart, int32_t ACount);
+  // The current index of a paragraph that was not removed.
+  int32_t Current(int32_t AOriginalIndex) const;
+
+private:
+  std::vector<int32_t> FTree;
+};
+
 class TdxRtfTableConverter {
 public:
   explicit TdxRtfTableConverter(TdxRtfTableReader& ATableReader) : FTableReader(ATableReader) {}
@@ -288,11 +303,12 @@ private:
   void MergeCells(TdxRtfTableCell& ACell);
   void RemoveCell(TdxRtfTableCell& ACell);
   void DropNestedTables(TdxRtfTableCell& ACell);
-  void ShiftParagraphIndices(TdxRtfTableCell& ARemoved, int32_t AStart, int32_t ACount);
 
   TdxRtfTableReader& FTableReader;
   std::map<TdxRtfTableCell*, TdxTableCell*> FRtfCellMap;
-  std::vector<TdxRtfTable*> FTablesQueue;
+  std::deque<TdxRtfTable*> FTablesQueue;
+  // The collected cells keep the paragraph indexes they were read with.
+  TdxRtfRemovedParagraphs FRemovedParagraphs;
 };
 
 // After a story's tables are built: each table, row and cell keeps as set only what
