@@ -193,7 +193,7 @@ TzaDiveDizuRtfPieceTableInfo::TzaDiveDizuRtfPieceTableInfo(TdxRtfImporter& AImpo
     : TdxImportPieceTableInfoBase(APieceTable),
       FPieceTable(APieceTable),
       FPosition(std::make_unique<TdxRtfInputPosition>(APieceTable)),
-      FTableReader(std::make_unique<TdxRtfTableReader>(AImporter)) {
+      FTableReader(std::make_unique<TdxRtfTableReader>(AImporter, APieceTable)) {
   FPosition->ApplyDocumentCharacterDefaults();
 }
 

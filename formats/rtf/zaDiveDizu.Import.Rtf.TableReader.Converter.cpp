@@ -111,7 +111,7 @@ int32_t TdxRtfRemovedParagraphs::Current(int32_t AOriginalIndex) const {
 
 // ---- converter ----
 
-TdxPieceTable& TdxRtfTableConverter::GetPieceTable() const { return *FTableReader.Importer().GetPieceTable(); }
+TdxPieceTable& TdxRtfTableConverter::GetPieceTable() const { return *FTableReader.GetPieceTable(); }
 
 void TdxRtfTableConverter::ConvertTables(const std::vector<TdxRtfTable*>& ARtfTables, bool AIsCopySingleCellAsText) {
   FRtfCellMap.clear();

@@ -84,11 +84,12 @@ int32_t TdxRtfTable::NestingLevel() const {
 
 // ---- reader ----
 
-TdxRtfTableReader::TdxRtfTableReader(TdxRtfImporter& AImporter) : FImporter(AImporter) { ResetProperties(); }
+TdxRtfTableReader::TdxRtfTableReader(TdxRtfImporter& AImporter, TdxPieceTable* APieceTable)
+    : FImporter(AImporter), FPieceTable(APieceTable) {
+  ResetProperties();
+}
 
 TdxRtfTableReader::~TdxRtfTableReader() = default;
-
-TdxPieceTable* TdxRtfTableReader::GetPieceTable() const { return FImporter.GetPieceTable(); }
 
 TdxRtfParagraphFormattingInfo& TdxRtfTableReader::ParagraphInfo() const {
   return FImporter.GetPosition().ParagraphFormattingInfo();
@@ -305,6 +306,7 @@ void TdxRtfTableReader::ChangeTable(int32_t ALevel) {
   }
   FCurrentTable = state.FTable;
   RestoreProperties(state);
+  // A suspended table always has the row and cell that hold the nested one.
   FCurrentRow = FCurrentTable->FRows.back();
   FCurrentCell = FCurrentRow->FCells.back();
 }

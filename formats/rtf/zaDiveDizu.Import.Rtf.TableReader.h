@@ -161,7 +161,7 @@ public:
   // make that many tables. Deeper paragraphs read as the deepest level.
   static constexpr int32_t MaxNestingLevel = 64;
 
-  explicit TdxRtfTableReader(TdxRtfImporter& AImporter);
+  TdxRtfTableReader(TdxRtfImporter& AImporter, TdxPieceTable* APieceTable);
   ~TdxRtfTableReader();
   TdxRtfTableReader(const TdxRtfTableReader&) = delete;
   TdxRtfTableReader& operator=(const TdxRtfTableReader&) = delete;
@@ -188,15 +188,15 @@ public:
   // tables) and forgets them.
   void InsertTables();
 
+  // The tables collected so far, a parent before the tables nested in it.
   const std::vector<TdxRtfTable*>& Tables() const { return FTables; }
-  std::vector<TdxRtfTable*>& Tables() { return FTables; }
   // The tables nested in a cell, in order; none when it has none.
   std::vector<TdxRtfTable*>* NestedTables(TdxRtfTableCell* ACell);
   void ForgetNestedTables(TdxRtfTableCell* ACell) { FParentCellMap.erase(ACell); }
-  TdxRtfImporter& Importer() const { return FImporter; }
+  // The story the tables belong to.
+  TdxPieceTable* GetPieceTable() const { return FPieceTable; }
 
 private:
-  TdxPieceTable* GetPieceTable() const;
   TdxRtfParagraphFormattingInfo& ParagraphInfo() const;
   int32_t CurrentNestingLevel() const { return FCurrentTable ? FCurrentTable->NestingLevel() : 0; }
   static int32_t BoundedLevel(int32_t ALevel);
@@ -228,6 +228,7 @@ private:
   void FinishRow();
 
   TdxRtfImporter& FImporter;
+  TdxPieceTable* FPieceTable;
   bool FInTable = false;
   std::vector<TdxRtfTableState> FTableStack;
   std::vector<TdxRtfTable*> FTables;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,19 +28,30 @@ std::unique_ptr<TdxDocumentModel> Read(const std::string& ARtf, std::shared_ptr<
   return model;
 }
 
-// Builds the tables but leaves them as converted: no repair of spans, no normalisation.
+// Builds the tables but leaves them as converted: no repair of spans, no
+// normalisation. Keeps the column grid of each collected table.
 class TConvertOnlyImporter : public TdxRtfImporter {
 public:
   using TdxRtfImporter::TdxRtfImporter;
+  std::vector<std::vector<int32_t>> Grids;
 
 protected:
-  void FinalizeMainStory() override { dynamic_cast<TdxDestinationPieceTable&>(*GetDestination()).InsertTables(); }
+  void FinalizeMainStory() override {
+    for (const TdxRtfTable* table : GetTableReader().Tables()) {
+      int32_t left = table->FRows.front()->FLeft;
+      for (const TdxRtfTableRow* row : table->FRows) left = std::min(left, row->FLeft);
+      Grids.push_back(TdxRtfTableColumnsCalculator::Calculate(*table, left).Positions());
+    }
+    dynamic_cast<TdxDestinationPieceTable&>(*GetDestination()).InsertTables();
+  }
 };
 
-std::unique_ptr<TdxDocumentModel> ReadConverted(const std::string& ARtf) {
+std::unique_ptr<TdxDocumentModel> ReadConverted(const std::string& ARtf, std::vector<std::vector<int32_t>>* AGrids = nullptr) {
   auto model = std::make_unique<TdxDocumentModel>();
   TdxMemoryStream stream(std::vector<uint8_t>(ARtf.begin(), ARtf.end()));
-  TConvertOnlyImporter(model.get(), nullptr).Import(&stream);
+  TConvertOnlyImporter importer(model.get(), nullptr);
+  importer.Import(&stream);
+  if (AGrids) *AGrids = importer.Grids;
   return model;
 }
 
@@ -103,7 +115,10 @@ TEST(RtfTables, GridFollowsTheSnappedEdges) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Row);
-    auto model = ReadConverted(Doc(std::string(c.Row) + "\\pard end\\par"));
+    std::vector<std::vector<int32_t>> grids;
+    auto model = ReadConverted(Doc(std::string(c.Row) + "\\pard end\\par"), &grids);
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(grids[0], c.Grid);
     const TdxTableRow& row = *TableAt(*model).GetFirstRow();
     ASSERT_EQ(row.Cells().Count(), static_cast<int32_t>(c.Spans.size()));
     for (size_t i = 0; i < c.Spans.size(); ++i) {
