@@ -169,12 +169,22 @@ TEST(RtfTables, SurplusDefinitionsAreNotUsed) {
 
 TEST(RtfTables, HorizontalMergeDeletesTheMergedContent) {
   auto model = ReadConverted(Doc("\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\clmrg\\cellx3000"
-                        "\\intbl a\\cell b\\cell c\\cell\\row\\pard end\\par"));
-  const TdxTableRow& row = *TableAt(*model).GetFirstRow();
-  ASSERT_EQ(row.Cells().Count(), 1);
+                                 "\\intbl a\\cell b\\cell c\\cell\\row"
+                                 "\\trowd\\cellx1000\\cellx2000\\cellx3000\\intbl d\\cell e\\cell f\\cell\\row\\pard end\\par"));
+  ASSERT_EQ(TableAt(*model).GetFirstRow()->Cells().Count(), 1);
   EXPECT_EQ(CellAt(*model, 0, 0).GetColumnSpan(), 3);
   EXPECT_EQ(CellText(*model, CellAt(*model, 0, 0)), u"a");
-  EXPECT_EQ(Story(*model).GetParagraphCount(), 3);
+  const char16_t* below[] = {u"d", u"e", u"f"};
+  for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(CellText(*model, CellAt(*model, 1, i)), below[i]);
+  EXPECT_EQ(Story(*model).GetParagraphCount(), 6);
+}
+
+TEST(RtfTables, TableInAMergedAwayCellIsNotCreated) {
+  auto model = Read(Doc("\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\intbl a\\cell"
+                        "\\pard\\intbl\\itap2 n\\nestcell{\\*\\nesttableprops\\trowd\\cellx500\\nestrow}"
+                        "\\pard\\intbl\\itap1\\cell\\row\\pard after\\par"));
+  ASSERT_EQ(Story(*model).GetTables().GetCount(), 1);
+  EXPECT_EQ(CellText(*model, CellAt(*model, 0, 0)), u"a");
 }
 
 TEST(RtfTables, ItapNestsATableInACell) {
