@@ -1,6 +1,8 @@
 // A generated 500-page RTF document (40 paragraphs of about 80 characters a page,
 // 20,000 paragraphs) with a font and colour table, character formatting in groups,
-// hexadecimal and Unicode escapes, read by the registered RTF reader.
+// hexadecimal and Unicode escapes, and after every tenth paragraph a table of three
+// rows and three cells (bordered, shaded, one merged pair, one nested table: 2,000
+// tables and 2,000 nested ones), read by the registered RTF reader.
 
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -14,6 +16,25 @@ namespace {
 
 constexpr int Pages = 500;
 constexpr int ParagraphsPerPage = 40;
+constexpr int ParagraphsPerTable = 10;
+
+// One table row: the first row merges its first two cells, the second nests a table
+// in its middle cell.
+std::string TableRow(int ARow) {
+  std::string row = "\\trowd\\trgaph108\\trleft-108\\trbrdrt\\brdrs\\brdrw10\\trbrdrh\\brdrs\\brdrw10";
+  for (int cell = 0; cell < 3; ++cell) {
+    if (ARow == 0) row += cell == 0 ? "\\clmgf" : cell == 1 ? "\\clmrg" : "";
+    row += "\\clbrdrb\\brdrs\\brdrw10\\clcbpat3\\clshdng1000\\cellx" + std::to_string(3000 * (cell + 1));
+  }
+  for (int cell = 0; cell < 3; ++cell) {
+    row += "\\pard\\intbl cell " + std::to_string(ARow) + "." + std::to_string(cell);
+    if (ARow == 1 && cell == 1)
+      row += "\\par\\pard\\intbl\\itap2 inner\\nestcell inner\\nestcell"
+             "{\\*\\nesttableprops\\trowd\\cellx1200\\cellx2400\\nestrow}{\\nonesttables\\par}\\pard\\intbl";
+    row += "\\cell";
+  }
+  return row + "\\row\n";
+}
 
 std::vector<uint8_t> GeneratedRtf() {
   std::string rtf =
@@ -26,6 +47,8 @@ std::vector<uint8_t> GeneratedRtf() {
            "{\\i\\cf2 sed} do \\'9a\\'e8\\'f8 {\\f2 \\'e0\\'e1} \\u8364?";
     rtf += std::to_string(paragraph);
     rtf += "\\par\n";
+    if (paragraph % ParagraphsPerTable == ParagraphsPerTable - 1)
+      for (int row = 0; row < 3; ++row) rtf += TableRow(row);
   }
   rtf += "}";
   return {rtf.begin(), rtf.end()};

@@ -5,6 +5,7 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.InputPosition.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.Keywords.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.SpecialCharacters.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.TableReader.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
@@ -44,6 +45,7 @@ void TdxDestinationPieceTable::AddPieceTableKeywords(TdxKeywordTranslatorTable& 
   AddSkippedGroupKeywords(ATable);
   AddCommonTabKeywords(ATable);
   AddCommonNumberingListsKeywords(ATable);
+  AddTableKeywords(ATable);
 }
 
 const TdxKeywordTranslatorTable& TdxDestinationPieceTable::PieceTableKeywordHT() {
@@ -122,7 +124,11 @@ int32_t TdxDestinationPieceTable::GetShadingValue(TdxShadingPattern APattern) {
 
 // ---- the end of the story ----
 
-void TdxDestinationPieceTable::FinalizePieceTableCreation() { FixLastParagraph(); }
+void TdxDestinationPieceTable::FinalizePieceTableCreation() {
+  InsertTables();
+  FixLastParagraph();
+  NormalizeTablesProperties();
+}
 
 void TdxDestinationPieceTable::FixLastParagraph() {
   TdxPieceTable& pieceTable = *GetPieceTable();
@@ -131,3 +137,7 @@ void TdxDestinationPieceTable::FixLastParagraph() {
   pieceTable.FixLastParagraph();
   pieceTable.FixTables();
 }
+
+void TdxDestinationPieceTable::InsertTables() { Importer().GetTableReader().InsertTables(); }
+
+void TdxDestinationPieceTable::NormalizeTablesProperties() { RtfNormalizeTablesProperties(*GetPieceTable()); }

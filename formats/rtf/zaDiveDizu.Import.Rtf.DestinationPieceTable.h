@@ -15,8 +15,14 @@ public:
   bool CanAppendText() const override { return true; }
   // A nested group of a destination that keeps this clone is skipped up to its "par".
   TdxRtfDestinationPtr CreateClone() override;
-  // Ends the story once it is read: its last paragraph, then its tables.
+  // Ends the story once it is read: its tables, its last paragraph, then the tables'
+  // properties.
   virtual void FinalizePieceTableCreation();
+  // The story's collected tables become model tables.
+  void InsertTables();
+  // Each table, row and cell keeps as set only what its table style does not give;
+  // then the story's tables are repaired.
+  void NormalizeTablesProperties();
 
   // 0 low ANSI, 1 double-byte, 2 high ANSI.
   static int32_t CalculateCharType(char16_t ACh);
@@ -37,6 +43,7 @@ protected:
   void ProcessTextCore(std::u16string_view AText) override;
   const TdxKeywordTranslatorTable* GetKeywordHT() const override { return &PieceTableKeywordHT(); }
   const TdxControlCharTranslatorTable* GetControlCharHT() const override { return &PieceTableControlCharHT(); }
+  // Also repairs the story's tables.
   virtual void FixLastParagraph();
 
 private:

@@ -1,6 +1,7 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.FormattingApplication.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.InputPosition.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.Keywords.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.TableReader.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
@@ -41,6 +42,7 @@ void Gated(TdxRtfImporter& AImporter, int32_t AValue, bool AHasParameter) {
 // ---- paragraph end, reset and styles ----
 
 void Par(TdxRtfImporter& AImporter, int32_t, bool) {
+  AImporter.GetTableReader().OnEndParagraph();
   TdxRtfInputPosition& position = AImporter.GetPosition();
   if (AImporter.GetDocumentModel()->GetDocumentCapabilities()->ParagraphsAllowed())
     AImporter.FormattingApplication().InsertParagraph(position);

@@ -28,6 +28,15 @@ void AddDocumentPropertiesKeywords(TdxKeywordTranslatorTable& ATable);
 // Comments are not imported: their groups are skipped.
 void AddCommentKeywords(TdxKeywordTranslatorTable& ATable);
 
+// Table structure ("intbl", "itap", "cell", "row" and their nested forms), then the
+// table, row, cell and border properties.
+void AddTableKeywords(TdxKeywordTranslatorTable& ATable);
+// The properties alone, as a table style's definition reads them; the border
+// attribute keywords also change a selected paragraph border.
+void AddTablePropertiesKeywords(TdxKeywordTranslatorTable& ATable);
+// The style of art border AIndex (from 1); None outside the table.
+TdxBorderLineStyle RtfArtBorderStyle(int32_t AIndex);
+
 template <size_t N>
 void AddKeywordEntries(TdxKeywordTranslatorTable& ATable, const TdxKeywordTranslatorTable::TEntry (&AEntries)[N]) {
   for (const auto& [keyword, handler] : AEntries) ATable.Add(keyword, handler);

@@ -3,6 +3,7 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationColorTable.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationFontTable.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationSkip.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.TableReader.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
@@ -188,10 +189,11 @@ bool TzaDiveDizuRtfDestinationBase::ProcessKeywordCore(std::string_view AKeyword
 
 // Story infos and states
 
-TzaDiveDizuRtfPieceTableInfo::TzaDiveDizuRtfPieceTableInfo(TdxRtfImporter&, TdxPieceTable* APieceTable)
+TzaDiveDizuRtfPieceTableInfo::TzaDiveDizuRtfPieceTableInfo(TdxRtfImporter& AImporter, TdxPieceTable* APieceTable)
     : TdxImportPieceTableInfoBase(APieceTable),
       FPieceTable(APieceTable),
-      FPosition(std::make_unique<TdxRtfInputPosition>(APieceTable)) {
+      FPosition(std::make_unique<TdxRtfInputPosition>(APieceTable)),
+      FTableReader(std::make_unique<TdxRtfTableReader>(AImporter, APieceTable)) {
   FPosition->ApplyDocumentCharacterDefaults();
 }
 

@@ -17,6 +17,7 @@ class TdxPieceTable;
 class TdxRtfImporter;
 class TdxRtfInputPosition;
 class TdxRtfInputPositionState;
+class TdxRtfTableReader;
 
 // A control word's handler: the parameter is 0 when the word has no digits.
 using TdxKeywordHandler = void (*)(TdxRtfImporter& AImporter, int32_t AParameterValue, bool AHasParameter);
@@ -147,10 +148,12 @@ public:
 
   TdxPieceTable* GetPieceTable() const { return FPieceTable; }
   TdxRtfInputPosition& Position() const { return *FPosition; }
+  TdxRtfTableReader& TableReader() const { return *FTableReader; }
 
 private:
   TdxPieceTable* FPieceTable;
   std::unique_ptr<TdxRtfInputPosition> FPosition;
+  std::unique_ptr<TdxRtfTableReader> FTableReader;
 };
 
 using TdxRtfPieceTableInfoPtr = std::shared_ptr<TzaDiveDizuRtfPieceTableInfo>;

@@ -2,6 +2,7 @@
 
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationDefault.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationSkip.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.TableReader.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
@@ -141,6 +142,7 @@ void TdxRtfImporter::FinalizeMainStory() {
   auto* destination = dynamic_cast<TdxDefaultDestination*>(GetDestination());
   if (!destination) TzaDiveDizuExceptions::ThrowInternalException();
   destination->FinalizePieceTableCreation();
+  RtfCheckTablesStructure(*FDocumentModel);
 }
 
 bool TdxRtfImporter::ReadByte(uint8_t& AByte) {
@@ -264,6 +266,11 @@ void TdxRtfImporter::DecreaseSkipCount() { FSkipCount = std::max(0, FSkipCount -
 void TdxRtfImporter::SetBinCharCount(int32_t AValue) {
   if (AValue <= 0) TzaDiveDizuExceptions::ThrowArgumentException(u"BinCharCount", AValue);
   FBinCharCount = AValue;
+}
+
+int32_t TdxRtfImporter::GetTableStyleIndex(int32_t ARtfIndex, int32_t AUnknownStyleIndex) const {
+  const auto found = FTableStyleCollectionIndex.find(ARtfIndex);
+  return found == FTableStyleCollectionIndex.end() ? AUnknownStyleIndex : found->second;
 }
 
 TdxString TdxRtfImporter::GetUserNameById(int32_t AId) const {

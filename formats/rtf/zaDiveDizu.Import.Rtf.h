@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,11 @@ public:
   TzaDiveDizuRtfDestinationBase* GetDestination() const { return FStateManager->GetDestination(); }
   void SetDestination(TdxRtfDestinationPtr AValue) { FStateManager->SetDestination(std::move(AValue)); }
   TdxCodePageCharacterDecoder& GetDecoder() const { return GetPosition().RtfFormattingInfo().Decoder(); }
+  TdxRtfTableReader& GetTableReader() const { return GetPieceTableInfo().TableReader(); }
+  // The document table style of an RTF table-style number; AUnknownStyleIndex when no
+  // definition introduced it.
+  int32_t GetTableStyleIndex(int32_t ARtfIndex, int32_t AUnknownStyleIndex) const;
+  std::map<int32_t, int32_t>& TableStyleCollectionIndex() { return FTableStyleCollectionIndex; }
 
   // Character entry points of the keyword handlers.
   void ParseUnicodeChar(char16_t AChar);
@@ -102,4 +108,5 @@ private:
   int32_t FOptionalGroupLevel = NoOptionalGroup;
   TdxRtfDocumentProperties FDocumentProperties;
   TdxRtfFormattingApplication FFormattingApplication;
+  std::map<int32_t, int32_t> FTableStyleCollectionIndex;
 };

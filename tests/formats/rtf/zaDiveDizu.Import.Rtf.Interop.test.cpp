@@ -1,8 +1,10 @@
 // RTF written by another program: documents the tests build are converted to RTF by
 // LibreOffice and read back.
 #include "formats/core/zaDiveDizu.Export.PlainText.h"
+#include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Unicode.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +86,29 @@ TEST_F(RtfInteropTest, CharacterAndParagraphFormattingArrive) {
   ASSERT_NE(RunWith(u"under"), nullptr);
   EXPECT_EQ(RunWith(u"under")->GetFontUnderlineType(), TzaDiveDizuUnderlineType::Single);
   EXPECT_EQ(Model.GetPieceTable()->GetParagraphs()->GetItem(1)->GetAlignment(), TzaDiveDizuParagraphAlignment::Center);
+}
+
+TEST_F(RtfInteropTest, TableWrittenByUsComesBackThroughTheOtherProgram) {
+  TdxDocumentModel source;
+  TdxPieceTable& story = *source.GetPieceTable();
+  story.InsertText(0, u"Before");
+  story.InsertParagraph(story.GetDocumentEndLogPosition());
+  TdxTable& table = *story.InsertTable(story.GetDocumentEndLogPosition(), 2, 2, 2000);
+  const char16_t* texts[] = {u"a1", u"b1", u"a2", u"b2"};
+  for (int32_t i = 3; i >= 0; --i) {
+    const TdxTableCell& cell = *table.Rows().GetItem(i / 2)->Cells().GetItem(i % 2);
+    story.InsertText(story.Paragraphs()->GetItemBase(cell.StartParagraphIndex())->GetLogPosition(), texts[i]);
+  }
+  const std::u16string rtf = TdxRtfExporter(&source, nullptr).Export();
+  std::ofstream(Folder / "table.rtf", std::ios::binary) << std::string(rtf.begin(), rtf.end());
+  ConvertAndRead("table.rtf");
+  const TdxTableCollection& tables = Model.GetPieceTable()->GetTables();
+  ASSERT_EQ(tables.GetCount(), 1);
+  const TdxTable& read = *tables.GetTable(0);
+  ASSERT_EQ(read.Rows().Count(), 2);
+  ASSERT_EQ(read.GetFirstRow()->Cells().Count(), 2);
+  EXPECT_NE(Text().find(u"a1"), std::u16string::npos);
+  EXPECT_NE(Text().find(u"b2"), std::u16string::npos);
 }
 
 }  // namespace
