@@ -1,5 +1,7 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationPieceTable.h"
 
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationBookmarks.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationOldParagraphNumbering.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationSkip.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.FormattingApplication.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.InputPosition.h"
@@ -44,6 +46,8 @@ void TdxDestinationPieceTable::AddPieceTableKeywords(TdxKeywordTranslatorTable& 
   AddSkippedGroupKeywords(ATable);
   AddCommonTabKeywords(ATable);
   AddCommonNumberingListsKeywords(ATable);
+  AddBookmarkKeywords(ATable);
+  AddOldParagraphNumberingKeywords(ATable);
 }
 
 const TdxKeywordTranslatorTable& TdxDestinationPieceTable::PieceTableKeywordHT() {
@@ -122,7 +126,11 @@ int32_t TdxDestinationPieceTable::GetShadingValue(TdxShadingPattern APattern) {
 
 // ---- the end of the story ----
 
-void TdxDestinationPieceTable::FinalizePieceTableCreation() { FixLastParagraph(); }
+void TdxDestinationPieceTable::FinalizePieceTableCreation() {
+  FixLastParagraph();
+  InsertRtfBookmarks(Importer());
+  InsertRtfRangePermissions(Importer());
+}
 
 void TdxDestinationPieceTable::FixLastParagraph() {
   TdxPieceTable& pieceTable = *GetPieceTable();

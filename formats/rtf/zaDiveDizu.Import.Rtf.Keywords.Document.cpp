@@ -1,3 +1,4 @@
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationListTable.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationSkip.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.InputPosition.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.Keywords.h"
@@ -107,7 +108,8 @@ constexpr TEntry DocumentKeywords[] = {
     {"rtf", &Nothing},        {"deff", &Deff},           {"info", SkipGroup},
     {"stylesheet", SkipGroup}, {"defchp", SkipGroup},      {"defpap", SkipGroup},
     {"page", &BreakCharacter<PageBreak>}, {"column", &BreakCharacter<ColumnBreak>},
-    {"deftab", &DefaultTab},   {"listtable", SkipGroup},   {"listoverridetable", SkipGroup},
+    {"deftab", &DefaultTab},   {"listtable", &TdxListTableDestination::ListTableKeywordHandler},
+    {"listoverridetable", &TdxListOverrideTableDestination::ListOverrideTableKeywordHandler},
     {"background", SkipGroup},
 };
 
