@@ -1,6 +1,10 @@
 #include "RtfModelLoad.h"
+#include "RtfStrictChecker.h"
+
+#include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
 
 #include "model/zaDiveDizu.DocumentModel.Bookmarks.h"
+#include "model/zaDiveDizu.DocumentModel.ProtectionFormatting.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +97,49 @@ TEST(RtfBookmarksTest, PermissionBeforeUserTableHasNoUser) {
 TEST(RtfBookmarksTest, EmptyPermissionRangeIsDropped) {
   const auto model = LoadRtfModel("{\\rtf1 a{\\*\\protstart ffff000000000000}{\\*\\protend ffff000000000000}b}");
   EXPECT_EQ(model->GetPieceTable()->RangePermissions().GetCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RtfBookmarksTest, RoundTripThroughTheWriter) {
+  TdxDocumentModel source;
+  TdxPieceTable& story = *source.GetPieceTable();
+  story.InsertPlainText(0, u"Hello world again");
+  story.CreateBookmark(0, 5, u"first");
+  story.CreateBookmark(6, 5, u"second");
+  const auto grant = [&](int32_t AStart, int32_t AEnd, const std::u16string& AUser, const std::u16string& AGroup) {
+    TdxRangePermissionInfo info;
+    info.SetUserName(AUser);
+    info.SetGroup(AGroup);
+    story.ApplyDocumentPermission(AStart, AEnd, info);
+  };
+  grant(0, 5, u"anna", u"");
+  grant(12, 17, u"", u"Everyone");
+
+  const std::u16string rtf = TdxRtfExporter(&source, nullptr).Export();
+  const std::string bytes(rtf.begin(), rtf.end());
+  EXPECT_EQ(velmo::test::CheckStrictRtf(bytes), "");
+  const auto target = LoadRtfModel(bytes);
+  const TdxPieceTable& read = *target->GetPieceTable();
+  ASSERT_EQ(read.Bookmarks().GetCount(), 2) << bytes;
+  for (int32_t i = 0; i < 2; ++i) {
+    const TdxBookmark& expected = *story.Bookmarks().GetItem(i);
+    const TdxBookmark* actual = read.Bookmarks().FindByName(expected.Name());
+    ASSERT_NE(actual, nullptr) << bytes;
+    EXPECT_EQ(actual->GetStart(), expected.GetStart());
+    EXPECT_EQ(actual->GetEnd(), expected.GetEnd());
+  }
+  ASSERT_EQ(read.RangePermissions().GetCount(), story.RangePermissions().GetCount()) << bytes;
+  for (int32_t i = 0; i < read.RangePermissions().GetCount(); ++i) {
+    const TdxRangePermission& expected = *story.RangePermissions().GetItem(i);
+    const TdxRangePermission& actual = *read.RangePermissions().GetItem(i);
+    EXPECT_EQ(actual.GetUserName(), expected.GetUserName());
+    EXPECT_EQ(actual.GetGroup(), expected.GetGroup());
+    EXPECT_EQ(actual.GetStart(), expected.GetStart());
+    EXPECT_EQ(actual.GetEnd(), expected.GetEnd());
+  }
 }
 
 }  // namespace
