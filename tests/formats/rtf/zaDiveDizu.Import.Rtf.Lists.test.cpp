@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -214,6 +218,24 @@ TEST(RtfListsTest, GroupsOutsideAListAreDropped) {
       "{\\*\\listoverridetable{\\lfolevel\\listoverridestartat}}a}");
   EXPECT_EQ(model->GetAbstractNumberingLists().Count(), 0);
   EXPECT_EQ(model->GetNumberingLists().Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The reader's fuzzing seeds for numbering and ranges load as real documents.
+TEST(RtfListsTest, FuzzSeedsLoad) {
+  const char* data = std::getenv("VELMO_TEST_DATA");
+  ASSERT_NE(data, nullptr);
+  const std::filesystem::path corpus = std::filesystem::path(data) / ".." / ".." / "fuzz" / "corpus" / "RtfImport";
+  for (const char* name : {"lists.rtf", "oldnumbering.rtf", "bookmarks.rtf"}) {
+    std::ifstream file(corpus / name, std::ios::binary);
+    ASSERT_TRUE(file) << name;
+    const std::string rtf((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::unique_ptr<TdxDocumentModel> model;
+    EXPECT_NO_THROW(model = velmo::test::LoadRtfModel(rtf)) << name;
+  }
 }
 
 }  // namespace
