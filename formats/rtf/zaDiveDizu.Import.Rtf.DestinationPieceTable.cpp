@@ -4,6 +4,7 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.FormattingApplication.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.InputPosition.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.Keywords.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.Normalization.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.SpecialCharacters.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -122,7 +123,21 @@ int32_t TdxDestinationPieceTable::GetShadingValue(TdxShadingPattern APattern) {
 
 // ---- the end of the story ----
 
-void TdxDestinationPieceTable::FinalizePieceTableCreation() { FixLastParagraph(); }
+void TdxDestinationPieceTable::FinalizePieceTableCreation() {
+  FixLastParagraph();
+  NormalizeProperties();
+}
+
+void TdxDestinationPieceTable::NormalizeProperties() {
+  TdxRtfImporter& importer = Importer();
+  TdxRtfFormattingApplication& application = importer.FormattingApplication();
+  TdxRtfNormalization::LinkParagraphStylesWithNumberingLists(application);
+  const std::map<int32_t, int32_t>& tableStyles = importer.GetPosition().ParagraphTableStyles();
+  TdxRtfNormalization(*GetPieceTable(), [&](int32_t AParagraphIndex) {
+    const auto found = tableStyles.find(AParagraphIndex);
+    return found == tableStyles.end() ? -1 : application.GetTableStyleIndex(found->second, -1);
+  }).NormalizeProperties();
+}
 
 void TdxDestinationPieceTable::FixLastParagraph() {
   TdxPieceTable& pieceTable = *GetPieceTable();
