@@ -1,5 +1,6 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationListLevel.h"
 
+#include "formats/rtf/zaDiveDizu.Export.Rtf.Styles.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.FormattingApplication.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.Keywords.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-using F = TzaDiveDizuNumberingFormat;
 using TEntry = TdxKeywordTranslatorTable::TEntry;
 using TCharacterMerged = TdxMergedProperties<TdxCharacterFormattingInfo, TdxCharacterFormattingOptions>;
 
@@ -123,18 +123,6 @@ constexpr TEntry ListLevelKeywords[] = {
 };
 
 }  // namespace
-
-const std::array<TzaDiveDizuNumberingFormat, 66> RtfNumberingFormats = {
-    F::Decimal, F::UpperRoman, F::LowerRoman, F::UpperLetter, F::LowerLetter, F::Ordinal, F::CardinalText,
-    F::OrdinalText, F::None, F::None, F::None, F::None, F::AIUEOHiragana, F::Iroha, F::None, F::None, F::None,
-    F::None, F::DecimalEnclosedCircle, F::None, F::AIUEOFullWidthHiragana, F::IrohaFullWidth, F::DecimalZero,
-    F::Bullet, F::Ganada, F::Chosung, F::None, F::None, F::None, F::None, F::None, F::None, F::None, F::None,
-    F::None, F::None, F::None, F::None, F::KoreanCounting, F::KoreanDigital, F::KoreanDigital2, F::KoreanLegal,
-    F::Hebrew1, F::ArabicAlpha, F::Hebrew2, F::ArabicAbjad, F::HindiVowels, F::HindiConsonants, F::HindiNumbers,
-    F::HindiDescriptive, F::ThaiLetters, F::ThaiNumbers, F::ThaiDescriptive, F::VietnameseDescriptive,
-    F::NumberInDash, F::RussianLower, F::RussianUpper, F::None, F::None, F::None, F::None, F::None, F::None,
-    F::None, F::None, F::None,
-};
 
 // ---- display format strings ----
 

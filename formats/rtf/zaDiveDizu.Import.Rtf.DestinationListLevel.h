@@ -7,7 +7,6 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationStringValue.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -42,9 +41,6 @@ public:
 };
 
 using TdxRtfListLevelPtr = std::shared_ptr<TdxRtfListLevel>;
-
-// The RTF "levelnfc" codes 0 to 65 as model formats; the writer takes the first code of a format.
-extern const std::array<TzaDiveDizuNumberingFormat, 66> RtfNumberingFormats;
 
 class TdxListLevelDestination : public TzaDiveDizuRtfDestinationBase {
 public:

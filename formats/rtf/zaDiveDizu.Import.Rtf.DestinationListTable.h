@@ -7,7 +7,6 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationListLevel.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -42,12 +41,6 @@ struct TdxRtfNumberingListOverride {
   std::vector<std::shared_ptr<TdxRtfListOverrideLevel>> FLevels;
 };
 
-// A paragraph style's "ls" number and list level.
-struct TdxRtfNumberingListInfo {
-  int32_t FRtfNumberingListIndex = 0;
-  int32_t FListLevelIndex = 0;
-};
-
 // What one import collects about numbering.
 class TdxRtfListTables {
 public:
@@ -55,8 +48,6 @@ public:
   std::vector<std::unique_ptr<TdxRtfNumberingListOverride>> FListOverrideTable;
   bool FListTableComplete = false;
   bool FListOverrideTableComplete = false;
-  // Model paragraph style index to the list the style names, linked at the end.
-  std::map<int32_t, TdxRtfNumberingListInfo> FParagraphStyleListMap;
   // Numbering list index to the old-style description its simple list was made from.
   std::unordered_map<int32_t, std::shared_ptr<const TdxRtfOldListLevelInfo>> FNumberingListToOldListLevelInfoMap;
 

@@ -6,6 +6,7 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.FormattingApplication.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.InputPosition.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.Keywords.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.Normalization.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.SpecialCharacters.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -130,6 +131,18 @@ void TdxDestinationPieceTable::FinalizePieceTableCreation() {
   FixLastParagraph();
   InsertRtfBookmarks(Importer());
   InsertRtfRangePermissions(Importer());
+  NormalizeProperties();
+}
+
+void TdxDestinationPieceTable::NormalizeProperties() {
+  TdxRtfImporter& importer = Importer();
+  TdxRtfFormattingApplication& application = importer.FormattingApplication();
+  TdxRtfNormalization::LinkParagraphStylesWithNumberingLists(application);
+  const std::map<int32_t, int32_t>& tableStyles = importer.GetPosition().ParagraphTableStyles();
+  TdxRtfNormalization(*GetPieceTable(), [&](int32_t AParagraphIndex) {
+    const auto found = tableStyles.find(AParagraphIndex);
+    return found == tableStyles.end() ? -1 : application.GetTableStyleIndex(found->second, -1);
+  }).NormalizeProperties();
 }
 
 void TdxDestinationPieceTable::FixLastParagraph() {

@@ -15,7 +15,8 @@ public:
   bool CanAppendText() const override { return true; }
   // A nested group of a destination that keeps this clone is skipped up to its "par".
   TdxRtfDestinationPtr CreateClone() override;
-  // Ends the story once it is read: its last paragraph, then its tables.
+  // Ends the story once it is read: its last paragraph, then its tables, then the
+  // reduction of its formatting to the model's difference form.
   virtual void FinalizePieceTableCreation();
 
   // 0 low ANSI, 1 double-byte, 2 high ANSI.
@@ -38,6 +39,8 @@ protected:
   const TdxKeywordTranslatorTable* GetKeywordHT() const override { return &PieceTableKeywordHT(); }
   const TdxControlCharTranslatorTable* GetControlCharHT() const override { return &PieceTableControlCharHT(); }
   virtual void FixLastParagraph();
+  // Styles linked with their lists, then styles, paragraphs and runs normalised.
+  void NormalizeProperties();
 
 private:
   void InsertTextCore(std::u16string_view AText);

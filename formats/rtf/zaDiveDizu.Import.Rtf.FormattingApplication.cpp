@@ -149,6 +149,11 @@ int32_t TdxRtfFormattingApplication::GetCharacterStyleIndex(int32_t ARtfStyleInd
   return Lookup(FCharacterStyleCollectionIndex, ARtfStyleIndex);
 }
 
+int32_t TdxRtfFormattingApplication::GetTableStyleIndex(int32_t ARtfStyleIndex, int32_t AFallback) const {
+  const auto found = FTableStyleCollectionIndex.find(ARtfStyleIndex);
+  return found == FTableStyleCollectionIndex.end() ? AFallback : found->second;
+}
+
 TdxParagraph& TdxRtfFormattingApplication::GetParagraph(TdxRtfInputPosition& APosition,
                                                         int32_t AParagraphIndex) const {
   return static_cast<TdxParagraph&>(*PieceTableOf(APosition).Paragraphs()->GetItemBase(AParagraphIndex));

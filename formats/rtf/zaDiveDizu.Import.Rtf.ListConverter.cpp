@@ -171,18 +171,3 @@ void TdxRtfListConverter::ConvertRtfOverrideToNumbering(TdxNumberingList& AList,
     }
   }
 }
-
-void TdxRtfListConverter::LinkParagraphStylesWithNumberingLists(TdxRtfImporter& AImporter) {
-  TdxDocumentModel& model = *AImporter.GetDocumentModel();
-  const auto& map = AImporter.FormattingApplication().ListOverrideIndexToNumberingListIndexMap();
-  const int32_t listCount = model.GetNumberingLists().Count();
-  TdxParagraphStyleCollection& styles = *model.GetParagraphStyles();
-  for (const auto& [styleIndex, info] : AImporter.DocumentProperties().ListTables().FParagraphStyleListMap) {
-    if (styleIndex < 0 || styleIndex >= styles.Count()) continue;
-    const auto found = map.find(info.FRtfNumberingListIndex);
-    if (found == map.end() || found->second < 0 || found->second >= listCount) continue;
-    TdxParagraphStyle& style = *styles.GetItem(styleIndex);
-    style.SetNumberingListIndex(found->second);
-    style.SetNumberingListLevelIndex(info.FListLevelIndex);
-  }
-}

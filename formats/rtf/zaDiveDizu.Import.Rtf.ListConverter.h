@@ -25,8 +25,6 @@ public:
   // legacy values when the RTF level is a legacy one.
   static void ConvertPropertyRtfToNumbering(const TdxRtfListLevel& ARtfLevel, TdxListLevelProperties& ATarget,
                                             bool ACopyStart, bool ACopyAll);
-  // Gives paragraph styles the lists their "ls" numbers name, once the main story is read.
-  static void LinkParagraphStylesWithNumberingLists(TdxRtfImporter& AImporter);
 
 private:
   void CreateAbstractNumberingLists(const TListTable& AListTable);

@@ -2,7 +2,6 @@
 
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationDefault.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationSkip.h"
-#include "formats/rtf/zaDiveDizu.Import.Rtf.ListConverter.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
@@ -142,7 +141,6 @@ void TdxRtfImporter::FinalizeMainStory() {
   auto* destination = dynamic_cast<TdxDefaultDestination*>(GetDestination());
   if (!destination) TzaDiveDizuExceptions::ThrowInternalException();
   destination->FinalizePieceTableCreation();
-  TdxRtfListConverter::LinkParagraphStylesWithNumberingLists(*this);
 }
 
 bool TdxRtfImporter::ReadByte(uint8_t& AByte) {
