@@ -1,6 +1,7 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.FormattingApplication.h"
 
 #include "formats/rtf/zaDiveDizu.Import.Rtf.InputPosition.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.ListConverter.h"
 #include "model/zaDiveDizu.DocumentModel.FormatCapabilities.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -212,7 +213,9 @@ void TdxRtfFormattingApplication::AddNumberingListToParagraph(TdxParagraph& APar
   }
   // A reference to a list the document does not have is dropped.
   if (AListIndex >= FDocumentModel.GetNumberingLists().Count()) return;
-  pieceTable.AddNumberingListToParagraph(AParagraph, AListIndex, ALevel);
+  TdxRtfListConverter::ConvertListLevelsToAnotherType(FDocumentModel, AListIndex);
+  pieceTable.AddNumberingListToParagraph(
+      AParagraph, AListIndex, TdxDocumentFormatsHelper::ShouldInsertMultiLevelNumbering(FDocumentModel) ? ALevel : 0);
 }
 
 void TdxRtfFormattingApplication::ApplyParagraphFormattingCore(TdxParagraph& AParagraph,

@@ -2,6 +2,7 @@
 
 #include "formats/rtf/zaDiveDizu.Import.Rtf.FormattingApplication.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
+#include "model/zaDiveDizu.DocumentModel.FormatCapabilities.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include <algorithm>
@@ -169,5 +170,35 @@ void TdxRtfListConverter::ConvertRtfOverrideToNumbering(TdxNumberingList& AList,
       level.SetOverrideStart(true);
       level.SetNewStart(overrideLevel.FStartAt);
     }
+  }
+}
+
+void TdxRtfListConverter::ConvertListLevelsToAnotherType(TdxDocumentModel& ADocumentModel, int32_t AIndex) {
+  const TdxNumberingList& list = *ADocumentModel.GetNumberingLists().GetItem(AIndex);
+  const TzaDiveDizuNumberingType type = TdxNumberingListHelper::GetListType(list);
+  if (TdxDocumentFormatsHelper::NeedReplaceSimpleToBulletNumbering(ADocumentModel)) {
+    if (type == TzaDiveDizuNumberingType::Simple)
+      ConvertListLevelsToAnotherTypeCore(list.GetLevels(), u"\u00B7", TzaDiveDizuNumberingFormat::Bullet, u"Symbol");
+  } else if (TdxDocumentFormatsHelper::NeedReplaceBulletedLevelsToDecimal(ADocumentModel)) {
+    if (type == TzaDiveDizuNumberingType::Bullet)
+      ConvertListLevelsToAnotherTypeCore(list.GetLevels(), u"%0:s.", TzaDiveDizuNumberingFormat::Decimal,
+                                         ADocumentModel.GetDefaultCharacterProperties()->GetFontName());
+  }
+}
+
+void TdxRtfListConverter::ConvertListLevelsToAnotherTypeCore(const TdxListLevelCollection& ALevels,
+                                                             const TdxString& ADisplayFormat,
+                                                             TzaDiveDizuNumberingFormat AFormat,
+                                                             const TdxString& AFontName) {
+  for (int32_t i = 0; i < ALevels.Count(); ++i) {
+    IdxListLevel& level = ALevels.GetItem(i);
+    TdxListLevelProperties& values = level.GetListLevelProperties();
+    ChangeValues(values, [&] {
+      values.SetDisplayFormatString(ADisplayFormat);
+      values.SetFormat(AFormat);
+    });
+    TdxCharacterProperties& characters = level.GetCharacterProperties();
+    characters.BeginInit();
+    TryFinally([&] { characters.SetFontName(AFontName); }, [&] { characters.EndInit(); });
   }
 }

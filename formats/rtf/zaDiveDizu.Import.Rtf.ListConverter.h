@@ -26,6 +26,12 @@ public:
   static void ConvertPropertyRtfToNumbering(const TdxRtfListLevel& ARtfLevel, TdxListLevelProperties& ATarget,
                                             bool ACopyStart, bool ACopyAll);
 
+  // A list type the document's capabilities forbid becomes the allowed one: simple lists
+  // bullets ("·" in "Symbol"), bulleted lists decimal numbers.
+  static void ConvertListLevelsToAnotherType(TdxDocumentModel& ADocumentModel, int32_t AIndex);
+  static void ConvertListLevelsToAnotherTypeCore(const TdxListLevelCollection& ALevels, const TdxString& ADisplayFormat,
+                                                 TzaDiveDizuNumberingFormat AFormat, const TdxString& AFontName);
+
 private:
   void CreateAbstractNumberingLists(const TListTable& AListTable);
   void LinkNumberingListStyles(const TOverrideTable& AListOverrideTable);

@@ -212,6 +212,28 @@ TEST(RtfListsTest, ListStyles) {
   EXPECT_EQ(model->GetPieceTable()->GetParagraphs()->GetItem(0)->GetOwnNumberingListIndex(), 1);
 }
 
+TEST(RtfListsTest, ListTypesFollowTheCapabilities) {
+  const std::string rtf = ListDocument("{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}", "{\\listoverride\\listid7\\ls1}",
+                                       "\\listhybrid");
+  const auto load = [&](TdxDocumentCapability ASimple, TdxDocumentCapability ABulleted) {
+    auto model = std::make_unique<TdxDocumentModel>();
+    model->GetDocumentCapabilities()->Numbering().SetSimple(ASimple);
+    model->GetDocumentCapabilities()->Numbering().SetBulleted(ABulleted);
+    TdxRtfImporter importer(model.get(), nullptr);
+    TdxMemoryStream stream(std::vector<uint8_t>(rtf.begin(), rtf.end()));
+    importer.Import(&stream);
+    return model;
+  };
+  const auto model = load(TdxDocumentCapability::Disabled, TdxDocumentCapability::Enabled);
+  for (int32_t i = 0; i < TdxAbstractNumberingList::LevelCount; ++i) {
+    const IdxListLevel& level = model->GetAbstractNumberingLists().GetItem(0)->GetLevels().GetItem(i);
+    EXPECT_EQ(level.GetListLevelProperties().GetDisplayFormatString(), u"\u00B7") << i;
+    EXPECT_EQ(level.GetListLevelProperties().GetFormat(), NF::Bullet) << i;
+    EXPECT_EQ(level.GetCharacterProperties().GetFontName(), u"Symbol") << i;
+  }
+  EXPECT_EQ(FirstLevel(*load(TdxDocumentCapability::Enabled, TdxDocumentCapability::Disabled)).GetFormat(), NF::Decimal);
+}
+
 TEST(RtfListsTest, GroupsOutsideAListAreDropped) {
   const auto model = LoadRtfModel(
       "{\\rtf1{\\*\\listtable{\\listlevel\\levelnfc4}{\\listname x;}}"
