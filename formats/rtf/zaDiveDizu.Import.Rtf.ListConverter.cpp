@@ -34,6 +34,8 @@ TdxRtfListConverter::TdxRtfListConverter(TdxRtfImporter& AImporter)
 
 void TdxRtfListConverter::Convert(const TListTable& AListTable, const TOverrideTable& AListOverrideTable) {
   CreateAbstractNumberingLists(AListTable);
+  const TdxAbstractNumberingListCollection& lists = FDocumentModel.GetAbstractNumberingLists();
+  for (int32_t i = 0; i < lists.Count(); ++i) FAbstractListById.try_emplace(lists.GetItem(i)->GetId(), i);
   LinkNumberingListStyles(AListOverrideTable);
   FixBrokenListStyles();
   CreateNumberingListsCore(AListOverrideTable);
@@ -95,10 +97,8 @@ void TdxRtfListConverter::CreateAbstractNumberingLists(const TListTable& AListTa
 }
 
 int32_t TdxRtfListConverter::FindAbstractListById(int32_t AId) const {
-  const TdxAbstractNumberingListCollection& lists = FDocumentModel.GetAbstractNumberingLists();
-  for (int32_t i = 0; i < lists.Count(); ++i)
-    if (lists.GetItem(i)->GetId() == AId) return i;
-  return -1;
+  const auto found = FAbstractListById.find(AId);
+  return found == FAbstractListById.end() ? -1 : found->second;
 }
 
 int32_t TdxRtfListConverter::AddNumberingList(int32_t AAbstractListIndex, const TdxRtfNumberingListOverride* AOverride) {

@@ -46,4 +46,6 @@ private:
   TdxRtfImporter& FImporter;
   TdxDocumentModel& FDocumentModel;
   std::unordered_map<int32_t, int32_t> FStyleCrossTable;
+  // Abstract list identifier to the first list with it.
+  std::unordered_map<int32_t, int32_t> FAbstractListById;
 };
