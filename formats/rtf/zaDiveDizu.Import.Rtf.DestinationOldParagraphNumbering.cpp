@@ -23,6 +23,25 @@ constexpr int32_t SimpleListLevelNumber = 10;
 constexpr int32_t LevelIndentStep = 150;
 constexpr int32_t DefaultDoubleFontSize = 24;
 
+// A level no list holds yet: its changes concern no paragraph, so they need not reset
+// the formatting caches of the whole document (which made many lists cost the square
+// of the document's length) until it is handed to a list.
+template <class TLevel>
+class TDetachedLevel : public TLevel {
+public:
+  using TLevel::TLevel;
+  void Attach() { FDetached = false; }
+  void OnParagraphPropertiesChanged() override {
+    if (!FDetached) TLevel::OnParagraphPropertiesChanged();
+  }
+  void OnCharacterPropertiesChanged() override {
+    if (!FDetached) TLevel::OnCharacterPropertiesChanged();
+  }
+
+private:
+  bool FDetached = true;
+};
+
 template <class TBody>
 void ChangeValues(TdxListLevelProperties& AValues, TBody&& ABody) {
   AValues.BeginInit();
@@ -99,8 +118,9 @@ int32_t AddList(TdxRtfImporter& AImporter, TCreate ACreate) {
   TdxDocumentModel& model = *AImporter.GetDocumentModel();
   auto list = std::make_unique<TdxAbstractNumberingList>(&model);
   for (int32_t i = 0; i < LevelCount; ++i) {
-    auto level = std::make_unique<TdxListLevel>(&model);
+    auto level = std::make_unique<TDetachedLevel<TdxListLevel>>(&model);
     ACreate(*level, i);
+    level->Attach();
     list->SetLevel(i, std::move(level));
   }
   model.AddAbstractNumberingListUsingHistory(std::move(list));
@@ -498,7 +518,7 @@ void TdxDestinationOldParagraphNumbering::CreateSimpleNumberingListLevels() {
   const TdxNumberingListCollection& lists = model.GetNumberingLists();
   const NF lastFormat = lists.Last()->GetLevels().GetItem(0).GetListLevelProperties().GetFormat();
   auto list = std::make_unique<TdxNumberingList>(&model, lists.GetItem(continued)->AbstractNumberingListIndex());
-  auto level = std::make_unique<TdxOverrideListLevel>(&model);
+  auto level = std::make_unique<TDetachedLevel<TdxOverrideListLevel>>(&model);
   FillLegacyLevel(importer, *level, FirstLineIndent(importer), DisplayFormat(description, Placeholder(0)), true);
   const NF format = values.GetFormat() != NF::Decimal ? values.GetFormat() : level->GetListLevelProperties().GetFormat();
   TdxListLevelProperties& levelValues = level->GetListLevelProperties();
@@ -507,6 +527,7 @@ void TdxDestinationOldParagraphNumbering::CreateSimpleNumberingListLevels() {
     levelValues.SetFormat(format);
   });
   level->SetOverrideStart(format != lastFormat);
+  level->Attach();
   list->SetLevel(0, std::move(level));
   model.AddNumberingListUsingHistory(std::move(list));
   StoreDescription(importer, lists.Count() - 1);
