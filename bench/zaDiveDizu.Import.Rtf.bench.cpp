@@ -1,8 +1,10 @@
 // A generated 500-page RTF document (40 paragraphs of about 80 characters a page,
 // 20,000 paragraphs) with a font and colour table, character formatting in groups,
-// hexadecimal and Unicode escapes, and after every tenth paragraph a table of three
-// rows and three cells (bordered, shaded, one merged pair, one nested table: 2,000
-// tables and 2,000 nested ones), read by the registered RTF reader.
+// hexadecimal and Unicode escapes, a list table whose list numbers every fourth
+// paragraph, and after every tenth paragraph a table of three rows and three cells
+// (bordered, shaded, one merged pair, one nested table: 2,000 tables and 2,000 nested
+// ones), read by the registered RTF reader; and documents numbered the old way,
+// paragraph by paragraph.
 
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -41,9 +43,15 @@ std::vector<uint8_t> GeneratedRtf() {
       "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\froman\\fcharset238 Times New Roman;}"
       "{\\f1\\fswiss\\fcharset0 Arial;}{\\f2\\fcharset204 Arial Cyr;}}"
       "{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"
+      "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}\\fi-360\\li720}"
+      "{\\listlevel\\levelnfc4{\\leveltext\\'02\\'01);}{\\levelnumbers\\'01;}\\fi-360\\li1440}"
+      "{\\listlevel\\levelnfc23{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}\\fi-360\\li2160}\\listid1}}"
+      "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
       "{\\*\\generator bench;}\\viewkind4\\uc1\n";
   for (int paragraph = 0; paragraph < Pages * ParagraphsPerPage; ++paragraph) {
-    rtf += "\\pard\\plain\\f0\\fs24 Lorem ipsum dolor sit amet, {\\b consectetur} adipiscing elit, "
+    rtf += "\\pard\\plain\\f0\\fs24";
+    if (paragraph % 4 == 0) rtf += "\\ls1\\ilvl" + std::to_string(paragraph / 4 % 3);
+    rtf += " Lorem ipsum dolor sit amet, {\\b consectetur} adipiscing elit, "
            "{\\i\\cf2 sed} do \\'9a\\'e8\\'f8 {\\f2 \\'e0\\'e1} \\u8364?";
     rtf += std::to_string(paragraph);
     rtf += "\\par\n";
@@ -66,5 +74,24 @@ void BM_RtfLoad500Pages(benchmark::State& AState) {
   AState.SetBytesProcessed(static_cast<int64_t>(AState.iterations()) * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_RtfLoad500Pages)->Unit(benchmark::kMillisecond);
+
+// AState.range(0) paragraphs, each numbered by its own old-style group; every tenth
+// one starts a new list after a plain paragraph.
+void BM_RtfLoadOldNumbering(benchmark::State& AState) {
+  RegisterRtfFormats();
+  std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}";
+  for (int64_t paragraph = 0; paragraph < AState.range(0); ++paragraph)
+    rtf += paragraph % 10 == 9 ? "\\pard plain\\par\n"
+                               : "\\pard{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}{\\pntext 1.\\tab}numbered\\par\n";
+  rtf += "}";
+  const std::vector<uint8_t> bytes(rtf.begin(), rtf.end());
+  for (auto _ : AState) {
+    TdxDocumentModel model;
+    TdxMemoryStream stream(bytes);
+    TdxImportFileFormats::GetImporter(TzaDiveDizuDocumentFormat::Rtf, &model, nullptr)->Import(&stream);
+    benchmark::DoNotOptimize(model.GetNumberingLists().Count());
+  }
+}
+BENCHMARK(BM_RtfLoadOldNumbering)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Content.h"
 
+#include "formats/rtf/zaDiveDizu.Export.Rtf.Styles.h"
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Table.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentCache.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentProperties.h"
@@ -16,11 +17,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr std::array<std::u16string_view, 12> ConditionalStylesTypes = {
-    u"\\tscswcell",       u"\\tscsecell",      u"\\tscnwcell",       u"\\tscnecell",
-    u"\\tscbandhorzeven", u"\\tscbandhorzodd", u"\\tscbandverteven", u"\\tscbandvertodd",
-    u"\\tsclastcol",      u"\\tscfirstcol",    u"\\tsclastrow",      u"\\tscfirstrow"};
 
 // RTF escapes in a code page: the platform's UTF-8 default stands for the ANSI code
 // page setting of the byte-oriented formats.
@@ -74,6 +70,7 @@ std::unique_ptr<TdxRtfBuilder> TdxRtfContentExporter::CreateRtfBuilder() const {
 
 void TdxRtfContentExporter::Export() {
   ExportDefaultProperties();
+  ExportRtfStylesAndLists(*this);
   PopulateUserTable();
   FRtfBuilder->Clear();
   ExportDocumentProperties();
@@ -238,8 +235,8 @@ void TdxRtfContentExporter::ExportParagraphCore(TdxParagraph& AParagraph, int32_
   FRtfBuilder->WriteCommand(u"\\plain");
   FParagraphPropertiesExporter->ExportParagraphProperties(AParagraph, ATableNestingLevel);
   if (ATableStyleIndex >= 0) {
-    for (size_t bit = 0; bit < ConditionalStylesTypes.size(); ++bit)
-      if (AConditionalTypes & (1u << bit)) FRtfBuilder->WriteCommand(ConditionalStylesTypes[bit]);
+    for (size_t bit = 0; bit < RtfConditionalStyleKeywords.size(); ++bit)
+      if (AConditionalTypes & (1u << bit)) FRtfBuilder->WriteCommand(RtfConditionalStyleKeywords[bit]);
     FRtfBuilder->WriteCommand(u"\\yts", ATableStyleIndex);
   }
   ExportParagraphRuns(AParagraph);
@@ -270,6 +267,7 @@ void TdxRtfContentExporter::ExportTextRun(TdxTextRun& ARun) {
   FRtfBuilder->OpenGroup();
   FCharacterPropertiesExporter->ExportCharacterProperties(
       ARun.GetMergedCharacterProperties(FGetMergedCharacterPropertiesCachedResult), false, false, false);
+  WriteRunCharacterStyle(ARun);
   if (!ARun.IsFieldSymbolRun()) {
     const bool kerning = FOptions->Compatibility().Kerning();
     if (kerning) FRtfBuilder->WriteCommand(u"\\kerning", 1);
@@ -277,6 +275,20 @@ void TdxRtfContentExporter::ExportTextRun(TdxTextRun& ARun) {
     if (kerning) FRtfBuilder->WriteCommand(u"\\kerning", 0);
   }
   FRtfBuilder->CloseGroup();
+}
+
+bool TdxRtfContentExporter::ShouldWriteRunCharacterStyle(const TdxTextRunBase& ARun) const {
+  if (ARun.CharacterStyleIndex() == 0) return false;
+  const TdxParagraphStyle& style = *static_cast<TdxParagraph&>(*ARun.GetParagraph()).GetParagraphStyle();
+  if (ARun.GetParagraph()->ParagraphStyleIndex() == 0) return true;
+  return style.GetLinkedStyle() != ARun.GetCharacterStyle();
+}
+
+void TdxRtfContentExporter::WriteRunCharacterStyle(const TdxTextRunBase& ARun) {
+  if (!ShouldWriteRunCharacterStyle(ARun)) return;
+  const auto& styles = FRtfExportHelper->GetCharacterStylesCollectionIndex();
+  if (const auto found = styles.find(ARun.GetCharacterStyle()->StyleName()); found != styles.end())
+    FRtfBuilder->WriteCommand(u"\\cs", found->second);
 }
 
 void TdxRtfContentExporter::ExportRun(int32_t ARunIndex) {

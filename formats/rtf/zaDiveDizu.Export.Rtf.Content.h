@@ -88,6 +88,9 @@ private:
   // The number text of a list paragraph, for readers that do not number lists.
   void WriteAlternativeText(TdxParagraph& AParagraph);
   bool ShouldWriteParagraphMark(const TdxParagraph& AParagraph) const;
+  // Not for the default style, nor for the style linked to the paragraph's style.
+  bool ShouldWriteRunCharacterStyle(const TdxTextRunBase& ARun) const;
+  void WriteRunCharacterStyle(const TdxTextRunBase& ARun);
   void ExportNoteRun(TdxFootNoteRunBase& ARun, bool AEndNote);
   // A header or footer not linked to the previous section's, in its own group.
   void ExportHeaderFooter(std::u16string_view AKeyword, bool ALinkedToPrevious, const std::function<void()>& AWalk);

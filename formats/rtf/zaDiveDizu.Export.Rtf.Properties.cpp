@@ -215,6 +215,7 @@ void TdxRtfCharacterPropertiesExporter::ExportParagraphCharacterProperties(
 void TdxRtfParagraphPropertiesExporter::ExportParagraphProperties(const TdxParagraph& AParagraph,
                                                                   int32_t ATableNestingLevel) {
   const TdxParagraphFormattingInfo& info = AParagraph.GetMergedParagraphFormatting();
+  WriteParagraphNumberingAndStyle(AParagraph);
   WriteParagraphBorders(info);
   if (AParagraph.HasFrameProperties()) WriteFrameProperties(AParagraph);
   WriteParagraphAlignment(info.GetAlignment());
@@ -225,6 +226,18 @@ void TdxRtfParagraphPropertiesExporter::ExportParagraphProperties(const TdxParag
   WriteParagraphIndents(info);
   WriteParagraphFlagsAndSpacing(info);
   WriteTabs(*AParagraph.GetTabs());
+}
+
+void TdxRtfParagraphPropertiesExporter::WriteParagraphNumberingAndStyle(const TdxParagraph& AParagraph) {
+  if (AParagraph.IsInList() && AParagraph.ShouldExportNumbering()) {
+    const TdxNumberingList& list = *FDocumentModel.GetNumberingLists().GetItem(AParagraph.GetNumberingListIndex());
+    FRtfBuilder.WriteCommand(u"\\ilvl", AParagraph.GetListLevelIndex());
+    FRtfBuilder.WriteCommand(u"\\ls", list.GetId());
+  }
+  if (AParagraph.ParagraphStyleIndex() == 0) return;
+  const auto& styles = FRtfExportHelper.GetParagraphStylesCollectionIndex();
+  if (const auto found = styles.find(AParagraph.GetParagraphStyle()->StyleName()); found != styles.end())
+    FRtfBuilder.WriteCommand(u"\\s", found->second);
 }
 
 void TdxRtfParagraphPropertiesExporter::ExportParagraphPropertiesCore(const TdxParagraphFormattingInfo& AInfo,

@@ -74,13 +74,15 @@ public:
   void ExportParagraphProperties(const TdxParagraph& AParagraph, int32_t ATableNestingLevel);
   // Without numbering, style, frame, table and tab keywords (the document defaults).
   void ExportParagraphPropertiesCore(const TdxParagraphFormattingInfo& AInfo, bool ACheckDefaultAlignment);
+  void WriteParagraphIndents(const TdxParagraphFormattingInfo& AInfo);
+  void WriteTabs(const TdxTabFormattingInfo& ATabs);
 
 private:
   void WriteParagraphBorders(const TdxParagraphFormattingInfo& AInfo);
   void WriteParagraphAlignment(TzaDiveDizuParagraphAlignment AAlignment);
-  void WriteParagraphIndents(const TdxParagraphFormattingInfo& AInfo);
   void WriteParagraphFlagsAndSpacing(const TdxParagraphFormattingInfo& AInfo);
   void WriteParagraphLineSpacing(TzaDiveDizuParagraphLineSpacing AType, float ASpacing);
-  void WriteTabs(const TdxTabFormattingInfo& ATabs);
+  // "ilvl" and "ls" of a numbered paragraph, then "s" of a style other than the default.
+  void WriteParagraphNumberingAndStyle(const TdxParagraph& AParagraph);
   void WriteFrameProperties(const TdxParagraph& AParagraph);
 };

@@ -1,5 +1,6 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationDefault.h"
 
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationStyleSheet.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.FormattingApplication.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.Keywords.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
@@ -23,6 +24,7 @@ const TdxKeywordTranslatorTable& TdxDefaultDestination::BodyKeywordHT() {
 }
 
 void TdxDefaultDestination::NestedGroupFinished(TzaDiveDizuRtfDestinationBase* ADestination) {
+  if (auto* styleSheet = dynamic_cast<TdxStyleSheetDestination*>(ADestination)) return styleSheet->ApplyStyleLinks();
   auto* story = dynamic_cast<TdxDestinationPieceTable*>(ADestination);
   if (story && story->GetPieceTable() != GetPieceTable()) story->FinalizePieceTableCreation();
 }

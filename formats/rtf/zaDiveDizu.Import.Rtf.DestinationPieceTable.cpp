@@ -1,9 +1,12 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationPieceTable.h"
 
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationBookmarks.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationOldParagraphNumbering.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationSkip.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.FormattingApplication.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.InputPosition.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.Keywords.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.Normalization.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.SpecialCharacters.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.TableReader.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
@@ -46,6 +49,8 @@ void TdxDestinationPieceTable::AddPieceTableKeywords(TdxKeywordTranslatorTable& 
   AddCommonTabKeywords(ATable);
   AddCommonNumberingListsKeywords(ATable);
   AddTableKeywords(ATable);
+  AddBookmarkKeywords(ATable);
+  AddOldParagraphNumberingKeywords(ATable);
 }
 
 const TdxKeywordTranslatorTable& TdxDestinationPieceTable::PieceTableKeywordHT() {
@@ -127,6 +132,20 @@ int32_t TdxDestinationPieceTable::GetShadingValue(TdxShadingPattern APattern) {
 void TdxDestinationPieceTable::FinalizePieceTableCreation() {
   InsertTables();
   FixLastParagraph();
+  InsertRtfBookmarks(Importer());
+  InsertRtfRangePermissions(Importer());
+  NormalizeProperties();
+}
+
+void TdxDestinationPieceTable::NormalizeProperties() {
+  TdxRtfImporter& importer = Importer();
+  TdxRtfFormattingApplication& application = importer.FormattingApplication();
+  TdxRtfNormalization::LinkParagraphStylesWithNumberingLists(application);
+  const std::map<int32_t, int32_t>& tableStyles = importer.GetPosition().ParagraphTableStyles();
+  TdxRtfNormalization(*GetPieceTable(), [&](int32_t AParagraphIndex) {
+    const auto found = tableStyles.find(AParagraphIndex);
+    return found == tableStyles.end() ? -1 : application.GetTableStyleIndex(found->second, -1);
+  }).NormalizeProperties();
   NormalizeTablesProperties();
 }
 

@@ -15,8 +15,8 @@ public:
   bool CanAppendText() const override { return true; }
   // A nested group of a destination that keeps this clone is skipped up to its "par".
   TdxRtfDestinationPtr CreateClone() override;
-  // Ends the story once it is read: its tables, its last paragraph, then the tables'
-  // properties.
+  // Ends the story once it is read: its tables, its last paragraph, bookmarks and
+  // permissions, then the reduction of its formatting to the model's difference form.
   virtual void FinalizePieceTableCreation();
   // The story's collected tables become model tables.
   void InsertTables();
@@ -45,6 +45,8 @@ protected:
   const TdxControlCharTranslatorTable* GetControlCharHT() const override { return &PieceTableControlCharHT(); }
   // Also repairs the story's tables.
   virtual void FixLastParagraph();
+  // Styles linked with their lists, then styles, paragraphs, runs and tables normalised.
+  void NormalizeProperties();
 
 private:
   void InsertTextCore(std::u16string_view AText);

@@ -46,18 +46,16 @@ namespace {
 
 // The groups whose destinations come later; each is read over as a whole.
 constexpr std::string_view SkippedGroupKeywords[] = {
-    // style sheet, list tables, information
-    "stylesheet", "listtable", "listoverridetable", "info",
+    // style sheet, information
+    "stylesheet", "info",
     // headers, footers, notes
     "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation",
-    // bookmarks, permissions
-    "bkmkstart", "bkmkend", "protstart", "protend",
     // pictures, shapes
     "pict", "nonshppict", "shp", "shpgrp", "do",
     // variables, mail merge
     "docvar", "mailmerge",
-    // list texts, old numbering
-    "listtext", "pntext", "pn", "pnseclvl", "pntxta", "pntxtb"};
+    // list texts, old numbering texts outside a numbering group
+    "listtext", "pntext", "pntxta", "pntxtb"};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.FormattingApplication.h"
 
 #include "formats/rtf/zaDiveDizu.Import.Rtf.InputPosition.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.ListConverter.h"
 #include "model/zaDiveDizu.DocumentModel.FormatCapabilities.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -149,6 +150,11 @@ int32_t TdxRtfFormattingApplication::GetCharacterStyleIndex(int32_t ARtfStyleInd
   return Lookup(FCharacterStyleCollectionIndex, ARtfStyleIndex);
 }
 
+int32_t TdxRtfFormattingApplication::GetTableStyleIndex(int32_t ARtfStyleIndex, int32_t AFallback) const {
+  const auto found = FTableStyleCollectionIndex.find(ARtfStyleIndex);
+  return found == FTableStyleCollectionIndex.end() ? AFallback : found->second;
+}
+
 TdxParagraph& TdxRtfFormattingApplication::GetParagraph(TdxRtfInputPosition& APosition,
                                                         int32_t AParagraphIndex) const {
   return static_cast<TdxParagraph&>(*PieceTableOf(APosition).Paragraphs()->GetItemBase(AParagraphIndex));
@@ -207,7 +213,9 @@ void TdxRtfFormattingApplication::AddNumberingListToParagraph(TdxParagraph& APar
   }
   // A reference to a list the document does not have is dropped.
   if (AListIndex >= FDocumentModel.GetNumberingLists().Count()) return;
-  pieceTable.AddNumberingListToParagraph(AParagraph, AListIndex, ALevel);
+  TdxRtfListConverter::ConvertListLevelsToAnotherType(FDocumentModel, AListIndex);
+  pieceTable.AddNumberingListToParagraph(
+      AParagraph, AListIndex, TdxDocumentFormatsHelper::ShouldInsertMultiLevelNumbering(FDocumentModel) ? ALevel : 0);
 }
 
 void TdxRtfFormattingApplication::ApplyParagraphFormattingCore(TdxParagraph& AParagraph,

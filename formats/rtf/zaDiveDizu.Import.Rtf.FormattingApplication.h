@@ -17,12 +17,20 @@ class TdxParagraphProperties;
 class TdxParagraph;
 class TdxParagraphFrameFormattingInfo;
 class TdxPieceTable;
+class TdxParagraphStyle;
 class TdxRtfInputPosition;
 class TdxRtfParagraphFormattingInfo;
+
+// The list override ("ls") and level ("ilvl") a paragraph style names.
+struct TdxRtfNumberingListInfo {
+  int32_t FRtfNumberingListIndex = -1;
+  int32_t FListLevelIndex = 0;
+};
 
 class TdxRtfFormattingApplication {
 public:
   using TStyleMap = std::unordered_map<int32_t, int32_t>;
+  using TStyleListMap = std::unordered_map<TdxParagraphStyle*, TdxRtfNumberingListInfo>;
 
   explicit TdxRtfFormattingApplication(TdxDocumentModel& ADocumentModel);
   ~TdxRtfFormattingApplication();
@@ -30,11 +38,18 @@ public:
   // RTF style numbers to model style indexes, as the style sheet maps them.
   TStyleMap& ParagraphStyleCollectionIndex() { return FParagraphStyleCollectionIndex; }
   TStyleMap& CharacterStyleCollectionIndex() { return FCharacterStyleCollectionIndex; }
+  TStyleMap& TableStyleCollectionIndex() { return FTableStyleCollectionIndex; }
+  // Paragraph style number to its linked character style number and to its next style.
+  TStyleMap& LinkParagraphStyleIndexToCharacterStyleIndex() { return FLinkParagraphStyleIndexToCharacterStyleIndex; }
+  TStyleMap& NextParagraphStyleIndexTable() { return FNextParagraphStyleIndexTable; }
+  // Resolved once the list tables, which follow the style sheet, have been read.
+  TStyleListMap& ParagraphStyleListOverrideIndexMap() { return FParagraphStyleListOverrideIndexMap; }
   // List-override numbers to model numbering lists, as the list tables map them.
   TStyleMap& ListOverrideIndexToNumberingListIndexMap() { return FListOverrideIndexToNumberingListIndexMap; }
   // 0, the default style, for a number never defined.
   int32_t GetParagraphStyleIndex(int32_t ARtfStyleIndex) const;
   int32_t GetCharacterStyleIndex(int32_t ARtfStyleIndex) const;
+  int32_t GetTableStyleIndex(int32_t ARtfStyleIndex, int32_t AFallback) const;
 
   // Ends the position's paragraph with its pending formatting.
   void InsertParagraph(TdxRtfInputPosition& APosition);
@@ -72,6 +87,10 @@ private:
   TdxDocumentModel& FDocumentModel;
   TStyleMap FParagraphStyleCollectionIndex{{0, 0}};
   TStyleMap FCharacterStyleCollectionIndex;
+  TStyleMap FTableStyleCollectionIndex;
+  TStyleMap FLinkParagraphStyleIndexToCharacterStyleIndex;
+  TStyleMap FNextParagraphStyleIndexTable;
+  TStyleListMap FParagraphStyleListOverrideIndexMap;
   TStyleMap FListOverrideIndexToNumberingListIndexMap;
   std::unique_ptr<TdxRtfParagraphFormattingInfo> FLastParagraphFormatting;
   int32_t FLastParagraphPropertiesCacheIndex = -1;

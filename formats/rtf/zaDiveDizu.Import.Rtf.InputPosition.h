@@ -109,8 +109,14 @@ struct TdxRtfAssociatedFonts {
   TdxString FHighAnsiCharactersFontName;
 };
 
+class TdxRtfOldListLevelInfo;
+class TdxRtfOldListLevelInfoCollection;
+class TdxRtfListTables;
+
 // The old-style numbering a paragraph continues.
 struct TdxRtfOldListState {
+  // The description a numbering group is reading; nested groups share it.
+  std::shared_ptr<TdxRtfOldListLevelInfo> FOldListLevelInfo;
   int32_t FCurrentOldMultiLevelListIndex = -1;
   int32_t FCurrentOldSimpleListIndex = -1;
   bool FCurrentOldSimpleList = false;
@@ -164,6 +170,8 @@ public:
   void ClearAssociatedFontFlags();
 
   TdxRtfOldListState& OldList() { return FOldList; }
+  // The story's section level definitions, made on first use; not part of a group's state.
+  TdxRtfOldListLevelInfoCollection& OldListLevelInfos();
   // Paragraph index to the RTF table style its row or cell names.
   std::map<int32_t, int32_t>& ParagraphTableStyles() { return FParagraphTableStyles; }
   int32_t TableStyleIndex() const { return FTableStyleIndex; }
@@ -183,6 +191,7 @@ private:
   bool FUseLowAnsiCharactersFontName = false;
   bool FUseHighAnsiCharactersFontName = false;
   TdxRtfOldListState FOldList;
+  std::shared_ptr<TdxRtfOldListLevelInfoCollection> FOldListLevelInfos;
   int32_t FTableStyleIndex = 0;
   std::map<int32_t, int32_t> FParagraphTableStyles;
 };
@@ -222,6 +231,8 @@ public:
   TdxRtfSectionFormattingInfo& DefaultSectionProperties() { return FDefaultSectionProperties; }
   std::vector<TdxString>& UserNames() { return FUserNames; }
   const std::vector<TdxString>& UserNames() const { return FUserNames; }
+  // The list records of the import, made on first use.
+  TdxRtfListTables& ListTables();
 
 private:
   TdxRtfColorCollection FColors;
@@ -230,4 +241,5 @@ private:
   TdxRtfSectionFormattingInfo FDefaultSectionProperties;
   TdxRtfFontInfoCollection FFonts;
   std::vector<TdxString> FUserNames;
+  std::shared_ptr<TdxRtfListTables> FListTables;
 };

@@ -1,4 +1,7 @@
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationListTable.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationSkip.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationStyleSheet.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationsDefaultPropertes.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.InputPosition.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.Keywords.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
@@ -105,9 +108,12 @@ void DisplayBackgroundShape(TdxRtfImporter& AImporter, int32_t AValue, bool AHas
 
 constexpr TEntry DocumentKeywords[] = {
     {"rtf", &Nothing},        {"deff", &Deff},           {"info", SkipGroup},
-    {"stylesheet", SkipGroup}, {"defchp", SkipGroup},      {"defpap", SkipGroup},
+    {"stylesheet", &TdxStyleSheetDestination::StyleSheetKeywordHandler},
+    {"defchp", &TdxDefaultCharacterPropertiesDestination::DefaultCharacterPropertiesKeywordHandler},
+    {"defpap", &TdxDefaultParagraphPropertiesDestination::DefaultParagraphPropertiesKeywordHandler},
     {"page", &BreakCharacter<PageBreak>}, {"column", &BreakCharacter<ColumnBreak>},
-    {"deftab", &DefaultTab},   {"listtable", SkipGroup},   {"listoverridetable", SkipGroup},
+    {"deftab", &DefaultTab},   {"listtable", &TdxListTableDestination::ListTableKeywordHandler},
+    {"listoverridetable", &TdxListOverrideTableDestination::ListOverrideTableKeywordHandler},
     {"background", SkipGroup},
 };
 

@@ -1,5 +1,6 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.ParserState.h"
 
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationBookmarks.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationColorTable.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationFontTable.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationSkip.h"
@@ -93,8 +94,7 @@ const TdxKeywordTranslatorTable& TzaDiveDizuRtfDestinationBase::DefaultKeywordHT
       {"bin", BinKeywordHandler},
       {"colortbl", TdxColorTableDestination::ColorTableKeywordHandler},
       {"fonttbl", TdxFontTableDestination::FontTableKeywordHandler},
-      // The user names come with the range permissions; until then the group is skipped.
-      {"protusertbl", TdxSkipDestination::SkipGroupKeywordHandler},
+      {"protusertbl", TdxUserTableDestination::UserTableKeywordHandler},
       {"ansi", AnsiKeywordHandler},
       {"mac", MacKeywordHandler},
       {"pc", PcKeywordHandler},

@@ -148,8 +148,9 @@ public:
 
 TEST_F(RtfExportTest, EmptyDocumentHasEveryFixedHeaderGroup) {
   const std::string rtf = Rtf();
-  EXPECT_EQ(rtf.rfind("{\\rtf1\\deff0{\\fonttbl{\\f0 Calibri;}}{\\colortbl ;}", 0), 0u) << rtf;
-  EXPECT_TRUE(Has(rtf, "{\\stylesheet}"));
+  // The built-in hyperlink style brings its blue.
+  EXPECT_EQ(rtf.rfind("{\\rtf1\\deff0{\\fonttbl{\\f0 Calibri;}}{\\colortbl ;\\red0\\green0\\blue255 ;}", 0), 0u) << rtf;
+  EXPECT_TRUE(Has(rtf, "{\\stylesheet {"));
   EXPECT_TRUE(Has(rtf, "{\\*\\listoverridetable}"));
   EXPECT_TRUE(Has(rtf, "\\nouicompat\\splytwnine\\htmautsp"));
   EXPECT_FALSE(Has(rtf, "\\*\\protusertbl"));
@@ -162,7 +163,7 @@ TEST_F(RtfExportTest, ColoursInOrderOfFirstUseOnceEach) {
   Story().InsertText(2, u"c");
   RunProperties(0).SetForeColor(0xFF00FF00);
   const std::string green = Rtf();
-  EXPECT_TRUE(Has(green, "{\\colortbl ;\\red0\\green255\\blue0 ;}")) << green;
+  EXPECT_TRUE(Has(green, "{\\colortbl ;\\red0\\green0\\blue255 ;\\red0\\green255\\blue0 ;}")) << green;
   Model.GetDefaultCharacterProperties()->SetForeColor(0xFFFF0000);
   const std::string red = Rtf();
   EXPECT_TRUE(Has(red, "{\\colortbl ;\\red0\\green0\\blue0 ;\\red255\\green0\\blue0 ;")) << red;

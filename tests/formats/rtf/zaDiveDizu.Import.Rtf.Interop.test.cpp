@@ -3,6 +3,8 @@
 #include "formats/core/zaDiveDizu.Export.PlainText.h"
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
+#include "model/zaDiveDizu.DocumentModel.Bookmarks.h"
+#include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Unicode.h"
@@ -109,6 +111,30 @@ TEST_F(RtfInteropTest, TableWrittenByUsComesBackThroughTheOtherProgram) {
   ASSERT_EQ(read.GetFirstRow()->Cells().Count(), 2);
   EXPECT_NE(Text().find(u"a1"), std::u16string::npos);
   EXPECT_NE(Text().find(u"b2"), std::u16string::npos);
+}
+
+TEST_F(RtfInteropTest, ListsAndBookmarksArrive) {
+  std::ofstream(Folder / "lists.html", std::ios::binary)
+      << "<html><body><p><a name=\"mark\"></a>Intro</p><ol><li>one</li><li>two</li></ol>"
+         "<ul><li>dot</li></ul></body></html>";
+  ConvertAndRead("lists.html", "HTML (StarWriter)");
+  const TdxPieceTable& story = *Model.GetPieceTable();
+  std::vector<int32_t> lists;
+  for (int32_t i = 0; i < story.GetParagraphCount(); ++i)
+    lists.push_back(GetParagraphNumberingList(*story.GetParagraphs()->GetItem(i))
+                        ? story.GetParagraphs()->GetItem(i)->GetNumberingListIndex()
+                        : -1);
+  ASSERT_EQ(lists.size(), 4u) << Utf16ToUtf8(Text());
+  EXPECT_EQ(lists[0], -1);
+  EXPECT_GE(lists[1], 0);
+  EXPECT_EQ(lists[2], lists[1]);
+  EXPECT_GE(lists[3], 0);
+  EXPECT_NE(lists[3], lists[1]);
+  const TdxNumberingList& bullets = *Model.GetNumberingLists().GetItem(lists[3]);
+  EXPECT_TRUE(bullets.GetLevels().GetItem(0).GetBulletLevel());
+  const TdxNumberingList& numbers = *Model.GetNumberingLists().GetItem(lists[1]);
+  EXPECT_FALSE(numbers.GetLevels().GetItem(0).GetBulletLevel());
+  EXPECT_NE(story.Bookmarks().FindByName(u"mark"), nullptr);
 }
 
 }  // namespace
