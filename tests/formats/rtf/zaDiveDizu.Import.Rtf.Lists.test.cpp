@@ -2,6 +2,8 @@
 
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -242,15 +244,9 @@ TEST(RtfListsTest, GroupsOutsideAListAreDropped) {
   EXPECT_EQ(model->GetNumberingLists().Count(), 0);
 }
 
-}  // namespace
-
-namespace {
-
 // The reader's fuzzing seeds for numbering and ranges load as real documents.
 TEST(RtfListsTest, FuzzSeedsLoad) {
-  const char* data = std::getenv("VELMO_TEST_DATA");
-  ASSERT_NE(data, nullptr);
-  const std::filesystem::path corpus = std::filesystem::path(data) / ".." / ".." / "fuzz" / "corpus" / "RtfImport";
+  const std::filesystem::path corpus = velmo::test::DataPath() / ".." / ".." / "fuzz" / "corpus" / "RtfImport";
   for (const char* name : {"lists.rtf", "oldnumbering.rtf", "bookmarks.rtf"}) {
     std::ifstream file(corpus / name, std::ios::binary);
     ASSERT_TRUE(file) << name;
