@@ -243,6 +243,14 @@ TdxClearInvalidatedContentResult TdxPageController::ClearInvalidatedContent(cons
   return R::Restart;
 }
 
+TdxClearInvalidatedContentResult TdxPageController::ClearInvalidatedContentFromTheStartOfRowAtCurrentPage(
+    const TdxDocumentModelPosition& APos, int32_t AParagraphIndex, bool& ATableLeft, bool AEmptyCurrentRow,
+    TdxTablesController&, bool AKeepFloatingObjects) {
+  // Outside table layout there are no cell rows to keep: a started table is left whole.
+  ATableLeft = FTableStarted;
+  return ClearInvalidatedContent(APos, AParagraphIndex, AEmptyCurrentRow, AKeepFloatingObjects);
+}
+
 void TdxPageController::CorrectLastPageOrdinal(int32_t AParagraphIndex, int32_t) {
   TdxPageCollection& pages = GetPages();
   if (pages.GetCount() < 2) return;
@@ -257,6 +265,37 @@ void TdxPageController::CorrectLastPageOrdinal(int32_t AParagraphIndex, int32_t)
   pages.Last()->SetPageOrdinal(ordinal.PageOrdinal);
   pages.Last()->SetNumSkippedPages(ordinal.SkippedPageCount);
   FNextPageOrdinalType = TzaDiveDizuSectionStartType::Continuous;
+}
+
+// ---- right-most content ------------------------------------------------------------------
+
+int32_t TdxMaxWidthCalculator::GetMaxRowRight(const TdxRowCollection& ARows, bool ASkipWhiteSpace) {
+  int32_t result = 0;
+  for (int32_t i = 0; i < ARows.GetCount(); ++i) {
+    const TdxBoxCollection& boxes = ARows.GetItem(i)->Boxes();
+    for (int32_t j = boxes.GetCount() - 1; j >= 0; --j) {
+      const TdxBox& box = *boxes.GetItem(j);
+      if (box.IsLineBreak() || (ASkipWhiteSpace && !box.IsNotWhiteSpaceBox())) continue;
+      result = std::max(result, box.Bounds().Right);
+      break;
+    }
+  }
+  return result;
+}
+
+int32_t TdxMaxWidthCalculator::GetMaxRight(const TdxRowCollection& ARows) { return GetMaxRowRight(ARows, true); }
+
+int32_t TdxMaxWidthCalculator::GetMaxWidth(const TdxPageArea& AArea) {
+  const TdxColumnCollection& columns = AArea.Columns();
+  return columns.IsEmpty() ? 0 : GetMaxRowRight(columns.First()->GetRows(), false);
+}
+
+int32_t TdxMaxWidthCalculator::GetMaxWidth(const TdxPage& APage) const {
+  int32_t result = 0;
+  for (int32_t i = 0; i < APage.Areas().GetCount(); ++i) result = std::max(result, GetMaxWidth(*APage.Areas().GetItem(i)));
+  if (const TdxFloatingObjectBoxList* objects = APage.GetInnerFloatingObjects())
+    for (int32_t i = 0; i < objects->GetCount(); ++i) result = std::max(result, objects->GetItem(i)->Bounds().Right);
+  return result;
 }
 
 // ---- page areas ------------------------------------------------------------------------

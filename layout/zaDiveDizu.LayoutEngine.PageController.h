@@ -22,6 +22,7 @@ class TdxPieceTable;
 class TdxSection;
 class TdxDocumentModelPosition;
 class TdxPageAreaController;
+class TdxTablesController;
 
 struct TdxCalculatePageOrdinalResult {
   int32_t PageOrdinal = 0;
@@ -69,6 +70,10 @@ public:
   virtual TdxClearInvalidatedContentResult ClearInvalidatedContent(const TdxDocumentModelPosition& APos,
                                                                    int32_t AParagraphIndex, bool AEmptyCurrentRow,
                                                                    bool AKeepFloatingObjects);
+  // ATableLeft: a table being formatted was left, and its pages go again.
+  virtual TdxClearInvalidatedContentResult ClearInvalidatedContentFromTheStartOfRowAtCurrentPage(
+      const TdxDocumentModelPosition& APos, int32_t AParagraphIndex, bool& ATableLeft, bool AEmptyCurrentRow,
+      TdxTablesController& ATablesController, bool AKeepFloatingObjects);
   virtual TdxCompleteFormattingResult CompleteCurrentPageFormatting();
   // Gives an empty last page the number of the first page of AParagraphIndex's section.
   virtual void CorrectLastPageOrdinal(int32_t AParagraphIndex, int32_t APageIndex);
@@ -136,6 +141,33 @@ private:
   int32_t FPageLastRunIndex = INT_MAX;
   int32_t FPagesBeforeTable = 0;
   bool FNextSection = false;
+};
+
+// The right-most content of a page, for views that size themselves to it.
+class TdxMaxWidthCalculator {
+public:
+  int32_t GetMaxWidth(const TdxPage& APage) const;
+  // Of each row's last box that is neither a line break nor trailing white space.
+  static int32_t GetMaxRight(const TdxRowCollection& ARows);
+
+private:
+  static int32_t GetMaxWidth(const TdxPageArea& AArea);
+  // Of each row's last box that is not a line break; 0 without rows.
+  static int32_t GetMaxRowRight(const TdxRowCollection& ARows, bool ASkipWhiteSpace);
+};
+
+// A cell's place in a table's layout grid.
+struct TdxLayoutGridRectangle {
+  TdxRect Bounds;
+  int32_t ColumnIndex = 0;
+  int32_t ColumnSpan = 0;
+  int32_t RowSpan = 0;
+  int32_t RowIndex = 0;
+
+  static TdxLayoutGridRectangle Create(const TdxRect& ABounds, int32_t ARowIndex, int32_t AColumnIndex,
+                                       int32_t AColumnSpan) {
+    return {ABounds, AColumnIndex, AColumnSpan, 0, ARowIndex};
+  }
 };
 
 // ---- page areas ----------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class TdxListLevelProperties;
 class TdxParagraph;
 class TdxRunBase;
 class TdxRowsController;
@@ -209,6 +210,16 @@ protected:
   }
 
 private:
+  // The level of the paragraph's list; none outside a list.
+  const TdxListLevelProperties* GetCurrentListLevelProperties() const;
+  // Left at the position, right-aligned ending there, or centred on it.
+  int32_t CalculateNumberingListBoxLeft(int32_t AWidth) const;
+  TdxTabInfo GetActualTabInfo(const TdxTabInfo& ATab) const;
+  // How far the separator after a list number reaches: a space its own width, a tab to the next stop.
+  int32_t CalculateSeparatorWidth(TdxNumberingListBox& ABox, int32_t APosition);
+  int32_t GetNumberingListBoxSeparatorWidth(const TdxNumberingListBox& ABox);
+  int32_t GetLegacyNumberingListBoxSeparatorWidth(const TdxNumberingListBox& ABox, int32_t APosition,
+                                                  const TdxListLevelProperties& ALevel) const;
   TdxBox& AddBoxCore(TdxBoxInfo& ABoxInfo, const std::function<TdxReference<TdxBox>()>& ACreate);
   void PrepareCurrentRowBounds(bool ABeginFromParagraphStart);
   void EnsureSpacingAfterPrevParagraphValid();
@@ -217,6 +228,8 @@ private:
   void UpdateMaxAscentAndDescent(const TdxBoxInfo& ABoxInfo);
   int32_t CalcNewCurrentRowHeight(const TdxBoxInfo& ABoxInfo) const;
   bool ShouldUseMaxDescent() const;
+  // A header row below the middle of the page, or a footer row below the footer offset.
+  bool IsRowOutsideHeaderOrFooter(const TdxRow& ARow) const;
   void InnerSetColumnController(TdxCustomColumnController& ANewColumnController);
   int32_t LineNumberDistance(const TdxSection& ASection) const;
   int32_t ToLayoutUnits(int32_t AModelValue) const;

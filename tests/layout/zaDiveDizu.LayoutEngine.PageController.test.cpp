@@ -1,5 +1,6 @@
 #include "layout/zaDiveDizu.LayoutEngine.ColumnController.h"
 
+#include "LayoutTestBoxes.h"
 #include "model/TestFullDocumentModel.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,22 @@ TEST_F(PageControllerTest, PageEventsArriveInOrderAlsoAcrossATable) {
   Pages.EndTableFormatting();
   EXPECT_EQ(completed, (std::vector<int32_t>{0, 1}));
   EXPECT_EQ(Pages.GetPageCount(), 3);
+}
+
+TEST(MaxWidthCalculator, TheRightMostBoxOfTheRowsBesideLineBreaksAndOptionallyWhiteSpace) {
+  TdxPage page;
+  TdxColumn& column = *page.Areas().Add(std::make_unique<TdxPageArea>(nullptr))->Columns().Add(std::make_unique<TdxColumn>());
+  const TdxFormatterPosition pos(0, 0, 0);
+  TdxRow& first = *column.GetRows().Add(std::make_unique<TdxRow>());
+  first.Boxes().Add(NewBox(pos, pos, {0, 0, 500, 10}));
+  first.Boxes().Add(NewBox<TdxLineBreakBox>(pos, pos, {500, 0, 600, 10}));
+  TdxRow& second = *column.GetRows().Add(std::make_unique<TdxRow>());
+  second.Boxes().Add(NewBox(pos, pos, {0, 0, 800, 10}));
+  second.Boxes().Add(NewBox<TdxSpaceBoxa>(pos, pos, {800, 0, 900, 10}));
+  EXPECT_EQ(TdxMaxWidthCalculator().GetMaxWidth(page), 900);
+  EXPECT_EQ(TdxMaxWidthCalculator::GetMaxRight(column.GetRows()), 800);
+  column.GetRows().Clear();
+  EXPECT_EQ(TdxMaxWidthCalculator().GetMaxWidth(page), 0);
 }
 
 }  // namespace

@@ -1,0 +1,175 @@
+#include "layout/zaDiveDizu.LayoutEngine.RowsController.h"
+
+#include "TestLayoutControllers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace velmo::test;
+
+namespace {
+
+using RowsControllerTest = TLayoutControllersTest;
+
+TEST_F(RowsControllerTest, TheLargerSpacingSeparatesTwoParagraphs) {
+  struct TCase {
+    int32_t AfterPoints, BeforePoints, Gap, SpaceBefore;
+  };
+  const TCase cases[] = {{12, 6, 240, 0}, {6, 12, 240, 120}, {0, 0, 0, 0}};
+  for (const TCase& c : cases) {
+    InModelUpdate(Model, [&] { Story().DeleteContent(0, Story().GetDocumentEndLogPosition(), false); });
+    SetParagraphs({u"First", u"Second"});
+    const TdxDocumentModelUnitConverter& units = Model.UnitConverter();
+    InModelUpdate(Model, [&] {
+      Para(0).SetSpacingBefore(0);
+      Para(0).SetSpacingAfter(units.PointsToModelUnits(c.AfterPoints));
+      Para(1).SetSpacingBefore(units.PointsToModelUnits(c.BeforePoints));
+      Para(1).SetSpacingAfter(0);
+    });
+    Reset();
+    FormatParagraph(0);
+    FormatParagraph(1);
+    ASSERT_EQ(RowsOfColumn().GetCount(), 2);
+    const TdxRow& first = *RowsOfColumn().GetItem(0);
+    const TdxRow& second = *RowsOfColumn().GetItem(1);
+    const int32_t firstTextBottom = first.Bounds().Top + first.LastParagraphRowOriginalHeight();
+    EXPECT_EQ(second.Bounds().Top + second.SpaceBefore() - firstTextBottom, c.Gap) << c.AfterPoints;
+    EXPECT_EQ(second.SpaceBefore(), c.SpaceBefore) << c.AfterPoints;
+    EXPECT_EQ(first.Bounds().Top, 1000);
+  }
+}
+
+TEST_F(RowsControllerTest, LineNumbersShowEveryStepAndSkipSuppressingParagraphs) {
+  SetParagraphs(std::vector<std::u16string>(16, u"Line"));
+  InModelUpdate(Model, [&] {
+    Section().LineNumbering().SetStartingLineNumber(1);
+    Section().LineNumbering().SetStep(5);
+    Section().LineNumbering().SetDistance(0);
+    Para(2).SetSuppressLineNumbers(true);
+  });
+  Reset();
+  for (int32_t i = 0; i < 16; ++i) FormatParagraph(i);
+  std::vector<int32_t> shown;
+  for (int32_t i = 0; i < RowsOfColumn().GetCount(); ++i)
+    if (RowsOfColumn().GetItem(i)->LineNumber() > 0) shown.push_back(RowsOfColumn().GetItem(i)->LineNumber());
+  EXPECT_EQ(shown, (std::vector<int32_t>{5, 10, 15}));
+  EXPECT_LE(RowsOfColumn().GetItem(2)->LineNumber(), 0);
+  EXPECT_EQ(RowsOfColumn().GetItem(3)->LineNumber(), -3);
+
+  TdxPage& page = *Pages.GetPages().First();
+  Rows.OnPageFormattingComplete(Section(), page);
+  const TdxLineNumberBoxCollection& numbers = page.Areas().First()->LineNumbers();
+  ASSERT_EQ(numbers.GetCount(), 3);
+  // No distance given: a quarter inch left of the column.
+  for (int32_t i = 0; i < numbers.GetCount(); ++i) EXPECT_EQ(numbers.GetItem(i)->Bounds().Right, 1000 - 360);
+  EXPECT_EQ(numbers.GetItem(1)->GetText(Story()), u"10");
+  EXPECT_EQ(numbers.GetItem(1)->Row(), RowsOfColumn().GetItem(10));
+  EXPECT_GT(numbers.GetItem(1)->Bounds().Width(), numbers.GetItem(0)->Bounds().Width());
+}
+
+TEST_F(RowsControllerTest, OnlyAnExplicitTabBehindTheRightIndentLetsTheRowRunPast) {
+  struct TCase {
+    bool IsDefault;
+    int32_t Position;
+    bool Overfull;
+  };
+  const TCase cases[] = {{false, 10500, true}, {true, 10500, false}, {false, 2000, false}};
+  SetParagraphs({u"\tx"});
+  InModelUpdate(Model, [&] { Para(0).SetRightIndent(1000); });
+  for (const TCase& c : cases) {
+    Reset();
+    Rows.BeginParagraph(Para(0), true);
+    TdxBoxInfo info(TdxFormatterPosition(0, 0, 0), TdxFormatterPosition(0, 0, 0));
+    const TdxTabInfo tab = c.IsDefault ? TdxTabInfo::CreateDefault(c.Position) : TdxTabInfo(c.Position);
+    Rows.AddTabBox(tab, info);
+    EXPECT_EQ(Rows.SuppressHorizontalOverfull(), c.Overfull) << c.Position << c.IsDefault;
+    EXPECT_EQ(Rows.GetMaxBoxWidth() == TdxRowsController::MaxBoxWidth, c.Overfull);
+    EXPECT_EQ(Rows.CanFitBoxToCurrentRow({8000, 100}), c.Overfull);
+    ASSERT_EQ(Rows.CurrentRow().Boxes().GetCount(), 1);
+    EXPECT_EQ(Rows.CurrentRow().Boxes().First()->Bounds().Right, 1000 + c.Position);
+  }
+}
+
+TEST_F(RowsControllerTest, AColumnControllerChangesOnlyUnderAnEmptyRow) {
+  SetParagraphs({u"Word"});
+  Reset();
+  TdxReference<TdxColumnController> other(new TdxColumnController(Areas));
+  Rows.BeginParagraph(Para(0), true);
+  TdxRow* empty = &Rows.CurrentRow();
+  const TdxRect bounds = empty->Bounds();
+  Rows.SetColumnController(*other);
+  EXPECT_NE(&Rows.CurrentRow(), empty);
+  EXPECT_EQ(Rows.CurrentRow().Bounds(), bounds);
+  EXPECT_EQ(&Rows.ColumnController(), other.Get());
+
+  TdxBoxInfo info = InfoOf(*Format(0).GetItem(0));
+  Rows.AddBox<TdxTextBox>(info);
+  TdxRow* holding = &Rows.CurrentRow();
+  try {
+    Rows.SetColumnController(*Columns);
+    FAIL() << "no error";
+  } catch (const EzaDiveDizuException& E) {
+    EXPECT_STREQ(E.what(), "An internal error occurred");
+  }
+  EXPECT_EQ(&Rows.CurrentRow(), holding);
+  EXPECT_EQ(Rows.CurrentRow().Boxes().GetCount(), 1);
+  EXPECT_EQ(&Rows.ColumnController(), other.Get());
+}
+
+TEST_F(RowsControllerTest, AHangingIndentStartsTheFirstRowLeftOfTheParagraph) {
+  SetParagraphs({u"Text"});
+  InModelUpdate(Model, [&] {
+    Para(0).SetLeftIndent(720);
+    Para(0).SetFirstLineIndentType(TzaDiveDizuParagraphFirstLineIndent::Hanging);
+    Para(0).SetFirstLineIndent(360);
+  });
+  Reset();
+  FormatParagraph(0);
+  EXPECT_EQ(RowsOfColumn().First()->Bounds().Left, 1000 + 720 - 360);
+  EXPECT_EQ(Rows.CurrentRow().Bounds().Left, 1000 + 720);
+}
+
+TEST_F(RowsControllerTest, AListNumberIsPlacedByItsLevelsAlignmentAndTabsToTheLeftIndent) {
+  using A = TdxListNumberAlignment;
+  SetParagraphs({u"item"});
+  InModelUpdate(Model, [&] {
+    TdxDefaultNumberingListHelper::InsertNumberingLists(Model, Model.UnitConverter(), 720);
+    Story().AddNumberingListToParagraph(Paragraph(), 0, 0);
+  });
+  for (const A alignment : {A::Left, A::Right, A::Center}) {
+    InModelUpdate(Model, [&] {
+      GetParagraphNumberingList(Paragraph())->GetLevels().GetItem(0).GetListLevelProperties().SetAlignment(alignment);
+    });
+    Reset();
+    TdxNumberingListBox& number = *Format().NumberingListBox();
+    Rows.BeginParagraph(Para(0), true);
+    const int32_t position = Rows.GetCurrentHorizontalPosition();
+    const int32_t width = number.InitialBounds().Width();
+    TdxBoxInfo info;
+    info.SetSize({width, number.InitialBounds().Height()});
+    Rows.AddNumberingListBox(number, info);
+    const int32_t expectedLeft = alignment == A::Left ? position : alignment == A::Right ? position - width : position - width / 2;
+    EXPECT_EQ(number.Bounds().Left, expectedLeft) << static_cast<int>(alignment);
+    EXPECT_EQ(Rows.CurrentRow().NumberingListBox(), &number);
+    // The tab after the number reaches the hanging paragraph's left indent.
+    const int32_t leftIndent = Para(0).GetLeftIndent();
+    EXPECT_EQ(number.Bounds().Right, 1000 + leftIndent);
+    EXPECT_EQ(Rows.GetCurrentHorizontalPosition(), 1000 + leftIndent);
+    EXPECT_EQ(Rows.CurrentRow().TextOffset(), 1000 + leftIndent - position);
+  }
+}
+
+TEST_F(RowsControllerTest, ASectionEndMovesTheRowToTheNextPage) {
+  SetParagraphs({u"Only"});
+  Reset();
+  FormatParagraph(0);
+  Rows.CompleteCurrentColumnFormatting();
+  Rows.MoveRowToNextPage();
+  EXPECT_EQ(Pages.GetPageCount(), 2);
+  EXPECT_EQ(Rows.CurrentRow().Bounds().Top, 1000);
+  EXPECT_TRUE(Rows.CurrentColumn()->GetRows().IsEmpty());
+}
+
+}  // namespace
