@@ -43,7 +43,10 @@ TdxParagraphBoxIterator& TdxBoxFormatterStateBase::GetIterator() const { return 
 TdxRowsController& TdxBoxFormatterStateBase::RowsController() const { return FFormatter.RowsController(); }
 TdxRow& TdxBoxFormatterStateBase::CurrentRow() const { return RowsController().CurrentRow(); }
 TdxBoxMeasurer& TdxBoxFormatterStateBase::Measurer() const { return FFormatter.Measurer(); }
-bool TdxBoxFormatterStateBase::IsInTable() const { return RowsController().TablesController().IsInsideTable(); }
+// Cells are laid out as paragraphs for now: a cell paragraph counts as in a table by itself.
+bool TdxBoxFormatterStateBase::IsInTable() const {
+  return RowsController().TablesController().IsInsideTable() || FFormatter.Paragraph().IsInCell();
+}
 bool TdxBoxFormatterStateBase::SupportsBreaks() const { return RowsController().SupportsColumnAndPageBreaks(); }
 
 TdxParagraphBoxFormatterState TdxBoxFormatterStateBase::PreviousStateType() const {
@@ -97,7 +100,7 @@ TdxStateContinueFormatResult TdxBoxFormatterStateBase::ContinueFormatByCharacter
 
 TdxStateContinueFormatResult TdxBoxFormatterStateBase::AfterAppend(TdxStateContinueFormatResult AResult) {
   // At the paragraph's end (for a hyphenated word: the word's end) this state finishes it.
-  if (AResult != TResult::Success || FFormatter.StateType() == TState::Final) return AResult;
+  if (AResult != TResult::Success || &FFormatter.State() != this) return AResult;
   if (!GetIterator().GetIsEnd()) return TResult::Success;
   return RestartIf(FinishParagraphOrSection());
 }
