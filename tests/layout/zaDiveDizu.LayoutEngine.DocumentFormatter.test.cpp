@@ -176,3 +176,23 @@ TEST_F(DocumentFormatterTest, APageWhoseCountChangedIsFormattedAgain) {
   EXPECT_EQ(reset, std::vector<int32_t>{0});
   EXPECT_FALSE(Pages().First()->SecondaryFormattingComplete());
 }
+
+// The benchmark's case: of 500 pages, an edit on page 250 lays out only the pages from there on.
+TEST_F(DocumentFormatterTest, AnEditOnPage250LaysOutOnlyThePagesFromThereOn) {
+  SetParagraphs(Lines(54 * 500));
+  SetExactly12pt();
+  FormatAll();
+  ASSERT_EQ(Pages().GetCount(), 500);
+  const TdxPage* kept = Pages().GetItem(248);
+  TdxDocumentModelPosition from = EditParagraph(249 * 54);
+  Formatter().ResetFrom(from);
+  std::vector<int32_t> started;
+  Controller().OnPageFormattingStarted().Add(
+      [&](const TdxPageFormattingCompleteEventArgs& AArgs) { started.push_back(AArgs.Page->PageIndex()); });
+  FormatAll();
+  // Page 250 held nothing before the edit: it is laid out again, pages 1 to 249 are kept.
+  EXPECT_EQ(Pages().GetItem(248), kept);
+  ASSERT_EQ(started.size(), 251u);
+  EXPECT_EQ(started.front(), 249);
+  EXPECT_EQ(started.back(), 499);
+}
