@@ -390,8 +390,12 @@ TdxCompleteFormattingResult TdxDefaultPageAreaControllerState::CompleteCurrentAr
   return nextHeight >= 1 ? TdxCompleteFormattingResult::Success : GetPageController().CompleteCurrentPageFormatting();
 }
 
-void TdxDefaultPageAreaControllerState::RestartFormattingFromTheStartOfSection(TdxSection&, int32_t ACurrentAreaIndex) {
+void TdxDefaultPageAreaControllerState::RestartFormattingFromTheStartOfSection(TdxSection& ASection,
+                                                                               int32_t ACurrentAreaIndex) {
   ContinueInLastArea(ACurrentAreaIndex);
+  // Laid out again, a Continuous section still starts on the page where the last one ends.
+  if (ASection.GeneralSettings().GetStartType() == TzaDiveDizuSectionStartType::Continuous)
+    ApplyContinuousSectionStart(ASection);
 }
 
 void TdxDefaultPageAreaControllerState::RestartFormattingFromTheMiddleOfSection(TdxSection&, int32_t ACurrentAreaIndex) {

@@ -213,7 +213,8 @@ public:
 
   TdxCompleteFormattingResult CompleteCurrentAreaFormatting() override;
   TdxPageArea* GetNextPageArea(bool AKeepFloatingObjects) override;
-  // ACurrentAreaIndex: the index of the last area of the last page.
+  // ACurrentAreaIndex: the index of the last area of the last page; ASection: the section
+  // that starts (restarting from its start) or goes on.
   void RestartFormattingFromTheStartOfSection(TdxSection& ASection, int32_t ACurrentAreaIndex) override;
   void RestartFormattingFromTheMiddleOfSection(TdxSection& ASection, int32_t ACurrentAreaIndex) override;
   TdxRect CreateCurrentAreaBoundsCore() const override;

@@ -352,13 +352,14 @@ void TdxRowsController::OffsetCurrentRow(int32_t AOffset) { MoveRowTop(*FCurrent
 // ---- boxes ------------------------------------------------------------------------------
 
 TdxBox& TdxRowsController::AddBoxCore(TdxBoxInfo& ABoxInfo, const std::function<TdxReference<TdxBox>()>& ACreate) {
+  // A box made here belongs to the row alone: the row's reference keeps it.
+  TdxReference<TdxBox> created;
   TdxBox* box = dynamic_cast<TdxBox*>(ABoxInfo.Box());
   if (!box) {
-    TdxReference<TdxBox> created = ACreate();
+    created = ACreate();
     created->SetStartPos(ABoxInfo.StartPos());
     created->SetEndPos(ABoxInfo.EndPos());
     box = created.Get();
-    FBoxes.push_back(std::move(created));
   }
   box->SetBounds(FHorizontalPositionController->CalculateBoxBounds(ABoxInfo));
   if (box->GetHasSpaceBox()) box->SetMinWidth(ABoxInfo.Size().cx);
@@ -480,7 +481,6 @@ void TdxRowsController::AddSectionBreakBoxToPrevRow(TdxBoxInfo& ABoxInfo) {
   const int32_t left = row.Boxes().IsEmpty() ? row.Bounds().Left : row.Boxes().Last()->Bounds().Right;
   box->SetBounds({left, 0, left + ABoxInfo.Size().cx, ABoxInfo.Size().cy});
   row.Boxes().Add(box.Get());
-  FBoxes.push_back(std::move(box));
 }
 
 void TdxRowsController::AddPageBreakBeforeRow() {

@@ -236,7 +236,6 @@ private:
   int32_t ToModelUnits(int32_t ALayoutValue) const;
 
   TdxRect FSavedCurrentColumnBounds;
-  std::vector<TdxReference<TdxBox>> FBoxes;
   TdxReference<TdxCustomColumnController> FColumnController;
   std::vector<TdxColumn*> FColumns;
   TdxReference<TdxRow> FCurrentRow;

@@ -338,7 +338,70 @@ void TdxParagraphFinalFormatter::FormatColumn(TdxColumn& AColumn) {
   FCurrentParagraph = nullptr;
   FCurrentColumn = &AColumn;
   Format(AColumn.GetRows());
+  if (AColumn.GetShouldProcessParagraphFrames()) FormatParagraphFrames(AColumn);
   FCurrentColumn = nullptr;
+}
+
+namespace {
+
+int32_t RowParagraphIndex(const TdxRow& ARow) { return ARow.Paragraph()->GetIndex(); }
+
+// The first row of paragraph AParagraphIndex; -1 when the rows hold none of it.
+int32_t FindFirstRowOfParagraph(const TdxRowCollection& ARows, int32_t AParagraphIndex) {
+  int32_t low = 0;
+  for (int32_t high = ARows.GetCount(); low < high;) {
+    const int32_t middle = (low + high) / 2;
+    if (RowParagraphIndex(*ARows.GetItem(middle)) < AParagraphIndex)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return low < ARows.GetCount() && RowParagraphIndex(*ARows.GetItem(low)) == AParagraphIndex ? low : -1;
+}
+
+// The highest top, or lowest bottom, of a row's boxes; the row's own edge without boxes.
+int32_t BoxesEdge(const TdxRow& ARow, bool ATop) {
+  const TdxBoxCollection& boxes = ARow.Boxes();
+  if (boxes.IsEmpty()) return ATop ? ARow.Bounds().Top : ARow.Bounds().Bottom;
+  int32_t result = ATop ? INT_MAX : INT_MIN;
+  for (int32_t i = 0; i < boxes.GetCount(); ++i)
+    result = ATop ? std::min(result, boxes.GetItem(i)->Bounds().Top) : std::max(result, boxes.GetItem(i)->Bounds().Bottom);
+  return result;
+}
+
+bool HaveSameHorizontalIndents(const TdxSimpleParagraph& AFirst, const TdxSimpleParagraph& ASecond) {
+  return AFirst.GetLeftIndent() == ASecond.GetLeftIndent() && AFirst.GetRightIndent() == ASecond.GetRightIndent();
+}
+
+}  // namespace
+
+void TdxParagraphFinalFormatter::FormatParagraphFrames(TdxColumn& AColumn) const {
+  TdxParagraphFrameBoxCollection& frames = *AColumn.GetInnerParagraphFrames();
+  const TdxRowCollection& rows = AColumn.GetRows();
+  const auto& converter = FPieceTable->DocumentModel()->ToDocumentLayoutUnitConverter();
+  for (int32_t i = frames.GetCount() - 1; i >= 0; --i) {
+    TdxParagraphFrameBox& frame = *frames.GetItem(i);
+    const TdxParagraphFrameBox* next = i + 1 < frames.GetCount() ? frames.GetItem(i + 1) : nullptr;
+    const int32_t first = FindFirstRowOfParagraph(rows, frame.ParagraphIndex());
+    if (first < 0) continue;
+    frame.SetFirstRow(rows.GetItem(first));
+    int32_t last = first;
+    while (last + 1 < rows.GetCount() && RowParagraphIndex(*rows.GetItem(last + 1)) == frame.ParagraphIndex()) ++last;
+    const TdxSimpleParagraph& paragraph = frame.GetParagraph();
+    const int32_t top = BoxesEdge(*rows.GetItem(first), true);
+    // Frames of neighbouring paragraphs with the same indents join into one.
+    const bool merge = next && next->ParagraphIndex() == frame.ParagraphIndex() + 1 &&
+                       HaveSameHorizontalIndents(paragraph, next->GetParagraph());
+    const int32_t bottom = merge ? next->Bounds().Top : BoxesEdge(*rows.GetItem(last), false);
+    int32_t indent = converter.ToLayoutUnits(paragraph.GetLeftIndent());
+    if (paragraph.GetFirstLineIndentType() == TzaDiveDizuParagraphFirstLineIndent::Hanging && paragraph.GetFirstLineIndent() > 0)
+      indent -= converter.ToLayoutUnits(paragraph.GetFirstLineIndent());
+    const TdxRect& column = AColumn.Bounds();
+    const int32_t width = std::max(0, column.Width() - indent - converter.ToLayoutUnits(paragraph.GetRightIndent()));
+    const TdxRect bounds = TdxRect::CreateSize(column.Left + indent, top, width, bottom - top);
+    frame.SetBounds(bounds);
+    if (frame.ContentBounds().Width() == 0 && frame.ContentBounds().Height() == 0) frame.SetContentBounds(bounds);
+  }
 }
 
 void TdxParagraphFinalFormatter::Format(TdxRowCollection& ARows) {

@@ -9,6 +9,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.BookmarkBoxCalculator.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 #include "layout/zaDiveDizu.LayoutEngine.LineSpacing.h"
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 
 #include <cstdint>
 #include <memory>
@@ -147,6 +148,8 @@ protected:
   void CalculateFieldsHighlight(TdxRow& ARow, const TdxRect& ATightBounds) const;
   void CalculateHiddenTextBoxes(TdxRow& ARow) const;
   void CalculateSpecialTextBoxes(TdxRow& ARow) const;
+  // The rectangles of the column's paragraph frames, from the rows of their paragraphs.
+  void FormatParagraphFrames(TdxColumn& AColumn) const;
 
 private:
   // From the first box of run AStartRun or later to the last box of run AEndRun or earlier.

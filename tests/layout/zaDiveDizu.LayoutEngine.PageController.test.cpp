@@ -147,6 +147,19 @@ TEST_F(PageControllerTest, AContinuousSectionGoesOnBelowTheLastAreaOfThePage) {
   EXPECT_EQ(next->Bounds(), (TdxRect{1000, 4000, 6000, 15000}));
 }
 
+TEST_F(PageControllerTest, RestartingAContinuousSectionKeepsItOnThePage) {
+  Reset();
+  TdxColumn* first = NextColumn();
+  AddRow(*first, 4000);
+  Update([&] { Section().GeneralSettings().SetStartType(S::Continuous); });
+  Areas.RestartFormattingFromTheStartOfSection(Section(), 0);
+  Columns->RestartFormattingFromTheStartOfSection(Section(), 0);
+  EXPECT_EQ(Columns->CompleteCurrentColumnFormatting(first), TdxCompleteFormattingResult::Success);
+  Columns->GetNextColumn(first, false);
+  EXPECT_EQ(Pages.GetPageCount(), 1);
+  EXPECT_EQ(Pages.GetPages().First()->Areas().Last()->Bounds().Top, 4000);
+}
+
 TEST_F(PageControllerTest, AFullAreaEndsThePageAlsoAfterAContinuousStart) {
   Reset();
   TdxColumn* first = NextColumn();

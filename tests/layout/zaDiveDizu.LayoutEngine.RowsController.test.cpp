@@ -161,6 +161,77 @@ TEST_F(RowsControllerTest, AListNumberIsPlacedByItsLevelsAlignmentAndTabsToTheLe
   }
 }
 
+TEST_F(RowsControllerTest, AWordTakenBackRestoresTheRowAndATabIsRemovedOnlyLast) {
+  SetParagraphs({u"one two"});
+  Reset();
+  TdxParagraphBoxCollection& boxes = Format(0);
+  Rows.BeginParagraph(Para(0), true);
+  const auto add = [&](int32_t AIndex) {
+    TdxBoxInfo info = InfoOf(*boxes.GetItem(AIndex));
+    Rows.UpdateCurrentRowHeight(info);
+    Rows.AddBox<TdxTextBox>(info);
+  };
+  add(0);
+  add(1);
+  const int32_t afterSpace = Rows.GetCurrentHorizontalPosition();
+  const int32_t height = Rows.CurrentRow().GetHeight();
+  Rows.StartNewWord();
+  add(2);
+  EXPECT_GT(Rows.GetCurrentHorizontalPosition(), afterSpace);
+  Rows.RemoveLastTextBoxes();
+  EXPECT_EQ(Rows.CurrentRow().Boxes().GetCount(), 2);
+  EXPECT_EQ(Rows.GetCurrentHorizontalPosition(), afterSpace);
+  EXPECT_EQ(Rows.CurrentRow().GetHeight(), height);
+  EXPECT_FALSE(Rows.TryToRemoveLastTabBox());
+  TdxBoxInfo tab(TdxFormatterPosition(0, 0, 0), TdxFormatterPosition(0, 0, 0));
+  Rows.AddTabBox(Rows.GetNextTab(), tab);
+  EXPECT_GT(Rows.GetCurrentHorizontalPosition(), afterSpace);
+  EXPECT_TRUE(Rows.TryToRemoveLastTabBox());
+  EXPECT_EQ(Rows.GetCurrentHorizontalPosition(), afterSpace);
+}
+
+TEST_F(RowsControllerTest, ARowAtTheColumnsBottomDoesNotFit) {
+  SetParagraphs({u"Text"});
+  Reset();
+  TdxBoxInfo info = InfoOf(*Format(0).GetItem(0));
+  Rows.BeginParagraph(Para(0), true);
+  EXPECT_EQ(Rows.CanFitCurrentRowToColumn(info), TdxCanFitCurrentRowToColumnResult::RowFitted);
+  Rows.EnforceNextRowToStartFromNewPage();
+  EXPECT_EQ(Rows.CanFitCurrentRowToColumn(info), TdxCanFitCurrentRowToColumnResult::PlainRowNotFitted);
+}
+
+TEST_F(RowsControllerTest, APageBreakOpeningAParagraphDropsItsSpacingBefore) {
+  SetParagraphs({u"Text"});
+  InModelUpdate(Model, [&] { Para(0).SetSpacingBefore(240); });
+  Reset();
+  Rows.BeginParagraph(Para(0), true);
+  EXPECT_EQ(Rows.CurrentRow().SpaceBefore(), 240);
+  EXPECT_EQ(Rows.CurrentRow().Bounds().Top, 1240);
+  Rows.ResetSpacingBefore();
+  EXPECT_EQ(Rows.CurrentRow().SpaceBefore(), 0);
+  EXPECT_EQ(Rows.CurrentRow().Bounds().Top, 1000);
+  Rows.AddPageBreakBeforeRow();
+  EXPECT_EQ(Rows.CurrentColumn()->Bounds().Bottom, 1000);
+}
+
+TEST_F(RowsControllerTest, ARestartKeepsTheRowsBeforeTheChangeAndTheirNumbers) {
+  SetParagraphs({u"One", u"Two", u"Three"});
+  InModelUpdate(Model, [&] { Section().LineNumbering().SetStep(1); });
+  Reset();
+  for (int32_t i = 0; i < 3; ++i) FormatParagraph(i);
+  const int32_t secondTop = RowsOfColumn().GetItem(1)->Bounds().Top;
+  TdxColumn& column = *Rows.CurrentColumn();
+  Rows.SaveCurrentInfo();
+  Rows.ClearInvalidatedContent(column, TdxDocumentModelPosition::FromParagraphStart(&Story(), 1), 1);
+  ASSERT_EQ(column.GetRows().GetCount(), 1);
+  Rows.RestartFormattingFromTheMiddleOfSection(Section(), &column);
+  EXPECT_EQ(Rows.CurrentRow().Bounds().Top, column.GetRows().First()->Bounds().Bottom);
+  FormatParagraph(1);
+  ASSERT_EQ(column.GetRows().GetCount(), 2);
+  EXPECT_EQ(column.GetRows().GetItem(1)->Bounds().Top, secondTop);
+  EXPECT_EQ(column.GetRows().GetItem(1)->LineNumber(), 2);
+}
+
 TEST_F(RowsControllerTest, ASectionEndMovesTheRowToTheNextPage) {
   SetParagraphs({u"Only"});
   Reset();

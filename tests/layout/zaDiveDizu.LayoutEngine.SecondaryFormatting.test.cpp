@@ -210,4 +210,26 @@ TEST_F(FinalFormatterTest, FieldsAreHighlightedOnlyWhenAlwaysAsked) {
   EXPECT_LT(area.FBounds.Right, row.Boxes().Last()->Bounds().Left);
 }
 
+TEST_F(FinalFormatterTest, ShadedParagraphsGetFramesThatJoinWhenTheirIndentsAgree) {
+  SetParagraphs({u"One", u"Two", u"Three"});
+  InModelUpdate(Model, [&] {
+    for (int32_t i = 0; i < 3; ++i) Para(i).SetBackColor(0xFFEEEEEE);
+    Para(2).SetLeftIndent(720);
+  });
+  Reset();
+  for (int32_t i = 0; i < 3; ++i) FormatParagraph(i);
+  TdxParagraphFinalFormatter(Layout).FormatPage(*Pages.GetPages().First());
+  const TdxParagraphFrameBoxCollection& frames = *Rows.CurrentColumn()->GetInnerParagraphFrames();
+  ASSERT_EQ(frames.GetCount(), 3);
+  const TdxRect& first = frames.GetItem(0)->Bounds();
+  const TdxRect& second = frames.GetItem(1)->Bounds();
+  const TdxRect& third = frames.GetItem(2)->Bounds();
+  EXPECT_EQ(first.Left, 1000);
+  EXPECT_EQ(first.Right, 11000);
+  EXPECT_EQ(first.Bottom, second.Top);
+  EXPECT_EQ(third.Left, 1720);
+  EXPECT_LE(second.Bottom, third.Top);
+  EXPECT_EQ(frames.GetItem(1)->FirstRow(), RowsOfColumn().GetItem(1));
+}
+
 }  // namespace
