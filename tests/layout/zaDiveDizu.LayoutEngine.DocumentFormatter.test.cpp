@@ -1,7 +1,9 @@
 #include "layout/zaDiveDizu.LayoutEngine.DocumentFormatter.h"
 
 #include "layout/TestDocumentFormatting.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.PageFields.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
+#include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include <gtest/gtest.h>
@@ -190,9 +192,39 @@ TEST_F(DocumentFormatterTest, AnEditOnPage250LaysOutOnlyThePagesFromThereOn) {
   Controller().OnPageFormattingStarted().Add(
       [&](const TdxPageFormattingCompleteEventArgs& AArgs) { started.push_back(AArgs.Page->PageIndex()); });
   FormatAll();
-  // Page 250 held nothing before the edit: it is laid out again, pages 1 to 249 are kept.
+  // Page 250 begins with the edited paragraph: it is made again; pages 1 to 249 are kept.
   EXPECT_EQ(Pages().GetItem(248), kept);
   ASSERT_EQ(started.size(), 251u);
   EXPECT_EQ(started.front(), 249);
   EXPECT_EQ(started.back(), 499);
+}
+
+// A page count shown on the first page is laid out before the pages are counted; the
+// page's second pass shows the final count, in a box as wide as its text.
+TEST_F(DocumentFormatterTest, ThePageCountIsFormattedAgainWithTheNewCount) {
+  SetParagraphs(Lines(54 * 12 + 1));
+  SetExactly12pt();
+  Update([&] { Story().InsertLayoutDependentTextRun(0, 0, TdxNumPagesFieldResultFormatting({}, {})); });
+  std::vector<int32_t> reset;
+  Controller().OnResetSecondaryFormattingForPage().Add(
+      [&](const TdxResetSecondaryFormattingForPageArgs& AArgs) { reset.push_back(AArgs.PageIndex); });
+  TdxParagraphFinalFormatter finalFormatter(Layout);
+  finalFormatter.SetPieceTable(Story());
+  Controller().OnPageFormattingComplete().Add([&](const TdxPageFormattingCompleteEventArgs& AArgs) {
+    if (AArgs.DocumentFormattingComplete) return;
+    finalFormatter.FormatPage(*AArgs.Page);
+    AArgs.Page->SetSecondaryFormattingComplete(true);
+  });
+  FormatAll();
+  ASSERT_EQ(Pages().GetCount(), 13);
+  TdxRow& row = *FirstColumnRows(*Pages().First()).First();
+  auto& box = dynamic_cast<TdxLayoutDependentTextBox&>(*row.Boxes().First());
+  EXPECT_NE(box.CalculatedText(), u"13");
+  // Every page formatted before the count was final is formatted again.
+  EXPECT_EQ(reset.size(), 12u);
+  EXPECT_FALSE(Pages().First()->SecondaryFormattingComplete());
+  const int32_t oneDigit = box.Bounds().Width();
+  finalFormatter.FormatPage(*Pages().First());
+  EXPECT_EQ(box.CalculatedText(), u"13");
+  EXPECT_GT(box.Bounds().Width(), oneDigit);
 }
