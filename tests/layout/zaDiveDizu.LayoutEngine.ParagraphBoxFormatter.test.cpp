@@ -190,6 +190,12 @@ TEST_F(ParagraphBoxFormatterTest, BreaksInATableCellAreSpaces) {
   Update([&] { Story().ConvertParagraphsToTable(0, 1, 1); });
   FormatAll();
   EXPECT_EQ(Pages().GetCount(), 1);
+  const std::vector<TdxRow*> rows = Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  for (int32_t i = 0; i < rows[0]->Boxes().GetCount(); ++i) {
+    const TdxBox& box = *rows[0]->Boxes().GetItem(i);
+    EXPECT_FALSE(box.IsPageBreakBox() || box.IsColumnBreakBox()) << i;
+  }
 }
 
 TEST_F(ParagraphBoxFormatterTest, KeepLinesTogetherMovesAParagraphOnceToTheNextColumn) {
