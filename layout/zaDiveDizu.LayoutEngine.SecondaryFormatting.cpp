@@ -437,6 +437,7 @@ void TdxParagraphFinalFormatter::FormatCore(TdxRow& ARow) {
   if (ARow.GetShouldProcessSpecialTextBoxes()) CalculateSpecialTextBoxes(ARow);
   FBookmarkCalculator->Calculate(ARow);
   FRangePermissionCalculator->Calculate(ARow);
+  CalculateRangePermissionHighlight(ARow, tight);
 }
 
 TdxRect TdxParagraphFinalFormatter::CalculateTightRowBounds(const TdxRow& ARow) const {
@@ -514,6 +515,36 @@ void TdxParagraphFinalFormatter::CalculateFieldsHighlight(TdxRow& ARow, const Td
     if (const std::optional<TdxRect> area = CalculateRunsArea(ARow, ATightBounds, std::max(rowStart, field->GetFirstRunIndex()),
                                                               std::min(rowEnd, field->GetLastRunIndex())))
       ARow.GetFieldHighlightAreas().push_back(TdxHighlightArea::Create(options.HighlightColor(), *area));
+  }
+}
+
+void TdxParagraphFinalFormatter::CalculateRangePermissionHighlight(TdxRow& ARow, const TdxRect& ATightBounds) {
+  ARow.ClearRangePermissionHighlightAreas();
+  const TdxDocumentModel& model = *static_cast<TdxDocumentModel*>(FPieceTable->DocumentModel());
+  const TdxRangePermissionOptions& options = model.RangePermissionOptions();
+  const TdxBoxCollection& boxes = ARow.Boxes();
+  if (options.Visibility() == TzaDiveDizuRangePermissionVisibility::Hidden || boxes.IsEmpty()) return;
+  const int32_t rowStart = boxes.First()->GetFirstPosition(*FPieceTable).LogPosition();
+  const int32_t rowEnd = boxes.Last()->GetLastPosition(*FPieceTable).LogPosition();
+  const int32_t rowStartRun = boxes.First()->GetStartPos().RunIndex();
+  const int32_t rowEndRun = boxes.Last()->GetEndPos().RunIndex();
+  const bool enforced = model.GetIsDocumentProtectionEnabled();
+  const TdxRangePermissionCollection& permissions = FPieceTable->RangePermissions();
+  for (int32_t i = 0; i < permissions.GetCount(); ++i) {
+    TdxRangePermission& permission = *permissions.GetItem(i);
+    if ((enforced && !permission.IsGranted()) || permission.GetEnd() < rowStart || permission.GetStart() > rowEnd) continue;
+    std::optional<TdxRect> area =
+        CalculateRunsArea(ARow, ATightBounds, std::max(rowStartRun, permission.Interval().Start().RunIndex()),
+                          std::min(rowEndRun, permission.Interval().End().RunIndex()));
+    if (!area) continue;
+    // The brackets in the row mark where the permission really begins and ends.
+    if (const TdxVisitableDocumentIntervalBoxCollection* brackets = ARow.GetInnerRangePermissionBoxes())
+      for (const auto& bracket : *brackets) {
+        if (bracket->Interval() != &permission) continue;
+        (bracket->IsStart() ? area->Left : area->Right) = bracket->HorizontalPosition();
+      }
+    const TdxAlphaColor color = enforced ? options.HighlightColor() : FRangePermissionColorer.GetColor(permission);
+    ARow.GetRangePermissionHighlightAreas().push_back(TdxHighlightArea::Create(color, *area));
   }
 }
 

@@ -146,6 +146,8 @@ protected:
   void CalculateBackgroundHighlight(TdxRow& ARow, const TdxRect& ATightBounds) const;
   // With the fields highlight mode Always: one area for each outermost field in the row.
   void CalculateFieldsHighlight(TdxRow& ARow, const TdxRect& ATightBounds) const;
+  // Unless permissions are hidden: an area for each permission shown that meets the row.
+  void CalculateRangePermissionHighlight(TdxRow& ARow, const TdxRect& ATightBounds);
   void CalculateHiddenTextBoxes(TdxRow& ARow) const;
   void CalculateSpecialTextBoxes(TdxRow& ARow) const;
   // The rectangles of the column's paragraph frames, from the rows of their paragraphs.
@@ -165,5 +167,6 @@ private:
   std::unique_ptr<TdxStrikeoutCalculator> FStrikeoutCalculator;
   std::unique_ptr<TdxBookmarkBoxCalculator> FBookmarkCalculator;
   std::unique_ptr<TdxRangePermissionBoxCalculator> FRangePermissionCalculator;
+  TdxRangePermissionColorer FRangePermissionColorer;
   TdxDocumentLayout* FDocumentLayout;
 };

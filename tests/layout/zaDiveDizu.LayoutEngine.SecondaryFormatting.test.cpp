@@ -232,4 +232,24 @@ TEST_F(FinalFormatterTest, ShadedParagraphsGetFramesThatJoinWhenTheirIndentsAgre
   EXPECT_EQ(frames.GetItem(1)->FirstRow(), RowsOfColumn().GetItem(1));
 }
 
+TEST_F(FinalFormatterTest, APermissionIsHighlightedWhereItsBracketsStand) {
+  SetParagraphs({u"open edit here"});
+  TdxRangePermissionInfo owner;
+  owner.SetUserName(u"someone");
+  InModelUpdate(Model, [&] { Story().ApplyDocumentPermission(5, 9, owner); });
+  Reset();
+  FormatParagraph(0);
+  TdxParagraphFinalFormatter formatter(Layout);
+  formatter.FormatPage(*Pages.GetPages().First());
+  const TdxRow& row = *RowsOfColumn().First();
+  ASSERT_NE(row.GetInnerRangePermissionHighlightAreas(), nullptr);
+  ASSERT_EQ(row.GetInnerRangePermissionHighlightAreas()->size(), 1u);
+  const TdxHighlightArea& area = row.GetInnerRangePermissionHighlightAreas()->front();
+  EXPECT_EQ(area.FBounds.Left, row.Boxes().GetItem(2)->Bounds().Left);
+  EXPECT_EQ(area.FBounds.Right, row.Boxes().GetItem(2)->Bounds().Right);
+  Model.RangePermissionOptions().SetVisibility(TzaDiveDizuRangePermissionVisibility::Hidden);
+  formatter.FormatPage(*Pages.GetPages().First());
+  EXPECT_TRUE(!row.GetInnerRangePermissionHighlightAreas() || row.GetInnerRangePermissionHighlightAreas()->empty());
+}
+
 }  // namespace
