@@ -219,7 +219,8 @@ TdxCanFitCurrentRowToColumnResult TdxBoxFormatterStateBase::GetCanFitCurrentRowT
 
 bool TdxBoxFormatterStateBase::CompleteRowProcessing() {
   if (CurrentRow().GetHeight() == 0) {
-    const TFit canFit = (SetCurrentRowHeightToLastBoxHeight(), GetCanFitCurrentRowToColumn());
+    SetCurrentRowHeightToLastBoxHeight();
+    const TFit canFit = GetCanFitCurrentRowToColumn();
     if (NotFitted(canFit)) {
       FFormatter.ClearSyllableIterator();
       return FFormatter.RollbackToStartOfRow(canFit);
@@ -480,11 +481,50 @@ public:
   }
 };
 
+// The empty-row, spaces-only and leading-tab states: the marks size the row, and a row is
+// tested against the column before it is finished; one that does not fit goes to the next.
+template <class TBase>
+class TSizedByMarks : public TBase {
+public:
+  using TBase::TBase;
+  void ApplyParagraphMarkSize(TdxBoxInfo& ABoxInfo) override {
+    if (!this->CurrentRow().ProcessingFlags().Contains(TdxRowProcessingFlag::LastInvisibleEmptyCellRowAfterNestedTable))
+      this->RowsController().UpdateCurrentRowHeight(ABoxInfo);
+  }
+  void ApplyLineBreakMarkSize(TdxBoxInfo& ABoxInfo) override { this->RowsController().UpdateCurrentRowHeight(ABoxInfo); }
+  void ApplyPageBreakMarkSize(TdxBoxInfo& ABoxInfo) override { this->RowsController().UpdateCurrentRowHeight(ABoxInfo); }
+  void ApplyColumnBreakMarkSize(TdxBoxInfo& ABoxInfo) override { this->RowsController().UpdateCurrentRowHeight(ABoxInfo); }
+  bool FinishParagraph() override {
+    std::unique_ptr<TdxBoxInfo> boxInfo = this->CreateParagraphMarkBoxInfo();
+    ApplyParagraphMarkSize(*boxInfo);
+    return FitOrRollback([&] { return this->FinalizeParagraph(*boxInfo); });
+  }
+  bool FinishSection() override {
+    std::unique_ptr<TdxBoxInfo> boxInfo = this->CreateSectionMarkBoxInfo();
+    ApplyParagraphMarkSize(*boxInfo);
+    return FitOrRollback([&] { return this->FinalizeSection(*boxInfo); });
+  }
+  bool FinishLine(TdxBoxInfo& ABoxInfo) override { return FitOrRollback([&] { return this->FinalizeLine(ABoxInfo); }); }
+  bool FinishPage(TdxBoxInfo& ABoxInfo) override { return FitOrRollback([&] { return this->FinalizePage(ABoxInfo); }); }
+  bool FinishColumn(TdxBoxInfo& ABoxInfo) override {
+    return FitOrRollback([&] { return this->FinalizeColumn(ABoxInfo); });
+  }
+
+protected:
+  virtual bool RowFlaggedAsFitting() const { return false; }
+  template <class TFinish>
+  bool FitOrRollback(TFinish AFinish) {
+    const TFit canFit = this->GetCanFitCurrentRowToColumn();
+    if (NotFitted(canFit) && !RowFlaggedAsFitting()) return this->FFormatter.RollbackToStartOfRow(canFit);
+    return AFinish();
+  }
+};
+
 // ---- rows that start: the first character decides ----
 
-class TdxStateRowEmptyBase : public TdxBoxFormatterStateBase {
+class TdxStateRowEmptyBase : public TSizedByMarks<TdxBoxFormatterStateBase> {
 public:
-  using TdxBoxFormatterStateBase::TdxBoxFormatterStateBase;
+  using TSizedByMarks::TSizedByMarks;
   bool IsTerminatorChar(char16_t) const override { return false; }
   TResult ContinueFormat() override {
     if (const std::optional<TResult> handled = BeforeDispatch()) return *handled;
@@ -496,30 +536,9 @@ public:
     FFormatter.ChangeState(DispatchState(ch));
     return TResult::Success;
   }
-  void ApplyParagraphMarkSize(TdxBoxInfo& ABoxInfo) override {
-    if (!CurrentRow().ProcessingFlags().Contains(TdxRowProcessingFlag::LastInvisibleEmptyCellRowAfterNestedTable))
-      RowsController().UpdateCurrentRowHeight(ABoxInfo);
-  }
-  void ApplyLineBreakMarkSize(TdxBoxInfo& ABoxInfo) override { RowsController().UpdateCurrentRowHeight(ABoxInfo); }
-  void ApplyPageBreakMarkSize(TdxBoxInfo& ABoxInfo) override { RowsController().UpdateCurrentRowHeight(ABoxInfo); }
-  void ApplyColumnBreakMarkSize(TdxBoxInfo& ABoxInfo) override { RowsController().UpdateCurrentRowHeight(ABoxInfo); }
-  bool FinishParagraph() override {
-    std::unique_ptr<TdxBoxInfo> boxInfo = CreateParagraphMarkBoxInfo();
-    ApplyParagraphMarkSize(*boxInfo);
-    return FitOrRollback([&] { return FinalizeParagraph(*boxInfo); });
-  }
-  bool FinishSection() override {
-    std::unique_ptr<TdxBoxInfo> boxInfo = CreateSectionMarkBoxInfo();
-    ApplyParagraphMarkSize(*boxInfo);
-    return FitOrRollback([&] { return FinalizeSection(*boxInfo); });
-  }
-  bool FinishLine(TdxBoxInfo& ABoxInfo) override { return FitOrRollback([&] { return FinalizeLine(ABoxInfo); }); }
-  bool FinishPage(TdxBoxInfo& ABoxInfo) override { return FitOrRollback([&] { return FinalizePage(ABoxInfo); }); }
-  bool FinishColumn(TdxBoxInfo& ABoxInfo) override { return FitOrRollback([&] { return FinalizeColumn(ABoxInfo); }); }
 
 protected:
   virtual std::optional<TResult> BeforeDispatch() { return std::nullopt; }
-  virtual bool RowFlaggedAsFitting() const { return false; }
   TState DispatchState(char16_t ACh) const {
     const TdxParagraphBoxIterator& iterator = GetIterator();
     if (C::IsSpace(ACh)) return TState::RowWithSpacesOnly;
@@ -534,13 +553,6 @@ protected:
     if (ACh == R::FloatingObjectMark && iterator.IsFloatingObjectAnchorRun()) return TState::FloatingObject;
     if (ACh == R::ObjectMark && iterator.IsInlinePictureRun()) return TState::RowWithInlineObjectOnly;
     return TState::RowWithTextOnly;
-  }
-  // Before a row is finished it must fit the column; otherwise it goes to the next one.
-  template <class TFinish>
-  bool FitOrRollback(TFinish AFinish) {
-    const TFit canFit = GetCanFitCurrentRowToColumn();
-    if (NotFitted(canFit) && !RowFlaggedAsFitting()) return FFormatter.RollbackToStartOfRow(canFit);
-    return AFinish();
   }
   TdxAddBoxResult CanAddBox(TdxBoxInfo&) override { return TdxAddBoxResult::Success; }
   void AddSuccess(TdxBoxInfo&) override {}
@@ -658,29 +670,12 @@ protected:
 };
 
 // Spaces that open a row: they size the row by the marks and test it against the column.
-class TdxStateRowWithSpacesOnly : public TdxStateRowSpaces {
+class TdxStateRowWithSpacesOnly : public TSizedByMarks<TdxStateRowSpaces> {
 public:
-  using TdxStateRowSpaces::TdxStateRowSpaces;
+  using TSizedByMarks::TSizedByMarks;
   TState GetType() const override { return TState::RowWithSpacesOnly; }
-  void ApplyParagraphMarkSize(TdxBoxInfo& ABoxInfo) override { RowsController().UpdateCurrentRowHeight(ABoxInfo); }
-  void ApplyLineBreakMarkSize(TdxBoxInfo& ABoxInfo) override { RowsController().UpdateCurrentRowHeight(ABoxInfo); }
-  void ApplyPageBreakMarkSize(TdxBoxInfo& ABoxInfo) override { RowsController().UpdateCurrentRowHeight(ABoxInfo); }
-  void ApplyColumnBreakMarkSize(TdxBoxInfo& ABoxInfo) override { RowsController().UpdateCurrentRowHeight(ABoxInfo); }
-  bool FinishParagraph() override {
-    std::unique_ptr<TdxBoxInfo> boxInfo = CreateParagraphMarkBoxInfo();
-    ApplyParagraphMarkSize(*boxInfo);
-    return FitOrRollback([&] { return FinalizeParagraph(*boxInfo); });
-  }
-  bool FinishLine(TdxBoxInfo& ABoxInfo) override { return FitOrRollback([&] { return FinalizeLine(ABoxInfo); }); }
-  bool FinishPage(TdxBoxInfo& ABoxInfo) override { return FitOrRollback([&] { return FinalizePage(ABoxInfo); }); }
-  bool FinishColumn(TdxBoxInfo& ABoxInfo) override { return FitOrRollback([&] { return FinalizeColumn(ABoxInfo); }); }
 
 protected:
-  template <class TFinish>
-  bool FitOrRollback(TFinish AFinish) {
-    const TFit canFit = GetCanFitCurrentRowToColumn();
-    return NotFitted(canFit) ? FFormatter.RollbackToStartOfRow(canFit) : AFinish();
-  }
   TState CalcNextState(char16_t ACh) const override {
     if (ACh == C::TabMark) return TState::RowLeadingTab;
     if (C::IsDash(ACh)) return TState::RowDash;
@@ -1163,15 +1158,11 @@ protected:
   }
 };
 
-class TdxStateRowLeadingTab : public TdxStateRowTabBase {
+class TdxStateRowLeadingTab : public TSizedByMarks<TdxStateRowTabBase> {
 public:
-  using TdxStateRowTabBase::TdxStateRowTabBase;
+  using TSizedByMarks::TSizedByMarks;
   TState GetType() const override { return TState::RowLeadingTab; }
   TState GetStateAfterFloatingObject() const override { return TState::RowLeadingTabAfterFloatingObject; }
-  void ApplyParagraphMarkSize(TdxBoxInfo& ABoxInfo) override { RowsController().UpdateCurrentRowHeight(ABoxInfo); }
-  void ApplyLineBreakMarkSize(TdxBoxInfo& ABoxInfo) override { RowsController().UpdateCurrentRowHeight(ABoxInfo); }
-  void ApplyPageBreakMarkSize(TdxBoxInfo& ABoxInfo) override { RowsController().UpdateCurrentRowHeight(ABoxInfo); }
-  void ApplyColumnBreakMarkSize(TdxBoxInfo& ABoxInfo) override { RowsController().UpdateCurrentRowHeight(ABoxInfo); }
 
 protected:
   bool TabFits() const override {
