@@ -147,7 +147,7 @@ TdxStateContinueFormatResult TdxBoxFormatterStateBase::DispatchAddBoxResult(TdxB
 }
 
 TdxAddBoxResult TdxBoxFormatterStateBase::CanAddBoxCore(TdxBoxInfo& ABoxInfo) {
-  const TFit canFit = RowsController().CanFitCurrentRowToColumn(ABoxInfo);
+  const TFit canFit = AcceptFirstRowOfColumn(RowsController().CanFitCurrentRowToColumn(ABoxInfo));
   switch (canFit) {
     case TFit::RowFitted:
       return RowsController().CanFitBoxToCurrentRow(ABoxInfo.Size()) ? TdxAddBoxResult::Success
@@ -214,7 +214,15 @@ bool TdxBoxFormatterStateBase::SetCurrentRowHeightToLastBoxHeight() {
 }
 
 TdxCanFitCurrentRowToColumnResult TdxBoxFormatterStateBase::GetCanFitCurrentRowToColumn() const {
-  return RowsController().CanFitCurrentRowToColumn();
+  return AcceptFirstRowOfColumn(RowsController().CanFitCurrentRowToColumn());
+}
+
+// A row taller than a whole column would be moved from column to column for ever: the
+// first row of a column stays there.
+TdxCanFitCurrentRowToColumnResult TdxBoxFormatterStateBase::AcceptFirstRowOfColumn(TdxCanFitCurrentRowToColumnResult ACanFit) const {
+  const TdxColumn* column = RowsController().CurrentColumn();
+  if (ACanFit == TFit::PlainRowNotFitted && column && column->GetRows().IsEmpty()) return TFit::RowFitted;
+  return ACanFit;
 }
 
 bool TdxBoxFormatterStateBase::CompleteRowProcessing() {

@@ -143,6 +143,7 @@ protected:
   // The row takes its last box's height; false when it then overflows the column (rolled back).
   bool SetCurrentRowHeightToLastBoxHeight();
   TdxCanFitCurrentRowToColumnResult GetCanFitCurrentRowToColumn() const;
+  TdxCanFitCurrentRowToColumnResult AcceptFirstRowOfColumn(TdxCanFitCurrentRowToColumnResult ACanFit) const;
   bool CompleteRowProcessing();
   bool IsInTable() const;
   bool SupportsBreaks() const;

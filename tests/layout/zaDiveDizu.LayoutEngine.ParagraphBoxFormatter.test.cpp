@@ -232,3 +232,12 @@ TEST_F(ParagraphBoxFormatterTest, CreatingItWithoutARowsControllerNamesTheArgume
     EXPECT_NE(E.Message().find(u"rowsController"), std::u16string::npos);
   }
 }
+
+// A row taller than a whole column still goes onto a page: formatting always ends.
+TEST_F(ParagraphBoxFormatterTest, ARowTallerThanTheColumnIsPlacedOnAPageOfItsOwn) {
+  SetParagraphs({u"before", u"W", u"after"});
+  Update([&] { Story().GetRuns()->GetItem(Paragraph(1).GetFirstRunIndex())->GetCharacterProperties()->SetDoubleFontSize(3000); });
+  FormatAll();
+  EXPECT_EQ(RowTexts(), (std::vector<std::u16string>{u"before", u"W", u"after"}));
+  EXPECT_EQ(Pages().GetCount(), 3);
+}
