@@ -3,6 +3,7 @@
 #include "foundation/dxFontHelpers.h"
 #include "foundation/zaDiveDizu.Utils.AutoColor.h"
 #include "foundation/zaDiveDizu.Utils.Colors.h"
+#include "layout/zaDiveDizu.LayoutEngine.LayoutDependentText.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
@@ -417,6 +418,8 @@ void TdxParagraphFinalFormatter::UpdateCurrentParagraph(const TdxSimpleParagraph
 void TdxParagraphFinalFormatter::Format(TdxRow& ARow) {
   const auto* paragraph = static_cast<const TdxSimpleParagraph*>(ARow.Paragraph());
   if (paragraph != FCurrentParagraph) UpdateCurrentParagraph(*paragraph);
+  if (ARow.GetShouldProcessLayoutDependentText())
+    TdxLayoutDependentTextUpdater(*FPieceTable, FDocumentLayout->GetMeasurer()).UpdateLayoutDependentBoxes(ARow);
   FormatCore(ARow);
 }
 

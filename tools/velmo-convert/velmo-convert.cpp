@@ -9,6 +9,9 @@
 #include "formats/core/zaDiveDizu.ImportExportHelper.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Format.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
+#include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
+#include "layout/zaDiveDizu.LayoutEngine.DocumentFormatter.h"
+#include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentFiles.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Unicode.h"
@@ -38,6 +41,28 @@ double MillisecondsOf(const std::function<void()>& AAction) {
   return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
 }
 
+// The main story laid out on pages as the print layout does, headers and footers left out.
+class TPrimaryLayout : public IdxBoxMeasurerProvider {
+public:
+  explicit TPrimaryLayout(TdxDocumentModel& AModel) : FMeasurer(&AModel, FGraphics), FLayout(&AModel, this) {
+    FMeasurer.SetPieceTable(AModel.GetPieceTable());
+  }
+  TdxBoxMeasurer& GetMeasurer() override { return FMeasurer; }
+  // The number of pages.
+  int32_t Format(TdxDocumentModel& AModel) {
+    TdxPlainDocumentFormattingController controller(FLayout, *AModel.GetPieceTable());
+    TdxDocumentFormatter formatter(controller);
+    while (formatter.FormatNextRow().FormattingProcess != TdxFormattingProcess::Finish) {
+    }
+    return FLayout.Pages().GetCount();
+  }
+
+private:
+  TdxMeasureGraphics FGraphics;
+  TdxGdiBoxMeasurer FMeasurer;
+  TdxDocumentLayout FLayout;
+};
+
 void Save(TdxDocumentModel& AModel, const std::filesystem::path& AFileName) {
   const TdxString extension = GetFilterExtension(AFileName);
   std::shared_ptr<IdxExporter> exporter;
@@ -57,9 +82,12 @@ int Run(const TArguments& AArguments) {
   if (AArguments.Files.size() > 1) save = MillisecondsOf([&] { Save(*model, AArguments.Files[1]); });
   if (AArguments.Text)
     std::printf("%s\n", Utf16ToUtf8(TdxPlainTextExporter(model.get(), nullptr).ExportSaveMemory()->ToString()).c_str());
-  if (AArguments.Pages) std::printf("pages: layout is not available\n");
-  if (AArguments.Time)
-    std::printf("load: %.1f ms\nlayout: not available\nsave: %.1f ms\n", load, save);
+  int32_t pages = 0;
+  double layout = 0;
+  if (AArguments.Pages || AArguments.Time)
+    layout = MillisecondsOf([&] { pages = TPrimaryLayout(*model).Format(*model); });
+  if (AArguments.Pages) std::printf("pages: %d\n", pages);
+  if (AArguments.Time) std::printf("load: %.1f ms\nlayout: %.1f ms\nsave: %.1f ms\n", load, layout, save);
   return 0;
 }
 

@@ -1,0 +1,270 @@
+#include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
+
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
+
+#include <algorithm>
+
+using TClear = TdxClearInvalidatedContentResult;
+
+namespace {
+
+int32_t IndexOf(const TdxColumnCollection& AColumns, const TdxColumn& AColumn) {
+  for (int32_t i = 0; i < AColumns.GetCount(); ++i)
+    if (AColumns.GetItem(i) == &AColumn) return i;
+  return -1;
+}
+
+}  // namespace
+
+TdxDocumentFormattingController::TdxDocumentFormattingController(TdxDocumentLayout& ADocumentLayout,
+                                                                 TdxPieceTable& APieceTable)
+    : FDocumentLayout(&ADocumentLayout), FPieceTable(&APieceTable) {}
+
+TdxDocumentFormattingController::~TdxDocumentFormattingController() {
+  FRowsController.reset();
+  FPageAreaController.reset();
+  FPageController.reset();
+}
+
+void TdxDocumentFormattingController::Initialize() {
+  FPageController = CreatePageController();
+  FPageAreaController = CreatePageAreaController();
+  FColumnController = CreateColumnController();
+  FRowsController = CreateRowController();
+  Reset(false);
+  FPageController->OnPageFormattingStarted().Add(
+      [this](const TdxPageFormattingCompleteEventArgs& AArgs) { FOnPageFormattingStarted.Invoke(AArgs); });
+  FPageController->OnPageFormattingComplete().Add(
+      [this](const TdxPageFormattingCompleteEventArgs& AArgs) { OnPageFormattingCompleteCore(*AArgs.Page, false); });
+  FPageController->OnPageCountChanged().Add([this] { FOnPageCountChanged.Invoke(); });
+  FRowsController->OnBeginNextSectionFormatting().Add(
+      [this](const TdxBeginNextSectionFormattingEventArgs& AArgs) { BeginNextSectionFormatting(AArgs.SectionIndex()); });
+}
+
+std::unique_ptr<TdxPageAreaController> TdxDocumentFormattingController::CreatePageAreaController() {
+  return std::make_unique<TdxPageAreaController>(*FPageController);
+}
+
+TdxDocumentModel& TdxDocumentFormattingController::GetDocumentModel() const {
+  return static_cast<TdxDocumentModel&>(*FDocumentLayout->DocumentModel());
+}
+
+TdxSection& TdxDocumentFormattingController::CurrentSection() const { return *FPageController->GetCurrentSection(); }
+
+TdxColumn* TdxDocumentFormattingController::LastColumn() const {
+  const TdxPage* page = FPageController->GetPages().Last();
+  const TdxPageArea* area = page ? page->Areas().Last() : nullptr;
+  return area ? area->Columns().Last() : nullptr;
+}
+
+void TdxDocumentFormattingController::Reset(bool AKeepFloatingObjects) {
+  FDocumentLayout->Counters().Reset();
+  FPageController->Reset(AKeepFloatingObjects);
+  FPageAreaController->Reset(CurrentSection());
+  FColumnController->Reset(CurrentSection());
+  FRowsController->Reset(CurrentSection(), AKeepFloatingObjects);
+}
+
+void TdxDocumentFormattingController::BeginNextSectionFormatting(int32_t ASectionIndex) {
+  FPageController->BeginNextSectionFormatting(ASectionIndex);
+  const int32_t columnCount = FColumnController->GetTopLevelColumnsCount();
+  TdxSection& section = CurrentSection();
+  FPageAreaController->BeginSectionFormatting(section, columnCount);
+  FColumnController->BeginSectionFormatting(section);
+  FRowsController->BeginSectionFormatting(section);
+}
+
+// ---- pages and their count ----
+
+void TdxDocumentFormattingController::OnPageFormattingCompleteCore(TdxPage& APage, bool ADocumentEnded) {
+  FPageController->FinalizePagePrimaryFormatting(APage, ADocumentEnded);
+  FRowsController->OnPageFormattingComplete(CurrentSection(), APage);
+  APage.SetPrimaryFormattingComplete(true);
+  const int32_t documentCount = GetDocumentModel().ExtendedDocumentProperties().FPages;
+  const int32_t count = GetPageCount() + APage.NumSkippedPages();
+  // While formatting runs the count never shrinks; at the end it is exact.
+  const int32_t newCount = ADocumentEnded ? count : std::max(documentCount, count);
+  if (newCount != documentCount) SetPageCount(newCount, ADocumentEnded);
+  FOnPageFormattingComplete.Invoke({&APage, ADocumentEnded});
+}
+
+void TdxDocumentFormattingController::NotifyDocumentFormattingComplete() {
+  if (TdxPage* page = FPageController->GetPages().Last()) OnPageFormattingCompleteCore(*page, true);
+}
+
+void TdxDocumentFormattingController::SetPageCount(int32_t APageCount, bool APrimaryFormattingFinished) {
+  FPieceTable->ContentType()->SetPageCount(APageCount);
+  if (!APrimaryFormattingFinished && FPageCountSinceLastResetSecondaryFormatting < PageCountChangesPerUpdate) {
+    ++FPageCountSinceLastResetSecondaryFormatting;
+    return;
+  }
+  FPageCountSinceLastResetSecondaryFormatting = 0;
+  TdxPageCollection& pages = FPageController->GetPages();
+  for (int32_t i = 0; i < pages.GetCount(); ++i) {
+    TdxPage& page = *pages.GetItem(i);
+    if (page.NumPages() == APageCount) continue;
+    page.SetNumPages(APageCount);
+    if (!page.SecondaryFormattingComplete()) continue;
+    // Text showing the number of pages is formatted again.
+    page.SetSecondaryFormattingComplete(false);
+    page.SetCheckSpellingComplete(false);
+    FOnResetSecondaryFormattingForPage.Invoke({&page, i});
+  }
+}
+
+// ---- restart after a change ----
+
+TdxDocumentModelPosition TdxDocumentFormattingController::EnsurePositionVisible(const TdxDocumentModelPosition& APos) const {
+  const TdxVisibleTextFilterBase& filter = *FPieceTable->VisibleTextFilter();
+  const TdxSimpleParagraphCollection& paragraphs = *FPieceTable->GetParagraphs();
+  int32_t paragraphIndex = APos.ParagraphIndex();
+  // Back over paragraphs whose mark is hidden: their text runs on into the next paragraph.
+  while (paragraphIndex > 0) {
+    const TdxSimpleParagraph& previous = *paragraphs.GetItem(paragraphIndex - 1);
+    const TdxSimpleParagraph& current = *paragraphs.GetItem(paragraphIndex);
+    if (filter.IsRunVisible(previous.GetLastRunIndex())) break;
+    if (previous.IsInCell() != current.IsInCell()) break;
+    --paragraphIndex;
+  }
+  return TdxDocumentModelPosition::FromParagraphStart(FPieceTable, paragraphIndex);
+}
+
+TdxDocumentModelPosition TdxDocumentFormattingController::ResetFrom(TdxDocumentModelPosition& AFrom,
+                                                                    bool AKeepFloatingObjects) {
+  AFrom = EnsurePositionVisible(AFrom);
+  if (AFrom.ParagraphIndex() == 0) {
+    Reset(AKeepFloatingObjects);
+    return AFrom;
+  }
+  FRowsController->SaveCurrentInfo();
+  const TClear clear = ClearInvalidatedContent(AFrom, true, AKeepFloatingObjects);
+  if (clear == TClear::NoRestart) {
+    FDocumentLayout->Counters().ResetFrom(AFrom.LogPosition());
+    return AFrom;
+  }
+  TdxDocumentModelPosition result = CleanupEmptyBoxes(AFrom);
+  TdxPageCollection& pages = FPageController->GetPages();
+  if (pages.IsEmpty()) {
+    Reset(AKeepFloatingObjects);
+    AFrom = TdxDocumentModelPosition::FromParagraphStart(FPieceTable, 0);
+    return AFrom;
+  }
+  TdxPage& page = *pages.Last();
+  ClearPageFlags(page);
+  const TdxDocumentModelPosition first = page.GetFirstPosition(*FPieceTable);
+  if (first.GetIsValid() && first.LogPosition() <= result.LogPosition()) result = first;
+  FDocumentLayout->Counters().ResetFrom(result.LogPosition());
+  if (clear == TClear::RestartFromTheStartOfSection)
+    RestartFormattingFromTheStartOfSection();
+  else
+    RestartFormattingFromTheMiddleOfSection();
+  return result;
+}
+
+void TdxDocumentFormattingController::ResetFromTheStartOfRowAtCurrentPage(const TdxDocumentModelPosition& AFrom,
+                                                                          bool AKeepFloatingObjects, bool AForceRestart) {
+  const TClear clear = ClearInvalidatedContent(AFrom, false, AKeepFloatingObjects);
+  if (clear == TClear::NoRestart && !AForceRestart) return;
+  TdxPage* page = FPageController->GetPages().Last();
+  if (!page) return;
+  ClearPageFlags(*page);
+  TdxDocumentModelPosition position = AFrom;
+  const TdxDocumentModelPosition first = page->GetFirstPosition(*FPieceTable);
+  if (first.GetIsValid() && first.LogPosition() <= AFrom.LogPosition()) position = first;
+  FDocumentLayout->Counters().ResetFrom(position.LogPosition());
+  if (clear == TClear::RestartFromTheStartOfSection)
+    FPageController->RestartFormattingFromTheStartOfSection();
+  else
+    FPageController->RestartFormattingFromTheStartOfRowAtCurrentPage();
+  FPageAreaController->RestartFormattingFromTheStartOfRowAtCurrentPage();
+  FColumnController->RestartFormattingFromTheStartOfRowAtCurrentPage();
+  FRowsController->RestartFormattingFromTheStartOfRowAtCurrentPage(CurrentSection(), LastColumn());
+}
+
+TdxClearInvalidatedContentResult TdxDocumentFormattingController::ClearInvalidatedContent(
+    const TdxDocumentModelPosition& AFrom, bool ARoundToParagraphBoundary, bool AKeepFloatingObjects) {
+  const TdxDocumentModelPosition position =
+      ARoundToParagraphBoundary ? TdxDocumentModelPosition::FromParagraphStart(FPieceTable, AFrom.ParagraphIndex()) : AFrom;
+  const bool emptyRow = FRowsController->CurrentRow().Boxes().IsEmpty();
+  const TClear clear =
+      FPageController->ClearInvalidatedContent(position, AFrom.ParagraphIndex(), emptyRow, AKeepFloatingObjects);
+  if (clear == TClear::NoRestart) return clear;
+  FPageAreaController->ClearInvalidatedContent(position);
+  FColumnController->ClearInvalidatedContent(position);
+  if (TdxColumn* column = LastColumn()) FRowsController->ClearInvalidatedContent(*column, position, AFrom.ParagraphIndex());
+  return clear;
+}
+
+TdxDocumentModelPosition TdxDocumentFormattingController::CleanupEmptyBoxes(const TdxDocumentModelPosition& AFrom) {
+  TdxPageCollection& pages = FPageController->GetPages();
+  TdxPage* page = pages.Last();
+  if (!page) return AFrom;
+  TdxPageArea* area = page->Areas().Last();
+  if (area) {
+    TdxColumn* column = area->Columns().Last();
+    if (column && column->GetRows().IsEmpty()) {
+      const TdxReference<TdxColumn> kept(column);
+      area->Columns().Delete(area->Columns().GetCount() - 1);
+      FColumnController->CleanupEmptyBoxes(column);
+    }
+    if (!area->Columns().IsEmpty()) return AFrom;
+    page->Areas().Delete(page->Areas().GetCount() - 1);
+  }
+  if (!page->Areas().IsEmpty()) return AFrom;
+  pages.Delete(pages.GetCount() - 1);
+  if (pages.IsEmpty()) return TdxDocumentModelPosition::FromParagraphStart(FPieceTable, 0);
+  return pages.Last()->GetLastPosition(*FPieceTable);
+}
+
+void TdxDocumentFormattingController::ClearPageFlags(TdxPage& APage) {
+  APage.SetPrimaryFormattingComplete(false);
+  APage.SetSecondaryFormattingComplete(false);
+  APage.SetCheckSpellingComplete(false);
+}
+
+void TdxDocumentFormattingController::RestartFormattingFromTheMiddleOfSection() {
+  TdxPage& page = *FPageController->GetPages().Last();
+  TdxPageArea& area = *page.Areas().Last();
+  TdxColumn& column = *area.Columns().Last();
+  const TdxSectionCollection& sections = *GetDocumentModel().GetSections();
+  TdxSection& section = *sections.GetItem(FPageController->GetCurrentSectionIndex());
+  FPageController->RestartFormattingFromTheMiddleOfSection(section);
+  FPageAreaController->RestartFormattingFromTheMiddleOfSection(section, page.Areas().GetCount() - 1);
+  const int32_t columnIndex = IndexOf(area.Columns(), column);
+  FColumnController->RestartFormattingFromTheMiddleOfSection(section, columnIndex);
+  if (columnIndex < static_cast<int32_t>(FColumnController->ColumnsBounds().size()))
+    column.SetBounds(FColumnController->CalculateColumnBounds(columnIndex));
+  FRowsController->RestartFormattingFromTheMiddleOfSection(section, &column);
+}
+
+void TdxDocumentFormattingController::RestartFormattingFromTheStartOfSection() {
+  TdxPage& page = *FPageController->GetPages().Last();
+  TdxPageArea& area = *page.Areas().Last();
+  TdxColumn& column = *area.Columns().Last();
+  FPageController->RestartFormattingFromTheStartOfSection();
+  TdxSection& section = CurrentSection();
+  FPageAreaController->RestartFormattingFromTheStartOfSection(section, page.Areas().GetCount() - 1);
+  FColumnController->RestartFormattingFromTheStartOfSection(section, IndexOf(area.Columns(), column));
+  FRowsController->RestartFormattingFromTheStartOfSection(section, &column);
+}
+
+// ---- the plain controller ----
+
+TdxPlainDocumentFormattingController::TdxPlainDocumentFormattingController(TdxDocumentLayout& ADocumentLayout,
+                                                                           TdxPieceTable& APieceTable)
+    : TdxDocumentFormattingController(ADocumentLayout, APieceTable) {
+  Initialize();
+}
+
+std::unique_ptr<TdxPageController> TdxPlainDocumentFormattingController::CreatePageController() {
+  return std::make_unique<TdxPageController>(DocumentLayout());
+}
+
+TdxReference<TdxColumnController> TdxPlainDocumentFormattingController::CreateColumnController() {
+  return TdxReference<TdxColumnController>(new TdxColumnController(PageAreaController()));
+}
+
+std::unique_ptr<TdxRowsController> TdxPlainDocumentFormattingController::CreateRowController() {
+  return std::make_unique<TdxRowsController>(PieceTable(), ColumnController());
+}

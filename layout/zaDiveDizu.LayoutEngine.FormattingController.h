@@ -1,0 +1,97 @@
+#pragma once
+
+// Owns the page, page area, column and rows controllers of one layout of one story,
+// keeps the document's page count, raises the page events the views listen to, and
+// brings every controller back to where it was at a model position after a change.
+
+#include "layout/zaDiveDizu.LayoutEngine.RowsController.h"
+
+#include <cstdint>
+#include <memory>
+
+class TdxPieceTable;
+
+struct TdxResetSecondaryFormattingForPageArgs {
+  TdxPage* Page = nullptr;
+  int32_t PageIndex = 0;
+};
+using TdxResetSecondaryFormattingForPageEvent = TdxMulticastEvent<const TdxResetSecondaryFormattingForPageArgs&>;
+
+class TdxDocumentFormattingController {
+public:
+  // The page count is pushed to the pages once per this many changes while formatting runs.
+  static constexpr int32_t PageCountChangesPerUpdate = 100;
+
+  TdxDocumentFormattingController(TdxDocumentLayout& ADocumentLayout, TdxPieceTable& APieceTable);
+  virtual ~TdxDocumentFormattingController();
+  TdxDocumentFormattingController(const TdxDocumentFormattingController&) = delete;
+  TdxDocumentFormattingController& operator=(const TdxDocumentFormattingController&) = delete;
+
+  void Reset(bool AKeepFloatingObjects);
+  // AFrom moves to a visible paragraph start; the answer is where secondary layout is stale from.
+  TdxDocumentModelPosition ResetFrom(TdxDocumentModelPosition& AFrom, bool AKeepFloatingObjects);
+  void ResetFromTheStartOfRowAtCurrentPage(const TdxDocumentModelPosition& AFrom, bool AKeepFloatingObjects,
+                                           bool AForceRestart);
+  void BeginNextSectionFormatting(int32_t ASectionIndex);
+  virtual void NotifyDocumentFormattingComplete();
+  virtual void OnParagraphFormattingComplete(int32_t) {}
+  void SetPageCount(int32_t APageCount, bool APrimaryFormattingFinished);
+  int32_t GetPageCount() const { return FPageController->GetPageCount(); }
+  TdxDocumentModel& GetDocumentModel() const;
+  TdxDocumentModelPosition EnsurePositionVisible(const TdxDocumentModelPosition& APos) const;
+
+  TdxDocumentLayout& DocumentLayout() const { return *FDocumentLayout; }
+  TdxPieceTable& PieceTable() const { return *FPieceTable; }
+  TdxPageController& PageController() const { return *FPageController; }
+  TdxPageAreaController& PageAreaController() const { return *FPageAreaController; }
+  TdxColumnController& ColumnController() const { return *FColumnController; }
+  TdxRowsController& RowsController() const { return *FRowsController; }
+
+  TdxNotifyLayoutEvent& OnPageCountChanged() { return FOnPageCountChanged; }
+  TdxResetSecondaryFormattingForPageEvent& OnResetSecondaryFormattingForPage() { return FOnResetSecondaryFormattingForPage; }
+  TdxPageFormattingCompleteEvent& OnPageFormattingStarted() { return FOnPageFormattingStarted; }
+  TdxPageFormattingCompleteEvent& OnPageFormattingComplete() { return FOnPageFormattingComplete; }
+
+protected:
+  // The subclass's constructor calls it once its creators can run.
+  void Initialize();
+  virtual std::unique_ptr<TdxPageController> CreatePageController() = 0;
+  virtual std::unique_ptr<TdxPageAreaController> CreatePageAreaController();
+  virtual TdxReference<TdxColumnController> CreateColumnController() = 0;
+  virtual std::unique_ptr<TdxRowsController> CreateRowController() = 0;
+
+private:
+  void OnPageFormattingCompleteCore(TdxPage& APage, bool ADocumentEnded);
+  TdxClearInvalidatedContentResult ClearInvalidatedContent(const TdxDocumentModelPosition& AFrom,
+                                                           bool ARoundToParagraphBoundary, bool AKeepFloatingObjects);
+  TdxDocumentModelPosition CleanupEmptyBoxes(const TdxDocumentModelPosition& AFrom);
+  void ClearPageFlags(TdxPage& APage);
+  void RestartFormattingFromTheMiddleOfSection();
+  void RestartFormattingFromTheStartOfSection();
+  TdxSection& CurrentSection() const;
+  TdxColumn* LastColumn() const;
+
+  TdxDocumentLayout* FDocumentLayout;
+  TdxPieceTable* FPieceTable;
+  std::unique_ptr<TdxPageController> FPageController;
+  std::unique_ptr<TdxRowsController> FRowsController;
+  std::unique_ptr<TdxPageAreaController> FPageAreaController;
+  TdxReference<TdxColumnController> FColumnController;
+  int32_t FPageCountSinceLastResetSecondaryFormatting = 0;
+  TdxNotifyLayoutEvent FOnPageCountChanged;
+  TdxResetSecondaryFormattingForPageEvent FOnResetSecondaryFormattingForPage;
+  TdxPageFormattingCompleteEvent FOnPageFormattingStarted;
+  TdxPageFormattingCompleteEvent FOnPageFormattingComplete;
+};
+
+// Pages and columns from the sections' own settings, headers and footers not formatted:
+// the layout that tests, benchmarks and the converter use.
+class TdxPlainDocumentFormattingController : public TdxDocumentFormattingController {
+public:
+  TdxPlainDocumentFormattingController(TdxDocumentLayout& ADocumentLayout, TdxPieceTable& APieceTable);
+
+protected:
+  std::unique_ptr<TdxPageController> CreatePageController() override;
+  TdxReference<TdxColumnController> CreateColumnController() override;
+  std::unique_ptr<TdxRowsController> CreateRowController() override;
+};

@@ -1,0 +1,230 @@
+#include "layout/zaDiveDizu.LayoutEngine.DocumentFormatter.h"
+
+#include "layout/TestDocumentFormatting.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.PageFields.h"
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
+#include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace velmo::test;
+
+namespace {
+
+using TProcess = TdxFormattingProcess;
+
+std::vector<std::u16string> Lines(int32_t ACount, const std::u16string& AText = u"line") {
+  return std::vector<std::u16string>(static_cast<size_t>(ACount), AText);
+}
+
+class DocumentFormatterTest : public TDocumentFormattingTest {
+protected:
+  // The pages' completion events, with the document-complete flag.
+  void RecordCompletion() {
+    Controller().OnPageFormattingComplete().Add([this](const TdxPageFormattingCompleteEventArgs& AArgs) {
+      Completed.emplace_back(AArgs.Page->PageIndex(), AArgs.DocumentFormattingComplete);
+    });
+  }
+  // The paragraph with a one-character edit at its start, and the position to restart from.
+  TdxDocumentModelPosition EditParagraph(int32_t AIndex) {
+    const int32_t start = Paragraph(AIndex).GetLogPosition();
+    Update([&] { Story().InsertText(start, u"x"); });
+    return TdxDocumentModelPosition::FromParagraphStart(&Story(), AIndex);
+  }
+  // The first paragraph of the page.
+  int32_t FirstParagraphIndex(TdxPage& APage) {
+    return FirstColumnRows(APage).First()->GetFirstPosition(Story()).ParagraphIndex();
+  }
+
+  std::vector<std::pair<int32_t, bool>> Completed;
+};
+
+}  // namespace
+
+TEST_F(DocumentFormatterTest, AnEmptyDocumentIsOnePageOfOneRowCompletedWithTheDocument) {
+  RecordCompletion();
+  EXPECT_EQ(Formatter().FormatNextRow().FormattingProcess, TProcess::Finish);
+  ASSERT_EQ(Pages().GetCount(), 1);
+  EXPECT_EQ(RowCount(*Pages().First()), 1);
+  EXPECT_EQ(Completed, (std::vector<std::pair<int32_t, bool>>{{0, true}}));
+  EXPECT_TRUE(Pages().First()->PrimaryFormattingComplete());
+  EXPECT_EQ(Model.ExtendedDocumentProperties().FPages, 1);
+}
+
+TEST_F(DocumentFormatterTest, AHiddenParagraphGivesNoRowAndTheCallContinues) {
+  SetParagraphs({u"first", u"hidden", u"last"});
+  Update([&] {
+    const TdxSimpleParagraph& hidden = Paragraph(1);
+    for (int32_t run = hidden.GetFirstRunIndex(); run <= hidden.GetLastRunIndex(); ++run)
+      Story().GetRuns()->GetItem(run)->GetCharacterProperties()->SetHidden(true);
+  });
+  EXPECT_EQ(Formatter().FormatNextRow().FormattingProcess, TProcess::Continue);
+  EXPECT_EQ(RowCount(*Pages().First()), 1);
+  EXPECT_EQ(Formatter().FormatNextRow().FormattingProcess, TProcess::Continue);
+  EXPECT_EQ(RowCount(*Pages().First()), 1);
+  EXPECT_EQ(Formatter().FormatNextRow().FormattingProcess, TProcess::Finish);
+  EXPECT_EQ(RowCount(*Pages().First()), 2);
+}
+
+// 1000 one-line paragraphs 12 pt apart on 9 in of text height.
+TEST_F(DocumentFormatterTest, OneThousandLinesGiveNineteenPagesOfFiftyFourRows) {
+  SetParagraphs(Lines(1000));
+  SetExactly12pt();
+  EXPECT_EQ(FormatAll(), 1000);
+  ASSERT_EQ(Pages().GetCount(), 19);
+  for (int32_t i = 0; i < 18; ++i) EXPECT_EQ(RowCount(*Pages().GetItem(i)), 54) << i;
+  EXPECT_EQ(RowCount(*Pages().Last()), 1000 - 18 * 54);
+  EXPECT_EQ(Model.ExtendedDocumentProperties().FPages, 19);
+}
+
+TEST_F(DocumentFormatterTest, AnEditResumesAtTheEditedParagraphAndKeepsThePagesBeforeIt) {
+  // 54 rows a page: page 50 (index 49) starts at paragraph 49 * 54.
+  SetParagraphs(Lines(3000));
+  SetExactly12pt();
+  FormatAll();
+  ASSERT_EQ(Pages().GetCount(), 56);
+  std::vector<TdxPage*> before;
+  for (int32_t i = 0; i < 49; ++i) before.push_back(Pages().GetItem(i));
+  const int32_t edited = 49 * 54 + 10;
+  TdxParagraphBoxCollection& editedBoxes = TdxParagraphBoxCollection::Of(Paragraph(edited));
+  // The model's change range ends in the paragraph after the edit.
+  const TdxParagraphBoxCollection& previousBoxes = TdxParagraphBoxCollection::Of(Paragraph(edited - 1));
+  const TdxParagraphBoxCollection& laterBoxes = TdxParagraphBoxCollection::Of(Paragraph(edited + 2));
+  const TdxBox* previousFirstBox = previousBoxes.GetItem(0);
+  const TdxBox* laterFirstBox = laterBoxes.GetItem(0);
+
+  TdxDocumentModelPosition from = EditParagraph(edited);
+  Formatter().ResetFrom(from);
+  EXPECT_EQ(from.ParagraphIndex(), edited);
+  EXPECT_EQ(Formatter().ParagraphIndex(), edited);
+  ASSERT_EQ(Pages().GetCount(), 50);
+  for (int32_t i = 0; i < 49; ++i) {
+    EXPECT_EQ(Pages().GetItem(i), before[static_cast<size_t>(i)]) << i;
+    EXPECT_TRUE(Pages().GetItem(i)->PrimaryFormattingComplete()) << i;
+  }
+  EXPECT_FALSE(Pages().GetItem(49)->PrimaryFormattingComplete());
+  EXPECT_EQ(RowCount(*Pages().GetItem(49)), 10);
+  EXPECT_FALSE(editedBoxes.GetIsValid());
+  EXPECT_TRUE(laterBoxes.GetIsValid());
+
+  FormatAll();
+  EXPECT_EQ(Pages().GetCount(), 56);
+  EXPECT_EQ(RowCount(*Pages().GetItem(49)), 54);
+  EXPECT_EQ(FirstParagraphIndex(*Pages().GetItem(50)), 50 * 54);
+  // Paragraphs outside the change keep their boxes.
+  EXPECT_EQ(previousBoxes.GetItem(0), previousFirstBox);
+  EXPECT_EQ(laterBoxes.GetItem(0), laterFirstBox);
+}
+
+TEST_F(DocumentFormatterTest, AChangeInTheFirstParagraphResetsTheWholeLayout) {
+  SetParagraphs(Lines(100));
+  SetExactly12pt();
+  FormatAll();
+  ASSERT_EQ(Pages().GetCount(), 2);
+  TdxDocumentModelPosition from = EditParagraph(0);
+  Formatter().ResetFrom(from);
+  ASSERT_EQ(Pages().GetCount(), 1);
+  EXPECT_EQ(RowCount(*Pages().First()), 0);
+  EXPECT_EQ(Formatter().ParagraphIndex(), 0);
+  FormatAll();
+  EXPECT_EQ(Pages().GetCount(), 2);
+}
+
+TEST_F(DocumentFormatterTest, AChangeOnePastTheFormattedPagesClearsNothing) {
+  SetParagraphs(Lines(100));
+  SetExactly12pt();
+  for (int32_t i = 0; i < 54; ++i) Formatter().FormatNextRow();
+  ASSERT_EQ(Pages().GetCount(), 1);
+  ASSERT_EQ(RowCount(*Pages().First()), 54);
+  ASSERT_TRUE(Controller().RowsController().CurrentRow().Boxes().IsEmpty());
+  TdxDocumentModelPosition from = TdxDocumentModelPosition::FromParagraphStart(&Story(), 54);
+  const TdxDocumentModelPosition stale = Controller().ResetFrom(from, false);
+  EXPECT_EQ(stale.ParagraphIndex(), 54);
+  EXPECT_EQ(Pages().GetCount(), 1);
+  EXPECT_EQ(RowCount(*Pages().First()), 54);
+}
+
+// The count reaches the pages at the 101st and 202nd change while formatting runs, and at the end.
+TEST_F(DocumentFormatterTest, ThePageCountReachesThePagesOncePerHundredAndOneChanges) {
+  SetParagraphs(Lines(54 * 300));
+  SetExactly12pt();
+  std::vector<int32_t> seen;
+  Controller().OnPageFormattingComplete().Add([&](const TdxPageFormattingCompleteEventArgs&) {
+    const int32_t count = Pages().First()->NumPages();
+    if (seen.empty() || seen.back() != count) seen.push_back(count);
+  });
+  FormatAll();
+  EXPECT_EQ(Pages().GetCount(), 300);
+  EXPECT_EQ(seen, (std::vector<int32_t>{0, 101, 202, 300}));
+  for (int32_t i = 0; i < Pages().GetCount(); ++i) EXPECT_EQ(Pages().GetItem(i)->NumPages(), 300) << i;
+}
+
+TEST_F(DocumentFormatterTest, APageWhoseCountChangedIsFormattedAgain) {
+  SetParagraphs(Lines(54 * 3));
+  SetExactly12pt();
+  std::vector<int32_t> reset;
+  Controller().OnResetSecondaryFormattingForPage().Add(
+      [&](const TdxResetSecondaryFormattingForPageArgs& AArgs) { reset.push_back(AArgs.PageIndex); });
+  // The first page finished its secondary pass before the count was known.
+  Controller().OnPageFormattingComplete().Add([](const TdxPageFormattingCompleteEventArgs& AArgs) {
+    if (AArgs.Page->PageIndex() == 0) AArgs.Page->SetSecondaryFormattingComplete(true);
+  });
+  FormatAll();
+  EXPECT_EQ(reset, std::vector<int32_t>{0});
+  EXPECT_FALSE(Pages().First()->SecondaryFormattingComplete());
+}
+
+// The benchmark's case: of 500 pages, an edit on page 250 lays out only the pages from there on.
+TEST_F(DocumentFormatterTest, AnEditOnPage250LaysOutOnlyThePagesFromThereOn) {
+  SetParagraphs(Lines(54 * 500));
+  SetExactly12pt();
+  FormatAll();
+  ASSERT_EQ(Pages().GetCount(), 500);
+  const TdxPage* kept = Pages().GetItem(248);
+  TdxDocumentModelPosition from = EditParagraph(249 * 54);
+  Formatter().ResetFrom(from);
+  std::vector<int32_t> started;
+  Controller().OnPageFormattingStarted().Add(
+      [&](const TdxPageFormattingCompleteEventArgs& AArgs) { started.push_back(AArgs.Page->PageIndex()); });
+  FormatAll();
+  // Page 250 begins with the edited paragraph: it is made again; pages 1 to 249 are kept.
+  EXPECT_EQ(Pages().GetItem(248), kept);
+  ASSERT_EQ(started.size(), 251u);
+  EXPECT_EQ(started.front(), 249);
+  EXPECT_EQ(started.back(), 499);
+}
+
+// A page count shown on the first page is laid out before the pages are counted; the
+// page's second pass shows the final count, in a box as wide as its text.
+TEST_F(DocumentFormatterTest, ThePageCountIsFormattedAgainWithTheNewCount) {
+  SetParagraphs(Lines(54 * 12 + 1));
+  SetExactly12pt();
+  Update([&] { Story().InsertLayoutDependentTextRun(0, 0, TdxNumPagesFieldResultFormatting({}, {})); });
+  std::vector<int32_t> reset;
+  Controller().OnResetSecondaryFormattingForPage().Add(
+      [&](const TdxResetSecondaryFormattingForPageArgs& AArgs) { reset.push_back(AArgs.PageIndex); });
+  TdxParagraphFinalFormatter finalFormatter(Layout);
+  finalFormatter.SetPieceTable(Story());
+  Controller().OnPageFormattingComplete().Add([&](const TdxPageFormattingCompleteEventArgs& AArgs) {
+    if (AArgs.DocumentFormattingComplete) return;
+    finalFormatter.FormatPage(*AArgs.Page);
+    AArgs.Page->SetSecondaryFormattingComplete(true);
+  });
+  FormatAll();
+  ASSERT_EQ(Pages().GetCount(), 13);
+  TdxRow& row = *FirstColumnRows(*Pages().First()).First();
+  auto& box = dynamic_cast<TdxLayoutDependentTextBox&>(*row.Boxes().First());
+  EXPECT_NE(box.CalculatedText(), u"13");
+  // Every page formatted before the count was final is formatted again.
+  EXPECT_EQ(reset.size(), 12u);
+  EXPECT_FALSE(Pages().First()->SecondaryFormattingComplete());
+  const int32_t oneDigit = box.Bounds().Width();
+  finalFormatter.FormatPage(*Pages().First());
+  EXPECT_EQ(box.CalculatedText(), u"13");
+  EXPECT_GT(box.Bounds().Width(), oneDigit);
+}

@@ -1,0 +1,243 @@
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxFormatter.h"
+
+#include "layout/TestDocumentFormatting.h"
+#include "layout/zaDiveDizu.LayoutEngine.CharacterFormatter.h"
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
+#include "model/zaDiveDizu.DocumentModel.Hyphenation.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+using namespace velmo::test;
+
+namespace {
+
+using TProcess = TdxFormattingProcess;
+
+class ParagraphBoxFormatterTest : public TDocumentFormattingTest {
+protected:
+  // The width of AText in the font of a run, in layout units.
+  int32_t TextWidth(const std::u16string& AText, int32_t ARunIndex = 0) {
+    TdxBoxInfo info({ARunIndex, 0, 0}, {ARunIndex, 0, 0});
+    Measurer.MeasureText(info, AText, Measurer.GetFontInfo({ARunIndex, 0, 0}));
+    return info.Size().cx;
+  }
+  // One column of AWidth layout units (at least; twips round up).
+  void SetColumnWidth(int32_t AWidth) { SetPage((AWidth * 48 + 9) / 10 + 2 * 1440, 15840, 1440); }
+  void Hyphenate() {
+    auto hyphenator = std::make_unique<TdxHyphenator>(nullptr);
+    // hy-phen-ation
+    hyphenator->AddPattern(u"y1p");
+    hyphenator->AddPattern(u"n1a");
+    Model.RemoveService(typeid(IdxHyphenationService));
+    Model.AddService<IdxHyphenationService>(std::make_shared<TdxHyphenationService>(std::move(hyphenator)));
+    Update([&] { Model.DocumentProperties().SetHyphenateDocument(true); });
+  }
+  // The first paragraph placed by a box formatter of its own: the answer of each call.
+  std::vector<TProcess> FormatFirstParagraph() {
+    TdxSimpleParagraph& paragraph = Paragraph(0);
+    TdxParagraphCharacterFormatter(Story(), Measurer)
+        .Format(std::make_unique<TdxParagraphCharacterIterator>(paragraph, Story(), *Story().VisibleTextFilter()));
+    TdxParagraphBoxCollection::Of(paragraph).SetParagraphStartRunIndex(paragraph.GetFirstRunIndex());
+    BoxFormatter = std::make_unique<TdxParagraphBoxFormatter>(Story(), &Controller().RowsController(), Measurer);
+    BoxFormatter->BeginParagraphFormatting(
+        std::make_unique<TdxParagraphBoxIterator>(paragraph, Story(), *Story().VisibleTextFilter()), true, false);
+    std::vector<TProcess> answers;
+    while (answers.size() < 200) {
+      answers.push_back(BoxFormatter->FormatNextRow().FormattingProcess);
+      if (answers.back() == TProcess::Finish) break;
+    }
+    return answers;
+  }
+  std::vector<TdxRow*> Rows() {
+    std::vector<TdxRow*> rows;
+    for (int32_t p = 0; p < Pages().GetCount(); ++p)
+      for (int32_t a = 0; a < Pages().GetItem(p)->Areas().GetCount(); ++a) {
+        TdxPageArea& area = *Pages().GetItem(p)->Areas().GetItem(a);
+        for (int32_t c = 0; c < area.Columns().GetCount(); ++c) {
+          TdxRowCollection& columnRows = area.Columns().GetItem(c)->GetRows();
+          for (int32_t r = 0; r < columnRows.GetCount(); ++r) rows.push_back(columnRows.GetItem(r));
+        }
+      }
+    return rows;
+  }
+  // The text of a row's boxes, marks and breaks left out.
+  std::u16string Text(const TdxRow& ARow) {
+    std::u16string text;
+    for (int32_t i = 0; i < ARow.Boxes().GetCount(); ++i) {
+      const TdxBox& box = *ARow.Boxes().GetItem(i);
+      if (!box.IsLineBreak()) text += box.GetText(Story());
+    }
+    return text;
+  }
+  std::vector<std::u16string> RowTexts() {
+    std::vector<std::u16string> texts;
+    for (const TdxRow* row : Rows()) texts.push_back(Text(*row));
+    return texts;
+  }
+  static int32_t TextRight(const TdxRow& ARow) {
+    int32_t right = ARow.Bounds().Left;
+    for (int32_t i = 0; i < ARow.Boxes().GetCount(); ++i) {
+      const TdxBox& box = *ARow.Boxes().GetItem(i);
+      if (!box.IsSpaceBox() && !box.IsLineBreak()) right = std::max(right, box.Bounds().Right);
+    }
+    return right;
+  }
+
+  std::unique_ptr<TdxParagraphBoxFormatter> BoxFormatter;
+};
+
+}  // namespace
+
+TEST_F(ParagraphBoxFormatterTest, AParagraphOfOneRowIsDoneInOneCall) {
+  SetParagraphs({u"word"});
+  SetColumnWidth(TextWidth(u"word word") - 1);
+  EXPECT_EQ(FormatFirstParagraph(), std::vector<TProcess>{TProcess::Finish});
+  EXPECT_EQ(Rows().size(), 1u);
+}
+
+TEST_F(ParagraphBoxFormatterTest, EachCallFillsOneRowAndTheLastAnswersFinish) {
+  SetParagraphs({u"word word word"});
+  SetColumnWidth(TextWidth(u"word word") - 1);
+  EXPECT_EQ(FormatFirstParagraph(), (std::vector<TProcess>{TProcess::Continue, TProcess::Continue, TProcess::Finish}));
+  EXPECT_EQ(RowTexts(), (std::vector<std::u16string>{u"word ", u"word ", u"word"}));
+}
+
+TEST_F(ParagraphBoxFormatterTest, AWordWiderThanTheColumnIsSplitByCharacters) {
+  const std::u16string word(30, u'm');
+  SetParagraphs({word});
+  const int32_t width = TextWidth(u"mmmmmmmmmmm") - 1;
+  SetColumnWidth(width);
+  FormatFirstParagraph();
+  const std::vector<std::u16string> texts = RowTexts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0], std::u16string(10, u'm'));
+  EXPECT_EQ(texts[1], std::u16string(10, u'm'));
+  EXPECT_EQ(texts[2], std::u16string(10, u'm'));
+}
+
+TEST_F(ParagraphBoxFormatterTest, OneCharacterIsForcedOntoARowThatHoldsNone) {
+  SetParagraphs({u"mmm"});
+  SetPage(2 * 1441 + 10, 15840, 1441);
+  FormatFirstParagraph();
+  EXPECT_EQ(RowTexts(), (std::vector<std::u16string>{u"m", u"m", u"m"}));
+}
+
+TEST_F(ParagraphBoxFormatterTest, TrailingSpacesStayOnTheirRowHoweverWide) {
+  SetParagraphs({u"word" + std::u16string(200, u' ') + u"next"});
+  SetColumnWidth(TextWidth(u"word word"));
+  FormatFirstParagraph();
+  const std::vector<TdxRow*> rows = Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(Text(*rows[0]), u"word" + std::u16string(200, u' '));
+  EXPECT_EQ(Text(*rows[1]), u"next");
+  EXPECT_GT(rows[0]->Boxes().GetItem(1)->Bounds().Right, rows[0]->Bounds().Right);
+}
+
+TEST_F(ParagraphBoxFormatterTest, AWordBreaksAtASyllableWithAHyphen) {
+  Hyphenate();
+  SetParagraphs({u"a hyphenation"});
+  SetColumnWidth(TextWidth(u"a hyphen-"));
+  FormatFirstParagraph();
+  const std::vector<TdxRow*> rows = Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(Text(*rows[0]), u"a hyphen-");
+  EXPECT_EQ(typeid(*rows[0]->Boxes().Last()), typeid(TdxHyphenBox));
+  EXPECT_EQ(Text(*rows[1]), u"ation");
+}
+
+// A forced last piece ends its row once: later hyphenated words end rows only where they wrap.
+TEST_F(ParagraphBoxFormatterTest, AForcedPieceEndsOnlyItsOwnRow) {
+  Hyphenate();
+  SetParagraphs({u"W hyphenation x"});
+  // The W is taller and wider than the column.
+  Update([&] {
+    Story().SplitTextRun(0, 0, 1);
+    Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetDoubleFontSize(400);
+  });
+  SetColumnWidth(TextWidth(u"hyphen", 1) * 11 / 10);
+  const std::vector<TProcess> answers = FormatFirstParagraph();
+  const std::vector<std::u16string> texts = RowTexts();
+  EXPECT_EQ(texts, (std::vector<std::u16string>{u"W", u" hy-", u"phen-", u"ation x"}));
+  // The W's word ends the W's row; the last syllable of the later word does not end its row:
+  // its row is finished in the same call, with the text behind the word.
+  EXPECT_EQ(answers, (std::vector<TProcess>{TProcess::Continue, TProcess::Continue, TProcess::Continue,
+                                            TProcess::Continue, TProcess::Finish}));
+}
+
+TEST_F(ParagraphBoxFormatterTest, APageBreakOpeningAParagraphMakesARowOfItsOwn) {
+  SetParagraphs({u"first", u"\fsecond"});
+  Update([&] { Paragraph(1).SetSpacingBefore(240); });
+  EXPECT_EQ(Formatter().FormatNextRow().FormattingProcess, TProcess::Continue);
+  // The break, and the rest of the paragraph on the next page, in one call.
+  EXPECT_EQ(Formatter().FormatNextRow().FormattingProcess, TProcess::Finish);
+  ASSERT_EQ(Pages().GetCount(), 2);
+  TdxRowCollection& first = FirstColumnRows(*Pages().First());
+  ASSERT_EQ(first.GetCount(), 2);
+  ASSERT_EQ(first.Last()->Boxes().GetCount(), 1);
+  EXPECT_EQ(typeid(*first.Last()->Boxes().First()), typeid(TdxPageBreakBox));
+  EXPECT_EQ(first.Last()->SpaceBefore(), 0);
+  EXPECT_EQ(Text(*FirstColumnRows(*Pages().GetItem(1)).First()), u"second");
+}
+
+TEST_F(ParagraphBoxFormatterTest, BreaksInATableCellAreSpaces) {
+  SetParagraphs({u"a\fb\x000E" u"c", u""});
+  Update([&] { Story().ConvertParagraphsToTable(0, 1, 1); });
+  FormatAll();
+  EXPECT_EQ(Pages().GetCount(), 1);
+  const std::vector<TdxRow*> rows = Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  for (int32_t i = 0; i < rows[0]->Boxes().GetCount(); ++i) {
+    const TdxBox& box = *rows[0]->Boxes().GetItem(i);
+    EXPECT_FALSE(box.IsPageBreakBox() || box.IsColumnBreakBox()) << i;
+  }
+}
+
+TEST_F(ParagraphBoxFormatterTest, KeepLinesTogetherMovesAParagraphOnceToTheNextColumn) {
+  const std::u16string tenLines = u"a\va\va\va\va\va\va\va\va\va";
+  const std::u16string hundredLines = [] {
+    std::u16string text = u"a";
+    for (int32_t i = 1; i < 100; ++i) text += u"\va";
+    return text;
+  }();
+  std::vector<std::u16string> texts(50, u"line");
+  texts.push_back(tenLines);
+  texts.push_back(hundredLines);
+  SetParagraphs(texts);
+  SetExactly12pt();
+  Update([&] {
+    Paragraph(50).SetKeepLinesTogether(true);
+    Paragraph(51).SetKeepLinesTogether(true);
+  });
+  FormatAll();
+  ASSERT_GE(Pages().GetCount(), 3);
+  // The ten lines do not fit below the fifty: they move whole.
+  EXPECT_EQ(RowCount(*Pages().GetItem(0)), 50);
+  // The hundred lines move once more and are then broken.
+  EXPECT_EQ(RowCount(*Pages().GetItem(1)), 10);
+  EXPECT_EQ(RowCount(*Pages().GetItem(2)), 54);
+  EXPECT_EQ(RowCount(*Pages().GetItem(3)), 46);
+}
+
+TEST_F(ParagraphBoxFormatterTest, CreatingItWithoutARowsControllerNamesTheArgument) {
+  try {
+    TdxParagraphBoxFormatter(Story(), nullptr, Measurer);
+    FAIL();
+  } catch (const EPlatformException& E) {
+    EXPECT_NE(E.Message().find(u"rowsController"), std::u16string::npos);
+  }
+}
+
+// A row taller than a whole column still goes onto a page: formatting always ends.
+TEST_F(ParagraphBoxFormatterTest, ARowTallerThanTheColumnIsPlacedOnAPageOfItsOwn) {
+  SetParagraphs({u"before", u"W", u"after"});
+  Update([&] { Story().GetRuns()->GetItem(Paragraph(1).GetFirstRunIndex())->GetCharacterProperties()->SetDoubleFontSize(3000); });
+  FormatAll();
+  EXPECT_EQ(RowTexts(), (std::vector<std::u16string>{u"before", u"W", u"after"}));
+  EXPECT_EQ(Pages().GetCount(), 3);
+}
