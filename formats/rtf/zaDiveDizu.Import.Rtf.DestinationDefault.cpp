@@ -17,6 +17,8 @@ const TdxKeywordTranslatorTable& TdxDefaultDestination::BodyKeywordHT() {
     AddDocumentProtectionKeywords(result);
     AddDocumentPropertiesKeywords(result);
     AddCommentKeywords(result);
+    AddSectionKeywords(result);
+    AddDocumentNoteKeywords(result);
     return result;
   }();
   return table;

@@ -48,8 +48,8 @@ namespace {
 constexpr std::string_view SkippedGroupKeywords[] = {
     // style sheet, list tables, information
     "stylesheet", "listtable", "listoverridetable", "info",
-    // headers, footers, notes
-    "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation",
+    // comments
+    "annotation",
     // bookmarks, permissions
     "bkmkstart", "bkmkend", "protstart", "protend",
     // pictures, shapes

@@ -27,6 +27,11 @@ void AddDocumentProtectionKeywords(TdxKeywordTranslatorTable& ATable);
 void AddDocumentPropertiesKeywords(TdxKeywordTranslatorTable& ATable);
 // Comments are not imported: their groups are skipped.
 void AddCommentKeywords(TdxKeywordTranslatorTable& ATable);
+// Section breaks and settings of the section being read, with the header, footer and
+// section note keywords.
+void AddSectionKeywords(TdxKeywordTranslatorTable& ATable);
+// The document-wide note settings and "footnote", which opens a note.
+void AddDocumentNoteKeywords(TdxKeywordTranslatorTable& ATable);
 
 template <size_t N>
 void AddKeywordEntries(TdxKeywordTranslatorTable& ATable, const TdxKeywordTranslatorTable::TEntry (&AEntries)[N]) {

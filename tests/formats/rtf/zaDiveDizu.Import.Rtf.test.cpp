@@ -164,9 +164,9 @@ TEST(RtfGroups, NestingIsBounded) {
 TEST(RtfGroups, LaterDestinationsGroupsAreSkipped) {
   TdxKeywordTranslatorTable table;
   AddSkippedGroupKeywords(table);
-  for (const char* keyword : {"stylesheet", "listtable", "listoverridetable", "info", "header", "footer", "footnote",
-                              "bkmkstart", "protstart", "pict", "shp", "docvar", "mailmerge", "listtext", "pntext",
-                              "pn", "pnseclvl", "pntxta", "pntxtb"})
+  for (const char* keyword : {"stylesheet", "listtable", "listoverridetable", "info", "annotation", "bkmkstart",
+                              "protstart", "pict", "shp", "docvar", "mailmerge", "listtext", "pntext", "pn",
+                              "pnseclvl", "pntxta", "pntxtb"})
     EXPECT_EQ(table.Find(keyword), &TdxSkipDestination::SkipGroupKeywordHandler) << keyword;
   EXPECT_EQ(ReadRtf("{\\rtf1 a{\\protusertbl{Jan}}b}").Text, u"ab");
 }
