@@ -2,6 +2,7 @@
 
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationSkip.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.InputPosition.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.Keywords.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -38,6 +39,7 @@ const TdxKeywordTranslatorTable& TdxFootNoteDestinationBase::NoteKeywordHT() {
 }
 
 void TdxFootNoteDestinationBase::FootNoteKeywordHandler(TdxRtfImporter& AImporter, int32_t, bool) {
+  if (!IsInsideGroup(AImporter)) return;
   const auto& capabilities = *AImporter.GetDocumentModel()->GetDocumentCapabilities();
   if (!capabilities.FootNotesAllowed() || !capabilities.EndNotesAllowed()) {
     AImporter.SetDestination(std::make_shared<TdxSkipDestination>(AImporter));

@@ -30,6 +30,7 @@ TdxSectionHeadersFooters<T>& Container(TdxSection& ASection) {
 // A new, empty one replaces any earlier one of the type.
 template <class T, H AType>
 void HeaderFooterKeywordHandler(TdxRtfImporter& AImporter, int32_t, bool) {
+  if (!IsInsideGroup(AImporter)) return;
   TdxDocumentModel& model = *AImporter.GetDocumentModel();
   if (!model.GetDocumentCapabilities()->HeadersFootersAllowed()) {
     AImporter.SetDestination(std::make_shared<TdxSkipDestination>(AImporter));

@@ -295,6 +295,8 @@ constexpr TEntry DocumentNotePlacementKeywords[] = {
 
 }  // namespace
 
+bool IsInsideGroup(const TdxRtfImporter& AImporter) { return AImporter.StateManager().StateCount() > 1; }
+
 void AddSectionKeywords(TdxKeywordTranslatorTable& ATable) {
   AddKeywordEntries(ATable, SectionKeywords);
   AddHeaderFooterKeywords(ATable);

@@ -32,6 +32,9 @@ void AddCommentKeywords(TdxKeywordTranslatorTable& ATable);
 void AddSectionKeywords(TdxKeywordTranslatorTable& ATable);
 // The document-wide note settings and "footnote", which opens a note.
 void AddDocumentNoteKeywords(TdxKeywordTranslatorTable& ATable);
+// A keyword that opens a story of its own (a note, a header, a footer) needs a group
+// of its own: at the document level it would take the rest of the body with it.
+bool IsInsideGroup(const TdxRtfImporter& AImporter);
 
 template <size_t N>
 void AddKeywordEntries(TdxKeywordTranslatorTable& ATable, const TdxKeywordTranslatorTable::TEntry (&AEntries)[N]) {

@@ -132,4 +132,15 @@ TEST_F(RtfNotesTest, DisallowedStoriesVanish) {
   EXPECT_EQ(StoryText(Body()), u"ab\r");
 }
 
+TEST_F(RtfNotesTest, StoriesOpenOnlyInAGroupOfTheirOwn) {
+  // At the document level they would take the rest of the body with them.
+  Load("{\\rtf1 a\\footnote\\ftnalt b}");
+  EXPECT_EQ(Model->GetFootNotes().GetCount(), 0);
+  EXPECT_EQ(Model->GetEndNotes().GetCount(), 0);
+  EXPECT_EQ(StoryText(Body()), u"ab\r");
+  Load("{\\rtf1 a\\header b}");
+  EXPECT_EQ(Section().GetInnerOddPageHeader(), nullptr);
+  EXPECT_EQ(StoryText(Body()), u"ab\r");
+}
+
 }  // namespace
