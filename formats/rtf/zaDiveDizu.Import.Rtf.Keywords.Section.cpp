@@ -8,6 +8,7 @@
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -27,8 +28,9 @@ using TAlign = TdxVerticalAlignment;
 using TFormat = TzaDiveDizuNumberingFormat;
 using TRestart = TzaDiveDizuLineNumberingRestart;
 
-// More columns than this are no page layout; a column number beyond it is ignored
-// rather than growing the column list without end.
+// More columns than this are no page layout: a larger column count is cut down to it
+// and a column number beyond it is ignored, so one keyword never makes the layout or
+// the column list grow without end.
 constexpr int32_t MaxSectionColumns = 63;
 // The highest text direction a section knows.
 constexpr int32_t MaxTextDirection = static_cast<int32_t>(TdxTextDirection::TopToBottomRightToLeftRotated);
@@ -88,7 +90,7 @@ void TextFlow(TdxRtfImporter& AImporter, int32_t AValue, bool) {
 
 void ColumnCount(TdxRtfImporter& AImporter, int32_t AValue, bool AHasParameter) {
   TColumns& columns = Current(AImporter).FColumns;
-  columns.SetColumnCount(AHasParameter ? AValue : 1);
+  columns.SetColumnCount(AHasParameter ? std::min(AValue, MaxSectionColumns) : 1);
   columns.SetEqualWidthColumns(true);
 }
 

@@ -151,7 +151,7 @@ TEST_F(RtfSectionsTest, APageNumberStartNeedsARestartAfterTheFirstSection) {
   EXPECT_EQ(Section(1).PageNumbering().GetInfo().GetFirstPageNumber(), 5);
 }
 
-TEST_F(RtfSectionsTest, ColumnNumbersOutsideTheBoundsAreIgnored) {
+TEST_F(RtfSectionsTest, ColumnsAreBounded) {
   // Column numbers below 1 would address no column.
   Load("{\\rtf1\\colno0\\colw100\\colno-3\\colsr50 x}");
   ASSERT_EQ(Section().Columns().GetInfo().GetColumns().size(), 1u);
@@ -163,6 +163,9 @@ TEST_F(RtfSectionsTest, ColumnNumbersOutsideTheBoundsAreIgnored) {
   EXPECT_EQ(Section().Columns().GetInfo().GetColumns()[0].GetWidth(), 200);
   Load("{\\rtf1\\colno63\\colw100 x}");
   EXPECT_EQ(Section().Columns().GetInfo().GetColumns().size(), 63u);
+  // Nor may one column count give the layout billions of columns.
+  Load("{\\rtf1\\cols2000000000 x}");
+  EXPECT_EQ(Section().Columns().GetInfo().GetColumnCount(), 63);
 }
 
 TEST_F(RtfSectionsTest, WithoutSectionsABreakEndsAParagraph) {
