@@ -33,7 +33,11 @@ public:
   T* Add(TdxSimpleDocumentModel& ADocumentModel, TArgs&&... AArgs) {
     std::unique_ptr<T> item = TdxContentTypeBase::CreateOwned<T>(&ADocumentModel, std::forward<TArgs>(AArgs)...);
     ADocumentModel.UnsafeEditor().InsertFirstParagraph(static_cast<TdxSimplePieceTable&>(*item->PieceTable()));
-    FItems.push_back(std::move(item));
+    return Append(std::move(item));
+  }
+  // A story made beforehand (with its first paragraph) joins the end of the list.
+  T* Append(std::unique_ptr<T> AItem) {
+    FItems.push_back(std::move(AItem));
     return FItems.back().get();
   }
   // An index outside the list raises the argument error naming "Index".

@@ -18,6 +18,8 @@ const TdxKeywordTranslatorTable& TdxDefaultDestination::BodyKeywordHT() {
     AddDocumentProtectionKeywords(result);
     AddDocumentPropertiesKeywords(result);
     AddCommentKeywords(result);
+    AddSectionKeywords(result);
+    AddDocumentNoteKeywords(result);
     return result;
   }();
   return table;

@@ -48,8 +48,8 @@ namespace {
 constexpr std::string_view SkippedGroupKeywords[] = {
     // style sheet, information
     "stylesheet", "info",
-    // headers, footers, notes
-    "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation",
+    // comments
+    "annotation",
     // pictures, shapes
     "pict", "nonshppict", "shp", "shpgrp", "do",
     // variables, mail merge

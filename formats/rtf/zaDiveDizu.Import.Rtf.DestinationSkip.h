@@ -35,7 +35,7 @@ protected:
 };
 
 // Adds the control words that open the groups read by destinations not yet built
-// (style sheet, list tables, information, headers, footers, notes, bookmarks,
+// (style sheet, list tables, information, comments, bookmarks,
 // permissions, pictures, shapes, variables, mail merge, list texts, old numbering):
 // such groups are skipped, never read as text.
 void AddSkippedGroupKeywords(TdxKeywordTranslatorTable& ATable);

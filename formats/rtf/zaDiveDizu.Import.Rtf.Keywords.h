@@ -27,6 +27,14 @@ void AddDocumentProtectionKeywords(TdxKeywordTranslatorTable& ATable);
 void AddDocumentPropertiesKeywords(TdxKeywordTranslatorTable& ATable);
 // Comments are not imported: their groups are skipped.
 void AddCommentKeywords(TdxKeywordTranslatorTable& ATable);
+// Section breaks and settings of the section being read, with the header, footer and
+// section note keywords.
+void AddSectionKeywords(TdxKeywordTranslatorTable& ATable);
+// The document-wide note settings and "footnote", which opens a note.
+void AddDocumentNoteKeywords(TdxKeywordTranslatorTable& ATable);
+// A keyword that opens a story of its own (a note, a header, a footer) needs a group
+// of its own: at the document level it would take the rest of the body with it.
+bool IsInsideGroup(const TdxRtfImporter& AImporter);
 
 // Table structure ("intbl", "itap", "cell", "row" and their nested forms), then the
 // table, row, cell and border properties.

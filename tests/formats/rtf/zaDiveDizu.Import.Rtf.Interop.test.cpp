@@ -3,9 +3,11 @@
 #include "formats/core/zaDiveDizu.Export.PlainText.h"
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
+#include "model/TestStoryText.h"
 #include "model/zaDiveDizu.DocumentModel.Bookmarks.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Unicode.h"
 
@@ -135,6 +137,32 @@ TEST_F(RtfInteropTest, ListsAndBookmarksArrive) {
   const TdxNumberingList& numbers = *Model.GetNumberingLists().GetItem(lists[1]);
   EXPECT_FALSE(numbers.GetLevels().GetItem(0).GetBulletLevel());
   EXPECT_NE(story.Bookmarks().FindByName(u"mark"), nullptr);
+}
+
+TEST_F(RtfInteropTest, AHeaderAndAFootNoteOfOurWriterArrive) {
+  TdxDocumentModel source;
+  TdxPieceTable& body = *source.GetPieceTable();
+  body.InsertPlainText(0, u"Body text");
+  TdxSectionHeaders& headers = source.GetSections()->First()->Headers();
+  headers.Add(TzaDiveDizuHeaderFooterType::Odd);
+  static_cast<TdxPieceTable*>(headers.GetObject(TzaDiveDizuHeaderFooterType::Odd)->PieceTable())
+      ->InsertPlainText(0, u"Page header");
+  source.BeginUpdate();
+  static_cast<TdxPieceTable*>(source.GetFootNotes().Add(source)->PieceTable())->InsertPlainText(0, u"Note text");
+  body.InsertFootNoteRun(0, 4, 0);
+  source.EndUpdate();
+  const std::u16string rtf = TdxRtfExporter(&source, nullptr).Export();
+  std::ofstream(Folder / "notes.rtf", std::ios::binary) << std::string(rtf.begin(), rtf.end());
+  ConvertAndRead("notes.rtf");
+
+  const TdxSectionHeader* header = Model.GetSections()->First()->GetInnerOddPageHeader();
+  ASSERT_NE(header, nullptr);
+  const auto& headerStory = static_cast<const TdxPieceTable&>(*header->PieceTable());
+  EXPECT_NE(velmo::test::StoryText(headerStory).find(u"Page header"), std::u16string::npos);
+  ASSERT_EQ(Model.GetFootNotes().GetCount(), 1);
+  EXPECT_TRUE(Model.GetFootNotes().GetItem(0)->GetIsReferenced());
+  const auto& noteStory = static_cast<const TdxPieceTable&>(*Model.GetFootNotes().GetItem(0)->PieceTable());
+  EXPECT_NE(velmo::test::StoryText(noteStory).find(u"Note text"), std::u16string::npos);
 }
 
 }  // namespace
