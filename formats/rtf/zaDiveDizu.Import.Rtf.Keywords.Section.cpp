@@ -79,7 +79,6 @@ void NewSection(TdxRtfImporter& AImporter, int32_t AValue, bool AHasParameter) {
   TdxRtfInputPosition& position = AImporter.GetPosition();
   AImporter.FormattingApplication().ApplySectionFormatting(position, false);
   AImporter.FormattingApplication().InsertSection(position);
-  // A table does not run on over a section break.
   AImporter.GetTableReader().ResetState();
 }
 

@@ -187,6 +187,8 @@ public:
   // Builds the model's tables from the collected ones (when the document allows
   // tables) and forgets them.
   void InsertTables();
+  // Leaves any table being read: a section break ends it.
+  void ResetState();
 
   // The tables collected so far, a parent before the tables nested in it.
   const std::vector<TdxRtfTable*>& Tables() const { return FTables; }
@@ -206,7 +208,6 @@ private:
   TdxRtfTableCellProperties* CreateCellProperties();
   void ResetProperties();
   void RestoreProperties(const TdxRtfTableState& AState);
-  void ResetState();
 
   // The manager state: between the first in-table paragraph or cell end and the
   // first paragraph outside any table once its row is complete.
