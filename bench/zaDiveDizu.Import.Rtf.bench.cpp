@@ -1,5 +1,7 @@
 // A generated 500-page RTF document (40 paragraphs of about 80 characters a page,
-// 20,000 paragraphs) with a font and colour table, character formatting in groups,
+// 20,000 paragraphs) with a font and colour table, a style sheet (paragraph styles
+// with bases, a linked character style, a table style with a part) whose styles the
+// paragraphs and runs use, character formatting in groups,
 // hexadecimal and Unicode escapes, a list table whose list numbers every fourth
 // paragraph, and after every tenth paragraph a table of three rows and three cells
 // (bordered, shaded, one merged pair, one nested table: 2,000 tables and 2,000 nested
@@ -43,15 +45,19 @@ std::vector<uint8_t> GeneratedRtf() {
       "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\froman\\fcharset238 Times New Roman;}"
       "{\\f1\\fswiss\\fcharset0 Arial;}{\\f2\\fcharset204 Arial Cyr;}}"
       "{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"
+      "{\\stylesheet{\\ql\\fs24 Normal;}{\\s1\\sbasedon0\\snext0\\b\\fs32\\sb240\\keepn Heading 1;}"
+      "{\\s2\\sbasedon0\\li720\\i\\tx1440\\tx2880 Quote;}{\\s3\\sbasedon2\\slink10\\cf2 Red Quote;}"
+      "{\\*\\cs10\\slink3\\cf2 Red Quote Char;}{\\*\\cs11\\b\\ul Emphasis;}"
+      "{\\*\\ts12\\tsrowd\\fs20 Grid;}{\\*\\ts12\\tsrowd\\b\\tscfirstrow Grid;}}"
       "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}\\fi-360\\li720}"
       "{\\listlevel\\levelnfc4{\\leveltext\\'02\\'01);}{\\levelnumbers\\'01;}\\fi-360\\li1440}"
       "{\\listlevel\\levelnfc23{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}\\fi-360\\li2160}\\listid1}}"
       "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
       "{\\*\\generator bench;}\\viewkind4\\uc1\n";
   for (int paragraph = 0; paragraph < Pages * ParagraphsPerPage; ++paragraph) {
-    rtf += "\\pard\\plain\\f0\\fs24";
+    rtf += "\\pard\\plain\\s" + std::to_string(paragraph % 4) + "\\f0\\fs24";
     if (paragraph % 4 == 0) rtf += "\\ls1\\ilvl" + std::to_string(paragraph / 4 % 3);
-    rtf += " Lorem ipsum dolor sit amet, {\\b consectetur} adipiscing elit, "
+    rtf += " Lorem ipsum dolor sit amet, {\\cs11\\b\\ul consectetur} adipiscing elit, "
            "{\\i\\cf2 sed} do \\'9a\\'e8\\'f8 {\\f2 \\'e0\\'e1} \\u8364?";
     rtf += std::to_string(paragraph);
     rtf += "\\par\n";

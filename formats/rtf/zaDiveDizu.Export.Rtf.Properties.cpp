@@ -230,9 +230,9 @@ void TdxRtfParagraphPropertiesExporter::ExportParagraphProperties(const TdxParag
 
 void TdxRtfParagraphPropertiesExporter::WriteParagraphNumberingAndStyle(const TdxParagraph& AParagraph) {
   if (AParagraph.IsInList() && AParagraph.ShouldExportNumbering()) {
-    const TdxNumberingList& list = *FDocumentModel.GetNumberingLists().GetItem(AParagraph.GetNumberingListIndex());
+    TdxNumberingList& list = *FDocumentModel.GetNumberingLists().GetItem(AParagraph.GetNumberingListIndex());
     FRtfBuilder.WriteCommand(u"\\ilvl", AParagraph.GetListLevelIndex());
-    FRtfBuilder.WriteCommand(u"\\ls", list.GetId());
+    FRtfBuilder.WriteCommand(u"\\ls", list.Id());
   }
   if (AParagraph.ParagraphStyleIndex() == 0) return;
   const auto& styles = FRtfExportHelper.GetParagraphStylesCollectionIndex();

@@ -59,8 +59,7 @@ void ExportRtfStylesAndLists(TdxRtfContentExporter& AExporter) {
 
 TdxRtfNumberingListExporter::TdxRtfNumberingListExporter(TdxRtfContentExporter& AExporter,
                                                          std::unique_ptr<TdxRtfBuilder> ABuilder)
-    : FExporter(AExporter),
-      FRtfExportHelper(AExporter.RtfExportHelper()),
+    : FRtfExportHelper(AExporter.RtfExportHelper()),
       FDocumentModel(*AExporter.GetDocumentModel()),
       FRtfBuilder(std::move(ABuilder)),
       FCharacterPropertiesExporter(std::make_unique<TdxRtfCharacterPropertiesExporter>(
@@ -78,16 +77,16 @@ TdxString TdxRtfNumberingListExporter::TakeText() {
 
 void TdxRtfNumberingListExporter::Export(int32_t AStartIndex, int32_t ACount) {
   const TdxNumberingListCollection& lists = FDocumentModel.GetNumberingLists();
-  std::vector<const TdxAbstractNumberingList*> abstractLists;
+  std::vector<TdxAbstractNumberingList*> abstractLists;
   for (int32_t i = AStartIndex; i < AStartIndex + ACount; ++i) {
-    const TdxAbstractNumberingList* list = &lists.GetItem(i)->AbstractNumberingList();
+    TdxAbstractNumberingList* list = &lists.GetItem(i)->AbstractNumberingList();
     if (std::ranges::find(abstractLists, list) == abstractLists.end()) abstractLists.push_back(list);
   }
   auto& listTexts = FRtfExportHelper.GetListCollection();
-  for (const TdxAbstractNumberingList* list : abstractLists) {
-    if (list->GetId() == NoIdentifier) continue;
+  for (TdxAbstractNumberingList* list : abstractLists) {
+    if (list->Id() == NoIdentifier) continue;
     ExportAbstractNumberingList(*list);
-    listTexts.try_emplace(list->GetId(), TakeText());
+    listTexts.try_emplace(list->Id(), TakeText());
   }
   for (int32_t i = AStartIndex; i < AStartIndex + ACount; ++i) {
     ExportListOverride(*lists.GetItem(i));
@@ -95,7 +94,7 @@ void TdxRtfNumberingListExporter::Export(int32_t AStartIndex, int32_t ACount) {
   }
 }
 
-void TdxRtfNumberingListExporter::ExportAbstractNumberingList(const TdxAbstractNumberingList& AList) {
+void TdxRtfNumberingListExporter::ExportAbstractNumberingList(TdxAbstractNumberingList& AList) {
   FRtfBuilder->OpenGroup();
   FRtfBuilder->WriteCommand(u"\\list");
   FRtfBuilder->WriteCommand(u"\\listtemplateid", NoListTemplate);
@@ -105,7 +104,7 @@ void TdxRtfNumberingListExporter::ExportAbstractNumberingList(const TdxAbstractN
   FRtfBuilder->WriteCommand(u"\\listname");
   FRtfBuilder->WriteTextDirect(u" ;");
   FRtfBuilder->CloseGroup();
-  FRtfBuilder->WriteCommand(u"\\listid", AList.GetId());
+  FRtfBuilder->WriteCommand(u"\\listid", AList.Id());
   const TdxNumberingListStyleCollection& listStyles = FDocumentModel.GetNumberingListStyles();
   if (AList.StyleLinkIndex() >= 0 && AList.StyleLinkIndex() < listStyles.Count()) {
     FRtfBuilder->OpenGroup();
@@ -116,7 +115,7 @@ void TdxRtfNumberingListExporter::ExportAbstractNumberingList(const TdxAbstractN
     const int32_t list = listStyles.GetItem(AList.NumberingStyleReferenceIndex())->NumberingListIndex();
     if (FDocumentModel.GetNumberingLists().IsIndexValid(list))
       FRtfBuilder->WriteCommand(u"\\liststyleid",
-                                FDocumentModel.GetNumberingLists().GetItem(list)->AbstractNumberingList().GetId());
+                                FDocumentModel.GetNumberingLists().GetItem(list)->AbstractNumberingList().Id());
   }
   FRtfBuilder->CloseGroup();
 }
@@ -243,16 +242,16 @@ bool TdxRtfNumberingListExporter::IsOverrideLevel(const IdxListLevel& ALevel) {
   return level && level->GetOverrideStart();
 }
 
-void TdxRtfNumberingListExporter::ExportListOverride(const TdxNumberingList& AList) {
+void TdxRtfNumberingListExporter::ExportListOverride(TdxNumberingList& AList) {
   const TdxListLevelCollection& levels = AList.GetLevels();
   int32_t overrides = 0;
   for (int32_t i = 0; i < levels.Count(); ++i)
     if (IsOverrideLevel(levels.GetItem(i))) ++overrides;
   FRtfBuilder->OpenGroup();
   FRtfBuilder->WriteCommand(u"\\listoverride");
-  FRtfBuilder->WriteCommand(u"\\listid", AList.AbstractNumberingList().GetId());
+  FRtfBuilder->WriteCommand(u"\\listid", AList.AbstractNumberingList().Id());
   FRtfBuilder->WriteCommand(u"\\listoverridecount", overrides);
-  FRtfBuilder->WriteCommand(u"\\ls", AList.GetId());
+  FRtfBuilder->WriteCommand(u"\\ls", AList.Id());
   for (int32_t i = 0; i < levels.Count(); ++i)
     if (IsOverrideLevel(levels.GetItem(i))) ExportListOverrideLevel(levels.GetItem(i));
   FRtfBuilder->CloseGroup();

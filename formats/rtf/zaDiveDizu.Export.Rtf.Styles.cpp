@@ -27,8 +27,7 @@ std::unique_ptr<TdxMergedParagraphProperties> WithDefaults(std::unique_ptr<TdxMe
 }  // namespace
 
 TdxRtfStyleExporter::TdxRtfStyleExporter(TdxRtfContentExporter& AExporter, std::unique_ptr<TdxRtfBuilder> ABuilder)
-    : FExporter(AExporter),
-      FRtfExportHelper(AExporter.RtfExportHelper()),
+    : FRtfExportHelper(AExporter.RtfExportHelper()),
       FDocumentModel(*AExporter.GetDocumentModel()),
       FRtfBuilder(std::move(ABuilder)),
       FCharacterPropertiesExporter(std::make_unique<TdxRtfCharacterPropertiesExporter>(
@@ -127,7 +126,7 @@ void TdxRtfStyleExporter::ExportParagraphStyle(const TdxParagraphStyle& AStyle, 
   FParagraphPropertiesExporter->WriteTabs(*AStyle.GetTabs());
   ExportCharacterProperties(*WithDefaults(AStyle.GetMergedCharacterProperties(), FDocumentModel));
   if (const int32_t list = AStyle.GetOwnNumberingListIndex(); FDocumentModel.GetNumberingLists().IsIndexValid(list)) {
-    FRtfBuilder->WriteCommand(u"\\ls", FDocumentModel.GetNumberingLists().GetItem(list)->GetId());
+    FRtfBuilder->WriteCommand(u"\\ls", FDocumentModel.GetNumberingLists().GetItem(list)->Id());
     if (AStyle.GetOwnListLevelIndex() > 0) FRtfBuilder->WriteCommand(u"\\ilvl", AStyle.GetOwnListLevelIndex());
   }
   WriteStyleName(AStyle.StyleName());

@@ -82,7 +82,6 @@ private:
   // A new number for a style not numbered yet by name; -1 for a deleted or repeated one.
   int32_t NumberStyle(std::map<TdxString, int32_t>& AMap, const IdxStyle& AStyle);
 
-  TdxRtfContentExporter& FExporter;
   TdxRtfExportHelper& FRtfExportHelper;
   TdxDocumentModel& FDocumentModel;
   std::unique_ptr<TdxRtfBuilder> FRtfBuilder;
@@ -112,16 +111,16 @@ public:
   static int32_t GetNumberingListFormat(TzaDiveDizuNumberingFormat AFormat);
 
 private:
-  void ExportAbstractNumberingList(const TdxAbstractNumberingList& AList);
+  // Lists without an identifier get one here.
+  void ExportAbstractNumberingList(TdxAbstractNumberingList& AList);
   void ExportListLevel(const IdxListLevel& ALevel);
   void ExportListLevelTextAndNumber(const TdxString& ADisplayFormatString, int32_t ATemplateCode);
   void ExportListLevelCharacterAndParagraphProperties(const IdxListLevel& ALevel);
-  void ExportListOverride(const TdxNumberingList& AList);
+  void ExportListOverride(TdxNumberingList& AList);
   void ExportListOverrideLevel(const IdxListLevel& ALevel);
   static bool IsOverrideLevel(const IdxListLevel& ALevel);
   TdxString TakeText();
 
-  TdxRtfContentExporter& FExporter;
   TdxRtfExportHelper& FRtfExportHelper;
   TdxDocumentModel& FDocumentModel;
   std::unique_ptr<TdxRtfBuilder> FRtfBuilder;

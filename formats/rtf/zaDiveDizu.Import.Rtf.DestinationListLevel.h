@@ -30,6 +30,7 @@ public:
   // Start 1, a tab after the number, "%0:s.", relative restart level 0.
   explicit TdxRtfListLevel(TdxCustomDocumentModel* ADocumentModel);
 
+  using TdxListLevel::CopyFrom;
   void CopyFrom(const TdxRtfListLevel& ASource);
   std::unique_ptr<TdxRtfListLevel> Clone() const;
   std::vector<int32_t> CreatePlaceholderIndices() const;

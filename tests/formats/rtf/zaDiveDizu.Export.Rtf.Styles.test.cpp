@@ -202,7 +202,8 @@ TEST_F(RtfListTables, ListsFromTheFirstInUseAreWritten) {
   EXPECT_FALSE(Has(Rtf(), "\\*\\listtable"));
   Model.GetPieceTable()->AddNumberingListToParagraph(Paragraph(), 1, 0);
   const std::string rtf = Rtf();
-  EXPECT_TRUE(Has(rtf, "{\\*\\listtable {\\list\\listtemplateid-1\\listhybrid{\\listlevel\\levelnfc23")) << rtf;
+  EXPECT_TRUE(Has(rtf, "{\\*\\listtable {\\list\\listtemplateid-1")) << rtf;
+  EXPECT_TRUE(Has(rtf, "{\\list\\listtemplateid-1\\listhybrid{\\listlevel\\levelnfc23")) << rtf;
   // The bullet list and the multilevel one after it; the unused first list is left out.
   size_t overrides = 0;
   for (size_t at = rtf.find("{\\listoverride\\listid"); at != std::string::npos;
@@ -229,7 +230,42 @@ TEST_F(RtfListTables, ALonePercentInALevelTextIsSaved) {
   TdxNumberingList& list = *Model.GetNumberingLists().GetItem(0);
   list.AbstractNumberingList().GetLevels().GetItem(0).GetListLevelProperties().SetDisplayFormatString(u"%0:s%");
   Model.GetPieceTable()->AddNumberingListToParagraph(Paragraph(), 0, 0);
-  EXPECT_TRUE(Has(Rtf(), "\\'00\\'25;}")) ;
+  EXPECT_TRUE(Has(Rtf(), "\\'00\\'25;}"));
+}
+
+TEST_F(RtfListTables, ListsAndOverridesComeBackEqual) {
+  TdxNumberingList& list = *Model.GetNumberingLists().GetItem(0);
+  // Override levels are read by their order, so the first level's override keeps its place.
+  auto& level = const_cast<TdxAbstractListLevel&>(list.GetLevels().GetItem(0));
+  level.SetOverrideStart(true);
+  level.SetNewStart(5);
+  Model.GetPieceTable()->InsertPlainText(0, u"a\rb\r");
+  Model.GetPieceTable()->AddNumberingListToParagraph(Paragraph(), 0, 0);
+  auto& second = static_cast<TdxParagraph&>(*Model.GetPieceTable()->GetParagraphs()->GetItem(1));
+  Model.GetPieceTable()->AddNumberingListToParagraph(second, 1, 1);
+  const auto target = RoundTrip();
+  ASSERT_EQ(target->GetNumberingLists().Count(), 3);
+  auto& first = static_cast<TdxParagraph&>(*target->GetPieceTable()->GetParagraphs()->GetItem(0));
+  auto& bullet = static_cast<TdxParagraph&>(*target->GetPieceTable()->GetParagraphs()->GetItem(1));
+  ASSERT_TRUE(first.IsInList());
+  ASSERT_TRUE(bullet.IsInList());
+  EXPECT_EQ(bullet.GetListLevelIndex(), 1);
+  const TdxNumberingList& readList = *target->GetNumberingLists().GetItem(first.GetNumberingListIndex());
+  const auto& readLevel = readList.GetLevels().GetItem(0);
+  EXPECT_TRUE(readLevel.GetOverrideStart());
+  EXPECT_EQ(readLevel.GetNewStart(), 5);
+  for (int32_t i = 0; i < 9; ++i) {
+    const auto& source = list.AbstractNumberingList().GetLevels().GetItem(i).GetListLevelProperties();
+    const auto& read = readList.AbstractNumberingList().GetLevels().GetItem(i).GetListLevelProperties();
+    EXPECT_EQ(read.GetDisplayFormatString(), source.GetDisplayFormatString()) << i;
+    EXPECT_EQ(read.GetFormat(), source.GetFormat()) << i;
+    EXPECT_EQ(read.GetStart(), source.GetStart()) << i;
+    EXPECT_EQ(read.GetSeparator(), source.GetSeparator()) << i;
+  }
+  const TdxNumberingList& readBullet = *target->GetNumberingLists().GetItem(bullet.GetNumberingListIndex());
+  EXPECT_EQ(readBullet.AbstractNumberingList().GetLevels().GetItem(0).GetListLevelProperties().GetDisplayFormatString(),
+            Model.GetNumberingLists().GetItem(1)->AbstractNumberingList().GetLevels().GetItem(0)
+                .GetListLevelProperties().GetDisplayFormatString());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Unicode.h"
 
@@ -163,6 +164,23 @@ TEST_F(RtfInteropTest, AHeaderAndAFootNoteOfOurWriterArrive) {
   EXPECT_TRUE(Model.GetFootNotes().GetItem(0)->GetIsReferenced());
   const auto& noteStory = static_cast<const TdxPieceTable&>(*Model.GetFootNotes().GetItem(0)->PieceTable());
   EXPECT_NE(velmo::test::StoryText(noteStory).find(u"Note text"), std::u16string::npos);
+}
+
+TEST_F(RtfInteropTest, StylesArrive) {
+  std::ofstream(Folder / "headed.html", std::ios::binary)
+      << "<html><body><h1>Title</h1><p>Body</p><ol><li>one</li></ol></body></html>";
+  ConvertAndRead("headed.html", "HTML (StarWriter)");
+  TdxPieceTable& story = *Model.GetPieceTable();
+  ASSERT_GE(story.GetParagraphCount(), 3);
+  const auto& heading = static_cast<TdxParagraph&>(*story.GetParagraphs()->GetItem(0));
+  const TdxString& name = heading.GetParagraphStyle()->StyleName();
+  EXPECT_NE(name.find(u"Heading 1"), std::u16string::npos) << Utf16ToUtf8(name);
+  EXPECT_TRUE(RunWith(u"Title")->GetFontBold());
+  // The heading's bold comes from its style, not from the run.
+  EXPECT_FALSE(static_cast<TdxTextRunBase*>(story.GetRuns()->GetItem(heading.GetFirstRunIndex()))
+                   ->GetCharacterProperties()
+                   ->GetUseFontBold());
+  EXPECT_TRUE(static_cast<TdxParagraph&>(*story.GetParagraphs()->GetItem(2)).IsInList());
 }
 
 }  // namespace

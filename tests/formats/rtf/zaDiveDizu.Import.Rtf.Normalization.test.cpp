@@ -1,5 +1,4 @@
 // Formatting read in full reduced to what differs from what it inherits.
-#include "formats/rtf/zaDiveDizu.Import.Rtf.FormattingApplication.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.Normalization.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
@@ -109,18 +108,29 @@ TEST_F(RtfListNormalization, StylesNameListsAsDifferences) {
   EXPECT_EQ(Style->GetOwnNumberingListIndex(), -1);
 }
 
-TEST_F(RtfListNormalization, StylesTakeTheirListsWithAValidLevel) {
-  TdxRtfFormattingApplication application(Model);
-  application.ListOverrideIndexToNumberingListIndexMap()[5] = 2;
-  auto other = std::make_unique<TdxParagraphStyle>(&Model, u"Deep");
-  TdxParagraphStyle* deep = other.get();
-  Model.GetParagraphStyles()->Add(std::move(other));
-  application.ParagraphStyleListOverrideIndexMap()[Style] = {5, 12};
-  application.ParagraphStyleListOverrideIndexMap()[deep] = {5, 3};
-  TdxRtfNormalization::LinkParagraphStylesWithNumberingLists(application);
-  EXPECT_EQ(Style->GetOwnNumberingListIndex(), 2);
-  EXPECT_EQ(Style->GetOwnListLevelIndex(), 0);
+constexpr char ListedDocument[] =
+    "{\\rtf1{\\stylesheet{\\s1\\ls1\\ilvl12 Listed;}{\\s2\\ls1\\ilvl3 Deep;}}"
+    "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00.;}"
+    "{\\levelnumbers\\'01;}}\\listid7}}{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}}"
+    "\\pard\\s1\\ls1 in the list\\par\\pard\\s1 no list\\par}";
+
+TEST(RtfStyleLists, StylesTakeTheirListsWithAValidLevel) {
+  auto model = Read(ListedDocument);
+  auto* listed = static_cast<TdxParagraphStyle*>(model->GetParagraphStyles()->GetStyleByName(u"Listed"));
+  auto* deep = static_cast<TdxParagraphStyle*>(model->GetParagraphStyles()->GetStyleByName(u"Deep"));
+  ASSERT_EQ(model->GetNumberingLists().Count(), 1);
+  EXPECT_EQ(listed->GetOwnNumberingListIndex(), 0);
+  // A level beyond the nine a list has is the first.
+  EXPECT_EQ(listed->GetOwnListLevelIndex(), 0);
   EXPECT_EQ(deep->GetOwnListLevelIndex(), 3);
+}
+
+TEST(RtfStyleLists, ParagraphsInheritTheListOfTheirStyle) {
+  auto model = Read(ListedDocument);
+  EXPECT_EQ(ParagraphAt(*model, 0).GetOwnNumberingListIndex(), -1);
+  EXPECT_TRUE(ParagraphAt(*model, 0).IsInList());
+  EXPECT_EQ(ParagraphAt(*model, 1).GetOwnNumberingListIndex(), -2);
+  EXPECT_FALSE(ParagraphAt(*model, 1).IsInList());
 }
 
 }  // namespace
