@@ -11,42 +11,33 @@
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Unicode.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <unistd.h>
+#include <string_view>
+#include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class RtfInteropTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "soffice is not installed";
-    fs::remove_all(Folder);
-    fs::create_directories(Folder);
+    if (!velmo::test::TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
   }
-  void TearDown() override { fs::remove_all(Folder); }
 
-  // Converts AFile of the folder to RTF and reads the result into Model.
-  void ConvertAndRead(const std::string& AFile, const std::string& AInputFilter = "") {
-    const std::string filter = AInputFilter.empty() ? "" : " --infilter=\"" + AInputFilter + "\"";
-    const std::string command = "cd " + Folder.string() + " && HOME=" + Folder.string() +
-                                " soffice --headless" + filter + " --convert-to rtf --outdir out " + AFile +
-                                " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    const fs::path rtf = Folder / "out" / fs::path(AFile).replace_extension(".rtf");
-    std::ifstream file(rtf, std::ios::binary);
-    ASSERT_TRUE(file) << rtf;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // Converts AContent, saved as AFile, to RTF and reads the result into Model.
+  void ConvertAndRead(const std::string& AFile, std::string_view AContent, const std::string& AInputFilter = "") {
+    std::vector<uint8_t> bytes = velmo::test::TOfficeConversion().Convert(AFile, AContent, "rtf", AInputFilter);
+    ASSERT_FALSE(bytes.empty()) << AFile;
     TdxMemoryStream stream(std::move(bytes));
     TdxRtfImporter(&Model, nullptr).Import(&stream);
+  }
+  // Our writer's RTF of ASource.
+  static std::string WrittenRtf(TdxDocumentModel& ASource) {
+    const std::u16string rtf = TdxRtfExporter(&ASource, nullptr).Export();
+    return {rtf.begin(), rtf.end()};
   }
   std::u16string Text() {
     std::shared_ptr<TdxPlainTextDocumentExporterOptions> options =
@@ -62,7 +53,6 @@ protected:
     return nullptr;
   }
 
-  const fs::path Folder = fs::temp_directory_path() / ("velmo-rtf-interop-" + std::to_string(::getpid()));
   TdxDocumentModel Model;
 };
 
@@ -72,16 +62,16 @@ TEST_F(RtfInteropTest, TextSavedByThePlainTextWriterArrives) {
   std::shared_ptr<TdxPlainTextDocumentExporterOptions> options =
       TzaDiveDizuNotificationOptions::Create<TdxPlainTextDocumentExporterOptions>();
   const std::u16string text = TdxPlainTextExporter(&source, options).ExportSaveMemory()->ToString();
-  std::ofstream(Folder / "plain.txt", std::ios::binary) << Utf16ToUtf8(text);
-  ConvertAndRead("plain.txt");
+  ConvertAndRead("plain.txt", Utf16ToUtf8(text));
   EXPECT_EQ(Text(), u"First line\r\nSecond line \u010d\u0159");
   EXPECT_EQ(Model.GetPieceTable()->GetParagraphCount(), 2);
 }
 
 TEST_F(RtfInteropTest, CharacterAndParagraphFormattingArrive) {
-  std::ofstream(Folder / "styled.html", std::ios::binary)
-      << "<html><body><p>Plain <b>bold</b> <i>italic</i> <u>under</u></p><p align=\"center\">Second</p></body></html>";
-  ConvertAndRead("styled.html", "HTML (StarWriter)");
+  ConvertAndRead("styled.html",
+                 "<html><body><p>Plain <b>bold</b> <i>italic</i> <u>under</u></p>"
+                 "<p align=\"center\">Second</p></body></html>",
+                 "HTML (StarWriter)");
   EXPECT_EQ(Text(), u"Plain bold italic under\r\nSecond");
   ASSERT_NE(RunWith(u"bold"), nullptr);
   EXPECT_TRUE(RunWith(u"bold")->GetFontBold());
@@ -104,9 +94,7 @@ TEST_F(RtfInteropTest, TableWrittenByUsComesBackThroughTheOtherProgram) {
     const TdxTableCell& cell = *table.Rows().GetItem(i / 2)->Cells().GetItem(i % 2);
     story.InsertText(story.Paragraphs()->GetItemBase(cell.StartParagraphIndex())->GetLogPosition(), texts[i]);
   }
-  const std::u16string rtf = TdxRtfExporter(&source, nullptr).Export();
-  std::ofstream(Folder / "table.rtf", std::ios::binary) << std::string(rtf.begin(), rtf.end());
-  ConvertAndRead("table.rtf");
+  ConvertAndRead("table.rtf", WrittenRtf(source));
   const TdxTableCollection& tables = Model.GetPieceTable()->GetTables();
   ASSERT_EQ(tables.GetCount(), 1);
   const TdxTable& read = *tables.GetTable(0);
@@ -117,10 +105,10 @@ TEST_F(RtfInteropTest, TableWrittenByUsComesBackThroughTheOtherProgram) {
 }
 
 TEST_F(RtfInteropTest, ListsAndBookmarksArrive) {
-  std::ofstream(Folder / "lists.html", std::ios::binary)
-      << "<html><body><p><a name=\"mark\"></a>Intro</p><ol><li>one</li><li>two</li></ol>"
-         "<ul><li>dot</li></ul></body></html>";
-  ConvertAndRead("lists.html", "HTML (StarWriter)");
+  ConvertAndRead("lists.html",
+                 "<html><body><p><a name=\"mark\"></a>Intro</p><ol><li>one</li><li>two</li></ol>"
+         "<ul><li>dot</li></ul></body></html>",
+                 "HTML (StarWriter)");
   const TdxPieceTable& story = *Model.GetPieceTable();
   std::vector<int32_t> lists;
   for (int32_t i = 0; i < story.GetParagraphCount(); ++i)
@@ -152,9 +140,7 @@ TEST_F(RtfInteropTest, AHeaderAndAFootNoteOfOurWriterArrive) {
   static_cast<TdxPieceTable*>(source.GetFootNotes().Add(source)->PieceTable())->InsertPlainText(0, u"Note text");
   body.InsertFootNoteRun(0, 4, 0);
   source.EndUpdate();
-  const std::u16string rtf = TdxRtfExporter(&source, nullptr).Export();
-  std::ofstream(Folder / "notes.rtf", std::ios::binary) << std::string(rtf.begin(), rtf.end());
-  ConvertAndRead("notes.rtf");
+  ConvertAndRead("notes.rtf", WrittenRtf(source));
 
   const TdxSectionHeader* header = Model.GetSections()->First()->GetInnerOddPageHeader();
   ASSERT_NE(header, nullptr);
@@ -167,9 +153,9 @@ TEST_F(RtfInteropTest, AHeaderAndAFootNoteOfOurWriterArrive) {
 }
 
 TEST_F(RtfInteropTest, StylesArrive) {
-  std::ofstream(Folder / "headed.html", std::ios::binary)
-      << "<html><body><h1>Title</h1><p>Body</p><ol><li>one</li></ol></body></html>";
-  ConvertAndRead("headed.html", "HTML (StarWriter)");
+  ConvertAndRead("headed.html",
+                 "<html><body><h1>Title</h1><p>Body</p><ol><li>one</li></ol></body></html>",
+                 "HTML (StarWriter)");
   TdxPieceTable& story = *Model.GetPieceTable();
   ASSERT_GE(story.GetParagraphCount(), 3);
   const auto& heading = static_cast<TdxParagraph&>(*story.GetParagraphs()->GetItem(0));
