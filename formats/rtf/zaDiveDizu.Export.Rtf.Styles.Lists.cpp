@@ -57,24 +57,6 @@ void ExportRtfStylesAndLists(TdxRtfContentExporter& AExporter) {
   if (first < count) TdxRtfNumberingListExporter(AExporter, AExporter.CreateRtfBuilder()).Export(first, count - first);
 }
 
-TdxRtfNumberingListExporter::TdxRtfNumberingListExporter(TdxRtfContentExporter& AExporter,
-                                                         std::unique_ptr<TdxRtfBuilder> ABuilder)
-    : FRtfExportHelper(AExporter.RtfExportHelper()),
-      FDocumentModel(*AExporter.GetDocumentModel()),
-      FRtfBuilder(std::move(ABuilder)),
-      FCharacterPropertiesExporter(std::make_unique<TdxRtfCharacterPropertiesExporter>(
-          FDocumentModel, AExporter.RtfOptions(), *FRtfBuilder, FRtfExportHelper)),
-      FParagraphPropertiesExporter(
-          std::make_unique<TdxRtfParagraphPropertiesExporter>(FDocumentModel, *FRtfBuilder, FRtfExportHelper)) {}
-
-TdxRtfNumberingListExporter::~TdxRtfNumberingListExporter() = default;
-
-TdxString TdxRtfNumberingListExporter::TakeText() {
-  TdxString text = FRtfBuilder->RtfContent().ToString();
-  FRtfBuilder->Clear();
-  return text;
-}
-
 void TdxRtfNumberingListExporter::Export(int32_t AStartIndex, int32_t ACount) {
   const TdxNumberingListCollection& lists = FDocumentModel.GetNumberingLists();
   std::vector<TdxAbstractNumberingList*> abstractLists;

@@ -26,7 +26,8 @@ std::unique_ptr<TdxMergedParagraphProperties> WithDefaults(std::unique_ptr<TdxMe
 
 }  // namespace
 
-TdxRtfStyleExporter::TdxRtfStyleExporter(TdxRtfContentExporter& AExporter, std::unique_ptr<TdxRtfBuilder> ABuilder)
+TdxRtfHeaderTableExporter::TdxRtfHeaderTableExporter(TdxRtfContentExporter& AExporter,
+                                                     std::unique_ptr<TdxRtfBuilder> ABuilder)
     : FRtfExportHelper(AExporter.RtfExportHelper()),
       FDocumentModel(*AExporter.GetDocumentModel()),
       FRtfBuilder(std::move(ABuilder)),
@@ -35,7 +36,13 @@ TdxRtfStyleExporter::TdxRtfStyleExporter(TdxRtfContentExporter& AExporter, std::
       FParagraphPropertiesExporter(
           std::make_unique<TdxRtfParagraphPropertiesExporter>(FDocumentModel, *FRtfBuilder, FRtfExportHelper)) {}
 
-TdxRtfStyleExporter::~TdxRtfStyleExporter() = default;
+TdxRtfHeaderTableExporter::~TdxRtfHeaderTableExporter() = default;
+
+TdxString TdxRtfHeaderTableExporter::TakeText() {
+  TdxString text = FRtfBuilder->RtfContent().ToString();
+  FRtfBuilder->Clear();
+  return text;
+}
 
 void TdxRtfStyleExporter::ExportStyleSheet(const TdxParagraphStyleCollection& AParagraphStyles,
                                            const TdxCharacterStyleCollection& ACharacterStyles,
@@ -80,8 +87,7 @@ int32_t TdxRtfStyleExporter::NumberStyle(std::map<TdxString, int32_t>& AMap, con
 }
 
 void TdxRtfStyleExporter::FlushStylesText() {
-  FRtfExportHelper.GetStylesCollection().push_back(FRtfBuilder->RtfContent().ToString());
-  FRtfBuilder->Clear();
+  FRtfExportHelper.GetStylesCollection().push_back(TakeText());
 }
 
 void TdxRtfStyleExporter::WriteStyleName(const TdxString& AName) {

@@ -52,10 +52,26 @@ inline constexpr std::array<TzaDiveDizuNumberingFormat, 66> RtfNumberingFormats 
   return formats;
 }();
 
-class TdxRtfStyleExporter {
+// What the style sheet and list table writers share: a builder of their own and the
+// property writers that write into it.
+class TdxRtfHeaderTableExporter {
+protected:
+  TdxRtfHeaderTableExporter(TdxRtfContentExporter& AExporter, std::unique_ptr<TdxRtfBuilder> ABuilder);
+  ~TdxRtfHeaderTableExporter();
+  // The text written since the last call.
+  TdxString TakeText();
+
+  TdxRtfExportHelper& FRtfExportHelper;
+  TdxDocumentModel& FDocumentModel;
+  std::unique_ptr<TdxRtfBuilder> FRtfBuilder;
+  std::unique_ptr<TdxRtfCharacterPropertiesExporter> FCharacterPropertiesExporter;
+  std::unique_ptr<TdxRtfParagraphPropertiesExporter> FParagraphPropertiesExporter;
+};
+
+class TdxRtfStyleExporter : private TdxRtfHeaderTableExporter {
 public:
-  TdxRtfStyleExporter(TdxRtfContentExporter& AExporter, std::unique_ptr<TdxRtfBuilder> ABuilder);
-  ~TdxRtfStyleExporter();
+  TdxRtfStyleExporter(TdxRtfContentExporter& AExporter, std::unique_ptr<TdxRtfBuilder> ABuilder)
+      : TdxRtfHeaderTableExporter(AExporter, std::move(ABuilder)) {}
 
   // Paragraph, then character, then table styles; each non-empty kind adds one text.
   void ExportStyleSheet(const TdxParagraphStyleCollection& AParagraphStyles,
@@ -82,18 +98,13 @@ private:
   // A new number for a style not numbered yet by name; -1 for a deleted or repeated one.
   int32_t NumberStyle(std::map<TdxString, int32_t>& AMap, const IdxStyle& AStyle);
 
-  TdxRtfExportHelper& FRtfExportHelper;
-  TdxDocumentModel& FDocumentModel;
-  std::unique_ptr<TdxRtfBuilder> FRtfBuilder;
-  std::unique_ptr<TdxRtfCharacterPropertiesExporter> FCharacterPropertiesExporter;
-  std::unique_ptr<TdxRtfParagraphPropertiesExporter> FParagraphPropertiesExporter;
   int32_t FNextFreeStyleIndex = 0;
 };
 
-class TdxRtfNumberingListExporter {
+class TdxRtfNumberingListExporter : private TdxRtfHeaderTableExporter {
 public:
-  TdxRtfNumberingListExporter(TdxRtfContentExporter& AExporter, std::unique_ptr<TdxRtfBuilder> ABuilder);
-  ~TdxRtfNumberingListExporter();
+  TdxRtfNumberingListExporter(TdxRtfContentExporter& AExporter, std::unique_ptr<TdxRtfBuilder> ABuilder)
+      : TdxRtfHeaderTableExporter(AExporter, std::move(ABuilder)) {}
 
   // The lists AStartIndex .. AStartIndex + ACount - 1, their abstract lists once each.
   void Export(int32_t AStartIndex, int32_t ACount);
@@ -119,13 +130,6 @@ private:
   void ExportListOverride(TdxNumberingList& AList);
   void ExportListOverrideLevel(const IdxListLevel& ALevel);
   static bool IsOverrideLevel(const IdxListLevel& ALevel);
-  TdxString TakeText();
-
-  TdxRtfExportHelper& FRtfExportHelper;
-  TdxDocumentModel& FDocumentModel;
-  std::unique_ptr<TdxRtfBuilder> FRtfBuilder;
-  std::unique_ptr<TdxRtfCharacterPropertiesExporter> FCharacterPropertiesExporter;
-  std::unique_ptr<TdxRtfParagraphPropertiesExporter> FParagraphPropertiesExporter;
 };
 
 // Styles, then (when the options want RTF lists) the lists from the first one the
