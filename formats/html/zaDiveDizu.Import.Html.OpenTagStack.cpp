@@ -193,8 +193,6 @@ void TdxCustomHtmlImporter::OpenProcess(TdxTagBase& ATag) {
     CloseOpenTagOfKind(ATag);
   auto entry = std::make_unique<TdxOpenHtmlTag>(&ATag, GetPieceTable());
   entry->OldPosition().CopyFrom(*FPosition);
-  entry->OldPosition().SetLogPosition(FPosition->LogPosition());
-  entry->OldPosition().SetParagraphIndex(FPosition->ParagraphIndex());
   AddTagToStack(std::move(entry));
   ATag.OpenTagProcess();
 }
