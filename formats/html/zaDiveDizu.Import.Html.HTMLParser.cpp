@@ -143,8 +143,10 @@ TdxHtmlElementReference TdxHtmlParser::ParseNext(TdxTextReader& AReader) {
   FElement.Reset();
   if (AReader.Peek() < 0) return {};
   if (RunMachine(AReader)) return FElement;
-  // An element cut off by the end of the stream is text.
-  return CreateContentElement();
+  // An element cut off by the end of the stream is text, its source kept exactly.
+  TdxReference<TdxHtmlElement> result = CreateContentElement();
+  result->SetRawText(RawString());
+  return result;
 }
 
 bool TdxHtmlParser::RunMachine(TdxTextReader& AReader) {
