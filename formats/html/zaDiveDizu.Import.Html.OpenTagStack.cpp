@@ -156,8 +156,8 @@ void TdxCustomHtmlImporter::FindKeywordInTagTable() {
   if (id == TdxHtmlTagNameID::Namespace && !TdxNamespaceTag::NamespaceContains(*this, tag->RawText())) return;
   const TdxCreateTagHandler create = GetTagHandlerConstructor(id);
   if (!create) return;
-  // Beyond the depth bound an open tag is dropped whole: its handler would only pile up.
-  if (tag->GetElementType() == TdxHtmlElementType::OpenTag &&
+  // Beyond the depth bound an opening tag is dropped whole: its handler would only pile up.
+  if (tag->GetElementType() != TdxHtmlElementType::CloseTag &&
       static_cast<int32_t>(FTagsStack.size()) >= MaxTagsStackDepth)
     return;
   FTag = &AddTagHandler(create(this));

@@ -93,9 +93,10 @@ TEST_F(HtmlOpenTagStackTest, AnEmptyTagOpensAndStaysOpen) {
 TEST_F(HtmlOpenTagStackTest, DepthIsBounded) {
   std::u16string markup;
   for (int i = 0; i < TdxCustomHtmlImporter::MaxTagsStackDepth + 500; ++i) markup += u"<b>";
-  Importer.Feed(markup + u"x");
+  Importer.Feed(markup + u"<i/><i/>x");
   EXPECT_EQ(static_cast<int32_t>(Importer.TagsStack().size()), TdxCustomHtmlImporter::MaxTagsStackDepth);
   EXPECT_TRUE(RunWith(u"x")->GetFontBold());
+  EXPECT_FALSE(RunWith(u"x")->GetFontItalic());
 }
 
 TEST(HtmlDispatchTable, HoldsOneRowPerTagWithAHandler) {
