@@ -16,11 +16,6 @@ void TdxAttributeList::CopyFrom(const TdxAttributeList& ASource) {
   for (const auto& item : ASource.FItems) FItems.push_back(item->Clone());
 }
 
-TdxAttribute* TdxAttributeList::Find(std::u16string_view AName) const {
-  const auto it = std::find_if(FItems.begin(), FItems.end(), [AName](const auto& AItem) { return AItem->Name() == AName; });
-  return it == FItems.end() ? nullptr : it->get();
-}
-
 void TdxTag::CopyFrom(const TdxTag& AOther) {
   FNameID = AOther.FNameID;
   FAttributes.CopyFrom(AOther.FAttributes);

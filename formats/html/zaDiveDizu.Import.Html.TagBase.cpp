@@ -179,23 +179,25 @@ TdxString TdxBorderLineStyleTable::GetStringValue(TdxBorderLineStyle AValue, Tdx
 
 // ---- the tag base ----
 
+namespace {
+
+TdxTag* TagOf(TdxHtmlElement* AElement) {
+  if (!AElement) return nullptr;
+  const TdxHtmlElementType type = AElement->GetElementType();
+  return type == TdxHtmlElementType::Content || type == TdxHtmlElementType::Comment ? nullptr
+                                                                                     : static_cast<TdxTag*>(AElement);
+}
+
+}  // namespace
+
 TdxTagBase::TdxTagBase(TdxCustomHtmlImporter* AImporter)
     : FImporter(AImporter),
-      FName(AImporter->Element() && AImporter->Element()->GetElementType() != TdxHtmlElementType::Content &&
-                    AImporter->Element()->GetElementType() != TdxHtmlElementType::Comment
-                ? static_cast<TdxTag*>(AImporter->Element())->NameID()
-                : TdxHtmlTagNameID::Unknown),
+      FName(TagOf(AImporter->Element()) ? TagOf(AImporter->Element())->NameID() : TdxHtmlTagNameID::Unknown),
       FCharacterFormatting(CreateCharacterFormatting(AImporter->DocumentModel())) {}
 
 TdxTagBase::~TdxTagBase() = default;
 
-TdxTag* TdxTagBase::GetTag() const {
-  TdxHtmlElement* element = FImporter->Element();
-  if (!element) return nullptr;
-  const TdxHtmlElementType type = element->GetElementType();
-  return type == TdxHtmlElementType::Content || type == TdxHtmlElementType::Comment ? nullptr
-                                                                                     : static_cast<TdxTag*>(element);
-}
+TdxTag* TdxTagBase::GetTag() const { return TagOf(FImporter->Element()); }
 
 TdxDocumentModel* TdxTagBase::GetDocumentModel() const { return FImporter->GetDocumentModel(); }
 
