@@ -16,11 +16,6 @@ void TdxAttributeList::CopyFrom(const TdxAttributeList& ASource) {
   for (const auto& item : ASource.FItems) FItems.push_back(item->Clone());
 }
 
-TdxAttribute* TdxAttributeList::Find(std::u16string_view AName) const {
-  const auto it = std::find_if(FItems.begin(), FItems.end(), [AName](const auto& AItem) { return AItem->Name() == AName; });
-  return it == FItems.end() ? nullptr : it->get();
-}
-
 void TdxTag::CopyFrom(const TdxTag& AOther) {
   FNameID = AOther.FNameID;
   FAttributes.CopyFrom(AOther.FAttributes);
@@ -143,8 +138,10 @@ TdxHtmlElementReference TdxHtmlParser::ParseNext(TdxTextReader& AReader) {
   FElement.Reset();
   if (AReader.Peek() < 0) return {};
   if (RunMachine(AReader)) return FElement;
-  // An element cut off by the end of the stream is text.
-  return CreateContentElement();
+  // An element cut off by the end of the stream is text, its source kept exactly.
+  TdxReference<TdxHtmlElement> result = CreateContentElement();
+  result->SetRawText(RawString());
+  return result;
 }
 
 bool TdxHtmlParser::RunMachine(TdxTextReader& AReader) {

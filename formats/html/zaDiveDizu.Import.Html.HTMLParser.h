@@ -92,8 +92,6 @@ public:
   TdxAttribute& Add(std::unique_ptr<TdxAttribute> AItem);
   void Clear() { FItems.clear(); }
   void CopyFrom(const TdxAttributeList& ASource);
-  // The first attribute of the name, or null.
-  TdxAttribute* Find(std::u16string_view AName) const;
 
   auto begin() const { return FItems.begin(); }
   auto end() const { return FItems.end(); }

@@ -105,14 +105,21 @@ constexpr std::array<TdxHtmlKeywordTranslatorRow, 90> KeywordRows{{
     {N::Tbody, u"TBodyTag", nullptr},
 }};
 
+// Row index by tag id, -1 for an id without a row: the dispatch is one lookup.
+constexpr std::array<int8_t, 95> RowIndexes = [] {
+  std::array<int8_t, 95> result{};
+  result.fill(-1);
+  for (size_t i = 0; i < KeywordRows.size(); ++i) result[static_cast<size_t>(KeywordRows[i].ID)] = static_cast<int8_t>(i);
+  return result;
+}();
+
 }  // namespace
 
 std::span<const TdxHtmlKeywordTranslatorRow> TdxHtmlKeywordTranslatorTable::Rows() { return KeywordRows; }
 
 const TdxHtmlKeywordTranslatorRow* TdxHtmlKeywordTranslatorTable::Find(TdxHtmlTagNameID AID) {
-  const auto it = std::find_if(KeywordRows.begin(), KeywordRows.end(),
-                               [AID](const TdxHtmlKeywordTranslatorRow& ARow) { return ARow.ID == AID; });
-  return it == KeywordRows.end() ? nullptr : &*it;
+  const int8_t index = RowIndexes[static_cast<size_t>(AID)];
+  return index < 0 ? nullptr : &KeywordRows[static_cast<size_t>(index)];
 }
 
 // ---- the importer's tag side ----
@@ -156,8 +163,8 @@ void TdxCustomHtmlImporter::FindKeywordInTagTable() {
   if (id == TdxHtmlTagNameID::Namespace && !TdxNamespaceTag::NamespaceContains(*this, tag->RawText())) return;
   const TdxCreateTagHandler create = GetTagHandlerConstructor(id);
   if (!create) return;
-  // Beyond the depth bound an open tag is dropped whole: its handler would only pile up.
-  if (tag->GetElementType() == TdxHtmlElementType::OpenTag &&
+  // Beyond the depth bound an opening tag is dropped whole: its handler would only pile up.
+  if (tag->GetElementType() != TdxHtmlElementType::CloseTag &&
       static_cast<int32_t>(FTagsStack.size()) >= MaxTagsStackDepth)
     return;
   FTag = &AddTagHandler(create(this));

@@ -41,7 +41,7 @@ std::unique_ptr<TdxTagBase> CreateTagHandler(TdxCustomHtmlImporter* AImporter) {
 
 class TdxCustomHtmlImporter : public TdxDocumentModelImporter {
 public:
-  // Open tags beyond this depth are skipped: each entry keeps a whole input position.
+  // Open and empty tags beyond this depth are skipped: each entry keeps a whole input position.
   static constexpr int32_t MaxTagsStackDepth = 1024;
 
   using TdxDocumentModelImporter::TdxDocumentModelImporter;

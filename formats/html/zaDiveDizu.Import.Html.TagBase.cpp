@@ -179,23 +179,25 @@ TdxString TdxBorderLineStyleTable::GetStringValue(TdxBorderLineStyle AValue, Tdx
 
 // ---- the tag base ----
 
+namespace {
+
+TdxTag* TagOf(TdxHtmlElement* AElement) {
+  if (!AElement) return nullptr;
+  const TdxHtmlElementType type = AElement->GetElementType();
+  return type == TdxHtmlElementType::Content || type == TdxHtmlElementType::Comment ? nullptr
+                                                                                     : static_cast<TdxTag*>(AElement);
+}
+
+}  // namespace
+
 TdxTagBase::TdxTagBase(TdxCustomHtmlImporter* AImporter)
     : FImporter(AImporter),
-      FName(AImporter->Element() && AImporter->Element()->GetElementType() != TdxHtmlElementType::Content &&
-                    AImporter->Element()->GetElementType() != TdxHtmlElementType::Comment
-                ? static_cast<TdxTag*>(AImporter->Element())->NameID()
-                : TdxHtmlTagNameID::Unknown),
+      FName(TagOf(AImporter->Element()) ? TagOf(AImporter->Element())->NameID() : TdxHtmlTagNameID::Unknown),
       FCharacterFormatting(CreateCharacterFormatting(AImporter->DocumentModel())) {}
 
 TdxTagBase::~TdxTagBase() = default;
 
-TdxTag* TdxTagBase::GetTag() const {
-  TdxHtmlElement* element = FImporter->Element();
-  if (!element) return nullptr;
-  const TdxHtmlElementType type = element->GetElementType();
-  return type == TdxHtmlElementType::Content || type == TdxHtmlElementType::Comment ? nullptr
-                                                                                     : static_cast<TdxTag*>(element);
-}
+TdxTag* TdxTagBase::GetTag() const { return TagOf(FImporter->Element()); }
 
 TdxDocumentModel* TdxTagBase::GetDocumentModel() const { return FImporter->GetDocumentModel(); }
 
@@ -466,13 +468,15 @@ TdxWidthUnitInfo TdxTagBase::ConvertPixelsValueToWidthUnitInfo(const IdxDocument
       !AText.empty() && std::all_of(AText.begin(), AText.end(), [](char16_t ACh) { return ACh >= u'0' && ACh <= u'9'; });
   const TdxString text = plainInteger ? TdxString(AText) + u"px" : TdxString(AText);
   try {
-    const TdxUnit unit(text);
-    if (unit.Type() == TdxUnitType::Percentage || unit.Type() == TdxUnitType::Em || unit.Type() == TdxUnitType::Ex) {
-      const int32_t amount = std::max(0, static_cast<int32_t>(std::nearbyint(unit.Value())));
-      return TdxWidthUnitInfo(TdxWidthUnitType::FiftiethsOfPercent, amount * 50);
+    if (!TdxStringValueParser::TryParse(text).IsValidNumber()) return {};
+    const std::unique_ptr<TdxUnit> unit = TdxStringUnitValueParser::GetUnit(text, -3.0e38f, 3.0e38f);
+    const TdxUnitType type = unit->Type();
+    if (type == TdxUnitType::Percentage || type == TdxUnitType::Em || type == TdxUnitType::Ex) {
+      const int32_t amount = std::max(0, TdxRounding::Round<int32_t>(unit->Value()));
+      return TdxWidthUnitInfo(TdxWidthUnitType::FiftiethsOfPercent, TdxRounding::Round<int32_t>(amount * 50.0));
     }
-    const double points = TUnitConverter::ToPoints(unit, CreateEmptyUnitConversionParameters());
-    const int32_t modelUnits = static_cast<int32_t>(std::nearbyint(AConverter.PointsToModelUnitsF(static_cast<float>(points))));
+    const double points = TUnitConverter::ToPoints(*unit, CreateEmptyUnitConversionParameters());
+    const int32_t modelUnits = TdxRounding::Round<int32_t>(AConverter.PointsToModelUnitsF(static_cast<float>(points)));
     return TdxWidthUnitInfo(TdxWidthUnitType::ModelUnits, std::max(0, modelUnits));
   } catch (const EPlatformException&) {
     return {};

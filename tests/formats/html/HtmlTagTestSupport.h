@@ -24,11 +24,13 @@ public:
   void ApplyTagProperties() override { Importer().Position().CharacterFormatting().SetFontItalic(true); }
 };
 
-// Ends a paragraph when it opens and when it closes.
+// A centred paragraph, ended when the tag opens and when it closes.
 class TTestParagraphTag : public TdxTagBase {
 public:
   using TdxTagBase::TdxTagBase;
-  void ApplyTagProperties() override {}
+  void ApplyTagProperties() override {
+    Importer().Position().ParagraphFormatting().SetAlignment(TzaDiveDizuParagraphAlignment::Center);
+  }
   void FunctionalTagProcess() override { ParagraphFunctionalProcess(); }
 };
 

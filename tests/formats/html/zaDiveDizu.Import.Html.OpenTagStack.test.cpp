@@ -56,6 +56,21 @@ TEST_F(HtmlOpenTagStackTest, ASecondParagraphClosesTheFirst) {
   EXPECT_EQ(ParagraphText(1), u"two");
 }
 
+TEST_F(HtmlOpenTagStackTest, AParagraphKeepsTheFormattingOfItsTag) {
+  Importer.Feed(u"<b>zero<p>one</p>two");
+  ASSERT_EQ(Model.GetPieceTable()->GetParagraphs()->GetCount(), 4);
+  EXPECT_EQ(ParagraphText(1), u"one");
+  const auto alignment = [this](int32_t AIndex) {
+    return Model.GetPieceTable()->GetParagraphs()->GetItem(AIndex)->GetAlignment();
+  };
+  EXPECT_EQ(alignment(0), TzaDiveDizuParagraphAlignment::Left);
+  EXPECT_EQ(alignment(1), TzaDiveDizuParagraphAlignment::Center);
+  EXPECT_EQ(alignment(2), TzaDiveDizuParagraphAlignment::Left);
+  EXPECT_EQ(ParagraphText(2), u"two");
+  ASSERT_EQ(Importer.TagsStack().size(), 1u);
+  EXPECT_EQ(Importer.TagsStack()[0]->ToString(), u"Tag: TdxBoldTag");
+}
+
 TEST_F(HtmlOpenTagStackTest, UnknownTagsAreSkippedAndTheirTextGoesOn) {
   Importer.Feed(u"<b>one<zz>two</zz><col>three</b>");
   EXPECT_TRUE(Importer.TagsStack().empty());
@@ -93,9 +108,10 @@ TEST_F(HtmlOpenTagStackTest, AnEmptyTagOpensAndStaysOpen) {
 TEST_F(HtmlOpenTagStackTest, DepthIsBounded) {
   std::u16string markup;
   for (int i = 0; i < TdxCustomHtmlImporter::MaxTagsStackDepth + 500; ++i) markup += u"<b>";
-  Importer.Feed(markup + u"x");
+  Importer.Feed(markup + u"<i/><i/>x");
   EXPECT_EQ(static_cast<int32_t>(Importer.TagsStack().size()), TdxCustomHtmlImporter::MaxTagsStackDepth);
   EXPECT_TRUE(RunWith(u"x")->GetFontBold());
+  EXPECT_FALSE(RunWith(u"x")->GetFontItalic());
 }
 
 TEST(HtmlDispatchTable, HoldsOneRowPerTagWithAHandler) {
