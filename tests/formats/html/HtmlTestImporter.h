@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace velmo::test {
 
@@ -16,6 +17,14 @@ class THtmlTestTag : public TdxTagBase {
 public:
   using TdxTagBase::TdxTagBase;
   void ApplyTagProperties() override {}
+
+protected:
+  // The tag's first attribute of the name, or null.
+  const TdxAttribute* FindAttribute(std::u16string_view AName) const {
+    for (const auto& attribute : GetTag()->Attributes())
+      if (attribute->Name() == AName) return attribute.get();
+    return nullptr;
+  }
 };
 
 class TLineBreakTestTag : public THtmlTestTag {
@@ -32,7 +41,7 @@ class TMetaTestTag : public THtmlTestTag {
 public:
   using THtmlTestTag::THtmlTestTag;
   void FunctionalTagProcess() override {
-    const TdxAttribute* charset = GetTag()->Attributes().Find(u"CHARSET");
+    const TdxAttribute* charset = FindAttribute(u"CHARSET");
     if (!charset) return;
     const std::string name(charset->Value().begin(), charset->Value().end());
     if (const TdxEncoding* encoding = TdxEncoding::GetEncoding(name))
@@ -52,8 +61,8 @@ public:
   void FunctionalTagProcess() override {
     auto& importer = static_cast<TdxHtmlImporter&>(Importer());
     if (GetTag()->GetElementType() != TdxHtmlElementType::OpenTag) return Close();
-    if (const TdxAttribute* name = GetTag()->Attributes().Find(u"NAME")) importer.ProcessBookmarkStart(name->Value());
-    if (const TdxAttribute* href = GetTag()->Attributes().Find(u"HREF")) {
+    if (const TdxAttribute* name = FindAttribute(u"NAME")) importer.ProcessBookmarkStart(name->Value());
+    if (const TdxAttribute* href = FindAttribute(u"HREF")) {
       TdxHyperlinkInfo info;
       info.SetNavigateUri(href->Value());
       importer.ProcessHyperlinkStart(info);
