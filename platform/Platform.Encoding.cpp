@@ -33,6 +33,24 @@ public:
   int CodePage() const override { return 1200; }
 };
 
+class TPassThroughEncoding : public TdxEncoding {
+public:
+  std::string GetBytes(std::u16string_view AText) const override {
+    std::string bytes(AText.size(), '?');
+    for (size_t i = 0; i < AText.size(); ++i)
+      if (AText[i] < 0x100) bytes[i] = static_cast<char>(AText[i]);
+    return bytes;
+  }
+  std::u16string GetString(std::string_view ABytes) const override {
+    std::u16string text(ABytes.size(), u'\0');
+    for (size_t i = 0; i < ABytes.size(); ++i) text[i] = static_cast<unsigned char>(ABytes[i]);
+    return text;
+  }
+  int CodePage() const override { return 28591; }
+};
+
+bool StartsWith(std::string_view ABytes, std::string_view APrefix) { return ABytes.substr(0, APrefix.size()) == APrefix; }
+
 }  // namespace
 
 const TdxEncoding& TdxEncoding::UTF8() {
@@ -43,4 +61,27 @@ const TdxEncoding& TdxEncoding::UTF8() {
 const TdxEncoding& TdxEncoding::Unicode() {
   static const TUtf16LeEncoding encoding;
   return encoding;
+}
+
+const TdxEncoding& TdxEncoding::GetEmpty() {
+  static const TPassThroughEncoding encoding;
+  return encoding;
+}
+
+const TdxEncoding& TdxEncoding::GetBufferEncoding(std::string_view ABytes, const TdxEncoding& ADefault,
+                                                  size_t& APreambleLength) {
+  struct TMark {
+    std::string_view Bytes;
+    int CodePage;
+  };
+  static constexpr TMark Marks[] = {{"\xEF\xBB\xBF", 65001}, {"\xFF\xFE", 1200}, {"\xFE\xFF", 1201}};
+  for (const TMark& mark : Marks) {
+    if (!StartsWith(ABytes, mark.Bytes)) continue;
+    if (const TdxEncoding* encoding = GetEncoding(mark.CodePage)) {
+      APreambleLength = mark.Bytes.size();
+      return *encoding;
+    }
+  }
+  APreambleLength = 0;
+  return ADefault;
 }

@@ -25,6 +25,17 @@ public:
   static const TdxEncoding* GetEncoding(std::string_view AName);
   // Whether ACharacter survives a round trip through the encoding.
   virtual bool CanEncode(char16_t ACharacter) const;
+
+  // Each byte as the character of the same code and back (characters past 255 become
+  // "?"): bytes read through it can still be decoded once the real encoding is known.
+  static const TdxEncoding& GetEmpty();
+  // The encoding named by a byte-order mark at the start of ABytes (UTF-8, UTF-16
+  // little- or big-endian) and the mark's length; ADefault and 0 without a mark.
+  static const TdxEncoding& GetBufferEncoding(std::string_view ABytes, const TdxEncoding& ADefault,
+                                              size_t& APreambleLength);
+  // The encoding a statistical charset detector finds most likely for ABytes, or null
+  // when there are no bytes or the platform has no converter for its answer.
+  static const TdxEncoding* DetectEncoding(std::string_view ABytes);
 };
 
 // The code page of the byte-oriented formats and structures (RTF and DOC code

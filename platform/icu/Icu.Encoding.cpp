@@ -2,8 +2,11 @@
 #include "platform/Platform.Encoding.h"
 
 #include <unicode/ucnv.h>
+#include <unicode/ucsdet.h>
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -140,6 +143,31 @@ const TdxEncoding* TdxEncoding::GetEncoding(std::string_view AName) {
 bool TdxEncoding::CanEncode(char16_t ACharacter) const {
   const std::u16string text(1, ACharacter);
   return GetString(GetBytes(text)) == text;
+}
+
+const TdxEncoding* TdxEncoding::DetectEncoding(std::string_view ABytes) {
+  if (ABytes.empty()) return nullptr;
+  UErrorCode status = U_ZERO_ERROR;
+  UCharsetDetector* detector = ucsdet_open(&status);
+  if (U_FAILURE(status)) return nullptr;
+  const TdxEncoding* result = nullptr;
+  // The detector reads the bytes in place; the input is capped so its length fits.
+  const auto length = static_cast<int32_t>(std::min<size_t>(ABytes.size(), INT32_MAX));
+  ucsdet_setText(detector, ABytes.data(), length, &status);
+  int32_t count = 0;
+  const UCharsetMatch** matches = U_SUCCESS(status) ? ucsdet_detectAll(detector, &count, &status) : nullptr;
+  // Text of 16 or 32 bits a character always has zero bytes in its markup and Latin
+  // letters; without any, a guess of those encodings would garble the whole text.
+  const bool hasZeroBytes = ABytes.substr(0, static_cast<size_t>(length)).find('\0') != std::string_view::npos;
+  for (int32_t i = 0; matches && U_SUCCESS(status) && i < count && !result; ++i) {
+    const char* name = ucsdet_getName(matches[i], &status);
+    if (!name || U_FAILURE(status)) break;
+    const std::string_view view(name);
+    if (!hasZeroBytes && (view.starts_with("UTF-16") || view.starts_with("UTF-32"))) continue;
+    result = GetEncoding(name);
+  }
+  ucsdet_close(detector);
+  return result;
 }
 
 int GetAnsiCodePage() { return GAnsiCodePage.load(); }

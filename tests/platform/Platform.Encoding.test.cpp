@@ -62,3 +62,61 @@ TEST(Encoding, AnsiCodePageIsCentralEuropeanByDefault) {
 }
 
 }  // namespace
+
+TEST(Encoding, PassThroughKeepsEveryByteAsItsCode) {
+  const TdxEncoding& empty = TdxEncoding::GetEmpty();
+  const std::string bytes("\x00\x41\x9A\xC5\xFF", 5);
+  const std::u16string text = empty.GetString(bytes);
+  EXPECT_EQ(text, (std::u16string{u'\0', u'A', u'\x9A', u'\xC5', u'\xFF'}));
+  EXPECT_EQ(empty.GetBytes(text), bytes);
+  EXPECT_EQ(empty.GetBytes(u"\u0158"), "?");
+}
+
+TEST(Encoding, ByteOrderMarksNameTheirEncoding) {
+  struct TCase {
+    std::string Bytes;
+    int CodePage;
+    size_t Length;
+  } cases[] = {
+      {"\xEF\xBB\xBF<p>", 65001, 3}, {"\xFF\xFE<\0", 1200, 2}, {"\xFE\xFF\0<", 1201, 2},
+      {"<p>", 0, 0},                 {"\xEF\xBB", 0, 0},       {"", 0, 0},
+  };
+  for (const TCase& c : cases) {
+    size_t length = 99;
+    const TdxEncoding& found = TdxEncoding::GetBufferEncoding(c.Bytes, TdxEncoding::GetEmpty(), length);
+    if (c.CodePage == 0)
+      EXPECT_EQ(&found, &TdxEncoding::GetEmpty()) << c.Bytes;
+    else
+      EXPECT_EQ(found.CodePage(), c.CodePage) << c.Bytes;
+    EXPECT_EQ(length, c.Length) << c.Bytes;
+  }
+}
+
+TEST(Encoding, DetectorRecognisesTextByItsBytes) {
+  EXPECT_EQ(TdxEncoding::DetectEncoding(""), nullptr);
+  std::string utf8, koi8;
+  for (int i = 0; i < 20; ++i) {
+    utf8 += "P\xC5\x99\xC3\xADli\xC5\xA1 \xC5\xBEluou\xC4\x8Dk\xC3\xBD k\xC5\xAF\xC5\x88 \xC3\xBAp\xC4\x9Bl ";
+    koi8 += TdxEncoding::GetEncoding(20866)->GetBytes(u"Это обычный русский текст, который должен быть распознан правильно. Москва является столицей России, и в ней живет много людей. ");
+  }
+  const TdxEncoding* detected = TdxEncoding::DetectEncoding(utf8);
+  ASSERT_NE(detected, nullptr);
+  EXPECT_EQ(detected->CodePage(), 65001);
+  detected = TdxEncoding::DetectEncoding(koi8);
+  ASSERT_NE(detected, nullptr);
+  EXPECT_EQ(detected->CodePage(), 20866);
+}
+
+// The detector's statistics rate this short text as 16-bit text first; bytes without a
+// single zero byte are never read that way.
+TEST(Encoding, DetectorNeverGuessesWideTextWithoutZeroBytes) {
+  std::string weak;
+  for (int i = 0; i < 30; ++i) weak += TdxEncoding::GetEncoding(20866)->GetBytes(u"Съешь же ещё этих мягких булок. ");
+  const TdxEncoding* detected = TdxEncoding::DetectEncoding("<p>" + weak + "</p>");
+  ASSERT_NE(detected, nullptr);
+  EXPECT_NE(detected->CodePage(), 1200);
+  EXPECT_NE(detected->CodePage(), 1201);
+  detected = TdxEncoding::DetectEncoding(TdxEncoding::Unicode().GetBytes(u"<p>plain wide text of some length</p>"));
+  ASSERT_NE(detected, nullptr);
+  EXPECT_EQ(detected->CodePage(), 1200);
+}

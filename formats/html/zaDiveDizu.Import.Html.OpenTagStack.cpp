@@ -1,0 +1,285 @@
+#include "formats/html/zaDiveDizu.Import.Html.OpenTagStack.h"
+
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+
+#include <algorithm>
+
+// ---- the dispatch table ----
+
+namespace {
+
+using N = TdxHtmlTagNameID;
+
+// In tag-id order; a handler that does not exist yet has no constructor, and its tag
+// is skipped like a tag without a row.
+constexpr std::array<TdxHtmlKeywordTranslatorRow, 90> KeywordRows{{
+    {N::LI, u"TdxLevelTag", nullptr},
+    {N::TD, u"TdxTdTag", nullptr},
+    {N::TR, u"TdxTrTag", nullptr},
+    {N::TH, u"TdxThTag", nullptr},
+    {N::Table, u"TdxTableTag", nullptr},
+    {N::NumberingList, u"TdxNumberingListTag", nullptr},
+    {N::BulletList, u"TdxBulletListTag", nullptr},
+    {N::Abbr, u"TdxAbberTag", nullptr},
+    {N::Acronym, u"TdxAcronymTag", nullptr},
+    {N::Address, u"TdxAddressTag", nullptr},
+    {N::Area, u"TdxAreaTag", nullptr},
+    {N::BaseFont, u"TdxBaseFontTag", nullptr},
+    {N::Bdo, u"TdxBdoTag", nullptr},
+    {N::BgSound, u"TdxBgsoundTag", nullptr},
+    {N::Button, u"TdxButtonTag", nullptr},
+    {N::Cite, u"TdxCiteTag", nullptr},
+    {N::Dd, u"TdxDdTag", nullptr},
+    {N::Del, u"TdxDelTag", nullptr},
+    {N::Dfn, u"TdxDfnTag", nullptr},
+    {N::Dl, u"TdxDlTag", nullptr},
+    {N::Dt, u"TdxDtTag", nullptr},
+    {N::Embed, u"TdxEmbedTag", nullptr},
+    {N::Fieldset, u"TdxFieldsetTag", nullptr},
+    {N::Form, u"TdxFormTag", nullptr},
+    {N::Frame, u"TdxFrameTag", nullptr},
+    {N::FrameSet, u"TdxFrameSetTag", nullptr},
+    {N::Hr, u"TdxHrTag", nullptr},
+    {N::Iframe, u"TdxIframeTag", nullptr},
+    {N::Input, u"TdxInputTag", nullptr},
+    {N::Ins, u"TdxInsTag", nullptr},
+    {N::Kbd, u"TdxKbdTag", nullptr},
+    {N::Label, u"TdxLabelTag", nullptr},
+    {N::Legend, u"TdxLegendTag", nullptr},
+    {N::Map, u"TdxMapTag", nullptr},
+    {N::Nobr, u"TdxNobrTag", nullptr},
+    {N::Noembed, u"TdxNoembedTag", nullptr},
+    {N::NoFrames, u"TdxNoFramesTag", nullptr},
+    {N::NoScript, u"TdxNoScriptTag", nullptr},
+    {N::Object, u"TdxObjectTag", nullptr},
+    {N::OptGroup, u"TdxOptGroupTag", nullptr},
+    {N::Option, u"TdxOptionTag", nullptr},
+    {N::Param, u"TdxParamTag", nullptr},
+    {N::Q, u"TdxQTag", nullptr},
+    {N::Samp, u"TdxSampTag", nullptr},
+    {N::Select, u"TdxSelectTag", nullptr},
+    {N::TextArea, u"TdxTextAreaTag", nullptr},
+    {N::TT, u"TdxTtTag", nullptr},
+    {N::Var, u"TdxVarTag", nullptr},
+    {N::Wbr, u"TdxWbrTag", nullptr},
+    {N::Xmp, u"TdxXmpTag", nullptr},
+    {N::Html, u"TdxHtmlTag", nullptr},
+    {N::Head, u"TdxHeadTag", nullptr},
+    {N::Base, u"TdxBaseTag", nullptr},
+    {N::Meta, u"TdxMetaTag", nullptr},
+    {N::Title, u"TdxTitleTag", nullptr},
+    {N::Link, u"TdxLinkTag", nullptr},
+    {N::Anchor, u"TdxAnchorTag", nullptr},
+    {N::Body, u"TdxBodyTag", nullptr},
+    {N::Bold, u"TdxBoldTag", nullptr},
+    {N::Italic, u"TdxItalicTag", nullptr},
+    {N::Underline, u"TdxUnderlineTag", nullptr},
+    {N::Paragraph, u"TdxParagraphTag", nullptr},
+    {N::Strong, u"TdxStrongTag", nullptr},
+    {N::Big, u"TdxBigTag", nullptr},
+    {N::Small, u"TdxSmallTag", nullptr},
+    {N::Preformatted, u"TdxPreformattedTag", nullptr},
+    {N::Font, u"TdxFontTag", nullptr},
+    {N::LineBreak, u"TdxLineBreakTag", nullptr},
+    {N::Emphasized, u"TdxEmphasizedTag", nullptr},
+    {N::Img, u"TdxImageTag", nullptr},
+    {N::Heading1, u"TdxHeadingTag", nullptr},
+    {N::Heading2, u"TdxHeadingTag", nullptr},
+    {N::Heading3, u"TdxHeadingTag", nullptr},
+    {N::Heading4, u"TdxHeadingTag", nullptr},
+    {N::Heading5, u"TdxHeadingTag", nullptr},
+    {N::Heading6, u"TdxHeadingTag", nullptr},
+    {N::SuperScript, u"TdxSuperScriptTag", nullptr},
+    {N::SubScript, u"TdxSubScriptTag", nullptr},
+    {N::Center, u"TdxCenterTag", nullptr},
+    {N::S, u"TdxStrikeoutTag", nullptr},
+    {N::Strike, u"TdxStrikeoutTag", nullptr},
+    {N::Code, u"TdxCodeTag", nullptr},
+    {N::Span, u"TdxSpanTag", nullptr},
+    {N::Div, u"TdxDivisionTag", nullptr},
+    {N::Script, u"TdxScriptTag", nullptr},
+    {N::Blockquote, u"TdxBlockquoteTag", nullptr},
+    {N::Caption, u"TdxCaptionTag", nullptr},
+    {N::Thead, u"THeadTag", nullptr},
+    {N::Tfoot, u"TFootTag", nullptr},
+    {N::Tbody, u"TBodyTag", nullptr},
+}};
+
+// Row index by tag id, -1 for an id without a row: the dispatch is one lookup.
+constexpr std::array<int8_t, 95> RowIndexes = [] {
+  std::array<int8_t, 95> result{};
+  result.fill(-1);
+  for (size_t i = 0; i < KeywordRows.size(); ++i) result[static_cast<size_t>(KeywordRows[i].ID)] = static_cast<int8_t>(i);
+  return result;
+}();
+
+}  // namespace
+
+std::span<const TdxHtmlKeywordTranslatorRow> TdxHtmlKeywordTranslatorTable::Rows() { return KeywordRows; }
+
+const TdxHtmlKeywordTranslatorRow* TdxHtmlKeywordTranslatorTable::Find(TdxHtmlTagNameID AID) {
+  const int8_t index = RowIndexes[static_cast<size_t>(AID)];
+  return index < 0 ? nullptr : &KeywordRows[static_cast<size_t>(index)];
+}
+
+// ---- the importer's tag side ----
+
+TdxCustomHtmlImporter::~TdxCustomHtmlImporter() = default;
+
+TdxDocumentModel* TdxCustomHtmlImporter::GetDocumentModel() const {
+  return static_cast<TdxDocumentModel*>(DocumentModel());
+}
+
+TdxPieceTable* TdxCustomHtmlImporter::GetPieceTable() const { return GetDocumentModel()->GetPieceTable(); }
+
+void TdxCustomHtmlImporter::SetIsEmptyParagraph(bool AValue) {
+  FIsEmptyParagraph = AValue;
+  if (!AValue) FIsEmptyListItem = false;
+}
+
+void TdxCustomHtmlImporter::ClearTagsStack() {
+  FTagsStack.clear();
+  FHasPreformattedTagInStack = false;
+  FUseRawContent = false;
+  FLastOpenParagraphTagIndex = -1;
+  FLastOpenAnchorTagIndex = -1;
+}
+
+TdxTagBase& TdxCustomHtmlImporter::AddTagHandler(std::unique_ptr<TdxTagBase> ATag) {
+  FTagCollection.push_back(std::move(ATag));
+  return *FTagCollection.back();
+}
+
+TdxCreateTagHandler TdxCustomHtmlImporter::GetTagHandlerConstructor(TdxHtmlTagNameID AID) const {
+  if (AID == TdxHtmlTagNameID::Namespace) return &TdxNamespaceTag::Create;
+  const TdxHtmlKeywordTranslatorRow* row = TdxHtmlKeywordTranslatorTable::Find(AID);
+  return row ? row->Create : nullptr;
+}
+
+void TdxCustomHtmlImporter::FindKeywordInTagTable() {
+  auto* tag = static_cast<TdxTag*>(FElement.Get());
+  const TdxHtmlTagNameID id = tag->NameID();
+  if (id == TdxHtmlTagNameID::Unknown) return;
+  if (id == TdxHtmlTagNameID::Namespace && !TdxNamespaceTag::NamespaceContains(*this, tag->RawText())) return;
+  const TdxCreateTagHandler create = GetTagHandlerConstructor(id);
+  if (!create) return;
+  // Beyond the depth bound an opening tag is dropped whole: its handler would only pile up.
+  if (tag->GetElementType() != TdxHtmlElementType::CloseTag &&
+      static_cast<int32_t>(FTagsStack.size()) >= MaxTagsStackDepth)
+    return;
+  FTag = &AddTagHandler(create(this));
+  ProcessTag(*FTag);
+}
+
+void TdxCustomHtmlImporter::ProcessTag(TdxTagBase& ATag) {
+  ATag.DeleteOldOpenTag();
+  switch (FElement->GetElementType()) {
+    case TdxHtmlElementType::OpenTag: OpenProcess(ATag); break;
+    case TdxHtmlElementType::CloseTag: CloseProcess(ATag); break;
+    case TdxHtmlElementType::EmptyTag: EmptyProcess(ATag); break;
+    default: break;
+  }
+}
+
+bool TdxCustomHtmlImporter::GetIgnoredTagIsOpen() const {
+  return !FTagsStack.empty() && FTagsStack.back()->Tag()->GetShouldBeIgnored();
+}
+
+void TdxCustomHtmlImporter::CloseOpenTagOfKind(TdxTagBase& ATag) {
+  const TdxCreateTagHandler create = GetTagHandlerConstructor(ATag.Name());
+  if (!create) return;
+  const std::unique_ptr<TdxTagBase> closing = create(this);
+  OpenTagIsFoundAndRemoved(*closing);
+}
+
+void TdxCustomHtmlImporter::OpenProcess(TdxTagBase& ATag) {
+  if (GetIgnoredTagIsOpen()) return;
+  // Paragraphs and hyperlinks do not nest.
+  if ((ATag.Name() == TdxHtmlTagNameID::Paragraph && FLastOpenParagraphTagIndex >= 0) ||
+      (ATag.Name() == TdxHtmlTagNameID::Anchor && FLastOpenAnchorTagIndex >= 0))
+    CloseOpenTagOfKind(ATag);
+  auto entry = std::make_unique<TdxOpenHtmlTag>(&ATag, GetPieceTable());
+  entry->OldPosition().CopyFrom(*FPosition);
+  AddTagToStack(std::move(entry));
+  ATag.OpenTagProcess();
+}
+
+void TdxCustomHtmlImporter::AddTagToStack(std::unique_ptr<TdxOpenHtmlTag> AEntry) {
+  TdxTagBase& tag = *AEntry->Tag();
+  if (tag.Name() == TdxHtmlTagNameID::Preformatted) {
+    FHasPreformattedTagInStack = true;
+    FUseRawContent = true;
+  } else if (tag.Name() == TdxHtmlTagNameID::Table) {
+    FUseRawContent = false;
+  }
+  if (!tag.GetCanAppendToTagStack()) return;
+  const int32_t index = static_cast<int32_t>(FTagsStack.size());
+  // An anchor marks itself open only when it links or names something.
+  if (tag.Name() == TdxHtmlTagNameID::Paragraph) FLastOpenParagraphTagIndex = index;
+  FTagsStack.push_back(std::move(AEntry));
+}
+
+void TdxCustomHtmlImporter::CloseProcess(TdxTagBase& ATag) {
+  if (!OpenTagIsFoundAndRemoved(ATag)) ATag.FunctionalTagProcess();
+}
+
+void TdxCustomHtmlImporter::EmptyProcess(TdxTagBase& ATag) {
+  if (GetIgnoredTagIsOpen()) return;
+  ATag.EmptyTagProcess();
+}
+
+bool TdxCustomHtmlImporter::OpenTagIsFoundAndRemoved(TdxTagBase& ATag) {
+  const int32_t lowest = std::max(0, ATag.GetStartIndexAllowedSearchScope());
+  for (int32_t i = static_cast<int32_t>(FTagsStack.size()) - 1; i >= lowest; --i) {
+    if (FTagsStack[i]->Tag()->Name() != ATag.Name()) continue;
+    CloseUnClosedTag(ATag, i);
+    return true;
+  }
+  return false;
+}
+
+void TdxCustomHtmlImporter::CloseUnClosedTag(TdxTagBase& ATag, int32_t AIndex) {
+  ATag.BeforeDeleteTagFromStack(AIndex);
+  FPosition->CopyFrom(FTagsStack[AIndex]->OldPosition());
+  DeleteOpenTagFromStack(AIndex);
+  ATag.FunctionalTagProcess();
+  ApplyProperties(AIndex);
+}
+
+void TdxCustomHtmlImporter::DeleteOpenTagFromStack(int32_t AIndex) {
+  if (FLastOpenParagraphTagIndex == AIndex) FLastOpenParagraphTagIndex = -1;
+  else if (FLastOpenParagraphTagIndex > AIndex) --FLastOpenParagraphTagIndex;
+  if (FLastOpenAnchorTagIndex == AIndex) FLastOpenAnchorTagIndex = -1;
+  else if (FLastOpenAnchorTagIndex > AIndex) --FLastOpenAnchorTagIndex;
+  RemoveTagFromStack(AIndex);
+}
+
+void TdxCustomHtmlImporter::RemoveTagFromStack(int32_t AIndex) {
+  const TdxHtmlTagNameID name = FTagsStack[AIndex]->Tag()->Name();
+  FTagsStack.erase(FTagsStack.begin() + AIndex);
+  if (FHasPreformattedTagInStack && (name == TdxHtmlTagNameID::Preformatted || name == TdxHtmlTagNameID::Table))
+    RecomputePreformattedState();
+}
+
+void TdxCustomHtmlImporter::RecomputePreformattedState() {
+  bool tableAbove = false;
+  FHasPreformattedTagInStack = false;
+  for (auto it = FTagsStack.rbegin(); it != FTagsStack.rend(); ++it) {
+    const TdxHtmlTagNameID name = (*it)->Tag()->Name();
+    if (name == TdxHtmlTagNameID::Table) tableAbove = true;
+    if (name == TdxHtmlTagNameID::Preformatted) {
+      FHasPreformattedTagInStack = true;
+      break;
+    }
+  }
+  FUseRawContent = FHasPreformattedTagInStack && !tableAbove;
+}
+
+void TdxCustomHtmlImporter::ApplyProperties(int32_t AIndex) {
+  for (size_t i = static_cast<size_t>(AIndex); i < FTagsStack.size(); ++i) {
+    TdxOpenHtmlTag& entry = *FTagsStack[i];
+    if (!entry.Tag()->GetApplyStylesToInnerHtml()) continue;
+    entry.OldPosition().CopyFrom(*FPosition);
+    entry.Tag()->ApplyProperties();
+  }
+}
