@@ -10,10 +10,6 @@
 #include <cstdint>
 #include <stdexcept>
 
-// The font configuration that the character formatting loads once keeps its memory
-// to the end of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
   TdxDocumentModel& model = FuzzModel();
   TdxMemoryStream probe(std::vector<uint8_t>(AData, AData + ASize));
