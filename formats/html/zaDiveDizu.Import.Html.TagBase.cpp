@@ -556,17 +556,28 @@ void TdxTagBase::ImportBordersWidths(const IdxDocumentModelUnitConverter& AConve
 
 // ---- alignments and media ----
 
+namespace {
+
+// The value named AText in any letter case; AValue stays as it was for an unknown name.
+template <class T, size_t N>
+bool ReadNamedValue(const std::array<std::pair<std::u16string_view, T>, N>& ANames, std::u16string_view AText,
+                    T& AValue) {
+  const TdxString text = Lower(AText);
+  for (const auto& [name, value] : ANames)
+    if (name == text) {
+      AValue = value;
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
+
 bool TdxTagBase::ReadParagraphAlignment(std::u16string_view AText, TzaDiveDizuParagraphAlignment& AAlignment) {
   using A = TzaDiveDizuParagraphAlignment;
   static constexpr std::array<std::pair<std::u16string_view, A>, 4> names{
       {{u"left", A::Left}, {u"right", A::Right}, {u"center", A::Center}, {u"justify", A::Justify}}};
-  const TdxString text = Lower(AText);
-  for (const auto& [name, value] : names)
-    if (name == text) {
-      AAlignment = value;
-      return true;
-    }
-  return false;
+  return ReadNamedValue(names, AText, AAlignment);
 }
 
 TdxVerticalAlignment TdxTagBase::ReadVerticalAlignment(std::u16string_view AText) {
@@ -580,13 +591,7 @@ bool TdxTagBase::ImportAlignment(std::u16string_view AText, TzaDiveDizuTableRowA
   using A = TzaDiveDizuTableRowAlignment;
   static constexpr std::array<std::pair<std::u16string_view, A>, 4> names{
       {{u"left", A::Left}, {u"right", A::Right}, {u"center", A::Center}, {u"justify", A::Distribute}}};
-  const TdxString text = Lower(AText);
-  for (const auto& [name, value] : names)
-    if (name == text) {
-      AAlignment = value;
-      return true;
-    }
-  return false;
+  return ReadNamedValue(names, AText, AAlignment);
 }
 
 std::vector<TdxString> TdxTagBase::ParseMediaAttribute(std::u16string_view AText) {

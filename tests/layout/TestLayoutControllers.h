@@ -5,6 +5,7 @@
 // formatter does, one row a paragraph.
 
 #include "TestParagraphFormatting.h"
+#include "TestPage.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
 #include "layout/zaDiveDizu.LayoutEngine.RowsController.h"
 
@@ -27,13 +28,7 @@ protected:
   TLayoutControllersTest() {
     Model.SetLayoutUnit(TdxDocumentLayoutUnit::Twip);
     Measurer.OnLayoutUnitChanged();
-    InModelUpdate(Model, [&] {
-      Section().Page().SetWidth(12000);
-      Section().Page().SetHeight(16000);
-      for (auto setter : {&TdxSectionMargins::SetLeft, &TdxSectionMargins::SetRight, &TdxSectionMargins::SetTop,
-                          &TdxSectionMargins::SetBottom})
-        (Section().Margins().*setter)(1000);
-    });
+    SetTestPage(Model);
   }
   TdxSection& Section() { return *Model.GetSections()->First(); }
   TdxParagraph& Para(int32_t AIndex) { return static_cast<TdxParagraph&>(Paragraph(AIndex)); }

@@ -1,6 +1,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.ColumnController.h"
 
 #include "LayoutTestBoxes.h"
+#include "TestPage.h"
 #include "model/TestFullDocumentModel.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +17,7 @@ class PageControllerTest : public ::testing::Test {
 protected:
   PageControllerTest() {
     Model.SetLayoutUnit(TdxDocumentLayoutUnit::Twip);
-    InModelUpdate(Model, [&] {
-      Section().Page().SetWidth(12000);
-      Section().Page().SetHeight(16000);
-      for (auto setter : {&TdxSectionMargins::SetLeft, &TdxSectionMargins::SetRight, &TdxSectionMargins::SetTop,
-                          &TdxSectionMargins::SetBottom})
-        (Section().Margins().*setter)(1000);
-    });
+    SetTestPage(Model);
   }
   TdxSection& Section() { return *Model.GetSections()->First(); }
   void Update(const std::function<void()>& AAction) { InModelUpdate(Model, AAction); }
