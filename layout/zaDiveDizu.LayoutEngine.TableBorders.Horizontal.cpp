@@ -23,8 +23,7 @@ bool TdxTableCellIterator::MoveNextCell() {
 
 void TdxTableCellIterator::SetStartColumnIndex(int32_t AColumnIndex) {
   if (AColumnIndex < FCurrentStartColumnIndex) TzaDiveDizuExceptions::ThrowInternalException();
-  while (FCurrentEndColumnIndex < AColumnIndex && MoveNextCell() && !GetEndOfRow()) {
-  }
+  while (FCurrentEndColumnIndex < AColumnIndex && !GetEndOfRow()) MoveNextCell();
   FCurrentStartColumnIndex = AColumnIndex;
 }
 

@@ -76,18 +76,11 @@ std::vector<float> DrawingArray(const TdxBorderInfo& ABorder) {
 }
 
 // The corner's size across one pair of lines (top and bottom give the width): the
-// lines that stay, else the given ones, else half the spacing, which turns the
-// corner into an outer one when there is spacing.
+// lines that stay, else the given ones; 0 when none has a width.
 int32_t CornerExtent(const TdxBorderInfo* AActualFirst, const TdxBorderInfo* AActualSecond,
-                     const TdxBorderInfo* AGivenFirst, const TdxBorderInfo* AGivenSecond, int32_t ACellSpacing,
-                     TdxCornerViewInfoType AOuterEnd, TdxCornerViewInfoType AOuterStart, const TdxBorderInfo* AEndSide,
-                     TdxCornerViewInfoType& ACornerType) {
-  int32_t extent = AActualFirst || AActualSecond ? LargerWidth(AActualFirst, AActualSecond)
-                                                 : LargerWidth(AGivenFirst, AGivenSecond);
-  if (extent != 0) return extent;
-  extent = ACellSpacing / 2;
-  if (ACellSpacing >= 1) ACornerType = AEndSide ? AOuterEnd : AOuterStart;
-  return extent;
+                     const TdxBorderInfo* AGivenFirst, const TdxBorderInfo* AGivenSecond) {
+  return AActualFirst || AActualSecond ? LargerWidth(AActualFirst, AActualSecond)
+                                       : LargerWidth(AGivenFirst, AGivenSecond);
 }
 
 }  // namespace
@@ -108,12 +101,20 @@ std::unique_ptr<TdxCornerViewInfoBase> TdxCornerViewInfoBase::CreateCorner(
   const TdxBorderInfo* top = keep(ATop, !horizontal);
   const TdxBorderInfo* bottom = keep(ABottom, !horizontal);
 
+  // Without any line across one direction the corner is half the spacing wide there,
+  // and with spacing it is an outer corner.
   using T = TdxCornerViewInfoType;
   TdxCornerViewInfoType type = ACornerType;
-  const int32_t width =
-      CornerExtent(top, bottom, ATop, ABottom, ACellSpacing, T::OuterHorizontalEnd, T::OuterHorizontalStart, ALeft, type);
-  const int32_t height =
-      CornerExtent(left, right, ALeft, ARight, ACellSpacing, T::OuterVerticalEnd, T::OuterVerticalStart, ATop, type);
+  int32_t width = CornerExtent(top, bottom, ATop, ABottom);
+  if (width == 0) {
+    width = ACellSpacing / 2;
+    if (ACellSpacing >= 1) type = ALeft ? T::OuterHorizontalEnd : T::OuterHorizontalStart;
+  }
+  int32_t height = CornerExtent(left, right, ALeft, ARight);
+  if (height == 0) {
+    height = ACellSpacing / 2;
+    if (ACellSpacing >= 1) type = ATop ? T::OuterVerticalEnd : T::OuterVerticalStart;
+  }
   const float layoutWidth = AConverter.ToLayoutUnits(static_cast<float>(width));
   const float layoutHeight = AConverter.ToLayoutUnits(static_cast<float>(height));
 
