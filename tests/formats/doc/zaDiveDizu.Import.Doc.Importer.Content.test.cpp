@@ -1,5 +1,6 @@
 #include "DocFileTestSupport.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.ContentBuilder.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.FieldsImporter.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
 #include "model/TestStoryText.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
@@ -117,4 +118,24 @@ TEST_F(DocImporter, AFileThatFailsLeavesTheDocumentEmpty) {
   EXPECT_THROW(Import(file), EPlatformException);
   EXPECT_EQ(MainText(), u"\r");
   EXPECT_EQ(Model.GetSections()->GetCount(), 1);
+}
+
+// A field whose marks come with two separators keeps one code end.
+TEST(DocFieldsImporter, ASecondSeparatorInOneFieldIsIgnored) {
+  TdxDocumentModel model;
+  TdxPieceTable& story = *model.GetPieceTable();
+  TdxDocFieldsImporter::TFieldInfoStack stack;
+  TdxDocFieldsImporter fields(story, stack);
+  TdxInputPosition position(&story);
+  model.BeginUpdate();
+  fields.ProcessFieldBegin(position);
+  fields.ProcessFieldSeparator(position);
+  fields.ProcessFieldSeparator(position);
+  fields.ProcessFieldEnd(position, nullptr);
+  model.EndUpdate();
+  ASSERT_EQ(story.Fields().GetCount(), 1);
+  EXPECT_TRUE(stack.empty());
+  // The field's three marks and the paragraph mark.
+  EXPECT_EQ(story.Runs()->GetCount(), 4);
+  ExpectConsistentStory(story);
 }
