@@ -8,11 +8,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // XML that is not well-formed, too large, or declares a document type.
 class EPlatformXmlError : public EPlatformException {
 public:
   using EPlatformException::EPlatformException;
+};
+
+// One attribute of an element; namespace declarations are not attributes here.
+struct TdxXmlAttribute {
+  std::string LocalName;
+  std::string Prefix;
+  std::string NamespaceURI;
+  std::string Value;
 };
 
 enum class TdxXmlNodeType : uint8_t {
@@ -57,6 +66,19 @@ public:
   // An attribute of the current element by local name and namespace (empty for an
   // attribute without a prefix).
   std::optional<std::string> GetAttribute(std::string_view ALocalName, std::string_view ANamespaceURI = {}) const;
+  // An attribute of the current element by its qualified name as written ("w:val", "Requires").
+  std::optional<std::string> GetAttributeByName(std::string_view AQualifiedName) const;
+  // The attributes of the current element in document order; empty on other nodes.
+  std::vector<TdxXmlAttribute> Attributes() const;
+  // The namespace bound to APrefix where the reader stands (empty prefix: the default
+  // namespace); nothing when the prefix is not bound.
+  std::optional<std::string> LookupNamespace(std::string_view APrefix) const;
+  // Whether xml:space="preserve" is in scope at the current node.
+  bool IsSpacePreserved() const;
+
+  // Passes over the current element with its whole subtree (any other node: over that
+  // node) and stands on the node after it; false at the end of the document.
+  bool Skip();
 
 private:
   struct TImpl;

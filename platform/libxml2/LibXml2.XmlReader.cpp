@@ -61,6 +61,9 @@ struct TdxXmlReader::TImpl {
     throw EPlatformXmlError(u"The XML document is not valid: " + Utf8ToUtf16(Error.empty() ? "unknown error" : Error));
   }
 
+  // Takes the result of a libxml2 move: raises on malformed input, false at the end.
+  bool Advance(int AResult);
+
   static TdxXmlNodeType Translate(int AType) {
     switch (AType) {
       case XML_READER_TYPE_ELEMENT: return TdxXmlNodeType::Element;
@@ -85,17 +88,24 @@ TdxXmlReader::TdxXmlReader(TdxStream& AStream, int64_t AMaxSize) : FImpl(std::ma
 
 TdxXmlReader::~TdxXmlReader() { xmlFreeTextReader(FImpl->Reader); }
 
-bool TdxXmlReader::Read() {
-  const int result = xmlTextReaderRead(FImpl->Reader);
-  if (result < 0 || FImpl->TooLarge) FImpl->Fail();
-  if (result == 0) {
-    FImpl->NodeType = TdxXmlNodeType::None;
+bool TdxXmlReader::Read() { return FImpl->Advance(xmlTextReaderRead(FImpl->Reader)); }
+
+bool TdxXmlReader::Skip() {
+  // On an element's start the reader's "next" passes its subtree; elsewhere it is a read.
+  if (FImpl->NodeType != TdxXmlNodeType::Element) return Read();
+  return FImpl->Advance(xmlTextReaderNext(FImpl->Reader));
+}
+
+bool TdxXmlReader::TImpl::Advance(int AResult) {
+  if (AResult < 0 || TooLarge) Fail();
+  if (AResult == 0) {
+    NodeType = TdxXmlNodeType::None;
     return false;
   }
-  const int type = xmlTextReaderNodeType(FImpl->Reader);
+  const int type = xmlTextReaderNodeType(Reader);
   if (type == XML_READER_TYPE_DOCUMENT_TYPE)
     throw EPlatformXmlError(u"XML documents with a document type declaration are not accepted.");
-  FImpl->NodeType = TImpl::Translate(type);
+  NodeType = Translate(type);
   return true;
 }
 
@@ -125,4 +135,43 @@ std::optional<std::string> TdxXmlReader::GetAttribute(std::string_view ALocalNam
   std::string result(View(value));
   xmlFree(value);
   return result;
+}
+
+std::optional<std::string> TdxXmlReader::GetAttributeByName(std::string_view AQualifiedName) const {
+  if (FImpl->NodeType != TdxXmlNodeType::Element) return std::nullopt;
+  const std::string name(AQualifiedName);
+  xmlChar* value = xmlTextReaderGetAttribute(FImpl->Reader, reinterpret_cast<const xmlChar*>(name.c_str()));
+  if (!value) return std::nullopt;
+  std::string result(View(value));
+  xmlFree(value);
+  return result;
+}
+
+std::vector<TdxXmlAttribute> TdxXmlReader::Attributes() const {
+  std::vector<TdxXmlAttribute> result;
+  if (FImpl->NodeType != TdxXmlNodeType::Element) return result;
+  xmlTextReaderPtr reader = FImpl->Reader;
+  for (int more = xmlTextReaderMoveToFirstAttribute(reader); more == 1; more = xmlTextReaderMoveToNextAttribute(reader)) {
+    if (xmlTextReaderIsNamespaceDecl(reader) == 1) continue;
+    result.push_back({std::string(View(xmlTextReaderConstLocalName(reader))), std::string(View(xmlTextReaderConstPrefix(reader))),
+                      std::string(View(xmlTextReaderConstNamespaceUri(reader))), std::string(View(xmlTextReaderConstValue(reader)))});
+  }
+  xmlTextReaderMoveToElement(reader);
+  return result;
+}
+
+std::optional<std::string> TdxXmlReader::LookupNamespace(std::string_view APrefix) const {
+  const std::string prefix(APrefix);
+  xmlChar* uri = xmlTextReaderLookupNamespace(FImpl->Reader, prefix.empty() ? nullptr : reinterpret_cast<const xmlChar*>(prefix.c_str()));
+  if (!uri) return std::nullopt;
+  std::string result(View(uri));
+  xmlFree(uri);
+  return result;
+}
+
+bool TdxXmlReader::IsSpacePreserved() const {
+  // The text reader keeps the current node's ancestors, so the inherited value is there.
+  xmlNodePtr node = xmlTextReaderCurrentNode(FImpl->Reader);
+  if (node && node->type != XML_ELEMENT_NODE) node = node->parent;  // the lookup starts at an element
+  return node && node->type == XML_ELEMENT_NODE && xmlNodeGetSpacePreserve(node) == 1;
 }

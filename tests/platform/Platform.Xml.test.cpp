@@ -96,4 +96,52 @@ TEST(TdxXmlReader, RefusesDocumentsOverTheSizeLimit) {
   while (unlimited.Read()) {}
 }
 
+TEST(TdxXmlReader, SkipPassesOverAWholeSubtree) {
+  TdxMemoryStream stream = StreamOf("<r><skip><deep><x/></deep>text</skip><next/><empty/><last/></r>");
+  TdxXmlReader reader(stream);
+  ASSERT_TRUE(reader.Read() && reader.Read());
+  ASSERT_EQ(reader.LocalName(), "skip");
+  ASSERT_TRUE(reader.Skip());
+  EXPECT_EQ(reader.LocalName(), "next");
+  ASSERT_TRUE(reader.Read());
+  ASSERT_EQ(reader.LocalName(), "empty");
+  ASSERT_TRUE(reader.Skip());
+  EXPECT_EQ(reader.LocalName(), "last");
+  ASSERT_TRUE(reader.Skip());
+  EXPECT_EQ(reader.NodeType(), TdxXmlNodeType::EndElement);
+  EXPECT_FALSE(reader.Skip());
+}
+
+TEST(TdxXmlReader, WalksAttributesAndResolvesPrefixes) {
+  TdxMemoryStream stream = StreamOf(
+      "<mc:r xmlns:mc=\"urn:mc\" xmlns:w=\"urn:w\" xmlns=\"urn:d\" w:val=\"1\" Requires=\"w\"><c/></mc:r>");
+  TdxXmlReader reader(stream);
+  ASSERT_TRUE(reader.Read());
+  const std::vector<TdxXmlAttribute> attributes = reader.Attributes();
+  ASSERT_EQ(attributes.size(), 2u);
+  EXPECT_EQ(attributes[0].LocalName, "val");
+  EXPECT_EQ(attributes[0].Prefix, "w");
+  EXPECT_EQ(attributes[0].NamespaceURI, "urn:w");
+  EXPECT_EQ(attributes[0].Value, "1");
+  EXPECT_EQ(attributes[1].LocalName, "Requires");
+  EXPECT_EQ(reader.GetAttributeByName("w:val"), "1");
+  EXPECT_EQ(reader.GetAttributeByName("Requires"), "w");
+  EXPECT_EQ(reader.GetAttributeByName("val"), std::nullopt);
+  EXPECT_EQ(reader.LocalName(), "r");  // the walk leaves the reader on its element
+  ASSERT_TRUE(reader.Read());
+  EXPECT_EQ(reader.LookupNamespace("w"), "urn:w");
+  EXPECT_EQ(reader.LookupNamespace(""), "urn:d");
+  EXPECT_EQ(reader.LookupNamespace("zz"), std::nullopt);
+}
+
+TEST(TdxXmlReader, KnowsWhereSpaceIsPreserved) {
+  TdxMemoryStream stream = StreamOf(
+      "<r><t xml:space=\"preserve\"><i>a </i></t><t>b </t><t xml:space=\"preserve\"><u xml:space=\"default\">c</u></t></r>");
+  TdxXmlReader reader(stream);
+  std::string preserved;
+  while (reader.Read())
+    if (reader.NodeType() == TdxXmlNodeType::Text) preserved += std::string(reader.Value()) + (reader.IsSpacePreserved() ? "+" : "-");
+  EXPECT_EQ(preserved, "a +b -c-");
+}
+
 }  // namespace
