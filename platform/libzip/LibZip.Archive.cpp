@@ -1,0 +1,149 @@
+// ZIP packages on libzip: reading from and writing to memory buffers.
+#include "platform/Platform.Unicode.h"
+#include "platform/Platform.Zip.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The end of central directory record, all an empty archive holds.
+constexpr size_t EndRecordSize = 22;
+
+[[noreturn]] void Fail(std::u16string AMessage) { throw EPlatformZipError(std::move(AMessage)); }
+
+[[noreturn]] void FailWith(zip_error_t* AError) {
+  const std::u16string detail = Utf8ToUtf16(zip_error_strerror(AError));
+  zip_error_fini(AError);
+  Fail(u"The ZIP archive cannot be read: " + detail);
+}
+
+struct TArchiveCloser {
+  void operator()(zip_t* AArchive) const { zip_discard(AArchive); }
+};
+struct TFileCloser {
+  void operator()(zip_file_t* AFile) const { zip_fclose(AFile); }
+};
+using TArchive = std::unique_ptr<zip_t, TArchiveCloser>;
+using TFile = std::unique_ptr<zip_file_t, TFileCloser>;
+
+// A read-only archive over AData, which must outlive it.
+TArchive OpenArchive(std::span<const uint8_t> AData) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(AData.data(), AData.size(), 0, &error);
+  if (!source) FailWith(&error);
+  zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+  if (!archive) {
+    zip_source_free(source);
+    FailWith(&error);
+  }
+  zip_error_fini(&error);
+  return TArchive(archive);
+}
+
+// Reads by chunks against the budget left, so a false size in the header cannot inflate past it.
+std::vector<uint8_t> ReadEntry(zip_t* AArchive, zip_uint64_t AIndex, int64_t& ABudget) {
+  TFile file(zip_fopen_index(AArchive, AIndex, 0));
+  if (!file) Fail(u"The ZIP archive cannot be read: " + Utf8ToUtf16(zip_strerror(AArchive)));
+  std::vector<uint8_t> data;
+  uint8_t buffer[65536];
+  for (;;) {
+    const zip_int64_t count = zip_fread(file.get(), buffer, sizeof buffer);
+    if (count < 0) Fail(u"The ZIP archive is damaged: " + Utf8ToUtf16(zip_file_strerror(file.get())));
+    if (count == 0) return data;
+    ABudget -= count;
+    if (ABudget < 0) Fail(u"The ZIP archive unpacks to more than the allowed size.");
+    data.insert(data.end(), buffer, buffer + count);
+  }
+}
+
+}  // namespace
+
+std::vector<TdxZipEntry> ExtractZipArchive(std::span<const uint8_t> AArchive, const TdxZipLimits& ALimits) {
+  // libzip takes empty input for an empty archive; an archive has at least its end record.
+  if (AArchive.size() < EndRecordSize) Fail(u"The data are not a ZIP archive.");
+  TArchive archive = OpenArchive(AArchive);
+  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+  if (count < 0 || static_cast<uint64_t>(count) > ALimits.MaxEntries)
+    Fail(u"The ZIP archive holds more than " + IntToStr(static_cast<int64_t>(ALimits.MaxEntries)) + u" entries.");
+  std::vector<TdxZipEntry> entries;
+  int64_t budget = ALimits.MaxTotalSize;
+  for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
+    const char* name = zip_get_name(archive.get(), i, ZIP_FL_ENC_GUESS);
+    if (!name) Fail(u"The ZIP archive is damaged: " + Utf8ToUtf16(zip_strerror(archive.get())));
+    std::string entryName(name);
+    if (entryName.empty() || entryName.back() == '/') continue;
+    entries.push_back({std::move(entryName), ReadEntry(archive.get(), i, budget)});
+  }
+  return entries;
+}
+
+void TdxZipArchiveWriter::Add(std::string_view AName, std::vector<uint8_t> AData) {
+  std::string name(AName);
+  std::replace(name.begin(), name.end(), '\\', '/');
+  auto existing = std::find_if(FEntries.begin(), FEntries.end(), [&](const TdxZipEntry& e) { return e.Name == name; });
+  if (existing != FEntries.end())
+    existing->Data = std::move(AData);
+  else
+    FEntries.push_back({std::move(name), std::move(AData)});
+}
+
+namespace {
+
+struct TSourceCloser {
+  void operator()(zip_source_t* ASource) const { zip_source_free(ASource); }
+};
+
+std::vector<uint8_t> ReadSource(zip_source_t* ASource) {
+  zip_stat_t stat;
+  if (zip_source_stat(ASource, &stat) < 0 || zip_source_open(ASource) < 0)
+    Fail(u"The ZIP archive cannot be written: " + Utf8ToUtf16(zip_error_strerror(zip_source_error(ASource))));
+  std::vector<uint8_t> result(stat.size);
+  const zip_int64_t read = zip_source_read(ASource, result.data(), result.size());
+  zip_source_close(ASource);
+  if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) Fail(u"The ZIP archive cannot be written.");
+  return result;
+}
+
+}  // namespace
+
+std::vector<uint8_t> TdxZipArchiveWriter::Finish() {
+  // libzip writes nothing at all for an archive without entries.
+  if (FEntries.empty()) {
+    std::vector<uint8_t> empty(EndRecordSize, 0);
+    const uint8_t signature[] = {'P', 'K', 5, 6};
+    std::copy(std::begin(signature), std::end(signature), empty.begin());
+    return empty;
+  }
+  zip_error_t error;
+  zip_error_init(&error);
+  std::unique_ptr<zip_source_t, TSourceCloser> target(zip_source_buffer_create(nullptr, 0, 0, &error));
+  if (!target) FailWith(&error);
+  zip_source_keep(target.get());  // the archive's close would free it, but its bytes are read after
+  zip_t* archive = zip_open_from_source(target.get(), ZIP_TRUNCATE, &error);
+  if (!archive) {
+    zip_source_free(target.get());
+    FailWith(&error);
+  }
+  zip_error_fini(&error);
+  for (const TdxZipEntry& entry : FEntries) {
+    zip_source_t* data = zip_source_buffer(archive, entry.Data.data(), entry.Data.size(), 0);
+    const zip_int64_t index = data ? zip_file_add(archive, entry.Name.c_str(), data, ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0) < 0) {
+      if (data && index < 0) zip_source_free(data);
+      const std::u16string detail = Utf8ToUtf16(zip_strerror(archive));
+      zip_discard(archive);
+      Fail(u"The ZIP archive cannot be written: " + detail);
+    }
+  }
+  if (zip_close(archive) < 0) {
+    const std::u16string detail = Utf8ToUtf16(zip_strerror(archive));
+    zip_discard(archive);
+    Fail(u"The ZIP archive cannot be written: " + detail);
+  }
+  FEntries.clear();
+  return ReadSource(target.get());
+}
