@@ -39,6 +39,18 @@ bool TdxImportRangePermissionInfo::Validate(const TdxPieceTable& APieceTable) {
   return named && End() - Start() > 0 && TdxImportBookmarkInfoCore::Validate(APieceTable);
 }
 
+void InsertImportedBookmarks(TdxPieceTable& APieceTable, TdxImportPieceTableInfoBase& AInfo) {
+  if (!APieceTable.GetDocumentModel()->GetDocumentCapabilities()->BookmarksAllowed()) return;
+  for (auto& [name, info] : AInfo.Bookmarks())
+    if (info->Validate(APieceTable))
+      APieceTable.CreateBookmarkCore(info->Start(), info->End() - info->Start(), info->Name(), false);
+}
+
+void InsertImportedRangePermissions(TdxPieceTable& APieceTable, TdxImportPieceTableInfoBase& AInfo) {
+  for (auto& [data, info] : AInfo.RangePermissions())
+    if (info->Validate(APieceTable)) APieceTable.ApplyDocumentPermission(info->Start(), info->End(), info->PermissionInfo());
+}
+
 // TdxImportFieldInfo
 
 TdxImportFieldInfo::TdxImportFieldInfo(TdxSimplePieceTable* APieceTable)

@@ -168,6 +168,11 @@ private:
   std::unique_ptr<TdxImportInputPosition> FPosition;
 };
 
+// Creates the collected bookmarks and range permissions of a story that validate; the
+// others are dropped. Bookmarks only where the document's capabilities allow them.
+void InsertImportedBookmarks(TdxPieceTable& APieceTable, TdxImportPieceTableInfoBase& AInfo);
+void InsertImportedRangePermissions(TdxPieceTable& APieceTable, TdxImportPieceTableInfoBase& AInfo);
+
 // Turns a shading into the one background colour that formats without patterns show.
 class TdxShadingHelper {
 public:

@@ -142,17 +142,11 @@ void TdxUserTableDestination::UserTableKeywordHandler(TdxRtfImporter& AImporter,
 // ---- insertion ----
 
 void InsertRtfBookmarks(TdxRtfImporter& AImporter) {
-  if (!AImporter.GetDocumentModel()->GetDocumentCapabilities()->BookmarksAllowed()) return;
-  TdxPieceTable& pieceTable = *AImporter.GetPieceTable();
-  for (auto& [name, info] : AImporter.GetPieceTableInfo().Bookmarks())
-    if (info->Validate(pieceTable))
-      pieceTable.CreateBookmarkCore(info->Start(), info->End() - info->Start(), info->Name(), false);
+  InsertImportedBookmarks(*AImporter.GetPieceTable(), AImporter.GetPieceTableInfo());
 }
 
 void InsertRtfRangePermissions(TdxRtfImporter& AImporter) {
-  TdxPieceTable& pieceTable = *AImporter.GetPieceTable();
-  for (auto& [data, info] : AImporter.GetPieceTableInfo().RangePermissions())
-    if (info->Validate(pieceTable)) pieceTable.ApplyDocumentPermission(info->Start(), info->End(), info->PermissionInfo());
+  InsertImportedRangePermissions(*AImporter.GetPieceTable(), AImporter.GetPieceTableInfo());
 }
 
 void AddBookmarkKeywords(TdxKeywordTranslatorTable& ATable) {
