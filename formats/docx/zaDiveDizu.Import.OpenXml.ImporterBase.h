@@ -125,6 +125,8 @@ public:
   virtual void InsertBookmarks();
   virtual void InsertRangePermissions();
   virtual void ResetPositionCharacterProperties();
+  // The model index of the character style with that w:styleId, or -1.
+  virtual int32_t LookupCharacterStyleIndex(std::string_view AStyleId) = 0;
 
   TdxImportPieceTableInfo& GetPieceTableInfo() const { return *FPieceTableInfos.back(); }
   TdxPieceTable* GetPieceTable() const;

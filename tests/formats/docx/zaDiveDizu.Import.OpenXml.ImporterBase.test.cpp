@@ -1,4 +1,4 @@
-#include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
+#include "formats/docx/OpenXmlTestSupport.h"
 
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
@@ -11,10 +11,11 @@
 #include <gtest/gtest.h>
 
 using velmo::test::StoryText;
+using velmo::test::TOpenXmlTestImporter;
 
 namespace {
 
-constexpr std::string_view WNs = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+constexpr std::string_view WNs = velmo::test::WordNamespace;
 constexpr std::string_view WpsNs = "http://schemas.microsoft.com/office/word/2010/wordprocessingShape";
 
 class TTestImporter;
@@ -33,34 +34,18 @@ private:
   std::string FName;
 };
 
-class TTestImporter : public TdxWordProcessingMLBaseImporter {
+// Logs into the importer's Log; a paragraph fails on close while FailOnClose is set.
+class TTestImporter : public TOpenXmlTestImporter {
 public:
-  TTestImporter(TdxDocumentModel& AModel, bool AIgnoreParseErrors = false)
-      : TdxWordProcessingMLBaseImporter(&AModel, MakeOptions(AIgnoreParseErrors)) {}
+  explicit TTestImporter(TdxDocumentModel& AModel, bool AIgnoreParseErrors = false)
+      : TOpenXmlTestImporter(
+            AModel, [](TdxWordProcessingMLBaseImporter& AImporter) {
+              return std::make_shared<TLoggedDestination>(AImporter, "document");
+            },
+            AIgnoreParseErrors) {}
 
   std::string Log;
   bool FailOnClose = false;
-
-  std::string_view GetWordProcessingNamespaceConst() const override { return WNs; }
-  std::string_view GetOfficeNamespace() const override { return "urn:schemas-microsoft-com:office:office"; }
-  using TdxDocumentModelImporter::Import;
-
-protected:
-  TdxDestinationPtr CreateMainDocumentDestination() override {
-    return std::make_shared<TLoggedDestination>(*this, "document");
-  }
-  void ImportCore(TdxStream& AStream) override {
-    const std::unique_ptr<TdxXmlReader> reader = CreateXmlReader(AStream);
-    if (!ReadToRootElement(*reader, "document")) ThrowInvalidFile();
-    ImportMainDocument(*reader, &AStream);
-  }
-
-private:
-  static std::shared_ptr<IdxImporterOptions> MakeOptions(bool AIgnoreParseErrors) {
-    auto options = TzaDiveDizuNotificationOptions::Create<TdxOpenXmlDocumentImporterOptions>();
-    options->SetIgnoreParseErrors(AIgnoreParseErrors);
-    return options;
-  }
 };
 
 TTestImporter& Test(TdxWordProcessingMLBaseImporter& AImporter) { return static_cast<TTestImporter&>(AImporter); }
@@ -116,11 +101,7 @@ struct TLoad {
   TdxDocumentModel Model;
   TTestImporter Importer{Model};
 
-  explicit TLoad(std::string_view ABody) {
-    const std::string text = Part(ABody);
-    TdxMemoryStream stream(std::vector<uint8_t>(text.begin(), text.end()));
-    Importer.Import(&stream);
-  }
+  explicit TLoad(std::string_view ABody) { Importer.ImportBody(ABody); }
 };
 
 TEST(OpenXmlReadLoop, DispatchesElementsByLocalName) {
@@ -173,9 +154,7 @@ TEST(OpenXmlReadLoop, AFailingReaderLeavesTheDocumentEmpty) {
   TdxDocumentModel model;
   TTestImporter importer(model);
   importer.FailOnClose = true;
-  const std::string text = Part("<w:p><w:r><w:t>text</w:t></w:r></w:p>");
-  TdxMemoryStream stream(std::vector<uint8_t>(text.begin(), text.end()));
-  EXPECT_THROW(importer.Import(&stream), EzaDiveDizuArgumentException);
+  EXPECT_THROW(importer.ImportBody("<w:p><w:r><w:t>text</w:t></w:r></w:p>"), EzaDiveDizuArgumentException);
   EXPECT_EQ(StoryText(*model.GetPieceTable()), u"\r");
   EXPECT_TRUE(importer.DestinationStack().Empty());
 }
