@@ -1,6 +1,5 @@
 #include "formats/html/zaDiveDizu.Import.Html.h"
 
-#include "formats/html/zaDiveDizu.Import.Html.CSSParser.h"
 #include "formats/html/zaDiveDizu.Import.Html.SpecialSymbols.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
@@ -212,10 +211,6 @@ void TdxHtmlImporter::ParseStyleSheetElement(const TdxHtmlElement& AElement) {
                               ? static_cast<const TdxComment&>(AElement).CommentText()
                               : AElement.RawText();
   FStyleText += DecodeStringContent(text);
-}
-
-std::unique_ptr<TdxCustomCssParser> TdxHtmlImporter::CreateCssParser() const {
-  return std::make_unique<TdxCssParser>(GetDocumentModel());
 }
 
 void TdxHtmlImporter::ParseCssElementCollection(const TdxString& AText) {

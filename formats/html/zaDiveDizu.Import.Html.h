@@ -52,7 +52,6 @@ public:
   const std::vector<std::unique_ptr<TdxCssElement>>& StyleTagCollection() const override {
     return FStyleTagCollection;
   }
-  std::unique_ptr<TdxCustomCssParser> CreateCssParser() const override;
   void SetAppendObjectProperty();
   TdxFontSizeInfo ApplyPositionScriptFontSize() const;
   void RestorePositionScriptFontSize(const TdxFontSizeInfo& AInfo);

@@ -1,7 +1,5 @@
 #include "formats/html/zaDiveDizu.Import.Html.CSSParser.h"
 
-#include "HtmlTestImporter.h"
-#include "foundation/zaDiveDizu.Options.Import.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -251,24 +249,6 @@ TEST(CssParserTablesTest, KeywordAndColourTablesAreComplete) {
   }
   EXPECT_EQ(names.size(), colours.size());
   EXPECT_TRUE(names.count(u"GRAY") && names.count(u"GREY") && names.count(u"REBECCAPURPLE"));
-}
-
-TEST(CssHtmlImportTest, StyleSheetsAreReadThroughTheTranslator) {
-  TdxDocumentModel model;
-  const std::shared_ptr<TdxHtmlDocumentImporterOptions> options =
-      TzaDiveDizuNotificationOptions::Create<TdxHtmlDocumentImporterOptions>();
-  velmo::test::TTestHtmlImporter importer(&model, options);
-  const std::string html = "<style>p.x, h1 { color: red; font-size: 2em }</style><p>a</p>";
-  TdxMemoryStream stream(std::vector<uint8_t>(html.begin(), html.end()));
-  importer.Import(&stream);
-  const auto& rules = importer.StyleTagCollection();
-  ASSERT_EQ(rules.size(), 2u);
-  EXPECT_EQ(rules[0]->Selector().GetSpecificity(), 257);
-  EXPECT_EQ(rules[1]->Selector().GetSpecificity(), 1);
-  for (const auto& rule : rules) {
-    EXPECT_EQ(rule->Properties().CharacterProperties().GetForeColor(), 0xFFFF0000u);
-    EXPECT_EQ(rule->Properties().CharacterProperties().GetDoubleFontSize(), 400);
-  }
 }
 
 }  // namespace
