@@ -58,6 +58,9 @@ public:
   void ApplyPreviousCharacterProperties(int32_t ARunIndex);
   void ProcessHyperlinkStart(const TdxHyperlinkInfo& AInfo);
   void ProcessHyperlinkEnd();
+  bool IsHyperlinkOpen() const { return FProcessHyperlink != nullptr; }
+  // The last empty hyperlink is about to be removed from the document.
+  void ForgetLastEmptyHyperlink() { FEmptyHyperlinks.pop_back(); }
   void ProcessBookmarkStart(const TdxString& AName);
   void ProcessBookmarkEnd();
   void RegisterCommentMarksToCollectPositions(const std::vector<TdxString>& AMarks);
@@ -70,6 +73,8 @@ public:
   int32_t GetCodePage() const { return FEncoding->CodePage(); }
   // An unknown code page leaves the encoding as it is.
   void SetCodePage(int32_t ACodePage);
+  // The late decoding of bytes read one per character.
+  TdxString ApplyEncoding(const TdxString& AText) const;
   const TdxEncoding& Encoding() const { return *FEncoding; }
   bool SuppressEncoding() const { return FSuppressEncoding; }
   const TdxString& BaseUri() const { return FBaseUri; }
@@ -104,8 +109,6 @@ private:
   TdxString GetContentText();
   void ProcessComment(const TdxComment& AComment);
   void ProcessRemainTags();
-  // The late decoding of bytes read one per character.
-  TdxString ApplyEncoding(const TdxString& AText) const;
   template <class F>
   void KeepingFontSize(F&& AInsert);
   void RemoveLastParagraph();
