@@ -281,10 +281,10 @@ public:
   void SetUnitRelativeSpacingBefore(const TdxString& AUnit) { SetUnit(SpacingBefore, AUnit); }
   void SetUnitRelativeWidth(const TdxString& AUnit) { SetUnit(Width, AUnit); }
   void SetUnitRelativeHeight(const TdxString& AUnit) { SetUnit(Height, AUnit); }
-  int32_t RelativeWidth() const { return FRelativeWidth; }
-  void SetRelativeWidth(int32_t AValue) { FRelativeWidth = AValue; }
-  int32_t RelativeHeight() const { return FRelativeHeight; }
-  void SetRelativeHeight(int32_t AValue) { FRelativeHeight = AValue; }
+  float RelativeWidth() const { return FRelativeWidth; }
+  void SetRelativeWidth(float AValue) { FRelativeWidth = AValue; }
+  float RelativeHeight() const { return FRelativeHeight; }
+  void SetRelativeHeight(float AValue) { FRelativeHeight = AValue; }
 
   // The flag and the unit texts; the relative sizes stay.
   void Clear();
@@ -297,8 +297,8 @@ private:
 
   bool FHasRelativeProperties = false;
   std::array<TdxString, UnitCount> FUnits;
-  int32_t FRelativeWidth = 0;
-  int32_t FRelativeHeight = 0;
+  float FRelativeWidth = 0;
+  float FRelativeHeight = 0;
 };
 
 struct TdxUnitConversionParameters {

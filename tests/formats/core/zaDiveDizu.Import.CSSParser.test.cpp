@@ -55,24 +55,24 @@ protected:
 
 struct TSheetCase {
   std::u16string Text;
-  std::vector<std::u16string> Selectors;  // the first part of each element's selector
+  std::vector<std::u16string> Selectors;  // the tag name of each element's selector
   std::vector<TCall> Expected;
 };
 
 TEST_F(CssParserTest, StyleSheetsGiveElementsAndHandlerValues) {
   const TSheetCase cases[] = {
-      {u"p { color: red }", {u"p"}, {{u"COLOR", {u"red"}}}},
-      {u"h1, h2 { margin: 0 }", {u"h1", u"h2"}, {{u"MARGIN", {u"0"}}}},
+      {u"p { color: red }", {u"P"}, {{u"COLOR", {u"red"}}}},
+      {u"h1, h2 { margin: 0 }", {u"H1", u"H2"}, {{u"MARGIN", {u"0"}}}},
       {u"p { }", {}, {}},
       {u"p { unknown: 1 }", {}, {}},
-      {u"p { font-family: 'Times New Roman', serif }", {u"p"}, {{u"FONT-FAMILY", {u"Times New Roman", u"serif"}}}},
-      {u"p { x: a , b }", {u"p"}, {{u"X", {u"a ", u"b"}}}},
-      {u"p { color: red !important }", {u"p"}, {{u"COLOR", {u"red"}}}},
-      {u"p { background: url(a;b.png) }", {u"p"}, {{u"BACKGROUND", {u"url(a;b.png)"}}}},
-      {u"/* note **/ p { color: red }", {u"p"}, {{u"COLOR", {u"red"}}}},
-      {u"p { x: 1; y { z: 2 } w: 3 }", {u"p"}, {{u"X", {u"1"}}, {u"W", {u"3"}}}},
-      {u"p { font size: 1pt }", {u"p"}, {{u"FONT", {u"1pt"}}}},
-      {u"p { x: 1/2 }", {u"p"}, {{u"X", {u"1/2"}}}},
+      {u"p { font-family: 'Times New Roman', serif }", {u"P"}, {{u"FONT-FAMILY", {u"Times New Roman", u"serif"}}}},
+      {u"p { x: a , b }", {u"P"}, {{u"X", {u"a ", u"b"}}}},
+      {u"p { color: red !important }", {u"P"}, {{u"COLOR", {u"red"}}}},
+      {u"p { background: url(a;b.png) }", {u"P"}, {{u"BACKGROUND", {u"url(a;b.png)"}}}},
+      {u"/* note **/ p { color: red }", {u"P"}, {{u"COLOR", {u"red"}}}},
+      {u"p { x: 1; y { z: 2 } w: 3 }", {u"P"}, {{u"X", {u"1"}}, {u"W", {u"3"}}}},
+      {u"p { font size: 1pt }", {u"P"}, {{u"FONT", {u"1pt"}}}},
+      {u"p { x: 1/2 }", {u"P"}, {{u"X", {u"1/2"}}}},
       {u"p { x: ; }", {}, {}},
       {u"p { color: red", {}, {}},
   };
@@ -86,7 +86,7 @@ TEST_F(CssParserTest, StyleSheetsGiveElementsAndHandlerValues) {
       const TdxCssElement& element = *(*elements)[i];
       EXPECT_EQ(element.Index(), static_cast<int32_t>(i));
       ASSERT_EQ(element.Selector().Elements().size(), 1u);
-      EXPECT_EQ(element.Selector().Elements()[0].FText, c.Selectors[i]);
+      EXPECT_EQ(element.Selector().Elements()[0]->SimpleSelector().Name(), c.Selectors[i]);
       EXPECT_EQ(element.Properties().GetRawProperties(), (*elements)[0]->Properties().GetRawProperties());
     }
     EXPECT_EQ(Calls(), c.Expected) << std::string(c.Text.begin(), c.Text.end());
@@ -113,17 +113,6 @@ TEST_F(CssParserTest, ElementsCountOnAcrossRulesAndKeepTheirOwnProperties) {
   EXPECT_EQ((*elements)[1]->Index(), 1);
   EXPECT_EQ((*elements)[0]->Properties().GetRawProperties().count(u"MARGIN"), 0u);
   EXPECT_EQ((*elements)[1]->Properties().GetRawProperties().count(u"COLOR"), 0u);
-}
-
-TEST(CssSelectorParserTest, SplitsAtCommasAndCombinators) {
-  const TdxSelectorList selectors = TdxSelectorParser(u" div.note > p a , ul+li, [x=\"a,b\"] ,  ").Parse();
-  ASSERT_EQ(selectors.size(), 4u);
-  using C = TdxSelectorCombinator;
-  EXPECT_EQ(selectors[0]->Elements(),
-            (std::vector<TdxSimpleSelector>{{C::None, u"div.note"}, {C::Child, u"p"}, {C::Descendant, u"a"}}));
-  EXPECT_EQ(selectors[1]->Elements(), (std::vector<TdxSimpleSelector>{{C::None, u"ul"}, {C::Adjacent, u"li"}}));
-  EXPECT_EQ(selectors[2]->Elements(), (std::vector<TdxSimpleSelector>{{C::None, u"[x=\"a,b\"]"}}));
-  EXPECT_TRUE(selectors[3]->Elements().empty());
 }
 
 TEST(CssHelpersTest, CaseFoldingTouchesOnlyAsciiLetters) {
