@@ -80,7 +80,7 @@ void TdxHtmlTag::FindKeywordInAttributeTable() {
 
 void TdxHtmlTag::ApplyProperties() {
   TdxTagBase::ApplyProperties();
-  HtmlImporterOf(*this).SetRootDoubleFontSize(Importer().Position().CharacterFormatting().GetDoubleFontSize());
+  Importer().SetRootDoubleFontSize(Importer().Position().CharacterFormatting().GetDoubleFontSize());
 }
 
 // ---- ignored tags ----

@@ -1,6 +1,7 @@
 #include "formats/html/zaDiveDizu.Import.Html.OpenTagStack.h"
 
 #include "formats/html/zaDiveDizu.Import.Html.CharacterTags.h"
+#include "formats/html/zaDiveDizu.Import.Html.CssRules.h"
 #include "formats/html/zaDiveDizu.Import.Html.DocumentTags.h"
 #include "formats/html/zaDiveDizu.Import.Html.ParagraphTags.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -128,6 +129,12 @@ const TdxHtmlKeywordTranslatorRow* TdxHtmlKeywordTranslatorTable::Find(TdxHtmlTa
 // ---- the importer's tag side ----
 
 TdxCustomHtmlImporter::~TdxCustomHtmlImporter() = default;
+
+const TdxCssRuleIndex& TdxCustomHtmlImporter::CssRuleIndex() {
+  if (!FCssRuleIndex) FCssRuleIndex = std::make_unique<TdxCssRuleIndex>();
+  FCssRuleIndex->Update(StyleTagCollection());
+  return *FCssRuleIndex;
+}
 
 TdxDocumentModel* TdxCustomHtmlImporter::GetDocumentModel() const {
   return static_cast<TdxDocumentModel*>(DocumentModel());

@@ -52,6 +52,7 @@ public:
   const std::vector<std::unique_ptr<TdxCssElement>>& StyleTagCollection() const override {
     return FStyleTagCollection;
   }
+  std::unique_ptr<TdxCustomCssParser> CreateCssParser() const override;
   void SetAppendObjectProperty();
   TdxFontSizeInfo ApplyPositionScriptFontSize() const;
   void RestorePositionScriptFontSize(const TdxFontSizeInfo& AInfo);
@@ -84,8 +85,6 @@ public:
   void SetIsEmptyLine(bool AValue) { FIsEmptyLine = AValue; }
   bool KeepLineBreaksInParagraphEnd() const { return FKeepLineBreaksInParagraphEnd; }
   void SetKeepLineBreaksInParagraphEnd(bool AValue) { FKeepLineBreaksInParagraphEnd = AValue; }
-  int32_t RootDoubleFontSize() const { return FRootDoubleFontSize; }
-  void SetRootDoubleFontSize(int32_t AValue) { FRootDoubleFontSize = AValue; }
   const std::vector<TdxField*>& EmptyHyperlinks() const { return FEmptyHyperlinks; }
   TdxHtmlDocumentImporterOptions& HtmlOptions() const { return *FHtmlOptions; }
   TdxHtmlParser& Parser() const { return *FParser; }
@@ -131,7 +130,6 @@ private:
   bool FIsAdditionalLineBreakBefore = false;
   bool FKeepLineBreaksInParagraphEnd = false;
   TdxString FAbsoluteBaseUri;
-  int32_t FRootDoubleFontSize = 24;
 };
 
 class TdxHtmlDocumentImporter : public IdxDocumentImporter, public IdxFormatRatingCalculator {
