@@ -36,12 +36,6 @@ TdxString WithoutLeadingHashes(std::u16string_view AText) {
   return start == std::u16string_view::npos ? TdxString() : TdxString(AText.substr(start));
 }
 
-std::u16string_view TrimmedView(std::u16string_view AText) {
-  while (!AText.empty() && TdxCharacter::IsWhiteSpace(AText.front())) AText.remove_prefix(1);
-  while (!AText.empty() && TdxCharacter::IsWhiteSpace(AText.back())) AText.remove_suffix(1);
-  return AText;
-}
-
 // The text of a style sheet: UTF-8 unless a byte-order mark names another encoding.
 TdxString ReadStyleSheet(TdxStream& AStream, int64_t ALimit) {
   std::string bytes;
@@ -135,10 +129,10 @@ void TdxMetaTag::SetContent(const TdxString& AValue) {
   size_t start = 0;
   while (start <= AValue.size()) {
     const size_t end = std::min(AValue.find(u';', start), AValue.size());
-    const std::u16string_view part = std::u16string_view(AValue).substr(start, end - start);
-    const size_t equals = part.find(u'=');
-    if (equals != std::u16string_view::npos && InvariantUpperCase(TrimmedView(part.substr(0, equals))) == u"CHARSET")
-      FCharset = TdxString(TrimmedView(part.substr(equals + 1)));
+    const auto match = TdxAttributePattern::Match(std::u16string_view(AValue).substr(start, end - start));
+    if (InvariantUpperCase(TdxAttributePattern::TryGetGroupValue(match, u"attrName")) == u"CHARSET" &&
+        TdxAttributePattern::TryGetGroupValue(match, u"attrEq") == u"=")
+      FCharset = TdxAttributePattern::TryGetGroupValue(match, u"attrValue");
     start = end + 1;
   }
 }
