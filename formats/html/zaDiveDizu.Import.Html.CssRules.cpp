@@ -23,6 +23,11 @@ TdxHtmlTagNameID TagNameIdOf(const TdxString& AName) {
   return parser.GetTagNameID(AName);
 }
 
+// Ids and classes are compared by hash first; equal hashes still get the full test.
+size_t FeatureHash(std::u16string_view AText) { return std::hash<std::u16string_view>()(AText); }
+
+TdxString AttributeKey(const TdxString& AName, const TdxString& AValue) { return AName + u"=" + AValue; }
+
 int32_t RoundHalfToEven(double AValue) { return static_cast<int32_t>(std::nearbyint(AValue)); }
 
 const TdxSimpleSelector& LastSimpleSelector(const TdxSelector& ASelector) {
@@ -33,35 +38,92 @@ const TdxSimpleSelector& LastSimpleSelector(const TdxSelector& ASelector) {
 
 // ---- the rule index ----
 
+std::vector<TdxHtmlTagNameID> TdxCssRuleIndex::GetElementTags(const TdxSelector& ASelector) {
+  std::vector<TdxHtmlTagNameID> tags;
+  for (const auto& element : ASelector.Elements()) {
+    const TdxSimpleSelector& simple = element->SimpleSelector();
+    tags.push_back(simple.IsAnyElement() ? TdxHtmlTagNameID::Unknown : TagNameIdOf(simple.Name()));
+  }
+  return tags;
+}
+
+TdxCssRuleIndex::TStackFeatures TdxCssRuleIndex::GetStackFeatures(const TdxCustomHtmlImporter& AImporter) {
+  TStackFeatures features;
+  for (const auto& entry : AImporter.TagsStack()) {
+    const TdxTagBase& tag = *entry->Tag();
+    features.Tags.set(static_cast<size_t>(tag.Name()));
+    if (!tag.Id().empty()) features.Hashes.push_back(FeatureHash(tag.Id()));
+    for (const TdxString& name : tag.Classes()) features.Hashes.push_back(FeatureHash(name));
+  }
+  std::sort(features.Hashes.begin(), features.Hashes.end());
+  return features;
+}
+
+bool TdxCssRuleIndex::TStackFeatures::MayMatch(const TRuleKeys& AKeys) const {
+  if ((AKeys.AncestorTags & ~Tags).any()) return false;
+  return std::all_of(AKeys.AncestorHashes.begin(), AKeys.AncestorHashes.end(),
+                     [this](size_t AHash) { return std::binary_search(Hashes.begin(), Hashes.end(), AHash); });
+}
+
 void TdxCssRuleIndex::Update(const std::vector<std::unique_ptr<TdxCssElement>>& ARules) {
   if (ARules.size() < FCount) *this = TdxCssRuleIndex();
   for (; FCount < ARules.size(); ++FCount) {
     const TdxSelector& selector = ARules[FCount]->Selector();
-    if (selector.Elements().empty()) continue;
+    TRuleKeys& keys = FKeys.emplace_back();
+    keys.ElementTags = GetElementTags(selector);
+    const auto& elements = selector.Elements();
+    // An element joined to the next by a descendant or child combinator stands for a
+    // tag below on the stack; one before "+" is not tested.
+    for (size_t i = 0; i + 1 < elements.size(); ++i) {
+      const TdxCombinator next = elements[i + 1]->Combinator();
+      if (next != TdxCombinator::WhiteSpace && next != TdxCombinator::RightAngle) continue;
+      const TdxSimpleSelector& ancestor = elements[i]->SimpleSelector();
+      if (!ancestor.IsAnyElement()) keys.AncestorTags.set(static_cast<size_t>(keys.ElementTags[i]));
+      if (!ancestor.Id().empty()) keys.AncestorHashes.push_back(FeatureHash(ancestor.Id()));
+      for (const TdxString& name : ancestor.Classes()) keys.AncestorHashes.push_back(FeatureHash(name));
+    }
+    if (elements.empty()) continue;
     const TdxSimpleSelector& last = LastSimpleSelector(selector);
     if (!last.PseudoClasses().empty()) continue;
     const auto index = static_cast<int32_t>(FCount);
+    const auto& conditions = last.SelectorAttributes();
+    const auto exact = std::find_if(conditions.begin(), conditions.end(),
+                                    [](const auto& ACondition) { return ACondition->AttributeConnector() == u"="; });
     if (!last.Id().empty()) FById[last.Id()].push_back(index);
     else if (!last.Classes().empty()) FByClass[last.Classes().front()].push_back(index);
+    else if (exact != conditions.end())
+      FByAttribute[AttributeKey((*exact)->AttributeName(), (*exact)->AttributeValue())].push_back(index);
     else if (last.IsAnyElement()) FUniversal.push_back(index);
-    else if (const TdxHtmlTagNameID id = TagNameIdOf(last.Name()); id != TdxHtmlTagNameID::Unknown)
-      FByTagName[static_cast<size_t>(id)].push_back(index);
+    else if (keys.ElementTags.back() != TdxHtmlTagNameID::Unknown)
+      FByTagName[static_cast<size_t>(keys.ElementTags.back())].push_back(index);
   }
 }
 
 void TdxCssRuleIndex::AppendBucket(const std::unordered_map<TdxString, TBucket>& ABuckets, const TdxString& AKey,
                                    std::vector<int32_t>& ACandidates) {
   const auto found = ABuckets.find(AKey);
-  if (found != ABuckets.end()) ACandidates.insert(ACandidates.end(), found->second.begin(), found->second.end());
+  if (found == ABuckets.end()) return;
+  // Each bucket is in list order: merging keeps the candidates so.
+  const auto middle = static_cast<std::ptrdiff_t>(ACandidates.size());
+  ACandidates.insert(ACandidates.end(), found->second.begin(), found->second.end());
+  std::inplace_merge(ACandidates.begin(), ACandidates.begin() + middle, ACandidates.end());
 }
 
 void TdxCssRuleIndex::GetCandidates(const TdxTagBase& ATag, std::vector<int32_t>& ACandidates) const {
   ACandidates = FUniversal;
   const TBucket& named = FByTagName[static_cast<size_t>(ATag.Name())];
+  const auto middle = static_cast<std::ptrdiff_t>(ACandidates.size());
   ACandidates.insert(ACandidates.end(), named.begin(), named.end());
+  std::inplace_merge(ACandidates.begin(), ACandidates.begin() + middle, ACandidates.end());
   if (!ATag.Id().empty()) AppendBucket(FById, ATag.Id(), ACandidates);
   for (const TdxString& name : ATag.Classes()) AppendBucket(FByClass, name, ACandidates);
-  std::sort(ACandidates.begin(), ACandidates.end());
+  // Attribute conditions test the element being imported.
+  const TdxHtmlElement* element = ATag.Importer().Element();
+  if (!FByAttribute.empty() && element && element->GetElementType() != TdxHtmlElementType::Content &&
+      element->GetElementType() != TdxHtmlElementType::Comment)
+    for (const auto& attribute : static_cast<const TdxTag*>(element)->Attributes())
+      AppendBucket(FByAttribute, AttributeKey(attribute->Name(), attribute->Value()), ACandidates);
+  // A class or an attribute named twice gives its bucket twice.
   ACandidates.erase(std::unique(ACandidates.begin(), ACandidates.end()), ACandidates.end());
 }
 
@@ -96,11 +158,16 @@ TdxParagraphFormattingOptions TdxTagBaseHelper::ApplyCssPropertiesCore(
   TdxParagraphFormattingOptions::TSet result;
   const auto& rules = FImporter->StyleTagCollection();
   if (!rules.empty()) {
+    const TdxCssRuleIndex& index = FImporter->CssRuleIndex();
     std::vector<int32_t> candidates;
-    FImporter->CssRuleIndex().GetCandidates(*FTagBase, candidates);
-    for (const int32_t index : candidates) {
-      const TdxCssElement& rule = *rules[static_cast<size_t>(index)];
-      if (CheckSelector(rule.Selector())) result |= OverrideProperties(GetRelativeProperties(rule.Properties())).Value();
+    index.GetCandidates(*FTagBase, candidates);
+    const TdxCssRuleIndex::TStackFeatures features = TdxCssRuleIndex::GetStackFeatures(*FImporter);
+    for (const int32_t position : candidates) {
+      const TdxCssRuleIndex::TRuleKeys& keys = index.Keys(position);
+      if (!features.MayMatch(keys)) continue;
+      const TdxCssElement& rule = *rules[static_cast<size_t>(position)];
+      if (CheckSelector(rule.Selector(), keys.ElementTags))
+        result |= OverrideProperties(GetRelativeProperties(rule.Properties())).Value();
     }
   }
   if (AStyleAttributeProperties)
@@ -111,17 +178,22 @@ TdxParagraphFormattingOptions TdxTagBaseHelper::ApplyCssPropertiesCore(
 // ---- selectors ----
 
 bool TdxTagBaseHelper::CheckSelector(const TdxSelector& ASelector) {
+  return CheckSelector(ASelector, TdxCssRuleIndex::GetElementTags(ASelector));
+}
+
+bool TdxTagBaseHelper::CheckSelector(const TdxSelector& ASelector, const std::vector<TdxHtmlTagNameID>& ATags) {
   const auto& elements = ASelector.Elements();
   TdxCombinator combinator = TdxCombinator::None;
-  for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-    if (!CheckSelectorCore((*it)->SimpleSelector(), combinator)) return false;
-    if ((*it)->Combinator() == TdxCombinator::None) return true;
-    combinator = (*it)->Combinator();
+  for (size_t i = elements.size(); i-- > 0;) {
+    if (!CheckSelectorCore(elements[i]->SimpleSelector(), ATags[i], combinator)) return false;
+    if (elements[i]->Combinator() == TdxCombinator::None) return true;
+    combinator = elements[i]->Combinator();
   }
   return true;
 }
 
-bool TdxTagBaseHelper::CheckSelectorCore(const TdxSimpleSelector& ASelector, TdxCombinator ACombinator) {
+bool TdxTagBaseHelper::CheckSelectorCore(const TdxSimpleSelector& ASelector, TdxHtmlTagNameID ATag,
+                                         TdxCombinator ACombinator) {
   switch (ACombinator) {
     case TdxCombinator::None: {
       const auto& stack = FImporter->TagsStack();
@@ -131,40 +203,38 @@ bool TdxTagBaseHelper::CheckSelectorCore(const TdxSimpleSelector& ASelector, Tdx
           FCurrentTagIndex = i;
           break;
         }
-      return IsTrueSelector(ASelector, FCurrentTagIndex);
+      return IsTrueSelector(ASelector, ATag, FCurrentTagIndex);
     }
-    case TdxCombinator::WhiteSpace: return CheckAncestorTag(ASelector);
-    case TdxCombinator::RightAngle: return CheckParentTag(ASelector);
+    case TdxCombinator::WhiteSpace: return CheckAncestorTag(ASelector, ATag);
+    case TdxCombinator::RightAngle: return CheckParentTag(ASelector, ATag);
     case TdxCombinator::PlusSign: return true;
   }
   return false;
 }
 
-bool TdxTagBaseHelper::CheckParentTag(const TdxSimpleSelector& ASelector) {
+bool TdxTagBaseHelper::CheckParentTag(const TdxSimpleSelector& ASelector, TdxHtmlTagNameID ATag) {
   if (FCurrentTagIndex <= 0) return false;
   --FCurrentTagIndex;
-  return IsTrueSelector(ASelector, FCurrentTagIndex);
+  return IsTrueSelector(ASelector, ATag, FCurrentTagIndex);
 }
 
-bool TdxTagBaseHelper::CheckAncestorTag(const TdxSimpleSelector& ASelector) {
+bool TdxTagBaseHelper::CheckAncestorTag(const TdxSimpleSelector& ASelector, TdxHtmlTagNameID ATag) {
   // The outermost match is taken, so later ancestor tests look below it.
   for (int32_t i = 0; i < FCurrentTagIndex; ++i)
-    if (IsTrueSelector(ASelector, i)) {
+    if (IsTrueSelector(ASelector, ATag, i)) {
       FCurrentTagIndex = i;
       return true;
     }
   return false;
 }
 
-bool TdxTagBaseHelper::IsTrueSelector(const TdxSimpleSelector& ASelector, int32_t AIndex) const {
+bool TdxTagBaseHelper::IsTrueSelector(const TdxSimpleSelector& ASelector, TdxHtmlTagNameID ATag,
+                                      int32_t AIndex) const {
   const auto& stack = FImporter->TagsStack();
   if (AIndex < 0 || AIndex >= static_cast<int32_t>(stack.size())) return false;
   const TdxTagBase& tag = *stack[AIndex]->Tag();
   if (!ASelector.PseudoClasses().empty()) return false;
-  if (!ASelector.IsAnyElement()) {
-    const TdxHtmlTagNameID id = TagNameIdOf(ASelector.Name());
-    if (id == TdxHtmlTagNameID::Unknown || id != tag.Name()) return false;
-  }
+  if (!ASelector.IsAnyElement() && (ATag == TdxHtmlTagNameID::Unknown || ATag != tag.Name())) return false;
   if (!ASelector.Id().empty() && ASelector.Id() != tag.Id()) return false;
   const auto& classes = tag.Classes();
   for (const TdxString& name : ASelector.Classes())

@@ -9,6 +9,7 @@
 #include "formats/html/zaDiveDizu.Import.Html.TagBase.h"
 
 #include <array>
+#include <bitset>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -17,10 +18,31 @@
 class TdxCustomHtmlImporter;
 
 // The rules of the reader's sorted list that can match a tag, by what the last element
-// of their selector requires (an id, a class, a tag name, or nothing); rules with a
-// pseudo-class never match and are left out. Candidates come in list order.
+// of their selector requires (an id, a class, an attribute of an exact value, a tag
+// name, or nothing); rules with a pseudo-class never match and are left out.
+// Candidates come in list order.
 class TdxCssRuleIndex {
 public:
+  // What a rule's selector needs of the open tags, worked out once: the tag of each
+  // element (Unknown for any element), and the tag names, ids and classes (as hashes)
+  // that the elements standing for ancestors require somewhere on the stack.
+  struct TRuleKeys {
+    std::vector<TdxHtmlTagNameID> ElementTags;
+    std::bitset<256> AncestorTags;
+    std::vector<size_t> AncestorHashes;
+  };
+  // The tag names, ids and classes on the open-tag stack.
+  struct TStackFeatures {
+    std::bitset<256> Tags;
+    std::vector<size_t> Hashes;
+    // False only when the rule certainly cannot match.
+    bool MayMatch(const TRuleKeys& AKeys) const;
+  };
+
+  static std::vector<TdxHtmlTagNameID> GetElementTags(const TdxSelector& ASelector);
+  static TStackFeatures GetStackFeatures(const TdxCustomHtmlImporter& AImporter);
+  const TRuleKeys& Keys(int32_t ARule) const { return FKeys[static_cast<size_t>(ARule)]; }
+
   // Indexes the rules not indexed yet; the list only grows during an import.
   void Update(const std::vector<std::unique_ptr<TdxCssElement>>& ARules);
   // Positions in the rule list, ascending, of the rules worth testing on the tag.
@@ -32,10 +54,13 @@ private:
                            std::vector<int32_t>& ACandidates);
 
   size_t FCount = 0;
+  std::vector<TRuleKeys> FKeys;
   TBucket FUniversal;
   std::array<TBucket, 256> FByTagName;
   std::unordered_map<TdxString, TBucket> FById;
   std::unordered_map<TdxString, TBucket> FByClass;
+  // "NAME=value".
+  std::unordered_map<TdxString, TBucket> FByAttribute;
 };
 
 class TdxTagBaseHelper {
@@ -57,10 +82,12 @@ public:
 private:
   TdxParagraphFormattingOptions ApplyCssPropertiesCore(const TdxCssProperties* AStyleAttributeProperties);
   bool IsFontSizeChanged() const;
-  bool CheckSelectorCore(const TdxSimpleSelector& ASelector, TdxCombinator ACombinator);
-  bool CheckParentTag(const TdxSimpleSelector& ASelector);
-  bool CheckAncestorTag(const TdxSimpleSelector& ASelector);
-  bool IsTrueSelector(const TdxSimpleSelector& ASelector, int32_t AIndex) const;
+  // The selector with the tag of each of its elements resolved.
+  bool CheckSelector(const TdxSelector& ASelector, const std::vector<TdxHtmlTagNameID>& ATags);
+  bool CheckSelectorCore(const TdxSimpleSelector& ASelector, TdxHtmlTagNameID ATag, TdxCombinator ACombinator);
+  bool CheckParentTag(const TdxSimpleSelector& ASelector, TdxHtmlTagNameID ATag);
+  bool CheckAncestorTag(const TdxSimpleSelector& ASelector, TdxHtmlTagNameID ATag);
+  bool IsTrueSelector(const TdxSimpleSelector& ASelector, TdxHtmlTagNameID ATag, int32_t AIndex) const;
   bool CheckSelectorAttribute(const TdxSelectorAttribute& ACondition) const;
   const TdxCssProperties& GetRelativeProperties(const TdxCssProperties& AProperties);
   void GetRelativeIndentProperties(TdxCssProperties& AProperties) const;
