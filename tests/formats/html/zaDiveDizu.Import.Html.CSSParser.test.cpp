@@ -197,6 +197,14 @@ TEST_F(CssTranslatorTest, WidthsHeightsAndPadding) {
   EXPECT_EQ(margins.Top().GetType(), TdxWidthUnitType::ModelUnits);
 }
 
+TEST_F(CssTranslatorTest, OutOfRangeNumbersNeverRaise) {
+  for (const std::u16string_view text :
+       {u"border: 1e39px solid", u"border-width: 1e39px", u"font-size: 1e39pt", u"margin: 1e39pt -1e39pt",
+        u"width: 1e39in", u"height: 1e39in", u"padding: 1e39cm", u"line-height: 1e39", u"text-indent: -1e39em",
+        u"font: 1e39px/1e39 ''", u"font-family: ''"})
+    EXPECT_NO_THROW(Translate(text)) << Narrow(text);
+}
+
 TEST(CssLengthValueParserTest, UnitsToPointsOrRelativeAmounts) {
   struct TCase {
     std::u16string Text;
