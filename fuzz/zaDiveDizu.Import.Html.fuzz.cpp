@@ -11,6 +11,8 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
+  static const bool registered = (RegisterHtmlFormats(), true);
+  (void)registered;
   TdxDocumentModel& model = FuzzModel();
   TdxMemoryStream probe(std::vector<uint8_t>(AData, AData + ASize));
   const int32_t rate = TdxHtmlImporter::Calculate(probe);

@@ -50,15 +50,13 @@ TdxString ReadStyleSheet(TdxStream& AStream, int64_t ALimit) {
   return encoding.GetString(std::string_view(bytes).substr(preamble));
 }
 
-// The Office namespace's paragraph element, known from start-up on.
-const bool OfficeNamespaceRegistered = [] {
+}  // namespace
+
+void RegisterOfficeNamespaceTags() {
   TdxNamespaceTag::PopulateNamespaceTranslatorTable(
       u"urn:schemas-microsoft-com:office:office",
       {{u"P", {TdxHtmlTagNameID::Paragraph, &CreateTagHandler<TdxOfficeParagraphTag>}}});
-  return true;
-}();
-
-}  // namespace
+}
 
 // ---- html ----
 

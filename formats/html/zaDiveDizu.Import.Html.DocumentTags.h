@@ -11,6 +11,10 @@
 
 class TdxHtmlImporter;
 
+// The Office namespace's paragraph element ("o:p" once the prefix is declared); part of
+// the HTML format's start-up.
+void RegisterOfficeNamespaceTags();
+
 // The reader a handler belongs to; handlers run only inside the reader.
 TdxHtmlImporter& HtmlImporterOf(const TdxTagBase& ATag);
 

@@ -1,6 +1,7 @@
 #include "formats/html/zaDiveDizu.Import.Html.h"
 
 #include "formats/html/zaDiveDizu.Import.Html.CSSParser.h"
+#include "formats/html/zaDiveDizu.Import.Html.DocumentTags.h"
 #include "formats/html/zaDiveDizu.Import.Html.SpecialSymbols.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
@@ -84,7 +85,10 @@ std::unique_ptr<TdxDocumentModelImporter> TdxImportHtmlFormat::GetImporter(TdxCu
   return std::make_unique<TdxHtmlImporter>(model, options ? options : HtmlOptionsOf(AOptions.get()));
 }
 
-void RegisterHtmlFormats() { TdxImportFileFormats::RegisterFileFormat(std::make_unique<TdxImportHtmlFormat>()); }
+void RegisterHtmlFormats() {
+  RegisterOfficeNamespaceTags();
+  TdxImportFileFormats::RegisterFileFormat(std::make_unique<TdxImportHtmlFormat>());
+}
 
 void UnregisterHtmlFormats() { TdxImportFileFormats::UnRegisterFileFormat(TzaDiveDizuDocumentFormat::Html); }
 

@@ -97,12 +97,14 @@ TEST_F(HtmlDocumentTagsTest, BodyMarginsAreWebMarginsNotIndents) {
 }
 
 TEST_F(HtmlDocumentTagsTest, DeclaredOfficeNamespaceMakesParagraphs) {
+  RegisterHtmlFormats();
   Import("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\"><body>"
          "<p>a<o:p></o:p></p><p><o:p>&nbsp;</o:p></p><p>b</p></body></html>");
   EXPECT_EQ(Text(), u"a||b|");
   Model.ClearDocument();
   Import("<html><body><p>a<o:p></o:p></p><p>b</p></body></html>");
   EXPECT_EQ(Text(), u"a|b|");
+  UnregisterHtmlFormats();
 }
 
 TEST_F(HtmlDocumentTagsTest, TitleAndScriptNeverAppear) {
