@@ -4,6 +4,7 @@
 // stack of open tags, whose saved input positions restore the formatting when a tag
 // closes. The content services (text, paragraphs, decoding) are the reader's own.
 
+#include "formats/html/zaDiveDizu.Import.Html.CssRules.h"
 #include "formats/html/zaDiveDizu.Import.Html.TagBase.h"
 #include "model/zaDiveDizu.Import.Core.h"
 
@@ -61,6 +62,8 @@ public:
   virtual const std::vector<std::unique_ptr<TdxCssElement>>& StyleTagCollection() const = 0;
   // The translator of style sheets and style attributes; none leaves CSS unread.
   virtual std::unique_ptr<TdxCustomCssParser> CreateCssParser() const { return nullptr; }
+  // The rules of StyleTagCollection by what their selectors require, brought up to date.
+  const TdxCssRuleIndex& CssRuleIndex();
 
   // ---- dispatch and the open-tag stack ----
   // The handler of the current element, created, kept and processed.
@@ -89,6 +92,10 @@ public:
   TdxHtmlFontSize& HtmlFontSize() { return FHtmlFontSize; }
   // Namespace prefix (upper case) to namespace URI.
   std::map<TdxString, TdxString>& HtmlNamespaces() { return FHtmlNamespaces; }
+
+  // The root element's size, which "rem" lengths refer to.
+  int32_t RootDoubleFontSize() const { return FRootDoubleFontSize; }
+  void SetRootDoubleFontSize(int32_t AValue) { FRootDoubleFontSize = AValue; }
 
   bool HasPreformattedTagInStack() const { return FHasPreformattedTagInStack; }
   bool UseRawContent() const { return FUseRawContent; }
@@ -126,4 +133,6 @@ private:
   int32_t FLastOpenAnchorTagIndex = -1;
   std::vector<std::unique_ptr<TdxTagBase>> FTagCollection;
   std::map<TdxString, TdxString> FHtmlNamespaces;
+  std::unique_ptr<TdxCssRuleIndex> FCssRuleIndex;
+  int32_t FRootDoubleFontSize = 24;
 };

@@ -1,5 +1,6 @@
 #include "formats/html/zaDiveDizu.Import.Html.TagBase.h"
 
+#include "formats/html/zaDiveDizu.Import.Html.CssRules.h"
 #include "formats/html/zaDiveDizu.Import.Html.OpenTagStack.h"
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "foundation/zaDiveDizu.Utils.Rounding.h"
@@ -270,7 +271,9 @@ void TdxTagBase::CopyActualCharacterProperties() {
   FCharacterFormatting->CopyFrom(source.Info(), source.Options());
 }
 
-TdxParagraphFormattingOptions TdxTagBase::ApplyCssProperties() { return {}; }
+TdxParagraphFormattingOptions TdxTagBase::ApplyCssProperties() {
+  return TdxTagBaseHelper(FImporter, this).ApplyCssProperties(FStyleAttributeProperties.get());
+}
 
 void TdxTagBase::ApplyProperties() {
   TdxCharacterFormattingBase& characters = FImporter->Position().CharacterFormatting();

@@ -1,5 +1,7 @@
 #include "formats/html/zaDiveDizu.Import.Html.h"
 
+#include "formats/html/zaDiveDizu.Import.Html.CSSParser.h"
+#include "formats/html/zaDiveDizu.Import.Html.DocumentTags.h"
 #include "formats/html/zaDiveDizu.Import.Html.SpecialSymbols.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
@@ -83,7 +85,10 @@ std::unique_ptr<TdxDocumentModelImporter> TdxImportHtmlFormat::GetImporter(TdxCu
   return std::make_unique<TdxHtmlImporter>(model, options ? options : HtmlOptionsOf(AOptions.get()));
 }
 
-void RegisterHtmlFormats() { TdxImportFileFormats::RegisterFileFormat(std::make_unique<TdxImportHtmlFormat>()); }
+void RegisterHtmlFormats() {
+  RegisterOfficeNamespaceTags();
+  TdxImportFileFormats::RegisterFileFormat(std::make_unique<TdxImportHtmlFormat>());
+}
 
 void UnregisterHtmlFormats() { TdxImportFileFormats::UnRegisterFileFormat(TzaDiveDizuDocumentFormat::Html); }
 
@@ -236,9 +241,16 @@ void TdxHtmlImporter::AutoDetectEncoding() {
 }
 
 void TdxHtmlImporter::SortSelectors() {
-  // Rules of equal weight apply in source order.
-  std::stable_sort(FStyleTagCollection.begin(), FStyleTagCollection.end(),
-                   [](const auto& A, const auto& B) { return A->Index() < B->Index(); });
+  // Ascending specificity, so a more specific rule is applied later and wins; rules of
+  // equal specificity apply in source order.
+  for (const auto& rule : FStyleTagCollection) rule->Selector().InvalidateSpecificity();
+  std::stable_sort(FStyleTagCollection.begin(), FStyleTagCollection.end(), [](const auto& A, const auto& B) {
+    return A->Selector().GetSpecificity() < B->Selector().GetSpecificity();
+  });
+}
+
+std::unique_ptr<TdxCustomCssParser> TdxHtmlImporter::CreateCssParser() const {
+  return std::make_unique<TdxCssParser>(DocumentModel());
 }
 
 void TdxHtmlImporter::ElementsImport(const TdxHtmlElementList& AElements) {

@@ -52,12 +52,16 @@ public:
   const std::vector<std::unique_ptr<TdxCssElement>>& StyleTagCollection() const override {
     return FStyleTagCollection;
   }
+  std::unique_ptr<TdxCustomCssParser> CreateCssParser() const override;
   void SetAppendObjectProperty();
   TdxFontSizeInfo ApplyPositionScriptFontSize() const;
   void RestorePositionScriptFontSize(const TdxFontSizeInfo& AInfo);
   void ApplyPreviousCharacterProperties(int32_t ARunIndex);
   void ProcessHyperlinkStart(const TdxHyperlinkInfo& AInfo);
   void ProcessHyperlinkEnd();
+  bool IsHyperlinkOpen() const { return FProcessHyperlink != nullptr; }
+  // The last empty hyperlink is about to be removed from the document.
+  void ForgetLastEmptyHyperlink() { FEmptyHyperlinks.pop_back(); }
   void ProcessBookmarkStart(const TdxString& AName);
   void ProcessBookmarkEnd();
   void RegisterCommentMarksToCollectPositions(const std::vector<TdxString>& AMarks);
@@ -70,6 +74,8 @@ public:
   int32_t GetCodePage() const { return FEncoding->CodePage(); }
   // An unknown code page leaves the encoding as it is.
   void SetCodePage(int32_t ACodePage);
+  // The late decoding of bytes read one per character.
+  TdxString ApplyEncoding(const TdxString& AText) const;
   const TdxEncoding& Encoding() const { return *FEncoding; }
   bool SuppressEncoding() const { return FSuppressEncoding; }
   const TdxString& BaseUri() const { return FBaseUri; }
@@ -79,8 +85,6 @@ public:
   void SetIsEmptyLine(bool AValue) { FIsEmptyLine = AValue; }
   bool KeepLineBreaksInParagraphEnd() const { return FKeepLineBreaksInParagraphEnd; }
   void SetKeepLineBreaksInParagraphEnd(bool AValue) { FKeepLineBreaksInParagraphEnd = AValue; }
-  int32_t RootDoubleFontSize() const { return FRootDoubleFontSize; }
-  void SetRootDoubleFontSize(int32_t AValue) { FRootDoubleFontSize = AValue; }
   const std::vector<TdxField*>& EmptyHyperlinks() const { return FEmptyHyperlinks; }
   TdxHtmlDocumentImporterOptions& HtmlOptions() const { return *FHtmlOptions; }
   TdxHtmlParser& Parser() const { return *FParser; }
@@ -104,8 +108,6 @@ private:
   TdxString GetContentText();
   void ProcessComment(const TdxComment& AComment);
   void ProcessRemainTags();
-  // The late decoding of bytes read one per character.
-  TdxString ApplyEncoding(const TdxString& AText) const;
   template <class F>
   void KeepingFontSize(F&& AInsert);
   void RemoveLastParagraph();
@@ -128,7 +130,6 @@ private:
   bool FIsAdditionalLineBreakBefore = false;
   bool FKeepLineBreaksInParagraphEnd = false;
   TdxString FAbsoluteBaseUri;
-  int32_t FRootDoubleFontSize = 24;
 };
 
 class TdxHtmlDocumentImporter : public IdxDocumentImporter, public IdxFormatRatingCalculator {
