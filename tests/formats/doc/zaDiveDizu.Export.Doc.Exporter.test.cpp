@@ -12,6 +12,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "platform/Platform.Exceptions.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,16 @@ TEST_F(TDocExporterTest, AFailedSaveLeavesTheFileOnDiskAsItWas) {
   std::ifstream kept(path, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old content");
   std::filesystem::remove(path);
+}
+
+TEST_F(TDocExporterTest, AnotherProgramReadsOurText) {
+  if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  Story().InsertPlainText(0, u"Written by us\rSecond paragraph");
+  Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetFontBold(true);
+  const TBytes file = Save(Model);
+  const TBytes text = TOfficeConversion().Convert("ours.doc", std::string_view(reinterpret_cast<const char*>(file.data()),
+                                                                              file.size()), "txt");
+  EXPECT_EQ(std::string(text.begin(), text.end()), "\xEF\xBB\xBFWritten by us\nSecond paragraph\n");
 }
 
 }  // namespace
