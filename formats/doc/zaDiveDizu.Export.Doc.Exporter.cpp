@@ -2,12 +2,17 @@
 
 #include "formats/core/dxOLEDocument.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.DocumentProperties.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.FieldScanner.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.Fields.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.FormattedDiskPage.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.Objects.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.PieceTable.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.StringTables.h"
 #include "foundation/dxFontHelpers.h"
 #include "foundation/zaDiveDizu.Options.Export.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
@@ -24,6 +29,10 @@ constexpr char16_t FieldBegin = 0x13;
 constexpr char16_t FieldSeparator = 0x14;
 constexpr char16_t FieldEnd = 0x15;
 constexpr char16_t NoteReference = 0x02;
+constexpr char16_t PictureSymbol = 0x01;
+constexpr char16_t AnchorSymbol = 0x08;
+constexpr uint8_t NestedFieldEndFlag = 0x40;
+constexpr uint8_t LockedFieldEndFlag = 0x10;
 constexpr char16_t FootNoteSeparator = 0x03;
 constexpr char16_t FootNoteContinuationSeparator = 0x04;
 constexpr uint16_t GutterAtTop = 0x8000;
@@ -68,6 +77,47 @@ void CopyStream(TdxMemoryStream& ASource, TdxStream& ATarget) {
 
 }  // namespace
 
+// ---- fields and pictures ----
+
+void TdxExportFieldsIterator::Reset(TdxPieceTable& APieceTable) {
+  FPieceTable = &APieceTable;
+  FCurrentFields.clear();
+  APieceTable.Fields().ForEach([&](TdxField& AField) { FCurrentFields.push_back(&AField); });
+  std::stable_sort(FCurrentFields.begin(), FCurrentFields.end(), [](const TdxField* A, const TdxField* B) {
+    return TdxFieldStartComparer::Compare(*A, *B) < 0;
+  });
+  FCurrentFieldIndex = 0;
+  FFields.clear();
+}
+
+std::unique_ptr<IdxDocFieldDescriptor> TdxExportFieldsIterator::CreateFieldBeginDescriptor() {
+  if (FCurrentFieldIndex >= FCurrentFields.size()) return std::make_unique<TdxDocFieldBeginDescriptor>(0);
+  TdxField& field = *FCurrentFields[FCurrentFieldIndex++];
+  FFields.push_back(&field);
+  TdxFieldScanner scanner(std::make_unique<TdxDocumentFieldIterator>(*FPieceTable, field), *FPieceTable);
+  const std::shared_ptr<IdxToken> token = scanner.Scan();
+  return TdxDocFieldBeginDescriptor::Create(
+      TdxDocFieldCodeToken{static_cast<int32_t>(token->GetActualKind()), token->GetTokenValue()});
+}
+
+std::unique_ptr<IdxDocFieldDescriptor> TdxExportFieldsIterator::CreateFieldEndDescriptor(bool AInsideFieldCode) {
+  uint8_t flags = TdxDocFieldEndDescriptor::HasSeparatorFlag;
+  if (AInsideFieldCode) flags |= NestedFieldEndFlag;
+  if (!FFields.empty()) {
+    if (FFields.back()->GetLocked()) flags |= LockedFieldEndFlag;
+    FFields.pop_back();
+  }
+  return std::make_unique<TdxDocFieldEndDescriptor>(flags);
+}
+
+void TdxExportImagesIterator::WritePictureDescriptor(const TdxBinaryWriter& AWriter, TdxOfficeImage& AImage,
+                                                     const TdxSize& AActualSizeInTwips, int32_t AScaleX, int32_t AScaleY) {
+  TdxPictureDescriptor::Create(AImage, AActualSizeInTwips, AScaleX, AScaleY, FCurrentPictureIndex,
+                               FirstShapeIdentifier + static_cast<uint32_t>(FCurrentPictureIndex))
+      ->Write(AWriter);
+  ++FCurrentPictureIndex;
+}
+
 TdxDocExporter::TdxDocExporter(TdxDocumentModel* ADocumentModel, std::shared_ptr<IdxExporterOptions> AOptions)
     : TdxDocumentModelExporter(ADocumentModel, std::move(AOptions)) {}
 
@@ -94,36 +144,91 @@ void TdxDocExporter::Initialize() {
   FMainStreamWriter = std::make_unique<TdxBinaryWriter>(FMainStream);
   FTableStreamWriter = std::make_unique<TdxBinaryWriter>(FTableStream);
   FDataStreamWriter = std::make_unique<TdxBinaryWriter>(FDataStream);
-  FStylesExporter = std::make_unique<TdxDocStylesExporter>(*GetDocumentModel());
-  const bool nonLinked = Options() && GetOptions().Compatibility().AllowNonLinkedListDefinitions();
-  FListsExporter = std::make_unique<TdxDocListsExporter>(*GetDocumentModel(), nonLinked);
-  FFkpWriter = std::make_unique<TdxFKPWriter>(TextStart, FDataStreamWriter.get(), FFkpStream);
-  FSepxWriter = std::make_unique<TdxSectionPropertiesWriter>(FSepxStream);
+  FDocDataWriter = std::make_unique<TdxDocDataWriter>(*FDataStreamWriter, *GetDocumentModel(),
+                                                      Options() ? &GetOptions() : nullptr);
 }
 
 void TdxDocExporter::CreateDocumentContent() {
-  FStylesExporter->CreateStyleSheet();
-  FListsExporter->CreateLists(*FStylesExporter);
+  Styles().CreateStyleSheet();
+  FDocDataWriter->ListsExporter().CreateLists(Styles());
   ExportMainText();
+  ExportFootNotes();
   ExportHeadersFooters();
+  ExportEndNotes();
+  ExportTextBoxes(TdxDocContentState::TextBoxes, FTextStreamBorders.FTextBoxesTextLength);
+  ExportTextBoxes(TdxDocContentState::HeaderTextBoxes, FTextStreamBorders.FHeaderTextBoxesTextLength);
   FinishDocumentContentCreation();
 }
 
 // ---- stories ----
 
 void TdxDocExporter::UpdateState(TdxDocContentState AState) {
-  FState = AState;
   FCurrentDocumentPartStart = FCurrentCharacterPosition;
+  FDocDataWriter->SetState(AState);
 }
 
 void TdxDocExporter::ExportMainText() {
   UpdateState(TdxDocContentState::MainDocument);
+  SetActivePieceTable(*GetDocumentModel()->GetPieceTable());
   TdxDocumentModelExporter::Export();
   FTextStreamBorders.FMainDocumentLength = GetRelativeCharacterPosition();
 }
 
 void TdxDocExporter::ExportStory(TdxPieceTable& APieceTable) {
+  SetActivePieceTable(APieceTable);
   PerformExportPieceTable(APieceTable, [this] { ExportPieceTable(); });
+}
+
+// The referenced notes in model order, then one empty paragraph; answers the story's length.
+template <class TNotes>
+int32_t TdxDocExporter::ExportNoteStories(TNotes& ANotes, std::vector<int32_t>& APositions) {
+  WriteParagraphEntry(DefaultParagraphStyleIndex(), {});
+  for (int32_t i = 0; i < ANotes.GetCount(); ++i) {
+    auto& note = *ANotes.GetItem(i);
+    if (!note.GetIsReferenced()) continue;
+    APositions.push_back(GetRelativeCharacterPosition());
+    ExportStory(*static_cast<TdxPieceTable*>(note.PieceTable()));
+  }
+  ExportEmptyParagraph();
+  return GetRelativeCharacterPosition();
+}
+
+void TdxDocExporter::ExportFootNotes() {
+  TdxDocumentModel& model = *GetDocumentModel();
+  if (!model.GetDocumentCapabilities()->FootNotesAllowed() || model.GetFootNotes().GetCount() == 0) return;
+  UpdateState(TdxDocContentState::Footnotes);
+  TdxDocNotesExporter& notes = FDocDataWriter->NotesExporter();
+  const int32_t length = ExportNoteStories(model.GetFootNotes(), notes.FootNotePositions());
+  FTextStreamBorders.FFootNotesTextLength = length;
+  notes.FinishFootNotePositions(length - 1, FCurrentCharacterPosition);
+}
+
+void TdxDocExporter::ExportEndNotes() {
+  TdxDocumentModel& model = *GetDocumentModel();
+  if (!model.GetDocumentCapabilities()->EndNotesAllowed() || model.GetEndNotes().GetCount() == 0) return;
+  UpdateState(TdxDocContentState::Endnotes);
+  TdxDocNotesExporter& notes = FDocDataWriter->NotesExporter();
+  const int32_t length = ExportNoteStories(model.GetEndNotes(), notes.EndNotePositions());
+  FTextStreamBorders.FEndNotesTextLength = length;
+  notes.FinishEndNotePositions(length - 1);
+}
+
+// The text boxes registered in the main text (or the header story), by shape identifier.
+void TdxDocExporter::ExportTextBoxes(TdxDocContentState AState, int32_t& ALength) {
+  UpdateState(AState);
+  TdxTextBoxesExporter& textBoxes = FDocDataWriter->FloatingObjectsExporter().TextBoxesExporter();
+  if (const TdxTextBoxesExporterState::TTextBoxes* current = textBoxes.GetCurrentTextBoxes()) {
+    for (const auto& [shape, content] : *current) {
+      textBoxes.AddTextBoxTableEntry(GetRelativeCharacterPosition(), shape, false);
+      ExportStory(*static_cast<TdxPieceTable*>(content->TextBox().PieceTable()));
+      ExportEmptyParagraph();
+    }
+  }
+  if (textBoxes.ShouldInsertEmptyParagraph()) {
+    textBoxes.FinishCurrentState(GetRelativeCharacterPosition());
+    ExportEmptyParagraph();
+  }
+  ALength = GetRelativeCharacterPosition();
 }
 
 void TdxDocExporter::ExportHeadersFooters() {
@@ -175,23 +280,46 @@ void TdxDocExporter::ExportSeparatorStory(char16_t ASymbol) {
 
 void TdxDocExporter::ExportTextRunBaseCore(const TdxTextRunBase* ARun, std::u16string_view AText, bool ASpecialSymbol) {
   FMainStreamWriter->WriteChars(AText);
-  FFkpWriter->WriteTextRun(FCurrentCharacterPosition,
-                           FStylesExporter->GetCharacterGroupPropertyModifiers(ARun, ASpecialSymbol));
+  FDocDataWriter->WriteTextRun(FCurrentCharacterPosition, ARun, ASpecialSymbol);
   FCurrentCharacterPosition += static_cast<int32_t>(AText.size());
 }
 
 void TdxDocExporter::WriteParagraphEntry(int32_t AStyleIndex, const std::vector<uint8_t>& AModifiers) {
-  FFkpWriter->WriteParagraph(FCurrentCharacterPosition, AStyleIndex, AModifiers);
+  FDocDataWriter->FkpWriter().WriteParagraph(FCurrentCharacterPosition, AStyleIndex, AModifiers);
 }
 
 int32_t TdxDocExporter::DefaultParagraphStyleIndex() const {
-  return FStylesExporter->GetParagraphStyleIndex(0);
+  return Styles().GetParagraphStyleIndex(0);
 }
 
 int32_t TdxDocExporter::ExportParagraph(TdxParagraph& AParagraph) {
-  const int32_t style = FStylesExporter->GetParagraphStyleIndex(AParagraph.ParagraphStyleIndex());
-  WriteParagraphEntry(style, FStylesExporter->GetParagraphGroupPropertyModifiers(AParagraph));
+  const int32_t style = Styles().GetParagraphStyleIndex(AParagraph.ParagraphStyleIndex());
+  if (AParagraph.GetCell())
+    FDocDataWriter->WriteInTableParagraph(FCurrentCharacterPosition, style, AParagraph);
+  else
+    FDocDataWriter->WriteParagraph(FCurrentCharacterPosition, style, AParagraph);
+  // Each list instance remembers where its first paragraph starts.
+  const int32_t list = AParagraph.GetOwnNumberingListIndex();
+  auto& overrides = FDocDataWriter->ListsExporter().ListOverrideInfo().FListFormatOverrideData;
+  if (list >= 0 && list < static_cast<int32_t>(overrides.size()) && overrides[static_cast<size_t>(list)]->FCharacterPosition == -1)
+    overrides[static_cast<size_t>(list)]->FCharacterPosition = FCurrentCharacterPosition;
   return TdxDocumentModelExporter::ExportParagraph(AParagraph);
+}
+
+int32_t TdxDocExporter::ExportTable(TdxTable& ATable) {
+  TdxDocTablesExporter& tables = FDocDataWriter->TablesExporter();
+  tables.AdvanceNext(ATable);
+  const int32_t result = TdxDocumentModelExporter::ExportTable(ATable);
+  tables.FinishTable();
+  return result;
+}
+
+// The row's cells, then its own mark carrying the row and table properties.
+void TdxDocExporter::ExportRow(TdxTableRow& ARow, TdxTable& ATable) {
+  TdxDocumentModelExporter::ExportRow(ARow, ATable);
+  FDocDataWriter->WriteParagraph(FCurrentCharacterPosition, DefaultParagraphStyleIndex(), ARow);
+  const char16_t mark = FDocDataWriter->TablesExporter().GetTableUnitMark();
+  ExportTextRunBaseCore(nullptr, std::u16string_view(&mark, 1), false);
 }
 
 void TdxDocExporter::ExportEmptyParagraph() {
@@ -212,9 +340,7 @@ void TdxDocExporter::ExportTextRun(TdxTextRun& ARun) {
 
 void TdxDocExporter::ExportParagraphRun(TdxParagraphRun& ARun) {
   const bool cellEnd = IsLastParagraphOfCell(static_cast<TdxParagraph&>(*ARun.GetParagraph()));
-  const char16_t mark = cellEnd && static_cast<TdxParagraph&>(*ARun.GetParagraph()).GetCell()->GetTable()->NestedLevel() == 0
-                            ? CellMark
-                            : ParagraphMark;
+  const char16_t mark = cellEnd ? FDocDataWriter->TablesExporter().GetTableUnitMark() : ParagraphMark;
   ExportTextRunBaseCore(&ARun, std::u16string_view(&mark, 1), false);
 }
 
@@ -222,34 +348,117 @@ void TdxDocExporter::ExportSectionRun(TdxSectionRun& ARun) {
   ExportTextRunBaseCore(&ARun, std::u16string_view(&SectionMark, 1), false);
 }
 
+// Field entries sit at the relative position of their character.
+void TdxDocExporter::AddFieldEntry(std::unique_ptr<IdxDocFieldDescriptor> ADescriptor) {
+  if (TdxDocFieldTable* table = FDocDataWriter->GetFieldTable())
+    table->AddEntry(GetRelativeCharacterPosition(), std::move(ADescriptor));
+}
+
 void TdxDocExporter::ExportFieldCodeStartRun(TdxFieldCodeStartRun& ARun) {
   TdxDocumentModelExporter::ExportFieldCodeStartRun(ARun);
+  AddFieldEntry(FFieldsIterator.CreateFieldBeginDescriptor());
   ExportTextRunBaseCore(&ARun, std::u16string_view(&FieldBegin, 1), true);
 }
 
 void TdxDocExporter::ExportFieldCodeEndRun(TdxFieldCodeEndRun& ARun) {
   TdxDocumentModelExporter::ExportFieldCodeEndRun(ARun);
+  AddFieldEntry(std::make_unique<TdxDocFieldSeparatorDescriptor>());
   ExportTextRunBaseCore(&ARun, std::u16string_view(&FieldSeparator, 1), true);
 }
 
 void TdxDocExporter::ExportFieldResultEndRun(TdxFieldResultEndRun& ARun) {
+  AddFieldEntry(FFieldsIterator.CreateFieldEndDescriptor(FieldLevel() > 0));
   ExportTextRunBaseCore(&ARun, std::u16string_view(&FieldEnd, 1), true);
 }
 
 void TdxDocExporter::ExportFootNoteRun(TdxFootNoteRun& ARun) {
   if (!GetDocumentModel()->GetDocumentCapabilities()->FootNotesAllowed()) return;
   TdxDocumentModelExporter::ExportFootNoteRun(ARun);
+  if (FDocDataWriter->State() == TdxDocContentState::MainDocument)
+    FDocDataWriter->NotesExporter().AddFootNoteReferenceEntry(GetRelativeCharacterPosition(), true);
   ExportTextRunBaseCore(&ARun, std::u16string_view(&NoteReference, 1), true);
 }
 
 void TdxDocExporter::ExportEndNoteRun(TdxEndNoteRun& ARun) {
   if (!GetDocumentModel()->GetDocumentCapabilities()->EndNotesAllowed()) return;
   TdxDocumentModelExporter::ExportEndNoteRun(ARun);
+  if (FDocDataWriter->State() == TdxDocContentState::MainDocument)
+    FDocDataWriter->NotesExporter().AddEndNoteReferenceEntry(GetRelativeCharacterPosition(), true);
   ExportTextRunBaseCore(&ARun, std::u16string_view(&NoteReference, 1), true);
 }
 
+void TdxDocExporter::ExportInlinePictureRun(TdxInlinePictureRun& ARun) {
+  TdxOfficeImage* image = ARun.GetImage().Image();
+  if (!image) return;
+  ExportInlinePicture(ARun, *image, ARun.GetActualSize(), static_cast<int32_t>(ARun.GetScaleX()),
+                      static_cast<int32_t>(ARun.GetScaleY()));
+}
+
+// The picture character points at the descriptor and data it puts into the Data stream.
+void TdxDocExporter::ExportInlinePicture(const TdxTextRunBase& ARun, TdxOfficeImage& AImage, const TdxSize& AActualSize,
+                                         int32_t AScaleX, int32_t AScaleY) {
+  FMainStreamWriter->WriteChars(std::u16string_view(&PictureSymbol, 1));
+  const int32_t style = Styles().GetCharacterStyleIndex(ARun.CharacterStyleIndex());
+  const auto offset = static_cast<int32_t>(FDataStream.Size());
+  FDocDataWriter->WriteInlinePictureRun(FCurrentCharacterPosition, style, ARun.CharacterProperties(), offset);
+  FDataStream.SetPosition(offset);
+  const TdxDocumentModelUnitConverter& units = GetDocumentModel()->UnitConverter();
+  FImagesIterator.WritePictureDescriptor(*FDataStreamWriter, AImage,
+                                         TdxSize{units.ModelUnitsToTwips(AActualSize.cx),
+                                                 units.ModelUnitsToTwips(AActualSize.cy)},
+                                         AScaleX, AScaleY);
+  ++FCurrentCharacterPosition;
+}
+
+// Stories without shapes keep a picture inline and a text box's text at the anchor.
+void TdxDocExporter::ExportFloatingObjectAnchorRun(TdxFloatingObjectAnchorRun& ARun) {
+  TdxDocFloatingObjectsExporter& objects = FDocDataWriter->FloatingObjectsExporter();
+  switch (objects.GetAnchorExport(ARun)) {
+    case TdxDocAnchorExport::Shape:
+      objects.RegisterFloatingObject(ARun, GetRelativeCharacterPosition());
+      break;
+    case TdxDocAnchorExport::InlinePicture: {
+      auto& picture = static_cast<TdxPictureFloatingObjectContent&>(ARun.GetContent());
+      if (TdxOfficeImage* image = picture.Image().Image())
+        return ExportInlinePicture(ARun, *image, ARun.GetFloatingObjectProperties().GetActualSize(), 100, 100);
+      break;
+    }
+    case TdxDocAnchorExport::InlineText: {
+      const std::u16string text =
+          TdxDocFloatingObjectsExporter::GetInlineText(static_cast<TdxTextBoxFloatingObjectContent&>(ARun.GetContent()));
+      return ExportTextRunBaseCore(&ARun, text, false);
+    }
+    case TdxDocAnchorExport::Nothing: break;
+  }
+  ExportTextRunBaseCore(&ARun, std::u16string_view(&AnchorSymbol, 1), true);
+}
+
+void TdxDocExporter::ExportBookmarkStart(TdxBookmark& ABookmark) {
+  TdxDocumentModelExporter::ExportBookmarkStart(ABookmark);
+  FDocDataWriter->BookmarkIterator().AddBookmarkStart(ABookmark.Name(), FCurrentCharacterPosition);
+}
+
+void TdxDocExporter::ExportBookmarkEnd(TdxBookmark& ABookmark) {
+  TdxDocumentModelExporter::ExportBookmarkEnd(ABookmark);
+  FDocDataWriter->BookmarkIterator().AddBookmarkEnd(ABookmark.Name(), FCurrentCharacterPosition);
+}
+
+TdxDocExportRangePermission TdxDocExporter::ExportedPermission(const TdxRangePermission& APermission) {
+  return {&APermission, APermission.GetUserName().empty() ? APermission.GetGroup() : APermission.GetUserName()};
+}
+
+void TdxDocExporter::ExportRangePermissionStart(TdxRangePermission& APermission) {
+  TdxDocumentModelExporter::ExportRangePermissionStart(APermission);
+  FDocDataWriter->PermissionIterator().AddPermissionStart(ExportedPermission(APermission), FCurrentCharacterPosition);
+}
+
+void TdxDocExporter::ExportRangePermissionEnd(TdxRangePermission& APermission) {
+  TdxDocumentModelExporter::ExportRangePermissionEnd(APermission);
+  FDocDataWriter->PermissionIterator().AddPermissionEnd(ExportedPermission(APermission), FCurrentCharacterPosition);
+}
+
 void TdxDocExporter::ExportSection(TdxSection& ASection) {
-  FSepxWriter->WriteSection(FCurrentCharacterPosition, ASection);
+  FDocDataWriter->WriteSection(FCurrentCharacterPosition, ASection);
   TdxDocumentModelExporter::ExportSection(ASection);
 }
 
@@ -257,13 +466,12 @@ void TdxDocExporter::ExportSection(TdxSection& ASection) {
 
 void TdxDocExporter::FinishDocumentContentCreation() {
   if (FTextStreamBorders.ShouldWriteEmptyParagraphAtEnd()) ExportLastParagraph();
-  FFkpWriter->Finish(FCurrentCharacterPosition);
-  FSepxWriter->Finish(FCurrentCharacterPosition);
+  FDocDataWriter->Finish(FCurrentCharacterPosition);
   PadMainStream();
-  FMainStreamWriter->WriteBytes(FFkpStream.Data());
+  FMainStreamWriter->WriteBytes(FDocDataWriter->GetFormattedDiskPages());
   PadMainStream();
-  FSepxWriter->UpdateSectionsOffsets(static_cast<int32_t>(FMainStream.Position()));
-  FMainStreamWriter->WriteBytes(FSepxStream.Data());
+  FDocDataWriter->UpdateSectionsOffsets(static_cast<int32_t>(FMainStream.Position()));
+  FMainStreamWriter->WriteBytes(FDocDataWriter->GetSectionProperties());
   CreateFileInformationBlock();
 }
 
@@ -271,8 +479,8 @@ void TdxDocExporter::FinishDocumentContentCreation() {
 void TdxDocExporter::ExportLastParagraph() {
   TdxPieceTable& main = *GetDocumentModel()->GetPieceTable();
   TdxParagraph& last = *static_cast<TdxParagraph*>(main.GetParagraphs()->GetItem(main.GetParagraphCount() - 1));
-  WriteParagraphEntry(FStylesExporter->GetParagraphStyleIndex(last.ParagraphStyleIndex()),
-                      FStylesExporter->GetParagraphGroupPropertyModifiers(last));
+  WriteParagraphEntry(Styles().GetParagraphStyleIndex(last.ParagraphStyleIndex()),
+                      Styles().GetParagraphGroupPropertyModifiers(last));
   const auto* run = dynamic_cast<const TdxTextRunBase*>(main.GetRuns()->Last());
   ExportTextRunBaseCore(run, std::u16string_view(&ParagraphMark, 1), false);
 }
@@ -285,6 +493,7 @@ void TdxDocExporter::PadMainStream() {
 void TdxDocExporter::CreateFileInformationBlock() {
   FFib.FFlags = {TdxFileInformationFlag::QuickSaves, TdxFileInformationFlag::TableStreamType,
                  TdxFileInformationFlag::ExtendedCharset};
+  if (FImagesIterator.GetHasPictures()) FFib.FFlags.Include(TdxFileInformationFlag::HasPictures);
   ExportTableStreamStructures();
   FFib.FFirstCharacterFileOffset = TextStart;
   FFib.FLastCharacterFileOffset = TextStart + 2 * FCurrentCharacterPosition;
@@ -303,26 +512,38 @@ void TdxDocExporter::CreateFileInformationBlock() {
 void TdxDocExporter::ExportTableStreamStructures() {
   const TdxBinaryWriter& writer = *FTableStreamWriter;
   TdxFileInformationBlock& fib = FFib;
-  WriteRegion(writer, fib.FStyleSheetOffset, fib.FStyleSheetSize, [&] { FStylesExporter->WriteStyleSheet(writer); });
-  fib.FFootNotesReferenceOffset = fib.FFootNotesTextOffset = static_cast<int32_t>(writer.Position());
-  WriteRegion(writer, fib.FSectionTableOffset, fib.FSectionTableSize, [&] { FSepxWriter->WriteSectionPositions(writer); });
+  WriteRegion(writer, fib.FStyleSheetOffset, fib.FStyleSheetSize, [&] { Styles().WriteStyleSheet(writer); });
+  FDocDataWriter->NotesExporter().ExportFootNoteTables(fib, writer);
+  WriteRegion(writer, fib.FSectionTableOffset, fib.FSectionTableSize,
+              [&] { FDocDataWriter->WriteSectionPositions(writer); });
   fib.FParagraphHeightsOffset = static_cast<int32_t>(writer.Position());
-  fib.FEndNotesReferenceOffset = fib.FEndnotesTextOffset = fib.FParagraphHeightsOffset;
+  FDocDataWriter->NotesExporter().ExportEndNoteTables(fib, writer);
   ExportDocumentProperties();
   ExportDocumentVariables();
   ExportFonts();
   ExportComplexFileInformation();
   WriteRegion(writer, fib.FCharacterTableOffset, fib.FCharacterTableSize,
-              [&] { FFkpWriter->CharactersBinTable().Write(writer); });
+              [&] { FDocDataWriter->WriteCharactersBinTable(writer); });
   WriteRegion(writer, fib.FParagraphTableOffset, fib.FParagraphTableSize,
-              [&] { FFkpWriter->ParagraphsBinTable().Write(writer); });
+              [&] { FDocDataWriter->WriteParagraphsBinTable(writer); });
   if (FHeadersFootersPositions)
     WriteRegion(writer, fib.FHeadersFootersPositionsOffset, fib.FHeadersFootersPositionsSize,
                 [&] { FHeadersFootersPositions->Write(writer); });
+  TdxDocListsExporter& lists = FDocDataWriter->ListsExporter();
   WriteRegion(writer, fib.FListFormatInformationOffset, fib.FListFormatInformationSize,
-              [&] { FListsExporter->WriteListFormatInformation(writer); });
+              [&] { lists.WriteListFormatInformation(writer); });
   WriteRegion(writer, fib.FListFormatOverrideInformationOffset, fib.FListFormatOverrideInformationSize,
-              [&] { FListsExporter->WriteListOverrideFormatInformation(writer); });
+              [&] { lists.WriteListOverrideFormatInformation(writer); });
+  if (!lists.ListStyles().empty())
+    WriteRegion(writer, fib.FDocumentFileRecordsOffset, fib.FDocumentFileRecordsSize, [&] {
+      TdxDocumentFileRecords records;
+      records.FListStyles = lists.ListStyles();
+      records.Write(writer);
+    });
+  FDocDataWriter->ExportFieldTables(fib, writer);
+  FDocDataWriter->BookmarkIterator().Write(fib, writer);
+  FDocDataWriter->PermissionIterator().Write(fib, writer);
+  FDocDataWriter->FloatingObjectsExporter().ExportFloatingObjectsInfo(fib, writer, *FMainStreamWriter);
   WriteRegion(writer, fib.FRmdThreadingOffset, fib.FRmdThreadingSize, [&] { TdxRmdThreading().Write(writer); });
 }
 
@@ -367,7 +588,7 @@ void TdxDocExporter::ExportFonts() {
   const TdxBinaryWriter& writer = *FTableStreamWriter;
   TdxFontCache* cache = GetDocumentModel()->GetFontCache();
   WriteRegion(writer, FFib.FFontTableOffset, FFib.FFontTableSize, [&] {
-    const std::vector<std::u16string>& names = FStylesExporter->FontsExportHelper().FontNames();
+    const std::vector<std::u16string>& names = Styles().FontsExportHelper().FontNames();
     writer.WriteUInt16(static_cast<uint16_t>(names.size()));
     writer.WriteUInt16(0);
     for (const std::u16string& name : names) {

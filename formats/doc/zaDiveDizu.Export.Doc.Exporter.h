@@ -5,7 +5,7 @@
 // pages, section blocks), fills the table stream and the FIB, and hands the three
 // streams, built in memory, to the compound-file writer at the very end.
 
-#include "formats/doc/zaDiveDizu.Export.Doc.h"
+#include "formats/doc/zaDiveDizu.Export.Doc.DataWriter.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.BinaryIO.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.FileInformationBlock.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.OfficeArtContent.h"
@@ -15,8 +15,40 @@
 
 class TdxDocDocumentExporterOptions;
 class TdxDocHeadersFootersPositions;
-class TdxFKPWriter;
+class TdxField;
+class TdxOfficeImage;
 class TdxTextRunBase;
+
+// Matches the field characters of the active story to its fields, in start order.
+class TdxExportFieldsIterator {
+public:
+  void Reset(TdxPieceTable& APieceTable);
+  // The begin entry of the next field, which stays open until its end.
+  std::unique_ptr<IdxDocFieldDescriptor> CreateFieldBeginDescriptor();
+  // The end entry of the innermost open field; AInsideFieldCode when it lies in another
+  // field's code.
+  std::unique_ptr<IdxDocFieldDescriptor> CreateFieldEndDescriptor(bool AInsideFieldCode);
+
+private:
+  TdxPieceTable* FPieceTable = nullptr;
+  std::vector<TdxField*> FCurrentFields;
+  size_t FCurrentFieldIndex = 0;
+  std::vector<TdxField*> FFields;
+};
+
+// Numbers the inline pictures over the whole file and writes their descriptors.
+class TdxExportImagesIterator {
+public:
+  static constexpr uint32_t FirstShapeIdentifier = 1025;
+
+  bool GetHasPictures() const { return FCurrentPictureIndex > 1; }
+  // The picture at the Data stream's writer position, then the next index.
+  void WritePictureDescriptor(const TdxBinaryWriter& AWriter, TdxOfficeImage& AImage, const TdxSize& AActualSizeInTwips,
+                              int32_t AScaleX, int32_t AScaleY);
+
+private:
+  int32_t FCurrentPictureIndex = 1;
+};
 
 class TdxDocExporter : public TdxDocumentModelExporter {
 public:
@@ -50,6 +82,14 @@ protected:
   void ExportSection(TdxSection& ASection) override;
   void ExportSectionHeadersFootersCore(TdxSection&) override {}
   int32_t ExportParagraph(TdxParagraph& AParagraph) override;
+  int32_t ExportTable(TdxTable& ATable) override;
+  void ExportRow(TdxTableRow& ARow, TdxTable& ATable) override;
+  void ExportInlinePictureRun(TdxInlinePictureRun& ARun) override;
+  void ExportFloatingObjectAnchorRun(TdxFloatingObjectAnchorRun& ARun) override;
+  void ExportBookmarkStart(TdxBookmark& ABookmark) override;
+  void ExportBookmarkEnd(TdxBookmark& ABookmark) override;
+  void ExportRangePermissionStart(TdxRangePermission& APermission) override;
+  void ExportRangePermissionEnd(TdxRangePermission& APermission) override;
   void ExportTextRun(TdxTextRun& ARun) override;
   void ExportParagraphRun(TdxParagraphRun& ARun) override;
   void ExportSectionRun(TdxSectionRun& ARun) override;
@@ -65,12 +105,22 @@ private:
   void Initialize();
   void CreateDocumentContent();
   void ExportMainText();
+  void ExportFootNotes();
+  void ExportEndNotes();
+  template <class TNotes>
+  int32_t ExportNoteStories(TNotes& ANotes, std::vector<int32_t>& APositions);
+  void ExportTextBoxes(TdxDocContentState AState, int32_t& ALength);
   void ExportHeadersFooters();
   void ExportSectionStories(const TdxSection& ASection);
   void AddDefaultSeparators();
   void ExportSeparatorStory(char16_t ASymbol);
   void ExportGuardParagraphMark();
   void ExportStory(TdxPieceTable& APieceTable);
+  void SetActivePieceTable(TdxPieceTable& APieceTable) { FFieldsIterator.Reset(APieceTable); }
+  void AddFieldEntry(std::unique_ptr<IdxDocFieldDescriptor> ADescriptor);
+  void ExportInlinePicture(const TdxTextRunBase& ARun, TdxOfficeImage& AImage, const TdxSize& AActualSize,
+                           int32_t AScaleX, int32_t AScaleY);
+  static TdxDocExportRangePermission ExportedPermission(const TdxRangePermission& APermission);
   void UpdateState(TdxDocContentState AState);
   void FinishDocumentContentCreation();
   void ExportLastParagraph();
@@ -89,16 +139,16 @@ private:
   int32_t DefaultParagraphStyleIndex() const;
   int32_t GetRelativeCharacterPosition() const { return FCurrentCharacterPosition - FCurrentDocumentPartStart; }
 
-  TdxMemoryStream FMainStream, FTableStream, FDataStream, FFkpStream, FSepxStream;
+  TdxDocStylesExporter& Styles() const { return FDocDataWriter->StylesExporter(); }
+
+  TdxMemoryStream FMainStream, FTableStream, FDataStream;
   TdxStream* FOutputStream = nullptr;
   std::unique_ptr<TdxBinaryWriter> FMainStreamWriter, FTableStreamWriter, FDataStreamWriter;
-  std::unique_ptr<TdxDocStylesExporter> FStylesExporter;
-  std::unique_ptr<TdxDocListsExporter> FListsExporter;
-  std::unique_ptr<TdxFKPWriter> FFkpWriter;
-  std::unique_ptr<TdxSectionPropertiesWriter> FSepxWriter;
+  std::unique_ptr<TdxDocDataWriter> FDocDataWriter;
+  TdxExportImagesIterator FImagesIterator;
+  TdxExportFieldsIterator FFieldsIterator;
   std::unique_ptr<TdxDocHeadersFootersPositions> FHeadersFootersPositions;
   TdxFileInformationBlock FFib;
-  TdxDocContentState FState = TdxDocContentState::MainDocument;
   int32_t FCurrentCharacterPosition = 0;
   int32_t FCurrentDocumentPartStart = 0;
   TTextStreamBorders FTextStreamBorders;
