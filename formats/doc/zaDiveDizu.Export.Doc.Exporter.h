@@ -99,6 +99,11 @@ protected:
   void ExportFootNoteRun(TdxFootNoteRun& ARun) override;
   void ExportEndNoteRun(TdxEndNoteRun& ARun) override;
   bool ShouldExportHiddenText() const override { return true; }
+  // Bookmarks and range permissions both.
+  std::unique_ptr<TdxVisitableDocumentIntervalBoundaryIterator> CreateVisitableDocumentIntervalBoundaryIterator()
+      override {
+    return std::make_unique<TdxVisitableDocumentIntervalBasedObjectBoundaryIterator>(PieceTable(), true);
+  }
   virtual void ExportEmptyParagraph();
 
 private:
