@@ -11,6 +11,7 @@
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -121,14 +122,36 @@ TEST_F(TDocExporterContentTest, AnInlinePictureGoesToTheDataStream) {
   EXPECT_NE(dynamic_cast<TdxInlinePictureRun*>(read->GetPieceTable()->GetRuns()->GetItem(1)), nullptr);
 }
 
-TEST_F(TDocExporterContentTest, CellsEndWithTheTableMarkAndEveryRowWithItsOwn) {
-  Story().InsertText(0, u"before");
-  TdxTable& table = *Story().InsertTable(Story().GetDocumentEndLogPosition(), 2, 2, 2000);
+void InsertTable(TdxPieceTable& AStory) {
+  TdxTable& table = *AStory.InsertTable(AStory.GetDocumentEndLogPosition(), 2, 2, 2000);
   const char16_t* texts[] = {u"a1", u"b1", u"a2", u"b2"};
   for (int32_t i = 3; i >= 0; --i) {
     const TdxTableCell& cell = *table.Rows().GetItem(i / 2)->Cells().GetItem(i % 2);
-    Story().InsertText(Story().Paragraphs()->GetItemBase(cell.StartParagraphIndex())->GetLogPosition(), texts[i]);
+    AStory.InsertText(AStory.Paragraphs()->GetItemBase(cell.StartParagraphIndex())->GetLogPosition(), texts[i]);
   }
+}
+
+TEST_F(TDocExporterContentTest, AnotherProgramReadsOurTextPicturesAndCellText) {
+  if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  Story().InsertText(0, u"Our words");
+  TdxOfficeImageReference picture(&Model.ImageCache(), Model.ImageCache().FindOrAdd(EmfOfSize(200, 40, 40)));
+  Story().InsertInlinePicture(3, picture, 100, 100);
+  InsertTable(Story());
+  const TFile file = Save(Model);
+  const std::string_view bytes(reinterpret_cast<const char*>(file.Bytes.data()), file.Bytes.size());
+  const TBytes converted = TOfficeConversion().Convert("ours.doc", bytes, "fodt");
+  const std::string xml(converted.begin(), converted.end());
+  EXPECT_NE(xml.find("Our"), std::string::npos);
+  EXPECT_NE(xml.find("words"), std::string::npos);
+  EXPECT_NE(xml.find("<draw:frame"), std::string::npos);
+  // The cells' text arrives; their grid does not yet, as rows describe their cells by
+  // insertion modifiers only, which that program does not take.
+  EXPECT_NE(xml.find("a1b1a2b2"), std::string::npos);
+}
+
+TEST_F(TDocExporterContentTest, CellsEndWithTheTableMarkAndEveryRowWithItsOwn) {
+  Story().InsertText(0, u"before");
+  InsertTable(Story());
   const TFile file = Save(Model);
   ASSERT_EQ(CheckDocFile(file.Bytes), "");
   EXPECT_EQ(file.Text(0, file.Fib(76)), u"before\ra1\ab1\a\aa2\ab2\a\a\r");
