@@ -8,6 +8,9 @@
 #include "formats/doc/zaDiveDizu.Export.Doc.Exporter.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
 #include "model/zaDiveDizu.DocumentModel.Bookmarks.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
@@ -70,8 +73,73 @@ protected:
     Story().InsertFootNoteRun(0, Story().GetDocumentEndLogPosition(), index);
   }
 
+  // Floating objects anchored at the start of AStory, so each new one comes first.
+  TdxFloatingObjectAnchorRun& Picture(TdxPieceTable& AStory) {
+    TdxFloatingObjectAnchorRun& anchor = *AStory.InsertFloatingObjectAnchor(0);
+    TdxOfficeImageReference image(&Model.ImageCache(), Model.ImageCache().FindOrAdd(EmfOfSize(200)));
+    anchor.SetContent(std::make_unique<TdxPictureFloatingObjectContent>(anchor, image));
+    return anchor;
+  }
+  TdxFloatingObjectAnchorRun& TextBox(TdxPieceTable& AStory, const std::u16string& AText) {
+    TdxFloatingObjectAnchorRun& anchor = *AStory.InsertFloatingObjectAnchor(0);
+    TdxTextBoxContentType& story = *TdxTextBoxContentType::CreateStory(Model);
+    static_cast<TdxPieceTable&>(*story.PieceTable()).InsertPlainText(0, AText);
+    anchor.SetContent(std::make_unique<TdxTextBoxFloatingObjectContent>(anchor, story));
+    return anchor;
+  }
+  TdxPieceTable& FootNoteStory() {
+    return static_cast<TdxPieceTable&>(*Model.GetFootNotes().GetItem(0)->PieceTable());
+  }
+
   TdxDocumentModel Model;
 };
+
+TEST_F(TDocExporterContentTest, TwoMainTextBoxesWriteTheirStoriesAndAnEightyTwoByteTable) {
+  Story().InsertText(0, u"body");
+  TextBox(Story(), u"two");
+  TextBox(Story(), u"one");
+  const TFile file = Save(Model);
+  ASSERT_EQ(CheckDocFile(file.Bytes), "");
+  EXPECT_EQ(file.Fib(606), 82u);  // 4 positions, 3 records
+  EXPECT_EQ(file.Fib(622), 0u);   // no header text boxes
+  const uint32_t main = file.Fib(76), boxes = file.Fib(100);
+  EXPECT_EQ(file.Text(main, boxes), u"one\r\rtwo\r\r\r");
+  // The shapes' identifiers in anchor order, as their addresses store them.
+  const uint32_t shapes = file.Fib(474);
+  ASSERT_EQ(file.Fib(478), 4u * 3 + 26u * 2);
+  EXPECT_EQ(Get32(file.Table, shapes + 12), 1026u);
+  EXPECT_EQ(Get32(file.Table, shapes + 12 + 26), 1027u);
+  const auto read = Read(file.Bytes);
+  EXPECT_EQ(PlainText(*read).substr(0, 4), u"body");
+}
+
+TEST_F(TDocExporterContentTest, TheFirstFloatingObjectOfAHeaderIs2049) {
+  Story().InsertText(0, u"body");
+  TdxSection& section = *Model.GetSections()->First();
+  section.Headers().Add(TzaDiveDizuHeaderFooterType::Odd);
+  auto& header = static_cast<TdxPieceTable&>(*section.GetInnerOddPageHeader()->PieceTable());
+  header.InsertText(0, u"head");
+  Picture(header);
+  Picture(Story());
+  const TFile file = Save(Model);
+  ASSERT_EQ(CheckDocFile(file.Bytes), "");
+  EXPECT_EQ(Get32(file.Table, file.Fib(474) + 8), 1026u);
+  EXPECT_EQ(Get32(file.Table, file.Fib(482) + 8), 2049u);
+}
+
+TEST_F(TDocExporterContentTest, ObjectsFloatingInANoteKeepTheirPictureAndText) {
+  Story().InsertText(0, u"text");
+  AddFootNote(u"note");
+  TextBox(FootNoteStory(), u"boxed");
+  Picture(FootNoteStory());
+  const TFile file = Save(Model);
+  ASSERT_EQ(CheckDocFile(file.Bytes), "");
+  // The picture becomes an inline one, the text box's text stands at its anchor.
+  EXPECT_EQ(file.Text(file.Fib(76), file.Fib(80)), u"\x01" u"boxednote\r\r");
+  const auto read = Read(file.Bytes);
+  TdxPieceTable& note = static_cast<TdxPieceTable&>(*read->GetFootNotes().GetItem(0)->PieceTable());
+  EXPECT_NE(dynamic_cast<TdxInlinePictureRun*>(note.GetRuns()->GetItem(0)), nullptr);
+}
 
 TEST_F(TDocExporterContentTest, OneFootNoteWritesTheHeaderStoryTheNoteStoryAndAFinalMark) {
   Story().InsertText(0, u"text");
