@@ -13,9 +13,10 @@ class TdxDocNotesExporter {
 public:
   void AddFootNoteReferenceEntry(int32_t ACharacterPosition, bool AIsAutoNumbered);
   void AddEndNoteReferenceEntry(int32_t ACharacterPosition, bool AIsAutoNumbered);
-  // The text positions end with the note story's last paragraph and the end position.
+  // Appends both positions: the start of the story's closing paragraph and the end.
   void FinishFootNotePositions(int32_t ALastFootNoteEnd, int32_t ALastPosition);
-  void FinishEndNotePositions(int32_t ALastEndNoteEnd);
+  // Appends AStoryLength - 1 and AStoryLength.
+  void FinishEndNotePositions(int32_t AStoryLength);
   // The reference lists end with the last absolute position.
   void FinishFootNoteReferences(int32_t ALastCharacterPosition) { FFootNoteReferences.push_back(ALastCharacterPosition); }
   void FinishEndNoteReferences(int32_t ALastCharacterPosition) { FEndNoteReferences.push_back(ALastCharacterPosition); }

@@ -373,3 +373,57 @@ TEST_F(DocDataWriter, PicturesAndTextBoxesInStoriesWithoutShapesAreKeptInline) {
   EXPECT_EQ(Fib.FHeadersFootersFileShapeTableSize, 0);
   EXPECT_EQ(writer.FloatingObjectsExporter().ArtContent().DrawingContainer().FBlipContainer.FBlips.size(), 0u);
 }
+
+// ---- formatting runs, bookmarks ----
+
+// Default, bold and default runs, then a picture character and a paragraph mark;
+// read back by the reader's page helper from where the main stream puts the pages.
+TEST_F(DocDataWriter, RunsAndParagraphsReadBackAtTheirFileOffsets) {
+  Story().InsertPlainText(0, u"ab");
+  TdxTextRunBase& bold = *static_cast<TdxTextRunBase*>(Story().Runs()->GetItem(0));
+  bold.GetCharacterProperties()->SetFontBold(true);
+  TdxDocDataWriter& writer = Writer();
+  writer.StylesExporter().CreateStyleSheet();
+  writer.WriteParagraph(0, 0, static_cast<const TdxParagraph&>(*Story().GetParagraphs()->GetItem(0)));
+  writer.WriteTextRun(0, nullptr, false);
+  writer.WriteTextRun(1, &bold, false);
+  writer.WriteTextRun(2);
+  writer.WriteInlinePictureRun(4, 10, bold.CharacterProperties(), 77);
+  writer.WriteParagraph(5, 0);
+  writer.Finish(6);
+
+  TBytes main(2048 + 512);
+  const TBytes& pages = writer.GetFormattedDiskPages();
+  main.insert(main.end(), pages.begin(), pages.end());
+  TReaderOf mainReader(main);
+  TdxFormattedDiskPageHelper helper(mainReader.Reader, std::make_unique<TdxBinTable>(writer.FkpWriter().CharactersBinTable()),
+                                    std::make_unique<TdxBinTable>(writer.FkpWriter().ParagraphsBinTable()), nullptr);
+  const auto boldOf = [&](int32_t ACharacterPosition) {
+    const TdxDocPropertyContainer* container = helper.UpdateCharacterProperties(2048 + 2 * ACharacterPosition, Factory);
+    return container->FCharacterInfo && container->FCharacterInfo->FFormattingInfo.FFontBold == TdxDocToggle::True;
+  };
+  EXPECT_FALSE(boldOf(0));
+  EXPECT_TRUE(boldOf(1));
+  EXPECT_FALSE(boldOf(2));
+  const TdxDocPropertyContainer* picture = helper.UpdateCharacterProperties(2048 + 8, Factory);
+  EXPECT_EQ(picture->FDataStreamOffset, 77);
+  ASSERT_NE(picture->FCharacterInfo, nullptr);
+  EXPECT_TRUE(picture->FCharacterInfo->FSpecial);
+  const auto container = Factory.CreatePropertyContainer({});
+  helper.UpdateParagraphProperties(2048 + 10, *container);
+  EXPECT_EQ(container->ParagraphInfo().FParagraphStyleIndex, 0);
+}
+
+TEST_F(DocDataWriter, FinishClosesTheBookmarks) {
+  TdxDocDataWriter& writer = Writer();
+  writer.BookmarkIterator().AddBookmarkStart(u"mark", 1);
+  writer.BookmarkIterator().AddBookmarkEnd(u"mark", 4);
+  writer.Finish(9);
+  const TBytes table = TableStream([&](const TdxBinaryWriter& W) { writer.BookmarkIterator().Write(Fib, W); });
+  TReaderOf reader(table);
+  const auto read = TdxDocBookmarkIterator::Create(Fib, true, reader.Reader);
+  ASSERT_EQ(read->Bookmarks().size(), 1u);
+  EXPECT_EQ(read->Bookmarks()[0].FName, u"mark");
+  EXPECT_EQ(read->Bookmarks()[0].FOriginalStartPosition, 1);
+  EXPECT_EQ(read->Bookmarks()[0].FOriginalEndPosition, 4);
+}
