@@ -208,14 +208,26 @@ TEST_F(DocDataWriter, ANestedTableUsesItsOwnGridAndTheOuterRowsTheOuterGridAgain
   EXPECT_EQ(Slice(data, 2, static_cast<int32_t>(outerRow.size())), outerRow);
   tables.FinishTable();
   EXPECT_FALSE(tables.InTable());
+  EXPECT_EQ(MessageOf([&] { tables.GetTableRowPropertyModifiers(*outer.GetLastRow(), -1); }),
+            u"An internal error occurred");
 }
 
-TEST_F(DocDataWriter, TheGridsPercentBaseIsTheSectionsTextWidth) {
+// Two cells of 25 % each take a quarter of the page width less the side margins.
+TEST_F(DocDataWriter, PercentWidthsAreOfTheSectionsTextWidth) {
   Story().InsertPlainText(0, std::u16string(2, u'\r'));
   TdxTable& table = *Story().ConvertParagraphsToTable(0, 1, 2);
+  for (int32_t i = 0; i < 2; ++i) {
+    TdxWidthUnit& width = table.GetFirstRow()->Cells().GetItem(i)->Properties().PreferredWidth();
+    width.SetType(TdxWidthUnitType::FiftiethsOfPercent);
+    width.SetValue(1250);
+  }
   const TdxSection& section = *Model.GetSections()->First();
-  EXPECT_EQ(TdxDocTablesExporter::GetParentSectionWidthInModelUnits(table),
-            section.Page().GetWidth() - section.Margins().GetLeft() - section.Margins().GetRight());
+  const int32_t textWidth = section.Page().GetWidth() - section.Margins().GetLeft() - section.Margins().GetRight();
+  EXPECT_EQ(TdxDocTablesExporter::GetParentSectionWidthInModelUnits(table), textWidth);
+  TdxDocTablesExporter tables;
+  tables.AdvanceNext(table);
+  ASSERT_EQ(tables.CurrentGrid().Columns().size(), 2u);
+  for (const TdxTableGridColumn& column : tables.CurrentGrid().Columns()) EXPECT_EQ(column.FWidth, textWidth / 4);
 }
 
 TEST_F(DocDataWriter, ACellParagraphCarriesTheDepthAndANestedCellsEnd) {
