@@ -439,3 +439,40 @@ TEST_F(DocDataWriter, FinishClosesTheBookmarks) {
   EXPECT_EQ(read->Bookmarks()[0].FOriginalStartPosition, 1);
   EXPECT_EQ(read->Bookmarks()[0].FOriginalEndPosition, 4);
 }
+
+// The drawing shapes read back with what the objects set: name, rotation, outline,
+// stacking and a text box's margins.
+TEST_F(DocDataWriter, DrawingShapesCarryTheObjectsProperties) {
+  TdxFloatingObjectAnchorRun& textBox = TextBox(u"t");
+  TdxFloatingObjectAnchorRun& picture = Picture();
+  picture.SetName(u"Logo");
+  picture.GetShape().SetRotation(Units().DegreeToModelUnits(30));
+  picture.GetShape().SetOutlineWidth(Twips(20));
+  picture.GetShape().SetOutlineColor(0xFF0000FF);
+  picture.GetFloatingObjectProperties().SetIsBehindDoc(true);
+  TextBoxOf(textBox).TextBoxProperties().SetLeftMargin(Twips(144));
+  TextBoxOf(textBox).TextBoxProperties().SetResizeShapeToFitText(true);
+  TdxDocDataWriter& writer = Writer();
+  writer.FloatingObjectsExporter().RegisterFloatingObject(picture, 0);
+  writer.FloatingObjectsExporter().RegisterFloatingObject(textBox, 1);
+  writer.Finish(3);
+  TdxMemoryStream main;
+  const TBytes table = TableStream([&](const TdxBinaryWriter& W) {
+    writer.FloatingObjectsExporter().ExportFloatingObjectsInfo(Fib, W, TdxBinaryWriter(main));
+  });
+  TReaderOf reader(table), embedded(main.Data());
+  TdxDocOfficeImageCreator creator;
+  const auto art = TdxOfficeArtContent::FromStream(reader.Reader, embedded.Reader, Fib.FDrawingObjectTableOffset,
+                                                   Fib.FDrawingObjectTableSize, creator);
+  const TdxOfficeArtProperties& shape = *art->MainDocumentBlips().Find(1026)->ArtProperties;
+  EXPECT_EQ(shape.FName, u"Logo");
+  EXPECT_EQ(shape.FRotation, 30);
+  EXPECT_EQ(shape.FLineWidth, 12700);
+  EXPECT_EQ(shape.FLineColor, 0xFF0000FFu);
+  EXPECT_TRUE(shape.FIsBehindDoc);
+  const TdxOfficeArtProperties& box = *art->MainDocumentBlips().Find(1027)->ArtProperties;
+  EXPECT_EQ(box.FTextIndex, 1);
+  EXPECT_TRUE(box.FUseTextLeft);
+  EXPECT_EQ(box.FTextLeft, 91440);
+  EXPECT_TRUE(box.FUseFitShapeToText && box.FFitShapeToText);
+}
