@@ -252,6 +252,8 @@ TEST_F(DocDataWriter, ShapeIdentifiersStartAt1026InTheMainTextAnd2049InHeaders) 
   TdxFloatingObjectAnchorRun& first = Picture();
   first.GetFloatingObjectProperties().SetOffsetX(Twips(100));
   first.GetFloatingObjectProperties().SetActualSize({Twips(1440), Twips(720)});
+  second.GetFloatingObjectProperties().SetTextWrapType(TdxFloatingObjectTextWrapType::Square);
+  second.GetFloatingObjectProperties().SetLocked(true);
   TdxDocDataWriter& writer = Writer();
   writer.SetState(S::MainDocument);
   writer.FloatingObjectsExporter().RegisterFloatingObject(first, 1);
@@ -274,6 +276,12 @@ TEST_F(DocDataWriter, ShapeIdentifiersStartAt1026InTheMainTextAnd2049InHeaders) 
   const TdxFileShapeAddress& address = mainAddresses->ShapeAddresses()[0];
   EXPECT_EQ((std::vector<int32_t>{address.FLeft, address.FTop, address.FRight, address.FBottom}),
             (std::vector<int32_t>{100, 0, 1540, 720}));
+  // No wrapping is written as the in-front-or-behind code, which reads back as None with the stacking.
+  EXPECT_EQ(address.FTextWrapType, static_cast<uint8_t>(TdxFloatingObjectTextWrapType::None));
+  EXPECT_TRUE(address.FUseIsBehindDoc);
+  EXPECT_EQ(mainAddresses->ShapeAddresses()[1].FTextWrapType,
+            static_cast<uint8_t>(TdxFloatingObjectTextWrapType::Square));
+  EXPECT_TRUE(mainAddresses->ShapeAddresses()[1].FAnchorLock);
   const auto headerAddresses = TdxFileShapeAddressTable::FromStream(
       reader.Reader, Fib.FHeadersFootersFileShapeTableOffset, Fib.FHeadersFootersFileShapeTableSize);
   ASSERT_EQ(headerAddresses->GetAddressesCount(), 1);
