@@ -38,9 +38,9 @@ void TdxDocNotesExporter::FinishFootNotePositions(int32_t ALastFootNoteEnd, int3
   FFootNotePositions.push_back(ALastPosition);
 }
 
-void TdxDocNotesExporter::FinishEndNotePositions(int32_t AStoryLength) {
-  FEndNotePositions.push_back(AStoryLength - 1);
-  FEndNotePositions.push_back(AStoryLength);
+void TdxDocNotesExporter::FinishEndNotePositions(int32_t ALastEndNoteEnd) {
+  FEndNotePositions.push_back(ALastEndNoteEnd);
+  FEndNotePositions.push_back(ALastEndNoteEnd + 1);
 }
 
 void TdxDocNotesExporter::ExportFootNoteTables(TdxFileInformationBlock& AFib, const TdxBinaryWriter& AWriter) const {

@@ -15,8 +15,8 @@ public:
   void AddEndNoteReferenceEntry(int32_t ACharacterPosition, bool AIsAutoNumbered);
   // Appends both positions: the start of the story's closing paragraph and the end.
   void FinishFootNotePositions(int32_t ALastFootNoteEnd, int32_t ALastPosition);
-  // Appends AStoryLength - 1 and AStoryLength.
-  void FinishEndNotePositions(int32_t AStoryLength);
+  // Appends the start of the story's closing paragraph and the story's end just after it.
+  void FinishEndNotePositions(int32_t ALastEndNoteEnd);
   // The reference lists end with the last absolute position.
   void FinishFootNoteReferences(int32_t ALastCharacterPosition) { FFootNoteReferences.push_back(ALastCharacterPosition); }
   void FinishEndNoteReferences(int32_t ALastCharacterPosition) { FEndNoteReferences.push_back(ALastCharacterPosition); }

@@ -136,7 +136,7 @@ TEST_F(DocDataWriter, NoteTextTablesHoldOnlyTheirPositions) {
   notes.FootNotePositions() = {0, 4};
   notes.FinishFootNotePositions(8, 60);
   notes.EndNotePositions() = {0};
-  notes.FinishEndNotePositions(5);
+  notes.FinishEndNotePositions(4);
   const TBytes table = TableStream([&](const TdxBinaryWriter& W) {
     notes.ExportFootNoteTables(Fib, W);
     notes.ExportEndNoteTables(Fib, W);
