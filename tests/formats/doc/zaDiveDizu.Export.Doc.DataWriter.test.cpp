@@ -484,3 +484,28 @@ TEST_F(DocDataWriter, DrawingShapesCarryTheObjectsProperties) {
   EXPECT_EQ(box.FTextLeft, 91440);
   EXPECT_TRUE(box.FUseFitShapeToText && box.FFitShapeToText);
 }
+
+// A permission inside another ends first; both position tables still ascend and
+// each start finds its own end.
+TEST_F(DocDataWriter, NestedPermissionsKeepBothTablesAscending) {
+  int outer = 0, inner = 0;
+  TdxDocRangeEditPermissionIterator& permissions = Writer().PermissionIterator();
+  permissions.AddPermissionStart({&outer, u"ann"}, 1);
+  permissions.AddPermissionStart({&inner, u""}, 2);
+  permissions.AddPermissionEnd({&inner, u""}, 5);
+  permissions.AddPermissionEnd({&outer, u"ann"}, 10);
+  Writer().Finish(12);
+  const TBytes table = TableStream([&](const TdxBinaryWriter& W) { permissions.Write(Fib, W); });
+  ASSERT_EQ(Fib.FRangeEditPermissionsEndInfoSize, 12);
+  EXPECT_EQ(Int32s(table, Fib.FRangeEditPermissionsStartInfoOffset, 3), (std::vector<int32_t>{1, 2, 12}));
+  EXPECT_EQ(Int32s(table, Fib.FRangeEditPermissionsEndInfoOffset, 3), (std::vector<int32_t>{5, 10, 12}));
+  TReaderOf reader(table);
+  const auto read = TdxDocRangeEditPermissionIterator::Create(Fib, true, reader.Reader);
+  ASSERT_EQ(read->Permissions().size(), 2u);
+  EXPECT_EQ(read->Permissions()[0].FUserName, u"ann");
+  EXPECT_EQ(read->Permissions()[0].FOriginalStartPosition, 1);
+  EXPECT_EQ(read->Permissions()[0].FOriginalEndPosition, 10);
+  EXPECT_EQ(read->Permissions()[1].FGroup, u"everyone");
+  EXPECT_EQ(read->Permissions()[1].FOriginalStartPosition, 2);
+  EXPECT_EQ(read->Permissions()[1].FOriginalEndPosition, 5);
+}
