@@ -15,8 +15,7 @@ bool AllowNonLinkedListDefinitions(const TdxDocDocumentExporterOptions* AOptions
 
 TdxDocDataWriter::TdxDocDataWriter(const TdxBinaryWriter& ADataStreamWriter, TdxDocumentModel& ADocumentModel,
                                    const TdxDocDocumentExporterOptions* AOptions)
-    : FDocumentModel(ADocumentModel),
-      FFkpWriter(std::make_unique<TdxFKPWriter>(TextStartOffset, &ADataStreamWriter, FFkpMemoryStream)),
+    : FFkpWriter(std::make_unique<TdxFKPWriter>(TextStartOffset, &ADataStreamWriter, FFkpMemoryStream)),
       FSepxWriter(std::make_unique<TdxSectionPropertiesWriter>(FSepxMemoryStream)),
       FStylesExporter(std::make_unique<TdxDocStylesExporter>(ADocumentModel)),
       FListsExporter(std::make_unique<TdxDocListsExporter>(ADocumentModel, AllowNonLinkedListDefinitions(AOptions))),

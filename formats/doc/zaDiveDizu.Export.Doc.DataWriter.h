@@ -86,7 +86,6 @@ public:
   TdxDocRangeEditPermissionIterator& PermissionIterator() { return *FPermissionIterator; }
 
 private:
-  TdxDocumentModel& FDocumentModel;
   TdxDocContentState FState = TdxDocContentState::MainDocument;
   TdxMemoryStream FFkpMemoryStream;
   TdxMemoryStream FSepxMemoryStream;

@@ -29,12 +29,11 @@ bool IsHeaderStory(TdxDocContentState AState) { return AState == TdxDocContentSt
 // ---- text-box tables ----
 
 void TdxFileTextBoxIdentifier::Write(const TdxBinaryWriter& AWriter) const {
-  const bool closing = FReusableInfo.FNextItem == TdxTextBoxReusableInfo::LastInfoInChain().FNextItem;
   AWriter.WriteInt32(FReusableInfo.FNextItem);
   AWriter.WriteInt32(FReusableInfo.FReusableChainLength);
   AWriter.WriteInt16(FIsReusable ? 1 : 0);
   AWriter.WriteInt32(-1);
-  AWriter.WriteUInt32(closing ? 0 : FShapeIdentifier);
+  AWriter.WriteUInt32(FShapeIdentifier);
   AWriter.WriteInt32(0);
 }
 

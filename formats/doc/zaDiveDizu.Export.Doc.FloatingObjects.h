@@ -145,7 +145,9 @@ public:
 
   void SetState(TdxDocContentState AState);
   // Gives the anchored object its shape identifier, address and drawing shape, and
-  // registers a text box's story; ACharacterPosition is relative to the story.
+  // registers a text box's story; ACharacterPosition is relative to the story. For
+  // an anchor whose GetAnchorExport is not Shape the writer keeps the content inline
+  // instead: a text box registered there is the internal error.
   void RegisterFloatingObject(TdxFloatingObjectAnchorRun& ARun, int32_t ACharacterPosition);
   // Shape addresses, text-box tables and the drawing group into AWriter (the table
   // stream); the pictures' data into AEmbeddedWriter (the main stream).

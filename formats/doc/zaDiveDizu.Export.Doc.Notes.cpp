@@ -39,8 +39,8 @@ void TdxDocNotesExporter::FinishFootNotePositions(int32_t ALastFootNoteEnd, int3
 }
 
 void TdxDocNotesExporter::FinishEndNotePositions(int32_t ALastEndNoteEnd) {
-  FEndNotePositions.push_back(ALastEndNoteEnd - 1);
   FEndNotePositions.push_back(ALastEndNoteEnd);
+  FEndNotePositions.push_back(ALastEndNoteEnd + 1);
 }
 
 void TdxDocNotesExporter::ExportFootNoteTables(TdxFileInformationBlock& AFib, const TdxBinaryWriter& AWriter) const {

@@ -13,8 +13,9 @@ class TdxDocNotesExporter {
 public:
   void AddFootNoteReferenceEntry(int32_t ACharacterPosition, bool AIsAutoNumbered);
   void AddEndNoteReferenceEntry(int32_t ACharacterPosition, bool AIsAutoNumbered);
-  // The text positions end with the note story's last paragraph and the end position.
+  // Appends both positions: the start of the story's closing paragraph and the end.
   void FinishFootNotePositions(int32_t ALastFootNoteEnd, int32_t ALastPosition);
+  // Appends the start of the story's closing paragraph and the story's end just after it.
   void FinishEndNotePositions(int32_t ALastEndNoteEnd);
   // The reference lists end with the last absolute position.
   void FinishFootNoteReferences(int32_t ALastCharacterPosition) { FFootNoteReferences.push_back(ALastCharacterPosition); }

@@ -1,5 +1,6 @@
 #include "formats/doc/zaDiveDizu.Export.Doc.Tables.h"
 
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
@@ -33,6 +34,7 @@ std::vector<uint8_t> TdxDocTablesExporter::GetTableCellPropertyModifiers(const T
 
 std::vector<uint8_t> TdxDocTablesExporter::GetTableRowPropertyModifiers(const TdxTableRow& ARow,
                                                                         int32_t ATableStyleIndex) const {
+  if (FGrids.empty()) TzaDiveDizuExceptions::ThrowInternalException();
   TdxDocBinaryWriter writer;
   TdxDocTableRowActions(writer, CurrentGrid(), ARow).CreateTableRowPropertyModifiers(FCurrentTableDepth, ATableStyleIndex);
   TdxDocTableActions(writer, ARow).CreateTablePropertyModifiers();
@@ -44,7 +46,8 @@ int32_t TdxDocTablesExporter::GetParentSectionWidthInModelUnits(const TdxTable& 
   const TdxSimplePieceTable& pieceTable = *ATable.GetPieceTable();
   const TdxCustomSectionCollection& sections = *pieceTable.DocumentModel()->Sections();
   // Stories outside the main text and the headers belong to no section: the first one stands in.
-  const int32_t index = std::max(0, pieceTable.LookupSectionIndexByParagraphIndex(cell.StartParagraphIndex()));
+  const int32_t index =
+      std::clamp(pieceTable.LookupSectionIndexByParagraphIndex(cell.StartParagraphIndex()), 0, sections.GetCount() - 1);
   const auto& section = static_cast<const TdxSection&>(*sections.GetItem(index));
   return section.Page().GetWidth() - section.Margins().GetLeft() - section.Margins().GetRight();
 }

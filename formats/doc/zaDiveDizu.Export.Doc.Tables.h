@@ -26,7 +26,8 @@ public:
 
   // The paragraph's own modifiers, then its cell's at the current depth.
   std::vector<uint8_t> GetTableCellPropertyModifiers(const TdxParagraph& AParagraph) const;
-  // The row's modifiers against the innermost grid, then the table's.
+  // The row's modifiers against the innermost grid, then the table's; the internal
+  // error outside a table.
   std::vector<uint8_t> GetTableRowPropertyModifiers(const TdxTableRow& ARow, int32_t ATableStyleIndex) const;
   // The page width less the side margins of the section that holds the table's first cell.
   static int32_t GetParentSectionWidthInModelUnits(const TdxTable& ATable);
