@@ -230,6 +230,22 @@ TEST_F(TDocExporterContentTest, CellsEndWithTheTableMarkAndEveryRowWithItsOwn) {
   EXPECT_EQ(back.GetFirstRow()->Cells().Count(), 2);
 }
 
+TEST_F(TDocExporterContentTest, ANestedTableEndsItsCellsAndRowsWithParagraphMarks) {
+  // An outer table of two one-cell rows; its first cell holds a one-row table of three
+  // cells (paragraphs 0-2) and then paragraph 3.
+  Story().InsertPlainText(0, std::u16string(6, u'\r'));
+  TdxTable& outer = *Story().ConvertParagraphsToTable(0, 2, 1);
+  TdxTableCell& holder = *outer.GetFirstRow()->GetFirstCell();
+  Story().ChangeCellEndParagraphIndex(holder, 3);
+  Story().ChangeCellStartParagraphIndex(*outer.GetLastRow()->GetFirstCell(), 4);
+  Story().ChangeCellEndParagraphIndex(*outer.GetLastRow()->GetFirstCell(), 4);
+  Story().ConvertParagraphsToTable(0, 1, 3);
+  const TFile file = Save(Model);
+  ASSERT_EQ(CheckDocFile(file.Bytes), "");
+  EXPECT_EQ(file.Text(0, file.Fib(76)), u"\r\r\r\r\a\a\a\a\r\r");
+  EXPECT_EQ(Read(file.Bytes)->GetPieceTable()->GetTables().GetCount(), 2);
+}
+
 TEST_F(TDocExporterContentTest, WithoutFootNoteCapabilityAReferenceWritesNoCharacter) {
   Story().InsertText(0, u"text");
   AddFootNote(u"note");
