@@ -23,7 +23,6 @@
 namespace {
 
 constexpr char16_t ParagraphMark = u'\r';
-constexpr char16_t CellMark = u'\a';
 constexpr char16_t SectionMark = u'\f';
 constexpr char16_t FieldBegin = 0x13;
 constexpr char16_t FieldSeparator = 0x14;

@@ -73,6 +73,7 @@ public:
   TdxDocExporter(TdxDocumentModel* ADocumentModel, std::shared_ptr<IdxExporterOptions> AOptions);
   ~TdxDocExporter() override;
 
+  using TdxDocumentModelExporter::Export;
   // Without an output stream raises "An internal error occurred" and writes nothing.
   void Export(TdxStream& AOutputStream) override;
   void Export() override;
