@@ -227,30 +227,37 @@ void TdxDocBookmarkIterator::AddBookmarkEnd(const std::u16string& AName, int32_t
   if (found != FBookmarkDescriptions.end()) found->second.second = APosition;
 }
 
+void TdxDocBookmarkIteratorBase::FillTables(const std::vector<std::pair<int32_t, int32_t>>& ARanges) {
+  std::vector<int32_t> ends;
+  for (const auto& range : ARanges) ends.push_back(range.second);
+  std::sort(ends.begin(), ends.end());
+  std::map<int32_t, int32_t> sameEndCount;
+  for (const auto& [start, end] : ARanges) {
+    const auto first = std::lower_bound(ends.begin(), ends.end(), end) - ends.begin();
+    TdxDocBookmarkFirstDescriptor descriptor;
+    descriptor.FBookmarkLimitDescriptorIndex = static_cast<int32_t>(first) + sameEndCount[end]++;
+    FFirstTable.AddEntry(start, descriptor);
+  }
+  FLimTable.FCharacterPositions = std::move(ends);
+}
+
 void TdxDocBookmarkIterator::Finish(int32_t ALastCharacterPosition) {
   FBookmarks.clear();
-  std::vector<int32_t> ends;
   for (const std::u16string& name : FDescriptionOrder) {
     const auto& [start, end] = FBookmarkDescriptions.at(name);
-    if (end < 0) continue;
-    FBookmarks.push_back({start, end, name});
-    ends.push_back(end);
+    if (end >= 0) FBookmarks.push_back({start, end, name});
   }
   std::stable_sort(FBookmarks.begin(), FBookmarks.end(), [](const TdxDocBookmark& ALeft, const TdxDocBookmark& ARight) {
     return ALeft.FOriginalStartPosition < ARight.FOriginalStartPosition;
   });
-  std::sort(ends.begin(), ends.end());
   std::vector<std::u16string> names;
-  std::map<int32_t, int32_t> sameEndCount;
+  std::vector<std::pair<int32_t, int32_t>> ranges;
   for (const TdxDocBookmark& bookmark : FBookmarks) {
     names.push_back(bookmark.FName);
-    const auto first = std::lower_bound(ends.begin(), ends.end(), bookmark.FOriginalEndPosition) - ends.begin();
-    TdxDocBookmarkFirstDescriptor descriptor;
-    descriptor.FBookmarkLimitDescriptorIndex = static_cast<int32_t>(first) + sameEndCount[bookmark.FOriginalEndPosition]++;
-    FFirstTable.AddEntry(bookmark.FOriginalStartPosition, descriptor);
+    ranges.emplace_back(bookmark.FOriginalStartPosition, bookmark.FOriginalEndPosition);
   }
   FBookmarkNames.SetData(std::move(names));
-  FLimTable.FCharacterPositions = std::move(ends);
+  FillTables(ranges);
   TdxDocBookmarkIteratorBase::Finish(ALastCharacterPosition);
 }
 
@@ -304,10 +311,12 @@ void TdxDocRangeEditPermissionIterator::InitRangeEditPermissions() {
   const size_t count = std::min({infos.size(), FFirstTable.FBookmarkFirstDescriptors.size(),
                                  FLimTable.FCharacterPositions.size()});
   for (size_t i = 0; i < count; ++i) {
-    if (FFirstTable.FBookmarkFirstDescriptors[i].FColumn) continue;
+    const TdxDocBookmarkFirstDescriptor& descriptor = FFirstTable.FBookmarkFirstDescriptors[i];
+    const auto limit = static_cast<size_t>(descriptor.FBookmarkLimitDescriptorIndex);
+    if (descriptor.FColumn || descriptor.FBookmarkLimitDescriptorIndex < 0 || limit >= count) continue;
     for (TdxDocImportRangePermissionInfo& info : CreateInfos(infos[i].FUid)) {
       info.FOriginalStartPosition = FFirstTable.FCharacterPositions[i];
-      info.FOriginalEndPosition = FLimTable.FCharacterPositions[i];
+      info.FOriginalEndPosition = FLimTable.FCharacterPositions[limit];
       info.FProtectionType = infos[i].FProtectionType;
       FPermissions.push_back(std::move(info));
     }
@@ -341,11 +350,21 @@ void TdxDocRangeEditPermissionIterator::AddPermissionEnd(const TdxDocExportRange
   if (found == FPermissionStartPositions.end()) return;
   constexpr uint16_t NoUser = 0xFFFF;
   const uint16_t uid = APermission.FUserName.empty() ? NoUser : FUsers.AddUser(APermission.FUserName);
-  FProtectionInfos.FProtectionInfos.push_back({uid, TdxDocRangeProtectionType::None});
-  TdxDocBookmarkFirstDescriptor descriptor;
-  descriptor.FBookmarkLimitDescriptorIndex = FCurrentIndex++;
-  FFirstTable.AddEntry(found->second, descriptor);
-  FLimTable.FCharacterPositions.push_back(APosition);
+  FExportedRanges.push_back({found->second, APosition, uid});
+}
+
+// Both position tables must ascend: the starts in start order with the protection
+// infos beside them, each pointing at its end among the sorted ends.
+void TdxDocRangeEditPermissionIterator::Finish(int32_t ALastCharacterPosition) {
+  std::stable_sort(FExportedRanges.begin(), FExportedRanges.end(),
+                   [](const TExportedRange& ALeft, const TExportedRange& ARight) { return ALeft.Start < ARight.Start; });
+  std::vector<std::pair<int32_t, int32_t>> ranges;
+  for (const TExportedRange& range : FExportedRanges) {
+    FProtectionInfos.FProtectionInfos.push_back({range.Uid, TdxDocRangeProtectionType::None});
+    ranges.emplace_back(range.Start, range.End);
+  }
+  FillTables(ranges);
+  TdxDocBookmarkIteratorBase::Finish(ALastCharacterPosition);
 }
 
 void TdxDocRangeEditPermissionIterator::Write(TdxFileInformationBlock& AFib, const TdxBinaryWriter& AWriter) const {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TdxPieceTable;
@@ -170,6 +171,8 @@ protected:
                        int32_t& ALogEnd) const;
   void WriteTables(int32_t& AFirstOffset, int32_t& AFirstSize, int32_t& ALimOffset, int32_t& ALimSize,
                    const TdxBinaryWriter& AWriter) const;
+  // Ranges in start order: the starts with their end indexes, and the ends sorted.
+  void FillTables(const std::vector<std::pair<int32_t, int32_t>>& ARanges);
 
   TdxDocBookmarkFirstTable FFirstTable;
   TdxDocBookmarkLimTable FLimTable;
@@ -222,6 +225,8 @@ public:
 
   void AddPermissionStart(const TdxDocExportRangePermission& APermission, int32_t APosition);
   void AddPermissionEnd(const TdxDocExportRangePermission& APermission, int32_t APosition);
+  // Orders the collected permissions and fills the tables.
+  void Finish(int32_t ALastCharacterPosition);
   void Write(TdxFileInformationBlock& AFib, const TdxBinaryWriter& AWriter) const override;
 
   const std::vector<TdxDocImportRangePermissionInfo>& Permissions() const { return FPermissions; }
@@ -239,5 +244,10 @@ private:
   TdxUserProtectionStringTable FUsers;
   std::vector<TdxDocImportRangePermissionInfo> FPermissions;
   std::map<const void*, int32_t> FPermissionStartPositions;
-  int32_t FCurrentIndex = 0;
+  struct TExportedRange {
+    int32_t Start;
+    int32_t End;
+    uint16_t Uid;
+  };
+  std::vector<TExportedRange> FExportedRanges;
 };

@@ -1,5 +1,6 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.Format.h"
 
+#include "formats/doc/zaDiveDizu.Export.Doc.Format.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
@@ -36,6 +37,12 @@ std::unique_ptr<TdxDocumentModelImporter> TdxImportDocFormat::GetImporter(TdxCus
   return std::make_unique<TdxDocImporter>(*model, CopyOptions(AOptions.get()));
 }
 
-void RegisterDocFormats() { TdxImportFileFormats::RegisterFileFormat(std::make_unique<TdxImportDocFormat>()); }
+void RegisterDocFormats() {
+  TdxImportFileFormats::RegisterFileFormat(std::make_unique<TdxImportDocFormat>());
+  RegisterDocExportFormat();
+}
 
-void UnregisterDocFormats() { TdxImportFileFormats::UnRegisterFileFormat(TzaDiveDizuDocumentFormat::Doc); }
+void UnregisterDocFormats() {
+  TdxImportFileFormats::UnRegisterFileFormat(TzaDiveDizuDocumentFormat::Doc);
+  UnregisterDocExportFormat();
+}

@@ -173,6 +173,8 @@ public:
   void AddEntry(int32_t ACharacterPosition);
   // The last position and a descriptor with index -1.
   void Finish(int32_t ACharacterPosition);
+  // The document's last position closes the table (no descriptor).
+  void AddLastPosition(int32_t ACharacterPosition) { FCharacterPositions.push_back(ACharacterPosition); }
 
   const std::vector<int32_t>& CharacterPositions() const { return FCharacterPositions; }
   const std::vector<TdxBreakDescriptor>& BreakDescriptors() const { return FBreakDescriptors; }

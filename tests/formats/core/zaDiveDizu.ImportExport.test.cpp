@@ -175,7 +175,8 @@ TEST_F(ImportExportTest, TheSaveDialogPreselectsTheCurrentFormatAndChoosesByExte
   EXPECT_EQ(target->FileName(), "/tmp/out.TXT");
   EXPECT_EQ(target->Exporter()->Format(), F::PlainText);
   const TdxFileDialogOptions& shown = Dialogs->Shown.front();
-  EXPECT_EQ(shown.Filter, u"Text Files (*.txt)|*.txt|Rich Text Format (*.rtf)|*.rtf");
+  EXPECT_EQ(shown.Filter,
+            u"Text Files (*.txt)|*.txt|Rich Text Format (*.rtf)|*.rtf|Word 97-2003 Document (*.doc)|*.doc");
   EXPECT_EQ(shown.FilterIndex, 1);
   EXPECT_EQ(shown.DefaultExtension, u"txt");
   EXPECT_EQ(shown.FileName, "draft");

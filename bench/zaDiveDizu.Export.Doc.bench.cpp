@@ -1,0 +1,63 @@
+// Writing a generated 500-page document as DOC into memory: eight paragraphs of 450
+// characters to a page, every other one bold and justified, and on every page a 2×2
+// table and an inline picture. The three streams are built in memory and laid into
+// one compound file; the time should grow with the document alone.
+
+#include "formats/doc/zaDiveDizu.Export.Doc.Exporter.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+constexpr int32_t ParagraphsPerPage = 8;
+
+std::u16string ParagraphText() {
+  std::u16string text;
+  while (text.size() < 450) text += u"P\u0159\u00edli\u0161 \u017elu\u0165ou\u010dk\u00fd k\u016f\u0148 lorem ipsum; ";
+  return text.substr(0, 450);
+}
+
+void AddPage(TdxDocumentModel& AModel, const std::u16string& AText) {
+  TdxPieceTable& story = *AModel.GetPieceTable();
+  for (int32_t i = 0; i < ParagraphsPerPage; ++i) {
+    story.InsertText(story.GetDocumentEndLogPosition(), AText);
+    auto& paragraph = *story.GetParagraphs()->GetItem(story.GetParagraphs()->GetCount() - 1);
+    if (i % 2) {
+      story.GetRuns()->GetItem(paragraph.GetLastRunIndex() - 1)->GetCharacterProperties()->SetFontBold(true);
+      paragraph.SetAlignment(TzaDiveDizuParagraphAlignment::Justify);
+    }
+    story.InsertParagraph(story.GetDocumentEndLogPosition());
+  }
+  // No image codec runs outside the editor: the picture is an image object of its own.
+  story.InsertInlinePicture(story.GetDocumentEndLogPosition(), *AModel.CreateImage(std::make_unique<TdxOfficeImage>()),
+                            100, 100);
+  story.InsertParagraph(story.GetDocumentEndLogPosition());
+  TdxTable& table = *story.InsertTable(story.GetDocumentEndLogPosition(), 2, 2, 2000);
+  for (int32_t i = 3; i >= 0; --i) {
+    const TdxTableCell& cell = *table.Rows().GetItem(i / 2)->Cells().GetItem(i % 2);
+    story.InsertText(story.Paragraphs()->GetItemBase(cell.StartParagraphIndex())->GetLogPosition(), u"cell");
+  }
+}
+
+void BM_WriteDoc(benchmark::State& AState) {
+  TdxDocumentModel model;
+  const std::u16string text = ParagraphText();
+  for (int64_t page = 0; page < AState.range(0); ++page) AddPage(model, text);
+  int64_t size = 0;
+  for (auto _ : AState) {
+    TdxMemoryStream output;
+    TdxDocExporter(&model, nullptr).Export(output);
+    size = output.Size();
+    benchmark::DoNotOptimize(size);
+  }
+  AState.counters["bytes"] = static_cast<double>(size);
+  AState.SetBytesProcessed(AState.iterations() * size);
+}
+
+BENCHMARK(BM_WriteDoc)->Arg(125)->Arg(500)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "formats/doc/zaDiveDizu.Export.Doc.Fields.h"
+
+#include "formats/doc/zaDiveDizu.Import.Doc.BinaryIO.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.FileInformationBlock.h"
+
+namespace {
+
+using TStory = TdxDocFieldsExporter::TStory;
+using TPair = int32_t TdxFileInformationBlock::*;
+
+struct TStoryPairs {
+  TStory Story;
+  TPair Offset;
+  TPair Size;
+};
+
+// Written in this order; each story's table at the pair that names it.
+constexpr TStoryPairs ExportOrder[] = {
+    {TStory::MainDocument, &TdxFileInformationBlock::FMainDocumentFieldTableOffset,
+     &TdxFileInformationBlock::FMainDocumentFieldTableSize},
+    {TStory::HeadersFooters, &TdxFileInformationBlock::FHeadersFootersFieldTableOffset,
+     &TdxFileInformationBlock::FHeadersFootersFieldTableSize},
+    {TStory::FootNotes, &TdxFileInformationBlock::FFootNotesFieldTableOffset,
+     &TdxFileInformationBlock::FFootNotesFieldTableSize},
+    {TStory::Comments, &TdxFileInformationBlock::FCommentsFieldTableOffset,
+     &TdxFileInformationBlock::FCommentsFieldTableSize},
+    {TStory::EndNotes, &TdxFileInformationBlock::FEndNotesFieldTableOffset,
+     &TdxFileInformationBlock::FEndNotesFieldTableSize},
+    {TStory::TextBoxes, &TdxFileInformationBlock::FMainDocumentTextBoxesFieldTableOffset,
+     &TdxFileInformationBlock::FMainDocumentTextBoxesFieldTableSize},
+    {TStory::HeaderTextBoxes, &TdxFileInformationBlock::FHeaderTextBoxesFieldTableOffset,
+     &TdxFileInformationBlock::FHeaderTextBoxesFieldTableSize},
+};
+
+constexpr TStory FinishOrder[] = {TStory::MainDocument, TStory::HeadersFooters, TStory::TextBoxes,
+                                  TStory::HeaderTextBoxes,  TStory::FootNotes,      TStory::EndNotes,
+                                  TStory::Comments};
+
+bool StoryOf(TdxDocContentState AState, TStory& AStory) {
+  switch (AState) {
+    case TdxDocContentState::MainDocument: AStory = TStory::MainDocument; return true;
+    case TdxDocContentState::Footnotes: AStory = TStory::FootNotes; return true;
+    case TdxDocContentState::HeadersFootersStory: AStory = TStory::HeadersFooters; return true;
+    case TdxDocContentState::Comments: AStory = TStory::Comments; return true;
+    case TdxDocContentState::Endnotes: AStory = TStory::EndNotes; return true;
+    case TdxDocContentState::TextBoxes: AStory = TStory::TextBoxes; return true;
+    case TdxDocContentState::HeaderTextBoxes: AStory = TStory::HeaderTextBoxes; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+TdxDocFieldTable* TdxDocFieldsExporter::GetFieldTable() {
+  TStory story{};
+  if (!StoryOf(FState, story)) return nullptr;
+  std::unique_ptr<TdxDocFieldTable>& table = FTables[static_cast<size_t>(story)];
+  if (!table) table = std::make_unique<TdxDocFieldTable>();
+  return table.get();
+}
+
+void TdxDocFieldsExporter::Finish(int32_t ALastCharacterPosition) {
+  for (const TStory story : FinishOrder)
+    if (const auto& table = FTables[static_cast<size_t>(story)]) table->Finish(ALastCharacterPosition);
+}
+
+void TdxDocFieldsExporter::ExportFieldTables(TdxFileInformationBlock& AFib, const TdxBinaryWriter& AWriter) const {
+  for (const TStoryPairs& pairs : ExportOrder) {
+    const TdxDocFieldTable* table = Table(pairs.Story);
+    if (!table) continue;
+    const auto start = static_cast<int32_t>(AWriter.Position());
+    table->Write(AWriter);
+    AFib.*pairs.Offset = start;
+    AFib.*pairs.Size = static_cast<int32_t>(AWriter.Position()) - start;
+  }
+}

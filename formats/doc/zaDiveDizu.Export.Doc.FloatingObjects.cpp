@@ -1,0 +1,304 @@
+#include "formats/doc/zaDiveDizu.Export.Doc.FloatingObjects.h"
+
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.BinaryIO.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.FileInformationBlock.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+
+namespace {
+
+using TPair = int32_t TdxFileInformationBlock::*;
+
+// Runs AWrite into AWriter and records where it started and how much it wrote.
+template <class F>
+void WriteStructure(TdxFileInformationBlock& AFib, TPair AOffset, TPair ASize, const TdxBinaryWriter& AWriter,
+                    F AWrite) {
+  const auto start = static_cast<int32_t>(AWriter.Position());
+  AWrite();
+  AFib.*AOffset = start;
+  AFib.*ASize = static_cast<int32_t>(AWriter.Position()) - start;
+}
+
+bool IsHeaderStory(TdxDocContentState AState) { return AState == TdxDocContentState::HeadersFootersStory; }
+
+}  // namespace
+
+// ---- text-box tables ----
+
+void TdxFileTextBoxIdentifier::Write(const TdxBinaryWriter& AWriter) const {
+  AWriter.WriteInt32(FReusableInfo.FNextItem);
+  AWriter.WriteInt32(FReusableInfo.FReusableChainLength);
+  AWriter.WriteInt16(FIsReusable ? 1 : 0);
+  AWriter.WriteInt32(-1);
+  AWriter.WriteUInt32(FShapeIdentifier);
+  AWriter.WriteInt32(0);
+}
+
+void TdxTextBoxesExporterState::WriteTextBoxesTable(const TdxBinaryWriter& AWriter) const {
+  for (const int32_t position : FPositions) AWriter.WriteInt32(position);
+  for (const TdxFileTextBoxIdentifier& identifier : FTextBoxesIdentifiers) identifier.Write(AWriter);
+}
+
+void TdxTextBoxesExporter::SetState(TdxDocContentState AState) {
+  FState = AState;
+  switch (AState) {
+    case TdxDocContentState::TextBoxes: FActiveState = &FMainDocument; break;
+    case TdxDocContentState::HeaderTextBoxes: FActiveState = &FHeaderDocument; break;
+    default: FActiveState = nullptr; break;
+  }
+}
+
+int32_t TdxTextBoxesExporter::RegisterTextBoxFloatingObject(TdxTextBoxFloatingObjectContent& AContent,
+                                                            uint32_t AShapeIdentifier) {
+  TdxTextBoxesExporterState* state = FState == TdxDocContentState::MainDocument ? &FMainDocument
+                                     : IsHeaderStory(FState)                    ? &FHeaderDocument
+                                                                                : nullptr;
+  if (!state || !state->FTextBoxes.emplace(AShapeIdentifier, &AContent).second)
+    TzaDiveDizuExceptions::ThrowInternalException();
+  return static_cast<int32_t>(state->FTextBoxes.size());
+}
+
+TdxTextBoxesExporterState& TdxTextBoxesExporter::ActiveState() const {
+  if (!FActiveState) TzaDiveDizuExceptions::ThrowInternalException();
+  return *FActiveState;
+}
+
+void TdxTextBoxesExporter::AddTextBoxTableEntry(int32_t ACharacterPosition, uint32_t AShapeIdentifier,
+                                                bool AIsLastInChain) {
+  TdxTextBoxesExporterState& state = ActiveState();
+  state.FPositions.push_back(ACharacterPosition);
+  state.FTextBoxesIdentifiers.emplace_back(AShapeIdentifier, AIsLastInChain);
+  state.FBreakDescriptors.AddEntry(ACharacterPosition);
+}
+
+const TdxTextBoxesExporterState::TTextBoxes* TdxTextBoxesExporter::GetCurrentTextBoxes() const {
+  return FActiveState ? &FActiveState->FTextBoxes : nullptr;
+}
+
+bool TdxTextBoxesExporter::ShouldInsertEmptyParagraph() const {
+  return FActiveState && !FActiveState->FTextBoxes.empty();
+}
+
+void TdxTextBoxesExporter::FinishCurrentState(int32_t ACharacterPosition) {
+  TdxTextBoxesExporterState& state = ActiveState();
+  state.FPositions.push_back(ACharacterPosition);
+  state.FTextBoxesIdentifiers.emplace_back(0, true);
+  state.FBreakDescriptors.Finish(ACharacterPosition);
+}
+
+void TdxTextBoxesExporter::FinishDocument(int32_t ALastCharacterPosition) {
+  for (TdxTextBoxesExporterState* state : {&FMainDocument, &FHeaderDocument}) {
+    if (state->FPositions.empty()) continue;
+    state->FPositions.push_back(ALastCharacterPosition);
+    state->FBreakDescriptors.AddLastPosition(ALastCharacterPosition);
+  }
+}
+
+void TdxTextBoxesExporter::ExportTextBoxesTables(TdxFileInformationBlock& AFib, const TdxBinaryWriter& AWriter) const {
+  using F = TdxFileInformationBlock;
+  struct TTables {
+    const TdxTextBoxesExporterState* State;
+    TPair TextOffset, TextSize, BreaksOffset, BreaksSize;
+  };
+  const TTables tables[] = {
+      {&FMainDocument, &F::FMainDocumentTextBoxesTextOffset, &F::FMainDocumentTextBoxesTextSize,
+       &F::FMainTextBoxBreakTableOffset, &F::FMainTextBoxBreakTableSize},
+      {&FHeaderDocument, &F::FHeaderTextBoxesTextOffset, &F::FHeaderTextBoxesTextSize,
+       &F::FHeadersFootersTextBoxBreakTableOffset, &F::FHeadersFootersTextBoxBreakTableSize},
+  };
+  for (const TTables& table : tables) {
+    WriteStructure(AFib, table.TextOffset, table.TextSize, AWriter,
+                   [&] { table.State->WriteTextBoxesTable(AWriter); });
+    WriteStructure(AFib, table.BreaksOffset, table.BreaksSize, AWriter,
+                   [&] { table.State->FBreakDescriptors.Write(AWriter); });
+  }
+}
+
+// ---- shape addresses ----
+
+uint32_t TdxFileShapeAddressesExporter::GetNextShapeIdentifier() const {
+  if (FState == TdxDocContentState::MainDocument)
+    return FirstMainDocumentShapeIdentifier + static_cast<uint32_t>(FMainDocumentAddresses.GetAddressesCount());
+  return FirstHeaderShapeIdentifier + static_cast<uint32_t>(FHeaderAddresses.GetAddressesCount());
+}
+
+TdxFileShapeAddress TdxFileShapeAddressesExporter::CreateFileShapeAddress(
+    const TdxFloatingObjectAnchorRun& ARun, uint32_t AShapeIdentifier, const TdxDocumentModelUnitConverter& AUnitConverter) {
+  const TdxFloatingObjectProperties& properties = ARun.GetFloatingObjectProperties();
+  TdxFileShapeAddress result;
+  result.FShapeIdentifier = AShapeIdentifier;
+  if (properties.GetUseLocked()) result.FAnchorLock = properties.GetLocked();
+  if (properties.GetUseHorizontalPositionType()) result.FHorizontalPositionType = properties.GetHorizontalPositionType();
+  if (properties.GetUseVerticalPositionType()) result.FVerticalPositionType = properties.GetVerticalPositionType();
+  if (properties.GetUseTextWrapSide()) result.FTextWrapSide = properties.GetTextWrapSide();
+  const TdxFloatingObjectTextWrapType wrap = properties.GetTextWrapType();
+  result.FTextWrapType =
+      wrap == TdxFloatingObjectTextWrapType::None ? TdxFileShapeAddress::NoWrap : static_cast<uint8_t>(wrap);
+  result.FIsBehindDoc = properties.GetIsBehindDoc();
+  result.FUseIsBehindDoc = properties.GetUseIsBehindDoc();
+  const int32_t x = properties.GetOffsetX();
+  const int32_t y = properties.GetOffsetY();
+  result.FLeft = AUnitConverter.ModelUnitsToTwips(x);
+  result.FTop = AUnitConverter.ModelUnitsToTwips(y);
+  result.FRight = AUnitConverter.ModelUnitsToTwips(x + properties.GetActualWidth());
+  result.FBottom = AUnitConverter.ModelUnitsToTwips(y + properties.GetActualHeight());
+  return result;
+}
+
+void TdxFileShapeAddressesExporter::ExportFloatingObjectProperties(const TdxFloatingObjectAnchorRun& ARun,
+                                                                   int32_t ACharacterPosition,
+                                                                   uint32_t AShapeIdentifier) {
+  TdxFileShapeAddressTable* table = FState == TdxDocContentState::MainDocument ? &FMainDocumentAddresses
+                                    : IsHeaderStory(FState)                    ? &FHeaderAddresses
+                                                                               : nullptr;
+  if (table) table->AddEntry(ACharacterPosition, CreateFileShapeAddress(ARun, AShapeIdentifier, FUnitConverter));
+}
+
+void TdxFileShapeAddressesExporter::ExportFileShapeAddresses(TdxFileInformationBlock& AFib,
+                                                             const TdxBinaryWriter& AWriter) const {
+  using F = TdxFileInformationBlock;
+  if (FMainDocumentAddresses.GetAddressesCount() > 0)
+    WriteStructure(AFib, &F::FMainDocumentFileShapeTableOffset, &F::FMainDocumentFileShapeTableSize, AWriter,
+                   [&] { FMainDocumentAddresses.Write(AWriter); });
+  if (FHeaderAddresses.GetAddressesCount() > 0)
+    WriteStructure(AFib, &F::FHeadersFootersFileShapeTableOffset, &F::FHeadersFootersFileShapeTableSize, AWriter,
+                   [&] { FHeaderAddresses.Write(AWriter); });
+}
+
+void TdxFileShapeAddressesExporter::Finish(int32_t ALastCharacterPosition) {
+  FMainDocumentAddresses.Finish(ALastCharacterPosition);
+  FHeaderAddresses.Finish(ALastCharacterPosition);
+}
+
+// ---- floating objects ----
+
+TdxDocFloatingObjectsExporter::TdxDocFloatingObjectsExporter(const TdxDocumentModelUnitConverter& AUnitConverter,
+                                                             TdxAlphaColor APageBackColor)
+    : FUnitConverter(AUnitConverter),
+      FArtContent(std::make_unique<TdxOfficeArtContent>()),
+      FShapeAddressesExporter(std::make_unique<TdxFileShapeAddressesExporter>(AUnitConverter)),
+      FTextBoxesExporter(std::make_unique<TdxTextBoxesExporter>()) {
+  FArtContent->SetPageBackColor(APageBackColor);
+}
+
+TdxDocFloatingObjectsExporter::~TdxDocFloatingObjectsExporter() = default;
+
+void TdxDocFloatingObjectsExporter::SetState(TdxDocContentState AState) {
+  FState = AState;
+  FShapeAddressesExporter->SetState(AState);
+  FTextBoxesExporter->SetState(AState);
+}
+
+bool TdxDocFloatingObjectsExporter::StoryHoldsShapes(TdxDocContentState AState) {
+  return AState == TdxDocContentState::MainDocument || IsHeaderStory(AState);
+}
+
+TdxDocAnchorExport TdxDocFloatingObjectsExporter::GetAnchorExport(TdxDocContentState AState,
+                                                                  const TdxFloatingObjectAnchorRun& ARun) {
+  if (StoryHoldsShapes(AState)) return TdxDocAnchorExport::Shape;
+  TdxCustomObjectContent& content = ARun.GetContent();
+  if (dynamic_cast<TdxPictureFloatingObjectContent*>(&content)) return TdxDocAnchorExport::InlinePicture;
+  if (dynamic_cast<TdxTextBoxFloatingObjectContent*>(&content)) return TdxDocAnchorExport::InlineText;
+  return TdxDocAnchorExport::Nothing;
+}
+
+std::u16string TdxDocFloatingObjectsExporter::GetInlineText(const TdxTextBoxFloatingObjectContent& AContent) {
+  const auto& pieceTable = static_cast<const TdxSimplePieceTable&>(*AContent.TextBox().PieceTable());
+  const TdxRunCollection& runs = *pieceTable.Runs();
+  std::u16string result;
+  int32_t fieldCodeLevel = 0;
+  for (int32_t i = 0; i < runs.GetCount(); ++i) {
+    const TdxRunBase* run = runs.GetItem(i);
+    if (dynamic_cast<const TdxFieldCodeStartRun*>(run)) {
+      ++fieldCodeLevel;
+    } else if (dynamic_cast<const TdxFieldCodeEndRun*>(run)) {
+      --fieldCodeLevel;
+    } else if (dynamic_cast<const TdxParagraphRun*>(run)) {
+      if (i + 1 < runs.GetCount()) result += u'\u000B';
+    } else if (const auto* text = dynamic_cast<const TdxTextRun*>(run);
+               text && fieldCodeLevel == 0 && !dynamic_cast<const TdxFieldResultEndRun*>(run)) {
+      result += text->GetPlainText(pieceTable.TextBuffer());
+    }
+  }
+  return result;
+}
+
+TdxOfficeArtShapeSource TdxDocFloatingObjectsExporter::CreateShapeSource(
+    const TdxFloatingObjectAnchorRun& ARun, const TdxDocumentModelUnitConverter& AUnitConverter) {
+  const TdxFloatingObjectProperties& properties = ARun.GetFloatingObjectProperties();
+  const TdxShape& shape = ARun.GetShape();
+  TdxOfficeArtShapeSource result;
+  result.Name = ARun.Name();
+  if (shape.GetRotation() != 0) result.Rotation = AUnitConverter.ModelUnitsToDegree(shape.GetRotation());
+  if (shape.GetUseFillColor()) result.FillColor = shape.GetFillColor();
+  if (shape.GetUseOutlineColor()) result.OutlineColor = shape.GetOutlineColor();
+  if (shape.GetUseOutlineWidth()) result.OutlineWidth = AUnitConverter.ModelUnitsToEmu(shape.GetOutlineWidth());
+  if (const auto* textBox = dynamic_cast<const TdxTextBoxFloatingObjectContent*>(&ARun.GetContent())) {
+    const TdxTextBoxProperties& box = textBox->TextBoxProperties();
+    auto margin = [&](bool AUse, int32_t AValue) {
+      return AUse ? std::optional<int32_t>(AUnitConverter.ModelUnitsToEmu(AValue)) : std::nullopt;
+    };
+    result.TextLeft = margin(box.GetUseLeftMargin(), box.GetLeftMargin());
+    result.TextTop = margin(box.GetUseTopMargin(), box.GetTopMargin());
+    result.TextRight = margin(box.GetUseRightMargin(), box.GetRightMargin());
+    result.TextBottom = margin(box.GetUseBottomMargin(), box.GetBottomMargin());
+    if (box.GetUseResizeShapeToFitText()) result.ResizeShapeToFitText = box.GetResizeShapeToFitText();
+  }
+  result.IsBehindDoc = properties.GetIsBehindDoc();
+  if (properties.GetUseLayoutInTableCell()) result.LayoutInTableCell = properties.GetLayoutInTableCell();
+  if (properties.GetUseRelativeWidth())
+    result.RelativeWidth = {static_cast<uint8_t>(properties.GetRelativeWidth().FFrom), properties.GetRelativeWidth().FWidth};
+  if (properties.GetUseRelativeHeight())
+    result.RelativeHeight = {static_cast<uint8_t>(properties.GetRelativeHeight().FFrom),
+                             properties.GetRelativeHeight().FHeight};
+  if (properties.GetUseHorizontalPositionType() || properties.GetUseHorizontalPositionAlignment())
+    result.HorizontalPosition = {properties.GetHorizontalPositionType(), properties.GetHorizontalPositionAlignment()};
+  if (properties.GetUseVerticalPositionType() || properties.GetUseVerticalPositionAlignment())
+    result.VerticalPosition = {properties.GetVerticalPositionType(), properties.GetVerticalPositionAlignment()};
+  result.PercentOffsetX = properties.GetPercentOffsetX();
+  result.PercentOffsetY = properties.GetPercentOffsetY();
+  return result;
+}
+
+void TdxDocFloatingObjectsExporter::RegisterFloatingObject(TdxFloatingObjectAnchorRun& ARun,
+                                                           int32_t ACharacterPosition) {
+  const uint32_t shapeIdentifier = FShapeAddressesExporter->GetNextShapeIdentifier();
+  FShapeAddressesExporter->ExportFloatingObjectProperties(ARun, ACharacterPosition, shapeIdentifier);
+  TdxCustomObjectContent& content = ARun.GetContent();
+  if (auto* picture = dynamic_cast<TdxPictureFloatingObjectContent*>(&content)) {
+    FArtContent->InsertPictureFloatingObject(picture->Image(), FState, shapeIdentifier,
+                                             CreateShapeSource(ARun, FUnitConverter));
+  } else if (auto* textBox = dynamic_cast<TdxTextBoxFloatingObjectContent*>(&content)) {
+    const int32_t textIdentifier = FTextBoxesExporter->RegisterTextBoxFloatingObject(*textBox, shapeIdentifier);
+    FArtContent->InsertTextBoxFloatingObject(FState, shapeIdentifier, textIdentifier,
+                                             CreateShapeSource(ARun, FUnitConverter));
+  }
+}
+
+void TdxDocFloatingObjectsExporter::ExportOfficeArtContent(TdxFileInformationBlock& AFib,
+                                                           const TdxBinaryWriter& AWriter,
+                                                           const TdxBinaryWriter& AEmbeddedWriter) {
+  TdxOfficeArtFileDrawingGroupRecord& block = FArtContent->DrawingContainer().FFileDrawingBlock;
+  block.FHeaderPicturesCount = FShapeAddressesExporter->HeaderAddresses().GetAddressesCount();
+  block.FMainDocumentPicturesCount = FShapeAddressesExporter->MainDocumentAddresses().GetAddressesCount();
+  FArtContent->GetMainDocumentDrawing().FDrawingContainer->SetBackgroundShapeProperties();
+  using F = TdxFileInformationBlock;
+  WriteStructure(AFib, &F::FDrawingObjectTableOffset, &F::FDrawingObjectTableSize, AWriter,
+                 [&] { FArtContent->Write(AWriter, AEmbeddedWriter); });
+}
+
+void TdxDocFloatingObjectsExporter::ExportFloatingObjectsInfo(TdxFileInformationBlock& AFib,
+                                                              const TdxBinaryWriter& AWriter,
+                                                              const TdxBinaryWriter& AEmbeddedWriter) {
+  FShapeAddressesExporter->ExportFileShapeAddresses(AFib, AWriter);
+  FTextBoxesExporter->ExportTextBoxesTables(AFib, AWriter);
+  ExportOfficeArtContent(AFib, AWriter, AEmbeddedWriter);
+}
+
+void TdxDocFloatingObjectsExporter::Finish(int32_t ALastCharacterPosition) {
+  FShapeAddressesExporter->Finish(ALastCharacterPosition);
+  FTextBoxesExporter->FinishDocument(ALastCharacterPosition);
+}

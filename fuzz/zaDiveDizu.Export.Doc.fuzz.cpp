@@ -1,0 +1,61 @@
+// DOC round trip: whatever DOC our reader accepts (the input split into the three
+// streams of a compound file, as the DocImport target does) is written by our writer
+// as a file the reader accepts again, with the same text.
+#include "CompoundFileTestSupport.h"
+#include "FuzzSupport.h"
+#include "formats/core/zaDiveDizu.Export.PlainText.h"
+#include "formats/doc/zaDiveDizu.Export.Doc.Exporter.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+
+namespace {
+
+// The next stream of the input: its 32-bit length, then that many bytes (as many as are left).
+std::vector<uint8_t> TakeStream(const uint8_t*& AData, size_t& ASize) {
+  uint32_t length = 0;
+  const size_t header = std::min<size_t>(ASize, sizeof(length));
+  std::memcpy(&length, AData, header);
+  AData += header;
+  ASize -= header;
+  const size_t taken = std::min<size_t>(ASize, length);
+  std::vector<uint8_t> result(AData, AData + taken);
+  AData += taken;
+  ASize -= taken;
+  return result;
+}
+
+std::u16string TextOf(TdxDocumentModel& AModel) {
+  return TdxPlainTextExporter(&AModel, nullptr).ExportSaveMemory()->ToString();
+}
+
+void Read(TdxDocumentModel& AModel, std::vector<uint8_t> AFile) {
+  TdxMemoryStream stream(std::move(AFile));
+  TdxDocImporter(AModel, nullptr).Import(&stream);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
+  std::vector<uint8_t> main = TakeStream(AData, ASize);
+  std::vector<uint8_t> table = TakeStream(AData, ASize);
+  std::vector<uint8_t> data(AData, AData + ASize);
+  TdxDocumentModel& model = FuzzModel();
+  try {
+    Read(model, velmo::test::WriteCompoundFile(
+                    {{u"WordDocument", std::move(main)}, {u"1Table", std::move(table)}, {u"Data", std::move(data)}}));
+  } catch (const std::exception&) {
+    // Bad input is refused with an error; only what the reader accepts goes on.
+    return 0;
+  }
+  const std::u16string text = TextOf(model);
+  TdxMemoryStream written;
+  TdxDocExporter(&model, nullptr).Export(written);
+  TdxDocumentModel again;
+  again.SwitchToEmptyHistory(true);
+  Read(again, written.TakeData());
+  Require(TextOf(again) == text, "written DOC reads back with the same text");
+  return 0;
+}
