@@ -43,6 +43,11 @@ std::unique_ptr<TOperand> CellOperand(int32_t ACellIndex) {
   return result;
 }
 
+// Cell boundaries are signed 16-bit twips.
+int16_t ClampToInt16(int32_t AValue) {
+  return static_cast<int16_t>(std::clamp<int32_t>(AValue, INT16_MIN, INT16_MAX));
+}
+
 template <class TCommand, class TOperand>
 void WriteOperand(TdxDocBinaryWriter& AWriter, std::unique_ptr<TOperand> AOperand) {
   TCommand command;
@@ -209,28 +214,44 @@ int32_t TdxDocTableRowActions::DescribedCellCount() const {
   return std::min(FRow.Cells().Count(), MaxDescribedCells);
 }
 
-void TdxDocTableRowActions::WriteLeftEdge() {
-  const bool widthBefore = FRow.Properties().GetUse(RO::MaskUseWidthBefore);
-  if (!widthBefore && !FTableProperties.GetUse(TO::MaskUseTableIndent) &&
-      !FTableProperties.GetUse(TO::MaskUseCellSpacing))
-    return;
-  const int32_t left = TableWidthInTwips(TO::MaskUseTableIndent, &TableIndentOf) +
-                       (widthBefore ? GridWidth(0, FRow.GetGridBefore()) : 0) -
-                       TableWidthInTwips(TO::MaskUseCellSpacing, &CellSpacingOf);
-  WriteDocModifier<TdxDocCommandTableDxaLeft>(FWriter, left);
+bool TdxDocTableRowActions::HasLeftEdge() const {
+  return FRow.Properties().GetUse(RO::MaskUseWidthBefore) || FTableProperties.GetUse(TO::MaskUseTableIndent) ||
+         FTableProperties.GetUse(TO::MaskUseCellSpacing);
 }
 
+int32_t TdxDocTableRowActions::LeftEdgeInTwips() const {
+  if (!HasLeftEdge()) return 0;
+  const bool widthBefore = FRow.Properties().GetUse(RO::MaskUseWidthBefore);
+  return TableWidthInTwips(TO::MaskUseTableIndent, &TableIndentOf) +
+         (widthBefore ? GridWidth(0, FRow.GetGridBefore()) : 0) -
+         TableWidthInTwips(TO::MaskUseCellSpacing, &CellSpacingOf);
+}
+
+void TdxDocTableRowActions::WriteLeftEdge() {
+  if (HasLeftEdge()) WriteDocModifier<TdxDocCommandTableDxaLeft>(FWriter, LeftEdgeInTwips());
+}
+
+// The boundaries of the described cells from the left edge on, and each cell's vertical
+// merge: readers build the row's cells from this definition.
 void TdxDocTableRowActions::WriteCellDefinitions() {
+  TdxDocCommandTableDefinition definition;
+  TdxTableDefinitionOperand& operand = definition.FOperand;
+  const int32_t count = DescribedCellCount();
+  operand.FColumnsCount = static_cast<uint8_t>(count);
+  int32_t boundary = LeftEdgeInTwips();
+  operand.FPositions.push_back(ClampToInt16(boundary));
   int32_t column = FRow.GetGridBefore();
-  for (int32_t i = 0; i < DescribedCellCount(); ++i) {
-    const int32_t span = FRow.Cells().GetItem(i)->GetColumnSpan();
-    auto insert = std::make_unique<TdxInsertOperand>();
-    insert->FStartIndex = static_cast<uint8_t>(i);
-    insert->FCount = 1;
-    insert->FWidthInTwips = static_cast<int16_t>(std::min(GridWidth(column, span), MaxCellWidth));
-    WriteOperand<TdxDocCommandInsertTableCell>(FWriter, std::move(insert));
+  for (int32_t i = 0; i < count; ++i) {
+    const TdxTableCell& cell = *FRow.Cells().GetItem(i);
+    const int32_t span = cell.GetColumnSpan();
+    boundary += std::min(GridWidth(column, span), MaxCellWidth);
+    operand.FPositions.push_back(ClampToInt16(boundary));
+    TdxTableCellDescriptor descriptor;
+    descriptor.FVerticalMerging = cell.Properties().GetVerticalMerging();
+    operand.FCells.push_back(descriptor);
     column += span;
   }
+  definition.Write(FWriter);
 }
 
 void TdxDocTableRowActions::WriteCellSettings() {

@@ -218,6 +218,8 @@ public:
 
 private:
   void WriteDepth(int32_t ATableDepth);
+  bool HasLeftEdge() const;
+  int32_t LeftEdgeInTwips() const;
   void WriteLeftEdge();
   void WriteCellDefinitions();
   void WriteCellSettings();

@@ -173,6 +173,12 @@ void TdxDocCommandShadingListBase::Write(TdxDocBinaryWriter& AWriter) const {
   WriteSingleModifier(AWriter, operand.Bytes());
 }
 
+void TdxDocCommandTableDefinitionBase::Write(TdxDocBinaryWriter& AWriter) const {
+  TdxDocBinaryWriter operand;
+  FOperand.Write(operand);
+  WriteSingleModifier(AWriter, operand.Bytes());
+}
+
 void TdxDocCommandDefTableShd80::Read(std::span<const uint8_t> AOperand) {
   for (size_t at = 0; at + TdxDocShadingDescriptor80::Size <= AOperand.size(); at += TdxDocShadingDescriptor80::Size) {
     const auto shading = TdxDocShadingDescriptor80::FromByteArray(AOperand, at);

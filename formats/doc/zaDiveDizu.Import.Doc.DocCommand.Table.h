@@ -20,14 +20,14 @@ public:
   }
 };
 
-// Read only: the writer describes tables by other modifiers.
+// The row's cells: their boundaries and default formatting.
 class TdxDocCommandTableDefinitionBase : public TdxDocCommand {
 public:
   void Read(std::span<const uint8_t> AOperand) override { FOperand = TdxTableDefinitionOperand::FromByteArray(AOperand); }
   void Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) override {
     AContainer.TableInfo().SetTableDefinition(FOperand);
   }
-  void Write(TdxDocBinaryWriter&) const override {}
+  void Write(TdxDocBinaryWriter& AWriter) const override;
   TdxTableDefinitionOperand FOperand;
 };
 using TdxDocCommandTableDefinition = TdxDocCommandLeaf<TdxDocCommandTableDefinitionBase, 0xD608, TdxChangeActionType::Table>;

@@ -407,7 +407,10 @@ std::vector<uint8_t> TdxDocCommandHelper::CreateSinglePropertyModifier(uint16_t 
                                                                        std::span<const uint8_t> AOperand) {
   TdxDocBinaryWriter writer;
   writer.WriteUInt16(AOpcode);
-  if (HasVariableSize(AOpcode)) writer.WriteByte(static_cast<uint8_t>(AOperand.size()));
+  if (AOpcode == TableDefinitionOpcode)
+    writer.WriteUInt16(static_cast<uint16_t>(AOperand.size() + 1));  // its size counts itself
+  else if (HasVariableSize(AOpcode))
+    writer.WriteByte(static_cast<uint8_t>(AOperand.size()));
   writer.WriteBytes(AOperand);
   return writer.Bytes();
 }

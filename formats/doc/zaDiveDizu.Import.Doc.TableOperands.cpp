@@ -187,6 +187,23 @@ TdxTableCellDescriptor TdxTableCellDescriptor::FromByteArray(std::span<const uin
   return result;
 }
 
+void TdxTableCellDescriptor::Write(TdxDocBinaryWriter& AWriter) const {
+  // The writer gives each cell its own width, so a cell never merges horizontally here.
+  const int32_t flags = TdxMergingStateCalculator::CalcVerticalMergingTypeCode(FVerticalMerging) << 5 |
+                        TdxAlignmentCalculator::CalcVerticalAlignmentTypeCode(FVerticalAlignment) << 7 |
+                        TdxWidthUnitCalculator::CalcWidthUnitTypeCode(FType) << 9 | (FFitText ? 0x1000 : 0) |
+                        (FNoWrap ? 0x2000 : 0) | (FHideCellMark ? 0x4000 : 0);
+  AWriter.WriteUInt16(static_cast<uint16_t>(flags));
+  AWriter.WriteInt16(FPreferredWidth);
+  for (int side = 0; side < 4; ++side) AWriter.WriteInt32(static_cast<int32_t>(TdxBorderDescriptor97::EmptyBorder));
+}
+
+void TdxTableDefinitionOperand::Write(TdxDocBinaryWriter& AWriter) const {
+  AWriter.WriteByte(FColumnsCount);
+  for (const int16_t position : FPositions) AWriter.WriteInt16(position);
+  for (const TdxTableCellDescriptor& cell : FCells) cell.Write(AWriter);
+}
+
 TdxTableDefinitionOperand TdxTableDefinitionOperand::FromByteArray(std::span<const uint8_t> AData) {
   TdxTableDefinitionOperand result;
   result.FColumnsCount = DocReadByte(AData, 0);

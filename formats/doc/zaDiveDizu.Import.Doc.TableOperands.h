@@ -113,6 +113,9 @@ class TdxTableCellDescriptor {
 public:
   static constexpr size_t Size = 20;
   static TdxTableCellDescriptor FromByteArray(std::span<const uint8_t> AData, size_t AStartIndex);
+  // The flags and preferred width, no horizontal merge; the four borders as "not
+  // given": the cell border modifiers after the definition set them.
+  void Write(TdxDocBinaryWriter& AWriter) const;
 
   TdxMergingState FHorizontalMerging = TdxMergingState::None;
   TdxTextDirection FTextDirection = TdxTextDirection::LeftToRightTopToBottom;
@@ -134,6 +137,7 @@ public:
 class TdxTableDefinitionOperand {
 public:
   static TdxTableDefinitionOperand FromByteArray(std::span<const uint8_t> AData);
+  void Write(TdxDocBinaryWriter& AWriter) const;
 
   uint8_t FColumnsCount = 0;
   std::vector<int16_t> FPositions;

@@ -199,7 +199,7 @@ void InsertTable(TdxPieceTable& AStory) {
   }
 }
 
-TEST_F(TDocExporterContentTest, AnotherProgramReadsOurTextPicturesAndCellText) {
+TEST_F(TDocExporterContentTest, AnotherProgramReadsOurTextPicturesAndTables) {
   if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
   Story().InsertText(0, u"Our words");
   TdxOfficeImageReference picture(&Model.ImageCache(), Model.ImageCache().FindOrAdd(EmfOfSize(200, 40, 40)));
@@ -212,9 +212,12 @@ TEST_F(TDocExporterContentTest, AnotherProgramReadsOurTextPicturesAndCellText) {
   EXPECT_NE(xml.find("Our"), std::string::npos);
   EXPECT_NE(xml.find("words"), std::string::npos);
   EXPECT_NE(xml.find("<draw:frame"), std::string::npos);
-  // The cells' text arrives; their grid does not yet, as rows describe their cells by
-  // insertion modifiers only, which that program does not take.
-  EXPECT_NE(xml.find("a1b1a2b2"), std::string::npos);
+  EXPECT_NE(xml.find("<table:table "), std::string::npos);
+  size_t cells = 0;
+  for (size_t at = xml.find("<table:table-cell"); at != std::string::npos; at = xml.find("<table:table-cell", at + 1))
+    ++cells;
+  EXPECT_EQ(cells, 4u);
+  for (const char* text : {">a1<", ">b1<", ">a2<", ">b2<"}) EXPECT_NE(xml.find(text), std::string::npos) << text;
 }
 
 TEST_F(TDocExporterContentTest, CellsEndWithTheTableMarkAndEveryRowWithItsOwn) {
