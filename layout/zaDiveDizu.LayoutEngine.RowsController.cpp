@@ -32,13 +32,7 @@ void MoveRowTop(TdxRow& ARow, int32_t ADelta) {
 
 }  // namespace
 
-// ---- no-table state and horizontal position -------------------------------------------
-
-TdxCanFitCurrentRowToColumnResult TdxTablesController::CanFitRowToColumn(int32_t ALastTextRowBottom,
-                                                                         const TdxColumn& AColumn) const {
-  return ALastTextRowBottom <= AColumn.Bounds().Bottom ? TdxCanFitCurrentRowToColumnResult::RowFitted
-                                                       : TdxCanFitCurrentRowToColumnResult::PlainRowNotFitted;
-}
+// ---- horizontal position -------------------------------------------
 
 void TdxCurrentHorizontalPositionController::SetCurrentRowInitialHorizontalPosition() {
   SetCurrentHorizontalPosition(FRowsController->ParagraphLeft() + FRowsController->CurrentRowIndent());
@@ -85,7 +79,7 @@ std::unique_ptr<TdxCurrentHorizontalPositionController> TdxRowsController::Creat
 }
 
 std::unique_ptr<TdxTablesController> TdxRowsController::CreateTablesController() {
-  return std::make_unique<TdxTablesController>(FColumnController->GetPageAreaController().GetPageController());
+  return std::make_unique<TdxTablesController>(FColumnController->GetPageAreaController().GetPageController(), *this);
 }
 
 std::unique_ptr<TdxLineSpacingCalculatorBase> TdxRowsController::CreateLineSpacingCalculator() const {
@@ -301,7 +295,10 @@ void TdxRowsController::BeginParagraph(TdxParagraph& AParagraph, bool ABeginFrom
   FParagraph = &AParagraph;
   EnsureSpacingAfterPrevParagraphValid();
   PrepareCurrentRowBounds(ABeginFromParagraphStart);
+  const TdxColumn* column = FCurrentColumn;
   FTablesController->BeginParagraph(AParagraph);
+  // Entering or leaving a cell changes the column the paragraph's rows go into.
+  if (FCurrentColumn != column) PrepareCurrentRowBounds(ABeginFromParagraphStart);
   if (ABeginFromParagraphStart) {
     // The larger of the spacing after the previous paragraph and this one's before separates them.
     const int32_t spacingBefore = CalculateSpacingBefore();
