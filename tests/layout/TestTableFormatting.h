@@ -9,6 +9,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 
+#include <string>
 #include <vector>
 
 namespace velmo::test {
@@ -42,6 +43,32 @@ protected:
   }
   static TdxTableCell& Cell(const TdxTable& ATable, int32_t ARow, int32_t ACell) {
     return *ATable.Rows().GetItem(ARow)->Cells().GetItem(ACell);
+  }
+  // Text in the cell's first paragraph.
+  void SetCellText(const TdxTableCell& ACell, const std::u16string& AText) {
+    Update([&] { Story().InsertText(Paragraph(ACell.StartParagraphIndex()).GetLogPosition(), AText); });
+  }
+  // ACount paragraphs "x" in the cell.
+  void FillCell(const TdxTableCell& ACell, int32_t ACount) {
+    Update([&] {
+      const int32_t position = Paragraph(ACell.StartParagraphIndex()).GetLogPosition();
+      for (int32_t i = 1; i < ACount; ++i) Story().InsertParagraph(position);
+    });
+  }
+  // The page whose columns hold a row of paragraph AParagraphIndex; -1 for none.
+  int32_t PageOfParagraph(int32_t AParagraphIndex) {
+    for (int32_t p = 0; p < Pages().GetCount(); ++p) {
+      const TdxRowCollection& rows = FirstColumnRows(*Pages().GetItem(p));
+      for (int32_t r = 0; r < rows.GetCount(); ++r)
+        if (rows.GetItem(r)->Paragraph()->GetIndex() == AParagraphIndex) return p;
+    }
+    return -1;
+  }
+  // The page of the column that holds APiece.
+  int32_t PageOf(const TdxTableViewInfo& APiece) {
+    for (int32_t p = 0; p < Pages().GetCount(); ++p)
+      if (Pages().GetItem(p)->Areas().First()->Columns().First() == APiece.TopLevelColumn()) return p;
+    return -1;
   }
   // The pieces of ATable in every column of every page, in layout order.
   std::vector<TdxTableViewInfo*> Pieces(const TdxTable& ATable) {
