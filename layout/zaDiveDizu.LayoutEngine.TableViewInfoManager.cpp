@@ -282,12 +282,23 @@ void TdxTableViewInfoManager::ReuseNextTableViewInfo(TdxTableViewInfo& ANext, in
   TdxTableCellViewInfo* found = nullptr;
   for (int32_t i = ANext.Cells().Count() - 1; i >= 0 && !found; --i)
     if (&ANext.Cells().GetItem(i)->Cell() == &FCurrentTableCellViewInfo->Cell()) found = ANext.Cells().GetItem(i);
-  // Rows of another cell moving into a piece opened by an earlier cell of the row are
-  // always split there already; anything else is a layout this code never builds.
-  if (!found) TzaDiveDizuExceptions::ThrowInternalException();
+  if (!found) found = &SplitCellIntoNextPiece(previous, ANext);
   InternalSetCurrentTableCellViewInfo(found);
   if (TdxTableCellVerticalAnchor* last = previous.Anchors().Last())
     last->SetVerticalPosition(std::max(last->VerticalPosition(), ACurrentCellBottom));
+}
+
+// The next piece was opened by another cell; it must start with the current cell's row.
+TdxTableCellViewInfo& TdxTableViewInfoManager::SplitCellIntoNextPiece(TdxTableViewInfo& ACurrent,
+                                                                      TdxTableViewInfo& ANext) {
+  TdxTableCellViewInfo& cell = *FCurrentTableCellViewInfo;
+  const int32_t split = cell.BottomAnchorIndex();
+  if (ANext.TopRowIndex() != ACurrent.TopRowIndex() + split - 1) TzaDiveDizuExceptions::ThrowInternalException();
+  auto* next = new TdxTableCellViewInfo(ANext, cell.Cell(), cell.Left(), cell.Width(), cell.TextWidth(),
+                                        cell.TextLeft(), cell.TextOffset(), 0, 1, cell.StartRowIndex(), cell.RowSpan());
+  AddTableCellViewInfo(ANext, *next, 1, 0);
+  cell.SetBottomAnchorIndexToLastAnchor();
+  return *next;
 }
 
 void TdxTableViewInfoManager::OpenNextTableViewInfo(int32_t ACurrentCellBottom) {

@@ -92,6 +92,7 @@ private:
   void InternalSetCurrentTableCellViewInfo(TdxTableCellViewInfo* ACellViewInfo);
   void OpenNextTableViewInfo(int32_t ACurrentCellBottom);
   void ReuseNextTableViewInfo(TdxTableViewInfo& ANext, int32_t ACurrentCellBottom);
+  TdxTableCellViewInfo& SplitCellIntoNextPiece(TdxTableViewInfo& ACurrent, TdxTableViewInfo& ANext);
   void MoveRowAndAnchor(TdxTableViewInfo& ASource, TdxTableViewInfo& ATarget, int32_t AAnchorIndex);
   void SplitCellsByAnchor(TdxTableViewInfo& ASource, TdxTableViewInfo& ATarget, int32_t AAnchorIndex);
   void RemoveTableViewInfo(int32_t AIndex);

@@ -236,7 +236,9 @@ void TdxTablesControllerTableState::UpdateCurrentCellBottom(int32_t ABottom) {
 
 void TdxTablesControllerTableState::AfterMoveRowToNextColumn() {
   FTableViewInfoManager->AfterMoveRowToNextColumn();
-  FTableViewInfoManager->SetCurrentCellBottom(0);
+  // The cell continues below the new piece's first line, not at the top of the page.
+  const TdxTableCellVerticalAnchor* top = FTableViewInfoManager->GetCurrentTableViewInfo()->Anchors().First();
+  FTableViewInfoManager->SetCurrentCellBottom(top ? top->VerticalPosition() + top->BottomTextIndent() : 0);
   FCurrentCellRowCount = 0;
 }
 
@@ -266,7 +268,15 @@ void TdxTablesControllerTableState::FinishCurrentTable() {
   TdxTableViewInfoManager& manager = *FTableViewInfoManager;
   manager.FixColumnOverflow();
   const TdxTableViewInfoCollection& pieces = manager.GetTableViewInfos();
-  for (int32_t i = 0; i < pieces.Count(); ++i) pieces.GetItem(i)->Complete(0, 0);
+  for (int32_t i = 0; i < pieces.Count(); ++i) {
+    // No cell ends at a line inside a vertical merge that spans the whole row: it lies
+    // where the line above it lies.
+    TdxTableCellVerticalAnchorCollection& anchors = pieces.GetItem(i)->Anchors();
+    for (int32_t a = 1; a < anchors.Count(); ++a)
+      if (!anchors.GetItem(a) && anchors.GetItem(a - 1))
+        anchors.SetItem(a, anchors.GetItem(a - 1)->CloneWithNewVerticalPosition(anchors.GetItem(a - 1)->VerticalPosition()));
+    pieces.GetItem(i)->Complete(0, 0);
+  }
   if (pieces.Count() > 1 && pieces.First()->Cells().Count() == 0) {
     TdxTableViewInfo& first = *pieces.First();
     pieces.GetItem(1)->SetPrevTableViewInfo(nullptr);
@@ -368,6 +378,10 @@ int32_t TdxTablesControllerTableState::RollbackToStartOfRowTableOnFirstCellRowCo
   manager.RemoveAllInvalidRowsOnColumnOverfull(firstInvalidRow);
   if (firstInvalidRow > 0) {
     FRestartFrom = TdxRestartFrom::CellStart;
+    // The columns given back may have held the current one.
+    TdxTableCellColumnController& columns = manager.ColumnController();
+    columns.SetCurrentParentColumn(*manager.GetRowStartColumn(firstInvalidRow));
+    RowsController().SetCurrentColumn(columns.GetStartColumn());
     const TdxTableRow& row = *Table().Rows().GetItem(firstInvalidRow);
     for (int32_t c = 0; c < row.Cells().Count(); ++c)
       if (row.Cells().GetItem(c)->GetVerticalMerging() != TdxMergingState::Continue)
