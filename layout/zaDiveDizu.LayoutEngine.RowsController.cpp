@@ -3,6 +3,7 @@
 #include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
+#include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
@@ -215,6 +216,10 @@ void TdxRowsController::ClearInvalidatedContentFromTheStartOfRowAtCurrentPage(Td
                                                                                const TdxDocumentModelPosition& APos,
                                                                                int32_t AParagraphIndex) {
   AColumn.ClearInvalidatedParagraphFrames(AParagraphIndex);
+  // Tables are laid out again from their start, which is at or after the position.
+  if (TdxTableViewInfoCollection* tables = AColumn.GetInnerTables())
+    for (int32_t i = tables->Count() - 1; i >= 0; --i)
+      if (tables->GetItem(i)->Table().GetStartParagraphIndex() >= AParagraphIndex) tables->Delete(i);
   TdxRowCollection& rows = AColumn.GetRows();
   const int32_t index = rows.BinarySearchBoxIndex(*FPieceTable, APos.LogPosition());
   if (index < rows.GetCount()) rows.DeleteRange(index, rows.GetCount() - index);

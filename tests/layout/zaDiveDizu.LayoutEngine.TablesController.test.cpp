@@ -185,3 +185,34 @@ TEST_F(TablesControllerTest, ATablesSecondColumnControllerIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TablesControllerTest, AnEditInsideATableLaysOutAgainFromTheTablesFirstPieceOn) {
+  std::vector<std::u16string> texts(120, u"Some words to fill the page with rows of text.");
+  SetParagraphs(texts);
+  TdxTable& table = InsertTable(Paragraph(60).GetLogPosition(), 40, 2);
+  FormatAll();
+  const std::vector<TdxTableViewInfo*> before = Pieces(table);
+  ASSERT_GE(before.size(), 2u);
+  const int32_t firstPage = PageOf(*before[0]);
+  const int32_t pageCount = Pages().GetCount();
+  TdxPage* keptPage = Pages().GetItem(firstPage - 1);
+
+  // A character typed in a cell of the table's second piece.
+  const int32_t paragraph = Cell(table, before[1]->TopRowIndex() + 1, 1).StartParagraphIndex();
+  Update([&] { Story().InsertText(Paragraph(paragraph).GetLogPosition(), u"x"); });
+  TdxDocumentModelPosition from = TdxDocumentModelPosition::FromParagraphStart(&Story(), paragraph);
+  Formatter().ResetFrom(from);
+  EXPECT_EQ(from.ParagraphIndex(), table.GetStartParagraphIndex());
+  EXPECT_EQ(Pages().GetCount(), firstPage + 1);
+  EXPECT_EQ(Pages().GetItem(firstPage - 1), keptPage);
+  FormatAll();
+  EXPECT_EQ(Pages().GetCount(), pageCount);
+  const std::vector<TdxTableViewInfo*> after = Pieces(table);
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_EQ(PageOf(*after[0]), firstPage);
+  EXPECT_EQ(after[1]->TopRowIndex(), before[1]->TopRowIndex());
+}
+
+}  // namespace
