@@ -37,7 +37,7 @@ public:
   }
 
   void ExportTableBorder(TdxTableBorderViewInfoBase& ABorder, const TdxRect& ABounds) override {
-    Events.push_back({ABorder.GetBorderType() & TdxBorderTypes::Left ? "vertical" : "horizontal", ABounds, &ABorder});
+    Events.push_back({ABorder.GetBorderType() & TdxBorderTypes::Vertical ? "vertical" : "horizontal", ABounds, &ABorder});
   }
   void ExportTableBorderCorner(TdxCornerViewInfoBase& ACorner, int32_t AX, int32_t AY) override {
     Events.push_back({"corner", {AX, AY, AX, AY}, &ACorner});
@@ -137,6 +137,10 @@ TEST_F(TableViewInfosTest, ARowOfNCellsHasNPlusOneVerticalBordersUnlessItIsSpace
   EXPECT_EQ(indices, (std::vector<int32_t>{1, 2, 4, 5}));
   EXPECT_EQ(piece->GetVerticalBorderByColumnIndex(&plain, 4), plain.VerticalBorders()[2].get());
   EXPECT_EQ(piece->GetVerticalBorderByColumnIndex(&plain, 3), nullptr);
+  // A line as wide as the winning border, centred on its grid position.
+  SetBorder(row.Cells().GetItem(0)->Properties().Borders().GetRightBorder(), S::Single, 30);
+  piece->Rows().GetItem(0)->CalculateVerticalBorders();
+  EXPECT_EQ(plain.GetVerticalBorderBounds(2), (TdxRect{2085, 0, 2115, 100}));
   const TdxTableRowViewInfoWithCellSpacing spaced(*piece, 20, 0);
   EXPECT_TRUE(spaced.VerticalBorders().empty());
 }
@@ -160,6 +164,32 @@ TEST_F(TableViewInfosTest, ExportDrawsVerticalBordersThenHorizontalSegmentsThenC
   EXPECT_EQ(first.CornerAtTop(), piece->Anchors().GetItem(0)->Corners()[0].get());
   EXPECT_EQ(first.CornerAtBottom(), piece->Anchors().GetItem(1)->Corners()[0].get());
   EXPECT_TRUE(first.HasStartCorner());
+}
+
+TEST_F(TableViewInfosTest, ASpacedRowDrawsTheTableFrameThenEachCellsOwnFrameWithItsCorners) {
+  TdxTable& table = AddTable(1, 2);
+  SetAllBorders(table, S::Single, 10);
+  TdxTableBorders& frame = table.Properties().Borders();
+  for (TdxBorderBase* border : {&frame.GetLeftBorder(), &frame.GetTopBorder(), &frame.GetRightBorder(),
+                                &frame.GetBottomBorder()})
+    SetBorder(*border, S::Single, 10);
+  const auto piece = MakePiece(table);
+  for (int32_t k = 0; k < 2; ++k)
+    piece->Anchors().SetItem(k, std::make_unique<TdxTableCellVerticalAnchor>(100 * k, nullptr, 0));
+  piece->Rows().Add(std::make_unique<TdxTableRowViewInfoWithCellSpacing>(*piece, 20, 0));
+  AddCell(*piece, 0, 0);
+  AddCell(*piece, 0, 1);
+  piece->Complete(0, 0);
+  TTableRecorder recorder;
+  piece->ExportTo(recorder);
+  const std::vector<std::string> frameRuns{"corner x4", "vertical x2", "horizontal x2"};
+  std::vector<std::string> expected;
+  for (int32_t i = 0; i < 3; ++i) expected.insert(expected.end(), frameRuns.begin(), frameRuns.end());
+  EXPECT_EQ(recorder.Runs(), expected);
+  // The table's frame runs the spacing (20) outside the cells.
+  EXPECT_EQ(recorder.Events[4].Bounds, (TdxRect{80, 0, 2120, 120}));
+  EXPECT_EQ(recorder.Events[0].Bounds, (TdxRect{80, 0, 80, 0}));
+  EXPECT_EQ(piece->Rows().GetItem(0)->GetVerticalBorderBounds(1), (TdxRect{1080, 0, 1120, 100}));
 }
 
 TEST_F(TableViewInfosTest, AMergedCellsBackgroundIsPaintedOnceByItsFirstRow) {
