@@ -5,7 +5,8 @@
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 
-void TdxTableBorderViewInfoBase::ExportTo(const TdxTableViewInfo& ATableViewInfo, IdxDocumentLayoutExporter& AExporter) {
+void TdxTableBorderViewInfoBase::ExportTo(const TdxTableViewInfo& ATableViewInfo,
+                                          IdxDocumentLayoutExporter& AExporter) {
   AExporter.ExportTableBorder(*this, GetBounds(ATableViewInfo));
 }
 
@@ -26,7 +27,8 @@ TdxRect TdxTableCellHorizontalBorderViewInfo::GetBounds(const TdxTableViewInfo& 
 
 // ---- the table's frame around spaced rows ---------------------------------------------
 
-TdxTableBorderWithSpacingViewInfoBase::TdxTableBorderWithSpacingViewInfoBase(const TdxTableRowViewInfoBase& ARowViewInfo)
+TdxTableBorderWithSpacingViewInfoBase::TdxTableBorderWithSpacingViewInfoBase(
+    const TdxTableRowViewInfoBase& ARowViewInfo)
     : FRowViewInfo(&ARowViewInfo) {}
 
 const TdxTable& TdxTableBorderWithSpacingViewInfoBase::Table() const { return FRowViewInfo->TableViewInfo().Table(); }
@@ -58,7 +60,9 @@ TdxRect TdxLeftRightTableBorderWithSpacingViewInfoBase::GetBounds(const TdxTable
 }
 
 const TdxBorderInfo* TdxLeftTableBorderWithSpacingViewInfo::GetBorder() const { return &Table().GetActualLeftBorder(); }
-const TdxBorderInfo* TdxRightTableBorderWithSpacingViewInfo::GetBorder() const { return &Table().GetActualRightBorder(); }
+const TdxBorderInfo* TdxRightTableBorderWithSpacingViewInfo::GetBorder() const {
+  return &Table().GetActualRightBorder();
+}
 const TdxBorderInfo* TdxTopTableBorderWithSpacingViewInfo::GetBorder() const { return &Table().GetActualTopBorder(); }
 const TdxBorderInfo* TdxBottomTableBorderWithSpacingViewInfo::GetBorder() const {
   return &Table().GetActualBottomBorder();

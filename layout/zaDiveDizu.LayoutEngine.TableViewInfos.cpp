@@ -6,6 +6,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 int32_t GetActualCellSpacing(const TdxTableRow& ARow) {
   const TdxCellSpacing& spacing = ARow.GetCellSpacing();
@@ -33,7 +34,8 @@ TdxTableCellVerticalAnchor* TdxTableCellVerticalAnchorCollection::GetItem(int32_
   return AIndex >= 0 && AIndex < Count() ? FAnchors[static_cast<size_t>(AIndex)].get() : nullptr;
 }
 
-void TdxTableCellVerticalAnchorCollection::SetItem(int32_t AIndex, std::unique_ptr<TdxTableCellVerticalAnchor> AAnchor) {
+void TdxTableCellVerticalAnchorCollection::SetItem(int32_t AIndex,
+                                                   std::unique_ptr<TdxTableCellVerticalAnchor> AAnchor) {
   if (AIndex >= Count()) FAnchors.resize(static_cast<size_t>(AIndex) + 1);
   auto& slot = FAnchors[static_cast<size_t>(AIndex)];
   if (slot != AAnchor) slot = std::move(AAnchor);
@@ -50,13 +52,9 @@ void TdxTableCellVerticalAnchorCollection::ShiftForward(int32_t AFrom, int32_t A
 }
 
 int32_t TdxTableCellVerticalAnchorCollection::GetAnchorIndex(int32_t AY) const {
-  const auto found = std::lower_bound(FAnchors.begin(), FAnchors.end(), AY,
-                                      [](const auto& AAnchor, int32_t AValue) {
-                                        return AAnchor->VerticalPosition() < AValue;
-                                      });
-  const auto index = static_cast<int32_t>(found - FAnchors.begin());
-  if (found != FAnchors.end() && (*found)->VerticalPosition() == AY) return index;
-  return std::min(index - 1, Count() - 1);
+  bool found = false;
+  const int32_t index = BinarySearchBoxes(*this, TdxTableCellVerticalAnchorYComparable(AY), &found);
+  return found ? index : std::min(index - 1, Count() - 1);
 }
 
 void TdxTableCellVerticalAnchorCollection::MoveVertically(int32_t ADeltaY) const {
@@ -164,10 +162,9 @@ TdxRect TdxTableRowViewInfoNoCellSpacing::GetBounds() const {
 }
 
 int32_t TdxTableRowViewInfoNoCellSpacing::GetBorderIndexByColumnIndex(int32_t ALayoutBorderIndex) const {
-  const auto found = std::lower_bound(FVerticalBorders.begin(), FVerticalBorders.end(), ALayoutBorderIndex,
-                                      [](const auto& ABorder, int32_t AValue) {
-                                        return ABorder->LayoutBorderIndex() < AValue;
-                                      });
+  const auto found =
+      std::lower_bound(FVerticalBorders.begin(), FVerticalBorders.end(), ALayoutBorderIndex,
+                       [](const auto& ABorder, int32_t AValue) { return ABorder->LayoutBorderIndex() < AValue; });
   return static_cast<int32_t>(found - FVerticalBorders.begin());
 }
 
@@ -178,8 +175,7 @@ TdxRect TdxTableRowViewInfoNoCellSpacing::GetVerticalBorderBounds(int32_t ALayou
   if (border.LayoutBorderIndex() != ALayoutBorderIndex) return {};
   TdxRect result = border.GetBounds(TableViewInfo());
   const int32_t width =
-      border.GetBorder() ? border.GetConverter().ToLayoutUnits(GetActualBorderWidth(*border.GetBorder()))
-                         : 0;
+      border.GetBorder() ? border.GetConverter().ToLayoutUnits(GetActualBorderWidth(*border.GetBorder())) : 0;
   result.Left -= width / 2;
   result.Right = result.Left + width;
   return result;
@@ -218,8 +214,7 @@ TdxRect TdxTableRowViewInfoWithCellSpacing::GetVerticalBorderBounds(int32_t ALay
     if (column == ALayoutBorderIndex) before = cell;
   }
   const int32_t modelWidth = (before ? GetActualBorderWidth(before->GetActualRightCellBorder()) : 0) +
-                             (after ? GetActualBorderWidth(after->GetActualLeftCellBorder()) : 0) +
-                             FCellSpacing;
+                             (after ? GetActualBorderWidth(after->GetActualLeftCellBorder()) : 0) + FCellSpacing;
   const int32_t width = ConverterOf(piece.Table()).ToLayoutUnits(modelWidth);
   const int32_t x = piece.GetAlignedPosition(ALayoutBorderIndex) - width / 2;
   return {x, TopAnchor()->VerticalPosition(), x + width, BottomAnchor()->VerticalPosition()};
@@ -258,11 +253,9 @@ void TdxTableRowViewInfoWithCellSpacing::ExportCellBorders(IdxDocumentLayoutExpo
   leftBorder.TakeCorners(std::move(topLeft), std::move(bottomLeft));
   TdxRightTableCellBorderViewInfo rightBorder(ACell);
   rightBorder.TakeCorners(std::move(topRight), std::move(bottomRight));
-  for (TdxTableBorderViewInfoBase* border : {static_cast<TdxTableBorderViewInfoBase*>(&leftBorder),
-                                             static_cast<TdxTableBorderViewInfoBase*>(&rightBorder),
-                                             static_cast<TdxTableBorderViewInfoBase*>(&topBorder),
-                                             static_cast<TdxTableBorderViewInfoBase*>(&bottomBorder)})
-    border->ExportTo(TableViewInfo(), AExporter);
+  const std::initializer_list<TdxTableBorderViewInfoBase*> borders{&leftBorder, &rightBorder, &topBorder,
+                                                                    &bottomBorder};
+  for (TdxTableBorderViewInfoBase* border : borders) border->ExportTo(TableViewInfo(), AExporter);
 }
 
 void TdxTableRowViewInfoWithCellSpacing::ExportTableBorders(IdxDocumentLayoutExporter& AExporter) {
@@ -303,15 +296,22 @@ void TdxTableRowViewInfoWithCellSpacing::ExportTableBorders(IdxDocumentLayoutExp
   }
 }
 
+int32_t TdxTableRowAnchorComparable::CompareTo(const TdxTableRowViewInfoBase& ARow) const {
+  if (FY < ARow.TopAnchor()->VerticalPosition()) return 1;
+  const TdxTableCellVerticalAnchor& bottom = *ARow.BottomAnchor();
+  const int32_t indent = &ARow.Row() == FTableRow ? bottom.BottomTextIndent() : 0;
+  return FY > bottom.VerticalPosition() + indent ? -1 : 0;
+}
+
 // ---- cells ---------------------------------------------------------------------------
 
 TdxTableCellViewInfo::TdxTableCellViewInfo(TdxTableViewInfo& ATableViewInfo, TdxTableCell& ACell, int32_t ALeft,
                                            int32_t AWidth, int32_t ATextWidth, int32_t ATextLeft, int32_t ATextOffset,
-                                           int32_t ATopAnchorIndex, int32_t ABottomAnchorIndex,
-                                           int32_t AStartRowIndex, int32_t ARowSpan)
+                                           int32_t ATopAnchorIndex, int32_t ABottomAnchorIndex, int32_t AStartRowIndex,
+                                           int32_t ARowSpan)
     : FTableViewInfo(&ATableViewInfo), FLeft(ALeft), FWidth(AWidth), FTextWidth(ATextWidth), FTextLeft(ATextLeft),
-      FTextOffset(ATextOffset), FCell(&ACell), FTopAnchorIndex(ATopAnchorIndex),
-      FBottomAnchorIndex(ABottomAnchorIndex), FRowSpan(ARowSpan), FStartRowIndex(AStartRowIndex) {}
+      FTextOffset(ATextOffset), FCell(&ACell), FTopAnchorIndex(ATopAnchorIndex), FBottomAnchorIndex(ABottomAnchorIndex),
+      FRowSpan(ARowSpan), FStartRowIndex(AStartRowIndex) {}
 
 TdxRect TdxTableCellViewInfo::GetBackgroundBounds() const { return FTableViewInfo->GetCellBounds(*this); }
 TdxRect TdxTableCellViewInfo::GetBounds() const { return FTableViewInfo->GetCellBounds(*this); }
@@ -363,8 +363,8 @@ namespace {
 int32_t FindRow(const TdxRowCollection& ARows, const TdxCustomPieceTable& APieceTable, int32_t ALogPosition,
                 bool& AFoundExactly) {
   const int32_t index = ARows.BinarySearchBoxIndex(APieceTable, ALogPosition);
-  AFoundExactly = index < ARows.GetCount() &&
-                  ARows.GetItem(index)->GetFirstPosition(APieceTable).LogPosition() <= ALogPosition;
+  AFoundExactly =
+      index < ARows.GetCount() && ARows.GetItem(index)->GetFirstPosition(APieceTable).LogPosition() <= ALogPosition;
   return index;
 }
 
@@ -397,7 +397,8 @@ bool RowBelongsToCell(const TdxRow& ARow, const TdxTableCell& ACell) {
 std::vector<TdxRow*> TdxTableCellViewInfo::GetRows(const TdxRowCollection& ARows, const TdxTableCell& ACell) {
   std::vector<TdxRow*> result;
   const int32_t last = LastRowIndex(ARows, ACell);
-  for (int32_t i = FirstRowIndex(ARows, ACell); i <= last && i < ARows.GetCount(); ++i) result.push_back(ARows.GetItem(i));
+  for (int32_t i = FirstRowIndex(ARows, ACell); i <= last && i < ARows.GetCount(); ++i)
+    result.push_back(ARows.GetItem(i));
   return result;
 }
 
@@ -423,7 +424,8 @@ TdxRow* TdxTableCellViewInfo::GetLastRow(const TdxColumn& AColumn) const {
 
 void TdxTableCellViewInfo::AddInnerTable(TdxTableViewInfo& ATableViewInfo) {
   FInnerTables.Add(&ATableViewInfo);
-  if (FTableViewInfo->Column() && ATableViewInfo.Column()) FTableViewInfo->Column()->ChildBoxes().Add(ATableViewInfo.Column());
+  if (FTableViewInfo->Column() && ATableViewInfo.Column())
+    FTableViewInfo->Column()->ChildBoxes().Add(ATableViewInfo.Column());
 }
 
 void TdxTableCellViewInfo::RemoveInnerTable(TdxTableViewInfo& ATableViewInfo) {

@@ -36,8 +36,7 @@ protected:
     });
   }
   int32_t Indent(int32_t ASeparator, std::unique_ptr<TdxHorizontalCellBordersInfoList>& ABorders) {
-    return TdxBottomTextIndentCalculatorBase::CreateCalculator(Model.ToDocumentLayoutUnitConverter(), Table,
-                                                               ASeparator)
+    return TdxBottomTextIndentCalculatorBase::CreateCalculator(Model.ToDocumentLayoutUnitConverter(), Table, ASeparator)
         ->CalculateBottomTextIndent(ABorders);
   }
 

@@ -37,7 +37,8 @@ public:
   }
 
   void ExportTableBorder(TdxTableBorderViewInfoBase& ABorder, const TdxRect& ABounds) override {
-    Events.push_back({ABorder.GetBorderType() & TdxBorderTypes::Vertical ? "vertical" : "horizontal", ABounds, &ABorder});
+    Events.push_back(
+        {ABorder.GetBorderType() & TdxBorderTypes::Vertical ? "vertical" : "horizontal", ABounds, &ABorder});
   }
   void ExportTableBorderCorner(TdxCornerViewInfoBase& ACorner, int32_t AX, int32_t AY) override {
     Events.push_back({"corner", {AX, AY, AX, AY}, &ACorner});
@@ -99,6 +100,34 @@ TEST_F(TableViewInfosTest, APieceHasOneAnchorMoreThanRowsAndKnowsItsRowRange) {
   EXPECT_EQ(piece->GetColumnLeft(1), 1100);
   EXPECT_EQ(piece->GetColumnRight(1), 2100);
   EXPECT_EQ(piece->GetRowBounds(*piece->Rows().GetItem(0)), (TdxRect{100, 0, 2100, 100}));
+}
+
+TEST_F(TableViewInfosTest, RowsAndCellsAreFoundByPoint) {
+  TdxTable& table = AddTable(2, 2);
+  const auto piece = MakePiece(table);
+  AddRows(*piece, 2);
+  piece->Anchors().GetItem(2)->SetBottomTextIndent(30);
+  AddCell(*piece, 0, 0);
+  AddCell(*piece, 0, 1);
+  TdxTableRow* last = table.Rows().GetItem(1);
+  struct TCase {
+    int32_t Y;
+    const TdxTableRow* Row;
+    int32_t Index;
+    bool Found;
+  };
+  for (const TCase c : {TCase{50, nullptr, 0, true},
+                        {150, nullptr, 1, true},
+                        {220, nullptr, 2, false},
+                        {220, last, 1, true},
+                        {-1, nullptr, 0, false}}) {
+    bool found = false;
+    EXPECT_EQ(BinarySearchBoxes(piece->Rows(), TdxTableRowAnchorComparable(c.Y, c.Row), &found), c.Index) << c.Y;
+    EXPECT_EQ(found, c.Found) << c.Y;
+  }
+  // Cells at x 100 .. 1100 and 1100 .. 2100.
+  EXPECT_EQ(BinarySearchBoxes(piece->Rows().GetItem(0)->Cells(), TdxTableCellAnchorComparable(1500)), 1);
+  EXPECT_EQ(BinarySearchBoxes(piece->Rows().GetItem(0)->Cells(), TdxTableCellAnchorComparable(50)), 0);
 }
 
 TEST_F(TableViewInfosTest, AnchorsAreLookedUpByLineAndShiftedWithEmptySlots) {
@@ -170,8 +199,8 @@ TEST_F(TableViewInfosTest, ASpacedRowDrawsTheTableFrameThenEachCellsOwnFrameWith
   TdxTable& table = AddTable(1, 2);
   SetAllBorders(table, S::Single, 10);
   TdxTableBorders& frame = table.Properties().Borders();
-  for (TdxBorderBase* border : {&frame.GetLeftBorder(), &frame.GetTopBorder(), &frame.GetRightBorder(),
-                                &frame.GetBottomBorder()})
+  for (TdxBorderBase* border :
+       {&frame.GetLeftBorder(), &frame.GetTopBorder(), &frame.GetRightBorder(), &frame.GetBottomBorder()})
     SetBorder(*border, S::Single, 10);
   const auto piece = MakePiece(table);
   for (int32_t k = 0; k < 2; ++k)
@@ -203,8 +232,8 @@ TEST_F(TableViewInfosTest, AMergedCellsBackgroundIsPaintedOnceByItsFirstRow) {
   piece->ExportBackground(recorder);
   std::vector<const void*> objects;
   for (const auto& event : recorder.Events) objects.push_back(event.Object);
-  EXPECT_EQ(objects, (std::vector<const void*>{piece->Rows().GetItem(0), piece->Rows().GetItem(1), &merged, &top,
-                                               &bottom}));
+  EXPECT_EQ(objects,
+            (std::vector<const void*>{piece->Rows().GetItem(0), piece->Rows().GetItem(1), &merged, &top, &bottom}));
 }
 
 TEST_F(TableViewInfosTest, CellBoundsStartAboveTheTextByTheTopBorderAndMargin) {
@@ -233,12 +262,16 @@ TEST_F(TableViewInfosTest, ACellRunningOnFromThePreviousPieceIntoTheNextIsNotSin
   middle->SetPrevTableViewInfo(first.Get());
   middle->SetNextTableViewInfo(last.Get());
   last->SetPrevTableViewInfo(middle.Get());
-  const TdxTableCellViewInfo& through = *middle->Cells().Add(
-      std::make_unique<TdxTableCellViewInfo>(*middle, *table.Rows().GetItem(1)->GetFirstCell(), 100, 1000, 900, 150, 0,
-                                             0, 2, 1, 4));
+  TdxTableCellViewInfo& through = *middle->Cells().Add(std::make_unique<TdxTableCellViewInfo>(
+      *middle, *table.Rows().GetItem(1)->GetFirstCell(), 100, 1000, 900, 150, 0, 0, 2, 1, 4));
   EXPECT_TRUE(through.IsStartOnPreviousTableViewInfo());
   EXPECT_TRUE(through.IsEndOnNextTableViewInfo());
   EXPECT_FALSE(through.GetSingleColumn());
+  // A column whose first text row lies in such a cell continues the table.
+  EXPECT_FALSE(Column->IsIntersectedWithPrevColumn());
+  middle->Rows().GetItem(0)->Cells().Add(&through);
+  Column->GetRows().Add(std::make_unique<TdxTableCellRow>(&through));
+  EXPECT_TRUE(Column->IsIntersectedWithPrevColumn());
   const TdxTableCellViewInfo& own = AddCell(*first, 0, 0);
   EXPECT_TRUE(own.GetSingleColumn());
 }
@@ -272,9 +305,9 @@ TEST_F(TableViewInfosTest, CompletingANestedPieceLeftWithoutRowsDropsItFromItsPa
     TdxTableCellViewInfo& parentCell = AddCell(*parent, 0, 0);
     const auto cellColumn = MakeReferenced<TdxColumn>();
     const auto nested = MakeReferenced<TdxTableViewInfo>(
-        inner, Column.Get(), cellColumn.Get(), std::make_unique<TdxVerticalBorderPositions>(
-                                                   std::vector<int32_t>{0, 500}, std::vector<int32_t>{0, 500}),
-        0, &parentCell, firstContent);
+        inner, Column.Get(), cellColumn.Get(),
+        std::make_unique<TdxVerticalBorderPositions>(std::vector<int32_t>{0, 500}, std::vector<int32_t>{0, 500}), 0,
+        &parentCell, firstContent);
     nested->SetIsNested(true);
     EXPECT_EQ(cellColumn->ReferenceCount(), 2);
     AddRows(*nested, 1);
