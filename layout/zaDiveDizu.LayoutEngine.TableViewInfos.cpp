@@ -383,13 +383,10 @@ int32_t FirstRowIndex(const TdxRowCollection& ARows, const TdxTableCell& ACell) 
   return FindRow(ARows, pieceTable, paragraph.GetLogPosition(), exactly);
 }
 
-// Whether the row's paragraph lies in ACell, at any depth.
+// Whether the row's paragraph lies in ACell, at any depth: a nested cell's paragraphs lie
+// within the range of the cell that holds its table.
 bool RowBelongsToCell(const TdxRow& ARow, const TdxTableCell& ACell) {
-  const auto* paragraph = dynamic_cast<const TdxSimpleParagraph*>(ARow.Paragraph());
-  for (const TdxTableCell* cell = paragraph ? paragraph->GetCellCore() : nullptr; cell;
-       cell = cell->GetTable()->ParentCell())
-    if (cell == &ACell) return true;
-  return false;
+  return ARow.Paragraph() && ACell.ContainsParagraph(ARow.Paragraph()->GetIndex());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 
+#include "layout/LayoutTestBoxes.h"
 #include "layout/TestTableViewInfos.h"
 
 #include <gtest/gtest.h>
@@ -274,6 +275,27 @@ TEST_F(TableViewInfosTest, ACellRunningOnFromThePreviousPieceIntoTheNextIsNotSin
   EXPECT_TRUE(Column->IsIntersectedWithPrevColumn());
   const TdxTableCellViewInfo& own = AddCell(*first, 0, 0);
   EXPECT_TRUE(own.GetSingleColumn());
+}
+
+TEST_F(TableViewInfosTest, ACellFindsItsTextRowsInTheColumn) {
+  TdxTable& table = AddTable(2, 1);
+  const auto piece = MakePiece(table);
+  AddRows(*piece, 2);
+  const TdxTableCellViewInfo& first = AddCell(*piece, 0, 0);
+  const TdxTableCellViewInfo& second = AddCell(*piece, 1, 0);
+  // One row per paragraph mark: the two cells' and the one after the table.
+  for (int32_t paragraph = 0; paragraph < 3; ++paragraph) {
+    TdxRow* row = Column->GetRows().Add(std::make_unique<TdxRow>());
+    row->SetParagraph(static_cast<TdxCustomParagraph*>(Story().Paragraphs()->GetItemBase(paragraph)));
+    row->Boxes().Add(NewBox({paragraph, 0, 0}, {paragraph, 0, 0}));
+  }
+  EXPECT_EQ(second.GetRows(*Column), (std::vector<TdxRow*>{Column->GetRows().GetItem(1)}));
+  EXPECT_EQ(second.GetFirstRowIndex(*Column), 1);
+  EXPECT_EQ(second.GetLastRow(*Column), Column->GetRows().GetItem(1));
+  EXPECT_EQ(first.GetFirstRow(*Column), Column->GetRows().GetItem(0));
+  EXPECT_EQ(first.GetLastRowIndex(*Column), 0);
+  Column->GetRows().Delete(0);
+  EXPECT_EQ(first.GetFirstRowIndex(*Column), -1);
 }
 
 TEST_F(TableViewInfosTest, RemovingRowsDropsTheirCellsTextRowsAndLaterAnchors) {
