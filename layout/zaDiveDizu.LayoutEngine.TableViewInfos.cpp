@@ -47,6 +47,8 @@ void TdxTableCellVerticalAnchorCollection::RemoveAnchors(int32_t AStartIndex, in
 }
 
 void TdxTableCellVerticalAnchorCollection::ShiftForward(int32_t AFrom, int32_t ADelta) {
+  if (ADelta <= 0) return;
+  AFrom = std::clamp(AFrom, 0, Count());
   FAnchors.resize(FAnchors.size() + static_cast<size_t>(ADelta));
   std::move_backward(FAnchors.begin() + AFrom, FAnchors.end() - ADelta, FAnchors.end());
 }

@@ -345,6 +345,24 @@ TEST_F(TableViewInfosTest, CompletingANestedPieceLeftWithoutRowsDropsItFromItsPa
   }
 }
 
+TEST_F(TableViewInfosTest, ANestedPieceHeldOnlyByItsParentCellOutlivesItsOwnCompletion) {
+  TdxTable& outer = AddTable(1, 1);
+  TdxTable& inner = AddTable(1, 1);
+  const auto parent = MakePiece(outer);
+  AddRows(*parent, 1);
+  TdxTableCellViewInfo& parentCell = AddCell(*parent, 0, 0);
+  auto nested = MakePiece(inner, 0, &parentCell, true);
+  nested->SetIsNested(true);
+  AddRows(*nested, 1);
+  AddCell(*nested, 0, 0).SetHasContent(true);
+  parentCell.AddInnerTable(*nested);
+  TdxTableViewInfo& piece = *nested;
+  nested.Reset();
+  piece.Complete(0, 0);
+  EXPECT_EQ(parentCell.InnerTables().Count(), 0);
+  EXPECT_TRUE(parentCell.HasContent());
+}
+
 TEST_F(TableViewInfosTest, AColumnDropsEmptyPiecesButNeverItsFirst) {
   TdxTable& table = AddTable(2, 1);
   const auto first = MakePiece(table, 0);
