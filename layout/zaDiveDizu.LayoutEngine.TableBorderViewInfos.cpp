@@ -15,6 +15,7 @@ bool TdxTableBorderViewInfoBase::IsDrawnCorner(const TdxCornerViewInfoBase* ACor
 }
 
 TdxRect TdxTableCellVerticalBorderViewInfo::GetBounds(const TdxTableViewInfo& ATableViewInfo) const {
+  if (!FRow->HasAnchors()) return {};
   const int32_t x = ATableViewInfo.GetVerticalBorderPosition(FLayoutBorderIndex);
   return {x, FRow->TopAnchor()->VerticalPosition(), x, FRow->BottomAnchor()->VerticalPosition()};
 }
@@ -50,6 +51,7 @@ void TdxTableBorderWithSpacingViewInfoBase::GetHorizontalExtent(int32_t& ALeft, 
 
 TdxRect TdxLeftRightTableBorderWithSpacingViewInfoBase::GetBounds(const TdxTableViewInfo&) const {
   TdxRect result;
+  if (!RowViewInfo().HasAnchors()) return result;
   GetHorizontalExtent(result.Left, result.Right);
   const int32_t s = Spacing();
   result.Top = RowViewInfo().TopAnchor()->VerticalPosition();

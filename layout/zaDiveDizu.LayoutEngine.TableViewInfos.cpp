@@ -153,6 +153,7 @@ void TdxTableRowViewInfoNoCellSpacing::ExportTo(IdxDocumentLayoutExporter& AExpo
 }
 
 TdxRect TdxTableRowViewInfoNoCellSpacing::GetBounds() const {
+  if (!HasAnchors()) return {};
   const TdxTableViewInfo& piece = TableViewInfo();
   TdxTableRow& row = Row();
   const TdxTableCellVerticalAnchor* bottom = BottomAnchor();
@@ -172,7 +173,7 @@ int32_t TdxTableRowViewInfoNoCellSpacing::GetBorderIndexByColumnIndex(int32_t AL
 
 TdxRect TdxTableRowViewInfoNoCellSpacing::GetVerticalBorderBounds(int32_t ALayoutBorderIndex) const {
   const int32_t index = GetBorderIndexByColumnIndex(ALayoutBorderIndex);
-  if (index >= static_cast<int32_t>(FVerticalBorders.size())) return {};
+  if (index >= static_cast<int32_t>(FVerticalBorders.size()) || !HasAnchors()) return {};
   const TdxTableCellVerticalBorderViewInfo& border = *FVerticalBorders[static_cast<size_t>(index)];
   if (border.LayoutBorderIndex() != ALayoutBorderIndex) return {};
   TdxRect result = border.GetBounds(TableViewInfo());
@@ -192,7 +193,7 @@ int32_t TdxTableRowViewInfoWithCellSpacing::LayoutSpacing() const {
 }
 
 TdxRect TdxTableRowViewInfoWithCellSpacing::GetBounds() const {
-  if (Cells().Count() == 0) return {};
+  if (Cells().Count() == 0 || !HasAnchors()) return {};
   const int32_t s = LayoutSpacing();
   int32_t top = TopAnchor()->VerticalPosition();
   const TdxTableRowViewInfoBase* previous = GetPrevious();
@@ -204,6 +205,7 @@ TdxRect TdxTableRowViewInfoWithCellSpacing::GetBounds() const {
 }
 
 TdxRect TdxTableRowViewInfoWithCellSpacing::GetVerticalBorderBounds(int32_t ALayoutBorderIndex) const {
+  if (!HasAnchors()) return {};
   const TdxTableViewInfo& piece = TableViewInfo();
   TdxTableRow& row = Row();
   const TdxTableCell* before = nullptr;

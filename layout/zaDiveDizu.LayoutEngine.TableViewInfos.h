@@ -174,6 +174,8 @@ public:
   int32_t BottomAnchorIndex() const { return TopAnchorIndex() + 1; }
   TdxTableCellVerticalAnchor* TopAnchor() const;
   TdxTableCellVerticalAnchor* BottomAnchor() const;
+  // Both lines are in place; a row being built may still miss its bottom one.
+  bool HasAnchors() const { return TopAnchor() && BottomAnchor(); }
   // The neighbouring rows of the same piece; none at its ends.
   TdxTableRowViewInfoBase* GetPrevious() const;
   TdxTableRowViewInfoBase* GetNext() const;

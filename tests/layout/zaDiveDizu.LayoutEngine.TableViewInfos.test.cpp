@@ -101,6 +101,9 @@ TEST_F(TableViewInfosTest, APieceHasOneAnchorMoreThanRowsAndKnowsItsRowRange) {
   EXPECT_EQ(piece->GetColumnLeft(1), 1100);
   EXPECT_EQ(piece->GetColumnRight(1), 2100);
   EXPECT_EQ(piece->GetRowBounds(*piece->Rows().GetItem(0)), (TdxRect{100, 0, 2100, 100}));
+  // A row whose bottom line is not there yet has no bounds.
+  piece->Anchors().RemoveAnchors(3, 1);
+  EXPECT_EQ(piece->Rows().GetItem(2)->GetBounds(), TdxRect{});
 }
 
 TEST_F(TableViewInfosTest, RowsAndCellsAreFoundByPoint) {
