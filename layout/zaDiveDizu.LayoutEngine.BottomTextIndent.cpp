@@ -80,8 +80,9 @@ int32_t TdxSpacingBottomTextIndentCalculator::CalculateBottomTextIndentCore(
 int32_t TdxSpacingBottomTextIndentCalculator::GetMaxBottomBorderCell(int32_t ARowIndex) const {
   // Nil, None and Disabled measure 0.
   if (ARowIndex < 0) return GetActualBorderWidth(Table().GetActualTopBorder());
-  return MaxOverCells(*Table().Rows().GetItem(ARowIndex),
-                      [](const TdxTableCell& ACell) { return GetActualBorderWidth(ACell.GetActualBottomCellBorder()); });
+  return MaxOverCells(*Table().Rows().GetItem(ARowIndex), [](const TdxTableCell& ACell) {
+    return GetActualBorderWidth(ACell.GetActualBottomCellBorder());
+  });
 }
 
 int32_t TdxSpacingBottomTextIndentCalculator::GetMaxTopBorderCell(int32_t ARowIndex) const {

@@ -47,8 +47,8 @@ private:
 // of the cell below it.
 class TdxNoSpacingBottomTextIndentCalculator : public TdxBottomTextIndentCalculatorBase {
 public:
-  TdxNoSpacingBottomTextIndentCalculator(const TdxDocumentModelUnitToLayoutUnitConverter& AConverter,
-                                         TdxTable& ATable, int32_t ARowSeparatorIndex)
+  TdxNoSpacingBottomTextIndentCalculator(const TdxDocumentModelUnitToLayoutUnitConverter& AConverter, TdxTable& ATable,
+                                         int32_t ARowSeparatorIndex)
       : TdxBottomTextIndentCalculatorBase(AConverter, ATable, ARowSeparatorIndex) {}
 
 protected:

@@ -5,7 +5,8 @@
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 
-void TdxTableBorderViewInfoBase::ExportTo(const TdxTableViewInfo& ATableViewInfo, IdxDocumentLayoutExporter& AExporter) {
+void TdxTableBorderViewInfoBase::ExportTo(const TdxTableViewInfo& ATableViewInfo,
+                                          IdxDocumentLayoutExporter& AExporter) {
   AExporter.ExportTableBorder(*this, GetBounds(ATableViewInfo));
 }
 
@@ -14,6 +15,7 @@ bool TdxTableBorderViewInfoBase::IsDrawnCorner(const TdxCornerViewInfoBase* ACor
 }
 
 TdxRect TdxTableCellVerticalBorderViewInfo::GetBounds(const TdxTableViewInfo& ATableViewInfo) const {
+  if (!FRow->HasAnchors()) return {};
   const int32_t x = ATableViewInfo.GetVerticalBorderPosition(FLayoutBorderIndex);
   return {x, FRow->TopAnchor()->VerticalPosition(), x, FRow->BottomAnchor()->VerticalPosition()};
 }
@@ -26,7 +28,8 @@ TdxRect TdxTableCellHorizontalBorderViewInfo::GetBounds(const TdxTableViewInfo& 
 
 // ---- the table's frame around spaced rows ---------------------------------------------
 
-TdxTableBorderWithSpacingViewInfoBase::TdxTableBorderWithSpacingViewInfoBase(const TdxTableRowViewInfoBase& ARowViewInfo)
+TdxTableBorderWithSpacingViewInfoBase::TdxTableBorderWithSpacingViewInfoBase(
+    const TdxTableRowViewInfoBase& ARowViewInfo)
     : FRowViewInfo(&ARowViewInfo) {}
 
 const TdxTable& TdxTableBorderWithSpacingViewInfoBase::Table() const { return FRowViewInfo->TableViewInfo().Table(); }
@@ -48,6 +51,7 @@ void TdxTableBorderWithSpacingViewInfoBase::GetHorizontalExtent(int32_t& ALeft, 
 
 TdxRect TdxLeftRightTableBorderWithSpacingViewInfoBase::GetBounds(const TdxTableViewInfo&) const {
   TdxRect result;
+  if (!RowViewInfo().HasAnchors()) return result;
   GetHorizontalExtent(result.Left, result.Right);
   const int32_t s = Spacing();
   result.Top = RowViewInfo().TopAnchor()->VerticalPosition();
@@ -58,7 +62,9 @@ TdxRect TdxLeftRightTableBorderWithSpacingViewInfoBase::GetBounds(const TdxTable
 }
 
 const TdxBorderInfo* TdxLeftTableBorderWithSpacingViewInfo::GetBorder() const { return &Table().GetActualLeftBorder(); }
-const TdxBorderInfo* TdxRightTableBorderWithSpacingViewInfo::GetBorder() const { return &Table().GetActualRightBorder(); }
+const TdxBorderInfo* TdxRightTableBorderWithSpacingViewInfo::GetBorder() const {
+  return &Table().GetActualRightBorder();
+}
 const TdxBorderInfo* TdxTopTableBorderWithSpacingViewInfo::GetBorder() const { return &Table().GetActualTopBorder(); }
 const TdxBorderInfo* TdxBottomTableBorderWithSpacingViewInfo::GetBorder() const {
   return &Table().GetActualBottomBorder();

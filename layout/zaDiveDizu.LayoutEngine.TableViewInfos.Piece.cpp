@@ -12,8 +12,8 @@ TdxTableViewInfo::TdxTableViewInfo(TdxTable& ATable, TdxColumn* ATopLevelColumn,
                                    int32_t ATopRowIndex, TdxTableCellViewInfo* AParentTableCellViewInfo,
                                    bool AFirstContentInParentCell)
     : FTable(&ATable), FTopLevelColumn(ATopLevelColumn), FColumn(AColumn), FTopRowIndex(ATopRowIndex),
-      FVerticalBorderPositions(std::move(AVerticalBorderPositions)),
-      FParentTableCellViewInfo(AParentTableCellViewInfo), FFirstContentInParentCell(AFirstContentInParentCell) {}
+      FVerticalBorderPositions(std::move(AVerticalBorderPositions)), FParentTableCellViewInfo(AParentTableCellViewInfo),
+      FFirstContentInParentCell(AFirstContentInParentCell) {}
 
 TdxTableViewInfo::~TdxTableViewInfo() {
   if (FIsNested) TdxReferencedObject::Release(FColumn);
@@ -146,7 +146,8 @@ void RemoveCellContent(TdxColumn& ATopLevelColumn, const TdxTableCellViewInfo& A
   const TdxTableViewInfoCollection& inner = ACell.InnerTables();
   for (int32_t i = inner.Count() - 1; i >= 0; --i) {
     const TdxReference<TdxTableViewInfo> piece(inner.GetItem(i));
-    for (int32_t j = piece->Cells().Count() - 1; j >= 0; --j) RemoveCellContent(ATopLevelColumn, *piece->Cells().GetItem(j));
+    for (int32_t j = piece->Cells().Count() - 1; j >= 0; --j)
+      RemoveCellContent(ATopLevelColumn, *piece->Cells().GetItem(j));
     if (TdxTableViewInfoCollection* tables = ATopLevelColumn.GetInnerTables()) tables->Remove(piece.Get());
   }
 }
@@ -186,10 +187,9 @@ void TdxTableViewInfo::CreateAnchorCorner(const TdxDocumentModelUnitToLayoutUnit
     const int32_t column = left ? left->EndColumnIndex() + 1 : right->FStartColumnIndex;
     TdxTableCellVerticalBorderViewInfo* above = GetVerticalBorderByColumnIndex(ARowAbove, column);
     TdxTableCellVerticalBorderViewInfo* below = GetVerticalBorderByColumnIndex(ARowBelow, column);
-    auto corner = TdxCornerViewInfoBase::CreateCorner(AConverter, left ? left->FBorder : nullptr,
-                                                      above ? above->GetBorder() : nullptr,
-                                                      right ? right->FBorder : nullptr,
-                                                      below ? below->GetBorder() : nullptr, 0);
+    auto corner = TdxCornerViewInfoBase::CreateCorner(
+        AConverter, left ? left->FBorder : nullptr, above ? above->GetBorder() : nullptr,
+        right ? right->FBorder : nullptr, below ? below->GetBorder() : nullptr, 0);
     if (above) above->SetCornerAtBottom(corner.get());
     if (below) below->SetCornerAtTop(corner.get());
     AAnchor.Corners().push_back(std::move(corner));
@@ -200,7 +200,8 @@ void TdxTableViewInfo::CreateAnchorCorner(const TdxDocumentModelUnitToLayoutUnit
 
 void TdxTableViewInfo::ExportTo(IdxDocumentLayoutExporter& AExporter) {
   for (int32_t i = 0; i < FRows.Count(); ++i)
-    if (TdxTableRowViewInfoBase* row = FRows.GetItem(i); row && AExporter.IsTableRowVisible(*row)) row->ExportTo(AExporter);
+    if (TdxTableRowViewInfoBase* row = FRows.GetItem(i); row && AExporter.IsTableRowVisible(*row))
+      row->ExportTo(AExporter);
   for (int32_t i = 0; i < FAnchors.Count(); ++i)
     if (TdxTableCellVerticalAnchor* anchor = FAnchors.GetItem(i); anchor && AExporter.IsAnchorVisible(*anchor))
       ExportAnchorBorders(AExporter, *anchor);
@@ -209,7 +210,8 @@ void TdxTableViewInfo::ExportTo(IdxDocumentLayoutExporter& AExporter) {
       ExportAnchorCorner(AExporter, *anchor);
 }
 
-void TdxTableViewInfo::ExportAnchorBorders(IdxDocumentLayoutExporter& AExporter, const TdxTableCellVerticalAnchor& AAnchor) {
+void TdxTableViewInfo::ExportAnchorBorders(IdxDocumentLayoutExporter& AExporter,
+                                           const TdxTableCellVerticalAnchor& AAnchor) {
   const TdxHorizontalCellBordersInfoList* segments = AAnchor.CellBorders();
   if (!segments) return;
   const auto& corners = AAnchor.Corners();
@@ -221,14 +223,15 @@ void TdxTableViewInfo::ExportAnchorBorders(IdxDocumentLayoutExporter& AExporter,
   }
 }
 
-void TdxTableViewInfo::ExportAnchorCorner(IdxDocumentLayoutExporter& AExporter, TdxTableCellVerticalAnchor& AAnchor) const {
+void TdxTableViewInfo::ExportAnchorCorner(IdxDocumentLayoutExporter& AExporter,
+                                          TdxTableCellVerticalAnchor& AAnchor) const {
   const TdxHorizontalCellBordersInfoList* segments = AAnchor.CellBorders();
   if (!segments || segments->empty()) return;
   const size_t count = segments->size();
   auto& corners = AAnchor.Corners();
   for (size_t i = 0; i < corners.size(); ++i) {
-    const int32_t x = i < count ? GetColumnLeft((*segments)[i].FStartColumnIndex)
-                                : GetColumnRight(segments->back().EndColumnIndex());
+    const int32_t x =
+        i < count ? GetColumnLeft((*segments)[i].FStartColumnIndex) : GetColumnRight(segments->back().EndColumnIndex());
     corners[i]->Export(AExporter, x, AAnchor.VerticalPosition());
   }
 }

@@ -6,6 +6,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 int32_t GetActualCellSpacing(const TdxTableRow& ARow) {
   const TdxCellSpacing& spacing = ARow.GetCellSpacing();
@@ -33,7 +34,8 @@ TdxTableCellVerticalAnchor* TdxTableCellVerticalAnchorCollection::GetItem(int32_
   return AIndex >= 0 && AIndex < Count() ? FAnchors[static_cast<size_t>(AIndex)].get() : nullptr;
 }
 
-void TdxTableCellVerticalAnchorCollection::SetItem(int32_t AIndex, std::unique_ptr<TdxTableCellVerticalAnchor> AAnchor) {
+void TdxTableCellVerticalAnchorCollection::SetItem(int32_t AIndex,
+                                                   std::unique_ptr<TdxTableCellVerticalAnchor> AAnchor) {
   if (AIndex >= Count()) FAnchors.resize(static_cast<size_t>(AIndex) + 1);
   auto& slot = FAnchors[static_cast<size_t>(AIndex)];
   if (slot != AAnchor) slot = std::move(AAnchor);
@@ -45,18 +47,16 @@ void TdxTableCellVerticalAnchorCollection::RemoveAnchors(int32_t AStartIndex, in
 }
 
 void TdxTableCellVerticalAnchorCollection::ShiftForward(int32_t AFrom, int32_t ADelta) {
+  if (ADelta <= 0) return;
+  AFrom = std::clamp(AFrom, 0, Count());
   FAnchors.resize(FAnchors.size() + static_cast<size_t>(ADelta));
   std::move_backward(FAnchors.begin() + AFrom, FAnchors.end() - ADelta, FAnchors.end());
 }
 
 int32_t TdxTableCellVerticalAnchorCollection::GetAnchorIndex(int32_t AY) const {
-  const auto found = std::lower_bound(FAnchors.begin(), FAnchors.end(), AY,
-                                      [](const auto& AAnchor, int32_t AValue) {
-                                        return AAnchor->VerticalPosition() < AValue;
-                                      });
-  const auto index = static_cast<int32_t>(found - FAnchors.begin());
-  if (found != FAnchors.end() && (*found)->VerticalPosition() == AY) return index;
-  return std::min(index - 1, Count() - 1);
+  bool found = false;
+  const int32_t index = BinarySearchBoxes(*this, TdxTableCellVerticalAnchorYComparable(AY), &found);
+  return found ? index : std::min(index - 1, Count() - 1);
 }
 
 void TdxTableCellVerticalAnchorCollection::MoveVertically(int32_t ADeltaY) const {
@@ -153,6 +153,7 @@ void TdxTableRowViewInfoNoCellSpacing::ExportTo(IdxDocumentLayoutExporter& AExpo
 }
 
 TdxRect TdxTableRowViewInfoNoCellSpacing::GetBounds() const {
+  if (!HasAnchors()) return {};
   const TdxTableViewInfo& piece = TableViewInfo();
   TdxTableRow& row = Row();
   const TdxTableCellVerticalAnchor* bottom = BottomAnchor();
@@ -164,22 +165,20 @@ TdxRect TdxTableRowViewInfoNoCellSpacing::GetBounds() const {
 }
 
 int32_t TdxTableRowViewInfoNoCellSpacing::GetBorderIndexByColumnIndex(int32_t ALayoutBorderIndex) const {
-  const auto found = std::lower_bound(FVerticalBorders.begin(), FVerticalBorders.end(), ALayoutBorderIndex,
-                                      [](const auto& ABorder, int32_t AValue) {
-                                        return ABorder->LayoutBorderIndex() < AValue;
-                                      });
+  const auto found =
+      std::lower_bound(FVerticalBorders.begin(), FVerticalBorders.end(), ALayoutBorderIndex,
+                       [](const auto& ABorder, int32_t AValue) { return ABorder->LayoutBorderIndex() < AValue; });
   return static_cast<int32_t>(found - FVerticalBorders.begin());
 }
 
 TdxRect TdxTableRowViewInfoNoCellSpacing::GetVerticalBorderBounds(int32_t ALayoutBorderIndex) const {
   const int32_t index = GetBorderIndexByColumnIndex(ALayoutBorderIndex);
-  if (index >= static_cast<int32_t>(FVerticalBorders.size())) return {};
+  if (index >= static_cast<int32_t>(FVerticalBorders.size()) || !HasAnchors()) return {};
   const TdxTableCellVerticalBorderViewInfo& border = *FVerticalBorders[static_cast<size_t>(index)];
   if (border.LayoutBorderIndex() != ALayoutBorderIndex) return {};
   TdxRect result = border.GetBounds(TableViewInfo());
   const int32_t width =
-      border.GetBorder() ? border.GetConverter().ToLayoutUnits(GetActualBorderWidth(*border.GetBorder()))
-                         : 0;
+      border.GetBorder() ? border.GetConverter().ToLayoutUnits(GetActualBorderWidth(*border.GetBorder())) : 0;
   result.Left -= width / 2;
   result.Right = result.Left + width;
   return result;
@@ -194,7 +193,7 @@ int32_t TdxTableRowViewInfoWithCellSpacing::LayoutSpacing() const {
 }
 
 TdxRect TdxTableRowViewInfoWithCellSpacing::GetBounds() const {
-  if (Cells().Count() == 0) return {};
+  if (Cells().Count() == 0 || !HasAnchors()) return {};
   const int32_t s = LayoutSpacing();
   int32_t top = TopAnchor()->VerticalPosition();
   const TdxTableRowViewInfoBase* previous = GetPrevious();
@@ -206,6 +205,7 @@ TdxRect TdxTableRowViewInfoWithCellSpacing::GetBounds() const {
 }
 
 TdxRect TdxTableRowViewInfoWithCellSpacing::GetVerticalBorderBounds(int32_t ALayoutBorderIndex) const {
+  if (!HasAnchors()) return {};
   const TdxTableViewInfo& piece = TableViewInfo();
   TdxTableRow& row = Row();
   const TdxTableCell* before = nullptr;
@@ -218,8 +218,7 @@ TdxRect TdxTableRowViewInfoWithCellSpacing::GetVerticalBorderBounds(int32_t ALay
     if (column == ALayoutBorderIndex) before = cell;
   }
   const int32_t modelWidth = (before ? GetActualBorderWidth(before->GetActualRightCellBorder()) : 0) +
-                             (after ? GetActualBorderWidth(after->GetActualLeftCellBorder()) : 0) +
-                             FCellSpacing;
+                             (after ? GetActualBorderWidth(after->GetActualLeftCellBorder()) : 0) + FCellSpacing;
   const int32_t width = ConverterOf(piece.Table()).ToLayoutUnits(modelWidth);
   const int32_t x = piece.GetAlignedPosition(ALayoutBorderIndex) - width / 2;
   return {x, TopAnchor()->VerticalPosition(), x + width, BottomAnchor()->VerticalPosition()};
@@ -258,11 +257,9 @@ void TdxTableRowViewInfoWithCellSpacing::ExportCellBorders(IdxDocumentLayoutExpo
   leftBorder.TakeCorners(std::move(topLeft), std::move(bottomLeft));
   TdxRightTableCellBorderViewInfo rightBorder(ACell);
   rightBorder.TakeCorners(std::move(topRight), std::move(bottomRight));
-  for (TdxTableBorderViewInfoBase* border : {static_cast<TdxTableBorderViewInfoBase*>(&leftBorder),
-                                             static_cast<TdxTableBorderViewInfoBase*>(&rightBorder),
-                                             static_cast<TdxTableBorderViewInfoBase*>(&topBorder),
-                                             static_cast<TdxTableBorderViewInfoBase*>(&bottomBorder)})
-    border->ExportTo(TableViewInfo(), AExporter);
+  const std::initializer_list<TdxTableBorderViewInfoBase*> borders{&leftBorder, &rightBorder, &topBorder,
+                                                                    &bottomBorder};
+  for (TdxTableBorderViewInfoBase* border : borders) border->ExportTo(TableViewInfo(), AExporter);
 }
 
 void TdxTableRowViewInfoWithCellSpacing::ExportTableBorders(IdxDocumentLayoutExporter& AExporter) {
@@ -303,15 +300,22 @@ void TdxTableRowViewInfoWithCellSpacing::ExportTableBorders(IdxDocumentLayoutExp
   }
 }
 
+int32_t TdxTableRowAnchorComparable::CompareTo(const TdxTableRowViewInfoBase& ARow) const {
+  if (FY < ARow.TopAnchor()->VerticalPosition()) return 1;
+  const TdxTableCellVerticalAnchor& bottom = *ARow.BottomAnchor();
+  const int32_t indent = &ARow.Row() == FTableRow ? bottom.BottomTextIndent() : 0;
+  return FY > bottom.VerticalPosition() + indent ? -1 : 0;
+}
+
 // ---- cells ---------------------------------------------------------------------------
 
 TdxTableCellViewInfo::TdxTableCellViewInfo(TdxTableViewInfo& ATableViewInfo, TdxTableCell& ACell, int32_t ALeft,
                                            int32_t AWidth, int32_t ATextWidth, int32_t ATextLeft, int32_t ATextOffset,
-                                           int32_t ATopAnchorIndex, int32_t ABottomAnchorIndex,
-                                           int32_t AStartRowIndex, int32_t ARowSpan)
+                                           int32_t ATopAnchorIndex, int32_t ABottomAnchorIndex, int32_t AStartRowIndex,
+                                           int32_t ARowSpan)
     : FTableViewInfo(&ATableViewInfo), FLeft(ALeft), FWidth(AWidth), FTextWidth(ATextWidth), FTextLeft(ATextLeft),
-      FTextOffset(ATextOffset), FCell(&ACell), FTopAnchorIndex(ATopAnchorIndex),
-      FBottomAnchorIndex(ABottomAnchorIndex), FRowSpan(ARowSpan), FStartRowIndex(AStartRowIndex) {}
+      FTextOffset(ATextOffset), FCell(&ACell), FTopAnchorIndex(ATopAnchorIndex), FBottomAnchorIndex(ABottomAnchorIndex),
+      FRowSpan(ARowSpan), FStartRowIndex(AStartRowIndex) {}
 
 TdxRect TdxTableCellViewInfo::GetBackgroundBounds() const { return FTableViewInfo->GetCellBounds(*this); }
 TdxRect TdxTableCellViewInfo::GetBounds() const { return FTableViewInfo->GetCellBounds(*this); }
@@ -363,8 +367,8 @@ namespace {
 int32_t FindRow(const TdxRowCollection& ARows, const TdxCustomPieceTable& APieceTable, int32_t ALogPosition,
                 bool& AFoundExactly) {
   const int32_t index = ARows.BinarySearchBoxIndex(APieceTable, ALogPosition);
-  AFoundExactly = index < ARows.GetCount() &&
-                  ARows.GetItem(index)->GetFirstPosition(APieceTable).LogPosition() <= ALogPosition;
+  AFoundExactly =
+      index < ARows.GetCount() && ARows.GetItem(index)->GetFirstPosition(APieceTable).LogPosition() <= ALogPosition;
   return index;
 }
 
@@ -383,13 +387,10 @@ int32_t FirstRowIndex(const TdxRowCollection& ARows, const TdxTableCell& ACell) 
   return FindRow(ARows, pieceTable, paragraph.GetLogPosition(), exactly);
 }
 
-// Whether the row's paragraph lies in ACell, at any depth.
+// Whether the row's paragraph lies in ACell, at any depth: a nested cell's paragraphs lie
+// within the range of the cell that holds its table.
 bool RowBelongsToCell(const TdxRow& ARow, const TdxTableCell& ACell) {
-  const auto* paragraph = dynamic_cast<const TdxSimpleParagraph*>(ARow.Paragraph());
-  for (const TdxTableCell* cell = paragraph ? paragraph->GetCellCore() : nullptr; cell;
-       cell = cell->GetTable()->ParentCell())
-    if (cell == &ACell) return true;
-  return false;
+  return ARow.Paragraph() && ACell.ContainsParagraph(ARow.Paragraph()->GetIndex());
 }
 
 }  // namespace
@@ -397,7 +398,8 @@ bool RowBelongsToCell(const TdxRow& ARow, const TdxTableCell& ACell) {
 std::vector<TdxRow*> TdxTableCellViewInfo::GetRows(const TdxRowCollection& ARows, const TdxTableCell& ACell) {
   std::vector<TdxRow*> result;
   const int32_t last = LastRowIndex(ARows, ACell);
-  for (int32_t i = FirstRowIndex(ARows, ACell); i <= last && i < ARows.GetCount(); ++i) result.push_back(ARows.GetItem(i));
+  for (int32_t i = FirstRowIndex(ARows, ACell); i <= last && i < ARows.GetCount(); ++i)
+    result.push_back(ARows.GetItem(i));
   return result;
 }
 
@@ -423,7 +425,8 @@ TdxRow* TdxTableCellViewInfo::GetLastRow(const TdxColumn& AColumn) const {
 
 void TdxTableCellViewInfo::AddInnerTable(TdxTableViewInfo& ATableViewInfo) {
   FInnerTables.Add(&ATableViewInfo);
-  if (FTableViewInfo->Column() && ATableViewInfo.Column()) FTableViewInfo->Column()->ChildBoxes().Add(ATableViewInfo.Column());
+  if (FTableViewInfo->Column() && ATableViewInfo.Column())
+    FTableViewInfo->Column()->ChildBoxes().Add(ATableViewInfo.Column());
 }
 
 void TdxTableCellViewInfo::RemoveInnerTable(TdxTableViewInfo& ATableViewInfo) {

@@ -87,6 +87,7 @@ private:
 class TdxTableCellVerticalAnchorCollection {
 public:
   int32_t Count() const { return static_cast<int32_t>(FAnchors.size()); }
+  int32_t GetCount() const { return Count(); }
   // None at or beyond the count.
   TdxTableCellVerticalAnchor* GetItem(int32_t AIndex) const;
   // Pads with empty slots up to AIndex; a different anchor there is freed.
@@ -173,6 +174,8 @@ public:
   int32_t BottomAnchorIndex() const { return TopAnchorIndex() + 1; }
   TdxTableCellVerticalAnchor* TopAnchor() const;
   TdxTableCellVerticalAnchor* BottomAnchor() const;
+  // Both lines are in place; a row being built may still miss its bottom one.
+  bool HasAnchors() const { return TopAnchor() && BottomAnchor(); }
   // The neighbouring rows of the same piece; none at its ends.
   TdxTableRowViewInfoBase* GetPrevious() const;
   TdxTableRowViewInfoBase* GetNext() const;
@@ -319,6 +322,45 @@ private:
   TdxTableCellViewInfo* FCellViewInfo;
 };
 
+// ---- comparables ----------------------------------------------------------------------
+// As the box comparables: CompareTo is positive when the item lies after the value.
+
+class TdxTableCellVerticalAnchorYComparable {
+public:
+  explicit TdxTableCellVerticalAnchorYComparable(int32_t AY) : FY(AY) {}
+  int32_t CompareTo(const TdxTableCellVerticalAnchor& AAnchor) const {
+    return AAnchor.VerticalPosition() > FY ? 1 : AAnchor.VerticalPosition() < FY ? -1 : 0;
+  }
+
+private:
+  int32_t FY;
+};
+
+// A row holds the y from its top line to its bottom line; the bottom line of the model
+// row searched for reaches down by its bottom text indent.
+class TdxTableRowAnchorComparable {
+public:
+  TdxTableRowAnchorComparable(int32_t AY, const TdxTableRow* ATableRow) : FY(AY), FTableRow(ATableRow) {}
+  int32_t CompareTo(const TdxTableRowViewInfoBase& ARow) const;
+
+private:
+  int32_t FY;
+  const TdxTableRow* FTableRow;
+};
+
+// A cell holds the x from its left to its left plus its width.
+class TdxTableCellAnchorComparable {
+public:
+  explicit TdxTableCellAnchorComparable(int32_t AX) : FX(AX) {}
+  int32_t CompareTo(const TdxTableCellViewInfo& ACell) const {
+    if (FX < ACell.Left()) return 1;
+    return FX > ACell.Left() + ACell.Width() ? -1 : 0;
+  }
+
+private:
+  int32_t FX;
+};
+
 // ---- the piece -----------------------------------------------------------------------
 
 class TdxTableViewInfo : public TdxReferencedObject {
@@ -367,7 +409,9 @@ public:
   TdxTableCellViewInfo* ParentTableCellViewInfo() const { return FParentTableCellViewInfo; }
   bool FirstContentInParentCell() const { return FFirstContentInParentCell; }
   TdxFloatingObjectsLayout* AssociatedFloatingObjectsLayout() const { return FAssociatedFloatingObjectsLayout; }
-  void SetAssociatedFloatingObjectsLayout(TdxFloatingObjectsLayout* AValue) { FAssociatedFloatingObjectsLayout = AValue; }
+  void SetAssociatedFloatingObjectsLayout(TdxFloatingObjectsLayout* AValue) {
+    FAssociatedFloatingObjectsLayout = AValue;
+  }
 
   // Geometry; absolute unless said otherwise.
   int32_t GetColumnLeft(int32_t AIndex) const { return GetAlignedPosition(AIndex); }

@@ -48,8 +48,8 @@ protected:
   static void SetAllBorders(TdxTable& ATable, TdxBorderLineStyle AStyle, int32_t AWidth) {
     ATable.ForEachCell([&](TdxTableCell& ACell) {
       TdxTableCellBorders& borders = ACell.Properties().Borders();
-      for (TdxBorderBase* border : {&borders.GetLeftBorder(), &borders.GetTopBorder(), &borders.GetRightBorder(),
-                                    &borders.GetBottomBorder()})
+      for (TdxBorderBase* border :
+           {&borders.GetLeftBorder(), &borders.GetTopBorder(), &borders.GetRightBorder(), &borders.GetBottomBorder()})
         SetBorder(*border, AStyle, AWidth);
     });
   }

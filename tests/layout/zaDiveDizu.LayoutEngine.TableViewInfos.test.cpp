@@ -1,5 +1,6 @@
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 
+#include "layout/LayoutTestBoxes.h"
 #include "layout/TestTableViewInfos.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,8 @@ public:
   }
 
   void ExportTableBorder(TdxTableBorderViewInfoBase& ABorder, const TdxRect& ABounds) override {
-    Events.push_back({ABorder.GetBorderType() & TdxBorderTypes::Left ? "vertical" : "horizontal", ABounds, &ABorder});
+    Events.push_back(
+        {ABorder.GetBorderType() & TdxBorderTypes::Vertical ? "vertical" : "horizontal", ABounds, &ABorder});
   }
   void ExportTableBorderCorner(TdxCornerViewInfoBase& ACorner, int32_t AX, int32_t AY) override {
     Events.push_back({"corner", {AX, AY, AX, AY}, &ACorner});
@@ -99,6 +101,37 @@ TEST_F(TableViewInfosTest, APieceHasOneAnchorMoreThanRowsAndKnowsItsRowRange) {
   EXPECT_EQ(piece->GetColumnLeft(1), 1100);
   EXPECT_EQ(piece->GetColumnRight(1), 2100);
   EXPECT_EQ(piece->GetRowBounds(*piece->Rows().GetItem(0)), (TdxRect{100, 0, 2100, 100}));
+  // A row whose bottom line is not there yet has no bounds.
+  piece->Anchors().RemoveAnchors(3, 1);
+  EXPECT_EQ(piece->Rows().GetItem(2)->GetBounds(), TdxRect{});
+}
+
+TEST_F(TableViewInfosTest, RowsAndCellsAreFoundByPoint) {
+  TdxTable& table = AddTable(2, 2);
+  const auto piece = MakePiece(table);
+  AddRows(*piece, 2);
+  piece->Anchors().GetItem(2)->SetBottomTextIndent(30);
+  AddCell(*piece, 0, 0);
+  AddCell(*piece, 0, 1);
+  TdxTableRow* last = table.Rows().GetItem(1);
+  struct TCase {
+    int32_t Y;
+    const TdxTableRow* Row;
+    int32_t Index;
+    bool Found;
+  };
+  for (const TCase c : {TCase{50, nullptr, 0, true},
+                        {150, nullptr, 1, true},
+                        {220, nullptr, 2, false},
+                        {220, last, 1, true},
+                        {-1, nullptr, 0, false}}) {
+    bool found = false;
+    EXPECT_EQ(BinarySearchBoxes(piece->Rows(), TdxTableRowAnchorComparable(c.Y, c.Row), &found), c.Index) << c.Y;
+    EXPECT_EQ(found, c.Found) << c.Y;
+  }
+  // Cells at x 100 .. 1100 and 1100 .. 2100.
+  EXPECT_EQ(BinarySearchBoxes(piece->Rows().GetItem(0)->Cells(), TdxTableCellAnchorComparable(1500)), 1);
+  EXPECT_EQ(BinarySearchBoxes(piece->Rows().GetItem(0)->Cells(), TdxTableCellAnchorComparable(50)), 0);
 }
 
 TEST_F(TableViewInfosTest, AnchorsAreLookedUpByLineAndShiftedWithEmptySlots) {
@@ -137,6 +170,10 @@ TEST_F(TableViewInfosTest, ARowOfNCellsHasNPlusOneVerticalBordersUnlessItIsSpace
   EXPECT_EQ(indices, (std::vector<int32_t>{1, 2, 4, 5}));
   EXPECT_EQ(piece->GetVerticalBorderByColumnIndex(&plain, 4), plain.VerticalBorders()[2].get());
   EXPECT_EQ(piece->GetVerticalBorderByColumnIndex(&plain, 3), nullptr);
+  // A line as wide as the winning border, centred on its grid position.
+  SetBorder(row.Cells().GetItem(0)->Properties().Borders().GetRightBorder(), S::Single, 30);
+  piece->Rows().GetItem(0)->CalculateVerticalBorders();
+  EXPECT_EQ(plain.GetVerticalBorderBounds(2), (TdxRect{2085, 0, 2115, 100}));
   const TdxTableRowViewInfoWithCellSpacing spaced(*piece, 20, 0);
   EXPECT_TRUE(spaced.VerticalBorders().empty());
 }
@@ -162,6 +199,32 @@ TEST_F(TableViewInfosTest, ExportDrawsVerticalBordersThenHorizontalSegmentsThenC
   EXPECT_TRUE(first.HasStartCorner());
 }
 
+TEST_F(TableViewInfosTest, ASpacedRowDrawsTheTableFrameThenEachCellsOwnFrameWithItsCorners) {
+  TdxTable& table = AddTable(1, 2);
+  SetAllBorders(table, S::Single, 10);
+  TdxTableBorders& frame = table.Properties().Borders();
+  for (TdxBorderBase* border :
+       {&frame.GetLeftBorder(), &frame.GetTopBorder(), &frame.GetRightBorder(), &frame.GetBottomBorder()})
+    SetBorder(*border, S::Single, 10);
+  const auto piece = MakePiece(table);
+  for (int32_t k = 0; k < 2; ++k)
+    piece->Anchors().SetItem(k, std::make_unique<TdxTableCellVerticalAnchor>(100 * k, nullptr, 0));
+  piece->Rows().Add(std::make_unique<TdxTableRowViewInfoWithCellSpacing>(*piece, 20, 0));
+  AddCell(*piece, 0, 0);
+  AddCell(*piece, 0, 1);
+  piece->Complete(0, 0);
+  TTableRecorder recorder;
+  piece->ExportTo(recorder);
+  const std::vector<std::string> frameRuns{"corner x4", "vertical x2", "horizontal x2"};
+  std::vector<std::string> expected;
+  for (int32_t i = 0; i < 3; ++i) expected.insert(expected.end(), frameRuns.begin(), frameRuns.end());
+  EXPECT_EQ(recorder.Runs(), expected);
+  // The table's frame runs the spacing (20) outside the cells.
+  EXPECT_EQ(recorder.Events[4].Bounds, (TdxRect{80, 0, 2120, 120}));
+  EXPECT_EQ(recorder.Events[0].Bounds, (TdxRect{80, 0, 80, 0}));
+  EXPECT_EQ(piece->Rows().GetItem(0)->GetVerticalBorderBounds(1), (TdxRect{1080, 0, 1120, 100}));
+}
+
 TEST_F(TableViewInfosTest, AMergedCellsBackgroundIsPaintedOnceByItsFirstRow) {
   TdxTable& table = AddTable(2, 2);
   const auto piece = MakePiece(table);
@@ -173,8 +236,8 @@ TEST_F(TableViewInfosTest, AMergedCellsBackgroundIsPaintedOnceByItsFirstRow) {
   piece->ExportBackground(recorder);
   std::vector<const void*> objects;
   for (const auto& event : recorder.Events) objects.push_back(event.Object);
-  EXPECT_EQ(objects, (std::vector<const void*>{piece->Rows().GetItem(0), piece->Rows().GetItem(1), &merged, &top,
-                                               &bottom}));
+  EXPECT_EQ(objects,
+            (std::vector<const void*>{piece->Rows().GetItem(0), piece->Rows().GetItem(1), &merged, &top, &bottom}));
 }
 
 TEST_F(TableViewInfosTest, CellBoundsStartAboveTheTextByTheTopBorderAndMargin) {
@@ -203,14 +266,39 @@ TEST_F(TableViewInfosTest, ACellRunningOnFromThePreviousPieceIntoTheNextIsNotSin
   middle->SetPrevTableViewInfo(first.Get());
   middle->SetNextTableViewInfo(last.Get());
   last->SetPrevTableViewInfo(middle.Get());
-  const TdxTableCellViewInfo& through = *middle->Cells().Add(
-      std::make_unique<TdxTableCellViewInfo>(*middle, *table.Rows().GetItem(1)->GetFirstCell(), 100, 1000, 900, 150, 0,
-                                             0, 2, 1, 4));
+  TdxTableCellViewInfo& through = *middle->Cells().Add(std::make_unique<TdxTableCellViewInfo>(
+      *middle, *table.Rows().GetItem(1)->GetFirstCell(), 100, 1000, 900, 150, 0, 0, 2, 1, 4));
   EXPECT_TRUE(through.IsStartOnPreviousTableViewInfo());
   EXPECT_TRUE(through.IsEndOnNextTableViewInfo());
   EXPECT_FALSE(through.GetSingleColumn());
+  // A column whose first text row lies in such a cell continues the table.
+  EXPECT_FALSE(Column->IsIntersectedWithPrevColumn());
+  middle->Rows().GetItem(0)->Cells().Add(&through);
+  Column->GetRows().Add(std::make_unique<TdxTableCellRow>(&through));
+  EXPECT_TRUE(Column->IsIntersectedWithPrevColumn());
   const TdxTableCellViewInfo& own = AddCell(*first, 0, 0);
   EXPECT_TRUE(own.GetSingleColumn());
+}
+
+TEST_F(TableViewInfosTest, ACellFindsItsTextRowsInTheColumn) {
+  TdxTable& table = AddTable(2, 1);
+  const auto piece = MakePiece(table);
+  AddRows(*piece, 2);
+  const TdxTableCellViewInfo& first = AddCell(*piece, 0, 0);
+  const TdxTableCellViewInfo& second = AddCell(*piece, 1, 0);
+  // One row per paragraph mark: the two cells' and the one after the table.
+  for (int32_t paragraph = 0; paragraph < 3; ++paragraph) {
+    TdxRow* row = Column->GetRows().Add(std::make_unique<TdxRow>());
+    row->SetParagraph(static_cast<TdxCustomParagraph*>(Story().Paragraphs()->GetItemBase(paragraph)));
+    row->Boxes().Add(NewBox({paragraph, 0, 0}, {paragraph, 0, 0}));
+  }
+  EXPECT_EQ(second.GetRows(*Column), (std::vector<TdxRow*>{Column->GetRows().GetItem(1)}));
+  EXPECT_EQ(second.GetFirstRowIndex(*Column), 1);
+  EXPECT_EQ(second.GetLastRow(*Column), Column->GetRows().GetItem(1));
+  EXPECT_EQ(first.GetFirstRow(*Column), Column->GetRows().GetItem(0));
+  EXPECT_EQ(first.GetLastRowIndex(*Column), 0);
+  Column->GetRows().Delete(0);
+  EXPECT_EQ(first.GetFirstRowIndex(*Column), -1);
 }
 
 TEST_F(TableViewInfosTest, RemovingRowsDropsTheirCellsTextRowsAndLaterAnchors) {
@@ -242,9 +330,9 @@ TEST_F(TableViewInfosTest, CompletingANestedPieceLeftWithoutRowsDropsItFromItsPa
     TdxTableCellViewInfo& parentCell = AddCell(*parent, 0, 0);
     const auto cellColumn = MakeReferenced<TdxColumn>();
     const auto nested = MakeReferenced<TdxTableViewInfo>(
-        inner, Column.Get(), cellColumn.Get(), std::make_unique<TdxVerticalBorderPositions>(
-                                                   std::vector<int32_t>{0, 500}, std::vector<int32_t>{0, 500}),
-        0, &parentCell, firstContent);
+        inner, Column.Get(), cellColumn.Get(),
+        std::make_unique<TdxVerticalBorderPositions>(std::vector<int32_t>{0, 500}, std::vector<int32_t>{0, 500}), 0,
+        &parentCell, firstContent);
     nested->SetIsNested(true);
     EXPECT_EQ(cellColumn->ReferenceCount(), 2);
     AddRows(*nested, 1);
@@ -258,6 +346,24 @@ TEST_F(TableViewInfosTest, CompletingANestedPieceLeftWithoutRowsDropsItFromItsPa
     EXPECT_EQ(Column->ChildBoxes().GetCount(), 0) << firstContent;
     EXPECT_EQ(parentCell.HasContent(), firstContent);
   }
+}
+
+TEST_F(TableViewInfosTest, ANestedPieceHeldOnlyByItsParentCellOutlivesItsOwnCompletion) {
+  TdxTable& outer = AddTable(1, 1);
+  TdxTable& inner = AddTable(1, 1);
+  const auto parent = MakePiece(outer);
+  AddRows(*parent, 1);
+  TdxTableCellViewInfo& parentCell = AddCell(*parent, 0, 0);
+  auto nested = MakePiece(inner, 0, &parentCell, true);
+  nested->SetIsNested(true);
+  AddRows(*nested, 1);
+  AddCell(*nested, 0, 0).SetHasContent(true);
+  parentCell.AddInnerTable(*nested);
+  TdxTableViewInfo& piece = *nested;
+  nested.Reset();
+  piece.Complete(0, 0);
+  EXPECT_EQ(parentCell.InnerTables().Count(), 0);
+  EXPECT_TRUE(parentCell.HasContent());
 }
 
 TEST_F(TableViewInfosTest, AColumnDropsEmptyPiecesButNeverItsFirst) {
