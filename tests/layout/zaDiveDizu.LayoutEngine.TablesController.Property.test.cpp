@@ -94,7 +94,8 @@ protected:
   }
 
   std::mt19937 FRandom;
-  // Vertical merges over a row split between pages still fail (see the merge test below).
+  // Random vertical merges over rows that split between pages still end in the internal
+  // error (a cell continuing into a piece that does not start with its row); left out here.
   bool FMerges = false;
   std::vector<TdxTable*> FTables;
 };
