@@ -1,15 +1,19 @@
-// Primary layout of a generated 500-page document: from scratch (every paragraph cut,
-// measured and placed), and again after a one-character edit on page 250, where only
-// the pages from the edit on are laid out again.
+// Primary layout of a generated 500-page document with 200 tables: from scratch (every
+// paragraph cut, measured and placed), and again after a one-character edit on page 250,
+// in the text and in a table, where only the pages from the edit (or from the table's
+// first piece) on are laid out again.
 
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentFormatter.h"
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
+#include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -17,6 +21,9 @@ namespace {
 
 constexpr int32_t Pages = 500;
 constexpr int32_t EditedPage = 250;
+constexpr int32_t Tables = 200;
+constexpr int32_t TableRows = 6;
+constexpr int32_t TableCells = 3;
 
 std::u16string ParagraphText(int32_t AIndex) {
   static constexpr std::u16string_view Words[] = {
@@ -37,6 +44,10 @@ public:
     // Paragraphs enough for the pages: each layout tells how many a page holds.
     int32_t count = 100;
     AddParagraphs(0, count);
+    FormatFromScratch();
+    AddParagraphs(count, count * Pages / PageCount());
+    count = count * Pages / PageCount();
+    AddTables(count);
     for (FormatFromScratch(); PageCount() < Pages; FormatFromScratch()) {
       const int32_t more = (Pages - PageCount()) * count / PageCount() + 1;
       AddParagraphs(count, count + more);
@@ -56,10 +67,22 @@ public:
   }
   // One character typed at (and, the next time, removed from) the start of page 250; the
   // number of pages laid out again.
-  int32_t EditAndFormat() {
+  int32_t EditAndFormat() { return EditAndFormat(FirstParagraphOnPage()); }
+  // The same in the first cell of the first table piece from page 250 on.
+  int32_t EditTableAndFormat() {
+    for (int32_t p = EditedPage - 1; p < PageCount(); ++p) {
+      const TdxTableViewInfoCollection* tables =
+          FLayout.Pages().GetItem(p)->Areas().First()->Columns().First()->GetInnerTables();
+      if (tables && tables->Count() > 0) {
+        const TdxTableViewInfo& piece = *tables->First();
+        return EditAndFormat(piece.Table().Rows().GetItem(piece.TopRowIndex())->Cells().First()->StartParagraphIndex());
+      }
+    }
+    return 0;
+  }
+  int32_t EditAndFormat(int32_t AParagraph) {
     TdxPieceTable& story = *FModel.GetPieceTable();
-    TdxPage& page = *FLayout.Pages().GetItem(EditedPage - 1);
-    const int32_t paragraph = page.Areas().First()->Columns().First()->GetRows().First()->GetFirstPosition(story).ParagraphIndex();
+    const int32_t paragraph = AParagraph;
     const int32_t start = story.GetParagraphs()->GetItem(paragraph)->GetLogPosition();
     FModel.BeginUpdate();
     if (FInserted)
@@ -70,13 +93,32 @@ public:
     FInserted = !FInserted;
     TdxDocumentModelPosition from = TdxDocumentModelPosition::FromParagraphStart(&story, paragraph);
     FFormatter->ResetFrom(from);
-    const int32_t kept = FLayout.Pages().GetCount() - 1;
+    const int32_t kept = std::max(0, FLayout.Pages().GetCount() - 1);
     FormatToTheEnd();
     return FLayout.Pages().GetCount() - kept;
   }
   int32_t PageCount() const { return FLayout.Pages().GetCount(); }
 
 private:
+  int32_t FirstParagraphOnPage() const {
+    TdxPage& page = *FLayout.Pages().GetItem(EditedPage - 1);
+    return page.Areas().First()->Columns().First()->GetRows().First()->GetFirstPosition(*FModel.GetPieceTable()).ParagraphIndex();
+  }
+  // Tables of short cells spread evenly over the first AParagraphCount paragraphs.
+  void AddTables(int32_t AParagraphCount) {
+    TdxPieceTable& story = *FModel.GetPieceTable();
+    FModel.BeginUpdate();
+    for (int32_t t = Tables - 1; t >= 0; --t) {
+      const int32_t paragraph = (t + 1) * AParagraphCount / (Tables + 1);
+      TdxTable* table = story.InsertTable(story.GetParagraphs()->GetItem(paragraph)->GetLogPosition(), TableRows,
+                                          TableCells, TdxTableAutoFitBehaviorType::FixedColumnWidth, 2880);
+      for (int32_t c = TableRows * TableCells - 1; c >= 0; --c) {
+        const TdxTableCell& cell = *table->Rows().GetItem(c / TableCells)->Cells().GetItem(c % TableCells);
+        story.InsertText(story.GetParagraphs()->GetItem(cell.StartParagraphIndex())->GetLogPosition(), ParagraphText(c).substr(0, 60));
+      }
+    }
+    FModel.EndUpdate();
+  }
   void AddParagraphs(int32_t AFrom, int32_t ATo) {
     TdxPieceTable& story = *FModel.GetPieceTable();
     FModel.BeginUpdate();
@@ -123,5 +165,14 @@ void BM_LayoutAfterAnEditOnPage250(benchmark::State& AState) {
   AState.counters["pages laid out again"] = again;
 }
 BENCHMARK(BM_LayoutAfterAnEditOnPage250)->Unit(benchmark::kMillisecond);
+
+void BM_LayoutAfterAnEditInATableOnPage250(benchmark::State& AState) {
+  TGeneratedDocument& document = Document();
+  int32_t again = 0;
+  for (auto _ : AState) again = document.EditTableAndFormat();
+  AState.counters["pages"] = document.PageCount();
+  AState.counters["pages laid out again"] = again;
+}
+BENCHMARK(BM_LayoutAfterAnEditInATableOnPage250)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,6 +19,10 @@
 #include <vector>
 
 class TdxCornerViewInfoBase;
+class TdxTableBorderViewInfoBase;
+class TdxTableCellViewInfo;
+class TdxTableRowViewInfoBase;
+class TdxTableCellVerticalAnchor;
 class TdxBookmarkBase;
 class TdxCustomDocumentInterval;
 class TdxFontInfo;
@@ -124,8 +128,12 @@ public:
   virtual void ExportParagraphFrameBox(TdxParagraphFrameBox& ABox) = 0;
   // AX, AY: where the borders meet, in layout units.
   virtual void ExportTableBorderCorner(TdxCornerViewInfoBase& ACorner, int32_t AX, int32_t AY) = 0;
-  virtual bool IsAnchorVisible() = 0;
-  virtual bool IsTableRowVisible() = 0;
+  virtual void ExportTableBorder(TdxTableBorderViewInfoBase& ABorder, const TdxRect& ABounds) = 0;
+  virtual void ExportTableCell(TdxTableCellViewInfo& ACell) = 0;
+  virtual void ExportTableRow(TdxTableRowViewInfoBase& ARow) = 0;
+  // Lets the painter skip what lies outside the area it paints.
+  virtual bool IsAnchorVisible(const TdxTableCellVerticalAnchor& AAnchor) = 0;
+  virtual bool IsTableRowVisible(const TdxTableRowViewInfoBase& ARow) = 0;
 };
 
 // The extended exporter of AExporter; the interface-cast error when it offers none.

@@ -4,6 +4,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 namespace {
 
@@ -256,6 +257,13 @@ void TdxDocumentFormatter::ResetFromTheStartOfRowAtCurrentPage(const TdxDocument
 }
 
 TdxDocumentModelPosition TdxDocumentFormatter::ResetFrom(TdxDocumentModelPosition& AFrom) {
+  // A table is laid out from its start: rows settle their heights and pieces in order.
+  auto& paragraph = static_cast<TdxParagraph&>(*GetPieceTable().GetParagraphs()->GetItem(AFrom.ParagraphIndex()));
+  if (TdxTableCell* cell = paragraph.GetCell()) {
+    TdxTable* table = cell->GetTable();
+    while (table->ParentCell()) table = table->ParentCell()->GetTable();
+    AFrom = TdxDocumentModelPosition::FromParagraphStart(&GetPieceTable(), table->GetStartParagraphIndex());
+  }
   const TdxDocumentModelPosition stale = FController->ResetFrom(AFrom, false);
   Restart(AFrom);
   ChangeState(TType::BeginParagraphFormatting);

@@ -5,9 +5,6 @@
 
 #include <limits>
 
-TdxColumn::TdxColumn() = default;
-TdxColumn::~TdxColumn() = default;
-
 TdxParagraphFrameBoxCollection& TdxColumn::GetParagraphFrames() {
   if (!FParagraphFrames) FParagraphFrames = std::make_unique<TdxParagraphFrameBoxCollection>();
   return *FParagraphFrames;

@@ -144,6 +144,7 @@ TdxDocumentModelPosition TdxContainerBox::GetLastPosition(const TdxCustomPieceTa
 void TdxColumn::MoveVertically(int32_t ADeltaY) {
   TdxNoPositionBox::MoveVertically(ADeltaY);
   FRows.MoveVertically(ADeltaY);
+  MoveTablesVertically(ADeltaY);
   MoveParagraphFramesVertically(ADeltaY);
 }
 

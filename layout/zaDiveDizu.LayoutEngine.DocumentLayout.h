@@ -20,6 +20,9 @@ class TdxSection;
 class TdxCustomParagraph;
 class TdxSimpleParagraph;
 class TdxParagraphFrameBoxCollection;
+class TdxTableViewInfo;
+class TdxTableViewInfoCollection;
+class TdxTableCellViewInfo;
 
 // ---- rows -------------------------------------------------------------------------
 
@@ -195,7 +198,7 @@ public:
     return &GetRangePermissionBoxes();
   }
   // The table cell a cell row belongs to; none here.
-  virtual void* GetCellViewInfo() const { return nullptr; }
+  virtual TdxTableCellViewInfo* GetCellViewInfo() const { return nullptr; }
 
   TdxNumberingListBox* NumberingListBox() const { return GetNumberingListBoxCore(); }
   void SetNumberingListBox(TdxNumberingListBox* AValue);
@@ -289,15 +292,30 @@ public:
   void ClearInvalidatedParagraphFrames(int32_t AFrom);
   void ClearInvalidatedParagraphFramesCore(int32_t AFrom, int32_t ATo);
 
+  // The pieces of tables laid out in this column (nested ones included), made on first use.
+  TdxTableViewInfoCollection& GetTables();
+  TdxTableViewInfoCollection* GetInnerTables() const { return FTables.get(); }
+  bool GetShouldProcessTables() const;
+  // Drops all rows of the piece and the piece itself.
+  void RemoveTableViewInfoWithContent(TdxTableViewInfo& ATableViewInfo);
+  // Drops the cell's text rows and the frames of its paragraphs.
+  void RemoveTableCellViewInfoContent(const TdxTableCellViewInfo& ACell);
+  // Drops pieces (never the first) left without cells once their empty cells are gone.
+  void RemoveEmptyTableViewInfos();
+  // The column starts inside a table that continues from the previous column.
+  bool IsIntersectedWithPrevColumn() const;
+
 protected:
   const TdxCustomBoxCollection& Children() const override { return GetRows(); }
 
 private:
   void MoveParagraphFramesVertically(int32_t ADeltaY) const;
+  void MoveTablesVertically(int32_t ADeltaY) const;
 
   TdxBoxListBase FChildren;
   TdxRowCollection FRows;
   std::unique_ptr<TdxParagraphFrameBoxCollection> FParagraphFrames;
+  std::unique_ptr<TdxTableViewInfoCollection> FTables;
 };
 
 using TdxColumnCollection = TdxBoxCollectionBase<TdxColumn>;

@@ -267,6 +267,12 @@ bool TdxParagraphBoxFormatter::RollbackToStartOfRow(TdxCanFitCurrentRowToColumnR
 bool TdxParagraphBoxFormatter::RollbackToStartOfRowCore(TdxCanFitCurrentRowToColumnResult ACanFit,
                                                         TdxParagraphBoxFormatterState ANextState) {
   FHasUnapprovedFloatingObjects = false;
+  if (ACanFit == TdxCanFitCurrentRowToColumnResult::FirstCellRowNotFitted) {
+    RollbackToPositionAndClearLastRow(FRowStartPos);
+    ChangeStateContinueFromParagraph(
+        FRowsController->TablesController().RollbackToStartOfRowTableOnFirstCellRowColumnOverfull());
+    return false;
+  }
   if (ACanFit == TdxCanFitCurrentRowToColumnResult::TextAreasRecreated) {
     RollbackToPositionAndClearLastRow(FRowStartPos);
     ChangeState(ANextState);

@@ -3,6 +3,7 @@
 #include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
+#include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
@@ -32,13 +33,7 @@ void MoveRowTop(TdxRow& ARow, int32_t ADelta) {
 
 }  // namespace
 
-// ---- no-table state and horizontal position -------------------------------------------
-
-TdxCanFitCurrentRowToColumnResult TdxTablesController::CanFitRowToColumn(int32_t ALastTextRowBottom,
-                                                                         const TdxColumn& AColumn) const {
-  return ALastTextRowBottom <= AColumn.Bounds().Bottom ? TdxCanFitCurrentRowToColumnResult::RowFitted
-                                                       : TdxCanFitCurrentRowToColumnResult::PlainRowNotFitted;
-}
+// ---- horizontal position -------------------------------------------
 
 void TdxCurrentHorizontalPositionController::SetCurrentRowInitialHorizontalPosition() {
   SetCurrentHorizontalPosition(FRowsController->ParagraphLeft() + FRowsController->CurrentRowIndent());
@@ -85,7 +80,7 @@ std::unique_ptr<TdxCurrentHorizontalPositionController> TdxRowsController::Creat
 }
 
 std::unique_ptr<TdxTablesController> TdxRowsController::CreateTablesController() {
-  return std::make_unique<TdxTablesController>(FColumnController->GetPageAreaController().GetPageController());
+  return std::make_unique<TdxTablesController>(FColumnController->GetPageAreaController().GetPageController(), *this);
 }
 
 std::unique_ptr<TdxLineSpacingCalculatorBase> TdxRowsController::CreateLineSpacingCalculator() const {
@@ -221,6 +216,10 @@ void TdxRowsController::ClearInvalidatedContentFromTheStartOfRowAtCurrentPage(Td
                                                                                const TdxDocumentModelPosition& APos,
                                                                                int32_t AParagraphIndex) {
   AColumn.ClearInvalidatedParagraphFrames(AParagraphIndex);
+  // Tables are laid out again from their start, which is at or after the position.
+  if (TdxTableViewInfoCollection* tables = AColumn.GetInnerTables())
+    for (int32_t i = tables->Count() - 1; i >= 0; --i)
+      if (tables->GetItem(i)->Table().GetStartParagraphIndex() >= AParagraphIndex) tables->Delete(i);
   TdxRowCollection& rows = AColumn.GetRows();
   const int32_t index = rows.BinarySearchBoxIndex(*FPieceTable, APos.LogPosition());
   if (index < rows.GetCount()) rows.DeleteRange(index, rows.GetCount() - index);
@@ -301,7 +300,10 @@ void TdxRowsController::BeginParagraph(TdxParagraph& AParagraph, bool ABeginFrom
   FParagraph = &AParagraph;
   EnsureSpacingAfterPrevParagraphValid();
   PrepareCurrentRowBounds(ABeginFromParagraphStart);
+  const TdxColumn* column = FCurrentColumn;
   FTablesController->BeginParagraph(AParagraph);
+  // Entering or leaving a cell changes the column the paragraph's rows go into.
+  if (FCurrentColumn != column) PrepareCurrentRowBounds(ABeginFromParagraphStart);
   if (ABeginFromParagraphStart) {
     // The larger of the spacing after the previous paragraph and this one's before separates them.
     const int32_t spacingBefore = CalculateSpacingBefore();

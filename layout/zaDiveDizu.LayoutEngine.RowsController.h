@@ -5,11 +5,11 @@
 // paragraphs, line numbers and tabs. The box formatter fills rows through it; the
 // document formatter resets and restarts it.
 //
-// Tables are laid out as plain paragraphs for now (the tables controller has only its
-// no-table state), and floating objects and paragraph frames are not placed.
+// Floating objects and paragraph frames are not placed yet.
 
 #include "layout/zaDiveDizu.LayoutEngine.ColumnController.h"
 #include "layout/zaDiveDizu.LayoutEngine.LineSpacing.h"
+#include "layout/zaDiveDizu.LayoutEngine.TablesController.h"
 #include "layout/zaDiveDizu.LayoutEngine.TabsController.h"
 
 #include <cstdint>
@@ -21,30 +21,6 @@ class TdxListLevelProperties;
 class TdxParagraph;
 class TdxRunBase;
 class TdxRowsController;
-
-// Outside a table: a row fits while it ends within the column.
-class TdxTablesController {
-public:
-  explicit TdxTablesController(TdxPageController& APageController) : FPageController(&APageController) {}
-  virtual ~TdxTablesController() = default;
-
-  virtual TdxCanFitCurrentRowToColumnResult CanFitRowToColumn(int32_t ALastTextRowBottom, const TdxColumn& AColumn) const;
-  virtual void BeginParagraph(TdxParagraph&) {}
-  virtual void EndParagraph(TdxRow&) {}
-  virtual void OnCurrentRowFinished() {}
-  virtual void BeforeMoveRowToNextColumn() {}
-  virtual void AfterMoveRowToNextColumn() {}
-  virtual void BeforeMoveRowToNextPage() {}
-  virtual void AfterMoveRowToNextPage() {}
-  virtual void UpdateCurrentCellHeight(const TdxRow&) {}
-  virtual void ClearInvalidatedContent() {}
-  virtual void Reset() {}
-  virtual bool IsInsideTable() const { return false; }
-  TdxPageController& GetPageController() const { return *FPageController; }
-
-private:
-  TdxPageController* FPageController;
-};
 
 // Where the next box goes in the current row; the floating-objects variant flows text
 // around objects.
@@ -110,6 +86,8 @@ public:
   void SetColumnController(TdxCustomColumnController& ANewColumnController);
   void NewTableStarted() { FOnTableStarted.Invoke(); }
   TdxCustomColumnController& GetTopLevelColumnController() const;
+  void SetCurrentColumn(TdxColumn* AColumn);
+  bool MatchHorizontalTableIndentsToTextEdge() const { return FMatchHorizontalTableIndentsToTextEdge; }
   void SetInitialLineNumber(int32_t AValue) { FInitialLineNumber = FLineNumber = AValue; }
   void SetLineNumberStep(int32_t AValue) { FLineNumberStep = AValue < 1 ? 1 : AValue; }
 
@@ -196,7 +174,6 @@ protected:
   virtual int32_t GetFontAscentAndFree(const TdxBoxInfo& ABoxInfo) const;
   virtual int32_t GetFontDescent(const TdxBoxInfo& ABoxInfo) const;
 
-  void SetCurrentColumn(TdxColumn* AColumn);
   void ApplyCurrentColumnBounds(const TdxRect& ABounds);
   TdxRect CalcDefaultRowBounds(int32_t ATop) const;
   void CreateNewCurrentRow(TdxRow* APrevRow, bool AAfterRestart);

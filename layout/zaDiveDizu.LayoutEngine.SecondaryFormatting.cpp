@@ -4,6 +4,7 @@
 #include "foundation/zaDiveDizu.Utils.AutoColor.h"
 #include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "layout/zaDiveDizu.LayoutEngine.LayoutDependentText.h"
+#include "layout/zaDiveDizu.LayoutEngine.TableCellAlignment.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
@@ -339,6 +340,7 @@ void TdxParagraphFinalFormatter::FormatColumn(TdxColumn& AColumn) {
   FCurrentParagraph = nullptr;
   FCurrentColumn = &AColumn;
   Format(AColumn.GetRows());
+  if (AColumn.GetShouldProcessTables()) AlignTableCellsVertically(AColumn);
   if (AColumn.GetShouldProcessParagraphFrames()) FormatParagraphFrames(AColumn);
   FCurrentColumn = nullptr;
 }

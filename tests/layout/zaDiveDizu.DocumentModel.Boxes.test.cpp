@@ -92,8 +92,11 @@ public:
   void ExportFloatingObjectBox(TdxFloatingObjectBox&) override { Last = "FloatingObjectBox"; }
   void ExportParagraphFrameBox(TdxParagraphFrameBox&) override { Last = "ParagraphFrameBox"; }
   void ExportTableBorderCorner(TdxCornerViewInfoBase&, int32_t, int32_t) override { Last = "TableBorderCorner"; }
-  bool IsAnchorVisible() override { return true; }
-  bool IsTableRowVisible() override { return true; }
+  void ExportTableBorder(TdxTableBorderViewInfoBase&, const TdxRect&) override {}
+  void ExportTableCell(TdxTableCellViewInfo&) override {}
+  void ExportTableRow(TdxTableRowViewInfoBase&) override {}
+  bool IsAnchorVisible(const TdxTableCellVerticalAnchor&) override { return true; }
+  bool IsTableRowVisible(const TdxTableRowViewInfoBase&) override { return true; }
 };
 
 }  // namespace

@@ -197,6 +197,9 @@ TEST_F(RowsControllerTest, ARowAtTheColumnsBottomDoesNotFit) {
   Rows.BeginParagraph(Para(0), true);
   EXPECT_EQ(Rows.CanFitCurrentRowToColumn(info), TdxCanFitCurrentRowToColumnResult::RowFitted);
   Rows.EnforceNextRowToStartFromNewPage();
+  // The first row of an empty column stays: moving it on would find no more room.
+  EXPECT_EQ(Rows.CanFitCurrentRowToColumn(info), TdxCanFitCurrentRowToColumnResult::RowFitted);
+  Rows.CurrentColumn()->GetRows().Add(new TdxRow());
   EXPECT_EQ(Rows.CanFitCurrentRowToColumn(info), TdxCanFitCurrentRowToColumnResult::PlainRowNotFitted);
 }
 

@@ -66,6 +66,7 @@ TEST(TableBorderCalculator, TheHeavierStyleThenTheDarkerColourWinsAndTheFirstOnA
   const TdxBorderInfo disabled = Border(S::Disabled);
   const TdxBorderInfo red = Border(S::Single, 10, 0xFFFF0000);
   const TdxBorderInfo green = Border(S::Single, 10, 0xFF00FF00);
+  const TdxBorderInfo art = Border(S::Apples, 10);
   struct TCase {
     const TdxBorderInfo* First;
     const TdxBorderInfo* Second;
@@ -75,7 +76,7 @@ TEST(TableBorderCalculator, TheHeavierStyleThenTheDarkerColourWinsAndTheFirstOnA
       {&single, &wide, &single},  {&wide, &single, &wide},       {&single, &doubled, &doubled},
       {&none, &single, &single},  {&disabled, &doubled, &disabled}, {&doubled, &disabled, &disabled},
       {&green, &red, &red},       {&red, &green, &red},          {nullptr, &single, &single},
-      {&single, nullptr, &single}, {nullptr, nullptr, nullptr},
+      {&single, nullptr, &single}, {nullptr, nullptr, nullptr},  {&doubled, &art, &art},
   };
   const B calculator;
   TTestTablesDocumentModel model;

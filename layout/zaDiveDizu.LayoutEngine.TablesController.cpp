@@ -1,0 +1,497 @@
+#include "layout/zaDiveDizu.LayoutEngine.TablesController.h"
+
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "layout/zaDiveDizu.LayoutEngine.BottomTextIndent.h"
+#include "layout/zaDiveDizu.LayoutEngine.RowsController.h"
+#include "layout/zaDiveDizu.LayoutEngine.TableViewInfoManager.h"
+#include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+
+#include <algorithm>
+
+using TFit = TdxCanFitCurrentRowToColumnResult;
+
+namespace {
+
+TdxTableCell* CellOf(TdxParagraph& AParagraph) {
+  return AParagraph.GetCell();
+}
+
+int32_t NestingLevelOf(const TdxTableCell& ACell) { return ACell.GetTable()->NestedLevel(); }
+
+bool IsLeftAligned(const TdxTable& ATable) {
+  const TzaDiveDizuTableRowAlignment alignment = ATable.GetTableAlignment();
+  return alignment != TzaDiveDizuTableRowAlignment::Center && alignment != TzaDiveDizuTableRowAlignment::Right;
+}
+
+}  // namespace
+
+// ---- no table ----
+
+void TdxTablesControllerNoTableState::EnsureCurrentCell(TdxTableCell* ACell) {
+  if (!ACell) return;
+  TablesController().RowsController().ColumnController().GetPageAreaController().GetPageController().BeginTableFormatting();
+  TablesController().StartNewTable(*ACell);
+}
+
+TdxCanFitCurrentRowToColumnResult TdxTablesControllerNoTableState::CanFitRowToColumn(int32_t ALastTextRowBottom,
+                                                                                    const TdxColumn& AColumn) {
+  return !AColumn.GetRows().IsEmpty() && AColumn.Bounds().Bottom < ALastTextRowBottom ? TFit::PlainRowNotFitted
+                                                                                      : TFit::RowFitted;
+}
+
+// ---- a table level ----
+
+TdxTablesControllerTableState::TdxTablesControllerTableState(TdxTablesController& ATablesController,
+                                                             TdxTableCell& AStartCell, bool AFirstContentInParentCell,
+                                                             bool ASimpleView)
+    : TdxTablesControllerStateBase(ATablesController) {
+  TdxTablesControllerTableState* parent = ATablesController.TopTableState();
+  FTableViewInfoManager = std::make_unique<TdxTableViewInfoManager>(
+      parent ? &parent->TableViewInfoManager() : nullptr, ATablesController.GetPageController(), RowsController());
+  FCurrentCell = &AStartCell;
+  StartNewTable(*AStartCell.GetTable(), AFirstContentInParentCell, ASimpleView);
+}
+
+TdxTablesControllerTableState::~TdxTablesControllerTableState() = default;
+
+TdxRowsController& TdxTablesControllerTableState::RowsController() const { return TablesController().RowsController(); }
+
+std::unique_ptr<TdxTableCellVerticalAnchor> TdxTablesControllerTableState::CreateAnchor(int32_t AY,
+                                                                                      int32_t ARowSeparatorIndex) const {
+  std::unique_ptr<TdxHorizontalCellBordersInfoList> borders;
+  const int32_t indent = TdxBottomTextIndentCalculatorBase::CreateCalculator(
+                             Table().GetDocumentModel()->ToDocumentLayoutUnitConverter(), Table(), ARowSeparatorIndex)
+                             ->CalculateBottomTextIndent(borders);
+  return std::make_unique<TdxTableCellVerticalAnchor>(AY, std::move(borders), indent);
+}
+
+void TdxTablesControllerTableState::MoveCurrentRowTo(int32_t ATop) const {
+  TdxRow& row = RowsController().CurrentRow();
+  row.SetBounds(TdxRect{row.Bounds().Left, ATop, row.Bounds().Right, ATop + row.Bounds().Height()});
+}
+
+void TdxTablesControllerTableState::StartNewTable(TdxTable& ATable, bool AFirstContentInParentCell, bool ASimpleView) {
+  TdxRowsController& rows = RowsController();
+  FGridLayout = std::make_unique<TdxTableGridLayout>(ATable, TdxTableGrid());
+  FGridLayout->PrepareGridCellBounds();
+  const bool matchTextEdge = rows.MatchHorizontalTableIndentsToTextEdge();
+  const int32_t relativeIndent =
+      FGridLayout->CalculateTableActualLeftRelativeOffset(ATable.NestedLevel() > 0 || matchTextEdge);
+  const TdxTableIndent& tableIndent = ATable.GetTableIndent();
+  const int32_t indent = FGridLayout->ToLayoutUnits(
+      (tableIndent.GetType() == TdxWidthUnitType::ModelUnits && IsLeftAligned(ATable) ? tableIndent.GetValue() : 0) +
+      relativeIndent);
+  const TdxTableRow& firstRow = *ATable.Rows().First();
+  const int32_t rightMargin =
+      FGridLayout->ToLayoutUnits(TdxTableGridLayout::GetActualCellRightMargin(firstRow.Cells().First()));
+  const int32_t rightReserve =
+      matchTextEdge ? FGridLayout->ToLayoutUnits(FGridLayout->GetRightBorderWidth(*firstRow.Cells().Last())) : 0;
+  const int32_t y = rows.HorizontalPositionController().MoveCurrentRowDownToFitTable(1, rows.CurrentRow().Bounds().Top);
+  TdxColumn& column = *rows.CurrentColumn();
+  const bool autoWidth = ATable.GetTableLayout() == TzaDiveDizuTableLayoutType::Autofit &&
+                         (ATable.GetPreferredWidth().GetType() == TdxWidthUnitType::Nil ||
+                          ATable.GetPreferredWidth().GetType() == TdxWidthUnitType::Auto);
+  TdxRect textArea = column.Bounds();
+  if (!autoWidth) textArea.Right -= rightReserve;
+
+  int32_t maxTableWidth = 0;
+  TdxTableViewInfo& piece =
+      FTableViewInfoManager->StartNewTable(ATable, maxTableWidth, textArea, AFirstContentInParentCell, rightMargin, indent);
+  FGridLayout = std::make_unique<TdxTableGridLayout>(ATable, FTableViewInfoManager->GetTableGrid());
+  FGridLayout->PrepareGridCellBounds();
+  FGridLayout->SetMaxTableWidth(maxTableWidth);
+
+  const int32_t d = textArea.Left - column.Bounds().Left;
+  piece.SetTextAreaLeft(d);
+  TdxTableGridPositions positions = FGridLayout->PrepareCellsBounds(indent + d, ASimpleView);
+  piece.SetVerticalBorderPositions(
+      std::make_unique<TdxVerticalBorderPositions>(std::move(positions.Initial), std::move(positions.Aligned)));
+  piece.SetLeftOffset(indent + d);
+  piece.SetModelRelativeIndent(relativeIndent);
+
+  FCurrentRow = FCurrentCell->Row();
+  std::unique_ptr<TdxTableCellVerticalAnchor> top = CreateAnchor(y, 0);
+  const int32_t textTop = y + top->BottomTextIndent();
+  FRowBoundsBeforeTableStart = rows.CurrentRow().Bounds();
+  FTableViewInfoManager->SetRowSeparator(0, std::move(top));
+
+  const TdxRect cellBounds = FGridLayout->GetCellBounds(*FCurrentCell, textTop);
+  const TdxRect textBounds = FGridLayout->GetTextBounds(*FCurrentCell, cellBounds);
+  auto* controller = new TdxTableCellColumnController(rows.ColumnController(), *FCurrentCell, piece, textBounds.Width(),
+                                                      cellBounds.Top + textBounds.Top,
+                                                      cellBounds.Left + textBounds.Left, column);
+  rows.SetColumnController(*controller);
+  FTableViewInfoManager->SetColumnController(*controller);
+  StartNextCell(*FCurrentCell, textTop, column);
+}
+
+// The text area of ACell, whose row's text starts at ATop in AParentColumn, becomes the
+// rows controller's column.
+void TdxTablesControllerTableState::StartNextCell(TdxTableCell& ACell, int32_t ATop, TdxColumn& AParentColumn) {
+  TdxRowsController& rows = RowsController();
+  const TdxLayoutGridRectangle& grid = FGridLayout->GetGridBounds(ACell);
+  const TdxRect cellBounds = FGridLayout->GetCellBounds(ACell, ATop);
+  const TdxRect textBounds = FGridLayout->GetTextBounds(ACell, cellBounds);
+  TdxTableCellColumnController& controller = FTableViewInfoManager->ColumnController();
+  const int32_t parentLeft = controller.GetCurrentParentColumn()->Bounds().Left;
+  const TdxRect absolute{cellBounds.Left + parentLeft, cellBounds.Top, cellBounds.Right + parentLeft, cellBounds.Bottom};
+  FTableViewInfoManager->StartNextCell(ACell, absolute, textBounds, grid);
+  controller.StartNewCell(AParentColumn, cellBounds.Left + textBounds.Left, ACell, textBounds.Width(),
+                          cellBounds.Top + textBounds.Top);
+  rows.SetCurrentColumn(controller.GetStartColumn());
+  rows.OnCellStart();
+  MoveCurrentRowTo(ATop);
+  FTableViewInfoManager->SetCurrentCellBottom(ATop);
+  FCurrentCellRowCount = 0;
+}
+
+TdxTableCell* TdxTablesControllerTableState::GetAncestorAtThisLevel(TdxTableCell& ACell) const {
+  TdxTableCell* cell = &ACell;
+  while (cell && NestingLevelOf(*cell) > Table().NestedLevel()) cell = cell->GetTable()->ParentCell();
+  return cell;
+}
+
+void TdxTablesControllerTableState::EnsureCurrentCell(TdxTableCell* ACell) {
+  TdxTablesController& controller = TablesController();
+  if (FRestartFrom == TdxRestartFrom::CellStart && ACell) {
+    TdxTableCell* ancestor = GetAncestorAtThisLevel(*ACell);
+    ChangeCurrentCellInTheSameTable(*ancestor);
+    FRestartFrom = TdxRestartFrom::NoRestart;
+    if (ancestor != ACell) controller.StartNewTable(*ACell);
+    return;
+  }
+  if (ACell == FCurrentCell) return;
+  if (!ACell || ACell == Table().ParentCell()) {
+    controller.LeaveCurrentTable(ACell);
+    return;
+  }
+  if (ACell->GetTable() == &Table()) {
+    ChangeCurrentCellInTheSameTable(*ACell);
+    return;
+  }
+  if (NestingLevelOf(*ACell) > Table().NestedLevel()) {
+    TdxTableCell* ancestor = GetAncestorAtThisLevel(*ACell);
+    if (ancestor && ancestor->GetTable() != &Table()) {
+      controller.LeaveCurrentTable(ACell);
+      return;
+    }
+    if (ancestor && ancestor != FCurrentCell) ChangeCurrentCellInTheSameTable(*ancestor);
+    controller.StartNewTable(*ACell);
+    return;
+  }
+  controller.LeaveCurrentTable(ACell);
+}
+
+void TdxTablesControllerTableState::ChangeCurrentCellInTheSameTable(TdxTableCell& ACell) {
+  if (FRestartFrom == TdxRestartFrom::NoRestart) FinishCurrentCell();
+  FCurrentCell = &ACell;
+  FCurrentRow = ACell.Row();
+  const int32_t rowIndex = FGridLayout->GetGridBounds(ACell).RowIndex;
+  if (!FTableViewInfoManager->GetRowStartAnchor(rowIndex)) AddTopAnchor();
+  const TdxTableCellVerticalAnchor& anchor = *FTableViewInfoManager->GetRowStartAnchor(rowIndex);
+  const int32_t textTop = anchor.VerticalPosition() + anchor.BottomTextIndent();
+  FTableViewInfoManager->BeforeStartNextCell(FGridLayout->GetGridBounds(ACell));
+  StartNextCell(ACell, textTop, *FTableViewInfoManager->GetRowStartColumn(rowIndex));
+}
+
+void TdxTablesControllerTableState::AddTopAnchor() {
+  const int32_t separator = FGridLayout->GetGridBounds(*FCurrentCell).RowIndex;
+  std::unique_ptr<TdxTableCellVerticalAnchor> anchor =
+      CreateAnchor(FTableViewInfoManager->GetCurrentCellBottom(), separator);
+  anchor->SetTopTextIndent(FGridLayout->ToLayoutUnits(TdxTableGridLayout::GetActualCellTopMargin(FCurrentCell)));
+  FTableViewInfoManager->SetRowSeparatorForCurrentTableViewInfo(
+      separator, anchor->CloneWithNewVerticalPosition(anchor->VerticalPosition()));
+  FTableViewInfoManager->SetRowSeparator(separator, std::move(anchor));
+}
+
+void TdxTablesControllerTableState::FinishCurrentCell() {
+  TdxTableViewInfoManager& manager = *FTableViewInfoManager;
+  if (!manager.GetCurrentTableCellViewInfo()) return;
+  const int32_t margin = FGridLayout->ToLayoutUnits(TdxTableGridLayout::GetActualCellBottomMargin(FCurrentCell));
+  bool exact = false;
+  int32_t bottom = FGridLayout->CalculateCellBottom(*FCurrentCell, manager.GetCurrentCellTop(),
+                                                    manager.GetCurrentCellBottom(), exact);
+  const TdxLayoutGridRectangle& grid = FGridLayout->GetGridBounds(*FCurrentCell);
+  const int32_t separator = grid.RowIndex + std::max(1, grid.RowSpan);
+  std::unique_ptr<TdxTableCellVerticalAnchor> anchor;
+  if (const TdxTableCellVerticalAnchor* existing = manager.GetBottomCellAnchor()) {
+    if (!exact && existing->TopTextIndent() < margin)
+      bottom = std::max(bottom, existing->VerticalPosition() - existing->TopTextIndent() + margin);
+    anchor = TdxTableCellColumnController::GetMaxAnchor(*existing, *existing->CloneWithNewVerticalPosition(bottom));
+    anchor->SetTopTextIndent(std::max(margin, existing->TopTextIndent()));
+  } else {
+    anchor = CreateAnchor(bottom, separator);
+    anchor->SetTopTextIndent(margin);
+    manager.SetRowSeparator(separator, anchor->CloneWithNewVerticalPosition(anchor->VerticalPosition()));
+  }
+  manager.SetRowSeparatorForCurrentTableViewInfo(separator, std::move(anchor));
+  FCurrentCellRowCount = 0;
+  manager.SetCurrentCellBottom(bottom);
+}
+
+void TdxTablesControllerTableState::UpdateCurrentCellBottom(int32_t ABottom) {
+  if (FTableViewInfoManager->GetCurrentCellBottom() < ABottom) FTableViewInfoManager->SetCurrentCellBottom(ABottom);
+}
+
+void TdxTablesControllerTableState::AfterMoveRowToNextColumn() {
+  FTableViewInfoManager->AfterMoveRowToNextColumn();
+  // The cell continues below the new piece's first line, not at the top of the page.
+  const TdxTableCellVerticalAnchor* top = FTableViewInfoManager->GetCurrentTableViewInfo()->Anchors().First();
+  FTableViewInfoManager->SetCurrentCellBottom(top ? top->VerticalPosition() + top->BottomTextIndent() : 0);
+  FCurrentCellRowCount = 0;
+}
+
+void TdxTablesControllerTableState::LeaveCurrentTable(bool ABeforeRestart, bool ARollbackParent) {
+  if (!ABeforeRestart) {
+    FinishCurrentCell();
+    FinishCurrentTable();
+  }
+  FTableViewInfoManager->LeaveCurrentTable(ABeforeRestart);
+  TdxRowsController& rows = RowsController();
+  TdxTableCellColumnController& controller = FTableViewInfoManager->ColumnController();
+  rows.SetColumnController(*controller.GetParent());
+  FCurrentCell = nullptr;
+  if (!ABeforeRestart) {
+    rows.SetCurrentColumn(controller.GetLastParentColumn());
+    const TdxRect& row = rows.CurrentRow().Bounds();
+    const int32_t top = FTableViewInfoManager->GetLastTableBottom();
+    const TdxRect& column = rows.CurrentColumn()->Bounds();
+    rows.CurrentRow().SetBounds(TdxRect{column.Left, top, column.Right, top + row.Height()});
+    return;
+  }
+  rows.SetCurrentColumn(ARollbackParent ? controller.GetCurrentParentColumn() : controller.GetFirstParentColumn());
+  rows.CurrentRow().SetBounds(FRowBoundsBeforeTableStart);
+}
+
+void TdxTablesControllerTableState::FinishCurrentTable() {
+  TdxTableViewInfoManager& manager = *FTableViewInfoManager;
+  manager.FixColumnOverflow();
+  const TdxTableViewInfoCollection& pieces = manager.GetTableViewInfos();
+  for (int32_t i = 0; i < pieces.Count(); ++i) {
+    // No cell ends at a line inside a vertical merge that spans the whole row: it lies
+    // where the line above it lies.
+    TdxTableCellVerticalAnchorCollection& anchors = pieces.GetItem(i)->Anchors();
+    for (int32_t a = 1; a < anchors.Count(); ++a)
+      if (!anchors.GetItem(a) && anchors.GetItem(a - 1))
+        anchors.SetItem(a, anchors.GetItem(a - 1)->CloneWithNewVerticalPosition(anchors.GetItem(a - 1)->VerticalPosition()));
+    pieces.GetItem(i)->Complete(0, 0);
+  }
+  if (pieces.Count() > 1 && pieces.First()->Cells().Count() == 0) {
+    TdxTableViewInfo& first = *pieces.First();
+    pieces.GetItem(1)->SetPrevTableViewInfo(nullptr);
+    first.TopLevelColumn()->RemoveTableViewInfoWithContent(first);
+  }
+  if (Table().NestedLevel() == 0) TablesController().TableBreaks().RemoveAllTableBreaks();
+}
+
+// ---- fitting ----
+
+TdxCanFitCurrentRowToColumnResult TdxTablesControllerTableState::CanFitRowToColumn(int32_t ALastTextRowBottom,
+                                                                                  const TdxColumn& AColumn) {
+  TdxTableViewInfoManager& manager = *FTableViewInfoManager;
+  TdxTableBreaks& breaks = TablesController().TableBreaks();
+  int32_t anchorIndex = 0;
+  if (breaks.IsInfinityHeight(manager.GetCurrentTopLevelTableViewInfoIndex(), anchorIndex)) {
+    if (Table().NestedLevel() > 0 || manager.GetCurrentCellTopAnchorIndex() < anchorIndex) return TFit::RowFitted;
+    manager.SetCurrentCellHasContent();
+    return TFit::PlainRowNotFitted;
+  }
+  const int32_t columnBottom = AColumn.Bounds().Bottom;
+  int32_t breakBottom = 0;
+  if (FCurrentCellRowCount > 0) {
+    const bool hasBreak =
+        breaks.GetTableBreak(Table(), manager.GetCurrentTableViewInfoIndex(), breakBottom) == TdxTableBreakType::NextPage;
+    return (hasBreak ? breakBottom : columnBottom) < ALastTextRowBottom ? TFit::PlainRowNotFitted : TFit::RowFitted;
+  }
+  TdxTableBreakType breakType = TdxTableBreakType::NoBreak;
+  if (!manager.IsFirstTableRowViewInfoInColumn() && GetBreakWalkAnswer(breakType, breakBottom) >= 0) return TFit::RowFitted;
+  if (breakType != TdxTableBreakType::NextPage)
+    return columnBottom < ALastTextRowBottom ? TFit::FirstCellRowNotFitted : TFit::RowFitted;
+  if (breakBottom < ALastTextRowBottom) {
+    manager.SetCurrentCellHasContent();
+    return TFit::PlainRowNotFitted;
+  }
+  return TFit::RowFitted;
+}
+
+// Walks from the current cell out through the enclosing cells for a break recorded for
+// this table's piece; answers 0 when a vertical merge lets the row stay at once.
+int32_t TdxTablesControllerTableState::GetBreakWalkAnswer(TdxTableBreakType& ABreakType, int32_t& ABreakBottom) const {
+  TdxTablesController& controller = TablesController();
+  const int32_t pieceIndex = FTableViewInfoManager->GetCurrentTableViewInfoIndex();
+  for (int32_t level = controller.TableStateCount(); level >= 1; --level) {
+    auto& state = static_cast<TdxTablesControllerTableState&>(controller.StateAt(level));
+    TdxTableCell* cell = state.FCurrentCell;
+    if (!cell) break;
+    ABreakType = controller.TableBreaks().GetTableBreak(*cell->GetTable(), pieceIndex, ABreakBottom);
+    if (state.GridLayout().GetGridBounds(*cell).RowSpan > 1 &&
+        (ABreakType != TdxTableBreakType::NextPage || FTableViewInfoManager->GetCurrentCellTop() != ABreakBottom))
+      return 0;
+    const TdxTableViewInfoManager& manager = state.TableViewInfoManager();
+    if (ABreakType == TdxTableBreakType::NextPage || manager.GetCurrentCellTopAnchorIndex() > 0 ||
+        !manager.IsCurrentCellViewInfoFirst() || !manager.IsFirstContentInParentCell())
+      break;
+  }
+  return -1;
+}
+
+// ---- rollback ----
+
+int32_t TdxTablesControllerTableState::CalcFirstInvalidRowIndex() const {
+  int32_t row = FGridLayout->GetGridBounds(*FCurrentCell).RowIndex;
+  for (bool moved = true; moved;) {
+    moved = false;
+    const TdxTableRow& tableRow = *Table().Rows().GetItem(row);
+    for (int32_t c = 0; c < tableRow.Cells().Count(); ++c) {
+      const TdxTableCell& cell = *tableRow.Cells().GetItem(c);
+      if (&cell == FCurrentCell || cell.GetVerticalMerging() != TdxMergingState::Continue) continue;
+      const TdxTableCell* first = Table().GetFirstCellInVerticalMergingGroup(const_cast<TdxTableCell*>(&cell));
+      const int32_t start = first ? FGridLayout->GetGridBounds(*first).RowIndex : row;
+      if (start < row) {
+        row = start;
+        moved = true;
+        break;
+      }
+    }
+  }
+  return row;
+}
+
+int32_t TdxTablesControllerTableState::RollbackToStartOfRowTableOnFirstCellRowColumnOverfull(
+    bool AFirstTableRowViewInfoInColumn, bool AInnerMostTable) {
+  TdxTablesController& controller = TablesController();
+  TdxTableViewInfoManager& manager = *FTableViewInfoManager;
+  const bool topLevel = Table().NestedLevel() == 0;
+  int32_t firstInvalidRow = 0;
+  if (AFirstTableRowViewInfoInColumn) {
+    if (topLevel) {
+      controller.TableBreaks().AddInfinityTableBreak(manager.GetCurrentTopLevelTableViewInfoIndex(),
+                                                     manager.GetCurrentCellBottomAnchorIndex());
+      firstInvalidRow = CalcFirstInvalidRowIndex();
+    }
+  } else {
+    if (AInnerMostTable)
+      controller.TableBreaks().AddTableBreak(Table(), manager.GetCurrentTableViewInfoIndex(), manager.GetCurrentCellTop());
+    firstInvalidRow = CalcFirstInvalidRowIndex();
+  }
+  manager.RemoveAllInvalidRowsOnColumnOverfull(firstInvalidRow);
+  if (firstInvalidRow > 0) {
+    FRestartFrom = TdxRestartFrom::CellStart;
+    // The columns given back may have held the current one.
+    TdxTableCellColumnController& columns = manager.ColumnController();
+    columns.SetCurrentParentColumn(*manager.GetRowStartColumn(firstInvalidRow));
+    RowsController().SetCurrentColumn(columns.GetStartColumn());
+    const TdxTableRow& row = *Table().Rows().GetItem(firstInvalidRow);
+    for (int32_t c = 0; c < row.Cells().Count(); ++c)
+      if (row.Cells().GetItem(c)->GetVerticalMerging() != TdxMergingState::Continue)
+        return row.Cells().GetItem(c)->StartParagraphIndex();
+    TzaDiveDizuExceptions::ThrowInternalException();
+  }
+  FRestartFrom = TdxRestartFrom::TableStart;
+  const int32_t answer = topLevel ? Table().GetStartParagraphIndex() : -1;
+  LeaveCurrentTable(true, !topLevel);
+  controller.ReturnToPrevState();
+  return answer;
+}
+
+// ---- the controller ----
+
+TdxTablesController::TdxTablesController(TdxPageController& APageController, TdxRowsController& ARowsController)
+    : FRowsController(&ARowsController), FPageController(&APageController) {
+  ResetStates();
+}
+
+TdxTablesController::~TdxTablesController() = default;
+
+void TdxTablesController::ResetStates() {
+  while (!FStates.empty()) FStates.pop_back();
+  FStates.push_back(std::make_unique<TdxTablesControllerNoTableState>(*this));
+}
+
+TdxTablesControllerStateBase& TdxTablesController::StateAt(int32_t AIndex) const {
+  return *FStates[static_cast<size_t>(AIndex)];
+}
+
+TdxTablesControllerTableState* TdxTablesController::TopTableState() const {
+  return IsInsideTable() ? static_cast<TdxTablesControllerTableState*>(FStates.back().get()) : nullptr;
+}
+
+TdxTableCell* TdxTablesController::GetCurrentCell() const {
+  const TdxTablesControllerTableState* state = TopTableState();
+  return state ? state->CurrentCell() : nullptr;
+}
+
+TdxCanFitCurrentRowToColumnResult TdxTablesController::CanFitRowToColumn(int32_t ALastTextRowBottom,
+                                                                         const TdxColumn& AColumn) {
+  return TopState().CanFitRowToColumn(ALastTextRowBottom, AColumn);
+}
+
+TdxCanFitCurrentRowToColumnResult TdxTablesController::CanFitFloatingObjectInTableRow(int32_t ABottom,
+                                                                                      const TdxColumn& AColumn) {
+  return TopState().CanFitFloatingObjectInTableRow(ABottom, AColumn);
+}
+
+void TdxTablesController::BeginParagraph(TdxParagraph& AParagraph) { TopState().EnsureCurrentCell(CellOf(AParagraph)); }
+
+void TdxTablesController::EndParagraph(TdxRow& ALastRow) {
+  for (auto state = FStates.rbegin(); state != FStates.rend(); ++state) (*state)->EndParagraph(ALastRow);
+}
+
+void TdxTablesController::OnCurrentRowFinished() {
+  for (const auto& state : FStates) state->OnCurrentRowFinished();
+}
+
+void TdxTablesController::UpdateCurrentCellBottom(int32_t ABottom) {
+  for (const auto& state : FStates) state->UpdateCurrentCellBottom(ABottom);
+}
+
+void TdxTablesController::UpdateCurrentCellHeight(const TdxRow& ARow) {
+  for (const auto& state : FStates) state->UpdateCurrentCellHeight(ARow);
+}
+
+void TdxTablesController::BeforeMoveRowToNextColumn() {
+  for (const auto& state : FStates) state->BeforeMoveRowToNextColumn();
+}
+
+void TdxTablesController::AfterMoveRowToNextColumn() {
+  for (const auto& state : FStates) state->AfterMoveRowToNextColumn();
+}
+
+void TdxTablesController::StartNewTable(TdxTableCell& ACell) {
+  const int32_t level = NestingLevelOf(ACell);
+  if (TableStateCount() < level) StartNewTable(*ACell.GetTable()->ParentCell());
+  FRowsController->NewTableStarted();
+  bool firstContent = false;
+  if (TdxTablesControllerTableState* parent = TopTableState())
+    firstContent = parent->GetCurrentCellViewInfoEmpty();
+  else
+    firstContent = FRowsController->CurrentColumn()->GetRows().IsEmpty();
+  FStates.push_back(std::make_unique<TdxTablesControllerTableState>(*this, ACell, firstContent, GetSimpleView()));
+}
+
+void TdxTablesController::LeaveCurrentTableCore() {
+  TopTableState()->LeaveCurrentTable(false, false);
+  ReturnToPrevState();
+  if (!IsInsideTable()) FPageController->EndTableFormatting();
+}
+
+void TdxTablesController::LeaveCurrentTable(TdxTableCell* ANextCell) {
+  LeaveCurrentTableCore();
+  TopState().EnsureCurrentCell(ANextCell);
+}
+
+void TdxTablesController::ReturnToPrevState() {
+  if (IsInsideTable()) FStates.pop_back();
+}
+
+int32_t TdxTablesController::RollbackToStartOfRowTableOnFirstCellRowColumnOverfull() {
+  const TdxTablesControllerTableState* top = TopTableState();
+  const bool firstInColumn = top && top->TableViewInfoManager().IsFirstTableRowViewInfoInColumn();
+  bool innermost = true;
+  for (;;) {
+    const int32_t answer = TopState().RollbackToStartOfRowTableOnFirstCellRowColumnOverfull(firstInColumn, innermost);
+    if (answer >= 0 || !IsInsideTable()) return std::max(answer, 0);
+    innermost = false;
+  }
+}

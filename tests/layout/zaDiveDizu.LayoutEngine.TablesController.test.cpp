@@ -1,0 +1,218 @@
+#include "layout/zaDiveDizu.LayoutEngine.TablesController.h"
+
+#include "layout/TestTableFormatting.h"
+#include "layout/zaDiveDizu.LayoutEngine.TableViewInfoManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmo::test;
+
+namespace {
+
+using TablesControllerTest = TTableFormattingTest;
+
+TEST_F(TablesControllerTest, ThreeHundredExactHalfInchRowsFillEighteenRowsAPageOverSeventeenPages) {
+  TdxTable& table = InsertTable(0, 300, 1);
+  Update([&] {
+    for (int32_t r = 0; r < 300; ++r) SetRowHeight(*table.Rows().GetItem(r), TdxHeightUnitType::Exact, 720);
+  });
+  FormatAll();
+  EXPECT_EQ(Pages().GetCount(), 17);
+  const std::vector<TdxTableViewInfo*> pieces = Pieces(table);
+  ASSERT_EQ(pieces.size(), 17u);
+  for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+    EXPECT_EQ(pieces[i]->GetRowCount(), 18) << i;
+    EXPECT_EQ(pieces[i]->NextTableViewInfo(), pieces[i + 1]) << i;
+  }
+  EXPECT_EQ(pieces.back()->GetRowCount(), 300 - 16 * 18);
+}
+
+}  // namespace
+
+namespace {
+
+// Layout units are 1/300 inch: 720 twips are 150 units.
+TEST_F(TablesControllerTest, AnExactRowIsItsHeightWhateverItsTextAndAMinimumRowOnlyGrows) {
+  TdxTable& table = InsertTable(0, 3, 1);
+  Update([&] {
+    SetRowHeight(*table.Rows().GetItem(0), TdxHeightUnitType::Exact, 720);
+    SetRowHeight(*table.Rows().GetItem(1), TdxHeightUnitType::Minimum, 720);
+    SetRowHeight(*table.Rows().GetItem(2), TdxHeightUnitType::Minimum, 720);
+  });
+  FillCell(Cell(table, 2, 0), 12);
+  FillCell(Cell(table, 0, 0), 12);
+  FormatAll();
+  const TdxTableViewInfo& piece = *Pieces(table).at(0);
+  ASSERT_EQ(piece.GetRowCount(), 3);
+  const auto y = [&](int32_t AIndex) { return piece.Anchors().GetItem(AIndex)->VerticalPosition(); };
+  EXPECT_EQ(y(1) - y(0), 150);
+  EXPECT_EQ(y(2) - y(1), 150);
+  EXPECT_GT(y(3) - y(2), 150);
+  // The exact row's text runs on below its bottom; the next row starts at its height.
+  EXPECT_GT(FirstColumnRows(*Pages().First()).GetItem(11)->Bounds().Bottom, y(1));
+}
+
+TEST_F(TablesControllerTest, AFirstRowThatDoesNotFitAnEmptyColumnStaysThere) {
+  TdxTable& table = InsertTable(0, 1, 1);
+  Update([&] {
+    TdxMarginUnitBase& top = Cell(table, 0, 0).Properties().CellMargins().Top();
+    top.SetType(TdxWidthUnitType::ModelUnits);
+    top.SetValue(15000);
+  });
+  EXPECT_LT(FormatAll(), 20);
+  const std::vector<TdxTableViewInfo*> pieces = Pieces(table);
+  ASSERT_EQ(pieces.size(), 1u);
+  EXPECT_EQ(PageOf(*pieces[0]), 0);
+  EXPECT_EQ(PageOfParagraph(Cell(table, 0, 0).StartParagraphIndex()), 0);
+  // The paragraph after the table goes to the next page.
+  EXPECT_EQ(PageOfParagraph(ParagraphCount() - 1), 1);
+}
+
+TEST_F(TablesControllerTest, ARowThatDoesNotFitBelowEarlierRowsMovesOnWhole) {
+  TdxTable& table = InsertTable(0, 20, 2);
+  Update([&] {
+    for (int32_t r = 0; r < 20; ++r) SetRowHeight(*table.Rows().GetItem(r), TdxHeightUnitType::Exact, 720);
+  });
+  FormatAll();
+  const std::vector<TdxTableViewInfo*> pieces = Pieces(table);
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[0]->GetRowCount(), 18);
+  EXPECT_EQ(pieces[1]->TopRowIndex(), 18);
+  for (int32_t c = 0; c < 2; ++c) {
+    EXPECT_EQ(PageOfParagraph(Cell(table, 17, c).StartParagraphIndex()), 0) << c;
+    EXPECT_EQ(PageOfParagraph(Cell(table, 18, c).StartParagraphIndex()), 1) << c;
+  }
+  EXPECT_EQ(pieces[1]->Rows().First()->Cells().Count(), 2);
+}
+
+TEST_F(TablesControllerTest, TwoCellsOfOneRowMovingOnShareOneNewPiece) {
+  TdxTable& table = InsertTable(0, 1, 2);
+  FillCell(Cell(table, 0, 1), 40);
+  FillCell(Cell(table, 0, 0), 40);
+  FormatAll();
+  const std::vector<TdxTableViewInfo*> pieces = Pieces(table);
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[1]->TopRowIndex(), 0);
+  EXPECT_EQ(pieces[0]->NextTableViewInfo(), pieces[1]);
+  ASSERT_EQ(pieces[1]->Rows().Count(), 1);
+  EXPECT_EQ(pieces[1]->Rows().First()->Cells().Count(), 2);
+  EXPECT_EQ(PageOfParagraph(Cell(table, 0, 1).GetEndParagraphIndexCore()), 1);
+}
+
+TEST_F(TablesControllerTest, AVerticalMergeAcrossColumnsHasACellInEachPieceTheMiddleOneWhole) {
+  TdxTable& table = InsertTable(0, 40, 2);
+  Update([&] {
+    for (int32_t r = 0; r < 40; ++r) {
+      SetRowHeight(*table.Rows().GetItem(r), TdxHeightUnitType::Exact, 720);
+      Cell(table, r, 0).SetVerticalMerging(r == 0 ? TdxMergingState::Restart : TdxMergingState::Continue);
+    }
+  });
+  FormatAll();
+  const std::vector<TdxTableViewInfo*> pieces = Pieces(table);
+  ASSERT_EQ(pieces.size(), 3u);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const TdxTableCellViewInfoCollection& cells = pieces[i]->Cells();
+    int32_t merged = 0;
+    for (int32_t c = 0; c < cells.Count(); ++c) {
+      if (&cells.GetItem(c)->Cell() != &Cell(table, 0, 0)) continue;
+      ++merged;
+      if (i == 1) {
+        EXPECT_EQ(cells.GetItem(c)->TopAnchorIndex(), 0);
+        EXPECT_EQ(cells.GetItem(c)->BottomAnchorIndex(), pieces[i]->Anchors().Count() - 1);
+      }
+    }
+    EXPECT_EQ(merged, 1) << i;
+  }
+}
+
+TEST_F(TablesControllerTest, ANestedTableThatDoesNotFitAtItsCellsStartMovesOnWithTheOuterRow) {
+  TdxTable& outer = InsertTable(0, 2, 1);
+  Update([&] { SetRowHeight(*outer.Rows().GetItem(0), TdxHeightUnitType::Exact, 12800); });
+  TdxTable* inner = nullptr;
+  Update([&] {
+    inner = Story().InsertTable(Paragraph(Cell(outer, 1, 0).StartParagraphIndex()).GetLogPosition(), 1, 1,
+                                TdxTableAutoFitBehaviorType::FixedColumnWidth, 720);
+    ClearBordersAndMargins(*inner);
+  });
+  ASSERT_EQ(inner->NestedLevel(), 1);
+  FormatAll();
+  EXPECT_EQ(PageOfParagraph(Cell(outer, 0, 0).StartParagraphIndex()), 0);
+  EXPECT_EQ(PageOfParagraph(Cell(*inner, 0, 0).StartParagraphIndex()), 1);
+  const std::vector<TdxTableViewInfo*> outerPieces = Pieces(outer);
+  ASSERT_EQ(outerPieces.size(), 2u);
+  EXPECT_EQ(outerPieces[1]->TopRowIndex(), 1);
+}
+
+TEST_F(TablesControllerTest, ATableNestedInACellRunsAcrossAPageBreak) {
+  TdxTable& outer = InsertTable(0, 1, 1);
+  TdxTable* inner = nullptr;
+  Update([&] {
+    inner = Story().InsertTable(Paragraph(Cell(outer, 0, 0).StartParagraphIndex()).GetLogPosition(), 30, 1,
+                                TdxTableAutoFitBehaviorType::FixedColumnWidth, 720);
+    ClearBordersAndMargins(*inner);
+    for (int32_t r = 0; r < 30; ++r) SetRowHeight(*inner->Rows().GetItem(r), TdxHeightUnitType::Exact, 720);
+  });
+  FormatAll();
+  EXPECT_EQ(Pages().GetCount(), 2);
+  const std::vector<TdxTableViewInfo*> innerPieces = Pieces(*inner);
+  ASSERT_EQ(innerPieces.size(), 2u);
+  EXPECT_EQ(innerPieces[0]->GetRowCount(), 18);
+  EXPECT_EQ(innerPieces[1]->TopRowIndex(), 18);
+  EXPECT_EQ(PageOfParagraph(Cell(*inner, 29, 0).StartParagraphIndex()), 1);
+  EXPECT_EQ(Pieces(outer).size(), 2u);
+}
+
+TEST_F(TablesControllerTest, ATablesSecondColumnControllerIsRefused) {
+  TdxTable& table = InsertTable(0, 1, 1);
+  FormatAll();
+  TdxDocumentFormattingController& controller = Formatter().Controller();
+  TdxTableViewInfoManager manager(nullptr, controller.PageController(), controller.RowsController());
+  TdxColumn& column = *Pages().First()->Areas().First()->Columns().First();
+  TdxReference<TdxTableViewInfo> piece(new TdxTableViewInfo(table, &column, &column, nullptr, 0, nullptr, true));
+  const auto make = [&] {
+    return TdxReference<TdxTableCellColumnController>(new TdxTableCellColumnController(
+        controller.ColumnController(), Cell(table, 0, 0), *piece, 100, 0, 0, column));
+  };
+  const TdxReference<TdxTableCellColumnController> first = make();
+  const TdxReference<TdxTableCellColumnController> second = make();
+  manager.SetColumnController(*first);
+  try {
+    manager.SetColumnController(*second);
+    FAIL() << "no exception";
+  } catch (const EPlatformException& E) {
+    EXPECT_STREQ(E.what(), "Can't change ColumnController");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TablesControllerTest, AnEditInsideATableLaysOutAgainFromTheTablesFirstPieceOn) {
+  std::vector<std::u16string> texts(120, u"Some words to fill the page with rows of text.");
+  SetParagraphs(texts);
+  TdxTable& table = InsertTable(Paragraph(60).GetLogPosition(), 40, 2);
+  FormatAll();
+  const std::vector<TdxTableViewInfo*> before = Pieces(table);
+  ASSERT_GE(before.size(), 2u);
+  const int32_t firstPage = PageOf(*before[0]);
+  const int32_t pageCount = Pages().GetCount();
+  TdxPage* keptPage = Pages().GetItem(firstPage - 1);
+
+  // A character typed in a cell of the table's second piece.
+  const int32_t paragraph = Cell(table, before[1]->TopRowIndex() + 1, 1).StartParagraphIndex();
+  Update([&] { Story().InsertText(Paragraph(paragraph).GetLogPosition(), u"x"); });
+  TdxDocumentModelPosition from = TdxDocumentModelPosition::FromParagraphStart(&Story(), paragraph);
+  Formatter().ResetFrom(from);
+  EXPECT_EQ(from.ParagraphIndex(), table.GetStartParagraphIndex());
+  EXPECT_EQ(Pages().GetCount(), firstPage + 1);
+  EXPECT_EQ(Pages().GetItem(firstPage - 1), keptPage);
+  FormatAll();
+  EXPECT_EQ(Pages().GetCount(), pageCount);
+  const std::vector<TdxTableViewInfo*> after = Pieces(table);
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_EQ(PageOf(*after[0]), firstPage);
+  EXPECT_EQ(after[1]->TopRowIndex(), before[1]->TopRowIndex());
+}
+
+}  // namespace
