@@ -71,16 +71,16 @@ TEST_F(DocTableFormattingModifiers, ContentWidthsAreThePreferredWidthOr168TwipsA
 TEST_F(DocTableFormattingModifiers, CellDefinitionsFollowTheGridAndStopAt31680) {
   TdxTable& table = MakeTable(1, 2);
   const auto commands = Commands(RowModifiers(Row(table), Grid({1000, 20000, 20000})));
-  const auto inserts = All<TdxDocCommandInsertTableCell>(commands);
-  ASSERT_EQ(inserts.size(), 2u);
-  EXPECT_EQ(inserts[0]->FOperand->FWidthInTwips, 1000);
+  const auto definitions = All<TdxDocCommandTableDefinition>(commands);
+  ASSERT_EQ(definitions.size(), 1u);
+  EXPECT_EQ(definitions[0]->FOperand.FColumnsCount, 2);
+  EXPECT_EQ(definitions[0]->FOperand.FPositions, (std::vector<int16_t>{0, 1000, 21000}));
+  EXPECT_TRUE(All<TdxDocCommandInsertTableCell>(commands).empty());
   Row(table).Cells().GetItem(0)->Properties().SetColumnSpan(2);
   const auto wideCommands = Commands(RowModifiers(Row(table), Grid({1000, 31000, 500})));
-  const auto wide = All<TdxDocCommandInsertTableCell>(wideCommands);
-  ASSERT_EQ(wide.size(), 2u);
-  EXPECT_EQ(wide[0]->FOperand->FWidthInTwips, 31680);
-  EXPECT_EQ(wide[1]->FOperand->FStartIndex, 1);
-  EXPECT_EQ(wide[1]->FOperand->FWidthInTwips, 500);
+  const auto wide = All<TdxDocCommandTableDefinition>(wideCommands);
+  ASSERT_EQ(wide.size(), 1u);
+  EXPECT_EQ(wide[0]->FOperand.FPositions, (std::vector<int16_t>{0, 31680, 32180}));
 
   // The grid of a table without widths: 168 twips a column of content, with the
   // document's default cell margins of 108 twips each side.
@@ -122,9 +122,11 @@ TEST_F(DocTableFormattingModifiers, CellsPastThe63rdGetNoPerCellModifiersAndNoIn
   TdxTableGrid grid;
   grid.Columns().assign(300, TdxTableGridColumn{100});
   const auto commands = Commands(RowModifiers(Row(table), grid));
-  const auto inserts = All<TdxDocCommandInsertTableCell>(commands);
-  ASSERT_EQ(inserts.size(), 63u);
-  EXPECT_EQ(inserts.back()->FOperand->FStartIndex, 62);
+  const auto definitions = All<TdxDocCommandTableDefinition>(commands);
+  ASSERT_EQ(definitions.size(), 1u);
+  EXPECT_EQ(definitions[0]->FOperand.FColumnsCount, 63);
+  ASSERT_EQ(definitions[0]->FOperand.FPositions.size(), 64u);
+  EXPECT_EQ(definitions[0]->FOperand.FPositions.back(), 6300);
   const auto widths = All<TdxDocCommandPreferredTableCellWidth>(commands);
   ASSERT_EQ(widths.size(), 63u);
   EXPECT_EQ(std::ranges::count_if(widths, [](const auto* AWidth) { return AWidth->FOperand->FStartIndex == 0; }), 1);
@@ -265,9 +267,12 @@ TEST_F(DocTableFormattingModifiers, TableAndRowModifiersReadBack) {
   EXPECT_EQ(read.Borders().GetTopBorder().GetStyle(), TdxBorderLineStyle::Single);
   EXPECT_EQ(container->TableInfo().FTableStyleIndex, -1);
 
+  const TdxTableDefinitionOperand& definition = container->TableInfo().GetTableDefinition();
+  EXPECT_EQ(definition.FColumnsCount, 2);
+  EXPECT_EQ(definition.FPositions, (std::vector<int16_t>{0, 1200, 2700}));
+  ASSERT_EQ(definition.FCells.size(), 2u);
+  EXPECT_EQ(definition.FCells[1].FVerticalMerging, TdxMergingState::Restart);
   const TdxTableRowInfo& rowInfo = container->TableRowInfo();
-  ASSERT_EQ(rowInfo.FInsertActions.size(), 2u);
-  EXPECT_EQ(rowInfo.FInsertActions[1]->FWidthInTwips, 1500);
   ASSERT_EQ(rowInfo.FPreferredCellWidths.size(), 2u);
   EXPECT_EQ(rowInfo.FPreferredCellWidths[1]->FWidthUnit.FValue, 1500);
   ASSERT_EQ(rowInfo.FVerticalMerging.size(), 1u);

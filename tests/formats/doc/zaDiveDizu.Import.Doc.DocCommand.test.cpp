@@ -1,4 +1,5 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.DocCommand.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.DocCommand.Table.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.DocCommand.Character.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "DocCommandTestSupport.h"
@@ -204,7 +205,27 @@ TEST_F(DocCommandFramework, TableCommandsWithoutAWriteForm) {
     TdxDocBinaryWriter writer;
     EXPECT_THROW(Factory.CreateCommand(opcode)->Write(writer), TdxNotImplementedException) << std::hex << opcode;
   }
+}
+
+TEST_F(DocCommandFramework, ATableDefinitionWritesItsTwoByteSizeAndReadsBack) {
+  auto command = Factory.CreateCommand(0xD608);
+  auto& definition = static_cast<TdxDocCommandTableDefinition&>(*command);
+  definition.FOperand.FColumnsCount = 1;
+  definition.FOperand.FPositions = {-108, 2000};
+  definition.FOperand.FCells.resize(1);
+  definition.FOperand.FCells[0].FVerticalMerging = TdxMergingState::Continue;
   TdxDocBinaryWriter writer;
-  Factory.CreateCommand(0xD608)->Write(writer);
-  EXPECT_TRUE(writer.Bytes().empty());
+  command->Write(writer);
+  // Opcode, a size that counts itself (1 + 1 + 4 + 20), the count, two boundaries, one cell.
+  const TBytes& bytes = writer.Bytes();
+  ASSERT_EQ(bytes.size(), 2u + 2u + 25u);
+  EXPECT_EQ(bytes[2] | bytes[3] << 8, 26);
+  const TdxDocCommands read = TdxDocCommandHelper::CreateDocCommands(bytes, Factory);
+  ASSERT_EQ(read.size(), 1u);
+  const auto& back = static_cast<const TdxDocCommandTableDefinition&>(*read[0]).FOperand;
+  EXPECT_EQ(back.FColumnsCount, 1);
+  EXPECT_EQ(back.FPositions, (std::vector<int16_t>{-108, 2000}));
+  ASSERT_EQ(back.FCells.size(), 1u);
+  EXPECT_EQ(back.FCells[0].FVerticalMerging, TdxMergingState::Continue);
+  EXPECT_TRUE(back.FCells[0].FTopBorder.FNotUseBorder || back.FCells[0].FTopBorder.FStyle == 0);
 }
