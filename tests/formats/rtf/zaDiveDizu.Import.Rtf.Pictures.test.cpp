@@ -1,6 +1,8 @@
 // Picture groups of the RTF reader: keywords, data and sizes.
 #include "formats/rtf/RtfPictureSupport.h"
 #include "foundation/zaDiveDizu.Utils.OfficeImage.h"
+#include "platform/Platform.Download.h"
+#include "platform/Platform.ExternalContent.h"
 
 #include <gtest/gtest.h>
 
@@ -116,14 +118,34 @@ TEST(RtfPictures, NestedGroupsAndPictureProperties) {
   EXPECT_EQ(picture.GetImage().Image()->StoredData(), StoredSample());
 }
 
-// An address in the file is data: it is kept with the picture and never read.
+class TRecordingDownloader : public IdxDownloader {
+public:
+  TdxDownloadStatus Download(const TdxDownloadRequest&, std::vector<uint8_t>&) override {
+    ++Requests;
+    return TdxDownloadStatus::Failed;
+  }
+  int Requests = 0;
+};
+
+// An address in the file is data: it is kept with the picture and never read on
+// open, even where downloads are allowed.
 TEST(RtfPictures, ImageAddressIsOnlyKept) {
+  const TdxExternalContentPolicy oldPolicy = GetExternalContentPolicy();
+  const std::shared_ptr<IdxDownloader> oldDownloader = GetDownloader();
+  auto downloader = std::make_shared<TRecordingDownloader>();
+  SetDownloader(downloader);
+  TdxExternalContentPolicy allowing = oldPolicy;
+  allowing.AllowDownloads = allowing.AllowLocalFiles = true;
+  SetExternalContentPolicy(allowing);
   const auto model = Load("{\\pict{\\*\\dximageuri http://example.invalid/a.png;b}\\wmetafile8 " +
                           HexOf(SampleWmf()) + "}");
   EXPECT_EQ(OnlyPicture(*model).GetImage().GetUri(), u"http://example.invalid/a.png;b");
   const auto withoutData = Load("a{\\pict{\\*\\dximageuri http://example.invalid/b.png}\\pngblip}b");
   EXPECT_TRUE(RunsOf<TdxInlinePictureRun>(*withoutData).empty());
   EXPECT_EQ(StoryText(*withoutData->GetPieceTable()), u"a b\r");
+  EXPECT_EQ(downloader->Requests, 0);
+  SetExternalContentPolicy(oldPolicy);
+  SetDownloader(oldDownloader);
 }
 
 // Scales times goals are taken in 64 bits and clamped, never wrapped to a negative scale.
