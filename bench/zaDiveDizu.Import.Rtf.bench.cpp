@@ -5,8 +5,9 @@
 // hexadecimal and Unicode escapes, a list table whose list numbers every fourth
 // paragraph, and after every tenth paragraph a table of three rows and three cells
 // (bordered, shaded, one merged pair, one nested table: 2,000 tables and 2,000 nested
-// ones), read by the registered RTF reader; and documents numbered the old way,
-// paragraph by paragraph.
+// ones) and after every hundredth paragraph a Windows metafile picture (200 pictures
+// of 20 distinct ones, every other one a floating picture shape), read by the
+// registered RTF reader; and documents numbered the old way, paragraph by paragraph.
 
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -21,6 +22,31 @@ namespace {
 constexpr int Pages = 500;
 constexpr int ParagraphsPerPage = 40;
 constexpr int ParagraphsPerTable = 10;
+constexpr int ParagraphsPerPicture = 100;
+constexpr int DistinctPictures = 20;
+
+// The hexadecimal text of a small Windows metafile: a window and one rectangle whose
+// right edge is AVariant, so each variant is a picture of its own.
+std::string MetafileHex(int AVariant) {
+  const uint16_t words[] = {
+      1, 9, 0x0300, 24, 0, 0, 7, 0, 0,                                // header
+      5, 0, 0x020C, 50, 100,                                          // window extent
+      7, 0, 0x041B, 40, static_cast<uint16_t>(10 + AVariant), 10, 10,  // rectangle
+      3, 0, 0};                                                       // end
+  static constexpr char Digits[] = "0123456789abcdef";
+  std::string hex;
+  for (const uint16_t word : words)
+    for (const int byte : {word & 0xFF, word >> 8}) (hex += Digits[byte >> 4]) += Digits[byte & 0xF];
+  return hex;
+}
+
+std::string Picture(int AIndex) {
+  const std::string pict = "{\\pict\\wmetafile8\\picw2540\\pich1270\\picwgoal1440\\pichgoal720 " +
+                           MetafileHex(AIndex % DistinctPictures) + "}";
+  if (AIndex % 2 == 0) return pict;
+  return "{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright1440\\shpbottom720\\shpwr2{\\sp{\\sn pib}{\\sv " + pict +
+         "}}{\\sp{\\sn fillColor}{\\sv 255}}}}";
+}
 
 // One table row: the first row merges its first two cells, the second nests a table
 // in its middle cell.
@@ -60,6 +86,7 @@ std::vector<uint8_t> GeneratedRtf() {
     rtf += " Lorem ipsum dolor sit amet, {\\cs11\\b\\ul consectetur} adipiscing elit, "
            "{\\i\\cf2 sed} do \\'9a\\'e8\\'f8 {\\f2 \\'e0\\'e1} \\u8364?";
     rtf += std::to_string(paragraph);
+    if (paragraph % ParagraphsPerPicture == 0) rtf += Picture(paragraph / ParagraphsPerPicture);
     rtf += "\\par\n";
     if (paragraph % ParagraphsPerTable == ParagraphsPerTable - 1)
       for (int row = 0; row < 3; ++row) rtf += TableRow(row);
@@ -76,6 +103,7 @@ void BM_RtfLoad500Pages(benchmark::State& AState) {
     TdxMemoryStream stream(bytes);
     TdxImportFileFormats::GetImporter(TzaDiveDizuDocumentFormat::Rtf, &model, nullptr)->Import(&stream);
     benchmark::DoNotOptimize(model.GetPieceTable()->GetParagraphs()->GetCount());
+    AState.counters["images"] = model.ImageCache().Count();
   }
   AState.SetBytesProcessed(static_cast<int64_t>(AState.iterations()) * static_cast<int64_t>(bytes.size()));
 }

@@ -159,6 +159,9 @@ public:
   std::unique_ptr<TdxOfficeImage> Clone() override;
 
   TdxSize GetMetafileSizeInHundredthsOfMillimeter();
+  void SetMetafileSizeInHundredthsOfMillimeter(const TdxSize& AValue) {
+    FMetafileSizeInHundredthsOfMillimeter = AValue;
+  }
 
 protected:
   void Changed() override;

@@ -26,6 +26,7 @@ const TdxKeywordTranslatorTable& TdxDefaultDestination::BodyKeywordHT() {
 }
 
 void TdxDefaultDestination::NestedGroupFinished(TzaDiveDizuRtfDestinationBase* ADestination) {
+  TdxDestinationPieceTable::NestedGroupFinished(ADestination);
   if (auto* styleSheet = dynamic_cast<TdxStyleSheetDestination*>(ADestination)) return styleSheet->ApplyStyleLinks();
   auto* story = dynamic_cast<TdxDestinationPieceTable*>(ADestination);
   if (story && story->GetPieceTable() != GetPieceTable()) story->FinalizePieceTableCreation();

@@ -2,6 +2,9 @@
 
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationBookmarks.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationOldParagraphNumbering.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationPicture.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationShape.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.ImageInsertion.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationSkip.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.FormattingApplication.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.InputPosition.h"
@@ -51,6 +54,7 @@ void TdxDestinationPieceTable::AddPieceTableKeywords(TdxKeywordTranslatorTable& 
   AddTableKeywords(ATable);
   AddBookmarkKeywords(ATable);
   AddOldParagraphNumberingKeywords(ATable);
+  AddPictureAndShapeKeywords(ATable);
 }
 
 const TdxKeywordTranslatorTable& TdxDestinationPieceTable::PieceTableKeywordHT() {
@@ -69,6 +73,16 @@ const TdxControlCharTranslatorTable& TdxDestinationPieceTable::PieceTableControl
     return result;
   }();
   return table;
+}
+
+void TdxDestinationPieceTable::NestedGroupFinished(TzaDiveDizuRtfDestinationBase* ADestination) {
+  auto* picture = dynamic_cast<TdxPictureDestination*>(ADestination);
+  if (!picture) return;
+  const std::unique_ptr<TdxRtfImageInfo> image = picture->GetImageInfo();
+  if (image)
+    InsertRtfImage(Importer(), *image);
+  else
+    InsertRtfSpace(Importer());
 }
 
 // ---- text ----

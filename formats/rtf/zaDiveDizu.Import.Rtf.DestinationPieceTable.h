@@ -13,6 +13,8 @@ public:
   TdxDestinationPieceTable(TdxRtfImporter& AImporter, TdxPieceTable* APieceTable);
 
   bool CanAppendText() const override { return true; }
+  // A finished picture group becomes an inline picture (a space when it has none).
+  void NestedGroupFinished(TzaDiveDizuRtfDestinationBase* ADestination) override;
   // A nested group of a destination that keeps this clone is skipped up to its "par".
   TdxRtfDestinationPtr CreateClone() override;
   // Ends the story once it is read: its tables, its last paragraph, bookmarks and

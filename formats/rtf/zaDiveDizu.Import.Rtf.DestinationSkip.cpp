@@ -50,8 +50,8 @@ constexpr std::string_view SkippedGroupKeywords[] = {
     "stylesheet", "info",
     // comments
     "annotation",
-    // pictures, shapes
-    "pict", "nonshppict", "shp", "shpgrp", "do",
+    // the plain picture for readers without shapes, shape groups, drawing objects
+    "nonshppict", "shpgrp", "do",
     // variables, mail merge
     "docvar", "mailmerge",
     // list texts, old numbering texts outside a numbering group

@@ -6,9 +6,6 @@
 
 #include <algorithm>
 
-TdxRtfImageInfo::TdxRtfImageInfo() = default;
-TdxRtfImageInfo::~TdxRtfImageInfo() = default;
-
 void InsertRtfImage(TdxRtfImporter& AImporter, const TdxRtfImageInfo& AImageInfo) {
   if (!AImporter.GetDocumentModel()->GetDocumentCapabilities()->InlinePicturesAllowed() || !AImageInfo.FRtfImage) {
     InsertRtfSpace(AImporter);

@@ -3,27 +3,9 @@
 // Pictures of an RTF story: what a picture group leaves and how it becomes an inline
 // picture run, or a space where the document allows no pictures.
 
-#include "platform/Platform.Geometry.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.ImageInfo.h"
 
-#include <cstdint>
-#include <memory>
-
-class TdxOfficeImageReference;
 class TdxRtfImporter;
-
-// What a picture group read.
-struct TdxRtfImageInfo {
-  TdxRtfImageInfo();
-  ~TdxRtfImageInfo();
-
-  std::unique_ptr<TdxOfficeImageReference> FRtfImage;
-  // Percent.
-  int32_t FScaleX = 100;
-  int32_t FScaleY = 100;
-  // Model units.
-  TdxSize FSizeInModelUnits;
-  bool FPseudoInline = false;
-};
 
 // An inline picture run at the input position (scales at least 1, no screen scaling)
 // when inline pictures are allowed and the info holds a picture; otherwise a space.

@@ -1,4 +1,5 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationListTable.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationPageBackground.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationSkip.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationStyleSheet.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationsDefaultPropertes.h"
@@ -114,7 +115,7 @@ constexpr TEntry DocumentKeywords[] = {
     {"page", &BreakCharacter<PageBreak>}, {"column", &BreakCharacter<ColumnBreak>},
     {"deftab", &DefaultTab},   {"listtable", &TdxListTableDestination::ListTableKeywordHandler},
     {"listoverridetable", &TdxListOverrideTableDestination::ListOverrideTableKeywordHandler},
-    {"background", SkipGroup},
+    {"background", TdxPageBackgroundDestination::BackgroundKeywordHandler},
 };
 
 constexpr TEntry DocumentProtectionKeywords[] = {

@@ -1,6 +1,7 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
 
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationDefault.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationPicture.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationSkip.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.TableReader.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
@@ -55,6 +56,11 @@ TdxRtfImporter::TdxRtfImporter(TdxDocumentModel* ADocumentModel, std::shared_ptr
 }
 
 TdxRtfImporter::~TdxRtfImporter() = default;
+
+TdxRtfPictureCache& TdxRtfImporter::PictureCache() {
+  if (!FPictureCache) FPictureCache = std::make_unique<TdxRtfPictureCache>();
+  return *FPictureCache;
+}
 
 void TdxRtfImporter::ThrowInvalidRtfFile() { throw EzaDiveDizuArgumentException(u"Invalid RTF file"); }
 

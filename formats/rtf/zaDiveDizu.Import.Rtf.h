@@ -14,6 +14,7 @@
 
 class TdxDocumentModel;
 class TdxRtfDocumentImporterOptions;
+class TdxRtfPictureCache;
 
 // Reads an RTF stream into a document model: the byte loop hands groups, control
 // words, control symbols, hexadecimal and binary data and text to the current
@@ -65,6 +66,9 @@ public:
   // The AId-th user name (from 1), or empty.
   TdxString GetUserNameById(int32_t AId) const;
 
+  // The pictures decoded so far, by their RTF bytes.
+  TdxRtfPictureCache& PictureCache();
+
   // The destination of the main story.
   virtual TdxRtfDestinationPtr CreateDefaultDestination();
 
@@ -109,4 +113,5 @@ private:
   TdxRtfDocumentProperties FDocumentProperties;
   TdxRtfFormattingApplication FFormattingApplication;
   std::map<int32_t, int32_t> FTableStyleCollectionIndex;
+  std::unique_ptr<TdxRtfPictureCache> FPictureCache;
 };
