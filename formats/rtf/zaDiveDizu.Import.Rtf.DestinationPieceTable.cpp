@@ -1,6 +1,9 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationPieceTable.h"
 
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationBookmarks.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationDocumentVariable.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationField.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationMailMerge.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationOldParagraphNumbering.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationSkip.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.FormattingApplication.h"
@@ -51,6 +54,9 @@ void TdxDestinationPieceTable::AddPieceTableKeywords(TdxKeywordTranslatorTable& 
   AddTableKeywords(ATable);
   AddBookmarkKeywords(ATable);
   AddOldParagraphNumberingKeywords(ATable);
+  AddFieldStartKeywords(ATable);
+  AddDocumentVariableKeywords(ATable);
+  AddMailMergeKeywords(ATable);
 }
 
 const TdxKeywordTranslatorTable& TdxDestinationPieceTable::PieceTableKeywordHT() {
@@ -111,6 +117,11 @@ bool TdxDestinationPieceTable::IsDoubleByteChar(char16_t ACh) {
   if (ACh < 0x1E00) return false;
   return std::none_of(std::begin(SingleByteRanges), std::end(SingleByteRanges),
                       [ACh](const auto& ARange) { return ACh >= ARange.first && ACh <= ARange.second; });
+}
+
+void TdxDestinationPieceTable::StartNewField() {
+  Importer().GetPieceTableInfo().Fields().emplace_back();
+  Importer().SetDestination(std::make_shared<TdxFieldDestination>(Importer()));
 }
 
 // ---- shading ----

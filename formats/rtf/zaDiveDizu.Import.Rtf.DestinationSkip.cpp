@@ -52,8 +52,6 @@ constexpr std::string_view SkippedGroupKeywords[] = {
     "annotation",
     // pictures, shapes
     "pict", "nonshppict", "shp", "shpgrp", "do",
-    // variables, mail merge
-    "docvar", "mailmerge",
     // list texts, old numbering texts outside a numbering group
     "listtext", "pntext", "pntxta", "pntxtb"};
 
