@@ -305,9 +305,12 @@ void TdxRtfContentExporter::ExportFieldCodeStartRun(TdxFieldCodeStartRun& ARun) 
   TdxDocumentModelExporter::ExportFieldCodeStartRun(ARun);
   FRtfBuilder->OpenGroup();
   FRtfBuilder->WriteCommand(u"\\field");
-  if (KeepFieldCodeViewState() && !GetDocumentModel()->FieldOptions().UpdateFieldsOnPaste())
-    if (const TdxField* field = PieceTable()->FindFieldByRunIndex(FCurrentRunIndex); field && field->GetIsCodeView())
-      FRtfBuilder->WriteCommand(u"\\dxfldcodeview");
+  const TdxField* field = PieceTable()->FindFieldByRunIndex(FCurrentRunIndex);
+  // A locked field keeps its result in every reader.
+  if (field && field->GetLocked()) FRtfBuilder->WriteCommand(u"\\fldlock");
+  if (field && field->GetIsCodeView() && KeepFieldCodeViewState() &&
+      !GetDocumentModel()->FieldOptions().UpdateFieldsOnPaste())
+    FRtfBuilder->WriteCommand(u"\\dxfldcodeview");
   FRtfBuilder->OpenGroup();
   FRtfBuilder->WriteCommand(u"\\*\\fldinst");
 }
