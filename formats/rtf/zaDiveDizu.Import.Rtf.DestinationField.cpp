@@ -69,7 +69,37 @@ bool ContainsHyperlink(std::u16string_view AText) {
          AText.end();
 }
 
+bool IsFieldMarkRun(const TdxRunBase* ARun) {
+  return dynamic_cast<const TdxFieldCodeRunBase*>(ARun) || dynamic_cast<const TdxFieldResultEndRun*>(ARun);
+}
+
+// The first run strictly inside the field's code that is no field mark; null when none.
+TdxTextRunBase* GetFormattingSourceRun(TdxPieceTable& APieceTable, const TdxField& AField) {
+  for (int32_t i = AField.Code().Start() + 1; i < AField.Code().End(); ++i) {
+    TdxRunBase* run = APieceTable.GetRuns()->GetItem(i);
+    if (!IsFieldMarkRun(run)) return dynamic_cast<TdxTextRunBase*>(run);
+  }
+  return nullptr;
+}
+
+void SetFieldRunFormatting(TdxRunBase* ARun, const TdxTextRunBase& ASourceRun) {
+  auto& run = static_cast<TdxTextRunBase&>(*ARun);
+  run.GetCharacterProperties()->CopyFrom(ASourceRun.CharacterProperties().GetInfo());
+  run.SetCharacterStyleIndex(ASourceRun.CharacterStyleIndex());
+}
+
 }  // namespace
+
+void FixFieldCodeRunsProperties(TdxPieceTable& APieceTable) {
+  TdxFieldCollectionBase& fields = APieceTable.Fields();
+  for (int32_t i = 0; i < fields.GetCount(); ++i) {
+    const TdxField& field = *fields.GetItem(i);
+    const TdxTextRunBase* source = GetFormattingSourceRun(APieceTable, field);
+    if (!source) continue;
+    SetFieldRunFormatting(APieceTable.GetRuns()->GetItem(field.Code().Start()), *source);
+    SetFieldRunFormatting(APieceTable.GetRuns()->GetItem(field.Code().End()), *source);
+  }
+}
 
 // ---- TdxFieldSubDestination ----
 

@@ -100,5 +100,9 @@ protected:
   std::shared_ptr<TdxFieldSubDestination> CreateInstance() override;
 };
 
+// The invisible mark runs of each field of the story take the formatting of the first
+// text of its code.
+void FixFieldCodeRunsProperties(TdxPieceTable& APieceTable);
+
 // "field" for the text destinations.
 void AddFieldStartKeywords(TdxKeywordTranslatorTable& ATable);

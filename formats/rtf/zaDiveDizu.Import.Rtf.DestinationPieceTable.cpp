@@ -146,6 +146,7 @@ void TdxDestinationPieceTable::FinalizePieceTableCreation() {
   InsertRtfBookmarks(Importer());
   InsertRtfRangePermissions(Importer());
   NormalizeProperties();
+  FixFieldCodeRunsProperties(*GetPieceTable());
 }
 
 void TdxDestinationPieceTable::NormalizeProperties() {

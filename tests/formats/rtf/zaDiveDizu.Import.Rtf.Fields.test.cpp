@@ -90,6 +90,20 @@ TEST(RtfFieldsTest, AFieldInTheCodeIsTheChildOfTheOuterField) {
   EXPECT_LT(inner.Result().End(), outer.Code().End());
 }
 
+TEST(RtfFieldsTest, MarkRunsLookLikeTheFirstCodeText) {
+  const auto model = Load("{\\field{\\*\\fldinst {\\b PA}GE}{\\fldrslt 3}}{\\field{\\*\\fldinst }{\\fldrslt {\\b 4}}}");
+  TdxPieceTable& story = *model->GetPieceTable();
+  const auto bold = [&](int32_t ARun) {
+    return static_cast<TdxTextRunBase*>(story.GetRuns()->GetItem(ARun))->GetMergedCharacterFormatting().GetFontBold();
+  };
+  const TdxField& first = *story.Fields().GetItem(0);
+  EXPECT_TRUE(bold(first.Code().Start()));
+  EXPECT_TRUE(bold(first.Code().End()));
+  const TdxField& empty = *story.Fields().GetItem(1);
+  EXPECT_FALSE(bold(empty.Code().Start()));
+  EXPECT_FALSE(bold(empty.Code().End()));
+}
+
 TEST(RtfFieldsTest, LockAndCodeView) {
   struct TCase {
     const char* Body;
