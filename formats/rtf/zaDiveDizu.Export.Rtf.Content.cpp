@@ -1,10 +1,13 @@
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Content.h"
 
+#include "formats/rtf/zaDiveDizu.Export.Rtf.FloatingObjects.h"
+#include "formats/rtf/zaDiveDizu.Export.Rtf.Pictures.h"
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Styles.h"
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Table.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentCache.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentProperties.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -120,6 +123,8 @@ void TdxRtfContentExporter::ExportDocumentProperties() {
   if (properties.GetDifferentOddAndEvenPages() != defaults.GetDifferentOddAndEvenPages())
     FRtfBuilder->WriteCommand(u"\\facingp");
   if (properties.GetDisplayBackgroundShape()) FRtfBuilder->WriteCommand(u"\\viewbksp", u"1");
+  if (!TdxAlphaColors::IsTransparentOrEmpty(properties.GetPageBackColor()))
+    FloatingObjectExporter().ExportPageBackground(properties.GetPageBackColor());
   if (protection.GetEnforceProtection()) {
     FRtfBuilder->WriteCommand(u"\\enforceprot", 1);
     if (protection.GetProtectionType() == TdxDocumentProtectionType::ReadOnly) {
@@ -300,9 +305,12 @@ void TdxRtfContentExporter::ExportFieldCodeStartRun(TdxFieldCodeStartRun& ARun) 
   TdxDocumentModelExporter::ExportFieldCodeStartRun(ARun);
   FRtfBuilder->OpenGroup();
   FRtfBuilder->WriteCommand(u"\\field");
-  if (KeepFieldCodeViewState() && !GetDocumentModel()->FieldOptions().UpdateFieldsOnPaste())
-    if (const TdxField* field = PieceTable()->FindFieldByRunIndex(FCurrentRunIndex); field && field->GetIsCodeView())
-      FRtfBuilder->WriteCommand(u"\\dxfldcodeview");
+  const TdxField* field = PieceTable()->FindFieldByRunIndex(FCurrentRunIndex);
+  // A locked field keeps its result in every reader.
+  if (field && field->GetLocked()) FRtfBuilder->WriteCommand(u"\\fldlock");
+  if (field && field->GetIsCodeView() && KeepFieldCodeViewState() &&
+      !GetDocumentModel()->FieldOptions().UpdateFieldsOnPaste())
+    FRtfBuilder->WriteCommand(u"\\dxfldcodeview");
   FRtfBuilder->OpenGroup();
   FRtfBuilder->WriteCommand(u"\\*\\fldinst");
 }
@@ -318,6 +326,27 @@ void TdxRtfContentExporter::ExportFieldResultEndRun(TdxFieldResultEndRun& ARun) 
   TdxDocumentModelExporter::ExportFieldResultEndRun(ARun);
   FRtfBuilder->CloseGroup();
   FRtfBuilder->CloseGroup();
+}
+
+void TdxRtfContentExporter::ExportInlinePictureRun(TdxInlinePictureRun& ARun) {
+  FRtfBuilder->OpenGroup();
+  FCharacterPropertiesExporter->ExportCharacterProperties(
+      ARun.GetMergedCharacterProperties(FGetMergedCharacterPropertiesCachedResult), false, false, false);
+  TdxRtfInlinePictureExportStrategy().Export(*FRtfBuilder, ARun, FOptions->Compatibility().DuplicateObjectAsMetafile());
+  FRtfBuilder->CloseGroup();
+}
+
+TdxRtfFloatingObjectExporter TdxRtfContentExporter::FloatingObjectExporter() {
+  return TdxRtfFloatingObjectExporter(
+      *FRtfBuilder, GetDocumentModel()->UnitConverter(), FOptions->Compatibility().DuplicateObjectAsMetafile(),
+      [this](TdxTextBoxFloatingObjectContent& AContent) {
+        PerformExportPieceTable(static_cast<TdxPieceTable&>(*AContent.TextBox().PieceTable()),
+                                [this] { ExportPieceTable(); });
+      });
+}
+
+void TdxRtfContentExporter::ExportFloatingObjectAnchorRun(TdxFloatingObjectAnchorRun& ARun) {
+  FloatingObjectExporter().ExportFloatingObjectAnchorRun(ARun);
 }
 
 void TdxRtfContentExporter::ExportFootNoteRun(TdxFootNoteRun& ARun) {

@@ -8,6 +8,8 @@
 #include "model/zaDiveDizu.DocumentModel.Exporter.h"
 #include "platform/Platform.Exceptions.h"
 
+#include "formats/rtf/zaDiveDizu.Export.Rtf.FloatingObjects.h"
+
 #include <memory>
 
 // A value outside the range its argument allows; the message names the argument.
@@ -47,6 +49,8 @@ protected:
   void ExportFieldCodeStartRun(TdxFieldCodeStartRun& ARun) override;
   void ExportFieldCodeEndRun(TdxFieldCodeEndRun& ARun) override;
   void ExportFieldResultEndRun(TdxFieldResultEndRun& ARun) override;
+  void ExportInlinePictureRun(TdxInlinePictureRun& ARun) override;
+  void ExportFloatingObjectAnchorRun(TdxFloatingObjectAnchorRun& ARun) override;
   void ExportFootNoteRun(TdxFootNoteRun& ARun) override;
   void ExportEndNoteRun(TdxEndNoteRun& ARun) override;
   void ExportFirstPageHeader(TdxSectionHeader& AHeader, bool ALinkedToPrevious) override;
@@ -72,6 +76,8 @@ public:
 
 private:
   void ExportDefaultProperties();
+  // Text boxes are walked by this exporter.
+  TdxRtfFloatingObjectExporter FloatingObjectExporter();
   void ExportDocumentProperties();
   void ExportDocumentProtectionPasswordHash();
   // What differs from the document's default section.

@@ -1,6 +1,9 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationPieceTable.h"
 
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationBookmarks.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationDocumentVariable.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationField.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationMailMerge.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationOldParagraphNumbering.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationPicture.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationShape.h"
@@ -55,6 +58,9 @@ void TdxDestinationPieceTable::AddPieceTableKeywords(TdxKeywordTranslatorTable& 
   AddBookmarkKeywords(ATable);
   AddOldParagraphNumberingKeywords(ATable);
   AddPictureAndShapeKeywords(ATable);
+  AddFieldStartKeywords(ATable);
+  AddDocumentVariableKeywords(ATable);
+  AddMailMergeKeywords(ATable);
 }
 
 const TdxKeywordTranslatorTable& TdxDestinationPieceTable::PieceTableKeywordHT() {
@@ -127,6 +133,11 @@ bool TdxDestinationPieceTable::IsDoubleByteChar(char16_t ACh) {
                       [ACh](const auto& ARange) { return ACh >= ARange.first && ACh <= ARange.second; });
 }
 
+void TdxDestinationPieceTable::StartNewField() {
+  Importer().GetPieceTableInfo().Fields().emplace_back();
+  Importer().SetDestination(std::make_shared<TdxFieldDestination>(Importer()));
+}
+
 // ---- shading ----
 
 TdxShadingPattern TdxDestinationPieceTable::GetShadingPattern(int32_t AValue) {
@@ -149,6 +160,7 @@ void TdxDestinationPieceTable::FinalizePieceTableCreation() {
   InsertRtfBookmarks(Importer());
   InsertRtfRangePermissions(Importer());
   NormalizeProperties();
+  FixFieldCodeRunsProperties(*GetPieceTable());
 }
 
 void TdxDestinationPieceTable::NormalizeProperties() {

@@ -20,6 +20,8 @@ public:
   // Ends the story once it is read: its tables, its last paragraph, bookmarks and
   // permissions, then the reduction of its formatting to the model's difference form.
   virtual void FinalizePieceTableCreation();
+  // "field": a new field info on the story's field stack and a field destination.
+  virtual void StartNewField();
   // The story's collected tables become model tables.
   void InsertTables();
   // Each table, row and cell keeps as set only what its table style does not give;

@@ -52,8 +52,6 @@ constexpr std::string_view SkippedGroupKeywords[] = {
     "annotation",
     // the plain picture for readers without shapes, shape groups, drawing objects
     "nonshppict", "shpgrp", "do",
-    // variables, mail merge
-    "docvar", "mailmerge",
     // list texts, old numbering texts outside a numbering group
     "listtext", "pntext", "pntxta", "pntxtb"};
 

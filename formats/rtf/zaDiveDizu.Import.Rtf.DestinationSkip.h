@@ -36,6 +36,6 @@ protected:
 
 // Adds the control words that open the groups read by destinations not yet built
 // (style sheet, list tables, information, comments, bookmarks,
-// permissions, shape groups, drawing objects, variables, mail merge, list texts, old numbering):
+// permissions, shape groups, drawing objects, list texts, old numbering):
 // such groups are skipped, never read as text.
 void AddSkippedGroupKeywords(TdxKeywordTranslatorTable& ATable);

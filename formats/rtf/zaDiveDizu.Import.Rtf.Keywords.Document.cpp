@@ -1,3 +1,4 @@
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationInfo.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationListTable.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationPageBackground.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationSkip.h"
@@ -108,7 +109,7 @@ void DisplayBackgroundShape(TdxRtfImporter& AImporter, int32_t AValue, bool AHas
 }
 
 constexpr TEntry DocumentKeywords[] = {
-    {"rtf", &Nothing},        {"deff", &Deff},           {"info", SkipGroup},
+    {"rtf", &Nothing},        {"deff", &Deff},           {"info", &TdxInfoDestination::InfoKeywordHandler},
     {"stylesheet", &TdxStyleSheetDestination::StyleSheetKeywordHandler},
     {"defchp", &TdxDefaultCharacterPropertiesDestination::DefaultCharacterPropertiesKeywordHandler},
     {"defpap", &TdxDefaultParagraphPropertiesDestination::DefaultParagraphPropertiesKeywordHandler},

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class TdxField;
 class TdxPieceTable;
 class TdxRtfImporter;
 class TdxRtfInputPosition;
@@ -140,6 +141,15 @@ using TdxRtfDestinationPtr = std::shared_ptr<TzaDiveDizuRtfDestinationBase>;
 
 enum class TzaDiveDizuRtfParsingState : uint8_t { Normal = 0, BinData = 1, HexData = 2 };
 
+// One field being read: the flags its group sets and the model field once made.
+struct TdxRtfFieldInfo {
+  bool FIsCodeView = false;
+  bool FIsLock = false;
+  // A HYPERLINK field read while hyperlinks are not allowed: it makes no field.
+  bool FIsHyperlink = false;
+  TdxField* FField = nullptr;
+};
+
 // What the reader keeps for one story: its input position and collected records.
 class TzaDiveDizuRtfPieceTableInfo : public TdxImportPieceTableInfoBase {
 public:
@@ -149,9 +159,12 @@ public:
   TdxPieceTable* GetPieceTable() const { return FPieceTable; }
   TdxRtfInputPosition& Position() const { return *FPosition; }
   TdxRtfTableReader& TableReader() const { return *FTableReader; }
+  // The open fields, innermost last.
+  std::vector<TdxRtfFieldInfo>& Fields() { return FFields; }
 
 private:
   TdxPieceTable* FPieceTable;
+  std::vector<TdxRtfFieldInfo> FFields;
   std::unique_ptr<TdxRtfInputPosition> FPosition;
   std::unique_ptr<TdxRtfTableReader> FTableReader;
 };

@@ -164,7 +164,7 @@ TEST(RtfGroups, NestingIsBounded) {
 TEST(RtfGroups, LaterDestinationsGroupsAreSkipped) {
   TdxKeywordTranslatorTable table;
   AddSkippedGroupKeywords(table);
-  for (const char* keyword : {"stylesheet", "info", "annotation", "nonshppict", "shpgrp", "docvar", "mailmerge", "listtext",
+  for (const char* keyword : {"stylesheet", "info", "annotation", "nonshppict", "shpgrp", "listtext",
                               "pntext", "pntxta", "pntxtb"})
     EXPECT_EQ(table.Find(keyword), &TdxSkipDestination::SkipGroupKeywordHandler) << keyword;
   EXPECT_EQ(ReadRtf("{\\rtf1 a{\\protusertbl{Jan}}b}").Text, u"ab");

@@ -1,0 +1,48 @@
+// RTF of our writer read by LibreOffice: it converts our file to RTF of its own, which
+// our reader reads back.
+#include "RtfModelLoad.h"
+
+#include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::u16string TextOf(TdxPieceTable& AStory, int32_t AFirstRun, int32_t ALastRun) {
+  std::u16string result;
+  for (int32_t i = AFirstRun; i <= ALastRun; ++i)
+    if (dynamic_cast<TdxTextRun*>(AStory.GetRuns()->GetItem(i))) result += AStory.GetRunNonEmptyText(i);
+  return result;
+}
+
+TEST(RtfWriterInteropTest, FieldsOfOurWriterArrive) {
+  if (!velmo::test::TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  const auto source = velmo::test::LoadRtfModel(
+      "{\\rtf1 Visit {\\field{\\*\\fldinst HYPERLINK \"http://example.com/\"}{\\fldrslt site}} on page "
+      "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}.\\par}");
+  const std::u16string ours = TdxRtfExporter(source.get(), nullptr).Export();
+  const std::vector<uint8_t> theirs =
+      velmo::test::TOfficeConversion().Convert("fields.rtf", std::string(ours.begin(), ours.end()), "rtf");
+  ASSERT_FALSE(theirs.empty());
+  const auto copy = velmo::test::LoadRtfModel(std::string(theirs.begin(), theirs.end()));
+  TdxPieceTable& story = *copy->GetPieceTable();
+  std::vector<std::u16string> codes, results;
+  for (int32_t i = 0; i < story.Fields().GetCount(); ++i) {
+    const TdxField& field = *story.Fields().GetItem(i);
+    // Without the mark runs at the ends.
+    codes.push_back(TextOf(story, field.Code().Start() + 1, field.Code().End() - 1));
+    results.push_back(TextOf(story, field.Result().Start(), field.Result().End() - 1));
+  }
+  ASSERT_EQ(codes.size(), 2u);
+  EXPECT_NE(codes[0].find(u"HYPERLINK"), std::u16string::npos) << std::string(theirs.begin(), theirs.end());
+  EXPECT_NE(codes[0].find(u"http://example.com/"), std::u16string::npos);
+  EXPECT_EQ(results[0], u"site");
+  EXPECT_NE(codes[1].find(u"PAGE"), std::u16string::npos);
+}
+
+}  // namespace
