@@ -19,7 +19,9 @@ bool TdxStringValueDestination::ProcessLiteralCharCore(char AChar) {
 }
 
 const TdxControlCharTranslatorTable& TdxStringValueDestination::StringValueControlCharHT() {
-  static const TdxControlCharTranslatorTable table = {{'\\', EscapedCharHandler}, {';', EscapedCharHandler}};
+  // Writers escape braces in names and values as they do in text: they are the value's own.
+  static const TdxControlCharTranslatorTable table = {
+      {'\\', EscapedCharHandler}, {';', EscapedCharHandler}, {'{', EscapedCharHandler}, {'}', EscapedCharHandler}};
   return table;
 }
 
