@@ -1,5 +1,6 @@
 // Real pictures, encoded by the window toolkit's codec, through our RTF writer and
 // read by LibreOffice.
+#include "formats/rtf/RtfModelLoad.h"
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
@@ -68,6 +69,39 @@ TEST_F(RtfPictureInteropTest, InlineAndFloatingPicturesArrive) {
   EXPECT_NE(theirs.find("\\pngblip"), std::string::npos);
   EXPECT_NE(theirs.find("\\jpegblip"), std::string::npos);
   EXPECT_NE(theirs.find("\\shp"), std::string::npos);
+}
+
+template <class TRun>
+TRun* FirstRun(TdxDocumentModel& AModel) {
+  TdxPieceTable& story = *AModel.GetPieceTable();
+  for (int32_t i = 0; i < story.GetRuns()->GetCount(); ++i)
+    if (auto* run = dynamic_cast<TRun*>(story.GetRuns()->GetItem(i))) return run;
+  return nullptr;
+}
+
+TEST_F(RtfPictureInteropTest, InlineAndFloatingPicturesComeBackEqual) {
+  TdxPieceTable& story = *Model.GetPieceTable();
+  story.InsertText(0, u"ab");
+  TdxOfficeImageReference png = Picture(TdxImageDataFormat::dxImagePng);
+  story.InsertInlinePicture(1, png, 50, 150);
+  TdxFloatingObjectAnchorRun& anchor = *story.InsertFloatingObjectAnchor(2);
+  TdxOfficeImageReference jpeg = Picture(TdxImageDataFormat::dxImageJpeg);
+  anchor.SetContent(std::make_unique<TdxPictureFloatingObjectContent>(anchor, jpeg));
+  anchor.GetFloatingObjectProperties().SetActualSize({1440, 720});
+  anchor.GetFloatingObjectProperties().SetOffset({720, 360});
+
+  const std::string rtf = Written();
+  const auto copy = velmo::test::LoadRtfModel(rtf);
+  const auto* inlinePicture = FirstRun<TdxInlinePictureRun>(*copy);
+  ASSERT_NE(inlinePicture, nullptr) << rtf;
+  EXPECT_FLOAT_EQ(inlinePicture->GetPictureProperties().GetScaleX(), 50);
+  EXPECT_FLOAT_EQ(inlinePicture->GetPictureProperties().GetScaleY(), 150);
+  EXPECT_EQ(inlinePicture->GetImage().GetSizeInPixels(), (TdxSize{96, 48}));
+  const auto* floating = FirstRun<TdxFloatingObjectAnchorRun>(*copy);
+  ASSERT_NE(floating, nullptr) << rtf;
+  EXPECT_EQ(floating->GetFloatingObjectProperties().GetActualSize(), (TdxSize{1440, 720}));
+  EXPECT_EQ(floating->GetFloatingObjectProperties().GetOffset(), (TdxPoint{720, 360}));
+  EXPECT_NE(dynamic_cast<const TdxPictureFloatingObjectContent*>(&floating->GetContent()), nullptr);
 }
 
 }  // namespace
