@@ -31,18 +31,6 @@ TdxString Lower(std::u16string_view AText) {
 
 bool SameText(std::u16string_view A, std::u16string_view B) { return TdxCustomCssParser::CompareNoCase(A, B); }
 
-// The pieces between single blanks, empty pieces dropped.
-std::vector<std::u16string_view> SplitBlanks(std::u16string_view AText) {
-  std::vector<std::u16string_view> result;
-  size_t start = 0;
-  while (start <= AText.size()) {
-    const size_t end = std::min(AText.find(u' ', start), AText.size());
-    if (end > start) result.push_back(AText.substr(start, end - start));
-    start = end + 1;
-  }
-  return result;
-}
-
 // Whole text an optionally signed decimal integer.
 bool TryParseInteger(std::u16string_view AText, int64_t& AValue) {
   size_t i = !AText.empty() && (AText[0] == u'-' || AText[0] == u'+') ? 1 : 0;
@@ -162,7 +150,7 @@ void SetBackgroundColors(TdxCssProperties& AProperties, TdxAlphaColor AColor) {
 }
 
 void CssBackgroundKeyword(TdxCssProperties& AProperties, TValues AValues) {
-  for (const std::u16string_view word : SplitBlanks(AValues[0])) {
+  for (const std::u16string_view word : SplitAtBlanks(AValues[0])) {
     const TdxAlphaColor color = TdxCssParser::GetColor(word);
     if (color == TdxAlphaColors::Empty) continue;
     SetBackgroundColors(AProperties, color);
@@ -278,7 +266,7 @@ void CssTextAlignKeyword(TdxCssProperties& AProperties, TValues AValues) {
 
 void CssTextDecorationKeyword(TdxCssProperties& AProperties, TValues AValues) {
   TdxCharacterFormattingBase& characters = Characters(AProperties);
-  for (const std::u16string_view word : SplitBlanks(AValues[0])) {
+  for (const std::u16string_view word : SplitAtBlanks(AValues[0])) {
     const TdxString value = Lower(word);
     if (value == u"line-through") {
       characters.SetFontStrikeoutType(TzaDiveDizuStrikeoutType::Single);
@@ -392,7 +380,7 @@ using TSideHandler = void (*)(TdxCssProperties&, TValues);
 // One to four pieces in CSS order; the sides are applied bottom, top, left, right.
 template <TSideHandler ATop, TSideHandler ARight, TSideHandler ABottom, TSideHandler ALeft>
 void CssBoxKeyword(TdxCssProperties& AProperties, TValues AValues) {
-  const std::vector<std::u16string_view> pieces = SplitBlanks(AValues[0]);
+  const std::vector<std::u16string_view> pieces = SplitAtBlanks(AValues[0]);
   if (pieces.empty() || pieces.size() > 4) return;
   const size_t n = pieces.size();
   const TdxString top(pieces[0]);

@@ -496,9 +496,7 @@ void TdxTagBase::ImportBorderLineStyle(const IdxDocumentModelUnitConverter&, std
   if (style != TdxBorderLineStyle::ThreeDEmboss) ABorder.SetLineStyle(style);
 }
 
-namespace {
-
-std::vector<std::u16string_view> SplitSpaces(std::u16string_view AText) {
+std::vector<std::u16string_view> SplitAtBlanks(std::u16string_view AText) {
   std::vector<std::u16string_view> result;
   size_t start = 0;
   while (start <= AText.size()) {
@@ -509,10 +507,12 @@ std::vector<std::u16string_view> SplitSpaces(std::u16string_view AText) {
   return result;
 }
 
+namespace {
+
 // One to four values in CSS order: all; vertical, horizontal; top, horizontal, bottom; top, right, bottom, left.
 template <class TApply>
 void DistributeSides(std::u16string_view AText, TdxHtmlBordersProperties& ABorders, TApply AApply) {
-  const std::vector<std::u16string_view> values = SplitSpaces(AText);
+  const std::vector<std::u16string_view> values = SplitAtBlanks(AText);
   if (values.empty() || values.size() > 4) return;
   const size_t n = values.size();
   const std::u16string_view top = values[0];
@@ -536,7 +536,7 @@ void TdxTagBase::ImportBordersLineStyles(const IdxDocumentModelUnitConverter& AC
 
 void TdxTagBase::ImportBordersColors(const IdxDocumentModelUnitConverter& AConverter, std::u16string_view AText,
                                      TdxHtmlBordersProperties& ABorders) {
-  const std::vector<std::u16string_view> values = SplitSpaces(AText);
+  const std::vector<std::u16string_view> values = SplitAtBlanks(AText);
   const auto apply = [&AConverter](TdxHtmlBorderProperty& ABorder, std::u16string_view AValue) {
     if (const TdxAlphaColor color = ImportColor(AConverter, AValue)) ABorder.SetColor(color);
   };

@@ -19,6 +19,9 @@
 #include <unordered_map>
 #include <vector>
 
+// The pieces of a CSS value between single blanks, empty pieces dropped.
+std::vector<std::u16string_view> SplitAtBlanks(std::u16string_view AText);
+
 class TdxCustomHtmlImporter;
 class TdxDocumentModel;
 class TdxTagBase;
