@@ -5,8 +5,12 @@
 
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 // The font configuration that the character formatting loads once keeps its memory
 // to the end of the process.
@@ -24,4 +28,18 @@ inline TdxDocumentModel& FuzzModel() {
   static const bool withoutHistory = (model.SwitchToEmptyHistory(true), true);
   (void)withoutHistory;
   return model;
+}
+
+// The next stream of the input: its 32-bit length, then that many bytes (as many as are left).
+inline std::vector<uint8_t> TakeStream(const uint8_t*& AData, size_t& ASize) {
+  uint32_t length = 0;
+  const size_t header = std::min<size_t>(ASize, sizeof(length));
+  std::memcpy(&length, AData, header);
+  AData += header;
+  ASize -= header;
+  const size_t taken = std::min<size_t>(ASize, length);
+  std::vector<uint8_t> result(AData, AData + taken);
+  AData += taken;
+  ASize -= taken;
+  return result;
 }

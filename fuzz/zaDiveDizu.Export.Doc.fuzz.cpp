@@ -7,25 +7,9 @@
 #include "formats/doc/zaDiveDizu.Export.Doc.Exporter.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
 
-#include <algorithm>
-#include <cstring>
 #include <exception>
 
 namespace {
-
-// The next stream of the input: its 32-bit length, then that many bytes (as many as are left).
-std::vector<uint8_t> TakeStream(const uint8_t*& AData, size_t& ASize) {
-  uint32_t length = 0;
-  const size_t header = std::min<size_t>(ASize, sizeof(length));
-  std::memcpy(&length, AData, header);
-  AData += header;
-  ASize -= header;
-  const size_t taken = std::min<size_t>(ASize, length);
-  std::vector<uint8_t> result(AData, AData + taken);
-  AData += taken;
-  ASize -= taken;
-  return result;
-}
 
 std::u16string TextOf(TdxDocumentModel& AModel) {
   return TdxPlainTextExporter(&AModel, nullptr).ExportSaveMemory()->ToString();

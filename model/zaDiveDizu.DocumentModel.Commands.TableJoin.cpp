@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int32_t NoBoundary = 0x7FFFFFFF;
-
 bool IsEntry(const TdxTableGridMerger::TdxPositionInfos& APositions, int32_t AIndex) {
   return AIndex >= 0 && static_cast<size_t>(AIndex) < APositions.size();
 }
