@@ -65,8 +65,8 @@ void FieldStartKeywordHandler(TdxRtfImporter& AImporter, int32_t, bool) {
 bool ContainsHyperlink(std::u16string_view AText) {
   constexpr std::u16string_view Word = u"HYPERLINK";
   const auto upper = [](char16_t ACh) { return ACh >= u'a' && ACh <= u'z' ? char16_t(ACh - u'a' + u'A') : ACh; };
-  return std::ranges::search(AText, Word, [&](char16_t A, char16_t B) { return upper(A) == B; }).begin() !=
-         AText.end();
+  return std::search(AText.begin(), AText.end(), Word.begin(), Word.end(),
+                     [&](char16_t A, char16_t B) { return upper(A) == B; }) != AText.end();
 }
 
 bool IsFieldMarkRun(const TdxRunBase* ARun) {

@@ -312,7 +312,7 @@ void TdxPictureDestination::LoadImageInUnits(TdxRtfImageInfo& AImageInfo,
     AImageInfo.FScaleY = ScaledBy(info.FScaleY, info.FDesiredPictureHeight, natural.cy);
   const IdxDocumentModelUnitConverter& units = Importer().GetUnitConverter();
   AImageInfo.FSizeInModelUnits =
-      TdxSize(std::max(1, units.TwipsToModelUnits(natural.cx)), std::max(1, units.TwipsToModelUnits(natural.cy)));
+      TdxSize{std::max(1, units.TwipsToModelUnits(natural.cx)), std::max(1, units.TwipsToModelUnits(natural.cy))};
 }
 
 void TdxPictureDestination::LoadMetafileImageInUnits(TdxRtfImageInfo& AImageInfo,
@@ -330,8 +330,8 @@ void TdxPictureDestination::LoadMetafileImageInUnits(TdxRtfImageInfo& AImageInfo
   if (info.FPictureHeight > 0 && info.FDesiredPictureHeight > 0 && naturalHeight > 0)
     AImageInfo.FScaleY = ScaledBy(info.FScaleY, info.FDesiredPictureHeight, naturalHeight);
   const IdxDocumentModelUnitConverter& units = Importer().GetUnitConverter();
-  AImageInfo.FSizeInModelUnits = TdxSize(std::max(1, AConverter.UnitsToModelUnits(info.FPictureWidth, units)),
-                                         std::max(1, AConverter.UnitsToModelUnits(info.FPictureHeight, units)));
+  AImageInfo.FSizeInModelUnits = TdxSize{std::max(1, AConverter.UnitsToModelUnits(info.FPictureWidth, units)),
+                                         std::max(1, AConverter.UnitsToModelUnits(info.FPictureHeight, units))};
 }
 
 // ---- the picture's address ----

@@ -353,11 +353,11 @@ void TdxShapeInstanceDestination::ApplyProperties() {
     // The rectangle is the rotated outline: the object itself is turned about its centre.
     x -= (h - w) / 2;
     y -= (w - h) / 2;
-    floating.SetActualSize(TdxSize(h, w));
+    floating.SetActualSize(TdxSize{h, w});
   } else {
-    floating.SetActualSize(TdxSize(w, h));
+    floating.SetActualSize(TdxSize{w, h});
   }
-  floating.SetOffset(TdxPoint(x, y));
+  floating.SetOffset(TdxPoint{x, y});
 
   emu("dxTextLeft", std::nullopt, [&](int32_t A) { textBox.SetLeftMargin(A); });
   emu("dxTextRight", std::nullopt, [&](int32_t A) { textBox.SetRightMargin(A); });
