@@ -10,12 +10,7 @@
 
 namespace {
 
-std::string Trimmed(std::string_view AValue) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!AValue.empty() && blank(AValue.front())) AValue.remove_prefix(1);
-  while (!AValue.empty() && blank(AValue.back())) AValue.remove_suffix(1);
-  return std::string(AValue);
-}
+std::string Trimmed(std::string_view AValue) { return std::string(TdxDestinationAndXmlBasedImporter::TrimBlanks(AValue)); }
 
 // The file form of an editor group to the model's name: the writer's table reversed.
 const TdxStringsDictionary& ActualGroupNames() {

@@ -44,6 +44,9 @@ void TdxDestinationAndXmlBasedImporter::ImportContent(TdxXmlReader& AReader, Tdx
   TdxDestinationStack& stack = DestinationStack();
   const size_t depth = stack.Count();
   PushDestination(std::move(AInitialDestination));
+  const auto unwind = [&] {
+    while (stack.Count() > depth) stack.Pop();
+  };
   try {
     // The root's close pops the initial destination: nothing after it belongs to the part.
     while (stack.Count() > depth && AReader.Read()) {
@@ -51,13 +54,13 @@ void TdxDestinationAndXmlBasedImporter::ImportContent(TdxXmlReader& AReader, Tdx
       ProcessCurrentDestination(AReader);
     }
   } catch (const EPlatformXmlError&) {
-    while (stack.Count() > depth) stack.Pop();
+    unwind();
     ThrowInvalidFile();
   } catch (...) {
-    while (stack.Count() > depth) stack.Pop();
+    unwind();
     throw;
   }
-  while (stack.Count() > depth) stack.Pop();
+  unwind();
 }
 
 void TdxDestinationAndXmlBasedImporter::ProcessCurrentDestination(TdxXmlReader& AReader) {
@@ -111,6 +114,13 @@ TdxNumberStyles TdxDestinationAndXmlBasedImporter::FloatStyles() {
 
 std::string TdxDestinationAndXmlBasedImporter::ReadPlainAttribute(TdxXmlReader& AReader, std::string_view AName) {
   return AReader.GetAttributeByName(AName).value_or(std::string());
+}
+
+std::string_view TdxDestinationAndXmlBasedImporter::TrimBlanks(std::string_view AValue) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!AValue.empty() && blank(AValue.front())) AValue.remove_prefix(1);
+  while (!AValue.empty() && blank(AValue.back())) AValue.remove_suffix(1);
+  return AValue;
 }
 
 namespace {
@@ -363,10 +373,7 @@ std::string BareVmlColor(std::string AValue) {
     const size_t close = AValue.find(']', open);
     AValue.erase(open, close == std::string::npos ? std::string::npos : close - open + 1);
   }
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!AValue.empty() && blank(AValue.back())) AValue.pop_back();
-  while (!AValue.empty() && blank(AValue.front())) AValue.erase(0, 1);
-  return AValue;
+  return std::string(TdxDestinationAndXmlBasedImporter::TrimBlanks(AValue));
 }
 
 // Six characters: the first six kept, three doubled one by one, shorter ones padded with "0".

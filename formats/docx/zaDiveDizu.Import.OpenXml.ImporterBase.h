@@ -93,6 +93,8 @@ public:
   static TdxNumberStyles FloatStyles();
   // A plain attribute: the one whose name is exactly AName, whatever its namespace.
   static std::string ReadPlainAttribute(TdxXmlReader& AReader, std::string_view AName);
+  // AValue without XML white space at either end.
+  static std::string_view TrimBlanks(std::string_view AValue);
 
 protected:
   virtual void BeforeImportMainDocument() {}
