@@ -2,10 +2,11 @@
 
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.IndexedTree.h"
 
 TdxCharacterBoxLevelDocumentLayoutExporter::TdxCharacterBoxLevelDocumentLayoutExporter(
     TdxCustomDocumentModel* ADocumentModel, TdxCharacterBoxCollection& AChars, TdxBoxMeasurer& AMeasurer)
-    : FDocumentModel(ADocumentModel), FChars(AChars), FMeasurer(AMeasurer),
+    : FChars(AChars), FMeasurer(AMeasurer),
       FPieceTable(ADocumentModel->GetMainPart()) {}
 
 template <class TExport>

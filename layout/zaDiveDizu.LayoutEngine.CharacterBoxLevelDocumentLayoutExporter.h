@@ -71,7 +71,6 @@ private:
   // Character i of ABox gets ABounds[i], stretched to the row's height.
   void AddCharacters(const TdxBox& ABox, const std::vector<TdxRect>& ABounds);
 
-  TdxCustomDocumentModel* FDocumentModel;
   TdxCharacterBoxCollection& FChars;
   TdxBoxMeasurer& FMeasurer;
   TdxRect FRowBounds;

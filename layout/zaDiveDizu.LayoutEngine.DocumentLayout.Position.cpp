@@ -5,6 +5,8 @@
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
+#include <type_traits>
+
 namespace {
 
 using TLevel = TdxDocumentLayoutDetailsLevel;
@@ -77,12 +79,6 @@ const TdxTableViewInfo* FindPieceHolding(const TdxTableViewInfoCollection& ATabl
       return &piece;
   }
   return nullptr;
-}
-
-TdxRowCollection CellRows(const TdxTableCellViewInfo& ACell, const TdxColumn& AColumn) {
-  TdxRowCollection result;
-  for (TdxRow* row : ACell.GetRows(AColumn)) result.Add(row);
-  return result;
 }
 
 bool FirstColumnContinues(const TdxPageArea& AArea) {
@@ -222,7 +218,7 @@ TLevel TdxDocumentLayoutPosition::UpdateCellRecursive(TdxColumn& AColumn, TLevel
     SetTableCell(AColumn.GetShouldProcessTables() ? BinarySearchTableCell(*AColumn.GetInnerTables()) : nullptr);
   if (ALevel <= TLevel::TableCell) return TLevel::TableCell;
   if (!TableCell() || IsValid(TLevel::Row)) return UpdateRowRecursive(AColumn.GetRows(), 0, ALevel);
-  const TdxRowCollection rows = CellRows(*TableCell(), AColumn);
+  const TdxRowCollection rows = ToRowCollection(TableCell()->GetRows(AColumn));
   return UpdateRowRecursive(rows, 0, ALevel);
 }
 

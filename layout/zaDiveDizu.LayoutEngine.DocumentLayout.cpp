@@ -96,6 +96,12 @@ int32_t TdxSimpleRow::FindLastNonSpaceBoxIndex(int32_t AStartIndex) const {
   return AStartIndex - 1;
 }
 
+TdxRowCollection ToRowCollection(const std::vector<TdxRow*>& ARows) {
+  TdxRowCollection result;
+  for (TdxRow* row : ARows) result.Add(row);
+  return result;
+}
+
 void TdxRow::MoveVertically(int32_t ADeltaY) {
   TdxSimpleRow::MoveVertically(ADeltaY);
   for (auto* areas : {GetInnerHighlightAreas(), GetInnerFieldHighlightAreas(), GetInnerRangePermissionHighlightAreas()})

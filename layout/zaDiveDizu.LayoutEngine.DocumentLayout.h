@@ -238,6 +238,9 @@ private:
 
 using TdxRowCollection = TdxBoxCollectionBase<TdxRow>;
 
+// A collection referring to ARows (a table cell's rows), for the searches over rows.
+TdxRowCollection ToRowCollection(const std::vector<TdxRow*>& ARows);
+
 // The characters of one row, made on demand for the caret and character hit tests.
 class TdxDetailRow final {
 public:

@@ -2,6 +2,7 @@
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
+#include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 
 namespace {
 
@@ -10,12 +11,6 @@ using TLevel = TdxDocumentLayoutDetailsLevel;
 // Left and top inclusive, right and bottom exclusive.
 bool RectHoldsPoint(const TdxRect& ARect, const TdxPoint& APoint) {
   return APoint.X >= ARect.Left && APoint.X < ARect.Right && APoint.Y >= ARect.Top && APoint.Y < ARect.Bottom;
-}
-
-TdxRowCollection ToRowCollection(const std::vector<TdxRow*>& ARows) {
-  TdxRowCollection result;
-  for (TdxRow* row : ARows) result.Add(row);
-  return result;
 }
 
 // The piece that holds the cell's table at the top of its nesting.
@@ -269,34 +264,6 @@ TdxHitTestManagerPtr TdxBoxHitTestCalculator::CreatePageAreaHitTestManager(TdxPa
 
 TdxHitTestManagerPtr TdxBoxHitTestCalculator::CreateColumnHitTestManager(TdxColumn& AColumn) {
   return std::make_unique<TdxColumnHitTestManager>(*this, AColumn);
-}
-
-// The item's own manager runs first: an item whose manager turns the hit down (a
-// point in the header zone of a main area) stays unregistered.
-template <class TCollection, class TComparable>
-int32_t TdxBoxHitTestCalculator::FastHitTestCore(const TCollection& ACollection, const TComparable& AComparable,
-                                                 bool AStrictHitTest) {
-  using TItem = std::remove_pointer_t<decltype(ACollection.GetItem(0))>;
-  const int32_t index = FastHitTestIndexCore(ACollection, AComparable, AStrictHitTest);
-  if (index < 0) {
-    RegisterCollectionItem(static_cast<TItem*>(nullptr));
-    return -1;
-  }
-  TItem* item = ACollection.GetItem(index);
-  if (CalcHitTest(*item)) RegisterCollectionItem(item);
-  return index;
-}
-
-template <class TCollection>
-int32_t TdxBoxHitTestCalculator::FastHitTestAssumingArrangedHorizontally(const TCollection& ACollection,
-                                                                         bool AStrictHitTest) {
-  return FastHitTestCore(ACollection, TdxBoxAndPointXComparable(HitTestRequest().LogicalPoint.X), AStrictHitTest);
-}
-
-template <class TCollection>
-int32_t TdxBoxHitTestCalculator::FastHitTestAssumingArrangedVertically(const TCollection& ACollection,
-                                                                       bool AStrictHitTest) {
-  return FastHitTestCore(ACollection, TdxBoxAndPointYComparable(HitTestRequest().LogicalPoint.Y), AStrictHitTest);
 }
 
 void TdxBoxHitTestCalculator::ProcessPageAreaCollection(const TdxPageAreaCollection& ACollection) {

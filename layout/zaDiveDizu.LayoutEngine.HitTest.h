@@ -8,6 +8,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 
 #include <cstdint>
+#include <type_traits>
 
 class TdxTableViewInfo;
 
@@ -266,4 +267,32 @@ int32_t FastHitTestIndexCore(const TCollection& ACollection, const TComparable& 
   if (AStrictHitTest) return -1;
   if (index < count) return index;
   return AComparable.CompareTo(*ACollection.GetItem(0)) > 0 ? 0 : count - 1;
+}
+
+// The item's own manager runs first: an item whose manager turns the hit down (a
+// point in the header zone of a main area) stays unregistered.
+template <class TCollection, class TComparable>
+int32_t TdxBoxHitTestCalculator::FastHitTestCore(const TCollection& ACollection, const TComparable& AComparable,
+                                                 bool AStrictHitTest) {
+  using TItem = std::remove_pointer_t<decltype(ACollection.GetItem(0))>;
+  const int32_t index = FastHitTestIndexCore(ACollection, AComparable, AStrictHitTest);
+  if (index < 0) {
+    RegisterCollectionItem(static_cast<TItem*>(nullptr));
+    return -1;
+  }
+  TItem* item = ACollection.GetItem(index);
+  if (CalcHitTest(*item)) RegisterCollectionItem(item);
+  return index;
+}
+
+template <class TCollection>
+int32_t TdxBoxHitTestCalculator::FastHitTestAssumingArrangedHorizontally(const TCollection& ACollection,
+                                                                         bool AStrictHitTest) {
+  return FastHitTestCore(ACollection, TdxBoxAndPointXComparable(HitTestRequest().LogicalPoint.X), AStrictHitTest);
+}
+
+template <class TCollection>
+int32_t TdxBoxHitTestCalculator::FastHitTestAssumingArrangedVertically(const TCollection& ACollection,
+                                                                       bool AStrictHitTest) {
+  return FastHitTestCore(ACollection, TdxBoxAndPointYComparable(HitTestRequest().LogicalPoint.Y), AStrictHitTest);
 }

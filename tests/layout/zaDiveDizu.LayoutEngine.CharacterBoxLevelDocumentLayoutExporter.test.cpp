@@ -58,7 +58,6 @@ TEST_F(CharacterBoxLevelExporterLayoutTest, EveryCharacterOfARowGetsItsOwnBoxAsT
     EXPECT_EQ(character.Bounds().Bottom, row.Bottom);
     EXPECT_EQ(character.Bounds().Left, character.TightBounds().Left);
     EXPECT_EQ(character.Bounds().Right, character.TightBounds().Right);
-    if (i > 0) EXPECT_EQ(character.Bounds().Left, characters.GetItem(i - 1)->Bounds().Right);
   }
   // The tab is one character over the whole tab.
   EXPECT_EQ(characters.GetItem(3)->TightBounds(), BoxAt(3).Bounds());

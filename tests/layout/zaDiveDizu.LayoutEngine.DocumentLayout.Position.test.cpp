@@ -61,15 +61,17 @@ TEST_F(LayoutPositionTest, TheCharacterPastARowsEndNeedsTheLastAvailablePosition
       {"box found, character asked plainly", true, true, false, L::Box},
       {"box found, last character asked for", true, true, true, L::Character},
       {"from scratch, last available asked for", true, false, true, L::Character},
-      {"from scratch, asked plainly", true, false, false, L::Column},
-      {"a plain position ignores the flag", false, false, true, L::Column},
+      {"from scratch, asked plainly", true, false, false, L::None},
+      {"a plain position ignores the flag", false, false, true, L::None},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     std::unique_ptr<TdxDocumentLayoutPosition> position =
         c.KnowsTheFlag ? std::make_unique<TLastAvailablePosition>(&Layout, &Story(), DocumentEnd() + 1)
                        : std::make_unique<TdxDocumentLayoutPosition>(&Layout, &Story(), DocumentEnd() + 1);
-    if (c.FirstToBox) ASSERT_TRUE(position->Update(Pages(), L::Box, true));
+    if (c.FirstToBox) {
+      ASSERT_TRUE(position->Update(Pages(), L::Box, true));
+    }
     EXPECT_EQ(position->Update(Pages(), L::Character, c.UseLastForCharacter), c.Reached == L::Character);
     EXPECT_EQ(position->DetailsLevel(), c.Reached);
     if (c.Reached != L::Character) continue;

@@ -2,6 +2,7 @@
 
 #include "layout/TestTableFormatting.h"
 #include "layout/zaDiveDizu.LayoutEngine.PageAreas.h"
+#include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
 #include "platform/Platform.Unicode.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,14 @@ protected:
   void LayOutParagraphs() {
     SetParagraphs({u"Hello world", u"Second line of text", u"Third"});
     SetExactly12pt();
-    // A gap above the second paragraph's row.
-    Update([&] { Paragraph(1).SetSpacingBefore(240); });
+    FormatPages();
+    // The rows of a column touch: the rows from the second on move down to open a gap.
+    for (int32_t i = 1; i < Column().GetRows().GetCount(); ++i) Row(i).MoveVertically(120);
+  }
+  // Primary and final formatting: boxes stand on their rows' baselines only after the second.
+  void FormatPages() {
     FormatAll();
+    TdxParagraphFinalFormatter(Layout).FormatPages(Pages());
   }
   TdxPage& Page() { return *Pages().First(); }
   TdxColumn& Column() { return *Page().Areas().First()->Columns().First(); }
@@ -55,6 +61,8 @@ TEST_F(HitTestTest, PointsFindTheNearestOrTheExactItemOfEachLevel) {
   const TdxBox& lastBoxOfRow0 = *Row(0).Boxes().Last();
   const int32_t middle1 = (row1.Top + row1.Bottom) / 2;
   const int32_t gap = (row0.Bottom + row1.Top) / 2;
+  const TdxRect firstBox = Row(0).Boxes().First()->Bounds();
+  const int32_t inBoxes = (firstBox.Top + firstBox.Bottom) / 2;
   struct TCase {
     const char* Name;
     TdxPoint Point;
@@ -68,13 +76,13 @@ TEST_F(HitTestTest, PointsFindTheNearestOrTheExactItemOfEachLevel) {
       {"left of every column", {column.Left - 100, middle1}, {}, 1, 0, L::Box, {}},
       {"left of every column, between rows", {column.Left - 100, gap}, {}, 1, 0, L::Box, {}},
       {"below every row", {column.Left - 100, Row(2).Bounds().Bottom + 100}, {}, 2, 0, L::Box, {}},
-      {"exact row between rows", {row1.Left + 10, gap}, A::ExactRow, std::nullopt, -1, L::Column, {}},
-      {"exact box right of the last box", {lastBoxOfRow0.Bounds().Right + 10, row0.Top + 1}, A::ExactBox, 0, -1,
-       L::Row, A::ExactRow},
-      {"on the first box's left edge", {Row(0).Boxes().First()->Bounds().Left, row0.Top + 1}, A::ExactBox, 0, 0, L::Box,
-       A::ExactRow | A::ExactBox},
-      {"on the first box's right edge", {Row(0).Boxes().First()->Bounds().Right, row0.Top + 1}, A::ExactBox, 0, 1,
-       L::Box, A::ExactRow | A::ExactBox},
+      {"exact row between rows", {row1.Left + 10, gap}, A::ExactRow, std::nullopt, -1, L::Column, A::ExactColumn},
+      {"exact box right of the last box", {lastBoxOfRow0.Bounds().Right + 10, inBoxes}, A::ExactBox, 0, -1,
+       L::Row, A::ExactColumn | A::ExactRow},
+      {"on the first box's left edge", {firstBox.Left, inBoxes}, A::ExactBox, 0, 0, L::Box,
+       A::ExactColumn | A::ExactRow | A::ExactBox},
+      {"on the first box's right edge", {firstBox.Right, inBoxes}, A::ExactBox, 0, 1,
+       L::Box, A::ExactColumn | A::ExactRow | A::ExactBox},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -95,7 +103,7 @@ TEST_F(HitTestTest, TheRightHalfOfACharacterTakesTheNextOne) {
   const std::unique_ptr<TdxDetailRow> detail = Layout.CreateDetailRow(Row(0));
   const TdxCharacterBoxCollection& characters = detail->Characters();
   int32_t index = 0;
-  while (characters.GetItem(index)->Bounds().Width() % 2 != 0) ++index;
+  while (characters.GetItem(index)->Bounds().Width() < 2 || characters.GetItem(index)->Bounds().Width() % 2 != 0) ++index;
   ASSERT_LT(index + 1, characters.GetCount());
   const TdxRect bounds = characters.GetItem(index)->Bounds();
   const int32_t y = bounds.Top + 1;
@@ -174,7 +182,7 @@ TEST_F(HitTestTest, APointInACellsPaddingFindsTheCell) {
   TdxTable& table = InsertTable(Paragraph(1).GetLogPosition(), 2, 2);
   Update([&] { table.Properties().CellMargins().Top().SetValue(300); });
   SetCellText(Cell(table, 1, 1), u"cell");
-  FormatAll();
+  FormatPages();
   const std::vector<TdxTableViewInfo*> pieces = Pieces(table);
   ASSERT_EQ(pieces.size(), 1u);
   TdxTableRowViewInfoBase& row = *pieces[0]->Rows().GetItem(1);
