@@ -207,6 +207,64 @@ TEST_F(HeaderPositionTest, AClonedPositionKeepsItsKindAndWhatItFound) {
   EXPECT_EQ(clone->PageArea(), position.PageArea());
 }
 
+// A text box anchored at a run of AAnchorStory, shown on page APage as a floating
+// object whose own layout has one page with one area.
+class TextBoxPositionTest : public HeaderPositionTest {
+protected:
+  TdxTextBoxContentType& AnchorTextBox(TdxCustomPieceTable& AAnchorStory, int32_t AAnchorRunIndex, int32_t APage) {
+    TdxTextBoxContentType& textBox = *TdxTextBoxContentType::CreateStory(Model);
+    Update([&] { static_cast<TdxPieceTable*>(textBox.PieceTable())->InsertText(0, u"Inside"); });
+    textBox.SetAnchorRun(AAnchorStory.Runs()->GetItem(AAnchorRunIndex));
+    const TdxReference<TdxFloatingObjectBox> box(new TdxFloatingObjectBox(&AAnchorStory, {}));
+    box->SetStartPos({AAnchorRunIndex, 0, 0});
+    auto layout = std::make_unique<TdxDocumentLayout>(&Model, this);
+    TdxPage& page = *layout->Pages().Add(std::make_unique<TdxPage>());
+    OwnArea = page.Areas().Add(std::make_unique<TdxPageArea>(textBox.PieceTable()));
+    box->SetDocumentLayout(std::move(layout));
+    Pages().GetItem(APage)->GetForegroundFloatingObjects().Add(box.Get());
+    return textBox;
+  }
+  // Anchors point at runs, not the other way round: unhook them before the model goes.
+  void TearDown() override {
+    for (TdxTextBoxContentType* textBox : TextBoxes) textBox->SetAnchorRun(nullptr);
+  }
+
+  TdxPageArea* OwnArea = nullptr;
+  std::vector<TdxTextBoxContentType*> TextBoxes;
+};
+
+TEST_F(TextBoxPositionTest, ATextBoxIsFoundOnThePageOfItsAnchorInItsOwnLayout) {
+  const int32_t anchorParagraph = 120;
+  const int32_t anchorPage = PageOfParagraph(anchorParagraph);
+  ASSERT_GT(anchorPage, 0);
+  struct TCase {
+    const char* Name;
+    bool InHeader;
+    int32_t PreferredPage;
+    int32_t LogPosition;
+    int32_t ExpectedPage;
+  };
+  const TCase cases[] = {
+      {"anchored in the main text", false, 0, 2, anchorPage},
+      {"anchored in a header", true, 3, 2, 3},
+      {"past the text box's last character", true, 3, 7, -1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TdxCustomPieceTable& anchorStory = c.InHeader ? *Headers[1]->PieceTable() : Story();
+    const int32_t anchorRun = c.InHeader ? 0 : Paragraph(anchorParagraph).GetFirstRunIndex();
+    const int32_t shownOn = c.InHeader ? c.PreferredPage : anchorPage;
+    TdxTextBoxContentType& textBox = AnchorTextBox(anchorStory, anchorRun, shownOn);
+    TextBoxes.push_back(&textBox);
+    const auto position =
+        TdxDocumentLayout::CreateLayoutPosition(&Layout, textBox.PieceTable(), c.LogPosition, c.PreferredPage);
+    EXPECT_EQ(position->Update(Pages(), L::PageArea), c.ExpectedPage >= 0);
+    if (c.ExpectedPage < 0) continue;
+    EXPECT_EQ(IndexOfPage(position->Page()), c.ExpectedPage);
+    EXPECT_EQ(position->PageArea(), OwnArea);
+  }
+}
+
 TEST_F(LayoutPositionTest, TheLayoutMakesThePositionThatSuitsTheStory) {
   TdxCustomPieceTable* header = Model.GetHeaders().Add(Model, H::Even)->PieceTable();
   TdxCustomPieceTable* footer = Model.GetFooters().Add(Model, H::Odd)->PieceTable();
