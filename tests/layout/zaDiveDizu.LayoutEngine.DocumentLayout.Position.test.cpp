@@ -80,6 +80,22 @@ TEST_F(LayoutPositionTest, TheCharacterPastARowsEndNeedsTheLastAvailablePosition
   }
 }
 
+// A floating object's anchor is a box with no character of the text: even the last
+// available position stays at the box then.
+TEST_F(LayoutPositionTest, ABoxWithoutCharactersStopsAtTheBoxLevel) {
+  SetParagraphs({u"Text"});
+  FormatAll();
+  TdxRow& row = *FirstColumnRows(*Pages().First()).Last();
+  const TdxFormatterPosition mark = row.Boxes().Last()->GetStartPos();
+  TdxFloatingObjectAnchorBox& anchor = *row.Boxes().Add(std::make_unique<TdxFloatingObjectAnchorBox>());
+  anchor.SetStartPos({mark.RunIndex(), mark.Offset() + 1, 0});
+  TLastAvailablePosition position(&Layout, &Story(), DocumentEnd() + 1);
+  EXPECT_FALSE(position.Update(Pages(), L::Character, true));
+  EXPECT_EQ(position.DetailsLevel(), L::Box);
+  EXPECT_EQ(position.Box(), &anchor);
+  EXPECT_EQ(position.Character(), nullptr);
+}
+
 TEST_F(LayoutPositionTest, TheTableCellLevelIsValidForTheTableRowLevel) {
   SetParagraphs({u"Text"});
   FormatAll();
