@@ -242,7 +242,7 @@ using TdxRowCollection = TdxBoxCollectionBase<TdxRow>;
 TdxRowCollection ToRowCollection(const std::vector<TdxRow*>& ARows);
 
 // The characters of one row, made on demand for the caret and character hit tests.
-class TdxDetailRow final {
+class TdxDetailRow {
 public:
   TdxCharacterBoxCollection& Characters() { return FCharacters; }
   const TdxCharacterBoxCollection& Characters() const { return FCharacters; }
