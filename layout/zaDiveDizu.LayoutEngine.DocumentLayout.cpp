@@ -2,51 +2,9 @@
 
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "layout/zaDiveDizu.LayoutEngine.CharacterBoxLevelDocumentLayoutExporter.h"
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
-
-namespace {
-
-// The run and offset of a log position of the story.
-TdxFormatterPosition FormatterPositionOf(const TdxCustomPieceTable& APieceTable, int32_t ALogPosition) {
-  const int32_t paragraphIndex = APieceTable.FindParagraphIndex(ALogPosition);
-  int32_t runIndex = -1;
-  const int32_t runStart =
-      APieceTable.FindRunStartLogPosition(APieceTable.Paragraphs()->GetItemBase(paragraphIndex), ALogPosition, runIndex);
-  return {runIndex, ALogPosition - runStart, 0};
-}
-
-}  // namespace
-
-bool TdxDocumentLayoutPosition::Update(const TdxPageCollection& APages, TdxDocumentLayoutDetailsLevel ALevel) {
-  using L = TdxDocumentLayoutDetailsLevel;
-  *this = TdxDocumentLayoutPosition(FPieceTable, FLogPosition);
-  const TdxBoxAndFormatterPositionComparable comparable(FormatterPositionOf(*FPieceTable, FLogPosition));
-  for (int32_t p = 0; p < APages.GetCount(); ++p) {
-    TdxPage* page = APages.GetItem(p);
-    for (int32_t a = 0; a < page->Areas().GetCount(); ++a) {
-      TdxPageArea* area = page->Areas().GetItem(a);
-      if (area->GetPieceTable() != FPieceTable) continue;
-      for (int32_t c = 0; c < area->Columns().GetCount(); ++c) {
-        TdxColumn* column = area->Columns().GetItem(c);
-        for (int32_t r = 0; r < column->GetRows().GetCount(); ++r) {
-          TdxRow* row = column->GetRows().GetItem(r);
-          bool found = false;
-          const int32_t box = BinarySearchBoxes(row->Boxes(), comparable, &found);
-          if (!found) continue;
-          FPage = page;
-          FPageArea = area;
-          FColumn = column;
-          FRow = row;
-          FBox = row->Boxes().GetItem(box);
-          // Table rows and cells are not laid out here: the row level is the deepest found.
-          FDetailsLevel = std::min(ALevel, L::Box);
-          return IsValid(ALevel);
-        }
-      }
-    }
-  }
-  return false;
-}
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 TdxDocumentLayout::TdxDocumentLayout(TdxCustomDocumentModel* ADocumentModel, IdxBoxMeasurerProvider* AMeasurerProvider)
     : FDocumentModel(ADocumentModel), FMeasurerProvider(AMeasurerProvider) {
@@ -56,6 +14,46 @@ TdxDocumentLayout::TdxDocumentLayout(TdxCustomDocumentModel* ADocumentModel, Idx
 
 const TdxDocumentLayoutUnitConverter& TdxDocumentLayout::GetUnitConverter() const {
   return FDocumentModel->LayoutUnitConverter();
+}
+
+std::unique_ptr<TdxDocumentLayoutPosition> TdxDocumentLayout::CreateLayoutPosition(TdxDocumentLayout* ADocumentLayout,
+                                                                                  TdxCustomPieceTable* APieceTable,
+                                                                                  int32_t ALogPosition,
+                                                                                  int32_t APreferredPageIndex) {
+  TdxContentTypeBase* content = APieceTable->ContentType();
+  if (content->GetIsHeaderFooter())
+    return std::make_unique<TdxHeaderFooterDocumentLayoutPosition>(ADocumentLayout, APreferredPageIndex, ALogPosition,
+                                                                   APieceTable);
+  if (content->GetIsTextBox())
+    return std::make_unique<TdxTextBoxDocumentLayoutPosition>(ADocumentLayout, APreferredPageIndex, ALogPosition,
+                                                              static_cast<TdxTextBoxContentType*>(content));
+  return std::make_unique<TdxDocumentLayoutPosition>(ADocumentLayout, APieceTable, ALogPosition);
+}
+
+template <class TExport>
+std::unique_ptr<TdxDetailRow> TdxDocumentLayout::CreateDetailRowCore(bool ARaiseEvents, TExport AExport) {
+  if (ARaiseEvents) FOnBeforeCreateDetailRow.Invoke(this);
+  auto result = std::make_unique<TdxDetailRow>();
+  try {
+    TdxCharacterBoxLevelDocumentLayoutExporter exporter(FDocumentModel, result->Characters(), GetMeasurer());
+    AExport(exporter);
+  } catch (...) {
+    if (ARaiseEvents) FOnAfterCreateDetailRow.Invoke(this);
+    throw;
+  }
+  if (ARaiseEvents) FOnAfterCreateDetailRow.Invoke(this);
+  return result;
+}
+
+std::unique_ptr<TdxDetailRow> TdxDocumentLayout::CreateDetailRow(TdxRow& ARow) {
+  return CreateDetailRowCore(true, [&](TdxCharacterBoxLevelDocumentLayoutExporter& AExporter) { ARow.ExportTo(AExporter); });
+}
+
+std::unique_ptr<TdxDetailRow> TdxDocumentLayout::CreateDetailRowForBox(TdxRow& ARow, TdxBox& ABox,
+                                                                       bool ASuppressSuspendFormatting) {
+  return CreateDetailRowCore(!ASuppressSuspendFormatting, [&](TdxCharacterBoxLevelDocumentLayoutExporter& AExporter) {
+    AExporter.ExportRowBox(ARow, ABox);
+  });
 }
 
 // ---- rows ----
@@ -96,6 +94,12 @@ int32_t TdxSimpleRow::FindLastNonSpaceBoxIndex(int32_t AStartIndex) const {
   for (int32_t i = FBoxes.GetCount() - 1; i >= AStartIndex; --i)
     if (!FBoxes.GetItem(i)->IsSpaceBox()) return i;
   return AStartIndex - 1;
+}
+
+TdxRowCollection ToRowCollection(const std::vector<TdxRow*>& ARows) {
+  TdxRowCollection result;
+  for (TdxRow* row : ARows) result.Add(row);
+  return result;
 }
 
 void TdxRow::MoveVertically(int32_t ADeltaY) {
@@ -199,6 +203,15 @@ TdxDocumentModelPosition TdxPage::GetLastPosition(const TdxCustomPieceTable& APi
   TdxDocumentModelPosition result(const_cast<TdxCustomPieceTable*>(&APieceTable));
   result.Invalidate();
   return result;
+}
+
+TdxFloatingObjectBox::TdxFloatingObjectBox(TdxCustomPieceTable* APieceTable, const TdxRect& AActualSizeBounds)
+    : FPieceTable(APieceTable), FActualSizeBounds(AActualSizeBounds) {}
+
+TdxFloatingObjectBox::~TdxFloatingObjectBox() = default;
+
+void TdxFloatingObjectBox::SetDocumentLayout(std::unique_ptr<TdxDocumentLayout> AValue) {
+  if (AValue.get() != FDocumentLayout.get()) FDocumentLayout = std::move(AValue);
 }
 
 void TdxFloatingObjectBox::ExportTo(IdxSimpleDocumentLayoutExporter& AExporter) {

@@ -1,11 +1,12 @@
 #pragma once
 
-// The laid-out document as far as the selection layout needs it: pages made of areas,
-// columns and rows, the floating-object box, and a layout position that finds the page,
-// area, column, row and box of a log position.
+// The laid-out document: pages made of areas, columns and rows, the floating-object
+// box, the detail rows of characters, and the layout positions that find the page,
+// area, column, table cell, row, box and character of a log position.
 
 #include "layout/zaDiveDizu.DocumentModel.Boxes.h"
 #include "layout/zaDiveDizu.LayoutEngine.Counters.h"
+#include "platform/Platform.MulticastEvent.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +24,8 @@ class TdxParagraphFrameBoxCollection;
 class TdxTableViewInfo;
 class TdxTableViewInfoCollection;
 class TdxTableCellViewInfo;
+class TdxDocumentLayout;
+class TdxTextBoxContentType;
 
 // ---- rows -------------------------------------------------------------------------
 
@@ -235,6 +238,9 @@ private:
 
 using TdxRowCollection = TdxBoxCollectionBase<TdxRow>;
 
+// A collection referring to ARows (a table cell's rows), for the searches over rows.
+TdxRowCollection ToRowCollection(const std::vector<TdxRow*>& ARows);
+
 // The characters of one row, made on demand for the caret and character hit tests.
 class TdxDetailRow {
 public:
@@ -436,8 +442,8 @@ using TdxPageCollection = TdxBoxCollectionBase<TdxPage>;
 // A picture or text box laid out beside the text, anchored at a run of its story.
 class TdxFloatingObjectBox : public TdxBoxAnswers<TdxSinglePositionBox, false, false, true, true> {
 public:
-  TdxFloatingObjectBox(TdxCustomPieceTable* APieceTable, const TdxRect& AActualSizeBounds)
-      : FPieceTable(APieceTable), FActualSizeBounds(AActualSizeBounds) {}
+  TdxFloatingObjectBox(TdxCustomPieceTable* APieceTable, const TdxRect& AActualSizeBounds);
+  ~TdxFloatingObjectBox() override;
   void ExportTo(IdxSimpleDocumentLayoutExporter& AExporter) override;
   TdxHitTestManagerPtr CreateHitTestManager(IdxBoxHitTestCustomCalculator&) override { return nullptr; }
   TdxCustomPieceTable* PieceTable() const { return FPieceTable; }
@@ -447,50 +453,189 @@ public:
   void SetRotationAngle(float AValue) { FRotationAngle = AValue; }
   // The matrix that undoes the rotation about the actual-size bounds; none without one.
   std::shared_ptr<TdxMatrix> CreateBackwardTransformUnsafe() const;
+  // The anchor run, read from the anchor's own story.
+  TdxRunBase* GetFloatingObjectRun() const { return GetRun(*FPieceTable); }
+  // The layout of a text box's content; none for other content.
+  TdxDocumentLayout* DocumentLayout() const { return FDocumentLayout.get(); }
+  void SetDocumentLayout(std::unique_ptr<TdxDocumentLayout> AValue);
 
 private:
   TdxCustomPieceTable* FPieceTable;
   TdxRect FActualSizeBounds;
+  std::unique_ptr<TdxDocumentLayout> FDocumentLayout;
   float FRotationAngle = 0;
 };
 
-// A log position of a story, resolved against the pages down to a details level.
+// A log position of a story, resolved against the pages level by level. Each level is
+// looked up only while the position is not yet valid to it, so a caller deepens a
+// position without repeating the upper searches. The found objects are held by
+// reference: they outlive a relayout until the owner invalidates the position.
 class TdxDocumentLayoutPosition {
 public:
-  TdxDocumentLayoutPosition(TdxCustomPieceTable* APieceTable, int32_t ALogPosition)
-      : FPieceTable(APieceTable), FLogPosition(ALogPosition) {}
-  std::unique_ptr<TdxDocumentLayoutPosition> Clone() const {
-    return std::make_unique<TdxDocumentLayoutPosition>(*this);
-  }
+  using TLevel = TdxDocumentLayoutDetailsLevel;
 
-  // Whether ALevel was reached; the level stays at the deepest one found.
-  bool Update(const TdxPageCollection& APages, TdxDocumentLayoutDetailsLevel ALevel);
-  bool IsValid(TdxDocumentLayoutDetailsLevel ALevel) const { return FDetailsLevel >= ALevel; }
-  TdxDocumentLayoutDetailsLevel DetailsLevel() const { return FDetailsLevel; }
-  void IncreaseDetailsLevel(TdxDocumentLayoutDetailsLevel ALevel) { FDetailsLevel = std::max(FDetailsLevel, ALevel); }
+  TdxDocumentLayoutPosition(TdxDocumentLayout* ADocumentLayout, TdxCustomPieceTable* APieceTable, int32_t ALogPosition);
+  TdxDocumentLayoutPosition(const TdxDocumentLayoutPosition& ASource);
+  TdxDocumentLayoutPosition& operator=(const TdxDocumentLayoutPosition&) = delete;
+  virtual ~TdxDocumentLayoutPosition();
 
-  TdxCustomPieceTable* GetPieceTable() const { return FPieceTable; }
+  // The same kind of position with the same objects.
+  std::unique_ptr<TdxDocumentLayoutPosition> Clone() const;
+  virtual void CopyFrom(const TdxDocumentLayoutPosition& ASource);
+  // The objects of the levels ASource is valid to, up to ALevel, which becomes the level.
+  void CopyFrom(const TdxDocumentLayoutPosition& ASource, TLevel ALevel);
+
+  // Whether ALevel was reached; the details level tells how far the descent came.
+  bool Update(const TdxPageCollection& APages, TLevel ALevel, bool AUseLastAvailablePosition = false);
+  bool IsValid(TLevel ALevel) const { return FDetailsLevel >= ALevel; }
+  TLevel DetailsLevel() const { return FDetailsLevel; }
+  TdxDocumentLayoutPosition& IncreaseDetailsLevel(TLevel ALevel);
+  // The objects stay until they are replaced.
+  void Invalidate() { FDetailsLevel = TLevel::None; }
+
+  virtual TdxCustomPieceTable* GetPieceTable() const { return FPieceTable; }
+  TdxCustomDocumentModel* GetDocumentModel() const;
+  TdxDocumentLayout* DocumentLayout() const { return FDocumentLayout; }
   int32_t GetLogPosition() const { return FLogPosition; }
   void SetLogPosition(int32_t AValue) { FLogPosition = AValue; }
+  // Only the kinds that wait for a position past the laid-out text honour the flag.
+  virtual bool GetUseLastAvailablePosition() const { return false; }
+  virtual void SetUseLastAvailablePosition(bool) {}
+
   TdxPage* Page() const { return FPage; }
-  TdxPageArea* PageArea() const { return FPageArea; }
-  TdxColumn* Column() const { return FColumn; }
-  TdxRow* Row() const { return FRow; }
-  TdxBox* Box() const { return FBox; }
-  // The character's own box, filled by the detail-row builder.
-  TdxBox* Character() const { return FCharacter; }
-  void SetCharacter(TdxBox* AValue) { FCharacter = AValue; }
+  void SetPage(TdxPage* AValue) { FPage = AValue; }
+  TdxPage* FloatingObjectBoxPage() const { return FFloatingObjectBoxPage; }
+  void SetFloatingObjectBoxPage(TdxPage* AValue) { FFloatingObjectBoxPage = AValue; }
+  TdxPageArea* PageArea() const { return FPageArea.Get(); }
+  void SetPageArea(TdxPageArea* AValue) { Assign(FPageArea, AValue); }
+  TdxColumn* Column() const { return FColumn.Get(); }
+  void SetColumn(TdxColumn* AValue) { Assign(FColumn, AValue); }
+  TdxRow* Row() const { return FRow.Get(); }
+  void SetRow(TdxRow* AValue) { Assign(FRow, AValue); }
+  TdxBox* Box() const { return FBox.Get(); }
+  void SetBox(TdxBox* AValue) { Assign(FBox, AValue); }
+  TdxCharacterBox* Character() const { return FCharacter.Get(); }
+  void SetCharacter(TdxCharacterBox* AValue) { Assign(FCharacter, AValue); }
+  TdxTableRowViewInfoBase* TableRow() const { return FTableRow.Get(); }
+  // Keeps the row's table view info alive too.
+  void SetTableRow(TdxTableRowViewInfoBase* AValue);
+  TdxTableCellViewInfo* TableCell() const { return FTableCell.Get(); }
+  void SetTableCell(TdxTableCellViewInfo* AValue);
+  int32_t LeftOffset() const { return FLeftOffset; }
+  void SetLeftOffset(int32_t AValue) { FLeftOffset = AValue; }
+  int32_t RightOffset() const { return FRightOffset; }
+  void SetRightOffset(int32_t AValue) { FRightOffset = AValue; }
+  bool SuppressSuspendFormatting() const { return FSuppressSuspendFormatting; }
+  void SetSuppressSuspendFormatting(bool AValue) { FSuppressSuspendFormatting = AValue; }
+
+protected:
+  // A position of the same kind, layout, story and log position, found nowhere yet.
+  virtual std::unique_ptr<TdxDocumentLayoutPosition> CreateEmptyClone() const;
+  // Hooks of the positions that wait for the background formatter.
+  virtual void EnsureFormattingComplete() {}
+  virtual void EnsurePageSecondaryFormattingComplete(TdxPage&) {}
+  virtual void CheckPageAreaPieceTable(TdxPageArea&) {}
+
+  virtual TLevel UpdateCore(const TdxPageCollection& APages, TLevel ALevel);
+  virtual TLevel UpdatePageRecursive(const TdxPageCollection& APages, int32_t AStartIndex, TLevel ALevel);
+  virtual TdxPage* LookupPage(const TdxPageCollection& APages, int32_t AStartIndex);
+  virtual TLevel UpdatePageAreaRecursive(TdxPage& APage, int32_t AStartIndex, TLevel ALevel);
+  virtual TdxPageArea* LookupPageArea(TdxPage& APage, int32_t AStartIndex);
+  virtual TLevel UpdateColumnRecursive(const TdxColumnCollection& AColumns, int32_t AStartIndex, TLevel ALevel);
+  virtual TLevel UpdateCellRecursive(TdxColumn& AColumn, TLevel ALevel);
+  virtual TLevel UpdateRowRecursive(const TdxRowCollection& ARows, int32_t AStartIndex, TLevel ALevel);
+  virtual TLevel UpdateBoxRecursive(TdxRow& ARow, int32_t AStartIndex, TLevel ALevel);
+  virtual TLevel UpdateCharacterBoxRecursive(TdxRow& ARow, int32_t AStartIndex, TLevel ALevel);
+
+  // The index searches between AStartIndex and AEndIndex; -1 or the count for none.
+  virtual int32_t GetPageIndex(const TdxPageCollection& APages, int32_t AStartIndex, int32_t AEndIndex);
+  int32_t GetPageAreaIndex(const TdxPageAreaCollection& AAreas, int32_t AStartIndex, int32_t AEndIndex) const;
+  int32_t GetColumnIndex(const TdxColumnCollection& AColumns, int32_t AStartIndex, int32_t AEndIndex) const;
+  int32_t GetRowIndex(const TdxRowCollection& ARows, int32_t AStartIndex, int32_t AEndIndex) const;
+  int32_t GetBoxIndex(const TdxBoxCollection& ABoxes, int32_t AStartIndex, int32_t AEndIndex) const;
+  int32_t GetCharIndex(const TdxCharacterBoxCollection& AChars, int32_t AStartIndex, int32_t AEndIndex) const;
+  // Pages, areas and columns whose content may continue from the one before: the
+  // first that holds ALogPosition of APieceTable.
+  template <class TList, class TContinues>
+  int32_t FindBoxIndex(const TList& AList, int32_t AStartIndex, int32_t AEndIndex, const TdxCustomPieceTable& APieceTable,
+                       int32_t ALogPosition, TContinues AContinuesPrevious) const;
+  // The cell view info of the column's table pieces that holds the position; none outside tables.
+  TdxTableCellViewInfo* BinarySearchTableCell(const TdxTableViewInfoCollection& ATables) const;
+  // A search past the end takes the last item: asked for, or inside a merged cell's first cell.
+  bool ShouldTakeLastItem() const;
+  // The page's header or footer area when it shows the position's story.
+  TdxPageArea* GetHeaderFooterArea(const TdxPage& APage) const;
 
 private:
+  template <class T>
+  static void Assign(TdxReference<T>& AField, T* AValue) {
+    if (AField.Get() != AValue) AField = TdxReference<T>(AValue);
+  }
+  template <class TList>
+  int32_t GetContainingBoxIndex(const TList& AList, int32_t AStartIndex, int32_t AEndIndex) const;
+
+  TdxDocumentLayout* FDocumentLayout;
   TdxCustomPieceTable* FPieceTable;
   int32_t FLogPosition;
-  TdxDocumentLayoutDetailsLevel FDetailsLevel = TdxDocumentLayoutDetailsLevel::None;
+  TLevel FDetailsLevel = TLevel::None;
   TdxPage* FPage = nullptr;
-  TdxPageArea* FPageArea = nullptr;
-  TdxColumn* FColumn = nullptr;
-  TdxRow* FRow = nullptr;
-  TdxBox* FBox = nullptr;
-  TdxBox* FCharacter = nullptr;
+  TdxPage* FFloatingObjectBoxPage = nullptr;
+  TdxReference<TdxPageArea> FPageArea;
+  TdxReference<TdxColumn> FColumn;
+  TdxReference<TdxRow> FRow;
+  TdxReference<TdxBox> FBox;
+  TdxReference<TdxCharacterBox> FCharacter;
+  // Before the row: the row goes first, while its piece is still held.
+  TdxReference<TdxTableViewInfo> FTableRowTableViewInfo;
+  TdxReference<TdxTableRowViewInfoBase> FTableRow;
+  TdxReference<TdxTableCellViewInfo> FTableCell;
+  int32_t FLeftOffset = 0;
+  int32_t FRightOffset = 0;
+  bool FSuppressSuspendFormatting = false;
+};
+
+// A position in a header or a footer: the story shows on many pages, one is preferred.
+class TdxHeaderFooterDocumentLayoutPosition : public TdxDocumentLayoutPosition {
+public:
+  TdxHeaderFooterDocumentLayoutPosition(TdxDocumentLayout* ADocumentLayout, int32_t APreferredPageIndex,
+                                        int32_t ALogPosition, TdxCustomPieceTable* APieceTable)
+      : TdxDocumentLayoutPosition(ADocumentLayout, APieceTable, ALogPosition), FPreferredPageIndex(APreferredPageIndex) {}
+  int32_t PreferredPageIndex() const { return FPreferredPageIndex; }
+  void SetPreferredPageIndex(int32_t AValue) { FPreferredPageIndex = AValue; }
+
+protected:
+  std::unique_ptr<TdxDocumentLayoutPosition> CreateEmptyClone() const override;
+  // The preferred page when it shows the story, else the last page that does.
+  TdxPage* LookupPage(const TdxPageCollection& APages, int32_t AStartIndex) override;
+  TdxPageArea* LookupPageArea(TdxPage& APage, int32_t AStartIndex) override;
+
+private:
+  int32_t FPreferredPageIndex;
+};
+
+// A position in a text box: its page is the page of the anchor, its area the first of
+// the box's own layout.
+class TdxTextBoxDocumentLayoutPosition : public TdxDocumentLayoutPosition {
+public:
+  TdxTextBoxDocumentLayoutPosition(TdxDocumentLayout* ADocumentLayout, int32_t APreferredPageIndex,
+                                   int32_t ALogPosition, TdxTextBoxContentType* ATextBox);
+  bool GetUseLastAvailablePosition() const override { return FUseLastAvailablePosition; }
+  void SetUseLastAvailablePosition(bool AValue) override { FUseLastAvailablePosition = AValue; }
+  int32_t PreferredPageIndex() const { return FPreferredPageIndex; }
+  TdxTextBoxContentType* TextBox() const { return FTextBox; }
+
+protected:
+  std::unique_ptr<TdxDocumentLayoutPosition> CreateEmptyClone() const override;
+  int32_t GetPageIndex(const TdxPageCollection& APages, int32_t AStartIndex, int32_t AEndIndex) override;
+  TdxPageArea* LookupPageArea(TdxPage& APage, int32_t AStartIndex) override;
+  // The first area of the own layout of the floating object anchored at the text box's run.
+  TdxFloatingObjectBox* FindAnchoredBox(const TdxFloatingObjectBoxList* AObjects) const;
+  static TdxPageArea* FirstAreaOf(const TdxFloatingObjectBox& ABox);
+
+private:
+  TdxTextBoxContentType* FTextBox;
+  int32_t FPreferredPageIndex;
+  bool FUseLastAvailablePosition = false;
 };
 
 enum class TdxMoreButtonHorizontalAlignment : uint8_t { Left = 0, Right = 1, Center = 2 };
@@ -530,11 +675,29 @@ public:
   int32_t LastVisiblePageIndex() const { return FLastVisiblePageIndex; }
   void SetLastVisiblePageIndex(int32_t AValue) { FLastVisiblePageIndex = AValue; }
 
+  // The kind of position that suits the story: header or footer, text box, or main.
+  static std::unique_ptr<TdxDocumentLayoutPosition> CreateLayoutPosition(TdxDocumentLayout* ADocumentLayout,
+                                                                         TdxCustomPieceTable* APieceTable,
+                                                                         int32_t ALogPosition,
+                                                                         int32_t APreferredPageIndex);
+  // The characters of the whole row; the events go out around the building, also when it fails.
+  std::unique_ptr<TdxDetailRow> CreateDetailRow(TdxRow& ARow);
+  // The characters of one box of the row; no events when ASuppressSuspendFormatting.
+  std::unique_ptr<TdxDetailRow> CreateDetailRowForBox(TdxRow& ARow, TdxBox& ABox, bool ASuppressSuspendFormatting);
+  // The views hold their background formatting while a detail row is measured.
+  TdxNotifyEvent& OnBeforeCreateDetailRow() { return FOnBeforeCreateDetailRow; }
+  TdxNotifyEvent& OnAfterCreateDetailRow() { return FOnAfterCreateDetailRow; }
+
 private:
+  template <class TExport>
+  std::unique_ptr<TdxDetailRow> CreateDetailRowCore(bool ARaiseEvents, TExport AExport);
+
   TdxCustomDocumentModel* FDocumentModel;
   IdxBoxMeasurerProvider* FMeasurerProvider;
   TdxPageCollection FPages;
   TdxCounters FCounters;
   int32_t FFirstVisiblePageIndex = -1;
   int32_t FLastVisiblePageIndex = -1;
+  TdxNotifyEvent FOnBeforeCreateDetailRow;
+  TdxNotifyEvent FOnAfterCreateDetailRow;
 };

@@ -1,5 +1,8 @@
 #include "layout/zaDiveDizu.LayoutEngine.ExactPageComparable.h"
 
+#include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+
 template <class TBox, class TChildren, class TCompareChild>
 int32_t TdxExactPageComparable::CompareContainer(const TBox& ABox, const TChildren& AChildren,
                                                  TCompareChild ACompareChild) const {
@@ -21,11 +24,50 @@ int32_t TdxExactPageComparable::ExactPageAreaAndLogPositionCompare(const TdxPage
                           [this](const TdxColumn& AColumn) { return ExactColumnAndLogPositionCompare(AColumn); });
 }
 
-// Columns hold no table layout yet, so a column holds what lies between its first and
-// last positions.
 int32_t TdxExactPageComparable::ExactColumnAndLogPositionCompare(const TdxColumn& AColumn) const {
   const int32_t first = AColumn.GetFirstPosition(FPieceTable).LogPosition();
   if (FLogPosition < first) return 1;
   if (FLogPosition == first) return 0;
+  if (AColumn.GetShouldProcessTables())
+    if (const std::optional<int32_t> result = CompareWithTables(AColumn)) return *result;
   return FLogPosition > AColumn.GetLastPosition(FPieceTable).LogPosition() ? -1 : 0;
+}
+
+// A table that continues into the next column holds the positions of its cells'
+// rows laid out here, not everything up to the column's last row.
+std::optional<int32_t> TdxExactPageComparable::CompareWithTables(const TdxColumn& AColumn) const {
+  const auto* story = dynamic_cast<const TdxPieceTable*>(&FPieceTable);
+  const TdxParagraph* paragraph = story ? story->FindParagraph(FLogPosition) : nullptr;
+  for (const TdxTableCell* cell = paragraph ? paragraph->GetCell() : nullptr; cell;
+       cell = cell->GetTable()->ParentCell()) {
+    const TdxTableCellViewInfo* cellViewInfo = nullptr;
+    const TdxTableViewInfo* piece = FindTable(*AColumn.GetInnerTables(), *cell, cellViewInfo);
+    if (!piece) continue;
+    if (piece->GetSingleColumn()) return 0;
+    if (!cellViewInfo) return piece->TopRowIndex() - cell->GetRowIndex();
+    if (cellViewInfo->GetSingleColumn()) return 0;
+    return CompareWithCellRows(AColumn, *cellViewInfo);
+  }
+  return std::nullopt;
+}
+
+int32_t TdxExactPageComparable::CompareWithCellRows(const TdxColumn& AColumn, const TdxTableCellViewInfo& ACell) const {
+  const TdxRow* first = ACell.GetFirstRow(AColumn);
+  if (!first || FLogPosition < first->GetFirstPosition(FPieceTable).LogPosition()) return 1;
+  const TdxRow* last = ACell.GetLastRow(AColumn);
+  if (!last) return 1;
+  return FLogPosition > last->GetLastPosition(FPieceTable).LogPosition() ? -1 : 0;
+}
+
+const TdxTableViewInfo* TdxExactPageComparable::FindTable(const TdxTableViewInfoCollection& ATables,
+                                                          const TdxTableCell& ACell,
+                                                          const TdxTableCellViewInfo*& ACellViewInfo) {
+  for (int32_t i = 0; i < ATables.Count(); ++i) {
+    const TdxTableViewInfo& piece = *ATables.GetItem(i);
+    if (&piece.Table() != ACell.GetTable()) continue;
+    for (int32_t c = 0; c < piece.Cells().Count(); ++c)
+      if (&piece.Cells().GetItem(c)->Cell() == &ACell) ACellViewInfo = piece.Cells().GetItem(c);
+    return &piece;
+  }
+  return nullptr;
 }

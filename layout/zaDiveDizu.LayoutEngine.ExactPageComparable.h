@@ -6,6 +6,9 @@
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 
 #include <cstdint>
+#include <optional>
+
+class TdxTableCell;
 
 class TdxExactPageComparable {
 public:
@@ -25,6 +28,14 @@ private:
   // position lies past that, by its last child.
   template <class TBox, class TChildren, class TCompareChild>
   int32_t CompareContainer(const TBox& ABox, const TChildren& AChildren, TCompareChild ACompareChild) const;
+
+  // Of the position's cell and each cell around it, the first whose table lies in the
+  // column; none when no such table does.
+  std::optional<int32_t> CompareWithTables(const TdxColumn& AColumn) const;
+  int32_t CompareWithCellRows(const TdxColumn& AColumn, const TdxTableCellViewInfo& ACell) const;
+  // The piece of ACell's table and, when the piece holds one, ACell's view info.
+  static const TdxTableViewInfo* FindTable(const TdxTableViewInfoCollection& ATables, const TdxTableCell& ACell,
+                                           const TdxTableCellViewInfo*& ACellViewInfo);
 
   const TdxCustomPieceTable& FPieceTable;
   int32_t FLogPosition;

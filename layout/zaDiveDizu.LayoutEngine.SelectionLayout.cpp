@@ -131,7 +131,7 @@ std::unique_ptr<TdxFloatingObjectAnchorSelectionLayout>
 TdxResizableRectangularObjectSelectionLayout::TryCreateAnchorSelectionItem() {
   const auto* box = dynamic_cast<const TdxFloatingObjectBox*>(Box());
   if (!box) return nullptr;
-  TdxDocumentLayoutPosition position(box->PieceTable(), LogStart());
+  TdxDocumentLayoutPosition position(&View()->DocumentLayout(), box->PieceTable(), LogStart());
   if (!position.Update(View()->DocumentLayout().Pages(), TdxDocumentLayoutDetailsLevel::Row) || !position.Row())
     return nullptr;
   auto anchor = std::make_unique<TdxFloatingObjectAnchorSelectionLayout>(View(), PieceTable(), LogStart(), Box());

@@ -133,15 +133,15 @@ TEST_F(SelectionLayoutTest, APlainObjectItemIsHitThroughItsHotZonesOnly) {
 
 TEST_F(SelectionLayoutTest, RowItemsSpanTheirCharactersOrTheWholeRow) {
   LayOutOneRow();
-  TdxDocumentLayoutPosition start(&Story, 2);
+  TdxDocumentLayoutPosition start(&View.DocumentLayout(), &Story, 2);
   ASSERT_TRUE(start.Update(View.DocumentLayout().Pages(), TdxDocumentLayoutDetailsLevel::Row));
   TdxDocumentLayoutPosition end(start);
-  TdxCharacterBox first;
-  first.SetBounds({120, 40, 130, 60});
-  TdxCharacterBox last;
-  last.SetBounds({150, 42, 160, 58});
-  start.SetCharacter(&first);
-  end.SetCharacter(&last);
+  const TdxReference<TdxCharacterBox> first(new TdxCharacterBox);
+  first->SetBounds({120, 40, 130, 60});
+  const TdxReference<TdxCharacterBox> last(new TdxCharacterBox);
+  last->SetBounds({150, 42, 160, 58});
+  start.SetCharacter(first.Get());
+  end.SetCharacter(last.Get());
   TdxPage* page = start.Page();
 
   TdxRowSelectionLayout characters(start, page, end);

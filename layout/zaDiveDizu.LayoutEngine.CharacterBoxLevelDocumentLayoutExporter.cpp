@@ -1,0 +1,77 @@
+#include "layout/zaDiveDizu.LayoutEngine.CharacterBoxLevelDocumentLayoutExporter.h"
+
+#include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
+#include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.IndexedTree.h"
+
+TdxCharacterBoxLevelDocumentLayoutExporter::TdxCharacterBoxLevelDocumentLayoutExporter(
+    TdxCustomDocumentModel* ADocumentModel, TdxCharacterBoxCollection& AChars, TdxBoxMeasurer& AMeasurer)
+    : FChars(AChars), FMeasurer(AMeasurer),
+      FPieceTable(ADocumentModel->GetMainPart()) {}
+
+template <class TExport>
+void TdxCharacterBoxLevelDocumentLayoutExporter::ExportInRow(TdxRow& ARow, TExport AExport) {
+  FRowBounds = ARow.Bounds();
+  TdxCustomPieceTable* const previous = FPieceTable;
+  FPieceTable = ARow.Paragraph()->PieceTable();
+  try {
+    AExport();
+  } catch (...) {
+    FPieceTable = previous;
+    throw;
+  }
+  FPieceTable = previous;
+}
+
+void TdxCharacterBoxLevelDocumentLayoutExporter::ExportRow(TdxRow& ARow) {
+  ExportInRow(ARow, [&] { ExportRowContentBoxes(ARow); });
+}
+
+void TdxCharacterBoxLevelDocumentLayoutExporter::ExportRowBox(TdxRow& ARow, TdxBox& ABox) {
+  ExportInRow(ARow, [&] { ABox.ExportTo(*this); });
+}
+
+void TdxCharacterBoxLevelDocumentLayoutExporter::ExportRowContentBoxes(TdxRow& ARow) {
+  if (TdxNumberingListBox* number = ARow.NumberingListBox()) number->ExportTo(*this);
+  ARow.Boxes().ExportTo(*this);
+}
+
+void TdxCharacterBoxLevelDocumentLayoutExporter::ExportSpaceBox(TdxBox& ABox) {
+  const int32_t count = ABox.GetEndPos().Offset() - ABox.GetStartPos().Offset() + 1;
+  AddCharacters(ABox, RectSplitHorizontally(ABox.Bounds(), count));
+}
+
+void TdxCharacterBoxLevelDocumentLayoutExporter::ExportSingleCharacter(const TdxBox& ABox) {
+  AddCharacters(ABox, {ABox.Bounds()});
+}
+
+void TdxCharacterBoxLevelDocumentLayoutExporter::ExportMeasuredText(const TdxBox& ABox) {
+  AddCharacters(ABox, FMeasurer.MeasureCharactersBounds(ABox.GetText(*FPieceTable), ABox.GetFontInfo(*FPieceTable),
+                                                        ABox.Bounds()));
+}
+
+void TdxCharacterBoxLevelDocumentLayoutExporter::AddCharacters(const TdxBox& ABox, const std::vector<TdxRect>& ABounds) {
+  const TdxFormatterPosition start = ABox.GetStartPos();
+  for (size_t i = 0; i < ABounds.size(); ++i) {
+    const TdxRect& tight = ABounds[i];
+    const TdxFormatterPosition position(start.RunIndex(), start.Offset() + static_cast<int32_t>(i), start.BoxIndex());
+    auto character = std::make_unique<TdxCharacterBox>();
+    character->SetTightBounds(tight);
+    character->SetBounds({tight.Left, FRowBounds.Top, tight.Right, FRowBounds.Bottom});
+    character->SetStartPos(position);
+    character->SetEndPos(position);
+    FChars.Add(std::move(character));
+  }
+}
+
+std::vector<TdxRect> TdxCharacterBoxLevelDocumentLayoutExporter::RectSplitHorizontally(const TdxRect& ABounds,
+                                                                                     int32_t ACount) {
+  std::vector<TdxRect> result;
+  int32_t left = ABounds.Left;
+  for (int32_t i = 0; i < ACount; ++i) {
+    const int32_t right = i == ACount - 1 ? ABounds.Right : left + (ABounds.Right - left) / (ACount - i);
+    result.push_back({left, ABounds.Top, right, ABounds.Bottom});
+    left = right;
+  }
+  return result;
+}
