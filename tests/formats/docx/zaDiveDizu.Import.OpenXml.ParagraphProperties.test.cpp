@@ -63,7 +63,8 @@ TEST(OpenXmlParagraphProperties, SpacingBeforeAndAfter) {
   EXPECT_FALSE(properties.GetBeforeAutoSpacing());
   EXPECT_FALSE(properties.GetUseLineSpacing());
   // The model keeps no negative spacing.
-  EXPECT_FALSE(reader.Read("<w:spacing w:before=\"-20\"/>").GetUseSpacingBefore());
+  TParagraphReader negative;
+  EXPECT_FALSE(negative.Read("<w:spacing w:before=\"-20\"/>").GetUseSpacingBefore());
 }
 
 TEST(OpenXmlParagraphProperties, Indents) {
@@ -241,10 +242,13 @@ TEST(OpenXmlParagraphProperties, Tabs) {
 
 TEST(OpenXmlParagraphProperties, ParagraphStyle) {
   TParagraphReader reader;
-  const int32_t heading = reader.Model.GetParagraphStyles()->Add(std::make_unique<TdxParagraphStyle>(&reader.Model));
-  reader.Importer.ParagraphStyles["Heading1"] = heading;
+  reader.BeforeBody = [&] {
+    reader.Importer.ParagraphStyles["Heading1"] =
+        reader.Model.GetParagraphStyles()->Add(std::make_unique<TdxParagraphStyle>(&reader.Model));
+  };
   reader.Read("<w:pStyle w:val=\"Heading1\"/>");
-  EXPECT_EQ(reader.Paragraph(0).ParagraphStyleIndex(), heading);
+  EXPECT_EQ(reader.Paragraph(0).ParagraphStyleIndex(), reader.Importer.ParagraphStyles["Heading1"]);
+  EXPECT_GT(reader.Paragraph(0).ParagraphStyleIndex(), 0);
   TParagraphReader unknown;
   unknown.Read("<w:pStyle w:val=\"Nothing\"/>");
   EXPECT_EQ(unknown.Paragraph(0).ParagraphStyleIndex(), 0);
