@@ -6,6 +6,7 @@
 #include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +224,33 @@ TEST(OpenXmlParagraphProperties, FramesNotAllowed) {
   reader.Model.GetDocumentCapabilities()->SetParagraphFrames(TdxDocumentCapability::Disabled);
   reader.Read("<w:framePr w:w=\"2880\"/>");
   EXPECT_FALSE(reader.Paragraph(0).HasFrameProperties());
+}
+
+// The body is read into the first cell of a two-row table that the model holds already.
+struct TTableReader : TDocumentReader {
+  TTableReader() {
+    BeforeBody = [this] {
+      Story().InsertTable(0, 2, 1);
+      Paragraph(1).CreateFrameProperties();
+      Paragraph(1).GetFrameProperties()->SetWidth(500);
+    };
+  }
+};
+
+TEST(OpenXmlParagraphProperties, FramesReadInsideATableAreMadeOneForTheTable) {
+  TTableReader reader;
+  reader.Read("<w:p><w:pPr><w:framePr w:w=\"2880\"/></w:pPr><w:r><w:t>a</w:t></w:r></w:p>");
+  const TdxTable& table = *reader.Story().GetTables().GetTable(0);
+  ASSERT_EQ(table.GetStartParagraphIndex(), 0);
+  // Frames that differ within one table give way to none.
+  for (int32_t i = table.GetStartParagraphIndex(); i <= table.GetEndParagraphIndex(); ++i)
+    EXPECT_FALSE(reader.Paragraph(i).HasMergedFrameProperties()) << i;
+}
+
+TEST(OpenXmlParagraphProperties, TablesAreLeftAloneWithoutFramesRead) {
+  TTableReader reader;
+  reader.Read("<w:p><w:r><w:t>a</w:t></w:r></w:p>");
+  EXPECT_TRUE(reader.Paragraph(2).HasMergedFrameProperties());
 }
 
 TEST(OpenXmlParagraphProperties, Tabs) {
