@@ -130,7 +130,8 @@ TEST(OpenXmlDocument, SymbolInItsOwnFont) {
 TEST(OpenXmlDocument, SymbolsWithoutFontOrValidCharacterAreIgnored) {
   const char* cases[] = {"<w:sym w:char=\"F04A\"/>", "<w:sym w:font=\"Symbol\"/>",
                          "<w:sym w:font=\"Symbol\" w:char=\"10000\"/>", "<w:sym w:font=\"Symbol\" w:char=\"F0G1\"/>",
-                         "<w:sym w:font=\"Symbol\" w:char=\"-1\"/>"};
+                         "<w:sym w:font=\"Symbol\" w:char=\"-1\"/>", "<w:sym w:font=\"Symbol\" w:char=\"000D\"/>",
+                         "<w:sym w:font=\"Symbol\" w:char=\"D800\"/>"};
   for (const char* run : cases) EXPECT_EQ(RunText(run), u"|") << run;
 }
 
