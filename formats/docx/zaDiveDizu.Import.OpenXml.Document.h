@@ -4,10 +4,9 @@
 // text, read into the importer's current piece table at its input position, so the
 // same readers fill the main document and every other story.
 
-#include "formats/docx/zaDiveDizu.Import.OpenXml.Destinations.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
 
 #include <cstdint>
-#include <limits>
 #include <string>
 
 class TdxParagraph;
@@ -54,7 +53,7 @@ public:
 // stack again; the stack counts it, so the paragraph still ends only with its own element.
 class TdxParagraphDestination : public TdxElementDestination {
 public:
-  static constexpr int32_t NoValue = std::numeric_limits<int32_t>::min();
+  static constexpr int32_t NoValue = TdxDestinationAndXmlBasedImporter::NoValue;
   // The numbering id of a w:numId of 0: numbering switched off.
   static constexpr int32_t NumberingOff = -2;
 

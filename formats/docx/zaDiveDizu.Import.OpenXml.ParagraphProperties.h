@@ -16,7 +16,6 @@ class TdxParagraphDestination;
 class TdxParagraphFrameFormattingBase;
 class TdxTabFormattingInfo;
 enum class TzaDiveDizuParagraphLineSpacing : uint8_t;
-enum class TdxParagraphFrameHorizontalRule : uint8_t;
 
 class TdxParagraphPropertiesBaseDestination : public TdxElementDestination {
 public:
