@@ -19,9 +19,9 @@ TdxRect AtLeastOneHigh(TdxRect ABounds) {
   return ABounds;
 }
 
-// Shared by touching: a rectangle meets another unless one ends before the other starts.
+// The rectangles share an interior: a row that starts where an object ends is not beside it.
 bool Intersects(const TdxRect& A, const TdxRect& B) {
-  return A.Left <= B.Right && B.Left <= A.Right && A.Top <= B.Bottom && B.Top <= A.Bottom;
+  return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
 }
 
 template <class TBox>
