@@ -71,6 +71,23 @@ protected:
     return result;
   }
 
+  // A 2 in wide picture whose left edge is 1 in from the page's right edge.
+  int32_t PlacedRightEdgeOfObjectPastThePage(W AWrap) {
+    SetParagraphs({u"anchor"});
+    TdxFloatingObjectAnchorRun& run = Picture(0, 2880, 720, AWrap);
+    Update([&] {
+      TdxFloatingObjectProperties& properties = run.GetFloatingObjectProperties();
+      properties.SetHorizontalPositionType(TzaDiveDizuShapeRelativeHorizontalPosition::Page);
+      properties.SetHorizontalPositionAlignment(TzaDiveDizuShapeHorizontalAlignment::None);
+      properties.SetOffset({12240 - 1440, 0});
+    });
+    FormatAll();
+    const TdxPage& page = *Pages().First();
+    const TdxFloatingObjectBoxList* objects =
+        AWrap == W::None ? page.GetInnerForegroundFloatingObjects() : page.GetInnerFloatingObjects();
+    return objects ? objects->First()->ExtendedBounds().Right : -1;
+  }
+
   TdxFloatingObjectBoxes Objects;
   TdxParagraphFrameBoxes Frames;
   std::vector<TdxReference<TdxParagraphFrameBox>> FrameBoxes;
@@ -231,6 +248,14 @@ TEST_F(FloatingObjectsTest, AnObjectWithoutWrappingLeavesTheTextAlone) {
   for (int32_t start : RowStarts()) EXPECT_EQ(start, TwipsToLayout(1440));
   ASSERT_NE(Pages().First()->GetInnerForegroundFloatingObjects(), nullptr);
   EXPECT_EQ(Pages().First()->GetInnerForegroundFloatingObjects()->GetCount(), 1);
+}
+
+TEST_F(FloatingObjectsTest, AWrappedObjectPastThePageEdgeIsPulledBack) {
+  EXPECT_EQ(PlacedRightEdgeOfObjectPastThePage(W::Square), TwipsToLayout(12240));
+}
+
+TEST_F(FloatingObjectsTest, AnObjectWithoutWrappingPastThePageEdgeStaysWhereItIsPut) {
+  EXPECT_EQ(PlacedRightEdgeOfObjectPastThePage(W::None), TwipsToLayout(12240 - 1440 + 2880));
 }
 
 }  // namespace
