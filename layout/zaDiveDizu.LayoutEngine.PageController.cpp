@@ -100,7 +100,12 @@ bool TdxPageController::AppendFloatingObjectsToPage(TdxPage& APage) {
   }
   const TdxPieceTable& main = GetPieceTable();
   const int32_t lastRunIndex = APage.GetIsEmpty() ? INT_MAX : APage.GetLastPosition(main).RunIndex();
-  if (HasOrphanedObjects(APage, lastRunIndex)) return false;
+  if (HasOrphanedObjects(APage, lastRunIndex)) {
+    // The page is laid out again without them; they come back with their anchors on the next page.
+    FFloatingObjectsLayout->ClearFloatingObjects(lastRunIndex == INT_MAX ? INT_MAX : lastRunIndex + 1);
+    FParagraphFramesLayout->ClearParagraphFrames(FPageLastRunIndex == INT_MAX ? INT_MAX : FPageLastRunIndex + 1);
+    return false;
+  }
   const TdxFloatingObjectsLayout& layout = *FFloatingObjectsLayout;
   AppendFloatingObjects(layout, FFloatingObjectsLayout->Items(), APage.GetFloatingObjects(), main, lastRunIndex);
   AppendFloatingObjects(layout, FFloatingObjectsLayout->ForegroundItems(), APage.GetForegroundFloatingObjects(), main,

@@ -258,4 +258,24 @@ TEST_F(FloatingObjectsTest, AnObjectWithoutWrappingPastThePageEdgeStaysWhereItIs
   EXPECT_EQ(PlacedRightEdgeOfObjectPastThePage(W::None), TwipsToLayout(12240 - 1440 + 2880));
 }
 
+TEST_F(FloatingObjectsTest, AnObjectWhoseRestartPushesItsAnchorToTheNextPageGoesWithIt) {
+  std::vector<std::u16string> lines(53, u"line");
+  lines.push_back(u"anchor");
+  SetParagraphs(lines);
+  SetExactly12pt();  // 54 rows fill a page
+  TdxFloatingObjectAnchorRun& run = Picture(Paragraph(53).GetLogPosition(), 2880, 1440, W::TopAndBottom);
+  Update([&] {
+    run.GetFloatingObjectProperties().SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Margin);
+  });
+  FormatAll();
+  ASSERT_EQ(Pages().GetCount(), 2);
+  EXPECT_EQ(Pages().First()->GetInnerFloatingObjects(), nullptr);
+  EXPECT_EQ(FirstColumnRows(*Pages().First()).GetCount(), 53);  // the anchor paragraph follows its object
+  const TdxFloatingObjectBoxList* objects = Pages().Last()->GetInnerFloatingObjects();
+  ASSERT_NE(objects, nullptr);
+  EXPECT_EQ(objects->GetCount(), 1);
+  // The anchor's row and the rows after it go below the picture.
+  EXPECT_GE(FirstColumnRows(*Pages().Last()).First()->Bounds().Top, objects->First()->ExtendedBounds().Bottom);
+}
+
 }  // namespace
