@@ -479,6 +479,12 @@ int32_t TdxRowsController::CalculateSeparatorWidth(TdxNumberingListBox& ABox, in
 
 void TdxRowsController::AddNumberingListBox(TdxNumberingListBox& ABox, TdxBoxInfo& ABoxInfo) {
   FCurrentParagraphNumberingListBounds = ABox.Bounds();
+  // Beside a floating object the number goes to the first free interval it fits in.
+  const int32_t textStart = FParagraphLeft + FCurrentRowIndent;
+  if (GetCurrentHorizontalPosition() < textStart) FHorizontalPositionController->SetCurrentHorizontalPosition(textStart);
+  while (!CanFitNumberingListBoxToCurrentRow(ABoxInfo.Size()) &&
+         FHorizontalPositionController->AdvanceHorizontalPositionToNextTextArea()) {
+  }
   const int32_t position = GetCurrentHorizontalPosition();
   const int32_t left = CalculateNumberingListBoxLeft(ABoxInfo.Size().cx);
   ABox.SetBounds({left, 0, left + ABoxInfo.Size().cx, ABoxInfo.Size().cy});

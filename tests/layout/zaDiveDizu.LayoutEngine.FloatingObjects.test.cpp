@@ -3,6 +3,7 @@
 #include "layout/TestDocumentFormatting.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
@@ -276,6 +277,22 @@ TEST_F(FloatingObjectsTest, AnObjectWhoseRestartPushesItsAnchorToTheNextPageGoes
   EXPECT_EQ(objects->GetCount(), 1);
   // The anchor's row and the rows after it go below the picture.
   EXPECT_GE(FirstColumnRows(*Pages().Last()).First()->Bounds().Top, objects->First()->ExtendedBounds().Bottom);
+}
+
+TEST_F(FloatingObjectsTest, AListNumberBesideAPictureStartsInTheFreeIntervalRightOfIt) {
+  SetParagraphs({u"picture", Words(30)});
+  SetExactly12pt();
+  Update([&] {
+    TdxDefaultNumberingListHelper::InsertNumberingLists(Model, Model.UnitConverter(), 720);
+    Story().AddNumberingListToParagraph(Paragraph(1), 0, 0);
+  });
+  Picture(0, 2880, 1440, W::Square);
+  FormatAll();
+  const int32_t right = Pages().First()->GetInnerFloatingObjects()->First()->ExtendedBounds().Right;
+  const TdxRow& numbered = *FirstColumnRows(*Pages().First()).GetItem(1);
+  ASSERT_NE(numbered.NumberingListBox(), nullptr);
+  EXPECT_GE(numbered.NumberingListBox()->Bounds().Left, right);
+  EXPECT_GE(numbered.Boxes().First()->Bounds().Left, numbered.NumberingListBox()->Bounds().Right);
 }
 
 }  // namespace
