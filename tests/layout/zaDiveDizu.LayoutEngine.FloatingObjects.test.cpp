@@ -295,4 +295,24 @@ TEST_F(FloatingObjectsTest, AListNumberBesideAPictureStartsInTheFreeIntervalRigh
   EXPECT_GE(numbered.Boxes().First()->Bounds().Left, numbered.NumberingListBox()->Bounds().Right);
 }
 
+TEST_F(FloatingObjectsTest, AnEditOnThePageLaysItOutAgainAroundThePicturesItKeeps) {
+  SetParagraphs({Words(40), Words(40), Words(40), Words(40)});
+  SetExactly12pt();
+  Picture(0, 2880, 2880, W::Square);  // 2 in high: beside the first two paragraphs
+  FormatAll();
+  const std::vector<int32_t> before = RowStarts();
+  for (int32_t edited : {1, 0}) {
+    const int32_t start = Paragraph(edited).GetLogPosition() + (edited == 0 ? 1 : 0);
+    Update([&] { Story().InsertText(start, u"x"); });
+    Update([&] { Story().DeleteContent(start, 1, false); });
+    TdxDocumentModelPosition from = TdxDocumentModelPosition::FromParagraphStart(&Story(), edited);
+    Formatter().ResetFrom(from);
+    FormatAll();
+    const TdxFloatingObjectBoxList* objects = Pages().First()->GetInnerFloatingObjects();
+    ASSERT_NE(objects, nullptr) << edited;
+    EXPECT_EQ(objects->GetCount(), 1) << edited;
+    EXPECT_EQ(RowStarts(), before) << edited;
+  }
+}
+
 }  // namespace
