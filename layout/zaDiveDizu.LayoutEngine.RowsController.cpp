@@ -11,6 +11,7 @@
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <algorithm>
 #include <string>
@@ -858,9 +859,26 @@ TdxDocumentModelPosition TdxRowsController::CalculateRestartPositionDueFloatingO
   if (!row) return TdxDocumentModelPosition::Null();
   if (row == FCurrentColumn->GetRows().Last() && row->Bounds().Bottom <= bounds.Top) return TdxDocumentModelPosition::Null();
   // Rows of a table are laid out again with their table, which a restart inside it cannot do.
-  const auto* paragraph = static_cast<const TdxSimpleParagraph*>(row->Paragraph());
-  if (paragraph && paragraph->IsInCell() != FTablesController->IsInsideTable()) return TdxDocumentModelPosition::Null();
-  return row->GetFirstPosition(*FPieceTable);
+  const auto* paragraph = static_cast<const TdxParagraph*>(row->Paragraph());
+  if (!paragraph || !paragraph->IsInCell()) return row->GetFirstPosition(*FPieceTable);
+  // Rows of a table are laid out again with their table, which a restart inside a cell cannot do.
+  if (FTablesController->IsInsideTable()) return TdxDocumentModelPosition::Null();
+  // Text after the table it covers flows around the object: the restart goes behind the outermost table.
+  const TdxTable* table = paragraph->GetCell()->GetTable();
+  while (const TdxTableCell* parent = table->ParentCell()) table = parent->GetTable();
+  return TdxDocumentModelPosition::FromParagraphStart(FPieceTable, FindVisibleParagraph(table->GetEndParagraphIndex() + 1));
+}
+
+int32_t TdxRowsController::FindVisibleParagraph(int32_t AParagraphIndex) const {
+  const TdxSimpleParagraphCollection& paragraphs = *FPieceTable->GetParagraphs();
+  const TdxVisibleTextFilterBase& filter = *FPieceTable->VisibleTextFilter();
+  const int32_t last = paragraphs.GetCount() - 1;
+  for (int32_t index = std::min(AParagraphIndex, last); index < last; ++index) {
+    const TdxSimpleParagraph& candidate = *paragraphs.GetItem(index);
+    for (int32_t run = candidate.GetFirstRunIndex(); run <= candidate.GetLastRunIndex(); ++run)
+      if (filter.IsRunVisible(run)) return index;
+  }
+  return last;
 }
 
 // ---- line numbers -------------------------------------------------------------------------

@@ -250,6 +250,8 @@ private:
   void EnsureFloatingObjectBoxActualBounds(TdxFloatingObjectBox& ABox, TdxFloatingObjectAnchorBox& AAnchorBox);
   // The row of the last page under APoint: the column nearest by X, then its row nearest by Y.
   TdxRow* FindRowAt(const TdxPoint& APoint) const;
+  // The first paragraph from AParagraphIndex on with a visible run; the last one at the latest.
+  int32_t FindVisibleParagraph(int32_t AParagraphIndex) const;
 
   TdxRect FSavedCurrentColumnBounds;
   TdxReference<TdxCustomColumnController> FColumnController;

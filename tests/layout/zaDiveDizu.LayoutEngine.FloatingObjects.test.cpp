@@ -6,6 +6,7 @@
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <gtest/gtest.h>
 
@@ -312,6 +313,27 @@ TEST_F(FloatingObjectsTest, AnEditOnThePageLaysItOutAgainAroundThePicturesItKeep
     ASSERT_NE(objects, nullptr) << edited;
     EXPECT_EQ(objects->GetCount(), 1) << edited;
     EXPECT_EQ(RowStarts(), before) << edited;
+  }
+}
+
+TEST_F(FloatingObjectsTest, AnObjectOverATableRestartsBehindTheTable) {
+  SetParagraphs({u"", Words(20), Words(20), u"anchor"});
+  Update([&] { Story().InsertTable(0, 2, 2, TdxTableAutoFitBehaviorType::FixedColumnWidth, 2880); });
+  SetExactly12pt();
+  const int32_t afterTable = Story().GetParagraphs()->GetCount() - 3;
+  TdxFloatingObjectAnchorRun& run = Picture(Paragraph(afterTable + 2).GetLogPosition(), 2880, 2880, W::Square);
+  Update([&] {
+    run.GetFloatingObjectProperties().SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Margin);
+  });
+  FormatAll();
+  const TdxFloatingObjectBox& picture = *Pages().First()->GetInnerFloatingObjects()->First();
+  EXPECT_TRUE(picture.WasRestart());
+  const TdxRowCollection& rows = FirstColumnRows(*Pages().First());
+  for (int32_t i = 0; i < rows.GetCount(); ++i) {
+    const TdxRow& row = *rows.GetItem(i);
+    const auto& paragraph = static_cast<const TdxSimpleParagraph&>(*row.Paragraph());
+    if (paragraph.IsInCell() || row.Bounds().Top >= picture.ExtendedBounds().Bottom) continue;
+    EXPECT_GE(row.Boxes().First()->Bounds().Left, picture.ExtendedBounds().Right) << i;
   }
 }
 
