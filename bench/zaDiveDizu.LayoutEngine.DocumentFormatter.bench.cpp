@@ -1,13 +1,15 @@
-// Primary layout of a generated 500-page document with 200 tables: from scratch (every
-// paragraph cut, measured and placed), and again after a one-character edit on page 250,
-// in the text and in a table, where only the pages from the edit (or from the table's
-// first piece) on are laid out again.
+// Primary layout of a generated 500-page document with 200 tables and 200 square-wrapped
+// floating pictures: from scratch (every paragraph cut, measured and placed, the text
+// flowing around the pictures), and again after a one-character edit on page 250, in the
+// text and in a table, where only the pages from the edit (or from the table's first
+// piece) on are laid out again.
 
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentFormatter.h"
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 
@@ -24,6 +26,7 @@ constexpr int32_t EditedPage = 250;
 constexpr int32_t Tables = 200;
 constexpr int32_t TableRows = 6;
 constexpr int32_t TableCells = 3;
+constexpr int32_t Pictures = 200;
 
 std::u16string ParagraphText(int32_t AIndex) {
   static constexpr std::u16string_view Words[] = {
@@ -48,6 +51,7 @@ public:
     AddParagraphs(count, count * Pages / PageCount());
     count = count * Pages / PageCount();
     AddTables(count);
+    AddPictures(count);
     for (FormatFromScratch(); PageCount() < Pages; FormatFromScratch()) {
       const int32_t more = (Pages - PageCount()) * count / PageCount() + 1;
       AddParagraphs(count, count + more);
@@ -98,6 +102,13 @@ public:
     return FLayout.Pages().GetCount() - kept;
   }
   int32_t PageCount() const { return FLayout.Pages().GetCount(); }
+  int32_t FloatingObjectCount() const {
+    int32_t count = 0;
+    for (int32_t i = 0; i < PageCount(); ++i)
+      if (const TdxFloatingObjectBoxList* objects = FLayout.Pages().GetItem(i)->GetInnerFloatingObjects())
+        count += objects->GetCount();
+    return count;
+  }
 
 private:
   int32_t FirstParagraphOnPage() const {
@@ -116,6 +127,26 @@ private:
         const TdxTableCell& cell = *table->Rows().GetItem(c / TableCells)->Cells().GetItem(c % TableCells);
         story.InsertText(story.GetParagraphs()->GetItem(cell.StartParagraphIndex())->GetLogPosition(), ParagraphText(c).substr(0, 60));
       }
+    }
+    FModel.EndUpdate();
+  }
+  // Pictures of 1.5 x 1 in at the start of paragraphs between the tables, by turns at the
+  // left and the right margin, the text wrapped around them.
+  void AddPictures(int32_t AParagraphCount) {
+    using A = TzaDiveDizuShapeHorizontalAlignment;
+    TdxPieceTable& story = *FModel.GetPieceTable();
+    FModel.BeginUpdate();
+    for (int32_t p = Pictures - 1; p >= 0; --p) {
+      const int32_t paragraph = (2 * p + 1) * AParagraphCount / (2 * Pictures + 2);
+      TdxFloatingObjectAnchorRun& anchor =
+          *story.InsertFloatingObjectAnchor(story.GetParagraphs()->GetItem(paragraph)->GetLogPosition());
+      TdxFloatingObjectProperties& properties = anchor.GetFloatingObjectProperties();
+      properties.SetActualSize({2160, 1440});
+      properties.SetTextWrapType(TdxFloatingObjectTextWrapType::Square);
+      properties.SetHorizontalPositionType(TzaDiveDizuShapeRelativeHorizontalPosition::Margin);
+      properties.SetHorizontalPositionAlignment(p % 2 == 0 ? A::Left : A::Right);
+      properties.SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Paragraph);
+      properties.SetOffset({0, 0});
     }
     FModel.EndUpdate();
   }
@@ -154,6 +185,7 @@ void BM_LayoutFromScratch(benchmark::State& AState) {
   TGeneratedDocument& document = Document();
   for (auto _ : AState) document.FormatFromScratch();
   AState.counters["pages"] = document.PageCount();
+  AState.counters["floating objects"] = document.FloatingObjectCount();
 }
 BENCHMARK(BM_LayoutFromScratch)->Unit(benchmark::kMillisecond);
 

@@ -210,12 +210,21 @@ TdxFloatingObjectBox::TdxFloatingObjectBox(TdxCustomPieceTable* APieceTable, con
 
 TdxFloatingObjectBox::~TdxFloatingObjectBox() = default;
 
-void TdxFloatingObjectBox::SetDocumentLayout(std::unique_ptr<TdxDocumentLayout> AValue) {
-  if (AValue.get() != FDocumentLayout.get()) FDocumentLayout = std::move(AValue);
-}
-
 void TdxFloatingObjectBox::ExportTo(IdxSimpleDocumentLayoutExporter& AExporter) {
   QueryDocumentLayoutExporter(AExporter).ExportFloatingObjectBox(*this);
+}
+
+void TdxFloatingObjectBox::SetDocumentLayout(std::unique_ptr<TdxDocumentLayout> AValue) {
+  FDocumentLayout = std::move(AValue);
+}
+
+void TdxFloatingObjectBox::MoveVertically(int32_t ADeltaY) {
+  TdxBoxBase::MoveVertically(ADeltaY);
+  for (TdxRect* rect : {&FActualSizeBounds, &FExtendedBounds, &FContentBounds}) {
+    rect->Top += ADeltaY;
+    rect->Bottom += ADeltaY;
+  }
+  if (FDocumentLayout && !FDocumentLayout->Pages().IsEmpty()) FDocumentLayout->Pages().First()->MoveVertically(ADeltaY);
 }
 
 TdxCommentPadding TdxCommentPadding::GetDefaultCommentPadding(const TdxCustomDocumentModel& ADocumentModel) {

@@ -21,6 +21,7 @@ class TdxSection;
 class TdxCustomParagraph;
 class TdxSimpleParagraph;
 class TdxParagraphFrameBoxCollection;
+class TdxDocumentLayout;
 class TdxTableViewInfo;
 class TdxTableViewInfoCollection;
 class TdxTableCellViewInfo;
@@ -446,24 +447,54 @@ public:
   ~TdxFloatingObjectBox() override;
   void ExportTo(IdxSimpleDocumentLayoutExporter& AExporter) override;
   TdxHitTestManagerPtr CreateHitTestManager(IdxBoxHitTestCustomCalculator&) override { return nullptr; }
+  // Every rectangle and the text box's own layout move with the box.
+  void MoveVertically(int32_t ADeltaY) override;
   TdxCustomPieceTable* PieceTable() const { return FPieceTable; }
+  void SetPieceTable(TdxCustomPieceTable* AValue) { FPieceTable = AValue; }
   TdxRect GetActualSizeBounds() const override { return FActualSizeBounds; }
   void SetActualSizeBounds(const TdxRect& AValue) { FActualSizeBounds = AValue; }
+  // The bounds grown by the wrapping distances: what text keeps clear of.
+  const TdxRect& ExtendedBounds() const { return FExtendedBounds; }
+  void SetExtendedBounds(const TdxRect& AValue) { FExtendedBounds = AValue; }
+  const TdxRect& ContentBounds() const { return FContentBounds; }
+  void SetContentBounds(const TdxRect& AValue) { FContentBounds = AValue; }
+  int32_t GetX() const { return FExtendedBounds.Left; }
+  int32_t GetY() const { return FExtendedBounds.Top; }
   float RotationAngle() const { return FRotationAngle; }
   void SetRotationAngle(float AValue) { FRotationAngle = AValue; }
   // The matrix that undoes the rotation about the actual-size bounds; none without one.
   std::shared_ptr<TdxMatrix> CreateBackwardTransformUnsafe() const;
   // The anchor run, read from the anchor's own story.
   TdxRunBase* GetFloatingObjectRun() const { return GetRun(*FPieceTable); }
-  // The layout of a text box's content; none for other content.
+  // Which sides of the object text may take.
+  bool CanPutTextAtLeft() const { return FCanPutTextAtLeft; }
+  void SetCanPutTextAtLeft(bool AValue) { FCanPutTextAtLeft = AValue; }
+  bool CanPutTextAtRight() const { return FCanPutTextAtRight; }
+  void SetCanPutTextAtRight(bool AValue) { FCanPutTextAtRight = AValue; }
+  bool PutTextAtLargestSide() const { return FPutTextAtLargestSide; }
+  void SetPutTextAtLargestSide(bool AValue) { FPutTextAtLargestSide = AValue; }
+  // A locked object keeps its place while the page is formatted again.
+  bool LockPosition() const { return FLockPosition; }
+  void SetLockPosition(bool AValue) { FLockPosition = AValue; }
+  // The object has already restarted formatting once.
+  bool WasRestart() const { return FWasRestart; }
+  void SetWasRestart(bool AValue) { FWasRestart = AValue; }
+  // A text box's own layout of its story; none for pictures and shapes.
   TdxDocumentLayout* DocumentLayout() const { return FDocumentLayout.get(); }
   void SetDocumentLayout(std::unique_ptr<TdxDocumentLayout> AValue);
 
 private:
   TdxCustomPieceTable* FPieceTable;
   TdxRect FActualSizeBounds;
-  std::unique_ptr<TdxDocumentLayout> FDocumentLayout;
+  TdxRect FExtendedBounds;
+  TdxRect FContentBounds;
   float FRotationAngle = 0;
+  bool FCanPutTextAtLeft = false;
+  bool FCanPutTextAtRight = false;
+  bool FPutTextAtLargestSide = false;
+  bool FLockPosition = false;
+  bool FWasRestart = false;
+  std::unique_ptr<TdxDocumentLayout> FDocumentLayout;
 };
 
 // A log position of a story, resolved against the pages level by level. Each level is

@@ -1,7 +1,12 @@
 #include "layout/zaDiveDizu.LayoutEngine.PageController.h"
 
+#include "layout/zaDiveDizu.LayoutEngine.FloatingObjects.h"
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -20,6 +25,44 @@ int32_t FindBoxIndex(const TdxCustomBoxCollection& ABoxes, const TdxCustomPieceT
   return box.GetFirstPosition(APieceTable).LogPosition() <= ALogPosition ? index : ~index;
 }
 
+int32_t AnchorRunIndex(const TdxBoxBase& ABox) { return ABox.GetStartPos().RunIndex(); }
+
+TdxFloatingObjectAnchorRun* AnchorRunOf(const TdxFloatingObjectBox& ABox) {
+  return dynamic_cast<TdxFloatingObjectAnchorRun*>(ABox.GetRun(*ABox.PieceTable()));
+}
+
+// Drops the objects of APieceTable anchored at or after ARunIndex (all of them when none is given).
+template <class TList>
+void ClearFromRun(TList* AList, const TdxCustomPieceTable* APieceTable, int32_t ARunIndex) {
+  if (!AList) return;
+  for (int32_t i = AList->GetCount() - 1; i >= 0; --i) {
+    const auto& box = *AList->GetItem(i);
+    if (!APieceTable || (box.PieceTable() == APieceTable && AnchorRunIndex(box) >= ARunIndex)) AList->Delete(i);
+  }
+}
+
+void ClearPageFloatingObjects(TdxPage& APage, const TdxCustomPieceTable* APieceTable, int32_t ARunIndex) {
+  ClearFromRun(APage.GetInnerFloatingObjects(), APieceTable, ARunIndex);
+  ClearFromRun(APage.GetInnerForegroundFloatingObjects(), APieceTable, ARunIndex);
+  ClearFromRun(APage.GetInnerBackgroundFloatingObjects(), APieceTable, ARunIndex);
+  ClearFromRun(APage.GetInnerParagraphFrames(), APieceTable, ARunIndex);
+}
+
+// The layout's objects that belong on the page, in z-order.
+void AppendFloatingObjects(const TdxFloatingObjectsLayout& ALayout, const TdxFloatingObjectBoxList& AFrom,
+                           TdxFloatingObjectBoxList& ATo, const TdxCustomPieceTable& AMain, int32_t ALastRunIndex) {
+  ATo.Clear();
+  std::vector<std::pair<int32_t, TdxFloatingObjectBox*>> taken;
+  for (int32_t i = 0; i < AFrom.GetCount(); ++i) {
+    TdxFloatingObjectBox* box = AFrom.GetItem(i);
+    if (box->PieceTable() == &AMain && AnchorRunIndex(*box) > ALastRunIndex) continue;
+    const TdxFloatingObjectAnchorRun* run = ALayout.GetAnchorRun(box);
+    taken.emplace_back(run ? run->GetFloatingObjectProperties().GetZOrder() : 0, box);
+  }
+  std::stable_sort(taken.begin(), taken.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+  for (const auto& [zOrder, box] : taken) ATo.Add(box);
+}
+
 }  // namespace
 
 // ---- page controller ---------------------------------------------------------------
@@ -27,7 +70,72 @@ int32_t FindBoxIndex(const TdxCustomBoxCollection& ABoxes, const TdxCustomPieceT
 TdxPageController::TdxPageController(TdxDocumentLayout& ADocumentLayout)
     : FDocumentLayout(&ADocumentLayout),
       FPageBoundsCalculator(std::make_unique<TdxPageBoundsCalculator>(
-          static_cast<TdxDocumentModel*>(ADocumentLayout.DocumentModel())->ToDocumentLayoutUnitConverter())) {}
+          static_cast<TdxDocumentModel*>(ADocumentLayout.DocumentModel())->ToDocumentLayoutUnitConverter())),
+      FFloatingObjectsLayout(std::make_unique<TdxFloatingObjectsLayout>()),
+      FParagraphFramesLayout(std::make_unique<TdxParagraphFramesLayout>()) {}
+
+TdxPageController::~TdxPageController() = default;
+
+void TdxPageController::ClearLayouts(bool AKeepFloatingObjects) {
+  if (!AKeepFloatingObjects) FFloatingObjectsLayout->Clear();
+  FParagraphFramesLayout->Clear();
+}
+
+bool TdxPageController::HasOrphanedObjects(const TdxPage&, int32_t ALastRunIndex) const {
+  const TdxCustomPieceTable* main = &GetPieceTable();
+  for (TdxFloatingObjectBox* box : FFloatingObjectsLayout->GetFloatingObjects(main))
+    if (AnchorRunIndex(*box) > ALastRunIndex && box->WasRestart()) return true;
+  TdxParagraphFrameBoxList& frames = FParagraphFramesLayout->Items();
+  for (int32_t i = 0; i < frames.GetCount(); ++i) {
+    const TdxParagraphFrameBox& frame = *frames.GetItem(i);
+    if (frame.PieceTable() == main && AnchorRunIndex(frame) > FPageLastRunIndex && frame.WasRestart()) return true;
+  }
+  return false;
+}
+
+bool TdxPageController::AppendFloatingObjectsToPage(TdxPage& APage) {
+  if (FFloatingObjectsLayout->IsEmpty() && FParagraphFramesLayout->IsEmpty()) {
+    ClearLayouts(false);
+    return true;
+  }
+  const TdxPieceTable& main = GetPieceTable();
+  const int32_t lastRunIndex = APage.GetIsEmpty() ? INT_MAX : APage.GetLastPosition(main).RunIndex();
+  if (HasOrphanedObjects(APage, lastRunIndex)) {
+    // The page is laid out again without them; they come back with their anchors on the next page.
+    FFloatingObjectsLayout->ClearFloatingObjects(lastRunIndex == INT_MAX ? INT_MAX : lastRunIndex + 1);
+    FParagraphFramesLayout->ClearParagraphFrames(FPageLastRunIndex == INT_MAX ? INT_MAX : FPageLastRunIndex + 1);
+    return false;
+  }
+  const TdxFloatingObjectsLayout& layout = *FFloatingObjectsLayout;
+  AppendFloatingObjects(layout, FFloatingObjectsLayout->Items(), APage.GetFloatingObjects(), main, lastRunIndex);
+  AppendFloatingObjects(layout, FFloatingObjectsLayout->ForegroundItems(), APage.GetForegroundFloatingObjects(), main,
+                        lastRunIndex);
+  AppendFloatingObjects(layout, FFloatingObjectsLayout->BackgroundItems(), APage.GetBackgroundFloatingObjects(), main,
+                        lastRunIndex);
+  TdxParagraphFrameBoxList& frames = APage.GetParagraphFrames();
+  frames.Clear();
+  TdxParagraphFrameBoxList& placed = FParagraphFramesLayout->Items();
+  for (int32_t i = 0; i < placed.GetCount(); ++i) {
+    TdxParagraphFrameBox* frame = placed.GetItem(i);
+    if (frame->PieceTable() != &main || AnchorRunIndex(*frame) <= FPageLastRunIndex) frames.Add(frame);
+  }
+  ClearLayouts(false);
+  return true;
+}
+
+void TdxPageController::ReturnFloatingObjectsToLayouts(TdxPage& APage) {
+  for (TdxFloatingObjectBoxList* list :
+       {APage.GetInnerFloatingObjects(), APage.GetInnerForegroundFloatingObjects(), APage.GetInnerBackgroundFloatingObjects()}) {
+    if (!list) continue;
+    for (int32_t i = 0; i < list->GetCount(); ++i)
+      if (TdxFloatingObjectAnchorRun* run = AnchorRunOf(*list->GetItem(i))) FFloatingObjectsLayout->Add(run, list->GetItem(i));
+    list->Clear();
+  }
+  if (TdxParagraphFrameBoxList* frames = APage.GetInnerParagraphFrames()) {
+    for (int32_t i = 0; i < frames->GetCount(); ++i) FParagraphFramesLayout->AddParagraphFrameBox(frames->GetItem(i));
+    frames->Clear();
+  }
+}
 
 TdxPieceTable& TdxPageController::GetPieceTable() const { return *GetDocumentModel().GetPieceTable(); }
 
@@ -52,7 +160,8 @@ void TdxPageController::RaisePageFormattingComplete(TdxPage& APage, bool ADocume
   FOnPageFormattingComplete.Invoke({&APage, ADocumentFormattingComplete});
 }
 
-void TdxPageController::Reset(bool) {
+void TdxPageController::Reset(bool AKeepFloatingObjects) {
+  ClearLayouts(AKeepFloatingObjects);
   GetPages().Clear();
   FTableStarted = false;
   FCurrentSectionIndex = -1;
@@ -86,6 +195,7 @@ void TdxPageController::CalculatePageBounds(const TdxSection& ASection) {
 void TdxPageController::RestartFormattingFromTheMiddleOfSectionCore(TdxSection& ASection) {
   FCurrentSection = &ASection;
   CalculatePageBounds(ASection);
+  if (TdxPage* page = GetPages().Last(); page && !page->GetIsEmpty()) ReturnFloatingObjectsToLayouts(*page);
 }
 
 void TdxPageController::RestartFormattingFromTheMiddleOfSection(TdxSection& ASection) {
@@ -146,8 +256,9 @@ std::unique_ptr<TdxPage> TdxPageController::GetNextPageCore() {
   return page;
 }
 
-TdxPage* TdxPageController::GetNextPage(bool) {
+TdxPage* TdxPageController::GetNextPage(bool AKeepFloatingObjects) {
   if (!GetPages().IsEmpty() && !FTableStarted) PageContentFormattingComplete(*GetPages().Last());
+  ClearLayouts(AKeepFloatingObjects);
   std::unique_ptr<TdxPage> owned = GetNextPageCore();
   TdxPage& page = *owned;
   page.SetPageIndex(GetPageCount());
@@ -170,10 +281,13 @@ TdxPage* TdxPageController::GetNextPage(bool) {
 }
 
 TdxCompleteFormattingResult TdxPageController::CompleteCurrentPageFormatting() {
-  return TdxCompleteFormattingResult::Success;
+  TdxPage* page = GetPages().Last();
+  return page && !AppendFloatingObjectsToPage(*page) ? TdxCompleteFormattingResult::OrphanedFloatingObjects
+                                                     : TdxCompleteFormattingResult::Success;
 }
 
-void TdxPageController::FinalizePagePrimaryFormatting(TdxPage& APage, bool) {
+void TdxPageController::FinalizePagePrimaryFormatting(TdxPage& APage, bool ADocumentEnded) {
+  if (ADocumentEnded) AppendFloatingObjectsToPage(APage);
   const TdxPageArea* area = APage.Areas().Last();
   if (area && area->Section() == FCurrentSection) FFirstPageOfSection = false;
 }
@@ -203,8 +317,13 @@ int32_t TdxPageController::FindPageIndex(const TdxDocumentModelPosition& APos) c
 
 TdxClearInvalidatedContentResult TdxPageController::ClearInvalidatedContent(const TdxDocumentModelPosition& APos,
                                                                             int32_t AParagraphIndex,
-                                                                            bool AEmptyCurrentRow, bool) {
+                                                                            bool AEmptyCurrentRow,
+                                                                            bool AKeepFloatingObjects) {
   using R = TdxClearInvalidatedContentResult;
+  if (!AKeepFloatingObjects) {
+    FFloatingObjectsLayout->ClearFloatingObjects(APos.RunIndex());
+    FParagraphFramesLayout->ClearParagraphFrames(APos.RunIndex());
+  }
   FTableStarted = false;
   int32_t pageIndex = FindPageIndex(APos);
   if (pageIndex < 0) pageIndex = ~pageIndex;
@@ -217,6 +336,8 @@ TdxClearInvalidatedContentResult TdxPageController::ClearInvalidatedContent(cons
     pages.DeleteRange(pageIndex + 1, pages.GetCount() - pageIndex - 1);
     RaisePageCountChanged();
   }
+  TdxPage* page = pageIndex < pages.GetCount() ? pages.GetItem(pageIndex) : nullptr;
+  if (page) ClearPageFloatingObjects(*page, &GetPieceTable(), APos.RunIndex());
   TdxDocumentModel& model = GetDocumentModel();
   const TdxSectionCollection& sections = *model.GetSections();
   int32_t sectionIndex = model.LookupSectionIndexByParagraphIndex(AParagraphIndex);
@@ -238,6 +359,7 @@ TdxClearInvalidatedContentResult TdxPageController::ClearInvalidatedContent(cons
   if (AParagraphIndex == section.FirstParagraphIndex() && APos.GetRunOffset() == 0 &&
       APos.RunIndex() == paragraph.GetFirstRunIndex()) {
     SetCurrentSectionIndex(sectionIndex - 1);
+    if (page) ClearPageFloatingObjects(*page, nullptr, 0);
     return R::RestartFromTheStartOfSection;
   }
   return R::Restart;

@@ -4,8 +4,9 @@
 // numbered, and the page areas the text of a page flows in. Both controllers take part
 // in the formatting controller's reset and restart protocol: each drops what lies after
 // a model position and resumes in the middle or at the start of a section.
-//
-// Floating objects and paragraph frames are not placed yet: a page is always complete.
+// The page controller keeps the floating objects and paragraph frames placed on the
+// page being formatted and hands them to the page when it is complete; a page whose
+// objects were placed by a restart but are anchored beyond it is not complete.
 
 #include "foundation/zaDiveDizu.Utils.Types.h"
 #include "layout/zaDiveDizu.LayoutEngine.BoundsCalculators.h"
@@ -23,6 +24,8 @@ class TdxSection;
 class TdxDocumentModelPosition;
 class TdxPageAreaController;
 class TdxTablesController;
+class TdxFloatingObjectsLayout;
+class TdxParagraphFramesLayout;
 
 struct TdxCalculatePageOrdinalResult {
   int32_t PageOrdinal = 0;
@@ -46,7 +49,7 @@ using TdxNotifyLayoutEvent = TdxMulticastEvent<>;
 class TdxPageController {
 public:
   explicit TdxPageController(TdxDocumentLayout& ADocumentLayout);
-  virtual ~TdxPageController() = default;
+  virtual ~TdxPageController();
   TdxPageController(const TdxPageController&) = delete;
   TdxPageController& operator=(const TdxPageController&) = delete;
 
@@ -95,7 +98,12 @@ public:
   virtual void ApplyExistingHeaderAreaBounds(TdxPage&) {}
   virtual void ApplyExistingFooterAreaBounds(TdxPage&) {}
   virtual std::unique_ptr<TdxPageBoundsCalculator> CreatePageBoundsCalculator() const;
+  // Moves the layouts' objects onto APage; false when an object placed by a restart is
+  // anchored beyond the page (the page holds an orphaned object).
+  virtual bool AppendFloatingObjectsToPage(TdxPage& APage);
 
+  TdxFloatingObjectsLayout& FloatingObjectsLayout() const { return *FFloatingObjectsLayout; }
+  TdxParagraphFramesLayout& ParagraphFramesLayout() const { return *FParagraphFramesLayout; }
   int32_t GetPageCount() const { return GetPages().GetCount(); }
   void BeginTableFormatting();
   void EndTableFormatting();
@@ -125,6 +133,11 @@ protected:
   int32_t FindPageIndex(const TdxDocumentModelPosition& APos) const;
 
 private:
+  bool HasOrphanedObjects(const TdxPage& APage, int32_t ALastRunIndex) const;
+  // The last page's objects go back into the layouts: text laid out again there flows around them.
+  void ReturnFloatingObjectsToLayouts(TdxPage& APage);
+  void ClearLayouts(bool AKeepFloatingObjects);
+
   TdxSection* FCurrentSection = nullptr;
   TdxDocumentLayout* FDocumentLayout;
   TdxRect FPageClientBounds;
@@ -133,6 +146,8 @@ private:
   bool FTableStarted = false;
   int32_t FCurrentSectionIndex = -1;
   std::unique_ptr<TdxPageBoundsCalculator> FPageBoundsCalculator;
+  std::unique_ptr<TdxFloatingObjectsLayout> FFloatingObjectsLayout;
+  std::unique_ptr<TdxParagraphFramesLayout> FParagraphFramesLayout;
   TdxRect FCurrentPageClientBounds;
   TdxRect FPageBounds;
   TdxPageFormattingCompleteEvent FOnPageFormattingStarted;

@@ -150,16 +150,22 @@ TdxFormattingProcessResult TdxParagraphBoxFormatter::FormatNextRow() {
             break;
         }
         break;
-      case TdxStateContinueFormatResult::RestartDueFloatingObject:
+      case TdxStateContinueFormatResult::RestartDueFloatingObject: {
         FLastRestartDueToFloatingObjectParagraphStartPos = FParagraphStartPos;
+        const TdxDocumentModelPosition restart = FRowsController->RestartModelPosition();
+        FRowsController->InvalidateRestartPosition();
         FHasUnapprovedFloatingObjects = false;
-        return TdxFormattingProcessResult::Init(
-            TdxDocumentModelPosition::FromParagraphStart(FPieceTable, Paragraph().GetIndex()), false);
-      case TdxStateContinueFormatResult::RestartDueOrphanedObjects:
+        return TdxFormattingProcessResult::Init(restart, false);
+      }
+      case TdxStateContinueFormatResult::RestartDueOrphanedObjects: {
         FRowsController->ColumnController().GetPageAreaController().GetPageController().SetPageLastRunIndex(
             FLastRestartDueToFloatingObjectParagraphStartPos.RunIndex() - 1);
+        FRowsController->InvalidateRestartPosition();
+        const TdxDocumentModelPosition& last = FRowsController->LastRestartDueToFloatingObjectModelPosition();
         return TdxFormattingProcessResult::Init(
-            TdxDocumentModelPosition::FromParagraphStart(FPieceTable, Paragraph().GetIndex()), true);
+            last.GetIsValid() ? last : TdxDocumentModelPosition::FromParagraphStart(FPieceTable, Paragraph().GetIndex()),
+            true);
+      }
     }
   }
 }

@@ -46,6 +46,12 @@ public:
   // Moving a corner keeps the size.
   void SetX(int32_t AValue) { FExtendedBounds = TdxRect::CreateSize(AValue, GetY(), FExtendedBounds.Width(), FExtendedBounds.Height()); }
   void SetY(int32_t AValue) { FExtendedBounds = TdxRect::CreateSize(GetX(), AValue, FExtendedBounds.Width(), FExtendedBounds.Height()); }
+  // A locked frame keeps its place while the page is formatted again.
+  bool LockPosition() const { return FLockPosition; }
+  void SetLockPosition(bool AValue) { FLockPosition = AValue; }
+  // The frame has already restarted formatting once.
+  bool WasRestart() const { return FWasRestart; }
+  void SetWasRestart(bool AValue) { FWasRestart = AValue; }
   TdxRow* FirstRow() const { return FFirstRow.Get(); }
   void SetFirstRow(TdxRow* AValue) { FFirstRow = TdxReference<TdxRow>(AValue); }
   TdxRowCollection& Rows() { return FRowCollection; }
@@ -63,6 +69,8 @@ private:
   TdxRect FActualSizeBounds;
   int32_t FParagraphIndex;
   int32_t FLastParagraphIndex;
+  bool FLockPosition = false;
+  bool FWasRestart = false;
 };
 
 // Finds a frame by its paragraph index.

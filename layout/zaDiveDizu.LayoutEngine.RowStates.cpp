@@ -1218,7 +1218,7 @@ protected:
   }
 };
 
-// ---- floating-object anchors: placed as boxes; the objects themselves are not laid out yet ----
+// ---- floating-object anchors: the anchor takes a box in the row, its object enters the page's layout ----
 
 class TdxStateFloatingObject : public TdxManualState {
 public:
@@ -1240,8 +1240,11 @@ protected:
     if (auto* manual = dynamic_cast<IdxSupportsChangeStateManually*>(&FFormatter.State()))
       manual->ChangeStateManuallyIfNeeded(TdxParagraphIteratorResult::RunFinished);
   }
-  TdxAddBoxResult CanAddBox(TdxBoxInfo&) override { return TdxAddBoxResult::Success; }
+  // The object is placed, or formatting restarts because it covers text laid out before it.
+  TdxAddBoxResult CanAddBox(TdxBoxInfo& ABoxInfo) override { return CanAddBoxCore(ABoxInfo); }
   void AddSuccess(TdxBoxInfo& ABoxInfo) override {
+    if (auto* anchor = dynamic_cast<TdxFloatingObjectAnchorBox*>(ABoxInfo.Box()))
+      RowsController().AddFloatingObjectToLayout(*anchor, ABoxInfo);
     RowsController().AddBox<TdxFloatingObjectAnchorBox>(ABoxInfo);
     ChangeStateManuallyIfNeeded(ABoxInfo.IteratorResult());
   }

@@ -3,10 +3,15 @@
 #include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
+#include "layout/zaDiveDizu.LayoutEngine.FloatingObjectPosition.h"
+#include "layout/zaDiveDizu.LayoutEngine.FloatingObjects.h"
+#include "layout/zaDiveDizu.LayoutEngine.DocumentPrinter.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <algorithm>
 #include <string>
@@ -39,12 +44,17 @@ void TdxCurrentHorizontalPositionController::SetCurrentRowInitialHorizontalPosit
   SetCurrentHorizontalPosition(FRowsController->ParagraphLeft() + FRowsController->CurrentRowIndent());
 }
 
-TdxRect TdxCurrentHorizontalPositionController::CalculateBoxBounds(const TdxBoxInfo& ABoxInfo) const {
+TdxRect TdxCurrentHorizontalPositionController::CalculateBoxBounds(const TdxBoxInfo& ABoxInfo, const TdxBoxBase&) {
   return {FCurrentHorizontalPosition, 0, FCurrentHorizontalPosition + ABoxInfo.Size().cx, ABoxInfo.Size().cy};
 }
 
+TdxTextArea TdxCurrentHorizontalPositionController::GetTextAreaForTable() const {
+  const TdxRect& column = FRowsController->CurrentColumn()->Bounds();
+  return {column.Left, column.Right};
+}
+
 TdxCanFitCurrentRowToColumnResult TdxCurrentHorizontalPositionController::CanFitCurrentRowToColumn(
-    int32_t ANewRowHeight) const {
+    int32_t ANewRowHeight) {
   return FRowsController->TablesController().CanFitRowToColumn(
       FRowsController->CurrentRow().Bounds().Top + ANewRowHeight, *FRowsController->CurrentColumn());
 }
@@ -66,7 +76,9 @@ TdxRowsController::TdxRowsController(TdxPieceTable& APieceTable, TdxCustomColumn
     : FColumnController(&AColumnController),
       FPieceTable(&APieceTable),
       FTabsController(std::make_unique<TdxTabsController>()),
-      FMatchHorizontalTableIndentsToTextEdge(AMatchHorizontalTableIndentsToTextEdge) {
+      FMatchHorizontalTableIndentsToTextEdge(AMatchHorizontalTableIndentsToTextEdge),
+      FFloatingObjectsLayout(&AColumnController.GetPageAreaController().GetPageController().FloatingObjectsLayout()),
+      FParagraphFramesLayout(&AColumnController.GetPageAreaController().GetPageController().ParagraphFramesLayout()) {
   FTablesController = CreateTablesController();
   FHorizontalPositionController = CreateCurrentHorizontalPosition(0);
   FCurrentRow = FColumnController->CreateRow();
@@ -125,7 +137,11 @@ void TdxRowsController::SetCurrentColumn(TdxColumn* AColumn) {
 void TdxRowsController::SaveCurrentInfo() { FSavedCurrentColumnBounds = FCurrentColumn->Bounds(); }
 
 void TdxRowsController::RecreateHorizontalPositionController() {
-  FHorizontalPositionController = CreateCurrentHorizontalPosition(GetCurrentHorizontalPosition());
+  const int32_t position = GetCurrentHorizontalPosition();
+  if (FFloatingObjectsLayout->IsEmpty() && FParagraphFramesLayout->IsEmpty())
+    FHorizontalPositionController = CreateCurrentHorizontalPosition(position);
+  else
+    FHorizontalPositionController = std::make_unique<TdxFloatingObjectsCurrentHorizontalPositionController>(*this, position);
   FHorizontalPositionController->OnCurrentRowHeightChanged(false);
 }
 
@@ -363,7 +379,7 @@ TdxBox& TdxRowsController::AddBoxCore(TdxBoxInfo& ABoxInfo, const std::function<
     created->SetEndPos(ABoxInfo.EndPos());
     box = created.Get();
   }
-  box->SetBounds(FHorizontalPositionController->CalculateBoxBounds(ABoxInfo));
+  box->SetBounds(FHorizontalPositionController->CalculateBoxBounds(ABoxInfo, *box));
   if (box->GetHasSpaceBox()) box->SetMinWidth(ABoxInfo.Size().cx);
   FCurrentRow->Boxes().Add(box);
   FHorizontalPositionController->IncrementCurrentHorizontalPosition(box->Bounds().Width());
@@ -464,6 +480,12 @@ int32_t TdxRowsController::CalculateSeparatorWidth(TdxNumberingListBox& ABox, in
 
 void TdxRowsController::AddNumberingListBox(TdxNumberingListBox& ABox, TdxBoxInfo& ABoxInfo) {
   FCurrentParagraphNumberingListBounds = ABox.Bounds();
+  // Beside a floating object the number goes to the first free interval it fits in.
+  const int32_t textStart = FParagraphLeft + FCurrentRowIndent;
+  if (GetCurrentHorizontalPosition() < textStart) FHorizontalPositionController->SetCurrentHorizontalPosition(textStart);
+  while (!CanFitNumberingListBoxToCurrentRow(ABoxInfo.Size()) &&
+         FHorizontalPositionController->AdvanceHorizontalPositionToNextTextArea()) {
+  }
   const int32_t position = GetCurrentHorizontalPosition();
   const int32_t left = CalculateNumberingListBoxLeft(ABoxInfo.Size().cx);
   ABox.SetBounds({left, 0, left + ABoxInfo.Size().cx, ABoxInfo.Size().cy});
@@ -581,6 +603,16 @@ TdxCanFitCurrentRowToColumnResult TdxRowsController::CanFitCurrentRowToColumn(co
   const auto* box = dynamic_cast<const TdxBox*>(ANewBoxInfo.Box());
   if (box && box->IsSectionMarkBox() && FCurrentRow->Boxes().IsEmpty())
     return TdxCanFitCurrentRowToColumnResult::RowFitted;
+  if (auto* anchor = dynamic_cast<TdxFloatingObjectAnchorBox*>(ANewBoxInfo.Box())) {
+    switch (CanFitFloatingObject(*anchor, ANewBoxInfo, !page || page->GetIsEmpty())) {
+      case 0:
+        return TdxCanFitCurrentRowToColumnResult::RowFitted;
+      case 1:
+        return TdxCanFitCurrentRowToColumnResult::RestartDueFloatingObject;
+      default:
+        return FTablesController->CanFitFloatingObjectInTableRow(anchor->ActualBounds().Bottom, *FCurrentColumn);
+    }
+  }
   return FHorizontalPositionController->CanFitCurrentRowToColumn(CalcNewCurrentRowHeight(ANewBoxInfo));
 }
 
@@ -696,6 +728,157 @@ void TdxRowsController::MoveRowToNextPage() {
   FColumnController->ResetToFirstColumn();
   MoveCurrentRowToNextColumnCore();
   FTablesController->AfterMoveRowToNextPage();
+}
+
+// ---- floating objects -----------------------------------------------------------------------
+
+std::unique_ptr<TdxFloatingObjectSizeAndPositionController> TdxRowsController::CreateFloatingObjectSizeAndPositionController() {
+  return std::make_unique<TdxFloatingObjectSizeAndPositionController>(*this);
+}
+
+void TdxRowsController::ApplyFloatingObjectBoxProperties(TdxFloatingObjectBox& ABox,
+                                                         const TdxFloatingObjectAnchorRun& ARun) const {
+  const TdxFloatingObjectProperties& properties = ARun.GetFloatingObjectProperties();
+  ABox.SetCanPutTextAtLeft(properties.GetCanPutTextAtLeft());
+  ABox.SetCanPutTextAtRight(properties.GetCanPutTextAtRight());
+  ABox.SetPutTextAtLargestSide(properties.GetPutTextAtLargestSide());
+  ABox.SetPieceTable(ARun.GetPieceTable());
+}
+
+void TdxRowsController::ApplyFloatingObjectBoxBounds(TdxFloatingObjectBox& ABox, TdxFloatingObjectAnchorBox& AAnchorBox) {
+  ABox.SetBounds(AAnchorBox.ShapeBounds());
+  ABox.SetExtendedBounds(AAnchorBox.ActualBounds());
+  ABox.SetContentBounds(AAnchorBox.ContentBounds());
+  ABox.SetActualSizeBounds(AAnchorBox.GetActualSizeBounds());
+  TdxFloatingObjectAnchorRun& run = *AAnchorBox.GetFloatingObjectRun(*FPieceTable);
+  ABox.SetRotationAngle(FPieceTable->DocumentModel()->UnitConverter().ModelUnitsToDegreeF(run.GetShape().GetRotation()));
+  FormatFloatingObjectTextBox(ABox, run);
+}
+
+void TdxRowsController::FormatFloatingObjectTextBox(TdxFloatingObjectBox& ABox, TdxFloatingObjectAnchorRun& ARun) {
+  auto* content = dynamic_cast<TdxTextBoxFloatingObjectContent*>(&ARun.GetContent());
+  if (!content) return;
+  TdxPage* page = FColumnController->GetPageAreaController().GetPageController().GetPages().Last();
+  TdxTextBoxFloatingObjectContentPrinter printer(content->TextBox(), FColumnController->GetMeasurer(), page);
+  const TdxRect& bounds = ABox.ContentBounds();
+  printer.SetColumnLocation({bounds.Left, bounds.Top});
+  printer.SetColumnSize({bounds.Width(), TdxTextBoxFloatingObjectContentPrinter::UnlimitedHeight});
+  printer.Format(TdxTextBoxFloatingObjectContentPrinter::UnlimitedHeight);
+  ABox.SetDocumentLayout(printer.TakeDocumentLayout());
+}
+
+TdxFloatingObjectBox& TdxRowsController::CreateFloatingObjectBox(TdxFloatingObjectAnchorBox& AAnchorBox,
+                                                                 TdxFloatingObjectAnchorRun& ARun) {
+  TdxReference<TdxFloatingObjectBox> box(new TdxFloatingObjectBox(ARun.GetPieceTable(), AAnchorBox.GetActualSizeBounds()));
+  box->SetStartPos(AAnchorBox.GetStartPos());
+  ApplyFloatingObjectBoxProperties(*box, ARun);
+  ApplyFloatingObjectBoxBounds(*box, AAnchorBox);
+  AAnchorBox.SetFloatingObjectBox(box.Get());
+  return *box;
+}
+
+void TdxRowsController::EnsureFloatingObjectBoxActualBounds(TdxFloatingObjectBox& ABox,
+                                                            TdxFloatingObjectAnchorBox& AAnchorBox) {
+  if (AAnchorBox.ActualBounds() != ABox.ExtendedBounds()) ApplyFloatingObjectBoxBounds(ABox, AAnchorBox);
+}
+
+bool TdxRowsController::AddFloatingObjectToLayout(TdxFloatingObjectAnchorBox& AAnchorBox, const TdxBoxInfo&) {
+  TdxFloatingObjectAnchorRun& run = *AAnchorBox.GetFloatingObjectRun(*FPieceTable);
+  if (run.ExcludeFromLayout()) return false;
+  const bool wraps = run.GetFloatingObjectProperties().GetTextWrapType() != TdxFloatingObjectTextWrapType::None;
+  if (TdxFloatingObjectBox* existing = FFloatingObjectsLayout->GetFloatingObject(&run)) {
+    if (wraps) existing->SetLockPosition(true);
+    EnsureFloatingObjectBoxActualBounds(*existing, AAnchorBox);
+    return false;
+  }
+  TdxFloatingObjectBox* box = AAnchorBox.FloatingObjectBox();
+  if (box) {
+    box->SetStartPos(AAnchorBox.GetStartPos());
+    ApplyFloatingObjectBoxProperties(*box, run);
+    ApplyFloatingObjectBoxBounds(*box, AAnchorBox);
+  } else {
+    box = &CreateFloatingObjectBox(AAnchorBox, run);
+  }
+  FFloatingObjectsLayout->Add(&run, box);
+  if (wraps) FTablesController->UpdateCurrentCellBottom(box->ExtendedBounds().Bottom);
+  RecreateHorizontalPositionController();
+  if (wraps) box->SetLockPosition(true);
+  return true;
+}
+
+int32_t TdxRowsController::CanFitFloatingObject(TdxFloatingObjectAnchorBox& AAnchorBox, const TdxBoxInfo& ABoxInfo,
+                                                bool ALastPageIsEmpty) {
+  TdxFloatingObjectAnchorRun& run = *AAnchorBox.GetFloatingObjectRun(*FPieceTable);
+  if (const TdxFloatingObjectBox* placed = FFloatingObjectsLayout->GetFloatingObject(&run); placed && placed->LockPosition())
+    return 0;
+  if (TdxFloatingObjectBox* box = AAnchorBox.FloatingObjectBox()) box->SetWasRestart(false);
+  if (!FFloatingObjectSizeAndPositionController)
+    FFloatingObjectSizeAndPositionController = CreateFloatingObjectSizeAndPositionController();
+  FFloatingObjectSizeAndPositionController->UpdateFloatingObjectBox(AAnchorBox);
+  if (run.ExcludeFromLayout()) return 0;
+  if (!AAnchorBox.FloatingObjectBox()) CreateFloatingObjectBox(AAnchorBox, run);
+  if (run.GetFloatingObjectProperties().GetTextWrapType() == TdxFloatingObjectTextWrapType::None) return 0;
+  const TdxDocumentModelPosition restart = CalculateRestartPositionDueFloatingObject(AAnchorBox);
+  if (ALastPageIsEmpty || !restart.GetIsValid()) return 2;
+  FLastRestartDueToFloatingObjectModelPosition = restart;
+  if (restart == AAnchorBox.GetFirstPosition(*FPieceTable)) return 2;
+  if (!AddFloatingObjectToLayout(AAnchorBox, ABoxInfo) || !CanRestartDueFloatingObject()) return 2;
+  AAnchorBox.FloatingObjectBox()->SetWasRestart(true);
+  FRestartModelPosition = restart;
+  return 1;
+}
+
+TdxRow* TdxRowsController::FindRowAt(const TdxPoint& APoint) const {
+  const TdxPage* page = FColumnController->GetPageAreaController().GetPageController().GetPages().Last();
+  const TdxPageArea* area = page ? page->Areas().Last() : nullptr;
+  if (!area || area->Columns().IsEmpty()) return nullptr;
+  const TdxColumnCollection& columns = area->Columns();
+  const TdxColumn* column = columns.First();
+  for (int32_t i = 0; i < columns.GetCount(); ++i)
+    if (columns.GetItem(i)->Bounds().Left <= APoint.X) column = columns.GetItem(i);
+  const TdxRowCollection& rows = column->GetRows();
+  if (rows.IsEmpty()) return nullptr;
+  // The first row whose bottom lies below the point; the last one when none does.
+  int32_t low = 0;
+  int32_t high = rows.GetCount() - 1;
+  while (low < high) {
+    const int32_t middle = low + (high - low) / 2;
+    if (rows.GetItem(middle)->Bounds().Bottom <= APoint.Y)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return rows.GetItem(low);
+}
+
+TdxDocumentModelPosition TdxRowsController::CalculateRestartPositionDueFloatingObject(TdxFloatingObjectAnchorBox& AAnchorBox) {
+  const TdxRect& bounds = AAnchorBox.ActualBounds();
+  const TdxPoint current{GetCurrentHorizontalPosition(), FCurrentRow->Bounds().Top};
+  if (bounds.Left >= current.X && bounds.Top >= current.Y) return TdxDocumentModelPosition::Null();
+  TdxRow* row = FindRowAt({std::max(bounds.Left, FParagraphLeft), bounds.Top});
+  if (!row) return TdxDocumentModelPosition::Null();
+  if (row == FCurrentColumn->GetRows().Last() && row->Bounds().Bottom <= bounds.Top) return TdxDocumentModelPosition::Null();
+  // Rows of a table are laid out again with their table, which a restart inside it cannot do.
+  const auto* paragraph = static_cast<const TdxParagraph*>(row->Paragraph());
+  if (!paragraph || !paragraph->IsInCell()) return row->GetFirstPosition(*FPieceTable);
+  // Rows of a table are laid out again with their table, which a restart inside a cell cannot do.
+  if (FTablesController->IsInsideTable()) return TdxDocumentModelPosition::Null();
+  // Text after the table it covers flows around the object: the restart goes behind the outermost table.
+  const TdxTable* table = paragraph->GetCell()->GetTable();
+  while (const TdxTableCell* parent = table->ParentCell()) table = parent->GetTable();
+  return TdxDocumentModelPosition::FromParagraphStart(FPieceTable, FindVisibleParagraph(table->GetEndParagraphIndex() + 1));
+}
+
+int32_t TdxRowsController::FindVisibleParagraph(int32_t AParagraphIndex) const {
+  const TdxSimpleParagraphCollection& paragraphs = *FPieceTable->GetParagraphs();
+  const TdxVisibleTextFilterBase& filter = *FPieceTable->VisibleTextFilter();
+  const int32_t last = paragraphs.GetCount() - 1;
+  for (int32_t index = std::min(AParagraphIndex, last); index < last; ++index) {
+    const TdxSimpleParagraph& candidate = *paragraphs.GetItem(index);
+    for (int32_t run = candidate.GetFirstRunIndex(); run <= candidate.GetLastRunIndex(); ++run)
+      if (filter.IsRunVisible(run)) return index;
+  }
+  return last;
 }
 
 // ---- line numbers -------------------------------------------------------------------------

@@ -4,13 +4,14 @@
 // the next box, the running maxima the row height comes from, indents, spacing between
 // paragraphs, line numbers and tabs. The box formatter fills rows through it; the
 // document formatter resets and restarts it.
-//
-// Floating objects and paragraph frames are not placed yet.
+// Floating objects enter the page's layout when their anchor is placed; one that lands
+// over text already laid out on the page restarts formatting from the row it covers.
 
 #include "layout/zaDiveDizu.LayoutEngine.ColumnController.h"
 #include "layout/zaDiveDizu.LayoutEngine.LineSpacing.h"
 #include "layout/zaDiveDizu.LayoutEngine.TablesController.h"
 #include "layout/zaDiveDizu.LayoutEngine.TabsController.h"
+#include "layout/zaDiveDizu.LayoutEngine.TextAreas.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,10 @@ class TdxListLevelProperties;
 class TdxParagraph;
 class TdxRunBase;
 class TdxRowsController;
+class TdxFloatingObjectAnchorRun;
+class TdxFloatingObjectsLayout;
+class TdxParagraphFramesLayout;
+class TdxFloatingObjectSizeAndPositionController;
 
 // Where the next box goes in the current row; the floating-objects variant flows text
 // around objects.
@@ -34,8 +39,8 @@ public:
   virtual void RollbackCurrentHorizontalPositionTo(int32_t AValue) { FCurrentHorizontalPosition = AValue; }
   virtual void SetCurrentRowInitialHorizontalPosition();
   virtual void OnCurrentRowHeightChanged(bool /*AKeepTextAreas*/) {}
-  virtual TdxRect CalculateBoxBounds(const TdxBoxInfo& ABoxInfo) const;
-  virtual TdxCanFitCurrentRowToColumnResult CanFitCurrentRowToColumn(int32_t ANewRowHeight) const;
+  virtual TdxRect CalculateBoxBounds(const TdxBoxInfo& ABoxInfo, const TdxBoxBase& ABox);
+  virtual TdxCanFitCurrentRowToColumnResult CanFitCurrentRowToColumn(int32_t ANewRowHeight);
   virtual bool CanFitBoxToCurrentRow(const TdxSize& ABoxSize) const;
   virtual bool CanFitNumberingListBoxToCurrentRow(const TdxSize&) const { return true; }
   virtual int32_t GetMaxBoxWidth() const;
@@ -43,6 +48,10 @@ public:
   virtual void OnCurrentRowFinished() {}
   virtual int32_t MoveCurrentRowDownToFitTable(int32_t /*ATableWidth*/, int32_t ATableTop) { return ATableTop; }
   virtual TdxRect CalculateFloatingObjectColumnBounds(const TdxColumn& AColumn) const { return AColumn.Bounds(); }
+  // The current column's left and right.
+  virtual TdxTextArea GetTextAreaForTable() const;
+  // To the next free interval of the row; false when there is none.
+  virtual bool AdvanceHorizontalPositionToNextTextArea() { return false; }
 
   int32_t GetCurrentHorizontalPosition() const { return FCurrentHorizontalPosition; }
   TdxRowsController& RowsController() const { return *FRowsController; }
@@ -135,6 +144,14 @@ public:
   void AddSectionBreakBoxToPrevRow(TdxBoxInfo& ABoxInfo);
   int32_t GetCurrentHorizontalPosition() const { return FHorizontalPositionController->GetCurrentHorizontalPosition(); }
   void EnforceNextRowToStartFromNewPage();
+  // False for an object excluded from layout or already in it (its box is brought up to date).
+  bool AddFloatingObjectToLayout(TdxFloatingObjectAnchorBox& AAnchorBox, const TdxBoxInfo& ABoxInfo);
+  // Where formatting restarts because of a floating object; null when it need not.
+  const TdxDocumentModelPosition& RestartModelPosition() const { return FRestartModelPosition; }
+  const TdxDocumentModelPosition& LastRestartDueToFloatingObjectModelPosition() const {
+    return FLastRestartDueToFloatingObjectModelPosition;
+  }
+  void InvalidateRestartPosition() { FRestartModelPosition = TdxDocumentModelPosition::Null(); }
 
   // ---- state ----
   TdxRow& CurrentRow() const { return *FCurrentRow; }
@@ -149,6 +166,13 @@ public:
   int32_t ParagraphLeft() const { return FParagraphLeft; }
   int32_t ParagraphRight() const { return FParagraphRight; }
   int32_t CurrentRowIndent() const { return FCurrentRowIndent; }
+  int32_t CurrentRowIndentAfterFloatingObject() const { return FCurrentRowIndentAfterFloatingObject; }
+  int32_t DefaultRowHeight() const { return FDefaultRowHeight; }
+  TdxFloatingObjectsLayout& FloatingObjectsLayout() const { return *FFloatingObjectsLayout; }
+  TdxParagraphFramesLayout& ParagraphFramesLayout() const { return *FParagraphFramesLayout; }
+  // The paragraph of the paragraph frame being laid out; -1 when none.
+  int32_t FrameParagraphIndex() const { return FFrameParagraphIndex; }
+  void SetFrameParagraphIndex(int32_t AValue) { FFrameParagraphIndex = AValue; }
   int32_t RegularRowIndent() const { return FRegularRowIndent; }
   bool SuppressHorizontalOverfull() const { return FSuppressHorizontalOverfull; }
   void SetSuppressHorizontalOverfull(bool AValue) { FSuppressHorizontalOverfull = AValue; }
@@ -173,6 +197,14 @@ protected:
   virtual void ObtainRowIndents();
   virtual int32_t GetFontAscentAndFree(const TdxBoxInfo& ABoxInfo) const;
   virtual int32_t GetFontDescent(const TdxBoxInfo& ABoxInfo) const;
+  virtual std::unique_ptr<TdxFloatingObjectSizeAndPositionController> CreateFloatingObjectSizeAndPositionController();
+  virtual bool CanRestartDueFloatingObject() const { return true; }
+  virtual void ApplyFloatingObjectBoxProperties(TdxFloatingObjectBox& ABox, const TdxFloatingObjectAnchorRun& ARun) const;
+  virtual void ApplyFloatingObjectBoxBounds(TdxFloatingObjectBox& ABox, TdxFloatingObjectAnchorBox& AAnchorBox);
+  // A text box's story laid out into the box's content bounds.
+  virtual void FormatFloatingObjectTextBox(TdxFloatingObjectBox& ABox, TdxFloatingObjectAnchorRun& ARun);
+  // Null when the object lies at or after the current point, or covers no row laid out before it.
+  virtual TdxDocumentModelPosition CalculateRestartPositionDueFloatingObject(TdxFloatingObjectAnchorBox& AAnchorBox);
 
   void ApplyCurrentColumnBounds(const TdxRect& ABounds);
   TdxRect CalcDefaultRowBounds(int32_t ATop) const;
@@ -211,6 +243,15 @@ private:
   int32_t LineNumberDistance(const TdxSection& ASection) const;
   int32_t ToLayoutUnits(int32_t AModelValue) const;
   int32_t ToModelUnits(int32_t ALayoutValue) const;
+  // 0: the object fits; 1: formatting restarts; 2: the tables controller decides.
+  int32_t CanFitFloatingObject(TdxFloatingObjectAnchorBox& AAnchorBox, const TdxBoxInfo& ABoxInfo,
+                               bool ALastPageIsEmpty);
+  TdxFloatingObjectBox& CreateFloatingObjectBox(TdxFloatingObjectAnchorBox& AAnchorBox, TdxFloatingObjectAnchorRun& ARun);
+  void EnsureFloatingObjectBoxActualBounds(TdxFloatingObjectBox& ABox, TdxFloatingObjectAnchorBox& AAnchorBox);
+  // The row of the last page under APoint: the column nearest by X, then its row nearest by Y.
+  TdxRow* FindRowAt(const TdxPoint& APoint) const;
+  // The first paragraph from AParagraphIndex on with a visible run; the last one at the latest.
+  int32_t FindVisibleParagraph(int32_t AParagraphIndex) const;
 
   TdxRect FSavedCurrentColumnBounds;
   TdxReference<TdxCustomColumnController> FColumnController;
@@ -255,4 +296,10 @@ private:
   bool FForceFormattingComplete = false;
   TdxMulticastEvent<const TdxBeginNextSectionFormattingEventArgs&> FOnBeginNextSectionFormatting;
   TdxNotifyLayoutEvent FOnTableStarted;
+  TdxFloatingObjectsLayout* FFloatingObjectsLayout;
+  TdxParagraphFramesLayout* FParagraphFramesLayout;
+  std::unique_ptr<TdxFloatingObjectSizeAndPositionController> FFloatingObjectSizeAndPositionController;
+  TdxDocumentModelPosition FRestartModelPosition = TdxDocumentModelPosition::Null();
+  TdxDocumentModelPosition FLastRestartDueToFloatingObjectModelPosition = TdxDocumentModelPosition::Null();
+  int32_t FFrameParagraphIndex = -1;
 };

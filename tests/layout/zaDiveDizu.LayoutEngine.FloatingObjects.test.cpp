@@ -1,0 +1,340 @@
+#include "layout/zaDiveDizu.LayoutEngine.FloatingObjects.h"
+
+#include "layout/TestDocumentFormatting.h"
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.Numbering.h"
+#include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace velmo::test;
+
+namespace {
+
+using TAreas = std::vector<TdxTextArea>;
+using W = TdxFloatingObjectTextWrapType;
+
+class FloatingObjectsTest : public TDocumentFormattingTest {
+protected:
+  FloatingObjectsTest() { SetExactly12pt(); }
+
+  TdxReference<TdxFloatingObjectBox> Object(const TdxTextArea& AExtent, bool ALeft = true, bool ARight = true,
+                                             bool ALargest = false) {
+    TdxReference<TdxFloatingObjectBox> box(new TdxFloatingObjectBox(&Story(), {}));
+    box->SetExtendedBounds({AExtent.Start, 0, AExtent.End, 10});
+    box->SetCanPutTextAtLeft(ALeft);
+    box->SetCanPutTextAtRight(ARight);
+    box->SetPutTextAtLargestSide(ALargest);
+    Objects.push_back(box.Get());
+    return box;
+  }
+  TAreas Areas(const TdxRect& ARow) {
+    TdxFloatingObjectsCurrentHorizontalPositionController position(Controller().RowsController());
+    return position.CalculateTextAreas(Frames, Objects, ARow);
+  }
+  void Frame(int32_t AParagraphIndex, TdxParagraphFrameTextWrapType AWrap, const TdxTextArea& AExtent) {
+    Update([&] {
+      Paragraph(AParagraphIndex).CreateFrameProperties();
+      Paragraph(AParagraphIndex).GetFrameProperties()->SetTextWrapType(AWrap);
+      Paragraph(AParagraphIndex).GetFrameProperties()->SetWidth(1440);
+    });
+    FrameBoxes.emplace_back(new TdxParagraphFrameBox(&Story(), AParagraphIndex));
+    FrameBoxes.back()->SetExtendedBounds({AExtent.Start, 0, AExtent.End, 10});
+    Frames.push_back(FrameBoxes.back().Get());
+  }
+  int32_t TwipsToLayout(int32_t ATwips) { return Model.LayoutUnitConverter().TwipsToLayoutUnits(ATwips); }
+
+  // A picture of AWidth x AHeight twips anchored at ALogPosition.
+  TdxFloatingObjectAnchorRun& Picture(int32_t ALogPosition, int32_t AWidth, int32_t AHeight, W AWrap) {
+    TdxFloatingObjectAnchorRun* run = nullptr;
+    Update([&] {
+      run = Story().InsertFloatingObjectAnchor(ALogPosition);
+      TdxFloatingObjectProperties& properties = run->GetFloatingObjectProperties();
+      properties.SetActualSize({AWidth, AHeight});
+      properties.SetTextWrapType(AWrap);
+      properties.SetHorizontalPositionType(TzaDiveDizuShapeRelativeHorizontalPosition::Margin);
+      properties.SetHorizontalPositionAlignment(TzaDiveDizuShapeHorizontalAlignment::Left);
+      properties.SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Paragraph);
+      properties.SetOffset({0, 0});
+    });
+    return *run;
+  }
+  // The left edge of each row's first box on the first page.
+  std::vector<int32_t> RowStarts() {
+    std::vector<int32_t> result;
+    const TdxRowCollection& rows = FirstColumnRows(*Pages().First());
+    for (int32_t i = 0; i < rows.GetCount(); ++i) result.push_back(rows.GetItem(i)->Boxes().First()->Bounds().Left);
+    return result;
+  }
+
+  // A 2 in wide picture whose left edge is 1 in from the page's right edge.
+  int32_t PlacedRightEdgeOfObjectPastThePage(W AWrap) {
+    SetParagraphs({u"anchor"});
+    TdxFloatingObjectAnchorRun& run = Picture(0, 2880, 720, AWrap);
+    Update([&] {
+      TdxFloatingObjectProperties& properties = run.GetFloatingObjectProperties();
+      properties.SetHorizontalPositionType(TzaDiveDizuShapeRelativeHorizontalPosition::Page);
+      properties.SetHorizontalPositionAlignment(TzaDiveDizuShapeHorizontalAlignment::None);
+      properties.SetOffset({12240 - 1440, 0});
+    });
+    FormatAll();
+    const TdxPage& page = *Pages().First();
+    const TdxFloatingObjectBoxList* objects =
+        AWrap == W::None ? page.GetInnerForegroundFloatingObjects() : page.GetInnerFloatingObjects();
+    return objects ? objects->First()->ExtendedBounds().Right : -1;
+  }
+
+  TdxFloatingObjectBoxes Objects;
+  TdxParagraphFrameBoxes Frames;
+  std::vector<TdxReference<TdxParagraphFrameBox>> FrameBoxes;
+};
+
+std::u16string Words(int32_t ACount) {
+  std::u16string text;
+  for (int32_t i = 0; i < ACount; ++i) text += i == 0 ? u"word" : u" word";
+  return text;
+}
+
+TEST_F(FloatingObjectsTest, ARowWithAnObjectInItsMiddleKeepsTwoAreas) {
+  SetParagraphs({u"a"});
+  const auto object = Object({40, 60});
+  EXPECT_EQ(Areas({0, 0, 100, 10}), (TAreas{{0, 40}, {60, 100}}));
+}
+
+TEST_F(FloatingObjectsTest, NarrowAreasAreDroppedUnlessTheRowItselfIsThatNarrow) {
+  SetParagraphs({u"a"});
+  const int32_t minLeft = TwipsToLayout(180);
+  const int32_t min = TwipsToLayout(144);
+  struct TCase {
+    TdxTextArea Object;
+    int32_t RowWidth;
+    TAreas Expected;
+  };
+  for (const TCase& c : {TCase{{minLeft - 1, 500}, 1000, {{500, 1000}}},
+                         TCase{{minLeft, 500}, 1000, {{0, minLeft}, {500, 1000}}},
+                         TCase{{500, 1000 - min + 1}, 1000, {{0, 500}}},
+                         TCase{{500, 1000 - min}, 1000, {{0, 500}, {1000 - min, 1000}}},
+                         TCase{{5, min - 5}, min, {{0, 5}, {min - 5, min}}}}) {
+    Objects.clear();
+    const auto object = Object(c.Object);
+    EXPECT_EQ(Areas({0, 0, c.RowWidth, 10}), c.Expected) << c.Object.ToString() << " in " << c.RowWidth;
+  }
+}
+
+TEST_F(FloatingObjectsTest, TextOnTheLargestSideOnlyTakesTheWiderSideAndTheRightOneOnATie) {
+  SetParagraphs({u"a"});
+  struct TCase {
+    TdxTextArea Object;
+    TAreas Expected;
+  };
+  for (const TCase& c : {TCase{{300, 400}, {{400, 1000}}}, TCase{{600, 700}, {{0, 600}}},
+                         TCase{{450, 550}, {{550, 1000}}}}) {
+    Objects.clear();
+    const auto object = Object(c.Object, true, true, true);
+    EXPECT_EQ(Areas({0, 0, 1000, 10}), c.Expected) << c.Object.ToString();
+  }
+}
+
+TEST_F(FloatingObjectsTest, ASideTextMayNotTakeIsCutOutUpToTheNeighbouringObject) {
+  SetParagraphs({u"a"});
+  const auto first = Object({100, 200});
+  const auto second = Object({500, 600}, false, true);
+  EXPECT_EQ(Areas({0, 0, 1000, 10}), (TAreas{{0, 100}, {600, 1000}}));
+}
+
+TEST_F(FloatingObjectsTest, AFrameWithoutWrappingTakesNothingAndNotBesideClearsTheBandBetweenItsNeighbours) {
+  using F = TdxParagraphFrameTextWrapType;
+  SetParagraphs({u"a", u"b", u"c"});
+  Frame(0, F::None, {300, 400});
+  EXPECT_EQ(Areas({0, 0, 1000, 10}), (TAreas{{0, 1000}}));
+  Frames.clear();
+  Frame(1, F::Around, {100, 200});
+  Frame(2, F::NotBeside, {500, 600});
+  EXPECT_EQ(Areas({0, 0, 1000, 10}), (TAreas{{0, 100}}));
+}
+
+TEST_F(FloatingObjectsTest, TheLayoutKeepsWrappedObjectsByYAndDropsThoseAnchoredFromARun) {
+  SetParagraphs({Words(3)});
+  TdxFloatingObjectAnchorRun& below = Picture(1, 100, 100, W::Square);
+  TdxFloatingObjectAnchorRun& above = Picture(3, 100, 100, W::Square);
+  TdxFloatingObjectAnchorRun& front = Picture(5, 100, 100, W::None);
+  TdxFloatingObjectsLayout layout;
+  TdxReference<TdxFloatingObjectBox> boxes[3];
+  TdxFloatingObjectAnchorRun* runs[] = {&below, &above, &front};
+  for (int32_t i = 0; i < 3; ++i) {
+    boxes[i] = TdxReference<TdxFloatingObjectBox>(new TdxFloatingObjectBox(&Story(), {}));
+    boxes[i]->SetStartPos({runs[i]->GetRunIndex(), 0, 0});
+    boxes[i]->SetExtendedBounds({0, 100 - 50 * i, 10, 110 - 50 * i});
+    boxes[i]->SetLockPosition(true);
+    layout.Add(runs[i], boxes[i].Get());
+  }
+  layout.Add(&below, boxes[2].Get());
+  EXPECT_EQ(layout.Items().GetCount(), 2);
+  EXPECT_EQ(layout.Items().First(), boxes[1].Get());
+  EXPECT_EQ(layout.ForegroundItems().First(), boxes[2].Get());
+  EXPECT_EQ(layout.GetFloatingObject(&front), boxes[2].Get());
+  // A flat rectangle is one unit high; touching an object is not meeting it.
+  EXPECT_EQ(layout.GetObjectsInRectangle({0, 100, 10, 100}), (TdxFloatingObjectBoxes{boxes[0].Get()}));
+  EXPECT_EQ(layout.GetObjectsInRectangle({0, 60, 10, 101}), (TdxFloatingObjectBoxes{boxes[0].Get()}));
+  EXPECT_EQ(layout.GetObjectsInRectangle({0, 5, 10, 5}), TdxFloatingObjectBoxes{});
+  TdxRect flat{0, 5, 10, 5};
+  EXPECT_EQ(layout.GetAllObjectsInRectangle(flat), (TdxFloatingObjectBoxes{boxes[2].Get()}));
+  EXPECT_EQ(flat.Height(), 1);
+  layout.ClearFloatingObjects(above.GetRunIndex());
+  EXPECT_FALSE(layout.ContainsRun(&above));
+  EXPECT_FALSE(layout.ContainsRun(&front));
+  EXPECT_TRUE(layout.ContainsRun(&below));
+  EXPECT_FALSE(boxes[1]->LockPosition());
+  EXPECT_TRUE(boxes[0]->LockPosition());
+}
+
+TEST_F(FloatingObjectsTest, ASquareWrappedPictureNarrowsTheRowsBesideItAndTextResumesFullWidthBelow) {
+  SetParagraphs({Words(300)});
+  SetExactly12pt();
+  Picture(0, 2880, 1440, W::Square);  // 2 x 1 in at the left margin
+  FormatAll();
+  const TdxPage& page = *Pages().First();
+  ASSERT_NE(page.GetInnerFloatingObjects(), nullptr);
+  ASSERT_EQ(page.GetInnerFloatingObjects()->GetCount(), 1);
+  const TdxFloatingObjectBox& picture = *page.GetInnerFloatingObjects()->First();
+  const int32_t margin = TwipsToLayout(1440);
+  EXPECT_EQ(picture.Bounds(), TdxRect::CreateSize(margin, margin, TwipsToLayout(2880), TwipsToLayout(1440)));
+  const TdxRowCollection& rows = FirstColumnRows(*Pages().First());
+  int32_t beside = 0;
+  for (int32_t i = 0; i < rows.GetCount(); ++i) {
+    const TdxRow& row = *rows.GetItem(i);
+    const int32_t left = row.Boxes().First()->Bounds().Left;
+    if (row.Bounds().Top < picture.ExtendedBounds().Bottom) {
+      ++beside;
+      EXPECT_GE(left, picture.ExtendedBounds().Right) << i;
+    } else {
+      EXPECT_EQ(left, margin) << i;
+    }
+  }
+  EXPECT_EQ(beside, 6);  // 1 in of 12 pt rows
+}
+
+TEST_F(FloatingObjectsTest, AnObjectAnchoredAfterTextItCoversRestartsFormattingFromItsRowOnce) {
+  SetParagraphs({Words(20), Words(20), Words(20), u"anchor"});
+  SetExactly12pt();
+  const int32_t anchor = Paragraph(3).GetLogPosition();
+  TdxFloatingObjectAnchorRun& run = Picture(anchor, 2880, 720, W::Square);  // three rows high
+  Update([&] {
+    run.GetFloatingObjectProperties().SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Margin);
+  });
+  FormatAll();
+  const TdxFloatingObjectBox& picture = *Pages().First()->GetInnerFloatingObjects()->First();
+  EXPECT_TRUE(picture.WasRestart());
+  EXPECT_TRUE(picture.LockPosition());
+  const std::vector<int32_t> starts = RowStarts();
+  ASSERT_GE(starts.size(), 5u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_GE(starts[i], picture.ExtendedBounds().Right) << i;
+  for (size_t i = 3; i < starts.size(); ++i) EXPECT_EQ(starts[i], TwipsToLayout(1440)) << i;
+}
+
+TEST_F(FloatingObjectsTest, AnObjectWithoutWrappingLeavesTheTextAlone) {
+  SetParagraphs({Words(30), u"anchor"});
+  SetExactly12pt();
+  TdxFloatingObjectAnchorRun& run = Picture(Paragraph(1).GetLogPosition(), 2880, 720, W::None);
+  Update([&] {
+    run.GetFloatingObjectProperties().SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Margin);
+  });
+  FormatAll();
+  EXPECT_FALSE(Pages().First()->GetInnerForegroundFloatingObjects()->First()->WasRestart());
+  for (int32_t start : RowStarts()) EXPECT_EQ(start, TwipsToLayout(1440));
+  ASSERT_NE(Pages().First()->GetInnerForegroundFloatingObjects(), nullptr);
+  EXPECT_EQ(Pages().First()->GetInnerForegroundFloatingObjects()->GetCount(), 1);
+}
+
+TEST_F(FloatingObjectsTest, AWrappedObjectPastThePageEdgeIsPulledBack) {
+  EXPECT_EQ(PlacedRightEdgeOfObjectPastThePage(W::Square), TwipsToLayout(12240));
+}
+
+TEST_F(FloatingObjectsTest, AnObjectWithoutWrappingPastThePageEdgeStaysWhereItIsPut) {
+  EXPECT_EQ(PlacedRightEdgeOfObjectPastThePage(W::None), TwipsToLayout(12240 - 1440 + 2880));
+}
+
+TEST_F(FloatingObjectsTest, AnObjectWhoseRestartPushesItsAnchorToTheNextPageGoesWithIt) {
+  std::vector<std::u16string> lines(53, u"line");
+  lines.push_back(u"anchor");
+  SetParagraphs(lines);
+  SetExactly12pt();  // 54 rows fill a page
+  TdxFloatingObjectAnchorRun& run = Picture(Paragraph(53).GetLogPosition(), 2880, 1440, W::TopAndBottom);
+  Update([&] {
+    run.GetFloatingObjectProperties().SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Margin);
+  });
+  FormatAll();
+  ASSERT_EQ(Pages().GetCount(), 2);
+  EXPECT_EQ(Pages().First()->GetInnerFloatingObjects(), nullptr);
+  EXPECT_EQ(FirstColumnRows(*Pages().First()).GetCount(), 53);  // the anchor paragraph follows its object
+  const TdxFloatingObjectBoxList* objects = Pages().Last()->GetInnerFloatingObjects();
+  ASSERT_NE(objects, nullptr);
+  EXPECT_EQ(objects->GetCount(), 1);
+  // The anchor's row and the rows after it go below the picture.
+  EXPECT_GE(FirstColumnRows(*Pages().Last()).First()->Bounds().Top, objects->First()->ExtendedBounds().Bottom);
+}
+
+TEST_F(FloatingObjectsTest, AListNumberBesideAPictureStartsInTheFreeIntervalRightOfIt) {
+  SetParagraphs({u"picture", Words(30)});
+  SetExactly12pt();
+  Update([&] {
+    TdxDefaultNumberingListHelper::InsertNumberingLists(Model, Model.UnitConverter(), 720);
+    Story().AddNumberingListToParagraph(Paragraph(1), 0, 0);
+  });
+  Picture(0, 2880, 1440, W::Square);
+  FormatAll();
+  const int32_t right = Pages().First()->GetInnerFloatingObjects()->First()->ExtendedBounds().Right;
+  const TdxRow& numbered = *FirstColumnRows(*Pages().First()).GetItem(1);
+  ASSERT_NE(numbered.NumberingListBox(), nullptr);
+  EXPECT_GE(numbered.NumberingListBox()->Bounds().Left, right);
+  EXPECT_GE(numbered.Boxes().First()->Bounds().Left, numbered.NumberingListBox()->Bounds().Right);
+}
+
+TEST_F(FloatingObjectsTest, AnEditOnThePageLaysItOutAgainAroundThePicturesItKeeps) {
+  SetParagraphs({Words(40), Words(40), Words(40), Words(40)});
+  SetExactly12pt();
+  Picture(0, 2880, 2880, W::Square);  // 2 in high: beside the first two paragraphs
+  FormatAll();
+  const std::vector<int32_t> before = RowStarts();
+  for (int32_t edited : {1, 0}) {
+    const int32_t start = Paragraph(edited).GetLogPosition() + (edited == 0 ? 1 : 0);
+    Update([&] { Story().InsertText(start, u"x"); });
+    Update([&] { Story().DeleteContent(start, 1, false); });
+    TdxDocumentModelPosition from = TdxDocumentModelPosition::FromParagraphStart(&Story(), edited);
+    Formatter().ResetFrom(from);
+    FormatAll();
+    const TdxFloatingObjectBoxList* objects = Pages().First()->GetInnerFloatingObjects();
+    ASSERT_NE(objects, nullptr) << edited;
+    EXPECT_EQ(objects->GetCount(), 1) << edited;
+    EXPECT_EQ(RowStarts(), before) << edited;
+  }
+}
+
+TEST_F(FloatingObjectsTest, AnObjectOverATableRestartsBehindTheTable) {
+  SetParagraphs({u"", Words(20), Words(20), u"anchor"});
+  Update([&] { Story().InsertTable(0, 2, 2, TdxTableAutoFitBehaviorType::FixedColumnWidth, 2880); });
+  SetExactly12pt();
+  const int32_t afterTable = Story().GetParagraphs()->GetCount() - 3;
+  TdxFloatingObjectAnchorRun& run = Picture(Paragraph(afterTable + 2).GetLogPosition(), 2880, 2880, W::Square);
+  Update([&] {
+    run.GetFloatingObjectProperties().SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Margin);
+  });
+  FormatAll();
+  const TdxFloatingObjectBox& picture = *Pages().First()->GetInnerFloatingObjects()->First();
+  EXPECT_TRUE(picture.WasRestart());
+  const TdxRowCollection& rows = FirstColumnRows(*Pages().First());
+  for (int32_t i = 0; i < rows.GetCount(); ++i) {
+    const TdxRow& row = *rows.GetItem(i);
+    const auto& paragraph = static_cast<const TdxSimpleParagraph&>(*row.Paragraph());
+    if (paragraph.IsInCell() || row.Bounds().Top >= picture.ExtendedBounds().Bottom) continue;
+    EXPECT_GE(row.Boxes().First()->Bounds().Left, picture.ExtendedBounds().Right) << i;
+  }
+}
+
+}  // namespace
