@@ -299,16 +299,18 @@ TdxCanFitCurrentRowToColumnResult TdxTablesControllerTableState::CanFitRowToColu
   }
   const int32_t columnBottom = AColumn.Bounds().Bottom;
   int32_t breakBottom = 0;
+  // A break recorded in an earlier pass may lie below the column: rows still end inside it.
+  const auto limit = [&] { return std::min(breakBottom, columnBottom); };
   if (FCurrentCellRowCount > 0) {
     const bool hasBreak =
         breaks.GetTableBreak(Table(), manager.GetCurrentTableViewInfoIndex(), breakBottom) == TdxTableBreakType::NextPage;
-    return (hasBreak ? breakBottom : columnBottom) < ALastTextRowBottom ? TFit::PlainRowNotFitted : TFit::RowFitted;
+    return (hasBreak ? limit() : columnBottom) < ALastTextRowBottom ? TFit::PlainRowNotFitted : TFit::RowFitted;
   }
   TdxTableBreakType breakType = TdxTableBreakType::NoBreak;
   if (!manager.IsFirstTableRowViewInfoInColumn() && GetBreakWalkAnswer(breakType, breakBottom) >= 0) return TFit::RowFitted;
   if (breakType != TdxTableBreakType::NextPage)
     return columnBottom < ALastTextRowBottom ? TFit::FirstCellRowNotFitted : TFit::RowFitted;
-  if (breakBottom < ALastTextRowBottom) {
+  if (limit() < ALastTextRowBottom) {
     manager.SetCurrentCellHasContent();
     return TFit::PlainRowNotFitted;
   }

@@ -158,8 +158,23 @@ TEST_F(TablesControllerTest, ATableNestedInACellRunsAcrossAPageBreak) {
   ASSERT_EQ(innerPieces.size(), 2u);
   EXPECT_EQ(innerPieces[0]->GetRowCount(), 18);
   EXPECT_EQ(innerPieces[1]->TopRowIndex(), 18);
+  EXPECT_EQ(innerPieces[0]->NextTableViewInfo(), innerPieces[1]);
   EXPECT_EQ(PageOfParagraph(Cell(*inner, 29, 0).StartParagraphIndex()), 1);
-  EXPECT_EQ(Pieces(outer).size(), 2u);
+  const std::vector<TdxTableViewInfo*> outerPieces = Pieces(outer);
+  ASSERT_EQ(outerPieces.size(), 2u);
+  // Each inner piece lies in the outer cell's part on its own page, and both outer parts
+  // span their whole piece.
+  for (size_t i = 0; i < 2; ++i) {
+    TdxTableCellViewInfo* parent = innerPieces[i]->ParentTableCellViewInfo();
+    ASSERT_NE(parent, nullptr) << i;
+    EXPECT_EQ(&parent->TableViewInfo(), outerPieces[i]) << i;
+    EXPECT_EQ(parent->InnerTables().IndexOf(innerPieces[i]), 0) << i;
+    EXPECT_EQ(PageOf(*innerPieces[i]), static_cast<int32_t>(i));
+    EXPECT_EQ(parent->TopAnchorIndex(), 0) << i;
+    EXPECT_EQ(parent->BottomAnchorIndex(), 1) << i;
+  }
+  // The outer row ends below the inner table's last row on the second page.
+  EXPECT_GE(outerPieces[1]->Anchors().Last()->VerticalPosition(), innerPieces[1]->GetTableBottom());
 }
 
 TEST_F(TablesControllerTest, ATablesSecondColumnControllerIsRefused) {
@@ -213,6 +228,154 @@ TEST_F(TablesControllerTest, AnEditInsideATableLaysOutAgainFromTheTablesFirstPie
   ASSERT_EQ(after.size(), before.size());
   EXPECT_EQ(PageOf(*after[0]), firstPage);
   EXPECT_EQ(after[1]->TopRowIndex(), before[1]->TopRowIndex());
+}
+
+}  // namespace
+
+namespace {
+
+// Vertical merges in the first column across a page break. The first ExactRows rows are
+// Exact 720 twips (150 units: 18 fill the 9-inch column), the rest Auto; every line is
+// Exactly 12 pt (50 units). The cells a merge continues in hold no text of their own.
+struct TMergeSplitCase {
+  const char* Name;
+  int32_t Rows;
+  int32_t Cells;
+  int32_t ExactRows;
+  int32_t MergeFirst;
+  int32_t MergeLast;
+  int32_t MergedParagraphs;  // in the merge's first cell
+  int32_t BesideParagraphs;  // in the cell beside it, when there is one
+  int32_t SecondPieceTopRow;
+  bool MergeInFirstPiece;
+};
+
+class TablesControllerMergeTest : public TTableFormattingTest, public ::testing::WithParamInterface<TMergeSplitCase> {};
+
+TEST_P(TablesControllerMergeTest, TheMergedCellHasAPartInEachPieceItReachesTheLastOneUpToTheMergesEnd) {
+  const TMergeSplitCase& c = GetParam();
+  TdxTable& table = InsertTable(0, c.Rows, c.Cells);
+  Update([&] {
+    for (int32_t r = 0; r < c.ExactRows; ++r) SetRowHeight(*table.Rows().GetItem(r), TdxHeightUnitType::Exact, 720);
+    for (int32_t r = c.MergeFirst; r <= c.MergeLast; ++r)
+      Cell(table, r, 0).SetVerticalMerging(r == c.MergeFirst ? TdxMergingState::Restart : TdxMergingState::Continue);
+  });
+  if (c.Cells > 1) FillCell(Cell(table, c.MergeFirst, 1), c.BesideParagraphs);
+  FillCell(Cell(table, c.MergeFirst, 0), c.MergedParagraphs);
+  SetExactly12pt();
+  FormatAll();
+
+  const std::vector<TdxTableViewInfo*> pieces = Pieces(table);
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(PageOf(*pieces[1]), 1);
+  EXPECT_EQ(pieces[0]->NextTableViewInfo(), pieces[1]);
+  EXPECT_EQ(pieces[1]->TopRowIndex(), c.SecondPieceTopRow);
+  const TdxTableCell& merged = Cell(table, c.MergeFirst, 0);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const TdxTableCellViewInfoCollection& cells = pieces[i]->Cells();
+    int32_t parts = 0;
+    for (int32_t k = 0; k < cells.Count(); ++k) {
+      const TdxTableCellViewInfo& cell = *cells.GetItem(k);
+      if (&cell.Cell() != &merged) continue;
+      ++parts;
+      if (i == 0) continue;
+      EXPECT_EQ(cell.TopAnchorIndex(), 0);
+      EXPECT_EQ(cell.BottomAnchorIndex(), c.MergeLast + 1 - c.SecondPieceTopRow);
+    }
+    EXPECT_EQ(parts, i == 0 && !c.MergeInFirstPiece ? 0 : 1) << "piece " << i;
+  }
+}
+
+const TMergeSplitCase MergeSplitCases[] = {
+    // The merge's first row does not fit below 18 rows: the whole merge moves on.
+    {"FirstRowDoesNotFit", 21, 2, 21, 18, 20, 1, 1, 18, false},
+    // A row inside the merge does not fit: the merge splits there and runs on.
+    {"InnerRowDoesNotFit", 20, 2, 20, 16, 19, 1, 1, 18, true},
+    // The merged text runs over below 16 Exact rows: the merge's last row splits.
+    {"MergedTextRunsOver", 19, 1, 16, 16, 18, 20, 0, 18, true},
+    // The same, and then the cell beside the merge runs over too: its row moves in front
+    // of the piece the merge opened.
+    {"CellBesideARunningOverMergeRunsOver", 19, 2, 16, 16, 18, 20, 20, 16, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TablesControllerMergeTest, ::testing::ValuesIn(MergeSplitCases),
+                         [](const auto& AInfo) { return std::string(AInfo.param.Name); });
+
+// A continuation cell's row ends at the line its merge's first cell set, not above it.
+TEST_F(TablesControllerTest, AMergedCellsTextKeepsTheLineBelowTheMergeUnderIt) {
+  TdxTable& table = InsertTable(0, 2, 2);
+  Update([&] {
+    Cell(table, 0, 0).SetVerticalMerging(TdxMergingState::Restart);
+    Cell(table, 1, 0).SetVerticalMerging(TdxMergingState::Continue);
+  });
+  FillCell(Cell(table, 0, 0), 10);
+  SetExactly12pt();
+  FormatAll();
+  const TdxTableViewInfo& piece = *Pieces(table).at(0);
+  ASSERT_EQ(piece.Anchors().Count(), 3);
+  const TdxTableCellVerticalAnchor& top = *piece.Anchors().GetItem(0);
+  // Ten lines of the merged cell; the cells beside it hold one each.
+  EXPECT_EQ(piece.Anchors().GetItem(1)->VerticalPosition() - top.VerticalPosition(), 50);
+  EXPECT_EQ(piece.Anchors().GetItem(2)->VerticalPosition() - top.VerticalPosition(), 500);
+}
+
+}  // namespace
+
+namespace {
+
+// A row whose first cell ran over onto the next page, and whose second cell's first line
+// does not fit: the row rolls back, the piece on the next page goes with its page column,
+// and the row moves on whole into a piece in that same column.
+TEST_F(TablesControllerTest, ARollbackDropsTheNextPieceAndGivesItsColumnBack) {
+  TdxTable& table = InsertTable(0, 18, 2);
+  Update([&] {
+    for (int32_t r = 0; r < 17; ++r) SetRowHeight(*table.Rows().GetItem(r), TdxHeightUnitType::Exact, 720);
+  });
+  FillCell(Cell(table, 17, 0), 10);
+  SetExactly12pt();
+  // 150 units are left below 17 Exact rows: three lines of the first cell, but not the
+  // second cell's 72-point line.
+  Update([&] { Paragraph(Cell(table, 17, 1).StartParagraphIndex()).SetLineSpacing(1440); });
+  FormatAll();
+  EXPECT_EQ(Pages().GetCount(), 2);
+  const std::vector<TdxTableViewInfo*> pieces = Pieces(table);
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[0]->GetRowCount(), 17);
+  EXPECT_EQ(pieces[0]->NextTableViewInfo(), pieces[1]);
+  EXPECT_EQ(pieces[1]->TopRowIndex(), 17);
+  EXPECT_EQ(PageOf(*pieces[1]), 1);
+  EXPECT_EQ(PageOfParagraph(Cell(table, 17, 0).StartParagraphIndex()), 1);
+  EXPECT_EQ(PageOfParagraph(Cell(table, 17, 1).StartParagraphIndex()), 1);
+  EXPECT_EQ(pieces[1]->Rows().First()->Cells().Count(), 2);
+}
+
+// Spacing 19 twips and 20-twip side borders: twice the spacing plus half the border is
+// 48 twips, 10 units, at the table's outer edges and 5 units at the inner ones.
+TEST_F(TablesControllerTest, WithCellSpacingOuterCellEdgesMoveInBySpacingAndHalfTheBorderInnerOnesByHalfThat) {
+  TdxTable& table = InsertTable(0, 1, 3);
+  Update([&] {
+    auto& spacing = table.Rows().First()->Properties().CellSpacing();
+    spacing.SetType(TdxWidthUnitType::ModelUnits);
+    spacing.SetValue(19);
+    for (int32_t c = 0; c < 3; ++c)
+      for (TdxBorderBase* border : {&Cell(table, 0, c).Properties().Borders().GetLeftBorder(),
+                                    &Cell(table, 0, c).Properties().Borders().GetRightBorder()}) {
+        border->SetStyle(TdxBorderLineStyle::Single);
+        border->SetWidth(20);
+      }
+  });
+  FormatAll();
+  const TdxTableViewInfo& piece = *Pieces(table).at(0);
+  const TdxTableCellViewInfoCollection& cells = piece.Rows().First()->Cells();
+  ASSERT_EQ(cells.Count(), 3);
+  struct TCase {
+    int32_t Inset, Width;
+  };
+  const TCase cases[] = {{10, 300 - 10 - 5}, {5, 300 - 5 - 5}, {5, 300 - 5 - 10}};
+  for (int32_t c = 0; c < 3; ++c) {
+    EXPECT_EQ(cells.GetItem(c)->Left() - piece.GetColumnLeft(c), cases[c].Inset) << c;
+    EXPECT_EQ(cells.GetItem(c)->Width(), cases[c].Width) << c;
+  }
 }
 
 }  // namespace
