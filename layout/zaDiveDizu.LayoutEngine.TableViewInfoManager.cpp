@@ -162,8 +162,10 @@ void TdxTableViewInfoManager::BeforeStartNextCell(const TdxLayoutGridRectangle& 
   if (index == FCurrentTableViewInfoIndex) return;
   FCurrentTableViewInfoIndex = index;
   TdxTableViewInfo& piece = *FTableViewInfos.GetItem(index);
+  // The enclosing tables follow to the piece that holds this one, so that their cell
+  // bottoms and moves to the next column go to that piece too.
   if (FParentTableViewInfoManager && piece.ParentTableCellViewInfo())
-    FParentTableViewInfoManager->InternalSetCurrentTableCellViewInfo(piece.ParentTableCellViewInfo());
+    FParentTableViewInfoManager->SetCurrentTableCellViewInfo(piece.ParentTableCellViewInfo());
   SetCurrentParentColumn(piece);
 }
 

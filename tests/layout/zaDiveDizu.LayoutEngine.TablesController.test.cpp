@@ -379,3 +379,91 @@ TEST_F(TablesControllerTest, WithCellSpacingOuterCellEdgesMoveInBySpacingAndHalf
 }
 
 }  // namespace
+
+namespace {
+
+// 16 rows of 150 units and one of 275 leave 25 units, less than a line, above the column
+// bottom. Lines are Exactly 12 pt (50 units).
+class TablesControllerNearTheBottomTest : public TTableFormattingTest {
+protected:
+  TdxTable& InsertTableEndingNearTheBottom(int32_t ACells) {
+    TdxTable& table = InsertTable(0, 18, ACells);
+    Update([&] {
+      for (int32_t r = 0; r < 16; ++r) SetRowHeight(*table.Rows().GetItem(r), TdxHeightUnitType::Exact, 720);
+      SetRowHeight(*table.Rows().GetItem(16), TdxHeightUnitType::Exact, 1320);
+    });
+    return table;
+  }
+};
+
+// The nested table's first line does not fit, so the outer row moves on whole. The
+// nested table's second cell starts in the piece its row started in; the outer table
+// follows it there, so that moving on sends both to the pieces opened on the next page.
+TEST_F(TablesControllerNearTheBottomTest, ANestedRowMovingOnTakesTheOuterTableAlongToItsNextPiece) {
+  TdxTable& outer = InsertTableEndingNearTheBottom(2);
+  TdxTable* inner = nullptr;
+  Update([&] {
+    inner = Story().InsertTable(Paragraph(Cell(outer, 17, 0).StartParagraphIndex()).GetLogPosition(), 1, 2,
+                                TdxTableAutoFitBehaviorType::FixedColumnWidth, 600);
+    ClearBordersAndMargins(*inner);
+  });
+  SetExactly12pt();
+  FormatAll();
+  EXPECT_EQ(CheckPieces({&outer, inner}), "");
+  const std::vector<TdxTableViewInfo*> pieces = Pieces(outer);
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[1]->TopRowIndex(), 17);
+  EXPECT_EQ(pieces[1]->Anchors().First()->VerticalPosition(), pieces[1]->Column()->Bounds().Top);
+  const std::vector<TdxTableViewInfo*> innerPieces = Pieces(*inner);
+  ASSERT_EQ(innerPieces.size(), 1u);
+  EXPECT_EQ(PageOf(*innerPieces[0]), 1);
+  EXPECT_EQ(PageOfParagraph(Cell(*inner, 0, 1).StartParagraphIndex()), 1);
+  EXPECT_EQ(PageOfParagraph(Cell(outer, 17, 1).StartParagraphIndex()), 1);
+}
+
+// Row 16 is Exact and ends 50 units below the column; the row under it cannot start there
+// and rolls back, with a break at that line. A merge beside the Exact row still runs over
+// at the column's bottom, not at that line; a merge under it moves on whole.
+struct TBelowTheColumnCase {
+  const char* Name;
+  int32_t Cells;
+  int32_t MergeFirst;
+  int32_t MergedParagraphs;
+  int32_t MovedParagraph;  // of the merged cell, the first on the next page
+};
+
+class TablesControllerBelowTheColumnTest : public TTableFormattingTest,
+                                           public ::testing::WithParamInterface<TBelowTheColumnCase> {};
+
+TEST_P(TablesControllerBelowTheColumnTest, NoTextRowStartsBelowTheColumn) {
+  const TBelowTheColumnCase& c = GetParam();
+  TdxTable& table = InsertTable(0, 19, c.Cells);
+  Update([&] {
+    for (int32_t r = 0; r < 16; ++r) SetRowHeight(*table.Rows().GetItem(r), TdxHeightUnitType::Exact, 720);
+    SetRowHeight(*table.Rows().GetItem(16), TdxHeightUnitType::Exact, 1680);
+    Cell(table, c.MergeFirst, 0).SetVerticalMerging(TdxMergingState::Restart);
+    Cell(table, c.MergeFirst + 1, 0).SetVerticalMerging(TdxMergingState::Continue);
+  });
+  FillCell(Cell(table, c.MergeFirst, 0), c.MergedParagraphs);
+  SetExactly12pt();
+  FormatAll();
+  EXPECT_EQ(CheckPieces({&table}), "");
+  const std::vector<TdxTableViewInfo*> pieces = Pieces(table);
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[1]->TopRowIndex(), 17);
+  const int32_t first = Cell(table, c.MergeFirst, 0).StartParagraphIndex();
+  if (c.MovedParagraph > 0) EXPECT_EQ(PageOfParagraph(first + c.MovedParagraph - 1), 0);
+  EXPECT_EQ(PageOfParagraph(first + c.MovedParagraph), 1);
+}
+
+const TBelowTheColumnCase BelowTheColumnCases[] = {
+    // Six of the eight lines fit between the Exact row's top and the column bottom.
+    {"MergeBesideTheRow", 2, 16, 8, 6},
+    // Alone in its row, the merge's first line would stay below the column.
+    {"MergeUnderTheRow", 1, 17, 1, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TablesControllerBelowTheColumnTest, ::testing::ValuesIn(BelowTheColumnCases),
+                         [](const auto& AInfo) { return std::string(AInfo.param.Name); });
+
+}  // namespace
