@@ -67,7 +67,6 @@ TdxRowsController::TdxRowsController(TdxPieceTable& APieceTable, TdxCustomColumn
       FPieceTable(&APieceTable),
       FTabsController(std::make_unique<TdxTabsController>()),
       FMatchHorizontalTableIndentsToTextEdge(AMatchHorizontalTableIndentsToTextEdge) {
-  FTablesController = CreateTablesController();
   FHorizontalPositionController = CreateCurrentHorizontalPosition(0);
   FCurrentRow = FColumnController->CreateRow();
 }
@@ -77,6 +76,13 @@ TdxRowsController::~TdxRowsController() = default;
 std::unique_ptr<TdxCurrentHorizontalPositionController> TdxRowsController::CreateCurrentHorizontalPosition(
     int32_t APosition) {
   return std::make_unique<TdxCurrentHorizontalPositionController>(*this, APosition);
+}
+
+TdxTablesController& TdxRowsController::TablesController() const {
+  // Made on first use rather than in the constructor, so that a derived rows controller's
+  // own tables controller is the one made.
+  if (!FTablesController) FTablesController = const_cast<TdxRowsController*>(this)->CreateTablesController();
+  return *FTablesController;
 }
 
 std::unique_ptr<TdxTablesController> TdxRowsController::CreateTablesController() {
@@ -163,7 +169,7 @@ void TdxRowsController::Reset(TdxSection& ASection, bool AKeepFloatingObjects) {
   RecreateHorizontalPositionController();
   FParagraph = static_cast<TdxParagraph*>(FPieceTable->GetParagraphs()->First());
   InitCurrentRow(false);
-  FTablesController->Reset();
+  TablesController().Reset();
 }
 
 void TdxRowsController::CreateNewCurrentRowAfterRestart(TdxSection& ASection, TdxColumn& AColumn) {
@@ -207,7 +213,7 @@ void TdxRowsController::RestartFormattingFromTheStartOfSection(TdxSection& ASect
 void TdxRowsController::ClearInvalidatedContent(TdxColumn& AColumn, const TdxDocumentModelPosition& APos,
                                                 int32_t AParagraphIndex) {
   ClearInvalidatedContentFromTheStartOfRowAtCurrentPage(AColumn, APos, AParagraphIndex);
-  FTablesController->ClearInvalidatedContent();
+  TablesController().ClearInvalidatedContent();
   InnerSetColumnController(GetTopLevelColumnController());
   RecreateHorizontalPositionController();
 }
@@ -301,7 +307,7 @@ void TdxRowsController::BeginParagraph(TdxParagraph& AParagraph, bool ABeginFrom
   EnsureSpacingAfterPrevParagraphValid();
   PrepareCurrentRowBounds(ABeginFromParagraphStart);
   const TdxColumn* column = FCurrentColumn;
-  FTablesController->BeginParagraph(AParagraph);
+  TablesController().BeginParagraph(AParagraph);
   // Entering or leaving a cell changes the column the paragraph's rows go into.
   if (FCurrentColumn != column) PrepareCurrentRowBounds(ABeginFromParagraphStart);
   if (ABeginFromParagraphStart) {
@@ -324,7 +330,7 @@ void TdxRowsController::EndParagraph() {
     last->SetLastParagraphRowOriginalHeight(last->GetHeight());
     last->SetHeight(last->GetHeight() + spacingAfter);
     last->ProcessingFlags().Include(TdxRowProcessingFlag::LastParagraphRow);
-    FTablesController->EndParagraph(*last);
+    TablesController().EndParagraph(*last);
   }
   OffsetCurrentRow(spacingAfter);
   SetValidSpacingAfterPrevParagraph(spacingAfter);
@@ -556,7 +562,7 @@ void TdxRowsController::UpdateCurrentRowHeight(const TdxBoxInfo& ABoxInfo) {
   if (height == FCurrentRow->GetHeight()) return;
   FCurrentRow->SetHeight(height);
   FHorizontalPositionController->OnCurrentRowHeightChanged(false);
-  FTablesController->UpdateCurrentCellHeight(*FCurrentRow);
+  TablesController().UpdateCurrentCellHeight(*FCurrentRow);
 }
 
 void TdxRowsController::UpdateCurrentRowHeightFromInlineObjectRun(TdxRunBase&, TdxBoxInfo& ABoxInfo) {
@@ -564,7 +570,7 @@ void TdxRowsController::UpdateCurrentRowHeightFromInlineObjectRun(TdxRunBase&, T
   FMaxPictureHeight = std::max(FMaxPictureHeight, ABoxInfo.Size().cy);
   FCurrentRow->SetHeight(
       FLineSpacingCalculator->CalcRowHeightFromInlineObject(FCurrentRow->GetHeight(), FMaxPictureHeight, FMaxDescent));
-  FTablesController->UpdateCurrentCellHeight(*FCurrentRow);
+  TablesController().UpdateCurrentCellHeight(*FCurrentRow);
 }
 
 int32_t TdxRowsController::CalcNewCurrentRowHeight(const TdxBoxInfo& ABoxInfo) const {
@@ -622,7 +628,7 @@ void TdxRowsController::EndRow() {
     // The row would overflow its header or footer: it is dropped and formatting ends.
     FForceFormattingComplete = true;
     FCurrentRowIndent = FCurrentRowIndentAfterFloatingObject = FRegularRowIndent;
-    FTablesController->OnCurrentRowFinished();
+    TablesController().OnCurrentRowFinished();
     FHorizontalPositionController->OnCurrentRowFinished();
     TdxReference<TdxRow> fresh(new TdxRow());
     fresh->SetBounds(CalcDefaultRowBounds(row.Bounds().Top));
@@ -631,14 +637,14 @@ void TdxRowsController::EndRow() {
     return;
   }
   FCurrentColumn->GetRows().Add(&row);
-  if (!FParagraph->GetSuppressLineNumbers() && !FTablesController->IsInsideTable()) ++FLineNumber;
+  if (!FParagraph->GetSuppressLineNumbers() && !TablesController().IsInsideTable()) ++FLineNumber;
   const int32_t height = FLineSpacingCalculator->CalculateSpacing(row.GetHeight(), FMaxAscentAndFree, FMaxPictureHeight,
                                                                   ShouldUseMaxDescent() ? FMaxDescent : 0);
   const TdxRect& bounds = row.Bounds();
   const int32_t top = bounds.Top - row.SpaceBefore();
   row.SetBounds({bounds.Left, top, bounds.Right, top + height + row.SpaceBefore()});
   FCurrentRowIndent = FCurrentRowIndentAfterFloatingObject = FRegularRowIndent;
-  FTablesController->OnCurrentRowFinished();
+  TablesController().OnCurrentRowFinished();
   FHorizontalPositionController->OnCurrentRowFinished();
   CreateNewCurrentRow(&row, false);
 }
@@ -686,22 +692,22 @@ void TdxRowsController::MoveCurrentRowToNextColumnCore() {
 }
 
 void TdxRowsController::MoveRowToNextColumn() {
-  FTablesController->BeforeMoveRowToNextColumn();
+  TablesController().BeforeMoveRowToNextColumn();
   MoveCurrentRowToNextColumnCore();
-  FTablesController->AfterMoveRowToNextColumn();
+  TablesController().AfterMoveRowToNextColumn();
 }
 
 void TdxRowsController::MoveRowToNextPage() {
-  FTablesController->BeforeMoveRowToNextPage();
+  TablesController().BeforeMoveRowToNextPage();
   FColumnController->ResetToFirstColumn();
   MoveCurrentRowToNextColumnCore();
-  FTablesController->AfterMoveRowToNextPage();
+  TablesController().AfterMoveRowToNextPage();
 }
 
 // ---- line numbers -------------------------------------------------------------------------
 
 void TdxRowsController::AssignCurrentRowLineNumber() {
-  const bool hidden = (FParagraph && FParagraph->GetSuppressLineNumbers()) || FTablesController->IsInsideTable() ||
+  const bool hidden = (FParagraph && FParagraph->GetSuppressLineNumbers()) || TablesController().IsInsideTable() ||
                       FLineNumber % FLineNumberStep != 0;
   FCurrentRow->SetLineNumber(hidden ? -FLineNumber : FLineNumber);
 }

@@ -467,3 +467,83 @@ INSTANTIATE_TEST_SUITE_P(Cases, TablesControllerBelowTheColumnTest, ::testing::V
                          [](const auto& AInfo) { return std::string(AInfo.param.Name); });
 
 }  // namespace
+
+namespace {
+
+// The plain formatting with the simple view's answer from the tables controller.
+class TSimpleViewTablesController final : public TdxTablesController {
+public:
+  using TdxTablesController::TdxTablesController;
+  bool GetSimpleView() const override { return true; }
+};
+
+class TSimpleViewRowsController final : public TdxRowsController {
+public:
+  using TdxRowsController::TdxRowsController;
+
+protected:
+  std::unique_ptr<TdxTablesController> CreateTablesController() override {
+    return std::make_unique<TSimpleViewTablesController>(ColumnController().GetPageAreaController().GetPageController(),
+                                                         *this);
+  }
+};
+
+class TSimpleViewFormattingController final : public TdxDocumentFormattingController {
+public:
+  TSimpleViewFormattingController(TdxDocumentLayout& ALayout, TdxPieceTable& APieceTable)
+      : TdxDocumentFormattingController(ALayout, APieceTable) {
+    Initialize();
+  }
+
+protected:
+  std::unique_ptr<TdxPageController> CreatePageController() override {
+    return std::make_unique<TdxPageController>(DocumentLayout());
+  }
+  TdxReference<TdxColumnController> CreateColumnController() override {
+    return TdxReference<TdxColumnController>(new TdxColumnController(PageAreaController()));
+  }
+  std::unique_ptr<TdxRowsController> CreateRowController() override {
+    return std::make_unique<TSimpleViewRowsController>(PieceTable(), ColumnController());
+  }
+};
+
+class TablesControllerViewTest : public TTableFormattingTest, public ::testing::WithParamInterface<bool> {
+protected:
+  void FormatAllInView() {
+    if (!GetParam()) {
+      FormatAll();
+      return;
+    }
+    TSimpleViewFormattingController controller(Layout, Story());
+    TdxDocumentFormatter formatter(controller);
+    while (formatter.FormatNextRow().FormattingProcess != TdxFormattingProcess::Finish) {
+    }
+  }
+};
+
+// Three 3-inch cells (2700 units) in a 6.5-inch column (1950 units), the row centred: it
+// moves left by half of 750, except in the simple view.
+TEST_P(TablesControllerViewTest, ACentredRowWiderThanTheColumnMovesLeftExceptInTheSimpleView) {
+  TdxTable* table = nullptr;
+  Update([&] {
+    table = Story().InsertTable(0, 1, 3, TdxTableAutoFitBehaviorType::FixedColumnWidth, 4320);
+    ClearBordersAndMargins(*table);
+    // A fixed layout keeps the columns' widths rather than fitting them into the column.
+    table->Properties().InnerSetTableLayout(TzaDiveDizuTableLayoutType::Fixed);
+    table->Rows().First()->Properties().SetTableRowAlignment(TzaDiveDizuTableRowAlignment::Center);
+  });
+  FormatAllInView();
+  const TdxTableViewInfo& piece = *Pieces(*table).at(0);
+  const TdxTableCellViewInfoCollection& cells = piece.Rows().First()->Cells();
+  ASSERT_EQ(cells.Count(), 3);
+  const int32_t shift = GetParam() ? 0 : -375;
+  for (int32_t c = 0; c < 3; ++c) {
+    EXPECT_EQ(cells.GetItem(c)->Left() - piece.Column()->Bounds().Left, shift + 900 * c) << c;
+    EXPECT_EQ(cells.GetItem(c)->Width(), 900) << c;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, TablesControllerViewTest, ::testing::Bool(),
+                         [](const auto& AInfo) { return std::string(AInfo.param ? "Simple" : "PrintLayout"); });
+
+}  // namespace
