@@ -319,27 +319,10 @@ TdxTableCellViewInfo& TdxTableViewInfoManager::ContinueCurrentCellIn(TdxTableVie
 // (which both pieces share) move in front of ANext's own.
 void TdxTableViewInfoManager::MoveRowsInFrontOfNextPiece(TdxTableViewInfo& ACurrent, TdxTableViewInfo& ANext,
                                                          int32_t ASplit, int32_t ACurrentCellBottom) {
-  const int32_t splitRow = ACurrent.TopRowIndex() + ASplit - 1;
-  const int32_t delta = ANext.TopRowIndex() - splitRow;
   if (ACurrent.GetBottomRowIndex() != ANext.TopRowIndex()) TzaDiveDizuExceptions::ThrowInternalException();
   for (int32_t i = 0; i < ACurrent.Cells().Count(); ++i)
     if (ACurrent.Cells().GetItem(i)->TopAnchorIndex() >= ASplit) TzaDiveDizuExceptions::ThrowInternalException();
-
-  ANext.SetTopRowIndex(splitRow);
-  for (int32_t i = 0; i < delta; ++i) ANext.Rows().Insert(i, CreateTableRowViewInfo(ANext, splitRow + i));
-  for (int32_t i = 0; i < ANext.Cells().Count(); ++i) {
-    TdxTableCellViewInfo& cell = *ANext.Cells().GetItem(i);
-    const bool runsOn = cell.TopAnchorIndex() == 0 && cell.BottomAnchorIndex() > 0;
-    if (!runsOn) cell.SetTopAnchorIndex(cell.TopAnchorIndex() + delta);
-    cell.ShiftBottom(delta);
-    // A cell on the next piece's first row runs on from this piece over the moved rows.
-    for (int32_t row = 0; runsOn && row < delta; ++row) {
-      TdxTableCellViewInfoCollection& cells = ANext.Rows().GetItem(row)->Cells();
-      cells.Insert(CellInsertIndex(cells, cell.Left()), &cell);
-    }
-  }
-  // The lines between the moved rows are placed anew once their cells are laid out there.
-  ANext.Anchors().ShiftForward(1, delta);
+  StartNextPieceAtRow(ANext, ACurrent.TopRowIndex() + ASplit - 1);
 
   const TdxTableCellVerticalAnchor* last = ACurrent.Anchors().Last();
   const int32_t splitY = std::max(ACurrentCellBottom, last ? last->VerticalPosition() : 0);
@@ -348,6 +331,26 @@ void TdxTableViewInfoManager::MoveRowsInFrontOfNextPiece(TdxTableViewInfo& ACurr
   ACurrent.Anchors().SetItem(ASplit, std::make_unique<TdxTableCellVerticalAnchor>(
                                          splitY, CopySegments(ACurrent.Anchors().GetItem(ASplit - 1)), 0));
   SplitCellsByAnchor(ACurrent, ANext, ASplit);
+}
+
+// APiece gets row view infos from ARowIndex up to its first row; the cells on its first
+// row run on from the previous piece over them, the others move down.
+void TdxTableViewInfoManager::StartNextPieceAtRow(TdxTableViewInfo& APiece, int32_t ARowIndex) {
+  const int32_t delta = APiece.TopRowIndex() - ARowIndex;
+  APiece.SetTopRowIndex(ARowIndex);
+  for (int32_t i = 0; i < delta; ++i) APiece.Rows().Insert(i, CreateTableRowViewInfo(APiece, ARowIndex + i));
+  for (int32_t i = 0; i < APiece.Cells().Count(); ++i) {
+    TdxTableCellViewInfo& cell = *APiece.Cells().GetItem(i);
+    const bool runsOn = cell.TopAnchorIndex() == 0 && cell.BottomAnchorIndex() > 0;
+    if (!runsOn) cell.SetTopAnchorIndex(cell.TopAnchorIndex() + delta);
+    cell.ShiftBottom(delta);
+    for (int32_t row = 0; runsOn && row < delta; ++row) {
+      TdxTableCellViewInfoCollection& cells = APiece.Rows().GetItem(row)->Cells();
+      cells.Insert(CellInsertIndex(cells, cell.Left()), &cell);
+    }
+  }
+  // The lines between the new rows are placed once their cells are laid out here.
+  APiece.Anchors().ShiftForward(1, delta);
 }
 
 void TdxTableViewInfoManager::OpenNextTableViewInfo(int32_t ACurrentCellBottom) {

@@ -97,6 +97,7 @@ private:
   TdxTableCellViewInfo& ContinueCurrentCellIn(TdxTableViewInfo& ACurrent, TdxTableViewInfo& ANext, int32_t ASplit);
   void MoveRowsInFrontOfNextPiece(TdxTableViewInfo& ACurrent, TdxTableViewInfo& ANext, int32_t ASplit,
                                   int32_t ACurrentCellBottom);
+  void StartNextPieceAtRow(TdxTableViewInfo& APiece, int32_t ARowIndex);
   void MoveRowAndAnchor(TdxTableViewInfo& ASource, TdxTableViewInfo& ATarget, int32_t AAnchorIndex);
   void SplitCellsByAnchor(TdxTableViewInfo& ASource, TdxTableViewInfo& ATarget, int32_t AAnchorIndex);
   void RemoveTableViewInfo(int32_t AIndex);

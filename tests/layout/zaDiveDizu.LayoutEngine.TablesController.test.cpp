@@ -301,8 +301,8 @@ const TMergeSplitCase MergeSplitCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, TablesControllerMergeTest, ::testing::ValuesIn(MergeSplitCases),
                          [](const auto& AInfo) { return std::string(AInfo.param.Name); });
 
-// A continuation cell's row ends at the line its merge's first cell set, not above it.
-TEST_F(TablesControllerTest, AMergedCellsTextKeepsTheLineBelowTheMergeUnderIt) {
+// The line below a merge lies below the merged text, though the cells beside it hold less.
+TEST_F(TablesControllerTest, AMergesLastLineLiesBelowTheMergedText) {
   TdxTable& table = InsertTable(0, 2, 2);
   Update([&] {
     Cell(table, 0, 0).SetVerticalMerging(TdxMergingState::Restart);
@@ -452,7 +452,9 @@ TEST_P(TablesControllerBelowTheColumnTest, NoTextRowStartsBelowTheColumn) {
   ASSERT_EQ(pieces.size(), 2u);
   EXPECT_EQ(pieces[1]->TopRowIndex(), 17);
   const int32_t first = Cell(table, c.MergeFirst, 0).StartParagraphIndex();
-  if (c.MovedParagraph > 0) EXPECT_EQ(PageOfParagraph(first + c.MovedParagraph - 1), 0);
+  if (c.MovedParagraph > 0) {
+    EXPECT_EQ(PageOfParagraph(first + c.MovedParagraph - 1), 0);
+  }
   EXPECT_EQ(PageOfParagraph(first + c.MovedParagraph), 1);
 }
 
