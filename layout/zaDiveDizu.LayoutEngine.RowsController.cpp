@@ -79,7 +79,6 @@ TdxRowsController::TdxRowsController(TdxPieceTable& APieceTable, TdxCustomColumn
       FMatchHorizontalTableIndentsToTextEdge(AMatchHorizontalTableIndentsToTextEdge),
       FFloatingObjectsLayout(&AColumnController.GetPageAreaController().GetPageController().FloatingObjectsLayout()),
       FParagraphFramesLayout(&AColumnController.GetPageAreaController().GetPageController().ParagraphFramesLayout()) {
-  FTablesController = CreateTablesController();
   FHorizontalPositionController = CreateCurrentHorizontalPosition(0);
   FCurrentRow = FColumnController->CreateRow();
 }
@@ -89,6 +88,13 @@ TdxRowsController::~TdxRowsController() = default;
 std::unique_ptr<TdxCurrentHorizontalPositionController> TdxRowsController::CreateCurrentHorizontalPosition(
     int32_t APosition) {
   return std::make_unique<TdxCurrentHorizontalPositionController>(*this, APosition);
+}
+
+TdxTablesController& TdxRowsController::TablesController() const {
+  // Made on first use rather than in the constructor, so that a derived rows controller's
+  // own tables controller is the one made.
+  if (!FTablesController) FTablesController = const_cast<TdxRowsController*>(this)->CreateTablesController();
+  return *FTablesController;
 }
 
 std::unique_ptr<TdxTablesController> TdxRowsController::CreateTablesController() {
@@ -179,7 +185,7 @@ void TdxRowsController::Reset(TdxSection& ASection, bool AKeepFloatingObjects) {
   RecreateHorizontalPositionController();
   FParagraph = static_cast<TdxParagraph*>(FPieceTable->GetParagraphs()->First());
   InitCurrentRow(false);
-  FTablesController->Reset();
+  TablesController().Reset();
 }
 
 void TdxRowsController::CreateNewCurrentRowAfterRestart(TdxSection& ASection, TdxColumn& AColumn) {
@@ -223,7 +229,7 @@ void TdxRowsController::RestartFormattingFromTheStartOfSection(TdxSection& ASect
 void TdxRowsController::ClearInvalidatedContent(TdxColumn& AColumn, const TdxDocumentModelPosition& APos,
                                                 int32_t AParagraphIndex) {
   ClearInvalidatedContentFromTheStartOfRowAtCurrentPage(AColumn, APos, AParagraphIndex);
-  FTablesController->ClearInvalidatedContent();
+  TablesController().ClearInvalidatedContent();
   InnerSetColumnController(GetTopLevelColumnController());
   RecreateHorizontalPositionController();
 }
@@ -317,7 +323,7 @@ void TdxRowsController::BeginParagraph(TdxParagraph& AParagraph, bool ABeginFrom
   EnsureSpacingAfterPrevParagraphValid();
   PrepareCurrentRowBounds(ABeginFromParagraphStart);
   const TdxColumn* column = FCurrentColumn;
-  FTablesController->BeginParagraph(AParagraph);
+  TablesController().BeginParagraph(AParagraph);
   // Entering or leaving a cell changes the column the paragraph's rows go into.
   if (FCurrentColumn != column) PrepareCurrentRowBounds(ABeginFromParagraphStart);
   if (ABeginFromParagraphStart) {
@@ -340,7 +346,7 @@ void TdxRowsController::EndParagraph() {
     last->SetLastParagraphRowOriginalHeight(last->GetHeight());
     last->SetHeight(last->GetHeight() + spacingAfter);
     last->ProcessingFlags().Include(TdxRowProcessingFlag::LastParagraphRow);
-    FTablesController->EndParagraph(*last);
+    TablesController().EndParagraph(*last);
   }
   OffsetCurrentRow(spacingAfter);
   SetValidSpacingAfterPrevParagraph(spacingAfter);
@@ -578,7 +584,7 @@ void TdxRowsController::UpdateCurrentRowHeight(const TdxBoxInfo& ABoxInfo) {
   if (height == FCurrentRow->GetHeight()) return;
   FCurrentRow->SetHeight(height);
   FHorizontalPositionController->OnCurrentRowHeightChanged(false);
-  FTablesController->UpdateCurrentCellHeight(*FCurrentRow);
+  TablesController().UpdateCurrentCellHeight(*FCurrentRow);
 }
 
 void TdxRowsController::UpdateCurrentRowHeightFromInlineObjectRun(TdxRunBase&, TdxBoxInfo& ABoxInfo) {
@@ -586,7 +592,7 @@ void TdxRowsController::UpdateCurrentRowHeightFromInlineObjectRun(TdxRunBase&, T
   FMaxPictureHeight = std::max(FMaxPictureHeight, ABoxInfo.Size().cy);
   FCurrentRow->SetHeight(
       FLineSpacingCalculator->CalcRowHeightFromInlineObject(FCurrentRow->GetHeight(), FMaxPictureHeight, FMaxDescent));
-  FTablesController->UpdateCurrentCellHeight(*FCurrentRow);
+  TablesController().UpdateCurrentCellHeight(*FCurrentRow);
 }
 
 int32_t TdxRowsController::CalcNewCurrentRowHeight(const TdxBoxInfo& ABoxInfo) const {
@@ -610,7 +616,7 @@ TdxCanFitCurrentRowToColumnResult TdxRowsController::CanFitCurrentRowToColumn(co
       case 1:
         return TdxCanFitCurrentRowToColumnResult::RestartDueFloatingObject;
       default:
-        return FTablesController->CanFitFloatingObjectInTableRow(anchor->ActualBounds().Bottom, *FCurrentColumn);
+        return TablesController().CanFitFloatingObjectInTableRow(anchor->ActualBounds().Bottom, *FCurrentColumn);
     }
   }
   return FHorizontalPositionController->CanFitCurrentRowToColumn(CalcNewCurrentRowHeight(ANewBoxInfo));
@@ -654,7 +660,7 @@ void TdxRowsController::EndRow() {
     // The row would overflow its header or footer: it is dropped and formatting ends.
     FForceFormattingComplete = true;
     FCurrentRowIndent = FCurrentRowIndentAfterFloatingObject = FRegularRowIndent;
-    FTablesController->OnCurrentRowFinished();
+    TablesController().OnCurrentRowFinished();
     FHorizontalPositionController->OnCurrentRowFinished();
     TdxReference<TdxRow> fresh(new TdxRow());
     fresh->SetBounds(CalcDefaultRowBounds(row.Bounds().Top));
@@ -663,14 +669,14 @@ void TdxRowsController::EndRow() {
     return;
   }
   FCurrentColumn->GetRows().Add(&row);
-  if (!FParagraph->GetSuppressLineNumbers() && !FTablesController->IsInsideTable()) ++FLineNumber;
+  if (!FParagraph->GetSuppressLineNumbers() && !TablesController().IsInsideTable()) ++FLineNumber;
   const int32_t height = FLineSpacingCalculator->CalculateSpacing(row.GetHeight(), FMaxAscentAndFree, FMaxPictureHeight,
                                                                   ShouldUseMaxDescent() ? FMaxDescent : 0);
   const TdxRect& bounds = row.Bounds();
   const int32_t top = bounds.Top - row.SpaceBefore();
   row.SetBounds({bounds.Left, top, bounds.Right, top + height + row.SpaceBefore()});
   FCurrentRowIndent = FCurrentRowIndentAfterFloatingObject = FRegularRowIndent;
-  FTablesController->OnCurrentRowFinished();
+  TablesController().OnCurrentRowFinished();
   FHorizontalPositionController->OnCurrentRowFinished();
   CreateNewCurrentRow(&row, false);
 }
@@ -718,16 +724,16 @@ void TdxRowsController::MoveCurrentRowToNextColumnCore() {
 }
 
 void TdxRowsController::MoveRowToNextColumn() {
-  FTablesController->BeforeMoveRowToNextColumn();
+  TablesController().BeforeMoveRowToNextColumn();
   MoveCurrentRowToNextColumnCore();
-  FTablesController->AfterMoveRowToNextColumn();
+  TablesController().AfterMoveRowToNextColumn();
 }
 
 void TdxRowsController::MoveRowToNextPage() {
-  FTablesController->BeforeMoveRowToNextPage();
+  TablesController().BeforeMoveRowToNextPage();
   FColumnController->ResetToFirstColumn();
   MoveCurrentRowToNextColumnCore();
-  FTablesController->AfterMoveRowToNextPage();
+  TablesController().AfterMoveRowToNextPage();
 }
 
 // ---- floating objects -----------------------------------------------------------------------
@@ -800,7 +806,7 @@ bool TdxRowsController::AddFloatingObjectToLayout(TdxFloatingObjectAnchorBox& AA
     box = &CreateFloatingObjectBox(AAnchorBox, run);
   }
   FFloatingObjectsLayout->Add(&run, box);
-  if (wraps) FTablesController->UpdateCurrentCellBottom(box->ExtendedBounds().Bottom);
+  if (wraps) TablesController().UpdateCurrentCellBottom(box->ExtendedBounds().Bottom);
   RecreateHorizontalPositionController();
   if (wraps) box->SetLockPosition(true);
   return true;
@@ -862,7 +868,7 @@ TdxDocumentModelPosition TdxRowsController::CalculateRestartPositionDueFloatingO
   const auto* paragraph = static_cast<const TdxParagraph*>(row->Paragraph());
   if (!paragraph || !paragraph->IsInCell()) return row->GetFirstPosition(*FPieceTable);
   // Rows of a table are laid out again with their table, which a restart inside a cell cannot do.
-  if (FTablesController->IsInsideTable()) return TdxDocumentModelPosition::Null();
+  if (TablesController().IsInsideTable()) return TdxDocumentModelPosition::Null();
   // Text after the table it covers flows around the object: the restart goes behind the outermost table.
   const TdxTable* table = paragraph->GetCell()->GetTable();
   while (const TdxTableCell* parent = table->ParentCell()) table = parent->GetTable();
@@ -884,7 +890,7 @@ int32_t TdxRowsController::FindVisibleParagraph(int32_t AParagraphIndex) const {
 // ---- line numbers -------------------------------------------------------------------------
 
 void TdxRowsController::AssignCurrentRowLineNumber() {
-  const bool hidden = (FParagraph && FParagraph->GetSuppressLineNumbers()) || FTablesController->IsInsideTable() ||
+  const bool hidden = (FParagraph && FParagraph->GetSuppressLineNumbers()) || TablesController().IsInsideTable() ||
                       FLineNumber % FLineNumberStep != 0;
   FCurrentRow->SetLineNumber(hidden ? -FLineNumber : FLineNumber);
 }

@@ -159,7 +159,7 @@ public:
   TdxParagraph* Paragraph() const { return FParagraph; }
   TdxPieceTable& PieceTable() const { return *FPieceTable; }
   TdxCustomColumnController& ColumnController() const { return *FColumnController; }
-  TdxTablesController& TablesController() const { return *FTablesController; }
+  TdxTablesController& TablesController() const;
   TdxTabsController& TabsController() const { return *FTabsController; }
   TdxCurrentHorizontalPositionController& HorizontalPositionController() const { return *FHorizontalPositionController; }
   TdxLineSpacingCalculatorBase& LineSpacingCalculator() const { return *FLineSpacingCalculator; }
@@ -263,7 +263,7 @@ private:
   int32_t FCurrentRowIndentAfterFloatingObject = 0;
   int32_t FParagraphLeft = 0;
   bool FSuppressHorizontalOverfull = false;
-  std::unique_ptr<TdxTablesController> FTablesController;
+  mutable std::unique_ptr<TdxTablesController> FTablesController;
   TdxParagraph* FParagraph = nullptr;
   int32_t FInitialLineNumber = 0;
   int32_t FLineNumber = 0;

@@ -125,7 +125,8 @@ void TdxTableViewInfoManager::SetRowSeparatorForCurrentTableViewInfo(
     int32_t ARowSeparatorIndex, std::unique_ptr<TdxTableCellVerticalAnchor> AAnchor) {
   TdxTableViewInfo& piece = *GetCurrentTableViewInfo();
   const int32_t index = std::min(piece.TopRowIndex() + piece.Anchors().Count(), ARowSeparatorIndex) - piece.TopRowIndex();
-  if (piece.Rows().Count() < index) return;
+  // A line above the current piece's first row belongs to an earlier piece.
+  if (index < 0 || piece.Rows().Count() < index) return;
   piece.Anchors().SetItem(index, std::move(AAnchor));
 }
 
@@ -161,8 +162,10 @@ void TdxTableViewInfoManager::BeforeStartNextCell(const TdxLayoutGridRectangle& 
   if (index == FCurrentTableViewInfoIndex) return;
   FCurrentTableViewInfoIndex = index;
   TdxTableViewInfo& piece = *FTableViewInfos.GetItem(index);
+  // The enclosing tables follow to the piece that holds this one, so that their cell
+  // bottoms and moves to the next column go to that piece too.
   if (FParentTableViewInfoManager && piece.ParentTableCellViewInfo())
-    FParentTableViewInfoManager->InternalSetCurrentTableCellViewInfo(piece.ParentTableCellViewInfo());
+    FParentTableViewInfoManager->SetCurrentTableCellViewInfo(piece.ParentTableCellViewInfo());
   SetCurrentParentColumn(piece);
 }
 
@@ -249,18 +252,24 @@ bool TdxTableViewInfoManager::IsFirstTableRowViewInfoInColumn() const {
   return !FParentTableViewInfoManager || FParentTableViewInfoManager->IsFirstTableRowViewInfoInColumn();
 }
 
+int32_t TdxTableViewInfoManager::GetCurrentCellSplitAnchorIndex() const {
+  // None of the cell's text stays: the table row splits above the cell's first row, so a
+  // vertical merge moves on whole instead of leaving its upper rows without it.
+  if (FCurrentTableCellViewInfo->HasContent()) return FCurrentTableCellViewInfo->TopAnchorIndex() + 1;
+  return GetCurrentCellBottomAnchorIndex();
+}
+
 TdxTableCellVerticalAnchor* TdxTableViewInfoManager::GetBottomCellAnchor() const {
   return GetCurrentTableViewInfo()->Anchors().GetItem(GetCurrentCellBottomAnchorIndex());
 }
 
 // ---- the next column ----
 
-TdxTableCellViewInfo* TdxTableViewInfoManager::FindCellViewInfoByLeft(const TdxTableRowViewInfoBase& ARow,
-                                                                     int32_t ALeft) {
-  const TdxTableCellViewInfoCollection& cells = ARow.Cells();
-  for (int32_t i = 0; i < cells.Count(); ++i)
-    if (cells.GetItem(i)->Left() == ALeft) return cells.GetItem(i);
-  return cells.Count() > 0 ? cells.First() : nullptr;
+TdxTableCellViewInfo* TdxTableViewInfoManager::FindSuitableTableCellViewInfo(const TdxTableCellViewInfoCollection& ACells,
+                                                                           const TdxTableCell& ACell) {
+  for (int32_t i = ACells.Count() - 1; i >= 0; --i)
+    if (&ACells.GetItem(i)->Cell() == &ACell) return ACells.GetItem(i);
+  return nullptr;
 }
 
 void TdxTableViewInfoManager::AfterMoveRowToNextColumn() {
@@ -278,22 +287,26 @@ void TdxTableViewInfoManager::AfterMoveRowToNextColumn() {
 
 void TdxTableViewInfoManager::ReuseNextTableViewInfo(TdxTableViewInfo& ANext, int32_t ACurrentCellBottom) {
   TdxTableViewInfo& previous = *GetCurrentTableViewInfo();
+  TdxTableCellViewInfo* found = FindSuitableTableCellViewInfo(ANext.Cells(), FCurrentTableCellViewInfo->Cell());
+  if (!found) {
+    const int32_t split = GetCurrentCellSplitAnchorIndex();
+    if (previous.TopRowIndex() + split - 1 < ANext.TopRowIndex())
+      MoveRowsInFrontOfNextPiece(previous, ANext, split, ACurrentCellBottom);
+    found = &ContinueCurrentCellIn(previous, ANext, split);
+  }
   FCurrentTableViewInfoIndex = FTableViewInfos.IndexOf(&ANext);
-  TdxTableCellViewInfo* found = nullptr;
-  for (int32_t i = ANext.Cells().Count() - 1; i >= 0 && !found; --i)
-    if (&ANext.Cells().GetItem(i)->Cell() == &FCurrentTableCellViewInfo->Cell()) found = ANext.Cells().GetItem(i);
-  if (!found) found = &SplitCellIntoNextPiece(previous, ANext);
   InternalSetCurrentTableCellViewInfo(found);
   if (TdxTableCellVerticalAnchor* last = previous.Anchors().Last())
     last->SetVerticalPosition(std::max(last->VerticalPosition(), ACurrentCellBottom));
 }
 
-// The next piece was opened by another cell; it must start with the current cell's row.
-TdxTableCellViewInfo& TdxTableViewInfoManager::SplitCellIntoNextPiece(TdxTableViewInfo& ACurrent,
-                                                                      TdxTableViewInfo& ANext) {
+// The current cell's part in the next piece, which starts with the row split at ASplit:
+// the one the split made, else a new one.
+TdxTableCellViewInfo& TdxTableViewInfoManager::ContinueCurrentCellIn(TdxTableViewInfo& ACurrent, TdxTableViewInfo& ANext,
+                                                                     int32_t ASplit) {
   TdxTableCellViewInfo& cell = *FCurrentTableCellViewInfo;
-  const int32_t split = cell.BottomAnchorIndex();
-  if (ANext.TopRowIndex() != ACurrent.TopRowIndex() + split - 1) TzaDiveDizuExceptions::ThrowInternalException();
+  if (ANext.TopRowIndex() != ACurrent.TopRowIndex() + ASplit - 1) TzaDiveDizuExceptions::ThrowInternalException();
+  if (TdxTableCellViewInfo* found = FindSuitableTableCellViewInfo(ANext.Cells(), cell.Cell())) return *found;
   auto* next = new TdxTableCellViewInfo(ANext, cell.Cell(), cell.Left(), cell.Width(), cell.TextWidth(),
                                         cell.TextLeft(), cell.TextOffset(), 0, 1, cell.StartRowIndex(), cell.RowSpan());
   AddTableCellViewInfo(ANext, *next, 1, 0);
@@ -301,11 +314,48 @@ TdxTableCellViewInfo& TdxTableViewInfoManager::SplitCellIntoNextPiece(TdxTableVi
   return *next;
 }
 
+// ANext was opened lower down by a taller vertical merge of this table row; the current
+// cell's row splits at ASplit above it, so the rows from there to ANext's first row
+// (which both pieces share) move in front of ANext's own.
+void TdxTableViewInfoManager::MoveRowsInFrontOfNextPiece(TdxTableViewInfo& ACurrent, TdxTableViewInfo& ANext,
+                                                         int32_t ASplit, int32_t ACurrentCellBottom) {
+  if (ACurrent.GetBottomRowIndex() != ANext.TopRowIndex()) TzaDiveDizuExceptions::ThrowInternalException();
+  for (int32_t i = 0; i < ACurrent.Cells().Count(); ++i)
+    if (ACurrent.Cells().GetItem(i)->TopAnchorIndex() >= ASplit) TzaDiveDizuExceptions::ThrowInternalException();
+  StartNextPieceAtRow(ANext, ACurrent.TopRowIndex() + ASplit - 1);
+
+  const TdxTableCellVerticalAnchor* last = ACurrent.Anchors().Last();
+  const int32_t splitY = std::max(ACurrentCellBottom, last ? last->VerticalPosition() : 0);
+  ACurrent.Rows().RemoveRows(ASplit, ACurrent.Rows().Count() - ASplit);
+  ACurrent.Anchors().RemoveAnchors(ASplit + 1, ACurrent.Anchors().Count() - ASplit - 1);
+  ACurrent.Anchors().SetItem(ASplit, std::make_unique<TdxTableCellVerticalAnchor>(
+                                         splitY, CopySegments(ACurrent.Anchors().GetItem(ASplit - 1)), 0));
+  SplitCellsByAnchor(ACurrent, ANext, ASplit);
+}
+
+// APiece gets row view infos from ARowIndex up to its first row; the cells on its first
+// row run on from the previous piece over them, the others move down.
+void TdxTableViewInfoManager::StartNextPieceAtRow(TdxTableViewInfo& APiece, int32_t ARowIndex) {
+  const int32_t delta = APiece.TopRowIndex() - ARowIndex;
+  APiece.SetTopRowIndex(ARowIndex);
+  for (int32_t i = 0; i < delta; ++i) APiece.Rows().Insert(i, CreateTableRowViewInfo(APiece, ARowIndex + i));
+  for (int32_t i = 0; i < APiece.Cells().Count(); ++i) {
+    TdxTableCellViewInfo& cell = *APiece.Cells().GetItem(i);
+    const bool runsOn = cell.TopAnchorIndex() == 0 && cell.BottomAnchorIndex() > 0;
+    if (!runsOn) cell.SetTopAnchorIndex(cell.TopAnchorIndex() + delta);
+    cell.ShiftBottom(delta);
+    for (int32_t row = 0; runsOn && row < delta; ++row) {
+      TdxTableCellViewInfoCollection& cells = APiece.Rows().GetItem(row)->Cells();
+      cells.Insert(CellInsertIndex(cells, cell.Left()), &cell);
+    }
+  }
+  // The lines between the new rows are placed once their cells are laid out here.
+  APiece.Anchors().ShiftForward(1, delta);
+}
+
 void TdxTableViewInfoManager::OpenNextTableViewInfo(int32_t ACurrentCellBottom) {
   TdxTableViewInfo& current = *GetCurrentTableViewInfo();
-  const int32_t split = GetCurrentCellBottomAnchorIndex();
-  const int32_t place =
-      CellInsertIndex(current.Rows().GetItem(split - 1)->Cells(), FCurrentTableCellViewInfo->Left());
+  const int32_t split = GetCurrentCellSplitAnchorIndex();
   auto* next = new TdxTableViewInfo(*FTable, FColumnController->GetCurrentTopLevelColumn(),
                                     FColumnController->GetParentColumn(), CopyPositions(current.VerticalBorderPositions()),
                                     current.TopRowIndex() + split - 1, GetParentTableCellViewInfo(), true);
@@ -323,9 +373,9 @@ void TdxTableViewInfoManager::OpenNextTableViewInfo(int32_t ACurrentCellBottom) 
   next->Anchors().SetItem(0, std::make_unique<TdxTableCellVerticalAnchor>(
                                  next->Column()->Bounds().Top, CopySegments(above), above ? above->BottomTextIndent() : 0));
   SplitCellsByAnchor(current, *next, split);
+  TdxTableCellViewInfo& continued = ContinueCurrentCellIn(current, *next, split);
   FCurrentTableViewInfoIndex = FTableViewInfos.Count() - 1;
-  const TdxTableCellViewInfoCollection& firstRowCells = next->Rows().First()->Cells();
-  InternalSetCurrentTableCellViewInfo(firstRowCells.GetItem(std::min(place, firstRowCells.Count() - 1)));
+  InternalSetCurrentTableCellViewInfo(&continued);
 }
 
 void TdxTableViewInfoManager::MoveRowAndAnchor(TdxTableViewInfo& ASource, TdxTableViewInfo& ATarget,
@@ -342,16 +392,19 @@ void TdxTableViewInfoManager::MoveRowAndAnchor(TdxTableViewInfo& ASource, TdxTab
     ASource.Anchors().RemoveAnchors(AAnchorIndex + 1, ASource.Anchors().Count() - AAnchorIndex - 1);
 }
 
+// Every cell of the row above the split line gets a part in ATarget unless it has one.
 void TdxTableViewInfoManager::SplitCellsByAnchor(TdxTableViewInfo& ASource, TdxTableViewInfo& ATarget,
                                                  int32_t AAnchorIndex) {
   const TdxTableCellViewInfoCollection& cells = ASource.Rows().GetItem(AAnchorIndex - 1)->Cells();
   for (int32_t i = 0; i < cells.Count(); ++i) {
     TdxTableCellViewInfo& cell = *cells.GetItem(i);
-    auto* split = new TdxTableCellViewInfo(ATarget, cell.Cell(), cell.Left(), cell.Width(), cell.TextWidth(),
-                                           cell.TextLeft(), cell.TextOffset(), 0,
-                                           std::max(1, cell.BottomAnchorIndex() - AAnchorIndex + 1),
-                                           cell.StartRowIndex(), cell.RowSpan());
-    AddTableCellViewInfo(ATarget, *split, split->BottomAnchorIndex(), 0);
+    if (!FindSuitableTableCellViewInfo(ATarget.Cells(), cell.Cell())) {
+      auto* split = new TdxTableCellViewInfo(ATarget, cell.Cell(), cell.Left(), cell.Width(), cell.TextWidth(),
+                                             cell.TextLeft(), cell.TextOffset(), 0,
+                                             std::max(1, cell.BottomAnchorIndex() - AAnchorIndex + 1),
+                                             cell.StartRowIndex(), cell.RowSpan());
+      AddTableCellViewInfo(ATarget, *split, split->BottomAnchorIndex(), 0);
+    }
     cell.SetBottomAnchorIndexToLastAnchor();
   }
 }

@@ -61,6 +61,8 @@ public:
   int32_t GetCurrentCellTop() const;
   int32_t GetCurrentCellTopAnchorIndex() const { return FCurrentTableCellViewInfo->TopAnchorIndex(); }
   int32_t GetCurrentCellBottomAnchorIndex() const { return FCurrentTableCellViewInfo->BottomAnchorIndex(); }
+  // The line at which the current cell's table row splits when its text moves on.
+  int32_t GetCurrentCellSplitAnchorIndex() const;
   int32_t GetCurrentCellBottom() const;
   void SetCurrentCellBottom(int32_t AValue);
   void SetCurrentCellHasContent();
@@ -92,11 +94,16 @@ private:
   void InternalSetCurrentTableCellViewInfo(TdxTableCellViewInfo* ACellViewInfo);
   void OpenNextTableViewInfo(int32_t ACurrentCellBottom);
   void ReuseNextTableViewInfo(TdxTableViewInfo& ANext, int32_t ACurrentCellBottom);
-  TdxTableCellViewInfo& SplitCellIntoNextPiece(TdxTableViewInfo& ACurrent, TdxTableViewInfo& ANext);
+  TdxTableCellViewInfo& ContinueCurrentCellIn(TdxTableViewInfo& ACurrent, TdxTableViewInfo& ANext, int32_t ASplit);
+  void MoveRowsInFrontOfNextPiece(TdxTableViewInfo& ACurrent, TdxTableViewInfo& ANext, int32_t ASplit,
+                                  int32_t ACurrentCellBottom);
+  void StartNextPieceAtRow(TdxTableViewInfo& APiece, int32_t ARowIndex);
   void MoveRowAndAnchor(TdxTableViewInfo& ASource, TdxTableViewInfo& ATarget, int32_t AAnchorIndex);
   void SplitCellsByAnchor(TdxTableViewInfo& ASource, TdxTableViewInfo& ATarget, int32_t AAnchorIndex);
   void RemoveTableViewInfo(int32_t AIndex);
-  static TdxTableCellViewInfo* FindCellViewInfoByLeft(const TdxTableRowViewInfoBase& ARow, int32_t ALeft);
+  // The last part of ACell among ACells, or none.
+  static TdxTableCellViewInfo* FindSuitableTableCellViewInfo(const TdxTableCellViewInfoCollection& ACells,
+                                                             const TdxTableCell& ACell);
   static int32_t LastAnchorIndex(const TdxTableViewInfo& APiece) { return APiece.Anchors().Count() - 1; }
 
   TdxRowsController* FRowsController;

@@ -299,16 +299,18 @@ TdxCanFitCurrentRowToColumnResult TdxTablesControllerTableState::CanFitRowToColu
   }
   const int32_t columnBottom = AColumn.Bounds().Bottom;
   int32_t breakBottom = 0;
+  // A break recorded in an earlier pass may lie below the column: rows still end inside it.
+  const auto limit = [&] { return std::min(breakBottom, columnBottom); };
   if (FCurrentCellRowCount > 0) {
     const bool hasBreak =
         breaks.GetTableBreak(Table(), manager.GetCurrentTableViewInfoIndex(), breakBottom) == TdxTableBreakType::NextPage;
-    return (hasBreak ? breakBottom : columnBottom) < ALastTextRowBottom ? TFit::PlainRowNotFitted : TFit::RowFitted;
+    return (hasBreak ? limit() : columnBottom) < ALastTextRowBottom ? TFit::PlainRowNotFitted : TFit::RowFitted;
   }
   TdxTableBreakType breakType = TdxTableBreakType::NoBreak;
-  if (!manager.IsFirstTableRowViewInfoInColumn() && GetBreakWalkAnswer(breakType, breakBottom) >= 0) return TFit::RowFitted;
+  if (!manager.IsFirstTableRowViewInfoInColumn()) FindTableBreak(breakType, breakBottom);
   if (breakType != TdxTableBreakType::NextPage)
     return columnBottom < ALastTextRowBottom ? TFit::FirstCellRowNotFitted : TFit::RowFitted;
-  if (breakBottom < ALastTextRowBottom) {
+  if (limit() < ALastTextRowBottom) {
     manager.SetCurrentCellHasContent();
     return TFit::PlainRowNotFitted;
   }
@@ -316,8 +318,9 @@ TdxCanFitCurrentRowToColumnResult TdxTablesControllerTableState::CanFitRowToColu
 }
 
 // Walks from the current cell out through the enclosing cells for a break recorded for
-// this table's piece; answers 0 when a vertical merge lets the row stay at once.
-int32_t TdxTablesControllerTableState::GetBreakWalkAnswer(TdxTableBreakType& ABreakType, int32_t& ABreakBottom) const {
+// this table's piece. A vertical merge minds only a break at its own top: one lower down
+// belongs to a row inside it, and the merge's first row fits as any row does.
+void TdxTablesControllerTableState::FindTableBreak(TdxTableBreakType& ABreakType, int32_t& ABreakBottom) const {
   TdxTablesController& controller = TablesController();
   const int32_t pieceIndex = FTableViewInfoManager->GetCurrentTableViewInfoIndex();
   for (int32_t level = controller.TableStateCount(); level >= 1; --level) {
@@ -326,14 +329,15 @@ int32_t TdxTablesControllerTableState::GetBreakWalkAnswer(TdxTableBreakType& ABr
     if (!cell) break;
     ABreakType = controller.TableBreaks().GetTableBreak(*cell->GetTable(), pieceIndex, ABreakBottom);
     if (state.GridLayout().GetGridBounds(*cell).RowSpan > 1 &&
-        (ABreakType != TdxTableBreakType::NextPage || FTableViewInfoManager->GetCurrentCellTop() != ABreakBottom))
-      return 0;
+        (ABreakType != TdxTableBreakType::NextPage || FTableViewInfoManager->GetCurrentCellTop() != ABreakBottom)) {
+      ABreakType = TdxTableBreakType::NoBreak;
+      return;
+    }
     const TdxTableViewInfoManager& manager = state.TableViewInfoManager();
     if (ABreakType == TdxTableBreakType::NextPage || manager.GetCurrentCellTopAnchorIndex() > 0 ||
         !manager.IsCurrentCellViewInfoFirst() || !manager.IsFirstContentInParentCell())
-      break;
+      return;
   }
-  return -1;
 }
 
 // ---- rollback ----

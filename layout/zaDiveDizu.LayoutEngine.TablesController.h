@@ -95,7 +95,7 @@ private:
   void MoveCurrentRowTo(int32_t ATop) const;
   TdxRowsController& RowsController() const;
   TdxTableCell* GetAncestorAtThisLevel(TdxTableCell& ACell) const;
-  int32_t GetBreakWalkAnswer(TdxTableBreakType& ABreakType, int32_t& ABreakBottom) const;
+  void FindTableBreak(TdxTableBreakType& ABreakType, int32_t& ABreakBottom) const;
 
   std::unique_ptr<TdxTableViewInfoManager> FTableViewInfoManager;
   std::unique_ptr<TdxTableGridLayout> FGridLayout;

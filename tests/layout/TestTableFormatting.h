@@ -70,6 +70,46 @@ protected:
       if (Pages().GetItem(p)->Areas().First()->Columns().First() == APiece.TopLevelColumn()) return p;
     return -1;
   }
+  // What is wrong with the tables' pieces, "" when nothing: every table has pieces, a
+  // top-level table's pieces are chained in column order, each piece's anchors exist and
+  // go down, and each cell's text rows lie inside the cell and start inside the column.
+  std::string CheckPieces(const std::vector<TdxTable*>& ATables) {
+    std::string failures;
+    const auto fail = [&](const std::string& AText) { failures += AText + "; "; };
+    for (const TdxTable* table : ATables) {
+      const std::vector<TdxTableViewInfo*> pieces = Pieces(*table);
+      if (pieces.empty()) fail("a table without pieces");
+      int32_t lastPage = 0;
+      for (size_t i = 0; i < pieces.size(); ++i) {
+        const TdxTableViewInfo& piece = *pieces[i];
+        const std::string name = "nesting " + std::to_string(table->NestedLevel()) + " piece " + std::to_string(i);
+        if (i > 0 && piece.PrevTableViewInfo() != pieces[i - 1] && table->NestedLevel() == 0)
+          fail(name + " not chained to the previous piece");
+        if (PageOf(piece) < lastPage) fail(name + " before the previous piece's page");
+        lastPage = PageOf(piece);
+        for (int32_t a = 0; a < piece.Anchors().Count(); ++a) {
+          const TdxTableCellVerticalAnchor* anchor = piece.Anchors().GetItem(a);
+          if (!anchor) fail(name + " misses anchor " + std::to_string(a));
+          else if (a > 0 && piece.Anchors().GetItem(a - 1) &&
+                   anchor->VerticalPosition() < piece.Anchors().GetItem(a - 1)->VerticalPosition())
+            fail(name + " anchor " + std::to_string(a) + " above the one before");
+        }
+        TdxColumn& column = *piece.TopLevelColumn();
+        for (int32_t c = 0; c < piece.Cells().Count(); ++c) {
+          const TdxTableCellViewInfo& cell = *piece.Cells().GetItem(c);
+          for (const TdxRow* row : cell.GetRows(column)) {
+            if (row->GetCellViewInfo() != &cell) continue;
+            if (row->Bounds().Left < cell.Left() || row->Bounds().Right > cell.Left() + cell.Width())
+              fail(name + " cell " + std::to_string(c) + ": a row outside the cell");
+            // Spacing after a paragraph may reach below the column, as outside tables.
+            if (row->Bounds().Top < column.Bounds().Top || row->Bounds().Top >= column.Bounds().Bottom)
+              fail(name + " cell " + std::to_string(c) + ": a row outside the column");
+          }
+        }
+      }
+    }
+    return failures;
+  }
   // The pieces of ATable in every column of every page, in layout order.
   std::vector<TdxTableViewInfo*> Pieces(const TdxTable& ATable) {
     std::vector<TdxTableViewInfo*> result;

@@ -158,8 +158,23 @@ TEST_F(TablesControllerTest, ATableNestedInACellRunsAcrossAPageBreak) {
   ASSERT_EQ(innerPieces.size(), 2u);
   EXPECT_EQ(innerPieces[0]->GetRowCount(), 18);
   EXPECT_EQ(innerPieces[1]->TopRowIndex(), 18);
+  EXPECT_EQ(innerPieces[0]->NextTableViewInfo(), innerPieces[1]);
   EXPECT_EQ(PageOfParagraph(Cell(*inner, 29, 0).StartParagraphIndex()), 1);
-  EXPECT_EQ(Pieces(outer).size(), 2u);
+  const std::vector<TdxTableViewInfo*> outerPieces = Pieces(outer);
+  ASSERT_EQ(outerPieces.size(), 2u);
+  // Each inner piece lies in the outer cell's part on its own page, and both outer parts
+  // span their whole piece.
+  for (size_t i = 0; i < 2; ++i) {
+    TdxTableCellViewInfo* parent = innerPieces[i]->ParentTableCellViewInfo();
+    ASSERT_NE(parent, nullptr) << i;
+    EXPECT_EQ(&parent->TableViewInfo(), outerPieces[i]) << i;
+    EXPECT_EQ(parent->InnerTables().IndexOf(innerPieces[i]), 0) << i;
+    EXPECT_EQ(PageOf(*innerPieces[i]), static_cast<int32_t>(i));
+    EXPECT_EQ(parent->TopAnchorIndex(), 0) << i;
+    EXPECT_EQ(parent->BottomAnchorIndex(), 1) << i;
+  }
+  // The outer row ends below the inner table's last row on the second page.
+  EXPECT_GE(outerPieces[1]->Anchors().Last()->VerticalPosition(), innerPieces[1]->GetTableBottom());
 }
 
 TEST_F(TablesControllerTest, ATablesSecondColumnControllerIsRefused) {
@@ -214,5 +229,323 @@ TEST_F(TablesControllerTest, AnEditInsideATableLaysOutAgainFromTheTablesFirstPie
   EXPECT_EQ(PageOf(*after[0]), firstPage);
   EXPECT_EQ(after[1]->TopRowIndex(), before[1]->TopRowIndex());
 }
+
+}  // namespace
+
+namespace {
+
+// Vertical merges in the first column across a page break. The first ExactRows rows are
+// Exact 720 twips (150 units: 18 fill the 9-inch column), the rest Auto; every line is
+// Exactly 12 pt (50 units). The cells a merge continues in hold no text of their own.
+struct TMergeSplitCase {
+  const char* Name;
+  int32_t Rows;
+  int32_t Cells;
+  int32_t ExactRows;
+  int32_t MergeFirst;
+  int32_t MergeLast;
+  int32_t MergedParagraphs;  // in the merge's first cell
+  int32_t BesideParagraphs;  // in the cell beside it, when there is one
+  int32_t SecondPieceTopRow;
+  bool MergeInFirstPiece;
+};
+
+class TablesControllerMergeTest : public TTableFormattingTest, public ::testing::WithParamInterface<TMergeSplitCase> {};
+
+TEST_P(TablesControllerMergeTest, TheMergedCellHasAPartInEachPieceItReachesTheLastOneUpToTheMergesEnd) {
+  const TMergeSplitCase& c = GetParam();
+  TdxTable& table = InsertTable(0, c.Rows, c.Cells);
+  Update([&] {
+    for (int32_t r = 0; r < c.ExactRows; ++r) SetRowHeight(*table.Rows().GetItem(r), TdxHeightUnitType::Exact, 720);
+    for (int32_t r = c.MergeFirst; r <= c.MergeLast; ++r)
+      Cell(table, r, 0).SetVerticalMerging(r == c.MergeFirst ? TdxMergingState::Restart : TdxMergingState::Continue);
+  });
+  if (c.Cells > 1) FillCell(Cell(table, c.MergeFirst, 1), c.BesideParagraphs);
+  FillCell(Cell(table, c.MergeFirst, 0), c.MergedParagraphs);
+  SetExactly12pt();
+  FormatAll();
+
+  const std::vector<TdxTableViewInfo*> pieces = Pieces(table);
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(PageOf(*pieces[1]), 1);
+  EXPECT_EQ(pieces[0]->NextTableViewInfo(), pieces[1]);
+  EXPECT_EQ(pieces[1]->TopRowIndex(), c.SecondPieceTopRow);
+  const TdxTableCell& merged = Cell(table, c.MergeFirst, 0);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const TdxTableCellViewInfoCollection& cells = pieces[i]->Cells();
+    int32_t parts = 0;
+    for (int32_t k = 0; k < cells.Count(); ++k) {
+      const TdxTableCellViewInfo& cell = *cells.GetItem(k);
+      if (&cell.Cell() != &merged) continue;
+      ++parts;
+      if (i == 0) continue;
+      EXPECT_EQ(cell.TopAnchorIndex(), 0);
+      EXPECT_EQ(cell.BottomAnchorIndex(), c.MergeLast + 1 - c.SecondPieceTopRow);
+    }
+    EXPECT_EQ(parts, i == 0 && !c.MergeInFirstPiece ? 0 : 1) << "piece " << i;
+  }
+}
+
+const TMergeSplitCase MergeSplitCases[] = {
+    // The merge's first row does not fit below 18 rows: the whole merge moves on.
+    {"FirstRowDoesNotFit", 21, 2, 21, 18, 20, 1, 1, 18, false},
+    // A row inside the merge does not fit: the merge splits there and runs on.
+    {"InnerRowDoesNotFit", 20, 2, 20, 16, 19, 1, 1, 18, true},
+    // The merged text runs over below 16 Exact rows: the merge's last row splits.
+    {"MergedTextRunsOver", 19, 1, 16, 16, 18, 20, 0, 18, true},
+    // The same, and then the cell beside the merge runs over too: its row moves in front
+    // of the piece the merge opened.
+    {"CellBesideARunningOverMergeRunsOver", 19, 2, 16, 16, 18, 20, 20, 16, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TablesControllerMergeTest, ::testing::ValuesIn(MergeSplitCases),
+                         [](const auto& AInfo) { return std::string(AInfo.param.Name); });
+
+// The line below a merge lies below the merged text, though the cells beside it hold less.
+TEST_F(TablesControllerTest, AMergesLastLineLiesBelowTheMergedText) {
+  TdxTable& table = InsertTable(0, 2, 2);
+  Update([&] {
+    Cell(table, 0, 0).SetVerticalMerging(TdxMergingState::Restart);
+    Cell(table, 1, 0).SetVerticalMerging(TdxMergingState::Continue);
+  });
+  FillCell(Cell(table, 0, 0), 10);
+  SetExactly12pt();
+  FormatAll();
+  const TdxTableViewInfo& piece = *Pieces(table).at(0);
+  ASSERT_EQ(piece.Anchors().Count(), 3);
+  const TdxTableCellVerticalAnchor& top = *piece.Anchors().GetItem(0);
+  // Ten lines of the merged cell; the cells beside it hold one each.
+  EXPECT_EQ(piece.Anchors().GetItem(1)->VerticalPosition() - top.VerticalPosition(), 50);
+  EXPECT_EQ(piece.Anchors().GetItem(2)->VerticalPosition() - top.VerticalPosition(), 500);
+}
+
+}  // namespace
+
+namespace {
+
+// A row whose first cell ran over onto the next page, and whose second cell's first line
+// does not fit: the row rolls back, the piece on the next page goes with its page column,
+// and the row moves on whole into a piece in that same column.
+TEST_F(TablesControllerTest, ARollbackDropsTheNextPieceAndGivesItsColumnBack) {
+  TdxTable& table = InsertTable(0, 18, 2);
+  Update([&] {
+    for (int32_t r = 0; r < 17; ++r) SetRowHeight(*table.Rows().GetItem(r), TdxHeightUnitType::Exact, 720);
+  });
+  FillCell(Cell(table, 17, 0), 10);
+  SetExactly12pt();
+  // 150 units are left below 17 Exact rows: three lines of the first cell, but not the
+  // second cell's 72-point line.
+  Update([&] { Paragraph(Cell(table, 17, 1).StartParagraphIndex()).SetLineSpacing(1440); });
+  FormatAll();
+  EXPECT_EQ(Pages().GetCount(), 2);
+  const std::vector<TdxTableViewInfo*> pieces = Pieces(table);
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[0]->GetRowCount(), 17);
+  EXPECT_EQ(pieces[0]->NextTableViewInfo(), pieces[1]);
+  EXPECT_EQ(pieces[1]->TopRowIndex(), 17);
+  EXPECT_EQ(PageOf(*pieces[1]), 1);
+  EXPECT_EQ(PageOfParagraph(Cell(table, 17, 0).StartParagraphIndex()), 1);
+  EXPECT_EQ(PageOfParagraph(Cell(table, 17, 1).StartParagraphIndex()), 1);
+  EXPECT_EQ(pieces[1]->Rows().First()->Cells().Count(), 2);
+}
+
+// Spacing 19 twips and 20-twip side borders: twice the spacing plus half the border is
+// 48 twips, 10 units, at the table's outer edges and 5 units at the inner ones.
+TEST_F(TablesControllerTest, WithCellSpacingOuterCellEdgesMoveInBySpacingAndHalfTheBorderInnerOnesByHalfThat) {
+  TdxTable& table = InsertTable(0, 1, 3);
+  Update([&] {
+    auto& spacing = table.Rows().First()->Properties().CellSpacing();
+    spacing.SetType(TdxWidthUnitType::ModelUnits);
+    spacing.SetValue(19);
+    for (int32_t c = 0; c < 3; ++c)
+      for (TdxBorderBase* border : {&Cell(table, 0, c).Properties().Borders().GetLeftBorder(),
+                                    &Cell(table, 0, c).Properties().Borders().GetRightBorder()}) {
+        border->SetStyle(TdxBorderLineStyle::Single);
+        border->SetWidth(20);
+      }
+  });
+  FormatAll();
+  const TdxTableViewInfo& piece = *Pieces(table).at(0);
+  const TdxTableCellViewInfoCollection& cells = piece.Rows().First()->Cells();
+  ASSERT_EQ(cells.Count(), 3);
+  struct TCase {
+    int32_t Inset, Width;
+  };
+  const TCase cases[] = {{10, 300 - 10 - 5}, {5, 300 - 5 - 5}, {5, 300 - 5 - 10}};
+  for (int32_t c = 0; c < 3; ++c) {
+    EXPECT_EQ(cells.GetItem(c)->Left() - piece.GetColumnLeft(c), cases[c].Inset) << c;
+    EXPECT_EQ(cells.GetItem(c)->Width(), cases[c].Width) << c;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// 16 rows of 150 units and one of 275 leave 25 units, less than a line, above the column
+// bottom. Lines are Exactly 12 pt (50 units).
+class TablesControllerNearTheBottomTest : public TTableFormattingTest {
+protected:
+  TdxTable& InsertTableEndingNearTheBottom(int32_t ACells) {
+    TdxTable& table = InsertTable(0, 18, ACells);
+    Update([&] {
+      for (int32_t r = 0; r < 16; ++r) SetRowHeight(*table.Rows().GetItem(r), TdxHeightUnitType::Exact, 720);
+      SetRowHeight(*table.Rows().GetItem(16), TdxHeightUnitType::Exact, 1320);
+    });
+    return table;
+  }
+};
+
+// The nested table's first line does not fit, so the outer row moves on whole. The
+// nested table's second cell starts in the piece its row started in; the outer table
+// follows it there, so that moving on sends both to the pieces opened on the next page.
+TEST_F(TablesControllerNearTheBottomTest, ANestedRowMovingOnTakesTheOuterTableAlongToItsNextPiece) {
+  TdxTable& outer = InsertTableEndingNearTheBottom(2);
+  TdxTable* inner = nullptr;
+  Update([&] {
+    inner = Story().InsertTable(Paragraph(Cell(outer, 17, 0).StartParagraphIndex()).GetLogPosition(), 1, 2,
+                                TdxTableAutoFitBehaviorType::FixedColumnWidth, 600);
+    ClearBordersAndMargins(*inner);
+  });
+  SetExactly12pt();
+  FormatAll();
+  EXPECT_EQ(CheckPieces({&outer, inner}), "");
+  const std::vector<TdxTableViewInfo*> pieces = Pieces(outer);
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[1]->TopRowIndex(), 17);
+  EXPECT_EQ(pieces[1]->Anchors().First()->VerticalPosition(), pieces[1]->Column()->Bounds().Top);
+  const std::vector<TdxTableViewInfo*> innerPieces = Pieces(*inner);
+  ASSERT_EQ(innerPieces.size(), 1u);
+  EXPECT_EQ(PageOf(*innerPieces[0]), 1);
+  EXPECT_EQ(PageOfParagraph(Cell(*inner, 0, 1).StartParagraphIndex()), 1);
+  EXPECT_EQ(PageOfParagraph(Cell(outer, 17, 1).StartParagraphIndex()), 1);
+}
+
+// Row 16 is Exact and ends 50 units below the column; the row under it cannot start there
+// and rolls back, with a break at that line. A merge beside the Exact row still runs over
+// at the column's bottom, not at that line; a merge under it moves on whole.
+struct TBelowTheColumnCase {
+  const char* Name;
+  int32_t Cells;
+  int32_t MergeFirst;
+  int32_t MergedParagraphs;
+  int32_t MovedParagraph;  // of the merged cell, the first on the next page
+};
+
+class TablesControllerBelowTheColumnTest : public TTableFormattingTest,
+                                           public ::testing::WithParamInterface<TBelowTheColumnCase> {};
+
+TEST_P(TablesControllerBelowTheColumnTest, NoTextRowStartsBelowTheColumn) {
+  const TBelowTheColumnCase& c = GetParam();
+  TdxTable& table = InsertTable(0, 19, c.Cells);
+  Update([&] {
+    for (int32_t r = 0; r < 16; ++r) SetRowHeight(*table.Rows().GetItem(r), TdxHeightUnitType::Exact, 720);
+    SetRowHeight(*table.Rows().GetItem(16), TdxHeightUnitType::Exact, 1680);
+    Cell(table, c.MergeFirst, 0).SetVerticalMerging(TdxMergingState::Restart);
+    Cell(table, c.MergeFirst + 1, 0).SetVerticalMerging(TdxMergingState::Continue);
+  });
+  FillCell(Cell(table, c.MergeFirst, 0), c.MergedParagraphs);
+  SetExactly12pt();
+  FormatAll();
+  EXPECT_EQ(CheckPieces({&table}), "");
+  const std::vector<TdxTableViewInfo*> pieces = Pieces(table);
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[1]->TopRowIndex(), 17);
+  const int32_t first = Cell(table, c.MergeFirst, 0).StartParagraphIndex();
+  if (c.MovedParagraph > 0) {
+    EXPECT_EQ(PageOfParagraph(first + c.MovedParagraph - 1), 0);
+  }
+  EXPECT_EQ(PageOfParagraph(first + c.MovedParagraph), 1);
+}
+
+const TBelowTheColumnCase BelowTheColumnCases[] = {
+    // Six of the eight lines fit between the Exact row's top and the column bottom.
+    {"MergeBesideTheRow", 2, 16, 8, 6},
+    // Alone in its row, the merge's first line would stay below the column.
+    {"MergeUnderTheRow", 1, 17, 1, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TablesControllerBelowTheColumnTest, ::testing::ValuesIn(BelowTheColumnCases),
+                         [](const auto& AInfo) { return std::string(AInfo.param.Name); });
+
+}  // namespace
+
+namespace {
+
+// The plain formatting with the simple view's answer from the tables controller.
+class TSimpleViewTablesController final : public TdxTablesController {
+public:
+  using TdxTablesController::TdxTablesController;
+  bool GetSimpleView() const override { return true; }
+};
+
+class TSimpleViewRowsController final : public TdxRowsController {
+public:
+  using TdxRowsController::TdxRowsController;
+
+protected:
+  std::unique_ptr<TdxTablesController> CreateTablesController() override {
+    return std::make_unique<TSimpleViewTablesController>(ColumnController().GetPageAreaController().GetPageController(),
+                                                         *this);
+  }
+};
+
+class TSimpleViewFormattingController final : public TdxDocumentFormattingController {
+public:
+  TSimpleViewFormattingController(TdxDocumentLayout& ALayout, TdxPieceTable& APieceTable)
+      : TdxDocumentFormattingController(ALayout, APieceTable) {
+    Initialize();
+  }
+
+protected:
+  std::unique_ptr<TdxPageController> CreatePageController() override {
+    return std::make_unique<TdxPageController>(DocumentLayout());
+  }
+  TdxReference<TdxColumnController> CreateColumnController() override {
+    return TdxReference<TdxColumnController>(new TdxColumnController(PageAreaController()));
+  }
+  std::unique_ptr<TdxRowsController> CreateRowController() override {
+    return std::make_unique<TSimpleViewRowsController>(PieceTable(), ColumnController());
+  }
+};
+
+class TablesControllerViewTest : public TTableFormattingTest, public ::testing::WithParamInterface<bool> {
+protected:
+  void FormatAllInView() {
+    if (!GetParam()) {
+      FormatAll();
+      return;
+    }
+    TSimpleViewFormattingController controller(Layout, Story());
+    TdxDocumentFormatter formatter(controller);
+    while (formatter.FormatNextRow().FormattingProcess != TdxFormattingProcess::Finish) {
+    }
+  }
+};
+
+// Three 3-inch cells (2700 units) in a 6.5-inch column (1950 units), the row centred: it
+// moves left by half of 750, except in the simple view.
+TEST_P(TablesControllerViewTest, ACentredRowWiderThanTheColumnMovesLeftExceptInTheSimpleView) {
+  TdxTable* table = nullptr;
+  Update([&] {
+    table = Story().InsertTable(0, 1, 3, TdxTableAutoFitBehaviorType::FixedColumnWidth, 4320);
+    ClearBordersAndMargins(*table);
+    // A fixed layout keeps the columns' widths rather than fitting them into the column.
+    table->Properties().InnerSetTableLayout(TzaDiveDizuTableLayoutType::Fixed);
+    table->Rows().First()->Properties().SetTableRowAlignment(TzaDiveDizuTableRowAlignment::Center);
+  });
+  FormatAllInView();
+  const TdxTableViewInfo& piece = *Pieces(*table).at(0);
+  const TdxTableCellViewInfoCollection& cells = piece.Rows().First()->Cells();
+  ASSERT_EQ(cells.Count(), 3);
+  const int32_t shift = GetParam() ? 0 : -375;
+  for (int32_t c = 0; c < 3; ++c) {
+    EXPECT_EQ(cells.GetItem(c)->Left() - piece.Column()->Bounds().Left, shift + 900 * c) << c;
+    EXPECT_EQ(cells.GetItem(c)->Width(), 900) << c;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, TablesControllerViewTest, ::testing::Bool(),
+                         [](const auto& AInfo) { return std::string(AInfo.param ? "Simple" : "PrintLayout"); });
 
 }  // namespace
