@@ -7,6 +7,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.ProtectionFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <algorithm>
 #include <array>
@@ -49,6 +50,14 @@ void InsertImportedBookmarks(TdxPieceTable& APieceTable, TdxImportPieceTableInfo
 void InsertImportedRangePermissions(TdxPieceTable& APieceTable, TdxImportPieceTableInfoBase& AInfo) {
   for (auto& [data, info] : AInfo.RangePermissions())
     if (info->Validate(APieceTable)) APieceTable.ApplyDocumentPermission(info->Start(), info->End(), info->PermissionInfo());
+}
+
+void FixParagraphFramesInTables(TdxPieceTable& APieceTable) {
+  const TdxTableCollection& tables = APieceTable.GetTables();
+  for (int32_t i = 0; i < tables.GetCount(); ++i) {
+    TdxTable& table = *tables.GetTable(i);
+    if (table.GetStartParagraphIndex() < table.GetEndParagraphIndex()) table.EnsureTableHasSameFrameProperties();
+  }
 }
 
 // TdxImportFieldInfo

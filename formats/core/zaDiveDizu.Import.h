@@ -172,6 +172,9 @@ private:
 // others are dropped. Bookmarks only where the document's capabilities allow them.
 void InsertImportedBookmarks(TdxPieceTable& APieceTable, TdxImportPieceTableInfoBase& AInfo);
 void InsertImportedRangePermissions(TdxPieceTable& APieceTable, TdxImportPieceTableInfoBase& AInfo);
+// Every table over more than one paragraph gives all its paragraphs one frame, so a
+// loaded table is never split between frames.
+void FixParagraphFramesInTables(TdxPieceTable& APieceTable);
 
 // Turns a shading into the one background colour that formats without patterns show.
 class TdxShadingHelper {

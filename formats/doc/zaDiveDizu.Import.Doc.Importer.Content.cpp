@@ -1,3 +1,4 @@
+#include "formats/core/zaDiveDizu.Import.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.ContentBuilder.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.FieldsImporter.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
@@ -92,7 +93,7 @@ void TdxDocContentImporter::Finish(TPieceTableInfo& AInfo) {
   pieceTable.FixTables();
   if (tablesOpen && &pieceTable != FModel.GetPieceTable()) TdxDocModelBuilder::HideLastRun(pieceTable);
   if (FParagraphFramesImported || (FStylesImportHelper && FStylesImportHelper->IsContainsParagraphFrame()))
-    TdxDocModelBuilder::FixParagraphFramesInTables(pieceTable);
+    FixParagraphFramesInTables(pieceTable);
   FImportInfoStack.pop_back();
 }
 

@@ -124,14 +124,6 @@ void TdxDocModelBuilder::HideLastRun(TdxPieceTable& APieceTable) {
   properties.EndUpdate();
 }
 
-void TdxDocModelBuilder::FixParagraphFramesInTables(TdxPieceTable& APieceTable) {
-  const TdxTableCollection& tables = APieceTable.GetTables();
-  for (int32_t i = 0; i < tables.GetCount(); ++i) {
-    TdxTable& table = *tables.GetTable(i);
-    if (table.GetStartParagraphIndex() < table.GetEndParagraphIndex()) table.EnsureTableHasSameFrameProperties();
-  }
-}
-
 void TdxDocModelBuilder::SetDefaultDocumentProperties(TdxDocumentModel& AModel) {
   TdxCharacterProperties& character = *AModel.GetDefaultCharacterProperties();
   character.SetDoubleFontSize(20);

@@ -113,9 +113,6 @@ public:
                                             const TdxParagraphInfo& AParagraphInfo);
   // A story that ended inside a table keeps the paragraph after it out of sight.
   static void HideLastRun(TdxPieceTable& APieceTable);
-  // Every table over more than one paragraph gives all its paragraphs one frame, so a
-  // loaded table is never split between frames.
-  static void FixParagraphFramesInTables(TdxPieceTable& APieceTable);
 };
 
 // Walks the object lists the content builder made and builds the model from them,

@@ -1,6 +1,8 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Destinations.h"
 
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
+#include "foundation/zaDiveDizu.Utils.Rounding.h"
+#include "model/zaDiveDizu.DocumentModel.Borders.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.ProtectionFormatting.h"
 #include "platform/Platform.Unicode.h"
@@ -183,4 +185,27 @@ void TdxRangePermissionStartElementDestination::AssignRangePermissionPosition(Td
 
 void TdxRangePermissionEndElementDestination::AssignRangePermissionPosition(TdxImportRangePermissionInfo& AInfo) {
   AInfo.SetEnd(CurrentLogPosition());
+}
+
+// ---- borders ----
+
+void TdxBorderDestination::ReadBorder(TdxXmlReader& AReader, TdxBorderInfo& ABorder) {
+  TdxWordProcessingMLBaseImporter& importer = GetImporter();
+  const TdxBorderLineStyle style =
+      importer.GetWpEnumValue(AReader, "val", importer.Vocabulary().FBorderLineStyleTable, TdxBorderLineStyle::None);
+  const TdxAlphaColor color = importer.GetWpSTColorValue(AReader, "color");
+  const bool frame = importer.GetWpSTOnOffValue(AReader, "frame", false);
+  const bool shadow = importer.GetWpSTOnOffValue(AReader, "shadow", false);
+  if (style != TdxBorderLineStyle::None || color != TdxAlphaColors::Empty || frame || shadow) {
+    ABorder.SetStyle(style);
+    ABorder.SetColor(color);
+    ABorder.SetFrame(frame);
+    ABorder.SetShadow(shadow);
+  }
+  const TdxDocumentModelUnitConverter& converter = GetUnitConverter();
+  const int32_t space = importer.GetWpSTIntegerValue(AReader, "space");
+  if (space != TdxDestinationAndXmlBasedImporter::NoValue) ABorder.SetOffset(converter.PointsToModelUnits(space));
+  const int32_t size = importer.GetWpSTIntegerValue(AReader, "sz");
+  if (size != TdxDestinationAndXmlBasedImporter::NoValue)
+    ABorder.SetWidth(TdxRounding::Trunc(converter.PointsToModelUnitsF(static_cast<float>(size) / 8)));
 }

@@ -15,6 +15,7 @@ class TdxImportRangePermissionInfo;
 class TdxDocumentModel;
 class TdxPieceTable;
 class TdxDocumentModelUnitConverter;
+class TdxBorderInfo;
 
 class TdxDestination;
 // A destination lives while the stack or a handler holds it: the same object may stand
@@ -22,6 +23,12 @@ class TdxDestination;
 using TdxDestinationPtr = std::shared_ptr<TdxDestination>;
 
 using TdxElementHandler = TdxDestinationPtr (*)(TdxWordProcessingMLBaseImporter& AImporter, TdxXmlReader& AReader);
+
+// The handler that makes a destination of that class.
+template <typename TDestination>
+TdxDestinationPtr CreateDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxXmlReader&) {
+  return std::make_shared<TDestination>(AImporter);
+}
 
 // Local name to handler, case-sensitive. Each reader class builds its table once.
 class TdxElementHandlerTable {
@@ -184,6 +191,16 @@ public:
 
 protected:
   void AssignRangePermissionPosition(TdxImportRangePermissionInfo& AInfo) override;
+};
+
+// A border element of paragraphs and tables: style, colour, width, offset, frame and shadow.
+class TdxBorderDestination : public TdxLeafElementDestination {
+public:
+  using TdxLeafElementDestination::TdxLeafElementDestination;
+
+protected:
+  // The style names are the writer's border table; an unknown one reads as no border.
+  void ReadBorder(TdxXmlReader& AReader, TdxBorderInfo& ABorder);
 };
 
 // The open destinations; a destination entered again (a parent re-entered through

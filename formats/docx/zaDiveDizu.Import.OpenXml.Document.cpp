@@ -1,6 +1,48 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Document.h"
 
+#include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.Xml.h"
+
+// ---- w:document ----
+
 const TdxElementHandlerTable& TdxDocumentDestination::GetElementHandlerTable() const {
-  static const TdxElementHandlerTable table;
+  static const TdxElementHandlerTable table{
+      {"body", CreateDestination<TdxBodyDestination>},
+      {"background", CreateDestination<TdxDocumentBackgroundDestination>},
+      {"version", [](TdxWordProcessingMLBaseImporter& AImporter, TdxXmlReader&) {
+         return AImporter.CreateVersionDestination();
+       }}};
+  return table;
+}
+
+void TdxDocumentBackgroundDestination::ProcessElementOpen(TdxXmlReader& AReader) {
+  const TdxAlphaColor color = GetImporter().GetWpSTColorValue(AReader, "color");
+  if (color != TdxAlphaColors::Empty) GetDocumentModel().DocumentProperties().SetPageBackColor(color);
+}
+
+// ---- w:body ----
+
+// Bookmarks (bookmarkStart, bookmarkEnd) are read here once their reader exists.
+TdxElementHandlerTable TdxBodyDestinationBase::CreateElementHandlerTable() {
+  return {{"permStart", CreateDestination<TdxRangePermissionStartElementDestination>},
+          {"permEnd", CreateDestination<TdxRangePermissionEndElementDestination>},
+          // Comments are not imported.
+          {"commentRangeStart", CreateDestination<TdxEmptyDestination>},
+          {"commentRangeEnd", CreateDestination<TdxEmptyDestination>},
+          {"sdt", CreateDestination<TdxStructuredDocumentDestination>},
+          {"customXml", CreateDestination<TdxCustomXmlDestination>}};
+}
+
+// Tables (tbl), the last section's properties (sectPr) and embedded chunks (altChunk)
+// are read here once their readers exist; until then each is skipped whole.
+const TdxElementHandlerTable& TdxBodyDestination::GetElementHandlerTable() const {
+  static const TdxElementHandlerTable table = [] {
+    TdxElementHandlerTable result = CreateElementHandlerTable();
+    result.Add("p", [](TdxWordProcessingMLBaseImporter& AImporter, TdxXmlReader&) {
+      return AImporter.CreateParagraphDestination();
+    });
+    return result;
+  }();
   return table;
 }

@@ -1,5 +1,7 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
 
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Document.h"
+
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -296,6 +298,7 @@ void TzaDiveDizuDestinationAndXmlBasedImporter::SetMainDocumentEmptyContent() { 
 void TzaDiveDizuDestinationAndXmlBasedImporter::AfterImportMainDocument() {
   TdxPieceTable& pieceTable = *GetPieceTable();
   pieceTable.FixLastParagraph();
+  if (GetPosition().IsContainsParagraphFrame()) FixParagraphFramesInTables(pieceTable);
   InsertBookmarks();
   InsertRangePermissions();
   pieceTable.FixTables();
@@ -406,3 +409,21 @@ TdxAlphaColor TdxWordProcessingMLBaseImporter::GetWpEnumValueCore(std::string_vi
     if (name.FOpenXmlValue == AValue || name.FWordMLValue == AValue) return color;
   return ADefault;
 }
+
+// ---- the body readers ----
+
+TdxDestinationPtr TdxWordProcessingMLBaseImporter::CreateParagraphDestination() {
+  return std::make_shared<TdxParagraphDestination>(*this);
+}
+
+TdxDestinationPtr TdxWordProcessingMLBaseImporter::CreateRunDestination() {
+  return std::make_shared<TdxRunDestination>(*this);
+}
+
+TdxDestinationPtr TdxWordProcessingMLBaseImporter::CreateVersionDestination() {
+  return std::make_shared<TdxDocumentVersionDestination>(*this);
+}
+
+int32_t TdxWordProcessingMLBaseImporter::LookupParagraphStyleIndex(std::string_view) { return -1; }
+
+int32_t TdxWordProcessingMLBaseImporter::LookupNumberingListIndex(int32_t) { return -1; }

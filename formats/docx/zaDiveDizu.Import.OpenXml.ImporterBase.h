@@ -203,6 +203,17 @@ public:
   TdxAlphaColor GetWpEnumValueCore(std::string_view AValue, const TdxColorMLDictionary& ATable,
                                    TdxAlphaColor ADefault) const;
 
+  // The readers that the body's handlers make; a concrete importer may make its own.
+  virtual TdxDestinationPtr CreateParagraphDestination();
+  virtual TdxDestinationPtr CreateRunDestination();
+  virtual TdxDestinationPtr CreateVersionDestination();
+  // The model index of the paragraph style with that w:styleId, or -1. The styles
+  // part's reader records the ids; before it, no id matches.
+  virtual int32_t LookupParagraphStyleIndex(std::string_view AStyleId);
+  // The model numbering list of the w:num with that id, or -1. The numbering part's
+  // reader records the lists; before it, no id matches.
+  virtual int32_t LookupNumberingListIndex(int32_t ANumberingId);
+
   int32_t TableDepth() const { return FTableDepth; }
   bool GetInsideTable() const { return FTableDepth > 0; }
   void BeginTable() { ++FTableDepth; }

@@ -24,6 +24,9 @@ public:
       : TdxWordProcessingMLBaseImporter(&AModel, MakeOptions(AIgnoreParseErrors)), FRoot(std::move(ARoot)) {}
 
   std::map<std::string, int32_t, std::less<>> CharacterStyles;
+  std::map<std::string, int32_t, std::less<>> ParagraphStyles;
+  // w:num id to model numbering list index.
+  std::map<int32_t, int32_t> NumberingLists;
 
   std::string_view GetWordProcessingNamespaceConst() const override { return WordNamespace; }
   std::string_view GetOfficeNamespace() const override { return "urn:schemas-microsoft-com:office:office"; }
@@ -31,15 +34,25 @@ public:
     const auto found = CharacterStyles.find(AStyleId);
     return found == CharacterStyles.end() ? -1 : found->second;
   }
+  int32_t LookupParagraphStyleIndex(std::string_view AStyleId) override {
+    const auto found = ParagraphStyles.find(AStyleId);
+    return found == ParagraphStyles.end() ? -1 : found->second;
+  }
+  int32_t LookupNumberingListIndex(int32_t ANumberingId) override {
+    const auto found = NumberingLists.find(ANumberingId);
+    return found == NumberingLists.end() ? -1 : found->second;
+  }
   using TdxDocumentModelImporter::Import;
 
   // Loads w:document with ABody inside w:body (prefixes w, wps, mc and v bound).
-  void ImportBody(std::string_view ABody) {
+  void ImportBody(std::string_view ABody) { ImportDocument("<w:body>" + std::string(ABody) + "</w:body>"); }
+  // Loads w:document with AContent inside.
+  void ImportDocument(std::string_view AContent) {
     const std::string text =
         std::string("<w:document xmlns:w=\"") + std::string(WordNamespace) +
         "\" xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\""
-        " xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\" xmlns:v=\"urn:v\"><w:body>" +
-        std::string(ABody) + "</w:body></w:document>";
+        " xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\" xmlns:v=\"urn:v\">" +
+        std::string(AContent) + "</w:document>";
     TdxMemoryStream stream(std::vector<uint8_t>(text.begin(), text.end()));
     Import(&stream);
   }
