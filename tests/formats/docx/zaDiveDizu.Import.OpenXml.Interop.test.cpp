@@ -12,10 +12,10 @@ using namespace velmo::test;
 
 namespace {
 
-constexpr char Document[] = R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}{\f1 Arial;}}
+constexpr char Document[] = R"({\rtf1\ansi\ansicpg1250\deff0{\fonttbl{\f0 Times New Roman;}{\f1 Arial;}}
 \pard\plain\qc Centred {\b bold} and {\i italic}\par
 \pard\plain\qr {\f1\fs32 Large Arial}\par
-\pard\plain\qj Příliš žluťoučký kůň {\ul underlined}\par
+\pard\plain\qj P\'f8\'edli\'9a \'9elu\'9dou\'e8k\'fd k\'f9\'f2 {\ul underlined}\par
 })";
 
 class OpenXmlInteropTest : public ::testing::Test {
@@ -59,7 +59,7 @@ TEST_F(OpenXmlInteropTest, TextArrivesParagraphByParagraph) {
   const std::u16string text = StoryText(Main());
   for (const std::u16string_view part :
        {u"Centred bold and italic\r", u"Large Arial\r", u"Příliš žluťoučký kůň underlined\r"})
-    EXPECT_NE(text.find(part), std::u16string::npos) << Utf16ToUtf8(std::u16string(part));
+    EXPECT_NE(text.find(part), std::u16string::npos) << Utf16ToUtf8(std::u16string(part)) << " in " << Utf16ToUtf8(text);
 }
 
 TEST_F(OpenXmlInteropTest, ParagraphPropertiesArrive) {

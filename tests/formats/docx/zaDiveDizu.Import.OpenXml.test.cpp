@@ -75,14 +75,14 @@ TEST_F(OpenXmlPackageTest, FindsTheMainDocumentWhereverThePackageNamesIt) {
     TParts Parts;
     const char* Text;
   } cases[] = {
-      {"usual", UsualParts(Paragraph("Hello")), "Hello\r\r"},
+      {"usual", UsualParts(Paragraph("Hello")), "Hello\r"},
       {"leading slash, relations beside it",
        {{"_rels/.rels", RootRelations("/word/document.xml")},
         {"word/document.xml", DocumentPart(Paragraph("Hello") + AltChunk("rIdC"))},
         {"word/_rels/document.xml.rels", RelationsPart({{"rIdC", std::string(AltChunkRelation), "chunk.rtf", ""}})},
         {"word/chunk.rtf", rtf}},
        "Hello\rChunk\r\r"},
-      {"no package relations, document.xml at the root", {{"document.xml", DocumentPart(Paragraph("Root"))}}, "Root\r\r"},
+      {"no package relations, document.xml at the root", {{"document.xml", DocumentPart(Paragraph("Root"))}}, "Root\r"},
       {"names differing in case",
        {{"_rels/.rels", RootRelations("word/document.xml")},
         {"Word/Document.XML", DocumentPart(Paragraph("Hello") + AltChunk("rIdC"))},
@@ -93,7 +93,7 @@ TEST_F(OpenXmlPackageTest, FindsTheMainDocumentWhereverThePackageNamesIt) {
        {{"_rels/.rels", RelationsPart({{"rId1", std::string(OfficeDocumentRelation), "", ""},
                                        {"rId2", std::string(OfficeDocumentRelation), "main.xml", ""}})},
         {"main.xml", DocumentPart(Paragraph("Main"))}},
-       "Main\r\r"},
+       "Main\r"},
   };
   for (const auto& c : cases) {
     TdxDocumentModel model;
@@ -134,11 +134,12 @@ TEST_F(OpenXmlPackageTest, ADamagedArchiveEndsTheImportWithTheArchiveError) {
 TEST_F(OpenXmlPackageTest, LoadDocumentReportsTheReadersFailure) {
   TdxOpenXmlDocumentImporter importer;
   const std::vector<uint8_t> data = Package({{"_rels/.rels", RootRelations("word/document.xml")},
-                                             {"word/document.xml", DocumentPart("<w:p>") /* not well-formed */}});
+                                             {"word/document.xml", DocumentPart(Paragraph("a") + "<w:p><w:r><w:rPr><w:b w:val=\"perhaps\"/></w:rPr></w:r></w:p>")}});
   TdxMemoryStream stream(data);
   bool loaded = false;
   EXPECT_EQ(Utf8(MessageOf([&] { loaded = importer.LoadDocument(&Model, stream, nullptr); })), "Invalid OpenXml file");
   EXPECT_FALSE(loaded);
+  EXPECT_EQ(Text(), "\r");
 }
 
 TEST_F(OpenXmlPackageTest, TheRegistryMakesTheReaderForFullModelsOnly) {
@@ -201,7 +202,7 @@ TEST_F(OpenXmlPackageTest, ChunksWithoutPartOrOfAnUnknownFormatAreLeftOut) {
                              {"rIdMissing", std::string(AltChunkRelation), "gone.rtf", ""}});
   parts.push_back({"word/chunk.xyz", "whatever"});
   EXPECT_EQ(Load(Package(parts)), NothingRaised);
-  EXPECT_EQ(Text(), "One\rTwo\r\r");
+  EXPECT_EQ(Text(), "One\rTwo\r");
 }
 
 TEST_F(OpenXmlPackageTest, AChunkMayBeAPackageItself) {
@@ -261,7 +262,8 @@ TEST_F(OpenXmlPackageTest, PackagesUnpackWithinOneBudgetForTheWholeImport) {
 
 TEST_F(OpenXmlPackageTest, ChunkPackagesNestAFewLevelsAtMost) {
   EXPECT_EQ(Load(NestedPackage(TdxOpenXmlImporter::MaxChunkNesting)), NothingRaised);
-  EXPECT_EQ(Text(), "Core\r\r");
+  // A chunk at the end of its document keeps the paragraph after it, at every level.
+  EXPECT_EQ(Text(), "Core" + std::string(TdxOpenXmlImporter::MaxChunkNesting + 1, '\r'));
   EXPECT_EQ(Load(NestedPackage(TdxOpenXmlImporter::MaxChunkNesting + 1)),
             "The document's embedded packages nest too deeply.");
   EXPECT_EQ(Text(), "\r");
@@ -337,4 +339,23 @@ TEST_F(OpenXmlPackageTest, AWrongPasswordOrACancelledPromptLoadsNothing) {
       EXPECT_TRUE(model.GetEncryptionProperties()->Password().empty()) << c.File;
     }
   }
+}
+
+// ---- the whole reader ----
+
+TEST_F(OpenXmlPackageTest, TheRegisteredReaderReadsTheBodyAndItsChunks) {
+  TParts parts = UsualParts("<w:p><w:r><w:rPr><w:b/></w:rPr><w:t>Bold</w:t></w:r></w:p>" + AltChunk("rId1") +
+                                Paragraph("After"),
+                            {{"rId1", std::string(AltChunkRelation), "chunk.rtf", ""}});
+  parts.push_back({"word/chunk.rtf", "{\\rtf1\\ansi {\\i Chunk}\\par}"});
+  const std::vector<uint8_t> data = Package(parts);
+  TdxMemoryStream stream(data);
+  ASSERT_TRUE(TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr));
+  EXPECT_EQ(Text(), "Bold\rChunk\rAfter\r");
+  ExpectConsistentStory(*Model.GetPieceTable());
+  const auto run = [&](int32_t AIndex) {
+    return static_cast<const TdxTextRunBase*>(Model.GetPieceTable()->Runs()->GetItem(AIndex))->GetMergedCharacterFormatting();
+  };
+  EXPECT_TRUE(run(0).GetFontBold());
+  EXPECT_TRUE(run(2).GetFontItalic());
 }
