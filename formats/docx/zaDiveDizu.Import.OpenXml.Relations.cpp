@@ -32,7 +32,7 @@ const TdxOpenXmlRelation* TdxOpenXmlRelationCollection::LookupRelationByTargetAn
   });
 }
 
-std::string TdxOpenXmlRelationCollection::GenerateId() const { return "rId" + std::to_string(FItems.size() + 1); }
+std::string TdxOpenXmlRelationCollection::GenerateId() const { return "rId" + std::to_string(Count() + 1); }
 
 // ---- reading ----
 

@@ -142,12 +142,6 @@ void TdxOpenXmlImporter::PushPartRelations(std::string_view APartFileName) {
   FPackageImagesStack.emplace_back();
 }
 
-void TdxOpenXmlImporter::PopPartRelations() {
-  FDocumentRelationsStack.pop_back();
-  FPackageFileStreamsStack.pop_back();
-  FPackageImagesStack.pop_back();
-}
-
 TdxDestinationPtr TdxOpenXmlImporter::CreateMainDocumentDestination() {
   return std::make_shared<TdxDocumentDestination>(*this);
 }
@@ -199,8 +193,8 @@ void TdxOpenXmlImporter::ImportEndNotes() {
 }
 
 void TdxOpenXmlImporter::ImportComments() {
-  // comments.xml (dxOpenXml::CommentsType, root "comments"): comment reader between
-  // PushPartRelations("comments.xml") and PopPartRelations.
+  // comments.xml (dxOpenXml::CommentsType, root "comments"): comment reader, with the
+  // relations of comments.xml pushed (PushPartRelations) while it reads.
 }
 
 void TdxOpenXmlImporter::AfterImportMainDocument() {

@@ -111,7 +111,6 @@ class TdxOpenXmlRelationCollection {
 public:
   void Add(std::unique_ptr<TdxOpenXmlRelation> ARelation) { FItems.push_back(std::move(ARelation)); }
   int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
-  const TdxOpenXmlRelation& operator[](int32_t AIndex) const { return *FItems[static_cast<size_t>(AIndex)]; }
 
   // The first exact match; none for an empty key.
   const TdxOpenXmlRelation* LookupRelationById(std::string_view AId) const;
@@ -182,7 +181,6 @@ public:
 
   const std::string& DocumentRootFolder() const { return FDocumentRootFolder; }
   TdxOpenXmlRelationCollection& GetDocumentRelations() const { return *FDocumentRelationsStack.back(); }
-  const std::vector<TdxAltChunkInfo>& AltChunkInfos() const { return FAltChunkInfos; }
 
   std::string_view GetWordProcessingNamespaceConst() const override;
   std::string_view GetOfficeNamespace() const override;
@@ -214,11 +212,11 @@ protected:
   virtual void InsertAltChunks();
   virtual void InsertAltChunk(const TdxAltChunkInfo& AInfo);
 
-  void PushPartRelations(std::string_view APartName);
-  void PopPartRelations();
+  // The relations of the part of that file name beside the main document, with fresh
+  // stream and picture caches, on top of the stacks.
+  void PushPartRelations(std::string_view APartFileName);
 
 private:
-  friend class TdxAltChunkLoader;
   using TStreamCache = std::map<std::string, TdxStream*, std::less<>>;
   using TImageCache = std::map<std::string, std::unique_ptr<TdxOfficeImageReference>, std::less<>>;
 
