@@ -31,12 +31,14 @@ TdxDestinationPtr OnNoBreakHyphen(TdxWordProcessingMLBaseImporter& AImporter, Td
   return nullptr;
 }
 
-// "char" of w:sym: four hexadecimal digits or fewer.
+// "char" of w:sym: four hexadecimal digits or fewer. Control characters would stand
+// for marks the text has its own runs for, and half a surrogate pair is no character:
+// neither is inserted.
 std::optional<char16_t> SymbolCharacter(std::string_view AValue) {
   using S = TdxNumberStyle;
   int32_t code = 0;
   if (AValue.empty() || !TdxNumber::TryParse(Utf8ToUtf16(AValue), TdxNumberStyles{S::AllowHexSpecifier}, code) ||
-      code < 0 || code > 0xFFFF)
+      code < 0x20 || code > 0xFFFF || (code >= 0xD800 && code <= 0xDFFF))
     return std::nullopt;
   return static_cast<char16_t>(code);
 }

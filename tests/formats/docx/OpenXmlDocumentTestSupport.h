@@ -10,14 +10,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace velmo::test {
 
+// Each reader reads once.
 struct TDocumentReader {
   TdxDocumentModel Model;
-  TOpenXmlTestImporter Importer{Model, [](TdxWordProcessingMLBaseImporter& AImporter) -> TdxDestinationPtr {
+  // What the styles and numbering parts would have made; loading first empties the model.
+  std::function<void()> BeforeBody = [] {};
+  TOpenXmlTestImporter Importer{Model, [this](TdxWordProcessingMLBaseImporter& AImporter) -> TdxDestinationPtr {
+                                  BeforeBody();
                                   return std::make_shared<TdxDocumentDestination>(AImporter);
                                 }};
 

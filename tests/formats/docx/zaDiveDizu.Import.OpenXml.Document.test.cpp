@@ -130,7 +130,8 @@ TEST(OpenXmlDocument, SymbolInItsOwnFont) {
 TEST(OpenXmlDocument, SymbolsWithoutFontOrValidCharacterAreIgnored) {
   const char* cases[] = {"<w:sym w:char=\"F04A\"/>", "<w:sym w:font=\"Symbol\"/>",
                          "<w:sym w:font=\"Symbol\" w:char=\"10000\"/>", "<w:sym w:font=\"Symbol\" w:char=\"F0G1\"/>",
-                         "<w:sym w:font=\"Symbol\" w:char=\"-1\"/>"};
+                         "<w:sym w:font=\"Symbol\" w:char=\"-1\"/>", "<w:sym w:font=\"Symbol\" w:char=\"000D\"/>",
+                         "<w:sym w:font=\"Symbol\" w:char=\"D800\"/>"};
   for (const char* run : cases) EXPECT_EQ(RunText(run), u"|") << run;
 }
 
@@ -186,7 +187,7 @@ TEST(OpenXmlDocument, MalformedXmlLoadsNothing) {
       "<w:p><w:r><w:t>abc</w:t></w:r>",
       "<w:p><w:pPr><w:jc w:val=\"center\"></w:pPr></w:p>",
       "<w:p><w:r><w:t>a &amp b</w:t></w:r></w:p>",
-      "<w:p><w:r><w:t>a</w:t></w:r></w:p><w:p><w:r><w:t>b</w:t></w:r></w:p><x:p/>",
+      "<w:p><w:pPr><w:jc w:val=center/></w:pPr></w:p>",
   };
   for (const char* body : cases) {
     TDocumentReader reader;
@@ -207,7 +208,7 @@ TEST(OpenXmlDocument, ParagraphsNotAllowedBecomeSpaces) {
   reader.Model.GetDocumentCapabilities()->SetParagraphs(TdxDocumentCapability::Disabled);
   reader.Read("<w:p><w:r><w:t>a</w:t></w:r></w:p><w:p><w:r><w:t>b</w:t></w:r></w:p>");
   EXPECT_EQ(reader.ParagraphCount(), 1);
-  EXPECT_EQ(reader.Text().substr(0, 4), u"a b ");
+  EXPECT_EQ(reader.Text(), u"a b|");
 }
 
 TEST(OpenXmlDocument, SectionBreakInParagraphProperties) {
@@ -241,10 +242,12 @@ TEST(OpenXmlDocument, PageBackground) {
 // A numbered paragraph style and the default lists; w:num 7 stands for list 2.
 struct TNumberingReader : TDocumentReader {
   TNumberingReader() {
-    TdxDefaultNumberingListHelper::InsertNumberingLists(Model, Model.UnitConverter(), 720);
-    auto style = std::make_unique<TdxParagraphStyle>(&Model);
-    style->SetNumberingListIndex(0);
-    Importer.ParagraphStyles["List"] = Model.GetParagraphStyles()->Add(std::move(style));
+    BeforeBody = [this] {
+      TdxDefaultNumberingListHelper::InsertNumberingLists(Model, Model.UnitConverter(), 720);
+      auto style = std::make_unique<TdxParagraphStyle>(&Model);
+      style->SetNumberingListIndex(0);
+      Importer.ParagraphStyles["List"] = Model.GetParagraphStyles()->Add(std::move(style));
+    };
     Importer.NumberingLists[7] = 2;
   }
   TdxParagraph& ReadNumbered(std::string_view AProperties) {

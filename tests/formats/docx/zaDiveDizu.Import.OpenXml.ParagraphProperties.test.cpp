@@ -6,6 +6,7 @@
 #include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,8 @@ TEST(OpenXmlParagraphProperties, SpacingBeforeAndAfter) {
   EXPECT_FALSE(properties.GetBeforeAutoSpacing());
   EXPECT_FALSE(properties.GetUseLineSpacing());
   // The model keeps no negative spacing.
-  EXPECT_FALSE(reader.Read("<w:spacing w:before=\"-20\"/>").GetUseSpacingBefore());
+  TParagraphReader negative;
+  EXPECT_FALSE(negative.Read("<w:spacing w:before=\"-20\"/>").GetUseSpacingBefore());
 }
 
 TEST(OpenXmlParagraphProperties, Indents) {
@@ -224,6 +226,33 @@ TEST(OpenXmlParagraphProperties, FramesNotAllowed) {
   EXPECT_FALSE(reader.Paragraph(0).HasFrameProperties());
 }
 
+// The body is read into the first cell of a two-row table that the model holds already.
+struct TTableReader : TDocumentReader {
+  TTableReader() {
+    BeforeBody = [this] {
+      Story().InsertTable(0, 2, 1);
+      Paragraph(1).CreateFrameProperties();
+      Paragraph(1).GetFrameProperties()->SetWidth(500);
+    };
+  }
+};
+
+TEST(OpenXmlParagraphProperties, FramesReadInsideATableAreMadeOneForTheTable) {
+  TTableReader reader;
+  reader.Read("<w:p><w:pPr><w:framePr w:w=\"2880\"/></w:pPr><w:r><w:t>a</w:t></w:r></w:p>");
+  const TdxTable& table = *reader.Story().GetTables().GetTable(0);
+  ASSERT_EQ(table.GetStartParagraphIndex(), 0);
+  // Frames that differ within one table give way to none.
+  for (int32_t i = table.GetStartParagraphIndex(); i <= table.GetEndParagraphIndex(); ++i)
+    EXPECT_FALSE(reader.Paragraph(i).HasMergedFrameProperties()) << i;
+}
+
+TEST(OpenXmlParagraphProperties, TablesAreLeftAloneWithoutFramesRead) {
+  TTableReader reader;
+  reader.Read("<w:p><w:r><w:t>a</w:t></w:r></w:p>");
+  EXPECT_TRUE(reader.Paragraph(2).HasMergedFrameProperties());
+}
+
 TEST(OpenXmlParagraphProperties, Tabs) {
   TParagraphReader reader;
   reader.Read(
@@ -241,10 +270,13 @@ TEST(OpenXmlParagraphProperties, Tabs) {
 
 TEST(OpenXmlParagraphProperties, ParagraphStyle) {
   TParagraphReader reader;
-  const int32_t heading = reader.Model.GetParagraphStyles()->Add(std::make_unique<TdxParagraphStyle>(&reader.Model));
-  reader.Importer.ParagraphStyles["Heading1"] = heading;
+  reader.BeforeBody = [&] {
+    reader.Importer.ParagraphStyles["Heading1"] =
+        reader.Model.GetParagraphStyles()->Add(std::make_unique<TdxParagraphStyle>(&reader.Model));
+  };
   reader.Read("<w:pStyle w:val=\"Heading1\"/>");
-  EXPECT_EQ(reader.Paragraph(0).ParagraphStyleIndex(), heading);
+  EXPECT_EQ(reader.Paragraph(0).ParagraphStyleIndex(), reader.Importer.ParagraphStyles["Heading1"]);
+  EXPECT_GT(reader.Paragraph(0).ParagraphStyleIndex(), 0);
   TParagraphReader unknown;
   unknown.Read("<w:pStyle w:val=\"Nothing\"/>");
   EXPECT_EQ(unknown.Paragraph(0).ParagraphStyleIndex(), 0);
