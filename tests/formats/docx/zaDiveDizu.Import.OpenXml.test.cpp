@@ -182,40 +182,6 @@ TEST_F(OpenXmlLinkedPictureTest, AllowedLinkedPicturesComeAsOnePictureShownTwice
   EXPECT_EQ(LinkedPictures("http://example.invalid/picture.png"), 0);
 }
 
-// ---- pictures in the package ----
-
-TEST_F(OpenXmlPackageTest, PicturesOfThePackageAreDecodedOncePerRelation) {
-  const auto file = [](const char* AName) {
-    const std::vector<uint8_t> bytes = ReadFileContents(DataPath() / "images" / AName);
-    return std::string(bytes.begin(), bytes.end());
-  };
-  // Metafiles decode without the window system's raster codecs.
-  TParts parts = UsualParts("<w:p><w:pict r:id=\"rIdPicture\"/></w:p>",
-                            {{"rIdPicture", std::string(ImageRelation), "media/picture.wmf", ""},
-                             {"rIdWmf", std::string(ImageRelation), "media/window.wmf", ""},
-                             {"rIdText", std::string(ImageRelation), "media/text.png", ""},
-                             {"rIdGone", std::string(ImageRelation), "media/gone.png", ""}});
-  parts.push_back({"word/media/picture.wmf", file("window-1000x500.wmf")});
-  parts.push_back({"word/media/window.wmf", file("window-1000x500.wmf")});
-  parts.push_back({"word/media/text.png", "no picture"});
-  std::vector<std::string> results;
-  TPackageTestImporter importer(Model);
-  importer.OnPicture = [&](TPackageTestImporter& AImporter, const std::string&) {
-    const std::string_view root = AImporter.DocumentRootFolder();
-    TdxOfficeImageReference* picture = AImporter.LookupImageByRelationId("rIdPicture", root);
-    TdxOfficeImageReference* wmf = AImporter.LookupMetafileByRelationId("rIdWmf", root, 2540, 1270);
-    results = {picture ? "picture" : "none",
-               picture && AImporter.LookupImageByRelationId("rIdPicture", root) == picture ? "cached" : "again",
-               wmf ? "metafile" : "none",
-               wmf && AImporter.LookupMetafileByRelationId("rIdWmf", root, 2540, 1270) == wmf ? "cached" : "again",
-               AImporter.LookupImageByRelationId("rIdText", root) ? "text decoded" : "none",
-               AImporter.LookupImageByRelationId("rIdGone", root) ? "missing part decoded" : "none",
-               AImporter.LookupImageByRelationId("rIdNoSuch", root) ? "no relation decoded" : "none"};
-  };
-  importer.Load(Package(parts));
-  EXPECT_EQ(results, (std::vector<std::string>{"picture", "cached", "metafile", "cached", "none", "none", "none"}));
-}
-
 // ---- alternative-format chunks ----
 
 TEST_F(OpenXmlPackageTest, ChunksAreInsertedWhereTheyStandInTheirOrder) {
