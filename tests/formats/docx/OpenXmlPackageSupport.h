@@ -26,18 +26,18 @@ inline constexpr std::string_view AltChunkRelation =
 inline constexpr std::string_view ImageRelation =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
 
-struct TRelationSpec {
+struct TRelationEntry {
   std::string Id;
   std::string Type;
   std::string Target;
   std::string TargetMode;
 };
 
-inline std::string RelationsPart(const std::vector<TRelationSpec>& ARelations) {
+inline std::string RelationsPart(const std::vector<TRelationEntry>& ARelations) {
   std::string result =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
-  for (const TRelationSpec& relation : ARelations) {
+  for (const TRelationEntry& relation : ARelations) {
     result += "<Relationship";
     if (!relation.Id.empty()) result += " Id=\"" + relation.Id + "\"";
     if (!relation.Type.empty()) result += " Type=\"" + relation.Type + "\"";
@@ -75,7 +75,7 @@ inline std::vector<uint8_t> Package(const TParts& AParts) {
 }
 
 // The usual parts: content types, package relations, the main document and its relations.
-inline TParts UsualParts(std::string_view ABody, const std::vector<TRelationSpec>& ADocumentRelations = {}) {
+inline TParts UsualParts(std::string_view ABody, const std::vector<TRelationEntry>& ADocumentRelations = {}) {
   return {{"[Content_Types].xml", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
           {"_rels/.rels", RootRelations("word/document.xml")},
           {"word/document.xml", DocumentPart(ABody)},
