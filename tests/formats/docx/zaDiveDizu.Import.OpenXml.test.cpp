@@ -1,6 +1,7 @@
 #include "formats/docx/OpenXmlPackageSupport.h"
 
 #include "formats/core/CompoundFileTestSupport.h"
+#include "formats/core/zaDiveDizu.Import.PlainText.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/TestStoryText.h"
@@ -20,6 +21,7 @@ std::string Utf8(const std::u16string& AText) { return Utf16ToUtf8(AText); }
 class OpenXmlPackageTest : public ::testing::Test {
 protected:
   void SetUp() override {
+    RegisterPlainTextFormats();
     RegisterRtfFormats();
     RegisterOpenXmlFormats();
   }
@@ -358,4 +360,20 @@ TEST_F(OpenXmlPackageTest, TheRegisteredReaderReadsTheBodyAndItsChunks) {
   };
   EXPECT_TRUE(run(0).GetFontBold());
   EXPECT_TRUE(run(2).GetFontItalic());
+}
+
+TEST_F(OpenXmlPackageTest, AnEncryptedFileOpensWithOnePromptAndKeepsItsPassword) {
+  // A model made after the registration: its import services list the formats registered then.
+  TdxDocumentModel model;
+  int32_t prompts = 0;
+  model.SetOnEncryptionPasswordQuery([&](void*, TdxString& APassword) {
+    ++prompts;
+    APassword = u"solrcell";
+    return true;
+  });
+  EXPECT_EQ(model.LoadDocumentFile((DataPath() / "encrypted" / "standard-solrcell.docx").u16string()),
+            TzaDiveDizuDocumentFormat::OpenXml);
+  EXPECT_EQ(prompts, 1);
+  EXPECT_EQ(model.GetEncryptionProperties()->Password(), u"solrcell");
+  EXPECT_GT(StoryText(*model.GetPieceTable()).size(), 1u);
 }
