@@ -30,11 +30,6 @@ TdxString WithSingleBackslashes(std::u16string_view AName) {
   return result;
 }
 
-// Whatever is no web address names a file.
-bool MayRead(const TdxString& AAddress, const TdxExternalContentPolicy& APolicy) {
-  return TdxUri::Parse(AAddress).IsWeb() ? APolicy.AllowDownloads : APolicy.AllowLocalFiles;
-}
-
 }  // namespace
 
 // ---- INCLUDEPICTURE ----
@@ -76,7 +71,7 @@ std::vector<TdxString> TdxIncludePictureField::GetPictureAddresses(const TdxPiec
   const TdxExternalContentPolicy policy = GetExternalContentPolicy();
   std::vector<TdxString> result;
   for (TdxString& candidate : candidates)
-    if (!candidate.empty() && MayRead(candidate, policy) &&
+    if (!candidate.empty() && MayReadExternalContent(candidate, policy) &&
         std::find(result.begin(), result.end(), candidate) == result.end())
       result.push_back(std::move(candidate));
   return result;

@@ -49,6 +49,8 @@ TzaDiveDizuDocumentFormat TdxDocumentModel::LoadDocumentFile(const TdxString& AF
     scratch->SetOnEncryptionPasswordQuery(
         [this](void*, TdxString& APassword) { return QueryEncryptionPassword(APassword); });
     format = service.LoadDocumentFile(*scratch, path);
+    // The password that opened the file opens it again: the user is asked once.
+    GetEncryptionProperties()->SetPassword(scratch->GetEncryptionProperties()->Password());
   }
   TdxMemoryStream stream(ReadFileContents(path));
   if (!LoadDocument(stream, format, nullptr, AFileName)) TzaDiveDizuExceptions::ThrowUnsupportedFormatException();

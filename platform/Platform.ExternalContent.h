@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // What a document may make the program read from outside itself: files named by
 // a path and data at a web address (pictures, style sheets). Both are off until
@@ -16,3 +17,7 @@ struct TdxExternalContentPolicy {
 
 TdxExternalContentPolicy GetExternalContentPolicy();
 void SetExternalContentPolicy(const TdxExternalContentPolicy& APolicy);
+
+// Whether APolicy lets a document read AAddress: a web address needs downloads,
+// anything else names a file.
+bool MayReadExternalContent(std::u16string_view AAddress, const TdxExternalContentPolicy& APolicy);

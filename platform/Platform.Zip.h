@@ -32,6 +32,10 @@ struct TdxZipLimits {
 // Raises EPlatformZipError for a damaged archive, a checksum mismatch or a limit passed.
 std::vector<TdxZipEntry> ExtractZipArchive(std::span<const uint8_t> AArchive, const TdxZipLimits& ALimits = {});
 
+// The names of the file entries of AArchive, in archive order, read from its directory
+// alone. Raises EPlatformZipError for a damaged archive.
+std::vector<std::string> ListZipArchive(std::span<const uint8_t> AArchive);
+
 // Builds an archive in memory; entries are deflated and stored in the order added.
 class TdxZipArchiveWriter {
 public:

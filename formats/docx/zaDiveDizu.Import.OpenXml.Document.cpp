@@ -1,6 +1,7 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Document.h"
 
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Xml.h"
 
@@ -34,14 +35,15 @@ TdxElementHandlerTable TdxBodyDestinationBase::CreateElementHandlerTable() {
           {"customXml", CreateDestination<TdxCustomXmlDestination>}};
 }
 
-// Tables (tbl), the last section's properties (sectPr) and embedded chunks (altChunk)
-// are read here once their readers exist; until then each is skipped whole.
+// Tables (tbl) and the last section's properties (sectPr) are read here once their
+// readers exist; until then each is skipped whole.
 const TdxElementHandlerTable& TdxBodyDestination::GetElementHandlerTable() const {
   static const TdxElementHandlerTable table = [] {
     TdxElementHandlerTable result = CreateElementHandlerTable();
     result.Add("p", [](TdxWordProcessingMLBaseImporter& AImporter, TdxXmlReader&) {
       return AImporter.CreateParagraphDestination();
     });
+    result.Add("altChunk", CreateDestination<TdxAltChunkDestination>);
     return result;
   }();
   return table;

@@ -269,7 +269,9 @@ void TdxParagraphAlignmentDestination::ProcessElementOpen(TdxXmlReader& AReader)
   TdxWordProcessingMLBaseImporter& importer = GetImporter();
   const std::string value = importer.ReadAttribute(AReader, "val");
   if (value.empty()) return;
-  ParagraphProperties().SetAlignment(importer.GetWpEnumValueCore(value, importer.Vocabulary().FParagraphAlignmentTable,
+  // Later schema editions, and LibreOffice, name the sides "start" and "end".
+  const std::string_view side = value == "start" ? "left" : value == "end" ? "right" : std::string_view(value);
+  ParagraphProperties().SetAlignment(importer.GetWpEnumValueCore(side, importer.Vocabulary().FParagraphAlignmentTable,
                                                                  TzaDiveDizuParagraphAlignment::Left));
 }
 

@@ -60,25 +60,47 @@ std::vector<uint8_t> ReadEntry(zip_t* AArchive, zip_uint64_t AIndex, int64_t& AB
   }
 }
 
+// AArchive opened, with at least its end record: libzip takes empty input for an empty archive.
+TArchive OpenCheckedArchive(std::span<const uint8_t> AArchive) {
+  if (AArchive.size() < EndRecordSize) Fail(u"The data are not a ZIP archive.");
+  return OpenArchive(AArchive);
+}
+
+// The entry's name; empty for a folder entry.
+std::string FileEntryName(zip_t* AArchive, zip_uint64_t AIndex) {
+  const char* name = zip_get_name(AArchive, AIndex, ZIP_FL_ENC_GUESS);
+  if (!name) Fail(u"The ZIP archive is damaged: " + Utf8ToUtf16(zip_strerror(AArchive)));
+  std::string result(name);
+  if (!result.empty() && result.back() == '/') result.clear();
+  return result;
+}
+
 }  // namespace
 
 std::vector<TdxZipEntry> ExtractZipArchive(std::span<const uint8_t> AArchive, const TdxZipLimits& ALimits) {
-  // libzip takes empty input for an empty archive; an archive has at least its end record.
-  if (AArchive.size() < EndRecordSize) Fail(u"The data are not a ZIP archive.");
-  TArchive archive = OpenArchive(AArchive);
+  TArchive archive = OpenCheckedArchive(AArchive);
   const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
   if (count < 0 || static_cast<uint64_t>(count) > ALimits.MaxEntries)
     Fail(u"The ZIP archive holds more than " + IntToStr(static_cast<int64_t>(ALimits.MaxEntries)) + u" entries.");
   std::vector<TdxZipEntry> entries;
   int64_t budget = ALimits.MaxTotalSize;
   for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
-    const char* name = zip_get_name(archive.get(), i, ZIP_FL_ENC_GUESS);
-    if (!name) Fail(u"The ZIP archive is damaged: " + Utf8ToUtf16(zip_strerror(archive.get())));
-    std::string entryName(name);
-    if (entryName.empty() || entryName.back() == '/') continue;
+    std::string entryName = FileEntryName(archive.get(), i);
+    if (entryName.empty()) continue;
     entries.push_back({std::move(entryName), ReadEntry(archive.get(), i, budget)});
   }
   return entries;
+}
+
+std::vector<std::string> ListZipArchive(std::span<const uint8_t> AArchive) {
+  TArchive archive = OpenCheckedArchive(AArchive);
+  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+  std::vector<std::string> names;
+  for (zip_int64_t i = 0; i < count; ++i) {
+    std::string name = FileEntryName(archive.get(), static_cast<zip_uint64_t>(i));
+    if (!name.empty()) names.push_back(std::move(name));
+  }
+  return names;
 }
 
 void TdxZipArchiveWriter::Add(std::string_view AName, std::vector<uint8_t> AData) {

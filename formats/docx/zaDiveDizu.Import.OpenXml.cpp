@@ -1,0 +1,230 @@
+#include "formats/docx/zaDiveDizu.Import.OpenXml.h"
+
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Document.h"
+#include "foundation/zaDiveDizu.Options.Import.h"
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "foundation/zaDiveDizu.Utils.UriOfficeImage.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.Character.h"
+#include "platform/Platform.Unicode.h"
+#include "platform/Platform.Xml.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<uint8_t, 2> ZipSignature = {'P', 'K'};
+
+std::shared_ptr<TdxOpenXmlDocumentImporterOptions> CopyOptions(const IdxImporterOptions* AOptions) {
+  auto options = TzaDiveDizuNotificationOptions::Create<TdxOpenXmlDocumentImporterOptions>();
+  if (AOptions) options->CopyFrom(AOptions);
+  return options;
+}
+
+// The stream's bytes from its position on; the position is left where it was.
+std::vector<uint8_t> RemainingBytes(TdxStream& AStream) {
+  const int64_t start = AStream.Position();
+  std::vector<uint8_t> result = AStream.ReadToEnd();
+  AStream.Seek(start, TdxSeekOrigin::Begin);
+  return result;
+}
+
+bool CountsForRating(const std::string& AName) {
+  const std::u16string name = InvariantUpperCase(Utf8ToUtf16(AName));
+  return name.find(u".RELS") != std::u16string::npos || name.find(u"DOCUMENT.XML") != std::u16string::npos;
+}
+
+// The folder part of a part name: "word" for "word/document.xml", empty at the root.
+std::string FolderOf(const std::string& APartName) {
+  const size_t slash = APartName.rfind('/');
+  return slash == std::string::npos ? std::string() : APartName.substr(0, slash);
+}
+
+std::string FileNameOf(const std::string& APartName) {
+  const size_t slash = APartName.rfind('/');
+  return slash == std::string::npos ? APartName : APartName.substr(slash + 1);
+}
+
+}  // namespace
+
+// ---- registry entries ----
+
+std::shared_ptr<IdxImporterOptions> TdxOpenXmlDocumentImporter::SetupLoading() const { return CopyOptions(nullptr); }
+
+bool TdxOpenXmlDocumentImporter::LoadDocument(TdxDocumentModel* ADocumentModel, TdxStream& AStream,
+                                              IdxImporterOptions* AOptions) {
+  TdxOpenXmlImporter(ADocumentModel, CopyOptions(AOptions)).Import(&AStream);
+  return true;
+}
+
+int32_t TdxOpenXmlDocumentImporter::Calculate(TdxStream& AStream) {
+  if (!TdxPreprocessedStream(&AStream).CheckSignature(ZipSignature)) return 0;
+  try {
+    int32_t rating = 0;
+    for (const std::string& name : ListZipArchive(RemainingBytes(AStream)))
+      if (CountsForRating(name)) ++rating;
+    return rating;
+  } catch (const EPlatformZipError&) {
+    return 0;
+  }
+}
+
+std::unique_ptr<TdxDocumentModelImporter> TdxImportOpenXmlFormat::GetImporter(TdxCustomDocumentModel* ADocumentModel,
+                                                                              std::shared_ptr<IdxImporterOptions> AOptions) {
+  auto* model = dynamic_cast<TdxDocumentModel*>(ADocumentModel);
+  if (!model) return nullptr;
+  return std::make_unique<TdxOpenXmlImporter>(model, CopyOptions(AOptions.get()));
+}
+
+void RegisterOpenXmlFormats() { TdxImportFileFormats::RegisterFileFormat(std::make_unique<TdxImportOpenXmlFormat>()); }
+
+void UnregisterOpenXmlFormats() { TdxImportFileFormats::UnRegisterFileFormat(TzaDiveDizuDocumentFormat::OpenXml); }
+
+// ---- the importer ----
+
+TdxOpenXmlImporter::TdxOpenXmlImporter(TdxDocumentModel* ADocumentModel, std::shared_ptr<IdxImporterOptions> AOptions)
+    : TdxWordProcessingMLBaseImporter(ADocumentModel, std::move(AOptions)),
+      FPackageLimits(std::make_shared<TdxZipLimits>()) {}
+
+TdxOpenXmlImporter::~TdxOpenXmlImporter() { DisposePackageFiles(); }
+
+TdxOpenXmlDocumentImporterOptions& TdxOpenXmlImporter::GetOptions() const {
+  return dynamic_cast<TdxOpenXmlDocumentImporterOptions&>(*Options());
+}
+
+std::string_view TdxOpenXmlImporter::GetWordProcessingNamespaceConst() const { return dxOpenXml::WordProcessingNamespace; }
+
+std::string_view TdxOpenXmlImporter::GetOfficeNamespace() const { return dxOpenXml::OfficeNamespace; }
+
+int32_t TdxOpenXmlImporter::LookupCharacterStyleIndex(std::string_view) {
+  // Styles are matched here once the style sheet is read (ImportStyles).
+  return -1;
+}
+
+TdxDocumentEncryptionProperties& TdxOpenXmlImporter::EncryptionProperties() const {
+  return *GetDocumentModel().GetEncryptionProperties();
+}
+
+bool TdxOpenXmlImporter::QueryEncryptionPassword(std::u16string& APassword) const {
+  return GetDocumentModel().QueryEncryptionPassword(APassword);
+}
+
+void TdxOpenXmlImporter::ImportFromStream(TdxStream& AStream) {
+  OpenPackage(AStream);
+  std::string documentPart;
+  LookupRelationTargetByType(*ImportRelations("_rels/.rels"), dxOpenXml::OfficeDocumentType, documentPart,
+                             "document.xml", "");
+  const std::unique_ptr<TdxXmlReader> reader = GetPackageFileXmlReader(documentPart);
+  if (!reader) {
+    CheckIsEncryptedFile(AStream);
+    ThrowInvalidStream(AStream);
+  }
+  if (!ReadToRootElement(*reader, "document", dxOpenXml::WordProcessingNamespace)) ThrowInvalidStream(AStream);
+  FDocumentRootFolder = FolderOf(documentPart);
+  FDocumentRelationsStack.clear();
+  FPackageFileStreamsStack.clear();
+  FPackageImagesStack.clear();
+  PushPartRelations(FileNameOf(documentPart));
+  ImportMainDocument(*reader, GetPackageFileStream(documentPart));
+}
+
+void TdxOpenXmlImporter::ThrowInvalidStream(TdxStream& AStream) {
+  const std::u16string className = dynamic_cast<TdxMemoryStream*>(&AStream) ? u"TdxMemoryStream"
+                                   : dynamic_cast<TdxFileStream*>(&AStream) ? u"TdxFileStream"
+                                                                            : u"TdxStream";
+  TzaDiveDizuExceptions::ThrowArgumentException(u"stream", className);
+}
+
+void TdxOpenXmlImporter::PushPartRelations(std::string_view APartFileName) {
+  FDocumentRelationsStack.push_back(
+      ImportRelations(FDocumentRootFolder + "/_rels/" + std::string(APartFileName) + ".rels"));
+  FPackageFileStreamsStack.emplace_back();
+  FPackageImagesStack.emplace_back();
+}
+
+TdxDestinationPtr TdxOpenXmlImporter::CreateMainDocumentDestination() {
+  return std::make_shared<TdxDocumentDestination>(*this);
+}
+
+// ---- the parts read before the main document ----
+
+void TdxOpenXmlImporter::BeforeImportMainDocument() {
+  FAltChunkInfos.clear();
+  FFootNotes.clear();
+  FEndNotes.clear();
+  ImportSettings();
+  ImportWebSettings();
+  ImportStyles();
+  ImportNumbering();
+  if (GetDocumentModel().GetDocumentCapabilities()->FootNotesAllowed()) ImportFootNotes();
+  if (GetDocumentModel().GetDocumentCapabilities()->EndNotesAllowed()) ImportEndNotes();
+  ImportComments();
+  TzaDiveDizuDestinationAndXmlBasedImporter::BeforeImportMainDocument();
+}
+
+// Each part below is skipped until its reader exists. The step then finds its part by
+// relationship type among GetDocumentRelations() (else the default name) under the root
+// folder, moves to the root element and reads it; a missing part or root is skipped.
+
+void TdxOpenXmlImporter::ImportSettings() {
+  // settings.xml (dxOpenXml::SettingsType, root "settings"): document settings reader.
+}
+
+void TdxOpenXmlImporter::ImportWebSettings() {
+  // webSettings.xml (dxOpenXml::WebSettingsType, root "webSettings"): web settings reader.
+}
+
+void TdxOpenXmlImporter::ImportStyles() {
+  // styles.xml (dxOpenXml::StylesType, root "styles"): style sheet reader, then the style
+  // hierarchy and the style links.
+}
+
+void TdxOpenXmlImporter::ImportNumbering() {
+  // numbering.xml (dxOpenXml::NumberingType, root "numbering"): list reader inside
+  // BeginCollectGarbage/EndCollectGarbage, then the numbering lists.
+}
+
+void TdxOpenXmlImporter::ImportFootNotes() {
+  // footnotes.xml (dxOpenXml::FootNotesType, root "footnotes"): note reader (RegisterFootNote).
+}
+
+void TdxOpenXmlImporter::ImportEndNotes() {
+  // endnotes.xml (dxOpenXml::EndNotesType, root "endnotes"): note reader (RegisterEndNote).
+}
+
+void TdxOpenXmlImporter::ImportComments() {
+  // comments.xml (dxOpenXml::CommentsType, root "comments"): comment reader, with the
+  // relations of comments.xml pushed (PushPartRelations) while it reads.
+}
+
+void TdxOpenXmlImporter::AfterImportMainDocument() {
+  TzaDiveDizuDestinationAndXmlBasedImporter::AfterImportMainDocument();
+  InsertAltChunks();
+  GetDocumentModel().NormalizeZOrder();
+}
+
+// ---- notes ----
+
+int32_t TdxOpenXmlImporter::RegisterFootNote(std::unique_ptr<TdxFootNote> ANote, const std::string& AId) {
+  if (AId.empty()) return -1;
+  TdxFootNoteCollection& notes = GetDocumentModel().GetFootNotes();
+  FFootNotes[AId] = notes.Append(std::move(ANote));
+  return notes.GetCount() - 1;
+}
+
+int32_t TdxOpenXmlImporter::RegisterEndNote(std::unique_ptr<TdxEndNote> ANote, const std::string& AId) {
+  if (AId.empty()) return -1;
+  TdxEndNoteCollection& notes = GetDocumentModel().GetEndNotes();
+  FEndNotes[AId] = notes.Append(std::move(ANote));
+  return notes.GetCount() - 1;
+}
+
+TdxFootNote* TdxOpenXmlImporter::LookupFootNote(const std::string& AId) const {
+  const auto found = FFootNotes.find(AId);
+  return found == FFootNotes.end() ? nullptr : found->second;
+}
+
+TdxEndNote* TdxOpenXmlImporter::LookupEndNote(const std::string& AId) const {
+  const auto found = FEndNotes.find(AId);
+  return found == FEndNotes.end() ? nullptr : found->second;
+}

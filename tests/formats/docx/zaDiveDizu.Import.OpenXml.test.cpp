@@ -1,0 +1,379 @@
+#include "formats/docx/OpenXmlPackageSupport.h"
+
+#include "formats/core/CompoundFileTestSupport.h"
+#include "formats/core/zaDiveDizu.Import.PlainText.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/TestStoryText.h"
+#include "platform/Platform.ExternalContent.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace velmo::test;
+
+namespace {
+
+std::string Utf8(const std::u16string& AText) { return Utf16ToUtf8(AText); }
+
+class OpenXmlPackageTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    RegisterPlainTextFormats();
+    RegisterRtfFormats();
+    RegisterOpenXmlFormats();
+  }
+
+  // Loads with the test importer; the message of what it raised, empty when it loaded.
+  std::string Load(const std::vector<uint8_t>& APackage) {
+    TPackageTestImporter importer(Model);
+    return Utf8(MessageOf([&] { importer.Load(APackage); }));
+  }
+  std::string Text() const { return Utf8(StoryText(*Model.GetPieceTable())); }
+
+  TdxDocumentModel Model;
+};
+
+constexpr char NothingRaised[] = "<nothing raised>";
+
+}  // namespace
+
+// ---- rating ----
+
+TEST_F(OpenXmlPackageTest, RatesPackagesByTheirRelationshipAndDocumentEntries) {
+  const struct {
+    const char* Name;
+    std::vector<uint8_t> Data;
+    int32_t Rating;
+  } cases[] = {
+      {"usual package", Package(UsualParts(Paragraph("a"))), 3},
+      {"a ZIP with one .rels entry", Package({{"folder/x.RELS", "data"}, {"other.txt", "data"}}), 1},
+      {"a ZIP of other files", Package({{"a.txt", "data"}}), 0},
+      {"no ZIP", {'{', '\\', 'r', 't', 'f', '1', '}'}, 0},
+      {"a damaged ZIP", {'P', 'K', 3, 4, 0, 0, 0, 0}, 0},
+  };
+  for (const auto& c : cases) {
+    TdxMemoryStream stream(c.Data);
+    EXPECT_EQ(TdxOpenXmlDocumentImporter().Calculate(stream), c.Rating) << c.Name;
+    EXPECT_EQ(stream.Position(), 0) << c.Name;
+  }
+}
+
+TEST_F(OpenXmlPackageTest, TheImportManagerPicksTheReaderForAPackage) {
+  const std::vector<uint8_t> data = Package(UsualParts(Paragraph("a")));
+  TdxMemoryStream stream(data);
+  TdxDocumentImportManagerService manager;
+  EXPECT_EQ(manager.DetectFormat(&stream), TzaDiveDizuDocumentFormat::OpenXml);
+}
+
+// ---- finding the main document and its parts ----
+
+TEST_F(OpenXmlPackageTest, FindsTheMainDocumentWhereverThePackageNamesIt) {
+  const std::string rtf = "{\\rtf1\\ansi Chunk\\par}";
+  const struct {
+    const char* Name;
+    TParts Parts;
+    const char* Text;
+  } cases[] = {
+      {"usual", UsualParts(Paragraph("Hello")), "Hello\r"},
+      {"leading slash, relations beside it",
+       {{"_rels/.rels", RootRelations("/word/document.xml")},
+        {"word/document.xml", DocumentPart(Paragraph("Hello") + AltChunk("rIdC"))},
+        {"word/_rels/document.xml.rels", RelationsPart({{"rIdC", std::string(AltChunkRelation), "chunk.rtf", ""}})},
+        {"word/chunk.rtf", rtf}},
+       "Hello\rChunk\r\r"},
+      {"no package relations, document.xml at the root", {{"document.xml", DocumentPart(Paragraph("Root"))}}, "Root\r"},
+      {"names differing in case",
+       {{"_rels/.rels", RootRelations("word/document.xml")},
+        {"Word/Document.XML", DocumentPart(Paragraph("Hello") + AltChunk("rIdC"))},
+        {"WORD/_RELS/document.xml.rels", RelationsPart({{"rIdC", std::string(AltChunkRelation), "Chunk.RTF", ""}})},
+        {"word/chunk.rtf", rtf}},
+       "Hello\rChunk\r\r"},
+      {"a relationship without target is ignored",
+       {{"_rels/.rels", RelationsPart({{"rId1", std::string(OfficeDocumentRelation), "", ""},
+                                       {"rId2", std::string(OfficeDocumentRelation), "main.xml", ""}})},
+        {"main.xml", DocumentPart(Paragraph("Main"))}},
+       "Main\r"},
+  };
+  for (const auto& c : cases) {
+    TdxDocumentModel model;
+    TPackageTestImporter importer(model);
+    EXPECT_EQ(Utf8(MessageOf([&] { importer.Load(Package(c.Parts)); })), NothingRaised) << c.Name;
+    EXPECT_EQ(Utf8(StoryText(*model.GetPieceTable())), c.Text) << c.Name;
+    ExpectConsistentStory(*model.GetPieceTable());
+  }
+}
+
+TEST_F(OpenXmlPackageTest, WhatIsNoPackageOfADocumentIsAnInvalidStream) {
+  const std::string invalid = "'TdxMemoryStream' is not a valid value for 'stream'";
+  const struct {
+    const char* Name;
+    std::vector<uint8_t> Data;
+  } cases[] = {
+      {"no main part", Package({{"_rels/.rels", RootRelations("word/document.xml")}, {"word/other.xml", "<a/>"}})},
+      {"a main part of another root",
+       Package({{"_rels/.rels", RootRelations("word/document.xml")}, {"word/document.xml", "<w:styles/>"}})},
+      {"plain text", {'h', 'e', 'l', 'l', 'o'}},
+      {"a compound file without encryption", WriteCompoundFile({{u"WordDocument", {1, 2, 3}}})},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Load(c.Data), invalid) << c.Name;
+}
+
+TEST_F(OpenXmlPackageTest, AnEncryptionDescriptionWithoutPackageIsNotSupported) {
+  EXPECT_EQ(Load(WriteCompoundFile({{u"EncryptionInfo", {4, 0, 4, 0}}})), "Encrypted files are not currently supported");
+}
+
+TEST_F(OpenXmlPackageTest, ADamagedArchiveEndsTheImportWithTheArchiveError) {
+  std::vector<uint8_t> data = Package(UsualParts(Paragraph("Hello")));
+  data.resize(data.size() - 30);
+  EXPECT_NE(Load(data).find("ZIP archive"), std::string::npos);
+}
+
+// ---- the registry entry ----
+
+TEST_F(OpenXmlPackageTest, LoadDocumentReportsTheReadersFailure) {
+  TdxOpenXmlDocumentImporter importer;
+  const std::vector<uint8_t> data = Package({{"_rels/.rels", RootRelations("word/document.xml")},
+                                             {"word/document.xml", DocumentPart(Paragraph("a") + "<w:p><w:r><w:rPr><w:b w:val=\"perhaps\"/></w:rPr></w:r></w:p>")}});
+  TdxMemoryStream stream(data);
+  bool loaded = false;
+  EXPECT_EQ(Utf8(MessageOf([&] { loaded = importer.LoadDocument(&Model, stream, nullptr); })), "Invalid OpenXml file");
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(Text(), "\r");
+}
+
+TEST_F(OpenXmlPackageTest, TheRegistryMakesTheReaderForFullModelsOnly) {
+  EXPECT_NE(TdxImportFileFormats::GetImporter(TzaDiveDizuDocumentFormat::OpenXml, &Model, nullptr), nullptr);
+  EXPECT_EQ(TdxImportOpenXmlFormat().GetDocumentFormat(), TzaDiveDizuDocumentFormat::OpenXml);
+}
+
+// ---- linked pictures ----
+
+class OpenXmlLinkedPictureTest : public OpenXmlPackageTest {
+protected:
+  void TearDown() override { SetExternalContentPolicy({}); }
+
+  // How many of the two linked pictures of a package the importer answered.
+  int32_t LinkedPictures(const std::string& ATarget) {
+    int32_t found = 0;
+    TPackageTestImporter importer(Model);
+    importer.OnPicture = [&](TPackageTestImporter& AImporter, const std::string& AId) {
+      if (AImporter.LookupExternalImageByRelationId(AId, AImporter.DocumentRootFolder())) ++found;
+    };
+    const std::string body = "<w:p><w:pict r:id=\"rIdP\"/><w:pict r:id=\"rIdP\"/><w:pict r:id=\"rIdI\"/></w:p>";
+    importer.Load(Package(UsualParts(body, {{"rIdP", std::string(ImageRelation), ATarget, "External"},
+                                            {"rIdI", std::string(ImageRelation), "media/inner.png", ""}})));
+    return found;
+  }
+};
+
+TEST_F(OpenXmlLinkedPictureTest, NothingOutsideThePackageIsReadWhileExternalContentIsOff) {
+  EXPECT_EQ(LinkedPictures("file:///tmp/picture.png"), 0);
+  EXPECT_EQ(LinkedPictures("http://example.invalid/picture.png"), 0);
+}
+
+TEST_F(OpenXmlLinkedPictureTest, AllowedLinkedPicturesComeAsOnePictureShownTwice) {
+  TdxExternalContentPolicy policy;
+  policy.AllowLocalFiles = true;
+  SetExternalContentPolicy(policy);
+  // Only the linked ones: a picture inside the package is no linked picture.
+  EXPECT_EQ(LinkedPictures((DataPath() / "images" / "two-by-two.png").string()), 2);
+  // Downloads stay off while only local files are allowed.
+  EXPECT_EQ(LinkedPictures("http://example.invalid/picture.png"), 0);
+}
+
+// ---- alternative-format chunks ----
+
+TEST_F(OpenXmlPackageTest, ChunksAreInsertedWhereTheyStandInTheirOrder) {
+  TParts parts = UsualParts(Paragraph("One") + AltChunk("rId1") + Paragraph("Two") + AltChunk("rId2"),
+                            {{"rId1", std::string(AltChunkRelation), "first.rtf", ""},
+                             {"rId2", std::string(AltChunkRelation), "second.rtf", ""}});
+  parts.push_back({"word/first.rtf", "{\\rtf1\\ansi {\\b First}\\par}"});
+  parts.push_back({"word/second.rtf", "{\\rtf1\\ansi Second\\par}"});
+  EXPECT_EQ(Load(Package(parts)), NothingRaised);
+  EXPECT_EQ(Text(), "One\rFirst\rTwo\rSecond\r\r");
+  ExpectConsistentStory(*Model.GetPieceTable());
+}
+
+TEST_F(OpenXmlPackageTest, ChunksWithoutPartOrOfAnUnknownFormatAreLeftOut) {
+  TParts parts = UsualParts(Paragraph("One") + AltChunk("rIdX") + AltChunk("rIdMissing") + AltChunk("rIdNone") +
+                                Paragraph("Two"),
+                            {{"rIdX", std::string(AltChunkRelation), "chunk.xyz", ""},
+                             {"rIdMissing", std::string(AltChunkRelation), "gone.rtf", ""}});
+  parts.push_back({"word/chunk.xyz", "whatever"});
+  EXPECT_EQ(Load(Package(parts)), NothingRaised);
+  EXPECT_EQ(Text(), "One\rTwo\r");
+}
+
+TEST_F(OpenXmlPackageTest, AChunkMayBeAPackageItself) {
+  TParts parts = UsualParts(Paragraph("Outer") + AltChunk("rId1"), {{"rId1", std::string(AltChunkRelation), "inner.docx", ""}});
+  const std::vector<uint8_t> inner = Package(UsualParts(Paragraph("Inner")));
+  parts.push_back({"word/inner.docx", std::string(inner.begin(), inner.end())});
+  EXPECT_EQ(Load(Package(parts)), NothingRaised);
+  EXPECT_EQ(Text(), "Outer\rInner\r\r");
+}
+
+// ---- bounds ----
+
+namespace {
+
+// A package whose document holds one chunk that is the package ANested levels down.
+std::vector<uint8_t> NestedPackage(int32_t ANested) {
+  if (ANested == 0) return Package(UsualParts(Paragraph("Core")));
+  TParts parts = UsualParts(AltChunk("rId1"), {{"rId1", std::string(AltChunkRelation), "inner.docx", ""}});
+  const std::vector<uint8_t> inner = NestedPackage(ANested - 1);
+  parts.push_back({"word/inner.docx", std::string(inner.begin(), inner.end())});
+  return Package(parts);
+}
+
+}  // namespace
+
+TEST_F(OpenXmlPackageTest, PackagesUnpackWithinOneBudgetForTheWholeImport) {
+  const std::string big(200000, 'x');
+  TParts parts = UsualParts(Paragraph("Outer") + AltChunk("rId1"), {{"rId1", std::string(AltChunkRelation), "inner.docx", ""}});
+  const std::vector<uint8_t> inner = Package(UsualParts(Paragraph("Inner") + "<!--" + big + "-->"));
+  parts.push_back({"word/inner.docx", std::string(inner.begin(), inner.end())});
+  const std::vector<uint8_t> outer = Package(parts);
+  const struct {
+    const char* Name;
+    TdxZipLimits Limits;
+    bool Loads;
+  } cases[] = {
+      {"enough for both", {1 << 20, 16}, true},
+      // The outer package alone fits; its chunk's parts do not fit in what is left.
+      {"too small for the chunk", {150000, 16}, false},
+      {"too few entries for the chunk", {1 << 20, 6}, false},
+  };
+  for (const auto& c : cases) {
+    TdxDocumentModel model;
+    model.GetPieceTable()->InsertText(0, u"Before");
+    TPackageTestImporter importer(model);
+    importer.SetPackageLimits(c.Limits);
+    const std::string message = Utf8(MessageOf([&] { importer.Load(outer); }));
+    if (c.Loads) {
+      EXPECT_EQ(message, NothingRaised) << c.Name;
+      EXPECT_EQ(Utf8(StoryText(*model.GetPieceTable())), "Outer\rInner\r\r") << c.Name;
+    } else {
+      EXPECT_NE(message.find("The ZIP archive"), std::string::npos) << c.Name << ": " << message;
+      EXPECT_EQ(Utf8(StoryText(*model.GetPieceTable())), "\r") << c.Name;
+    }
+  }
+}
+
+TEST_F(OpenXmlPackageTest, ChunkPackagesNestAFewLevelsAtMost) {
+  EXPECT_EQ(Load(NestedPackage(TdxOpenXmlImporter::MaxChunkNesting)), NothingRaised);
+  // A chunk at the end of its document keeps the paragraph after it, at every level.
+  EXPECT_EQ(Text(), "Core" + std::string(TdxOpenXmlImporter::MaxChunkNesting + 1, '\r'));
+  EXPECT_EQ(Load(NestedPackage(TdxOpenXmlImporter::MaxChunkNesting + 1)),
+            "The document's embedded packages nest too deeply.");
+  EXPECT_EQ(Text(), "\r");
+}
+
+// ---- encrypted packages ----
+
+namespace {
+
+std::vector<uint8_t> EncryptedFile(const char* AName) { return ReadFileContents(DataPath() / "encrypted" / AName); }
+
+struct TEncryptedCase {
+  const char* File;
+  const char16_t* Password;
+};
+constexpr TEncryptedCase EncryptedCases[] = {{"agile-VelvetSweatshop.docx", u"VelvetSweatshop"},
+                                             {"standard-solrcell.docx", u"solrcell"}};
+
+}  // namespace
+
+TEST_F(OpenXmlPackageTest, EncryptedPackagesOpenWithTheStoredPasswordAndKeepIt) {
+  for (const auto& c : EncryptedCases) {
+    TdxDocumentModel model;
+    model.GetEncryptionProperties()->SetPassword(c.Password);
+    int32_t prompts = 0;
+    model.SetOnEncryptionPasswordQuery([&](void*, TdxString&) { return ++prompts, true; });
+    TPackageTestImporter importer(model);
+    EXPECT_EQ(Utf8(MessageOf([&] { importer.Load(EncryptedFile(c.File)); })), NothingRaised) << c.File;
+    EXPECT_GT(StoryText(*model.GetPieceTable()).size(), 1u) << c.File;
+    EXPECT_EQ(prompts, 0) << c.File;
+    EXPECT_EQ(model.GetEncryptionProperties()->Password(), c.Password) << c.File;
+  }
+}
+
+TEST_F(OpenXmlPackageTest, EncryptedPackagesOpenWithThePasswordThePromptGives) {
+  for (const auto& c : EncryptedCases) {
+    TdxDocumentModel model;
+    model.GetEncryptionProperties()->SetTryCount(3);
+    int32_t prompts = 0;
+    model.SetOnEncryptionPasswordQuery([&](void*, TdxString& APassword) {
+      APassword = ++prompts < 2 ? u"wrong" : c.Password;
+      return true;
+    });
+    TPackageTestImporter importer(model);
+    EXPECT_EQ(Utf8(MessageOf([&] { importer.Load(EncryptedFile(c.File)); })), NothingRaised) << c.File;
+    EXPECT_EQ(prompts, 2) << c.File;
+    EXPECT_EQ(model.GetEncryptionProperties()->Password(), c.Password) << c.File;
+  }
+}
+
+TEST_F(OpenXmlPackageTest, AWrongPasswordOrACancelledPromptLoadsNothing) {
+  for (const auto& c : EncryptedCases) {
+    for (const bool cancel : {false, true}) {
+      TdxDocumentModel model;
+      model.GetPieceTable()->InsertText(0, u"Kept");
+      model.GetEncryptionProperties()->SetTryCount(2);
+      model.SetOnEncryptionPasswordQuery([&](void*, TdxString& APassword) {
+        APassword = u"wrong";
+        return !cancel;
+      });
+      TPackageTestImporter importer(model);
+      bool aborted = false;
+      const std::string message = Utf8(MessageOf([&] {
+        try {
+          importer.Load(EncryptedFile(c.File));
+        } catch (const EPlatformAbort&) {
+          aborted = true;
+        }
+      }));
+      EXPECT_EQ(message, cancel ? NothingRaised : "The password you supplied is not correct.") << c.File;
+      EXPECT_EQ(aborted, cancel) << c.File;
+      EXPECT_EQ(Utf8(StoryText(*model.GetPieceTable())), "Kept\r") << c.File;
+      EXPECT_TRUE(model.GetEncryptionProperties()->Password().empty()) << c.File;
+    }
+  }
+}
+
+// ---- the whole reader ----
+
+TEST_F(OpenXmlPackageTest, TheRegisteredReaderReadsTheBodyAndItsChunks) {
+  TParts parts = UsualParts("<w:p><w:r><w:rPr><w:b/></w:rPr><w:t>Bold</w:t></w:r></w:p>" + AltChunk("rId1") +
+                                Paragraph("After"),
+                            {{"rId1", std::string(AltChunkRelation), "chunk.rtf", ""}});
+  parts.push_back({"word/chunk.rtf", "{\\rtf1\\ansi {\\i Chunk}\\par}"});
+  const std::vector<uint8_t> data = Package(parts);
+  TdxMemoryStream stream(data);
+  ASSERT_TRUE(TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr));
+  EXPECT_EQ(Text(), "Bold\rChunk\rAfter\r");
+  ExpectConsistentStory(*Model.GetPieceTable());
+  const auto run = [&](int32_t AIndex) {
+    return static_cast<const TdxTextRunBase*>(Model.GetPieceTable()->Runs()->GetItem(AIndex))->GetMergedCharacterFormatting();
+  };
+  EXPECT_TRUE(run(0).GetFontBold());
+  EXPECT_TRUE(run(2).GetFontItalic());
+}
+
+TEST_F(OpenXmlPackageTest, AnEncryptedFileOpensWithOnePromptAndKeepsItsPassword) {
+  // A model made after the registration: its import services list the formats registered then.
+  TdxDocumentModel model;
+  int32_t prompts = 0;
+  model.SetOnEncryptionPasswordQuery([&](void*, TdxString& APassword) {
+    ++prompts;
+    APassword = u"solrcell";
+    return true;
+  });
+  EXPECT_EQ(model.LoadDocumentFile((DataPath() / "encrypted" / "standard-solrcell.docx").u16string()),
+            TzaDiveDizuDocumentFormat::OpenXml);
+  EXPECT_EQ(prompts, 1);
+  EXPECT_EQ(model.GetEncryptionProperties()->Password(), u"solrcell");
+  EXPECT_GT(StoryText(*model.GetPieceTable()).size(), 1u);
+}
