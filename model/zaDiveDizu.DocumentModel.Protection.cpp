@@ -147,6 +147,21 @@ TdxBytes TdxPasswordHashCodeCalculator::CalculatePasswordHash(const TdxString& A
   return hash;
 }
 
+void TdxPasswordHashCodeCalculator::CalculatePasswordHash(const TdxString& APassword, TdxByteSpan ASalt,
+                                                          bool AIteratorFirst, TdxHash& AHash, uint32_t ASpinCount) {
+  const TdxBytes password = Utf16LeBytes(APassword);
+  AHash.Reset();
+  AHash.Add(ASalt);
+  AHash.Add(password);
+  for (uint32_t i = 0; i < ASpinCount; ++i) {
+    const TdxBytes previous = AHash.Value();
+    const TdxBytes round = LittleEndianBytes(i);
+    AHash.Reset();
+    AHash.Add(AIteratorFirst ? round : previous);
+    AHash.Add(AIteratorFirst ? previous : round);
+  }
+}
+
 TdxBytes TdxPasswordHashCodeCalculator::CalculateOpenOfficePasswordHash(const TdxString& APassword) {
   return TdxHash::Calculate(TdxHashAlgorithm::SHA1, Utf16LeBytes(APassword));
 }

@@ -25,6 +25,11 @@ public:
   // Raises "Unsupported hash algorithm (Code: n)." for an algorithm it cannot compute.
   static TdxBytes CalculatePasswordHash(const TdxString& APassword, const TdxBytes& APrefix, int32_t AIterationCount,
                                         TdxHashAlgorithmType AAlgorithm);
+  // The key derivation of encrypted packages: H0 = hash(salt + password as UTF-16LE),
+  // then ASpinCount rounds of hash(round number + previous) (AIteratorFirst) or
+  // hash(previous + round number); AHash is left holding the last round.
+  static void CalculatePasswordHash(const TdxString& APassword, TdxByteSpan ASalt, bool AIteratorFirst, TdxHash& AHash,
+                                    uint32_t ASpinCount);
   // SHA-1 of the password's UTF-16LE bytes.
   static TdxBytes CalculateOpenOfficePasswordHash(const TdxString& APassword);
   // 16 fresh random bytes.

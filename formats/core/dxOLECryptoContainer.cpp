@@ -83,23 +83,6 @@ const TdxCryptoAlgorithmInfo* TdxCryptoAlgorithms::FindByID(uint32_t AAlgorithmI
   return found == table.end() ? nullptr : &*found;
 }
 
-// TdxPasswordHashCodeCalculator
-
-void TdxPasswordHashCodeCalculator::CalculatePasswordHash(const std::u16string& APassword, TdxByteSpan ASalt,
-                                                          bool AIteratorFirst, TdxHash& AHash, uint32_t ASpinCount) {
-  const std::string password = TdxEncoding::Unicode().GetBytes(APassword);
-  AHash.Reset();
-  AHash.Add(ASalt);
-  AHash.Add({reinterpret_cast<const uint8_t*>(password.data()), password.size()});
-  for (uint32_t i = 0; i < ASpinCount; ++i) {
-    const TdxBytes previous = AHash.Value();
-    const auto round = LittleEndian(i);
-    AHash.Reset();
-    AHash.Add(AIteratorFirst ? TdxByteSpan(round) : TdxByteSpan(previous));
-    AHash.Add(AIteratorFirst ? TdxByteSpan(previous) : TdxByteSpan(round));
-  }
-}
-
 // TdxCryptoKey
 
 namespace {

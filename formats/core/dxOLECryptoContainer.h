@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/core/dxOLEDocument.h"
+#include "model/zaDiveDizu.DocumentModel.Protection.h"
 #include "platform/Platform.Crypto.h"
 #include "platform/Platform.ResourceStrings.h"
 
@@ -65,15 +66,6 @@ public:
   // False for a name and size not in the table; the name is compared exactly.
   static bool GetInfo(std::u16string_view AName, int32_t ABits, uint32_t& AProviderType, uint32_t& AAlgorithmID);
   static const TdxCryptoAlgorithmInfo* FindByID(uint32_t AAlgorithmID);
-};
-
-class TdxPasswordHashCodeCalculator {
-public:
-  // H0 = hash(salt + password as UTF-16LE), then ASpinCount rounds of
-  // hash(round number + previous) (AIteratorFirst) or hash(previous + round number);
-  // AHash is left holding the last round.
-  static void CalculatePasswordHash(const std::u16string& APassword, TdxByteSpan ASalt, bool AIteratorFirst,
-                                    TdxHash& AHash, uint32_t ASpinCount);
 };
 
 // A raw key of a cipher algorithm with its chaining mode. Data that is not a whole
