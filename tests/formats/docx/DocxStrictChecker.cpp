@@ -219,10 +219,12 @@ private:
         AEntry,
         [&](TdxXmlReader& AReader) {
           const std::string name(AReader.Name());
-          if (!AReader.Prefix().empty() && AReader.NamespaceURI().empty())
+          // The reader takes a name with an unbound prefix as a name without a namespace.
+          if (name.find(':') != std::string::npos && AReader.NamespaceURI().empty())
             Problem(AEntry.Name + ": the prefix of " + name + " is not bound");
           for (const TdxXmlAttribute& attribute : AReader.Attributes()) {
-            if (!attribute.Prefix.empty() && attribute.NamespaceURI.empty())
+            if ((!attribute.Prefix.empty() || attribute.LocalName.find(':') != std::string::npos) &&
+                attribute.NamespaceURI.empty())
               Problem(AEntry.Name + ": the prefix of the attribute " + attribute.Prefix + ":" +
                       attribute.LocalName + " is not bound");
             if (attribute.NamespaceURI == RelationshipsNamespace && !ids.count(attribute.Value))
