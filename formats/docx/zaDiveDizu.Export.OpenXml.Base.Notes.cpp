@@ -31,7 +31,9 @@ void TdxWordProcessingMLBaseExporter::ExportEndNoteRun(TdxEndNoteRun& ARun) {
   });
 }
 
-void TdxWordProcessingMLBaseExporter::ExportFootNoteSelfReference(TdxFootNoteRun&) { WriteWpEmptyElement("footnoteRef"); }
+void TdxWordProcessingMLBaseExporter::ExportFootNoteSelfReference(TdxFootNoteRun&) {
+  WriteWpEmptyElement("footnoteRef");
+}
 
 void TdxWordProcessingMLBaseExporter::ExportEndNoteSelfReference(TdxEndNoteRun&) { WriteWpEmptyElement("endnoteRef"); }
 

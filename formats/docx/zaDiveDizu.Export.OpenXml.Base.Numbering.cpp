@@ -24,8 +24,7 @@ int32_t TdxWordProcessingMLBaseExporter::GetNumberingListIndexForExport(int32_t 
 }
 
 TdxString TdxWordProcessingMLBaseExporter::ConvertFormatString(const TdxString& AFormat) {
-  static const std::array<TdxFormatArg, 9> Levels = {u"%1", u"%2", u"%3", u"%4", u"%5",
-                                                     u"%6", u"%7", u"%8", u"%9"};
+  static const std::array<TdxFormatArg, 9> Levels = {u"%1", u"%2", u"%3", u"%4", u"%5", u"%6", u"%7", u"%8", u"%9"};
   try {
     return Format(AFormat, Levels);
   } catch (const EPlatformConversion&) {

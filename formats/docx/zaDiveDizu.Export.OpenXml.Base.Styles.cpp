@@ -57,10 +57,10 @@ void TdxWordProcessingMLBaseExporter::ExportStylesCore() {
 }
 
 void TdxWordProcessingMLBaseExporter::ExportStyleElement(const TdxStyleBase& AStyle, std::string_view AType,
-                                                        const std::string& AId, bool AIsDefault,
-                                                        const std::string& AParentId,
-                                                        const std::function<void()>& ALinks,
-                                                        const std::function<void()>& AFormatting) {
+                                                         const std::string& AId, bool AIsDefault,
+                                                         const std::string& AParentId,
+                                                         const std::function<void()>& ALinks,
+                                                         const std::function<void()>& AFormatting) {
   WriteWpElement("style", [&] {
     WriteWpStringAttr("type", AType);
     WriteWpStringAttr("styleId", AId);
@@ -82,7 +82,8 @@ void TdxWordProcessingMLBaseExporter::ExportStyleName(const TdxStyleBase& AStyle
 // Paragraph styles.
 
 void TdxWordProcessingMLBaseExporter::ExportParagraphStyles() {
-  ForEachLiveStyle(*Model().GetParagraphStyles(), [this](auto& AStyle, int32_t AIndex) { ExportParagraphStyle(AStyle, AIndex); });
+  ForEachLiveStyle(*Model().GetParagraphStyles(),
+                   [this](auto& AStyle, int32_t AIndex) { ExportParagraphStyle(AStyle, AIndex); });
 }
 
 void TdxWordProcessingMLBaseExporter::ExportParagraphStyle(TdxParagraphStyle& AStyle, int32_t AIndex) {
@@ -90,7 +91,8 @@ void TdxWordProcessingMLBaseExporter::ExportParagraphStyle(TdxParagraphStyle& AS
   const TdxCharacterStyleCollection& characterStyles = *Model().GetCharacterStyles();
   const auto paragraphId = [this](int32_t AId) { return GetParagraphStyleId(AId); };
   ExportStyleElement(
-      AStyle, "paragraph", GetParagraphStyleId(AIndex), AIndex == 0, IdInCollection(styles, AStyle.Parent(), paragraphId),
+      AStyle, "paragraph", GetParagraphStyleId(AIndex), AIndex == 0,
+      IdInCollection(styles, AStyle.Parent(), paragraphId),
       [&] {
         if (const std::string next = IdInCollection(styles, AStyle.NextParagraphStyle(), paragraphId); !next.empty())
           WriteWpStringValue("next", next);
@@ -126,7 +128,8 @@ void TdxWordProcessingMLBaseExporter::ExportStyleCharacterProperties(const TdxCh
 // Character styles.
 
 void TdxWordProcessingMLBaseExporter::ExportCharacterStyles() {
-  ForEachLiveStyle(*Model().GetCharacterStyles(), [this](auto& AStyle, int32_t AIndex) { ExportCharacterStyle(AStyle, AIndex); });
+  ForEachLiveStyle(*Model().GetCharacterStyles(),
+                   [this](auto& AStyle, int32_t AIndex) { ExportCharacterStyle(AStyle, AIndex); });
 }
 
 void TdxWordProcessingMLBaseExporter::ExportCharacterStyle(TdxCharacterStyle& AStyle, int32_t AIndex) {
@@ -146,18 +149,18 @@ void TdxWordProcessingMLBaseExporter::ExportCharacterStyle(TdxCharacterStyle& AS
 // Table styles.
 
 void TdxWordProcessingMLBaseExporter::ExportTableStyles() {
-  ForEachLiveStyle(*Model().GetTableStyles(), [this](auto& AStyle, int32_t AIndex) { ExportTableStyle(AStyle, AIndex); });
+  ForEachLiveStyle(*Model().GetTableStyles(),
+                   [this](auto& AStyle, int32_t AIndex) { ExportTableStyle(AStyle, AIndex); });
 }
 
 void TdxWordProcessingMLBaseExporter::ExportTableStyle(TdxTableStyle& AStyle, int32_t AIndex) {
-  const std::string parent = IdInCollection(*Model().GetTableStyles(), AStyle.Parent(),
-                                            [this](int32_t AId) { return GetTableStyleId(AId); });
+  const std::string parent =
+      IdInCollection(*Model().GetTableStyles(), AStyle.Parent(), [this](int32_t AId) { return GetTableStyleId(AId); });
   ExportStyleElement(AStyle, "table", GetTableStyleId(AIndex), AIndex == 0, parent, nullptr, [&] {
     ExportTableStyleFormatting(&AStyle.ParagraphProperties(), &AStyle.CharacterProperties());
     ExportTableStyleElementProperties(AStyle.HasTableProperties() ? &AStyle.TableProperties() : nullptr, false,
                                       AStyle.HasTableRowProperties() ? &AStyle.TableRowProperties() : nullptr, true,
-                                      AStyle.HasTableCellProperties() ? &AStyle.TableCellProperties() : nullptr,
-                                      false);
+                                      AStyle.HasTableCellProperties() ? &AStyle.TableCellProperties() : nullptr, false);
     ExportTableStyleConditionalProperties(AStyle);
   });
 }
@@ -170,12 +173,9 @@ void TdxWordProcessingMLBaseExporter::ExportTableStyleFormatting(const TdxParagr
     ExportStyleCharacterProperties(*ACharacterProperties);
 }
 
-void TdxWordProcessingMLBaseExporter::ExportTableStyleElementProperties(const TdxTableProperties* ATable,
-                                                                        bool AWithLayout,
-                                                                        const TdxTableRowProperties* ARow,
-                                                                        bool ARowInStyle,
-                                                                        const TdxTableCellProperties* ACell,
-                                                                        bool AWithBorders) {
+void TdxWordProcessingMLBaseExporter::ExportTableStyleElementProperties(
+    const TdxTableProperties* ATable, bool AWithLayout, const TdxTableRowProperties* ARow, bool ARowInStyle,
+    const TdxTableCellProperties* ACell, bool AWithBorders) {
   // A style without properties of a kind writes the element empty.
   WriteWpElement("tblPr", [&] {
     if (ATable) ExportTablePropertiesCore(*ATable, AWithLayout);
@@ -206,8 +206,7 @@ void TdxWordProcessingMLBaseExporter::ExportTableConditionalStyle(TdxTableCondit
                                AStyle.HasCharacterProperties() ? &AStyle.CharacterProperties() : nullptr);
     ExportTableStyleElementProperties(AStyle.HasTableProperties() ? &AStyle.TableProperties() : nullptr, true,
                                       AStyle.HasTableRowProperties() ? &AStyle.TableRowProperties() : nullptr, false,
-                                      AStyle.HasTableCellProperties() ? &AStyle.TableCellProperties() : nullptr,
-                                      true);
+                                      AStyle.HasTableCellProperties() ? &AStyle.TableCellProperties() : nullptr, true);
   });
 }
 
@@ -216,16 +215,16 @@ void TdxWordProcessingMLBaseExporter::ExportTableCellStyle(TdxTableCellStyle&, i
 // Numbering styles.
 
 void TdxWordProcessingMLBaseExporter::ExportNumberingListStyles() {
-  ForEachLiveStyle(Model().GetNumberingListStyles(), [this](auto& AStyle, int32_t AIndex) { ExportNumberingListStyle(AStyle, AIndex); });
+  ForEachLiveStyle(Model().GetNumberingListStyles(),
+                   [this](auto& AStyle, int32_t AIndex) { ExportNumberingListStyle(AStyle, AIndex); });
 }
 
 void TdxWordProcessingMLBaseExporter::ExportNumberingListStyle(TdxNumberingListStyle& AStyle, int32_t AIndex) {
   ExportStyleElement(AStyle, "numbering", GetNumberingStyleId(AIndex), false, {}, nullptr, [&] {
     if (AStyle.NumberingListIndex() < 0) return;
     WriteWpElement("pPr", [&] {
-      WriteWpElement("numPr", [&] {
-        WriteWpIntValue("numId", GetNumberingListIndexForExport(AStyle.NumberingListIndex()));
-      });
+      WriteWpElement("numPr",
+                     [&] { WriteWpIntValue("numId", GetNumberingListIndexForExport(AStyle.NumberingListIndex())); });
     });
   });
 }

@@ -42,11 +42,15 @@ bool HasAnyBorderToWrite(const TdxBordersBase& ABorders) {
   return false;
 }
 
-bool IsNilZero(const TdxWidthUnit& AWidth) { return AWidth.GetType() == TdxWidthUnitType::Nil && AWidth.GetValue() == 0; }
+bool IsNilZero(const TdxWidthUnit& AWidth) {
+  return AWidth.GetType() == TdxWidthUnitType::Nil && AWidth.GetValue() == 0;
+}
 
 // The cell margins in the order of the schema, with their use bits.
 std::array<std::pair<std::string_view, const TdxWidthUnit*>, 4> MarginSides(const TdxCellMargins& AMargins) {
-  return {{{"top", &AMargins.Top()}, {"left", &AMargins.Left()}, {"bottom", &AMargins.Bottom()},
+  return {{{"top", &AMargins.Top()},
+           {"left", &AMargins.Left()},
+           {"bottom", &AMargins.Bottom()},
            {"right", &AMargins.Right()}}};
 }
 
@@ -98,7 +102,8 @@ void TdxWordProcessingMLBaseExporter::ExportTablePropertiesCore(const TdxTablePr
   if (used(TTableMasks::MaskUseCellSpacing)) ExportWidthUnitValue("tblCellSpacing", AProperties.CellSpacing());
   if (used(TTableMasks::MaskUseTableIndent)) ExportWidthUnitValue("tblInd", AProperties.TableIndent());
   ExportTableBorders(AProperties.Borders());
-  if (AProperties.GetBackgroundColor() != TdxAlphaColors::Empty) ExportTableBackground(AProperties.GetBackgroundColor());
+  if (AProperties.GetBackgroundColor() != TdxAlphaColors::Empty)
+    ExportTableBackground(AProperties.GetBackgroundColor());
   if (used(TTableMasks::MaskUseTableLayout) && AWithLayout) ExportTableLayout(AProperties.GetTableLayout());
   const TdxCellMargins& margins = AProperties.CellMargins();
   if (margins.GetUseTopMargin() || margins.GetUseLeftMargin() || margins.GetUseBottomMargin() ||
@@ -132,14 +137,11 @@ void TdxWordProcessingMLBaseExporter::ExportFloatingPosition(const TdxTableFloat
     if (AInfo.GetHorizontalAnchor() != TdxHorizontalAnchorTypes::Column)
       WriteWpStringAttr("horzAnchor", ConvertHorizontalAnchorTypes(AInfo.GetHorizontalAnchor()));
     if (AInfo.GetVerticalAnchor() != TdxVerticalAnchorTypes::Margin)
-      WriteWpStringAttr("vertAnchor",
-                        ConvertVerticalAnchorTypes(AInfo.GetVerticalAnchor()));
+      WriteWpStringAttr("vertAnchor", ConvertVerticalAnchorTypes(AInfo.GetVerticalAnchor()));
     if (!AInfo.IsHorizontalAbsolutePositionUse())
-      WriteWpStringAttr("tblpXSpec",
-                        ConvertHorizontalAlignMode(AInfo.GetHorizontalAlign()));
+      WriteWpStringAttr("tblpXSpec", ConvertHorizontalAlignMode(AInfo.GetHorizontalAlign()));
     if (!AInfo.IsVerticalAbsolutePositionUse())
-      WriteWpStringAttr("tblpYSpec",
-                        ConvertVerticalAlignMode(AInfo.GetVerticalAlign()));
+      WriteWpStringAttr("tblpYSpec", ConvertVerticalAlignMode(AInfo.GetVerticalAlign()));
   });
 }
 
@@ -148,9 +150,7 @@ void TdxWordProcessingMLBaseExporter::ExportIsTableOverlap(bool AValue) {
 }
 
 void TdxWordProcessingMLBaseExporter::ExportTableLayout(TzaDiveDizuTableLayoutType ALayout) {
-  WriteWpElement("tblLayout", [&] {
-    WriteWpStringAttr("type", ConvertTableLayoutType(ALayout));
-  });
+  WriteWpElement("tblLayout", [&] { WriteWpStringAttr("type", ConvertTableLayoutType(ALayout)); });
 }
 
 void TdxWordProcessingMLBaseExporter::ExportTableLook(uint32_t ALook) {
@@ -338,12 +338,10 @@ void TdxWordProcessingMLBaseExporter::ExportTableCellProperties(const TdxTableCe
   if (ShouldExportCellMargins(AProperties.CellMargins()))
     WriteWpElement("tcMar", [&] { ExportCellMargins(AProperties.CellMargins()); });
   if (used(TCellMasks::MaskUseTextDirection))
-    WriteWpStringValue("textDirection",
-                       ConvertTextDirection(AProperties.GetTextDirection()));
+    WriteWpStringValue("textDirection", ConvertTextDirection(AProperties.GetTextDirection()));
   if (used(TCellMasks::MaskUseFitText)) WriteWpEmptyOrFalseValue("tcFitText", AProperties.GetFitText());
   if (used(TCellMasks::MaskUseVerticalAlignment))
-    WriteWpStringValue("vAlign",
-                       ConvertVerticalAlignment(AProperties.GetVerticalAlignment()));
+    WriteWpStringValue("vAlign", ConvertVerticalAlignment(AProperties.GetVerticalAlignment()));
   if (used(TCellMasks::MaskUseHideCellMark)) WriteWpEmptyOrFalseValue("hideMark", AProperties.GetHideCellMark());
 }
 
@@ -360,9 +358,8 @@ void TdxWordProcessingMLBaseExporter::ExportTableCellBackgroundColor(const TdxTa
   const TdxAlphaColor foreground = AProperties.GetForegroundColor();
   const TdxAlphaColor background = AProperties.GetBackgroundColor();
   WriteWpElement("shd", [&] {
-    WriteWpStringAttr("val", used(TCellMasks::MaskUseShading)
-                                 ? ConvertShadingPattern(AProperties.GetShading())
-                                 : std::string("clear"));
+    WriteWpStringAttr("val", used(TCellMasks::MaskUseShading) ? ConvertShadingPattern(AProperties.GetShading())
+                                                              : std::string("clear"));
     const bool hasForeground = used(TCellMasks::MaskUseForegroundColor) && foreground != TdxAlphaColors::Empty;
     WriteWpStringAttr("color", hasForeground ? ConvertColorToString(foreground) : std::string("auto"));
     const bool hasBackground = used(TCellMasks::MaskUseBackgroundColor) && background != TdxAlphaColors::Empty;

@@ -46,8 +46,10 @@ std::string TrueFalse(bool AValue) { return AValue ? "t" : "f"; }
 // A run's own character formatting is written with a picture only when it shows.
 bool ShouldExportInlinePictureRunCharacterProperties(const TdxCharacterProperties& AProperties) {
   return (AProperties.GetUseHidden() && AProperties.GetHidden()) ||
-         (AProperties.GetUseFontUnderlineType() && AProperties.GetFontUnderlineType() != TzaDiveDizuUnderlineType::None) ||
-         (AProperties.GetUseFontStrikeoutType() && AProperties.GetFontStrikeoutType() != TzaDiveDizuStrikeoutType::None) ||
+         (AProperties.GetUseFontUnderlineType() &&
+          AProperties.GetFontUnderlineType() != TzaDiveDizuUnderlineType::None) ||
+         (AProperties.GetUseFontStrikeoutType() &&
+          AProperties.GetFontStrikeoutType() != TzaDiveDizuStrikeoutType::None) ||
          (AProperties.GetUseBackColor() && !TdxAlphaColors::IsTransparentOrEmpty(AProperties.GetBackColor()));
 }
 
@@ -200,10 +202,11 @@ void TdxWordProcessingMLBaseExporter::WriteFloatingObjectTextBox(TdxTextBoxFloat
       const auto millimetres = [this](int32_t AValue) {
         return static_cast<int>(std::lround(GetUnitConverter().ModelUnitsToMillimetersF(AValue)));
       };
-      WriteStringValue("inset", std::u16string_view(Format(
-                                    u"%dmm,%dmm,%dmm,%dmm",
-                                    {millimetres(properties.GetLeftMargin()), millimetres(properties.GetTopMargin()),
-                                     millimetres(properties.GetRightMargin()), millimetres(properties.GetBottomMargin())})));
+      WriteStringValue(
+          "inset", std::u16string_view(
+                       Format(u"%dmm,%dmm,%dmm,%dmm",
+                              {millimetres(properties.GetLeftMargin()), millimetres(properties.GetTopMargin()),
+                               millimetres(properties.GetRightMargin()), millimetres(properties.GetBottomMargin())})));
     }
     WriteFloatingObjectTxbxContent(AContent);
   });
@@ -211,7 +214,8 @@ void TdxWordProcessingMLBaseExporter::WriteFloatingObjectTextBox(TdxTextBoxFloat
 
 void TdxWordProcessingMLBaseExporter::WriteFloatingObjectTxbxContent(TdxTextBoxFloatingObjectContent& AContent) {
   WriteWpElement("txbxContent", [&] {
-    PerformExportPieceTable(static_cast<TdxPieceTable&>(*AContent.TextBox().PieceTable()), [this] { ExportPieceTable(); });
+    PerformExportPieceTable(static_cast<TdxPieceTable&>(*AContent.TextBox().PieceTable()),
+                            [this] { ExportPieceTable(); });
   });
 }
 
@@ -275,7 +279,8 @@ TdxString TdxWordProcessingMLBaseExporter::ExportImageStyle(const TdxFloatingObj
   if (ATextBoxContent) {
     const TdxTextBoxProperties& textBox = ATextBoxContent->TextBoxProperties();
     if (textBox.GetUseWrapText()) append(textBox.GetWrapText() ? u"mso-wrap-style:square" : u"mso-wrap-style:none");
-    if (textBox.GetUseVerticalAlignment()) append(u"v-text-anchor:" + GetVerticalAlignment(textBox.GetVerticalAlignment()));
+    if (textBox.GetUseVerticalAlignment())
+      append(u"v-text-anchor:" + GetVerticalAlignment(textBox.GetVerticalAlignment()));
   }
   if (AShape && AShape->GetUseRotation()) {
     const int32_t rotation = AShape->GetRotation();
@@ -296,15 +301,17 @@ TdxString TdxWordProcessingMLBaseExporter::GetVerticalPositionAlignment(TzaDiveD
   return WordMLValue(Vocabulary().FFloatingObjectVerticalPositionAlignmentTable, AValue, "absolute");
 }
 
-TdxString TdxWordProcessingMLBaseExporter::GetHorizontalPositionType(TzaDiveDizuShapeRelativeHorizontalPosition AValue) {
+TdxString TdxWordProcessingMLBaseExporter::GetHorizontalPositionType(
+    TzaDiveDizuShapeRelativeHorizontalPosition AValue) {
   TdxWordProcessingMLValue value{std::string_view()};
-  return Utf8ToUtf16(GetHorizontalPositionTypeAttributeTable().TryGetValue(AValue, value) ? value.FOpenXmlValue : "page");
+  return Utf8ToUtf16(GetHorizontalPositionTypeAttributeTable().TryGetValue(AValue, value) ? value.FOpenXmlValue
+                                                                                          : "page");
 }
 
 TdxString TdxWordProcessingMLBaseExporter::GetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition AValue) {
   TdxWordProcessingMLValue value{std::string_view()};
   return Utf8ToUtf16(GetVerticalPositionTypeAttributeTable().TryGetValue(AValue, value) ? value.FOpenXmlValue
-                                                                                         : "margin");
+                                                                                        : "margin");
 }
 
 TdxString TdxWordProcessingMLBaseExporter::GetVerticalAlignment(TdxVerticalAlignment AValue) {

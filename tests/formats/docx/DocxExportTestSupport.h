@@ -19,7 +19,7 @@
 namespace velmo::test {
 
 struct TXmlNode {
-  std::string Name;  // "w:tblPr"
+  std::string Name;                                            // "w:tblPr"
   std::map<std::string, std::string, std::less<>> Attributes;  // "w:val" -> "1"
   std::string Text;
   std::vector<std::unique_ptr<TXmlNode>> Children;
@@ -87,10 +87,15 @@ inline std::unique_ptr<TXmlNode> ParseXmlPart(const std::vector<uint8_t>& AData)
         if (!reader.IsEmptyElement()) open.push_back(raw);
         break;
       }
-      case TdxXmlNodeType::EndElement: open.pop_back(); break;
+      case TdxXmlNodeType::EndElement:
+        open.pop_back();
+        break;
       case TdxXmlNodeType::Text:
-      case TdxXmlNodeType::Whitespace: open.back()->Text += reader.Value(); break;
-      default: break;
+      case TdxXmlNodeType::Whitespace:
+        open.back()->Text += reader.Value();
+        break;
+      default:
+        break;
     }
   }
   return std::move(root->Children.at(0));

@@ -22,7 +22,8 @@ protected:
       if (child->Name != "w:r") continue;
       for (const auto& part : child->Children) {
         if (part->Name == "w:rPr") continue;
-        runs.push_back(part->Name.substr(2) + ":" + (part->Name == "w:fldChar" ? part->Attr("w:fldCharType") : part->Text));
+        runs.push_back(part->Name.substr(2) + ":" +
+                       (part->Name == "w:fldChar" ? part->Attr("w:fldCharType") : part->Text));
       }
     }
     return runs;
@@ -41,8 +42,8 @@ TEST_F(DocxFieldsWriter, APageFieldIsFiveRunsWithItsCodeKeptAsWritten) {
   Story().InsertPlainText(0, u" PAGE 3");
   Story().CreateField(0, 6, 1);
   const auto document = Document();
-  EXPECT_EQ(Runs(*document), (std::vector<std::string>{"fldChar:begin", "instrText: PAGE ", "fldChar:separate", "t:3",
-                                                       "fldChar:end"}));
+  EXPECT_EQ(Runs(*document),
+            (std::vector<std::string>{"fldChar:begin", "instrText: PAGE ", "fldChar:separate", "t:3", "fldChar:end"}));
   const TXmlNode* code = document->Find("w:body/w:p")->All("w:instrText").at(0);
   EXPECT_EQ(code->Attr("xml:space"), "preserve");
 }

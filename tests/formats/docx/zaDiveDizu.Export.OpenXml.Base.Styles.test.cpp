@@ -148,7 +148,9 @@ TEST_F(DocxStylesWriter, XmlNameEncodingDropsWhatNoReaderCouldGetBack) {
     std::u16string Encoded;
   };
   const TCase cases[] = {{u"plain", u"plain"},
-                         {u"a\xFFFF" u"b\xD800", u"ab"},
+                         {u"a\xFFFF"
+                          u"b\xD800",
+                          u"ab"},
                          {u"\xD83D\xDE00", u"\xD83D\xDE00"},
                          {u"-x", u"_x002D_x"},
                          {u"a:b", u"a_x003A_b"}};

@@ -132,7 +132,8 @@ TEST_F(DocxVmlWriter, ATextBoxWritesItsColoursInsetAndText) {
   Anchor->GetShape().SetFillColor(0xFFFFFF00);
   Anchor->GetShape().SetOutlineColor(0xFFFF0000);
   Anchor->GetShape().SetOutlineWidth(40);  // 2pt
-  TdxTextBoxProperties& textBox = static_cast<TdxTextBoxFloatingObjectContent&>(Anchor->GetContent()).TextBoxProperties();
+  TdxTextBoxProperties& textBox =
+      static_cast<TdxTextBoxFloatingObjectContent&>(Anchor->GetContent()).TextBoxProperties();
   textBox.SetLeftMargin(567);  // 1 cm
   textBox.SetResizeShapeToFitText(true);
   textBox.SetWrapText(false);
