@@ -14,7 +14,8 @@ namespace {
 class DocxFieldsWriter : public ::testing::Test {
 protected:
   TdxPieceTable& Story() { return *Model.GetPieceTable(); }
-  std::unique_ptr<TXmlNode> Document() { return SaveDocx(Model).Part("word/document.xml"); }
+  // The body saved now; it lives as long as the test.
+  const TXmlNode& Document() { return *FParts.emplace_back(SaveDocx(Model).Part("word/document.xml")); }
   // Each run of the first paragraph as "kind:value": fldChar:begin, instrText: PAGE , t:3.
   static std::vector<std::string> Runs(const TXmlNode& ADocument) {
     std::vector<std::string> runs;
@@ -36,22 +37,25 @@ protected:
   }
 
   TdxDocumentModel Model;
+
+private:
+  std::vector<std::unique_ptr<TXmlNode>> FParts;
 };
 
 TEST_F(DocxFieldsWriter, APageFieldIsFiveRunsWithItsCodeKeptAsWritten) {
   Story().InsertPlainText(0, u" PAGE 3");
   Story().CreateField(0, 6, 1);
-  const auto document = Document();
-  EXPECT_EQ(Runs(*document),
+  const TXmlNode& document = Document();
+  EXPECT_EQ(Runs(document),
             (std::vector<std::string>{"fldChar:begin", "instrText: PAGE ", "fldChar:separate", "t:3", "fldChar:end"}));
-  const TXmlNode* code = document->Find("w:body/w:p")->All("w:instrText").at(0);
+  const TXmlNode* code = document.Find("w:body/w:p")->All("w:instrText").at(0);
   EXPECT_EQ(code->Attr("xml:space"), "preserve");
 }
 
 TEST_F(DocxFieldsWriter, OnlyTheBeginCharacterCarriesDisableUpdate) {
   Story().InsertPlainText(0, u" PAGE 3");
   Story().CreateField(0, 6, 1)->ToggleDisableUpdate();
-  const std::vector<const TXmlNode*> characters = Document()->All("w:fldChar");
+  const std::vector<const TXmlNode*> characters = Document().All("w:fldChar");
   ASSERT_EQ(characters.size(), 3u);
   EXPECT_EQ(characters[0]->Attr("w:disableUpdate"), "1");
   EXPECT_FALSE(characters[1]->Has("w:disableUpdate"));
@@ -60,22 +64,21 @@ TEST_F(DocxFieldsWriter, OnlyTheBeginCharacterCarriesDisableUpdate) {
 
 TEST_F(DocxFieldsWriter, NestedFieldsKeepTheirCodesInInstructionText) {
   Story().InsertPlainText(0, u"IF  PAGE 1 = 1 yes");
-  Story().CreateField(3, 9, 1);  // " PAGE " with result "1"
-  const int32_t end = Story().GetDocumentEndLogPosition();
-  Story().CreateField(0, end - 4, 3);
-  const auto document = Document();
-  EXPECT_EQ(document->All("w:fldChar").size(), 6u);
-  for (const TXmlNode* text : document->All("w:t")) EXPECT_NE(text->Text, "IF ");
-  EXPECT_EQ(document->All("w:t").back()->Text, "yes");
+  Story().CreateField(3, 9, 1);    // " PAGE " with result "1", three marks more
+  Story().CreateField(0, 18, 3);  // "IF ... = 1 " with result "yes"
+  const TXmlNode& document = Document();
+  EXPECT_EQ(document.All("w:fldChar").size(), 6u);
+  for (const TXmlNode* text : document.All("w:t")) EXPECT_NE(text->Text, "IF ");
+  EXPECT_EQ(document.All("w:t").back()->Text, "yes");
 }
 
 TEST_F(DocxFieldsWriter, PermissionsAreNumberedFromZeroAndPredefinedGroupsGetTheirFileNames) {
   Story().InsertPlainText(0, u"0123456789");
   AddPermission(1, 3, u"", u"Everyone");
   AddPermission(5, 8, u"jan", u"Reviewers");
-  const auto document = Document();
-  const std::vector<const TXmlNode*> starts = document->All("w:permStart");
-  const std::vector<const TXmlNode*> ends = document->All("w:permEnd");
+  const TXmlNode& document = Document();
+  const std::vector<const TXmlNode*> starts = document.All("w:permStart");
+  const std::vector<const TXmlNode*> ends = document.All("w:permEnd");
   ASSERT_EQ(starts.size(), 2u);
   ASSERT_EQ(ends.size(), 2u);
   EXPECT_EQ(starts[0]->Attr("w:id"), "0");
