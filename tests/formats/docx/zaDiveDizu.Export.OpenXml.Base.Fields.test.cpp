@@ -1,5 +1,6 @@
 // What the DOCX writer makes of fields, range permissions and notes.
 #include "DocxExportTestSupport.h"
+#include "formats/doc/OfficeArtTestSupport.h"
 
 #include "model/zaDiveDizu.DocumentModel.Bookmarks.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
@@ -133,6 +134,36 @@ TEST_F(DocxNotesWriter, NotesAreLeftOutWhenTheDocumentForbidsThem) {
   const TPackage package = SaveDocx(Model);
   EXPECT_TRUE(package.Part("word/document.xml")->All("w:footnoteReference").empty());
   EXPECT_FALSE(package.Contains("word/footnotes.xml"));
+}
+
+// Pictures go out as their VML reference, so that the test needs no drawing writer.
+class TVmlPictureExporter : public TdxOpenXmlExporter {
+public:
+  using TdxOpenXmlExporter::TdxOpenXmlExporter;
+
+protected:
+  void ExportImageReference(TdxInlinePictureRun& ARun) override {
+    WriteWpElement("pict", [&] { ExportImageData(ARun); });
+  }
+};
+
+TEST_F(DocxNotesWriter, APictureInANoteIsRelatedFromTheNotesPart) {
+  Story().InsertText(0, u"body");
+  TdxPieceTable& note = AddFootNote(u"note");
+  TdxOfficeImageReference picture(&Model.ImageCache(), Model.ImageCache().FindOrAdd(EmfOfSize(200)));
+  note.InsertInlinePicture(1, picture, 100, 100);
+  TdxMemoryStream stream;
+  TVmlPictureExporter(&Model, nullptr).Export(stream);
+  const TPackage package(stream.TakeData());
+  ASSERT_TRUE(package.Contains("word/_rels/footnotes.xml.rels"));
+  const auto relations = package.Part("word/_rels/footnotes.xml.rels");
+  ASSERT_EQ(relations->All("Relationship").size(), 1u);
+  const std::string id = relations->All("Relationship")[0]->Attr("Id");
+  EXPECT_EQ(package.Part("word/footnotes.xml")->All("v:imagedata").at(0)->Attr("r:id"), id);
+  const std::string target = relations->All("Relationship")[0]->Attr("Target");  // from the package root
+  EXPECT_TRUE(package.Contains(target.substr(1))) << target;
+  for (const TXmlNode* relation : package.Part("word/_rels/document.xml.rels")->All("Relationship"))
+    EXPECT_NE(relation->Attr("Id"), id);
 }
 
 }  // namespace
