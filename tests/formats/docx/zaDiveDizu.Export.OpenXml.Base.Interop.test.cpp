@@ -48,7 +48,7 @@ TEST(DocxWriterInteropTest, TablesFieldsAndNotesOfOurWriterArrive) {
   ASSERT_GE(read.Fields().GetCount(), 1);
   EXPECT_NE(text.find(u"PAGE"), std::u16string::npos);
   ASSERT_EQ(copy->GetFootNotes().GetCount(), 1);
-  EXPECT_EQ(StoryText(static_cast<TdxPieceTable&>(*copy->GetFootNotes().GetItem(0)->PieceTable())).find(u"note"),
+  EXPECT_NE(StoryText(static_cast<TdxPieceTable&>(*copy->GetFootNotes().GetItem(0)->PieceTable())).find(u"note"),
             std::u16string::npos);
 }
 
