@@ -101,6 +101,17 @@ TEST_F(DocxFieldsWriter, GroupNamesComeFromTheVocabulary) {
   for (const auto& [group, written] : cases) EXPECT_EQ(TExporterProbe::GetGroupName(group), written);
 }
 
+TEST_F(DocxFieldsWriter, LongBookmarkNamesAreCutToFortyCharactersAndKeptApart) {
+  Story().InsertPlainText(0, u"0123456789");
+  const std::u16string stem(40, u'b');
+  Story().CreateBookmark(0, 2, stem + u"first");
+  Story().CreateBookmark(4, 2, stem + u"again");
+  Story().CreateBookmark(7, 2, u"short");
+  std::vector<std::string> names;
+  for (const TXmlNode* start : Document().All("w:bookmarkStart")) names.push_back(start->Attr("w:name"));
+  EXPECT_EQ(names, (std::vector<std::string>{std::string(40, 'b'), std::string(39, 'b') + "2", "short"}));
+}
+
 class DocxNotesWriter : public DocxFieldsWriter {
 protected:
   TdxPieceTable& AddFootNote(const std::u16string& AText) {
