@@ -21,7 +21,7 @@ protected:
     return *styles.GetItem(styles.AddNewStyle(std::make_unique<TdxParagraphStyle>(&Model, AName, AParent)));
   }
   // The part saved now; it lives as long as the test.
-  const TXmlNode& Part(const std::string& AName) { return *FParts.emplace_back(SaveDocx(Model).Part(AName)); }
+  const TXmlNode& Part(const std::string& AName) { return *FParts.emplace_back(SaveParsedDocx(Model).Part(AName)); }
   // The ids of the written styles of a type, in order.
   static std::vector<std::string> StyleIds(const TXmlNode& AStyles, std::string_view AType) {
     std::vector<std::string> ids;
