@@ -94,11 +94,10 @@ std::string TdxWordProcessingMLBaseExporter::ExportBinData(TdxOfficeImage& AImag
 }
 
 void TdxWordProcessingMLBaseExporter::ExportImageData(std::string_view APath) {
-  TdxXmlWriter& writer = *FDocumentContentWriter;
-  writer.WriteStartElement("v", "imagedata", TOpenXml::VmlNamespace);
-  writer.WriteAttributeString("src", APath);
-  writer.WriteAttributeString("o", "title", TOpenXml::OfficeNamespace, std::string_view());
-  writer.WriteEndElement();
+  WriteElement("v", "imagedata", TOpenXml::VmlNamespace, [&] {
+    WriteStringValue("src", APath);
+    WriteStringAttr("o", "title", "", TOpenXml::OfficeNamespace);
+  });
 }
 
 TdxString TdxWordProcessingMLBaseExporter::GenerateFloatingObjectName(const TdxString& AName,
@@ -121,7 +120,7 @@ void TdxWordProcessingMLBaseExporter::WriteFloatingObjectPict(const TdxFloatingO
 
 int32_t TdxWordProcessingMLBaseExporter::WriteFloatingObjectShapeType() {
   const int32_t id = FDrawingElementId;
-  WriteVmlElement("shapetype", [&] {
+  WriteElement("v", "shapetype", TOpenXml::VmlNamespace, [&] {
     WriteIntValue("id", id);
     WriteStringValue("path", "m,l,21600r21600,l21600,xe");
   });
@@ -136,29 +135,21 @@ void TdxWordProcessingMLBaseExporter::WriteFloatingObjectShape(const TdxFloating
                                                                TdxFloatingObjectAnchorRun* APictureRun) {
   TdxPictureFloatingObjectContent* picture = APictureRun ? APictureRun->GetPictureContent() : nullptr;
   const std::string path = picture ? ExportBinData(*picture->Image().Image()) : std::string();
-  WriteVmlElement("shape", [&] {
+  WriteElement("v", "shape", TOpenXml::VmlNamespace, [&] {
     WriteStringValue("type", "#" + std::to_string(AShapeTypeId));
     WriteStringValue("id", std::u16string_view(AName));
     WriteStringValue("style", std::u16string_view(ExportImageStyle(AProperties, ATextBoxContent, AShape)));
     if (ATextBoxContent && AShape) WriteVmlShapeColors(*AShape);
-    TdxXmlWriter& writer = *FDocumentContentWriter;
     if (AProperties.GetUseLayoutInTableCell())
-      writer.WriteAttributeString("o", "allowincell", TOpenXml::OfficeNamespace,
-                                  TrueFalse(AProperties.GetLayoutInTableCell()));
+      WriteStringAttr("o", "allowincell", TrueFalse(AProperties.GetLayoutInTableCell()), TOpenXml::OfficeNamespace);
     if (AProperties.GetUseAllowOverlap())
-      writer.WriteAttributeString("o", "allowoverlap", TOpenXml::OfficeNamespace,
-                                  TrueFalse(AProperties.GetAllowOverlap()));
+      WriteStringAttr("o", "allowoverlap", TrueFalse(AProperties.GetAllowOverlap()), TOpenXml::OfficeNamespace);
     if (picture) ExportImageData(path);
     if (ATextBoxContent) WriteFloatingObjectTextBox(*ATextBoxContent);
-    if (AProperties.GetLocked()) {
-      writer.WriteStartElement("w10", "anchorlock", TOpenXml::W10Namespace);
-      writer.WriteEndElement();
-    }
-    if (AProperties.GetUseLockAspectRatio()) {
-      writer.WriteStartElement("o", "lock", TOpenXml::OfficeNamespace);
-      writer.WriteAttributeString("aspectratio", TrueFalse(AProperties.GetLockAspectRatio()));
-      writer.WriteEndElement();
-    }
+    if (AProperties.GetLocked()) WriteElement("w10", "anchorlock", TOpenXml::W10Namespace, [] {});
+    if (AProperties.GetUseLockAspectRatio())
+      WriteElement("o", "lock", TOpenXml::OfficeNamespace,
+                   [&] { WriteStringValue("aspectratio", TrueFalse(AProperties.GetLockAspectRatio())); });
     WriteWrap(AProperties);
   });
 }
@@ -179,22 +170,20 @@ void TdxWordProcessingMLBaseExporter::WriteWrap(const TdxFloatingObjectPropertie
   const TdxFloatingObjectTextWrapType type = AProperties.GetTextWrapType();
   const std::u16string typeValue = WordMLValue(vocabulary.FFloatingObjectTextWrapTypeTable, type, "");
   if (typeValue == u"none") return;
-  TdxXmlWriter& writer = *FDocumentContentWriter;
-  writer.WriteStartElement("w10", "wrap", TOpenXml::W10Namespace);
-  writer.WriteAttributeString("type", std::u16string_view(typeValue));
-  if (type == TdxFloatingObjectTextWrapType::Tight || type == TdxFloatingObjectTextWrapType::Through)
-    writer.WriteAttributeString("anchory", "line");
-  if (AProperties.GetUseTextWrapSide()) {
+  WriteElement("w10", "wrap", TOpenXml::W10Namespace, [&] {
+    WriteStringValue("type", std::u16string_view(typeValue));
+    if (type == TdxFloatingObjectTextWrapType::Tight || type == TdxFloatingObjectTextWrapType::Through)
+      WriteStringValue("anchory", "line");
+    if (!AProperties.GetUseTextWrapSide()) return;
     const std::u16string side =
         WordMLValue(vocabulary.FFloatingObjectTextWrapSideTable, AProperties.GetTextWrapSide(), "");
-    if (side != u"both-sides") writer.WriteAttributeString("side", std::u16string_view(side));
-  }
-  writer.WriteEndElement();
+    if (side != u"both-sides") WriteStringValue("side", std::u16string_view(side));
+  });
 }
 
 void TdxWordProcessingMLBaseExporter::WriteFloatingObjectTextBox(TdxTextBoxFloatingObjectContent& AContent) {
   const TdxTextBoxProperties& properties = AContent.TextBoxProperties();
-  WriteVmlElement("textbox", [&] {
+  WriteElement("v", "textbox", TOpenXml::VmlNamespace, [&] {
     if (properties.GetUseResizeShapeToFitText())
       WriteStringValue("style", "mso-fit-shape-to-text:" + TrueFalse(properties.GetResizeShapeToFitText()));
     if (properties.GetUseLeftMargin() || properties.GetUseTopMargin() || properties.GetUseRightMargin() ||
@@ -217,18 +206,6 @@ void TdxWordProcessingMLBaseExporter::WriteFloatingObjectTxbxContent(TdxTextBoxF
     PerformExportPieceTable(static_cast<TdxPieceTable&>(*AContent.TextBox().PieceTable()),
                             [this] { ExportPieceTable(); });
   });
-}
-
-void TdxWordProcessingMLBaseExporter::WriteVmlElement(std::string_view AName, const std::function<void()>& AContent) {
-  TdxXmlWriter& writer = *FDocumentContentWriter;
-  writer.WriteStartElement("v", AName, TOpenXml::VmlNamespace);
-  try {
-    AContent();
-  } catch (...) {
-    writer.WriteEndElement();
-    throw;
-  }
-  writer.WriteEndElement();
 }
 
 // The style string.

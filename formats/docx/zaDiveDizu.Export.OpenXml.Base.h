@@ -428,8 +428,6 @@ protected:
   void WriteVmlShapeColors(const TdxShape& AShape);
   void WriteWrap(const TdxFloatingObjectProperties& AProperties);
   void WriteFloatingObjectTextBox(TdxTextBoxFloatingObjectContent& AContent);
-  // Runs AContent inside v:AName, closing it also when AContent raises.
-  void WriteVmlElement(std::string_view AName, const std::function<void()>& AContent);
   TdxString ExportImageStyle(const TdxFloatingObjectProperties& AProperties,
                              TdxTextBoxFloatingObjectContent* ATextBoxContent, TdxShape* AShape);
   static TdxString GetHorizontalPositionAlignment(TzaDiveDizuShapeHorizontalAlignment AValue);
@@ -462,6 +460,9 @@ protected:
   void WriteBoolValue(std::string_view AName, bool AValue);
   // Runs AContent inside w:ATag, closing it also when AContent raises.
   void WriteWpElement(std::string_view ATag, const std::function<void()>& AContent);
+  // The same for an element of any vocabulary (VML's "v", "o", "w10").
+  void WriteElement(std::string_view APrefix, std::string_view ATag, std::string_view ANamespace,
+                    const std::function<void()>& AContent);
 
   int32_t ModelUnitsToTwips(int32_t AValue) const;
   const TdxDocumentExporterOptions& GetExporterOptions() const { return *FOptions; }

@@ -65,7 +65,7 @@ TEST_F(DocxFieldsWriter, OnlyTheBeginCharacterCarriesDisableUpdate) {
 
 TEST_F(DocxFieldsWriter, NestedFieldsKeepTheirCodesInInstructionText) {
   Story().InsertPlainText(0, u"IF  PAGE 1 = 1 yes");
-  Story().CreateField(3, 9, 1);    // " PAGE " with result "1", three marks more
+  Story().CreateField(3, 9, 1);   // " PAGE " with result "1", three marks more
   Story().CreateField(0, 18, 3);  // "IF ... = 1 " with result "yes"
   const TXmlNode& document = Document();
   EXPECT_EQ(document.All("w:fldChar").size(), 6u);

@@ -163,6 +163,8 @@ TEST_F(DocxVmlWriter, APictureIsEmbeddedOnceAndReferredToByItsPath) {
   TdxOfficeImageReference image(&Model.ImageCache(), Model.ImageCache().FindOrAdd(EmfOfSize(300)));
   Anchor->SetContent(std::make_unique<TdxPictureFloatingObjectContent>(*Anchor, image));
   Properties().SetLockAspectRatio(true);
+  Properties().SetLocked(true);
+  Properties().SetLayoutInTableCell(false);
   const auto document = Pict(2);
   const std::vector<const TXmlNode*> data = document->All("w:binData");
   ASSERT_EQ(data.size(), 1u);
@@ -174,7 +176,12 @@ TEST_F(DocxVmlWriter, APictureIsEmbeddedOnceAndReferredToByItsPath) {
     EXPECT_EQ(picture->Attr("src"), "wordml://image1.emf");
     EXPECT_EQ(picture->Attr("o:title"), "");
   }
-  EXPECT_EQ(document->Find("w:pict/v:shape/o:lock")->Attr("aspectratio"), "t");
+  const TXmlNode& shape = *document->Find("w:pict/v:shape");
+  EXPECT_EQ(shape.Find("o:lock")->Attr("aspectratio"), "t");
+  EXPECT_NE(shape.Find("w10:anchorlock"), nullptr);
+  EXPECT_EQ(shape.Attr("o:allowincell"), "f");
+  EXPECT_FALSE(shape.Has("o:allowoverlap"));
+  EXPECT_FALSE(shape.Has("fillcolor"));  // colours are a text box's
 }
 
 }  // namespace
