@@ -99,7 +99,6 @@ TEST_F(DocxStylesWriter, ListsAreNumberedFromOneAndNoNumberingIsZero) {
   TdxSimpleParagraph& unlisted = *Story().GetParagraphs()->GetItem(1);
   unlisted.SetParagraphStyleIndex(Model.GetParagraphStyles()->IndexOf(&listed));
   unlisted.SetNumberingListIndex(-2);
-  unlisted.SetKeepWithNext(true);
   const TXmlNode& document = Part("word/document.xml");
   const std::vector<const TXmlNode*> numbers = document.All("w:numId");
   ASSERT_EQ(numbers.size(), 2u);
@@ -108,6 +107,17 @@ TEST_F(DocxStylesWriter, ListsAreNumberedFromOneAndNoNumberingIsZero) {
   const TXmlNode& numbering = Part("word/numbering.xml");
   EXPECT_EQ(numbering.Name, "w:numbering");
   EXPECT_EQ(numbering.Find("w:num")->Attr("w:numId"), "1");
+}
+
+TEST_F(DocxStylesWriter, AParagraphWhoseOnlyFormattingIsItsStyleKeepsIt) {
+  TdxParagraphStyle& quote = AddParagraphStyle(u"Quote", Model.GetParagraphStyles()->DefaultItem());
+  Story().InsertPlainText(0, u"a\rb");
+  Story().GetParagraphs()->GetItem(0)->SetParagraphStyleIndex(Model.GetParagraphStyles()->IndexOf(&quote));
+  const std::vector<const TXmlNode*> paragraphs = Part("word/document.xml").Find("w:body")->All("w:p");
+  ASSERT_EQ(paragraphs.size(), 2u);
+  ASSERT_NE(paragraphs[0]->Find("w:pPr/w:pStyle"), nullptr);
+  EXPECT_EQ(paragraphs[0]->Find("w:pPr/w:pStyle")->Attr("w:val"), "P1");
+  EXPECT_EQ(paragraphs[1]->Child("w:pPr"), nullptr);
 }
 
 TEST_F(DocxStylesWriter, LevelTextsNumberTheLevelsFromOne) {
