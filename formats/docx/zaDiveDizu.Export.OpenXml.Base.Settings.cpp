@@ -12,10 +12,9 @@ namespace {
 
 bool InRange(char32_t AChar, char32_t AFirst, char32_t ALast) { return AChar >= AFirst && AChar <= ALast; }
 
-// The start characters of XML 1.0 names (fifth edition), colon aside: a variable's
-// value is one name, not a qualified one.
+// The start characters of XML 1.0 names (fifth edition).
 bool IsNameStartChar(char32_t AChar) {
-  return InRange(AChar, u'A', u'Z') || InRange(AChar, u'a', u'z') || AChar == u'_' || InRange(AChar, 0xC0, 0xD6) ||
+  return AChar == u':' || InRange(AChar, u'A', u'Z') || InRange(AChar, u'a', u'z') || AChar == u'_' || InRange(AChar, 0xC0, 0xD6) ||
          InRange(AChar, 0xD8, 0xF6) || InRange(AChar, 0xF8, 0x2FF) || InRange(AChar, 0x370, 0x37D) ||
          InRange(AChar, 0x37F, 0x1FFF) || InRange(AChar, 0x200C, 0x200D) || InRange(AChar, 0x2070, 0x218F) ||
          InRange(AChar, 0x2C00, 0x2FEF) || InRange(AChar, 0x3001, 0xD7FF) || InRange(AChar, 0xF900, 0xFDCF) ||

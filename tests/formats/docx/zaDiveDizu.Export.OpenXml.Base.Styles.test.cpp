@@ -180,7 +180,7 @@ TEST_F(DocxStylesWriter, XmlNameEncodingDropsWhatNoReaderCouldGetBack) {
                           u"ab"},
                          {u"\xD83D\xDE00", u"\xD83D\xDE00"},
                          {u"-x", u"_x002D_x"},
-                         {u"a:b", u"a_x003A_b"}};
+                         {u"a:b", u"a:b"}, {u"a b", u"a_x0020_b"}};
   for (const TCase& c : cases) EXPECT_EQ(TExporterProbe::EncodeXmlName(c.Value), c.Encoded);
 }
 
