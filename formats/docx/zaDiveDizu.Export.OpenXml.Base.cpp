@@ -37,11 +37,6 @@ std::unique_ptr<TdxMemoryStream> TdxXmlBasedDocumentModelExporter::CreateCompres
   return CreateXmlContent(AAction);
 }
 
-std::unique_ptr<TdxMemoryStream> TdxXmlBasedDocumentModelExporter::CreateCompressedXmlContent(
-    const TXmlContentAction& AAction, std::string_view) {
-  return CreateCompressedXmlContent(AAction);
-}
-
 void TdxXmlBasedDocumentModelExporter::AddPackageContent(std::u16string_view AFileName,
                                                          std::unique_ptr<TdxMemoryStream> AContent) {
   AddPackageContent(AFileName, AContent->TakeData());
@@ -56,10 +51,6 @@ void TdxXmlBasedDocumentModelExporter::AddPackageContent(std::u16string_view AFi
 void TdxXmlBasedDocumentModelExporter::AddCompressedPackageContent(std::u16string_view AFileName,
                                                                    std::unique_ptr<TdxMemoryStream> AContent) {
   AddPackageContent(AFileName, std::move(AContent));
-}
-
-void TdxXmlBasedDocumentModelExporter::AddPackageImage(std::u16string_view AFileName, TdxOfficeImage& AImage) {
-  AddPackageContent(AFileName, GetImageBytes(AImage));
 }
 
 TdxString TdxXmlBasedDocumentModelExporter::GetImageExtension(TdxOfficeImage& AImage) {

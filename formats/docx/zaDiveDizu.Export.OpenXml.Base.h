@@ -103,12 +103,9 @@ protected:
   // As CreateXmlContent, for a part of the package (which deflates every entry); without
   // a package raises the internal error. Parts are always UTF-8.
   virtual std::unique_ptr<TdxMemoryStream> CreateCompressedXmlContent(const TXmlContentAction& AAction);
-  virtual std::unique_ptr<TdxMemoryStream> CreateCompressedXmlContent(const TXmlContentAction& AAction,
-                                                                      std::string_view AEncoding);
   virtual void AddPackageContent(std::u16string_view AFileName, std::unique_ptr<TdxMemoryStream> AContent);
   virtual void AddPackageContent(std::u16string_view AFileName, std::vector<uint8_t> AContent);
   virtual void AddCompressedPackageContent(std::u16string_view AFileName, std::unique_ptr<TdxMemoryStream> AContent);
-  virtual void AddPackageImage(std::u16string_view AFileName, TdxOfficeImage& AImage);
   // The extension of the format the picture is stored in ("png" for pictures converted).
   virtual TdxString GetImageExtension(TdxOfficeImage& AImage);
   virtual std::unique_ptr<TdxMemoryStream> GetImageBytesStream(TdxOfficeImage& AImage);

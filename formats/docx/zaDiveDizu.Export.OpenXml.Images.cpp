@@ -70,10 +70,6 @@ TStoredImage StoreImage(TdxOfficeImage& AImage) {
 
 }  // namespace
 
-std::string TdxOpenXmlExporter::GetImageContentType(TdxOfficeImageFormat AFormat) {
-  return std::string(StoredFormatInfo(StoredFormatOf(AFormat)).ContentType);
-}
-
 TdxString TdxOpenXmlExporter::GetImageExtension(TdxOfficeImage& AImage) {
   return Utf8ToUtf16(StoredFormatInfo(StoredFormatOf(BaseImage(AImage).GetRawFormat())).Extension);
 }

@@ -59,8 +59,6 @@ void TdxOpenXmlExporter::ExportParagraphStyleListReference(int32_t ANumberingLis
   });
 }
 
-std::string TdxOpenXmlExporter::GetAbstractNumberingId(int32_t AIndex) { return "C" + std::to_string(AIndex); }
-
 // ---- document defaults ----
 
 void TdxOpenXmlExporter::ExportDocumentDefaults() {

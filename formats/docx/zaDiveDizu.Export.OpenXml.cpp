@@ -33,12 +33,6 @@ bool TdxPairStringList::TryGetValue(std::string_view AKey, std::string& AValue) 
   return false;
 }
 
-std::string TdxPairStringList::GetItems(std::string_view AKey) const {
-  std::string value;
-  TryGetValue(AKey, value);
-  return value;
-}
-
 bool TdxPairStringList::Contains(std::string_view AKey) const {
   std::string value;
   return TryGetValue(AKey, value);

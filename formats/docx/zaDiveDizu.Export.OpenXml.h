@@ -31,9 +31,7 @@ public:
   void Add(std::string AKey, std::string AValue) { FItems.emplace_back(std::move(AKey), std::move(AValue)); }
   // Case-sensitive; false and an empty value when no key matches.
   bool TryGetValue(std::string_view AKey, std::string& AValue) const;
-  std::string GetItems(std::string_view AKey) const;
   bool Contains(std::string_view AKey) const;
-  size_t Count() const { return FItems.size(); }
   bool Empty() const { return FItems.empty(); }
   auto begin() const { return FItems.begin(); }
   auto end() const { return FItems.end(); }
@@ -138,8 +136,6 @@ protected:
   TdxString GetImageExtension(TdxOfficeImage& AImage) override;
   std::vector<uint8_t> GetImageBytes(TdxOfficeImage& AImage) override;
   std::unique_ptr<TdxMemoryStream> GetImageBytesStream(TdxOfficeImage& AImage) override;
-  // The content type of the format a picture is stored in.
-  static std::string GetImageContentType(TdxOfficeImageFormat AFormat);
 
   // Settings (.Lists.cpp).
   virtual void GenerateStylesContent(TdxXmlWriter& AWriter);
@@ -194,7 +190,6 @@ protected:
   void ExportRelativeSize(IdxOpenXMLDrawingObject& AObject);
   void WriteFloatingObjectPercentPositionH2010(IdxOpenXMLDrawingObject& AObject);
   void WriteFloatingObjectPercentPositionV2010(IdxOpenXMLDrawingObject& AObject);
-  virtual std::string GetAbstractNumberingId(int32_t AIndex);
 
   // What the base writer leaves abstract.
   std::string ConvertBoolToString(bool AValue) override { return AValue ? "1" : "0"; }

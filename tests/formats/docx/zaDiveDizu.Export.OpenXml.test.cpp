@@ -153,6 +153,13 @@ TEST_F(DocxPackageWriter, BookmarkNamesAreCutTo40CharactersAndKeptApart) {
   EXPECT_EQ(CountOf(body, "<w:bookmarkEnd"), 2u);
 }
 
+TEST_F(DocxPackageWriter, CharactersXmlForbidsInNamesAreDropped) {
+  Story().InsertText(0, u"abc");
+  Story().CreateBookmark(0, 2, u"na\uFFFEme\xDFFF");
+  const std::string body = BodyOf(SaveCheckedDocx(Model));
+  EXPECT_NE(body.find("w:name=\"name\""), std::string::npos) << body;
+}
+
 TEST_F(DocxPackageWriter, TheNameCutterCountsOnUntilANameIsFree) {
   std::set<TdxString> names;
   EXPECT_EQ(TdxOpenXmlExporter::CutNameToPermittedLength(u"abcdef", names, 4), u"abcd");
@@ -188,6 +195,7 @@ TEST_F(DocxPackageWriter, TheRegistryWritesDocxForTheSavePaths) {
   Story().InsertText(0, u"through the registry");
   TdxMemoryStream stream;
   EXPECT_TRUE(exporter->SaveDocument(&Model, stream, exporter->SetupSaving().get()));
+  EXPECT_TRUE(CheckDocxPackage(stream.Data()).empty());
   EXPECT_NE(BodyOf(TDocxPackage(stream.Data())).find("through the registry"), std::string::npos);
 }
 
