@@ -45,6 +45,11 @@ bool TdxWordProcessingMLBaseExporter::ShouldExportParagraphProperties(TdxParagra
   if (!AParagraph.ParagraphProperties().GetInfo().Options().Value().Empty()) return true;
   if (ShouldExportRunProperties(ParagraphMarkRun(AParagraph)) || AParagraph.IsInList()) return true;
   if (ShouldExportSectionProperties(AParagraph) || AParagraph.HasFrameProperties()) return true;
+  // A style or a w:numPr of its own (numbering switched off included) is formatting the
+  // paragraph would lose without w:pPr.
+  if (AParagraph.ParagraphStyleIndex() > 0) return true;
+  if (ShouldExportParagraphNumbering(AParagraph.GetOwnNumberingListIndex()) && AParagraph.ShouldExportNumbering())
+    return true;
   const std::unique_ptr<TdxTabFormattingInfo> tabs = AParagraph.GetOwnTabs();
   return tabs && ShouldExportTabProperties(*tabs);
 }

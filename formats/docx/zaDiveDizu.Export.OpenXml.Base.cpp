@@ -249,7 +249,12 @@ void TdxWordProcessingMLBaseExporter::WriteBoolValue(std::string_view AName, boo
 }
 
 void TdxWordProcessingMLBaseExporter::WriteWpElement(std::string_view ATag, const std::function<void()>& AContent) {
-  WriteWpStartElement(ATag);
+  WriteElement(GetWordProcessingPrefix(), ATag, GetWordProcessingNamespace(), AContent);
+}
+
+void TdxWordProcessingMLBaseExporter::WriteElement(std::string_view APrefix, std::string_view ATag,
+                                                   std::string_view ANamespace, const std::function<void()>& AContent) {
+  FDocumentContentWriter->WriteStartElement(APrefix, ATag, ANamespace);
   const int depth = FDocumentContentWriter->Depth();
   try {
     AContent();
@@ -261,5 +266,5 @@ void TdxWordProcessingMLBaseExporter::WriteWpElement(std::string_view ATag, cons
     }
     throw;
   }
-  WriteWpEndElement();
+  FDocumentContentWriter->WriteEndElement();
 }
