@@ -8,6 +8,6 @@ void TdxWordProcessingMLBaseExporter::ExportFieldCodeEndRun(TdxFieldCodeEndRun& 
   TdxXmlBasedDocumentModelExporter::ExportFieldCodeEndRun(ARun);
 }
 void TdxWordProcessingMLBaseExporter::ExportFieldResultEndRun(TdxFieldResultEndRun&) {}
-void TdxWordProcessingMLBaseExporter::ExportFieldChar(TdxRunBase&, std::string_view, bool) {}
+void TdxWordProcessingMLBaseExporter::ExportFieldChar(TdxTextRunBase&, std::string_view, bool) {}
 void TdxWordProcessingMLBaseExporter::ExportRangePermissionStart(TdxRangePermission&) {}
 void TdxWordProcessingMLBaseExporter::ExportRangePermissionEnd(TdxRangePermission&) {}

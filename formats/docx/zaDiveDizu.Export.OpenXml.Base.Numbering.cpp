@@ -3,7 +3,9 @@
 
 void TdxWordProcessingMLBaseExporter::ExportAbstractNumberingLists() {}
 void TdxWordProcessingMLBaseExporter::ExportNumberingLists() {}
-void TdxWordProcessingMLBaseExporter::ExportNumberingCore() {}
+void TdxWordProcessingMLBaseExporter::ExportNumberingCore() {
+  WriteWpElement(GetWordProcessingMLValue(TdxWordProcessingMLValue("numbering", "lists")), [] {});
+}
 void TdxWordProcessingMLBaseExporter::ExportLevels(const TdxListLevelCollection&) {}
 void TdxWordProcessingMLBaseExporter::ExportOverrideLevels(const TdxListLevelCollection&) {}
 void TdxWordProcessingMLBaseExporter::ExportLevel(const IdxListLevel&, int32_t) {}

@@ -1,7 +1,9 @@
 // The styles part's content: document defaults, then every style by kind.
 #include "formats/docx/zaDiveDizu.Export.OpenXml.Base.h"
 
-void TdxWordProcessingMLBaseExporter::ExportStylesCore() {}
+void TdxWordProcessingMLBaseExporter::ExportStylesCore() {
+  WriteWpElement("styles", [&] { ExportDocumentDefaults(); });
+}
 void TdxWordProcessingMLBaseExporter::ExportParagraphStyles() {}
 void TdxWordProcessingMLBaseExporter::ExportParagraphStyle(TdxParagraphStyle&, int32_t) {}
 void TdxWordProcessingMLBaseExporter::ExportCharacterStyles() {}

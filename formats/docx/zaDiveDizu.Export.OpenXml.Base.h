@@ -37,10 +37,10 @@ class TdxMemoryStream;
 class TdxNumberingListStyle;
 class TdxOfficeImage;
 class TdxOfficeImageReference;
-class TdxParagraphFrameFormattingInfo;
+class TdxFrameProperties;
 class TdxParagraphStyle;
 class TdxRangePermission;
-class TdxRunBase;
+class TdxTextRunBase;
 class TdxShape;
 class TdxTableBorders;
 class TdxTableCellBorders;
@@ -73,6 +73,17 @@ struct TdxXmlWriterSettings;
 // Pictures already written for the part being made, to their reference (a relationship
 // id in a package, a path for embedded data).
 using TdxExportedImageTable = std::unordered_map<const TdxOfficeImage*, std::string>;
+
+// What a paragraph-properties sequence writes besides the properties, each at its
+// place: w:pStyle, w:framePr, w:numPr, the w:tabs of ATabs, and AFinish after
+// w:outlineLvl (w:divId, the mark's w:rPr, w:sectPr). Empty parts write nothing.
+struct TdxParagraphPropertiesParts {
+  std::function<void()> Style;
+  std::function<void()> Frame;
+  std::function<void()> Numbering;
+  const TdxTabFormattingInfo* Tabs = nullptr;
+  std::function<void()> Finish;
+};
 
 class TdxXmlBasedDocumentModelExporter : public TdxDocumentModelExporter {
 public:
@@ -108,10 +119,14 @@ public:
   TdxWordProcessingMLBaseExporter(TdxDocumentModel* ADocumentModel, std::shared_ptr<IdxExporterOptions> AOptions);
   ~TdxWordProcessingMLBaseExporter() override;
 
+  // The division that carries the web body margins: w:divId in paragraphs, w:div in
+  // the web settings part.
+  static constexpr int32_t WebSettingsDivisionId = 1;
+
   static const TdxWordProcessingMLVocabulary& Vocabulary() { return TdxWordProcessingMLVocabulary::Instance(); }
 
   // Text of a run with its tabs and breaks as elements (the run-break table).
-  void ExportTextRunCore(TdxRunBase& ARun, const TdxString& AText);
+  void ExportTextRunCore(TdxTextRunBase& ARun, const TdxString& AText);
   // Writes AText as w:t (w:instrText inside a field code); nothing when no character
   // at or above U+0020 is left.
   void ExportTextCore(const TdxString& AText, int32_t AFrom, int32_t ALength);
@@ -120,10 +135,8 @@ public:
 
   // "auto" for a transparent or empty colour, else RRGGBB in capitals.
   static std::string ConvertColorToString(TdxAlphaColor AColor);
-  static std::string ConvertBackColorToString(TdxAlphaColor AColor);
   // Eight hexadecimal digits in capitals.
   static std::string ConvertToHexBinary(uint32_t AValue);
-  static std::string ConvertToHexString(uint32_t AValue);
   // 240, 360, 480; twips for Exactly and AtLeast; 240 times the value otherwise.
   int32_t ConvertLineSpacingValue(TzaDiveDizuParagraphLineSpacing ALineSpacing, float AValue) const;
 
@@ -133,7 +146,6 @@ public:
 
 protected:
   // The model walk.
-  void ExportSection(TdxSection& ASection) override;
   void ExportSectionHeadersFooters(TdxSection&) override {}
   int32_t ExportParagraph(TdxParagraph& AParagraph) override;
   void ExportTextRun(TdxTextRun& ARun) override;
@@ -158,13 +170,42 @@ protected:
   virtual void ExportImageReference(TdxInlinePictureRun& ARun);
   virtual void ExportImageReference(TdxFloatingObjectAnchorRun& ARun);
 
+  // Vocabulary values through GetWordProcessingMLValue; a key without an entry gives
+  // AFallback.
+  template <typename T>
+  std::string ConvertMLValue(const TdxMLDictionary<T>& ATable, T AKey, std::string_view AFallback) {
+    TdxWordProcessingMLValue value{std::string_view()};
+    return ATable.TryGetValue(AKey, value) ? GetWordProcessingMLValue(value) : std::string(AFallback);
+  }
+  std::string ConvertMLValue(const TdxCharMLDictionary& ATable, char16_t AKey, std::string_view AFallback);
+  std::string ConvertBorderLineStyle(TdxBorderLineStyle AValue);
+  std::string ConvertChapterSeparator(char16_t AValue);
+  std::string ConvertConditionalStyleType(TzaDiveDizuConditionalTableStyleFormattingType AValue);
+  std::string ConvertFootNotePlacement(TdxFootNotePosition AValue);
+  std::string ConvertHeightUnitType(TdxHeightUnitType AValue);
+  std::string ConvertHorizontalAlignMode(TdxHorizontalAlignMode AValue);
+  std::string ConvertHorizontalAnchorTypes(TdxHorizontalAnchorTypes AValue);
+  std::string ConvertLineNumberingRestartType(TzaDiveDizuLineNumberingRestart AValue);
+  std::string ConvertListNumberAlignment(TdxListNumberAlignment AValue);
+  std::string ConvertMergingState(TdxMergingState AValue);
+  std::string ConvertNumberFormat(TzaDiveDizuNumberingFormat AValue);
+  std::string ConvertNumberingListType(TzaDiveDizuNumberingType AValue);
+  std::string ConvertNumberingSeparator(char16_t AValue);
+  std::string ConvertSectionStartType(TzaDiveDizuSectionStartType AValue);
+  std::string ConvertShadingPattern(TdxShadingPattern AValue);
+  std::string ConvertTableLayoutType(TzaDiveDizuTableLayoutType AValue);
+  std::string ConvertTableRowAlignment(TzaDiveDizuTableRowAlignment AValue);
+  std::string ConvertTextDirection(TdxTextDirection AValue);
+  std::string ConvertVerticalAlignment(TdxVerticalAlignment AValue);
+  std::string ConvertVerticalAlignMode(TdxVerticalAlignMode AValue);
+  std::string ConvertVerticalAnchorTypes(TdxVerticalAnchorTypes AValue);
+  std::string ConvertWidthUnitTypes(TdxWidthUnitType AValue);
+
   // Values.
   virtual bool AllowExportTableCellProperties(TdxTableCell& ACell);
   virtual std::string ConvertAlignment(TzaDiveDizuParagraphAlignment AValue);
   virtual std::string ConvertBoolToString(bool AValue) = 0;
-  virtual std::string ConvertHorizontalPositionAlignment(TzaDiveDizuShapeHorizontalAlignment AValue);
   virtual std::string ConvertHorizontalPositionAlignment(TdxParagraphFrameHorizontalPositionAlignment AValue);
-  virtual std::string ConvertHorizontalPositionType(TzaDiveDizuShapeRelativeHorizontalPosition AValue);
   virtual std::string ConvertHorizontalPositionType(TdxParagraphFrameHorizontalPositionType AValue);
   virtual std::string ConvertHorizontalRule(TdxParagraphFrameHorizontalRule AValue);
   virtual std::string ConvertLineSpacing(TzaDiveDizuParagraphLineSpacing AValue);
@@ -172,11 +213,8 @@ protected:
   virtual std::string ConvertTabAlignment(TzaDiveDizuTabAlignmentType AValue);
   virtual std::string ConvertTabLeader(TzaDiveDizuTabLeaderType AValue);
   virtual std::string ConvertUnderlineType(TzaDiveDizuUnderlineType AValue);
-  virtual std::string ConvertVerticalPositionAlignment(TzaDiveDizuShapeVerticalAlignment AValue);
   virtual std::string ConvertVerticalPositionAlignment(TdxParagraphFrameVerticalPositionAlignment AValue);
-  virtual std::string ConvertVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition AValue);
   virtual std::string ConvertVerticalPositionType(TdxParagraphFrameVerticalPositionType AValue);
-  virtual std::string ConvertWrapType(TdxFloatingObjectTextWrapType AValue);
   virtual std::string ConvertWrapType(TdxParagraphFrameTextWrapType AValue);
   virtual std::string ExportBinData(TdxOfficeImage& AImage);
   virtual bool ForbidExportWidthUnit(const TdxWidthUnit& AWidth);
@@ -200,10 +238,11 @@ protected:
   virtual bool ShouldExportPaperSource(const TdxGeneralSectionInfo& AInfo);
   virtual bool ShouldExportParagraphNumbering(int32_t ANumberingListIndex);
   virtual bool ShouldExportParagraphProperties(TdxParagraph& AParagraph);
-  virtual bool ShouldExportRunProperties(TdxRunBase& ARun);
+  // The paragraph mark's run, whose properties go into w:pPr.
+  TdxTextRunBase& ParagraphMarkRun(TdxParagraph& AParagraph) const;
+  virtual bool ShouldExportRunProperties(TdxTextRunBase& ARun);
   virtual bool ShouldExportSectionEndNote(const TdxFootNoteInfo& AInfo);
   virtual bool ShouldExportSectionFootNote(const TdxFootNoteInfo& AInfo);
-  virtual bool ShouldExportSectionMargins(const TdxMarginsInfo& AInfo);
   virtual bool ShouldExportSectionPage(const TdxPageInfo& AInfo);
   virtual bool ShouldExportSectionProperties(TdxParagraph& AParagraph);
   virtual bool ShouldExportTableBorders(const TdxTableBorders& ABorders);
@@ -229,22 +268,23 @@ protected:
   void ExportBreak(std::string_view AType);
   void ExportTab();
   virtual void ExportParagraphProperties(TdxParagraph& AParagraph);
-  // The paragraph-properties sequence; AParagraph (none for styles, list levels and the
-  // document defaults) adds numbering, frame, web division and section properties.
-  virtual void ExportParagraphPropertiesCore(const TdxParagraphProperties& AProperties, TdxParagraph* AParagraph,
-                                             const TdxTabFormattingInfo* ATabs, bool AWithNumbering);
+  // The paragraph-properties sequence in the schema's order; AParts writes what only
+  // some owners have at its place (a paragraph, a style, a list level).
+  virtual void ExportParagraphPropertiesCore(const TdxParagraphProperties& AProperties,
+                                             const TdxParagraphPropertiesParts& AParts);
+  // The document defaults: the properties alone.
   virtual void ExportParagraphPropertiesCore(const TdxParagraphProperties& AProperties);
   virtual void ExportParagraphBackground(TdxAlphaColor AColor);
   virtual void ExportParagraphBorder(std::string_view ATag, const TdxBorderInfo& ABorder);
   virtual void ExportParagraphBorders(const TdxParagraphProperties& AProperties, bool ASkipEmptyBorders);
-  virtual void ExportParagraphFrame(const TdxParagraphFrameFormattingInfo& AFrame);
+  virtual void ExportParagraphFrame(const TdxFrameProperties& AFrame);
   virtual void ExportParagraphIndentation(const TdxParagraphProperties& AProperties);
   virtual void ExportParagraphOutlineLevel(int32_t AOutlineLevel);
   virtual void ExportParagraphSpacing(const TdxParagraphProperties& AProperties);
   virtual void ExportParagraphStyle(TdxParagraph& AParagraph);
   virtual void ExportTabProperties(const TdxTabFormattingInfo& ATabs);
   void ExportTab(const TdxTabInfo& ATab);
-  virtual void ExportRunProperties(TdxRunBase& ARun);
+  virtual void ExportRunProperties(TdxTextRunBase& ARun);
   virtual void ExportRunPropertiesCore(const TdxCharacterProperties& AProperties);
   virtual void ExportRunFontName(const TdxString& AFontName);
   virtual void ExportRunFontScript(TdxCharacterFormattingScript AScript);
@@ -335,7 +375,7 @@ protected:
   virtual void ExportDocumentVariablesSettings();
 
   // Fields, notes, pictures and VML (.Fields.cpp, .Notes.cpp, .Vml.cpp).
-  virtual void ExportFieldChar(TdxRunBase& ARun, std::string_view AType, bool ACheckDisableUpdate);
+  virtual void ExportFieldChar(TdxTextRunBase& ARun, std::string_view AType, bool ACheckDisableUpdate);
   virtual void ExportFootNoteCore(TdxXmlWriter& AWriter, TdxFootNote& ANote, int32_t AId);
   virtual void ExportFootNoteCore(TdxXmlWriter& AWriter, TdxFootNoteBase& ANote, int32_t AId, std::string_view ATag);
   virtual void ExportEndNoteCore(TdxXmlWriter& AWriter, TdxEndNote& ANote, int32_t AId);
@@ -389,8 +429,4 @@ protected:
   int32_t FFieldCodeDepth = 0;
   int32_t FRangePermissionCounter = 0;
   std::unordered_map<const TdxRangePermission*, std::string> FRangePermissionIdMap;
-
-private:
-  void ExportParagraphFlags(const TdxParagraphProperties& AProperties);
-  void ExportSectionGeneralSettingsCore(const TdxGeneralSectionInfo& AInfo, const TdxGeneralSectionInfo& ADefault);
 };

@@ -5,7 +5,8 @@
 // and web-settings parts, the pictures stored in the package, and the encrypted save.
 // Topic splits: .Parts.cpp (package parts, relationships, content types), .Headers.cpp
 // (headers, footers, notes), .Images.cpp (pictures), .Lists.cpp (numbering, defaults,
-// settings, bookmarks, names); the DrawingML writer is .Drawing.cpp.
+// settings, bookmarks, names), .Encryption.cpp (the encrypted save); the DrawingML
+// writer is .Drawing.cpp.
 
 #include "formats/docx/zaDiveDizu.Export.OpenXml.Base.h"
 
@@ -41,6 +42,13 @@ public:
 
 private:
   std::vector<TItem> FItems;
+};
+
+// A note to write and its index in the model's collection, which is its id.
+template <class TNote>
+struct TdxExportedNote {
+  int32_t FIndex;
+  TNote* FNote;
 };
 
 class TdxOpenXmlExporter : public TdxWordProcessingMLBaseExporter {
@@ -226,8 +234,8 @@ protected:
   TdxPairStringList FEndNoteRelationsTable;
   TdxPairStringList FUsedContentTypes;
   TdxPairStringList FOverriddenContentTypes;
-  std::vector<TdxFootNote*> FFootNotes;
-  std::vector<TdxEndNote*> FEndNotes;
+  std::vector<TdxExportedNote<TdxFootNote>> FFootNotes;
+  std::vector<TdxExportedNote<TdxEndNote>> FEndNotes;
   std::set<TdxString> FBookmarkNames;
   std::set<TdxString> FStyleNames;
   std::string FDocumentRelationId;
@@ -238,11 +246,20 @@ protected:
 private:
   void ExportPackage(TdxStream& AStream);
   void ExportEncryptedPackage(TdxStream& AStream, const TdxString& APassword);
-  // One header or footer part: its own picture tables, its part, its relationships.
-  std::string ExportHeaderFooterPart(TdxSectionHeaderFooterBase& AHeaderFooter, std::string_view ARootTag,
-                                     std::u16string_view AKind, int32_t& ACounter, TdxPairStringList& ARelations,
-                                     std::string_view AContentType, std::string_view ARelationIdFormat);
-  void AddPart(std::u16string_view AFileName, const TXmlContentAction& AAction);
+  // One header or footer part with its own picture tables and relationships; the id
+  // of the document's relationship to it.
+  std::string ExportHeaderFooterPart(const std::u16string& AFileName, std::string_view AKind,
+                                     const TXmlContentAction& AGenerate, const std::function<std::string()>& ARelationId,
+                                     TdxPairStringList& ARelations);
+  void ExportHeaderFooterCore(std::string_view ARootTag, TdxSectionHeaderFooterBase& AHeaderFooter);
+  void WriteHeaderFooterReference(std::string_view ATag, std::string_view AType, std::string_view ARelationId);
+  // The XML of one part, with the content writer pointed at it while AGenerate runs.
+  std::unique_ptr<TdxMemoryStream> CreatePartContent(const TXmlContentAction& AGenerate);
+  void AddPart(std::u16string_view AFileName, const TXmlContentAction& AGenerate);
+  // A Relationship element; AKind completes the officeDocument relationship type.
+  void WriteRelationship(std::string_view AId, std::string_view AKind, std::string_view ATarget,
+                         bool AExternal = false);
+  void WriteImageRelationships(const TdxPairStringList& ARelations);
 
   // DrawingML pieces (.Drawing.cpp).
   void ExportFloatingPicture(TdxFloatingObjectAnchorRun& ARun, TdxPictureFloatingObjectContent& AContent);

@@ -8,6 +8,7 @@
 #include "formats/core/zaDiveDizu.Import.PlainText.h"
 #include "formats/core/zaDiveDizu.ImportExportHelper.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Format.h"
+#include "formats/docx/zaDiveDizu.Export.OpenXml.h"
 #include "formats/html/zaDiveDizu.Import.Html.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
   RegisterRtfFormats();
   RegisterDocFormats();
   RegisterHtmlFormats();
+  RegisterOpenXmlExportFormat();
   try {
     return Run(arguments);
   } catch (const EPlatformException& E) {

@@ -1,0 +1,163 @@
+// Runs: w:r, the w:rPr sequence, text with its tabs and breaks.
+#include "formats/docx/zaDiveDizu.Export.OpenXml.Base.h"
+
+#include "formats/core/zaDiveDizu.DocumentFormats.DocumentFormatUtils.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.XmlWriter.h"
+
+namespace {
+
+constexpr std::string_view XmlNamespace = "http://www.w3.org/XML/1998/namespace";
+
+using TProperties = TdxCharacterProperties;
+
+// A Boolean run property written as w:tag w:val.
+struct TFlag {
+  std::string_view Tag;
+  bool (TProperties::*Use)() const;
+  bool (TProperties::*Get)() const;
+};
+
+constexpr TFlag StyleFlags[] = {
+    {"b", &TProperties::GetUseFontBold, &TProperties::GetFontBold},
+    {"i", &TProperties::GetUseFontItalic, &TProperties::GetFontItalic},
+    {"caps", &TProperties::GetUseAllCaps, &TProperties::GetAllCaps},
+};
+
+bool IsColorSet(TdxAlphaColor AColor) { return !TdxAlphaColors::IsTransparentOrEmpty(AColor); }
+
+}  // namespace
+
+void TdxWordProcessingMLBaseExporter::ExportTextRun(TdxTextRun& ARun) {
+  WriteWpElement("r", [&] {
+    ExportRunProperties(ARun);
+    ExportTextRunCore(ARun, ARun.GetText());
+  });
+}
+
+void TdxWordProcessingMLBaseExporter::ExportTextRunCore(TdxTextRunBase&, const TdxString& AText) {
+  const TdxCharMLDictionary& breaks = Vocabulary().FRunBreaksTable;
+  int32_t from = 0;
+  const auto length = static_cast<int32_t>(AText.size());
+  for (int32_t i = 0; i < length; ++i) {
+    const char16_t character = AText[i];
+    const auto found = breaks.find(character);
+    if (found == breaks.end() && character != u'\t') continue;
+    ExportTextCore(AText, from, i - from);
+    if (character == u'\t')
+      ExportTab();
+    else
+      ExportBreak(GetWordProcessingMLValue(found->second));
+    from = i + 1;
+  }
+  ExportTextCore(AText, from, length - from);
+}
+
+void TdxWordProcessingMLBaseExporter::ExportTextCore(const TdxString& AText, int32_t AFrom, int32_t ALength) {
+  if (ALength <= 0) return;
+  const std::u16string_view text(AText);
+  ExportTextCore(ALength == static_cast<int32_t>(text.size()) ? text : text.substr(AFrom, ALength));
+}
+
+void TdxWordProcessingMLBaseExporter::ExportTextCore(std::u16string_view AText) {
+  const TdxString text = TdxXmlTextHelper::DeleteIllegalXmlCharacters(AText);
+  if (text.empty()) return;
+  WriteWpElement(FFieldCodeDepth > 0 ? "instrText" : "t", [&] {
+    if (ShouldPreserveSpace(text)) FDocumentContentWriter->WriteAttributeString("xml", "space", XmlNamespace, "preserve");
+    FDocumentContentWriter->WriteString(text);
+  });
+}
+
+bool TdxWordProcessingMLBaseExporter::ShouldPreserveSpace(std::u16string_view AText) {
+  if (AText.empty()) return false;
+  return AText.front() == u' ' || AText.back() == u' ' || AText.find(u"  ") != std::u16string_view::npos;
+}
+
+void TdxWordProcessingMLBaseExporter::ExportBreak(std::string_view AType) {
+  WriteWpElement("br", [&] { WriteWpStringAttr("type", AType); });
+}
+
+void TdxWordProcessingMLBaseExporter::ExportTab() { WriteWpEmptyElement("tab"); }
+
+// ---- run properties ----
+
+bool TdxWordProcessingMLBaseExporter::ShouldExportRunProperties(TdxTextRunBase& ARun) {
+  const TProperties& properties = ARun.CharacterProperties();
+  return properties.GetUseFontName() || properties.GetUseDoubleFontSize() || properties.GetUseFontBold() ||
+         properties.GetUseFontItalic() || properties.GetUseFontUnderlineType() ||
+         (properties.GetUseUnderlineColor() && IsColorSet(properties.GetUnderlineColor())) ||
+         properties.GetUseUnderlineWordsOnly() || properties.GetUseFontStrikeoutType() || properties.GetUseAllCaps() ||
+         properties.GetUseForeColor() || properties.GetUseScript() || properties.GetUseBackColor() ||
+         properties.GetUseHidden() || properties.GetUseNoProof() || ARun.CharacterStyleIndex() > 0;
+}
+
+void TdxWordProcessingMLBaseExporter::ExportRunProperties(TdxTextRunBase& ARun) {
+  if (!ShouldExportRunProperties(ARun)) return;
+  WriteWpElement("rPr", [&] {
+    if (ARun.CharacterStyleIndex() > 0) WriteWpStringValue("rStyle", GetCharacterStyleId(ARun.CharacterStyleIndex()));
+    ExportRunPropertiesCore(ARun.CharacterProperties());
+  });
+}
+
+void TdxWordProcessingMLBaseExporter::ExportRunPropertiesCore(const TdxCharacterProperties& AProperties) {
+  if (AProperties.GetUseFontName()) ExportRunFontName(AProperties.GetFontName());
+  for (const TFlag& flag : StyleFlags)
+    if ((AProperties.*flag.Use)()) WriteWpBoolValue(flag.Tag, (AProperties.*flag.Get)());
+  if (AProperties.GetUseFontStrikeoutType()) ExportRunFontStrikeout(AProperties.GetFontStrikeoutType());
+  if (AProperties.GetUseNoProof()) ExportRunNoProof(AProperties.GetNoProof());
+  if (AProperties.GetUseHidden()) WriteWpBoolValue("vanish", AProperties.GetHidden());
+  if (AProperties.GetUseForeColor()) WriteWpStringValue("color", ConvertColorToString(AProperties.GetForeColor()));
+  if (AProperties.GetUseDoubleFontSize()) WriteWpIntValue("sz", AProperties.GetDoubleFontSize());
+  ExportRunFontUnderline(AProperties);
+  if (AProperties.GetUseBackColor()) ExportRunBackColor(AProperties.GetBackColor());
+  if (AProperties.GetUseScript()) ExportRunFontScript(AProperties.GetScript());
+  ExportRunLangInfo(AProperties);
+}
+
+void TdxWordProcessingMLBaseExporter::ExportRunFontName(const TdxString& AFontName) {
+  const TdxString name = PrepareFontName(AFontName);
+  WriteWpElement("rFonts", [&] {
+    WriteWpStringAttr("ascii", name);
+    WriteWpStringAttr(GetWordProcessingMLValue("hAnsi"), name);
+  });
+}
+
+void TdxWordProcessingMLBaseExporter::ExportRunFontStrikeout(TzaDiveDizuStrikeoutType AType) {
+  if (AType == TzaDiveDizuStrikeoutType::Double)
+    WriteWpBoolValue("dstrike", true);
+  else
+    WriteWpBoolValue("strike", AType != TzaDiveDizuStrikeoutType::None);
+}
+
+void TdxWordProcessingMLBaseExporter::ExportRunNoProof(bool ANoProof) { WriteWpBoolValue("noProof", ANoProof); }
+
+void TdxWordProcessingMLBaseExporter::ExportRunFontScript(TdxCharacterFormattingScript AScript) {
+  WriteWpStringValue("vertAlign", ConvertScript(AScript));
+}
+
+void TdxWordProcessingMLBaseExporter::ExportRunFontUnderline(const TdxCharacterProperties& AProperties) {
+  const bool type = AProperties.GetUseFontUnderlineType();
+  const bool color = AProperties.GetUseUnderlineColor() && IsColorSet(AProperties.GetUnderlineColor());
+  const bool wordsOnly = AProperties.GetUseUnderlineWordsOnly();
+  if (!type && !color && !wordsOnly) return;
+  WriteWpElement("u", [&] {
+    if (wordsOnly && AProperties.GetUnderlineWordsOnly() && type &&
+        AProperties.GetFontUnderlineType() == TzaDiveDizuUnderlineType::Single)
+      WriteWpStringAttr("val", "words");
+    else if (type)
+      WriteWpStringAttr("val", ConvertUnderlineType(AProperties.GetFontUnderlineType()));
+    if (color) WriteWpStringAttr("color", ConvertColorToString(AProperties.GetUnderlineColor()));
+  });
+}
+
+void TdxWordProcessingMLBaseExporter::ExportRunBackColor(TdxAlphaColor AColor) {
+  if (AColor != TdxAlphaColors::Transparent) ExportTextShading(AColor);
+}
+
+void TdxWordProcessingMLBaseExporter::ExportTextShading(TdxAlphaColor AColor) {
+  const bool none = TdxAlphaColors::IsTransparentOrEmpty(AColor);
+  WriteWpElement("shd", [&] {
+    WriteWpStringAttr("val", none ? "nil" : "clear");
+    WriteWpStringAttr("fill", none ? std::string("auto") : ConvertColorToString(AColor));
+  });
+}
