@@ -68,6 +68,7 @@ class TdxLineNumberingInfo;
 class TdxPageNumberingInfo;
 class TdxGeneralSectionInfo;
 class TdxFootNoteInfo;
+class TdxField;
 struct TdxXmlWriterSettings;
 
 // Pictures already written for the part being made, to their reference (a relationship
@@ -391,6 +392,47 @@ protected:
   void WriteFloatingObjectTxbxContent(TdxTextBoxFloatingObjectContent& AContent);
   static TdxString GenerateFloatingObjectName(const TdxString& AName, std::u16string_view APrefix, int32_t AId);
   void IncrementDrawingElementId() { ++FDrawingElementId; }
+
+  // The steps of the table, style, settings, field and VML writers.
+  // A table's default cell margin: Nil 0 is written as 0 twips rather than left out.
+  void ExportCellMargin(std::string_view ATag, const TdxWidthUnit& AMargin);
+  // w:style with its type, id, name and parent; ALinks writes what follows w:basedOn,
+  // AFormatting what follows the flags.
+  void ExportStyleElement(const TdxStyleBase& AStyle, std::string_view AType, const std::string& AId, bool AIsDefault,
+                          const std::string& AParentId, const std::function<void()>& ALinks,
+                          const std::function<void()>& AFormatting);
+  // w:pPr and w:rPr of a table style or part, each when it sets anything.
+  void ExportTableStyleFormatting(const TdxParagraphProperties* AParagraphProperties,
+                                  const TdxCharacterProperties* ACharacterProperties);
+  // w:tblPr, w:trPr and w:tcPr of a table style or part; a missing kind writes its element empty.
+  void ExportTableStyleElementProperties(const TdxTableProperties* ATable, bool AWithLayout,
+                                         const TdxTableRowProperties* ARow, bool ARowInStyle,
+                                         const TdxTableCellProperties* ACell, bool AWithBorders);
+  // AName as one XML name: a character that may not stand where it is becomes "_xHHHH_";
+  // lone surrogates and the non-characters U+FFFE and U+FFFF are dropped.
+  static TdxString EncodeXmlName(std::u16string_view AName);
+  // w:unprotectPassword from the legacy four-byte hash.
+  void ExportLegacyPasswordHash(const TdxBytes& AHash);
+  // The field whose code starts at the run; none for a run that starts no field.
+  const TdxField* FieldStartingAt(int32_t ARunIndex) const;
+  // The file's name of a predefined group ("Everyone" -> "everyone"); others unchanged.
+  static std::string GetGroupName(const TdxString& AGroup);
+  int32_t WriteFloatingObjectShapeType();
+  void WriteFloatingObjectShape(const TdxFloatingObjectProperties& AProperties,
+                                TdxTextBoxFloatingObjectContent* ATextBoxContent, const TdxString& AName,
+                                int32_t AShapeTypeId, TdxShape* AShape, TdxFloatingObjectAnchorRun* APictureRun);
+  void WriteVmlShapeColors(const TdxShape& AShape);
+  void WriteWrap(const TdxFloatingObjectProperties& AProperties);
+  void WriteFloatingObjectTextBox(TdxTextBoxFloatingObjectContent& AContent);
+  // Runs AContent inside v:AName, closing it also when AContent raises.
+  void WriteVmlElement(std::string_view AName, const std::function<void()>& AContent);
+  TdxString ExportImageStyle(const TdxFloatingObjectProperties& AProperties,
+                             TdxTextBoxFloatingObjectContent* ATextBoxContent, TdxShape* AShape);
+  static TdxString GetHorizontalPositionAlignment(TzaDiveDizuShapeHorizontalAlignment AValue);
+  static TdxString GetVerticalPositionAlignment(TzaDiveDizuShapeVerticalAlignment AValue);
+  TdxString GetHorizontalPositionType(TzaDiveDizuShapeRelativeHorizontalPosition AValue);
+  TdxString GetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition AValue);
+  static TdxString GetVerticalAlignment(TdxVerticalAlignment AValue);
 
   // Primitives: "w" elements and attributes in the WordprocessingML namespace.
   void WriteWpStartElement(std::string_view ATag);

@@ -1,0 +1,136 @@
+// What the DOCX writer makes of fields, range permissions and notes.
+#include "DocxExportTestSupport.h"
+
+#include "model/zaDiveDizu.DocumentModel.Bookmarks.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.Notes.h"
+#include "model/zaDiveDizu.DocumentModel.ProtectionFormatting.h"
+
+#include <gtest/gtest.h>
+
+namespace velmo::test {
+namespace {
+
+class DocxFieldsWriter : public ::testing::Test {
+protected:
+  TdxPieceTable& Story() { return *Model.GetPieceTable(); }
+  std::unique_ptr<TXmlNode> Document() { return SaveDocx(Model).Part("word/document.xml"); }
+  // Each run of the first paragraph as "kind:value": fldChar:begin, instrText: PAGE , t:3.
+  static std::vector<std::string> Runs(const TXmlNode& ADocument) {
+    std::vector<std::string> runs;
+    for (const auto& child : ADocument.Find("w:body/w:p")->Children) {
+      if (child->Name != "w:r") continue;
+      for (const auto& part : child->Children) {
+        if (part->Name == "w:rPr") continue;
+        runs.push_back(part->Name.substr(2) + ":" +
+                       (part->Name == "w:fldChar" ? part->Attr("w:fldCharType") : part->Text));
+      }
+    }
+    return runs;
+  }
+  void AddPermission(int32_t AStart, int32_t AEnd, const std::u16string& AUser, const std::u16string& AGroup) {
+    TdxRangePermissionInfo info;
+    info.SetUserName(AUser);
+    info.SetGroup(AGroup);
+    Story().ApplyDocumentPermission(AStart, AEnd, info);
+  }
+
+  TdxDocumentModel Model;
+};
+
+TEST_F(DocxFieldsWriter, APageFieldIsFiveRunsWithItsCodeKeptAsWritten) {
+  Story().InsertPlainText(0, u" PAGE 3");
+  Story().CreateField(0, 6, 1);
+  const auto document = Document();
+  EXPECT_EQ(Runs(*document),
+            (std::vector<std::string>{"fldChar:begin", "instrText: PAGE ", "fldChar:separate", "t:3", "fldChar:end"}));
+  const TXmlNode* code = document->Find("w:body/w:p")->All("w:instrText").at(0);
+  EXPECT_EQ(code->Attr("xml:space"), "preserve");
+}
+
+TEST_F(DocxFieldsWriter, OnlyTheBeginCharacterCarriesDisableUpdate) {
+  Story().InsertPlainText(0, u" PAGE 3");
+  Story().CreateField(0, 6, 1)->ToggleDisableUpdate();
+  const std::vector<const TXmlNode*> characters = Document()->All("w:fldChar");
+  ASSERT_EQ(characters.size(), 3u);
+  EXPECT_EQ(characters[0]->Attr("w:disableUpdate"), "1");
+  EXPECT_FALSE(characters[1]->Has("w:disableUpdate"));
+  EXPECT_FALSE(characters[2]->Has("w:disableUpdate"));
+}
+
+TEST_F(DocxFieldsWriter, NestedFieldsKeepTheirCodesInInstructionText) {
+  Story().InsertPlainText(0, u"IF  PAGE 1 = 1 yes");
+  Story().CreateField(3, 9, 1);  // " PAGE " with result "1"
+  const int32_t end = Story().GetDocumentEndLogPosition();
+  Story().CreateField(0, end - 4, 3);
+  const auto document = Document();
+  EXPECT_EQ(document->All("w:fldChar").size(), 6u);
+  for (const TXmlNode* text : document->All("w:t")) EXPECT_NE(text->Text, "IF ");
+  EXPECT_EQ(document->All("w:t").back()->Text, "yes");
+}
+
+TEST_F(DocxFieldsWriter, PermissionsAreNumberedFromZeroAndPredefinedGroupsGetTheirFileNames) {
+  Story().InsertPlainText(0, u"0123456789");
+  AddPermission(1, 3, u"", u"Everyone");
+  AddPermission(5, 8, u"jan", u"Reviewers");
+  const auto document = Document();
+  const std::vector<const TXmlNode*> starts = document->All("w:permStart");
+  const std::vector<const TXmlNode*> ends = document->All("w:permEnd");
+  ASSERT_EQ(starts.size(), 2u);
+  ASSERT_EQ(ends.size(), 2u);
+  EXPECT_EQ(starts[0]->Attr("w:id"), "0");
+  EXPECT_EQ(starts[0]->Attr("w:edGrp"), "everyone");
+  EXPECT_FALSE(starts[0]->Has("w:ed"));
+  EXPECT_EQ(starts[1]->Attr("w:id"), "1");
+  EXPECT_EQ(starts[1]->Attr("w:ed"), "jan");
+  EXPECT_EQ(starts[1]->Attr("w:edGrp"), "Reviewers");
+  EXPECT_EQ(ends[0]->Attr("w:id"), "0");
+  EXPECT_EQ(ends[1]->Attr("w:id"), "1");
+}
+
+TEST_F(DocxFieldsWriter, GroupNamesComeFromTheVocabulary) {
+  const std::pair<std::u16string, std::string> cases[] = {{u"Everyone", "everyone"},
+                                                          {u"Current User", "current"},
+                                                          {u"Administrators", "administrators"},
+                                                          {u"everyone", "everyone"},
+                                                          {u"Team", "Team"}};
+  for (const auto& [group, written] : cases) EXPECT_EQ(TExporterProbe::GetGroupName(group), written);
+}
+
+class DocxNotesWriter : public DocxFieldsWriter {
+protected:
+  TdxPieceTable& AddFootNote(const std::u16string& AText) {
+    const int32_t index = Model.GetFootNotes().GetCount();
+    TdxFootNote& note = *Model.GetFootNotes().Add(Model);
+    auto& story = static_cast<TdxPieceTable&>(*note.PieceTable());
+    story.InsertText(0, AText);
+    Story().InsertFootNoteRun(0, Story().GetDocumentEndLogPosition(), index);
+    return story;
+  }
+};
+
+TEST_F(DocxNotesWriter, AReferenceInsideItsNoteIsTheNoteSelfReference) {
+  Story().InsertText(0, u"body");
+  TdxPieceTable& note = AddFootNote(u" note");
+  note.InsertFootNoteRun(0, 0, 0);
+  const TPackage package = SaveDocx(Model);
+  const auto document = package.Part("word/document.xml");
+  ASSERT_EQ(document->All("w:footnoteReference").size(), 1u);
+  EXPECT_TRUE(document->All("w:footnoteRef").empty());
+  const auto notes = package.Part("word/footnotes.xml");
+  ASSERT_EQ(notes->All("w:footnote").size(), 1u);
+  EXPECT_EQ(notes->All("w:footnoteRef").size(), 1u);
+  EXPECT_TRUE(notes->All("w:footnoteReference").empty());
+}
+
+TEST_F(DocxNotesWriter, NotesAreLeftOutWhenTheDocumentForbidsThem) {
+  Story().InsertText(0, u"body");
+  AddFootNote(u"note");
+  Model.GetDocumentCapabilities()->SetFootNotes(TdxDocumentCapability::Disabled);
+  const TPackage package = SaveDocx(Model);
+  EXPECT_TRUE(package.Part("word/document.xml")->All("w:footnoteReference").empty());
+  EXPECT_FALSE(package.Contains("word/footnotes.xml"));
+}
+
+}  // namespace
+}  // namespace velmo::test
