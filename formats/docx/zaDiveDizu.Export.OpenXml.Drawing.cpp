@@ -187,39 +187,47 @@ int32_t TdxOpenXmlExporter::WriteFloatingObjectAnchor(IdxOpenXMLDrawingObject& A
   return id;
 }
 
-void TdxOpenXmlExporter::WritePictureGraphic(IdxOpenXMLDrawingObject& AObject,
-                                             IdxOpenXMLDrawingObjectContent& AContent, int32_t AId) {
+// a:graphic > a:graphicData of the kind AUri names, holding what AContent writes.
+void TdxOpenXmlExporter::WriteGraphic(std::string_view AUri, const std::function<void()>& AContent) {
   TdxXmlWriter& writer = *FDocumentContentWriter;
-  const std::string relationId = ExportImageData(AContent.GetImage());
   WriteADrawingStartElement("graphic");
   Enclosed(writer, [&] {
     WriteADrawingStartElement("graphicData");
     Enclosed(writer, [&] {
-      WriteStringValue("uri", DrawingMLPictureNamespace);
-      WritePicDrawingStartElement("pic");
-      Enclosed(writer, [&] {
-        WritePicDrawingStartElement("nvPicPr");
-        WritePicDrawingStartElement("cNvPr");
-        WriteIntValue("id", AId);
-        WriteStringValue("name", "Picture " + std::to_string(AId));
-        WritePicDrawingEndElement();
-        WritePicDrawingStartElement("cNvPicPr");
-        WritePicDrawingEndElement();
-        WritePicDrawingEndElement();
+      WriteStringValue("uri", AUri);
+      AContent();
+    });
+  });
+}
 
-        WritePicDrawingStartElement("blipFill");
-        WriteADrawingStartElement("blip");
-        writer.WriteAttributeString("r", "embed", RelsNamespace, relationId);
-        WriteADrawingEndElement();
-        WriteADrawingStartElement("stretch");
-        WriteADrawingStartElement("fillRect");
-        WriteADrawingEndElement();
-        WriteADrawingEndElement();
-        WritePicDrawingEndElement();
+void TdxOpenXmlExporter::WritePictureGraphic(IdxOpenXMLDrawingObject& AObject,
+                                             IdxOpenXMLDrawingObjectContent& AContent, int32_t AId) {
+  TdxXmlWriter& writer = *FDocumentContentWriter;
+  const std::string relationId = ExportImageData(AContent.GetImage());
+  WriteGraphic(DrawingMLPictureNamespace, [&] {
+    WritePicDrawingStartElement("pic");
+    Enclosed(writer, [&] {
+      WritePicDrawingStartElement("nvPicPr");
+      WritePicDrawingStartElement("cNvPr");
+      WriteIntValue("id", AId);
+      WriteStringValue("name", "Picture " + std::to_string(AId));
+      WritePicDrawingEndElement();
+      WritePicDrawingStartElement("cNvPicPr");
+      WritePicDrawingEndElement();
+      WritePicDrawingEndElement();
 
-        WritePicDrawingStartElement("spPr");
-        Enclosed(writer, [&] { ExportShapeProperties(AObject); });
-      });
+      WritePicDrawingStartElement("blipFill");
+      WriteADrawingStartElement("blip");
+      writer.WriteAttributeString("r", "embed", RelsNamespace, relationId);
+      WriteADrawingEndElement();
+      WriteADrawingStartElement("stretch");
+      WriteADrawingStartElement("fillRect");
+      WriteADrawingEndElement();
+      WriteADrawingEndElement();
+      WritePicDrawingEndElement();
+
+      WritePicDrawingStartElement("spPr");
+      Enclosed(writer, [&] { ExportShapeProperties(AObject); });
     });
   });
 }
@@ -227,21 +235,16 @@ void TdxOpenXmlExporter::WritePictureGraphic(IdxOpenXMLDrawingObject& AObject,
 void TdxOpenXmlExporter::WriteTextBoxGraphic(IdxOpenXMLDrawingObject& AObject,
                                              TdxTextBoxFloatingObjectContent& AContent) {
   TdxXmlWriter& writer = *FDocumentContentWriter;
-  WriteADrawingStartElement("graphic");
-  Enclosed(writer, [&] {
-    WriteADrawingStartElement("graphicData");
+  WriteGraphic(WpsNamespace, [&] {
+    WriteWpsStartElement("wsp");
     Enclosed(writer, [&] {
-      WriteStringValue("uri", WpsNamespace);
-      WriteWpsStartElement("wsp");
-      Enclosed(writer, [&] {
-        WriteWpsStartElement("cNvSpPr");
-        WriteWpsEndElement();
-        WriteWpsStartElement("spPr");
-        Enclosed(writer, [&] { ExportShapeProperties(AObject); });
-        WriteWpsStartElement("txbx");
-        Enclosed(writer, [&] { WriteFloatingObjectTxbxContent(AContent); });
-        ExportTextBoxBodyProperties(AContent.TextBoxProperties());
-      });
+      WriteWpsStartElement("cNvSpPr");
+      WriteWpsEndElement();
+      WriteWpsStartElement("spPr");
+      Enclosed(writer, [&] { ExportShapeProperties(AObject); });
+      WriteWpsStartElement("txbx");
+      Enclosed(writer, [&] { WriteFloatingObjectTxbxContent(AContent); });
+      ExportTextBoxBodyProperties(AContent.TextBoxProperties());
     });
   });
 }

@@ -264,6 +264,7 @@ private:
   // DrawingML pieces (.Drawing.cpp).
   void ExportFloatingPicture(TdxFloatingObjectAnchorRun& ARun, TdxPictureFloatingObjectContent& AContent);
   void ExportFloatingTextBox(TdxFloatingObjectAnchorRun& ARun, TdxTextBoxFloatingObjectContent& AContent);
+  void WriteGraphic(std::string_view AUri, const std::function<void()>& AContent);
   void WritePictureGraphic(IdxOpenXMLDrawingObject& AObject, IdxOpenXMLDrawingObjectContent& AContent, int32_t AId);
   void WriteTextBoxGraphic(IdxOpenXMLDrawingObject& AObject, TdxTextBoxFloatingObjectContent& AContent);
   void ExportFloatingObjectAnchorAttributes(IdxOpenXMLDrawingObject& AObject);
