@@ -3,6 +3,7 @@
 // table and an inline picture. The three streams are built in memory and laid into
 // one compound file; the time should grow with the document alone.
 
+#include "GeneratedDocument.h"
 #include "formats/doc/zaDiveDizu.Export.Doc.Exporter.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
@@ -13,25 +14,9 @@
 
 namespace {
 
-constexpr int32_t ParagraphsPerPage = 8;
-
-std::u16string ParagraphText() {
-  std::u16string text;
-  while (text.size() < 450) text += u"P\u0159\u00edli\u0161 \u017elu\u0165ou\u010dk\u00fd k\u016f\u0148 lorem ipsum; ";
-  return text.substr(0, 450);
-}
-
 void AddPage(TdxDocumentModel& AModel, const std::u16string& AText) {
+  velmo::bench::AddTextPage(AModel, AText);
   TdxPieceTable& story = *AModel.GetPieceTable();
-  for (int32_t i = 0; i < ParagraphsPerPage; ++i) {
-    story.InsertText(story.GetDocumentEndLogPosition(), AText);
-    auto& paragraph = *story.GetParagraphs()->GetItem(story.GetParagraphs()->GetCount() - 1);
-    if (i % 2) {
-      story.GetRuns()->GetItem(paragraph.GetLastRunIndex() - 1)->GetCharacterProperties()->SetFontBold(true);
-      paragraph.SetAlignment(TzaDiveDizuParagraphAlignment::Justify);
-    }
-    story.InsertParagraph(story.GetDocumentEndLogPosition());
-  }
   // No image codec runs outside the editor: the picture is an image object of its own.
   story.InsertInlinePicture(story.GetDocumentEndLogPosition(), *AModel.CreateImage(std::make_unique<TdxOfficeImage>()),
                             100, 100);
@@ -45,7 +30,7 @@ void AddPage(TdxDocumentModel& AModel, const std::u16string& AText) {
 
 void BM_WriteDoc(benchmark::State& AState) {
   TdxDocumentModel model;
-  const std::u16string text = ParagraphText();
+  const std::u16string text = velmo::bench::ParagraphText();
   for (int64_t page = 0; page < AState.range(0); ++page) AddPage(model, text);
   int64_t size = 0;
   for (auto _ : AState) {

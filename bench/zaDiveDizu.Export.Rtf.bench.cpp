@@ -2,8 +2,8 @@
 // 450 characters (eight to a page), every other one bold and justified, with
 // non-ASCII letters escaped on the way. The time should grow with the text alone.
 
+#include "GeneratedDocument.h"
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
-#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,27 +11,9 @@
 
 namespace {
 
-constexpr int32_t ParagraphsPerPage = 8;
-
-std::u16string ParagraphText() {
-  std::u16string text;
-  while (text.size() < 450) text += u"P\u0159\u00edli\u0161 \u017elu\u0165ou\u010dk\u00fd k\u016f\u0148 lorem ipsum; ";
-  return text.substr(0, 450);
-}
-
 void Populate(TdxDocumentModel& AModel, int32_t APages) {
-  TdxPieceTable& story = *AModel.GetPieceTable();
-  const std::u16string text = ParagraphText();
-  for (int32_t i = 0; i < APages * ParagraphsPerPage; ++i) {
-    const int32_t start = story.GetDocumentEndLogPosition();
-    story.InsertText(start, text);
-    auto& paragraph = *story.GetParagraphs()->GetItem(story.GetParagraphs()->GetCount() - 1);
-    if (i % 2) {
-      story.GetRuns()->GetItem(paragraph.GetLastRunIndex() - 1)->GetCharacterProperties()->SetFontBold(true);
-      paragraph.SetAlignment(TzaDiveDizuParagraphAlignment::Justify);
-    }
-    story.InsertParagraph(story.GetDocumentEndLogPosition());
-  }
+  const std::u16string text = velmo::bench::ParagraphText();
+  for (int32_t page = 0; page < APages; ++page) velmo::bench::AddTextPage(AModel, text);
 }
 
 void BM_WriteRtf(benchmark::State& AState) {

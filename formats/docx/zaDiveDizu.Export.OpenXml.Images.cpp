@@ -1,6 +1,6 @@
 // Pictures stored in the package: one entry per picture and part, named by a counter
 // that runs over the whole save, its extension and content type those of the bytes
-// actually stored.
+// actually stored. A reference and its picture are one picture.
 #include "formats/docx/zaDiveDizu.Export.OpenXml.h"
 
 #include "foundation/zaDiveDizu.Options.Export.h"
@@ -51,16 +51,21 @@ struct TStoredImage {
   std::vector<uint8_t> Bytes;
 };
 
-// The picture's bytes in its stored format, or as PNG when it cannot be written so:
-// the format named is always that of the bytes.
+// The picture itself behind a reference to it.
+TdxOfficeImage& BaseImage(TdxOfficeImage& AImage) {
+  auto* reference = dynamic_cast<TdxOfficeImageReference*>(&AImage);
+  return reference && reference->Image() ? *reference->Image() : AImage;
+}
+
+// The picture's own file as it was read (pixels as a BMP file), so nothing is encoded
+// again; a picture of no known format, or without data, as PNG. The format named is
+// always that of the bytes.
 TStoredImage StoreImage(TdxOfficeImage& AImage) {
-  const F format = StoredFormatOf(AImage.GetRawFormat());
-  try {
-    return {format, AImage.GetImageBytesStream(format)->TakeData()};
-  } catch (const EPlatformException&) {
-  } catch (const std::bad_alloc&) {
-  }
-  return {F::Png, AImage.GetImageBytesSafe(F::Png)};
+  TdxOfficeImage& image = BaseImage(AImage);
+  const F raw = image.GetRawFormat();
+  if (raw != F::None)
+    if (std::vector<uint8_t> data = image.StoredData(); !data.empty()) return {StoredFormatOf(raw), std::move(data)};
+  return {F::Png, image.GetImageBytesSafe(F::Png)};
 }
 
 }  // namespace
@@ -70,7 +75,7 @@ std::string TdxOpenXmlExporter::GetImageContentType(TdxOfficeImageFormat AFormat
 }
 
 TdxString TdxOpenXmlExporter::GetImageExtension(TdxOfficeImage& AImage) {
-  return Utf8ToUtf16(StoredFormatInfo(StoredFormatOf(AImage.GetRawFormat())).Extension);
+  return Utf8ToUtf16(StoredFormatInfo(StoredFormatOf(BaseImage(AImage).GetRawFormat())).Extension);
 }
 
 std::vector<uint8_t> TdxOpenXmlExporter::GetImageBytes(TdxOfficeImage& AImage) { return StoreImage(AImage).Bytes; }
@@ -81,9 +86,10 @@ std::unique_ptr<TdxMemoryStream> TdxOpenXmlExporter::GetImageBytesStream(TdxOffi
 
 std::string TdxOpenXmlExporter::ExportImageData(TdxOfficeImage& AImage) {
   TdxExportedImageTable& exported = GetExportedImageTable();
-  if (const auto found = exported.find(&AImage); found != exported.end()) return found->second;
+  TdxOfficeImage& image = BaseImage(AImage);
+  if (const auto found = exported.find(&image); found != exported.end()) return found->second;
   const std::string imageId = GenerateImageId();
-  TStoredImage stored = StoreImage(AImage);
+  TStoredImage stored = StoreImage(image);
   const TStoredFormat& format = StoredFormatInfo(stored.Format);
   const std::string fileName = imageId + "." + std::string(format.Extension);
   if (!FUsedContentTypes.Contains(format.Extension))
@@ -92,12 +98,8 @@ std::string TdxOpenXmlExporter::ExportImageData(TdxOfficeImage& AImage) {
   AddPackageContent((alternateFolder ? u"word\\media\\" : u"media\\") + Utf8ToUtf16(fileName), std::move(stored.Bytes));
   const std::string relationId = GenerateImageRelationId(imageId);
   GetImageRelationsTable().Add(relationId, (alternateFolder ? "/word/media/" : "/media/") + fileName);
-  exported.emplace(&AImage, relationId);
+  exported.emplace(&image, relationId);
   return relationId;
-}
-
-std::string TdxOpenXmlExporter::ExportImageData(TdxOfficeImageReference& AImage) {
-  return AImage.Image() ? ExportImageData(*AImage.Image()) : std::string();
 }
 
 void TdxOpenXmlExporter::ExportImageData(TdxInlinePictureRun& ARun) {

@@ -129,7 +129,6 @@ protected:
 
   // Pictures (.Images.cpp): the relationship id of a picture stored for the part being made.
   virtual std::string ExportImageData(TdxOfficeImage& AImage);
-  virtual std::string ExportImageData(TdxOfficeImageReference& AImage);
   virtual void ExportImageData(TdxInlinePictureRun& ARun);
   using TdxWordProcessingMLBaseExporter::ExportImageData;
   // v:imagedata with r:id.
