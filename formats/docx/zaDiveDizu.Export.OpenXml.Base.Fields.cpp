@@ -45,6 +45,11 @@ const TdxField* TdxWordProcessingMLBaseExporter::FieldStartingAt(int32_t ARunInd
 
 // Range permissions.
 
+std::unique_ptr<TdxVisitableDocumentIntervalBoundaryIterator>
+TdxWordProcessingMLBaseExporter::CreateVisitableDocumentIntervalBoundaryIterator() {
+  return std::make_unique<TdxVisitableDocumentIntervalBasedObjectBoundaryIterator>(PieceTable(), true);
+}
+
 std::string TdxWordProcessingMLBaseExporter::GetGroupName(const TdxString& AGroup) {
   const std::string group = Utf16ToUtf8(AGroup);
   const auto& names = Vocabulary().FPredefinedGroupNames;

@@ -393,6 +393,10 @@ protected:
   static TdxString GenerateFloatingObjectName(const TdxString& AName, std::u16string_view APrefix, int32_t AId);
   void IncrementDrawingElementId() { ++FDrawingElementId; }
 
+  // Bookmarks and range permissions both, so that w:permStart and w:permEnd are written.
+  std::unique_ptr<TdxVisitableDocumentIntervalBoundaryIterator> CreateVisitableDocumentIntervalBoundaryIterator()
+      override;
+
   // The steps of the table, style, settings, field and VML writers.
   // A table's default cell margin: Nil 0 is written as 0 twips rather than left out.
   void ExportCellMargin(std::string_view ATag, const TdxWidthUnit& AMargin);

@@ -28,22 +28,29 @@ std::string TdxOpenXmlExporter::ExportHeaderFooterPart(const std::u16string& AFi
                                                        const TXmlContentAction& AGenerate,
                                                        const std::function<std::string()>& ARelationId,
                                                        TdxPairStringList& ARelations) {
+  std::string id;
+  ExportPartWithOwnPictures(AFileName, [&] {
+    AddPart(u"word\\" + AFileName, AGenerate);
+    RegisterContentTypeOverride("/word/" + Utf16ToUtf8(AFileName), ContentTypeOf(AKind));
+    id = ARelationId();
+    ARelations.Add(id, Utf16ToUtf8(AFileName));
+  });
+  return id;
+}
+
+void TdxOpenXmlExporter::ExportPartWithOwnPictures(std::u16string_view AFileName,
+                                                   const std::function<void()>& AExport) {
   FImageRelationsTableStack.push_back(std::make_unique<TdxPairStringList>());
   FExportedImageTableStack.push_back(std::make_unique<TdxExportedImageTable>());
-  std::string id;
   TryFinally(
       [&] {
-        AddPart(u"word\\" + AFileName, AGenerate);
-        RegisterContentTypeOverride("/word/" + Utf16ToUtf8(AFileName), ContentTypeOf(AKind));
+        AExport();
         if (!GetImageRelationsTable().Empty()) ExportHeaderFooterRelations(AFileName);
-        id = ARelationId();
-        ARelations.Add(id, Utf16ToUtf8(AFileName));
       },
       [&] {
         FImageRelationsTableStack.pop_back();
         FExportedImageTableStack.pop_back();
       });
-  return id;
 }
 
 void TdxOpenXmlExporter::ExportHeaderFooterCore(std::string_view ARootTag, TdxSectionHeaderFooterBase& AHeaderFooter) {
@@ -140,8 +147,12 @@ void TdxOpenXmlExporter::PopulateExportedFootNotes() { PopulateReferenced(Model(
 
 void TdxOpenXmlExporter::PopulateExportedEndNotes() { PopulateReferenced(Model().GetEndNotes(), FEndNotes); }
 
+// Notes parts relate their own pictures, like headers: a relationship in the document's
+// part would name a picture the notes part cannot reach.
 void TdxOpenXmlExporter::ExportFootNotes() {
-  AddPart(u"word\\footnotes.xml", [this](TdxXmlWriter& AWriter) { GenerateFootNotesContent(AWriter); });
+  ExportPartWithOwnPictures(u"footnotes.xml", [this] {
+    AddPart(u"word\\footnotes.xml", [this](TdxXmlWriter& AWriter) { GenerateFootNotesContent(AWriter); });
+  });
   RegisterContentTypeOverride("/word/footnotes.xml", ContentTypeOf("footnotes"));
   FFootNoteRelationsTable.Add("RelFnt1", "footnotes.xml");
 }
@@ -156,7 +167,9 @@ void TdxOpenXmlExporter::ExportFootNotesCore(TdxXmlWriter& AWriter) {
 }
 
 void TdxOpenXmlExporter::ExportEndNotes() {
-  AddPart(u"word\\endnotes.xml", [this](TdxXmlWriter& AWriter) { GenerateEndNotesContent(AWriter); });
+  ExportPartWithOwnPictures(u"endnotes.xml", [this] {
+    AddPart(u"word\\endnotes.xml", [this](TdxXmlWriter& AWriter) { GenerateEndNotesContent(AWriter); });
+  });
   RegisterContentTypeOverride("/word/endnotes.xml", ContentTypeOf("endnotes"));
   FEndNoteRelationsTable.Add("RelEnt1", "endnotes.xml");
 }

@@ -251,6 +251,9 @@ private:
                                      const TXmlContentAction& AGenerate, const std::function<std::string()>& ARelationId,
                                      TdxPairStringList& ARelations);
   void ExportHeaderFooterCore(std::string_view ARootTag, TdxSectionHeaderFooterBase& AHeaderFooter);
+  // Runs AExport, which adds the part AFileName, with picture tables of the part's own,
+  // and relates the part's pictures in its own relationship part.
+  void ExportPartWithOwnPictures(std::u16string_view AFileName, const std::function<void()>& AExport);
   void WriteHeaderFooterReference(std::string_view ATag, std::string_view AType, std::string_view ARelationId);
   // The XML of one part, with the content writer pointed at it while AGenerate runs.
   std::unique_ptr<TdxMemoryStream> CreatePartContent(const TXmlContentAction& AGenerate);

@@ -1,5 +1,6 @@
 // What the DOCX writer makes of fields, range permissions and notes.
 #include "DocxExportTestSupport.h"
+#include "formats/doc/OfficeArtTestSupport.h"
 
 #include "model/zaDiveDizu.DocumentModel.Bookmarks.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
@@ -14,7 +15,8 @@ namespace {
 class DocxFieldsWriter : public ::testing::Test {
 protected:
   TdxPieceTable& Story() { return *Model.GetPieceTable(); }
-  std::unique_ptr<TXmlNode> Document() { return SaveDocx(Model).Part("word/document.xml"); }
+  // The body saved now; it lives as long as the test.
+  const TXmlNode& Document() { return *FParts.emplace_back(SaveDocx(Model).Part("word/document.xml")); }
   // Each run of the first paragraph as "kind:value": fldChar:begin, instrText: PAGE , t:3.
   static std::vector<std::string> Runs(const TXmlNode& ADocument) {
     std::vector<std::string> runs;
@@ -36,22 +38,25 @@ protected:
   }
 
   TdxDocumentModel Model;
+
+private:
+  std::vector<std::unique_ptr<TXmlNode>> FParts;
 };
 
 TEST_F(DocxFieldsWriter, APageFieldIsFiveRunsWithItsCodeKeptAsWritten) {
   Story().InsertPlainText(0, u" PAGE 3");
   Story().CreateField(0, 6, 1);
-  const auto document = Document();
-  EXPECT_EQ(Runs(*document),
+  const TXmlNode& document = Document();
+  EXPECT_EQ(Runs(document),
             (std::vector<std::string>{"fldChar:begin", "instrText: PAGE ", "fldChar:separate", "t:3", "fldChar:end"}));
-  const TXmlNode* code = document->Find("w:body/w:p")->All("w:instrText").at(0);
+  const TXmlNode* code = document.Find("w:body/w:p")->All("w:instrText").at(0);
   EXPECT_EQ(code->Attr("xml:space"), "preserve");
 }
 
 TEST_F(DocxFieldsWriter, OnlyTheBeginCharacterCarriesDisableUpdate) {
   Story().InsertPlainText(0, u" PAGE 3");
   Story().CreateField(0, 6, 1)->ToggleDisableUpdate();
-  const std::vector<const TXmlNode*> characters = Document()->All("w:fldChar");
+  const std::vector<const TXmlNode*> characters = Document().All("w:fldChar");
   ASSERT_EQ(characters.size(), 3u);
   EXPECT_EQ(characters[0]->Attr("w:disableUpdate"), "1");
   EXPECT_FALSE(characters[1]->Has("w:disableUpdate"));
@@ -60,22 +65,21 @@ TEST_F(DocxFieldsWriter, OnlyTheBeginCharacterCarriesDisableUpdate) {
 
 TEST_F(DocxFieldsWriter, NestedFieldsKeepTheirCodesInInstructionText) {
   Story().InsertPlainText(0, u"IF  PAGE 1 = 1 yes");
-  Story().CreateField(3, 9, 1);  // " PAGE " with result "1"
-  const int32_t end = Story().GetDocumentEndLogPosition();
-  Story().CreateField(0, end - 4, 3);
-  const auto document = Document();
-  EXPECT_EQ(document->All("w:fldChar").size(), 6u);
-  for (const TXmlNode* text : document->All("w:t")) EXPECT_NE(text->Text, "IF ");
-  EXPECT_EQ(document->All("w:t").back()->Text, "yes");
+  Story().CreateField(3, 9, 1);    // " PAGE " with result "1", three marks more
+  Story().CreateField(0, 18, 3);  // "IF ... = 1 " with result "yes"
+  const TXmlNode& document = Document();
+  EXPECT_EQ(document.All("w:fldChar").size(), 6u);
+  for (const TXmlNode* text : document.All("w:t")) EXPECT_NE(text->Text, "IF ");
+  EXPECT_EQ(document.All("w:t").back()->Text, "yes");
 }
 
 TEST_F(DocxFieldsWriter, PermissionsAreNumberedFromZeroAndPredefinedGroupsGetTheirFileNames) {
   Story().InsertPlainText(0, u"0123456789");
   AddPermission(1, 3, u"", u"Everyone");
   AddPermission(5, 8, u"jan", u"Reviewers");
-  const auto document = Document();
-  const std::vector<const TXmlNode*> starts = document->All("w:permStart");
-  const std::vector<const TXmlNode*> ends = document->All("w:permEnd");
+  const TXmlNode& document = Document();
+  const std::vector<const TXmlNode*> starts = document.All("w:permStart");
+  const std::vector<const TXmlNode*> ends = document.All("w:permEnd");
   ASSERT_EQ(starts.size(), 2u);
   ASSERT_EQ(ends.size(), 2u);
   EXPECT_EQ(starts[0]->Attr("w:id"), "0");
@@ -130,6 +134,36 @@ TEST_F(DocxNotesWriter, NotesAreLeftOutWhenTheDocumentForbidsThem) {
   const TPackage package = SaveDocx(Model);
   EXPECT_TRUE(package.Part("word/document.xml")->All("w:footnoteReference").empty());
   EXPECT_FALSE(package.Contains("word/footnotes.xml"));
+}
+
+// Pictures go out as their VML reference, so that the test needs no drawing writer.
+class TVmlPictureExporter : public TdxOpenXmlExporter {
+public:
+  using TdxOpenXmlExporter::TdxOpenXmlExporter;
+
+protected:
+  void ExportImageReference(TdxInlinePictureRun& ARun) override {
+    WriteWpElement("pict", [&] { ExportImageData(ARun); });
+  }
+};
+
+TEST_F(DocxNotesWriter, APictureInANoteIsRelatedFromTheNotesPart) {
+  Story().InsertText(0, u"body");
+  TdxPieceTable& note = AddFootNote(u"note");
+  TdxOfficeImageReference picture(&Model.ImageCache(), Model.ImageCache().FindOrAdd(EmfOfSize(200)));
+  note.InsertInlinePicture(1, picture, 100, 100);
+  TdxMemoryStream stream;
+  TVmlPictureExporter(&Model, nullptr).Export(stream);
+  const TPackage package(stream.TakeData());
+  ASSERT_TRUE(package.Contains("word/_rels/footnotes.xml.rels"));
+  const auto relations = package.Part("word/_rels/footnotes.xml.rels");
+  ASSERT_EQ(relations->All("Relationship").size(), 1u);
+  const std::string id = relations->All("Relationship")[0]->Attr("Id");
+  EXPECT_EQ(package.Part("word/footnotes.xml")->All("v:imagedata").at(0)->Attr("r:id"), id);
+  const std::string target = relations->All("Relationship")[0]->Attr("Target");  // from the package root
+  EXPECT_TRUE(package.Contains(target.substr(1))) << target;
+  for (const TXmlNode* relation : package.Part("word/_rels/document.xml.rels")->All("Relationship"))
+    EXPECT_NE(relation->Attr("Id"), id);
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ protected:
     TdxParagraphStyleCollection& styles = *Model.GetParagraphStyles();
     return *styles.GetItem(styles.AddNewStyle(std::make_unique<TdxParagraphStyle>(&Model, AName, AParent)));
   }
-  std::unique_ptr<TXmlNode> Part(const std::string& AName) { return SaveDocx(Model).Part(AName); }
+  // The part saved now; it lives as long as the test.
+  const TXmlNode& Part(const std::string& AName) { return *FParts.emplace_back(SaveDocx(Model).Part(AName)); }
   // The ids of the written styles of a type, in order.
   static std::vector<std::string> StyleIds(const TXmlNode& AStyles, std::string_view AType) {
     std::vector<std::string> ids;
@@ -36,32 +37,36 @@ protected:
   void AddDefaultLists() { TdxDefaultNumberingListHelper::InsertNumberingLists(Model, Model.UnitConverter(), 720); }
 
   TdxDocumentModel Model;
+
+private:
+  std::vector<std::unique_ptr<TXmlNode>> FParts;
 };
 
 TEST_F(DocxStylesWriter, StyleIdsFollowCollectionPositionsAndDeletedStylesAreLeftOut) {
-  AddParagraphStyle(u"First");
-  TdxParagraphStyle& second = AddParagraphStyle(u"Second");
+  TdxParagraphStyle& first = AddParagraphStyle(u"First", Model.GetParagraphStyles()->DefaultItem());
+  TdxParagraphStyle& second = AddParagraphStyle(u"Second", &first);
   TdxParagraphStyle& third = AddParagraphStyle(u"Third", &second);
   third.SetNextParagraphStyle(&second);
   Model.GetParagraphStyles()->Delete(second);
-  const auto styles = Part("word/styles.xml");
-  EXPECT_EQ(StyleIds(*styles, "paragraph"), (std::vector<std::string>{"P0", "P1", "P3"}));
+  const TXmlNode& styles = Part("word/styles.xml");
+  EXPECT_EQ(StyleIds(styles, "paragraph"), (std::vector<std::string>{"P0", "P1", "P3"}));
   // "Second" went; its child now hangs on "First" and names no style that is gone.
-  const TXmlNode* written = Style(*styles, "P3");
+  const TXmlNode* written = Style(styles, "P3");
   ASSERT_NE(written, nullptr);
   EXPECT_EQ(written->Find("w:name")->Attr("w:val"), "Third");
-  EXPECT_NE(written->Find("w:basedOn")->Attr("w:val"), "P2");
-  EXPECT_EQ(Style(*styles, "P2"), nullptr);
-  EXPECT_EQ(Style(*styles, "P0")->Attr("w:default"), "1");
+  ASSERT_NE(written->Find("w:basedOn"), nullptr);
+  EXPECT_EQ(written->Find("w:basedOn")->Attr("w:val"), "P1");
+  EXPECT_EQ(Style(styles, "P2"), nullptr);
+  EXPECT_EQ(Style(styles, "P0")->Attr("w:default"), "1");
   EXPECT_FALSE(written->Has("w:default"));
 }
 
 TEST_F(DocxStylesWriter, AStyleWritesItsFlagsAfterItsLinks) {
-  TdxParagraphStyle& style = AddParagraphStyle(u"Quote");
+  TdxParagraphStyle& style = AddParagraphStyle(u"Quote", Model.GetParagraphStyles()->DefaultItem());
   style.SetHidden(true);
   style.SetPrimary(true);
   style.SetAutoUpdateCore(true);
-  const TXmlNode* written = Style(*Part("word/styles.xml"), "P1");
+  const TXmlNode* written = Style(Part("word/styles.xml"), "P1");
   ASSERT_NE(written, nullptr);
   const std::vector<std::string> names = written->ChildNames();
   const std::vector<std::string> head(names.begin(), names.begin() + 5);
@@ -75,7 +80,7 @@ TEST_F(DocxStylesWriter, ATableStyleWritesItsConditionalPartsInTypeOrder) {
   using C = TzaDiveDizuConditionalTableStyleFormattingType;
   for (C type : {C::FirstRow, C::BottomLeftCell, C::OddRowBanding})
     style.ConditionalStyleProperties().GetStyleSafe(type).TableCellProperties().SetBackgroundColor(0xFFFFFF00);
-  const TXmlNode* written = Style(*Part("word/styles.xml"), "T" + std::to_string(styles.Count() - 1));
+  const TXmlNode* written = Style(Part("word/styles.xml"), "T" + std::to_string(styles.Count() - 1));
   ASSERT_NE(written, nullptr);
   std::vector<std::string> types;
   for (const TXmlNode* part : written->All("w:tblStylePr")) types.push_back(part->Attr("w:type"));
@@ -86,17 +91,23 @@ TEST_F(DocxStylesWriter, ATableStyleWritesItsConditionalPartsInTypeOrder) {
 
 TEST_F(DocxStylesWriter, ListsAreNumberedFromOneAndNoNumberingIsZero) {
   AddDefaultLists();
+  TdxParagraphStyle& listed = AddParagraphStyle(u"Listed", Model.GetParagraphStyles()->DefaultItem());
+  listed.SetNumberingListIndex(1);
   Story().InsertPlainText(0, u"a\rb\r");
   Story().AddNumberingListToParagraph(*Story().GetParagraphs()->GetItem(0), 0, 0);
-  Story().GetParagraphs()->GetItem(1)->SetNumberingListIndex(-2);
-  const auto document = Part("word/document.xml");
-  const std::vector<const TXmlNode*> numbers = document->All("w:numId");
+  // The second paragraph switches its style's list off.
+  TdxSimpleParagraph& unlisted = *Story().GetParagraphs()->GetItem(1);
+  unlisted.SetParagraphStyleIndex(Model.GetParagraphStyles()->IndexOf(&listed));
+  unlisted.SetNumberingListIndex(-2);
+  unlisted.SetKeepWithNext(true);
+  const TXmlNode& document = Part("word/document.xml");
+  const std::vector<const TXmlNode*> numbers = document.All("w:numId");
   ASSERT_EQ(numbers.size(), 2u);
   EXPECT_EQ(numbers[0]->Attr("w:val"), "1");
   EXPECT_EQ(numbers[1]->Attr("w:val"), "0");
-  const auto numbering = Part("word/numbering.xml");
-  EXPECT_EQ(numbering->Name, "w:numbering");
-  EXPECT_EQ(numbering->Find("w:num")->Attr("w:numId"), "1");
+  const TXmlNode& numbering = Part("word/numbering.xml");
+  EXPECT_EQ(numbering.Name, "w:numbering");
+  EXPECT_EQ(numbering.Find("w:num")->Attr("w:numId"), "1");
 }
 
 TEST_F(DocxStylesWriter, LevelTextsNumberTheLevelsFromOne) {
@@ -117,8 +128,8 @@ TEST_F(DocxStylesWriter, ALevelThatSuppressesRestartWritesRestartZero) {
   TdxListLevelProperties& level = list.GetLevels().GetItem(1).GetListLevelProperties();
   level.SetDisplayFormatString(u"%0:s.%1:s.");
   level.SetSuppressRestart(true);
-  const auto numbering = Part("word/numbering.xml");
-  const std::vector<const TXmlNode*> levels = numbering->Find("w:abstractNum")->All("w:lvl");
+  const TXmlNode& numbering = Part("word/numbering.xml");
+  const std::vector<const TXmlNode*> levels = numbering.Find("w:abstractNum")->All("w:lvl");
   ASSERT_GE(levels.size(), 2u);
   EXPECT_EQ(levels[1]->Attr("w:ilvl"), "1");
   EXPECT_EQ(levels[1]->Find("w:lvlText")->Attr("w:val"), "%1.%2.");
@@ -127,19 +138,19 @@ TEST_F(DocxStylesWriter, ALevelThatSuppressesRestartWritesRestartZero) {
 }
 
 TEST_F(DocxStylesWriter, SettingsWriteVariablesOnlyWhenThereAreAnyAndAlwaysTheColourMapping) {
-  const auto plain = Part("word/settings.xml");
-  EXPECT_EQ(plain->Child("w:docVars"), nullptr);
-  EXPECT_NE(plain->Child("w:clrSchemeMapping"), nullptr);
+  const TXmlNode& plain = Part("word/settings.xml");
+  EXPECT_EQ(plain.Child("w:docVars"), nullptr);
+  EXPECT_NE(plain.Child("w:clrSchemeMapping"), nullptr);
   Model.Variables().Add(u"Title", TdxVariant(std::u16string(u"two words\nand _x0041_")));
   Model.Variables().Add(u"Count", TdxVariant(std::u16string(u"1st")));
-  const auto settings = Part("word/settings.xml");
-  const std::vector<const TXmlNode*> variables = settings->All("w:docVar");
+  const TXmlNode& settings = Part("word/settings.xml");
+  const std::vector<const TXmlNode*> variables = settings.All("w:docVar");
   ASSERT_EQ(variables.size(), 2u);
   EXPECT_EQ(variables[0]->Attr("w:name"), "Count");
   EXPECT_EQ(variables[0]->Attr("w:val"), "_x0031_st");  // a name does not start with a digit
   EXPECT_EQ(variables[1]->Attr("w:name"), "Title");
   EXPECT_EQ(variables[1]->Attr("w:val"), "two_x0020_words_x000A_and_x0020__x005F_x0041_");
-  EXPECT_EQ(settings->ChildNames().back(), "w:clrSchemeMapping");
+  EXPECT_EQ(settings.ChildNames().back(), "w:clrSchemeMapping");
 }
 
 TEST_F(DocxStylesWriter, XmlNameEncodingDropsWhatNoReaderCouldGetBack) {
@@ -162,7 +173,7 @@ TEST_F(DocxStylesWriter, AProtectedDocumentKeepsItsLegacyPassword) {
   protection.SetEnforceProtection(true);
   protection.SetProtectionType(TdxDocumentProtectionType::ReadOnly);
   protection.SetWord2003PasswordHash({0x12, 0xAB, 0x00, 0xEF});
-  const TXmlNode* written = Part("word/settings.xml")->Child("w:documentProtection");
+  const TXmlNode* written = Part("word/settings.xml").Child("w:documentProtection");
   ASSERT_NE(written, nullptr);
   EXPECT_EQ(written->Attr("w:enforcement"), "1");
   EXPECT_EQ(written->Attr("w:edit"), "readOnly");

@@ -68,7 +68,8 @@ TEST_F(DocxVmlWriter, TheStyleWritesPointsWithAFullStopWhateverTheCulture) {
   Properties().SetHorizontalPositionType(TzaDiveDizuShapeRelativeHorizontalPosition::Column);
   const std::string style = Style(*Pict());
   EXPECT_TRUE(style.starts_with("position:absolute;width:72.15pt;height:36pt;z-index:")) << style;
-  EXPECT_TRUE(Contains(style, "mso-position-horizontal:absolute;mso-position-horizontal-relative:column;")) << style;
+  // VML calls the column "text".
+  EXPECT_TRUE(Contains(style, "mso-position-horizontal:absolute;mso-position-horizontal-relative:text;")) << style;
   EXPECT_FALSE(Contains(style, ",")) << style;
 }
 
@@ -135,6 +136,9 @@ TEST_F(DocxVmlWriter, ATextBoxWritesItsColoursInsetAndText) {
   TdxTextBoxProperties& textBox =
       static_cast<TdxTextBoxFloatingObjectContent&>(Anchor->GetContent()).TextBoxProperties();
   textBox.SetLeftMargin(567);  // 1 cm
+  textBox.SetTopMargin(0);
+  textBox.SetRightMargin(283);  // 5 mm, rounded
+  textBox.SetBottomMargin(0);
   textBox.SetResizeShapeToFitText(true);
   textBox.SetWrapText(false);
   textBox.SetVerticalAlignment(TdxVerticalAlignment::Center);
@@ -148,7 +152,7 @@ TEST_F(DocxVmlWriter, ATextBoxWritesItsColoursInsetAndText) {
   const TXmlNode* box = shape.Child("v:textbox");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->Attr("style"), "mso-fit-shape-to-text:t");
-  EXPECT_EQ(box->Attr("inset"), "10mm,0mm,0mm,0mm");
+  EXPECT_EQ(box->Attr("inset"), "10mm,0mm,5mm,0mm");
   EXPECT_EQ(box->Find("w:txbxContent/w:p/w:r/w:t")->Text, "inside");
 }
 
