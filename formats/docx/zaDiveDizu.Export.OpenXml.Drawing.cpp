@@ -1,5 +1,7 @@
 // DrawingML: inline and floating pictures, text boxes with their VML fallback. Inline
-// and floating objects go down one path, read through IdxOpenXMLDrawingObject.
+// and floating objects go down one path, read through IdxOpenXMLDrawingObject. Every
+// drawing is written inside a w:r or w:drawing of WriteWpElement, which closes what is
+// still open when a failure passes, so the pieces below simply open and close.
 #include "formats/docx/zaDiveDizu.Export.OpenXml.DrawingML.h"
 #include "formats/docx/zaDiveDizu.Export.OpenXml.h"
 
@@ -14,18 +16,6 @@
 #include <string>
 
 namespace {
-
-// Runs AContent inside the element just opened and closes it, also when AContent raises.
-template <class TContent>
-void Enclosed(TdxXmlWriter& AWriter, TContent&& AContent) {
-  try {
-    AContent();
-  } catch (...) {
-    AWriter.WriteEndElement();
-    throw;
-  }
-  AWriter.WriteEndElement();
-}
 
 // A table's OpenXml value, or the fallback key's when the table has no entry.
 template <class T>
@@ -136,23 +126,19 @@ void TdxOpenXmlExporter::ExportFloatingPicture(TdxFloatingObjectAnchorRun& ARun,
 void TdxOpenXmlExporter::ExportFloatingTextBox(TdxFloatingObjectAnchorRun& ARun,
                                                TdxTextBoxFloatingObjectContent& AContent) {
   TdxFloatingObjectDrawingObject object(ARun);
-  TdxXmlWriter& writer = *FDocumentContentWriter;
   WriteWpElement("r", [&] {
+    int32_t id = 0;
     WriteMcStartElement("AlternateContent");
-    Enclosed(writer, [&] {
-      int32_t id = 0;
-      WriteMcStartElement("Choice");
-      Enclosed(writer, [&] {
-        WriteStringValue("Requires", "wps");
-        ExportRunProperties(ARun);
-        WriteWpElement("drawing", [&] { id = WriteFloatingObjectAnchor(object, AContent); });
-      });
-      WriteMcStartElement("Fallback");
-      Enclosed(writer, [&] {
-        WriteFloatingObjectPict(ARun.GetFloatingObjectProperties(), &AContent,
-                                GenerateFloatingObjectName(ARun.Name(), u"Text Box", id), &ARun.GetShape(), nullptr);
-      });
-    });
+    WriteMcStartElement("Choice");
+    WriteStringValue("Requires", "wps");
+    ExportRunProperties(ARun);
+    WriteWpElement("drawing", [&] { id = WriteFloatingObjectAnchor(object, AContent); });
+    WriteMcEndElement();
+    WriteMcStartElement("Fallback");
+    WriteFloatingObjectPict(ARun.GetFloatingObjectProperties(), &AContent,
+                            GenerateFloatingObjectName(ARun.Name(), u"Text Box", id), &ARun.GetShape(), nullptr);
+    WriteMcEndElement();
+    WriteMcEndElement();
   });
 }
 
@@ -161,91 +147,85 @@ void TdxOpenXmlExporter::ExportFloatingTextBox(TdxFloatingObjectAnchorRun& ARun,
 void TdxOpenXmlExporter::WriteFloatingObjectDrawing(IdxOpenXMLDrawingObject& AObject,
                                                     IdxOpenXMLDrawingObjectContent& AContent) {
   WriteWpElement("drawing", [&] {
+    const int32_t id = FDrawingElementId;
+    const TdxString name = GenerateFloatingObjectName(AObject.GetName(), u"Picture", id);
+    IncrementDrawingElementId();
     WriteWpDrawingStartElement(AObject.GetIsFloatingObject() ? "anchor" : "inline");
-    Enclosed(*FDocumentContentWriter, [&] {
-      const int32_t id = FDrawingElementId;
-      const TdxString name = GenerateFloatingObjectName(AObject.GetName(), u"Picture", id);
-      IncrementDrawingElementId();
-      ExportFloatingObjectProperties(AObject, name, id);
-      WritePictureGraphic(AObject, AContent, id);
-      if (AObject.GetIsFloatingObject()) ExportRelativeSize(AObject);
-    });
+    ExportFloatingObjectProperties(AObject, name, id);
+    WritePictureGraphic(AObject, AContent, id);
+    if (AObject.GetIsFloatingObject()) ExportRelativeSize(AObject);
+    WriteWpDrawingEndElement();
   });
 }
 
 int32_t TdxOpenXmlExporter::WriteFloatingObjectAnchor(IdxOpenXMLDrawingObject& AObject,
                                                       TdxTextBoxFloatingObjectContent& AContent) {
   const int32_t id = FDrawingElementId;
+  const TdxString name = GenerateFloatingObjectName(AObject.GetName(), u"Text Box", id);
+  IncrementDrawingElementId();
   WriteWpDrawingStartElement("anchor");
-  Enclosed(*FDocumentContentWriter, [&] {
-    const TdxString name = GenerateFloatingObjectName(AObject.GetName(), u"Text Box", id);
-    IncrementDrawingElementId();
-    ExportFloatingObjectProperties(AObject, name, id);
-    WriteTextBoxGraphic(AObject, AContent);
-    ExportRelativeSize(AObject);
-  });
+  ExportFloatingObjectProperties(AObject, name, id);
+  WriteTextBoxGraphic(AObject, AContent);
+  ExportRelativeSize(AObject);
+  WriteWpDrawingEndElement();
   return id;
 }
 
 // a:graphic > a:graphicData of the kind AUri names, holding what AContent writes.
 void TdxOpenXmlExporter::WriteGraphic(std::string_view AUri, const std::function<void()>& AContent) {
-  TdxXmlWriter& writer = *FDocumentContentWriter;
   WriteADrawingStartElement("graphic");
-  Enclosed(writer, [&] {
-    WriteADrawingStartElement("graphicData");
-    Enclosed(writer, [&] {
-      WriteStringValue("uri", AUri);
-      AContent();
-    });
-  });
+  WriteADrawingStartElement("graphicData");
+  WriteStringValue("uri", AUri);
+  AContent();
+  WriteADrawingEndElement();
+  WriteADrawingEndElement();
 }
 
 void TdxOpenXmlExporter::WritePictureGraphic(IdxOpenXMLDrawingObject& AObject,
                                              IdxOpenXMLDrawingObjectContent& AContent, int32_t AId) {
-  TdxXmlWriter& writer = *FDocumentContentWriter;
   const std::string relationId = ExportImageData(AContent.GetImage());
   WriteGraphic(DrawingMLPictureNamespace, [&] {
     WritePicDrawingStartElement("pic");
-    Enclosed(writer, [&] {
-      WritePicDrawingStartElement("nvPicPr");
-      WritePicDrawingStartElement("cNvPr");
-      WriteIntValue("id", AId);
-      WriteStringValue("name", "Picture " + std::to_string(AId));
-      WritePicDrawingEndElement();
-      WritePicDrawingStartElement("cNvPicPr");
-      WritePicDrawingEndElement();
-      WritePicDrawingEndElement();
+    WritePicDrawingStartElement("nvPicPr");
+    WritePicDrawingStartElement("cNvPr");
+    WriteIntValue("id", AId);
+    WriteStringValue("name", "Picture " + std::to_string(AId));
+    WritePicDrawingEndElement();
+    WritePicDrawingStartElement("cNvPicPr");
+    WritePicDrawingEndElement();
+    WritePicDrawingEndElement();
 
-      WritePicDrawingStartElement("blipFill");
-      WriteADrawingStartElement("blip");
-      writer.WriteAttributeString("r", "embed", RelsNamespace, relationId);
-      WriteADrawingEndElement();
-      WriteADrawingStartElement("stretch");
-      WriteADrawingStartElement("fillRect");
-      WriteADrawingEndElement();
-      WriteADrawingEndElement();
-      WritePicDrawingEndElement();
+    WritePicDrawingStartElement("blipFill");
+    WriteADrawingStartElement("blip");
+    FDocumentContentWriter->WriteAttributeString("r", "embed", RelsNamespace, relationId);
+    WriteADrawingEndElement();
+    WriteADrawingStartElement("stretch");
+    WriteADrawingStartElement("fillRect");
+    WriteADrawingEndElement();
+    WriteADrawingEndElement();
+    WritePicDrawingEndElement();
 
-      WritePicDrawingStartElement("spPr");
-      Enclosed(writer, [&] { ExportShapeProperties(AObject); });
-    });
+    WritePicDrawingStartElement("spPr");
+    ExportShapeProperties(AObject);
+    WritePicDrawingEndElement();
+    WritePicDrawingEndElement();
   });
 }
 
 void TdxOpenXmlExporter::WriteTextBoxGraphic(IdxOpenXMLDrawingObject& AObject,
                                              TdxTextBoxFloatingObjectContent& AContent) {
-  TdxXmlWriter& writer = *FDocumentContentWriter;
   WriteGraphic(WpsNamespace, [&] {
     WriteWpsStartElement("wsp");
-    Enclosed(writer, [&] {
-      WriteWpsStartElement("cNvSpPr");
-      WriteWpsEndElement();
-      WriteWpsStartElement("spPr");
-      Enclosed(writer, [&] { ExportShapeProperties(AObject); });
-      WriteWpsStartElement("txbx");
-      Enclosed(writer, [&] { WriteFloatingObjectTxbxContent(AContent); });
-      ExportTextBoxBodyProperties(AContent.TextBoxProperties());
-    });
+    WriteWpsStartElement("cNvSpPr");
+    WriteWpsEndElement();
+    WriteWpsStartElement("spPr");
+    ExportShapeProperties(AObject);
+    WriteWpsEndElement();
+    WriteWpsStartElement("txbx");
+    WriteFloatingObjectTxbxContent(AContent);
+    WriteWpsEndElement();
+    ExportTextBoxBodyProperties(AContent.TextBoxProperties());
+    WriteWpsEndElement();
   });
 }
 
@@ -344,21 +324,20 @@ void TdxOpenXmlExporter::WriteFloatingObjectPosition(std::string_view ATag, std:
 void TdxOpenXmlExporter::WriteFloatingObjectPercentPosition(std::string_view ATag, std::string_view ARelativeFrom,
                                                             std::string_view APercentTag, int32_t APercentOffset,
                                                             const std::function<void()>& AFallback) {
-  TdxXmlWriter& writer = *FDocumentContentWriter;
   WriteMcStartElement("AlternateContent");
-  Enclosed(writer, [&] {
-    WriteMcStartElement("Choice");
-    WriteStringValue("Requires", "wp14");
-    WriteWpDrawingStartElement(ATag);
-    WriteStringValue("relativeFrom", ARelativeFrom);
-    WriteWp14DrawingStartElement(APercentTag);
-    writer.WriteString(std::to_string(APercentOffset));
-    WriteWp14DrawingEndElement();
-    WriteWpDrawingEndElement();
-    WriteMcEndElement();
-    WriteMcStartElement("Fallback");
-    Enclosed(writer, AFallback);
-  });
+  WriteMcStartElement("Choice");
+  WriteStringValue("Requires", "wp14");
+  WriteWpDrawingStartElement(ATag);
+  WriteStringValue("relativeFrom", ARelativeFrom);
+  WriteWp14DrawingStartElement(APercentTag);
+  FDocumentContentWriter->WriteString(std::to_string(APercentOffset));
+  WriteWp14DrawingEndElement();
+  WriteWpDrawingEndElement();
+  WriteMcEndElement();
+  WriteMcStartElement("Fallback");
+  AFallback();
+  WriteMcEndElement();
+  WriteMcEndElement();
 }
 
 // Negative sides are written as 0.
