@@ -73,10 +73,11 @@ void TdxWordProcessingMLBaseExporter::ExportLevel(const IdxListLevel& ALevel, in
     const int32_t templateCode = ALevel.GetListLevelProperties().GetTemplateCode();
     if (templateCode != 0) WriteWpStringAttr("tplc", ConvertToHexBinary(static_cast<uint32_t>(templateCode)));
     ExportLevelProperties(ALevel, AIndex);
-    WriteWpElement("pPr", [&] {
-      ExportParagraphPropertiesCore(ALevel.GetParagraphProperties());
-      ExportTabProperties(ALevel.GetTabs().GetInfo());
-    });
+    // The tab stops stand where the schema puts them, before the spacing: after the
+    // other properties a strict reader refuses the part.
+    TdxParagraphPropertiesParts parts;
+    parts.Tabs = &ALevel.GetTabs().GetInfo();
+    WriteWpElement("pPr", [&] { ExportParagraphPropertiesCore(ALevel.GetParagraphProperties(), parts); });
     WriteWpElement("rPr", [&] { ExportRunPropertiesCore(ALevel.GetCharacterProperties()); });
   });
 }

@@ -3,11 +3,8 @@
 // A model saved as DOCX and read back for tests: the package's entries by name, and any
 // XML part as a small tree of elements (qualified names as written, attributes, text).
 
-#include "formats/docx/zaDiveDizu.Export.OpenXml.h"
-#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
-#include "platform/Platform.Stream.h"
+#include "formats/docx/DocxTestSupport.h"
 #include "platform/Platform.Xml.h"
-#include "platform/Platform.Zip.h"
 
 #include <map>
 #include <memory>
@@ -101,13 +98,13 @@ inline std::unique_ptr<TXmlNode> ParseXmlPart(const std::vector<uint8_t>& AData)
   return std::move(root->Children.at(0));
 }
 
-// The entries of a ZIP package by name.
+// The entries of a package by name.
 class TPackage {
 public:
-  explicit TPackage(const std::vector<uint8_t>& AArchive) {
-    for (TdxZipEntry& entry : ExtractZipArchive(AArchive)) {
+  explicit TPackage(const TDocxPackage& APackage) {
+    for (const TdxZipEntry& entry : APackage.Entries()) {
       FNames.push_back(entry.Name);
-      FEntries[entry.Name] = std::move(entry.Data);
+      FEntries[entry.Name] = entry.Data;
     }
   }
   const std::vector<std::string>& Names() const { return FNames; }
@@ -131,11 +128,7 @@ struct TExporterProbe : TdxOpenXmlExporter {
   using TdxWordProcessingMLBaseExporter::GetGroupName;
 };
 
-// AModel saved by the DOCX writer.
-inline TPackage SaveDocx(TdxDocumentModel& AModel) {
-  TdxMemoryStream stream;
-  TdxOpenXmlExporter(&AModel, nullptr).Export(stream);
-  return TPackage(stream.TakeData());
-}
+// AModel saved by the DOCX writer; the package must pass the strict checker.
+inline TPackage SaveParsedDocx(TdxDocumentModel& AModel) { return TPackage(SaveCheckedDocx(AModel)); }
 
 }  // namespace velmo::test

@@ -16,7 +16,7 @@ class DocxFieldsWriter : public ::testing::Test {
 protected:
   TdxPieceTable& Story() { return *Model.GetPieceTable(); }
   // The body saved now; it lives as long as the test.
-  const TXmlNode& Document() { return *FParts.emplace_back(SaveDocx(Model).Part("word/document.xml")); }
+  const TXmlNode& Document() { return *FParts.emplace_back(SaveParsedDocx(Model).Part("word/document.xml")); }
   // Each run of the first paragraph as "kind:value": fldChar:begin, instrText: PAGE , t:3.
   static std::vector<std::string> Runs(const TXmlNode& ADocument) {
     std::vector<std::string> runs;
@@ -101,6 +101,17 @@ TEST_F(DocxFieldsWriter, GroupNamesComeFromTheVocabulary) {
   for (const auto& [group, written] : cases) EXPECT_EQ(TExporterProbe::GetGroupName(group), written);
 }
 
+TEST_F(DocxFieldsWriter, LongBookmarkNamesAreCutToFortyCharactersAndKeptApart) {
+  Story().InsertPlainText(0, u"0123456789");
+  const std::u16string stem(40, u'b');
+  Story().CreateBookmark(0, 2, stem + u"first");
+  Story().CreateBookmark(4, 2, stem + u"again");
+  Story().CreateBookmark(7, 2, u"short");
+  std::vector<std::string> names;
+  for (const TXmlNode* start : Document().All("w:bookmarkStart")) names.push_back(start->Attr("w:name"));
+  EXPECT_EQ(names, (std::vector<std::string>{std::string(40, 'b'), std::string(39, 'b') + "2", "short"}));
+}
+
 class DocxNotesWriter : public DocxFieldsWriter {
 protected:
   TdxPieceTable& AddFootNote(const std::u16string& AText) {
@@ -117,7 +128,7 @@ TEST_F(DocxNotesWriter, AReferenceInsideItsNoteIsTheNoteSelfReference) {
   Story().InsertText(0, u"body");
   TdxPieceTable& note = AddFootNote(u" note");
   note.InsertFootNoteRun(0, 0, 0);
-  const TPackage package = SaveDocx(Model);
+  const TPackage package = SaveParsedDocx(Model);
   const auto document = package.Part("word/document.xml");
   ASSERT_EQ(document->All("w:footnoteReference").size(), 1u);
   EXPECT_TRUE(document->All("w:footnoteRef").empty());
@@ -131,7 +142,7 @@ TEST_F(DocxNotesWriter, NotesAreLeftOutWhenTheDocumentForbidsThem) {
   Story().InsertText(0, u"body");
   AddFootNote(u"note");
   Model.GetDocumentCapabilities()->SetFootNotes(TdxDocumentCapability::Disabled);
-  const TPackage package = SaveDocx(Model);
+  const TPackage package = SaveParsedDocx(Model);
   EXPECT_TRUE(package.Part("word/document.xml")->All("w:footnoteReference").empty());
   EXPECT_FALSE(package.Contains("word/footnotes.xml"));
 }
@@ -154,7 +165,9 @@ TEST_F(DocxNotesWriter, APictureInANoteIsRelatedFromTheNotesPart) {
   note.InsertInlinePicture(1, picture, 100, 100);
   TdxMemoryStream stream;
   TVmlPictureExporter(&Model, nullptr).Export(stream);
-  const TPackage package(stream.TakeData());
+  const TDocxPackage written(stream.TakeData());
+  EXPECT_EQ(CheckDocxPackage(written), std::vector<std::string>());
+  const TPackage package(written);
   ASSERT_TRUE(package.Contains("word/_rels/footnotes.xml.rels"));
   const auto relations = package.Part("word/_rels/footnotes.xml.rels");
   ASSERT_EQ(relations->All("Relationship").size(), 1u);

@@ -21,7 +21,7 @@ protected:
     return *styles.GetItem(styles.AddNewStyle(std::make_unique<TdxParagraphStyle>(&Model, AName, AParent)));
   }
   // The part saved now; it lives as long as the test.
-  const TXmlNode& Part(const std::string& AName) { return *FParts.emplace_back(SaveDocx(Model).Part(AName)); }
+  const TXmlNode& Part(const std::string& AName) { return *FParts.emplace_back(SaveParsedDocx(Model).Part(AName)); }
   // The ids of the written styles of a type, in order.
   static std::vector<std::string> StyleIds(const TXmlNode& AStyles, std::string_view AType) {
     std::vector<std::string> ids;
@@ -128,6 +128,9 @@ TEST_F(DocxStylesWriter, ALevelThatSuppressesRestartWritesRestartZero) {
   TdxListLevelProperties& level = list.GetLevels().GetItem(1).GetListLevelProperties();
   level.SetDisplayFormatString(u"%0:s.%1:s.");
   level.SetSuppressRestart(true);
+  TdxTabFormattingInfo tabs;
+  tabs.Add(TdxTabInfo(1440));
+  list.GetLevels().GetItem(1).GetTabs().SetTabs(tabs);
   const TXmlNode& numbering = Part("word/numbering.xml");
   const std::vector<const TXmlNode*> levels = numbering.Find("w:abstractNum")->All("w:lvl");
   ASSERT_GE(levels.size(), 2u);
@@ -135,6 +138,9 @@ TEST_F(DocxStylesWriter, ALevelThatSuppressesRestartWritesRestartZero) {
   EXPECT_EQ(levels[1]->Find("w:lvlText")->Attr("w:val"), "%1.%2.");
   EXPECT_EQ(levels[1]->Find("w:lvlRestart")->Attr("w:val"), "0");
   EXPECT_EQ(levels[1]->ChildNames()[0], "w:start");
+  // The level's tab stop stands before its indent, where the schema wants it.
+  const std::vector<std::string> properties = levels[1]->Find("w:pPr")->ChildNames();
+  EXPECT_EQ(properties, (std::vector<std::string>{"w:tabs", "w:ind"}));
 }
 
 TEST_F(DocxStylesWriter, SettingsWriteVariablesOnlyWhenThereAreAnyAndAlwaysTheColourMapping) {

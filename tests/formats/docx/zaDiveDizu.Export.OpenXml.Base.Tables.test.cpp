@@ -24,7 +24,7 @@ protected:
   }
   // The first w:tbl of the saved body.
   const TXmlNode& Table() {
-    FDocument = SaveDocx(Model).Part("word/document.xml");
+    FDocument = SaveParsedDocx(Model).Part("word/document.xml");
     const TXmlNode* table = FDocument->Find("w:body/w:tbl");
     if (!table) throw std::runtime_error("no table written");
     return *table;

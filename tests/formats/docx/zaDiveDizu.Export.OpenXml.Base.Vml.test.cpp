@@ -1,7 +1,9 @@
 // The VML form of floating objects that the DOCX writer puts in its fallback branches.
 #include "DocxExportTestSupport.h"
+#include "formats/doc/OfficeArtTestSupport.h"
 
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "platform/Platform.Crypto.h"
 #include "platform/Platform.Format.h"
 #include "platform/Platform.XmlWriter.h"
 
@@ -16,6 +18,7 @@ public:
   using TdxOpenXmlExporter::TdxOpenXmlExporter;
 
   std::unique_ptr<TXmlNode> Pict(TdxFloatingObjectAnchorRun& AAnchor, int32_t ACount = 1) {
+    InitializeExport();
     TdxMemoryStream stream;
     {
       TdxXmlWriter writer(stream);
@@ -25,7 +28,7 @@ public:
       for (int32_t i = 0; i < ACount; ++i)
         PerformExportPieceTable(*GetDocumentModel()->GetPieceTable(), [&] {
           WriteFloatingObjectPict(AAnchor.GetFloatingObjectProperties(), textBox, u"Text Box 1", &AAnchor.GetShape(),
-                                  nullptr);
+                                  textBox ? nullptr : &AAnchor);
         });
       writer.WriteEndElement();
       writer.Flush();
@@ -154,6 +157,24 @@ TEST_F(DocxVmlWriter, ATextBoxWritesItsColoursInsetAndText) {
   EXPECT_EQ(box->Attr("style"), "mso-fit-shape-to-text:t");
   EXPECT_EQ(box->Attr("inset"), "10mm,0mm,5mm,0mm");
   EXPECT_EQ(box->Find("w:txbxContent/w:p/w:r/w:t")->Text, "inside");
+}
+
+TEST_F(DocxVmlWriter, APictureIsEmbeddedOnceAndReferredToByItsPath) {
+  TdxOfficeImageReference image(&Model.ImageCache(), Model.ImageCache().FindOrAdd(EmfOfSize(300)));
+  Anchor->SetContent(std::make_unique<TdxPictureFloatingObjectContent>(*Anchor, image));
+  Properties().SetLockAspectRatio(true);
+  const auto document = Pict(2);
+  const std::vector<const TXmlNode*> data = document->All("w:binData");
+  ASSERT_EQ(data.size(), 1u);
+  EXPECT_EQ(data[0]->Attr("w:name"), "wordml://image1.emf");
+  EXPECT_EQ(Base64Decode(data[0]->Text).size(), 300u);
+  const std::vector<const TXmlNode*> pictures = document->All("v:imagedata");
+  ASSERT_EQ(pictures.size(), 2u);
+  for (const TXmlNode* picture : pictures) {
+    EXPECT_EQ(picture->Attr("src"), "wordml://image1.emf");
+    EXPECT_EQ(picture->Attr("o:title"), "");
+  }
+  EXPECT_EQ(document->Find("w:pict/v:shape/o:lock")->Attr("aspectratio"), "t");
 }
 
 }  // namespace
