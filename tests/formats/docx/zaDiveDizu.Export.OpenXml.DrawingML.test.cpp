@@ -56,12 +56,8 @@ protected:
     return static_cast<TdxTextBoxFloatingObjectContent&>(AAnchor.GetContent()).TextBoxProperties();
   }
 
-  std::vector<uint8_t> SaveBytes() {
-    TdxMemoryStream stream;
-    TdxOpenXmlExporter(&Model, nullptr).Export(stream);
-    return stream.TakeData();
-  }
-  TPackage Save() { return SaveDocx(Model); }
+  // Every package read back must pass the strict checker.
+  TPackage Save() { return SaveParsedDocx(Model); }
   std::unique_ptr<TXmlNode> Body() { return Save().Part("word/document.xml"); }
   std::string BodyText() { return Save().Text("word/document.xml"); }
   // The only drawing object of the document (wp:inline or wp:anchor).
@@ -534,25 +530,19 @@ TEST_F(TDrawingMLExportTest, DrawingElementsAreInTheirNamespaces) {
 
 // ---- another program ----
 
-size_t Occurrences(const std::string& AText, std::string_view AWhat) {
-  size_t count = 0;
-  for (size_t at = AText.find(AWhat); at != std::string::npos; at = AText.find(AWhat, at + 1)) ++count;
-  return count;
-}
-
 TEST_F(TDrawingMLExportTest, AnotherProgramReadsOurPicturesAndTextBox) {
   if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
   Story().InsertText(0, u"Our words");
   InlinePicture();
   FloatingPicture(u"Logo").GetFloatingObjectProperties().SetOffset({1440, 720});
   TextBox(u"boxed");
-  const std::vector<uint8_t> bytes = SaveBytes();
+  const std::vector<uint8_t> bytes = SaveDocx(Model);
   const std::vector<uint8_t> converted = TOfficeConversion().Convert(
       "ours.docx", std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), "fodt");
   const std::string xml(converted.begin(), converted.end());
   ASSERT_FALSE(xml.empty());
   EXPECT_NE(xml.find("words"), std::string::npos);
-  EXPECT_EQ(Occurrences(xml, "<draw:frame "), 2u);
+  EXPECT_EQ(CountOf(xml, "<draw:frame "), 2u);
   EXPECT_NE(xml.find("draw:name=\"Picture 1\" text:anchor-type=\"as-char\""), std::string::npos);
   EXPECT_NE(xml.find("draw:name=\"Logo\" text:anchor-type=\"char\" svg:x=\"1in\" svg:y=\"0.5in\""),
             std::string::npos);
