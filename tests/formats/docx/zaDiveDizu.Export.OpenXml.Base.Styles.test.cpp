@@ -148,7 +148,7 @@ TEST_F(DocxStylesWriter, SettingsWriteVariablesOnlyWhenThereAreAnyAndAlwaysTheCo
   EXPECT_EQ(plain.Child("w:docVars"), nullptr);
   EXPECT_NE(plain.Child("w:clrSchemeMapping"), nullptr);
   Model.Variables().Add(u"Title", TdxVariant(std::u16string(u"two words\nand _x0041_")));
-  Model.Variables().Add(u"Count", TdxVariant(std::u16string(u"1st")));
+  Model.Variables().Add(u"Cou\xFFFEnt", TdxVariant(std::u16string(u"1st")));  // a non-character in the name
   const TXmlNode& settings = Part("word/settings.xml");
   const std::vector<const TXmlNode*> variables = settings.All("w:docVar");
   ASSERT_EQ(variables.size(), 2u);
