@@ -21,7 +21,9 @@ class IdxOpenXMLDrawingObject;
 class IdxOpenXMLDrawingObjectContent;
 class TdxOpenXmlDocumentExporterOptions;
 class TdxSectionHeaderFooterBase;
+class TdxPictureFloatingObjectContent;
 class TdxTextBoxFloatingObjectContent;
+class TdxTextBoxProperties;
 
 // Ordered (key, value) pairs; duplicates allowed, the first match wins.
 class TdxPairStringList {
@@ -255,6 +257,31 @@ private:
   void WriteRelationship(std::string_view AId, std::string_view AKind, std::string_view ATarget,
                          bool AExternal = false);
   void WriteImageRelationships(const TdxPairStringList& ARelations);
+
+  // DrawingML pieces (.Drawing.cpp).
+  void ExportFloatingPicture(TdxFloatingObjectAnchorRun& ARun, TdxPictureFloatingObjectContent& AContent);
+  void ExportFloatingTextBox(TdxFloatingObjectAnchorRun& ARun, TdxTextBoxFloatingObjectContent& AContent);
+  void WriteGraphic(std::string_view AUri, const std::function<void()>& AContent);
+  void WritePictureGraphic(IdxOpenXMLDrawingObject& AObject, IdxOpenXMLDrawingObjectContent& AContent, int32_t AId);
+  void WriteTextBoxGraphic(IdxOpenXMLDrawingObject& AObject, TdxTextBoxFloatingObjectContent& AContent);
+  void ExportFloatingObjectAnchorAttributes(IdxOpenXMLDrawingObject& AObject);
+  void ExportDistance(std::string_view AName, bool AUse, int32_t AValue);
+  void WriteFloatingObjectPositionH(IdxOpenXMLDrawingObject& AObject);
+  void WriteFloatingObjectPositionV(IdxOpenXMLDrawingObject& AObject);
+  void WriteFloatingObjectPosition(std::string_view ATag, std::string_view ARelativeFrom, bool AAligned,
+                                   std::string_view AAlignment, int32_t AOffset);
+  void WriteFloatingObjectPercentPosition(std::string_view ATag, std::string_view ARelativeFrom,
+                                          std::string_view APercentTag, int32_t APercentOffset,
+                                          const std::function<void()>& AFallback);
+  void WriteExtentAttributes(const TdxSize& ASize);
+  void ExportEffectExtent(IdxOpenXMLDrawingObject& AObject);
+  void ExportTextWrap(IdxOpenXMLDrawingObject& AObject);
+  void ExportShapeProperties(IdxOpenXMLDrawingObject& AObject);
+  void ExportFill(TdxAlphaColor AColor);
+  void WriteRelativeSize(std::string_view ATag, std::string_view ARelativeFrom, std::string_view APercentTag,
+                         int32_t AValue);
+  void ExportTextBoxBodyProperties(const TdxTextBoxProperties& AProperties);
+  int32_t ModelUnitsToEmu(int32_t AValue) const;
 };
 
 // The DOCX entry of the export registry and its save-path exporter.
