@@ -4,6 +4,9 @@
 // paragraphs of 450 characters with Czech letters, every other one bold and justified.
 
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.Stream.h"
+
+#include <benchmark/benchmark.h>
 
 #include <string>
 
@@ -32,6 +35,21 @@ inline void AddParagraph(TdxDocumentModel& AModel, const std::u16string& AText, 
 // One page of text paragraphs.
 inline void AddTextPage(TdxDocumentModel& AModel, const std::u16string& AText) {
   for (int32_t i = 0; i < ParagraphsPerPage; ++i) AddParagraph(AModel, AText, i);
+}
+
+// Runs AWrite into a fresh memory stream per iteration; the bytes of the last one are
+// the "bytes" counter and the throughput.
+template <class TWrite>
+void MeasureWrites(benchmark::State& AState, TWrite AWrite) {
+  int64_t size = 0;
+  for (auto _ : AState) {
+    TdxMemoryStream output;
+    AWrite(output);
+    size = output.Size();
+    benchmark::DoNotOptimize(size);
+  }
+  AState.counters["bytes"] = static_cast<double>(size);
+  AState.SetBytesProcessed(AState.iterations() * size);
 }
 
 }  // namespace velmo::bench

@@ -32,15 +32,7 @@ void BM_WriteDoc(benchmark::State& AState) {
   TdxDocumentModel model;
   const std::u16string text = velmo::bench::ParagraphText();
   for (int64_t page = 0; page < AState.range(0); ++page) AddPage(model, text);
-  int64_t size = 0;
-  for (auto _ : AState) {
-    TdxMemoryStream output;
-    TdxDocExporter(&model, nullptr).Export(output);
-    size = output.Size();
-    benchmark::DoNotOptimize(size);
-  }
-  AState.counters["bytes"] = static_cast<double>(size);
-  AState.SetBytesProcessed(AState.iterations() * size);
+  velmo::bench::MeasureWrites(AState, [&model](TdxMemoryStream& AOutput) { TdxDocExporter(&model, nullptr).Export(AOutput); });
 }
 
 BENCHMARK(BM_WriteDoc)->Arg(125)->Arg(500)->Unit(benchmark::kMillisecond);

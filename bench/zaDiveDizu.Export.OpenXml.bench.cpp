@@ -42,15 +42,7 @@ void BM_WriteDocx(benchmark::State& AState) {
     velmo::bench::AddTextPage(model, text);
     AddTable(*model.GetPieceTable());
   }
-  int64_t size = 0;
-  for (auto _ : AState) {
-    TdxMemoryStream output;
-    TdxOpenXmlExporter(&model, nullptr).Export(output);
-    size = output.Size();
-    benchmark::DoNotOptimize(size);
-  }
-  AState.counters["bytes"] = static_cast<double>(size);
-  AState.SetBytesProcessed(AState.iterations() * size);
+  velmo::bench::MeasureWrites(AState, [&model](TdxMemoryStream& AOutput) { TdxOpenXmlExporter(&model, nullptr).Export(AOutput); });
 }
 
 BENCHMARK(BM_WriteDocx)->Arg(125)->Arg(500)->Unit(benchmark::kMillisecond);

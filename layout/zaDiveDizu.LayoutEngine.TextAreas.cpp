@@ -1,5 +1,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.TextAreas.h"
 
+#include "layout/zaDiveDizu.DocumentModel.Boxes.h"
+
 #include <algorithm>
 
 TdxTextArea TdxTextArea::Union(const TdxTextArea& AOther) const {
@@ -29,23 +31,13 @@ std::string TdxTextArea::ToString() const {
 }
 
 int32_t BinarySearchTextAreas(const TdxTextAreaList& AAreas, int32_t AX, bool* AFound) {
-  const TdxTextAreaAndXComparable comparable(AX);
-  int32_t low = 0;
-  int32_t high = static_cast<int32_t>(AAreas.size()) - 1;
-  while (high >= low) {
-    const int32_t middle = low + (high - low) / 2;
-    const int32_t comparison = comparable.CompareTo(AAreas[static_cast<size_t>(middle)]);
-    if (comparison == 0) {
-      if (AFound) *AFound = true;
-      return middle;
-    }
-    if (comparison < 0)
-      low = middle + 1;
-    else
-      high = middle - 1;
-  }
-  if (AFound) *AFound = false;
-  return low;
+  // The layout's box search asks for a count and items by index.
+  struct TAreas {
+    const TdxTextAreaList& FAreas;
+    int32_t GetCount() const { return static_cast<int32_t>(FAreas.size()); }
+    const TdxTextArea* GetItem(int32_t AIndex) const { return &FAreas[static_cast<size_t>(AIndex)]; }
+  };
+  return BinarySearchBoxes(TAreas{AAreas}, TdxTextAreaAndXComparable(AX), AFound);
 }
 
 void TdxTextAreaCollectionEx::Add(const TdxTextArea& AArea) {
