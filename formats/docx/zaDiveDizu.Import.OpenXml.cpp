@@ -1,5 +1,6 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 
+#include "formats/docx/zaDiveDizu.Export.OpenXml.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Document.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
@@ -76,9 +77,15 @@ std::unique_ptr<TdxDocumentModelImporter> TdxImportOpenXmlFormat::GetImporter(Td
   return std::make_unique<TdxOpenXmlImporter>(model, CopyOptions(AOptions.get()));
 }
 
-void RegisterOpenXmlFormats() { TdxImportFileFormats::RegisterFileFormat(std::make_unique<TdxImportOpenXmlFormat>()); }
+void RegisterOpenXmlFormats() {
+  TdxImportFileFormats::RegisterFileFormat(std::make_unique<TdxImportOpenXmlFormat>());
+  RegisterOpenXmlExportFormat();
+}
 
-void UnregisterOpenXmlFormats() { TdxImportFileFormats::UnRegisterFileFormat(TzaDiveDizuDocumentFormat::OpenXml); }
+void UnregisterOpenXmlFormats() {
+  TdxImportFileFormats::UnRegisterFileFormat(TzaDiveDizuDocumentFormat::OpenXml);
+  UnregisterOpenXmlExportFormat();
+}
 
 // ---- the importer ----
 

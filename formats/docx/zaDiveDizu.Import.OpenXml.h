@@ -289,5 +289,6 @@ public:
   using TdxLeafElementDestination::TdxLeafElementDestination;
 };
 
+// The DOCX reader and writer in the format registries, together.
 void RegisterOpenXmlFormats();
 void UnregisterOpenXmlFormats();

@@ -9,7 +9,6 @@
 #include "formats/core/zaDiveDizu.ImportExportHelper.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Format.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
-#include "formats/docx/zaDiveDizu.Export.OpenXml.h"
 #include "formats/html/zaDiveDizu.Import.Html.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
@@ -119,7 +118,6 @@ int main(int argc, char** argv) {
   RegisterDocFormats();
   RegisterHtmlFormats();
   RegisterOpenXmlFormats();
-  RegisterOpenXmlExportFormat();
   try {
     return Run(arguments);
   } catch (const EPlatformException& E) {
