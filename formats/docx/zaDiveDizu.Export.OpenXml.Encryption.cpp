@@ -1,6 +1,5 @@
 // The encrypted save: the package is made in memory, then written encrypted (standard
-// encryption) into a compound file. Apart from the model's headers, whose protection
-// calculator shares a name with the container's.
+// encryption) into a compound file.
 #include "formats/core/dxOLECryptoContainer.h"
 #include "formats/docx/zaDiveDizu.Export.OpenXml.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"

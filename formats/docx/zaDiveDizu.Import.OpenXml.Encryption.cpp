@@ -1,6 +1,5 @@
 // Encrypted packages: decrypted before the package is opened, with the document's
-// password first and then the ones its prompt gives. The model's headers stay out of
-// this file: they declare a password hasher of their own.
+// password first and then the ones its prompt gives.
 
 #include "formats/core/dxOLECryptoContainer.h"
 #include "formats/core/dxOLEDocument.h"
