@@ -1,7 +1,6 @@
 #pragma once
 
-// Opens an encrypted package with our own compound-file reader. Apart from the model's
-// headers, whose protection calculator shares a name with the container's.
+// Opens an encrypted package with our own compound-file reader.
 
 #include <cstdint>
 #include <optional>
