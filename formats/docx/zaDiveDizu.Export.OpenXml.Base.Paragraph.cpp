@@ -117,7 +117,9 @@ bool TdxWordProcessingMLBaseExporter::ShouldExportParagraphNumbering(int32_t ANu
   return ANumberingListIndex >= 0 || ANumberingListIndex == -2;
 }
 
+// Body text (0) is written as 9, so that it still overrides a heading style's level.
 void TdxWordProcessingMLBaseExporter::ExportParagraphOutlineLevel(int32_t AOutlineLevel) {
+  if (AOutlineLevel == 0) WriteWpIntValue("outlineLvl", 9);
   if (AOutlineLevel >= 1 && AOutlineLevel <= 9) WriteWpIntValue("outlineLvl", AOutlineLevel - 1);
 }
 

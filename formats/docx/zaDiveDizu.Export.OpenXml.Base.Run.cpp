@@ -31,7 +31,8 @@ bool IsColorSet(TdxAlphaColor AColor) { return !TdxAlphaColors::IsTransparentOrE
 void TdxWordProcessingMLBaseExporter::ExportTextRun(TdxTextRun& ARun) {
   WriteWpElement("r", [&] {
     ExportRunProperties(ARun);
-    ExportTextRunCore(ARun, ARun.GetText());
+    // The stored letters: all caps is a property written with the run, not its text.
+    ExportTextRunCore(ARun, ARun.GetPlainText(PieceTable()->TextBuffer()));
   });
 }
 

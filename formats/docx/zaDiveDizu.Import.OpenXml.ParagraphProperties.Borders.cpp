@@ -14,14 +14,6 @@ TdxDestinationPtr Border(TdxWordProcessingMLBaseImporter& AImporter, TdxXmlReade
 
 }  // namespace
 
-void TdxParagraphBordersDestination::ProcessElementOpen(TdxXmlReader&) {
-  const TdxBorderInfo empty;
-  FParagraphProperties->SetTopBorder(empty);
-  FParagraphProperties->SetLeftBorder(empty);
-  FParagraphProperties->SetBottomBorder(empty);
-  FParagraphProperties->SetRightBorder(empty);
-}
-
 const TdxElementHandlerTable& TdxParagraphBordersDestination::GetElementHandlerTable() const {
   static const TdxElementHandlerTable table{{"top", Border<&IdxParagraphProperties::SetTopBorder>},
                                             {"left", Border<&IdxParagraphProperties::SetLeftBorder>},

@@ -214,8 +214,11 @@ void TdxParagraphSpacingDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   if (before != NoValue && before >= 0) properties.SetSpacingBefore(converter.TwipsToModelUnits(before));
   const int32_t after = importer.GetWpSTIntegerValue(AReader, "after");
   if (after != NoValue && after >= 0) properties.SetSpacingAfter(converter.TwipsToModelUnits(after));
-  properties.SetBeforeAutoSpacing(importer.GetWpSTOnOffValue(AReader, "beforeAutospacing", false));
-  properties.SetAfterAutoSpacing(importer.GetWpSTOnOffValue(AReader, "afterAutospacing", false));
+  // Like the amounts, a flag the element leaves out stays inherited.
+  if (!importer.ReadAttribute(AReader, "beforeAutospacing").empty())
+    properties.SetBeforeAutoSpacing(importer.GetWpSTOnOffValue(AReader, "beforeAutospacing"));
+  if (!importer.ReadAttribute(AReader, "afterAutospacing").empty())
+    properties.SetAfterAutoSpacing(importer.GetWpSTOnOffValue(AReader, "afterAutospacing"));
   const int32_t line = importer.GetWpSTIntegerValue(AReader, "line");
   if (line == NoValue) return;
   if (line <= 0)

@@ -203,13 +203,13 @@ public:
   void ProcessElementOpen(TdxXmlReader& AReader) override;
 };
 
-// w:pBdr: the four borders, each empty unless it is given.
+// w:pBdr: each side it gives; a side it leaves out stays inherited, as the writer,
+// which writes only the sides a paragraph sets, expects.
 class TdxParagraphBordersDestination : public TdxElementDestination {
 public:
   TdxParagraphBordersDestination(TdxWordProcessingMLBaseImporter& AImporter, IdxParagraphProperties& AProperties)
       : TdxElementDestination(AImporter), FParagraphProperties(&AProperties) {}
 
-  void ProcessElementOpen(TdxXmlReader& AReader) override;
   const TdxElementHandlerTable& GetElementHandlerTable() const override;
   IdxParagraphProperties& ParagraphProperties() const { return *FParagraphProperties; }
 

@@ -91,7 +91,8 @@ TEST(DocxBodyWriter, ParagraphSpacingAndOutline) {
       {"outline level 1", outline(1), {"<w:outlineLvl w:val=\"0\"/>"}, {}},
       {"outline level 9", outline(9), {"<w:outlineLvl w:val=\"8\"/>"}, {}},
       {"outline level 10", outline(10), {}, {"outlineLvl"}},
-      {"outline level 0", outline(0), {}, {"outlineLvl"}},
+      // Body text overrides a heading style's level.
+      {"outline level 0", outline(0), {"<w:outlineLvl w:val=\"9\"/>"}, {}},
   });
 }
 

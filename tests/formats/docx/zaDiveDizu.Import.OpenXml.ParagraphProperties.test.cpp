@@ -59,10 +59,15 @@ TEST(OpenXmlParagraphProperties, SpacingBeforeAndAfter) {
   EXPECT_EQ(properties.GetSpacingBefore(), reader.Twips(240));
   EXPECT_EQ(properties.GetSpacingAfter(), reader.Twips(120));
   EXPECT_TRUE(properties.GetAfterAutoSpacing());
-  // Both autospacing flags are always set; the line spacing only with "line".
-  EXPECT_TRUE(properties.GetUseBeforeAutoSpacing());
-  EXPECT_FALSE(properties.GetBeforeAutoSpacing());
+  // An autospacing flag and the line spacing only where the element gives them.
+  EXPECT_TRUE(properties.GetUseAfterAutoSpacing());
+  EXPECT_FALSE(properties.GetUseBeforeAutoSpacing());
   EXPECT_FALSE(properties.GetUseLineSpacing());
+  TParagraphReader off;
+  const auto& offProperties = off.Read("<w:spacing w:beforeAutospacing=\"0\"/>");
+  EXPECT_TRUE(offProperties.GetUseBeforeAutoSpacing());
+  EXPECT_FALSE(offProperties.GetBeforeAutoSpacing());
+  EXPECT_FALSE(offProperties.GetUseAfterAutoSpacing());
   // The model keeps no negative spacing.
   TParagraphReader negative;
   EXPECT_FALSE(negative.Read("<w:spacing w:before=\"-20\"/>").GetUseSpacingBefore());
@@ -176,11 +181,15 @@ TEST(OpenXmlParagraphProperties, Borders) {
   EXPECT_TRUE(properties.GetUseRightBorder());
 }
 
-TEST(OpenXmlParagraphProperties, EmptyBordersElementClearsAllFour) {
+TEST(OpenXmlParagraphProperties, ABordersElementSetsOnlyTheSidesItGives) {
   TParagraphReader reader;
-  const auto& properties = reader.Read("<w:pBdr/>");
-  EXPECT_TRUE(properties.GetUseLeftBorder());
-  EXPECT_EQ(properties.GetLeftBorder(), TdxBorderInfo());
+  const auto& properties = reader.Read("<w:pBdr><w:bottom w:val=\"single\" w:sz=\"8\"/></w:pBdr>");
+  EXPECT_TRUE(properties.GetUseBottomBorder());
+  EXPECT_FALSE(properties.GetUseTopBorder());
+  EXPECT_FALSE(properties.GetUseLeftBorder());
+  EXPECT_FALSE(properties.GetUseRightBorder());
+  TParagraphReader empty;
+  EXPECT_FALSE(empty.Read("<w:pBdr/>").GetUseLeftBorder());
 }
 
 TEST(OpenXmlParagraphProperties, FrameProperties) {
