@@ -276,7 +276,8 @@ void TdxRtfContentExporter::ExportTextRun(TdxTextRun& ARun) {
   if (!ARun.IsFieldSymbolRun()) {
     const bool kerning = FOptions->Compatibility().Kerning();
     if (kerning) FRtfBuilder->WriteCommand(u"\\kerning", 1);
-    FRtfBuilder->WriteText(ARun.GetText());
+    // The stored letters: all caps is the \caps property, not the run's text.
+    FRtfBuilder->WriteText(ARun.GetPlainText(PieceTable()->TextBuffer()));
     if (kerning) FRtfBuilder->WriteCommand(u"\\kerning", 0);
   }
   FRtfBuilder->CloseGroup();

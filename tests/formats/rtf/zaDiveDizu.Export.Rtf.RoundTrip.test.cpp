@@ -58,6 +58,15 @@ TEST(RtfRoundTrip, DocumentsComeBackEqual) {
          EXPECT_EQ(run.GetFontName(), u"Arial");
          EXPECT_EQ(run.GetForeColor(), 0xFFFF0000u);
        }},
+      {"all caps keeps the typed letters", u"Mixed case",
+       [](TdxDocumentModel& AModel) {
+         AModel.GetPieceTable()->GetRuns()->GetItem(0)->GetCharacterProperties()->SetAllCaps(true);
+       },
+       [](TdxDocumentModel& AModel) {
+         TdxPieceTable& story = *AModel.GetPieceTable();
+         EXPECT_TRUE(FirstRun(AModel).GetAllCaps());
+         EXPECT_EQ(story.GetRuns()->GetItem(0)->GetPlainText(story.TextBuffer()), u"Mixed case");
+       }},
       {"paragraph formatting", u"indented",
        [](TdxDocumentModel& AModel) {
          TdxParagraph& paragraph = FirstParagraph(AModel);
