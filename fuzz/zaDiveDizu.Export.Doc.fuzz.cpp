@@ -2,18 +2,11 @@
 // streams of a compound file, as the DocImport target does) is written by our writer
 // as a file the reader accepts again, with the same text.
 #include "CompoundFileTestSupport.h"
-#include "FuzzSupport.h"
-#include "formats/core/zaDiveDizu.Export.PlainText.h"
+#include "RoundTripFuzzSupport.h"
 #include "formats/doc/zaDiveDizu.Export.Doc.Exporter.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
 
-#include <exception>
-
 namespace {
-
-std::u16string TextOf(TdxDocumentModel& AModel) {
-  return TdxPlainTextExporter(&AModel, nullptr).ExportSaveMemory()->ToString();
-}
 
 void Read(TdxDocumentModel& AModel, std::vector<uint8_t> AFile) {
   TdxMemoryStream stream(std::move(AFile));
@@ -26,20 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
   std::vector<uint8_t> main = TakeStream(AData, ASize);
   std::vector<uint8_t> table = TakeStream(AData, ASize);
   std::vector<uint8_t> data(AData, AData + ASize);
-  TdxDocumentModel& model = FuzzModel();
-  try {
-    Read(model, velmo::test::WriteCompoundFile(
-                    {{u"WordDocument", std::move(main)}, {u"1Table", std::move(table)}, {u"Data", std::move(data)}}));
-  } catch (const std::exception&) {
-    // Bad input is refused with an error; only what the reader accepts goes on.
-    return 0;
-  }
-  const std::u16string text = TextOf(model);
-  TdxMemoryStream written;
-  TdxDocExporter(&model, nullptr).Export(written);
-  TdxDocumentModel again;
-  again.SwitchToEmptyHistory(true);
-  Read(again, written.TakeData());
-  Require(TextOf(again) == text, "written DOC reads back with the same text");
+  RequireRoundTrip(velmo::test::WriteCompoundFile(
+                       {{u"WordDocument", std::move(main)}, {u"1Table", std::move(table)}, {u"Data", std::move(data)}}),
+                   Read, WrittenBy<TdxDocExporter>, "written DOC reads back with the same text");
   return 0;
 }
