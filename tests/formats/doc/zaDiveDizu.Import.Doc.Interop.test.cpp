@@ -1,6 +1,7 @@
 // DOC written by another program: an RTF document the test builds, with every kind
 // of content the reader handles, converted to DOC by LibreOffice and read back.
 #include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
+#include "model/TestStoryLookup.h"
 #include "model/TestStoryText.h"
 #include "model/zaDiveDizu.DocumentModel.Bookmarks.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
@@ -57,17 +58,9 @@ protected:
 
   TdxPieceTable& Main() { return *Model.GetPieceTable(); }
   // The paragraph whose text starts with AText, or none.
-  const TdxParagraph* ParagraphStarting(std::u16string_view AText) {
-    for (int32_t i = 0; i < Main().GetParagraphCount(); ++i) {
-      const auto& paragraph = static_cast<const TdxParagraph&>(*Main().GetParagraphs()->GetItem(i));
-      if (Main().GetRunNonEmptyText(paragraph.GetFirstRunIndex()).starts_with(AText)) return &paragraph;
-    }
-    return nullptr;
-  }
+  const TdxParagraph* ParagraphStarting(std::u16string_view AText) { return ::ParagraphStarting(Main(), AText); }
   const TdxTextRunBase* RunWith(std::u16string_view AText) {
-    for (int32_t i = 0; i < Main().Runs()->GetCount(); ++i)
-      if (Main().GetRunNonEmptyText(i) == AText) return static_cast<const TdxTextRunBase*>(Main().Runs()->GetItem(i));
-    return nullptr;
+    return RunWhere(Main(), [AText](std::u16string_view ARun) { return ARun == AText; });
   }
 
   static inline std::vector<uint8_t> Converted;

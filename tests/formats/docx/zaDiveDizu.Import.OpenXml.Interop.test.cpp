@@ -1,6 +1,7 @@
 // DOCX written by another program: an RTF document the test builds, converted to DOCX by
 // LibreOffice and read back through the registered package reader.
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
+#include "model/TestStoryLookup.h"
 #include "model/TestStoryText.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Unicode.h"
@@ -34,18 +35,11 @@ protected:
   }
 
   TdxPieceTable& Main() { return *Model.GetPieceTable(); }
-  const TdxParagraph* ParagraphStarting(std::u16string_view AText) {
-    for (int32_t i = 0; i < Main().GetParagraphCount(); ++i) {
-      const auto& paragraph = static_cast<const TdxParagraph&>(*Main().GetParagraphs()->GetItem(i));
-      if (Main().GetRunNonEmptyText(paragraph.GetFirstRunIndex()).starts_with(AText)) return &paragraph;
-    }
-    return nullptr;
-  }
+  const TdxParagraph* ParagraphStarting(std::u16string_view AText) { return ::ParagraphStarting(Main(), AText); }
+  // The formatting of the first run holding AText.
   const TdxCharacterFormattingInfo* RunWith(std::u16string_view AText) {
-    for (int32_t i = 0; i < Main().Runs()->GetCount(); ++i)
-      if (Main().GetRunNonEmptyText(i).find(AText) != std::u16string::npos)
-        return &static_cast<const TdxTextRunBase*>(Main().Runs()->GetItem(i))->GetMergedCharacterFormatting();
-    return nullptr;
+    const TdxTextRunBase* run = RunWhere(Main(), [AText](std::u16string_view ARun) { return ARun.find(AText) != ARun.npos; });
+    return run ? &run->GetMergedCharacterFormatting() : nullptr;
   }
 
   static inline std::vector<uint8_t> Converted;
