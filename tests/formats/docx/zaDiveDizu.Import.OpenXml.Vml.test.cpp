@@ -1,6 +1,7 @@
 // VML pictures and text boxes in runs (w:pict, w:object) read from whole packages:
 // inline or floating, the style's size and position, outline and fill, wrapping and
 // locks, and the pictures that are not read.
+#include "formats/docx/DocxTestSupport.h"
 #include "formats/docx/OpenXmlPackageSupport.h"
 
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Vml.h"
@@ -341,6 +342,152 @@ TEST(DocxVmlStyle, RotationInFixedDegreesAndTheStartingValues) {
   EXPECT_EQ(parser.ZOrder(), -7);
   parser.ParseAttribute(u"z-index:1e12");
   EXPECT_EQ(parser.ZOrder(), 2147483647);
+}
+
+// ---- round trips through the writer's VML ----
+
+std::string ValueText(bool AValue) { return AValue ? "t" : "f"; }
+std::string ValueText(int32_t AValue) { return std::to_string(AValue); }
+std::string ValueText(uint32_t AValue) { return std::to_string(AValue); }
+template <typename T>
+  requires std::is_enum_v<T>
+std::string ValueText(T AValue) {
+  return std::to_string(static_cast<int>(AValue));
+}
+std::string ValueText(const TdxSize& AValue) { return ValueText(AValue.cx) + "x" + ValueText(AValue.cy); }
+std::string ValueText(const TdxPoint& AValue) { return ValueText(AValue.X) + "," + ValueText(AValue.Y); }
+std::string ValueText(const TdxFloatingObjectRelativeWidth& AValue) {
+  return ValueText(AValue.FWidth) + " of " + ValueText(AValue.FFrom);
+}
+std::string ValueText(const TdxFloatingObjectRelativeHeight& AValue) {
+  return ValueText(AValue.FHeight) + " of " + ValueText(AValue.FFrom);
+}
+
+#define VELMO_DESCRIBE_USED(N, T) \
+  if (AProperties.GetUse##N()) text += " " #N "=" + ValueText(AProperties.Get##N());
+
+std::string Describe(const TdxFloatingObjectProperties& AProperties) {
+  std::string text;
+  ZADIVEDIZU_FLOATING_OBJECT_PROPERTIES(VELMO_DESCRIBE_USED)
+  return text;
+}
+std::string Describe(const TdxShape& AProperties) {
+  std::string text;
+  ZADIVEDIZU_SHAPE_PROPERTIES(VELMO_DESCRIBE_USED)
+  return text;
+}
+std::string Describe(const TdxTextBoxProperties& AProperties) {
+  std::string text;
+  ZADIVEDIZU_TEXT_BOX_PROPERTIES(VELMO_DESCRIBE_USED)
+  return text;
+}
+#undef VELMO_DESCRIBE_USED
+
+// Everything a text box anchor holds that VML carries.
+std::string DescribeTextBox(const TdxFloatingObjectAnchorRun& AAnchor) {
+  const auto& content = static_cast<const TdxTextBoxFloatingObjectContent&>(AAnchor.GetContent());
+  const auto& story = static_cast<const TdxPieceTable&>(*content.TextBox().PieceTable());
+  return "object" + Describe(AAnchor.GetFloatingObjectProperties()) + "\nshape" + Describe(AAnchor.GetShape()) +
+         "\ntext box" + Describe(content.TextBoxProperties()) + "\nname " + Utf16ToUtf8(AAnchor.Name()) +
+         "\ntext " + Utf16ToUtf8(story.GetRuns()->GetItem(0)->GetPlainText(story.TextBuffer()));
+}
+
+// The package with every markup-compatibility Choice taken out, so that a reader
+// reads the Fallback's VML.
+std::vector<uint8_t> WithoutChoices(const TDocxPackage& APackage) {
+  TdxZipArchiveWriter writer;
+  for (const TdxZipEntry& entry : APackage.Entries()) {
+    std::string text(entry.Data.begin(), entry.Data.end());
+    if (entry.Name == "word/document.xml")
+      for (size_t start = text.find("<mc:Choice"); start != std::string::npos; start = text.find("<mc:Choice")) {
+        const std::string end = "</mc:Choice>";
+        text.erase(start, text.find(end, start) + end.size() - start);
+      }
+    writer.Add(entry.Name, std::vector<uint8_t>(text.begin(), text.end()));
+  }
+  return writer.Finish();
+}
+
+class DocxVmlRoundTrip : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Model.GetPieceTable()->InsertText(0, u"body");
+    Anchor = Model.GetPieceTable()->InsertFloatingObjectAnchor(0);
+    TdxTextBoxContentType& story = *TdxTextBoxContentType::CreateStory(Model);
+    static_cast<TdxPieceTable&>(*story.PieceTable()).InsertPlainText(0, u"inside");
+    Anchor->SetContent(std::make_unique<TdxTextBoxFloatingObjectContent>(*Anchor, story));
+    Anchor->SetName(u"Box");
+  }
+  TdxFloatingObjectProperties& Properties() { return Anchor->GetFloatingObjectProperties(); }
+  TdxTextBoxProperties& TextBoxProperties() {
+    return static_cast<TdxTextBoxFloatingObjectContent&>(Anchor->GetContent()).TextBoxProperties();
+  }
+  // The anchor read back from the VML the writer wrote.
+  TdxFloatingObjectAnchorRun* ReadBack() {
+    TdxOpenXmlImporter importer(&FRead.Model,
+                                TzaDiveDizuNotificationOptions::Create<TdxOpenXmlDocumentImporterOptions>());
+    TdxMemoryStream stream(WithoutChoices(SaveCheckedDocx(Model)));
+    importer.Import(&stream);
+    return FRead.Floating();
+  }
+
+  TdxDocumentModel Model;
+  TdxFloatingObjectAnchorRun* Anchor = nullptr;
+
+private:
+  TVmlDocument FRead;
+};
+
+TEST_F(DocxVmlRoundTrip, ATextBoxComesBackFromItsVml) {
+  using H = TzaDiveDizuShapeRelativeHorizontalPosition;
+  using V = TzaDiveDizuShapeRelativeVerticalPosition;
+  TdxFloatingObjectProperties& properties = Properties();
+  properties.SetZOrder(1);
+  properties.SetActualSize({2000, 1000});
+  properties.SetLeftDistance(180);
+  properties.SetRightDistance(180);
+  properties.SetTopDistance(20);
+  properties.SetBottomDistance(0);
+  properties.SetOffset({300, -40});
+  properties.SetHorizontalPositionType(H::Margin);
+  properties.SetVerticalPositionType(V::Page);
+  properties.SetVerticalPositionAlignment(TzaDiveDizuShapeVerticalAlignment::Center);
+  properties.SetLayoutInTableCell(true);
+  properties.SetAllowOverlap(false);
+  properties.SetLockAspectRatio(true);
+  properties.SetLocked(true);
+  properties.SetTextWrapType(TdxFloatingObjectTextWrapType::Square);
+  properties.SetTextWrapSide(TdxFloatingObjectTextWrapSide::Left);
+  properties.SetRelativeWidth(TdxFloatingObjectRelativeWidth::Create(TdxFloatingObjectRelativeFromHorizontal::Margin, 40000));
+  TdxShape& shape = Anchor->GetShape();
+  shape.SetFillColor(0xFFFFFF00);
+  shape.SetOutlineColor(0xFFFF0000);
+  shape.SetOutlineWidth(40);
+  shape.SetRotation(Model.UnitConverter().DegreeToModelUnits(30));
+  TdxTextBoxProperties& textBox = TextBoxProperties();
+  // The writer states margins in whole millimetres: 0 is the one that comes back exactly.
+  textBox.SetLeftMargin(0);
+  textBox.SetTopMargin(0);
+  textBox.SetRightMargin(0);
+  textBox.SetBottomMargin(0);
+  textBox.SetResizeShapeToFitText(true);
+  textBox.SetWrapText(false);
+  textBox.SetVerticalAlignment(TdxVerticalAlignment::Bottom);
+  TdxFloatingObjectAnchorRun* read = ReadBack();
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(DescribeTextBox(*read), DescribeTextBox(*Anchor));
+}
+
+TEST_F(DocxVmlRoundTrip, APlainTextBoxComesBackWithTheReadersDefaultsOnly) {
+  Properties().SetActualSize({1440, 720});
+  Properties().SetZOrder(1);
+  TdxFloatingObjectAnchorRun* read = ReadBack();
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->GetFloatingObjectProperties().GetActualSize(), (TdxSize{1440, 720}));
+  // Without an outline colour the writer says stroked="f"; without a fill the reader fills white.
+  EXPECT_FALSE(read->GetShape().GetUseOutlineColor());
+  EXPECT_EQ(read->GetShape().GetFillColor(), TdxAlphaColors::White);
+  EXPECT_EQ(Utf16ToUtf8(read->Name()), "Box");
 }
 
 }  // namespace
