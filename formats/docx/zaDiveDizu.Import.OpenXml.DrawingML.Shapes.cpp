@@ -111,7 +111,7 @@ const TdxElementHandlerTable& TdxDrawingInlineGraphicDataDestination::GetElement
 const TdxElementHandlerTable& TdxDrawingInlineGraphicDataPictureDestination::GetElementHandlerTable() const {
   static const TdxElementHandlerTable table{{"blipFill", OnImportInfo<TdxPictureBlipFillDestination>},
                                             {"spPr", OnShapeProperties},
-                                            {"AlternateContent", OnSamePicture},
+                                            // mc:AlternateContent itself is resolved before any table.
                                             {"Choice", OnSamePicture},
                                             {"Fallback", OnSamePicture}};
   return table;

@@ -145,6 +145,13 @@ TEST_F(DrawingMLImportTest, APictureWithoutItsPartOrABoxWithoutStoryInsertsNothi
   }
 }
 
+TEST_F(DrawingMLImportTest, ABareFallbackInsideThePictureIsReadAsThePicture) {
+  Load(Inline(Extent(1440 * Twip, 720 * Twip),
+              "<a:graphic><a:graphicData><pic:pic><mc:Fallback><pic:blipFill><a:blip r:embed=\"rIdImg\"/></pic:blipFill>"
+              "</mc:Fallback></pic:pic></a:graphicData></a:graphic>"));
+  EXPECT_NE(FirstRun<TdxInlinePictureRun>(), nullptr);
+}
+
 // ---- anchors ----
 
 TEST_F(DrawingMLImportTest, AnchorPlacementFollowsTheFile) {
