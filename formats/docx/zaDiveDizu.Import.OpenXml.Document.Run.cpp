@@ -1,5 +1,6 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Document.h"
 
+#include "formats/docx/zaDiveDizu.Import.OpenXml.DrawingML.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.RunProperties.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Vml.h"
@@ -52,7 +53,7 @@ TdxRunDestination::TdxRunDestination(TdxWordProcessingMLBaseImporter& AImporter)
   AImporter.ResetPositionCharacterProperties();
 }
 
-// Pictures in DrawingML (drawing), fields (fldChar, instrText) and notes
+// Fields (fldChar, instrText) and notes
 // (footnoteReference, endnoteReference and the note marks footnoteRef, endnoteRef) are
 // read here once their readers exist; until then each is skipped whole.
 TdxElementHandlerTable TdxRunDestination::FillElementHandlerTable() {
@@ -67,6 +68,7 @@ TdxElementHandlerTable TdxRunDestination::FillElementHandlerTable() {
           {"commentReference", CreateDestination<TdxEmptyDestination>},
           {"separator", CreateDestination<TdxSeparatorDestination>},
           {"sym", CreateDestination<TdxSymbolDestination>},
+          {"drawing", CreateDestination<TdxDrawingDestination>},
           {"pict", CreateDestination<TdxInlinePictureDestination>},
           {"object", CreateDestination<TdxInlineObjectDestination>}};
 }
