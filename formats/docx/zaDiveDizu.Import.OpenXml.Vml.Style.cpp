@@ -45,13 +45,14 @@ TdxInlinePictureCssParser::TdxInlinePictureCssParser(TdxDocumentModel& ADocument
       FSize(AOriginalSize) {
   FLeftDistance = FRightDistance = ADocumentModel.UnitConverter().TwipsToModelUnits(180);
   for (const TKeywordRow& row : KeywordRows())
-    FCssKeywordTable.emplace(ConvertKeyToUpper(row.Name), [this, handler = row.Handler](TdxCssProperties&, TValues AValues) {
-      try {
-        (this->*handler)(AValues);
-      } catch (const EPlatformException&) {
-        // One unreadable declaration leaves the others standing.
-      }
-    });
+    FCssKeywordTable.emplace(ConvertKeyToUpper(row.Name),
+                             [this, handler = row.Handler](TdxCssProperties&, TValues AValues) {
+                               try {
+                                 (this->*handler)(AValues);
+                               } catch (const EPlatformException&) {
+                                 // One unreadable declaration leaves the others standing.
+                               }
+                             });
 }
 
 std::span<const TdxInlinePictureCssParser::TKeywordRow> TdxInlinePictureCssParser::KeywordRows() {

@@ -221,12 +221,13 @@ TdxVMLShapeDestination* TdxVMLShapeDestination::GetThis(TdxWordProcessingMLBaseI
 }
 
 void TdxVMLShapeDestination::ProcessElementOpen(TdxXmlReader& AReader) {
-  FInlineObjectDestination->SetStyle(Utf8ToUtf16(TdxDestinationAndXmlBasedImporter::ReadPlainAttribute(AReader, "style")));
+  using TImporterBase = TdxDestinationAndXmlBasedImporter;
+  FInlineObjectDestination->SetStyle(Utf8ToUtf16(TImporterBase::ReadPlainAttribute(AReader, "style")));
   ReadFloatingObjectFlags(AReader);
   ReadShapeAttributes(AReader);
   TdxFloatingObjectImportInfo& info = FInlineObjectDestination->FloatingObjectImportInfo();
   if (info.FName.empty())
-    info.FName = Utf8ToUtf16(TdxDestinationAndXmlBasedImporter::ReadPlainAttribute(AReader, "id"));
+    info.FName = Utf8ToUtf16(TImporterBase::ReadPlainAttribute(AReader, "id"));
 }
 
 void TdxVMLShapeDestination::ReadFloatingObjectFlags(TdxXmlReader& AReader) {
@@ -239,7 +240,8 @@ void TdxVMLShapeDestination::ReadFloatingObjectFlags(TdxXmlReader& AReader) {
     properties.SetAllowOverlap(*allowOverlap == "t");
   // What the wrapping side of a shape that states one is, from its own attribute.
   if (!TdxDestinationAndXmlBasedImporter::ReadPlainAttribute(AReader, "side").empty())
-    properties.SetTextWrapSide(GetDrawingEnumValue(AReader, "wrapText", importer.Vocabulary().FFloatingObjectTextWrapSideTable,
+    properties.SetTextWrapSide(GetDrawingEnumValue(AReader, "wrapText",
+                                                   importer.Vocabulary().FFloatingObjectTextWrapSideTable,
                                                    TdxFloatingObjectTextWrapSide::Both));
 }
 
@@ -250,7 +252,8 @@ void TdxVMLShapeDestination::ReadShapeAttributes(TdxXmlReader& AReader) {
   FOutlineColor = importer.GetMSWordColorValue(AReader, "strokecolor");
   const TdxAlphaColor fill = importer.GetMSWordColorValue(AReader, "fillcolor");
   FFillColor = fill == TdxAlphaColors::Empty ? TdxAlphaColors::White : fill;
-  const float width = importer.GetFloatValueInPoints(AReader, "strokeweight", TdxDestinationAndXmlBasedImporter::NullSingleValue);
+  const float width =
+      importer.GetFloatValueInPoints(AReader, "strokeweight", TdxDestinationAndXmlBasedImporter::NullSingleValue);
   // A weight that does not read, or reads negative, is no weight.
   FOutlineWidth = width >= 0 ? width : TdxDestinationAndXmlBasedImporter::NullSingleValue;
 }
@@ -264,7 +267,8 @@ void TdxVMLShapeDestination::ProcessElementClose(TdxXmlReader&) {
 }
 
 void TdxVMLShapeDestination::ApplyTextBoxShape(TdxShape& AShape) const {
-  if (FIsStroked) AShape.SetOutlineColor(FOutlineColor != TdxAlphaColors::Empty ? FOutlineColor : TdxAlphaColors::Black);
+  if (FIsStroked)
+    AShape.SetOutlineColor(FOutlineColor != TdxAlphaColors::Empty ? FOutlineColor : TdxAlphaColors::Black);
   if (FIsFilled && FFillColor != TdxAlphaColors::Empty) AShape.SetFillColor(FFillColor);
   const float points = FOutlineWidth == TdxDestinationAndXmlBasedImporter::NullSingleValue ? DefaultTextBoxOutlineWidth
                                                                                            : FOutlineWidth;
@@ -293,7 +297,8 @@ void TdxVMLImageDataDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   if (image) FFloatingObjectImportInfo->FImage = image;
 }
 
-TdxOfficeImageReference* TdxVMLImageDataDestination::LookupMetafile(std::string_view AId, std::string_view ARootFolder) {
+TdxOfficeImageReference* TdxVMLImageDataDestination::LookupMetafile(std::string_view AId,
+                                                                    std::string_view ARootFolder) {
   if (FStyle.empty()) return nullptr;
   TdxInlinePictureCssParser parser(GetDocumentModel(), MetafileBaseSize);
   parser.ParseAttribute(FStyle);

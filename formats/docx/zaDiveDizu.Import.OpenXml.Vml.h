@@ -132,7 +132,8 @@ public:
 
   virtual const TdxMLDictionary<TzaDiveDizuShapeRelativeHorizontalPosition>& GetHorizontalPositionTypeAttributeTable()
       const;
-  virtual const TdxMLDictionary<TzaDiveDizuShapeRelativeVerticalPosition>& GetVerticalPositionTypeAttributeTable() const;
+  virtual const TdxMLDictionary<TzaDiveDizuShapeRelativeVerticalPosition>& GetVerticalPositionTypeAttributeTable()
+      const;
   virtual void AppendImage(TdxOfficeImageReference& AImage, int32_t AScaleX, int32_t AScaleY);
   // Unknown texts give Column and Paragraph.
   virtual TzaDiveDizuShapeRelativeHorizontalPosition ConvertToHorizontalPositionType(std::string_view AValue) const;
@@ -140,7 +141,9 @@ public:
 
   TdxOfficeImageReference* GetImage() const { return FFloatingObjectImportInfo->FImage; }
   void SetImage(TdxOfficeImageReference* AValue) { FFloatingObjectImportInfo->FImage = AValue; }
-  TdxFloatingObjectProperties& GetFloatingObject() const { return FFloatingObjectImportInfo->FloatingObjectProperties(); }
+  TdxFloatingObjectProperties& GetFloatingObject() const {
+    return FFloatingObjectImportInfo->FloatingObjectProperties();
+  }
   TdxFloatingObjectImportInfo& FloatingObjectImportInfo() const { return *FFloatingObjectImportInfo; }
   const std::u16string& Style() const { return FStyle; }
   void SetStyle(std::u16string AValue) { FStyle = std::move(AValue); }
@@ -174,8 +177,8 @@ public:
 // v:shape: the outline, the fill and the flags of the shape; its children say what it shows.
 class TdxVMLShapeDestination : public TdxElementDestination {
 public:
-  TdxVMLShapeDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxInlineObjectDestination& AInlineObjectDestination)
-      : TdxElementDestination(AImporter), FInlineObjectDestination(&AInlineObjectDestination) {}
+  TdxVMLShapeDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxInlineObjectDestination& AOwner)
+      : TdxElementDestination(AImporter), FInlineObjectDestination(&AOwner) {}
 
   const TdxElementHandlerTable& GetElementHandlerTable() const override;
   void ProcessElementOpen(TdxXmlReader& AReader) override;

@@ -56,7 +56,8 @@ struct TVmlDocument {
   // Reads a package whose rIdPicture is APictureTarget (under word/).
   void Load(const std::string& ABody, const std::string& APictureTarget = "media/image1.emf") {
     TParts parts = UsualParts(ABody, {{"rIdPicture", std::string(ImageRelation), APictureTarget, ""}});
-    parts.push_back({"word/" + APictureTarget, APictureTarget.ends_with(".wmf") ? WindowsMetafilePart() : PicturePart()});
+    const bool metafile = APictureTarget.ends_with(".wmf");
+    parts.push_back({"word/" + APictureTarget, metafile ? WindowsMetafilePart() : PicturePart()});
     TdxOpenXmlImporter importer(&Model, TzaDiveDizuNotificationOptions::Create<TdxOpenXmlDocumentImporterOptions>());
     TdxMemoryStream stream(Package(parts));
     importer.Import(&stream);
@@ -262,7 +263,8 @@ TEST_F(DocxVmlReader, UnknownPositionTypesAreTheColumnAndTheParagraph) {
 }
 
 TEST_F(DocxVmlReader, ADeclarationThatDoesNotReadLeavesTheOthersStanding) {
-  Load(PictRun(PictureShape("style=\"position:absolute;width:10furlongs;height:36pt;rotation:3grad;margin-left:2pt\"")));
+  Load(PictRun(
+      PictureShape("style=\"position:absolute;width:10furlongs;height:36pt;rotation:3grad;margin-left:2pt\"")));
   TdxFloatingObjectAnchorRun& anchor = FloatingOrFail();
   const TdxFloatingObjectProperties& properties = anchor.GetFloatingObjectProperties();
   EXPECT_EQ(properties.GetActualSize(), (TdxSize{Twips(5760), Twips(720)}));
@@ -458,7 +460,8 @@ TEST_F(DocxVmlRoundTrip, ATextBoxComesBackFromItsVml) {
   properties.SetLocked(true);
   properties.SetTextWrapType(TdxFloatingObjectTextWrapType::Square);
   properties.SetTextWrapSide(TdxFloatingObjectTextWrapSide::Left);
-  properties.SetRelativeWidth(TdxFloatingObjectRelativeWidth::Create(TdxFloatingObjectRelativeFromHorizontal::Margin, 40000));
+  properties.SetRelativeWidth(
+      TdxFloatingObjectRelativeWidth::Create(TdxFloatingObjectRelativeFromHorizontal::Margin, 40000));
   TdxShape& shape = Anchor->GetShape();
   shape.SetFillColor(0xFFFFFF00);
   shape.SetOutlineColor(0xFFFF0000);
