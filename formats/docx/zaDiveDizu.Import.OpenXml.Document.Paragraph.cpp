@@ -3,6 +3,7 @@
 #include "formats/core/zaDiveDizu.Import.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ParagraphProperties.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Vml.h"
 #include "model/zaDiveDizu.DocumentModel.FormatCapabilities.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
@@ -42,7 +43,7 @@ TdxParagraphDestination::TdxParagraphDestination(TdxWordProcessingMLBaseImporter
   position.ParagraphTabs().Clear();
 }
 
-// Pictures (pict), drawings (drawing), fields (fldSimple, fldChar, instrText),
+// Drawings (drawing), fields (fldSimple, fldChar, instrText),
 // hyperlinks (hyperlink) and bookmarks are read here once their readers exist; until
 // then each is skipped whole. Field codes outside a field would read as plain text.
 const TdxElementHandlerTable& TdxParagraphDestination::GetElementHandlerTable() const {
@@ -51,6 +52,7 @@ const TdxElementHandlerTable& TdxParagraphDestination::GetElementHandlerTable() 
     result.Add("pPr", OnParagraphProperties);
     result.Add("r", OnRun);
     result.Add("smartTag", CreateDestination<TdxSmartTagDestination>);
+    result.Add("pict", CreateDestination<TdxInlinePictureDestination>);
     return result;
   }();
   return table;

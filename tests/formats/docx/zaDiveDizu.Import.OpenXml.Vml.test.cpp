@@ -164,6 +164,10 @@ TEST(DocxVmlReaderTable, EachShapeBecomesWhatItsStyleAndAttributesSay) {
       {"a style of half the picture's size scales it 50 percent",
        PictRun(PictureShape("style=\"width:144pt;height:72pt\"")), Scales, "inline 50x50"},
       {"without a style the picture keeps its size", PictRun(PictureShape("")), Scales, "inline 100x100"},
+      {"a w:pict directly in the paragraph is read too",
+       "<w:p><w:pict" + std::string(VmlNamespaces) + ">" + PictureShape("style=\"width:144pt;height:72pt\"") +
+           "</w:pict></w:p>",
+       Scales, "inline 50x50"},
       {"w:object reads as w:pict", PictRun(PictureShape("style=\"width:144pt;height:72pt\""), "object"), Scales,
        "inline 50x50"},
       {"position:absolute with a margin floats the picture from the column",
