@@ -1,0 +1,266 @@
+#include "formats/docx/zaDiveDizu.Import.OpenXml.DrawingML.h"
+
+#include "formats/docx/zaDiveDizu.Import.OpenXml.h"
+#include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
+#include "foundation/zaDiveDizu.Utils.OfficeImage.h"
+#include "foundation/zaDiveDizu.Utils.Rounding.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectFormatting.h"
+#include "platform/Platform.Xml.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+using TImporter = TdxWordProcessingMLBaseImporter;
+using TAccessors = TdxWordProcessingShapePropertiesDestination;
+constexpr int32_t NoValue = TdxDestinationAndXmlBasedImporter::NoValue;
+
+template <class TParent>
+TParent& Parent(TImporter& AImporter) {
+  return dynamic_cast<TParent&>(*AImporter.PeekDestination());
+}
+
+template <class TDestination>
+TdxDestinationPtr OnImportInfo(TImporter& AImporter, TdxXmlReader&) {
+  return std::make_shared<TDestination>(AImporter,
+                                        Parent<IdxFloatingObjectImportInfoOwner>(AImporter).GetFloatingObjectImportInfo());
+}
+
+// spPr on the shape collected for the drawing.
+TdxDestinationPtr OnShapeProperties(TImporter& AImporter, TdxXmlReader&) {
+  TdxFloatingObjectImportInfo& info = Parent<IdxFloatingObjectImportInfoOwner>(AImporter).GetFloatingObjectImportInfo();
+  return std::make_shared<TdxWordProcessingShapePropertiesDestination>(AImporter, info.Shape());
+}
+
+// A bare mc:Choice or mc:Fallback inside pic:pic: its children belong to pic:pic.
+TdxDestinationPtr OnSamePicture(TImporter& AImporter, TdxXmlReader&) { return AImporter.PeekDestination(); }
+
+TdxDestinationPtr OnBlip(TImporter& AImporter, TdxXmlReader& AReader) {
+  // Pictures come from package parts, which only the package reader has.
+  if (!dynamic_cast<TdxOpenXmlImporter*>(&AImporter)) return nullptr;
+  return OnImportInfo<TdxPictureBlipDestination>(AImporter, AReader);
+}
+
+// A fresh accessor per element, so each fill and outline writes on its own.
+template <class TDestination, class TAccessor>
+TdxDestinationPtr OnShapeColor(TImporter& AImporter, TdxXmlReader&) {
+  TdxShape& shape = Parent<TdxWordProcessingShapePropertiesDestination>(AImporter).Shape();
+  return std::make_shared<TDestination>(AImporter, std::make_shared<TAccessor>(shape));
+}
+
+TdxDestinationPtr OnOutline(TImporter& AImporter, TdxXmlReader&) {
+  TdxShape& shape = Parent<TdxWordProcessingShapePropertiesDestination>(AImporter).Shape();
+  return std::make_shared<TdxOutlineDestination>(AImporter, std::make_shared<TAccessors::TdxShapeOutlineAccessor>(shape));
+}
+
+TdxDestinationPtr OnGraphicFrame(TImporter& AImporter, TdxXmlReader&) {
+  return std::make_shared<TdxGraphicFrameDestination>(
+      AImporter, Parent<TdxWordProcessingShapePropertiesDestination>(AImporter).Shape());
+}
+
+// A colour child with the accessor of the destination it stands in.
+template <class TDestination, class TParent>
+TdxDestinationPtr OnColor(TImporter& AImporter, TdxXmlReader&) {
+  return std::make_shared<TDestination>(AImporter, Parent<TParent>(AImporter).ColorAccessor());
+}
+
+// The children of a:schemeClr, in thousandths of a percent.
+template <void (TdxSchemeColorDestination::*ASet)(int32_t)>
+TdxDestinationPtr OnSchemeColorValue(TImporter& AImporter, TdxXmlReader& AReader) {
+  const int32_t value = AImporter.GetIntegerValue(AReader, "val");
+  if (value != NoValue) (Parent<TdxSchemeColorDestination>(AImporter).*ASet)(value);
+  return nullptr;
+}
+
+constexpr TdxAlphaColor Opaque(uint8_t AR, uint8_t AG, uint8_t AB) {
+  return 0xFF000000u | static_cast<TdxAlphaColor>(AR) << 16 | static_cast<TdxAlphaColor>(AG) << 8 | AB;
+}
+
+TdxAlphaColor WithAlpha(TdxAlphaColor AColor, uint32_t AAlpha) { return (AColor & 0x00FFFFFFu) | (AAlpha & 0xFF) << 24; }
+
+struct TSchemeColor {
+  std::string_view Name;
+  TdxAlphaColor Color;
+};
+constexpr std::array<TSchemeColor, 17> SchemeColors{{
+    {"accent1", Opaque(79, 129, 189)},  {"accent2", Opaque(192, 80, 77)},   {"accent3", Opaque(155, 187, 89)},
+    {"accent4", Opaque(128, 100, 162)}, {"accent5", Opaque(75, 172, 198)},  {"accent6", Opaque(247, 150, 70)},
+    {"bg1", Opaque(255, 255, 255)},     {"bg2", Opaque(255, 255, 255)},     {"dk1", Opaque(0, 0, 0)},
+    {"dk2", Opaque(31, 73, 125)},       {"folHlink", Opaque(128, 0, 128)},  {"hlink", Opaque(0, 0, 255)},
+    {"lt1", Opaque(255, 255, 255)},     {"lt2", Opaque(238, 236, 225)},     {"phClr", Opaque(0, 0, 0)},
+    {"tx1", Opaque(0, 0, 0)},           {"tx2", Opaque(0, 0, 0)},
+}};
+
+}  // namespace
+
+// ---- the graphic ----
+
+const TdxElementHandlerTable& TdxDrawingInlineGraphicDestination::GetElementHandlerTable() const {
+  static const TdxElementHandlerTable table{{"graphicData", OnImportInfo<TdxDrawingInlineGraphicDataDestination>}};
+  return table;
+}
+
+const TdxElementHandlerTable& TdxDrawingInlineGraphicDataDestination::GetElementHandlerTable() const {
+  static const TdxElementHandlerTable table{{"pic", OnImportInfo<TdxDrawingInlineGraphicDataPictureDestination>},
+                                            {"wsp", OnImportInfo<TdxWordProcessingShapeDestination>}};
+  return table;
+}
+
+const TdxElementHandlerTable& TdxDrawingInlineGraphicDataPictureDestination::GetElementHandlerTable() const {
+  static const TdxElementHandlerTable table{{"blipFill", OnImportInfo<TdxPictureBlipFillDestination>},
+                                            {"spPr", OnShapeProperties},
+                                            // mc:AlternateContent itself is resolved before any table.
+                                            {"Choice", OnSamePicture},
+                                            {"Fallback", OnSamePicture}};
+  return table;
+}
+
+const TdxElementHandlerTable& TdxPictureBlipFillDestination::GetElementHandlerTable() const {
+  static const TdxElementHandlerTable table{{"blip", OnBlip}};
+  return table;
+}
+
+void TdxPictureBlipDestination::ProcessElementOpen(TdxXmlReader& AReader) {
+  auto& importer = static_cast<TdxOpenXmlImporter&>(GetImporter());
+  TdxFloatingObjectImportInfo& info = GetFloatingObjectImportInfo();
+  const std::string embed = importer.ReadAttribute(AReader, "embed", dxOpenXml::RelationsNamespace);
+  if (!embed.empty()) {
+    if (TdxOfficeImageReference* image = importer.LookupImageByRelationId(embed, importer.DocumentRootFolder()))
+      info.FImage = image;
+    return;
+  }
+  const std::string link = importer.ReadAttribute(AReader, "link", dxOpenXml::RelationsNamespace);
+  if (link.empty()) return;
+  std::unique_ptr<TdxOfficeImageReference> image =
+      importer.LookupExternalImageByRelationId(link, importer.DocumentRootFolder());
+  if (!image) return;
+  // The import info does not own its picture: the importer keeps this one to the end.
+  info.FImage = image.get();
+  importer.AddToGarbageCollector(std::shared_ptr<TdxOfficeImageReference>(std::move(image)));
+}
+
+// ---- shapes ----
+
+const TdxElementHandlerTable& TdxWordProcessingShapeDestination::GetElementHandlerTable() const {
+  static const TdxElementHandlerTable table{
+      {"txbx", OnImportInfo<TdxTextBoxDestination>},
+      {"bodyPr",
+       [](TImporter& AImporter, TdxXmlReader&) -> TdxDestinationPtr {
+         TdxFloatingObjectImportInfo& info = Parent<IdxFloatingObjectImportInfoOwner>(AImporter).GetFloatingObjectImportInfo();
+         return std::make_shared<TdxTextBoxPropertiesDestination>(AImporter, info.TextBoxProperties());
+       }},
+      {"spPr", OnShapeProperties}};
+  return table;
+}
+
+const TdxElementHandlerTable& TdxWordProcessingShapePropertiesDestination::GetElementHandlerTable() const {
+  static const TdxElementHandlerTable table{
+      {"solidFill", OnShapeColor<TdxSolidFillDestination, TdxShapeSolidFillAccessor>},
+      {"noFill", OnShapeColor<TdxNoFillDestination, TdxShapeSolidFillAccessor>},
+      {"ln", OnOutline},
+      {"xfrm", OnGraphicFrame}};
+  return table;
+}
+
+TdxAlphaColor TAccessors::TdxShapeSolidFillAccessor::GetColor() const { return FShape->GetFillColor(); }
+void TAccessors::TdxShapeSolidFillAccessor::SetColor(TdxAlphaColor AValue) { FShape->SetFillColor(AValue); }
+
+TdxAlphaColor TAccessors::TdxShapeOutlineAccessor::GetColor() const { return FShape->GetOutlineColor(); }
+void TAccessors::TdxShapeOutlineAccessor::SetColor(TdxAlphaColor AValue) { FShape->SetOutlineColor(AValue); }
+void TAccessors::TdxShapeOutlineAccessor::SetWidth(int32_t AValue) { FShape->SetOutlineWidth(AValue); }
+
+void TdxGraphicFrameDestination::ProcessElementOpen(TdxXmlReader& AReader) {
+  const int32_t rotation = GetImporter().GetIntegerValue(AReader, "rot");
+  if (rotation != NoValue) FShape->SetRotation(GetUnitConverter().AdjAngleToModelUnits(rotation));
+}
+
+// ---- colours ----
+
+const TdxElementHandlerTable& TdxSolidFillDestination::GetElementHandlerTable() const {
+  static const TdxElementHandlerTable table{{"srgbClr", OnColor<TdxSRgbColorDestination, TdxSolidFillDestination>},
+                                            {"schemeClr", OnColor<TdxSchemeColorDestination, TdxSolidFillDestination>},
+                                            {"prstClr", OnColor<TdxPresetColorDestination, TdxSolidFillDestination>}};
+  return table;
+}
+
+const TdxElementHandlerTable& TdxOutlineDestination::GetElementHandlerTable() const {
+  static const TdxElementHandlerTable table{{"solidFill", OnColor<TdxSolidFillDestination, TdxOutlineDestination>},
+                                            {"noFill", OnColor<TdxNoFillDestination, TdxOutlineDestination>}};
+  return table;
+}
+
+void TdxOutlineDestination::ProcessElementOpen(TdxXmlReader& AReader) {
+  const int32_t width = GetImporter().GetIntegerValue(AReader, "w");
+  if (width != NoValue) FOutlineAccessor->SetWidth(GetUnitConverter().EmuToModelUnits(width));
+}
+
+const TdxElementHandlerTable& TdxSRgbColorDestination::GetElementHandlerTable() const {
+  static const TdxElementHandlerTable table{{"alpha", OnColor<TdxAlphaColorDestination, TdxSRgbColorDestination>}};
+  return table;
+}
+
+void TdxSRgbColorDestination::ProcessElementOpen(TdxXmlReader& AReader) {
+  const TdxAlphaColor color = GetImporter().GetColorValue(AReader, "val");
+  if (color != TdxAlphaColors::Empty) ColorAccessor()->SetColor(color);
+}
+
+void TdxAlphaColorDestination::ProcessElementOpen(TdxXmlReader& AReader) {
+  const int32_t value = GetImporter().GetIntegerValue(AReader, "val");
+  if (value == NoValue) return;
+  const int32_t alpha = TdxRounding::Round(static_cast<TdxExtended>(value) * 255 / 100000);
+  ColorAccessor()->SetColor(WithAlpha(ColorAccessor()->GetColor(), static_cast<uint32_t>(std::clamp(alpha, 0, 255))));
+}
+
+void TdxPresetColorDestination::ProcessElementOpen(TdxXmlReader& AReader) {
+  const TdxAlphaColor color = GetImporter().GetPresetColorValue(AReader, "val");
+  if (color != TdxAlphaColors::Empty) ColorAccessor()->SetColor(color);
+}
+
+void TdxNoFillDestination::ProcessElementOpen(TdxXmlReader&) { ColorAccessor()->SetColor(TdxAlphaColors::Empty); }
+
+const TdxColorScheme& TdxColorScheme::Instance() {
+  static const TdxColorScheme scheme;
+  return scheme;
+}
+
+TdxAlphaColor TdxColorScheme::GetColorByName(std::string_view AName) const {
+  const auto found = std::ranges::find(SchemeColors, AName, &TSchemeColor::Name);
+  return found == SchemeColors.end() ? TdxAlphaColors::Empty : found->Color;
+}
+
+const TdxElementHandlerTable& TdxSchemeColorDestination::GetElementHandlerTable() const {
+  static const TdxElementHandlerTable table{{"alphaOff", OnSchemeColorValue<&TdxSchemeColorDestination::SetAlphaOffset>},
+                                            {"alphaMod", OnSchemeColorValue<&TdxSchemeColorDestination::SetAlphaModulation>},
+                                            {"alpha", OnSchemeColorValue<&TdxSchemeColorDestination::SetAlpha>}};
+  return table;
+}
+
+void TdxSchemeColorDestination::ProcessElementOpen(TdxXmlReader& AReader) {
+  FBaseColor = TdxColorScheme::Instance().GetColorByName(TdxDestinationAndXmlBasedImporter::ReadPlainAttribute(AReader, "val"));
+}
+
+void TdxSchemeColorDestination::ProcessElementClose(TdxXmlReader&) {
+  if (!TdxAlphaColors::IsTransparentOrEmpty(FBaseColor)) ColorAccessor()->SetColor(GetColor());
+}
+
+void TdxSchemeColorDestination::SetAlphaOffset(int32_t AValue) { FAlphaOffset = static_cast<float>(AValue) / 1000; }
+
+void TdxSchemeColorDestination::SetAlphaModulation(int32_t AValue) {
+  FAlphaModulation = std::fabs(static_cast<float>(AValue)) / 1000;
+}
+
+void TdxSchemeColorDestination::SetAlpha(int32_t AValue) {
+  FAlpha = std::min(std::fabs(static_cast<float>(AValue)) / 1000, 100.0f);
+}
+
+TdxAlphaColor TdxSchemeColorDestination::GetColor() const {
+  if (TdxAlphaColors::IsTransparentOrEmpty(FBaseColor)) return TdxAlphaColors::Empty;
+  const float modulation = FAlphaModulation ? *FAlphaModulation / 100 : 1.0f;
+  float percent = std::min(FAlpha.value_or(100.0f) * modulation, 100.0f);
+  if (FAlphaOffset) percent += *FAlphaOffset;
+  const float factor = std::clamp(percent, 0.0f, 100.0f) / 100;
+  const int32_t alpha = TdxRounding::Trunc(TdxAlphaColors::Alpha(FBaseColor) * factor);
+  return WithAlpha(FBaseColor, static_cast<uint32_t>(alpha));
+}

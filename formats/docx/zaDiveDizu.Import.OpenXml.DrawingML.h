@@ -1,0 +1,519 @@
+#pragma once
+
+// w:drawing: an inline picture (wp:inline) or a floating picture or text box
+// (wp:anchor). Everything one drawing holds is collected in one import info, and the
+// document changes only when w:drawing closes. The text box readers also serve VML.
+
+#include "formats/core/zaDiveDizu.Import.FloatingObject.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Document.h"
+#include "foundation/zaDiveDizu.Utils.Colors.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+class TdxShape;
+class TdxTextBoxProperties;
+
+// An enumeration attribute without namespace ("relativeFrom", "wrapText"): the
+// default when absent, the table's key for its text, else the default.
+template <typename T>
+T GetDrawingEnumValue(TdxXmlReader& AReader, std::string_view AName, const TdxMLDictionary<T>& ATable, T ADefault) {
+  const std::string value = TdxDestinationAndXmlBasedImporter::ReadPlainAttribute(AReader, AName);
+  return value.empty() ? ADefault : ATable.GetKeyByStringDef(value, ADefault);
+}
+
+// What the children of a drawing write to: the destinations between w:drawing and its
+// leaves hand it on.
+class IdxFloatingObjectImportInfoOwner {
+public:
+  virtual TdxFloatingObjectImportInfo& GetFloatingObjectImportInfo() const = 0;
+
+protected:
+  ~IdxFloatingObjectImportInfoOwner() = default;
+};
+
+// A destination on the import info of its drawing.
+template <class TBase>
+class TdxDrawingPartDestination : public TBase, public IdxFloatingObjectImportInfoOwner {
+public:
+  TdxDrawingPartDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxFloatingObjectImportInfo& AInfo)
+      : TBase(AImporter), FFloatingObjectImportInfo(&AInfo) {}
+  TdxFloatingObjectImportInfo& GetFloatingObjectImportInfo() const override { return *FFloatingObjectImportInfo; }
+
+private:
+  TdxFloatingObjectImportInfo* FFloatingObjectImportInfo;
+};
+
+using TdxDrawingElementDestination = TdxDrawingPartDestination<TdxElementDestination>;
+using TdxDrawingLeafDestination = TdxDrawingPartDestination<TdxLeafElementDestination>;
+
+// w:drawing. Owns the import info, created on the importer's current piece table.
+class TdxDrawingDestination : public TdxElementDestination, public IdxFloatingObjectImportInfoOwner {
+public:
+  explicit TdxDrawingDestination(TdxWordProcessingMLBaseImporter& AImporter);
+  ~TdxDrawingDestination() override;
+
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+  void ProcessElementClose(TdxXmlReader& AReader) override;
+  TdxFloatingObjectImportInfo& GetFloatingObjectImportInfo() const override { return *FFloatingObjectImportInfo; }
+
+private:
+  void InsertFloatingObject();
+  void InsertInlinePicture();
+
+  std::unique_ptr<TdxFloatingObjectImportInfo> FFloatingObjectImportInfo;
+};
+
+// wp:inline
+class TdxDrawingInlineDestination : public TdxDrawingElementDestination {
+public:
+  using TdxDrawingElementDestination::TdxDrawingElementDestination;
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+};
+
+// wp:anchor: distances, stacking and flags from its attributes, the rest from children.
+class TdxDrawingAnchorDestination : public TdxDrawingElementDestination {
+public:
+  using TdxDrawingElementDestination::TdxDrawingElementDestination;
+
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+  // The 2010 drawing additions (relative sizes, percent offsets).
+  bool IsChoiceNamespaceSupported(std::string_view ARequiresNamespaceUri) const override;
+
+  // EMU to model units: through millimetres in single precision, halves to even.
+  static int32_t ConvertEmuToDocumentUnits(const TdxDocumentModelUnitConverter& AConverter, int32_t AValue);
+  int32_t ConvertEmuToDocumentUnits(int32_t AValue) const;
+  bool UseSimplePosition() const { return FUseSimplePosition; }
+  TdxFloatingObjectProperties& FloatingObject() const { return GetFloatingObjectImportInfo().FloatingObjectProperties(); }
+
+private:
+  bool FUseSimplePosition = false;
+};
+
+// wp:extent
+class TdxDrawingInlineExtentDestination : public TdxDrawingLeafDestination {
+public:
+  using TdxDrawingLeafDestination::TdxDrawingLeafDestination;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+};
+
+// A destination inside wp:anchor that writes to it.
+template <class TBase>
+class TdxDrawingAnchorPartDestination : public TBase {
+public:
+  TdxDrawingAnchorPartDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxDrawingAnchorDestination& AAnchor)
+      : TBase(AImporter), FAnchorDestination(&AAnchor) {}
+  TdxDrawingAnchorDestination& AnchorDestination() const { return *FAnchorDestination; }
+
+private:
+  TdxDrawingAnchorDestination* FAnchorDestination;
+};
+
+// wp:simplePos: used only when the anchor asks for it.
+class TdxDrawingAnchorSimplePositionDestination
+    : public TdxDrawingAnchorPartDestination<TdxLeafElementDestination> {
+public:
+  using TdxDrawingAnchorPartDestination::TdxDrawingAnchorPartDestination;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+};
+
+// wp:positionH and wp:positionV: an offset in EMU, a percent offset (thousandths of a
+// percent) and an alignment, written when the element closes.
+class TdxDrawingAnchorPositionBaseDestination : public TdxDrawingAnchorPartDestination<TdxElementDestination> {
+public:
+  static constexpr int32_t NoValue = TdxDestinationAndXmlBasedImporter::NoValue;
+
+  using TdxDrawingAnchorPartDestination::TdxDrawingAnchorPartDestination;
+  void ProcessElementClose(TdxXmlReader& AReader) override;
+
+  void SetOffset(int32_t AValue) { FOffset = AValue; }
+  void SetPercentOffset(int32_t AValue) { FPercentOffset = AValue; }
+  // The alignment of wp:align; an unknown text gives the first one.
+  virtual void SetAlignmentText(std::string_view AText) = 0;
+
+protected:
+  virtual void ProcessElementCloseCore() = 0;
+
+  int32_t FOffset = NoValue;
+  int32_t FPercentOffset = NoValue;
+};
+
+class TdxDrawingAnchorHorizontalPositionDestination : public TdxDrawingAnchorPositionBaseDestination {
+public:
+  using TdxDrawingAnchorPositionBaseDestination::TdxDrawingAnchorPositionBaseDestination;
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+  void SetAlignmentText(std::string_view AText) override;
+
+protected:
+  void ProcessElementCloseCore() override;
+
+private:
+  TzaDiveDizuShapeRelativeHorizontalPosition FRelativeTo = TzaDiveDizuShapeRelativeHorizontalPosition::Page;
+  TzaDiveDizuShapeHorizontalAlignment FAlignment = TzaDiveDizuShapeHorizontalAlignment::None;
+};
+
+class TdxDrawingAnchorVerticalPositionDestination : public TdxDrawingAnchorPositionBaseDestination {
+public:
+  using TdxDrawingAnchorPositionBaseDestination::TdxDrawingAnchorPositionBaseDestination;
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+  void SetAlignmentText(std::string_view AText) override;
+
+protected:
+  void ProcessElementCloseCore() override;
+
+private:
+  TzaDiveDizuShapeRelativeVerticalPosition FRelativeTo = TzaDiveDizuShapeRelativeVerticalPosition::Page;
+  TzaDiveDizuShapeVerticalAlignment FAlignment = TzaDiveDizuShapeVerticalAlignment::None;
+};
+
+// The text children of a position.
+class TdxDrawingAnchorPositionChildDestination : public TdxLeafElementDestination {
+public:
+  TdxDrawingAnchorPositionChildDestination(TdxWordProcessingMLBaseImporter& AImporter,
+                                           TdxDrawingAnchorPositionBaseDestination& APosition)
+      : TdxLeafElementDestination(AImporter), FPositionDestination(&APosition) {}
+
+protected:
+  TdxDrawingAnchorPositionBaseDestination& PositionDestination() const { return *FPositionDestination; }
+
+private:
+  TdxDrawingAnchorPositionBaseDestination* FPositionDestination;
+};
+
+// wp:posOffset
+class TdxDrawingAnchorPositionOffsetDestination : public TdxDrawingAnchorPositionChildDestination {
+public:
+  using TdxDrawingAnchorPositionChildDestination::TdxDrawingAnchorPositionChildDestination;
+  bool ProcessText(TdxXmlReader& AReader) override;
+};
+
+// wp14:pctPosHOffset, wp14:pctPosVOffset
+class TdxDrawingAnchorPositionPercentOffsetDestination : public TdxDrawingAnchorPositionChildDestination {
+public:
+  using TdxDrawingAnchorPositionChildDestination::TdxDrawingAnchorPositionChildDestination;
+  bool ProcessText(TdxXmlReader& AReader) override;
+};
+
+// wp:align, horizontally and vertically: the position knows its own table.
+class TdxDrawingAnchorPositionAlignmentDestination : public TdxDrawingAnchorPositionChildDestination {
+public:
+  using TdxDrawingAnchorPositionChildDestination::TdxDrawingAnchorPositionChildDestination;
+  bool ProcessText(TdxXmlReader& AReader) override;
+};
+
+// wp14:sizeRelH and wp14:sizeRelV: a size as a share of a page area.
+class TdxDrawingAnchorRelativeSizeBaseDestination : public TdxDrawingAnchorPartDestination<TdxElementDestination> {
+public:
+  using TdxDrawingAnchorPartDestination::TdxDrawingAnchorPartDestination;
+  void ProcessElementClose(TdxXmlReader& AReader) override;
+  void SetValue(int32_t AValue) { FVal = AValue; }
+
+protected:
+  virtual void ProcessElementCloseCore() = 0;
+
+  int32_t FVal = 100000;
+};
+
+class TdxDrawingAnchorHorizontalRelativeSizeDestination : public TdxDrawingAnchorRelativeSizeBaseDestination {
+public:
+  using TdxDrawingAnchorRelativeSizeBaseDestination::TdxDrawingAnchorRelativeSizeBaseDestination;
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+
+protected:
+  void ProcessElementCloseCore() override;
+
+private:
+  TdxFloatingObjectRelativeFromHorizontal FRelativeFrom = TdxFloatingObjectRelativeFromHorizontal::Page;
+};
+
+class TdxDrawingAnchorVerticalRelativeSizeDestination : public TdxDrawingAnchorRelativeSizeBaseDestination {
+public:
+  using TdxDrawingAnchorRelativeSizeBaseDestination::TdxDrawingAnchorRelativeSizeBaseDestination;
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+
+protected:
+  void ProcessElementCloseCore() override;
+
+private:
+  TdxFloatingObjectRelativeFromVertical FRelativeFrom = TdxFloatingObjectRelativeFromVertical::Page;
+};
+
+// wp14:pctWidth, wp14:pctHeight
+class TdxDrawingAnchorRelativeSizeValueDestination : public TdxLeafElementDestination {
+public:
+  TdxDrawingAnchorRelativeSizeValueDestination(TdxWordProcessingMLBaseImporter& AImporter,
+                                               TdxDrawingAnchorRelativeSizeBaseDestination& ASize)
+      : TdxLeafElementDestination(AImporter), FSizeDestination(&ASize) {}
+  bool ProcessText(TdxXmlReader& AReader) override;
+
+private:
+  TdxDrawingAnchorRelativeSizeBaseDestination* FSizeDestination;
+};
+
+// wp:wrapNone, wp:wrapTopAndBottom and, with a side, wp:wrapSquare, wp:wrapThrough,
+// wp:wrapTight: one class for the five, told its wrap type.
+class TdxDrawingAnchorWrapDestination : public TdxDrawingAnchorPartDestination<TdxLeafElementDestination> {
+public:
+  TdxDrawingAnchorWrapDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxDrawingAnchorDestination& AAnchor,
+                                  TdxFloatingObjectTextWrapType AWrapType)
+      : TdxDrawingAnchorPartDestination(AImporter, AAnchor), FWrapType(AWrapType) {}
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+
+private:
+  TdxFloatingObjectTextWrapType FWrapType;
+};
+
+// wp:cNvGraphicFramePr
+class TdxDrawingAnchorGraphicFramePropertyDestination
+    : public TdxDrawingAnchorPartDestination<TdxElementDestination> {
+public:
+  using TdxDrawingAnchorPartDestination::TdxDrawingAnchorPartDestination;
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+};
+
+// a:graphicFrameLocks
+class TdxDrawingGraphicFrameLocksDestination : public TdxDrawingAnchorPartDestination<TdxLeafElementDestination> {
+public:
+  using TdxDrawingAnchorPartDestination::TdxDrawingAnchorPartDestination;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+};
+
+// wp:docPr: the object's name.
+class TdxDrawingAnchorDocumentPropertiesDestination : public TdxDrawingLeafDestination {
+public:
+  using TdxDrawingLeafDestination::TdxDrawingLeafDestination;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+};
+
+// a:graphic
+class TdxDrawingInlineGraphicDestination : public TdxDrawingElementDestination {
+public:
+  using TdxDrawingElementDestination::TdxDrawingElementDestination;
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+};
+
+// a:graphicData: a picture or a shape.
+class TdxDrawingInlineGraphicDataDestination : public TdxDrawingElementDestination {
+public:
+  using TdxDrawingElementDestination::TdxDrawingElementDestination;
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+};
+
+// pic:pic
+class TdxDrawingInlineGraphicDataPictureDestination : public TdxDrawingElementDestination {
+public:
+  using TdxDrawingElementDestination::TdxDrawingElementDestination;
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+};
+
+// pic:blipFill
+class TdxPictureBlipFillDestination : public TdxDrawingElementDestination {
+public:
+  using TdxDrawingElementDestination::TdxDrawingElementDestination;
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+};
+
+// a:blip: the picture of an embedded part, else of a linked one.
+class TdxPictureBlipDestination : public TdxDrawingLeafDestination {
+public:
+  using TdxDrawingLeafDestination::TdxDrawingLeafDestination;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+};
+
+// wps:wsp: a shape, read as a text box when it has one.
+class TdxWordProcessingShapeDestination : public TdxDrawingElementDestination {
+public:
+  using TdxDrawingElementDestination::TdxDrawingElementDestination;
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+};
+
+// Where a colour destination writes; a solid fill writes a colour, an outline also a
+// width (model units).
+class IdxColorAccessor {
+public:
+  virtual ~IdxColorAccessor() = default;
+  virtual TdxAlphaColor GetColor() const = 0;
+  virtual void SetColor(TdxAlphaColor AValue) = 0;
+};
+class IdxSolidFillAccessor : public IdxColorAccessor {};
+class IdxOutlineAccessor : public IdxSolidFillAccessor {
+public:
+  virtual void SetWidth(int32_t AValue) = 0;
+};
+using TdxColorAccessorPtr = std::shared_ptr<IdxColorAccessor>;
+
+// wps:spPr and pic:spPr: fill, outline and rotation of the shape.
+class TdxWordProcessingShapePropertiesDestination : public TdxElementDestination {
+public:
+  TdxWordProcessingShapePropertiesDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxShape& AShape)
+      : TdxElementDestination(AImporter), FShape(&AShape) {}
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+  TdxShape& Shape() const { return *FShape; }
+
+  class TdxShapeSolidFillAccessor : public IdxSolidFillAccessor {
+  public:
+    explicit TdxShapeSolidFillAccessor(TdxShape& AShape) : FShape(&AShape) {}
+    TdxAlphaColor GetColor() const override;
+    void SetColor(TdxAlphaColor AValue) override;
+
+  private:
+    TdxShape* FShape;
+  };
+  class TdxShapeOutlineAccessor : public IdxOutlineAccessor {
+  public:
+    explicit TdxShapeOutlineAccessor(TdxShape& AShape) : FShape(&AShape) {}
+    TdxAlphaColor GetColor() const override;
+    void SetColor(TdxAlphaColor AValue) override;
+    void SetWidth(int32_t AValue) override;
+
+  private:
+    TdxShape* FShape;
+  };
+
+private:
+  TdxShape* FShape;
+};
+
+// a:xfrm: only the rotation is read.
+class TdxGraphicFrameDestination : public TdxLeafElementDestination {
+public:
+  TdxGraphicFrameDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxShape& AShape)
+      : TdxLeafElementDestination(AImporter), FShape(&AShape) {}
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+
+private:
+  TdxShape* FShape;
+};
+
+// A destination that writes one colour through an accessor.
+template <class TBase>
+class TdxColorAccessorDestination : public TBase {
+public:
+  TdxColorAccessorDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxColorAccessorPtr AAccessor)
+      : TBase(AImporter), FColorAccessor(std::move(AAccessor)) {}
+  const TdxColorAccessorPtr& ColorAccessor() const { return FColorAccessor; }
+
+private:
+  TdxColorAccessorPtr FColorAccessor;
+};
+
+// a:solidFill
+class TdxSolidFillDestination : public TdxColorAccessorDestination<TdxElementDestination> {
+public:
+  using TdxColorAccessorDestination::TdxColorAccessorDestination;
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+};
+
+// a:ln: the width; a fill inside sets the outline colour.
+class TdxOutlineDestination : public TdxColorAccessorDestination<TdxElementDestination> {
+public:
+  TdxOutlineDestination(TdxWordProcessingMLBaseImporter& AImporter, std::shared_ptr<IdxOutlineAccessor> AAccessor)
+      : TdxColorAccessorDestination(AImporter, AAccessor), FOutlineAccessor(std::move(AAccessor)) {}
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+
+private:
+  std::shared_ptr<IdxOutlineAccessor> FOutlineAccessor;
+};
+
+// a:srgbClr
+class TdxSRgbColorDestination : public TdxColorAccessorDestination<TdxElementDestination> {
+public:
+  using TdxColorAccessorDestination::TdxColorAccessorDestination;
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+};
+
+// a:alpha inside a:srgbClr: the colour set so far gets that opacity.
+class TdxAlphaColorDestination : public TdxColorAccessorDestination<TdxLeafElementDestination> {
+public:
+  using TdxColorAccessorDestination::TdxColorAccessorDestination;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+};
+
+// a:prstClr
+class TdxPresetColorDestination : public TdxColorAccessorDestination<TdxLeafElementDestination> {
+public:
+  using TdxColorAccessorDestination::TdxColorAccessorDestination;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+};
+
+// a:noFill
+class TdxNoFillDestination : public TdxColorAccessorDestination<TdxLeafElementDestination> {
+public:
+  using TdxColorAccessorDestination::TdxColorAccessorDestination;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+};
+
+// The colours a:schemeClr names. The scheme is fixed: a theme part is not consulted.
+class TdxColorScheme {
+public:
+  static const TdxColorScheme& Instance();
+  // The empty colour for a name not in the scheme.
+  TdxAlphaColor GetColorByName(std::string_view AName) const;
+};
+
+// a:schemeClr with its opacity children, applied when it closes.
+class TdxSchemeColorDestination : public TdxColorAccessorDestination<TdxElementDestination> {
+public:
+  using TdxColorAccessorDestination::TdxColorAccessorDestination;
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+  void ProcessElementClose(TdxXmlReader& AReader) override;
+
+  // Thousandths of a percent, as the file holds them.
+  void SetAlphaOffset(int32_t AValue);
+  void SetAlphaModulation(int32_t AValue);
+  void SetAlpha(int32_t AValue);
+  // The base colour with the opacity its children give; the empty colour when the base is.
+  TdxAlphaColor GetColor() const;
+
+private:
+  TdxAlphaColor FBaseColor = TdxAlphaColors::Empty;
+  std::optional<float> FAlphaOffset;
+  std::optional<float> FAlphaModulation;
+  std::optional<float> FAlpha;
+};
+
+// wps:txbx and v:textbox: the text box's story, read into a piece table of its own that
+// is the importer's current one while the element is open.
+class TdxTextBoxDestination : public TdxDrawingElementDestination {
+public:
+  TdxTextBoxDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxFloatingObjectImportInfo& AInfo);
+
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+  // The VML attributes "style" and "inset"; wps:txbx has neither.
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+  void ProcessElementClose(TdxXmlReader& AReader) override;
+
+private:
+  void ReadInset(std::string_view AValue);
+
+  TdxTextBoxContentType* FContent;
+};
+
+// wps:bodyPr: margins, wrapping, alignment and fitting of the text box.
+class TdxTextBoxPropertiesDestination : public TdxElementDestination {
+public:
+  TdxTextBoxPropertiesDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxTextBoxProperties& AProperties)
+      : TdxElementDestination(AImporter), FTextBoxProperties(&AProperties) {}
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+  TdxTextBoxProperties& TextBoxProperties() const { return *FTextBoxProperties; }
+
+private:
+  TdxTextBoxProperties* FTextBoxProperties;
+};
+
+// w:txbxContent: the blocks of a text box.
+class TdxTextBoxContentDestination : public TdxBodyDestinationBase {
+public:
+  using TdxBodyDestinationBase::TdxBodyDestinationBase;
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+};

@@ -1,0 +1,573 @@
+// Drawings read from packages built here: inline and floating pictures, shapes with
+// their colours, text boxes, and what the DOCX writer and LibreOffice save.
+#include "formats/docx/DocxTestSupport.h"
+#include "formats/docx/OpenXmlPackageSupport.h"
+#include "formats/docx/OpenXmlTestSupport.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.DrawingML.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.h"
+#include "foundation/zaDiveDizu.Options.Core.h"
+#include "foundation/zaDiveDizu.Utils.OfficeImage.h"
+#include "model/TestStoryText.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.Metafile.h"
+#include "platform/Platform.Unicode.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <type_traits>
+#include <functional>
+
+namespace velmo::test {
+namespace {
+
+constexpr std::string_view Namespaces =
+    " xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\""
+    " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""
+    " xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\""
+    " xmlns:wp14=\"http://schemas.microsoft.com/office/word/2010/wordprocessingDrawing\""
+    " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
+    " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\""
+    " xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\""
+    " xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\"";
+
+// EMU of one twip.
+constexpr int32_t Twip = 635;
+
+// A picture of the image part rIdImg, with AShapeProperties as its pic:spPr.
+std::string Picture(std::string_view AShapeProperties = "", std::string_view ARelation = "rIdImg") {
+  return "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic>"
+         "<pic:blipFill><a:blip r:embed=\"" +
+         std::string(ARelation) + "\"/></pic:blipFill><pic:spPr>" + std::string(AShapeProperties) +
+         "</pic:spPr></pic:pic></a:graphicData></a:graphic>";
+}
+
+std::string Extent(int32_t ACx, int32_t ACy) {
+  return "<wp:extent cx=\"" + std::to_string(ACx) + "\" cy=\"" + std::to_string(ACy) + "\"/>";
+}
+
+std::string Inline(std::string_view AExtent, std::string_view AGraphic = Picture()) {
+  return "<wp:inline>" + std::string(AExtent) + "<wp:docPr id=\"1\" name=\"Inline\"/>" + std::string(AGraphic) +
+         "</wp:inline>";
+}
+
+// An anchor of 1440 x 720 twips unless AChildren gives its own extent.
+std::string Anchor(std::string_view AAttributes, std::string_view AChildren, std::string_view AGraphic = Picture()) {
+  return "<wp:anchor " + std::string(AAttributes) + ">" + std::string(AChildren) + std::string(AGraphic) +
+         "</wp:anchor>";
+}
+std::string Anchor(std::string_view AChildren) { return Anchor("", Extent(1440 * Twip, 720 * Twip) + std::string(AChildren)); }
+
+std::string TextBoxShape(std::string_view AShapeProperties, std::string_view ABody, std::string_view AText = "Inside") {
+  return "<a:graphic><a:graphicData uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\">"
+         "<wps:wsp><wps:spPr>" +
+         std::string(AShapeProperties) + "</wps:spPr><wps:txbx><w:txbxContent><w:p><w:r><w:t>" + std::string(AText) +
+         "</w:t></w:r></w:p></w:txbxContent></wps:txbx>" + std::string(ABody) + "</wps:wsp></a:graphicData></a:graphic>";
+}
+
+// An empty metafile of 96 x 48 pixels at 96 DPI: 1440 x 720 twips.
+std::string ImagePart() {
+  const std::vector<uint8_t> emf = TdxMetafile::CreateEmptyEmf({96, 48});
+  return {emf.begin(), emf.end()};
+}
+
+class DrawingMLImportTest : public ::testing::Test {
+protected:
+  // A paragraph "A", then a run holding the drawing.
+  void Load(std::string_view ADrawing) {
+    const std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document" + std::string(Namespaces) +
+                                 "><w:body><w:p><w:r><w:t>A</w:t></w:r><w:r><w:drawing>" + std::string(ADrawing) +
+                                 "</w:drawing></w:r></w:p></w:body></w:document>";
+    TParts parts = UsualParts("", {{"rIdImg", std::string(ImageRelation), "media/image1.emf", ""}});
+    parts[2].second = document;
+    parts.push_back({"word/media/image1.emf", ImagePart()});
+    TdxMemoryStream stream(Package(parts));
+    ASSERT_TRUE(TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr));
+    ExpectConsistentStory(Main());
+  }
+
+  TdxPieceTable& Main() { return *Model.GetPieceTable(); }
+  template <class TRun>
+  TRun* FirstRun() {
+    for (int32_t i = 0; i < Main().Runs()->GetCount(); ++i)
+      if (auto* run = dynamic_cast<TRun*>(Main().Runs()->GetItem(i))) return run;
+    return nullptr;
+  }
+  TdxFloatingObjectAnchorRun& Anchored() {
+    TdxFloatingObjectAnchorRun* run = FirstRun<TdxFloatingObjectAnchorRun>();
+    if (!run) throw std::runtime_error("no floating object");
+    return *run;
+  }
+  TdxFloatingObjectProperties& Floating() { return Anchored().GetFloatingObjectProperties(); }
+  // The fill colour of a floating picture with AFill as its pic:spPr.
+  TdxAlphaColor FillOf(std::string_view AFill) {
+    Load(Anchor("", Extent(Twip, Twip), Picture(AFill)));
+    return Anchored().GetShape().GetFillColor();
+  }
+
+  TdxDocumentModel Model;
+};
+
+// ---- inline pictures ----
+
+TEST_F(DrawingMLImportTest, AnInlineExtentScalesThePictureAgainstItsNaturalSize) {
+  const struct {
+    int32_t Cx, Cy;
+    float ScaleX, ScaleY;
+  } cases[] = {{1440 * Twip, 360 * Twip, 100, 50}, {0, 360 * Twip, 100, 50}, {2880 * Twip, 0, 200, 100}};
+  for (const auto& c : cases) {
+    Model.ClearDocument();
+    Load(Inline(Extent(c.Cx, c.Cy)));
+    TdxInlinePictureRun* picture = FirstRun<TdxInlinePictureRun>();
+    ASSERT_NE(picture, nullptr) << c.Cx << " x " << c.Cy;
+    EXPECT_FLOAT_EQ(picture->GetScaleX(), c.ScaleX) << c.Cx;
+    EXPECT_FLOAT_EQ(picture->GetScaleY(), c.ScaleY) << c.Cy;
+  }
+  EXPECT_EQ(StoryText(Main()).size(), 3u);  // "A", the picture, the paragraph mark
+}
+
+TEST_F(DrawingMLImportTest, InlinePicturesNotAllowedBecomeOneSpace) {
+  Model.GetDocumentCapabilities()->SetInlinePictures(TdxDocumentCapability::Disabled);
+  Load(Inline(Extent(1440 * Twip, 720 * Twip)));
+  EXPECT_EQ(FirstRun<TdxInlinePictureRun>(), nullptr);
+  EXPECT_EQ(StoryText(Main()), u"A \r");
+}
+
+TEST_F(DrawingMLImportTest, APictureWithoutItsPartOrABoxWithoutStoryInsertsNothing) {
+  for (const std::string& drawing :
+       {Inline(Extent(Twip, Twip), Picture("", "rIdMissing")), Anchor("", Extent(Twip, Twip), Picture("", "rIdMissing")),
+        Anchor("", Extent(Twip, Twip), "<a:graphic><a:graphicData><wps:wsp/></a:graphicData></a:graphic>")}) {
+    Model.ClearDocument();
+    Load(drawing);
+    EXPECT_EQ(StoryText(Main()), u"A\r") << drawing;
+  }
+}
+
+TEST_F(DrawingMLImportTest, ABareFallbackInsideThePictureIsReadAsThePicture) {
+  Load(Inline(Extent(1440 * Twip, 720 * Twip),
+              "<a:graphic><a:graphicData><pic:pic><mc:Fallback><pic:blipFill><a:blip r:embed=\"rIdImg\"/></pic:blipFill>"
+              "</mc:Fallback></pic:pic></a:graphicData></a:graphic>"));
+  EXPECT_NE(FirstRun<TdxInlinePictureRun>(), nullptr);
+}
+
+// ---- anchors ----
+
+TEST_F(DrawingMLImportTest, AnchorPlacementFollowsTheFile) {
+  using H = TzaDiveDizuShapeRelativeHorizontalPosition;
+  using V = TzaDiveDizuShapeRelativeVerticalPosition;
+  using HA = TzaDiveDizuShapeHorizontalAlignment;
+  using VA = TzaDiveDizuShapeVerticalAlignment;
+  const std::string positions =
+      "<wp:positionH relativeFrom=\"column\"><wp:posOffset>635000</wp:posOffset></wp:positionH>"
+      "<wp:positionV relativeFrom=\"paragraph\"><wp:align>center</wp:align></wp:positionV>";
+  const struct {
+    const char* Name;
+    std::string Drawing;
+    std::function<void(TdxFloatingObjectProperties&)> Check;
+  } cases[] = {
+      {"an offset of minus one point", Anchor("<wp:positionH relativeFrom=\"margin\"><wp:posOffset>-12700</wp:posOffset></wp:positionH>"),
+       [](TdxFloatingObjectProperties& P) {
+         EXPECT_EQ(P.GetOffsetX(), -20);
+         EXPECT_EQ(P.GetHorizontalPositionType(), H::Margin);
+         EXPECT_EQ(P.GetHorizontalPositionAlignment(), HA::None);
+       }},
+      {"an offset and an alignment", Anchor(positions),
+       [](TdxFloatingObjectProperties& P) {
+         EXPECT_EQ(P.GetOffsetX(), 1000);
+         EXPECT_EQ(P.GetHorizontalPositionType(), H::Column);
+         EXPECT_EQ(P.GetVerticalPositionType(), V::Paragraph);
+         EXPECT_EQ(P.GetVerticalPositionAlignment(), VA::Center);
+       }},
+      {"the simple position", Anchor("simplePos=\"1\"", Extent(Twip, Twip) + "<wp:simplePos x=\"12700\" y=\"25400\"/>" + positions),
+       [](TdxFloatingObjectProperties& P) {
+         EXPECT_EQ(P.GetOffset(), (TdxPoint{20, 40}));
+         EXPECT_EQ(P.GetHorizontalPositionType(), H::Page);
+         EXPECT_EQ(P.GetVerticalPositionType(), V::Page);
+         // The point is where the object stands: no alignment overrides it.
+         EXPECT_EQ(P.GetHorizontalPositionAlignment(), HA::None);
+         EXPECT_EQ(P.GetVerticalPositionAlignment(), VA::None);
+       }},
+      {"a simple position the anchor does not use", Anchor("<wp:simplePos x=\"12700\" y=\"25400\"/>" + positions),
+       [](TdxFloatingObjectProperties& P) { EXPECT_EQ(P.GetOffsetX(), 1000); }},
+      {"a percent offset of the 2010 additions",
+       Anchor("<mc:AlternateContent><mc:Choice Requires=\"wp14\"><wp:positionH relativeFrom=\"page\">"
+              "<wp14:pctPosHOffset>25000</wp14:pctPosHOffset></wp:positionH></mc:Choice><mc:Fallback>"
+              "<wp:positionH relativeFrom=\"page\"><wp:posOffset>12700</wp:posOffset></wp:positionH></mc:Fallback>"
+              "</mc:AlternateContent>"),
+       [](TdxFloatingObjectProperties& P) {
+         EXPECT_EQ(P.GetPercentOffsetX(), 25000);
+         EXPECT_EQ(P.GetOffsetX(), 0);
+       }},
+      {"distances, stacking and flags",
+       Anchor("distT=\"12700\" distB=\"25400\" distL=\"0\" relativeHeight=\"7\" behindDoc=\"1\" locked=\"0\" allowOverlap=\"true\"",
+              Extent(Twip, Twip)),
+       [](TdxFloatingObjectProperties& P) {
+         EXPECT_EQ(P.GetTopDistance(), 20);
+         EXPECT_EQ(P.GetBottomDistance(), 40);
+         EXPECT_TRUE(P.GetUseLeftDistance());
+         EXPECT_FALSE(P.GetUseRightDistance());
+         EXPECT_TRUE(P.GetIsBehindDoc());
+         EXPECT_FALSE(P.GetUseLocked());
+         EXPECT_TRUE(P.GetAllowOverlap());
+       }},
+      {"square wrapping on the left", Anchor("<wp:wrapSquare wrapText=\"left\"/>"),
+       [](TdxFloatingObjectProperties& P) {
+         EXPECT_EQ(P.GetTextWrapType(), TdxFloatingObjectTextWrapType::Square);
+         EXPECT_EQ(P.GetTextWrapSide(), TdxFloatingObjectTextWrapSide::Left);
+       }},
+      {"wrapping above and below", Anchor("<wp:wrapTopAndBottom/>"),
+       [](TdxFloatingObjectProperties& P) {
+         EXPECT_EQ(P.GetTextWrapType(), TdxFloatingObjectTextWrapType::TopAndBottom);
+         EXPECT_FALSE(P.GetUseTextWrapSide());
+       }},
+      {"a locked aspect ratio",
+       Anchor("<wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect=\"1\"/></wp:cNvGraphicFramePr>"),
+       [](TdxFloatingObjectProperties& P) { EXPECT_TRUE(P.GetLockAspectRatio()); }},
+      {"relative sizes beside the extent",
+       Anchor("<wp14:sizeRelH relativeFrom=\"margin\"><wp14:pctWidth>50000</wp14:pctWidth></wp14:sizeRelH>"
+              "<wp14:sizeRelV relativeFrom=\"bottomMargin\"/>"),
+       [](TdxFloatingObjectProperties& P) {
+         EXPECT_EQ(P.GetActualSize(), (TdxSize{1440, 720}));
+         ASSERT_TRUE(P.GetUseRelativeWidth());
+         EXPECT_EQ(P.GetRelativeWidth(),
+                   TdxFloatingObjectRelativeWidth::Create(TdxFloatingObjectRelativeFromHorizontal::Margin, 50000));
+         ASSERT_TRUE(P.GetUseRelativeHeight());
+         EXPECT_EQ(P.GetRelativeHeight(),
+                   TdxFloatingObjectRelativeHeight::Create(TdxFloatingObjectRelativeFromVertical::BottomMargin, 100000));
+       }},
+      {"an extent of 0 by 0 over the picture", Anchor("", Extent(0, 0)),
+       [](TdxFloatingObjectProperties& P) { EXPECT_EQ(P.GetActualSize(), (TdxSize{1440, 720})); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Model.ClearDocument();
+    Load(c.Drawing);
+    ASSERT_NE(FirstRun<TdxFloatingObjectAnchorRun>(), nullptr);
+    c.Check(Floating());
+  }
+}
+
+TEST_F(DrawingMLImportTest, AnAnchorWithoutExtentKeepsTheDefaultSize) {
+  const TdxSize defaultSize = TdxFloatingObjectImportInfo(&Main()).FloatingObjectProperties().GetActualSize();
+  Load(Anchor("", "<wp:docPr id=\"2\" name=\"Logo\"/>"));
+  EXPECT_EQ(Floating().GetActualSize(), defaultSize);
+  EXPECT_EQ(Anchored().Name(), u"Logo");
+  EXPECT_NE(Anchored().GetPictureContent(), nullptr);
+}
+
+TEST_F(DrawingMLImportTest, AnAnchorIsInlineWhenFloatingObjectsAreNotAllowed) {
+  Model.GetDocumentCapabilities()->SetFloatingObjects(TdxDocumentCapability::Disabled);
+  Load(Anchor(""));
+  EXPECT_EQ(FirstRun<TdxFloatingObjectAnchorRun>(), nullptr);
+  ASSERT_NE(FirstRun<TdxInlinePictureRun>(), nullptr);
+  EXPECT_FLOAT_EQ(FirstRun<TdxInlinePictureRun>()->GetScaleX(), 100);
+}
+
+// ---- colours and shapes ----
+
+TEST_F(DrawingMLImportTest, FillColoursFollowTheirElements) {
+  const struct {
+    const char* Fill;
+    TdxAlphaColor Color;
+  } cases[] = {
+      {"<a:solidFill><a:schemeClr val=\"accent1\"><a:alpha val=\"50000\"/></a:schemeClr></a:solidFill>", 0x7F4F81BD},
+      {"<a:solidFill><a:schemeClr val=\"accent1\"><a:alphaMod val=\"50000\"/><a:alphaOff val=\"-10000\"/></a:schemeClr>"
+       "</a:solidFill>",
+       0x664F81BD},
+      {"<a:solidFill><a:schemeClr val=\"lt2\"/></a:solidFill>", 0xFFEEECE1},
+      {"<a:solidFill><a:srgbClr val=\"FF0000\"><a:alpha val=\"50000\"/></a:srgbClr></a:solidFill>", 0x80FF0000},
+      {"<a:solidFill><a:prstClr val=\"black\"/></a:solidFill>", 0xFF000000},
+      {"<a:noFill/>", TdxAlphaColors::Empty},
+  };
+  for (const auto& c : cases) {
+    Model.ClearDocument();
+    EXPECT_EQ(FillOf(c.Fill), c.Color) << c.Fill;
+  }
+}
+
+TEST_F(DrawingMLImportTest, AnUnknownSchemeColourSetsNothing) {
+  Model.ClearDocument();
+  FillOf("<a:solidFill><a:schemeClr val=\"accent9\"/></a:solidFill>");
+  EXPECT_FALSE(Anchored().GetShape().GetUseFillColor());
+}
+
+TEST_F(DrawingMLImportTest, TheOutlineTakesTheFillInsideItAndTheRotationComesFromTheFrame) {
+  Load(Anchor("", Extent(Twip, Twip),
+              Picture("<a:xfrm rot=\"5400000\"/><a:solidFill><a:srgbClr val=\"00FF00\"/></a:solidFill>"
+                      "<a:ln w=\"12700\"><a:solidFill><a:srgbClr val=\"0000FF\"/></a:solidFill></a:ln>")));
+  const TdxShape& shape = Anchored().GetShape();
+  EXPECT_EQ(shape.GetFillColor(), 0xFF00FF00);
+  EXPECT_EQ(shape.GetOutlineColor(), 0xFF0000FF);
+  EXPECT_EQ(shape.GetOutlineWidth(), 20);
+  EXPECT_EQ(shape.GetRotation(), 5400000);
+}
+
+// ---- text boxes ----
+
+TEST_F(DrawingMLImportTest, ATextBoxReadsItsStoryAndBody) {
+  Load(Anchor("", Extent(1440 * Twip, 720 * Twip),
+              TextBoxShape("<a:solidFill><a:srgbClr val=\"FFFF00\"/></a:solidFill>",
+                           "<wps:bodyPr lIns=\"63500\" tIns=\"0\" wrap=\"none\" upright=\"true\" anchor=\"ctr\">"
+                           "<a:spAutoFit/></wps:bodyPr>")));
+  auto* content = dynamic_cast<TdxTextBoxFloatingObjectContent*>(&Anchored().GetContent());
+  ASSERT_NE(content, nullptr);
+  const auto& story = static_cast<const TdxPieceTable&>(*content->TextBox().PieceTable());
+  EXPECT_EQ(StoryText(story), u"Inside\r");
+  ExpectConsistentStory(story);
+  const TdxTextBoxProperties& properties = content->TextBoxProperties();
+  EXPECT_EQ(properties.GetLeftMargin(), 100);
+  EXPECT_EQ(properties.GetTopMargin(), 0);
+  EXPECT_FALSE(properties.GetUseRightMargin());
+  EXPECT_FALSE(properties.GetWrapText());
+  EXPECT_TRUE(properties.GetUpright());
+  EXPECT_EQ(properties.GetVerticalAlignment(), TdxVerticalAlignment::Center);
+  EXPECT_TRUE(properties.GetResizeShapeToFitText());
+  EXPECT_EQ(Anchored().GetShape().GetFillColor(), 0xFFFFFF00);
+  // The main story goes on after the box.
+  EXPECT_EQ(StoryText(Main()).substr(0, 1), u"A");
+}
+
+TEST_F(DrawingMLImportTest, TextBoxesInsideTextBoxesGetStoriesOfTheirOwn) {
+  const std::string inner =
+      "<w:p><w:r><w:drawing>" +
+      Anchor("", Extent(Twip, Twip), TextBoxShape("", "<wps:bodyPr/>", "Inner")) +
+      "</w:drawing></w:r><w:r><w:t>Outer</w:t></w:r></w:p>";
+  const std::string outer = TextBoxShape("", "<wps:bodyPr/>", "First</w:t></w:r></w:p>" + inner + "<w:p><w:r><w:t>Last");
+  Load(Anchor("", Extent(Twip, Twip), outer));
+  const auto& content = dynamic_cast<TdxTextBoxFloatingObjectContent&>(Anchored().GetContent());
+  const auto& story = static_cast<TdxPieceTable&>(*content.TextBox().PieceTable());
+  EXPECT_EQ(StoryText(story).find(u"First\r"), 0u);
+  EXPECT_NE(StoryText(story).find(u"Outer\rLast\r"), std::u16string::npos);
+  EXPECT_EQ(StoryText(story).find(u"Inner"), std::u16string::npos);
+  EXPECT_EQ(StoryText(Main()).find(u"First"), std::u16string::npos);
+}
+
+// v:textbox as the VML reader hands it over: the record and the box's VML attributes.
+class TVmlTextBoxHost : public TdxElementDestination {
+public:
+  TVmlTextBoxHost(TdxWordProcessingMLBaseImporter& AImporter, TdxFloatingObjectImportInfo& AInfo)
+      : TdxElementDestination(AImporter), FInfo(&AInfo) {}
+  const TdxElementHandlerTable& GetElementHandlerTable() const override {
+    static const TdxElementHandlerTable table{{"textbox", [](TdxWordProcessingMLBaseImporter& AImporter, TdxXmlReader&) {
+                                                 auto& host = static_cast<TVmlTextBoxHost&>(*AImporter.PeekDestination());
+                                                 return TdxDestinationPtr(
+                                                     std::make_shared<TdxTextBoxDestination>(AImporter, *host.FInfo));
+                                               }}};
+    return table;
+  }
+
+private:
+  TdxFloatingObjectImportInfo* FInfo;
+};
+
+TEST(DrawingMLVmlTextBoxTest, InsetAndStyleOfAVmlTextBox) {
+  const struct {
+    const char* Attributes;
+    bool UseInset;
+    int32_t Left, Top, Right, Bottom;
+    bool UseFit, Fit;
+  } cases[] = {
+      {"inset=\"1mm,2pt\" style=\"mso-fit-shape-to-text:t\"", true, 56, 40, 144, 72, true, true},
+      {"inset=\"10,-5,x,20,99\" style=\"mso-fit-shape-to-text:f\"", true, 10, 72, 144, 20, true, false},
+      {"inset=\"\" style=\"\"", false, 0, 0, 0, 0, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Attributes);
+    TdxDocumentModel model;
+    std::unique_ptr<TdxFloatingObjectImportInfo> info;
+    TOpenXmlTestImporter importer(model, [&](TdxWordProcessingMLBaseImporter& AImporter) -> TdxDestinationPtr {
+      info = std::make_unique<TdxFloatingObjectImportInfo>(AImporter.GetPieceTable());
+      return std::make_shared<TVmlTextBoxHost>(AImporter, *info);
+    });
+    importer.ImportDocument(std::string("<v:textbox ") + c.Attributes +
+                            "><w:txbxContent><w:p><w:r><w:t>Box</w:t></w:r></w:p></w:txbxContent></v:textbox>");
+    ASSERT_NE(info->FTextBoxContent, nullptr);
+    EXPECT_EQ(info->FShapeType, TdxFloatingObjectImportInfo::TextBoxShapeType);
+    EXPECT_EQ(StoryText(static_cast<TdxPieceTable&>(*info->FTextBoxContent->PieceTable())), u"Box\r");
+    const TdxTextBoxProperties& properties = info->TextBoxProperties();
+    EXPECT_EQ(properties.GetUseLeftMargin() && properties.GetUseTopMargin() && properties.GetUseRightMargin() &&
+                  properties.GetUseBottomMargin(),
+              c.UseInset);
+    if (c.UseInset) {
+      EXPECT_EQ(properties.GetLeftMargin(), c.Left);
+      EXPECT_EQ(properties.GetTopMargin(), c.Top);
+      EXPECT_EQ(properties.GetRightMargin(), c.Right);
+      EXPECT_EQ(properties.GetBottomMargin(), c.Bottom);
+    }
+    EXPECT_EQ(properties.GetUseResizeShapeToFitText(), c.UseFit);
+    EXPECT_EQ(properties.GetResizeShapeToFitText(), c.Fit);
+    EXPECT_EQ(StoryText(*model.GetPieceTable()), u"\r");
+  }
+}
+
+TEST(DrawingMLPackageReaderTest, OnlyThePackageReaderReadsPictures) {
+  TdxDocumentModel model;
+  TOpenXmlTestImporter importer(model, [](TdxWordProcessingMLBaseImporter& AImporter) -> TdxDestinationPtr {
+    return std::make_shared<TdxDocumentDestination>(AImporter);
+  });
+  importer.ImportDocument(
+      "<w:body><w:p><w:r><w:drawing><wp:inline xmlns:wp=\"urn:wp\" xmlns:a=\"urn:a\" xmlns:pic=\"urn:pic\""
+      " xmlns:r=\"urn:r\"><wp:extent cx=\"1\" cy=\"1\"/>" + Picture() + "</wp:inline></w:drawing></w:r></w:p></w:body>");
+  EXPECT_EQ(StoryText(*model.GetPieceTable()), u"\r");
+}
+
+// ---- round trips ----
+
+std::string ValueText(bool AValue) { return AValue ? "true" : "false"; }
+template <typename T>
+  requires std::is_integral_v<T> || std::is_enum_v<T>
+std::string ValueText(T AValue) {
+  return std::to_string(static_cast<int64_t>(AValue));
+}
+std::string ValueText(const TdxSize& AValue) { return ValueText(AValue.cx) + "x" + ValueText(AValue.cy); }
+std::string ValueText(const TdxPoint& AValue) { return ValueText(AValue.X) + "," + ValueText(AValue.Y); }
+std::string ValueText(const TdxFloatingObjectRelativeWidth& AValue) {
+  return ValueText(AValue.FWidth) + " of " + ValueText(AValue.FFrom);
+}
+std::string ValueText(const TdxFloatingObjectRelativeHeight& AValue) {
+  return ValueText(AValue.FHeight) + " of " + ValueText(AValue.FFrom);
+}
+
+// The value of every floating-object property but the stacking order, which the model
+// renumbers as objects arrive.
+std::string Description(const TdxFloatingObjectProperties& AProperties) {
+  std::string result;
+#define DESCRIBE(N, T) result += std::string(#N) + "=" + ValueText(AProperties.Get##N()) + " ";
+  ZADIVEDIZU_FLOATING_OBJECT_PROPERTIES(DESCRIBE)
+#undef DESCRIBE
+  const size_t zOrder = result.find("ZOrder=");
+  return result.erase(zOrder, result.find(' ', zOrder) - zOrder);
+}
+
+class DrawingMLRoundTripTest : public ::testing::Test {
+protected:
+  TdxPieceTable& Story() { return *Source.GetPieceTable(); }
+  int32_t End() { return Story().GetDocumentEndLogPosition(); }
+  TdxOfficeImageReference Image() {
+    auto emf = std::make_unique<TdxOfficeEmfImage>();
+    emf->LoadFromBytes(TdxMetafile::CreateEmptyEmf({96, 48}));
+    return TdxOfficeImageReference(&Source.ImageCache(), Source.ImageCache().FindOrAdd(std::move(emf)));
+  }
+  TdxFloatingObjectAnchorRun& Floating(std::unique_ptr<TdxCustomObjectContent> (*AContent)(DrawingMLRoundTripTest&,
+                                                                                          TdxFloatingObjectAnchorRun&)) {
+    TdxFloatingObjectAnchorRun& anchor = *Story().InsertFloatingObjectAnchor(End());
+    anchor.SetContent(AContent(*this, anchor));
+    anchor.SetName(u"Object");
+    anchor.GetFloatingObjectProperties().SetActualSize({1440, 720});
+    return anchor;
+  }
+  static std::unique_ptr<TdxCustomObjectContent> PictureContent(DrawingMLRoundTripTest& ATest,
+                                                                TdxFloatingObjectAnchorRun& AAnchor) {
+    return std::make_unique<TdxPictureFloatingObjectContent>(AAnchor, ATest.Image());
+  }
+  static std::unique_ptr<TdxCustomObjectContent> TextBoxContent(DrawingMLRoundTripTest& ATest,
+                                                                TdxFloatingObjectAnchorRun& AAnchor) {
+    TdxTextBoxContentType& story = *TdxTextBoxContentType::CreateStory(ATest.Source);
+    static_cast<TdxPieceTable&>(*story.PieceTable()).InsertPlainText(0, u"Boxed text");
+    return std::make_unique<TdxTextBoxFloatingObjectContent>(AAnchor, story);
+  }
+
+  // Saved by the writer (checked strictly) and read back.
+  void RoundTrip() {
+    const std::vector<uint8_t> saved = SaveDocx(Source);
+    EXPECT_EQ(CheckDocxPackage(TDocxPackage(saved)), std::vector<std::string>{});
+    TdxMemoryStream stream(saved);
+    ASSERT_TRUE(TdxOpenXmlDocumentImporter().LoadDocument(&Target, stream, nullptr));
+  }
+  template <class TRun>
+  static std::vector<TRun*> Runs(TdxDocumentModel& AModel) {
+    std::vector<TRun*> result;
+    TdxPieceTable& story = *AModel.GetPieceTable();
+    for (int32_t i = 0; i < story.Runs()->GetCount(); ++i)
+      if (auto* run = dynamic_cast<TRun*>(story.Runs()->GetItem(i))) result.push_back(run);
+    return result;
+  }
+  static void ExpectSameFloatingObject(TdxFloatingObjectAnchorRun& AExpected, TdxFloatingObjectAnchorRun& AActual) {
+    EXPECT_EQ(Description(AActual.GetFloatingObjectProperties()), Description(AExpected.GetFloatingObjectProperties()));
+    EXPECT_TRUE(AActual.GetShape().GetInfo().Equals(AExpected.GetShape().GetInfo()));
+    EXPECT_EQ(AActual.Name(), AExpected.Name());
+  }
+
+  TdxDocumentModel Source;
+  TdxDocumentModel Target;
+};
+
+TEST_F(DrawingMLRoundTripTest, InlineAndFloatingPicturesComeBackEqual) {
+  Story().InsertPlainText(0, u"Text");
+  TdxOfficeImageReference image = Image();
+  Story().InsertInlinePicture(End(), image, 50, 200);
+  TdxFloatingObjectAnchorRun& picture = Floating(PictureContent);
+  TdxFloatingObjectProperties& properties = picture.GetFloatingObjectProperties();
+  properties.SetOffset({720, -360});
+  properties.SetHorizontalPositionType(TzaDiveDizuShapeRelativeHorizontalPosition::Column);
+  properties.SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Paragraph);
+  properties.SetTextWrapType(TdxFloatingObjectTextWrapType::Square);
+  properties.SetTextWrapSide(TdxFloatingObjectTextWrapSide::Right);
+  properties.SetTopDistance(40);
+  properties.SetZOrder(3);
+  properties.SetLockAspectRatio(true);
+  picture.GetShape().SetRotation(60000 * 30);
+  picture.GetShape().SetFillColor(0xFF336699);
+  picture.GetShape().SetOutlineColor(0xFF112233);
+  picture.GetShape().SetOutlineWidth(20);
+  RoundTrip();
+  const std::vector<TdxInlinePictureRun*> pictures = Runs<TdxInlinePictureRun>(Target);
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_FLOAT_EQ(pictures[0]->GetScaleX(), 50);
+  EXPECT_FLOAT_EQ(pictures[0]->GetScaleY(), 200);
+  const std::vector<TdxFloatingObjectAnchorRun*> anchors = Runs<TdxFloatingObjectAnchorRun>(Target);
+  ASSERT_EQ(anchors.size(), 1u);
+  ExpectSameFloatingObject(picture, *anchors[0]);
+  EXPECT_NE(anchors[0]->GetPictureContent(), nullptr);
+  EXPECT_EQ(StoryText(*Target.GetPieceTable()), StoryText(Story()));
+}
+
+TEST_F(DrawingMLRoundTripTest, TheStackingOrderComesBack) {
+  Floating(PictureContent).GetFloatingObjectProperties().SetZOrder(5);
+  Floating(PictureContent).GetFloatingObjectProperties().SetZOrder(2);
+  RoundTrip();
+  const std::vector<TdxFloatingObjectAnchorRun*> anchors = Runs<TdxFloatingObjectAnchorRun>(Target);
+  ASSERT_EQ(anchors.size(), 2u);
+  EXPECT_GT(anchors[0]->GetFloatingObjectProperties().GetZOrder(), anchors[1]->GetFloatingObjectProperties().GetZOrder());
+}
+
+TEST_F(DrawingMLRoundTripTest, PercentOffsetsAndRelativeSizesComeBackEqual) {
+  TdxFloatingObjectAnchorRun& picture = Floating(PictureContent);
+  TdxFloatingObjectProperties& properties = picture.GetFloatingObjectProperties();
+  properties.SetPercentOffset({25000, 10000});
+  properties.SetHorizontalPositionType(TzaDiveDizuShapeRelativeHorizontalPosition::Margin);
+  properties.SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Page);
+  properties.SetRelativeWidth(TdxFloatingObjectRelativeWidth::Create(TdxFloatingObjectRelativeFromHorizontal::Margin, 40000));
+  properties.SetRelativeHeight(TdxFloatingObjectRelativeHeight::Create(TdxFloatingObjectRelativeFromVertical::Page, 20000));
+  RoundTrip();
+  const std::vector<TdxFloatingObjectAnchorRun*> anchors = Runs<TdxFloatingObjectAnchorRun>(Target);
+  ASSERT_EQ(anchors.size(), 1u);
+  ExpectSameFloatingObject(picture, *anchors[0]);
+  EXPECT_TRUE(anchors[0]->GetFloatingObjectProperties().GetUseRelativeHeight());
+}
+
+TEST_F(DrawingMLRoundTripTest, TextBoxesComeBackEqual) {
+  TdxFloatingObjectAnchorRun& box = Floating(TextBoxContent);
+  box.GetFloatingObjectProperties().SetHorizontalPositionAlignment(TzaDiveDizuShapeHorizontalAlignment::Center);
+  box.GetFloatingObjectProperties().SetTextWrapType(TdxFloatingObjectTextWrapType::TopAndBottom);
+  box.GetShape().SetFillColor(0x80FFFF00);
+  auto& boxProperties = static_cast<TdxTextBoxFloatingObjectContent&>(box.GetContent()).TextBoxProperties();
+  boxProperties.SetLeftMargin(100);
+  boxProperties.SetBottomMargin(50);
+  boxProperties.SetWrapText(false);
+  boxProperties.SetResizeShapeToFitText(true);
+  boxProperties.SetVerticalAlignment(TdxVerticalAlignment::Bottom);
+  RoundTrip();
+  const std::vector<TdxFloatingObjectAnchorRun*> anchors = Runs<TdxFloatingObjectAnchorRun>(Target);
+  ASSERT_EQ(anchors.size(), 1u);
+  ExpectSameFloatingObject(box, *anchors[0]);
+  auto* content = dynamic_cast<TdxTextBoxFloatingObjectContent*>(&anchors[0]->GetContent());
+  ASSERT_NE(content, nullptr);
+  EXPECT_EQ(StoryText(static_cast<TdxPieceTable&>(*content->TextBox().PieceTable())), u"Boxed text\r");
+  EXPECT_TRUE(content->TextBoxProperties().GetInfo().Equals(boxProperties.GetInfo()));
+}
+
+}  // namespace
+}  // namespace velmo::test
