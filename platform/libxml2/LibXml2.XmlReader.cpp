@@ -23,6 +23,19 @@ void InitializeLibXml2() {
   std::call_once(once, [] { xmlInitParser(); });
 }
 
+// Errors raised outside the reader's own context (the input decoders) go to libxml2's
+// generic handler, which prints them; the reader reports every failure itself.
+void IgnoreGenericError(void*, const char*, ...) {}
+
+// libxml2 keeps the generic handler per thread, so each reading thread sets it.
+void SilenceGenericErrors() {
+  thread_local const bool silenced = [] {
+    xmlSetGenericErrorFunc(nullptr, &IgnoreGenericError);
+    return true;
+  }();
+  (void)silenced;
+}
+
 }  // namespace
 
 struct TdxXmlReader::TImpl {
@@ -79,6 +92,7 @@ struct TdxXmlReader::TImpl {
 
 TdxXmlReader::TdxXmlReader(TdxStream& AStream, int64_t AMaxSize) : FImpl(std::make_unique<TImpl>()) {
   InitializeLibXml2();
+  SilenceGenericErrors();
   FImpl->Source = &AStream;
   FImpl->MaxSize = AMaxSize;
   FImpl->Reader = xmlReaderForIO(&TImpl::ReadInput, nullptr, FImpl.get(), nullptr, nullptr, ReaderOptions);

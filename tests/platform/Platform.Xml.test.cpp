@@ -145,3 +145,15 @@ TEST(TdxXmlReader, KnowsWhereSpaceIsPreserved) {
 }
 
 }  // namespace
+
+// A damaged part is the caller's error to report: libxml2 must not print to stderr.
+TEST(TdxXmlReader, ReportsBadEncodingsWithoutPrinting) {
+  for (const std::string text : {std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><r>\x81\x20\xff\xfe</r>"),
+                                 std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>\xc3\x28\xff</r>")}) {
+    TdxMemoryStream stream = StreamOf(text);
+    TdxXmlReader reader(stream);
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(while (reader.Read()) {}, EPlatformXmlError) << text;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << text;
+  }
+}
