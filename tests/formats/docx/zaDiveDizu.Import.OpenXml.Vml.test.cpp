@@ -97,6 +97,16 @@ struct TVmlDocument {
 
 class DocxVmlReader : public ::testing::Test, public TVmlDocument {};
 
+// An enhanced metafile header whose last fields and end record are something else.
+std::string BrokenMetafilePart() {
+  const std::string hex =
+      "010000005800000000000000000000005f0000002f0000000000000000000000ec090000f604000020454d46000001006c00000002000000"
+      "01000000000000000000000000000000006d61696e2220786d6c6e733a7069633d22687474703a2f2f736368656d61732e6f7065";
+  std::string bytes;
+  for (size_t i = 0; i < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  return bytes;
+}
+
 // ---- the edge cases, one table ----
 
 struct TVmlCase {
@@ -204,6 +214,16 @@ TEST(DocxVmlReaderTable, EachShapeBecomesWhatItsStyleAndAttributesSay) {
 }
 
 // ---- pictures that are not read ----
+
+TEST_F(DocxVmlReader, APictureThatDoesNotLoadIsNotInserted) {
+  TParts parts = UsualParts(PictRun(PictureShape("style=\"width:144pt;height:72pt\"")),
+                            {{"rIdPicture", std::string(ImageRelation), "media/image1.emf", ""}});
+  parts.push_back({"word/media/image1.emf", BrokenMetafilePart()});
+  TdxOpenXmlImporter importer(&Model, TzaDiveDizuNotificationOptions::Create<TdxOpenXmlDocumentImporterOptions>());
+  TdxMemoryStream stream(Package(parts));
+  importer.Import(&stream);
+  EXPECT_EQ(Kind(), "none");
+}
 
 TEST_F(DocxVmlReader, AWindowsMetafileWithoutStyleIsNotInserted) {
   Load(PictRun(PictureShape("")), "media/image1.wmf");
