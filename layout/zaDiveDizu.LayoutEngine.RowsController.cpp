@@ -325,10 +325,11 @@ void TdxRowsController::BeginParagraph(TdxParagraph& AParagraph, bool ABeginFrom
   EnsureSpacingAfterPrevParagraphValid();
   PrepareCurrentRowBounds(ABeginFromParagraphStart);
   const TdxColumn* column = FCurrentColumn;
-  if (AParagraphFrameStarted)
-    TablesController().LeaveCurrentTableCore();
-  else
+  if (AParagraphFrameStarted) {
+    if (TablesController().IsInsideTable()) TablesController().LeaveCurrentTableCore();
+  } else {
     TablesController().BeginParagraph(AParagraph);
+  }
   // Entering or leaving a cell changes the column the paragraph's rows go into.
   if (FCurrentColumn != column) PrepareCurrentRowBounds(ABeginFromParagraphStart);
   if (ABeginFromParagraphStart) {
