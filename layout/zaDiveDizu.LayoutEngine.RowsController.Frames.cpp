@@ -58,14 +58,15 @@ void MoveLayoutHorizontally(TdxDocumentLayout& ALayout, int32_t ADeltaX) {
   });
 }
 
-// The first area and column of a story's own layout take the final size of their frame.
-void SetFirstColumnSize(TdxDocumentLayout& ALayout, const TdxSize& ASize) {
+// The first area of a story's own layout takes the height its story reached, its first column
+// the size it keeps.
+void SetFirstAreaSize(TdxDocumentLayout& ALayout, int32_t AAreaHeight, const TdxSize& AColumnSize) {
   TdxPage* page = ALayout.Pages().First();
   TdxPageArea* area = page ? page->Areas().First() : nullptr;
   if (!area) return;
-  area->SetBounds(TdxRect::CreateSize(area->Bounds().Left, area->Bounds().Top, area->Bounds().Width(), ASize.cy));
+  area->SetBounds(TdxRect::CreateSize(area->Bounds().Left, area->Bounds().Top, area->Bounds().Width(), AAreaHeight));
   if (TdxColumn* column = area->Columns().First())
-    column->SetBounds(TdxRect::CreateSize(column->Bounds().Left, column->Bounds().Top, ASize.cx, ASize.cy));
+    column->SetBounds(TdxRect::CreateSize(column->Bounds().Left, column->Bounds().Top, AColumnSize.cx, AColumnSize.cy));
 }
 
 // An upright text box turned by about a quarter (either way) runs its text across its height.
@@ -118,7 +119,7 @@ void TdxRowsController::FormatFloatingObjectTextBox(TdxFloatingObjectBox& ABox, 
   ABox.SetDocumentLayout(printer.TakeDocumentLayout());
   if (content->TextBoxProperties().GetResizeShapeToFitText())
     ResizeFloatingObjectBoxToFitText(ABox, ARun, AAnchorBox, height);
-  SetFirstColumnSize(*ABox.DocumentLayout(), GetColumnSize(ABox, ARun, false));
+  SetFirstAreaSize(*ABox.DocumentLayout(), height, GetColumnSize(ABox, ARun, false));
 }
 
 void TdxRowsController::ResizeFloatingObjectBoxToFitText(TdxFloatingObjectBox& ABox, TdxFloatingObjectAnchorRun& ARun,
@@ -227,7 +228,7 @@ void TdxRowsController::FormatParagraphFrameTextBox(TdxParagraphFrameBox& ABox) 
   std::unique_ptr<TdxDocumentLayout> layout = printer.TakeDocumentLayout();
   SetActualBoundsForEmptyHeightFrameBox(ABox, *properties, height);
   if (properties->Info().GetWidth() == 0) SetActualBoundsForEmptyWidthFrameBox(ABox, *properties, *layout);
-  SetFirstColumnSize(*layout, {ABox.ContentBounds().Width(), ABox.ContentBounds().Height()});
+  SetFirstAreaSize(*layout, ABox.ContentBounds().Height(), {ABox.ContentBounds().Width(), ABox.ContentBounds().Height()});
   ABox.SetDocumentLayout(std::move(layout));
 }
 

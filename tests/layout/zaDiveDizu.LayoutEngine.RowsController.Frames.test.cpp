@@ -219,3 +219,136 @@ TEST_F(ParagraphFramesTest, ParagraphsOfTheSameFrameShareOneFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+using W = TdxFloatingObjectTextWrapType;
+
+// Text boxes of 3 in wide, their stories laid out inside them.
+class TextBoxesTest : public ParagraphFramesTest {
+protected:
+  struct TBox {
+    int32_t Height = 720;
+    bool ResizeToFit = false;
+    bool Upright = false;
+    int32_t RotationDegrees = 0;
+    TzaDiveDizuShapeVerticalAlignment Vertical = TzaDiveDizuShapeVerticalAlignment::Top;
+    std::vector<std::u16string> Story{Words(60)};
+  };
+  TdxFloatingObjectAnchorRun& TextBox(int32_t ALogPosition, const TBox& ABox) {
+    TdxFloatingObjectAnchorRun* run = nullptr;
+    Update([&] {
+      run = Story().InsertFloatingObjectAnchor(ALogPosition);
+      TdxTextBoxContentType& textBox = *TdxTextBoxContentType::CreateStory(Model);
+      auto content = std::make_unique<TdxTextBoxFloatingObjectContent>(*run, textBox);
+      content->TextBoxProperties().SetResizeShapeToFitText(ABox.ResizeToFit);
+      content->TextBoxProperties().SetUpright(ABox.Upright);
+      run->SetContent(std::move(content));
+      run->GetShape().SetRotation(ABox.RotationDegrees * 60000);
+      TdxFloatingObjectProperties& properties = run->GetFloatingObjectProperties();
+      properties.SetActualSize({4320, ABox.Height});
+      properties.SetTextWrapType(W::Square);
+      properties.SetHorizontalPositionType(TzaDiveDizuShapeRelativeHorizontalPosition::Margin);
+      properties.SetHorizontalPositionAlignment(TzaDiveDizuShapeHorizontalAlignment::Right);
+      properties.SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Margin);
+      properties.SetVerticalPositionAlignment(ABox.Vertical);
+      auto& story = static_cast<TdxPieceTable&>(*textBox.PieceTable());
+      for (size_t i = ABox.Story.size(); i-- > 0;) {
+        story.InsertText(0, ABox.Story[i]);
+        if (i > 0) story.InsertParagraph(0);
+      }
+    });
+    return *run;
+  }
+  const TdxFloatingObjectBox& PlacedBox(int32_t APage = 0) {
+    const TdxFloatingObjectBoxList* objects = Pages().GetItem(APage)->GetInnerFloatingObjects();
+    EXPECT_NE(objects, nullptr);
+    return *objects->First();
+  }
+  static TdxColumn& StoryColumn(const TdxFloatingObjectBox& ABox) {
+    return *ABox.DocumentLayout()->Pages().First()->Areas().First()->Columns().First();
+  }
+  static int32_t StoryHeight(const TdxFloatingObjectBox& ABox) {
+    return StoryColumn(ABox).GetRows().Last()->Bounds().Bottom - ABox.ContentBounds().Top;
+  }
+};
+
+TEST_F(TextBoxesTest, ATextBoxThatFitsItsTextGrowsToItsStory) {
+  SetParagraphs({Words(100)});
+  SetExactly12pt();
+  TextBox(0, {.ResizeToFit = true});
+  FormatAll();
+  const TdxFloatingObjectBox& box = PlacedBox();
+  EXPECT_GT(box.ContentBounds().Height(), Layout(720));
+  EXPECT_EQ(box.ContentBounds().Height(), StoryHeight(box));
+  EXPECT_EQ(box.DocumentLayout()->Pages().First()->Areas().First()->Bounds().Height(), box.ContentBounds().Height());
+  EXPECT_EQ(box.ExtendedBounds().Bottom, box.Bounds().Bottom);
+}
+
+TEST_F(TextBoxesTest, ACentredTextBoxThatGrowsStaysCentredWithItsStory) {
+  SetParagraphs({Words(100)});
+  SetExactly12pt();
+  TextBox(0, {.ResizeToFit = true, .Vertical = TzaDiveDizuShapeVerticalAlignment::Center});
+  FormatAll();
+  const TdxFloatingObjectBox& box = PlacedBox();
+  const int32_t middle = (Layout(1440) + Layout(15840 - 1440)) / 2;
+  EXPECT_NEAR((box.ContentBounds().Top + box.ContentBounds().Bottom) / 2, middle, 1);
+  EXPECT_EQ(StoryColumn(box).GetRows().First()->Bounds().Top, box.ContentBounds().Top);
+  EXPECT_EQ(box.ContentBounds().Height(), StoryHeight(box));
+}
+
+TEST_F(TextBoxesTest, AnUprightTextBoxTurnedAQuarterLaysItsTextAcrossItsHeight) {
+  struct TCase {
+    int32_t Degrees;
+    bool Sideways;
+  };
+  for (const TCase& test : {TCase{0, false}, TCase{90, true}, TCase{135, false}, TCase{270, true}}) {
+    struct TLayout : TextBoxesTest {
+      void TestBody() override {}
+      void Check(const TCase& ACase) {
+        SCOPED_TRACE(ACase.Degrees);
+        SetParagraphs({u"anchor"});
+        TextBox(0, {.Height = 2880, .Upright = true, .RotationDegrees = ACase.Degrees, .Story = {u"upright"}});
+        FormatAll();
+        const TdxFloatingObjectBox& box = PlacedBox();
+        const TdxRect& content = box.ContentBounds();
+        EXPECT_EQ(StoryColumn(box).Bounds().Width(), ACase.Sideways ? content.Height() : content.Width());
+      }
+    };
+    TLayout().Check(test);
+  }
+}
+
+// A text box on the second page, right-aligned on the margin and at the top of it, wrapped
+// square: its story of two paragraphs is inside it and the body text runs left of it.
+TEST_F(TextBoxesTest, AFloatingTextBoxIsLaidOutWithItsStoryOnItsPageAndTheTextBesideIt) {
+  std::vector<std::u16string> lines(54, u"line");
+  lines.push_back(Words(300));
+  SetParagraphs(lines);
+  SetExactly12pt();  // 54 rows fill a page
+  TextBox(Paragraph(54).GetLogPosition(), {.Height = 1440, .Story = {u"first paragraph", u"second paragraph"}});
+  FormatAll();
+  ASSERT_GE(Pages().GetCount(), 2);
+  EXPECT_EQ(Pages().First()->GetInnerFloatingObjects(), nullptr);
+  const TdxFloatingObjectBox& box = PlacedBox(1);
+  EXPECT_EQ(box.Bounds(), TdxRect::CreateSize(Layout(12240 - 1440 - 4320), Layout(1440), Layout(4320), Layout(1440)));
+  const TdxRowCollection& story = StoryColumn(box).GetRows();
+  ASSERT_EQ(story.GetCount(), 2);
+  for (int32_t i = 0; i < story.GetCount(); ++i) {
+    EXPECT_EQ(story.GetItem(i)->Boxes().First()->Bounds().Left, box.ContentBounds().Left) << i;
+    EXPECT_GE(story.GetItem(i)->Bounds().Top, box.ContentBounds().Top) << i;
+    EXPECT_LE(story.GetItem(i)->Bounds().Bottom, box.ContentBounds().Bottom) << i;
+  }
+  EXPECT_NE(story.First()->Paragraph(), story.Last()->Paragraph());
+  const TdxRowCollection& rows = FirstColumnRows(*Pages().GetItem(1));
+  int32_t beside = 0;
+  for (int32_t i = 0; i < rows.GetCount(); ++i) {
+    const TdxRow& row = *rows.GetItem(i);
+    if (row.Bounds().Top >= box.ExtendedBounds().Bottom) break;
+    ++beside;
+    EXPECT_LE(row.Boxes().Last()->Bounds().Right, box.ExtendedBounds().Left) << i;
+  }
+  EXPECT_EQ(beside, 6);  // 1 in of 12 pt rows
+}
+
+}  // namespace
