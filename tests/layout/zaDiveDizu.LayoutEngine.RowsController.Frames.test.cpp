@@ -218,6 +218,32 @@ TEST_F(ParagraphFramesTest, ParagraphsOfTheSameFrameShareOneFrame) {
   EXPECT_EQ(FrameRows(frame).Last()->Paragraph(), &Paragraph(1));
 }
 
+TEST_F(ParagraphFramesTest, AnEditAfterAFrameLaysThePageOutAgainAroundTheSameFrame) {
+  SetParagraphs({Words(30), Words(40), Words(40)});
+  SetExactly12pt();
+  SetFrame(0, {.Y = 720, .Width = 2880, .Alignment = HAlign::Left});
+  FormatAll();
+  const auto rowStarts = [&] {
+    std::vector<int32_t> starts;
+    const TdxRowCollection& rows = FirstColumnRows(*Pages().First());
+    for (int32_t i = 0; i < rows.GetCount(); ++i) starts.push_back(rows.GetItem(i)->Boxes().First()->Bounds().Left);
+    return starts;
+  };
+  const std::vector<int32_t> before = rowStarts();
+  const TdxRect bounds = Frames().First()->Bounds();
+  for (int32_t edited : {2, 1}) {
+    const int32_t start = Paragraph(edited).GetLogPosition();
+    Update([&] { Story().InsertText(start, u"x"); });
+    Update([&] { Story().DeleteContent(start, 1, false); });
+    TdxDocumentModelPosition from = TdxDocumentModelPosition::FromParagraphStart(&Story(), edited);
+    Formatter().ResetFrom(from);
+    FormatAll();
+    ASSERT_EQ(Frames().GetCount(), 1) << edited;
+    EXPECT_EQ(Frames().First()->Bounds(), bounds) << edited;
+    EXPECT_EQ(rowStarts(), before) << edited;
+  }
+}
+
 }  // namespace
 
 namespace {
