@@ -129,9 +129,10 @@ TEST_F(ParagraphFramesTest, AFrameWithoutWidthTakesItsWidestRowPlacedByItsAlignm
         EXPECT_EQ(row.Boxes().First()->Bounds().Left, frame.ContentBounds().Left);
         const int32_t left = Layout(1440);
         const int32_t right = Layout(12240 - 1440);
-        if (AAlignment == HAlign::Left) EXPECT_EQ(frame.ContentBounds().Left, left);
-        if (AAlignment == HAlign::Center) EXPECT_EQ(frame.ContentBounds().Left, (left + right) / 2 - widest / 2);
-        if (AAlignment == HAlign::Right) EXPECT_EQ(frame.ContentBounds().Right, right);
+        const int32_t expected = AAlignment == HAlign::Left     ? left
+                                 : AAlignment == HAlign::Center ? (left + right) / 2 - widest / 2
+                                                                : right - widest;
+        EXPECT_EQ(frame.ContentBounds().Left, expected);
       }
     };
     TLayout().Check(test.Alignment);
