@@ -1,5 +1,6 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Document.h"
 
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Fields.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.RunProperties.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
@@ -51,7 +52,7 @@ TdxRunDestination::TdxRunDestination(TdxWordProcessingMLBaseImporter& AImporter)
   AImporter.ResetPositionCharacterProperties();
 }
 
-// Pictures (pict, object, drawing), fields (fldChar, instrText) and notes
+// Pictures (pict, object, drawing) and notes
 // (footnoteReference, endnoteReference and the note marks footnoteRef, endnoteRef) are
 // read here once their readers exist; until then each is skipped whole.
 TdxElementHandlerTable TdxRunDestination::FillElementHandlerTable() {
@@ -65,7 +66,9 @@ TdxElementHandlerTable TdxRunDestination::FillElementHandlerTable() {
           // Comments are not imported.
           {"commentReference", CreateDestination<TdxEmptyDestination>},
           {"separator", CreateDestination<TdxSeparatorDestination>},
-          {"sym", CreateDestination<TdxSymbolDestination>}};
+          {"sym", CreateDestination<TdxSymbolDestination>},
+          {"fldChar", CreateDestination<TdxFieldCharDestination>},
+          {"instrText", CreateDestination<TdxTextDestination>}};
 }
 
 const TdxElementHandlerTable& TdxRunDestination::GetElementHandlerTable() const {
