@@ -131,18 +131,18 @@ void TdxDocumentProtectionDestination::ReadProtection(TdxXmlReader& AReader) {
 // ---- w:docVars ----
 
 const TdxElementHandlerTable& TdxDocumentVariablesDestination::GetElementHandlerTable() const {
-  static const TdxElementHandlerTable table{{"docVar", CreateDestination<TdxDocumentVariableDestination>}};
+  static const TdxElementHandlerTable table{{"docVar", CreateDestination<TdxOpenXmlDocumentVariableDestination>}};
   return table;
 }
 
-void TdxDocumentVariableDestination::ProcessElementOpen(TdxXmlReader& AReader) {
+void TdxOpenXmlDocumentVariableDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   const std::string name = GetImporter().ReadAttribute(AReader, "name");
   const std::string value = GetImporter().ReadAttribute(AReader, "val");
   if (name.empty() || value.empty()) return;
   GetDocumentModel().Variables().Add(Utf8ToUtf16(name), TdxVariant(DecodeXmlName(Utf8ToUtf16(value))));
 }
 
-std::u16string TdxDocumentVariableDestination::DecodeXmlName(std::u16string_view AValue) {
+std::u16string TdxOpenXmlDocumentVariableDestination::DecodeXmlName(std::u16string_view AValue) {
   std::u16string result;
   result.reserve(AValue.size());
   for (size_t i = 0; i < AValue.size(); ++i) {

@@ -62,7 +62,7 @@ public:
 };
 
 // w:docVar: a variable with a name and a value, the value in the XML name escaping.
-class TdxDocumentVariableDestination : public TdxLeafElementDestination {
+class TdxOpenXmlDocumentVariableDestination : public TdxLeafElementDestination {
 public:
   using TdxLeafElementDestination::TdxLeafElementDestination;
   void ProcessElementOpen(TdxXmlReader& AReader) override;
