@@ -1,4 +1,5 @@
 // Fields, hyperlinks, bookmarks and range permissions of a WordprocessingML body.
+#include "formats/docx/DocxExportTestSupport.h"
 #include "formats/docx/OpenXmlDocumentTestSupport.h"
 #include "formats/docx/OpenXmlPackageSupport.h"
 
@@ -219,14 +220,18 @@ void PrintTo(const TRange& ARange, std::ostream* AStream) {
   *AStream << Utf16ToUtf8(ARange.Name) << " " << ARange.Start << ".." << ARange.End;
 }
 
-std::vector<TRange> BookmarksOfBody(const std::string& ABody) {
-  TDocumentReader reader;
-  reader.Read(ABody);
-  const TdxBookmarkCollection& bookmarks = reader.Story().Bookmarks();
+std::vector<TRange> BookmarksOf(const TdxPieceTable& AStory) {
+  const TdxBookmarkCollection& bookmarks = AStory.Bookmarks();
   std::vector<TRange> result;
   for (int32_t i = 0; i < bookmarks.GetCount(); ++i)
     result.push_back({bookmarks.GetItem(i)->Name(), bookmarks.GetItem(i)->GetStart(), bookmarks.GetItem(i)->GetEnd()});
   return result;
+}
+
+std::vector<TRange> BookmarksOfBody(const std::string& ABody) {
+  TDocumentReader reader;
+  reader.Read(ABody);
+  return BookmarksOf(reader.Story());
 }
 
 TEST(OpenXmlBookmarks, MarksGiveOneBookmarkInEitherOrder) {
@@ -297,6 +302,34 @@ TEST(OpenXmlBookmarks, PermissionMarksGiveOneRangeInEitherOrder) {
     }
     EXPECT_EQ(result, c.Expected) << c.Name;
   }
+}
+
+// ---- round trips through the writer ----
+
+TEST(OpenXmlFields, FieldsHyperlinksAndBookmarksRoundTrip) {
+  TdxDocumentModel source;
+  const std::string body =
+      "<w:p><w:bookmarkStart w:id=\"0\" w:name=\"top\"/>" + FieldChar("begin") + Instruction(" IF ") +
+      FieldChar("begin") + Instruction(" MERGEFIELD Name ") + FieldChar("separate") + TextRun("Jan") + FieldChar("end") +
+      Instruction(" = \"Jan\" \"yes\" \"no\" ") + FieldChar("separate") + TextRun("yes") + FieldChar("end") +
+      "<w:bookmarkEnd w:id=\"0\"/></w:p><w:p>" + FieldChar("begin", " w:disableUpdate=\"1\"") + Instruction(" DATE ") +
+      FieldChar("separate") + TextRun("today") + FieldChar("end") + "<w:hyperlink w:anchor=\"top\" w:tooltip=\"up\">" +
+      TextRun("back") + "</w:hyperlink><w:hyperlink r:id=\"rId7\">" + TextRun("site") + "</w:hyperlink></w:p>";
+  TdxMemoryStream input(Package(UsualParts(
+      body, {{"rId7", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink",
+              "https://example.com/a", "External"}})));
+  TdxOpenXmlImporter(&source, TzaDiveDizuNotificationOptions::Create<TdxOpenXmlDocumentImporterOptions>()).Import(&input);
+  ASSERT_EQ(source.GetPieceTable()->Fields().GetCount(), 5);
+
+  const std::vector<uint8_t> file = SaveDocx(source);
+  const std::vector<std::string> problems = CheckDocxPackage(file);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  TdxDocumentModel read;
+  TdxMemoryStream output(file);
+  TdxOpenXmlImporter(&read, TzaDiveDizuNotificationOptions::Create<TdxOpenXmlDocumentImporterOptions>()).Import(&output);
+  EXPECT_EQ(FieldsOf(*read.GetPieceTable()), FieldsOf(*source.GetPieceTable()));
+  EXPECT_EQ(BookmarksOf(*read.GetPieceTable()), BookmarksOf(*source.GetPieceTable()));
+  EXPECT_EQ(BookmarksOf(*read.GetPieceTable()).size(), 1u);
 }
 
 }  // namespace
