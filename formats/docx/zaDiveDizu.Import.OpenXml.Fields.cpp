@@ -1,7 +1,6 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Fields.h"
 
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Bookmarks.h"
-#include "formats/docx/zaDiveDizu.Import.OpenXml.Document.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "model/zaDiveDizu.DocumentModel.FormatCapabilities.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"

@@ -10,6 +10,7 @@
 #include "platform/Platform.Xml.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 namespace {
