@@ -1,6 +1,7 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Document.h"
 
 #include "formats/docx/zaDiveDizu.Import.OpenXml.DrawingML.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Fields.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.RunProperties.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
@@ -52,7 +53,7 @@ TdxRunDestination::TdxRunDestination(TdxWordProcessingMLBaseImporter& AImporter)
   AImporter.ResetPositionCharacterProperties();
 }
 
-// VML pictures (pict, object), fields (fldChar, instrText) and notes
+// VML pictures (pict, object) and notes
 // (footnoteReference, endnoteReference and the note marks footnoteRef, endnoteRef) are
 // read here once their readers exist; until then each is skipped whole.
 TdxElementHandlerTable TdxRunDestination::FillElementHandlerTable() {
@@ -67,7 +68,9 @@ TdxElementHandlerTable TdxRunDestination::FillElementHandlerTable() {
           {"commentReference", CreateDestination<TdxEmptyDestination>},
           {"separator", CreateDestination<TdxSeparatorDestination>},
           {"sym", CreateDestination<TdxSymbolDestination>},
-          {"drawing", CreateDestination<TdxDrawingDestination>}};
+          {"drawing", CreateDestination<TdxDrawingDestination>},
+          {"fldChar", CreateDestination<TdxFieldCharDestination>},
+          {"instrText", CreateDestination<TdxTextDestination>}};
 }
 
 const TdxElementHandlerTable& TdxRunDestination::GetElementHandlerTable() const {

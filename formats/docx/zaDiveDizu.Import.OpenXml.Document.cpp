@@ -1,5 +1,6 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Document.h"
 
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Bookmarks.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -24,9 +25,10 @@ void TdxDocumentBackgroundDestination::ProcessElementOpen(TdxXmlReader& AReader)
 
 // ---- w:body ----
 
-// Bookmarks (bookmarkStart, bookmarkEnd) are read here once their reader exists.
 TdxElementHandlerTable TdxBodyDestinationBase::CreateElementHandlerTable() {
-  return {{"permStart", CreateDestination<TdxRangePermissionStartElementDestination>},
+  return {{"bookmarkStart", CreateDestination<TdxBookmarkStartElementDestination>},
+          {"bookmarkEnd", CreateDestination<TdxBookmarkEndElementDestination>},
+          {"permStart", CreateDestination<TdxRangePermissionStartElementDestination>},
           {"permEnd", CreateDestination<TdxRangePermissionEndElementDestination>},
           // Comments are not imported.
           {"commentRangeStart", CreateDestination<TdxEmptyDestination>},
