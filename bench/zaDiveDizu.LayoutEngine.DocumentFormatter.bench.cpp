@@ -1,6 +1,6 @@
-// Primary layout of a generated 500-page document with 200 tables and 200 square-wrapped
-// floating pictures: from scratch (every paragraph cut, measured and placed, the text
-// flowing around the pictures), and again after a one-character edit on page 250, in the
+// Primary layout of a generated 500-page document with 200 tables, 200 square-wrapped
+// floating pictures and 50 framed paragraphs: from scratch (every paragraph cut, measured
+// and placed, the text flowing around the pictures and frames), and again after a one-character edit on page 250, in the
 // text and in a table, where only the pages from the edit (or from the table's first
 // piece) on are laid out again.
 
@@ -9,7 +9,9 @@
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 
@@ -27,6 +29,7 @@ constexpr int32_t Tables = 200;
 constexpr int32_t TableRows = 6;
 constexpr int32_t TableCells = 3;
 constexpr int32_t Pictures = 200;
+constexpr int32_t Frames = 50;
 
 std::u16string ParagraphText(int32_t AIndex) {
   static constexpr std::u16string_view Words[] = {
@@ -52,6 +55,7 @@ public:
     count = count * Pages / PageCount();
     AddTables(count);
     AddPictures(count);
+    AddFrames();
     for (FormatFromScratch(); PageCount() < Pages; FormatFromScratch()) {
       const int32_t more = (Pages - PageCount()) * count / PageCount() + 1;
       AddParagraphs(count, count + more);
@@ -102,6 +106,13 @@ public:
     return FLayout.Pages().GetCount() - kept;
   }
   int32_t PageCount() const { return FLayout.Pages().GetCount(); }
+  int32_t ParagraphFrameCount() const {
+    int32_t count = 0;
+    for (int32_t i = 0; i < PageCount(); ++i)
+      if (const TdxParagraphFrameBoxList* frames = FLayout.Pages().GetItem(i)->GetInnerParagraphFrames())
+        count += frames->GetCount();
+    return count;
+  }
   int32_t FloatingObjectCount() const {
     int32_t count = 0;
     for (int32_t i = 0; i < PageCount(); ++i)
@@ -150,6 +161,36 @@ private:
     }
     FModel.EndUpdate();
   }
+  // The paragraph holds no table cell or picture anchor.
+  bool IsPlainParagraph(int32_t AIndex) const {
+    const TdxPieceTable& story = *FModel.GetPieceTable();
+    const TdxSimpleParagraph& paragraph = *story.GetParagraphs()->GetItem(AIndex);
+    if (paragraph.IsInCell()) return false;
+    for (int32_t run = paragraph.GetFirstRunIndex(); run <= paragraph.GetLastRunIndex(); ++run)
+      if (dynamic_cast<const TdxFloatingObjectAnchorRun*>(story.GetRuns()->GetItem(run))) return false;
+    return true;
+  }
+  // Paragraphs outside the tables and away from the pictures framed 2 in wide at the paragraph's place, by turns at the
+  // left and the right of the column, the text wrapped around them.
+  void AddFrames() {
+    using A = TdxParagraphFrameHorizontalPositionAlignment;
+    TdxPieceTable& story = *FModel.GetPieceTable();
+    const int32_t count = story.GetParagraphs()->GetCount();
+    FModel.BeginUpdate();
+    for (int32_t f = 0; f < Frames; ++f) {
+      int32_t paragraph = (2 * f + 1) * count / (2 * Frames + 2) + 3;
+      while (!IsPlainParagraph(paragraph)) ++paragraph;
+      TdxSimpleParagraph& framed = *story.GetParagraphs()->GetItem(paragraph);
+      framed.CreateFrameProperties();
+      TdxFrameProperties& frame = *framed.GetFrameProperties();
+      frame.SetWidth(2880);
+      frame.SetTextWrapType(TdxParagraphFrameTextWrapType::Around);
+      frame.SetHorizontalPositionType(TdxParagraphFrameHorizontalPositionType::Column);
+      frame.SetHorizontalPositionAlignment(f % 2 == 0 ? A::Left : A::Right);
+      frame.SetVerticalPositionType(TdxParagraphFrameVerticalPositionType::Paragraph);
+    }
+    FModel.EndUpdate();
+  }
   void AddParagraphs(int32_t AFrom, int32_t ATo) {
     TdxPieceTable& story = *FModel.GetPieceTable();
     FModel.BeginUpdate();
@@ -186,6 +227,7 @@ void BM_LayoutFromScratch(benchmark::State& AState) {
   for (auto _ : AState) document.FormatFromScratch();
   AState.counters["pages"] = document.PageCount();
   AState.counters["floating objects"] = document.FloatingObjectCount();
+  AState.counters["paragraph frames"] = document.ParagraphFrameCount();
 }
 BENCHMARK(BM_LayoutFromScratch)->Unit(benchmark::kMillisecond);
 

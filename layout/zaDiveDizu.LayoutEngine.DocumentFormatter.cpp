@@ -3,6 +3,11 @@
 #include "layout/zaDiveDizu.LayoutEngine.CharacterFormatter.h"
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxFormatter.h"
+#include "layout/zaDiveDizu.LayoutEngine.FloatingObjects.h"
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
+#include "layout/zaDiveDizu.LayoutEngine.RowsController.h"
+#include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 
@@ -22,6 +27,18 @@ public:
       if (!boxFormatter.Iterator()) boxFormatter.SetIterator(CreateIterator());
       FFormatter.ChangeState(TType::EndHiddenParagraphFormatting);
       return TdxFormattingProcess::Continue;
+    }
+    TdxRowsController& rows = FFormatter.ParagraphFormatter().RowsController();
+    if (rows.FrameParagraphIndex() == -1) {
+      const bool framed = boxFormatter.HasActualParagraphFrameProperties(Paragraph());
+      if (framed && !rows.ParagraphFramesLayout().ContainsParagraph(Paragraph())) return FormatParagraphFrame();
+      if (rows.ParagraphFramesLayout().ContainsParagraph(Paragraph())) {
+        if (FFormatter.ParagraphIndex() < FFormatter.LastParagraphIndex())
+          FFormatter.SetParagraphIndex(FFormatter.ParagraphIndex() + 1);
+        else
+          FFormatter.ChangeState(TType::ContinueParagraphFormatting);
+        return TdxFormattingProcess::Continue;
+      }
     }
     boxFormatter.BeginParagraphFormatting(CreateIterator(), GetBeginFromParagraphStart(), false);
     FFormatter.ChangeState(TType::ContinueParagraphFormatting);
@@ -46,6 +63,31 @@ protected:
   virtual bool GetBeginFromParagraphStart() const { return true; }
 
 private:
+  // The frame is placed and its paragraphs laid out inside it; the text flow goes on after them.
+  TdxFormattingProcess FormatParagraphFrame() {
+    TdxParagraphBoxFormatter& boxFormatter = FFormatter.ParagraphFormatter();
+    TdxRowsController& rows = FFormatter.ParagraphFormatter().RowsController();
+    boxFormatter.BeginParagraphFormatting(CreateIterator(), GetBeginFromParagraphStart(), true);
+    const bool restart = CreateParagraphFrameState(boxFormatter, boxFormatter.State())->ContinueFormat() ==
+                         TdxStateContinueFormatResult::RestartDueFloatingObject;
+    if (rows.FrameParagraphIndex() != -1) {
+      FFormatter.SetParagraphIndex(rows.FrameParagraphIndex());
+      rows.ParagraphFramesLayout().Items().Last()->SetLastParagraphIndex(rows.FrameParagraphIndex());
+      rows.SetFrameParagraphIndex(-1);
+    }
+    if (restart) {
+      const TdxDocumentModelPosition from = rows.RestartModelPosition();
+      rows.InvalidateRestartPosition();
+      FFormatter.ResetFromTheStartOfRowAtCurrentPage(from, true, false);
+      return TdxFormattingProcess::Continue;
+    }
+    if (FFormatter.ParagraphIndex() < FFormatter.LastParagraphIndex())
+      FFormatter.SetParagraphIndex(FFormatter.ParagraphIndex() + 1);
+    else
+      FFormatter.ChangeState(TType::Final);
+    return TdxFormattingProcess::Finish;
+  }
+
   bool FormatBoxes(TdxParagraph& AParagraph, TdxParagraphBoxCollection& ABoxes) {
     TdxPieceTable& pieceTable = FFormatter.GetPieceTable();
     auto iterator = std::make_unique<TdxParagraphCharacterIterator>(AParagraph, pieceTable, *pieceTable.VisibleTextFilter());
@@ -136,8 +178,24 @@ public:
            !pieceTable.VisibleTextFilter()->IsRunVisible(paragraphs.GetItem(index)->GetLastRunIndex()))
       ++index;
     FFormatter.SetParagraphIndex(index);
-    FFormatter.ChangeState(index >= FFormatter.LastParagraphIndex() ? TType::Final : TType::BeginParagraphFormatting);
+    FFormatter.ChangeState(index >= FFormatter.LastParagraphIndex() || EndsFrame(index) ? TType::Final
+                                                                                       : TType::BeginParagraphFormatting);
     return TdxFormattingProcess::Finish;
+  }
+
+private:
+  // Inside a frame's own layout the frame ends with the last paragraph whose frame the next
+  // paragraph's does not continue.
+  bool EndsFrame(int32_t AIndex) const {
+    if (FFormatter.ParagraphFormatter().RowsController().FrameParagraphIndex() == -1) return false;
+    const TdxSimpleParagraphCollection& paragraphs = *FFormatter.GetPieceTable().GetParagraphs();
+    const TdxParagraphBoxFormatter& boxFormatter = FFormatter.ParagraphFormatter();
+    const std::unique_ptr<TdxMergedFrameProperties> frame =
+        boxFormatter.GetActualParagraphFrameProperties(*paragraphs.GetItem(AIndex));
+    if (!frame) return true;
+    const std::unique_ptr<TdxMergedFrameProperties> next =
+        paragraphs.GetItem(AIndex + 1)->GetActualFrameProperties(false);
+    return !next || !next->CanMerge(*frame);
   }
 };
 

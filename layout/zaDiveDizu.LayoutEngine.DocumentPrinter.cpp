@@ -160,8 +160,12 @@ int32_t TdxSimpleDocumentPrinter::Format(int32_t AMaxHeight) {
 
 int32_t TdxSimpleDocumentPrinter::PerformPrimaryFormat(int32_t AMaxHeight) {
   TdxRowsController& rows = FController->RowsController();
-  if (FFrameParagraphIndex != -1) rows.SetFrameParagraphIndex(FFrameParagraphIndex);
   TdxDocumentFormatter formatter(*FController);
+  // A frame's story is its paragraphs of the document: formatting starts at the first of them.
+  if (FFrameParagraphIndex != -1) {
+    rows.SetFrameParagraphIndex(FFrameParagraphIndex);
+    formatter.SetParagraphIndex(FFrameParagraphIndex);
+  }
   int32_t height = 0;
   for (;;) {
     const bool finished = formatter.FormatNextRow().FormattingProcess == TdxFormattingProcess::Finish;
@@ -170,7 +174,8 @@ int32_t TdxSimpleDocumentPrinter::PerformPrimaryFormat(int32_t AMaxHeight) {
     if (finished || height > AMaxHeight) break;
   }
   if (TdxPage* page = FDocumentLayout->Pages().First()) page->SetPageNumberSource(GetPageNumberSource());
-  if (rows.FrameParagraphIndex() != -1) FFrameParagraphIndex = rows.FrameParagraphIndex();
+  // The frame's last paragraph, for the caller to go on after it.
+  if (rows.FrameParagraphIndex() != -1) FFrameParagraphIndex = formatter.ParagraphIndex();
   return height;
 }
 

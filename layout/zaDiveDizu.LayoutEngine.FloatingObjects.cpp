@@ -106,10 +106,11 @@ void TdxFloatingObjectsLayout::MoveFloatingObjectsVertically(int32_t ADeltaY, co
   for (TdxFloatingObjectBox* box : GetFloatingObjects(APieceTable)) box->MoveVertically(ADeltaY);
 }
 
-void TdxFloatingObjectsLayout::ClearFloatingObjects(int32_t ARunIndex, TdxFloatingObjectBoxList& AObjects) {
+void TdxFloatingObjectsLayout::ClearFloatingObjects(int32_t ARunIndex, TdxFloatingObjectBoxList& AObjects,
+                                                    bool AKeepRestarted) {
   for (int32_t i = AObjects.GetCount() - 1; i >= 0; --i) {
     TdxFloatingObjectBox* box = AObjects.GetItem(i);
-    if (AnchorRunIndex(*box) < ARunIndex) continue;
+    if (AnchorRunIndex(*box) < ARunIndex || (AKeepRestarted && box->WasRestart())) continue;
     box->SetLockPosition(false);
     if (TdxFloatingObjectAnchorRun* run = GetAnchorRun(box)) {
       FObjectsTable.erase(run);
@@ -121,7 +122,16 @@ void TdxFloatingObjectsLayout::ClearFloatingObjects(int32_t ARunIndex, TdxFloati
 }
 
 void TdxFloatingObjectsLayout::ClearFloatingObjects(int32_t ARunIndex) {
-  for (TdxFloatingObjectBoxList* list : {&FItems, &FBackgroundItems, &FForegroundItems}) ClearFloatingObjects(ARunIndex, *list);
+  for (TdxFloatingObjectBoxList* list : {&FItems, &FBackgroundItems, &FForegroundItems})
+    ClearFloatingObjects(ARunIndex, *list, false);
+}
+
+// An object that restarted formatting keeps its place: placing it again would restart again.
+bool TdxFloatingObjectsLayout::RollbackFloatingObjects(int32_t ARunIndex) {
+  const size_t count = FRuns.size();
+  for (TdxFloatingObjectBoxList* list : {&FItems, &FBackgroundItems, &FForegroundItems})
+    ClearFloatingObjects(ARunIndex, *list, true);
+  return FRuns.size() != count;
 }
 
 void TdxFloatingObjectsLayout::Clear() {

@@ -38,6 +38,9 @@ public:
   void MoveFloatingObjectsVertically(int32_t ADeltaY, const TdxCustomPieceTable* APieceTable) const;
   // Objects anchored at or after ARunIndex leave the layout and lose their lock.
   void ClearFloatingObjects(int32_t ARunIndex);
+  // Objects anchored at or after ARunIndex that did not restart formatting leave the layout,
+  // so that the row their anchor moves to places them again; true when any left.
+  bool RollbackFloatingObjects(int32_t ARunIndex);
   void Clear();
   // Cuts the object's extended bounds (and the sides text may not take) out of AResult.
   void ProcessFloatingObject(TdxFloatingObjectBox& AFloatingObject, TdxFloatingObjectBoxes& AProcessedObjects,
@@ -50,7 +53,7 @@ public:
   const std::vector<TdxFloatingObjectAnchorRun*>& Runs() const { return FRuns; }
 
 private:
-  void ClearFloatingObjects(int32_t ARunIndex, TdxFloatingObjectBoxList& AObjects);
+  void ClearFloatingObjects(int32_t ARunIndex, TdxFloatingObjectBoxList& AObjects, bool AKeepRestarted);
 
   TdxFloatingObjectBoxList FItems;
   TdxFloatingObjectBoxList FForegroundItems;

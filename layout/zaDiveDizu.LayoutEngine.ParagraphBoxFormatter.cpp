@@ -315,7 +315,7 @@ void TdxParagraphBoxFormatter::RollbackToPositionAndClearLastRow(const TdxFormat
   ResetLastTabPosition();
 }
 
-// ---- floating objects: their anchors are placed as boxes, the objects are not laid out yet ----
+// ---- floating objects placed on the current row: taken back when the row ends before them ----
 
 void TdxParagraphBoxFormatter::StartFloatingObjects() {
   if (FHasUnapprovedFloatingObjects) return;
@@ -323,7 +323,14 @@ void TdxParagraphBoxFormatter::StartFloatingObjects() {
   FHasUnapprovedFloatingObjects = true;
 }
 
-void TdxParagraphBoxFormatter::RollbackUnapprovedFloatingObjects() { FHasUnapprovedFloatingObjects = false; }
+void TdxParagraphBoxFormatter::RollbackUnapprovedFloatingObjects() {
+  if (!FHasUnapprovedFloatingObjects) return;
+  FHasUnapprovedFloatingObjects = false;
+  // A word rolled back over the anchors has taken the iterator before them already.
+  TdxParagraphBoxIterator& iterator = GetActiveIterator();
+  if (FUnapprovedFloatingObjectsStartPos < iterator.GetCurrentPosition()) iterator.SetPosition(FUnapprovedFloatingObjectsStartPos);
+  FRowsController->RollbackFloatingObjects(FUnapprovedFloatingObjectsStartPos);
+}
 
 // ---- hyphenation ----
 

@@ -64,7 +64,7 @@ public:
   const TdxFormatterPosition& ParagraphStartPos() const { return FParagraphStartPos; }
   int32_t ParagraphStartRowCount() const { return FParagraphStartRowCount; }
 
-  // Floating objects on the current row (not placed yet: only their positions are kept).
+  // Floating objects placed on the current row and not yet followed by an accepted box.
   void StartFloatingObjects();
   void ApproveFloatingObjects() { FHasUnapprovedFloatingObjects = false; }
   void RollbackUnapprovedFloatingObjects();

@@ -3,6 +3,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
 #include "layout/zaDiveDizu.LayoutEngine.CharacterFormatter.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxFormatter.h"
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "layout/zaDiveDizu.LayoutEngine.RowsController.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
@@ -1252,6 +1253,57 @@ protected:
   bool HorizontalOverfull(TdxBoxInfo&) override { return false; }
 };
 
+// The paragraph of a frame is one box to the text flow: the frame, placed where its properties
+// put it unless it covers rows laid out before it (then formatting restarts).
+class TdxStateParagraphFrame : public TdxBoxFormatterStateBase {
+public:
+  TdxStateParagraphFrame(TdxParagraphBoxFormatter& AFormatter, TdxBoxFormatterStateBase& APreviousState)
+      : TdxBoxFormatterStateBase(AFormatter), FPreviousState(&APreviousState) {}
+  TState GetType() const override { return TState::ParagraphFrame; }
+  bool IsTerminatorChar(char16_t ACh) const override { return ACh != R::FloatingObjectMark; }
+  bool FinishParagraphOrSection() override { return FPreviousState->FinishParagraphOrSection(); }
+  TResult ContinueFormat() override {
+    if (IsAtParagraphFrame()) return FormatParagraphFrame();
+    FFormatter.ChangeState(FPreviousState->GetStateAfterFloatingObject());
+    if (auto* manual = dynamic_cast<IdxSupportsChangeStateManually*>(&FFormatter.State()))
+      manual->ChangeStateManuallyIfNeeded(TdxParagraphIteratorResult::RunFinished);
+    return TResult::Success;
+  }
+
+protected:
+  bool CanUseBox() const override { return true; }
+  TdxAddBoxResult CanAddBox(TdxBoxInfo& ABoxInfo) override {
+    return RowsController().CanFitCurrentRowWithFrameToColumn(ABoxInfo) == TFit::RestartDueFloatingObject
+               ? TdxAddBoxResult::RestartDueFloatingObject
+               : TdxAddBoxResult::Success;
+  }
+  void AddSuccess(TdxBoxInfo& ABoxInfo) override {
+    TdxSimpleParagraph& paragraph = FFormatter.Paragraph();
+    RowsController().SetFrameParagraphIndex(paragraph.GetIndex());
+    TdxReference<TdxParagraphFrameBox> frame(new TdxParagraphFrameBox(&FFormatter.PieceTable(), paragraph.GetIndex()));
+    RowsController().AddParagraphFrameToLayout(*frame, ABoxInfo);
+  }
+  bool HorizontalOverfull(TdxBoxInfo&) override { return false; }
+  bool ColumnOverfull(TFit, TdxBoxInfo&) override { return false; }
+
+private:
+  bool IsAtParagraphFrame() const { return FFormatter.HasActualParagraphFrameProperties(GetIterator().Paragraph()); }
+  TResult FormatParagraphFrame() {
+    TdxParagraphBoxIterator& iterator = GetIterator();
+    TdxBoxInfo boxInfo(iterator.GetCurrentPosition(), iterator.GetCurrentPosition());
+    TdxReference<TdxParagraphFrameBox> frame(new TdxParagraphFrameBox(&FFormatter.PieceTable(), iterator.Paragraph().GetIndex()));
+    boxInfo.SetBox(frame.Get());
+    const TdxBox* box = iterator.GetCurrentBox();
+    if (!box || box->GetStartPos() != iterator.GetCurrentPosition()) return ContinueFormatByCharacter(boxInfo);
+    if (const TResult result = AppendBox(boxInfo); result != TResult::Success) return result;
+    if (!iterator.GetIsEnd() || IsAtParagraphFrame()) return TResult::Success;
+    const TdxSyllableBoxIterator* syllables = FFormatter.SyllableIterator();
+    return !syllables || syllables->GetIsEnd() ? RestartIf(FinishParagraphOrSection()) : TResult::Success;
+  }
+
+  TdxBoxFormatterStateBase* FPreviousState;
+};
+
 int32_t TdxStateRowTabBase::CurrentTabPosition() const {
   const TdxRowsController& rows = RowsController();
   const TdxCustomDocumentModel& model = *FFormatter.PieceTable().DocumentModel();
@@ -1353,4 +1405,9 @@ TdxParagraphBoxFormatterState GetStateObjectType(TdxParagraphBoxFormatterState A
       AType == TState::ContinueFromParagraph)
     InternalError();
   return AType;
+}
+
+std::unique_ptr<TdxBoxFormatterStateBase> CreateParagraphFrameState(TdxParagraphBoxFormatter& AFormatter,
+                                                                     TdxBoxFormatterStateBase& APreviousState) {
+  return std::make_unique<TdxStateParagraphFrame>(AFormatter, APreviousState);
 }

@@ -162,5 +162,8 @@ private:
 // Makes the state object of each value that has a class of its own; null for the others.
 std::unique_ptr<TdxBoxFormatterStateBase> CreateBoxFormatterState(TdxParagraphBoxFormatterState AType,
                                                                    TdxParagraphBoxFormatter& AFormatter);
+// Places the frame of the paragraph the formatter has begun; APreviousState is resumed after it.
+std::unique_ptr<TdxBoxFormatterStateBase> CreateParagraphFrameState(TdxParagraphBoxFormatter& AFormatter,
+                                                                     TdxBoxFormatterStateBase& APreviousState);
 // The value whose object serves AType (the value itself, or the one without the floating-object suffix).
 TdxParagraphBoxFormatterState GetStateObjectType(TdxParagraphBoxFormatterState AType);

@@ -5,6 +5,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
 #include "layout/zaDiveDizu.LayoutEngine.FloatingObjectPosition.h"
 #include "layout/zaDiveDizu.LayoutEngine.FloatingObjects.h"
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentPrinter.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
@@ -318,20 +319,28 @@ void TdxRowsController::PrepareCurrentRowBounds(bool ABeginFromParagraphStart) {
   FCurrentRow->SetBounds(CalcDefaultRowBounds(FCurrentRow->Bounds().Top));
 }
 
-void TdxRowsController::BeginParagraph(TdxParagraph& AParagraph, bool ABeginFromParagraphStart, bool) {
+void TdxRowsController::BeginParagraph(TdxParagraph& AParagraph, bool ABeginFromParagraphStart,
+                                       bool AParagraphFrameStarted) {
   FParagraph = &AParagraph;
   EnsureSpacingAfterPrevParagraphValid();
   PrepareCurrentRowBounds(ABeginFromParagraphStart);
   const TdxColumn* column = FCurrentColumn;
-  TablesController().BeginParagraph(AParagraph);
+  if (AParagraphFrameStarted) {
+    if (TablesController().IsInsideTable()) TablesController().LeaveCurrentTableCore();
+  } else {
+    TablesController().BeginParagraph(AParagraph);
+  }
   // Entering or leaving a cell changes the column the paragraph's rows go into.
   if (FCurrentColumn != column) PrepareCurrentRowBounds(ABeginFromParagraphStart);
   if (ABeginFromParagraphStart) {
     // The larger of the spacing after the previous paragraph and this one's before separates them.
     const int32_t spacingBefore = CalculateSpacingBefore();
     FCurrentRow->ProcessingFlags().Include(TdxRowProcessingFlag::FirstParagraphRow);
-    FCurrentRow->SetSpaceBefore(spacingBefore);
-    OffsetCurrentRow(spacingBefore);
+    // A frame's paragraph leaves the row of the text flow where it is: the frame lays it out apart.
+    if (!AParagraphFrameStarted || FFrameParagraphIndex != -1) {
+      FCurrentRow->SetSpaceBefore(spacingBefore);
+      OffsetCurrentRow(spacingBefore);
+    }
     FParagraphFirstRowOnPage = FCurrentRow.Get();
     FParagraphFirstColumnOnPage = FCurrentColumn;
   }
@@ -595,6 +604,18 @@ void TdxRowsController::UpdateCurrentRowHeightFromInlineObjectRun(TdxRunBase&, T
   TablesController().UpdateCurrentCellHeight(*FCurrentRow);
 }
 
+void TdxRowsController::UpdateCurrentRowHeightFromFloatingObject(const TdxFloatingObjectAnchorRun& ARun,
+                                                                const TdxBoxInfo& ABoxInfo) {
+  FMaxAscentAndFree = std::max(FMaxAscentAndFree, GetFontAscentAndFree(ABoxInfo));
+  const int32_t objectHeight = ToLayoutUnits(ARun.GetFloatingObjectProperties().GetActualSize().cy);
+  const int32_t height =
+      FLineSpacingCalculator->CalcRowHeight(FCurrentRow->GetHeight(), std::max(FMaxAscentAndFree, objectHeight));
+  if (height == FCurrentRow->GetHeight()) return;
+  FCurrentRow->SetHeight(height);
+  FHorizontalPositionController->OnCurrentRowHeightChanged(false);
+  TablesController().UpdateCurrentCellHeight(*FCurrentRow);
+}
+
 int32_t TdxRowsController::CalcNewCurrentRowHeight(const TdxBoxInfo& ABoxInfo) const {
   int32_t ascent = std::max(FMaxAscentAndFree, GetFontAscentAndFree(ABoxInfo));
   if (const TdxBoxBase* box = ABoxInfo.Box(); box && box->IsInlinePicture()) ascent = std::max(ascent, ABoxInfo.Size().cy);
@@ -602,10 +623,14 @@ int32_t TdxRowsController::CalcNewCurrentRowHeight(const TdxBoxInfo& ABoxInfo) c
   return FLineSpacingCalculator->CalcRowHeight(FCurrentRow->GetHeight(), withBox);
 }
 
+bool TdxRowsController::IsBehindPageCut(const TdxBoxInfo& ABoxInfo) const {
+  const TdxPage* page = FColumnController->GetPageAreaController().GetPageController().GetPages().Last();
+  return FColumnController->GetPageLastRunIndex() < ABoxInfo.StartPos().RunIndex() && page && !page->GetIsEmpty();
+}
+
 TdxCanFitCurrentRowToColumnResult TdxRowsController::CanFitCurrentRowToColumn(const TdxBoxInfo& ANewBoxInfo) {
   const TdxPage* page = FColumnController->GetPageAreaController().GetPageController().GetPages().Last();
-  if (FColumnController->GetPageLastRunIndex() < ANewBoxInfo.StartPos().RunIndex() && page && !page->GetIsEmpty())
-    return TdxCanFitCurrentRowToColumnResult::PlainRowNotFitted;
+  if (IsBehindPageCut(ANewBoxInfo)) return TdxCanFitCurrentRowToColumnResult::PlainRowNotFitted;
   const auto* box = dynamic_cast<const TdxBox*>(ANewBoxInfo.Box());
   if (box && box->IsSectionMarkBox() && FCurrentRow->Boxes().IsEmpty())
     return TdxCanFitCurrentRowToColumnResult::RowFitted;
@@ -619,6 +644,9 @@ TdxCanFitCurrentRowToColumnResult TdxRowsController::CanFitCurrentRowToColumn(co
         return TablesController().CanFitFloatingObjectInTableRow(anchor->ActualBounds().Bottom, *FCurrentColumn);
     }
   }
+  if (auto* frame = dynamic_cast<TdxParagraphFrameBox*>(ANewBoxInfo.Box()); frame && frame->HasFrameProperties())
+    return CanFitParagraphFrame(ANewBoxInfo, !page || page->GetIsEmpty()) ? TdxCanFitCurrentRowToColumnResult::RowFitted
+                                                                          : TdxCanFitCurrentRowToColumnResult::RestartDueFloatingObject;
   return FHorizontalPositionController->CanFitCurrentRowToColumn(CalcNewCurrentRowHeight(ANewBoxInfo));
 }
 
@@ -742,6 +770,12 @@ std::unique_ptr<TdxFloatingObjectSizeAndPositionController> TdxRowsController::C
   return std::make_unique<TdxFloatingObjectSizeAndPositionController>(*this);
 }
 
+TdxFloatingObjectSizeAndPositionController& TdxRowsController::SizeAndPositionController() {
+  if (!FFloatingObjectSizeAndPositionController)
+    FFloatingObjectSizeAndPositionController = CreateFloatingObjectSizeAndPositionController();
+  return *FFloatingObjectSizeAndPositionController;
+}
+
 void TdxRowsController::ApplyFloatingObjectBoxProperties(TdxFloatingObjectBox& ABox,
                                                          const TdxFloatingObjectAnchorRun& ARun) const {
   const TdxFloatingObjectProperties& properties = ARun.GetFloatingObjectProperties();
@@ -758,19 +792,7 @@ void TdxRowsController::ApplyFloatingObjectBoxBounds(TdxFloatingObjectBox& ABox,
   ABox.SetActualSizeBounds(AAnchorBox.GetActualSizeBounds());
   TdxFloatingObjectAnchorRun& run = *AAnchorBox.GetFloatingObjectRun(*FPieceTable);
   ABox.SetRotationAngle(FPieceTable->DocumentModel()->UnitConverter().ModelUnitsToDegreeF(run.GetShape().GetRotation()));
-  FormatFloatingObjectTextBox(ABox, run);
-}
-
-void TdxRowsController::FormatFloatingObjectTextBox(TdxFloatingObjectBox& ABox, TdxFloatingObjectAnchorRun& ARun) {
-  auto* content = dynamic_cast<TdxTextBoxFloatingObjectContent*>(&ARun.GetContent());
-  if (!content) return;
-  TdxPage* page = FColumnController->GetPageAreaController().GetPageController().GetPages().Last();
-  TdxTextBoxFloatingObjectContentPrinter printer(content->TextBox(), FColumnController->GetMeasurer(), page);
-  const TdxRect& bounds = ABox.ContentBounds();
-  printer.SetColumnLocation({bounds.Left, bounds.Top});
-  printer.SetColumnSize({bounds.Width(), TdxTextBoxFloatingObjectContentPrinter::UnlimitedHeight});
-  printer.Format(TdxTextBoxFloatingObjectContentPrinter::UnlimitedHeight);
-  ABox.SetDocumentLayout(printer.TakeDocumentLayout());
+  FormatFloatingObjectTextBox(ABox, run, AAnchorBox);
 }
 
 TdxFloatingObjectBox& TdxRowsController::CreateFloatingObjectBox(TdxFloatingObjectAnchorBox& AAnchorBox,
@@ -812,15 +834,19 @@ bool TdxRowsController::AddFloatingObjectToLayout(TdxFloatingObjectAnchorBox& AA
   return true;
 }
 
+void TdxRowsController::RollbackFloatingObjects(const TdxFormatterPosition& APos) {
+  TdxBoxCollection& boxes = FCurrentRow->Boxes();
+  while (!boxes.IsEmpty() && boxes.Last()->GetStartPos() >= APos) boxes.Delete(boxes.GetCount() - 1);
+  if (FFloatingObjectsLayout->RollbackFloatingObjects(APos.RunIndex())) RecreateHorizontalPositionController();
+}
+
 int32_t TdxRowsController::CanFitFloatingObject(TdxFloatingObjectAnchorBox& AAnchorBox, const TdxBoxInfo& ABoxInfo,
                                                 bool ALastPageIsEmpty) {
   TdxFloatingObjectAnchorRun& run = *AAnchorBox.GetFloatingObjectRun(*FPieceTable);
   if (const TdxFloatingObjectBox* placed = FFloatingObjectsLayout->GetFloatingObject(&run); placed && placed->LockPosition())
     return 0;
   if (TdxFloatingObjectBox* box = AAnchorBox.FloatingObjectBox()) box->SetWasRestart(false);
-  if (!FFloatingObjectSizeAndPositionController)
-    FFloatingObjectSizeAndPositionController = CreateFloatingObjectSizeAndPositionController();
-  FFloatingObjectSizeAndPositionController->UpdateFloatingObjectBox(AAnchorBox);
+  SizeAndPositionController().UpdateFloatingObjectBox(AAnchorBox);
   if (run.ExcludeFromLayout()) return 0;
   if (!AAnchorBox.FloatingObjectBox()) CreateFloatingObjectBox(AAnchorBox, run);
   if (run.GetFloatingObjectProperties().GetTextWrapType() == TdxFloatingObjectTextWrapType::None) return 0;
@@ -858,7 +884,11 @@ TdxRow* TdxRowsController::FindRowAt(const TdxPoint& APoint) const {
 }
 
 TdxDocumentModelPosition TdxRowsController::CalculateRestartPositionDueFloatingObject(TdxFloatingObjectAnchorBox& AAnchorBox) {
-  const TdxRect& bounds = AAnchorBox.ActualBounds();
+  return CalculateRestartPosition(AAnchorBox.ActualBounds());
+}
+
+TdxDocumentModelPosition TdxRowsController::CalculateRestartPosition(const TdxRect& AObjectBounds) {
+  const TdxRect& bounds = AObjectBounds;
   const TdxPoint current{GetCurrentHorizontalPosition(), FCurrentRow->Bounds().Top};
   if (bounds.Left >= current.X && bounds.Top >= current.Y) return TdxDocumentModelPosition::Null();
   TdxRow* row = FindRowAt({std::max(bounds.Left, FParagraphLeft), bounds.Top});

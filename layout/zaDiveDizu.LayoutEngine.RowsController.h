@@ -26,6 +26,9 @@ class TdxFloatingObjectAnchorRun;
 class TdxFloatingObjectsLayout;
 class TdxParagraphFramesLayout;
 class TdxFloatingObjectSizeAndPositionController;
+class TdxMergedFrameProperties;
+class TdxParagraphFrameBox;
+class TdxDocumentLayout;
 
 // Where the next box goes in the current row; the floating-objects variant flows text
 // around objects.
@@ -122,8 +125,12 @@ public:
   void ClearRow(bool AKeepTextAreas);
   void UpdateCurrentRowHeight(const TdxBoxInfo& ABoxInfo);
   void UpdateCurrentRowHeightFromInlineObjectRun(TdxRunBase& ARun, TdxBoxInfo& ABoxInfo);
+  // An object anchored in the row makes it at least as high as the object (the anchor's font ascent at least).
+  void UpdateCurrentRowHeightFromFloatingObject(const TdxFloatingObjectAnchorRun& ARun, const TdxBoxInfo& ABoxInfo);
   TdxCanFitCurrentRowToColumnResult CanFitCurrentRowToColumn(const TdxBoxInfo& ANewBoxInfo);
   TdxCanFitCurrentRowToColumnResult CanFitCurrentRowToColumn();
+  // For the paragraph of a frame: its frame fits unless it covers rows laid out before it.
+  TdxCanFitCurrentRowToColumnResult CanFitCurrentRowWithFrameToColumn(const TdxBoxInfo& ABoxInfo);
   bool CanFitBoxToCurrentRow(const TdxSize& ABoxSize) const {
     return FHorizontalPositionController->CanFitBoxToCurrentRow(ABoxSize);
   }
@@ -144,8 +151,14 @@ public:
   void AddSectionBreakBoxToPrevRow(TdxBoxInfo& ABoxInfo);
   int32_t GetCurrentHorizontalPosition() const { return FHorizontalPositionController->GetCurrentHorizontalPosition(); }
   void EnforceNextRowToStartFromNewPage();
+  // The anchors of the row from APos on leave it, and their objects the layout: the row ends
+  // before them and the next row places them.
+  void RollbackFloatingObjects(const TdxFormatterPosition& APos);
   // False for an object excluded from layout or already in it (its box is brought up to date).
   bool AddFloatingObjectToLayout(TdxFloatingObjectAnchorBox& AAnchorBox, const TdxBoxInfo& ABoxInfo);
+  // False when the paragraph is in the frames layout already; else the frame is placed where
+  // the box info's frame box was computed and its paragraphs are laid out inside it.
+  bool AddParagraphFrameToLayout(TdxParagraphFrameBox& AParagraphFrameBox, const TdxBoxInfo& ABoxInfo);
   // Where formatting restarts because of a floating object; null when it need not.
   const TdxDocumentModelPosition& RestartModelPosition() const { return FRestartModelPosition; }
   const TdxDocumentModelPosition& LastRestartDueToFloatingObjectModelPosition() const {
@@ -202,9 +215,11 @@ protected:
   virtual void ApplyFloatingObjectBoxProperties(TdxFloatingObjectBox& ABox, const TdxFloatingObjectAnchorRun& ARun) const;
   virtual void ApplyFloatingObjectBoxBounds(TdxFloatingObjectBox& ABox, TdxFloatingObjectAnchorBox& AAnchorBox);
   // A text box's story laid out into the box's content bounds.
-  virtual void FormatFloatingObjectTextBox(TdxFloatingObjectBox& ABox, TdxFloatingObjectAnchorRun& ARun);
+  virtual void FormatFloatingObjectTextBox(TdxFloatingObjectBox& ABox, TdxFloatingObjectAnchorRun& ARun,
+                                           TdxFloatingObjectAnchorBox& AAnchorBox);
   // Null when the object lies at or after the current point, or covers no row laid out before it.
   virtual TdxDocumentModelPosition CalculateRestartPositionDueFloatingObject(TdxFloatingObjectAnchorBox& AAnchorBox);
+  virtual TdxDocumentModelPosition CalculateRestartPositionDueParagraphFrame(TdxParagraphFrameBox& ABox);
 
   void ApplyCurrentColumnBounds(const TdxRect& ABounds);
   TdxRect CalcDefaultRowBounds(int32_t ATop) const;
@@ -246,6 +261,24 @@ private:
   // 0: the object fits; 1: formatting restarts; 2: the tables controller decides.
   int32_t CanFitFloatingObject(TdxFloatingObjectAnchorBox& AAnchorBox, const TdxBoxInfo& ABoxInfo,
                                bool ALastPageIsEmpty);
+  TdxFloatingObjectSizeAndPositionController& SizeAndPositionController();
+  TdxDocumentModelPosition CalculateRestartPosition(const TdxRect& AObjectBounds);
+  // The text box's column: resizing boxes and others grow downwards while formatting; upright
+  // boxes turned by a quarter lay their text across their height.
+  TdxSize GetColumnSize(const TdxFloatingObjectBox& ABox, const TdxFloatingObjectAnchorRun& ARun, bool AFormatting) const;
+  void ResizeFloatingObjectBoxToFitText(TdxFloatingObjectBox& ABox, TdxFloatingObjectAnchorRun& ARun,
+                                        TdxFloatingObjectAnchorBox& AAnchorBox, int32_t AHeight);
+  void CorrectFloatingObjectTextBoxVerticalPosition(TdxFloatingObjectBox& ABox, TdxFloatingObjectAnchorBox& AAnchorBox);
+  bool CanFitParagraphFrame(const TdxBoxInfo& ABoxInfo, bool ALastPageIsEmpty);
+  void AddParagraphFrameToLayoutCore(TdxParagraphFrameBox& ABox, const TdxBoxInfo& ABoxInfo);
+  void FormatParagraphFrameTextBox(TdxParagraphFrameBox& ABox);
+  TdxSize GetParagraphFrameColumnSize(const TdxParagraphFrameBox& ABox, const TdxMergedFrameProperties& AProperties) const;
+  static void SetActualBoundsForEmptyHeightFrameBox(TdxParagraphFrameBox& ABox, const TdxMergedFrameProperties& AProperties,
+                                                    int32_t AHeight);
+  static void SetActualBoundsForEmptyWidthFrameBox(TdxParagraphFrameBox& ABox, const TdxMergedFrameProperties& AProperties,
+                                                   TdxDocumentLayout& ALayout);
+  // The page was cut before the box's run by an earlier restart.
+  bool IsBehindPageCut(const TdxBoxInfo& ABoxInfo) const;
   TdxFloatingObjectBox& CreateFloatingObjectBox(TdxFloatingObjectAnchorBox& AAnchorBox, TdxFloatingObjectAnchorRun& ARun);
   void EnsureFloatingObjectBoxActualBounds(TdxFloatingObjectBox& ABox, TdxFloatingObjectAnchorBox& AAnchorBox);
   // The row of the last page under APoint: the column nearest by X, then its row nearest by Y.

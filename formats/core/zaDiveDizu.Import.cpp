@@ -36,8 +36,9 @@ TdxImportRangePermissionInfo::TdxImportRangePermissionInfo()
 TdxImportRangePermissionInfo::~TdxImportRangePermissionInfo() = default;
 
 bool TdxImportRangePermissionInfo::Validate(const TdxPieceTable& APieceTable) {
+  // The ends are ordered first: an end mark may come before its start.
   const bool named = !FPermissionInfo->GetUserName().empty() || !FPermissionInfo->GetGroup().empty();
-  return named && End() - Start() > 0 && TdxImportBookmarkInfoCore::Validate(APieceTable);
+  return named && TdxImportBookmarkInfoCore::Validate(APieceTable) && End() > Start();
 }
 
 void InsertImportedBookmarks(TdxPieceTable& APieceTable, TdxImportPieceTableInfoBase& AInfo) {

@@ -52,7 +52,7 @@ class TdxImportRangePermissionInfo : public TdxImportBookmarkInfoCore {
 public:
   TdxImportRangePermissionInfo();
   ~TdxImportRangePermissionInfo() override;
-  // Also needs a user or group and a range recorded forwards and not empty.
+  // Also needs a user or group and a range that is not empty, its ends in either order.
   bool Validate(const TdxPieceTable& APieceTable) override;
 
   TdxRangePermissionInfo& PermissionInfo() const { return *FPermissionInfo; }

@@ -1,6 +1,7 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Document.h"
 
 #include "formats/core/zaDiveDizu.Import.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Fields.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ParagraphProperties.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Vml.h"
@@ -43,15 +44,18 @@ TdxParagraphDestination::TdxParagraphDestination(TdxWordProcessingMLBaseImporter
   position.ParagraphTabs().Clear();
 }
 
-// Drawings (drawing), fields (fldSimple, fldChar, instrText),
-// hyperlinks (hyperlink) and bookmarks are read here once their readers exist; until
-// then each is skipped whole. Field codes outside a field would read as plain text.
+// Drawings (drawing) are read here once their reader exists; until then they are
+// skipped whole.
 const TdxElementHandlerTable& TdxParagraphDestination::GetElementHandlerTable() const {
   static const TdxElementHandlerTable table = [] {
     TdxElementHandlerTable result = TdxBodyDestinationBase::CreateElementHandlerTable();
     result.Add("pPr", OnParagraphProperties);
     result.Add("r", OnRun);
     result.Add("smartTag", CreateDestination<TdxSmartTagDestination>);
+    result.Add("fldSimple", CreateDestination<TdxFieldSimpleDestination>);
+    result.Add("fldChar", CreateDestination<TdxFieldCharDestination>);
+    result.Add("instrText", CreateDestination<TdxTextDestination>);
+    result.Add("hyperlink", CreateDestination<TdxHyperlinkDestination>);
     result.Add("pict", CreateDestination<TdxInlinePictureDestination>);
     return result;
   }();

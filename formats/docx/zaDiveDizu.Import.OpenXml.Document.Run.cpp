@@ -1,6 +1,7 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Document.h"
 
 #include "formats/docx/zaDiveDizu.Import.OpenXml.DrawingML.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Fields.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.RunProperties.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Vml.h"
@@ -53,9 +54,8 @@ TdxRunDestination::TdxRunDestination(TdxWordProcessingMLBaseImporter& AImporter)
   AImporter.ResetPositionCharacterProperties();
 }
 
-// Fields (fldChar, instrText) and notes
-// (footnoteReference, endnoteReference and the note marks footnoteRef, endnoteRef) are
-// read here once their readers exist; until then each is skipped whole.
+// Notes (footnoteReference, endnoteReference and the note marks footnoteRef,
+// endnoteRef) are read here once their readers exist; until then each is skipped whole.
 TdxElementHandlerTable TdxRunDestination::FillElementHandlerTable() {
   return {{"r", OnRun},
           {"rPr", OnRunProperties},
@@ -69,6 +69,8 @@ TdxElementHandlerTable TdxRunDestination::FillElementHandlerTable() {
           {"separator", CreateDestination<TdxSeparatorDestination>},
           {"sym", CreateDestination<TdxSymbolDestination>},
           {"drawing", CreateDestination<TdxDrawingDestination>},
+          {"fldChar", CreateDestination<TdxFieldCharDestination>},
+          {"instrText", CreateDestination<TdxTextDestination>},
           {"pict", CreateDestination<TdxInlinePictureDestination>},
           {"object", CreateDestination<TdxInlineObjectDestination>}};
 }

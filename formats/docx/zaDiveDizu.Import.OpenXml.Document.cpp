@@ -1,7 +1,9 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Document.h"
 
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Bookmarks.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Tables.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Xml.h"
 
@@ -24,9 +26,10 @@ void TdxDocumentBackgroundDestination::ProcessElementOpen(TdxXmlReader& AReader)
 
 // ---- w:body ----
 
-// Bookmarks (bookmarkStart, bookmarkEnd) are read here once their reader exists.
 TdxElementHandlerTable TdxBodyDestinationBase::CreateElementHandlerTable() {
-  return {{"permStart", CreateDestination<TdxRangePermissionStartElementDestination>},
+  return {{"bookmarkStart", CreateDestination<TdxBookmarkStartElementDestination>},
+          {"bookmarkEnd", CreateDestination<TdxBookmarkEndElementDestination>},
+          {"permStart", CreateDestination<TdxRangePermissionStartElementDestination>},
           {"permEnd", CreateDestination<TdxRangePermissionEndElementDestination>},
           // Comments are not imported.
           {"commentRangeStart", CreateDestination<TdxEmptyDestination>},
@@ -35,8 +38,8 @@ TdxElementHandlerTable TdxBodyDestinationBase::CreateElementHandlerTable() {
           {"customXml", CreateDestination<TdxCustomXmlDestination>}};
 }
 
-// Tables (tbl) and the last section's properties (sectPr) are read here once their
-// readers exist; until then each is skipped whole.
+// The last section's properties (sectPr) are read here once their reader exists;
+// until then they are skipped whole.
 const TdxElementHandlerTable& TdxBodyDestination::GetElementHandlerTable() const {
   static const TdxElementHandlerTable table = [] {
     TdxElementHandlerTable result = CreateElementHandlerTable();
@@ -44,6 +47,9 @@ const TdxElementHandlerTable& TdxBodyDestination::GetElementHandlerTable() const
       return AImporter.CreateParagraphDestination();
     });
     result.Add("altChunk", CreateDestination<TdxAltChunkDestination>);
+    result.Add("tbl", [](TdxWordProcessingMLBaseImporter& AImporter, TdxXmlReader&) {
+      return TdxTableDestination::Create(AImporter);
+    });
     return result;
   }();
   return table;

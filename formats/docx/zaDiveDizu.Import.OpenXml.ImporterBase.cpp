@@ -427,3 +427,7 @@ TdxDestinationPtr TdxWordProcessingMLBaseImporter::CreateVersionDestination() {
 int32_t TdxWordProcessingMLBaseImporter::LookupParagraphStyleIndex(std::string_view) { return -1; }
 
 int32_t TdxWordProcessingMLBaseImporter::LookupNumberingListIndex(int32_t) { return -1; }
+
+int32_t TdxWordProcessingMLBaseImporter::LookupTableStyleIndex(std::string_view) { return -1; }
+
+int32_t TdxWordProcessingMLBaseImporter::LookupTableCellStyleIndex(std::string_view) { return -1; }

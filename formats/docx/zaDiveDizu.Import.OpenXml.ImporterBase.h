@@ -213,6 +213,10 @@ public:
   // The model numbering list of the w:num with that id, or -1. The numbering part's
   // reader records the lists; before it, no id matches.
   virtual int32_t LookupNumberingListIndex(int32_t ANumberingId);
+  // The model index of the table or table cell style with that w:styleId, or -1. The
+  // styles part's reader records the ids; before it, no id matches.
+  virtual int32_t LookupTableStyleIndex(std::string_view AStyleId);
+  virtual int32_t LookupTableCellStyleIndex(std::string_view AStyleId);
 
   int32_t TableDepth() const { return FTableDepth; }
   bool GetInsideTable() const { return FTableDepth > 0; }

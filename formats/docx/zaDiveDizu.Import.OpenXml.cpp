@@ -1,7 +1,9 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 
 #include "formats/docx/zaDiveDizu.Export.OpenXml.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Comments.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Document.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Settings.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "foundation/zaDiveDizu.Utils.UriOfficeImage.h"
@@ -169,17 +171,26 @@ void TdxOpenXmlImporter::BeforeImportMainDocument() {
   TzaDiveDizuDestinationAndXmlBasedImporter::BeforeImportMainDocument();
 }
 
-// Each part below is skipped until its reader exists. The step then finds its part by
-// relationship type among GetDocumentRelations() (else the default name) under the root
-// folder, moves to the root element and reads it; a missing part or root is skipped.
+void TdxOpenXmlImporter::ImportPartContent(std::string_view ARelationType, std::string_view ADefaultName,
+                                           std::string_view ARootName, TdxDestinationPtr ADestination) {
+  std::string target;
+  LookupRelationTargetByType(GetDocumentRelations(), ARelationType, target, ADefaultName, FDocumentRootFolder);
+  const std::unique_ptr<TdxXmlReader> reader = GetPackageFileXmlReader(target);
+  if (reader && ReadToRootElement(*reader, ARootName)) ImportContent(*reader, std::move(ADestination));
+}
 
 void TdxOpenXmlImporter::ImportSettings() {
-  // settings.xml (dxOpenXml::SettingsType, root "settings"): document settings reader.
+  ImportPartContent(dxOpenXml::SettingsType, "settings.xml", "settings",
+                    std::make_shared<TdxDocumentSettingsDestination>(*this));
 }
 
 void TdxOpenXmlImporter::ImportWebSettings() {
-  // webSettings.xml (dxOpenXml::WebSettingsType, root "webSettings"): web settings reader.
+  ImportPartContent(dxOpenXml::WebSettingsType, "webSettings.xml", "webSettings",
+                    std::make_shared<TdxDocumentWebSettingsDestination>(*this));
 }
+
+// Each part below is skipped until its reader exists; the step then reads the part
+// with ImportPartContent.
 
 void TdxOpenXmlImporter::ImportStyles() {
   // styles.xml (dxOpenXml::StylesType, root "styles"): style sheet reader, then the style
@@ -199,9 +210,9 @@ void TdxOpenXmlImporter::ImportEndNotes() {
   // endnotes.xml (dxOpenXml::EndNotesType, root "endnotes"): note reader (RegisterEndNote).
 }
 
+// Nothing of the comments reaches the model, so their part's own relations are not read.
 void TdxOpenXmlImporter::ImportComments() {
-  // comments.xml (dxOpenXml::CommentsType, root "comments"): comment reader, with the
-  // relations of comments.xml pushed (PushPartRelations) while it reads.
+  ImportPartContent(dxOpenXml::CommentsType, "comments.xml", "comments", std::make_shared<TdxCommentsDestination>(*this));
 }
 
 void TdxOpenXmlImporter::AfterImportMainDocument() {

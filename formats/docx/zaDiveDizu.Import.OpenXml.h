@@ -215,6 +215,11 @@ protected:
   // The relations of the part of that file name beside the main document, with fresh
   // stream and picture caches, on top of the stacks.
   void PushPartRelations(std::string_view APartFileName);
+  // Reads the part of that relationship type among the document's relations (else the
+  // default name) beside the main document, from its root element of that name; a
+  // missing part or root is skipped.
+  void ImportPartContent(std::string_view ARelationType, std::string_view ADefaultName, std::string_view ARootName,
+                         TdxDestinationPtr ADestination);
 
 private:
   using TStreamCache = std::map<std::string, TdxStream*, std::less<>>;

@@ -20,6 +20,12 @@ namespace {
 using TAreas = std::vector<TdxTextArea>;
 using W = TdxFloatingObjectTextWrapType;
 
+std::u16string Words(int32_t ACount) {
+  std::u16string text;
+  for (int32_t i = 0; i < ACount; ++i) text += i == 0 ? u"word" : u" word";
+  return text;
+}
+
 class FloatingObjectsTest : public TDocumentFormattingTest {
 protected:
   FloatingObjectsTest() { SetExactly12pt(); }
@@ -90,16 +96,43 @@ protected:
     return objects ? objects->First()->ExtendedBounds().Right : -1;
   }
 
+  void AnchorBeforeTheSecondRow(W AWrap, TzaDiveDizuShapeHorizontalAlignment AAlignment) {
+    SCOPED_TRACE(static_cast<int>(AWrap));
+    SetParagraphs({Words(40)});
+    SetExactly12pt();
+    FormatAll();
+    const int32_t secondRowStart = FirstColumnRows(*Pages().First()).GetItem(1)->GetFirstPosition(Story()).LogPosition();
+    TdxFloatingObjectAnchorRun& run = Picture(secondRowStart, 720, 720, AWrap);
+    Update([&] {
+      TdxFloatingObjectProperties& properties = run.GetFloatingObjectProperties();
+      properties.SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Line);
+      properties.SetHorizontalPositionAlignment(AAlignment);
+    });
+    TdxDocumentModelPosition from = TdxDocumentModelPosition::FromParagraphStart(&Story(), 0);
+    Formatter().ResetFrom(from);
+    FormatAll();
+    const TdxPage& page = *Pages().First();
+    const TdxFloatingObjectBoxList* objects =
+        AWrap == W::None ? page.GetInnerForegroundFloatingObjects() : page.GetInnerFloatingObjects();
+    ASSERT_NE(objects, nullptr);
+    ASSERT_EQ(objects->GetCount(), 1);
+    const TdxRowCollection& rows = FirstColumnRows(*Pages().First());
+    EXPECT_EQ(objects->First()->Bounds().Top, rows.GetItem(1)->Bounds().Top);
+    const auto anchors = [&](int32_t ARow) {
+      int32_t count = 0;
+      const TdxBoxCollection& boxes = rows.GetItem(ARow)->Boxes();
+      for (int32_t i = 0; i < boxes.GetCount(); ++i)
+        count += dynamic_cast<TdxFloatingObjectAnchorBox*>(boxes.GetItem(i)) != nullptr;
+      return count;
+    };
+    EXPECT_EQ(anchors(0), 0);
+    EXPECT_EQ(anchors(1), 1);
+  }
+
   TdxFloatingObjectBoxes Objects;
   TdxParagraphFrameBoxes Frames;
   std::vector<TdxReference<TdxParagraphFrameBox>> FrameBoxes;
 };
-
-std::u16string Words(int32_t ACount) {
-  std::u16string text;
-  for (int32_t i = 0; i < ACount; ++i) text += i == 0 ? u"word" : u" word";
-  return text;
-}
 
 TEST_F(FloatingObjectsTest, ARowWithAnObjectInItsMiddleKeepsTwoAreas) {
   SetParagraphs({u"a"});
@@ -335,6 +368,17 @@ TEST_F(FloatingObjectsTest, AnObjectOverATableRestartsBehindTheTable) {
     if (paragraph.IsInCell() || row.Bounds().Top >= picture.ExtendedBounds().Bottom) continue;
     EXPECT_GE(row.Boxes().First()->Bounds().Left, picture.ExtendedBounds().Right) << i;
   }
+}
+
+// The anchor goes before the first word of the second row: the row ends before it, so
+// the object belongs to the second row and is placed there once.
+TEST_F(FloatingObjectsTest, AnObjectWhoseAnchorMovesToTheNextRowIsPlacedOnceByThatRow) {
+  struct TLayout : FloatingObjectsTest {
+    void TestBody() override {}
+    using FloatingObjectsTest::AnchorBeforeTheSecondRow;
+  };
+  TLayout().AnchorBeforeTheSecondRow(W::None, TzaDiveDizuShapeHorizontalAlignment::Left);
+  TLayout().AnchorBeforeTheSecondRow(W::Square, TzaDiveDizuShapeHorizontalAlignment::Right);
 }
 
 }  // namespace

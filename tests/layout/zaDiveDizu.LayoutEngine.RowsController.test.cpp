@@ -1,6 +1,8 @@
 #include "layout/zaDiveDizu.LayoutEngine.RowsController.h"
 
 #include "TestLayoutControllers.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include <gtest/gtest.h>
 
@@ -244,6 +246,32 @@ TEST_F(RowsControllerTest, ASectionEndMovesTheRowToTheNextPage) {
   EXPECT_EQ(Pages.GetPageCount(), 2);
   EXPECT_EQ(Rows.CurrentRow().Bounds().Top, 1000);
   EXPECT_TRUE(Rows.CurrentColumn()->GetRows().IsEmpty());
+}
+
+// The row takes the object's height, or the anchor's font ascent for a small object (no
+// descent: nothing sits on the line).
+TEST_F(RowsControllerTest, AFloatingObjectMakesItsRowAsHighAsItself) {
+  SetParagraphs({u"text"});
+  TdxFloatingObjectAnchorRun* run = nullptr;
+  InModelUpdate(Model, [&] { run = Story().InsertFloatingObjectAnchor(0); });
+  const auto rowHeightWith = [&](int32_t AObjectHeight) {
+    InModelUpdate(Model, [&] { run->GetFloatingObjectProperties().SetActualSize({100, AObjectHeight}); });
+    Reset();
+    TdxParagraphBoxCollection& boxes = Format(0);
+    Rows.BeginParagraph(Para(0), true);
+    Rows.UpdateCurrentRowHeightFromFloatingObject(*run, InfoOf(*boxes.GetItem(0)));
+    return Rows.CurrentRow().GetHeight();
+  };
+  const int32_t tall = Model.ToDocumentLayoutUnitConverter().ToLayoutUnits(2000);
+  EXPECT_EQ(rowHeightWith(2000), tall);
+  Reset();
+  TdxParagraphBoxCollection& boxes = Format(0);
+  Rows.BeginParagraph(Para(0), true);
+  Rows.UpdateCurrentRowHeight(InfoOf(*boxes.GetItem(boxes.GetCount() - 1)));
+  const int32_t text = Rows.CurrentRow().GetHeight();
+  const int32_t small = rowHeightWith(1);
+  EXPECT_GT(small, 1);
+  EXPECT_LT(small, text);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ struct TRangeCase {
 TEST_F(ImportInfoTest, BookmarksAndPermissionsValidateTheirRanges) {
   const TRangeCase cases[] = {
       {4, 10, std::pair{4, 10}, true},
-      {10, 4, std::pair{4, 10}, false},  // a backwards permission is refused
+      {10, 4, std::pair{4, 10}, true},  // an end read before its start: ordered as a bookmark is
       {5, -1, std::nullopt, false},
       {-1, 3, std::nullopt, false},
       {3, 40, std::pair{3, 11}, true},

@@ -4,6 +4,8 @@
 #include "model/TestStoryLookup.h"
 #include "model/TestStoryText.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.TableFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Unicode.h"
 #include "support/TestSupport.h"
 
@@ -17,6 +19,9 @@ constexpr char Document[] = R"({\rtf1\ansi\ansicpg1250\deff0{\fonttbl{\f0 Times 
 \pard\plain\qc Centred {\b bold} and {\i italic}\par
 \pard\plain\qr {\f1\fs32 Large Arial}\par
 \pard\plain\qj P\'f8\'edli\'9a \'9elu\'9dou\'e8k\'fd k\'f9\'f2 {\ul underlined}\par
+\trowd\cellx2000\cellx6000\pard\plain\intbl A1\cell B1\cell\row
+\trowd\cellx2000\cellx6000\pard\plain\intbl A2\cell B2\cell\row
+\pard\plain After\par
 })";
 
 class OpenXmlInteropTest : public ::testing::Test {
@@ -81,4 +86,29 @@ TEST_F(OpenXmlInteropTest, RunPropertiesArrive) {
   EXPECT_EQ(RunWith(u"Large Arial")->GetFontName(), u"Arial");
   ASSERT_NE(RunWith(u"underlined"), nullptr);
   EXPECT_EQ(RunWith(u"underlined")->GetFontUnderlineType(), TzaDiveDizuUnderlineType::Single);
+}
+
+TEST_F(OpenXmlInteropTest, TablesArrive) {
+  ExpectConsistentStory(Main());
+  ASSERT_EQ(Main().GetTables().GetCount(), 1);
+  TdxTable& table = *Main().GetTables().GetTable(0);
+  ASSERT_EQ(table.Rows().Count(), 2);
+  const char16_t* texts[2][2] = {{u"A1", u"B1"}, {u"A2", u"B2"}};
+  for (int32_t row = 0; row < 2; ++row) {
+    ASSERT_EQ(table.Rows().GetItem(row)->Cells().Count(), 2);
+    for (int32_t cell = 0; cell < 2; ++cell) {
+      const TdxTableCell& item = *table.Rows().GetItem(row)->Cells().GetItem(cell);
+      const TdxParagraph* paragraph = ParagraphStarting(texts[row][cell]);
+      ASSERT_NE(paragraph, nullptr) << Utf16ToUtf8(texts[row][cell]);
+      EXPECT_TRUE(item.ContainsParagraph(paragraph->GetIndex())) << Utf16ToUtf8(texts[row][cell]);
+    }
+  }
+  const TdxParagraph* after = ParagraphStarting(u"After");
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(Main().GetParagraphCellCore(after->GetIndex()), nullptr);
+  // The second column is twice as wide as the first.
+  const TdxTableRow& first = *table.Rows().GetItem(0);
+  const int32_t left = first.Cells().GetItem(0)->Properties().PreferredWidth().GetValue();
+  const int32_t right = first.Cells().GetItem(1)->Properties().PreferredWidth().GetValue();
+  EXPECT_NEAR(right, 2 * left, 20);
 }
