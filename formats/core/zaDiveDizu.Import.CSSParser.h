@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -414,8 +415,11 @@ enum class TdxCssParserState : uint8_t {
 
 using TdxCssPropertiesTranslateHandler = void (*)(TdxCssProperties& ACssProperties,
                                                   std::span<const TdxString> APropertiesValue);
-// Upper-case property names to their handlers.
-using TdxCssKeywordTable = std::unordered_map<TdxString, TdxCssPropertiesTranslateHandler>;
+// Upper-case property names to their handlers. A parser that keeps what it reads in
+// fields of its own builds its table per parser, with handlers bound to it.
+using TdxCssKeywordHandler =
+    std::function<void(TdxCssProperties& ACssProperties, std::span<const TdxString> APropertiesValue)>;
+using TdxCssKeywordTable = std::unordered_map<TdxString, TdxCssKeywordHandler>;
 
 class TdxCustomCssParser {
 public:

@@ -2,6 +2,7 @@
 // document defaults, list definitions and references, the protection hash, and the
 // bookmark, style and font names within Word's limits.
 #include "formats/docx/zaDiveDizu.Export.OpenXml.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Vml.h"
 
 #include "foundation/zaDiveDizu.Options.Export.h"
 #include "foundation/zaDiveDizu.Utils.UriStreamService.h"
@@ -152,33 +153,13 @@ void TdxOpenXmlExporter::ExportStyleName(const TdxStyleBase& AStyle) {
 
 // ---- VML position types ----
 
-namespace {
-
-template <typename T>
-TdxMLDictionary<T> PositionTypeTable(std::initializer_list<std::pair<T, std::string_view>> AEntries) {
-  TdxMLDictionary<T> table;
-  for (const auto& [key, value] : AEntries) table.AddValue(key, value);
-  return table;
-}
-
-}  // namespace
-
+// The reader's tables, so that what is written reads back.
 const TdxMLDictionary<TzaDiveDizuShapeRelativeHorizontalPosition>&
 TdxOpenXmlExporter::GetHorizontalPositionTypeAttributeTable() {
-  using H = TzaDiveDizuShapeRelativeHorizontalPosition;
-  static const auto table = PositionTypeTable<H>(
-      {{H::Page, "page"}, {H::Margin, "margin"}, {H::Column, "text"}, {H::Character, "char"},
-       {H::LeftMargin, "left-margin-area"}, {H::RightMargin, "right-margin-area"},
-       {H::InsideMargin, "inner-margin-area"}, {H::OutsideMargin, "outer-margin-area"}});
-  return table;
+  return TdxInlineObjectDestination::HorizontalPositionTypeAttributeTable();
 }
 
 const TdxMLDictionary<TzaDiveDizuShapeRelativeVerticalPosition>&
 TdxOpenXmlExporter::GetVerticalPositionTypeAttributeTable() {
-  using V = TzaDiveDizuShapeRelativeVerticalPosition;
-  static const auto table = PositionTypeTable<V>(
-      {{V::Page, "page"}, {V::Margin, "margin"}, {V::Paragraph, "text"}, {V::Line, "line"},
-       {V::TopMargin, "top-margin-area"}, {V::BottomMargin, "bottom-margin-area"},
-       {V::InsideMargin, "inner-margin-area"}, {V::OutsideMargin, "outer-margin-area"}});
-  return table;
+  return TdxInlineObjectDestination::VerticalPositionTypeAttributeTable();
 }

@@ -4,6 +4,7 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Fields.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ParagraphProperties.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Vml.h"
 #include "model/zaDiveDizu.DocumentModel.FormatCapabilities.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
@@ -43,8 +44,8 @@ TdxParagraphDestination::TdxParagraphDestination(TdxWordProcessingMLBaseImporter
   position.ParagraphTabs().Clear();
 }
 
-// Pictures (pict) and drawings (drawing) are read here once their readers exist; until
-// then each is skipped whole.
+// Drawings (drawing) are read here once their reader exists; until then they are
+// skipped whole.
 const TdxElementHandlerTable& TdxParagraphDestination::GetElementHandlerTable() const {
   static const TdxElementHandlerTable table = [] {
     TdxElementHandlerTable result = TdxBodyDestinationBase::CreateElementHandlerTable();
@@ -55,6 +56,7 @@ const TdxElementHandlerTable& TdxParagraphDestination::GetElementHandlerTable() 
     result.Add("fldChar", CreateDestination<TdxFieldCharDestination>);
     result.Add("instrText", CreateDestination<TdxTextDestination>);
     result.Add("hyperlink", CreateDestination<TdxHyperlinkDestination>);
+    result.Add("pict", CreateDestination<TdxInlinePictureDestination>);
     return result;
   }();
   return table;

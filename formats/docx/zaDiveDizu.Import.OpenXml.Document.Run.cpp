@@ -4,6 +4,7 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Fields.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.RunProperties.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Vml.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "foundation/zaDiveDizu.Utils.Number.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterFormatting.h"
@@ -53,9 +54,8 @@ TdxRunDestination::TdxRunDestination(TdxWordProcessingMLBaseImporter& AImporter)
   AImporter.ResetPositionCharacterProperties();
 }
 
-// VML pictures (pict, object) and notes
-// (footnoteReference, endnoteReference and the note marks footnoteRef, endnoteRef) are
-// read here once their readers exist; until then each is skipped whole.
+// Notes (footnoteReference, endnoteReference and the note marks footnoteRef,
+// endnoteRef) are read here once their readers exist; until then each is skipped whole.
 TdxElementHandlerTable TdxRunDestination::FillElementHandlerTable() {
   return {{"r", OnRun},
           {"rPr", OnRunProperties},
@@ -70,7 +70,9 @@ TdxElementHandlerTable TdxRunDestination::FillElementHandlerTable() {
           {"sym", CreateDestination<TdxSymbolDestination>},
           {"drawing", CreateDestination<TdxDrawingDestination>},
           {"fldChar", CreateDestination<TdxFieldCharDestination>},
-          {"instrText", CreateDestination<TdxTextDestination>}};
+          {"instrText", CreateDestination<TdxTextDestination>},
+          {"pict", CreateDestination<TdxInlinePictureDestination>},
+          {"object", CreateDestination<TdxInlineObjectDestination>}};
 }
 
 const TdxElementHandlerTable& TdxRunDestination::GetElementHandlerTable() const {

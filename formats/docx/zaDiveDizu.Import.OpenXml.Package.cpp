@@ -158,7 +158,10 @@ TdxOfficeImageReference* TdxOpenXmlImporter::LookupImageByRelationId(std::string
   TdxStream* stream = LookupPackageFileStreamByRelationId(AId, ARootFolder);
   if (!stream) return nullptr;
   try {
-    return CacheImage(AId, GetDocumentModel().CreateImage(*stream));
+    std::unique_ptr<TdxOfficeImageReference> image = GetDocumentModel().CreateImage(*stream);
+    // Data that looks like a picture but does not load gives a reference to nothing.
+    if (!image->Image()) return nullptr;
+    return CacheImage(AId, std::move(image));
   } catch (const std::exception&) {
     // A picture that does not decode leaves its element without content.
     return nullptr;

@@ -238,7 +238,7 @@ TEST(CssParserTablesTest, KeywordAndColourTablesAreComplete) {
   for (const TdxCssKeywordRow& row : rows) {
     const auto found = table.find(TdxCustomCssParser::ConvertKeyToUpper(row.Name));
     ASSERT_NE(found, table.end()) << Narrow(row.Name);
-    EXPECT_EQ(found->second, row.Handler);
+    EXPECT_EQ(*found->second.target<TdxCssPropertiesTranslateHandler>(), row.Handler);
   }
   const auto colours = TdxCssParser::HtmlColors();
   EXPECT_EQ(colours.size(), 148u);

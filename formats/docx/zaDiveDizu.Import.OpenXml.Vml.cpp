@@ -1,0 +1,329 @@
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Vml.h"
+
+#include "formats/docx/zaDiveDizu.Import.OpenXml.DrawingML.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.h"
+#include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
+#include "foundation/zaDiveDizu.Options.Core.h"
+#include "foundation/zaDiveDizu.Utils.OfficeImage.h"
+#include "foundation/zaDiveDizu.Utils.Rounding.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.Unicode.h"
+#include "platform/Platform.Xml.h"
+
+#include <algorithm>
+
+namespace {
+
+using TImporter = TdxWordProcessingMLBaseImporter;
+
+// The text box outline when the shape states no weight.
+constexpr float DefaultTextBoxOutlineWidth = 0.75f;
+// The base size that a Windows metafile's style percentages refer to.
+constexpr TdxSize MetafileBaseSize{100, 100};
+
+template <typename T>
+TdxMLDictionary<T> PositionTypeTable(std::initializer_list<std::pair<T, std::string_view>> AEntries) {
+  TdxMLDictionary<T> table;
+  for (const auto& [key, value] : AEntries) table.AddValue(key, value);
+  return table;
+}
+
+// VML's false forms; anything else, and no attribute, is true.
+bool IsVmlTrue(const std::string& AValue) { return AValue != "f" && AValue != "false"; }
+
+TdxDestinationPtr OnShape(TImporter& AImporter, TdxXmlReader&) {
+  TdxInlineObjectDestination* owner = TdxInlineObjectDestination::GetThis(AImporter);
+  return owner ? std::make_shared<TdxVMLShapeDestination>(AImporter, *owner) : nullptr;
+}
+
+TdxDestinationPtr OnImageData(TImporter& AImporter, TdxXmlReader&) {
+  TdxVMLShapeDestination* shape = TdxVMLShapeDestination::GetThis(AImporter);
+  if (!shape) return nullptr;
+  TdxInlineObjectDestination& owner = shape->InlineObjectDestination();
+  return std::make_shared<TdxVMLImageDataDestination>(AImporter, owner.FloatingObjectImportInfo(), owner.Style());
+}
+
+template <class TDestination>
+TdxDestinationPtr OnFloatingObjectLeaf(TImporter& AImporter, TdxXmlReader&) {
+  TdxVMLShapeDestination* shape = TdxVMLShapeDestination::GetThis(AImporter);
+  return shape ? std::make_shared<TDestination>(AImporter, shape->InlineObjectDestination().GetFloatingObject())
+               : nullptr;
+}
+
+TdxDestinationPtr OnTextBox(TImporter& AImporter, TdxXmlReader&) {
+  TdxVMLShapeDestination* shape = TdxVMLShapeDestination::GetThis(AImporter);
+  if (!shape) return nullptr;
+  TdxFloatingObjectImportInfo& info = shape->InlineObjectDestination().FloatingObjectImportInfo();
+  info.FShapeType = TdxFloatingObjectImportInfo::TextBoxShapeType;
+  return std::make_shared<TdxTextBoxDestination>(AImporter, info);
+}
+
+}  // namespace
+
+// ---- w:object and w:pict ----
+
+TdxInlineObjectDestination::TdxInlineObjectDestination(TdxWordProcessingMLBaseImporter& AImporter)
+    : TdxElementDestination(AImporter),
+      FFloatingObjectImportInfo(std::make_unique<TdxFloatingObjectImportInfo>(AImporter.GetPieceTable())) {}
+
+TdxInlineObjectDestination::~TdxInlineObjectDestination() = default;
+
+const TdxElementHandlerTable& TdxInlineObjectDestination::GetElementHandlerTable() const {
+  static const TdxElementHandlerTable table{{"shape", OnShape}};
+  return table;
+}
+
+TdxInlineObjectDestination* TdxInlineObjectDestination::GetThis(TdxWordProcessingMLBaseImporter& AImporter) {
+  return dynamic_cast<TdxInlineObjectDestination*>(AImporter.PeekDestination().get());
+}
+
+const TdxMLDictionary<TzaDiveDizuShapeRelativeHorizontalPosition>&
+TdxInlineObjectDestination::HorizontalPositionTypeAttributeTable() {
+  using H = TzaDiveDizuShapeRelativeHorizontalPosition;
+  static const auto table = PositionTypeTable<H>(
+      {{H::Page, "page"}, {H::Margin, "margin"}, {H::Column, "text"}, {H::Character, "char"},
+       {H::LeftMargin, "left-margin-area"}, {H::RightMargin, "right-margin-area"},
+       {H::InsideMargin, "inner-margin-area"}, {H::OutsideMargin, "outer-margin-area"}});
+  return table;
+}
+
+const TdxMLDictionary<TzaDiveDizuShapeRelativeVerticalPosition>&
+TdxInlineObjectDestination::VerticalPositionTypeAttributeTable() {
+  using V = TzaDiveDizuShapeRelativeVerticalPosition;
+  static const auto table = PositionTypeTable<V>(
+      {{V::Page, "page"}, {V::Margin, "margin"}, {V::Paragraph, "text"}, {V::Line, "line"},
+       {V::TopMargin, "top-margin-area"}, {V::BottomMargin, "bottom-margin-area"},
+       {V::InsideMargin, "inner-margin-area"}, {V::OutsideMargin, "outer-margin-area"}});
+  return table;
+}
+
+const TdxMLDictionary<TzaDiveDizuShapeRelativeHorizontalPosition>&
+TdxInlineObjectDestination::GetHorizontalPositionTypeAttributeTable() const {
+  return HorizontalPositionTypeAttributeTable();
+}
+
+const TdxMLDictionary<TzaDiveDizuShapeRelativeVerticalPosition>&
+TdxInlineObjectDestination::GetVerticalPositionTypeAttributeTable() const {
+  return VerticalPositionTypeAttributeTable();
+}
+
+TzaDiveDizuShapeRelativeHorizontalPosition TdxInlineObjectDestination::ConvertToHorizontalPositionType(
+    std::string_view AValue) const {
+  return GetHorizontalPositionTypeAttributeTable().GetKeyByOpenXmlStringDef(
+      AValue, TzaDiveDizuShapeRelativeHorizontalPosition::Column);
+}
+
+TzaDiveDizuShapeRelativeVerticalPosition TdxInlineObjectDestination::ConvertToVerticalPositionType(
+    std::string_view AValue) const {
+  return GetVerticalPositionTypeAttributeTable().GetKeyByOpenXmlStringDef(
+      AValue, TzaDiveDizuShapeRelativeVerticalPosition::Paragraph);
+}
+
+std::unique_ptr<TdxInlinePictureCssParser> TdxInlineObjectDestination::GetCssParser(const TdxSize& ASize) const {
+  auto parser = std::make_unique<TdxInlinePictureCssParser>(GetDocumentModel(), ASize);
+  parser->ParseAttribute(FStyle);
+  return parser;
+}
+
+bool TdxInlineObjectDestination::IsFloatingObject() const {
+  return FStyle.find(u"position:absolute") != std::u16string::npos;
+}
+
+TdxSize TdxInlineObjectDestination::CalculateScale(const TdxInlinePictureCssParser& AParser,
+                                                   const TdxSize& ANaturalSize) const {
+  if (FStyle.empty()) return {100, 100};
+  const auto scale = [](int32_t AParsed, int32_t ANatural) {
+    return std::max(1, TdxRounding::MulDiv(100, AParsed, std::max(1, ANatural)));
+  };
+  return {scale(AParser.Size().cx, ANaturalSize.cx), scale(AParser.Size().cy, ANaturalSize.cy)};
+}
+
+void TdxInlineObjectDestination::AppendImage(TdxOfficeImageReference& AImage, int32_t AScaleX, int32_t AScaleY) {
+  const TdxShape& shape = FFloatingObjectImportInfo->Shape();
+  const TdxAlphaColor fill = shape.GetUseFillColor() ? shape.GetFillColor() : TdxAlphaColors::Empty;
+  GetPieceTable().AppendImage(GetImporter().GetPosition(), AImage, false, static_cast<float>(AScaleX),
+                              static_cast<float>(AScaleY), fill);
+}
+
+void TdxInlineObjectDestination::ProcessElementClose(TdxXmlReader&) {
+  const TdxFloatingObjectImportInfo& info = *FFloatingObjectImportInfo;
+  if (info.FShapeType == TdxFloatingObjectImportInfo::TextBoxShapeType && info.FTextBoxContent) {
+    InsertTextBox();
+    return;
+  }
+  if (ShouldInsertPicture()) InsertPicture();
+}
+
+void TdxInlineObjectDestination::InsertTextBox() {
+  const std::unique_ptr<TdxInlinePictureCssParser> parser = GetCssParser({0, 0});
+  InsertFloatingObject(*parser);
+}
+
+void TdxInlineObjectDestination::InsertPicture() {
+  TdxOfficeImageReference& image = *GetImage();
+  const TdxSize natural = image.CalculateImageSizeInModelUnits(GetUnitConverter());
+  const std::unique_ptr<TdxInlinePictureCssParser> parser = GetCssParser(natural);
+  // A floating picture where floating objects are not allowed stays in the text.
+  if (IsFloatingObject() && GetDocumentModel().GetDocumentCapabilities()->FloatingObjectsAllowed()) {
+    InsertFloatingObject(*parser);
+    return;
+  }
+  const TdxSize scale = CalculateScale(*parser, natural);
+  AppendImage(image, scale.cx, scale.cy);
+}
+
+void TdxInlineObjectDestination::InsertFloatingObject(const TdxInlinePictureCssParser& AParser) {
+  ImportFloatingObject(AParser);
+  FFloatingObjectImportInfo->FIsFloatingObject = true;
+  FFloatingObjectImportInfo->InsertFloatingObject(GetImporter().GetPosition());
+}
+
+void TdxInlineObjectDestination::ImportFloatingObject(const TdxInlinePictureCssParser& AParser) {
+  TdxFloatingObjectProperties& properties = GetFloatingObject();
+  properties.SetZOrder(AParser.ZOrder());
+  properties.SetActualSize(AParser.Size());
+  properties.SetTopDistance(AParser.TopDistance());
+  properties.SetBottomDistance(AParser.BottomDistance());
+  properties.SetLeftDistance(AParser.LeftDistance());
+  properties.SetRightDistance(AParser.RightDistance());
+  properties.SetOffset(AParser.Offset());
+  if (AParser.HorizontalPositionAlignment() != TzaDiveDizuShapeHorizontalAlignment::None)
+    properties.SetHorizontalPositionAlignment(AParser.HorizontalPositionAlignment());
+  if (AParser.VerticalPositionAlignment() != TzaDiveDizuShapeVerticalAlignment::None)
+    properties.SetVerticalPositionAlignment(AParser.VerticalPositionAlignment());
+  if (AParser.UseRelativeWidth())
+    properties.SetRelativeWidth(TdxFloatingObjectRelativeWidth::Create(AParser.FromWidth(), AParser.WidthPercent()));
+  if (AParser.UseRelativeHeight())
+    properties.SetRelativeHeight(
+        TdxFloatingObjectRelativeHeight::Create(AParser.FromHeight(), AParser.HeightPercent()));
+  properties.SetHorizontalPositionType(ConvertToHorizontalPositionType(AParser.HorizontalPositionType()));
+  properties.SetVerticalPositionType(ConvertToVerticalPositionType(AParser.VerticalPositionType()));
+  TdxTextBoxProperties& textBox = FFloatingObjectImportInfo->TextBoxProperties();
+  if (AParser.TextBoxVerticalAlignment() != TdxVerticalAlignment::Top)
+    textBox.SetVerticalAlignment(AParser.TextBoxVerticalAlignment());
+  if (AParser.UseWrapText()) textBox.SetWrapText(AParser.WrapText());
+  if (AParser.UseRotation()) FFloatingObjectImportInfo->Shape().SetRotation(AParser.Rotation());
+}
+
+// ---- v:shape ----
+
+const TdxElementHandlerTable& TdxVMLShapeDestination::GetElementHandlerTable() const {
+  static const TdxElementHandlerTable table{{"imagedata", OnImageData},
+                                            {"wrap", OnFloatingObjectLeaf<TdxWrapDestination>},
+                                            {"lock", OnFloatingObjectLeaf<TdxShapeLockDestination>},
+                                            {"textbox", OnTextBox},
+                                            {"anchorlock", OnFloatingObjectLeaf<TdxAnchorLockDestination>}};
+  return table;
+}
+
+TdxVMLShapeDestination* TdxVMLShapeDestination::GetThis(TdxWordProcessingMLBaseImporter& AImporter) {
+  return dynamic_cast<TdxVMLShapeDestination*>(AImporter.PeekDestination().get());
+}
+
+void TdxVMLShapeDestination::ProcessElementOpen(TdxXmlReader& AReader) {
+  using TImporterBase = TdxDestinationAndXmlBasedImporter;
+  FInlineObjectDestination->SetStyle(Utf8ToUtf16(TImporterBase::ReadPlainAttribute(AReader, "style")));
+  ReadFloatingObjectFlags(AReader);
+  ReadShapeAttributes(AReader);
+  TdxFloatingObjectImportInfo& info = FInlineObjectDestination->FloatingObjectImportInfo();
+  if (info.FName.empty())
+    info.FName = Utf8ToUtf16(TImporterBase::ReadPlainAttribute(AReader, "id"));
+}
+
+void TdxVMLShapeDestination::ReadFloatingObjectFlags(TdxXmlReader& AReader) {
+  TdxWordProcessingMLBaseImporter& importer = GetImporter();
+  TdxFloatingObjectProperties& properties = FInlineObjectDestination->GetFloatingObject();
+  const std::string_view office = importer.GetOfficeNamespace();
+  const std::optional<std::string> allowInCell = AReader.GetAttribute("allowincell", office);
+  properties.SetLayoutInTableCell(!allowInCell || *allowInCell == "t");
+  if (const std::optional<std::string> allowOverlap = AReader.GetAttribute("allowoverlap", office))
+    properties.SetAllowOverlap(*allowOverlap == "t");
+  // What the wrapping side of a shape that states one is, from its own attribute.
+  if (!TdxDestinationAndXmlBasedImporter::ReadPlainAttribute(AReader, "side").empty())
+    properties.SetTextWrapSide(GetDrawingEnumValue(AReader, "wrapText",
+                                                   importer.Vocabulary().FFloatingObjectTextWrapSideTable,
+                                                   TdxFloatingObjectTextWrapSide::Both));
+}
+
+void TdxVMLShapeDestination::ReadShapeAttributes(TdxXmlReader& AReader) {
+  TdxWordProcessingMLBaseImporter& importer = GetImporter();
+  FIsStroked = IsVmlTrue(TdxDestinationAndXmlBasedImporter::ReadPlainAttribute(AReader, "stroked"));
+  FIsFilled = IsVmlTrue(TdxDestinationAndXmlBasedImporter::ReadPlainAttribute(AReader, "filled"));
+  FOutlineColor = importer.GetMSWordColorValue(AReader, "strokecolor");
+  const TdxAlphaColor fill = importer.GetMSWordColorValue(AReader, "fillcolor");
+  FFillColor = fill == TdxAlphaColors::Empty ? TdxAlphaColors::White : fill;
+  const float width =
+      importer.GetFloatValueInPoints(AReader, "strokeweight", TdxDestinationAndXmlBasedImporter::NullSingleValue);
+  // A weight that does not read, or reads negative, is no weight.
+  FOutlineWidth = width >= 0 ? width : TdxDestinationAndXmlBasedImporter::NullSingleValue;
+}
+
+void TdxVMLShapeDestination::ProcessElementClose(TdxXmlReader&) {
+  TdxFloatingObjectImportInfo& info = FInlineObjectDestination->FloatingObjectImportInfo();
+  if (info.FShapeType == TdxFloatingObjectImportInfo::TextBoxShapeType)
+    ApplyTextBoxShape(info.Shape());
+  else
+    ApplyPictureShape(info.Shape());
+}
+
+void TdxVMLShapeDestination::ApplyTextBoxShape(TdxShape& AShape) const {
+  if (FIsStroked)
+    AShape.SetOutlineColor(FOutlineColor != TdxAlphaColors::Empty ? FOutlineColor : TdxAlphaColors::Black);
+  if (FIsFilled && FFillColor != TdxAlphaColors::Empty) AShape.SetFillColor(FFillColor);
+  const float points = FOutlineWidth == TdxDestinationAndXmlBasedImporter::NullSingleValue ? DefaultTextBoxOutlineWidth
+                                                                                           : FOutlineWidth;
+  AShape.SetOutlineWidth(TdxRounding::Round(GetUnitConverter().PointsToModelUnitsF(points)));
+}
+
+void TdxVMLShapeDestination::ApplyPictureShape(TdxShape& AShape) const {
+  if (FIsStroked && FOutlineColor != TdxAlphaColors::Empty) AShape.SetOutlineColor(FOutlineColor);
+  if (FIsFilled && FFillColor != TdxAlphaColors::Empty) AShape.SetFillColor(FFillColor);
+  if (FOutlineWidth != TdxDestinationAndXmlBasedImporter::NullSingleValue)
+    AShape.SetOutlineWidth(TdxRounding::Round(GetUnitConverter().PointsToModelUnitsF(FOutlineWidth)));
+}
+
+// ---- v:imagedata ----
+
+void TdxVMLImageDataDestination::ProcessElementOpen(TdxXmlReader& AReader) {
+  auto* importer = dynamic_cast<TdxOpenXmlImporter*>(&GetImporter());
+  if (!importer) return;
+  const std::string id = importer->ReadAttribute(AReader, "id", dxOpenXml::RelationsNamespace);
+  if (id.empty() || !GetDocumentModel().GetDocumentCapabilities()->InlinePicturesAllowed()) return;
+  const std::string_view root = importer->DocumentRootFolder();
+  std::string target;
+  importer->LookupRelationTargetById(importer->GetDocumentRelations(), id, target, "", root);
+  TdxOfficeImageReference* image =
+      target.ends_with(".wmf") ? LookupMetafile(id, root) : importer->LookupImageByRelationId(id, root);
+  if (image) FFloatingObjectImportInfo->FImage = image;
+}
+
+TdxOfficeImageReference* TdxVMLImageDataDestination::LookupMetafile(std::string_view AId,
+                                                                    std::string_view ARootFolder) {
+  if (FStyle.empty()) return nullptr;
+  TdxInlinePictureCssParser parser(GetDocumentModel(), MetafileBaseSize);
+  parser.ParseAttribute(FStyle);
+  // The metafile loader takes its size in hundredths of a millimetre.
+  const TdxSize size = GetUnitConverter().ModelUnitsToHundredthsOfMillimeter(parser.Size());
+  return static_cast<TdxOpenXmlImporter&>(GetImporter()).LookupMetafileByRelationId(AId, ARootFolder, size.cx, size.cy);
+}
+
+// ---- wrapping and locks ----
+
+void TdxWrapDestination::ProcessElementOpen(TdxXmlReader& AReader) {
+  const TdxWordProcessingMLVocabulary& vocabulary = GetImporter().Vocabulary();
+  TdxFloatingObjectTextWrapType type{};
+  if (vocabulary.FFloatingObjectTextWrapTypeTable.TryGetKeyByWordMLString(
+          TdxDestinationAndXmlBasedImporter::ReadPlainAttribute(AReader, "type"), type))
+    FFloatingObject->SetTextWrapType(type);
+  TdxFloatingObjectTextWrapSide side{};
+  if (vocabulary.FFloatingObjectTextWrapSideTable.TryGetKeyByWordMLString(
+          TdxDestinationAndXmlBasedImporter::ReadPlainAttribute(AReader, "side"), side))
+    FFloatingObject->SetTextWrapSide(side);
+}
+
+void TdxShapeLockDestination::ProcessElementOpen(TdxXmlReader& AReader) {
+  if (const std::optional<std::string> aspect = AReader.GetAttribute("aspectratio"))
+    FFloatingObjectProperties->SetLockAspectRatio(*aspect == "t");
+}
+
+void TdxAnchorLockDestination::ProcessElementOpen(TdxXmlReader&) { FFloatingObjectProperties->SetLocked(true); }
