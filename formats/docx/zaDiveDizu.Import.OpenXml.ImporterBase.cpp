@@ -424,6 +424,3 @@ TdxDestinationPtr TdxWordProcessingMLBaseImporter::CreateVersionDestination() {
   return std::make_shared<TdxDocumentVersionDestination>(*this);
 }
 
-int32_t TdxWordProcessingMLBaseImporter::LookupParagraphStyleIndex(std::string_view) { return -1; }
-
-int32_t TdxWordProcessingMLBaseImporter::LookupNumberingListIndex(int32_t) { return -1; }

@@ -103,11 +103,6 @@ std::string_view TdxOpenXmlImporter::GetWordProcessingNamespaceConst() const { r
 
 std::string_view TdxOpenXmlImporter::GetOfficeNamespace() const { return dxOpenXml::OfficeNamespace; }
 
-int32_t TdxOpenXmlImporter::LookupCharacterStyleIndex(std::string_view) {
-  // Styles are matched here once the style sheet is read (ImportStyles).
-  return -1;
-}
-
 TdxDocumentEncryptionProperties& TdxOpenXmlImporter::EncryptionProperties() const {
   return *GetDocumentModel().GetEncryptionProperties();
 }
@@ -166,6 +161,8 @@ void TdxOpenXmlImporter::BeforeImportMainDocument() {
   if (GetDocumentModel().GetDocumentCapabilities()->FootNotesAllowed()) ImportFootNotes();
   if (GetDocumentModel().GetDocumentCapabilities()->EndNotesAllowed()) ImportEndNotes();
   ImportComments();
+  LinkParagraphStylesWithNumberingLists();
+  LinkNumberingListStyles();
   TzaDiveDizuDestinationAndXmlBasedImporter::BeforeImportMainDocument();
 }
 
@@ -181,14 +178,32 @@ void TdxOpenXmlImporter::ImportWebSettings() {
   // webSettings.xml (dxOpenXml::WebSettingsType, root "webSettings"): web settings reader.
 }
 
+std::unique_ptr<TdxXmlReader> TdxOpenXmlImporter::GetDocumentPartXmlReader(std::string_view AType,
+                                                                          std::string_view ADefaultName,
+                                                                          std::string_view ARootElement) {
+  std::string target;
+  LookupRelationTargetByType(GetDocumentRelations(), AType, target, ADefaultName, FDocumentRootFolder);
+  std::unique_ptr<TdxXmlReader> reader = GetPackageFileXmlReader(target);
+  if (!reader || !ReadToRootElement(*reader, ARootElement, dxOpenXml::WordProcessingNamespace)) return nullptr;
+  return reader;
+}
+
 void TdxOpenXmlImporter::ImportStyles() {
-  // styles.xml (dxOpenXml::StylesType, root "styles"): style sheet reader, then the style
-  // hierarchy and the style links.
+  const std::unique_ptr<TdxXmlReader> reader = GetDocumentPartXmlReader(dxOpenXml::StylesType, "styles.xml", "styles");
+  if (!reader) return;
+  ImportContent(*reader, std::make_shared<TdxStylesDestination>(*this));
+  CreateStylesHierarchy();
+  LinkStyles();
 }
 
 void TdxOpenXmlImporter::ImportNumbering() {
-  // numbering.xml (dxOpenXml::NumberingType, root "numbering"): list reader inside
-  // BeginCollectGarbage/EndCollectGarbage, then the numbering lists.
+  const std::unique_ptr<TdxXmlReader> reader =
+      GetDocumentPartXmlReader(dxOpenXml::NumberingType, "numbering.xml", "numbering");
+  if (!reader) return;
+  BeginCollectGarbage();
+  ImportContent(*reader, std::make_shared<TdxNumberingsDestination>(*this));
+  CreateNumberingLists();
+  EndCollectGarbage();
 }
 
 void TdxOpenXmlImporter::ImportFootNotes() {
