@@ -265,10 +265,12 @@ void TdxListLevelLegacyDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   });
 }
 
-// A restart after level r (one-based) of level i is relative level i - r + 1.
+// A restart after level r (one-based) of level i is relative level i - r + 1. A level
+// deeper than this one restarts nothing: the model refuses a negative level, and a
+// value the file may hold must not fail the load.
 void TdxListLevelRestartDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   const int32_t restart = std::clamp(GetImporter().GetWpSTIntegerValue(AReader, "val", 1), 1, 9);
-  const int32_t relative = LevelIndex() - restart + 1;
+  const int32_t relative = std::max(0, LevelIndex() - restart + 1);
   ChangeValues(Level(), [&](TdxListLevelProperties& AValues) { AValues.SetRelativeRestartLevel(relative); });
 }
 
