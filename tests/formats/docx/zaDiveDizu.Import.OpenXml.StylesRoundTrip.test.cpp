@@ -1,13 +1,15 @@
 // Styles and lists read from a package, written by our DOCX writer and read back come
 // back the same; both models are compared through one description of their styles and
-// lists.
+// lists. LibreOffice, given what our writer wrote, writes a DOCX that keeps them too.
 #include "formats/docx/DocxTestSupport.h"
 #include "formats/docx/OpenXmlStylesTestSupport.h"
 
+#include "model/TestStoryLookup.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
 #include "model/zaDiveDizu.DocumentModel.ListLevelFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphProperties.h"
 #include "platform/Platform.Unicode.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -149,15 +151,29 @@ std::string NumberedParagraph(std::string_view AStyle, int32_t ANumId, int32_t A
          std::string(AText) + "</w:t></w:r></w:p>";
 }
 
+const std::string Body = "<w:p><w:pPr><w:pStyle w:val=\"Heading\"/></w:pPr><w:r><w:t>Title</w:t></w:r></w:p>" +
+                         NumberedParagraph("Normal", 1, 0, "bullet") + NumberedParagraph("Normal", 2, 0, "number") +
+                         NumberedParagraph("Normal", 3, 0, "one") + NumberedParagraph("Normal", 3, 1, "one a") +
+                         NumberedParagraph("Normal", 3, 2, "one a i") + NumberedParagraph("Normal", 4, 1, "again") +
+                         "<w:p><w:pPr><w:pStyle w:val=\"ListItem\"/></w:pPr><w:r><w:t>item</w:t></w:r></w:p>" +
+                         "<w:p><w:r><w:rPr><w:rStyle w:val=\"Strong\"/></w:rPr><w:t>strong</w:t></w:r></w:p>";
+
+// The paragraph whose text starts with AText; the test fails without one.
+const TdxParagraph& ParagraphStarting(const TStyledDocument& ADocument, std::u16string_view AText) {
+  const TdxParagraph* paragraph = ::ParagraphStarting(*ADocument.Model.GetPieceTable(), AText);
+  if (!paragraph) ADD_FAILURE() << "no paragraph starts with " << Utf16ToUtf8(TdxString(AText));
+  return paragraph ? *paragraph : ADocument.Paragraph(0);
+}
+
+const TdxListLevelProperties& ListLevelOf(const TStyledDocument& ADocument, const TdxParagraph& AParagraph) {
+  const TdxNumberingList& list = *ADocument.Model.GetNumberingLists().GetItem(AParagraph.GetNumberingListIndex());
+  return list.GetLevels().GetItem(AParagraph.GetListLevelIndex()).GetListLevelProperties();
+}
+
 }  // namespace
 
 TEST(OpenXmlStylesRoundTrip, StylesAndListsComeBackFromTheWriterEqual) {
-  const std::string body = "<w:p><w:pPr><w:pStyle w:val=\"Heading\"/></w:pPr><w:r><w:t>Title</w:t></w:r></w:p>" +
-                           NumberedParagraph("Normal", 1, 0, "bullet") + NumberedParagraph("Normal", 2, 0, "number") +
-                           NumberedParagraph("Normal", 3, 0, "one") + NumberedParagraph("Normal", 3, 1, "one a") +
-                           NumberedParagraph("Normal", 3, 2, "one a i") + NumberedParagraph("Normal", 4, 1, "again") +
-                           "<w:p><w:pPr><w:pStyle w:val=\"ListItem\"/></w:pPr><w:r><w:t>item</w:t></w:r></w:p>";
-  TStyledDocument read(StyledPackage(Styles, Numbering, body));
+  TStyledDocument read(StyledPackage(Styles, Numbering, Body));
   const std::string described = Description(read);
   // The reader took what the test wrote.
   EXPECT_NE(described.find("P Heading Big base Normal next Normal link Heading Big Char"), std::string::npos) << described;
@@ -168,4 +184,42 @@ TEST(OpenXmlStylesRoundTrip, StylesAndListsComeBackFromTheWriterEqual) {
   TStyledDocument written(SaveDocx(read.Model));
   SaveCheckedDocx(read.Model);
   EXPECT_EQ(Description(written), described);
+}
+
+TEST(OpenXmlStylesInterop, LibreOfficesDocxKeepsTheStylesAndLists) {
+  if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  TStyledDocument built(StyledPackage(Styles, Numbering, Body));
+  const std::vector<uint8_t> ours = SaveDocx(built.Model);
+  const std::vector<uint8_t> theirs =
+      TOfficeConversion().Convert("built.docx", std::string_view(reinterpret_cast<const char*>(ours.data()), ours.size()),
+                                  "docx");
+  ASSERT_FALSE(theirs.empty());
+  TStyledDocument document(theirs);
+
+  const TdxParagraph& title = ParagraphStarting(document, u"Title");
+  ASSERT_NE(title.GetParagraphStyle(), nullptr);
+  EXPECT_EQ(title.GetParagraphStyle()->StyleName(), u"Heading Big");
+  EXPECT_TRUE(title.GetParagraphStyle()->CharacterProperties().GetFontBold());
+  EXPECT_EQ(title.GetParagraphStyle()->ParagraphProperties().GetAlignment(), TzaDiveDizuParagraphAlignment::Center);
+  EXPECT_GE(document.CharacterStyles().GetStyleIndexByName(u"Strong Words"), 0);
+
+  const TdxParagraph& bullet = ParagraphStarting(document, u"bullet");
+  ASSERT_GE(bullet.GetNumberingListIndex(), 0);
+  EXPECT_EQ(ListLevelOf(document, bullet).GetFormat(), TzaDiveDizuNumberingFormat::Bullet);
+  const TdxParagraph& number = ParagraphStarting(document, u"number");
+  ASSERT_GE(number.GetNumberingListIndex(), 0);
+  EXPECT_EQ(ListLevelOf(document, number).GetStart(), 3);
+  EXPECT_EQ(ListLevelOf(document, number).GetDisplayFormatString(), u"%0:s)");
+
+  const TdxParagraph& one = ParagraphStarting(document, u"one");
+  const TdxParagraph& oneA = ParagraphStarting(document, u"one a");
+  const TdxParagraph& oneAI = ParagraphStarting(document, u"one a i");
+  ASSERT_GE(one.GetNumberingListIndex(), 0);
+  EXPECT_EQ(oneA.GetNumberingListIndex(), one.GetNumberingListIndex());
+  EXPECT_EQ(oneAI.GetNumberingListIndex(), one.GetNumberingListIndex());
+  EXPECT_EQ(oneA.GetListLevelIndex(), 1);
+  EXPECT_EQ(oneAI.GetListLevelIndex(), 2);
+  EXPECT_EQ(ListLevelOf(document, oneA).GetFormat(), TzaDiveDizuNumberingFormat::LowerLetter);
+  EXPECT_EQ(ListLevelOf(document, oneAI).GetDisplayFormatString(), u"%0:s.%1:s.%2:s");
+  EXPECT_NE(ParagraphStarting(document, u"again").GetNumberingListIndex(), one.GetNumberingListIndex());
 }
