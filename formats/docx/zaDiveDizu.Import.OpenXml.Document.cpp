@@ -2,6 +2,7 @@
 
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Tables.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Xml.h"
 
@@ -35,8 +36,8 @@ TdxElementHandlerTable TdxBodyDestinationBase::CreateElementHandlerTable() {
           {"customXml", CreateDestination<TdxCustomXmlDestination>}};
 }
 
-// Tables (tbl) and the last section's properties (sectPr) are read here once their
-// readers exist; until then each is skipped whole.
+// The last section's properties (sectPr) are read here once their reader exists;
+// until then they are skipped whole.
 const TdxElementHandlerTable& TdxBodyDestination::GetElementHandlerTable() const {
   static const TdxElementHandlerTable table = [] {
     TdxElementHandlerTable result = CreateElementHandlerTable();
@@ -44,6 +45,9 @@ const TdxElementHandlerTable& TdxBodyDestination::GetElementHandlerTable() const
       return AImporter.CreateParagraphDestination();
     });
     result.Add("altChunk", CreateDestination<TdxAltChunkDestination>);
+    result.Add("tbl", [](TdxWordProcessingMLBaseImporter& AImporter, TdxXmlReader&) {
+      return TdxTableDestination::Create(AImporter);
+    });
     return result;
   }();
   return table;

@@ -423,4 +423,3 @@ TdxDestinationPtr TdxWordProcessingMLBaseImporter::CreateRunDestination() {
 TdxDestinationPtr TdxWordProcessingMLBaseImporter::CreateVersionDestination() {
   return std::make_shared<TdxDocumentVersionDestination>(*this);
 }
-

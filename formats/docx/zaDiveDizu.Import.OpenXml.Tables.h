@@ -15,7 +15,7 @@ class TdxTableRow;
 class TdxTableCell;
 
 // The widths of w:gridCol in file order, in twips.
-using TdxTableGrid = std::vector<int32_t>;
+using TdxTableGridWidths = std::vector<int32_t>;
 
 class TdxTableDestination : public TdxElementDestination {
 public:
@@ -34,42 +34,42 @@ public:
   static TdxDestinationPtr Create(TdxWordProcessingMLBaseImporter& AImporter, TdxTableCell* AParentCell = nullptr);
 
   TdxTable& Table() const { return *FTable; }
-  TdxTableGrid& TableGrid() { return FTableGrid; }
+  TdxTableGridWidths& TableGrid() { return FTableGrid; }
 
   // Fixed tables: Nil and Auto cell widths become the sum of the grid columns they span.
-  static void EnsureTableCellsWidth(TdxTable& ATable, const TdxTableGrid& AGrid);
-  static void EnsureRowCellsWidth(TdxTableRow& ARow, const TdxTableGrid& AGrid);
+  static void EnsureTableCellsWidth(TdxTable& ATable, const TdxTableGridWidths& AGrid);
+  static void EnsureRowCellsWidth(TdxTableRow& ARow, const TdxTableGridWidths& AGrid);
   // The width of AColumnSpan grid columns from AFirstColumn; columns without a width count 0.
-  static int32_t CalculateCellWidth(const TdxTableGrid& AGrid, int32_t AFirstColumn, int32_t AColumnSpan);
+  static int32_t CalculateCellWidth(const TdxTableGridWidths& AGrid, int32_t AFirstColumn, int32_t AColumnSpan);
 
 private:
   TdxTable* FTable;
-  TdxTableGrid FTableGrid;
+  TdxTableGridWidths FTableGrid;
 };
 
 // w:tblGrid
 class TdxTableGridDestination : public TdxElementDestination {
 public:
-  TdxTableGridDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxTableGrid& AGrid)
+  TdxTableGridDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxTableGridWidths& AGrid)
       : TdxElementDestination(AImporter), FTableGrid(&AGrid) {}
 
   const TdxElementHandlerTable& GetElementHandlerTable() const override;
-  TdxTableGrid& TableGrid() const { return *FTableGrid; }
+  TdxTableGridWidths& TableGrid() const { return *FTableGrid; }
 
 private:
-  TdxTableGrid* FTableGrid;
+  TdxTableGridWidths* FTableGrid;
 };
 
 // w:gridCol
 class TdxGridColumnDestination : public TdxLeafElementDestination {
 public:
-  TdxGridColumnDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxTableGrid& AGrid)
+  TdxGridColumnDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxTableGridWidths& AGrid)
       : TdxLeafElementDestination(AImporter), FTableGrid(&AGrid) {}
 
   void ProcessElementOpen(TdxXmlReader& AReader) override;
 
 private:
-  TdxTableGrid* FTableGrid;
+  TdxTableGridWidths* FTableGrid;
 };
 
 // w:tr

@@ -47,7 +47,7 @@ TEST(OpenXmlDocument, ElementsOfLaterReadersAreSkippedWhole) {
   reader.Read(
       "<w:p><w:r><w:t>a</w:t><w:drawing><w:t>no</w:t></w:drawing></w:r><w:hyperlink><w:r><w:t>no</w:t></w:r>"
       "</w:hyperlink><w:r><w:fldChar w:fldCharType=\"begin\"/><w:instrText>PAGE</w:instrText></w:r></w:p>"
-      "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>no</w:t></w:r></w:p></w:tc></w:tr></w:tbl><w:sectPr/>");
+      "<w:sectPr/>");
   EXPECT_EQ(reader.Text(), u"a|");
 }
 
