@@ -37,6 +37,26 @@ TdxDestinationPtr OnRunProperties(TdxWordProcessingMLBaseImporter& AImporter, Td
   return std::make_shared<TdxStyleRunPropertiesDestination>(AImporter, info.CharacterFormatting());
 }
 
+TdxDestinationPtr OnTableProperties(TdxWordProcessingMLBaseImporter& AImporter, TdxXmlReader&) {
+  TdxOpenXmlTableFormattingInfo& info = StyleDestinationOf(AImporter).StyleInfo();
+  return std::make_shared<TdxStyleTablePropertiesDestination>(AImporter, info.ResetTableProperties());
+}
+
+TdxDestinationPtr OnTableRowProperties(TdxWordProcessingMLBaseImporter& AImporter, TdxXmlReader&) {
+  TdxOpenXmlTableFormattingInfo& info = StyleDestinationOf(AImporter).StyleInfo();
+  return std::make_shared<TdxStyleTableRowPropertiesDestination>(AImporter, info.ResetTableRowProperties());
+}
+
+TdxDestinationPtr OnTableCellProperties(TdxWordProcessingMLBaseImporter& AImporter, TdxXmlReader&) {
+  TdxOpenXmlTableFormattingInfo& info = StyleDestinationOf(AImporter).StyleInfo();
+  return std::make_shared<TdxStyleTableCellPropertiesDestination>(AImporter, info.ResetTableCellProperties());
+}
+
+bool SetsCellMargins(const TdxTableProperties& AProperties) {
+  return AProperties.GetUseLeftMargin() || AProperties.GetUseRightMargin() || AProperties.GetUseBottomMargin() ||
+         AProperties.GetUseTopMargin();
+}
+
 template <typename TDestination>
 TdxDestinationPtr StyleLeaf(TdxWordProcessingMLBaseImporter& AImporter, TdxXmlReader&) {
   return std::make_shared<TDestination>(AImporter, StyleOf(AImporter));
@@ -72,9 +92,30 @@ TdxOpenXmlTableFormattingInfo::TdxOpenXmlTableFormattingInfo(TdxDocumentModel& A
     : FConditionType(TConditionType::WholeTable),
       FCharacterFormatting(ADocumentModel.CreateEmptyCharacterFormatting()),
       FParagraphFormatting(ADocumentModel.CreateEmptyParagraphFormatting()),
-      FTabs(std::make_unique<TdxTabFormattingInfo>()) {}
+      FTabs(std::make_unique<TdxTabFormattingInfo>()),
+      FDocumentModel(&ADocumentModel) {}
 
 TdxOpenXmlTableFormattingInfo::~TdxOpenXmlTableFormattingInfo() = default;
+
+TdxTableProperties& TdxOpenXmlTableFormattingInfo::ResetTableProperties() {
+  FTableProperties = std::make_unique<TdxTableProperties>(FDocumentModel->GetMainPart());
+  return *FTableProperties;
+}
+
+TdxTableRowProperties& TdxOpenXmlTableFormattingInfo::ResetTableRowProperties() {
+  FTableRowProperties = std::make_unique<TdxTableRowProperties>(FDocumentModel->GetMainPart());
+  return *FTableRowProperties;
+}
+
+TdxTableCellProperties& TdxOpenXmlTableFormattingInfo::ResetTableCellProperties() {
+  FTableCellProperties = std::make_unique<TdxTableCellProperties>(FDocumentModel->GetMainPart(), *this);
+  return *FTableCellProperties;
+}
+
+std::unique_ptr<TdxIndexChangedHistoryItemCore> TdxOpenXmlTableFormattingInfo::CreateCellPropertiesChangedHistoryItem(
+    TdxTableCellProperties& AProperties) {
+  return std::make_unique<TdxIndexChangedHistoryItem>(AProperties.GetPieceTable(), AProperties);
+}
 
 // ---- w:styles ----
 
@@ -90,10 +131,12 @@ TdxStyleDestinationBase::TdxStyleDestinationBase(TdxWordProcessingMLBaseImporter
 
 TdxStyleDestinationBase::~TdxStyleDestinationBase() = default;
 
-// Table, row and cell properties come with the table property readers; until then a
-// style's w:tblPr, w:trPr and w:tcPr are skipped.
 TdxElementHandlerTable TdxStyleDestinationBase::CreateElementHandlerTable() {
-  return {{"pPr", OnParagraphProperties}, {"rPr", OnRunProperties}};
+  return {{"pPr", OnParagraphProperties},
+          {"rPr", OnRunProperties},
+          {"tblPr", OnTableProperties},
+          {"trPr", OnTableRowProperties},
+          {"tcPr", OnTableCellProperties}};
 }
 
 const TdxElementHandlerTable& TdxStyleDestinationBase::GetElementHandlerTable() const {
@@ -255,6 +298,12 @@ void TdxStyleDestination::ApplyTableStyleProperties(TdxTableStyle& AStyle) {
   const int32_t parent = GetImporter().LookupTableStyleIndex(FParentId);
   if (parent >= 0 && parent < styles.Count()) AStyle.SetParent(styles.GetItem(parent));
   const TdxOpenXmlTableFormattingInfo& info = StyleInfo();
+  // "Normal Table" keeps the model's own table properties unless the file sets a cell margin.
+  const TdxTableProperties* table = info.TableProperties();
+  if (table && (AStyle.StyleName() != TdxTableStyleCollection::DefaultTableStyleName || SetsCellMargins(*table)))
+    AStyle.TableProperties().CopyFrom(*table);
+  if (const TdxTableRowProperties* rows = info.TableRowProperties()) AStyle.TableRowProperties().CopyFrom(*rows);
+  if (const TdxTableCellProperties* cells = info.TableCellProperties()) AStyle.TableCellProperties().CopyFrom(*cells);
   AStyle.CharacterProperties().CopyFrom(info.CharacterFormatting());
   AStyle.ParagraphProperties().CopyFrom(info.ParagraphFormatting());
   AStyle.Tabs().SetTabs(info.Tabs());
@@ -265,6 +314,9 @@ void TdxStyleDestination::ApplyTableStyleProperties(TdxTableStyle& AStyle) {
 void TdxStyleDestination::ApplyConditionalTableFormattingInfo(TdxTableStyle& AStyle,
                                                               const TdxOpenXmlTableFormattingInfo& AInfo) {
   TdxTableConditionalStyle& part = AStyle.ConditionalStyleProperties().GetStyleSafe(AInfo.ConditionType());
+  if (const TdxTableCellProperties* cells = AInfo.TableCellProperties()) part.TableCellProperties().CopyFrom(*cells);
+  if (const TdxTableRowProperties* rows = AInfo.TableRowProperties()) part.TableRowProperties().CopyFrom(*rows);
+  if (const TdxTableProperties* table = AInfo.TableProperties()) part.TableProperties().CopyFrom(*table);
   part.CharacterProperties().CopyFrom(AInfo.CharacterFormatting());
   part.ParagraphProperties().CopyFrom(AInfo.ParagraphFormatting());
 }
@@ -275,6 +327,7 @@ void TdxStyleDestination::ApplyTableCellStyleProperties(TdxTableCellStyle& AStyl
   const int32_t parent = GetImporter().LookupTableCellStyleIndex(FParentId);
   if (parent >= 0 && parent < styles.Count()) AStyle.SetParent(styles.GetItem(parent));
   const TdxOpenXmlTableFormattingInfo& info = StyleInfo();
+  if (const TdxTableCellProperties* cells = info.TableCellProperties()) AStyle.TableCellProperties().CopyFrom(*cells);
   AStyle.CharacterProperties().CopyFrom(info.CharacterFormatting());
   AStyle.ParagraphProperties().CopyFrom(info.ParagraphFormatting());
   AStyle.Tabs().SetTabs(info.Tabs());

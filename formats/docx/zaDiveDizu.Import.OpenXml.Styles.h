@@ -6,6 +6,8 @@
 
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ParagraphProperties.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.RunProperties.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Tables.Properties.h"
+#include "model/zaDiveDizu.DocumentModel.TableFormatting.h"
 
 #include <cstdint>
 #include <memory>
@@ -48,7 +50,7 @@ private:
 
 // The formatting one style or one conditional block collects before it has a model style
 // (working copies outside the model, so their changes need no update bracket).
-class TdxOpenXmlTableFormattingInfo {
+class TdxOpenXmlTableFormattingInfo final : public IdxCellPropertiesOwner {
 public:
   explicit TdxOpenXmlTableFormattingInfo(TdxDocumentModel& ADocumentModel);
   ~TdxOpenXmlTableFormattingInfo();
@@ -56,6 +58,15 @@ public:
   TdxCharacterFormattingBase& CharacterFormatting() const { return *FCharacterFormatting; }
   TdxParagraphFormattingBase& ParagraphFormatting() const { return *FParagraphFormatting; }
   TdxTabFormattingInfo& Tabs() const { return *FTabs; }
+  // None until the element that sets them is read; each read starts from the defaults.
+  TdxTableProperties* TableProperties() const { return FTableProperties.get(); }
+  TdxTableRowProperties* TableRowProperties() const { return FTableRowProperties.get(); }
+  TdxTableCellProperties* TableCellProperties() const { return FTableCellProperties.get(); }
+  TdxTableProperties& ResetTableProperties();
+  TdxTableRowProperties& ResetTableRowProperties();
+  TdxTableCellProperties& ResetTableCellProperties();
+  std::unique_ptr<TdxIndexChangedHistoryItemCore> CreateCellPropertiesChangedHistoryItem(
+      TdxTableCellProperties& AProperties) override;
   TzaDiveDizuConditionalTableStyleFormattingType ConditionType() const { return FConditionType; }
   void SetConditionType(TzaDiveDizuConditionalTableStyleFormattingType AValue) { FConditionType = AValue; }
 
@@ -64,6 +75,10 @@ private:
   std::unique_ptr<TdxCharacterFormattingBase> FCharacterFormatting;
   std::unique_ptr<TdxParagraphFormattingBase> FParagraphFormatting;
   std::unique_ptr<TdxTabFormattingInfo> FTabs;
+  TdxDocumentModel* FDocumentModel;
+  std::unique_ptr<TdxTableProperties> FTableProperties;
+  std::unique_ptr<TdxTableRowProperties> FTableRowProperties;
+  std::unique_ptr<TdxTableCellProperties> FTableCellProperties;
 };
 
 // w:styles
@@ -220,6 +235,22 @@ private:
 class TdxStyleRunPropertiesDestination : public TdxRunPropertiesBaseDestination {
 public:
   using TdxRunPropertiesBaseDestination::TdxRunPropertiesBaseDestination;
+};
+
+// w:tblPr, w:trPr and w:tcPr of a style.
+class TdxStyleTablePropertiesDestination : public TdxTablePropertiesDestinationCore {
+public:
+  using TdxTablePropertiesDestinationCore::TdxTablePropertiesDestinationCore;
+};
+
+class TdxStyleTableRowPropertiesDestination : public TdxTableRowPropertiesDestination {
+public:
+  using TdxTableRowPropertiesDestination::TdxTableRowPropertiesDestination;
+};
+
+class TdxStyleTableCellPropertiesDestination : public TdxTableCellPropertiesDestinationCore {
+public:
+  using TdxTableCellPropertiesDestinationCore::TdxTableCellPropertiesDestinationCore;
 };
 
 // w:docDefaults

@@ -191,3 +191,41 @@ TEST(OpenXmlStylesReader, AnInvalidOnOffValueFailsTheLoad) {
   EXPECT_EQ(Utf16ToUtf8(MessageOf([&] { TdxOpenXmlDocumentImporter().LoadDocument(&model, stream, nullptr); })),
             "Invalid OpenXml file");
 }
+
+TEST(OpenXmlStylesReader, NormalTableKeepsTheModelsTablePropertiesUnlessTheFileSetsACellMargin) {
+  const TdxDocumentModel fresh;
+  const int32_t modelLeft = fresh.GetTableStyles()->DefaultItem()->TableProperties().CellMargins().Left().GetValue();
+  const std::string normal = "<w:style w:type=\"table\" w:default=\"1\" w:styleId=\"TableNormal\">"
+                             "<w:name w:val=\"Normal Table\"/><w:tblPr>";
+  TStyledDocument without(StyledPackage(normal + "<w:tblInd w:w=\"0\" w:type=\"dxa\"/></w:tblPr></w:style>"));
+  TdxTableProperties& kept = without.TableStyles().DefaultItem()->TableProperties();
+  EXPECT_EQ(kept.CellMargins().Left().GetValue(), modelLeft);
+
+  TStyledDocument with(StyledPackage(normal + "<w:tblCellMar><w:left w:w=\"30\" w:type=\"dxa\"/></w:tblCellMar>"
+                                              "</w:tblPr></w:style>"));
+  TdxTableProperties& replaced = with.TableStyles().DefaultItem()->TableProperties();
+  EXPECT_EQ(replaced.CellMargins().Left().GetValue(), with.Model.UnitConverter().TwipsToModelUnits(30));
+  EXPECT_FALSE(replaced.GetUseRightMargin());
+}
+
+TEST(OpenXmlStylesReader, TableStylesTakeTheirTableRowAndCellPropertiesAndBases) {
+  TStyledDocument document(StyledPackage(
+      Style("table", "Later", "Later", "<w:basedOn w:val=\"Grid\"/>") +
+      Style("table", "Grid", "Grid",
+            "<w:tblPr><w:tblCellMar><w:top w:w=\"40\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr>"
+            "<w:trPr><w:cantSplit/></w:trPr><w:tcPr><w:tcMar><w:left w:w=\"50\" w:type=\"dxa\"/></w:tcMar></w:tcPr>"
+            "<w:tblStylePr w:type=\"lastRow\"><w:tcPr><w:tcMar><w:left w:w=\"60\" w:type=\"dxa\"/></w:tcMar></w:tcPr>"
+            "</w:tblStylePr>") +
+      Style("table", "Earlier", "Earlier", "<w:basedOn w:val=\"Grid\"/>")));
+  TdxTableStyle& grid = TStyledDocument::Named(document.TableStyles(), u"Grid");
+  const TdxDocumentModelUnitConverter& converter = document.Model.UnitConverter();
+  EXPECT_EQ(grid.TableProperties().CellMargins().Top().GetValue(), converter.TwipsToModelUnits(40));
+  EXPECT_TRUE(grid.TableRowProperties().GetCantSplit());
+  EXPECT_EQ(grid.TableCellProperties().CellMargins().Left().GetValue(), converter.TwipsToModelUnits(50));
+  TdxTableConditionalStyle* lastRow = grid.ConditionalStyleProperties().GetItem(TdxConditionalType::LastRow);
+  ASSERT_NE(lastRow, nullptr);
+  EXPECT_EQ(lastRow->TableCellProperties().CellMargins().Left().GetValue(), converter.TwipsToModelUnits(60));
+  // A base read before is set while reading, a later one after the part: the same parent.
+  EXPECT_EQ(TStyledDocument::Named(document.TableStyles(), u"Earlier").Parent(), &grid);
+  EXPECT_EQ(TStyledDocument::Named(document.TableStyles(), u"Later").Parent(), &grid);
+}

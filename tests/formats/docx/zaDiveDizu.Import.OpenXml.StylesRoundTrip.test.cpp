@@ -62,6 +62,8 @@ std::string StylesText(const TdxDocumentModel& AModel) {
   for (int32_t i = 0; i < tables.Count(); ++i) {
     TdxTableStyle& style = *tables.GetItem(i);
     result += "\nT " + NameOf(&style) + " base " + NameOf(style.Parent()) + CharacterText(style.CharacterProperties());
+    if (style.HasTableProperties() && style.TableProperties().GetUseLeftMargin())
+      result += " cell left " + std::to_string(style.TableProperties().CellMargins().Left().GetValue());
     if (const TdxTableConditionalStyleProperties* parts = style.ConditionalStylePropertiesIfAny())
       for (auto type : {TdxConditionalType::FirstRow, TdxConditionalType::LastRow, TdxConditionalType::OddRowBanding})
         if (TdxTableConditionalStyle* part = parts->GetItem(type))
@@ -119,7 +121,7 @@ constexpr char Styles[] =
     "<w:style w:type=\"paragraph\" w:styleId=\"ListItem\"><w:name w:val=\"List Item\"/>"
     "<w:pPr><w:numPr><w:ilvl w:val=\"1\"/><w:numId w:val=\"2\"/></w:numPr></w:pPr></w:style>"
     "<w:style w:type=\"table\" w:styleId=\"Grid\"><w:name w:val=\"Grid Table\"/>"
-    "<w:rPr><w:i/></w:rPr>"
+    "<w:tblPr><w:tblCellMar><w:left w:w=\"100\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:rPr><w:i/></w:rPr>"
     "<w:tblStylePr w:type=\"firstRow\"><w:rPr><w:b/></w:rPr></w:tblStylePr>"
     "<w:tblStylePr w:type=\"band1Horz\"><w:rPr><w:sz w:val=\"18\"/></w:rPr></w:tblStylePr></w:style>";
 
@@ -180,6 +182,9 @@ TEST(OpenXmlStylesRoundTrip, StylesAndListsComeBackFromTheWriterEqual) {
   EXPECT_NE(described.find("C Heading Big Char base - link Heading Big bold size 32"), std::string::npos) << described;
   EXPECT_NE(described.find("restart 0 at 5"), std::string::npos) << described;
   EXPECT_NE(described.find("part 11 bold"), std::string::npos) << described;
+  EXPECT_NE(described.find("cell left " + std::to_string(read.Model.UnitConverter().TwipsToModelUnits(100))),
+            std::string::npos)
+      << described;
 
   TStyledDocument written(SaveDocx(read.Model));
   SaveCheckedDocx(read.Model);
