@@ -370,17 +370,17 @@ const TdxElementHandlerTable& TdxStyleParagraphPropertiesDestination::GetElement
 
 const TdxElementHandlerTable& TdxDocumentDefaultsDestination::GetElementHandlerTable() const {
   static const TdxElementHandlerTable table{
-      {"pPrDefault", CreateDestination<TdxDefaultParagraphPropertiesDestination>},
-      {"rPrDefault", CreateDestination<TdxDefaultRunPropertiesDestination>}};
+      {"pPrDefault", CreateDestination<TdxDocumentDefaultParagraphPropertiesDestination>},
+      {"rPrDefault", CreateDestination<TdxDocumentDefaultRunPropertiesDestination>}};
   return table;
 }
 
-const TdxElementHandlerTable& TdxDefaultRunPropertiesDestination::GetElementHandlerTable() const {
+const TdxElementHandlerTable& TdxDocumentDefaultRunPropertiesDestination::GetElementHandlerTable() const {
   static const TdxElementHandlerTable table{{"rPr", CreateDestination<TdxInnerDefaultRunPropertiesDestination>}};
   return table;
 }
 
-void TdxDefaultRunPropertiesDestination::ProcessElementOpen(TdxXmlReader&) {
+void TdxDocumentDefaultRunPropertiesDestination::ProcessElementOpen(TdxXmlReader&) {
   TdxCharacterProperties& defaults = *GetDocumentModel().GetDefaultCharacterProperties();
   defaults.BeginUpdate();
   defaults.SetFontName(u"Times New Roman");
@@ -388,12 +388,12 @@ void TdxDefaultRunPropertiesDestination::ProcessElementOpen(TdxXmlReader&) {
   defaults.EndUpdate();
 }
 
-const TdxElementHandlerTable& TdxDefaultParagraphPropertiesDestination::GetElementHandlerTable() const {
+const TdxElementHandlerTable& TdxDocumentDefaultParagraphPropertiesDestination::GetElementHandlerTable() const {
   static const TdxElementHandlerTable table{{"pPr", CreateDestination<TdxInnerDefaultParagraphPropertiesDestination>}};
   return table;
 }
 
-void TdxDefaultParagraphPropertiesDestination::ProcessElementOpen(TdxXmlReader&) {
+void TdxDocumentDefaultParagraphPropertiesDestination::ProcessElementOpen(TdxXmlReader&) {
   TdxParagraphProperties& defaults = *GetDocumentModel().GetDefaultParagraphProperties();
   defaults.BeginUpdate();
   defaults.SetLineSpacingType(TzaDiveDizuParagraphLineSpacing::Single);

@@ -261,7 +261,7 @@ public:
 };
 
 // w:rPrDefault: 10-point "Times New Roman" unless its w:rPr says otherwise.
-class TdxDefaultRunPropertiesDestination : public TdxElementDestination {
+class TdxDocumentDefaultRunPropertiesDestination : public TdxElementDestination {
 public:
   using TdxElementDestination::TdxElementDestination;
   const TdxElementHandlerTable& GetElementHandlerTable() const override;
@@ -269,7 +269,7 @@ public:
 };
 
 // w:pPrDefault: single spacing, nothing before or after, unless its w:pPr says otherwise.
-class TdxDefaultParagraphPropertiesDestination : public TdxElementDestination {
+class TdxDocumentDefaultParagraphPropertiesDestination : public TdxElementDestination {
 public:
   using TdxElementDestination::TdxElementDestination;
   const TdxElementHandlerTable& GetElementHandlerTable() const override;
