@@ -345,8 +345,10 @@ TdxListLevelParagraphPropertiesDestination::TdxListLevelParagraphPropertiesDesti
 
 TdxListLevelParagraphPropertiesDestination::~TdxListLevelParagraphPropertiesDestination() = default;
 
+// Levels take no frame: a w:framePr read here must not frame the first paragraph.
 void TdxListLevelParagraphPropertiesDestination::ProcessElementClose(TdxXmlReader&) {
   if (FOwnTabs->GetCount() > 0) FLevel->GetTabs().SetTabs(*FOwnTabs);
+  TdxFramePropertiesDestination::ResetFrameProperties(GetImporter());
 }
 
 // ---- w:num ----

@@ -172,6 +172,12 @@ void TdxStyleDestination::ProcessElementOpen(TdxXmlReader& AReader) {
 }
 
 void TdxStyleDestination::ProcessElementClose(TdxXmlReader&) {
+  ImportStyle();
+  // A w:framePr read for a style that takes none must not frame the next style or paragraph.
+  TdxFramePropertiesDestination::ResetFrameProperties(GetImporter());
+}
+
+void TdxStyleDestination::ImportStyle() {
   if (FId.empty()) return;
   TdxWordProcessingMLBaseImporter& importer = GetImporter();
   const std::string type = FStyleType.empty() ? "paragraph" : FStyleType;
@@ -280,7 +286,6 @@ void TdxStyleDestination::ApplyParagraphStyleProperties(TdxParagraphStyle& AStyl
   if (!frame.Options().Value().Empty()) {
     AStyle.CreateFrameProperties();
     AStyle.FrameProperties()->CopyFrom(frame);
-    TdxFramePropertiesDestination::ResetFrameProperties(GetImporter());
   }
   AStyle.OwnTabs().SetTabs(info.Tabs());
   if (NumberingId() == TdxParagraphDestination::NumberingOff) AStyle.SetNumberingListIndex(NumberingId());

@@ -146,6 +146,7 @@ protected:
 private:
   // The first default-flagged style of a type becomes the model's default (index 0);
   // else the style of that name, else a new one.
+  void ImportStyle();
   template <class TStyle, class TCollection>
   int32_t FindOrCreateStyle(TCollection& AStyles, bool& ADefaultProcessed, void (TdxStyleDestination::*AApply)(TStyle&));
   void ApplyCommonProperties(TdxStyleBase& AStyle) const;

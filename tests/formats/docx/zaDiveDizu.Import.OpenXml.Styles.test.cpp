@@ -229,3 +229,15 @@ TEST(OpenXmlStylesReader, TableStylesTakeTheirTableRowAndCellPropertiesAndBases)
   EXPECT_EQ(TStyledDocument::Named(document.TableStyles(), u"Earlier").Parent(), &grid);
   EXPECT_EQ(TStyledDocument::Named(document.TableStyles(), u"Later").Parent(), &grid);
 }
+
+TEST(OpenXmlStylesReader, FramesOfStylesAndLevelsStayWithParagraphStyles) {
+  const std::string frame = "<w:pPr><w:framePr w:w=\"2000\" w:wrap=\"around\"/></w:pPr>";
+  TStyledDocument document(StyledPackage(Style("paragraph", "Framed", "Framed", frame) +
+                                             Style("character", "Odd", "Odd", frame) + Style("paragraph", "Plain", "Plain"),
+                                         "<w:abstractNum w:abstractNumId=\"1\"><w:lvl w:ilvl=\"0\">" + frame +
+                                             "</w:lvl></w:abstractNum>",
+                                         "<w:p><w:r><w:t>a</w:t></w:r></w:p>"));
+  EXPECT_NE(document.ParagraphStyle(u"Framed").FrameProperties(), nullptr);
+  EXPECT_EQ(document.ParagraphStyle(u"Plain").FrameProperties(), nullptr);
+  EXPECT_FALSE(document.Paragraph(0).HasFrameProperties());
+}
