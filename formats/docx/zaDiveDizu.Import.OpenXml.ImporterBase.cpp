@@ -423,11 +423,3 @@ TdxDestinationPtr TdxWordProcessingMLBaseImporter::CreateRunDestination() {
 TdxDestinationPtr TdxWordProcessingMLBaseImporter::CreateVersionDestination() {
   return std::make_shared<TdxDocumentVersionDestination>(*this);
 }
-
-int32_t TdxWordProcessingMLBaseImporter::LookupParagraphStyleIndex(std::string_view) { return -1; }
-
-int32_t TdxWordProcessingMLBaseImporter::LookupNumberingListIndex(int32_t) { return -1; }
-
-int32_t TdxWordProcessingMLBaseImporter::LookupTableStyleIndex(std::string_view) { return -1; }
-
-int32_t TdxWordProcessingMLBaseImporter::LookupTableCellStyleIndex(std::string_view) { return -1; }

@@ -5,6 +5,8 @@
 
 #include "formats/core/zaDiveDizu.Import.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Destinations.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Numbering.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Styles.h"
 #include "formats/docx/zaDiveDizu.OpenXml.Vocabulary.h"
 #include "foundation/zaDiveDizu.Utils.Number.h"
 #include "model/zaDiveDizu.Import.Core.h"
@@ -207,16 +209,37 @@ public:
   virtual TdxDestinationPtr CreateParagraphDestination();
   virtual TdxDestinationPtr CreateRunDestination();
   virtual TdxDestinationPtr CreateVersionDestination();
-  // The model index of the paragraph style with that w:styleId, or -1. The styles
-  // part's reader records the ids; before it, no id matches.
+  // The model index of the style with that w:styleId, or -1. The styles part's reader
+  // records the ids; before it, no id matches.
   virtual int32_t LookupParagraphStyleIndex(std::string_view AStyleId);
-  // The model numbering list of the w:num with that id, or -1. The numbering part's
-  // reader records the lists; before it, no id matches.
-  virtual int32_t LookupNumberingListIndex(int32_t ANumberingId);
-  // The model index of the table or table cell style with that w:styleId, or -1. The
-  // styles part's reader records the ids; before it, no id matches.
+  int32_t LookupCharacterStyleIndex(std::string_view AStyleId) override;
   virtual int32_t LookupTableStyleIndex(std::string_view AStyleId);
   virtual int32_t LookupTableCellStyleIndex(std::string_view AStyleId);
+  // The model numbering list of the w:num with that id, or -1: before the numbering
+  // part, and for a w:num whose abstract list does not exist.
+  virtual int32_t LookupNumberingListIndex(int32_t ANumberingId);
+
+  // What the styles and numbering parts recorded, for one load.
+  TdxOpenXmlStyleInfoCollection& GetParagraphStyleInfos() { return FParagraphStyleInfos; }
+  TdxOpenXmlStyleInfoCollection& GetCharacterStyleInfos() { return FCharacterStyleInfos; }
+  TdxOpenXmlStyleInfoCollection& GetNumberingStyleInfos() { return FNumberingStyleInfos; }
+  TdxOpenXmlStyleInfoCollection& GetTableStyleInfos() { return FTableStyleInfos; }
+  TdxOpenXmlStyleInfoCollection& GetTableCellStyleInfos() { return FTableCellStyleInfos; }
+  TdxOpenXmlAbstractNumberingInfoCollection& GetAbstractListInfos() { return FAbstractListInfos; }
+  TdxOpenXmlNumberingListInfoCollection& GetListInfos() { return FListInfos; }
+  // Whether the first default-flagged style of that type has been applied.
+  bool FDefaultCharacterStyleProcessed = false;
+  bool FDefaultParagraphStyleProcessed = false;
+  bool FDefaultTableStyleProcessed = false;
+  bool FDefaultTableCellStyleProcessed = false;
+
+  // After the styles part: bases, then character-paragraph links and next styles.
+  void CreateStylesHierarchy();
+  void LinkStyles();
+  // After the numbering part.
+  void CreateNumberingLists();
+  void LinkParagraphStylesWithNumberingLists();
+  void LinkNumberingListStyles();
 
   int32_t TableDepth() const { return FTableDepth; }
   bool GetInsideTable() const { return FTableDepth > 0; }
@@ -224,5 +247,15 @@ public:
   void EndTable() { --FTableDepth; }
 
 private:
+  int32_t LookupStyleIndexCore(std::string_view AStyleId, const TdxOpenXmlStyleInfoCollection& AInfos) const;
+  void AppendNumberingList(TdxOpenXmlNumberingListInfo& AInfo, int32_t AAbstractListIndex);
+
   int32_t FTableDepth = 0;
+  TdxOpenXmlStyleInfoCollection FParagraphStyleInfos;
+  TdxOpenXmlStyleInfoCollection FCharacterStyleInfos;
+  TdxOpenXmlStyleInfoCollection FNumberingStyleInfos;
+  TdxOpenXmlStyleInfoCollection FTableStyleInfos;
+  TdxOpenXmlStyleInfoCollection FTableCellStyleInfos;
+  TdxOpenXmlAbstractNumberingInfoCollection FAbstractListInfos;
+  TdxOpenXmlNumberingListInfoCollection FListInfos;
 };

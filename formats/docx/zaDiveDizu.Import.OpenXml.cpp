@@ -105,11 +105,6 @@ std::string_view TdxOpenXmlImporter::GetWordProcessingNamespaceConst() const { r
 
 std::string_view TdxOpenXmlImporter::GetOfficeNamespace() const { return dxOpenXml::OfficeNamespace; }
 
-int32_t TdxOpenXmlImporter::LookupCharacterStyleIndex(std::string_view) {
-  // Styles are matched here once the style sheet is read (ImportStyles).
-  return -1;
-}
-
 TdxDocumentEncryptionProperties& TdxOpenXmlImporter::EncryptionProperties() const {
   return *GetDocumentModel().GetEncryptionProperties();
 }
@@ -168,15 +163,26 @@ void TdxOpenXmlImporter::BeforeImportMainDocument() {
   if (GetDocumentModel().GetDocumentCapabilities()->FootNotesAllowed()) ImportFootNotes();
   if (GetDocumentModel().GetDocumentCapabilities()->EndNotesAllowed()) ImportEndNotes();
   ImportComments();
+  LinkParagraphStylesWithNumberingLists();
+  LinkNumberingListStyles();
   TzaDiveDizuDestinationAndXmlBasedImporter::BeforeImportMainDocument();
 }
 
-void TdxOpenXmlImporter::ImportPartContent(std::string_view ARelationType, std::string_view ADefaultName,
-                                           std::string_view ARootName, TdxDestinationPtr ADestination) {
+std::unique_ptr<TdxXmlReader> TdxOpenXmlImporter::GetDocumentPartXmlReader(std::string_view AType,
+                                                                          std::string_view ADefaultName,
+                                                                          std::string_view ARootElement) {
   std::string target;
-  LookupRelationTargetByType(GetDocumentRelations(), ARelationType, target, ADefaultName, FDocumentRootFolder);
-  const std::unique_ptr<TdxXmlReader> reader = GetPackageFileXmlReader(target);
-  if (reader && ReadToRootElement(*reader, ARootName)) ImportContent(*reader, std::move(ADestination));
+  LookupRelationTargetByType(GetDocumentRelations(), AType, target, ADefaultName, FDocumentRootFolder);
+  std::unique_ptr<TdxXmlReader> reader = GetPackageFileXmlReader(target);
+  if (!reader || !ReadToRootElement(*reader, ARootElement, dxOpenXml::WordProcessingNamespace)) return nullptr;
+  return reader;
+}
+
+bool TdxOpenXmlImporter::ImportPartContent(std::string_view ARelationType, std::string_view ADefaultName,
+                                           std::string_view ARootName, TdxDestinationPtr ADestination) {
+  const std::unique_ptr<TdxXmlReader> reader = GetDocumentPartXmlReader(ARelationType, ADefaultName, ARootName);
+  if (reader) ImportContent(*reader, std::move(ADestination));
+  return reader != nullptr;
 }
 
 void TdxOpenXmlImporter::ImportSettings() {
@@ -189,17 +195,21 @@ void TdxOpenXmlImporter::ImportWebSettings() {
                     std::make_shared<TdxDocumentWebSettingsDestination>(*this));
 }
 
-// Each part below is skipped until its reader exists; the step then reads the part
-// with ImportPartContent.
-
 void TdxOpenXmlImporter::ImportStyles() {
-  // styles.xml (dxOpenXml::StylesType, root "styles"): style sheet reader, then the style
-  // hierarchy and the style links.
+  if (!ImportPartContent(dxOpenXml::StylesType, "styles.xml", "styles", std::make_shared<TdxStylesDestination>(*this)))
+    return;
+  CreateStylesHierarchy();
+  LinkStyles();
 }
 
 void TdxOpenXmlImporter::ImportNumbering() {
-  // numbering.xml (dxOpenXml::NumberingType, root "numbering"): list reader inside
-  // BeginCollectGarbage/EndCollectGarbage, then the numbering lists.
+  const std::unique_ptr<TdxXmlReader> reader =
+      GetDocumentPartXmlReader(dxOpenXml::NumberingType, "numbering.xml", "numbering");
+  if (!reader) return;
+  BeginCollectGarbage();
+  ImportContent(*reader, std::make_shared<TdxNumberingsDestination>(*this));
+  CreateNumberingLists();
+  EndCollectGarbage();
 }
 
 void TdxOpenXmlImporter::ImportFootNotes() {

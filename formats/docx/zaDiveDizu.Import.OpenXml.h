@@ -184,7 +184,6 @@ public:
 
   std::string_view GetWordProcessingNamespaceConst() const override;
   std::string_view GetOfficeNamespace() const override;
-  int32_t LookupCharacterStyleIndex(std::string_view AStyleId) override;
 
 protected:
   void ImportCore(TdxStream& AStream) override;
@@ -212,13 +211,16 @@ protected:
   virtual void InsertAltChunks();
   virtual void InsertAltChunk(const TdxAltChunkInfo& AInfo);
 
+  // The part of that relationship type (else that name) beside the main document, at its
+  // root element; none when the part or its root is missing.
+  std::unique_ptr<TdxXmlReader> GetDocumentPartXmlReader(std::string_view AType, std::string_view ADefaultName,
+                                                         std::string_view ARootElement);
   // The relations of the part of that file name beside the main document, with fresh
   // stream and picture caches, on top of the stacks.
   void PushPartRelations(std::string_view APartFileName);
-  // Reads the part of that relationship type among the document's relations (else the
-  // default name) beside the main document, from its root element of that name; a
-  // missing part or root is skipped.
-  void ImportPartContent(std::string_view ARelationType, std::string_view ADefaultName, std::string_view ARootName,
+  // Reads that part (see GetDocumentPartXmlReader) into the destination; false, reading
+  // nothing, when the part or its root is missing.
+  bool ImportPartContent(std::string_view ARelationType, std::string_view ADefaultName, std::string_view ARootName,
                          TdxDestinationPtr ADestination);
 
 private:
