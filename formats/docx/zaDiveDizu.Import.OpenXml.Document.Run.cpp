@@ -1,6 +1,7 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Document.h"
 
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Notes.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.RunProperties.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "foundation/zaDiveDizu.Utils.Number.h"
@@ -51,9 +52,8 @@ TdxRunDestination::TdxRunDestination(TdxWordProcessingMLBaseImporter& AImporter)
   AImporter.ResetPositionCharacterProperties();
 }
 
-// Pictures (pict, object, drawing), fields (fldChar, instrText) and notes
-// (footnoteReference, endnoteReference and the note marks footnoteRef, endnoteRef) are
-// read here once their readers exist; until then each is skipped whole.
+// Pictures (pict, object, drawing) and fields (fldChar, instrText) are read here once
+// their readers exist; until then each is skipped whole.
 TdxElementHandlerTable TdxRunDestination::FillElementHandlerTable() {
   return {{"r", OnRun},
           {"rPr", OnRunProperties},
@@ -65,7 +65,11 @@ TdxElementHandlerTable TdxRunDestination::FillElementHandlerTable() {
           // Comments are not imported.
           {"commentReference", CreateDestination<TdxEmptyDestination>},
           {"separator", CreateDestination<TdxSeparatorDestination>},
-          {"sym", CreateDestination<TdxSymbolDestination>}};
+          {"sym", CreateDestination<TdxSymbolDestination>},
+          {"footnoteReference", CreateDestination<TdxFootNoteReferenceDestination>},
+          {"endnoteReference", CreateDestination<TdxEndNoteReferenceDestination>},
+          {"footnoteRef", TdxFootNoteDestinationBase::OnFootNoteReferenceElement},
+          {"endnoteRef", TdxFootNoteDestinationBase::OnEndNoteReferenceElement}};
 }
 
 const TdxElementHandlerTable& TdxRunDestination::GetElementHandlerTable() const {

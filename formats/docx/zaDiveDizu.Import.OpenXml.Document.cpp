@@ -1,6 +1,7 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Document.h"
 
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Sections.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Xml.h"
@@ -35,8 +36,7 @@ TdxElementHandlerTable TdxBodyDestinationBase::CreateElementHandlerTable() {
           {"customXml", CreateDestination<TdxCustomXmlDestination>}};
 }
 
-// Tables (tbl) and the last section's properties (sectPr) are read here once their
-// readers exist; until then each is skipped whole.
+// Tables (tbl) are read here once their reader exists; until then each is skipped whole.
 const TdxElementHandlerTable& TdxBodyDestination::GetElementHandlerTable() const {
   static const TdxElementHandlerTable table = [] {
     TdxElementHandlerTable result = CreateElementHandlerTable();
@@ -44,6 +44,7 @@ const TdxElementHandlerTable& TdxBodyDestination::GetElementHandlerTable() const
       return AImporter.CreateParagraphDestination();
     });
     result.Add("altChunk", CreateDestination<TdxAltChunkDestination>);
+    result.Add("sectPr", CreateDestination<TdxLastSectionDestination>);
     return result;
   }();
   return table;

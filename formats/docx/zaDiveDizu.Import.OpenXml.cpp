@@ -2,6 +2,7 @@
 
 #include "formats/docx/zaDiveDizu.Export.OpenXml.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Document.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Notes.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "foundation/zaDiveDizu.Utils.UriOfficeImage.h"
@@ -131,7 +132,7 @@ void TdxOpenXmlImporter::ImportFromStream(TdxStream& AStream) {
   FDocumentRelationsStack.clear();
   FPackageFileStreamsStack.clear();
   FPackageImagesStack.clear();
-  PushPartRelations(FileNameOf(documentPart));
+  PushPartRelations(documentPart);
   ImportMainDocument(*reader, GetPackageFileStream(documentPart));
 }
 
@@ -142,11 +143,17 @@ void TdxOpenXmlImporter::ThrowInvalidStream(TdxStream& AStream) {
   TzaDiveDizuExceptions::ThrowArgumentException(u"stream", className);
 }
 
-void TdxOpenXmlImporter::PushPartRelations(std::string_view APartFileName) {
+void TdxOpenXmlImporter::PushPartRelations(std::string_view APartName) {
   FDocumentRelationsStack.push_back(
-      ImportRelations(FDocumentRootFolder + "/_rels/" + std::string(APartFileName) + ".rels"));
+      ImportRelations(FDocumentRootFolder + "/_rels/" + FileNameOf(std::string(APartName)) + ".rels"));
   FPackageFileStreamsStack.emplace_back();
   FPackageImagesStack.emplace_back();
+}
+
+void TdxOpenXmlImporter::PopPartRelations() {
+  FDocumentRelationsStack.pop_back();
+  FPackageFileStreamsStack.pop_back();
+  FPackageImagesStack.pop_back();
 }
 
 TdxDestinationPtr TdxOpenXmlImporter::CreateMainDocumentDestination() {
@@ -192,11 +199,22 @@ void TdxOpenXmlImporter::ImportNumbering() {
 }
 
 void TdxOpenXmlImporter::ImportFootNotes() {
-  // footnotes.xml (dxOpenXml::FootNotesType, root "footnotes"): note reader (RegisterFootNote).
+  ImportNotesPart(dxOpenXml::FootNotesType, "footnotes.xml", "footnotes", std::make_shared<TdxFootNotesDestination>(*this));
 }
 
 void TdxOpenXmlImporter::ImportEndNotes() {
-  // endnotes.xml (dxOpenXml::EndNotesType, root "endnotes"): note reader (RegisterEndNote).
+  ImportNotesPart(dxOpenXml::EndNotesType, "endnotes.xml", "endnotes", std::make_shared<TdxEndNotesDestination>(*this));
+}
+
+void TdxOpenXmlImporter::ImportNotesPart(std::string_view AType, std::string_view ADefaultName,
+                                         std::string_view ARootName, TdxDestinationPtr ADestination) {
+  std::string part;
+  LookupRelationTargetByType(GetDocumentRelations(), AType, part, ADefaultName, FDocumentRootFolder);
+  const std::unique_ptr<TdxXmlReader> reader = GetPackageFileXmlReader(part);
+  if (!reader || !ReadToRootElement(*reader, ARootName) || reader->IsEmptyElement()) return;
+  // A link or picture in a note names a relationship of the notes part, not of the document.
+  TdxPartRelationsScope relations(*this, part);
+  ImportContent(*reader, std::move(ADestination));
 }
 
 void TdxOpenXmlImporter::ImportComments() {
@@ -212,26 +230,31 @@ void TdxOpenXmlImporter::AfterImportMainDocument() {
 
 // ---- notes ----
 
-int32_t TdxOpenXmlImporter::RegisterFootNote(std::unique_ptr<TdxFootNote> ANote, const std::string& AId) {
+namespace {
+
+template <class TNote, class TCollection>
+int32_t RegisterNote(TCollection& ANotes, std::map<std::string, int32_t>& AIds, std::unique_ptr<TNote> ANote,
+                     const std::string& AId) {
   if (AId.empty()) return -1;
-  TdxFootNoteCollection& notes = GetDocumentModel().GetFootNotes();
-  FFootNotes[AId] = notes.Append(std::move(ANote));
-  return notes.GetCount() - 1;
+  ANotes.Append(std::move(ANote));
+  return AIds[AId] = ANotes.GetCount() - 1;
+}
+
+int32_t LookupNoteIndex(const std::map<std::string, int32_t>& AIds, const std::string& AId) {
+  const auto found = AIds.find(AId);
+  return found == AIds.end() ? -1 : found->second;
+}
+
+}  // namespace
+
+int32_t TdxOpenXmlImporter::RegisterFootNote(std::unique_ptr<TdxFootNote> ANote, const std::string& AId) {
+  return RegisterNote(GetDocumentModel().GetFootNotes(), FFootNotes, std::move(ANote), AId);
 }
 
 int32_t TdxOpenXmlImporter::RegisterEndNote(std::unique_ptr<TdxEndNote> ANote, const std::string& AId) {
-  if (AId.empty()) return -1;
-  TdxEndNoteCollection& notes = GetDocumentModel().GetEndNotes();
-  FEndNotes[AId] = notes.Append(std::move(ANote));
-  return notes.GetCount() - 1;
+  return RegisterNote(GetDocumentModel().GetEndNotes(), FEndNotes, std::move(ANote), AId);
 }
 
-TdxFootNote* TdxOpenXmlImporter::LookupFootNote(const std::string& AId) const {
-  const auto found = FFootNotes.find(AId);
-  return found == FFootNotes.end() ? nullptr : found->second;
-}
+int32_t TdxOpenXmlImporter::LookupFootNoteIndex(const std::string& AId) const { return LookupNoteIndex(FFootNotes, AId); }
 
-TdxEndNote* TdxOpenXmlImporter::LookupEndNote(const std::string& AId) const {
-  const auto found = FEndNotes.find(AId);
-  return found == FEndNotes.end() ? nullptr : found->second;
-}
+int32_t TdxOpenXmlImporter::LookupEndNoteIndex(const std::string& AId) const { return LookupNoteIndex(FEndNotes, AId); }
