@@ -168,3 +168,102 @@ TEST(OpenXmlSections, MalformedValuesFailTheLoad) {
 }
 
 }  // namespace
+
+// ---- through the writer and back ----
+
+#include "formats/docx/DocxTestSupport.h"
+#include "formats/docx/OpenXmlStoryPartsSupport.h"
+
+namespace {
+
+using namespace velmo::test;
+using H = TzaDiveDizuHeaderFooterType;
+
+template <class T>
+void AddStory(TdxSectionHeadersFooters<T>& AContainer, H AType, const std::u16string& AText) {
+  AContainer.Add(AType);
+  static_cast<TdxPieceTable&>(*AContainer.GetObject(AType)->PieceTable()).InsertText(0, AText);
+}
+
+// The text of each of the section's own headers and footers.
+std::string SectionText(const TdxSection& ASection) {
+  std::string result;
+  const auto stories = [&](const auto& AContainer) {
+    for (const H type : {H::First, H::Odd, H::Even})
+      result += Utf16ToUtf8(PieceTableText(AContainer.GetObject(type))) + "\n";
+  };
+  stories(ASection.Headers());
+  stories(ASection.Footers());
+  return result;
+}
+
+void ExpectSameSections(const TdxSection& AExpected, const TdxSection& AActual) {
+  EXPECT_TRUE(AExpected.Page().GetInfo().Equals(AActual.Page().GetInfo()));
+  EXPECT_TRUE(AExpected.Margins().GetInfo().Equals(AActual.Margins().GetInfo()));
+  EXPECT_TRUE(AExpected.Columns().GetInfo().Equals(AActual.Columns().GetInfo()));
+  EXPECT_TRUE(AExpected.LineNumbering().GetInfo().Equals(AActual.LineNumbering().GetInfo()));
+  EXPECT_TRUE(AExpected.PageNumbering().GetInfo().Equals(AActual.PageNumbering().GetInfo()));
+  EXPECT_TRUE(AExpected.GeneralSettings().GetInfo().Equals(AActual.GeneralSettings().GetInfo()));
+  EXPECT_TRUE(AExpected.FootNote().GetInfo().Equals(AActual.FootNote().GetInfo()));
+  EXPECT_TRUE(AExpected.EndNote().GetInfo().Equals(AActual.EndNote().GetInfo()));
+}
+
+TEST(OpenXmlSections, SectionsHeadersFootersAndNotesComeBackThroughTheWriter) {
+  TdxDocumentModel model;
+  TdxPieceTable& story = *model.GetPieceTable();
+  story.InsertText(0, u"onetwo");
+  model.InsertSection(3);
+  ASSERT_EQ(model.GetSections()->GetCount(), 2);
+  TdxSection& first = *model.GetSections()->GetItem(0);
+  TdxSection& second = *model.GetSections()->GetItem(1);
+  first.Page().SetWidth(model.UnitConverter().TwipsToModelUnits(16839));
+  first.Page().SetHeight(model.UnitConverter().TwipsToModelUnits(11907));
+  first.Page().SetLandscape(true);
+  first.Page().SetPaperKind(TzaDiveDizuPaperKind::A4);
+  first.Margins().SetLeft(model.UnitConverter().TwipsToModelUnits(2000));
+  first.Columns().SetColumnCount(2);
+  first.LineNumbering().SetStep(5);
+  first.PageNumbering().SetFirstPageNumber(3);
+  first.PageNumbering().SetContinueNumbering(false);
+  // What every w:pgNumType gives a section without w:chapSep.
+  first.PageNumbering().SetChapterSeparator(u'.');
+  first.GeneralSettings().SetDifferentFirstPage(true);
+  first.FootNote().SetNumberingFormat(TzaDiveDizuNumberingFormat::UpperRoman);
+  second.GeneralSettings().SetStartType(TzaDiveDizuSectionStartType::Continuous);
+  second.Columns().SetEqualWidthColumns(false);
+  second.Columns().SetColumnCount(2);
+  second.Columns().SetColumns({{model.UnitConverter().TwipsToModelUnits(3000), model.UnitConverter().TwipsToModelUnits(300)},
+                               {model.UnitConverter().TwipsToModelUnits(4000), 0}});
+  AddStory(first.Headers(), H::Odd, u"odd head");
+  AddStory(first.Headers(), H::Even, u"even head");
+  AddStory(first.Headers(), H::First, u"first head");
+  AddStory(first.Footers(), H::Odd, u"odd foot");
+  AddStory(second.Headers(), H::Odd, u"second head");
+  static_cast<TdxPieceTable&>(*model.GetFootNotes().Add(model)->PieceTable()).InsertText(0, u"foot note");
+  static_cast<TdxPieceTable&>(*model.GetEndNotes().Add(model)->PieceTable()).InsertText(0, u"end note");
+  story.InsertFootNoteRun(0, 1, 0);
+  story.InsertEndNoteRun(1, 6, 0);
+
+  const std::vector<uint8_t> data = SaveDocx(model);
+  EXPECT_EQ(CheckDocxPackage(data), std::vector<std::string>{});
+  TdxDocumentModel copy;
+  TdxMemoryStream stream(data);
+  ASSERT_EQ(MessageOf([&] { TdxOpenXmlDocumentImporter().LoadDocument(&copy, stream, nullptr); }), Loaded);
+
+  ASSERT_EQ(copy.GetSections()->GetCount(), 2);
+  for (int32_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    ExpectSameSections(*model.GetSections()->GetItem(i), *copy.GetSections()->GetItem(i));
+  }
+  EXPECT_EQ(SectionText(*copy.GetSections()->GetItem(0)), SectionText(first));
+  // A section without references of its own shares those of the one before.
+  EXPECT_EQ(PieceTableText(copy.GetSections()->GetItem(1)->GetInnerOddPageHeader()), u"second head\r");
+  ASSERT_EQ(copy.GetFootNotes().GetCount(), 1);
+  ASSERT_EQ(copy.GetEndNotes().GetCount(), 1);
+  EXPECT_NE(PieceTableText(copy.GetFootNotes().GetItem(0)).find(u"foot note"), std::u16string::npos);
+  EXPECT_NE(PieceTableText(copy.GetEndNotes().GetItem(0)).find(u"end note"), std::u16string::npos);
+  EXPECT_EQ(NoteReferences(*copy.GetPieceTable()), NoteReferences(story));
+  EXPECT_EQ(StoryText(*copy.GetPieceTable()), StoryText(story));
+}
+
+}  // namespace
