@@ -121,7 +121,9 @@ template <class TKind>
 void TdxNoteReferenceDestination<TKind>::ProcessElementOpen(TdxXmlReader& AReader) {
   // Notes come from the package's notes parts: other readers have none to point to.
   auto* importer = dynamic_cast<TdxOpenXmlImporter*>(&GetImporter());
-  if (!importer) return;
+  // A note holds no references to notes: one to an earlier note of the same id, or to
+  // itself, would make notes inside notes.
+  if (!importer || GetPieceTable().GetIsNote()) return;
   const int32_t index = TKind::LookupIndex(*importer, importer->ReadAttribute(AReader, "id"));
   if (index >= 0) TKind::InsertRun(GetPieceTable(), importer->GetPosition(), index);
 }

@@ -235,19 +235,19 @@ const TdxElementHandlerTable& TdxFootNotePropertiesDestinationBase::GetElementHa
 }
 
 template <TdxFootNotePosition ADefaultPosition, TzaDiveDizuNumberingFormat ADefaultFormat>
-TdxDestinationPtr TdxSectionLevelNotePropertiesDestination<ADefaultPosition, ADefaultFormat>::CreatePlacementDestination() {
+TdxDestinationPtr TdxNotePropertiesDestination<ADefaultPosition, ADefaultFormat>::CreatePlacementDestination() {
   return std::make_shared<TdxFootNotePlacementDestination>(GetImporter(), FootNote(), ADefaultPosition);
 }
 
 template <TdxFootNotePosition ADefaultPosition, TzaDiveDizuNumberingFormat ADefaultFormat>
 TdxDestinationPtr
-TdxSectionLevelNotePropertiesDestination<ADefaultPosition, ADefaultFormat>::CreateNumberingFormatDestination() {
+TdxNotePropertiesDestination<ADefaultPosition, ADefaultFormat>::CreateNumberingFormatDestination() {
   return std::make_shared<TdxFootNoteNumberingFormatDestination>(GetImporter(), FootNote(), ADefaultFormat);
 }
 
-template class TdxSectionLevelNotePropertiesDestination<TdxFootNotePosition::BottomOfPage,
+template class TdxNotePropertiesDestination<TdxFootNotePosition::BottomOfPage,
                                                         TzaDiveDizuNumberingFormat::Decimal>;
-template class TdxSectionLevelNotePropertiesDestination<TdxFootNotePosition::EndOfDocument,
+template class TdxNotePropertiesDestination<TdxFootNotePosition::EndOfDocument,
                                                         TzaDiveDizuNumberingFormat::LowerRoman>;
 
 void TdxFootNotePlacementDestination::ProcessElementOpen(TdxXmlReader& AReader) {

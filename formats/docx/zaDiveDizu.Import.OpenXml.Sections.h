@@ -113,9 +113,9 @@ private:
   TdxSectionFootNote* FFootNote;
 };
 
-// The defaults that tell footnotes from endnotes.
+// The defaults tell footnotes from endnotes.
 template <TdxFootNotePosition ADefaultPosition, TzaDiveDizuNumberingFormat ADefaultFormat>
-class TdxSectionLevelNotePropertiesDestination : public TdxFootNotePropertiesDestinationBase {
+class TdxNotePropertiesDestination : public TdxFootNotePropertiesDestinationBase {
 public:
   using TdxFootNotePropertiesDestinationBase::TdxFootNotePropertiesDestinationBase;
   TdxDestinationPtr CreatePlacementDestination() override;
@@ -123,9 +123,12 @@ public:
 };
 
 using TdxSectionLevelFootNotePropertiesDestination =
-    TdxSectionLevelNotePropertiesDestination<TdxFootNotePosition::BottomOfPage, TzaDiveDizuNumberingFormat::Decimal>;
+    TdxNotePropertiesDestination<TdxFootNotePosition::BottomOfPage, TzaDiveDizuNumberingFormat::Decimal>;
 using TdxSectionLevelEndNotePropertiesDestination =
-    TdxSectionLevelNotePropertiesDestination<TdxFootNotePosition::EndOfDocument, TzaDiveDizuNumberingFormat::LowerRoman>;
+    TdxNotePropertiesDestination<TdxFootNotePosition::EndOfDocument, TzaDiveDizuNumberingFormat::LowerRoman>;
+// The settings part's w:footnotePr and w:endnotePr read alike.
+using TdxDocumentLevelFootNotePropertiesDestination = TdxSectionLevelFootNotePropertiesDestination;
+using TdxDocumentLevelEndNotePropertiesDestination = TdxSectionLevelEndNotePropertiesDestination;
 
 class TdxFootNotePropertiesLeafElementDestination : public TdxLeafElementDestination {
 public:

@@ -47,11 +47,13 @@ TEST(OpenXmlNotes, AReferenceFindsItsNoteAndSeparatorsBecomeUnreferencedNotes) {
 TEST(OpenXmlNotes, OfTwoNotesWithOneIdReferencesFindTheLater) {
   TdxDocumentModel model;
   ASSERT_EQ(LoadPackage(model, NoteParts("<w:p><w:r><w:footnoteReference w:id=\"1\"/></w:r></w:p>",
-                                         Note("footnote", "1", Paragraph("old")) + Note("footnote", "1", Paragraph("new")))),
+                                         Note("footnote", "1", Paragraph("old")) +
+                                             Note("footnote", "1",
+                                                  "<w:p><w:r><w:footnoteReference w:id=\"1\"/><w:t>new</w:t></w:r></w:p>"))),
             Loaded);
   ASSERT_EQ(model.GetFootNotes().GetCount(), 2);
   EXPECT_EQ(NoteReferences(*model.GetPieceTable()), std::vector<int32_t>{1});
-  EXPECT_EQ(PieceTableText(model.GetFootNotes().GetItem(1)), u"new\r");
+  EXPECT_EQ(PieceTableText(model.GetFootNotes().GetItem(1)), u"new\r") << "a note refers to no note";
 }
 
 TEST(OpenXmlNotes, EndNotesAndMarksOfTheOtherKind) {
