@@ -40,6 +40,17 @@ TEST(OpenXmlSections, EachSectionPropertiesDescribeTheirOwnSection) {
   EXPECT_EQ(second.GeneralSettings().GetStartType(), TzaDiveDizuSectionStartType::EvenPage);
 }
 
+TEST(OpenXmlSections, InsideATableSectionPropertiesGoToTheCurrentSection) {
+  TDocumentReader reader;
+  // As a cell's paragraphs are read.
+  reader.BeforeBody = [&] { reader.Importer.BeginTable(); };
+  reader.Read("<w:p><w:pPr><w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/></w:sectPr></w:pPr>"
+              "<w:r><w:t>cell</w:t></w:r></w:p>");
+  EXPECT_EQ(reader.Model.GetSections()->GetCount(), 1);
+  EXPECT_EQ(reader.Text(), u"cell|");
+  EXPECT_EQ(reader.Model.GetSections()->First()->Page().GetWidth(), reader.Twips(11906));
+}
+
 TEST(OpenXmlSections, PageSizeAndPaperKindCompleteEachOther) {
   const TdxSize A4 = TdxPaperSizeCalculator::CalculatePaperSize(TzaDiveDizuPaperKind::A4);
   const struct {
