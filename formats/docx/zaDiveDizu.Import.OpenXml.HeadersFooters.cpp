@@ -58,14 +58,16 @@ void TdxHeaderFooterReferenceDestinationBase<T>::ProcessElementOpen(TdxXmlReader
   const std::string id = importer.ReadAttribute(AReader, "id", dxOpenXml::RelationsNamespace);
   if (id.empty()) importer.ThrowInvalidFile();
   std::string part;
-  if (!importer.LookupRelationTargetById(importer.GetDocumentRelations(), id, part, "", importer.DocumentRootFolder()) ||
+  if (!importer.LookupRelationTargetById(importer.GetDocumentRelations(), id, part, "",
+                                         importer.DocumentRootFolder()) ||
       !importer.GetPackageFile(part))
     importer.ThrowInvalidFile();
   const std::string type = importer.ReadAttribute(AReader, "type");
   const TdxPartRelationsScope relations(importer, part);
   const std::unique_ptr<TdxXmlReader> reader = importer.GetPackageFileXmlReader(part);
   if (!reader || !importer.ReadToRootElement(*reader, GetRootPieceTableTag())) importer.ThrowInvalidFile();
-  const TdxDestinationPtr destination = CreatePieceTableDestination(CreatePieceTable(GetHeaderFooterTypeReference(type)));
+  const TdxDestinationPtr destination =
+      CreatePieceTableDestination(CreatePieceTable(GetHeaderFooterTypeReference(type)));
   destination->ProcessElementOpen(*reader);
   if (reader->IsEmptyElement())
     destination->ProcessElementClose(*reader);

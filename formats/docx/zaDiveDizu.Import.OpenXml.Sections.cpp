@@ -148,7 +148,8 @@ void TdxColumnsDestination::ProcessElementClose(TdxXmlReader&) {
 
 void TdxColumnDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   const int32_t width = ReadLength(AReader, "w");
-  if (width == NoValue || width <= 0 || static_cast<int32_t>(FColumnInfos->size()) >= TdxColumnsDestination::MaxColumnCount)
+  if (width == NoValue || width <= 0 ||
+      static_cast<int32_t>(FColumnInfos->size()) >= TdxColumnsDestination::MaxColumnCount)
     return;
   FColumnInfos->emplace_back(width, AtLeast(ReadLength(AReader, "space"), 0, 0));
 }
@@ -161,7 +162,8 @@ void TdxSectionLineNumberingDestination::ProcessElementOpen(TdxXmlReader& AReade
     AInfo.SetStartingLineNumber(AtLeast(importer.GetWpSTIntegerValue(AReader, "start", NoValue), 1, 1));
     AInfo.SetStep(AtLeast(importer.GetWpSTIntegerValue(AReader, "countBy", NoValue), 0, 0));
     AInfo.SetDistance(AtLeast(ReadLength(AReader, "distance"), 0, 0));
-    AInfo.SetNumberingRestartType(importer.GetWpEnumValue(AReader, "restart", importer.Vocabulary().FLineNumberingRestartTable,
+    AInfo.SetNumberingRestartType(importer.GetWpEnumValue(AReader, "restart",
+                                                          importer.Vocabulary().FLineNumberingRestartTable,
                                                           TzaDiveDizuLineNumberingRestart::NewPage));
   });
 }
@@ -201,8 +203,8 @@ void TdxSectionTextDirectionDestination::ProcessElementOpen(TdxXmlReader& AReade
 
 void TdxSectionVerticalAlignmentDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   TdxWordProcessingMLBaseImporter& importer = GetImporter();
-  Section().GeneralSettings().SetVerticalTextAlignment(
-      importer.GetWpEnumValue(AReader, "val", importer.Vocabulary().FVerticalAlignmentTable, TdxVerticalAlignment::Top));
+  Section().GeneralSettings().SetVerticalTextAlignment(importer.GetWpEnumValue(
+      AReader, "val", importer.Vocabulary().FVerticalAlignmentTable, TdxVerticalAlignment::Top));
 }
 
 void TdxSectionStartTypeDestination::ProcessElementOpen(TdxXmlReader& AReader) {
@@ -229,7 +231,7 @@ const TdxElementHandlerTable& TdxFootNotePropertiesDestinationBase::GetElementHa
                     TdxXmlReader&) { return NoteProperties(AImporter).CreateNumberingFormatDestination(); }},
       {"numRestart", [](TdxWordProcessingMLBaseImporter& AImporter, TdxXmlReader&) -> TdxDestinationPtr {
          return std::make_shared<TdxFootNoteNumberingRestartTypeDestination>(AImporter,
-                                                                            NoteProperties(AImporter).FootNote());
+                                                                             NoteProperties(AImporter).FootNote());
        }}};
   return table;
 }
@@ -240,15 +242,12 @@ TdxDestinationPtr TdxNotePropertiesDestination<ADefaultPosition, ADefaultFormat>
 }
 
 template <TdxFootNotePosition ADefaultPosition, TzaDiveDizuNumberingFormat ADefaultFormat>
-TdxDestinationPtr
-TdxNotePropertiesDestination<ADefaultPosition, ADefaultFormat>::CreateNumberingFormatDestination() {
+TdxDestinationPtr TdxNotePropertiesDestination<ADefaultPosition, ADefaultFormat>::CreateNumberingFormatDestination() {
   return std::make_shared<TdxFootNoteNumberingFormatDestination>(GetImporter(), FootNote(), ADefaultFormat);
 }
 
-template class TdxNotePropertiesDestination<TdxFootNotePosition::BottomOfPage,
-                                                        TzaDiveDizuNumberingFormat::Decimal>;
-template class TdxNotePropertiesDestination<TdxFootNotePosition::EndOfDocument,
-                                                        TzaDiveDizuNumberingFormat::LowerRoman>;
+template class TdxNotePropertiesDestination<TdxFootNotePosition::BottomOfPage, TzaDiveDizuNumberingFormat::Decimal>;
+template class TdxNotePropertiesDestination<TdxFootNotePosition::EndOfDocument, TzaDiveDizuNumberingFormat::LowerRoman>;
 
 void TdxFootNotePlacementDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   TdxWordProcessingMLBaseImporter& importer = GetImporter();
@@ -263,8 +262,8 @@ void TdxFootNoteNumberingStartDestination::ProcessElementOpen(TdxXmlReader& ARea
 
 void TdxFootNoteNumberingFormatDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   TdxWordProcessingMLBaseImporter& importer = GetImporter();
-  FootNote().SetNumberingFormat(
-      importer.GetWpEnumValue(AReader, "val", importer.Vocabulary().FPageNumberingFormatTable, FDefaultNumberingFormat));
+  FootNote().SetNumberingFormat(importer.GetWpEnumValue(AReader, "val", importer.Vocabulary().FPageNumberingFormatTable,
+                                                        FDefaultNumberingFormat));
 }
 
 void TdxFootNoteNumberingRestartTypeDestination::ProcessElementOpen(TdxXmlReader& AReader) {

@@ -79,11 +79,11 @@ private:
   TdxColumnInfoCollection* FColumnInfos;
 };
 
-#define ZADIVEDIZU_SECTION_LEAF(AName)                              \
-  class AName : public TdxSectionLeafDestination {                  \
-  public:                                                           \
-    using TdxSectionLeafDestination::TdxSectionLeafDestination;     \
-    void ProcessElementOpen(TdxXmlReader& AReader) override;        \
+#define ZADIVEDIZU_SECTION_LEAF(AName)                          \
+  class AName : public TdxSectionLeafDestination {              \
+  public:                                                       \
+    using TdxSectionLeafDestination::TdxSectionLeafDestination; \
+    void ProcessElementOpen(TdxXmlReader& AReader) override;    \
   };
 
 ZADIVEDIZU_SECTION_LEAF(TdxSectionLineNumberingDestination)

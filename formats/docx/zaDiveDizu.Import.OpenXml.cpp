@@ -199,7 +199,8 @@ void TdxOpenXmlImporter::ImportNumbering() {
 }
 
 void TdxOpenXmlImporter::ImportFootNotes() {
-  ImportNotesPart(dxOpenXml::FootNotesType, "footnotes.xml", "footnotes", std::make_shared<TdxFootNotesDestination>(*this));
+  ImportNotesPart(dxOpenXml::FootNotesType, "footnotes.xml", "footnotes",
+                  std::make_shared<TdxFootNotesDestination>(*this));
 }
 
 void TdxOpenXmlImporter::ImportEndNotes() {

@@ -71,10 +71,12 @@ TEST(OpenXmlHeadersFooters, SectionPropertiesInAHeaderDescribeNoSection) {
   // The header refers to itself through its own relations, and would set the page.
   TParts parts = UsualParts(Paragraph("body") + "<w:sectPr><w:headerReference r:id=\"rIdH\"/></w:sectPr>",
                             {{"rIdH", std::string(HeaderRelation), "header1.xml", ""}});
-  parts.push_back({"word/header1.xml",
-                   StoryPart("hdr", "<w:p><w:pPr><w:sectPr><w:headerReference r:id=\"rIdH\"/><w:pgSz w:w=\"5000\"/>"
-                                    "</w:sectPr></w:pPr><w:r><w:t>h</w:t></w:r></w:p>")});
-  parts.push_back({"word/_rels/header1.xml.rels", RelationsPart({{"rIdH", std::string(HeaderRelation), "header1.xml", ""}})});
+  parts.push_back(
+      {"word/header1.xml", StoryPart("hdr",
+                                     "<w:p><w:pPr><w:sectPr><w:headerReference r:id=\"rIdH\"/><w:pgSz w:w=\"5000\"/>"
+                                     "</w:sectPr></w:pPr><w:r><w:t>h</w:t></w:r></w:p>")});
+  parts.push_back(
+      {"word/_rels/header1.xml.rels", RelationsPart({{"rIdH", std::string(HeaderRelation), "header1.xml", ""}})});
   TdxDocumentModel model;
   ASSERT_EQ(LoadPackage(model, parts), Loaded);
   ASSERT_EQ(model.GetSections()->GetCount(), 1);
@@ -90,9 +92,11 @@ TEST(OpenXmlHeadersFooters, EachPartResolvesItsReferencesThroughItsOwnRelations)
                              {"rId5", std::string(ImageRelation), "media/main.png", ""},
                              {"rIdN", std::string(dxOpenXml::FootNotesType), "footnotes.xml", ""}});
   parts.push_back({"word/header1.xml", StoryPart("hdr", probe)});
-  parts.push_back({"word/_rels/header1.xml.rels", RelationsPart({{"rId5", std::string(ImageRelation), "media/header.png", ""}})});
+  parts.push_back(
+      {"word/_rels/header1.xml.rels", RelationsPart({{"rId5", std::string(ImageRelation), "media/header.png", ""}})});
   parts.push_back({"word/footnotes.xml", StoryPart("footnotes", "<w:footnote w:id=\"1\">" + probe + "</w:footnote>")});
-  parts.push_back({"word/_rels/footnotes.xml.rels", RelationsPart({{"rId5", std::string(ImageRelation), "media/note.png", ""}})});
+  parts.push_back(
+      {"word/_rels/footnotes.xml.rels", RelationsPart({{"rId5", std::string(ImageRelation), "media/note.png", ""}})});
   TdxDocumentModel model;
   TRelationProbeImporter importer(model);
   TdxMemoryStream stream(Package(parts));

@@ -23,17 +23,18 @@ TParts NoteParts(std::string_view ABody, std::string_view AFootNotes, std::strin
 }
 
 std::string Note(std::string_view AKind, std::string_view AId, std::string_view AContent) {
-  return "<w:" + std::string(AKind) + " w:id=\"" + std::string(AId) + "\">" + std::string(AContent) + "</w:" +
-         std::string(AKind) + ">";
+  return "<w:" + std::string(AKind) + " w:id=\"" + std::string(AId) + "\">" + std::string(AContent) +
+         "</w:" + std::string(AKind) + ">";
 }
 
 TEST(OpenXmlNotes, AReferenceFindsItsNoteAndSeparatorsBecomeUnreferencedNotes) {
   TdxDocumentModel model;
-  ASSERT_EQ(LoadPackage(model, NoteParts("<w:p><w:r><w:t>see</w:t></w:r><w:r><w:footnoteReference w:id=\"2\"/></w:r></w:p>",
-                                         Note("footnote", "-1", "<w:p><w:r><w:separator/></w:r></w:p>") +
-                                             Note("footnote", "0", "<w:p><w:r><w:continuationSeparator/></w:r></w:p>") +
-                                             Note("footnote", "2", "<w:p>" + NoteMark + "<w:r><w:t>note</w:t></w:r></w:p>"))),
-            Loaded);
+  ASSERT_EQ(
+      LoadPackage(model, NoteParts("<w:p><w:r><w:t>see</w:t></w:r><w:r><w:footnoteReference w:id=\"2\"/></w:r></w:p>",
+                                   Note("footnote", "-1", "<w:p><w:r><w:separator/></w:r></w:p>") +
+                                       Note("footnote", "0", "<w:p><w:r><w:continuationSeparator/></w:r></w:p>") +
+                                       Note("footnote", "2", "<w:p>" + NoteMark + "<w:r><w:t>note</w:t></w:r></w:p>"))),
+      Loaded);
   TdxFootNoteCollection& notes = model.GetFootNotes();
   ASSERT_EQ(notes.GetCount(), 3);
   EXPECT_EQ(NoteReferences(*model.GetPieceTable()), std::vector<int32_t>{2});
@@ -46,11 +47,12 @@ TEST(OpenXmlNotes, AReferenceFindsItsNoteAndSeparatorsBecomeUnreferencedNotes) {
 
 TEST(OpenXmlNotes, OfTwoNotesWithOneIdReferencesFindTheLater) {
   TdxDocumentModel model;
-  ASSERT_EQ(LoadPackage(model, NoteParts("<w:p><w:r><w:footnoteReference w:id=\"1\"/></w:r></w:p>",
-                                         Note("footnote", "1", Paragraph("old")) +
-                                             Note("footnote", "1",
-                                                  "<w:p><w:r><w:footnoteReference w:id=\"1\"/><w:t>new</w:t></w:r></w:p>"))),
-            Loaded);
+  ASSERT_EQ(
+      LoadPackage(model, NoteParts("<w:p><w:r><w:footnoteReference w:id=\"1\"/></w:r></w:p>",
+                                   Note("footnote", "1", Paragraph("old")) +
+                                       Note("footnote", "1",
+                                            "<w:p><w:r><w:footnoteReference w:id=\"1\"/><w:t>new</w:t></w:r></w:p>"))),
+      Loaded);
   ASSERT_EQ(model.GetFootNotes().GetCount(), 2);
   EXPECT_EQ(NoteReferences(*model.GetPieceTable()), std::vector<int32_t>{1});
   EXPECT_EQ(PieceTableText(model.GetFootNotes().GetItem(1)), u"new\r") << "a note refers to no note";
@@ -58,12 +60,12 @@ TEST(OpenXmlNotes, OfTwoNotesWithOneIdReferencesFindTheLater) {
 
 TEST(OpenXmlNotes, EndNotesAndMarksOfTheOtherKind) {
   TdxDocumentModel model;
-  ASSERT_EQ(LoadPackage(model,
-                        NoteParts("<w:p><w:r><w:endnoteReference w:id=\"5\"/><w:footnoteReference w:id=\"9\"/>"
-                                  "<w:endnoteRef/></w:r></w:p>",
-                                  Note("footnote", "1", "<w:p><w:r><w:endnoteRef/></w:r></w:p>"),
-                                  Note("endnote", "5", "<w:p><w:r><w:endnoteRef/><w:footnoteRef/></w:r></w:p>"))),
-            Loaded);
+  ASSERT_EQ(
+      LoadPackage(model, NoteParts("<w:p><w:r><w:endnoteReference w:id=\"5\"/><w:footnoteReference w:id=\"9\"/>"
+                                   "<w:endnoteRef/></w:r></w:p>",
+                                   Note("footnote", "1", "<w:p><w:r><w:endnoteRef/></w:r></w:p>"),
+                                   Note("endnote", "5", "<w:p><w:r><w:endnoteRef/><w:footnoteRef/></w:r></w:p>"))),
+      Loaded);
   ASSERT_EQ(model.GetEndNotes().GetCount(), 1);
   EXPECT_EQ(NoteReferences(*model.GetPieceTable()), std::vector<int32_t>{0})
       << "an id of no note and a mark outside a note insert nothing";
@@ -86,10 +88,11 @@ TEST(OpenXmlNotes, NotesWithoutIdAreLeftOutAndFallbackPartNamesServe) {
 
 TEST(OpenXmlNotes, SectionPropertiesInANoteDescribeNoSection) {
   TdxDocumentModel model;
-  ASSERT_EQ(LoadPackage(model, NoteParts(Paragraph("body"),
-                                         Note("footnote", "1", "<w:p><w:pPr><w:sectPr><w:pgSz w:w=\"5000\"/></w:sectPr>"
-                                                               "</w:pPr><w:r><w:t>n</w:t></w:r></w:p>"))),
-            Loaded);
+  ASSERT_EQ(
+      LoadPackage(model, NoteParts(Paragraph("body"), Note("footnote", "1",
+                                                           "<w:p><w:pPr><w:sectPr><w:pgSz w:w=\"5000\"/></w:sectPr>"
+                                                           "</w:pPr><w:r><w:t>n</w:t></w:r></w:p>"))),
+      Loaded);
   EXPECT_EQ(model.GetSections()->GetCount(), 1);
   EXPECT_EQ(model.GetSections()->First()->Page().GetWidth(), model.UnitConverter().TwipsToModelUnits(12240));
   EXPECT_EQ(PieceTableText(model.GetFootNotes().GetItem(0)), u"n\r");

@@ -44,8 +44,9 @@ TEST(OpenXmlSections, InsideATableSectionPropertiesGoToTheCurrentSection) {
   TDocumentReader reader;
   // As a cell's paragraphs are read.
   reader.BeforeBody = [&] { reader.Importer.BeginTable(); };
-  reader.Read("<w:p><w:pPr><w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/></w:sectPr></w:pPr>"
-              "<w:r><w:t>cell</w:t></w:r></w:p>");
+  reader.Read(
+      "<w:p><w:pPr><w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/></w:sectPr></w:pPr>"
+      "<w:r><w:t>cell</w:t></w:r></w:p>");
   EXPECT_EQ(reader.Model.GetSections()->GetCount(), 1);
   EXPECT_EQ(reader.Text(), u"cell|");
   EXPECT_EQ(reader.Model.GetSections()->First()->Page().GetWidth(), reader.Twips(11906));
@@ -112,7 +113,8 @@ TEST(OpenXmlSections, AColumnCountIsBounded) {
   std::string many;
   for (int i = 0; i < 100; ++i) many += "<w:col w:w=\"100\"/>";
   TSectionReader listed("<w:cols>" + many + "</w:cols>");
-  EXPECT_EQ(static_cast<int32_t>(listed.Section().Columns().GetColumns().size()), TdxColumnsDestination::MaxColumnCount);
+  EXPECT_EQ(static_cast<int32_t>(listed.Section().Columns().GetColumns().size()),
+            TdxColumnsDestination::MaxColumnCount);
 }
 
 TEST(OpenXmlSections, LineAndPageNumbering) {
@@ -243,8 +245,9 @@ TEST(OpenXmlSections, SectionsHeadersFootersAndNotesComeBackThroughTheWriter) {
   second.GeneralSettings().SetStartType(TzaDiveDizuSectionStartType::Continuous);
   second.Columns().SetEqualWidthColumns(false);
   second.Columns().SetColumnCount(2);
-  second.Columns().SetColumns({{model.UnitConverter().TwipsToModelUnits(3000), model.UnitConverter().TwipsToModelUnits(300)},
-                               {model.UnitConverter().TwipsToModelUnits(4000), 0}});
+  second.Columns().SetColumns(
+      {{model.UnitConverter().TwipsToModelUnits(3000), model.UnitConverter().TwipsToModelUnits(300)},
+       {model.UnitConverter().TwipsToModelUnits(4000), 0}});
   AddStory(first.Headers(), H::Odd, u"odd head");
   AddStory(first.Headers(), H::Even, u"even head");
   AddStory(first.Headers(), H::First, u"first head");
