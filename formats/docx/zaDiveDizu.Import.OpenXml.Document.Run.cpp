@@ -68,8 +68,8 @@ TdxElementHandlerTable TdxRunDestination::FillElementHandlerTable() {
           {"sym", CreateDestination<TdxSymbolDestination>},
           {"footnoteReference", CreateDestination<TdxFootNoteReferenceDestination>},
           {"endnoteReference", CreateDestination<TdxEndNoteReferenceDestination>},
-          {"footnoteRef", TdxFootNoteDestinationBase::OnFootNoteReferenceElement},
-          {"endnoteRef", TdxFootNoteDestinationBase::OnEndNoteReferenceElement}};
+          {"footnoteRef", TdxOpenXmlFootNoteDestinationBase::OnFootNoteReferenceElement},
+          {"endnoteRef", TdxOpenXmlFootNoteDestinationBase::OnEndNoteReferenceElement}};
 }
 
 const TdxElementHandlerTable& TdxRunDestination::GetElementHandlerTable() const {

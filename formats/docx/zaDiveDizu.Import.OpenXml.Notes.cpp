@@ -42,7 +42,7 @@ TdxFootNoteRunBase* TdxOpenXmlEndNoteKind::InsertRun(TdxPieceTable& AStory, TdxI
 template <class TKind>
 const TdxElementHandlerTable& TdxNotesDestination<TKind>::GetElementHandlerTable() const {
   static const std::string name = std::is_same_v<TKind, TdxOpenXmlFootNoteKind> ? "footnote" : "endnote";
-  static const TdxElementHandlerTable table{{name, CreateDestination<TdxNoteDestination<TKind>>}};
+  static const TdxElementHandlerTable table{{name, CreateDestination<TdxOpenXmlNoteDestination<TKind>>}};
   return table;
 }
 
@@ -51,18 +51,18 @@ template class TdxNotesDestination<TdxOpenXmlEndNoteKind>;
 
 // ---- one note ----
 
-const TdxElementHandlerTable& TdxFootNoteDestinationBase::GetElementHandlerTable() const {
+const TdxElementHandlerTable& TdxOpenXmlFootNoteDestinationBase::GetElementHandlerTable() const {
   static const TdxElementHandlerTable table = CreateStoryContentHandlerTable();
   return table;
 }
 
-void TdxFootNoteDestinationBase::ProcessElementOpen(TdxXmlReader& AReader) {
+void TdxOpenXmlFootNoteDestinationBase::ProcessElementOpen(TdxXmlReader& AReader) {
   FNewFootNote = CreateTargetFootNoteBase();
   GetImporter().PushCurrentPieceTable(static_cast<TdxPieceTable*>(FNewFootNote->PieceTable()));
   FId = GetImporter().ReadAttribute(AReader, "id");
 }
 
-void TdxFootNoteDestinationBase::ProcessElementClose(TdxXmlReader&) {
+void TdxOpenXmlFootNoteDestinationBase::ProcessElementClose(TdxXmlReader&) {
   TdxWordProcessingMLBaseImporter& importer = GetImporter();
   importer.CompleteCurrentPieceTable();
   importer.PopCurrentPieceTable();
@@ -70,20 +70,20 @@ void TdxFootNoteDestinationBase::ProcessElementClose(TdxXmlReader&) {
   for (TdxFootNoteRunBase* run : FSelfReferenceRuns) run->SetNoteIndex(index);
 }
 
-TdxDestinationPtr TdxFootNoteDestinationBase::OnFootNoteReferenceElement(TdxWordProcessingMLBaseImporter& AImporter,
-                                                                         TdxXmlReader&) {
-  auto* note = AImporter.DestinationStack().FindTopmost<TdxFootNoteDestinationBase>();
+TdxDestinationPtr TdxOpenXmlFootNoteDestinationBase::OnFootNoteReferenceElement(
+    TdxWordProcessingMLBaseImporter& AImporter, TdxXmlReader&) {
+  auto* note = AImporter.DestinationStack().FindTopmost<TdxOpenXmlFootNoteDestinationBase>();
   return note ? note->OnFootNoteReference() : nullptr;
 }
 
-TdxDestinationPtr TdxFootNoteDestinationBase::OnEndNoteReferenceElement(TdxWordProcessingMLBaseImporter& AImporter,
-                                                                        TdxXmlReader&) {
-  auto* note = AImporter.DestinationStack().FindTopmost<TdxFootNoteDestinationBase>();
+TdxDestinationPtr TdxOpenXmlFootNoteDestinationBase::OnEndNoteReferenceElement(
+    TdxWordProcessingMLBaseImporter& AImporter, TdxXmlReader&) {
+  auto* note = AImporter.DestinationStack().FindTopmost<TdxOpenXmlFootNoteDestinationBase>();
   return note ? note->OnEndNoteReference() : nullptr;
 }
 
 template <class TKind>
-std::unique_ptr<TdxFootNoteBase> TdxNoteDestination<TKind>::CreateTargetFootNoteBase() {
+std::unique_ptr<TdxFootNoteBase> TdxOpenXmlNoteDestination<TKind>::CreateTargetFootNoteBase() {
   TdxDocumentModel& model = GetDocumentModel();
   std::unique_ptr<TdxFootNoteBase> note = TdxContentTypeBase::CreateOwned<typename TKind::TNote>(&model);
   model.UnsafeEditor().InsertFirstParagraph(static_cast<TdxSimplePieceTable&>(*note->PieceTable()));
@@ -91,29 +91,29 @@ std::unique_ptr<TdxFootNoteBase> TdxNoteDestination<TKind>::CreateTargetFootNote
 }
 
 template <class TKind>
-int32_t TdxNoteDestination<TKind>::RegisterNote(std::unique_ptr<TdxFootNoteBase> ANote, const std::string& AId) {
+int32_t TdxOpenXmlNoteDestination<TKind>::RegisterNote(std::unique_ptr<TdxFootNoteBase> ANote, const std::string& AId) {
   std::unique_ptr<typename TKind::TNote> note(static_cast<typename TKind::TNote*>(ANote.release()));
   return TKind::Register(static_cast<TdxOpenXmlImporter&>(GetImporter()), std::move(note), AId);
 }
 
 template <class TKind>
-TdxDestinationPtr TdxNoteDestination<TKind>::OnFootNoteReference() {
+TdxDestinationPtr TdxOpenXmlNoteDestination<TKind>::OnFootNoteReference() {
   return OnReference(std::is_same_v<TKind, TdxOpenXmlFootNoteKind>);
 }
 
 template <class TKind>
-TdxDestinationPtr TdxNoteDestination<TKind>::OnEndNoteReference() {
+TdxDestinationPtr TdxOpenXmlNoteDestination<TKind>::OnEndNoteReference() {
   return OnReference(std::is_same_v<TKind, TdxOpenXmlEndNoteKind>);
 }
 
 template <class TKind>
-TdxDestinationPtr TdxNoteDestination<TKind>::OnReference(bool AOwnKind) {
+TdxDestinationPtr TdxOpenXmlNoteDestination<TKind>::OnReference(bool AOwnKind) {
   if (!AOwnKind) return nullptr;
   return std::make_shared<TdxNoteSelfReferenceDestination<TKind>>(GetImporter(), SelfReferenceRuns());
 }
 
-template class TdxNoteDestination<TdxOpenXmlFootNoteKind>;
-template class TdxNoteDestination<TdxOpenXmlEndNoteKind>;
+template class TdxOpenXmlNoteDestination<TdxOpenXmlFootNoteKind>;
+template class TdxOpenXmlNoteDestination<TdxOpenXmlEndNoteKind>;
 
 // ---- reference marks ----
 

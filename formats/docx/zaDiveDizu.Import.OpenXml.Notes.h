@@ -37,9 +37,10 @@ public:
 using TdxFootNotesDestination = TdxNotesDestination<TdxOpenXmlFootNoteKind>;
 using TdxEndNotesDestination = TdxNotesDestination<TdxOpenXmlEndNoteKind>;
 
-// One w:footnote or w:endnote, read like body content into the note's own story. Its
+// One w:footnote or w:endnote (named apart from the RTF reader's note destinations, which
+// share the program), read like body content into the note's own story. Its
 // w:type is not read: separators become notes that no reference points to.
-class TdxFootNoteDestinationBase : public TdxBodyDestinationBase {
+class TdxOpenXmlFootNoteDestinationBase : public TdxBodyDestinationBase {
 public:
   using TdxBodyDestinationBase::TdxBodyDestinationBase;
 
@@ -71,9 +72,9 @@ private:
 };
 
 template <class TKind>
-class TdxNoteDestination : public TdxFootNoteDestinationBase {
+class TdxOpenXmlNoteDestination : public TdxOpenXmlFootNoteDestinationBase {
 public:
-  using TdxFootNoteDestinationBase::TdxFootNoteDestinationBase;
+  using TdxOpenXmlFootNoteDestinationBase::TdxOpenXmlFootNoteDestinationBase;
 
   std::unique_ptr<TdxFootNoteBase> CreateTargetFootNoteBase() override;
   int32_t RegisterNote(std::unique_ptr<TdxFootNoteBase> ANote, const std::string& AId) override;
@@ -85,8 +86,8 @@ private:
   TdxDestinationPtr OnReference(bool AOwnKind);
 };
 
-using TdxFootNoteDestination = TdxNoteDestination<TdxOpenXmlFootNoteKind>;
-using TdxEndNoteDestination = TdxNoteDestination<TdxOpenXmlEndNoteKind>;
+using TdxOpenXmlFootNoteDestination = TdxOpenXmlNoteDestination<TdxOpenXmlFootNoteKind>;
+using TdxOpenXmlEndNoteDestination = TdxOpenXmlNoteDestination<TdxOpenXmlEndNoteKind>;
 
 // w:footnoteReference and w:endnoteReference: a reference run to the note of that id;
 // an id that names no note inserts nothing.
