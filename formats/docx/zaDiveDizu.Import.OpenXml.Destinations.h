@@ -213,6 +213,13 @@ public:
   }
   TdxDestinationPtr Pop();
   const TdxDestinationPtr& Top() const { return FItems.back(); }
+  // The destination of class T nearest the top; none when no open one is.
+  template <class T>
+  T* FindTopmost() const {
+    for (auto item = FItems.rbegin(); item != FItems.rend(); ++item)
+      if (T* found = dynamic_cast<T*>(item->get())) return found;
+    return nullptr;
+  }
   size_t Count() const { return FItems.size(); }
   bool Empty() const { return FItems.empty(); }
   void Clear() {

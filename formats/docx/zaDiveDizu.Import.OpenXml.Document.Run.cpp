@@ -3,6 +3,7 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.DrawingML.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Fields.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Notes.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.RunProperties.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Vml.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
@@ -54,8 +55,6 @@ TdxRunDestination::TdxRunDestination(TdxWordProcessingMLBaseImporter& AImporter)
   AImporter.ResetPositionCharacterProperties();
 }
 
-// Notes (footnoteReference, endnoteReference and the note marks footnoteRef,
-// endnoteRef) are read here once their readers exist; until then each is skipped whole.
 TdxElementHandlerTable TdxRunDestination::FillElementHandlerTable() {
   return {{"r", OnRun},
           {"rPr", OnRunProperties},
@@ -72,7 +71,11 @@ TdxElementHandlerTable TdxRunDestination::FillElementHandlerTable() {
           {"fldChar", CreateDestination<TdxFieldCharDestination>},
           {"instrText", CreateDestination<TdxTextDestination>},
           {"pict", CreateDestination<TdxInlinePictureDestination>},
-          {"object", CreateDestination<TdxInlineObjectDestination>}};
+          {"object", CreateDestination<TdxInlineObjectDestination>},
+          {"footnoteReference", CreateDestination<TdxFootNoteReferenceDestination>},
+          {"endnoteReference", CreateDestination<TdxEndNoteReferenceDestination>},
+          {"footnoteRef", TdxOpenXmlFootNoteDestinationBase::OnFootNoteReferenceElement},
+          {"endnoteRef", TdxOpenXmlFootNoteDestinationBase::OnEndNoteReferenceElement}};
 }
 
 const TdxElementHandlerTable& TdxRunDestination::GetElementHandlerTable() const {

@@ -2,6 +2,7 @@
 
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Bookmarks.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Sections.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Tables.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -38,8 +39,6 @@ TdxElementHandlerTable TdxBodyDestinationBase::CreateElementHandlerTable() {
           {"customXml", CreateDestination<TdxCustomXmlDestination>}};
 }
 
-// The last section's properties (sectPr) are read here once their reader exists;
-// until then they are skipped whole.
 const TdxElementHandlerTable& TdxBodyDestination::GetElementHandlerTable() const {
   static const TdxElementHandlerTable table = [] {
     TdxElementHandlerTable result = CreateElementHandlerTable();
@@ -50,6 +49,7 @@ const TdxElementHandlerTable& TdxBodyDestination::GetElementHandlerTable() const
     result.Add("tbl", [](TdxWordProcessingMLBaseImporter& AImporter, TdxXmlReader&) {
       return TdxTableDestination::Create(AImporter);
     });
+    result.Add("sectPr", CreateDestination<TdxLastSectionDestination>);
     return result;
   }();
   return table;

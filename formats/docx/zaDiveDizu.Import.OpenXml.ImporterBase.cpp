@@ -295,7 +295,9 @@ void TzaDiveDizuDestinationAndXmlBasedImporter::EndSetMainDocumentContent() {
 
 void TzaDiveDizuDestinationAndXmlBasedImporter::SetMainDocumentEmptyContent() { GetDocumentModel().ClearDocument(); }
 
-void TzaDiveDizuDestinationAndXmlBasedImporter::AfterImportMainDocument() {
+void TzaDiveDizuDestinationAndXmlBasedImporter::AfterImportMainDocument() { CompleteCurrentPieceTable(); }
+
+void TzaDiveDizuDestinationAndXmlBasedImporter::CompleteCurrentPieceTable() {
   TdxPieceTable& pieceTable = *GetPieceTable();
   pieceTable.FixLastParagraph();
   if (GetPosition().IsContainsParagraphFrame()) FixParagraphFramesInTables(pieceTable);

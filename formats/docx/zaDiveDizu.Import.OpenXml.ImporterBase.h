@@ -129,6 +129,9 @@ public:
   virtual void InsertBookmarks();
   virtual void InsertRangePermissions();
   virtual void ResetPositionCharacterProperties();
+  // What a story needs once its content is read: the empty last paragraph taken off, the
+  // collected bookmarks and permissions inserted, the tables normalised.
+  virtual void CompleteCurrentPieceTable();
   // The model index of the character style with that w:styleId, or -1.
   virtual int32_t LookupCharacterStyleIndex(std::string_view AStyleId) = 0;
 

@@ -3,6 +3,7 @@
 #include "formats/core/zaDiveDizu.Import.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Document.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Sections.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Xml.h"
@@ -131,16 +132,19 @@ void TdxParagraphPropertiesDestination::SetListLevelIndex(int32_t AValue) {
   FParagraphDestination->SetListLevelIndex(AValue);
 }
 
-// The section properties' reader comes with the section part; until then the break
-// is made and its properties are skipped.
-TdxDestinationPtr TdxParagraphPropertiesDestination::CreateSectionDestination() { return nullptr; }
+TdxDestinationPtr TdxParagraphPropertiesDestination::CreateSectionDestination() {
+  return std::make_shared<TdxInnerSectionDestination>(GetImporter());
+}
 
 TdxDestinationPtr TdxParagraphPropertiesDestination::OnSection(TdxWordProcessingMLBaseImporter& AImporter,
                                                                TdxXmlReader&) {
+  // Sections belong to the main story: one in a header, note or text box describes none,
+  // and its header references would read the part again from inside itself.
+  if (!AImporter.GetPieceTable()->GetIsMain()) return nullptr;
   auto& self = static_cast<TdxParagraphPropertiesDestination&>(GetThis(AImporter));
-  // Sections belong to the main story, and a break inside a table would cut it apart.
-  const bool allowed = AImporter.GetDocumentModel().GetDocumentCapabilities()->SectionsAllowed() &&
-                       !AImporter.GetInsideTable() && AImporter.GetPieceTable()->GetIsMain();
+  // A break inside a table would cut it apart: there the properties go to the current section.
+  const bool allowed =
+      AImporter.GetDocumentModel().GetDocumentCapabilities()->SectionsAllowed() && !AImporter.GetInsideTable();
   if (allowed) self.FParagraphDestination->SetShouldInsertSection(true);
   return self.CreateSectionDestination();
 }

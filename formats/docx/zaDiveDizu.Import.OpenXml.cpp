@@ -3,6 +3,7 @@
 #include "formats/docx/zaDiveDizu.Export.OpenXml.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Comments.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Document.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Notes.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Settings.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
@@ -128,7 +129,7 @@ void TdxOpenXmlImporter::ImportFromStream(TdxStream& AStream) {
   FDocumentRelationsStack.clear();
   FPackageFileStreamsStack.clear();
   FPackageImagesStack.clear();
-  PushPartRelations(FileNameOf(documentPart));
+  PushPartRelations(documentPart);
   ImportMainDocument(*reader, GetPackageFileStream(documentPart));
 }
 
@@ -139,11 +140,17 @@ void TdxOpenXmlImporter::ThrowInvalidStream(TdxStream& AStream) {
   TzaDiveDizuExceptions::ThrowArgumentException(u"stream", className);
 }
 
-void TdxOpenXmlImporter::PushPartRelations(std::string_view APartFileName) {
+void TdxOpenXmlImporter::PushPartRelations(std::string_view APartName) {
   FDocumentRelationsStack.push_back(
-      ImportRelations(FDocumentRootFolder + "/_rels/" + std::string(APartFileName) + ".rels"));
+      ImportRelations(FDocumentRootFolder + "/_rels/" + FileNameOf(std::string(APartName)) + ".rels"));
   FPackageFileStreamsStack.emplace_back();
   FPackageImagesStack.emplace_back();
+}
+
+void TdxOpenXmlImporter::PopPartRelations() {
+  FDocumentRelationsStack.pop_back();
+  FPackageFileStreamsStack.pop_back();
+  FPackageImagesStack.pop_back();
 }
 
 TdxDestinationPtr TdxOpenXmlImporter::CreateMainDocumentDestination() {
@@ -168,14 +175,23 @@ void TdxOpenXmlImporter::BeforeImportMainDocument() {
   TzaDiveDizuDestinationAndXmlBasedImporter::BeforeImportMainDocument();
 }
 
+std::string TdxOpenXmlImporter::LookupDocumentPart(std::string_view AType, std::string_view ADefaultName) {
+  std::string part;
+  LookupRelationTargetByType(GetDocumentRelations(), AType, part, ADefaultName, FDocumentRootFolder);
+  return part;
+}
+
+std::unique_ptr<TdxXmlReader> TdxOpenXmlImporter::GetPartXmlReader(std::string_view APart,
+                                                                   std::string_view ARootElement) {
+  std::unique_ptr<TdxXmlReader> reader = GetPackageFileXmlReader(APart);
+  if (!reader || !ReadToRootElement(*reader, ARootElement, dxOpenXml::WordProcessingNamespace)) return nullptr;
+  return reader;
+}
+
 std::unique_ptr<TdxXmlReader> TdxOpenXmlImporter::GetDocumentPartXmlReader(std::string_view AType,
                                                                           std::string_view ADefaultName,
                                                                           std::string_view ARootElement) {
-  std::string target;
-  LookupRelationTargetByType(GetDocumentRelations(), AType, target, ADefaultName, FDocumentRootFolder);
-  std::unique_ptr<TdxXmlReader> reader = GetPackageFileXmlReader(target);
-  if (!reader || !ReadToRootElement(*reader, ARootElement, dxOpenXml::WordProcessingNamespace)) return nullptr;
-  return reader;
+  return GetPartXmlReader(LookupDocumentPart(AType, ADefaultName), ARootElement);
 }
 
 bool TdxOpenXmlImporter::ImportPartContent(std::string_view ARelationType, std::string_view ADefaultName,
@@ -213,11 +229,22 @@ void TdxOpenXmlImporter::ImportNumbering() {
 }
 
 void TdxOpenXmlImporter::ImportFootNotes() {
-  // footnotes.xml (dxOpenXml::FootNotesType, root "footnotes"): note reader (RegisterFootNote).
+  ImportNotesPart(dxOpenXml::FootNotesType, "footnotes.xml", "footnotes",
+                  std::make_shared<TdxFootNotesDestination>(*this));
 }
 
 void TdxOpenXmlImporter::ImportEndNotes() {
-  // endnotes.xml (dxOpenXml::EndNotesType, root "endnotes"): note reader (RegisterEndNote).
+  ImportNotesPart(dxOpenXml::EndNotesType, "endnotes.xml", "endnotes", std::make_shared<TdxEndNotesDestination>(*this));
+}
+
+void TdxOpenXmlImporter::ImportNotesPart(std::string_view AType, std::string_view ADefaultName,
+                                         std::string_view ARootName, TdxDestinationPtr ADestination) {
+  const std::string part = LookupDocumentPart(AType, ADefaultName);
+  const std::unique_ptr<TdxXmlReader> reader = GetPartXmlReader(part, ARootName);
+  if (!reader) return;
+  // A link or picture in a note names a relationship of the notes part, not of the document.
+  TdxPartRelationsScope relations(*this, part);
+  ImportContent(*reader, std::move(ADestination));
 }
 
 // Nothing of the comments reaches the model, so their part's own relations are not read.
@@ -233,26 +260,31 @@ void TdxOpenXmlImporter::AfterImportMainDocument() {
 
 // ---- notes ----
 
-int32_t TdxOpenXmlImporter::RegisterFootNote(std::unique_ptr<TdxFootNote> ANote, const std::string& AId) {
+namespace {
+
+template <class TNote, class TCollection>
+int32_t RegisterNote(TCollection& ANotes, std::map<std::string, int32_t>& AIds, std::unique_ptr<TNote> ANote,
+                     const std::string& AId) {
   if (AId.empty()) return -1;
-  TdxFootNoteCollection& notes = GetDocumentModel().GetFootNotes();
-  FFootNotes[AId] = notes.Append(std::move(ANote));
-  return notes.GetCount() - 1;
+  ANotes.Append(std::move(ANote));
+  return AIds[AId] = ANotes.GetCount() - 1;
+}
+
+int32_t LookupNoteIndex(const std::map<std::string, int32_t>& AIds, const std::string& AId) {
+  const auto found = AIds.find(AId);
+  return found == AIds.end() ? -1 : found->second;
+}
+
+}  // namespace
+
+int32_t TdxOpenXmlImporter::RegisterFootNote(std::unique_ptr<TdxFootNote> ANote, const std::string& AId) {
+  return RegisterNote(GetDocumentModel().GetFootNotes(), FFootNotes, std::move(ANote), AId);
 }
 
 int32_t TdxOpenXmlImporter::RegisterEndNote(std::unique_ptr<TdxEndNote> ANote, const std::string& AId) {
-  if (AId.empty()) return -1;
-  TdxEndNoteCollection& notes = GetDocumentModel().GetEndNotes();
-  FEndNotes[AId] = notes.Append(std::move(ANote));
-  return notes.GetCount() - 1;
+  return RegisterNote(GetDocumentModel().GetEndNotes(), FEndNotes, std::move(ANote), AId);
 }
 
-TdxFootNote* TdxOpenXmlImporter::LookupFootNote(const std::string& AId) const {
-  const auto found = FFootNotes.find(AId);
-  return found == FFootNotes.end() ? nullptr : found->second;
-}
+int32_t TdxOpenXmlImporter::LookupFootNoteIndex(const std::string& AId) const { return LookupNoteIndex(FFootNotes, AId); }
 
-TdxEndNote* TdxOpenXmlImporter::LookupEndNote(const std::string& AId) const {
-  const auto found = FEndNotes.find(AId);
-  return found == FEndNotes.end() ? nullptr : found->second;
-}
+int32_t TdxOpenXmlImporter::LookupEndNoteIndex(const std::string& AId) const { return LookupNoteIndex(FEndNotes, AId); }

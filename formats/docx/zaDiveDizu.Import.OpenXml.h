@@ -172,15 +172,22 @@ public:
   virtual std::unique_ptr<TdxOfficeImageReference> LookupExternalImageByRelationId(std::string_view AId,
                                                                                    std::string_view ARootFolder);
   virtual void AddAltChunkInfo(TdxAltChunkInfo AInfo) { FAltChunkInfos.push_back(std::move(AInfo)); }
-  // The note's index in the model's list; -1 for an empty id.
+  // The note's index in the model's list; -1 for an empty id. A later note of the same
+  // id takes the id over.
   int32_t RegisterFootNote(std::unique_ptr<TdxFootNote> ANote, const std::string& AId);
   int32_t RegisterEndNote(std::unique_ptr<TdxEndNote> ANote, const std::string& AId);
-  TdxFootNote* LookupFootNote(const std::string& AId) const;
-  TdxEndNote* LookupEndNote(const std::string& AId) const;
+  // The model index of the note registered under AId; -1 when none is.
+  int32_t LookupFootNoteIndex(const std::string& AId) const;
+  int32_t LookupEndNoteIndex(const std::string& AId) const;
   virtual void CheckVersion() {}
 
   const std::string& DocumentRootFolder() const { return FDocumentRootFolder; }
   TdxOpenXmlRelationCollection& GetDocumentRelations() const { return *FDocumentRelationsStack.back(); }
+  // The relations of the part of that name (its folder dropped: the part's relations lie
+  // beside the main document's), with fresh stream and picture caches, on top of the
+  // stacks, so that what the part refers to resolves against its own relations.
+  void PushPartRelations(std::string_view APartName);
+  void PopPartRelations();
 
   std::string_view GetWordProcessingNamespaceConst() const override;
   std::string_view GetOfficeNamespace() const override;
@@ -211,15 +218,16 @@ protected:
   virtual void InsertAltChunks();
   virtual void InsertAltChunk(const TdxAltChunkInfo& AInfo);
 
-  // The part of that relationship type (else that name) beside the main document, at its
-  // root element; none when the part or its root is missing.
+  // Where the part of that relationship type lies beside the main document (else the
+  // part of that default name).
+  std::string LookupDocumentPart(std::string_view AType, std::string_view ADefaultName);
+  // That part at its root element (in the WordprocessingML namespace); none when the part
+  // or its root is missing.
+  std::unique_ptr<TdxXmlReader> GetPartXmlReader(std::string_view APart, std::string_view ARootElement);
   std::unique_ptr<TdxXmlReader> GetDocumentPartXmlReader(std::string_view AType, std::string_view ADefaultName,
                                                          std::string_view ARootElement);
-  // The relations of the part of that file name beside the main document, with fresh
-  // stream and picture caches, on top of the stacks.
-  void PushPartRelations(std::string_view APartFileName);
-  // Reads that part (see GetDocumentPartXmlReader) into the destination; false, reading
-  // nothing, when the part or its root is missing.
+  // Reads that part into the destination; false, reading nothing, when the part or its
+  // root is missing.
   bool ImportPartContent(std::string_view ARelationType, std::string_view ADefaultName, std::string_view ARootName,
                          TdxDestinationPtr ADestination);
 
@@ -232,6 +240,10 @@ private:
   bool QueryEncryptionPassword(std::u16string& APassword) const;
   [[noreturn]] void ThrowInvalidStream(TdxStream& AStream);
   TdxOfficeImageReference* CacheImage(std::string_view AId, std::unique_ptr<TdxOfficeImageReference> AImage);
+  // The notes part of that relationship type (else the default name) read with its own
+  // relations; a missing part or root is skipped.
+  void ImportNotesPart(std::string_view AType, std::string_view ADefaultName, std::string_view ARootName,
+                       TdxDestinationPtr ADestination);
   // Makes this importer read a chunk of AOuter: their budget is one, and one level deeper.
   void NestIn(const TdxOpenXmlImporter& AOuter);
 
@@ -242,13 +254,28 @@ private:
   std::vector<TStreamCache> FPackageFileStreamsStack;
   std::vector<TImageCache> FPackageImagesStack;
   std::vector<TdxAltChunkInfo> FAltChunkInfos;
-  std::map<std::string, TdxFootNote*> FFootNotes;
-  std::map<std::string, TdxEndNote*> FEndNotes;
+  // Note ids to their index in the model's lists.
+  std::map<std::string, int32_t> FFootNotes;
+  std::map<std::string, int32_t> FEndNotes;
   std::vector<std::unique_ptr<TdxMemoryStream>> FContentStreams;
   // One picture per address, fetched once; documents get clones.
   std::map<std::u16string, std::unique_ptr<TdxUriOfficeImage>> FUniqueUriBasedImages;
   std::shared_ptr<TdxZipLimits> FPackageLimits;
   int32_t FChunkNesting = 0;
+};
+
+// A part's own relations on top of the importer's stacks while the part is read.
+class TdxPartRelationsScope {
+public:
+  TdxPartRelationsScope(TdxOpenXmlImporter& AImporter, std::string_view APartName) : FImporter(AImporter) {
+    AImporter.PushPartRelations(APartName);
+  }
+  ~TdxPartRelationsScope() { FImporter.PopPartRelations(); }
+  TdxPartRelationsScope(const TdxPartRelationsScope&) = delete;
+  TdxPartRelationsScope& operator=(const TdxPartRelationsScope&) = delete;
+
+private:
+  TdxOpenXmlImporter& FImporter;
 };
 
 // Relationship parts: the root "Relationships" and its "Relationship" children.
