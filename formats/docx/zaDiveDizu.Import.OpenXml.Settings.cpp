@@ -1,5 +1,7 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Settings.h"
 
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Sections.h"
+
 #include "foundation/zaDiveDizu.Utils.Number.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentProperties.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
@@ -69,7 +71,13 @@ TdxDestinationPtr OnDivProperty(TdxWordProcessingMLBaseImporter& AImporter, TdxX
 
 // ---- w:settings ----
 
-// footnotePr and endnotePr are read by the notes' property readers once they exist.
+// The document's note settings are those of its first section; a section's own w:sectPr
+// may override them later.
+template <class TDestination, TdxSectionFootNote& (TdxSection::*ANotes)() const>
+TdxDestinationPtr OnDocumentNoteProperties(TdxWordProcessingMLBaseImporter& AImporter, TdxXmlReader&) {
+  return std::make_shared<TDestination>(AImporter, (AImporter.GetDocumentModel().GetSections()->First()->*ANotes)());
+}
+
 const TdxElementHandlerTable& TdxDocumentSettingsDestination::GetElementHandlerTable() const {
   static const TdxElementHandlerTable table{
       {"autoHyphenation", CreateDestination<TdxDocumentSettingsAutoHyphenationDestination>},
@@ -77,7 +85,9 @@ const TdxElementHandlerTable& TdxDocumentSettingsDestination::GetElementHandlerT
       {"evenAndOddHeaders", CreateDestination<TdxDocumentSettingsDifferentOddAndEvenPagesDestination>},
       {"documentProtection", CreateDestination<TdxDocumentProtectionDestination>},
       {"docVars", CreateDestination<TdxDocumentVariablesDestination>},
-      {"displayBackgroundShape", CreateDestination<TdxDisplayBackgroundShapeDestination>}};
+      {"displayBackgroundShape", CreateDestination<TdxDisplayBackgroundShapeDestination>},
+      {"footnotePr", OnDocumentNoteProperties<TdxDocumentLevelFootNotePropertiesDestination, &TdxSection::FootNote>},
+      {"endnotePr", OnDocumentNoteProperties<TdxDocumentLevelEndNotePropertiesDestination, &TdxSection::EndNote>}};
   return table;
 }
 

@@ -42,13 +42,12 @@ TEST(OpenXmlSections, EachSectionPropertiesDescribeTheirOwnSection) {
 
 TEST(OpenXmlSections, InsideATableSectionPropertiesGoToTheCurrentSection) {
   TDocumentReader reader;
-  // As a cell's paragraphs are read.
-  reader.BeforeBody = [&] { reader.Importer.BeginTable(); };
   reader.Read(
+      "<w:tbl><w:tblGrid><w:gridCol w:w=\"2000\"/></w:tblGrid><w:tr><w:tc>"
       "<w:p><w:pPr><w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/></w:sectPr></w:pPr>"
-      "<w:r><w:t>cell</w:t></w:r></w:p>");
+      "<w:r><w:t>cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl><w:p/>");
   EXPECT_EQ(reader.Model.GetSections()->GetCount(), 1);
-  EXPECT_EQ(reader.Text(), u"cell|");
+  EXPECT_EQ(reader.Model.GetPieceTable()->GetTables().GetCount(), 1);
   EXPECT_EQ(reader.Model.GetSections()->First()->Page().GetWidth(), reader.Twips(11906));
 }
 

@@ -7,6 +7,7 @@
 #include "model/zaDiveDizu.DocumentModel.DocumentProperties.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.ProtectionFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "platform/Platform.Crypto.h"
 #include "support/TestSupport.h"
 
@@ -163,6 +164,16 @@ TEST(OpenXmlSettings, NameEscapingDecodes) {
                          {u"a_x00", u"a_x00"},        {u"_xd83d__xde00_", u"\U0001F600"}};
   for (const TCase& c : cases)
     EXPECT_EQ(TdxOpenXmlDocumentVariableDestination::DecodeXmlName(c.Text), c.Expected) << Utf16ToUtf8(c.Text);
+}
+
+TEST(OpenXmlSettings, NoteSettingsAreTheFirstSections) {
+  TdxDocumentModel model;
+  LoadSettings(model, "<w:footnotePr><w:numFmt w:val=\"upperRoman\"/><w:numStart w:val=\"4\"/></w:footnotePr>"
+                      "<w:endnotePr><w:pos w:val=\"sectEnd\"/></w:endnotePr>");
+  const TdxSection& section = *model.GetSections()->First();
+  EXPECT_EQ(section.FootNote().GetInfo().GetNumberingFormat(), TzaDiveDizuNumberingFormat::UpperRoman);
+  EXPECT_EQ(section.FootNote().GetInfo().GetStartingNumber(), 4);
+  EXPECT_EQ(section.EndNote().GetInfo().GetPosition(), TdxFootNotePosition::EndOfSection);
 }
 
 TEST(OpenXmlSettings, SettingsPartIsFoundByItsRelation) {
