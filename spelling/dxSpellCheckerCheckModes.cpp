@@ -17,6 +17,11 @@ using TdxPositions = TdxSpellCheckerPositions;
 
 TdxSpellCheckerAbstractCheckMode::~TdxSpellCheckerAbstractCheckMode() { FSpellChecker->ReleaseCheckModeHelper(this); }
 
+void TdxSpellCheckerAbstractCheckMode::Skip() {
+  if (!FMisspelledWord.empty()) FPrevWord = FMisspelledWord;
+  FMisspellingStart = FMisspellingFinish;
+}
+
 bool TdxSpellCheckerAbstractCheckMode::WordExists(const std::u16string& AWord) {
   return FSpellChecker->HasWordInDictionaries(AWord);
 }
@@ -180,8 +185,9 @@ bool TdxSpellCheckerCustomCheckMode::IsNeedChangeWord(const std::u16string& AWor
   return true;
 }
 
+// Delete All removes repetitions of the word, not every occurrence of it.
 bool TdxSpellCheckerCustomCheckMode::IsNeedDeleteWord(const std::u16string& AWord) {
-  return FSpellChecker->DeleteList().Find(AWord);
+  return FSpellChecker->DeleteList().Find(AWord) && TdxCharacter::SameText(AWord, FPrevWord, GetDefaultLanguage());
 }
 
 void TdxSpellCheckerCustomCheckMode::ReplaceWord(IdxSpellCheckerPositionPtr& AStart, IdxSpellCheckerPositionPtr& AFinish,

@@ -21,8 +21,9 @@ public:
 
   // The next wrong word: true with its range current, false at the end.
   virtual bool GetNextMisspelledWord();
-  // Goes on after the current word.
-  virtual void Skip() { FMisspellingStart = FMisspellingFinish; }
+  // Goes on after the current word, which the next one is compared with: a word
+  // passed over stands between its neighbours, so they do not repeat each other.
+  virtual void Skip();
 
   std::u16string GetPrevWord() override { return FPrevWord; }
   bool WordExists(const std::u16string& AWord) override;
