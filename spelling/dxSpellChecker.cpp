@@ -163,8 +163,9 @@ TdxCustomSpellChecker::~TdxCustomSpellChecker() {
   TdxSpellCheckerInstance::SetInstance(nullptr);
   ReleaseLiveInstance(this);
   FDestroying = true;
-  FCheckAsYouTypeManager->CheckFinish();
-  FCheckAsYouTypeOptions->SetActive(false);
+  // Detached without a word to the options' subscribers, who may be gone already.
+  FCheckAsYouTypeManager->SetEdit(nullptr);
+  FAutoCorrectManager->SetEdit(nullptr);
   {
     TdxHourglassCursor hourglass;
     for (int32_t i = 0; i < DictionaryCount(); ++i) Dictionaries(i)->Terminate();
