@@ -298,7 +298,11 @@ void TdxCustomSpellChecker::UnregisterIgnoreList(IdxUnknown* AControl) { FIgnore
 // Notifications
 
 void TdxCustomSpellChecker::SpellingOptionsChanged(TdxChangeType AChangeType) {
-  ReleaseCheckModeHelper(FCheckModeHelper);
+  {
+    // The worker thread's judgements change the helper.
+    std::lock_guard lock(FCheckingLock);
+    ReleaseCheckModeHelper(FCheckModeHelper);
+  }
   if (FCheckAsYouTypeManager) FCheckAsYouTypeManager->Refresh(AChangeType);
   SpellingOptionsChangedHandlers.Invoke(this);
 }
