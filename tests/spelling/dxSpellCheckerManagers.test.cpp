@@ -142,5 +142,48 @@ TEST_F(SpellCheckerManagers, TheAutoCorrectManagerWantsAnAutoCorrectAdapter) {
   EXPECT_EQ(Checker.AutoCorrectManager()->Edit(), nullptr);
 }
 
+class TContainer : public IdxUnknown, public IdxSpellCheckerContainer {
+public:
+  std::vector<TControl> GetTabOrderList() override { return Controls; }
+  std::vector<TControl> Controls;
+};
+
+TEST_F(SpellCheckerManagers, AContainerCheckShowsOneMessageForAllItsControls) {
+  TEditControl direct;
+  TEditControl nested;
+  TEditControl unfocusable;
+  IdxUnknown unsupported;
+  TContainer container;
+  container.Controls = {{&direct, true, true}, {&nested, true, false}, {&unfocusable, false, true},
+                        {&unsupported, true, true}};
+  struct TCase {
+    bool Recursive;
+    size_t Checked;
+  };
+  for (const TCase& check : {TCase{false, 1}, TCase{true, 2}}) {
+    SCOPED_TRACE(check.Recursive);
+    TScriptedSpellingDialog dialog;
+    Checker.CheckContainer(&container, check.Recursive);
+    EXPECT_EQ(dialog.Found.size(), check.Checked);
+    EXPECT_EQ(dialog.Boxes->Informed.size(), 1u);
+    EXPECT_FALSE(Checker.IsCheckingContainer());
+  }
+}
+
+TEST_F(SpellCheckerManagers, AContainerCheckStopsWhenTheHandlerSaysSo) {
+  TEditControl first;
+  TEditControl second;
+  TContainer container;
+  container.Controls = {{&first, true, true}, {&second, true, true}};
+  Checker.OnCheckControlInContainer = [](TdxCustomSpellChecker*, IdxUnknown*, bool&, bool& AContinue) {
+    AContinue = false;
+  };
+  TScriptedSpellingDialog dialog;
+  Checker.CheckContainer(&container, true);
+  EXPECT_EQ(dialog.Found.size(), 1u);
+  EXPECT_TRUE(dialog.Boxes->Informed.empty());
+  EXPECT_EQ(Checker.LastDialogResult(), TdxCustomSpellChecker::ModalResultCancel);
+}
+
 }  // namespace
 }  // namespace velmo::test
