@@ -46,19 +46,16 @@ std::u16string AttributeText(const TdxXmlReader& AReader, std::string_view AName
 }
 
 // The blocks under the root element; none when the document has another root.
+// The whole document is read, so malformed XML raises wherever it is.
 std::vector<TBlock> LoadBlockList(TdxStream& AStream) {
   std::vector<TBlock> blocks;
   TdxXmlReader reader(AStream);
-  while (reader.Read() && reader.NodeType() != TdxXmlNodeType::Element) {
-  }
-  if (reader.NodeType() != TdxXmlNodeType::Element || reader.Name() != BlockListRoot || reader.IsEmptyElement())
-    return blocks;
-  while (reader.Read() && reader.Depth() > 0) {
-    if (reader.NodeType() != TdxXmlNodeType::Element || reader.Depth() != 1) continue;
-    blocks.emplace_back(AttributeText(reader, AbbreviatedNameAttribute), AttributeText(reader, NameAttribute));
-  }
-  // The rest of the document must still be well-formed.
+  bool inBlockList = false;
   while (reader.Read()) {
+    if (reader.NodeType() != TdxXmlNodeType::Element) continue;
+    if (reader.Depth() == 0) inBlockList = reader.Name() == BlockListRoot;
+    if (inBlockList && reader.Depth() == 1)
+      blocks.emplace_back(AttributeText(reader, AbbreviatedNameAttribute), AttributeText(reader, NameAttribute));
   }
   return blocks;
 }

@@ -172,12 +172,14 @@ TEST(SpellCheckerAutoCorrectLists, ADocumentWithAnotherRootGivesAnEmptyList) {
 }
 
 TEST(SpellCheckerAutoCorrectLists, MalformedXmlFailsWithTheListEmptied) {
-  const std::string xml = "<block-list:block-list xmlns:block-list=\"urn:x\"><block-list:block>";
-  TdxMemoryStream stream(std::vector<uint8_t>(xml.begin(), xml.end()));
-  TdxSpellCheckerAutoCorrectReplacementList list;
-  list.Add(u"old", u"gone");
-  EXPECT_THROW(list.LoadFromStream(stream), EPlatformXmlError);
-  EXPECT_EQ(list.Count(), 0);
+  for (const std::string xml : {"<block-list:block-list xmlns:block-list=\"urn:x\"><block-list:block>",
+                                "<other><block></other>"}) {
+    TdxMemoryStream stream(std::vector<uint8_t>(xml.begin(), xml.end()));
+    TdxSpellCheckerAutoCorrectReplacementList list;
+    list.Add(u"old", u"gone");
+    EXPECT_THROW(list.LoadFromStream(stream), EPlatformXmlError) << xml;
+    EXPECT_EQ(list.Count(), 0);
+  }
 }
 
 TEST(SpellCheckerAutoCorrectLists, XmllintAcceptsTheWrittenFiles) {
