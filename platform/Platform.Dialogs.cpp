@@ -54,3 +54,7 @@ bool TdxScriptedDialogs::AskYesNo(const std::u16string& ACaption, const std::u16
   Asked.emplace_back(ACaption, AText);
   return TakeFirst(YesNoAnswers, false);
 }
+
+void TdxScriptedDialogs::ShowInformation(const std::u16string& ACaption, const std::u16string& AText, void*) {
+  Informed.emplace_back(ACaption, AText);
+}

@@ -41,6 +41,8 @@ public:
   virtual ~IdxMessageBox() = default;
   // A warning with Yes and No; true only for Yes.
   virtual bool AskYesNo(const std::u16string& ACaption, const std::u16string& AText, void* AParent) = 0;
+  // An information with OK; nothing without a screen.
+  virtual void ShowInformation(const std::u16string&, const std::u16string&, void*) {}
 };
 
 IdxFileDialogs& GetFileDialogs();
@@ -57,7 +59,9 @@ class TdxScriptedDialogs : public IdxFileDialogs, public IdxMessageBox {
 public:
   std::optional<TdxFileDialogResult> Execute(const TdxFileDialogOptions& AOptions, void* AParent) override;
   bool AskYesNo(const std::u16string& ACaption, const std::u16string& AText, void* AParent) override;
+  void ShowInformation(const std::u16string& ACaption, const std::u16string& AText, void* AParent) override;
 
+  std::vector<std::pair<std::u16string, std::u16string>> Informed;
   std::deque<std::optional<TdxFileDialogResult>> FileAnswers;
   std::deque<bool> YesNoAnswers;
   std::vector<TdxFileDialogOptions> Shown;

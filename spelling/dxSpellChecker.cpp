@@ -2,6 +2,11 @@
 #include "spelling/dxSpellChecker.h"
 
 #include "platform/Platform.Cursor.h"
+#include "spelling/dxSpellChecker.Options.h"
+#include "spelling/dxSpellCheckerAutoCorrectOptions.h"
+#include "spelling/dxSpellCheckerCheckModes.h"
+#include "spelling/dxSpellCheckerIgnoreList.h"
+#include "spelling/dxSpellCheckerManagers.h"
 #include "spelling/dxSpellCheckerStrs.h"
 
 #include <algorithm>
@@ -98,15 +103,77 @@ void TdxSpellCheckerDictionaries::Delete(int32_t AIndex) { FItems.erase(FItems.b
 
 // The spell checker
 
-TdxCustomSpellChecker::TdxCustomSpellChecker() : FDictionaryItems(this) {}
+namespace {
 
-// Freeing a dictionary unloads it, so every dictionary gets its chance to save
-// in collection order, whatever the others do.
+// The spell checker that lives now; a second one is refused.
+struct TLiveInstance {
+  std::mutex Lock;
+  TdxCustomSpellChecker* SpellChecker = nullptr;
+};
+
+TLiveInstance& LiveInstance() {
+  static TLiveInstance instance;
+  return instance;
+}
+
+TdxCustomSpellChecker* ClaimLiveInstance(TdxCustomSpellChecker* ASpellChecker) {
+  TLiveInstance& live = LiveInstance();
+  std::lock_guard lock(live.Lock);
+  if (live.SpellChecker) throw EdxSpellCheckerException(GetResString(sdxSpellCheckerMoreThanOne));
+  live.SpellChecker = ASpellChecker;
+  return ASpellChecker;
+}
+
+void ReleaseLiveInstance(TdxCustomSpellChecker* ASpellChecker) {
+  TLiveInstance& live = LiveInstance();
+  std::lock_guard lock(live.Lock);
+  if (live.SpellChecker == ASpellChecker) live.SpellChecker = nullptr;
+}
+
+}  // namespace
+
+// The single-instance test runs before anything of the spell checker's own is
+// made, so a refused one frees nothing of another's.
+TdxCustomSpellChecker::TdxCustomSpellChecker()
+    : FDictionaryItems(ClaimLiveInstance(this)),
+      FDeleteList(GetDefaultLanguage(), AnswerListTableSize),
+      FIgnoreList(GetDefaultLanguage(), AnswerListTableSize) {
+  try {
+    FSpellingOptions = std::make_unique<TdxSpellCheckerSpellingOptions>(this);
+    FSpellingOptions->AddChangedHandler([this](void*) { SpellingOptionsChanged(TdxChangeType::ctHard); });
+    FAutoCorrectOptions = std::make_unique<TdxSpellCheckerAutoCorrectOptions>(this);
+    FAutoCorrectOptions->AddChangedHandler([this](void*) { FAutoCorrectManager->DoOptionsChanged(); });
+    FAutoCorrectManager = std::make_unique<TdxSpellCheckerAutoCorrectManager>(this);
+    FCheckAsYouTypeOptions = std::make_unique<TdxSpellCheckerCheckAsYouTypeOptions>(this);
+    FCheckAsYouTypeOptions->AddChangedHandler([this](void*) { FCheckAsYouTypeManager->DoOptionsChanged(); });
+    FCheckAsYouTypeManager = std::make_unique<TdxSpellCheckerCheckAsYouTypeManager>(this);
+    SpellingOptionsChanged(TdxChangeType::ctHard);
+    FIgnoreOnceLists = std::make_unique<TdxSpellCheckerIgnoreOnceListsManager>();
+  } catch (...) {
+    ReleaseLiveInstance(this);
+    throw;
+  }
+  TdxSpellCheckerInstance::SetInstance(this);
+}
+
+// Unregistered first, so nobody asks while the dictionaries go. Freeing a
+// dictionary unloads it, so every dictionary gets its chance to save in collection
+// order, whatever the others do.
 TdxCustomSpellChecker::~TdxCustomSpellChecker() {
+  TdxSpellCheckerInstance::SetInstance(nullptr);
+  ReleaseLiveInstance(this);
   FDestroying = true;
-  TdxHourglassCursor hourglass;
-  for (int32_t i = 0; i < DictionaryCount(); ++i) Dictionaries(i)->Terminate();
-  while (FDictionaryItems.Count() > 0) FDictionaryItems.Delete(0);
+  // Detached without a word to the options' subscribers, who may be gone already.
+  FCheckAsYouTypeManager->SetEdit(nullptr);
+  FAutoCorrectManager->SetEdit(nullptr);
+  {
+    TdxHourglassCursor hourglass;
+    for (int32_t i = 0; i < DictionaryCount(); ++i) Dictionaries(i)->Terminate();
+    while (FDictionaryItems.Count() > 0) FDictionaryItems.Delete(0);
+  }
+  FIgnoreOnceLists->UnregisterAll();
+  FCheckAsYouTypeManager.reset();
+  FAutoCorrectManager.reset();
 }
 
 template <class TPredicate>
@@ -251,17 +318,4 @@ void TdxCustomSpellChecker::DoGetSuggestions(const std::u16string& AWord, TdxSpe
 
 void TdxCustomSpellChecker::DoEnabledDictionariesLoaded() { OnEnabledDictionariesLoaded.Invoke(this); }
 
-void TdxCustomSpellChecker::SpellingOptionsChanged(TdxChangeType) { SpellingOptionsChangedHandlers.Invoke(this); }
 
-void TdxCustomSpellChecker::UpdateByDictionary(TdxCustomSpellCheckerDictionary*) {
-  if (FDestroying) return;
-  {
-    std::lock_guard lock(FCheckingLock);
-    FSuggestionCache.Reset();
-  }
-  SpellingOptionsChanged(TdxChangeType::ctHard);
-}
-
-void TdxCustomSpellChecker::CheckCallEnabledDictionariesLoaded() {
-  if (ActiveDictionaryCount() == EnabledDictionaryCount()) DoEnabledDictionariesLoaded();
-}

@@ -6,6 +6,7 @@
 #include "platform/Platform.ResourceStrings.h"
 #include "spelling/dxSpellCheckerAlgorithms.h"
 #include "spelling/dxSpellCheckerCore.h"
+#include "spelling/dxSpellCheckerRules.h"
 #include "spelling/dxSpellCheckerUtils.h"
 
 #include <atomic>
@@ -527,15 +528,34 @@ private:
   std::vector<std::unique_ptr<TdxSpellCheckerDictionaryItem>> FItems;
 };
 
-// The dictionaries, suggestions and checking lock of the process's spell checker.
-class TdxCustomSpellChecker {
+enum class TdxSpellCheckerSpellingFormType : uint8_t { sftOutlook, sftWord };
+
+class TdxSpellCheckerSpellingOptions;
+class TdxSpellCheckerCheckAsYouTypeOptions;
+class TdxSpellCheckerAutoCorrectOptions;
+class TdxSpellCheckerAutoCorrectCustomRule;
+class TdxSpellCheckerCustomCheckAsYouTypeManager;
+class TdxSpellCheckerCustomAutoCorrectManager;
+class TdxSpellCheckerCustomCheckMode;
+class TdxSpellCheckerDialogCheckMode;
+class TdxSpellCheckerIgnoreOnceListsManager;
+
+// The one spell checker of the process: dictionaries, rules, suggestions, the
+// answers of ignore-all, change-all and delete-all, the options, the managers and
+// the checking lock. A second one cannot be made while it lives.
+class TdxCustomSpellChecker : public IdxUnknown, public IdxSpellChecker, public IdxSpellChecker2, public IdxSpellChecker3 {
 public:
   static constexpr int32_t SuggestionCacheCapacity = 256;
+  static constexpr int32_t AnswerListTableSize = 257;
+  static constexpr int32_t ModalResultOk = 1;
+  static constexpr int32_t ModalResultCancel = 2;
 
+  // Raises EdxSpellCheckerException while another spell checker lives; registers
+  // itself as the process's spell checker.
   TdxCustomSpellChecker();
-  // Unloads the dictionaries (the user word list is written); a failure is
-  // reported through the application's error display.
-  virtual ~TdxCustomSpellChecker();
+  // Unregisters, then unloads the dictionaries (the user word list is written); a
+  // failure is reported through the application's error display.
+  ~TdxCustomSpellChecker() override;
   TdxCustomSpellChecker(const TdxCustomSpellChecker&) = delete;
   TdxCustomSpellChecker& operator=(const TdxCustomSpellChecker&) = delete;
 
@@ -549,10 +569,14 @@ public:
   int32_t UserDictionaryCount() const;
   TdxUserSpellCheckerDictionary* UserDictionaries(int32_t AIndex) const;
 
+  // After the properties were set: loads the enabled dictionaries when AutoLoadDictionaries is on.
+  void Loaded();
   void LoadDictionaries(bool AIgnoreDisabled = true);
   // A failure to write the user word list passes on; the dictionary stays loaded.
   void UnloadDictionaries();
 
+  bool AutoLoadDictionaries() const { return FAutoLoadDictionaries; }
+  void SetAutoLoadDictionaries(bool AValue) { FAutoLoadDictionaries = AValue; }
   bool UseThreadedLoad() const { return FUseThreadedLoad; }
   void SetUseThreadedLoad(bool AValue) { FUseThreadedLoad = AValue; }
   TdxThreadPriority ThreadedLoadPriority() const { return FThreadedLoadPriority; }
@@ -560,36 +584,158 @@ public:
   int32_t MetaphoneDistance() const { return FMetaphoneDistance; }
   // Clamped to 1..5.
   void SetMetaphoneDistance(int32_t AValue);
+  TdxSpellCheckerSpellingFormType SpellingFormType() const { return FSpellingFormType; }
+  void SetSpellingFormType(TdxSpellCheckerSpellingFormType AValue) { FSpellingFormType = AValue; }
   bool IsDestroying() const { return FDestroying; }
+
+  TdxSpellCheckerSpellingOptions& SpellingOptions() const { return *FSpellingOptions; }
+  TdxSpellCheckerAutoCorrectOptions& AutoCorrectOptions() const { return *FAutoCorrectOptions; }
+  TdxSpellCheckerCheckAsYouTypeOptions& CheckAsYouTypeOptions() const { return *FCheckAsYouTypeOptions; }
+  // Copy from another object.
+  void SetSpellingOptions(const TdxSpellCheckerSpellingOptions& AValue);
+  void SetAutoCorrectOptions(const TdxSpellCheckerAutoCorrectOptions& AValue);
+  void SetCheckAsYouTypeOptions(const TdxSpellCheckerCheckAsYouTypeOptions& AValue);
+  TdxSpellCheckerCustomAutoCorrectManager* AutoCorrectManager() const { return FAutoCorrectManager.get(); }
+  TdxSpellCheckerCustomCheckAsYouTypeManager* CheckAsYouTypeManager() const { return FCheckAsYouTypeManager.get(); }
+  // Read under the checking lock.
+  TdxSpellCheckerRules& Rules() { return FRules; }
+  TdxSpellCheckerWordList& IgnoreList() { return FIgnoreList; }
+  TdxSpellCheckerWordList& DeleteList() { return FDeleteList; }
+  TdxSpellCheckerReplacementList& ChangeList() { return FChangeList; }
+  TdxSpellCheckerIgnoreOnceListsManager& IgnoreOnceLists() { return *FIgnoreOnceLists; }
+  // The dialog check mode while one runs, else the check-as-you-type manager's while it is active.
+  TdxSpellCheckerCustomCheckMode* CheckMode() const;
+  bool IsDialogCheckMode() override;
+  bool IsCheckingContainer() const { return FCheckingContainer; }
+  int32_t LastDialogResult() const { return FLastDialogResult; }
+
+  // Judging words
+  bool IsValidWord(const std::u16string& AWord);
+  bool InternalIsValidWord(const std::u16string& AWord, IdxSpellCheckerCheckModeHelper* AHelper);
+  // The verdict on AWord with the rules built for AHelper, taken under the checking
+  // lock together with the rules' error code.
+  TdxSpellCheckerSpellingCode JudgeWord(const std::u16string& AWord, IdxSpellCheckerCheckModeHelper* AHelper);
+  void SetCheckModeHelper(IdxSpellCheckerCheckModeHelper* AHelper);
+  void ReleaseCheckModeHelper(IdxSpellCheckerCheckModeHelper* AHelper);
+  // The apostrophe and what the active dictionaries add.
+  virtual std::u16string GetWordChars();
 
   const TdxStringSimilarityCalculator& Similarity();
   TdxCustomSpellCheckerDictionary* FindDictionaryByWord(const std::u16string& AWord);
   bool HasWordInDictionaries(const std::u16string& AWord);
   // Never null; empty for a word a dictionary knows.
   std::unique_ptr<TdxSpellCheckerSuggestionList> GetSuggestions(const std::u16string& AWord);
-  std::vector<std::u16string> GetSuggestionsEx(const std::u16string& AWord);
+  std::vector<std::u16string> GetSuggestionsEx(const std::u16string& AWord) override;
   int32_t GetTwoWordsDistance(const std::u16string& AWord1, const std::u16string& AWord2);
   TdxSpellCheckerSuggestionCache& SuggestionCache() { return FSuggestionCache; }
 
   // Serialises word judgements with the dictionary lookups of suggestions.
   std::recursive_mutex& CheckingLock() { return FCheckingLock; }
 
+  // Checking text
+  bool CheckAsync(IdxUnknown* AControl, IdxSpellCheckTextController& AController,
+                  const IdxSpellCheckerPositionPtr& AFrom, const IdxSpellCheckerPositionPtr& ATo,
+                  const TdxSpellCheckerCheckAsyncCallback& ACallback, const std::u16string& APrevWord) override;
+  void Check(IdxUnknown* AEdit) override;
+  // The dialog check of a string; the corrected text is left in AText.
+  void Check(std::u16string& AText);
+  void CheckContainer(IdxUnknown* AContainer, bool ARecursive);
+  // The dialog check over an adapter: raises "Dictionaries are not available"
+  // without an active dictionary; OnBeforeCheck and OnAfterCheck are raised always.
+  virtual void InternalCheck(const std::shared_ptr<IdxSpellCheckerAdapter>& AAdapter);
+  bool AutoCorrect(IdxUnknown* AControl, IdxSpellCheckTextController& AController,
+                   TdxSpellCheckerAutoCorrectWordInfo& AInfo) override;
+
+  // Answers
+  void AddWordToUserDictionary(const std::u16string& AWord) override;
+  bool HasEnabledUserDictionary() override;
+  virtual void AddToIgnoreList(const std::u16string& AWord);
+  void IgnoreAll(IdxUnknown* AControl, const std::u16string& AWord) override;
+  void IgnoreOnce(IdxUnknown* AControl, const std::u16string& AWord, const IdxSpellCheckerPositionPtr& AStart,
+                  const IdxSpellCheckerPositionPtr& AFinish) override;
+  void IgnoreOnce(IdxSpellCheckerIgnoreList* AList, const std::u16string& AWord, const IdxSpellCheckerPositionPtr& AStart,
+                  const IdxSpellCheckerPositionPtr& AFinish);
+  void ClearIgnoreOnceList(IdxUnknown* AEdit);
+  void RegisterIgnoreList(IdxUnknown* AControl, std::shared_ptr<IdxSpellCheckerIgnoreList> AList) override;
+  void UnregisterIgnoreList(IdxUnknown* AControl) override;
+
+  // Notifications
   // A dictionary was loaded, unloaded, enabled or changed.
   virtual void UpdateByDictionary(TdxCustomSpellCheckerDictionary* ADictionary);
   // A load thread has finished successfully.
   void CheckCallEnabledDictionariesLoaded();
+  // The host frees AComponent.
+  void Notification(IdxUnknown* AComponent);
+  virtual void SpellingOptionsChanged(TdxChangeType AChangeType);
 
+  // The interfaces the controls and the document call
+  void CheckFinish() override;
+  void CheckStart(IdxUnknown* AControl) override;
+  void DrawMisspellings(IdxUnknown* AControl, IdxUnknown* ACanvas) override;
+  bool IsSpellCheckerDialogControl(uintptr_t AWnd) override;
+  void KeyPress(char16_t AKey) override;
+  void LayoutChanged(IdxUnknown* AControl) override;
+  bool QueryPopup(IdxUnknown* APopup, const TdxSpellCheckerPoint& P) override;
+  void SelectionChanged(IdxUnknown* AControl) override;
+  void TextChanged(IdxUnknown* AControl) override;
+  void Undo() override;
+  void KeyDown(uint16_t AKey, TShiftState AShift) override;
+  void KeyUp(uint16_t AKey, TShiftState AShift) override;
+  TdxSpellCheckerCustomAutoCorrectOptions* GetAutoCorrectOptions() override;
+  TdxSpellCheckerCustomCheckAsYouTypeOptions* GetCheckAsYouTypeOptions() override;
+  TdxNotifyEvent::TToken AddDialogCheckModeChangeHandler(TdxNotifyEvent::THandler AHandler) override;
+  void RemoveDialogCheckModeChangeHandler(TdxNotifyEvent::TToken AHandler) override;
+  TdxNotifyEvent::TToken AddSpellingOptionsChangedHandler(TdxNotifyEvent::THandler AHandler) override;
+  void RemoveSpellingOptionsChangedHandler(TdxNotifyEvent::TToken AHandler) override;
+
+  // Events raised by the Do operations; in-out arguments are the handler's answers.
+  std::function<void(TdxUserSpellCheckerDictionary*, const std::u16string&, bool& AHandled)> OnAddWord;
+  std::function<void(TdxCustomSpellChecker*)> OnAfterCheck;
+  std::function<void(TdxCustomSpellChecker*, TdxSpellCheckerAutoCorrectCustomRule*,
+                     TdxSpellCheckerAutoCorrectWordRange&, bool& AAllow)>
+      OnAutoCorrect;
+  std::function<void(TdxCustomSpellChecker*, IdxUnknown*)> OnAutoCorrectFinish;
+  std::function<void(TdxCustomSpellChecker*, IdxUnknown*, bool& AAllow)> OnAutoCorrectStart;
+  std::function<void(TdxCustomSpellChecker*)> OnBeforeCheck;
+  std::function<void(TdxCustomSpellChecker*, IdxUnknown*)> OnCheckAsYouTypeFinish;
+  std::function<void(TdxCustomSpellChecker*, IdxUnknown*, bool& AHandled)> OnCheckAsYouTypePopup;
+  std::function<void(TdxCustomSpellChecker*, IdxUnknown*, bool& AAllow)> OnCheckAsYouTypeStart;
+  std::function<void(TdxCustomSpellChecker*, IdxUnknown*, bool& AAllow, bool& AContinue)> OnCheckControlInContainer;
+  std::function<void(TdxCustomSpellChecker*, const std::u16string&, bool& AValid, bool& AHandled)> OnCheckWord;
+  std::function<void(TdxCustomSpellChecker*, bool& AHandled)> OnSpellingComplete;
   TdxMulticastEvent<TdxCustomSpellChecker*, const std::u16string&, TdxSpellCheckerSuggestionList&> OnGetSuggestions;
   TdxNotifyEvent OnEnabledDictionariesLoaded;
   TdxNotifyEvent SpellingOptionsChangedHandlers;
+  TdxNotifyEvent DialogCheckModeChangedHandlers;
+
+  virtual bool DoAddWord(TdxUserSpellCheckerDictionary* AUserDictionary, const std::u16string& AWord);
+  virtual void DoAfterCheck();
+  virtual bool DoAutoCorrect(TdxSpellCheckerAutoCorrectCustomRule* ARule, TdxSpellCheckerAutoCorrectWordRange& AWordRange);
+  virtual void DoAutoCorrectFinish(IdxUnknown* AControl);
+  virtual bool DoAutoCorrectStart(IdxUnknown* AControl);
+  virtual void DoBeforeCheck();
+  virtual void DoCheckAsYouTypeFinish(IdxUnknown* AControl);
+  virtual bool DoCheckAsYouTypePopup(IdxUnknown* APopupMenu);
+  virtual bool DoCheckAsYouTypeStart(IdxUnknown* AControl);
+  virtual bool DoCheckControlInContainer(IdxUnknown* AControl, bool& AContinue);
+  virtual bool DoCheckWord(const std::u16string& AWord, bool& AValid);
+  virtual void DoSpellingComplete(bool& AHandled);
 
 protected:
+  virtual bool CanCheckControlInContainer(IdxUnknown* AControl);
+  virtual void CheckControlInContainer(IdxUnknown* AControl) { Check(AControl); }
   virtual std::unique_ptr<TdxStringSimilarityCalculator> CreateSimilarity();
+  virtual void DoCheckContainer(IdxUnknown* AContainer, bool ARecursive);
+  virtual void DoDialogCheckModeChanged() { DialogCheckModeChangedHandlers.Invoke(this); }
   virtual void DoEnabledDictionariesLoaded();
   virtual void DoGetSuggestions(const std::u16string& AWord, TdxSpellCheckerSuggestionList& ASuggestions);
+  virtual std::unique_ptr<TdxSpellCheckerDialogCheckMode> CreateDialogCheckMode(
+      const std::shared_ptr<IdxSpellCheckerAdapter>& AAdapter);
+  virtual bool InternalIsValidWord(const std::u16string& AWord);
   virtual void LoadDictionariesDirect(bool AIgnoreDisabled);
   virtual void LoadDictionariesUsingThread(bool AIgnoreDisabled);
-  virtual void SpellingOptionsChanged(TdxChangeType AChangeType);
+  virtual void ShowSpellingCompleteMessage();
+  void SpellingComplete();
 
 private:
   template <class TPredicate>
@@ -597,14 +743,38 @@ private:
   template <class TPredicate>
   TdxCustomSpellCheckerDictionary* NthDictionary(int32_t AIndex, TPredicate APredicate) const;
   void BuildSuggestions(const std::u16string& AWord, TdxSpellCheckerSuggestionList& ASuggestions);
+  void RunDialogCheck(const std::shared_ptr<IdxSpellCheckerAdapter>& AAdapter);
 
   TdxSpellCheckerDictionaries FDictionaryItems;
   std::recursive_mutex FCheckingLock;
   std::unique_ptr<TdxStringSimilarityCalculator> FSimilarity;
   std::once_flag FSimilarityCreated;
+  TdxSpellCheckerRules FRules;
+  IdxSpellCheckerCheckModeHelper* FCheckModeHelper = nullptr;
   TdxSpellCheckerSuggestionCache FSuggestionCache{SuggestionCacheCapacity};
+  std::unique_ptr<TdxSpellCheckerSpellingOptions> FSpellingOptions;
+  std::unique_ptr<TdxSpellCheckerAutoCorrectOptions> FAutoCorrectOptions;
+  std::unique_ptr<TdxSpellCheckerCustomAutoCorrectManager> FAutoCorrectManager;
+  std::unique_ptr<TdxSpellCheckerCheckAsYouTypeOptions> FCheckAsYouTypeOptions;
+  std::unique_ptr<TdxSpellCheckerCustomCheckAsYouTypeManager> FCheckAsYouTypeManager;
+  TdxSpellCheckerReplacementList FChangeList{false};
+  TdxSpellCheckerWordList FDeleteList;
+  TdxSpellCheckerWordList FIgnoreList;
+  std::unique_ptr<TdxSpellCheckerIgnoreOnceListsManager> FIgnoreOnceLists;
+  TdxSpellCheckerDialogCheckMode* FCheckMode = nullptr;
+  bool FCheckingContainer = false;
+  bool FCheckGroupMode = false;
+  int32_t FLastDialogResult = 0;
+  bool FAutoLoadDictionaries = false;
   bool FUseThreadedLoad = false;
   TdxThreadPriority FThreadedLoadPriority = TdxThreadPriority::tpLower;
   int32_t FMetaphoneDistance = 3;
+  TdxSpellCheckerSpellingFormType FSpellingFormType = TdxSpellCheckerSpellingFormType::sftOutlook;
   bool FDestroying = false;
+};
+
+// The component the main window holds.
+class TdxSpellChecker : public TdxCustomSpellChecker {
+public:
+  using TdxCustomSpellChecker::TdxCustomSpellChecker;
 };

@@ -90,8 +90,37 @@ void TdxSpellCheckerReplacementList::Add(const std::u16string& AText, const std:
       return;
     }
   }
-  FItems.push_back(std::make_unique<TdxSpellCheckerReplacement>(AText, AReplacement));
-  if (!FAllowDuplicates) SortByText();
+  auto item = std::make_unique<TdxSpellCheckerReplacement>(AText, AReplacement);
+  if (FAllowDuplicates) {
+    FItems.push_back(std::move(item));
+    return;
+  }
+  auto position = std::upper_bound(FItems.begin(), FItems.end(), AText, [](std::u16string_view AKey, const auto& AItem) {
+    return CompareReplacementTexts(AKey, AItem->Text()) < 0;
+  });
+  FItems.insert(position, std::move(item));
+}
+
+void TdxSpellCheckerReplacementList::AddRange(std::vector<std::pair<std::u16string, std::u16string>> APairs) {
+  if (FAllowDuplicates) {
+    for (auto& [text, replacement] : APairs)
+      FItems.push_back(std::make_unique<TdxSpellCheckerReplacement>(std::move(text), std::move(replacement)));
+    return;
+  }
+  for (auto& [text, replacement] : APairs)
+    FItems.push_back(std::make_unique<TdxSpellCheckerReplacement>(std::move(text), std::move(replacement)));
+  SortByText();
+  // Equal texts are adjacent in arrival order: the first keeps its place and takes
+  // the last replacement, as Add would have left it.
+  std::vector<std::unique_ptr<TdxSpellCheckerReplacement>> unique;
+  unique.reserve(FItems.size());
+  for (auto& item : FItems) {
+    if (!unique.empty() && CompareReplacementTexts(unique.back()->Text(), item->Text()) == 0)
+      unique.back()->ChangeReplacement(item->Replacement());
+    else
+      unique.push_back(std::move(item));
+  }
+  FItems = std::move(unique);
 }
 
 TdxSpellCheckerReplacement* TdxSpellCheckerReplacementList::FindReplacement(std::u16string_view AText) const {

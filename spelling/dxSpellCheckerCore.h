@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 // Controls, popup menus and drawing surfaces are the window side's objects; the
@@ -214,6 +215,8 @@ public:
   explicit TdxSpellCheckerReplacementList(bool AAllowDuplicates);
 
   void Add(const std::u16string& AText, const std::u16string& AReplacement);
+  // Many pairs at once, with one sort: the same result as adding each in turn.
+  void AddRange(std::vector<std::pair<std::u16string, std::u16string>> APairs);
   TdxSpellCheckerReplacement* FindReplacement(std::u16string_view AText) const;
   void SortByText();
   void Clear() { FItems.clear(); }

@@ -49,6 +49,10 @@ bool TdxQtDialogs::AskYesNo(const std::u16string& ACaption, const std::u16string
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
+void TdxQtDialogs::ShowInformation(const std::u16string& ACaption, const std::u16string& AText, void* AParent) {
+  QMessageBox::information(static_cast<QWidget*>(AParent), ToQString(ACaption), ToQString(AText));
+}
+
 void InstallQtDialogs() {
   const auto dialogs = std::make_shared<TdxQtDialogs>();
   SetFileDialogs(dialogs);

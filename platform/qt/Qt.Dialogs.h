@@ -10,6 +10,7 @@ class TdxQtDialogs : public IdxFileDialogs, public IdxMessageBox {
 public:
   std::optional<TdxFileDialogResult> Execute(const TdxFileDialogOptions& AOptions, void* AParent) override;
   bool AskYesNo(const std::u16string& ACaption, const std::u16string& AText, void* AParent) override;
+  void ShowInformation(const std::u16string& ACaption, const std::u16string& AText, void* AParent) override;
 };
 
 // Makes them the engine's dialogs and question box.

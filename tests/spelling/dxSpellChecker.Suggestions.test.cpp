@@ -84,9 +84,11 @@ TEST(Suggestions, AOneLetterWordGetsOnlyInsertionsAndSubstitutions) {
 }
 
 TEST(Suggestions, PhoneticMatchesComeWhenNoNearMissIsFound) {
-  TdxCustomSpellChecker checker;
-  AddMemoryDictionary(checker, {u"separate", u"operate", u"spirit"}, 1033);
-  EXPECT_EQ(Suggest(checker, u"seperete"), (std::vector<TSuggestion>{{u"separate", 4}}));
+  {
+    TdxCustomSpellChecker checker;
+    AddMemoryDictionary(checker, {u"separate", u"operate", u"spirit"}, 1033);
+    EXPECT_EQ(Suggest(checker, u"seperete"), (std::vector<TSuggestion>{{u"separate", 4}}));
+  }
   TdxCustomSpellChecker czech;
   AddMemoryDictionary(czech, {u"separate"}, 1029);
   EXPECT_TRUE(Suggest(czech, u"seperete").empty());
