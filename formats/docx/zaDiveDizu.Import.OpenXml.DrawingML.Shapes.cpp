@@ -17,20 +17,10 @@ using TImporter = TdxWordProcessingMLBaseImporter;
 using TAccessors = TdxWordProcessingShapePropertiesDestination;
 constexpr int32_t NoValue = TdxDestinationAndXmlBasedImporter::NoValue;
 
-template <class TParent>
-TParent& Parent(TImporter& AImporter) {
-  return dynamic_cast<TParent&>(*AImporter.PeekDestination());
-}
-
-template <class TDestination>
-TdxDestinationPtr OnImportInfo(TImporter& AImporter, TdxXmlReader&) {
-  return std::make_shared<TDestination>(AImporter,
-                                        Parent<IdxFloatingObjectImportInfoOwner>(AImporter).GetFloatingObjectImportInfo());
-}
-
 // spPr on the shape collected for the drawing.
 TdxDestinationPtr OnShapeProperties(TImporter& AImporter, TdxXmlReader&) {
-  TdxFloatingObjectImportInfo& info = Parent<IdxFloatingObjectImportInfoOwner>(AImporter).GetFloatingObjectImportInfo();
+  TdxFloatingObjectImportInfo& info =
+      ParentDestination<IdxFloatingObjectImportInfoOwner>(AImporter).GetFloatingObjectImportInfo();
   return std::make_shared<TdxWordProcessingShapePropertiesDestination>(AImporter, info.Shape());
 }
 
@@ -46,31 +36,31 @@ TdxDestinationPtr OnBlip(TImporter& AImporter, TdxXmlReader& AReader) {
 // A fresh accessor per element, so each fill and outline writes on its own.
 template <class TDestination, class TAccessor>
 TdxDestinationPtr OnShapeColor(TImporter& AImporter, TdxXmlReader&) {
-  TdxShape& shape = Parent<TdxWordProcessingShapePropertiesDestination>(AImporter).Shape();
+  TdxShape& shape = ParentDestination<TdxWordProcessingShapePropertiesDestination>(AImporter).Shape();
   return std::make_shared<TDestination>(AImporter, std::make_shared<TAccessor>(shape));
 }
 
 TdxDestinationPtr OnOutline(TImporter& AImporter, TdxXmlReader&) {
-  TdxShape& shape = Parent<TdxWordProcessingShapePropertiesDestination>(AImporter).Shape();
+  TdxShape& shape = ParentDestination<TdxWordProcessingShapePropertiesDestination>(AImporter).Shape();
   return std::make_shared<TdxOutlineDestination>(AImporter, std::make_shared<TAccessors::TdxShapeOutlineAccessor>(shape));
 }
 
 TdxDestinationPtr OnGraphicFrame(TImporter& AImporter, TdxXmlReader&) {
   return std::make_shared<TdxGraphicFrameDestination>(
-      AImporter, Parent<TdxWordProcessingShapePropertiesDestination>(AImporter).Shape());
+      AImporter, ParentDestination<TdxWordProcessingShapePropertiesDestination>(AImporter).Shape());
 }
 
 // A colour child with the accessor of the destination it stands in.
 template <class TDestination, class TParent>
 TdxDestinationPtr OnColor(TImporter& AImporter, TdxXmlReader&) {
-  return std::make_shared<TDestination>(AImporter, Parent<TParent>(AImporter).ColorAccessor());
+  return std::make_shared<TDestination>(AImporter, ParentDestination<TParent>(AImporter).ColorAccessor());
 }
 
 // The children of a:schemeClr, in thousandths of a percent.
 template <void (TdxSchemeColorDestination::*ASet)(int32_t)>
 TdxDestinationPtr OnSchemeColorValue(TImporter& AImporter, TdxXmlReader& AReader) {
   const int32_t value = AImporter.GetIntegerValue(AReader, "val");
-  if (value != NoValue) (Parent<TdxSchemeColorDestination>(AImporter).*ASet)(value);
+  if (value != NoValue) (ParentDestination<TdxSchemeColorDestination>(AImporter).*ASet)(value);
   return nullptr;
 }
 
@@ -148,7 +138,8 @@ const TdxElementHandlerTable& TdxWordProcessingShapeDestination::GetElementHandl
       {"txbx", OnImportInfo<TdxTextBoxDestination>},
       {"bodyPr",
        [](TImporter& AImporter, TdxXmlReader&) -> TdxDestinationPtr {
-         TdxFloatingObjectImportInfo& info = Parent<IdxFloatingObjectImportInfoOwner>(AImporter).GetFloatingObjectImportInfo();
+         TdxFloatingObjectImportInfo& info =
+      ParentDestination<IdxFloatingObjectImportInfoOwner>(AImporter).GetFloatingObjectImportInfo();
          return std::make_shared<TdxTextBoxPropertiesDestination>(AImporter, info.TextBoxProperties());
        }},
       {"spPr", OnShapeProperties}};

@@ -17,21 +17,10 @@ namespace {
 using TImporter = TdxWordProcessingMLBaseImporter;
 constexpr int32_t NoValue = TdxDestinationAndXmlBasedImporter::NoValue;
 
-template <class TParent>
-TParent& Parent(TImporter& AImporter) {
-  return dynamic_cast<TParent&>(*AImporter.PeekDestination());
-}
-
-// A child on the import info of the destination it stands in.
-template <class TDestination>
-TdxDestinationPtr OnImportInfo(TImporter& AImporter, TdxXmlReader&) {
-  return std::make_shared<TDestination>(AImporter,
-                                        Parent<IdxFloatingObjectImportInfoOwner>(AImporter).GetFloatingObjectImportInfo());
-}
 
 template <bool AFloating>
 TdxDestinationPtr OnContainer(TImporter& AImporter, TdxXmlReader&) {
-  TdxFloatingObjectImportInfo& info = Parent<TdxDrawingDestination>(AImporter).GetFloatingObjectImportInfo();
+  TdxFloatingObjectImportInfo& info = ParentDestination<TdxDrawingDestination>(AImporter).GetFloatingObjectImportInfo();
   info.FIsFloatingObject = AFloating;
   using TDestination = std::conditional_t<AFloating, TdxDrawingAnchorDestination, TdxDrawingInlineDestination>;
   return std::make_shared<TDestination>(AImporter, info);
@@ -39,23 +28,23 @@ TdxDestinationPtr OnContainer(TImporter& AImporter, TdxXmlReader&) {
 
 template <class TDestination>
 TdxDestinationPtr OnAnchorPart(TImporter& AImporter, TdxXmlReader&) {
-  return std::make_shared<TDestination>(AImporter, Parent<TdxDrawingAnchorDestination>(AImporter));
+  return std::make_shared<TDestination>(AImporter, ParentDestination<TdxDrawingAnchorDestination>(AImporter));
 }
 
 template <TdxFloatingObjectTextWrapType AWrapType>
 TdxDestinationPtr OnWrap(TImporter& AImporter, TdxXmlReader&) {
-  return std::make_shared<TdxDrawingAnchorWrapDestination>(AImporter, Parent<TdxDrawingAnchorDestination>(AImporter),
+  return std::make_shared<TdxDrawingAnchorWrapDestination>(AImporter, ParentDestination<TdxDrawingAnchorDestination>(AImporter),
                                                            AWrapType);
 }
 
 template <class TDestination>
 TdxDestinationPtr OnPositionPart(TImporter& AImporter, TdxXmlReader&) {
-  return std::make_shared<TDestination>(AImporter, Parent<TdxDrawingAnchorPositionBaseDestination>(AImporter));
+  return std::make_shared<TDestination>(AImporter, ParentDestination<TdxDrawingAnchorPositionBaseDestination>(AImporter));
 }
 
 TdxDestinationPtr OnRelativeSizeValue(TImporter& AImporter, TdxXmlReader&) {
   return std::make_shared<TdxDrawingAnchorRelativeSizeValueDestination>(
-      AImporter, Parent<TdxDrawingAnchorRelativeSizeBaseDestination>(AImporter));
+      AImporter, ParentDestination<TdxDrawingAnchorRelativeSizeBaseDestination>(AImporter));
 }
 
 TdxNumberStyles OffsetStyles() {
@@ -369,7 +358,7 @@ const TdxElementHandlerTable& TdxDrawingAnchorGraphicFramePropertyDestination::G
   static const TdxElementHandlerTable table{{"graphicFrameLocks", [](TImporter& AImporter, TdxXmlReader&) -> TdxDestinationPtr {
                                                return std::make_shared<TdxDrawingGraphicFrameLocksDestination>(
                                                    AImporter,
-                                                   Parent<TdxDrawingAnchorGraphicFramePropertyDestination>(AImporter)
+                                                   ParentDestination<TdxDrawingAnchorGraphicFramePropertyDestination>(AImporter)
                                                        .AnchorDestination());
                                              }}};
   return table;

@@ -48,6 +48,19 @@ private:
 using TdxDrawingElementDestination = TdxDrawingPartDestination<TdxElementDestination>;
 using TdxDrawingLeafDestination = TdxDrawingPartDestination<TdxLeafElementDestination>;
 
+// The destination a child stands in, as the kind that child expects.
+template <class TParent>
+TParent& ParentDestination(TdxWordProcessingMLBaseImporter& AImporter) {
+  return dynamic_cast<TParent&>(*AImporter.PeekDestination());
+}
+
+// A child on the import info of the destination it stands in.
+template <class TDestination>
+TdxDestinationPtr OnImportInfo(TdxWordProcessingMLBaseImporter& AImporter, TdxXmlReader&) {
+  return std::make_shared<TDestination>(
+      AImporter, ParentDestination<IdxFloatingObjectImportInfoOwner>(AImporter).GetFloatingObjectImportInfo());
+}
+
 // w:drawing. Owns the import info, created on the importer's current piece table.
 class TdxDrawingDestination : public TdxElementDestination, public IdxFloatingObjectImportInfoOwner {
 public:
