@@ -3,6 +3,8 @@
 #include "formats/docx/OpenXmlStoryPartsSupport.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "model/zaDiveDizu.DocumentModel.Simple.h"
+#include "platform/Platform.Metafile.h"
 #include "platform/Platform.Unicode.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +104,35 @@ TEST(OpenXmlHeadersFooters, EachPartResolvesItsReferencesThroughItsOwnRelations)
   TdxMemoryStream stream(Package(parts));
   ASSERT_EQ(MessageOf([&] { importer.Import(&stream); }), Loaded);
   EXPECT_EQ(importer.Targets, (std::vector<std::string>{"media/note.png", "media/main.png", "media/header.png"}));
+}
+
+// The header's picture names rIdImg of header1.xml.rels; the main document has no rIdImg.
+TEST(OpenXmlHeadersFooters, AHeadersPictureIsFoundThroughTheHeadersRelations) {
+  const std::string drawing =
+      "<w:p><w:r><w:drawing><wp:inline"
+      " xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\""
+      " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
+      " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+      "<wp:extent cx=\"914400\" cy=\"457200\"/><wp:docPr id=\"1\" name=\"Logo\"/>"
+      "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic>"
+      "<pic:blipFill><a:blip r:embed=\"rIdImg\"/></pic:blipFill><pic:spPr/></pic:pic></a:graphicData></a:graphic>"
+      "</wp:inline></w:drawing></w:r></w:p>";
+  TParts parts = UsualParts(Paragraph("body") + "<w:sectPr><w:headerReference r:id=\"rIdH\"/></w:sectPr>",
+                            {{"rIdH", std::string(HeaderRelation), "header1.xml", ""}});
+  parts.push_back({"word/header1.xml", StoryPart("hdr", drawing)});
+  parts.push_back(
+      {"word/_rels/header1.xml.rels", RelationsPart({{"rIdImg", std::string(ImageRelation), "media/logo.emf", ""}})});
+  const std::vector<uint8_t> emf = TdxMetafile::CreateEmptyEmf({96, 48});
+  parts.push_back({"word/media/logo.emf", std::string(emf.begin(), emf.end())});
+  TdxDocumentModel model;
+  ASSERT_EQ(LoadPackage(model, parts), Loaded);
+  const TdxSectionHeader* header = model.GetSections()->First()->GetInnerOddPageHeader();
+  ASSERT_NE(header, nullptr);
+  const auto& story = static_cast<TdxSimplePieceTable&>(*header->PieceTable());
+  int32_t pictures = 0;
+  for (int32_t i = 0; i < story.GetRuns()->GetCount(); ++i)
+    pictures += dynamic_cast<const TdxInlinePictureRun*>(story.GetRuns()->GetItem(i)) != nullptr;
+  EXPECT_EQ(pictures, 1);
 }
 
 }  // namespace
