@@ -5,6 +5,7 @@
 
 #include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "platform/Platform.Encoding.h"
+#include "formats/core/zaDiveDizu.DocumentFormats.Exceptions.h"
 #include "platform/Platform.Exceptions.h"
 #include "platform/Platform.GraphicUnit.h"
 #include "platform/Platform.Stream.h"
@@ -21,11 +22,6 @@
 // A text that may be absent, as distinct from empty.
 using TdxNullableString = std::optional<std::u16string>;
 
-// A value outside what the callee accepts; the message is the argument's name.
-class EArgumentOutOfRangeException : public EPlatformArgument {
-public:
-  using EPlatformArgument::EPlatformArgument;
-};
 // A text that cannot be read as the value asked for.
 class EParserError : public EPlatformConversion {
 public:

@@ -4,19 +4,13 @@
 // headers and footers, paragraphs, runs, fields, bookmarks and notes. It registers
 // fonts, colours and users in the shared helper for the header written afterwards.
 
+#include "formats/core/zaDiveDizu.DocumentFormats.Exceptions.h"
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Properties.h"
 #include "model/zaDiveDizu.DocumentModel.Exporter.h"
-#include "platform/Platform.Exceptions.h"
 
 #include "formats/rtf/zaDiveDizu.Export.Rtf.FloatingObjects.h"
 
 #include <memory>
-
-// A value outside the range its argument allows; the message names the argument.
-class EArgumentOutOfRangeException : public EPlatformArgument {
-public:
-  using EPlatformArgument::EPlatformArgument;
-};
 
 class TdxRtfContentExporter : public TdxDocumentModelExporter {
 public:
