@@ -1,0 +1,27 @@
+# Fails when two headers define a class of one name at global scope. The linker keeps one
+# of them without a word (their inline members and vtables are weak), so a reader can end
+# up running another reader's class. Headers inside a named namespace are left out.
+#   -DROOT=<source dir> -DFOLDERS=<folders>
+set(names)
+foreach(folder IN LISTS FOLDERS)
+  file(GLOB_RECURSE headers "${ROOT}/${folder}/*.h")
+  foreach(header IN LISTS headers)
+    file(STRINGS "${header}" scoped REGEX "^namespace [A-Za-z_]")
+    if(scoped)
+      continue()
+    endif()
+    file(STRINGS "${header}" definitions REGEX "^(class|struct) [A-Za-z_][A-Za-z0-9_]*( final)? *({|:[^:])")
+    foreach(line IN LISTS definitions)
+      string(REGEX MATCH "^(class|struct) ([A-Za-z0-9_]+)" _ "${line}")
+      set(name "${CMAKE_MATCH_2}")
+      if(DEFINED seen_${name} AND NOT seen_${name} STREQUAL header)
+        list(APPEND offenders "${name}: ${seen_${name}} and ${header}")
+      endif()
+      set(seen_${name} "${header}")
+    endforeach()
+  endforeach()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n" text)
+  message(FATAL_ERROR "Classes defined twice under one name:\n${text}")
+endif()
