@@ -77,16 +77,24 @@ void ChangeValues(IdxListLevel& ALevel, TBody&& ABody) {
 
 // ---- records ----
 
+void TdxOpenXmlAbstractNumberingInfoCollection::Add(TdxOpenXmlAbstractNumberingInfo AInfo) {
+  FIndexById.try_emplace(AInfo.FAbstractNumberingListId, FItems.size());
+  FItems.push_back(std::move(AInfo));
+}
+
 const TdxOpenXmlAbstractNumberingInfo* TdxOpenXmlAbstractNumberingInfoCollection::FindById(std::string_view AId) const {
-  for (const auto& info : FItems)
-    if (info.FAbstractNumberingListId == AId) return &info;
-  return nullptr;
+  const auto found = FIndexById.find(AId);
+  return found == FIndexById.end() ? nullptr : &FItems[found->second];
+}
+
+void TdxOpenXmlNumberingListInfoCollection::Add(std::unique_ptr<TdxOpenXmlNumberingListInfo> AInfo) {
+  FById.try_emplace(AInfo->FId, AInfo.get());
+  FItems.push_back(std::move(AInfo));
 }
 
 const TdxOpenXmlNumberingListInfo* TdxOpenXmlNumberingListInfoCollection::FindById(int32_t AId) const {
-  for (const auto& info : FItems)
-    if (info->FId == AId) return info.get();
-  return nullptr;
+  const auto found = FById.find(AId);
+  return found == FById.end() ? nullptr : found->second;
 }
 
 TdxOpenXmlListLevelOverride::TdxOpenXmlListLevelOverride(TdxDocumentModel& ADocumentModel, int32_t ALevelIndex)

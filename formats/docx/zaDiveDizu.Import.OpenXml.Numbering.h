@@ -9,9 +9,11 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class IdxListLevel;
@@ -28,12 +30,13 @@ struct TdxOpenXmlAbstractNumberingInfo {
 
 class TdxOpenXmlAbstractNumberingInfoCollection {
 public:
-  void Add(TdxOpenXmlAbstractNumberingInfo AInfo) { FItems.push_back(std::move(AInfo)); }
+  void Add(TdxOpenXmlAbstractNumberingInfo AInfo);
   // The first info of exactly that id.
   const TdxOpenXmlAbstractNumberingInfo* FindById(std::string_view AId) const;
 
 private:
   std::vector<TdxOpenXmlAbstractNumberingInfo> FItems;
+  std::map<std::string, size_t, std::less<>> FIndexById;
 };
 
 // One w:lvlOverride: a replacement level, a new start, or both.
@@ -75,13 +78,15 @@ struct TdxOpenXmlNumberingListInfo {
 
 class TdxOpenXmlNumberingListInfoCollection {
 public:
-  void Add(std::unique_ptr<TdxOpenXmlNumberingListInfo> AInfo) { FItems.push_back(std::move(AInfo)); }
+  void Add(std::unique_ptr<TdxOpenXmlNumberingListInfo> AInfo);
   const std::vector<std::unique_ptr<TdxOpenXmlNumberingListInfo>>& Items() const { return FItems; }
   // The first info of that id.
   const TdxOpenXmlNumberingListInfo* FindById(int32_t AId) const;
 
 private:
   std::vector<std::unique_ptr<TdxOpenXmlNumberingListInfo>> FItems;
+  // Every numbered paragraph looks its list up: the first info of each id.
+  std::unordered_map<int32_t, const TdxOpenXmlNumberingListInfo*> FById;
 };
 
 // w:numbering

@@ -81,11 +81,15 @@ void Rename(TdxStyleBase& AStyle, const std::string& AName) {
 
 // ---- records ----
 
+void TdxOpenXmlStyleInfoCollection::Add(std::unique_ptr<TdxOpenXmlStyleInfo> AInfo) {
+  FById.try_emplace(AInfo->FStyleId, AInfo.get());
+  FItems.push_back(std::move(AInfo));
+}
+
 const TdxOpenXmlStyleInfo* TdxOpenXmlStyleInfoCollection::LookupStyleById(std::string_view AId) const {
   if (AId.empty()) return nullptr;
-  for (const auto& info : FItems)
-    if (info->FStyleId == AId) return info.get();
-  return nullptr;
+  const auto found = FById.find(AId);
+  return found == FById.end() ? nullptr : found->second;
 }
 
 TdxOpenXmlTableFormattingInfo::TdxOpenXmlTableFormattingInfo(TdxDocumentModel& ADocumentModel)

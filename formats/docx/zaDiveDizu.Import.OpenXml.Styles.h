@@ -10,6 +10,7 @@
 #include "model/zaDiveDizu.DocumentModel.TableFormatting.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,13 +40,15 @@ struct TdxOpenXmlStyleInfo {
 
 class TdxOpenXmlStyleInfoCollection {
 public:
-  void Add(std::unique_ptr<TdxOpenXmlStyleInfo> AInfo) { FItems.push_back(std::move(AInfo)); }
+  void Add(std::unique_ptr<TdxOpenXmlStyleInfo> AInfo);
   const std::vector<std::unique_ptr<TdxOpenXmlStyleInfo>>& Items() const { return FItems; }
   // The first info of exactly that id; none for an empty id.
   const TdxOpenXmlStyleInfo* LookupStyleById(std::string_view AId) const;
 
 private:
   std::vector<std::unique_ptr<TdxOpenXmlStyleInfo>> FItems;
+  // Every paragraph and run looks its style up: the first info of each id.
+  std::map<std::string, const TdxOpenXmlStyleInfo*, std::less<>> FById;
 };
 
 // The formatting one style or one conditional block collects before it has a model style
