@@ -162,8 +162,8 @@
   X(szaDiveDizuCommandInsertSectionBreakOddPageDescription, u"Insert a section break and start the new section on the next odd-numbered page.") \
   X(szaDiveDizuCommandInsertSimpleListMenuCaption, u"Numbering") \
   X(szaDiveDizuCommandInsertSimpleListDescription, u"Start a numbered list.") \
-  X(szaDiveDizuCommandInsertSymbolMenuCaption, u"Symbol") \
-  X(szaDiveDizuCommandInsertSymbolDescription, u"Insert a symbol into the document.") \
+  X(szaDiveDizuCommandInsertSymbolMenuCaption, u"InsertSymbol") \
+  X(szaDiveDizuCommandInsertSymbolDescription, u"InsertSymbol") \
   X(szaDiveDizuCommandInsertTabMenuCaption, u"InsertTab") \
   X(szaDiveDizuCommandInsertTabDescription, u"InsertTab") \
   X(szaDiveDizuCommandInsertTextMenuCaption, u"InsertText") \

@@ -36,7 +36,7 @@
   X(szaDiveDizuCommandToggleTableAutoFitPlaceholderMenuCaption, u"AutoFit") \
   X(szaDiveDizuCommandToggleTableAutoFitPlaceholderDescription, u"Resize the column widths automatically to the text or to the window.") \
   X(szaDiveDizuCommandToggleTableAutoFitWindowMenuCaption, u"AutoFit Window") \
-  X(szaDiveDizuCommandToggleTableAutoFitWindowDescription, u"Resize the table to fit the width of the page.") \
+  X(szaDiveDizuCommandToggleTableAutoFitWindowDescription, u"Resize the table to fit the width of the window.") \
   X(szaDiveDizuCommandToggleTableCellsAllBordersMenuCaption, u"&All Borders") \
   X(szaDiveDizuCommandToggleTableCellsAllBordersDescription, u"Customize the borders of the selected cells.") \
   X(szaDiveDizuCommandToggleTableCellsBottomBorderMenuCaption, u"&Bottom Border") \
