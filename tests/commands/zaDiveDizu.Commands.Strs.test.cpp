@@ -62,7 +62,7 @@ TEST(CommandStrs, NamesAreUniqueAndMatchTheirIdentifiers) {
 }
 
 TEST(CommandStrs, EveryTextIsRegisteredUnderTheEngineProductWithItsBuiltInText) {
-  const auto registered = TdxResourceStringsRepository::Instance().Texts(EngineTextsProductKey);
+  const auto registered = TdxResourceStringsRepository::Instance().Texts("ZevarovAvirIdirArivadu");
   for (const TdxResourceString* string : AllTexts().Strings()) {
     auto found = registered.find(std::string(string->Name));
     ASSERT_NE(found, registered.end()) << string->Name;
@@ -127,6 +127,17 @@ TEST(CommandStrs, BuiltInTextsKeepTheirExactWording) {
       {szaDiveDizuCommandPaperSizeGalleryUnitsMillimetersCaption, u"mm"},
   };
   for (const TTextCase& c : cases) EXPECT_EQ(GetResString(c.String), c.Text) << c.String.Name;
+}
+
+TEST(CommandStrs, LineBreaksInsideTextsAreCarriageReturnLineFeedPairs) {
+  for (const TdxResourceString* string : AllTexts().Strings()) {
+    const std::u16string_view text = string->DefaultText;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const bool lineFeedAlone = text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r');
+      const bool returnAlone = text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n');
+      EXPECT_FALSE(lineFeedAlone || returnAlone) << string->Name;
+    }
+  }
 }
 
 TEST(CommandStrs, HeadingLevelTextIsAFormatForTheLevelNumber) {
