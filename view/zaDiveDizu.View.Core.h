@@ -1,0 +1,3 @@
+#pragma once
+
+#include "view/zaDiveDizu.View.Core.ControlOptions.h"
