@@ -324,6 +324,11 @@ void TdxVCLControl::changeEvent(QEvent* AEvent) {
       return FontChanged();
     case QEvent::WindowTitleChange:
       return TextChanged();
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+      // The desktop's look and feel: the style and its colours.
+      if (!FIsDestroying) LookAndFeelChanged();
+      return;
     default:
       return;
   }

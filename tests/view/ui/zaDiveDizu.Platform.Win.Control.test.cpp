@@ -235,6 +235,35 @@ TEST_F(VCLControlTest, ACaptureObjectIsToldWhenItLosesTheCapture) {
   EXPECT_EQ(FControl.GetMouseCaptureObject(), nullptr);
 }
 
+TEST(VCLControlFocus, AClickFocusesTheControlOnlyWithFocusOnClick) {
+  velmo::test::WidgetTestApplication();
+  QWidget form;
+  auto* first = new TTestControl(&form);
+  auto* second = new TTestControl(&form);
+  second->move(0, 100);
+  form.show();
+  QApplication::setActiveWindow(&form);
+  first->SetFocus();
+  ASSERT_TRUE(first->hasFocus());
+  const auto click = [](QWidget* AControl) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), AControl->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(AControl, &press);
+  };
+
+  second->SetFocusOnClick(false);
+  click(second);
+  EXPECT_TRUE(first->hasFocus());
+  EXPECT_EQ(second->GetActivateType(), TcxControlActivateType::atOther);
+
+  second->SetFocusOnClick(true);
+  click(second);
+  EXPECT_TRUE(second->hasFocus());
+  EXPECT_EQ(second->GetActivateType(), TcxControlActivateType::atByMouse);
+  second->SetFocus();
+  EXPECT_EQ(second->GetActivateType(), TcxControlActivateType::atOther);
+}
+
 TEST_F(VCLControlTest, MouseInPressedAreaIsWithinTheDragDistanceOfThePress) {
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
