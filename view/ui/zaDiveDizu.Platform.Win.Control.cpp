@@ -25,27 +25,26 @@ constexpr std::array<std::pair<TcxKey, uint32_t>, 4> KeyDialogCodes{{
     {TcxKey::kTab, DLGC_WANTTAB},
 }};
 
-// The dialog code a key needs to stay with the control; 0 for keys the window's
-// navigation never takes.
+// The dialog code a key needs to stay with the control; keys not listed are never
+// taken by the window's navigation.
+constexpr std::array<std::pair<int, uint32_t>, 11> KeyWishes{{
+    {Qt::Key_Escape, DLGC_WANTALLKEYS},
+    {Qt::Key_Return, DLGC_WANTALLKEYS},
+    {Qt::Key_Enter, DLGC_WANTALLKEYS},
+    {Qt::Key_Cancel, DLGC_WANTALLKEYS},
+    {Qt::Key_Execute, DLGC_WANTALLKEYS},
+    {Qt::Key_Tab, DLGC_WANTTAB},
+    {Qt::Key_Backtab, DLGC_WANTTAB},
+    {Qt::Key_Left, DLGC_WANTARROWS},
+    {Qt::Key_Right, DLGC_WANTARROWS},
+    {Qt::Key_Up, DLGC_WANTARROWS},
+    {Qt::Key_Down, DLGC_WANTARROWS},
+}};
+
 uint32_t KeyWish(int AKey) {
-  switch (AKey) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Cancel:
-    case Qt::Key_Execute:
-      return DLGC_WANTALLKEYS;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return DLGC_WANTTAB;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-      return DLGC_WANTARROWS;
-    default:
-      return 0;
-  }
+  const auto found =
+      std::find_if(KeyWishes.begin(), KeyWishes.end(), [AKey](const auto& AWish) { return AWish.first == AKey; });
+  return found == KeyWishes.end() ? 0 : found->second;
 }
 
 QRect ToQRect(const TdxRect& ARect) { return QRect(ARect.Left, ARect.Top, ARect.Width(), ARect.Height()); }
@@ -89,7 +88,9 @@ void TdxVCLControl::DestroyControl() {
   if (FIsDestroying) return;
   FIsDestroying = true;
   if (FWindowInitialized) FinalizeControl();
-  SetMouseCaptureObject(nullptr);
+  // Not told: from the base's destructor the object may be gone with the descendant.
+  FMouseCaptureObject = nullptr;
+  if (mouseGrabber() == this) releaseMouse();
   FFontListenerList.clear();
 }
 
