@@ -60,8 +60,12 @@ TdxRect Deflated(const TdxRect& ARect, int32_t ASize) {
 
 bool IsEmpty(const TdxRect& ARect) { return ARect.Right <= ARect.Left || ARect.Bottom <= ARect.Top; }
 
-// The screen's resolution as the layout's unit converter takes it: whole pixels per inch.
-float ScreenDpi() { return static_cast<float>(static_cast<int32_t>(GetScreenLogicalDpiY())); }
+// The screen's resolution as the layout's unit converter takes it: whole pixels per
+// inch; a screen that reports less than one counts as the default one.
+float ScreenDpi() {
+  const auto dpi = static_cast<int32_t>(GetScreenLogicalDpiY());
+  return dpi >= 1 ? static_cast<float>(dpi) : DefaultScreenDpi;
+}
 
 }  // namespace
 
@@ -76,9 +80,9 @@ void TdxLookAndFeelPainter::DrawBorder(TdxGraphics& AGraphics, const TdxRect& AB
 }
 
 TdxVCLControl::TdxVCLControl(QWidget* AParent) : QWidget(AParent), FInternalScaleFactor(96.0f / ScreenDpi()) {
-  // Qt paints widgets double buffered; the paint covers the whole client area.
+  // Qt paints widgets double buffered; nothing is erased first, the paint covers everything.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  // Clicks focus through MouseDown, where the control decides; Tab reaches it while it may focus.
+  // A click focuses through mousePressEvent, where the control decides; Tab reaches it while it may focus.
   setFocusPolicy(MayFocus() ? Qt::TabFocus : Qt::NoFocus);
 }
 
@@ -186,6 +190,7 @@ bool TdxVCLControl::IsMouseInPressedArea(int32_t AX, int32_t AY) const {
 }
 
 void TdxVCLControl::ScaleFactorChanged(int32_t ANumerator, int32_t ADenominator) {
+  if (ANumerator <= 0 || ADenominator <= 0) return;
   FInternalScaleFactor = (ANumerator * 96.0f) / (ADenominator * ScreenDpi());
   InvalidateControl();
 }

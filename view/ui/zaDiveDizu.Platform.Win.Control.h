@@ -117,6 +117,7 @@ public:
   bool IsMouseInPressedArea(int32_t AX, int32_t AY) const;
   // 96 / the screen's resolution.
   float GetScaleFactor() const { return FInternalScaleFactor; }
+  // (ANumerator × 96) / (ADenominator × the screen's resolution); a scale that is not positive is ignored.
   void ScaleFactorChanged(int32_t ANumerator, int32_t ADenominator);
   const TdxLookAndFeelPainter& GetLookAndFeelPainter() const { return FLookAndFeelPainter; }
 

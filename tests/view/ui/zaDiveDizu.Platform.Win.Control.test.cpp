@@ -1,6 +1,7 @@
 #include "view/ui/zaDiveDizu.Platform.Win.Control.h"
 
 #include "foundation/zaDiveDizu.Utils.Graphics.h"
+#include "platform/Platform.Screen.h"
 #include "view/ui/WidgetTestApplication.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -301,6 +303,30 @@ TEST_F(VCLControlTest, ScaleFactorIsTheRatioOf96ToTheScreenResolution) {
   EXPECT_FLOAT_EQ(FControl.GetScaleFactor(), 1.0f);
   FControl.ScaleFactorChanged(3, 2);
   EXPECT_FLOAT_EQ(FControl.GetScaleFactor(), 1.5f);
+  FControl.ScaleFactorChanged(1, 0);
+  FControl.ScaleFactorChanged(-1, 2);
+  EXPECT_FLOAT_EQ(FControl.GetScaleFactor(), 1.5f);
+}
+
+// A screen as the window side registers it.
+class TTestScreen : public IdxScreen {
+public:
+  explicit TTestScreen(float ADpi) : FDpi(ADpi) {}
+  float LogicalDpiY() const override { return FDpi; }
+
+private:
+  float FDpi;
+};
+
+TEST(VCLControlScale, ScaleFactorFollowsTheScreenAndIgnoresAScreenWithoutResolution) {
+  velmo::test::WidgetTestApplication();
+  const std::vector<std::pair<float, float>> cases{{120, 0.8f}, {144.7f, 96.0f / 144}, {0, 1}};
+  for (const auto& [dpi, expected] : cases) {
+    RegisterScreen(std::make_shared<TTestScreen>(dpi));
+    TTestControl control;
+    EXPECT_FLOAT_EQ(control.GetScaleFactor(), expected) << dpi;
+  }
+  RegisterScreen(nullptr);
 }
 
 TEST_F(VCLControlTest, ZoomIsHandledAndTheControlIsItsOwnControl) {
