@@ -278,6 +278,15 @@ TEST_F(VCLControlTest, MouseInPressedAreaIsWithinTheDragDistanceOfThePress) {
   EXPECT_FALSE(FControl.IsMouseInPressedArea(10, 10 - distance));
 }
 
+TEST_F(VCLControlTest, APressBeyond16BitCoordinatesKeepsItsPoint) {
+  FControl.resize(40000, 60);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(35000, 10), QPointF(35000, 10), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&FControl, &press);
+  EXPECT_TRUE(FControl.IsMouseInPressedArea(35000, 10));
+  EXPECT_FALSE(FControl.IsMouseInPressedArea(35000 - 32768, 10));
+}
+
 class TFontListener : public IdxFontListener {
 public:
   int Changes = 0;
