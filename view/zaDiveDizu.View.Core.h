@@ -1,0 +1,4 @@
+#pragma once
+
+// The view core, one header per topic.
+#include "view/zaDiveDizu.View.Core.ScrollBarAdapter.h"
