@@ -7,19 +7,6 @@
 
 namespace {
 
-// Runs AAction inside an update of AObject, ending it also when AAction raises.
-template <class T, class F>
-void WithinUpdate(T& AObject, F AAction) {
-  AObject.BeginUpdate();
-  try {
-    AAction();
-  } catch (...) {
-    AObject.EndUpdate();
-    throw;
-  }
-  AObject.EndUpdate();
-}
-
 int32_t Scaled(int64_t AValue, double AFactor) {
   return TdxRounding::Round<int32_t>(static_cast<TdxExtended>(AValue) * AFactor);
 }
@@ -48,7 +35,7 @@ void TdxWinFormsScrollBarAdapter::ApplyValuesToScrollBarCore(TdxScrollBarAdapter
   const double factor = CalculateFactor(AAdapter.Maximum());
   AAdapter.SetFactor(factor);
   IdxOfficeScrollbar& scrollBar = *AAdapter.ScrollBar();
-  WithinUpdate(scrollBar, [&] {
+  DoInsideUpdate(scrollBar, [&] {
     scrollBar.ISetMinimum(Scaled(AAdapter.Minimum(), factor));
     scrollBar.ISetMaximum(Scaled(AAdapter.Maximum(), factor));
     scrollBar.ISetLargeChange(Scaled(AAdapter.LargeChange(), factor));
@@ -67,7 +54,7 @@ bool TdxWinFormsScrollBarAdapter::SetRawScrollBarValue(TdxScrollBarAdapter& AAda
   IdxOfficeScrollbar& scrollBar = *AAdapter.ScrollBar();
   if (scrollBar.IGetValue() == AValue) return false;
   scrollBar.ISetValue(AValue);
-  AAdapter.SetValue(TdxRounding::Round<int64_t>(AValue / static_cast<TdxExtended>(AAdapter.Factor())));
+  AAdapter.SetValue(AAdapter.Unscaled(AValue));
   return true;
 }
 
@@ -188,7 +175,7 @@ int64_t TdxScrollBarAdapter::Unscaled(int32_t ARawValue) const {
 
 void TdxScrollBarAdapter::RefreshValuesFromScrollBar() {
   if (FScrollBar) {
-    WithinUpdate(*this, [this] {
+    DoInsideUpdate(*this, [this] {
       SetMinimum(Unscaled(FScrollBar->IGetMinimum()));
       SetMaximum(Unscaled(FScrollBar->IGetMaximum()));
       SetLargeChange(Unscaled(FScrollBar->IGetLargeChange()));

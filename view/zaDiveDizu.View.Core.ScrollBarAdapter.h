@@ -75,6 +75,19 @@ public:
   virtual void EndUpdate() = 0;
 };
 
+// Runs AAction inside an update of AObject (a scroll bar, an adapter), ending it also when AAction raises.
+template <class T, class F>
+void DoInsideUpdate(T& AObject, F AAction) {
+  AObject.BeginUpdate();
+  try {
+    AAction();
+  } catch (...) {
+    AObject.EndUpdate();
+    throw;
+  }
+  AObject.EndUpdate();
+}
+
 class TdxScrollBarAdapter;
 
 // The window-specific half of an adapter: how values are scaled onto the bar and
@@ -168,6 +181,8 @@ public:
 
   int32_t GetRawScrollBarValue();
   bool SetRawScrollBarValue(int32_t AValue);
+  // A value of the bar in the adapter's units.
+  int64_t Unscaled(int32_t ARawValue) const;
 
 protected:
   virtual void OnLastEndUpdateCore();
@@ -190,7 +205,6 @@ private:
 
   bool EnsureSynchronizedCore();
   void SetValidated(int64_t& AField, int64_t AValue);
-  int64_t Unscaled(int32_t ARawValue) const;
 
   IdxOfficeScrollbar* FScrollBar;  // the window's, not owned
   std::unique_ptr<TdxBatchUpdateHelper> FBatchUpdateHelper;

@@ -2,3 +2,4 @@
 
 // The view core, one header per topic.
 #include "view/zaDiveDizu.View.Core.ScrollBarAdapter.h"
+#include "view/zaDiveDizu.View.Core.ScrollController.h"
