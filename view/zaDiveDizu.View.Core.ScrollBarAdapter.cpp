@@ -26,9 +26,38 @@ double TdxWinFormsScrollBarAdapter::CalculateFactor(int64_t AMaximum) {
 }
 
 void TdxWinFormsScrollBarAdapter::OnScroll(TdxScrollBarAdapter& AAdapter, void*, TdxScrollEventArgs& AArgs) {
-  // Reading the raw value pushes what is pending before the owner sees the scroll.
-  AAdapter.GetRawScrollBarValue();
+  if (AAdapter.EnsureSynchronized()) RebaseOnSynchronizedScrollBar(AAdapter, AArgs);
   AAdapter.RaiseScroll(AArgs);
+}
+
+void TdxWinFormsScrollBarAdapter::RebaseOnSynchronizedScrollBar(const TdxScrollBarAdapter& AAdapter,
+                                                                TdxScrollEventArgs& AArgs) const {
+  const IdxOfficeScrollbar& scrollBar = *AAdapter.ScrollBar();
+  const int32_t value = scrollBar.IGetValue();
+  int32_t newValue = AArgs.NewValue();
+  switch (AArgs.Type()) {
+    case TdxScrollEventType::SmallDecrement:
+      newValue = std::max(scrollBar.IGetMinimum(), value - scrollBar.IGetSmallChange());
+      break;
+    case TdxScrollEventType::SmallIncrement:
+      newValue = std::min(scrollBar.IGetMaximum() - scrollBar.IGetLargeChange() + 1, value + scrollBar.IGetSmallChange());
+      break;
+    case TdxScrollEventType::LargeDecrement:
+      newValue = GetPageUpRawScrollBarValue(AAdapter);
+      break;
+    case TdxScrollEventType::LargeIncrement:
+      newValue = GetPageDownRawScrollBarValue(AAdapter);
+      break;
+    case TdxScrollEventType::First:
+      newValue = scrollBar.IGetMinimum();
+      break;
+    case TdxScrollEventType::Last:
+      newValue = CreateLastScrollEventArgs(AAdapter).NewValue();
+      break;
+    default:  // the thumb stays where the user put it
+      break;
+  }
+  AArgs = TdxScrollEventArgs(AArgs.Type(), value, newValue, AArgs.ScrollOrientation());
 }
 
 void TdxWinFormsScrollBarAdapter::ApplyValuesToScrollBarCore(TdxScrollBarAdapter& AAdapter) {

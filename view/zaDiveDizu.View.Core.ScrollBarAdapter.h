@@ -113,6 +113,8 @@ public:
   // 1 up to the largest unscaled maximum, else 1 / (AMaximum / 32767 + 1).
   static double CalculateFactor(int64_t AMaximum);
 
+  // Pushes pending values first; a scroll the bar reported on stale values is re-based
+  // onto the values pushed (see RebaseOnSynchronizedScrollBar).
   void OnScroll(TdxScrollBarAdapter& AAdapter, void* ASender, TdxScrollEventArgs& AArgs) override;
   void ApplyValuesToScrollBarCore(TdxScrollBarAdapter& AAdapter) override;
   int32_t GetRawScrollBarValue(const TdxScrollBarAdapter& AAdapter) const override;
@@ -120,6 +122,11 @@ public:
   int32_t GetPageUpRawScrollBarValue(const TdxScrollBarAdapter& AAdapter) const override;
   int32_t GetPageDownRawScrollBarValue(const TdxScrollBarAdapter& AAdapter) const override;
   TdxScrollEventArgs CreateLastScrollEventArgs(const TdxScrollBarAdapter& AAdapter) const override;
+
+private:
+  // Steps become the bar's own steps from the value now shown, First and Last its ends;
+  // thumb positions stay where the user put them.
+  void RebaseOnSynchronizedScrollBar(const TdxScrollBarAdapter& AAdapter, TdxScrollEventArgs& AArgs) const;
 };
 
 // The 64-bit side. Validation runs outside an update only, so the last EndUpdate

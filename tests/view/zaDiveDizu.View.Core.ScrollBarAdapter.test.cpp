@@ -231,6 +231,48 @@ TEST_F(ScrollBarAdapterTest, AScrollOfTheBarComesBackAsTheAdaptersScroll) {
   EXPECT_EQ(types.size(), 1u);
 }
 
+TEST_F(ScrollBarAdapterTest, AScrollReportedOnStaleValuesIsRebasedOntoThePushedOnes) {
+  FBar.Maximum = 999;
+  FBar.LargeChange = 100;
+  FBar.SmallChange = 10;
+  FBar.Value = 300;
+  FVertical.Activate();
+  SetValues(FVertical, {0, 99999, 20000, 30000});
+  std::vector<TdxScrollEventArgs> scrolls;
+  FVertical.ScrollEvent().Add([&](void*, TdxScrollEventArgs& AArgs) { scrolls.push_back(AArgs); });
+  const double factor = TdxWinFormsScrollBarAdapter::CalculateFactor(99999);
+  const int32_t value = static_cast<int32_t>(std::lround(30000 * factor));
+  const int32_t largeChange = static_cast<int32_t>(std::lround(20000 * factor));
+  const int32_t smallChange = static_cast<int32_t>(std::lround(10 * factor));
+  const int32_t last = static_cast<int32_t>(std::lround(99999 * factor)) - largeChange;
+  struct TCase {
+    TdxScrollEventType Type;
+    int32_t StaleNewValue;
+    int32_t NewValue;
+  } cases[] = {
+      {TdxScrollEventType::SmallIncrement, 310, value + smallChange},
+      {TdxScrollEventType::SmallDecrement, 290, value - smallChange},
+      {TdxScrollEventType::LargeIncrement, 400, value + largeChange},
+      {TdxScrollEventType::LargeDecrement, 200, value - largeChange},
+      {TdxScrollEventType::First, 0, 0},
+      {TdxScrollEventType::Last, 899, last},
+      {TdxScrollEventType::ThumbTrack, 500, 500},
+  };
+  for (const TCase& c : cases) {
+    FBar.Value = 300;
+    FVertical.ApplyValuesToScrollBar();  // pending again, the bar back at its stale value
+    scrolls.clear();
+    EXPECT_EQ(FBar.UserScroll(c.Type, c.StaleNewValue), c.NewValue) << int(c.Type);
+    ASSERT_EQ(scrolls.size(), 1u);
+    EXPECT_EQ(scrolls[0].OldValue(), value) << int(c.Type);
+    EXPECT_EQ(scrolls[0].NewValue(), c.NewValue) << int(c.Type);
+  }
+  // A bar already up to date reports as it is.
+  scrolls.clear();
+  EXPECT_EQ(FBar.UserScroll(TdxScrollEventType::SmallIncrement, 1), 1);
+  EXPECT_EQ(scrolls[0].OldValue(), value);
+}
+
 TEST_F(ScrollBarAdapterTest, ActivationReadsTheBarsValuesUnscaled) {
   FBar.Maximum = 24680;
   FBar.LargeChange = 300;

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -201,6 +202,35 @@ TEST_F(OfficeScrollbarTest, ValuesSetByCodeRaiseNoScroll) {
   FBar.ISetValue(700);
   FBar.EndUpdate();
   EXPECT_TRUE(FScrolls.empty());
+}
+
+TEST_F(OfficeScrollbarTest, AnAdapterDrivesTheWindowBarScaled) {
+  TdxVerticalScrollBarAdapter adapter(&FBar, std::make_shared<TdxWinFormsScrollBarAdapter>());
+  adapter.Activate();
+  adapter.BeginUpdate();
+  adapter.SetMaximum(100000);
+  adapter.SetLargeChange(20000);
+  adapter.SetSmallChange(1000);
+  adapter.SetValue(50000);
+  adapter.SetEnabled(true);
+  adapter.EndUpdate();
+  adapter.ApplyValuesToScrollBar();
+  FRangeChanges = FValueChanges = 0;
+  std::vector<TdxScrollEventArgs> scrolls;
+  adapter.ScrollEvent().Add([&](void*, TdxScrollEventArgs& AArgs) { scrolls.push_back(AArgs); });
+
+  // The pending values reach the window in one batch before the scroll is passed on.
+  FBar.triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(FRangeChanges, 1);
+  EXPECT_EQ(FBar.IGetMaximum(), 24680);
+  EXPECT_EQ(FBar.IGetLargeChange(), 4936);
+  EXPECT_EQ(FBar.IGetSmallChange(), 247);
+  EXPECT_EQ(FBar.maximum(), 24680 - 4936 + 1);
+  ASSERT_EQ(scrolls.size(), 1u);
+  EXPECT_EQ(scrolls[0].Type(), TdxScrollEventType::LargeIncrement);
+  EXPECT_EQ(scrolls[0].OldValue(), 12340);
+  EXPECT_EQ(scrolls[0].NewValue(), 12340 + 4936);
+  EXPECT_EQ(adapter.GetPageDownRawScrollBarValue(), 24680 - 4936 + 1);
 }
 
 }  // namespace
