@@ -5,6 +5,7 @@
 #include "model/zaDiveDizu.DocumentModel.DialogParameters.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.SearchContext.h"
+#include "platform/Platform.Exceptions.h"
 
 #include <type_traits>
 
@@ -96,24 +97,30 @@ void TTestDiveDizuControl::UnregisterCommand(const TdxControlCommandClass& AComm
 }
 
 // ---- what later parts build ----
+// Whoever calls these needs the complete type of the result, so by then the type
+// exists and this control makes one; until then a call is a fault of the test.
 
 std::unique_ptr<TzaDiveDizuViewVerticalScrollController> TTestDiveDizuControl::CreateDiveDizuViewVerticalScrollController(
     TzaDiveDizuView*) {
-  return nullptr;
+  throw EPlatformAbstractError();
 }
 
 std::unique_ptr<TzaDiveDizuViewHorizontalScrollController>
 TTestDiveDizuControl::CreateDiveDizuViewHorizontalScrollController(TzaDiveDizuView*) {
-  return nullptr;
+  throw EPlatformAbstractError();
 }
 
 std::unique_ptr<IdxPlatformSpecificScrollBarAdapter> TTestDiveDizuControl::CreatePlatformSpecificScrollBarAdapter() {
-  return nullptr;
+  throw EPlatformAbstractError();
 }
 
-std::unique_ptr<TdxCopySelectionManager> TTestDiveDizuControl::CreateCopySelectionManager() { return nullptr; }
+std::unique_ptr<TdxCopySelectionManager> TTestDiveDizuControl::CreateCopySelectionManager() {
+  throw EPlatformAbstractError();
+}
 
-std::unique_ptr<TdxMouseCursorCalculator> TTestDiveDizuControl::CreateMouseCursorCalculator() { return nullptr; }
+std::unique_ptr<TdxMouseCursorCalculator> TTestDiveDizuControl::CreateMouseCursorCalculator() {
+  throw EPlatformAbstractError();
+}
 
 void TTestDiveDizuControl::DoSearchComplete(TdxSearchCompleteEventArgs& AArgs) {
   if (FOnSearchComplete) FOnSearchComplete(this, AArgs);

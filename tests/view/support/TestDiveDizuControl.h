@@ -3,7 +3,8 @@
 // An editing control for tests of views and commands: both control contracts over a
 // real document model, with a command table, read-only and enabled flags, the forms
 // and message boxes it was asked to show, and the procedures queued for the
-// user-interface thread. What it cannot answer yet is none, 0 or false.
+// user-interface thread. What it cannot answer yet is none, 0 or false; the
+// factories of objects not built yet raise the abstract-method error.
 
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
 #include "view/zaDiveDizu.View.Core.h"
