@@ -217,7 +217,7 @@ public:
   virtual void UpdateControlAutoSize() = 0;
   virtual void Redraw(TdxRefreshAction AAction) = 0;
   virtual void RedrawEnsureSecondaryFormattingComplete(TdxRefreshAction AAction) = 0;
-  virtual void EnsureCaretVisible(bool ACheckCaretVisibility = true) = 0;
+  virtual void EnsureCaretVisible(bool ACheckCaretVisibility) = 0;
   virtual int32_t GetSkinLeftMargin() = 0;
   virtual int32_t GetSkinRightMargin() = 0;
   virtual int32_t GetSkinTopMargin() = 0;

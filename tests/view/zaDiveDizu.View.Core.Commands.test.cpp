@@ -1,6 +1,7 @@
 #include "view/zaDiveDizu.View.Core.Commands.h"
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "foundation/zaDiveDizu.ServiceManager.h"
 #include "model/zaDiveDizu.DocumentModel.Bookmarks.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
@@ -11,8 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <typeindex>
 #include <utility>
+#include <vector>
 
 using velmo::test::TTestDiveDizuControl;
 
@@ -289,15 +293,64 @@ TEST_F(CommandTest, TheClassRecordAnswersForTheClassAndCreatesItsCommands) {
   EXPECT_EQ(created->DiveDizuControl(), &Control);
 }
 
+// Logs the notifications it is given.
+class TRecordingListener : public IdxCommandExecutionListenerService {
+public:
+  void BeginCommandExecution(TdxCommand* ACommand, IdxCommandUIState* AState) override {
+    Log.push_back({"begin", ACommand, AState});
+  }
+  void EndCommandExecution(TdxCommand* ACommand, IdxCommandUIState* AState) override {
+    Log.push_back({"end", ACommand, AState});
+  }
+  struct TEntry {
+    std::string What;
+    TdxCommand* Command;
+    IdxCommandUIState* State;
+    bool operator==(const TEntry&) const = default;
+  };
+  std::vector<TEntry> Log;
+};
+
+class TListenedCommand : public TTestCommand {
+public:
+  using TTestCommand::TTestCommand;
+  IdxCommandExecutionListenerService* GetCommandExecutionListener() const override { return Listener; }
+  TRecordingListener* Listener = nullptr;
+};
+
+TEST_F(CommandTest, ANotificationReachesTheListenerOnlyWhenThereIsOne) {
+  TListenedCommand command(&Control);
+  TdxCommandUIStateReference state = command.CreateDefaultCommandUIState();
+  EXPECT_NO_THROW(command.NotifyBeginCommandExecution(state.Get()));
+  TRecordingListener listener;
+  command.Listener = &listener;
+  command.NotifyBeginCommandExecution(state.Get());
+  command.NotifyEndCommandExecution(state.Get());
+  const std::vector<TRecordingListener::TEntry> expected{{"begin", &command, state.Get()},
+                                                          {"end", &command, state.Get()}};
+  EXPECT_EQ(listener.Log, expected);
+}
+
+// A control that also offers services, as the window control may.
+class TServiceControl : public TTestDiveDizuControl, public IdxServiceProvider {
+public:
+  std::shared_ptr<void> GetService(std::type_index) override { return nullptr; }
+};
+
+TEST_F(CommandTest, TheServiceProviderIsTheControlWhenItOffersServices) {
+  TServiceControl control;
+  const TTestCommand command(&control);
+  EXPECT_EQ(command.ServiceProvider(), static_cast<IdxServiceProvider*>(&control));
+  EXPECT_EQ(Command.ServiceProvider(), nullptr);
+}
+
 TEST_F(CommandTest, TheSourceTypeStartsUnknownAndTheBaseAnswersTheDefaults) {
   EXPECT_EQ(Command.GetCommandSourceType(), TdxCommandSourceType::Unknown);
   Command.SetCommandSourceType(TdxCommandSourceType::Keyboard);
   EXPECT_EQ(Command.GetCommandSourceType(), TdxCommandSourceType::Keyboard);
   EXPECT_FALSE(Command.GetShowsModalDialog());
   EXPECT_FALSE(Command.NeedUseObjectLocalization());
-  EXPECT_EQ(Command.ServiceProvider(), nullptr);
   EXPECT_EQ(Command.GetCommandExecutionListener(), nullptr);
-  EXPECT_NO_THROW(Command.NotifyBeginCommandExecution(nullptr));
   EXPECT_EQ(Command.GetDocumentModel(), &Model);
   EXPECT_EQ(Command.GetActivePieceTable(), &Story);
   EXPECT_EQ(Command.GetActiveViewType(), TzaDiveDizuViewType::PrintLayout);
