@@ -34,7 +34,7 @@ class TdxField;
 class TdxFloatingInlineObjectParameters;
 class TdxHyperlinkInfo;
 class TdxLineNumberingInfo;
-class TdxLookAndFeel;
+class TdxLookAndFeelPainter;
 class TdxMeasurementAndDrawingStrategy;
 class TdxMergeRecordsParameters;
 class TdxMergedCharacterProperties;
@@ -46,7 +46,6 @@ class TdxParagraph;
 class TdxParagraphStyle;
 class TdxPredefinedFontSizeCollection;
 class TdxRunInfo;
-class TdxScaleFactor;
 class TdxSearchCompleteEventArgs;
 class TdxSelectedCellsCollection;
 class TdxSplitTableCellsParameters;
@@ -121,11 +120,12 @@ public:
   virtual float GetDpiX() = 0;
   virtual float GetDpiY() = 0;
   virtual TdxDocumentLayoutUnit GetLayoutUnit() = 0;
-  virtual TdxLookAndFeel* GetLookAndFeel() = 0;
+  virtual const TdxLookAndFeelPainter* GetLookAndFeel() = 0;
   virtual bool GetOvertype() = 0;
   // A page's layout rectangle in physical pixels of the control; empty without a page.
   virtual TdxRect GetPixelPhysicalBounds(TdxPageViewInfo* APageViewInfo, const TdxRect& ALogicalBounds) = 0;
-  virtual TdxScaleFactor* GetScaleFactor() = 0;
+  // The window control's internal scale factor for high resolutions.
+  virtual float GetScaleFactor() = 0;
   virtual bool GetIsDestroying() = 0;
   // The client area less the view's padding, in layout units.
   virtual TdxRect GetViewBounds() = 0;

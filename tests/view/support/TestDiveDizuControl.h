@@ -109,10 +109,10 @@ public:
   float GetDpiX() override;
   float GetDpiY() override;
   TdxDocumentLayoutUnit GetLayoutUnit() override { return FLayoutUnit; }
-  TdxLookAndFeel* GetLookAndFeel() override { return nullptr; }
+  const TdxLookAndFeelPainter* GetLookAndFeel() override { return nullptr; }
   bool GetOvertype() override { return FOvertype; }
   TdxRect GetPixelPhysicalBounds(TdxPageViewInfo*, const TdxRect&) override { return {}; }
-  TdxScaleFactor* GetScaleFactor() override { return nullptr; }
+  float GetScaleFactor() override { return 1; }
   bool GetIsDestroying() override { return false; }
   TdxRect GetViewBounds() override { return {}; }
   void SetCursor(TdxCursor* AValue) override { FCursor = AValue; }
