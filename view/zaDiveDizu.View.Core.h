@@ -1,5 +1,6 @@
 #pragma once
 
-// The views' core: command bases, the control contracts and the view topics.
 #include "view/zaDiveDizu.View.Core.Commands.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
+#include "view/zaDiveDizu.View.Core.ControlOptions.h"
+#include "view/zaDiveDizu.View.Core.DocumentServer.h"
