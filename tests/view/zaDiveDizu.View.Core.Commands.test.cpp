@@ -43,7 +43,7 @@ public:
 };
 
 // Ten digits in one paragraph of the control's document.
-class CommandTest : public ::testing::Test {
+class CommandBaseTest : public ::testing::Test {
 protected:
   void SetUp() override { Story.InsertText(0, u"0123456789"); }
 
@@ -67,7 +67,7 @@ protected:
   TTestCommand Command{&Control};
 };
 
-TEST_F(CommandTest, ANewStateIsEnabledVisibleAndNotChecked) {
+TEST_F(CommandBaseTest, ANewStateIsEnabledVisibleAndNotChecked) {
   const TdxCommandUIStateReference state = Command.CreateDefaultCommandUIState();
   EXPECT_TRUE(state->GetEnabled());
   EXPECT_TRUE(state->GetVisible());
@@ -75,7 +75,7 @@ TEST_F(CommandTest, ANewStateIsEnabledVisibleAndNotChecked) {
   EXPECT_EQ(state->ReferenceCount(), 1);
 }
 
-TEST_F(CommandTest, AStateLivesAsLongAsItsHolders) {
+TEST_F(CommandBaseTest, AStateLivesAsLongAsItsHolders) {
   TdxCommandUIStateReference first = Command.CreateDefaultCommandUIState();
   const TdxCommandUIStateReference second = first;
   first.Reset();
@@ -84,13 +84,13 @@ TEST_F(CommandTest, AStateLivesAsLongAsItsHolders) {
   EXPECT_TRUE(second->GetChecked());
 }
 
-TEST_F(CommandTest, ACommandWhoseStateStaysAsCreatedCanExecuteAndRuns) {
+TEST_F(CommandBaseTest, ACommandWhoseStateStaysAsCreatedCanExecuteAndRuns) {
   EXPECT_TRUE(Command.CanExecute());
   Command.Execute();
   EXPECT_EQ(Command.ExecuteCount, 1);
 }
 
-TEST_F(CommandTest, ExecuteRunsOnlyAnEnabledVisibleCommandAndNeverRaises) {
+TEST_F(CommandBaseTest, ExecuteRunsOnlyAnEnabledVisibleCommandAndNeverRaises) {
   struct TCase {
     bool Enabled, Visible;
   };
@@ -108,7 +108,7 @@ TEST_F(CommandTest, ExecuteRunsOnlyAnEnabledVisibleCommandAndNeverRaises) {
   }
 }
 
-TEST_F(CommandTest, HideDisabledMakesADisabledStateInvisible) {
+TEST_F(CommandBaseTest, HideDisabledMakesADisabledStateInvisible) {
   struct TCase {
     bool HideDisabled, Disable, Visible;
   };
@@ -120,7 +120,7 @@ TEST_F(CommandTest, HideDisabledMakesADisabledStateInvisible) {
   }
 }
 
-TEST_F(CommandTest, TheOptionAndTheConditionDecideEnabledAndTheOptionAloneVisible) {
+TEST_F(CommandBaseTest, TheOptionAndTheConditionDecideEnabledAndTheOptionAloneVisible) {
   using C = TdxDocumentCapability;
   struct TCase {
     C Option;
@@ -143,7 +143,7 @@ TEST_F(CommandTest, TheOptionAndTheConditionDecideEnabledAndTheOptionAloneVisibl
   }
 }
 
-TEST_F(CommandTest, TheConditionDefaultsToTrue) {
+TEST_F(CommandBaseTest, TheConditionDefaultsToTrue) {
   const auto state = StateAfter([](TTestCommand& ACommand, IdxCommandUIState* AState) {
     AState->SetEnabled(false);
     ACommand.ApplyCommandsRestriction(AState, TdxDocumentCapability::Default);
@@ -151,7 +151,7 @@ TEST_F(CommandTest, TheConditionDefaultsToTrue) {
   EXPECT_TRUE(state->GetEnabled());
 }
 
-TEST_F(CommandTest, AnEditingCommandIsEnabledOnlyOnAnEditableControl) {
+TEST_F(CommandBaseTest, AnEditingCommandIsEnabledOnlyOnAnEditableControl) {
   struct TCase {
     bool ReadOnly, ControlEnabled, Condition, Enabled;
   };
@@ -173,7 +173,7 @@ TEST_F(CommandTest, AnEditingCommandIsEnabledOnlyOnAnEditableControl) {
   }
 }
 
-TEST_F(CommandTest, TheReadOnlyRestrictionDisablesOnlyOnAReadOnlyControlAndKeepsTheVisibility) {
+TEST_F(CommandBaseTest, TheReadOnlyRestrictionDisablesOnlyOnAReadOnlyControlAndKeepsTheVisibility) {
   for (const bool readOnly : {false, true}) {
     Control.SetReadOnly(readOnly);
     for (const bool visible : {false, true}) {
@@ -198,7 +198,7 @@ std::vector<std::pair<std::string, TProtectionHelper>> ProtectionHelpers() {
   };
 }
 
-TEST_F(CommandTest, WithoutProtectionTheProtectionHelpersChangeNothing) {
+TEST_F(CommandBaseTest, WithoutProtectionTheProtectionHelpersChangeNothing) {
   Story.InsertParagraph(5);
   Select(2, 8);
   for (const auto& [name, helper] : ProtectionHelpers()) {
@@ -213,7 +213,7 @@ TEST_F(CommandTest, WithoutProtectionTheProtectionHelpersChangeNothing) {
   }
 }
 
-TEST_F(CommandTest, UnderProtectionASelectionTouchingARangeOutsideThePermissionsDisables) {
+TEST_F(CommandBaseTest, UnderProtectionASelectionTouchingARangeOutsideThePermissionsDisables) {
   // Paragraph 0 "01234" is wholly permitted, paragraph 1 "56789" only from 7 to 9.
   Story.InsertParagraph(5);
   ProtectAllowing(0, 6);
@@ -238,7 +238,7 @@ TEST_F(CommandTest, UnderProtectionASelectionTouchingARangeOutsideThePermissions
   }
 }
 
-TEST_F(CommandTest, UnderProtectionASectionEditableAsAWholeStaysEnabled) {
+TEST_F(CommandBaseTest, UnderProtectionASectionEditableAsAWholeStaysEnabled) {
   Story.InsertParagraph(5);
   ProtectAllowing(0, Story.GetDocumentEndLogPosition() + 1);
   Select(2, 3);
@@ -247,7 +247,7 @@ TEST_F(CommandTest, UnderProtectionASectionEditableAsAWholeStaysEnabled) {
   EXPECT_TRUE(state->GetEnabled());
 }
 
-TEST_F(CommandTest, ATableIsEditableUnlessProtectionLeavesAnyOfItsCellsOut) {
+TEST_F(CommandBaseTest, ATableIsEditableUnlessProtectionLeavesAnyOfItsCellsOut) {
   Model.BeginUpdate();
   TdxTable* table = Story.InsertTable(0, 2, 2);
   Model.EndUpdate();
@@ -268,7 +268,7 @@ TEST_F(CommandTest, ATableIsEditableUnlessProtectionLeavesAnyOfItsCellsOut) {
   }
 }
 
-TEST_F(CommandTest, TheBaseOperationsWithoutABodyRaiseTheAbstractError) {
+TEST_F(CommandBaseTest, TheBaseOperationsWithoutABodyRaiseTheAbstractError) {
   TzaDiveDizuCommand base(&Control);
   TdxCommandUIStateReference state = base.CreateDefaultCommandUIState();
   EXPECT_THROW(base.UpdateUIStateCore(state.Get()), EPlatformAbstractError);
@@ -280,7 +280,7 @@ TEST_F(CommandTest, TheBaseOperationsWithoutABodyRaiseTheAbstractError) {
   EXPECT_EQ(TzaDiveDizuCommand::GetImageName(), u"");
 }
 
-TEST_F(CommandTest, TheClassRecordAnswersForTheClassAndCreatesItsCommands) {
+TEST_F(CommandBaseTest, TheClassRecordAnswersForTheClassAndCreatesItsCommands) {
   const TdxControlCommandClass& commandClass = TdxControlCommandClass::Of<TTestCommand>();
   EXPECT_EQ(&commandClass, &Command.GetCommandClass());
   EXPECT_EQ(commandClass.Id(), TzaDiveDizuCommandId::ToggleShowWhitespace);
@@ -318,7 +318,7 @@ public:
   TRecordingListener* Listener = nullptr;
 };
 
-TEST_F(CommandTest, ANotificationReachesTheListenerOnlyWhenThereIsOne) {
+TEST_F(CommandBaseTest, ANotificationReachesTheListenerOnlyWhenThereIsOne) {
   TListenedCommand command(&Control);
   TdxCommandUIStateReference state = command.CreateDefaultCommandUIState();
   EXPECT_NO_THROW(command.NotifyBeginCommandExecution(state.Get()));
@@ -337,14 +337,14 @@ public:
   std::shared_ptr<void> GetService(std::type_index) override { return nullptr; }
 };
 
-TEST_F(CommandTest, TheServiceProviderIsTheControlWhenItOffersServices) {
+TEST_F(CommandBaseTest, TheServiceProviderIsTheControlWhenItOffersServices) {
   TServiceControl control;
   const TTestCommand command(&control);
   EXPECT_EQ(command.ServiceProvider(), static_cast<IdxServiceProvider*>(&control));
   EXPECT_EQ(Command.ServiceProvider(), nullptr);
 }
 
-TEST_F(CommandTest, TheSourceTypeStartsUnknownAndTheBaseAnswersTheDefaults) {
+TEST_F(CommandBaseTest, TheSourceTypeStartsUnknownAndTheBaseAnswersTheDefaults) {
   EXPECT_EQ(Command.GetCommandSourceType(), TdxCommandSourceType::Unknown);
   Command.SetCommandSourceType(TdxCommandSourceType::Keyboard);
   EXPECT_EQ(Command.GetCommandSourceType(), TdxCommandSourceType::Keyboard);
@@ -357,7 +357,7 @@ TEST_F(CommandTest, TheSourceTypeStartsUnknownAndTheBaseAnswersTheDefaults) {
 }
 
 // "01¶34¶67¶": paragraphs from 0, 3 and 6; the last one's mark at 8.
-class ParagraphBoundaryTest : public CommandTest {
+class CommandWideningTest : public CommandBaseTest {
 protected:
   void SetUp() override {
     Story.InsertText(0, u"01346");
@@ -370,7 +370,7 @@ protected:
   }
 };
 
-TEST_F(ParagraphBoundaryTest, AnItemWidensToWholeParagraphs) {
+TEST_F(CommandWideningTest, AnItemWidensToWholeParagraphs) {
   struct TCase {
     int32_t Start, End;
     std::string Expected;
@@ -394,7 +394,7 @@ TEST_F(ParagraphBoundaryTest, AnItemWidensToWholeParagraphs) {
   }
 }
 
-TEST_F(ParagraphBoundaryTest, TheSelectionWidensItemByItemInItsOrder) {
+TEST_F(CommandWideningTest, TheSelectionWidensItemByItemInItsOrder) {
   TdxSelection& selection = *Model.GetSelection();
   selection.SetInterval(7, 7);
   auto second = std::make_unique<TdxSelectionItem>(&Story);
@@ -407,7 +407,7 @@ TEST_F(ParagraphBoundaryTest, TheSelectionWidensItemByItemInItsOrder) {
   EXPECT_EQ(Range(*widened[1]), "0-3");
 }
 
-TEST_F(ParagraphBoundaryTest, TheSectionRangeRunsFromTheStartSectionToTheEndOfTheEndSection) {
+TEST_F(CommandWideningTest, TheSectionRangeRunsFromTheStartSectionToTheEndOfTheEndSection) {
   Model.InsertSection(3);  // sections: "01¶" + break, then the rest
   const int32_t secondStart = Story.GetParagraphs()->GetItem(Model.GetSections()->GetItem(1)->FirstParagraphIndex())
                                   ->GetLogPosition();

@@ -47,12 +47,12 @@ int32_t RegisterCommandTable(IdxInnerControl& AControl, std::index_sequence<I...
   return count;
 }
 
-class ControlTest : public ::testing::Test {
+class ControlContractTest : public ::testing::Test {
 protected:
   TTestDiveDizuControl Control;
 };
 
-TEST_F(ControlTest, TheCommandTableCreatesEveryRegisteredIdentifierAndNothingElse) {
+TEST_F(ControlContractTest, TheCommandTableCreatesEveryRegisteredIdentifierAndNothingElse) {
   const int32_t registered =
       RegisterCommandTable(Control, std::make_index_sequence<TzaDiveDizuCommandIds.size()>());
   EXPECT_EQ(registered, 245);
@@ -68,14 +68,14 @@ TEST_F(ControlTest, TheCommandTableCreatesEveryRegisteredIdentifierAndNothingEls
   }
 }
 
-TEST_F(ControlTest, NoneAndUnregisteredIdentifiersCreateNothing) {
+TEST_F(ControlContractTest, NoneAndUnregisteredIdentifiersCreateNothing) {
   using TNone = TIdCommand<TzaDiveDizuCommandId::None>;
   Control.RegisterCommand(TdxControlCommandClass::Of<TNone>());
   EXPECT_EQ(Control.CreateCommand(TzaDiveDizuCommandId::None), nullptr);
   EXPECT_EQ(Control.CreateCommand(TzaDiveDizuCommandId::Undo), nullptr);
 }
 
-TEST_F(ControlTest, UnregisteringRemovesOnlyTheClassThatIsRegistered) {
+TEST_F(ControlContractTest, UnregisteringRemovesOnlyTheClassThatIsRegistered) {
   using TUndo = TIdCommand<TzaDiveDizuCommandId::Undo>;
   // Another class carrying the same identifier.
   class TOtherUndo : public TUndo {
@@ -92,7 +92,7 @@ TEST_F(ControlTest, UnregisteringRemovesOnlyTheClassThatIsRegistered) {
   EXPECT_NE(dynamic_cast<TOtherUndo*>(Control.CreateCommand(TzaDiveDizuCommandId::Undo).get()), nullptr);
 }
 
-TEST_F(ControlTest, EditableMeansNotReadOnlyAndEnabled) {
+TEST_F(ControlContractTest, EditableMeansNotReadOnlyAndEnabled) {
   struct TCase {
     bool ReadOnly, Enabled, Editable;
   };
@@ -105,7 +105,7 @@ TEST_F(ControlTest, EditableMeansNotReadOnlyAndEnabled) {
   }
 }
 
-TEST_F(ControlTest, AFormRequestKeepsItsArgumentsAndCanBeAnsweredThroughItsCallback) {
+TEST_F(ControlContractTest, AFormRequestKeepsItsArgumentsAndCanBeAnsweredThroughItsCallback) {
   TdxCommandUIStateReference data(new TdxDefaultCommandUIState());
   int32_t answeredRows = 0;
   IdxCommandUIState* answeredData = nullptr;
@@ -127,7 +127,7 @@ TEST_F(ControlTest, AFormRequestKeepsItsArgumentsAndCanBeAnsweredThroughItsCallb
   EXPECT_EQ(answeredData, data.Get());
 }
 
-TEST_F(ControlTest, AFormCanBeAnsweredWhileItIsShown) {
+TEST_F(ControlContractTest, AFormCanBeAnsweredWhileItIsShown) {
   TdxString entered;
   Control.OnFormShowing = [](const TFormRequest& ARequest) {
     ASSERT_EQ(ARequest.Form, TTestForm::DocumentProtectionQueryPassword);
@@ -137,7 +137,7 @@ TEST_F(ControlTest, AFormCanBeAnsweredWhileItIsShown) {
   EXPECT_EQ(entered, u"secret!");
 }
 
-TEST_F(ControlTest, FormsWithoutArgumentsAreRecordedInOrder) {
+TEST_F(ControlContractTest, FormsWithoutArgumentsAreRecordedInOrder) {
   Control.ShowBookmarkForm();
   Control.ShowReplaceForm();
   Control.ShowTOCForm(nullptr);
@@ -149,7 +149,7 @@ TEST_F(ControlTest, FormsWithoutArgumentsAreRecordedInOrder) {
   EXPECT_FALSE(Control.FormRequests[0].Callback.has_value());
 }
 
-TEST_F(ControlTest, MessageBoxesAreRecordedWithTheirKind) {
+TEST_F(ControlContractTest, MessageBoxesAreRecordedWithTheirKind) {
   Control.ShowWarningMessage(u"careful");
   Control.ShowErrorMessage(u"failed");
   const std::vector<std::pair<TTestMessageKind, TdxString>> expected{{TTestMessageKind::Warning, u"careful"},
@@ -157,7 +157,7 @@ TEST_F(ControlTest, MessageBoxesAreRecordedWithTheirKind) {
   EXPECT_EQ(Control.Messages, expected);
 }
 
-TEST_F(ControlTest, BackgroundProceduresWaitUntilTheTestDrainsThem) {
+TEST_F(ControlContractTest, BackgroundProceduresWaitUntilTheTestDrainsThem) {
   std::vector<int32_t> order;
   std::thread worker([&] { Control.UpdateUIFromBackgroundThread([&] { order.push_back(1); }); });
   worker.join();
@@ -172,7 +172,7 @@ TEST_F(ControlTest, BackgroundProceduresWaitUntilTheTestDrainsThem) {
   EXPECT_EQ(Control.QueuedProcedureCount(), 0u);
 }
 
-TEST_F(ControlTest, TheInnerControlIsTheControlItselfOverARealDocument) {
+TEST_F(ControlContractTest, TheInnerControlIsTheControlItselfOverARealDocument) {
   EXPECT_EQ(Control.GetInnerControl(), &Control);
   ASSERT_NE(Control.GetDocumentModel(), nullptr);
   EXPECT_EQ(Control.GetDocumentModel()->GetPieceTable()->GetParagraphCount(), 1);
