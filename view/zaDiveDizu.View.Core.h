@@ -1,6 +1,8 @@
 #pragma once
 
 // The view core, one header per topic.
+#include "view/zaDiveDizu.View.Core.Commands.h"
+#include "view/zaDiveDizu.View.Core.Control.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 #include "view/zaDiveDizu.View.Core.DocumentServer.h"
 #include "view/zaDiveDizu.View.Core.ScrollBarAdapter.h"
