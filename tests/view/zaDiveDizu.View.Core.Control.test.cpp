@@ -185,4 +185,16 @@ TEST_F(ControlContractTest, TheInnerControlIsTheControlItselfOverARealDocument) 
   EXPECT_FALSE(Control.GetIsUpdateLocked());
 }
 
+TEST_F(ControlContractTest, TheOptionsPublishTheDocumentsOwnGroups) {
+  TzaDiveDizuControlOptionsBase* options = Control.GetOptions();
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(options->GetLayout(), &Control.GetDocumentModel()->LayoutOptions());
+  options->SetShowHiddenText(true);
+  EXPECT_TRUE(Control.GetDocumentModel()->FormattingMarkVisibilityOptions().ShowHiddenText());
+}
+
+TEST_F(ControlContractTest, TheScrollBarAdapterIsTheWindowScrollBarsOwn) {
+  EXPECT_NE(dynamic_cast<TdxWinFormsScrollBarAdapter*>(Control.CreatePlatformSpecificScrollBarAdapter().get()), nullptr);
+}
+
 }  // namespace

@@ -38,6 +38,8 @@ TTestDiveDizuControl::TTestDiveDizuControl() : TTestDiveDizuControl(std::make_un
 
 TTestDiveDizuControl::TTestDiveDizuControl(std::unique_ptr<TdxDocumentModel> ADocumentModel)
     : FDocumentModel(std::move(ADocumentModel)),
+      FDocumentServer(std::make_shared<TTestDocumentServer>(*FDocumentModel)),
+      FOptions(TzaDiveDizuNotificationOptions::Create<TzaDiveDizuControlOptionsBase>(FDocumentServer)),
       FMeasurer(std::make_unique<TdxGdiBoxMeasurer>(FDocumentModel.get(), FGraphics)),
       FFontSizes(TdxPredefinedFontSizeCollection::Create()) {
   FMeasurer->SetPieceTable(FDocumentModel->GetPieceTable());
@@ -111,7 +113,7 @@ TTestDiveDizuControl::CreateDiveDizuViewHorizontalScrollController(TzaDiveDizuVi
 }
 
 std::unique_ptr<IdxPlatformSpecificScrollBarAdapter> TTestDiveDizuControl::CreatePlatformSpecificScrollBarAdapter() {
-  throw EPlatformAbstractError();
+  return std::make_unique<TdxWinFormsScrollBarAdapter>();
 }
 
 std::unique_ptr<TdxCopySelectionManager> TTestDiveDizuControl::CreateCopySelectionManager() {

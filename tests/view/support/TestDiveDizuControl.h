@@ -7,6 +7,7 @@
 // factories of objects not built yet raise the abstract-method error.
 
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
+#include "view/support/TestDocumentServer.h"
 #include "view/zaDiveDizu.View.Core.h"
 
 #include <any>
@@ -220,7 +221,7 @@ public:
   TdxBackgroundFormatter* GetFormatter() override { return nullptr; }
   bool GetModified() override;
   TzaDiveDizuCustomMouseController* GetMouseController() override { return nullptr; }
-  TzaDiveDizuControlOptionsBase* GetOptions() override { return nullptr; }
+  TzaDiveDizuControlOptionsBase* GetOptions() override { return FOptions.get(); }
   TdxPredefinedFontSizeCollection* GetPredefinedFontSizeCollection() override { return FFontSizes.get(); }
   IdxOfficeScrollbar* GetHorizontalScrollBar() override { return nullptr; }
   IdxOfficeScrollbar* GetVerticalScrollBar() override { return nullptr; }
@@ -266,6 +267,9 @@ private:
   void ShowForm(TFormRequest ARequest);
 
   std::unique_ptr<TdxDocumentModel> FDocumentModel;
+  // The options listen to the model's groups, so they go before the model does.
+  std::shared_ptr<TTestDocumentServer> FDocumentServer;
+  std::unique_ptr<TzaDiveDizuControlOptionsBase> FOptions;
   TdxMeasureGraphics FGraphics;
   std::unique_ptr<TdxGdiBoxMeasurer> FMeasurer;
   std::unique_ptr<TdxPredefinedFontSizeCollection> FFontSizes;
