@@ -1,11 +1,9 @@
 // The states of the page view info generators: one object per row state, replaced at
 // every transition.
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
-#include "foundation/zaDiveDizu.Utils.Rounding.h"
 #include "view/zaDiveDizu.View.Core.PageViewInfoGenerator.h"
 
 #include <algorithm>
-#include <cmath>
 
 class TdxPageViewInfoGeneratorStateBase {
 public:
@@ -31,8 +29,6 @@ namespace {
 
 using TdxResult = TdxStateProcessPageResult;
 using TdxState = TdxPageViewInfoGeneratorState;
-
-int32_t Ceil(TdxExtended AValue) { return TdxRounding::Trunc(std::ceil(AValue)); }
 
 // ---- adding pages -------------------------------------------------------------------
 
@@ -252,7 +248,7 @@ public:
   // Shows the anchor page, the last of the row, from its vertical offset on.
   void HideStateCurrentRow(TdxAddPageGeneratorStateBase& AState) override {
     TdxPageViewInfoRow& row = AState.GetCurrentRow();
-    const int32_t offset = Ceil(static_cast<TdxExtended>(Anchor().VerticalOffset()) * this->FLayoutManager.ScaleFactor());
+    const int32_t offset = this->FLayoutManager.ScaleCeil(Anchor().VerticalOffset());
     this->FLayoutManager.OffsetRowVertically(row, -(row.Bounds().Top + offset + row.Last()->Bounds().Top));
     this->FGenerator.SetVisibleHeight(this->FLayoutManager.CalculatePagesTotalVisibleLogicalHeight(row));
   }
@@ -310,7 +306,7 @@ public:
   int32_t CalculateVerticalRowOffset() const override {
     const auto& generator = static_cast<const TdxPageViewInfoGeneratorRunningHeight&>(FGenerator);
     const int64_t hidden = generator.FirstPageAnchor().TopInvisibleHeight() - generator.RunningHeight();
-    return TdxRounding::Round(static_cast<TdxExtended>(hidden) * FLayoutManager.ScaleFactor());
+    return FLayoutManager.ScaleRound(hidden);
   }
 };
 
@@ -320,7 +316,7 @@ public:
 
   int32_t CalculateVerticalRowOffset() const override {
     const auto& generator = static_cast<const TdxPageViewInfoGeneratorFirstPageOffset&>(FGenerator);
-    return Ceil(static_cast<TdxExtended>(generator.FirstPageAnchor().VerticalOffset()) * FLayoutManager.ScaleFactor());
+    return FLayoutManager.ScaleCeil(generator.FirstPageAnchor().VerticalOffset());
   }
 };
 
@@ -370,7 +366,7 @@ public:
   int32_t CalculatePartialRowOffset() const {
     const auto& generator = static_cast<const TdxPageViewInfoGeneratorRunningHeight&>(FGenerator);
     const int64_t hidden = generator.FirstPageAnchor().TopInvisibleHeight() - generator.RunningHeight();
-    const int64_t target = Ceil(static_cast<TdxExtended>(hidden) * FLayoutManager.ScaleFactor());
+    const int64_t target = FLayoutManager.ScaleCeil(hidden);
     int32_t low = 1;
     int32_t high = GetCurrentRow().Bounds().Height();
     while (low <= high) {

@@ -15,8 +15,13 @@ constexpr int32_t DefaultPageGapInDocuments = 60;
 // Half the integer range: bands this tall reach past every page.
 constexpr int32_t HugeExtent = 1 << 30;
 
-int32_t Ceil(TdxExtended AValue) { return TdxRounding::Trunc(std::ceil(AValue)); }
-int32_t Floor(TdxExtended AValue) { return TdxRounding::Trunc(std::floor(AValue)); }
+// Double precision is exact for a 32-bit length times a float scale, and far cheaper
+// than the extended type on the per-page path.
+int32_t Saturate(double AValue) {
+  if (std::isnan(AValue)) return 0;
+  return static_cast<int32_t>(std::clamp<double>(AValue, std::numeric_limits<int32_t>::min(),
+                                                 std::numeric_limits<int32_t>::max()));
+}
 
 // The length of [AStart1, AEnd1) within [AStart2, AEnd2), 0 when apart.
 int64_t Overlap(int64_t AStart1, int64_t AEnd1, int64_t AStart2, int64_t AEnd2) {
@@ -90,6 +95,18 @@ TdxPageGeneratorLayoutManager::TdxPageGeneratorLayoutManager(const TdxDocumentLa
     : FHorizontalPageGap(AUnitConverter.DocumentsToLayoutUnits(DefaultPageGapInDocuments)),
       FVerticalPageGap(AUnitConverter.DocumentsToLayoutUnits(DefaultPageGapInDocuments)) {}
 
+int32_t TdxPageGeneratorLayoutManager::ScaleCeil(int64_t AValue) const {
+  return Saturate(std::ceil(static_cast<double>(AValue) * FScaleFactor));
+}
+
+int32_t TdxPageGeneratorLayoutManager::ScaleFloor(int64_t AValue) const {
+  return Saturate(std::floor(static_cast<double>(AValue) * FScaleFactor));
+}
+
+int32_t TdxPageGeneratorLayoutManager::ScaleRound(int64_t AValue) const {
+  return Saturate(std::nearbyint(static_cast<double>(AValue) * FScaleFactor));
+}
+
 std::unique_ptr<TdxPageGeneratorLayoutManager> TdxPageGeneratorLayoutManager::Clone() const {
   std::unique_ptr<TdxPageGeneratorLayoutManager> result = CreateEmptyClone();
   result->FScaleFactor = FScaleFactor;
@@ -157,8 +174,8 @@ bool TdxPageGeneratorLayoutManager::CanFitPageToPageRow(const TdxPage& APage, co
 }
 
 void TdxPageGeneratorLayoutManager::UpdatePageClientBounds(TdxPageViewInfo& APageViewInfo) const {
-  const int32_t horizontal = Floor(static_cast<TdxExtended>(GetHorizontalPageGap()) * FScaleFactor);
-  const int32_t vertical = Floor(static_cast<TdxExtended>(GetVerticalPageGap()) * FScaleFactor);
+  const int32_t horizontal = ScaleFloor(GetHorizontalPageGap());
+  const int32_t vertical = ScaleFloor(GetVerticalPageGap());
   const TdxRect& bounds = APageViewInfo.Bounds();
   APageViewInfo.SetClientBounds(TdxRect::CreateSize(bounds.Left + horizontal / 2, bounds.Top + vertical / 2,
                                                     bounds.Width() - horizontal, bounds.Height() - vertical));
@@ -169,11 +186,11 @@ int32_t TdxPageGeneratorLayoutManager::CalculatePageLogicalHeight(const TdxPage&
 }
 
 int32_t TdxPageGeneratorLayoutManager::CalculatePagePhysicalWidth(const TdxPage& APage) const {
-  return Ceil(static_cast<TdxExtended>(CalculatePageLogicalWidth(APage)) * FScaleFactor);
+  return ScaleCeil(CalculatePageLogicalWidth(APage));
 }
 
 int32_t TdxPageGeneratorLayoutManager::CalculatePagePhysicalHeight(const TdxPage& APage) const {
-  return Ceil(static_cast<TdxExtended>(CalculatePageLogicalHeight(APage)) * FScaleFactor);
+  return ScaleCeil(CalculatePageLogicalHeight(APage));
 }
 
 TdxSize TdxPageGeneratorLayoutManager::CalculatePagePhysicalSize(const TdxPage& APage) const {

@@ -109,6 +109,12 @@ public:
   // Moves the row and its pages; the client bounds follow.
   void OffsetRowVertically(TdxPageViewInfoRow& ARow, int32_t ADelta) const;
 
+  // Logical lengths scaled to physical ones: rounded up, down or to the nearest (halves
+  // to even), saturating at the integer range.
+  int32_t ScaleCeil(int64_t AValue) const;
+  int32_t ScaleFloor(int64_t AValue) const;
+  int32_t ScaleRound(int64_t AValue) const;
+
   float ScaleFactor() const { return FScaleFactor; }
   void SetScaleFactor(float AValue) { FScaleFactor = AValue; }
   const TdxRect& ViewPortBounds() const { return FViewPortBounds; }

@@ -1,5 +1,7 @@
 #include "view/zaDiveDizu.View.Core.PageViewInfoGenerator.h"
 
+#include "layout/zaDiveDizu.LayoutEngine.BoundsCalculators.h"
+#include "model/TestFullDocumentModel.h"
 #include "view/PageViewInfoTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +64,20 @@ TEST_F(PageViewInfoGeneratorTest, ARunningHeightInsideAPageShowsItsLowerPart) {
   EXPECT_EQ(Output(0).Bounds().Top, -240);
   EXPECT_EQ(Output(1).Bounds().Top, 220);
   EXPECT_EQ(Output(2).Bounds().Top, 680);
+}
+
+TEST_F(PageViewInfoGeneratorTest, TheHiddenHeightOfARowIsSharedByItsPages) {
+  Generation.Owner.Pages.AddMany(4, 300, 200);
+  // The running height counts each page of a row: 100 of the row's 2 × 260 are hidden.
+  Generator().SetTopInvisibleHeight(100);
+  Generation.Generate(TStrategy::RunningHeight);
+  EXPECT_EQ(Generation.OutputIndexes(), (std::vector<int32_t>{0, 1, 2, 3}));
+  const TdxPageViewInfoRowCollection& rows = Generator().ActiveGenerator().PageRows();
+  ASSERT_EQ(rows.GetCount(), 2);
+  EXPECT_EQ(rows.GetItem(0)->Bounds(), TdxRect::CreateSize(140, -50, 720, 260));
+  EXPECT_EQ(Output(1).Bounds().Top, -50);
+  EXPECT_EQ(rows.GetItem(1)->Bounds().Top, 210);
+  EXPECT_EQ(Generator().GetTotalHeight(), 4 * 260);
 }
 
 TEST_F(PageViewInfoGeneratorTest, GenerationCompletesBelowTheViewportAndTheTotalHeightCoversEveryPage) {
@@ -178,6 +194,22 @@ TEST_F(PageViewInfoGeneratorTest, ALayoutUnitChangeKeepsGapsAndAnchorsThroughTwi
   EXPECT_EQ(Generator().LeftInvisibleWidth(), 720);
 }
 
+TEST(PageViewInfoGenerator, TheMaxPageWidthIsTheWidestSectionPageWithItsGap) {
+  TdxDocumentModel model;
+  model.SetLayoutUnit(TdxDocumentLayoutUnit::Twip);
+  model.GetPieceTable()->InsertPlainText(0, u"abcd");
+  model.InsertSection(2);
+  TdxSectionCollection& sections = *model.GetSections();
+  ASSERT_EQ(sections.GetCount(), 2);
+  velmo::test::InModelUpdate(model, [&] {
+    sections.GetItem(0)->Page().SetWidth(12000);
+    sections.GetItem(1)->Page().SetWidth(16000);
+  });
+  TestPageGeneration generation(TdxDocumentLayoutUnit::Twip);
+  generation.Generator.CalculateMaxPageWidth(TdxPageBoundsCalculator(model.ToDocumentLayoutUnitConverter()), sections);
+  EXPECT_EQ(generation.Generator.MaxPageWidth(), 16000 + 288);
+}
+
 // ---- the layout manager's measures --------------------------------------------------
 
 TEST_F(PageViewInfoGeneratorTest, MeasuresRoundPhysicalSizesUpAndVisibleSizesToNearest) {
@@ -195,7 +227,7 @@ TEST_F(PageViewInfoGeneratorTest, MeasuresRoundPhysicalSizesUpAndVisibleSizesToN
   TdxReference<TdxPageViewInfo> held(new TdxPageViewInfo(&page));
   TdxPageViewInfo& pageViewInfo = *held;
   // A quarter of it below the viewport's bottom: 0.75 × 461 = 345.75, and 0.4 × 661 = 264.4.
-  pageViewInfo.SetBounds(TdxRect::CreateSize(600, 700, 1000, 400));
+  pageViewInfo.SetBounds(TdxRect::CreateSize(600, 500, 1000, 400));
   EXPECT_EQ(Generator().CalculatePageVisibleLogicalHeight(pageViewInfo), 346);
   EXPECT_EQ(Generator().CalculatePageVisibleLogicalWidth(pageViewInfo), 264);
   pageViewInfo.SetBounds(TdxRect::CreateSize(0, 900, 1000, 400));
@@ -249,7 +281,7 @@ TEST_F(PageViewInfoGeneratorTest, InvisibleRowsComeOneAtATimeInEitherDirection) 
     int32_t FirstInvalid;
     std::vector<std::vector<int32_t>> Rows;
   };
-  const TCase cases[] = {{0, 5, {{0}, {1, 2}, {3, 4}}}, {4, 0, {{4}, {3, 2}, {1}}}, {2, 2, {}}};
+  const TCase cases[] = {{0, 5, {{0}, {1, 2}, {3, 4}}}, {4, -1, {{4, 3}, {2, 1}, {0}}}, {2, 2, {}}};
   Generation.Owner.Pages.Add(600, 400);
   Generation.Owner.Pages.AddMany(4, 300, 200);
   for (const TCase& c : cases) {

@@ -1,0 +1,45 @@
+// Page view infos for a scroll position near the end of the layout: only the pages in
+// the viewport become page view infos, those above pass through one private row.
+#include "view/PageViewInfoTestSupport.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using velmo::test::TestPageGeneration;
+
+// 600 × 400 pages, one a row; the viewport shows three of them.
+void Prepare(TestPageGeneration& AGeneration, int32_t APageCount) {
+  AGeneration.Owner.Pages.AddMany(APageCount, 600, 400);
+  AGeneration.Generator.SetTopInvisibleHeight(static_cast<int64_t>(APageCount - 3) * 460 + 100);
+}
+
+void BM_GeneratePagesRunningHeight(benchmark::State& AState) {
+  TestPageGeneration generation;
+  Prepare(generation, static_cast<int32_t>(AState.range(0)));
+  for (auto _ : AState) {
+    generation.Generate(TdxPageGenerationStrategyType::RunningHeight);
+    benchmark::DoNotOptimize(generation.Owner.PageViewInfos.GetCount());
+  }
+  AState.counters["page view infos"] = generation.Owner.PageViewInfos.GetCount();
+}
+BENCHMARK(BM_GeneratePagesRunningHeight)->Arg(5)->Arg(500);
+
+// A scroll step as the view takes it: reset, then feed the pages until the viewport is
+// filled; the complete state only adds heights.
+void BM_GeneratePagesFirstPageOffset(benchmark::State& AState) {
+  TestPageGeneration generation;
+  const int32_t count = static_cast<int32_t>(AState.range(0));
+  Prepare(generation, count);
+  for (auto _ : AState) {
+    generation.ResetPages(TdxPageGenerationStrategyType::FirstPageOffset);
+    generation.Generator.FirstPageOffsetAnchor().SetPageIndex(count - 3);
+    generation.Generator.FirstPageOffsetAnchor().SetVerticalOffset(100);
+    generation.GeneratePages();
+    benchmark::DoNotOptimize(generation.Owner.PageViewInfos.GetCount());
+  }
+  AState.counters["page view infos"] = generation.Owner.PageViewInfos.GetCount();
+}
+BENCHMARK(BM_GeneratePagesFirstPageOffset)->Arg(5)->Arg(500);
+
+}  // namespace
