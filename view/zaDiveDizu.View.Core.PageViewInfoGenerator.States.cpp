@@ -487,7 +487,7 @@ TdxPageViewInfoGeneratorBase::TdxPageViewInfoGeneratorBase(TdxPageGeneratorLayou
 TdxPageViewInfoGeneratorBase::~TdxPageViewInfoGeneratorBase() = default;
 
 TdxPageViewInfoGeneratorStateBase& TdxPageViewInfoGeneratorBase::ChangeState(TdxPageViewInfoGeneratorState AState) {
-  FReplacedState = std::exchange(FState, CreateState(AState));
+  FReplacedStates.push_back(std::exchange(FState, CreateState(AState)));
   return *FState;
 }
 
@@ -517,8 +517,8 @@ bool TdxPageViewInfoGeneratorBase::PreProcessPage(TdxPage& APage, int32_t APageI
 }
 
 TdxProcessPageResult TdxPageViewInfoGeneratorBase::ProcessPage(TdxPage& APage, int32_t APageIndex) {
-  while (FState->ProcessPage(APage, APageIndex) == TdxResult::TryAgain) FReplacedState.reset();
-  FReplacedState.reset();
+  while (FState->ProcessPage(APage, APageIndex) == TdxResult::TryAgain) FReplacedStates.clear();
+  FReplacedStates.clear();
   return StateType() == TdxState::VisiblePagesGenerationComplete
              ? TdxProcessPageResult::VisiblePagesGenerationComplete
              : TdxProcessPageResult::VisiblePagesGenerationIncomplete;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TdxPageBoundsCalculator;
 class TdxSectionCollection;
@@ -207,7 +208,8 @@ private:
   int64_t FTotalHeight = 0;
   int64_t FVisibleHeight = 0;
   std::unique_ptr<TdxPageViewInfoGeneratorStateBase> FState;
-  std::unique_ptr<TdxPageViewInfoGeneratorStateBase> FReplacedState;
+  // States replaced while they still run; freed once the page in hand is processed.
+  std::vector<std::unique_ptr<TdxPageViewInfoGeneratorStateBase>> FReplacedStates;
   TdxPageGeneratorLayoutManager& FLayoutManager;
   TdxRowFinishedEvent FOnRowFinished;
 };
