@@ -129,6 +129,32 @@ TEST_F(PageViewInfoGeneratorTest, FirstPageOffsetShowsTheAnchorPageFromItsOffset
   EXPECT_EQ(Generator().GetTopInvisibleHeight(), 2 * 460 + 100);
 }
 
+TEST_F(PageViewInfoGeneratorTest, AnAnchorPageBesideOthersBringsItsWholeRowAndSurvivesTheSwitchBack) {
+  Generation.Owner.Pages.AddMany(6, 300, 200);
+  Generation.ResetPages(TStrategy::FirstPageOffset);
+  Generator().FirstPageOffsetAnchor().SetPageIndex(3);
+  Generator().FirstPageOffsetAnchor().SetVerticalOffset(100);
+  Generation.GeneratePages();
+  EXPECT_EQ(Generation.OutputIndexes(), (std::vector<int32_t>{2, 3, 4, 5}));
+  EXPECT_EQ(Generator().ActiveGenerator().PageRows().First()->Bounds(), TdxRect::CreateSize(140, -100, 720, 260));
+  // Pages 0 and 1, and 100 hidden of each of pages 2 and 3.
+  EXPECT_EQ(Generator().GetTopInvisibleHeight(), 720);
+
+  Generation.Generate(TStrategy::RunningHeight);
+  EXPECT_EQ(Generation.OutputIndexes(), (std::vector<int32_t>{2, 3, 4, 5}));
+  EXPECT_EQ(Generator().ActiveGenerator().PageRows().First()->Bounds(), TdxRect::CreateSize(140, -100, 720, 260));
+}
+
+TEST_F(PageViewInfoGeneratorTest, EachFinishedRowIsAnnounced) {
+  Generation.Owner.Pages.AddMany(5, 300, 200);
+  Generation.ResetPages(TStrategy::RunningHeight);
+  std::vector<int32_t> firstPages;
+  Generator().ActiveGenerator().OnRowFinished().Add(
+      [&](TdxPageViewInfoRow& ARow) { firstPages.push_back(ARow.First()->Index()); });
+  Generation.GeneratePages();
+  EXPECT_EQ(firstPages, (std::vector<int32_t>{0, 2}));
+}
+
 TEST_F(PageViewInfoGeneratorTest, RowsHoldAsManyPagesAsFitCentred) {
   Generation.Owner.Pages.AddMany(5, 300, 200);
   Generation.Generate(TStrategy::RunningHeight);
