@@ -96,18 +96,17 @@ protected:
 
 // ---- pages above the viewport -------------------------------------------------------
 
-// Pages above the viewport gather in a private row that is never output.
+// Pages above the viewport gather in the strategy's private row, which is never output
+// and is emptied at every row end.
 class TdxStateInvisibleRowBase : public TdxAddPageGeneratorStateBase {
 public:
-  explicit TdxStateInvisibleRowBase(TdxPageViewInfoGeneratorBase& AGenerator) : TdxAddPageGeneratorStateBase(AGenerator) {
-    NewPrivateRow();
-  }
+  using TdxAddPageGeneratorStateBase::TdxAddPageGeneratorStateBase;
 
-  TdxPageViewInfoRow& GetCurrentRow() const override { return *FCurrentRow; }
+  TdxPageViewInfoRow& GetCurrentRow() const override { return FGenerator.InvisibleRow(); }
   void AddPageToOutput(TdxPageViewInfo&) override {}
   void UpdateVisibleHeight(const TdxPageViewInfo&) override {}
   void RecalculateCurrentRowPagesLayout(TdxPage&) override {}
-  void FinishCurrentRow() override { NewPrivateRow(); }
+  void FinishCurrentRow() override { DiscardPrivateRow(); }
   TdxPageVisibility CalculatePageVisibility(const TdxPage& APage) const override {
     return IsPageFullyInvisible(APage) ? TdxPageVisibility::Invisible : TdxPageVisibility::Partial;
   }
@@ -117,25 +116,27 @@ public:
   virtual bool IsPageFullyInvisible(const TdxPage& APage) const = 0;
   virtual void RollbackStateToTheStartOfRow() = 0;
 
-  // Hands the private row's pages to the state's row, which outputs them.
+  // Hands the private row's pages to the state's row, which outputs them; another
+  // invisible state keeps them where they are, in the one private row.
   void CopyPagesTo(TdxAddPageGeneratorStateBase& AState) {
+    TdxPageViewInfoRow& source = GetCurrentRow();
     TdxPageViewInfoRow& target = AState.GetCurrentRow();
-    for (int32_t i = 0; i < FCurrentRow->GetCount(); ++i) {
-      TdxPageViewInfo& pageViewInfo = *FCurrentRow->GetItem(i);
+    if (&target == &source) return;
+    for (int32_t i = 0; i < source.GetCount(); ++i) {
+      TdxPageViewInfo& pageViewInfo = *source.GetItem(i);
       target.Add(&pageViewInfo);
       AState.AddPageToOutput(pageViewInfo);
     }
-    target.SetBounds(FCurrentRow->Bounds());
-    FCurrentRow->Clear();
+    target.SetBounds(source.Bounds());
+    DiscardPrivateRow();
   }
 
 private:
-  void NewPrivateRow() {
-    FCurrentRow = TdxReference<TdxPageViewInfoRow>(new TdxPageViewInfoRow());
-    FCurrentRow->SetBounds(FLayoutManager.CreateInitialPageViewInfoRowBounds(0));
+  void DiscardPrivateRow() {
+    TdxPageViewInfoRow& row = GetCurrentRow();
+    row.Clear();
+    row.SetBounds(FLayoutManager.CreateInitialPageViewInfoRowBounds(0));
   }
-
-  TdxReference<TdxPageViewInfoRow> FCurrentRow;
 };
 
 class TdxStateInvisibleEmptyRow : public TdxStateInvisibleRowBase {
@@ -477,7 +478,8 @@ public:
 
 TdxPageViewInfoGeneratorBase::TdxPageViewInfoGeneratorBase(TdxPageGeneratorLayoutManager& ALayoutManager,
                                                            TdxPageViewInfoCollection& APages)
-    : FPages(APages), FLayoutManager(ALayoutManager) {
+    : FPages(APages), FInvisibleRow(new TdxPageViewInfoRow()), FLayoutManager(ALayoutManager) {
+  FInvisibleRow->SetBounds(ALayoutManager.CreateInitialPageViewInfoRowBounds(0));
   TdxReference<TdxPageViewInfoRow> row(new TdxPageViewInfoRow());
   row->SetBounds(ALayoutManager.CreateInitialPageViewInfoRowBounds(0));
   FPageRows.Add(row.Get());

@@ -185,6 +185,8 @@ public:
   TdxPageViewInfoRowCollection& PageRows() { return FPageRows; }
   const TdxPageViewInfoRowCollection& PageRows() const { return FPageRows; }
   TdxPageViewInfoRow& CurrentRow() const { return *FCurrentPageRow; }
+  // Where the invisible states collect the pages above the viewport.
+  TdxPageViewInfoRow& InvisibleRow() const { return *FInvisibleRow; }
   void SetCurrentRow(TdxPageViewInfoRow* ARow) { FCurrentPageRow = TdxReference<TdxPageViewInfoRow>(ARow); }
   int64_t TotalHeight() const { return FTotalHeight; }
   void SetTotalHeight(int64_t AValue) { FTotalHeight = AValue; }
@@ -205,6 +207,7 @@ private:
   TdxPageViewInfoCollection& FPages;
   TdxPageViewInfoRowCollection FPageRows;
   TdxReference<TdxPageViewInfoRow> FCurrentPageRow;
+  TdxReference<TdxPageViewInfoRow> FInvisibleRow;
   int64_t FTotalHeight = 0;
   int64_t FVisibleHeight = 0;
   std::unique_ptr<TdxPageViewInfoGeneratorStateBase> FState;
