@@ -5,5 +5,7 @@
 #include "view/zaDiveDizu.View.Core.Control.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 #include "view/zaDiveDizu.View.Core.DocumentServer.h"
+#include "view/zaDiveDizu.View.Core.PageViewInfo.h"
+#include "view/zaDiveDizu.View.Core.PageViewInfoGenerator.h"
 #include "view/zaDiveDizu.View.Core.ScrollBarAdapter.h"
 #include "view/zaDiveDizu.View.Core.ScrollController.h"
