@@ -93,12 +93,12 @@ struct TdxBrushData {
   std::shared_ptr<const TdxBitmap> Texture;
 };
 
-enum class TdxFontStyle : uint8_t { Bold = 1, Italic = 2, Underline = 4, Strikeout = 8 };
+enum class TdxGPFontStyle : uint8_t { Bold = 1, Italic = 2, Underline = 4, Strikeout = 8 };
 
 struct TdxFontData {
   std::u16string FamilyName = u"Liberation Sans";
   float Size = 10;    // in device pixels when handed to a device
-  uint8_t Style = 0;  // TdxFontStyle bits
+  uint8_t Style = 0;  // TdxGPFontStyle bits
 };
 
 enum class TdxStringAlignment : uint8_t { Near = 0, Center = 1, Far = 2 };

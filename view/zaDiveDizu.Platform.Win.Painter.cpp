@@ -33,8 +33,8 @@ TdxRectF Intersection(const TdxRectF& A, const TdxRectF& B) {
 
 uint8_t StyleOf(const TdxFontInfo& AFontInfo) {
   uint8_t style = 0;
-  if (AFontInfo.Bold()) style |= static_cast<uint8_t>(TdxFontStyle::Bold);
-  if (AFontInfo.Italic()) style |= static_cast<uint8_t>(TdxFontStyle::Italic);
+  if (AFontInfo.Bold()) style |= static_cast<uint8_t>(TdxGPFontStyle::Bold);
+  if (AFontInfo.Italic()) style |= static_cast<uint8_t>(TdxGPFontStyle::Italic);
   return style;
 }
 

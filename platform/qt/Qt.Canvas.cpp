@@ -132,10 +132,10 @@ QFont FontOf(const TdxFontData& AFont, const QPaintDevice* ADevice) {
   QFont font(QString::fromStdU16String(AFont.FamilyName));
   const double dpi = ADevice ? ADevice->logicalDpiY() : 96;
   font.setPointSizeF(std::max<double>(AFont.Size, 0.01) * 72 / dpi);
-  font.setBold(AFont.Style & static_cast<uint8_t>(TdxFontStyle::Bold));
-  font.setItalic(AFont.Style & static_cast<uint8_t>(TdxFontStyle::Italic));
-  font.setUnderline(AFont.Style & static_cast<uint8_t>(TdxFontStyle::Underline));
-  font.setStrikeOut(AFont.Style & static_cast<uint8_t>(TdxFontStyle::Strikeout));
+  font.setBold(AFont.Style & static_cast<uint8_t>(TdxGPFontStyle::Bold));
+  font.setItalic(AFont.Style & static_cast<uint8_t>(TdxGPFontStyle::Italic));
+  font.setUnderline(AFont.Style & static_cast<uint8_t>(TdxGPFontStyle::Underline));
+  font.setStrikeOut(AFont.Style & static_cast<uint8_t>(TdxGPFontStyle::Strikeout));
   return font;
 }
 
