@@ -1,7 +1,9 @@
 #include "view/zaDiveDizu.Platform.Win.Painter.h"
 
 #include "foundation/dxFontHelpers.h"
+#include "foundation/zaDiveDizu.Utils.BoxMeasurer.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "platform/Platform.Fonts.h"
 
 #include <cmath>
 #include <utility>
@@ -332,6 +334,121 @@ void TdxGdiPlusPainter::PushPixelOffsetMode(bool AHighQuality) {
 
 void TdxGdiPlusPainter::PopPixelOffsetMode() {
   Graphics().SetPixelOffsetMode(PopBack(FPixelModeStack));
+}
+
+// ---- TdxGdiPainter -----------------------------------------------------------------
+
+std::optional<TdxRect> TdxGdiPainter::VisibleTextBounds(const TdxRect& ABounds) const {
+  TdxRect bounds = ABounds;
+  bounds.Left = FUnitConverter.SnapToPixels(ABounds.Left, Graphics().DpiX());
+  bounds.Right = bounds.Left + ABounds.Width();
+  const TdxRegion& clip = Graphics().ClipRegion();
+  if (clip.IsInfinite()) return bounds;
+  const TdxRectF device = Graphics().DeviceTransform().MapRect(ToRectF(bounds));
+  for (const TdxRectF& rect : clip.Rects()) {
+    const TdxRectF common = Intersection(rect, device);
+    if (common.Left < common.Right && common.Top < common.Bottom) return bounds;
+  }
+  return std::nullopt;
+}
+
+void TdxGdiPainter::DrawString(const TdxString& AText, const TdxFontInfo& AFontInfo, const TdxRect& ABounds,
+                               const TdxGPStringFormat& AStringFormat) {
+  if (GetHasTransform()) return TdxGdiPlusPainter::DrawString(AText, AFontInfo, ABounds, AStringFormat);
+  if (const std::optional<TdxRect> bounds = VisibleTextBounds(ABounds))
+    DefaultDrawStringImplementation(AText, AFontInfo, *bounds);
+}
+
+void TdxGdiPainter::DefaultDrawStringImplementation(const TdxString& AText, const TdxFontInfo& AFontInfo,
+                                                    const TdxRect& ABounds) {
+  DrawNonCachedString(AFontInfo, AText, ABounds);
+}
+
+void TdxGdiPainter::DrawNonCachedString(const TdxFontInfo& AFontInfo, const TdxString& AText,
+                                        const TdxRect& ABounds) {
+  if (AText.empty()) return;
+  const IdxPlatformFont& font = *AFontInfo.GdiFontHandle();
+  std::vector<int32_t> widths(AText.size());
+  std::vector<uint16_t> glyphs;
+  TdxCharacterPlacement placement;
+  placement.Dx = widths;
+  placement.Glyphs = &glyphs;
+  font.GetCharacterPlacement(AText, {TdxCharacterPlacementOption::Ligate, TdxCharacterPlacementOption::UseKerning}, 0,
+                             placement);
+  glyphs.resize(static_cast<size_t>(placement.GlyphCount));
+  DrawGlyphs(font, {static_cast<float>(ABounds.Left), static_cast<float>(ABounds.Top + AFontInfo.AscentAndFree())},
+             std::move(glyphs), std::vector<float>(widths.begin(), widths.end()));
+}
+
+void TdxGdiPainter::DrawGlyphs(const IdxPlatformFont& AFont, const TdxPointF& AOrigin, std::vector<uint16_t> AGlyphs,
+                               std::vector<float> AAdvances) {
+  const TdxTextMetric metrics = AFont.GetTextMetrics();
+  TdxGlyphRunData run;
+  run.FontFile = AFont.GetFontFile().Path;
+  run.Size = static_cast<float>(metrics.Height - metrics.InternalLeading);
+  run.Color = TextForeColor();
+  run.Origin = AOrigin;
+  run.Glyphs = std::move(AGlyphs);
+  run.Advances = std::move(AAdvances);
+  Graphics().DrawGlyphRun(run);
+}
+
+std::vector<float> TdxGdiPainter::SpreadWidth(int32_t AWidth, int32_t ACount) {
+  std::vector<float> widths(static_cast<size_t>(std::max(ACount, 0)));
+  for (int32_t i = 0; i < ACount; ++i) widths[i] = static_cast<float>(AWidth / ACount + (i < AWidth % ACount ? 1 : 0));
+  return widths;
+}
+
+void TdxGdiPainter::DrawSpacesString(const TdxString& AText, const TdxFontInfo& AFontInfo, const TdxRect& ABounds) {
+  if (AText.empty() || GetHasTransform()) return;
+  const std::optional<TdxRect> bounds = VisibleTextBounds(ABounds);
+  if (!bounds) return;
+  const IdxPlatformFont& font = *AFontInfo.GdiFontHandle();
+  std::vector<int32_t> widths(AText.size());
+  std::vector<uint16_t> glyphs(AText.size());
+  TdxCharacterPlacement placement;
+  placement.Dx = widths;
+  placement.Glyphs = &glyphs;
+  placement.GlyphCount = static_cast<int32_t>(AText.size());
+  font.GetCharacterPlacement(AText, {TdxCharacterPlacementOption::Ligate, TdxCharacterPlacementOption::UseKerning}, 0,
+                             placement);
+  glyphs.resize(AText.size());
+  // Glyph tops at the bounds' top: the baseline lies the font's ascent below.
+  DrawGlyphs(font, {static_cast<float>(bounds->Left), static_cast<float>(bounds->Top + font.GetTextMetrics().Ascent)},
+             std::move(glyphs), SpreadWidth(ABounds.Width(), static_cast<int32_t>(AText.size())));
+}
+
+// ---- TzaDiveDizuGdiPainter ---------------------------------------------------------
+
+void TzaDiveDizuGdiPainter::DefaultDrawStringImplementation(const TdxString& AText, const TdxFontInfo& AFontInfo,
+                                                            const TdxRect& ABounds) {
+  if (const TdxTextViewInfo* info = FTextViewInfoCache.TryGetTextViewInfo(AText, &AFontInfo))
+    return DrawStringCore(ABounds, *info, AFontInfo);
+  DrawNonCachedString(AFontInfo, AText, ABounds);
+}
+
+void TzaDiveDizuGdiPainter::DrawStringCore(const TdxRect& ABounds, const TdxTextViewInfo& ATextInfo,
+                                           const TdxFontInfo& AFontInfo) {
+  const size_t count = static_cast<size_t>(std::max(ATextInfo.GlyphCount(), 0));
+  std::vector<uint16_t> glyphs(ATextInfo.Glyphs().begin(),
+                               ATextInfo.Glyphs().begin() + std::min(count, ATextInfo.Glyphs().size()));
+  std::vector<float> advances(ATextInfo.CharacterWidths().begin(), ATextInfo.CharacterWidths().end());
+  DrawGlyphs(*AFontInfo.GdiFontHandle(),
+             {static_cast<float>(ABounds.Left), static_cast<float>(ABounds.Top + AFontInfo.AscentAndFree())},
+             std::move(glyphs), std::move(advances));
+}
+
+void TzaDiveDizuGdiPainter::DrawImageCore(TdxOfficeImage& AImg, const TdxRectF& ABounds, TdxImageSizeMode ASizing) {
+  const TdxBitmap* bitmap = ASizing == TdxImageSizeMode::Tile ? AImg.Bitmap() : nullptr;
+  const std::optional<TdxMatrix> toWorld = Graphics().DeviceTransform().Inverted();
+  if (!bitmap || !toWorld) return TdxGdiPlusPainter::DrawImageCore(AImg, ABounds, ASizing);
+  // One picture pixel per device pixel, tiles from the bounds' top-left.
+  const TdxPointF origin = toWorld->Map({0, 0});
+  const TdxPointF extent = toWorld->Map({static_cast<float>(bitmap->Width), static_cast<float>(bitmap->Height)});
+  const TdxGPTextureBrush brush(std::make_shared<const TdxBitmap>(*bitmap),
+                                TdxRectF::CreateSize(ABounds.Left, ABounds.Top, extent.X - origin.X,
+                                                     extent.Y - origin.Y));
+  Graphics().FillRectangle(&brush, ABounds);
 }
 
 // ---- TdxEmptyPainter ---------------------------------------------------------------

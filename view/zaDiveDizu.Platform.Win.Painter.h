@@ -11,9 +11,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TdxFontInfo;
+class TdxTextViewInfo;
+class TdxTextViewInfoCache;
+class IdxPlatformFont;
 
 // What a pattern line painter needs of the surface it draws on.
 class IdxPatternLinePaintingSupport {
@@ -183,6 +187,59 @@ private:
   std::vector<TdxSmoothingMode> FSmoothingModeStack;
   TdxGPStringFormat FStringFormat;
   int32_t FTransformsStackCount = 0;
+};
+
+// Document text as glyph runs of the font info's face, on whole-pixel x positions;
+// everything else as its base. Under a rotation text goes the base's way.
+class TdxGdiPainter : public TdxGdiPlusPainter {
+public:
+  // Both stay the caller's.
+  TdxGdiPainter(TdxGraphics& AGraphics, const TdxDocumentLayoutUnitConverter& AUnitConverter)
+      : TdxGdiPlusPainter(AGraphics), FUnitConverter(AUnitConverter) {}
+
+  using TdxGdiPlusPainter::DrawString;
+  void DrawString(const TdxString& AText, const TdxFontInfo& AFontInfo, const TdxRect& ABounds,
+                  const TdxGPStringFormat& AStringFormat) override;
+  using TdxGdiPlusPainter::DrawSpacesString;
+  // Whitespace marks spread evenly over the bounds, the first ones a unit wider
+  // where the width does not divide; nothing under a rotation.
+  void DrawSpacesString(const TdxString& AText, const TdxFontInfo& AFontInfo, const TdxRect& ABounds) override;
+  // AWidth over ACount characters: each gets AWidth div ACount, the first AWidth mod ACount one more.
+  static std::vector<float> SpreadWidth(int32_t AWidth, int32_t ACount);
+
+protected:
+  // The text shaped now, its baseline at the font's ascent and free space.
+  virtual void DefaultDrawStringImplementation(const TdxString& AText, const TdxFontInfo& AFontInfo,
+                                               const TdxRect& ABounds);
+  void DrawNonCachedString(const TdxFontInfo& AFontInfo, const TdxString& AText, const TdxRect& ABounds);
+  void DrawGlyphs(const IdxPlatformFont& AFont, const TdxPointF& AOrigin, std::vector<uint16_t> AGlyphs,
+                  std::vector<float> AAdvances);
+  const TdxDocumentLayoutUnitConverter& UnitConverter() const { return FUnitConverter; }
+
+private:
+  // ABounds with its left on a whole pixel; none when the clip hides it.
+  std::optional<TdxRect> VisibleTextBounds(const TdxRect& ABounds) const;
+
+  const TdxDocumentLayoutUnitConverter& FUnitConverter;
+};
+
+// The editor's document painter: text from the runs the measurer shaped and
+// cached, tiled pictures with a texture.
+class TzaDiveDizuGdiPainter final : public TdxGdiPainter {
+public:
+  // All stay the caller's; the cache is the measurer's.
+  TzaDiveDizuGdiPainter(TdxGraphics& AGraphics, const TdxTextViewInfoCache& ATextViewInfoCache,
+                        const TdxDocumentLayoutUnitConverter& AUnitConverter)
+      : TdxGdiPainter(AGraphics, AUnitConverter), FTextViewInfoCache(ATextViewInfoCache) {}
+
+protected:
+  void DrawImageCore(TdxOfficeImage& AImg, const TdxRectF& ABounds, TdxImageSizeMode ASizing) override;
+  void DefaultDrawStringImplementation(const TdxString& AText, const TdxFontInfo& AFontInfo,
+                                       const TdxRect& ABounds) override;
+  void DrawStringCore(const TdxRect& ABounds, const TdxTextViewInfo& ATextInfo, const TdxFontInfo& AFontInfo);
+
+private:
+  const TdxTextViewInfoCache& FTextViewInfoCache;
 };
 
 // Draws nothing: for documents laid out but never shown.

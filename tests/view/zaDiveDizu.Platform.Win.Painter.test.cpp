@@ -2,6 +2,7 @@
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 
+#include "foundation/zaDiveDizu.Utils.BoxMeasurer.h"
 #include "support/RecordingCanvasDevice.h"
 
 #include <gtest/gtest.h>
@@ -239,6 +240,98 @@ TEST(TdxEmptyPainter, DrawsNothingAndReportsTheScreenDefaults) {
   painter.FillEllipse(*painter.GetBrush(TdxAlphaColors::White), TdxRect{0, 0, 5, 5});
   EXPECT_EQ(device->Ellipse, TdxRectF());
   EXPECT_EQ(static_cast<TdxGPSolidBrush&>(*painter.GetBrush(TdxAlphaColors::White)).Color(), TdxAlphaColors::Black);
+}
+
+}  // namespace
+
+namespace {
+
+// Keeps the glyph runs and the canvas texts.
+class TGlyphDevice : public velmo::test::TRecordingDevice {
+public:
+  void DrawGlyphRun(const TdxMatrix&, const TdxRegion&, const TdxGlyphRunData& ARun) override { Runs.push_back(ARun); }
+  void DrawString(const TdxMatrix& ATransform, const TdxRegion& AClip, const std::u16string& AText,
+                  const TdxFontData& AFont, const TdxBrushData& ABrush, const TdxRectF& ALayout,
+                  const TdxStringFormatData& AFormat) override {
+    TRecordingDevice::DrawString(ATransform, AClip, AText, AFont, ABrush, ALayout, AFormat);
+    Texts.push_back(AText);
+  }
+  std::vector<TdxGlyphRunData> Runs;
+  std::vector<std::u16string> Texts;
+};
+
+// Document units on a 96 DPI canvas, fonts of the test set.
+class TTextPainting : public ::testing::Test {
+protected:
+  TTextPainting()
+      : Converter(TdxDocumentLayoutUnitConverter::CreateConverter(TdxDocumentLayoutUnit::Document, 96)),
+        Device(std::make_shared<TGlyphDevice>()), Graphics(Device), Painter(Graphics, Cache, *Converter),
+        FontCache(*TdxFontCacheManager::GetFontCache(TdxDocumentLayoutUnit::Document, 96)),
+        Font(*FontCache.GetItem(FontCache.CalcFontIndex(u"Arial", 24, {}, TdxCharacterFormattingScript::Normal))) {
+    Graphics.SetPageUnit(TdxGraphicUnit::guDocument);
+  }
+
+  std::unique_ptr<TdxDocumentLayoutUnitConverter> Converter;
+  std::shared_ptr<TGlyphDevice> Device;
+  TdxGraphics Graphics;
+  TdxTextViewInfoCache Cache;
+  TzaDiveDizuGdiPainter Painter;
+  TdxFontCache& FontCache;
+  const TdxFontInfo& Font;
+};
+
+TEST(TdxGdiPainter, SpacesAreSpreadEvenlyTheFirstOnesWider) {
+  EXPECT_EQ(TdxGdiPainter::SpreadWidth(10, 3), (std::vector<float>{4, 3, 3}));
+  EXPECT_EQ(TdxGdiPainter::SpreadWidth(11, 3), (std::vector<float>{4, 4, 3}));
+  EXPECT_EQ(TdxGdiPainter::SpreadWidth(9, 3), (std::vector<float>{3, 3, 3}));
+}
+
+TEST_F(TTextPainting, ASpacesStringGetsTheSpreadAdvancesAndAnEmptyOneNothing) {
+  Painter.DrawSpacesString(u"", Font, 0xFF000000, TdxRect{0, 0, 10, 50});
+  EXPECT_TRUE(Device->Runs.empty());
+  Painter.DrawSpacesString(u"\u00B7\u00B7\u00B7", Font, 0xFF0000FF, TdxRect{0, 0, 10, 50});
+  ASSERT_EQ(Device->Runs.size(), 1u);
+  EXPECT_EQ(Device->Runs[0].Advances, (std::vector<float>{4, 3, 3}));
+  EXPECT_EQ(Device->Runs[0].Color, 0xFF0000FFu);
+  EXPECT_EQ(Device->Runs[0].Glyphs.size(), 3u);
+  EXPECT_NE(Device->Runs[0].Glyphs[0], 0) << "the font has the middle dot";
+}
+
+TEST_F(TTextPainting, CachedTextIsDrawnFromItsGlyphsOnItsBaseline) {
+  Cache.AddTextViewInfo(u"ab", &Font,
+                        std::make_unique<TdxTextViewInfo>(TdxSize{40, 50}, std::vector<int32_t>{21, 19},
+                                                          std::vector<uint16_t>{68, 69}, 2));
+  Painter.DrawString(u"ab", Font, 0xFF000000, TdxRect{100, 200, 140, 250});
+  ASSERT_EQ(Device->Runs.size(), 1u);
+  const TdxGlyphRunData& run = Device->Runs[0];
+  EXPECT_EQ(run.Glyphs, (std::vector<uint16_t>{68, 69}));
+  EXPECT_EQ(run.Advances, (std::vector<float>{21, 19}));
+  // x on a whole pixel of 300/96 units; the baseline at the ascent and free space.
+  EXPECT_FLOAT_EQ(run.Origin.X, static_cast<float>(Converter->SnapToPixels(100, 96)));
+  EXPECT_FLOAT_EQ(run.Origin.Y, static_cast<float>(200 + Font.AscentAndFree()));
+  EXPECT_FALSE(run.FontFile.empty());
+  EXPECT_GT(run.Size, 0);
+}
+
+TEST_F(TTextPainting, UncachedTextIsShapedWithTheFontsOwnAdvances) {
+  Painter.DrawString(u"word", Font, 0xFF000000, TdxRect{0, 0, 400, 50});
+  ASSERT_EQ(Device->Runs.size(), 1u);
+  EXPECT_EQ(Device->Runs[0].Glyphs.size(), 4u);
+  for (const float advance : Device->Runs[0].Advances) EXPECT_GT(advance, 0);
+}
+
+TEST_F(TTextPainting, TextOutsideTheClipCostsOnlyTheTest) {
+  Painter.SetClipBounds({0, 0, 300, 300});
+  Painter.DrawString(u"word", Font, 0xFF000000, TdxRect{1000, 1000, 1400, 1050});
+  EXPECT_TRUE(Device->Runs.empty());
+}
+
+TEST_F(TTextPainting, UnderARotationTextGoesThroughTheCanvasAndSpacesAreNotDrawn) {
+  const TdxRotationTransformScope rotation(Painter, {0, 0}, 90);
+  Painter.DrawString(u"word", Font, 0xFF000000, TdxRect{0, 0, 400, 50});
+  Painter.DrawSpacesString(u"   ", Font, 0xFF000000, TdxRect{0, 0, 10, 50});
+  EXPECT_TRUE(Device->Runs.empty());
+  EXPECT_EQ(Device->Texts, std::vector<std::u16string>{u"word"});
 }
 
 }  // namespace
