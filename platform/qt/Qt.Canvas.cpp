@@ -320,11 +320,12 @@ void TdxQtCanvasDevice::DrawString(const TdxMatrix& ATransform, const TdxRegion&
   FPainter.drawText(RectOf(ALayout), TextFlagsOf(AFormat), QString::fromStdU16String(AText));
 }
 
+// Unhinted: runs are drawn through a scaling transform at the advances the layout measured.
 QRawFont TdxQtCanvasDevice::RawFontOf(const std::string& AFileName) {
   auto [item, added] = FRawFonts.try_emplace(AFileName);
   QFile file(QString::fromStdString(AFileName));
   if (added && file.open(QIODevice::ReadOnly))
-    item->second.loadFromData(file.readAll(), 12, QFont::PreferDefaultHinting);
+    item->second.loadFromData(file.readAll(), 12, QFont::PreferNoHinting);
   return item->second;
 }
 
