@@ -31,7 +31,7 @@ void TdxCharacterBoxLevelDocumentLayoutExporter::ExportSingleCharacter(const Tdx
 }
 
 void TdxCharacterBoxLevelDocumentLayoutExporter::ExportMeasuredText(const TdxBox& ABox) {
-  AddCharacters(ABox, FMeasurer.MeasureCharactersBounds(ABox.GetText(*PieceTable()), ABox.GetFontInfo(*PieceTable()),
+  AddCharacters(ABox, FMeasurer.MeasureCharactersBounds(GetBoxText(ABox), ABox.GetFontInfo(*PieceTable()),
                                                         ABox.Bounds()));
 }
 

@@ -161,6 +161,8 @@ TdxAlphaColor TdxDocumentLayoutExporter::GetActualBackColor(const TdxRect& ABoun
   return GetBackColor(ABounds);
 }
 
+std::u16string TdxDocumentLayoutExporter::GetBoxText(const TdxBox& ABox) const { return ABox.GetText(*FPieceTable); }
+
 // ---- page -----------------------------------------------------------------------------
 
 void TdxDocumentLayoutExporter::ExportPage(TdxPage& APage) {

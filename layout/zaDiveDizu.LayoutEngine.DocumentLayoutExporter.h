@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TdxCustomDocumentModel;
@@ -91,6 +92,9 @@ public:
   TdxAlphaColor GetBackColor(const TdxRect& ABounds) const;
   // The current cell's colour unless it is transparent or empty, else GetBackColor.
   TdxAlphaColor GetActualBackColor(const TdxRect& ABounds) const;
+
+  // ABox's text, read from the active story.
+  std::u16string GetBoxText(const TdxBox& ABox) const;
 
   // ---- bounds --------------------------------------------------------------------
   virtual TdxRect GetDrawingBounds(const TdxRect& ABounds) const { return ABounds; }

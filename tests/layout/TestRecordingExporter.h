@@ -29,7 +29,7 @@ public:
   std::vector<TRowExport> Rows;
   int32_t CellClips = 0;
 
-  void ExportTextBox(TdxTextBox& ABox) override { Add(Utf16ToUtf8(ABox.GetText(*this->PieceTable()))); }
+  void ExportTextBox(TdxTextBox& ABox) override { Add(Utf16ToUtf8(this->GetBoxText(ABox))); }
   void ExportFloatingObjectShape(TdxFloatingObjectBox& ABox, TdxShape&) override {
     Add("object " + Utf16ToUtf8(static_cast<TdxFloatingObjectAnchorRun*>(ABox.GetFloatingObjectRun())->Name()));
   }

@@ -203,6 +203,30 @@ TEST_F(DocumentLayoutExporterTest, AnUprightTextBoxIsExportedOutsideItsTurnedSha
   }
 }
 
+TEST_F(DocumentLayoutExporterTest, ATextBoxPageIsWalkedInItsOwnStory) {
+  SetParagraphs({u"body"});
+  TdxFloatingObjectAnchorRun& run = Picture(Story(), 0, u"box", W::Square, 1);
+  Update([&] {
+    TdxTextBoxContentType& textBox = *TdxTextBoxContentType::CreateStory(Model);
+    run.SetContent(std::make_unique<TdxTextBoxFloatingObjectContent>(run, textBox));
+    static_cast<TdxPieceTable&>(*textBox.PieceTable()).InsertText(0, u"inside");
+  });
+  FormatAll();
+  // As a painter does: the box's own page in the box's story.
+  struct TTextBoxPage : TRecorder {
+    using TRecorder::TRecorder;
+    TdxRectF Clip{10, 20, 30, 40};
+    void ExportFloatingObjectTextBox(TdxFloatingObjectBox&, TdxTextBoxFloatingObjectContent& AContent,
+                                     TdxDocumentLayout& ALayout) override {
+      WithPieceTable(AContent.TextBox().PieceTable(),
+                     [&] { ExportParagraphFramePage(*ALayout.Pages().First(), Clip, true); });
+    }
+  } exporter(&Model);
+  EXPECT_EQ(Export(exporter), (S{"body", "object box", "inside @other"}));
+  EXPECT_TRUE(TdxDocumentLayoutExporter::IsInfinite(exporter.GetClipBounds()));
+  EXPECT_EQ(exporter.PieceTable(), Model.GetMainPart());
+}
+
 TEST(DocumentLayoutExporterBackground, TheLatestColourUnderARectangleWinsFromTheTopLayerDown) {
   TdxDocumentModel model;
   TdxDocumentLayoutExporter exporter(&model);
