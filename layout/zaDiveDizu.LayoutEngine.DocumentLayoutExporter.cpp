@@ -306,7 +306,8 @@ void TdxDocumentLayoutExporter::ApplyCurrentRowTableCellClipping(TdxRow& ARow) {
     RestoreClipBounds(FColumnClipBounds);
     BeginExportTableCellContent(ToRectF(bounds));
     SetCurrentCell(cell);
-    FCurrentCellBackColor = cell->Cell().GetBackgroundColor();
+    // What the cell shows: its shading's colour, or the table's background.
+    FCurrentCellBackColor = cell->Cell().GetActualBackgroundColor();
   } else if (!cell && FCurrentCell) {
     EndExportTableContent();
     SetCurrentCell(nullptr);
@@ -357,6 +358,7 @@ void TdxDocumentLayoutExporter::ExportFloatingObjectBox(TdxFloatingObjectBox& AB
 
 bool TdxDocumentLayoutExporter::ExportRotatedContent(TdxFloatingObjectBox& ABox) {
   TdxFloatingObjectAnchorRun* run = AnchorRunOf(ABox);
+  // A box whose anchor is no longer a floating object has nothing to show.
   if (!run) return true;
   bool done = false;
   WithPieceTable(ABox.PieceTable(), [&] {
