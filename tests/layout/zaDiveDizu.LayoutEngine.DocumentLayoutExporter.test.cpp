@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace velmo::test {
 namespace {
 
@@ -170,6 +172,21 @@ TEST_F(HeaderExportTest, TheHeaderClipEndsAtItsContent) {
   ASSERT_FALSE(exporter.Rows.empty());
   EXPECT_EQ(exporter.Rows.front().Clip, (TdxRectF{0, 0, 10000, 500}));
   EXPECT_EQ(exporter.Rows.back().Clip, (TdxRectF{0, 0, 10000, 20000}));
+}
+
+TEST_F(HeaderExportTest, AFailingHeaderLeavesTheClipAndTheMainStoryBehind) {
+  SetParagraphs({u"body"});
+  FormatAll();
+  AddHeader(500);
+  struct TFailing : TRecorder {
+    using TRecorder::TRecorder;
+    void ExportTextBox(TdxTextBox&) override { throw std::runtime_error("export failed"); }
+  } exporter(&Model);
+  const TdxRectF clip{0, 0, 10000, 20000};
+  exporter.SetClipBounds(clip);
+  EXPECT_THROW(Pages().First()->ExportTo(exporter), std::runtime_error);
+  EXPECT_EQ(exporter.GetClipBounds(), clip);
+  EXPECT_EQ(exporter.PieceTable(), Model.GetMainPart());
 }
 
 TEST_F(DocumentLayoutExporterTest, AnUprightTextBoxIsExportedOutsideItsTurnedShape) {
