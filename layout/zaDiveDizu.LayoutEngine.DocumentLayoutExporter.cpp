@@ -163,6 +163,21 @@ TdxAlphaColor TdxDocumentLayoutExporter::GetActualBackColor(const TdxRect& ABoun
 
 std::u16string TdxDocumentLayoutExporter::GetBoxText(const TdxBox& ABox) const { return ABox.GetText(*FPieceTable); }
 
+TdxBox* TdxDocumentLayoutExporter::GetCharacterLineBoxByIndex(TdxRow& ARow, int32_t AIndex) {
+  TdxNumberingListBox* number = ARow.NumberingListBox();
+  if (!number) return ARow.Boxes().GetItem(AIndex);
+  return AIndex == 0 ? number : ARow.Boxes().GetItem(AIndex - 1);
+}
+
+int32_t TdxDocumentLayoutExporter::GetShapeOutlinePenWidth(TdxFloatingObjectAnchorRun& ARun,
+                                                           const TdxFloatingObjectBox& ABox) const {
+  const TdxShape& shape = ARun.GetShape();
+  if (ABox.Bounds() != ABox.ContentBounds())
+    return std::max(1, FDocumentModel->ToDocumentLayoutUnitConverter().ToLayoutUnits(shape.GetOutlineWidth()));
+  const bool coloured = shape.GetUseOutlineColor() && !TdxAlphaColors::IsTransparentOrEmpty(shape.GetOutlineColor());
+  return coloured && shape.GetUseOutlineWidth() && shape.GetOutlineWidth() == 0 ? 0 : -1;
+}
+
 // ---- page -----------------------------------------------------------------------------
 
 void TdxDocumentLayoutExporter::ExportPage(TdxPage& APage) {

@@ -23,6 +23,7 @@
 
 class TdxCustomDocumentModel;
 class TdxCustomPieceTable;
+class TdxFloatingObjectAnchorRun;
 class TdxParagraphFrameBox;
 class TdxPictureFloatingObjectContent;
 class TdxShape;
@@ -95,6 +96,11 @@ public:
 
   // ABox's text, read from the active story.
   std::u16string GetBoxText(const TdxBox& ABox) const;
+  // The character lines' index of ARow's boxes: a list number first, then the boxes.
+  static TdxBox* GetCharacterLineBoxByIndex(TdxRow& ARow, int32_t AIndex);
+  // The pen of an object's outline in layout units: with room between the bounds and
+  // the content at least 1; with none, 0 for a coloured outline set 0 wide, else -1 (none).
+  int32_t GetShapeOutlinePenWidth(TdxFloatingObjectAnchorRun& ARun, const TdxFloatingObjectBox& ABox) const;
 
   // ---- bounds --------------------------------------------------------------------
   virtual TdxRect GetDrawingBounds(const TdxRect& ABounds) const { return ABounds; }

@@ -1,5 +1,7 @@
 #include "view/zaDiveDizu.View.DocumentLayoutExporter.h"
 
+#include "layout/zaDiveDizu.LayoutEngine.TabsController.h"
+
 #include <array>
 #include <utility>
 
@@ -19,6 +21,16 @@ bool TdxBoundedDocumentLayoutExporter::IsValidBounds(const TdxRect& ABoxBounds) 
   if (HasRotationTransform()) return true;
   return ABoxBounds.Left < FBounds.Right && FBounds.Left < ABoxBounds.Right && ABoxBounds.Top < FBounds.Bottom &&
          FBounds.Top < ABoxBounds.Bottom;
+}
+
+std::u16string TdxBoundedDocumentLayoutExporter::GetTabLeaderText(const TdxTabSpaceBox& ABox) {
+  const TzaDiveDizuTabLeaderType leader = ABox.TabInfo().Leader();
+  if (leader == TzaDiveDizuTabLeaderType::None || ABox.LeaderCount() <= 0) return {};
+  return std::u16string(static_cast<size_t>(ABox.LeaderCount()), TdxTabsController::GetTabLeaderCharacter(leader));
+}
+
+int32_t TdxBoundedDocumentLayoutExporter::GetTabLeaderCharacterWidth(const TdxTabSpaceBox& ABox) const {
+  return TdxTabsController::GetTabLeaderCharacterWidth(ABox.TabInfo().Leader(), ABox.GetFontInfo(*PieceTable()));
 }
 
 TzaDiveDizuUnderlineType TdxBoundedDocumentLayoutExporter::GetTabLeaderUnderlineType(TzaDiveDizuTabLeaderType ALeaderType) {

@@ -11,6 +11,7 @@
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
 
 #include <memory>
+#include <string>
 
 class TdxTextColors;
 
@@ -31,6 +32,9 @@ public:
   // Empty boxes never; rotated content always; others when they meet the bounds.
   bool IsValidBounds(const TdxRect& ABoxBounds) const override;
 
+  // The leader character repeated the box's leader count of times; empty without a leader.
+  static std::u16string GetTabLeaderText(const TdxTabSpaceBox& ABox);
+  int32_t GetTabLeaderCharacterWidth(const TdxTabSpaceBox& ABox) const;
   static TzaDiveDizuUnderlineType GetTabLeaderUnderlineType(TzaDiveDizuTabLeaderType ALeaderType);
   static bool ShouldCenterTabLeaderLineVertically(TzaDiveDizuTabLeaderType ALeaderType);
 

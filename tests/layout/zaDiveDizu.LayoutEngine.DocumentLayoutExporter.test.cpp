@@ -244,6 +244,52 @@ TEST_F(DocumentLayoutExporterTest, ATextBoxPageIsWalkedInItsOwnStory) {
   EXPECT_EQ(exporter.PieceTable(), Model.GetMainPart());
 }
 
+TEST_F(DocumentLayoutExporterTest, AListNumberIsTheFirstCharacterLineBoxOfItsRow) {
+  TdxRow row;
+  auto* first = row.Boxes().Add(std::make_unique<TdxTextBox>());
+  auto* second = row.Boxes().Add(std::make_unique<TdxTextBox>());
+  EXPECT_EQ(TdxDocumentLayoutExporter::GetCharacterLineBoxByIndex(row, 0), first);
+  EXPECT_EQ(TdxDocumentLayoutExporter::GetCharacterLineBoxByIndex(row, 1), second);
+  const TdxReference<TdxNumberingListBox> number(new TdxNumberingListBox);
+  row.SetNumberingListBox(number.Get());
+  EXPECT_EQ(TdxDocumentLayoutExporter::GetCharacterLineBoxByIndex(row, 0), number.Get());
+  EXPECT_EQ(TdxDocumentLayoutExporter::GetCharacterLineBoxByIndex(row, 1), first);
+  EXPECT_EQ(TdxDocumentLayoutExporter::GetCharacterLineBoxByIndex(row, 2), second);
+}
+
+TEST_F(DocumentLayoutExporterTest, AnOutlineIsAtLeastOneUnitWideWhenItHasRoomAndOtherwiseOnlyAColouredZeroWidthOne) {
+  SetParagraphs({u"body"});
+  struct TCase {
+    const char* Name;
+    bool Room;
+    TdxAlphaColor Color;  // empty: not set
+    int32_t Width;        // negative: not set
+    int32_t PenWidth;
+  };
+  const TCase cases[] = {
+      {"room, 1 in wide", true, TdxAlphaColors::Black, 1440, 300},
+      {"room, 0 wide", true, TdxAlphaColors::Black, 0, 1},
+      {"no room, coloured, 0 wide", false, TdxAlphaColors::Black, 0, 0},
+      {"no room, coloured, wide", false, TdxAlphaColors::Black, 1440, -1},
+      {"no room, transparent, 0 wide", false, TdxAlphaColors::Transparent, 0, -1},
+      {"no room, no width", false, TdxAlphaColors::Black, -1, -1},
+  };
+  TdxDocumentLayoutExporter exporter(&Model);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TdxFloatingObjectAnchorRun& run = Picture(Story(), 0, u"shape", W::Square, 1);
+    Update([&] {
+      TdxShape& shape = run.GetShape();
+      if (c.Color != TdxAlphaColors::Empty) shape.SetOutlineColor(c.Color);
+      if (c.Width >= 0) shape.SetOutlineWidth(c.Width);
+    });
+    const TdxReference<TdxFloatingObjectBox> box(new TdxFloatingObjectBox(&Story(), {}));
+    box->SetBounds({0, 0, 100, 100});
+    box->SetContentBounds(c.Room ? TdxRect{5, 5, 95, 95} : TdxRect{0, 0, 100, 100});
+    EXPECT_EQ(exporter.GetShapeOutlinePenWidth(run, *box), c.PenWidth);
+  }
+}
+
 TEST(DocumentLayoutExporterBackground, TheLatestColourUnderARectangleWinsFromTheTopLayerDown) {
   TdxDocumentModel model;
   TdxDocumentLayoutExporter exporter(&model);

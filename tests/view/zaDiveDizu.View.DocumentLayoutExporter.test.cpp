@@ -135,5 +135,26 @@ TEST(BoundedDocumentLayoutExporter, TabLeadersMapToUnderlinesAndSomeAreCentred) 
   }
 }
 
+TEST(BoundedDocumentLayoutExporter, ATabLeaderIsItsCharacterRepeatedTheBoxsLeaderCount) {
+  using L = TzaDiveDizuTabLeaderType;
+  const struct {
+    L Leader;
+    int32_t Count;
+    std::u16string Text;
+  } cases[] = {
+      {L::Dots, 3, u"..."},
+      {L::Hyphens, 2, u"--"},
+      {L::None, 3, u""},
+      {L::Dots, -1, u""},  // not measured yet
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Count);
+    TdxTabSpaceBox box;
+    box.SetTabInfo(TdxTabInfo(720, c.Leader));
+    box.SetLeaderCount(c.Count);
+    EXPECT_EQ(TdxBoundedDocumentLayoutExporter::GetTabLeaderText(box), c.Text);
+  }
+}
+
 }  // namespace
 }  // namespace velmo::test
