@@ -1,4 +1,11 @@
 #pragma once
 
+// The view core, one header per topic.
+#include "view/zaDiveDizu.View.Core.Commands.h"
+#include "view/zaDiveDizu.View.Core.Control.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 #include "view/zaDiveDizu.View.Core.DocumentServer.h"
+#include "view/zaDiveDizu.View.Core.PageViewInfo.h"
+#include "view/zaDiveDizu.View.Core.PageViewInfoGenerator.h"
+#include "view/zaDiveDizu.View.Core.ScrollBarAdapter.h"
+#include "view/zaDiveDizu.View.Core.ScrollController.h"

@@ -1,6 +1,7 @@
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 
 #include "model/TestFullDocumentModel.h"
+#include "view/support/TestDocumentServer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,26 +11,14 @@
 
 namespace {
 
-// A document server over a full document model; only the model matters to the options.
-class TTestDocumentServer : public IzaDiveDizuDocumentServer, private IdxBatchUpdateHandler {
+struct TFullModelHolder {
+  velmo::test::TTestFullDocumentModel FOwnModel;
+};
+
+// A document server that owns its full document model.
+class TOwnedModelServer : private TFullModelHolder, public velmo::test::TTestDocumentServer {
 public:
-  bool GetIsUpdateLocked() const override { return FBatchUpdateHelper.GetIsUpdateLocked(); }
-  TdxBatchUpdateHelper* GetBatchUpdateHelper() const override { return &FBatchUpdateHelper; }
-  void BeginUpdate() override { FBatchUpdateHelper.BeginUpdate(); }
-  void EndUpdate() override { FBatchUpdateHelper.EndUpdate(); }
-  void CancelUpdate() override { FBatchUpdateHelper.CancelUpdate(); }
-  TdxDocumentModel* GetDocumentModel() const override { return &FModel; }
-
-private:
-  void OnFirstBeginUpdate() override {}
-  void OnBeginUpdate() override {}
-  void OnEndUpdate() override {}
-  void OnLastEndUpdate() override {}
-  void OnCancelUpdate() override {}
-  void OnLastCancelUpdate() override {}
-
-  mutable velmo::test::TTestFullDocumentModel FModel;
-  mutable TdxBatchUpdateHelper FBatchUpdateHelper{this};
+  TOwnedModelServer() : TTestDocumentServer(FOwnModel) {}
 };
 
 using TActionsLog = std::vector<TzaDiveDizuOptionsActions>;
@@ -40,14 +29,14 @@ std::unique_ptr<TzaDiveDizuControlOptionsBase> CreateOptions(std::shared_ptr<Iza
 
 class ControlOptionsTest : public ::testing::Test {
 protected:
-  ControlOptionsTest() : FServer(std::make_shared<TTestDocumentServer>()), FOptions(CreateOptions(FServer)) {
+  ControlOptionsTest() : FServer(std::make_shared<TOwnedModelServer>()), FOptions(CreateOptions(FServer)) {
     FOptions->Changed().Add([this](TzaDiveDizuNotificationOptions*,
                                    const TzaDiveDizuNotificationOptionsChangedArgs& AArgs) {
       FLog.push_back(AArgs.Actions());
     });
   }
 
-  std::shared_ptr<TTestDocumentServer> FServer;
+  std::shared_ptr<TOwnedModelServer> FServer;
   std::unique_ptr<TzaDiveDizuControlOptionsBase> FOptions;
   TActionsLog FLog;
 };
@@ -101,7 +90,7 @@ TEST_F(ControlOptionsTest, ModelGroupChangesReachTheOptionsOnlyFromWatchedGroups
 }
 
 TEST_F(ControlOptionsTest, SettingAGroupCopiesIntoTheExistingObject) {
-  auto otherServer = std::make_shared<TTestDocumentServer>();
+  auto otherServer = std::make_shared<TOwnedModelServer>();
   otherServer->GetDocumentModel()->AuthenticationOptions().SetUserName(u"Eva");
   TdxAuthenticationOptions* own = FOptions->GetAuthentication();
 
@@ -113,7 +102,7 @@ TEST_F(ControlOptionsTest, SettingAGroupCopiesIntoTheExistingObject) {
 }
 
 TEST_F(ControlOptionsTest, AssignCopiesIntoTheExistingGroupsWithOneNotification) {
-  auto source = CreateOptions(std::make_shared<TTestDocumentServer>());
+  auto source = CreateOptions(std::make_shared<TOwnedModelServer>());
   source->SetShowHiddenText(true);
   source->GetAuthentication()->SetUserName(u"Eva");
   source->GetBookmarks()->SetVisibility(TzaDiveDizuBookmarkVisibility::Hidden);
@@ -189,7 +178,7 @@ TEST(ControlOptionsWithoutServer, SettersOfModelGroupsDoNothing) {
 }
 
 TEST(ControlOptionsLifetime, DestroyedOptionsLeaveNoSubscriberOnTheModelGroups) {
-  auto server = std::make_shared<TTestDocumentServer>();
+  auto server = std::make_shared<TOwnedModelServer>();
   TzaDiveDizuLayoutOptions& layout = server->GetDocumentModel()->LayoutOptions();
   TdxFieldOptions& fields = server->GetDocumentModel()->FieldOptions();
   const size_t layoutSubscribers = layout.Changed().Count();

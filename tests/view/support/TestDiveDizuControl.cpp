@@ -1,0 +1,277 @@
+#include "view/support/TestDiveDizuControl.h"
+
+#include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
+#include "foundation/zaDiveDizu.Utils.FontSizes.h"
+#include "model/zaDiveDizu.DocumentModel.DialogParameters.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.SearchContext.h"
+#include "platform/Platform.Exceptions.h"
+
+#include <type_traits>
+
+namespace velmo::test {
+
+namespace {
+
+// A copy of what copies, else its address.
+template <class T>
+std::any Keep(const T& AValue) {
+  if constexpr (std::is_copy_constructible_v<T>)
+    return AValue;
+  else
+    return &AValue;
+}
+
+template <class... TArgs>
+std::vector<std::any> KeepAll(const TArgs&... AArgs) {
+  return {Keep(AArgs)...};
+}
+
+template <class TCallback>
+std::any KeepCallback(const TCallback& ACallback) {
+  return ACallback ? std::any(ACallback) : std::any();
+}
+
+}  // namespace
+
+TTestDiveDizuControl::TTestDiveDizuControl() : TTestDiveDizuControl(std::make_unique<TdxDocumentModel>()) {}
+
+TTestDiveDizuControl::TTestDiveDizuControl(std::unique_ptr<TdxDocumentModel> ADocumentModel)
+    : FDocumentModel(std::move(ADocumentModel)),
+      FDocumentServer(std::make_shared<TTestDocumentServer>(*FDocumentModel)),
+      FOptions(TzaDiveDizuNotificationOptions::Create<TzaDiveDizuControlOptionsBase>(FDocumentServer)),
+      FMeasurer(std::make_unique<TdxGdiBoxMeasurer>(FDocumentModel.get(), FGraphics)),
+      FFontSizes(TdxPredefinedFontSizeCollection::Create()) {
+  FMeasurer->SetPieceTable(FDocumentModel->GetPieceTable());
+}
+
+TTestDiveDizuControl::~TTestDiveDizuControl() = default;
+
+float TTestDiveDizuControl::GetDpiX() { return FDocumentModel->ScreenDpiX(); }
+
+float TTestDiveDizuControl::GetDpiY() { return FDocumentModel->ScreenDpiY(); }
+
+bool TTestDiveDizuControl::GetModified() { return FDocumentModel->GetModified(); }
+
+void TTestDiveDizuControl::SetModified(bool AValue) { FDocumentModel->SetModified(AValue); }
+
+TzaDiveDizuDocumentUnit TTestDiveDizuControl::GetUIUnit() { return TzaDiveDizuDocumentUnit::Inch; }
+
+// ---- the user-interface queue ----
+
+void TTestDiveDizuControl::UpdateUIFromBackgroundThread(std::function<void()> AProc) {
+  const std::lock_guard<std::mutex> lock(FQueueLock);
+  FQueue.push_back(std::move(AProc));
+}
+
+size_t TTestDiveDizuControl::QueuedProcedureCount() {
+  const std::lock_guard<std::mutex> lock(FQueueLock);
+  return FQueue.size();
+}
+
+void TTestDiveDizuControl::DrainUIQueue() {
+  for (;;) {
+    std::vector<std::function<void()>> batch;
+    {
+      const std::lock_guard<std::mutex> lock(FQueueLock);
+      batch.swap(FQueue);
+    }
+    if (batch.empty()) return;
+    for (const auto& proc : batch) proc();
+  }
+}
+
+// ---- the command table ----
+
+std::unique_ptr<TdxControlCommand> TTestDiveDizuControl::CreateCommand(TzaDiveDizuCommandId ACommandId) {
+  if (ACommandId == static_cast<TzaDiveDizuCommandId>(0)) return nullptr;
+  const auto found = FCommands.find(ACommandId);
+  return found == FCommands.end() ? nullptr : found->second->Create(this);
+}
+
+void TTestDiveDizuControl::RegisterCommand(const TdxControlCommandClass& ACommandClass) {
+  FCommands[ACommandClass.Id()] = &ACommandClass;
+}
+
+void TTestDiveDizuControl::UnregisterCommand(const TdxControlCommandClass& ACommandClass) {
+  const auto found = FCommands.find(ACommandClass.Id());
+  if (found != FCommands.end() && found->second == &ACommandClass) FCommands.erase(found);
+}
+
+// ---- what later parts build ----
+// Whoever calls these needs the complete type of the result, so by then the type
+// exists and this control makes one; until then a call is a fault of the test.
+
+std::unique_ptr<TzaDiveDizuViewVerticalScrollController> TTestDiveDizuControl::CreateDiveDizuViewVerticalScrollController(
+    TzaDiveDizuView*) {
+  throw EPlatformAbstractError();
+}
+
+std::unique_ptr<TzaDiveDizuViewHorizontalScrollController>
+TTestDiveDizuControl::CreateDiveDizuViewHorizontalScrollController(TzaDiveDizuView*) {
+  throw EPlatformAbstractError();
+}
+
+std::unique_ptr<IdxPlatformSpecificScrollBarAdapter> TTestDiveDizuControl::CreatePlatformSpecificScrollBarAdapter() {
+  return std::make_unique<TdxWinFormsScrollBarAdapter>();
+}
+
+std::unique_ptr<TdxCopySelectionManager> TTestDiveDizuControl::CreateCopySelectionManager() {
+  throw EPlatformAbstractError();
+}
+
+std::unique_ptr<TdxMouseCursorCalculator> TTestDiveDizuControl::CreateMouseCursorCalculator() {
+  throw EPlatformAbstractError();
+}
+
+void TTestDiveDizuControl::DoSearchComplete(TdxSearchCompleteEventArgs& AArgs) {
+  if (FOnSearchComplete) FOnSearchComplete(this, AArgs);
+}
+
+// ---- forms ----
+
+void TTestDiveDizuControl::ShowForm(TFormRequest ARequest) {
+  FormRequests.push_back(std::move(ARequest));
+  if (OnFormShowing) OnFormShowing(FormRequests.back());
+}
+
+void TTestDiveDizuControl::ShowBookmarkForm() { ShowForm({TTestForm::Bookmark, {}, {}}); }
+
+void TTestDiveDizuControl::ShowSearchForm() { ShowForm({TTestForm::Search, {}, {}}); }
+
+void TTestDiveDizuControl::ShowReplaceForm() { ShowForm({TTestForm::Replace, {}, {}}); }
+
+void TTestDiveDizuControl::ShowNumberingListForm(const std::vector<TdxParagraph*>& AParagraphs,
+                                                 const TdxShowNumberingListFormCallback& ACallback,
+                                                 TdxFormCallbackData ACallbackData) {
+  ShowForm({TTestForm::NumberingList, KeepAll(AParagraphs), KeepCallback(ACallback), ACallbackData});
+}
+
+void TTestDiveDizuControl::ShowEditStyleForm(TdxParagraphStyle* AParagraphStyle, int32_t AParagraphIndex,
+                                             const TdxShowEditStyleFormCallback& ACallback) {
+  ShowForm({TTestForm::EditParagraphStyle, KeepAll(AParagraphStyle, AParagraphIndex), KeepCallback(ACallback)});
+}
+
+void TTestDiveDizuControl::ShowEditStyleForm(TdxCharacterStyle* ACharacterStyle, int32_t AParagraphIndex,
+                                             const TdxShowEditStyleFormCallback& ACallback) {
+  ShowForm({TTestForm::EditCharacterStyle, KeepAll(ACharacterStyle, AParagraphIndex), KeepCallback(ACallback)});
+}
+
+void TTestDiveDizuControl::ShowTableStyleForm(TdxTableStyle* ASourceStyle) {
+  ShowForm({TTestForm::TableStyle, KeepAll(ASourceStyle), {}});
+}
+
+void TTestDiveDizuControl::ShowParagraphForm(const TdxMergedParagraphProperties& AParagraphProperties,
+                                             const TdxShowParagraphFormCallback& ACallback,
+                                             TdxFormCallbackData ACallbackData) {
+  ShowForm({TTestForm::Paragraph, {&AParagraphProperties}, KeepCallback(ACallback), ACallbackData});
+}
+
+void TTestDiveDizuControl::ShowFontForm(const TdxMergedCharacterProperties& ACharacterProperties,
+                                        const TdxShowFontFormCallback& ACallback, TdxFormCallbackData ACallbackData) {
+  ShowForm({TTestForm::Font, {&ACharacterProperties}, KeepCallback(ACallback), ACallbackData});
+}
+
+void TTestDiveDizuControl::ShowTabsForm(const TdxTabFormattingInfo& ATabInfo, int32_t ADefaultTabWidth,
+                                        const TdxShowTabsFormCallback& ACallback, TdxFormCallbackData ACallbackData) {
+  ShowForm({TTestForm::Tabs, {&ATabInfo, ADefaultTabWidth}, KeepCallback(ACallback), ACallbackData});
+}
+
+void TTestDiveDizuControl::ShowHyperlinkForm(const TdxHyperlinkInfo& AHyperlinkInfo, const TdxRunInfo& ARunInfo,
+                                             const TdxString& ATitle, const TdxShowHyperlinkFormCallback& ACallback) {
+  ShowForm({TTestForm::Hyperlink, {&AHyperlinkInfo, &ARunInfo, ATitle}, KeepCallback(ACallback)});
+}
+
+void TTestDiveDizuControl::ShowSymbolForm(const TdxSymbolProperties& ASymbolProperties,
+                                          const TdxShowSymbolFormCallback& ACallback,
+                                          TdxFormCallbackData ACallbackData) {
+  ShowForm({TTestForm::Symbol, KeepAll(ASymbolProperties), KeepCallback(ACallback), ACallbackData});
+}
+
+void TTestDiveDizuControl::ShowInsertMergeFieldForm() { ShowForm({TTestForm::InsertMergeField, {}, {}}); }
+
+void TTestDiveDizuControl::ShowInsertTableForm(const TdxCreateTableParameters& AParameters,
+                                               const TdxShowInsertTableFormCallback& ACallback,
+                                               TdxFormCallbackData ACallbackData) {
+  ShowForm({TTestForm::InsertTable, KeepAll(AParameters), KeepCallback(ACallback), ACallbackData});
+}
+
+void TTestDiveDizuControl::ShowInsertTableCellsForm(const TdxTableCellsParameters& ACellsParameters,
+                                                    const TdxShowInsertDeleteTableCellsFormCallback& ACallback,
+                                                    TdxFormCallbackData ACallbackData) {
+  ShowForm({TTestForm::InsertTableCells, KeepAll(ACellsParameters), KeepCallback(ACallback), ACallbackData});
+}
+
+void TTestDiveDizuControl::ShowDeleteTableCellsForm(const TdxTableCellsParameters& ACellsParameters,
+                                                    const TdxShowInsertDeleteTableCellsFormCallback& ACallback,
+                                                    TdxFormCallbackData ACallbackData) {
+  ShowForm({TTestForm::DeleteTableCells, KeepAll(ACellsParameters), KeepCallback(ACallback), ACallbackData});
+}
+
+void TTestDiveDizuControl::ShowSplitTableCellsForm(const TdxSplitTableCellsParameters& AParameters,
+                                                   const TdxShowSplitTableCellsFormCallback& ACallback,
+                                                   TdxFormCallbackData ACallbackData) {
+  ShowForm({TTestForm::SplitTableCells, KeepAll(AParameters), KeepCallback(ACallback), ACallbackData});
+}
+
+void TTestDiveDizuControl::ShowRangeEditingPermissionsForm() {
+  ShowForm({TTestForm::RangeEditingPermissions, {}, {}});
+}
+
+void TTestDiveDizuControl::ShowDocumentEncryptQueryNewPasswordForm(const TdxString& APassword,
+                                                                   const TdxPasswordFormCallback& ACallback) {
+  ShowForm({TTestForm::DocumentEncryptQueryNewPassword, KeepAll(APassword), KeepCallback(ACallback)});
+}
+
+void TTestDiveDizuControl::ShowDocumentProtectionQueryNewPasswordForm(const TdxString& APassword,
+                                                                      const TdxPasswordFormCallback& ACallback) {
+  ShowForm({TTestForm::DocumentProtectionQueryNewPassword, KeepAll(APassword), KeepCallback(ACallback)});
+}
+
+void TTestDiveDizuControl::ShowDocumentProtectionQueryPasswordForm(const TdxString& APassword,
+                                                                   const TdxPasswordFormCallback& ACallback) {
+  ShowForm({TTestForm::DocumentProtectionQueryPassword, KeepAll(APassword), KeepCallback(ACallback)});
+}
+
+void TTestDiveDizuControl::ShowLineNumberingForm(const TdxLineNumberingInfo& ALineNumberingInfo,
+                                                 const TdxShowLineNumberingFormCallback& ACallback,
+                                                 TdxFormCallbackData ACallbackData) {
+  ShowForm({TTestForm::LineNumbering, {&ALineNumberingInfo}, KeepCallback(ACallback), ACallbackData});
+}
+
+void TTestDiveDizuControl::ShowPageSetupForm(const TdxPageSetupInfo& APageSetupInfo,
+                                             const TdxShowPageSetupFormCallback& ACallback,
+                                             TdxFormCallbackData ACallbackData,
+                                             TdxPageSetupFormInitialTabPage AInitialTabPage) {
+  ShowForm({TTestForm::PageSetup, {&APageSetupInfo, AInitialTabPage}, KeepCallback(ACallback), ACallbackData});
+}
+
+void TTestDiveDizuControl::ShowColumnsSetupForm(const TdxColumnsInfoUI& AColumnsInfo,
+                                                const TdxShowColumnsSetupFormCallback& ACallback,
+                                                TdxFormCallbackData ACallbackData) {
+  ShowForm({TTestForm::ColumnsSetup, {&AColumnsInfo}, KeepCallback(ACallback), ACallbackData});
+}
+
+void TTestDiveDizuControl::ShowTablePropertiesForm(TdxSelectedCellsCollection* ASelectedCells) {
+  ShowForm({TTestForm::TableProperties, KeepAll(ASelectedCells), {}});
+}
+
+void TTestDiveDizuControl::ShowFloatingInlineObjectLayoutOptionsForm(
+    const TdxFloatingInlineObjectParameters& AParameters,
+    const TdxShowFloatingInlineObjectLayoutOptionsFormCallback& ACallback, TdxFormCallbackData ACallbackData) {
+  ShowForm({TTestForm::FloatingInlineObjectLayoutOptions, KeepAll(AParameters), KeepCallback(ACallback),
+            ACallbackData});
+}
+
+void TTestDiveDizuControl::ShowTableOptionsForm(TdxTable* ATable, TdxVCLControl* AOwner) {
+  ShowForm({TTestForm::TableOptions, KeepAll(ATable, AOwner), {}});
+}
+
+void TTestDiveDizuControl::ShowMergeDatabaseRecordsForm(const TdxMergeRecordsParameters& AMergeRecordsParameters,
+                                                        const TdxShowMergeDatabaseRecordsFormCallback& ACallback) {
+  ShowForm({TTestForm::MergeDatabaseRecords, KeepAll(AMergeRecordsParameters), KeepCallback(ACallback)});
+}
+
+void TTestDiveDizuControl::ShowTOCForm(TdxField* ATocField) { ShowForm({TTestForm::TOC, KeepAll(ATocField), {}}); }
+
+}  // namespace velmo::test
