@@ -101,19 +101,28 @@ std::array<TdxSyncEvent*, 2> TdxBackgroundFormatter::TWorkThread::GetWaitContinu
 
 TdxBackgroundFormatter::TdxBackgroundFormatter(TdxDocumentFormattingController& AController,
                                                const TdxCommentPadding& ACommentPadding)
-    : FController(&AController) {
+    : TdxBackgroundFormatter(AController, ACommentPadding, TDeferredInitialization()) {
+  Initialize();
+}
+
+TdxBackgroundFormatter::TdxBackgroundFormatter(TdxDocumentFormattingController& AController,
+                                               const TdxCommentPadding& ACommentPadding, TDeferredInitialization)
+    : FController(&AController), FCommentPadding(ACommentPadding) {
   for (auto& command : FCommands) command = std::make_unique<TdxManualResetEvent>(FEventMonitor, false);
+}
+
+void TdxBackgroundFormatter::Initialize() {
+  TdxDocumentFormattingController& controller = *FController;
   FSpellCheckerController = std::make_unique<TdxEmptySpellCheckerController>();
   FDefaultPredicate = [this](const TdxDocumentModelPosition& APosition) { return IsPrimaryLayoutComplete(APosition); };
   FPerformPrimaryLayoutUntil = FDefaultPredicate;
-  FDocumentFormatter = std::make_unique<TdxDocumentFormatter>(AController);
-  FCommentPadding = ACommentPadding;
-  FSecondaryFormatter = CreateParagraphFinalFormatter(AController.DocumentLayout());
+  FDocumentFormatter = std::make_unique<TdxDocumentFormatter>(controller);
+  FSecondaryFormatter = CreateParagraphFinalFormatter(controller.DocumentLayout());
   FCurrentPosition = NoPosition();
-  FSecondaryLayoutStart = TdxDocumentModelPosition(&AController.PieceTable());
-  FSecondaryLayoutEnd = TdxDocumentModelPosition(&AController.PieceTable());
-  FPredicatePos = TdxDocumentModelPosition(&AController.PieceTable());
-  FPageFormattingCompleteToken = AController.OnPageFormattingComplete().Add(
+  FSecondaryLayoutStart = TdxDocumentModelPosition(&controller.PieceTable());
+  FSecondaryLayoutEnd = TdxDocumentModelPosition(&controller.PieceTable());
+  FPredicatePos = TdxDocumentModelPosition(&controller.PieceTable());
+  FPageFormattingCompleteToken = controller.OnPageFormattingComplete().Add(
       [this](const TdxPageFormattingCompleteEventArgs& AArgs) { OnControllerPageFormattingComplete(AArgs); });
   InitializeWorkThread();
   ResetPrimaryLayout();
@@ -129,7 +138,9 @@ std::unique_ptr<TdxParagraphFinalFormatter> TdxBackgroundFormatter::CreateParagr
 
 void TdxBackgroundFormatter::InitializeWorkThread() { FWorkThread = std::make_unique<TWorkThread>(*this); }
 
+// A derived class whose overrides the worker calls ends the worker in its own destructor.
 void TdxBackgroundFormatter::DoneWorkThread() {
+  if (!FWorkThread) return;
   SuspendWorkThread();
   FWorkThread->Terminate();
   SetCommandEvent(TCommand::Shutdown);
@@ -170,9 +181,10 @@ bool TdxBackgroundFormatter::HandleCommand(TCommand ACommand) {
 }
 
 void TdxBackgroundFormatter::OnWorkerStepFailed(std::exception_ptr AException) {
+  // Reported before the token goes back, so whoever takes it next finds the report queued.
+  Queue([AException] { HandleApplicationException(AException); });
   FLayoutFailed.Set();
   FContinueLayout.Set();
-  Queue([AException] { HandleApplicationException(AException); });
 }
 
 bool TdxBackgroundFormatter::SuspendWorkThread() {

@@ -70,6 +70,7 @@ public:
     std::thread FThread;
   };
 
+  // The worker exists but waits for Start.
   TdxBackgroundFormatter(TdxDocumentFormattingController& AController, const TdxCommentPadding& ACommentPadding);
   TdxBackgroundFormatter(const TdxBackgroundFormatter&) = delete;
   TdxBackgroundFormatter& operator=(const TdxBackgroundFormatter&) = delete;
@@ -90,6 +91,8 @@ public:
                              TdxDocumentLayoutResetType AResetType);
   // Also from the formatting thread, through the page-formatting-complete handlers.
   void UpdateSecondaryPositions(const TdxDocumentModelPosition& AFrom, const TdxDocumentModelPosition& ATo);
+  // Asks the worker for a secondary pass; also from the formatting thread.
+  virtual void ResetSecondaryLayout();
 
   // A paint: holds the token from the moment the worker has formatted what the predicate
   // asks for (an empty one: the whole document) and given those pages their secondary pass.
@@ -128,12 +131,19 @@ public:
   bool SecondaryLayoutComplete() const { return FSecondaryLayoutComplete.IsSet(); }
   bool IsCommandPending(TCommand ACommand) const { return CommandEvent(ACommand).IsSet(); }
   int32_t ResetSecondaryLayoutFromPage() const { return FResetSecondaryLayoutFromPage; }
+  int32_t GetThreadSuspendCount() const { return FThreadSuspendCount; }
   const TdxCommentPadding& CommentPadding() const { return FCommentPadding; }
   // A worker step raised: the worker has ended and waits for layout answer at once.
   bool LayoutFailed() const { return FLayoutFailed.IsSet(); }
   TdxPageFormattingCompleteNotifyEvent& OnPageFormattingComplete() { return FOnPageFormattingComplete; }
 
 protected:
+  struct TDeferredInitialization {};
+  // For a class that overrides the creators: its constructor calls Initialize.
+  TdxBackgroundFormatter(TdxDocumentFormattingController& AController, const TdxCommentPadding& ACommentPadding,
+                         TDeferredInitialization);
+  void Initialize();
+
   virtual std::unique_ptr<TdxParagraphFinalFormatter> CreateParagraphFinalFormatter(TdxDocumentLayout& ADocumentLayout);
   virtual void CheckExecutedAtWorkerThread() const {}
   virtual void CheckExecutedAtUIThread() const {}
@@ -148,7 +158,6 @@ protected:
   virtual void PerformSecondaryLayoutCore();
   virtual void PerformPrimaryLayout();
   virtual void PerformPrimaryLayoutCore();
-  virtual void ResetSecondaryLayout();
   virtual void ResetPrimaryLayout();
   virtual void ResetPrimaryLayout(const TdxDocumentModelPosition& AFrom, const TdxDocumentModelPosition& ATo);
 
