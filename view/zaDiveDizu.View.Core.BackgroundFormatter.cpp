@@ -69,8 +69,13 @@ bool TdxBackgroundFormatter::TWorkThread::WorkBody() {
 bool TdxBackgroundFormatter::TWorkThread::WaitForContinueLayoutAllowed() {
   if (Terminated()) return false;
   for (;;) {
-    const int32_t signalled = WaitForAnyEvent(GetWaitContinueLayoutHandles(), WorkThreadWaitTimeoutMs);
-    if (signalled != WaitTimeout) return signalled == 0;
+    const int32_t allowed = WaitForAnyEvent({&FFormatter->FWorkerMayTakeToken, &FFormatter->CommandEvent(TCommand::Shutdown)},
+                                            WorkThreadWaitTimeoutMs);
+    if (allowed == 1) return false;
+    if (allowed == 0) {
+      const int32_t signalled = WaitForAnyEvent(GetWaitContinueLayoutHandles(), WorkThreadWaitTimeoutMs);
+      if (signalled != WaitTimeout) return signalled == 0;
+    }
     if (Terminated()) return false;
   }
 }
@@ -190,9 +195,11 @@ void TdxBackgroundFormatter::OnWorkerStepFailed(std::exception_ptr AException) {
 bool TdxBackgroundFormatter::SuspendWorkThread() {
   CheckExecutedAtUIThread();
   if (++FThreadSuspendCount > 1) return false;
+  FWorkerMayTakeToken.Reset();
   SetCommandEvent(TCommand::None);
   FContinueLayout.Wait();
   ResetCommandEvent(TCommand::None);
+  FWorkerMayTakeToken.Set();
   return true;
 }
 

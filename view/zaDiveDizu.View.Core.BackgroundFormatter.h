@@ -191,6 +191,9 @@ private:
   TdxManualResetEvent FSecondaryLayoutComplete{FEventMonitor, false};
   std::array<std::unique_ptr<TdxManualResetEvent>, CommandCount> FCommands;
   TdxManualResetEvent FLayoutFailed{FEventMonitor, false};
+  // Closed while the user-interface thread asks for the token: a condition variable wakes
+  // no waiter first, so the worker would otherwise take the token straight back.
+  TdxManualResetEvent FWorkerMayTakeToken{FEventMonitor, true};
   TdxDocumentModelPosition FCurrentPosition;
   std::unique_ptr<TdxDocumentFormatter> FDocumentFormatter;
   TdxDocumentModelPosition FSecondaryLayoutStart;

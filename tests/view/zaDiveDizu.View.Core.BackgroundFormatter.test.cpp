@@ -75,7 +75,7 @@ TEST_F(TBackgroundFormatterTest, TheConstructorRequestsPrimaryAndSecondaryLayout
 }
 
 TEST_F(TBackgroundFormatterTest, WithSecondaryAndPrimaryPendingTheWorkerTakesSecondaryStepsThatArePrimaryRowsUntilThePredicateHolds) {
-  FillPages(10);
+  FillPages(40);
   TTestBackgroundFormatter& formatter = Background();
   formatter.Logging = true;
   formatter.Start();
