@@ -8,6 +8,8 @@
 #include "platform/Platform.Application.h"
 #include "view/zaDiveDizu.View.Core.SpellCheckerController.h"
 
+#include <algorithm>
+
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -69,8 +71,8 @@ bool TdxBackgroundFormatter::TWorkThread::WorkBody() {
 bool TdxBackgroundFormatter::TWorkThread::WaitForContinueLayoutAllowed() {
   if (Terminated()) return false;
   for (;;) {
-    const int32_t allowed = WaitForAnyEvent({&FFormatter->FWorkerMayTakeToken, &FFormatter->CommandEvent(TCommand::Shutdown)},
-                                            WorkThreadWaitTimeoutMs);
+    const int32_t allowed = WaitForAnyEvent(
+        {&FFormatter->FWorkerMayTakeToken, &FFormatter->CommandEvent(TCommand::Shutdown)}, WorkThreadWaitTimeoutMs);
     if (allowed == 1) return false;
     if (allowed == 0) {
       const int32_t signalled = WaitForAnyEvent(GetWaitContinueLayoutHandles(), WorkThreadWaitTimeoutMs);
@@ -234,7 +236,8 @@ TdxFormattingProcessResult TdxBackgroundFormatter::DoPerformPrimaryLayout() {
   return result;
 }
 
-TdxDocumentModelPosition TdxBackgroundFormatter::CalculateCurrentPosition(const TdxFormattingProcessResult& AResult) const {
+TdxDocumentModelPosition TdxBackgroundFormatter::CalculateCurrentPosition(
+    const TdxFormattingProcessResult& AResult) const {
   const bool fromParagraph = AResult.FormattingProcess == TdxFormattingProcess::ContinueFromParagraph;
   const int32_t paragraphIndex = fromParagraph ? AResult.ParagraphIndex - 1 : FDocumentFormatter->ParagraphIndex();
   if (paragraphIndex < 0) return NoPosition();
@@ -247,12 +250,14 @@ TdxDocumentModelPosition TdxBackgroundFormatter::CalculateCurrentPosition(const 
   const int32_t runIndex = inParagraph ? iterator->RunIndex() : paragraph.GetFirstRunIndex();
   const int32_t endRun = fromParagraph ? paragraph.GetLastRunIndex() + 1 : runIndex;
   int32_t runStart = paragraph.GetLogPosition();
-  for (int32_t run = paragraph.GetFirstRunIndex(); run < endRun; ++run) runStart += pieceTable.GetRuns()->GetItem(run)->GetLength();
+  for (int32_t run = paragraph.GetFirstRunIndex(); run < endRun; ++run)
+    runStart += pieceTable.GetRuns()->GetItem(run)->GetLength();
   TdxDocumentModelPosition result(&pieceTable);
   result.SetParagraphIndex(paragraphIndex);
   result.SetRunIndex(runIndex);
   result.SetRunStartLogPosition(runStart);
-  result.SetLogPosition(fromParagraph ? paragraph.GetEndLogPosition() : runStart + (inParagraph ? iterator->Offset() : 0));
+  result.SetLogPosition(fromParagraph ? paragraph.GetEndLogPosition()
+                                      : runStart + (inParagraph ? iterator->Offset() : 0));
   return result;
 }
 
@@ -350,7 +355,8 @@ void TdxBackgroundFormatter::ResetPrimaryLayout() {
   ResetCalculators();
 }
 
-void TdxBackgroundFormatter::ResetPrimaryLayout(const TdxDocumentModelPosition& AFrom, const TdxDocumentModelPosition&) {
+void TdxBackgroundFormatter::ResetPrimaryLayout(const TdxDocumentModelPosition& AFrom,
+                                                const TdxDocumentModelPosition&) {
   FDocumentFormatter->Restart(AFrom);
   FDocumentFormatter->ChangeState(TdxDocumentFormatterStateType::BeginParagraphFormatting);
   FCurrentPosition = TdxDocumentModelPosition::FromParagraphStart(&GetPieceTable(), AFrom.ParagraphIndex());
@@ -403,8 +409,7 @@ void TdxBackgroundFormatter::WaitForSecondaryLayoutReachesPosition(const TdxDocu
     NotifyDocumentChanged(start, end, TdxDocumentLayoutResetType::SecondaryLayout);
   }
   FPredicatePos = APosition;
-  BeginDocumentRendering(
-      [this](const TdxDocumentModelPosition& APos) { return PredicateDocumentModelPosition(APos); });
+  BeginDocumentRendering([this](const TdxDocumentModelPosition& APos) { return PredicateDocumentModelPosition(APos); });
   UpdateSecondaryPositions(oldStart, oldEnd);
   NotifyDocumentChanged(oldStart, oldEnd, TdxDocumentLayoutResetType::SecondaryLayout);
   EndDocumentRendering();

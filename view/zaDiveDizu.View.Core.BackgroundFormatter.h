@@ -32,7 +32,8 @@ struct TdxFormattingProcessResult;
 
 using TdxDocumentModelPositionPredicate = std::function<bool(const TdxDocumentModelPosition&)>;
 // The page-formatting-complete notification with its sender.
-using TdxPageFormattingCompleteNotifyEvent = TdxMulticastEvent<void* /*ASender*/, const TdxPageFormattingCompleteEventArgs&>;
+using TdxPageFormattingCompleteNotifyEvent =
+    TdxMulticastEvent<void* /*ASender*/, const TdxPageFormattingCompleteEventArgs&>;
 
 class TdxBackgroundFormatter {
 public:
@@ -116,7 +117,8 @@ public:
   virtual bool IsPrimaryLayoutComplete(const TdxDocumentModelPosition& APosition) const;
   bool IsTableFormattingComplete(const TdxDocumentModelPosition& APosition) const;
   bool PredicateDocumentModelPosition(const TdxDocumentModelPosition& APosition) const;
-  virtual bool ShouldResetPrimaryLayout(const TdxDocumentModelPosition& AFrom, const TdxDocumentModelPosition& ATo) const;
+  virtual bool ShouldResetPrimaryLayout(const TdxDocumentModelPosition& AFrom,
+                                        const TdxDocumentModelPosition& ATo) const;
   virtual bool ShouldResetSecondaryLayout(const TdxDocumentModelPosition& AFrom,
                                           const TdxDocumentModelPosition& ATo) const;
 

@@ -74,7 +74,8 @@ TEST_F(TBackgroundFormatterTest, TheConstructorRequestsPrimaryAndSecondaryLayout
   EXPECT_FALSE(formatter.WorkThread()->Started());
 }
 
-TEST_F(TBackgroundFormatterTest, WithSecondaryAndPrimaryPendingTheWorkerTakesSecondaryStepsThatArePrimaryRowsUntilThePredicateHolds) {
+TEST_F(TBackgroundFormatterTest,
+       WithSecondaryAndPrimaryPendingTheWorkerTakesSecondaryStepsThatArePrimaryRowsUntilThePredicateHolds) {
   FillPages(40);
   TTestBackgroundFormatter& formatter = Background();
   formatter.Logging = true;
@@ -226,7 +227,8 @@ TEST_F(TBackgroundFormatterTest, TheSecondaryPassCoversThePagesOfItsRange) {
     formatter.UpdateSecondaryPositions(positionOn(c.StartPage), positionOn(c.EndPage));
     formatter.PerformSecondaryLayoutCore();
     for (int32_t p = 0; p < Pages().GetCount(); ++p)
-      EXPECT_EQ(Pages().GetItem(p)->SecondaryFormattingComplete(), p >= c.First && p <= c.Last) << c.Name << " page " << p;
+      EXPECT_EQ(Pages().GetItem(p)->SecondaryFormattingComplete(), p >= c.First && p <= c.Last)
+          << c.Name << " page " << p;
     EXPECT_EQ(formatter.Spelling->CheckedFrom, std::vector<int32_t>{c.First}) << c.Name;
     for (int32_t p = 0; p < Pages().GetCount(); ++p) Pages().GetItem(p)->SetSecondaryFormattingComplete(false);
   }
