@@ -42,7 +42,7 @@ TEST_F(TBackgroundFormatterTest, ANestedSuspensionAnswersFalseAndOnlyTheOutermos
   EXPECT_EQ(formatter.StepsWhileUIHeld, 0);
 }
 
-TEST_F(TBackgroundFormatterTest, NoWorkerStepRunsWhileTheUserInterfaceThreadHoldsTheToken) {
+TEST_F(TBackgroundFormatterTest, ConcurrentSuspensionsNeverOverlapAWorkerStep) {
   FillPages(30);
   TTestBackgroundFormatter& formatter = Background();
   formatter.Start();
