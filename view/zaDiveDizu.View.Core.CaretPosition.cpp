@@ -22,9 +22,12 @@ TdxRect WithWidth(const TdxRect& ARect, int32_t ALeft, int32_t AWidth) {
   return TdxRect::CreateSize(ALeft, ARect.Top, AWidth, ARect.Height());
 }
 
-// The character's bounds within its row.
+// The character's tight bounds within its row. The measurer gives their vertical extent
+// from the top of the row.
 TdxRect CharacterBoundsInRow(const TdxDocumentLayoutPosition& APosition) {
-  return Intersect(APosition.Character()->Bounds(), APosition.Row()->Bounds());
+  const TdxRect& row = APosition.Row()->Bounds();
+  const TdxRect& tight = APosition.Character()->TightBounds();
+  return Intersect({tight.Left, row.Top + tight.Top, tight.Right, row.Top + tight.Bottom}, row);
 }
 
 bool IsTextRun(const TdxRunBase& ARun) { return dynamic_cast<const TdxTextRun*>(&ARun) != nullptr; }

@@ -95,6 +95,10 @@ public:
   void SetActiveView(TzaDiveDizuView* AValue) { FActiveView = AValue; }
   void SetFormatter(TdxBackgroundFormatter* AValue) { FFormatter = AValue; }
   void SetScaleFactor(float AValue) { FScaleFactor = AValue; }
+  void SetScrollBars(IdxOfficeScrollbar* AHorizontal, IdxOfficeScrollbar* AVertical) {
+    FHorizontalScrollBar = AHorizontal;
+    FVerticalScrollBar = AVertical;
+  }
   int32_t VisiblePagesChangedCount = 0;
   int32_t EnsureCaretVisibleCount = 0;
 
@@ -228,8 +232,8 @@ public:
   TzaDiveDizuCustomMouseController* GetMouseController() override { return nullptr; }
   TzaDiveDizuControlOptionsBase* GetOptions() override { return FOptions.get(); }
   TdxPredefinedFontSizeCollection* GetPredefinedFontSizeCollection() override { return FFontSizes.get(); }
-  IdxOfficeScrollbar* GetHorizontalScrollBar() override { return nullptr; }
-  IdxOfficeScrollbar* GetVerticalScrollBar() override { return nullptr; }
+  IdxOfficeScrollbar* GetHorizontalScrollBar() override { return FHorizontalScrollBar; }
+  IdxOfficeScrollbar* GetVerticalScrollBar() override { return FVerticalScrollBar; }
   IdxRulerControl* GetHorizontalRuler() override { return nullptr; }
   IdxRulerControl* GetVerticalRuler() override { return nullptr; }
   TzaDiveDizuDocumentUnit GetUIUnit() override;
@@ -289,6 +293,8 @@ private:
   TzaDiveDizuView* FActiveView = nullptr;
   TdxBackgroundFormatter* FFormatter = nullptr;
   float FScaleFactor = 1;
+  IdxOfficeScrollbar* FHorizontalScrollBar = nullptr;
+  IdxOfficeScrollbar* FVerticalScrollBar = nullptr;
   bool FOvertype = false;
   bool FReadOnly = false;
   bool FEnabled = true;
