@@ -70,7 +70,7 @@ bool TdxEntireRowSelectionLayout::Update() {
 
 // ---- rectangular-object items ----
 
-TdxRectangularObjectSelectionLayoutBase::TdxRectangularObjectSelectionLayoutBase(TzaDiveDizuView* AView,
+TdxRectangularObjectSelectionLayoutBase::TdxRectangularObjectSelectionLayoutBase(IdxSelectionLayoutView* AView,
                                                                                  TdxCustomPieceTable* APieceTable,
                                                                                  int32_t AStart, TdxBox* ABox)
     : FView(AView),
@@ -85,7 +85,7 @@ bool TdxFloatingObjectAnchorSelectionLayout::HitTest(int32_t, const TdxPoint& AL
 }
 
 std::shared_ptr<TdxResizableRectangularObjectSelectionLayout> TdxRectangularObjectSelectionLayout::CreateResizableLayout(
-    TzaDiveDizuView* AView, TdxBox* ABox, int32_t AStart, TdxCustomPieceTable* APieceTable) {
+    IdxSelectionLayoutView* AView, TdxBox* ABox, int32_t AStart, TdxCustomPieceTable* APieceTable) {
   return std::make_shared<TdxResizableRectangularObjectSelectionLayout>(AView, APieceTable, AStart, ABox);
 }
 
@@ -102,7 +102,7 @@ bool TdxRectangularObjectSelectionLayout::Update() {
 bool TdxRectangularObjectSelectionLayout::HitTest(int32_t, const TdxPoint&) { throw TdxNotImplementedException(); }
 
 TdxResizableRectangularObjectSelectionLayout::TdxResizableRectangularObjectSelectionLayout(
-    TzaDiveDizuView* AView, TdxCustomPieceTable* APieceTable, int32_t AStart, TdxBox* ABox)
+    IdxSelectionLayoutView* AView, TdxCustomPieceTable* APieceTable, int32_t AStart, TdxBox* ABox)
     : TdxRectangularObjectSelectionLayout(AView, APieceTable, AStart, ABox),
       FHotZoneSize(AlignSizeToPixel(UnitConverter().DocumentsToLayoutUnits(HotZoneSizeInDocuments))) {}
 

@@ -176,23 +176,15 @@ private:
   TdxLayoutItemCollection<TdxDocumentSelectionLayout> FDocumentSelectionLayouts;
 };
 
-// What the selection items see of the editor's view.
-class TzaDiveDizuView {
+// What the selection items see of the editor's view; the view implements it.
+class IdxSelectionLayoutView {
 public:
-  explicit TzaDiveDizuView(TdxCustomDocumentModel* ADocumentModel)
-      : FDocumentModel(ADocumentModel), FDocumentLayout(ADocumentModel) {}
-  TdxCustomDocumentModel* GetDocumentModel() const { return FDocumentModel; }
-  TdxDocumentLayout& DocumentLayout() { return FDocumentLayout; }
-  TdxSelectionLayout& SelectionLayout() { return FSelectionLayout; }
+  virtual ~IdxSelectionLayoutView() = default;
+  virtual TdxCustomDocumentModel* GetDocumentModel() const = 0;
+  virtual TdxDocumentLayout& DocumentLayout() = 0;
+  virtual TdxSelectionLayout& SelectionLayout() = 0;
   // The control's indicator; none when the control has none.
-  IdxGestureStateIndicator* GetGestureStateIndicator() const { return FGestureStateIndicator; }
-  void SetGestureStateIndicator(IdxGestureStateIndicator* AValue) { FGestureStateIndicator = AValue; }
-
-private:
-  TdxCustomDocumentModel* FDocumentModel;
-  TdxDocumentLayout FDocumentLayout;
-  TdxSelectionLayout FSelectionLayout;
-  IdxGestureStateIndicator* FGestureStateIndicator = nullptr;
+  virtual IdxGestureStateIndicator* GetGestureStateIndicator() const = 0;
 };
 
 // ---- row items ----
@@ -243,9 +235,9 @@ private:
 // A selected object: one character of its story.
 class TdxRectangularObjectSelectionLayoutBase : public IdxSelectionLayoutItem {
 public:
-  TdxRectangularObjectSelectionLayoutBase(TzaDiveDizuView* AView, TdxCustomPieceTable* APieceTable, int32_t AStart,
+  TdxRectangularObjectSelectionLayoutBase(IdxSelectionLayoutView* AView, TdxCustomPieceTable* APieceTable, int32_t AStart,
                                           TdxBox* ABox);
-  TzaDiveDizuView* View() const { return FView; }
+  IdxSelectionLayoutView* View() const { return FView; }
   TdxBox* Box() const { return FBox; }
   int32_t LogStart() const { return FLogStart; }
   int32_t LogEnd() const { return FLogEnd; }
@@ -253,7 +245,7 @@ public:
   const TdxDocumentLayoutUnitConverter& UnitConverter() const { return *FUnitConverter; }
 
 private:
-  TzaDiveDizuView* FView;
+  IdxSelectionLayoutView* FView;
   TdxBox* FBox;
   int32_t FLogStart;
   int32_t FLogEnd;
@@ -281,7 +273,7 @@ class TdxRectangularObjectSelectionLayout : public TdxRectangularObjectSelection
 public:
   using TdxRectangularObjectSelectionLayoutBase::TdxRectangularObjectSelectionLayoutBase;
   static std::shared_ptr<TdxResizableRectangularObjectSelectionLayout> CreateResizableLayout(
-      TzaDiveDizuView* AView, TdxBox* ABox, int32_t AStart, TdxCustomPieceTable* APieceTable);
+      IdxSelectionLayoutView* AView, TdxBox* ABox, int32_t AStart, TdxCustomPieceTable* APieceTable);
 
   void Draw(IdxSelectionPainter& ASelectionPainter) override;
   bool Update() override;
@@ -304,7 +296,7 @@ private:
 // floating object); the handles' hot zones go to the view's last selection layout.
 class TdxResizableRectangularObjectSelectionLayout : public TdxRectangularObjectSelectionLayout {
 public:
-  TdxResizableRectangularObjectSelectionLayout(TzaDiveDizuView* AView, TdxCustomPieceTable* APieceTable,
+  TdxResizableRectangularObjectSelectionLayout(IdxSelectionLayoutView* AView, TdxCustomPieceTable* APieceTable,
                                                int32_t AStart, TdxBox* ABox);
   bool GetResizable() const override { return true; }
   bool Update() override;

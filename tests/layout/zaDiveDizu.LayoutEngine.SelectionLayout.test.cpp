@@ -14,6 +14,24 @@
 
 namespace {
 
+// The view as the selection items see it: a model, its own layout and the selection layout.
+class TTestSelectionLayoutView : public IdxSelectionLayoutView {
+public:
+  explicit TTestSelectionLayoutView(TdxCustomDocumentModel* ADocumentModel)
+      : FDocumentModel(ADocumentModel), FDocumentLayout(ADocumentModel) {}
+  TdxCustomDocumentModel* GetDocumentModel() const override { return FDocumentModel; }
+  TdxDocumentLayout& DocumentLayout() override { return FDocumentLayout; }
+  TdxSelectionLayout& SelectionLayout() override { return FSelectionLayout; }
+  IdxGestureStateIndicator* GetGestureStateIndicator() const override { return GestureStateIndicator; }
+
+  IdxGestureStateIndicator* GestureStateIndicator = nullptr;
+
+private:
+  TdxCustomDocumentModel* FDocumentModel;
+  TdxDocumentLayout FDocumentLayout;
+  TdxSelectionLayout FSelectionLayout;
+};
+
 class SelectionLayoutTest : public ::testing::Test {
 protected:
   SelectionLayoutTest() { Story.InsertText(0, u"0123456789"); }
@@ -41,7 +59,7 @@ protected:
 
   TdxDocumentModel Model;
   TdxPieceTable& Story = *Model.GetPieceTable();
-  TzaDiveDizuView View{&Model};
+  TTestSelectionLayoutView View{&Model};
 };
 
 TEST_F(SelectionLayoutTest, AHandleIsAnOddNumberOfPixels) {

@@ -1,0 +1,287 @@
+#include "view/zaDiveDizu.View.Core.View.h"
+
+#include "TestBackgroundFormatter.h"
+#include "layout/zaDiveDizu.LayoutEngine.DocumentFormatter.h"
+#include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
+#include "model/TestFullDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "view/support/RecordingScrollBar.h"
+#include "view/support/TestDiveDizuControl.h"
+#include "view/support/TestDiveDizuView.h"
+#include "view/zaDiveDizu.View.Core.CaretPosition.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmo::test {
+namespace {
+
+using TLevel = TdxDocumentLayoutDetailsLevel;
+
+class ViewTest : public ::testing::Test {
+protected:
+  ViewTest() { Control.SetActiveView(View.get()); }
+  ~ViewTest() override { Control.SetActiveView(nullptr); }
+
+  TdxDocumentModel& Model() { return *Control.GetDocumentModel(); }
+  TdxPieceTable& Story() { return *Model().GetPieceTable(); }
+  void Update(const std::function<void()>& AAction) { InModelUpdate(Model(), AAction); }
+  TdxTextRunBase& Run(int32_t AIndex) { return *Story().GetRuns()->GetItem(AIndex); }
+  // One paragraph per text.
+  void SetParagraphs(const std::vector<std::u16string>& ATexts) {
+    Update([&] {
+      for (size_t i = 0; i < ATexts.size(); ++i) {
+        const TdxSimpleParagraph& last = *Story().GetParagraphs()->Last();
+        const int32_t end = last.GetLogPosition() + last.Length() - 1;
+        if (!ATexts[i].empty()) Story().InsertText(end, ATexts[i]);
+        if (i + 1 < ATexts.size()) Story().InsertParagraph(end + static_cast<int32_t>(ATexts[i].size()));
+      }
+    });
+  }
+  // Splits run ARunIndex of paragraph AParagraph at AOffset.
+  void Split(int32_t AParagraph, int32_t ARunIndex, int32_t AOffset) {
+    Update([&] { Story().SplitTextRun(AParagraph, ARunIndex, AOffset); });
+  }
+  void SetDoubleFontSize(int32_t ARunIndex, int32_t AValue) {
+    Update([&] { Run(ARunIndex).GetCharacterProperties()->SetDoubleFontSize(AValue); });
+  }
+  // Lays the whole document out and shows it in a 1000 x 1000 viewport.
+  void FormatAndShow() {
+    TdxDocumentFormatter formatter(View->FormattingController());
+    while (formatter.FormatNextRow().FormattingProcess != TdxFormattingProcess::Finish) {
+    }
+    View->PerformResize(TdxRect::CreateSize(0, 0, 10000, 10000));
+  }
+  void Select(int32_t AStart, int32_t AEnd) {
+    Update([&] { Model().GetSelection()->SetInterval(AStart, AEnd); });
+    View->CaretPosition().Invalidate();
+  }
+  TdxRowCollection& Rows() { return View->DocumentLayout().Pages().First()->Areas().First()->Columns().First()->GetRows(); }
+
+  TTestDiveDizuControl Control;
+  std::unique_ptr<TTestDiveDizuView> View = TzaDiveDizuView::Create<TTestDiveDizuView>(Control);
+};
+
+// ---- zoom ----
+
+TEST_F(ViewTest, TheZoomFactorIsClampedToItsRange) {
+  struct TCase {
+    float Value;
+    float Expected;
+  };
+  for (const TCase& c : {TCase{0, 0.0001f}, TCase{20000, 10000}, TCase{-3, 0.0001f}, TCase{2.5f, 2.5f}}) {
+    View->SetZoomFactor(c.Value);
+    EXPECT_FLOAT_EQ(View->ZoomFactor(), c.Expected) << c.Value;
+  }
+}
+
+TEST_F(ViewTest, SettingTheCurrentZoomAgainRaisesNoEvent) {
+  int32_t changing = 0;
+  int32_t changed = 0;
+  View->OnZoomChanging().Add([&](TzaDiveDizuView* ASender) {
+    EXPECT_EQ(ASender, View.get());
+    EXPECT_FLOAT_EQ(ASender->ZoomFactor(), 1.0f);
+    ++changing;
+  });
+  View->OnZoomChanged().Add([&](TzaDiveDizuView* ASender) {
+    EXPECT_FLOAT_EQ(ASender->ZoomFactor(), 1.5f);
+    ++changed;
+  });
+  View->SetZoomFactor(1.5f);
+  View->SetZoomFactor(1.5f);
+  EXPECT_EQ(changing, 1);
+  EXPECT_EQ(changed, 1);
+}
+
+TEST_F(ViewTest, ActivationCorrectsTheZoomFromTheBehaviourOptionsAlone) {
+  struct TCase {
+    float Min;
+    float Max;
+    float Expected;
+  };
+  for (const TCase& c : {TCase{0.1f, 5.0f, 1.0f}, TCase{0.1f, 0.8f, 0.8f}, TCase{1.5f, 5.0f, 1.5f}}) {
+    Model().BehaviorOptions().SetMaxZoomFactor(c.Max);
+    Model().BehaviorOptions().SetMinZoomFactor(c.Min);
+    View->SetZoomFactor(3.0f);
+    int32_t events = 0;
+    const auto token = View->OnZoomChanged().Add([&](TzaDiveDizuView*) { ++events; });
+    View->CorrectZoomFactor();
+    EXPECT_FLOAT_EQ(View->ZoomFactor(), c.Expected) << c.Min << " " << c.Max;
+    EXPECT_EQ(events, 0);
+    View->OnZoomChanged().Remove(token);
+  }
+}
+
+// ---- geometry ----
+
+TEST_F(ViewTest, BoundsAreNeverSmallerThanFiveUnits) {
+  View->PerformResize(TdxRect::CreateSize(10, 20, 2, 2));
+  EXPECT_EQ(View->GetBounds(), TdxRect::CreateSize(10, 20, 5, 5));
+  View->PerformResize(TdxRect::CreateSize(0, 0, 300, 2));
+  EXPECT_EQ(View->GetBounds(), TdxRect::CreateSize(0, 0, 300, 5));
+}
+
+TEST_F(ViewTest, TheFastPhysicalRectangleEqualsTheMatrixTransform) {
+  SetParagraphs({u"Text"});
+  FormatAndShow();
+  TRecordingScrollBar horizontal;
+  Control.SetScrollBars(&horizontal, nullptr);
+  View->SetZoomFactor(1.25f);
+  View->PageViewInfoGenerator().SetLeftInvisibleWidth(400);
+  ASSERT_EQ(View->GetPhysicalLeftInvisibleWidth(), 500);
+  TdxPageViewInfo pageViewInfo(View->DocumentLayout().Pages().First());
+  pageViewInfo.SetClientBounds(TdxRect::CreateSize(120, 80, 10000, 14000));
+  for (const TdxRect& r : {TdxRect::CreateSize(0, 0, 100, 40), TdxRect::CreateSize(400, 1200, 2000, 240),
+                           TdxRect::CreateSize(-80, 16, 8, 4), TdxRect::CreateSize(1440, 1440, 9360, 12960)}) {
+    EXPECT_EQ(View->CreatePhysicalRectangleFast(pageViewInfo, r), View->CreatePhysicalRectangle(pageViewInfo, r))
+        << r.Left << "," << r.Top;
+    EXPECT_EQ(View->CreateLogicalRectangle(pageViewInfo, View->CreatePhysicalRectangle(pageViewInfo, r)), r);
+  }
+  EXPECT_EQ(View->CreatePhysicalRectangleFast(pageViewInfo, TdxRect::CreateSize(400, 1200, 2000, 240)),
+            TdxRect::CreateSize(120, 1580, 2500, 300));
+  Control.SetScrollBars(nullptr, nullptr);
+}
+
+// ---- hit testing ----
+
+TEST_F(ViewTest, ACharacterHitTestInARowWithoutBoxesStopsAtRowLevel) {
+  SetParagraphs({u"first", u"second"});
+  FormatAndShow();
+  Rows().GetItem(0)->Boxes().Clear();
+  ASSERT_FALSE(View->ViewInfo().PageViewInfos().IsEmpty());
+  const TdxPageViewInfo& info = *View->ViewInfo().PageViewInfos().First();
+  const TdxRect& row = Rows().GetItem(0)->Bounds();
+  const TdxPoint point = View->CreatePhysicalPoint(info, {row.Left + 10, row.Top + row.Height() / 2});
+
+  TzaDiveDizuHitTestRequest request = TzaDiveDizuHitTestRequest::Create(&Story());
+  request.PhysicalPoint = point;
+  request.DetailsLevel = TLevel::Character;
+  const std::unique_ptr<TzaDiveDizuHitTestResult> result = View->HitTestCore(request, true);
+  EXPECT_TRUE(result->IsValid(TLevel::Row));
+  EXPECT_FALSE(result->IsValid(TLevel::Character));
+  EXPECT_EQ(View->CalculateHitTest(point, TLevel::Character), nullptr);
+}
+
+// ---- caret ----
+
+TEST_F(ViewTest, AForwardSelectionEndingAtAWrappedRowsStartShowsTheCaretAtTheRowAbove) {
+  std::u16string text;
+  for (int32_t i = 0; i < 60; ++i) text += u"word ";
+  SetParagraphs({text});
+  FormatAndShow();
+  ASSERT_GE(Rows().GetCount(), 2);
+  TdxRow& first = *Rows().GetItem(0);
+  const int32_t secondStart = Rows().GetItem(1)->GetFirstPosition(Story()).LogPosition();
+  Select(0, secondStart);
+  TdxCaretPosition& caret = View->CaretPosition();
+  ASSERT_TRUE(caret.Update(TLevel::Character));
+  EXPECT_EQ(caret.LayoutPosition().Row(), Rows().GetItem(1));
+  ASSERT_TRUE(caret.UpdatePositionTrySetUsePreviousBoxBounds(TLevel::Character));
+  EXPECT_EQ(caret.LayoutPosition().Row(), &first);
+  const TdxRect bounds = caret.CalculateCaretBounds();
+  EXPECT_EQ(bounds.Right - bounds.Width(), bounds.Left);
+  EXPECT_GE(bounds.Top, first.Bounds().Top);
+  EXPECT_LE(bounds.Bottom, first.Bounds().Bottom);
+  EXPECT_EQ(bounds.Left, caret.LayoutPosition().Character()->Bounds().Right);
+  // Asked again, the flag is set already: nothing changes.
+  EXPECT_FALSE(caret.UpdatePositionTrySetUsePreviousBoxBounds(TLevel::Character));
+}
+
+TEST_F(ViewTest, AtARunBoundaryTheCaretTakesThePreviousRunsHeightAndAtAParagraphStartItsOwn) {
+  SetParagraphs({u"smallBIG"});
+  Split(0, 0, 5);
+  SetDoubleFontSize(0, 16);
+  SetDoubleFontSize(1, 72);
+  FormatAndShow();
+  TdxCaretPosition& caret = View->CaretPosition();
+  const auto caretHeight = [&](int32_t ALogPosition) {
+    Select(ALogPosition, ALogPosition);
+    EXPECT_TRUE(caret.Update(TLevel::Character));
+    return caret.CalculateCaretBounds().Height();
+  };
+  const auto characterHeight = [&](int32_t ALogPosition) {
+    TdxDocumentLayoutPosition position(&View->DocumentLayout(), &Story(), ALogPosition);
+    EXPECT_TRUE(position.Update(View->DocumentLayout().Pages(), TLevel::Character));
+    return position.Character()->TightBounds().Height();
+  };
+  ASSERT_LT(characterHeight(4), characterHeight(5));
+  EXPECT_EQ(caretHeight(5), characterHeight(4));
+  EXPECT_EQ(caretHeight(6), characterHeight(6));
+  EXPECT_EQ(caretHeight(0), characterHeight(0));
+
+  SetDoubleFontSize(0, 72);
+  SetDoubleFontSize(1, 16);
+  View->FormattingController().Reset(false);
+  FormatAndShow();
+  EXPECT_EQ(caretHeight(0), characterHeight(0));
+  EXPECT_GT(caretHeight(0), characterHeight(5));
+}
+
+TEST_F(ViewTest, TheInputPositionAfterHiddenTextTakesThePreviousVisibleRunsFormatting) {
+  SetParagraphs({u"abcdefghi"});
+  Split(0, 0, 3);
+  Split(0, 1, 3);
+  SetDoubleFontSize(0, 20);
+  SetDoubleFontSize(1, 40);
+  SetDoubleFontSize(2, 60);
+  Update([&] { Run(1).GetCharacterProperties()->SetHidden(true); });
+  Select(6, 6);
+  TdxInputPosition& input = View->CaretPosition().GetInputPosition();
+  EXPECT_EQ(input.LogPosition(), 6);
+  EXPECT_EQ(input.MergedCharacterFormatting().GetDoubleFontSize(), 20);
+  EXPECT_EQ(View->CaretPosition().TryGetInputPosition(), &input);
+  View->CaretPosition().InvalidateInputPosition();
+  EXPECT_EQ(View->CaretPosition().TryGetInputPosition(), nullptr);
+  EXPECT_EQ(View->CaretPosition().CreateInputPosition(2)->MergedCharacterFormatting().GetDoubleFontSize(), 20);
+}
+
+TEST_F(ViewTest, AnExplicitCaretPositionBeyondTheStoryIsClampedToItsEnd) {
+  SetParagraphs({u"abc"});
+  EXPECT_EQ(TdxExplicitCaretPosition(*View, 100, 0).GetLogPosition(), Story().GetDocumentEndLogPosition());
+  EXPECT_EQ(TdxExplicitCaretPosition(*View, -4, 0).GetLogPosition(), 0);
+}
+
+TEST_F(ViewTest, ACaretRaisesChangedOnlyForANewRectangle) {
+  TdxCaret caret;
+  int32_t changes = 0;
+  caret.OnChanged().Add([&](TdxCaret* ASender) {
+    EXPECT_EQ(ASender, &caret);
+    ++changes;
+  });
+  caret.SetBounds({1, 2, 3, 4});
+  caret.SetBounds({1, 2, 3, 4});
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(caret.Hidden());
+  EXPECT_TRUE(caret.Blinking());
+}
+
+// ---- page-based view ----
+
+TEST_F(ViewTest, PageCountAndCurrentPageAreReadUnderTheTokenWhileTheWorkerFormatsConcurrent) {
+  std::vector<std::u16string> texts(54 * 6, u"Paragraph");
+  SetParagraphs(texts);
+  TTestBackgroundFormatter formatter(View->FormattingController());
+  Control.SetFormatter(&formatter);
+  formatter.Start();
+  int32_t lastCount = 0;
+  for (;;) {
+    const int32_t count = View->GetPageCount();
+    EXPECT_GE(count, lastCount);
+    lastCount = count;
+    const int32_t current = View->GetCurrentPageIndex();
+    EXPECT_TRUE(current == -1 || current == 0) << current;
+    formatter.SuspendWorkThread();
+    const bool done = formatter.PrimaryLayoutComplete();
+    formatter.ResumeWorkThread();
+    if (done) break;
+  }
+  EXPECT_GE(View->GetPageCount(), 2);
+  EXPECT_EQ(View->GetCurrentPageIndex(), 0);
+  Control.SetFormatter(nullptr);
+}
+
+}  // namespace
+}  // namespace velmo::test
