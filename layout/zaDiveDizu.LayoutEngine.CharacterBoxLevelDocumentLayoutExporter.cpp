@@ -6,34 +6,19 @@
 
 TdxCharacterBoxLevelDocumentLayoutExporter::TdxCharacterBoxLevelDocumentLayoutExporter(
     TdxCustomDocumentModel* ADocumentModel, TdxCharacterBoxCollection& AChars, TdxBoxMeasurer& AMeasurer)
-    : FChars(AChars), FMeasurer(AMeasurer),
-      FPieceTable(ADocumentModel->GetMainPart()) {}
+    : TdxDocumentLayoutExporter(ADocumentModel), FChars(AChars), FMeasurer(AMeasurer) {}
 
-template <class TExport>
-void TdxCharacterBoxLevelDocumentLayoutExporter::ExportInRow(TdxRow& ARow, TExport AExport) {
+void TdxCharacterBoxLevelDocumentLayoutExporter::ExportInRow(TdxRow& ARow, const std::function<void()>& AExport) {
   FRowBounds = ARow.Bounds();
-  TdxCustomPieceTable* const previous = FPieceTable;
-  FPieceTable = ARow.Paragraph()->PieceTable();
-  try {
-    AExport();
-  } catch (...) {
-    FPieceTable = previous;
-    throw;
-  }
-  FPieceTable = previous;
+  WithPieceTable(ARow.Paragraph()->PieceTable(), AExport);
 }
 
-void TdxCharacterBoxLevelDocumentLayoutExporter::ExportRow(TdxRow& ARow) {
-  ExportInRow(ARow, [&] { ExportRowContentBoxes(ARow); });
+void TdxCharacterBoxLevelDocumentLayoutExporter::ExportRowCore(TdxRow& ARow) {
+  ExportInRow(ARow, [&] { TdxDocumentLayoutExporter::ExportRowCore(ARow); });
 }
 
 void TdxCharacterBoxLevelDocumentLayoutExporter::ExportRowBox(TdxRow& ARow, TdxBox& ABox) {
   ExportInRow(ARow, [&] { ABox.ExportTo(*this); });
-}
-
-void TdxCharacterBoxLevelDocumentLayoutExporter::ExportRowContentBoxes(TdxRow& ARow) {
-  if (TdxNumberingListBox* number = ARow.NumberingListBox()) number->ExportTo(*this);
-  ARow.Boxes().ExportTo(*this);
 }
 
 void TdxCharacterBoxLevelDocumentLayoutExporter::ExportSpaceBox(TdxBox& ABox) {
@@ -46,7 +31,7 @@ void TdxCharacterBoxLevelDocumentLayoutExporter::ExportSingleCharacter(const Tdx
 }
 
 void TdxCharacterBoxLevelDocumentLayoutExporter::ExportMeasuredText(const TdxBox& ABox) {
-  AddCharacters(ABox, FMeasurer.MeasureCharactersBounds(ABox.GetText(*FPieceTable), ABox.GetFontInfo(*FPieceTable),
+  AddCharacters(ABox, FMeasurer.MeasureCharactersBounds(GetBoxText(ABox), ABox.GetFontInfo(*PieceTable()),
                                                         ABox.Bounds()));
 }
 

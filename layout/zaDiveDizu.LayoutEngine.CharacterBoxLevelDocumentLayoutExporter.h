@@ -5,12 +5,12 @@
 // the layout does not keep. It draws nothing; every kind that holds no character of
 // the text adds nothing.
 
-#include "foundation/zaDiveDizu.Utils.Exceptions.h"
-#include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
+#include "layout/zaDiveDizu.LayoutEngine.DocumentLayoutExporter.h"
 
+#include <functional>
 #include <vector>
 
-class TdxCharacterBoxLevelDocumentLayoutExporter : public IdxDocumentLayoutExporter {
+class TdxCharacterBoxLevelDocumentLayoutExporter : public TdxDocumentLayoutExporter {
 public:
   TdxCharacterBoxLevelDocumentLayoutExporter(TdxCustomDocumentModel* ADocumentModel, TdxCharacterBoxCollection& AChars,
                                              TdxBoxMeasurer& AMeasurer);
@@ -18,10 +18,6 @@ public:
   // Only ABox of ARow, in the story of ARow's paragraph.
   void ExportRowBox(TdxRow& ARow, TdxBox& ABox);
 
-  // The whole row: its list number, then its boxes.
-  void ExportRow(TdxRow& ARow) override;
-  // Simple rows are never exported to a layout exporter.
-  void ExportSimpleRow(TdxSimpleRow&) override { throw TdxNotImplementedException(); }
   void ExportTextBox(TdxTextBox& ABox) override { ExportMeasuredText(ABox); }
   void ExportSpecialTextBox(TdxSpecialTextBox& ABox) override { ExportMeasuredText(ABox); }
   void ExportHyphenBox(TdxHyphenBox& ABox) override { ExportSingleCharacter(ABox); }
@@ -37,34 +33,16 @@ public:
   void ExportColumnBreakBox(TdxColumnBreakBox& ABox) override { ExportSingleCharacter(ABox); }
   void ExportSectionMarkBox(TdxSectionMarkBox& ABox) override { ExportSingleCharacter(ABox); }
 
-  // Nothing of these is a character of the row.
-  void ExportUnderlineBox(TdxSimpleRow&, TdxUnderlineBox&) override {}
-  void ExportStrikeoutBox(TdxSimpleRow&, TdxUnderlineBox&) override {}
-  void ExportErrorBox(TdxErrorBox&) override {}
-  void ExportPage(TdxPage&) override {}
-  void ExportPageArea(TdxPageArea&) override {}
-  void ExportColumn(TdxColumn&) override {}
-  void ExportLineNumberBox(TdxLineNumberBox&) override {}
-  void ExportBookmarkStartBox(TdxBookmarkStartBox&) override {}
-  void ExportBookmarkEndBox(TdxBookmarkEndBox&) override {}
-  void ExportCustomMarkBox(TdxCustomMarkBox&) override {}
-  void ExportFloatingObjectBox(TdxFloatingObjectBox&) override {}
-  void ExportParagraphFrameBox(TdxParagraphFrameBox&) override {}
-  void ExportTableBorderCorner(TdxCornerViewInfoBase&, int32_t, int32_t) override {}
-  void ExportTableBorder(TdxTableBorderViewInfoBase&, const TdxRect&) override {}
-  void ExportTableCell(TdxTableCellViewInfo&) override {}
-  void ExportTableRow(TdxTableRowViewInfoBase&) override {}
-  bool IsAnchorVisible(const TdxTableCellVerticalAnchor&) override { return true; }
-  bool IsTableRowVisible(const TdxTableRowViewInfoBase&) override { return true; }
-
   // The pieces of ABounds, side by side, the remainder going to the later ones.
   static std::vector<TdxRect> RectSplitHorizontally(const TdxRect& ABounds, int32_t ACount);
 
+protected:
+  // The whole row in the story of its paragraph.
+  void ExportRowCore(TdxRow& ARow) override;
+
 private:
   // Takes the row's bounds and its paragraph's story for the duration of AExport.
-  template <class TExport>
-  void ExportInRow(TdxRow& ARow, TExport AExport);
-  void ExportRowContentBoxes(TdxRow& ARow);
+  void ExportInRow(TdxRow& ARow, const std::function<void()>& AExport);
   // One character over the whole box.
   void ExportSingleCharacter(const TdxBox& ABox);
   void ExportMeasuredText(const TdxBox& ABox);
@@ -74,5 +52,4 @@ private:
   TdxCharacterBoxCollection& FChars;
   TdxBoxMeasurer& FMeasurer;
   TdxRect FRowBounds;
-  TdxCustomPieceTable* FPieceTable;
 };

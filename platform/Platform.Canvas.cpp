@@ -35,6 +35,21 @@ void TdxGPPen::SetDashPattern(std::vector<float> AValue) {
   FData.DashStyle = TdxDashStyle::Custom;
 }
 
+TdxBrushData TdxGPTextureBrush::Data() const {
+  TdxBrushData brush;
+  brush.Kind = TdxBrushData::TKind::Texture;
+  brush.Texture = FTexture;
+  brush.Bounds = FTile;
+  return brush;
+}
+
+TdxBrushData TdxGPHatchBrush::Data() const {
+  TdxBrushData brush = TdxBrushData::Solid(FForeColor);
+  brush.Kind = TdxBrushData::TKind::Hatch50;
+  brush.EndColor = FBackColor;
+  return brush;
+}
+
 TdxGPCanvas::TdxGPCanvas(std::shared_ptr<IdxCanvasDevice> ADevice) : FDevice(std::move(ADevice)) {
   if (!FDevice) RaiseInvalidParameter();
 }
@@ -49,6 +64,21 @@ void TdxGPCanvas::TranslateWorldTransform(float ADX, float ADY, bool APrepend) {
 
 void TdxGPCanvas::RotateWorldTransform(float AAngle, bool APrepend) {
   MultiplyWorldTransform(TdxMatrix::Rotation(AAngle), APrepend);
+}
+
+void TdxGPCanvas::SetSmoothingMode(TdxSmoothingMode AValue) {
+  FRenderModes.Smoothing = AValue;
+  FDevice->SetRenderModes(FRenderModes);
+}
+
+void TdxGPCanvas::SetPixelOffsetMode(TdxPixelOffsetMode AValue) {
+  FRenderModes.PixelOffset = AValue;
+  FDevice->SetRenderModes(FRenderModes);
+}
+
+void TdxGPCanvas::SetRasterOperation(TdxRasterOperation AValue) {
+  FRenderModes.RasterOperation = AValue;
+  FDevice->SetRenderModes(FRenderModes);
 }
 
 float TdxGPCanvas::PixelsPerUnit(TdxGraphicUnit AUnit, float ADpi) const {
@@ -170,6 +200,11 @@ void TdxGPCanvas::DrawString(const std::u16string& AText, const TdxGPFont& AFont
   const TdxBrushData brush = Checked(ABrush).Data();
   FDevice->DrawString(DeviceTransform(), FClip, AText, FontInWorldUnits(AFont), brush, ALayout,
                       AFormat ? AFormat->Data() : TdxStringFormatData());
+}
+
+void TdxGPCanvas::DrawGlyphRun(const TdxGlyphRunData& ARun) {
+  if (ARun.Glyphs.empty()) return;
+  FDevice->DrawGlyphRun(DeviceTransform(), FClip, ARun);
 }
 
 TdxSizeF TdxGPCanvas::MeasureString(const std::u16string& AText, const TdxGPFont& AFont,

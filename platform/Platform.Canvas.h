@@ -34,6 +34,29 @@ public:
   virtual TdxBrushData Data() const = 0;
 };
 
+// The picture tiled from ATile, one copy filling the tile's rectangle.
+class TdxGPTextureBrush : public TdxGPBrush {
+public:
+  TdxGPTextureBrush(std::shared_ptr<const TdxBitmap> ATexture, const TdxRectF& ATile)
+      : FTexture(std::move(ATexture)), FTile(ATile) {}
+  TdxBrushData Data() const override;
+
+private:
+  std::shared_ptr<const TdxBitmap> FTexture;
+  TdxRectF FTile;
+};
+
+// Every other device pixel in the fore colour, the others in the back colour.
+class TdxGPHatchBrush : public TdxGPBrush {
+public:
+  TdxGPHatchBrush(uint32_t AForeColor, uint32_t ABackColor) : FForeColor(AForeColor), FBackColor(ABackColor) {}
+  TdxBrushData Data() const override;
+
+private:
+  uint32_t FForeColor;
+  uint32_t FBackColor;
+};
+
 class TdxGPSolidBrush : public TdxGPBrush {
 public:
   explicit TdxGPSolidBrush(uint32_t AColor) : FColor(AColor) {}
@@ -131,6 +154,14 @@ public:
   const std::optional<TdxRegion>& DcClipRegion() const { return FDcClip; }
   void SelectDcClipRegion(std::optional<TdxRegion> ARegion) { FDcClip = std::move(ARegion); }
 
+  const TdxRenderModes& RenderModes() const { return FRenderModes; }
+  TdxSmoothingMode SmoothingMode() const { return FRenderModes.Smoothing; }
+  void SetSmoothingMode(TdxSmoothingMode AValue);
+  TdxPixelOffsetMode PixelOffsetMode() const { return FRenderModes.PixelOffset; }
+  void SetPixelOffsetMode(TdxPixelOffsetMode AValue);
+  TdxRasterOperation RasterOperation() const { return FRenderModes.RasterOperation; }
+  void SetRasterOperation(TdxRasterOperation AValue);
+
   // Raise EPlatformGraphicsError "InvalidParameter" for a missing pen or brush and
   // for no points.
   void DrawLines(const TdxGPPen* APen, const std::vector<TdxPointF>& APoints);
@@ -146,6 +177,8 @@ public:
   void DrawImage(TdxSmartImage& AImage, const TdxRectF& ADest, float AOpacity = 1);
   void DrawString(const std::u16string& AText, const TdxGPFont& AFont, const TdxGPBrush* ABrush,
                   const TdxRectF& ALayout, const TdxGPStringFormat* AFormat);
+  // Nothing for a run without glyphs.
+  void DrawGlyphRun(const TdxGlyphRunData& ARun);
   // In world units.
   TdxSizeF MeasureString(const std::u16string& AText, const TdxGPFont& AFont, const TdxGPStringFormat* AFormat,
                          float AMaxWidth);
@@ -168,4 +201,5 @@ private:
   TdxPoint FWindowOrg;
   TdxPoint FViewportOrg;
   std::optional<TdxRegion> FDcClip;
+  TdxRenderModes FRenderModes;
 };

@@ -110,6 +110,10 @@ void TdxRegion::Exclude(const TdxRectF& ARect) {
   FRects = std::move(result);
 }
 
+std::unique_ptr<IdxPagedCanvasDevice> IdxCanvasFactory::CreatePdfDevice(const std::string&, const TdxSize&, float) {
+  throw EPlatformGraphicsError(u"NotImplemented");
+}
+
 void SetCanvasFactory(std::shared_ptr<IdxCanvasFactory> AFactory) {
   GFactory.Set(std::move(AFactory));
 }

@@ -76,7 +76,9 @@ struct TdxPenData {
 };
 
 struct TdxBrushData {
-  enum class TKind : uint8_t { Solid, LinearGradient };
+  // Texture: the picture tiled with one tile at Bounds; Hatch50: every other device
+  // pixel in Color, the rest in EndColor.
+  enum class TKind : uint8_t { Solid, LinearGradient, Texture, Hatch50 };
   static TdxBrushData Solid(uint32_t AColor) {
     TdxBrushData brush;
     brush.Color = AColor;
@@ -88,14 +90,15 @@ struct TdxBrushData {
   TdxRectF Bounds;  // the gradient's rectangle, tiled beyond it
   TdxLinearGradientMode Mode = TdxLinearGradientMode::Horizontal;
   std::optional<TdxPointF> SigmaBell;  // focus and scale of a bell-shaped blend
+  std::shared_ptr<const TdxBitmap> Texture;
 };
 
-enum class TdxFontStyle : uint8_t { Bold = 1, Italic = 2, Underline = 4, Strikeout = 8 };
+enum class TdxGPFontStyle : uint8_t { Bold = 1, Italic = 2, Underline = 4, Strikeout = 8 };
 
 struct TdxFontData {
   std::u16string FamilyName = u"Liberation Sans";
   float Size = 10;    // in device pixels when handed to a device
-  uint8_t Style = 0;  // TdxFontStyle bits
+  uint8_t Style = 0;  // TdxGPFontStyle bits
 };
 
 enum class TdxStringAlignment : uint8_t { Near = 0, Center = 1, Far = 2 };
@@ -104,6 +107,29 @@ struct TdxStringFormatData {
   TdxStringAlignment Alignment = TdxStringAlignment::Near;
   TdxStringAlignment LineAlignment = TdxStringAlignment::Near;
   bool NoWrap = false;
+};
+
+enum class TdxSmoothingMode : uint8_t { Default = 0, HighSpeed = 1, HighQuality = 2, None = 3, AntiAlias = 4 };
+enum class TdxPixelOffsetMode : uint8_t { Default = 0, HighSpeed = 1, HighQuality = 2, None = 3, Half = 4 };
+// NotXorPen draws reversibly: drawing the same thing twice restores the pixels.
+enum class TdxRasterOperation : uint8_t { CopyPen = 0, NotXorPen = 1 };
+
+struct TdxRenderModes {
+  TdxSmoothingMode Smoothing = TdxSmoothingMode::Default;
+  TdxPixelOffsetMode PixelOffset = TdxPixelOffsetMode::Default;
+  TdxRasterOperation RasterOperation = TdxRasterOperation::CopyPen;
+  bool operator==(const TdxRenderModes&) const = default;
+};
+
+// Shaped glyphs of one font face drawn from a baseline origin; sizes and advances
+// in world units.
+struct TdxGlyphRunData {
+  std::string FontFile;
+  float Size = 10;  // the em size
+  uint32_t Color = 0xFF000000;
+  TdxPointF Origin;
+  std::vector<uint16_t> Glyphs;
+  std::vector<float> Advances;  // one per glyph
 };
 
 // What a painting backend draws on: a widget, a printer page, a picture. Geometry
@@ -125,9 +151,20 @@ public:
   virtual void DrawString(const TdxMatrix& ATransform, const TdxRegion& AClip, const std::u16string& AText,
                           const TdxFontData& AFont, const TdxBrushData& ABrush, const TdxRectF& ALayout,
                           const TdxStringFormatData& AFormat) = 0;
+  // Modes for the drawing calls that follow; a device without them ignores them.
+  virtual void SetRenderModes(const TdxRenderModes&) {}
+  // A device without glyph output draws nothing.
+  virtual void DrawGlyphRun(const TdxMatrix&, const TdxRegion&, const TdxGlyphRunData&) {}
   // The size of the text laid out within AMaxWidth (0: unlimited), in device pixels.
   virtual TdxSizeF MeasureString(const std::u16string& AText, const TdxFontData& AFont,
                                  const TdxStringFormatData& AFormat, float AMaxWidth) = 0;
+};
+
+// A device of several pages, drawn one after the other.
+class IdxPagedCanvasDevice : public IdxCanvasDevice {
+public:
+  // Ends the current page and starts an empty one.
+  virtual void NewPage() = 0;
 };
 
 // Makes devices; the window side registers one.
@@ -139,6 +176,11 @@ public:
   virtual std::unique_ptr<IdxCanvasDevice> CreateBitmapDevice(TdxBitmap& ABitmap) = 0;
   // A device for measuring at the screen's resolution.
   virtual std::unique_ptr<IdxCanvasDevice> CreateScreenDevice() = 0;
+  // Pages of APageSize device pixels at ADpi written to AFileName as PDF; the file
+  // is complete once the device is destroyed. Raises EPlatformGraphicsError
+  // "NotImplemented" where there is no PDF output.
+  virtual std::unique_ptr<IdxPagedCanvasDevice> CreatePdfDevice(const std::string& AFileName, const TdxSize& APageSize,
+                                                                float ADpi);
 };
 
 void SetCanvasFactory(std::shared_ptr<IdxCanvasFactory> AFactory);

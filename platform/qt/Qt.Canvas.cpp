@@ -6,7 +6,13 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
+#include <QPdfWriter>
+#include <QGlyphRun>
+#include <QRawFont>
+
+#include <QFile>
 
 #include <cmath>
 #include <cstring>
@@ -66,8 +72,37 @@ QColor Blend(const QColor& AFrom, const QColor& ATo, double AFactor) {
                 mix(AFrom.alpha(), ATo.alpha()));
 }
 
-QBrush BrushOf(const TdxBrushData& ABrush) {
+QImage ImageOf(const TdxBitmap& ABitmap) {
+  return QImage(reinterpret_cast<const uchar*>(ABitmap.Pixels.data()), ABitmap.Width, ABitmap.Height,
+                ABitmap.Width * 4, QImage::Format_ARGB32);
+}
+
+QBrush TextureBrushOf(const TdxBrushData& ABrush) {
+  if (!ABrush.Texture || ABrush.Texture->Empty()) return QBrush(Qt::NoBrush);
+  const TdxBitmap& texture = *ABrush.Texture;
+  QBrush brush(ImageOf(texture).copy());
+  brush.setTransform(
+      QTransform::fromScale(ABrush.Bounds.Width() / texture.Width, ABrush.Bounds.Height() / texture.Height) *
+      QTransform::fromTranslate(ABrush.Bounds.Left, ABrush.Bounds.Top));
+  return brush;
+}
+
+// The checker follows device pixels whatever the world transform (APainterTransform) is.
+QBrush HatchBrushOf(const TdxBrushData& ABrush, const QTransform& APainterTransform) {
+  QImage checker(2, 2, QImage::Format_ARGB32);
+  checker.setPixel(0, 0, ABrush.Color);
+  checker.setPixel(1, 1, ABrush.Color);
+  checker.setPixel(1, 0, ABrush.EndColor);
+  checker.setPixel(0, 1, ABrush.EndColor);
+  QBrush brush(checker);
+  brush.setTransform(APainterTransform.inverted());
+  return brush;
+}
+
+QBrush BrushOf(const TdxBrushData& ABrush, const QTransform& APainterTransform = {}) {
   if (ABrush.Kind == TdxBrushData::TKind::Solid) return QBrush(ColorOf(ABrush.Color));
+  if (ABrush.Kind == TdxBrushData::TKind::Texture) return TextureBrushOf(ABrush);
+  if (ABrush.Kind == TdxBrushData::TKind::Hatch50) return HatchBrushOf(ABrush, APainterTransform);
   const QRectF bounds = RectOf(ABrush.Bounds);
   const QPointF middleLeft(bounds.left(), bounds.center().y()), middleRight(bounds.right(), bounds.center().y());
   const QPointF starts[] = {middleLeft, QPointF(bounds.center().x(), bounds.top()), bounds.topLeft(),
@@ -97,10 +132,10 @@ QFont FontOf(const TdxFontData& AFont, const QPaintDevice* ADevice) {
   QFont font(QString::fromStdU16String(AFont.FamilyName));
   const double dpi = ADevice ? ADevice->logicalDpiY() : 96;
   font.setPointSizeF(std::max<double>(AFont.Size, 0.01) * 72 / dpi);
-  font.setBold(AFont.Style & static_cast<uint8_t>(TdxFontStyle::Bold));
-  font.setItalic(AFont.Style & static_cast<uint8_t>(TdxFontStyle::Italic));
-  font.setUnderline(AFont.Style & static_cast<uint8_t>(TdxFontStyle::Underline));
-  font.setStrikeOut(AFont.Style & static_cast<uint8_t>(TdxFontStyle::Strikeout));
+  font.setBold(AFont.Style & static_cast<uint8_t>(TdxGPFontStyle::Bold));
+  font.setItalic(AFont.Style & static_cast<uint8_t>(TdxGPFontStyle::Italic));
+  font.setUnderline(AFont.Style & static_cast<uint8_t>(TdxGPFontStyle::Underline));
+  font.setStrikeOut(AFont.Style & static_cast<uint8_t>(TdxGPFontStyle::Strikeout));
   return font;
 }
 
@@ -144,6 +179,57 @@ private:
   QImage FImage;
 };
 
+// Paints pages into a PDF file; the writer finishes the file when it goes.
+class TPdfDevice : public IdxPagedCanvasDevice {
+public:
+  TPdfDevice(const std::string& AFileName, const TdxSize& APageSize, float ADpi)
+      : FWriter(QString::fromStdString(AFileName)), FCanvas(FPainter) {
+    FWriter.setResolution(static_cast<int>(ADpi));
+    FWriter.setPageSize(QPageSize(QSizeF(APageSize.cx / ADpi, APageSize.cy / ADpi), QPageSize::Inch));
+    FWriter.setPageMargins(QMarginsF());
+    FPainter.begin(&FWriter);
+  }
+  ~TPdfDevice() override { FPainter.end(); }
+
+  void NewPage() override { FWriter.newPage(); }
+  float DpiX() const override { return FCanvas.DpiX(); }
+  float DpiY() const override { return FCanvas.DpiY(); }
+  void DrawLines(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxPenData& APen,
+                 const std::vector<TdxPointF>& APoints, bool AClosed) override {
+    FCanvas.DrawLines(ATransform, AClip, APen, APoints, AClosed);
+  }
+  void FillPolygons(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxBrushData& ABrush,
+                    const std::vector<std::vector<TdxPointF>>& APolygons, TdxFillMode AFillMode) override {
+    FCanvas.FillPolygons(ATransform, AClip, ABrush, APolygons, AFillMode);
+  }
+  void DrawEllipse(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxPenData* APen,
+                   const TdxBrushData* ABrush, const TdxRectF& ABounds) override {
+    FCanvas.DrawEllipse(ATransform, AClip, APen, ABrush, ABounds);
+  }
+  void DrawBitmap(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxBitmap& ABitmap, const TdxRectF& ADest,
+                  const TdxRectF& ASource, float AOpacity) override {
+    FCanvas.DrawBitmap(ATransform, AClip, ABitmap, ADest, ASource, AOpacity);
+  }
+  void DrawString(const TdxMatrix& ATransform, const TdxRegion& AClip, const std::u16string& AText,
+                  const TdxFontData& AFont, const TdxBrushData& ABrush, const TdxRectF& ALayout,
+                  const TdxStringFormatData& AFormat) override {
+    FCanvas.DrawString(ATransform, AClip, AText, AFont, ABrush, ALayout, AFormat);
+  }
+  TdxSizeF MeasureString(const std::u16string& AText, const TdxFontData& AFont, const TdxStringFormatData& AFormat,
+                         float AMaxWidth) override {
+    return FCanvas.MeasureString(AText, AFont, AFormat, AMaxWidth);
+  }
+  void SetRenderModes(const TdxRenderModes& AModes) override { FCanvas.SetRenderModes(AModes); }
+  void DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxGlyphRunData& ARun) override {
+    FCanvas.DrawGlyphRun(ATransform, AClip, ARun);
+  }
+
+private:
+  QPdfWriter FWriter;
+  QPainter FPainter;
+  TdxQtCanvasDevice FCanvas;  // draws with FPainter
+};
+
 QImage ImageAt(int AWidth, int AHeight, float ADpiX, float ADpiY) {
   QImage image(std::max(AWidth, 1), std::max(AHeight, 1), QImage::Format_ARGB32);
   image.setDotsPerMeterX(static_cast<int>(std::lround((ADpiX > 0 ? ADpiX : 96) / InchesPerMeter)));
@@ -173,6 +259,13 @@ void TdxQtCanvasDevice::Prepare(const TdxMatrix& ATransform, const TdxRegion& AC
     FPainter.setClipPath(clip);
   }
   FPainter.setTransform(TransformOf(ATransform));
+  const TdxSmoothingMode smoothing = FRenderModes.Smoothing;
+  FPainter.setRenderHint(QPainter::Antialiasing,
+                         smoothing == TdxSmoothingMode::HighQuality || smoothing == TdxSmoothingMode::AntiAlias);
+  // XOR composition exists on raster targets only; elsewhere the drawing is plain.
+  if (FRenderModes.RasterOperation == TdxRasterOperation::NotXorPen &&
+      FPainter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
+    FPainter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
 }
 
 void TdxQtCanvasDevice::DrawLines(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxPenData& APen,
@@ -195,7 +288,7 @@ void TdxQtCanvasDevice::FillPolygons(const TdxMatrix& ATransform, const TdxRegio
     if (!closed.isEmpty()) closed << closed.front();
     path.addPolygon(closed);
   }
-  FPainter.fillPath(path, BrushOf(ABrush));
+  FPainter.fillPath(path, BrushOf(ABrush, FPainter.transform()));
 }
 
 void TdxQtCanvasDevice::DrawEllipse(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxPenData* APen,
@@ -203,7 +296,7 @@ void TdxQtCanvasDevice::DrawEllipse(const TdxMatrix& ATransform, const TdxRegion
   const TPainterScope scope(FPainter);
   Prepare(ATransform, AClip);
   FPainter.setPen(APen ? PenOf(*APen) : QPen(Qt::NoPen));
-  FPainter.setBrush(ABrush ? BrushOf(*ABrush) : QBrush(Qt::NoBrush));
+  FPainter.setBrush(ABrush ? BrushOf(*ABrush, FPainter.transform()) : QBrush(Qt::NoBrush));
   FPainter.drawEllipse(RectOf(ABounds));
 }
 
@@ -211,8 +304,7 @@ void TdxQtCanvasDevice::DrawBitmap(const TdxMatrix& ATransform, const TdxRegion&
                                    const TdxRectF& ADest, const TdxRectF& ASource, float AOpacity) {
   const TPainterScope scope(FPainter);
   Prepare(ATransform, AClip);
-  const QImage image(reinterpret_cast<const uchar*>(ABitmap.Pixels.data()), ABitmap.Width, ABitmap.Height,
-                     ABitmap.Width * 4, QImage::Format_ARGB32);
+  const QImage image = ImageOf(ABitmap);
   FPainter.setOpacity(AOpacity);
   FPainter.setRenderHint(QPainter::SmoothPixmapTransform, true);
   FPainter.drawImage(RectOf(ADest), image, RectOf(ASource));
@@ -226,6 +318,36 @@ void TdxQtCanvasDevice::DrawString(const TdxMatrix& ATransform, const TdxRegion&
   FPainter.setFont(FontOf(AFont, FPainter.device()));
   FPainter.setPen(QPen(BrushOf(ABrush), 0));
   FPainter.drawText(RectOf(ALayout), TextFlagsOf(AFormat), QString::fromStdU16String(AText));
+}
+
+// Unhinted: runs are drawn through a scaling transform at the advances the layout measured.
+QRawFont TdxQtCanvasDevice::RawFontOf(const std::string& AFileName) {
+  auto [item, added] = FRawFonts.try_emplace(AFileName);
+  QFile file(QString::fromStdString(AFileName));
+  if (added && file.open(QIODevice::ReadOnly))
+    item->second.loadFromData(file.readAll(), 12, QFont::PreferNoHinting);
+  return item->second;
+}
+
+void TdxQtCanvasDevice::DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxGlyphRunData& ARun) {
+  QRawFont font = RawFontOf(ARun.FontFile);
+  if (!font.isValid()) return;
+  font.setPixelSize(ARun.Size);
+  QList<quint32> glyphs(ARun.Glyphs.begin(), ARun.Glyphs.end());
+  QList<QPointF> positions;
+  qreal x = 0;
+  for (size_t i = 0; i < ARun.Glyphs.size(); ++i) {
+    positions << QPointF(x, 0);
+    x += i < ARun.Advances.size() ? ARun.Advances[i] : 0;
+  }
+  QGlyphRun run;
+  run.setRawFont(font);
+  run.setGlyphIndexes(glyphs);
+  run.setPositions(positions);
+  const TPainterScope scope(FPainter);
+  Prepare(ATransform, AClip);
+  FPainter.setPen(ColorOf(ARun.Color));
+  FPainter.drawGlyphRun(PointOf(ARun.Origin), run);
 }
 
 TdxSizeF TdxQtCanvasDevice::MeasureString(const std::u16string& AText, const TdxFontData& AFont,
@@ -248,6 +370,11 @@ std::unique_ptr<IdxCanvasDevice> TdxQtCanvasFactory::CreateBitmapDevice(TdxBitma
 std::unique_ptr<IdxCanvasDevice> TdxQtCanvasFactory::CreateScreenDevice() {
   const float dpi = GetScreenLogicalDpiY();
   return std::make_unique<TImageDevice>(nullptr, ImageAt(1, 1, dpi, dpi));
+}
+
+std::unique_ptr<IdxPagedCanvasDevice> TdxQtCanvasFactory::CreatePdfDevice(const std::string& AFileName,
+                                                                          const TdxSize& APageSize, float ADpi) {
+  return std::make_unique<TPdfDevice>(AFileName, APageSize, ADpi > 0 ? ADpi : 96);
 }
 
 void InstallQtCanvas() {

@@ -2,6 +2,11 @@
 
 #include "platform/Platform.Graphics.h"
 
+#include <QRawFont>
+
+#include <map>
+#include <string>
+
 class QPainter;
 
 // Draws with a QPainter that its owner keeps active while the device lives.
@@ -24,14 +29,21 @@ public:
                   const TdxStringFormatData& AFormat) override;
   TdxSizeF MeasureString(const std::u16string& AText, const TdxFontData& AFont, const TdxStringFormatData& AFormat,
                          float AMaxWidth) override;
+  void SetRenderModes(const TdxRenderModes& AModes) override { FRenderModes = AModes; }
+  void DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxGlyphRunData& ARun) override;
 
 protected:
   QPainter& Painter() { return FPainter; }
 
 private:
   void Prepare(const TdxMatrix& ATransform, const TdxRegion& AClip);
+  // Loading a face reads its file: once per file for the device's life. Faces of
+  // collections other than the first are not reachable through QRawFont's loader.
+  QRawFont RawFontOf(const std::string& AFileName);
 
   QPainter& FPainter;
+  TdxRenderModes FRenderModes;
+  std::map<std::string, QRawFont> FRawFonts;
 };
 
 // Devices on QImage for pictures and for measuring.
@@ -39,6 +51,8 @@ class TdxQtCanvasFactory : public IdxCanvasFactory {
 public:
   std::unique_ptr<IdxCanvasDevice> CreateBitmapDevice(TdxBitmap& ABitmap) override;
   std::unique_ptr<IdxCanvasDevice> CreateScreenDevice() override;
+  std::unique_ptr<IdxPagedCanvasDevice> CreatePdfDevice(const std::string& AFileName, const TdxSize& APageSize,
+                                                        float ADpi) override;
 };
 
 void InstallQtCanvas();

@@ -1,4 +1,5 @@
 #include "platform/Platform.Canvas.h"
+#include "platform/Platform.Fonts.h"
 #include "platform/Platform.MetafilePlayer.h"
 #include "platform/qt/Qt.Canvas.h"
 #include "platform/qt/Qt.ImageCodec.h"
@@ -7,6 +8,9 @@
 
 #include <gtest/gtest.h>
 #include <QColor>
+#include <QFile>
+
+#include <cstdio>
 
 namespace {
 
@@ -111,6 +115,106 @@ TEST_F(QtCanvasTest, MetafileRendersIntoPixelsForTheRasterCodecs) {
   ASSERT_TRUE(decoded);
   EXPECT_EQ(decoded->Width, 3);
   EXPECT_EQ(decoded->Pixel(1, 1), Red);
+}
+
+TEST_F(QtCanvasTest, AHatchBrushAlternatesItsColoursPixelByPixel) {
+  const TdxGPHatchBrush hatch(Red, Blue);
+  const TdxBitmap bitmap = Paint(8, [&](TdxGPCanvas& ACanvas) {
+    ACanvas.SetPageScale(0.5f);  // the checker follows device pixels, not world units
+    ACanvas.FillRectangle(&hatch, {0, 0, 16, 16});
+  });
+  for (int32_t y = 0; y < 4; ++y)
+    for (int32_t x = 0; x < 4; ++x) EXPECT_EQ(bitmap.Pixel(x, y), (x + y) % 2 ? Blue : Red) << x << ", " << y;
+}
+
+TEST_F(QtCanvasTest, ATextureBrushTilesItsPictureFromTheTile) {
+  auto picture = std::make_shared<TdxBitmap>(TdxBitmap::Create(2, 1, Red));
+  picture->Pixel(1, 0) = Blue;
+  const TdxGPTextureBrush texture(picture, {1, 0, 3, 1});
+  const TdxBitmap bitmap = Paint(6, [&](TdxGPCanvas& ACanvas) { ACanvas.FillRectangle(&texture, {0, 0, 6, 6}); });
+  EXPECT_EQ(bitmap.Pixel(1, 3), Red);
+  EXPECT_EQ(bitmap.Pixel(2, 3), Blue);
+  EXPECT_EQ(bitmap.Pixel(3, 0), Red);
+  EXPECT_EQ(bitmap.Pixel(0, 5), Blue);
+}
+
+TEST_F(QtCanvasTest, ReversibleDrawingTwiceRestoresThePixels) {
+  const TdxGPSolidBrush red(Red);
+  const TdxBitmap bitmap = Paint(6, [&](TdxGPCanvas& ACanvas) {
+    const TdxGPSolidBrush green(Green);
+    ACanvas.FillRectangle(&green, {0, 0, 6, 6});
+    ACanvas.SetRasterOperation(TdxRasterOperation::NotXorPen);
+    ACanvas.FillRectangle(&red, {0, 0, 3, 6});
+    ACanvas.FillRectangle(&red, {0, 0, 3, 6});
+    ACanvas.FillRectangle(&red, {3, 0, 6, 6});
+  });
+  EXPECT_EQ(bitmap.Pixel(1, 1), Green);
+  EXPECT_NE(bitmap.Pixel(4, 1), Green);
+}
+
+TEST_F(QtCanvasTest, SmoothingModesSwitchAntiAliasing) {
+  const TdxGPPen pen(Red, 1);
+  const auto paintLine = [&](TdxSmoothingMode AMode) {
+    return Paint(8, [&](TdxGPCanvas& ACanvas) {
+      ACanvas.SetSmoothingMode(AMode);
+      ACanvas.DrawLines(&pen, {{0, 0.3f}, {8, 6.1f}});
+    });
+  };
+  const auto partlyCovered = [](const TdxBitmap& ABitmap) {
+    int32_t count = 0;
+    for (const uint32_t pixel : ABitmap.Pixels) count += pixel >> 24 && pixel >> 24 < 0xF0;
+    return count;
+  };
+  EXPECT_EQ(partlyCovered(paintLine(TdxSmoothingMode::Default)), 0);
+  EXPECT_GT(partlyCovered(paintLine(TdxSmoothingMode::AntiAlias)), 0);
+}
+
+TEST_F(QtCanvasTest, GlyphRunsDrawTheFacesGlyphsFromTheirBaseline) {
+  TdxFontRequest request;
+  request.FaceName = u"Liberation Sans";
+  request.EmHeight = 40;
+  const TdxPlatformFontHandle font = CreatePlatformFont(request);
+  ASSERT_TRUE(font);
+  TdxGlyphRunData run;
+  run.FontFile = font->GetFontFile().Path;
+  run.Size = 40;
+  run.Color = Blue;
+  run.Origin = {10, 40};
+  run.Glyphs.resize(2);
+  font->GetGlyphIndices(u"HH", run.Glyphs);
+  run.Advances = {40, 0};  // the second H far to the right of the first one's natural advance
+  const TdxBitmap bitmap = Paint(100, [&](TdxGPCanvas& ACanvas) { ACanvas.DrawGlyphRun(run); });
+  int32_t inkAbove = 0, inkBelow = 0, inkInGap = 0, inkRight = 0;
+  for (int32_t y = 0; y < 100; ++y)
+    for (int32_t x = 0; x < 100; ++x) {
+      if (bitmap.Pixel(x, y) >> 24 == 0) continue;
+      (y < 41 ? inkAbove : inkBelow)++;
+      if (x >= 42 && x < 50) inkInGap++;
+      if (x >= 50) inkRight++;
+    }
+  EXPECT_GT(inkAbove, 100);
+  EXPECT_EQ(inkBelow, 0) << "an H sits on its baseline";
+  EXPECT_EQ(inkInGap, 0);
+  EXPECT_GT(inkRight, 100) << "the second glyph at its advance";
+}
+
+TEST_F(QtCanvasTest, ThePdfDeviceWritesOnePagePerPageDrawn) {
+  const std::string path = ::testing::TempDir() + "velmo-canvas.pdf";
+  {
+    TdxGPCanvas canvas(std::shared_ptr<IdxCanvasDevice>(GetCanvasFactory().CreatePdfDevice(path, {816, 1056}, 96)));
+    auto& device = static_cast<IdxPagedCanvasDevice&>(canvas.Device());
+    EXPECT_FLOAT_EQ(canvas.DpiX(), 96);
+    const TdxGPSolidBrush red(Red);
+    canvas.FillRectangle(&red, {10, 10, 100, 100});
+    device.NewPage();
+    canvas.FillRectangle(&red, {10, 10, 100, 100});
+  }
+  QFile file(QString::fromStdString(path));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray data = file.readAll();
+  EXPECT_TRUE(data.startsWith("%PDF"));
+  EXPECT_EQ(data.count("/Type /Page\n"), 2);
+  std::remove(path.c_str());
 }
 
 }  // namespace

@@ -1,0 +1,122 @@
+// The painters on the Qt canvas at 96 DPI in document layout units (300 per inch).
+#include "view/zaDiveDizu.Platform.Win.Painter.h"
+
+#include "foundation/dxFontHelpers.h"
+#include "foundation/zaDiveDizu.Utils.BoxMeasurer.h"
+#include "platform/qt/Qt.Canvas.h"
+#include "view/ui/WidgetTestApplication.h"
+#include "view/zaDiveDizu.View.PatternLinePainters.h"
+#include "view/zaDiveDizu.View.TableBorderPainters.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <set>
+
+namespace {
+
+constexpr uint32_t Black = 0xFF000000, White = 0xFFFFFFFF;
+
+class TPainterPixels : public ::testing::Test {
+protected:
+  TPainterPixels() : Converter(TdxDocumentLayoutUnitConverter::CreateConverter(TdxDocumentLayoutUnit::Document, 96)) {
+    velmo::test::WidgetTestApplication();
+    InstallQtCanvas();
+  }
+  ~TPainterPixels() override { SetCanvasFactory(nullptr); }
+
+  // A white page APixels square painted in layout units.
+  TdxBitmap Paint(int32_t APixels, const std::function<void(TdxPainter&)>& ADraw) {
+    TdxBitmap bitmap = TdxBitmap::Create(APixels, APixels, White);
+    {
+      TdxGraphics graphics(std::shared_ptr<IdxCanvasDevice>(GetCanvasFactory().CreateBitmapDevice(bitmap)));
+      const TdxGraphicsToLayoutUnitsModifier modifier(graphics, *Converter);
+      TzaDiveDizuGdiPainter painter(graphics, Cache, *Converter);
+      ADraw(painter);
+    }
+    return bitmap;
+  }
+  static float Units(float APixels) { return APixels * 300 / 96; }
+  static std::set<int32_t> InkRows(const TdxBitmap& ABitmap, int32_t AX) {
+    std::set<int32_t> rows;
+    for (int32_t y = 0; y < ABitmap.Height; ++y)
+      if (ABitmap.Pixel(AX, y) != White) rows.insert(y);
+    return rows;
+  }
+  static std::set<int32_t> InkColumns(const TdxBitmap& ABitmap, int32_t AY) {
+    std::set<int32_t> columns;
+    for (int32_t x = 0; x < ABitmap.Width; ++x)
+      if (ABitmap.Pixel(x, AY) != White) columns.insert(x);
+    return columns;
+  }
+
+  std::unique_ptr<TdxDocumentLayoutUnitConverter> Converter;
+  TdxTextViewInfoCache Cache;
+};
+
+TEST_F(TPainterPixels, ADoubleUnderlineFourPixelsHighIsTwoSolidPixelRows) {
+  const TdxBitmap bitmap = Paint(40, [&](TdxPainter& APainter) {
+    // The band's layout rows are whole pixels here: 4 pixels high from pixel row 10.
+    TzaDiveDizuHorizontalPatternLinePainter painter(APainter, *Converter);
+    TdxUnderlineDouble().Draw(painter, {Units(5), Units(10), Units(35), Units(14)}, Black);
+  });
+  // Each line is one pixel of the converter's 300 DPI, a shade under one screen pixel.
+  EXPECT_EQ(InkRows(bitmap, 20), (std::set<int32_t>{10, 13}));
+  EXPECT_LT(bitmap.Pixel(20, 10) & 0xFF, 0x20u);
+  EXPECT_LT(bitmap.Pixel(20, 13) & 0xFF, 0x20u);
+}
+
+TEST_F(TPainterPixels, AWaveOfABandNoPixelHighLeavesThePageWhite) {
+  const TdxBitmap bitmap = Paint(40, [&](TdxPainter& APainter) {
+    TzaDiveDizuHorizontalPatternLinePainter painter(APainter, *Converter);
+    painter.DrawWaveUnderline({0, Units(10), Units(40), Units(10)}, TdxGPPen(Black, 0), 0);
+    painter.DrawPatternLine({0, Units(20), Units(40), Units(20)}, Black, painter.GetParameters().DotPattern());
+  });
+  for (const uint32_t pixel : bitmap.Pixels) ASSERT_EQ(pixel, White);
+}
+
+TEST_F(TPainterPixels, OnePointCellBordersInkExactlyTheCellEdges) {
+  // A cell from pixel (8, 8) to (32, 24); borders of 1 pt fall on one pixel.
+  const TdxRect cell{25, 25, 100, 75};
+  const float width = Converter->PointsToLayoutUnitsF(1);
+  const TdxBitmap bitmap = Paint(40, [&](TdxPainter& APainter) {
+    TzaDiveDizuHorizontalPatternLinePainter horizontal(APainter, *Converter);
+    TzaDiveDizuVerticalPatternLinePainter vertical(APainter, *Converter);
+    TdxGraphicsPainterWrapper wrapper(APainter, horizontal, vertical);
+    TdxSingleBorderPainter border(wrapper, width, nullptr);
+    const TdxPointF topLeft = wrapper.GetSnappedPoint({static_cast<float>(cell.Left), static_cast<float>(cell.Top)});
+    const TdxPointF bottomRight =
+        wrapper.GetSnappedPoint({static_cast<float>(cell.Right), static_cast<float>(cell.Bottom)});
+    border.DrawHorizontalBorder(Black, topLeft, bottomRight.X - topLeft.X);
+    border.DrawHorizontalBorder(Black, {topLeft.X, bottomRight.Y}, bottomRight.X - topLeft.X);
+    border.DrawVerticalBorder(Black, topLeft, bottomRight.Y - topLeft.Y);
+    border.DrawVerticalBorder(Black, {bottomRight.X, topLeft.Y}, bottomRight.Y - topLeft.Y);
+  });
+  EXPECT_EQ(InkRows(bitmap, 20), (std::set<int32_t>{8, 24}));
+  EXPECT_EQ(InkColumns(bitmap, 15), (std::set<int32_t>{8, 32}));
+  EXPECT_EQ(bitmap.Pixel(20, 8), Black);
+  EXPECT_EQ(bitmap.Pixel(8, 15), Black);
+}
+
+TEST_F(TPainterPixels, AWordsInkStaysInItsBox) {
+  TdxFontCache& cache = *TdxFontCacheManager::GetFontCache(TdxDocumentLayoutUnit::Document, 96);
+  const TdxFontInfo& font = *cache.GetItem(cache.CalcFontIndex(u"Arial", 24, {}, TdxCharacterFormattingScript::Normal));
+  // From pixel (8, 8), 60 pixels wide and as high as the font's line.
+  const TdxRect box = TdxRect::CreateSize(25, 25, static_cast<int32_t>(Units(60)), font.AscentAndFree() + font.Descent());
+  const TdxBitmap bitmap = Paint(80, [&](TdxPainter& APainter) { APainter.DrawString(u"alpha", font, Black, box); });
+  const int32_t bottom = 8 + static_cast<int32_t>(std::ceil(static_cast<float>(box.Height()) * 96 / 300));
+  int32_t ink = 0;
+  for (int32_t y = 0; y < bitmap.Height; ++y)
+    for (int32_t x = 0; x < bitmap.Width; ++x) {
+      if (bitmap.Pixel(x, y) == White) continue;
+      ++ink;
+      EXPECT_GE(x, 8) << std::hex << bitmap.Pixel(x, y) << std::dec << " at " << y;
+      EXPECT_LT(x, 68);
+      EXPECT_GE(y, 8);
+      EXPECT_LE(y, bottom);
+    }
+  EXPECT_GT(ink, 40);
+}
+
+}  // namespace
