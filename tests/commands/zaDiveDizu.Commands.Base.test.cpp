@@ -44,6 +44,49 @@ TEST_F(MenuItemCommandTest, TheEndNotificationRunsAlsoWhenTheWorkRaises) {
   EXPECT_EQ(listener.Calls, (std::vector<std::string>{"begin", "execute", "end"}));
 }
 
+// Answers what the protected queries give.
+class TQueryCommand : public TzaDiveDizuMenuItemSimpleCommand {
+public:
+  using TzaDiveDizuMenuItemSimpleCommand::TzaDiveDizuMenuItemSimpleCommand;
+  void UpdateUIStateCore(IdxCommandUIState*) override {}
+  void ExecuteCore() override {}
+  using TzaDiveDizuMenuItemSimpleCommand::GetForceVisible;
+  using TzaDiveDizuMenuItemSimpleCommand::GetSelectedCellsCollection;
+};
+
+TEST_F(MenuItemCommandTest, SeveralRangesOutsideTablesGiveNoCellsAndOneRangeGivesAnEmptyCollection) {
+  SetText(u"0123456789");
+  Select(1, 3);
+  TQueryCommand command(&Control);
+  const std::unique_ptr<TdxSelectedCellsCollection> single = command.GetSelectedCellsCollection();
+  ASSERT_NE(single, nullptr);
+  EXPECT_EQ(single->GetRowsCount(), 0);
+  auto second = std::make_unique<TdxSelectionItem>(&Story());
+  second->SetStart(5);
+  second->SetEnd(7);
+  Selection().AddSelection(std::move(second));
+  EXPECT_EQ(command.GetSelectedCellsCollection(), nullptr);
+}
+
+TEST_F(MenuItemCommandTest, InsertionsAreForcedVisibleFromTheUserWhileHiddenTextIsNotShown) {
+  struct TCase {
+    TdxCommandSourceType Source;
+    bool ShowHiddenText;
+    bool Expected;
+  };
+  const TCase cases[] = {
+      {TdxCommandSourceType::Menu, false, true},     {TdxCommandSourceType::Keyboard, false, true},
+      {TdxCommandSourceType::Mouse, false, true},    {TdxCommandSourceType::Unknown, false, false},
+      {TdxCommandSourceType::Keyboard, true, false},
+  };
+  TQueryCommand command(&Control);
+  for (const TCase& c : cases) {
+    command.SetCommandSourceType(c.Source);
+    Model().FormattingMarkVisibilityOptions().SetShowHiddenText(c.ShowHiddenText);
+    EXPECT_EQ(command.GetForceVisible(), c.Expected) << static_cast<int>(c.Source) << " " << c.ShowHiddenText;
+  }
+}
+
 // ---- selection protocol ----
 
 // Moves the current position by Delta; the test sets its answers.
@@ -148,6 +191,13 @@ TEST_F(SelectionCommandTest, APlainMoveRedefinesTheCaretXAndLeavesNoTableAnchor)
   EXPECT_EQ(View->CaretPosition().X(), View->CaretPosition().CalculateCaretBounds().Left);
   EXPECT_GT(View->CaretPosition().X(), 0);
   EXPECT_EQ(View->CaretPosition().TableCellTopAnchorIndex(), -1);
+}
+
+TEST_F(SelectionCommandTest, APreferredPageIndexReachesTheCaretUnlessItIsNegative) {
+  Command.ApplyLayoutPreferredPageIndex(2);
+  EXPECT_EQ(View->CaretPosition().PreferredPageIndex(), 2);
+  Command.ApplyLayoutPreferredPageIndex(-1);
+  EXPECT_EQ(View->CaretPosition().PreferredPageIndex(), 2);
 }
 
 // ---- fields ----
