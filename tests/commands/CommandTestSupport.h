@@ -25,8 +25,20 @@ public:
 
 class TCommandTestBase {
 protected:
-  TCommandTestBase() { Control.SetActiveView(View.get()); }
-  ~TCommandTestBase() { Control.SetActiveView(nullptr); }
+  // The view learns of selection changes at the model's last end-update, as in the control.
+  TCommandTestBase() {
+    Control.SetActiveView(View.get());
+    FEndUpdateToken = Model().OnEndDocumentUpdate().Add([this](void*, const TdxEventArgs& AArgs) {
+      const TdxDocumentModelDeferredChanges& changes =
+          *static_cast<const TdxDocumentUpdateCompleteEventArgs&>(AArgs).DeferredChanges();
+      if (changes.SelectionChanged() || changes.ChangeActions().Contains(TdxDocumentModelChangeAction::RaiseSelectionChanged))
+        View->OnSelectionChanged();
+    });
+  }
+  ~TCommandTestBase() {
+    Model().OnEndDocumentUpdate().Remove(FEndUpdateToken);
+    Control.SetActiveView(nullptr);
+  }
 
   TdxDocumentModel& Model() { return *Control.GetDocumentModel(); }
   TdxPieceTable& Story() { return *Model().GetPieceTable(); }
@@ -43,12 +55,14 @@ protected:
   }
   void Select(int32_t AStart, int32_t AEnd) {
     InModelUpdate(Model(), [&] { Selection().SetInterval(AStart, AEnd); });
-    View->CaretPosition().Invalidate();
   }
   bool NothingUpdateLocked() { return !Control.GetIsUpdateLocked() && !Model().GetIsUpdateLocked(); }
 
   TTestDiveDizuControl Control;
   std::unique_ptr<TTestDiveDizuView> View = TzaDiveDizuView::Create<TTestDiveDizuView>(Control);
+
+private:
+  TdxDocumentModelEvent::TToken FEndUpdateToken = 0;
 };
 
 }  // namespace velmo::test

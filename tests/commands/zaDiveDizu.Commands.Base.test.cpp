@@ -2,9 +2,11 @@
 
 #include "CommandTestSupport.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "model/TestStoryText.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "view/zaDiveDizu.View.Core.CaretPosition.h"
 
 #include <gtest/gtest.h>
@@ -263,6 +265,107 @@ TEST_F(FieldSelectionTest, NestedFieldsAreTakenInFromTheInnermostOutwards) {
   Command.Target = innerResult + 1;
   Command.Execute();
   EXPECT_EQ(Selection().GetEnd(), outerEnd);
+}
+
+// ---- tables ----
+
+// A 2 x 2 table of "ab" cells: cell (r, c) is paragraph 2r + c at log position 3 times
+// that; the final paragraph after it starts at 12.
+class TableCommandTest : public ::testing::Test, protected TCommandTestBase {
+protected:
+  TableCommandTest() {
+    InModelUpdate(Model(), [&] {
+      for (int32_t i = 0; i < 4; ++i) {
+        Story().InsertText(0, u"ab");
+        Story().InsertParagraph(2);
+      }
+      Table = Story().ConvertParagraphsToTable(0, 2, 2);
+    });
+    FormatAndShow();
+  }
+  TdxTableCell* Cell(int32_t ARow, int32_t AColumn) { return Table->Rows().GetItem(ARow)->Cells().GetItem(AColumn); }
+  void AddRange(int32_t AStart, int32_t AEnd) {
+    auto item = std::make_unique<TdxSelectionItem>(&Story());
+    item->SetStart(AStart);
+    item->SetEnd(AEnd);
+    Selection().AddSelection(std::move(item));
+  }
+
+  TdxTable* Table = nullptr;
+  TMoveCommand Command{&Control};
+};
+
+TEST_F(TableCommandTest, TheCaretTakesTheCellsTopAnchorAndLosesItOutsideTheTable) {
+  Select(0, 0);
+  Command.Target = 7;
+  Command.Execute();
+  const TdxTableCellViewInfo* cell = View->CaretPosition().LayoutPosition().TableCell();
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(View->CaretPosition().TableCellTopAnchorIndex(), cell->TopAnchorIndex());
+  Command.Target = 12;
+  Command.Execute();
+  EXPECT_EQ(View->CaretPosition().TableCellTopAnchorIndex(), -1);
+}
+
+TEST_F(TableCommandTest, TheSelectedCellsComeFromEachRangesEndsOrFromTheTableStructure) {
+  TQueryCommand command(&Control);
+  Select(0, 2);
+  AddRange(6, 11);
+  const std::unique_ptr<TdxSelectedCellsCollection> byRanges = command.GetSelectedCellsCollection();
+  ASSERT_NE(byRanges, nullptr);
+  ASSERT_EQ(byRanges->GetRowsCount(), 2);
+  EXPECT_EQ(byRanges->GetItem(0)->Row(), Cell(0, 0)->Row());
+  EXPECT_EQ(byRanges->GetItem(0)->EndCellIndex(), 0);
+  EXPECT_EQ(byRanges->GetItem(1)->Row(), Cell(1, 0)->Row());
+  EXPECT_EQ(byRanges->GetItem(1)->StartCellIndex(), 0);
+  EXPECT_EQ(byRanges->GetItem(1)->EndCellIndex(), 1);
+
+  Select(0, 0);
+  InModelUpdate(Model(), [&] {
+    Selection().SetStartCell(0);
+    Selection().ManuallySetTableSelectionStructureAndChangeSelection(Cell(0, 1), Cell(0, 0));
+  });
+  ASSERT_EQ(Selection().GetItemCount(), 1);
+  const std::unique_ptr<TdxSelectedCellsCollection> copied = command.GetSelectedCellsCollection();
+  ASSERT_EQ(copied->GetRowsCount(), 1);
+  EXPECT_EQ(copied->GetItem(0)->StartCellIndex(), 0);
+  EXPECT_EQ(copied->GetItem(0)->EndCellIndex(), 1);
+  EXPECT_EQ(copied->OriginalStartLogPosition(), Selection().TableSelectionStructure()->OriginalStartLogPosition());
+}
+
+TEST_F(TableCommandTest, TheValidatorCountsParagraphsInContinuedMergeCells) {
+  InModelUpdate(Model(), [&] {
+    Cell(0, 0)->SetVerticalMerging(TdxMergingState::Restart);
+    Cell(1, 0)->SetVerticalMerging(TdxMergingState::Continue);
+    Cell(1, 1)->SetVerticalMerging(TdxMergingState::Continue);
+  });
+  TdxFieldIsSelectValidator validator(&Story());
+  struct TCase {
+    int32_t Paragraph;
+    bool Forward;
+    int32_t Expected;
+  };
+  for (const TCase& c : {TCase{2, true, 2}, TCase{3, false, 2}, TCase{2, false, 1}, TCase{0, true, 0},
+                         TCase{4, false, 0}})
+    EXPECT_EQ(validator.CalculateOffset(c.Paragraph, c.Forward), c.Expected) << c.Paragraph << " " << c.Forward;
+
+  // A range inside the continued cells is covered; one from the first row is not.
+  Select(0, 4);
+  AddRange(6, 8);
+  InModelUpdate(Model(), [&] { validator.ValidateSelection(Selection()); });
+  const TdxSelectionItem& first = *Selection().GetItem(0);
+  const TdxSelectionItem& second = *Selection().GetItem(1);
+  EXPECT_FALSE(first.IsCovered());
+  EXPECT_EQ(first.LeftOffset(), 0);
+  EXPECT_EQ(first.RightOffset(), 0);
+  EXPECT_TRUE(second.IsCovered());
+
+  // An empty selection in a continued cell gets the offsets of the cells that follow.
+  InModelUpdate(Model(), [&] { Selection().ClearMultiSelection(); });
+  Select(6, 6);
+  InModelUpdate(Model(), [&] { validator.ValidateSelection(Selection()); });
+  EXPECT_EQ(Selection().GetActiveSelection()->LeftOffset(), 2);
+  EXPECT_EQ(Selection().GetActiveSelection()->RightOffset(), -2);
 }
 
 // ---- history commands ----
