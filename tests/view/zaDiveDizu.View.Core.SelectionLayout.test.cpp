@@ -2,7 +2,9 @@
 
 #include "TestBackgroundFormatter.h"
 #include "TestDiveDizuViewFixture.h"
+#include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
+#include "platform/Platform.Image.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "support/TestSupport.h"
 
@@ -92,6 +94,46 @@ TEST_F(SelectionLayoutViewTest, AWholeCellIsSelectedAsTheCellRectangle) {
   EXPECT_EQ(&item->Cell().Cell(), &cell);
   EXPECT_EQ(item->Bounds(), item->Cell().TableViewInfo().GetCellBounds(item->Cell()));
   EXPECT_GT(item->Bounds().Width(), 0);
+}
+
+TEST_F(SelectionLayoutViewTest, ANestedCellInsideASelectedOuterCellGivesTheOuterCellOnly) {
+  SetParagraphs({u"before", u""});
+  TdxTable* outer = nullptr;
+  Update([&] {
+    outer = Story().InsertTable(Paragraph(1).GetLogPosition(), 1, 2, TdxTableAutoFitBehaviorType::FixedColumnWidth, 2880);
+  });
+  TdxTableCell& outerCell = *outer->Rows().GetItem(0)->Cells().GetItem(0);
+  Update([&] {
+    Story().InsertTable(Paragraph(outerCell.StartParagraphIndex()).GetLogPosition(), 1, 1,
+                        TdxTableAutoFitBehaviorType::FixedColumnWidth, 1440);
+  });
+  FormatAndShow();
+  const TdxSimpleParagraph& first = Paragraph(outerCell.StartParagraphIndex());
+  const TdxSimpleParagraph& last = Paragraph(outerCell.EndParagraphIndex());
+  SelectAndInvalidate(first.GetLogPosition(), last.GetLogPosition() + last.Length());
+  const std::vector<IdxSelectionLayoutItem*> items = FirstPageItems();
+  ASSERT_EQ(items.size(), 1u);
+  auto* item = dynamic_cast<TdxTableCellSelectionLayout*>(items[0]);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(&item->Cell().Cell(), &outerCell);
+}
+
+TEST_F(SelectionLayoutViewTest, OneInlinePictureGivesOneResizableFrameAndNoHighlight) {
+  SetParagraphs({u"ab"});
+  Update([&] {
+    auto image = std::make_unique<TdxOfficeImage>();
+    image->CreateHandleFromBitmap(TdxBitmap::Create(20, 10));
+    TdxOfficeImageReference picture(&Model().ImageCache(), Model().ImageCache().FindOrAdd(std::move(image)));
+    Story().InsertInlinePicture(1, picture, 100, 100);
+  });
+  FormatAndShow();
+  SelectAndInvalidate(1, 2);
+  const std::vector<IdxSelectionLayoutItem*> items = FirstPageItems();
+  ASSERT_EQ(items.size(), 1u);
+  auto* frame = dynamic_cast<TdxRectangularObjectSelectionLayout*>(items[0]);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->GetResizable());
+  EXPECT_EQ(View->SelectionLayout().GetItem(0).HotZones().Count(), 8);
 }
 
 TEST_F(SelectionLayoutViewTest, PageSelectionWhileInvalidIsAnInternalError) {
