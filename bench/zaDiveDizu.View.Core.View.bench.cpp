@@ -1,6 +1,8 @@
 // A scroll step of the view: the page view infos are reset and generated again from the
-// pages already laid out; the layout itself is never touched, so the step costs the
-// same near the end of a 500-page document as in a 5-page one.
+// pages already laid out; the layout itself is never touched (the page count is the
+// same after the steps). The generator walks the pages above the viewport, so a step
+// near the end of a long document costs that walk; at its top it costs what a short
+// document's step costs.
 #include "layout/zaDiveDizu.LayoutEngine.DocumentFormatter.h"
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 #include "model/TestFullDocumentModel.h"
@@ -61,7 +63,8 @@ public:
 
 void BM_ViewScrollStep(benchmark::State& AState) {
   TScrollingView view(static_cast<int32_t>(AState.range(0)));
-  const int64_t end = view.View->GetTotalHeight() - view.View->GetVisibleHeight();
+  // Near the end of the document, or (second argument 0) near its top.
+  const int64_t end = AState.range(1) ? view.View->GetTotalHeight() - view.View->GetVisibleHeight() : 1800;
   const int32_t pages = view.View->GetPageCount();
   bool odd = false;
   for (auto _ : AState) {
@@ -73,6 +76,6 @@ void BM_ViewScrollStep(benchmark::State& AState) {
   AState.counters["page view infos"] = view.View->ViewInfo().PageViewInfos().GetCount();
   AState.counters["pages after"] = view.View->GetPageCount();
 }
-BENCHMARK(BM_ViewScrollStep)->Arg(5)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViewScrollStep)->Args({5, 1})->Args({500, 1})->Args({500, 0})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -35,16 +35,6 @@ TdxRect EnsureMinimumSize(TdxRect ABounds, int32_t AMinimum) {
 
 // ---- the view's selection layouts ----
 
-TdxDocumentSelectionLayout& TdxSelectionLayout::GetLastDocumentSelectionLayout() {
-  if (FDocumentSelectionLayouts.Count() == 0) Update();
-  return *FDocumentSelectionLayouts.Last();
-}
-
-void TdxSelectionLayout::Update() {
-  FDocumentSelectionLayouts = {};
-  FDocumentSelectionLayouts.Add(std::make_unique<TdxDocumentSelectionLayout>());
-}
-
 // ---- row items ----
 
 bool TdxRowSelectionLayoutBase::HitTest(int32_t, const TdxPoint& ALogicalPoint) {
@@ -124,7 +114,7 @@ void TdxResizableRectangularObjectSelectionLayout::AddHotZone(std::unique_ptr<Td
   AHotZone->SetExtendedBounds(CalculateExtendedBounds(ABounds));
   AHotZone->SetHitTestTransform(HitTestTransform());
   AHotZone->SetGestureStateIndicator(View()->GetGestureStateIndicator());
-  View()->SelectionLayout().GetLastDocumentSelectionLayout().HotZones().Add(std::move(AHotZone));
+  View()->AddHotZone(std::move(AHotZone));
 }
 
 std::unique_ptr<TdxFloatingObjectAnchorSelectionLayout>

@@ -2,8 +2,7 @@
 
 // The shapes a selection takes on the pages: items for a run of characters in a row, a
 // whole row, a selected object with its handles and a floating object's anchor mark;
-// the hot zones of an object's handles; the per-page selection layouts that own those
-// hot zones; and the view that ties the document layout, the control and them together.
+// the hot zones of an object's handles; and what the items read of the view.
 
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 
@@ -149,40 +148,14 @@ using TdxRectangularObjectMiddleRightHotZone = TdxRectangularObjectResizeHotZone
 
 using TdxHotZoneCollection = TdxLayoutItemCollection<TdxHotZone>;
 
-// ---- the view's selection layouts ----
-
-// The selection shapes of one page, with the hot zones of its handles.
-class TdxDocumentSelectionLayout {
-public:
-  explicit TdxDocumentSelectionLayout(TdxPage* APage = nullptr) : FPage(APage) {}
-  TdxPage* Page() const { return FPage; }
-  TdxSelectionLayoutItemList& Items() { return FItems; }
-  TdxHotZoneCollection& HotZones() { return FHotZones; }
-
-private:
-  TdxPage* FPage;
-  TdxSelectionLayoutItemList FItems;
-  TdxHotZoneCollection FHotZones;
-};
-
-class TdxSelectionLayout {
-public:
-  // Lays the selection out first when nothing is laid out yet.
-  TdxDocumentSelectionLayout& GetLastDocumentSelectionLayout();
-  TdxLayoutItemCollection<TdxDocumentSelectionLayout>& DocumentSelectionLayouts() { return FDocumentSelectionLayouts; }
-  void Update();
-
-private:
-  TdxLayoutItemCollection<TdxDocumentSelectionLayout> FDocumentSelectionLayouts;
-};
-
 // What the selection items see of the editor's view; the view implements it.
 class IdxSelectionLayoutView {
 public:
   virtual ~IdxSelectionLayoutView() = default;
   virtual TdxCustomDocumentModel* GetDocumentModel() const = 0;
   virtual TdxDocumentLayout& DocumentLayout() = 0;
-  virtual TdxSelectionLayout& SelectionLayout() = 0;
+  // A handle's hot zone for the selection layout being built.
+  virtual void AddHotZone(std::unique_ptr<TdxHotZone> AHotZone) = 0;
   // The control's indicator; none when the control has none.
   virtual IdxGestureStateIndicator* GetGestureStateIndicator() const = 0;
 };

@@ -7,6 +7,7 @@
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
 #include "view/zaDiveDizu.View.Core.CaretPosition.h"
+#include "view/zaDiveDizu.View.Core.SelectionLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,7 @@ TzaDiveDizuView::~TzaDiveDizuView() {
   FFormattingController->OnResetSecondaryFormattingForPage().Remove(FResetSecondaryToken);
   // The caret and the page view infos hold layout objects: they go before the layout.
   FCaretPosition.reset();
+  FSelectionLayout.reset();
   FPageViewInfoGenerator.reset();
   FViewInfo.reset();
   FHorizontalScrollController.reset();
@@ -46,6 +48,7 @@ void TzaDiveDizuView::Initialize() {
   FHorizontalScrollController = FControl.CreateDiveDizuViewHorizontalScrollController(this);
   FViewInfo = std::make_unique<TzaDiveDizuViewInfo>(*FDocumentLayout);
   FPageViewInfoGenerator = CreatePageViewInfoGenerator();
+  FSelectionLayout = CreateSelectionLayout();
   FCaretPosition = CreateCaretPosition();
   FResetSecondaryToken = FFormattingController->OnResetSecondaryFormattingForPage().Add(
       [this](const TdxResetSecondaryFormattingForPageArgs& AArgs) {
@@ -58,6 +61,12 @@ std::unique_ptr<TdxDocumentLayout> TzaDiveDizuView::CreateDocumentLayout(TdxDocu
                                                                          IdxBoxMeasurerProvider* AMeasurerProvider) {
   return std::make_unique<TdxDocumentLayout>(&ADocumentModel, AMeasurerProvider);
 }
+
+std::unique_ptr<TdxSelectionLayout> TzaDiveDizuView::CreateSelectionLayout() {
+  return std::make_unique<TdxSelectionLayout>(*this, 0);
+}
+
+void TzaDiveDizuView::AddHotZone(std::unique_ptr<TdxHotZone> AHotZone) { FSelectionLayout->AddHotZone(std::move(AHotZone)); }
 
 std::unique_ptr<TdxCaretPosition> TzaDiveDizuView::CreateCaretPosition() {
   return std::make_unique<TdxCaretPosition>(*this, 0);
@@ -94,7 +103,7 @@ TdxDocumentModelPosition TzaDiveDizuView::MainEnd() const {
 void TzaDiveDizuView::Activate(const TdxRect& AViewBounds) {
   FCaretPosition->Invalidate();
   FCaretPosition->InvalidatePageViewInfo();
-  FSelectionLayout.DocumentSelectionLayouts() = {};
+  FSelectionLayout->Invalidate();
   ResetPages(TdxPageGenerationStrategyType::RunningHeight);
   FFormattingController->Reset(false);
   ActivateScrollBars();
@@ -420,7 +429,7 @@ void TzaDiveDizuView::OnSelectionChanged() {
   HideCaret();
   FCaretPosition->Invalidate();
   FCaretPosition->InvalidateInputPosition();
-  FSelectionLayout.DocumentSelectionLayouts() = {};
+  FSelectionLayout->Invalidate();
   ShowCaret();
 }
 

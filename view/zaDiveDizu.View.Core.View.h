@@ -24,6 +24,7 @@ class TdxDocumentFormattingController;
 class TdxDocumentModel;
 class TdxPieceTable;
 class TdxCaretPosition;
+class TdxSelectionLayout;
 struct TdxMatrix;
 
 // Room around the view's pages, in unscaled pixels.
@@ -199,7 +200,7 @@ public:
   }
   TdxCustomDocumentModel* GetDocumentModel() const override;
   TdxDocumentLayout& DocumentLayout() override { return *FDocumentLayout; }
-  TdxSelectionLayout& SelectionLayout() override { return FSelectionLayout; }
+  void AddHotZone(std::unique_ptr<TdxHotZone> AHotZone) override;
   IdxGestureStateIndicator* GetGestureStateIndicator() const override { return nullptr; }
 
   // ---- parts ----
@@ -210,6 +211,7 @@ public:
   TdxPageViewInfoGenerator& PageViewInfoGenerator() const { return *FPageViewInfoGenerator; }
   TzaDiveDizuViewInfo& ViewInfo() const { return *FViewInfo; }
   TdxCaretPosition& CaretPosition() const { return *FCaretPosition; }
+  TdxSelectionLayout& SelectionLayout() const { return *FSelectionLayout; }
   TzaDiveDizuViewVerticalScrollController& VerticalScrollController() const { return *FVerticalScrollController; }
   TzaDiveDizuViewHorizontalScrollController& HorizontalScrollController() const {
     return *FHorizontalScrollController;
@@ -228,6 +230,7 @@ protected:
   virtual std::unique_ptr<TdxDocumentFormattingController> CreateDocumentFormattingController() = 0;
   virtual std::unique_ptr<TdxPageViewInfoGenerator> CreatePageViewInfoGenerator() = 0;
   virtual std::unique_ptr<TdxCaretPosition> CreateCaretPosition();
+  virtual std::unique_ptr<TdxSelectionLayout> CreateSelectionLayout();
   // Asked of every hit test, so that each view type may supply its own calculator.
   virtual std::unique_ptr<TdxBoxHitTestCalculator> CreateHitTestCalculator(const TzaDiveDizuHitTestRequest& ARequest,
                                                                            TzaDiveDizuHitTestResult& AResult);
@@ -278,7 +281,7 @@ private:
   std::unique_ptr<TzaDiveDizuViewHorizontalScrollController> FHorizontalScrollController;
   std::unique_ptr<TzaDiveDizuViewInfo> FViewInfo;
   std::unique_ptr<TdxPageViewInfoGenerator> FPageViewInfoGenerator;
-  TdxSelectionLayout FSelectionLayout;
+  std::unique_ptr<TdxSelectionLayout> FSelectionLayout;
   int32_t FSuspendFormattingCount = 0;
   std::unique_ptr<TdxCaretPosition> FCaretPosition;
   int32_t FOldFirstPageIndex = -1;

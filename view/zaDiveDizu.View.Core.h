@@ -11,5 +11,6 @@
 #include "view/zaDiveDizu.View.Core.PageViewInfoGenerator.h"
 #include "view/zaDiveDizu.View.Core.ScrollBarAdapter.h"
 #include "view/zaDiveDizu.View.Core.ScrollController.h"
+#include "view/zaDiveDizu.View.Core.SelectionLayout.h"
 #include "view/zaDiveDizu.View.Core.SpellCheckerController.h"
 #include "view/zaDiveDizu.View.Core.View.h"
