@@ -11,6 +11,7 @@
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "view/zaDiveDizu.View.Core.CaretPosition.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
+#include "view/zaDiveDizu.View.Core.SelectionLayout.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
 #include <algorithm>
@@ -136,6 +137,7 @@ void TzaDiveDizuCaretBasedCommand::ApplyLayoutPreferredPageIndex(int32_t AValue)
                                  A::RaiseSelectionChanged, A::ResetRuler},
                                 -1, -1);
   }
+  GetActiveView()->SelectionLayout().SetPreferredPageIndex(AValue);
 }
 
 // ---- TzaDiveDizuSelectionCommand ----

@@ -8,6 +8,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "view/zaDiveDizu.View.Core.CaretPosition.h"
+#include "view/zaDiveDizu.View.Core.SelectionLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -198,8 +199,10 @@ TEST_F(SelectionCommandTest, APlainMoveRedefinesTheCaretXAndLeavesNoTableAnchor)
 TEST_F(SelectionCommandTest, APreferredPageIndexReachesTheCaretUnlessItIsNegative) {
   Command.ApplyLayoutPreferredPageIndex(2);
   EXPECT_EQ(View->CaretPosition().PreferredPageIndex(), 2);
+  EXPECT_EQ(View->SelectionLayout().PreferredPageIndex(), 2);
   Command.ApplyLayoutPreferredPageIndex(-1);
   EXPECT_EQ(View->CaretPosition().PreferredPageIndex(), 2);
+  EXPECT_EQ(View->SelectionLayout().PreferredPageIndex(), 2);
 }
 
 // ---- fields ----
