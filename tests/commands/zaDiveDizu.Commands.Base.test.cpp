@@ -167,6 +167,38 @@ TEST_F(SelectionCommandTest, TheNewEndStopsAtTheDocumentEndOrOnePastItWhenExtend
   }
 }
 
+TEST_F(SelectionCommandTest, APlainMoveLeavesOneRange) {
+  Select(1, 2);
+  auto second = std::make_unique<TdxSelectionItem>(&Story());
+  second->SetStart(5);
+  second->SetEnd(7);
+  Selection().AddSelection(std::move(second));
+  Command.Execute();
+  EXPECT_EQ(Selection().GetItemCount(), 1);
+  EXPECT_EQ(Selection().GetStart(), 7);
+}
+
+// The widening of an extended end to a paragraph mark: the caret then uses the previous box.
+class TWideningMoveCommand : public TMoveCommand {
+public:
+  using TMoveCommand::TMoveCommand;
+  int32_t ExtendSelectionEndToParagraphMark(TdxSelection&, int32_t ALogPosition) override { return ALogPosition + 1; }
+};
+
+TEST_F(SelectionCommandTest, AWidenedExtendedEndMakesTheCaretUseThePreviousBox) {
+  TWideningMoveCommand command(&Control);
+  command.Extend = true;
+  command.Delta = 2;
+  Select(1, 1);
+  command.Execute();
+  EXPECT_EQ(Selection().GetEnd(), 3);
+  EXPECT_TRUE(Selection().GetUsePreviousBoxBounds());
+  Command.Extend = true;
+  Command.Delta = 1;
+  Command.Execute();
+  EXPECT_FALSE(Selection().GetUsePreviousBoxBounds());
+}
+
 TEST_F(SelectionCommandTest, ARaisingChangeLeavesNothingUpdateLocked) {
   Select(3, 3);
   Command.Raise = true;
@@ -248,6 +280,16 @@ TEST_F(FieldSelectionTest, ShrinkingIntoAFieldMovesTheEndToItsStart) {
   Command.Execute();
   EXPECT_EQ(Selection().GetStart(), 1);
   EXPECT_EQ(Selection().GetEnd(), FieldStart);
+}
+
+TEST_F(FieldSelectionTest, AFieldShowingItsCodeIsTakenInWhenTheSelectionEndsInTheCode) {
+  InModelUpdate(Model(), [&] { Field->SetIsCodeView(true); });
+  FormatAndShow();
+  Select(1, 1);
+  Command.Extend = true;
+  Command.Target = FieldStart + 2;
+  Command.Execute();
+  EXPECT_EQ(Selection().GetEnd(), FieldEnd);
 }
 
 TEST_F(FieldSelectionTest, NestedFieldsAreTakenInFromTheInnermostOutwards) {

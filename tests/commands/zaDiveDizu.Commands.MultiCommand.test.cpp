@@ -129,6 +129,44 @@ TEST_F(MultiCommandTest, FirstAvailableSkipsADisabledCommandAndRunsOnlyTheNext) 
   EXPECT_EQ(StoryText(Story()), u"b\r");
 }
 
+// Counts a nested command as not executed, so that the next available one runs too.
+class TUncountedFirstCommand : public TPlainMultiCommand {
+public:
+  using TPlainMultiCommand::TPlainMultiCommand;
+  bool ExecuteCommand(TdxCommand& ACommand, IdxCommandUIState* AState) override {
+    TPlainMultiCommand::ExecuteCommand(ACommand, AState);
+    return &ACommand != Commands().front().get();
+  }
+};
+
+TEST_F(MultiCommandTest, FirstAvailableGoesOnWhileANestedCommandDoesNotCount) {
+  TUncountedFirstCommand command(
+      &Control,
+      [&](TdxCommandCollection& ACommands) {
+        ACommands.push_back(Append(u"a"));
+        ACommands.push_back(Append(u"b"));
+        ACommands.push_back(Append(u"c"));
+      },
+      TExecution::ExecuteFirstAvailable, TUIState::EnableIfAnyAvailable);
+  command.Execute();
+  EXPECT_EQ(Log, (std::vector<std::u16string>{u"a", u"b"}));
+}
+
+TEST_F(MultiCommandTest, TheNestedCommandsRunInsideTheControlsUpdateAndOneTransaction) {
+  std::vector<std::pair<bool, int32_t>> seen;
+  const auto record = [&] {
+    seen.emplace_back(Control.GetIsUpdateLocked(), Model().History()->TransactionLevel());
+    return TNestedState{};
+  };
+  auto command = Transacted(List(Append(u"a", record), Append(u"b", record)), TExecution::ExecuteAllAvailable,
+                            TUIState::EnableIfAnyAvailable);
+  const TdxCommandUIStateReference state = StateOf(*command);
+  seen.clear();
+  command->ForceExecute(state.Get());
+  EXPECT_EQ(seen, (std::vector<std::pair<bool, int32_t>>{{true, 1}, {true, 1}}));
+  EXPECT_TRUE(NothingUpdateLocked());
+}
+
 TEST_F(MultiCommandTest, AllAvailableChecksEachCommandAtItsTurn) {
   const auto noA = [this] { return TNestedState{StoryText(Story()).find(u'a') == std::u16string::npos, true, false}; };
   auto command = Transacted(List(Append(u"a"), Append(u"b", noA), Append(u"c")), TExecution::ExecuteAllAvailable,
