@@ -199,6 +199,15 @@ TEST_F(SelectionCommandTest, AWidenedExtendedEndMakesTheCaretUseThePreviousBox) 
   EXPECT_FALSE(Selection().GetUsePreviousBoxBounds());
 }
 
+TEST_F(SelectionCommandTest, TheLeftVisiblePositionOfPlainTextIsThePositionItself) {
+  for (const int32_t logPosition : {0, 4, 10}) {
+    TdxDocumentModelPosition position(&Story());
+    position.SetLogPosition(logPosition);
+    position.Update();
+    EXPECT_EQ(Command.GetLeftVisibleLogPosition(position), logPosition);
+  }
+}
+
 TEST_F(SelectionCommandTest, ARaisingChangeLeavesNothingUpdateLocked) {
   Select(3, 3);
   Command.Raise = true;
@@ -350,6 +359,22 @@ TEST_F(TableCommandTest, TheCaretTakesTheCellsTopAnchorAndLosesItOutsideTheTable
   Command.Target = 12;
   Command.Execute();
   EXPECT_EQ(View->CaretPosition().TableCellTopAnchorIndex(), -1);
+}
+
+TEST_F(TableCommandTest, TheSelectionEndIsFoundInACellOrJustAfterTheTable) {
+  struct TCase {
+    int32_t Start;
+    int32_t End;
+    bool InCell;
+    bool AfterCell;
+  };
+  for (const TCase& c : {TCase{0, 1, true, false}, TCase{4, 10, true, false}, TCase{12, 12, false, true},
+                         TCase{0, 12, false, true}}) {
+    Select(c.Start, c.End);
+    EXPECT_EQ(Command.IsSelectionEndInTableCell(), c.InCell) << c.Start << "-" << c.End;
+    EXPECT_EQ(Command.IsSelectionEndAfterTableCell(), c.AfterCell) << c.Start << "-" << c.End;
+    EXPECT_EQ(Command.GetSelectionEndTableCell() != nullptr, c.InCell) << c.Start << "-" << c.End;
+  }
 }
 
 TEST_F(TableCommandTest, TheSelectedCellsComeFromEachRangesEndsOrFromTheTableStructure) {
