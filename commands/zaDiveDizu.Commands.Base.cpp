@@ -24,7 +24,9 @@ TdxTableCell* CellOfParagraph(TdxPieceTable& APieceTable, int32_t AParagraphInde
   return APieceTable.GetTableCellsManager().GetCell(AParagraphIndex);
 }
 
+// None before the story's start: an empty range at 0 has no character before its end.
 TdxTableCell* CellAtLogPosition(TdxPieceTable& APieceTable, int32_t ALogPosition) {
+  if (ALogPosition < 0) return nullptr;
   return CellOfParagraph(APieceTable, APieceTable.FindParagraphIndex(ALogPosition));
 }
 

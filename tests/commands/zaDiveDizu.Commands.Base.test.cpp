@@ -403,6 +403,13 @@ TEST_F(TableCommandTest, TheSelectedCellsComeFromEachRangesEndsOrFromTheTableStr
   EXPECT_EQ(copied->OriginalStartLogPosition(), Selection().TableSelectionStructure()->OriginalStartLogPosition());
 }
 
+TEST_F(TableCommandTest, AnEmptyRangeAtTheStoryStartHasNoCellBeforeItsEnd) {
+  TQueryCommand command(&Control);
+  Select(6, 8);
+  AddRange(0, 0);
+  EXPECT_EQ(command.GetSelectedCellsCollection(), nullptr);
+}
+
 TEST_F(TableCommandTest, TheValidatorCountsParagraphsInContinuedMergeCells) {
   InModelUpdate(Model(), [&] {
     Cell(0, 0)->SetVerticalMerging(TdxMergingState::Restart);
