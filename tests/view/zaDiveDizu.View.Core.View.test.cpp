@@ -215,6 +215,78 @@ TEST_F(ViewTest, ACaretRaisesChangedOnlyForANewRectangle) {
   EXPECT_TRUE(caret.Blinking());
 }
 
+// ---- selection ----
+
+TEST_F(ViewTest, SelectionEndsInHiddenTextMoveToTheVisibleTextAfterIt) {
+  SetParagraphs({u"abcdefghi"});
+  Split(0, 0, 3);
+  Split(0, 1, 3);
+  Update([&] { Run(1).GetCharacterProperties()->SetHidden(true); });
+  struct TCase {
+    int32_t Start, End, ExpectedStart, ExpectedEnd;
+  };
+  for (const TCase& c : {TCase{4, 4, 6, 6}, TCase{3, 3, 3, 3}, TCase{1, 4, 1, 6}, TCase{4, 7, 6, 7},
+                         TCase{8, 4, 8, 6}, TCase{5, 4, 6, 6}}) {
+    Select(c.Start, c.End);
+    View->ValidateSelectionInterval();
+    EXPECT_EQ(Model().GetSelection()->GetStart(), c.ExpectedStart) << c.Start << ".." << c.End;
+    EXPECT_EQ(Model().GetSelection()->GetEnd(), c.ExpectedEnd) << c.Start << ".." << c.End;
+  }
+}
+
+// ---- where layout starts again ----
+
+TEST_F(ViewTest, PrimaryLayoutStartsAgainAtAVisibleTopLevelParagraph) {
+  SetParagraphs({u"zero", u"hidden", u"two", u"framed", u"framed", u"five", u""});
+  Update([&] {
+    Run(Paragraph(1).GetFirstRunIndex()).GetCharacterProperties()->SetHidden(true);
+    Run(Paragraph(1).GetLastRunIndex()).GetCharacterProperties()->SetHidden(true);
+    Paragraph(3).CreateFrameProperties();
+    Paragraph(4).CreateFrameProperties();
+  });
+  TdxTable* table = nullptr;
+  Update([&] {
+    table = Story().InsertTable(Paragraph(6).GetLogPosition(), 2, 2, TdxTableAutoFitBehaviorType::FixedColumnWidth, 1440);
+  });
+  const int32_t lastCell = table->Rows().GetItem(1)->Cells().GetItem(1)->StartParagraphIndex();
+  const int32_t firstCell = table->Rows().First()->Cells().First()->StartParagraphIndex();
+  struct TCase {
+    int32_t Paragraph;
+    TdxDocumentLayoutResetType ResetType;
+    int32_t Expected;
+  };
+  using R = TdxDocumentLayoutResetType;
+  for (const TCase& c : {TCase{2, R::PrimaryLayoutFormPosition, 1}, TCase{5, R::PrimaryLayoutFormPosition, 3},
+                         TCase{lastCell, R::PrimaryLayoutFormPosition, firstCell}, TCase{0, R::PrimaryLayoutFormPosition, 0},
+                         TCase{5, R::AllPrimaryLayout, 5}}) {
+    TdxDocumentModelDeferredChanges changes(&Model());
+    changes.SetChangeParagraphStart(c.Paragraph);
+    const TdxDocumentModelPosition result = View->CalculateResetFromPosition(Story(), changes, c.ResetType);
+    EXPECT_EQ(result.ParagraphIndex(), c.Expected) << c.Paragraph;
+    EXPECT_EQ(result.LogPosition(), Paragraph(c.Expected).GetLogPosition()) << c.Paragraph;
+  }
+}
+
+// ---- view repository ----
+
+class TTestViewRepository : public TzaDiveDizuCustomViewRepository {
+public:
+  using TzaDiveDizuCustomViewRepository::TzaDiveDizuCustomViewRepository;
+
+protected:
+  void CreateViews() override {
+    AddView(TzaDiveDizuView::Create<TTestDiveDizuView>(DiveDizuControl()));
+    AddView(TzaDiveDizuView::Create<TTestDiveDizuView>(DiveDizuControl()));
+  }
+};
+
+TEST_F(ViewTest, TheRepositoryFindsTheLastViewOfAType) {
+  const auto repository = TzaDiveDizuCustomViewRepository::Create<TTestViewRepository>(Control);
+  ASSERT_EQ(repository->GetViewCount(), 2);
+  EXPECT_EQ(repository->GetViewByType(TzaDiveDizuViewType::PrintLayout), repository->GetView(1));
+  EXPECT_EQ(repository->GetViewByType(TzaDiveDizuViewType::Draft), nullptr);
+}
+
 // ---- page-based view ----
 
 TEST_F(ViewTest, PageCountAndCurrentPageAreReadUnderTheTokenWhileTheWorkerFormatsConcurrent) {
