@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,17 @@ namespace {
 using TLevel = TdxDocumentLayoutDetailsLevel;
 
 using ViewTest = TViewTest;
+
+// Until the worker has laid the whole document out.
+void WaitForWorker(TTestBackgroundFormatter& AFormatter) {
+  for (;;) {
+    AFormatter.SuspendWorkThread();
+    const bool done = AFormatter.PrimaryLayoutComplete();
+    AFormatter.ResumeWorkThread();
+    if (done) return;
+    std::this_thread::yield();
+  }
+}
 
 // ---- zoom ----
 
@@ -288,6 +300,30 @@ TEST_F(ViewTest, TheRepositoryFindsTheLastViewOfAType) {
 }
 
 // ---- page-based view ----
+
+TEST_F(ViewTest, AnActiveViewShowsTheFirstPagesOnceTheWorkerHasLaidThemOutConcurrent) {
+  std::vector<std::u16string> texts(54 * 4, u"Paragraph");
+  SetParagraphs(texts);
+  TTestBackgroundFormatter formatter(View->FormattingController());
+  Control.SetFormatter(&formatter);
+  View->Activate(TdxRect::CreateSize(0, 0, 3000, 3000));
+  formatter.Start();
+  View->BeginDocumentRendering();
+  EXPECT_TRUE(View->PageViewInfoGenerationComplete());
+  const TzaDiveDizuViewPageViewInfoCollection& infos = View->ViewInfo().PageViewInfos();
+  ASSERT_FALSE(infos.IsEmpty());
+  EXPECT_EQ(infos.First()->Index(), 0);
+  EXPECT_EQ(View->DocumentLayout().FirstVisiblePageIndex(), 0);
+  for (int32_t i = 0; i < infos.GetCount(); ++i) EXPECT_TRUE(infos.GetItem(i)->Page()->SecondaryFormattingComplete());
+  View->EndDocumentRendering();
+  WaitForWorker(formatter);
+  Control.DrainUIQueue();
+  EXPECT_EQ(View->GetPageCount(), View->DocumentLayout().Pages().GetCount());
+  EXPECT_GE(View->GetPageCount(), 4);
+  View->StopFormatting();
+  View->Deactivate();
+  Control.SetFormatter(nullptr);
+}
 
 TEST_F(ViewTest, PageCountAndCurrentPageAreReadUnderTheTokenWhileTheWorkerFormatsConcurrent) {
   std::vector<std::u16string> texts(54 * 6, u"Paragraph");
