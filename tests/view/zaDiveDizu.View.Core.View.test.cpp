@@ -207,6 +207,20 @@ TEST_F(ViewTest, TheInputPositionAfterHiddenTextTakesThePreviousVisibleRunsForma
   EXPECT_EQ(View->CaretPosition().CreateInputPosition(2)->MergedCharacterFormatting().GetDoubleFontSize(), 20);
 }
 
+TEST_F(ViewTest, TheCursorBoundsAreTheCaretsPhysicalRectangleOnlyWithAnEmptySelection) {
+  SetParagraphs({u"some text"});
+  FormatAndShow();
+  View->SetZoomFactor(2.0f);
+  Select(4, 4);
+  const TdxRect bounds = View->GetCursorBounds();
+  TdxCaretPosition& caret = View->CaretPosition();
+  ASSERT_NE(caret.PageViewInfo(), nullptr);
+  EXPECT_EQ(bounds, View->CreatePhysicalRectangle(*caret.PageViewInfo(), caret.CalculateCaretBounds()));
+  EXPECT_GT(bounds.Height(), 0);
+  Select(2, 4);
+  EXPECT_EQ(View->GetCursorBounds(), TdxRect());
+}
+
 TEST_F(ViewTest, AnExplicitCaretPositionBeyondTheStoryIsClampedToItsEnd) {
   SetParagraphs({u"abc"});
   EXPECT_EQ(TdxExplicitCaretPosition(*View, 100, 0).GetLogPosition(), Story().GetDocumentEndLogPosition());
