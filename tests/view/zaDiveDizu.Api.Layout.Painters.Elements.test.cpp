@@ -1,0 +1,222 @@
+#include "view/zaDiveDizu.Api.Layout.Painters.Elements.h"
+
+#include "TestLayoutApi.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmo::test;
+
+namespace {
+
+using T = TzaDiveDizuLayoutType;
+using LayoutElementsTest = TLayoutApiTest;
+
+TEST(FixedRangeTest, StartFiveLengthThreeEndsAtSevenAndWritesItsStartAndLength) {
+  const TzaDiveDizuFixedRange range(5, 3);
+  EXPECT_EQ(range.End(), 7);
+  EXPECT_EQ(range.ToString(), u"5, 3");
+  struct TCase {
+    int32_t Position;
+    bool Contained;
+  };
+  for (const TCase& c : {TCase{4, false}, {5, true}, {6, true}, {7, true}, {8, false}})
+    EXPECT_EQ(range.Contains(c.Position), c.Contained) << c.Position;
+}
+
+TEST(FixedRangeTest, RangesContainIntersectAndEqualByStartAndLength) {
+  const TzaDiveDizuFixedRange range(5, 3);
+  struct TCase {
+    int32_t Start, Length;
+    bool Contained, Intersected;
+  };
+  for (const TCase& c : {TCase{5, 3, true, true}, {6, 1, true, true}, {4, 2, false, true}, {7, 5, false, true},
+                         {0, 20, false, true}, {8, 2, false, false}, {0, 5, false, false}}) {
+    const TzaDiveDizuFixedRange other(c.Start, c.Length);
+    EXPECT_EQ(range.Contains(other), c.Contained) << c.Start << "," << c.Length;
+    EXPECT_EQ(range.Intersect(other), c.Intersected) << c.Start << "," << c.Length;
+  }
+  const TzaDiveDizuFixedRange same(5, 3);
+  const TzaDiveDizuFixedRange longer(5, 4);
+  EXPECT_TRUE(range.Equals(&same));
+  EXPECT_FALSE(range.Equals(&longer));
+  EXPECT_FALSE(range.Equals(nullptr));
+}
+
+TEST_F(LayoutElementsTest, ABorderOfWidthZeroHasNoThicknessAndOneThinnerThanALayoutUnitHasOne) {
+  struct TCase {
+    int32_t Width, Thickness;
+  };
+  // Layout units of 1/300 in: 20 twips are 4 1/6 units.
+  for (const TCase& c : {TCase{0, 0}, {1, 1}, {4, 1}, {20, 4}})
+    EXPECT_EQ(TzaDiveDizuDocumentLayoutHelper::CalculateLayoutBorderThickness(Model, c.Width), c.Thickness) << c.Width;
+}
+
+TEST_F(LayoutElementsTest, ATablesBordersComeFromItsActualBordersInLayoutUnits) {
+  TdxTable& table = InsertTable(0, 1, 1);
+  Update([&] {
+    TdxTableBorders& borders = table.Properties().Borders();
+    borders.GetLeftBorder().SetWidth(0);
+    borders.GetRightBorder().SetWidth(1);
+    borders.GetTopBorder().SetWidth(20);
+    borders.GetTopBorder().SetColor(0xFF0000FF);
+    for (TdxBorderBase* border : {&borders.GetLeftBorder(), &borders.GetRightBorder(), &borders.GetTopBorder()})
+      border->SetStyle(TdxBorderLineStyle::Single);
+  });
+  FormatAll();
+  const TzaDiveDizuBorders& borders = FirstColumn().Tables().First()->Borders();
+  EXPECT_EQ(borders.FLeft.FThickness, 0);
+  EXPECT_EQ(borders.FRight.FThickness, 1);
+  EXPECT_EQ(borders.FTop.FThickness, 4);
+  EXPECT_EQ(borders.FTop.FColor, 0xFF0000FFu);
+  EXPECT_EQ(borders.FTop.FStyle, TdxBorderLineStyle::Single);
+}
+
+TEST_F(LayoutElementsTest, ARowsBoxesAreItsWordsSpacesAndMarkWithTheirStoryRanges) {
+  SetParagraphs({u"one two"});
+  FormatAll();
+  TzaDiveDizuLayoutRow& row = FirstRow();
+  TzaDiveDizuBoxCollection& boxes = row.Boxes();
+  EXPECT_EQ(Kinds(boxes), "12 16 12 17");
+  const std::vector<std::string> ranges = {"0, 3", "3, 1", "4, 3", "7, 1"};
+  for (int32_t i = 0; i < boxes.GetCount(); ++i) EXPECT_EQ(RangeText(*boxes.GetItem(i)), ranges[i]) << i;
+  EXPECT_EQ(RangeText(row), "0, 8");
+  EXPECT_EQ(RangeText(FirstColumn()), "0, 8");
+  EXPECT_EQ(RangeText(*Page().PageAreas().First()), "0, 8");
+  EXPECT_EQ(Page().MainContentRange().ToString(), u"0, 8");
+  EXPECT_EQ(static_cast<TzaDiveDizuPlainTextBox*>(boxes.GetItem(2))->Text(), u"two");
+  EXPECT_EQ(row.GetBounds(), row.ModelRow().Bounds());
+  EXPECT_EQ(row.NumberingListBox(), nullptr);
+}
+
+TEST_F(LayoutElementsTest, ChildrenAreBuiltOnFirstReadAndKept) {
+  SetParagraphs({u"one", u"two"});
+  FormatAll();
+  TzaDiveDizuLayoutPage& page = Page();
+  TzaDiveDizuLayoutPageAreaCollection& areas = page.PageAreas();
+  EXPECT_EQ(&page.PageAreas(), &areas);
+  TzaDiveDizuLayoutColumn& column = *areas.First()->Columns().First();
+  EXPECT_EQ(areas.First()->Columns().First(), &column);
+  ASSERT_EQ(column.Rows().GetCount(), 2);
+  TzaDiveDizuLayoutRow& row = *column.Rows().GetItem(1);
+  EXPECT_EQ(column.Rows().GetItem(1), &row);
+  TzaDiveDizuBox* box = row.Boxes().First();
+  EXPECT_EQ(row.Boxes().First(), box);
+  EXPECT_EQ(&box->GetRange(), &box->GetRange());
+  // The parents and the exact-class ancestor look-up.
+  EXPECT_EQ(box->GetParent(), &row);
+  EXPECT_EQ(row.GetParentByType<TzaDiveDizuLayoutPage>(), &page);
+  EXPECT_EQ(row.GetParentByType<TzaDiveDizuLayoutPageArea>(), areas.First());
+  EXPECT_EQ(row.GetParentByType<TzaDiveDizuLayoutPageAreaBase>(), nullptr);
+  EXPECT_EQ(row.GetParentByIntf<IdxPieceTableContainer>(), areas.First());
+  EXPECT_EQ(page.GetParent(), nullptr);
+}
+
+TEST_F(LayoutElementsTest, APageWithoutHeaderOrFooterAnswersNoneAndNoComments) {
+  SetParagraphs({u"text"});
+  FormatAll();
+  EXPECT_EQ(Page().Header(), nullptr);
+  EXPECT_EQ(Page().Footer(), nullptr);
+  EXPECT_TRUE(Page().Comments().IsEmpty());
+  EXPECT_TRUE(FirstRow().ExtendedBoxes().CommentBoxes().IsEmpty());
+  EXPECT_TRUE(Page().FloatingObjects().IsEmpty());
+}
+
+TEST_F(LayoutElementsTest, RelativeBoundsAreTheCachedBoundsFromTheOthersTopLeftCorner) {
+  SetParagraphs({u"one two"});
+  FormatAll();
+  TzaDiveDizuLayoutRow& row = FirstRow();
+  TzaDiveDizuBox& word = *row.Boxes().GetItem(2);
+  const TdxRect rowBounds = row.GetBounds();
+  const TdxRect bounds = word.GetBounds();
+  EXPECT_EQ(word.GetRelativeBounds(row), TdxRect::CreateSize(bounds.Left - rowBounds.Left, bounds.Top - rowBounds.Top,
+                                                              bounds.Width(), bounds.Height()));
+  word.SetBounds(TdxRect::CreateSize(1, 2, 3, 4));
+  EXPECT_EQ(word.GetRelativeBounds(row), TdxRect::CreateSize(1 - rowBounds.Left, 2 - rowBounds.Top, 3, 4));
+  EXPECT_EQ(word.GetBounds(), bounds);
+}
+
+TEST_F(LayoutElementsTest, ANumberedRowsListBoxHasATabSeparatorAtTheListBoxsTopAndHeight) {
+  SetParagraphs({u"item"});
+  Number(0);
+  FormatAll();
+  auto* number = dynamic_cast<TzaDiveDizuNumberingListWithSeparatorBox*>(FirstRow().NumberingListBox());
+  ASSERT_NE(number, nullptr);
+  EXPECT_EQ(number->GetType(), T::NumberingListWithSeparatorBox);
+  EXPECT_EQ(number->Text(), static_cast<TdxParagraph&>(Paragraph(0)).GetNumberingListText());
+  EXPECT_EQ(number->ListIndex(), Paragraph(0).GetNumberingListIndex());
+  EXPECT_EQ(number->ListLevel(), 0);
+  TzaDiveDizuPlainTextBox& separator = number->Separator();
+  EXPECT_EQ(&number->Separator(), &separator);
+  EXPECT_EQ(separator.GetType(), T::TabSpaceBox);
+  EXPECT_EQ(separator.Text(), u"\t");
+  const TdxRect own = separator.GetBounds();
+  const TdxRect list = number->GetBounds();
+  EXPECT_EQ(separator.InternalGetBounds(), TdxRect::CreateSize(own.Left, list.Top, own.Width(), list.Height()));
+}
+
+TEST_F(LayoutElementsTest, AShapeTurnedFiveMillionFourHundredThousandUnitsReportsNinetyDegrees) {
+  SetParagraphs({u"anchor"});
+  Update([&] {
+    TdxFloatingObjectAnchorRun* run = Story().InsertFloatingObjectAnchor(0);
+    TdxFloatingObjectProperties& properties = run->GetFloatingObjectProperties();
+    properties.SetActualSize({1440, 720});
+    properties.SetTextWrapType(TdxFloatingObjectTextWrapType::Square);
+    run->FloatingObject().Shape().SetRotation(5400000);
+  });
+  FormatAll();
+  TzaDiveDizuLayoutFloatingObjectCollection& objects = Page().FloatingObjects();
+  ASSERT_EQ(objects.GetCount(), 1);
+  TzaDiveDizuLayoutFloatingObject& picture = *objects.First();
+  EXPECT_EQ(picture.GetType(), T::FloatingPicture);
+  EXPECT_FLOAT_EQ(picture.RotationAngle(), 90.0f);
+  EXPECT_EQ(picture.GetBounds(), picture.ModelBox().GetActualSizeBounds());
+}
+
+TEST_F(LayoutElementsTest, AVerticallyMergedCellIsListedOnlyInTheRowWhereTheMergeBegins) {
+  TdxTable& table = InsertTable(0, 2, 2);
+  Update([&] {
+    Cell(table, 0, 0).SetVerticalMerging(TdxMergingState::Restart);
+    Cell(table, 1, 0).SetVerticalMerging(TdxMergingState::Continue);
+  });
+  FormatAll();
+  TzaDiveDizuLayoutTable& layoutTable = *FirstColumn().Tables().First();
+  ASSERT_EQ(layoutTable.TableRows().GetCount(), 2);
+  TzaDiveDizuLayoutTableCellCollection& first = layoutTable.TableRows().GetItem(0)->TableCells();
+  TzaDiveDizuLayoutTableCellCollection& second = layoutTable.TableRows().GetItem(1)->TableCells();
+  ASSERT_EQ(first.GetCount(), 2);
+  ASSERT_EQ(second.GetCount(), 1);
+  EXPECT_EQ(&first.GetItem(0)->ModelCell().Cell(), &Cell(table, 0, 0));
+  EXPECT_EQ(&second.GetItem(0)->ModelCell().Cell(), &Cell(table, 1, 1));
+  // The table spans its first cell's corner to its last cell's.
+  const TdxRect firstCell = first.GetItem(0)->GetBounds();
+  const TdxRect lastCell = second.GetItem(0)->GetBounds();
+  EXPECT_EQ(layoutTable.GetBounds(), TdxRect(firstCell.Left, firstCell.Top, lastCell.Right, lastCell.Bottom));
+}
+
+TEST_F(LayoutElementsTest, ANestedTableIsListedInItsCellAndItsRowsAreNotTheOuterCells) {
+  TdxTable& outer = InsertTable(0, 1, 1);
+  SetCellText(Cell(outer, 0, 0), u"out");
+  TdxTable* inner = nullptr;
+  Update([&] {
+    inner = Story().InsertTable(Paragraph(Cell(outer, 0, 0).StartParagraphIndex()).GetLogPosition(), 1, 1,
+                                TdxTableAutoFitBehaviorType::FixedColumnWidth, 720);
+    ClearBordersAndMargins(*inner);
+  });
+  FormatAll();
+  TzaDiveDizuLayoutColumn& column = FirstColumn();
+  ASSERT_EQ(column.Tables().GetCount(), 1);
+  EXPECT_EQ(&column.Tables().First()->ModelTable().Table(), &outer);
+  // Only the paragraph after the table is a row of the column itself.
+  EXPECT_EQ(column.Rows().GetCount(), 1);
+  TzaDiveDizuLayoutTableCell& outerCell = *column.Tables().First()->TableRows().First()->TableCells().First();
+  ASSERT_EQ(outerCell.NestedTables().GetCount(), 1);
+  EXPECT_EQ(&outerCell.NestedTables().First()->ModelTable().Table(), inner);
+  ASSERT_EQ(outerCell.Rows().GetCount(), 1);
+  EXPECT_EQ(TzaDiveDizuDocumentLayout::GetText(*outerCell.Rows().First()), u"out\r");
+  TzaDiveDizuLayoutTableCell& innerCell = *outerCell.NestedTables().First()->TableRows().First()->TableCells().First();
+  EXPECT_EQ(innerCell.Rows().GetCount(), 1);
+  EXPECT_TRUE(outerCell.GetRange().Contains(innerCell.GetRange()));
+}
+
+}  // namespace
