@@ -7,21 +7,6 @@
 #include <algorithm>
 #include <array>
 
-// The worker may change the pages while a host reads them outside a paint: the read
-// holds the worker for its duration.
-class TzaDiveDizuDocumentLayout::TLayoutAccess {
-public:
-  explicit TLayoutAccess(IzaDiveDizuDocumentLayoutProvider& AProvider) : FProvider(AProvider) {
-    FProvider.BeginLayoutAccess();
-  }
-  ~TLayoutAccess() { FProvider.EndLayoutAccess(); }
-  TLayoutAccess(const TLayoutAccess&) = delete;
-  TLayoutAccess& operator=(const TLayoutAccess&) = delete;
-
-private:
-  IzaDiveDizuDocumentLayoutProvider& FProvider;
-};
-
 TzaDiveDizuDocumentLayout::TzaDiveDizuDocumentLayout(IzaDiveDizuDocumentLayoutProvider& AProvider)
     : FProvider(AProvider) {
   FInvalidatedToken = FProvider.AddDocumentLayoutInvalidated(
@@ -40,7 +25,7 @@ TzaDiveDizuDocumentLayout::~TzaDiveDizuDocumentLayout() {
 // ---- pages ----
 
 TzaDiveDizuLayoutPage* TzaDiveDizuDocumentLayout::GetPage(int32_t APageIndex) {
-  TLayoutAccess access(FProvider);
+  TzaDiveDizuLayoutAccess access(&FProvider);
   TdxDocumentLayout* layout = FProvider.GetDocumentLayout();
   if (!layout || APageIndex < 0 || APageIndex >= layout->Pages().GetCount()) return nullptr;
   return GetPageCore(APageIndex, *layout);
@@ -48,13 +33,13 @@ TzaDiveDizuLayoutPage* TzaDiveDizuDocumentLayout::GetPage(int32_t APageIndex) {
 
 TzaDiveDizuLayoutPage* TzaDiveDizuDocumentLayout::GetPageCore(int32_t APageIndex, TdxDocumentLayout& ALayout) {
   for (int32_t i = FPages.GetCount(); i <= APageIndex; ++i)
-    FPages.Add(std::make_unique<TzaDiveDizuLayoutPage>(*ALayout.Pages().GetItem(i), FProvider.GetDocument()));
+    FPages.Add(std::make_unique<TzaDiveDizuLayoutPage>(*ALayout.Pages().GetItem(i), FProvider.GetDocument(), &FProvider));
   return FPages.GetItem(APageIndex);
 }
 
 TzaDiveDizuLayoutPage* TzaDiveDizuDocumentLayout::TryGetPageAsyncSynchronously(int32_t AIndex) {
   if (AIndex >= 0 && AIndex < FPages.GetCount()) return FPages.GetItem(AIndex);
-  TLayoutAccess access(FProvider);
+  TzaDiveDizuLayoutAccess access(&FProvider);
   TdxDocumentLayout* layout = FProvider.GetDocumentLayoutAsync();
   if (!layout || AIndex < 0 || AIndex >= layout->Pages().GetCount()) return nullptr;
   TdxPage& page = *layout->Pages().GetItem(AIndex);
@@ -65,7 +50,7 @@ TzaDiveDizuLayoutPage* TzaDiveDizuDocumentLayout::TryGetPageAsyncSynchronously(i
 
 int32_t TzaDiveDizuDocumentLayout::GetPageCount() {
   if (FProvider.GetLayoutCalculationMode() == TdxCalculationModeType::Manual) {
-    TLayoutAccess access(FProvider);
+    TzaDiveDizuLayoutAccess access(&FProvider);
     const TdxDocumentLayout* layout = FProvider.GetDocumentLayout();
     return layout ? layout->Pages().GetCount() : 0;
   }
@@ -81,7 +66,7 @@ int32_t TzaDiveDizuDocumentLayout::GetPageCount() {
 }
 
 int32_t TzaDiveDizuDocumentLayout::GetFormattedPageCount() {
-  TLayoutAccess access(FProvider);
+  TzaDiveDizuLayoutAccess access(&FProvider);
   const TdxDocumentLayout* layout = FProvider.GetDocumentLayoutAsync();
   return layout ? layout->Pages().GetCount() : 0;
 }

@@ -66,6 +66,22 @@ public:
   virtual void EndLayoutAccess() = 0;
 };
 
+// Holds the provider's layout worker while a host reads the pages outside a paint.
+class TzaDiveDizuLayoutAccess {
+public:
+  explicit TzaDiveDizuLayoutAccess(IzaDiveDizuDocumentLayoutProvider* AProvider) : FProvider(AProvider) {
+    if (FProvider) FProvider->BeginLayoutAccess();
+  }
+  ~TzaDiveDizuLayoutAccess() {
+    if (FProvider) FProvider->EndLayoutAccess();
+  }
+  TzaDiveDizuLayoutAccess(const TzaDiveDizuLayoutAccess&) = delete;
+  TzaDiveDizuLayoutAccess& operator=(const TzaDiveDizuLayoutAccess&) = delete;
+
+private:
+  IzaDiveDizuDocumentLayoutProvider* FProvider;
+};
+
 class TzaDiveDizuDocumentLayout {
 public:
   explicit TzaDiveDizuDocumentLayout(IzaDiveDizuDocumentLayoutProvider& AProvider);
@@ -110,9 +126,6 @@ protected:
   void RaiseDocumentLayoutInvalidated(const TdxPageFormattedEventArgs& AArgs);
 
 private:
-  // Holds the layout worker while the caller reads the pages.
-  class TLayoutAccess;
-
   TzaDiveDizuLayoutPage* GetPageCore(int32_t APageIndex, TdxDocumentLayout& ALayout);
   void OnDocumentLayoutInvalidated(const TdxPageFormattedEventArgs& AArgs);
   void OnDocumentFormatted();

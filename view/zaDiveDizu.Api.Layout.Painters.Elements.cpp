@@ -629,8 +629,9 @@ void TzaDiveDizuLayoutFloatingPicture::Accept(TzaDiveDizuLayoutVisitor& AVisitor
 
 // ---- the page ----
 
-TzaDiveDizuLayoutPage::TzaDiveDizuLayoutPage(TdxPage& APage, IzaDiveDizuDocument* ADocument)
-    : TzaDiveDizuLayoutElementBase(nullptr), FPage(&APage), FDocument(ADocument) {}
+TzaDiveDizuLayoutPage::TzaDiveDizuLayoutPage(TdxPage& APage, IzaDiveDizuDocument* ADocument,
+                                             IzaDiveDizuDocumentLayoutProvider* AProvider)
+    : TzaDiveDizuLayoutElementBase(nullptr), FPage(&APage), FDocument(ADocument), FProvider(AProvider) {}
 
 TzaDiveDizuLayoutPage::~TzaDiveDizuLayoutPage() = default;
 

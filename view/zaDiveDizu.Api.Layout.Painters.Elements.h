@@ -15,6 +15,7 @@
 #include <vector>
 
 class IzaDiveDizuDocument;
+class IzaDiveDizuDocumentLayoutProvider;
 class TdxTableViewInfo;
 class TdxTableRowViewInfoBase;
 class TdxTableCellViewInfo;
@@ -745,7 +746,9 @@ public:
 
 class TzaDiveDizuLayoutPage : public TzaDiveDizuLayoutElementBase {
 public:
-  TzaDiveDizuLayoutPage(TdxPage& APage, IzaDiveDizuDocument* ADocument);
+  // AProvider, when given, is held for the walks over the page.
+  TzaDiveDizuLayoutPage(TdxPage& APage, IzaDiveDizuDocument* ADocument,
+                        IzaDiveDizuDocumentLayoutProvider* AProvider = nullptr);
   ~TzaDiveDizuLayoutPage() override;
   TzaDiveDizuLayoutType GetType() const override { return TzaDiveDizuLayoutType::Page; }
   TdxRect GetBounds() const override { return FPage->Bounds(); }
@@ -753,6 +756,7 @@ public:
 
   int32_t Index() const { return FPage->PageIndex(); }
   IzaDiveDizuDocument* GetDocument() const { return FDocument; }
+  IzaDiveDizuDocumentLayoutProvider* GetProvider() const { return FProvider; }
   TzaDiveDizuLayoutPageAreaCollection& PageAreas();
   // None when the page has no header (footer).
   TzaDiveDizuLayoutHeader* Header();
@@ -772,6 +776,7 @@ private:
 
   TdxReference<TdxPage> FPage;
   IzaDiveDizuDocument* FDocument;
+  IzaDiveDizuDocumentLayoutProvider* FProvider;
   std::unique_ptr<TzaDiveDizuLayoutPageAreaCollection> FPageAreas;
   std::unique_ptr<TzaDiveDizuLayoutHeader> FHeader;
   std::unique_ptr<TzaDiveDizuLayoutFooter> FFooter;

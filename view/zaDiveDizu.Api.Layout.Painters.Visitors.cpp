@@ -1,5 +1,31 @@
 #include "view/zaDiveDizu.Api.Layout.Painters.Visitors.h"
 
+#include "view/zaDiveDizu.Api.Layout.Painters.Document.h"
+
+namespace {
+
+class TDepthScope {
+public:
+  explicit TDepthScope(int32_t& ADepth) : FDepth(ADepth) { ++FDepth; }
+  ~TDepthScope() { --FDepth; }
+  TDepthScope(const TDepthScope&) = delete;
+  TDepthScope& operator=(const TDepthScope&) = delete;
+
+private:
+  int32_t& FDepth;
+};
+
+}  // namespace
+
+void TzaDiveDizuLayoutVisitor::Visit(IzaDiveDizuLayoutElement& AElement) {
+  if (FVisitDepth > 0) return AElement.Accept(*this);
+  auto* page = dynamic_cast<TzaDiveDizuLayoutPage*>(AElement.GetAsObject());
+  if (!page) page = AElement.GetParentByType<TzaDiveDizuLayoutPage>();
+  const TzaDiveDizuLayoutAccess access(page ? page->GetProvider() : nullptr);
+  const TDepthScope depth(FVisitDepth);
+  AElement.Accept(*this);
+}
+
 void TzaDiveDizuLayoutVisitor::VisitPage(TzaDiveDizuLayoutPage& APage) {
   if (TzaDiveDizuLayoutHeader* header = APage.Header()) VisitHeader(*header);
   if (TzaDiveDizuLayoutFooter* footer = APage.Footer()) VisitFooter(*footer);

@@ -12,8 +12,9 @@ class TzaDiveDizuLayoutVisitor {
 public:
   virtual ~TzaDiveDizuLayoutVisitor() = default;
 
-  // Calls the element's Accept, which calls back the visit of its kind.
-  void Visit(IzaDiveDizuLayoutElement& AElement) { AElement.Accept(*this); }
+  // Calls the element's Accept, which calls back the visit of its kind. The outermost
+  // visit holds the layout worker of the element's page for the walk.
+  void Visit(IzaDiveDizuLayoutElement& AElement);
 
   // Headers, footers, then the main page areas; comments are not visited.
   virtual void VisitPage(TzaDiveDizuLayoutPage& APage);
@@ -74,6 +75,9 @@ public:
   void VisitArea(TzaDiveDizuLayoutPageAreaBase& AArea);
   // Only the objects laid out for APieceTable: a header's go with the header.
   void VisitFloatingObjects(TzaDiveDizuLayoutFloatingObjectCollection& ACollection, const TdxCustomPieceTable* APieceTable);
+
+private:
+  int32_t FVisitDepth = 0;
 };
 
 // Finds the element of a class that shows a document position of a story; the last one

@@ -118,4 +118,27 @@ TEST_F(LayoutVisitorsTest, APositionInANestedTableFindsTheInnermostCell) {
   EXPECT_EQ(&cellAt(outerText)->ModelCell().Cell(), &Cell(outer, 0, 0));
 }
 
+// A host may walk the pages outside a paint, while the worker formats: the walk holds it.
+TEST_F(LayoutVisitorsTest, AWalkOverAPageOfTheDocumentLayoutHoldsTheLayoutWorkerOnce) {
+  SetParagraphs({u"one", u"two"});
+  FormatAll();
+  TzaDiveDizuLayoutPage& page = Page();
+  class TDepthVisitor : public TzaDiveDizuLayoutVisitor {
+  public:
+    explicit TDepthVisitor(TTestDocumentLayoutProvider& AProvider) : FProvider(AProvider) {}
+    std::vector<int32_t> Depths;
+    void VisitPlainTextBox(TzaDiveDizuPlainTextBox&) override { Depths.push_back(FProvider.AccessDepth); }
+
+  private:
+    TTestDocumentLayoutProvider& FProvider;
+  } visitor(Provider);
+  TzaDiveDizuBox& box = *FirstRow().Boxes().First();
+  const int32_t before = Provider.AccessCount;
+  visitor.Visit(box);
+  visitor.Visit(page);
+  EXPECT_EQ(visitor.Depths, (std::vector<int32_t>{1, 1, 1}));
+  EXPECT_EQ(Provider.AccessCount - before, 2);
+  EXPECT_EQ(Provider.AccessDepth, 0);
+}
+
 }  // namespace
