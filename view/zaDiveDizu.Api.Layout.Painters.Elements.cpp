@@ -2,6 +2,7 @@
 
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -68,12 +69,18 @@ const TzaDiveDizuFixedRange& TzaDiveDizuRangedLayoutElementBase::GetRange() {
 
 // ---- boxes ----
 
-TzaDiveDizuFixedRange TzaDiveDizuBox::CreateRange() {
-  const TdxCustomPieceTable& pieceTable = *GetContainerPieceTable();
-  const int32_t start = FBox->GetDocumentPosition(pieceTable, FBox->GetStartPos()).LogPosition();
-  const int32_t end = FBox->GetDocumentPosition(pieceTable, FBox->GetEndPos()).LogPosition();
+namespace {
+
+// From the start formatter position of AFirst to the end one of ALast, in APieceTable.
+TzaDiveDizuFixedRange ModelBoxesRange(const TdxBox& AFirst, const TdxBox& ALast, const TdxCustomPieceTable& APieceTable) {
+  const int32_t start = AFirst.GetDocumentPosition(APieceTable, AFirst.GetStartPos()).LogPosition();
+  const int32_t end = ALast.GetDocumentPosition(APieceTable, ALast.GetEndPos()).LogPosition();
   return {start, end - start + 1};
 }
+
+}  // namespace
+
+TzaDiveDizuFixedRange TzaDiveDizuBox::CreateRange() { return ModelBoxesRange(*FBox, *FBox, *GetContainerPieceTable()); }
 
 void TzaDiveDizuPlainTextBox::Accept(TzaDiveDizuLayoutVisitor& AVisitor) {
   using T = TzaDiveDizuLayoutType;
@@ -105,6 +112,27 @@ const std::u16string& TzaDiveDizuPlainTextBox::Text() {
 }
 
 void TzaDiveDizuInlinePictureBox::Accept(TzaDiveDizuLayoutVisitor& AVisitor) { AVisitor.VisitInlinePictureBox(*this); }
+
+void TzaDiveDizuFloatingObjectAnchorBox::Accept(TzaDiveDizuLayoutVisitor& AVisitor) {
+  AVisitor.VisitFloatingObjectAnchorBox(*this);
+}
+
+TzaDiveDizuLayoutFloatingObject* TzaDiveDizuFloatingObjectAnchorBox::FloatingObjectBox() {
+  if (FFloatingObjectBoxFound) return FFloatingObjectBox;
+  FFloatingObjectBoxFound = true;
+  TdxFloatingObjectAnchorRun* run =
+      static_cast<TdxFloatingObjectAnchorBox&>(ModelBox()).GetFloatingObjectRun(*GetContainerPieceTable());
+  TzaDiveDizuLayoutPage* page = GetParentByType<TzaDiveDizuLayoutPage>();
+  if (!run || !page) return nullptr;
+  const TdxFloatingObjectProperties& properties = run->GetFloatingObjectProperties();
+  TzaDiveDizuLayoutFloatingObjectCollection& objects =
+      properties.GetTextWrapType() != TdxFloatingObjectTextWrapType::None ? page->FloatingObjects()
+      : properties.GetIsBehindDoc()                                        ? page->BackgroundFloatingObjects()
+                                                                           : page->ForegroundFloatingObjects();
+  for (int32_t i = 0; i < objects.GetCount() && !FFloatingObjectBox; ++i)
+    if (objects.GetItem(i)->AnchorRun() == run) FFloatingObjectBox = objects.GetItem(i);
+  return FFloatingObjectBox;
+}
 
 // ---- list numbers ----
 
@@ -153,9 +181,11 @@ TzaDiveDizuPlainTextBox& TzaDiveDizuNumberingListWithSeparatorBox::Separator() {
 TzaDiveDizuUnderlineBox::TzaDiveDizuUnderlineBox(TzaDiveDizuLayoutRow& AParent, TdxUnderlineBox& AModelBox)
     : TzaDiveDizuRangedLayoutElementBase(&AParent), FModelBox(&AModelBox) {}
 
+// The anchor indices count the model row's boxes, which hold no floating-object anchors.
 TzaDiveDizuFixedRange TzaDiveDizuUnderlineBox::CreateRange() {
-  TzaDiveDizuBoxCollection& boxes = static_cast<TzaDiveDizuLayoutRow*>(GetParent()->GetAsObject())->Boxes();
-  return Span(*boxes.GetItem(FModelBox->StartAnchorIndex()), *boxes.GetItem(FModelBox->GetEndAnchorIndex() - 1));
+  const TdxBoxCollection& boxes = static_cast<TzaDiveDizuLayoutRow*>(GetParent()->GetAsObject())->ModelRow().Boxes();
+  return ModelBoxesRange(*boxes.GetItem(FModelBox->StartAnchorIndex()), *boxes.GetItem(FModelBox->GetEndAnchorIndex() - 1),
+                         *GetContainerPieceTable());
 }
 
 void TzaDiveDizuUnderlineBox::Accept(TzaDiveDizuLayoutVisitor& AVisitor) { AVisitor.VisitUnderlineBox(*this); }
@@ -415,7 +445,15 @@ public:
       : FRow(&ARow), FBoxes(&ABoxes) {}
 
   void ExportRow(TdxRow& ARow) override {
-    for (int32_t i = 0; i < ARow.Boxes().GetCount(); ++i) ARow.Boxes().GetItem(i)->ExportTo(*this);
+    auto* paragraph = dynamic_cast<TdxSimpleParagraph*>(ARow.Paragraph());
+    auto* paragraphBoxes = paragraph ? dynamic_cast<TdxParagraphBoxCollection*>(&paragraph->BoxCollection()) : nullptr;
+    if (paragraphBoxes && !paragraphBoxes->ContainsFloatingObjectAnchorBox()) paragraphBoxes = nullptr;
+    for (int32_t i = 0; i < ARow.Boxes().GetCount(); ++i) {
+      TdxBox& box = *ARow.Boxes().GetItem(i);
+      // The row may hold the anchors too; they export nothing and come with the box after them.
+      if (paragraphBoxes && !dynamic_cast<TdxFloatingObjectAnchorBox*>(&box)) ExportAnchorBoxes(*paragraphBoxes, box);
+      box.ExportTo(*this);
+    }
   }
   void ExportTextBox(TdxTextBox& ABox) override { AddText(ABox, TzaDiveDizuLayoutType::PlainTextBox); }
   void ExportSpecialTextBox(TdxSpecialTextBox& ABox) override { AddText(ABox, TzaDiveDizuLayoutType::SpecialTextBox); }
@@ -462,12 +500,35 @@ public:
   void ExportTableRow(TdxTableRowViewInfoBase&) override {}
 
 private:
+  // The anchors right before ABox in the paragraph, in paragraph order, at ABox's corner.
+  void ExportAnchorBoxes(const TdxParagraphBoxCollection& AParagraphBoxes, const TdxBox& ABox) {
+    const int32_t index = FindParagraphBoxIndex(AParagraphBoxes, ABox);
+    int32_t first = index;
+    while (first > 0 && dynamic_cast<TdxFloatingObjectAnchorBox*>(AParagraphBoxes.GetItem(first - 1))) --first;
+    for (int32_t i = first; i < index; ++i) {
+      auto& anchor = static_cast<TdxFloatingObjectAnchorBox&>(*AParagraphBoxes.GetItem(i));
+      const TdxRect bounds = TdxRect::CreateSize(ABox.Bounds().Left, ABox.Bounds().Top, anchor.Bounds().Width(),
+                                                 anchor.Bounds().Height());
+      FBoxes->Add(std::make_unique<TzaDiveDizuFloatingObjectAnchorBox>(FRow, anchor, bounds));
+    }
+  }
+  // The row's boxes come in paragraph order: the search goes on from the last one found.
+  int32_t FindParagraphBoxIndex(const TdxParagraphBoxCollection& AParagraphBoxes, const TdxBox& ABox) {
+    for (int32_t i = FParagraphBoxIndex; i < AParagraphBoxes.GetCount(); ++i) {
+      const TdxBox& item = *AParagraphBoxes.GetItem(i);
+      if (&item == &ABox || (item.GetStartPos() == ABox.GetStartPos() && item.GetEndPos() == ABox.GetEndPos()))
+        return FParagraphBoxIndex = i;
+    }
+    return -1;
+  }
+
   void AddText(TdxBox& ABox, TzaDiveDizuLayoutType AType) {
     FBoxes->Add(std::make_unique<TzaDiveDizuPlainTextBox>(FRow, ABox, AType));
   }
 
   TzaDiveDizuLayoutRow* FRow;
   TzaDiveDizuBoxCollection* FBoxes;
+  int32_t FParagraphBoxIndex = 0;
 };
 
 }  // namespace
@@ -578,6 +639,18 @@ TzaDiveDizuLayoutFloatingObject::TzaDiveDizuLayoutFloatingObject(TzaDiveDizuLayo
 TdxFloatingObjectAnchorRun* TzaDiveDizuLayoutFloatingObject::AnchorRun() {
   if (!FAnchorRun) FAnchorRun = dynamic_cast<TdxFloatingObjectAnchorRun*>(FFloatingObject->GetFloatingObjectRun());
   return FAnchorRun;
+}
+
+TzaDiveDizuFloatingObjectAnchorBox* TzaDiveDizuLayoutFloatingObject::AnchorBox() {
+  if (FAnchorBoxFound) return FAnchorBox;
+  FAnchorBoxFound = true;
+  TdxFloatingObjectAnchorRun* run = AnchorRun();
+  auto* page = static_cast<TzaDiveDizuLayoutPage*>(GetParent()->GetAsObject());
+  if (!run || !page->GetDocument()) return nullptr;
+  const int32_t position = FFloatingObject->PieceTable()->GetRunLogPosition(run);
+  FAnchorBox = TzaDiveDizuDocumentLayout::GetElementFromPage<TzaDiveDizuFloatingObjectAnchorBox>(
+      position, page->GetDocument()->GetPieceTable(), *page);
+  return FAnchorBox;
 }
 
 float TzaDiveDizuLayoutFloatingObject::RotationAngle() {

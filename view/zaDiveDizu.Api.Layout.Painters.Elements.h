@@ -321,6 +321,24 @@ public:
   void Accept(TzaDiveDizuLayoutVisitor& AVisitor) override;
 };
 
+// Where a floating object is anchored: the paragraph's anchor box placed at the top-left
+// corner of the row box it stands before.
+class TzaDiveDizuFloatingObjectAnchorBox : public TzaDiveDizuBox {
+public:
+  TzaDiveDizuFloatingObjectAnchorBox(IzaDiveDizuLayoutElement* AParent, TdxFloatingObjectAnchorBox& ABox,
+                                     const TdxRect& ABounds)
+      : TzaDiveDizuBox(AParent, ABox, TzaDiveDizuLayoutType::FloatingObjectAnchorBox), FBounds(ABounds) {}
+  TdxRect GetBounds() const override { return FBounds; }
+  void Accept(TzaDiveDizuLayoutVisitor& AVisitor) override;
+  // The object on this page anchored here, looked up once; none when it is on another page.
+  TzaDiveDizuLayoutFloatingObject* FloatingObjectBox();
+
+private:
+  TzaDiveDizuLayoutFloatingObject* FFloatingObjectBox = nullptr;
+  bool FFloatingObjectBoxFound = false;
+  TdxRect FBounds;
+};
+
 // The list number in front of a numbered paragraph's first row.
 class TzaDiveDizuNumberingListMarkBox : public TzaDiveDizuLayoutElementBase {
 public:
@@ -707,10 +725,15 @@ public:
   float RotationAngle();
   TdxRect ContentBounds() const { return FFloatingObject->ContentBounds(); }
   TdxFloatingObjectBox& ModelBox() const { return *FFloatingObject.Get(); }
+  // The anchor box of this object's anchor run on the same page, looked up once; none
+  // when the anchor is on another page.
+  TzaDiveDizuFloatingObjectAnchorBox* AnchorBox();
 
 private:
   TdxReference<TdxFloatingObjectBox> FFloatingObject;
   TdxFloatingObjectAnchorRun* FAnchorRun = nullptr;
+  TzaDiveDizuFloatingObjectAnchorBox* FAnchorBox = nullptr;
+  bool FAnchorBoxFound = false;
 };
 
 // A floating object with text of its own: its rows and tables come from the box's own layout.

@@ -39,6 +39,7 @@ public:
   virtual void VisitPlainTextBox(TzaDiveDizuPlainTextBox&) {}
   virtual void VisitSpecialTextBox(TzaDiveDizuPlainTextBox&) {}
   virtual void VisitInlinePictureBox(TzaDiveDizuInlinePictureBox&) {}
+  virtual void VisitFloatingObjectAnchorBox(TzaDiveDizuFloatingObjectAnchorBox&) {}
   virtual void VisitSpaceBox(TzaDiveDizuPlainTextBox&) {}
   virtual void VisitParagraphMarkBox(TzaDiveDizuPlainTextBox&) {}
   virtual void VisitSectionBreakBox(TzaDiveDizuPlainTextBox&) {}
@@ -103,6 +104,7 @@ public:
   void VisitPlainTextBox(TzaDiveDizuPlainTextBox& ABox) override { FindIfAccepted(ABox); }
   void VisitSpecialTextBox(TzaDiveDizuPlainTextBox& ABox) override { FindIfAccepted(ABox); }
   void VisitInlinePictureBox(TzaDiveDizuInlinePictureBox& ABox) override { FindIfAccepted(ABox); }
+  void VisitFloatingObjectAnchorBox(TzaDiveDizuFloatingObjectAnchorBox& ABox) override { FindIfAccepted(ABox); }
   void VisitSpaceBox(TzaDiveDizuPlainTextBox& ABox) override { FindIfAccepted(ABox); }
   void VisitParagraphMarkBox(TzaDiveDizuPlainTextBox& ABox) override { FindIfAccepted(ABox); }
   void VisitSectionBreakBox(TzaDiveDizuPlainTextBox& ABox) override { FindIfAccepted(ABox); }

@@ -220,3 +220,35 @@ TEST_F(LayoutElementsTest, ANestedTableIsListedInItsCellAndItsRowsAreNotTheOuter
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LayoutElementsTest, TwoAnchorsBeforeARowsFirstBoxComeAheadOfItAtItsCornerInParagraphOrder) {
+  SetParagraphs({u"anchored"});
+  std::vector<TdxFloatingObjectAnchorRun*> runs;
+  Update([&] {
+    for (int32_t i = 0; i < 2; ++i) {
+      TdxFloatingObjectAnchorRun* run = Story().InsertFloatingObjectAnchor(i);
+      run->GetFloatingObjectProperties().SetActualSize({720 * (i + 1), 360});
+      run->GetFloatingObjectProperties().SetTextWrapType(TdxFloatingObjectTextWrapType::None);
+      runs.push_back(run);
+    }
+  });
+  FormatAll();
+  TzaDiveDizuBoxCollection& boxes = FirstRow().Boxes();
+  ASSERT_EQ(Kinds(boxes), "15 15 12 17");
+  const TdxRect word = boxes.GetItem(2)->GetBounds();
+  for (int32_t i = 0; i < 2; ++i) {
+    auto& anchor = *static_cast<TzaDiveDizuFloatingObjectAnchorBox*>(boxes.GetItem(i));
+    EXPECT_EQ(anchor.GetBounds().Left, word.Left) << i;
+    EXPECT_EQ(anchor.GetBounds().Top, word.Top) << i;
+    EXPECT_EQ(RangeText(anchor), std::to_string(i) + ", 1");
+    TzaDiveDizuLayoutFloatingObject* object = anchor.FloatingObjectBox();
+    ASSERT_NE(object, nullptr) << i;
+    EXPECT_EQ(object->AnchorRun(), runs[static_cast<size_t>(i)]);
+    EXPECT_EQ(object->AnchorBox(), &anchor);
+    EXPECT_EQ(anchor.GetBounds().Width(), anchor.ModelBox().Bounds().Width());
+  }
+}
+
+}  // namespace
