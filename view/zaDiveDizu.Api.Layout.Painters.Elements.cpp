@@ -3,6 +3,7 @@
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -599,6 +600,11 @@ TzaDiveDizuLineNumberBoxCollection& TzaDiveDizuLayoutColumn::LineNumbers() {
   });
 }
 
+TzaDiveDizuParagraphFrameBoxCollection& TzaDiveDizuLayoutColumn::GetParagraphFrames() {
+  if (!FParagraphFrames) FParagraphFrames = TzaDiveDizuDocumentLayoutHelper::CreateParagraphFrameBoxCollection(*this, *FColumn);
+  return *FParagraphFrames;
+}
+
 TzaDiveDizuFixedRange TzaDiveDizuLayoutColumn::CreateRange() {
   return TzaDiveDizuDocumentLayoutHelper::GetRangeForTablesAndRowsContainer(Rows(), Tables());
 }
@@ -659,17 +665,7 @@ float TzaDiveDizuLayoutFloatingObject::RotationAngle() {
 
 void TzaDiveDizuLayoutTextBox::Accept(TzaDiveDizuLayoutVisitor& AVisitor) { AVisitor.VisitTextBox(*this); }
 
-TdxColumn* TzaDiveDizuLayoutTextBox::ContentColumn() const {
-  const TdxDocumentLayout* layout = ModelBox().DocumentLayout();
-  if (!layout || layout->Pages().IsEmpty()) return nullptr;
-  const TdxPage& page = *layout->Pages().First();
-  return page.Areas().IsEmpty() ? nullptr : page.Areas().First()->Columns().First();
-}
-
-TdxCustomPieceTable* TzaDiveDizuLayoutTextBox::GetPieceTable() {
-  const TdxDocumentLayout* layout = ModelBox().DocumentLayout();
-  return layout->Pages().First()->Areas().First()->GetPieceTable();
-}
+TdxCustomPieceTable* TzaDiveDizuLayoutTextBox::GetPieceTable() { return FContent.GetPieceTable(); }
 
 const TzaDiveDizuFixedRange& TzaDiveDizuLayoutTextBox::GetRange() {
   if (!FRange)
@@ -678,26 +674,77 @@ const TzaDiveDizuFixedRange& TzaDiveDizuLayoutTextBox::GetRange() {
   return *FRange;
 }
 
-TzaDiveDizuLayoutRowCollection& TzaDiveDizuLayoutTextBox::Rows() {
-  if (!FRows) {
-    const TdxColumn* column = ContentColumn();
-    FRows = column ? TzaDiveDizuDocumentLayoutHelper::CreateLayoutRowCollection(this, *column)
-                   : std::make_unique<TzaDiveDizuLayoutRowCollection>();
-  }
+void TzaDiveDizuLayoutFloatingPicture::Accept(TzaDiveDizuLayoutVisitor& AVisitor) {
+  AVisitor.VisitFloatingPicture(*this);
+}
+
+// ---- own layouts and frames ----
+
+namespace {
+
+TdxPageArea* FirstArea(const TdxDocumentLayout* ALayout) {
+  if (!ALayout || ALayout->Pages().IsEmpty() || ALayout->Pages().First()->Areas().IsEmpty()) return nullptr;
+  return ALayout->Pages().First()->Areas().First();
+}
+
+}  // namespace
+
+TzaDiveDizuLaidOutContent::TzaDiveDizuLaidOutContent(const TdxDocumentLayout* ALayout)
+    : FColumn(nullptr), FArea(FirstArea(ALayout)) {
+  if (FArea) FColumn = FArea->Columns().First();
+}
+
+TzaDiveDizuLaidOutContent::~TzaDiveDizuLaidOutContent() = default;
+
+TzaDiveDizuLayoutRowCollection& TzaDiveDizuLaidOutContent::Rows(IzaDiveDizuLayoutElement* AOwner) {
+  if (!FRows)
+    FRows = FColumn ? TzaDiveDizuDocumentLayoutHelper::CreateLayoutRowCollection(AOwner, *FColumn)
+                    : std::make_unique<TzaDiveDizuLayoutRowCollection>();
   return *FRows;
 }
 
-TzaDiveDizuLayoutTableCollection& TzaDiveDizuLayoutTextBox::Tables() {
-  if (!FTables) {
-    const TdxColumn* column = ContentColumn();
+TzaDiveDizuLayoutTableCollection& TzaDiveDizuLaidOutContent::Tables(IzaDiveDizuLayoutElement* AOwner) {
+  if (!FTables)
     FTables = TzaDiveDizuDocumentLayoutHelper::CreateLayoutTableCollection(
-        this, column ? column->GetInnerTables() : nullptr, true);
-  }
+        AOwner, FColumn ? FColumn->GetInnerTables() : nullptr, true);
   return *FTables;
 }
 
-void TzaDiveDizuLayoutFloatingPicture::Accept(TzaDiveDizuLayoutVisitor& AVisitor) {
-  AVisitor.VisitFloatingPicture(*this);
+TzaDiveDizuParagraphFrameBoxCollection& TzaDiveDizuLaidOutContent::ParagraphFrames(IzaDiveDizuLayoutElement* AOwner) {
+  if (!FParagraphFrames)
+    FParagraphFrames = FColumn ? TzaDiveDizuDocumentLayoutHelper::CreateParagraphFrameBoxCollection(*AOwner, *FColumn)
+                               : std::make_unique<TzaDiveDizuParagraphFrameBoxCollection>();
+  return *FParagraphFrames;
+}
+
+TdxCustomPieceTable* TzaDiveDizuLaidOutContent::GetPieceTable() const { return FArea ? FArea->GetPieceTable() : nullptr; }
+
+TzaDiveDizuLayoutFrame::TzaDiveDizuLayoutFrame(TzaDiveDizuLayoutPage& AParent, TdxParagraphFrameBox& AModelBox)
+    : TzaDiveDizuRangedLayoutElementBase(&AParent), FModelBox(&AModelBox), FContent(AModelBox.DocumentLayout()) {}
+
+TdxRect TzaDiveDizuLayoutFrame::GetBounds() const { return FModelBox->Bounds(); }
+void TzaDiveDizuLayoutFrame::Accept(TzaDiveDizuLayoutVisitor& AVisitor) { AVisitor.VisitFrame(*this); }
+TdxCustomPieceTable* TzaDiveDizuLayoutFrame::GetPieceTable() { return FModelBox->PieceTable(); }
+
+TzaDiveDizuFixedRange TzaDiveDizuLayoutFrame::CreateRange() {
+  return TzaDiveDizuDocumentLayoutHelper::GetRangeForTablesAndRowsContainer(Rows(), Tables());
+}
+
+TzaDiveDizuParagraphFrameBox::TzaDiveDizuParagraphFrameBox(IzaDiveDizuLayoutElement* AParent,
+                                                           TdxParagraphFrameBox& AModelBox,
+                                                           IzaDiveDizuLayoutElement* ADrawingParent)
+    : TzaDiveDizuLayoutElementBase(AParent), FModelBox(&AModelBox), FDrawingParent(ADrawingParent) {
+  using H = TzaDiveDizuDocumentLayoutHelper;
+  const TdxSimpleParagraph& paragraph = AModelBox.GetParagraph();
+  const TdxCustomDocumentModel& model = *AModelBox.PieceTable()->DocumentModel();
+  FBorders = {H::CreateBorder(model, paragraph.GetLeftBorder()), H::CreateBorder(model, paragraph.GetRightBorder()),
+              H::CreateBorder(model, paragraph.GetTopBorder()), H::CreateBorder(model, paragraph.GetBottomBorder())};
+  FBackColor = paragraph.GetBackColor();
+}
+
+TdxRect TzaDiveDizuParagraphFrameBox::GetBounds() const { return FModelBox->Bounds(); }
+void TzaDiveDizuParagraphFrameBox::Accept(TzaDiveDizuLayoutVisitor& AVisitor) {
+  AVisitor.VisitParagraphFrameBox(*this);
 }
 
 // ---- the page ----
@@ -756,6 +803,14 @@ TzaDiveDizuLayoutFloatingObjectCollection& TzaDiveDizuLayoutPage::ForegroundFloa
   return FloatingObjectsOf(FForegroundFloatingObjects, FPage->GetInnerForegroundFloatingObjects());
 }
 
+TzaDiveDizuLayoutFrameCollection& TzaDiveDizuLayoutPage::Frames() {
+  return Lazy(FFrames, [&](auto& AList) {
+    const TdxParagraphFrameBoxList* frames = FPage->GetInnerParagraphFrames();
+    for (int32_t i = 0; frames && i < frames->GetCount(); ++i)
+      AList.Add(std::make_unique<TzaDiveDizuLayoutFrame>(*this, *frames->GetItem(i)));
+  });
+}
+
 const TzaDiveDizuFixedRange& TzaDiveDizuLayoutPage::MainContentRange() {
   if (!FMainContentRange) FMainContentRange = std::make_unique<TzaDiveDizuFixedRange>(SpanOf(PageAreas()));
   return *FMainContentRange;
@@ -780,6 +835,59 @@ std::unique_ptr<TzaDiveDizuLayoutTableCollection> TzaDiveDizuDocumentLayoutHelpe
     TdxTableViewInfo& table = *ATables->GetItem(i);
     if (!ATopLevelOnly || !table.ParentTableCellViewInfo())
       result->Add(std::make_unique<TzaDiveDizuLayoutTable>(AParent, table));
+  }
+  return result;
+}
+
+namespace {
+
+// Walks a container for the row that shows a frame's first row, and answers that row's parent.
+class TdxParagraphFrameDrawingParentSearcher final : public TzaDiveDizuLayoutVisitor {
+public:
+  explicit TdxParagraphFrameDrawingParentSearcher(const TdxParagraphFrameBox& AParagraphFrame)
+      : FParagraphFrame(&AParagraphFrame) {}
+  IzaDiveDizuLayoutElement* Result() const { return FResult; }
+
+  void VisitColumn(TzaDiveDizuLayoutColumn& AColumn) override {
+    if (!FResult) TzaDiveDizuLayoutVisitor::VisitColumn(AColumn);
+  }
+  void VisitTable(TzaDiveDizuLayoutTable& ATable) override {
+    if (!FResult) TzaDiveDizuLayoutVisitor::VisitTable(ATable);
+  }
+  void VisitTableRow(TzaDiveDizuLayoutTableRow& ARow) override {
+    if (!FResult) TzaDiveDizuLayoutVisitor::VisitTableRow(ARow);
+  }
+  void VisitTableCell(TzaDiveDizuLayoutTableCell& ACell) override {
+    if (!FResult) TzaDiveDizuLayoutVisitor::VisitTableCell(ACell);
+  }
+  void VisitTextBox(TzaDiveDizuLayoutTextBox& ATextBox) override {
+    if (!FResult) TzaDiveDizuLayoutVisitor::VisitTextBox(ATextBox);
+  }
+  void VisitRow(TzaDiveDizuLayoutRow& ARow) override {
+    if (!FResult && &ARow.ModelRow() == FParagraphFrame->FirstRow()) FResult = ARow.GetParent();
+  }
+  void VisitParagraphFrameBoxes(IzaDiveDizuParagraphFrameContainer&, IzaDiveDizuLayoutElement*) override {}
+
+private:
+  const TdxParagraphFrameBox* FParagraphFrame;
+  IzaDiveDizuLayoutElement* FResult = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<TzaDiveDizuParagraphFrameBoxCollection> TzaDiveDizuDocumentLayoutHelper::CreateParagraphFrameBoxCollection(
+    IzaDiveDizuLayoutElement& AContainer, const TdxColumn& AColumn) {
+  auto result = std::make_unique<TzaDiveDizuParagraphFrameBoxCollection>();
+  const TdxParagraphFrameBoxCollection* frames = AColumn.GetInnerParagraphFrames();
+  for (int32_t i = 0; frames && i < frames->GetCount(); ++i) {
+    TdxParagraphFrameBox& frame = *frames->GetItem(i);
+    IzaDiveDizuLayoutElement* drawingParent = &AContainer;
+    if (frame.IsInCell()) {
+      TdxParagraphFrameDrawingParentSearcher searcher(frame);
+      searcher.Visit(AContainer);
+      drawingParent = searcher.Result();
+    }
+    if (drawingParent) result->Add(std::make_unique<TzaDiveDizuParagraphFrameBox>(&AContainer, frame, drawingParent));
   }
   return result;
 }

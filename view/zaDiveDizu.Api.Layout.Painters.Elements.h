@@ -21,6 +21,7 @@ class TdxTableRowViewInfoBase;
 class TdxTableCellViewInfo;
 class TdxBorderInfo;
 class TdxParagraph;
+class TdxParagraphFrameBox;
 class TdxFloatingObjectAnchorRun;
 class TzaDiveDizuLayoutVisitor;
 class TzaDiveDizuLayoutElementBase;
@@ -151,6 +152,15 @@ public:
   virtual TdxCustomPieceTable* GetPieceTable() = 0;
 };
 
+class TzaDiveDizuParagraphFrameBoxCollection;
+
+// The paragraph frames drawn with a container's rows.
+class IzaDiveDizuParagraphFrameContainer {
+public:
+  virtual ~IzaDiveDizuParagraphFrameContainer() = default;
+  virtual TzaDiveDizuParagraphFrameBoxCollection& GetParagraphFrames() = 0;
+};
+
 // ---- elements ---------------------------------------------------------------------
 
 class TzaDiveDizuLayoutElementBase : public virtual IzaDiveDizuLayoutElement {
@@ -249,6 +259,8 @@ class TzaDiveDizuBookmarkBox;
 class TzaDiveDizuRangePermissionBox;
 class TzaDiveDizuCommentBox;
 class TzaDiveDizuHiddenTextUnderlineBox;
+class TzaDiveDizuParagraphFrameBox;
+class TzaDiveDizuLayoutFrame;
 
 class TzaDiveDizuLayoutPageCollection : public TzaDiveDizuObjectLayoutElementCollection<TzaDiveDizuLayoutPage> {};
 class TzaDiveDizuLayoutPageAreaCollection : public TzaDiveDizuObjectLayoutElementCollection<TzaDiveDizuLayoutPageArea> {};
@@ -280,6 +292,8 @@ class TzaDiveDizuRangePermissionBoxCollection
 class TzaDiveDizuCommentBoxCollection : public TzaDiveDizuObjectLayoutElementCollection<TzaDiveDizuCommentBox> {};
 class TzaDiveDizuHiddenTextUnderlineBoxCollection
     : public TzaDiveDizuObjectLayoutElementCollection<TzaDiveDizuHiddenTextUnderlineBox> {};
+class TzaDiveDizuParagraphFrameBoxCollection
+    : public TzaDiveDizuObjectLayoutElementCollection<TzaDiveDizuParagraphFrameBox> {};
 
 // ---- boxes of a row ------------------------------------------------------------------
 
@@ -631,7 +645,7 @@ private:
   TzaDiveDizuBorders FBorders;
 };
 
-class TzaDiveDizuLayoutColumn : public TzaDiveDizuRangedLayoutElementBase {
+class TzaDiveDizuLayoutColumn : public TzaDiveDizuRangedLayoutElementBase, public IzaDiveDizuParagraphFrameContainer {
 public:
   TzaDiveDizuLayoutColumn(IzaDiveDizuLayoutElement* AParent, TdxColumn& AColumn)
       : TzaDiveDizuRangedLayoutElementBase(AParent), FColumn(&AColumn) {}
@@ -644,6 +658,7 @@ public:
   TzaDiveDizuLayoutTableCollection& Tables();
   // Empty unless the column belongs to a main page area.
   TzaDiveDizuLineNumberBoxCollection& LineNumbers();
+  TzaDiveDizuParagraphFrameBoxCollection& GetParagraphFrames() override;
   TdxColumn& ModelColumn() const { return *FColumn; }
 
 protected:
@@ -654,6 +669,7 @@ private:
   std::unique_ptr<TzaDiveDizuLayoutRowCollection> FRows;
   std::unique_ptr<TzaDiveDizuLayoutTableCollection> FTables;
   std::unique_ptr<TzaDiveDizuLineNumberBoxCollection> FLineNumbers;
+  std::unique_ptr<TzaDiveDizuParagraphFrameBoxCollection> FParagraphFrames;
 };
 
 // ---- areas -------------------------------------------------------------------------------
@@ -712,6 +728,26 @@ protected:
   TzaDiveDizuFixedRange CreateRange() override;
 };
 
+// The rows, tables and paragraph frames of the first column of an own layout (a text
+// box's or a frame's), built on first read with the owner as their parent.
+class TzaDiveDizuLaidOutContent {
+public:
+  explicit TzaDiveDizuLaidOutContent(const TdxDocumentLayout* ALayout);
+  ~TzaDiveDizuLaidOutContent();
+  TzaDiveDizuLayoutRowCollection& Rows(IzaDiveDizuLayoutElement* AOwner);
+  TzaDiveDizuLayoutTableCollection& Tables(IzaDiveDizuLayoutElement* AOwner);
+  TzaDiveDizuParagraphFrameBoxCollection& ParagraphFrames(IzaDiveDizuLayoutElement* AOwner);
+  // The first page area's story; none without a laid-out page.
+  TdxCustomPieceTable* GetPieceTable() const;
+
+private:
+  TdxColumn* FColumn;
+  TdxPageArea* FArea;
+  std::unique_ptr<TzaDiveDizuLayoutRowCollection> FRows;
+  std::unique_ptr<TzaDiveDizuLayoutTableCollection> FTables;
+  std::unique_ptr<TzaDiveDizuParagraphFrameBoxCollection> FParagraphFrames;
+};
+
 // ---- floating objects ------------------------------------------------------------------
 
 class TzaDiveDizuLayoutFloatingObject : public TzaDiveDizuLayoutElementBase {
@@ -738,6 +774,7 @@ private:
 
 // A floating object with text of its own: its rows and tables come from the box's own layout.
 class TzaDiveDizuLayoutTextBox : public TzaDiveDizuLayoutFloatingObject,
+                                 public IzaDiveDizuParagraphFrameContainer,
                                  public IdxPieceTableContainer,
                                  public IzaDiveDizuRangedLayoutElement {
 public:
@@ -746,15 +783,12 @@ public:
   void Accept(TzaDiveDizuLayoutVisitor& AVisitor) override;
   TdxCustomPieceTable* GetPieceTable() override;
   const TzaDiveDizuFixedRange& GetRange() override;
-  TzaDiveDizuLayoutRowCollection& Rows();
-  TzaDiveDizuLayoutTableCollection& Tables();
+  TzaDiveDizuLayoutRowCollection& Rows() { return FContent.Rows(this); }
+  TzaDiveDizuLayoutTableCollection& Tables() { return FContent.Tables(this); }
+  TzaDiveDizuParagraphFrameBoxCollection& GetParagraphFrames() override { return FContent.ParagraphFrames(this); }
 
 private:
-  // The first column of the first area of the first page of the box's own layout.
-  TdxColumn* ContentColumn() const;
-
-  std::unique_ptr<TzaDiveDizuLayoutRowCollection> FRows;
-  std::unique_ptr<TzaDiveDizuLayoutTableCollection> FTables;
+  TzaDiveDizuLaidOutContent FContent{ModelBox().DocumentLayout()};
   std::unique_ptr<TzaDiveDizuFixedRange> FRange;
 };
 
@@ -763,6 +797,54 @@ public:
   using TzaDiveDizuLayoutFloatingObject::TzaDiveDizuLayoutFloatingObject;
   TzaDiveDizuLayoutType GetType() const override { return TzaDiveDizuLayoutType::FloatingPicture; }
   void Accept(TzaDiveDizuLayoutVisitor& AVisitor) override;
+};
+
+// ---- frames ------------------------------------------------------------------------------
+
+// A paragraph frame of the page with the text laid out in its own layout.
+class TzaDiveDizuLayoutFrame : public TzaDiveDizuRangedLayoutElementBase,
+                               public IdxPieceTableContainer,
+                               public IzaDiveDizuParagraphFrameContainer {
+public:
+  TzaDiveDizuLayoutFrame(TzaDiveDizuLayoutPage& AParent, TdxParagraphFrameBox& AModelBox);
+  TzaDiveDizuLayoutType GetType() const override { return TzaDiveDizuLayoutType::Frame; }
+  TdxRect GetBounds() const override;
+  void Accept(TzaDiveDizuLayoutVisitor& AVisitor) override;
+  TdxCustomPieceTable* GetPieceTable() override;
+  TzaDiveDizuLayoutRowCollection& Rows() { return FContent.Rows(this); }
+  TzaDiveDizuLayoutTableCollection& Tables() { return FContent.Tables(this); }
+  TzaDiveDizuParagraphFrameBoxCollection& GetParagraphFrames() override { return FContent.ParagraphFrames(this); }
+  TdxParagraphFrameBox& ModelBox() const { return *FModelBox.Get(); }
+
+protected:
+  TzaDiveDizuFixedRange CreateRange() override;
+
+private:
+  TdxReference<TdxParagraphFrameBox> FModelBox;
+  TzaDiveDizuLaidOutContent FContent;
+};
+
+class TzaDiveDizuLayoutFrameCollection : public TzaDiveDizuObjectLayoutElementCollection<TzaDiveDizuLayoutFrame> {};
+
+// The frame of a paragraph: its borders and background, drawn with the rows of its
+// drawing parent (the container, or the cell that holds the paragraph).
+class TzaDiveDizuParagraphFrameBox : public TzaDiveDizuLayoutElementBase {
+public:
+  TzaDiveDizuParagraphFrameBox(IzaDiveDizuLayoutElement* AParent, TdxParagraphFrameBox& AModelBox,
+                               IzaDiveDizuLayoutElement* ADrawingParent);
+  TzaDiveDizuLayoutType GetType() const override { return TzaDiveDizuLayoutType::ParagraphFrameBox; }
+  TdxRect GetBounds() const override;
+  void Accept(TzaDiveDizuLayoutVisitor& AVisitor) override;
+  TdxAlphaColor BackColor() const { return FBackColor; }
+  const TzaDiveDizuBorders& Borders() const { return FBorders; }
+  IzaDiveDizuLayoutElement* DrawingParent() const { return FDrawingParent; }
+  TdxParagraphFrameBox& ModelBox() const { return *FModelBox.Get(); }
+
+private:
+  TzaDiveDizuBorders FBorders;
+  TdxAlphaColor FBackColor;
+  TdxReference<TdxParagraphFrameBox> FModelBox;
+  IzaDiveDizuLayoutElement* FDrawingParent;
 };
 
 // ---- the page ------------------------------------------------------------------------------
@@ -789,6 +871,8 @@ public:
   TzaDiveDizuLayoutFloatingObjectCollection& BackgroundFloatingObjects();
   TzaDiveDizuLayoutFloatingObjectCollection& FloatingObjects();
   TzaDiveDizuLayoutFloatingObjectCollection& ForegroundFloatingObjects();
+  // The paragraph frames of the page; empty when it has none.
+  TzaDiveDizuLayoutFrameCollection& Frames();
   // The first page area's start to the last one's end.
   const TzaDiveDizuFixedRange& MainContentRange();
   TdxPage& ModelPage() const { return *FPage.Get(); }
@@ -809,6 +893,7 @@ private:
   std::unique_ptr<TzaDiveDizuLayoutFloatingObjectCollection> FFloatingObjects;
   std::unique_ptr<TzaDiveDizuLayoutFloatingObjectCollection> FForegroundFloatingObjects;
   std::unique_ptr<TzaDiveDizuFixedRange> FMainContentRange;
+  std::unique_ptr<TzaDiveDizuLayoutFrameCollection> FFrames;
 };
 
 // The building routines several element classes share.
@@ -823,6 +908,10 @@ public:
   // 0 for a width of 0; otherwise at least 1 layout unit.
   static int32_t CalculateLayoutBorderThickness(const TdxCustomDocumentModel& ADocumentModel, int32_t AWidth);
   static TzaDiveDizuLayoutBorder CreateBorder(const TdxCustomDocumentModel& ADocumentModel, const TdxBorderInfo& ABorder);
+  // The frames of the column's paragraphs, parent AContainer: a frame whose paragraph is
+  // in a table cell is drawn with the cell's rows, one whose row is not there is left out.
+  static std::unique_ptr<TzaDiveDizuParagraphFrameBoxCollection> CreateParagraphFrameBoxCollection(
+      IzaDiveDizuLayoutElement& AContainer, const TdxColumn& AColumn);
   // Rows and tables of a column, cell, or text box: min of the starts to max of the ends.
   static TzaDiveDizuFixedRange GetRangeForTablesAndRowsContainer(TzaDiveDizuLayoutRowCollection& ARows,
                                                                  TzaDiveDizuLayoutTableCollection& ATables);

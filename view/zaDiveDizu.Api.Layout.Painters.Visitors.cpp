@@ -1,5 +1,7 @@
 #include "view/zaDiveDizu.Api.Layout.Painters.Visitors.h"
 
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
+#include "model/zaDiveDizu.DocumentModel.Simple.h"
 #include "view/zaDiveDizu.Api.Layout.Painters.Document.h"
 
 namespace {
@@ -44,6 +46,26 @@ void TzaDiveDizuLayoutVisitor::VisitTextBox(TzaDiveDizuLayoutTextBox& ATextBox) 
   VisitLayoutElementsCollection(ATextBox.Tables());
 }
 
+void TzaDiveDizuLayoutVisitor::VisitFrame(TzaDiveDizuLayoutFrame& AFrame) {
+  VisitLayoutRowCollection(AFrame.Rows());
+  VisitLayoutElementsCollection(AFrame.Tables());
+}
+
+void TzaDiveDizuLayoutVisitor::VisitParagraphFrameBoxes(IzaDiveDizuParagraphFrameContainer& AContainer,
+                                                        IzaDiveDizuLayoutElement* ADrawingParent) {
+  TzaDiveDizuParagraphFrameBoxCollection& frames = AContainer.GetParagraphFrames();
+  for (int32_t i = 0; i < frames.GetCount(); ++i)
+    if (frames.GetItem(i)->DrawingParent() == ADrawingParent) Visit(*frames.GetItem(i));
+}
+
+void TzaDiveDizuLayoutVisitor::VisitLayoutRowCollection(TzaDiveDizuLayoutRowCollection& ARows) {
+  if (ARows.IsEmpty()) return;
+  TzaDiveDizuLayoutRow& first = *ARows.First();
+  if (auto* container = first.GetParentByIntf<IzaDiveDizuParagraphFrameContainer>())
+    VisitParagraphFrameBoxes(*container, first.GetParent());
+  VisitLayoutElementsCollection(ARows);
+}
+
 void TzaDiveDizuLayoutVisitor::VisitTableCell(TzaDiveDizuLayoutTableCell& ACell) {
   VisitLayoutRowCollection(ACell.Rows());
   VisitLayoutElementsCollection(ACell.NestedTables());
@@ -79,6 +101,7 @@ void TzaDiveDizuLayoutVisitor::VisitArea(TzaDiveDizuLayoutPageAreaBase& AArea) {
   TzaDiveDizuLayoutPage* page = AArea.GetParentByType<TzaDiveDizuLayoutPage>();
   VisitFloatingObjects(page->BackgroundFloatingObjects(), pieceTable);
   VisitLayoutElementsCollection(AArea.Columns());
+  VisitFrames(page->Frames(), pieceTable);
   VisitFloatingObjects(page->FloatingObjects(), pieceTable);
   VisitFloatingObjects(page->ForegroundFloatingObjects(), pieceTable);
 }
@@ -88,6 +111,14 @@ void TzaDiveDizuLayoutVisitor::VisitFloatingObjects(TzaDiveDizuLayoutFloatingObj
   for (int32_t i = 0; i < ACollection.GetCount(); ++i) {
     TzaDiveDizuLayoutFloatingObject& object = *ACollection.GetItem(i);
     if (object.ModelBox().PieceTable() == APieceTable) Visit(object);
+  }
+}
+
+void TzaDiveDizuLayoutVisitor::VisitFrames(TzaDiveDizuLayoutFrameCollection& ACollection,
+                                           const TdxCustomPieceTable* APieceTable) {
+  for (int32_t i = 0; i < ACollection.GetCount(); ++i) {
+    TzaDiveDizuLayoutFrame& frame = *ACollection.GetItem(i);
+    if (frame.ModelBox().PieceTable() == APieceTable) Visit(frame);
   }
 }
 

@@ -68,14 +68,21 @@ public:
   virtual void VisitCommentHighlightAreaBox(TzaDiveDizuCommentHighlightAreaBox&) {}
   virtual void VisitCommentStartBox(TzaDiveDizuCommentBox&) {}
   virtual void VisitCommentEndBox(TzaDiveDizuCommentBox&) {}
+  virtual void VisitFrame(TzaDiveDizuLayoutFrame& AFrame);
+  virtual void VisitParagraphFrameBox(TzaDiveDizuParagraphFrameBox&) {}
+  // The container's paragraph frames that are drawn with ADrawingParent's rows.
+  virtual void VisitParagraphFrameBoxes(IzaDiveDizuParagraphFrameContainer& AContainer,
+                                        IzaDiveDizuLayoutElement* ADrawingParent);
 
   // Accepts every element of the collection, in order.
   void VisitLayoutElementsCollection(TzaDiveDizuLayoutElementCollection& ACollection);
-  void VisitLayoutRowCollection(TzaDiveDizuLayoutRowCollection& ARows) { VisitLayoutElementsCollection(ARows); }
-  // Background objects, columns, then in-text and foreground objects of the area's story.
+  // The paragraph frames drawn with the rows, then the rows.
+  void VisitLayoutRowCollection(TzaDiveDizuLayoutRowCollection& ARows);
+  // Background objects, columns, frames, then in-text and foreground objects of the area's story.
   void VisitArea(TzaDiveDizuLayoutPageAreaBase& AArea);
   // Only the objects laid out for APieceTable: a header's go with the header.
   void VisitFloatingObjects(TzaDiveDizuLayoutFloatingObjectCollection& ACollection, const TdxCustomPieceTable* APieceTable);
+  void VisitFrames(TzaDiveDizuLayoutFrameCollection& ACollection, const TdxCustomPieceTable* APieceTable);
 
 private:
   int32_t FVisitDepth = 0;
