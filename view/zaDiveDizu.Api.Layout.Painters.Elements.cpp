@@ -864,11 +864,18 @@ public:
     if (!FResult) TzaDiveDizuLayoutVisitor::VisitTextBox(ATextBox);
   }
   void VisitRow(TzaDiveDizuLayoutRow& ARow) override {
-    if (!FResult && &ARow.ModelRow() == FParagraphFrame->FirstRow()) FResult = ARow.GetParent();
+    if (!FResult && IsFirstRow(ARow.ModelRow())) FResult = ARow.GetParent();
   }
   void VisitParagraphFrameBoxes(IzaDiveDizuParagraphFrameContainer&, IzaDiveDizuLayoutElement*) override {}
 
 private:
+  // The layout keeps the first row only for framed paragraphs; a shaded one is known by
+  // its paragraph.
+  bool IsFirstRow(const TdxRow& ARow) const {
+    if (const TdxRow* first = FParagraphFrame->FirstRow()) return &ARow == first;
+    return ARow.Paragraph() == &FParagraphFrame->GetParagraph();
+  }
+
   const TdxParagraphFrameBox* FParagraphFrame;
   IzaDiveDizuLayoutElement* FResult = nullptr;
 };

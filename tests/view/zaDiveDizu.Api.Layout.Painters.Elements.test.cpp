@@ -1,6 +1,7 @@
 #include "view/zaDiveDizu.Api.Layout.Painters.Elements.h"
 
 #include "TestLayoutApi.h"
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 
 #include <gtest/gtest.h>
@@ -249,6 +250,49 @@ TEST_F(LayoutElementsTest, TwoAnchorsBeforeARowsFirstBoxComeAheadOfItAtItsCorner
     EXPECT_EQ(object->AnchorBox(), &anchor);
     EXPECT_EQ(anchor.GetBounds().Width(), anchor.ModelBox().Bounds().Width());
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutElementsTest, AShadedParagraphsFrameIsDrawnWithItsColumnInItsColour) {
+  SetParagraphs({u"plain", u"shaded"});
+  Update([&] { static_cast<TdxSimpleParagraph&>(Paragraph(1)).SetBackColor(0xFF00FF00); });
+  FormatAll();
+  TzaDiveDizuLayoutColumn& column = FirstColumn();
+  TzaDiveDizuParagraphFrameBoxCollection& frames = column.GetParagraphFrames();
+  ASSERT_EQ(frames.GetCount(), 1);
+  TzaDiveDizuParagraphFrameBox& frame = *frames.First();
+  EXPECT_EQ(frame.GetType(), T::ParagraphFrameBox);
+  EXPECT_EQ(frame.DrawingParent(), &column);
+  EXPECT_EQ(frame.BackColor(), 0xFF00FF00u);
+  EXPECT_EQ(frame.Borders().FTop.FThickness, 0);
+  EXPECT_EQ(&column.GetParagraphFrames(), &frames);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutElementsTest, AShadedParagraphInACellIsDrawnWithTheCellsRowsAndVisitedThere) {
+  TdxTable& table = InsertTable(0, 1, 1);
+  SetCellText(Cell(table, 0, 0), u"in");
+  Update([&] { static_cast<TdxSimpleParagraph&>(Paragraph(Cell(table, 0, 0).StartParagraphIndex())).SetBackColor(0xFF00FF00); });
+  FormatAll();
+  TzaDiveDizuLayoutColumn& column = FirstColumn();
+  ASSERT_EQ(column.GetParagraphFrames().GetCount(), 1);
+  TzaDiveDizuLayoutTableCell& cell = *column.Tables().First()->TableRows().First()->TableCells().First();
+  EXPECT_EQ(column.GetParagraphFrames().First()->DrawingParent(), &cell);
+  class TFrameVisitor : public TzaDiveDizuLayoutVisitor {
+  public:
+    std::vector<IzaDiveDizuLayoutElement*> DrawingParents;
+    void VisitParagraphFrameBox(TzaDiveDizuParagraphFrameBox& AFrame) override {
+      DrawingParents.push_back(AFrame.DrawingParent());
+    }
+  } visitor;
+  visitor.Visit(Page());
+  EXPECT_EQ(visitor.DrawingParents, std::vector<IzaDiveDizuLayoutElement*>{&cell});
 }
 
 }  // namespace
