@@ -6,6 +6,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Exceptions.h"
@@ -113,6 +114,12 @@ const std::u16string& TzaDiveDizuPlainTextBox::Text() {
 }
 
 void TzaDiveDizuInlinePictureBox::Accept(TzaDiveDizuLayoutVisitor& AVisitor) { AVisitor.VisitInlinePictureBox(*this); }
+
+TdxOfficeImageReference* TzaDiveDizuInlinePictureBox::Image() {
+  if (!FImage)
+    if (auto* run = dynamic_cast<TdxInlinePictureRun*>(ModelBox().GetRun(*GetContainerPieceTable()))) FImage = &run->GetImage();
+  return FImage;
+}
 
 void TzaDiveDizuFloatingObjectAnchorBox::Accept(TzaDiveDizuLayoutVisitor& AVisitor) {
   AVisitor.VisitFloatingObjectAnchorBox(*this);
@@ -676,6 +683,12 @@ const TzaDiveDizuFixedRange& TzaDiveDizuLayoutTextBox::GetRange() {
 
 void TzaDiveDizuLayoutFloatingPicture::Accept(TzaDiveDizuLayoutVisitor& AVisitor) {
   AVisitor.VisitFloatingPicture(*this);
+}
+
+TdxOfficeImageReference* TzaDiveDizuLayoutFloatingPicture::Image() {
+  if (!FImage && AnchorRun())
+    if (TdxPictureFloatingObjectContent* content = AnchorRun()->GetPictureContent()) FImage = &content->Image();
+  return FImage;
 }
 
 // ---- own layouts and frames ----

@@ -22,6 +22,7 @@ class TdxTableCellViewInfo;
 class TdxBorderInfo;
 class TdxParagraph;
 class TdxParagraphFrameBox;
+class TdxOfficeImageReference;
 class TdxFloatingObjectAnchorRun;
 class TzaDiveDizuLayoutVisitor;
 class TzaDiveDizuLayoutElementBase;
@@ -333,6 +334,11 @@ public:
   TzaDiveDizuInlinePictureBox(IzaDiveDizuLayoutElement* AParent, TdxBox& ABox)
       : TzaDiveDizuBox(AParent, ABox, TzaDiveDizuLayoutType::InlinePictureBox) {}
   void Accept(TzaDiveDizuLayoutVisitor& AVisitor) override;
+  // The picture run's image, read once; the document's image cache owns it.
+  TdxOfficeImageReference* Image();
+
+private:
+  TdxOfficeImageReference* FImage = nullptr;
 };
 
 // Where a floating object is anchored: the paragraph's anchor box placed at the top-left
@@ -797,6 +803,11 @@ public:
   using TzaDiveDizuLayoutFloatingObject::TzaDiveDizuLayoutFloatingObject;
   TzaDiveDizuLayoutType GetType() const override { return TzaDiveDizuLayoutType::FloatingPicture; }
   void Accept(TzaDiveDizuLayoutVisitor& AVisitor) override;
+  // The anchor run's picture, read once; none for a shape without one.
+  TdxOfficeImageReference* Image();
+
+private:
+  TdxOfficeImageReference* FImage = nullptr;
 };
 
 // ---- frames ------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "TestLayoutApi.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
 
 #include <gtest/gtest.h>
 
@@ -293,6 +294,38 @@ TEST_F(LayoutElementsTest, AShadedParagraphInACellIsDrawnWithTheCellsRowsAndVisi
   } visitor;
   visitor.Visit(Page());
   EXPECT_EQ(visitor.DrawingParents, std::vector<IzaDiveDizuLayoutElement*>{&cell});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutElementsTest, InlineAndFloatingPicturesShowTheImagesOfTheirRuns) {
+  SetParagraphs({u"ab"});
+  TdxInlinePictureRun* run = nullptr;
+  TdxPictureFloatingObjectContent* content = nullptr;
+  Update([&] {
+    auto image = std::make_unique<TdxOfficeImage>();
+    image->CreateHandleFromBitmap(TdxBitmap::Create(20, 10));
+    TdxOfficeImageReference picture(&Model.ImageCache(), Model.ImageCache().FindOrAdd(std::move(image)));
+    run = Story().InsertInlinePicture(1, picture, 100, 100);
+    TdxFloatingObjectAnchorRun* anchor = Story().InsertFloatingObjectAnchor(0);
+    anchor->GetFloatingObjectProperties().SetActualSize({720, 720});
+    anchor->GetFloatingObjectProperties().SetTextWrapType(TdxFloatingObjectTextWrapType::Square);
+    auto owned = std::make_unique<TdxPictureFloatingObjectContent>(*anchor, run->GetImage());
+    content = owned.get();
+    anchor->SetContent(std::move(owned));
+  });
+  FormatAll();
+  TzaDiveDizuBoxCollection& boxes = FirstRow().Boxes();
+  TzaDiveDizuInlinePictureBox* picture = nullptr;
+  for (int32_t i = 0; i < boxes.GetCount() && !picture; ++i)
+    picture = dynamic_cast<TzaDiveDizuInlinePictureBox*>(boxes.GetItem(i));
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->GetType(), T::InlinePictureBox);
+  EXPECT_EQ(picture->Image(), &run->GetImage());
+  auto& shape = static_cast<TzaDiveDizuLayoutFloatingPicture&>(*Page().FloatingObjects().First());
+  EXPECT_EQ(shape.Image(), &content->Image());
 }
 
 }  // namespace
