@@ -670,6 +670,19 @@ float TzaDiveDizuLayoutFloatingObject::RotationAngle() {
   return static_cast<float>(AnchorRun()->FloatingObject().Shape().GetRotation()) / UnitsPerDegree;
 }
 
+std::array<TdxPoint, 4> TzaDiveDizuLayoutFloatingObject::Coordinates() {
+  return RotatedCorners(InternalGetBounds(), RotationInDegrees());
+}
+
+std::array<TdxPoint, 4> TzaDiveDizuLayoutFloatingObject::ContentCoordinates() {
+  return RotatedCorners(ContentBounds(), RotationInDegrees());
+}
+
+float TzaDiveDizuLayoutFloatingObject::RotationInDegrees() {
+  const TdxCustomDocumentModel& model = *FFloatingObject->PieceTable()->DocumentModel();
+  return model.UnitConverter().ModelUnitsToDegreeF(AnchorRun()->FloatingObject().Shape().GetRotation());
+}
+
 void TzaDiveDizuLayoutTextBox::Accept(TzaDiveDizuLayoutVisitor& AVisitor) { AVisitor.VisitTextBox(*this); }
 
 TdxCustomPieceTable* TzaDiveDizuLayoutTextBox::GetPieceTable() { return FContent.GetPieceTable(); }

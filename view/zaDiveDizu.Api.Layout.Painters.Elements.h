@@ -8,6 +8,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 #include "platform/Platform.Geometry.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -766,12 +767,20 @@ public:
   // In degrees.
   float RotationAngle();
   TdxRect ContentBounds() const { return FFloatingObject->ContentBounds(); }
+  // The corners top-left, top-right, bottom-right, bottom-left of the cached bounds (of
+  // the content bounds), turned by the shape's rotation about the origin.
+  std::array<TdxPoint, 4> Coordinates();
+  std::array<TdxPoint, 4> ContentCoordinates();
   TdxFloatingObjectBox& ModelBox() const { return *FFloatingObject.Get(); }
   // The anchor box of this object's anchor run on the same page, looked up once; none
   // when the anchor is on another page.
   TzaDiveDizuFloatingObjectAnchorBox* AnchorBox();
 
 private:
+  // The shape's rotation in degrees, by the document's unit converter.
+  float RotationInDegrees();
+  static std::array<TdxPoint, 4> RotatedCorners(const TdxRect& ABounds, float ADegrees);
+
   TdxReference<TdxFloatingObjectBox> FFloatingObject;
   TdxFloatingObjectAnchorRun* FAnchorRun = nullptr;
   TzaDiveDizuFloatingObjectAnchorBox* FAnchorBox = nullptr;

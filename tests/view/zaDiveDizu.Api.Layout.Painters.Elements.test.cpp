@@ -172,7 +172,16 @@ TEST_F(LayoutElementsTest, AShapeTurnedFiveMillionFourHundredThousandUnitsReport
   TzaDiveDizuLayoutFloatingObject& picture = *objects.First();
   EXPECT_EQ(picture.GetType(), T::FloatingPicture);
   EXPECT_FLOAT_EQ(picture.RotationAngle(), 90.0f);
-  EXPECT_EQ(picture.GetBounds(), picture.ModelBox().GetActualSizeBounds());
+  const TdxRect bounds = picture.GetBounds();
+  EXPECT_EQ(bounds, picture.ModelBox().GetActualSizeBounds());
+  // A quarter turn about the origin takes (x, y) to (-y, x).
+  const std::array<TdxPoint, 4> corners = picture.Coordinates();
+  const std::array<TdxPoint, 4> expected = {TdxPoint{-bounds.Top, bounds.Left}, TdxPoint{-bounds.Top, bounds.Right},
+                                            TdxPoint{-bounds.Bottom, bounds.Right}, TdxPoint{-bounds.Bottom, bounds.Left}};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(corners[i].X, expected[i].X) << i;
+    EXPECT_EQ(corners[i].Y, expected[i].Y) << i;
+  }
 }
 
 TEST_F(LayoutElementsTest, AVerticallyMergedCellIsListedOnlyInTheRowWhereTheMergeBegins) {
