@@ -2,6 +2,7 @@
 
 #include "TestLayoutApi.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
+#include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
 
@@ -335,6 +336,51 @@ TEST_F(LayoutElementsTest, InlineAndFloatingPicturesShowTheImagesOfTheirRuns) {
   EXPECT_EQ(picture->Image(), &run->GetImage());
   auto& shape = static_cast<TzaDiveDizuLayoutFloatingPicture&>(*Page().FloatingObjects().First());
   EXPECT_EQ(shape.Image(), &content->Image());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutElementsTest, TheLinesAndMarksOfARowShowTheirRangesBoundsAndKinds) {
+  SetParagraphs({u"one two"});
+  Update([&] { Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetFontUnderlineType(TzaDiveDizuUnderlineType::Single); });
+  FormatAll();
+  TdxRow& model = FirstRow().ModelRow();
+  TdxUnderlineCalculator(Story()).Calculate(model);
+  const TdxRect first = model.Boxes().GetItem(0)->Bounds();
+  const TdxRect last = model.Boxes().GetItem(2)->Bounds();
+  model.GetHighlightAreas().push_back(TdxHighlightArea::Create(0xFFFFFF00, {first.Left, first.Top, last.Right, last.Bottom}));
+  model.GetBookmarkBoxes().push_back(std::make_unique<TdxBookmarkStartBox>(nullptr, first.Right, 0));
+  model.GetBookmarkBoxes().push_back(std::make_unique<TdxBookmarkEndBox>(nullptr, last.Left, 0));
+  model.GetHiddenTextBoxes().push_back(std::make_unique<TdxHiddenTextUnderlineBox>(first.Left, 5, last.Right));
+
+  TzaDiveDizuLayoutRow& row = FirstRow();
+  TzaDiveDizuRowExtendedBoxes& extended = row.ExtendedBoxes();
+  ASSERT_EQ(extended.Underlines().GetCount(), 1);
+  TzaDiveDizuUnderlineBox& underline = *extended.Underlines().First();
+  const TdxUnderlineBox& modelLine = *model.GetInnerUnderlines()->First();
+  EXPECT_EQ(underline.GetType(), T::UnderlineBox);
+  EXPECT_EQ(underline.GetBounds(), modelLine.ClipBounds());
+  EXPECT_EQ(underline.Thickness(), modelLine.UnderlineThickness());
+  EXPECT_EQ(RangeText(underline), "0, 7");
+  EXPECT_TRUE(extended.Strikeouts().IsEmpty());
+
+  ASSERT_EQ(extended.HighlightAreas().GetCount(), 1);
+  EXPECT_EQ(RangeText(*extended.HighlightAreas().First()), "0, 7");
+  EXPECT_EQ(extended.HighlightAreas().First()->Color(), 0xFFFFFF00u);
+
+  ASSERT_EQ(extended.BookmarkBoxes().GetCount(), 2);
+  const int32_t top = row.GetBounds().Top;
+  EXPECT_EQ(extended.BookmarkBoxes().GetItem(0)->GetType(), T::BookmarkStartBox);
+  EXPECT_EQ(extended.BookmarkBoxes().GetItem(0)->GetBounds(), TdxRect(first.Right, top, first.Right, top));
+  EXPECT_EQ(extended.BookmarkBoxes().GetItem(1)->GetType(), T::BookmarkEndBox);
+
+  ASSERT_EQ(extended.HiddenTextUnderlineBoxes().GetCount(), 1);
+  TzaDiveDizuHiddenTextUnderlineBox& hidden = *extended.HiddenTextUnderlineBoxes().First();
+  const int32_t y = top + model.BaseLineOffset() + 5;
+  EXPECT_EQ(hidden.GetBounds(), TdxRect(first.Left, y, last.Right, y));
+  EXPECT_EQ(RangeText(hidden), "0, 7");
 }
 
 }  // namespace
