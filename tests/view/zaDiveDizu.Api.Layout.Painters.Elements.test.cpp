@@ -384,3 +384,27 @@ TEST_F(LayoutElementsTest, TheLinesAndMarksOfARowShowTheirRangesBoundsAndKinds) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LayoutElementsTest, AColumnListsTheLineNumbersOfItsRowsWithTheRowEachStandsBeside) {
+  SetParagraphs(std::vector<std::u16string>(12, u"Line"));
+  Update([&] {
+    Section().LineNumbering().SetStartingLineNumber(1);
+    Section().LineNumbering().SetStep(5);
+  });
+  FormatAll();
+  TzaDiveDizuLayoutColumn& column = FirstColumn();
+  TzaDiveDizuLineNumberBoxCollection& numbers = column.LineNumbers();
+  ASSERT_EQ(numbers.GetCount(), 2);
+  EXPECT_EQ(numbers.GetItem(0)->GetType(), T::LineNumberBox);
+  EXPECT_EQ(numbers.GetItem(0)->Text(), u"5");
+  EXPECT_EQ(numbers.GetItem(1)->Text(), u"10");
+  EXPECT_EQ(numbers.GetItem(0)->Row(), column.Rows().GetItem(4));
+  EXPECT_EQ(numbers.GetItem(1)->Row(), column.Rows().GetItem(9));
+  // The walk gives the numbers after the rows.
+  const std::u16string text = TzaDiveDizuDocumentLayout::GetText(column);
+  EXPECT_EQ(text.substr(text.size() - 3), u"510");
+}
+
+}  // namespace
