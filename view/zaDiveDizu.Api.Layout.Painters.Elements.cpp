@@ -685,7 +685,11 @@ float TzaDiveDizuLayoutFloatingObject::RotationInDegrees() {
 
 void TzaDiveDizuLayoutTextBox::Accept(TzaDiveDizuLayoutVisitor& AVisitor) { AVisitor.VisitTextBox(*this); }
 
-TdxCustomPieceTable* TzaDiveDizuLayoutTextBox::GetPieceTable() { return FContent.GetPieceTable(); }
+TdxCustomPieceTable* TzaDiveDizuLayoutTextBox::GetPieceTable() {
+  TdxFloatingObjectAnchorRun* run = AnchorRun();
+  auto* content = run ? dynamic_cast<TdxTextBoxFloatingObjectContent*>(&run->GetContent()) : nullptr;
+  return content ? content->TextBox().PieceTable() : nullptr;
+}
 
 const TzaDiveDizuFixedRange& TzaDiveDizuLayoutTextBox::GetRange() {
   if (!FRange)
@@ -715,9 +719,8 @@ TdxPageArea* FirstArea(const TdxDocumentLayout* ALayout) {
 
 }  // namespace
 
-TzaDiveDizuLaidOutContent::TzaDiveDizuLaidOutContent(const TdxDocumentLayout* ALayout)
-    : FColumn(nullptr), FArea(FirstArea(ALayout)) {
-  if (FArea) FColumn = FArea->Columns().First();
+TzaDiveDizuLaidOutContent::TzaDiveDizuLaidOutContent(const TdxDocumentLayout* ALayout) : FColumn(nullptr) {
+  if (const TdxPageArea* area = FirstArea(ALayout)) FColumn = area->Columns().First();
 }
 
 TzaDiveDizuLaidOutContent::~TzaDiveDizuLaidOutContent() = default;
@@ -742,8 +745,6 @@ TzaDiveDizuParagraphFrameBoxCollection& TzaDiveDizuLaidOutContent::ParagraphFram
                                : std::make_unique<TzaDiveDizuParagraphFrameBoxCollection>();
   return *FParagraphFrames;
 }
-
-TdxCustomPieceTable* TzaDiveDizuLaidOutContent::GetPieceTable() const { return FArea ? FArea->GetPieceTable() : nullptr; }
 
 TzaDiveDizuLayoutFrame::TzaDiveDizuLayoutFrame(TzaDiveDizuLayoutPage& AParent, TdxParagraphFrameBox& AModelBox)
     : TzaDiveDizuRangedLayoutElementBase(&AParent), FModelBox(&AModelBox), FContent(AModelBox.DocumentLayout()) {}

@@ -744,12 +744,9 @@ public:
   TzaDiveDizuLayoutRowCollection& Rows(IzaDiveDizuLayoutElement* AOwner);
   TzaDiveDizuLayoutTableCollection& Tables(IzaDiveDizuLayoutElement* AOwner);
   TzaDiveDizuParagraphFrameBoxCollection& ParagraphFrames(IzaDiveDizuLayoutElement* AOwner);
-  // The first page area's story; none without a laid-out page.
-  TdxCustomPieceTable* GetPieceTable() const;
 
 private:
   TdxColumn* FColumn;
-  TdxPageArea* FArea;
   std::unique_ptr<TzaDiveDizuLayoutRowCollection> FRows;
   std::unique_ptr<TzaDiveDizuLayoutTableCollection> FTables;
   std::unique_ptr<TzaDiveDizuParagraphFrameBoxCollection> FParagraphFrames;

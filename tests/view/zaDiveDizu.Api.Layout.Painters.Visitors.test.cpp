@@ -2,6 +2,7 @@
 
 #include "TestLayoutApi.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,35 @@ TEST_F(LayoutVisitorsTest, AWalkOverAPageOfTheDocumentLayoutHoldsTheLayoutWorker
   EXPECT_EQ(visitor.Depths, (std::vector<int32_t>{1, 1, 1}));
   EXPECT_EQ(Provider.AccessCount - before, 2);
   EXPECT_EQ(Provider.AccessDepth, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutVisitorsTest, ATextBoxShowsItsOwnStoryAndIsSearchedOnlyForIt) {
+  SetParagraphs({u"anchor"});
+  TdxTextBoxContentType* textBox = TdxTextBoxContentType::CreateStory(Model);
+  Update([&] {
+    static_cast<TdxPieceTable*>(textBox->PieceTable())->InsertText(0, u"Inside");
+    TdxFloatingObjectAnchorRun* run = Story().InsertFloatingObjectAnchor(0);
+    run->GetFloatingObjectProperties().SetActualSize({1440, 720});
+    run->GetFloatingObjectProperties().SetTextWrapType(TdxFloatingObjectTextWrapType::Square);
+    run->SetContent(std::make_unique<TdxTextBoxFloatingObjectContent>(*run, *textBox));
+  });
+  FormatAll();
+  ASSERT_EQ(Page().FloatingObjects().GetCount(), 1);
+  auto* box = dynamic_cast<TzaDiveDizuLayoutTextBox*>(Page().FloatingObjects().First());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetType(), T::TextBox);
+  EXPECT_EQ(box->GetPieceTable(), textBox->PieceTable());
+  EXPECT_EQ(TzaDiveDizuDocumentLayout::GetText(*box), u"Inside\r");
+  EXPECT_EQ(box->GetRange().ToString(), u"0, 7");
+  // Position 2 of the text box's story is in the box; of the main story, in the anchor's row.
+  auto* inside = TzaDiveDizuDocumentLayout::GetElementFromPage<TzaDiveDizuLayoutRow>(2, textBox->PieceTable(), Page());
+  ASSERT_NE(inside, nullptr);
+  EXPECT_EQ(inside, box->Rows().First());
+  EXPECT_EQ(TzaDiveDizuDocumentLayout::GetElementFromPage<TzaDiveDizuLayoutRow>(2, &Story(), Page()), &FirstRow());
 }
 
 }  // namespace
