@@ -2,6 +2,7 @@
 
 #include "TestLayoutApi.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,37 @@ TEST_F(LayoutVisitorsTest, ATextBoxShowsItsOwnStoryAndIsSearchedOnlyForIt) {
   ASSERT_NE(inside, nullptr);
   EXPECT_EQ(inside, box->Rows().First());
   EXPECT_EQ(TzaDiveDizuDocumentLayout::GetElementFromPage<TzaDiveDizuLayoutRow>(2, &Story(), Page()), &FirstRow());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutVisitorsTest, AFramedParagraphIsAFrameOfThePageWalkedWithItsStory) {
+  SetParagraphs({u"body", u"framed", u"after"});
+  Update([&] {
+    Paragraph(1).CreateFrameProperties();
+    TdxFrameProperties& frame = *Paragraph(1).GetFrameProperties();
+    frame.SetTextWrapType(TdxParagraphFrameTextWrapType::Around);
+    frame.SetHorizontalPositionType(TdxParagraphFrameHorizontalPositionType::Margin);
+    frame.SetVerticalPositionType(TdxParagraphFrameVerticalPositionType::Margin);
+    frame.SetX(0);
+    frame.SetY(4320);
+    frame.SetWidth(2880);
+  });
+  FormatAll();
+  TzaDiveDizuLayoutFrameCollection& frames = Page().Frames();
+  ASSERT_EQ(frames.GetCount(), 1);
+  TzaDiveDizuLayoutFrame& frame = *frames.First();
+  EXPECT_EQ(frame.GetType(), T::Frame);
+  EXPECT_EQ(frame.GetPieceTable(), &Story());
+  EXPECT_EQ(TzaDiveDizuDocumentLayout::GetText(frame), u"framed\r");
+  EXPECT_EQ(frame.GetRange().ToString(), u"5, 7");
+  // The page's text holds the frame's after the main column's.
+  const std::u16string text = TzaDiveDizuDocumentLayout::GetText(Page());
+  EXPECT_NE(text.find(u"framed\r"), std::u16string::npos);
+  // The search goes through frames to their rows.
+  EXPECT_EQ(TzaDiveDizuDocumentLayout::GetElementFromPage<TzaDiveDizuLayoutRow>(6, &Story(), Page()), frame.Rows().First());
 }
 
 }  // namespace
