@@ -33,7 +33,8 @@ TzaDiveDizuLayoutPage* TzaDiveDizuDocumentLayout::GetPage(int32_t APageIndex) {
 
 TzaDiveDizuLayoutPage* TzaDiveDizuDocumentLayout::GetPageCore(int32_t APageIndex, TdxDocumentLayout& ALayout) {
   for (int32_t i = FPages.GetCount(); i <= APageIndex; ++i)
-    FPages.Add(std::make_unique<TzaDiveDizuLayoutPage>(*ALayout.Pages().GetItem(i), FProvider.GetDocument(), &FProvider));
+    FPages.Add(
+        std::make_unique<TzaDiveDizuLayoutPage>(*ALayout.Pages().GetItem(i), FProvider.GetDocument(), &FProvider));
   return FPages.GetItem(APageIndex);
 }
 
@@ -97,10 +98,18 @@ std::u16string TzaDiveDizuDocumentLayout::GetText(IzaDiveDizuLayoutElement& AEle
 
 bool TzaDiveDizuDocumentLayout::IsRangeSupported(TzaDiveDizuLayoutType AType) {
   using T = TzaDiveDizuLayoutType;
-  static constexpr std::array Unranged = {
-      T::Page,                    T::FloatingPicture,         T::NumberingListMarkBox, T::NumberingListWithSeparatorBox,
-      T::BookmarkStartBox,        T::BookmarkEndBox,          T::RangePermissionStartBox, T::RangePermissionEndBox,
-      T::CommentStartBox,         T::CommentEndBox,           T::LineNumberBox,        T::ParagraphFrameBox};
+  static constexpr std::array Unranged = {T::Page,
+                                          T::FloatingPicture,
+                                          T::NumberingListMarkBox,
+                                          T::NumberingListWithSeparatorBox,
+                                          T::BookmarkStartBox,
+                                          T::BookmarkEndBox,
+                                          T::RangePermissionStartBox,
+                                          T::RangePermissionEndBox,
+                                          T::CommentStartBox,
+                                          T::CommentEndBox,
+                                          T::LineNumberBox,
+                                          T::ParagraphFrameBox};
   return std::find(Unranged.begin(), Unranged.end(), AType) == Unranged.end();
 }
 

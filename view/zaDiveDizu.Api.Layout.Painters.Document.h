@@ -150,6 +150,8 @@ private:
 template <class T>
 T* TzaDiveDizuDocumentLayout::GetElementFromPage(int32_t APosition, const TdxCustomPieceTable* APieceTable,
                                                  TzaDiveDizuLayoutPage& APage) {
-  const auto isOfClass = [](IzaDiveDizuRangedLayoutElement& AElement) { return dynamic_cast<T*>(&AElement) != nullptr; };
+  const auto isOfClass = [](IzaDiveDizuRangedLayoutElement& AElement) {
+    return dynamic_cast<T*>(&AElement) != nullptr;
+  };
   return static_cast<T*>(GetElementFromPage(APosition, isOfClass, APieceTable, APage));
 }

@@ -74,7 +74,8 @@ const TzaDiveDizuFixedRange& TzaDiveDizuRangedLayoutElementBase::GetRange() {
 namespace {
 
 // From the start formatter position of AFirst to the end one of ALast, in APieceTable.
-TzaDiveDizuFixedRange ModelBoxesRange(const TdxBox& AFirst, const TdxBox& ALast, const TdxCustomPieceTable& APieceTable) {
+TzaDiveDizuFixedRange ModelBoxesRange(const TdxBox& AFirst, const TdxBox& ALast,
+                                      const TdxCustomPieceTable& APieceTable) {
   const int32_t start = AFirst.GetDocumentPosition(APieceTable, AFirst.GetStartPos()).LogPosition();
   const int32_t end = ALast.GetDocumentPosition(APieceTable, ALast.GetEndPos()).LogPosition();
   return {start, end - start + 1};
@@ -117,7 +118,8 @@ void TzaDiveDizuInlinePictureBox::Accept(TzaDiveDizuLayoutVisitor& AVisitor) { A
 
 TdxOfficeImageReference* TzaDiveDizuInlinePictureBox::Image() {
   if (!FImage)
-    if (auto* run = dynamic_cast<TdxInlinePictureRun*>(ModelBox().GetRun(*GetContainerPieceTable()))) FImage = &run->GetImage();
+    if (auto* run = dynamic_cast<TdxInlinePictureRun*>(ModelBox().GetRun(*GetContainerPieceTable())))
+      FImage = &run->GetImage();
   return FImage;
 }
 
@@ -135,8 +137,8 @@ TzaDiveDizuLayoutFloatingObject* TzaDiveDizuFloatingObjectAnchorBox::FloatingObj
   const TdxFloatingObjectProperties& properties = run->GetFloatingObjectProperties();
   TzaDiveDizuLayoutFloatingObjectCollection& objects =
       properties.GetTextWrapType() != TdxFloatingObjectTextWrapType::None ? page->FloatingObjects()
-      : properties.GetIsBehindDoc()                                        ? page->BackgroundFloatingObjects()
-                                                                           : page->ForegroundFloatingObjects();
+      : properties.GetIsBehindDoc()                                       ? page->BackgroundFloatingObjects()
+                                                                          : page->ForegroundFloatingObjects();
   for (int32_t i = 0; i < objects.GetCount() && !FFloatingObjectBox; ++i)
     if (objects.GetItem(i)->AnchorRun() == run) FFloatingObjectBox = objects.GetItem(i);
   return FFloatingObjectBox;
@@ -192,8 +194,8 @@ TzaDiveDizuUnderlineBox::TzaDiveDizuUnderlineBox(TzaDiveDizuLayoutRow& AParent, 
 // The anchor indices count the model row's boxes, which hold no floating-object anchors.
 TzaDiveDizuFixedRange TzaDiveDizuUnderlineBox::CreateRange() {
   const TdxBoxCollection& boxes = static_cast<TzaDiveDizuLayoutRow*>(GetParent()->GetAsObject())->ModelRow().Boxes();
-  return ModelBoxesRange(*boxes.GetItem(FModelBox->StartAnchorIndex()), *boxes.GetItem(FModelBox->GetEndAnchorIndex() - 1),
-                         *GetContainerPieceTable());
+  return ModelBoxesRange(*boxes.GetItem(FModelBox->StartAnchorIndex()),
+                         *boxes.GetItem(FModelBox->GetEndAnchorIndex() - 1), *GetContainerPieceTable());
 }
 
 void TzaDiveDizuUnderlineBox::Accept(TzaDiveDizuLayoutVisitor& AVisitor) { AVisitor.VisitUnderlineBox(*this); }
@@ -293,7 +295,8 @@ void AddMarks(TCollection& ACollection, TzaDiveDizuLayoutRow& ARow,
               TzaDiveDizuLayoutType AEnd) {
   if (!AModelList) return;
   for (const auto& box : *AModelList)
-    ACollection.Add(std::make_unique<TElement>(ARow, *box, dynamic_cast<TdxBookmarkStartBox*>(box.get()) ? AStart : AEnd));
+    ACollection.Add(
+        std::make_unique<TElement>(ARow, *box, dynamic_cast<TdxBookmarkStartBox*>(box.get()) ? AStart : AEnd));
 }
 
 }  // namespace
@@ -301,15 +304,20 @@ void AddMarks(TCollection& ACollection, TzaDiveDizuLayoutRow& ARow,
 TdxRow& TzaDiveDizuRowExtendedBoxes::ModelRow() const { return FParent->ModelRow(); }
 
 TzaDiveDizuUnderlineBoxCollection& TzaDiveDizuRowExtendedBoxes::Underlines() {
-  return Lazy(FUnderlines, [&](auto& AList) { AddLines<TzaDiveDizuUnderlineBox>(AList, *FParent, ModelRow().GetInnerUnderlines()); });
+  return Lazy(FUnderlines, [&](auto& AList) {
+    AddLines<TzaDiveDizuUnderlineBox>(AList, *FParent, ModelRow().GetInnerUnderlines());
+  });
 }
 
 TzaDiveDizuStrikeoutBoxCollection& TzaDiveDizuRowExtendedBoxes::Strikeouts() {
-  return Lazy(FStrikeouts, [&](auto& AList) { AddLines<TzaDiveDizuStrikeoutBox>(AList, *FParent, ModelRow().GetInnerStrikeouts()); });
+  return Lazy(FStrikeouts, [&](auto& AList) {
+    AddLines<TzaDiveDizuStrikeoutBox>(AList, *FParent, ModelRow().GetInnerStrikeouts());
+  });
 }
 
 TzaDiveDizuErrorBoxCollection& TzaDiveDizuRowExtendedBoxes::Errors() {
-  return Lazy(FErrors, [&](auto& AList) { AddLines<TzaDiveDizuErrorBox>(AList, *FParent, ModelRow().GetInnerErrors()); });
+  return Lazy(FErrors,
+              [&](auto& AList) { AddLines<TzaDiveDizuErrorBox>(AList, *FParent, ModelRow().GetInnerErrors()); });
 }
 
 TzaDiveDizuHighlightAreaCollection& TzaDiveDizuRowExtendedBoxes::HighlightAreas() {
@@ -372,7 +380,8 @@ TzaDiveDizuLayoutTable::TzaDiveDizuLayoutTable(IzaDiveDizuLayoutElement* AParent
   const TdxTable& table = ATable.Table();
   const TdxCustomDocumentModel& model = *table.GetDocumentModel();
   FBorders = {H::CreateBorder(model, table.GetActualLeftBorder()), H::CreateBorder(model, table.GetActualRightBorder()),
-              H::CreateBorder(model, table.GetActualTopBorder()), H::CreateBorder(model, table.GetActualBottomBorder())};
+              H::CreateBorder(model, table.GetActualTopBorder()),
+              H::CreateBorder(model, table.GetActualBottomBorder())};
 }
 
 TdxRect TzaDiveDizuLayoutTable::GetBounds() const {
@@ -430,7 +439,8 @@ TzaDiveDizuLayoutRowCollection& TzaDiveDizuLayoutTableCell::Rows() {
 
 TzaDiveDizuLayoutTableCollection& TzaDiveDizuLayoutTableCell::NestedTables() {
   if (!FNestedTables)
-    FNestedTables = TzaDiveDizuDocumentLayoutHelper::CreateLayoutTableCollection(this, &FTableCell->InnerTables(), false);
+    FNestedTables =
+        TzaDiveDizuDocumentLayoutHelper::CreateLayoutTableCollection(this, &FTableCell->InnerTables(), false);
   return *FNestedTables;
 }
 
@@ -515,8 +525,8 @@ private:
     while (first > 0 && dynamic_cast<TdxFloatingObjectAnchorBox*>(AParagraphBoxes.GetItem(first - 1))) --first;
     for (int32_t i = first; i < index; ++i) {
       auto& anchor = static_cast<TdxFloatingObjectAnchorBox&>(*AParagraphBoxes.GetItem(i));
-      const TdxRect bounds = TdxRect::CreateSize(ABox.Bounds().Left, ABox.Bounds().Top, anchor.Bounds().Width(),
-                                                 anchor.Bounds().Height());
+      const TdxRect bounds =
+          TdxRect::CreateSize(ABox.Bounds().Left, ABox.Bounds().Top, anchor.Bounds().Width(), anchor.Bounds().Height());
       FBoxes->Add(std::make_unique<TzaDiveDizuFloatingObjectAnchorBox>(FRow, anchor, bounds));
     }
   }
@@ -588,7 +598,8 @@ TzaDiveDizuLayoutRowCollection& TzaDiveDizuLayoutColumn::Rows() {
 }
 
 TzaDiveDizuLayoutTableCollection& TzaDiveDizuLayoutColumn::Tables() {
-  if (!FTables) FTables = TzaDiveDizuDocumentLayoutHelper::CreateLayoutTableCollection(this, FColumn->GetInnerTables(), true);
+  if (!FTables)
+    FTables = TzaDiveDizuDocumentLayoutHelper::CreateLayoutTableCollection(this, FColumn->GetInnerTables(), true);
   return *FTables;
 }
 
@@ -608,7 +619,8 @@ TzaDiveDizuLineNumberBoxCollection& TzaDiveDizuLayoutColumn::LineNumbers() {
 }
 
 TzaDiveDizuParagraphFrameBoxCollection& TzaDiveDizuLayoutColumn::GetParagraphFrames() {
-  if (!FParagraphFrames) FParagraphFrames = TzaDiveDizuDocumentLayoutHelper::CreateParagraphFrameBoxCollection(*this, *FColumn);
+  if (!FParagraphFrames)
+    FParagraphFrames = TzaDiveDizuDocumentLayoutHelper::CreateParagraphFrameBoxCollection(*this, *FColumn);
   return *FParagraphFrames;
 }
 
@@ -802,7 +814,9 @@ TzaDiveDizuLayoutFooter* TzaDiveDizuLayoutPage::Footer() {
   return FFooter.get();
 }
 
-TzaDiveDizuLayoutCommentCollection& TzaDiveDizuLayoutPage::Comments() { return Lazy(FComments, [](auto&) {}); }
+TzaDiveDizuLayoutCommentCollection& TzaDiveDizuLayoutPage::Comments() {
+  return Lazy(FComments, [](auto&) {});
+}
 
 TzaDiveDizuLayoutFloatingObjectCollection& TzaDiveDizuLayoutPage::FloatingObjectsOf(
     std::unique_ptr<TzaDiveDizuLayoutFloatingObjectCollection>& ACollection, TdxFloatingObjectBoxList* AModelList) {
@@ -850,7 +864,8 @@ std::unique_ptr<TzaDiveDizuLayoutRowCollection> TzaDiveDizuDocumentLayoutHelper:
   auto result = std::make_unique<TzaDiveDizuLayoutRowCollection>();
   const TdxRowCollection& rows = AColumn.GetRows();
   for (int32_t i = 0; i < rows.GetCount(); ++i)
-    if (!rows.GetItem(i)->IsTableCellRow()) result->Add(std::make_unique<TzaDiveDizuLayoutRow>(AParent, *rows.GetItem(i)));
+    if (!rows.GetItem(i)->IsTableCellRow())
+      result->Add(std::make_unique<TzaDiveDizuLayoutRow>(AParent, *rows.GetItem(i)));
   return result;
 }
 
@@ -909,8 +924,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TzaDiveDizuParagraphFrameBoxCollection> TzaDiveDizuDocumentLayoutHelper::CreateParagraphFrameBoxCollection(
-    IzaDiveDizuLayoutElement& AContainer, const TdxColumn& AColumn) {
+std::unique_ptr<TzaDiveDizuParagraphFrameBoxCollection>
+TzaDiveDizuDocumentLayoutHelper::CreateParagraphFrameBoxCollection(IzaDiveDizuLayoutElement& AContainer,
+                                                                   const TdxColumn& AColumn) {
   auto result = std::make_unique<TzaDiveDizuParagraphFrameBoxCollection>();
   const TdxParagraphFrameBoxCollection* frames = AColumn.GetInnerParagraphFrames();
   for (int32_t i = 0; frames && i < frames->GetCount(); ++i) {

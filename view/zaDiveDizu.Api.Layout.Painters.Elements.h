@@ -79,7 +79,8 @@ enum class TzaDiveDizuLayoutType : uint8_t {
 // Positions FStart to FEnd of a story, both included.
 class TzaDiveDizuFixedRange {
 public:
-  TzaDiveDizuFixedRange(int32_t AStart, int32_t ALength) : FStart(AStart), FEnd(AStart + ALength - 1), FLength(ALength) {}
+  TzaDiveDizuFixedRange(int32_t AStart, int32_t ALength)
+      : FStart(AStart), FEnd(AStart + ALength - 1), FLength(ALength) {}
   int32_t Start() const { return FStart; }
   int32_t End() const { return FEnd; }
   int32_t Length() const { return FLength; }
@@ -265,12 +266,14 @@ class TzaDiveDizuParagraphFrameBox;
 class TzaDiveDizuLayoutFrame;
 
 class TzaDiveDizuLayoutPageCollection : public TzaDiveDizuObjectLayoutElementCollection<TzaDiveDizuLayoutPage> {};
-class TzaDiveDizuLayoutPageAreaCollection : public TzaDiveDizuObjectLayoutElementCollection<TzaDiveDizuLayoutPageArea> {};
+class TzaDiveDizuLayoutPageAreaCollection : public TzaDiveDizuObjectLayoutElementCollection<TzaDiveDizuLayoutPageArea> {
+};
 class TzaDiveDizuLayoutColumnCollection : public TzaDiveDizuObjectLayoutElementCollection<TzaDiveDizuLayoutColumn> {};
 class TzaDiveDizuLayoutRowCollection : public TzaDiveDizuObjectLayoutElementCollection<TzaDiveDizuLayoutRow> {};
 class TzaDiveDizuBoxCollection : public TzaDiveDizuObjectLayoutElementCollection<TzaDiveDizuBox> {};
 class TzaDiveDizuLayoutTableCollection : public TzaDiveDizuObjectLayoutElementCollection<TzaDiveDizuLayoutTable> {};
-class TzaDiveDizuLayoutTableRowCollection : public TzaDiveDizuObjectLayoutElementCollection<TzaDiveDizuLayoutTableRow> {};
+class TzaDiveDizuLayoutTableRowCollection : public TzaDiveDizuObjectLayoutElementCollection<TzaDiveDizuLayoutTableRow> {
+};
 class TzaDiveDizuLayoutTableCellCollection
     : public TzaDiveDizuObjectLayoutElementCollection<TzaDiveDizuLayoutTableCell> {};
 class TzaDiveDizuLineNumberBoxCollection : public TzaDiveDizuObjectLayoutElementCollection<TzaDiveDizuLineNumberBox> {};
@@ -323,7 +326,10 @@ public:
   void Accept(TzaDiveDizuLayoutVisitor& AVisitor) override;
   // Read once from the container's story.
   const std::u16string& Text();
-  void SetText(const std::u16string& AValue) { FText = AValue; FHasText = true; }
+  void SetText(const std::u16string& AValue) {
+    FText = AValue;
+    FHasText = true;
+  }
 
 private:
   std::u16string FText;
@@ -904,7 +910,6 @@ private:
   std::unique_ptr<TzaDiveDizuLayoutPageAreaCollection> FPageAreas;
   std::unique_ptr<TzaDiveDizuLayoutHeader> FHeader;
   std::unique_ptr<TzaDiveDizuLayoutFooter> FFooter;
-  bool FHeaderFooterCreated = false;
   std::unique_ptr<TzaDiveDizuLayoutCommentCollection> FComments;
   std::unique_ptr<TzaDiveDizuLayoutFloatingObjectCollection> FBackgroundFloatingObjects;
   std::unique_ptr<TzaDiveDizuLayoutFloatingObjectCollection> FFloatingObjects;
@@ -924,7 +929,8 @@ public:
       IzaDiveDizuLayoutElement* AParent, const TdxTableViewInfoCollection* ATables, bool ATopLevelOnly);
   // 0 for a width of 0; otherwise at least 1 layout unit.
   static int32_t CalculateLayoutBorderThickness(const TdxCustomDocumentModel& ADocumentModel, int32_t AWidth);
-  static TzaDiveDizuLayoutBorder CreateBorder(const TdxCustomDocumentModel& ADocumentModel, const TdxBorderInfo& ABorder);
+  static TzaDiveDizuLayoutBorder CreateBorder(const TdxCustomDocumentModel& ADocumentModel,
+                                              const TdxBorderInfo& ABorder);
   // The frames of the column's paragraphs, parent AContainer: a frame whose paragraph is
   // in a table cell is drawn with the cell's rows, one whose row is not there is left out.
   static std::unique_ptr<TzaDiveDizuParagraphFrameBoxCollection> CreateParagraphFrameBoxCollection(

@@ -81,7 +81,8 @@ public:
   // Background objects, columns, frames, then in-text and foreground objects of the area's story.
   void VisitArea(TzaDiveDizuLayoutPageAreaBase& AArea);
   // Only the objects laid out for APieceTable: a header's go with the header.
-  void VisitFloatingObjects(TzaDiveDizuLayoutFloatingObjectCollection& ACollection, const TdxCustomPieceTable* APieceTable);
+  void VisitFloatingObjects(TzaDiveDizuLayoutFloatingObjectCollection& ACollection,
+                            const TdxCustomPieceTable* APieceTable);
   void VisitFrames(TzaDiveDizuLayoutFrameCollection& ACollection, const TdxCustomPieceTable* APieceTable);
 
 private:

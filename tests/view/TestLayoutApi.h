@@ -16,7 +16,9 @@ namespace velmo::test {
 class TLayoutApiTest : public TTableFormattingTest {
 protected:
   TzaDiveDizuLayoutPage& Page(int32_t AIndex = 0) { return *DocumentLayout.GetPage(AIndex); }
-  TzaDiveDizuLayoutColumn& FirstColumn(int32_t APage = 0) { return *Page(APage).PageAreas().First()->Columns().First(); }
+  TzaDiveDizuLayoutColumn& FirstColumn(int32_t APage = 0) {
+    return *Page(APage).PageAreas().First()->Columns().First();
+  }
   TzaDiveDizuLayoutRow& FirstRow() { return *FirstColumn().Rows().First(); }
   // Numbers paragraph AIndex with the first default list.
   void Number(int32_t AIndex) {

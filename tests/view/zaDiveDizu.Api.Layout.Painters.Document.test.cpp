@@ -67,11 +67,10 @@ TEST_F(DocumentLayoutTest, AnInvalidationFromPageOneKeepsPageZeroAndDropsTheRest
   TzaDiveDizuLayoutPage* first = DocumentLayout.GetPage(0);
   ASSERT_NE(DocumentLayout.GetPage(3), nullptr);
   std::vector<int32_t> invalidated;
-  DocumentLayout.DocumentLayoutInvalidated().Add(
-      [&](void* ASender, const TdxPageFormattedEventArgs& AArgs) {
-        EXPECT_EQ(ASender, &DocumentLayout);
-        invalidated.push_back(AArgs.PageIndex());
-      });
+  DocumentLayout.DocumentLayoutInvalidated().Add([&](void* ASender, const TdxPageFormattedEventArgs& AArgs) {
+    EXPECT_EQ(ASender, &DocumentLayout);
+    invalidated.push_back(AArgs.PageIndex());
+  });
   Provider.RaiseDocumentLayoutInvalidated(1);
   EXPECT_EQ(invalidated, std::vector<int32_t>{1});
   for (int32_t i = 0; i < 4; ++i) MarkNotLaidOut(i);
@@ -143,7 +142,8 @@ TEST_F(DocumentLayoutTest, OnAnotherThreadThePageCountWaitsForTheDocumentToBeFor
 TEST_F(DocumentLayoutTest, TheNotificationsReachTheHostsHandlersInOrderAndTrackCompletion) {
   std::vector<std::string> calls;
   for (const char* name : {"a", "b"}) {
-    DocumentLayout.DocumentFormatted().Add([&calls, name](void*) { calls.push_back(std::string(name) + " formatted"); });
+    DocumentLayout.DocumentFormatted().Add(
+        [&calls, name](void*) { calls.push_back(std::string(name) + " formatted"); });
     DocumentLayout.PageFormatted().Add([&calls, name](void*, const TdxPageFormattedEventArgs& AArgs) {
       calls.push_back(std::string(name) + " page " + std::to_string(AArgs.PageIndex()));
     });
@@ -159,7 +159,10 @@ TEST_F(DocumentLayoutTest, TheNotificationsReachTheHostsHandlersInOrderAndTrackC
 
 TEST_F(DocumentLayoutTest, DestroyingTheDocumentLayoutUnsubscribesFromTheProvider) {
   TTestDocumentLayoutProvider provider(Model, &Layout);
-  { TzaDiveDizuDocumentLayout layout(provider); EXPECT_EQ(provider.SubscriberCount(), 3u); }
+  {
+    TzaDiveDizuDocumentLayout layout(provider);
+    EXPECT_EQ(provider.SubscriberCount(), 3u);
+  }
   EXPECT_EQ(provider.SubscriberCount(), 0u);
 }
 

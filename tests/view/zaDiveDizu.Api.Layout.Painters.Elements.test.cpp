@@ -33,8 +33,13 @@ TEST(FixedRangeTest, RangesContainIntersectAndEqualByStartAndLength) {
     int32_t Start, Length;
     bool Contained, Intersected;
   };
-  for (const TCase& c : {TCase{5, 3, true, true}, {6, 1, true, true}, {4, 2, false, true}, {7, 5, false, true},
-                         {0, 20, false, true}, {8, 2, false, false}, {0, 5, false, false}}) {
+  for (const TCase& c : {TCase{5, 3, true, true},
+                         {6, 1, true, true},
+                         {4, 2, false, true},
+                         {7, 5, false, true},
+                         {0, 20, false, true},
+                         {8, 2, false, false},
+                         {0, 5, false, false}}) {
     const TzaDiveDizuFixedRange other(c.Start, c.Length);
     EXPECT_EQ(range.Contains(other), c.Contained) << c.Start << "," << c.Length;
     EXPECT_EQ(range.Intersect(other), c.Intersected) << c.Start << "," << c.Length;
@@ -133,7 +138,7 @@ TEST_F(LayoutElementsTest, RelativeBoundsAreTheCachedBoundsFromTheOthersTopLeftC
   const TdxRect rowBounds = row.GetBounds();
   const TdxRect bounds = word.GetBounds();
   EXPECT_EQ(word.GetRelativeBounds(row), TdxRect::CreateSize(bounds.Left - rowBounds.Left, bounds.Top - rowBounds.Top,
-                                                              bounds.Width(), bounds.Height()));
+                                                             bounds.Width(), bounds.Height()));
   word.SetBounds(TdxRect::CreateSize(1, 2, 3, 4));
   EXPECT_EQ(word.GetRelativeBounds(row), TdxRect::CreateSize(1 - rowBounds.Left, 2 - rowBounds.Top, 3, 4));
   EXPECT_EQ(word.GetBounds(), bounds);
@@ -178,7 +183,8 @@ TEST_F(LayoutElementsTest, AShapeTurnedFiveMillionFourHundredThousandUnitsReport
   // A quarter turn about the origin takes (x, y) to (-y, x).
   const std::array<TdxPoint, 4> corners = picture.Coordinates();
   const std::array<TdxPoint, 4> expected = {TdxPoint{-bounds.Top, bounds.Left}, TdxPoint{-bounds.Top, bounds.Right},
-                                            TdxPoint{-bounds.Bottom, bounds.Right}, TdxPoint{-bounds.Bottom, bounds.Left}};
+                                            TdxPoint{-bounds.Bottom, bounds.Right},
+                                            TdxPoint{-bounds.Bottom, bounds.Left}};
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(corners[i].X, expected[i].X) << i;
     EXPECT_EQ(corners[i].Y, expected[i].Y) << i;
@@ -289,7 +295,9 @@ namespace {
 TEST_F(LayoutElementsTest, AShadedParagraphInACellIsDrawnWithTheCellsRowsAndVisitedThere) {
   TdxTable& table = InsertTable(0, 1, 1);
   SetCellText(Cell(table, 0, 0), u"in");
-  Update([&] { static_cast<TdxSimpleParagraph&>(Paragraph(Cell(table, 0, 0).StartParagraphIndex())).SetBackColor(0xFF00FF00); });
+  Update([&] {
+    static_cast<TdxSimpleParagraph&>(Paragraph(Cell(table, 0, 0).StartParagraphIndex())).SetBackColor(0xFF00FF00);
+  });
   FormatAll();
   TzaDiveDizuLayoutColumn& column = FirstColumn();
   ASSERT_EQ(column.GetParagraphFrames().GetCount(), 1);
@@ -344,13 +352,16 @@ namespace {
 
 TEST_F(LayoutElementsTest, TheLinesAndMarksOfARowShowTheirRangesBoundsAndKinds) {
   SetParagraphs({u"one two"});
-  Update([&] { Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetFontUnderlineType(TzaDiveDizuUnderlineType::Single); });
+  Update([&] {
+    Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetFontUnderlineType(TzaDiveDizuUnderlineType::Single);
+  });
   FormatAll();
   TdxRow& model = FirstRow().ModelRow();
   TdxUnderlineCalculator(Story()).Calculate(model);
   const TdxRect first = model.Boxes().GetItem(0)->Bounds();
   const TdxRect last = model.Boxes().GetItem(2)->Bounds();
-  model.GetHighlightAreas().push_back(TdxHighlightArea::Create(0xFFFFFF00, {first.Left, first.Top, last.Right, last.Bottom}));
+  model.GetHighlightAreas().push_back(
+      TdxHighlightArea::Create(0xFFFFFF00, {first.Left, first.Top, last.Right, last.Bottom}));
   model.GetBookmarkBoxes().push_back(std::make_unique<TdxBookmarkStartBox>(nullptr, first.Right, 0));
   model.GetBookmarkBoxes().push_back(std::make_unique<TdxBookmarkEndBox>(nullptr, last.Left, 0));
   model.GetHiddenTextBoxes().push_back(std::make_unique<TdxHiddenTextUnderlineBox>(first.Left, 5, last.Right));

@@ -18,7 +18,9 @@ using LayoutVisitorsTest = TLayoutApiTest;
 class TRecordingVisitor : public TzaDiveDizuLayoutVisitor {
 public:
   std::vector<T> Kinds;
-  void VisitPage(TzaDiveDizuLayoutPage& APage) override { Record(APage, [&] { TzaDiveDizuLayoutVisitor::VisitPage(APage); }); }
+  void VisitPage(TzaDiveDizuLayoutPage& APage) override {
+    Record(APage, [&] { TzaDiveDizuLayoutVisitor::VisitPage(APage); });
+  }
   void VisitPageArea(TzaDiveDizuLayoutPageArea& AArea) override {
     Record(AArea, [&] { TzaDiveDizuLayoutVisitor::VisitPageArea(AArea); });
   }
@@ -34,10 +36,14 @@ public:
   void VisitTableCell(TzaDiveDizuLayoutTableCell& ACell) override {
     Record(ACell, [&] { TzaDiveDizuLayoutVisitor::VisitTableCell(ACell); });
   }
-  void VisitRow(TzaDiveDizuLayoutRow& ARow) override { Record(ARow, [&] { TzaDiveDizuLayoutVisitor::VisitRow(ARow); }); }
+  void VisitRow(TzaDiveDizuLayoutRow& ARow) override {
+    Record(ARow, [&] { TzaDiveDizuLayoutVisitor::VisitRow(ARow); });
+  }
   void VisitPlainTextBox(TzaDiveDizuPlainTextBox& ABox) override { Kinds.push_back(ABox.GetType()); }
   void VisitParagraphMarkBox(TzaDiveDizuPlainTextBox& ABox) override { Kinds.push_back(ABox.GetType()); }
-  void VisitFloatingPicture(TzaDiveDizuLayoutFloatingPicture& APicture) override { Kinds.push_back(APicture.GetType()); }
+  void VisitFloatingPicture(TzaDiveDizuLayoutFloatingPicture& APicture) override {
+    Kinds.push_back(APicture.GetType());
+  }
 
 private:
   template <class TDescend>
@@ -67,16 +73,17 @@ TEST_F(LayoutVisitorsTest, APageIsWalkedAreaColumnRowThenTablesCellsAndFloatingO
   TdxTable& table = InsertTable(0, 1, 1);
   SetCellText(Cell(table, 0, 0), u"in");
   Update([&] {
-    TdxFloatingObjectAnchorRun* run = Story().InsertFloatingObjectAnchor(Story().GetParagraphs()->Last()->GetLogPosition());
+    TdxFloatingObjectAnchorRun* run =
+        Story().InsertFloatingObjectAnchor(Story().GetParagraphs()->Last()->GetLogPosition());
     run->GetFloatingObjectProperties().SetActualSize({720, 720});
     run->GetFloatingObjectProperties().SetTextWrapType(TdxFloatingObjectTextWrapType::Square);
   });
   FormatAll();
   TRecordingVisitor visitor;
   visitor.Visit(Page());
-  EXPECT_EQ(visitor.Kinds, (std::vector<T>{T::Page, T::PageArea, T::Column, T::Row, T::ParagraphMarkBox, T::Table,
-                                           T::TableRow, T::TableCell, T::Row, T::PlainTextBox, T::ParagraphMarkBox,
-                                           T::FloatingPicture}));
+  EXPECT_EQ(visitor.Kinds,
+            (std::vector<T>{T::Page, T::PageArea, T::Column, T::Row, T::ParagraphMarkBox, T::Table, T::TableRow,
+                            T::TableCell, T::Row, T::PlainTextBox, T::ParagraphMarkBox, T::FloatingPicture}));
 }
 
 TEST_F(LayoutVisitorsTest, AnElementIsFoundByPositionAndClassOrNotAtAll) {
@@ -95,7 +102,8 @@ TEST_F(LayoutVisitorsTest, AnElementIsFoundByPositionAndClassOrNotAtAll) {
   EXPECT_EQ(word, rows.GetItem(0)->Boxes().GetItem(2));
   // Another story's positions are not this page's.
   TdxDocumentModel other;
-  EXPECT_EQ(TzaDiveDizuDocumentLayout::GetElementFromPage<TzaDiveDizuLayoutRow>(0, other.GetPieceTable(), page), nullptr);
+  EXPECT_EQ(TzaDiveDizuDocumentLayout::GetElementFromPage<TzaDiveDizuLayoutRow>(0, other.GetPieceTable(), page),
+            nullptr);
 }
 
 TEST_F(LayoutVisitorsTest, APositionInANestedTableFindsTheInnermostCell) {
@@ -200,7 +208,8 @@ TEST_F(LayoutVisitorsTest, AFramedParagraphIsAFrameOfThePageWalkedWithItsStory) 
   const std::u16string text = TzaDiveDizuDocumentLayout::GetText(Page());
   EXPECT_NE(text.find(u"framed\r"), std::u16string::npos);
   // The search goes through frames to their rows.
-  EXPECT_EQ(TzaDiveDizuDocumentLayout::GetElementFromPage<TzaDiveDizuLayoutRow>(6, &Story(), Page()), frame.Rows().First());
+  EXPECT_EQ(TzaDiveDizuDocumentLayout::GetElementFromPage<TzaDiveDizuLayoutRow>(6, &Story(), Page()),
+            frame.Rows().First());
 }
 
 }  // namespace

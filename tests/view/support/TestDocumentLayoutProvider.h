@@ -27,7 +27,8 @@ private:
 
 class TTestDocumentLayoutProvider : public IzaDiveDizuDocumentLayoutProvider {
 public:
-  TTestDocumentLayoutProvider(TdxDocumentModel& AModel, TdxDocumentLayout* ALayout) : Document(AModel), Layout(ALayout) {}
+  TTestDocumentLayoutProvider(TdxDocumentModel& AModel, TdxDocumentLayout* ALayout)
+      : Document(AModel), Layout(ALayout) {}
 
   // ---- what a test sets and reads ----
   TTestDocument Document;
@@ -43,7 +44,9 @@ public:
   int32_t AccessDepth = 0;
   bool ReadWithoutAccess = false;
 
-  void RaiseDocumentLayoutInvalidated(int32_t APageIndex) { FInvalidated.Invoke(this, TdxPageFormattedEventArgs(APageIndex)); }
+  void RaiseDocumentLayoutInvalidated(int32_t APageIndex) {
+    FInvalidated.Invoke(this, TdxPageFormattedEventArgs(APageIndex));
+  }
   void RaisePageFormatted(int32_t APageIndex) { FPageFormatted.Invoke(this, TdxPageFormattedEventArgs(APageIndex)); }
   void RaiseDocumentFormatted() { FDocumentFormatted.Invoke(this); }
   size_t SubscriberCount() const { return FInvalidated.Count() + FPageFormatted.Count() + FDocumentFormatted.Count(); }
@@ -56,8 +59,12 @@ public:
   TdxEventToken AddDocumentLayoutInvalidated(TdxPageFormattedHandler AHandler) override {
     return FInvalidated.Add(std::move(AHandler));
   }
-  TdxEventToken AddPageFormatted(TdxPageFormattedHandler AHandler) override { return FPageFormatted.Add(std::move(AHandler)); }
-  TdxEventToken AddDocumentFormatted(TdxNotifyHandler AHandler) override { return FDocumentFormatted.Add(std::move(AHandler)); }
+  TdxEventToken AddPageFormatted(TdxPageFormattedHandler AHandler) override {
+    return FPageFormatted.Add(std::move(AHandler));
+  }
+  TdxEventToken AddDocumentFormatted(TdxNotifyHandler AHandler) override {
+    return FDocumentFormatted.Add(std::move(AHandler));
+  }
   void RemoveDocumentLayoutInvalidated(TdxEventToken AToken) override { FInvalidated.Remove(AToken); }
   void RemovePageFormatted(TdxEventToken AToken) override { FPageFormatted.Remove(AToken); }
   void RemoveDocumentFormatted(TdxEventToken AToken) override { FDocumentFormatted.Remove(AToken); }
