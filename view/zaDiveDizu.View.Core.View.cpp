@@ -5,6 +5,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
 #include "view/zaDiveDizu.View.Core.CaretPosition.h"
 #include "view/zaDiveDizu.View.Core.SelectionLayout.h"
@@ -445,6 +446,125 @@ TdxRect TzaDiveDizuView::GetCursorBounds() {
   TdxPageViewInfo* pageViewInfo = FCaretPosition->PageViewInfo();
   if (!pageViewInfo) return {};
   return CreatePhysicalRectangle(*pageViewInfo, FCaretPosition->CalculateCaretBounds());
+}
+
+void TzaDiveDizuView::ProcessSelectionChanges(const TdxDocumentModelChangeActions& AChangeActions) {
+  FCaretPosition->Invalidate();
+  if (AChangeActions.Contains(TdxDocumentModelChangeAction::ResetCaretInputPositionFormatting))
+    FCaretPosition->InvalidateInputPosition();
+  if (AChangeActions.Contains(TdxDocumentModelChangeAction::ValidateSelectionInterval)) ValidateSelectionInterval();
+}
+
+namespace {
+
+// APosition itself in visible text, else the start of the visible text after it.
+int32_t VisiblePosition(TdxPieceTable& AStory, int32_t ALogPosition) {
+  const TdxDocumentModelPosition position = TdxPositionConverter::ToDocumentModelPosition(&AStory, ALogPosition);
+  return AStory.VisibleTextFilter()->GetVisibleLogPosition(position);
+}
+
+}  // namespace
+
+int32_t TzaDiveDizuView::GetVisibleSelectionPosition() const {
+  TdxPieceTable& story = ActivePieceTable();
+  const int32_t start = DocumentModel().GetSelection()->GetStart();
+  const TdxDocumentModelPosition position = TdxPositionConverter::ToDocumentModelPosition(&story, start);
+  const IdxVisibleTextFilter& filter = *story.VisibleTextFilter();
+  if (filter.IsRunVisible(position.RunIndex())) return start;
+  // Right after visible text the caret stays where that text ends.
+  const bool continuesVisibleRun = start == position.RunStartLogPosition() && position.RunIndex() > 0 &&
+                                   filter.IsRunVisible(position.RunIndex() - 1);
+  return continuesVisibleRun ? start : filter.GetVisibleLogPosition(position);
+}
+
+void TzaDiveDizuView::ValidateSelectionInterval() {
+  TdxSelection& selection = *DocumentModel().GetSelection();
+  TdxPieceTable& story = ActivePieceTable();
+  int32_t start = selection.GetLength() == 0 ? GetVisibleSelectionPosition() : VisiblePosition(story, selection.GetStart());
+  int32_t end = selection.GetLength() == 0 ? start : VisiblePosition(story, selection.GetEnd());
+  if ((start <= end) != (selection.GetStart() <= selection.GetEnd())) end = start;
+  InDocumentModelUpdate([&] {
+    selection.SetStart(start);
+    selection.SetEnd(end);
+  });
+}
+
+void TzaDiveDizuView::OnActivePieceTableChanged() {
+  FSelectionLayout = CreateSelectionLayout();
+  FCaretPosition = CreateCaretPosition();
+}
+
+// ---- layout unit ----------------------------------------------------------------
+
+void TzaDiveDizuView::OnLayoutUnitChanging() {
+  ResetPages(TdxPageGenerationStrategyType::FirstPageOffset);
+  FPageViewInfoGenerator->OnLayoutUnitChanging(GetLayoutUnitConverter());
+}
+
+void TzaDiveDizuView::OnLayoutUnitChanged() {
+  FCaretPosition->Invalidate();
+  FCaretPosition->InvalidatePageViewInfo();
+  FPageViewInfoGenerator->OnLayoutUnitChanged(GetLayoutUnitConverter());
+  FFormattingController->Reset(false);
+  UpdateSecondaryRange(MainStart(), MainEnd(), TdxDocumentLayoutResetType::AllPrimaryLayout);
+}
+
+// ---- where layout starts again --------------------------------------------------
+
+namespace {
+
+const TdxParagraph& ParagraphOf(const TdxPieceTable& AStory, int32_t AIndex) {
+  return static_cast<const TdxParagraph&>(*AStory.GetParagraphs()->GetItem(AIndex));
+}
+
+// Back over the paragraphs before AIndex whose last run is hidden.
+int32_t EnsurePositionVisibleWhenHiddenTextNotShown(const TdxPieceTable& AStory, int32_t AIndex) {
+  const IdxVisibleTextFilter& filter = *AStory.VisibleTextFilter();
+  while (AIndex > 0 && !filter.IsRunVisible(ParagraphOf(AStory, AIndex - 1).GetLastRunIndex())) --AIndex;
+  return AIndex;
+}
+
+// A section break's own paragraph belongs with the paragraph before it.
+int32_t EnsurePositionNotBeforeSectionBreakAfterParagraphBreak(const TdxPieceTable& AStory, int32_t AIndex) {
+  for (;;) {
+    const TdxParagraph& paragraph = ParagraphOf(AStory, AIndex);
+    const int32_t runIndex = paragraph.GetFirstRunIndex();
+    if (runIndex <= 0 || paragraph.Length() != 1 ||
+        !dynamic_cast<const TdxSectionRun*>(AStory.GetRuns()->GetItem(runIndex)))
+      return AIndex;
+    --AIndex;
+  }
+}
+
+}  // namespace
+
+int32_t TzaDiveDizuView::EnsureTopLevelParagraph(const TdxPieceTable& APieceTable, int32_t AParagraphIndex) const {
+  if (TdxTableCell* cell = ParagraphOf(APieceTable, AParagraphIndex).GetCell()) {
+    while (TdxTableCell* parent = cell->GetTable()->ParentCell()) cell = parent;
+    return cell->GetTable()->Rows().First()->Cells().First()->StartParagraphIndex();
+  }
+  // A run of framed paragraphs is laid out again as a whole.
+  while (AParagraphIndex > 0 && ParagraphOf(APieceTable, AParagraphIndex - 1).HasFrameProperties()) --AParagraphIndex;
+  return AParagraphIndex;
+}
+
+TdxDocumentModelPosition TzaDiveDizuView::CalculateResetFromPosition(TdxPieceTable& APieceTable,
+                                                                     const TdxDocumentModelDeferredChanges& AChanges,
+                                                                     TdxDocumentLayoutResetType AResetType) const {
+  if (AResetType != TdxDocumentLayoutResetType::PrimaryLayoutFormPosition) return AChanges.ChangeStart();
+  int32_t index = AChanges.ChangeStart().ParagraphIndex();
+  index = EnsurePositionVisibleWhenHiddenTextNotShown(APieceTable, index);
+  index = EnsurePositionNotBeforeSectionBreakAfterParagraphBreak(APieceTable, index);
+  index = EnsureTopLevelParagraph(APieceTable, index);
+  return TdxDocumentModelPosition::FromParagraphStart(&APieceTable, index);
+}
+
+// ---- view repository ------------------------------------------------------------
+
+TzaDiveDizuView* TzaDiveDizuCustomViewRepository::GetViewByType(TzaDiveDizuViewType AType) const {
+  for (auto view = FViews.rbegin(); view != FViews.rend(); ++view)
+    if ((*view)->GetType() == AType) return view->get();
+  return nullptr;
 }
 
 // ---- page-based view ------------------------------------------------------------

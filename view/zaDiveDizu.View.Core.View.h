@@ -18,10 +18,12 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class TdxBackgroundFormatter;
 class TdxDocumentFormattingController;
 class TdxDocumentModel;
+class TdxDocumentModelDeferredChanges;
 class TdxPieceTable;
 class TdxCaretPosition;
 class TdxSelectionLayout;
@@ -62,7 +64,7 @@ public:
   template <class T, class... TArgs>
   static std::unique_ptr<T> Create(IzaDiveDizuControl& AControl, TArgs&&... AArgs) {
     auto result = std::make_unique<T>(AControl, std::forward<TArgs>(AArgs)...);
-    result->Initialize();
+    static_cast<TzaDiveDizuView&>(*result).Initialize();
     return result;
   }
 
@@ -151,6 +153,13 @@ public:
   virtual void GeneratePages();
   virtual TdxDocumentLayoutResetType CalculateDocumentLayoutResetType(const TdxDocumentModelChangeActions& AChanges) const;
   virtual void ApplyChanges(TdxPieceTable& APieceTable);
+  // Where primary layout starts again after a change: a visible, top-level paragraph start.
+  virtual TdxDocumentModelPosition CalculateResetFromPosition(TdxPieceTable& APieceTable,
+                                                              const TdxDocumentModelDeferredChanges& AChanges,
+                                                              TdxDocumentLayoutResetType AResetType) const;
+  virtual int32_t EnsureTopLevelParagraph(const TdxPieceTable& APieceTable, int32_t AParagraphIndex) const;
+  virtual void OnLayoutUnitChanging();
+  virtual void OnLayoutUnitChanged();
 
   // ---- scrolling ----
   void OnVerticalScroll() override;
@@ -169,6 +178,12 @@ public:
 
   // ---- selection and caret ----
   virtual void OnSelectionChanged();
+  virtual void ProcessSelectionChanges(const TdxDocumentModelChangeActions& AChangeActions);
+  // Keeps the selection's ends out of hidden text.
+  virtual void ValidateSelectionInterval();
+  virtual int32_t GetVisibleSelectionPosition() const;
+  // The caret and selection layout for the new story.
+  virtual void OnActivePieceTableChanged();
   virtual void UpdateCaretPosition();
   virtual void ShowCaret();
   virtual void HideCaret();
@@ -323,6 +338,37 @@ void TzaDiveDizuView::InDocumentModelUpdate(F&& AAction) {
   }
   model.EndUpdate();
 }
+
+// The views of one control, one per view type.
+class TzaDiveDizuCustomViewRepository {
+public:
+  // A repository of class T with its views created.
+  template <class T>
+  static std::unique_ptr<T> Create(IzaDiveDizuControl& AControl) {
+    auto result = std::make_unique<T>(AControl);
+    static_cast<TzaDiveDizuCustomViewRepository&>(*result).CreateViews();
+    return result;
+  }
+
+  explicit TzaDiveDizuCustomViewRepository(IzaDiveDizuControl& AControl) : FDiveDizuControl(AControl) {}
+  virtual ~TzaDiveDizuCustomViewRepository() = default;
+  TzaDiveDizuCustomViewRepository(const TzaDiveDizuCustomViewRepository&) = delete;
+  TzaDiveDizuCustomViewRepository& operator=(const TzaDiveDizuCustomViewRepository&) = delete;
+
+  // The last view of the type; none when there is none.
+  TzaDiveDizuView* GetViewByType(TzaDiveDizuViewType AType) const;
+  TzaDiveDizuView* GetView(int32_t AIndex) const { return FViews[static_cast<size_t>(AIndex)].get(); }
+  int32_t GetViewCount() const { return static_cast<int32_t>(FViews.size()); }
+
+protected:
+  virtual void CreateViews() = 0;
+  void AddView(std::unique_ptr<TzaDiveDizuView> AView) { FViews.push_back(std::move(AView)); }
+  IzaDiveDizuControl& DiveDizuControl() const { return FDiveDizuControl; }
+
+private:
+  IzaDiveDizuControl& FDiveDizuControl;
+  std::vector<std::unique_ptr<TzaDiveDizuView>> FViews;
+};
 
 // The base of the page-based (print layout) view: numbered pages.
 class TdxPageBasedDiveDizuView : public TzaDiveDizuView {

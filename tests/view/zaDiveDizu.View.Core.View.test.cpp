@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,17 @@ namespace {
 using TLevel = TdxDocumentLayoutDetailsLevel;
 
 using ViewTest = TViewTest;
+
+// Until the worker has laid the whole document out.
+void WaitForWorker(TTestBackgroundFormatter& AFormatter) {
+  for (;;) {
+    AFormatter.SuspendWorkThread();
+    const bool done = AFormatter.PrimaryLayoutComplete();
+    AFormatter.ResumeWorkThread();
+    if (done) return;
+    std::this_thread::yield();
+  }
+}
 
 // ---- zoom ----
 
@@ -195,6 +207,20 @@ TEST_F(ViewTest, TheInputPositionAfterHiddenTextTakesThePreviousVisibleRunsForma
   EXPECT_EQ(View->CaretPosition().CreateInputPosition(2)->MergedCharacterFormatting().GetDoubleFontSize(), 20);
 }
 
+TEST_F(ViewTest, TheCursorBoundsAreTheCaretsPhysicalRectangleOnlyWithAnEmptySelection) {
+  SetParagraphs({u"some text"});
+  FormatAndShow();
+  View->SetZoomFactor(2.0f);
+  Select(4, 4);
+  const TdxRect bounds = View->GetCursorBounds();
+  TdxCaretPosition& caret = View->CaretPosition();
+  ASSERT_NE(caret.PageViewInfo(), nullptr);
+  EXPECT_EQ(bounds, View->CreatePhysicalRectangle(*caret.PageViewInfo(), caret.CalculateCaretBounds()));
+  EXPECT_GT(bounds.Height(), 0);
+  Select(2, 4);
+  EXPECT_EQ(View->GetCursorBounds(), TdxRect());
+}
+
 TEST_F(ViewTest, AnExplicitCaretPositionBeyondTheStoryIsClampedToItsEnd) {
   SetParagraphs({u"abc"});
   EXPECT_EQ(TdxExplicitCaretPosition(*View, 100, 0).GetLogPosition(), Story().GetDocumentEndLogPosition());
@@ -215,7 +241,103 @@ TEST_F(ViewTest, ACaretRaisesChangedOnlyForANewRectangle) {
   EXPECT_TRUE(caret.Blinking());
 }
 
+// ---- selection ----
+
+TEST_F(ViewTest, SelectionEndsInHiddenTextMoveToTheVisibleTextAfterIt) {
+  SetParagraphs({u"abcdefghi"});
+  Split(0, 0, 3);
+  Split(0, 1, 3);
+  Update([&] { Run(1).GetCharacterProperties()->SetHidden(true); });
+  struct TCase {
+    int32_t Start, End, ExpectedStart, ExpectedEnd;
+  };
+  for (const TCase& c : {TCase{4, 4, 6, 6}, TCase{3, 3, 3, 3}, TCase{1, 4, 1, 6}, TCase{4, 7, 6, 7},
+                         TCase{8, 4, 8, 6}, TCase{5, 4, 6, 6}}) {
+    Select(c.Start, c.End);
+    View->ValidateSelectionInterval();
+    EXPECT_EQ(Model().GetSelection()->GetStart(), c.ExpectedStart) << c.Start << ".." << c.End;
+    EXPECT_EQ(Model().GetSelection()->GetEnd(), c.ExpectedEnd) << c.Start << ".." << c.End;
+  }
+}
+
+// ---- where layout starts again ----
+
+TEST_F(ViewTest, PrimaryLayoutStartsAgainAtAVisibleTopLevelParagraph) {
+  SetParagraphs({u"zero", u"hidden", u"two", u"framed", u"framed", u"five", u""});
+  Update([&] {
+    Run(Paragraph(1).GetFirstRunIndex()).GetCharacterProperties()->SetHidden(true);
+    Run(Paragraph(1).GetLastRunIndex()).GetCharacterProperties()->SetHidden(true);
+    Paragraph(3).CreateFrameProperties();
+    Paragraph(4).CreateFrameProperties();
+  });
+  TdxTable* table = nullptr;
+  Update([&] {
+    table = Story().InsertTable(Paragraph(6).GetLogPosition(), 2, 2, TdxTableAutoFitBehaviorType::FixedColumnWidth, 1440);
+  });
+  const int32_t lastCell = table->Rows().GetItem(1)->Cells().GetItem(1)->StartParagraphIndex();
+  const int32_t firstCell = table->Rows().First()->Cells().First()->StartParagraphIndex();
+  struct TCase {
+    int32_t Paragraph;
+    TdxDocumentLayoutResetType ResetType;
+    int32_t Expected;
+  };
+  using R = TdxDocumentLayoutResetType;
+  for (const TCase& c : {TCase{2, R::PrimaryLayoutFormPosition, 1}, TCase{5, R::PrimaryLayoutFormPosition, 3},
+                         TCase{lastCell, R::PrimaryLayoutFormPosition, firstCell}, TCase{0, R::PrimaryLayoutFormPosition, 0},
+                         TCase{5, R::AllPrimaryLayout, 5}}) {
+    TdxDocumentModelDeferredChanges changes(&Model());
+    changes.SetChangeParagraphStart(c.Paragraph);
+    const TdxDocumentModelPosition result = View->CalculateResetFromPosition(Story(), changes, c.ResetType);
+    EXPECT_EQ(result.ParagraphIndex(), c.Expected) << c.Paragraph;
+    EXPECT_EQ(result.LogPosition(), Paragraph(c.Expected).GetLogPosition()) << c.Paragraph;
+  }
+}
+
+// ---- view repository ----
+
+class TTestViewRepository : public TzaDiveDizuCustomViewRepository {
+public:
+  using TzaDiveDizuCustomViewRepository::TzaDiveDizuCustomViewRepository;
+
+protected:
+  void CreateViews() override {
+    AddView(TzaDiveDizuView::Create<TTestDiveDizuView>(DiveDizuControl()));
+    AddView(TzaDiveDizuView::Create<TTestDiveDizuView>(DiveDizuControl()));
+  }
+};
+
+TEST_F(ViewTest, TheRepositoryFindsTheLastViewOfAType) {
+  const auto repository = TzaDiveDizuCustomViewRepository::Create<TTestViewRepository>(Control);
+  ASSERT_EQ(repository->GetViewCount(), 2);
+  EXPECT_EQ(repository->GetViewByType(TzaDiveDizuViewType::PrintLayout), repository->GetView(1));
+  EXPECT_EQ(repository->GetViewByType(TzaDiveDizuViewType::Draft), nullptr);
+}
+
 // ---- page-based view ----
+
+TEST_F(ViewTest, AnActiveViewShowsTheFirstPagesOnceTheWorkerHasLaidThemOutConcurrent) {
+  std::vector<std::u16string> texts(54 * 4, u"Paragraph");
+  SetParagraphs(texts);
+  TTestBackgroundFormatter formatter(View->FormattingController());
+  Control.SetFormatter(&formatter);
+  View->Activate(TdxRect::CreateSize(0, 0, 3000, 3000));
+  formatter.Start();
+  View->BeginDocumentRendering();
+  EXPECT_TRUE(View->PageViewInfoGenerationComplete());
+  const TzaDiveDizuViewPageViewInfoCollection& infos = View->ViewInfo().PageViewInfos();
+  ASSERT_FALSE(infos.IsEmpty());
+  EXPECT_EQ(infos.First()->Index(), 0);
+  EXPECT_EQ(View->DocumentLayout().FirstVisiblePageIndex(), 0);
+  for (int32_t i = 0; i < infos.GetCount(); ++i) EXPECT_TRUE(infos.GetItem(i)->Page()->SecondaryFormattingComplete());
+  View->EndDocumentRendering();
+  WaitForWorker(formatter);
+  Control.DrainUIQueue();
+  EXPECT_EQ(View->GetPageCount(), View->DocumentLayout().Pages().GetCount());
+  EXPECT_GE(View->GetPageCount(), 4);
+  View->StopFormatting();
+  View->Deactivate();
+  Control.SetFormatter(nullptr);
+}
 
 TEST_F(ViewTest, PageCountAndCurrentPageAreReadUnderTheTokenWhileTheWorkerFormatsConcurrent) {
   std::vector<std::u16string> texts(54 * 6, u"Paragraph");
