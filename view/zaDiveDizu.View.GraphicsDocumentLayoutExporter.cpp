@@ -312,9 +312,9 @@ void TdxGraphicsDocumentLayoutExporter::ExportPageBreakBoxCore(TdxPageBreakBox& 
   ExportMarkBoxCore(ABox, exporter);
 }
 
-TdxRectF TdxMarkBoxExporterBase::MarkLine(const TdxRect& ABounds, float ALeft, float ARight) {
+TdxRectF TdxMarkBoxExporterBase::MarkLine(const TdxRect& ABounds, float ALeft, float ARight, float AHeight) {
   const float top = static_cast<float>(static_cast<int32_t>(ABounds.Top + ABounds.Height() / 2.0f));
-  return {ALeft, top, ARight, top + 1};
+  return {ALeft, top, ARight, top + AHeight};
 }
 
 void TdxMarkBoxExporterBase::Export(TdxBox& ABox, const TdxRect& ABounds) {
@@ -325,13 +325,18 @@ void TdxMarkBoxExporterBase::Export(TdxBox& ABox, const TdxRect& ABounds) {
   const int32_t top = static_cast<int32_t>((ABounds.Height() - size.cy) / 2.0) + ABounds.Top;
   const TdxRect textBounds{left, top, left + size.cx, top + size.cy};
   const TdxAlphaColor color = FExporter.GetActualForeColor(ABox, textBounds);
+  // One unit, but never under a pixel: thinner dash patterns draw nothing.
+  const float height = std::max(1.0f, FExporter.HorizontalLinePainter().GetParameters().PixelPenWidth());
+  const auto line = [&](int32_t ALeft, int32_t ARight) {
+    DrawLine(MarkLine(ABounds, static_cast<float>(ALeft), static_cast<float>(ARight), height), color);
+  };
   if (size.cx >= ABounds.Width()) {
-    DrawLine(MarkLine(ABounds, static_cast<float>(ABounds.Left), static_cast<float>(ABounds.Right)), color);
+    line(ABounds.Left, ABounds.Right);
     return;
   }
   FExporter.GetPainter().DrawString(text, font, color, textBounds);
-  DrawLine(MarkLine(ABounds, static_cast<float>(ABounds.Left), static_cast<float>(textBounds.Left)), color);
-  DrawLine(MarkLine(ABounds, static_cast<float>(textBounds.Right), static_cast<float>(ABounds.Right)), color);
+  line(ABounds.Left, textBounds.Left);
+  line(textBounds.Right, ABounds.Right);
 }
 
 void TdxColumnBreakMarkBoxExporter::DrawLine(const TdxRectF& ABounds, TdxAlphaColor AForeColor) {

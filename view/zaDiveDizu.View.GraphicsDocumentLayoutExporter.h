@@ -154,8 +154,8 @@ public:
   virtual std::u16string GetText() const = 0;
   virtual void DrawLine(const TdxRectF& ABounds, TdxAlphaColor AForeColor) = 0;
 
-  // The mark line: 1 unit high across the middle of ABounds.
-  static TdxRectF MarkLine(const TdxRect& ABounds, float ALeft, float ARight);
+  // The mark line: AHeight high from the middle of ABounds.
+  static TdxRectF MarkLine(const TdxRect& ABounds, float ALeft, float ARight, float AHeight);
 
 protected:
   TdxGraphicsDocumentLayoutExporter& Exporter() const { return FExporter; }
