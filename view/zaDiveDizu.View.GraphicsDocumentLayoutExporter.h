@@ -284,7 +284,6 @@ protected:
   void ExportBackground(TdxRow& ARow) override;
   bool ExportRotatedContent(TdxFloatingObjectBox& ABox) override;
   using TdxBoundedDocumentLayoutExporter::ExportRotatedContent;
-  void ApplyClipBoundsCore(const TdxRectF& AClipBounds) override { SetClipBounds(AClipBounds); }
 
   virtual void ExportTextBoxCore(TdxBox& ABox);
   // The text of ABox in its font and actual fore colour within ABounds.

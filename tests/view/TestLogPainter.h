@@ -27,6 +27,8 @@ public:
     SetClipBounds({0, 0, 100000, 100000});
   }
   S Log;
+  // Text and solid fills only, in order: text by its text, fills by their colour.
+  S Sequence;
   std::vector<TdxAlphaColor> TextColors;
   std::vector<TdxPenData> Pens;
 
@@ -34,6 +36,7 @@ public:
   void DrawString(const TdxString& AText, const TdxFontInfo&, const TdxRect& ABounds,
                   const TdxGPStringFormat&) override {
     Log.push_back("text " + Utf16ToUtf8(AText) + " @" + RectText(ABounds));
+    Sequence.push_back("text " + Utf16ToUtf8(AText));
     TextColors.push_back(TextForeColor());
   }
   using TdxGdiPlusPainter::DrawSpacesString;
@@ -45,7 +48,12 @@ public:
     const TdxBrushData data = ABrush.Data();
     Log.push_back(std::string(data.Kind == TdxBrushData::TKind::Hatch50 ? "hatch " : "fill ") + RectText(ABounds));
   }
-  void FillRectangle(TdxAlphaColor, const TdxRect& ABounds) override { Log.push_back("fill " + RectText(ABounds)); }
+  void FillRectangle(TdxAlphaColor AColor, const TdxRect& ABounds) override {
+    Log.push_back("fill " + RectText(ABounds));
+    char colour[16];
+    std::snprintf(colour, sizeof colour, "fill %08X", AColor);
+    Sequence.push_back(colour);
+  }
   void FillPolygon(const TdxGPBrush&, const std::vector<TdxPointF>& APoints) override {
     Log.push_back("polygon " + std::to_string(APoints.size()));
   }

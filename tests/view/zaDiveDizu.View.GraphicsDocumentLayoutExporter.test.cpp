@@ -5,6 +5,7 @@
 #include "layout/TestTableFormatting.h"
 #include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "platform/Platform.Unicode.h"
 #include "view/TestLogPainter.h"
@@ -204,6 +205,39 @@ TEST_F(GraphicsExporterTest, ATableRowsBackgroundFillsOnlyTheRowAndCellShadingIt
   const S fills = Painter.Only("fill");
   EXPECT_NE(std::find(fills.begin(), fills.end(), "fill " + RectText(row)), fills.end());
   EXPECT_NE(std::find(fills.begin(), fills.end(), "fill " + RectText(cell)), fills.end());
+}
+
+TEST_F(GraphicsExporterTest, ObjectsBehindTheTextComeFirstThenTheTextThenTheOthersByZOrderThenFrames) {
+  SetExactly12pt();
+  SetParagraphs({u"first", u"framed", u"second"});
+  const auto shape = [&](int32_t ALogPosition, int32_t AZOrder, bool ABehind, TdxAlphaColor AFill) {
+    Update([&] {
+      TdxFloatingObjectAnchorRun& run = *Story().InsertFloatingObjectAnchor(ALogPosition);
+      TdxFloatingObjectProperties& properties = run.GetFloatingObjectProperties();
+      properties.SetActualSize({1440, 1440});
+      properties.SetTextWrapType(TdxFloatingObjectTextWrapType::None);
+      properties.SetIsBehindDoc(ABehind);
+      properties.SetZOrder(AZOrder);
+      run.GetShape().SetFillColor(AFill);
+    });
+  };
+  shape(0, 3, false, 0xFF000003);
+  shape(0, 2, false, 0xFF000002);
+  shape(0, 1, true, 0xFF000001);
+  Update([&] {
+    Paragraph(1).CreateFrameProperties();
+    TdxFrameProperties& frame = *Paragraph(1).GetFrameProperties();
+    frame.SetHorizontalPositionType(TdxParagraphFrameHorizontalPositionType::Margin);
+    frame.SetVerticalPositionType(TdxParagraphFrameVerticalPositionType::Margin);
+    frame.SetX(5000);
+    frame.SetY(5000);
+    frame.SetWidth(1440);
+    Paragraph(1).SetBackColor(0xFF0000AA);
+  });
+  const auto exporter = MakeExporter();
+  ExportFirstPage(*exporter);
+  EXPECT_EQ(Painter.Sequence, (S{"fill FF000001", "text first", "text second", "fill FF000002", "fill FF000003",
+                                 "fill FF0000AA", "text framed"}));
 }
 
 }  // namespace
