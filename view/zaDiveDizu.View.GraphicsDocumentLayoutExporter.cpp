@@ -435,13 +435,11 @@ void TdxGraphicsDocumentLayoutExporter::ExportFloatingObjectTextBox(TdxFloatingO
 }
 
 void TdxGraphicsDocumentLayoutExporter::ExportParagraphFrameShape(TdxParagraphFrameBox& AFrame) {
-  TdxRunBase* run = AFrame.GetRun(*PieceTable());
-  TdxParagraphBase* paragraph = run ? run->Paragraph() : nullptr;
-  auto* simple = dynamic_cast<TdxSimpleParagraph*>(paragraph);
-  if (!simple) return;
+  // The paragraph's shading over the frame; its borders are not drawn yet.
+  const TdxAlphaColor color = AFrame.GetParagraph().GetBackColor();
   const TdxRect bounds = GetDrawingBounds(AFrame.ContentBounds());
-  SetBackColor(simple->GetBackColor(), bounds);
-  FillRectangle(simple->GetBackColor(), bounds);
+  SetBackColor(color, bounds);
+  FillRectangle(color, bounds);
 }
 
 void TdxGraphicsDocumentLayoutExporter::ExportParagraphFrameTextBox(TdxParagraphFrameBox& AFrame,
