@@ -3,6 +3,7 @@
 #include "foundation/dxFontHelpers.h"
 #include "foundation/zaDiveDizu.Utils.AutoColor.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
+#include "layout/zaDiveDizu.LayoutEngine.TableBorderViewInfos.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableBorders.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "model/zaDiveDizu.DocumentModel.Borders.h"
@@ -11,6 +12,7 @@
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -28,6 +30,25 @@ const TdxStrikeoutRepository& Strikeouts() {
   static const TdxStrikeoutRepository repository;
   return repository;
 }
+
+// One side of a paragraph's border, drawn by the table border painters.
+class TParagraphBorderViewInfo final : public TdxTableBorderViewInfoBase {
+public:
+  TParagraphBorderViewInfo(const TdxBorderInfo& ABorder, uint8_t ASide,
+                           const TdxDocumentModelUnitToLayoutUnitConverter& AConverter)
+      : FBorder(ABorder), FSide(ASide), FConverter(AConverter) {}
+  const TdxBorderInfo* GetBorder() const override { return &FBorder; }
+  uint8_t GetBorderType() const override { return FSide; }
+  TdxCornerViewInfoBase* GetStartCorner() const override { return nullptr; }
+  TdxCornerViewInfoBase* GetEndCorner() const override { return nullptr; }
+  const TdxDocumentModelUnitToLayoutUnitConverter& GetConverter() const override { return FConverter; }
+  TdxRect GetBounds(const TdxTableViewInfo&) const override { return {}; }
+
+private:
+  const TdxBorderInfo& FBorder;
+  uint8_t FSide;
+  const TdxDocumentModelUnitToLayoutUnitConverter& FConverter;
+};
 
 }  // namespace
 
@@ -435,11 +456,22 @@ void TdxGraphicsDocumentLayoutExporter::ExportFloatingObjectTextBox(TdxFloatingO
 }
 
 void TdxGraphicsDocumentLayoutExporter::ExportParagraphFrameShape(TdxParagraphFrameBox& AFrame) {
-  // The paragraph's shading over the frame; its borders are not drawn yet.
-  const TdxAlphaColor color = AFrame.GetParagraph().GetBackColor();
+  // The paragraph's shading over the frame, then its borders around it (their corners
+  // are not drawn yet).
+  const TdxSimpleParagraph& paragraph = AFrame.GetParagraph();
   const TdxRect bounds = GetDrawingBounds(AFrame.ContentBounds());
-  SetBackColor(color, bounds);
-  FillRectangle(color, bounds);
+  SetBackColor(paragraph.GetBackColor(), bounds);
+  FillRectangle(paragraph.GetBackColor(), bounds);
+  const TdxDocumentModelUnitToLayoutUnitConverter& converter = DocumentModel()->ToDocumentLayoutUnitConverter();
+  using B = TdxBorderTypes;
+  const std::pair<const TdxBorderInfo&, uint8_t> sides[] = {{paragraph.GetRightBorder(), B::Right},
+                                                            {paragraph.GetLeftBorder(), B::Left},
+                                                            {paragraph.GetTopBorder(), B::Top},
+                                                            {paragraph.GetBottomBorder(), B::Bottom}};
+  for (const auto& [border, side] : sides) {
+    TParagraphBorderViewInfo info(border, side, converter);
+    ExportTableBorder(info, AFrame.ContentBounds());
+  }
 }
 
 void TdxGraphicsDocumentLayoutExporter::ExportParagraphFrameTextBox(TdxParagraphFrameBox& AFrame,

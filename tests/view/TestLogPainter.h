@@ -54,6 +54,10 @@ public:
     std::snprintf(colour, sizeof colour, "fill %08X", AColor);
     Sequence.push_back(colour);
   }
+  void FillRectangle(TdxAlphaColor AColor, const TdxRectF& ABounds) override {
+    FillRectangle(AColor, TdxRect{static_cast<int32_t>(ABounds.Left), static_cast<int32_t>(ABounds.Top),
+                                  static_cast<int32_t>(ABounds.Right), static_cast<int32_t>(ABounds.Bottom)});
+  }
   void FillPolygon(const TdxGPBrush&, const std::vector<TdxPointF>& APoints) override {
     Log.push_back("polygon " + std::to_string(APoints.size()));
   }

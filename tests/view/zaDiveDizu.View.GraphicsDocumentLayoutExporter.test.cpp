@@ -240,5 +240,29 @@ TEST_F(GraphicsExporterTest, ObjectsBehindTheTextComeFirstThenTheTextThenTheOthe
                                  "fill FF0000AA", "text framed"}));
 }
 
+TEST_F(GraphicsExporterTest, AFramedParagraphsBordersRunAlongItsFrame) {
+  SetExactly12pt();
+  SetParagraphs({u"first", u"framed"});
+  Update([&] {
+    Paragraph(1).CreateFrameProperties();
+    TdxFrameProperties& frame = *Paragraph(1).GetFrameProperties();
+    frame.SetHorizontalPositionType(TdxParagraphFrameHorizontalPositionType::Margin);
+    frame.SetVerticalPositionType(TdxParagraphFrameVerticalPositionType::Margin);
+    frame.SetX(5000);
+    frame.SetY(5000);
+    frame.SetWidth(1440);
+    TdxBorderInfo border;
+    border.SetStyle(TdxBorderLineStyle::Single);
+    border.SetWidth(20);
+    border.SetColor(0xFF0000CC);
+    Paragraph(1).SetLeftBorder(border);
+    Paragraph(1).SetBottomBorder(border);
+  });
+  const auto exporter = MakeExporter();
+  ExportFirstPage(*exporter);
+  // The two sides with a border, one line each.
+  EXPECT_EQ(std::count(Painter.Sequence.begin(), Painter.Sequence.end(), "fill FF0000CC"), 2);
+}
+
 }  // namespace
 }  // namespace velmo::test
