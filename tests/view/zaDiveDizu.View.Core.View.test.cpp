@@ -250,6 +250,9 @@ TEST_F(ViewTest, AnExplicitCaretPositionBeyondTheStoryIsClampedToItsEnd) {
   SetParagraphs({u"abc"});
   EXPECT_EQ(TdxExplicitCaretPosition(*View, 100, 0).GetLogPosition(), Story().GetDocumentEndLogPosition());
   EXPECT_EQ(TdxExplicitCaretPosition(*View, -4, 0).GetLogPosition(), 0);
+  const std::unique_ptr<TdxCaretPosition> made = View->CaretPosition().CreateExplicitCaretPosition(2);
+  EXPECT_EQ(made->GetLogPosition(), 2);
+  EXPECT_FALSE(made->UpdatePositionTrySetUsePreviousBoxBounds(TLevel::Character));
 }
 
 TEST_F(ViewTest, ACaretRaisesChangedOnlyForANewRectangle) {
@@ -264,6 +267,23 @@ TEST_F(ViewTest, ACaretRaisesChangedOnlyForANewRectangle) {
   EXPECT_EQ(changes, 1);
   EXPECT_TRUE(caret.Hidden());
   EXPECT_TRUE(caret.Blinking());
+  EXPECT_EQ(caret.GetInvertedBands(), std::vector<TdxRect>{TdxRect({1, 2, 3, 4})});
+}
+
+TEST_F(ViewTest, TheDragCaretIsADashedLineTwiceAsWideAndMovesOnItsOwn) {
+  SetParagraphs({u"some text"});
+  Select(2, 2);
+  TdxDragCaret caret(*View);
+  EXPECT_TRUE(caret.ShouldDrawCaret(*View));
+  EXPECT_EQ(caret.GetCaretPosition(*View).GetLogPosition(), 2);
+  caret.SetLogPosition(6);
+  EXPECT_EQ(caret.GetCaretPosition(*View).GetLogPosition(), 6);
+  EXPECT_EQ(View->CaretPosition().GetLogPosition(), 2);
+  caret.SetBounds(TdxRect::CreateSize(10, 20, 2, 9));
+  EXPECT_EQ(caret.GetInvertedBands(), (std::vector<TdxRect>{TdxRect::CreateSize(10, 20, 4, 2), TdxRect::CreateSize(10, 24, 4, 2),
+                                                             TdxRect::CreateSize(10, 28, 4, 2)}));
+  caret.SetBounds(TdxRect::CreateSize(10, 20, 0, 3));
+  EXPECT_EQ(caret.GetInvertedBands(), (std::vector<TdxRect>{TdxRect::CreateSize(10, 20, 0, 1), TdxRect::CreateSize(10, 22, 0, 1)}));
 }
 
 // ---- selection ----
