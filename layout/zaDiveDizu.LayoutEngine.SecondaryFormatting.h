@@ -135,6 +135,9 @@ public:
   void Format(TdxRow& ARow);
   void SetPieceTable(TdxPieceTable& APieceTable);
   TdxPieceTable& PieceTable() const { return *FPieceTable; }
+  // Reset by whoever restarts layout: their walks go on from row to row.
+  TdxBookmarkBoxCalculator& BookmarkCalculator() const { return *FBookmarkCalculator; }
+  TdxRangePermissionBoxCalculator& RangePermissionCalculator() const { return *FRangePermissionCalculator; }
 
   // The row's span from the highest ascent to the lowest descent of its visible boxes;
   // the row's bounds when it has none.

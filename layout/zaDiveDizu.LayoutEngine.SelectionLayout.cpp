@@ -35,16 +35,6 @@ TdxRect EnsureMinimumSize(TdxRect ABounds, int32_t AMinimum) {
 
 // ---- the view's selection layouts ----
 
-TdxDocumentSelectionLayout& TdxSelectionLayout::GetLastDocumentSelectionLayout() {
-  if (FDocumentSelectionLayouts.Count() == 0) Update();
-  return *FDocumentSelectionLayouts.Last();
-}
-
-void TdxSelectionLayout::Update() {
-  FDocumentSelectionLayouts = {};
-  FDocumentSelectionLayouts.Add(std::make_unique<TdxDocumentSelectionLayout>());
-}
-
 // ---- row items ----
 
 bool TdxRowSelectionLayoutBase::HitTest(int32_t, const TdxPoint& ALogicalPoint) {
@@ -70,7 +60,7 @@ bool TdxEntireRowSelectionLayout::Update() {
 
 // ---- rectangular-object items ----
 
-TdxRectangularObjectSelectionLayoutBase::TdxRectangularObjectSelectionLayoutBase(TzaDiveDizuView* AView,
+TdxRectangularObjectSelectionLayoutBase::TdxRectangularObjectSelectionLayoutBase(IdxSelectionLayoutView* AView,
                                                                                  TdxCustomPieceTable* APieceTable,
                                                                                  int32_t AStart, TdxBox* ABox)
     : FView(AView),
@@ -85,7 +75,7 @@ bool TdxFloatingObjectAnchorSelectionLayout::HitTest(int32_t, const TdxPoint& AL
 }
 
 std::shared_ptr<TdxResizableRectangularObjectSelectionLayout> TdxRectangularObjectSelectionLayout::CreateResizableLayout(
-    TzaDiveDizuView* AView, TdxBox* ABox, int32_t AStart, TdxCustomPieceTable* APieceTable) {
+    IdxSelectionLayoutView* AView, TdxBox* ABox, int32_t AStart, TdxCustomPieceTable* APieceTable) {
   return std::make_shared<TdxResizableRectangularObjectSelectionLayout>(AView, APieceTable, AStart, ABox);
 }
 
@@ -102,7 +92,7 @@ bool TdxRectangularObjectSelectionLayout::Update() {
 bool TdxRectangularObjectSelectionLayout::HitTest(int32_t, const TdxPoint&) { throw TdxNotImplementedException(); }
 
 TdxResizableRectangularObjectSelectionLayout::TdxResizableRectangularObjectSelectionLayout(
-    TzaDiveDizuView* AView, TdxCustomPieceTable* APieceTable, int32_t AStart, TdxBox* ABox)
+    IdxSelectionLayoutView* AView, TdxCustomPieceTable* APieceTable, int32_t AStart, TdxBox* ABox)
     : TdxRectangularObjectSelectionLayout(AView, APieceTable, AStart, ABox),
       FHotZoneSize(AlignSizeToPixel(UnitConverter().DocumentsToLayoutUnits(HotZoneSizeInDocuments))) {}
 
@@ -124,7 +114,7 @@ void TdxResizableRectangularObjectSelectionLayout::AddHotZone(std::unique_ptr<Td
   AHotZone->SetExtendedBounds(CalculateExtendedBounds(ABounds));
   AHotZone->SetHitTestTransform(HitTestTransform());
   AHotZone->SetGestureStateIndicator(View()->GetGestureStateIndicator());
-  View()->SelectionLayout().GetLastDocumentSelectionLayout().HotZones().Add(std::move(AHotZone));
+  View()->AddHotZone(std::move(AHotZone));
 }
 
 std::unique_ptr<TdxFloatingObjectAnchorSelectionLayout>

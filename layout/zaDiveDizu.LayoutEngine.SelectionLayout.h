@@ -2,8 +2,7 @@
 
 // The shapes a selection takes on the pages: items for a run of characters in a row, a
 // whole row, a selected object with its handles and a floating object's anchor mark;
-// the hot zones of an object's handles; the per-page selection layouts that own those
-// hot zones; and the view that ties the document layout, the control and them together.
+// the hot zones of an object's handles; and what the items read of the view.
 
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 
@@ -149,50 +148,16 @@ using TdxRectangularObjectMiddleRightHotZone = TdxRectangularObjectResizeHotZone
 
 using TdxHotZoneCollection = TdxLayoutItemCollection<TdxHotZone>;
 
-// ---- the view's selection layouts ----
-
-// The selection shapes of one page, with the hot zones of its handles.
-class TdxDocumentSelectionLayout {
+// What the selection items see of the editor's view; the view implements it.
+class IdxSelectionLayoutView {
 public:
-  explicit TdxDocumentSelectionLayout(TdxPage* APage = nullptr) : FPage(APage) {}
-  TdxPage* Page() const { return FPage; }
-  TdxSelectionLayoutItemList& Items() { return FItems; }
-  TdxHotZoneCollection& HotZones() { return FHotZones; }
-
-private:
-  TdxPage* FPage;
-  TdxSelectionLayoutItemList FItems;
-  TdxHotZoneCollection FHotZones;
-};
-
-class TdxSelectionLayout {
-public:
-  // Lays the selection out first when nothing is laid out yet.
-  TdxDocumentSelectionLayout& GetLastDocumentSelectionLayout();
-  TdxLayoutItemCollection<TdxDocumentSelectionLayout>& DocumentSelectionLayouts() { return FDocumentSelectionLayouts; }
-  void Update();
-
-private:
-  TdxLayoutItemCollection<TdxDocumentSelectionLayout> FDocumentSelectionLayouts;
-};
-
-// What the selection items see of the editor's view.
-class TzaDiveDizuView {
-public:
-  explicit TzaDiveDizuView(TdxCustomDocumentModel* ADocumentModel)
-      : FDocumentModel(ADocumentModel), FDocumentLayout(ADocumentModel) {}
-  TdxCustomDocumentModel* GetDocumentModel() const { return FDocumentModel; }
-  TdxDocumentLayout& DocumentLayout() { return FDocumentLayout; }
-  TdxSelectionLayout& SelectionLayout() { return FSelectionLayout; }
+  virtual ~IdxSelectionLayoutView() = default;
+  virtual TdxCustomDocumentModel* GetDocumentModel() const = 0;
+  virtual TdxDocumentLayout& DocumentLayout() = 0;
+  // A handle's hot zone for the selection layout being built.
+  virtual void AddHotZone(std::unique_ptr<TdxHotZone> AHotZone) = 0;
   // The control's indicator; none when the control has none.
-  IdxGestureStateIndicator* GetGestureStateIndicator() const { return FGestureStateIndicator; }
-  void SetGestureStateIndicator(IdxGestureStateIndicator* AValue) { FGestureStateIndicator = AValue; }
-
-private:
-  TdxCustomDocumentModel* FDocumentModel;
-  TdxDocumentLayout FDocumentLayout;
-  TdxSelectionLayout FSelectionLayout;
-  IdxGestureStateIndicator* FGestureStateIndicator = nullptr;
+  virtual IdxGestureStateIndicator* GetGestureStateIndicator() const = 0;
 };
 
 // ---- row items ----
@@ -243,9 +208,9 @@ private:
 // A selected object: one character of its story.
 class TdxRectangularObjectSelectionLayoutBase : public IdxSelectionLayoutItem {
 public:
-  TdxRectangularObjectSelectionLayoutBase(TzaDiveDizuView* AView, TdxCustomPieceTable* APieceTable, int32_t AStart,
+  TdxRectangularObjectSelectionLayoutBase(IdxSelectionLayoutView* AView, TdxCustomPieceTable* APieceTable, int32_t AStart,
                                           TdxBox* ABox);
-  TzaDiveDizuView* View() const { return FView; }
+  IdxSelectionLayoutView* View() const { return FView; }
   TdxBox* Box() const { return FBox; }
   int32_t LogStart() const { return FLogStart; }
   int32_t LogEnd() const { return FLogEnd; }
@@ -253,7 +218,7 @@ public:
   const TdxDocumentLayoutUnitConverter& UnitConverter() const { return *FUnitConverter; }
 
 private:
-  TzaDiveDizuView* FView;
+  IdxSelectionLayoutView* FView;
   TdxBox* FBox;
   int32_t FLogStart;
   int32_t FLogEnd;
@@ -281,7 +246,7 @@ class TdxRectangularObjectSelectionLayout : public TdxRectangularObjectSelection
 public:
   using TdxRectangularObjectSelectionLayoutBase::TdxRectangularObjectSelectionLayoutBase;
   static std::shared_ptr<TdxResizableRectangularObjectSelectionLayout> CreateResizableLayout(
-      TzaDiveDizuView* AView, TdxBox* ABox, int32_t AStart, TdxCustomPieceTable* APieceTable);
+      IdxSelectionLayoutView* AView, TdxBox* ABox, int32_t AStart, TdxCustomPieceTable* APieceTable);
 
   void Draw(IdxSelectionPainter& ASelectionPainter) override;
   bool Update() override;
@@ -304,7 +269,7 @@ private:
 // floating object); the handles' hot zones go to the view's last selection layout.
 class TdxResizableRectangularObjectSelectionLayout : public TdxRectangularObjectSelectionLayout {
 public:
-  TdxResizableRectangularObjectSelectionLayout(TzaDiveDizuView* AView, TdxCustomPieceTable* APieceTable,
+  TdxResizableRectangularObjectSelectionLayout(IdxSelectionLayoutView* AView, TdxCustomPieceTable* APieceTable,
                                                int32_t AStart, TdxBox* ABox);
   bool GetResizable() const override { return true; }
   bool Update() override;

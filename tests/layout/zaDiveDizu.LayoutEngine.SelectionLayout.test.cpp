@@ -14,6 +14,24 @@
 
 namespace {
 
+// The view as the selection items see it: a model, its own layout and the selection layout.
+class TTestSelectionLayoutView : public IdxSelectionLayoutView {
+public:
+  explicit TTestSelectionLayoutView(TdxCustomDocumentModel* ADocumentModel)
+      : FDocumentModel(ADocumentModel), FDocumentLayout(ADocumentModel) {}
+  TdxCustomDocumentModel* GetDocumentModel() const override { return FDocumentModel; }
+  TdxDocumentLayout& DocumentLayout() override { return FDocumentLayout; }
+  void AddHotZone(std::unique_ptr<TdxHotZone> AHotZone) override { HotZones.Add(std::move(AHotZone)); }
+  IdxGestureStateIndicator* GetGestureStateIndicator() const override { return GestureStateIndicator; }
+
+  IdxGestureStateIndicator* GestureStateIndicator = nullptr;
+  TdxHotZoneCollection HotZones;
+
+private:
+  TdxCustomDocumentModel* FDocumentModel;
+  TdxDocumentLayout FDocumentLayout;
+};
+
 class SelectionLayoutTest : public ::testing::Test {
 protected:
   SelectionLayoutTest() { Story.InsertText(0, u"0123456789"); }
@@ -34,14 +52,14 @@ protected:
   }
   std::vector<TdxHotZone*> HotZones() {
     std::vector<TdxHotZone*> result;
-    TdxHotZoneCollection& zones = View.SelectionLayout().GetLastDocumentSelectionLayout().HotZones();
+    TdxHotZoneCollection& zones = View.HotZones;
     for (int32_t i = 0; i < zones.Count(); ++i) result.push_back(zones.GetItem(i));
     return result;
   }
 
   TdxDocumentModel Model;
   TdxPieceTable& Story = *Model.GetPieceTable();
-  TzaDiveDizuView View{&Model};
+  TTestSelectionLayoutView View{&Model};
 };
 
 TEST_F(SelectionLayoutTest, AHandleIsAnOddNumberOfPixels) {
@@ -64,7 +82,7 @@ TEST_F(SelectionLayoutTest, ANarrowBoxGetsHandlesOnARectangleThreeHandlesWideAro
   const int32_t d = 3 * size - 10;
   for (const TCase& c : {TCase{10, 1000 - d / 2, 1000 - d / 2 + 3 * size}, TCase{3 * size, 1000, 1000 + 3 * size}}) {
     SCOPED_TRACE(c.Width);
-    View.SelectionLayout().Update();
+    View.HotZones = {};
     TdxTextBox box;
     box.SetBounds(TdxRect::CreateSize(1000, 500, c.Width, 4 * size));
     TdxResizableRectangularObjectSelectionLayout item(&View, &Story, 0, &box);

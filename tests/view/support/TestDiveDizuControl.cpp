@@ -98,19 +98,29 @@ void TTestDiveDizuControl::UnregisterCommand(const TdxControlCommandClass& AComm
   if (found != FCommands.end() && found->second == &ACommandClass) FCommands.erase(found);
 }
 
-// ---- what later parts build ----
-// Whoever calls these needs the complete type of the result, so by then the type
-// exists and this control makes one; until then a call is a fault of the test.
+// ---- the view's parts ----
 
 std::unique_ptr<TzaDiveDizuViewVerticalScrollController> TTestDiveDizuControl::CreateDiveDizuViewVerticalScrollController(
-    TzaDiveDizuView*) {
-  throw EPlatformAbstractError();
+    TzaDiveDizuView* AView) {
+  return TdxOfficeScrollControllerBase::Create<TdxWinFormsDiveDizuViewVerticalScrollController>(*AView);
 }
 
 std::unique_ptr<TzaDiveDizuViewHorizontalScrollController>
-TTestDiveDizuControl::CreateDiveDizuViewHorizontalScrollController(TzaDiveDizuView*) {
-  throw EPlatformAbstractError();
+TTestDiveDizuControl::CreateDiveDizuViewHorizontalScrollController(TzaDiveDizuView* AView) {
+  return TdxOfficeScrollControllerBase::Create<TdxWinFormsDiveDizuViewHorizontalScrollController>(*AView);
 }
+
+void TTestDiveDizuControl::BeginDocumentRendering() {
+  if (FActiveView) FActiveView->BeginDocumentRendering();
+}
+
+void TTestDiveDizuControl::EndDocumentRendering() {
+  if (FActiveView) FActiveView->EndDocumentRendering();
+}
+
+// ---- what later parts build ----
+// Whoever calls these needs the complete type of the result, so by then the type
+// exists and this control makes one; until then a call is a fault of the test.
 
 std::unique_ptr<IdxPlatformSpecificScrollBarAdapter> TTestDiveDizuControl::CreatePlatformSpecificScrollBarAdapter() {
   return std::make_unique<TdxWinFormsScrollBarAdapter>();

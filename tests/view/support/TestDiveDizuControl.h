@@ -91,6 +91,15 @@ public:
   void DrainUIQueue();
   size_t QueuedProcedureCount();
   int32_t RedrawCount = 0;
+  // The view and formatter the inner control answers; both owned by the test.
+  void SetActiveView(TzaDiveDizuView* AValue) { FActiveView = AValue; }
+  void SetFormatter(TdxBackgroundFormatter* AValue) { FFormatter = AValue; }
+  void SetScaleFactor(float AValue) { FScaleFactor = AValue; }
+  void SetScrollBars(IdxOfficeScrollbar* AHorizontal, IdxOfficeScrollbar* AVertical) {
+    FHorizontalScrollBar = AHorizontal;
+    FVerticalScrollBar = AVertical;
+  }
+  int32_t VisiblePagesChangedCount = 0;
   int32_t EnsureCaretVisibleCount = 0;
 
   // ---- IdxBatchUpdatable ----
@@ -113,7 +122,7 @@ public:
   const TdxLookAndFeelPainter* GetLookAndFeel() override { return nullptr; }
   bool GetOvertype() override { return FOvertype; }
   TdxRect GetPixelPhysicalBounds(TdxPageViewInfo*, const TdxRect&) override { return {}; }
-  float GetScaleFactor() override { return 1; }
+  float GetScaleFactor() override { return FScaleFactor; }
   bool GetIsDestroying() override { return false; }
   TdxRect GetViewBounds() override { return {}; }
   void SetCursor(TdxCursor* AValue) override { FCursor = AValue; }
@@ -216,15 +225,15 @@ public:
 
   // ---- IdxInnerControl ----
   TdxBoxMeasurer& GetMeasurer() override { return *FMeasurer; }
-  TzaDiveDizuView* GetActiveView() override { return nullptr; }
+  TzaDiveDizuView* GetActiveView() override { return FActiveView; }
   TdxDocumentModel* GetDocumentModelTemplate() override { return nullptr; }
-  TdxBackgroundFormatter* GetFormatter() override { return nullptr; }
+  TdxBackgroundFormatter* GetFormatter() override { return FFormatter; }
   bool GetModified() override;
   TzaDiveDizuCustomMouseController* GetMouseController() override { return nullptr; }
   TzaDiveDizuControlOptionsBase* GetOptions() override { return FOptions.get(); }
   TdxPredefinedFontSizeCollection* GetPredefinedFontSizeCollection() override { return FFontSizes.get(); }
-  IdxOfficeScrollbar* GetHorizontalScrollBar() override { return nullptr; }
-  IdxOfficeScrollbar* GetVerticalScrollBar() override { return nullptr; }
+  IdxOfficeScrollbar* GetHorizontalScrollBar() override { return FHorizontalScrollBar; }
+  IdxOfficeScrollbar* GetVerticalScrollBar() override { return FVerticalScrollBar; }
   IdxRulerControl* GetHorizontalRuler() override { return nullptr; }
   IdxRulerControl* GetVerticalRuler() override { return nullptr; }
   TzaDiveDizuDocumentUnit GetUIUnit() override;
@@ -242,8 +251,8 @@ public:
   bool GetIsEditable() override { return !FReadOnly && FEnabled; }
   bool IsHyperlinkModifierKeysPress() override { return false; }
   bool OnHyperlinkClick(TdxField*, bool) override { return false; }
-  void BeginDocumentRendering() override {}
-  void EndDocumentRendering() override {}
+  void BeginDocumentRendering() override;
+  void EndDocumentRendering() override;
   bool CanCloseExistingDocument() override { return !GetModified() || RaiseDocumentClosing(); }
   bool SaveDocumentAs() override { return false; }
   bool SaveDocument() override { return false; }
@@ -252,7 +261,7 @@ public:
   void OnAfterExport(void*) override {}
   void OnBeforeExport(void*, TdxBeforeExportEventArgs&) override {}
   void OnCalculateDocumentVariable(void*, TdxCalculateDocumentVariableEventArgs&) override {}
-  void RaiseVisiblePagesChanged() override {}
+  void RaiseVisiblePagesChanged() override { ++VisiblePagesChangedCount; }
   bool RaiseDocumentClosing() override { return true; }
   void DoSearchComplete(TdxSearchCompleteEventArgs& AArgs) override;
 
@@ -281,6 +290,11 @@ private:
   TdxCursor* FCursor = nullptr;
   TdxDocumentLayoutUnit FLayoutUnit = TdxDocumentLayoutUnit::Document;
   TzaDiveDizuViewType FActiveViewType = TzaDiveDizuViewType::PrintLayout;
+  TzaDiveDizuView* FActiveView = nullptr;
+  TdxBackgroundFormatter* FFormatter = nullptr;
+  float FScaleFactor = 1;
+  IdxOfficeScrollbar* FHorizontalScrollBar = nullptr;
+  IdxOfficeScrollbar* FVerticalScrollBar = nullptr;
   bool FOvertype = false;
   bool FReadOnly = false;
   bool FEnabled = true;

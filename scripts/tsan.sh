@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the view tests with clang and ThreadSanitizer in their own build folder and runs
+# the tests that drive threads against each other (names with Stress or Concurrent); the
+# first race reported fails the run. scripts/test.sh runs it after the fuzz targets.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="${VELMO_TSAN_BUILD_DIR:-$root/build-tsan}"
+flags="-fsanitize=thread -fno-omit-frame-pointer"
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
+cmake --build "$build" --target velmo_tests_view
+export QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE="$root/tests/fonts/fonts.conf" VELMO_TEST_DATA="$root/tests/data"
+TSAN_OPTIONS="halt_on_error=1 ${TSAN_OPTIONS:-}" "$build/tests/velmo_tests_view" --gtest_filter='*Stress*:*Concurrent*'

@@ -1,0 +1,6 @@
+#pragma once
+
+// The layout API, one header per topic.
+#include "view/zaDiveDizu.Api.Layout.Painters.Document.h"
+#include "view/zaDiveDizu.Api.Layout.Painters.Elements.h"
+#include "view/zaDiveDizu.Api.Layout.Painters.Visitors.h"
