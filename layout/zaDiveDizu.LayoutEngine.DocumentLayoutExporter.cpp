@@ -43,16 +43,6 @@ void AppendAll(std::vector<TdxFloatingObjectBox*>& AResult, const TdxFloatingObj
   for (int32_t i = 0; i < AList->GetCount(); ++i) AResult.push_back(AList->GetItem(i));
 }
 
-// The wrapping objects, then the ones in front of the text, by ascending z-order.
-std::vector<TdxFloatingObjectBox*> GetSortedNonBackgroundFloatingObjects(const TdxPage& APage) {
-  std::vector<TdxFloatingObjectBox*> result;
-  AppendAll(result, APage.GetInnerFloatingObjects());
-  AppendAll(result, APage.GetInnerForegroundFloatingObjects());
-  std::stable_sort(result.begin(), result.end(),
-                   [](const TdxFloatingObjectBox* A, const TdxFloatingObjectBox* B) { return ZOrderOf(A) < ZOrderOf(B); });
-  return result;
-}
-
 // By paragraph index.
 std::vector<TdxParagraphFrameBox*> GetSortedParagraphFrames(const TdxPage& APage) {
   std::vector<TdxParagraphFrameBox*> result;
@@ -70,6 +60,15 @@ TdxRect ContentBoundsOf(const TdxPageArea& AArea) {
 }
 
 }  // namespace
+
+std::vector<TdxFloatingObjectBox*> GetSortedNonBackgroundFloatingObjects(const TdxPage& APage) {
+  std::vector<TdxFloatingObjectBox*> result;
+  AppendAll(result, APage.GetInnerFloatingObjects());
+  AppendAll(result, APage.GetInnerForegroundFloatingObjects());
+  std::stable_sort(result.begin(), result.end(),
+                   [](const TdxFloatingObjectBox* A, const TdxFloatingObjectBox* B) { return ZOrderOf(A) < ZOrderOf(B); });
+  return result;
+}
 
 // ---- background layers ----------------------------------------------------------
 

@@ -25,6 +25,9 @@ class TdxCustomDocumentModel;
 class TdxCustomPieceTable;
 class TdxFloatingObjectAnchorRun;
 class TdxParagraphFrameBox;
+
+// The page's wrapping floating objects, then those in front of the text, by ascending z-order.
+std::vector<TdxFloatingObjectBox*> GetSortedNonBackgroundFloatingObjects(const TdxPage& APage);
 class TdxPictureFloatingObjectContent;
 class TdxShape;
 class TdxTableCellViewInfo;

@@ -24,6 +24,8 @@ packages=(
   hunspell-cs hunspell-en-us
   # interop tests: another program reads what we write and writes what we read
   libreoffice-writer-nogui
+  # its PDF pages as pictures, to compare painted pages by eye
+  poppler-utils
   # whole-window tests and screenshots
   xvfb xauth
 )

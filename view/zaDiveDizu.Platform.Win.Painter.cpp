@@ -373,6 +373,7 @@ void TdxGdiPainter::DrawNonCachedString(const TdxFontInfo& AFontInfo, const TdxS
   TdxCharacterPlacement placement;
   placement.Dx = widths;
   placement.Glyphs = &glyphs;
+  ++FShapedRunCount;
   font.GetCharacterPlacement(AText, {TdxCharacterPlacementOption::Ligate, TdxCharacterPlacementOption::UseKerning}, 0,
                              placement);
   glyphs.resize(static_cast<size_t>(placement.GlyphCount));
@@ -410,6 +411,7 @@ void TdxGdiPainter::DrawSpacesString(const TdxString& AText, const TdxFontInfo& 
   placement.Dx = widths;
   placement.Glyphs = &glyphs;
   placement.GlyphCount = static_cast<int32_t>(AText.size());
+  ++FShapedRunCount;
   font.GetCharacterPlacement(AText, {TdxCharacterPlacementOption::Ligate, TdxCharacterPlacementOption::UseKerning}, 0,
                              placement);
   glyphs.resize(AText.size());

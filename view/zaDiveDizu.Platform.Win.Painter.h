@@ -206,6 +206,8 @@ public:
   void DrawSpacesString(const TdxString& AText, const TdxFontInfo& AFontInfo, const TdxRect& ABounds) override;
   // AWidth over ACount characters: each gets AWidth div ACount, the first AWidth mod ACount one more.
   static std::vector<float> SpreadWidth(int32_t AWidth, int32_t ACount);
+  // The runs this painter shaped itself, the measurer's cache not holding them.
+  int32_t ShapedRunCount() const { return FShapedRunCount; }
 
 protected:
   // The text shaped now, its baseline at the font's ascent and free space.
@@ -221,6 +223,7 @@ private:
   std::optional<TdxRect> VisibleTextBounds(const TdxRect& ABounds) const;
 
   const TdxDocumentLayoutUnitConverter& FUnitConverter;
+  int32_t FShapedRunCount = 0;
 };
 
 // The editor's document painter: text from the runs the measurer shaped and

@@ -207,6 +207,16 @@ bool TdxCaretPosition::UpdatePositionTrySetUsePreviousBoxBounds(TLevel ADetailsL
   return Update(ADetailsLevel);
 }
 
+std::unique_ptr<TdxDragCaretPosition> TdxCaretPosition::CreateDragCaretPosition() const {
+  auto result = std::make_unique<TdxDragCaretPosition>(FView, FPreferredPageIndex);
+  result->SetLogPosition(GetLogPosition());
+  return result;
+}
+
+std::unique_ptr<TdxCaretPosition> TdxCaretPosition::CreateExplicitCaretPosition(int32_t ALogPosition) const {
+  return std::make_unique<TdxExplicitCaretPosition>(FView, ALogPosition, FPreferredPageIndex);
+}
+
 // ---- input position -------------------------------------------------------------
 
 const TdxTextRunBase& TdxCaretPosition::InputRun(int32_t ALogPosition) const {
@@ -247,6 +257,14 @@ TdxExplicitCaretPosition::TdxExplicitCaretPosition(TzaDiveDizuView& AView, int32
     : TdxCaretPosition(AView, APreferredPageIndex),
       FLogPosition(std::clamp(ALogPosition, 0, AView.DocumentModel().GetPieceTable()->GetDocumentEndLogPosition())) {}
 
+// ---- TdxDragCaretPosition ------------------------------------------------------
+
+void TdxDragCaretPosition::SetLogPosition(int32_t AValue) {
+  if (FLogPosition == AValue) return;
+  FLogPosition = AValue;
+  Invalidate();
+}
+
 // ---- TdxCaret -------------------------------------------------------------------
 
 void TdxCaret::SetBounds(const TdxRect& AValue) {
@@ -260,3 +278,18 @@ bool TdxCaret::ShouldDrawCaret(const TzaDiveDizuView& AView) const {
 }
 
 TdxCaretPosition& TdxCaret::GetCaretPosition(TzaDiveDizuView& AView) const { return AView.CaretPosition(); }
+
+// ---- TdxDragCaret ---------------------------------------------------------------
+
+TdxDragCaret::TdxDragCaret(TzaDiveDizuView& AView) : FPosition(AView.CaretPosition().CreateDragCaretPosition()) {}
+
+TdxDragCaret::~TdxDragCaret() = default;
+
+std::vector<TdxRect> TdxDragCaret::GetInvertedBands() const {
+  const TdxRect& bounds = Bounds();
+  const int32_t height = std::max(bounds.Width(), 1);
+  std::vector<TdxRect> result;
+  for (int32_t y = bounds.Top; y < bounds.Bottom; y += 2 * height)
+    result.push_back(TdxRect::CreateSize(bounds.Left, y, 2 * bounds.Width(), height));
+  return result;
+}

@@ -11,7 +11,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+class TdxDragCaretPosition;
 class TdxInputPosition;
 class TdxPageViewInfo;
 class TdxPieceTable;
@@ -58,6 +60,9 @@ public:
   virtual std::unique_ptr<TdxInputPosition> CreateInputPosition(int32_t ALogPosition) const;
   virtual std::unique_ptr<TdxInputPosition> CreateInputPosition() const { return CreateInputPosition(GetLogPosition()); }
   virtual TdxRect GetRowBoundsRelativeToPage() const;
+  // A position of the variant's kind that a drag moves, and one at a given log position.
+  virtual std::unique_ptr<TdxDragCaretPosition> CreateDragCaretPosition() const;
+  virtual std::unique_ptr<TdxCaretPosition> CreateExplicitCaretPosition(int32_t ALogPosition) const;
 
   void Invalidate();
   void InvalidateInputPosition() { FInputPosition.reset(); }
@@ -122,6 +127,21 @@ private:
   int32_t FLogPosition;
 };
 
+// The caret position a drag moves: its own log position instead of the selection's end.
+class TdxDragCaretPosition : public TdxCaretPosition {
+public:
+  using TdxCaretPosition::TdxCaretPosition;
+  int32_t GetVirtualLogPosition() const override { return FLogPosition; }
+  int32_t GetLogPosition() const override { return FLogPosition; }
+  bool GetUsePreviousBoxBounds() const override { return false; }
+  bool UpdatePositionTrySetUsePreviousBoxBounds(TdxDocumentLayoutDetailsLevel) override { return false; }
+  // A new value invalidates the position.
+  void SetLogPosition(int32_t AValue);
+
+private:
+  int32_t FLogPosition = 0;
+};
+
 // The caret's rectangle in control pixels. The control paints it as an overlay,
 // inverted, while it is shown; hiding it restores what was under it.
 class TdxCaret {
@@ -137,6 +157,8 @@ public:
   // Only while the selection is empty.
   virtual bool ShouldDrawCaret(const TzaDiveDizuView& AView) const;
   virtual TdxCaretPosition& GetCaretPosition(TzaDiveDizuView& AView) const;
+  // The rectangles the overlay inverts; inverting them twice restores what was there.
+  virtual std::vector<TdxRect> GetInvertedBands() const { return {FBounds}; }
   TdxMulticastEvent<TdxCaret* /*ASender*/>& OnChanged() { return FOnChanged; }
 
 private:
@@ -144,4 +166,19 @@ private:
   bool FHidden = true;
   TdxRect FBounds;
   TdxMulticastEvent<TdxCaret*> FOnChanged;
+};
+
+// The caret of a drag: a dashed line twice as wide as the caret.
+class TdxDragCaret : public TdxCaret {
+public:
+  explicit TdxDragCaret(TzaDiveDizuView& AView);
+  ~TdxDragCaret() override;
+  bool ShouldDrawCaret(const TzaDiveDizuView&) const override { return true; }
+  TdxCaretPosition& GetCaretPosition(TzaDiveDizuView&) const override { return *FPosition; }
+  // Dashes as high as the caret is wide (at least 1), as far apart.
+  std::vector<TdxRect> GetInvertedBands() const override;
+  void SetLogPosition(int32_t ALogPosition) { FPosition->SetLogPosition(ALogPosition); }
+
+private:
+  std::unique_ptr<TdxDragCaretPosition> FPosition;
 };

@@ -44,7 +44,13 @@ std::unique_ptr<TzaDiveDizuHitTestResult> TzaDiveDizuView::HitTestCore(const Tza
   TzaDiveDizuHitTestRequest request = ARequest;
   request.LogicalPoint = CreateLogicalPoint(client, ARequest.PhysicalPoint);
   result->SetLogicalPoint(request.LogicalPoint);
-  if (ARequest.DetailsLevel <= TLevel::Page) return result;
+  TdxCustomPieceTable* active = &ActivePieceTable();
+  result->SetFloatingObjectBox(CalculateFloatingObjectHitTest(
+      page, request.LogicalPoint, [active](const TdxFloatingObjectBox& ABox) { return ABox.PieceTable() == active; }));
+  if (ARequest.DetailsLevel <= TLevel::Page) {
+    result->SetFloatingObjectBoxPage(&page);
+    return result;
+  }
   HitTest(page, request, *result);
   return result;
 }

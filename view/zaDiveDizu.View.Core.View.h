@@ -16,6 +16,7 @@
 #include "view/zaDiveDizu.View.Core.ScrollController.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -136,6 +137,11 @@ public:
   virtual TdxPageViewInfoRow* GetPageViewInfoRowFromPoint(const TdxPoint& APoint, bool AStrictSearch) const;
   virtual TdxPageViewInfo* LookupPageViewInfoByPage(const TdxPage& APage) const;
   virtual int32_t GetDefaultHitTestPageAccuracy() const { return 1; }
+  using TdxFloatingObjectPredicate = std::function<bool(const TdxFloatingObjectBox&)>;
+  // The topmost object of the page whose rotated bounds hold the logical point and that the
+  // predicate accepts; those behind the text last. None for none.
+  virtual TdxFloatingObjectBox* CalculateFloatingObjectHitTest(const TdxPage& APage, const TdxPoint& APoint,
+                                                               const TdxFloatingObjectPredicate& APredicate) const;
 
   // ---- layout synchronisation ----
   virtual void BeginDocumentRendering();

@@ -6,8 +6,11 @@
 #include <utility>
 
 TdxBoundedDocumentLayoutExporter::TdxBoundedDocumentLayoutExporter(TdxCustomDocumentModel* ADocumentModel,
-                                                                   const TdxRect& ABounds, TdxTextColors* ATextColors)
-    : TdxDocumentLayoutExporter(ADocumentModel), FBounds(ABounds), FTextColors(ATextColors) {}
+                                                                   const TdxRect& ABounds,
+                                                                   IdxPatternLinePaintingSupport& ALinePaintingSupport,
+                                                                   TdxTextColors* ATextColors)
+    : TdxDocumentLayoutExporter(ADocumentModel), FBounds(ABounds), FLinePaintingSupport(ALinePaintingSupport),
+      FTextColors(ATextColors) {}
 
 TdxBoundedDocumentLayoutExporter::~TdxBoundedDocumentLayoutExporter() = default;
 
@@ -53,12 +56,12 @@ bool TdxBoundedDocumentLayoutExporter::ShouldCenterTabLeaderLineVertically(TzaDi
   return ALeaderType == L::MiddleDots || ALeaderType == L::Hyphens || ALeaderType == L::EqualSign;
 }
 
-IdxCharacterLinePainter& TdxBoundedDocumentLayoutExporter::HorizontalLinePainter() {
+TzaDiveDizuPatternLinePainter& TdxBoundedDocumentLayoutExporter::HorizontalLinePainter() {
   if (!FHorizontalLinePainter) FHorizontalLinePainter = CreateHorizontalLinePainter();
   return *FHorizontalLinePainter;
 }
 
-IdxCharacterLinePainter& TdxBoundedDocumentLayoutExporter::VerticalLinePainter() {
+TzaDiveDizuPatternLinePainter& TdxBoundedDocumentLayoutExporter::VerticalLinePainter() {
   if (!FVerticalLinePainter) FVerticalLinePainter = CreateVerticalLinePainter();
   return *FVerticalLinePainter;
 }

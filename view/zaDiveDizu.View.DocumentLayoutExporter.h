@@ -9,16 +9,19 @@
 #include "model/zaDiveDizu.DocumentModel.CharacterFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PatternLine.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
+#include "view/zaDiveDizu.View.PatternLinePainters.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TdxTextColors;
 
 class TdxBoundedDocumentLayoutExporter : public TdxDocumentLayoutExporter, public IdxCharacterLinePainter {
 public:
+  // The line painting support (a graphics exporter's painter) stays the caller's.
   TdxBoundedDocumentLayoutExporter(TdxCustomDocumentModel* ADocumentModel, const TdxRect& ABounds,
-                                   TdxTextColors* ATextColors);
+                                   IdxPatternLinePaintingSupport& ALinePaintingSupport, TdxTextColors* ATextColors);
   ~TdxBoundedDocumentLayoutExporter() override;
 
   const TdxRect& Bounds() const { return FBounds; }
@@ -26,6 +29,7 @@ public:
   const TdxRect& VisibleBounds() const { return FVisibleBounds; }
   void SetVisibleBounds(const TdxRect& AValue) { FVisibleBounds = AValue; }
   TdxTextColors* TextColors() const { return FTextColors; }
+  IdxPatternLinePaintingSupport& LinePaintingSupport() const { return FLinePaintingSupport; }
 
   TdxPoint GetOffset() const { return {FBounds.Left, FBounds.Top}; }
   TdxRect GetDrawingBounds(const TdxRect& ABounds) const override;
@@ -63,14 +67,18 @@ public:
   ZADIVEDIZU_FORWARD_LINE(DrawStrikeout, TdxStrikeoutSingle)
   ZADIVEDIZU_FORWARD_LINE(DrawStrikeout, TdxStrikeoutDouble)
 #undef ZADIVEDIZU_FORWARD_LINE
+  // A dash pattern along ABounds with the horizontal painter.
+  void DrawPatternLine(const TdxRectF& ABounds, TdxAlphaColor AColor, const std::vector<float>& APattern) {
+    HorizontalLinePainter().DrawPatternLine(ABounds, AColor, APattern);
+  }
 
 protected:
   // The painters of horizontal lines (character lines) and vertical ones (table
   // borders), made on first use.
-  virtual std::unique_ptr<IdxCharacterLinePainter> CreateHorizontalLinePainter() = 0;
-  virtual std::unique_ptr<IdxCharacterLinePainter> CreateVerticalLinePainter() = 0;
-  IdxCharacterLinePainter& HorizontalLinePainter();
-  IdxCharacterLinePainter& VerticalLinePainter();
+  virtual std::unique_ptr<TzaDiveDizuPatternLinePainter> CreateHorizontalLinePainter() = 0;
+  virtual std::unique_ptr<TzaDiveDizuPatternLinePainter> CreateVerticalLinePainter() = 0;
+  TzaDiveDizuPatternLinePainter& HorizontalLinePainter();
+  TzaDiveDizuPatternLinePainter& VerticalLinePainter();
   // Whether the painter draws under a rotation; then bounds cannot be judged unrotated.
   virtual bool HasRotationTransform() const { return false; }
 
@@ -83,7 +91,8 @@ protected:
 private:
   TdxRect FBounds;
   TdxRect FVisibleBounds;
+  IdxPatternLinePaintingSupport& FLinePaintingSupport;
   TdxTextColors* FTextColors;
-  std::unique_ptr<IdxCharacterLinePainter> FHorizontalLinePainter;
-  std::unique_ptr<IdxCharacterLinePainter> FVerticalLinePainter;
+  std::unique_ptr<TzaDiveDizuPatternLinePainter> FHorizontalLinePainter;
+  std::unique_ptr<TzaDiveDizuPatternLinePainter> FVerticalLinePainter;
 };

@@ -1,6 +1,7 @@
 #include "platform/qt/Qt.Canvas.h"
 
 #include "platform/Platform.Screen.h"
+#include "platform/qt/Qt.ImageCodec.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QRawFont>
 
 #include <QFile>
+#include <QGuiApplication>
 
 #include <cmath>
 #include <cstring>
@@ -379,4 +381,25 @@ std::unique_ptr<IdxPagedCanvasDevice> TdxQtCanvasFactory::CreatePdfDevice(const 
 
 void InstallQtCanvas() {
   SetCanvasFactory(std::make_shared<TdxQtCanvasFactory>());
+}
+
+struct TdxQtHeadlessPainting::TState {
+  int Argc = 1;
+  char Name[16] = "velmo";
+  char* Argv[2] = {Name, nullptr};
+  std::unique_ptr<QGuiApplication> Application;
+};
+
+TdxQtHeadlessPainting::TdxQtHeadlessPainting() : FState(std::make_unique<TState>()) {
+  if (!QGuiApplication::instance()) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    FState->Application = std::make_unique<QGuiApplication>(FState->Argc, FState->Argv);
+  }
+  InstallQtCanvas();
+  InstallQtImageCodec();
+}
+
+TdxQtHeadlessPainting::~TdxQtHeadlessPainting() {
+  SetCanvasFactory(nullptr);
+  SetImageCodec(nullptr);
 }

@@ -5,6 +5,7 @@
 #include <QRawFont>
 
 #include <map>
+#include <memory>
 #include <string>
 
 class QPainter;
@@ -56,3 +57,17 @@ public:
 };
 
 void InstallQtCanvas();
+
+// For tools that paint without windows: a Qt application on the offscreen platform
+// (unless one runs already), the Qt canvas and the Qt image codec, for as long as it lives.
+class TdxQtHeadlessPainting {
+public:
+  TdxQtHeadlessPainting();
+  ~TdxQtHeadlessPainting();
+  TdxQtHeadlessPainting(const TdxQtHeadlessPainting&) = delete;
+  TdxQtHeadlessPainting& operator=(const TdxQtHeadlessPainting&) = delete;
+
+private:
+  struct TState;
+  std::unique_ptr<TState> FState;
+};

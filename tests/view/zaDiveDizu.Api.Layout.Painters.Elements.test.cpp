@@ -209,7 +209,7 @@ TEST_F(LayoutElementsTest, AVerticallyMergedCellIsListedOnlyInTheRowWhereTheMerg
   // The table spans its first cell's corner to its last cell's.
   const TdxRect firstCell = first.GetItem(0)->GetBounds();
   const TdxRect lastCell = second.GetItem(0)->GetBounds();
-  EXPECT_EQ(layoutTable.GetBounds(), TdxRect(firstCell.Left, firstCell.Top, lastCell.Right, lastCell.Bottom));
+  EXPECT_EQ(layoutTable.GetBounds(), (TdxRect{firstCell.Left, firstCell.Top, lastCell.Right, lastCell.Bottom}));
 }
 
 TEST_F(LayoutElementsTest, ANestedTableIsListedInItsCellAndItsRowsAreNotTheOuterCells) {
@@ -384,13 +384,13 @@ TEST_F(LayoutElementsTest, TheLinesAndMarksOfARowShowTheirRangesBoundsAndKinds) 
   ASSERT_EQ(extended.BookmarkBoxes().GetCount(), 2);
   const int32_t top = row.GetBounds().Top;
   EXPECT_EQ(extended.BookmarkBoxes().GetItem(0)->GetType(), T::BookmarkStartBox);
-  EXPECT_EQ(extended.BookmarkBoxes().GetItem(0)->GetBounds(), TdxRect(first.Right, top, first.Right, top));
+  EXPECT_EQ(extended.BookmarkBoxes().GetItem(0)->GetBounds(), (TdxRect{first.Right, top, first.Right, top}));
   EXPECT_EQ(extended.BookmarkBoxes().GetItem(1)->GetType(), T::BookmarkEndBox);
 
   ASSERT_EQ(extended.HiddenTextUnderlineBoxes().GetCount(), 1);
   TzaDiveDizuHiddenTextUnderlineBox& hidden = *extended.HiddenTextUnderlineBoxes().First();
   const int32_t y = top + model.BaseLineOffset() + 5;
-  EXPECT_EQ(hidden.GetBounds(), TdxRect(first.Left, y, last.Right, y));
+  EXPECT_EQ(hidden.GetBounds(), (TdxRect{first.Left, y, last.Right, y}));
   EXPECT_EQ(RangeText(hidden), "0, 7");
 }
 

@@ -201,7 +201,8 @@ std::vector<std::pair<std::string, TProtectionHelper>> ProtectionHelpers() {
 TEST_F(CommandBaseTest, WithoutProtectionTheProtectionHelpersChangeNothing) {
   Story.InsertParagraph(5);
   Select(2, 8);
-  for (const auto& [name, helper] : ProtectionHelpers()) {
+  for (const auto& [name, protect] : ProtectionHelpers()) {
+    const auto& helper = protect;  // clang cannot capture a structured binding yet
     for (const bool enabled : {false, true}) {
       const auto state = StateAfter([&](TTestCommand& ACommand, IdxCommandUIState* AState) {
         AState->SetEnabled(enabled);
@@ -231,7 +232,8 @@ TEST_F(CommandBaseTest, UnderProtectionASelectionTouchingARangeOutsideThePermiss
     Select(c.Start, c.End);
     const bool expected[] = {c.Characters, c.Paragraphs, c.Sections};
     int32_t i = 0;
-    for (const auto& [name, helper] : ProtectionHelpers()) {
+    for (const auto& [name, protect] : ProtectionHelpers()) {
+      const auto& helper = protect;  // clang cannot capture a structured binding yet
       const auto state = StateAfter([&](TTestCommand& ACommand, IdxCommandUIState* AState) { helper(ACommand, AState); });
       EXPECT_EQ(state->GetEnabled(), expected[i++]) << name << " " << c.Start << "-" << c.End;
     }

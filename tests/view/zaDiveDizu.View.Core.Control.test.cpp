@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <thread>
 #include <utility>
 
@@ -37,13 +38,21 @@ bool InCommandTable(TzaDiveDizuCommandId AId) {
          !Lists(TzaDiveDizuCommandIdsCreatedByClassOnly, AId);
 }
 
+// Every identifier's class, made by a pack expansion (a fold over 338 terms would go
+// deeper than compilers nest expressions).
 template <size_t... I>
-int32_t RegisterCommandTable(IdxInnerControl& AControl, std::index_sequence<I...>) {
+std::array<const TdxControlCommandClass*, sizeof...(I)> CommandClasses(std::index_sequence<I...>) {
+  return {&TdxControlCommandClass::Of<TIdCommand<TzaDiveDizuCommandIds[I].Id>>()...};
+}
+
+int32_t RegisterCommandTable(IdxInnerControl& AControl) {
   int32_t count = 0;
-  ((InCommandTable(TzaDiveDizuCommandIds[I].Id)
-        ? (AControl.RegisterCommand(TdxControlCommandClass::Of<TIdCommand<TzaDiveDizuCommandIds[I].Id>>()), ++count)
-        : 0),
-   ...);
+  for (const TdxControlCommandClass* commandClass :
+       CommandClasses(std::make_index_sequence<TzaDiveDizuCommandIds.size()>())) {
+    if (!InCommandTable(commandClass->Id())) continue;
+    AControl.RegisterCommand(*commandClass);
+    ++count;
+  }
   return count;
 }
 
@@ -53,8 +62,7 @@ protected:
 };
 
 TEST_F(ControlContractTest, TheCommandTableCreatesEveryRegisteredIdentifierAndNothingElse) {
-  const int32_t registered =
-      RegisterCommandTable(Control, std::make_index_sequence<TzaDiveDizuCommandIds.size()>());
+  const int32_t registered = RegisterCommandTable(Control);
   EXPECT_EQ(registered, 245);
   for (const TzaDiveDizuCommandIdInfo& info : TzaDiveDizuCommandIds) {
     const std::unique_ptr<TdxControlCommand> command = Control.CreateCommand(info.Id);

@@ -134,6 +134,31 @@ TEST_F(ViewTest, ACharacterHitTestInARowWithoutBoxesStopsAtRowLevel) {
   EXPECT_EQ(View->CalculateHitTest(point, TLevel::Character), nullptr);
 }
 
+TEST_F(ViewTest, TheTopmostAcceptedFloatingObjectTakesTheHitAndTheOnesBehindTheTextComeLast) {
+  TdxPage page;
+  const auto add = [&](TdxFloatingObjectBoxList& AList, const TdxRect& ABounds, float AAngle = 0) {
+    auto box = std::make_unique<TdxFloatingObjectBox>(&Story(), ABounds);
+    box->SetBounds(ABounds);
+    box->SetRotationAngle(AAngle);
+    return AList.Add(std::move(box));
+  };
+  TdxFloatingObjectBox* behind = add(page.GetBackgroundFloatingObjects(), TdxRect::CreateSize(0, 0, 1000, 1000));
+  TdxFloatingObjectBox* lower = add(page.GetFloatingObjects(), TdxRect::CreateSize(100, 100, 200, 200));
+  TdxFloatingObjectBox* upper = add(page.GetFloatingObjects(), TdxRect::CreateSize(150, 150, 200, 200));
+  // 400 wide and 40 high about (700, 520); turned upright it spans y 320 ... 720.
+  TdxFloatingObjectBox* turned = add(page.GetForegroundFloatingObjects(), TdxRect::CreateSize(500, 500, 400, 40), 90);
+  const auto any = [](const TdxFloatingObjectBox&) { return true; };
+  struct TCase {
+    TdxPoint Point;
+    TdxFloatingObjectBox* Expected;
+  };
+  for (const TCase& c : {TCase{{200, 200}, upper}, TCase{{120, 120}, lower}, TCase{{900, 900}, behind},
+                         TCase{{700, 350}, turned}, TCase{{520, 520}, behind}, TCase{{2000, 10}, nullptr}})
+    EXPECT_EQ(View->CalculateFloatingObjectHitTest(page, c.Point, any), c.Expected) << c.Point.X << "," << c.Point.Y;
+  const auto notUpper = [&](const TdxFloatingObjectBox& ABox) { return &ABox != upper; };
+  EXPECT_EQ(View->CalculateFloatingObjectHitTest(page, {200, 200}, notUpper), lower);
+}
+
 // ---- caret ----
 
 TEST_F(ViewTest, AForwardSelectionEndingAtAWrappedRowsStartShowsTheCaretAtTheRowAbove) {
@@ -225,6 +250,9 @@ TEST_F(ViewTest, AnExplicitCaretPositionBeyondTheStoryIsClampedToItsEnd) {
   SetParagraphs({u"abc"});
   EXPECT_EQ(TdxExplicitCaretPosition(*View, 100, 0).GetLogPosition(), Story().GetDocumentEndLogPosition());
   EXPECT_EQ(TdxExplicitCaretPosition(*View, -4, 0).GetLogPosition(), 0);
+  const std::unique_ptr<TdxCaretPosition> made = View->CaretPosition().CreateExplicitCaretPosition(2);
+  EXPECT_EQ(made->GetLogPosition(), 2);
+  EXPECT_FALSE(made->UpdatePositionTrySetUsePreviousBoxBounds(TLevel::Character));
 }
 
 TEST_F(ViewTest, ACaretRaisesChangedOnlyForANewRectangle) {
@@ -239,6 +267,23 @@ TEST_F(ViewTest, ACaretRaisesChangedOnlyForANewRectangle) {
   EXPECT_EQ(changes, 1);
   EXPECT_TRUE(caret.Hidden());
   EXPECT_TRUE(caret.Blinking());
+  EXPECT_EQ(caret.GetInvertedBands(), std::vector<TdxRect>{TdxRect({1, 2, 3, 4})});
+}
+
+TEST_F(ViewTest, TheDragCaretIsADashedLineTwiceAsWideAndMovesOnItsOwn) {
+  SetParagraphs({u"some text"});
+  Select(2, 2);
+  TdxDragCaret caret(*View);
+  EXPECT_TRUE(caret.ShouldDrawCaret(*View));
+  EXPECT_EQ(caret.GetCaretPosition(*View).GetLogPosition(), 2);
+  caret.SetLogPosition(6);
+  EXPECT_EQ(caret.GetCaretPosition(*View).GetLogPosition(), 6);
+  EXPECT_EQ(View->CaretPosition().GetLogPosition(), 2);
+  caret.SetBounds(TdxRect::CreateSize(10, 20, 2, 9));
+  EXPECT_EQ(caret.GetInvertedBands(), (std::vector<TdxRect>{TdxRect::CreateSize(10, 20, 4, 2), TdxRect::CreateSize(10, 24, 4, 2),
+                                                             TdxRect::CreateSize(10, 28, 4, 2)}));
+  caret.SetBounds(TdxRect::CreateSize(10, 20, 0, 3));
+  EXPECT_EQ(caret.GetInvertedBands(), (std::vector<TdxRect>{TdxRect::CreateSize(10, 20, 0, 1), TdxRect::CreateSize(10, 22, 0, 1)}));
 }
 
 // ---- selection ----

@@ -2,6 +2,7 @@
 
 #include "layout/TestDocumentFormatting.h"
 #include "layout/TestRecordingExporter.h"
+#include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
 
 #include <gtest/gtest.h>
 
@@ -13,32 +14,19 @@ namespace {
 
 using S = std::vector<std::string>;
 
-// Writes down the kind of each line it is asked to draw.
-class TLinePainter : public IdxCharacterLinePainter {
+// Writes down every stroke a line painter makes.
+class TLineLog final : public IdxPatternLinePaintingSupport {
 public:
-  explicit TLinePainter(S& ALog) : FLog(ALog) {}
-#define RECORD_LINE(ADraw, AKind) \
-  void ADraw(const AKind&, const TdxRectF&, TdxAlphaColor) override { FLog.push_back(#AKind); }
-  RECORD_LINE(DrawUnderline, TdxUnderlineSingle)
-  RECORD_LINE(DrawUnderline, TdxUnderlineDotted)
-  RECORD_LINE(DrawUnderline, TdxUnderlineDashed)
-  RECORD_LINE(DrawUnderline, TdxUnderlineDashSmallGap)
-  RECORD_LINE(DrawUnderline, TdxUnderlineDashDotted)
-  RECORD_LINE(DrawUnderline, TdxUnderlineDashDotDotted)
-  RECORD_LINE(DrawUnderline, TdxUnderlineDouble)
-  RECORD_LINE(DrawUnderline, TdxUnderlineHeavyWave)
-  RECORD_LINE(DrawUnderline, TdxUnderlineLongDashed)
-  RECORD_LINE(DrawUnderline, TdxUnderlineThickSingle)
-  RECORD_LINE(DrawUnderline, TdxUnderlineThickDotted)
-  RECORD_LINE(DrawUnderline, TdxUnderlineThickDashed)
-  RECORD_LINE(DrawUnderline, TdxUnderlineThickDashDotted)
-  RECORD_LINE(DrawUnderline, TdxUnderlineThickDashDotDotted)
-  RECORD_LINE(DrawUnderline, TdxUnderlineThickLongDashed)
-  RECORD_LINE(DrawUnderline, TdxUnderlineDoubleWave)
-  RECORD_LINE(DrawUnderline, TdxUnderlineWave)
-  RECORD_LINE(DrawStrikeout, TdxStrikeoutSingle)
-  RECORD_LINE(DrawStrikeout, TdxStrikeoutDouble)
-#undef RECORD_LINE
+  explicit TLineLog(S& ALog) : FLog(ALog) {}
+  std::unique_ptr<TdxGPPen> GetPen(TdxAlphaColor AColor) override { return std::make_unique<TdxGPPen>(AColor, 1); }
+  std::unique_ptr<TdxGPPen> GetPen(TdxAlphaColor AColor, float AThickness) override {
+    return std::make_unique<TdxGPPen>(AColor, AThickness);
+  }
+  void ReleasePen(std::unique_ptr<TdxGPPen>) override {}
+  std::unique_ptr<TdxGPBrush> GetBrush(TdxAlphaColor AColor) override { return std::make_unique<TdxGPSolidBrush>(AColor); }
+  void ReleaseBrush(std::unique_ptr<TdxGPBrush>) override {}
+  void DrawLine(const TdxGPPen&, float, float, float, float) override { FLog.push_back("line"); }
+  void DrawLines(const TdxGPPen&, const std::vector<TdxPointF>&) override { FLog.push_back("lines"); }
 
 private:
   S& FLog;
@@ -47,19 +35,24 @@ private:
 class TBoundedExporter : public TRecordingExporter<TdxBoundedDocumentLayoutExporter> {
 public:
   TBoundedExporter(TdxCustomDocumentModel* AModel, const TdxRect& ABounds)
-      : TRecordingExporter(AModel, ABounds, nullptr) {}
+      : TRecordingExporter(AModel, ABounds, Lines, nullptr), Converter(TdxDocumentLayoutUnitConverter::CreateConverter(
+                                                                TdxDocumentLayoutUnit::Document, 96)) {}
   int32_t PaintersMade = 0;
   bool Rotated = false;
 
 protected:
-  std::unique_ptr<IdxCharacterLinePainter> CreateHorizontalLinePainter() override {
+  std::unique_ptr<TzaDiveDizuPatternLinePainter> CreateHorizontalLinePainter() override {
     ++PaintersMade;
-    return std::make_unique<TLinePainter>(Log);
+    return std::make_unique<TzaDiveDizuHorizontalPatternLinePainter>(LinePaintingSupport(), *Converter);
   }
-  std::unique_ptr<IdxCharacterLinePainter> CreateVerticalLinePainter() override {
-    return std::make_unique<TLinePainter>(Log);
+  std::unique_ptr<TzaDiveDizuPatternLinePainter> CreateVerticalLinePainter() override {
+    return std::make_unique<TzaDiveDizuVerticalPatternLinePainter>(LinePaintingSupport(), *Converter);
   }
   bool HasRotationTransform() const override { return Rotated; }
+
+private:
+  TLineLog Lines{Log};
+  std::unique_ptr<TdxDocumentLayoutUnitConverter> Converter;
 };
 
 class BoundedDocumentLayoutExporterTest : public TDocumentFormattingTest {};
@@ -103,16 +96,18 @@ TEST(BoundedDocumentLayoutExporter, LayoutRectanglesMoveByTheBoundsCornerAndOnly
   }
 }
 
-TEST(BoundedDocumentLayoutExporter, CharacterLinesGoToTheOneHorizontalLinePainter) {
+TEST(BoundedDocumentLayoutExporter, CharacterLinesAndDashPatternsGoToTheOneHorizontalLinePainter) {
   TdxDocumentModel model;
   TBoundedExporter exporter(&model, {});
-  TdxUnderlineDouble underline;
+  TdxUnderlineSingle underline;
   TdxStrikeoutSingle strikeout;
   IdxUnderlinePainter& underlines = exporter;
   IdxStrikeoutPainter& strikeouts = exporter;
-  underlines.DrawUnderline(underline, {0, 0, 10, 2}, TdxAlphaColors::Black);
-  strikeouts.DrawStrikeout(strikeout, {0, 0, 10, 2}, TdxAlphaColors::Black);
-  EXPECT_EQ(exporter.Log, (S{"TdxUnderlineDouble", "TdxStrikeoutSingle"}));
+  underlines.DrawUnderline(underline, {0, 0, 100, 20}, TdxAlphaColors::Black);
+  strikeouts.DrawStrikeout(strikeout, {0, 0, 100, 20}, TdxAlphaColors::Black);
+  EXPECT_EQ(exporter.Log.size(), 2u);
+  exporter.DrawPatternLine({0, 0, 100, 20}, TdxAlphaColors::Black, {10, 10});
+  EXPECT_GT(exporter.Log.size(), 2u);
   EXPECT_EQ(exporter.PaintersMade, 1);
 }
 

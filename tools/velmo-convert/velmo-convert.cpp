@@ -1,8 +1,9 @@
-// velmo-convert [--text] [--time] [--pages] IN [OUT]: a developer tool, not part of the
-// editor. Loads IN as the editor opens a file (by its name, then by its content,
-// then every format that rates it), saves it in the format of OUT's extension,
-// and prints what the options ask for. A file it cannot read exits with 1 and the
-// reader's message.
+// velmo-convert [--text] [--time] [--pages] [--png DIR] [--pdf OUT] IN [OUT]: a
+// developer tool, not part of the editor. Loads IN as the editor opens a file (by its
+// name, then by its content, then every format that rates it), saves it in the format
+// of OUT's extension, and prints what the options ask for: the laid-out pages as
+// page-N.png files at 96 DPI in DIR, or as one PDF file. A file it cannot read exits
+// with 1 and the reader's message.
 
 #include "formats/core/zaDiveDizu.Export.PlainText.h"
 #include "formats/core/zaDiveDizu.Import.PlainText.h"
@@ -14,15 +15,19 @@
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentFormatter.h"
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
+#include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentFiles.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Unicode.h"
+#include "platform/qt/Qt.Canvas.h"
+#include "view/zaDiveDizu.View.GraphicsPageRenderer.h"
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,13 +39,23 @@ struct TArguments {
   bool Text = false;
   bool Time = false;
   bool Pages = false;
+  std::filesystem::path PngFolder;
+  std::filesystem::path PdfFile;
   std::vector<std::filesystem::path> Files;
+  bool Paints() const { return !PngFolder.empty() || !PdfFile.empty(); }
 };
 
 double MillisecondsOf(const std::function<void()>& AAction) {
   const auto start = TClock::now();
   AAction();
   return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
+}
+
+void WriteFile(const std::filesystem::path& AFileName, const std::vector<uint8_t>& AData) {
+  std::FILE* file = std::fopen(AFileName.string().c_str(), "wb");
+  const bool written = file && std::fwrite(AData.data(), 1, AData.size(), file) == AData.size();
+  if (file && std::fclose(file) != 0) throw std::runtime_error("cannot write " + AFileName.string());
+  if (!written) throw std::runtime_error("cannot write " + AFileName.string());
 }
 
 // The main story laid out on pages as the print layout does, headers and footers left out.
@@ -57,6 +72,21 @@ public:
     while (formatter.FormatNextRow().FormattingProcess != TdxFormattingProcess::Finish) {
     }
     return FLayout.Pages().GetCount();
+  }
+  // Lines, highlights and base lines on every page, as a paint needs them.
+  void FinishFormatting() { TdxParagraphFinalFormatter(FLayout).FormatPages(FLayout.Pages()); }
+  // Each page as page-N.png (N from 1) in AFolder.
+  void WritePngs(TdxDocumentModel& AModel, const std::filesystem::path& AFolder) {
+    std::filesystem::create_directories(AFolder);
+    TdxGraphicsPageRenderer renderer(AModel, FMeasurer.TextViewInfoCache(), 96);
+    for (int32_t i = 0; i < FLayout.Pages().GetCount(); ++i) {
+      const std::vector<uint8_t> png =
+          GetImageCodec()->Encode(renderer.Render(*FLayout.Pages().GetItem(i)), TdxImageDataFormat::dxImagePng);
+      WriteFile(AFolder / ("page-" + std::to_string(i + 1) + ".png"), png);
+    }
+  }
+  void WritePdf(TdxDocumentModel& AModel, const std::filesystem::path& AFileName) {
+    TdxGraphicsPageRenderer(AModel, FMeasurer.TextViewInfoCache(), 96).WritePdf(AFileName.string(), FLayout.Pages());
   }
 
 private:
@@ -86,8 +116,17 @@ int Run(const TArguments& AArguments) {
     std::printf("%s\n", Utf16ToUtf8(TdxPlainTextExporter(model.get(), nullptr).ExportSaveMemory()->ToString()).c_str());
   int32_t pages = 0;
   double layout = 0;
-  if (AArguments.Pages || AArguments.Time)
-    layout = MillisecondsOf([&] { pages = TPrimaryLayout(*model).Format(*model); });
+  std::unique_ptr<TPrimaryLayout> primary;
+  if (AArguments.Pages || AArguments.Time || AArguments.Paints()) {
+    primary = std::make_unique<TPrimaryLayout>(*model);
+    layout = MillisecondsOf([&] { pages = primary->Format(*model); });
+  }
+  if (AArguments.Paints()) {
+    const TdxQtHeadlessPainting painting;
+    primary->FinishFormatting();
+    if (!AArguments.PngFolder.empty()) primary->WritePngs(*model, AArguments.PngFolder);
+    if (!AArguments.PdfFile.empty()) primary->WritePdf(*model, AArguments.PdfFile);
+  }
   if (AArguments.Pages) std::printf("pages: %d\n", pages);
   if (AArguments.Time) std::printf("load: %.1f ms\nlayout: %.1f ms\nsave: %.1f ms\n", load, layout, save);
   return 0;
@@ -105,11 +144,13 @@ int main(int argc, char** argv) {
       arguments.Time = true;
     else if (argument == "--pages")
       arguments.Pages = true;
+    else if ((argument == "--png" || argument == "--pdf") && i + 1 < argc)
+      (argument == "--png" ? arguments.PngFolder : arguments.PdfFile) = argv[++i];
     else
       arguments.Files.emplace_back(argument);
   }
   if (arguments.Files.empty() || arguments.Files.size() > 2) {
-    std::fprintf(stderr, "usage: velmo-convert [--text] [--time] [--pages] IN [OUT]\n");
+    std::fprintf(stderr, "usage: velmo-convert [--text] [--time] [--pages] [--png DIR] [--pdf OUT] IN [OUT]\n");
     return 2;
   }
   // The format modules in their start-up order.

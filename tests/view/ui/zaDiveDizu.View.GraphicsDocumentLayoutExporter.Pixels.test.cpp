@@ -1,0 +1,145 @@
+// Laid-out pages painted on the Qt canvas at 96 DPI with the test fonts, 300 layout
+// units to the inch.
+#include "view/zaDiveDizu.View.GraphicsPageRenderer.h"
+
+#include "foundation/dxFontHelpers.h"
+#include "layout/TestTableFormatting.h"
+#include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
+#include "platform/qt/Qt.Canvas.h"
+#include "view/ui/WidgetTestApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <vector>
+
+namespace velmo::test {
+namespace {
+
+uint8_t Red(uint32_t APixel) { return (APixel >> 16) & 0xFF; }
+uint8_t Green(uint32_t APixel) { return (APixel >> 8) & 0xFF; }
+uint8_t Blue(uint32_t APixel) { return APixel & 0xFF; }
+bool IsRed(uint32_t APixel) { return Red(APixel) > 180 && Green(APixel) < 100 && Blue(APixel) < 100; }
+bool IsDark(uint32_t APixel) { return Red(APixel) < 128 && Green(APixel) < 128 && Blue(APixel) < 128; }
+
+class PagePixelsTest : public TTableFormattingTest {
+protected:
+  PagePixelsTest() {
+    WidgetTestApplication();
+    InstallQtCanvas();
+  }
+  ~PagePixelsTest() override { SetCanvasFactory(nullptr); }
+
+  TdxBitmap RenderFirstPage() {
+    FormatAll();
+    TdxParagraphFinalFormatter(Layout).FormatPages(Pages());
+    return TdxGraphicsPageRenderer(Model, Measurer.TextViewInfoCache(), 96).Render(*Pages().First());
+  }
+  static int32_t Px(int32_t AUnits) { return static_cast<int32_t>(std::floor(AUnits * 96.0 / 300)); }
+  TdxCharacterProperties& Properties(int32_t ARun) { return *Story().GetRuns()->GetItem(ARun)->GetCharacterProperties(); }
+  // The pixels of APredicate's colour: (x, y) pairs.
+  static std::set<std::pair<int32_t, int32_t>> Pixels(const TdxBitmap& ABitmap, bool (*APredicate)(uint32_t)) {
+    std::set<std::pair<int32_t, int32_t>> pixels;
+    for (int32_t y = 0; y < ABitmap.Height; ++y)
+      for (int32_t x = 0; x < ABitmap.Width; ++x)
+        if (APredicate(ABitmap.Pixel(x, y))) pixels.insert({x, y});
+    return pixels;
+  }
+};
+
+TEST_F(PagePixelsTest, ARedUnderlineInksOnlyUnderItsWordAtTheFontsUnderlinePosition) {
+  SetParagraphs({u"alpha beta gamma"});
+  Update([&] {
+    Story().SplitTextRun(0, 0, 6);
+    Story().SplitTextRun(0, 1, 4);
+    Properties(1).SetFontUnderlineType(TzaDiveDizuUnderlineType::Single);
+    Properties(1).SetUnderlineColor(0xFFFF0000);
+  });
+  const TdxBitmap bitmap = RenderFirstPage();
+  const TdxRow& row = *FirstColumnRows(*Pages().First()).First();
+  const TdxBox* beta = nullptr;
+  for (int32_t i = 0; i < row.Boxes().GetCount(); ++i)
+    if (row.Boxes().GetItem(i)->GetStartPos().RunIndex() == 1 && !beta) beta = row.Boxes().GetItem(i);
+  ASSERT_NE(beta, nullptr);
+  const TdxFontInfo& font = beta->GetFontInfo(Story());
+  const int32_t baseline = row.Bounds().Top + row.BaseLineOffset();
+  const int32_t top = Px(baseline + font.UnderlinePosition()) - 1;
+  const int32_t bottom = Px(baseline + font.UnderlinePosition() + std::max(1, font.UnderlineThickness())) + 1;
+  const auto red = Pixels(bitmap, IsRed);
+  ASSERT_FALSE(red.empty());
+  for (const auto& [x, y] : red) {
+    EXPECT_GE(x, Px(beta->Bounds().Left) - 1);
+    EXPECT_LE(x, Px(beta->Bounds().Right) + 1);
+    EXPECT_GE(y, top);
+    EXPECT_LE(y, bottom);
+  }
+  // The line runs under the whole word.
+  std::set<int32_t> columns;
+  for (const auto& [x, y] : red) columns.insert(x);
+  EXPECT_GE(static_cast<int32_t>(columns.size()), Px(beta->Bounds().Width()) - 2);
+}
+
+TEST_F(PagePixelsTest, AWordsInkStaysInItsBox) {
+  SetParagraphs({u"alpha"});
+  const TdxBitmap bitmap = RenderFirstPage();
+  const TdxRow& row = *FirstColumnRows(*Pages().First()).First();
+  const TdxRect box = row.Boxes().First()->Bounds();
+  const auto dark = Pixels(bitmap, IsDark);
+  ASSERT_FALSE(dark.empty());
+  for (const auto& [x, y] : dark) {
+    EXPECT_GE(x, Px(box.Left) - 1);
+    EXPECT_LE(x, Px(box.Right) + 1);
+    EXPECT_GE(y, Px(box.Top) - 1);
+    EXPECT_LE(y, Px(box.Bottom) + 1);
+  }
+}
+
+TEST_F(PagePixelsTest, OnePointBlackCellBordersInkExactlyTheLaidOutCellEdges) {
+  SetParagraphs({u""});
+  TdxTable& table = InsertTable(0, 1, 2);
+  Update([&] {
+    TdxTableBorders& borders = table.Properties().Borders();
+    for (TdxBorderBase* border : {&borders.GetTopBorder(), &borders.GetLeftBorder(), &borders.GetRightBorder(),
+                                  &borders.GetBottomBorder(), &borders.GetInsideVerticalBorder()}) {
+      border->SetStyle(TdxBorderLineStyle::Single);
+      border->SetWidth(20);
+      border->SetColor(0xFF000000);
+    }
+    SetRowHeight(*table.Rows().First(), TdxHeightUnitType::Exact, 720);
+  });
+  const TdxBitmap bitmap = RenderFirstPage();
+  const TdxTableViewInfo& info = *Pages().First()->Areas().First()->Columns().First()->GetInnerTables()->GetItem(0);
+  const TdxRect rowBounds = info.Rows().GetItem(0)->GetBounds();
+  // A 1-pt line is 4 1/6 units, a pixel and a third, snapped to one whole pixel: the
+  // pixel where the line centred on the edge starts, truncated, or the edge's own.
+  constexpr double Half = 300.0 / 72 / 2;
+  const auto onEdge = [](const std::set<int32_t>& AInked, std::vector<int32_t> AEdges) {
+    if (AInked.size() != AEdges.size()) return false;
+    auto inked = AInked.begin();
+    for (const int32_t edge : AEdges) {
+      const int32_t x = *inked++;
+      if (x < static_cast<int32_t>(std::floor((edge - Half) * 96 / 300)) || x > Px(edge)) return false;
+    }
+    return true;
+  };
+  std::vector<int32_t> edges;
+  for (int32_t i = 0; i < info.Cells().GetCount(); ++i) edges.push_back(info.Cells().GetItem(i)->Left());
+  edges.push_back(info.Cells().Last()->Left() + info.Cells().Last()->Width());
+  ASSERT_EQ(edges.size(), 3u);
+  // Across the middle of the row only the three vertical borders ink, one pixel each.
+  const int32_t y = Px(rowBounds.Top + rowBounds.Height() / 2);
+  std::set<int32_t> inked;
+  for (int32_t x = 0; x < bitmap.Width; ++x)
+    if (IsDark(bitmap.Pixel(x, y))) inked.insert(x);
+  EXPECT_TRUE(onEdge(inked, edges)) << ::testing::PrintToString(inked) << " " << ::testing::PrintToString(edges);
+  // Down the middle of the first cell, the top and bottom borders.
+  const int32_t x = Px(info.Cells().GetItem(0)->Left() + info.Cells().GetItem(0)->Width() / 2);
+  std::set<int32_t> rows;
+  for (int32_t r = 0; r < bitmap.Height; ++r)
+    if (IsDark(bitmap.Pixel(x, r))) rows.insert(r);
+  EXPECT_TRUE(onEdge(rows, {rowBounds.Top, rowBounds.Bottom})) << ::testing::PrintToString(rows);
+}
+
+}  // namespace
+}  // namespace velmo::test

@@ -1,0 +1,268 @@
+// The painting exporters over a painter that writes down what it is asked to draw.
+#include "view/zaDiveDizu.View.GraphicsDocumentLayoutExporter.h"
+
+#include "foundation/zaDiveDizu.Utils.AutoColor.h"
+#include "layout/TestTableFormatting.h"
+#include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "platform/Platform.Unicode.h"
+#include "view/TestLogPainter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace velmo::test {
+namespace {
+
+template <class TExporter>
+class TExposed : public TExporter {
+public:
+  using TExporter::TExporter;
+  using TExporter::SetCurrentRow;
+  using TExporter::WithPieceTable;
+};
+
+class GraphicsExporterTest : public TTableFormattingTest {
+protected:
+  GraphicsExporterTest() : Device(std::make_shared<TRecordingDevice>()), Canvas(Device), Painter(Canvas) {}
+
+  // The screen exporters take the view's scale factor after the rest.
+  template <class TExporter = TdxGraphicsDocumentLayoutExporter, class... TMore>
+  std::unique_ptr<TExporter> MakeExporter(TMore... AMore) {
+    return std::make_unique<TExporter>(&Model, Painter,
+                                       std::make_unique<TdxWinFormsGraphicsDocumentLayoutExporterAdapter>(),
+                                       TdxRect{0, 0, 100000, 100000}, &Colors, AMore...);
+  }
+  // The first page laid out and exported.
+  S ExportFirstPage(TdxGraphicsDocumentLayoutExporter& AExporter) {
+    FormatAll();
+    TdxParagraphFinalFormatter(Layout).FormatPages(Pages());
+    Pages().First()->ExportTo(AExporter);
+    return Painter.Log;
+  }
+  TdxFormattingMarkVisibilityOptions& Marks() {
+    return static_cast<TdxFormattingMarkVisibilityOptions&>(Model.FormattingMarkVisibilityOptions());
+  }
+
+  std::shared_ptr<TRecordingDevice> Device;
+  TdxGraphics Canvas;
+  TLogPainter Painter;
+  TdxTextColors Colors{TdxAlphaColors::White, TdxAlphaColors::White, TdxAlphaColors::Black, TdxTextColors::DarkLimit};
+};
+
+TEST_F(GraphicsExporterTest, ThreeSpacesShowThreeDotsSpreadOverTheirBoxAndAParagraphMark) {
+  SetParagraphs({u"a   b"});
+  const auto exporter = MakeExporter<TExposed<TdxGraphicsDocumentLayoutExporter>>();
+  exporter->SetShowWhitespace(true);
+  ExportFirstPage(*exporter);
+  const S spaces = Painter.Only("spaces");
+  ASSERT_EQ(spaces.size(), 1u);
+  EXPECT_EQ(spaces[0].substr(0, 13), "spaces \u00B7\u00B7\u00B7");
+  EXPECT_EQ(Painter.Only("text \u00B6").size(), 1u);
+  // The painter gives 10 units over three dots 4, 3 and 3.
+  EXPECT_EQ(TdxGdiPainter::SpreadWidth(10, 3), (std::vector<float>{4, 3, 3}));
+}
+
+TEST_F(GraphicsExporterTest, TheLastParagraphOfACellShowsTheEndOfCellMark) {
+  SetParagraphs({u""});
+  TdxTable& table = InsertTable(0, 1, 2);
+  SetCellText(Cell(table, 0, 0), u"x");
+  const auto exporter = MakeExporter<TExposed<TdxGraphicsDocumentLayoutExporter>>();
+  exporter->SetShowWhitespace(true);
+  ExportFirstPage(*exporter);
+  // Two cells end, the paragraph after the table does not.
+  EXPECT_EQ(Painter.Only("text \u00A4").size(), 2u);
+  EXPECT_EQ(Painter.Only("text \u00B6").size(), 1u);
+}
+
+TEST_F(GraphicsExporterTest, HiddenMarksShowOnlyWhenTheirOptionIsVisible) {
+  SetParagraphs({u"a   b"});
+  const auto exporter = MakeExporter<TExposed<TdxGraphicsDocumentLayoutExporter>>();
+  ExportFirstPage(*exporter);
+  EXPECT_TRUE(Painter.Only("spaces").empty());
+  EXPECT_TRUE(Painter.Only("text \u00B6").empty());
+
+  Painter.Log.clear();
+  Marks().SetSpace(TzaDiveDizuFormattingMarkVisibility::Visible);
+  Pages().First()->ExportTo(*exporter);
+  EXPECT_EQ(Painter.Only("spaces").size(), 1u);
+  EXPECT_TRUE(Painter.Only("text \u00B6").empty());
+}
+
+TEST_F(GraphicsExporterTest, ALineBreakShowsItsArrowOnlyWhileWhitespaceIsShown) {
+  SetParagraphs({u"a"});
+  FormatAll();
+  Marks().SetParagraphMark(TzaDiveDizuFormattingMarkVisibility::Visible);
+  Marks().SetSpace(TzaDiveDizuFormattingMarkVisibility::Visible);
+  Marks().SetTabCharacter(TzaDiveDizuFormattingMarkVisibility::Visible);
+  Marks().SetSeparator(TzaDiveDizuFormattingMarkVisibility::Visible);
+  TdxLineBreakBox box;
+  box.SetBounds({100, 100, 130, 160});
+  const auto exporter = MakeExporter<TExposed<TdxGraphicsDocumentLayoutExporter>>();
+  exporter->ExportLineBreakBox(box);
+  EXPECT_TRUE(Painter.Log.empty());
+  exporter->SetShowWhitespace(true);
+  exporter->ExportLineBreakBox(box);
+  EXPECT_EQ(Painter.Log, (S{"polygon 9"}));
+}
+
+TEST_F(GraphicsExporterTest, APageBreakNarrowerThanItsTextShowsOnlyItsLine) {
+  SetParagraphs({u"a"});
+  FormatAll();
+  const auto exporter = MakeExporter<TExposed<TdxGraphicsDocumentLayoutExporter>>();
+  exporter->SetShowWhitespace(true);
+  TdxRow& row = *FirstColumnRows(*Pages().First()).First();
+  exporter->SetCurrentRow(&row);
+  TdxPageBreakBox narrow;
+  narrow.SetBounds({100, row.Bounds().Top, 120, row.Bounds().Bottom});
+  exporter->ExportPageBreakBox(narrow);
+  EXPECT_TRUE(Painter.Only("text").empty());
+  EXPECT_FALSE(Painter.Only("line").empty());
+
+  Painter.Log.clear();
+  TdxPageBreakBox wide;
+  wide.SetBounds({100, row.Bounds().Top, 2100, row.Bounds().Bottom});
+  exporter->ExportPageBreakBox(wide);
+  EXPECT_EQ(Painter.Only("text").size(), 1u);
+  EXPECT_EQ(Painter.Only("text")[0].substr(0, 15), "text Page Break");
+}
+
+TEST_F(GraphicsExporterTest, AnInactiveStoryIsDrawnAtHalfAlphaOverWhite) {
+  SetParagraphs({u"body"});
+  const auto exporter = MakeExporter<TExposed<TdxGraphicsDocumentLayoutExporter>>();
+  EXPECT_EQ(exporter->GetActualColor(0xFFFF0000), 0xFFFF0000u);
+  TdxTextBoxContentType& other = *TdxTextBoxContentType::CreateStory(Model);
+  Model.SetActivePieceTable(other.PieceTable());
+  EXPECT_TRUE(exporter->ShouldGrayContent());
+  EXPECT_EQ(exporter->GetActualColor(0xFF000000), 0xFF7F7F7Fu);
+  EXPECT_EQ(exporter->GetActualColor(0xFFFF0000), 0xFFFF7F7Fu);
+  // The story being edited keeps its colours.
+  exporter->WithPieceTable(other.PieceTable(), [&] { EXPECT_FALSE(exporter->ShouldGrayContent()); });
+  exporter->SetDrawInactivePieceTableWithDifferentColor(false);
+  EXPECT_FALSE(exporter->ShouldGrayContent());
+}
+
+TEST_F(GraphicsExporterTest, ATextBoxOfTheBodyCountsAsTheBody) {
+  SetParagraphs({u"body"});
+  TdxTextBoxContentType* textBox = nullptr;
+  Update([&] {
+    TdxFloatingObjectAnchorRun& anchor = *Story().InsertFloatingObjectAnchor(2);
+    textBox = TdxTextBoxContentType::CreateStory(Model);
+    anchor.SetContent(std::make_unique<TdxTextBoxFloatingObjectContent>(anchor, *textBox));
+  });
+  Model.SetActivePieceTable(textBox->PieceTable());
+  const auto exporter = MakeExporter();
+  EXPECT_FALSE(exporter->ShouldGrayContent());
+}
+
+TEST_F(GraphicsExporterTest, TextUnderTheReadableHeightBecomesAHatchBarAndItsMarksVanish) {
+  SetParagraphs({u"a"});
+  FormatAll();
+  const auto exporter = MakeExporter<TdxScreenOptimizedGraphicsDocumentLayoutExporter>(1.0f);
+  exporter->SetShowWhitespace(true);
+  exporter->SetMinReadableTextHeight(6);
+  // 2 pixels at 96 DPI are 6.25 units, rounded up.
+  EXPECT_EQ(exporter->Pixel(), 7);
+  TdxTextBox small;
+  small.SetBounds({0, 100, 50, 105});
+  TdxParagraphMarkBox smallMark;
+  smallMark.SetBounds({50, 100, 60, 105});
+  exporter->ExportTextBox(small);
+  exporter->ExportParagraphMarkBox(smallMark);
+  EXPECT_EQ(Painter.Log, (S{"hatch 0,107,50,108"}));
+
+  Painter.Log.clear();
+  TdxTextBox readable;
+  readable.SetBounds({0, 100, 50, 106});
+  exporter->ExportTextBox(readable);
+  EXPECT_EQ(Painter.Only("text").size(), 1u);
+  EXPECT_TRUE(Painter.Only("hatch").empty());
+}
+
+TEST_F(GraphicsExporterTest, TheErrorPenIsRedWithoutASpellChecker) {
+  SetParagraphs({u"a"});
+  const auto exporter = MakeExporter<TdxScreenOptimizedGraphicsDocumentLayoutExporterNoLineNumbers>(1.0f);
+  EXPECT_EQ(exporter->ErrorWavyLinePen().Color(), 0xFFFF0000u);
+}
+
+TEST_F(GraphicsExporterTest, ATableRowsBackgroundFillsOnlyTheRowAndCellShadingItsCell) {
+  SetParagraphs({u""});
+  TdxTable& table = InsertTable(0, 1, 2);
+  Update([&] {
+    table.Properties().SetBackgroundColor(0xFF00FF00);
+    Cell(table, 0, 1).Properties().SetBackgroundColor(0xFF0000FF);
+  });
+  const auto exporter = MakeExporter<TExposed<TdxGraphicsDocumentLayoutExporter>>();
+  ExportFirstPage(*exporter);
+  const TdxTableViewInfo& info = *Pages().First()->Areas().First()->Columns().First()->GetInnerTables()->GetItem(0);
+  const TdxRect row = info.Rows().GetItem(0)->GetBounds();
+  const TdxRect cell = info.Cells().GetItem(1)->GetBackgroundBounds();
+  const S fills = Painter.Only("fill");
+  EXPECT_NE(std::find(fills.begin(), fills.end(), "fill " + RectText(row)), fills.end());
+  EXPECT_NE(std::find(fills.begin(), fills.end(), "fill " + RectText(cell)), fills.end());
+}
+
+TEST_F(GraphicsExporterTest, ObjectsBehindTheTextComeFirstThenTheTextThenTheOthersByZOrderThenFrames) {
+  SetExactly12pt();
+  SetParagraphs({u"first", u"framed", u"second"});
+  const auto shape = [&](int32_t ALogPosition, int32_t AZOrder, bool ABehind, TdxAlphaColor AFill) {
+    Update([&] {
+      TdxFloatingObjectAnchorRun& run = *Story().InsertFloatingObjectAnchor(ALogPosition);
+      TdxFloatingObjectProperties& properties = run.GetFloatingObjectProperties();
+      properties.SetActualSize({1440, 1440});
+      properties.SetTextWrapType(TdxFloatingObjectTextWrapType::None);
+      properties.SetIsBehindDoc(ABehind);
+      properties.SetZOrder(AZOrder);
+      run.GetShape().SetFillColor(AFill);
+    });
+  };
+  shape(0, 3, false, 0xFF000003);
+  shape(0, 2, false, 0xFF000002);
+  shape(0, 1, true, 0xFF000001);
+  Update([&] {
+    Paragraph(1).CreateFrameProperties();
+    TdxFrameProperties& frame = *Paragraph(1).GetFrameProperties();
+    frame.SetHorizontalPositionType(TdxParagraphFrameHorizontalPositionType::Margin);
+    frame.SetVerticalPositionType(TdxParagraphFrameVerticalPositionType::Margin);
+    frame.SetX(5000);
+    frame.SetY(5000);
+    frame.SetWidth(1440);
+    Paragraph(1).SetBackColor(0xFF0000AA);
+  });
+  const auto exporter = MakeExporter();
+  ExportFirstPage(*exporter);
+  EXPECT_EQ(Painter.Sequence, (S{"fill FF000001", "text first", "text second", "fill FF000002", "fill FF000003",
+                                 "fill FF0000AA", "text framed"}));
+}
+
+TEST_F(GraphicsExporterTest, AFramedParagraphsBordersRunAlongItsFrame) {
+  SetExactly12pt();
+  SetParagraphs({u"first", u"framed"});
+  Update([&] {
+    Paragraph(1).CreateFrameProperties();
+    TdxFrameProperties& frame = *Paragraph(1).GetFrameProperties();
+    frame.SetHorizontalPositionType(TdxParagraphFrameHorizontalPositionType::Margin);
+    frame.SetVerticalPositionType(TdxParagraphFrameVerticalPositionType::Margin);
+    frame.SetX(5000);
+    frame.SetY(5000);
+    frame.SetWidth(1440);
+    TdxBorderInfo border;
+    border.SetStyle(TdxBorderLineStyle::Single);
+    border.SetWidth(20);
+    border.SetColor(0xFF0000CC);
+    Paragraph(1).SetLeftBorder(border);
+    Paragraph(1).SetBottomBorder(border);
+  });
+  const auto exporter = MakeExporter();
+  ExportFirstPage(*exporter);
+  // The two sides with a border, one line each.
+  EXPECT_EQ(std::count(Painter.Sequence.begin(), Painter.Sequence.end(), "fill FF0000CC"), 2);
+}
+
+}  // namespace
+}  // namespace velmo::test
