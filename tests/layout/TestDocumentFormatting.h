@@ -44,16 +44,7 @@ protected:
     });
   }
   // The story holds one paragraph per text, in order.
-  void SetParagraphs(const std::vector<std::u16string>& ATexts) {
-    Update([&] {
-      for (size_t i = 0; i < ATexts.size(); ++i) {
-        const TdxSimpleParagraph& last = *Story().GetParagraphs()->Last();
-        const int32_t end = last.GetLogPosition() + last.Length() - 1;
-        if (!ATexts[i].empty()) Story().InsertText(end, ATexts[i]);
-        if (i + 1 < ATexts.size()) Story().InsertParagraph(end + static_cast<int32_t>(ATexts[i].size()));
-      }
-    });
-  }
+  void SetParagraphs(const std::vector<std::u16string>& ATexts) { FillWithParagraphs(Story(), ATexts); }
   void ForEachParagraph(const std::function<void(TdxSimpleParagraph&)>& AAction) {
     Update([&] {
       for (int32_t i = 0; i < ParagraphCount(); ++i) AAction(Paragraph(i));

@@ -33,17 +33,7 @@ protected:
   TdxSection& Section() { return *Model.GetSections()->First(); }
   TdxParagraph& Para(int32_t AIndex) { return static_cast<TdxParagraph&>(Paragraph(AIndex)); }
   // Paragraphs of the texts, each in a paragraph of its own.
-  void SetParagraphs(const std::vector<std::u16string>& ATexts) {
-    InModelUpdate(Model, [&] {
-      Story().InsertText(0, ATexts.front());
-      int32_t position = static_cast<int32_t>(ATexts.front().size());
-      for (size_t i = 1; i < ATexts.size(); ++i) {
-        Story().InsertParagraph(position);
-        Story().InsertText(position + 1, ATexts[i]);
-        position += 1 + static_cast<int32_t>(ATexts[i].size());
-      }
-    });
-  }
+  void SetParagraphs(const std::vector<std::u16string>& ATexts) { FillWithParagraphs(Story(), ATexts); }
   void Reset() {
     Pages.Reset(false);
     Areas.Reset(Section());

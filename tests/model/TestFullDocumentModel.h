@@ -104,4 +104,17 @@ inline void FillWithRuns(TdxPieceTable& AStory, const std::u16string& AText) {
   }
 }
 
+// Fills a story's last paragraph with the first text and adds one paragraph for each
+// further text, in one update.
+inline void FillWithParagraphs(TdxPieceTable& AStory, const std::vector<std::u16string>& ATexts) {
+  InModelUpdate(*AStory.DocumentModel(), [&] {
+    for (size_t i = 0; i < ATexts.size(); ++i) {
+      const TdxSimpleParagraph& last = *AStory.GetParagraphs()->Last();
+      const int32_t end = last.GetLogPosition() + last.Length() - 1;
+      if (!ATexts[i].empty()) AStory.InsertText(end, ATexts[i]);
+      if (i + 1 < ATexts.size()) AStory.InsertParagraph(end + static_cast<int32_t>(ATexts[i].size()));
+    }
+  });
+}
+
 }  // namespace velmo::test

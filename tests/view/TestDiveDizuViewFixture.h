@@ -31,16 +31,7 @@ protected:
   TdxSimpleParagraph& Paragraph(int32_t AIndex) { return *Story().GetParagraphs()->GetItem(AIndex); }
   TdxTextRunBase& Run(int32_t AIndex) { return *Story().GetRuns()->GetItem(AIndex); }
   // One paragraph per text.
-  void SetParagraphs(const std::vector<std::u16string>& ATexts) {
-    Update([&] {
-      for (size_t i = 0; i < ATexts.size(); ++i) {
-        const TdxSimpleParagraph& last = *Story().GetParagraphs()->Last();
-        const int32_t end = last.GetLogPosition() + last.Length() - 1;
-        if (!ATexts[i].empty()) Story().InsertText(end, ATexts[i]);
-        if (i + 1 < ATexts.size()) Story().InsertParagraph(end + static_cast<int32_t>(ATexts[i].size()));
-      }
-    });
-  }
+  void SetParagraphs(const std::vector<std::u16string>& ATexts) { FillWithParagraphs(Story(), ATexts); }
   // Splits run ARunIndex of paragraph AParagraph at AOffset.
   void Split(int32_t AParagraph, int32_t ARunIndex, int32_t AOffset) {
     Update([&] { Story().SplitTextRun(AParagraph, ARunIndex, AOffset); });
