@@ -245,6 +245,38 @@ void TdxPageGeneratorLayoutManager::OffsetRowVertically(TdxPageViewInfoRow& ARow
   ARow.SetBounds(OffsetRect(ARow.Bounds(), ADelta));
 }
 
+// ---- TdxPageLogicalHeights --------------------------------------------------------
+
+bool TdxPageLogicalHeights::Matches(const TdxEntry& AEntry, const TdxPage& APage) const {
+  return AEntry.Page == &APage && AEntry.Height == FVerticalPageGap + APage.Bounds().Height() &&
+         AEntry.Complete == APage.PrimaryFormattingComplete();
+}
+
+void TdxPageLogicalHeights::Update(const TdxPageCollection& APages, int32_t AVerticalPageGap) {
+  if (AVerticalPageGap != FVerticalPageGap) {
+    FVerticalPageGap = AVerticalPageGap;
+    FEntries.clear();
+  }
+  const int32_t count = APages.GetCount();
+  size_t kept = 0;
+  while (kept < FEntries.size() && static_cast<int32_t>(kept) < count && Matches(FEntries[kept], *APages.GetItem(kept)))
+    ++kept;
+  FEntries.resize(kept);
+  FSums.resize(kept + 1);
+  FIncompleteCounts.resize(kept + 1);
+  for (int32_t i = static_cast<int32_t>(kept); i < count; ++i) {
+    const TdxPage& page = *APages.GetItem(i);
+    const TdxEntry entry{&page, FVerticalPageGap + page.Bounds().Height(), page.PrimaryFormattingComplete()};
+    FEntries.push_back(entry);
+    FSums.push_back(FSums.back() + (entry.Complete ? entry.Height : 0));
+    FIncompleteCounts.push_back(FIncompleteCounts.back() + (entry.Complete ? 0 : 1));
+  }
+}
+
+int32_t TdxPageLogicalHeights::CountEndingAbove(int64_t AHeight) const {
+  return static_cast<int32_t>(std::lower_bound(FSums.begin() + 1, FSums.end(), AHeight) - (FSums.begin() + 1));
+}
+
 // ---- TdxPageViewInfoGenerator -----------------------------------------------------
 
 TdxPageViewInfoGenerator::TdxPageViewInfoGenerator(IdxPageViewInfoGeneratorOwner& AOwner,
@@ -294,6 +326,7 @@ TdxProcessPageResult TdxPageViewInfoGenerator::PreProcessPage(TdxPage& APage, in
 }
 
 TdxProcessPageResult TdxPageViewInfoGenerator::ProcessPage(TdxPage& APage, int32_t APageIndex) {
+  ++FProcessedPageCount;
   const TdxProcessPageResult result = FActiveGenerator->ProcessPage(APage, APageIndex);
   // Keeps the running height in step, so that a switch back does not jump.
   if (FActiveGenerator == FFirstPageOffsetGenerator.get() &&
@@ -303,6 +336,7 @@ TdxProcessPageResult TdxPageViewInfoGenerator::ProcessPage(TdxPage& APage, int32
 }
 
 void TdxPageViewInfoGenerator::Reset(TdxPageGenerationStrategyType AStrategy) {
+  FProcessedPageCount = 0;
   FViewPortBounds = FOwner.GetBounds();
   FScaleFactor = FOwner.GetScaleFactor();
   if (AStrategy == TdxPageGenerationStrategyType::FirstPageOffset) {
@@ -316,6 +350,43 @@ void TdxPageViewInfoGenerator::Reset(TdxPageGenerationStrategyType AStrategy) {
   FRunningHeightGenerator =
       std::make_unique<TdxPageViewInfoGeneratorRunningHeight>(*this, FRunningHeightAnchor, FOwner.GetPageViewInfos());
   FActiveGenerator = FRunningHeightGenerator.get();
+}
+
+std::optional<TdxProcessPageResult> TdxPageViewInfoGenerator::GeneratePages(const TdxPageCollection& APages) {
+  FPageHeights.Update(APages, GetVerticalPageGap());
+  std::optional<TdxProcessPageResult> result;
+  for (int32_t i = SkipPagesAboveViewPort(APages); i < APages.GetCount(); ++i) {
+    TdxPage& page = *APages.GetItem(i);
+    if (!page.PrimaryFormattingComplete()) continue;
+    result = ProcessPage(page, i);
+    if (*result == TdxProcessPageResult::VisiblePagesGenerationIncomplete) continue;
+    // Past the viewport each page would only add its height.
+    const int32_t count = APages.GetCount();
+    FActiveGenerator->SetTotalHeight(FActiveGenerator->TotalHeight() + FPageHeights.Sum(count) -
+                                     FPageHeights.Sum(i + 1));
+    break;
+  }
+  return result;
+}
+
+int32_t TdxPageViewInfoGenerator::SkipPagesAboveViewPort(const TdxPageCollection& APages) {
+  if (FActiveGenerator != FRunningHeightGenerator.get() || FProcessedPageCount != 0) return 0;
+  // The pages wholly above the viewport; the walk would leave the first of the others
+  // alone in a fresh row when it cannot join the last hidden page, and start from it
+  // in the first state.
+  const int32_t count = FPageHeights.CountEndingAbove(GetTopInvisibleHeight());
+  if (count == 0 || count >= APages.GetCount() || FPageHeights.IncompleteCount(count + 1) != 0) return 0;
+  if (CanShareRow(*APages.GetItem(count - 1), *APages.GetItem(count))) return 0;
+  const int64_t height = FPageHeights.Sum(count);
+  FRunningHeightGenerator->SetRunningHeight(height);
+  FRunningHeightGenerator->SetTotalHeight(height);
+  return count;
+}
+
+bool TdxPageViewInfoGenerator::CanShareRow(const TdxPage& AFirst, const TdxPage& ASecond) const {
+  TdxPageViewInfoRow row;
+  row.SetBounds(TdxRect::CreateSize(0, 0, CalculatePagePhysicalWidth(AFirst), CalculatePagePhysicalHeight(AFirst)));
+  return CanFitPageToPageRow(ASecond, row);
 }
 
 void TdxPageViewInfoGenerator::CalculateMaxPageWidth(const TdxPageBoundsCalculator& ACalculator,
