@@ -247,9 +247,9 @@ void TdxPageGeneratorLayoutManager::OffsetRowVertically(TdxPageViewInfoRow& ARow
 
 // ---- TdxPageLogicalHeights --------------------------------------------------------
 
-bool TdxPageLogicalHeights::Matches(const TdxEntry& AEntry, const TdxPage& APage) const {
-  return AEntry.Page == &APage && AEntry.Height == FVerticalPageGap + APage.Bounds().Height() &&
-         AEntry.Complete == APage.PrimaryFormattingComplete();
+TdxPageLogicalHeights::TdxEntry TdxPageLogicalHeights::Measure(const TdxPage& APage, int32_t AIndex) const {
+  const int32_t height = APage.PrimaryFormattingComplete() ? FVerticalPageGap + APage.Bounds().Height() : 0;
+  return {&APage, height, APage.PrimaryFormattingComplete() && APage.PageIndex() == AIndex};
 }
 
 void TdxPageLogicalHeights::Update(const TdxPageCollection& APages, int32_t AVerticalPageGap) {
@@ -258,18 +258,21 @@ void TdxPageLogicalHeights::Update(const TdxPageCollection& APages, int32_t AVer
     FEntries.clear();
   }
   const int32_t count = APages.GetCount();
-  size_t kept = 0;
-  while (kept < FEntries.size() && static_cast<int32_t>(kept) < count && Matches(FEntries[kept], *APages.GetItem(kept)))
+  int32_t kept = 0;
+  while (kept < static_cast<int32_t>(FEntries.size()) && kept < count) {
+    const TdxEntry entry = Measure(*APages.GetItem(kept), kept);
+    const TdxEntry& cached = FEntries[kept];
+    if (cached.Page != entry.Page || cached.Height != entry.Height || cached.Regular != entry.Regular) break;
     ++kept;
+  }
   FEntries.resize(kept);
   FSums.resize(kept + 1);
-  FIncompleteCounts.resize(kept + 1);
-  for (int32_t i = static_cast<int32_t>(kept); i < count; ++i) {
-    const TdxPage& page = *APages.GetItem(i);
-    const TdxEntry entry{&page, FVerticalPageGap + page.Bounds().Height(), page.PrimaryFormattingComplete()};
+  FIrregularCounts.resize(kept + 1);
+  for (int32_t i = kept; i < count; ++i) {
+    const TdxEntry entry = Measure(*APages.GetItem(i), i);
     FEntries.push_back(entry);
-    FSums.push_back(FSums.back() + (entry.Complete ? entry.Height : 0));
-    FIncompleteCounts.push_back(FIncompleteCounts.back() + (entry.Complete ? 0 : 1));
+    FSums.push_back(FSums.back() + entry.Height);
+    FIrregularCounts.push_back(FIrregularCounts.back() + (entry.Regular ? 0 : 1));
   }
 }
 
@@ -370,16 +373,18 @@ std::optional<TdxProcessPageResult> TdxPageViewInfoGenerator::GeneratePages(cons
 }
 
 int32_t TdxPageViewInfoGenerator::SkipPagesAboveViewPort(const TdxPageCollection& APages) {
-  if (FActiveGenerator != FRunningHeightGenerator.get() || FProcessedPageCount != 0) return 0;
+  if (FProcessedPageCount != 0) return 0;
   // The pages wholly above the viewport; the walk would leave the first of the others
   // alone in a fresh row when it cannot join the last hidden page, and start from it
   // in the first state.
-  const int32_t count = FPageHeights.CountEndingAbove(GetTopInvisibleHeight());
-  if (count == 0 || count >= APages.GetCount() || FPageHeights.IncompleteCount(count + 1) != 0) return 0;
+  const bool runningHeight = FActiveGenerator == FRunningHeightGenerator.get();
+  const int32_t count = runningHeight ? FPageHeights.CountEndingAbove(GetTopInvisibleHeight())
+                                      : FFirstPageOffsetAnchor.PageIndex();
+  if (count <= 0 || count >= APages.GetCount() || FPageHeights.IrregularCount(count + 1) != 0) return 0;
   if (CanShareRow(*APages.GetItem(count - 1), *APages.GetItem(count))) return 0;
   const int64_t height = FPageHeights.Sum(count);
-  FRunningHeightGenerator->SetRunningHeight(height);
-  FRunningHeightGenerator->SetTotalHeight(height);
+  if (runningHeight) FRunningHeightGenerator->SetRunningHeight(height);
+  FActiveGenerator->SetTotalHeight(height);
   return count;
 }
 

@@ -257,15 +257,17 @@ private:
 
 // Running sums of the logical heights of the layout's pages, kept in step with them, so
 // that runs of pages outside the viewport are measured in one step. A page that has not
-// finished primary formatting is never fed to a generator and adds nothing.
+// finished primary formatting is never fed to a generator and adds nothing. Checking
+// the entries costs a compare a page, far less than feeding the page.
 class TdxPageLogicalHeights {
 public:
   // Keeps the entries up to the first page that changed and remeasures the rest.
   void Update(const TdxPageCollection& APages, int32_t AVerticalPageGap);
   // The heights of the first ACount pages.
   int64_t Sum(int32_t ACount) const { return FSums[ACount]; }
-  // The unfinished pages among the first ACount.
-  int32_t IncompleteCount(int32_t ACount) const { return FIncompleteCounts[ACount]; }
+  // The pages among the first ACount that are unfinished or whose own index is not
+  // their place in the list.
+  int32_t IrregularCount(int32_t ACount) const { return FIrregularCounts[ACount]; }
   // How many leading pages end strictly above AHeight.
   int32_t CountEndingAbove(int64_t AHeight) const;
 
@@ -273,14 +275,14 @@ private:
   struct TdxEntry {
     const TdxPage* Page;
     int32_t Height;
-    bool Complete;
+    bool Regular;
   };
-  bool Matches(const TdxEntry& AEntry, const TdxPage& APage) const;
+  TdxEntry Measure(const TdxPage& APage, int32_t AIndex) const;
 
   int32_t FVerticalPageGap = 0;
   std::vector<TdxEntry> FEntries;
   std::vector<int64_t> FSums{0};
-  std::vector<int32_t> FIncompleteCounts{0};
+  std::vector<int32_t> FIrregularCounts{0};
 };
 
 // What the generator reads of its view; the view implements it.

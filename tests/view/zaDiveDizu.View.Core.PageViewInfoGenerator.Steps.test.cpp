@@ -182,6 +182,12 @@ TEST_F(PageViewInfoGeneratorSteps, OneCallMatchesThePageByPageWalkAroundUnfinish
   ExpectSameEverywhere("unfinished");
 }
 
+TEST_F(PageViewInfoGeneratorSteps, OneCallMatchesThePageByPageWalkWhenAPageIndexIsNotItsPlace) {
+  AddPages({Portrait, Landscape}, 10);
+  Page(3).SetPageIndex(8);
+  ExpectSameEverywhere("page index out of place");
+}
+
 TEST_F(PageViewInfoGeneratorSteps, OneCallFollowsPagesChangedAppendedAndRemovedBetweenCalls) {
   AddPages({Portrait, Landscape}, 10);
   const int64_t position = 6000;
