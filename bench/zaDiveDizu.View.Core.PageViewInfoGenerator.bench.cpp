@@ -1,5 +1,6 @@
 // Page view infos for a scroll position near the end of the layout: only the pages in
-// the viewport become page view infos, those above pass through one private row.
+// the viewport become page view infos; with one page a row those above and below are
+// measured in one step.
 #include "view/PageViewInfoTestSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -8,9 +9,10 @@ namespace {
 
 using velmo::test::TestPageGeneration;
 
-// 600 × 400 pages, one a row; the viewport shows two of them, AFirstVisible and the next.
+// 600 × 400 finished pages, one a row; the viewport shows two of them, AFirstVisible
+// and the next.
 void Prepare(TestPageGeneration& AGeneration, int32_t APageCount, int32_t AFirstVisible) {
-  AGeneration.Owner.Pages.AddMany(APageCount, 600, 400);
+  for (int32_t i = 0; i < APageCount; ++i) AGeneration.Owner.Pages.Add(600, 400).SetPrimaryFormattingComplete(true);
   AGeneration.Generator.SetTopInvisibleHeight(static_cast<int64_t>(AFirstVisible) * 460 + 100);
 }
 
@@ -23,7 +25,8 @@ void BM_GeneratePagesRunningHeight(benchmark::State& AState) {
   TestPageGeneration generation;
   Prepare(generation, static_cast<int32_t>(AState.range(0)), FirstVisible(AState));
   for (auto _ : AState) {
-    generation.Generate(TdxPageGenerationStrategyType::RunningHeight);
+    generation.ResetPages(TdxPageGenerationStrategyType::RunningHeight);
+    generation.Generator.GeneratePages(generation.Owner.Pages.Pages());
     benchmark::DoNotOptimize(generation.Owner.PageViewInfos.GetCount());
   }
   AState.counters["page view infos"] = generation.Owner.PageViewInfos.GetCount();
@@ -41,7 +44,7 @@ void BM_GeneratePagesFirstPageOffset(benchmark::State& AState) {
     generation.ResetPages(TdxPageGenerationStrategyType::FirstPageOffset);
     generation.Generator.FirstPageOffsetAnchor().SetPageIndex(firstVisible);
     generation.Generator.FirstPageOffsetAnchor().SetVerticalOffset(100);
-    generation.GeneratePages();
+    generation.Generator.GeneratePages(generation.Owner.Pages.Pages());
     benchmark::DoNotOptimize(generation.Owner.PageViewInfos.GetCount());
   }
   AState.counters["page view infos"] = generation.Owner.PageViewInfos.GetCount();

@@ -1,7 +1,7 @@
 // A scroll step of the view: the page view infos are reset and generated again from the
 // pages already laid out; the layout itself is never touched (the page count is the
-// same after the steps). The generator walks the pages above the viewport, so a step
-// near the end of a long document costs that walk; at its top it costs what a short
+// same after the steps). The pages above and below the viewport are measured in one
+// step each, so a step near the end of a long document costs about what a short
 // document's step costs.
 #include "layout/zaDiveDizu.LayoutEngine.DocumentFormatter.h"
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"

@@ -245,6 +245,41 @@ void TdxPageGeneratorLayoutManager::OffsetRowVertically(TdxPageViewInfoRow& ARow
   ARow.SetBounds(OffsetRect(ARow.Bounds(), ADelta));
 }
 
+// ---- TdxPageLogicalHeights --------------------------------------------------------
+
+TdxPageLogicalHeights::TdxEntry TdxPageLogicalHeights::Measure(const TdxPage& APage, int32_t AIndex) const {
+  const int32_t height = APage.PrimaryFormattingComplete() ? FVerticalPageGap + APage.Bounds().Height() : 0;
+  return {&APage, height, APage.PrimaryFormattingComplete() && APage.PageIndex() == AIndex};
+}
+
+void TdxPageLogicalHeights::Update(const TdxPageCollection& APages, int32_t AVerticalPageGap) {
+  if (AVerticalPageGap != FVerticalPageGap) {
+    FVerticalPageGap = AVerticalPageGap;
+    FEntries.clear();
+  }
+  const int32_t count = APages.GetCount();
+  int32_t kept = 0;
+  while (kept < static_cast<int32_t>(FEntries.size()) && kept < count) {
+    const TdxEntry entry = Measure(*APages.GetItem(kept), kept);
+    const TdxEntry& cached = FEntries[kept];
+    if (cached.Page != entry.Page || cached.Height != entry.Height || cached.Regular != entry.Regular) break;
+    ++kept;
+  }
+  FEntries.resize(kept);
+  FSums.resize(kept + 1);
+  FIrregularCounts.resize(kept + 1);
+  for (int32_t i = kept; i < count; ++i) {
+    const TdxEntry entry = Measure(*APages.GetItem(i), i);
+    FEntries.push_back(entry);
+    FSums.push_back(FSums.back() + entry.Height);
+    FIrregularCounts.push_back(FIrregularCounts.back() + (entry.Regular ? 0 : 1));
+  }
+}
+
+int32_t TdxPageLogicalHeights::CountEndingAbove(int64_t AHeight) const {
+  return static_cast<int32_t>(std::lower_bound(FSums.begin() + 1, FSums.end(), AHeight) - (FSums.begin() + 1));
+}
+
 // ---- TdxPageViewInfoGenerator -----------------------------------------------------
 
 TdxPageViewInfoGenerator::TdxPageViewInfoGenerator(IdxPageViewInfoGeneratorOwner& AOwner,
@@ -294,6 +329,7 @@ TdxProcessPageResult TdxPageViewInfoGenerator::PreProcessPage(TdxPage& APage, in
 }
 
 TdxProcessPageResult TdxPageViewInfoGenerator::ProcessPage(TdxPage& APage, int32_t APageIndex) {
+  ++FProcessedPageCount;
   const TdxProcessPageResult result = FActiveGenerator->ProcessPage(APage, APageIndex);
   // Keeps the running height in step, so that a switch back does not jump.
   if (FActiveGenerator == FFirstPageOffsetGenerator.get() &&
@@ -303,6 +339,7 @@ TdxProcessPageResult TdxPageViewInfoGenerator::ProcessPage(TdxPage& APage, int32
 }
 
 void TdxPageViewInfoGenerator::Reset(TdxPageGenerationStrategyType AStrategy) {
+  FProcessedPageCount = 0;
   FViewPortBounds = FOwner.GetBounds();
   FScaleFactor = FOwner.GetScaleFactor();
   if (AStrategy == TdxPageGenerationStrategyType::FirstPageOffset) {
@@ -316,6 +353,45 @@ void TdxPageViewInfoGenerator::Reset(TdxPageGenerationStrategyType AStrategy) {
   FRunningHeightGenerator =
       std::make_unique<TdxPageViewInfoGeneratorRunningHeight>(*this, FRunningHeightAnchor, FOwner.GetPageViewInfos());
   FActiveGenerator = FRunningHeightGenerator.get();
+}
+
+std::optional<TdxProcessPageResult> TdxPageViewInfoGenerator::GeneratePages(const TdxPageCollection& APages) {
+  FPageHeights.Update(APages, GetVerticalPageGap());
+  std::optional<TdxProcessPageResult> result;
+  for (int32_t i = SkipPagesAboveViewPort(APages); i < APages.GetCount(); ++i) {
+    TdxPage& page = *APages.GetItem(i);
+    if (!page.PrimaryFormattingComplete()) continue;
+    result = ProcessPage(page, i);
+    if (*result == TdxProcessPageResult::VisiblePagesGenerationIncomplete) continue;
+    // Past the viewport each page would only add its height.
+    const int32_t count = APages.GetCount();
+    FActiveGenerator->SetTotalHeight(FActiveGenerator->TotalHeight() + FPageHeights.Sum(count) -
+                                     FPageHeights.Sum(i + 1));
+    break;
+  }
+  return result;
+}
+
+int32_t TdxPageViewInfoGenerator::SkipPagesAboveViewPort(const TdxPageCollection& APages) {
+  if (FProcessedPageCount != 0) return 0;
+  // The pages wholly above the viewport; the walk would leave the first of the others
+  // alone in a fresh row when it cannot join the last hidden page, and start from it
+  // in the first state.
+  const bool runningHeight = FActiveGenerator == FRunningHeightGenerator.get();
+  const int32_t count = runningHeight ? FPageHeights.CountEndingAbove(GetTopInvisibleHeight())
+                                      : FFirstPageOffsetAnchor.PageIndex();
+  if (count <= 0 || count >= APages.GetCount() || FPageHeights.IrregularCount(count + 1) != 0) return 0;
+  if (CanShareRow(*APages.GetItem(count - 1), *APages.GetItem(count))) return 0;
+  const int64_t height = FPageHeights.Sum(count);
+  if (runningHeight) FRunningHeightGenerator->SetRunningHeight(height);
+  FActiveGenerator->SetTotalHeight(height);
+  return count;
+}
+
+bool TdxPageViewInfoGenerator::CanShareRow(const TdxPage& AFirst, const TdxPage& ASecond) const {
+  TdxPageViewInfoRow row;
+  row.SetBounds(TdxRect::CreateSize(0, 0, CalculatePagePhysicalWidth(AFirst), CalculatePagePhysicalHeight(AFirst)));
+  return CanFitPageToPageRow(ASecond, row);
 }
 
 void TdxPageViewInfoGenerator::CalculateMaxPageWidth(const TdxPageBoundsCalculator& ACalculator,

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TdxPageBoundsCalculator;
@@ -254,6 +255,36 @@ private:
 
 // ---- the generator ------------------------------------------------------------------
 
+// Running sums of the logical heights of the layout's pages, kept in step with them, so
+// that runs of pages outside the viewport are measured in one step. A page that has not
+// finished primary formatting is never fed to a generator and adds nothing. Checking
+// the entries costs a compare a page, far less than feeding the page.
+class TdxPageLogicalHeights {
+public:
+  // Keeps the entries up to the first page that changed and remeasures the rest.
+  void Update(const TdxPageCollection& APages, int32_t AVerticalPageGap);
+  // The heights of the first ACount pages.
+  int64_t Sum(int32_t ACount) const { return FSums[ACount]; }
+  // The pages among the first ACount that are unfinished or whose own index is not
+  // their place in the list.
+  int32_t IrregularCount(int32_t ACount) const { return FIrregularCounts[ACount]; }
+  // How many leading pages end strictly above AHeight.
+  int32_t CountEndingAbove(int64_t AHeight) const;
+
+private:
+  struct TdxEntry {
+    const TdxPage* Page;
+    int32_t Height;
+    bool Regular;
+  };
+  TdxEntry Measure(const TdxPage& APage, int32_t AIndex) const;
+
+  int32_t FVerticalPageGap = 0;
+  std::vector<TdxEntry> FEntries;
+  std::vector<int64_t> FSums{0};
+  std::vector<int32_t> FIrregularCounts{0};
+};
+
 // What the generator reads of its view; the view implements it.
 class IdxPageViewInfoGeneratorOwner {
 public:
@@ -281,6 +312,10 @@ public:
   virtual TdxProcessPageResult PreProcessPage(TdxPage& APage, int32_t APageIndex);
   virtual TdxProcessPageResult ProcessPage(TdxPage& APage, int32_t APageIndex);
   virtual void Reset(TdxPageGenerationStrategyType AStrategy);
+  // Feeds the layout's finished pages after a reset, as ProcessPage one by one would:
+  // where rows hold one page, the pages above the viewport and those below it pass in
+  // one step. Nothing when no page was fed.
+  std::optional<TdxProcessPageResult> GeneratePages(const TdxPageCollection& APages);
 
   TdxPageViewInfoRow* GetPageRowAtPoint(const TdxPoint& APoint, bool AStrictSearch = true) const {
     return FActiveGenerator->GetPageRowAtPoint(APoint, AStrictSearch);
@@ -308,8 +343,14 @@ private:
   // The anchor hand-overs between the strategies.
   void CalculateFirstPageOffsetAnchor();
   void CalculateRunningHeightAnchor();
+  // The count of leading pages the running height hides, accounted for at once; 0 when
+  // they must be walked.
+  int32_t SkipPagesAboveViewPort(const TdxPageCollection& APages);
+  bool CanShareRow(const TdxPage& AFirst, const TdxPage& ASecond) const;
 
   IdxPageViewInfoGeneratorOwner& FOwner;
+  TdxPageLogicalHeights FPageHeights;
+  int32_t FProcessedPageCount = 0;
   int64_t FTotalWidth = 0;
   int64_t FVisibleWidth = 0;
   int64_t FLeftInvisibleWidth = 0;

@@ -253,13 +253,8 @@ void TzaDiveDizuView::ResetPages(TdxPageGenerationStrategyType AStrategy) {
 
 void TzaDiveDizuView::GeneratePages() {
   FViewInfo->Clear();
-  const TdxPageCollection& pages = FDocumentLayout->Pages();
-  for (int32_t i = 0; i < pages.GetCount(); ++i) {
-    TdxPage& page = *pages.GetItem(i);
-    if (!page.PrimaryFormattingComplete()) continue;
-    FPageViewInfoGenerationComplete = FPageViewInfoGenerator->ProcessPage(page, i) ==
-                                      TdxProcessPageResult::VisiblePagesGenerationComplete;
-  }
+  if (const auto result = FPageViewInfoGenerator->GeneratePages(FDocumentLayout->Pages()))
+    FPageViewInfoGenerationComplete = *result == TdxProcessPageResult::VisiblePagesGenerationComplete;
   TzaDiveDizuViewPageViewInfoCollection& infos = FViewInfo->PageViewInfos();
   if (!infos.IsEmpty()) {
     FPageViewInfoGenerator->CalculateWidthParameters();
