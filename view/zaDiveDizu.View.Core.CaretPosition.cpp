@@ -4,6 +4,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "platform/Platform.Canvas.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
 #include <algorithm>
@@ -278,6 +279,16 @@ bool TdxCaret::ShouldDrawCaret(const TzaDiveDizuView& AView) const {
 }
 
 TdxCaretPosition& TdxCaret::GetCaretPosition(TzaDiveDizuView& AView) const { return AView.CaretPosition(); }
+
+void TdxCaret::Draw(TdxGPCanvas& ACanvas) const {
+  const TdxRasterOperation previous = ACanvas.RasterOperation();
+  ACanvas.SetRasterOperation(TdxRasterOperation::NotXorPen);
+  const TdxGPSolidBrush white(0xFFFFFFFF);
+  for (const TdxRect& band : GetInvertedBands())
+    ACanvas.FillRectangle(&white, TdxRectF{static_cast<float>(band.Left), static_cast<float>(band.Top),
+                                           static_cast<float>(band.Right), static_cast<float>(band.Bottom)});
+  ACanvas.SetRasterOperation(previous);
+}
 
 // ---- TdxDragCaret ---------------------------------------------------------------
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 class TdxDragCaretPosition;
+class TdxGPCanvas;
 class TdxInputPosition;
 class TdxPageViewInfo;
 class TdxPieceTable;
@@ -159,6 +160,8 @@ public:
   virtual TdxCaretPosition& GetCaretPosition(TzaDiveDizuView& AView) const;
   // The rectangles the overlay inverts; inverting them twice restores what was there.
   virtual std::vector<TdxRect> GetInvertedBands() const { return {FBounds}; }
+  // Inverts the bands on ACanvas (in control pixels): a second call restores the pixels.
+  void Draw(TdxGPCanvas& ACanvas) const;
   TdxMulticastEvent<TdxCaret* /*ASender*/>& OnChanged() { return FOnChanged; }
 
 private:
