@@ -2,6 +2,7 @@
 #include "view/zaDiveDizu.View.Core.SelectionLayout.h"
 
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
+#include "layout/zaDiveDizu.LayoutEngine.PageAreas.h"
 #include "view/TestDiveDizuViewFixture.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
@@ -28,6 +29,8 @@ protected:
     });
     return *story;
   }
+  // The section's odd header holding AText (one run); the test layout does not format
+  // headers, so each page gets a header area with that one row by hand.
   TdxPieceTable& AddHeader(const std::u16string& AText) {
     TdxSection& section = *Model().GetSections()->GetItem(0);
     TdxPieceTable* story = nullptr;
@@ -37,6 +40,24 @@ protected:
       story->InsertText(0, AText);
     });
     return *story;
+  }
+  void LayOutHeaderRows(const std::u16string& AText) {
+    TdxSection& section = *Model().GetSections()->GetItem(0);
+    TdxSectionHeader& header = *section.GetInnerOddPageHeader();
+    const TdxPageCollection& pages = View->DocumentLayout().Pages();
+    for (int32_t i = 0; i < pages.GetCount(); ++i) {
+      auto* area = new TdxHeaderPageArea(header, &section);
+      pages.GetItem(i)->SetHeader(area);
+      area->SetBounds({0, 0, 5000, 200});
+      area->SetContentBounds({0, 0, 5000, 200});
+      TdxRow* row = area->Columns().Add(std::make_unique<TdxColumn>())->GetRows().Add(std::make_unique<TdxRow>());
+      row->SetParagraph(static_cast<TdxPieceTable&>(*header.PieceTable()).GetParagraphs()->GetItem(0));
+      row->SetBounds({0, 10, 5000, 100});
+      TdxBox* box = row->Boxes().Add(std::make_unique<TdxTextBox>());
+      box->SetStartPos({0, 0, 0});
+      box->SetEndPos({0, static_cast<int32_t>(AText.size()) - 1, 0});
+      box->SetBounds({0, 10, 1000, 100});
+    }
   }
   void Activate(TdxPieceTable& AStory) {
     Update([&] { Model().SetActivePieceTable(&AStory, Model().GetSections()->GetItem(0)); });
@@ -96,25 +117,32 @@ TEST_F(TCaretVariants, ATextBoxCaretWithoutAnAnchorIsNeverValid) {
 }
 
 TEST_F(TCaretVariants, ACaretInAHeaderLandsOnTheHeadersRowOfThePage) {
-  SetParagraphs({u"body"});
+  SetParagraphs(std::vector<std::u16string>(80, u"body"));
   TdxPieceTable& header = AddHeader(u"head line");
   FormatAndShow();
+  ASSERT_GE(View->DocumentLayout().Pages().GetCount(), 2);
+  LayOutHeaderRows(u"head line");
   Activate(header);
   SelectIn(4, 4);
 
-  TdxHeaderFooterCaretPosition caret(*View, 0);
+  // The same header shows on both pages: the caret goes to the one where it is edited.
+  TdxHeaderFooterCaretPosition caret(*View, 1);
   ASSERT_TRUE(caret.Update(TLevel::Character));
-  const TdxPage& page = *View->DocumentLayout().Pages().First();
-  ASSERT_NE(page.Header(), nullptr);
+  const TdxPage& page = *View->DocumentLayout().Pages().GetItem(1);
   EXPECT_EQ(caret.LayoutPosition().PageArea(), page.Header());
   EXPECT_EQ(caret.LayoutPosition().Row(), page.Header()->Columns().First()->GetRows().First());
   EXPECT_EQ(caret.PageViewInfo()->Page(), &page);
+  const TdxRect bounds = caret.CalculateCaretBounds();
+  EXPECT_GE(bounds.Top, 10);
+  EXPECT_LE(bounds.Bottom, 100);
+  EXPECT_GT(bounds.Height(), 0);
 }
 
 TEST_F(TCaretVariants, AnExplicitCaretInAHeaderIsClampedToTheHeader) {
   SetParagraphs({u"a long body paragraph"});
   TdxPieceTable& header = AddHeader(u"head");
   FormatAndShow();
+  LayOutHeaderRows(u"head");
   Activate(header);
   TdxHeaderFooterCaretPosition caret(*View, 0);
   const std::unique_ptr<TdxCaretPosition> beyond = caret.CreateExplicitCaretPosition(1000);
