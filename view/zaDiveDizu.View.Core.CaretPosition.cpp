@@ -2,6 +2,7 @@
 
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.Canvas.h"
@@ -227,6 +228,9 @@ const TdxTextRunBase& TdxCaretPosition::InputRun(int32_t ALogPosition) const {
   const int32_t runIndex = position.RunIndex();
   const IdxVisibleTextFilter& filter = *story.VisibleTextFilter();
   const TdxTextRunCollection& runs = *story.GetRuns();
+  // Typing after a field continues with the field's formatting, not its result mark's.
+  if (dynamic_cast<const TdxFieldResultEndRun*>(runs.GetItem(runIndex)))
+    if (const TdxField* field = story.FindFieldByRunIndex(runIndex)) return *runs.GetItem(field->GetFirstRunIndex());
   if (filter.IsRunVisible(runIndex)) return *runs.GetItem(runIndex);
   const int32_t previous = filter.GetPrevVisibleRunIndex(runIndex);
   if (previous >= 0 && IsTextRun(*runs.GetItem(previous))) return *runs.GetItem(previous);

@@ -2,6 +2,7 @@
 
 #include "TestBackgroundFormatter.h"
 #include "TestDiveDizuViewFixture.h"
+#include "fields/TestFieldStory.h"
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "view/support/RecordingScrollBar.h"
@@ -230,6 +231,16 @@ TEST_F(ViewTest, TheInputPositionAfterHiddenTextTakesThePreviousVisibleRunsForma
   View->CaretPosition().InvalidateInputPosition();
   EXPECT_EQ(View->CaretPosition().TryGetInputPosition(), nullptr);
   EXPECT_EQ(View->CaretPosition().CreateInputPosition(2)->MergedCharacterFormatting().GetDoubleFontSize(), 20);
+}
+
+TEST_F(ViewTest, TheInputPositionAfterAFieldTakesTheFieldsFirstRunsFormatting) {
+  SetParagraphs({u"ab"});
+  const TdxField& field = BuildField(Story(), u"{ PAGE |3}cd");
+  const int32_t resultEnd = field.Result().End();
+  SetDoubleFontSize(field.GetFirstRunIndex(), 30);
+  SetDoubleFontSize(resultEnd, 50);
+  const int32_t afterField = Story().GetRunLogPosition(&Run(resultEnd)) + 1;
+  EXPECT_EQ(View->CaretPosition().CreateInputPosition(afterField)->MergedCharacterFormatting().GetDoubleFontSize(), 30);
 }
 
 TEST_F(ViewTest, TheCursorBoundsAreTheCaretsPhysicalRectangleOnlyWithAnEmptySelection) {
