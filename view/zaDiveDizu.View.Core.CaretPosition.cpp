@@ -2,8 +2,10 @@
 
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "platform/Platform.Canvas.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
 #include <algorithm>
@@ -226,6 +228,9 @@ const TdxTextRunBase& TdxCaretPosition::InputRun(int32_t ALogPosition) const {
   const int32_t runIndex = position.RunIndex();
   const IdxVisibleTextFilter& filter = *story.VisibleTextFilter();
   const TdxTextRunCollection& runs = *story.GetRuns();
+  // Typing after a field continues with the field's formatting, not its result mark's.
+  if (dynamic_cast<const TdxFieldResultEndRun*>(runs.GetItem(runIndex)))
+    if (const TdxField* field = story.FindFieldByRunIndex(runIndex)) return *runs.GetItem(field->GetFirstRunIndex());
   if (filter.IsRunVisible(runIndex)) return *runs.GetItem(runIndex);
   const int32_t previous = filter.GetPrevVisibleRunIndex(runIndex);
   if (previous >= 0 && IsTextRun(*runs.GetItem(previous))) return *runs.GetItem(previous);
@@ -278,6 +283,16 @@ bool TdxCaret::ShouldDrawCaret(const TzaDiveDizuView& AView) const {
 }
 
 TdxCaretPosition& TdxCaret::GetCaretPosition(TzaDiveDizuView& AView) const { return AView.CaretPosition(); }
+
+void TdxCaret::Draw(TdxGPCanvas& ACanvas) const {
+  const TdxRasterOperation previous = ACanvas.RasterOperation();
+  ACanvas.SetRasterOperation(TdxRasterOperation::NotXorPen);
+  const TdxGPSolidBrush white(0xFFFFFFFF);
+  for (const TdxRect& band : GetInvertedBands())
+    ACanvas.FillRectangle(&white, TdxRectF{static_cast<float>(band.Left), static_cast<float>(band.Top),
+                                           static_cast<float>(band.Right), static_cast<float>(band.Bottom)});
+  ACanvas.SetRasterOperation(previous);
+}
 
 // ---- TdxDragCaret ---------------------------------------------------------------
 

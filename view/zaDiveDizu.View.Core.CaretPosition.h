@@ -14,9 +14,11 @@
 #include <vector>
 
 class TdxDragCaretPosition;
+class TdxGPCanvas;
 class TdxInputPosition;
 class TdxPageViewInfo;
 class TdxPieceTable;
+class TdxTextBoxContentType;
 class TdxTextRunBase;
 class TzaDiveDizuView;
 
@@ -142,6 +144,106 @@ private:
   int32_t FLogPosition = 0;
 };
 
+// The caret's layout position in a header or footer: on the preferred page, which the
+// view lays out before the position is resolved.
+class TdxHeaderFooterCaretDocumentLayoutPosition : public TdxHeaderFooterDocumentLayoutPosition {
+public:
+  TdxHeaderFooterCaretDocumentLayoutPosition(TzaDiveDizuView& AView, int32_t APreferredPageIndex);
+  TdxCustomPieceTable* GetPieceTable() const override;
+
+protected:
+  std::unique_ptr<TdxDocumentLayoutPosition> CreateEmptyClone() const override;
+  void EnsureFormattingComplete() override;
+  void EnsurePageSecondaryFormattingComplete(TdxPage& APage) override;
+
+private:
+  TzaDiveDizuView& FView;
+};
+
+// The caret's layout position in the text box being edited: never valid while the box
+// has no anchor; the view lays out the anchor's paragraph first.
+class TdxTextBoxCaretDocumentLayoutPosition : public TdxTextBoxDocumentLayoutPosition {
+public:
+  TdxTextBoxCaretDocumentLayoutPosition(TzaDiveDizuView& AView, int32_t APreferredPageIndex,
+                                        TdxTextBoxContentType& ATextBox);
+
+protected:
+  std::unique_ptr<TdxDocumentLayoutPosition> CreateEmptyClone() const override;
+  TLevel UpdateCore(const TdxPageCollection& APages, TLevel ALevel) override;
+  void EnsureFormattingComplete() override;
+  void EnsurePageSecondaryFormattingComplete(TdxPage& APage) override;
+
+private:
+  TzaDiveDizuView& FView;
+};
+
+// A caret position at its own log position, clamped at creation: the explicit variants.
+template <class TBase>
+class TdxFixedCaretPosition : public TBase {
+public:
+  TdxFixedCaretPosition(TzaDiveDizuView& AView, int32_t ALogPosition, int32_t APreferredPageIndex)
+      : TBase(AView, APreferredPageIndex), FLogPosition(ALogPosition) {}
+  int32_t GetVirtualLogPosition() const override { return FLogPosition; }
+  int32_t GetLogPosition() const override { return FLogPosition; }
+  bool GetUsePreviousBoxBounds() const override { return false; }
+  bool UpdatePositionTrySetUsePreviousBoxBounds(TdxDocumentLayoutDetailsLevel) override { return false; }
+
+private:
+  int32_t FLogPosition;
+};
+
+// The caret in a header or footer being edited, on the page where it is edited.
+class TdxHeaderFooterCaretPosition : public TdxCaretPosition {
+public:
+  using TdxCaretPosition::TdxCaretPosition;
+  std::unique_ptr<TdxDragCaretPosition> CreateDragCaretPosition() const override;
+  std::unique_ptr<TdxCaretPosition> CreateExplicitCaretPosition(int32_t ALogPosition) const override;
+
+protected:
+  std::unique_ptr<TdxDocumentLayoutPosition> CreateCaretDocumentLayoutPosition() const override;
+};
+
+// The caret in the text box that is the active story.
+class TdxTextBoxCaretPosition : public TdxCaretPosition {
+public:
+  using TdxCaretPosition::TdxCaretPosition;
+  std::unique_ptr<TdxDragCaretPosition> CreateDragCaretPosition() const override;
+  std::unique_ptr<TdxCaretPosition> CreateExplicitCaretPosition(int32_t ALogPosition) const override;
+
+protected:
+  std::unique_ptr<TdxDocumentLayoutPosition> CreateCaretDocumentLayoutPosition() const override;
+};
+
+// ALogPosition is clamped to the active story.
+class TdxExplicitHeaderFooterCaretPosition : public TdxFixedCaretPosition<TdxHeaderFooterCaretPosition> {
+public:
+  TdxExplicitHeaderFooterCaretPosition(TzaDiveDizuView& AView, int32_t ALogPosition, int32_t APreferredPageIndex);
+};
+
+// ALogPosition is clamped to the active story.
+class TdxExplicitTextBoxCaretPosition : public TdxFixedCaretPosition<TdxTextBoxCaretPosition> {
+public:
+  TdxExplicitTextBoxCaretPosition(TzaDiveDizuView& AView, int32_t ALogPosition, int32_t APreferredPageIndex);
+};
+
+class TdxHeaderFooterDragCaretPosition : public TdxDragCaretPosition {
+public:
+  using TdxDragCaretPosition::TdxDragCaretPosition;
+  std::unique_ptr<TdxCaretPosition> CreateExplicitCaretPosition(int32_t ALogPosition) const override;
+
+protected:
+  std::unique_ptr<TdxDocumentLayoutPosition> CreateCaretDocumentLayoutPosition() const override;
+};
+
+class TdxTextBoxDragCaretPosition : public TdxDragCaretPosition {
+public:
+  using TdxDragCaretPosition::TdxDragCaretPosition;
+  std::unique_ptr<TdxCaretPosition> CreateExplicitCaretPosition(int32_t ALogPosition) const override;
+
+protected:
+  std::unique_ptr<TdxDocumentLayoutPosition> CreateCaretDocumentLayoutPosition() const override;
+};
+
 // The caret's rectangle in control pixels. The control paints it as an overlay,
 // inverted, while it is shown; hiding it restores what was under it.
 class TdxCaret {
@@ -159,6 +261,8 @@ public:
   virtual TdxCaretPosition& GetCaretPosition(TzaDiveDizuView& AView) const;
   // The rectangles the overlay inverts; inverting them twice restores what was there.
   virtual std::vector<TdxRect> GetInvertedBands() const { return {FBounds}; }
+  // Inverts the bands on ACanvas (in control pixels): a second call restores the pixels.
+  void Draw(TdxGPCanvas& ACanvas) const;
   TdxMulticastEvent<TdxCaret* /*ASender*/>& OnChanged() { return FOnChanged; }
 
 private:

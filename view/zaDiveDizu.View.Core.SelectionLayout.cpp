@@ -47,12 +47,15 @@ int32_t TdxDocumentSelectionLayout::NextVisiblePosition(int32_t ALogPosition) co
 bool TdxDocumentSelectionLayout::Update() {
   FHotZones = {};
   FNestedItems.clear();
-  FUpdatedSuccessfully = UpdateCore();
-  for (auto& [page, items] : FNestedItems) {
-    if (!FUpdatedSuccessfully) break;
-    for (int32_t i = 0; i < items.Count() && FUpdatedSuccessfully; ++i) FUpdatedSuccessfully = items.GetItem(i)->Update();
-  }
+  FUpdatedSuccessfully = UpdateCore() && UpdateNestedItems();
   return FUpdatedSuccessfully;
+}
+
+bool TdxDocumentSelectionLayout::UpdateNestedItems() {
+  for (auto& entry : FNestedItems)
+    for (int32_t i = 0; i < entry.second.Count(); ++i)
+      if (!entry.second.GetItem(i)->Update()) return false;
+  return true;
 }
 
 void TdxDocumentSelectionLayout::ForceUpdateForEmptySelection() {

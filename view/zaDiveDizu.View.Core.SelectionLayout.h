@@ -54,6 +54,14 @@ public:
   TdxDocumentLayoutPosition& Start() const { return *FStart; }
   TdxDocumentLayoutPosition& End() const { return *FEnd; }
 
+protected:
+  void AddItem(const TdxPage& APage, TdxSelectionLayoutItemPtr AItem);
+  bool UpdatePosition(TdxDocumentLayoutPosition& APosition, TdxDocumentLayoutDetailsLevel ALevel) const;
+  // The items collected so far are brought to their bounds; false when one cannot be.
+  bool UpdateNestedItems();
+  TdxSelectionLayout& SelectionLayout() const { return FSelectionLayout; }
+  void SetUpdatedSuccessfully(bool AValue) { FUpdatedSuccessfully = AValue; }
+
 private:
   TdxTableCell* CellOf(int32_t AParagraphIndex) const;
   // The cell that AParagraphIndex lies in when the item covers it entirely: the outermost such cell.
@@ -64,9 +72,7 @@ private:
   bool TryGetNextPositionCore(TPosition& AP);
   bool AddItemForRow(TPosition& AP, TdxTableCell* ACell, int32_t ARowEnd);
   TdxTableCellViewInfo* FindCellViewInfo(const TdxColumn& AColumn, const TdxTableCell& ACell) const;
-  void AddItem(const TdxPage& APage, TdxSelectionLayoutItemPtr AItem);
   TPosition PositionAt(int32_t ALogPosition, TdxDocumentLayoutDetailsLevel ALevel) const;
-  bool UpdatePosition(TdxDocumentLayoutPosition& APosition, TdxDocumentLayoutDetailsLevel ALevel) const;
   int32_t NextVisiblePosition(int32_t ALogPosition) const;
   int32_t TextEnd() const;
 
@@ -77,6 +83,20 @@ private:
   TdxPieceTable& FPieceTable;
   TPosition FStart;
   TPosition FEnd;
+};
+
+// An item in a text box being edited: the box's frame is selected first, also while
+// the selection is empty.
+class TdxTextBoxDocumentSelectionLayout : public TdxDocumentSelectionLayout {
+public:
+  using TdxDocumentSelectionLayout::TdxDocumentSelectionLayout;
+  bool UpdateCore() override;
+  void ForceUpdateForEmptySelection() override;
+
+private:
+  // On the first page from the start's to the end's that shows the box anchored by the
+  // text box's anchor run.
+  void AddTextBoxFrame();
 };
 
 class TdxSelectionLayout {
@@ -113,4 +133,12 @@ private:
   TzaDiveDizuView& FView;
   int32_t FPreferredPageIndex;
   std::vector<std::unique_ptr<TdxDocumentSelectionLayout>> FDocumentSelectionLayouts;
+};
+
+// The selection layout while a text box is the active story.
+class TdxTextBoxSelectionLayout : public TdxSelectionLayout {
+public:
+  using TdxSelectionLayout::TdxSelectionLayout;
+  std::unique_ptr<TdxDocumentSelectionLayout> CreateDocumentSelectionLayout(
+      std::unique_ptr<TdxDocumentLayoutPosition> AStart, std::unique_ptr<TdxDocumentLayoutPosition> AEnd) override;
 };

@@ -115,3 +115,11 @@ TdxRect TzaDiveDizuView::HitTestByPhysicalPoint(const TdxPoint& APoint) {
   TdxPageViewInfo* pageViewInfo = LookupPageViewInfoByPage(*result->Page());
   return pageViewInfo ? CreatePhysicalRectangle(*pageViewInfo, result->Row()->Bounds()) : TdxRect();
 }
+
+TdxField* TzaDiveDizuView::GetHyperlinkField(const TzaDiveDizuHitTestResult& AHitTestResult) const {
+  if (!AHitTestResult.IsValid(TLevel::Box) || !AHitTestResult.Box() ||
+      !AHitTestResult.Accuracy().Contains(TdxHitTestAccuracy::ExactBox))
+    return nullptr;
+  const auto* story = dynamic_cast<const TdxSimplePieceTable*>(AHitTestResult.GetPieceTable());
+  return story ? story->GetHyperlinkField(AHitTestResult.Box()->GetStartPos().RunIndex()) : nullptr;
+}

@@ -64,12 +64,14 @@ std::unique_ptr<TdxDocumentLayout> TzaDiveDizuView::CreateDocumentLayout(TdxDocu
 }
 
 std::unique_ptr<TdxSelectionLayout> TzaDiveDizuView::CreateSelectionLayout() {
+  if (ActivePieceTable().GetIsTextBox()) return std::make_unique<TdxTextBoxSelectionLayout>(*this, 0);
   return std::make_unique<TdxSelectionLayout>(*this, 0);
 }
 
 void TzaDiveDizuView::AddHotZone(std::unique_ptr<TdxHotZone> AHotZone) { FSelectionLayout->AddHotZone(std::move(AHotZone)); }
 
 std::unique_ptr<TdxCaretPosition> TzaDiveDizuView::CreateCaretPosition() {
+  if (ActivePieceTable().GetIsTextBox()) return std::make_unique<TdxTextBoxCaretPosition>(*this, 0);
   return std::make_unique<TdxCaretPosition>(*this, 0);
 }
 

@@ -25,6 +25,7 @@ class TdxBackgroundFormatter;
 class TdxDocumentFormattingController;
 class TdxDocumentModel;
 class TdxDocumentModelDeferredChanges;
+class TdxField;
 class TdxPieceTable;
 class TdxCaretPosition;
 class TdxSelectionLayout;
@@ -133,6 +134,8 @@ public:
                                                                                 bool AStrictHitIntoPageBounds);
   // The physical bounds of the row under the point; empty for none.
   virtual TdxRect HitTestByPhysicalPoint(const TdxPoint& APoint);
+  // The hyperlink holding the hit box's first run when the hit is exact to the box; else none.
+  TdxField* GetHyperlinkField(const TzaDiveDizuHitTestResult& AHitTestResult) const;
   virtual TdxPageViewInfo* GetPageViewInfoFromPoint(const TdxPoint& APoint, bool AStrictSearch) const;
   virtual TdxPageViewInfoRow* GetPageViewInfoRowFromPoint(const TdxPoint& APoint, bool AStrictSearch) const;
   virtual TdxPageViewInfo* LookupPageViewInfoByPage(const TdxPage& APage) const;

@@ -2,7 +2,9 @@
 
 #include "TestBackgroundFormatter.h"
 #include "TestDiveDizuViewFixture.h"
+#include "fields/TestFieldStory.h"
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
+#include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "view/support/RecordingScrollBar.h"
 #include "view/support/TestDiveDizuControl.h"
@@ -230,6 +232,51 @@ TEST_F(ViewTest, TheInputPositionAfterHiddenTextTakesThePreviousVisibleRunsForma
   View->CaretPosition().InvalidateInputPosition();
   EXPECT_EQ(View->CaretPosition().TryGetInputPosition(), nullptr);
   EXPECT_EQ(View->CaretPosition().CreateInputPosition(2)->MergedCharacterFormatting().GetDoubleFontSize(), 20);
+}
+
+TEST_F(ViewTest, TheInputPositionAfterAFieldTakesTheFieldsFirstRunsFormatting) {
+  SetParagraphs({u"ab"});
+  const TdxField& field = BuildField(Story(), u"{ PAGE |3}cd");
+  const int32_t resultEnd = field.Result().End();
+  SetDoubleFontSize(field.GetFirstRunIndex(), 30);
+  SetDoubleFontSize(resultEnd, 50);
+  const int32_t afterField = Story().GetRunLogPosition(&Run(resultEnd)) + 1;
+  EXPECT_EQ(View->CaretPosition().CreateInputPosition(afterField)->MergedCharacterFormatting().GetDoubleFontSize(), 30);
+}
+
+TEST_F(ViewTest, AHitOnABoxGivesTheHyperlinkOnlyWhenItIsExactToTheBox) {
+  SetParagraphs({u"ab"});
+  const TdxField& link = BuildField(Story(), u"{ HYPERLINK x |link}");
+  BuildField(Story(), u"{ PAGE |3}");
+  Update([&] {
+    TdxHyperlinkInfo info;
+    info.SetNavigateUri(u"x");
+    Story().InsertHyperlinkInfo(link.Index(), info);
+  });
+  const TdxField* none = nullptr;
+  struct TCase {
+    const char* Name;
+    int32_t RunIndex;
+    bool ExactBox;
+    TdxDocumentLayoutDetailsLevel Level;
+    const TdxField* Expected;
+  };
+  const int32_t inLink = link.Result().Start();
+  const int32_t inPage = Story().Fields().GetItem(1)->Result().Start();
+  for (const TCase& c : {TCase{"exact box in the link", inLink, true, TdxDocumentLayoutDetailsLevel::Box, &link},
+                         TCase{"exact character in the link", inLink, true, TdxDocumentLayoutDetailsLevel::Character, &link},
+                         TCase{"not exact", inLink, false, TdxDocumentLayoutDetailsLevel::Box, none},
+                         TCase{"row level only", inLink, true, TdxDocumentLayoutDetailsLevel::Row, none},
+                         TCase{"plain text", 0, true, TdxDocumentLayoutDetailsLevel::Box, none},
+                         TCase{"another field", inPage, true, TdxDocumentLayoutDetailsLevel::Box, none}}) {
+    TzaDiveDizuHitTestResult result(&View->DocumentLayout(), &Story());
+    auto* box = new TdxTextBox();
+    box->SetStartPos({c.RunIndex, 0, 0});
+    result.SetBox(box);
+    result.IncreaseDetailsLevel(c.Level);
+    if (c.ExactBox) result.Accuracy().Include(TdxHitTestAccuracy::ExactBox);
+    EXPECT_EQ(View->GetHyperlinkField(result), c.Expected) << c.Name;
+  }
 }
 
 TEST_F(ViewTest, TheCursorBoundsAreTheCaretsPhysicalRectangleOnlyWithAnEmptySelection) {
