@@ -33,33 +33,34 @@ TdxBorderLineStyle ModelStyle(TdxBorderLineStyle AStyle) {
   return AStyle == TdxBorderLineStyle::Nil ? TdxBorderLineStyle::None : AStyle;
 }
 
+// The four sides and the two inside lines, which tables and cells both have.
+template <class TOwner, class TSide>
+TdxElementHandlerTable SideHandlers() {
+  using B = TdxBordersBase;
+  return {{"top", OnSide<TOwner, TSide, &B::GetTopBorder>},
+          {"left", OnSide<TOwner, TSide, &B::GetLeftBorder>},
+          {"bottom", OnSide<TOwner, TSide, &B::GetBottomBorder>},
+          {"right", OnSide<TOwner, TSide, &B::GetRightBorder>},
+          {"insideH", OnSide<TOwner, TSide, &B::GetInsideHorizontalBorder>},
+          {"insideV", OnSide<TOwner, TSide, &B::GetInsideVerticalBorder>}};
+}
+
 }  // namespace
 
 const TdxElementHandlerTable& TdxTableBordersDestination::GetElementHandlerTable() const {
-  using T = TdxTableBordersDestination;
-  using D = TdxTableBorderElementDestination;
-  using B = TdxBordersBase;
-  static const TdxElementHandlerTable table{{"top", OnSide<T, D, &B::GetTopBorder>},
-                                            {"left", OnSide<T, D, &B::GetLeftBorder>},
-                                            {"bottom", OnSide<T, D, &B::GetBottomBorder>},
-                                            {"right", OnSide<T, D, &B::GetRightBorder>},
-                                            {"insideH", OnSide<T, D, &B::GetInsideHorizontalBorder>},
-                                            {"insideV", OnSide<T, D, &B::GetInsideVerticalBorder>}};
+  static const TdxElementHandlerTable table = SideHandlers<TdxTableBordersDestination, TdxTableBorderElementDestination>();
   return table;
 }
 
 const TdxElementHandlerTable& TdxTableCellBordersDestination::GetElementHandlerTable() const {
   using T = TdxTableCellBordersDestination;
   using D = TdxTableCellBorderElementDestination;
-  using B = TdxBordersBase;
-  static const TdxElementHandlerTable table{{"top", OnSide<T, D, &B::GetTopBorder>},
-                                            {"left", OnSide<T, D, &B::GetLeftBorder>},
-                                            {"bottom", OnSide<T, D, &B::GetBottomBorder>},
-                                            {"right", OnSide<T, D, &B::GetRightBorder>},
-                                            {"insideH", OnSide<T, D, &B::GetInsideHorizontalBorder>},
-                                            {"insideV", OnSide<T, D, &B::GetInsideVerticalBorder>},
-                                            {"tl2br", OnSide<T, D, &TdxTableCellBorders::GetTopLeftDiagonalBorder>},
-                                            {"tr2bl", OnSide<T, D, &TdxTableCellBorders::GetTopRightDiagonalBorder>}};
+  static const TdxElementHandlerTable table = [] {
+    TdxElementHandlerTable result = SideHandlers<T, D>();
+    result.Add("tl2br", OnSide<T, D, &TdxTableCellBorders::GetTopLeftDiagonalBorder>);
+    result.Add("tr2bl", OnSide<T, D, &TdxTableCellBorders::GetTopRightDiagonalBorder>);
+    return result;
+  }();
   return table;
 }
 
