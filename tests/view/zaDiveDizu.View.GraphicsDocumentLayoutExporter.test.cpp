@@ -31,6 +31,17 @@ class GraphicsExporterTest : public TTableFormattingTest {
 protected:
   GraphicsExporterTest() : Device(std::make_shared<TRecordingDevice>()), Canvas(Device), Painter(Canvas) {}
 
+  // Paragraph AIndex in a frame one inch wide, at (5000, 5000) twips from the margins.
+  void FrameParagraph(int32_t AIndex) {
+    Paragraph(AIndex).CreateFrameProperties();
+    TdxFrameProperties& frame = *Paragraph(AIndex).GetFrameProperties();
+    frame.SetHorizontalPositionType(TdxParagraphFrameHorizontalPositionType::Margin);
+    frame.SetVerticalPositionType(TdxParagraphFrameVerticalPositionType::Margin);
+    frame.SetX(5000);
+    frame.SetY(5000);
+    frame.SetWidth(1440);
+  }
+
   // The screen exporters take the view's scale factor after the rest.
   template <class TExporter = TdxGraphicsDocumentLayoutExporter, class... TMore>
   std::unique_ptr<TExporter> MakeExporter(TMore... AMore) {
@@ -225,13 +236,7 @@ TEST_F(GraphicsExporterTest, ObjectsBehindTheTextComeFirstThenTheTextThenTheOthe
   shape(0, 2, false, 0xFF000002);
   shape(0, 1, true, 0xFF000001);
   Update([&] {
-    Paragraph(1).CreateFrameProperties();
-    TdxFrameProperties& frame = *Paragraph(1).GetFrameProperties();
-    frame.SetHorizontalPositionType(TdxParagraphFrameHorizontalPositionType::Margin);
-    frame.SetVerticalPositionType(TdxParagraphFrameVerticalPositionType::Margin);
-    frame.SetX(5000);
-    frame.SetY(5000);
-    frame.SetWidth(1440);
+    FrameParagraph(1);
     Paragraph(1).SetBackColor(0xFF0000AA);
   });
   const auto exporter = MakeExporter();
@@ -244,13 +249,7 @@ TEST_F(GraphicsExporterTest, AFramedParagraphsBordersRunAlongItsFrame) {
   SetExactly12pt();
   SetParagraphs({u"first", u"framed"});
   Update([&] {
-    Paragraph(1).CreateFrameProperties();
-    TdxFrameProperties& frame = *Paragraph(1).GetFrameProperties();
-    frame.SetHorizontalPositionType(TdxParagraphFrameHorizontalPositionType::Margin);
-    frame.SetVerticalPositionType(TdxParagraphFrameVerticalPositionType::Margin);
-    frame.SetX(5000);
-    frame.SetY(5000);
-    frame.SetWidth(1440);
+    FrameParagraph(1);
     TdxBorderInfo border;
     border.SetStyle(TdxBorderLineStyle::Single);
     border.SetWidth(20);
