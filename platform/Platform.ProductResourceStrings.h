@@ -27,16 +27,21 @@ using TdxProductResourceStringsFillProc = void (*)(TdxProductResourceStrings& AP
 
 // Registers under AProduct the texts AFill lists, for the lifetime of the object: a
 // module keeps one as a static object so that its texts exist exactly while it is loaded.
+// AProduct must outlive the object (a module's product key).
 class TdxProductResourceStringsRegistration {
 public:
-  TdxProductResourceStringsRegistration(std::string_view AProduct, TdxProductResourceStringsFillProc AFill);
-  ~TdxProductResourceStringsRegistration();
-  TdxProductResourceStringsRegistration(const TdxProductResourceStringsRegistration&) = delete;
-  TdxProductResourceStringsRegistration& operator=(const TdxProductResourceStringsRegistration&) = delete;
+  TdxProductResourceStringsRegistration(std::string_view AProduct, TdxProductResourceStringsFillProc AFill)
+      : FStrings(Filled(AFill)), FRegistration(AProduct, FStrings.Strings()) {}
 
   const TdxProductResourceStrings& Strings() const { return FStrings; }
 
 private:
-  std::string FProduct;
+  static TdxProductResourceStrings Filled(TdxProductResourceStringsFillProc AFill) {
+    TdxProductResourceStrings strings;
+    AFill(strings);
+    return strings;
+  }
+
   TdxProductResourceStrings FStrings;
+  TdxResourceTableRegistration FRegistration;  // after the list it registers, so it goes first
 };
