@@ -653,6 +653,7 @@ public:
   bool GetUseLastAvailablePosition() const override { return FUseLastAvailablePosition; }
   void SetUseLastAvailablePosition(bool AValue) override { FUseLastAvailablePosition = AValue; }
   int32_t PreferredPageIndex() const { return FPreferredPageIndex; }
+  void SetPreferredPageIndex(int32_t AValue) { FPreferredPageIndex = AValue; }
   TdxTextBoxContentType* TextBox() const { return FTextBox; }
 
 protected:

@@ -60,13 +60,20 @@ void MoveLayoutHorizontally(TdxDocumentLayout& ALayout, int32_t ADeltaX) {
 
 // The first area of a story's own layout takes the height its story reached, its first column
 // the size it keeps.
+// The area covers the box's column, not the page's margins the box was laid out on:
+// hit tests of the box's text look for the point in the area first.
 void SetFirstAreaSize(TdxDocumentLayout& ALayout, int32_t AAreaHeight, const TdxSize& AColumnSize) {
   TdxPage* page = ALayout.Pages().First();
   TdxPageArea* area = page ? page->Areas().First() : nullptr;
   if (!area) return;
-  area->SetBounds(TdxRect::CreateSize(area->Bounds().Left, area->Bounds().Top, area->Bounds().Width(), AAreaHeight));
-  if (TdxColumn* column = area->Columns().First())
-    column->SetBounds(TdxRect::CreateSize(column->Bounds().Left, column->Bounds().Top, AColumnSize.cx, AColumnSize.cy));
+  TdxColumn* column = area->Columns().First();
+  if (!column) {
+    area->SetBounds(TdxRect::CreateSize(area->Bounds().Left, area->Bounds().Top, area->Bounds().Width(), AAreaHeight));
+    return;
+  }
+  const TdxPoint origin{column->Bounds().Left, column->Bounds().Top};
+  area->SetBounds(TdxRect::CreateSize(origin.X, origin.Y, AColumnSize.cx, AAreaHeight));
+  column->SetBounds(TdxRect::CreateSize(origin.X, origin.Y, AColumnSize.cx, AColumnSize.cy));
 }
 
 // An upright text box turned by about a quarter (either way) runs its text across its height.

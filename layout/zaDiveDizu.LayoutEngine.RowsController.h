@@ -100,6 +100,7 @@ public:
   TdxCustomColumnController& GetTopLevelColumnController() const;
   void SetCurrentColumn(TdxColumn* AColumn);
   bool MatchHorizontalTableIndentsToTextEdge() const { return FMatchHorizontalTableIndentsToTextEdge; }
+  void SetMatchHorizontalTableIndentsToTextEdge(bool AValue) { FMatchHorizontalTableIndentsToTextEdge = AValue; }
   void SetInitialLineNumber(int32_t AValue) { FInitialLineNumber = FLineNumber = AValue; }
   void SetLineNumberStep(int32_t AValue) { FLineNumberStep = AValue < 1 ? 1 : AValue; }
 

@@ -108,6 +108,23 @@ void TdxCaretPosition::Invalidate() {
   FPageViewInfo = nullptr;
 }
 
+namespace {
+
+void PassPreferredPageIndex(TdxDocumentLayoutPosition* APosition, int32_t AValue) {
+  if (auto* headerFooter = dynamic_cast<TdxHeaderFooterDocumentLayoutPosition*>(APosition))
+    headerFooter->SetPreferredPageIndex(AValue);
+  else if (auto* textBox = dynamic_cast<TdxTextBoxDocumentLayoutPosition*>(APosition))
+    textBox->SetPreferredPageIndex(AValue);
+}
+
+}  // namespace
+
+void TdxCaretPosition::SetPreferredPageIndex(int32_t AValue) {
+  FPreferredPageIndex = AValue;
+  PassPreferredPageIndex(FPosition.get(), AValue);
+  if (FCaretBoundsPosition != FPosition.get()) PassPreferredPageIndex(FCaretBoundsPosition, AValue);
+}
+
 void TdxCaretPosition::ResetCaretBoundsPosition() {
   FOwnCaretBoundsPosition.reset();
   FCaretBoundsPosition = FPosition.get();

@@ -80,7 +80,8 @@ public:
   int32_t TableCellTopAnchorIndex() const { return FTableCellTopAnchorIndex; }
   void SetTableCellTopAnchorIndex(int32_t AValue) { FTableCellTopAnchorIndex = AValue; }
   int32_t PreferredPageIndex() const { return FPreferredPageIndex; }
-  void SetPreferredPageIndex(int32_t AValue) { FPreferredPageIndex = AValue; }
+  // Header, footer and text-box positions take it too: one story shows on many pages.
+  void SetPreferredPageIndex(int32_t AValue);
 
 protected:
   virtual std::unique_ptr<TdxDocumentLayoutPosition> CreateCaretDocumentLayoutPosition() const;

@@ -5,19 +5,6 @@
 
 using TLevel = TdxDocumentLayoutDetailsLevel;
 
-namespace {
-
-TdxFloatingObjectBox* FindBoxAnchoredBy(const TdxPage& APage, const TdxRunBase* AAnchor) {
-  for (const TdxFloatingObjectBoxList* objects : {APage.GetInnerBackgroundFloatingObjects(),
-                                                  APage.GetInnerFloatingObjects(),
-                                                  APage.GetInnerForegroundFloatingObjects()})
-    for (int32_t i = 0; objects && i < objects->GetCount(); ++i)
-      if (objects->GetItem(i)->GetFloatingObjectRun() == AAnchor) return objects->GetItem(i);
-  return nullptr;
-}
-
-}  // namespace
-
 bool TdxTextBoxDocumentSelectionLayout::UpdateCore() {
   AddTextBoxFrame();
   return TdxDocumentSelectionLayout::UpdateCore();
@@ -38,11 +25,9 @@ void TdxTextBoxDocumentSelectionLayout::AddTextBoxFrame() {
   const TdxPageCollection& pages = view.GetDocumentLayout().Pages();
   for (int32_t i = Start().Page()->PageIndex(); i <= End().Page()->PageIndex() && i < pages.GetCount(); ++i) {
     const TdxPage& page = *pages.GetItem(i);
-    TdxFloatingObjectBox* box = FindBoxAnchoredBy(page, anchor);
+    TdxFloatingObjectBox* box = FindFloatingObjectBox(page, anchor);
     if (!box) continue;
-    TdxCustomPieceTable* anchorStory = anchor->GetPieceTable();
-    AddItem(page, TdxRectangularObjectSelectionLayout::CreateResizableLayout(
-                      &view, box, anchorStory->GetRunLogPosition(anchor), anchorStory));
+    AddItem(page, CreateFloatingObjectFrame(view, *box, true));
     return;
   }
 }

@@ -2,6 +2,9 @@
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.Controller.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
@@ -67,22 +70,122 @@ void TdxDocumentSelectionLayout::AddItem(const TdxPage& APage, TdxSelectionLayou
   FNestedItems[APage.PageIndex()].Add(std::move(AItem));
 }
 
-// A single selected inline picture is framed, not highlighted.
 bool TdxDocumentSelectionLayout::UpdateCore() {
-  const int32_t start = FStart->GetLogPosition();
-  if (FEnd->GetLogPosition() - start == 1) {
-    TPosition position = PositionAt(start, TLevel::Box);
-    if (position && dynamic_cast<TdxInlinePictureBox*>(position->Box())) {
-      AddItem(*position->Page(), TdxRectangularObjectSelectionLayout::CreateResizableLayout(
-                                     &FSelectionLayout.View(), position->Box(), start, &FPieceTable));
-      return true;
-    }
-  }
-  TPosition p = CreateDocumentLayoutPosition(start);
+  if (TryAddRectangularObjectSelection()) return true;
+  TryAddFloatingObjectsToSelection();
+  TPosition p = CreateDocumentLayoutPosition(FStart->GetLogPosition());
   while (p->GetLogPosition() < FEnd->GetLogPosition())
     if (!TryGetNextPosition(p)) return false;
   return true;
 }
+
+// ---- pictures and floating objects --------------------------------------------
+
+TdxFloatingObjectBox* TdxDocumentSelectionLayout::FindFloatingObjectBox(const TdxPage& APage, const TdxRunBase* AAnchor) {
+  for (const TdxFloatingObjectBoxList* objects : {APage.GetInnerBackgroundFloatingObjects(),
+                                                  APage.GetInnerFloatingObjects(),
+                                                  APage.GetInnerForegroundFloatingObjects()})
+    for (int32_t i = 0; objects && i < objects->GetCount(); ++i)
+      if (objects->GetItem(i)->GetFloatingObjectRun() == AAnchor) return objects->GetItem(i);
+  return nullptr;
+}
+
+TdxSelectionLayoutItemPtr TdxDocumentSelectionLayout::CreateFloatingObjectFrame(TzaDiveDizuView& AView,
+                                                                                TdxFloatingObjectBox& ABox,
+                                                                                bool AResizable) {
+  TdxRunBase* anchor = ABox.GetFloatingObjectRun();
+  TdxCustomPieceTable* story = ABox.PieceTable();
+  const int32_t start = story->GetRunLogPosition(anchor);
+  std::shared_ptr<TdxRectangularObjectSelectionLayout> frame;
+  if (AResizable)
+    frame = TdxRectangularObjectSelectionLayout::CreateResizableLayout(&AView, &ABox, start, story);
+  else
+    frame = std::make_shared<TdxRectangularObjectSelectionLayout>(&AView, story, start, &ABox);
+  frame->SetHitTestTransform(ABox.CreateBackwardTransformUnsafe());
+  return frame;
+}
+
+// The frame goes on the page that shows the object: a selected field may start in
+// hidden code, which no page holds.
+bool TdxDocumentSelectionLayout::TryAddRectangularObjectSelection() {
+  const TdxPage* page = nullptr;
+  TdxSelectionLayoutItemPtr frame = TryCreateRectangularObjectSelectionLayout(page);
+  if (!frame) return false;
+  AddItem(*page, std::move(frame));
+  return true;
+}
+
+TdxSelectionLayoutItemPtr TdxDocumentSelectionLayout::TryCreateRectangularObjectSelectionLayout(const TdxPage*& APage) const {
+  if (IsSinglePositionSelection()) {
+    const int32_t start = FSelectionLayout.View().DocumentModel().GetSelection()->GetNormalizedStart();
+    if (start < FStart->GetLogPosition() || start > FEnd->GetLogPosition()) return nullptr;
+    return TryCreateSinglePositionSelectionLayout(start, APage);
+  }
+  return TryCreateFieldPictureSelectionLayout(APage);
+}
+
+// One selected character, or a paragraph frame outside tables: the object at the start.
+bool TdxDocumentSelectionLayout::IsSinglePositionSelection() const {
+  const TdxSelection& selection = *FSelectionLayout.View().DocumentModel().GetSelection();
+  if (selection.GetLength() == 1) return true;
+  const int32_t paragraphIndex =
+      TdxPositionConverter::ToDocumentModelPosition(&FPieceTable, selection.GetNormalizedStart()).ParagraphIndex();
+  const auto& paragraph = static_cast<const TdxParagraph&>(*FPieceTable.GetParagraphs()->GetItem(paragraphIndex));
+  return paragraph.HasFrameProperties() && !paragraph.GetCell();
+}
+
+TdxSelectionLayoutItemPtr TdxDocumentSelectionLayout::TryCreateSinglePositionSelectionLayout(int32_t ALogPosition,
+                                                                                             const TdxPage*& APage) const {
+  TPosition position = CreateDocumentLayoutPosition(ALogPosition);
+  UpdatePosition(*position, TLevel::Box);
+  if (!position->IsValid(TLevel::Page)) return nullptr;
+  APage = position->Page();
+  const TdxDocumentModelPosition modelPosition = TdxPositionConverter::ToDocumentModelPosition(&FPieceTable, ALogPosition);
+  const TdxRunBase* run = FPieceTable.GetRuns()->GetItem(modelPosition.RunIndex());
+  TdxFloatingObjectBox* box = FindFloatingObjectBox(*position->Page(), run);
+  if (box && box->PieceTable() == &FPieceTable) return CreateFloatingObjectFrame(FSelectionLayout.View(), *box, true);
+  return CreateInlinePictureFrame(*position);
+}
+
+// A field whose result is one picture (an INCLUDEPICTURE, say) is framed like the picture.
+TdxSelectionLayoutItemPtr TdxDocumentSelectionLayout::TryCreateFieldPictureSelectionLayout(const TdxPage*& APage) const {
+  const TdxField* field = TdxFieldController::FindFieldBySelection(*FSelectionLayout.View().DocumentModel().GetSelection());
+  if (!field || field->Result().End() - field->Result().Start() != 1) return nullptr;
+  TPosition position =
+      CreateDocumentLayoutPosition(TdxDocumentModelPosition::FromRunStart(&FPieceTable, field->Result().Start()).LogPosition());
+  UpdatePosition(*position, TLevel::Box);
+  APage = position->Page();
+  return CreateInlinePictureFrame(*position);
+}
+
+TdxSelectionLayoutItemPtr TdxDocumentSelectionLayout::CreateInlinePictureFrame(TdxDocumentLayoutPosition& APosition) const {
+  if (!APosition.IsValid(TLevel::Box) || !dynamic_cast<TdxInlinePictureBox*>(APosition.Box())) return nullptr;
+  return TdxRectangularObjectSelectionLayout::CreateResizableLayout(&FSelectionLayout.View(), APosition.Box(),
+                                                                    APosition.GetLogPosition(), &FPieceTable);
+}
+
+void TdxDocumentSelectionLayout::TryAddFloatingObjectsToSelection() {
+  const int32_t start = FStart->GetLogPosition();
+  const int32_t end = std::min(FEnd->GetLogPosition(), TextEnd());
+  const int32_t selectionStart = FSelectionLayout.View().DocumentModel().GetSelection()->GetNormalizedStart();
+  if (start >= end || selectionStart < start || selectionStart > FEnd->GetLogPosition()) return;
+  const TdxTextRunCollection& runs = *FPieceTable.GetRuns();
+  const TdxDocumentModelPosition first = TdxPositionConverter::ToDocumentModelPosition(&FPieceTable, start);
+  int32_t runStart = start - first.GetRunOffset();
+  for (int32_t i = first.RunIndex(); i < runs.GetCount() && runStart < end; runStart += runs.GetItem(i++)->GetLength())
+    if (const auto* anchor = dynamic_cast<const TdxFloatingObjectAnchorRun*>(runs.GetItem(i)))
+      AddFloatingObjectFrame(*anchor, runStart);
+}
+
+void TdxDocumentSelectionLayout::AddFloatingObjectFrame(const TdxFloatingObjectAnchorRun& AAnchor, int32_t ALogPosition) {
+  TPosition position = PositionAt(ALogPosition, TLevel::Box);
+  if (!position || !position->IsValid(TLevel::Page)) return;
+  TdxFloatingObjectBox* box = FindFloatingObjectBox(*position->Page(), &AAnchor);
+  if (box && box->PieceTable() == &FPieceTable)
+    AddItem(*position->Page(), CreateFloatingObjectFrame(FSelectionLayout.View(), *box, false));
+}
+
+// ---- the row walk ----------------------------------------------------------------
 
 bool TdxDocumentSelectionLayout::TryGetNextPosition(TPosition& AP) {
   if (!UpdatePosition(*AP, TLevel::Row)) {

@@ -13,6 +13,8 @@
 #include <vector>
 
 class TdxPieceTable;
+class TdxRunBase;
+class TdxFloatingObjectAnchorRun;
 class TdxSelectionLayout;
 class TdxTableCell;
 class TdxTableCellViewInfo;
@@ -61,8 +63,24 @@ protected:
   bool UpdateNestedItems();
   TdxSelectionLayout& SelectionLayout() const { return FSelectionLayout; }
   void SetUpdatedSuccessfully(bool AValue) { FUpdatedSuccessfully = AValue; }
+  // The page's box of the object anchored by AAnchor: background, ordinary, then foreground objects.
+  static TdxFloatingObjectBox* FindFloatingObjectBox(const TdxPage& APage, const TdxRunBase* AAnchor);
+  // A frame around a floating object, hit-tested through the object's rotation.
+  static TdxSelectionLayoutItemPtr CreateFloatingObjectFrame(TzaDiveDizuView& AView, TdxFloatingObjectBox& ABox,
+                                                             bool AResizable);
 
 private:
+  // A selected picture or floating object is framed alone: false when the selection is text.
+  bool TryAddRectangularObjectSelection();
+  // The frame of a selected picture or object and, in APage, the page that shows it.
+  TdxSelectionLayoutItemPtr TryCreateRectangularObjectSelectionLayout(const TdxPage*& APage) const;
+  TdxSelectionLayoutItemPtr TryCreateSinglePositionSelectionLayout(int32_t ALogPosition, const TdxPage*& APage) const;
+  TdxSelectionLayoutItemPtr TryCreateFieldPictureSelectionLayout(const TdxPage*& APage) const;
+  bool IsSinglePositionSelection() const;
+  // The anchors of floating objects inside the selected text get a frame beside the highlight.
+  void TryAddFloatingObjectsToSelection();
+  void AddFloatingObjectFrame(const TdxFloatingObjectAnchorRun& AAnchor, int32_t ALogPosition);
+  TdxSelectionLayoutItemPtr CreateInlinePictureFrame(TdxDocumentLayoutPosition& APosition) const;
   TdxTableCell* CellOf(int32_t AParagraphIndex) const;
   // The cell that AParagraphIndex lies in when the item covers it entirely: the outermost such cell.
   TdxTableCell* FindCoveredCell(int32_t AParagraphIndex) const;

@@ -44,6 +44,11 @@ std::unique_ptr<TzaDiveDizuHitTestResult> TzaDiveDizuView::HitTestCore(const Tza
   TzaDiveDizuHitTestRequest request = ARequest;
   request.LogicalPoint = CreateLogicalPoint(client, ARequest.PhysicalPoint);
   result->SetLogicalPoint(request.LogicalPoint);
+  if (ARequest.DetailsLevel > TLevel::Page) {
+    const TdxContentTypeBase& story = *ARequest.PieceTable->ContentType();
+    if (story.GetIsTextBox()) return HitTestTextBox(page, request, std::move(result));
+    if (story.GetIsComment()) return result;
+  }
   TdxCustomPieceTable* active = &ActivePieceTable();
   result->SetFloatingObjectBox(CalculateFloatingObjectHitTest(
       page, request.LogicalPoint, [active](const TdxFloatingObjectBox& ABox) { return ABox.PieceTable() == active; }));
@@ -53,6 +58,32 @@ std::unique_ptr<TzaDiveDizuHitTestResult> TzaDiveDizuView::HitTestCore(const Tza
   }
   HitTest(page, request, *result);
   return result;
+}
+
+// Over the text box being edited, the hit goes into the box's own layout; elsewhere the
+// page is searched and the result moves to whatever story the found area holds.
+std::unique_ptr<TzaDiveDizuHitTestResult> TzaDiveDizuView::HitTestTextBox(TdxPage& APage,
+                                                                          TzaDiveDizuHitTestRequest& ARequest,
+                                                                          std::unique_ptr<TzaDiveDizuHitTestResult> AResult) {
+  const TdxRunBase* anchor = static_cast<const TdxTextBoxContentType&>(*ARequest.PieceTable->ContentType()).AnchorRun();
+  TdxFloatingObjectBox* box = CalculateFloatingObjectHitTest(APage, ARequest.LogicalPoint, [anchor](const TdxFloatingObjectBox& ABox) {
+    return ABox.DocumentLayout() && !ABox.DocumentLayout()->Pages().IsEmpty() && ABox.GetFloatingObjectRun() == anchor;
+  });
+  if (box) {
+    ARequest.SearchAnyPieceTable = true;
+    AResult->SetFloatingObjectBox(box);
+    AResult->SetFloatingObjectBoxPage(&APage);
+    HitTest(*box->DocumentLayout()->Pages().First(), ARequest, *AResult);
+    return AResult;
+  }
+  HitTest(APage, ARequest, *AResult);
+  const TdxPageArea* area = AResult->PageArea();
+  if (!area || area->GetPieceTable() == AResult->GetPieceTable()) return AResult;
+  auto moved = std::make_unique<TzaDiveDizuHitTestResult>(FDocumentLayout.get(), area->GetPieceTable());
+  moved->CopyFrom(*AResult);
+  moved->SetFloatingObjectBox(AResult->FloatingObjectBox());
+  moved->SetFloatingObjectBoxPage(AResult->FloatingObjectBoxPage());
+  return moved;
 }
 
 // A character-level hit goes down to the row, then to the box of that row, and then

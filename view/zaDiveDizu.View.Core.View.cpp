@@ -30,6 +30,7 @@ void TzaDiveDizuControlPadding::SetAll(int32_t ALeft, int32_t ATop, int32_t ARig
 TzaDiveDizuView::TzaDiveDizuView(IzaDiveDizuControl& AControl) : FControl(AControl) {}
 
 TzaDiveDizuView::~TzaDiveDizuView() {
+  UnsubscribeLayoutOptionsEvents();
   FFormattingController->OnResetSecondaryFormattingForPage().Remove(FResetSecondaryToken);
   // The caret and the page view infos hold layout objects: they go before the layout.
   FCaretPosition.reset();
@@ -56,6 +57,7 @@ void TzaDiveDizuView::Initialize() {
         OnResetSecondaryFormattingForPage(*AArgs.Page, AArgs.PageIndex);
       });
   FPadding.OnChanged().Add([this] { OnViewPaddingChanged(); });
+  SubscribeLayoutOptionsEvents();
 }
 
 std::unique_ptr<TdxDocumentLayout> TzaDiveDizuView::CreateDocumentLayout(TdxDocumentModel& ADocumentModel,
@@ -126,6 +128,49 @@ void TzaDiveDizuView::Deactivate() {
 void TzaDiveDizuView::StopFormatting() {
   SuspendFormatting();
   UnsubscribePageFormattingComplete();
+  UnsubscribeLayoutOptionsEvents();
+}
+
+// ---- layout options -------------------------------------------------------------
+
+namespace {
+
+std::array<TzaDiveDizuNotificationOptions*, 3> ViewLayoutOptions(TzaDiveDizuLayoutOptions& AOptions) {
+  return {&AOptions.DraftView(), &AOptions.SimpleView(), &AOptions.PrintLayoutView()};
+}
+
+}  // namespace
+
+void TzaDiveDizuView::SubscribeLayoutOptionsEvents() {
+  const auto groups = ViewLayoutOptions(DocumentModel().LayoutOptions());
+  for (size_t i = 0; i < groups.size(); ++i)
+    FLayoutOptionsTokens[i] = groups[i]->Changed().Add(
+        [this](TzaDiveDizuNotificationOptions*, const TzaDiveDizuNotificationOptionsChangedArgs& AArgs) {
+          LayoutOptionsChanged(AArgs);
+        });
+}
+
+void TzaDiveDizuView::UnsubscribeLayoutOptionsEvents() {
+  TdxDocumentModel* model = FControl.GetDocumentModel();
+  if (!model) return;
+  const auto groups = ViewLayoutOptions(model->LayoutOptions());
+  for (size_t i = 0; i < groups.size(); ++i) {
+    groups[i]->Changed().Remove(FLayoutOptionsTokens[i]);
+    FLayoutOptionsTokens[i] = 0;
+  }
+}
+
+// The rows controller takes the view's own value while the worker is held, then the
+// layout starts over: the worker may already have laid pages out with the old value.
+void TzaDiveDizuView::LayoutOptionsChanged(const TzaDiveDizuNotificationOptionsChangedArgs& AArgs) {
+  if (!AArgs.Actions().Contains(TzaDiveDizuOptionsAction::MatchHorizontalTableIndentsToTextEdge)) return;
+  InDocumentModelUpdate([this] {
+    WithFormattingSuspended([this] {
+      FFormattingController->RowsController().SetMatchHorizontalTableIndentsToTextEdge(
+          GetMatchHorizontalTableIndentsToTextEdge());
+    });
+    ApplyChanges(MainPieceTable());
+  });
 }
 
 void TzaDiveDizuView::SubscribePageFormattingComplete() {

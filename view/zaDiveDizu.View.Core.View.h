@@ -15,6 +15,7 @@
 #include "view/zaDiveDizu.View.Core.PageViewInfoGenerator.h"
 #include "view/zaDiveDizu.View.Core.ScrollController.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,6 +28,7 @@ class TdxDocumentModel;
 class TdxDocumentModelDeferredChanges;
 class TdxField;
 class TdxPieceTable;
+class TzaDiveDizuNotificationOptionsChangedArgs;
 class TdxCaretPosition;
 class TdxSelectionLayout;
 struct TdxMatrix;
@@ -125,6 +127,8 @@ public:
   virtual std::unique_ptr<TzaDiveDizuHitTestResult> HitTestCore(const TzaDiveDizuHitTestRequest& ARequest,
                                                                 bool AStrictHitIntoPageBounds);
   virtual void HitTest(TdxPage& APage, const TzaDiveDizuHitTestRequest& ARequest, TzaDiveDizuHitTestResult& AResult);
+  std::unique_ptr<TzaDiveDizuHitTestResult> HitTestTextBox(TdxPage& APage, TzaDiveDizuHitTestRequest& ARequest,
+                                                           std::unique_ptr<TzaDiveDizuHitTestResult> AResult);
   // Valid at the level, or none.
   virtual std::unique_ptr<TzaDiveDizuHitTestResult> CalculateHitTest(const TdxPoint& APoint,
                                                                      TdxDocumentLayoutDetailsLevel ADetailsLevel);
@@ -200,6 +204,11 @@ public:
   // The caret's physical bounds with an empty selection; empty otherwise.
   virtual TdxRect GetCursorBounds();
 
+  // ---- layout options ----
+  // Each view type reads the option from its own group of layout options.
+  virtual bool GetMatchHorizontalTableIndentsToTextEdge() const = 0;
+  void LayoutOptionsChanged(const TzaDiveDizuNotificationOptionsChangedArgs& AArgs);
+
   // ---- resize ----
   virtual void OnResize(const TdxRect& ABounds, bool AEnsureCaretVisibleOnResize,
                         bool AEnsureOptimalHorizontalScrollbarPosition = true);
@@ -268,6 +277,9 @@ protected:
   virtual void SetOptimalHorizontalScrollbarPositionCore();
   virtual void SubscribePageFormattingComplete();
   virtual void UnsubscribePageFormattingComplete();
+  // All three groups, whatever the view's type: the model resets every view's layout.
+  void SubscribeLayoutOptionsEvents();
+  void UnsubscribeLayoutOptionsEvents();
   virtual void SubscribeDocumentLayoutEvents();
   virtual void UnsubscribeDocumentLayoutEvents();
   // On the formatter's thread.
@@ -321,6 +333,7 @@ private:
   TdxMulticastEvent<>::TToken FPageFormattingCompleteToken = 0;
   TdxMulticastEvent<>::TToken FBeforeCreateDetailRowToken = 0;
   TdxMulticastEvent<>::TToken FAfterCreateDetailRowToken = 0;
+  std::array<TdxMulticastEvent<>::TToken, 3> FLayoutOptionsTokens{};
 };
 
 template <class F>

@@ -103,6 +103,33 @@ TEST_F(TCaretVariants, TheCaretInATextBoxStandsInTheBoxsOwnRows) {
   EXPECT_EQ(caret.PageViewInfo()->Page(), View->DocumentLayout().Pages().First());
 }
 
+TEST_F(TCaretVariants, AHitOverTheEditedTextBoxGoesIntoItsOwnRowsAndBesideItIntoTheMainStory) {
+  SetParagraphs({u"main text"});
+  TdxPieceTable& box = AddTextBox(u"boxed");
+  FormatAndShow();
+  Activate(box);
+  TdxPage& page = *View->DocumentLayout().Pages().First();
+  TdxFloatingObjectBox& object = *page.GetInnerFloatingObjects()->First();
+  const TdxRow& ownRow = *object.DocumentLayout()->Pages().First()->Areas().First()->Columns().First()->GetRows().First();
+  const TdxPageViewInfo& info = *View->LookupPageViewInfoByPage(page);
+  const auto centre = [&](const TdxRect& ABounds) {
+    return View->CreatePhysicalPoint(info, {(ABounds.Left + ABounds.Right) / 2, (ABounds.Top + ABounds.Bottom) / 2});
+  };
+
+  const std::unique_ptr<TzaDiveDizuHitTestResult> inside = View->CalculateNearestCharacterHitTest(centre(ownRow.Bounds()), box);
+  ASSERT_NE(inside, nullptr);
+  EXPECT_EQ(inside->GetPieceTable(), &box);
+  EXPECT_EQ(inside->Row(), &ownRow);
+  EXPECT_EQ(inside->FloatingObjectBox(), &object);
+  EXPECT_EQ(inside->FloatingObjectBoxPage(), &page);
+
+  const TdxRow& mainRow = *Rows().Last();
+  const std::unique_ptr<TzaDiveDizuHitTestResult> beside = View->CalculateNearestCharacterHitTest(centre(mainRow.Bounds()), box);
+  ASSERT_NE(beside, nullptr);
+  EXPECT_EQ(beside->GetPieceTable(), &Story());
+  EXPECT_EQ(beside->Row(), &mainRow);
+}
+
 TEST_F(TCaretVariants, ATextBoxCaretWithoutAnAnchorIsNeverValid) {
   SetParagraphs({u"main text"});
   TdxPieceTable& box = AddTextBox(u"boxed");
@@ -136,6 +163,25 @@ TEST_F(TCaretVariants, ACaretInAHeaderLandsOnTheHeadersRowOfThePage) {
   EXPECT_GE(bounds.Top, 10);
   EXPECT_LE(bounds.Bottom, 100);
   EXPECT_GT(bounds.Height(), 0);
+}
+
+TEST_F(TCaretVariants, ANewPreferredPageMovesAnExistingHeaderCaretThere) {
+  SetParagraphs(std::vector<std::u16string>(80, u"body"));
+  TdxPieceTable& header = AddHeader(u"head line");
+  FormatAndShow();
+  ASSERT_GE(View->DocumentLayout().Pages().GetCount(), 2);
+  LayOutHeaderRows(u"head line");
+  Activate(header);
+  SelectIn(4, 4);
+  TdxHeaderFooterCaretPosition caret(*View, 0);
+  ASSERT_TRUE(caret.Update(TLevel::Character));
+  ASSERT_EQ(caret.LayoutPosition().Page(), View->DocumentLayout().Pages().GetItem(0));
+
+  caret.SetPreferredPageIndex(1);
+  caret.Invalidate();
+  ASSERT_TRUE(caret.Update(TLevel::Character));
+  EXPECT_EQ(caret.LayoutPosition().Page(), View->DocumentLayout().Pages().GetItem(1));
+  EXPECT_EQ(caret.CaretBoundsPosition().Page(), View->DocumentLayout().Pages().GetItem(1));
 }
 
 TEST_F(TCaretVariants, AnExplicitCaretInAHeaderIsClampedToTheHeader) {

@@ -5,6 +5,7 @@
 #include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "platform/Platform.Image.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "support/TestSupport.h"
 
@@ -134,6 +135,104 @@ TEST_F(SelectionLayoutViewTest, OneInlinePictureGivesOneResizableFrameAndNoHighl
   ASSERT_NE(frame, nullptr);
   EXPECT_TRUE(frame->GetResizable());
   EXPECT_EQ(View->SelectionLayout().GetItem(0).HotZones().Count(), 8);
+}
+
+// "a", a picture, "b": the picture's position is 1.
+void InsertPicture(TdxDocumentModel& AModel, TdxPieceTable& AStory, int32_t ALogPosition) {
+  InModelUpdate(AModel, [&] {
+    auto image = std::make_unique<TdxOfficeImage>();
+    image->CreateHandleFromBitmap(TdxBitmap::Create(20, 10));
+    TdxOfficeImageReference picture(&AModel.ImageCache(), AModel.ImageCache().FindOrAdd(std::move(image)));
+    AStory.InsertInlinePicture(ALogPosition, picture, 100, 100);
+  });
+}
+
+TEST_F(SelectionLayoutViewTest, AFieldWhoseResultIsOnePictureIsFramedLikeThePicture) {
+  SetParagraphs({u"ab"});
+  InsertPicture(Model(), Story(), 1);
+  // Code "a" (hidden), result the picture: start mark, "a", separator, picture, end mark, "b".
+  TdxField* field = nullptr;
+  Update([&] {
+    field = Story().CreateField(0, 1, 1);
+    field->SetIsCodeView(false);
+  });
+  ASSERT_NE(field, nullptr);
+  ASSERT_EQ(field->Result().End() - field->Result().Start(), 1);
+  FormatAndShow();
+  SelectAndInvalidate(0, 5);
+  const std::vector<IdxSelectionLayoutItem*> items = FirstPageItems();
+  ASSERT_EQ(items.size(), 1u);
+  auto* frame = dynamic_cast<TdxRectangularObjectSelectionLayout*>(items[0]);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->GetResizable());
+  EXPECT_NE(dynamic_cast<TdxInlinePictureBox*>(frame->Box()), nullptr);
+}
+
+TEST_F(SelectionLayoutViewTest, AFieldWithMoreThanThePictureInItsResultIsHighlighted) {
+  SetParagraphs({u"abc"});
+  InsertPicture(Model(), Story(), 1);
+  Update([&] { Story().CreateField(0, 1, 2)->SetIsCodeView(false); });
+  FormatAndShow();
+  SelectAndInvalidate(0, 6);
+  const std::vector<IdxSelectionLayoutItem*> items = FirstPageItems();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_NE(dynamic_cast<TdxRowSelectionLayoutBase*>(items[0]), nullptr);
+}
+
+class FloatingObjectSelectionTest : public SelectionLayoutViewTest {
+protected:
+  // A square-wrapped picture anchored at AAnchor of the main story.
+  void AddFloatingPicture(int32_t AAnchor) {
+    Update([&] {
+      TdxFloatingObjectAnchorRun* run = Story().InsertFloatingObjectAnchor(AAnchor);
+      auto image = std::make_unique<TdxOfficeImage>();
+      image->CreateHandleFromBitmap(TdxBitmap::Create(20, 10));
+      TdxOfficeImageReference picture(&Model().ImageCache(), Model().ImageCache().FindOrAdd(std::move(image)));
+      run->SetContent(std::make_unique<TdxPictureFloatingObjectContent>(*run, picture));
+      TdxFloatingObjectProperties& properties = run->GetFloatingObjectProperties();
+      properties.SetActualSize({1440, 720});
+      properties.SetTextWrapType(TdxFloatingObjectTextWrapType::Square);
+    });
+  }
+  TdxFloatingObjectBox* PageObject() { return View->DocumentLayout().Pages().First()->GetInnerFloatingObjects()->First(); }
+};
+
+TEST_F(FloatingObjectSelectionTest, SelectingTheAnchorAloneFramesTheObjectForResizing) {
+  SetParagraphs({u"some text"});
+  AddFloatingPicture(4);
+  FormatAndShow();
+  ASSERT_NE(PageObject(), nullptr);
+  SelectAndInvalidate(4, 5);
+  const std::vector<IdxSelectionLayoutItem*> items = FirstPageItems();
+  ASSERT_EQ(items.size(), 1u);
+  auto* frame = dynamic_cast<TdxRectangularObjectSelectionLayout*>(items[0]);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->GetResizable());
+  EXPECT_EQ(frame->Box(), PageObject());
+}
+
+TEST_F(FloatingObjectSelectionTest, TextAroundAnAnchorIsHighlightedAndTheObjectFramedBeside) {
+  SetParagraphs({u"some text"});
+  AddFloatingPicture(4);
+  FormatAndShow();
+  SelectAndInvalidate(1, 8);
+  const std::vector<IdxSelectionLayoutItem*> items = FirstPageItems();
+  ASSERT_EQ(items.size(), 2u);
+  auto* frame = dynamic_cast<TdxRectangularObjectSelectionLayout*>(items[0]);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_FALSE(frame->GetResizable());
+  EXPECT_EQ(frame->Box(), PageObject());
+  EXPECT_NE(dynamic_cast<TdxRowSelectionLayoutBase*>(items[1]), nullptr);
+}
+
+TEST_F(FloatingObjectSelectionTest, TextBeforeTheAnchorFramesNothing) {
+  SetParagraphs({u"some text"});
+  AddFloatingPicture(4);
+  FormatAndShow();
+  SelectAndInvalidate(0, 4);
+  const std::vector<IdxSelectionLayoutItem*> items = FirstPageItems();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_NE(dynamic_cast<TdxRowSelectionLayoutBase*>(items[0]), nullptr);
 }
 
 TEST_F(SelectionLayoutViewTest, PageSelectionWhileInvalidIsAnInternalError) {

@@ -398,6 +398,27 @@ protected:
   }
 };
 
+TEST_F(ViewTest, TheViewsOwnTableIndentOptionReachesTheRowsControllerUntilFormattingStops) {
+  SetParagraphs({u"text"});
+  FormatAndShow();
+  const TdxRowsController& rows = View->FormattingController().RowsController();
+  TzaDiveDizuLayoutOptions& options = Model().LayoutOptions();
+  // The test view is a print layout view: the draft group's option is not its own.
+  options.DraftView().SetMatchHorizontalTableIndentsToTextEdge(true);
+  EXPECT_FALSE(rows.MatchHorizontalTableIndentsToTextEdge());
+  options.PrintLayoutView().SetMatchHorizontalTableIndentsToTextEdge(true);
+  EXPECT_TRUE(rows.MatchHorizontalTableIndentsToTextEdge());
+  View->StopFormatting();
+  options.PrintLayoutView().SetMatchHorizontalTableIndentsToTextEdge(false);
+  EXPECT_TRUE(rows.MatchHorizontalTableIndentsToTextEdge());
+}
+
+TEST_F(ViewTest, AViewGoneWithoutStoppingNoLongerListensToTheLayoutOptions) {
+  { auto other = TzaDiveDizuView::Create<TTestDiveDizuView>(Control); }
+  Model().LayoutOptions().SimpleView().SetMatchHorizontalTableIndentsToTextEdge(true);
+  EXPECT_FALSE(View->FormattingController().RowsController().MatchHorizontalTableIndentsToTextEdge());
+}
+
 TEST_F(ViewTest, TheRepositoryFindsTheLastViewOfAType) {
   const auto repository = TzaDiveDizuCustomViewRepository::Create<TTestViewRepository>(Control);
   ASSERT_EQ(repository->GetViewCount(), 2);

@@ -4,7 +4,9 @@
 // own settings) and a generator with nothing of its own. The scroll-by-offset command
 // is stood in for by moving the vertical scroll position.
 
+#include "foundation/zaDiveDizu.Options.h"
 #include "view/zaDiveDizu.View.Core.View.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include <cmath>
 #include <memory>
@@ -28,6 +30,9 @@ public:
   using TdxPageBasedDiveDizuView::TdxPageBasedDiveDizuView;
 
   TzaDiveDizuViewType GetType() const override { return TzaDiveDizuViewType::PrintLayout; }
+  bool GetMatchHorizontalTableIndentsToTextEdge() const override {
+    return DocumentModel().LayoutOptions().PrintLayoutView().MatchHorizontalTableIndentsToTextEdge();
+  }
   void ScrollVerticallyByPhysicalOffset(int32_t AOffset) override {
     VerticalScrollController().ScrollByTopInvisibleHeightDelta(std::lround(AOffset / GetScaleFactor()));
     OnVerticalScroll();
