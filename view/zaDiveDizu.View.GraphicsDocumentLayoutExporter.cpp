@@ -455,23 +455,110 @@ void TdxGraphicsDocumentLayoutExporter::ExportFloatingObjectTextBox(TdxFloatingO
   PopBackgroundLayer();
 }
 
-void TdxGraphicsDocumentLayoutExporter::ExportParagraphFrameShape(TdxParagraphFrameBox& AFrame) {
-  // The paragraph's shading over the frame, then its borders around it (their corners
-  // are not drawn yet).
-  const TdxSimpleParagraph& paragraph = AFrame.GetParagraph();
-  const TdxRect bounds = GetDrawingBounds(AFrame.ContentBounds());
-  SetBackColor(paragraph.GetBackColor(), bounds);
-  FillRectangle(paragraph.GetBackColor(), bounds);
-  const TdxDocumentModelUnitToLayoutUnitConverter& converter = DocumentModel()->ToDocumentLayoutUnitConverter();
-  using B = TdxBorderTypes;
-  const std::pair<const TdxBorderInfo&, uint8_t> sides[] = {{paragraph.GetRightBorder(), B::Right},
-                                                            {paragraph.GetLeftBorder(), B::Left},
-                                                            {paragraph.GetTopBorder(), B::Top},
-                                                            {paragraph.GetBottomBorder(), B::Bottom}};
-  for (const auto& [border, side] : sides) {
-    TParagraphBorderViewInfo info(border, side, converter);
-    ExportTableBorder(info, AFrame.ContentBounds());
+TdxColumn* TdxGraphicsDocumentLayoutExporter::FrameLayoutColumn(const TdxParagraphFrameBox& AFrame) {
+  if (!AFrame.HasFrameProperties() || !AFrame.DocumentLayout()) return nullptr;
+  TdxPage* page = AFrame.DocumentLayout()->Pages().Last();
+  TdxPageArea* area = page ? page->Areas().Last() : nullptr;
+  return area ? area->Columns().Last() : nullptr;
+}
+
+std::vector<TdxGraphicsDocumentLayoutExporter::TFrameRowBand> TdxGraphicsDocumentLayoutExporter::FrameRowBands(
+    TdxColumn& AColumn, const TdxRect& AFrameBounds) {
+  std::vector<TFrameRowBand> result;
+  TdxRowCollection& rows = AColumn.GetRows();
+  const int32_t count = rows.GetCount();
+  for (int32_t i = 0; i < count; ++i) {
+    TdxRow& row = *rows.GetItem(i);
+    if (row.GetCellViewInfo()) continue;
+    const int32_t top = i == 0 ? AFrameBounds.Top : row.Bounds().Top;
+    const int32_t bottom = i == count - 1 ? AFrameBounds.Bottom : row.Bounds().Bottom;
+    result.push_back({{AFrameBounds.Left, top, AFrameBounds.Right, bottom},
+                      dynamic_cast<TdxSimpleParagraph*>(row.Paragraph()), i});
   }
+  return result;
+}
+
+void TdxGraphicsDocumentLayoutExporter::ExportParagraphFrameShape(TdxParagraphFrameBox& AFrame) {
+  const TdxSimpleParagraph& paragraph = AFrame.GetParagraph();
+  const TdxRect frame = AFrame.ContentBounds();
+  if (TdxColumn* column = FrameLayoutColumn(AFrame)) {
+    // Each paragraph of the frame keeps its own shading.
+    const std::vector<TFrameRowBand> bands = FrameRowBands(*column, frame);
+    for (const TFrameRowBand& band : bands) {
+      if (!band.Paragraph) continue;
+      const TdxRect bounds = GetDrawingBounds(band.Bounds);
+      SetBackColor(band.Paragraph->GetBackColor(), bounds);
+      FillRectangle(band.Paragraph->GetBackColor(), bounds);
+    }
+    const TdxTableViewInfoCollection* tables = column->GetInnerTables();
+    if (tables && tables->GetCount() > 0) {
+      DrawParagraphBordersWithoutTableBounds(paragraph, bands);
+      return;
+    }
+  } else {
+    const TdxRect bounds = GetDrawingBounds(frame);
+    SetBackColor(paragraph.GetBackColor(), bounds);
+    FillRectangle(paragraph.GetBackColor(), bounds);
+  }
+  DrawParagraphBordersWithCorners(paragraph, frame);
+}
+
+void TdxGraphicsDocumentLayoutExporter::DrawParagraphBordersWithoutTableBounds(const TdxSimpleParagraph& AParagraph,
+                                                                               const std::vector<TFrameRowBand>& ABands) {
+  // Tables draw their own borders: each run of consecutive rows outside them is framed alone.
+  for (size_t first = 0; first < ABands.size();) {
+    size_t last = first;
+    while (last + 1 < ABands.size() && ABands[last + 1].RowIndex == ABands[last].RowIndex + 1) ++last;
+    const TdxRect& top = ABands[first].Bounds;
+    DrawParagraphBordersWithCorners(AParagraph, {top.Left, top.Top, top.Right, ABands[last].Bounds.Bottom});
+    first = last + 1;
+  }
+}
+
+void TdxGraphicsDocumentLayoutExporter::DrawParagraphBordersWithCorners(const TdxSimpleParagraph& AParagraph,
+                                                                        const TdxRect& ABounds) {
+  using T = TdxCornerViewInfoType;
+  const TdxDocumentModelUnitToLayoutUnitConverter& converter = DocumentModel()->ToDocumentLayoutUnitConverter();
+  const TdxBorderInfo& left = AParagraph.GetLeftBorder();
+  const TdxBorderInfo& right = AParagraph.GetRightBorder();
+  const TdxBorderInfo& top = AParagraph.GetTopBorder();
+  const TdxBorderInfo& bottom = AParagraph.GetBottomBorder();
+  // A joint of the horizontal border AHorizontal and the vertical one AVertical; AAtLeft
+  // when the joint is the horizontal border's start, AAbove when it is the vertical's end.
+  const auto corner = [&](T AType, const TdxBorderInfo& AHorizontal, const TdxBorderInfo& AVertical, bool AAtLeft,
+                          bool AAbove) {
+    return TdxCornerViewInfoBase::CreateCorner(AType, converter, AAtLeft ? nullptr : &AHorizontal,
+                                               AAbove ? &AVertical : nullptr, AAtLeft ? &AHorizontal : nullptr,
+                                               AAbove ? nullptr : &AVertical, 0);
+  };
+  using B = TdxBorderTypes;
+  for (const auto& [border, side] : {std::pair<const TdxBorderInfo&, uint8_t>{right, B::Right}, {left, B::Left}}) {
+    TParagraphBorderViewInfo info(border, side, converter);
+    ExportTableBorder(info, ABounds);
+  }
+  const struct {
+    const TdxBorderInfo& Border;
+    int32_t Y;
+  } horizontals[] = {{top, ABounds.Top}, {bottom, ABounds.Bottom}};
+  for (const auto& h : horizontals) {
+    const bool atTop = &h.Border == &top;
+    const auto start = corner(T::OuterVerticalStart, h.Border, left, true, !atTop);
+    const auto end = corner(T::OuterVerticalEnd, h.Border, right, false, !atTop);
+    TdxParagraphHorizontalBorderViewInfo info({nullptr, nullptr, &h.Border, 1, 0}, converter, start.get(), end.get());
+    ExportTableBorder(info, {ABounds.Left, h.Y, ABounds.Right, h.Y});
+  }
+  // The four joints, each of the two borders meeting there.
+  const struct {
+    const TdxBorderInfo& Horizontal;
+    const TdxBorderInfo& Vertical;
+    bool AtLeft, Above;
+    int32_t X, Y;
+  } joints[] = {{top, left, true, false, ABounds.Left, ABounds.Top},
+                {top, right, false, false, ABounds.Right, ABounds.Top},
+                {bottom, left, true, true, ABounds.Left, ABounds.Bottom},
+                {bottom, right, false, true, ABounds.Right, ABounds.Bottom}};
+  for (const auto& j : joints)
+    ExportTableBorderCorner(*corner(T::OuterHorizontalEnd, j.Horizontal, j.Vertical, j.AtLeft, j.Above), j.X, j.Y);
 }
 
 void TdxGraphicsDocumentLayoutExporter::ExportParagraphFrameTextBox(TdxParagraphFrameBox& AFrame,

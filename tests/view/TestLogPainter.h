@@ -73,6 +73,21 @@ public:
       entry += " " + std::to_string(static_cast<int>(p.X)) + "," + std::to_string(static_cast<int>(p.Y));
     Log.push_back(entry);
   }
+  // Every picture, also the clipped ones, arrives here.
+  using TdxGdiPlusPainter::DrawImage;
+  void DrawImage(TdxOfficeImage& AImg, const TdxRect& ABounds, TdxImageSizeMode ASizing) override {
+    Log.push_back("image " + RectText(ABounds));
+    TdxGdiPlusPainter::DrawImage(AImg, ABounds, ASizing);
+  }
+  void PushRotationTransform(const TdxPoint& ACenter, float AAngleInDegrees) override {
+    Log.push_back("rotate " + std::to_string(ACenter.X) + "," + std::to_string(ACenter.Y) + " by " +
+                  std::to_string(static_cast<int>(AAngleInDegrees)));
+    TdxGdiPlusPainter::PushRotationTransform(ACenter, AAngleInDegrees);
+  }
+  void PopTransform() override {
+    Log.push_back("pop");
+    TdxGdiPlusPainter::PopTransform();
+  }
   // Only the entries that start with APrefix.
   S Only(const std::string& APrefix) const {
     S result;
