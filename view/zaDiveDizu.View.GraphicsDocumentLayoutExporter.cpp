@@ -517,19 +517,19 @@ void TdxGraphicsDocumentLayoutExporter::DrawParagraphBordersWithoutTableBounds(c
 
 void TdxGraphicsDocumentLayoutExporter::DrawParagraphBordersWithCorners(const TdxSimpleParagraph& AParagraph,
                                                                         const TdxRect& ABounds) {
-  using T = TdxCornerViewInfoType;
   const TdxDocumentModelUnitToLayoutUnitConverter& converter = DocumentModel()->ToDocumentLayoutUnitConverter();
   const TdxBorderInfo& left = AParagraph.GetLeftBorder();
   const TdxBorderInfo& right = AParagraph.GetRightBorder();
   const TdxBorderInfo& top = AParagraph.GetTopBorder();
   const TdxBorderInfo& bottom = AParagraph.GetBottomBorder();
-  // A joint of the horizontal border AHorizontal and the vertical one AVertical; AAtLeft
-  // when the joint is the horizontal border's start, AAbove when it is the vertical's end.
-  const auto corner = [&](T AType, const TdxBorderInfo& AHorizontal, const TdxBorderInfo& AVertical, bool AAtLeft,
-                          bool AAbove) {
-    return TdxCornerViewInfoBase::CreateCorner(AType, converter, AAtLeft ? nullptr : &AHorizontal,
-                                               AAbove ? &AVertical : nullptr, AAtLeft ? &AHorizontal : nullptr,
-                                               AAbove ? nullptr : &AVertical, 0);
+  // The joint of the horizontal border AHorizontal and the vertical one AVertical: at
+  // the horizontal's start when AAtLeft, at the vertical's end when AAbove. Every joint
+  // lies right of and below its point, as the vertical borders do, so the horizontal
+  // borders run between the joints on the frame's top and bottom edges.
+  const auto corner = [&](const TdxBorderInfo& AHorizontal, const TdxBorderInfo& AVertical, bool AAtLeft, bool AAbove) {
+    return TdxCornerViewInfoBase::CreateCorner(TdxCornerViewInfoType::OuterHorizontalEnd, converter,
+                                               AAtLeft ? nullptr : &AHorizontal, AAbove ? &AVertical : nullptr,
+                                               AAtLeft ? &AHorizontal : nullptr, AAbove ? nullptr : &AVertical, 0);
   };
   using B = TdxBorderTypes;
   for (const auto& [border, side] : {std::pair<const TdxBorderInfo&, uint8_t>{right, B::Right}, {left, B::Left}}) {
@@ -539,26 +539,16 @@ void TdxGraphicsDocumentLayoutExporter::DrawParagraphBordersWithCorners(const Td
   const struct {
     const TdxBorderInfo& Border;
     int32_t Y;
-  } horizontals[] = {{top, ABounds.Top}, {bottom, ABounds.Bottom}};
+    bool Above;
+  } horizontals[] = {{top, ABounds.Top, false}, {bottom, ABounds.Bottom, true}};
   for (const auto& h : horizontals) {
-    const bool atTop = &h.Border == &top;
-    const auto start = corner(T::OuterVerticalStart, h.Border, left, true, !atTop);
-    const auto end = corner(T::OuterVerticalEnd, h.Border, right, false, !atTop);
+    const auto start = corner(h.Border, left, true, h.Above);
+    const auto end = corner(h.Border, right, false, h.Above);
     TdxParagraphHorizontalBorderViewInfo info({nullptr, nullptr, &h.Border, 1, 0}, converter, start.get(), end.get());
     ExportTableBorder(info, {ABounds.Left, h.Y, ABounds.Right, h.Y});
+    ExportTableBorderCorner(*start, ABounds.Left, h.Y);
+    ExportTableBorderCorner(*end, ABounds.Right, h.Y);
   }
-  // The four joints, each of the two borders meeting there.
-  const struct {
-    const TdxBorderInfo& Horizontal;
-    const TdxBorderInfo& Vertical;
-    bool AtLeft, Above;
-    int32_t X, Y;
-  } joints[] = {{top, left, true, false, ABounds.Left, ABounds.Top},
-                {top, right, false, false, ABounds.Right, ABounds.Top},
-                {bottom, left, true, true, ABounds.Left, ABounds.Bottom},
-                {bottom, right, false, true, ABounds.Right, ABounds.Bottom}};
-  for (const auto& j : joints)
-    ExportTableBorderCorner(*corner(T::OuterHorizontalEnd, j.Horizontal, j.Vertical, j.AtLeft, j.Above), j.X, j.Y);
 }
 
 void TdxGraphicsDocumentLayoutExporter::ExportParagraphFrameTextBox(TdxParagraphFrameBox& AFrame,

@@ -168,9 +168,9 @@ TEST_F(PagePixelsTest, AFramedParagraphsBordersCloseAroundItsFrame) {
   const int32_t left = Px(frame.Left), top = Px(frame.Top), right = Px(frame.Right), bottom = Px(frame.Bottom);
   ASSERT_GT(right - left, 10);
   ASSERT_GT(bottom - top, 4);
-  // Each edge inks within two pixels of its laid-out place all along, joints included.
+  // Each edge inks within a pixel of its laid-out place all along.
   const auto inkedNear = [&](int32_t AX, int32_t AY, bool AAcrossY) {
-    for (int32_t d = -2; d <= 2; ++d)
+    for (int32_t d = -1; d <= 1; ++d)
       if (IsDark(AAcrossY ? bitmap.Pixel(AX, AY + d) : bitmap.Pixel(AX + d, AY))) return true;
     return false;
   };
@@ -182,6 +182,9 @@ TEST_F(PagePixelsTest, AFramedParagraphsBordersCloseAroundItsFrame) {
     EXPECT_TRUE(inkedNear(left, y, false)) << "left at " << y;
     EXPECT_TRUE(inkedNear(right, y, false)) << "right at " << y;
   }
+  // The joints close the frame: no corner pixel is left out.
+  for (const auto& [x, y] : {std::pair{left, top}, {right, top}, {left, bottom}, {right, bottom}})
+    EXPECT_TRUE(IsDark(bitmap.Pixel(x, y))) << x << "," << y;
   // Inside, away from the edges, the paper stays white.
   EXPECT_FALSE(IsDark(bitmap.Pixel((left + right) / 2, (top + bottom) / 2)));
 }
