@@ -31,6 +31,8 @@ public:
   S Sequence;
   std::vector<TdxAlphaColor> TextColors;
   std::vector<TdxPenData> Pens;
+  // The rectangular clip each picture was drawn under.
+  std::vector<TdxRectF> ImageClips;
 
   using TdxGdiPlusPainter::DrawString;
   void DrawString(const TdxString& AText, const TdxFontInfo&, const TdxRect& ABounds,
@@ -77,6 +79,7 @@ public:
   using TdxGdiPlusPainter::DrawImage;
   void DrawImage(TdxOfficeImage& AImg, const TdxRect& ABounds, TdxImageSizeMode ASizing) override {
     Log.push_back("image " + RectText(ABounds));
+    ImageClips.push_back(GetRectangularClipBounds());
     TdxGdiPlusPainter::DrawImage(AImg, ABounds, ASizing);
   }
   void PushRotationTransform(const TdxPoint& ACenter, float AAngleInDegrees) override {

@@ -316,13 +316,19 @@ TdxOfficeImageReference NewPicture(TdxDocumentModel& AModel) {
   return TdxOfficeImageReference(&AModel.ImageCache(), AModel.ImageCache().FindOrAdd(std::move(image)));
 }
 
-TEST_F(GraphicsExporterTest, AnInlinePictureIsDrawnInItsBox) {
+class InlinePictureTest : public GraphicsExporterTest, public ::testing::WithParamInterface<int32_t> {};
+
+// A picture no taller than its row keeps the page's clip; a taller one in a row of
+// exactly 12 pt is clipped to the row, and the clip comes back afterwards.
+TEST_P(InlinePictureTest, IsDrawnInItsBoxClippedToItsRow) {
   SetParagraphs({u"ab"});
+  SetExactly12pt();
   Update([&] {
     TdxOfficeImageReference picture = NewPicture(Model);
-    Story().InsertInlinePicture(1, picture, 100, 100);
+    Story().InsertInlinePicture(1, picture, GetParam(), GetParam());
   });
   const auto exporter = MakeExporter();
+  const TdxRectF pageClip = Painter.GetRectangularClipBounds();
   ExportFirstPage(*exporter);
   const TdxRow& row = *FirstColumnRows(*Pages().First()).First();
   const TdxBox* picture = nullptr;
@@ -330,7 +336,14 @@ TEST_F(GraphicsExporterTest, AnInlinePictureIsDrawnInItsBox) {
     if (dynamic_cast<const TdxInlinePictureBox*>(row.Boxes().GetItem(i))) picture = row.Boxes().GetItem(i);
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(Painter.Only("image"), (S{"image " + RectText(picture->Bounds())}));
+  ASSERT_EQ(Painter.ImageClips.size(), 1u);
+  const bool taller = picture->Bounds().Height() > row.Bounds().Height();
+  EXPECT_EQ(taller, GetParam() > 100);
+  EXPECT_EQ(Painter.ImageClips[0], taller ? TdxGraphicsDocumentLayoutExporter::ToRectF(row.Bounds()) : pageClip);
+  EXPECT_EQ(Painter.GetRectangularClipBounds(), pageClip);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, InlinePictureTest, ::testing::Values(100, 1000));
 
 template <class TParam>
 class RotatedObjectExportTest : public GraphicsExporterTest, public ::testing::WithParamInterface<TParam> {
