@@ -309,6 +309,21 @@ TEST_F(GraphicsExporterTest, AFramesShadingFillsItsRowsFromTheFramesTopToItsBott
   EXPECT_EQ(Painter.Only("fill"), expected);
 }
 
+TEST_F(GraphicsExporterTest, EachParagraphOfAFrameKeepsItsOwnShading) {
+  SetParagraphs({u"first", u"one", u"two"});
+  SetExactly12pt();
+  Update([&] {
+    FrameParagraph(1);
+    FrameParagraph(2);
+    Paragraph(1).SetBackColor(0xFF0000AA);
+    Paragraph(2).SetBackColor(0xFF0000BB);
+  });
+  const auto exporter = MakeExporter();
+  ExportFirstPage(*exporter);
+  ASSERT_EQ(Pages().First()->GetInnerParagraphFrames()->GetCount(), 1);
+  EXPECT_EQ(Painter.Sequence, (S{"text first", "fill FF0000AA", "fill FF0000BB", "text one", "text two"}));
+}
+
 // A picture of 20 x 10 pixels in the model's image cache.
 TdxOfficeImageReference NewPicture(TdxDocumentModel& AModel) {
   auto image = std::make_unique<TdxOfficeImage>();
