@@ -12,11 +12,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 // Which of two borders meeting between cells is drawn, and its width in model units.
-// The layout engine's border calculator answers it: GetTableBorderCalculator is
-// defined there, so the model reaches that code only through this interface.
 class IdxTableBorderCalculator {
 public:
   // None when both are none.
@@ -28,6 +27,55 @@ protected:
   ~IdxTableBorderCalculator() = default;
 };
 const IdxTableBorderCalculator& GetTableBorderCalculator();
+
+// The border line-style table and the border calculator over it live with the table
+// model, so that the grid calculation, the readers and the layout all reach them.
+
+// The bands of one line style across its thickness, in units of which the multiplier
+// is the whole thickness.
+struct TdxTableBorderInfo {
+  int32_t FWidthDivider = 1;
+  int32_t FWidthMultiplier = 1;
+  std::vector<int32_t> CompoundArray;
+  // The same edges as fractions 0 .. 1 of the thickness.
+  std::vector<float> DrawingCompoundArray;
+  int32_t LineCount = 0;
+
+  static TdxTableBorderInfo Create(std::span<const int32_t> ACompoundArray, int32_t AWidthDivider);
+  // The drawn thickness of a border of width AWidth (model units).
+  int32_t GetActualWidth(int32_t AWidth) const {
+    return static_cast<int32_t>(static_cast<int64_t>(AWidth) * FWidthMultiplier / FWidthDivider);
+  }
+};
+
+// Stateless; the line-style table is built once and only read afterwards.
+class TdxTableBorderCalculator final : public IdxTableBorderCalculator {
+public:
+  // Nil, None and Disabled stay; a style without its own info (an art border) is drawn Single.
+  static TdxBorderLineStyle GetActualBorderLineStyle(TdxBorderLineStyle AStyle);
+  static bool LineStyleInfosContainsKey(TdxBorderLineStyle AStyle);
+  // None for a style without an info.
+  static const TdxTableBorderInfo* LineStyleInfosTryGetValue(TdxBorderLineStyle AStyle);
+
+  // Model units; 0 for a style drawn as nothing.
+  int32_t GetActualWidth(const TdxBorderInfo& ABorder) const override;
+  static int32_t GetActualWidth(const TdxBorderBase& ABorder) { return GetActualWidth(ABorder.GetStyle(), ABorder.GetWidth()); }
+  static int32_t GetActualWidth(TdxBorderLineStyle AStyle, int32_t AWidth);
+  static int32_t GetLineCount(const TdxBorderInfo& ABorder);
+  static std::span<const float> GetDrawingCompoundArray(TdxBorderLineStyle AStyle);
+  static std::span<const float> GetDrawingCompoundArray(const TdxBorderInfo& ABorder) {
+    return GetDrawingCompoundArray(ABorder.GetStyle());
+  }
+  // The style's ordinal times its line count; Disabled outweighs everything.
+  static int32_t CalculateWeight(const TdxBorderInfo& ABorder);
+  static bool IsVisuallyAdjacentBorder(const TdxBorderInfo* ABorder1, const TdxBorderInfo* ABorder2,
+                                       bool ASameDirection);
+  // The heavier border, then the larger style, then the darker colour; the first on a tie.
+  const TdxBorderInfo* GetVerticalBorderSource(const TdxTable& ATable, const TdxBorderInfo* AFirst,
+                                               const TdxBorderInfo* ASecond) const override;
+  // The same rule for callers without a table (corners): the table is never consulted.
+  static const TdxBorderInfo* GetWinningBorder(const TdxBorderInfo* AFirst, const TdxBorderInfo* ASecond);
+};
 
 // The number of intervals an old span uses up, the iterator moved past them.
 int32_t CalculateNewSpan(int32_t AOldSpan, TdxTableGridIntervalIterator& AIterator);

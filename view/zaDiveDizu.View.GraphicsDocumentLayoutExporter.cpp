@@ -455,22 +455,99 @@ void TdxGraphicsDocumentLayoutExporter::ExportFloatingObjectTextBox(TdxFloatingO
   PopBackgroundLayer();
 }
 
+TdxColumn* TdxGraphicsDocumentLayoutExporter::FrameLayoutColumn(const TdxParagraphFrameBox& AFrame) {
+  if (!AFrame.HasFrameProperties() || !AFrame.DocumentLayout()) return nullptr;
+  TdxPage* page = AFrame.DocumentLayout()->Pages().Last();
+  TdxPageArea* area = page ? page->Areas().Last() : nullptr;
+  return area ? area->Columns().Last() : nullptr;
+}
+
+std::vector<TdxGraphicsDocumentLayoutExporter::TFrameRowBand> TdxGraphicsDocumentLayoutExporter::FrameRowBands(
+    TdxColumn& AColumn, const TdxRect& AFrameBounds) {
+  std::vector<TFrameRowBand> result;
+  TdxRowCollection& rows = AColumn.GetRows();
+  const int32_t count = rows.GetCount();
+  for (int32_t i = 0; i < count; ++i) {
+    TdxRow& row = *rows.GetItem(i);
+    if (row.GetCellViewInfo()) continue;
+    const int32_t top = i == 0 ? AFrameBounds.Top : row.Bounds().Top;
+    const int32_t bottom = i == count - 1 ? AFrameBounds.Bottom : row.Bounds().Bottom;
+    result.push_back({{AFrameBounds.Left, top, AFrameBounds.Right, bottom},
+                      dynamic_cast<TdxSimpleParagraph*>(row.Paragraph()), i});
+  }
+  return result;
+}
+
 void TdxGraphicsDocumentLayoutExporter::ExportParagraphFrameShape(TdxParagraphFrameBox& AFrame) {
-  // The paragraph's shading over the frame, then its borders around it (their corners
-  // are not drawn yet).
   const TdxSimpleParagraph& paragraph = AFrame.GetParagraph();
-  const TdxRect bounds = GetDrawingBounds(AFrame.ContentBounds());
-  SetBackColor(paragraph.GetBackColor(), bounds);
-  FillRectangle(paragraph.GetBackColor(), bounds);
+  const TdxRect frame = AFrame.ContentBounds();
+  if (TdxColumn* column = FrameLayoutColumn(AFrame)) {
+    // Each paragraph of the frame keeps its own shading.
+    const std::vector<TFrameRowBand> bands = FrameRowBands(*column, frame);
+    for (const TFrameRowBand& band : bands) {
+      if (!band.Paragraph) continue;
+      const TdxRect bounds = GetDrawingBounds(band.Bounds);
+      SetBackColor(band.Paragraph->GetBackColor(), bounds);
+      FillRectangle(band.Paragraph->GetBackColor(), bounds);
+    }
+    const TdxTableViewInfoCollection* tables = column->GetInnerTables();
+    if (tables && tables->GetCount() > 0) {
+      DrawParagraphBordersWithoutTableBounds(paragraph, bands);
+      return;
+    }
+  } else {
+    const TdxRect bounds = GetDrawingBounds(frame);
+    SetBackColor(paragraph.GetBackColor(), bounds);
+    FillRectangle(paragraph.GetBackColor(), bounds);
+  }
+  DrawParagraphBordersWithCorners(paragraph, frame);
+}
+
+void TdxGraphicsDocumentLayoutExporter::DrawParagraphBordersWithoutTableBounds(const TdxSimpleParagraph& AParagraph,
+                                                                               const std::vector<TFrameRowBand>& ABands) {
+  // Tables draw their own borders: each run of consecutive rows outside them is framed alone.
+  for (size_t first = 0; first < ABands.size();) {
+    size_t last = first;
+    while (last + 1 < ABands.size() && ABands[last + 1].RowIndex == ABands[last].RowIndex + 1) ++last;
+    const TdxRect& top = ABands[first].Bounds;
+    DrawParagraphBordersWithCorners(AParagraph, {top.Left, top.Top, top.Right, ABands[last].Bounds.Bottom});
+    first = last + 1;
+  }
+}
+
+void TdxGraphicsDocumentLayoutExporter::DrawParagraphBordersWithCorners(const TdxSimpleParagraph& AParagraph,
+                                                                        const TdxRect& ABounds) {
   const TdxDocumentModelUnitToLayoutUnitConverter& converter = DocumentModel()->ToDocumentLayoutUnitConverter();
+  const TdxBorderInfo& left = AParagraph.GetLeftBorder();
+  const TdxBorderInfo& right = AParagraph.GetRightBorder();
+  const TdxBorderInfo& top = AParagraph.GetTopBorder();
+  const TdxBorderInfo& bottom = AParagraph.GetBottomBorder();
+  // The joint of the horizontal border AHorizontal and the vertical one AVertical: at
+  // the horizontal's start when AAtLeft, at the vertical's end when AAbove. Every joint
+  // lies right of and below its point, as the vertical borders do, so the horizontal
+  // borders run between the joints on the frame's top and bottom edges.
+  const auto corner = [&](const TdxBorderInfo& AHorizontal, const TdxBorderInfo& AVertical, bool AAtLeft, bool AAbove) {
+    return TdxCornerViewInfoBase::CreateCorner(TdxCornerViewInfoType::OuterHorizontalEnd, converter,
+                                               AAtLeft ? nullptr : &AHorizontal, AAbove ? &AVertical : nullptr,
+                                               AAtLeft ? &AHorizontal : nullptr, AAbove ? nullptr : &AVertical, 0);
+  };
   using B = TdxBorderTypes;
-  const std::pair<const TdxBorderInfo&, uint8_t> sides[] = {{paragraph.GetRightBorder(), B::Right},
-                                                            {paragraph.GetLeftBorder(), B::Left},
-                                                            {paragraph.GetTopBorder(), B::Top},
-                                                            {paragraph.GetBottomBorder(), B::Bottom}};
-  for (const auto& [border, side] : sides) {
+  for (const auto& [border, side] : {std::pair<const TdxBorderInfo&, uint8_t>{right, B::Right}, {left, B::Left}}) {
     TParagraphBorderViewInfo info(border, side, converter);
-    ExportTableBorder(info, AFrame.ContentBounds());
+    ExportTableBorder(info, ABounds);
+  }
+  const struct {
+    const TdxBorderInfo& Border;
+    int32_t Y;
+    bool Above;
+  } horizontals[] = {{top, ABounds.Top, false}, {bottom, ABounds.Bottom, true}};
+  for (const auto& h : horizontals) {
+    const auto start = corner(h.Border, left, true, h.Above);
+    const auto end = corner(h.Border, right, false, h.Above);
+    TdxParagraphHorizontalBorderViewInfo info({nullptr, nullptr, &h.Border, 1, 0}, converter, start.get(), end.get());
+    ExportTableBorder(info, {ABounds.Left, h.Y, ABounds.Right, h.Y});
+    ExportTableBorderCorner(*start, ABounds.Left, h.Y);
+    ExportTableBorderCorner(*end, ABounds.Right, h.Y);
   }
 }
 

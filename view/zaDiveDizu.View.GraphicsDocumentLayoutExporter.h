@@ -13,9 +13,11 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TdxGraphicsDocumentLayoutExporter;
 class TdxNumberingListBoxWithSeparator;
+class TdxSimpleParagraph;
 class TdxOfficeImage;
 
 // Which formatting marks show: spaces, paragraph marks, tabs, separators, line breaks
@@ -297,6 +299,21 @@ protected:
   static const TdxCustomPieceTable* EffectivePieceTable(const TdxCustomPieceTable* APieceTable);
 
 private:
+  // A row of a frame's own layout outside table cells, as wide as the frame.
+  struct TFrameRowBand {
+    TdxRect Bounds;
+    const TdxSimpleParagraph* Paragraph;
+    int32_t RowIndex;
+  };
+  // The last column of a framed paragraph's own layout; none without one.
+  static TdxColumn* FrameLayoutColumn(const TdxParagraphFrameBox& AFrame);
+  // The first row reaches up to the frame's top, the last down to its bottom.
+  static std::vector<TFrameRowBand> FrameRowBands(TdxColumn& AColumn, const TdxRect& AFrameBounds);
+  void DrawParagraphBordersWithoutTableBounds(const TdxSimpleParagraph& AParagraph,
+                                              const std::vector<TFrameRowBand>& ABands);
+  // The paragraph's four borders around ABounds (layout units) and the joints between them.
+  void DrawParagraphBordersWithCorners(const TdxSimpleParagraph& AParagraph, const TdxRect& ABounds);
+
   // A border painter for ABorder's style; none for invisible styles.
   std::unique_ptr<TdxTableBorderPainter> CreateBorderPainter(IdxPainterWrapper& AWrapper,
                                                              const TdxTableBorderViewInfoBase& ABorder) const;

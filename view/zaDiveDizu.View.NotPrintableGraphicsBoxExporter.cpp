@@ -3,6 +3,8 @@
 #include "layout/zaDiveDizu.LayoutEngine.TableBorderViewInfos.h"
 #include "model/zaDiveDizu.DocumentModel.Bookmarks.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "view/zaDiveDizu.View.Core.PageViewInfo.h"
+#include "view/zaDiveDizu.View.Core.View.h"
 
 namespace {
 
@@ -72,20 +74,23 @@ void TdxTableNotPrintableBorderExporter::DrawBorder(const TdxTableBorderViewInfo
 
 TdxNotPrintableGraphicsBoxExporter::TdxNotPrintableGraphicsBoxExporter(TdxCustomDocumentModel* ADocumentModel,
                                                                        IdxCustomMarkExporter* ACustomMarkExporter,
-                                                                       TdxPainter& APainter, float AScaleFactor)
-    : TdxDocumentLayoutExporter(ADocumentModel), FPainter(APainter), FCustomMarkExporter(ACustomMarkExporter),
-      FTableBorderExporter(std::make_unique<TdxTableNotPrintableBorderExporter>(*this)), FScaleFactor(AScaleFactor) {
+                                                                       TzaDiveDizuView& AView, TdxPainter& APainter)
+    : TdxDocumentLayoutExporter(ADocumentModel), FView(AView), FPainter(APainter),
+      FCustomMarkExporter(ACustomMarkExporter),
+      FTableBorderExporter(std::make_unique<TdxTableNotPrintableBorderExporter>(*this)) {
   FBookmarkExporter = CreateBookmarkBoxExporter();
 }
 
 TdxNotPrintableGraphicsBoxExporter::~TdxNotPrintableGraphicsBoxExporter() = default;
 
+float TdxNotPrintableGraphicsBoxExporter::ScaleFactor() const { return FView.GetScaleFactor(); }
+
 float TdxNotPrintableGraphicsBoxExporter::LayoutToPixels(float AValue, float ADpi) const {
-  return DocumentModel()->LayoutUnitConverter().LayoutUnitsToPixelsF(AValue, ADpi) * FScaleFactor;
+  return DocumentModel()->LayoutUnitConverter().LayoutUnitsToPixelsF(AValue, ADpi) * ScaleFactor();
 }
 
 float TdxNotPrintableGraphicsBoxExporter::PixelsToLayout(float AValue, float ADpi) const {
-  return DocumentModel()->LayoutUnitConverter().PixelsToLayoutUnitsF(AValue / FScaleFactor, ADpi);
+  return DocumentModel()->LayoutUnitConverter().PixelsToLayoutUnitsF(AValue / ScaleFactor(), ADpi);
 }
 
 void TdxNotPrintableGraphicsBoxExporter::SetClipBounds(const TdxRectF& AValue) {
@@ -207,4 +212,15 @@ TdxRectF TdxWinFormsNotPrintableGraphicsBoxExporter::GetActualBounds(const TdxRe
   const auto pixels = [&](int32_t AValue) { return converter.LayoutUnitsToPixelsF(AValue * ScaleFactor(), dpi); };
   const float left = pixels(ABounds.Left), top = pixels(ABounds.Top);
   return {left, top, left + pixels(ABounds.Width()), top + pixels(ABounds.Height())};
+}
+
+void TdxWinFormsNotPrintableGraphicsBoxExporter::ExportPage(TdxPageViewInfo& APageViewInfo) {
+  FCurrentPageInfo = &APageViewInfo;
+  try {
+    APageViewInfo.Page()->ExportTo(*this);
+  } catch (...) {
+    FCurrentPageInfo = nullptr;
+    throw;
+  }
+  FCurrentPageInfo = nullptr;
 }

@@ -11,6 +11,8 @@
 #include <vector>
 
 class TdxNotPrintableGraphicsBoxExporter;
+class TdxPageViewInfo;
+class TzaDiveDizuView;
 
 // Collects where custom marks lie, for the view painter to read after the paint.
 class IdxCustomMarkExporter {
@@ -69,13 +71,15 @@ private:
 
 class TdxNotPrintableGraphicsBoxExporter : public TdxDocumentLayoutExporter {
 public:
-  // All stay the caller's; the painter draws in device pixels.
+  // All stay the caller's; the painter is the view's and draws in device pixels.
   TdxNotPrintableGraphicsBoxExporter(TdxCustomDocumentModel* ADocumentModel, IdxCustomMarkExporter* ACustomMarkExporter,
-                                     TdxPainter& APainter, float AScaleFactor);
+                                     TzaDiveDizuView& AView, TdxPainter& APainter);
   ~TdxNotPrintableGraphicsBoxExporter() override;
 
   TdxPainter& Painter() const { return FPainter; }
-  float ScaleFactor() const { return FScaleFactor; }
+  TzaDiveDizuView& View() const { return FView; }
+  // The view's zoom times the control's scale factor, read as the marks are drawn.
+  float ScaleFactor() const;
   // Where the view painter collects custom marks.
   IdxCustomMarkExporter* CustomMarkExporter() const { return FCustomMarkExporter; }
   // A layout rectangle as a drawing rectangle.
@@ -119,11 +123,11 @@ private:
   float LayoutToPixels(float AValue, float ADpi) const;
   float PixelsToLayout(float AValue, float ADpi) const;
 
+  TzaDiveDizuView& FView;
   TdxPainter& FPainter;
   IdxCustomMarkExporter* FCustomMarkExporter;
   std::unique_ptr<TdxBookmarkBoxExporter> FBookmarkExporter;
   std::unique_ptr<TdxTableNotPrintableBorderExporter> FTableBorderExporter;
-  float FScaleFactor;
   float FLineWidth = 0;
   float FDotStep = 0;
 };
@@ -134,4 +138,12 @@ public:
   using TdxNotPrintableGraphicsBoxExporter::TdxNotPrintableGraphicsBoxExporter;
   TdxRectF GetActualBounds(const TdxRect& ABounds) const override;
   float PixelsToDrawingUnits(float AValue) const override { return AValue; }
+  // The page of APageViewInfo exports itself; the info is current meanwhile.
+  void ExportPage(TdxPageViewInfo& APageViewInfo);
+  using TdxNotPrintableGraphicsBoxExporter::ExportPage;
+  // None outside ExportPage.
+  TdxPageViewInfo* CurrentPageInfo() const { return FCurrentPageInfo; }
+
+private:
+  TdxPageViewInfo* FCurrentPageInfo = nullptr;
 };

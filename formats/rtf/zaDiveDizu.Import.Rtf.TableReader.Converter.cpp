@@ -2,8 +2,8 @@
 
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
-#include "layout/zaDiveDizu.LayoutEngine.TableBorders.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.TableCalculator.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <algorithm>

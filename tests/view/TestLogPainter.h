@@ -31,6 +31,8 @@ public:
   S Sequence;
   std::vector<TdxAlphaColor> TextColors;
   std::vector<TdxPenData> Pens;
+  // The rectangular clip each picture was drawn under.
+  std::vector<TdxRectF> ImageClips;
 
   using TdxGdiPlusPainter::DrawString;
   void DrawString(const TdxString& AText, const TdxFontInfo&, const TdxRect& ABounds,
@@ -72,6 +74,22 @@ public:
     for (const TdxPointF& p : APoints)
       entry += " " + std::to_string(static_cast<int>(p.X)) + "," + std::to_string(static_cast<int>(p.Y));
     Log.push_back(entry);
+  }
+  // Every picture, also the clipped ones, arrives here.
+  using TdxGdiPlusPainter::DrawImage;
+  void DrawImage(TdxOfficeImage& AImg, const TdxRect& ABounds, TdxImageSizeMode ASizing) override {
+    Log.push_back("image " + RectText(ABounds));
+    ImageClips.push_back(GetRectangularClipBounds());
+    TdxGdiPlusPainter::DrawImage(AImg, ABounds, ASizing);
+  }
+  void PushRotationTransform(const TdxPoint& ACenter, float AAngleInDegrees) override {
+    Log.push_back("rotate " + std::to_string(ACenter.X) + "," + std::to_string(ACenter.Y) + " by " +
+                  std::to_string(static_cast<int>(AAngleInDegrees)));
+    TdxGdiPlusPainter::PushRotationTransform(ACenter, AAngleInDegrees);
+  }
+  void PopTransform() override {
+    Log.push_back("pop");
+    TdxGdiPlusPainter::PopTransform();
   }
   // Only the entries that start with APrefix.
   S Only(const std::string& APrefix) const {

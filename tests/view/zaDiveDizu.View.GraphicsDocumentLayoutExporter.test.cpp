@@ -2,7 +2,9 @@
 #include "view/zaDiveDizu.View.GraphicsDocumentLayoutExporter.h"
 
 #include "foundation/zaDiveDizu.Utils.AutoColor.h"
+#include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "layout/TestTableFormatting.h"
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
@@ -245,7 +247,17 @@ TEST_F(GraphicsExporterTest, ObjectsBehindTheTextComeFirstThenTheTextThenTheOthe
                                  "fill FF0000AA", "text framed"}));
 }
 
-TEST_F(GraphicsExporterTest, AFramedParagraphsBordersRunAlongItsFrame) {
+// Which sides of a framed paragraph have a border, and how many lines and joints that draws.
+struct TFrameBordersCase {
+  const char* Name;
+  bool Left, Top, Right, Bottom;
+  int32_t Sides, Corners;
+};
+
+class FrameBordersTest : public GraphicsExporterTest, public ::testing::WithParamInterface<TFrameBordersCase> {};
+
+TEST_P(FrameBordersTest, AFramedParagraphsBordersRunAlongItsFrameAndJoinAtItsCorners) {
+  const TFrameBordersCase& c = GetParam();
   SetExactly12pt();
   SetParagraphs({u"first", u"framed"});
   Update([&] {
@@ -254,14 +266,176 @@ TEST_F(GraphicsExporterTest, AFramedParagraphsBordersRunAlongItsFrame) {
     border.SetStyle(TdxBorderLineStyle::Single);
     border.SetWidth(20);
     border.SetColor(0xFF0000CC);
-    Paragraph(1).SetLeftBorder(border);
-    Paragraph(1).SetBottomBorder(border);
+    if (c.Left) Paragraph(1).SetLeftBorder(border);
+    if (c.Top) Paragraph(1).SetTopBorder(border);
+    if (c.Right) Paragraph(1).SetRightBorder(border);
+    if (c.Bottom) Paragraph(1).SetBottomBorder(border);
   });
   const auto exporter = MakeExporter();
   ExportFirstPage(*exporter);
-  // The two sides with a border, one line each.
-  EXPECT_EQ(std::count(Painter.Sequence.begin(), Painter.Sequence.end(), "fill FF0000CC"), 2);
+  EXPECT_EQ(std::count(Painter.Sequence.begin(), Painter.Sequence.end(), "fill FF0000CC"), c.Sides + c.Corners);
 }
+
+// A side is one line; a corner is drawn wherever a side with a border ends.
+INSTANTIATE_TEST_SUITE_P(Sides, FrameBordersTest,
+                         ::testing::Values(TFrameBordersCase{"LeftAndBottom", true, false, false, true, 2, 3},
+                                           TFrameBordersCase{"AllFour", true, true, true, true, 4, 4},
+                                           TFrameBordersCase{"TopOnly", false, true, false, false, 1, 2},
+                                           TFrameBordersCase{"None", false, false, false, false, 0, 0}),
+                         [](const ::testing::TestParamInfo<TFrameBordersCase>& AInfo) { return AInfo.param.Name; });
+
+TEST_F(GraphicsExporterTest, AFramesShadingFillsItsRowsFromTheFramesTopToItsBottom) {
+  SetExactly12pt();
+  // Narrow enough for three rows in the one-inch frame.
+  SetParagraphs({u"first", u"framed text runs over rows"});
+  Update([&] {
+    FrameParagraph(1);
+    Paragraph(1).SetBackColor(0xFF0000AA);
+  });
+  const auto exporter = MakeExporter();
+  ExportFirstPage(*exporter);
+  const TdxParagraphFrameBox& frame = *Pages().First()->GetInnerParagraphFrames()->First();
+  ASSERT_NE(frame.DocumentLayout(), nullptr);
+  const TdxRowCollection& rows = FirstColumnRows(*frame.DocumentLayout()->Pages().First());
+  ASSERT_GT(rows.GetCount(), 1);
+  const TdxRect content = frame.ContentBounds();
+  S expected;
+  for (int32_t i = 0; i < rows.GetCount(); ++i) {
+    const TdxRect& row = rows.GetItem(i)->Bounds();
+    const int32_t top = i == 0 ? content.Top : row.Top;
+    const int32_t bottom = i == rows.GetCount() - 1 ? content.Bottom : row.Bottom;
+    expected.push_back("fill " + RectText({content.Left, top, content.Right, bottom}));
+  }
+  EXPECT_EQ(Painter.Only("fill"), expected);
+}
+
+TEST_F(GraphicsExporterTest, EachParagraphOfAFrameKeepsItsOwnShading) {
+  SetParagraphs({u"first", u"one", u"two"});
+  SetExactly12pt();
+  Update([&] {
+    FrameParagraph(1);
+    FrameParagraph(2);
+    Paragraph(1).SetBackColor(0xFF0000AA);
+    Paragraph(2).SetBackColor(0xFF0000BB);
+  });
+  const auto exporter = MakeExporter();
+  ExportFirstPage(*exporter);
+  ASSERT_EQ(Pages().First()->GetInnerParagraphFrames()->GetCount(), 1);
+  EXPECT_EQ(Painter.Sequence, (S{"text first", "fill FF0000AA", "fill FF0000BB", "text one", "text two"}));
+}
+
+// A picture of 20 x 10 pixels in the model's image cache.
+TdxOfficeImageReference NewPicture(TdxDocumentModel& AModel) {
+  auto image = std::make_unique<TdxOfficeImage>();
+  image->CreateHandleFromBitmap(TdxBitmap::Create(20, 10));
+  return TdxOfficeImageReference(&AModel.ImageCache(), AModel.ImageCache().FindOrAdd(std::move(image)));
+}
+
+class InlinePictureTest : public GraphicsExporterTest, public ::testing::WithParamInterface<int32_t> {};
+
+// A picture no taller than its row keeps the page's clip; a taller one in a row of
+// exactly 12 pt is clipped to the row, and the clip comes back afterwards.
+TEST_P(InlinePictureTest, IsDrawnInItsBoxClippedToItsRow) {
+  SetParagraphs({u"ab"});
+  SetExactly12pt();
+  Update([&] {
+    TdxOfficeImageReference picture = NewPicture(Model);
+    Story().InsertInlinePicture(1, picture, GetParam(), GetParam());
+  });
+  const auto exporter = MakeExporter();
+  const TdxRectF pageClip = Painter.GetRectangularClipBounds();
+  ExportFirstPage(*exporter);
+  const TdxRow& row = *FirstColumnRows(*Pages().First()).First();
+  const TdxBox* picture = nullptr;
+  for (int32_t i = 0; i < row.Boxes().GetCount(); ++i)
+    if (dynamic_cast<const TdxInlinePictureBox*>(row.Boxes().GetItem(i))) picture = row.Boxes().GetItem(i);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(Painter.Only("image"), (S{"image " + RectText(picture->Bounds())}));
+  ASSERT_EQ(Painter.ImageClips.size(), 1u);
+  const bool taller = picture->Bounds().Height() > row.Bounds().Height();
+  EXPECT_EQ(taller, GetParam() > 100);
+  EXPECT_EQ(Painter.ImageClips[0], taller ? TdxGraphicsDocumentLayoutExporter::ToRectF(row.Bounds()) : pageClip);
+  EXPECT_EQ(Painter.GetRectangularClipBounds(), pageClip);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, InlinePictureTest, ::testing::Values(100, 1000));
+
+template <class TParam>
+class RotatedObjectExportTest : public GraphicsExporterTest, public ::testing::WithParamInterface<TParam> {
+protected:
+  // An object of 1 x 0.5 inch at the start of the body, turned by ADegrees.
+  TdxFloatingObjectAnchorRun& TurnedObject(int32_t ADegrees) {
+    TdxFloatingObjectAnchorRun& run = *Story().InsertFloatingObjectAnchor(0);
+    run.GetFloatingObjectProperties().SetActualSize({1440, 720});
+    run.GetFloatingObjectProperties().SetTextWrapType(TdxFloatingObjectTextWrapType::Square);
+    run.FloatingObject().Shape().SetRotation(ADegrees * 60000);
+    return run;
+  }
+  const TdxFloatingObjectBox& Box() { return *Pages().First()->GetInnerFloatingObjects()->First(); }
+  // The rotation entry for the box's centre.
+  std::string Rotation(int32_t ADegrees) {
+    const TdxRect& bounds = Box().Bounds();
+    return "rotate " + std::to_string(bounds.Left + bounds.Width() / 2) + "," +
+           std::to_string(bounds.Top + bounds.Height() / 2) + " by " + std::to_string(ADegrees);
+  }
+  // Pictures, rotations and the object's text, without the body's text.
+  S Drawn() {
+    S result;
+    for (const std::string& entry : Painter.Log) {
+      if (entry.rfind("text inside", 0) == 0)
+        result.push_back("text inside");
+      else if (entry.rfind("text ", 0) != 0)
+        result.push_back(entry);
+    }
+    return result;
+  }
+  void ExportBody() {
+    const auto exporter = MakeExporter();
+    ExportFirstPage(*exporter);
+  }
+};
+
+using TurnedPictureTest = RotatedObjectExportTest<int32_t>;
+
+TEST_P(TurnedPictureTest, IsDrawnInsideItsRotationAboutItsCentre) {
+  SetParagraphs({u"body"});
+  Update([&] {
+    TdxFloatingObjectAnchorRun& run = TurnedObject(GetParam());
+    run.SetContent(std::make_unique<TdxPictureFloatingObjectContent>(run, NewPicture(Model)));
+  });
+  ExportBody();
+  const std::string image = "image " + RectText(Box().ContentBounds());
+  // A whole turn pushes nothing.
+  if (GetParam() % 360 == 0)
+    EXPECT_EQ(Drawn(), (S{image}));
+  else
+    EXPECT_EQ(Drawn(), (S{Rotation(GetParam()), image, "pop"}));
+  EXPECT_FALSE(Painter.GetHasTransform());
+}
+
+INSTANTIATE_TEST_SUITE_P(Degrees, TurnedPictureTest, ::testing::Values(30, 90, 360));
+
+using TurnedTextBoxTest = RotatedObjectExportTest<bool>;
+
+TEST_P(TurnedTextBoxTest, TextTurnsWithItsBoxUnlessUpright) {
+  const bool upright = GetParam();
+  SetParagraphs({u"body"});
+  Update([&] {
+    TdxFloatingObjectAnchorRun& run = TurnedObject(45);
+    TdxTextBoxContentType& textBox = *TdxTextBoxContentType::CreateStory(Model);
+    auto content = std::make_unique<TdxTextBoxFloatingObjectContent>(run, textBox);
+    content->TextBoxProperties().SetUpright(upright);
+    run.SetContent(std::move(content));
+    static_cast<TdxPieceTable&>(*textBox.PieceTable()).InsertText(0, u"inside");
+  });
+  ExportBody();
+  if (upright)
+    EXPECT_EQ(Drawn(), (S{Rotation(45), "pop", "text inside"}));
+  else
+    EXPECT_EQ(Drawn(), (S{Rotation(45), "text inside", "pop"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Upright, TurnedTextBoxTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace velmo::test

@@ -1,9 +1,11 @@
-// Screen-only marks in device pixels at 96 DPI, the view at 100 %.
+// Screen-only marks in device pixels at 96 DPI, the view at 100 % unless a test zooms it.
 #include "view/zaDiveDizu.View.NotPrintableGraphicsBoxExporter.h"
 
+#include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableBorderViewInfos.h"
-#include "model/TestFullDocumentModel.h"
+#include "view/TestDiveDizuViewFixture.h"
 #include "view/TestLogPainter.h"
+#include "view/zaDiveDizu.View.Core.PageViewInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -28,13 +30,12 @@ private:
   const TdxDocumentModelUnitToLayoutUnitConverter& FConverter;
 };
 
-class NotPrintableExporterTest : public ::testing::Test {
+class NotPrintableExporterTest : public TViewTest {
 protected:
   NotPrintableExporterTest()
       : Device(std::make_shared<TRecordingDevice>()), Canvas(Device), Painter(Canvas),
-        Exporter(&Model, &Marks, Painter, 1) {}
+        Exporter(&Model(), &Marks, *View, Painter) {}
 
-  TdxDocumentModel Model;
   TdxCustomMarkExporter Marks;
   std::shared_ptr<TRecordingDevice> Device;
   TdxGraphics Canvas;
@@ -62,8 +63,8 @@ TEST_F(NotPrintableExporterTest, GridLinesAreDrawnOnlyOnInvisibleBordersWhileVis
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     Painter.Log.clear();
-    Model.TableOptions().SetGridLines(c.GridLines);
-    TFakeBorder border(c.Border, TdxBorderTypes::Left, Model.ToDocumentLayoutUnitConverter());
+    Model().TableOptions().SetGridLines(c.GridLines);
+    TFakeBorder border(c.Border, TdxBorderTypes::Left, Model().ToDocumentLayoutUnitConverter());
     // 300 layout units are an inch: 96 pixels.
     Exporter.ExportTableBorder(border, {300, 600, 900, 1200});
     EXPECT_EQ(Painter.Log, c.Drawn ? S{"lines 96,192 96,384"} : S{});
@@ -109,6 +110,37 @@ TEST_F(NotPrintableExporterTest, ClipsGoToThePainterInPixelsAndComeBackInLayoutU
   Exporter.SetClipBounds({300, 600, 900, 1200});
   EXPECT_EQ(Painter.GetRectangularClipBounds(), (TdxRectF{96, 192, 288, 384}));
   EXPECT_EQ(Exporter.GetClipBounds(), (TdxRectF{300, 600, 900, 1200}));
+}
+
+TEST_F(NotPrintableExporterTest, MarksFollowTheViewsZoomAndTheControlsScaleFactor) {
+  // The zoom and the scale factor multiply; the pixel sizes of pens and dots stay.
+  const struct {
+    float Zoom, ControlScale;
+    TdxRectF Expected;
+  } cases[] = {{1, 1, {96, 192, 288, 384}}, {2, 1, {192, 384, 576, 768}}, {0.5f, 1, {48, 96, 144, 192}},
+               {2, 1.5f, {288, 576, 864, 1152}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Zoom * c.ControlScale);
+    View->SetZoomFactor(c.Zoom);
+    Control.SetScaleFactor(c.ControlScale);
+    EXPECT_EQ(Exporter.GetActualBounds({300, 600, 900, 1200}), c.Expected);
+    Exporter.SetClipBounds({300, 600, 900, 1200});
+    EXPECT_EQ(Painter.GetRectangularClipBounds(), c.Expected);
+    EXPECT_EQ(Exporter.GetClipBounds(), (TdxRectF{300, 600, 900, 1200}));
+  }
+}
+
+TEST_F(NotPrintableExporterTest, APageViewInfoIsCurrentWhileItsPageExportsItself) {
+  SetParagraphs({u"alpha"});
+  FormatAndShow();
+  TdxReference<TdxPageViewInfo> info(new TdxPageViewInfo(View->DocumentLayout().Pages().First()));
+  // Hidden text on the first row shows that the page's rows were reached.
+  TdxRow& row = *Rows().GetItem(0);
+  row.GetHiddenTextBoxes().push_back(std::make_unique<TdxHiddenTextUnderlineBox>(0, 0, 30));
+  EXPECT_EQ(Exporter.CurrentPageInfo(), nullptr);
+  Exporter.ExportPage(*info);
+  EXPECT_FALSE(Painter.Log.empty());
+  EXPECT_EQ(Exporter.CurrentPageInfo(), nullptr);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "foundation/dxFontHelpers.h"
 #include "layout/TestTableFormatting.h"
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
 #include "platform/qt/Qt.Canvas.h"
 #include "view/ui/WidgetTestApplication.h"
 
@@ -139,6 +141,52 @@ TEST_F(PagePixelsTest, OnePointBlackCellBordersInkExactlyTheLaidOutCellEdges) {
   for (int32_t r = 0; r < bitmap.Height; ++r)
     if (IsDark(bitmap.Pixel(x, r))) rows.insert(r);
   EXPECT_TRUE(onEdge(rows, {rowBounds.Top, rowBounds.Bottom})) << ::testing::PrintToString(rows);
+}
+
+TEST_F(PagePixelsTest, AFramedParagraphsBordersCloseAroundItsFrame) {
+  SetParagraphs({u"first", u"   "});
+  Update([&] {
+    TdxSimpleParagraph& framed = *Story().GetParagraphs()->GetItem(1);
+    framed.CreateFrameProperties();
+    TdxFrameProperties& frame = *framed.GetFrameProperties();
+    frame.SetHorizontalPositionType(TdxParagraphFrameHorizontalPositionType::Margin);
+    frame.SetVerticalPositionType(TdxParagraphFrameVerticalPositionType::Margin);
+    frame.SetX(1440);
+    frame.SetY(1440);
+    frame.SetWidth(1440);
+    TdxBorderInfo border;
+    border.SetStyle(TdxBorderLineStyle::Single);
+    border.SetWidth(20);
+    border.SetColor(0xFF000000);
+    framed.SetLeftBorder(border);
+    framed.SetTopBorder(border);
+    framed.SetRightBorder(border);
+    framed.SetBottomBorder(border);
+  });
+  const TdxBitmap bitmap = RenderFirstPage();
+  const TdxRect frame = Pages().First()->GetInnerParagraphFrames()->First()->ContentBounds();
+  const int32_t left = Px(frame.Left), top = Px(frame.Top), right = Px(frame.Right), bottom = Px(frame.Bottom);
+  ASSERT_GT(right - left, 10);
+  ASSERT_GT(bottom - top, 4);
+  // Each edge inks within a pixel of its laid-out place all along.
+  const auto inkedNear = [&](int32_t AX, int32_t AY, bool AAcrossY) {
+    for (int32_t d = -1; d <= 1; ++d)
+      if (IsDark(AAcrossY ? bitmap.Pixel(AX, AY + d) : bitmap.Pixel(AX + d, AY))) return true;
+    return false;
+  };
+  for (int32_t x = left; x <= right; ++x) {
+    EXPECT_TRUE(inkedNear(x, top, true)) << "top at " << x;
+    EXPECT_TRUE(inkedNear(x, bottom, true)) << "bottom at " << x;
+  }
+  for (int32_t y = top; y <= bottom; ++y) {
+    EXPECT_TRUE(inkedNear(left, y, false)) << "left at " << y;
+    EXPECT_TRUE(inkedNear(right, y, false)) << "right at " << y;
+  }
+  // The joints close the frame: no corner pixel is left out.
+  for (const auto& [x, y] : {std::pair{left, top}, {right, top}, {left, bottom}, {right, bottom}})
+    EXPECT_TRUE(IsDark(bitmap.Pixel(x, y))) << x << "," << y;
+  // Inside, away from the edges, the paper stays white.
+  EXPECT_FALSE(IsDark(bitmap.Pixel((left + right) / 2, (top + bottom) / 2)));
 }
 
 }  // namespace
