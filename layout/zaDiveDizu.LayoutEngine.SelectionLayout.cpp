@@ -62,8 +62,10 @@ bool TdxHotZone::HitTest(const TdxPoint& APoint, const TdxDocumentLayoutUnitConv
 }
 
 bool TdxRectangularObjectHotZone::GetCanKeepAspectRatio() const {
+  // A floating object's run lies in the story of its anchor.
   const auto* floating = dynamic_cast<const TdxFloatingObjectBox*>(FBox);
-  TdxRunBase* run = floating ? floating->GetFloatingObjectRun() : FBox->GetRun(*FPieceTable);
+  const TdxCustomPieceTable* pieceTable = floating ? floating->PieceTable() : FPieceTable;
+  TdxRunBase* run = pieceTable ? FBox->GetRun(*pieceTable) : nullptr;
   const auto* picture = dynamic_cast<const IdxPictureContainerRun*>(run);
   const bool locked = picture ? picture->GetLockAspectRatio() : true;
   return locked != IsModifierKeyDown(TShiftStateItem::Shift);

@@ -160,6 +160,7 @@ public:
   void AcceptCore(IdxHotZoneVisitor& AVisitor) override { AVisitor.Visit(*this); }
   TdxPoint LineEnd() const { return FLineEnd; }
   void SetLineEnd(const TdxPoint& AValue) { FLineEnd = AValue; }
+  using TdxRectangularObjectHotZone::ForceKeepOriginalAspectRatio;
 
 protected:
   TdxRect CreateValidBoxBoundsCore(const TdxPoint&) const override { return BoxBounds(); }
@@ -192,12 +193,12 @@ public:
   TdxResizeHandle Handle() const { return FHandle; }
   // An edge-middle handle drags one side only: the proportions cannot be kept.
   bool GetCanKeepAspectRatio() const override;
+  using TdxRectangularObjectHotZone::ForceKeepOriginalAspectRatio;
 
 protected:
   TdxRect CreateValidBoxBoundsCore(const TdxPoint& APoint) const override;
   TdxPoint CalculateOffsetCore(const TdxPoint& APoint) const override;
   TdxRect ForceKeepOriginalAspectRatio(const TdxRect& ABounds, int32_t AWidth, int32_t AHeight) const override;
-  using TdxRectangularObjectHotZone::ForceKeepOriginalAspectRatio;
 
 private:
   TdxResizeHandle FHandle;
