@@ -1,6 +1,7 @@
 #include "view/zaDiveDizu.View.Core.SelectionPainters.h"
 
 #include "TestDiveDizuViewFixture.h"
+#include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
 #include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "support/RecordingCanvasDevice.h"
 #include "view/zaDiveDizu.View.Core.Cursors.h"
@@ -44,6 +45,15 @@ public:
     ++Ellipses;
   }
   void SetRenderModes(const TdxRenderModes& AModes) override { Current = AModes; }
+  void DrawBitmap(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxBitmap& ABitmap, const TdxRectF& ADest,
+                  const TdxRectF& ASource, float AOpacity) override {
+    TRecordingDevice::DrawBitmap(ATransform, AClip, ABitmap, ADest, ASource, AOpacity);
+    Pictures.push_back(ADest);
+    Opacity = AOpacity;
+  }
+
+  std::vector<TdxRectF> Pictures;
+  float Opacity = 0;
 
   std::vector<TdxBrushData> Brushes;
   std::vector<TdxPenData> Pens;
@@ -188,6 +198,27 @@ TEST_F(SelectionPainterTest, AHandleIsAGradientFromItsColourToWhiteWithAGreyOutl
   // Put back afterwards.
   EXPECT_EQ(Graphics.SmoothingMode(), TdxSmoothingMode::Default);
   EXPECT_EQ(Graphics.PixelOffsetMode(), TdxPixelOffsetMode::Default);
+}
+
+TEST_F(SelectionPainterTest, TheAnchorEndsAtTheAnchorPointSnappedToAWholePixel) {
+  SetParagraphs({u"ab"});
+  FormatAndShow();
+  ASSERT_EQ(Model().ScreenDpiX(), 96);
+  ASSERT_EQ(Model().ScreenDpiY(), 96);
+  TdxReference<TdxFloatingObjectBox> box(new TdxFloatingObjectBox(&Story(), {}));
+  TdxFloatingObjectAnchorSelectionLayout anchor(View.get(), &Story(), 0, box.Get());
+  anchor.SetAnchorBounds({301, 200, 331, 230});
+  Painter.Draw(anchor);
+  ASSERT_EQ(Device->Pictures.size(), 1u);
+  const TdxDocumentLayoutUnitConverter& units = Model().LayoutUnitConverter();
+  const auto onPixel = [&](int32_t AValue) { return units.PixelsToLayoutUnits(units.LayoutUnitsToPixels(AValue, 96), 96); };
+  const int32_t size = units.PixelsToLayoutUnits(16, 96);
+  const TdxRectF dest = Device->Pictures[0];
+  EXPECT_EQ(dest.Left, onPixel(301) - size);
+  EXPECT_EQ(dest.Top, onPixel(200));
+  EXPECT_EQ(dest.Right, onPixel(301));
+  EXPECT_EQ(dest.Bottom, onPixel(200) + size);
+  EXPECT_EQ(Device->Opacity, 1);
 }
 
 TEST(SelectionPainterAnchor, IsASixteenPixelGlyph) {
