@@ -5,8 +5,9 @@
 // is stood in for by moving the vertical scroll position.
 
 #include "foundation/zaDiveDizu.Options.h"
-#include "view/zaDiveDizu.View.Core.View.h"
+#include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "view/zaDiveDizu.View.Core.View.h"
 
 #include <cmath>
 #include <memory>
