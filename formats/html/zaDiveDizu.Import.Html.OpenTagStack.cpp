@@ -3,6 +3,7 @@
 #include "formats/html/zaDiveDizu.Import.Html.CharacterTags.h"
 #include "formats/html/zaDiveDizu.Import.Html.CssRules.h"
 #include "formats/html/zaDiveDizu.Import.Html.DocumentTags.h"
+#include "formats/html/zaDiveDizu.Import.Html.ListTags.h"
 #include "formats/html/zaDiveDizu.Import.Html.ParagraphTags.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
@@ -17,13 +18,13 @@ using N = TdxHtmlTagNameID;
 // In tag-id order; a handler that does not exist yet has no constructor, and its tag
 // is skipped like a tag without a row.
 constexpr std::array<TdxHtmlKeywordTranslatorRow, 90> KeywordRows{{
-    {N::LI, u"TdxLevelTag", nullptr},
+    {N::LI, u"TdxLevelTag", &CreateTagHandler<TdxLevelTag>},
     {N::TD, u"TdxTdTag", nullptr},
     {N::TR, u"TdxTrTag", nullptr},
     {N::TH, u"TdxThTag", nullptr},
     {N::Table, u"TdxTableTag", nullptr},
-    {N::NumberingList, u"TdxNumberingListTag", nullptr},
-    {N::BulletList, u"TdxBulletListTag", nullptr},
+    {N::NumberingList, u"TdxNumberingListTag", &CreateTagHandler<TdxNumberingListTag>},
+    {N::BulletList, u"TdxBulletListTag", &CreateTagHandler<TdxBulletListTag>},
     {N::Abbr, u"TdxAbberTag", &CreateTagHandler<TdxInlineCssTag>},
     {N::Acronym, u"TdxAcronymTag", &CreateTagHandler<TdxInlineCssTag>},
     {N::Address, u"TdxAddressTag", &CreateTagHandler<TdxInlineCssTag>},
@@ -33,11 +34,11 @@ constexpr std::array<TdxHtmlKeywordTranslatorRow, 90> KeywordRows{{
     {N::BgSound, u"TdxBgsoundTag", &CreateTagHandler<TdxBgsoundTag>},
     {N::Button, u"TdxButtonTag", nullptr},
     {N::Cite, u"TdxCiteTag", &CreateTagHandler<TdxInlineCssTag>},
-    {N::Dd, u"TdxDdTag", nullptr},
+    {N::Dd, u"TdxDdTag", &CreateTagHandler<TdxDdTag>},
     {N::Del, u"TdxDelTag", &CreateTagHandler<TdxInlineCssTag>},
     {N::Dfn, u"TdxDfnTag", &CreateTagHandler<TdxInlineCssTag>},
-    {N::Dl, u"TdxDlTag", nullptr},
-    {N::Dt, u"TdxDtTag", nullptr},
+    {N::Dl, u"TdxDlTag", &CreateTagHandler<TdxDlTag>},
+    {N::Dt, u"TdxDtTag", &CreateTagHandler<TdxDtTag>},
     {N::Embed, u"TdxEmbedTag", nullptr},
     {N::Fieldset, u"TdxFieldsetTag", nullptr},
     {N::Form, u"TdxFormTag", nullptr},
