@@ -220,6 +220,19 @@ int32_t TdxHtmlImporter::GetMarkPosition(const TdxString& AMark) const {
   return found == FMarkTable.end() || !found->second ? -1 : found->second->GetStart();
 }
 
+void TdxHtmlImporter::RemoveCommentMarks() {
+  TdxBookmarkCollection& bookmarks = GetPieceTable()->Bookmarks();
+  for (auto& [name, bookmark] : FMarkTable) {
+    if (!bookmark) continue;
+    for (int32_t i = 0; i < bookmarks.GetCount(); ++i)
+      if (bookmarks.GetItem(i) == bookmark) {
+        GetPieceTable()->DeleteBookmarkCore(i);
+        break;
+      }
+    bookmark = nullptr;
+  }
+}
+
 void TdxHtmlImporter::ProcessComment(const TdxComment& AComment) {
   const auto found = FMarkTable.find(AComment.CommentText());
   if (found == FMarkTable.end()) return;

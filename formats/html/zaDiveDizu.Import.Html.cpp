@@ -1,6 +1,7 @@
 #include "formats/html/zaDiveDizu.Import.Html.h"
 
 #include "formats/html/zaDiveDizu.Import.Html.CSSParser.h"
+#include "formats/html/zaDiveDizu.Import.Html.Clipboard.h"
 #include "formats/html/zaDiveDizu.Import.Html.DocumentTags.h"
 #include "formats/html/zaDiveDizu.Import.Html.SpecialSymbols.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
@@ -87,6 +88,7 @@ std::unique_ptr<TdxDocumentModelImporter> TdxImportHtmlFormat::GetImporter(TdxCu
 
 void RegisterHtmlFormats() {
   RegisterOfficeNamespaceTags();
+  RegisterHtmlClipboardFormat();
   TdxImportFileFormats::RegisterFileFormat(std::make_unique<TdxImportHtmlFormat>());
 }
 

@@ -66,6 +66,8 @@ public:
   void ProcessBookmarkEnd();
   void RegisterCommentMarksToCollectPositions(const std::vector<TdxString>& AMarks);
   int32_t GetMarkPosition(const TdxString& AMark) const;
+  // The bookmarks that held the marks' positions leave the document; positions are -1 after.
+  void RemoveCommentMarks();
   void FixLastParagraph();
   static void SetDefaultDocumentProperties(TdxDocumentModel& AModel);
   // The absolute form of an address: an absolute URI as it is, else the full path.
