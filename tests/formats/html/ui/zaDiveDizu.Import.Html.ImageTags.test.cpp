@@ -1,6 +1,7 @@
 // Pictures of the HTML reader, decoded by the window toolkit's codec.
 #include "formats/html/HtmlSnippetTest.h"
 
+#include "formats/html/zaDiveDizu.Import.Html.Clipboard.h"
 #include "formats/html/zaDiveDizu.Import.Html.ImageTags.h"
 #include "foundation/zaDiveDizu.Utils.UriStreamService.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
@@ -27,10 +28,12 @@ public:
   std::unique_ptr<TdxStream> GetStream(const TdxString& AUri, uint32_t) override {
     if (!AUri.starts_with(u"test:")) return nullptr;
     ++Reads;
+    Addresses.push_back(AUri);
     return std::make_unique<TdxMemoryStream>(PictureBytes());
   }
   bool IsAsyncLoadingSupported(const TdxString&) override { return false; }
   int32_t Reads = 0;
+  std::vector<TdxString> Addresses;
 };
 
 class HtmlImageTagsTest : public HtmlSnippetTest {
@@ -96,6 +99,28 @@ TEST_F(HtmlImageTagsTest, ADataAddressIsReadInAnyLetterCase) {
   ASSERT_EQ(Pictures().size(), 1u);
   EXPECT_TRUE(Pictures()[0]->GetImage().GetIsLoaded());
   EXPECT_EQ(Pictures()[0]->GetImage().GetSizeInPixels(), (TdxSize{200, 100}));
+}
+
+TEST_F(HtmlImageTagsTest, ARelativeAddressIsResolvedAgainstTheDocumentAddress) {
+  Options->SetSourceUri(u"test://host/dir/page.html");
+  Import("<img src=\"my%20pic.png\">");
+  ASSERT_EQ(Provider->Addresses.size(), 1u);
+  EXPECT_EQ(Provider->Addresses[0], u"test://host/dir/my%20pic.png");
+}
+
+TEST_F(HtmlImageTagsTest, PastedPicturesResolveAgainstTheSourceAddress) {
+  const std::string html = "<body><!--StartFragment--><img src=\"pic.png\"><!--EndFragment--></body>";
+  const std::string header = "Version:0.9\r\nStartHTML:0000000000\r\nSourceURL:test://host/dir/page.html\r\n";
+  std::string data = header + html;
+  const std::string start = std::to_string(header.size());
+  data.replace(data.find("0000000000"), 10, std::string(10 - start.size(), '0') + start);
+  auto object = std::make_shared<TdxDragAndDropDataObject>();
+  object->SetData(u"HTML Format", false, TdxBytes(data.begin(), data.end()));
+  TdxPieceTablePasteHtmlClipboardDataCommand command(Model.GetPieceTable());
+  command.SetPasteSource(std::make_shared<TdxDataObjectPasteSource>(object));
+  command.Execute();
+  ASSERT_EQ(Pictures().size(), 1u);
+  EXPECT_EQ(Pictures()[0]->GetImage().GetUri(), u"test://host/dir/pic.png");
 }
 
 TEST_F(HtmlImageTagsTest, TheSameAddressTwiceIsReadOnce) {
