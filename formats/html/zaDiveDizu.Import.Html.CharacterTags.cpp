@@ -83,7 +83,7 @@ void TdxFontTag::SetDoubleFontSize(int32_t AValue) {
 
 void TdxFontTag::SetSize(const TdxString& AValue) {
   const bool relative = AValue.starts_with(u'+') || AValue.starts_with(u'-');
-  const std::optional<int64_t> number = ParseInteger(relative ? std::u16string_view(AValue).substr(1) : AValue);
+  const std::optional<int64_t> number = ParseHtmlInteger(relative ? std::u16string_view(AValue).substr(1) : AValue);
   if (!number) return;
   if (!relative) {
     SetDoubleFontSize(TdxHtmlFontSize::GetDoubleFontSize(static_cast<int32_t>(std::clamp<int64_t>(*number, 1, 7))));

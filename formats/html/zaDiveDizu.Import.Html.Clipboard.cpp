@@ -74,7 +74,7 @@ TdxHtmlClipboardData::TDescription TdxHtmlClipboardData::CreateContentDescriptio
 int32_t TdxHtmlClipboardData::GetIntegerValue(const TDescription& ADescription, const std::string& AKey) {
   const auto found = ADescription.find(AKey);
   if (found == ADescription.end()) return -1;
-  const std::optional<int64_t> value = ParseInteger(TdxString(found->second.begin(), found->second.end()));
+  const std::optional<int64_t> value = ParseHtmlInteger(TdxString(found->second.begin(), found->second.end()));
   return value && *value >= 0 && *value <= INT32_MAX ? static_cast<int32_t>(*value) : -1;
 }
 

@@ -44,7 +44,7 @@ void CloseUnclosedItem(TdxCustomHtmlImporter& AImporter) {
 }
 
 std::optional<int32_t> NonNegativeInteger(const TdxString& AValue) {
-  const std::optional<int64_t> value = ParseInteger(AValue);
+  const std::optional<int64_t> value = ParseHtmlInteger(AValue);
   if (!value || *value < 0 || *value > INT32_MAX) return std::nullopt;
   return static_cast<int32_t>(*value);
 }

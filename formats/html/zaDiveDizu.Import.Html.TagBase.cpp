@@ -496,19 +496,6 @@ void TdxTagBase::ImportBorderLineStyle(const IdxDocumentModelUnitConverter&, std
   if (style != TdxBorderLineStyle::ThreeDEmboss) ABorder.SetLineStyle(style);
 }
 
-// A whole decimal integer, optionally signed; none for anything else.
-std::optional<int64_t> ParseInteger(std::u16string_view AText) {
-  std::string digits;
-  for (const char16_t ch : AText) {
-    if (ch >= 0x80) return std::nullopt;
-    digits.push_back(static_cast<char>(ch));
-  }
-  int64_t value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return value;
-}
-
 std::vector<std::u16string_view> SplitAtBlanks(std::u16string_view AText) {
   std::vector<std::u16string_view> result;
   size_t start = 0;
@@ -518,6 +505,18 @@ std::vector<std::u16string_view> SplitAtBlanks(std::u16string_view AText) {
     start = end + 1;
   }
   return result;
+}
+
+std::optional<int64_t> ParseHtmlInteger(std::u16string_view AText) {
+  std::string digits;
+  for (const char16_t ch : AText) {
+    if (ch >= 0x80) return std::nullopt;
+    digits.push_back(static_cast<char>(ch));
+  }
+  int64_t value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
 }
 
 namespace {
