@@ -66,11 +66,6 @@ public:
   void ForgetLastEmptyHyperlink() { FEmptyHyperlinks.pop_back(); }
   void ProcessBookmarkStart(const TdxString& AName);
   void ProcessBookmarkEnd();
-  void RegisterCommentMarksToCollectPositions(const std::vector<TdxString>& AMarks);
-  int32_t GetMarkPosition(const TdxString& AMark) const;
-  // The bookmarks that held the marks' positions leave the document; positions are -1 after.
-  void RemoveCommentMarks();
-  void FixLastParagraph();
   // A view of the picture at the address at the target size; each address is read
   // once per import, through the document's address service. Null for no address.
   std::unique_ptr<TdxOfficeImageReference> CreateUriBasedDiveDizuImage(const TdxString& AUri,
@@ -78,6 +73,11 @@ public:
                                                                       int32_t APixelTargetHeight);
   // Scales in percent.
   void AppendInlineImage(const TdxOfficeImageReference& AImage, float AScaleX, float AScaleY);
+  void RegisterCommentMarksToCollectPositions(const std::vector<TdxString>& AMarks);
+  int32_t GetMarkPosition(const TdxString& AMark) const;
+  // The bookmarks that held the marks' positions leave the document; positions are -1 after.
+  void RemoveCommentMarks();
+  void FixLastParagraph();
   static void SetDefaultDocumentProperties(TdxDocumentModel& AModel);
   // The absolute form of an address: an absolute URI as it is, else the full path.
   static TdxString GetAbsoluteBaseUri(const TdxString& AAddress);
