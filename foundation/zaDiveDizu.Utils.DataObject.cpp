@@ -183,7 +183,8 @@ TdxString TdxClipboard::GetDataAsText(const TdxString& AName) {
 
 TdxBytes TdxClipboard::GetData(const TdxString& AName) {
   if (!ContainsData(AName)) return {};
-  if (CanGetDataAsText(AName)) return AnsiBytes(GetDataAsText(AName));
+  // "HTML Format" counts its offsets in the bytes of its block: it comes as it is.
+  if (CanGetDataAsText(AName) && AName != u"HTML Format") return AnsiBytes(GetDataAsText(AName));
   return ReadBlock(*TdxClipboardFormats::Instance().FormatId(AName));
 }
 

@@ -5,6 +5,7 @@
 #include "formats/html/zaDiveDizu.Import.Html.h"
 #include "formats/html/zaDiveDizu.Import.Html.SpecialSymbols.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
+#include "foundation/zaDiveDizu.Utils.UriOfficeImage.h"
 #include "model/zaDiveDizu.DocumentModel.Bookmarks.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
 #include "model/zaDiveDizu.DocumentModel.FormatCapabilities.h"
@@ -118,6 +119,26 @@ void TdxHtmlImporter::ApplyPreviousCharacterProperties(int32_t ARunIndex) {
       TagsStack().back()->OldPosition().CharacterFormatting());
 }
 
+// ---- pictures ----
+
+std::unique_ptr<TdxOfficeImageReference> TdxHtmlImporter::CreateUriBasedDiveDizuImage(const TdxString& AUri,
+                                                                                     int32_t APixelTargetWidth,
+                                                                                     int32_t APixelTargetHeight) {
+  if (AUri.empty()) return nullptr;
+  TdxDocumentModel& model = *GetDocumentModel();
+  std::unique_ptr<TdxUriOfficeImage>& image = FUniqueUriBasedImages[AUri];
+  if (!image)
+    image = std::make_unique<TdxUriOfficeImage>(&model.ImageCache(), &model, std::vector<TdxString>{AUri},
+                                                APixelTargetWidth, APixelTargetHeight,
+                                                FHtmlOptions->AsyncImageLoading(), 0);
+  return std::make_unique<TdxUriOfficeImage>(*image, APixelTargetWidth, APixelTargetHeight);
+}
+
+void TdxHtmlImporter::AppendInlineImage(const TdxOfficeImageReference& AImage, float AScaleX, float AScaleY) {
+  KeepingFontSize([&] { GetPieceTable()->AppendImage(Position(), AImage, false, AScaleX, AScaleY); });
+  SetAppendObjectProperty();
+}
+
 // ---- paragraph ends ----
 
 void TdxHtmlImporter::ProcessIsEmptyLine() {
@@ -218,6 +239,19 @@ void TdxHtmlImporter::RegisterCommentMarksToCollectPositions(const std::vector<T
 int32_t TdxHtmlImporter::GetMarkPosition(const TdxString& AMark) const {
   const auto found = FMarkTable.find(AMark);
   return found == FMarkTable.end() || !found->second ? -1 : found->second->GetStart();
+}
+
+void TdxHtmlImporter::RemoveCommentMarks() {
+  TdxBookmarkCollection& bookmarks = GetPieceTable()->Bookmarks();
+  for (auto& [name, bookmark] : FMarkTable) {
+    if (!bookmark) continue;
+    for (int32_t i = 0; i < bookmarks.GetCount(); ++i)
+      if (bookmarks.GetItem(i) == bookmark) {
+        GetPieceTable()->DeleteBookmarkCore(i);
+        break;
+      }
+    bookmark = nullptr;
+  }
 }
 
 void TdxHtmlImporter::ProcessComment(const TdxComment& AComment) {

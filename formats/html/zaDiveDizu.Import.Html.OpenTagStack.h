@@ -11,6 +11,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -109,6 +110,9 @@ public:
   void SetIsEmptyParagraph(bool AValue);
   bool IsEmptyListItem() const { return FIsEmptyListItem; }
   void SetIsEmptyListItem(bool AValue) { FIsEmptyListItem = AValue; }
+  // The numbering lists some imported paragraph already belongs to.
+  void MarkNumberingListUsed(int32_t AIndex) { FUsedNumberingLists.insert(AIndex); }
+  bool IsNumberingListUsed(int32_t AIndex) const { return FUsedNumberingLists.contains(AIndex); }
 
 protected:
   // The constructor of the id's handler, none when the id has no row or no handler yet.
@@ -128,6 +132,7 @@ private:
   TdxHtmlFontSize FHtmlFontSize;
   bool FIsEmptyParagraph = true;
   bool FIsEmptyListItem = false;
+  std::set<int32_t> FUsedNumberingLists;
   bool FUseRawContent = false;
   int32_t FLastOpenParagraphTagIndex = -1;
   int32_t FLastOpenAnchorTagIndex = -1;

@@ -21,6 +21,8 @@
 
 // The pieces of a CSS value between single blanks, empty pieces dropped.
 std::vector<std::u16string_view> SplitAtBlanks(std::u16string_view AText);
+// A whole decimal integer of an attribute, optionally signed; none for anything else.
+std::optional<int64_t> ParseHtmlInteger(std::u16string_view AText);
 
 class TdxCustomHtmlImporter;
 class TdxDocumentModel;

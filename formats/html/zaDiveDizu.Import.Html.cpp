@@ -1,10 +1,12 @@
 #include "formats/html/zaDiveDizu.Import.Html.h"
 
 #include "formats/html/zaDiveDizu.Import.Html.CSSParser.h"
+#include "formats/html/zaDiveDizu.Import.Html.Clipboard.h"
 #include "formats/html/zaDiveDizu.Import.Html.DocumentTags.h"
 #include "formats/html/zaDiveDizu.Import.Html.SpecialSymbols.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "foundation/zaDiveDizu.Utils.UriOfficeImage.h"
 #include "foundation/zaDiveDizu.Utils.UriStreamService.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -87,6 +89,7 @@ std::unique_ptr<TdxDocumentModelImporter> TdxImportHtmlFormat::GetImporter(TdxCu
 
 void RegisterHtmlFormats() {
   RegisterOfficeNamespaceTags();
+  RegisterHtmlClipboardFormat();
   TdxImportFileFormats::RegisterFileFormat(std::make_unique<TdxImportHtmlFormat>());
 }
 

@@ -19,6 +19,8 @@ class TdxField;
 class TdxBookmark;
 class TdxHyperlinkInfo;
 class TdxHtmlDocumentImporterOptions;
+class TdxOfficeImageReference;
+class TdxUriOfficeImage;
 
 // The input position's font size as it was before an insertion.
 struct TdxFontSizeInfo {
@@ -64,8 +66,17 @@ public:
   void ForgetLastEmptyHyperlink() { FEmptyHyperlinks.pop_back(); }
   void ProcessBookmarkStart(const TdxString& AName);
   void ProcessBookmarkEnd();
+  // A view of the picture at the address at the target size; each address is read
+  // once per import, through the document's address service. Null for no address.
+  std::unique_ptr<TdxOfficeImageReference> CreateUriBasedDiveDizuImage(const TdxString& AUri,
+                                                                      int32_t APixelTargetWidth,
+                                                                      int32_t APixelTargetHeight);
+  // Scales in percent.
+  void AppendInlineImage(const TdxOfficeImageReference& AImage, float AScaleX, float AScaleY);
   void RegisterCommentMarksToCollectPositions(const std::vector<TdxString>& AMarks);
   int32_t GetMarkPosition(const TdxString& AMark) const;
+  // The bookmarks that held the marks' positions leave the document; positions are -1 after.
+  void RemoveCommentMarks();
   void FixLastParagraph();
   static void SetDefaultDocumentProperties(TdxDocumentModel& AModel);
   // The absolute form of an address: an absolute URI as it is, else the full path.
@@ -130,6 +141,7 @@ private:
   bool FIsAdditionalLineBreakBefore = false;
   bool FKeepLineBreaksInParagraphEnd = false;
   TdxString FAbsoluteBaseUri;
+  std::map<TdxString, std::unique_ptr<TdxUriOfficeImage>> FUniqueUriBasedImages;
 };
 
 class TdxHtmlDocumentImporter : public IdxDocumentImporter, public IdxFormatRatingCalculator {
