@@ -92,7 +92,8 @@ private:
   TdxRow* ObtainTargetLayoutRow(const TdxColumn& AColumn, int32_t ARowIndex, int32_t AX);
   TdxRow* ObtainTargetLayoutRowFromNextCellInCurrentTable(const TdxColumn& AColumn, int32_t ARowIndex,
                                                           const TdxTableCellViewInfo& ACell, int32_t AX);
-  TdxRow* ObtainTargetPageViewInfoRow(const TdxPageViewInfo& APageViewInfo);
+  // FCurrentPageRow := the page row beyond APageViewInfo's, generated when the view has none.
+  void ObtainTargetPageViewInfoRow(const TdxPageViewInfo& APageViewInfo);
   // The cell's boundary row in the direction of movement: up its first, down its last.
   TdxRow* GetCellBoundaryRow(const TdxTableCellViewInfo& ACell, const TdxColumn& AColumn) const;
   // The cell under X in the table rows beyond ACell's; none when the table ends.
