@@ -48,6 +48,15 @@ int32_t SnapToGraphemeBoundary(const TdxPieceTable& APieceTable, int32_t ALogPos
                            : TdxTextBoundary::PreviousGraphemeBoundary(text, offset));
 }
 
+// APos, at a run's start, as the end of the run before it.
+TdxDocumentModelPosition EndOfPreviousRun(const TdxPieceTable& APieceTable, const TdxDocumentModelPosition& APos) {
+  TdxDocumentModelPosition result = APos;
+  const int32_t runIndex = APos.RunIndex() - 1;
+  result.SetRunIndex(runIndex);
+  result.SetRunStartLogPosition(APos.LogPosition() - APieceTable.GetRuns()->GetItem(runIndex)->GetLength());
+  return result;
+}
+
 }  // namespace
 
 // ---- the common base ----
@@ -72,7 +81,11 @@ int32_t TdxPreviousCharacterCommand::ChangePosition(const TdxDocumentModelPositi
   if (HasSelectionToCollapse() && !selection.IsSelectFieldPictureResult()) return APos.LogPosition();
   if (APos.LogPosition() <= DocumentStart()) return APos.LogPosition();
   const TdxPieceTable& pieceTable = *GetActivePieceTable();
-  const int32_t result = pieceTable.NavigationVisibleTextFilter().GetPrevVisibleLogPosition(APos, false);
+  const TdxVisibleTextFilterBase& filter = pieceTable.NavigationVisibleTextFilter();
+  int32_t result = filter.GetPrevVisibleLogPosition(APos, false);
+  // At a run's start the filter only steps into the end of the run before: step on from there.
+  if (result == APos.LogPosition() && APos.GetRunOffset() == 0 && APos.RunIndex() > 0)
+    result = filter.GetPrevVisibleLogPosition(EndOfPreviousRun(pieceTable, APos), false);
   if (result < DocumentStart()) return APos.LogPosition();
   return SnapToGraphemeBoundary(pieceTable, result, false);
 }

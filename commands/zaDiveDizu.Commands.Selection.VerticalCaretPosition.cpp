@@ -234,7 +234,7 @@ bool TdxNextCaretPositionVerticalDirectionCalculator::IsBoundaryTableCellRowOnCu
 void TdxNextCaretPositionVerticalDirectionCalculator::CorrectCaretXOnExtendSelection(const TdxTableCellViewInfo* ACell,
                                                                                      int32_t& AX) const {
   if (!ACell) return;
-  AX = std::clamp(AX, ACell->TextLeft(), ACell->TextLeft() + std::max(ACell->TextWidth(), 0));
+  AX = std::clamp(AX, ACell->Left(), ACell->Left() + std::max(ACell->Width() - 1, 0));
 }
 
 bool TdxNextCaretPositionVerticalDirectionCalculator::ShouldJumpToNextCellInCurrentTable(

@@ -60,6 +60,7 @@ public:
   // ---- what the extend calculators change ----
   // The result without a target row.
   virtual std::optional<int32_t> GetDefaultPosition() const { return std::nullopt; }
+  // Keeps X inside the caret's cell, so that a move stays in the cell's column.
   virtual void CorrectCaretXOnExtendSelection(const TdxTableCellViewInfo* ACell, int32_t& AX) const;
   virtual bool ShouldJumpToNextCellInCurrentTable(bool AJumpsIntoNestedTable, const TdxTableCellViewInfo* ANextCell,
                                                   bool AIsBoundaryRow) const;

@@ -43,6 +43,11 @@ int32_t TdxTextBoundary::PreviousGraphemeBoundary(std::u16string_view AText, int
   if (AOffset <= 0) return 0;
   const TBreakIterator iterator = OpenCharacterIterator(AText);
   if (!iterator) return AOffset - 1;
-  const int32_t result = ubrk_preceding(iterator.get(), std::min(AOffset, Length(AText)));
-  return result == UBRK_DONE ? 0 : result;
+  const int32_t offset = std::min(AOffset, Length(AText));
+  // Inside a surrogate pair ICU starts from the pair's start, one boundary too far back.
+  int32_t result = std::max(ubrk_preceding(iterator.get(), offset), 0);
+  for (int32_t next = ubrk_following(iterator.get(), result); next != UBRK_DONE && next < offset;
+       next = ubrk_next(iterator.get()))
+    result = next;
+  return result;
 }

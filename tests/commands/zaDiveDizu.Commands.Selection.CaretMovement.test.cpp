@@ -138,6 +138,18 @@ TEST_F(TCaretMovementTest, ShiftRightOverAnEmojiSelectsItWhole) {
   ExpectSelection(1, 3);
 }
 
+TEST_F(TCaretMovementTest, LeftCrossesARunBoundary) {
+  SetParagraphs({u"abcd"});
+  InModelUpdate(Model(), [&] { Story().SplitTextRun(0, 0, 2); });
+  FormatAndShow();
+  Select(2, 2);
+  Run(Id::PreviousCharacter);
+  ExpectSelection(1, 1);
+  Run(Id::NextCharacter);
+  Run(Id::NextCharacter);
+  ExpectSelection(3, 3);
+}
+
 TEST_F(TCaretMovementTest, EndStaysBeforeALineBreak) {
   SetParagraphs({u"abc\vdef"});
   Select(1, 1);
@@ -173,12 +185,15 @@ TEST_F(TCaretMovementTest, ParagraphCommandsGoToParagraphStarts) {
 
 class TVerticalMovementTest : public TCaretMovementTest {
 protected:
-  // Enough equal paragraphs for three pages.
-  void SetManyParagraphs() {
+  // Enough equal paragraphs for several pages, shown one page per page row with only
+  // the first row on screen: the next page's row has to be generated.
+  void SetManyParagraphs(int32_t AViewHeight = 3500) {
     std::vector<std::u16string> texts;
     for (int i = 0; i < 150; ++i) texts.push_back(u"Line text");
     SetParagraphs(texts);
-    ASSERT_GE(Pages().GetCount(), 2);
+    View->PerformResize(TdxRect::CreateSize(0, 0, 3000, AViewHeight));
+    ASSERT_GE(Pages().GetCount(), 3);
+    ASSERT_EQ(View->PageViewInfoGenerator().ActiveGenerator().PageRows().First()->GetCount(), 1);
   }
   static constexpr int32_t ParagraphLength = 10;
 };
@@ -192,8 +207,17 @@ TEST_F(TVerticalMovementTest, DownFromAPagesLastRowReachesTheNextPagesFirstRowAt
   ExpectSelection(firstOnSecondPage + 4, firstOnSecondPage + 4);
 }
 
+TEST_F(TVerticalMovementTest, DownToAPageRowOnScreenReachesItsFirstRow) {
+  SetManyParagraphs(8000);
+  const int32_t lastOnFirstPage = FirstPosition(*RowsOfPage(0).Last());
+  Select(lastOnFirstPage + 4, lastOnFirstPage + 4);
+  Run(Id::NextLine);
+  const int32_t firstOnSecondPage = FirstPosition(*RowsOfPage(1).First());
+  ExpectSelection(firstOnSecondPage + 4, firstOnSecondPage + 4);
+}
+
 TEST_F(TVerticalMovementTest, UpFromAPagesFirstRowReachesThePreviousPagesLastRow) {
-  SetManyParagraphs();
+  SetManyParagraphs(8000);
   const int32_t firstOnSecondPage = FirstPosition(*RowsOfPage(1).First());
   Select(firstOnSecondPage + 3, firstOnSecondPage + 3);
   Run(Id::PreviousLine);
