@@ -82,6 +82,8 @@ private:
   void ScrollToAlreadyFormattedContentCore(int32_t ARowTop);
   void ScrollVerticallyByPhysicalOffset(int32_t AOffset);
   int32_t CalculatePhysicalOffsetToCaret();
+  // None when the page rows in the caret's direction run out first.
+  TdxReference<TdxPageViewInfo> LookupInvisiblePageWithCaret() const;
   int32_t CalculatePhysicalOffsetForCaretPositionRowVisibilityCore(TdxPageViewInfo& APageViewInfo,
                                                                   const TdxCurrentRowInfo& ARow);
   int32_t CurrentRowPhysicalHeight() const;
