@@ -46,6 +46,17 @@ TdxString InternalErrorText() { return GetResString(szaDiveDizuExceptionThrowInt
 
 }  // namespace
 
+void EnsureCaretVisible(IzaDiveDizuControl& AControl, bool ACheckCaretVisibility) {
+  TdxDocumentModel& model = *AControl.GetDocumentModel();
+  if (model.GetIsUpdateLocked()) {
+    model.GetDeferredChanges()->SetEnsureCaretVisible(true);
+    return;
+  }
+  if (ACheckCaretVisibility && model.GetSelection()->GetLength() != 0) return;
+  TdxEnsureCaretVisibleVerticallyCommand(&AControl).Execute();
+  TdxEnsureCaretVisibleHorizontallyCommand(&AControl).Execute();
+}
+
 // ---- TdxEnsureCaretVisibleHorizontallyCommand ----
 
 TdxString TdxEnsureCaretVisibleHorizontallyCommand::GetMenuCaption() { return InternalErrorText(); }

@@ -16,6 +16,11 @@
 
 class TdxCaretPosition;
 
+// What the control's EnsureCaretVisible does through its active view: inside a model
+// update only marks it due; with ACheckCaretVisibility a non-empty selection stays
+// where it is; otherwise the vertical command runs, then the horizontal one.
+void EnsureCaretVisible(IzaDiveDizuControl& AControl, bool ACheckCaretVisibility);
+
 class TdxEnsureCaretVisibleHorizontallyCommand : public TzaDiveDizuCaretBasedCommand {
 public:
   using TzaDiveDizuCaretBasedCommand::TzaDiveDizuCaretBasedCommand;
