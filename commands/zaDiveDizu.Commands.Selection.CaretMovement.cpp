@@ -1,6 +1,8 @@
 #include "commands/zaDiveDizu.Commands.Selection.CaretMovement.h"
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Selection.CaretPlacement.h"
+#include "commands/zaDiveDizu.Commands.Selection.EnsureCaretVisible.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
@@ -178,8 +180,11 @@ int32_t TdxPrevNextPageCommandBase::PhysicalOffsetAboveTargetRow() const {
   return static_cast<int32_t>(std::nearbyint(units / GetActiveView()->GetScaleFactor()));
 }
 
-// The page-aware ensure-visible command is the placement commands' own.
-std::unique_ptr<TdxCommand> TdxPrevNextPageCommandBase::CreateEnsureCaretVisibleVerticallyCommand() { return nullptr; }
+std::unique_ptr<TdxCommand> TdxPrevNextPageCommandBase::CreateEnsureCaretVisibleVerticallyCommand() {
+  auto result = std::make_unique<TdxEnsureCaretVisibleVerticallyForMovePrevNextPageCommand>(DiveDizuControl());
+  result->SetPhysicalOffsetAboveTargetRow(PhysicalOffsetAboveTargetRow());
+  return result;
+}
 
 int32_t TdxPreviousPageCommand::ChangePosition(const TdxDocumentModelPosition& APos) {
   const int32_t index = CaretPageIndex();
@@ -228,9 +233,16 @@ std::unique_ptr<TdxNextCaretPositionLineCalculator> TdxPrevNextScreenCommandBase
   return std::make_unique<TdxNextCaretPositionLineUpCalculator>(DiveDizuControl());
 }
 
-// Placing the caret at a physical point is the placement commands' work.
-std::unique_ptr<TdxCommand> TdxPrevNextScreenCommandBase::CreatePlaceCaretToPhysicalPointCommand(const TdxPoint&) {
-  return nullptr;
+std::unique_ptr<TdxCommand> TdxPrevNextScreenCommandBase::CreatePlaceCaretToPhysicalPointCommand(
+    const TdxPoint& APhysicalPoint) {
+  std::unique_ptr<TdxPlaceCaretToPhysicalPointCommand> result;
+  if (GetExtendSelection())
+    result = std::make_unique<TdxExtendSelectionToPhysicalPointCommand>(DiveDizuControl());
+  else
+    result = std::make_unique<TdxPlaceCaretToPhysicalPointCommand>(DiveDizuControl());
+  result->SetPhysicalPoint(APhysicalPoint);
+  result->SetUpdateCaretX(false);
+  return result;
 }
 
 int32_t TdxPrevNextScreenCommandBase::CalculateCaretNewLogPosition(const TdxPoint& APhysicalPoint) {

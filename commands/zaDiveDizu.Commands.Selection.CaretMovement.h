@@ -283,7 +283,7 @@ protected:
   std::unique_ptr<TdxNextCaretPositionLineCalculator> CreateCaretPositionCalculator() const;
   // INT32_MAX for none.
   int32_t CalculateCaretNewLogPosition(const TdxPoint& APhysicalPoint);
-  // The place-caret command; none until it exists.
+  // Places the caret (extending: the selection's end) at the point, keeping the caret X.
   virtual std::unique_ptr<TdxCommand> CreatePlaceCaretToPhysicalPointCommand(const TdxPoint& APhysicalPoint);
 };
 

@@ -9,18 +9,12 @@
 #include "view/zaDiveDizu.View.Core.CaretPosition.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
 #include "view/zaDiveDizu.View.Core.PageViewInfo.h"
+#include "view/zaDiveDizu.View.Core.ScrollByPhysicalHeightCalculator.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
 #include <algorithm>
 
 namespace {
-
-template <class TCollection, class TItem>
-int32_t IndexOfItem(const TCollection& ACollection, const TItem* AItem) {
-  for (int32_t i = 0; i < ACollection.GetCount(); ++i)
-    if (ACollection.GetItem(i) == AItem) return i;
-  return -1;
-}
 
 int32_t IndexOfRow(const std::vector<TdxRow*>& ARows, const TdxRow* ARow) {
   const auto found = std::find(ARows.begin(), ARows.end(), ARow);
@@ -244,17 +238,12 @@ bool TdxNextCaretPositionVerticalDirectionCalculator::ShouldJumpToNextCellInCurr
 
 // ---- other pages ----
 
-int32_t TdxNextCaretPositionVerticalDirectionCalculator::FirstInvisiblePageIndexBackward() const {
-  const TdxPageViewInfoCollection& visible = View().GetPageViewInfos();
-  if (visible.GetCount() == 0) return -1;
-  return IndexOfItem(View().DocumentLayout().Pages(), visible.First()->Page()) - 1;
+int32_t TdxNextCaretPositionUpDirectionCalculator::CalculateFirstInvisiblePageIndex() const {
+  return CalculateFirstInvisiblePageIndexBackward(View());
 }
 
-int32_t TdxNextCaretPositionVerticalDirectionCalculator::FirstInvisiblePageIndexForward() const {
-  const TdxPageCollection& pages = View().DocumentLayout().Pages();
-  const TdxPageViewInfoCollection& visible = View().GetPageViewInfos();
-  if (visible.GetCount() == 0) return pages.GetCount();
-  return IndexOfItem(pages, visible.Last()->Page()) + 1;
+int32_t TdxNextCaretPositionDownDirectionCalculator::CalculateFirstInvisiblePageIndex() const {
+  return CalculateFirstInvisiblePageIndexForward(View());
 }
 
 int32_t TdxNextCaretPositionDownDirectionCalculator::CalculateFirstInvalidPageIndex() const {

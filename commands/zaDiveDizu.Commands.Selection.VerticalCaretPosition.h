@@ -84,9 +84,6 @@ protected:
   TzaDiveDizuView& View() const;
   TdxPieceTable& ActivePieceTable() const;
   IzaDiveDizuControl* Control() const { return FControl; }
-  // The first or last visible page index beside the viewport; -1 or the count when none.
-  int32_t FirstInvisiblePageIndexBackward() const;
-  int32_t FirstInvisiblePageIndexForward() const;
 
 private:
   TdxRow* GetTargetLayoutRowObtainTargetPageViewInfo(TdxCaretPosition& ACaretPosition, int32_t& AX);
@@ -114,7 +111,7 @@ private:
 class TdxNextCaretPositionUpDirectionCalculator : public TdxNextCaretPositionVerticalDirectionCalculator {
 public:
   using TdxNextCaretPositionVerticalDirectionCalculator::TdxNextCaretPositionVerticalDirectionCalculator;
-  int32_t CalculateFirstInvisiblePageIndex() const override { return FirstInvisiblePageIndexBackward(); }
+  int32_t CalculateFirstInvisiblePageIndex() const override;
   int32_t CalculateFirstInvalidPageIndex() const override { return -1; }
   void CorrectGeneratedRowPagesHorizontalLocation(TdxPageViewInfoRow& ARow) const override;
   TdxPageArea* GetTargetPageArea(const TdxPage& APage) const override;
@@ -125,7 +122,7 @@ public:
 class TdxNextCaretPositionDownDirectionCalculator : public TdxNextCaretPositionVerticalDirectionCalculator {
 public:
   using TdxNextCaretPositionVerticalDirectionCalculator::TdxNextCaretPositionVerticalDirectionCalculator;
-  int32_t CalculateFirstInvisiblePageIndex() const override { return FirstInvisiblePageIndexForward(); }
+  int32_t CalculateFirstInvisiblePageIndex() const override;
   int32_t CalculateFirstInvalidPageIndex() const override;
   TdxPageArea* GetTargetPageArea(const TdxPage& APage) const override;
   TdxRow* GetTargetLayoutRowCore(const std::vector<TdxRow*>& ARows) const override;
