@@ -293,30 +293,46 @@ TEST_F(TVerticalMovementTest, PageCommands) {
 
 class TTableMovementTest : public TCaretMovementTest {
 protected:
-  // A paragraph, a 2 x 2 table with "r<row>c<cell>" in each cell, a paragraph.
+  // A paragraph, a 2 x 2 table of two-inch cells with "r<row>c<cell>" in each (the last
+  // cell has a second paragraph, "second"), and a paragraph of 60 "x".
   void SetTable() {
-    FillWithParagraphs(Story(), {u"before", u"after text here"});
+    FillWithParagraphs(Story(), {u"before", std::u16string(60, u'x')});
     InModelUpdate(Model(), [&] {
-      FTable = Story().InsertTable(Story().GetParagraphs()->GetItem(1)->GetLogPosition(), 2, 2);
+      FTable = Story().InsertTable(Story().GetParagraphs()->GetItem(1)->GetLogPosition(), 2, 2,
+                                   TdxTableAutoFitBehaviorType::FixedColumnWidth, 2880);
+    });
+    InModelUpdate(Model(), [&] {
+      const int32_t start = CellStart(1, 1);
+      Story().InsertText(start, u"second");
+      Story().InsertParagraph(start);
     });
     for (int32_t row = 1; row >= 0; --row)
       for (int32_t cell = 1; cell >= 0; --cell) {
-        const int32_t start = Story().GetParagraphs()->GetItem(FTable->GetCell(row, cell)->StartParagraphIndex())->GetLogPosition();
-        const std::u16string text = u"r" + std::u16string(1, char16_t(u'0' + row)) + u"c" + std::u16string(1, char16_t(u'0' + cell));
-        InModelUpdate(Model(), [&] { Story().InsertText(start, text); });
+        const std::u16string text = {u'r', char16_t(u'0' + row), u'c', char16_t(u'0' + cell)};
+        InModelUpdate(Model(), [&] { Story().InsertText(CellStart(row, cell), text); });
       }
     FormatAndShow();
   }
   int32_t CellStart(int32_t ARow, int32_t ACell) {
     return Story().GetParagraphs()->GetItem(FTable->GetCell(ARow, ACell)->StartParagraphIndex())->GetLogPosition();
   }
+  int32_t CellEnd(int32_t ARow, int32_t ACell) {
+    return Story().GetParagraphs()->GetItem(FTable->GetCell(ARow, ACell)->EndParagraphIndex())->GetEndLogPosition();
+  }
   int32_t AfterStart() { return Story().GetParagraphs()->Last()->GetLogPosition(); }
   TdxTable* FTable = nullptr;
 };
 
-TEST_F(TTableMovementTest, UpIntoATableLandsInTheLastRowsCellUnderX) {
+TEST_F(TTableMovementTest, UpIntoATableLandsInTheLastRowOfTheCellUnderX) {
   SetTable();
-  // X at the start of the text after the table: the first cell's column.
+  // Forty "x" reach past the first two-inch cell; "second" is much shorter.
+  Select(AfterStart() + 40, AfterStart() + 40);
+  Run(Id::PreviousLine);
+  ExpectSelection(CellEnd(1, 1), CellEnd(1, 1));
+}
+
+TEST_F(TTableMovementTest, UpIntoATableAtTheLeftLandsInTheFirstCell) {
+  SetTable();
   Select(AfterStart(), AfterStart());
   Run(Id::PreviousLine);
   ExpectSelection(CellStart(1, 0), CellStart(1, 0));
@@ -324,9 +340,29 @@ TEST_F(TTableMovementTest, UpIntoATableLandsInTheLastRowsCellUnderX) {
 
 TEST_F(TTableMovementTest, DownOutOfTheLastTableRowLandsAfterTheTable) {
   SetTable();
-  Select(CellStart(1, 0), CellStart(1, 0));
+  Select(CellEnd(1, 1), CellEnd(1, 1));
   Run(Id::NextLine);
-  ExpectSelection(AfterStart(), AfterStart());
+  const int32_t position = Selection().GetEnd();
+  EXPECT_GT(position, AfterStart() + 20);
+  EXPECT_LT(position, AfterStart() + 60);
+}
+
+TEST_F(TTableMovementTest, UpAndDownInsideACellStepBetweenItsRows) {
+  SetTable();
+  Select(CellEnd(1, 1), CellEnd(1, 1));
+  Run(Id::PreviousLine);
+  ExpectSelection(CellStart(1, 1) + 4, CellStart(1, 1) + 4);
+  Run(Id::PreviousLine);
+  ExpectSelection(CellStart(0, 1) + 4, CellStart(0, 1) + 4);
+}
+
+TEST_F(TTableMovementTest, ShiftDownFromACellLastRowExtendsIntoTheCellBelow) {
+  SetTable();
+  Select(CellStart(0, 0), CellStart(0, 0));
+  Run(Id::ExtendNextLine);
+  EXPECT_EQ(Selection().GetStart(), CellStart(0, 0));
+  EXPECT_GE(Selection().GetEnd(), CellStart(1, 0));
+  EXPECT_LE(Selection().GetEnd(), CellEnd(1, 0));
 }
 
 TEST_F(TTableMovementTest, DownInsideATableGoesToTheCellBelow) {
