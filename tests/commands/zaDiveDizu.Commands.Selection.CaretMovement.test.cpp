@@ -6,6 +6,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
+#include "view/support/RecordingScrollBar.h"
 #include "view/zaDiveDizu.View.Core.CaretPosition.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,15 @@ TEST_F(TCaretMovementTest, ParagraphCommandsGoToParagraphStarts) {
 
 class TVerticalMovementTest : public TCaretMovementTest {
 protected:
+  // The view's scroll controllers take the control's bar when they are made.
+  TVerticalMovementTest() {
+    Control.SetActiveView(nullptr);
+    Control.SetScrollBars(nullptr, &FVerticalBar);
+    View = TzaDiveDizuView::Create<TTestDiveDizuView>(Control);
+    Control.SetActiveView(View.get());
+  }
+  ~TVerticalMovementTest() override { Control.SetScrollBars(nullptr, nullptr); }
+
   // Enough equal paragraphs for several pages, shown one page per page row with only
   // the first row on screen: the next page's row has to be generated.
   void SetManyParagraphs(int32_t AViewHeight = 3500) {
@@ -192,10 +202,13 @@ protected:
     for (int i = 0; i < 150; ++i) texts.push_back(u"Line text");
     SetParagraphs(texts);
     View->PerformResize(TdxRect::CreateSize(0, 0, 3000, AViewHeight));
+    View->ActivateScrollBars();
+    View->UpdateVerticalScrollBar();
     ASSERT_GE(Pages().GetCount(), 3);
     ASSERT_EQ(View->PageViewInfoGenerator().ActiveGenerator().PageRows().First()->GetCount(), 1);
   }
   static constexpr int32_t ParagraphLength = 10;
+  TRecordingScrollBar FVerticalBar;
 };
 
 TEST_F(TVerticalMovementTest, DownFromAPagesLastRowReachesTheNextPagesFirstRowAtTheSameX) {
@@ -287,6 +300,48 @@ TEST_F(TVerticalMovementTest, PageCommands) {
   ExpectSelection(secondPageStart, secondPageStart);
   Run(Id::PreviousPage);
   ExpectSelection(0, 0);
+}
+
+// ---- screens ----
+
+TEST_F(TVerticalMovementTest, PageDownWhereTheViewCannotScrollGoesToTheEnd) {
+  SetParagraphs({u"one", u"two"});
+  Select(1, 1);
+  Run(Id::NextScreen);
+  ExpectSelection(7, 7);
+  Select(1, 1);
+  Run(Id::ExtendNextScreen);
+  ExpectSelection(1, 7);
+}
+
+TEST_F(TVerticalMovementTest, PageUpAtTheTopGoesToTheStart) {
+  SetManyParagraphs();
+  Select(25, 25);
+  Run(Id::PreviousScreen);
+  ExpectSelection(0, 0);
+}
+
+TEST_F(TVerticalMovementTest, PageDownMovesTheCaretOneScreenFurtherAndPageUpBack) {
+  SetManyParagraphs();
+  Select(3, 3);
+  Run(Id::NextScreen);
+  const int32_t down = Selection().GetEnd();
+  EXPECT_EQ(Selection().GetStart(), down);
+  // A screen is about a page: the caret lands near the same place one page further.
+  const int32_t secondPageStart = FirstPosition(*RowsOfPage(1).First());
+  EXPECT_GE(down, secondPageStart - 5 * ParagraphLength);
+  EXPECT_LE(down, secondPageStart + 5 * ParagraphLength);
+  EXPECT_EQ(down % ParagraphLength, 3);
+  Run(Id::PreviousScreen);
+  EXPECT_LT(Selection().GetEnd(), down);
+}
+
+TEST_F(TVerticalMovementTest, ScreenCommandsAreEnabledOnlyInTheMainStory) {
+  SetParagraphs({u"one"});
+  const std::unique_ptr<TdxControlCommand> command = Control.CreateCommand(Id::NextScreen);
+  TdxCommandUIStateReference state = command->CreateDefaultCommandUIState();
+  command->UpdateUIState(state.Get());
+  EXPECT_TRUE(state->GetEnabled());
 }
 
 // ---- tables ----
