@@ -107,15 +107,24 @@ TdxRow* TdxNextCaretPositionVerticalDirectionCalculator::GetTargetLayoutRowObtai
   const TdxDocumentLayoutPosition& position = ACaretPosition.LayoutPosition();
   const TdxColumn& column = *position.Column();
   const std::vector<TdxRow*> rows = RowsOf(column);
-  const int32_t index = IndexOfRow(rows, position.Row());
+  int32_t index = IndexOfRow(rows, position.Row());
   if (index < 0) return nullptr;
-  const TdxTableCellViewInfo* cell = position.Row()->GetCellViewInfo();
+  if (ShouldCorrectRow(*position.Row())) index = std::max(index - 1, 0);
+  const TdxTableCellViewInfo* cell = rows[static_cast<size_t>(index)]->GetCellViewInfo();
   CorrectCaretXOnExtendSelection(cell, AX);
   const bool otherPage = ShouldObtainTargetPageViewInfo(index, static_cast<int32_t>(rows.size())) ||
                          (cell && IsBoundaryTableCellRowOnCurrentPage(*cell, column, index));
   if (!otherPage) return ObtainTargetLayoutRow(column, index, AX);
   const TdxPageViewInfo* pageViewInfo = ACaretPosition.PageViewInfo();
   return pageViewInfo ? ObtainTargetRowFromCurrentPageViewInfoAndCaretX(*pageViewInfo, cell, AX) : nullptr;
+}
+
+// A forward selection ending at a row's first position shows its caret at the end of the
+// row before (in a table, the end of the previous cell): the move starts from there.
+bool TdxNextCaretPositionVerticalDirectionCalculator::ShouldCorrectRow(const TdxRow& ARow) const {
+  const TdxSelection& selection = *FControl->GetInnerControl()->GetDocumentModel()->GetSelection();
+  return selection.GetLength() != 0 && selection.GetEnd() > selection.GetStart() &&
+         selection.GetEnd() == ARow.GetFirstPosition(ActivePieceTable()).LogPosition();
 }
 
 TdxRow* TdxNextCaretPositionVerticalDirectionCalculator::ObtainTargetLayoutRow(const TdxColumn& AColumn,

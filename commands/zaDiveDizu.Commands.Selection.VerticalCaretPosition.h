@@ -87,6 +87,7 @@ protected:
 
 private:
   TdxRow* GetTargetLayoutRowObtainTargetPageViewInfo(TdxCaretPosition& ACaretPosition, int32_t& AX);
+  bool ShouldCorrectRow(const TdxRow& ARow) const;
   TdxRow* ObtainTargetLayoutRow(const TdxColumn& AColumn, int32_t ARowIndex, int32_t AX);
   TdxRow* ObtainTargetLayoutRowFromNextCellInCurrentTable(const TdxColumn& AColumn, int32_t ARowIndex,
                                                           const TdxTableCellViewInfo& ACell, int32_t AX);

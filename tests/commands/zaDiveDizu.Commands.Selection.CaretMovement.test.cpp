@@ -263,6 +263,25 @@ TEST_F(TVerticalMovementTest, ShiftUpFromTheFirstRowSelectsToTheStart) {
   ExpectSelection(3, 0);
 }
 
+// Shift+End on a wrapped row leaves the end at the next row's start, drawn at the end of
+// the row; Shift+Down then goes from that row, not from the one below it.
+TEST_F(TVerticalMovementTest, ShiftDownAfterShiftEndStartsFromTheRowTheCaretIsDrawnOn) {
+  std::u16string text;
+  for (int i = 0; i < 90; ++i) text += u"word ";
+  SetParagraphs({text});
+  const TdxRowCollection& rows = RowsOfPage(0);
+  ASSERT_GT(rows.GetCount(), 3);
+  const int32_t secondRowStart = FirstPosition(*rows.GetItem(1));
+  const int32_t thirdRowStart = FirstPosition(*rows.GetItem(2));
+  const int32_t fourthRowStart = FirstPosition(*rows.GetItem(3));
+  Select(secondRowStart, secondRowStart);
+  Run(Id::ExtendEndOfLine);
+  ExpectSelection(secondRowStart, thirdRowStart);
+  Run(Id::ExtendNextLine);
+  EXPECT_GT(Selection().GetEnd(), thirdRowStart);
+  EXPECT_LE(Selection().GetEnd(), fourthRowStart);
+}
+
 struct TMiddleCase {
   const char* Name;
   int32_t From;
