@@ -453,5 +453,49 @@ TEST_F(TTableMovementTest, DownIntoATableLandsInTheFirstRowsCell) {
   ExpectSelection(CellStart(0, 0), CellStart(0, 0));
 }
 
+// "before", an outer 1 x 1 table whose cell holds an inner 1 x 1 table ("in") and then
+// "out", and "after".
+TEST_F(TTableMovementTest, DownPassesIntoAndOutOfANestedTable) {
+  FillWithParagraphs(Story(), {u"before", u"after"});
+  TdxTable* outer = nullptr;
+  InModelUpdate(Model(), [&] {
+    outer = Story().InsertTable(Story().GetParagraphs()->GetItem(1)->GetLogPosition(), 1, 1,
+                                TdxTableAutoFitBehaviorType::FixedColumnWidth, 4320);
+  });
+  const auto cellStart = [&](TdxTable& ATable) {
+    return Story().GetParagraphs()->GetItem(ATable.GetCell(0, 0)->StartParagraphIndex())->GetLogPosition();
+  };
+  InModelUpdate(Model(), [&] { Story().InsertText(cellStart(*outer), u"out"); });
+  TdxTable* inner = nullptr;
+  InModelUpdate(Model(), [&] {
+    inner = Story().InsertTable(cellStart(*outer), 1, 1, TdxTableAutoFitBehaviorType::FixedColumnWidth, 2880);
+  });
+  InModelUpdate(Model(), [&] { Story().InsertText(cellStart(*inner), u"in"); });
+  FormatAndShow();
+  const int32_t innerStart = cellStart(*inner);
+  const int32_t outStart = Story().GetParagraphs()->GetItem(outer->GetCell(0, 0)->EndParagraphIndex())->GetLogPosition();
+  const int32_t afterStart = Story().GetParagraphs()->Last()->GetLogPosition();
+  // The cells' margins move the text right: the caret may land one character further.
+  const auto expectNear = [&](int32_t AStart) {
+    EXPECT_EQ(Selection().GetStart(), Selection().GetEnd());
+    EXPECT_GE(Selection().GetEnd(), AStart);
+    EXPECT_LE(Selection().GetEnd(), AStart + 1);
+  };
+  Select(0, 0);
+  Run(Id::NextLine);
+  expectNear(innerStart);
+  Run(Id::NextLine);
+  expectNear(outStart);
+  Run(Id::NextLine);
+  expectNear(afterStart);
+  Select(afterStart, afterStart);
+  Run(Id::PreviousLine);
+  expectNear(outStart);
+  Run(Id::PreviousLine);
+  expectNear(innerStart);
+  Run(Id::PreviousLine);
+  expectNear(0);
+}
+
 }  // namespace
 }  // namespace velmo::test
