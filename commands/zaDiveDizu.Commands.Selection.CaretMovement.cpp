@@ -19,6 +19,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -75,6 +76,13 @@ template <class TBase>
 void TdxExtendHorizontalCommand<TBase>::UpdateTableSelectionAfterSelectionUpdated(int32_t ALogPosition) {
   this->GetDocumentModel()->GetSelection()->UpdateTableSelectionEnd(ALogPosition, false);
 }
+
+template class TdxExtendHorizontalCommand<TdxPreviousCharacterCommand>;
+template class TdxExtendHorizontalCommand<TdxNextCharacterCommand>;
+template class TdxExtendHorizontalCommand<TdxPreviousWordCommand>;
+template class TdxExtendHorizontalCommand<TdxNextWordCommand>;
+template class TdxExtendHorizontalCommand<TdxPreviousParagraphCommand>;
+template class TdxExtendHorizontalCommand<TdxNextParagraphCommand>;
 
 // ---- characters ----
 
@@ -268,16 +276,20 @@ int32_t TdxPrevNextScreenCommandBase::CalculateCaretNewLogPosition(const TdxPoin
 void TdxPrevNextScreenCommandBase::ChangeSelection(TdxSelection& ASelection) {
   TdxCaretPosition& caret = GetCaretPosition();
   const TdxPageViewInfo* pageViewInfo = caret.PageViewInfo();
-  if (!pageViewInfo || !ScrollScreen()) {
+  // Taken before scrolling, which replaces the page view infos on screen.
+  std::optional<TdxPoint> physical;
+  if (pageViewInfo) {
+    const TdxRect bounds = caret.CalculateCaretBounds();
+    physical = GetActiveView()->CreatePhysicalPoint(*pageViewInfo, TdxPoint{bounds.Left, bounds.Top});
+  }
+  if (!physical || !ScrollScreen()) {
     TdxCaretMovementCommandBase::ChangeSelection(ASelection);
     return;
   }
-  const TdxRect bounds = caret.CalculateCaretBounds();
-  const TdxPoint physical = GetActiveView()->CreatePhysicalPoint(*pageViewInfo, TdxPoint{bounds.Left, bounds.Top});
   const int32_t oldEnd = ASelection.GetEnd();
-  if (std::unique_ptr<TdxCommand> place = CreatePlaceCaretToPhysicalPointCommand(physical)) place->Execute();
+  if (std::unique_ptr<TdxCommand> place = CreatePlaceCaretToPhysicalPointCommand(*physical)) place->Execute();
   if (!ShouldCalculateNewCaretLogPosition(oldEnd, ASelection.GetEnd())) return;
-  int32_t position = CalculateCaretNewLogPosition(physical);
+  int32_t position = CalculateCaretNewLogPosition(*physical);
   if (position == INT32_MAX) return;
   if (!IsNewPositionInCorrectDirection(oldEnd, position)) {
     if (!UpdateCaretPosition(TdxDocumentLayoutDetailsLevel::Row)) return;

@@ -88,6 +88,7 @@ std::optional<int32_t> TdxNextCaretPositionVerticalDirectionCalculator::Calculat
 TdxTargetCharacter TdxNextCaretPositionVerticalDirectionCalculator::GetTargetCharacter(TdxRow& ARow, int32_t AX) const {
   const std::unique_ptr<TdxDetailRow> detailRow = View().DocumentLayout().CreateDetailRow(ARow);
   const TdxCharacterBoxCollection& characters = detailRow->Characters();
+  if (characters.GetCount() == 0) return {ARow.GetFirstPosition(ActivePieceTable()), ARow.Bounds().Left, ARow.Bounds().Left};
   const int32_t index = FastHitTestIndexCore(characters, TdxBoxAndPointXComparable(AX), false);
   const TdxCharacterBox& box = *characters.GetItem(std::max(index, 0));
   const TdxRect bounds = box.Bounds();
