@@ -355,7 +355,7 @@ TEST_F(TVerticalMovementTest, PageDownMovesTheCaretOneScreenFurtherAndPageUpBack
   EXPECT_LT(Selection().GetEnd(), down);
 }
 
-TEST_F(TVerticalMovementTest, ScreenCommandsAreEnabledOnlyInTheMainStory) {
+TEST_F(TVerticalMovementTest, ScreenCommandsAreEnabledInTheMainStory) {
   SetParagraphs({u"one"});
   const std::unique_ptr<TdxControlCommand> command = Control.CreateCommand(Id::NextScreen);
   TdxCommandUIStateReference state = command->CreateDefaultCommandUIState();
