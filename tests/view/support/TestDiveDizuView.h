@@ -1,15 +1,13 @@
 #pragma once
 
 // The smallest concrete view: the plain formatting controller (pages from the sections'
-// own settings) and a generator with nothing of its own. The scroll-by-offset command
-// is stood in for by moving the vertical scroll position.
+// own settings) and a generator with nothing of its own.
 
 #include "foundation/zaDiveDizu.Options.h"
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
-#include <cmath>
 #include <memory>
 
 namespace velmo::test {
@@ -33,10 +31,6 @@ public:
   TzaDiveDizuViewType GetType() const override { return TzaDiveDizuViewType::PrintLayout; }
   bool GetMatchHorizontalTableIndentsToTextEdge() const override {
     return DocumentModel().LayoutOptions().PrintLayoutView().MatchHorizontalTableIndentsToTextEdge();
-  }
-  void ScrollVerticallyByPhysicalOffset(int32_t AOffset) override {
-    VerticalScrollController().ScrollByTopInvisibleHeightDelta(std::lround(AOffset / GetScaleFactor()));
-    OnVerticalScroll();
   }
   int32_t ViewPaddingChangedCount = 0;
 

@@ -1,0 +1,6 @@
+#pragma once
+
+// The caret movement, selection and caret placement commands, one header per topic.
+#include "commands/zaDiveDizu.Commands.Selection.CaretMovement.h"
+#include "commands/zaDiveDizu.Commands.Selection.CaretPlacement.h"
+#include "commands/zaDiveDizu.Commands.Selection.EnsureCaretVisible.h"
