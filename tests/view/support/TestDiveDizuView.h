@@ -3,6 +3,7 @@
 // The smallest concrete view: the plain formatting controller (pages from the sections'
 // own settings) and a generator with nothing of its own.
 
+#include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
 #include <memory>
