@@ -1,0 +1,5 @@
+#pragma once
+
+// The caret movement, selection and caret placement commands, one header per topic.
+#include "commands/zaDiveDizu.Commands.Selection.EnhancedSelectionManager.h"
+#include "commands/zaDiveDizu.Commands.Selection.Extension.h"
