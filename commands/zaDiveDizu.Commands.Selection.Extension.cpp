@@ -122,7 +122,10 @@ bool TdxSelectFieldNextPrevToCaretCommand::SelectAroundEmptyResult(TdxSelection&
   const int32_t documentStart = pieceTable->GetDocumentStartLogPosition();
   const int32_t documentEnd = pieceTable->GetDocumentEndLogPosition();
   int32_t start = filter.GetPrevVisibleLogPosition(TdxPositionConverter::ToDocumentModelPosition(pieceTable, AFirst), false);
-  int32_t end = filter.GetNextVisibleLogPosition(TdxPositionConverter::ToDocumentModelPosition(pieceTable, ALast), false);
+  // From the field's last character: from the position after it the next visible one lies
+  // past the following character, which Backspace would then delete too.
+  int32_t end =
+      filter.GetNextVisibleLogPosition(TdxPositionConverter::ToDocumentModelPosition(pieceTable, ALast - 1), false);
   const bool startFound = start >= documentStart;
   const bool endFound = end <= documentEnd;
   if (!startFound) start = documentStart;

@@ -19,6 +19,20 @@ class TSelectionCommandTest : public TViewTest {
 protected:
   using TLevel = TdxDocumentLayoutDetailsLevel;
 
+  // The view follows the model's last end-update, as in the control: a new active story
+  // gets its own caret and selection layout, a new selection is drawn again.
+  TSelectionCommandTest() {
+    FEndUpdateToken = Model().OnEndDocumentUpdate().Add([this](void*, const TdxEventArgs& AArgs) {
+      const TdxDocumentModelDeferredChanges& changes =
+          *static_cast<const TdxDocumentUpdateCompleteEventArgs&>(AArgs).DeferredChanges();
+      using A = TdxDocumentModelChangeAction;
+      if (changes.ChangeActions().Contains(A::ActivePieceTableChanged)) View->OnActivePieceTableChanged();
+      if (changes.SelectionChanged() || changes.ChangeActions().Contains(A::RaiseSelectionChanged))
+        View->OnSelectionChanged();
+    });
+  }
+  ~TSelectionCommandTest() override { Model().OnEndDocumentUpdate().Remove(FEndUpdateToken); }
+
   // A fixed-width table of 1-inch columns, no borders, no cell margins, at APosition.
   TdxTable& InsertTable(int32_t APosition, int32_t ARows, int32_t ACells) {
     TdxTable* table = nullptr;
@@ -81,6 +95,9 @@ protected:
     request.Accuracy = TdxHitTestAccuracy::ExactPage;
     return View->HitTestCore(request, true);
   }
+
+private:
+  TdxDocumentModelEvent::TToken FEndUpdateToken = 0;
 };
 
 }  // namespace velmo::test
