@@ -2,6 +2,7 @@
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
 #include "commands/zaDiveDizu.Commands.Selection.EnhancedSelectionManager.h"
+#include "commands/zaDiveDizu.Commands.Selection.EnsureCaretVisible.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
@@ -276,6 +277,14 @@ void TzaDiveDizuSelectionCommand::EnsureCaretVisibleVertically() {
   UpdateCaretPosition();
   if (GetTryToKeepCaretX()) return;
   if (std::unique_ptr<TdxCommand> horizontal = CreateEnsureCaretVisibleHorizontallyCommand()) horizontal->Execute();
+}
+
+std::unique_ptr<TdxCommand> TzaDiveDizuSelectionCommand::CreateEnsureCaretVisibleVerticallyCommand() {
+  return std::make_unique<TdxEnsureCaretVisibleVerticallyCommand>(DiveDizuControl());
+}
+
+std::unique_ptr<TdxCommand> TzaDiveDizuSelectionCommand::CreateEnsureCaretVisibleHorizontallyCommand() {
+  return std::make_unique<TdxEnsureCaretVisibleHorizontallyCommand>(DiveDizuControl());
 }
 
 int32_t TzaDiveDizuSelectionCommand::GetSelectionEndParagraphIndex() const {

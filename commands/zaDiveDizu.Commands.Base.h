@@ -169,8 +169,8 @@ public:
   virtual bool IsSelectionEndInTableCell() const;
   virtual bool IsSelectionEndAfterTableCell() const;
   virtual TdxTableCell* GetSelectionEndTableCell() const;
-  // The command that scrolls the caret into view vertically; none until one exists.
-  virtual std::unique_ptr<TdxCommand> CreateEnsureCaretVisibleVerticallyCommand() { return nullptr; }
+  // The command that scrolls the caret into view vertically.
+  virtual std::unique_ptr<TdxCommand> CreateEnsureCaretVisibleVerticallyCommand();
   // Brought up to the before-change level.
   virtual bool UpdateCaretPosition();
   using TzaDiveDizuCaretBasedCommand::UpdateCaretPosition;
@@ -193,8 +193,8 @@ public:
   }
 
 protected:
-  // The command that scrolls the caret into view horizontally; none until one exists.
-  virtual std::unique_ptr<TdxCommand> CreateEnsureCaretVisibleHorizontallyCommand() { return nullptr; }
+  // The command that scrolls the caret into view horizontally.
+  virtual std::unique_ptr<TdxCommand> CreateEnsureCaretVisibleHorizontallyCommand();
 
 private:
   TdxSelection& Selection() const;

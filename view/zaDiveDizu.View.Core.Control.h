@@ -218,6 +218,9 @@ public:
   virtual void Redraw(TdxRefreshAction AAction) = 0;
   virtual void RedrawEnsureSecondaryFormattingComplete(TdxRefreshAction AAction) = 0;
   virtual void EnsureCaretVisible(bool ACheckCaretVisibility) = 0;
+  // Runs the scroll-by-physical-offset command of a scroll-bar line step (the bar is not
+  // brought up to date first): the command lives above the view.
+  virtual void ScrollVerticallyByPhysicalOffset(int32_t AOffset) = 0;
   virtual int32_t GetSkinLeftMargin() = 0;
   virtual int32_t GetSkinRightMargin() = 0;
   virtual int32_t GetSkinTopMargin() = 0;

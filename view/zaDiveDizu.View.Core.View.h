@@ -173,6 +173,7 @@ public:
   // ---- scrolling ----
   void OnVerticalScroll() override;
   void OnHorizontalScroll() override;
+  void ScrollVerticallyByPhysicalOffset(int32_t AOffset) override { FControl.ScrollVerticallyByPhysicalOffset(AOffset); }
   virtual void ScrollToPage(int32_t APageIndex);
   virtual void SetOptimalHorizontalScrollbarPosition();
   virtual int32_t CalculateOptimalHorizontalScrollbarPosition(const TdxPageViewInfo& APageViewInfo) const;

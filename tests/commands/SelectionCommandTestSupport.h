@@ -1,103 +1,72 @@
 #pragma once
 
-// A laid-out document for the selection commands: paragraphs, a table, a text box and a
-// header, with hit tests at logical points of the first page.
+// A laid-out test view with scroll bars for the commands that place the caret and
+// scroll: pages, rows, page view infos and points on them.
 
-#include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
-#include "layout/zaDiveDizu.LayoutEngine.HitTest.h"
-#include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
-#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
-#include "model/zaDiveDizu.DocumentModel.Section.h"
-#include "model/zaDiveDizu.DocumentModel.Tables.h"
+#include "commands/zaDiveDizu.Commands.Selection.h"
 #include "view/TestDiveDizuViewFixture.h"
+#include "view/support/RecordingScrollBar.h"
 
-#include <memory>
+#include <string>
+#include <vector>
 
 namespace velmo::test {
 
-class TSelectionCommandTest : public TViewTest {
+class TSelectionViewTest : public TViewTest {
 protected:
-  using TLevel = TdxDocumentLayoutDetailsLevel;
-
-  // The view follows the model's last end-update, as in the control: a new active story
-  // gets its own caret and selection layout, a new selection is drawn again.
-  TSelectionCommandTest() {
-    FEndUpdateToken = Model().OnEndDocumentUpdate().Add([this](void*, const TdxEventArgs& AArgs) {
-      const TdxDocumentModelDeferredChanges& changes =
-          *static_cast<const TdxDocumentUpdateCompleteEventArgs&>(AArgs).DeferredChanges();
-      using A = TdxDocumentModelChangeAction;
-      if (changes.ChangeActions().Contains(A::ActivePieceTableChanged)) View->OnActivePieceTableChanged();
-      if (changes.SelectionChanged() || changes.ChangeActions().Contains(A::RaiseSelectionChanged))
-        View->OnSelectionChanged();
-    });
+  // A new view, whose scroll controllers take the bars.
+  TSelectionViewTest() {
+    Control.SetActiveView(nullptr);
+    Control.SetScrollBars(&FHorizontal, &FVertical);
+    View = TzaDiveDizuView::Create<TTestDiveDizuView>(Control);
+    Control.SetActiveView(View.get());
   }
-  ~TSelectionCommandTest() override { Model().OnEndDocumentUpdate().Remove(FEndUpdateToken); }
-
-  // A fixed-width table of 1-inch columns, no borders, no cell margins, at APosition.
-  TdxTable& InsertTable(int32_t APosition, int32_t ARows, int32_t ACells) {
-    TdxTable* table = nullptr;
-    Update([&] {
-      table = Story().InsertTable(APosition, ARows, ACells, TdxTableAutoFitBehaviorType::FixedColumnWidth, 1440);
-      TdxTableBorders& borders = table->Properties().Borders();
-      for (TdxBorderBase* border :
-           {&borders.GetTopBorder(), &borders.GetLeftBorder(), &borders.GetRightBorder(), &borders.GetBottomBorder(),
-            &borders.GetInsideHorizontalBorder(), &borders.GetInsideVerticalBorder()})
-        border->SetStyle(TdxBorderLineStyle::None);
-      TdxCellMargins& margins = table->Properties().CellMargins();
-      for (TdxMarginUnitBase* margin : {&margins.Left(), &margins.Right(), &margins.Top(), &margins.Bottom()}) {
-        margin->SetType(TdxWidthUnitType::ModelUnits);
-        margin->SetValue(0);
-      }
-    });
-    return *table;
-  }
-  // A square-wrapped 2 x 1 inch text box anchored at APosition of the main story.
-  TdxPieceTable& AddTextBox(int32_t APosition, const std::u16string& AText) {
-    TdxPieceTable* story = nullptr;
-    Update([&] {
-      TdxFloatingObjectAnchorRun* run = Story().InsertFloatingObjectAnchor(APosition);
-      TdxTextBoxContentType& textBox = *TdxTextBoxContentType::CreateStory(Model());
-      run->SetContent(std::make_unique<TdxTextBoxFloatingObjectContent>(*run, textBox));
-      TdxFloatingObjectProperties& properties = run->GetFloatingObjectProperties();
-      properties.SetActualSize({2880, 1440});
-      properties.SetTextWrapType(TdxFloatingObjectTextWrapType::Square);
-      story = static_cast<TdxPieceTable*>(textBox.PieceTable());
-      story->InsertText(0, AText);
-    });
-    return *story;
-  }
-  TdxPieceTable& AddHeader(const std::u16string& AText) {
-    TdxSection& section = *Model().GetSections()->GetItem(0);
-    TdxPieceTable* story = nullptr;
-    Update([&] {
-      section.Headers().Add(TzaDiveDizuHeaderFooterType::Odd);
-      story = static_cast<TdxPieceTable*>(section.GetInnerOddPageHeader()->PieceTable());
-      story->InsertText(0, AText);
-    });
-    return *story;
-  }
-  TdxSection& FirstSection() { return *Model().GetSections()->GetItem(0); }
-  TdxPage& FirstPage() { return *View->DocumentLayout().Pages().First(); }
-  TdxTableViewInfo& FirstTableViewInfo() {
-    return *FirstPage().Areas().First()->Columns().First()->GetInnerTables()->GetItem(0);
-  }
-  TdxTableCell& Cell(TdxTable& ATable, int32_t ARow, int32_t ACell) {
-    return *ATable.Rows().GetItem(ARow)->Cells().GetItem(ACell);
-  }
-  int32_t CellStart(const TdxTableCell& ACell) { return Paragraph(ACell.StartParagraphIndex()).GetLogPosition(); }
-  int32_t CellEnd(const TdxTableCell& ACell) { return Paragraph(ACell.EndParagraphIndex()).GetEndLogPosition(); }
-  // What the active story's hit test finds at a logical point of the first page.
-  std::unique_ptr<TzaDiveDizuHitTestResult> HitAt(const TdxPoint& ALogicalPoint) {
-    const TdxPageViewInfo& info = *View->ViewInfo().PageViewInfos().First();
-    TzaDiveDizuHitTestRequest request = TzaDiveDizuHitTestRequest::Create(Model().GetActivePieceTable());
-    request.PhysicalPoint = View->CreatePhysicalPoint(info, ALogicalPoint);
-    request.DetailsLevel = TLevel::Character;
-    request.Accuracy = TdxHitTestAccuracy::ExactPage;
-    return View->HitTestCore(request, true);
+  // The view goes before the bars its controllers hold.
+  ~TSelectionViewTest() override {
+    Control.SetActiveView(nullptr);
+    View.reset();
+    Control.SetScrollBars(nullptr, nullptr);
   }
 
-private:
-  TdxDocumentModelEvent::TToken FEndUpdateToken = 0;
+  TdxSelection& Selection() { return *Model().GetSelection(); }
+  TdxPage& Page(int32_t AIndex) { return *View->DocumentLayout().Pages().GetItem(AIndex); }
+  TdxRow& PageRow(int32_t APage, int32_t ARow) {
+    return *Page(APage).Areas().First()->Columns().First()->GetRows().GetItem(ARow);
+  }
+  TdxPageViewInfo& PageViewInfo(int32_t APage) { return *View->LookupPageViewInfoByPage(Page(APage)); }
+  // The control's point over a logical point of page 0.
+  TdxPoint PhysicalPoint(int32_t AX, int32_t AY) { return View->CreatePhysicalPoint(PageViewInfo(0), TdxPoint{AX, AY}); }
+  // A point right of the row's last box, halfway down the row.
+  TdxPoint RightOfRow(const TdxRow& ARow) {
+    return PhysicalPoint(ARow.Boxes().Last()->Bounds().Right + 40, ARow.Bounds().Top + ARow.Bounds().Height() / 2);
+  }
+  template <class TCommand>
+  void Click(const TdxPoint& APoint) {
+    TCommand command(&Control);
+    command.SetPhysicalPoint(APoint);
+    command.Execute();
+  }
+  int32_t TopInvisibleHeight() { return static_cast<int32_t>(View->PageViewInfoGenerator().GetTopInvisibleHeight()); }
+  int32_t Documents(int32_t AValue) { return View->GetLayoutUnitConverter().DocumentsToLayoutUnits(AValue); }
+  // The page gaps are settled by a first rendering, as the first paint does.
+  void Resize(int32_t AWidth, int32_t AHeight) {
+    Control.BeginDocumentRendering();
+    Control.EndDocumentRendering();
+    View->PerformResize(TdxRect::CreateSize(0, 0, AWidth, AHeight));
+  }
+  void ShowManyPages(int32_t AViewHeight, int32_t APageCount = 5) {
+    SetParagraphs(std::vector<std::u16string>(54 * APageCount, u"Paragraph"));
+    FormatAndShow();
+    Resize(3000, AViewHeight);
+  }
+
+  void ScrollTo(int64_t ATopInvisibleHeight) {
+    View->VerticalScrollController().ScrollToAbsolutePosition(ATopInvisibleHeight);
+    View->OnVerticalScroll();
+  }
+
+  TRecordingScrollBar FHorizontal;
+  TRecordingScrollBar FVertical;
 };
 
 }  // namespace velmo::test

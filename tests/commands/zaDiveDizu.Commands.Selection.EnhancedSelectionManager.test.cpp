@@ -1,6 +1,6 @@
 #include "commands/zaDiveDizu.Commands.Selection.EnhancedSelectionManager.h"
 
-#include "SelectionCommandTestSupport.h"
+#include "SelectionManagerTestSupport.h"
 #include "commands/zaDiveDizu.Commands.Selection.Extension.h"
 #include "model/zaDiveDizu.DocumentModel.SelectedCells.h"
 

@@ -1,6 +1,6 @@
 #include "commands/zaDiveDizu.Commands.Selection.Extension.h"
 
-#include "SelectionCommandTestSupport.h"
+#include "SelectionManagerTestSupport.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "view/zaDiveDizu.View.Core.Commands.h"
@@ -11,10 +11,6 @@ namespace {
 class SelectionExtensionTest : public TSelectionCommandTest {
 protected:
   TdxSelection& Selection() { return *Model().GetSelection(); }
-  template <class TCommand>
-  bool Enabled(TCommand& ACommand) {
-    return ACommand.CanExecute();
-  }
 };
 
 TEST_F(SelectionExtensionTest, TheCommandsKeepTheirIdentifiersAndCaptions) {

@@ -1,5 +1,7 @@
 #include "view/support/TestDiveDizuControl.h"
 
+#include "commands/zaDiveDizu.Commands.Selection.h"
+
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "foundation/zaDiveDizu.Utils.FontSizes.h"
 #include "model/zaDiveDizu.DocumentModel.DialogParameters.h"
@@ -108,6 +110,17 @@ std::unique_ptr<TzaDiveDizuViewVerticalScrollController> TTestDiveDizuControl::C
 std::unique_ptr<TzaDiveDizuViewHorizontalScrollController>
 TTestDiveDizuControl::CreateDiveDizuViewHorizontalScrollController(TzaDiveDizuView* AView) {
   return TdxOfficeScrollControllerBase::Create<TdxWinFormsDiveDizuViewHorizontalScrollController>(*AView);
+}
+
+// As the editing control does: through the active view, the ensure-caret-visible commands.
+void TTestDiveDizuControl::EnsureCaretVisible(bool ACheckCaretVisibility) {
+  ++EnsureCaretVisibleCount;
+  if (FActiveView) ::EnsureCaretVisible(*this, ACheckCaretVisibility);
+}
+
+// As the editing control does: the scroll bar's line step runs the scroll command.
+void TTestDiveDizuControl::ScrollVerticallyByPhysicalOffset(int32_t AOffset) {
+  TdxScrollVerticallyByPhysicalOffsetCommand::ScrollLineUpDown(*this, AOffset);
 }
 
 void TTestDiveDizuControl::BeginDocumentRendering() {

@@ -210,7 +210,8 @@ public:
   void UpdateControlAutoSize() override {}
   void Redraw(TdxRefreshAction) override { ++RedrawCount; }
   void RedrawEnsureSecondaryFormattingComplete(TdxRefreshAction) override { ++RedrawCount; }
-  void EnsureCaretVisible(bool) override { ++EnsureCaretVisibleCount; }
+  void EnsureCaretVisible(bool ACheckCaretVisibility) override;
+  void ScrollVerticallyByPhysicalOffset(int32_t AOffset) override;
   // No skin: the page border margins of the plain look.
   int32_t GetSkinLeftMargin() override { return 19; }
   int32_t GetSkinRightMargin() override { return 19; }

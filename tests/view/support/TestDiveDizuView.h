@@ -1,12 +1,11 @@
 #pragma once
 
 // The smallest concrete view: the plain formatting controller (pages from the sections'
-// own settings) and a generator with nothing of its own. The scroll-by-offset command
-// is stood in for by moving the vertical scroll position.
+// own settings) and a generator with nothing of its own.
 
+#include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
-#include <cmath>
 #include <memory>
 
 namespace velmo::test {
@@ -28,10 +27,6 @@ public:
   using TdxPageBasedDiveDizuView::TdxPageBasedDiveDizuView;
 
   TzaDiveDizuViewType GetType() const override { return TzaDiveDizuViewType::PrintLayout; }
-  void ScrollVerticallyByPhysicalOffset(int32_t AOffset) override {
-    VerticalScrollController().ScrollByTopInvisibleHeightDelta(std::lround(AOffset / GetScaleFactor()));
-    OnVerticalScroll();
-  }
   int32_t ViewPaddingChangedCount = 0;
 
 protected:
