@@ -1,14 +1,129 @@
 #pragma once
 
-// Selection commands that go beyond moving the caret: select all, deselect all, shrink
-// to start, the field selections Delete and Backspace make, the change of the active
-// story (entering and leaving headers, footers and text boxes) and select-upper-level-object.
+// Selection commands that go beyond moving the caret: the mouse-driven extensions by
+// words, paragraphs, lines, table rows and cells from an initial box, select line,
+// select all, deselect all, shrink to start, the field selections Delete and Backspace
+// make, the change of the active story (entering and leaving headers, footers and text
+// boxes) and select-upper-level-object.
 
 #include "commands/zaDiveDizu.Commands.Base.h"
+#include "commands/zaDiveDizu.Commands.Selection.CaretPlacement.h"
 
 #include <cstdint>
+#include <memory>
 
+class TdxPieceTableIterator;
 class TdxSection;
+
+// ---- extension by the mouse (the mouse states keep the command between moves) ----
+
+class TdxExtendSelectionByRangesCommandBase : public TdxPlaceCaretToPhysicalPointCommand {
+public:
+  using TdxPlaceCaretToPhysicalPointCommand::TdxPlaceCaretToPhysicalPointCommand;
+  bool ExtendSelection() const override { return true; }
+  bool HitTestOnlyInPageClientBounds() const override { return false; }
+
+  TdxBox* InitialBox() const { return FInitialBox.Get(); }
+  // Also remembers the box's first position.
+  void SetInitialBox(TdxBox* AValue);
+  int32_t InitialLogPosition() const { return FInitialLogPosition; }
+
+private:
+  TdxReference<TdxBox> FInitialBox;
+  int32_t FInitialLogPosition = 0;
+};
+
+// Grows the selection by whole elements of an iterator: the initial element stays whole.
+class TdxExtendSelectionByRangesCommand : public TdxExtendSelectionByRangesCommandBase {
+public:
+  using TdxExtendSelectionByRangesCommandBase::TdxExtendSelectionByRangesCommandBase;
+  void ChangeSelection(TdxSelection& ASelection, int32_t ALogPosition, const TzaDiveDizuHitTestResult& AHit) override;
+
+protected:
+  virtual std::unique_ptr<TdxPieceTableIterator> CreateIterator() = 0;
+};
+
+class TdxExtendSelectionByWordsCommand : public TdxExtendSelectionByRangesCommand {
+public:
+  using TdxExtendSelectionByRangesCommand::TdxExtendSelectionByRangesCommand;
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxExtendSelectionByWordsCommand>();
+  }
+
+protected:
+  std::unique_ptr<TdxPieceTableIterator> CreateIterator() override;
+};
+
+class TdxExtendSelectionByParagraphsCommand : public TdxExtendSelectionByRangesCommand {
+public:
+  using TdxExtendSelectionByRangesCommand::TdxExtendSelectionByRangesCommand;
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxExtendSelectionByParagraphsCommand>();
+  }
+
+protected:
+  std::unique_ptr<TdxPieceTableIterator> CreateIterator() override;
+};
+
+// Whole rows of text from the initial row.
+class TdxExtendSelectionByLinesCommand : public TdxExtendSelectionByRangesCommandBase {
+public:
+  using TdxExtendSelectionByRangesCommandBase::TdxExtendSelectionByRangesCommandBase;
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxExtendSelectionByLinesCommand>();
+  }
+  void ChangeSelection(TdxSelection& ASelection, int32_t ALogPosition, const TzaDiveDizuHitTestResult& AHit) override;
+};
+
+// Whole table rows at one nesting level; the selection's start stays.
+class TdxExtendSelectionByTableRowsCommand : public TdxExtendSelectionByRangesCommandBase {
+public:
+  TdxExtendSelectionByTableRowsCommand(IzaDiveDizuControl* AControl, int32_t ANestingLevel = 0);
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxExtendSelectionByTableRowsCommand>();
+  }
+  bool ChangeSelectionEnd(TdxSelection& ASelection, int32_t ALogPosition, const TzaDiveDizuHitTestResult& AHit) override;
+  void ChangeSelectionStart(TdxSelection&, int32_t, int32_t, const TzaDiveDizuHitTestResult&) override {}
+
+  int32_t NestingLevel() const { return FNestingLevel; }
+  int32_t StartLogPosition() const { return FStartLogPosition; }
+  void SetStartLogPosition(int32_t AValue) { FStartLogPosition = AValue; }
+  int32_t EndLogPosition() const { return FEndLogPosition; }
+  void SetEndLogPosition(int32_t AValue) { FEndLogPosition = AValue; }
+
+private:
+  int32_t FNestingLevel;
+  int32_t FStartLogPosition = 0;
+  int32_t FEndLogPosition = 0;
+};
+
+// A rectangle of cells from the start cell to the cell under the point.
+class TdxExtendSelectionByCellsCommand : public TdxExtendSelectionByRangesCommandBase {
+public:
+  TdxExtendSelectionByCellsCommand(IzaDiveDizuControl* AControl, TdxTableCell* AStartCell = nullptr);
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxExtendSelectionByCellsCommand>();
+  }
+  void ChangeSelection(TdxSelection& ASelection, int32_t ALogPosition, const TzaDiveDizuHitTestResult& AHit) override;
+
+  TdxTableCell* StartCell() const { return FStartCell; }
+  void SetStartCell(TdxTableCell* AValue) { FStartCell = AValue; }
+
+private:
+  TdxTableCell* FStartCell;
+};
+
+// A click left of a row: the whole row.
+class TdxSelectLineCommand : public TdxPlaceCaretToPhysicalPointCommand {
+public:
+  using TdxPlaceCaretToPhysicalPointCommand::TdxPlaceCaretToPhysicalPointCommand;
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxSelectLineCommand>();
+  }
+  bool ExtendSelection() const override { return false; }
+  bool HitTestOnlyInPageClientBounds() const override { return false; }
+  void ChangeSelection(TdxSelection& ASelection, int32_t ALogPosition, const TzaDiveDizuHitTestResult& AHit) override;
+};
 
 // A selection command that changes the selection wholesale: no caret update first, no
 // remembered X, and the current position stays where it is.
