@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -138,6 +139,21 @@ TEST_F(EnsureCaretVisibleTest, PageDownShowsTheNewPagesFirstRowAnInchScaledBelow
     const int32_t room = std::min(rowTop, static_cast<int32_t>(std::nearbyint(View->GetScaleFactor() *
                                                                               command.PhysicalOffsetAboveTargetRow())));
     EXPECT_NEAR(CaretRowOnScreen().Top - View->GetBounds().Top, zoom * room, 1) << zoom;
+  }
+}
+
+TEST_F(EnsureCaretVisibleTest, PageDownPutsTheNextPagesFirstRowAnInchScaledBelowTheViewsTop) {
+  for (const float zoom : {1.0f, 2.0f}) {
+    ShowManyPages(1000);
+    View->SetZoomFactor(zoom);
+    ScrollTo(0);
+    Select(3, 3);
+    TdxNextPageCommand command(&Control);
+    command.Execute();
+    const TdxRow& row = PageRow(1, 0);
+    ASSERT_EQ(Selection().GetEnd(), row.GetFirstPosition(Story()).LogPosition());
+    const int32_t inch = View->GetLayoutUnitConverter().PointsToLayoutUnits(72);
+    EXPECT_NEAR(CaretRowOnScreen().Top - View->GetBounds().Top, zoom * std::min(inch, row.Bounds().Top), 1) << zoom;
   }
 }
 
