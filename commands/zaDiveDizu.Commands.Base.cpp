@@ -1,6 +1,7 @@
 #include "commands/zaDiveDizu.Commands.Base.h"
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Selection.EnhancedSelectionManager.h"
 #include "commands/zaDiveDizu.Commands.Selection.EnsureCaretVisible.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
@@ -210,13 +211,13 @@ const TdxDocumentModelPosition& TzaDiveDizuSelectionCommand::CalculateSelectionC
   return interval.End() >= interval.Start() ? interval.End() : interval.Start();
 }
 
-// The enhanced selection manager widens these; without it the selection keeps its ends.
-int32_t TzaDiveDizuSelectionCommand::ExtendSelectionStartToParagraphMark(TdxSelection& ASelection, int32_t) {
-  return ASelection.GetStart();
+int32_t TzaDiveDizuSelectionCommand::ExtendSelectionStartToParagraphMark(TdxSelection& ASelection,
+                                                                        int32_t ALogPosition) {
+  return TdxEnhancedSelectionManager(GetActivePieceTable()).ExtendSelectionStartToParagraphMark(ASelection, ALogPosition);
 }
 
-int32_t TzaDiveDizuSelectionCommand::ExtendSelectionEndToParagraphMark(TdxSelection&, int32_t ALogPosition) {
-  return ALogPosition;
+int32_t TzaDiveDizuSelectionCommand::ExtendSelectionEndToParagraphMark(TdxSelection& ASelection, int32_t ALogPosition) {
+  return TdxEnhancedSelectionManager(GetActivePieceTable()).ExtendSelectionEndToParagraphMark(ASelection, ALogPosition);
 }
 
 void TzaDiveDizuSelectionCommand::UpdateTableSelectionAfterSelectionUpdated(int32_t ALogPosition) {

@@ -1,5 +1,6 @@
 #include "commands/zaDiveDizu.Commands.Selection.CaretPlacement.h"
 
+#include "commands/zaDiveDizu.Commands.Selection.EnhancedSelectionManager.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
 #include "layout/zaDiveDizu.LayoutEngine.HitTest.h"
@@ -28,9 +29,9 @@ void SetAlwaysEnabled(IdxCommandUIState* AState) {
 
 TdxString InternalErrorText() { return GetResString(szaDiveDizuExceptionThrowInternalException); }
 
-// The point lies outside the hit character's box: beside the row's text, not on it.
-bool IsBesideCharacter(const TzaDiveDizuHitTestResult& AHit) {
-  return !AHit.Accuracy().Contains(TdxHitTestAccuracy::ExactCharacter) && AHit.Character() && AHit.Row();
+// The manager of the story the point hit.
+TdxEnhancedSelectionManager ManagerOf(const TzaDiveDizuHitTestResult& AHit) {
+  return TdxEnhancedSelectionManager(static_cast<TdxPieceTable*>(AHit.GetPieceTable()));
 }
 
 }  // namespace
@@ -105,7 +106,8 @@ void TdxPlaceCaretToPhysicalPointCommand::ChangeSelection(TdxSelection& ASelecti
 
 bool TdxPlaceCaretToPhysicalPointCommand::ChangeSelectionEnd(TdxSelection& ASelection, int32_t ALogPosition,
                                                              const TzaDiveDizuHitTestResult& AHitTestResult) {
-  if (ShouldSelectToTheEndOfRow(AHitTestResult) && SelectToTheEndOfRow(ASelection, *AHitTestResult.Row(), ExtendSelection()))
+  if (ManagerOf(AHitTestResult).ShouldSelectToTheEndOfRow(AHitTestResult) &&
+      SelectToTheEndOfRow(ASelection, *AHitTestResult.Row(), ExtendSelection()))
     return true;
   ASelection.SetEnd(ALogPosition);
   if (ExtendSelection()) ASelection.UpdateTableSelectionEnd(ALogPosition, false);
@@ -131,7 +133,8 @@ bool TdxPlaceCaretToPhysicalPointCommand::SelectToTheEndOfRow(TdxSelection& ASel
 void TdxPlaceCaretToPhysicalPointCommand::ChangeSelectionStart(TdxSelection& ASelection, int32_t ALogPosition,
                                                                int32_t AItemCount, const TzaDiveDizuHitTestResult&) {
   if (ExtendSelection()) {
-    ASelection.SetStart(ExtendSelectionStartToParagraphMark(ASelection, ALogPosition));
+    const TdxEnhancedSelectionManager manager(GetActivePieceTable());
+    ASelection.SetStart(manager.ExtendSelectionStartToParagraphMark(ASelection, ALogPosition));
     ASelection.UpdateTableSelectionStart(ALogPosition);
     return;
   }
@@ -145,32 +148,12 @@ void TdxPlaceCaretToPhysicalPointCommand::ValidateSelection() {
   validator.ValidateSelection(*GetDocumentModel()->GetSelection());
 }
 
-bool TdxPlaceCaretToPhysicalPointCommand::ShouldSelectToTheEndOfRow(const TzaDiveDizuHitTestResult& AHit) const {
-  return IsBesideCharacter(AHit) && AHit.Character()->Bounds().Right < AHit.LogicalPoint().X;
-}
-
-bool TdxPlaceCaretToPhysicalPointCommand::ShouldSelectEntireRow(const TzaDiveDizuHitTestResult& AHit) const {
-  return IsBesideCharacter(AHit) && AHit.LogicalPoint().X < AHit.Row()->Bounds().Left;
-}
-
-int32_t TdxPlaceCaretToPhysicalPointCommand::ExtendSelectionStartToParagraphMark(const TdxSelection& ASelection,
-                                                                                int32_t ALogPosition) const {
-  const TdxPieceTable& pieceTable = *GetActivePieceTable();
-  const int32_t start = ASelection.GetStart();
-  const int32_t last = pieceTable.GetParagraphCount() - 1;
-  const int32_t index = std::min(pieceTable.FindParagraphIndex(ASelection.GetNormalizedEnd()), last);
-  const TdxSimpleParagraph& paragraph = *pieceTable.GetParagraphs()->GetItem(index);
-  const int32_t paragraphStart = paragraph.GetLogPosition();
-  const int32_t length = paragraph.Length();
-  if (paragraphStart >= ALogPosition && length > 1 && paragraphStart + length == start + 1) return start + 1;
-  return start;
-}
-
 // ---- TdxPlaceCaretToPhysicalPointCommand2 ----
 
 bool TdxPlaceCaretToPhysicalPointCommand2::ChangeSelectionEnd(TdxSelection& ASelection, int32_t ALogPosition,
                                                               const TzaDiveDizuHitTestResult& AHitTestResult) {
-  if (ShouldSelectEntireRow(AHitTestResult) && SelectToTheEndOfRow(ASelection, *AHitTestResult.Row(), true))
+  if (ManagerOf(AHitTestResult).ShouldSelectEntireRow(AHitTestResult) &&
+      SelectToTheEndOfRow(ASelection, *AHitTestResult.Row(), true))
     return true;
   return TdxPlaceCaretToPhysicalPointCommand::ChangeSelectionEnd(ASelection, ALogPosition, AHitTestResult);
 }

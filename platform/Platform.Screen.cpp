@@ -21,3 +21,8 @@ uint32_t GetScreenWindowColor() {
   const std::shared_ptr<IdxScreen> screen = GScreen.Get();
   return screen ? screen->WindowColor() : IdxScreen::DefaultWindowColor;
 }
+
+int32_t GetScreenStartDragDistance() {
+  const std::shared_ptr<IdxScreen> screen = GScreen.Get();
+  return screen ? screen->StartDragDistance() : IdxScreen::DefaultStartDragDistance;
+}

@@ -13,8 +13,11 @@ public:
   virtual float LogicalDpiY() const = 0;
   // The background of text areas in the desktop's colour scheme, 0xAARRGGBB.
   virtual uint32_t WindowColor() const { return DefaultWindowColor; }
+  // How far, in pixels, the pointer travels before a press becomes a drag.
+  virtual int32_t StartDragDistance() const { return DefaultStartDragDistance; }
 
   static constexpr uint32_t DefaultWindowColor = 0xFFFFFFFF;
+  static constexpr int32_t DefaultStartDragDistance = 4;
 };
 
 inline constexpr float DefaultScreenDpi = 96;
@@ -25,3 +28,5 @@ void RegisterScreen(std::shared_ptr<IdxScreen> AScreen);
 float GetScreenLogicalDpiY();
 // The registered screen's window colour, opaque white when none is registered.
 uint32_t GetScreenWindowColor();
+// The registered screen's start-drag distance in pixels, 4 when none is registered.
+int32_t GetScreenStartDragDistance();

@@ -34,4 +34,17 @@ TEST(Screen, WhiteWindowUntilAScreenTellsItsColour) {
   EXPECT_EQ(GetScreenWindowColor(), 0xFFFFFFFFu);
 }
 
+TEST(Screen, FourPixelDragDistanceUntilAScreenTellsItsOwn) {
+  class TCoarseScreen : public TFixedScreen {
+  public:
+    TCoarseScreen() : TFixedScreen(96) {}
+    int32_t StartDragDistance() const override { return 10; }
+  };
+  EXPECT_EQ(GetScreenStartDragDistance(), 4);
+  RegisterScreen(std::make_shared<TCoarseScreen>());
+  EXPECT_EQ(GetScreenStartDragDistance(), 10);
+  RegisterScreen(nullptr);
+  EXPECT_EQ(GetScreenStartDragDistance(), 4);
+}
+
 }  // namespace
