@@ -1,5 +1,6 @@
 #include "commands/zaDiveDizu.Commands.Selection.CaretPlacement.h"
 
+#include "commands/zaDiveDizu.Commands.Selection.EnhancedSelectionManager.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
 #include "layout/zaDiveDizu.LayoutEngine.HitTest.h"
@@ -27,11 +28,6 @@ void SetAlwaysEnabled(IdxCommandUIState* AState) {
 }
 
 TdxString InternalErrorText() { return GetResString(szaDiveDizuExceptionThrowInternalException); }
-
-// The point lies outside the hit character's box: beside the row's text, not on it.
-bool IsBesideCharacter(const TzaDiveDizuHitTestResult& AHit) {
-  return !AHit.Accuracy().Contains(TdxHitTestAccuracy::ExactCharacter) && AHit.Character() && AHit.Row();
-}
 
 }  // namespace
 
@@ -146,24 +142,16 @@ void TdxPlaceCaretToPhysicalPointCommand::ValidateSelection() {
 }
 
 bool TdxPlaceCaretToPhysicalPointCommand::ShouldSelectToTheEndOfRow(const TzaDiveDizuHitTestResult& AHit) const {
-  return IsBesideCharacter(AHit) && AHit.Character()->Bounds().Right < AHit.LogicalPoint().X;
+  return TdxEnhancedSelectionManager(GetActivePieceTable()).ShouldSelectToTheEndOfRow(AHit);
 }
 
 bool TdxPlaceCaretToPhysicalPointCommand::ShouldSelectEntireRow(const TzaDiveDizuHitTestResult& AHit) const {
-  return IsBesideCharacter(AHit) && AHit.LogicalPoint().X < AHit.Row()->Bounds().Left;
+  return TdxEnhancedSelectionManager(GetActivePieceTable()).ShouldSelectEntireRow(AHit);
 }
 
 int32_t TdxPlaceCaretToPhysicalPointCommand::ExtendSelectionStartToParagraphMark(const TdxSelection& ASelection,
                                                                                 int32_t ALogPosition) const {
-  const TdxPieceTable& pieceTable = *GetActivePieceTable();
-  const int32_t start = ASelection.GetStart();
-  const int32_t last = pieceTable.GetParagraphCount() - 1;
-  const int32_t index = std::min(pieceTable.FindParagraphIndex(ASelection.GetNormalizedEnd()), last);
-  const TdxSimpleParagraph& paragraph = *pieceTable.GetParagraphs()->GetItem(index);
-  const int32_t paragraphStart = paragraph.GetLogPosition();
-  const int32_t length = paragraph.Length();
-  if (paragraphStart >= ALogPosition && length > 1 && paragraphStart + length == start + 1) return start + 1;
-  return start;
+  return TdxEnhancedSelectionManager(GetActivePieceTable()).ExtendSelectionStartToParagraphMark(ASelection, ALogPosition);
 }
 
 // ---- TdxPlaceCaretToPhysicalPointCommand2 ----

@@ -223,7 +223,9 @@ int32_t TdxEnhancedSelectionManager::GetWidthConsiderUnitType(const TdxWidthUnit
 // ---- what a point means ----
 
 bool TdxEnhancedSelectionManager::ShouldSelectToTheEndOfRow(const TzaDiveDizuHitTestResult& AHit) const {
-  if (!IsOwnPieceTable(AHit) || AHit.Accuracy().Contains(TAccuracy::ExactCharacter) || !AHit.Character()) return false;
+  if (!IsOwnPieceTable(AHit) || AHit.Accuracy().Contains(TAccuracy::ExactCharacter) || !AHit.Character() ||
+      !AHit.Row())
+    return false;
   return AHit.Character()->Bounds().Right < AHit.LogicalPoint().X;
 }
 
