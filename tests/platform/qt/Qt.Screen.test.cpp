@@ -2,6 +2,7 @@
 
 #include "QtTestApplication.h"
 
+#include <QScreen>
 #include <QStyleHints>
 
 #include <gtest/gtest.h>
