@@ -29,6 +29,11 @@ void SetAlwaysEnabled(IdxCommandUIState* AState) {
 
 TdxString InternalErrorText() { return GetResString(szaDiveDizuExceptionThrowInternalException); }
 
+// The manager of the story the point hit.
+TdxEnhancedSelectionManager ManagerOf(const TzaDiveDizuHitTestResult& AHit) {
+  return TdxEnhancedSelectionManager(static_cast<TdxPieceTable*>(AHit.GetPieceTable()));
+}
+
 }  // namespace
 
 // ---- TdxPlaceCaretToPhysicalPointCommand ----
@@ -101,7 +106,8 @@ void TdxPlaceCaretToPhysicalPointCommand::ChangeSelection(TdxSelection& ASelecti
 
 bool TdxPlaceCaretToPhysicalPointCommand::ChangeSelectionEnd(TdxSelection& ASelection, int32_t ALogPosition,
                                                              const TzaDiveDizuHitTestResult& AHitTestResult) {
-  if (ShouldSelectToTheEndOfRow(AHitTestResult) && SelectToTheEndOfRow(ASelection, *AHitTestResult.Row(), ExtendSelection()))
+  if (ManagerOf(AHitTestResult).ShouldSelectToTheEndOfRow(AHitTestResult) &&
+      SelectToTheEndOfRow(ASelection, *AHitTestResult.Row(), ExtendSelection()))
     return true;
   ASelection.SetEnd(ALogPosition);
   if (ExtendSelection()) ASelection.UpdateTableSelectionEnd(ALogPosition, false);
@@ -127,7 +133,8 @@ bool TdxPlaceCaretToPhysicalPointCommand::SelectToTheEndOfRow(TdxSelection& ASel
 void TdxPlaceCaretToPhysicalPointCommand::ChangeSelectionStart(TdxSelection& ASelection, int32_t ALogPosition,
                                                                int32_t AItemCount, const TzaDiveDizuHitTestResult&) {
   if (ExtendSelection()) {
-    ASelection.SetStart(ExtendSelectionStartToParagraphMark(ASelection, ALogPosition));
+    const TdxEnhancedSelectionManager manager(GetActivePieceTable());
+    ASelection.SetStart(manager.ExtendSelectionStartToParagraphMark(ASelection, ALogPosition));
     ASelection.UpdateTableSelectionStart(ALogPosition);
     return;
   }
@@ -141,24 +148,12 @@ void TdxPlaceCaretToPhysicalPointCommand::ValidateSelection() {
   validator.ValidateSelection(*GetDocumentModel()->GetSelection());
 }
 
-bool TdxPlaceCaretToPhysicalPointCommand::ShouldSelectToTheEndOfRow(const TzaDiveDizuHitTestResult& AHit) const {
-  return TdxEnhancedSelectionManager(GetActivePieceTable()).ShouldSelectToTheEndOfRow(AHit);
-}
-
-bool TdxPlaceCaretToPhysicalPointCommand::ShouldSelectEntireRow(const TzaDiveDizuHitTestResult& AHit) const {
-  return TdxEnhancedSelectionManager(GetActivePieceTable()).ShouldSelectEntireRow(AHit);
-}
-
-int32_t TdxPlaceCaretToPhysicalPointCommand::ExtendSelectionStartToParagraphMark(const TdxSelection& ASelection,
-                                                                                int32_t ALogPosition) const {
-  return TdxEnhancedSelectionManager(GetActivePieceTable()).ExtendSelectionStartToParagraphMark(ASelection, ALogPosition);
-}
-
 // ---- TdxPlaceCaretToPhysicalPointCommand2 ----
 
 bool TdxPlaceCaretToPhysicalPointCommand2::ChangeSelectionEnd(TdxSelection& ASelection, int32_t ALogPosition,
                                                               const TzaDiveDizuHitTestResult& AHitTestResult) {
-  if (ShouldSelectEntireRow(AHitTestResult) && SelectToTheEndOfRow(ASelection, *AHitTestResult.Row(), true))
+  if (ManagerOf(AHitTestResult).ShouldSelectEntireRow(AHitTestResult) &&
+      SelectToTheEndOfRow(ASelection, *AHitTestResult.Row(), true))
     return true;
   return TdxPlaceCaretToPhysicalPointCommand::ChangeSelectionEnd(ASelection, ALogPosition, AHitTestResult);
 }

@@ -47,13 +47,6 @@ public:
   bool UpdateCaretX() const { return FUpdateCaretX; }
   void SetUpdateCaretX(bool AValue) { FUpdateCaretX = AValue; }
 
-protected:
-  // The enhanced selection manager's answers for a click beside the text: right of the
-  // row's text, left of the row, and a Shift click's start on a paragraph mark.
-  bool ShouldSelectToTheEndOfRow(const TzaDiveDizuHitTestResult& AHit) const;
-  bool ShouldSelectEntireRow(const TzaDiveDizuHitTestResult& AHit) const;
-  int32_t ExtendSelectionStartToParagraphMark(const TdxSelection& ASelection, int32_t ALogPosition) const;
-
 private:
   std::unique_ptr<TzaDiveDizuHitTestResult> HitTest(TdxPieceTable& APieceTable, TdxDocumentLayoutDetailsLevel ALevel);
   void ChangeSelectionInModel(int32_t ALogPosition, const TzaDiveDizuHitTestResult& AHitTestResult);

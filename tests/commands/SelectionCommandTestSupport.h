@@ -4,15 +4,19 @@
 // scroll: pages, rows, page view infos and points on them.
 
 #include "commands/zaDiveDizu.Commands.Selection.h"
-#include "view/TestDiveDizuViewFixture.h"
+#include "commands/CommandTestSupport.h"
+#include "model/TestFullDocumentModel.h"
 #include "view/support/RecordingScrollBar.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 namespace velmo::test {
 
-class TSelectionViewTest : public TViewTest {
+// The view learns of selection changes as in the control (see TCommandTestBase).
+class TSelectionViewTest : public ::testing::Test, public TCommandTestBase {
 protected:
   // A new view, whose scroll controllers take the bars.
   TSelectionViewTest() {
@@ -28,11 +32,11 @@ protected:
     Control.SetScrollBars(nullptr, nullptr);
   }
 
-  TdxSelection& Selection() { return *Model().GetSelection(); }
+  void SetParagraphs(const std::vector<std::u16string>& ATexts) { FillWithParagraphs(Story(), ATexts); }
+  TdxRowCollection& Rows() { return PageRows(0); }
+  TdxRowCollection& PageRows(int32_t APage) { return Page(APage).Areas().First()->Columns().First()->GetRows(); }
   TdxPage& Page(int32_t AIndex) { return *View->DocumentLayout().Pages().GetItem(AIndex); }
-  TdxRow& PageRow(int32_t APage, int32_t ARow) {
-    return *Page(APage).Areas().First()->Columns().First()->GetRows().GetItem(ARow);
-  }
+  TdxRow& PageRow(int32_t APage, int32_t ARow) { return *PageRows(APage).GetItem(ARow); }
   TdxPageViewInfo& PageViewInfo(int32_t APage) { return *View->LookupPageViewInfoByPage(Page(APage)); }
   // The control's point over a logical point of page 0.
   TdxPoint PhysicalPoint(int32_t AX, int32_t AY) { return View->CreatePhysicalPoint(PageViewInfo(0), TdxPoint{AX, AY}); }

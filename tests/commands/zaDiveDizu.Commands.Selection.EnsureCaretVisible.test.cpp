@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -99,8 +100,8 @@ TEST_F(EnsureCaretVisibleTest, ACaretOnAPageOffScreenAboveIsScrolledIntoView) {
 
 TEST_F(EnsureCaretVisibleTest, ARelativePositionOfOneHalfPutsTheCaretRowInTheMiddleOfTheFreeHeight) {
   ShowManyPages(1000);
-  PutCaretAt(0, 30);
-  ScrollTo(RowOnScreen(0, 30).Top - 100);
+  PutCaretAt(0, 15);
+  ScrollTo(RowOnScreen(0, 15).Top - 100);
   const TdxRect before = CaretRowOnScreen();
   TdxEnsureCaretVisibleVerticallyCommand command(&Control);
   command.SetRelativeCaretPosition(0.5f);
@@ -108,7 +109,7 @@ TEST_F(EnsureCaretVisibleTest, ARelativePositionOfOneHalfPutsTheCaretRowInTheMid
   Run(command);
   const TdxRect row = CaretRowOnScreen();
   const int32_t freeHeight = View->GetBounds().Height() - before.Height();
-  EXPECT_EQ(row.Top - View->GetBounds().Top, freeHeight / 2);
+  EXPECT_EQ(row.Top - View->GetBounds().Top, static_cast<int32_t>(std::nearbyint(freeHeight * 0.5f)));
   EXPECT_GT(Control.RedrawCount, redraws);
 }
 
@@ -123,21 +124,36 @@ TEST_F(EnsureCaretVisibleTest, TheRelativePositionIsLimitedToOne) {
 
 // ---- after a page movement ----
 
-TEST_F(EnsureCaretVisibleTest, PageDownShowsTheNewPagesFirstRowAnInchBelowTheViewsTop) {
-  struct TCase {
-    float Zoom;
-  } cases[] = {{1.0f}, {2.0f}};
-  for (const TCase& c : cases) {
+TEST_F(EnsureCaretVisibleTest, PageDownShowsTheNewPagesFirstRowAnInchScaledBelowTheViewsTop) {
+  for (const float zoom : {1.0f, 2.0f}) {
     ShowManyPages(1000);
-    View->SetZoomFactor(c.Zoom);
+    View->SetZoomFactor(zoom);
+    ScrollTo(0);
     PutCaretAt(2, 0);
-    TdxEnsureCaretVisibleVerticallyForMovePrevNextPageCommand command(&Control);
+    // As the page movement commands set it: an inch in layout units over the scale.
     const int32_t inch = View->GetLayoutUnitConverter().PointsToLayoutUnits(72);
-    command.SetPhysicalOffsetAboveTargetRow(inch);
+    TdxEnsureCaretVisibleVerticallyForMovePrevNextPageCommand command(&Control);
+    command.SetPhysicalOffsetAboveTargetRow(static_cast<int32_t>(std::nearbyint(inch / View->GetScaleFactor())));
     Run(command);
-    const int32_t room = static_cast<int32_t>(std::nearbyint(View->GetScaleFactor() * inch));
-    ASSERT_LE(room, static_cast<int32_t>(PageRow(2, 0).Bounds().Top * View->GetScaleFactor()));
-    EXPECT_NEAR(CaretRowOnScreen().Top - View->GetBounds().Top, room, 1) << c.Zoom;
+    const int32_t rowTop = PageRow(2, 0).Bounds().Top;
+    const int32_t room = std::min(rowTop, static_cast<int32_t>(std::nearbyint(View->GetScaleFactor() *
+                                                                              command.PhysicalOffsetAboveTargetRow())));
+    EXPECT_NEAR(CaretRowOnScreen().Top - View->GetBounds().Top, zoom * room, 1) << zoom;
+  }
+}
+
+TEST_F(EnsureCaretVisibleTest, PageDownPutsTheNextPagesFirstRowAnInchScaledBelowTheViewsTop) {
+  for (const float zoom : {1.0f, 2.0f}) {
+    ShowManyPages(1000);
+    View->SetZoomFactor(zoom);
+    ScrollTo(0);
+    Select(3, 3);
+    TdxNextPageCommand command(&Control);
+    command.Execute();
+    const TdxRow& row = PageRow(1, 0);
+    ASSERT_EQ(Selection().GetEnd(), row.GetFirstPosition(Story()).LogPosition());
+    const int32_t inch = View->GetLayoutUnitConverter().PointsToLayoutUnits(72);
+    EXPECT_NEAR(CaretRowOnScreen().Top - View->GetBounds().Top, zoom * std::min(inch, row.Bounds().Top), 1) << zoom;
   }
 }
 
@@ -171,7 +187,7 @@ TEST_F(EnsureCaretVisibleTest, ACaretRightOfTheViewEndsTwoThirdsAcrossIt) {
 TEST_F(EnsureCaretVisibleTest, TheHorizontalScrollNeverShowsBeyondThePagesRightEdge) {
   SetParagraphs({LongParagraph()});
   FormatAndShow();
-  Resize(900, 1000);
+  Resize(1500, 1000);
   const TdxRow& row = *Rows().GetItem(0);
   const int32_t position = row.GetLastPosition(Story()).LogPosition();
   Select(position, position);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// User-perceived characters (grapheme clusters) of UTF-16 text: a base with its
+// combining marks, a surrogate pair, an emoji sequence joined by ZWJ or variation
+// selectors. A lone surrogate is one character. Offsets are in code units.
+class TdxTextBoundary {
+public:
+  // Whether a caret may stand at AOffset (0 and the text's length always qualify).
+  static bool IsGraphemeBoundary(std::u16string_view AText, int32_t AOffset);
+  // The nearest boundary after AOffset (the length at the end).
+  static int32_t NextGraphemeBoundary(std::u16string_view AText, int32_t AOffset);
+  // The nearest boundary before AOffset (0 at the start).
+  static int32_t PreviousGraphemeBoundary(std::u16string_view AText, int32_t AOffset);
+};
