@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <typeinfo>
 
 namespace {
 
@@ -55,18 +56,12 @@ int32_t Middle(int32_t ALeft, int32_t ARight) {
 
 // ---- TdxTableElementAccessorBaseList ----
 
-TdxTableElementAccessorBaseList::~TdxTableElementAccessorBaseList() {
-  if (!FOwnsObjects) return;
-  for (TdxTableElementAccessorBase* item : FItems) delete item;
-}
+TdxTableElementAccessorBaseList::~TdxTableElementAccessorBaseList() = default;
 
 void TdxTableElementAccessorBaseList::Add(TdxTableElementAccessorPtr AItem) {
   FItems.push_back(AItem.get());
-  // The list holds it from here on; a borrowing list never takes owned items.
-  if (FOwnsObjects) AItem.release();
+  FOwned.push_back(std::move(AItem));
 }
-
-void TdxTableElementAccessorBaseList::Add(TdxTableElementAccessorBase* AItem) { FItems.push_back(AItem); }
 
 // ---- TdxTableElementAccessorBase ----
 
@@ -223,7 +218,9 @@ int32_t TdxEnhancedSelectionManager::GetWidthConsiderUnitType(const TdxWidthUnit
 // ---- what a point means ----
 
 bool TdxEnhancedSelectionManager::ShouldSelectToTheEndOfRow(const TzaDiveDizuHitTestResult& AHit) const {
-  if (!IsOwnPieceTable(AHit) || AHit.Accuracy().Contains(TAccuracy::ExactCharacter) || !AHit.Character()) return false;
+  if (!IsOwnPieceTable(AHit) || AHit.Accuracy().Contains(TAccuracy::ExactCharacter) || !AHit.Character() ||
+      !AHit.Row())
+    return false;
   return AHit.Character()->Bounds().Right < AHit.LogicalPoint().X;
 }
 

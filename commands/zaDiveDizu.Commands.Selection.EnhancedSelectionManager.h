@@ -31,23 +31,23 @@ class TzaDiveDizuHitTestResult;
 class TdxTableElementAccessorBase;
 using TdxTableElementAccessorPtr = std::unique_ptr<TdxTableElementAccessorBase>;
 
-// The accessors of one border's elements; owning or borrowing as its creator says.
+// The accessors of one border's elements: each one owned by the list or borrowed.
 class TdxTableElementAccessorBaseList {
 public:
-  explicit TdxTableElementAccessorBaseList(bool AOwnsObjects = true) : FOwnsObjects(AOwnsObjects) {}
+  TdxTableElementAccessorBaseList() = default;
   TdxTableElementAccessorBaseList(TdxTableElementAccessorBaseList&&) = default;
   TdxTableElementAccessorBaseList& operator=(TdxTableElementAccessorBaseList&&) = default;
   ~TdxTableElementAccessorBaseList();
 
   void Add(TdxTableElementAccessorPtr AItem);
-  void Add(TdxTableElementAccessorBase* AItem);
+  // Borrowed: the caller keeps it alive as long as the list.
+  void Add(TdxTableElementAccessorBase* AItem) { FItems.push_back(AItem); }
   int32_t GetCount() const { return static_cast<int32_t>(FItems.size()); }
   TdxTableElementAccessorBase* GetItem(int32_t AIndex) const { return FItems[static_cast<size_t>(AIndex)]; }
-  bool GetOwnsObjects() const { return FOwnsObjects; }
 
 private:
-  bool FOwnsObjects;
   std::vector<TdxTableElementAccessorBase*> FItems;
+  std::vector<TdxTableElementAccessorPtr> FOwned;
 };
 
 // A cell, the space before a row's first cell or the space after its last one, alike

@@ -86,6 +86,33 @@ protected:
   }
   int32_t CellStart(const TdxTableCell& ACell) { return Paragraph(ACell.StartParagraphIndex()).GetLogPosition(); }
   int32_t CellEnd(const TdxTableCell& ACell) { return Paragraph(ACell.EndParagraphIndex()).GetEndLogPosition(); }
+  TdxPoint PhysicalAt(const TdxPoint& ALogicalPoint) {
+    return View->CreatePhysicalPoint(*View->ViewInfo().PageViewInfos().First(), ALogicalPoint);
+  }
+  // The middle of the first page's box of Rows() holding ALogPosition.
+  TdxPoint MiddleOfBoxAt(int32_t ALogPosition) {
+    for (int32_t r = 0; r < Rows().GetCount(); ++r) {
+      TdxRow& row = *Rows().GetItem(r);
+      for (int32_t b = 0; b < row.Boxes().GetCount(); ++b) {
+        TdxBox& box = *row.Boxes().GetItem(b);
+        if (box.GetFirstPosition(Story()).LogPosition() <= ALogPosition &&
+            ALogPosition <= box.GetLastPosition(Story()).LogPosition())
+          return {(box.Bounds().Left + box.Bounds().Right) / 2, (row.Bounds().Top + row.Bounds().Bottom) / 2};
+      }
+    }
+    ADD_FAILURE() << "no box holds " << ALogPosition;
+    return {};
+  }
+  TdxBox* BoxAt(int32_t ALogPosition) {
+    for (int32_t r = 0; r < Rows().GetCount(); ++r)
+      for (int32_t b = 0; b < Rows().GetItem(r)->Boxes().GetCount(); ++b) {
+        TdxBox* box = Rows().GetItem(r)->Boxes().GetItem(b);
+        if (box->GetFirstPosition(Story()).LogPosition() <= ALogPosition &&
+            ALogPosition <= box->GetLastPosition(Story()).LogPosition())
+          return box;
+      }
+    return nullptr;
+  }
   // What the active story's hit test finds at a logical point of the first page.
   std::unique_ptr<TzaDiveDizuHitTestResult> HitAt(const TdxPoint& ALogicalPoint) {
     const TdxPageViewInfo& info = *View->ViewInfo().PageViewInfos().First();

@@ -312,5 +312,18 @@ TEST_F(EnhancedSelectionManagerTest, TheElementEndingAtAGridColumnIsFoundByItsRi
   EXPECT_EQ(Manager.FindElementByHorizontalPosition(row, 4), nullptr);
 }
 
+TEST_F(EnhancedSelectionManagerTest, ABorderOfSelectedCellsMovesOnlyInTheSelectedRows) {
+  TdxTable& table = LayOutTable();
+  Update([&] { Model().GetSelection()->ManuallySetTableSelectionStructureAndChangeSelection(&Cell(table, 0, 1), &Cell(table, 0, 2)); });
+  const std::unique_ptr<TdxVirtualTableColumn> selected = Manager.CalculateTableCellsToResizeHorizontally(*HitAt({920, 400}));
+  ASSERT_NE(selected, nullptr);
+  EXPECT_EQ(selected->Elements().GetCount(), 1);
+  // A border no selected cell touches moves in every row.
+  Update([&] { Model().GetSelection()->ManuallySetTableSelectionStructureAndChangeSelection(&Cell(table, 0, 2), &Cell(table, 0, 2)); });
+  const std::unique_ptr<TdxVirtualTableColumn> left = Manager.CalculateTableCellsToResizeHorizontally(*HitAt({620, 400}));
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->Elements().GetCount(), 2);
+}
+
 }  // namespace
 }  // namespace velmo::test

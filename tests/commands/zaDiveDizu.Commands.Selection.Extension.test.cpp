@@ -181,7 +181,7 @@ TEST_F(SelectionExtensionTest, AHeaderIsEnteredOnlyWhereHeadersAndSectionsMayBeE
   TdxPieceTable& header = AddHeader(u"head line");
   FormatAndShow();
   TdxDocumentCapabilitiesOptions& capabilities = *Model().GetDocumentCapabilities();
-  for (const auto [headers, sections, enabled] :
+  for (const auto& [headers, sections, enabled] :
        {std::tuple{TdxDocumentCapability::Default, TdxDocumentCapability::Default, true},
         std::tuple{TdxDocumentCapability::Disabled, TdxDocumentCapability::Default, false},
         std::tuple{TdxDocumentCapability::Default, TdxDocumentCapability::Disabled, false}}) {
