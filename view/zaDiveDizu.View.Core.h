@@ -14,3 +14,4 @@
 #include "view/zaDiveDizu.View.Core.SelectionLayout.h"
 #include "view/zaDiveDizu.View.Core.SpellCheckerController.h"
 #include "view/zaDiveDizu.View.Core.View.h"
+#include "view/zaDiveDizu.View.Core.ViewPainter.h"
