@@ -348,3 +348,33 @@ void TzaDiveDizuViewPainter::DrawPageComment(TdxGraphics&, TdxPageViewInfo&) { t
 void TzaDiveDizuViewPainter::DrawCommentsBackground(TdxGraphics&, TdxPageViewInfo&) {
   throw TdxNotImplementedException();
 }
+
+// ---- TzaDiveDizuControlPainter ---------------------------------------------------------------
+
+void TzaDiveDizuControlPainter::Draw(TdxGraphics& AGraphics, TzaDiveDizuViewPainter& APainter, const TdxCaret* ACaret,
+                                     IdxCustomMarkExporter* ACustomMarkExporter) {
+  IdxInnerControl& inner = *FControl.GetInnerControl();
+  TzaDiveDizuView& view = APainter.View();
+  inner.BeginDocumentRendering();
+  WithFinally(
+      [&] {
+        {
+          const TdxGraphicsToLayoutUnitsModifier modifier(AGraphics, view.GetLayoutUnitConverter());
+          const TdxRect bounds = view.GetBounds();
+          AGraphics.TranslateWorldTransform(static_cast<float>(bounds.Left), static_cast<float>(bounds.Top));
+          view.SelectionLayout().Update();
+          APainter.Draw(AGraphics, ACustomMarkExporter);
+          DrawCaret(AGraphics, APainter, ACaret);
+          DrawCaret(AGraphics, APainter, FControl.GetDragCaret());
+        }
+        APainter.DrawDecorators(AGraphics);
+      },
+      [&] { inner.EndDocumentRendering(); });
+}
+
+void TzaDiveDizuControlPainter::DrawCaret(TdxGraphics& AGraphics, TzaDiveDizuViewPainter& APainter,
+                                          const TdxCaret* ACaret) {
+  if (!ACaret || ACaret->Hidden()) return;
+  TdxCaretPosition& position = ACaret->GetCaretPosition(APainter.View());
+  if (TdxPageViewInfo* page = position.PageViewInfo()) APainter.DrawCaretAtPage(AGraphics, *ACaret, *page);
+}

@@ -137,3 +137,21 @@ private:
   int32_t FMinReadableTextHeight = 0;
   TdxMatrix FPixelsTransform;
 };
+
+// One paint of the editing control: the view formats what is visible; in layout units,
+// with the origin at the view's bounds, the selection layout is brought up to date and the
+// view painter draws, then the caret (unless hidden) and the drag caret (when present and
+// not hidden) in the caret's page; then the decorators in pixels. Document rendering ends
+// also on failure.
+class TzaDiveDizuControlPainter {
+public:
+  explicit TzaDiveDizuControlPainter(IzaDiveDizuControl& AControl) : FControl(AControl) {}
+  // ACaret: the control's caret, or none.
+  void Draw(TdxGraphics& AGraphics, TzaDiveDizuViewPainter& APainter, const TdxCaret* ACaret,
+            IdxCustomMarkExporter* ACustomMarkExporter);
+
+private:
+  void DrawCaret(TdxGraphics& AGraphics, TzaDiveDizuViewPainter& APainter, const TdxCaret* ACaret);
+
+  IzaDiveDizuControl& FControl;
+};
