@@ -309,8 +309,9 @@ void TzaDiveDizuViewPainter::DrawReversible(TdxGraphics& AGraphics, const std::v
   AGraphics.SetRasterOperation(TdxRasterOperation::NotXorPen);
   WithFinally(
       [&] {
-        // A dotted black pen one device pixel wide.
-        TdxGPColorPen pen(TdxAlphaColors::Black, 0);
+        // A dotted pen one device pixel wide. The canvas's reversible mode is a plain XOR, under
+        // which white inverts what lies beneath as not-XOR with black does.
+        TdxGPColorPen pen(TdxAlphaColors::White, 0);
         pen.SetDashPattern({1, 1});
         AGraphics.DrawLines(&pen, APoints);
       },
