@@ -83,12 +83,45 @@ TdxBitmap PlaceholderPicture() {
   return bitmap;
 }
 
+// The mark beside the paragraph a floating object is anchored to: a grey anchor
+// ('#' dark, '+' light, anything else transparent).
+TdxBitmap AnchorPicture() {
+  static constexpr const char* Rows[] = {
+      "      ####      ",
+      "     #++++#     ",
+      "     #+  +#     ",
+      "     #++++#     ",
+      "      #++#      ",
+      "   ##########   ",
+      "   #++++++++#   ",
+      "   ####++####   ",
+      "      #++#      ",
+      "      #++#      ",
+      " ##   #++#   ## ",
+      "#++#  #++#  #++#",
+      " #++# #++# #++# ",
+      "  #++##++##++#  ",
+      "   #++++++++#   ",
+      "    ########    ",
+  };
+  constexpr int32_t Size = 16;
+  TdxBitmap bitmap = TdxBitmap::Create(Size, Size, 0);
+  for (int32_t y = 0; y < Size; ++y)
+    for (int32_t x = 0; x < Size; ++x) {
+      const char c = Rows[y][x];
+      if (c == '#') bitmap.Pixel(x, y) = 0xFF606060;
+      if (c == '+') bitmap.Pixel(x, y) = 0xFFB0B0B0;
+    }
+  return bitmap;
+}
+
 struct TBuiltInPicture {
   std::u16string_view Name;
   TdxBitmap (*Create)();
 };
 constexpr TBuiltInPicture BuiltInPictures[] = {
     {u"ZADIVEDIZUIMAGEPLACEHOLDER", PlaceholderPicture},
+    {u"DXRECANCHOR", AnchorPicture},
 };
 
 }  // namespace

@@ -3,8 +3,13 @@
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
+#include "platform/Platform.Graphics.h"
+#include "platform/Platform.KeyboardState.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -31,7 +36,112 @@ TdxRect EnsureMinimumSize(TdxRect ABounds, int32_t AMinimum) {
   return ABounds;
 }
 
+// The size of 10 screen pixels: a handle is never smaller to aim at.
+constexpr int32_t MinHotZoneSizeInPixels = 10;
+
 }  // namespace
+
+// ---- hot zones ----
+
+TdxPoint TdxHotZone::TransformPoint(const TdxPoint& APoint) const {
+  if (!FHitTestTransform) return APoint;
+  const TdxPointF p = FHitTestTransform->Map(TdxPointF{static_cast<float>(APoint.X), static_cast<float>(APoint.Y)});
+  return {static_cast<int32_t>(std::lround(p.X)), static_cast<int32_t>(std::lround(p.Y))};
+}
+
+TdxRect TdxHotZone::CalculateActualBounds(const TdxDocumentLayoutUnitConverter& AUnitConverter, float AScaleFactor,
+                                          float ADpiX) const {
+  const int32_t minimum = AUnitConverter.PixelsToLayoutUnits(MinHotZoneSizeInPixels, ADpiX * AScaleFactor);
+  const bool enlarged = FGestureStateIndicator && FGestureStateIndicator->UseEnlargedHotZones();
+  return EnsureMinimumSize(enlarged ? FExtendedBounds : FBounds, minimum);
+}
+
+bool TdxHotZone::HitTest(const TdxPoint& APoint, const TdxDocumentLayoutUnitConverter& AUnitConverter,
+                         float AScaleFactor, float ADpi) const {
+  return RectContains(CalculateActualBounds(AUnitConverter, AScaleFactor, ADpi), TransformPoint(APoint));
+}
+
+bool TdxRectangularObjectHotZone::GetCanKeepAspectRatio() const {
+  // A floating object's run lies in the story of its anchor.
+  const auto* floating = dynamic_cast<const TdxFloatingObjectBox*>(FBox);
+  const TdxCustomPieceTable* pieceTable = floating ? floating->PieceTable() : FPieceTable;
+  TdxRunBase* run = pieceTable ? FBox->GetRun(*pieceTable) : nullptr;
+  const auto* picture = dynamic_cast<const IdxPictureContainerRun*>(run);
+  const bool locked = picture ? picture->GetLockAspectRatio() : true;
+  return locked != IsModifierKeyDown(TShiftStateItem::Shift);
+}
+
+TdxRect TdxRectangularObjectHotZone::CreateValidBoxBounds(const TdxPoint& APoint) const {
+  return CreateValidBoxBoundsCore(TransformPoint(APoint));
+}
+
+TdxPoint TdxRectangularObjectHotZone::CalculateOffset(const TdxPoint& APoint) const {
+  return CalculateOffsetCore(TransformPoint(APoint));
+}
+
+TdxRect TdxRectangularObjectHotZone::ForceKeepOriginalAspectRatio(const TdxRect& ABounds,
+                                                                  const TdxSize& AOriginalSize) const {
+  if (!GetCanKeepAspectRatio() || AOriginalSize.cx <= 0 || AOriginalSize.cy <= 0) return ABounds;
+  const double widthPercent = std::max(ABounds.Width() * 100.0 / AOriginalSize.cx, 1.0);
+  const double heightPercent = std::max(ABounds.Height() * 100.0 / AOriginalSize.cy, 1.0);
+  if (heightPercent >= widthPercent) {
+    const auto width = static_cast<int32_t>(std::nearbyint(heightPercent * AOriginalSize.cx / 100));
+    return ForceKeepOriginalAspectRatio(ABounds, width, ABounds.Height());
+  }
+  const auto height = static_cast<int32_t>(std::nearbyint(widthPercent * AOriginalSize.cy / 100));
+  return ForceKeepOriginalAspectRatio(ABounds, ABounds.Width(), height);
+}
+
+TdxPoint TdxRectangularObjectRotationHotZone::CalculateOffsetCore(const TdxPoint& APoint) const {
+  const TdxRect bounds = Bounds();
+  return {bounds.Left + bounds.Width() / 2 - APoint.X, bounds.Top + bounds.Height() / 2 - APoint.Y};
+}
+
+TdxResizeHandleEdges ResizeHandleEdges(TdxResizeHandle AHandle) {
+  // In the order of TdxResizeHandle: left, top, right, bottom.
+  static constexpr std::array<TdxResizeHandleEdges, 8> Edges{{
+      {true, true, false, false},   // TopLeft
+      {false, true, true, false},   // TopRight
+      {true, false, false, true},   // BottomLeft
+      {false, false, true, true},   // BottomRight
+      {false, true, false, false},  // TopMiddle
+      {false, false, false, true},  // BottomMiddle
+      {true, false, false, false},  // MiddleLeft
+      {false, false, true, false},  // MiddleRight
+  }};
+  return Edges[static_cast<size_t>(AHandle)];
+}
+
+bool TdxRectangularObjectResizeHotZoneBase::GetCanKeepAspectRatio() const {
+  return ResizeHandleEdges(FHandle).IsCorner() && TdxRectangularObjectHotZone::GetCanKeepAspectRatio();
+}
+
+TdxRect TdxRectangularObjectResizeHotZoneBase::CreateValidBoxBoundsCore(const TdxPoint& APoint) const {
+  const TdxResizeHandleEdges edges = ResizeHandleEdges(FHandle);
+  const TdxRect box = BoxBounds();
+  return {edges.Left ? std::min(APoint.X, box.Right - 1) : box.Left,
+          edges.Top ? std::min(APoint.Y, box.Bottom - 1) : box.Top,
+          edges.Right ? std::max(APoint.X, box.Left + 1) : box.Right,
+          edges.Bottom ? std::max(APoint.Y, box.Top + 1) : box.Bottom};
+}
+
+TdxPoint TdxRectangularObjectResizeHotZoneBase::CalculateOffsetCore(const TdxPoint& APoint) const {
+  const TdxResizeHandleEdges edges = ResizeHandleEdges(FHandle);
+  const TdxRect box = BoxBounds();
+  const int32_t dx = edges.Left ? box.Left - APoint.X : edges.Right ? box.Right - APoint.X : 0;
+  const int32_t dy = edges.Top ? box.Top - APoint.Y : edges.Bottom ? box.Bottom - APoint.Y : 0;
+  return {dx, dy};
+}
+
+// The corner opposite the handle stays put; an edge-middle handle keeps no proportions.
+TdxRect TdxRectangularObjectResizeHotZoneBase::ForceKeepOriginalAspectRatio(const TdxRect& ABounds, int32_t AWidth,
+                                                                            int32_t AHeight) const {
+  const TdxResizeHandleEdges edges = ResizeHandleEdges(FHandle);
+  if (!edges.IsCorner()) return ABounds;
+  const int32_t left = edges.Left ? ABounds.Right - AWidth : ABounds.Left;
+  const int32_t top = edges.Top ? ABounds.Bottom - AHeight : ABounds.Top;
+  return TdxRect::CreateSize(left, top, AWidth, AHeight);
+}
 
 // ---- the view's selection layouts ----
 

@@ -75,14 +75,37 @@ private:
 class IdxGestureStateIndicator {
 public:
   virtual ~IdxGestureStateIndicator() = default;
+  // Touch input: the handles answer over their extended bounds.
+  virtual bool UseEnlargedHotZones() const = 0;
 };
 
+class TdxRectangularObjectRotationHotZone;
+class TdxRectangularObjectResizeHotZoneBase;
+
 // ---- hot zones ----
+
+// What a hot zone tells apart by its class: the painter draws each handle its own way.
+class IdxHotZoneVisitor {
+public:
+  virtual ~IdxHotZoneVisitor() = default;
+  virtual void Visit(TdxRectangularObjectRotationHotZone& AHotZone) = 0;
+  virtual void Visit(TdxRectangularObjectResizeHotZoneBase& AHotZone) = 0;
+};
 
 class TdxHotZone {
 public:
   explicit TdxHotZone(IdxGestureStateIndicator* AGestureStateIndicator) : FGestureStateIndicator(AGestureStateIndicator) {}
   virtual ~TdxHotZone() = default;
+
+  virtual void AcceptCore(IdxHotZoneVisitor& AVisitor) = 0;
+  // The point (layout units) against the actual bounds, turned back with the object.
+  bool HitTest(const TdxPoint& APoint, const TdxDocumentLayoutUnitConverter& AUnitConverter, float AScaleFactor,
+               float ADpi) const;
+  // The bounds (extended under touch) grown to at least 10 screen pixels each way, about their centre.
+  TdxRect CalculateActualBounds(const TdxDocumentLayoutUnitConverter& AUnitConverter, float AScaleFactor,
+                                float ADpiX) const;
+  // APoint in the object's own unrotated frame.
+  TdxPoint TransformPoint(const TdxPoint& APoint) const;
 
   TdxRect Bounds() const { return FBounds; }
   void SetBounds(const TdxRect& AValue) { FBounds = AValue; }
@@ -110,6 +133,22 @@ public:
   TdxBox* Box() const { return FBox; }
   TdxCustomPieceTable* PieceTable() const { return FPieceTable; }
 
+  // The object's own lock setting (true for objects without one), inverted while Shift is down.
+  virtual bool GetCanKeepAspectRatio() const;
+  // The box bounds a drag to APoint gives; never narrower or lower than one unit.
+  TdxRect CreateValidBoxBounds(const TdxPoint& APoint) const;
+  // From APoint to the edges this handle moves.
+  TdxPoint CalculateOffset(const TdxPoint& APoint) const;
+  // ABounds brought to AOriginalSize's proportions, growing the side that grew most.
+  TdxRect ForceKeepOriginalAspectRatio(const TdxRect& ABounds, const TdxSize& AOriginalSize) const;
+
+protected:
+  TdxRect BoxBounds() const { return FBox->GetActualSizeBounds(); }
+  virtual TdxRect CreateValidBoxBoundsCore(const TdxPoint& APoint) const = 0;
+  virtual TdxPoint CalculateOffsetCore(const TdxPoint& APoint) const = 0;
+  // AWidth x AHeight placed against the corner this handle leaves in place.
+  virtual TdxRect ForceKeepOriginalAspectRatio(const TdxRect& ABounds, int32_t AWidth, int32_t AHeight) const = 0;
+
 private:
   TdxBox* FBox;
   TdxCustomPieceTable* FPieceTable;
@@ -118,8 +157,15 @@ private:
 class TdxRectangularObjectRotationHotZone final : public TdxRectangularObjectHotZone {
 public:
   using TdxRectangularObjectHotZone::TdxRectangularObjectHotZone;
+  void AcceptCore(IdxHotZoneVisitor& AVisitor) override { AVisitor.Visit(*this); }
   TdxPoint LineEnd() const { return FLineEnd; }
   void SetLineEnd(const TdxPoint& AValue) { FLineEnd = AValue; }
+  using TdxRectangularObjectHotZone::ForceKeepOriginalAspectRatio;
+
+protected:
+  TdxRect CreateValidBoxBoundsCore(const TdxPoint&) const override { return BoxBounds(); }
+  TdxPoint CalculateOffsetCore(const TdxPoint& APoint) const override;
+  TdxRect ForceKeepOriginalAspectRatio(const TdxRect& ABounds, int32_t, int32_t) const override { return ABounds; }
 
 private:
   TdxPoint FLineEnd;
@@ -130,11 +176,40 @@ enum class TdxResizeHandle : uint8_t {
   TopLeft, TopRight, BottomLeft, BottomRight, TopMiddle, BottomMiddle, MiddleLeft, MiddleRight
 };
 
-template <TdxResizeHandle AHandle>
-class TdxRectangularObjectResizeHotZone final : public TdxRectangularObjectHotZone {
+// Which edges of the box a handle drags.
+struct TdxResizeHandleEdges {
+  bool Left, Top, Right, Bottom;
+  bool IsCorner() const { return (Left || Right) && (Top || Bottom); }
+};
+TdxResizeHandleEdges ResizeHandleEdges(TdxResizeHandle AHandle);
+
+// One resize handle; what it does follows from the edges it drags.
+class TdxRectangularObjectResizeHotZoneBase : public TdxRectangularObjectHotZone {
 public:
-  using TdxRectangularObjectHotZone::TdxRectangularObjectHotZone;
-  static constexpr TdxResizeHandle Handle = AHandle;
+  TdxRectangularObjectResizeHotZoneBase(TdxResizeHandle AHandle, TdxBox* ABox,
+                                        IdxGestureStateIndicator* AGestureStateIndicator, TdxCustomPieceTable* APieceTable)
+      : TdxRectangularObjectHotZone(ABox, AGestureStateIndicator, APieceTable), FHandle(AHandle) {}
+  void AcceptCore(IdxHotZoneVisitor& AVisitor) override { AVisitor.Visit(*this); }
+  TdxResizeHandle Handle() const { return FHandle; }
+  // An edge-middle handle drags one side only: the proportions cannot be kept.
+  bool GetCanKeepAspectRatio() const override;
+  using TdxRectangularObjectHotZone::ForceKeepOriginalAspectRatio;
+
+protected:
+  TdxRect CreateValidBoxBoundsCore(const TdxPoint& APoint) const override;
+  TdxPoint CalculateOffsetCore(const TdxPoint& APoint) const override;
+  TdxRect ForceKeepOriginalAspectRatio(const TdxRect& ABounds, int32_t AWidth, int32_t AHeight) const override;
+
+private:
+  TdxResizeHandle FHandle;
+};
+
+template <TdxResizeHandle AHandle>
+class TdxRectangularObjectResizeHotZone final : public TdxRectangularObjectResizeHotZoneBase {
+public:
+  TdxRectangularObjectResizeHotZone(TdxBox* ABox, IdxGestureStateIndicator* AGestureStateIndicator,
+                                    TdxCustomPieceTable* APieceTable)
+      : TdxRectangularObjectResizeHotZoneBase(AHandle, ABox, AGestureStateIndicator, APieceTable) {}
 };
 
 using TdxRectangularObjectTopLeftHotZone = TdxRectangularObjectResizeHotZone<TdxResizeHandle::TopLeft>;

@@ -1,6 +1,7 @@
 #include "view/zaDiveDizu.View.Core.SelectionLayout.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "layout/zaDiveDizu.LayoutEngine.HitTest.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
@@ -240,6 +241,18 @@ bool TdxSelectionLayout::HitTest(int32_t ALogPosition, const TdxPoint& ALogicalP
   Update();
   return std::any_of(FDocumentSelectionLayouts.begin(), FDocumentSelectionLayouts.end(),
                      [&](const auto& ALayout) { return ALayout->HitTest(ALogPosition, ALogicalPoint); });
+}
+
+TdxHotZone* TdxSelectionLayout::CalculateHotZone(const TzaDiveDizuHitTestResult& AResult, const TzaDiveDizuView& AView) {
+  Update();
+  if (FDocumentSelectionLayouts.empty()) return nullptr;
+  const TdxCustomDocumentModel& model = *AView.GetDocumentModel();
+  TdxHotZoneCollection& hotZones = FDocumentSelectionLayouts.back()->HotZones();
+  for (int32_t i = 0; i < hotZones.Count(); ++i)
+    if (hotZones.GetItem(i)->HitTest(AResult.LogicalPoint(), model.LayoutUnitConverter(), AView.GetScaleFactor(),
+                                     model.ScreenDpiX()))
+      return hotZones.GetItem(i);
+  return nullptr;
 }
 
 TdxDocumentLayoutPosition& TdxSelectionLayout::GetStartLayoutPosition() {

@@ -16,6 +16,7 @@ class TdxPieceTable;
 class TdxSelectionLayout;
 class TdxTableCell;
 class TdxTableCellViewInfo;
+class TzaDiveDizuHitTestResult;
 class TzaDiveDizuView;
 
 // A whole selected table cell.
@@ -116,6 +117,8 @@ public:
   virtual std::unique_ptr<TdxSelectionLayoutItemList> GetPageSelection(const TdxPage* APage) const;
   bool IsSelectionStartFromBeginRow();
   bool HitTest(int32_t ALogPosition, const TdxPoint& ALogicalPoint);
+  // The first hot zone of the last item that takes the result's logical point; none otherwise.
+  virtual TdxHotZone* CalculateHotZone(const TzaDiveDizuHitTestResult& AResult, const TzaDiveDizuView& AView);
   // The first item's start and the last item's end, at character level.
   TdxDocumentLayoutPosition& GetStartLayoutPosition();
   TdxDocumentLayoutPosition& GetEndLayoutPosition();

@@ -4,6 +4,7 @@
 // own settings) and a generator with nothing of its own. The scroll-by-offset command
 // is stood in for by moving the vertical scroll position.
 
+#include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
 #include <cmath>

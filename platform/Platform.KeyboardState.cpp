@@ -1,0 +1,16 @@
+#include "platform/Platform.KeyboardState.h"
+
+#include "platform/Platform.SharedValue.h"
+
+namespace {
+
+TdxSharedValue<std::shared_ptr<IdxKeyboardStateBackend>> GBackend;
+
+}  // namespace
+
+void SetKeyboardStateBackend(std::shared_ptr<IdxKeyboardStateBackend> ABackend) { GBackend.Set(std::move(ABackend)); }
+
+bool IsModifierKeyDown(TShiftStateItem AKey) {
+  const auto backend = GBackend.Get();
+  return backend && backend->GetModifiers().Contains(AKey);
+}
