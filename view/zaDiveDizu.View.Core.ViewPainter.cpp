@@ -75,17 +75,51 @@ void TzaDiveDizuViewBackgroundPainter::Draw(TdxGraphics& AGraphics, const TdxRec
   AGraphics.FillRectangle(&brush, ToRectF(ABounds));
 }
 
-// ---- TdxSemitransparentSelectionPainter ------------------------------------------------------
+// ---- selection painters --------------------------------------------------------------------
 
-void TdxSemitransparentSelectionPainter::Draw(TdxRowSelectionLayoutBase& AItem) {
-  FPainter.FillRectangle(SelectionColor, AItem.Bounds());
+namespace {
+
+void DrawSelectionRectangle(TdxGraphics& AGraphics, TdxAlphaColor AColor, float AWidth, const TdxRect& ABounds) {
+  const TdxGPColorPen pen(AColor, AWidth);
+  AGraphics.DrawRectangle(&pen, ToRectF(ABounds));
 }
 
-void TdxSemitransparentSelectionPainter::Draw(TdxRectangularObjectSelectionLayout& AItem) {
-  if (!AItem.Box()) return;
-  FPainter.FillRectangle(SelectionColor, AItem.Box()->Bounds());
-  const TdxGPColorPen pen(SelectionColor, 1);
-  FPainter.DrawRectangle(pen, AItem.Box()->Bounds());
+void DrawSelectionLine(TdxGraphics& AGraphics, TdxAlphaColor AColor, float AWidth, const TdxPoint& AFrom,
+                       const TdxPoint& ATo) {
+  const TdxGPColorPen pen(AColor, AWidth);
+  AGraphics.DrawLines(&pen, {{static_cast<float>(AFrom.X), static_cast<float>(AFrom.Y)},
+                             {static_cast<float>(ATo.X), static_cast<float>(ATo.Y)}});
+}
+
+void FillSelectionRectangle(TdxGraphics& AGraphics, const TdxRect& ABounds) {
+  const TdxGPSolidBrush brush(TzaDiveDizuSelectionPainter::SelectionColor);
+  AGraphics.FillRectangle(&brush, ToRectF(ABounds));
+}
+
+}  // namespace
+
+void TdxSemitransparentSelectionPainter::FillRectangle(const TdxRect& ABounds) {
+  FillSelectionRectangle(Graphics(), ABounds);
+}
+
+void TdxSemitransparentSelectionPainter::DrawRectangle(const TdxRect& ABounds) {
+  DrawSelectionRectangle(Graphics(), SelectionColor, 1, ABounds);
+}
+
+void TdxSemitransparentSelectionPainter::DrawLine(const TdxPoint& AFrom, const TdxPoint& ATo) {
+  DrawSelectionLine(Graphics(), SelectionColor, 1, AFrom, ATo);
+}
+
+void TdxRectangularObjectSelectionPainter::FillRectangle(const TdxRect& ABounds) {
+  FillSelectionRectangle(Graphics(), ABounds);
+}
+
+void TdxRectangularObjectSelectionPainter::DrawRectangle(const TdxRect& ABounds) {
+  DrawSelectionRectangle(Graphics(), ShapeBorderColor, ShapeBorderWidth, ABounds);
+}
+
+void TdxRectangularObjectSelectionPainter::DrawLine(const TdxPoint& AFrom, const TdxPoint& ATo) {
+  DrawSelectionLine(Graphics(), ShapeBorderColor, ShapeBorderWidth, AFrom, ATo);
 }
 
 // ---- TzaDiveDizuViewPainter --------------------------------------------------------------------
@@ -117,6 +151,7 @@ void TzaDiveDizuViewPainter::BeginDraw(TdxGraphics& AGraphics) {
   FMinReadableTextHeight =
       TdxRounding::Round(converter.PixelsToLayoutUnitsF(6, AGraphics.DpiY()) / FView.GetScaleFactor());
   FPhysicalLeftInvisibleWidth = static_cast<int32_t>(FView.GetPhysicalLeftInvisibleWidth());
+  AddSelectionPainters(AGraphics);
   FOriginalTransform = AGraphics.WorldTransform();
 }
 
@@ -164,7 +199,7 @@ void TzaDiveDizuViewPainter::DrawPageContentAt(TdxPageViewInfo& APageViewInfo, T
   WithFinally(
       [&] {
         DrawPageContent(APageViewInfo, APainter);
-        DrawPageSelection(APainter, APageViewInfo);
+        DrawPageSelection(APageViewInfo);
       },
       [&] { APainter.SetClipBounds(oldClip); });
 }
@@ -205,20 +240,20 @@ void TzaDiveDizuViewPainter::DrawPageContent(TdxPageViewInfo& APageViewInfo, Tdx
   exporter.FinishExport();
 }
 
-IdxSelectionPainter& TzaDiveDizuViewPainter::GetSelectionPainter(IdxSelectionLayoutItem&, TdxPainter& APainter) {
-  thread_local std::unique_ptr<TdxSemitransparentSelectionPainter> painter;
-  painter = std::make_unique<TdxSemitransparentSelectionPainter>(APainter);
-  return *painter;
+void TzaDiveDizuViewPainter::AddSelectionPainters(TdxGraphics& AGraphics) {
+  FSelectionPainters.AddDefault(std::make_unique<TdxSemitransparentSelectionPainter>(AGraphics));
+  FSelectionPainters.Add<TdxRectangularObjectSelectionLayout>(
+      std::make_unique<TdxRectangularObjectSelectionPainter>(AGraphics));
 }
 
-void TzaDiveDizuViewPainter::DrawPageSelection(TdxPainter& APainter, TdxPageViewInfo& APageViewInfo) {
+void TzaDiveDizuViewPainter::DrawPageSelection(TdxPageViewInfo& APageViewInfo) {
   if (!FView.HasSelection() || !FView.SelectionLayout().IsValid()) return;
   const std::unique_ptr<TdxSelectionLayoutItemList> items =
       FView.SelectionLayout().GetPageSelection(APageViewInfo.Page());
   if (!items) return;
   for (int32_t i = 0; i < items->Count(); ++i) {
     IdxSelectionLayoutItem& item = *items->GetItem(i);
-    item.Draw(GetSelectionPainter(item, APainter));
+    if (TzaDiveDizuSelectionPainter* painter = FSelectionPainters.Get(item)) item.Draw(*painter);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "layout/zaDiveDizu.LayoutEngine.SelectionLayout.h"
+#include "view/zaDiveDizu.View.Core.SelectionPainterRegistry.h"
 #include "platform/Platform.Geometry.h"
 #include "platform/Platform.Graphics.h"
 
@@ -53,21 +54,23 @@ private:
   TzaDiveDizuView& FView;
 };
 
-// Selections drawn as a translucent fill of the items' bounds; rectangular objects get an outline too.
-class TdxSemitransparentSelectionPainter : public IdxSelectionPainter {
+// Text selections: the selection colour filled, outlined and drawn in solid one-unit lines.
+class TdxSemitransparentSelectionPainter : public TzaDiveDizuSelectionPainter {
 public:
-  // Half-transparent blue, as the office selection shows.
-  static constexpr TdxAlphaColor SelectionColor = 0x7F4F81BD;
-  explicit TdxSemitransparentSelectionPainter(TdxPainter& APainter) : FPainter(APainter) {}
-  void Draw(TdxRectangularObjectSelectionLayout& AItem) override;
-  void Draw(TdxRowSelectionLayoutBase& AItem) override;
-  void Draw(TdxFloatingObjectAnchorSelectionLayout&) override {}
+  using TzaDiveDizuSelectionPainter::TzaDiveDizuSelectionPainter;
+  void FillRectangle(const TdxRect& ABounds) override;
+  void DrawRectangle(const TdxRect& ABounds) override;
+  void DrawLine(const TdxPoint& AFrom, const TdxPoint& ATo) override;
+};
 
-protected:
-  TdxPainter& Painter() const { return FPainter; }
-
-private:
-  TdxPainter& FPainter;
+// Frames of pictures, floating objects and text boxes: the selection colour filled; outlines
+// and lines in the shape border's colour and width.
+class TdxRectangularObjectSelectionPainter : public TzaDiveDizuSelectionPainter {
+public:
+  using TzaDiveDizuSelectionPainter::TzaDiveDizuSelectionPainter;
+  void FillRectangle(const TdxRect& ABounds) override;
+  void DrawRectangle(const TdxRect& ABounds) override;
+  void DrawLine(const TdxPoint& AFrom, const TdxPoint& ATo) override;
 };
 
 class TzaDiveDizuViewPainter {
@@ -106,10 +109,10 @@ protected:
   virtual void DrawEmptyPage(TdxGraphics& AGraphics, TdxPageViewInfo& APageViewInfo);
   virtual void DrawEmptyPages(TdxGraphics& AGraphics);
   virtual void DrawPageContent(TdxPageViewInfo& APageViewInfo, TdxPainter& APainter);
-  virtual void DrawPageSelection(TdxPainter& APainter, TdxPageViewInfo& APageViewInfo);
+  virtual void DrawPageSelection(TdxPageViewInfo& APageViewInfo);
   virtual TdxRect GetPageBounds(const TdxPageViewInfo& APageViewInfo) const;
-  // The painter of a selection item's type; the default one for the rest.
-  virtual IdxSelectionPainter& GetSelectionPainter(IdxSelectionLayoutItem& AItem, TdxPainter& APainter);
+  // The default painter and that of rectangular objects, on the graphics of this paint.
+  virtual void AddSelectionPainters(TdxGraphics& AGraphics);
   TdxGraphics& Graphics() const { return *FGraphics; }
 
 private:
@@ -130,6 +133,7 @@ private:
   std::unique_ptr<TdxPainter> CreateDocumentPainter(TdxGraphics& AGraphics) const;
 
   TzaDiveDizuView& FView;
+  TzaDiveDizuSelectionPainters FSelectionPainters;
   std::vector<IdxDecoratorPainter*> FDecoratorPainters;
   TdxGraphics* FGraphics = nullptr;
   TdxMatrix FOriginalTransform;
