@@ -149,7 +149,7 @@ void TzaDiveDizuViewPainter::BeginDraw(TdxGraphics& AGraphics) {
   FGraphics = &AGraphics;
   const TdxDocumentLayoutUnitConverter& converter = FView.GetLayoutUnitConverter();
   FMinReadableTextHeight =
-      TdxRounding::Round(converter.PixelsToLayoutUnitsF(6, AGraphics.DpiY()) / FView.GetScaleFactor());
+      TdxRounding::Round(converter.PixelsToLayoutUnitsF(6, AGraphics.DpiY()) / FView.ZoomFactor());
   FPhysicalLeftInvisibleWidth = static_cast<int32_t>(FView.GetPhysicalLeftInvisibleWidth());
   AddSelectionPainters(AGraphics);
   FOriginalTransform = AGraphics.WorldTransform();
@@ -226,18 +226,22 @@ void TzaDiveDizuViewPainter::DrawPageContent(TdxPageViewInfo& APageViewInfo, Tdx
   Control().GetInnerControl()->RaiseBeforePagePaint(args);
   TzaDiveDizuPagePainter* painter = args.Painter();
   TzaDiveDizuDocumentLayout* layout = Control().InternalGetDocumentLayout();
-  if (!painter || !layout) return;
-  painter->SetExporter(&exporter);
-  painter->SetModelPage(APageViewInfo.Page());
-  painter->SetPage(layout->GetPage(pageIndex));
-  WithFinally([&] { painter->Draw(); },
-              [&] {
-                // A handler's painter outlives this page: it must not keep our exporter.
-                painter->SetExporter(nullptr);
-                painter->SetModelPage(nullptr);
-                painter->SetPage(nullptr);
-              });
+  if (painter && layout) DrawWithPagePainter(*painter, exporter, *APageViewInfo.Page(), *layout->GetPage(pageIndex));
   exporter.FinishExport();
+}
+
+void TzaDiveDizuViewPainter::DrawWithPagePainter(TzaDiveDizuPagePainter& APainter, TdxDocumentLayoutExporter& AExporter,
+                                                 TdxPage& AModelPage, TzaDiveDizuLayoutPage& APage) {
+  APainter.SetExporter(&AExporter);
+  APainter.SetModelPage(&AModelPage);
+  APainter.SetPage(&APage);
+  WithFinally([&] { APainter.Draw(); },
+              [&] {
+                // A handler's painter outlives this page: it must not keep this page's exporter.
+                APainter.SetExporter(nullptr);
+                APainter.SetModelPage(nullptr);
+                APainter.SetPage(nullptr);
+              });
 }
 
 void TzaDiveDizuViewPainter::AddSelectionPainters(TdxGraphics& AGraphics) {

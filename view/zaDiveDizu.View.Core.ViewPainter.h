@@ -19,12 +19,15 @@
 
 class IdxCustomMarkExporter;
 class TdxCaret;
+class TdxDocumentLayoutExporter;
 class TdxGraphics;
-class TdxGraphicsDocumentLayoutExporter;
 class TdxLookAndFeelPainter;
+class TdxPage;
 class TdxPageViewInfo;
 class TdxPageViewInfoCollection;
 class TdxPainter;
+class TzaDiveDizuLayoutPage;
+class TzaDiveDizuPagePainter;
 class TzaDiveDizuView;
 class IzaDiveDizuControl;
 
@@ -84,7 +87,8 @@ public:
   IzaDiveDizuControl& Control() const;
   // Stays the caller's; drawn in registration order.
   void AddDecoratorPainter(IdxDecoratorPainter* APainter) { FDecoratorPainters.push_back(APainter); }
-  // Layout height under which text is drawn in simplified form: 6 pixels at the graphics' resolution and zoom.
+  // Layout height under which text is drawn in simplified form: 6 pixels at the graphics'
+  // resolution, divided by the zoom.
   int32_t MinReadableTextHeight() const { return FMinReadableTextHeight; }
 
   // The whole page drawing, AGraphics in layout units with its origin at the view's bounds;
@@ -131,6 +135,9 @@ private:
   // Inverts the outline APoints traces; drawing the same outline again restores the pixels.
   static void DrawReversible(TdxGraphics& AGraphics, const std::vector<TdxPointF>& APoints);
   std::unique_ptr<TdxPainter> CreateDocumentPainter(TdxGraphics& AGraphics) const;
+  // The painter the before-page-paint event left draws APage with AExporter and lets go of both.
+  static void DrawWithPagePainter(TzaDiveDizuPagePainter& APainter, TdxDocumentLayoutExporter& AExporter,
+                                  TdxPage& AModelPage, TzaDiveDizuLayoutPage& APage);
 
   TzaDiveDizuView& FView;
   TzaDiveDizuSelectionPainters FSelectionPainters;
