@@ -194,14 +194,16 @@ void TzaDiveDizuViewPainter::DrawPageContentAt(TdxPageViewInfo& APageViewInfo, T
   const TdxRect& client = APageViewInfo.ClientBounds();
   const TdxHdcOriginModifier origin(*FGraphics, {client.Left - FPhysicalLeftInvisibleWidth, client.Top},
                                     FView.GetScaleFactor(), TdxHdcOriginModifier::TMode::Combine);
-  const TdxRectF oldClip = APainter.GetRectangularClipBounds();
-  APainter.SetClipBounds(IntersectRect(ToRectF(FView.CalculatePageContentClipBounds(APageViewInfo)), oldClip));
+  // The clip in force is read in this page's coordinates; the painter's own copy was taken under another transform.
+  FGraphics->SaveClipRegion();
+  APainter.SetClipBounds(
+      IntersectRect(ToRectF(FView.CalculatePageContentClipBounds(APageViewInfo)), FGraphics->ClipBounds()));
   WithFinally(
       [&] {
         DrawPageContent(APageViewInfo, APainter);
         DrawPageSelection(APageViewInfo);
       },
-      [&] { APainter.SetClipBounds(oldClip); });
+      [&] { FGraphics->RestoreClipRegion(); });
 }
 
 TdxRect TzaDiveDizuViewPainter::GetPageBounds(const TdxPageViewInfo& APageViewInfo) const {
@@ -309,9 +311,9 @@ void TzaDiveDizuViewPainter::DrawBoxesInPixels(IdxCustomMarkExporter* ACustomMar
           };
           const TdxRectF pixelClip{pixels(clip.Left, FGraphics->DpiX()), pixels(clip.Top, FGraphics->DpiY()),
                                    pixels(clip.Right, FGraphics->DpiX()), pixels(clip.Bottom, FGraphics->DpiY())};
-          const TdxRectF old = painter.GetRectangularClipBounds();
-          painter.SetClipBounds(IntersectRect(pixelClip, old));
-          WithFinally([&] { info.Page()->ExportTo(exporter); }, [&] { painter.SetClipBounds(old); });
+          FGraphics->SaveClipRegion();
+          painter.SetClipBounds(IntersectRect(pixelClip, FGraphics->ClipBounds()));
+          WithFinally([&] { info.Page()->ExportTo(exporter); }, [&] { FGraphics->RestoreClipRegion(); });
         }
       },
       [&] {

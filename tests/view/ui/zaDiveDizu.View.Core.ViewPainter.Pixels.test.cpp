@@ -16,6 +16,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <optional>
+
 namespace velmo::test {
 namespace {
 
@@ -49,11 +51,13 @@ protected:
     View->PerformResize(TdxRect::CreateSize(0, 0, 3000, 3600));
     Provider.RaiseDocumentLayoutInvalidated(0);
   }
-  QImage Paint(const TdxCaret* ACaret = nullptr) {
+  // AClip: the device clip in pixels, as the window's paint region gives it.
+  QImage Paint(const TdxCaret* ACaret = nullptr, std::optional<TdxRectF> AClip = std::nullopt) {
     QImage image(960, 1152, QImage::Format_ARGB32_Premultiplied);
     image.fill(Backdrop);
     QPainter qt(&image);
     TdxGraphics graphics(std::make_shared<TdxQtCanvasDevice>(qt));
+    if (AClip) graphics.SetClipRegion(TdxRegion::FromRect(*AClip));
     TdxCustomMarkExporter marks;
     TzaDiveDizuControlPainter(Control).Draw(graphics, Painter, ACaret, &marks);
     return image;
@@ -78,6 +82,20 @@ TEST_F(ViewPainterPixelsTest, APageIsPaperWithItsTextOnIt) {
   const QImage image = Paint();
   EXPECT_GT(Count(image, IsDark), 50);
   EXPECT_GT(Count(image, [](QRgb APixel) { return APixel == 0xFFFFFFFF; }), 100000);
+}
+
+TEST_F(ViewPainterPixelsTest, NothingIsDrawnOutsideTheWindowsPaintRegion) {
+  SetParagraphs({u"Lorem ipsum dolor sit amet, consectetur adipiscing elit"});
+  Select(0, 20);
+  Show();
+  const QImage image = Paint(nullptr, TdxRectF{0, 0, 300, 1152});
+  int32_t inside = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      if (x >= 300) ASSERT_EQ(image.pixel(x, y), Backdrop) << x << "," << y;
+      if (x < 300 && IsDark(image.pixel(x, y))) ++inside;
+    }
+  EXPECT_GT(inside, 20);
 }
 
 TEST_F(ViewPainterPixelsTest, AHandlerThatClearsThePainterLeavesThePageBlankWhileTheSelectionIsDrawn) {
