@@ -409,6 +409,7 @@ public:
   TdxRect GetBounds() const override { return FModelBox->ClipBounds(); }
   void Accept(TzaDiveDizuLayoutVisitor& AVisitor) override;
   int32_t Thickness() const { return FModelBox->UnderlineThickness(); }
+  TdxUnderlineBox& ModelBox() const { return *FModelBox.Get(); }
 
 protected:
   TzaDiveDizuFixedRange CreateRange() override;
@@ -587,6 +588,7 @@ public:
   TdxRect GetBounds() const override { return FModelBox->Bounds(); }
   void Accept(TzaDiveDizuLayoutVisitor& AVisitor) override;
   std::u16string Text();
+  TdxLineNumberBox& ModelBox() const { return *FModelBox.Get(); }
   // The column's row that the number stands beside, looked up once.
   TzaDiveDizuLayoutRow* Row();
 

@@ -4,3 +4,4 @@
 #include "view/zaDiveDizu.Api.Layout.Painters.Document.h"
 #include "view/zaDiveDizu.Api.Layout.Painters.Elements.h"
 #include "view/zaDiveDizu.Api.Layout.Painters.Visitors.h"
+#include "view/zaDiveDizu.Api.Layout.Painters.PagePainter.h"

@@ -54,6 +54,7 @@ class TdxTable;
 class TdxTableCellsParameters;
 class TdxTableStyle;
 class TdxVCLControl;
+class TzaDiveDizuBeforePagePaintEventArgs;
 class TzaDiveDizuCustomMouseController;
 class TzaDiveDizuDocumentLayout;
 class TzaDiveDizuViewBackgroundPainter;
@@ -278,6 +279,8 @@ public:
   virtual void OnBeforeExport(void* ASender, TdxBeforeExportEventArgs& AArgs) = 0;
   virtual void OnCalculateDocumentVariable(void* ASender, TdxCalculateDocumentVariableEventArgs& AArgs) = 0;
   virtual void RaiseVisiblePagesChanged() = 0;
+  // Before each visible page's contents are painted; a handler may replace or clear the painter.
+  virtual void RaiseBeforePagePaint(TzaDiveDizuBeforePagePaintEventArgs& AArgs) = 0;
   virtual bool RaiseDocumentClosing() = 0;
   virtual void DoSearchComplete(TdxSearchCompleteEventArgs& AArgs) = 0;
 };

@@ -18,3 +18,4 @@
 #include "view/zaDiveDizu.View.Core.SelectionPainters.h"
 #include "view/zaDiveDizu.View.Core.SpellCheckerController.h"
 #include "view/zaDiveDizu.View.Core.View.h"
+#include "view/zaDiveDizu.View.Core.ViewPainter.h"

@@ -8,6 +8,7 @@
 
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
 #include "view/support/TestDocumentServer.h"
+#include "view/zaDiveDizu.Api.Layout.Painters.PagePainter.h"
 #include "view/zaDiveDizu.View.Core.h"
 
 #include <any>
@@ -101,6 +102,9 @@ public:
   }
   int32_t VisiblePagesChangedCount = 0;
   int32_t EnsureCaretVisibleCount = 0;
+  TzaDiveDizuBeforePagePaintEvent OnBeforePagePaint;
+  // The layout API the painting reads; none unless a test sets one.
+  void SetDocumentLayout(TzaDiveDizuDocumentLayout* AValue) { FDocumentLayout = AValue; }
 
   // ---- IdxBatchUpdatable ----
   bool GetIsUpdateLocked() const override { return FBatchUpdateHelper.GetIsUpdateLocked(); }
@@ -115,7 +119,7 @@ public:
   TdxVCLControl* GetControl() override { return nullptr; }
   TdxCursor* GetCursor() override { return FCursor; }
   IzaDiveDizuDocument* GetDocument() override { return nullptr; }
-  TzaDiveDizuDocumentLayout* InternalGetDocumentLayout() override { return nullptr; }
+  TzaDiveDizuDocumentLayout* InternalGetDocumentLayout() override { return FDocumentLayout; }
   float GetDpiX() override;
   float GetDpiY() override;
   TdxDocumentLayoutUnit GetLayoutUnit() override { return FLayoutUnit; }
@@ -263,6 +267,9 @@ public:
   void OnBeforeExport(void*, TdxBeforeExportEventArgs&) override {}
   void OnCalculateDocumentVariable(void*, TdxCalculateDocumentVariableEventArgs&) override {}
   void RaiseVisiblePagesChanged() override { ++VisiblePagesChangedCount; }
+  void RaiseBeforePagePaint(TzaDiveDizuBeforePagePaintEventArgs& AArgs) override {
+    if (OnBeforePagePaint) OnBeforePagePaint(this, AArgs);
+  }
   bool RaiseDocumentClosing() override { return true; }
   void DoSearchComplete(TdxSearchCompleteEventArgs& AArgs) override;
 
@@ -292,6 +299,7 @@ private:
   TdxDocumentLayoutUnit FLayoutUnit = TdxDocumentLayoutUnit::Document;
   TzaDiveDizuViewType FActiveViewType = TzaDiveDizuViewType::PrintLayout;
   TzaDiveDizuView* FActiveView = nullptr;
+  TzaDiveDizuDocumentLayout* FDocumentLayout = nullptr;
   TdxBackgroundFormatter* FFormatter = nullptr;
   float FScaleFactor = 1;
   IdxOfficeScrollbar* FHorizontalScrollBar = nullptr;
