@@ -298,8 +298,7 @@ void TzaDiveDizuViewPainter::DrawBoxesInPixels(IdxCustomMarkExporter* ACustomMar
       [&] {
         const TdxDocumentLayoutUnitConverter& converter = FView.GetLayoutUnitConverter();
         TdxGdiPlusPainter painter(*FGraphics);
-        TdxWinFormsNotPrintableGraphicsBoxExporter exporter(&FView.DocumentModel(), ACustomMarkExporter, painter,
-                                                            FView.GetScaleFactor());
+        TdxWinFormsNotPrintableGraphicsBoxExporter exporter(&FView.DocumentModel(), ACustomMarkExporter, FView, painter);
         TdxPageViewInfoCollection& infos = FView.GetPageViewInfos();
         for (int32_t i = 0; i < infos.GetCount(); ++i) {
           TdxPageViewInfo& info = *infos.GetItem(i);
@@ -313,7 +312,7 @@ void TzaDiveDizuViewPainter::DrawBoxesInPixels(IdxCustomMarkExporter* ACustomMar
                                    pixels(clip.Right, FGraphics->DpiX()), pixels(clip.Bottom, FGraphics->DpiY())};
           FGraphics->SaveClipRegion();
           painter.SetClipBounds(IntersectRect(pixelClip, FGraphics->ClipBounds()));
-          WithFinally([&] { info.Page()->ExportTo(exporter); }, [&] { FGraphics->RestoreClipRegion(); });
+          WithFinally([&] { exporter.ExportPage(info); }, [&] { FGraphics->RestoreClipRegion(); });
         }
       },
       [&] {
