@@ -3,6 +3,7 @@
 #include "formats/html/zaDiveDizu.Import.Html.CSSParser.h"
 #include "formats/html/zaDiveDizu.Import.Html.DocumentTags.h"
 #include "formats/html/zaDiveDizu.Import.Html.SpecialSymbols.h"
+#include "formats/html/zaDiveDizu.Import.Html.TableCorrector.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "foundation/zaDiveDizu.Utils.UriStreamService.h"
@@ -254,16 +255,15 @@ std::unique_ptr<TdxCustomCssParser> TdxHtmlImporter::CreateCssParser() const {
 }
 
 void TdxHtmlImporter::ElementsImport(const TdxHtmlElementList& AElements) {
-  const bool hasHtmlTag = std::any_of(AElements.begin(), AElements.end(), [](const TdxHtmlElementReference& AElement) {
-    return IsTagOf(*AElement, TdxHtmlTagNameID::Html, {TdxHtmlElementType::OpenTag});
-  });
+  bool hasHtmlTag = false;
+  const TdxHtmlElementList corrected = TdxHtmlCorrector().GetCorrectedHtmlElements(AElements, hasHtmlTag);
   if (!hasHtmlTag) {
     // A handler for the document exists before any content.
     TdxReference<TdxTag> html(new TdxTag(TdxHtmlElementType::OpenTag));
     html->SetNameID(TdxHtmlTagNameID::Html);
     ElementsImportCore(TdxHtmlElementReference(html.Get()));
   }
-  for (const TdxHtmlElementReference& element : AElements) ElementsImportCore(element);
+  for (const TdxHtmlElementReference& element : corrected) ElementsImportCore(element);
 }
 
 void TdxHtmlImporter::ElementsImportCore(const TdxHtmlElementReference& AElement) {
