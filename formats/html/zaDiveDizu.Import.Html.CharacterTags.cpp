@@ -14,19 +14,6 @@ namespace {
 constexpr int32_t CodeDoubleFontSize = 20;
 constexpr char16_t MonospaceFontName[] = u"Courier New";
 
-// A whole decimal integer, optionally signed; none for anything else.
-std::optional<int64_t> ParseInteger(std::u16string_view AText) {
-  std::string digits;
-  for (const char16_t ch : AText) {
-    if (ch >= 0x80) return std::nullopt;
-    digits.push_back(static_cast<char>(ch));
-  }
-  int64_t value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return value;
-}
-
 TdxString Trimmed(std::u16string_view AText) {
   while (!AText.empty() && TdxCharacter::IsWhiteSpace(AText.front())) AText.remove_prefix(1);
   while (!AText.empty() && TdxCharacter::IsWhiteSpace(AText.back())) AText.remove_suffix(1);
@@ -96,7 +83,7 @@ void TdxFontTag::SetDoubleFontSize(int32_t AValue) {
 
 void TdxFontTag::SetSize(const TdxString& AValue) {
   const bool relative = AValue.starts_with(u'+') || AValue.starts_with(u'-');
-  const std::optional<int64_t> number = ParseInteger(relative ? std::u16string_view(AValue).substr(1) : AValue);
+  const std::optional<int64_t> number = ParseHtmlInteger(relative ? std::u16string_view(AValue).substr(1) : AValue);
   if (!number) return;
   if (!relative) {
     SetDoubleFontSize(TdxHtmlFontSize::GetDoubleFontSize(static_cast<int32_t>(std::clamp<int64_t>(*number, 1, 7))));

@@ -507,6 +507,18 @@ std::vector<std::u16string_view> SplitAtBlanks(std::u16string_view AText) {
   return result;
 }
 
+std::optional<int64_t> ParseHtmlInteger(std::u16string_view AText) {
+  std::string digits;
+  for (const char16_t ch : AText) {
+    if (ch >= 0x80) return std::nullopt;
+    digits.push_back(static_cast<char>(ch));
+  }
+  int64_t value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
 namespace {
 
 // One to four values in CSS order: all; vertical, horizontal; top, horizontal, bottom; top, right, bottom, left.
@@ -609,6 +621,13 @@ std::vector<TdxString> TdxTagBase::ParseMediaAttribute(std::u16string_view AText
     }
   }
   return result;
+}
+
+int32_t StackIndexOf(const TdxTagBase& ATag) {
+  const auto& stack = ATag.Importer().TagsStack();
+  for (int32_t i = static_cast<int32_t>(stack.size()) - 1; i >= 0; --i)
+    if (stack[i]->Tag() == &ATag) return i;
+  return -1;
 }
 
 // ---- namespace tags ----

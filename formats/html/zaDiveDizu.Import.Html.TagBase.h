@@ -21,6 +21,8 @@
 
 // The pieces of a CSS value between single blanks, empty pieces dropped.
 std::vector<std::u16string_view> SplitAtBlanks(std::u16string_view AText);
+// A whole decimal integer of an attribute, optionally signed; none for anything else.
+std::optional<int64_t> ParseHtmlInteger(std::u16string_view AText);
 
 class TdxCustomHtmlImporter;
 class TdxDocumentModel;
@@ -250,6 +252,9 @@ private:
   TdxString FId;
   std::unique_ptr<TdxCssProperties> FStyleAttributeProperties;
 };
+
+// The stack index of the handler's own entry, searching from the top; -1 when it is not there.
+int32_t StackIndexOf(const TdxTagBase& ATag);
 
 // Prefixed tags ("o:p") resolved through the namespaces the html tag declares.
 struct TdxNamespaceTagInfo {
