@@ -153,7 +153,16 @@ void TdxHtmlCorrectorTableStateBase::EnsureTableHasRows() {
   Corrector().ForceCloseTag(N::TR);
 }
 
+void TdxHtmlCorrectorTableStateBase::PlaceDeferredCellContent() {
+  if (!FDeferredCellContent || FDeferredCellContent->empty()) return;
+  Corrector().ForceOpenTag(N::TR);
+  Corrector().ForceOpenTag(N::TD);
+  Corrector().ForceCloseTag(N::TD);
+  Corrector().ForceCloseTag(N::TR);
+}
+
 void TdxHtmlCorrectorTableStateBase::CloseSection(TElement AElement) {
+  PlaceDeferredCellContent();
   EnsureTableHasRows();
   MoveAppend(*Output(), FInnerOutput);
   Output()->push_back(AElement);
@@ -161,6 +170,7 @@ void TdxHtmlCorrectorTableStateBase::CloseSection(TElement AElement) {
 }
 
 void TdxHtmlCorrectorTableState::ProcessTableCloseTag(TElement AElement) {
+  PlaceDeferredCellContent();
   EnsureTableHasRows();
   TdxHtmlElementList& output = *Output();
   MoveAppend(output, FCaptionOutput);
@@ -236,7 +246,7 @@ void TdxHtmlCorrectorTableRowState::ProcessTableRowCloseTag(TElement AElement) {
 void TdxHtmlCorrectorTableRowState::ProcessTableCellOpenTag(TElement AElement) {
   FHasCells = true;
   Output()->push_back(AElement);
-  Corrector().StartNewCell(*Output());
+  Corrector().StartNewCell(*Output(), static_cast<const TdxTag&>(*AElement).NameID());
 }
 
 void TdxHtmlCorrectorTableRowState::ProcessTableCellCloseTag(TElement AElement) {
@@ -273,10 +283,10 @@ void TdxHtmlCorrectorTableCellState::ProcessTableCellCloseTag(TElement AElement)
   output.push_back(AElement);
 }
 
-void TdxHtmlCorrectorTableCellState::ProcessEnd() { Corrector().ForceCloseTag(N::TD); }
+void TdxHtmlCorrectorTableCellState::ProcessEnd() { Corrector().ForceCloseTag(FID); }
 
 void TdxHtmlCorrectorTableCellState::CloseAndRefeed(TElement AElement) {
-  Corrector().ForceCloseTag(N::TD);
+  Corrector().ForceCloseTag(FID);
   Corrector().Process(AElement);
 }
 
@@ -410,29 +420,29 @@ TState& TdxHtmlCorrector::PushState(TArgs&&... AArgs) {
   return state;
 }
 
+void TdxHtmlCorrector::StartNewTable(TdxHtmlElementList& AOutput) {
+  FLastOpenedTableState = &PushState<TdxHtmlCorrectorTableState>(this, &AOutput);
+}
+
 template <class TState>
-void TdxHtmlCorrector::StartTableState(TdxHtmlElementList& AOutput) {
+void TdxHtmlCorrector::StartSection(TdxHtmlElementList& AOutput) {
+  TdxHtmlCorrectorTableStateBase* table = FLastOpenedTableState;
   FLastOpenedTableState = &PushState<TState>(this, &AOutput);
+  if (table) FLastOpenedTableState->TakeDeferredCellContentFrom(*table);
 }
 
-void TdxHtmlCorrector::StartNewTable(TdxHtmlElementList& AOutput) { StartTableState<TdxHtmlCorrectorTableState>(AOutput); }
+void TdxHtmlCorrector::StartTbody(TdxHtmlElementList& AOutput) { StartSection<TdxHtmlCorrectorTableBodyState>(AOutput); }
 
-void TdxHtmlCorrector::StartTbody(TdxHtmlElementList& AOutput) { StartTableState<TdxHtmlCorrectorTableBodyState>(AOutput); }
+void TdxHtmlCorrector::StartThead(TdxHtmlElementList& AOutput) { StartSection<TdxHtmlCorrectorTableHeaderState>(AOutput); }
 
-void TdxHtmlCorrector::StartThead(TdxHtmlElementList& AOutput) {
-  StartTableState<TdxHtmlCorrectorTableHeaderState>(AOutput);
-}
-
-void TdxHtmlCorrector::StartTfoot(TdxHtmlElementList& AOutput) {
-  StartTableState<TdxHtmlCorrectorTableFooterState>(AOutput);
-}
+void TdxHtmlCorrector::StartTfoot(TdxHtmlElementList& AOutput) { StartSection<TdxHtmlCorrectorTableFooterState>(AOutput); }
 
 void TdxHtmlCorrector::StartNewRow(TdxHtmlElementList& AOutput, bool AFirstRow) {
   PushState<TdxHtmlCorrectorTableRowState>(this, &AOutput, AFirstRow);
 }
 
-void TdxHtmlCorrector::StartNewCell(TdxHtmlElementList& AOutput) {
-  PushState<TdxHtmlCorrectorTableCellState>(this, &AOutput);
+void TdxHtmlCorrector::StartNewCell(TdxHtmlElementList& AOutput, TdxHtmlTagNameID AID) {
+  PushState<TdxHtmlCorrectorTableCellState>(this, &AOutput, AID);
   if (FLastOpenedTableState) FLastOpenedTableState->OnStartCell(AOutput);
 }
 

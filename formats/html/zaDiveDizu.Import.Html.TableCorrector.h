@@ -92,8 +92,15 @@ public:
   void OnEndCell(int32_t APosition) { FLastCellOutputPosition = APosition; }
   void OnStartCell(TdxHtmlElementList& AList);
   TdxHtmlElementList& InnerOutput() { return FInnerOutput; }
+  // A section that starts before any cell takes the content waiting for one.
+  void TakeDeferredCellContentFrom(TdxHtmlCorrectorTableStateBase& AOther) {
+    if (!FDeferredCellContent) FDeferredCellContent = std::move(AOther.FDeferredCellContent);
+  }
 
 protected:
+  // Content still waiting for a cell when the section ends gets a last row of its own,
+  // so that no text is lost.
+  void PlaceDeferredCellContent();
   // A section without rows gets one row with one empty cell.
   void EnsureTableHasRows();
   // The rows and the close tag to the output; the state ends.
@@ -194,7 +201,9 @@ private:
 
 class TdxHtmlCorrectorTableCellState final : public TdxHtmlCorrectorStateBase {
 public:
-  using TdxHtmlCorrectorStateBase::TdxHtmlCorrectorStateBase;
+  // AID: td or th, the tag a close made up for this cell gets.
+  TdxHtmlCorrectorTableCellState(TdxHtmlCorrector* ACorrector, TdxHtmlElementList* AOutput, TdxHtmlTagNameID AID)
+      : TdxHtmlCorrectorStateBase(ACorrector, AOutput), FID(AID) {}
   void ProcessTableOpenTag(TElement AElement) override;
   void ProcessTableCloseTag(TElement AElement) override { CloseAndRefeed(AElement); }
   void ProcessTableRowOpenTag(TElement AElement) override { CloseAndRefeed(AElement); }
@@ -208,6 +217,8 @@ public:
 
 private:
   void CloseAndRefeed(TElement AElement);
+
+  TdxHtmlTagNameID FID;
 };
 
 class TdxHtmlCorrectorTableCaptionState final : public TdxHtmlCorrectorStateBase {
@@ -258,7 +269,7 @@ public:
 
   void StartNewTable(TdxHtmlElementList& AOutput);
   void StartNewRow(TdxHtmlElementList& AOutput, bool AFirstRow);
-  void StartNewCell(TdxHtmlElementList& AOutput);
+  void StartNewCell(TdxHtmlElementList& AOutput, TdxHtmlTagNameID AID);
   void StartCaption(TdxHtmlElementList& AOutput);
   void StartTbody(TdxHtmlElementList& AOutput);
   void StartThead(TdxHtmlElementList& AOutput);
@@ -270,7 +281,7 @@ private:
   template <class TState, class... TArgs>
   TState& PushState(TArgs&&... AArgs);
   template <class TState>
-  void StartTableState(TdxHtmlElementList& AOutput);
+  void StartSection(TdxHtmlElementList& AOutput);
   void PutFragmentMarks();
 
   std::vector<TdxHtmlCorrectorStateBase*> FStates;

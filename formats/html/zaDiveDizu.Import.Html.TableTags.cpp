@@ -27,6 +27,8 @@ const IdxDocumentModelUnitConverter& ConverterOf(const TdxTagBase& ATag) {
 TdxHtmlInputPosition& PositionOf(const TdxTagBase& ATag) { return ATag.Importer().Position(); }
 
 bool IsCell(N AID) { return AID == N::TD || AID == N::TH; }
+// A caption is a cell of its own row: tables nest in it as in a cell.
+bool HoldsTables(N AID) { return IsCell(AID) || AID == N::Caption; }
 
 N NameAt(const TdxTagBase& ATag, int32_t AIndex) { return ATag.Importer().TagsStack()[AIndex]->Tag()->Name(); }
 
@@ -211,7 +213,7 @@ bool TdxTableTag::ShouldIgnoreOpenTag() const {
   const int32_t index = StackIndexOf(*this);
   return FindBelow(
              *this, index - 1, [](N AName) { return AName == N::Table; },
-             [](N AName) { return IsCell(AName) || AName == N::TR; }) >= 0;
+             [](N AName) { return HoldsTables(AName) || AName == N::TR; }) >= 0;
 }
 
 void TdxTableTag::ClearParentProperties() {
@@ -234,7 +236,7 @@ TdxTableCell* TdxTableTag::ObtainParentCell() {
   TdxHtmlTablesImportHelper& helper = HelperOf(*this);
   if (!helper.GetIsInTable() || helper.GetTable()->Rows().Count() == 0) return nullptr;
   const int32_t index = FindBelow(
-      *this, StackIndexOf(*this) - 1, [](N AName) { return IsCell(AName) || AName == N::TR; },
+      *this, StackIndexOf(*this) - 1, [](N AName) { return HoldsTables(AName) || AName == N::TR; },
       [](N) { return false; });
   if (index < 0) return nullptr;
   if (NameAt(*this, index) == N::TR) {
@@ -287,12 +289,19 @@ void TdxTableCellTag::OpenTagProcessCore() {
   }
   CreateTableCell();
   FStartParagraphIndex = helper.FindStartParagraphIndexForCell(PositionOf(*this).ParagraphIndex());
+  FTablesCountOnOpen = Importer().GetPieceTable()->GetTables().GetCount();
   Importer().SetIsEmptyParagraph(true);
 }
 
 int32_t TdxTableCellTag::GetEndParagraphIndexForCellWithContent() {
+  TdxPieceTable& pieceTable = *Importer().GetPieceTable();
   const int32_t paragraph = PositionOf(*this).ParagraphIndex();
-  if (Importer().IsEmptyParagraph()) return paragraph - 1;
+  if (pieceTable.GetTables().GetCount() > FTablesCountOnOpen) {
+    // A cell cannot end inside the table nested in it.
+    if (paragraph > 0 && !pieceTable.GetParagraphs()->GetItem(paragraph - 1)->IsInCell()) return paragraph - 1;
+  } else if (Importer().IsEmptyParagraph()) {
+    return paragraph - 1;
+  }
   HtmlImporterOf(*this).SetAppendObjectProperty();
   return paragraph;
 }
@@ -461,7 +470,6 @@ void TdxThTag::ApplyTagProperties() {
 void TdxTdTag::OpenTagProcessCore() {
   TdxTableCellTag::OpenTagProcessCore();
   if (WithoutOpenedTable()) return;
-  FTablesCountOnOpen = Importer().GetPieceTable()->GetTables().GetCount();
   FTableCellRowSpan = PositionOf(*this).TableCellRowSpan();
 }
 
@@ -507,16 +515,6 @@ void TdxTdTag::ApplyAllCellProperties(TdxTableCell& ACell) {
   }
   if (!properties.GetUse(TCellMask::MaskUsePreferredWidth)) properties.PreferredWidth().SetType(TdxWidthUnitType::Auto);
   properties.EndInit();
-}
-
-int32_t TdxTdTag::GetEndParagraphIndexForCellWithContent() {
-  TdxPieceTable& pieceTable = *Importer().GetPieceTable();
-  if (pieceTable.GetTables().GetCount() <= FTablesCountOnOpen) return TdxTableCellTag::GetEndParagraphIndexForCellWithContent();
-  // A cell cannot end inside the table nested in it.
-  const int32_t paragraph = PositionOf(*this).ParagraphIndex();
-  if (paragraph > 0 && !pieceTable.GetParagraphs()->GetItem(paragraph - 1)->IsInCell()) return paragraph - 1;
-  HtmlImporterOf(*this).SetAppendObjectProperty();
-  return paragraph;
 }
 
 void TdxTdTag::OnCellInitialized(TdxTableCellTag& AClosed, TdxTableCell& ACell) {

@@ -36,7 +36,7 @@ private:
   void ClearParentProperties();
   // The cell the new table is nested in; none for a top-level table. A table standing
   // in a row outside any cell is ignored: the markup corrector moves such tables into
-  // cells, so only a row whose cells were dropped can hold one.
+  // cells, so only a row whose cells were dropped can hold one. A caption is a cell too.
   TdxTableCell* ObtainParentCell();
 
   std::unique_ptr<TdxHtmlTableProperties> FTableProperties;
@@ -65,6 +65,7 @@ private:
   TdxTableCell* InitializeClosedCell(TdxTableCellTag& AClosed);
 
   int32_t FStartParagraphIndex = -1;
+  int32_t FTablesCountOnOpen = 0;
   bool FWithoutOpenedTable = false;
 };
 
@@ -81,7 +82,6 @@ public:
   void DeleteOldOpenTag() override;
   int32_t GetStartIndexAllowedSearchScope() const override;
   void CreateTableCell() override;
-  int32_t GetEndParagraphIndexForCellWithContent() override;
   virtual void ApplyAllCellProperties(TdxTableCell& ACell);
 
   TdxTableCellProperties& CellProperties() const { return *FCellProperties; }
@@ -92,7 +92,6 @@ protected:
 
 private:
   std::unique_ptr<TdxTableCellProperties> FCellProperties;
-  int32_t FTablesCountOnOpen = 0;
   int32_t FTableCellRowSpan = 1;
   TdxHtmlParagraphAlignment FAlignment;
 };

@@ -151,6 +151,31 @@ TEST_F(HtmlTableTagsTest, CaptionIsABorderlessRowAcrossTheTable) {
   EXPECT_EQ(Cell(0, 0).Properties().Borders().GetTopBorder().GetStyle(), TdxBorderLineStyle::None);
 }
 
+TEST_F(HtmlTableTagsTest, TableInACaptionNestsInTheCaptionCell) {
+  Import("<table><caption><table><table/><tr><table/>");
+  ASSERT_GE(TableCount(), 2);
+  const TdxTable* outer = nullptr;
+  for (int32_t i = 0; i < TableCount(); ++i)
+    if (Table(i).NestedLevel() == 0) outer = &Table(i);
+  ASSERT_NE(outer, nullptr);
+  for (int32_t i = 0; i < TableCount(); ++i) {
+    if (&Table(i) == outer) continue;
+    ASSERT_NE(Table(i).ParentCell(), nullptr);
+    EXPECT_EQ(Table(i).ParentCell()->GetTable(), outer);
+  }
+}
+
+TEST_F(HtmlTableTagsTest, EmptyCellMarkIsNoTallerThanTheRowMinimum) {
+  Import("<table><tr height=8><td></td><td>a</td></tr><tr><td></td></tr></table>");
+  const auto markSize = [this](const TdxTableCell& ACell) {
+    const auto& paragraph = *Story().GetParagraphs()->GetItem(ACell.StartParagraphIndex());
+    return Story().GetRuns()->GetItem(paragraph.GetFirstRunIndex())->GetDoubleFontSize();
+  };
+  // 8 pixels are 6 points: a mark of at most 12 half points; a row without a height keeps 12 points.
+  EXPECT_EQ(markSize(Cell(0, 0)), 12);
+  EXPECT_EQ(markSize(Cell(1, 0)), 24);
+}
+
 TEST_F(HtmlTableTagsTest, TextAroundTheTableStaysOutside) {
   Import("<p>before</p><table><tr><td>in</td></tr></table><p>after</p>");
   ASSERT_EQ(TableCount(), 1);
