@@ -2,6 +2,7 @@
 // last repairs between neighbouring tables.
 #include "formats/html/zaDiveDizu.Import.Html.h"
 
+#include "model/zaDiveDizu.DocumentModel.Bookmarks.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphProperties.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -64,6 +65,21 @@ std::vector<TdxTable*> GetTablesByLevel(TdxPieceTable& APieceTable, int32_t ALev
   return result;
 }
 
+// Bookmarks do not follow an insertion while a document is read: those at or after the
+// new paragraph move one character on.
+void ShiftBookmarksForInsertion(TdxPieceTable& APieceTable, int32_t APosition) {
+  TdxBookmarkCollection& bookmarks = APieceTable.Bookmarks();
+  for (int32_t i = 0; i < bookmarks.GetCount(); ++i) {
+    TdxBookmark& bookmark = *bookmarks.GetItem(i);
+    const int32_t start = bookmark.GetStart();
+    const int32_t end = bookmark.GetEnd();
+    if (end < APosition) continue;
+    if (start >= APosition) bookmark.StartPosition().SetLogPosition(start + 1);
+    bookmark.EndPosition().SetLogPosition(end + 1);
+    bookmark.UpdateInterval();
+  }
+}
+
 bool IsNoLine(TdxBorderLineStyle AStyle) {
   return AStyle == TdxBorderLineStyle::Nil || AStyle == TdxBorderLineStyle::None;
 }
@@ -100,7 +116,9 @@ void TdxHtmlImporter::InsertParagraphBeforeTable(TdxTable& ATable) {
   TdxPieceTable& pieceTable = *static_cast<TdxPieceTable*>(ATable.GetPieceTable());
   const int32_t index = ATable.GetStartParagraphIndex();
   TdxParagraph& first = *static_cast<TdxParagraph*>(pieceTable.GetParagraphs()->GetItem(index));
-  pieceTable.InsertParagraph(first.GetLogPosition());
+  const int32_t position = first.GetLogPosition();
+  pieceTable.InsertParagraph(position);
+  ShiftBookmarksForInsertion(pieceTable, position);
   // The new paragraph stands before the table, not in its first cell: the cells that
   // started with the old first paragraph, outward, start one later.
   TdxTableCell* cell = static_cast<TdxParagraph*>(pieceTable.GetParagraphs()->GetItem(index + 1))->GetCell();

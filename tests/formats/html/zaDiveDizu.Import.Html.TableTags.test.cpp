@@ -1,5 +1,6 @@
 #include "HtmlSnippetTest.h"
 
+#include "model/zaDiveDizu.DocumentModel.Bookmarks.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 namespace {
@@ -127,6 +128,15 @@ TEST_F(HtmlTableTagsTest, TablesBackToBackGetAHiddenEmptyParagraphBetween) {
   EXPECT_EQ(paragraph.Length(), 1);
   EXPECT_TRUE(Story().GetRuns()->GetItem(paragraph.GetFirstRunIndex())->GetHidden());
   EXPECT_EQ(CellText(Cell(0, 0, 1)), u"b|");
+}
+
+TEST_F(HtmlTableTagsTest, BookmarksMoveWithTheTableAfterTheHiddenParagraph) {
+  Import("<table><tr><td>a</td></tr></table><table><tr><td><a name=mark>b</a></td></tr></table>");
+  ASSERT_EQ(Story().Bookmarks().GetCount(), 1);
+  const TdxBookmark& bookmark = *Story().Bookmarks().GetItem(0);
+  const auto& paragraph = *Story().GetParagraphs()->GetItem(Table(1).GetStartParagraphIndex());
+  EXPECT_EQ(bookmark.GetStart(), paragraph.GetLogPosition());
+  EXPECT_EQ(bookmark.GetEnd(), paragraph.GetLogPosition() + 1);
 }
 
 TEST_F(HtmlTableTagsTest, NestedTableHangsInTheCell) {
