@@ -6,6 +6,7 @@
 #include "formats/html/zaDiveDizu.Import.Html.ImageTags.h"
 #include "formats/html/zaDiveDizu.Import.Html.ListTags.h"
 #include "formats/html/zaDiveDizu.Import.Html.ParagraphTags.h"
+#include "formats/html/zaDiveDizu.Import.Html.TableTags.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include <algorithm>
@@ -20,10 +21,10 @@ using N = TdxHtmlTagNameID;
 // is skipped like a tag without a row.
 constexpr std::array<TdxHtmlKeywordTranslatorRow, 90> KeywordRows{{
     {N::LI, u"TdxLevelTag", &CreateTagHandler<TdxLevelTag>},
-    {N::TD, u"TdxTdTag", nullptr},
-    {N::TR, u"TdxTrTag", nullptr},
-    {N::TH, u"TdxThTag", nullptr},
-    {N::Table, u"TdxTableTag", nullptr},
+    {N::TD, u"TdxTdTag", &CreateTagHandler<TdxTdTag>},
+    {N::TR, u"TdxTrTag", &CreateTagHandler<TdxTrTag>},
+    {N::TH, u"TdxThTag", &CreateTagHandler<TdxThTag>},
+    {N::Table, u"TdxTableTag", &CreateTagHandler<TdxTableTag>},
     {N::NumberingList, u"TdxNumberingListTag", &CreateTagHandler<TdxNumberingListTag>},
     {N::BulletList, u"TdxBulletListTag", &CreateTagHandler<TdxBulletListTag>},
     {N::Abbr, u"TdxAbberTag", &CreateTagHandler<TdxInlineCssTag>},
@@ -105,10 +106,10 @@ constexpr std::array<TdxHtmlKeywordTranslatorRow, 90> KeywordRows{{
     {N::Div, u"TdxDivisionTag", &CreateTagHandler<TdxDivisionTag>},
     {N::Script, u"TdxScriptTag", &CreateTagHandler<TdxScriptTag>},
     {N::Blockquote, u"TdxBlockquoteTag", &CreateTagHandler<TdxBlockquoteTag>},
-    {N::Caption, u"TdxCaptionTag", nullptr},
-    {N::Thead, u"THeadTag", nullptr},
-    {N::Tfoot, u"TFootTag", nullptr},
-    {N::Tbody, u"TBodyTag", nullptr},
+    {N::Caption, u"TdxCaptionTag", &CreateTagHandler<TdxCaptionTag>},
+    {N::Thead, u"THeadTag", &CreateTagHandler<THeadTag>},
+    {N::Tfoot, u"TFootTag", &CreateTagHandler<TFootTag>},
+    {N::Tbody, u"TBodyTag", &CreateTagHandler<TBodyTag>},
 }};
 
 // Row index by tag id, -1 for an id without a row: the dispatch is one lookup.

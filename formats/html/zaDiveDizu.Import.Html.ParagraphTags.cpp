@@ -24,14 +24,6 @@ const IdxDocumentModelUnitConverter& ConverterOf(const TdxTagBase& ATag) {
 
 bool Uses(const TdxParagraphFormattingBase& AFormatting, O AOption) { return AFormatting.Options().GetValue(AOption); }
 
-// The stack index of the handler's own entry, searching from the top; -1 when it is not there.
-int32_t StackIndexOf(const TdxTagBase& ATag) {
-  const auto& stack = ATag.Importer().TagsStack();
-  for (int32_t i = static_cast<int32_t>(stack.size()) - 1; i >= 0; --i)
-    if (stack[i]->Tag() == &ATag) return i;
-  return -1;
-}
-
 }  // namespace
 
 // ---- the paragraph base ----

@@ -623,6 +623,13 @@ std::vector<TdxString> TdxTagBase::ParseMediaAttribute(std::u16string_view AText
   return result;
 }
 
+int32_t StackIndexOf(const TdxTagBase& ATag) {
+  const auto& stack = ATag.Importer().TagsStack();
+  for (int32_t i = static_cast<int32_t>(stack.size()) - 1; i >= 0; --i)
+    if (stack[i]->Tag() == &ATag) return i;
+  return -1;
+}
+
 // ---- namespace tags ----
 
 namespace {

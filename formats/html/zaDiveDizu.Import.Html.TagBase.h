@@ -253,6 +253,9 @@ private:
   std::unique_ptr<TdxCssProperties> FStyleAttributeProperties;
 };
 
+// The stack index of the handler's own entry, searching from the top; -1 when it is not there.
+int32_t StackIndexOf(const TdxTagBase& ATag);
+
 // Prefixed tags ("o:p") resolved through the namespaces the html tag declares.
 struct TdxNamespaceTagInfo {
   using TCreate = std::unique_ptr<TdxTagBase> (*)(TdxCustomHtmlImporter* AImporter);

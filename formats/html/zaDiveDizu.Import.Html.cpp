@@ -4,10 +4,12 @@
 #include "formats/html/zaDiveDizu.Import.Html.Clipboard.h"
 #include "formats/html/zaDiveDizu.Import.Html.DocumentTags.h"
 #include "formats/html/zaDiveDizu.Import.Html.SpecialSymbols.h"
+#include "formats/html/zaDiveDizu.Import.Html.TableCorrector.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "foundation/zaDiveDizu.Utils.UriOfficeImage.h"
 #include "foundation/zaDiveDizu.Utils.UriStreamService.h"
+#include "model/zaDiveDizu.DocumentModel.FormatCapabilities.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Uri.h"
@@ -102,7 +104,8 @@ TdxHtmlImporter::TdxHtmlImporter(TdxDocumentModel* ADocumentModel,
     : TdxCustomHtmlImporter(ADocumentModel, AOptions),
       FHtmlOptions(std::move(AOptions)),
       FEncoding(FHtmlOptions->GetActualEncoding()),
-      FParser(std::make_unique<TdxHtmlParser>()) {
+      FParser(std::make_unique<TdxHtmlParser>()),
+      FTablesImportHelper(std::make_unique<TdxHtmlTablesImportHelper>(GetPieceTable(), this)) {
   SetUpdateFields(true);
   FBaseUri = PercentDecode(FHtmlOptions->GetSourceUri());
   FAbsoluteBaseUri = GetAbsoluteBaseUri(FHtmlOptions->GetSourceUri());
@@ -182,6 +185,8 @@ void TdxHtmlImporter::ImportCore(TdxStream& AStream, TdxHtmlInputPosition& APos)
   ProcessIsEmptyLine();
   ProcessRemainTags();
   FixLastParagraph();
+  for (TdxCustomPieceTable* pieceTable : GetDocumentModel()->GetPieceTables(false))
+    FixBordersAndParagraphBetweenTables(*static_cast<TdxPieceTable*>(pieceTable));
   GetDocumentModel()->NormalizeZOrder();
 }
 
@@ -257,16 +262,15 @@ std::unique_ptr<TdxCustomCssParser> TdxHtmlImporter::CreateCssParser() const {
 }
 
 void TdxHtmlImporter::ElementsImport(const TdxHtmlElementList& AElements) {
-  const bool hasHtmlTag = std::any_of(AElements.begin(), AElements.end(), [](const TdxHtmlElementReference& AElement) {
-    return IsTagOf(*AElement, TdxHtmlTagNameID::Html, {TdxHtmlElementType::OpenTag});
-  });
+  bool hasHtmlTag = false;
+  const TdxHtmlElementList corrected = TdxHtmlCorrector().GetCorrectedHtmlElements(AElements, hasHtmlTag);
   if (!hasHtmlTag) {
     // A handler for the document exists before any content.
     TdxReference<TdxTag> html(new TdxTag(TdxHtmlElementType::OpenTag));
     html->SetNameID(TdxHtmlTagNameID::Html);
     ElementsImportCore(TdxHtmlElementReference(html.Get()));
   }
-  for (const TdxHtmlElementReference& element : AElements) ElementsImportCore(element);
+  for (const TdxHtmlElementReference& element : corrected) ElementsImportCore(element);
 }
 
 void TdxHtmlImporter::ElementsImportCore(const TdxHtmlElementReference& AElement) {
@@ -286,8 +290,26 @@ void TdxHtmlImporter::ElementsImportCore(const TdxHtmlElementReference& AElement
 }
 
 void TdxHtmlImporter::ProcessRemainTags() {
-  // Anchors close their hyperlinks and bookmarks; table tags come with their handlers.
+  // Anchors close their hyperlinks and bookmarks, table tags their cells, rows and
+  // tables; the entries stay on the stack.
   const auto& stack = TagsStack();
-  for (int32_t i = static_cast<int32_t>(stack.size()) - 1; i >= 0; --i)
-    if (stack[i]->Tag()->Name() == TdxHtmlTagNameID::Anchor) stack[i]->Tag()->BeforeDeleteTagFromStack(-1);
+  const bool tablesAllowed = GetDocumentModel()->GetDocumentCapabilities()->TablesAllowed();
+  for (int32_t i = static_cast<int32_t>(stack.size()) - 1; i >= 0; --i) {
+    TdxTagBase& tag = *stack[i]->Tag();
+    switch (tag.Name()) {
+      case TdxHtmlTagNameID::Anchor: tag.BeforeDeleteTagFromStack(-1); break;
+      case TdxHtmlTagNameID::TR:
+      case TdxHtmlTagNameID::TD:
+      case TdxHtmlTagNameID::TH:
+        if (tablesAllowed) tag.BeforeDeleteTagFromStack(i);
+        break;
+      case TdxHtmlTagNameID::Table:
+        if (!tablesAllowed) break;
+        tag.BeforeDeleteTagFromStack(i);
+        SetAppendObjectProperty();
+        tag.ParagraphFunctionalProcess();
+        break;
+      default: break;
+    }
+  }
 }

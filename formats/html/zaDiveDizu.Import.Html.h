@@ -5,6 +5,7 @@
 // final repairs) and the content services the tag handlers call (text, paragraphs,
 // hyperlinks, bookmarks, comment marks, default properties).
 
+#include "formats/core/zaDiveDizu.DocumentFormats.DocumentFormatUtils.h"
 #include "formats/core/zaDiveDizu.Import.h"
 #include "formats/core/zaDiveDizu.Import.Services.h"
 #include "formats/html/zaDiveDizu.Import.Html.OpenTagStack.h"
@@ -29,6 +30,43 @@ struct TdxFontSizeInfo {
 };
 
 class TdxHtmlBookmarkInfo : public TdxImportBookmarkInfo {};
+
+class TdxHtmlImporter;
+
+// A table being read, with its caption cells, which span the columns of its first row.
+class TdxHtmlImportedTableInfo final : public TdxImportedTableInfo {
+public:
+  using TdxImportedTableInfo::TdxImportedTableInfo;
+  std::vector<TdxTableCell*>& TableCaption() { return FTableCaption; }
+  int32_t CaptionColSpan() const { return FCaptionColSpan; }
+  // Every caption cell gets the span, except when a first span of 1 is only noted.
+  void SetCaptionColSpan(int32_t AValue);
+
+private:
+  std::vector<TdxTableCell*> FTableCaption;
+  int32_t FCaptionColSpan = 0;
+};
+
+// The reader's table builder: covered cells get an empty paragraph of their own at the
+// input position, and repaired tables move the input position back.
+class TdxHtmlTablesImportHelper final : public TdxTablesImportHelper {
+public:
+  TdxHtmlTablesImportHelper(TdxPieceTable* APieceTable, TdxHtmlImporter* AImporter)
+      : TdxTablesImportHelper(APieceTable), FImporter(AImporter) {}
+  TdxHtmlImportedTableInfo* GetHtmlTableInfo() const { return static_cast<TdxHtmlImportedTableInfo*>(GetTableInfo()); }
+
+protected:
+  std::unique_ptr<TdxImportedTableInfo> CreateTableInfo(TdxTable* ATable) override {
+    return std::make_unique<TdxHtmlImportedTableInfo>(ATable);
+  }
+  TdxTableCell* CreateCoveredCellWithEmptyParagraph(TdxTableRow& ARow) override;
+  void FixBrokenCells(TdxTable& ATable) override;
+
+private:
+  void InsertEmptyParagraph();
+
+  TdxHtmlImporter* FImporter;
+};
 
 class TdxHtmlImporter : public TdxCustomHtmlImporter {
 public:
@@ -78,6 +116,10 @@ public:
   // The bookmarks that held the marks' positions leave the document; positions are -1 after.
   void RemoveCommentMarks();
   void FixLastParagraph();
+  TdxHtmlTablesImportHelper& TablesImportHelper() { return *FTablesImportHelper; }
+  // Neighbouring tables of one level get a hidden empty paragraph between them, and
+  // cells without their own outer borders show the table's.
+  void FixBordersAndParagraphBetweenTables(TdxPieceTable& APieceTable);
   static void SetDefaultDocumentProperties(TdxDocumentModel& AModel);
   // The absolute form of an address: an absolute URI as it is, else the full path.
   static TdxString GetAbsoluteBaseUri(const TdxString& AAddress);
@@ -122,6 +164,9 @@ private:
   template <class F>
   void KeepingFontSize(F&& AInsert);
   void RemoveLastParagraph();
+  void FixBordersAndParagraphBetweenTablesCore(std::vector<TdxTable*>& ATables);
+  void InsertParagraphBeforeTable(TdxTable& ATable);
+  void ResolveBorderConflicts(TdxTable& ATable);
 
   std::shared_ptr<TdxHtmlDocumentImporterOptions> FHtmlOptions;
   bool FIsEmptyLine = false;
@@ -136,6 +181,7 @@ private:
   std::stack<std::unique_ptr<TdxHtmlBookmarkInfo>> FProcessBookmarks;
   std::vector<TdxField*> FEmptyHyperlinks;
   std::unique_ptr<TdxHtmlParser> FParser;
+  std::unique_ptr<TdxHtmlTablesImportHelper> FTablesImportHelper;
   // Mark names to the bookmark placed where the mark's comment was met (null until then).
   std::map<TdxString, TdxBookmark*> FMarkTable;
   bool FIsAdditionalLineBreakBefore = false;
