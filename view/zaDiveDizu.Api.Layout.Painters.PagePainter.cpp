@@ -4,6 +4,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayoutExporter.h"
 #include "layout/zaDiveDizu.LayoutEngine.PageAreas.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
 
 namespace {
 
@@ -41,18 +42,6 @@ public:
 };
 
 using THelper = TzaDiveDizuPagePainterHelper;
-
-// Runs ABody, then AFinally, also when ABody raises.
-template <class TBody, class TFinally>
-void WithFinally(TBody&& ABody, TFinally&& AFinally) {
-  try {
-    ABody();
-  } catch (...) {
-    AFinally();
-    throw;
-  }
-  AFinally();
-}
 
 TdxRow& ModelRowOf(const TzaDiveDizuUnderlineBox& ABox) {
   return dynamic_cast<TzaDiveDizuLayoutRow&>(*ABox.GetParent()).ModelRow();
@@ -190,7 +179,7 @@ void TzaDiveDizuPagePainter::DrawHeaderFooter(TzaDiveDizuLayoutPageAreaBase& AAr
                                               const std::function<void()>& ADescend) {
   if (IsEmptyClip(HeaderFooterClip(GetExporter(), AArea))) return;
   GetExporter().PushBackgroundLayer();
-  WithFinally([&] { THelper::CallWithPieceTable(GetExporter(), AArea.GetPieceTable(), ADescend); },
+  TryFinally([&] { THelper::CallWithPieceTable(GetExporter(), AArea.GetPieceTable(), ADescend); },
               [&] { GetExporter().PopBackgroundLayer(); });
 }
 
@@ -210,7 +199,7 @@ void TzaDiveDizuPagePainter::DrawColumn(TzaDiveDizuLayoutColumn& AColumn) {
   if (headerFooter) THelper::CallBeginHeaderFooterExport(exporter, HeaderFooterClip(exporter, *area), saved);
   exporter.PushBackgroundLayer();
   const TdxRectF columnClipBounds = exporter.GetClipBounds();
-  WithFinally([&] { Visitor().DefaultVisitColumn(AColumn); },
+  TryFinally([&] { Visitor().DefaultVisitColumn(AColumn); },
               [&] {
                 exporter.SetClipBounds(columnClipBounds);
                 exporter.PopBackgroundLayer();
@@ -248,7 +237,7 @@ void TzaDiveDizuPagePainter::DrawTable(TzaDiveDizuLayoutTable& ATable) {
   Visitor().DefaultVisitTable(ATable);
   TdxRectF old;
   exporter.ApplyClipBounds(exporter.GetClipBounds(), old);
-  WithFinally([&] { ATable.ModelTable().ExportTo(exporter); }, [&] { exporter.RestoreClipBounds(old); });
+  TryFinally([&] { ATable.ModelTable().ExportTo(exporter); }, [&] { exporter.RestoreClipBounds(old); });
 }
 
 void TzaDiveDizuPagePainter::DrawTableRow(TzaDiveDizuLayoutTableRow& ARow) { Visitor().DefaultVisitTableRow(ARow); }
@@ -259,7 +248,7 @@ void TzaDiveDizuPagePainter::DrawTableCell(TzaDiveDizuLayoutTableCell& ACell) {
   TdxRectF saved;
   exporter.ApplyClipBounds(ToRectF(exporter.GetDrawingBounds(ACell.ModelCell().GetBounds())), saved);
   THelper::CallSetCurrentCell(exporter, &ACell.ModelCell());
-  WithFinally([&] { Visitor().DefaultVisitTableCell(ACell); },
+  TryFinally([&] { Visitor().DefaultVisitTableCell(ACell); },
               [&] {
                 THelper::CallSetCurrentCell(exporter, previous);
                 exporter.RestoreClipBounds(saved);
@@ -273,7 +262,7 @@ void TzaDiveDizuPagePainter::DrawRowBackground(TzaDiveDizuRowExtendedBoxes& ABox
 void TzaDiveDizuPagePainter::DrawRow(TzaDiveDizuLayoutRow& ARow) {
   if (!ShouldDrawRow(ARow)) return;
   THelper::CallSetCurrentRow(GetExporter(), &ARow.ModelRow());
-  WithFinally([&] { Visitor().DefaultVisitRow(ARow); }, [&] { THelper::CallSetCurrentRow(GetExporter(), nullptr); });
+  TryFinally([&] { Visitor().DefaultVisitRow(ARow); }, [&] { THelper::CallSetCurrentRow(GetExporter(), nullptr); });
 }
 
 bool TzaDiveDizuPagePainter::ShouldDrawCharacterLines(TzaDiveDizuLayoutElementCollection& ABoxes) const {

@@ -6,6 +6,7 @@
 #include "foundation/zaDiveDizu.Utils.Graphics.h"
 #include "foundation/zaDiveDizu.Utils.Rounding.h"
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "view/zaDiveDizu.Api.Layout.Painters.h"
 #include "view/zaDiveDizu.View.Core.CaretPosition.h"
@@ -27,18 +28,6 @@ TdxRectF ToRectF(const TdxRect& ARect) {
 
 TdxRectF IntersectRect(const TdxRectF& A, const TdxRectF& B) {
   return TdxDocumentLayoutExporter::Intersect(A, B);
-}
-
-// Runs ABody, then AFinally, also when ABody raises.
-template <class TBody, class TFinally>
-void WithFinally(TBody&& ABody, TFinally&& AFinally) {
-  try {
-    ABody();
-  } catch (...) {
-    AFinally();
-    throw;
-  }
-  AFinally();
 }
 
 // The world transform in force when it starts comes back when it ends, also on failure.
@@ -132,7 +121,7 @@ IzaDiveDizuControl& TzaDiveDizuViewPainter::Control() const { return FView.Contr
 
 void TzaDiveDizuViewPainter::Draw(TdxGraphics& AGraphics, IdxCustomMarkExporter* ACustomMarkExporter) {
   BeginDraw(AGraphics);
-  WithFinally(
+  TryFinally(
       [&] {
         DrawEmptyPages(AGraphics);
         // The pages' matrix: the view's scale, then the scroll offset, then what the graphics had.
@@ -142,7 +131,7 @@ void TzaDiveDizuViewPainter::Draw(TdxGraphics& AGraphics, IdxCustomMarkExporter*
       },
       [&] { EndDraw(); });
   BeginDrawInPixels(AGraphics);
-  WithFinally([&] { DrawBoxesInPixels(ACustomMarkExporter); }, [&] { EndDrawInPixels(); });
+  TryFinally([&] { DrawBoxesInPixels(ACustomMarkExporter); }, [&] { EndDrawInPixels(); });
 }
 
 void TzaDiveDizuViewPainter::BeginDraw(TdxGraphics& AGraphics) {
@@ -198,7 +187,7 @@ void TzaDiveDizuViewPainter::DrawPageContentAt(TdxPageViewInfo& APageViewInfo, T
   FGraphics->SaveClipRegion();
   APainter.SetClipBounds(
       IntersectRect(ToRectF(FView.CalculatePageContentClipBounds(APageViewInfo)), FGraphics->ClipBounds()));
-  WithFinally(
+  TryFinally(
       [&] {
         DrawPageContent(APageViewInfo, APainter);
         DrawPageSelection(APageViewInfo);
@@ -237,7 +226,7 @@ void TzaDiveDizuViewPainter::DrawWithPagePainter(TzaDiveDizuPagePainter& APainte
   APainter.SetExporter(&AExporter);
   APainter.SetModelPage(&AModelPage);
   APainter.SetPage(&APage);
-  WithFinally([&] { APainter.Draw(); },
+  TryFinally([&] { APainter.Draw(); },
               [&] {
                 // A handler's painter outlives this page: it must not keep this page's exporter.
                 APainter.SetExporter(nullptr);
@@ -294,7 +283,7 @@ void TzaDiveDizuViewPainter::DrawBoxesInPixels(IdxCustomMarkExporter* ACustomMar
   const float oldScale = FGraphics->PageScale();
   FGraphics->SetPageUnit(TdxGraphicUnit::guPixel);
   FGraphics->SetPageScale(1);
-  WithFinally(
+  TryFinally(
       [&] {
         const TdxDocumentLayoutUnitConverter& converter = FView.GetLayoutUnitConverter();
         TdxGdiPlusPainter painter(*FGraphics);
@@ -312,7 +301,7 @@ void TzaDiveDizuViewPainter::DrawBoxesInPixels(IdxCustomMarkExporter* ACustomMar
                                    pixels(clip.Right, FGraphics->DpiX()), pixels(clip.Bottom, FGraphics->DpiY())};
           FGraphics->SaveClipRegion();
           painter.SetClipBounds(IntersectRect(pixelClip, FGraphics->ClipBounds()));
-          WithFinally([&] { exporter.ExportPage(info); }, [&] { FGraphics->RestoreClipRegion(); });
+          TryFinally([&] { exporter.ExportPage(info); }, [&] { FGraphics->RestoreClipRegion(); });
         }
       },
       [&] {
@@ -347,7 +336,7 @@ void TzaDiveDizuViewPainter::DrawCaretAtPage(TdxGraphics& AGraphics, const TdxCa
 void TzaDiveDizuViewPainter::DrawReversible(TdxGraphics& AGraphics, const std::vector<TdxPointF>& APoints) {
   const TdxRasterOperation previous = AGraphics.RasterOperation();
   AGraphics.SetRasterOperation(TdxRasterOperation::NotXorPen);
-  WithFinally(
+  TryFinally(
       [&] {
         // A dotted pen one device pixel wide. The canvas's reversible mode is a plain XOR, under
         // which white inverts what lies beneath as not-XOR with black does.
@@ -397,7 +386,7 @@ void TzaDiveDizuControlPainter::Draw(TdxGraphics& AGraphics, TzaDiveDizuViewPain
   IdxInnerControl& inner = *FControl.GetInnerControl();
   TzaDiveDizuView& view = APainter.View();
   inner.BeginDocumentRendering();
-  WithFinally(
+  TryFinally(
       [&] {
         {
           const TdxGraphicsToLayoutUnitsModifier modifier(AGraphics, view.GetLayoutUnitConverter());

@@ -52,30 +52,6 @@ protected:
     return *table;
   }
   // A square-wrapped 2 x 1 inch text box anchored at APosition of the main story.
-  TdxPieceTable& AddTextBox(int32_t APosition, const std::u16string& AText) {
-    TdxPieceTable* story = nullptr;
-    Update([&] {
-      TdxFloatingObjectAnchorRun* run = Story().InsertFloatingObjectAnchor(APosition);
-      TdxTextBoxContentType& textBox = *TdxTextBoxContentType::CreateStory(Model());
-      run->SetContent(std::make_unique<TdxTextBoxFloatingObjectContent>(*run, textBox));
-      TdxFloatingObjectProperties& properties = run->GetFloatingObjectProperties();
-      properties.SetActualSize({2880, 1440});
-      properties.SetTextWrapType(TdxFloatingObjectTextWrapType::Square);
-      story = static_cast<TdxPieceTable*>(textBox.PieceTable());
-      story->InsertText(0, AText);
-    });
-    return *story;
-  }
-  TdxPieceTable& AddHeader(const std::u16string& AText) {
-    TdxSection& section = *Model().GetSections()->GetItem(0);
-    TdxPieceTable* story = nullptr;
-    Update([&] {
-      section.Headers().Add(TzaDiveDizuHeaderFooterType::Odd);
-      story = static_cast<TdxPieceTable*>(section.GetInnerOddPageHeader()->PieceTable());
-      story->InsertText(0, AText);
-    });
-    return *story;
-  }
   TdxSection& FirstSection() { return *Model().GetSections()->GetItem(0); }
   TdxPage& FirstPage() { return *View->DocumentLayout().Pages().First(); }
   TdxTableViewInfo& FirstTableViewInfo() {

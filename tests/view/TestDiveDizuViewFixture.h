@@ -1,12 +1,16 @@
 #pragma once
 
-// A test view over the test control's document: helpers that fill the main story,
-// lay it all out and show it, and set the selection.
+// A test view over the test control's document: helpers that fill the main story, add
+// pictures, text boxes and headers, lay it all out and show it, and set the selection.
 
+#include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentFormatter.h"
 #include "model/TestFullDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "platform/Platform.Image.h"
 #include "view/support/TestDiveDizuControl.h"
 #include "view/support/TestDiveDizuView.h"
 #include "view/zaDiveDizu.View.Core.CaretPosition.h"
@@ -49,6 +53,43 @@ protected:
   void Select(int32_t AStart, int32_t AEnd) {
     Update([&] { Model().GetSelection()->SetInterval(AStart, AEnd); });
     View->CaretPosition().Invalidate();
+  }
+  // A 20 x 10 picture at 100 %.
+  TdxInlinePictureRun* InsertPicture(int32_t ALogPosition) {
+    TdxInlinePictureRun* result = nullptr;
+    Update([&] {
+      auto image = std::make_unique<TdxOfficeImage>();
+      image->CreateHandleFromBitmap(TdxBitmap::Create(20, 10));
+      TdxOfficeImageReference picture(&Model().ImageCache(), Model().ImageCache().FindOrAdd(std::move(image)));
+      result = Story().InsertInlinePicture(ALogPosition, picture, 100, 100);
+    });
+    return result;
+  }
+  // A square-wrapped 2 x 1 inch text box anchored at APosition of the main story, holding AText.
+  TdxPieceTable& AddTextBox(int32_t APosition, const std::u16string& AText) {
+    TdxPieceTable* story = nullptr;
+    Update([&] {
+      TdxFloatingObjectAnchorRun* run = Story().InsertFloatingObjectAnchor(APosition);
+      TdxTextBoxContentType& textBox = *TdxTextBoxContentType::CreateStory(Model());
+      run->SetContent(std::make_unique<TdxTextBoxFloatingObjectContent>(*run, textBox));
+      TdxFloatingObjectProperties& properties = run->GetFloatingObjectProperties();
+      properties.SetActualSize({2880, 1440});
+      properties.SetTextWrapType(TdxFloatingObjectTextWrapType::Square);
+      story = static_cast<TdxPieceTable*>(textBox.PieceTable());
+      story->InsertText(0, AText);
+    });
+    return *story;
+  }
+  // The first section's odd header holding AText.
+  TdxPieceTable& AddHeader(const std::u16string& AText) {
+    TdxSection& section = *Model().GetSections()->GetItem(0);
+    TdxPieceTable* story = nullptr;
+    Update([&] {
+      section.Headers().Add(TzaDiveDizuHeaderFooterType::Odd);
+      story = static_cast<TdxPieceTable*>(section.GetInnerOddPageHeader()->PieceTable());
+      story->InsertText(0, AText);
+    });
+    return *story;
   }
   TdxRowCollection& Rows() { return View->DocumentLayout().Pages().First()->Areas().First()->Columns().First()->GetRows(); }
 

@@ -14,32 +14,15 @@ using TLevel = TdxDocumentLayoutDetailsLevel;
 
 class TCaretVariants : public TViewTest {
 protected:
-  // A square-wrapped text box anchored at the main story's start, holding AText.
-  TdxPieceTable& AddTextBox(const std::u16string& AText) {
-    TdxPieceTable* story = nullptr;
-    Update([&] {
-      TdxFloatingObjectAnchorRun* run = Story().InsertFloatingObjectAnchor(0);
-      TdxTextBoxContentType& textBox = *TdxTextBoxContentType::CreateStory(Model());
-      run->SetContent(std::make_unique<TdxTextBoxFloatingObjectContent>(*run, textBox));
-      TdxFloatingObjectProperties& properties = run->GetFloatingObjectProperties();
-      properties.SetActualSize({2880, 1440});
-      properties.SetTextWrapType(TdxFloatingObjectTextWrapType::Square);
-      story = static_cast<TdxPieceTable*>(textBox.PieceTable());
-      story->InsertText(0, AText);
-    });
-    return *story;
-  }
-  // The section's odd header holding AText (one run); the test layout does not format
-  // headers, so each page gets a header area with that one row by hand.
-  TdxPieceTable& AddHeader(const std::u16string& AText) {
-    TdxSection& section = *Model().GetSections()->GetItem(0);
-    TdxPieceTable* story = nullptr;
-    Update([&] {
-      section.Headers().Add(TzaDiveDizuHeaderFooterType::Odd);
-      story = static_cast<TdxPieceTable*>(section.GetInnerOddPageHeader()->PieceTable());
-      story->InsertText(0, AText);
-    });
-    return *story;
+  // Two pages of body text sharing one header, which is being edited with the caret at 4.
+  void ShowTwoPagesEditingTheirHeader() {
+    SetParagraphs(std::vector<std::u16string>(80, u"body"));
+    TdxPieceTable& header = AddHeader(u"head line");
+    FormatAndShow();
+    ASSERT_GE(View->DocumentLayout().Pages().GetCount(), 2);
+    LayOutHeaderRows(u"head line");
+    Activate(header);
+    SelectIn(4, 4);
   }
   void LayOutHeaderRows(const std::u16string& AText) {
     TdxSection& section = *Model().GetSections()->GetItem(0);
@@ -72,7 +55,7 @@ protected:
 
 TEST_F(TCaretVariants, ATextBoxBeingEditedKeepsItsFrameWithAnEmptySelection) {
   SetParagraphs({u"main text"});
-  TdxPieceTable& box = AddTextBox(u"boxed");
+  TdxPieceTable& box = AddTextBox(0, u"boxed");
   FormatAndShow();
   Activate(box);
   SelectIn(2, 2);
@@ -90,7 +73,7 @@ TEST_F(TCaretVariants, ATextBoxBeingEditedKeepsItsFrameWithAnEmptySelection) {
 
 TEST_F(TCaretVariants, TheCaretInATextBoxStandsInTheBoxsOwnRows) {
   SetParagraphs({u"main text"});
-  TdxPieceTable& box = AddTextBox(u"boxed");
+  TdxPieceTable& box = AddTextBox(0, u"boxed");
   FormatAndShow();
   Activate(box);
   SelectIn(3, 3);
@@ -105,7 +88,7 @@ TEST_F(TCaretVariants, TheCaretInATextBoxStandsInTheBoxsOwnRows) {
 
 TEST_F(TCaretVariants, AHitOverTheEditedTextBoxGoesIntoItsOwnRowsAndBesideItIntoTheMainStory) {
   SetParagraphs({u"main text"});
-  TdxPieceTable& box = AddTextBox(u"boxed");
+  TdxPieceTable& box = AddTextBox(0, u"boxed");
   FormatAndShow();
   Activate(box);
   TdxPage& page = *View->DocumentLayout().Pages().First();
@@ -132,7 +115,7 @@ TEST_F(TCaretVariants, AHitOverTheEditedTextBoxGoesIntoItsOwnRowsAndBesideItInto
 
 TEST_F(TCaretVariants, ATextBoxCaretWithoutAnAnchorIsNeverValid) {
   SetParagraphs({u"main text"});
-  TdxPieceTable& box = AddTextBox(u"boxed");
+  TdxPieceTable& box = AddTextBox(0, u"boxed");
   FormatAndShow();
   Activate(box);
   auto& textBox = static_cast<TdxTextBoxContentType&>(*box.ContentType());
@@ -144,13 +127,7 @@ TEST_F(TCaretVariants, ATextBoxCaretWithoutAnAnchorIsNeverValid) {
 }
 
 TEST_F(TCaretVariants, ACaretInAHeaderLandsOnTheHeadersRowOfThePage) {
-  SetParagraphs(std::vector<std::u16string>(80, u"body"));
-  TdxPieceTable& header = AddHeader(u"head line");
-  FormatAndShow();
-  ASSERT_GE(View->DocumentLayout().Pages().GetCount(), 2);
-  LayOutHeaderRows(u"head line");
-  Activate(header);
-  SelectIn(4, 4);
+  ASSERT_NO_FATAL_FAILURE(ShowTwoPagesEditingTheirHeader());
 
   // The same header shows on both pages: the caret goes to the one where it is edited.
   TdxHeaderFooterCaretPosition caret(*View, 1);
@@ -166,13 +143,7 @@ TEST_F(TCaretVariants, ACaretInAHeaderLandsOnTheHeadersRowOfThePage) {
 }
 
 TEST_F(TCaretVariants, ANewPreferredPageMovesAnExistingHeaderCaretThere) {
-  SetParagraphs(std::vector<std::u16string>(80, u"body"));
-  TdxPieceTable& header = AddHeader(u"head line");
-  FormatAndShow();
-  ASSERT_GE(View->DocumentLayout().Pages().GetCount(), 2);
-  LayOutHeaderRows(u"head line");
-  Activate(header);
-  SelectIn(4, 4);
+  ASSERT_NO_FATAL_FAILURE(ShowTwoPagesEditingTheirHeader());
   TdxHeaderFooterCaretPosition caret(*View, 0);
   ASSERT_TRUE(caret.Update(TLevel::Character));
   ASSERT_EQ(caret.LayoutPosition().Page(), View->DocumentLayout().Pages().GetItem(0));

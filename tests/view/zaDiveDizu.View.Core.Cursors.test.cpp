@@ -121,12 +121,7 @@ class MouseCursorOverPictureTest : public MouseCursorCalculatorTest {
 protected:
   void InsertPictureAndSelectIt() {
     SetParagraphs({u"ab"});
-    Update([&] {
-      auto image = std::make_unique<TdxOfficeImage>();
-      image->CreateHandleFromBitmap(TdxBitmap::Create(20, 10));
-      TdxOfficeImageReference picture(&Model().ImageCache(), Model().ImageCache().FindOrAdd(std::move(image)));
-      Story().InsertInlinePicture(1, picture, 100, 100);
-    });
+    InsertPicture(1);
     FormatAndShow();
     Select(1, 2);
     View->SelectionLayout().Invalidate();

@@ -121,12 +121,7 @@ TEST_F(SelectionLayoutViewTest, ANestedCellInsideASelectedOuterCellGivesTheOuter
 
 TEST_F(SelectionLayoutViewTest, OneInlinePictureGivesOneResizableFrameAndNoHighlight) {
   SetParagraphs({u"ab"});
-  Update([&] {
-    auto image = std::make_unique<TdxOfficeImage>();
-    image->CreateHandleFromBitmap(TdxBitmap::Create(20, 10));
-    TdxOfficeImageReference picture(&Model().ImageCache(), Model().ImageCache().FindOrAdd(std::move(image)));
-    Story().InsertInlinePicture(1, picture, 100, 100);
-  });
+  InsertPicture(1);
   FormatAndShow();
   SelectAndInvalidate(1, 2);
   const std::vector<IdxSelectionLayoutItem*> items = FirstPageItems();
@@ -137,19 +132,9 @@ TEST_F(SelectionLayoutViewTest, OneInlinePictureGivesOneResizableFrameAndNoHighl
   EXPECT_EQ(View->SelectionLayout().GetItem(0).HotZones().Count(), 8);
 }
 
-// "a", a picture, "b": the picture's position is 1.
-void InsertPicture(TdxDocumentModel& AModel, TdxPieceTable& AStory, int32_t ALogPosition) {
-  InModelUpdate(AModel, [&] {
-    auto image = std::make_unique<TdxOfficeImage>();
-    image->CreateHandleFromBitmap(TdxBitmap::Create(20, 10));
-    TdxOfficeImageReference picture(&AModel.ImageCache(), AModel.ImageCache().FindOrAdd(std::move(image)));
-    AStory.InsertInlinePicture(ALogPosition, picture, 100, 100);
-  });
-}
-
 TEST_F(SelectionLayoutViewTest, AFieldWhoseResultIsOnePictureIsFramedLikeThePicture) {
   SetParagraphs({u"ab"});
-  InsertPicture(Model(), Story(), 1);
+  InsertPicture(1);
   // Code "a" (hidden), result the picture: start mark, "a", separator, picture, end mark, "b".
   TdxField* field = nullptr;
   Update([&] {
@@ -170,7 +155,7 @@ TEST_F(SelectionLayoutViewTest, AFieldWhoseResultIsOnePictureIsFramedLikeThePict
 
 TEST_F(SelectionLayoutViewTest, AFieldWithMoreThanThePictureInItsResultIsHighlighted) {
   SetParagraphs({u"abc"});
-  InsertPicture(Model(), Story(), 1);
+  InsertPicture(1);
   Update([&] { Story().CreateField(0, 1, 2)->SetIsCodeView(false); });
   FormatAndShow();
   SelectAndInvalidate(0, 6);
