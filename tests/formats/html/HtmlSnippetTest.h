@@ -8,11 +8,13 @@
 #include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphProperties.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class HtmlSnippetTest : public ::testing::Test {
 protected:
@@ -62,4 +64,22 @@ protected:
   std::shared_ptr<TdxHtmlDocumentImporterOptions> Options =
       TzaDiveDizuNotificationOptions::Create<TdxHtmlDocumentImporterOptions>();
   int32_t CodePage = 0;
+};
+
+// HTML that LibreOffice wrote from an RTF document the test builds (T::FileName,
+// T::Document), converted once per suite and read for each test; skipped without soffice.
+template <class T>
+class HtmlFromOfficeTest : public HtmlSnippetTest {
+protected:
+  static void SetUpTestSuite() {
+    if (velmo::test::TOfficeConversion::Available())
+      Converted = velmo::test::TOfficeConversion().Convert(T::FileName, T::Document, "html");
+  }
+  void SetUp() override {
+    if (!velmo::test::TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+    ASSERT_FALSE(Converted.empty());
+    Import(std::string_view(reinterpret_cast<const char*>(Converted.data()), Converted.size()));
+  }
+
+  static inline std::vector<uint8_t> Converted;
 };

@@ -1,31 +1,22 @@
 // HTML written by another program: an RTF document the test builds, with text and
 // character and paragraph formatting, converted to HTML by LibreOffice and read back.
 #include "HtmlSnippetTest.h"
-#include "support/TestSupport.h"
 
 using namespace velmo::test;
 
 namespace {
 
-constexpr char Document[] = R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}{\f1 Arial;}}
+constexpr char RtfDocument[] = R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}{\f1 Arial;}}
 {\colortbl;\red255\green0\blue0;}
 \pard\plain Plain {\b bold} {\i italic} {\ul under} {\strike gone} {\cf1 red} {\f1 arial} {\fs40 large}\par
 \pard\plain\qc Centred\par
 \pard\plain Second line\par
 })";
 
-class HtmlInteropTest : public HtmlSnippetTest {
-protected:
-  static void SetUpTestSuite() {
-    if (TOfficeConversion::Available()) Converted = TOfficeConversion().Convert("built.rtf", Document, "html");
-  }
-  void SetUp() override {
-    if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
-    ASSERT_FALSE(Converted.empty());
-    Import(std::string_view(reinterpret_cast<const char*>(Converted.data()), Converted.size()));
-  }
-
-  static inline std::vector<uint8_t> Converted;
+class HtmlInteropTest : public HtmlFromOfficeTest<HtmlInteropTest> {
+public:
+  static constexpr const char* FileName = "built.rtf";
+  static constexpr const char* Document = RtfDocument;
 };
 
 }  // namespace

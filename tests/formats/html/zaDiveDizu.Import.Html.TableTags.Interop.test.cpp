@@ -2,13 +2,12 @@
 // HTML by LibreOffice and read back into one model table of the same shape.
 #include "HtmlSnippetTest.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
-#include "support/TestSupport.h"
 
 using namespace velmo::test;
 
 namespace {
 
-constexpr char Document[] = R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}}
+constexpr char RtfDocument[] = R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}}
 \pard\plain Before\par
 \trowd\trgaph108\cellx2000\cellx4000\cellx6000
 \pard\plain\intbl a1\cell b1\cell c1\cell\row
@@ -17,18 +16,10 @@ constexpr char Document[] = R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}}
 \pard\plain After\par
 })";
 
-class HtmlTableInteropTest : public HtmlSnippetTest {
-protected:
-  static void SetUpTestSuite() {
-    if (TOfficeConversion::Available()) Converted = TOfficeConversion().Convert("table.rtf", Document, "html");
-  }
-  void SetUp() override {
-    if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
-    ASSERT_FALSE(Converted.empty());
-    Import(std::string_view(reinterpret_cast<const char*>(Converted.data()), Converted.size()));
-  }
-
-  static inline std::vector<uint8_t> Converted;
+class HtmlTableInteropTest : public HtmlFromOfficeTest<HtmlTableInteropTest> {
+public:
+  static constexpr const char* FileName = "table.rtf";
+  static constexpr const char* Document = RtfDocument;
 };
 
 }  // namespace
