@@ -5,6 +5,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.Paragraph.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "model/zaDiveDizu.Import.Core.h"
+#include "support/TestPasteSource.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,20 +21,6 @@ using namespace velmo::test;
 using H = TzaDiveDizuHeaderFooterType;
 
 namespace {
-
-// Clipboard items by format name, held as the ANSI bytes the clipboard hands out.
-class TTestPasteSource : public TdxPasteSource {
-public:
-  explicit TTestPasteSource(std::map<TdxString, std::string> AItems) : FItems(std::move(AItems)) {}
-  TdxBytes GetData(const TdxString& AFormat, bool) override {
-    const auto item = FItems.find(AFormat);
-    return item == FItems.end() ? TdxBytes() : TdxBytes(item->second.begin(), item->second.end());
-  }
-  bool ContainsData(const TdxString& AFormat, bool) override { return FItems.contains(AFormat); }
-
-private:
-  std::map<TdxString, std::string> FItems;
-};
 
 // What the registered reader was given, and the content it makes.
 struct TReaderRecord {

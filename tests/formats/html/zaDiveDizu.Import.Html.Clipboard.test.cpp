@@ -7,6 +7,7 @@
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.Clipboard.h"
 #include "platform/Platform.Encoding.h"
+#include "support/TestPasteSource.h"
 
 #include <gtest/gtest.h>
 
@@ -126,20 +127,6 @@ TEST(HtmlClipboardMarks, OnlyThePairAtTheOffsetsRemains) {
   EXPECT_EQ(C::ClearHTMLContent(text, start + 1, start + 3), text);
   EXPECT_EQ(C::ClearHTMLContent(text, 5, 1000), text);
 }
-
-// Clipboard items by format name.
-class TTestPasteSource : public TdxPasteSource {
-public:
-  explicit TTestPasteSource(std::map<TdxString, std::string> AItems) : FItems(std::move(AItems)) {}
-  TdxBytes GetData(const TdxString& AFormat, bool) override {
-    const auto item = FItems.find(AFormat);
-    return item == FItems.end() ? TdxBytes() : TdxBytes(item->second.begin(), item->second.end());
-  }
-  bool ContainsData(const TdxString& AFormat, bool) override { return FItems.contains(AFormat); }
-
-private:
-  std::map<TdxString, std::string> FItems;
-};
 
 class HtmlPaste : public ::testing::Test {
 protected:
