@@ -59,6 +59,8 @@ protected:
   virtual std::unique_ptr<TdxPageAreaController> CreatePageAreaController();
   virtual TdxReference<TdxColumnController> CreateColumnController() = 0;
   virtual std::unique_ptr<TdxRowsController> CreateRowController() = 0;
+  // A layout of a story apart keeps the counters of the document's own layout.
+  virtual void ResetCounters();
 
 private:
   void OnPageFormattingCompleteCore(TdxPage& APage, bool ADocumentEnded);
@@ -85,7 +87,7 @@ private:
 };
 
 // Pages and columns from the sections' own settings, headers and footers not formatted:
-// the layout that tests, benchmarks and the converter use.
+// the layout that tests and benchmarks use.
 class TdxPlainDocumentFormattingController : public TdxDocumentFormattingController {
 public:
   TdxPlainDocumentFormattingController(TdxDocumentLayout& ADocumentLayout, TdxPieceTable& APieceTable);
