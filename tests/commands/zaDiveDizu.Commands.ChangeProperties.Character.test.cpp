@@ -77,10 +77,16 @@ TEST_F(TCharacterCommandTest, TheCaretAtAWordStartChangesOnlyTheTypingFormatting
   EXPECT_TRUE(StateOf<TdxToggleFontBoldCommand>()->GetChecked());
 }
 
+// The view drops the typing formatting when an update asks for it, as the control has it do.
 TEST_F(TCharacterCommandTest, TheCaretAtAParagraphEndAlsoBoldsTheMarkAndKeepsTheTypingFormatting) {
   SetParagraphs({u"abc def", u"xyz"});
+  const auto token = Model().OnEndDocumentUpdate().Add([this](void*, const TdxEventArgs& AArgs) {
+    View->ProcessSelectionChanges(
+        static_cast<const TdxDocumentUpdateCompleteEventArgs&>(AArgs).DeferredChanges()->ChangeActions());
+  });
   Select(7, 7);
   Perform<TdxToggleFontBoldCommand>();
+  Model().OnEndDocumentUpdate().Remove(token);
   EXPECT_EQ(BoldMap(7), ".......");
   EXPECT_TRUE(BoldAt(7));
   EXPECT_FALSE(BoldAt(8));
