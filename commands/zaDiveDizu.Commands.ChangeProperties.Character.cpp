@@ -64,6 +64,11 @@ TdxDocumentModelChangeActions TdxChangeCaseCommandBase::ChangeProperty(const Tdx
   return ChangeCharacterFormatting(AStart, AEnd, *modifier);
 }
 
+// ---- TdxChangeFontBackColorByMouseCommand ----
+
+TdxChangeFontBackColorByMouseCommand::TdxChangeFontBackColorByMouseCommand(IzaDiveDizuControl* AControl)
+    : TzaDiveDizuCommand(AControl), FCommand(AControl) {}
+
 // ---- TdxFontSizeStepCommandBase ----
 
 const TdxPredefinedFontSizeCollection& TdxFontSizeStepCommandBase::PredefinedFontSizes() const {

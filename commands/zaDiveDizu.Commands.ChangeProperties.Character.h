@@ -385,6 +385,22 @@ public:
   void ForceExecute(IdxCommandUIState*) override {}
 };
 
+// The highlight button while the mouse paints: it shows its inner command's state and
+// does nothing itself, so the mouse's selection state never runs it.
+class TdxChangeFontBackColorByMouseCommand : public TzaDiveDizuCommand {
+public:
+  explicit TdxChangeFontBackColorByMouseCommand(IzaDiveDizuControl* AControl);
+  static TdxString GetMenuCaption() { return TdxChangeFontBackColorCommand::GetMenuCaption(); }
+  static TdxString GetDescription() { return TdxChangeFontBackColorCommand::GetDescription(); }
+  static bool IsChangeByMouse() { return false; }
+  TdxCommandUIStateReference CreateDefaultCommandUIState() override { return FCommand.CreateDefaultCommandUIState(); }
+  void UpdateUIStateCore(IdxCommandUIState* AState) override { FCommand.UpdateUIState(AState); }
+  void ForceExecute(IdxCommandUIState*) override {}
+
+private:
+  TdxChangeFontBackColorCommand FCommand;
+};
+
 // The character commands in identifier order, for the command table.
 std::span<const TdxControlCommandClass* const> CharacterFormattingCommandClasses();
 void RegisterCharacterFormattingCommands(IdxInnerControl& AControl);

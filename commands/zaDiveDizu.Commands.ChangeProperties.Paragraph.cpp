@@ -112,12 +112,13 @@ int32_t TdxChangeParagraphIndentCommandBase::GetNearRightTab(int32_t AIndent) co
   return found == FTabsList.end() ? AIndent : *found;
 }
 
-// At or below one tab width the count itself comes back: 0, or a negative count that
-// the modifiers take as a negative indent.
+// Within one tab width of 0 the stop is 0; from a whole tab width below 0 it is the
+// grid stop below, never a tab count taken for a position.
 int32_t TdxChangeParagraphIndentCommandBase::GetNearLeftDefaultTab(int32_t AIndent) const {
   const int32_t width = GetDefaultTabWidth();
   const int32_t count = AIndent / width;
-  if (count <= 0) return count;
+  if (count == 0) return 0;
+  if (count < 0) return -((width - AIndent) / width) * width;
   return AIndent % width != 0 ? count * width : (count - 1) * width;
 }
 

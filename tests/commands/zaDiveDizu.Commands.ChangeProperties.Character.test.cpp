@@ -286,5 +286,20 @@ TEST_F(TCharacterCommandTest, TheCapabilityAndReadOnlyDisableTheCommands) {
   EXPECT_FALSE(StateOf<TdxIncreaseFontSizeCommand>()->GetEnabled());
 }
 
+TEST_F(TCharacterCommandTest, TheHighlightByMouseShowsTheHighlightAndChangesNothing) {
+  SetParagraphs({u"abc"});
+  Format<TdxRunBackColorModifier>(0, 3, TdxAlphaColor{0xFFFFFF00});
+  Select(0, 3);
+  const std::string before = Snapshot();
+  TdxChangeFontBackColorByMouseCommand command(&Control);
+  TdxCommandUIStateReference state = command.CreateDefaultCommandUIState();
+  command.UpdateUIState(state.Get());
+  EXPECT_TRUE(state->GetEnabled());
+  EXPECT_EQ(dynamic_cast<IdxValueBasedCommandUIState<TdxAlphaColor>&>(*state).GetValue(), 0xFFFFFF00u);
+  command.Execute();
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_FALSE(TdxChangeFontBackColorByMouseCommand::IsChangeByMouse());
+}
+
 }  // namespace
 }  // namespace velmo::test

@@ -158,6 +158,20 @@ TEST_F(TParagraphCommandTest, DecreaseIndentFromTwoAndAHalfTabsGoesToTheStopBelo
   EXPECT_EQ(ParagraphAt(0).GetLeftIndent(), TabWidth());
 }
 
+// Below zero the stop to the left is a grid position too, not a count of tabs.
+TEST_F(TParagraphCommandTest, TheDefaultStopsLieOnTheTabGrid) {
+  SetParagraphs({u"one"});
+  TdxDecrementParagraphLeftIndentCommand command(&Control);
+  const int32_t w = TabWidth();
+  const std::vector<std::pair<int32_t, int32_t>> left{{0, 0},         {w / 2, 0},        {w, 0},
+                                                      {w + 1, w},     {2 * w, w},        {-w / 2, 0},
+                                                      {-w, -2 * w},   {-w - 1, -2 * w},  {-2 * w, -3 * w}};
+  for (const auto& [from, to] : left) EXPECT_EQ(command.GetNearLeftDefaultTab(from), to) << from;
+  EXPECT_EQ(command.GetNearRightDefaultTab(0), w);
+  EXPECT_EQ(command.GetNearRightDefaultTab(w), 2 * w);
+  EXPECT_EQ(command.GetNearRightDefaultTab(w / 2), w);
+}
+
 TEST_F(TParagraphCommandTest, ShiftTabAtTheStartTakesBackTheFirstLineIndentInOneUndoStep) {
   SetParagraphs({u"one", u"two"});
   FormatParagraphs<TdxParagraphFirstLineIndentModifier>(ParagraphStart(1), 1, TabWidth());
