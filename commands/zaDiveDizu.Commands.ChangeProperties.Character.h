@@ -151,8 +151,8 @@ public:
   bool IsCheckedValue(const bool& AValue) const override { return AValue; }
 };
 
-// Checked when the selection has the command's own type everywhere; runs it off
-// when checked, else on.
+// Checked when the selection has the command's own type everywhere; sets the type's
+// 0 (None, Normal) when checked, else its own.
 template <class T>
 class TdxToggleTypeCommandBase : public TdxToggleChangeCharacterFormattingCommandBase<T> {
 public:

@@ -2,6 +2,7 @@
 
 #include "commands/zaDiveDizu.Commands.ChangeProperties.Character.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>

@@ -40,8 +40,12 @@ protected:
 };
 
 TEST_F(TCharacterCommandTest, TheTableHoldsTheCommandsUnderTheirIdentifiers) {
-  for (const TdxControlCommandClass* commandClass : CharacterFormattingCommandClasses())
+  int previous = 0;
+  for (const TdxControlCommandClass* commandClass : CharacterFormattingCommandClasses()) {
     EXPECT_EQ(Control.CreateCommand(commandClass->Id())->GetId(), commandClass->Id());
+    EXPECT_GT(static_cast<int>(commandClass->Id()), previous);
+    previous = static_cast<int>(commandClass->Id());
+  }
   EXPECT_EQ(static_cast<int>(TdxToggleFontBoldCommand::Id()), 48);
   EXPECT_EQ(static_cast<int>(TdxChangeFontBackColorCommand::Id()), 175);
   EXPECT_EQ(TdxIncreaseFontSizeCommand::GetMenuCaption(), u"Grow Font");

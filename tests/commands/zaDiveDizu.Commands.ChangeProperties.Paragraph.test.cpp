@@ -31,6 +31,17 @@ public:
   void SelectAll() { Select(0, DocumentEnd()); }
 };
 
+TEST_F(TParagraphCommandTest, TheTableHoldsTheAlignmentAndSpacingCommandsInIdentifierOrder) {
+  const auto classes = ParagraphFormattingCommandClasses();
+  ASSERT_EQ(classes.size(), 7u);
+  for (size_t i = 0; i < classes.size(); ++i) {
+    EXPECT_EQ(static_cast<int>(classes[i]->Id()), 60 + static_cast<int>(i));
+    EXPECT_EQ(Control.CreateCommand(classes[i]->Id())->GetId(), classes[i]->Id());
+  }
+  EXPECT_EQ(TdxToggleParagraphAlignmentLeftCommand::GetMenuCaption(), u"Align Text &Left");
+  EXPECT_EQ(TdxSetSesquialteralParagraphSpacingCommand::GetMenuCaption(), u"1.5");
+}
+
 TEST_F(TParagraphCommandTest, AlignLeftOnLeftParagraphsJustifiesThemAndOnMixedOnesLeftAligns) {
   SetParagraphs({u"one", u"two", u"three"});
   SelectAll();
