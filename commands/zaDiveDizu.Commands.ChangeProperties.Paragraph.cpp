@@ -255,6 +255,31 @@ void TdxDecrementParagraphIndentCommand::DecrementParagraphFirstLineIndent() {
   ForceExecuteNested(command);
 }
 
+void TdxIncrementIndentByTheTabCommand::ExecuteCore() {
+  if (StartParagraph().IsInList())
+    IncrementNumberingListIndent();
+  else
+    IncrementParagraphIndent();
+}
+
+void TdxIncrementIndentByTheTabCommand::IncrementParagraphIndent() {
+  TdxIncrementParagraphIndentCommand command(DiveDizuControl());
+  command.Execute();
+}
+
+void TdxDecrementIndentByTheTabCommand::ExecuteCore() {
+  if (StartParagraph().IsInList())
+    DecrementNumberingListIndent();
+  else
+    DecrementParagraphIndent();
+}
+
+void TdxDecrementIndentByTheTabCommand::DecrementParagraphIndent() {
+  TdxDecrementParagraphIndentCommand command(DiveDizuControl());
+  TdxCommandUIStateReference state = command.CreateDefaultCommandUIState();
+  command.ForceExecute(state.Get());
+}
+
 // ---- TdxChangeParagraphStyleCommandBase ----
 
 void TdxChangeParagraphStyleCommandBase::ChangeParagraphProperty(TdxParagraph& AParagraph) {
@@ -341,6 +366,8 @@ ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(TdxDecrementParagraphLeftIndentCommand, Decre
 ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(TdxDecrementParagraphFirstLineIndentCommand, ChangeParagraphFirstLineIndent)
 ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(TdxIncrementParagraphIndentCommand, IncrementIndent)
 ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(TdxDecrementParagraphIndentCommand, DecrementIndent)
+ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(TdxIncrementIndentByTheTabCommand, IncrementIndent)
+ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(TdxDecrementIndentByTheTabCommand, DecrementIndent)
 #undef ZADIVEDIZU_PARAGRAPH_COMMAND_CLASS
 #undef ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS
 

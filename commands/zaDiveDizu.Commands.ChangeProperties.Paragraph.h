@@ -296,6 +296,33 @@ private:
   void DecrementParagraphFirstLineIndent();
 };
 
+// Tab and Shift+Tab. A paragraph in a list is the numbering commands' to indent: until
+// they are built the list seam leaves it as it is.
+class TdxIncrementIndentByTheTabCommand : public TdxChangeIndentCommand {
+public:
+  using TdxChangeIndentCommand::TdxChangeIndentCommand;
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  void ExecuteCore() override;
+
+protected:
+  // Runs only when the step is enabled.
+  virtual void IncrementParagraphIndent();
+  virtual void IncrementNumberingListIndent() {}
+};
+
+class TdxDecrementIndentByTheTabCommand : public TdxChangeIndentCommand {
+public:
+  using TdxChangeIndentCommand::TdxChangeIndentCommand;
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  void ExecuteCore() override;
+
+protected:
+  virtual void DecrementParagraphIndent();
+  virtual void DecrementNumberingListIndent() {}
+};
+
 // ---- the paragraph style ----
 
 // Whole paragraphs take a style and lose their direct formatting; subclasses choose the style.

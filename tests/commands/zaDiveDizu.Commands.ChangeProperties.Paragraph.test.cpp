@@ -115,6 +115,18 @@ TEST_F(TParagraphCommandTest, TabAtAParagraphStartIndentsTheFirstLineByOneDefaul
   EXPECT_EQ(ParagraphAt(1).GetFirstLineIndent(), TabWidth());
 }
 
+TEST_F(TParagraphCommandTest, TheTabKeysStepAParagraphOutsideAListAndBack) {
+  SetParagraphs({u"one", u"two"});
+  Select(ParagraphStart(1) + 1, ParagraphStart(1) + 1);
+  Perform<TdxIncrementIndentByTheTabCommand>();
+  EXPECT_EQ(ParagraphAt(1).GetLeftIndent(), TabWidth());
+  Perform<TdxDecrementIndentByTheTabCommand>();
+  EXPECT_EQ(ParagraphAt(1).GetLeftIndent(), 0);
+  Control.SetReadOnly(true);
+  Perform<TdxIncrementIndentByTheTabCommand>();
+  EXPECT_EQ(ParagraphAt(1).GetLeftIndent(), 0);
+}
+
 TEST_F(TParagraphCommandTest, TabInsideAParagraphMovesTheLeftIndentToTheNextStop) {
   SetParagraphs({u"one", u"two words"});
   Select(ParagraphStart(1) + 2, ParagraphStart(1) + 2);
