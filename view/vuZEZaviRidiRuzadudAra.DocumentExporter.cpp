@@ -147,12 +147,13 @@ int32_t TdxPrintingDocumentExporter::AddFontToPool(const TdxFontInfo& AFontInfo,
   TdxReportFont font;
   font.FamilyName = AFontInfo.FamilyName();
   font.Color = AColor;
-  font.Size = GetFontSize(AFontInfo.SizeInPoints());
   font.Style = StyleBits(AFontInfo.Style());
   if (const IdxPlatformFont* platformFont = AFontInfo.GdiFontHandle().get()) {
     font.FontFile = platformFont->GetFontFile().Path;
     const TdxTextMetric metrics = platformFont->GetTextMetrics();
+    // The face's em in layout units is the size the glyph advances were measured at.
     const int32_t em = metrics.Height - metrics.InternalLeading;
+    font.Size = GetFontSize(DocumentModel()->LayoutUnitConverter().LayoutUnitsToPointsF(static_cast<float>(em)));
     // The glyphs' baseline where the screen painter puts it: ascent and free space below the box top.
     if (em > 0) font.Ascent = static_cast<float>(AFontInfo.Ascent() + AFontInfo.DrawingOffset()) / static_cast<float>(em);
   }

@@ -1,0 +1,154 @@
+// Laid-out documents printed into a report: the bricks made of each layout element.
+#include "view/vuZEZaviRidiRuzadudAra.h"
+
+#include "foundation/zaDiveDizu.Utils.AutoColor.h"
+#include "layout/TestTableFormatting.h"
+#include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
+#include "platform/Platform.Stream.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velmo::test {
+namespace {
+
+class PrintingExporterTest : public TTableFormattingTest {
+protected:
+  // The whole layout exported into Report.
+  void Print() {
+    FormatAll();
+    TdxParagraphFinalFormatter(Layout).FormatPages(Pages());
+    TdxPrintingDocumentExporter exporter(&Model, &Colors);
+    exporter.Export(Layout, Report);
+  }
+  // Every text brick of every page, nested ones included, in order.
+  std::vector<const TdxOfficeTextBrick*> TextBricks() const {
+    std::vector<const TdxOfficeTextBrick*> result;
+    for (int32_t i = 0; i < Report.PageCount(); ++i) CollectText(Report.Page(i), result);
+    return result;
+  }
+  static void CollectText(const TdxReportCell& ACell, std::vector<const TdxOfficeTextBrick*>& AResult) {
+    for (int32_t i = 0; i < ACell.DataItemCount(); ++i)
+      if (auto* text = dynamic_cast<const TdxOfficeTextBrick*>(&ACell.DataItem(i))) AResult.push_back(text);
+    for (int32_t i = 0; i < ACell.CellCount(); ++i) CollectText(ACell.Cell(i), AResult);
+  }
+  std::vector<std::u16string> Texts() const {
+    std::vector<std::u16string> texts;
+    for (const TdxOfficeTextBrick* brick : TextBricks()) texts.push_back(brick->Text());
+    return texts;
+  }
+
+  TdxTextColors Colors = TdxTextColors::Defaults();
+  TdxReport Report;
+};
+
+TEST_F(PrintingExporterTest, ThreePagesGiveThreeStackedPageBricksAndProgressAfterEach) {
+  SetParagraphs(std::vector<std::u16string>(150, u"line"));
+  SetExactly12pt();
+  std::vector<int32_t> progress;
+  Report.OnProgress = [&](int32_t APercent) { progress.push_back(APercent); };
+  Print();
+  ASSERT_EQ(Pages().GetCount(), 3);
+  ASSERT_EQ(Report.PageCount(), 3);
+  EXPECT_EQ(progress, (std::vector<int32_t>{33, 66, 100}));
+  for (int32_t i = 0; i < 3; ++i) {
+    const TdxReportCell& page = Report.Page(i);
+    EXPECT_NE(dynamic_cast<const TdxOfficeBrick*>(&page), nullptr);
+    EXPECT_TRUE(page.Transparent());
+    EXPECT_EQ(page.BoundsRect().Top, i * Pages().First()->Bounds().Height());
+    EXPECT_EQ(page.Height(), Pages().First()->Bounds().Height());
+    EXPECT_GT(page.DataItemCount(), 0);
+  }
+}
+
+TEST_F(PrintingExporterTest, WordsGiveTextBricksWithTheMeasurersGlyphsAndSpacesMarksAndBreaksNone) {
+  SetParagraphs({u"alpha beta\vgamma", u"delta"});
+  Print();
+  EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"alpha", u"beta", u"gamma", u"delta"}));
+  const TdxOfficeTextBrick& alpha = *TextBricks().front();
+  const TdxRow& row = *FirstColumnRows(*Pages().First()).First();
+  const TdxBox& box = *row.Boxes().First();
+  const TdxTextViewInfo* info = Measurer.TextViewInfoCache().TryGetTextViewInfo(u"alpha", &box.GetFontInfo(Story()));
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(alpha.Glyphs(), std::vector<uint16_t>(info->Glyphs().begin(), info->Glyphs().begin() + info->GlyphCount()));
+  EXPECT_EQ(alpha.GlyphWidths(), info->CharacterWidths());
+  const TdxFontInfo& font = box.GetFontInfo(Story());
+  EXPECT_EQ(alpha.BoundsRect().Top, box.Bounds().Top + font.Free() - font.DrawingOffset());
+  EXPECT_EQ(alpha.BoundsRect().Height(), box.Bounds().Height());
+  // Black text; one font in the pool for all four words.
+  EXPECT_EQ(alpha.Color(), TdxReportColors::Black);
+  EXPECT_EQ(Report.Fonts().Count(), 1);
+  EXPECT_EQ(Report.Fonts().Item(0).Size, 11);
+}
+
+TEST_F(PrintingExporterTest, ATabWithoutLeaderMakesNoBrickAndADotLeaderATextBrickOfDots) {
+  SetParagraphs({u"a\tb", u"c\td"});
+  Update([&] {
+    Paragraph(1).SetOwnTabs(
+        TdxTabFormattingInfo({TdxTabInfo(5000, TzaDiveDizuTabAlignmentType::Right, TzaDiveDizuTabLeaderType::Dots)}));
+  });
+  Print();
+  const std::vector<std::u16string> texts = Texts();
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_EQ(texts[0], u"a");
+  EXPECT_EQ(texts[1], u"b");
+  EXPECT_EQ(texts[2], u"c");
+  EXPECT_FALSE(texts[3].empty());
+  EXPECT_EQ(texts[3], std::u16string(texts[3].size(), u'.'));
+  EXPECT_TRUE(TextBricks()[3]->HasText());
+  EXPECT_EQ(texts[4], u"d");
+}
+
+TEST_F(PrintingExporterTest, ACellRowsBricksMoveIntoTheCellsBrickWhichClipsThemToTheCell) {
+  SetParagraphs({u""});
+  TdxTable& table = InsertTable(0, 1, 2);
+  SetCellText(Cell(table, 0, 0), u"Supercalifragilisticexpialidociousness");
+  Print();
+  const TdxReportCell& page = Report.Page(0);
+  const TdxReportCell* row = nullptr;
+  for (int32_t i = 0; i < page.CellCount(); ++i)
+    if (page.Cell(i).DataItemCount() > 0) row = &page.Cell(i);
+  ASSERT_NE(row, nullptr);
+  const TdxTableViewInfo& info = *Pages().First()->Areas().First()->Columns().First()->GetInnerTables()->GetItem(0);
+  const TdxRect cell = info.GetCellBounds(*info.Cells().GetItem(0));
+  EXPECT_TRUE(row->ClipChildren());
+  EXPECT_EQ(row->BoundsRect(), cell);
+  // The word starts at the cell's left, in the cell's own coordinates.
+  const auto& word = dynamic_cast<const TdxOfficeTextBrick&>(row->DataItem(0));
+  EXPECT_EQ(word.BoundsRect().Left, 0);
+  EXPECT_EQ(word.Text(), u"Supercalifragilisticexpialidociousness");
+}
+
+TEST_F(PrintingExporterTest, AStoredReportLoadsBackEqual) {
+  SetParagraphs({u"alpha beta", u"gamma"});
+  Update([&] { Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetFontUnderlineType(TzaDiveDizuUnderlineType::Double); });
+  Print();
+  TdxMemoryStream stream;
+  Report.SaveToStream(stream);
+  stream.SetPosition(0);
+  TdxReport loaded;
+  loaded.LoadFromStream(stream);
+  ASSERT_EQ(loaded.PageCount(), Report.PageCount());
+  EXPECT_EQ(loaded.Fonts(), Report.Fonts());
+  EXPECT_EQ(loaded.PageSettings(0), Report.PageSettings(0));
+  const TdxReportCell& a = Report.Page(0);
+  const TdxReportCell& b = loaded.Page(0);
+  ASSERT_EQ(b.DataItemCount(), a.DataItemCount());
+  for (int32_t i = 0; i < a.DataItemCount(); ++i) {
+    EXPECT_STREQ(b.DataItem(i).ClassName(), a.DataItem(i).ClassName());
+    EXPECT_EQ(b.DataItem(i).BoundsRect(), a.DataItem(i).BoundsRect());
+    EXPECT_EQ(b.DataItem(i).Color(), a.DataItem(i).Color());
+    if (auto* text = dynamic_cast<const TdxOfficeTextBrick*>(&a.DataItem(i))) {
+      const auto& back = dynamic_cast<const TdxOfficeTextBrick&>(b.DataItem(i));
+      EXPECT_EQ(back.Glyphs(), text->Glyphs());
+      EXPECT_EQ(back.GlyphWidths(), text->GlyphWidths());
+      EXPECT_EQ(back.Text(), text->Text());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmo::test
