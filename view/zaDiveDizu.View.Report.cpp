@@ -50,7 +50,10 @@ int32_t TdxReportFontPool::Add(const TdxReportFont& AFont) {
 
 TdxReportGraphicsCanvas::TdxReportGraphicsCanvas(TdxGPCanvas& ACanvas, const TdxReportFontPool& AFonts,
                                                  int32_t AUnitsPerInch)
-    : FCanvas(ACanvas), FFonts(AFonts), FUnitsPerInch(AUnitsPerInch) {
+    : FCanvas(ACanvas), FFonts(AFonts), FUnitsPerInch(AUnitsPerInch), FOldPageUnit(ACanvas.PageUnit()),
+      FOldPageScale(ACanvas.PageScale()) {
+  FCanvas.SetPageUnit(TdxGraphicUnit::guPixel);
+  FCanvas.SetPageScale(1);
   Save();
   FCanvas.MultiplyWorldTransform(
       TdxMatrix::Scaling(FCanvas.DpiX() / static_cast<float>(AUnitsPerInch), FCanvas.DpiY() / static_cast<float>(AUnitsPerInch)));
@@ -58,6 +61,8 @@ TdxReportGraphicsCanvas::TdxReportGraphicsCanvas(TdxGPCanvas& ACanvas, const Tdx
 
 TdxReportGraphicsCanvas::~TdxReportGraphicsCanvas() {
   while (FDepth > 0) Restore();
+  FCanvas.SetPageUnit(FOldPageUnit);
+  FCanvas.SetPageScale(FOldPageScale);
 }
 
 void TdxReportGraphicsCanvas::FillRect(const TdxRect& ABounds, TdxReportColor AColor) {

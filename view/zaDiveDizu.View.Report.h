@@ -9,6 +9,7 @@
 #include "platform/Platform.EnumSet.h"
 #include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Geometry.h"
+#include "platform/Platform.GraphicUnit.h"
 
 #include <cstdint>
 #include <functional>
@@ -112,6 +113,8 @@ private:
   TdxGPCanvas& FCanvas;
   const TdxReportFontPool& FFonts;
   int32_t FUnitsPerInch;
+  TdxGraphicUnit FOldPageUnit;
+  float FOldPageScale;
   int32_t FDepth = 0;
 };
 
