@@ -4,6 +4,7 @@
 #include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "foundation/zaDiveDizu.Utils.Rounding.h"
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
+#include "layout/zaDiveDizu.LayoutEngine.TableBorderViewInfos.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
@@ -11,6 +12,7 @@
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Screen.h"
+#include "view/zaDiveDizu.View.GraphicsDocumentLayoutExporter.h"
 
 namespace {
 
@@ -320,4 +322,16 @@ void TdxPrintingDocumentExporter::ExportTableCell(TdxTableCellViewInfo& ACell) {
     throw;
   }
   SetCurrentCell(old);
+}
+
+void TdxPrintingDocumentExporter::ExportTableBorder(TdxTableBorderViewInfoBase& ABorder, const TdxRect& ACellBounds) {
+  TdxPrinterPainterWrapper wrapper(*this);
+  if (const auto painter = TdxGraphicsDocumentLayoutExporter::CreateBorderPainter(wrapper, ABorder))
+    painter->DrawBorder(ABorder, GetDrawingBounds(ACellBounds));
+}
+
+void TdxPrintingDocumentExporter::ExportTableBorderCorner(TdxCornerViewInfoBase& ACorner, int32_t AX, int32_t AY) {
+  if (dynamic_cast<TdxNoneLineCornerViewInfo*>(&ACorner)) return;
+  TdxPrinterPainterWrapper wrapper(*this);
+  TdxTableCornerPainter().DrawCorner(wrapper, static_cast<float>(AX), static_cast<float>(AY), ACorner);
 }

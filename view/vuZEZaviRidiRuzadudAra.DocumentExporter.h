@@ -136,6 +136,9 @@ public:
   void ExportStrikeoutBox(TdxSimpleRow& ARow, TdxUnderlineBox& ABox) override;
   void ExportTableRow(TdxTableRowViewInfoBase& ARow) override;
   void ExportTableCell(TdxTableCellViewInfo& ACell) override;
+  // Solid parts become rectangle bricks, patterned and wavy lines line bricks.
+  void ExportTableBorder(TdxTableBorderViewInfoBase& ABorder, const TdxRect& ACellBounds) override;
+  void ExportTableBorderCorner(TdxCornerViewInfoBase& ACorner, int32_t AX, int32_t AY) override;
 
   // A text brick of AText in ABox's font and colour.
   void ExportBoxCore(TdxBox& ABox, const std::u16string& AText);
