@@ -53,6 +53,20 @@ private:
   TdxOfficeBrick* FOld;
 };
 
+// Paints a box's turned content into a picture: the graphics exporter's own turned walk.
+class TRotatedContentExporter final : public TdxGraphicsDocumentLayoutExporter {
+public:
+  using TdxGraphicsDocumentLayoutExporter::TdxGraphicsDocumentLayoutExporter;
+  using TdxGraphicsDocumentLayoutExporter::ExportRotatedContent;
+  using TdxGraphicsDocumentLayoutExporter::SetPieceTable;
+};
+
+TdxRect BoundingRect(const TdxMatrix& ATransform, const TdxRect& ABounds) {
+  const TdxRectF r = ATransform.MapRect({static_cast<float>(ABounds.Left), static_cast<float>(ABounds.Top),
+                                         static_cast<float>(ABounds.Right), static_cast<float>(ABounds.Bottom)});
+  return RoundRect(r);
+}
+
 }  // namespace
 
 // ---- line painting without a painter ---------------------------------------------------
@@ -196,6 +210,40 @@ void TdxPrintingDocumentExporter::ExportPictureCore(std::unique_ptr<TdxOfficeIma
   brick.SetBoundsRect(ABounds);
   brick.SetColor(TdxReportColors::White);
   brick.SetImage(std::move(AImage));
+}
+
+void TdxPrintingDocumentExporter::ExportFloatingObjectBox(TdxFloatingObjectBox& ABox) {
+  const std::shared_ptr<TdxMatrix> transform = ABox.CreateBackwardTransformUnsafe();
+  if (!transform) return TdxBoundedDocumentLayoutExporter::ExportFloatingObjectBox(ABox);
+  const TdxRect rotated = GetDrawingBounds(BoundingRect(*transform, ABox.Bounds()));
+  ExportPictureCore(CreateRotatedFloatingObjectBoxImage(ABox, rotated), rotated);
+  ExportNotRotatedContent(ABox);
+}
+
+std::unique_ptr<TdxOfficeImage> TdxPrintingDocumentExporter::CreateRotatedFloatingObjectBoxImage(
+    TdxFloatingObjectBox& ABox, const TdxRect& ARotatedBounds) {
+  auto image = std::make_unique<TdxOfficeImage>();
+  TdxBitmap bitmap = TdxBitmap::Create(std::max(ARotatedBounds.Width(), 1), std::max(ARotatedBounds.Height(), 1));
+  bitmap.DpiX = bitmap.DpiY = 300;
+  image->CreateHandleFromBitmap(bitmap);
+  {
+    TdxGraphics graphics(*image);
+    const TdxDocumentLayoutUnitConverter& converter = DocumentModel()->LayoutUnitConverter();
+    const TdxGraphicsToLayoutUnitsModifier modifier(graphics, converter);
+    TzaDiveDizuGdiPainter painter(graphics, FMeasurer->TextViewInfoCache(), converter);
+    TRotatedContentExporter exporter(DocumentModel(), painter,
+                                     std::make_unique<TdxWinFormsGraphicsDocumentLayoutExporterAdapter>(), Bounds(),
+                                     TextColors());
+    exporter.SetPieceTable(PieceTable());
+    const TdxRect b = exporter.GetDrawingBounds(ABox.Bounds());
+    // The box's centre on the picture's centre.
+    graphics.TranslateWorldTransform(
+        static_cast<float>((ARotatedBounds.Width() - b.Width()) / 2 - b.Left),
+        static_cast<float>((ARotatedBounds.Height() - b.Height()) / 2 - b.Top));
+    exporter.ExportRotatedContent(ABox);
+    exporter.FinishExport();
+  }
+  return image;
 }
 
 void TdxPrintingDocumentExporter::ExportInlinePictureBox(TdxInlinePictureBox& ABox) {

@@ -126,6 +126,8 @@ public:
   void ExportNumberingListBox(TdxNumberingListBox& ABox) override { ExportTextLikeBox(ABox); }
   void ExportLineNumberBox(TdxLineNumberBox& ABox) override { ExportTextLikeBox(ABox); }
   void ExportTabSpaceBox(TdxTabSpaceBox& ABox) override;
+  // Turned content becomes one picture of its turned bounds; upright text stays bricks.
+  void ExportFloatingObjectBox(TdxFloatingObjectBox& ABox) override;
   void ExportInlinePictureBox(TdxInlinePictureBox& ABox) override;
   void ExportFloatingObjectPicture(TdxFloatingObjectBox& ABox, TdxPictureFloatingObjectContent& AContent) override;
   void ExportFloatingObjectShape(TdxFloatingObjectBox& ABox, TdxShape& AShape) override;
@@ -154,6 +156,9 @@ protected:
 private:
   void ExportTextLikeBox(TdxBox& ABox) { ExportBoxCore(ABox, GetBoxText(ABox)); }
   void ExportPictureCore(std::unique_ptr<TdxOfficeImage> AImage, const TdxRect& ABounds);
+  // The box's turned shape, picture and turning text painted at 300 dots per inch.
+  std::unique_ptr<TdxOfficeImage> CreateRotatedFloatingObjectBoxImage(TdxFloatingObjectBox& ABox,
+                                                                      const TdxRect& ARotatedBounds);
   template <class TLine>
   void ExportLineBoxCore(TdxLineBrick& ABrick, const TLine& ALine, const TdxUnderlineBox& ABox, TdxAlphaColor AColor);
   int32_t AddFontToPool(const TdxFontInfo& AFontInfo, TdxReportColor AColor);

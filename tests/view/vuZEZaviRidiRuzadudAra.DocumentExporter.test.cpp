@@ -1,10 +1,8 @@
 // Laid-out documents printed into a report: the bricks made of each layout element.
 #include "view/vuZEZaviRidiRuzadudAra.h"
 
-#include "foundation/zaDiveDizu.Utils.AutoColor.h"
-#include "layout/TestTableFormatting.h"
-#include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
+#include "view/PrintingTestSupport.h"
 #include "platform/Platform.Stream.h"
 
 #include <gtest/gtest.h>
@@ -15,35 +13,7 @@
 namespace velmo::test {
 namespace {
 
-class PrintingExporterTest : public TTableFormattingTest {
-protected:
-  // The whole layout exported into Report.
-  void Print() {
-    FormatAll();
-    TdxParagraphFinalFormatter(Layout).FormatPages(Pages());
-    TdxPrintingDocumentExporter exporter(&Model, &Colors);
-    exporter.Export(Layout, Report);
-  }
-  // Every text brick of every page, nested ones included, in order.
-  std::vector<const TdxOfficeTextBrick*> TextBricks() const {
-    std::vector<const TdxOfficeTextBrick*> result;
-    for (int32_t i = 0; i < Report.PageCount(); ++i) CollectText(Report.Page(i), result);
-    return result;
-  }
-  static void CollectText(const TdxReportCell& ACell, std::vector<const TdxOfficeTextBrick*>& AResult) {
-    for (int32_t i = 0; i < ACell.DataItemCount(); ++i)
-      if (auto* text = dynamic_cast<const TdxOfficeTextBrick*>(&ACell.DataItem(i))) AResult.push_back(text);
-    for (int32_t i = 0; i < ACell.CellCount(); ++i) CollectText(ACell.Cell(i), AResult);
-  }
-  std::vector<std::u16string> Texts() const {
-    std::vector<std::u16string> texts;
-    for (const TdxOfficeTextBrick* brick : TextBricks()) texts.push_back(brick->Text());
-    return texts;
-  }
-
-  TdxTextColors Colors = TdxTextColors::Defaults();
-  TdxReport Report;
-};
+using PrintingExporterTest = TPrintingTest;
 
 TEST_F(PrintingExporterTest, ThreePagesGiveThreeStackedPageBricksAndProgressAfterEach) {
   SetParagraphs(std::vector<std::u16string>(150, u"line"));
@@ -148,6 +118,56 @@ TEST_F(PrintingExporterTest, AStoredReportLoadsBackEqual) {
       EXPECT_EQ(back.Text(), text->Text());
     }
   }
+}
+
+TEST_F(PrintingExporterTest, AShapeWithOutlineWidthZeroAndEqualBoundsPrintsFourStripsOneUnitThick) {
+  SetParagraphs({u"body"});
+  Update([&] {
+    TdxFloatingObjectAnchorRun& run = FloatingObject(0);
+    run.GetShape().SetOutlineColor(0xFF0000FF);
+    run.GetShape().SetOutlineWidth(0);
+  });
+  Print();
+  ASSERT_EQ(Box().Bounds(), Box().ContentBounds());
+  const TdxRect b = Box().Bounds();
+  std::vector<TdxRect> strips;
+  for (const TdxOfficeRectBrick* brick : Items<TdxOfficeRectBrick>(Report.Page(0)))
+    if (brick->Color() == TdxReportColors::FromAlphaColor(0xFF0000FF)) strips.push_back(brick->BoundsRect());
+  EXPECT_EQ(strips, (std::vector<TdxRect>{{b.Left, b.Top, b.Left + 1, b.Bottom},
+                                          {b.Left, b.Top, b.Right, b.Top + 1},
+                                          {b.Right, b.Top, b.Right + 1, b.Bottom},
+                                          {b.Left, b.Bottom, b.Right, b.Bottom + 1}}));
+}
+
+TEST_F(PrintingExporterTest, SolidCellBordersBecomeRectangleBricks) {
+  SetParagraphs({u""});
+  SetAllBorders(InsertTable(0, 1, 2), TdxBorderLineStyle::Single);
+  Print();
+  int32_t black = 0;
+  for (const TdxOfficeRectBrick* brick : Items<TdxOfficeRectBrick>(Report.Page(0)))
+    black += brick->Color() == TdxReportColors::Black ? 1 : 0;
+  EXPECT_GE(black, 5);
+  EXPECT_TRUE(Items<TdxLineBrick>(Report.Page(0)).empty());
+}
+
+TEST_F(PrintingExporterTest, DottedCellBordersBecomePatternLineBricksAcrossAndAlong) {
+  SetParagraphs({u""});
+  SetAllBorders(InsertTable(0, 1, 2), TdxBorderLineStyle::Dotted);
+  Print();
+  const auto lines = Items<TdxPatternLineBrick>(Report.Page(0));
+  ASSERT_GE(lines.size(), 5u);
+  int32_t vertical = 0;
+  for (const TdxPatternLineBrick* line : lines) vertical += line->Horizontal() ? 0 : 1;
+  EXPECT_GE(vertical, 3);
+}
+
+TEST_F(PrintingExporterTest, AnEmptyCellBackgroundIsARectangleBrickOfNoColour) {
+  SetParagraphs({u""});
+  InsertTable(0, 1, 1);
+  Print();
+  const auto rects = Items<TdxOfficeRectBrick>(Report.Page(0));
+  ASSERT_FALSE(rects.empty());
+  for (const TdxOfficeRectBrick* brick : rects) EXPECT_EQ(brick->Color(), TdxReportColors::None);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A printed page's bricks drawn on the Qt canvas at 96 DPI: ink where the layout put it.
 #include "view/vuZEZaviRidiRuzadudAra.h"
 
+#include "view/PrintingTestSupport.h"
 #include "view/zaDiveDizu.View.GraphicsPageRenderer.h"
 
 #include "foundation/zaDiveDizu.Utils.AutoColor.h"
@@ -97,6 +98,52 @@ TEST_F(BrickPixelsTest, PrintedTextInksThePixelsTheScreenPainterInks) {
   ASSERT_GT(inked, 100);
   // The same glyphs at the same origin; the em may differ by a rounding of the font size.
   EXPECT_LT(differing * 10, inked) << differing << " of " << inked;
+}
+
+// Turned objects are painted into pictures, which needs the Qt canvas.
+class TurnedObjectPrintTest : public TPrintingTest {
+protected:
+  TurnedObjectPrintTest() {
+    WidgetTestApplication();
+    InstallQtCanvas();
+  }
+  ~TurnedObjectPrintTest() override { SetCanvasFactory(nullptr); }
+};
+
+TEST_F(TurnedObjectPrintTest, APictureTurnedNinetyDegreesIsOneImageBrickOfTheTurnedBounds) {
+  SetParagraphs({u"body"});
+  Update([&] {
+    TdxFloatingObjectAnchorRun& run = FloatingObject(90);
+    run.SetContent(std::make_unique<TdxPictureFloatingObjectContent>(run, NewPicture()));
+  });
+  Print();
+  const auto images = Items<TdxOfficeImageBrick>(Report.Page(0));
+  ASSERT_EQ(images.size(), 1u);
+  const TdxRect box = Box().Bounds();
+  const TdxRect turned = images[0]->BoundsRect();
+  EXPECT_NEAR(turned.Width(), box.Height(), 1);
+  EXPECT_NEAR(turned.Height(), box.Width(), 1);
+  EXPECT_NEAR(turned.Left + turned.Width() / 2, box.Left + box.Width() / 2, 1);
+  EXPECT_NEAR(turned.Top + turned.Height() / 2, box.Top + box.Height() / 2, 1);
+  ASSERT_NE(images[0]->Image(), nullptr);
+  EXPECT_EQ(images[0]->Image()->GetSizeInPixels(), (TdxSize{turned.Width(), turned.Height()}));
+}
+
+TEST_F(TurnedObjectPrintTest, ATurnedTextBoxWithUprightTextIsAnImageBrickAndTextBricks) {
+  SetParagraphs({u"body"});
+  Update([&] {
+    TdxFloatingObjectAnchorRun& run = FloatingObject(45);
+    TdxTextBoxContentType& textBox = *TdxTextBoxContentType::CreateStory(Model);
+    auto content = std::make_unique<TdxTextBoxFloatingObjectContent>(run, textBox);
+    content->TextBoxProperties().SetUpright(true);
+    run.SetContent(std::move(content));
+    static_cast<TdxPieceTable&>(*textBox.PieceTable()).InsertText(0, u"inside");
+  });
+  Print();
+  EXPECT_EQ(Items<TdxOfficeImageBrick>(Report.Page(0)).size(), 1u);
+  const std::vector<std::u16string> texts = Texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), u"inside"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), u"body"), texts.end());
 }
 
 }  // namespace
