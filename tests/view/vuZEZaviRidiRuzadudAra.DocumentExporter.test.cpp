@@ -92,6 +92,69 @@ TEST_F(PrintingExporterTest, ACellRowsBricksMoveIntoTheCellsBrickWhichClipsThemT
   EXPECT_EQ(word.Text(), u"Supercalifragilisticexpialidociousness");
 }
 
+// Underline and strikeout kinds of one word: the brick each makes and its least height in screen pixels.
+struct TCharacterLineCase {
+  TzaDiveDizuUnderlineType Underline;
+  TzaDiveDizuStrikeoutType Strikeout;
+  const char* Class;
+  int32_t Pixels;
+};
+
+class PrintedCharacterLineTest : public TPrintingTest, public ::testing::WithParamInterface<TCharacterLineCase> {};
+
+TEST_P(PrintedCharacterLineTest, IsALineBrickUnderTheWordAtLeastItsPatternHigh) {
+  const TCharacterLineCase& c = GetParam();
+  SetParagraphs({u"word"});
+  Update([&] {
+    TdxCharacterProperties& properties = *Story().GetRuns()->GetItem(0)->GetCharacterProperties();
+    properties.SetFontUnderlineType(c.Underline);
+    properties.SetFontStrikeoutType(c.Strikeout);
+  });
+  Print();
+  const auto lines = Items<TdxLineBrick>(Report.Page(0));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_STREQ(lines[0]->ClassName(), c.Class);
+  EXPECT_TRUE(lines[0]->Transparent());
+  EXPECT_EQ(lines[0]->Color(), TdxReportColors::Black);
+  const int32_t pixel = Model.LayoutUnitConverter().PixelsToLayoutUnits(1, 96);
+  EXPECT_GE(lines[0]->Height(), c.Pixels * pixel);
+  const TdxRect word = FirstColumnRows(*Pages().First()).First()->Boxes().First()->Bounds();
+  EXPECT_EQ(lines[0]->BoundsRect().Left, word.Left);
+  EXPECT_EQ(lines[0]->BoundsRect().Right, word.Right);
+  EXPECT_GT(lines[0]->BoundsRect().Top, word.Top);
+  EXPECT_LE(lines[0]->BoundsRect().Top, word.Bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PrintedCharacterLineTest,
+    ::testing::Values(
+        TCharacterLineCase{TzaDiveDizuUnderlineType::Single, TzaDiveDizuStrikeoutType::None, "TdxSolidLineBrick", 1},
+        TCharacterLineCase{TzaDiveDizuUnderlineType::Double, TzaDiveDizuStrikeoutType::None, "TdxSolidLineBrick", 3},
+        TCharacterLineCase{TzaDiveDizuUnderlineType::ThickSingle, TzaDiveDizuStrikeoutType::None, "TdxSolidLineBrick",
+                           3},
+        TCharacterLineCase{TzaDiveDizuUnderlineType::Wave, TzaDiveDizuStrikeoutType::None, "TdxWavyLineBrick", 3},
+        TCharacterLineCase{TzaDiveDizuUnderlineType::Dashed, TzaDiveDizuStrikeoutType::None, "TdxPatternLineBrick", 1},
+        TCharacterLineCase{TzaDiveDizuUnderlineType::None, TzaDiveDizuStrikeoutType::Single, "TdxSolidLineBrick", 1},
+        TCharacterLineCase{TzaDiveDizuUnderlineType::None, TzaDiveDizuStrikeoutType::Double, "TdxSolidLineBrick", 3}));
+
+TEST_F(PrintingExporterTest, AHighlightedRunIsARectangleBrickUnderItsText) {
+  SetParagraphs({u"marked"});
+  Update([&] { Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetBackColor(0xFFFFFF00); });
+  Print();
+  const TdxReportCell& page = Report.Page(0);
+  int32_t highlight = -1;
+  int32_t text = -1;
+  for (int32_t i = 0; i < page.DataItemCount(); ++i) {
+    if (auto* rect = dynamic_cast<const TdxOfficeRectBrick*>(&page.DataItem(i));
+        rect && rect->Color() == TdxReportColors::FromAlphaColor(0xFFFFFF00))
+      highlight = i;
+    if (dynamic_cast<const TdxOfficeTextBrick*>(&page.DataItem(i))) text = i;
+  }
+  ASSERT_GE(highlight, 0);
+  EXPECT_LT(highlight, text);
+  EXPECT_EQ(TdxReportColors::FromAlphaColor(0xFFFFFF00), 0x0000FFFFu);
+}
+
 TEST_F(PrintingExporterTest, AStoredReportLoadsBackEqual) {
   SetParagraphs({u"alpha beta", u"gamma"});
   Update([&] { Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetFontUnderlineType(TzaDiveDizuUnderlineType::Double); });
