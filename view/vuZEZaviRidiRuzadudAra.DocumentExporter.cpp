@@ -123,11 +123,21 @@ TdxRect TdxPrintingDocumentExporter::GetDrawingBounds(const TdxRect& ABounds) co
 void TdxPrintingDocumentExporter::Export(TdxDocumentLayout& ADocumentLayout, TdxReport& AReport) {
   FReport = &AReport;
   FMeasurer = &ADocumentLayout.GetMeasurer();
+  SetPageBackColor(AReport);
   const int32_t count = ADocumentLayout.Pages().GetCount();
   for (int32_t i = 0; i < count; ++i) {
     ADocumentLayout.Pages().GetItem(i)->ExportTo(*this);
     AReport.ReportProgress((i + 1) * 100 / count);
   }
+}
+
+void TdxPrintingDocumentExporter::SetPageBackColor(TdxReport& AReport) const {
+  auto* model = dynamic_cast<TdxDocumentModel*>(DocumentModel());
+  TdxReportPageBackground& background = AReport.PageBackground();
+  background.Brush = FApplyBackgroundToEntirePage && model;
+  background.Color = background.Brush
+                         ? TdxReportColors::FromAlphaColor(model->DocumentProperties().GetPageBackColor())
+                         : TdxReportColors::White;
 }
 
 void TdxPrintingDocumentExporter::ExportPage(TdxPage& APage) {

@@ -106,6 +106,9 @@ public:
   void Export(TdxDocumentLayout& ADocumentLayout, TdxReport& AReport);
 
   TdxReport* Report() const { return FReport; }
+  // Whether the document's page colour fills whole printer pages; white and no brush otherwise.
+  bool IsApplyBackgroundToEntirePage() const { return FApplyBackgroundToEntirePage; }
+  void SetApplyBackgroundToEntirePage(bool AValue) { FApplyBackgroundToEntirePage = AValue; }
   TdxOfficeBrick* PageCell() const { return FPageCell; }
   TdxOfficeBrick& ContainerCell() const { return *FContainerCell; }
   TdxHorizontalPrinterCharacterLinePainter& HorizontalPrinterLinePainter() const { return *FHorizontalPrinterLinePainter; }
@@ -162,6 +165,7 @@ private:
   template <class TLine>
   void ExportLineBoxCore(TdxLineBrick& ABrick, const TLine& ALine, const TdxUnderlineBox& ABox, TdxAlphaColor AColor);
   int32_t AddFontToPool(const TdxFontInfo& AFontInfo, TdxReportColor AColor);
+  void SetPageBackColor(TdxReport& AReport) const;
 
   TdxOfficeBrick* FPageCell = nullptr;
   TdxOfficeBrick* FContainerCell = nullptr;
@@ -169,4 +173,5 @@ private:
   std::unique_ptr<TdxHorizontalPrinterCharacterLinePainter> FHorizontalPrinterLinePainter;
   std::unique_ptr<TdxVerticalPrinterCharacterLinePainter> FVerticalPrinterLinePainter;
   TdxReport* FReport = nullptr;
+  bool FApplyBackgroundToEntirePage = false;
 };

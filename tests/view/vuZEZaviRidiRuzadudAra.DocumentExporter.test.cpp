@@ -155,6 +155,20 @@ TEST_F(PrintingExporterTest, AHighlightedRunIsARectangleBrickUnderItsText) {
   EXPECT_EQ(TdxReportColors::FromAlphaColor(0xFFFFFF00), 0x0000FFFFu);
 }
 
+TEST_F(PrintingExporterTest, ThePagesBackgroundIsTheDocumentsPageColourOnlyWhenAppliedToWholePages) {
+  SetParagraphs({u"x"});
+  Update([&] { Model.DocumentProperties().SetPageBackColor(0xFF102030); });
+  FormatAll();
+  for (const bool apply : {false, true}) {
+    TdxPrintingDocumentExporter exporter(&Model, &Colors);
+    exporter.SetApplyBackgroundToEntirePage(apply);
+    TdxReport report;
+    exporter.Export(Layout, report);
+    EXPECT_EQ(report.PageBackground().Brush, apply);
+    EXPECT_EQ(report.PageBackground().Color, apply ? 0x00302010u : TdxReportColors::White);
+  }
+}
+
 TEST_F(PrintingExporterTest, AStoredReportLoadsBackEqual) {
   SetParagraphs({u"alpha beta", u"gamma"});
   Update([&] { Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetFontUnderlineType(TzaDiveDizuUnderlineType::Double); });
