@@ -590,7 +590,7 @@ void TdxGraphicsDocumentLayoutExporter::ExportTableCell(TdxTableCellViewInfo& AC
 }
 
 std::unique_ptr<TdxTableBorderPainter> TdxGraphicsDocumentLayoutExporter::CreateBorderPainter(
-    IdxPainterWrapper& AWrapper, const TdxTableBorderViewInfoBase& ABorder) const {
+    IdxPainterWrapper& AWrapper, const TdxTableBorderViewInfoBase& ABorder) {
   const TdxBorderInfo* border = ABorder.GetBorder();
   if (!border) return nullptr;
   const TdxBorderLineStyle style = border->GetStyle();

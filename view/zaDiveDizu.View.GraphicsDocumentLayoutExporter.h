@@ -272,6 +272,9 @@ public:
   using TdxBoundedDocumentLayoutExporter::HorizontalLinePainter;
   using TdxBoundedDocumentLayoutExporter::VerticalLinePainter;
 
+  // A border painter for ABorder's style over AWrapper; none for invisible styles.
+  static std::unique_ptr<TdxTableBorderPainter> CreateBorderPainter(IdxPainterWrapper& AWrapper,
+                                                                    const TdxTableBorderViewInfoBase& ABorder);
   // AMarks repeated as many times as ABox's text has characters.
   std::u16string MarksOf(const TdxBox& ABox, char16_t AMark) const;
   // The paragraph of ABox ends a table cell.
@@ -314,9 +317,6 @@ private:
   // The paragraph's four borders around ABounds (layout units) and the joints between them.
   void DrawParagraphBordersWithCorners(const TdxSimpleParagraph& AParagraph, const TdxRect& ABounds);
 
-  // A border painter for ABorder's style; none for invisible styles.
-  std::unique_ptr<TdxTableBorderPainter> CreateBorderPainter(IdxPainterWrapper& AWrapper,
-                                                             const TdxTableBorderViewInfoBase& ABorder) const;
   void ExportHighlightAreas(const TdxHighlightAreaCollection* AAreas);
 
   TdxPainter& FPainter;

@@ -1,0 +1,251 @@
+// Laid-out documents printed into a report: the bricks made of each layout element.
+#include "view/vuZEZaviRidiRuzadudAra.h"
+
+#include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
+#include "view/PrintingTestSupport.h"
+#include "platform/Platform.Stream.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velmo::test {
+namespace {
+
+using PrintingExporterTest = TPrintingTest;
+
+TEST_F(PrintingExporterTest, ThreePagesGiveThreeStackedPageBricksAndProgressAfterEach) {
+  SetParagraphs(std::vector<std::u16string>(150, u"line"));
+  SetExactly12pt();
+  std::vector<int32_t> progress;
+  Report.OnProgress = [&](int32_t APercent) { progress.push_back(APercent); };
+  Print();
+  ASSERT_EQ(Pages().GetCount(), 3);
+  ASSERT_EQ(Report.PageCount(), 3);
+  EXPECT_EQ(progress, (std::vector<int32_t>{33, 66, 100}));
+  for (int32_t i = 0; i < 3; ++i) {
+    const TdxReportCell& page = Report.Page(i);
+    EXPECT_NE(dynamic_cast<const TdxOfficeBrick*>(&page), nullptr);
+    EXPECT_TRUE(page.Transparent());
+    EXPECT_EQ(page.BoundsRect().Top, i * Pages().First()->Bounds().Height());
+    EXPECT_EQ(page.Height(), Pages().First()->Bounds().Height());
+    EXPECT_GT(page.DataItemCount(), 0);
+  }
+}
+
+TEST_F(PrintingExporterTest, WordsGiveTextBricksWithTheMeasurersGlyphsAndSpacesMarksAndBreaksNone) {
+  SetParagraphs({u"alpha beta\vgamma", u"delta"});
+  Print();
+  EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"alpha", u"beta", u"gamma", u"delta"}));
+  const TdxOfficeTextBrick& alpha = *TextBricks().front();
+  const TdxRow& row = *FirstColumnRows(*Pages().First()).First();
+  const TdxBox& box = *row.Boxes().First();
+  const TdxTextViewInfo* info = Measurer.TextViewInfoCache().TryGetTextViewInfo(u"alpha", &box.GetFontInfo(Story()));
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(alpha.Glyphs(), std::vector<uint16_t>(info->Glyphs().begin(), info->Glyphs().begin() + info->GlyphCount()));
+  EXPECT_EQ(alpha.GlyphWidths(), info->CharacterWidths());
+  const TdxFontInfo& font = box.GetFontInfo(Story());
+  EXPECT_EQ(alpha.BoundsRect().Top, box.Bounds().Top + font.Free() - font.DrawingOffset());
+  EXPECT_EQ(alpha.BoundsRect().Height(), box.Bounds().Height());
+  // Black text; one font in the pool for all four words.
+  EXPECT_EQ(alpha.Color(), TdxReportColors::Black);
+  EXPECT_EQ(Report.Fonts().Count(), 1);
+  EXPECT_EQ(Report.Fonts().Item(0).Size, 11);
+}
+
+TEST_F(PrintingExporterTest, ATabWithoutLeaderMakesNoBrickAndADotLeaderATextBrickOfDots) {
+  SetParagraphs({u"a\tb", u"c\td"});
+  Update([&] {
+    Paragraph(1).SetOwnTabs(
+        TdxTabFormattingInfo({TdxTabInfo(5000, TzaDiveDizuTabAlignmentType::Right, TzaDiveDizuTabLeaderType::Dots)}));
+  });
+  Print();
+  const std::vector<std::u16string> texts = Texts();
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_EQ(texts[0], u"a");
+  EXPECT_EQ(texts[1], u"b");
+  EXPECT_EQ(texts[2], u"c");
+  EXPECT_FALSE(texts[3].empty());
+  EXPECT_EQ(texts[3], std::u16string(texts[3].size(), u'.'));
+  EXPECT_TRUE(TextBricks()[3]->HasText());
+  EXPECT_EQ(texts[4], u"d");
+}
+
+TEST_F(PrintingExporterTest, ACellRowsBricksMoveIntoTheCellsBrickWhichClipsThemToTheCell) {
+  SetParagraphs({u""});
+  TdxTable& table = InsertTable(0, 1, 2);
+  SetCellText(Cell(table, 0, 0), u"Supercalifragilisticexpialidociousness");
+  Print();
+  const TdxReportCell& page = Report.Page(0);
+  const TdxReportCell* row = nullptr;
+  for (int32_t i = 0; i < page.CellCount(); ++i)
+    if (page.Cell(i).DataItemCount() > 0) row = &page.Cell(i);
+  ASSERT_NE(row, nullptr);
+  const TdxTableViewInfo& info = *Pages().First()->Areas().First()->Columns().First()->GetInnerTables()->GetItem(0);
+  const TdxRect cell = info.GetCellBounds(*info.Cells().GetItem(0));
+  EXPECT_TRUE(row->ClipChildren());
+  EXPECT_EQ(row->BoundsRect(), cell);
+  // The word starts at the cell's left, in the cell's own coordinates.
+  const auto& word = dynamic_cast<const TdxOfficeTextBrick&>(row->DataItem(0));
+  EXPECT_EQ(word.BoundsRect().Left, 0);
+  EXPECT_EQ(word.Text(), u"Supercalifragilisticexpialidociousness");
+}
+
+// Underline and strikeout kinds of one word: the brick each makes and its least height in screen pixels.
+struct TCharacterLineCase {
+  TzaDiveDizuUnderlineType Underline;
+  TzaDiveDizuStrikeoutType Strikeout;
+  const char* Class;
+  int32_t Pixels;
+};
+
+class PrintedCharacterLineTest : public TPrintingTest, public ::testing::WithParamInterface<TCharacterLineCase> {};
+
+TEST_P(PrintedCharacterLineTest, IsALineBrickUnderTheWordAtLeastItsPatternHigh) {
+  const TCharacterLineCase& c = GetParam();
+  SetParagraphs({u"word"});
+  Update([&] {
+    TdxCharacterProperties& properties = *Story().GetRuns()->GetItem(0)->GetCharacterProperties();
+    properties.SetFontUnderlineType(c.Underline);
+    properties.SetFontStrikeoutType(c.Strikeout);
+  });
+  Print();
+  const auto lines = Items<TdxLineBrick>(Report.Page(0));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_STREQ(lines[0]->ClassName(), c.Class);
+  EXPECT_TRUE(lines[0]->Transparent());
+  EXPECT_EQ(lines[0]->Color(), TdxReportColors::Black);
+  const int32_t pixel = Model.LayoutUnitConverter().PixelsToLayoutUnits(1, 96);
+  EXPECT_GE(lines[0]->Height(), c.Pixels * pixel);
+  const TdxRect word = FirstColumnRows(*Pages().First()).First()->Boxes().First()->Bounds();
+  EXPECT_EQ(lines[0]->BoundsRect().Left, word.Left);
+  EXPECT_EQ(lines[0]->BoundsRect().Right, word.Right);
+  EXPECT_GT(lines[0]->BoundsRect().Top, word.Top);
+  EXPECT_LE(lines[0]->BoundsRect().Top, word.Bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PrintedCharacterLineTest,
+    ::testing::Values(
+        TCharacterLineCase{TzaDiveDizuUnderlineType::Single, TzaDiveDizuStrikeoutType::None, "TdxSolidLineBrick", 1},
+        TCharacterLineCase{TzaDiveDizuUnderlineType::Double, TzaDiveDizuStrikeoutType::None, "TdxSolidLineBrick", 3},
+        TCharacterLineCase{TzaDiveDizuUnderlineType::ThickSingle, TzaDiveDizuStrikeoutType::None, "TdxSolidLineBrick",
+                           3},
+        TCharacterLineCase{TzaDiveDizuUnderlineType::Wave, TzaDiveDizuStrikeoutType::None, "TdxWavyLineBrick", 3},
+        TCharacterLineCase{TzaDiveDizuUnderlineType::Dashed, TzaDiveDizuStrikeoutType::None, "TdxPatternLineBrick", 1},
+        TCharacterLineCase{TzaDiveDizuUnderlineType::None, TzaDiveDizuStrikeoutType::Single, "TdxSolidLineBrick", 1},
+        TCharacterLineCase{TzaDiveDizuUnderlineType::None, TzaDiveDizuStrikeoutType::Double, "TdxSolidLineBrick", 3}));
+
+TEST_F(PrintingExporterTest, AHighlightedRunIsARectangleBrickUnderItsText) {
+  SetParagraphs({u"marked"});
+  Update([&] { Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetBackColor(0xFFFFFF00); });
+  Print();
+  const TdxReportCell& page = Report.Page(0);
+  int32_t highlight = -1;
+  int32_t text = -1;
+  for (int32_t i = 0; i < page.DataItemCount(); ++i) {
+    if (auto* rect = dynamic_cast<const TdxOfficeRectBrick*>(&page.DataItem(i));
+        rect && rect->Color() == TdxReportColors::FromAlphaColor(0xFFFFFF00))
+      highlight = i;
+    if (dynamic_cast<const TdxOfficeTextBrick*>(&page.DataItem(i))) text = i;
+  }
+  ASSERT_GE(highlight, 0);
+  EXPECT_LT(highlight, text);
+  EXPECT_EQ(TdxReportColors::FromAlphaColor(0xFFFFFF00), 0x0000FFFFu);
+}
+
+TEST_F(PrintingExporterTest, ThePagesBackgroundIsTheDocumentsPageColourOnlyWhenAppliedToWholePages) {
+  SetParagraphs({u"x"});
+  Update([&] { Model.DocumentProperties().SetPageBackColor(0xFF102030); });
+  FormatAll();
+  for (const bool apply : {false, true}) {
+    TdxPrintingDocumentExporter exporter(&Model, &Colors);
+    exporter.SetApplyBackgroundToEntirePage(apply);
+    TdxReport report;
+    exporter.Export(Layout, report);
+    EXPECT_EQ(report.PageBackground().Brush, apply);
+    EXPECT_EQ(report.PageBackground().Color, apply ? 0x00302010u : TdxReportColors::White);
+  }
+}
+
+TEST_F(PrintingExporterTest, AStoredReportLoadsBackEqual) {
+  SetParagraphs({u"alpha beta", u"gamma"});
+  Update([&] { Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetFontUnderlineType(TzaDiveDizuUnderlineType::Double); });
+  Print();
+  TdxMemoryStream stream;
+  Report.SaveToStream(stream);
+  stream.SetPosition(0);
+  TdxReport loaded;
+  loaded.LoadFromStream(stream);
+  ASSERT_EQ(loaded.PageCount(), Report.PageCount());
+  EXPECT_EQ(loaded.Fonts(), Report.Fonts());
+  EXPECT_EQ(loaded.PageSettings(0), Report.PageSettings(0));
+  const TdxReportCell& a = Report.Page(0);
+  const TdxReportCell& b = loaded.Page(0);
+  ASSERT_EQ(b.DataItemCount(), a.DataItemCount());
+  for (int32_t i = 0; i < a.DataItemCount(); ++i) {
+    EXPECT_STREQ(b.DataItem(i).ClassName(), a.DataItem(i).ClassName());
+    EXPECT_EQ(b.DataItem(i).BoundsRect(), a.DataItem(i).BoundsRect());
+    EXPECT_EQ(b.DataItem(i).Color(), a.DataItem(i).Color());
+    if (auto* text = dynamic_cast<const TdxOfficeTextBrick*>(&a.DataItem(i))) {
+      const auto& back = dynamic_cast<const TdxOfficeTextBrick&>(b.DataItem(i));
+      EXPECT_EQ(back.Glyphs(), text->Glyphs());
+      EXPECT_EQ(back.GlyphWidths(), text->GlyphWidths());
+      EXPECT_EQ(back.Text(), text->Text());
+    }
+  }
+}
+
+TEST_F(PrintingExporterTest, AShapeWithOutlineWidthZeroAndEqualBoundsPrintsFourStripsOneUnitThick) {
+  SetParagraphs({u"body"});
+  Update([&] {
+    TdxFloatingObjectAnchorRun& run = FloatingObject(0);
+    run.GetShape().SetOutlineColor(0xFF0000FF);
+    run.GetShape().SetOutlineWidth(0);
+  });
+  Print();
+  ASSERT_EQ(Box().Bounds(), Box().ContentBounds());
+  const TdxRect b = Box().Bounds();
+  std::vector<TdxRect> strips;
+  for (const TdxOfficeRectBrick* brick : Items<TdxOfficeRectBrick>(Report.Page(0)))
+    if (brick->Color() == TdxReportColors::FromAlphaColor(0xFF0000FF)) strips.push_back(brick->BoundsRect());
+  EXPECT_EQ(strips, (std::vector<TdxRect>{{b.Left, b.Top, b.Left + 1, b.Bottom},
+                                          {b.Left, b.Top, b.Right, b.Top + 1},
+                                          {b.Right, b.Top, b.Right + 1, b.Bottom},
+                                          {b.Left, b.Bottom, b.Right, b.Bottom + 1}}));
+}
+
+TEST_F(PrintingExporterTest, SolidCellBordersBecomeRectangleBricks) {
+  SetParagraphs({u""});
+  SetAllBorders(InsertTable(0, 1, 2), TdxBorderLineStyle::Single);
+  Print();
+  int32_t black = 0;
+  for (const TdxOfficeRectBrick* brick : Items<TdxOfficeRectBrick>(Report.Page(0)))
+    black += brick->Color() == TdxReportColors::Black ? 1 : 0;
+  EXPECT_GE(black, 5);
+  EXPECT_TRUE(Items<TdxLineBrick>(Report.Page(0)).empty());
+}
+
+TEST_F(PrintingExporterTest, DottedCellBordersBecomePatternLineBricksAcrossAndAlong) {
+  SetParagraphs({u""});
+  SetAllBorders(InsertTable(0, 1, 2), TdxBorderLineStyle::Dotted);
+  Print();
+  const auto lines = Items<TdxPatternLineBrick>(Report.Page(0));
+  ASSERT_GE(lines.size(), 5u);
+  int32_t vertical = 0;
+  for (const TdxPatternLineBrick* line : lines) vertical += line->Horizontal() ? 0 : 1;
+  EXPECT_GE(vertical, 3);
+}
+
+TEST_F(PrintingExporterTest, AnEmptyCellBackgroundIsARectangleBrickOfNoColour) {
+  SetParagraphs({u""});
+  InsertTable(0, 1, 1);
+  Print();
+  const auto rects = Items<TdxOfficeRectBrick>(Report.Page(0));
+  ASSERT_FALSE(rects.empty());
+  for (const TdxOfficeRectBrick* brick : rects) EXPECT_EQ(brick->Color(), TdxReportColors::None);
+}
+
+}  // namespace
+}  // namespace velmo::test

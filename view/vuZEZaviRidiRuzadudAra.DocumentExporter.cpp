@@ -1,0 +1,395 @@
+#include "view/vuZEZaviRidiRuzadudAra.DocumentExporter.h"
+
+#include "foundation/dxFontHelpers.h"
+#include "foundation/zaDiveDizu.Utils.OfficeImage.h"
+#include "foundation/zaDiveDizu.Utils.Rounding.h"
+#include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
+#include "layout/zaDiveDizu.LayoutEngine.TableBorderViewInfos.h"
+#include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Simple.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
+#include "platform/Platform.Screen.h"
+#include "view/zaDiveDizu.View.GraphicsDocumentLayoutExporter.h"
+
+namespace {
+
+const TdxUnderlineRepository& Underlines() {
+  static const TdxUnderlineRepository repository;
+  return repository;
+}
+
+const TdxStrikeoutRepository& Strikeouts() {
+  static const TdxStrikeoutRepository repository;
+  return repository;
+}
+
+TdxRect RoundRect(const TdxRectF& ABounds) {
+  return {TdxRounding::Round(ABounds.Left), TdxRounding::Round(ABounds.Top), TdxRounding::Round(ABounds.Right),
+          TdxRounding::Round(ABounds.Bottom)};
+}
+
+uint8_t StyleBits(const TFontStyles& AStyles) {
+  uint8_t bits = 0;
+  for (const TFontStyle style : {TFontStyle::fsBold, TFontStyle::fsItalic, TFontStyle::fsUnderline, TFontStyle::fsStrikeOut})
+    if (AStyles.Contains(style)) bits |= static_cast<uint8_t>(1u << static_cast<uint8_t>(style));
+  return bits;
+}
+
+// The container brick is put back when the row's export ends, also on failure.
+class TContainerScope {
+public:
+  TContainerScope(TdxOfficeBrick*& AContainer, TdxOfficeBrick& ANew) : FContainer(AContainer), FOld(AContainer) {
+    FContainer = &ANew;
+  }
+  ~TContainerScope() { FContainer = FOld; }
+  TContainerScope(const TContainerScope&) = delete;
+  TContainerScope& operator=(const TContainerScope&) = delete;
+
+private:
+  TdxOfficeBrick*& FContainer;
+  TdxOfficeBrick* FOld;
+};
+
+// Paints a box's turned content into a picture: the graphics exporter's own turned walk.
+class TRotatedContentExporter final : public TdxGraphicsDocumentLayoutExporter {
+public:
+  using TdxGraphicsDocumentLayoutExporter::TdxGraphicsDocumentLayoutExporter;
+  using TdxGraphicsDocumentLayoutExporter::ExportRotatedContent;
+  using TdxGraphicsDocumentLayoutExporter::SetPieceTable;
+};
+
+TdxRect BoundingRect(const TdxMatrix& ATransform, const TdxRect& ABounds) {
+  const TdxRectF r = ATransform.MapRect({static_cast<float>(ABounds.Left), static_cast<float>(ABounds.Top),
+                                         static_cast<float>(ABounds.Right), static_cast<float>(ABounds.Bottom)});
+  return RoundRect(r);
+}
+
+}  // namespace
+
+// ---- line painting without a painter ---------------------------------------------------
+
+std::unique_ptr<TdxGPPen> TdxEmptyPatternLinePaintingSupport::GetPen(TdxAlphaColor AColor) {
+  return std::make_unique<TdxGPColorPen>(AColor);
+}
+
+std::unique_ptr<TdxGPPen> TdxEmptyPatternLinePaintingSupport::GetPen(TdxAlphaColor AColor, float AThickness) {
+  return std::make_unique<TdxGPColorPen>(AColor, AThickness);
+}
+
+std::unique_ptr<TdxGPBrush> TdxEmptyPatternLinePaintingSupport::GetBrush(TdxAlphaColor AColor) {
+  return std::make_unique<TdxGPSolidBrush>(AColor);
+}
+
+void TdxHorizontalPrinterCharacterLinePainter::DrawLine(TzaDiveDizuUnderlineType AType, const TdxRectF& ABounds,
+                                                        TdxAlphaColor AColor) {
+  TdxLineBrick& brick = TdxLineBrick::CreateUnderlineBrick(FExporter.ContainerCell(), AType, IsHorizontal());
+  brick.SetBoundsRect(RoundRect(ABounds));
+  brick.SetColor(TdxReportColors::FromAlphaColor(AColor));
+}
+
+void TdxPrinterPainterWrapper::FillRectangle(TdxAlphaColor AColor, const TdxRectF& ABounds) {
+  FExporter.PrintRectangle(RoundRect(ABounds), AColor);
+}
+
+TdxPointF TdxPrinterPainterWrapper::GetSnappedPoint(const TdxPointF& APoint) {
+  return {std::trunc(APoint.X), std::trunc(APoint.Y)};
+}
+
+IdxCharacterLinePainter& TdxPrinterPainterWrapper::GetHorizontalLinePainter() {
+  return FExporter.HorizontalPrinterLinePainter();
+}
+
+IdxCharacterLinePainter& TdxPrinterPainterWrapper::GetVerticalLinePainter() {
+  return FExporter.VerticalPrinterLinePainter();
+}
+
+// ---- the exporter ------------------------------------------------------------------------
+
+TdxPrintingDocumentExporter::TdxPrintingDocumentExporter(TdxCustomDocumentModel* ADocumentModel,
+                                                         TdxTextColors* ATextColors)
+    : TdxBoundedDocumentLayoutExporter(ADocumentModel, {}, TdxLinePaintingSupportHolder::FLinePaintingSupport, ATextColors),
+      FHorizontalPrinterLinePainter(std::make_unique<TdxHorizontalPrinterCharacterLinePainter>(*this)),
+      FVerticalPrinterLinePainter(std::make_unique<TdxVerticalPrinterCharacterLinePainter>(*this)) {}
+
+TdxPrintingDocumentExporter::~TdxPrintingDocumentExporter() = default;
+
+int32_t TdxPrintingDocumentExporter::GetFontSize(float ASizeInPoints) { return TdxRounding::Round(ASizeInPoints); }
+
+TdxRect TdxPrintingDocumentExporter::GetDrawingBounds(const TdxRect& ABounds) const { return ABounds; }
+
+void TdxPrintingDocumentExporter::Export(TdxDocumentLayout& ADocumentLayout, TdxReport& AReport) {
+  FReport = &AReport;
+  FMeasurer = &ADocumentLayout.GetMeasurer();
+  SetPageBackColor(AReport);
+  const int32_t count = ADocumentLayout.Pages().GetCount();
+  for (int32_t i = 0; i < count; ++i) {
+    ADocumentLayout.Pages().GetItem(i)->ExportTo(*this);
+    AReport.ReportProgress((i + 1) * 100 / count);
+  }
+}
+
+void TdxPrintingDocumentExporter::SetPageBackColor(TdxReport& AReport) const {
+  auto* model = dynamic_cast<TdxDocumentModel*>(DocumentModel());
+  TdxReportPageBackground& background = AReport.PageBackground();
+  background.Brush = FApplyBackgroundToEntirePage && model;
+  background.Color = background.Brush
+                         ? TdxReportColors::FromAlphaColor(model->DocumentProperties().GetPageBackColor())
+                         : TdxReportColors::White;
+}
+
+void TdxPrintingDocumentExporter::ExportPage(TdxPage& APage) {
+  const TdxRect bounds = APage.Bounds();
+  TdxReportPageSettings settings;
+  settings.PaperSize = {bounds.Width(), bounds.Height()};
+  settings.Orientation =
+      bounds.Width() > bounds.Height() ? TdxReportOrientation::Landscape : TdxReportOrientation::Portrait;
+  FPageCell = FContainerCell = &FReport->AddPage<TdxOfficeBrick>({bounds.Width(), bounds.Height()}, settings);
+  TdxBoundedDocumentLayoutExporter::ExportPage(APage);
+}
+
+void TdxPrintingDocumentExporter::ExportRow(TdxRow& ARow) {
+  TdxTableCellViewInfo* cell = ARow.GetCellViewInfo();
+  if (!cell) return TdxBoundedDocumentLayoutExporter::ExportRow(ARow);
+  TdxOfficeBrick& rowBrick = FContainerCell->Add<TdxOfficeBrick>();
+  rowBrick.SetBoundsRect({0, 0, FContainerCell->Width(), FContainerCell->Height()});
+  {
+    const TContainerScope scope(FContainerCell, rowBrick);
+    TdxBoundedDocumentLayoutExporter::ExportRow(ARow);
+  }
+  if (rowBrick.DataItemCount() == 0) return;
+  // The row's bricks move into the cell, which clips them on paper.
+  const TdxRect cellBounds = cell->TableViewInfo().GetCellBounds(*cell);
+  rowBrick.OffsetContent(-cellBounds.Left, -cellBounds.Top);
+  rowBrick.SetBoundsRect(cellBounds);
+  rowBrick.SetClipChildren(true);
+}
+
+// ---- text --------------------------------------------------------------------------------
+
+int32_t TdxPrintingDocumentExporter::AddFontToPool(const TdxFontInfo& AFontInfo, TdxReportColor AColor) {
+  TdxReportFont font;
+  font.FamilyName = AFontInfo.FamilyName();
+  font.Color = AColor;
+  font.Style = StyleBits(AFontInfo.Style());
+  if (const IdxPlatformFont* platformFont = AFontInfo.GdiFontHandle().get()) {
+    font.FontFile = platformFont->GetFontFile().Path;
+    const TdxTextMetric metrics = platformFont->GetTextMetrics();
+    // The face's em in layout units is the size the glyph advances were measured at.
+    const int32_t em = metrics.Height - metrics.InternalLeading;
+    font.Size = GetFontSize(DocumentModel()->LayoutUnitConverter().LayoutUnitsToPointsF(static_cast<float>(em)));
+    // The glyphs' baseline where the screen painter puts it: ascent and free space below the box top.
+    if (em > 0) font.Ascent = static_cast<float>(AFontInfo.Ascent() + AFontInfo.DrawingOffset()) / static_cast<float>(em);
+  }
+  return FReport->Fonts().Add(font);
+}
+
+void TdxPrintingDocumentExporter::ExportBoxCore(TdxBox& ABox, const std::u16string& AText) {
+  const TdxFontInfo& fontInfo = ABox.GetFontInfo(*PieceTable());
+  auto& brick = FContainerCell->Add<TdxOfficeTextBrick>();
+  if (!AText.empty() && FMeasurer) {
+    const TdxTextViewInfo* info = FMeasurer->TextViewInfoCache().TryGetTextViewInfo(AText, &fontInfo);
+    // A text the layout never measured (a tab leader) is shaped once by the print measurer.
+    if (!info) {
+      FMeasurer->MeasureText(AText, fontInfo);
+      info = FMeasurer->TextViewInfoCache().TryGetTextViewInfo(AText, &fontInfo);
+    }
+    if (info) brick.SetText(AText, info->Glyphs(), info->GlyphCount(), info->CharacterWidths());
+  }
+  const TdxRect& box = ABox.Bounds();
+  const int32_t dy = fontInfo.Free() - fontInfo.DrawingOffset();
+  brick.SetBoundsRect({box.Left, box.Top + dy, box.Right, box.Bottom + dy});
+  const TdxReportColor color = TdxReportColors::FromAlphaColor(
+      ABox.GetActualForeColor(*PieceTable(), *TextColors(), GetActualBackColor(box)));
+  brick.SetColor(color);
+  brick.SetTransparent(true);
+  brick.SetFontIndex(AddFontToPool(fontInfo, color));
+}
+
+void TdxPrintingDocumentExporter::ExportTabSpaceBox(TdxTabSpaceBox& ABox) {
+  const std::u16string leader = GetTabLeaderText(ABox);
+  if (!leader.empty()) ExportBoxCore(ABox, leader);
+}
+
+// ---- pictures and shapes ---------------------------------------------------------------------
+
+void TdxPrintingDocumentExporter::ExportPictureCore(std::unique_ptr<TdxOfficeImage> AImage, const TdxRect& ABounds) {
+  auto& brick = FContainerCell->Add<TdxOfficeImageBrick>();
+  brick.SetBoundsRect(ABounds);
+  brick.SetColor(TdxReportColors::White);
+  brick.SetImage(std::move(AImage));
+}
+
+void TdxPrintingDocumentExporter::ExportFloatingObjectBox(TdxFloatingObjectBox& ABox) {
+  const std::shared_ptr<TdxMatrix> transform = ABox.CreateBackwardTransformUnsafe();
+  if (!transform) return TdxBoundedDocumentLayoutExporter::ExportFloatingObjectBox(ABox);
+  const TdxRect rotated = GetDrawingBounds(BoundingRect(*transform, ABox.Bounds()));
+  ExportPictureCore(CreateRotatedFloatingObjectBoxImage(ABox, rotated), rotated);
+  ExportNotRotatedContent(ABox);
+}
+
+std::unique_ptr<TdxOfficeImage> TdxPrintingDocumentExporter::CreateRotatedFloatingObjectBoxImage(
+    TdxFloatingObjectBox& ABox, const TdxRect& ARotatedBounds) {
+  auto image = std::make_unique<TdxOfficeImage>();
+  TdxBitmap bitmap = TdxBitmap::Create(std::max(ARotatedBounds.Width(), 1), std::max(ARotatedBounds.Height(), 1));
+  bitmap.DpiX = bitmap.DpiY = 300;
+  image->CreateHandleFromBitmap(bitmap);
+  {
+    TdxGraphics graphics(*image);
+    const TdxDocumentLayoutUnitConverter& converter = DocumentModel()->LayoutUnitConverter();
+    const TdxGraphicsToLayoutUnitsModifier modifier(graphics, converter);
+    TzaDiveDizuGdiPainter painter(graphics, FMeasurer->TextViewInfoCache(), converter);
+    TRotatedContentExporter exporter(DocumentModel(), painter,
+                                     std::make_unique<TdxWinFormsGraphicsDocumentLayoutExporterAdapter>(), Bounds(),
+                                     TextColors());
+    exporter.SetPieceTable(PieceTable());
+    const TdxRect b = exporter.GetDrawingBounds(ABox.Bounds());
+    // The box's centre on the picture's centre.
+    graphics.TranslateWorldTransform(
+        static_cast<float>((ARotatedBounds.Width() - b.Width()) / 2 - b.Left),
+        static_cast<float>((ARotatedBounds.Height() - b.Height()) / 2 - b.Top));
+    exporter.ExportRotatedContent(ABox);
+    exporter.FinishExport();
+  }
+  return image;
+}
+
+void TdxPrintingDocumentExporter::ExportInlinePictureBox(TdxInlinePictureBox& ABox) {
+  auto* run = dynamic_cast<TdxInlinePictureRun*>(ABox.GetRun(*PieceTable()));
+  if (run) ExportPictureCore(run->GetImage().Clone(), ABox.Bounds());
+}
+
+void TdxPrintingDocumentExporter::ExportFloatingObjectPicture(TdxFloatingObjectBox& ABox,
+                                                              TdxPictureFloatingObjectContent& AContent) {
+  ExportPictureCore(AContent.Image().Clone(), GetDrawingBounds(ABox.Bounds()));
+}
+
+TdxOfficeRectBrick& TdxPrintingDocumentExporter::PrintRectangle(const TdxRect& ABounds, TdxAlphaColor AColor) {
+  auto& brick = FContainerCell->Add<TdxOfficeRectBrick>();
+  brick.SetBoundsRect(ABounds);
+  brick.SetColor(TdxReportColors::FromAlphaColor(AColor));
+  return brick;
+}
+
+void TdxPrintingDocumentExporter::ExportFloatingObjectShape(TdxFloatingObjectBox& ABox, TdxShape& AShape) {
+  const TdxRect c = GetDrawingBounds(ABox.ContentBounds());
+  const TdxRect b = GetDrawingBounds(ABox.Bounds());
+  if (!TdxAlphaColors::IsTransparentOrEmpty(AShape.GetFillColor())) PrintRectangle(c, AShape.GetFillColor());
+  auto* run = static_cast<TdxFloatingObjectAnchorRun*>(ABox.GetFloatingObjectRun());
+  if (GetShapeOutlinePenWidth(*run, ABox) < 0) return;
+  // A strip of no thickness is printed one unit thick.
+  const auto strip = [&](int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight, bool AVertical) {
+    if (AVertical && AWidth == 0) AWidth = 1;
+    if (!AVertical && AHeight == 0) AHeight = 1;
+    PrintRectangle(TdxRect::CreateSize(ALeft, ATop, AWidth, AHeight), AShape.GetOutlineColor());
+  };
+  strip(b.Left, b.Top, c.Left - b.Left, b.Height(), true);
+  strip(c.Left, b.Top, c.Width(), c.Top - b.Top, false);
+  strip(c.Right, b.Top, b.Right - c.Right, b.Height(), true);
+  strip(c.Left, c.Bottom, c.Width(), b.Bottom - c.Bottom, false);
+}
+
+void TdxPrintingDocumentExporter::ExportFloatingObjectTextBox(TdxFloatingObjectBox&,
+                                                              TdxTextBoxFloatingObjectContent& AContent,
+                                                              TdxDocumentLayout& ALayout) {
+  TdxPage* page = ALayout.Pages().First();
+  if (!page) return;
+  WithPieceTable(AContent.TextBox().PieceTable(), [&] { ExportPageMainAreas(*page); });
+}
+
+void TdxPrintingDocumentExporter::ExportHighlightArea(const TdxHighlightArea& AArea) {
+  PrintRectangle(GetDrawingBounds(AArea.FBounds), AArea.FColor);
+}
+
+// ---- character lines ---------------------------------------------------------------------------
+
+TdxRect TdxPrintingDocumentExporter::LineBrickBounds(TdxRect ALine, const TdxRect& AClip, int32_t APenOffset,
+                                                     int32_t APixel, int32_t APatternSize) {
+  ALine.Left = AClip.Left;
+  ALine.Right = AClip.Right;
+  const int32_t offset = APenOffset == 0 ? 0 : std::max(APenOffset, APixel);
+  ALine.Top += offset;
+  ALine.Bottom += offset;
+  ALine.Bottom = ALine.Top + std::max(ALine.Height(), APixel * APatternSize);
+  return ALine;
+}
+
+template <class TLine>
+void TdxPrintingDocumentExporter::ExportLineBoxCore(TdxLineBrick& ABrick, const TLine& ALine,
+                                                    const TdxUnderlineBox& ABox, TdxAlphaColor AColor) {
+  ABrick.SetTransparent(true);
+  ABrick.SetColor(TdxReportColors::FromAlphaColor(AColor));
+  const TdxRect line = ALine.CalcLineBounds(ABox.UnderlineBounds(), ABox.UnderlineThickness());
+  const int32_t pixel = DocumentModel()->LayoutUnitConverter().PixelsToLayoutUnits(1, GetScreenLogicalDpiY());
+  const auto offset = static_cast<int32_t>(ALine.CalcLinePenVerticalOffset(
+      {static_cast<float>(line.Left), static_cast<float>(line.Top), static_cast<float>(line.Right),
+       static_cast<float>(line.Bottom)}));
+  ABrick.SetBoundsRect(
+      GetDrawingBounds(LineBrickBounds(line, ABox.ClipBounds(), offset, pixel, ABrick.GetPatternSize())));
+}
+
+void TdxPrintingDocumentExporter::ExportUnderlineBox(TdxSimpleRow& ARow, TdxUnderlineBox& ABox) {
+  TdxBox* box = GetCharacterLineBoxByIndex(static_cast<TdxRow&>(ARow), ABox.StartAnchorIndex());
+  if (!box) return;
+  const TzaDiveDizuUnderlineType type = box->GetFontUnderlineType(*PieceTable());
+  const TdxUnderline* line = Underlines().GetPatternLineByType(type);
+  if (!line) return;
+  TdxLineBrick& brick = TdxLineBrick::CreateUnderlineBrick(*FContainerCell, type, true);
+  const TdxAlphaColor color = box->GetActualUnderlineColor(*PieceTable(), *TextColors(),
+                                                           GetBackColor(GetDrawingBounds(box->Bounds())));
+  ExportLineBoxCore(brick, *line, ABox, color);
+}
+
+void TdxPrintingDocumentExporter::ExportStrikeoutBox(TdxSimpleRow& ARow, TdxUnderlineBox& ABox) {
+  TdxBox* box = GetCharacterLineBoxByIndex(static_cast<TdxRow&>(ARow), ABox.StartAnchorIndex());
+  if (!box) return;
+  const TzaDiveDizuStrikeoutType type = box->GetFontStrikeoutType(*PieceTable());
+  const TdxStrikeout* line = Strikeouts().GetPatternLineByType(type);
+  if (!line) return;
+  TdxLineBrick& brick = TdxLineBrick::CreateStrikeoutBrick(*FContainerCell, type);
+  const TdxAlphaColor color = box->GetActualStrikeoutColor(*PieceTable(), *TextColors(),
+                                                           GetBackColor(GetDrawingBounds(box->Bounds())));
+  ExportLineBoxCore(brick, *line, ABox, color);
+}
+
+// ---- tables --------------------------------------------------------------------------------------
+
+void TdxPrintingDocumentExporter::ExportTableRow(TdxTableRowViewInfoBase& ARow) {
+  const TdxTableRow& modelRow = ARow.Row();
+  const TdxTableProperties& exception = modelRow.TablePropertiesException();
+  const TdxAlphaColor color = exception.GetUse(TdxTablePropertiesOptions::MaskUseBackgroundColor)
+                                  ? exception.GetBackgroundColor()
+                                  : modelRow.Table()->GetBackgroundColor();
+  PrintRectangle(GetDrawingBounds(ARow.GetBounds()), color);
+}
+
+void TdxPrintingDocumentExporter::ExportTableCell(TdxTableCellViewInfo& ACell) {
+  TdxRect bounds = ACell.TableViewInfo().GetCellBounds(ACell);
+  const TdxTableCellVerticalAnchor* top = ACell.TableViewInfo().Anchors().GetItem(ACell.TopAnchorIndex());
+  const TdxTableCellVerticalAnchor* bottom = ACell.TableViewInfo().Anchors().GetItem(ACell.BottomAnchorIndex());
+  if (top && bottom) bounds.Bottom = bounds.Top + bottom->VerticalPosition() - top->VerticalPosition();
+  PrintRectangle(GetDrawingBounds(bounds), ACell.Cell().GetActualBackgroundColor());
+  TdxTableCellViewInfo* old = CurrentCell();
+  SetCurrentCell(&ACell);
+  try {
+    for (int32_t i = 0; i < ACell.InnerTables().GetCount(); ++i) ACell.InnerTables().GetItem(i)->ExportBackground(*this);
+  } catch (...) {
+    SetCurrentCell(old);
+    throw;
+  }
+  SetCurrentCell(old);
+}
+
+void TdxPrintingDocumentExporter::ExportTableBorder(TdxTableBorderViewInfoBase& ABorder, const TdxRect& ACellBounds) {
+  TdxPrinterPainterWrapper wrapper(*this);
+  if (const auto painter = TdxGraphicsDocumentLayoutExporter::CreateBorderPainter(wrapper, ABorder))
+    painter->DrawBorder(ABorder, GetDrawingBounds(ACellBounds));
+}
+
+void TdxPrintingDocumentExporter::ExportTableBorderCorner(TdxCornerViewInfoBase& ACorner, int32_t AX, int32_t AY) {
+  if (dynamic_cast<TdxNoneLineCornerViewInfo*>(&ACorner)) return;
+  TdxPrinterPainterWrapper wrapper(*this);
+  TdxTableCornerPainter().DrawCorner(wrapper, static_cast<float>(AX), static_cast<float>(AY), ACorner);
+}
