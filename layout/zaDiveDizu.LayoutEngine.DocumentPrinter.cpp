@@ -19,23 +19,14 @@ int32_t LowestBottom(const TdxFloatingObjectBoxList* AObjects, int32_t ABottom) 
   return ABottom;
 }
 
-// The measurer's story is switched for the time of one call.
-class TdxMeasurerPieceTableScope {
-public:
-  TdxMeasurerPieceTableScope(TdxBoxMeasurer& AMeasurer, TdxCustomPieceTable* APieceTable)
-      : FMeasurer(AMeasurer), FSaved(AMeasurer.PieceTable()) {
-    FMeasurer.SetPieceTable(APieceTable);
-  }
-  ~TdxMeasurerPieceTableScope() { FMeasurer.SetPieceTable(FSaved); }
-  TdxMeasurerPieceTableScope(const TdxMeasurerPieceTableScope&) = delete;
-  TdxMeasurerPieceTableScope& operator=(const TdxMeasurerPieceTableScope&) = delete;
-
-private:
-  TdxBoxMeasurer& FMeasurer;
-  TdxCustomPieceTable* FSaved;
-};
-
 }  // namespace
+
+TdxMeasurerPieceTableScope::TdxMeasurerPieceTableScope(TdxBoxMeasurer& AMeasurer, TdxCustomPieceTable* APieceTable)
+    : FMeasurer(AMeasurer), FSaved(AMeasurer.PieceTable()) {
+  FMeasurer.SetPieceTable(APieceTable);
+}
+
+TdxMeasurerPieceTableScope::~TdxMeasurerPieceTableScope() { FMeasurer.SetPieceTable(FSaved); }
 
 // ---- one page, one area, stacked columns ----------------------------------------------------
 

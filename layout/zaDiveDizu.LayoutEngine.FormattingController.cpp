@@ -58,8 +58,10 @@ TdxColumn* TdxDocumentFormattingController::LastColumn() const {
   return area ? area->Columns().Last() : nullptr;
 }
 
+void TdxDocumentFormattingController::ResetCounters() { FDocumentLayout->Counters().Reset(); }
+
 void TdxDocumentFormattingController::Reset(bool AKeepFloatingObjects) {
-  FDocumentLayout->Counters().Reset();
+  ResetCounters();
   FPageController->Reset(AKeepFloatingObjects);
   FPageAreaController->Reset(CurrentSection());
   FColumnController->Reset(CurrentSection());

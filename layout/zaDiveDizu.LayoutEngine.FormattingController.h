@@ -59,6 +59,8 @@ protected:
   virtual std::unique_ptr<TdxPageAreaController> CreatePageAreaController();
   virtual TdxReference<TdxColumnController> CreateColumnController() = 0;
   virtual std::unique_ptr<TdxRowsController> CreateRowController() = 0;
+  // A layout of a story apart keeps the counters of the document's own layout.
+  virtual void ResetCounters();
 
 private:
   void OnPageFormattingCompleteCore(TdxPage& APage, bool ADocumentEnded);

@@ -71,14 +71,28 @@ TdxPageController::TdxPageController(TdxDocumentLayout& ADocumentLayout)
     : FDocumentLayout(&ADocumentLayout),
       FPageBoundsCalculator(std::make_unique<TdxPageBoundsCalculator>(
           static_cast<TdxDocumentModel*>(ADocumentLayout.DocumentModel())->ToDocumentLayoutUnitConverter())),
-      FFloatingObjectsLayout(std::make_unique<TdxFloatingObjectsLayout>()),
-      FParagraphFramesLayout(std::make_unique<TdxParagraphFramesLayout>()) {}
+      FOwnedFloatingObjectsLayout(std::make_unique<TdxFloatingObjectsLayout>()),
+      FOwnedParagraphFramesLayout(std::make_unique<TdxParagraphFramesLayout>()),
+      FFloatingObjectsLayout(FOwnedFloatingObjectsLayout.get()),
+      FParagraphFramesLayout(FOwnedParagraphFramesLayout.get()) {}
+
+TdxPageController::TdxPageController(TdxDocumentLayout& ADocumentLayout, TdxFloatingObjectsLayout& AFloatingObjectsLayout,
+                                     TdxParagraphFramesLayout& AParagraphFramesLayout)
+    : FDocumentLayout(&ADocumentLayout),
+      FPageBoundsCalculator(std::make_unique<TdxPageBoundsCalculator>(
+          static_cast<TdxDocumentModel*>(ADocumentLayout.DocumentModel())->ToDocumentLayoutUnitConverter())),
+      FFloatingObjectsLayout(&AFloatingObjectsLayout),
+      FParagraphFramesLayout(&AParagraphFramesLayout) {}
 
 TdxPageController::~TdxPageController() = default;
 
+void TdxPageController::ClearFloatingObjectsLayout() { FFloatingObjectsLayout->Clear(); }
+
+void TdxPageController::ClearParagraphFramesLayout() { FParagraphFramesLayout->Clear(); }
+
 void TdxPageController::ClearLayouts(bool AKeepFloatingObjects) {
-  if (!AKeepFloatingObjects) FFloatingObjectsLayout->Clear();
-  FParagraphFramesLayout->Clear();
+  if (!AKeepFloatingObjects) ClearFloatingObjectsLayout();
+  ClearParagraphFramesLayout();
 }
 
 bool TdxPageController::HasOrphanedObjects(const TdxPage&, int32_t ALastRunIndex) const {

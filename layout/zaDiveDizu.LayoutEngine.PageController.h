@@ -49,6 +49,9 @@ using TdxNotifyLayoutEvent = TdxMulticastEvent<>;
 class TdxPageController {
 public:
   explicit TdxPageController(TdxDocumentLayout& ADocumentLayout);
+  // A controller that places its objects into another controller's layouts, which it does not own.
+  TdxPageController(TdxDocumentLayout& ADocumentLayout, TdxFloatingObjectsLayout& AFloatingObjectsLayout,
+                    TdxParagraphFramesLayout& AParagraphFramesLayout);
   virtual ~TdxPageController();
   TdxPageController(const TdxPageController&) = delete;
   TdxPageController& operator=(const TdxPageController&) = delete;
@@ -101,6 +104,8 @@ public:
   // Moves the layouts' objects onto APage; false when an object placed by a restart is
   // anchored beyond the page (the page holds an orphaned object).
   virtual bool AppendFloatingObjectsToPage(TdxPage& APage);
+  virtual void ClearFloatingObjectsLayout();
+  virtual void ClearParagraphFramesLayout();
 
   TdxFloatingObjectsLayout& FloatingObjectsLayout() const { return *FFloatingObjectsLayout; }
   TdxParagraphFramesLayout& ParagraphFramesLayout() const { return *FParagraphFramesLayout; }
@@ -146,8 +151,10 @@ private:
   bool FTableStarted = false;
   int32_t FCurrentSectionIndex = -1;
   std::unique_ptr<TdxPageBoundsCalculator> FPageBoundsCalculator;
-  std::unique_ptr<TdxFloatingObjectsLayout> FFloatingObjectsLayout;
-  std::unique_ptr<TdxParagraphFramesLayout> FParagraphFramesLayout;
+  std::unique_ptr<TdxFloatingObjectsLayout> FOwnedFloatingObjectsLayout;
+  std::unique_ptr<TdxParagraphFramesLayout> FOwnedParagraphFramesLayout;
+  TdxFloatingObjectsLayout* FFloatingObjectsLayout;
+  TdxParagraphFramesLayout* FParagraphFramesLayout;
   TdxRect FCurrentPageClientBounds;
   TdxRect FPageBounds;
   TdxPageFormattingCompleteEvent FOnPageFormattingStarted;
