@@ -14,13 +14,13 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentFormatter.h"
-#include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 #include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentFiles.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Unicode.h"
 #include "platform/qt/Qt.Canvas.h"
 #include "view/zaDiveDizu.View.GraphicsPageRenderer.h"
+#include "view/zaDiveDizu.View.PrintLayout.h"
 
 #include <chrono>
 #include <cstdio>
@@ -58,7 +58,7 @@ void WriteFile(const std::filesystem::path& AFileName, const std::vector<uint8_t
   if (!written) throw std::runtime_error("cannot write " + AFileName.string());
 }
 
-// The main story laid out on pages as the print layout does, headers and footers left out.
+// The main story laid out on pages as the print layout does, each with its header and footer.
 class TPrimaryLayout : public IdxBoxMeasurerProvider {
 public:
   explicit TPrimaryLayout(TdxDocumentModel& AModel) : FMeasurer(&AModel, FGraphics), FLayout(&AModel, this) {
@@ -67,7 +67,7 @@ public:
   TdxBoxMeasurer& GetMeasurer() override { return FMeasurer; }
   // The number of pages.
   int32_t Format(TdxDocumentModel& AModel) {
-    TdxPlainDocumentFormattingController controller(FLayout, *AModel.GetPieceTable());
+    TdxPrintLayoutViewDocumentFormattingController controller(FLayout, *AModel.GetPieceTable());
     TdxDocumentFormatter formatter(controller);
     while (formatter.FormatNextRow().FormattingProcess != TdxFormattingProcess::Finish) {
     }
