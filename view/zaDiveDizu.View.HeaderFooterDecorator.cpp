@@ -30,7 +30,8 @@ void AddArc(std::vector<TdxPointF>& APath, float ALeft, float ATop, float ARadiu
   const float cx = ALeft + ARadius, cy = ATop + ARadius;
   for (int32_t i = 0; i <= ArcSteps; ++i) {
     const double angle = (AStart + ASweep * static_cast<float>(i) / ArcSteps) * std::numbers::pi / 180.0;
-    APath.push_back({static_cast<float>(cx + ARadius * std::cos(angle)), static_cast<float>(cy + ARadius * std::sin(angle))});
+    APath.push_back(
+        {static_cast<float>(cx + ARadius * std::cos(angle)), static_cast<float>(cy + ARadius * std::sin(angle))});
   }
 }
 
@@ -96,17 +97,19 @@ TdxRect TdxHeaderFooterDecoratorPainter::DrawHeaderFooterLine(TdxPainter& APaint
   TdxRect bounds = GetDiveDizuControl().GetPixelPhysicalBounds(FCurrentPageInfo, ABounds);
   const int32_t left = FOwner.GetLeftHeaderFooterLineOffset(), right = FOwner.GetRightHeaderFooterLineOffset();
   bounds = TdxRect::CreateSize(bounds.Left + left, bounds.Top, bounds.Width() + right - left, 1);
-  APainter.Graphics().DrawLines(&FHeaderFooterLinePen, {{static_cast<float>(bounds.Left), static_cast<float>(bounds.Top)},
-                                                       {static_cast<float>(bounds.Right), static_cast<float>(bounds.Top)}});
+  APainter.Graphics().DrawLines(&FHeaderFooterLinePen,
+                                {{static_cast<float>(bounds.Left), static_cast<float>(bounds.Top)},
+                                 {static_cast<float>(bounds.Right), static_cast<float>(bounds.Top)}});
   return bounds;
 }
 
 std::u16string TdxHeaderFooterDecoratorPainter::GetCaption(const TdxSectionHeaderFooterBase& AContentType,
-                                                          const TdxPage& APage) const {
+                                                           const TdxPage& APage) const {
   const std::u16string caption = AContentType.GetCaption();
   const TdxSectionCollection& sections = *FView.DocumentModel().GetSections();
   if (sections.GetCount() <= 1) return caption;
-  return Format(GetResString(szaDiveDizuCaption_HeaderFooterSection), {caption, sections.IndexOf(SectionOf(APage)) + 1});
+  return Format(GetResString(szaDiveDizuCaption_HeaderFooterSection),
+                {caption, sections.IndexOf(SectionOf(APage)) + 1});
 }
 
 void TdxHeaderFooterDecoratorPainter::DrawCaption(const std::u16string& AText, const TdxRect& ALine, bool AAtRightEnd,
@@ -124,14 +127,15 @@ void TdxHeaderFooterDecoratorPainter::DrawCaption(const std::u16string& AText, c
 
 TdxRect TdxHeaderFooterDecoratorPainter::CalculateCaptionBaseBounds(const TdxRect& ALine, const TdxSize& ASize,
                                                                     bool AAtRightEnd, TFrameKind AKind) const {
-  const int32_t left = AAtRightEnd ? ALine.Right - ASize.cx - FRoundedRectangleRadius
-                                   : ALine.Left + FRoundedRectangleRadius;
+  const int32_t left =
+      AAtRightEnd ? ALine.Right - ASize.cx - FRoundedRectangleRadius : ALine.Left + FRoundedRectangleRadius;
   // A footer's tab sits above its line.
   const int32_t top = AKind == TFrameKind::Header ? ALine.Top : ALine.Top - ASize.cy;
   return TdxRect::CreateSize(left, top, ASize.cx, ASize.cy);
 }
 
-std::vector<TdxPointF> TdxHeaderFooterDecoratorPainter::CreateHeaderCaptionBackgroundPath(const TdxRect& ABounds) const {
+std::vector<TdxPointF> TdxHeaderFooterDecoratorPainter::CreateHeaderCaptionBackgroundPath(
+    const TdxRect& ABounds) const {
   const auto r = static_cast<float>(FRoundedRectangleRadius);
   const auto l = static_cast<float>(ABounds.Left), t = static_cast<float>(ABounds.Top);
   const auto rt = static_cast<float>(ABounds.Right), b = static_cast<float>(ABounds.Bottom);
@@ -145,7 +149,8 @@ std::vector<TdxPointF> TdxHeaderFooterDecoratorPainter::CreateHeaderCaptionBackg
   return path;
 }
 
-std::vector<TdxPointF> TdxHeaderFooterDecoratorPainter::CreateFooterCaptionBackgroundPath(const TdxRect& ABounds) const {
+std::vector<TdxPointF> TdxHeaderFooterDecoratorPainter::CreateFooterCaptionBackgroundPath(
+    const TdxRect& ABounds) const {
   const auto r = static_cast<float>(FRoundedRectangleRadius);
   const auto l = static_cast<float>(ABounds.Left), t = static_cast<float>(ABounds.Top);
   const auto rt = static_cast<float>(ABounds.Right), b = static_cast<float>(ABounds.Bottom);

@@ -14,7 +14,7 @@ class TdxPrintLayoutView;
 // The plain look's header and footer marks.
 struct TdxHeaderFooterMarkColors {
   static constexpr TdxAlphaColor Line = 0xFF4A7EBB;
-  static constexpr TdxAlphaColor MarkBack = 0xFFDCE6F2;
+  static constexpr TdxAlphaColor MarkBack = 0xFFC6D9F0;
   static constexpr TdxAlphaColor MarkText = 0xFF1F3864;
 };
 

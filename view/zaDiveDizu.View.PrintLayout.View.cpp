@@ -48,9 +48,8 @@ bool TdxPrintLayoutViewPageViewInfoGenerator::CanFitPageToPageRow(const TdxPage&
 std::unique_ptr<TdxDocumentLayoutPosition> TdxHeaderFooterSelectionLayout::CreateDocumentLayoutPosition(
     int32_t ALogPosition) const {
   TzaDiveDizuView& view = View();
-  return std::make_unique<TdxHeaderFooterDocumentLayoutPosition>(&view.DocumentLayout(), PreferredPageIndex(),
-                                                                 ALogPosition,
-                                                                 view.DocumentModel().GetActivePieceTable());
+  return std::make_unique<TdxHeaderFooterDocumentLayoutPosition>(
+      &view.DocumentLayout(), PreferredPageIndex(), ALogPosition, view.DocumentModel().GetActivePieceTable());
 }
 
 // ---- TdxPrintLayoutView -----------------------------------------------------------------
@@ -69,8 +68,8 @@ int32_t TdxPrintLayoutView::GetFixedLeftTextBorderOffset() const {
   if (!inner) return 0;
   IdxRulerControl* horizontal = inner->GetHorizontalRuler();
   IdxRulerControl* vertical = inner->GetVerticalRuler();
-  int32_t width = std::max({0, horizontal ? horizontal->GetRulerSizeInPixels() : 0,
-                            vertical ? vertical->GetRulerSizeInPixels() : 0});
+  int32_t width = std::max(
+      {0, horizontal ? horizontal->GetRulerSizeInPixels() : 0, vertical ? vertical->GetRulerSizeInPixels() : 0});
   // A hidden vertical ruler still keeps its place, beside the horizontal one's.
   if (vertical && !vertical->GetIsVisible()) width *= 2;
   const float units = GetLayoutUnitConverter().PixelsToLayoutUnitsF(static_cast<float>(width), Control().GetDpiY());
@@ -115,7 +114,8 @@ std::unique_ptr<TdxCaretPosition> TdxPrintLayoutView::CreateCaretPosition() {
 }
 
 std::unique_ptr<TdxSelectionLayout> TdxPrintLayoutView::CreateSelectionLayout() {
-  if (ActiveStoryIsHeaderFooter()) return std::make_unique<TdxHeaderFooterSelectionLayout>(*this, FHeaderFooterPageIndex);
+  if (ActiveStoryIsHeaderFooter())
+    return std::make_unique<TdxHeaderFooterSelectionLayout>(*this, FHeaderFooterPageIndex);
   return TdxPageBasedDiveDizuView::CreateSelectionLayout();
 }
 

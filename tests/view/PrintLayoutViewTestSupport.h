@@ -106,7 +106,8 @@ protected:
   }
 
   TTestDiveDizuControl Control;
-  std::unique_ptr<TTestViewRepository> Repository = TzaDiveDizuCustomViewRepository::Create<TTestViewRepository>(Control);
+  std::unique_ptr<TTestViewRepository> Repository =
+      TzaDiveDizuCustomViewRepository::Create<TTestViewRepository>(Control);
   TdxPrintLayoutView& View = Repository->PrintLayoutView();
 };
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace velmo::test {
@@ -57,8 +58,8 @@ TEST_F(PrintLayoutViewTest, TheFirstPageOffsetFollowsTheAlignment) {
     TAlignment Alignment;
     int32_t TotalWidth, Expected;
   };
-  const TCase cases[] = {{TAlignment::LeftJustify, 400, 0},    {TAlignment::RightJustify, 400, 601},
-                         {TAlignment::Center, 400, 300},       {TAlignment::Center, 3000, -999},
+  const TCase cases[] = {{TAlignment::LeftJustify, 400, 0},       {TAlignment::RightJustify, 400, 601},
+                         {TAlignment::Center, 400, 300},          {TAlignment::Center, 3000, -999},
                          {TAlignment::RightJustify, 3000, -1999}, {TAlignment::LeftJustify, 3000, 0}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.TotalWidth);
@@ -109,7 +110,7 @@ TEST_F(PrintLayoutViewTest, TheFixedLeftOffsetIsTheRulersRoomAtFullSize) {
     float Zoom;
     int32_t Expected;  // layout units: 300 to 96 pixels, halves to even
   };
-  const TCase cases[] = {{0, 0, true, 1, 0},    {20, 0, true, 1, 62},  {20, 30, true, 1, 94},
+  const TCase cases[] = {{0, 0, true, 1, 0},      {20, 0, true, 1, 62},   {20, 30, true, 1, 94},
                          {20, 20, false, 1, 125}, {20, 20, false, 2, 62}, {0, 20, false, 1, 125}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Expected);
@@ -198,7 +199,8 @@ TEST_F(PrintLayoutViewTest, CaptionsNameTheStoryAndWithSeveralSectionsItsSection
   FormatAndShow(10000);
   const TdxPageCollection& pages = View.DocumentLayout().Pages();
   std::set<std::u16string> captions;
-  for (int32_t i = 0; i < pages.GetCount(); ++i) captions.insert(decorator.GetCaption(StoryOf(footer), *pages.GetItem(i)));
+  for (int32_t i = 0; i < pages.GetCount(); ++i)
+    captions.insert(decorator.GetCaption(StoryOf(footer), *pages.GetItem(i)));
   EXPECT_EQ(captions, (std::set<std::u16string>{u"Footer -Section 1-", u"Footer -Section 2-", u"Footer -Section 3-"}));
 }
 
@@ -208,29 +210,27 @@ TEST_F(PrintLayoutViewTest, TabsAreOpenTowardsTheirLineWithRoundedOuterCorners) 
   EXPECT_EQ(decorator.RoundedRectangleRadius(), 6);
   EXPECT_EQ(decorator.HeaderFooterMarkFont().FamilyName(), u"Calibri");
   EXPECT_EQ(decorator.HeaderFooterMarkFont().Size(), 10);
+  // The tabs reach the radius beyond the caption to each side and away from the line.
   const TdxRect caption{100, 50, 160, 65};
   struct TCase {
     std::vector<TdxPointF> Path;
-    float OuterY;  // the rounded side's edge
-    float OpenY;   // the side along the line
+    TdxRectF Extent;
+    float OuterY;  // the rounded side, away from the line
   };
-  const TCase cases[] = {{decorator.CreateHeaderCaptionBackgroundPath(caption), 71, 50},
-                         {decorator.CreateFooterCaptionBackgroundPath(caption), 44, 65}};
+  const TCase cases[] = {{decorator.CreateHeaderCaptionBackgroundPath(caption), {94, 50, 166, 71}, 71},
+                         {decorator.CreateFooterCaptionBackgroundPath(caption), {94, 44, 166, 65}, 44}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.OuterY);
-    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-    for (const TdxPointF& point : c.Path) {
-      minX = std::min(minX, point.X), maxX = std::max(maxX, point.X);
-      minY = std::min(minY, point.Y), maxY = std::max(maxY, point.Y);
-    }
-    EXPECT_FLOAT_EQ(minX, 94);
-    EXPECT_FLOAT_EQ(maxX, 166);
-    EXPECT_FLOAT_EQ(std::min(minY, maxY) == c.OuterY ? minY : maxY, c.OuterY);
-    EXPECT_FLOAT_EQ(c.OpenY == 50 ? minY : maxY, c.OpenY);
-    // The open side runs straight from corner to corner; the outer corners are not square.
-    EXPECT_EQ(std::count_if(c.Path.begin(), c.Path.end(),
-                            [&](const TdxPointF& APoint) { return APoint.X == 94 && APoint.Y == c.OuterY; }),
-              0);
+    TdxRectF extent{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const TdxPointF& point : c.Path)
+      extent = {std::min(extent.Left, point.X), std::min(extent.Top, point.Y), std::max(extent.Right, point.X),
+                std::max(extent.Bottom, point.Y)};
+    EXPECT_EQ(extent, c.Extent);
+    // The outer corners are rounded off: no point at either of them.
+    for (const float x : {94.0f, 166.0f})
+      EXPECT_EQ(std::count_if(c.Path.begin(), c.Path.end(),
+                              [&](const TdxPointF& APoint) { return APoint.X == x && APoint.Y == c.OuterY; }),
+                0);
   }
 }
 
