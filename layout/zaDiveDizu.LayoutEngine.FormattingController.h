@@ -87,7 +87,7 @@ private:
 };
 
 // Pages and columns from the sections' own settings, headers and footers not formatted:
-// the layout that tests, benchmarks and the converter use.
+// the layout that tests and benchmarks use.
 class TdxPlainDocumentFormattingController : public TdxDocumentFormattingController {
 public:
   TdxPlainDocumentFormattingController(TdxDocumentLayout& ADocumentLayout, TdxPieceTable& APieceTable);

@@ -287,6 +287,28 @@ TEST_F(PrintLayoutHeaderFooterTest, AFailingHeaderLayoutRestoresTheMeasurersStor
   EXPECT_EQ(page.Header()->GetPieceTable(), &header);
 }
 
+TEST_F(PrintLayoutHeaderFooterTest, FormattingAHeaderKeepsTheLayoutsCountersAndThePagesObjects) {
+  AddHeader(H::Odd, {u"Header"});
+  SetBody(1);
+  TdxFloatingObjectAnchorRun& run = Picture(Story(), 720, V::Paragraph, A::None);
+  FormatAll();  // the plain layout, which formats no header
+  TdxPage& page = Page(0);
+  ASSERT_EQ(ObjectsOf(page, Story()).size(), 1u);
+  TdxFloatingObjectsLayout objects;
+  objects.Add(&run, ObjectsOf(page, Story()).front());
+  TdxParagraphFramesLayout frames;
+  TdxCounter& counter = *Layout.Counters().RegisterCounter(u"_counter_footnotes");
+  counter.Increment(0);
+  counter.Increment(10);
+  const int32_t value = counter.LastValue();
+  ASSERT_GT(value, 1);
+  TdxPageHeaderFormatter(Layout, objects, frames, page, 0).Format(false);
+  ASSERT_NE(page.Header(), nullptr);
+  EXPECT_EQ(objects.GetFloatingObjects(&Story()).size(), 1u);
+  EXPECT_EQ(counter.LastValue(), value);
+  EXPECT_EQ(Measurer.PieceTable(), &Story());
+}
+
 TEST_F(PrintLayoutHeaderFooterTest, APageFieldInAHeaderShowsEachPagesOwnNumber) {
   TdxPieceTable& header = AddHeader(H::Odd, {u"Page "});
   Update([&] { header.InsertLayoutDependentTextRun(0, 5, TdxPageFieldResultFormatting(std::nullopt, {})); });
