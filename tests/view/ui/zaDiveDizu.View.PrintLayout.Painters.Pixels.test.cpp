@@ -121,6 +121,22 @@ TEST_F(PrintLayoutPixelsTest, AnEditedHeaderShowsADashedLineAtItsBottomWithItsCa
   EXPECT_EQ(qRed(edge), qBlue(edge));
 }
 
+TEST_F(PrintLayoutPixelsTest, AnEditedFooterShowsItsLineAtItsTopWithTheTabAboveIt) {
+  TdxPieceTable& footer = AddFooter(H::Odd, {u"Footer text"});
+  SetPages(1);
+  Activate(footer);
+  const QImage image = Show();
+  const TPageGeometry page = Geometry(0);
+  ASSERT_EQ(page.HeaderBottom, -1);
+  ASSERT_GT(page.FooterTop, 0);
+  const int32_t y = page.FooterTop;
+  EXPECT_GT(Count(image, {page.Left + 100, y - 1, page.Right - 100, y + 1}, TdxHeaderFooterMarkColors::Line),
+            page.Right - page.Left - 200);
+  EXPECT_GT(Count(image, {page.Left, y - 30, page.Left + 160, y - 1}, TdxHeaderFooterMarkColors::MarkBack), 300);
+  EXPECT_EQ(Count(image, {page.Left, y + 1, page.Right + 20, 1152}, TdxHeaderFooterMarkColors::MarkBack), 0);
+  EXPECT_EQ(Count(image, {page.Left, 0, page.Right + 20, y - 40}, TdxHeaderFooterMarkColors::Line), 0);
+}
+
 TEST_F(PrintLayoutPixelsTest, WhileTheBodyIsEditedNoPageIsDecorated) {
   AddHeader(H::Odd, {u"Header text"});
   AddFooter(H::Odd, {u"Footer text"});
