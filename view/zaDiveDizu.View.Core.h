@@ -10,6 +10,7 @@
 #include "view/zaDiveDizu.View.Core.DocumentServer.h"
 #include "view/zaDiveDizu.View.Core.PageViewInfo.h"
 #include "view/zaDiveDizu.View.Core.PageViewInfoGenerator.h"
+#include "view/zaDiveDizu.View.Core.RulerControl.h"
 #include "view/zaDiveDizu.View.Core.ScrollByPhysicalHeightCalculator.h"
 #include "view/zaDiveDizu.View.Core.ScrollBarAdapter.h"
 #include "view/zaDiveDizu.View.Core.ScrollController.h"

@@ -4,3 +4,6 @@
 
 #include "view/zaDiveDizu.View.PrintLayout.Formatting.h"
 #include "view/zaDiveDizu.View.PrintLayout.HeaderFooter.h"
+#include "view/zaDiveDizu.View.PrintLayout.View.h"
+#include "view/zaDiveDizu.View.PrintLayout.Painters.h"
+#include "view/zaDiveDizu.View.HeaderFooterDecorator.h"

@@ -2,6 +2,7 @@
 
 #include "commands/zaDiveDizu.Commands.Selection.h"
 
+#include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "foundation/zaDiveDizu.Utils.FontSizes.h"
 #include "model/zaDiveDizu.DocumentModel.DialogParameters.h"
@@ -52,6 +53,15 @@ TTestDiveDizuControl::~TTestDiveDizuControl() = default;
 float TTestDiveDizuControl::GetDpiX() { return FDocumentModel->ScreenDpiX(); }
 
 float TTestDiveDizuControl::GetDpiY() { return FDocumentModel->ScreenDpiY(); }
+
+TdxRect TTestDiveDizuControl::GetPixelPhysicalBounds(TdxPageViewInfo* APageViewInfo, const TdxRect& ALogicalBounds) {
+  if (!APageViewInfo || !FActiveView) return {};
+  const TdxRect physical = FActiveView->CreatePhysicalRectangle(*APageViewInfo, ALogicalBounds);
+  const TdxRect view = FActiveView->GetBounds();
+  const TdxRect onControl{physical.Left + view.Left, physical.Top + view.Top, physical.Right + view.Left,
+                          physical.Bottom + view.Top};
+  return FActiveView->GetLayoutUnitConverter().LayoutUnitsToPixels(onControl, GetDpiX(), GetDpiY());
+}
 
 bool TTestDiveDizuControl::GetModified() { return FDocumentModel->GetModified(); }
 

@@ -105,6 +105,12 @@ public:
   TzaDiveDizuBeforePagePaintEvent OnBeforePagePaint;
   // The layout API the painting reads; none unless a test sets one.
   void SetDocumentLayout(TzaDiveDizuDocumentLayout* AValue) { FDocumentLayout = AValue; }
+  // Both stay the test's; none by default.
+  void SetRulers(IdxRulerControl* AHorizontal, IdxRulerControl* AVertical) {
+    FHorizontalRuler = AHorizontal;
+    FVerticalRuler = AVertical;
+  }
+  void SetBackgroundPainter(TzaDiveDizuViewBackgroundPainter* AValue) { FBackgroundPainter = AValue; }
 
   // ---- IdxBatchUpdatable ----
   bool GetIsUpdateLocked() const override { return FBatchUpdateHelper.GetIsUpdateLocked(); }
@@ -125,7 +131,8 @@ public:
   TdxDocumentLayoutUnit GetLayoutUnit() override { return FLayoutUnit; }
   const TdxLookAndFeelPainter* GetLookAndFeel() override { return nullptr; }
   bool GetOvertype() override { return FOvertype; }
-  TdxRect GetPixelPhysicalBounds(TdxPageViewInfo*, const TdxRect&) override { return {}; }
+  // Through the active view, the view's bounds being the control's client origin.
+  TdxRect GetPixelPhysicalBounds(TdxPageViewInfo* APageViewInfo, const TdxRect& ALogicalBounds) override;
   float GetScaleFactor() override { return FScaleFactor; }
   bool GetIsDestroying() override { return false; }
   TdxRect GetViewBounds() override { return {}; }
@@ -223,7 +230,7 @@ public:
   int32_t GetSkinBottomMargin() override { return 19; }
   bool GetUseSkinMargins() override { return true; }
   bool GetReadOnly() override { return FReadOnly; }
-  TzaDiveDizuViewBackgroundPainter* GetBackgroundPainter() override { return nullptr; }
+  TzaDiveDizuViewBackgroundPainter* GetBackgroundPainter() override { return FBackgroundPainter; }
   TdxDocumentModel* GetDocumentModel() override { return FDocumentModel.get(); }
   TdxMeasurementAndDrawingStrategy* GetMeasurementAndDrawingStrategy() override { return nullptr; }
   void SetReadOnly(bool AValue) override { FReadOnly = AValue; }
@@ -239,8 +246,8 @@ public:
   TdxPredefinedFontSizeCollection* GetPredefinedFontSizeCollection() override { return FFontSizes.get(); }
   IdxOfficeScrollbar* GetHorizontalScrollBar() override { return FHorizontalScrollBar; }
   IdxOfficeScrollbar* GetVerticalScrollBar() override { return FVerticalScrollBar; }
-  IdxRulerControl* GetHorizontalRuler() override { return nullptr; }
-  IdxRulerControl* GetVerticalRuler() override { return nullptr; }
+  IdxRulerControl* GetHorizontalRuler() override { return FHorizontalRuler; }
+  IdxRulerControl* GetVerticalRuler() override { return FVerticalRuler; }
   TzaDiveDizuDocumentUnit GetUIUnit() override;
   TdxSearchCompleteEvent GetOnSearchComplete() override { return FOnSearchComplete; }
   void SetOnSearchComplete(TdxSearchCompleteEvent AValue) override { FOnSearchComplete = std::move(AValue); }
@@ -304,6 +311,9 @@ private:
   float FScaleFactor = 1;
   IdxOfficeScrollbar* FHorizontalScrollBar = nullptr;
   IdxOfficeScrollbar* FVerticalScrollBar = nullptr;
+  IdxRulerControl* FHorizontalRuler = nullptr;
+  IdxRulerControl* FVerticalRuler = nullptr;
+  TzaDiveDizuViewBackgroundPainter* FBackgroundPainter = nullptr;
   bool FOvertype = false;
   bool FReadOnly = false;
   bool FEnabled = true;
