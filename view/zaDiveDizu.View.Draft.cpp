@@ -131,3 +131,8 @@ std::unique_ptr<TdxDocumentFormattingController> TdxDraftView::CreateDocumentFor
 std::unique_ptr<TdxPageViewInfoGenerator> TdxDraftView::CreatePageViewInfoGenerator() {
   return std::make_unique<TdxDraftViewPageViewInfoGenerator>(*this, GetLayoutUnitConverter());
 }
+
+std::unique_ptr<TdxBoxHitTestCalculator> TdxDraftView::CreateHitTestCalculator(const TzaDiveDizuHitTestRequest& ARequest,
+                                                                               TzaDiveDizuHitTestResult& AResult) {
+  return std::make_unique<TdxDraftViewBoxHitTestCalculator>(ARequest, AResult);
+}

@@ -78,6 +78,11 @@ public:
   int32_t CalculatePageVisibleLogicalWidth(const TdxPageViewInfo& APageViewInfo) const override;
 };
 
+class TdxDraftViewBoxHitTestCalculator : public TdxSimpleViewBoxHitTestCalculator {
+public:
+  using TdxSimpleViewBoxHitTestCalculator::TdxSimpleViewBoxHitTestCalculator;
+};
+
 class TdxDraftViewPainter : public TdxNonPrintViewPainter {
 public:
   using TdxNonPrintViewPainter::TdxNonPrintViewPainter;
@@ -121,4 +126,6 @@ public:
 protected:
   std::unique_ptr<TdxDocumentFormattingController> CreateDocumentFormattingController() override;
   std::unique_ptr<TdxPageViewInfoGenerator> CreatePageViewInfoGenerator() override;
+  std::unique_ptr<TdxBoxHitTestCalculator> CreateHitTestCalculator(const TzaDiveDizuHitTestRequest& ARequest,
+                                                                   TzaDiveDizuHitTestResult& AResult) override;
 };

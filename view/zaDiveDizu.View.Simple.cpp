@@ -125,6 +125,10 @@ std::unique_ptr<TdxColumnsBoundsCalculator> TdxSimpleViewColumnController::Creat
   return std::make_unique<TdxSimpleViewColumnsBoundsCalculator>(GetPageController().GetDocumentModel().ToDocumentLayoutUnitConverter());
 }
 
+void TdxSimpleViewBoxHitTestCalculator::ProcessColumnCollection(const TdxColumnCollection& ACollection) {
+  FastHitTestAssumingArrangedVertically(ACollection, HitTestRequest().Accuracy.Contains(TdxHitTestAccuracy::ExactColumn));
+}
+
 // ---- TdxSimpleViewPageController ------------------------------------------------------------
 
 TdxSimpleViewPageController::TdxSimpleViewPageController(TdxDocumentLayout& ADocumentLayout)
@@ -350,6 +354,11 @@ std::unique_ptr<TdxDocumentFormattingController> TdxSimpleView::CreateDocumentFo
 
 std::unique_ptr<TdxPageViewInfoGenerator> TdxSimpleView::CreatePageViewInfoGenerator() {
   return std::make_unique<TdxSimpleViewPageViewInfoGenerator>(*this, GetLayoutUnitConverter());
+}
+
+std::unique_ptr<TdxBoxHitTestCalculator> TdxSimpleView::CreateHitTestCalculator(const TzaDiveDizuHitTestRequest& ARequest,
+                                                                                TzaDiveDizuHitTestResult& AResult) {
+  return std::make_unique<TdxSimpleViewBoxHitTestCalculator>(ARequest, AResult);
 }
 
 std::unique_ptr<TzaDiveDizuViewPainter> TdxSimpleView::CreatePainter() {

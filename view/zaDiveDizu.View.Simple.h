@@ -86,6 +86,13 @@ public:
   std::unique_ptr<TdxColumnsBoundsCalculator> CreateColumnBoundsCalculator() const override;
 };
 
+// Columns of these views stand one below the other: the hit is found along y.
+class TdxSimpleViewBoxHitTestCalculator : public TdxBoxHitTestCalculator {
+public:
+  using TdxBoxHitTestCalculator::TdxBoxHitTestCalculator;
+  void ProcessColumnCollection(const TdxColumnCollection& ACollection) override;
+};
+
 // ---- the simple view's layout -------------------------------------------------------------
 
 class TdxSimpleViewPageController : public TdxNonPrintViewPageControllerBase {
@@ -294,6 +301,8 @@ public:
 protected:
   std::unique_ptr<TdxDocumentFormattingController> CreateDocumentFormattingController() override;
   std::unique_ptr<TdxPageViewInfoGenerator> CreatePageViewInfoGenerator() override;
+  std::unique_ptr<TdxBoxHitTestCalculator> CreateHitTestCalculator(const TzaDiveDizuHitTestRequest& ARequest,
+                                                                   TzaDiveDizuHitTestResult& AResult) override;
   void OnResizeCore() override;
   void OnZoomFactorChangedCore() override;
   void PerformZoomFactorChanged() override;

@@ -242,5 +242,26 @@ TEST_F(SimpleViewTest, PagesHitOnlyHorizontallyAndClipPracticallyNowhere) {
   EXPECT_EQ(view.PageViewInfoGenerator().GetVerticalPageGap(), 0);
 }
 
+TEST_F(SimpleViewTest, ColumnsAreHitAlongYAsTheyStandOneBelowTheOther) {
+  TdxColumnCollection columns;
+  columns.Add(new TdxColumn())->SetBounds(TdxRect{0, 0, 1000, 500});
+  columns.Add(new TdxColumn())->SetBounds(TdxRect{0, 500, 1000, 1000});
+  struct TCase {
+    TdxPoint Point;
+    bool Strict;
+    TdxColumn* Expected;
+  };
+  for (const TCase& c : {TCase{{100, 700}, false, columns.GetItem(1)}, TCase{{100, 100}, true, columns.GetItem(0)},
+                         TCase{{100, 1200}, false, columns.GetItem(1)}, TCase{{100, 1200}, true, nullptr}}) {
+    TzaDiveDizuHitTestRequest request = TzaDiveDizuHitTestRequest::Create(&Story());
+    request.DetailsLevel = TdxDocumentLayoutDetailsLevel::Column;
+    request.LogicalPoint = c.Point;
+    if (c.Strict) request.Accuracy = TdxHitTestAccuracy::ExactColumn;
+    TzaDiveDizuHitTestResult result(&Simple().DocumentLayout(), &Story());
+    TdxSimpleViewBoxHitTestCalculator(request, result).ProcessColumnCollection(columns);
+    EXPECT_EQ(result.Column(), c.Expected) << c.Point.Y << " " << c.Strict;
+  }
+}
+
 }  // namespace
 }  // namespace velmo::test
