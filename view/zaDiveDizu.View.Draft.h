@@ -44,12 +44,13 @@ public:
   std::unique_ptr<TdxColumnsBoundsCalculator> CreateColumnBoundsCalculator() const override;
 };
 
-// Line numbers restart per page as the document says.
+// Line numbers restart per page as the document says; tables keep the page's grid.
 class TdxDraftViewRowsController : public TdxSimpleViewRowsControllerBase {
 public:
   using TdxSimpleViewRowsControllerBase::TdxSimpleViewRowsControllerBase;
 
 protected:
+  bool GetTableGridInSimpleView() const override { return false; }
   TzaDiveDizuLineNumberingRestart GetEffectiveLineNumberingRestartType(const TdxSection& ASection) const override {
     return GetEffectiveLineNumberingRestartTypeBase(ASection);
   }

@@ -70,7 +70,7 @@ int32_t TdxNonPrintViewPageControllerBase::GetColumnBottom(const TdxPage& APage,
 
 std::unique_ptr<TdxTablesController> TdxSimpleViewRowsControllerBase::CreateTablesController() {
   return std::make_unique<TdxSimpleViewTablesController>(ColumnController().GetPageAreaController().GetPageController(),
-                                                         *this);
+                                                         *this, GetTableGridInSimpleView());
 }
 
 std::unique_ptr<TdxFloatingObjectSizeAndPositionController>

@@ -41,6 +41,8 @@ public:
 
 protected:
   std::unique_ptr<TdxTablesController> CreateTablesController() override;
+  // Whether table rows laid out here are never shifted left of the text (the simple view's grid).
+  virtual bool GetTableGridInSimpleView() const { return true; }
   std::unique_ptr<TdxFloatingObjectSizeAndPositionController> CreateFloatingObjectSizeAndPositionController() override;
   // A restart per page acts per section: the virtual page is no printed page.
   TzaDiveDizuLineNumberingRestart GetEffectiveLineNumberingRestartType(const TdxSection& ASection) const override;
@@ -51,11 +53,15 @@ protected:
 
 class TdxSimpleViewTablesController : public TdxTablesController {
 public:
-  using TdxTablesController::TdxTablesController;
+  TdxSimpleViewTablesController(TdxPageController& APageController, TdxRowsController& ARowsController, bool ASimpleView)
+      : TdxTablesController(APageController, ARowsController), FSimpleView(ASimpleView) {}
 
-  bool GetSimpleView() const override { return true; }
+  bool GetSimpleView() const override { return FSimpleView; }
   // Never inside a table, nor over a floating object below the row: the page grows instead.
   TdxCanFitCurrentRowToColumnResult CanFitRowToColumn(int32_t ALastTextRowBottom, const TdxColumn& AColumn) override;
+
+private:
+  bool FSimpleView;
 };
 
 // A rotated shape keeps its size but never starts left of or above its placement's origin.

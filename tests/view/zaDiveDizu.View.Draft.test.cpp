@@ -89,6 +89,13 @@ TEST_F(DraftViewTest, ALineNumberingRestartPerPageStaysPerPage) {
   }
 }
 
+TEST_F(DraftViewTest, OnlyTheSimpleViewLaysTablesOutOnTheSimpleViewsGrid) {
+  EXPECT_TRUE(Simple().FormattingController().RowsController().TablesController().GetSimpleView());
+  EXPECT_FALSE(Draft().FormattingController().RowsController().TablesController().GetSimpleView());
+  EXPECT_NE(dynamic_cast<TdxSimpleViewTablesController*>(&Draft().FormattingController().RowsController().TablesController()),
+            nullptr);
+}
+
 TEST_F(DraftViewTest, APageColourShowsOnlyWhileBackgroundShapesAreDisplayed) {
   Show(TzaDiveDizuViewType::Draft);
   struct TCase {
