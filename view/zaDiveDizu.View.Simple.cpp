@@ -48,7 +48,9 @@ int32_t TdxNonPrintViewPageControllerBase::GetLastRowBottom(const TdxColumn& ACo
   const TdxRowCollection& rows = AColumn.GetRows();
   if (rows.IsEmpty()) return 0;
   const TdxRow& last = *rows.Last();
-  if (const TdxTableCellViewInfo* cell = last.GetCellViewInfo()) return OutermostTable(*cell).GetTableBottom();
+  // A table's anchors may still stand where its last piece began: the row itself is never lower.
+  if (const TdxTableCellViewInfo* cell = last.GetCellViewInfo())
+    return std::max(last.Bounds().Bottom, OutermostTable(*cell).GetTableBottom());
   return last.Bounds().Bottom;
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/zaDiveDizu.Options.h"
 #include "view/TestNonPrintViews.h"
 #include "view/support/RecordingScrollBar.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "view/zaDiveDizu.View.Core.PageViewInfo.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,20 @@ TEST_F(SimpleViewTest, ThePageIsAsHighAsItsContent) {
   EXPECT_EQ(page.ClientBounds(), (TdxRect{0, 0, 1500, bottom}));
   EXPECT_GE(FirstColumn(view).Bounds().Height(), bottom);
   EXPECT_GE(page.Areas().First()->Bounds().Height(), bottom);
+}
+
+TEST_F(SimpleViewTest, ATableLongerThanTheVirtualPageStaysOnOnePageThatEndsAtTheTable) {
+  TdxSimpleView& view = static_cast<TdxSimpleView&>(Show(TzaDiveDizuViewType::Simple, 1500));
+  SetParagraphs({u"Before"});
+  InModelUpdate(Model(), [&] { Story().InsertTable(0, 80, 1, TdxTableAutoFitBehaviorType::FixedColumnWidth, 1440); });
+  FormatAndShow(view);
+  // The table is never split: its page grows past the virtual height and ends at its last row.
+  TdxPage& page = Page(view, 0);
+  const TdxRowCollection& rows = FirstColumn(view).GetRows();
+  ASSERT_EQ(rows.GetCount(), 80);
+  EXPECT_NE(rows.Last()->GetCellViewInfo(), nullptr);
+  EXPECT_GT(page.Bounds().Height(), Pages().PageSize().cy);
+  EXPECT_EQ(page.Bounds().Height(), FirstColumn(view).GetRows().Last()->Bounds().Bottom);
 }
 
 TEST_F(SimpleViewTest, AnEmptyColumnEndsAtZero) {
