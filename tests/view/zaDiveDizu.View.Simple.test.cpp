@@ -3,6 +3,7 @@
 #include "foundation/zaDiveDizu.Options.h"
 #include "view/TestNonPrintViews.h"
 #include "view/support/RecordingScrollBar.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "view/zaDiveDizu.View.Core.PageViewInfo.h"
 
@@ -112,6 +113,26 @@ TEST_F(SimpleViewTest, ATableLongerThanTheVirtualPageStaysOnOnePageThatEndsAtThe
   EXPECT_NE(rows.Last()->GetCellViewInfo(), nullptr);
   EXPECT_GT(page.Bounds().Height(), Pages().PageSize().cy);
   EXPECT_EQ(page.Bounds().Height(), FirstColumn(view).GetRows().Last()->Bounds().Bottom);
+}
+
+TEST_F(SimpleViewTest, AFloatingObjectBelowTheTextMakesThePageReachItsBottom) {
+  TdxSimpleView& view = static_cast<TdxSimpleView&>(Show(TzaDiveDizuViewType::Simple, 1500));
+  SetParagraphs({u"Text"});
+  InModelUpdate(Model(), [&] {
+    TdxFloatingObjectProperties& properties = Story().InsertFloatingObjectAnchor(0)->GetFloatingObjectProperties();
+    properties.SetActualSize({1440, 2880});
+    properties.SetTextWrapType(TdxFloatingObjectTextWrapType::Square);
+    properties.SetHorizontalPositionType(TzaDiveDizuShapeRelativeHorizontalPosition::Margin);
+    properties.SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Paragraph);
+    properties.SetOffset({0, 0});
+  });
+  FormatAndShow(view);
+  TdxPage& page = Page(view, 0);
+  ASSERT_NE(page.GetInnerFloatingObjects(), nullptr);
+  ASSERT_EQ(page.GetInnerFloatingObjects()->GetCount(), 1);
+  const int32_t objectBottom = page.GetInnerFloatingObjects()->First()->ExtendedBounds().Bottom;
+  EXPECT_GT(objectBottom, FirstColumn(view).GetRows().Last()->Bounds().Bottom);
+  EXPECT_EQ(page.Bounds().Height(), objectBottom);
 }
 
 TEST_F(SimpleViewTest, AnEmptyColumnEndsAtZero) {
