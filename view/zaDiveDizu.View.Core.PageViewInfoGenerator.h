@@ -338,6 +338,8 @@ public:
 
 protected:
   IdxPageViewInfoGeneratorOwner& Owner() const { return FOwner; }
+  void SetTotalWidth(int64_t AValue) { FTotalWidth = AValue; }
+  void SetVisibleWidth(int64_t AValue) { FVisibleWidth = AValue; }
 
 private:
   // The anchor hand-overs between the strategies.

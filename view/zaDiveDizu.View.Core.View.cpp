@@ -9,6 +9,7 @@
 #include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
 #include "view/zaDiveDizu.View.Core.CaretPosition.h"
 #include "view/zaDiveDizu.View.Core.SelectionLayout.h"
+#include "view/zaDiveDizu.View.Core.ViewPainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -439,6 +440,16 @@ void TzaDiveDizuView::SuspendFormatting() {
 void TzaDiveDizuView::ResumeFormatting() {
   if (--FSuspendFormattingCount == 0)
     if (TdxBackgroundFormatter* formatter = Formatter()) formatter->EndDocumentUpdate();
+}
+
+// ---- painting -------------------------------------------------------------------
+
+std::unique_ptr<TzaDiveDizuViewPainter> TzaDiveDizuView::CreatePainter() {
+  return std::make_unique<TzaDiveDizuViewPainter>(*this);
+}
+
+std::unique_ptr<TzaDiveDizuViewBackgroundPainter> TzaDiveDizuView::CreateBackgroundPainter() {
+  return std::make_unique<TzaDiveDizuViewBackgroundPainter>(*this);
 }
 
 // ---- resize ---------------------------------------------------------------------

@@ -31,6 +31,8 @@ class TdxPieceTable;
 class TzaDiveDizuNotificationOptionsChangedArgs;
 class TdxCaretPosition;
 class TdxSelectionLayout;
+class TzaDiveDizuViewBackgroundPainter;
+class TzaDiveDizuViewPainter;
 struct TdxMatrix;
 
 // Room around the view's pages, in unscaled pixels.
@@ -209,6 +211,10 @@ public:
   // Each view type reads the option from its own group of layout options.
   virtual bool GetMatchHorizontalTableIndentsToTextEdge() const = 0;
   void LayoutOptionsChanged(const TzaDiveDizuNotificationOptionsChangedArgs& AArgs);
+
+  // ---- painting: each view type draws its pages and their surround its own way ----
+  virtual std::unique_ptr<TzaDiveDizuViewPainter> CreatePainter();
+  virtual std::unique_ptr<TzaDiveDizuViewBackgroundPainter> CreateBackgroundPainter();
 
   // ---- resize ----
   virtual void OnResize(const TdxRect& ABounds, bool AEnsureCaretVisibleOnResize,

@@ -60,7 +60,11 @@ const TdxLookAndFeelPainter* TzaDiveDizuViewBackgroundPainter::GetLookAndFeel() 
 }
 
 void TzaDiveDizuViewBackgroundPainter::Draw(TdxGraphics& AGraphics, const TdxRect& ABounds) {
-  const TdxGPSolidBrush brush(DarkShadowColor);
+  Fill(AGraphics, ABounds, DarkShadowColor);
+}
+
+void TzaDiveDizuViewBackgroundPainter::Fill(TdxGraphics& AGraphics, const TdxRect& ABounds, TdxAlphaColor AColor) {
+  const TdxGPSolidBrush brush(AColor);
   AGraphics.FillRectangle(&brush, ToRectF(ABounds));
 }
 

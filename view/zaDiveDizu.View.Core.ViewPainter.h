@@ -52,6 +52,7 @@ public:
 
 protected:
   TzaDiveDizuView& View() const { return FView; }
+  static void Fill(TdxGraphics& AGraphics, const TdxRect& ABounds, TdxAlphaColor AColor);
 
 private:
   TzaDiveDizuView& FView;

@@ -11,7 +11,6 @@
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "view/support/TestDiveDizuControl.h"
-#include "view/support/TestViewRepository.h"
 #include "view/zaDiveDizu.View.PrintLayout.h"
 
 #include <gtest/gtest.h>
@@ -106,9 +105,8 @@ protected:
   }
 
   TTestDiveDizuControl Control;
-  std::unique_ptr<TTestViewRepository> Repository =
-      TzaDiveDizuCustomViewRepository::Create<TTestViewRepository>(Control);
-  TdxPrintLayoutView& View = Repository->PrintLayoutView();
+  TdxPrintLayoutView& View =
+      static_cast<TdxPrintLayoutView&>(*Control.Views().GetViewByType(TzaDiveDizuViewType::PrintLayout));
 };
 
 }  // namespace velmo::test

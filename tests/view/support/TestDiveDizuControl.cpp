@@ -4,11 +4,15 @@
 
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "foundation/zaDiveDizu.Utils.FontSizes.h"
 #include "model/zaDiveDizu.DocumentModel.DialogParameters.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.SearchContext.h"
 #include "platform/Platform.Exceptions.h"
+#include "view/zaDiveDizu.View.Draft.h"
+#include "view/zaDiveDizu.View.PrintLayout.h"
+#include "view/zaDiveDizu.View.Simple.h"
 
 #include <type_traits>
 
@@ -49,6 +53,30 @@ TTestDiveDizuControl::TTestDiveDizuControl(std::unique_ptr<TdxDocumentModel> ADo
 }
 
 TTestDiveDizuControl::~TTestDiveDizuControl() = default;
+
+// ---- views ----
+
+void TzaDiveDizuViewRepository::CreateViews() {
+  AddView(TzaDiveDizuView::Create<TdxSimpleView>(DiveDizuControl()));
+  AddView(TzaDiveDizuView::Create<TdxDraftView>(DiveDizuControl()));
+  AddView(TzaDiveDizuView::Create<TdxPrintLayoutView>(DiveDizuControl()));
+}
+
+TzaDiveDizuViewRepository& TTestDiveDizuControl::Views() {
+  if (!FViews) FViews = TzaDiveDizuCustomViewRepository::Create<TzaDiveDizuViewRepository>(*this);
+  return *FViews;
+}
+
+TzaDiveDizuView& TTestDiveDizuControl::ActivateView(TzaDiveDizuViewType AType, const TdxRect& ABounds) {
+  TzaDiveDizuView* view = Views().GetViewByType(AType);
+  if (!view) TzaDiveDizuExceptions::ThrowInternalException();
+  if (FActiveView) FActiveView->Deactivate();
+  FBackgroundPainter = view->CreateBackgroundPainter();
+  FActiveView = view;
+  FActiveViewType = AType;
+  view->Activate(ABounds);
+  return *view;
+}
 
 float TTestDiveDizuControl::GetDpiX() { return FDocumentModel->ScreenDpiX(); }
 

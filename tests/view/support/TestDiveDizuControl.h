@@ -76,6 +76,15 @@ struct TFormRequest {
 
 enum class TTestMessageKind : uint8_t { Warning, Error };
 
+// The views of the test control, one per view type.
+class TzaDiveDizuViewRepository : public TzaDiveDizuCustomViewRepository {
+public:
+  using TzaDiveDizuCustomViewRepository::TzaDiveDizuCustomViewRepository;
+
+protected:
+  void CreateViews() override;
+};
+
 class TTestDiveDizuControl : public IzaDiveDizuControl, public IdxInnerControl, private IdxBatchUpdateHandler {
 public:
   TTestDiveDizuControl();
@@ -94,6 +103,11 @@ public:
   int32_t RedrawCount = 0;
   // The view and formatter the inner control answers; both owned by the test.
   void SetActiveView(TzaDiveDizuView* AValue) { FActiveView = AValue; }
+  // The control's own views, made on first use.
+  TzaDiveDizuViewRepository& Views();
+  // The view of AType becomes the active one over ABounds (the one active before is
+  // deactivated), with its own background painter.
+  TzaDiveDizuView& ActivateView(TzaDiveDizuViewType AType, const TdxRect& ABounds);
   void SetFormatter(TdxBackgroundFormatter* AValue) { FFormatter = AValue; }
   void SetScaleFactor(float AValue) { FScaleFactor = AValue; }
   void SetScrollBars(IdxOfficeScrollbar* AHorizontal, IdxOfficeScrollbar* AVertical) {
@@ -110,7 +124,6 @@ public:
     FHorizontalRuler = AHorizontal;
     FVerticalRuler = AVertical;
   }
-  void SetBackgroundPainter(TzaDiveDizuViewBackgroundPainter* AValue) { FBackgroundPainter = AValue; }
 
   // ---- IdxBatchUpdatable ----
   bool GetIsUpdateLocked() const override { return FBatchUpdateHelper.GetIsUpdateLocked(); }
@@ -230,7 +243,7 @@ public:
   int32_t GetSkinBottomMargin() override { return 19; }
   bool GetUseSkinMargins() override { return true; }
   bool GetReadOnly() override { return FReadOnly; }
-  TzaDiveDizuViewBackgroundPainter* GetBackgroundPainter() override { return FBackgroundPainter; }
+  TzaDiveDizuViewBackgroundPainter* GetBackgroundPainter() override { return FBackgroundPainter.get(); }
   TdxDocumentModel* GetDocumentModel() override { return FDocumentModel.get(); }
   TdxMeasurementAndDrawingStrategy* GetMeasurementAndDrawingStrategy() override { return nullptr; }
   void SetReadOnly(bool AValue) override { FReadOnly = AValue; }
@@ -313,10 +326,12 @@ private:
   IdxOfficeScrollbar* FVerticalScrollBar = nullptr;
   IdxRulerControl* FHorizontalRuler = nullptr;
   IdxRulerControl* FVerticalRuler = nullptr;
-  TzaDiveDizuViewBackgroundPainter* FBackgroundPainter = nullptr;
   bool FOvertype = false;
   bool FReadOnly = false;
   bool FEnabled = true;
+  // Last, so the views go first: they hold the control and listen to the model.
+  std::unique_ptr<TzaDiveDizuViewRepository> FViews;
+  std::unique_ptr<TzaDiveDizuViewBackgroundPainter> FBackgroundPainter;
 };
 
 }  // namespace velmo::test
