@@ -69,6 +69,7 @@ std::string FormatImageScales(const std::vector<TdxImageScale>& AScales) {
 
 std::optional<std::vector<TdxImageScale>> ParseImageScales(std::string_view AText) {
   std::vector<TdxImageScale> result;
+  if (AText.ends_with(';')) return std::nullopt;
   while (!AText.empty()) {
     const size_t end = std::min(AText.find(';'), AText.size());
     TdxImageScale scale;
