@@ -116,6 +116,35 @@ TEST_F(CopySelectionManagerTest, TheLastParagraphRunCountsAsSelectedAtAParagraph
         << item.Ranges.front().FFrom << "," << item.Ranges.front().FLength;
 }
 
+// The pictures share one image (the cache keeps one of equal content); the scales are the runs'.
+void InsertPictures(TdxDocumentModel& AModel, TdxPieceTable& AStory, bool ASuppressed,
+                    const std::vector<std::pair<int32_t, int32_t>>& APositionsAndScales) {
+  auto image = std::make_unique<TdxOfficeImage>();
+  image->SetSuppressStore(ASuppressed);
+  image->SetSuppressStorePlaceholder(ASuppressed);
+  TdxOfficeImageReference picture(&AModel.ImageCache(), AModel.ImageCache().FindOrAdd(std::move(image)));
+  InModelUpdate(AModel, [&] {
+    for (const auto& [position, scale] : APositionsAndScales) AStory.InsertInlinePicture(position, picture, scale, scale);
+  });
+}
+
+TEST_F(CopySelectionManagerTest, PicturesWithSuppressedStorageGiveTheirScalesInOrder) {
+  SetText(u"ab");
+  InsertPictures(*Control.GetDocumentModel(), Story(), true, {{2, 50}, {0, 100}});  // "[100]ab[50]"
+  EXPECT_EQ(Manager->GetSuppressStoreImageSizeCollection(&Story(), {{0, 4}}), "100,100;50,50");
+  EXPECT_EQ(Manager->GetSuppressStoreImageSizeCollection(&Story(), {{1, 2}}), "");
+  TdxDragAndDropDataObject data;
+  Manager->SetDataObject(&Story(), {{0, 4}}, data);
+  const TdxBytes scales = data.GetData(u"SuppressStoreImageSize", false);
+  EXPECT_EQ(std::string(scales.begin(), scales.end()), "100,100;50,50");
+}
+
+TEST_F(CopySelectionManagerTest, PicturesThatAreStoredGiveNoScales) {
+  SetText(u"ab");
+  InsertPictures(*Control.GetDocumentModel(), Story(), false, {{1, 50}});
+  EXPECT_EQ(Manager->GetSuppressStoreImageSizeCollection(&Story(), {{0, 3}}), "");
+}
+
 TEST(ImageScalesTest, AreWrittenLocaleFreeWithASeparatorBetweenPicturesAndReadBack) {
   const std::vector<TdxImageScale> scales{{100, 100}, {50, 50}, {13, 200}};
   EXPECT_EQ(FormatImageScales(scales), "100,100;50,50;13,200");
