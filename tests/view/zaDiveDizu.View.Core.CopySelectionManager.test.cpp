@@ -69,6 +69,14 @@ TEST_F(CopySelectionManagerTest, ACopyPutsTheRangesOnTheClipboard) {
   EXPECT_EQ(Manager->DefaultPropertiesCopyOptions(), TdxDefaultPropertiesCopyOptions::Never);
 }
 
+TEST_F(CopySelectionManagerTest, TextOutsideTheAnsiCodePageSurvivesTheRtfBytes) {
+  SetText(u"čaj 茶");
+  Manager->CopyDocumentRange(&Story(), {{0, 5}});
+  const TdxBytes rtf = TdxClipboard::GetRtf();
+  EXPECT_EQ(TextOfRtf(TdxString(rtf.begin(), rtf.end())), u"čaj 茶");
+  EXPECT_EQ(TdxClipboard::GetUnicodeText(), u"čaj 茶");
+}
+
 TEST_F(CopySelectionManagerTest, AnEmptyFirstRangeCopiesNothingEvenWhenLaterRangesAreNot) {
   SetText(u"Hello world");
   TdxClipboard::SetUnicodeText(u"before");
