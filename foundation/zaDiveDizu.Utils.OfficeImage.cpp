@@ -81,6 +81,9 @@ std::unique_ptr<TdxOfficeImage> TdxOfficeImage::CreateImage(TdxStream& AStream) 
 std::unique_ptr<TdxOfficeImage> TdxOfficeImage::Clone() {
   auto clone = std::make_unique<TdxOfficeImage>();
   clone->Assign(*this);
+  // A copy into another document must still be left out of storage.
+  clone->FSuppressStore = FSuppressStore;
+  clone->FSuppressStorePlaceholder = FSuppressStorePlaceholder;
   return clone;
 }
 

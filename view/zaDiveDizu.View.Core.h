@@ -4,6 +4,7 @@
 #include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
 #include "view/zaDiveDizu.View.Core.CaretPosition.h"
 #include "view/zaDiveDizu.View.Core.Commands.h"
+#include "view/zaDiveDizu.View.Core.CopySelectionManager.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 #include "view/zaDiveDizu.View.Core.Cursors.h"

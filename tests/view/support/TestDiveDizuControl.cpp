@@ -178,7 +178,7 @@ std::unique_ptr<IdxPlatformSpecificScrollBarAdapter> TTestDiveDizuControl::Creat
 }
 
 std::unique_ptr<TdxCopySelectionManager> TTestDiveDizuControl::CreateCopySelectionManager() {
-  throw EPlatformAbstractError();
+  return std::make_unique<TdxCopySelectionManager>(this);
 }
 
 std::unique_ptr<TdxMouseCursorCalculator> TTestDiveDizuControl::CreateMouseCursorCalculator() {
