@@ -14,6 +14,7 @@
 #include <QRawFont>
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 
 #include <cmath>
@@ -323,11 +324,33 @@ void TdxQtCanvasDevice::DrawString(const TdxMatrix& ATransform, const TdxRegion&
 }
 
 // Unhinted: runs are drawn through a scaling transform at the advances the layout measured.
+namespace {
+
+// The same face through Qt's font database, when it finds exactly that face: a face known
+// by its file is embedded in PDF output as a font, with its text, where a face loaded
+// from bytes is drawn as outlines.
+QRawFont DatabaseFaceOf(const QString& AFileName, const QRawFont& AFace) {
+  const int id = QFontDatabase::addApplicationFont(AFileName);
+  const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+  if (families.isEmpty()) return AFace;
+  QFont font(families.first());
+  font.setStyleName(AFace.styleName());
+  font.setPixelSize(12);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  const QRawFont face = QRawFont::fromFont(font);
+  return face.isValid() && face.fontTable("head") == AFace.fontTable("head") ? face : AFace;
+}
+
+}  // namespace
+
 QRawFont TdxQtCanvasDevice::RawFontOf(const std::string& AFileName) {
   auto [item, added] = FRawFonts.try_emplace(AFileName);
-  QFile file(QString::fromStdString(AFileName));
-  if (added && file.open(QIODevice::ReadOnly))
+  const QString fileName = QString::fromStdString(AFileName);
+  QFile file(fileName);
+  if (added && file.open(QIODevice::ReadOnly)) {
     item->second.loadFromData(file.readAll(), 12, QFont::PreferNoHinting);
+    if (item->second.isValid()) item->second = DatabaseFaceOf(fileName, item->second);
+  }
   return item->second;
 }
 
