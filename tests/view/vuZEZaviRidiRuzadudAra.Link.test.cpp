@@ -191,6 +191,38 @@ TEST_F(ReportLinkTest, PrintingLeavesTheDocumentItsHistoryAndTheScreenLayoutUnch
   EXPECT_EQ(screenPages.First(), firstScreenPage);
 }
 
+// Records the rendering calls and whether the link's print copy existed at the end.
+class TRenderingRecordingView : public TTestDiveDizuView {
+public:
+  using TTestDiveDizuView::TTestDiveDizuView;
+  void BeginDocumentRendering() override {
+    ++Begins;
+    TTestDiveDizuView::BeginDocumentRendering();
+  }
+  void EndDocumentRendering() override {
+    ++Ends;
+    CopyWhileRendering = Link && Link->Printable() && Link->Printable()->ExportDocumentModel();
+    TTestDiveDizuView::EndDocumentRendering();
+  }
+  int32_t Begins = 0;
+  int32_t Ends = 0;
+  bool CopyWhileRendering = false;
+  const TzaDiveDizuControlReportLink* Link = nullptr;
+};
+
+TEST_F(ReportLinkTest, TheScreenFormatterIsHeldOnlyWhileThePrintCopyIsLaidOut) {
+  SetRows(3);
+  auto view = TzaDiveDizuView::Create<TRenderingRecordingView>(Control);
+  view->Link = &Link;
+  Control.SetActiveView(view.get());
+  Link.ConstructReport();
+  Control.SetActiveView(View.get());
+  EXPECT_EQ(view->Begins, 1);
+  EXPECT_EQ(view->Ends, 1);
+  EXPECT_TRUE(view->CopyWhileRendering);
+  EXPECT_EQ(Link.Report().PageCount(), 1);
+}
+
 TEST_F(ReportLinkTest, ThePrintDialogOfAPageBasedViewOffersTheRangeOfItsPages) {
   SetRows(150);
   FormatAndShow();
