@@ -8,6 +8,8 @@
 #include "platform/qt/Qt.Canvas.h"
 #include "platform/qt/Qt.Printing.h"
 
+#include <QPrintPreviewWidget>
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -100,6 +102,22 @@ TEST_F(PrintedPdfTest, TheFileIsSoundForQpdf) {
   const std::string check = OutputOf("qpdf --check '" + FileName + "' 2>&1; echo exit=$?");
   EXPECT_NE(check.find("No syntax or stream encoding errors found"), std::string::npos) << check;
   EXPECT_NE(check.find("exit=0"), std::string::npos) << check;
+}
+
+TEST_F(PrintedPdfTest, ThePreviewShowsEveryPrintedPage) {
+  BuildDocument();
+  TzaDiveDizuControlReportLink link(Control);
+  link.ConstructReport();
+  int32_t prints = 0;
+  const std::unique_ptr<QPrintPreviewWidget> preview(CreateQtPrintPreviewWidget(
+      [&](IdxPrinter& APrinter) {
+        ++prints;
+        link.Print(APrinter);
+      },
+      nullptr));
+  preview->updatePreview();
+  EXPECT_EQ(prints, 1);
+  EXPECT_EQ(preview->pageCount(), 3);
 }
 
 }  // namespace
