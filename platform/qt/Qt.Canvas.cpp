@@ -19,6 +19,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 namespace {
 
@@ -329,9 +331,21 @@ namespace {
 // The same face through Qt's font database, when it finds exactly that face: a face known
 // by its file is embedded in PDF output as a font, with its text, where a face loaded
 // from bytes is drawn as outlines.
+// Adding a font file rebuilds Qt's font database: each file is added once per process.
+QStringList FamiliesOf(const QString& AFileName) {
+  static std::mutex lock;
+  static std::map<QString, QStringList> families;
+  const std::lock_guard<std::mutex> guard(lock);
+  auto [item, added] = families.try_emplace(AFileName);
+  if (added) {
+    const int id = QFontDatabase::addApplicationFont(AFileName);
+    if (id >= 0) item->second = QFontDatabase::applicationFontFamilies(id);
+  }
+  return item->second;
+}
+
 QRawFont DatabaseFaceOf(const QString& AFileName, const QRawFont& AFace) {
-  const int id = QFontDatabase::addApplicationFont(AFileName);
-  const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+  const QStringList families = FamiliesOf(AFileName);
   if (families.isEmpty()) return AFace;
   QFont font(families.first());
   font.setStyleName(AFace.styleName());
