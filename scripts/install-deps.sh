@@ -26,6 +26,8 @@ packages=(
   libreoffice-writer-nogui
   # its PDF pages as pictures, to compare painted pages by eye
   poppler-utils
+  # the structure of the PDF files we print
+  qpdf
   # whole-window tests and screenshots
   xvfb xauth
 )

@@ -120,8 +120,10 @@ int32_t TdxPrintingDocumentExporter::GetFontSize(float ASizeInPoints) { return T
 
 TdxRect TdxPrintingDocumentExporter::GetDrawingBounds(const TdxRect& ABounds) const { return ABounds; }
 
-void TdxPrintingDocumentExporter::Export(TdxDocumentLayout& ADocumentLayout, TdxReport& AReport) {
+void TdxPrintingDocumentExporter::Export(TdxDocumentLayout& ADocumentLayout, TdxReport& AReport,
+                                         IdxPrintingPageSink* APageSink) {
   FReport = &AReport;
+  FPageSink = APageSink;
   FMeasurer = &ADocumentLayout.GetMeasurer();
   SetPageBackColor(AReport);
   const int32_t count = ADocumentLayout.Pages().GetCount();
@@ -141,6 +143,10 @@ void TdxPrintingDocumentExporter::SetPageBackColor(TdxReport& AReport) const {
 }
 
 void TdxPrintingDocumentExporter::ExportPage(TdxPage& APage) {
+  if (FPageSink) {
+    FPageCell = FContainerCell = &FPageSink->AddPage(APage);
+    return TdxBoundedDocumentLayoutExporter::ExportPage(APage);
+  }
   const TdxRect bounds = APage.Bounds();
   TdxReportPageSettings settings;
   settings.PaperSize = {bounds.Width(), bounds.Height()};

@@ -15,7 +15,15 @@
 
 class TdxBoxMeasurer;
 class TdxDocumentLayout;
+class TdxPage;
 class TdxPrintingDocumentExporter;
+
+// Where each layout page's brick goes: the print link stacks the pages and keeps their paper.
+class IdxPrintingPageSink {
+public:
+  virtual ~IdxPrintingPageSink() = default;
+  virtual TdxOfficeBrick& AddPage(TdxPage& APage) = 0;
+};
 
 // Hands out pens and brushes and draws nothing: printed lines are bricks.
 class TdxEmptyPatternLinePaintingSupport final : public IdxPatternLinePaintingSupport {
@@ -102,8 +110,9 @@ public:
   TdxPrintingDocumentExporter(TdxCustomDocumentModel* ADocumentModel, TdxTextColors* ATextColors);
   ~TdxPrintingDocumentExporter() override;
 
-  // Every page of the layout into AReport, the progress reported after each page.
-  void Export(TdxDocumentLayout& ADocumentLayout, TdxReport& AReport);
+  // Every page of the layout into AReport, the progress reported after each page; the
+  // page bricks come from APageSink when there is one.
+  void Export(TdxDocumentLayout& ADocumentLayout, TdxReport& AReport, IdxPrintingPageSink* APageSink = nullptr);
 
   TdxReport* Report() const { return FReport; }
   // Whether the document's page colour fills whole printer pages; white and no brush otherwise.
@@ -173,5 +182,6 @@ private:
   std::unique_ptr<TdxHorizontalPrinterCharacterLinePainter> FHorizontalPrinterLinePainter;
   std::unique_ptr<TdxVerticalPrinterCharacterLinePainter> FVerticalPrinterLinePainter;
   TdxReport* FReport = nullptr;
+  IdxPrintingPageSink* FPageSink = nullptr;
   bool FApplyBackgroundToEntirePage = false;
 };

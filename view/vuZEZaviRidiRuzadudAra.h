@@ -4,3 +4,4 @@
 
 #include "view/vuZEZaviRidiRuzadudAra.Bricks.h"
 #include "view/vuZEZaviRidiRuzadudAra.DocumentExporter.h"
+#include "view/vuZEZaviRidiRuzadudAra.Link.h"

@@ -14,10 +14,13 @@
 #include <QRawFont>
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 namespace {
 
@@ -323,11 +326,45 @@ void TdxQtCanvasDevice::DrawString(const TdxMatrix& ATransform, const TdxRegion&
 }
 
 // Unhinted: runs are drawn through a scaling transform at the advances the layout measured.
+namespace {
+
+// The same face through Qt's font database, when it finds exactly that face: a face known
+// by its file is embedded in PDF output as a font, with its text, where a face loaded
+// from bytes is drawn as outlines.
+// Adding a font file rebuilds Qt's font database: each file is added once per process.
+QStringList FamiliesOf(const QString& AFileName) {
+  static std::mutex lock;
+  static std::map<QString, QStringList> families;
+  const std::lock_guard<std::mutex> guard(lock);
+  auto [item, added] = families.try_emplace(AFileName);
+  if (added) {
+    const int id = QFontDatabase::addApplicationFont(AFileName);
+    if (id >= 0) item->second = QFontDatabase::applicationFontFamilies(id);
+  }
+  return item->second;
+}
+
+QRawFont DatabaseFaceOf(const QString& AFileName, const QRawFont& AFace) {
+  const QStringList families = FamiliesOf(AFileName);
+  if (families.isEmpty()) return AFace;
+  QFont font(families.first());
+  font.setStyleName(AFace.styleName());
+  font.setPixelSize(12);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  const QRawFont face = QRawFont::fromFont(font);
+  return face.isValid() && face.fontTable("head") == AFace.fontTable("head") ? face : AFace;
+}
+
+}  // namespace
+
 QRawFont TdxQtCanvasDevice::RawFontOf(const std::string& AFileName) {
   auto [item, added] = FRawFonts.try_emplace(AFileName);
-  QFile file(QString::fromStdString(AFileName));
-  if (added && file.open(QIODevice::ReadOnly))
+  const QString fileName = QString::fromStdString(AFileName);
+  QFile file(fileName);
+  if (added && file.open(QIODevice::ReadOnly)) {
     item->second.loadFromData(file.readAll(), 12, QFont::PreferNoHinting);
+    if (item->second.isValid()) item->second = DatabaseFaceOf(fileName, item->second);
+  }
   return item->second;
 }
 

@@ -97,3 +97,40 @@ TEST_F(DocumentPrinterTest, SettingTheSameColumnSizeAgainKeepsTheLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+// The main story laid out by the simple printer with the test's measurer.
+class TMainStoryPrinter : public TdxSimpleDocumentPrinter {
+public:
+  TMainStoryPrinter(TdxDocumentModel& AModel, TdxBoxMeasurer& AMeasurer)
+      : TdxSimpleDocumentPrinter(AModel), FMeasurer(AMeasurer) {}
+
+protected:
+  TdxBoxMeasurer& CreateMeasurer() override { return FMeasurer; }
+
+private:
+  TdxBoxMeasurer& FMeasurer;
+};
+
+TEST_F(DocumentPrinterTest, AFloatingObjectBelowTheLastRowMakesTheHeightItsBottom) {
+  SetParagraphs({u"x"});
+  Update([&] {
+    TdxFloatingObjectAnchorRun& anchor = *Story().InsertFloatingObjectAnchor(0);
+    TdxFloatingObjectProperties& properties = anchor.GetFloatingObjectProperties();
+    properties.SetActualSize({1440, 2880});
+    properties.SetTextWrapType(TdxFloatingObjectTextWrapType::Square);
+  });
+  TMainStoryPrinter printer(Model, Measurer);
+  printer.SetColumnLocation({100, 200});
+  printer.SetColumnSize({Twips(4320), TdxSimpleDocumentPrinter::UnlimitedHeight});
+  printer.Format();
+  const TdxPage& page = *printer.GetPages()->First();
+  ASSERT_FALSE(page.GetInnerFloatingObjects() == nullptr || page.GetInnerFloatingObjects()->IsEmpty());
+  const int32_t bottom = page.GetInnerFloatingObjects()->First()->ExtendedBounds().Bottom;
+  const TdxRow& row = *printer.GetColumns()->Last()->GetRows().Last();
+  ASSERT_GT(bottom, row.Bounds().Bottom);
+  EXPECT_EQ(printer.GetEffectiveHeight(), bottom);
+}
+
+}  // namespace

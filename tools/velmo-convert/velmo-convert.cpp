@@ -19,6 +19,8 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Unicode.h"
 #include "platform/qt/Qt.Canvas.h"
+#include "platform/qt/Qt.Printing.h"
+#include "view/vuZEZaviRidiRuzadudAra.Link.h"
 #include "view/zaDiveDizu.View.GraphicsPageRenderer.h"
 #include "view/zaDiveDizu.View.PrintLayout.h"
 
@@ -85,15 +87,19 @@ public:
       WriteFile(AFolder / ("page-" + std::to_string(i + 1) + ".png"), png);
     }
   }
-  void WritePdf(TdxDocumentModel& AModel, const std::filesystem::path& AFileName) {
-    TdxGraphicsPageRenderer(AModel, FMeasurer.TextViewInfoCache(), 96).WritePdf(AFileName.string(), FLayout.Pages());
-  }
 
 private:
   TdxMeasureGraphics FGraphics;
   TdxGdiBoxMeasurer FMeasurer;
   TdxDocumentLayout FLayout;
 };
+
+// Printed as the editor prints: a print copy laid out and turned into report pages.
+void WritePdf(TdxDocumentModel& AModel, const std::filesystem::path& AFileName) {
+  TzaDiveDizuControlReportLink link(AModel);
+  link.ConstructReport();
+  link.Print(*CreateQtPdfPrinter(AFileName.string()));
+}
 
 void Save(TdxDocumentModel& AModel, const std::filesystem::path& AFileName) {
   const TdxString extension = GetFilterExtension(AFileName);
@@ -125,7 +131,7 @@ int Run(const TArguments& AArguments) {
     const TdxQtHeadlessPainting painting;
     primary->FinishFormatting();
     if (!AArguments.PngFolder.empty()) primary->WritePngs(*model, AArguments.PngFolder);
-    if (!AArguments.PdfFile.empty()) primary->WritePdf(*model, AArguments.PdfFile);
+    if (!AArguments.PdfFile.empty()) WritePdf(*model, AArguments.PdfFile);
   }
   if (AArguments.Pages) std::printf("pages: %d\n", pages);
   if (AArguments.Time) std::printf("load: %.1f ms\nlayout: %.1f ms\nsave: %.1f ms\n", load, layout, save);

@@ -1,0 +1,99 @@
+#include "platform/qt/Qt.Printing.h"
+
+#include "platform/Platform.Canvas.h"
+#include "platform/Platform.Unicode.h"
+#include "platform/qt/Qt.Canvas.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+
+#include <optional>
+
+namespace {
+
+QPageLayout PageLayoutOf(const TdxPrinterPageSettings& ASettings) {
+  const bool inches = ASettings.Units == TdxPrinterMeasurementUnits::Inches;
+  const QPageLayout::Unit unit = inches ? QPageLayout::Inch : QPageLayout::Millimeter;
+  const auto length = [](int32_t AThousandths) { return AThousandths / 1000.0; };
+  const QPageSize size(QSizeF(length(ASettings.PageSize.cx), length(ASettings.PageSize.cy)),
+                       inches ? QPageSize::Inch : QPageSize::Millimeter);
+  const QMarginsF margins(length(ASettings.Margins.Left), length(ASettings.Margins.Top),
+                          length(ASettings.Margins.Right), length(ASettings.Margins.Bottom));
+  QPageLayout layout(size, ASettings.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait, margins, unit);
+  // The pages are drawn from the paper's corner; the margins only describe them.
+  layout.setMode(QPageLayout::FullPageMode);
+  return layout;
+}
+
+class TQtPrinter : public IdxPrinter {
+public:
+  explicit TQtPrinter(QPrinter& APrinter) : FPrinter(APrinter) {}
+  ~TQtPrinter() override { EndDocument(); }
+
+  TdxGPCanvas& NewPage(const TdxPrinterPageSettings& ASettings) override {
+    FCanvas.reset();
+    FPrinter.setPageLayout(PageLayoutOf(ASettings));
+    if (FPainter.isActive())
+      FPrinter.newPage();
+    else if (!FPainter.begin(&FPrinter))
+      throw EPlatformGraphicsError(u"The printer cannot start printing");
+    FCanvas.emplace(std::make_shared<TdxQtCanvasDevice>(FPainter));
+    return *FCanvas;
+  }
+  void EndDocument() override {
+    FCanvas.reset();
+    if (FPainter.isActive()) FPainter.end();
+  }
+
+private:
+  QPrinter& FPrinter;
+  QPainter FPainter;
+  std::optional<TdxGPCanvas> FCanvas;
+};
+
+class TQtPdfPrinter final : public IdxPrinter {
+public:
+  explicit TQtPdfPrinter(const std::string& AFileName) : FPrinter(QPrinter::HighResolution), FPages(FPrinter) {
+    FPrinter.setOutputFormat(QPrinter::PdfFormat);
+    FPrinter.setOutputFileName(QString::fromStdString(AFileName));
+  }
+  TdxGPCanvas& NewPage(const TdxPrinterPageSettings& ASettings) override { return FPages.NewPage(ASettings); }
+  void EndDocument() override { FPages.EndDocument(); }
+
+private:
+  QPrinter FPrinter;
+  TQtPrinter FPages;  // draws on FPrinter
+};
+
+}  // namespace
+
+std::unique_ptr<IdxPrinter> CreateQtPrinter(QPrinter& APrinter) { return std::make_unique<TQtPrinter>(APrinter); }
+
+std::unique_ptr<IdxPrinter> CreateQtPdfPrinter(const std::string& AFileName) {
+  return std::make_unique<TQtPdfPrinter>(AFileName);
+}
+
+bool TdxQtPrintDialog::Execute(TdxPrintDialogData& AData) {
+  QPrintDialog dialog(&FPrinter, FParent);
+  dialog.setMinMax(AData.MinRange, AData.MaxRange);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, AData.CurrentPageEnabled);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, AData.SelectionEnabled);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, AData.PageRangeEnabled);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  if (FPrinter.printRange() == QPrinter::PageRange)
+    AData.PageRange = Utf8ToUtf16(
+        (QString::number(FPrinter.fromPage()) + u'-' + QString::number(FPrinter.toPage())).toStdString());
+  return true;
+}
+
+QPrintPreviewWidget* CreateQtPrintPreviewWidget(std::function<void(IdxPrinter&)> APrint, QWidget* AParent) {
+  auto* preview = new QPrintPreviewWidget(AParent);
+  QObject::connect(preview, &QPrintPreviewWidget::paintRequested, preview, [print = std::move(APrint)](QPrinter* APrinter) {
+    const std::unique_ptr<IdxPrinter> printer = CreateQtPrinter(*APrinter);
+    print(*printer);
+  });
+  return preview;
+}

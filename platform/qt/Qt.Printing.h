@@ -1,0 +1,33 @@
+#pragma once
+
+// Printing on Qt Print Support: a printer over a QPrinter (PDF files the tested path),
+// the print dialog over QPrintDialog and a preview widget that prints into itself.
+
+#include "platform/Platform.Printing.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QPrinter;
+class QPrintPreviewWidget;
+class QWidget;
+
+// Draws the pages on APrinter, which must outlive it; each page's paper is set before it starts.
+std::unique_ptr<IdxPrinter> CreateQtPrinter(QPrinter& APrinter);
+// A printer that writes a PDF file; the file is complete after EndDocument.
+std::unique_ptr<IdxPrinter> CreateQtPdfPrinter(const std::string& AFileName);
+
+class TdxQtPrintDialog final : public IdxPrintDialog {
+public:
+  TdxQtPrintDialog(QPrinter& APrinter, QWidget* AParent) : FPrinter(APrinter), FParent(AParent) {}
+  bool Execute(TdxPrintDialogData& AData) override;
+
+private:
+  QPrinter& FPrinter;
+  QWidget* FParent;
+};
+
+// A preview widget whose pages APrint draws through the printer it is given, whenever
+// the preview paints them anew.
+QPrintPreviewWidget* CreateQtPrintPreviewWidget(std::function<void(IdxPrinter&)> APrint, QWidget* AParent);

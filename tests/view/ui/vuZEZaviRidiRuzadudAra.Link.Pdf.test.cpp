@@ -1,0 +1,124 @@
+// The print link printed to a PDF file through Qt Print Support, checked with poppler's
+// and qpdf's tools: pages, paper, text in order, a sound file.
+#include "view/vuZEZaviRidiRuzadudAra.Link.h"
+
+#include "view/TestDiveDizuViewFixture.h"
+#include "view/ui/WidgetTestApplication.h"
+
+#include "platform/qt/Qt.Canvas.h"
+#include "platform/qt/Qt.Printing.h"
+
+#include <QPrintPreviewWidget>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace velmo::test {
+namespace {
+
+// The standard output of a shell command.
+std::string OutputOf(const std::string& ACommand) {
+  std::string result;
+  if (std::FILE* pipe = popen(ACommand.c_str(), "r")) {
+    char buffer[4096];
+    while (const size_t count = std::fread(buffer, 1, sizeof buffer, pipe)) result.append(buffer, count);
+    pclose(pipe);
+  }
+  return result;
+}
+
+bool HasProgram(const std::string& AName) {
+  return std::system(("command -v " + AName + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+class PrintedPdfTest : public TViewTest {
+protected:
+  PrintedPdfTest() {
+    WidgetTestApplication();
+    InstallQtCanvas();
+  }
+  ~PrintedPdfTest() override {
+    SetCanvasFactory(nullptr);
+    std::filesystem::remove(FileName);
+  }
+
+  // Three sections of one word each, the second on landscape paper.
+  void BuildDocument() {
+    SetParagraphs({u"alpha", u"beta", u"gamma"});
+    Update([&] {
+      Model().InsertSection(11);  // before "gamma"
+      Model().InsertSection(6);   // before "beta"
+      TdxSection& landscape = *Model().GetSections()->GetItem(1);
+      landscape.Page().SetWidth(15840);
+      landscape.Page().SetHeight(12240);
+      landscape.Page().SetLandscape(true);
+    });
+  }
+  void Print() {
+    TzaDiveDizuControlReportLink link(Control);
+    link.ConstructReport();
+    link.Print(*CreateQtPdfPrinter(FileName));
+  }
+  std::string PdfInfo(int32_t APage) const {
+    return OutputOf("pdfinfo -f " + std::to_string(APage) + " -l " + std::to_string(APage) + " '" + FileName + "'");
+  }
+
+  std::string FileName =
+      (std::filesystem::temp_directory_path() / ("velmo-print-" + std::to_string(getpid()) + ".pdf")).string();
+};
+
+TEST_F(PrintedPdfTest, EveryPageOnItsOwnPaperWithItsTextInOrder) {
+  BuildDocument();
+  Print();
+  ASSERT_TRUE(std::filesystem::exists(FileName));
+  EXPECT_NE(PdfInfo(1).find("Pages:           3"), std::string::npos) << PdfInfo(1);
+  EXPECT_NE(PdfInfo(1).find("Page    1 size:  612 x 792 pts"), std::string::npos) << PdfInfo(1);
+  EXPECT_NE(PdfInfo(2).find("Page    2 size:  792 x 612 pts"), std::string::npos) << PdfInfo(2);
+  EXPECT_NE(PdfInfo(3).find("Page    3 size:  612 x 792 pts"), std::string::npos) << PdfInfo(3);
+  const std::string text = OutputOf("pdftotext '" + FileName + "' -");
+  const size_t alpha = text.find("alpha");
+  const size_t beta = text.find("beta");
+  const size_t gamma = text.find("gamma");
+  ASSERT_NE(alpha, std::string::npos) << text;
+  EXPECT_LT(alpha, beta);
+  EXPECT_LT(beta, gamma);
+  EXPECT_NE(gamma, std::string::npos);
+  // Each word on a page of its own: pages are cut by form feeds.
+  EXPECT_NE(text.find('\f', alpha), std::string::npos);
+  EXPECT_LT(text.find('\f', alpha), beta);
+  EXPECT_LT(text.find('\f', beta), gamma);
+}
+
+TEST_F(PrintedPdfTest, TheFileIsSoundForQpdf) {
+  if (!HasProgram("qpdf")) GTEST_SKIP() << "qpdf is not installed";
+  BuildDocument();
+  Print();
+  const std::string check = OutputOf("qpdf --check '" + FileName + "' 2>&1; echo exit=$?");
+  EXPECT_NE(check.find("No syntax or stream encoding errors found"), std::string::npos) << check;
+  EXPECT_NE(check.find("exit=0"), std::string::npos) << check;
+}
+
+TEST_F(PrintedPdfTest, ThePreviewShowsEveryPrintedPage) {
+  BuildDocument();
+  TzaDiveDizuControlReportLink link(Control);
+  link.ConstructReport();
+  int32_t prints = 0;
+  const std::unique_ptr<QPrintPreviewWidget> preview(CreateQtPrintPreviewWidget(
+      [&](IdxPrinter& APrinter) {
+        ++prints;
+        link.Print(APrinter);
+      },
+      nullptr));
+  preview->updatePreview();
+  EXPECT_EQ(prints, 1);
+  EXPECT_EQ(preview->pageCount(), 3);
+}
+
+}  // namespace
+}  // namespace velmo::test

@@ -1,0 +1,79 @@
+#include "view/vuZEZaviRidiRuzadudAra.Printing.h"
+
+#include "view/vuZEZaviRidiRuzadudAra.DocumentExporter.h"
+#include "view/vuZEZaviRidiRuzadudAra.Link.h"
+#include "view/zaDiveDizu.View.Core.Control.h"
+
+#include "foundation/zaDiveDizu.Utils.AutoColor.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// Ends the rendering also when the layout fails.
+class TRenderingScope {
+public:
+  TRenderingScope(std::function<void()> ABegin, std::function<void()> AEnd) : FEnd(std::move(AEnd)) { ABegin(); }
+  ~TRenderingScope() { FEnd(); }
+  TRenderingScope(const TRenderingScope&) = delete;
+  TRenderingScope& operator=(const TRenderingScope&) = delete;
+
+private:
+  std::function<void()> FEnd;
+};
+
+}  // namespace
+
+TzaDiveDizuPrinterBase::~TzaDiveDizuPrinterBase() = default;
+
+void TzaDiveDizuPrinterBase::Finalize(TzaDiveDizuControlReportLink&) { FreePrintCopy(); }
+
+void TzaDiveDizuPrinterBase::FreePrintCopy() {
+  FMeasurer.reset();
+  FExportDocumentModel.reset();
+}
+
+std::unique_ptr<TdxDocumentLayout> TzaDiveDizuPrinterBase::CalculatePrintDocumentLayout() {
+  const TRenderingScope rendering([this] { BeginDocumentRendering(); }, [this] { EndDocumentRendering(); });
+  FExportDocumentModel = FDocumentModel->CreateDocumentModelForExport(
+      [this](TdxDocumentModel& AModel) { InitializeEmptyDocumentModel(AModel); });
+  const TdxDocumentLayoutUnitConverter& converter = FExportDocumentModel->LayoutUnitConverter();
+  FDocumentDPI = static_cast<int32_t>(std::lround(converter.GetDpi()));
+  FFontScaleFactor = converter.GetFontSizeScaleForPrinting();
+  const std::unique_ptr<TdxBrickDocumentPrinter> printer = CreateDocumentPrinter(*FExportDocumentModel);
+  printer->Format();
+  FMeasurer = printer->TakeMeasurer();
+  return printer->TakeDocumentLayout();
+}
+
+// The layout refers to the copy and its measurer: it goes before them.
+TzaDiveDizuPrinter::~TzaDiveDizuPrinter() { FDocumentLayout.reset(); }
+
+void TzaDiveDizuPrinter::Initialize(TzaDiveDizuControlReportLink&) { FDocumentLayout = CalculatePrintDocumentLayout(); }
+
+void TzaDiveDizuPrinter::Finalize(TzaDiveDizuControlReportLink& ALink) {
+  FDocumentLayout.reset();
+  TzaDiveDizuPrinterBase::Finalize(ALink);
+}
+
+int32_t TzaDiveDizuPrinter::GetPageCount() const {
+  const int32_t count = FDocumentLayout ? FDocumentLayout->Pages().GetCount() : 0;
+  return count > 0 ? count : 1;
+}
+
+void TzaDiveDizuPrinter::CreateArea(TzaDiveDizuControlReportLink& ALink) {
+  if (!FDocumentLayout) return;
+  TdxTextColors colors = TdxTextColors::Defaults();
+  TdxPrintingDocumentExporter exporter(FDocumentLayout->DocumentModel(), &colors);
+  exporter.SetApplyBackgroundToEntirePage(ALink.IsApplyBackgroundToEntirePage());
+  exporter.Export(*FDocumentLayout, ALink.Report(), &ALink);
+}
+
+TzaDiveDizuControlPrinter::TzaDiveDizuControlPrinter(IdxInnerControl& AControl)
+    : TzaDiveDizuPrinter(*AControl.GetDocumentModel()), FControl(&AControl) {}
+
+void TzaDiveDizuControlPrinter::BeginDocumentRendering() { FControl->BeginDocumentRendering(); }
+
+void TzaDiveDizuControlPrinter::EndDocumentRendering() { FControl->EndDocumentRendering(); }
