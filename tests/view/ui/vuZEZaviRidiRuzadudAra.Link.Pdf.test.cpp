@@ -2,12 +2,14 @@
 // and qpdf's tools: pages, paper, text in order, a sound file.
 #include "view/vuZEZaviRidiRuzadudAra.Link.h"
 
+#include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
+#include "platform/qt/Qt.Canvas.h"
+#include "platform/qt/Qt.Printing.h"
+#include "support/TestSupport.h"
 #include "view/TestDiveDizuViewFixture.h"
 #include "view/ui/WidgetTestApplication.h"
 
-#include "platform/qt/Qt.Canvas.h"
-#include "platform/qt/Qt.Printing.h"
-
+#include <QImage>
 #include <QPrintPreviewWidget>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 
 namespace velmo::test {
@@ -93,6 +96,66 @@ TEST_F(PrintedPdfTest, EveryPageOnItsOwnPaperWithItsTextInOrder) {
   EXPECT_NE(text.find('\f', alpha), std::string::npos);
   EXPECT_LT(text.find('\f', alpha), beta);
   EXPECT_LT(text.find('\f', beta), gamma);
+}
+
+// "beta" of "alpha beta gamma" underlined in red.
+TEST_F(PrintedPdfTest, TheRedUnderlineLiesUnderTheSecondWordAt96Dpi) {
+  if (!HasProgram("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
+  SetParagraphs({u"alpha beta gamma"});
+  Split(0, 0, 6);
+  Split(0, 1, 4);
+  Update([&] {
+    TdxCharacterProperties& beta = *Run(1).GetCharacterProperties();
+    beta.SetFontUnderlineType(TzaDiveDizuUnderlineType::Single);
+    beta.SetUnderlineColor(0xFFFF0000);
+  });
+  Print();
+  const std::string prefix = FileName + "-page";
+  ASSERT_EQ(std::system(("pdftoppm -r 96 -png -f 1 -l 1 -singlefile '" + FileName + "' '" + prefix + "'").c_str()), 0);
+  const QImage page(QString::fromStdString(prefix + ".png"));
+  std::filesystem::remove(prefix + ".png");
+  ASSERT_FALSE(page.isNull());
+  // The word's box from the PDF's text layer, in points, to pixels at 96 DPI.
+  const std::string boxes = OutputOf("pdftotext -bbox -f 1 -l 1 '" + FileName + "' -");
+  std::smatch word;
+  ASSERT_TRUE(std::regex_search(boxes, word,
+                                std::regex(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">beta<)re")))
+      << boxes;
+  const auto pixels = [&](size_t AIndex) { return std::stod(word[AIndex].str()) * 96 / 72; };
+  int32_t red = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QRgb pixel = page.pixel(x, y);
+      if (qRed(pixel) < 180 || qGreen(pixel) > 100 || qBlue(pixel) > 100) continue;
+      ++red;
+      EXPECT_GE(x, pixels(1) - 1);
+      EXPECT_LE(x, pixels(3) + 1);
+      EXPECT_GE(y, (pixels(2) + pixels(4)) / 2) << "above the middle of the word";
+      EXPECT_LE(y, pixels(4) + 3);
+    }
+  EXPECT_GT(red, 10);
+}
+
+// LibreOffice lays our RTF of the same document out on as many pages.
+TEST_F(PrintedPdfTest, LibreOfficePrintsOurDocumentOnAsManyPages) {
+  if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  BuildDocument();
+  Print();
+  const std::u16string rtf = TdxRtfExporter(&Model(), nullptr).Export();
+  const std::vector<uint8_t> theirs =
+      TOfficeConversion().Convert("sections.rtf", std::string(rtf.begin(), rtf.end()), "pdf");
+  ASSERT_FALSE(theirs.empty());
+  const std::string theirFile = FileName + "-theirs.pdf";
+  {
+    std::FILE* file = std::fopen(theirFile.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(theirs.data(), 1, theirs.size(), file);
+    std::fclose(file);
+  }
+  const std::string theirInfo = OutputOf("pdfinfo '" + theirFile + "'");
+  std::filesystem::remove(theirFile);
+  EXPECT_NE(theirInfo.find("Pages:           3"), std::string::npos) << theirInfo;
+  EXPECT_NE(PdfInfo(1).find("Pages:           3"), std::string::npos);
 }
 
 TEST_F(PrintedPdfTest, TheFileIsSoundForQpdf) {
