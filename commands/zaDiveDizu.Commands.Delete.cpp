@@ -25,15 +25,19 @@ TdxParagraph& ParagraphAt(TdxPieceTable& APieceTable, int32_t ALogPosition) {
   return *APieceTable.FindParagraph(ALogPosition);
 }
 
-// The run holding a log position and the offset in it.
-struct TRunText {
+// The text of the paragraph holding a log position and the position's offset in it:
+// a cluster may span runs.
+struct TParagraphText {
   std::u16string Text;
   int32_t Offset = 0;
 };
 
-TRunText RunTextAt(TdxPieceTable& APieceTable, int32_t ALogPosition) {
-  const TdxDocumentModelPosition position = TdxPositionConverter::ToDocumentModelPosition(&APieceTable, ALogPosition);
-  return {APieceTable.GetRunNonEmptyText(position.RunIndex()), position.GetRunOffset()};
+TParagraphText ParagraphTextAt(TdxPieceTable& APieceTable, int32_t ALogPosition) {
+  const TdxParagraph& paragraph = ParagraphAt(APieceTable, ALogPosition);
+  TParagraphText result{{}, ALogPosition - paragraph.GetLogPosition()};
+  for (int32_t i = paragraph.GetFirstRunIndex(); i <= paragraph.GetLastRunIndex(); ++i)
+    result.Text += APieceTable.GetRunNonEmptyText(i);
+  return result;
 }
 
 }  // namespace
@@ -73,18 +77,15 @@ void TdxDeleteCommandBase::PerformModifyModel() {
 
 int32_t TdxDeleteCommandBase::EndPosition() const { return GetActivePieceTable()->GetDocumentEndLogPosition(); }
 
-// A cluster that a run boundary splits is taken up to the boundary: the rest stays a
-// cluster of its own, never a half surrogate.
 int32_t TdxDeleteCommandBase::ClusterLengthAfter(int32_t ALogPosition) const {
-  const TRunText run = RunTextAt(*GetActivePieceTable(), ALogPosition);
-  if (run.Offset >= static_cast<int32_t>(run.Text.size())) return 1;
-  return std::max(1, TdxTextBoundary::NextGraphemeBoundary(run.Text, run.Offset) - run.Offset);
+  const TParagraphText paragraph = ParagraphTextAt(*GetActivePieceTable(), ALogPosition);
+  return std::max(1, TdxTextBoundary::NextGraphemeBoundary(paragraph.Text, paragraph.Offset) - paragraph.Offset);
 }
 
 int32_t TdxDeleteCommandBase::ClusterLengthBefore(int32_t ALogPosition) const {
-  const TRunText run = RunTextAt(*GetActivePieceTable(), ALogPosition - 1);
-  const int32_t after = run.Offset + 1;
-  return std::max(1, after - TdxTextBoundary::PreviousGraphemeBoundary(run.Text, after));
+  const TParagraphText paragraph = ParagraphTextAt(*GetActivePieceTable(), ALogPosition - 1);
+  const int32_t after = paragraph.Offset + 1;
+  return std::max(1, after - TdxTextBoundary::PreviousGraphemeBoundary(paragraph.Text, after));
 }
 
 bool TdxDeleteCommandBase::CanEditAtCaret(int32_t ALogPosition) {
