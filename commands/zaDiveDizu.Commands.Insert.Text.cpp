@@ -150,24 +150,21 @@ bool TdxOvertypeTextCoreCommand::CanEditSelection() {
   return GetActivePieceTable()->CanEditRangeLength(end, CalculateDeletedLength(end, GetInsertedText()));
 }
 
+// The overtypable text from the position's run on, as one string: a cluster may span runs.
 int32_t TdxOvertypeTextCoreCommand::CalculateDeletedLength(int32_t AStart, const std::u16string& AText) const {
   TdxPieceTable& pieceTable = *GetActivePieceTable();
   const TdxDocumentModelPosition position = TdxPositionConverter::ToDocumentModelPosition(&pieceTable, AStart);
+  const int32_t offset = position.GetRunOffset();
   int32_t clusters = CountClusters(AText);
-  int32_t result = 0;
-  int32_t offset = position.GetRunOffset();
-  for (int32_t i = position.RunIndex(); i < pieceTable.GetRuns()->GetCount() && clusters > 0; ++i, offset = 0) {
+  std::u16string text;
+  for (int32_t i = position.RunIndex(); i < pieceTable.GetRuns()->GetCount(); ++i) {
     if (!CanOvertype(*pieceTable.GetRuns()->GetItem(i))) break;
-    const std::u16string text = pieceTable.GetRunNonEmptyText(i);
-    const int32_t size = static_cast<int32_t>(text.size());
-    int32_t next = offset;
-    while (clusters > 0 && next < size) {
-      next = TdxTextBoundary::NextGraphemeBoundary(text, next);
-      --clusters;
-    }
-    result += next - offset;
+    text += pieceTable.GetRunNonEmptyText(i);
   }
-  return result;
+  int32_t end = offset;
+  for (; clusters > 0 && end < static_cast<int32_t>(text.size()); --clusters)
+    end = TdxTextBoundary::NextGraphemeBoundary(text, end);
+  return end - offset;
 }
 
 // ---- TdxInsertTextCommand ----

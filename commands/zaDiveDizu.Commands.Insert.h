@@ -1,0 +1,4 @@
+#pragma once
+
+// The insert commands, one header per topic.
+#include "commands/zaDiveDizu.Commands.Insert.Text.h"
