@@ -1,10 +1,11 @@
 #pragma once
 
 #include "commands/zaDiveDizu.Commands.Insert.Text.h"
+#include "model/zaDiveDizu.DocumentModel.SectionFormatting.h"
 
 #include <span>
 
-// Single special characters and the line, page and column breaks. A page or column
+// Single special characters, the line, page and column breaks and the section breaks. A page or column
 // break splits a non-empty paragraph first, so the break begins a paragraph; both stand
 // only in the main text outside table cells.
 
@@ -87,6 +88,49 @@ ZADIVEDIZU_INSERT_CHARACTER_COMMANDS(TdxInsertTrademarkSymbolCoreCommand, TdxIns
 ZADIVEDIZU_INSERT_CHARACTER_COMMANDS(TdxInsertEllipsisCoreCommand, TdxInsertEllipsisCommand,
                                      TdxInsertSpecialCharacterCommandBase, TdxTransactedInsertObjectCommand, u'\x2026')
 #undef ZADIVEDIZU_INSERT_CHARACTER_COMMANDS
+
+// ---- section breaks ----
+
+// A section break at the caret; the new section starts as the subclass says. Only in
+// the main text outside table cells.
+class TdxInsertSectionBreakCoreCommand : public TdxInsertParagraphCoreCommand {
+public:
+  using TdxInsertParagraphCoreCommand::TdxInsertParagraphCoreCommand;
+  virtual TzaDiveDizuSectionStartType GetStartType() const = 0;
+  void ModifyModel() override;
+  void UpdateUIStateCore(IdxCommandUIState* AState) override;
+};
+
+#define ZADIVEDIZU_INSERT_SECTION_BREAK_COMMANDS(AName)                                                          \
+  class TdxInsertSectionBreak##AName##CoreCommand : public TdxInsertSectionBreakCoreCommand {                    \
+  public:                                                                                                        \
+    using TdxInsertSectionBreakCoreCommand::TdxInsertSectionBreakCoreCommand;                                    \
+    static TdxString GetMenuCaption();                                                                           \
+    static TdxString GetDescription();                                                                           \
+    const TdxControlCommandClass& GetCommandClass() const override {                                             \
+      return TdxControlCommandClass::Of<TdxInsertSectionBreak##AName##CoreCommand>();                           \
+    }                                                                                                            \
+    TzaDiveDizuSectionStartType GetStartType() const override { return TzaDiveDizuSectionStartType::AName; }     \
+  };                                                                                                             \
+  class TdxInsertSectionBreak##AName##Command : public TdxTransactedInsertObjectCommand {                       \
+  public:                                                                                                        \
+    using TdxTransactedInsertObjectCommand::TdxTransactedInsertObjectCommand;                                    \
+    static TzaDiveDizuCommandId Id();                                                                            \
+    static TdxString GetMenuCaption() { return TdxInsertSectionBreak##AName##CoreCommand::GetMenuCaption(); }    \
+    static TdxString GetDescription() { return TdxInsertSectionBreak##AName##CoreCommand::GetDescription(); }    \
+    const TdxControlCommandClass& GetCommandClass() const override {                                             \
+      return TdxControlCommandClass::Of<TdxInsertSectionBreak##AName##Command>();                                \
+    }                                                                                                            \
+    const TdxControlCommandClass& GetInsertObjectCommandClass() const override {                                 \
+      return TdxControlCommandClass::Of<TdxInsertSectionBreak##AName##CoreCommand>();                            \
+    }                                                                                                            \
+  };
+
+ZADIVEDIZU_INSERT_SECTION_BREAK_COMMANDS(NextPage)
+ZADIVEDIZU_INSERT_SECTION_BREAK_COMMANDS(OddPage)
+ZADIVEDIZU_INSERT_SECTION_BREAK_COMMANDS(EvenPage)
+ZADIVEDIZU_INSERT_SECTION_BREAK_COMMANDS(Continuous)
+#undef ZADIVEDIZU_INSERT_SECTION_BREAK_COMMANDS
 
 // The character and break commands, in identifier order.
 std::span<const TdxControlCommandClass* const> InsertObjectCommandClasses();

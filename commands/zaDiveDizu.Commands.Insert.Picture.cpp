@@ -80,7 +80,8 @@ void TdxInsertPictureCommand::ForceExecuteCore(IdxCommandUIState* AState) {
 
 void TdxInsertPictureCommand::UpdateUIState(IdxCommandUIState* AState) {
   TdxInsertDialogCommand::UpdateUIState(AState);
-  ApplyCommandRestrictionOnEditableControl(AState, GetDocumentModel()->GetDocumentCapabilities()->InlinePictures());
+  ApplyCommandRestrictionOnEditableControl(AState, GetDocumentModel()->GetDocumentCapabilities()->InlinePictures(),
+                                           AState->GetEnabled());
   ApplyDocumentProtectionToSelectedCharacters(AState);
 }
 

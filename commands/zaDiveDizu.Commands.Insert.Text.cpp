@@ -215,7 +215,8 @@ void TdxInsertParagraphCoreCommand::ApplyNextParagraphStyle(int32_t AFirstPartIn
 
 void TdxInsertParagraphCoreCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
   TdxInsertObjectCommandBase::UpdateUIStateCore(AState);
-  ApplyCommandRestrictionOnEditableControl(AState, GetDocumentModel()->GetDocumentCapabilities()->Paragraphs());
+  ApplyCommandRestrictionOnEditableControl(AState, GetDocumentModel()->GetDocumentCapabilities()->Paragraphs(),
+                                           AState->GetEnabled());
   ApplyDocumentProtectionToSelectedCharacters(AState);
 }
 

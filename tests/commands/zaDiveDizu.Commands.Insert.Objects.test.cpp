@@ -2,6 +2,7 @@
 
 #include "EditingCommandTestSupport.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
 
 #include <gtest/gtest.h>
 
@@ -73,8 +74,32 @@ TEST_F(TInsertObjectCommandTest, BreaksAreDisabledInTableCells) {
   EXPECT_FALSE(Enabled(TzaDiveDizuCommandId::InsertPageBreak));
   EXPECT_FALSE(Enabled(TzaDiveDizuCommandId::InsertColumnBreak));
   EXPECT_TRUE(Enabled(TzaDiveDizuCommandId::InsertLineBreak));
+  EXPECT_FALSE(Enabled(TzaDiveDizuCommandId::InsertSectionBreakNextPage));
   Caret(1);
   EXPECT_TRUE(Enabled(TzaDiveDizuCommandId::InsertPageBreak));
+  EXPECT_TRUE(Enabled(TzaDiveDizuCommandId::InsertSectionBreakNextPage));
+}
+
+TEST_F(TInsertObjectCommandTest, ASectionBreakStartsASectionOfItsKind) {
+  using I = TzaDiveDizuCommandId;
+  using S = TzaDiveDizuSectionStartType;
+  struct TCase {
+    I Id;
+    S Start;
+  };
+  for (const TCase& c : {TCase{I::InsertSectionBreakNextPage, S::NextPage}, TCase{I::InsertSectionBreakOddPage, S::OddPage},
+                         TCase{I::InsertSectionBreakEvenPage, S::EvenPage},
+                         TCase{I::InsertSectionBreakContinuous, S::Continuous}}) {
+    SetParagraphs({u"abcd"});
+    Caret(2);
+    Run(c.Id);
+    ASSERT_EQ(Model().GetSections()->GetCount(), 2);
+    EXPECT_EQ(Model().GetSections()->GetItem(1)->GeneralSettings().GetStartType(), c.Start);
+    Undo();
+    EXPECT_EQ(Model().GetSections()->GetCount(), 1);
+    EXPECT_EQ(Text(), u"abcd\r");
+    Clear();
+  }
 }
 
 TEST_F(TInsertObjectCommandTest, ABreakOverASelectionIsOneUndoStep) {
