@@ -1,0 +1,396 @@
+#include "commands/zaDiveDizu.Commands.Delete.h"
+
+#include "commands/zaDiveDizu.Commands.ChangeProperties.Paragraph.h"
+#include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Strs.h"
+#include "model/zaDiveDizu.DocumentModel.CopyManager.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTableIterators.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
+#include "platform/Platform.TextBoundary.h"
+#include "view/zaDiveDizu.View.Core.CaretPosition.h"
+#include "view/zaDiveDizu.View.Core.Control.h"
+#include "view/zaDiveDizu.View.Core.View.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+TdxSelection& SelectionOf(const TzaDiveDizuCommand& ACommand) { return *ACommand.GetDocumentModel()->GetSelection(); }
+
+TdxParagraph& ParagraphAt(TdxPieceTable& APieceTable, int32_t ALogPosition) {
+  return *APieceTable.FindParagraph(ALogPosition);
+}
+
+// The text of the paragraph holding a log position and the position's offset in it:
+// a cluster may span runs.
+struct TParagraphText {
+  std::u16string Text;
+  int32_t Offset = 0;
+};
+
+TParagraphText ParagraphTextAt(TdxPieceTable& APieceTable, int32_t ALogPosition) {
+  const TdxParagraph& paragraph = ParagraphAt(APieceTable, ALogPosition);
+  TParagraphText result{{}, ALogPosition - paragraph.GetLogPosition()};
+  for (int32_t i = paragraph.GetFirstRunIndex(); i <= paragraph.GetLastRunIndex(); ++i)
+    result.Text += APieceTable.GetRunNonEmptyText(i);
+  return result;
+}
+
+}  // namespace
+
+// ---- TdxDeleteCommandBase ----
+
+void TdxDeleteCommandBase::DeleteContentCore(int32_t ALogPosition, int32_t ALength,
+                                             bool ADocumentLastParagraphSelected) {
+  DeleteContentCore(ALogPosition, ALength, ADocumentLastParagraphSelected, false);
+}
+
+void TdxDeleteCommandBase::DeleteContentCore(int32_t ALogPosition, int32_t ALength,
+                                             bool ADocumentLastParagraphSelected, bool ABackspacePressed) {
+  TdxPieceTable& pieceTable = *GetActivePieceTable();
+  if (ABackspacePressed)
+    pieceTable.DeleteBackContent(ALogPosition, ALength, ADocumentLastParagraphSelected);
+  else
+    pieceTable.DeleteContent(ALogPosition, ALength, ADocumentLastParagraphSelected);
+  TdxSelection& selection = SelectionOf(*this);
+  selection.SetStart(ALogPosition);
+  selection.SetEnd(ALogPosition);
+}
+
+bool TdxDeleteCommandBase::CanChangePosition(const TdxDocumentModelPosition&) {
+  return IsContentEditable() && CanEditSelection();
+}
+
+void TdxDeleteCommandBase::PerformModifyModel() {
+  TdxDocumentModel& model = *GetDocumentModel();
+  model.BeginUpdate();
+  {
+    TdxFinally endUpdate([&] { model.EndUpdate(); });
+    ModifyModel();
+  }
+  GetActiveView()->EnforceFormattingCompleteForVisibleArea();
+}
+
+int32_t TdxDeleteCommandBase::EndPosition() const { return GetActivePieceTable()->GetDocumentEndLogPosition(); }
+
+int32_t TdxDeleteCommandBase::ClusterLengthAfter(int32_t ALogPosition) const {
+  const TParagraphText paragraph = ParagraphTextAt(*GetActivePieceTable(), ALogPosition);
+  return std::max(1, TdxTextBoundary::NextGraphemeBoundary(paragraph.Text, paragraph.Offset) - paragraph.Offset);
+}
+
+int32_t TdxDeleteCommandBase::ClusterLengthBefore(int32_t ALogPosition) const {
+  const TParagraphText paragraph = ParagraphTextAt(*GetActivePieceTable(), ALogPosition - 1);
+  const int32_t after = paragraph.Offset + 1;
+  return std::max(1, after - TdxTextBoundary::PreviousGraphemeBoundary(paragraph.Text, after));
+}
+
+bool TdxDeleteCommandBase::CanEditAtCaret(int32_t ALogPosition) {
+  return IsContentEditable() && GetActivePieceTable()->CanEditRangeLength(ALogPosition, 1);
+}
+
+bool TdxDeleteCommandBase::IsSingleEmptyItem() const {
+  const TdxSelection& selection = SelectionOf(*this);
+  return selection.GetItemCount() == 1 && selection.GetLength() == 0;
+}
+
+void TdxDeleteCommandBase::FinishSelection() {
+  TdxSelection& selection = SelectionOf(*this);
+  selection.ClearMultiSelection();
+  const int32_t run = selection.GetInterval().GetNormalizedStart().RunIndex();
+  GetActivePieceTable()->ApplyChangesCore({TdxDocumentModelChangeAction::ValidateSelectionInterval}, run, run);
+}
+
+// ---- TdxDeleteCoreCommand ----
+
+void TdxDeleteCoreCommand::ModifyModel() {
+  const std::unique_ptr<TdxSelectionRangeCollection> ranges = SelectionOf(*this).GetSortedSelectionCollection();
+  for (auto range = ranges->rbegin(); range != ranges->rend(); ++range) {
+    const int32_t from = range->FFrom;
+    int32_t length = range->FLength == 0 ? ClusterLengthAfter(from) : std::abs(range->FLength);
+    const bool reset = IsResetLastParagraph(*range);
+    bool lastParagraphSelected = false;
+    if (EndPosition() < from + length) {
+      length = EndPosition() - from;
+      lastParagraphSelected = true;
+    }
+    if (length > 0) DeleteContentCore(from, length, lastParagraphSelected);
+    if (reset) ResetLastParagraphProperties();
+  }
+  FinishSelection();
+}
+
+bool TdxDeleteCoreCommand::CanChangePosition(const TdxDocumentModelPosition& APos) {
+  if (IsSingleEmptyItem()) return CanEditAtCaret(SelectionOf(*this).GetStart());
+  return TdxDeleteCommandBase::CanChangePosition(APos);
+}
+
+bool TdxDeleteCoreCommand::IsWholeDocumentSelected(const TdxSelectionRange& ARange) const {
+  return ARange.FFrom == 0 && ARange.FFrom + ARange.FLength == EndPosition() + 1;
+}
+
+bool TdxDeleteCoreCommand::IsResetLastParagraph(const TdxSelectionRange& ARange) const {
+  return IsWholeDocumentSelected(ARange) || (ARange.FLength == 0 && GetActivePieceTable()->GetIsEmpty());
+}
+
+void TdxDeleteCoreCommand::ResetLastParagraphProperties() {
+  TdxPieceTable& pieceTable = *GetActivePieceTable();
+  TdxTextRunBase& run = *pieceTable.GetRuns()->GetItem(pieceTable.GetRuns()->GetCount() - 1);
+  run.SetCharacterStyleIndex(0);
+  run.GetCharacterProperties()->ResetAllUse();
+  TdxParagraph& paragraph = ParagraphAt(pieceTable, EndPosition());
+  paragraph.SetParagraphStyleIndex(0);
+  paragraph.GetParagraphProperties()->ResetAllUse();
+  paragraph.SetOwnTabs(TdxTabFormattingInfo());
+  if (paragraph.IsInList()) pieceTable.RemoveNumberingFromParagraph(paragraph);
+}
+
+// ---- TdxDeleteBackCoreCommand ----
+
+void TdxDeleteBackCoreCommand::ModifyModel() {
+  const std::unique_ptr<TdxSelectionRangeCollection> ranges = SelectionOf(*this).GetSortedSelectionCollection();
+  for (auto range = ranges->rbegin(); range != ranges->rend(); ++range) {
+    const int32_t from = range->FFrom;
+    int32_t length = range->FLength;
+    bool lastParagraphSelected = false;
+    if (EndPosition() < from + length) {
+      length = EndPosition() - from;
+      lastParagraphSelected = true;
+    }
+    if (length > 0) {
+      DeleteContentCore(from, length, lastParagraphSelected, true);
+      continue;
+    }
+    const int32_t caret = GetSelectionStartBySelectionRange(*range);
+    if (caret != TdxDocumentModelPosition::InvalidLogPosition) DeleteBackProcess(caret, from);
+  }
+  FinishSelection();
+}
+
+bool TdxDeleteBackCoreCommand::CanChangePosition(const TdxDocumentModelPosition& APos) {
+  if (IsSingleEmptyItem()) return CanEditAtCaret(std::max(0, SelectionOf(*this).GetStart() - 1));
+  return TdxDeleteCommandBase::CanChangePosition(APos);
+}
+
+bool TdxDeleteBackCoreCommand::IsDeletedNumeration(int32_t APosition, const TdxSimpleParagraph& AParagraph) const {
+  return AParagraph.IsInList() && AParagraph.GetLogPosition() == APosition;
+}
+
+void TdxDeleteBackCoreCommand::DeleteBackProcess(int32_t ACaret, int32_t AFrom) {
+  TdxPieceTable& pieceTable = *GetActivePieceTable();
+  TdxParagraph& paragraph = ParagraphAt(pieceTable, ACaret);
+  if (AFrom >= 1 && !IsDeletedNumeration(ACaret, paragraph)) {
+    const int32_t length = ClusterLengthBefore(AFrom);
+    DeleteContentCore(AFrom - length, length, false);
+  } else if (paragraph.IsInList()) {
+    pieceTable.RemoveNumberingFromParagraph(paragraph);
+  }
+}
+
+int32_t TdxDeleteBackCoreCommand::GetSelectionStartBySelectionRange(const TdxSelectionRange& ARange) const {
+  for (const TdxSelectionItem* item : SelectionOf(*this).GetItems())
+    if (item->GetNormalizedStart() == ARange.FFrom && item->GetLength() == ARange.FLength) return item->GetStart();
+  return TdxDocumentModelPosition::InvalidLogPosition;
+}
+
+// ---- words ----
+
+namespace {
+
+bool IsWordCharacter(char16_t ACharacter) {
+  return !TdxWordsDocumentModelIterator::IsSpace(ACharacter) &&
+         !TdxWordsDocumentModelIterator::IsWordsDelimiter(ACharacter) &&
+         !TdxWordsDocumentModelIterator::IsSpecial(ACharacter);
+}
+
+}  // namespace
+
+void TdxDeleteWordCoreCommand::ModifyModel() {
+  TdxPieceTable& pieceTable = *GetActivePieceTable();
+  const int32_t start = SelectionOf(*this).GetNormalizedStart();
+  int32_t end = TryCalculateSelectionEndAssumingSelectionStartAtTheEndOfWord(start);
+  if (end == TdxDocumentModelPosition::InvalidLogPosition) {
+    TdxWordsDocumentModelIterator iterator(&pieceTable);
+    end = iterator.MoveForward(TdxPositionConverter::ToDocumentModelPosition(&pieceTable, start)).LogPosition();
+  }
+  if (end - start > 0 && IsContentEditable() && pieceTable.CanEditRange(start, end))
+    DeleteContentCore(start, end - start, false);
+}
+
+int32_t TdxDeleteWordCoreCommand::TryCalculateSelectionEndAssumingSelectionStartAtTheEndOfWord(int32_t AStart) const {
+  constexpr int32_t none = TdxDocumentModelPosition::InvalidLogPosition;
+  TdxPieceTable& pieceTable = *GetActivePieceTable();
+  if (AStart == 0 || AStart >= EndPosition()) return none;
+  TdxWordsDocumentModelIterator iterator(&pieceTable);
+  auto at = [&](int32_t APos) {
+    return iterator.GetCharacter(TdxPositionConverter::ToDocumentModelPosition(&pieceTable, APos));
+  };
+  int32_t position = AStart;
+  auto skip = [&](bool (*APredicate)(char16_t)) {
+    while (position < EndPosition() && APredicate(at(position))) ++position;
+  };
+  const char16_t first = at(AStart);
+  if (IsWordCharacter(first)) {
+    skip(IsWordCharacter);
+    return position;
+  }
+  if (TdxWordsDocumentModelIterator::IsSpace(first) && IsWordCharacter(at(AStart - 1))) {
+    skip(TdxWordsDocumentModelIterator::IsSpace);
+    skip(IsWordCharacter);
+    return position;
+  }
+  return none;
+}
+
+void TdxDeleteWordBackCoreCommand::ModifyModel() {
+  TdxPieceTable& pieceTable = *GetActivePieceTable();
+  const int32_t start = SelectionOf(*this).GetNormalizedStart();
+  TdxWordsDocumentModelIterator iterator(&pieceTable);
+  const int32_t begin =
+      iterator.MoveBack(TdxPositionConverter::ToDocumentModelPosition(&pieceTable, start)).LogPosition();
+  if (start - begin > 0 && IsContentEditable() && pieceTable.CanEditRange(begin, start))
+    DeleteContentCore(begin, start - begin, false);
+}
+
+// ---- removing a selection before an insertion ----
+
+TdxDeleteNonEmptySelectionCommand::~TdxDeleteNonEmptySelectionCommand() = default;
+
+void TdxDeleteNonEmptySelectionCommand::BeforeUpdate() {
+  GetDocumentModel()->BeginUpdate();
+  TdxDeleteCoreCommand::BeforeUpdate();
+  if (FRestoreInputPositionFormatting) {
+    const int32_t first = std::min(SelectionOf(*this).GetNormalizedStart() + 1, EndPosition());
+    FInitialInputPosition = GetCaretPosition().CreateInputPosition(first);
+  }
+}
+
+void TdxDeleteNonEmptySelectionCommand::AfterUpdate() {
+  TdxDeleteCoreCommand::AfterUpdate();
+  GetDocumentModel()->EndUpdate();
+  if (FRestoreInputPositionFormatting && FInitialInputPosition)
+    GetCaretPosition().GetInputPosition().CopyFormattingFrom(*FInitialInputPosition);
+}
+
+void TdxDeleteNonEmptySelectionCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
+  AState->SetEnabled(IsContentEditable() && SelectionOf(*this).GetLength() > 0);
+  AState->SetVisible(true);
+  ApplyDocumentProtectionToSelectedCharacters(AState);
+}
+
+void TdxDeleteNonEmptySelectionCommandKeepSingleImage::ExecuteCore() {
+  if (!IsSingleImageSelected()) {
+    TdxDeleteNonEmptySelectionCommand::ExecuteCore();
+    return;
+  }
+  TdxShrinkSelectionToStartCommand command(DiveDizuControl());
+  TdxCommandUIStateReference state = command.CreateDefaultCommandUIState();
+  command.UpdateUIState(state.Get());
+  if (state->GetEnabled()) command.ExecuteCore();
+}
+
+bool TdxDeleteNonEmptySelectionCommandKeepSingleImage::IsSingleImageSelected() const {
+  const TdxSelection& selection = SelectionOf(*this);
+  return selection.IsInlinePictureSelected() || selection.IsFloatingObjectSelected();
+}
+
+void TdxDeleteSelectionKeepLastParagraphCommand::DeleteContentCore(int32_t ALogPosition, int32_t ALength,
+                                                                   bool ADocumentLastParagraphSelected) {
+  TdxPieceTable& pieceTable = *GetActivePieceTable();
+  const int32_t end = ALogPosition + ALength;
+  const TdxParagraph& paragraph = ParagraphAt(pieceTable, end - 1);
+  const TdxSimpleParagraph& last = *pieceTable.GetParagraphs()->GetItem(pieceTable.GetParagraphCount() - 1);
+  if (end == paragraph.GetEndLogPosition() + 1 && !paragraph.IsInCell() &&
+      (!ADocumentLastParagraphSelected || last.GetEndLogPosition() > last.GetLogPosition()))
+    ALength = std::max(0, ALength - 1);
+  TdxDeleteNonEmptySelectionCommandKeepSingleImage::DeleteContentCore(ALogPosition, ALength,
+                                                                      ADocumentLastParagraphSelected);
+}
+
+// ---- Backspace ----
+
+void TdxBackSpaceKeyCommand::ExecuteCore() {
+  if (SelectionOf(*this).GetLength() == 0 && CaretAtParagraphStart() && CanDecrementParagraphIndent()) {
+    ForceExecuteWithDefaultState(*CreateDecrementParagraphIndentCommand());
+    return;
+  }
+  if (!IsForbidDeleting()) ForceExecuteWithDefaultState(*CreateDeleteBackCommand());
+}
+
+void TdxBackSpaceKeyCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
+  AState->SetEnabled(IsContentEditable());
+  AState->SetVisible(true);
+}
+
+std::unique_ptr<TdxCommand> TdxBackSpaceKeyCommand::CreateDeleteBackCommand() {
+  return std::make_unique<TdxDeleteBackCommand>(DiveDizuControl());
+}
+
+std::unique_ptr<TdxCommand> TdxBackSpaceKeyCommand::CreateDecrementParagraphIndentCommand() {
+  return std::make_unique<TdxDecrementParagraphIndentCommand>(DiveDizuControl());
+}
+
+bool TdxBackSpaceKeyCommand::CaretAtParagraphStart() const {
+  const TdxSelection& selection = SelectionOf(*this);
+  return ParagraphAt(*GetActivePieceTable(), selection.GetStart()).GetLogPosition() == selection.GetStart();
+}
+
+bool TdxBackSpaceKeyCommand::CanDecrementParagraphIndent() const {
+  const TdxParagraph& paragraph = ParagraphAt(*GetActivePieceTable(), SelectionOf(*this).GetNormalizedStart());
+  return !paragraph.IsInList() && (paragraph.GetLeftIndent() != 0 || paragraph.GetFirstLineIndent() != 0);
+}
+
+bool TdxBackSpaceKeyCommand::IsForbidDeleting() const {
+  const TdxSelection& selection = SelectionOf(*this);
+  if (selection.GetLength() != 0) return false;
+  TdxPieceTable& pieceTable = *GetActivePieceTable();
+  const int32_t caret = selection.GetStart();
+  const TdxParagraph& paragraph = ParagraphAt(pieceTable, caret);
+  const TdxTableCell* cell = paragraph.GetCell();
+  if (cell && caret == paragraph.GetLogPosition() &&
+      cell->StartParagraphIndex() == paragraph.GetIndex())
+    return true;
+  return ParagraphAt(pieceTable, std::max(0, caret - 1)).GetCell() != cell;
+}
+
+void TdxBackSpaceKeyCommand::ForceExecuteWithDefaultState(TdxCommand& ACommand) {
+  TdxCommandUIStateReference state = ACommand.CreateDefaultCommandUIState();
+  ACommand.ForceExecute(state.Get());
+}
+
+// ---- class-level answers ----
+
+#define ZADIVEDIZU_DELETE_COMMAND_TEXTS(AClass, AText)                                                 \
+  TdxString AClass::GetMenuCaption() { return GetResString(szaDiveDizuCommand##AText##MenuCaption); } \
+  TdxString AClass::GetDescription() { return GetResString(szaDiveDizuCommand##AText##Description); }
+#define ZADIVEDIZU_DELETE_COMMAND_ID(AClass, AId) \
+  TzaDiveDizuCommandId AClass::Id() { return TzaDiveDizuCommandId::AId; }
+ZADIVEDIZU_DELETE_COMMAND_TEXTS(TdxDeleteCoreCommand, Delete)
+ZADIVEDIZU_DELETE_COMMAND_TEXTS(TdxDeleteBackCoreCommand, DeleteBackCore)
+ZADIVEDIZU_DELETE_COMMAND_TEXTS(TdxDeleteWordCoreCommand, DeleteWordCore)
+ZADIVEDIZU_DELETE_COMMAND_TEXTS(TdxDeleteWordBackCoreCommand, DeleteWordBackCore)
+ZADIVEDIZU_DELETE_COMMAND_TEXTS(TdxDeleteCommand, Delete)
+ZADIVEDIZU_DELETE_COMMAND_TEXTS(TdxDeleteBackCommand, DeleteBack)
+ZADIVEDIZU_DELETE_COMMAND_TEXTS(TdxDeleteWordCommand, DeleteWord)
+ZADIVEDIZU_DELETE_COMMAND_TEXTS(TdxDeleteWordBackCommand, DeleteWordBack)
+ZADIVEDIZU_DELETE_COMMAND_TEXTS(TdxBackSpaceKeyCommand, BackSpaceKey)
+ZADIVEDIZU_DELETE_COMMAND_ID(TdxDeleteCommand, Delete)
+ZADIVEDIZU_DELETE_COMMAND_ID(TdxBackSpaceKeyCommand, BackSpaceKey)
+ZADIVEDIZU_DELETE_COMMAND_ID(TdxDeleteWordCommand, DeleteWord)
+ZADIVEDIZU_DELETE_COMMAND_ID(TdxDeleteWordBackCommand, DeleteWordBack)
+#undef ZADIVEDIZU_DELETE_COMMAND_TEXTS
+#undef ZADIVEDIZU_DELETE_COMMAND_ID
+
+std::span<const TdxControlCommandClass* const> DeleteCommandClasses() {
+  using C = TdxControlCommandClass;
+  static const std::array<const C*, 4> Result{&C::Of<TdxDeleteCommand>(), &C::Of<TdxBackSpaceKeyCommand>(),
+                                              &C::Of<TdxDeleteWordCommand>(), &C::Of<TdxDeleteWordBackCommand>()};
+  return Result;
+}
+
+void RegisterDeleteCommands(IdxInnerControl& AControl) {
+  for (const TdxControlCommandClass* commandClass : DeleteCommandClasses()) AControl.RegisterCommand(*commandClass);
+}

@@ -1,0 +1,90 @@
+#include "commands/zaDiveDizu.Commands.Insert.Picture.h"
+
+#include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Strs.h"
+#include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
+#include "foundation/zaDiveDizu.Utils.OfficeImage.h"
+#include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "view/zaDiveDizu.View.Core.CaretPosition.h"
+#include "view/zaDiveDizu.View.Core.Control.h"
+#include "view/zaDiveDizu.View.Core.View.h"
+
+#include <algorithm>
+
+// ---- TdxInsertPictureCoreCommand ----
+
+TdxInsertPictureCoreCommand::~TdxInsertPictureCoreCommand() = default;
+
+bool TdxInsertPictureCoreCommand::EnsureImageLoaded() {
+  if (FImage) return true;
+  if (!FImportSource) return false;
+  try {
+    const std::shared_ptr<IdxImporterOptions> options = FImportSource->Importer()->SetupLoading();
+    const std::unique_ptr<TdxMemoryStream> stream = FImportSource->GetStream();
+    FImage = FImportSource->Importer()->LoadDocument(GetDocumentModel(), *stream, options.get());
+    if (!FImage) return false;
+    FImage->SetUri(FImportSource->FileName().u16string());
+    return true;
+  } catch (...) {
+    FImage.reset();
+    return false;
+  }
+}
+
+void TdxInsertPictureCoreCommand::ModifyModel() {
+  if (!FImportSource || !EnsureImageLoaded()) return;
+  const int32_t scale = CalculateImageScale();
+  GetActivePieceTable()->InsertInlinePicture(GetDocumentModel()->GetSelection()->GetEnd(), *FImage, scale, scale,
+                                            GetForceVisible());
+}
+
+int32_t TdxInsertPictureCoreCommand::CalculateImageScale() {
+  if (GetActiveView()->GetType() == TzaDiveDizuViewType::Simple) return 100;
+  const TdxDocumentLayoutPosition& position = GetCaretPosition().LayoutPosition();
+  if (!position.IsValid(TdxDocumentLayoutDetailsLevel::Column)) return 100;
+  const TdxRect& area = position.Column()->Bounds();
+  int32_t height = area.Height();
+  if (!GetActivePieceTable()->GetIsMain()) height = std::max(height, position.Page()->ClientBounds().Height() / 3);
+  const TdxDocumentModelUnitToLayoutUnitConverter& converter = GetDocumentModel()->ToDocumentLayoutUnitConverter();
+  const TdxSize size = FImage->GetSizeInTwips();
+  const int32_t x = converter.ToModelUnits(area.Width()) * 100 / std::max(1, size.cx);
+  const int32_t y = converter.ToModelUnits(height) * 100 / std::max(1, size.cy);
+  return std::max(1, std::min({x, y, 100}));
+}
+
+// ---- the outer commands ----
+
+void TdxInsertDialogCommand::ForceExecute(IdxCommandUIState* AState) {
+  if (ExecuteDialog()) TdxTransactedInsertObjectCommand::ForceExecute(AState);
+}
+
+TdxInsertPictureCommand::~TdxInsertPictureCommand() = default;
+
+bool TdxInsertPictureCommand::ExecuteDialog() {
+  const TdxPictureFormatsManagerService service;
+  TdxImageImportHelper helper(GetDocumentModel());
+  FImportSource = helper.InvokeImportDialog(DiveDizuControl()->GetControl(), &service);
+  return FImportSource != nullptr;
+}
+
+void TdxInsertPictureCommand::ForceExecuteCore(IdxCommandUIState* AState) {
+  auto& core = static_cast<TdxInsertPictureCoreCommand&>(*GetInsertObjectCommand());
+  core.SetImportSource(std::move(FImportSource));
+  if (core.EnsureImageLoaded())
+    TdxInsertDialogCommand::ForceExecuteCore(AState);
+  else
+    DiveDizuControl()->ShowWarningMessage(GetResString(szaDiveDizuExceptionInvalidImageFile));
+}
+
+void TdxInsertPictureCommand::UpdateUIState(IdxCommandUIState* AState) {
+  TdxInsertDialogCommand::UpdateUIState(AState);
+  ApplyCommandRestrictionOnEditableControl(AState, GetDocumentModel()->GetDocumentCapabilities()->InlinePictures(),
+                                           AState->GetEnabled());
+  ApplyDocumentProtectionToSelectedCharacters(AState);
+}
+
+TdxString TdxInsertPictureCoreCommand::GetMenuCaption() { return GetResString(szaDiveDizuCommandInsertPictureMenuCaption); }
+TdxString TdxInsertPictureCoreCommand::GetDescription() { return GetResString(szaDiveDizuCommandInsertPictureDescription); }
+TzaDiveDizuCommandId TdxInsertPictureCommand::Id() { return TzaDiveDizuCommandId::InsertPicture; }

@@ -1,0 +1,248 @@
+#include "commands/zaDiveDizu.Commands.Insert.Text.h"
+
+#include "commands/zaDiveDizu.Commands.Delete.h"
+#include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Strs.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "model/zaDiveDizu.DocumentModel.Styles.h"
+#include "platform/Platform.TextBoundary.h"
+#include "view/zaDiveDizu.View.Core.CaretPosition.h"
+#include "view/zaDiveDizu.View.Core.Control.h"
+#include "view/zaDiveDizu.View.Core.View.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+TdxSelection& SelectionOf(const TzaDiveDizuCommand& ACommand) { return *ACommand.GetDocumentModel()->GetSelection(); }
+
+int32_t CountClusters(const std::u16string& AText) {
+  int32_t count = 0;
+  for (int32_t i = 0; i < static_cast<int32_t>(AText.size()); i = TdxTextBoundary::NextGraphemeBoundary(AText, i)) ++count;
+  return count;
+}
+
+// Text runs and their kinds, pictures and custom objects; not marks, field codes,
+// anchors or line numbers.
+bool CanOvertype(const TdxTextRunBase& ARun) {
+  if (dynamic_cast<const TdxFieldCodeRunBase*>(&ARun)) return false;
+  return dynamic_cast<const TdxTextRun*>(&ARun) || dynamic_cast<const TdxInlinePictureRun*>(&ARun) ||
+         dynamic_cast<const TdxInlineCustomObjectRun*>(&ARun);
+}
+
+}  // namespace
+
+// ---- TdxTransactedInsertObjectCommand ----
+
+std::unique_ptr<TdxCommand> TdxTransactedInsertObjectCommand::CreateDeleteCommand() {
+  std::unique_ptr<TdxDeleteNonEmptySelectionCommand> result;
+  if (GetKeepLastParagraphMarkInSelection())
+    result = std::make_unique<TdxDeleteSelectionKeepLastParagraphCommand>(DiveDizuControl());
+  else
+    result = std::make_unique<TdxDeleteNonEmptySelectionCommand>(DiveDizuControl());
+  result->SetRestoreInputPositionFormatting(true);
+  return result;
+}
+
+std::unique_ptr<TdxCommand> TdxTransactedInsertObjectCommand::CreateInsertObjectCommand() {
+  return GetInsertObjectCommandClass().Create(DiveDizuControl());
+}
+
+void TdxTransactedInsertObjectCommand::CreateInsertObjectCommands() {
+  Commands().push_back(CreateInsertObjectCommand());
+}
+
+TdxCommand* TdxTransactedInsertObjectCommand::GetInsertObjectCommand() {
+  return Commands().size() >= 2 ? Commands()[1].get() : nullptr;
+}
+
+void TdxTransactedInsertObjectCommand::CreateCommands() {
+  Commands().push_back(CreateDeleteCommand());
+  CreateInsertObjectCommands();
+}
+
+void TdxTransactedInsertObjectCommand::UpdateUIState(IdxCommandUIState* AState) {
+  TdxCommand* insertCommand = GetInsertObjectCommand();
+  if (!insertCommand) {
+    TdxTransactedMultiCommand::UpdateUIState(AState);
+    return;
+  }
+  TdxCommandUIStateReference state = insertCommand->CreateDefaultCommandUIState();
+  insertCommand->UpdateUIState(state.Get());
+  AState->SetEnabled(state->GetEnabled());
+  AState->SetVisible(state->GetVisible());
+}
+
+// ---- TdxInsertObjectCommandBase ----
+
+void TdxInsertObjectCommandBase::PerformModifyModel() {
+  TdxDocumentModel& model = *GetDocumentModel();
+  model.BeginUpdate();
+  {
+    TdxFinally endUpdate([&] { model.EndUpdate(); });
+    ModifyModel();
+  }
+  GetActiveView()->EnforceFormattingCompleteForVisibleArea();
+}
+
+TdxInputPosition* TdxInsertObjectCommandBase::InputPositionForSource() {
+  TdxCaretPosition& caret = GetCaretPosition();
+  if (GetCommandSourceType() == TdxCommandSourceType::Keyboard) return &caret.GetInputPosition();
+  return caret.TryGetInputPosition();
+}
+
+void TdxInsertObjectCommandBase::ReportAutoCorrect() {
+  GetActivePieceTable()->ApplyChangesCore({TdxDocumentModelChangeAction::ApplyAutoCorrect}, -1, -1);
+}
+
+// ---- text ----
+
+void TdxInsertTextCoreBaseCommand::ModifyModel() {
+  const TdxPieceTable& pieceTable = *GetActivePieceTable();
+  const int32_t run = SelectionOf(*this).GetInterval().End().RunIndex();
+  if (!pieceTable.GetRuns()->GetItem(run)->CanPlaceCaretBefore()) return;
+  if (AllowAutoCorrect()) ReportAutoCorrect();
+  InsertTextCore();
+}
+
+void TdxInsertTextCoreBaseCommand::InsertTextCore() {
+  const std::u16string text = GetInsertedText();
+  if (text.empty()) return;
+  TdxPieceTable& pieceTable = *GetActivePieceTable();
+  const bool forceVisible = GetForceVisible();
+  const int32_t length = static_cast<int32_t>(text.size());
+  if (ResetMerging()) GetDocumentModel()->ResetMerging();
+  const TdxSelection& selection = SelectionOf(*this);
+  const int32_t end = selection.GetEnd();
+  TdxInputPosition* inputPosition = selection.GetLength() == 0 ? InputPositionForSource() : nullptr;
+  if (inputPosition) {
+    const int32_t at = inputPosition->LogPosition();
+    pieceTable.InsertText(*inputPosition, text, forceVisible);
+    OnTextInserted(at, length);
+  } else {
+    pieceTable.InsertText(end, text, forceVisible);
+    OnTextInserted(end, length);
+  }
+  if (ResetMerging()) GetDocumentModel()->ResetMerging();
+}
+
+void TdxInsertTextCoreCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
+  TdxInsertTextCoreBaseCommand::UpdateUIStateCore(AState);
+  AState->SetEnabled(AState->GetEnabled() && !FText.empty());
+  ApplyDocumentProtectionToSelectedCharacters(AState);
+}
+
+// ---- overtype ----
+
+void TdxOvertypeTextCoreCommand::OnTextInserted(int32_t ALogPosition, int32_t ALength) {
+  const int32_t start = ALogPosition + ALength;
+  const int32_t deleted = CalculateDeletedLength(start, GetInsertedText());
+  if (deleted > 0) GetActivePieceTable()->DeleteContent(start, deleted, false, false, false, true, false);
+}
+
+bool TdxOvertypeTextCoreCommand::CanEditSelection() {
+  if (!TdxInsertTextCoreCommand::CanEditSelection()) return false;
+  const int32_t end = SelectionOf(*this).GetEnd();
+  return GetActivePieceTable()->CanEditRangeLength(end, CalculateDeletedLength(end, GetInsertedText()));
+}
+
+// The overtypable text from the position's run on, as one string: a cluster may span runs.
+int32_t TdxOvertypeTextCoreCommand::CalculateDeletedLength(int32_t AStart, const std::u16string& AText) const {
+  TdxPieceTable& pieceTable = *GetActivePieceTable();
+  const TdxDocumentModelPosition position = TdxPositionConverter::ToDocumentModelPosition(&pieceTable, AStart);
+  const int32_t offset = position.GetRunOffset();
+  int32_t clusters = CountClusters(AText);
+  std::u16string text;
+  for (int32_t i = position.RunIndex(); i < pieceTable.GetRuns()->GetCount(); ++i) {
+    if (!CanOvertype(*pieceTable.GetRuns()->GetItem(i))) break;
+    text += pieceTable.GetRunNonEmptyText(i);
+  }
+  int32_t end = offset;
+  for (; clusters > 0 && end < static_cast<int32_t>(text.size()); --clusters)
+    end = TdxTextBoundary::NextGraphemeBoundary(text, end);
+  return end - offset;
+}
+
+// ---- TdxInsertTextCommand ----
+
+TdxInsertTextCoreCommand& TdxInsertTextCommand::Core() { return static_cast<TdxInsertTextCoreCommand&>(*GetInsertObjectCommand()); }
+
+std::u16string TdxInsertTextCommand::Text() { return Core().Text(); }
+
+void TdxInsertTextCommand::SetText(std::u16string AValue) { Core().SetText(std::move(AValue)); }
+
+// ---- paragraphs ----
+
+TdxInsertParagraphCoreCommand::~TdxInsertParagraphCoreCommand() = default;
+
+void TdxInsertParagraphCoreCommand::BeforeUpdate() {
+  TdxInsertObjectCommandBase::BeforeUpdate();
+  FOldInputPosition = GetCaretPosition().GetInputPosition().Clone();
+}
+
+void TdxInsertParagraphCoreCommand::AfterUpdate() {
+  TdxInsertObjectCommandBase::AfterUpdate();
+  UpdateCaretPosition(TdxDocumentLayoutDetailsLevel::Character);
+  if (FOldInputPosition) GetCaretPosition().GetInputPosition().CopyFormattingFrom(*FOldInputPosition);
+}
+
+void TdxInsertParagraphCoreCommand::ModifyModel() {
+  if (GetAllowAutoCorrect()) ReportAutoCorrect();
+  TdxPieceTable& pieceTable = *GetActivePieceTable();
+  const TdxSelection& selection = SelectionOf(*this);
+  const int32_t position = selection.GetEnd();
+  const bool forceVisible = GetForceVisible();
+  TdxInputPosition* inputPosition = InputPositionForSource();
+  TdxSimpleParagraph* firstPart = inputPosition && selection.GetLength() == 0
+                                      ? pieceTable.InsertParagraph(*inputPosition, position, forceVisible)
+                                      : pieceTable.InsertParagraph(position, forceVisible);
+  ApplyNextParagraphStyle(firstPart->GetIndex());
+}
+
+void TdxInsertParagraphCoreCommand::ApplyNextParagraphStyle(int32_t AFirstPartIndex) {
+  TdxPieceTable& pieceTable = *GetActivePieceTable();
+  TdxSimpleParagraph& first = *pieceTable.GetParagraphs()->GetItem(AFirstPartIndex);
+  TdxSimpleParagraph& next = *pieceTable.GetParagraphs()->GetItem(AFirstPartIndex + 1);
+  const TdxParagraphStyle* style = first.GetParagraphStyle()->NextParagraphStyle();
+  if (next.GetEndLogPosition() > next.GetLogPosition() || !style || style == first.GetParagraphStyle()) return;
+  next.GetParagraphProperties()->ResetAllUse();
+  next.SetParagraphStyleIndex(GetDocumentModel()->GetParagraphStyles()->IndexOf(style));
+}
+
+void TdxInsertParagraphCoreCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
+  TdxInsertObjectCommandBase::UpdateUIStateCore(AState);
+  ApplyCommandRestrictionOnEditableControl(AState, GetDocumentModel()->GetDocumentCapabilities()->Paragraphs(),
+                                           AState->GetEnabled());
+  ApplyDocumentProtectionToSelectedCharacters(AState);
+}
+
+// ---- class-level answers ----
+
+#define ZADIVEDIZU_INSERT_COMMAND_TEXTS(AClass, AText)                                                 \
+  TdxString AClass::GetMenuCaption() { return GetResString(szaDiveDizuCommand##AText##MenuCaption); } \
+  TdxString AClass::GetDescription() { return GetResString(szaDiveDizuCommand##AText##Description); }
+ZADIVEDIZU_INSERT_COMMAND_TEXTS(TdxInsertTextCoreCommand, InsertText)
+ZADIVEDIZU_INSERT_COMMAND_TEXTS(TdxInsertTextCommand, InsertText)
+ZADIVEDIZU_INSERT_COMMAND_TEXTS(TdxOvertypeTextCommand, OvertypeText)
+ZADIVEDIZU_INSERT_COMMAND_TEXTS(TdxInsertParagraphCoreCommand, InsertParagraph)
+ZADIVEDIZU_INSERT_COMMAND_TEXTS(TdxInsertParagraphCommand, InsertParagraph)
+#undef ZADIVEDIZU_INSERT_COMMAND_TEXTS
+
+TzaDiveDizuCommandId TdxInsertTextCommand::Id() { return TzaDiveDizuCommandId::InsertText; }
+TzaDiveDizuCommandId TdxOvertypeTextCommand::Id() { return TzaDiveDizuCommandId::OvertypeText; }
+TzaDiveDizuCommandId TdxInsertParagraphCommand::Id() { return TzaDiveDizuCommandId::InsertParagraph; }
+
+std::span<const TdxControlCommandClass* const> InsertTextCommandClasses() {
+  using C = TdxControlCommandClass;
+  static const std::array<const C*, 3> Result{&C::Of<TdxInsertParagraphCommand>(), &C::Of<TdxInsertTextCommand>(),
+                                              &C::Of<TdxOvertypeTextCommand>()};
+  return Result;
+}
+
+void RegisterInsertTextCommands(IdxInnerControl& AControl) {
+  for (const TdxControlCommandClass* commandClass : InsertTextCommandClasses()) AControl.RegisterCommand(*commandClass);
+}

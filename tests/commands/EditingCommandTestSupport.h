@@ -1,0 +1,31 @@
+#pragma once
+
+// A command fixture for commands that change the text: the test view has no background
+// formatter, so the whole story is laid out again at every model update that changed it,
+// before the command goes on to place the caret.
+
+#include "FormattingCommandTestSupport.h"
+
+namespace velmo::test {
+
+class TEditingCommandTestBase : public TFormattingCommandTestBase {
+public:
+  TEditingCommandTestBase() {
+    FToken = Model().OnEndDocumentUpdate().Add([this](void*, const TdxEventArgs&) {
+      View->FormattingController().Reset(false);
+      FormatAndShow();
+    });
+  }
+  ~TEditingCommandTestBase() { Model().OnEndDocumentUpdate().Remove(FToken); }
+  int32_t ParagraphStart(int32_t AIndex) { return ParagraphAt(AIndex).GetLogPosition(); }
+  void Caret(int32_t APos) { Select(APos, APos); }
+  // Empties the story for the next case of a table.
+  void Clear() {
+    InModelUpdate(Model(), [&] { Story().DeleteContent(0, Story().GetDocumentEndLogPosition(), false); });
+  }
+
+private:
+  TdxDocumentModelEvent::TToken FToken = 0;
+};
+
+}  // namespace velmo::test

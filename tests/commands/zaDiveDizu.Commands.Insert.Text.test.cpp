@@ -1,0 +1,140 @@
+#include "commands/zaDiveDizu.Commands.Insert.h"
+
+#include "EditingCommandTestSupport.h"
+#include "commands/zaDiveDizu.Commands.IDs.h"
+#include "foundation/zaDiveDizu.Utils.OfficeImage.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Run.h"
+#include "model/zaDiveDizu.DocumentModel.Styles.h"
+#include "platform/Platform.Graphics.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace velmo::test {
+namespace {
+
+class TInsertTextCommandTest : public ::testing::Test, public TEditingCommandTestBase {
+protected:
+  TInsertTextCommandTest() { RegisterInsertTextCommands(Control); }
+
+  template <class TCommand>
+  void Type(const std::u16string& AText) {
+    View->CaretPosition().Invalidate();
+    TCommand command(&Control);
+    command.SetText(AText);
+    command.SetCommandSourceType(TdxCommandSourceType::Keyboard);
+    command.Execute();
+  }
+  void Enter() {
+    View->CaretPosition().Invalidate();
+    TdxInsertParagraphCommand command(&Control);
+    command.SetCommandSourceType(TdxCommandSourceType::Keyboard);
+    command.Execute();
+  }
+  int32_t AddParagraphStyle(const std::u16string& AName) {
+    int32_t result = 0;
+    InModelUpdate(Model(), [&] {
+      result = Model().GetParagraphStyles()->AddNewStyle(std::make_unique<TdxParagraphStyle>(&Model(), AName));
+    });
+    return result;
+  }
+  TdxParagraphStyle& ParagraphStyle(int32_t AIndex) { return *Model().GetParagraphStyles()->GetItem(AIndex); }
+};
+
+TEST_F(TInsertTextCommandTest, TheTableHoldsTheCommandsUnderTheirIdentifiers) {
+  for (const TdxControlCommandClass* commandClass : InsertTextCommandClasses())
+    EXPECT_EQ(Control.CreateCommand(commandClass->Id())->GetId(), commandClass->Id());
+  EXPECT_EQ(static_cast<int>(TdxInsertParagraphCommand::Id()), 37);
+  EXPECT_EQ(static_cast<int>(TdxInsertTextCommand::Id()), 324);
+  EXPECT_EQ(static_cast<int>(TdxOvertypeTextCommand::Id()), 325);
+}
+
+TEST_F(TInsertTextCommandTest, TypingInsertsAtTheCaretAndTheCaretFollows) {
+  SetParagraphs({u"ac"});
+  Caret(1);
+  Type<TdxInsertTextCommand>(u"b");
+  Type<TdxInsertTextCommand>(u"b");
+  EXPECT_EQ(Text(), u"abbc\r");
+  EXPECT_EQ(Selection().GetStart(), 3);
+}
+
+TEST_F(TInsertTextCommandTest, TypingOverASelectionIsOneUndoStepKeepingTheMarkAndTheFirstFormatting) {
+  SetParagraphs({u"abc", u"def"});
+  Format<TdxRunFontBoldModifier>(1, 1, true);
+  Select(1, ParagraphStart(1));
+  Type<TdxInsertTextCommand>(u"X");
+  EXPECT_EQ(Text(), u"aX\rdef\r");
+  EXPECT_TRUE(CharacterAt(1).GetFontBold());
+  EXPECT_FALSE(CharacterAt(0).GetFontBold());
+  Undo();
+  EXPECT_EQ(Text(), u"abc\rdef\r");
+}
+
+TEST_F(TInsertTextCommandTest, TypingOverOnePictureInsertsBeforeIt) {
+  SetParagraphs({u"ab"});
+  InModelUpdate(Model(), [&] {
+    auto image = std::make_unique<TdxOfficeImage>();
+    image->CreateHandleFromBitmap(TdxBitmap::Create(20, 10));
+    TdxOfficeImageReference picture(&Model().ImageCache(), Model().ImageCache().FindOrAdd(std::move(image)));
+    Story().InsertInlinePicture(1, picture, 100, 100);
+  });
+  const std::u16string before = Text();
+  Select(1, 2);
+  Type<TdxInsertTextCommand>(u"X");
+  EXPECT_EQ(Text(), before.substr(0, 1) + u"X" + before.substr(1));
+}
+
+TEST_F(TInsertTextCommandTest, EnterAtAParagraphEndGivesTheNextStyleAndInsideKeepsTheStyle) {
+  SetParagraphs({u"head", u"body"});
+  const int32_t heading = AddParagraphStyle(u"Heading");
+  const int32_t text = AddParagraphStyle(u"Text");
+  InModelUpdate(Model(), [&] {
+    ParagraphStyle(heading).SetNextParagraphStyle(&ParagraphStyle(text));
+    ParagraphAt(0).SetParagraphStyleIndex(heading);
+    ParagraphAt(0).SetLeftIndent(200);
+  });
+  Caret(4);
+  Enter();
+  ASSERT_EQ(Story().GetParagraphCount(), 3);
+  EXPECT_EQ(ParagraphAt(0).ParagraphStyleIndex(), heading);
+  EXPECT_EQ(ParagraphAt(1).ParagraphStyleIndex(), text);
+  EXPECT_EQ(ParagraphAt(1).GetLeftIndent(), 0);
+  Caret(2);
+  Enter();
+  EXPECT_EQ(Text(), u"he\rad\r\rbody\r");
+  EXPECT_EQ(ParagraphAt(1).ParagraphStyleIndex(), heading);
+}
+
+TEST_F(TInsertTextCommandTest, OvertypeReplacesAsManyCharactersAndNeverAParagraphMark) {
+  struct TCase {
+    std::u16string Text;
+    int32_t Caret;
+    std::u16string Typed;
+    std::u16string Result;
+  };
+  for (const TCase& c : {TCase{u"abcdef", 2, u"xyz", u"abxyzf\r"}, TCase{u"abcdef", 6, u"xyz", u"abcdefxyz\r"},
+                         TCase{u"abcdef", 5, u"xyz", u"abcdexyz\r"},
+                         // Whole clusters go, however many code units they take.
+                         TCase{u"a\U0001F600b", 1, u"x", u"axb\r"}, TCase{u"ae\u0301b", 1, u"\U0001F600", u"a\U0001F600b\r"}}) {
+    SetParagraphs({c.Text});
+    Caret(c.Caret);
+    Type<TdxOvertypeTextCommand>(c.Typed);
+    EXPECT_EQ(Text(), c.Result) << c.Caret;
+    Clear();
+  }
+}
+
+TEST_F(TInsertTextCommandTest, EmptyTextAndAReadOnlyControlInsertNothing) {
+  SetParagraphs({u"ab"});
+  Caret(1);
+  TdxInsertTextCommand empty(&Control);
+  EXPECT_FALSE(empty.CanExecute());
+  Control.SetReadOnly(true);
+  Type<TdxInsertTextCommand>(u"x");
+  EXPECT_EQ(Text(), u"ab\r");
+}
+
+}  // namespace
+}  // namespace velmo::test
