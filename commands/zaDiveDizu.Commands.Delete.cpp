@@ -259,8 +259,24 @@ void TdxDeleteWordBackCoreCommand::ModifyModel() {
 
 TdxDeleteNonEmptySelectionCommand::~TdxDeleteNonEmptySelectionCommand() = default;
 
+void TdxDeleteNonEmptySelectionCommand::ExecuteCore() {
+  try {
+    TdxDeleteCoreCommand::ExecuteCore();
+  } catch (...) {
+    EndModelUpdate();
+    throw;
+  }
+}
+
+void TdxDeleteNonEmptySelectionCommand::EndModelUpdate() {
+  if (!FModelUpdateOpen) return;
+  FModelUpdateOpen = false;
+  GetDocumentModel()->EndUpdate();
+}
+
 void TdxDeleteNonEmptySelectionCommand::BeforeUpdate() {
   GetDocumentModel()->BeginUpdate();
+  FModelUpdateOpen = true;
   TdxDeleteCoreCommand::BeforeUpdate();
   if (FRestoreInputPositionFormatting) {
     const int32_t first = std::min(SelectionOf(*this).GetNormalizedStart() + 1, EndPosition());
@@ -270,7 +286,7 @@ void TdxDeleteNonEmptySelectionCommand::BeforeUpdate() {
 
 void TdxDeleteNonEmptySelectionCommand::AfterUpdate() {
   TdxDeleteCoreCommand::AfterUpdate();
-  GetDocumentModel()->EndUpdate();
+  EndModelUpdate();
   if (FRestoreInputPositionFormatting && FInitialInputPosition)
     GetCaretPosition().GetInputPosition().CopyFormattingFrom(*FInitialInputPosition);
 }

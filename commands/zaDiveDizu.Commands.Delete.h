@@ -118,6 +118,8 @@ public:
   const TdxControlCommandClass& GetCommandClass() const override {
     return TdxControlCommandClass::Of<TdxDeleteNonEmptySelectionCommand>();
   }
+  // The model update that BeforeUpdate opens is closed also when the deletion raises.
+  void ExecuteCore() override;
   void BeforeUpdate() override;
   void AfterUpdate() override;
   void UpdateUIStateCore(IdxCommandUIState* AState) override;
@@ -126,7 +128,10 @@ public:
   void SetRestoreInputPositionFormatting(bool AValue) { FRestoreInputPositionFormatting = AValue; }
 
 private:
+  void EndModelUpdate();
+
   bool FRestoreInputPositionFormatting = false;
+  bool FModelUpdateOpen = false;
   std::unique_ptr<TdxInputPosition> FInitialInputPosition;
 };
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace velmo::test {
@@ -48,6 +49,23 @@ TEST_F(TDeleteCommandTest, DeleteTakesTheCharacterAfterTheCaretAndNeverTheFinalM
   Caret(2);
   Delete();
   EXPECT_EQ(Text(), u"ac\r");
+}
+
+// A deletion that raises halfway.
+class TRaisingDeleteSelectionCommand : public TdxDeleteNonEmptySelectionCommand {
+public:
+  using TdxDeleteNonEmptySelectionCommand::TdxDeleteNonEmptySelectionCommand;
+  using TdxDeleteNonEmptySelectionCommand::DeleteContentCore;
+  void DeleteContentCore(int32_t, int32_t, bool) override { throw std::runtime_error("disk on fire"); }
+};
+
+TEST_F(TDeleteCommandTest, ASelectionDeletionThatRaisesLeavesTheModelUnlocked) {
+  SetParagraphs({u"abc"});
+  Select(0, 2);
+  TRaisingDeleteSelectionCommand command(&Control);
+  EXPECT_THROW(command.Execute(), std::runtime_error);
+  EXPECT_FALSE(Model().GetIsUpdateLocked());
+  EXPECT_EQ(Text(), u"abc\r");
 }
 
 TEST_F(TDeleteCommandTest, DeletingTheWholeDocumentLeavesOneDefaultParagraph) {
