@@ -10,6 +10,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "view/TestDiveDizuViewFixture.h"
 #include "view/support/TestDiveDizuControl.h"
 #include "view/zaDiveDizu.View.PrintLayout.h"
 
@@ -50,20 +51,7 @@ protected:
     return static_cast<const TdxSectionHeaderFooterBase&>(*AStory.ContentType());
   }
   // A square-wrapped text box anchored at the main story's start, holding AText.
-  TdxPieceTable& AddTextBox(const std::u16string& AText) {
-    TdxPieceTable* story = nullptr;
-    Update([&] {
-      TdxFloatingObjectAnchorRun* run = Story().InsertFloatingObjectAnchor(0);
-      TdxTextBoxContentType& textBox = *TdxTextBoxContentType::CreateStory(Model());
-      run->SetContent(std::make_unique<TdxTextBoxFloatingObjectContent>(*run, textBox));
-      TdxFloatingObjectProperties& properties = run->GetFloatingObjectProperties();
-      properties.SetActualSize({2880, 1440});
-      properties.SetTextWrapType(TdxFloatingObjectTextWrapType::Square);
-      story = static_cast<TdxPieceTable*>(textBox.PieceTable());
-      story->InsertText(0, AText);
-    });
-    return *story;
-  }
+  TdxPieceTable& AddTextBox(const std::u16string& AText) { return AddSquareTextBox(Model(), Story(), 0, AText); }
   // ACount short paragraphs, each but the first starting a page.
   void SetPages(int32_t ACount) {
     FillWithParagraphs(Story(), std::vector<std::u16string>(static_cast<size_t>(ACount), u"Page"));

@@ -24,6 +24,23 @@
 
 namespace velmo::test {
 
+// A square-wrapped 2 x 1 inch text box anchored at APosition of AStory, holding AText.
+inline TdxPieceTable& AddSquareTextBox(TdxDocumentModel& AModel, TdxPieceTable& AStory, int32_t APosition,
+                                       const std::u16string& AText) {
+  TdxPieceTable* story = nullptr;
+  InModelUpdate(AModel, [&] {
+    TdxFloatingObjectAnchorRun* run = AStory.InsertFloatingObjectAnchor(APosition);
+    TdxTextBoxContentType& textBox = *TdxTextBoxContentType::CreateStory(AModel);
+    run->SetContent(std::make_unique<TdxTextBoxFloatingObjectContent>(*run, textBox));
+    TdxFloatingObjectProperties& properties = run->GetFloatingObjectProperties();
+    properties.SetActualSize({2880, 1440});
+    properties.SetTextWrapType(TdxFloatingObjectTextWrapType::Square);
+    story = static_cast<TdxPieceTable*>(textBox.PieceTable());
+    story->InsertText(0, AText);
+  });
+  return *story;
+}
+
 class TViewTest : public ::testing::Test {
 protected:
   TViewTest() { Control.SetActiveView(View.get()); }
@@ -65,20 +82,17 @@ protected:
     });
     return result;
   }
-  // A square-wrapped 2 x 1 inch text box anchored at APosition of the main story, holding AText.
   TdxPieceTable& AddTextBox(int32_t APosition, const std::u16string& AText) {
-    TdxPieceTable* story = nullptr;
-    Update([&] {
-      TdxFloatingObjectAnchorRun* run = Story().InsertFloatingObjectAnchor(APosition);
-      TdxTextBoxContentType& textBox = *TdxTextBoxContentType::CreateStory(Model());
-      run->SetContent(std::make_unique<TdxTextBoxFloatingObjectContent>(*run, textBox));
-      TdxFloatingObjectProperties& properties = run->GetFloatingObjectProperties();
-      properties.SetActualSize({2880, 1440});
-      properties.SetTextWrapType(TdxFloatingObjectTextWrapType::Square);
-      story = static_cast<TdxPieceTable*>(textBox.PieceTable());
-      story->InsertText(0, AText);
-    });
-    return *story;
+    return AddSquareTextBox(Model(), Story(), APosition, AText);
+  }
+  // "a", a picture, "b", laid out with the picture selected and its selection layout built.
+  void ShowSelectedPicture() {
+    SetParagraphs({u"ab"});
+    InsertPicture(1);
+    FormatAndShow();
+    Select(1, 2);
+    View->SelectionLayout().Invalidate();
+    View->SelectionLayout().Update();
   }
   // The first section's odd header holding AText.
   TdxPieceTable& AddHeader(const std::u16string& AText) {

@@ -119,14 +119,6 @@ TEST_F(MouseCursorCalculatorTest, AResultWithoutABoxCountsAsInsideTheSelection) 
 
 class MouseCursorOverPictureTest : public MouseCursorCalculatorTest {
 protected:
-  void InsertPictureAndSelectIt() {
-    SetParagraphs({u"ab"});
-    InsertPicture(1);
-    FormatAndShow();
-    Select(1, 2);
-    View->SelectionLayout().Invalidate();
-    View->SelectionLayout().Update();
-  }
   // A result at the centre of the selection's first handle (top left).
   std::unique_ptr<TzaDiveDizuHitTestResult> AtFirstHandle() {
     auto result = HitAt(1);
@@ -137,14 +129,14 @@ protected:
 };
 
 TEST_F(MouseCursorOverPictureTest, AHandleShowsItsSizingCursorUnlessTheControlIsReadOnly) {
-  InsertPictureAndSelectIt();
+  ShowSelectedPicture();
   EXPECT_EQ(Calculator().CalculateCore(*AtFirstHandle()), TzaDiveDizuCursors::SizeNWSE());
   Control.SetReadOnly(true);
   EXPECT_EQ(Calculator().CalculateHotZoneCursor(*AtFirstHandle()), TzaDiveDizuCursors::Default());
 }
 
 TEST_F(MouseCursorOverPictureTest, TheSelectionLayoutFindsTheHandleUnderAPoint) {
-  InsertPictureAndSelectIt();
+  ShowSelectedPicture();
   TdxHotZone* first = View->SelectionLayout().GetItem(0).HotZones().GetItem(0);
   EXPECT_EQ(View->SelectionLayout().CalculateHotZone(*AtFirstHandle(), *View), first);
   auto far = HitAt(0);

@@ -99,12 +99,7 @@ protected:
   SelectionPainterTest() : Device(std::make_shared<TShapeDevice>()), Graphics(Device), Painter(Graphics) {}
 
   void InsertPictureAndSelectIt() {
-    SetParagraphs({u"ab"});
-    InsertPicture(1);
-    FormatAndShow();
-    Select(1, 2);
-    View->SelectionLayout().Invalidate();
-    View->SelectionLayout().Update();
+    ShowSelectedPicture();
     Items = View->SelectionLayout().GetPageSelection(View->DocumentLayout().Pages().First());
   }
 
