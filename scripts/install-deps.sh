@@ -26,6 +26,8 @@ packages=(
   libreoffice-writer-nogui
   # its PDF pages as pictures, to compare painted pages by eye
   poppler-utils
+  # the XHTML DTDs and their catalogue, to validate the HTML writer's output offline
+  w3c-sgml-lib
   # whole-window tests and screenshots
   xvfb xauth
 )
