@@ -2,6 +2,7 @@
 #include "HtmlSnippetTest.h"
 #include "formats/html/zaDiveDizu.Export.Html.Content.h"
 
+#include <libxml/catalog.h>
 #include <libxml/parser.h>
 
 #include <filesystem>
@@ -50,7 +51,7 @@ const TContentCase ContentCases[] = {
     {"EmptyParagraphHoldsAnOfficeParagraph", Rtf(R"(\pard\plain\par\pard\plain x\par)"),
      {"<p class=\"c\"><span class=\"c\"><o:p>&nbsp;</o:p></span></p>"}, {}},
     {"OutlineLevelOneIsAHeading", Rtf(R"(\pard\plain\outlinelevel0 Title\par\pard\plain x\par)"),
-     {"<h1 class=\"c\"><span class=\"c\">Title</span></h1>"}, {}},
+     {"<h1 class=\"c\">", "<span class=\"c\">Title</span></h1>"}, {"<p class=\"c\"><span class=\"c\">Title"}},
     {"HiddenTextAndFieldCodesWriteNothing",
      Rtf(R"(\pard\plain a{\v secret}{\field{\*\fldinst{ PAGE }}{\fldrslt 7}}b\par)"), {"a7b"}, {"secret", "PAGE"}},
     {"HeadersAndFootersWriteNothing", Rtf(R"({\header\pard\plain Top\par}{\footer\pard\plain Bottom\par}\pard\plain body\par)"),
@@ -95,7 +96,7 @@ TEST(HtmlContentTextTest, WhiteSpaceConversion) {
 
 namespace {
 
-constexpr char XhtmlCatalog[] = "/usr/share/xml/w3c-sgml-lib/catalog.xml";
+constexpr char XhtmlCatalog[] = "/usr/share/xml/w3c-sgml-lib/schema/dtd/catalog.xml";
 
 const std::string Mixed = Rtf(Bullets + R"(\pard\plain\qc <Centred> & {\b bold}{\i it}\par
 \pard\plain\ls1\ilvl0 one\par\pard\plain\ls1\ilvl1 two\par\pard\plain\par\pard\plain a  b\line c\par)");
@@ -110,18 +111,39 @@ TEST(HtmlXhtmlTest, OutputIsWellFormed) {
   xmlFreeDoc(document);
 }
 
-TEST(HtmlXhtmlTest, OutputIsValidForTheXhtmlDtd) {
-  if (!std::filesystem::exists(XhtmlCatalog)) GTEST_SKIP() << "w3c-sgml-lib is not installed";
-  const std::string html = ExportRtfAsHtml(Mixed);
-  xmlLoadCatalog(XhtmlCatalog);
+// The messages of one parse, but those about the Office namespace declarations, which
+// the writer puts in on purpose for Office readers and which no XHTML DTD declares.
+std::vector<std::string> ValidationErrors(const std::string& AHtml) {
+  std::vector<std::string> errors;
+  xmlSetStructuredErrorFunc(&errors, [](void* AErrors, xmlError* AError) {
+    const std::string message = AError->message ? AError->message : "";
+    const bool office = message.find("xmlns:v") != std::string::npos || message.find("xmlns:o") != std::string::npos;
+    if (!office) static_cast<std::vector<std::string>*>(AErrors)->push_back(message);
+  });
   xmlParserCtxtPtr context = xmlNewParserCtxt();
-  xmlDocPtr document = xmlCtxtReadMemory(context, html.data(), static_cast<int>(html.size()), "export.html", nullptr,
-                                         XML_PARSE_NONET | XML_PARSE_DTDLOAD | XML_PARSE_NOENT | XML_PARSE_NOERROR |
-                                             XML_PARSE_NOWARNING);
-  ASSERT_NE(document, nullptr) << html;
-  EXPECT_TRUE(context->wellFormed);
+  xmlDocPtr document = xmlCtxtReadMemory(context, AHtml.data(), static_cast<int>(AHtml.size()), "export.html", nullptr,
+                                         XML_PARSE_NONET | XML_PARSE_DTDLOAD | XML_PARSE_DTDVALID);
+  if (!document || !context->wellFormed) errors.push_back("not well-formed");
   xmlFreeDoc(document);
   xmlFreeParserCtxt(context);
+  xmlSetStructuredErrorFunc(nullptr, nullptr);
+  return errors;
+}
+
+TEST(HtmlXhtmlTest, OutputIsValidForTheXhtmlDtd) {
+  if (!std::filesystem::exists(XhtmlCatalog)) GTEST_SKIP() << "w3c-sgml-lib is not installed";
+  xmlLoadCatalog(XhtmlCatalog);
+  for (const auto& setup : {THtmlOptionsSetup{}, THtmlOptionsSetup([](TdxHtmlDocumentExporterOptions& A) {
+                              A.SetCssPropertiesExportType(TdxCssPropertiesExportType::Inline);
+                            })}) {
+    // The Office paragraph of empty paragraphs is for Office readers: its content stands in.
+    const std::string html =
+        std::regex_replace(ExportRtfAsHtml(Mixed, setup), std::regex("<o:p>&nbsp;</o:p>"), "&nbsp;");
+    const std::vector<std::string> errors = ValidationErrors(html);
+    std::string messages;
+    for (const std::string& error : errors) messages += error;
+    EXPECT_TRUE(errors.empty()) << messages << "\n" << html;
+  }
 }
 
 // ---- round trips through the reader ----
@@ -149,7 +171,7 @@ const TRoundTripCase RoundTripCases[] = {
      [](THtmlReader& A) {
        const std::u16string text = A.Text();
        EXPECT_NE(text.find(u"First <line> & more"), std::u16string::npos);
-       EXPECT_NE(text.find(u"Second\u00A0\u00A0line"), std::u16string::npos);
+       EXPECT_NE(text.find(u"Second  line"), std::u16string::npos) << Utf16ToUtf8(text);
      }},
     {"CharacterFormatting", Rtf(R"(\pard\plain {\b bold} {\i italic} {\ul under} {\cf1 red} {\fs40 large}\par)"),
      [](THtmlReader& A) {

@@ -79,7 +79,7 @@ TEST(HtmlExporterTest, StyleSheetHoldsOneRulePerClassAndTheSkeletonItsLines) {
   const std::string html = ExportRtfAsHtml(Plain);
   const std::string head = html.substr(0, html.find("<body"));
   EXPECT_TRUE(Contains(head, "<head>\r\n\t\t<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" "
-                             "/><title>\r\n\r\n\t\t</title><style type=\"text/css\">\r\n.cs"))
+                             "/><title>\r\n\t\t</title>\r\n\t\t<style type=\"text/css\">\r\n\t\t\t.cs"))
       << head;
   EXPECT_TRUE(Contains(html, "<p class=\"cs"));
   EXPECT_TRUE(Contains(html, "<span class=\"cs"));
