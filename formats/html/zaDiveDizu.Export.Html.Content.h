@@ -88,6 +88,8 @@ public:
   virtual TdxHtmlGenericControl& CreateListLevelControl(const TdxParagraph& AParagraph,
                                                         const TdxAbstractNumberingList& AList, int32_t ACounter,
                                                         int32_t AParentOffset, int32_t ANestingLevel);
+  // Where pictures get their addresses.
+  IdxOfficeImageRepository* ImageRepository() const { return FImageRepository; }
   static std::u16string ConvertWhiteSpacesToOfficeSpace(std::u16string_view AText);
   static std::u16string GetHtmlListLevelType(const IdxListLevel& ALevel);
 

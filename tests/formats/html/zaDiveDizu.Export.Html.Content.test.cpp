@@ -83,6 +83,23 @@ TEST(HtmlContentListTest, LevelTwoNestsThreeListElements) {
   EXPECT_LT(body.find("</ol>"), body.find("after"));
 }
 
+TEST(HtmlContentListTest, PlainTextFormatWritesNumberedParagraphs) {
+  const std::string body = Normalized(ExportRtfAsHtml(
+      Rtf(Bullets + R"(\pard\plain\ls1\ilvl0 one\par\pard\plain\ls1\ilvl0 two\par)"),
+      [](TdxHtmlDocumentExporterOptions& A) {
+        A.SetHtmlNumberingListExportFormat(TdxHtmlNumberingListExportFormat::PlainTextFormat);
+      }));
+  EXPECT_FALSE(Contains(body, "<ol")) << body;
+  EXPECT_TRUE(Contains(body, "1.\tone")) << body;
+  EXPECT_TRUE(Contains(body, "2.\ttwo")) << body;
+}
+
+TEST(HtmlContentTextTest, TabsBecomeTheMarker) {
+  const std::string body = Normalized(ExportRtfAsHtml(Rtf(R"(\pard\plain a\tab b\par)"),
+                                                      [](TdxHtmlDocumentExporterOptions& A) { A.SetTabMarker(u"->"); }));
+  EXPECT_TRUE(Contains(body, "a->b")) << body;
+}
+
 TEST(HtmlContentTextTest, WhiteSpaceConversion) {
   EXPECT_EQ(TdxHtmlExportHelper::ConvertWhiteSpacesToOfficeSpace(u"a b"), u"a b");
   EXPECT_EQ(TdxHtmlExportHelper::ConvertWhiteSpacesToOfficeSpace(u"a   b"),
