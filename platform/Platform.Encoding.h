@@ -38,6 +38,10 @@ public:
   static const TdxEncoding* DetectEncoding(std::string_view ABytes);
 };
 
+// The name a web page declares for a code page ("utf-8", "windows-1250"); empty for a
+// code page without a registered name.
+std::string GetEncodingWebName(int ACodePage);
+
 // The code page of the byte-oriented formats and structures (RTF and DOC code
 // pages, font character sets, 8-bit clipboard text): a setting, 1250 by default.
 int GetAnsiCodePage();

@@ -28,6 +28,8 @@ packages=(
   poppler-utils
   # the structure of the PDF files we print
   qpdf
+  # the XHTML DTDs and their catalogue, to validate the HTML writer's output offline
+  w3c-sgml-lib
   # whole-window tests and screenshots
   xvfb xauth
 )

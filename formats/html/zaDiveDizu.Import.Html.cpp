@@ -1,5 +1,6 @@
 #include "formats/html/zaDiveDizu.Import.Html.h"
 
+#include "formats/html/zaDiveDizu.Export.Html.Exporter.h"
 #include "formats/html/zaDiveDizu.Import.Html.CSSParser.h"
 #include "formats/html/zaDiveDizu.Import.Html.Clipboard.h"
 #include "formats/html/zaDiveDizu.Import.Html.DocumentTags.h"
@@ -93,9 +94,13 @@ void RegisterHtmlFormats() {
   RegisterOfficeNamespaceTags();
   RegisterHtmlClipboardFormat();
   TdxImportFileFormats::RegisterFileFormat(std::make_unique<TdxImportHtmlFormat>());
+  RegisterHtmlExportFormat();
 }
 
-void UnregisterHtmlFormats() { TdxImportFileFormats::UnRegisterFileFormat(TzaDiveDizuDocumentFormat::Html); }
+void UnregisterHtmlFormats() {
+  TdxImportFileFormats::UnRegisterFileFormat(TzaDiveDizuDocumentFormat::Html);
+  UnregisterHtmlExportFormat();
+}
 
 // ---- the reader ----
 

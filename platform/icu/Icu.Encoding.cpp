@@ -102,6 +102,12 @@ int CodePageOf(UConverter* AConverter) {
   return 0;
 }
 
+std::string AsciiLower(std::string AText) {
+  for (char& character : AText)
+    if (character >= 'A' && character <= 'Z') character = static_cast<char>(character - 'A' + 'a');
+  return AText;
+}
+
 std::mutex GCacheLock;
 std::map<std::string, std::unique_ptr<TIcuEncoding>, std::less<>> GByName;
 
@@ -172,3 +178,21 @@ const TdxEncoding* TdxEncoding::DetectEncoding(std::string_view ABytes) {
 
 int GetAnsiCodePage() { return GAnsiCodePage.load(); }
 void SetAnsiCodePage(int ACodePage) { GAnsiCodePage.store(ACodePage); }
+
+std::string GetEncodingWebName(int ACodePage) {
+  // The web knows UTF-16 by the name of its byte-order-marked form.
+  if (ACodePage == 1200) return "utf-16";
+  UErrorCode status = U_ZERO_ERROR;
+  const std::string name = IcuNameOfCodePage(ACodePage);
+  UConverter* converter = ucnv_open(name.c_str(), &status);
+  if (U_FAILURE(status) || !converter) return {};
+  std::string result;
+  const char* internal = ucnv_getName(converter, &status);
+  for (const char* standard : {"MIME", "IANA"}) {
+    UErrorCode nameStatus = U_ZERO_ERROR;
+    const char* found = result.empty() && U_SUCCESS(status) ? ucnv_getStandardName(internal, standard, &nameStatus) : nullptr;
+    if (found && U_SUCCESS(nameStatus)) result = found;
+  }
+  ucnv_close(converter);
+  return AsciiLower(result);
+}

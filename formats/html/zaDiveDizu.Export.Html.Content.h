@@ -1,0 +1,193 @@
+#pragma once
+
+// The HTML writer's content: the walk of the main story into web controls, one
+// element per paragraph, spans of text with their formatting as CSS, and list
+// elements for numbered and bulleted paragraphs.
+
+#include "formats/html/zaDiveDizu.Export.Html.Exporter.h"
+#include "model/zaDiveDizu.DocumentModel.CharacterFormatting.h"
+#include "platform/Platform.Unicode.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class IdxListLevel;
+class TdxAbstractNumberingList;
+class TdxDocumentModel;
+class TdxParagraph;
+
+// The character formatting of one text span. The font is kept by name and style,
+// which is what its CSS says.
+struct TdxHtmlExporterTextProperties {
+  std::u16string FFontName;
+  bool FBold = false;
+  bool FItalic = false;
+  TdxAlphaColor FForeColor = 0xFF000000;
+  TdxAlphaColor FBackColor = 0x00FFFFFF;
+  bool FUnderline = false;
+  bool FStrikeout = false;
+  bool FAllCaps = false;
+  TdxCharacterFormattingScript FScript = TdxCharacterFormattingScript::Normal;
+  int32_t FDoubleFontSize = 24;
+
+  // Empty colours become opaque black and transparent white.
+  static TdxAlphaColor ActualForeColor(TdxAlphaColor AColor) { return AColor == 0 ? 0xFF000000 : AColor; }
+  static TdxAlphaColor ActualBackColor(TdxAlphaColor AColor) { return AColor == 0 ? 0x00FFFFFF : AColor; }
+  // Every field but the script.
+  bool Equals(const TdxHtmlExporterTextProperties& AOther) const;
+};
+
+// Formatting as CSS text.
+class TdxHtmlStyleHelper {
+public:
+  // Special characters to references, tabs to the marker.
+  static std::u16string PreprocessHtmlContentText(std::u16string_view AText, std::u16string_view ATabMarker);
+  // At most two decimals, invariant.
+  static std::u16string FormatNumber(double AValue);
+  static std::u16string GetHtmlSizeInPoints(double ASize) { return FormatNumber(ASize) + u"pt"; }
+  static std::u16string GetHtmlSizeInPercents(int32_t AValue) { return IntToStr(AValue) + u"%"; }
+  // "name:value" pairs joined by the separator.
+  static std::u16string CreateCssStyle(TdxCssStyleCollection& AStyle, std::u16string_view ASeparator);
+};
+
+// A list element of one abstract list at one level.
+class TdxNumberingListWebControl : public TdxHtmlGenericControl {
+public:
+  TdxNumberingListWebControl(TdxHtmlTextWriterTag ATag, const TdxAbstractNumberingList* AList, int32_t ALevel)
+      : TdxHtmlGenericControl(ATag), FAbstractList(AList), FCurrentLevelIndex(ALevel) {}
+  const TdxAbstractNumberingList* AbstractList() const { return FAbstractList; }
+  int32_t CurrentLevelIndex() const { return FCurrentLevelIndex; }
+
+private:
+  const TdxAbstractNumberingList* FAbstractList;
+  int32_t FCurrentLevelIndex;
+};
+
+// Creates the controls and their CSS; owns every control it creates.
+class TdxHtmlExportHelper {
+public:
+  TdxHtmlExportHelper(TdxDocumentModel& ADocumentModel, IdxScriptContainer& AScriptContainer,
+                      IdxOfficeImageRepository* AImageRepository, const TdxHtmlDocumentExporterOptions& AOptions);
+  virtual ~TdxHtmlExportHelper();
+
+  TdxHtmlGenericControl& CreateTextControl(std::u16string_view AText, const TdxHtmlExporterTextProperties& AProperties,
+                                           bool AForce);
+  // The font unit Pixel writes sizes in whole pixels.
+  void SetTextProperties(TdxHtmlControl& AControl, const TdxHtmlExporterTextProperties& AProperties, bool AForce);
+  void AppendText(TdxWebControlBase& AParent, std::u16string_view AText);
+  TdxHtmlGenericControl& CreateControl(TdxHtmlTextWriterTag ATag);
+  virtual TdxHtmlGenericControl& CreateParagraphControl(const TdxParagraph& AParagraph, bool AIgnoreOutlineLevel,
+                                                        int32_t AParentOffset, int32_t ANestingLevel);
+  virtual TdxHtmlTextWriterTag CalculateParagraphTag(const TdxParagraph& AParagraph, bool AIgnoreOutlineLevel) const;
+  TdxNumberingListWebControl& CreateNumberingListControl(const TdxParagraph& AParagraph,
+                                                         const TdxAbstractNumberingList& AList, int32_t ALevel,
+                                                         int32_t ACounter, bool AStart);
+  virtual TdxHtmlGenericControl& CreateListLevelControl(const TdxParagraph& AParagraph,
+                                                        const TdxAbstractNumberingList& AList, int32_t ACounter,
+                                                        int32_t AParentOffset, int32_t ANestingLevel);
+  // Where pictures get their addresses.
+  IdxOfficeImageRepository* ImageRepository() const { return FImageRepository; }
+  static std::u16string ConvertWhiteSpacesToOfficeSpace(std::u16string_view AText);
+  static std::u16string GetHtmlListLevelType(const IdxListLevel& ALevel);
+
+private:
+  // Declarations as a class, or into the style attribute for Inline.
+  void ApplyDeclarations(TdxHtmlControl& AControl, TdxCssStyleCollection& ADeclarations, std::u16string AExtra = {});
+  void FillParagraphStyle(const TdxParagraph& AParagraph, int32_t AParentOffset, int32_t ANestingLevel,
+                          TdxCssStyleCollection& AStyle) const;
+  std::u16string CreateTabStops(const TdxParagraph& AParagraph) const;
+  std::u16string GetLineHeight(const TdxParagraph& AParagraph) const;
+  double ToPoints(int32_t AModelUnits) const;
+  void FillCharacterStyle(const TdxHtmlExporterTextProperties& AProperties, bool AUnderlineAndStrikeout,
+                          TdxCssStyleCollection& AStyle) const;
+  void RemoveDefaultProperties(const TdxHtmlExporterTextProperties& AProperties, TdxCssStyleCollection& AStyle) const;
+  bool IsInline() const;
+
+  TdxDocumentModel& FDocumentModel;
+  IdxScriptContainer& FScriptContainer;
+  IdxOfficeImageRepository* FImageRepository;
+  const TdxHtmlDocumentExporterOptions& FOptions;
+  TdxHtmlExporterTextProperties FDefaults;
+  std::vector<std::unique_ptr<TdxWebControlBase>> FObjectsToDelete;
+};
+
+class TdxHtmlContentExporter : public TdxDocumentModelExporter {
+public:
+  TdxHtmlContentExporter(TdxDocumentModel* ADocumentModel, std::shared_ptr<TdxHtmlDocumentExporterOptions> AOptions,
+                         IdxOfficeImageRepository* AImageRepository, IdxScriptContainer* AScriptContainer);
+  ~TdxHtmlContentExporter() override;
+
+  // The whole document into the parent.
+  void Export(TdxWebControlBase& AParent);
+  // Only the control export writes anything.
+  void Export(TdxStream&) override {}
+  std::unique_ptr<TdxChunkedStringBuilder> ExportSaveMemory() override { return nullptr; }
+  using TdxDocumentModelExporter::Export;
+
+protected:
+  TdxHtmlExportHelper& GetExportHelper() { return *FExportHelper; }
+  virtual std::unique_ptr<TdxHtmlExportHelper> CreateHtmlExportHelper(IdxOfficeImageRepository* AImageRepository,
+                                                                      IdxScriptContainer& AScriptContainer);
+  void PushControl(TdxWebControlBase& AControl) { FControlStack.push_back(&AControl); }
+  void PopControl() { FControlStack.pop_back(); }
+  TdxWebControlBase& CurrentParent() const { return *FControlStack.back(); }
+  void AddControlToChild(TdxWebControlBase& AParent, TdxWebControlBase& AChild) { AParent.GetControls().Add(AChild); }
+  // Writes text with its properties into the current parent.
+  virtual void ExportCore(const TdxHtmlExporterTextProperties& AProperties, std::u16string_view AText);
+
+  int32_t ExportParagraph(TdxParagraph& AParagraph) override;
+  int32_t ExportTable(TdxTable& ATable) override;
+  void ExportTextRun(TdxTextRun& ARun) override;
+  // Headers and footers are not written.
+  void ExportFirstPageHeader(TdxSectionHeader&, bool) override {}
+  void ExportOddPageHeader(TdxSectionHeader&, bool) override {}
+  void ExportEvenPageHeader(TdxSectionHeader&, bool) override {}
+  void ExportFirstPageFooter(TdxSectionFooter&, bool) override {}
+  void ExportOddPageFooter(TdxSectionFooter&, bool) override {}
+  void ExportEvenPageFooter(TdxSectionFooter&, bool) override {}
+  // The element kinds that come with tables, pictures, notes and links: their text
+  // goes through ExportCore, their own elements are written by their overrides.
+  void ExportInlinePictureRun(TdxInlinePictureRun&) override {}
+  void ExportFloatingObjectAnchorRun(TdxFloatingObjectAnchorRun&) override {}
+  bool GetAllowSkipParagraphInCell() const override { return true; }
+
+  virtual TdxHtmlExporterTextProperties CreateHtmlExporterTextProperties(const TdxTextRunBase& ARun) const;
+  virtual std::u16string ProcessRunText(const TdxTextRun& ARun) const;
+
+private:
+  void ExportParagraphCore(TdxParagraph& AParagraph, TdxWebControlBase& AControl);
+  void ExportParagraphContent(TdxParagraph& AParagraph);
+  void ExportEmptyParagraph(TdxParagraph& AParagraph);
+  void ExportParagraphInList(TdxParagraph& AParagraph);
+  void ExportParagraphInListAsText(TdxParagraph& AParagraph, const std::vector<int32_t>& ACounters);
+  bool ShouldExportAsList(const TdxParagraph& AParagraph) const;
+
+  TdxNumberingListWebControl* CurrentList() const;
+  void EnsureNumberingListControl(const TdxParagraph& AParagraph, const TdxAbstractNumberingList& AList,
+                                  const std::vector<int32_t>& ACounters);
+  void CreateEnclosingLists(const TdxParagraph& AParagraph, const TdxAbstractNumberingList& AList,
+                            const std::vector<int32_t>& ACounters, int32_t AFromLevel);
+  void CreateNumberingListControl(const TdxParagraph& AParagraph, const TdxAbstractNumberingList& AList,
+                                  int32_t ALevel, int32_t ACounter);
+  bool ShouldAddNumberingListStartAttribute(const TdxParagraph& AParagraph, const TdxAbstractNumberingList& AList) const;
+  void IncreaseListControlNestingLevel();
+  void DecreaseListControlNestingLevel();
+  void ClosePreviousNumberingList();
+  void CloseListsWithSmallerLevelIndex(int32_t ALevel);
+  void CloseNumberingLists();
+  TdxHtmlExporterTextProperties NumberingTextProperties(const TdxParagraph& AParagraph) const;
+
+  std::vector<TdxWebControlBase*> FControlStack;
+  int32_t FCurrentListLeftIndent = 0;
+  std::unique_ptr<TdxHtmlExportHelper> FExportHelper;
+  TdxWebControlBase* FLastCreatedTextControl = nullptr;
+  TdxHtmlExporterTextProperties FLastExportedTextProperties;
+  int32_t FListControlNestingLevel = 0;
+  std::vector<int32_t> FListLeftIndents;
+  std::shared_ptr<TdxHtmlDocumentExporterOptions> FOptions;
+  int32_t FParentListLeftIndent = 0;
+  const TdxParagraph* FPreviousParagraph = nullptr;
+};
