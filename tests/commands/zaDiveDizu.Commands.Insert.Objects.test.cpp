@@ -3,6 +3,7 @@
 #include "EditingCommandTestSupport.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "view/zaDiveDizu.View.Core.ControlOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,82 @@ TEST_F(TInsertObjectCommandTest, ABreakOverASelectionIsOneUndoStep) {
   EXPECT_EQ(Text(), u"a\r\x000C" u"d\r");
   Undo();
   EXPECT_EQ(Text(), u"abcd\r");
+}
+
+TEST_F(TInsertObjectCommandTest, TabInsertsTheBehaviourOptionsMarker) {
+  EXPECT_EQ(static_cast<int>(TzaDiveDizuCommandId::InsertTab), 112);
+  SetParagraphs({u"ab"});
+  Caret(1);
+  Run(TzaDiveDizuCommandId::InsertTab);
+  EXPECT_EQ(Text(), u"a\tb\r");
+  Control.GetOptions()->GetBehavior()->SetTabMarker(u"    ");
+  Run(TzaDiveDizuCommandId::InsertTab);
+  EXPECT_EQ(Text(), u"a\t    b\r");
+  EXPECT_EQ(Selection().GetStart(), 6);
+  Model().GetDocumentCapabilities()->SetTabSymbol(TdxDocumentCapability::Disabled);
+  EXPECT_FALSE(Enabled(TzaDiveDizuCommandId::InsertTab));
+}
+
+TEST_F(TInsertObjectCommandTest, TheBreaksButtonFollowsTheSectionsCapabilityAndChangesNothing) {
+  EXPECT_EQ(static_cast<int>(TzaDiveDizuCommandId::InsertBreak), 227);
+  SetParagraphs({u"ab"});
+  EXPECT_TRUE(Enabled(TzaDiveDizuCommandId::InsertBreak));
+  Run(TzaDiveDizuCommandId::InsertBreak);
+  EXPECT_EQ(Text(), u"ab\r");
+  Model().GetDocumentCapabilities()->SetSections(TdxDocumentCapability::Disabled);
+  EXPECT_FALSE(Enabled(TzaDiveDizuCommandId::InsertBreak));
+  Control.SetReadOnly(true);
+  Model().GetDocumentCapabilities()->SetSections(TdxDocumentCapability::Enabled);
+  EXPECT_FALSE(Enabled(TzaDiveDizuCommandId::InsertBreak));
+}
+
+class TInsertSymbolCommandTest : public TInsertObjectCommandTest {
+protected:
+  void InsertSymbol(char16_t ACharacter, const TdxString& AFontName) {
+    View->CaretPosition().Invalidate();
+    TdxInsertSymbolCommand command(&Control);
+    TdxCommandUIStateReference state = command.CreateDefaultCommandUIState();
+    dynamic_cast<TdxInsertSymbolCommandUIState&>(*state).SetValue(TdxSymbolProperties(ACharacter, AFontName));
+    if (command.CanExecute()) command.ForceExecute(state.Get());
+  }
+  TdxString FontAt(int32_t ALogPosition) { return CharacterAt(ALogPosition).GetFontName(); }
+};
+
+TEST_F(TInsertSymbolCommandTest, ASymbolWithAFontStandsInThatFontAndTheCaretStaysAfterIt) {
+  SetParagraphs({u"ab"});
+  const TdxString textFont = FontAt(0);
+  Caret(1);
+  InsertSymbol(u'\x2663', u"DejaVu Sans");
+  EXPECT_EQ(Text(), u"a\x2663" u"b\r");
+  EXPECT_EQ(FontAt(1), u"DejaVu Sans");
+  EXPECT_EQ(FontAt(0), textFont);
+  EXPECT_EQ(FontAt(2), textFont);
+  EXPECT_EQ(Selection().GetStart(), 2);
+  EXPECT_EQ(Selection().GetEnd(), 2);
+  Undo();
+  EXPECT_EQ(Text(), u"ab\r");
+}
+
+TEST_F(TInsertSymbolCommandTest, ASymbolWithoutAFontTakesTheTypingFormattingAndReplacesASelection) {
+  SetParagraphs({u"abcd"});
+  const TdxString textFont = FontAt(0);
+  Select(1, 3);
+  InsertSymbol(u'\x00A7', u"");
+  EXPECT_EQ(Text(), u"a\x00A7" u"d\r");
+  EXPECT_EQ(FontAt(1), textFont);
+  Undo();
+  EXPECT_EQ(Text(), u"abcd\r");
+}
+
+TEST_F(TInsertSymbolCommandTest, TheCoreCommandRunsOnlyWithASymbolState) {
+  SetParagraphs({u"ab"});
+  Caret(1);
+  TdxInsertSymbolCoreCommand core(&Control);
+  TdxCommandUIStateReference plain(new TdxDefaultCommandUIState());
+  core.UpdateUIState(plain.Get());
+  EXPECT_FALSE(plain->GetEnabled());
+  core.ForceExecute(plain.Get());
+  EXPECT_EQ(Text(), u"ab\r");
 }
 
 }  // namespace
