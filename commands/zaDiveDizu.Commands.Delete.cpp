@@ -8,6 +8,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTableIterators.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.TextBoundary.h"
 #include "view/zaDiveDizu.View.Core.CaretPosition.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
@@ -38,6 +39,27 @@ TParagraphText ParagraphTextAt(TdxPieceTable& APieceTable, int32_t ALogPosition)
   for (int32_t i = paragraph.GetFirstRunIndex(); i <= paragraph.GetLastRunIndex(); ++i)
     result.Text += APieceTable.GetRunNonEmptyText(i);
   return result;
+}
+
+// The table of the selected rows when they all lie in one table.
+TdxTable* TableOfSelectedRows(const TdxSelection& ASelection) {
+  const std::vector<TdxTableRow*> rows = ASelection.GetSelectedTableRows();
+  if (rows.empty()) return nullptr;
+  TdxTable* table = rows.front()->Table();
+  const bool oneTable = std::all_of(rows.begin(), rows.end(), [&](const TdxTableRow* ARow) { return ARow->Table() == table; });
+  return oneTable ? table : nullptr;
+}
+
+// A table whose rows were all deleted leaves the story's table collection (undoably).
+// The model itself removes a table with its last row, and the history may then own it:
+// the table is looked at only while the collection still holds it.
+void RemoveTableWithoutRows(TdxPieceTable& APieceTable, TdxTable* ATable) {
+  if (ATable && APieceTable.GetTables().Contains(ATable) && ATable->Rows().Count() == 0)
+    APieceTable.DeleteTableFromTableCollection(*ATable);
+}
+
+TdxTableCell* CellOfRow(const TdxSelectedCellsIntervalInRow& ARow, int32_t AIndex) {
+  return AIndex >= 0 && AIndex < ARow.Row()->Cells().Count() ? ARow.Row()->Cells().GetItem(AIndex) : nullptr;
 }
 
 }  // namespace
@@ -151,6 +173,7 @@ void TdxDeleteCoreCommand::ResetLastParagraphProperties() {
 // ---- TdxDeleteBackCoreCommand ----
 
 void TdxDeleteBackCoreCommand::ModifyModel() {
+  TdxTable* table = TableOfSelectedRows(SelectionOf(*this));
   const std::unique_ptr<TdxSelectionRangeCollection> ranges = SelectionOf(*this).GetSortedSelectionCollection();
   for (auto range = ranges->rbegin(); range != ranges->rend(); ++range) {
     const int32_t from = range->FFrom;
@@ -167,6 +190,7 @@ void TdxDeleteBackCoreCommand::ModifyModel() {
     const int32_t caret = GetSelectionStartBySelectionRange(*range);
     if (caret != TdxDocumentModelPosition::InvalidLogPosition) DeleteBackProcess(caret, from);
   }
+  RemoveTableWithoutRows(*GetActivePieceTable(), table);
   FinishSelection();
 }
 
@@ -281,11 +305,33 @@ void TdxDeleteNonEmptySelectionCommand::BeforeUpdate() {
   if (FRestoreInputPositionFormatting) {
     const int32_t first = std::min(SelectionOf(*this).GetNormalizedStart() + 1, EndPosition());
     FInitialInputPosition = GetCaretPosition().CreateInputPosition(first);
+    FSelectedTable = GetSelectedTable();
   }
+}
+
+void TdxDeleteNonEmptySelectionCommand::DeleteContentCore(int32_t ALogPosition, int32_t ALength,
+                                                          bool ADocumentLastParagraphSelected) {
+  TdxDeleteCoreCommand::DeleteContentCore(ALogPosition, ALength, ADocumentLastParagraphSelected,
+                                          GetAllowDeleteTableRows());
+}
+
+TdxTable* TdxDeleteNonEmptySelectionCommand::GetSelectedTable() const {
+  const auto* cells = dynamic_cast<const TdxSelectedCellsCollection*>(SelectionOf(*this).TableSelectionStructure().get());
+  if (!cells || !cells->GetIsNotEmpty()) return nullptr;
+  const TdxSelectedCellsIntervalInRow& firstRow = *cells->GetNormalizedFirst();
+  const TdxSelectedCellsIntervalInRow& lastRow = *cells->GetNormalizedLast();
+  const TdxTableCell* first = CellOfRow(firstRow, firstRow.GetNormalizedStartCellIndex());
+  const TdxTableCell* last = CellOfRow(lastRow, lastRow.GetNormalizedEndCellIndex());
+  if (!first || !last) return nullptr;
+  TdxTable* table = first->GetTable();
+  const bool whole = last->GetTable() == table && first == table->GetFirstRow()->GetFirstCell() &&
+                     last == table->GetLastRow()->GetLastCell();
+  return whole ? table : nullptr;
 }
 
 void TdxDeleteNonEmptySelectionCommand::AfterUpdate() {
   TdxDeleteCoreCommand::AfterUpdate();
+  RemoveTableWithoutRows(*GetActivePieceTable(), FSelectedTable);
   EndModelUpdate();
   if (FRestoreInputPositionFormatting && FInitialInputPosition)
     GetCaretPosition().GetInputPosition().CopyFormattingFrom(*FInitialInputPosition);

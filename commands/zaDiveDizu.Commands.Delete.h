@@ -16,6 +16,7 @@
 class IdxInnerControl;
 class TdxInputPosition;
 class TdxSimpleParagraph;
+class TdxTable;
 struct TdxSelectionRange;
 
 class TdxDeleteCommandBase : public TzaDiveDizuSelectionCommand {
@@ -124,8 +125,17 @@ public:
   void AfterUpdate() override;
   void UpdateUIStateCore(IdxCommandUIState* AState) override;
 
+  // A wholly selected table goes row by row.
+  using TdxDeleteCoreCommand::DeleteContentCore;
+  void DeleteContentCore(int32_t ALogPosition, int32_t ALength, bool ADocumentLastParagraphSelected) override;
+
   bool RestoreInputPositionFormatting() const { return FRestoreInputPositionFormatting; }
   void SetRestoreInputPositionFormatting(bool AValue) { FRestoreInputPositionFormatting = AValue; }
+
+protected:
+  bool GetAllowDeleteTableRows() const { return FSelectedTable != nullptr; }
+  // The table when the selected cells run from its first cell to its last; else none.
+  TdxTable* GetSelectedTable() const;
 
 private:
   void EndModelUpdate();
@@ -133,6 +143,7 @@ private:
   bool FRestoreInputPositionFormatting = false;
   bool FModelUpdateOpen = false;
   std::unique_ptr<TdxInputPosition> FInitialInputPosition;
+  TdxTable* FSelectedTable = nullptr;
 };
 
 // A selection of exactly one picture collapses before it instead of being deleted.
