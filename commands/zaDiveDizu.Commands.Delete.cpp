@@ -5,9 +5,11 @@
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableIterators.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.TextBoundary.h"
 #include "view/zaDiveDizu.View.Core.CaretPosition.h"
@@ -421,6 +423,48 @@ bool TdxBackSpaceKeyCommand::IsForbidDeleting() const {
 void TdxBackSpaceKeyCommand::ForceExecuteWithDefaultState(TdxCommand& ACommand) {
   TdxCommandUIStateReference state = ACommand.CreateDefaultCommandUIState();
   ACommand.ForceExecute(state.Get());
+}
+
+// ---- tab stops ----
+
+TdxParagraphIndexRange ParagraphsOfRange(const TdxPieceTable& APieceTable, int32_t AStart, int32_t AEnd) {
+  const int32_t first = APieceTable.FindParagraphIndex(AStart);
+  int32_t last = APieceTable.FindParagraphIndex(AEnd);
+  if (last > first && APieceTable.GetParagraphs()->GetItem(last)->GetLogPosition() == AEnd) --last;
+  return {first, last};
+}
+
+void TdxDeleteTabAtParagraphCommand::ForceExecute(IdxCommandUIState*) {
+  TdxPieceTable& pieceTable = *GetActivePieceTable();
+  InUpdate(*GetDocumentModel(), [&] {
+    for (const TdxSelectionItem* item : SelectionOf(*this).GetItems()) {
+      const TdxParagraphIndexRange range = ParagraphsOfRange(pieceTable, item->GetNormalizedStart(), item->GetNormalizedEnd());
+      for (int32_t i = range.First; i <= range.Last; ++i)
+        DeleteTab(static_cast<TdxParagraph&>(*pieceTable.GetParagraphs()->GetItem(i)));
+    }
+  });
+}
+
+void TdxDeleteTabAtParagraphCommand::DeleteTab(TdxParagraph& AParagraph) {
+  if (!AParagraph.GetTabs()->Contains(FTab)) return;
+  const std::unique_ptr<TdxTabFormattingInfo> own = AParagraph.GetOwnTabs();
+  own->Remove(FTab);
+  if (AParagraph.GetParagraphStyle()->GetTabs()->Contains(FTab))
+    own->Add(TdxTabInfo(FTab.Position(), FTab.Alignment(), FTab.Leader(), true, false));
+  AParagraph.SetOwnTabs(*own);
+}
+
+void TdxDeleteTabAtParagraphCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
+  ApplyCommandRestrictionOnEditableControl(AState, GetDocumentModel()->GetDocumentCapabilities()->ParagraphTabs(),
+                                           IsContentEditable());
+  ApplyDocumentProtectionToSelectedParagraphs(AState);
+}
+
+TdxString TdxDeleteTabAtParagraphCommand::GetMenuCaption() {
+  return GetResString(szaDiveDizuCommandInsertTabToParagraphMenuCaption);
+}
+TdxString TdxDeleteTabAtParagraphCommand::GetDescription() {
+  return GetResString(szaDiveDizuCommandInsertTabToParagraphDescription);
 }
 
 // ---- class-level answers ----

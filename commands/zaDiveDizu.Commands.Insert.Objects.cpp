@@ -1,6 +1,7 @@
 #include "commands/zaDiveDizu.Commands.Insert.Objects.h"
 
 #include "commands/zaDiveDizu.Commands.ChangeProperties.Character.h"
+#include "commands/zaDiveDizu.Commands.Delete.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -91,6 +92,28 @@ TdxCommandUIStateReference TdxInsertSymbolCommand::CreateDefaultCommandUIState()
   return TdxCommandUIStateReference(new TdxInsertSymbolCommandUIState());
 }
 
+// ---- tab stops ----
+
+TdxDocumentModelChangeActions TdxInsertTabToParagraphCommand::ChangeProperty(const TdxDocumentModelPosition& AStart,
+                                                                             const TdxDocumentModelPosition& AEnd,
+                                                                             IdxCommandUIState*) {
+  TdxPieceTable& pieceTable = *GetActivePieceTable();
+  const TdxParagraphIndexRange range = ParagraphsOfRange(pieceTable, AStart.LogPosition(), AEnd.LogPosition());
+  for (int32_t i = range.First; i <= range.Last; ++i) {
+    TdxSimpleParagraph& paragraph = *pieceTable.GetParagraphs()->GetItem(i);
+    const std::unique_ptr<TdxTabFormattingInfo> tabs = paragraph.GetOwnTabs();
+    tabs->Add(FTab);
+    paragraph.SetOwnTabs(*tabs);
+  }
+  return {};
+}
+
+void TdxInsertTabToParagraphCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
+  ApplyCommandRestrictionOnEditableControl(AState, GetDocumentModel()->GetDocumentCapabilities()->ParagraphTabs(),
+                                           IsContentEditable());
+  ApplyDocumentProtectionToSelectedParagraphs(AState);
+}
+
 // ---- the breaks drop-down ----
 
 void TdxInsertBreakCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
@@ -144,6 +167,12 @@ ZADIVEDIZU_INSERT_CHARACTER_TEXTS(SectionBreakContinuous)
 
 TdxString TdxInsertSymbolCoreCommand::GetMenuCaption() { return GetResString(szaDiveDizuCommandInsertSymbolMenuCaption); }
 TdxString TdxInsertSymbolCoreCommand::GetDescription() { return GetResString(szaDiveDizuCommandInsertSymbolDescription); }
+TdxString TdxInsertTabToParagraphCommand::GetMenuCaption() {
+  return GetResString(szaDiveDizuCommandInsertTabToParagraphMenuCaption);
+}
+TdxString TdxInsertTabToParagraphCommand::GetDescription() {
+  return GetResString(szaDiveDizuCommandInsertTabToParagraphDescription);
+}
 TzaDiveDizuCommandId TdxInsertBreakCommand::Id() { return TzaDiveDizuCommandId::InsertBreak; }
 TdxString TdxInsertBreakCommand::GetMenuCaption() { return GetResString(szaDiveDizuCommandInsertBreakMenuCaption); }
 TdxString TdxInsertBreakCommand::GetDescription() { return GetResString(szaDiveDizuCommandInsertBreakDescription); }

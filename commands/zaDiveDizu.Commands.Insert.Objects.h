@@ -3,6 +3,7 @@
 #include "commands/zaDiveDizu.Commands.Insert.Text.h"
 #include "model/zaDiveDizu.DocumentModel.DialogParameters.h"
 #include "model/zaDiveDizu.DocumentModel.SectionFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
 
 #include <span>
 
@@ -165,6 +166,24 @@ public:
     return TdxControlCommandClass::Of<TdxInsertSymbolCoreCommand>();
   }
   TdxCommandUIStateReference CreateDefaultCommandUIState() override;
+};
+
+// ---- tab stops ----
+
+// Adds one tab stop to every paragraph the selection touches (the ruler drops it); a stop
+// at the same position gives way.
+class TdxInsertTabToParagraphCommand : public TdxSelectionBasedPropertyChangeCommandBase {
+public:
+  TdxInsertTabToParagraphCommand(IzaDiveDizuControl* AControl, const TdxTabInfo& ATab)
+      : TdxSelectionBasedPropertyChangeCommandBase(AControl), FTab(ATab) {}
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  TdxDocumentModelChangeActions ChangeProperty(const TdxDocumentModelPosition& AStart,
+                                               const TdxDocumentModelPosition& AEnd, IdxCommandUIState* AState) override;
+  void UpdateUIStateCore(IdxCommandUIState* AState) override;
+
+private:
+  TdxTabInfo FTab;
 };
 
 // ---- the breaks drop-down ----

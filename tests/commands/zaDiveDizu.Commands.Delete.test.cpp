@@ -227,6 +227,37 @@ TEST_F(TDeleteCommandTest, ASelectionIsOneUndoStep) {
   EXPECT_EQ(Text(), u"abc def\r");
 }
 
+TEST_F(TDeleteCommandTest, DeletingATabStopHidesTheStylesStopWithAMarker) {
+  SetParagraphs({u"a", u"b"});
+  const TdxTabInfo own(720);
+  const TdxTabInfo fromStyle(1440);
+  InModelUpdate(Model(), [&] {
+    TdxTabFormattingInfo tabs;
+    tabs.Add(fromStyle);
+    Model().GetParagraphStyles()->GetItem(0)->OwnTabs().SetTabs(tabs);
+    tabs.Clear();
+    tabs.Add(own);
+    ParagraphAt(0).SetOwnTabs(tabs);
+    ParagraphAt(1).SetOwnTabs(tabs);
+  });
+  Caret(0);
+  Perform<TdxDeleteTabAtParagraphCommand>(own);
+  EXPECT_EQ(ParagraphAt(0).GetOwnTabs()->GetCount(), 0);
+  EXPECT_TRUE(ParagraphAt(1).GetOwnTabs()->Contains(own));
+  Select(0, ParagraphStart(1) + 1);
+  Perform<TdxDeleteTabAtParagraphCommand>(fromStyle);
+  for (int32_t i = 0; i < 2; ++i) {
+    EXPECT_TRUE(ParagraphAt(i).GetOwnTabs()->Contains(TdxTabInfo(1440, TzaDiveDizuTabAlignmentType::Left,
+                                                                  TzaDiveDizuTabLeaderType::None, true, false)))
+        << i;
+    EXPECT_FALSE(ParagraphAt(i).GetTabs()->Contains(fromStyle)) << i;
+  }
+  EXPECT_TRUE(ParagraphAt(1).GetOwnTabs()->Contains(own));
+  Undo();
+  EXPECT_TRUE(ParagraphAt(0).GetTabs()->Contains(fromStyle));
+  EXPECT_TRUE(ParagraphAt(1).GetTabs()->Contains(fromStyle));
+}
+
 class TDeleteTableCommandTest : public TDeleteCommandTest {
 protected:
   // "a", a table of two rows by two cells, "z".

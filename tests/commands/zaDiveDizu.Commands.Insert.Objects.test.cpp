@@ -3,6 +3,7 @@
 #include "EditingCommandTestSupport.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,27 @@ TEST_F(TInsertObjectCommandTest, TheBreaksButtonFollowsTheSectionsCapabilityAndC
   Control.SetReadOnly(true);
   Model().GetDocumentCapabilities()->SetSections(TdxDocumentCapability::Enabled);
   EXPECT_FALSE(Enabled(TzaDiveDizuCommandId::InsertBreak));
+}
+
+TEST_F(TInsertObjectCommandTest, ATabStopGoesToEveryParagraphTheSelectionTouchesAsOneUndoStep) {
+  SetParagraphs({u"a", u"b", u"c"});
+  const TdxTabInfo left(720);
+  const TdxTabInfo right(720, TzaDiveDizuTabAlignmentType::Right);
+  Select(0, ParagraphStart(2));
+  Perform<TdxInsertTabToParagraphCommand>(left);
+  for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(ParagraphAt(i).GetOwnTabs()->Contains(left), i < 2) << i;
+  // A stop at the same position gives way.
+  Caret(0);
+  Perform<TdxInsertTabToParagraphCommand>(right);
+  EXPECT_EQ(ParagraphAt(0).GetOwnTabs()->GetCount(), 1);
+  EXPECT_TRUE(ParagraphAt(0).GetOwnTabs()->Contains(right));
+  Undo();
+  Undo();
+  EXPECT_EQ(ParagraphAt(0).GetOwnTabs()->GetCount(), 0);
+  EXPECT_EQ(ParagraphAt(1).GetOwnTabs()->GetCount(), 0);
+  Model().GetDocumentCapabilities()->SetParagraphTabs(TdxDocumentCapability::Disabled);
+  TdxInsertTabToParagraphCommand command(&Control, left);
+  EXPECT_FALSE(command.CanExecute());
 }
 
 class TInsertSymbolCommandTest : public TInsertObjectCommandTest {
