@@ -166,5 +166,19 @@ TEST_F(TInsertTextCommandTest, EnterAtTheStartOfATableAfterTextStaysInTheCell) {
   EXPECT_EQ(Selection().GetStart(), ParagraphStart(2));
 }
 
+TEST_F(TInsertTextCommandTest, EnterAtTheFirstVisiblePositionGoesBeforeLeadingHiddenText) {
+  SetParagraphs({u"abcd"});
+  Format<TdxRunFontBoldModifier>(0, 2, true);
+  InModelUpdate(Model(), [&] { Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetHidden(true); });
+  FormatAndShow();
+  Caret(2);
+  Enter();
+  EXPECT_EQ(Text(), u"\rabcd\r");
+  // Further in, Enter splits where the caret stands.
+  Caret(ParagraphStart(1) + 3);
+  Enter();
+  EXPECT_EQ(Text(), u"\rabc\rd\r");
+}
+
 }  // namespace
 }  // namespace velmo::test
