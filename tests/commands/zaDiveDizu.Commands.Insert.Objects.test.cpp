@@ -1,6 +1,7 @@
 #include "commands/zaDiveDizu.Commands.Insert.h"
 
 #include "EditingCommandTestSupport.h"
+#include "view/TestDiveDizuViewFixture.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
@@ -102,6 +103,22 @@ TEST_F(TInsertObjectCommandTest, ASectionBreakStartsASectionOfItsKind) {
     EXPECT_EQ(Text(), u"abcd\r");
     Clear();
   }
+}
+
+TEST_F(TInsertObjectCommandTest, BreaksAreDisabledOutsideTheMainText) {
+  SetParagraphs({u"ab"});
+  TdxPieceTable& box = AddSquareTextBox(Model(), Story(), 0, u"boxed");
+  FormatAndShow();
+  InModelUpdate(Model(), [&] {
+    Model().SetActivePieceTable(&box);
+    Selection().SetInterval(2, 2);
+  });
+  using I = TzaDiveDizuCommandId;
+  for (const I id : {I::InsertPageBreak, I::InsertColumnBreak, I::InsertSectionBreakNextPage,
+                     I::InsertSectionBreakContinuous})
+    EXPECT_FALSE(Enabled(id)) << static_cast<int>(id);
+  EXPECT_TRUE(Enabled(I::InsertLineBreak));
+  InModelUpdate(Model(), [&] { Model().SetActivePieceTable(&Story()); });
 }
 
 TEST_F(TInsertObjectCommandTest, ABreakOverASelectionIsOneUndoStep) {
