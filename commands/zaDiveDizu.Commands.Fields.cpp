@@ -183,10 +183,12 @@ void TdxUpdateFieldsCommand::ModifyDocumentModelCore(IdxCommandUIState*) {
   const TdxSelection& selection = *GetDocumentModel()->GetSelection();
   const int32_t start = selection.GetNormalizedStart();
   const int32_t length = std::max(1, selection.GetNormalizedEnd() - start);
-  const std::unique_ptr<TdxRunInfo> runs = pieceTable.ObtainAffectedRunInfo(start, length);
-  TdxField* first = FindFirstField(runs->Start().RunIndex());
+  // The runs of the first and the last character, found without splitting a run.
+  const int32_t firstRun = TdxPositionConverter::ToDocumentModelPosition(&pieceTable, start).RunIndex();
+  const int32_t lastRun = TdxPositionConverter::ToDocumentModelPosition(&pieceTable, start + length - 1).RunIndex();
+  TdxField* first = FindFirstField(firstRun);
   if (!first) return;
-  TdxField* last = FindLastField(runs->End().RunIndex());
+  TdxField* last = FindLastField(lastRun);
   if (!last) last = first;
   TdxFieldList fields;
   const TdxFieldCollectionBase& all = pieceTable.Fields();
