@@ -7,6 +7,8 @@
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.MergeField.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.MailMerge.DataSource.h"
+#include "view/zaDiveDizu.View.Core.ControlOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +231,31 @@ TEST_F(TFieldCommandTest, MergeDataCommandsWaitForReadyData) {
   EXPECT_FALSE(Enabled(I::CreateField));
   EXPECT_FALSE(Enabled(I::UpdateFields));
   EXPECT_TRUE(Enabled(I::ShowAllFieldResults));
+}
+
+TEST_F(TFieldCommandTest, WithReadyDataTheFormOpensAndMergedDataIsShownAndHidden) {
+  SetParagraphs({u""});
+  TdxCsvMailMergeDataSource data;
+  data.OpenText(u"Name;City\r\nEva;Brno\r\n", u';');
+  Model().MailMergeOptions().SetDataSource(&data);
+  ASSERT_TRUE(Enabled(I::ShowInsertMergeFieldForm));
+  Run(I::ShowInsertMergeFieldForm);
+  ASSERT_EQ(Control.FormRequests.size(), 1u);
+  EXPECT_EQ(Control.FormRequests[0].Form, TTestForm::InsertMergeField);
+  auto checked = [&] {
+    TdxToggleViewMergedDataCommand command(&Control);
+    TdxCommandUIStateReference state = command.CreateDefaultCommandUIState();
+    command.UpdateUIState(state.Get());
+    EXPECT_TRUE(state->GetEnabled());
+    return state->GetChecked();
+  };
+  EXPECT_FALSE(checked());
+  Run(I::ToggleViewMergedData);
+  EXPECT_TRUE(Control.GetOptions()->GetMailMerge()->ViewMergedData());
+  EXPECT_TRUE(checked());
+  Run(I::ToggleViewMergedData);
+  EXPECT_FALSE(checked());
+  Model().MailMergeOptions().SetDataSource(nullptr);
 }
 
 }  // namespace

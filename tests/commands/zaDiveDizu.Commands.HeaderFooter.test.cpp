@@ -334,5 +334,28 @@ TEST_F(THeaderFooterCommandTest, PageNumberInAFooterInsertsThePageFieldWithItsRe
   EXPECT_EQ(UndoIndex(), undo + 1);
 }
 
+TEST_F(THeaderFooterCommandTest, AKnownHeaderIsOpenedOnTheCaretsPageOrTheNearestPageShowingIt) {
+  SetSections({3});
+  TdxPieceTable& odd = AddHeader(H::Odd, {u"odd"});
+  TdxPieceTable& first = AddHeader(H::First, {u"first"});
+  Update([&] { Section().GeneralSettings().SetDifferentFirstPage(true); });
+  FormatAndShow(10000);
+  struct TCase {
+    TdxPieceTable* Story;
+    int32_t CaretPage, ExpectedPage;
+  };
+  const TCase cases[] = {{&odd, 1, 1}, {&first, 2, 0}, {&odd, 0, 1}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.CaretPage);
+    Update([&] { Model().SetActivePieceTable(&Story(), nullptr); });
+    CaretOnPage(c.CaretPage);
+    View.CaretPosition().Invalidate();
+    TdxMakeNearestHeaderActiveCommand command(&Control, static_cast<TdxSectionHeader*>(c.Story->ContentType()));
+    command.Execute();
+    EXPECT_EQ(&Active(), c.Story);
+    EXPECT_EQ(CaretPage(), c.ExpectedPage);
+  }
+}
+
 }  // namespace
 }  // namespace velmo::test
