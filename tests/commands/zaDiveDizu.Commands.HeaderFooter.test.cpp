@@ -225,7 +225,9 @@ TEST_F(THeaderFooterCommandTest, LinkToPreviousIsCheckedWhileSharedAndUnlinkingG
   EXPECT_TRUE(state->GetEnabled());
   EXPECT_TRUE(state->GetChecked());
 
+  const int32_t undo = UndoIndex();
   Run(I::ToggleHeaderFooterLinkToPrevious);
+  EXPECT_EQ(UndoIndex(), undo + 1);
   ASSERT_EQ(HeaderCount(), 2);
   EXPECT_NE(Section(1).Headers().GetObjectIndex(H::Odd), Section(0).Headers().GetObjectIndex(H::Odd));
   EXPECT_EQ(&Active(), &HeaderStory(1, H::Odd)) << "the copy is edited";
@@ -246,7 +248,9 @@ TEST_F(THeaderFooterCommandTest, DifferentOddAndEvenPagesChangesEverySectionAndK
   Run(I::EditPageHeader);
   ASSERT_EQ(ActiveStory()->Type(), H::Odd);
   EXPECT_FALSE(StateOf(I::ToggleDifferentOddAndEvenPages)->GetChecked());
+  const int32_t undo = UndoIndex();
   Run(I::ToggleDifferentOddAndEvenPages);
+  EXPECT_EQ(UndoIndex(), undo + 1) << "the setting and the new header in one step";
   EXPECT_TRUE(Model().DocumentProperties().GetDifferentOddAndEvenPages());
   ASSERT_NE(ActiveStory(), nullptr);
   EXPECT_EQ(ActiveStory()->Type(), H::Even) << "page 2 is even: its new header is edited";
