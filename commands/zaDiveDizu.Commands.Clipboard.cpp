@@ -11,7 +11,6 @@
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Stream.h"
-#include "platform/Platform.UIThreadSync.h"
 #include "platform/Platform.Unicode.h"
 #include "view/zaDiveDizu.View.Core.CaretPosition.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
@@ -305,8 +304,7 @@ void TdxPasteLoadDocumentFromFileCommand::ModifyModel() {
   if (names.size() != 1) return;
   IdxInnerControl* control = GetInnerControl();
   IzaDiveDizuControl* owner = DiveDizuControl();
-  TdxUIThreadSyncService::Instance().EnqueueInvokeInUIThread(
-      control, [control, owner, name = names.front()] { LoadDroppedDocument(*control, *owner, name); });
+  owner->UpdateUIFromBackgroundThread([control, owner, name = names.front()] { LoadDroppedDocument(*control, *owner, name); });
 }
 
 void TdxPasteLoadDocumentFromFileCommand::LoadDroppedDocument(IdxInnerControl& AControl, IzaDiveDizuControl& AOwner,
@@ -369,6 +367,7 @@ bool TdxPasteSelectionCoreCommand::ExecuteCommand(TdxCommand& ACommand, IdxComma
   TdxPasteRollbackPoint point(*GetDocumentModel());
   try {
     ACommand.ForceExecute(AState);
+    FFailure.reset();
     return true;
   } catch (const std::exception& E) {
     point.Rollback();

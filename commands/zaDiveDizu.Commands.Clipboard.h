@@ -186,7 +186,7 @@ public:
   }
   virtual bool CanLoadFile(const TdxString& AFileName);
   bool IsDataAvailable() override;
-  // Queues the load for the user-interface thread's next turn, owned by the control.
+  // Queues the load on the control for the user-interface thread's next turn.
   void ModifyModel() override;
 
   // Asks, then loads; what the queued procedure runs.
