@@ -5,7 +5,6 @@
 // a spreadsheet.
 
 #include "commands/zaDiveDizu.Commands.Clipboard.h"
-#include "model/zaDiveDizu.DocumentModel.Commands.Paste.h"
 
 class TdxPasteHtmlTextCommand : public TdxPasteContentConvertedToDocumentModelCommandBase {
 public:

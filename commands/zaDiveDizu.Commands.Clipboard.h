@@ -8,6 +8,7 @@
 #include "commands/zaDiveDizu.Commands.Insert.Text.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "foundation/zaDiveDizu.Utils.PasteSource.h"
+#include "model/zaDiveDizu.DocumentModel.Commands.Paste.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,7 +20,6 @@
 class IdxInnerControl;
 class TdxCopySelectionManager;
 class TdxOfficeImage;
-class TdxPieceTablePasteContentConvertedToDocumentModelCommandBase;
 
 // The names of a "FileDrop" block: UTF-16LE paths, each ended by a zero unit. Reading
 // never leaves the block: a last name without its zero ends at the block's end and an
