@@ -41,6 +41,15 @@ TdxBytes ReadBlock(uint16_t AId) {
   return WithClipboardOpen([AId](IdxClipboard& AClipboard) { return AClipboard.GetData(AId); });
 }
 
+// "FileDrop": zero-separated paths, so the whole block is the value.
+class TdxDataObjectFileDropItem : public TdxDataObjectUnicodeItem {
+public:
+  static std::unique_ptr<TdxDataObjectItem> Create() { return std::make_unique<TdxDataObjectFileDropItem>(); }
+
+protected:
+  size_t GetSize(const TdxBytes& AData) const override { return AData.size(); }
+};
+
 }  // namespace
 
 size_t TdxDataObjectAnsiItem::GetSize(const TdxBytes& AData) const {
@@ -106,7 +115,7 @@ TdxClipboardFormats::TdxClipboardFormats() {
       {u"Rich Text Format", TdxDataObjectAnsiItem::Create},
       {u"Rich Text Format Without Objects", TdxDataObjectAnsiItem::Create},
       {u"UnicodeText", TdxDataObjectUnicodeItem::Create},
-      {u"FileDrop", TdxDataObjectUnicodeItem::Create},
+      {u"FileDrop", TdxDataObjectFileDropItem::Create},
   };
 }
 

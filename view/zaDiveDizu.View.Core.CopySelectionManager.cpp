@@ -82,24 +82,29 @@ std::optional<std::vector<TdxImageScale>> ParseImageScales(std::string_view ATex
 
 // ---- the clipboard copy ----
 
-void TdxCopySelectionManager::CopyDocumentRange(TdxPieceTable* APieceTable,
+bool TdxCopySelectionManager::CopyDocumentRange(TdxPieceTable* APieceTable,
                                                 const TdxSelectionRangeCollection& ASelectionCollection) {
-  if (ASelectionCollection.empty() || ASelectionCollection.front().FLength == 0) return;
+  if (ASelectionCollection.empty() || ASelectionCollection.front().FLength == 0) return false;
   TdxDataObject dataObject;
   const TdxDefaultPropertiesCopyOptions remembered = FDefaultPropertiesCopyOptions;
-  TryFinally([&] { SetDataObject(APieceTable, ASelectionCollection, dataObject); },
+  bool result = false;
+  TryFinally([&] { result = SetDataObject(APieceTable, ASelectionCollection, dataObject); },
              [&] { FDefaultPropertiesCopyOptions = remembered; });
+  return result;
 }
 
-void TdxCopySelectionManager::SetDataObject(TdxPieceTable* APieceTable,
+bool TdxCopySelectionManager::SetDataObject(TdxPieceTable* APieceTable,
                                             const TdxSelectionRangeCollection& ASelectionCollection,
                                             IdxDataObject& ADataObject) {
   ADataObject.Open();
   FDefaultPropertiesCopyOptions = TdxDefaultPropertiesCopyOptions::Always;
-  TryFinally([&] { SetFormats(APieceTable, ASelectionCollection, ADataObject); }, [&] { ADataObject.Close(); });
+  bool result = false;
+  TryFinally([&] { result = SetFormats(APieceTable, ASelectionCollection, ADataObject); },
+             [&] { ADataObject.Close(); });
+  return result;
 }
 
-void TdxCopySelectionManager::SetFormats(TdxPieceTable* APieceTable,
+bool TdxCopySelectionManager::SetFormats(TdxPieceTable* APieceTable,
                                          const TdxSelectionRangeCollection& ASelectionCollection,
                                          IdxDataObject& ADataObject) {
 
@@ -116,6 +121,7 @@ void TdxCopySelectionManager::SetFormats(TdxPieceTable* APieceTable,
   if (!text.empty()) ADataObject.SetData(u"UnicodeText", ToBytes(TdxEncoding::Unicode().GetBytes(text)));
   const std::string scales = GetSuppressStoreImageSizeCollection(APieceTable, ASelectionCollection);
   if (!scales.empty()) ADataObject.SetData(u"SuppressStoreImageSize", ToBytes(scales));
+  return !rtf.empty() || !text.empty();
 }
 
 // ---- the getters ----

@@ -51,10 +51,11 @@ public:
   explicit TdxCopySelectionManager(IdxInnerControl* ADocumentServer) : FDocumentServer(ADocumentServer) {}
 
   // The ranges onto the clipboard; nothing when there is none or the first is empty.
-  void CopyDocumentRange(TdxPieceTable* APieceTable, const TdxSelectionRangeCollection& ASelectionCollection);
+  // Whether anything was put there.
+  bool CopyDocumentRange(TdxPieceTable* APieceTable, const TdxSelectionRangeCollection& ASelectionCollection);
   // Writes every format the ranges give into the data object, which is closed again
-  // even when a format fails.
-  void SetDataObject(TdxPieceTable* APieceTable, const TdxSelectionRangeCollection& ASelectionCollection,
+  // even when a format fails; whether any format was written.
+  bool SetDataObject(TdxPieceTable* APieceTable, const TdxSelectionRangeCollection& ASelectionCollection,
                      IdxDataObject& ADataObject);
 
   // Empty when anything fails.
@@ -94,7 +95,7 @@ public:
   void SetDefaultPropertiesCopyOptions(TdxDefaultPropertiesCopyOptions AValue) { FDefaultPropertiesCopyOptions = AValue; }
 
 private:
-  void SetFormats(TdxPieceTable* APieceTable, const TdxSelectionRangeCollection& ASelectionCollection,
+  bool SetFormats(TdxPieceTable* APieceTable, const TdxSelectionRangeCollection& ASelectionCollection,
                   IdxDataObject& ADataObject);
   void DoCalculateDocumentVariable(void* ASender, TdxCalculateDocumentVariableEventArgs& AArgs);
 

@@ -223,7 +223,8 @@ TEST_F(DataObjectTest, ExternalObjectAndPasteSourcesReadWhatADropOffers) {
   EXPECT_TRUE(external->ContainsData(u"UnicodeText", true));
   EXPECT_FALSE(external->ContainsData(u"Rich Text Format", true));
   EXPECT_FALSE(external->ContainsData(u"zaDiveDizu.DocumentModel.Selection", true));
-  EXPECT_EQ(external->GetData(u"FileDrop", true), Utf16(u"/tmp/a.png"));
+  // A file list keeps its zeros: they separate the names.
+  EXPECT_EQ(external->GetData(u"FileDrop", true), Utf16(u"/tmp/a.png", true));
   EXPECT_TRUE(external->GetData(u"Rich Text Format", true).empty());
 
   TdxDataObjectPasteSource paste(external);
