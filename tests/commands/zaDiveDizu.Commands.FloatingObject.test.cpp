@@ -76,6 +76,17 @@ TEST_F(TFloatingObjectCommandTest, TheTableListsEachCommandInIdentifierOrderWith
 
 // ---- inserting ----
 
+TEST_F(TFloatingObjectCommandTest, RegisteredCommandsAreMadeByTheirIdentifiers) {
+  SetParagraphs({u"text"});
+  RegisterFloatingObjectCommands(Control);
+  View->CaretPosition().Invalidate();
+  Control.CreateCommand(TzaDiveDizuCommandId::InsertTextBox)->Execute();
+  ASSERT_NE(AnchorAt(0), nullptr);
+  Select(0, 1);
+  Control.CreateCommand(TzaDiveDizuCommandId::SetFloatingObjectTightTextWrapType)->Execute();
+  EXPECT_EQ(AnchorAt(0)->GetFloatingObjectProperties().GetTextWrapType(), W::Tight);
+}
+
 TEST_F(TFloatingObjectCommandTest, ANewTextBoxIsAWhiteTwoByOneInchBoxAtItsParagraphsStartKeepingTheSelectedText) {
   SetParagraphs({u"first", u"second line"});
   const int32_t start = ParagraphStart(1);

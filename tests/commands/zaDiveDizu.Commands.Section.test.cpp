@@ -87,6 +87,16 @@ TEST_F(TSectionCommandTest, TheTableListsEachCommandWithItsIdentifierCaptionAndI
 
 // ---- column count ----
 
+TEST_F(TSectionCommandTest, RegisteredCommandsAreMadeByTheirIdentifiers) {
+  SetParagraphs({u"text"});
+  RegisterSectionCommands(Control);
+  View->CaretPosition().Invalidate();
+  Control.CreateCommand(TzaDiveDizuCommandId::SetSectionThreeColumns)->Execute();
+  EXPECT_EQ(SectionAt(0).Columns().GetColumnCount(), 3);
+  Control.CreateCommand(TzaDiveDizuCommandId::SetSectionLineNumberingContinuous)->Execute();
+  EXPECT_EQ(SectionAt(0).LineNumbering().GetStep(), 1);
+}
+
 TEST_F(TSectionCommandTest, TwoOnTwoColumnsOfTheirOwnWidthsIsUncheckedAndChangesNothing) {
   SetParagraphs({u"text"});
   SetColumns(2, false, {{3000, 720}, {4000, 0}});
