@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <vector>
 
 namespace {
 
@@ -107,14 +108,15 @@ std::unique_ptr<TdxCustomObjectContent> TdxInsertFloatingObjectTextBoxCoreComman
   TdxTextBoxContentType& textBox = *TdxTextBoxContentType::CreateStory(model);
   auto result = std::make_unique<TdxTextBoxFloatingObjectContent>(ARun, textBox);
   result->TextBoxProperties().SetResizeShapeToFitText(true);
-  // The caret goes into the box once the whole insert has finished; an insert undone
-  // by then leaves the box unreferenced and the caret where it is.
+  // The caret goes into the box once the whole insert has finished. An insert undone by
+  // then has taken the box out of the document's stories, and the caret stays where it is.
   IzaDiveDizuControl* control = DiveDizuControl();
+  TdxCustomPieceTable* story = textBox.PieceTable();
   const int32_t preferredPageIndex = GetCaretPosition().PreferredPageIndex();
-  TdxUIThreadSyncService::Instance().EnqueueInvokeInUIThread(&model, [control, &textBox, preferredPageIndex] {
-    if (!textBox.GetIsReferenced()) return;
-    auto* pieceTable = static_cast<TdxPieceTable*>(textBox.PieceTable());
-    TdxChangeActivePieceTableCommand(control, pieceTable, nullptr, preferredPageIndex).Execute();
+  TdxUIThreadSyncService::Instance().EnqueueInvokeInUIThread(&model, [control, &model, story, preferredPageIndex] {
+    const std::vector<TdxCustomPieceTable*> stories = model.GetPieceTables(false);
+    if (std::find(stories.begin(), stories.end(), story) == stories.end()) return;
+    TdxChangeActivePieceTableCommand(control, static_cast<TdxPieceTable*>(story), nullptr, preferredPageIndex).Execute();
   });
   return result;
 }

@@ -7,7 +7,6 @@
 #include "commands/zaDiveDizu.Commands.FloatingObject.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
-#include "platform/Platform.UIThreadSync.h"
 #include "view/TestDiveDizuViewFixture.h"
 
 #include <filesystem>
@@ -19,8 +18,6 @@ namespace velmo::test {
 
 class TFloatingObjectCommandTest : public TInsertPictureCommandTest {
 protected:
-  ~TFloatingObjectCommandTest() override { TdxUIThreadSyncService::Instance().RemoveOwner(&Model()); }
-
   TdxFloatingObjectAnchorRun* AnchorAt(int32_t ALogPosition) {
     const TdxDocumentModelPosition position = TdxPositionConverter::ToDocumentModelPosition(&Story(), ALogPosition);
     return dynamic_cast<TdxFloatingObjectAnchorRun*>(Story().GetRuns()->GetItem(position.RunIndex()));

@@ -3,6 +3,7 @@
 #include "FloatingObjectCommandTestSupport.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "platform/Platform.UIThreadSync.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,18 @@ TEST_F(TFloatingObjectCommandTest, AnInsertUndoneBeforeTheQueueRunsLeavesTheCare
   EXPECT_EQ(Text(), u"text\r");
   TdxUIThreadSyncService::Instance().ProcessQueue(&Model());
   EXPECT_TRUE(Model().GetActivePieceTable()->GetIsMain());
+}
+
+TEST_F(TFloatingObjectCommandTest, WhatIsQueuedForADocumentGoesWithIt) {
+  auto other = std::make_unique<TTestDiveDizuControl>();
+  const void* key = other->GetDocumentModel();
+  bool ran = false;
+  TdxUIThreadSyncService::Instance().EnqueueInvokeInUIThread(key, [&ran] { ran = true; });
+  ASSERT_TRUE(TdxUIThreadSyncService::Instance().HasQueued(key));
+  other.reset();
+  EXPECT_FALSE(TdxUIThreadSyncService::Instance().HasQueued(key));
+  TdxUIThreadSyncService::Instance().ProcessQueue();
+  EXPECT_FALSE(ran);
 }
 
 TEST_F(TFloatingObjectCommandTest, TheFirstObjectOfAStoryGetsItsBaseZOrderAndTheNextOneTheTopmostPlus1024) {
