@@ -17,20 +17,40 @@
 
 TdxInsertPictureCoreCommand::~TdxInsertPictureCoreCommand() = default;
 
+std::unique_ptr<TdxOfficeImageReference> LoadPictureFromSource(TdxDocumentModel& AModel,
+                                                               TdxPictureImportSource& ASource) {
+  try {
+    const std::shared_ptr<IdxImporterOptions> options = ASource.Importer()->SetupLoading();
+    const std::unique_ptr<TdxMemoryStream> stream = ASource.GetStream();
+    std::unique_ptr<TdxOfficeImageReference> result = ASource.Importer()->LoadDocument(&AModel, *stream, options.get());
+    if (result) result->SetUri(ASource.FileName().u16string());
+    return result;
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+int32_t CalculatePictureFitScale(TzaDiveDizuCaretBasedCommand& ACommand, TdxOfficeImageReference& AImage) {
+  if (ACommand.GetActiveView()->GetType() == TzaDiveDizuViewType::Simple) return 100;
+  const TdxDocumentLayoutPosition& position = ACommand.GetCaretPosition().LayoutPosition();
+  if (!position.IsValid(TdxDocumentLayoutDetailsLevel::Column)) return 100;
+  const TdxRect& area = position.Column()->Bounds();
+  int32_t height = area.Height();
+  if (!ACommand.GetActivePieceTable()->GetIsMain())
+    height = std::max(height, position.Page()->ClientBounds().Height() / 3);
+  const TdxDocumentModelUnitToLayoutUnitConverter& converter =
+      ACommand.GetDocumentModel()->ToDocumentLayoutUnitConverter();
+  const TdxSize size = AImage.GetSizeInTwips();
+  const int32_t x = converter.ToModelUnits(area.Width()) * 100 / std::max(1, size.cx);
+  const int32_t y = converter.ToModelUnits(height) * 100 / std::max(1, size.cy);
+  return std::max(1, std::min({x, y, 100}));
+}
+
 bool TdxInsertPictureCoreCommand::EnsureImageLoaded() {
   if (FImage) return true;
   if (!FImportSource) return false;
-  try {
-    const std::shared_ptr<IdxImporterOptions> options = FImportSource->Importer()->SetupLoading();
-    const std::unique_ptr<TdxMemoryStream> stream = FImportSource->GetStream();
-    FImage = FImportSource->Importer()->LoadDocument(GetDocumentModel(), *stream, options.get());
-    if (!FImage) return false;
-    FImage->SetUri(FImportSource->FileName().u16string());
-    return true;
-  } catch (...) {
-    FImage.reset();
-    return false;
-  }
+  FImage = LoadPictureFromSource(*GetDocumentModel(), *FImportSource);
+  return FImage != nullptr;
 }
 
 void TdxInsertPictureCoreCommand::ModifyModel() {
@@ -40,19 +60,7 @@ void TdxInsertPictureCoreCommand::ModifyModel() {
                                             GetForceVisible());
 }
 
-int32_t TdxInsertPictureCoreCommand::CalculateImageScale() {
-  if (GetActiveView()->GetType() == TzaDiveDizuViewType::Simple) return 100;
-  const TdxDocumentLayoutPosition& position = GetCaretPosition().LayoutPosition();
-  if (!position.IsValid(TdxDocumentLayoutDetailsLevel::Column)) return 100;
-  const TdxRect& area = position.Column()->Bounds();
-  int32_t height = area.Height();
-  if (!GetActivePieceTable()->GetIsMain()) height = std::max(height, position.Page()->ClientBounds().Height() / 3);
-  const TdxDocumentModelUnitToLayoutUnitConverter& converter = GetDocumentModel()->ToDocumentLayoutUnitConverter();
-  const TdxSize size = FImage->GetSizeInTwips();
-  const int32_t x = converter.ToModelUnits(area.Width()) * 100 / std::max(1, size.cx);
-  const int32_t y = converter.ToModelUnits(height) * 100 / std::max(1, size.cy);
-  return std::max(1, std::min({x, y, 100}));
-}
+int32_t TdxInsertPictureCoreCommand::CalculateImageScale() { return CalculatePictureFitScale(*this, *FImage); }
 
 // ---- the outer commands ----
 

@@ -13,6 +13,14 @@ class TdxOfficeImageReference;
 
 using TdxPictureImportSource = TdxImportSource<IdxPictureImporter>;
 
+// The source's picture in a new image reference of AModel with the file's name as its
+// URI; none when it does not load (a failure never propagates).
+std::unique_ptr<TdxOfficeImageReference> LoadPictureFromSource(TdxDocumentModel& AModel,
+                                                               TdxPictureImportSource& ASource);
+// Per cent, the same both ways: 100 in the simple view, else the largest scale at which
+// AImage fits the caret's column, never above 100.
+int32_t CalculatePictureFitScale(TzaDiveDizuCaretBasedCommand& ACommand, TdxOfficeImageReference& AImage);
+
 class TdxInsertPictureCoreCommand : public TdxInsertObjectCommandBase {
 public:
   using TdxInsertObjectCommandBase::TdxInsertObjectCommandBase;

@@ -12,6 +12,7 @@
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "model/zaDiveDizu.DocumentModel.ServiceInstallers.h"
+#include "platform/Platform.UIThreadSync.h"
 
 #include <algorithm>
 
@@ -57,6 +58,8 @@ TdxDocumentModel::TdxDocumentModel(float ADpiX, float ADpiY, TInitializeLater) :
 }
 
 TdxDocumentModel::~TdxDocumentModel() {
+  // What the editing commands queued for this document must not outlive it.
+  TdxUIThreadSyncService::Instance().RemoveOwner(this);
   BeforeDestruction();
   FSearchContext.reset();
   FSearchParameters.reset();
