@@ -9,9 +9,6 @@
 #include "view/zaDiveDizu.View.Core.Control.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 #include "view/zaDiveDizu.View.Core.View.h"
-#include "view/zaDiveDizu.View.Draft.h"
-#include "view/zaDiveDizu.View.PrintLayout.View.h"
-#include "view/zaDiveDizu.View.Simple.h"
 
 #include <algorithm>
 #include <array>
@@ -19,25 +16,6 @@
 namespace {
 
 TzaDiveDizuBehaviorOptions& Behavior(const TzaDiveDizuCommand& ACommand) { return *ACommand.GetOptions()->GetBehavior(); }
-
-// Which rulers a view shows by default: each view class answers for itself.
-struct TRulersByDefault {
-  bool Horizontal = false;
-  bool Vertical = false;
-};
-
-template <class TView>
-std::optional<TRulersByDefault> RulersOf(const TzaDiveDizuView* AView) {
-  const auto* view = dynamic_cast<const TView*>(AView);
-  if (!view) return std::nullopt;
-  return TRulersByDefault{view->GetShowHorizontalRulerByDefault(), view->GetShowVerticalRulerByDefault()};
-}
-
-TRulersByDefault RulersByDefault(const TzaDiveDizuView* AView) {
-  if (const auto result = RulersOf<TdxPrintLayoutView>(AView)) return *result;
-  if (const auto result = RulersOf<TdxDraftView>(AView)) return *result;
-  return RulersOf<TdxSimpleView>(AView).value_or(TRulersByDefault{});
-}
 
 // The first visible position at or after a log position.
 int32_t VisiblePositionFrom(TdxPieceTable& APieceTable, int32_t ALogPosition) {
@@ -98,7 +76,7 @@ void TdxToggleShowRulersCommandBase::ExecuteCore() {
 }
 
 bool TdxToggleShowHorizontalRulerCommand::GetShowRulerByDefault() const {
-  return RulersByDefault(GetActiveView()).Horizontal;
+  return GetActiveView()->GetShowHorizontalRulerByDefault();
 }
 
 TdxRulerOptions& TdxToggleShowHorizontalRulerCommand::GetModifyOptions() const {
@@ -106,7 +84,7 @@ TdxRulerOptions& TdxToggleShowHorizontalRulerCommand::GetModifyOptions() const {
 }
 
 bool TdxToggleShowVerticalRulerCommand::GetShowRulerByDefault() const {
-  return RulersByDefault(GetActiveView()).Vertical;
+  return GetActiveView()->GetShowVerticalRulerByDefault();
 }
 
 TdxRulerOptions& TdxToggleShowVerticalRulerCommand::GetModifyOptions() const {

@@ -80,6 +80,9 @@ public:
   ~TzaDiveDizuView() override;
 
   virtual TzaDiveDizuViewType GetType() const = 0;
+  // Rulers the view shows while their visibility is Auto.
+  virtual bool GetShowHorizontalRulerByDefault() const { return false; }
+  virtual bool GetShowVerticalRulerByDefault() const { return false; }
 
   // ---- activation ----
   virtual void Activate(const TdxRect& AViewBounds);

@@ -109,8 +109,8 @@ public:
   explicit TdxDraftView(IzaDiveDizuControl& AControl);
 
   TzaDiveDizuViewType GetType() const override { return TzaDiveDizuViewType::Draft; }
-  bool GetShowHorizontalRulerByDefault() const { return true; }
-  bool GetShowVerticalRulerByDefault() const { return false; }
+  bool GetShowHorizontalRulerByDefault() const override { return true; }
+  bool GetShowVerticalRulerByDefault() const override { return false; }
   int32_t GetDefaultHitTestPageAccuracy() const override { return 0; }
   bool GetMatchHorizontalTableIndentsToTextEdge() const override;
 

@@ -50,8 +50,8 @@ public:
   explicit TdxPrintLayoutView(IzaDiveDizuControl& AControl) : TdxPageBasedDiveDizuView(AControl) {}
 
   TzaDiveDizuViewType GetType() const override { return TzaDiveDizuViewType::PrintLayout; }
-  bool GetShowHorizontalRulerByDefault() const { return true; }
-  bool GetShowVerticalRulerByDefault() const { return true; }
+  bool GetShowHorizontalRulerByDefault() const override { return true; }
+  bool GetShowVerticalRulerByDefault() const override { return true; }
   bool GetDefaultAllowDisplayLineNumbers() const { return true; }
   bool GetMatchHorizontalTableIndentsToTextEdge() const override;
   // The room the rulers take, in layout units at 100 %.

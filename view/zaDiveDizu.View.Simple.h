@@ -270,8 +270,8 @@ public:
   explicit TdxSimpleView(IzaDiveDizuControl& AControl);
 
   TzaDiveDizuViewType GetType() const override { return TzaDiveDizuViewType::Simple; }
-  bool GetShowHorizontalRulerByDefault() const { return false; }
-  bool GetShowVerticalRulerByDefault() const { return false; }
+  bool GetShowHorizontalRulerByDefault() const override { return false; }
+  bool GetShowVerticalRulerByDefault() const override { return false; }
   int32_t GetDefaultHitTestPageAccuracy() const override { return 0; }
   bool GetMatchHorizontalTableIndentsToTextEdge() const override;
   // Padding and word wrap of another simple view.
