@@ -28,6 +28,14 @@ public:
   }
 
   void SelectAll() { Select(0, Story().GetDocumentEndLogPosition()); }
+  // An empty story whose last paragraph has lost its list and indents too.
+  void Reset() {
+    Clear();
+    InModelUpdate(Model(), [&] {
+      if (ParagraphAt(0).IsInList()) Story().RemoveNumberingFromParagraph(ParagraphAt(0));
+      ParagraphAt(0).GetParagraphProperties()->ResetAllUse();
+    });
+  }
   void SelectParagraphs(int32_t AFirst, int32_t ALast) {
     Select(ParagraphStart(AFirst), ParagraphStart(ALast) + ParagraphAt(ALast).Length() - 1);
   }
@@ -158,6 +166,30 @@ TEST_F(TNumberingCommandTest, AlignedIndentedParagraphsShiftTheNewListsLevels) {
   SelectAll();
   Perform<TdxToggleSimpleNumberingListCommand>();
   EXPECT_EQ(ParagraphAt(0).GetLeftIndent(), OneCentimetre);
+}
+
+TEST_F(TNumberingCommandTest, TheDialogsListIsCopiedAndItsModeChoosesTheLevels) {
+  struct TCase {
+    TdxInsertListMode Mode;
+    std::vector<int32_t> Levels;
+  };
+  // The template's multilevel list numbers level 1 at half a tab, level 2 at a whole one.
+  TdxAbstractNumberingList& chosen = *NumberingListsOf(Template).GetAbstractNumberingLists().GetItem(2);
+  for (const TCase& c : {TCase{TdxInsertListMode::ChangeLevelIndex, {3, 3}},
+                         TCase{TdxInsertListMode::CalculateLevelIndexByIndent, {0, 2}},
+                         TCase{TdxInsertListMode::KeepLevelIndex, {0, 2}}}) {
+    Reset();
+    SetParagraphs({u"a", u"\tb"});
+    const int32_t listCount = Lists().Count();
+    SelectAll();
+    View->CaretPosition().Invalidate();
+    TdxInsertListFormCommand command(&Control, c.Mode, 3, &chosen);
+    command.Execute();
+    EXPECT_EQ(Levels(), c.Levels) << static_cast<int>(c.Mode);
+    ASSERT_EQ(Lists().Count(), listCount + 1);
+    EXPECT_TRUE(Lists().GetItem(listCount)->AbstractNumberingList().IsEqual(chosen));
+    EXPECT_EQ(Text(), u"a\rb\r");
+  }
 }
 
 TEST_F(TNumberingCommandTest, TogglingBulletsRemovesThemOnlyWhenEveryParagraphHasThem) {
@@ -312,7 +344,7 @@ TEST_F(TNumberingCommandTest, EveryListCommandIsOneUndoStep) {
        }},
   };
   for (const TCase& c : cases) {
-    Clear();
+    Reset();
     c.Prepare(*this);
     const std::string before = FullSnapshot();
     c.Run(*this);
