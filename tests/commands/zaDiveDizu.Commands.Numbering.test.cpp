@@ -92,7 +92,9 @@ TEST_F(TNumberingCommandTest, TheTableHoldsTheListCommandsInIdentifierOrder) {
   ASSERT_EQ(classes.size(), 7u);
   for (size_t i = 0; i < classes.size(); ++i) {
     EXPECT_EQ(Control.CreateCommand(classes[i]->Id())->GetId(), classes[i]->Id());
-    if (i > 0) EXPECT_LT(classes[i - 1]->Id(), classes[i]->Id());
+    if (i > 0) {
+      EXPECT_LT(classes[i - 1]->Id(), classes[i]->Id());
+    }
   }
   EXPECT_EQ(TdxToggleBulletedListCommand::GetMenuCaption(), u"Bullets");
   EXPECT_EQ(TdxToggleBulletedListCommand::GetDescription(), u"Start a bulleted list.");
