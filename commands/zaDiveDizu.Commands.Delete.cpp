@@ -5,9 +5,12 @@
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableIterators.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.Styles.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.TextBoundary.h"
 #include "view/zaDiveDizu.View.Core.CaretPosition.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
@@ -38,6 +41,27 @@ TParagraphText ParagraphTextAt(TdxPieceTable& APieceTable, int32_t ALogPosition)
   for (int32_t i = paragraph.GetFirstRunIndex(); i <= paragraph.GetLastRunIndex(); ++i)
     result.Text += APieceTable.GetRunNonEmptyText(i);
   return result;
+}
+
+// The table of the selected rows when they all lie in one table.
+TdxTable* TableOfSelectedRows(const TdxSelection& ASelection) {
+  const std::vector<TdxTableRow*> rows = ASelection.GetSelectedTableRows();
+  if (rows.empty()) return nullptr;
+  TdxTable* table = rows.front()->Table();
+  const bool oneTable = std::all_of(rows.begin(), rows.end(), [&](const TdxTableRow* ARow) { return ARow->Table() == table; });
+  return oneTable ? table : nullptr;
+}
+
+// A table whose rows were all deleted leaves the story's table collection (undoably).
+// The model itself removes a table with its last row, and the history may then own it:
+// the table is looked at only while the collection still holds it.
+void RemoveTableWithoutRows(TdxPieceTable& APieceTable, TdxTable* ATable) {
+  if (ATable && APieceTable.GetTables().Contains(ATable) && ATable->Rows().Count() == 0)
+    APieceTable.DeleteTableFromTableCollection(*ATable);
+}
+
+TdxTableCell* CellOfRow(const TdxSelectedCellsIntervalInRow& ARow, int32_t AIndex) {
+  return AIndex >= 0 && AIndex < ARow.Row()->Cells().Count() ? ARow.Row()->Cells().GetItem(AIndex) : nullptr;
 }
 
 }  // namespace
@@ -151,6 +175,7 @@ void TdxDeleteCoreCommand::ResetLastParagraphProperties() {
 // ---- TdxDeleteBackCoreCommand ----
 
 void TdxDeleteBackCoreCommand::ModifyModel() {
+  TdxTable* table = TableOfSelectedRows(SelectionOf(*this));
   const std::unique_ptr<TdxSelectionRangeCollection> ranges = SelectionOf(*this).GetSortedSelectionCollection();
   for (auto range = ranges->rbegin(); range != ranges->rend(); ++range) {
     const int32_t from = range->FFrom;
@@ -167,6 +192,7 @@ void TdxDeleteBackCoreCommand::ModifyModel() {
     const int32_t caret = GetSelectionStartBySelectionRange(*range);
     if (caret != TdxDocumentModelPosition::InvalidLogPosition) DeleteBackProcess(caret, from);
   }
+  RemoveTableWithoutRows(*GetActivePieceTable(), table);
   FinishSelection();
 }
 
@@ -281,11 +307,33 @@ void TdxDeleteNonEmptySelectionCommand::BeforeUpdate() {
   if (FRestoreInputPositionFormatting) {
     const int32_t first = std::min(SelectionOf(*this).GetNormalizedStart() + 1, EndPosition());
     FInitialInputPosition = GetCaretPosition().CreateInputPosition(first);
+    FSelectedTable = GetSelectedTable();
   }
+}
+
+void TdxDeleteNonEmptySelectionCommand::DeleteContentCore(int32_t ALogPosition, int32_t ALength,
+                                                          bool ADocumentLastParagraphSelected) {
+  TdxDeleteCoreCommand::DeleteContentCore(ALogPosition, ALength, ADocumentLastParagraphSelected,
+                                          GetAllowDeleteTableRows());
+}
+
+TdxTable* TdxDeleteNonEmptySelectionCommand::GetSelectedTable() const {
+  const auto* cells = dynamic_cast<const TdxSelectedCellsCollection*>(SelectionOf(*this).TableSelectionStructure().get());
+  if (!cells || !cells->GetIsNotEmpty()) return nullptr;
+  const TdxSelectedCellsIntervalInRow& firstRow = *cells->GetNormalizedFirst();
+  const TdxSelectedCellsIntervalInRow& lastRow = *cells->GetNormalizedLast();
+  const TdxTableCell* first = CellOfRow(firstRow, firstRow.GetNormalizedStartCellIndex());
+  const TdxTableCell* last = CellOfRow(lastRow, lastRow.GetNormalizedEndCellIndex());
+  if (!first || !last) return nullptr;
+  TdxTable* table = first->GetTable();
+  const bool whole = last->GetTable() == table && first == table->GetFirstRow()->GetFirstCell() &&
+                     last == table->GetLastRow()->GetLastCell();
+  return whole ? table : nullptr;
 }
 
 void TdxDeleteNonEmptySelectionCommand::AfterUpdate() {
   TdxDeleteCoreCommand::AfterUpdate();
+  RemoveTableWithoutRows(*GetActivePieceTable(), FSelectedTable);
   EndModelUpdate();
   if (FRestoreInputPositionFormatting && FInitialInputPosition)
     GetCaretPosition().GetInputPosition().CopyFormattingFrom(*FInitialInputPosition);
@@ -375,6 +423,48 @@ bool TdxBackSpaceKeyCommand::IsForbidDeleting() const {
 void TdxBackSpaceKeyCommand::ForceExecuteWithDefaultState(TdxCommand& ACommand) {
   TdxCommandUIStateReference state = ACommand.CreateDefaultCommandUIState();
   ACommand.ForceExecute(state.Get());
+}
+
+// ---- tab stops ----
+
+TdxParagraphIndexRange ParagraphsOfRange(const TdxPieceTable& APieceTable, int32_t AStart, int32_t AEnd) {
+  const int32_t first = APieceTable.FindParagraphIndex(AStart);
+  int32_t last = APieceTable.FindParagraphIndex(AEnd);
+  if (last > first && APieceTable.GetParagraphs()->GetItem(last)->GetLogPosition() == AEnd) --last;
+  return {first, last};
+}
+
+void TdxDeleteTabAtParagraphCommand::ForceExecute(IdxCommandUIState*) {
+  TdxPieceTable& pieceTable = *GetActivePieceTable();
+  InUpdate(*GetDocumentModel(), [&] {
+    for (const TdxSelectionItem* item : SelectionOf(*this).GetItems()) {
+      const TdxParagraphIndexRange range = ParagraphsOfRange(pieceTable, item->GetNormalizedStart(), item->GetNormalizedEnd());
+      for (int32_t i = range.First; i <= range.Last; ++i)
+        DeleteTab(static_cast<TdxParagraph&>(*pieceTable.GetParagraphs()->GetItem(i)));
+    }
+  });
+}
+
+void TdxDeleteTabAtParagraphCommand::DeleteTab(TdxParagraph& AParagraph) {
+  if (!AParagraph.GetTabs()->Contains(FTab)) return;
+  const std::unique_ptr<TdxTabFormattingInfo> own = AParagraph.GetOwnTabs();
+  own->Remove(FTab);
+  if (AParagraph.GetParagraphStyle()->GetTabs()->Contains(FTab))
+    own->Add(TdxTabInfo(FTab.Position(), FTab.Alignment(), FTab.Leader(), true, false));
+  AParagraph.SetOwnTabs(*own);
+}
+
+void TdxDeleteTabAtParagraphCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
+  ApplyCommandRestrictionOnEditableControl(AState, GetDocumentModel()->GetDocumentCapabilities()->ParagraphTabs(),
+                                           IsContentEditable());
+  ApplyDocumentProtectionToSelectedParagraphs(AState);
+}
+
+TdxString TdxDeleteTabAtParagraphCommand::GetMenuCaption() {
+  return GetResString(szaDiveDizuCommandInsertTabToParagraphMenuCaption);
+}
+TdxString TdxDeleteTabAtParagraphCommand::GetDescription() {
+  return GetResString(szaDiveDizuCommandInsertTabToParagraphDescription);
 }
 
 // ---- class-level answers ----

@@ -3,6 +3,7 @@
 #include "commands/zaDiveDizu.Commands.Base.h"
 #include "commands/zaDiveDizu.Commands.MultiCommand.h"
 #include "commands/zaDiveDizu.Commands.Selection.Extension.h"
+#include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,7 +16,10 @@
 
 class IdxInnerControl;
 class TdxInputPosition;
+class TdxParagraph;
+class TdxPieceTable;
 class TdxSimpleParagraph;
+class TdxTable;
 struct TdxSelectionRange;
 
 class TdxDeleteCommandBase : public TzaDiveDizuSelectionCommand {
@@ -124,8 +128,17 @@ public:
   void AfterUpdate() override;
   void UpdateUIStateCore(IdxCommandUIState* AState) override;
 
+  // A wholly selected table goes row by row.
+  using TdxDeleteCoreCommand::DeleteContentCore;
+  void DeleteContentCore(int32_t ALogPosition, int32_t ALength, bool ADocumentLastParagraphSelected) override;
+
   bool RestoreInputPositionFormatting() const { return FRestoreInputPositionFormatting; }
   void SetRestoreInputPositionFormatting(bool AValue) { FRestoreInputPositionFormatting = AValue; }
+
+protected:
+  bool GetAllowDeleteTableRows() const { return FSelectedTable != nullptr; }
+  // The table when the selected cells run from its first cell to its last; else none.
+  TdxTable* GetSelectedTable() const;
 
 private:
   void EndModelUpdate();
@@ -133,6 +146,7 @@ private:
   bool FRestoreInputPositionFormatting = false;
   bool FModelUpdateOpen = false;
   std::unique_ptr<TdxInputPosition> FInitialInputPosition;
+  TdxTable* FSelectedTable = nullptr;
 };
 
 // A selection of exactly one picture collapses before it instead of being deleted.
@@ -240,6 +254,33 @@ private:
   bool CanDecrementParagraphIndent() const;
   bool IsForbidDeleting() const;
   void ForceExecuteWithDefaultState(TdxCommand& ACommand);
+};
+
+// ---- tab stops ----
+
+// The paragraphs a range touches, first and last: an end at a later paragraph's start
+// leaves that paragraph out.
+struct TdxParagraphIndexRange {
+  int32_t First = 0;
+  int32_t Last = 0;
+};
+TdxParagraphIndexRange ParagraphsOfRange(const TdxPieceTable& APieceTable, int32_t AStart, int32_t AEnd);
+
+// Removes one tab stop from the selected paragraphs (the ruler drags it away). A stop
+// the paragraph style brings is hidden by a deleted marker.
+class TdxDeleteTabAtParagraphCommand : public TzaDiveDizuCommand {
+public:
+  TdxDeleteTabAtParagraphCommand(IzaDiveDizuControl* AControl, const TdxTabInfo& ATab)
+      : TzaDiveDizuCommand(AControl), FTab(ATab) {}
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  void ForceExecute(IdxCommandUIState* AState) override;
+  void UpdateUIStateCore(IdxCommandUIState* AState) override;
+
+private:
+  void DeleteTab(TdxParagraph& AParagraph);
+
+  TdxTabInfo FTab;
 };
 
 // The key commands with identifiers, in identifier order.

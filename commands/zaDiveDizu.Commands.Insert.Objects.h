@@ -1,7 +1,9 @@
 #pragma once
 
 #include "commands/zaDiveDizu.Commands.Insert.Text.h"
+#include "model/zaDiveDizu.DocumentModel.DialogParameters.h"
 #include "model/zaDiveDizu.DocumentModel.SectionFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
 
 #include <span>
 
@@ -88,6 +90,115 @@ ZADIVEDIZU_INSERT_CHARACTER_COMMANDS(TdxInsertTrademarkSymbolCoreCommand, TdxIns
 ZADIVEDIZU_INSERT_CHARACTER_COMMANDS(TdxInsertEllipsisCoreCommand, TdxInsertEllipsisCommand,
                                      TdxInsertSpecialCharacterCommandBase, TdxTransactedInsertObjectCommand, u'\x2026')
 #undef ZADIVEDIZU_INSERT_CHARACTER_COMMANDS
+
+// ---- tab ----
+
+// Inserts the behaviour options' tab marker, one tab character by default.
+class TdxInsertTabCoreCommand : public TdxInsertSpecialCharacterCommandBase {
+public:
+  using TdxInsertSpecialCharacterCommandBase::TdxInsertSpecialCharacterCommandBase;
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxInsertTabCoreCommand>();
+  }
+  char16_t GetCharacter() const override { return u'\t'; }
+  std::u16string GetInsertedText() const override;
+  void UpdateUIStateCore(IdxCommandUIState* AState) override;
+};
+
+class TdxInsertTabCommand : public TdxTransactedInsertObjectCommand {
+public:
+  using TdxTransactedInsertObjectCommand::TdxTransactedInsertObjectCommand;
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption() { return TdxInsertTabCoreCommand::GetMenuCaption(); }
+  static TdxString GetDescription() { return TdxInsertTabCoreCommand::GetDescription(); }
+  const TdxControlCommandClass& GetCommandClass() const override { return TdxControlCommandClass::Of<TdxInsertTabCommand>(); }
+  const TdxControlCommandClass& GetInsertObjectCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxInsertTabCoreCommand>();
+  }
+};
+
+// ---- symbol ----
+
+class TdxInsertSymbolCommandUIState : public TdxDefaultCommandUIState {
+public:
+  const TdxSymbolProperties& Value() const { return FValue; }
+  void SetValue(const TdxSymbolProperties& AValue) { FValue = AValue; }
+
+private:
+  TdxSymbolProperties FValue;
+};
+
+// One character in the symbol's font; the caret stays after it with nothing selected.
+// Runs only with a symbol state, which brings the character.
+class TdxInsertSymbolCoreCommand : public TdxInsertTextCoreBaseCommand {
+public:
+  using TdxInsertTextCoreBaseCommand::TdxInsertTextCoreBaseCommand;
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxInsertSymbolCoreCommand>();
+  }
+  TdxCommandUIStateReference CreateDefaultCommandUIState() override;
+  void ForceExecute(IdxCommandUIState* AState) override;
+  void UpdateUIStateCore(IdxCommandUIState* AState) override;
+  bool AllowAutoCorrect() const override { return false; }
+  std::u16string GetInsertedText() const override { return std::u16string(1, FSymbolInfo.UnicodeChar); }
+  void ModifyModel() override;
+
+private:
+  void ApplySymbolFont();
+
+  TdxSymbolProperties FSymbolInfo;
+};
+
+// Run by the symbol dialog with the state its CreateDefaultCommandUIState gives.
+class TdxInsertSymbolCommand : public TdxTransactedInsertObjectCommand {
+public:
+  using TdxTransactedInsertObjectCommand::TdxTransactedInsertObjectCommand;
+  static TdxString GetMenuCaption() { return TdxInsertSymbolCoreCommand::GetMenuCaption(); }
+  static TdxString GetDescription() { return TdxInsertSymbolCoreCommand::GetDescription(); }
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxInsertSymbolCommand>();
+  }
+  const TdxControlCommandClass& GetInsertObjectCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxInsertSymbolCoreCommand>();
+  }
+  TdxCommandUIStateReference CreateDefaultCommandUIState() override;
+};
+
+// ---- tab stops ----
+
+// Adds one tab stop to every paragraph the selection touches (the ruler drops it); a stop
+// at the same position gives way.
+class TdxInsertTabToParagraphCommand : public TdxSelectionBasedPropertyChangeCommandBase {
+public:
+  TdxInsertTabToParagraphCommand(IzaDiveDizuControl* AControl, const TdxTabInfo& ATab)
+      : TdxSelectionBasedPropertyChangeCommandBase(AControl), FTab(ATab) {}
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  TdxDocumentModelChangeActions ChangeProperty(const TdxDocumentModelPosition& AStart,
+                                               const TdxDocumentModelPosition& AEnd, IdxCommandUIState* AState) override;
+  void UpdateUIStateCore(IdxCommandUIState* AState) override;
+
+private:
+  TdxTabInfo FTab;
+};
+
+// ---- the breaks drop-down ----
+
+// The ribbon's "Breaks" button: it opens its menu and does nothing itself.
+class TdxInsertBreakCommand : public TzaDiveDizuMenuItemSimpleCommand {
+public:
+  using TzaDiveDizuMenuItemSimpleCommand::TzaDiveDizuMenuItemSimpleCommand;
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  const TdxControlCommandClass& GetCommandClass() const override { return TdxControlCommandClass::Of<TdxInsertBreakCommand>(); }
+  void UpdateUIStateCore(IdxCommandUIState* AState) override;
+  void ExecuteCore() override {}
+};
 
 // ---- section breaks ----
 

@@ -194,13 +194,52 @@ void TdxInsertParagraphCoreCommand::ModifyModel() {
   if (GetAllowAutoCorrect()) ReportAutoCorrect();
   TdxPieceTable& pieceTable = *GetActivePieceTable();
   const TdxSelection& selection = SelectionOf(*this);
-  const int32_t position = selection.GetEnd();
+  const int32_t position = PositionBeforeLeadingHiddenText(selection.GetEnd());
   const bool forceVisible = GetForceVisible();
   TdxInputPosition* inputPosition = InputPositionForSource();
   TdxSimpleParagraph* firstPart = inputPosition && selection.GetLength() == 0
                                       ? pieceTable.InsertParagraph(*inputPosition, position, forceVisible)
                                       : pieceTable.InsertParagraph(position, forceVisible);
   ApplyNextParagraphStyle(firstPart->GetIndex());
+  MoveParagraphOutOfTable(static_cast<TdxParagraph&>(*firstPart), position);
+}
+
+// In a story that begins with hidden text, a paragraph at the first visible position
+// goes before the hidden text.
+int32_t TdxInsertParagraphCoreCommand::PositionBeforeLeadingHiddenText(int32_t APosition) const {
+  const TdxPieceTable& pieceTable = *GetActivePieceTable();
+  const TdxVisibleTextFilterBase& filter = *pieceTable.VisibleTextFilter();
+  if (APosition == 1 || filter.IsRunVisible(0) || filter.GetPrevVisibleLogPosition(APosition, false) != 0)
+    return APosition;
+  return 0;
+}
+
+// Enter at the very start of a table that begins the story, or follows another table,
+// gives an empty paragraph before the table, with the caret in it.
+void TdxInsertParagraphCoreCommand::MoveParagraphOutOfTable(TdxParagraph& AFirstPart, int32_t APosition) {
+  TdxTableCell* cell = CalculateTableCellToAdjustIndex(AFirstPart, APosition);
+  if (!cell) return;
+  TdxSelection& selection = SelectionOf(*this);
+  selection.SetStart(selection.GetStart() - 1);
+  selection.SetEnd(selection.GetEnd() - 1);
+  TdxPieceTable& pieceTable = *GetActivePieceTable();
+  pieceTable.ChangeCellStartParagraphIndex(*cell, AFirstPart.GetIndex() + 1);
+  if (AFirstPart.IsInList()) pieceTable.RemoveNumberingFromParagraph(AFirstPart);
+}
+
+TdxTableCell* TdxInsertParagraphCoreCommand::CalculateTableCellToAdjustIndex(const TdxParagraph& AParagraph,
+                                                                             int32_t APosition) const {
+  if (APosition != AParagraph.GetLogPosition()) return nullptr;
+  TdxTableCell* cell = AParagraph.GetCell();
+  if (AParagraph.GetIndex() == 0 || !cell) return cell;
+  const TdxTable& table = *cell->GetTable();
+  if (table.ParentCell() && table.ParentCell()->StartParagraphIndex() == AParagraph.GetIndex()) return cell;
+  const TdxPieceTable& pieceTable = *GetActivePieceTable();
+  const TdxTableCell* previous =
+      static_cast<const TdxParagraph&>(*pieceTable.GetParagraphs()->GetItem(AParagraph.GetIndex() - 1)).GetCell();
+  if (!previous) return nullptr;
+  const TdxTable& previousTable = *previous->GetTable();
+  return &previousTable != &table && previousTable.NestedLevel() == table.NestedLevel() ? cell : nullptr;
 }
 
 void TdxInsertParagraphCoreCommand::ApplyNextParagraphStyle(int32_t AFirstPartIndex) {

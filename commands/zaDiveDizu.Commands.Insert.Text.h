@@ -15,6 +15,8 @@
 
 class IdxInnerControl;
 class TdxInputPosition;
+class TdxParagraph;
+class TdxTableCell;
 
 // ---- the outer command ----
 
@@ -168,8 +170,14 @@ public:
   void ModifyModel() override;
   void UpdateUIStateCore(IdxCommandUIState* AState) override;
 
+protected:
+  // The cell whose start must move past the new paragraph; none when Enter stays inside.
+  TdxTableCell* CalculateTableCellToAdjustIndex(const TdxParagraph& AParagraph, int32_t APosition) const;
+
 private:
   void ApplyNextParagraphStyle(int32_t AFirstPartIndex);
+  int32_t PositionBeforeLeadingHiddenText(int32_t APosition) const;
+  void MoveParagraphOutOfTable(TdxParagraph& AFirstPart, int32_t APosition);
 
   std::unique_ptr<TdxInputPosition> FOldInputPosition;
 };

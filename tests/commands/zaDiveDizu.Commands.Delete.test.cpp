@@ -7,6 +7,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Run.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +225,91 @@ TEST_F(TDeleteCommandTest, ASelectionIsOneUndoStep) {
   EXPECT_EQ(Text(), u"aef\r");
   Undo();
   EXPECT_EQ(Text(), u"abc def\r");
+}
+
+TEST_F(TDeleteCommandTest, DeletingATabStopHidesTheStylesStopWithAMarker) {
+  SetParagraphs({u"a", u"b"});
+  const TdxTabInfo own(720);
+  const TdxTabInfo fromStyle(1440);
+  InModelUpdate(Model(), [&] {
+    TdxTabFormattingInfo tabs;
+    tabs.Add(fromStyle);
+    Model().GetParagraphStyles()->GetItem(0)->OwnTabs().SetTabs(tabs);
+    tabs.Clear();
+    tabs.Add(own);
+    ParagraphAt(0).SetOwnTabs(tabs);
+    ParagraphAt(1).SetOwnTabs(tabs);
+  });
+  Caret(0);
+  Perform<TdxDeleteTabAtParagraphCommand>(own);
+  EXPECT_EQ(ParagraphAt(0).GetOwnTabs()->GetCount(), 0);
+  EXPECT_TRUE(ParagraphAt(1).GetOwnTabs()->Contains(own));
+  Select(0, ParagraphStart(1) + 1);
+  Perform<TdxDeleteTabAtParagraphCommand>(fromStyle);
+  for (int32_t i = 0; i < 2; ++i) {
+    EXPECT_TRUE(ParagraphAt(i).GetOwnTabs()->Contains(TdxTabInfo(1440, TzaDiveDizuTabAlignmentType::Left,
+                                                                  TzaDiveDizuTabLeaderType::None, true, false)))
+        << i;
+    EXPECT_FALSE(ParagraphAt(i).GetTabs()->Contains(fromStyle)) << i;
+  }
+  EXPECT_TRUE(ParagraphAt(1).GetOwnTabs()->Contains(own));
+  Undo();
+  EXPECT_TRUE(ParagraphAt(0).GetTabs()->Contains(fromStyle));
+  EXPECT_TRUE(ParagraphAt(1).GetTabs()->Contains(fromStyle));
+}
+
+class TDeleteTableCommandTest : public TDeleteCommandTest {
+protected:
+  // "a", a table of two rows by two cells, "z".
+  TdxTable& MakeTable() {
+    SetParagraphs({u"a", u"z"});
+    TdxTable* table = nullptr;
+    InModelUpdate(Model(), [&] { table = Story().InsertTable(ParagraphStart(1), 2, 2); });
+    FormatAndShow();
+    return *table;
+  }
+  void SelectCells(TdxTableCell* AFrom, TdxTableCell* ATo) {
+    InModelUpdate(Model(), [&] { Selection().ManuallySetTableSelectionStructureAndChangeSelection(AFrom, ATo); });
+  }
+  void SelectWholeTable(TdxTable& ATable) {
+    SelectCells(ATable.GetFirstRow()->GetFirstCell(), ATable.GetLastRow()->GetLastCell());
+  }
+  void DeleteSelectionBeforeInsertion() {
+    View->CaretPosition().Invalidate();
+    TdxDeleteNonEmptySelectionCommand command(&Control);
+    command.SetRestoreInputPositionFormatting(true);
+    command.Execute();
+  }
+  int32_t TableCount() { return Story().GetTables().GetCount(); }
+};
+
+TEST_F(TDeleteTableCommandTest, AWhollySelectedTableGoesWithItsRowsBeforeAnInsertion) {
+  SelectWholeTable(MakeTable());
+  DeleteSelectionBeforeInsertion();
+  EXPECT_EQ(Text(), u"a\rz\r");
+  EXPECT_EQ(TableCount(), 0);
+  EXPECT_FALSE(ParagraphAt(1).IsInCell());
+  Undo();
+  EXPECT_EQ(TableCount(), 1);
+  EXPECT_TRUE(ParagraphAt(1).IsInCell());
+  EXPECT_EQ(Story().GetParagraphCount(), 6);
+}
+
+TEST_F(TDeleteTableCommandTest, APartlySelectedTableKeepsItsStructure) {
+  TdxTable& table = MakeTable();
+  SelectCells(table.GetFirstRow()->GetFirstCell(), table.GetFirstRow()->GetLastCell());
+  DeleteSelectionBeforeInsertion();
+  EXPECT_EQ(TableCount(), 1);
+  EXPECT_EQ(table.Rows().Count(), 2);
+}
+
+TEST_F(TDeleteTableCommandTest, BackspaceOverAWhollySelectedTableRemovesTheTable) {
+  SelectWholeTable(MakeTable());
+  Backspace();
+  EXPECT_EQ(Text(), u"a\rz\r");
+  EXPECT_EQ(TableCount(), 0);
+  Undo();
+  EXPECT_EQ(TableCount(), 1);
 }
 
 }  // namespace

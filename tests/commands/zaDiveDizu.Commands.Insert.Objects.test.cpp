@@ -1,8 +1,11 @@
 #include "commands/zaDiveDizu.Commands.Insert.h"
 
 #include "EditingCommandTestSupport.h"
+#include "view/TestDiveDizuViewFixture.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
+#include "view/zaDiveDizu.View.Core.ControlOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,22 @@ TEST_F(TInsertObjectCommandTest, ASectionBreakStartsASectionOfItsKind) {
   }
 }
 
+TEST_F(TInsertObjectCommandTest, BreaksAreDisabledOutsideTheMainText) {
+  SetParagraphs({u"ab"});
+  TdxPieceTable& box = AddSquareTextBox(Model(), Story(), 0, u"boxed");
+  FormatAndShow();
+  InModelUpdate(Model(), [&] {
+    Model().SetActivePieceTable(&box);
+    Selection().SetInterval(2, 2);
+  });
+  using I = TzaDiveDizuCommandId;
+  for (const I id : {I::InsertPageBreak, I::InsertColumnBreak, I::InsertSectionBreakNextPage,
+                     I::InsertSectionBreakContinuous})
+    EXPECT_FALSE(Enabled(id)) << static_cast<int>(id);
+  EXPECT_TRUE(Enabled(I::InsertLineBreak));
+  InModelUpdate(Model(), [&] { Model().SetActivePieceTable(&Story()); });
+}
+
 TEST_F(TInsertObjectCommandTest, ABreakOverASelectionIsOneUndoStep) {
   SetParagraphs({u"abcd"});
   Select(1, 3);
@@ -109,6 +128,103 @@ TEST_F(TInsertObjectCommandTest, ABreakOverASelectionIsOneUndoStep) {
   EXPECT_EQ(Text(), u"a\r\x000C" u"d\r");
   Undo();
   EXPECT_EQ(Text(), u"abcd\r");
+}
+
+TEST_F(TInsertObjectCommandTest, TabInsertsTheBehaviourOptionsMarker) {
+  EXPECT_EQ(static_cast<int>(TzaDiveDizuCommandId::InsertTab), 112);
+  SetParagraphs({u"ab"});
+  Caret(1);
+  Run(TzaDiveDizuCommandId::InsertTab);
+  EXPECT_EQ(Text(), u"a\tb\r");
+  Control.GetOptions()->GetBehavior()->SetTabMarker(u"    ");
+  Run(TzaDiveDizuCommandId::InsertTab);
+  EXPECT_EQ(Text(), u"a\t    b\r");
+  EXPECT_EQ(Selection().GetStart(), 6);
+  Model().GetDocumentCapabilities()->SetTabSymbol(TdxDocumentCapability::Disabled);
+  EXPECT_FALSE(Enabled(TzaDiveDizuCommandId::InsertTab));
+}
+
+TEST_F(TInsertObjectCommandTest, TheBreaksButtonFollowsTheSectionsCapabilityAndChangesNothing) {
+  EXPECT_EQ(static_cast<int>(TzaDiveDizuCommandId::InsertBreak), 227);
+  SetParagraphs({u"ab"});
+  EXPECT_TRUE(Enabled(TzaDiveDizuCommandId::InsertBreak));
+  Run(TzaDiveDizuCommandId::InsertBreak);
+  EXPECT_EQ(Text(), u"ab\r");
+  Model().GetDocumentCapabilities()->SetSections(TdxDocumentCapability::Disabled);
+  EXPECT_FALSE(Enabled(TzaDiveDizuCommandId::InsertBreak));
+  Control.SetReadOnly(true);
+  Model().GetDocumentCapabilities()->SetSections(TdxDocumentCapability::Enabled);
+  EXPECT_FALSE(Enabled(TzaDiveDizuCommandId::InsertBreak));
+}
+
+TEST_F(TInsertObjectCommandTest, ATabStopGoesToEveryParagraphTheSelectionTouchesAsOneUndoStep) {
+  SetParagraphs({u"a", u"b", u"c"});
+  const TdxTabInfo left(720);
+  const TdxTabInfo right(720, TzaDiveDizuTabAlignmentType::Right);
+  Select(0, ParagraphStart(2));
+  Perform<TdxInsertTabToParagraphCommand>(left);
+  for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(ParagraphAt(i).GetOwnTabs()->Contains(left), i < 2) << i;
+  // A stop at the same position gives way.
+  Caret(0);
+  Perform<TdxInsertTabToParagraphCommand>(right);
+  EXPECT_EQ(ParagraphAt(0).GetOwnTabs()->GetCount(), 1);
+  EXPECT_TRUE(ParagraphAt(0).GetOwnTabs()->Contains(right));
+  Undo();
+  Undo();
+  EXPECT_EQ(ParagraphAt(0).GetOwnTabs()->GetCount(), 0);
+  EXPECT_EQ(ParagraphAt(1).GetOwnTabs()->GetCount(), 0);
+  Model().GetDocumentCapabilities()->SetParagraphTabs(TdxDocumentCapability::Disabled);
+  TdxInsertTabToParagraphCommand command(&Control, left);
+  EXPECT_FALSE(command.CanExecute());
+}
+
+class TInsertSymbolCommandTest : public TInsertObjectCommandTest {
+protected:
+  void InsertSymbol(char16_t ACharacter, const TdxString& AFontName) {
+    View->CaretPosition().Invalidate();
+    TdxInsertSymbolCommand command(&Control);
+    TdxCommandUIStateReference state = command.CreateDefaultCommandUIState();
+    dynamic_cast<TdxInsertSymbolCommandUIState&>(*state).SetValue(TdxSymbolProperties(ACharacter, AFontName));
+    if (command.CanExecute()) command.ForceExecute(state.Get());
+  }
+  TdxString FontAt(int32_t ALogPosition) { return CharacterAt(ALogPosition).GetFontName(); }
+};
+
+TEST_F(TInsertSymbolCommandTest, ASymbolWithAFontStandsInThatFontAndTheCaretStaysAfterIt) {
+  SetParagraphs({u"ab"});
+  const TdxString textFont = FontAt(0);
+  Caret(1);
+  InsertSymbol(u'\x2663', u"DejaVu Sans");
+  EXPECT_EQ(Text(), u"a\x2663" u"b\r");
+  EXPECT_EQ(FontAt(1), u"DejaVu Sans");
+  EXPECT_EQ(FontAt(0), textFont);
+  EXPECT_EQ(FontAt(2), textFont);
+  EXPECT_EQ(Selection().GetStart(), 2);
+  EXPECT_EQ(Selection().GetEnd(), 2);
+  Undo();
+  EXPECT_EQ(Text(), u"ab\r");
+}
+
+TEST_F(TInsertSymbolCommandTest, ASymbolWithoutAFontTakesTheTypingFormattingAndReplacesASelection) {
+  SetParagraphs({u"abcd"});
+  const TdxString textFont = FontAt(0);
+  Select(1, 3);
+  InsertSymbol(u'\x00A7', u"");
+  EXPECT_EQ(Text(), u"a\x00A7" u"d\r");
+  EXPECT_EQ(FontAt(1), textFont);
+  Undo();
+  EXPECT_EQ(Text(), u"abcd\r");
+}
+
+TEST_F(TInsertSymbolCommandTest, TheCoreCommandRunsOnlyWithASymbolState) {
+  SetParagraphs({u"ab"});
+  Caret(1);
+  TdxInsertSymbolCoreCommand core(&Control);
+  TdxCommandUIStateReference plain(new TdxDefaultCommandUIState());
+  core.UpdateUIState(plain.Get());
+  EXPECT_FALSE(plain->GetEnabled());
+  core.ForceExecute(plain.Get());
+  EXPECT_EQ(Text(), u"ab\r");
 }
 
 }  // namespace

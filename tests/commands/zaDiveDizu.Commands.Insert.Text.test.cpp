@@ -5,6 +5,7 @@
 #include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Run.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Graphics.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,49 @@ TEST_F(TInsertTextCommandTest, EmptyTextAndAReadOnlyControlInsertNothing) {
   Control.SetReadOnly(true);
   Type<TdxInsertTextCommand>(u"x");
   EXPECT_EQ(Text(), u"ab\r");
+}
+
+TEST_F(TInsertTextCommandTest, EnterAtTheStartOfATableThatBeginsTheStoryPutsAParagraphBeforeIt) {
+  SetParagraphs({u"z"});
+  InModelUpdate(Model(), [&] { Story().InsertTable(0, 1, 2); });
+  FormatAndShow();
+  ASSERT_TRUE(ParagraphAt(0).IsInCell());
+  Caret(0);
+  Enter();
+  EXPECT_EQ(Text(), u"\r\r\rz\r");
+  EXPECT_FALSE(ParagraphAt(0).IsInCell());
+  EXPECT_TRUE(ParagraphAt(1).IsInCell());
+  EXPECT_EQ(ParagraphAt(1).GetCell()->StartParagraphIndex(), 1);
+  EXPECT_EQ(Selection().GetStart(), 0);
+  EXPECT_EQ(Selection().GetEnd(), 0);
+  Undo();
+  EXPECT_EQ(Text(), u"\r\rz\r");
+  EXPECT_TRUE(ParagraphAt(0).IsInCell());
+}
+
+TEST_F(TInsertTextCommandTest, EnterAtTheStartOfATableAfterTextStaysInTheCell) {
+  SetParagraphs({u"a", u"z"});
+  InModelUpdate(Model(), [&] { Story().InsertTable(ParagraphStart(1), 1, 1); });
+  FormatAndShow();
+  Caret(ParagraphStart(1));
+  Enter();
+  EXPECT_TRUE(ParagraphAt(1).IsInCell());
+  EXPECT_TRUE(ParagraphAt(2).IsInCell());
+  EXPECT_EQ(Selection().GetStart(), ParagraphStart(2));
+}
+
+TEST_F(TInsertTextCommandTest, EnterAtTheFirstVisiblePositionGoesBeforeLeadingHiddenText) {
+  SetParagraphs({u"abcd"});
+  Format<TdxRunFontBoldModifier>(0, 2, true);
+  InModelUpdate(Model(), [&] { Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetHidden(true); });
+  FormatAndShow();
+  Caret(2);
+  Enter();
+  EXPECT_EQ(Text(), u"\rabcd\r");
+  // Further in, Enter splits where the caret stands.
+  Caret(ParagraphStart(1) + 3);
+  Enter();
+  EXPECT_EQ(Text(), u"\rabc\rd\r");
 }
 
 }  // namespace

@@ -1,0 +1,235 @@
+#include "commands/zaDiveDizu.Commands.View.h"
+
+#include "commands/zaDiveDizu.Commands.ChangeProperties.Character.h"
+#include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Strs.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "view/zaDiveDizu.View.Core.Control.h"
+#include "view/zaDiveDizu.View.Core.ControlOptions.h"
+#include "view/zaDiveDizu.View.Core.View.h"
+#include "view/zaDiveDizu.View.Draft.h"
+#include "view/zaDiveDizu.View.PrintLayout.View.h"
+#include "view/zaDiveDizu.View.Simple.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+TzaDiveDizuBehaviorOptions& Behavior(const TzaDiveDizuCommand& ACommand) { return *ACommand.GetOptions()->GetBehavior(); }
+
+// Which rulers a view shows by default: each view class answers for itself.
+struct TRulersByDefault {
+  bool Horizontal = false;
+  bool Vertical = false;
+};
+
+template <class TView>
+std::optional<TRulersByDefault> RulersOf(const TzaDiveDizuView* AView) {
+  const auto* view = dynamic_cast<const TView*>(AView);
+  if (!view) return std::nullopt;
+  return TRulersByDefault{view->GetShowHorizontalRulerByDefault(), view->GetShowVerticalRulerByDefault()};
+}
+
+TRulersByDefault RulersByDefault(const TzaDiveDizuView* AView) {
+  if (const auto result = RulersOf<TdxPrintLayoutView>(AView)) return *result;
+  if (const auto result = RulersOf<TdxDraftView>(AView)) return *result;
+  return RulersOf<TdxSimpleView>(AView).value_or(TRulersByDefault{});
+}
+
+// The first visible position at or after a log position.
+int32_t VisiblePositionFrom(TdxPieceTable& APieceTable, int32_t ALogPosition) {
+  const TdxDocumentModelPosition position = TdxPositionConverter::ToDocumentModelPosition(&APieceTable, ALogPosition);
+  const TdxVisibleTextFilterBase& filter = APieceTable.NavigationVisibleTextFilter();
+  if (filter.IsRunVisible(position.RunIndex())) return ALogPosition;
+  return filter.GetVisibleLogPosition(position);
+}
+
+}  // namespace
+
+// ---- hidden text ----
+
+void TdxToggleShowWhitespaceCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
+  AState->SetEnabled(true);
+  AState->SetVisible(true);
+  AState->SetChecked(GetDocumentModel()->FormattingMarkVisibilityOptions().ShowHiddenText());
+}
+
+void TdxToggleShowWhitespaceCommand::ExecuteCore() {
+  TdxDocumentModel& model = *GetDocumentModel();
+  InUpdate(model, [&] {
+    TdxSimpleFormattingMarkVisibilityOptions& options = model.FormattingMarkVisibilityOptions();
+    options.SetShowHiddenText(!options.ShowHiddenText());
+  });
+  EnsureSelectionVisible();
+}
+
+void TdxToggleShowWhitespaceCommand::EnsureSelectionVisible() {
+  TdxPieceTable& pieceTable = *GetActivePieceTable();
+  TdxSelection& selection = *GetDocumentModel()->GetSelection();
+  const int32_t start = VisiblePositionFrom(pieceTable, selection.GetStart());
+  const int32_t end = VisiblePositionFrom(pieceTable, selection.GetEnd());
+  if (start == selection.GetStart() && end == selection.GetEnd()) return;
+  InUpdate(*GetDocumentModel(), [&] {
+    selection.SetStart(start);
+    selection.SetEnd(end);
+  });
+}
+
+// ---- rulers ----
+
+bool TdxToggleShowRulersCommandBase::IsRulerVisible(TzaDiveDizuRulerVisibility AVisibility) const {
+  return AVisibility == TzaDiveDizuRulerVisibility::Visible ||
+         (AVisibility == TzaDiveDizuRulerVisibility::Auto && GetShowRulerByDefault());
+}
+
+void TdxToggleShowRulersCommandBase::UpdateUIStateCore(IdxCommandUIState* AState) {
+  AState->SetVisible(true);
+  AState->SetEnabled(GetShowRulerByDefault());
+  AState->SetChecked(IsRulerVisible(GetModifyOptions().Visibility()));
+}
+
+void TdxToggleShowRulersCommandBase::ExecuteCore() {
+  TdxRulerOptions& options = GetModifyOptions();
+  options.SetVisibility(IsRulerVisible(options.Visibility()) ? TzaDiveDizuRulerVisibility::Hidden
+                                                             : TzaDiveDizuRulerVisibility::Auto);
+}
+
+bool TdxToggleShowHorizontalRulerCommand::GetShowRulerByDefault() const {
+  return RulersByDefault(GetActiveView()).Horizontal;
+}
+
+TdxRulerOptions& TdxToggleShowHorizontalRulerCommand::GetModifyOptions() const {
+  return *GetOptions()->GetHorizontalRuler();
+}
+
+bool TdxToggleShowVerticalRulerCommand::GetShowRulerByDefault() const {
+  return RulersByDefault(GetActiveView()).Vertical;
+}
+
+TdxRulerOptions& TdxToggleShowVerticalRulerCommand::GetModifyOptions() const {
+  return *GetOptions()->GetVerticalRuler();
+}
+
+// ---- zoom ----
+
+void TdxZoomCommandBase::UpdateUIStateCore(IdxCommandUIState* AState) {
+  CheckExecutedAtUIThread();
+  ApplyCommandsRestriction(AState, Behavior(*this).Zooming());
+}
+
+void TdxZoomCommandBase::ExecuteCore() {
+  CheckExecutedAtUIThread();
+  SetZoomFactor(CalculateNewZoomFactor(GetZoomFactor()));
+}
+
+float TdxZoomCommandBase::GetZoomFactor() const { return GetActiveView()->ZoomFactor(); }
+
+void TdxZoomCommandBase::SetZoomFactor(float AValue) { GetActiveView()->SetZoomFactor(AValue); }
+
+float TdxZoomCommandBase::MaxZoomFactor() const { return Behavior(*this).MaxZoomFactor(); }
+
+float TdxZoomCommandBase::MinZoomFactor() const { return Behavior(*this).MinZoomFactor(); }
+
+// The default maximum is a limit like any other: zooming past it would rasterise glyphs
+// at thousands of times their size.
+float TdxZoomInCommand::CalculateNewZoomFactor(float AOldZoomFactor) {
+  return std::min(AOldZoomFactor + GetActualDelta(), MaxZoomFactor());
+}
+
+float TdxZoomOutCommand::CalculateNewZoomFactor(float AOldZoomFactor) {
+  return std::max(AOldZoomFactor - GetActualDelta(), MinZoomFactor());
+}
+
+TdxCommandUIStateReference TdxZoomValueCommandBase::CreateDefaultCommandUIState() {
+  auto* state = new TdxDefaultValueBasedCommandUIState<float>();
+  TdxCommandUIStateReference result(state);
+  state->SetValue(GetZoomFactor() * GetValueScale());
+  return result;
+}
+
+void TdxZoomValueCommandBase::UpdateUIStateCore(IdxCommandUIState* AState) {
+  TdxZoomCommandBase::UpdateUIStateCore(AState);
+  if (auto* valueState = dynamic_cast<IdxValueBasedCommandUIState<float>*>(AState))
+    valueState->SetValue(GetZoomFactor() * GetValueScale());
+}
+
+void TdxZoomValueCommandBase::ForceExecute(IdxCommandUIState* AState) {
+  if (auto* valueState = dynamic_cast<IdxValueBasedCommandUIState<float>*>(AState)) FValue = valueState->GetValue();
+  TdxZoomCommandBase::ForceExecute(AState);
+}
+
+// ---- views ----
+
+void TdxSwitchActiveViewCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
+  AState->SetEnabled(true);
+  AState->SetVisible(true);
+  AState->SetChecked(GetViewType() == GetActiveViewType());
+}
+
+void TdxSwitchActiveViewCommand::ExecuteCore() { GetInnerControl()->SetActiveViewType(GetViewType()); }
+
+// ---- page colour ----
+
+TdxCommandUIStateReference TdxChangePageColorCommand::CreateDefaultCommandUIState() {
+  return TdxCommandUIStateReference(new TdxDefaultValueBasedCommandUIState<TdxAlphaColor>());
+}
+
+void TdxChangePageColorCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
+  AState->SetEnabled(IsContentEditable());
+  AState->SetVisible(true);
+  if (auto* valueState = dynamic_cast<IdxValueBasedCommandUIState<TdxAlphaColor>*>(AState))
+    valueState->SetValue(GetDocumentModel()->DocumentProperties().GetPageBackColor());
+}
+
+void TdxChangePageColorCommand::ForceExecute(IdxCommandUIState* AState) {
+  auto* valueState = dynamic_cast<IdxValueBasedCommandUIState<TdxAlphaColor>*>(AState);
+  if (!valueState) return;
+  FColor = valueState->GetValue();
+  TzaDiveDizuMenuItemSimpleCommand::ForceExecute(AState);
+}
+
+void TdxChangePageColorCommand::ExecuteCore() {
+  TdxDocumentProperties& properties = GetDocumentModel()->DocumentProperties();
+  InUpdate(properties, [&] {
+    properties.SetDisplayBackgroundShape(true);
+    properties.SetPageBackColor(FColor);
+  });
+}
+
+// ---- class-level answers ----
+
+#define ZADIVEDIZU_VIEW_COMMAND_TEXTS(AClass, AText, AId)                                               \
+  TzaDiveDizuCommandId AClass::Id() { return TzaDiveDizuCommandId::AId; }                               \
+  TdxString AClass::GetMenuCaption() { return GetResString(szaDiveDizuCommand##AText##MenuCaption); } \
+  TdxString AClass::GetDescription() { return GetResString(szaDiveDizuCommand##AText##Description); }
+ZADIVEDIZU_VIEW_COMMAND_TEXTS(TdxToggleShowWhitespaceCommand, ToggleWhitespace, ToggleShowWhitespace)
+ZADIVEDIZU_VIEW_COMMAND_TEXTS(TdxToggleShowHorizontalRulerCommand, ToggleShowHorizontalRuler, ToggleShowHorizontalRuler)
+ZADIVEDIZU_VIEW_COMMAND_TEXTS(TdxToggleShowVerticalRulerCommand, ToggleShowVerticalRuler, ToggleShowVerticalRuler)
+ZADIVEDIZU_VIEW_COMMAND_TEXTS(TdxZoomInCommand, ZoomIn, ZoomIn)
+ZADIVEDIZU_VIEW_COMMAND_TEXTS(TdxZoomOutCommand, ZoomOut, ZoomOut)
+ZADIVEDIZU_VIEW_COMMAND_TEXTS(TdxZoomCommand, Zoom, Zoom)
+ZADIVEDIZU_VIEW_COMMAND_TEXTS(TdxZoomPercentCommand, Zoom, ZoomPercent)
+ZADIVEDIZU_VIEW_COMMAND_TEXTS(TdxSwitchToDraftViewCommand, SwitchToDraftView, SwitchToDraftView)
+ZADIVEDIZU_VIEW_COMMAND_TEXTS(TdxSwitchToPrintLayoutViewCommand, SwitchToPrintLayoutView, SwitchToPrintLayoutView)
+ZADIVEDIZU_VIEW_COMMAND_TEXTS(TdxSwitchToSimpleViewCommand, SwitchToSimpleView, SwitchToSimpleView)
+ZADIVEDIZU_VIEW_COMMAND_TEXTS(TdxChangePageColorCommand, ChangePageColor, ChangePageColor)
+#undef ZADIVEDIZU_VIEW_COMMAND_TEXTS
+
+std::span<const TdxControlCommandClass* const> ViewCommandClasses() {
+  using C = TdxControlCommandClass;
+  static const std::array<const C*, 11> Result{
+      &C::Of<TdxToggleShowWhitespaceCommand>(),      &C::Of<TdxZoomInCommand>(),
+      &C::Of<TdxZoomOutCommand>(),                   &C::Of<TdxSwitchToDraftViewCommand>(),
+      &C::Of<TdxSwitchToPrintLayoutViewCommand>(),   &C::Of<TdxSwitchToSimpleViewCommand>(),
+      &C::Of<TdxZoomCommand>(),                      &C::Of<TdxZoomPercentCommand>(),
+      &C::Of<TdxToggleShowHorizontalRulerCommand>(), &C::Of<TdxToggleShowVerticalRulerCommand>(),
+      &C::Of<TdxChangePageColorCommand>()};
+  return Result;
+}
+
+void RegisterViewCommands(IdxInnerControl& AControl) {
+  for (const TdxControlCommandClass* commandClass : ViewCommandClasses()) AControl.RegisterCommand(*commandClass);
+}
