@@ -1,6 +1,7 @@
 #include "commands/zaDiveDizu.Commands.ChangeProperties.Paragraph.h"
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Numbering.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
@@ -198,13 +199,37 @@ std::unique_ptr<TdxParagraphPropertyModifier<int32_t>> TdxDecrementParagraphFirs
 // ---- TdxChangeIndentCommand and the key steps ----
 
 void TdxChangeIndentCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
-  AState->SetEnabled(IsContentEditable());
-  AState->SetVisible(true);
+  ApplyCommandRestrictionOnEditableControl(AState, GetDocumentModel()->GetDocumentCapabilities()->ParagraphFormatting());
   ApplyDocumentProtectionToSelectedParagraphs(AState);
+}
+
+bool TdxChangeIndentCommand::SelectedOnlyParagraphWithNumeration() const {
+  TdxPieceTable& pieceTable = *GetActivePieceTable();
+  for (int32_t i = GetStartIndex(); i <= GetEndParagraphIndex(); ++i)
+    if (!ParagraphOf(pieceTable, i).IsInList()) return false;
+  return true;
+}
+
+bool TdxChangeIndentCommand::SelectedFirstParagraphInList() const {
+  TdxPieceTable& pieceTable = *GetActivePieceTable();
+  const int32_t start = GetStartIndex();
+  const int32_t listIndex = ParagraphOf(pieceTable, start).GetNumberingListIndex();
+  for (int32_t i = 0; i < start; ++i) {
+    const TdxParagraph& paragraph = ParagraphOf(pieceTable, i);
+    if (paragraph.IsInList() && paragraph.GetNumberingListIndex() == listIndex) return false;
+  }
+  return true;
 }
 
 int32_t TdxChangeIndentCommand::GetStartIndex() const {
   return StartParagraphIndexOf(*GetActivePieceTable(), *GetDocumentModel()->GetSelection());
+}
+
+int32_t TdxChangeIndentCommand::GetEndParagraphIndex() const {
+  const TdxSelection& selection = *GetDocumentModel()->GetSelection();
+  const int32_t end = selection.GetNormalizedEnd();
+  const bool backOne = selection.GetLength() > 0 && end > 0;
+  return GetActivePieceTable()->FindParagraphIndex(backOne ? end - 1 : end);
 }
 
 const TdxParagraph& TdxChangeIndentCommand::StartParagraph() const {
@@ -255,11 +280,62 @@ void TdxDecrementParagraphIndentCommand::DecrementParagraphFirstLineIndent() {
   ForceExecuteNested(command);
 }
 
-void TdxIncrementIndentByTheTabCommand::ExecuteCore() {
-  if (StartParagraph().IsInList())
-    IncrementNumberingListIndent();
+void TdxIncrementIndentCommand::ExecuteCore() {
+  if (SelectedOnlyParagraphWithNumeration())
+    ProcessNumerationParagraph();
   else
     IncrementParagraphIndent();
+}
+
+void TdxIncrementIndentCommand::ProcessNumerationParagraph() {
+  if (SelectedFirstParagraphInList())
+    IncrementNumerationParagraphIndent();
+  else
+    IncrementNumerationFromParagraph();
+}
+
+void TdxIncrementIndentCommand::IncrementNumerationParagraphIndent() {
+  TdxIncrementNumerationParagraphIndentCommand command(DiveDizuControl());
+  command.Execute();
+}
+
+void TdxIncrementIndentCommand::IncrementNumerationFromParagraph() {
+  TdxIncrementNumerationFromParagraphCommand command(DiveDizuControl());
+  command.Execute();
+}
+
+void TdxIncrementIndentCommand::IncrementParagraphIndent() {
+  TdxIncrementParagraphLeftIndentCommand command(DiveDizuControl());
+  command.Execute();
+}
+
+void TdxDecrementIndentCommand::ExecuteCore() {
+  if (SelectedOnlyParagraphWithNumeration())
+    ProcessNumerationParagraph();
+  else
+    DecrementParagraphIndent();
+}
+
+void TdxDecrementIndentCommand::ProcessNumerationParagraph() {
+  if (SelectedFirstParagraphInList())
+    DecrementNumerationParagraphIndent();
+  else
+    DecrementNumerationFromParagraph();
+}
+
+void TdxDecrementIndentCommand::DecrementNumerationParagraphIndent() {
+  TdxDecrementNumerationParagraphIndentCommand command(DiveDizuControl());
+  ForceExecuteNested(command);
+}
+
+void TdxDecrementIndentCommand::DecrementNumerationFromParagraph() {
+  TdxDecrementNumerationFromParagraphCommand command(DiveDizuControl());
+  ForceExecuteNested(command);
+}
+
+void TdxDecrementIndentCommand::DecrementParagraphIndent() {
+  TdxDecrementParagraphLeftIndentCommand command(DiveDizuControl());
+  ForceExecuteNested(command);
 }
 
 void TdxIncrementIndentByTheTabCommand::IncrementParagraphIndent() {
@@ -267,16 +343,9 @@ void TdxIncrementIndentByTheTabCommand::IncrementParagraphIndent() {
   command.Execute();
 }
 
-void TdxDecrementIndentByTheTabCommand::ExecuteCore() {
-  if (StartParagraph().IsInList())
-    DecrementNumberingListIndent();
-  else
-    DecrementParagraphIndent();
-}
-
 void TdxDecrementIndentByTheTabCommand::DecrementParagraphIndent() {
   TdxDecrementParagraphIndentCommand command(DiveDizuControl());
-  TdxCommandUIStateReference state = command.CreateDefaultCommandUIState();
+  const TdxCommandUIStateReference state = command.CreateDefaultCommandUIState();
   command.ForceExecute(state.Get());
 }
 
@@ -366,10 +435,15 @@ ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(TdxDecrementParagraphLeftIndentCommand, Decre
 ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(TdxDecrementParagraphFirstLineIndentCommand, ChangeParagraphFirstLineIndent)
 ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(TdxIncrementParagraphIndentCommand, IncrementIndent)
 ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(TdxDecrementParagraphIndentCommand, DecrementIndent)
+ZADIVEDIZU_PARAGRAPH_COMMAND_CLASS(TdxIncrementIndentCommand, IncreaseIndent, IncrementIndent)
+ZADIVEDIZU_PARAGRAPH_COMMAND_CLASS(TdxDecrementIndentCommand, DecreaseIndent, DecrementIndent)
 ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(TdxIncrementIndentByTheTabCommand, IncrementIndent)
 ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(TdxDecrementIndentByTheTabCommand, DecrementIndent)
 #undef ZADIVEDIZU_PARAGRAPH_COMMAND_CLASS
 #undef ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS
+
+TdxString TdxIncrementIndentCommand::GetImageName() { return u"Format\\IndentIncrease.png"; }
+TdxString TdxDecrementIndentCommand::GetImageName() { return u"Format\\IndentDecrease.png"; }
 
 TdxString TdxQuickStylesGalleryCommand::GetMenuCaption() {
   return GetResString(szaDiveDizuCommandQuickStylesGalleryCaption);

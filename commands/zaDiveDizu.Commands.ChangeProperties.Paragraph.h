@@ -211,6 +211,9 @@ public:
 protected:
   const TdxParagraph& StartParagraph() const;
   const std::vector<int32_t>& TabsList() const { return FTabsList; }
+  void InsertTab(int32_t APosition) {
+    FTabsList.insert(std::upper_bound(FTabsList.begin(), FTabsList.end(), APosition), APosition);
+  }
 
 private:
   std::vector<int32_t> FTabsList;
@@ -259,19 +262,25 @@ public:
   std::unique_ptr<TdxParagraphPropertyModifier<int32_t>> CreateModifier(IdxCommandUIState* AState) override;
 };
 
-// ---- Tab, Shift+Tab and Backspace on a paragraph outside lists ----
+// ---- Increase and Decrease Indent, Tab, Shift+Tab and Backspace ----
 
-// The indent step of the keys; the ribbon's list-aware indent commands build on it.
+// The indent buttons and keys: list paragraphs change their list, others their indent.
 class TdxChangeIndentCommand : public TzaDiveDizuMenuItemSimpleCommand {
 public:
   using TzaDiveDizuMenuItemSimpleCommand::TzaDiveDizuMenuItemSimpleCommand;
   void UpdateUIStateCore(IdxCommandUIState* AState) override;
 
+  virtual bool SelectedOnlyParagraphWithNumeration() const;
+  // The start paragraph is its list's first.
+  virtual bool SelectedFirstParagraphInList() const;
+  // An empty selection with the caret at its paragraph's start.
+  virtual bool SelectionBeginFirstRowStartPos() const;
+
 protected:
   int32_t GetStartIndex() const;
+  // The paragraph of the last selected character.
+  int32_t GetEndParagraphIndex() const;
   const TdxParagraph& StartParagraph() const;
-  // An empty selection with the caret at its paragraph's start.
-  bool SelectionBeginFirstRowStartPos() const;
   int32_t GetDefaultTabWidth() const;
   // Forced with a fresh default state of this command.
   void ForceExecuteNested(TdxCommand& ACommand);
@@ -296,31 +305,55 @@ private:
   void DecrementParagraphFirstLineIndent();
 };
 
-// Tab and Shift+Tab. A paragraph in a list is the numbering commands' to indent: until
-// they are built the list seam leaves it as it is.
-class TdxIncrementIndentByTheTabCommand : public TdxChangeIndentCommand {
+// In a list's first paragraph the whole list moves, in a later one the paragraph's level.
+class TdxIncrementIndentCommand : public TdxChangeIndentCommand {
 public:
   using TdxChangeIndentCommand::TdxChangeIndentCommand;
-  static TdxString GetMenuCaption();
-  static TdxString GetDescription();
+  ZADIVEDIZU_PROPERTY_COMMAND_CLASS(TdxIncrementIndentCommand)
+  static TdxString GetImageName();
   void ExecuteCore() override;
 
 protected:
+  virtual void ProcessNumerationParagraph();
+  virtual void IncrementNumerationParagraphIndent();
+  virtual void IncrementNumerationFromParagraph();
   // Runs only when the step is enabled.
   virtual void IncrementParagraphIndent();
-  virtual void IncrementNumberingListIndent() {}
 };
 
-class TdxDecrementIndentByTheTabCommand : public TdxChangeIndentCommand {
+class TdxDecrementIndentCommand : public TdxChangeIndentCommand {
 public:
   using TdxChangeIndentCommand::TdxChangeIndentCommand;
-  static TdxString GetMenuCaption();
-  static TdxString GetDescription();
+  ZADIVEDIZU_PROPERTY_COMMAND_CLASS(TdxDecrementIndentCommand)
+  static TdxString GetImageName();
   void ExecuteCore() override;
 
 protected:
+  virtual void ProcessNumerationParagraph();
+  virtual void DecrementNumerationParagraphIndent();
+  virtual void DecrementNumerationFromParagraph();
   virtual void DecrementParagraphIndent();
-  virtual void DecrementNumberingListIndent() {}
+};
+
+// Tab and Shift+Tab: outside lists the first-line-aware steps of the keys.
+class TdxIncrementIndentByTheTabCommand : public TdxIncrementIndentCommand {
+public:
+  using TdxIncrementIndentCommand::TdxIncrementIndentCommand;
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+
+protected:
+  void IncrementParagraphIndent() override;
+};
+
+class TdxDecrementIndentByTheTabCommand : public TdxDecrementIndentCommand {
+public:
+  using TdxDecrementIndentCommand::TdxDecrementIndentCommand;
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+
+protected:
+  void DecrementParagraphIndent() override;
 };
 
 // ---- the paragraph style ----

@@ -251,7 +251,8 @@ public:
   // ---- IdxInnerControl ----
   TdxBoxMeasurer& GetMeasurer() override { return *FMeasurer; }
   TzaDiveDizuView* GetActiveView() override { return FActiveView; }
-  TdxDocumentModel* GetDocumentModelTemplate() override { return nullptr; }
+  TdxDocumentModel* GetDocumentModelTemplate() override { return FDocumentModelTemplate; }
+  void SetDocumentModelTemplate(TdxDocumentModel* AValue) { FDocumentModelTemplate = AValue; }
   TdxBackgroundFormatter* GetFormatter() override { return FFormatter; }
   bool GetModified() override;
   TzaDiveDizuCustomMouseController* GetMouseController() override { return nullptr; }
@@ -307,6 +308,7 @@ private:
   // The options listen to the model's groups, so they go before the model does.
   std::shared_ptr<TTestDocumentServer> FDocumentServer;
   std::unique_ptr<TzaDiveDizuControlOptionsBase> FOptions;
+  TdxDocumentModel* FDocumentModelTemplate = nullptr;
   TdxMeasureGraphics FGraphics;
   std::unique_ptr<TdxGdiBoxMeasurer> FMeasurer;
   std::unique_ptr<TdxPredefinedFontSizeCollection> FFontSizes;
