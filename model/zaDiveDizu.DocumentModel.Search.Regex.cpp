@@ -91,9 +91,11 @@ TdxBufferedRegexSearchResultCollection TdxBufferedRegexSearchBase::Matches(int32
     AppendBuffer(*iterator);
     const bool added = ProcessBuffer(*iterator, results);
     if (static_cast<int32_t>(FBuffer.size()) < FBufferSize) return results;
-    const int32_t shift = added ? std::max(CalculateBufferShiftSize(*results.back()), FBufferShiftSize)
-                                : FBufferShiftSize;
-    ShiftBuffer(*iterator, shift);
+    const int32_t resultShift = added ? CalculateBufferShiftSize(*results.back()) : 0;
+    ShiftBuffer(*iterator, std::max(resultShift, FBufferShiftSize));
+    // The next window then begins where the last match ended, and a match may begin
+    // right there: it is no remainder of a longer one.
+    if (resultShift >= FBufferShiftSize) FDeferredMatchPosition = FBufferOffset;
   }
 }
 
@@ -258,7 +260,14 @@ void TdxBufferedRegexSearchBackward::CalculateSearchConditions(const TdxRegexMat
   AConditions.FLength = static_cast<int32_t>(APrevMatch.Index()) - AConditions.FStartIndex;
 }
 
-std::optional<TdxRegexMatch> TdxBufferedRegexSearchBackward::CalculateMatch(TIterator&,
+bool TdxBufferedRegexSearchBackward::HasTextBefore(TIterator& AIterator) const {
+  // Positions stop behind hidden text, so the range may hold nothing more to read.
+  if (!CanMoveNext()) return false;
+  AIterator.AppendBuffer(1);
+  return AIterator.IsCharacterExist(0) && AIterator.GetCharacterPosition(0).LogPosition() >= FStartPosition;
+}
+
+std::optional<TdxRegexMatch> TdxBufferedRegexSearchBackward::CalculateMatch(TIterator& AIterator,
                                                                            const TdxRegularExpression& ARegEx,
                                                                            TdxSearchConditions& AConditions) {
   if (AConditions.FLength <= 0) return std::nullopt;
@@ -267,7 +276,7 @@ std::optional<TdxRegexMatch> TdxBufferedRegexSearchBackward::CalculateMatch(TIte
     if (!match) return match;
     if (IsMatchInTheStartOfBuffer(*match)) {
       // Text in front could make it longer: the next window, which adds it, decides.
-      if (CanMoveNext()) {
+      if (HasTextBefore(AIterator)) {
         DeferMatch(*match);
         return std::nullopt;
       }

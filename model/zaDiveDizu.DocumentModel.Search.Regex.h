@@ -204,4 +204,8 @@ protected:
   int32_t CalculateBufferShiftSize(const TdxBufferedRegexSearchMatch& AResult) const override;
   // The match's end, counted back from the search's end.
   int32_t GetMatchBoundaryPosition(const TdxRegexMatch& AMatch) const override;
+
+private:
+  // Whether a visible character of the range lies before the window.
+  bool HasTextBefore(TIterator& AIterator) const;
 };
