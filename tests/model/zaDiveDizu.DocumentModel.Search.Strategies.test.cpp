@@ -148,3 +148,11 @@ TEST(SearchStrategies, TheDocumentsGuaranteedLengthSizesTheWindow) {
   EXPECT_EQ(Find(story, TKind::RegexForward, u"xz+"), "none");
   EXPECT_EQ(Find(story, TKind::RegexForward, u"xz{9}"), "40..50");
 }
+
+TEST(SearchStrategies, APlainSearchForAnObjectCharacterFindsOnlyATypedOne) {
+  TSearchStory story;
+  story.Add(u"a").Picture().Add(u"b\uFFFCc");
+  EXPECT_EQ(Find(story, TKind::StringForward, u"\uFFFC"), "3..4");
+  EXPECT_EQ(Find(story, TKind::StringBackward, u"\uFFFC"), "3..4");
+  EXPECT_EQ(Find(story, TKind::StringForward, u"a\uFFFCb"), "none");
+}
