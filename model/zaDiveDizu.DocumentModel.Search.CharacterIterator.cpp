@@ -3,6 +3,7 @@
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
+#include <algorithm>
 #include <bitset>
 #include <memory>
 #include <vector>
@@ -187,6 +188,21 @@ void TdxBufferedDocumentCharacterIteratorForward::AppendBufferCore(int32_t AMinL
   }
 }
 
+int32_t TdxBufferedDocumentCharacterIteratorForward::CountVisibleCharacters(const TdxDocumentModelPosition& APosition,
+                                                                            int32_t ALimit, int32_t AMax) const {
+  int32_t count = 0;
+  int32_t from = APosition.LogPosition();
+  int32_t runStart = APosition.RunStartLogPosition();
+  const int32_t last = LastRunIndex();
+  for (int32_t i = APosition.RunIndex(); i <= last && count < AMax && from < ALimit; ++i) {
+    const int32_t runEnd = runStart + RunLength(i);
+    if (IsRunVisible(i)) count += std::min(runEnd, ALimit) - from;
+    runStart = runEnd;
+    from = runEnd;
+  }
+  return std::min(count, AMax);
+}
+
 void TdxBufferedDocumentCharacterIteratorForward::FlushBuffer() {
   FBuffer.erase(0, FOffset);
   FOffset = 0;
@@ -217,4 +233,18 @@ void TdxBufferedDocumentCharacterIteratorBackward::FlushBuffer() {
 
 TdxDocumentModelPosition TdxBufferedDocumentCharacterIteratorBackward::GetCharacterPosition(int32_t AIndex) const {
   return GetPosition(AIndex + 1);
+}
+
+int32_t TdxBufferedDocumentCharacterIteratorBackward::CountVisibleCharacters(const TdxDocumentModelPosition& APosition,
+                                                                             int32_t ALimit, int32_t AMax) const {
+  int32_t count = 0;
+  int32_t to = APosition.LogPosition();
+  int32_t runStart = APosition.RunStartLogPosition();
+  for (int32_t i = APosition.RunIndex(); count < AMax && to > ALimit;) {
+    if (IsRunVisible(i)) count += to - std::max(runStart, ALimit);
+    if (--i < 0) break;
+    to = runStart;
+    runStart -= RunLength(i);
+  }
+  return std::min(count, AMax);
 }

@@ -41,6 +41,11 @@ public:
   virtual bool IsCharacterExist(int32_t AIndex) const = 0;
   // The model position of the character at relative index AIndex.
   virtual TdxDocumentModelPosition GetCharacterPosition(int32_t AIndex) const;
+  // How many visible characters, at most AMax, lie between APosition and the log
+  // position ALimit in the iterator's direction (forward: before ALimit, backward: from
+  // ALimit on), counted run by run.
+  virtual int32_t CountVisibleCharacters(const TdxDocumentModelPosition& APosition, int32_t ALimit,
+                                         int32_t AMax) const = 0;
 
   TdxPieceTable* GetPieceTable() const;
   // The buffered characters not yet shifted past.
@@ -98,6 +103,8 @@ public:
   bool IsCharacterExist(int32_t AIndex) const override {
     return GetCharacterIndex(AIndex) < static_cast<int32_t>(FBuffer.size());
   }
+  int32_t CountVisibleCharacters(const TdxDocumentModelPosition& APosition, int32_t ALimit,
+                                 int32_t AMax) const override;
 
 protected:
   void AppendBufferCore(int32_t AMinLength) override;
@@ -120,6 +127,8 @@ public:
   bool IsCharacterExist(int32_t AIndex) const override { return GetCharacterIndex(AIndex) >= 0; }
   // The character lies before the position AIndex characters back.
   TdxDocumentModelPosition GetCharacterPosition(int32_t AIndex) const override;
+  int32_t CountVisibleCharacters(const TdxDocumentModelPosition& APosition, int32_t ALimit,
+                                 int32_t AMax) const override;
 
 protected:
   void AppendBufferCore(int32_t AMinLength) override;

@@ -33,9 +33,9 @@ std::optional<int32_t> TdxBufferedRegexSearchBase::NeighbourVisiblePosition(int3
     iterator = std::make_unique<TdxBufferedDocumentCharacterIteratorBackward>(position);
   else
     iterator = std::make_unique<TdxBufferedDocumentCharacterIteratorForward>(position);
-  iterator->AppendBuffer(1);
-  if (!iterator->IsCharacterExist(0)) return std::nullopt;
-  return (ABackward ? iterator->GetCharacterPosition(0) : iterator->GetPosition(1)).LogPosition();
+  const int32_t edge = ABackward ? FPieceTable->GetDocumentStartLogPosition() : FPieceTable->GetDocumentEndLogPosition();
+  if (iterator->CountVisibleCharacters(position, edge, 1) == 0) return std::nullopt;
+  return iterator->GetPosition(1).LogPosition();
 }
 
 void TdxBufferedRegexSearchBase::InitializeSearchInterval(int32_t AStart, int32_t AEnd) {
@@ -135,6 +135,10 @@ bool TdxBufferedRegexSearchBase::ShouldRecalcMatchAtEndOfBuffer(TdxSearchConditi
   return true;
 }
 
+bool TdxBufferedRegexSearchBase::HasMoreText(const TIterator& AIterator) const {
+  return CanMoveNext() && AIterator.CountVisibleCharacters(FCurrentInputPosition, ReadLimit(), 1) > 0;
+}
+
 std::optional<TdxRegexMatch> TdxBufferedRegexSearchBase::MatchWindow(const TdxRegularExpression& ARegEx,
                                                                      const TdxSearchConditions& AConditions,
                                                                      bool AFollow) const {
@@ -168,12 +172,11 @@ TdxDocumentModelPosition TdxBufferedRegexSearchForward::CalculateStartPosition()
 void TdxBufferedRegexSearchForward::AppendBuffer(TIterator& AIterator) {
   const int32_t wanted = FBufferSize - static_cast<int32_t>(FBuffer.size());
   AIterator.AppendBuffer(wanted);
-  const int32_t available = std::min(wanted, AIterator.GetBufferLength());
-  int32_t read = 0;
-  for (; read < available && CanMoveNext(); ++read) {
-    FBuffer += AIterator.GetCharacters(read);
-    FCurrentInputPosition = AIterator.GetPosition(FCurrentInputPosition, 1);
-  }
+  // Only characters inside the range: hidden text before its end leads to none beyond it.
+  const int32_t read = AIterator.CountVisibleCharacters(FCurrentInputPosition, FEndPosition,
+                                                        std::min(wanted, AIterator.GetBufferLength()));
+  for (int32_t i = 0; i < read; ++i) FBuffer += AIterator.GetCharacters(i);
+  if (read > 0) FCurrentInputPosition = AIterator.GetPosition(FCurrentInputPosition, read);
   AIterator.ShiftBuffer(read);
 }
 
@@ -192,7 +195,8 @@ void TdxBufferedRegexSearchForward::CalculateSearchConditions(const TdxRegexMatc
   AConditions.FStartIndex = next;
 }
 
-std::optional<TdxRegexMatch> TdxBufferedRegexSearchForward::CalculateMatch(TIterator&, const TdxRegularExpression& ARegEx,
+std::optional<TdxRegexMatch> TdxBufferedRegexSearchForward::CalculateMatch(TIterator& AIterator,
+                                                                          const TdxRegularExpression& ARegEx,
                                                                           TdxSearchConditions& AConditions) {
   if (AConditions.FLength <= 0) return std::nullopt;
   for (;;) {
@@ -208,7 +212,7 @@ std::optional<TdxRegexMatch> TdxBufferedRegexSearchForward::CalculateMatch(TIter
     }
     if (IsMatchInTheEndOfBuffer(*match)) {
       // More text could make it longer: the next window decides.
-      if (CanMoveNext()) {
+      if (HasMoreText(AIterator)) {
         DeferMatch(*match);
         return std::nullopt;
       }
@@ -242,29 +246,20 @@ TdxDocumentModelPosition TdxBufferedRegexSearchBackward::CalculateStartPosition(
 void TdxBufferedRegexSearchBackward::AppendBuffer(TIterator& AIterator) {
   const int32_t wanted = FBufferSize - static_cast<int32_t>(FBuffer.size());
   AIterator.AppendBuffer(wanted);
-  const int32_t available = std::min(wanted, AIterator.GetBufferLength());
+  const int32_t read = AIterator.CountVisibleCharacters(FCurrentInputPosition, FStartPosition,
+                                                        std::min(wanted, AIterator.GetBufferLength()));
   // Read back from the current position, stored in document order.
-  std::u16string read(available, u'\0');
-  int32_t count = 0;
-  for (; count < available && CanMoveNext(); ++count) {
-    read[available - 1 - count] = AIterator.GetCharacters(count);
-    FCurrentInputPosition = AIterator.GetPosition(FCurrentInputPosition, 1);
-  }
-  AIterator.ShiftBuffer(count);
-  FBufferStartPosition = AIterator.GetPosition(FBufferStartPosition, count);
-  FBuffer.insert(0, read, available - count, count);
+  std::u16string text(read, u'\0');
+  for (int32_t i = 0; i < read; ++i) text[read - 1 - i] = AIterator.GetCharacters(i);
+  if (read > 0) FCurrentInputPosition = AIterator.GetPosition(FCurrentInputPosition, read);
+  AIterator.ShiftBuffer(read);
+  FBufferStartPosition = AIterator.GetPosition(FBufferStartPosition, read);
+  FBuffer.insert(0, text);
 }
 
 void TdxBufferedRegexSearchBackward::CalculateSearchConditions(const TdxRegexMatch& APrevMatch,
                                                                TdxSearchConditions& AConditions) const {
   AConditions.FLength = static_cast<int32_t>(APrevMatch.Index()) - AConditions.FStartIndex;
-}
-
-bool TdxBufferedRegexSearchBackward::HasTextBefore(TIterator& AIterator) const {
-  // Positions stop behind hidden text, so the range may hold nothing more to read.
-  if (!CanMoveNext()) return false;
-  AIterator.AppendBuffer(1);
-  return AIterator.IsCharacterExist(0) && AIterator.GetCharacterPosition(0).LogPosition() >= FStartPosition;
 }
 
 std::optional<TdxRegexMatch> TdxBufferedRegexSearchBackward::CalculateMatch(TIterator& AIterator,
@@ -276,7 +271,7 @@ std::optional<TdxRegexMatch> TdxBufferedRegexSearchBackward::CalculateMatch(TIte
     if (!match) return match;
     if (IsMatchInTheStartOfBuffer(*match)) {
       // Text in front could make it longer: the next window, which adds it, decides.
-      if (HasTextBefore(AIterator)) {
+      if (HasMoreText(AIterator)) {
         DeferMatch(*match);
         return std::nullopt;
       }

@@ -135,6 +135,11 @@ protected:
   // of the successive matches.
   std::optional<TdxRegexMatch> MatchWindow(const TdxRegularExpression& ARegEx, const TdxSearchConditions& AConditions,
                                            bool AFollow) const;
+  // Whether the range has a visible character the window has not read: positions stop
+  // before hidden text, so one short of the range's edge may have nothing left.
+  bool HasMoreText(const TIterator& AIterator) const;
+  // Where reading stops: the range's end forward, its start backward.
+  virtual int32_t ReadLimit() const = 0;
   // The log position one visible character before (ABackward) or after the position,
   // or nothing when the story has none there.
   std::optional<int32_t> NeighbourVisiblePosition(int32_t ALogPosition, bool ABackward) const;
@@ -167,6 +172,7 @@ public:
 protected:
   std::unique_ptr<TIterator> CreateIterator(const TdxDocumentModelPosition& APosition) const override;
   bool CanMoveNext() const override { return FCurrentInputPosition.LogPosition() < FEndPosition; }
+  int32_t ReadLimit() const override { return FEndPosition; }
   TdxDocumentModelPosition CalculateStartPosition() const override;
   void ShiftBuffer(TIterator& AIterator, int32_t ADelta) override;
   std::optional<TdxRegexMatch> CalculateMatchCore(const TdxRegularExpression& ARegEx,
@@ -191,6 +197,7 @@ public:
 protected:
   std::unique_ptr<TIterator> CreateIterator(const TdxDocumentModelPosition& APosition) const override;
   bool CanMoveNext() const override { return FStartPosition < FCurrentInputPosition.LogPosition(); }
+  int32_t ReadLimit() const override { return FStartPosition; }
   TdxDocumentModelPosition CalculateStartPosition() const override;
   std::optional<TdxRegexMatch> CalculateMatchCore(const TdxRegularExpression& ARegEx,
                                                   const TdxSearchConditions& AConditions) const override {
@@ -204,8 +211,4 @@ protected:
   int32_t CalculateBufferShiftSize(const TdxBufferedRegexSearchMatch& AResult) const override;
   // The match's end, counted back from the search's end.
   int32_t GetMatchBoundaryPosition(const TdxRegexMatch& AMatch) const override;
-
-private:
-  // Whether a visible character of the range lies before the window.
-  bool HasTextBefore(TIterator& AIterator) const;
 };
