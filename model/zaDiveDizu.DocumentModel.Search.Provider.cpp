@@ -4,6 +4,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 

@@ -175,8 +175,9 @@ void TdxBufferedRegexSearchForward::AppendBuffer(TIterator& AIterator) {
   // Only characters inside the range: hidden text before its end leads to none beyond it.
   const int32_t read = AIterator.CountVisibleCharacters(FCurrentInputPosition, FEndPosition,
                                                         std::min(wanted, AIterator.GetBufferLength()));
+  if (read == 0) return;
   for (int32_t i = 0; i < read; ++i) FBuffer += AIterator.GetCharacters(i);
-  if (read > 0) FCurrentInputPosition = AIterator.GetPosition(FCurrentInputPosition, read);
+  FCurrentInputPosition = AIterator.GetPosition(FCurrentInputPosition, read);
   AIterator.ShiftBuffer(read);
 }
 
@@ -251,7 +252,8 @@ void TdxBufferedRegexSearchBackward::AppendBuffer(TIterator& AIterator) {
   // Read back from the current position, stored in document order.
   std::u16string text(read, u'\0');
   for (int32_t i = 0; i < read; ++i) text[read - 1 - i] = AIterator.GetCharacters(i);
-  if (read > 0) FCurrentInputPosition = AIterator.GetPosition(FCurrentInputPosition, read);
+  if (read == 0) return;
+  FCurrentInputPosition = AIterator.GetPosition(FCurrentInputPosition, read);
   AIterator.ShiftBuffer(read);
   FBufferStartPosition = AIterator.GetPosition(FBufferStartPosition, read);
   FBuffer.insert(0, text);

@@ -7,6 +7,7 @@
 #include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
+#include <algorithm>
 #include <string>
 
 namespace velmo::test {
