@@ -75,6 +75,14 @@ TEST(BufferedRegexSearch, TheCharactersBesideTheRangeAreContextOnly) {
   EXPECT_EQ(First<TBackward>(story, u"conc", 0, 3), "none");
 }
 
+TEST(BufferedRegexSearch, ARangeStartingAtARunsStartMayStartAMatchThere) {
+  TSearchStory story;
+  story.Add(u"one ").Add(u"two");
+  EXPECT_EQ(First<TForward>(story, u"two", 4, story.End()), "4+3");
+  EXPECT_EQ(First<TForward>(story, u"\\btwo", 4, story.End()), "4+3");
+  EXPECT_EQ(First<TBackward>(story, u"one ", 0, 4), "0+4");
+}
+
 TEST(BufferedRegexSearch, AHiddenEdgeGivesNoContextCharacter) {
   TSearchStory story;
   story.Hidden(u"XY").Add(u"ab").Hidden(u"Z");

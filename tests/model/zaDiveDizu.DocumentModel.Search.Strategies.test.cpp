@@ -100,6 +100,15 @@ TEST(SearchStrategies, LetterCaseCountsOnlyWhenAsked) {
   }
 }
 
+TEST(SearchStrategies, LettersWhoseCaseMappingChangesTheLengthStillFold) {
+  TSearchStory story;
+  story.Add(u"x \u0130stanbul \u00DF\u00DFa");
+  for (const TKind kind : {TKind::StringForward, TKind::StringBackward}) {
+    EXPECT_EQ(Find(story, kind, u"\u0130STANBUL"), "2..10");
+    EXPECT_EQ(Find(story, kind, u"\u00DF\u00DFA"), "11..14");
+  }
+}
+
 TEST(SearchStrategies, AnEmptyPatternRaisesPattern) {
   TSearchStory story;
   story.Add(u"abc");
