@@ -2,6 +2,8 @@
 
 #include "platform/Platform.Unicode.h"
 
+#include <algorithm>
+
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
 
@@ -10,6 +12,9 @@ namespace {
 PCRE2_SPTR16 Units(std::u16string_view AText) {
   return reinterpret_cast<PCRE2_SPTR16>(AText.data());
 }
+
+bool IsHighSurrogate(char16_t ACh) { return ACh >= 0xD800 && ACh <= 0xDBFF; }
+bool IsLowSurrogate(char16_t ACh) { return ACh >= 0xDC00 && ACh <= 0xDFFF; }
 
 }  // namespace
 
@@ -22,7 +27,8 @@ struct TdxRegularExpression::TImpl {
 
 TdxRegularExpression::TdxRegularExpression(std::u16string_view APattern, uint8_t AOptions)
     : FImpl(std::make_unique<TImpl>()) {
-  uint32_t options = PCRE2_UTF;
+  // Invalid UTF-16 only blocks matching where it stands instead of failing the search.
+  uint32_t options = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
   if (AOptions & SingleLine) options |= PCRE2_DOTALL;
   if (AOptions & IgnoreCase) options |= PCRE2_CASELESS;
   if (AOptions & MultiLine) options |= PCRE2_MULTILINE;
@@ -30,7 +36,10 @@ TdxRegularExpression::TdxRegularExpression(std::u16string_view APattern, uint8_t
   if (AOptions & NotEmpty) FImpl->MatchOptions |= PCRE2_NOTEMPTY;
   int error = 0;
   PCRE2_SIZE offset = 0;
-  FImpl->Code = pcre2_compile_16(Units(APattern), APattern.size(), options, &error, &offset, nullptr);
+  const std::unique_ptr<pcre2_compile_context_16, decltype(&pcre2_compile_context_free_16)> context(
+      pcre2_compile_context_create_16(nullptr), pcre2_compile_context_free_16);
+  if (AOptions & AnyLineBreak) pcre2_set_newline_16(context.get(), PCRE2_NEWLINE_ANY);
+  FImpl->Code = pcre2_compile_16(Units(APattern), APattern.size(), options, &error, &offset, context.get());
   if (!FImpl->Code) {
     PCRE2_UCHAR16 message[256];
     pcre2_get_error_message_16(error, message, 256);
@@ -53,11 +62,26 @@ TdxRegularExpression::TdxRegularExpression(TdxRegularExpression&&) noexcept = de
 TdxRegularExpression& TdxRegularExpression::operator=(TdxRegularExpression&&) noexcept = default;
 
 std::optional<TdxRegularExpression::TMatch> TdxRegularExpression::Match(std::u16string_view AText, size_t AStart) const {
+  return MatchCore(AText, AStart, 0);
+}
+
+std::optional<TdxRegularExpression::TMatch> TdxRegularExpression::NextMatch(std::u16string_view AText,
+                                                                         const TMatch& APrevious) const {
+  if (APrevious.Length() > 0) return MatchCore(AText, APrevious.End(), 0);
+  if (auto match = MatchCore(AText, APrevious.End(), PCRE2_NOTEMPTY_ATSTART | PCRE2_ANCHORED)) return match;
+  size_t next = APrevious.End() + 1;
+  // A surrogate pair is one character.
+  if (next < AText.size() && IsHighSurrogate(AText[next - 1]) && IsLowSurrogate(AText[next])) ++next;
+  return MatchCore(AText, next, 0);
+}
+
+std::optional<TdxRegularExpression::TMatch> TdxRegularExpression::MatchCore(std::u16string_view AText, size_t AStart,
+                                                                         uint32_t AOptions) const {
   if (AStart > AText.size()) return std::nullopt;
   const std::unique_ptr<pcre2_match_data_16, decltype(&pcre2_match_data_free_16)> data(
       pcre2_match_data_create_from_pattern_16(FImpl->Code, nullptr), pcre2_match_data_free_16);
-  const int result =
-      pcre2_match_16(FImpl->Code, Units(AText), AText.size(), AStart, FImpl->MatchOptions, data.get(), nullptr);
+  const int result = pcre2_match_16(FImpl->Code, Units(AText), AText.size(), AStart,
+                                    FImpl->MatchOptions | AOptions, data.get(), nullptr);
   if (result < 0) return std::nullopt;
   const PCRE2_SIZE* vector = pcre2_get_ovector_pointer_16(data.get());
   TMatch match;
@@ -69,6 +93,7 @@ std::optional<TdxRegularExpression::TMatch> TdxRegularExpression::Match(std::u16
       match.FGroups.emplace_back(std::u16string(AText.substr(start, end - start)));
   }
   match.FNames = FImpl->Names;
+  match.FIndex = vector[0];
   match.FEnd = vector[1];
   return match;
 }
@@ -81,4 +106,53 @@ std::u16string TdxRegularExpression::TMatch::Group(std::u16string_view AName) co
   for (const auto& [name, index] : FNames)
     if (name == AName) return Group(index);
   return {};
+}
+
+std::u16string TdxRegularExpression::TMatch::Result(std::u16string_view AReplacement) const {
+  std::u16string result;
+  result.reserve(AReplacement.size());
+  for (size_t i = 0; i < AReplacement.size(); ++i) {
+    if (AReplacement[i] != u'$' || i + 1 == AReplacement.size()) {
+      result += AReplacement[i];
+      continue;
+    }
+    if (const auto reference = Reference(AReplacement, i + 1)) {
+      result += reference->first;
+      i += reference->second;
+    } else {
+      result += u'$';
+    }
+  }
+  return result;
+}
+
+std::optional<std::pair<std::u16string, size_t>> TdxRegularExpression::TMatch::Reference(std::u16string_view AText,
+                                                                                        size_t APos) const {
+  const auto isDigit = [](char16_t ACh) { return ACh >= u'0' && ACh <= u'9'; };
+  const char16_t first = AText[APos];
+  if (first == u'$') return std::pair(std::u16string(u"$"), size_t{1});
+  if (first == u'&') return std::pair(Group(0), size_t{1});
+  if (isDigit(first)) {
+    const size_t one = first - u'0';
+    if (APos + 1 < AText.size() && isDigit(AText[APos + 1])) {
+      const size_t two = one * 10 + (AText[APos + 1] - u'0');
+      if (two < FGroups.size()) return std::pair(Group(two), size_t{2});
+    }
+    if (one < FGroups.size()) return std::pair(Group(one), size_t{1});
+    return std::nullopt;
+  }
+  if (first != u'{') return std::nullopt;
+  const size_t close = AText.find(u'}', APos + 1);
+  if (close == std::u16string_view::npos || close == APos + 1) return std::nullopt;
+  const std::u16string_view name = AText.substr(APos + 1, close - APos - 1);
+  const size_t taken = close - APos + 1;
+  if (std::all_of(name.begin(), name.end(), isDigit)) {
+    size_t index = 0;
+    for (const char16_t ch : name) index = std::min<size_t>(index * 10 + (ch - u'0'), FGroups.size());
+    if (index < FGroups.size()) return std::pair(Group(index), taken);
+    return std::nullopt;
+  }
+  for (const auto& [groupName, index] : FNames)
+    if (groupName == name) return std::pair(Group(index), taken);
+  return std::nullopt;
 }
