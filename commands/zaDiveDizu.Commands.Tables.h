@@ -1,0 +1,4 @@
+#pragma once
+
+// The table commands, one header per topic.
+#include "commands/zaDiveDizu.Commands.Tables.Selection.h"
