@@ -2,9 +2,11 @@
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
+#include "layout/zaDiveDizu.LayoutEngine.TableWidthsCalculator.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.SelectedCells.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "view/zaDiveDizu.View.Core.Control.h"
 
 #include <algorithm>
 
@@ -27,6 +29,20 @@ void ApplyTableCommandRestrictions(TzaDiveDizuCommand& ACommand, IdxCommandUISta
 
 const TdxSelectedCellsCollection* SelectedCellsOf(const TdxSelection& ASelection) {
   return dynamic_cast<const TdxSelectedCellsCollection*>(ASelection.TableSelectionStructure().get());
+}
+
+std::unique_ptr<TdxTableWidthsCalculatorBase> TdxInnerControlDocumentServerOwner::CreateTableWidthsCalculator(
+    TdxSimplePieceTable& APieceTable, int32_t APercentBaseWidth) {
+  return std::make_unique<TdxTableWidthsCalculator>(APieceTable, FControl->GetMeasurer(), APercentBaseWidth);
+}
+
+std::vector<const TdxSelectedCellsIntervalInRow*> IntervalsFromTop(const TdxSelectedCellsCollection& ACells) {
+  std::vector<const TdxSelectedCellsIntervalInRow*> result;
+  for (int32_t i = 0; i < ACells.GetRowsCount(); ++i) result.push_back(ACells.GetItem(i));
+  std::ranges::sort(result, {}, [](const TdxSelectedCellsIntervalInRow* AInterval) {
+    return AInterval->Row()->GetIndexInTable();
+  });
+  return result;
 }
 
 void TdxTableSelectionCommandBase::ValidateBySelectValidator(TdxSelection& ASelection) {

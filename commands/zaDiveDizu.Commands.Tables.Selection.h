@@ -2,14 +2,18 @@
 
 #include "commands/zaDiveDizu.Commands.Base.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
+#include "model/zaDiveDizu.DocumentModel.TableColumnWidths.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 // The table commands' common ground and the commands that select parts of a table:
 // a row range, a column range, one cell; with the history items that redo such a
 // selection after an insert.
 
+class IdxInnerControl;
+class TdxSelectedCellsIntervalInRow;
 class TdxTable;
 class TdxTableRow;
 class TdxTableRowCollection;
@@ -21,6 +25,19 @@ bool IsWholeSelectionInOneTable(const TzaDiveDizuCommand& ACommand);
 void ApplyTableCommandRestrictions(TzaDiveDizuCommand& ACommand, IdxCommandUIState* AState, bool AEnabled);
 // The selection's table structure as a rectangle; none when it is not one.
 const TdxSelectedCellsCollection* SelectedCellsOf(const TdxSelection& ASelection);
+// The row intervals ordered from the table's top row down.
+std::vector<const TdxSelectedCellsIntervalInRow*> IntervalsFromTop(const TdxSelectedCellsCollection& ACells);
+
+// Measures table cells with the control's measurer, as the layout does.
+class TdxInnerControlDocumentServerOwner final : public IdxInnerDiveDizuDocumentServerOwner {
+public:
+  explicit TdxInnerControlDocumentServerOwner(IdxInnerControl& AControl) : FControl(&AControl) {}
+  std::unique_ptr<TdxTableWidthsCalculatorBase> CreateTableWidthsCalculator(TdxSimplePieceTable& APieceTable,
+                                                                            int32_t APercentBaseWidth) override;
+
+private:
+  IdxInnerControl* FControl;
+};
 
 // The table selection commands: no caret update before the change, no remembered X,
 // and the current position stays unless a command says otherwise.

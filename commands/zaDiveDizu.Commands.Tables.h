@@ -2,3 +2,4 @@
 
 // The table commands, one header per topic.
 #include "commands/zaDiveDizu.Commands.Tables.Selection.h"
+#include "commands/zaDiveDizu.Commands.Tables.Insert.h"

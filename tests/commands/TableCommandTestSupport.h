@@ -70,7 +70,8 @@ public:
         out << '\n';
       });
     });
-    return out.str() + "text " + std::string(Text().begin(), Text().end());
+    const std::u16string text = Text();
+    return out.str() + "text " + std::string(text.begin(), text.end());
   }
   std::u16string SelectedText() {
     return Text().substr(Selection().GetNormalizedStart(), Selection().GetNormalizedEnd() - Selection().GetNormalizedStart());
