@@ -222,8 +222,13 @@ TEST_F(InsertTableElementsTest, InsertCellsShiftingDownUnderAThreeRowMergeAddsTh
   const std::string before = TableSnapshot();
   Perform<TdxInsertTableCellsWithShiftToTheVerticallyCommand>();
   ASSERT_EQ(Table().Rows().Count(), 6);
-  for (int32_t r = 1; r <= 3; ++r)
-    if (Cell(r, 0)->GetVerticalMerging() == TdxMergingState::Continue) EXPECT_EQ(CellText(r, 0), u"") << r;
+  std::string column;
+  for (int32_t r = 0; r < 6; ++r) {
+    const std::u16string text = CellText(r, 0);
+    column += std::to_string(static_cast<int>(Cell(r, 0)->GetVerticalMerging())) + std::string(text.begin(), text.end()) + " ";
+  }
+  // An empty merged group of three rows stands where the cell was; its text moved down three rows.
+  EXPECT_EQ(column, "2 1 1 0a1\rb1\rc1 0 0 ");
   Undo();
   EXPECT_EQ(TableSnapshot(), before);
 }
