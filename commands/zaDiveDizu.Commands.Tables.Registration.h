@@ -5,7 +5,7 @@
 // The table commands the command table creates by identifier.
 
 class IdxInnerControl;
-class TdxControlCommandClass;
+struct TdxControlCommandClass;
 
 // In identifier order.
 std::span<const TdxControlCommandClass* const> TableCommandClasses();
