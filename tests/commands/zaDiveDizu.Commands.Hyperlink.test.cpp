@@ -9,6 +9,7 @@
 #include "platform/Platform.Dialogs.h"
 #include "platform/Platform.Shell.h"
 #include "platform/Platform.Unicode.h"
+#include "view/PrintLayoutViewTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -318,6 +319,70 @@ TEST_F(THyperlinkCommandTest, EnsureFieldIsHyperlinkNamesTheField) {
   } catch (const EPlatformException& AError) {
     EXPECT_NE(std::u16string(AError.Message()).find(u"field"), std::u16string::npos);
   }
+}
+
+// Links between the main text and a header, in the print layout view laid out again
+// after every change.
+class THyperlinkStoryTest : public TPrintLayoutViewTest {
+protected:
+  static void SetUpTestSuite() { TdxFieldCalculatorService::InitializeClass(); }
+  THyperlinkStoryTest() {
+    FToken = Model().OnEndDocumentUpdate().Add([this](void*, const TdxEventArgs& AArgs) {
+      const TdxDocumentModelDeferredChanges& changes =
+          *static_cast<const TdxDocumentUpdateCompleteEventArgs&>(AArgs).DeferredChanges();
+      if (changes.ChangeActions().Contains(TdxDocumentModelChangeAction::ActivePieceTableChanged))
+        View.OnActivePieceTableChanged();
+      FormatAndShow(10000);
+      View.OnSelectionChanged();
+    });
+    FillWithParagraphs(Story(), {u"link to the top"});
+    Header = &AddHeader(TzaDiveDizuHeaderFooterType::Odd, {u"Top of page"});
+    Update([&] {
+      HeaderMark = Header->CreateBookmark(0, 3, u"Top");
+      MainMark = Story().CreateBookmark(8, 3, u"Body");
+    });
+  }
+  ~THyperlinkStoryTest() override { Model().OnEndDocumentUpdate().Remove(FToken); }
+
+  TdxField* MakeLink(TdxPieceTable& AStory, int32_t APosition, const std::u16string& AAnchor) {
+    TdxHyperlinkInfo info;
+    info.SetAnchor(AAnchor);
+    Update([&] { AStory.CreateHyperlink(APosition, 4, info); });
+    return AStory.Fields().GetItem(AStory.Fields().GetCount() - 1);
+  }
+  void Follow(TdxPieceTable& AStory, TdxField* AField) {
+    Select(TdxDocumentModelPosition::FromRunStart(&AStory, AField->Result().Start()).LogPosition() + 1);
+    TdxFollowHyperlinkCommand command(&Control, AField);
+    command.Execute();
+  }
+  TdxPieceTable& Active() { return *Model().GetActivePieceTable(); }
+
+  TdxPieceTable* Header = nullptr;
+  TdxBookmark* HeaderMark = nullptr;
+  TdxBookmark* MainMark = nullptr;
+
+private:
+  TdxDocumentModelEvent::TToken FToken = 0;
+};
+
+TEST_F(THyperlinkStoryTest, AnAnchorNamingAHeadersBookmarkActivatesThatHeaderThenSelectsIt) {
+  TdxField* link = MakeLink(Story(), 0, u"top");
+  FormatAndShow(10000);
+  Follow(Story(), link);
+  ASSERT_EQ(&Active(), Header);
+  EXPECT_EQ(Model().GetSelection()->GetNormalizedStart(), HeaderMark->GetStart());
+  EXPECT_EQ(Model().GetSelection()->GetNormalizedEnd(), HeaderMark->GetEnd());
+}
+
+TEST_F(THyperlinkStoryTest, AnAnchorInAHeaderNamingAMainTextBookmarkActivatesTheMainText) {
+  TdxField* link = MakeLink(*Header, 0, u"BODY");
+  FormatAndShow(10000);
+  Activate(*Header);
+  FormatAndShow(10000);
+  Follow(*Header, link);
+  ASSERT_EQ(&Active(), &Story());
+  EXPECT_EQ(Model().GetSelection()->GetNormalizedStart(), MainMark->GetStart());
+  EXPECT_EQ(Model().GetSelection()->GetNormalizedEnd(), MainMark->GetEnd());
 }
 
 }  // namespace
