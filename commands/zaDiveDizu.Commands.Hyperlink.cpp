@@ -17,6 +17,7 @@
 #include "platform/Platform.Character.h"
 #include "platform/Platform.Dialogs.h"
 #include "platform/Platform.Format.h"
+#include "platform/Platform.ResourceStrings.h"
 #include "platform/Platform.Shell.h"
 #include "platform/Platform.Unicode.h"
 #include "platform/Platform.Uri.h"
@@ -27,7 +28,18 @@
 #include <algorithm>
 #include <array>
 
+// The messages of following a link; their own table, so that a localiser finds them
+// beside the commands' texts.
+#define ZADIVEDIZU_HYPERLINK_STRS(X)                                                                        \
+  X(szaDiveDizuHyperlinkOpenFileQuestion, u"The link opens the file \"%s\" on this computer. Open it?") \
+  X(szaDiveDizuHyperlinkAddressRefused,                                                                    \
+    u"The link \"%s\" was not opened: only web addresses, e-mail addresses and files on this computer can be opened.")
+ZADIVEDIZU_HYPERLINK_STRS(VELMO_DEFINE_RESOURCE_STRING)
+
 namespace {
+
+const TdxResourceString* const GHyperlinkTexts[] = {ZADIVEDIZU_HYPERLINK_STRS(VELMO_RESOURCE_STRING_ADDRESS)};
+const TdxResourceTableRegistration GHyperlinkTextsRegistration("VelmoEditor.Hyperlinks", GHyperlinkTexts);
 
 template <class F>
 void InModelUpdate(TdxDocumentModel& AModel, F&& AWork) {

@@ -446,8 +446,6 @@
   X(szaDiveDizuCommandCaptionPrefixFigure, u"Figure") \
   X(szaDiveDizuInsertHyperlinkTitle, u"Insert Hyperlink") \
   X(szaDiveDizuEditHyperlinkTitle, u"Edit Hyperlink") \
-  X(szaDiveDizuHyperlinkOpenFileQuestion, u"The link opens the file \"%s\" on this computer. Open it?") \
-  X(szaDiveDizuHyperlinkAddressRefused, u"The link \"%s\" was not opened: only web addresses, e-mail addresses and files on this computer can be opened.") \
   X(szaDiveDizuCommandPaperSizeGalleryCaption, u"Size") \
   X(szaDiveDizuCommandPaperSizeGalleryUnitsInchesCaption, u"in") \
   X(szaDiveDizuCommandPaperSizeGalleryUnitsMillimetersCaption, u"mm") \
