@@ -63,30 +63,31 @@ ZADIVEDIZU_FIXED_FIELD_CORE_COMMAND(TdxInsertTableCaptionCoreCommand, TdxInsertC
 
 // The transacted insertion of one core command, with its identifier; its texts and image
 // are the core's.
-template <class TCore, TzaDiveDizuCommandId AId>
-class TdxInsertFieldObjectCommand : public TdxTransactedInsertObjectCommand {
+template <class TSelf, class TCore, TzaDiveDizuCommandId AId, class TBase = TdxTransactedInsertObjectCommand>
+class TdxInsertFieldObjectCommand : public TBase {
 public:
-  using TdxTransactedInsertObjectCommand::TdxTransactedInsertObjectCommand;
+  using TBase::TBase;
   static TzaDiveDizuCommandId Id() { return AId; }
   static TdxString GetMenuCaption() { return TCore::GetMenuCaption(); }
   static TdxString GetDescription() { return TCore::GetDescription(); }
   static TdxString GetImageName() { return TCore::GetImageName(); }
-  const TdxControlCommandClass& GetCommandClass() const override {
-    return TdxControlCommandClass::Of<TdxInsertFieldObjectCommand>();
-  }
+  const TdxControlCommandClass& GetCommandClass() const override { return TdxControlCommandClass::Of<TSelf>(); }
   const TdxControlCommandClass& GetInsertObjectCommandClass() const override {
     return TdxControlCommandClass::Of<TCore>();
   }
 };
 
-using TdxInsertTableOfContentsCommand =
-    TdxInsertFieldObjectCommand<TdxInsertTableOfContentsCoreCommand, TzaDiveDizuCommandId::InsertTableOfContents>;
-using TdxInsertTableOfEquationsCommand =
-    TdxInsertFieldObjectCommand<TdxInsertTableOfEquationsCoreCommand, TzaDiveDizuCommandId::InsertTableOfEquations>;
-using TdxInsertTableOfFiguresCommand =
-    TdxInsertFieldObjectCommand<TdxInsertTableOfFiguresCoreCommand, TzaDiveDizuCommandId::InsertTableOfFigures>;
-using TdxInsertTableOfTablesCommand =
-    TdxInsertFieldObjectCommand<TdxInsertTableOfTablesCoreCommand, TzaDiveDizuCommandId::InsertTableOfTables>;
+#define ZADIVEDIZU_INSERT_TABLE_COMMAND(AName)                                                                  \
+  class Tdx##AName##Command                                                                                     \
+      : public TdxInsertFieldObjectCommand<Tdx##AName##Command, Tdx##AName##CoreCommand, TzaDiveDizuCommandId::AName> { \
+  public:                                                                                                       \
+    using TdxInsertFieldObjectCommand::TdxInsertFieldObjectCommand;                                             \
+  };
+ZADIVEDIZU_INSERT_TABLE_COMMAND(InsertTableOfContents)
+ZADIVEDIZU_INSERT_TABLE_COMMAND(InsertTableOfEquations)
+ZADIVEDIZU_INSERT_TABLE_COMMAND(InsertTableOfFigures)
+ZADIVEDIZU_INSERT_TABLE_COMMAND(InsertTableOfTables)
+#undef ZADIVEDIZU_INSERT_TABLE_COMMAND
 
 // Deletes the selection, inserts the prefix and a space, then the SEQ field; the field's
 // core command stands for the whole.
@@ -101,19 +102,12 @@ protected:
 };
 
 template <class TCore, TzaDiveDizuCommandId AId, TdxString (*APrefix)()>
-class TdxInsertCaptionCommand : public TdxInsertCaptionCommandBase {
+class TdxInsertCaptionCommand
+    : public TdxInsertFieldObjectCommand<TdxInsertCaptionCommand<TCore, AId, APrefix>, TCore, AId,
+                                         TdxInsertCaptionCommandBase> {
 public:
-  using TdxInsertCaptionCommandBase::TdxInsertCaptionCommandBase;
-  static TzaDiveDizuCommandId Id() { return AId; }
-  static TdxString GetMenuCaption() { return TCore::GetMenuCaption(); }
-  static TdxString GetDescription() { return TCore::GetDescription(); }
-  static TdxString GetImageName() { return TCore::GetImageName(); }
-  const TdxControlCommandClass& GetCommandClass() const override {
-    return TdxControlCommandClass::Of<TdxInsertCaptionCommand>();
-  }
-  const TdxControlCommandClass& GetInsertObjectCommandClass() const override {
-    return TdxControlCommandClass::Of<TCore>();
-  }
+  using TdxInsertFieldObjectCommand<TdxInsertCaptionCommand, TCore, AId,
+                                    TdxInsertCaptionCommandBase>::TdxInsertFieldObjectCommand;
   TdxString GetPrefix() const override { return APrefix(); }
 };
 
