@@ -67,7 +67,7 @@ protected:
   }
   TdxField* MakeLink(int32_t APosition, int32_t ALength, const TdxHyperlinkInfo& AInfo) {
     InModelUpdate(Model(), [&] { Story().CreateHyperlink(APosition, ALength, AInfo); });
-    return Story().Fields().GetItem(Story().Fields().GetCount() - 1);
+    return Story().FindFieldByRunIndex(TdxPositionConverter::ToDocumentModelPosition(&Story(), APosition).RunIndex());
   }
   std::u16string RunsText(int32_t AFirst, int32_t ALast) {
     std::u16string result;
@@ -175,6 +175,22 @@ TEST_F(THyperlinkCommandTest, InALinksResultTheDialogOpensInEditModeWithoutWiden
   EXPECT_EQ(ResultText(OnlyField()), u"2");
   EXPECT_EQ(Story().GetHyperlinkInfo(OnlyField()).NavigateUri(), u"http://new.example");
   EXPECT_EQ(Selection().GetStart(), FieldEnd(OnlyField()));
+}
+
+TEST_F(THyperlinkCommandTest, ASelectionTouchingTwoLinksEditsTheFirst) {
+  SetParagraphs({u"one two three"});
+  TdxField* second = MakeLink(8, 5, Link(u"http://second.example"));
+  TdxField* first = MakeLink(0, 3, Link(u"http://first.example"));
+  Select(TdxDocumentModelPosition::FromRunStart(&Story(), first->Result().Start()).LogPosition() + 1,
+         TdxDocumentModelPosition::FromRunStart(&Story(), second->Result().Start()).LogPosition() + 2);
+  std::u16string shownUri;
+  Control.OnFormShowing = [&](const TFormRequest& ARequest) {
+    shownUri = ARequest.Argument<const TdxHyperlinkInfo*>(0)->NavigateUri();
+  };
+  ASSERT_TRUE(Enabled(I::ShowHyperlinkForm));
+  Run(I::ShowHyperlinkForm);
+  EXPECT_EQ(OnlyRequest().Argument<TdxString>(2), u"Edit Hyperlink");
+  EXPECT_EQ(shownUri, u"http://first.example");
 }
 
 TEST_F(THyperlinkCommandTest, ASelectionFromACellToAfterTheTableSplitsItAndTheLinkGrowsByOne) {
