@@ -103,6 +103,9 @@ public:
 
   TdxField* Field() const { return FField; }
 
+protected:
+  void SetField(TdxField* AValue) { FField = AValue; }
+
 private:
   TdxField* FField;
 };
