@@ -16,6 +16,16 @@ void TdxMeasurementAndDrawingStrategy::OnLayoutUnitChanged() {
   if (FMeasurer) FMeasurer->OnLayoutUnitChanged();
 }
 
+namespace {
+
+// Our measurer needs no canvas; without a window system there is none, and the
+// strategy keeps no graphics.
+std::unique_ptr<TdxGraphics> CreateScreenGraphics() {
+  return HasCanvasFactory() ? std::make_unique<TdxGraphics>() : nullptr;
+}
+
+}  // namespace
+
 // ---- graphics in layout units ----
 
 TdxGdiPlusMeasurementAndDrawingStrategyBase::~TdxGdiPlusMeasurementAndDrawingStrategyBase() {
@@ -30,9 +40,9 @@ std::unique_ptr<TdxGraphicsToLayoutUnitsModifier> TdxGdiPlusMeasurementAndDrawin
 }
 
 std::unique_ptr<TdxGraphics> TdxGdiPlusMeasurementAndDrawingStrategyBase::CreateMeasureGraphics() {
-  auto graphics = std::make_unique<TdxGraphics>();
+  std::unique_ptr<TdxGraphics> graphics = CreateScreenGraphics();
   FGraphicsModifier.reset();
-  FGraphicsModifier = CreateModifier(*graphics);
+  if (graphics) FGraphicsModifier = CreateModifier(*graphics);
   return graphics;
 }
 
@@ -58,8 +68,8 @@ TdxGdiMeasurementAndDrawingStrategyBase::~TdxGdiMeasurementAndDrawingStrategyBas
 }
 
 void TdxGdiMeasurementAndDrawingStrategyBase::Initialize() {
-  FHdcMeasureGraphics = std::make_unique<TdxGraphics>();
-  FHdcGraphicsModifier = CreateModifier(*FHdcMeasureGraphics);
+  FHdcMeasureGraphics = CreateScreenGraphics();
+  if (FHdcMeasureGraphics) FHdcGraphicsModifier = CreateModifier(*FHdcMeasureGraphics);
   TdxGdiPlusMeasurementAndDrawingStrategyBase::Initialize();
 }
 

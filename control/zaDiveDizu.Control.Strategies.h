@@ -47,6 +47,7 @@ public:
   void OnLayoutUnitChanged() override;
   virtual std::unique_ptr<TdxGraphics> CreateMeasureGraphics();
 
+  // None without a window system.
   TdxGraphics* MeasureGraphics() const { return FMeasureGraphics.get(); }
 
 protected:
