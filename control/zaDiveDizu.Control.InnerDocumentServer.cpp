@@ -37,7 +37,7 @@ void InUpdate(IdxBatchUpdatable& AUpdatable, F&& AAction) {
 
 // ---- construction ----
 
-TdxInnerDiveDizuDocumentServer::TdxInnerDiveDizuDocumentServer(IdxInnerDiveDizuDocumentServerOwner* AOwner,
+TdxInnerDiveDizuDocumentServer::TdxInnerDiveDizuDocumentServer(IdxDocumentServerOwner* AOwner,
                                                                float ADpiX, float ADpiY)
     : FOwner(AOwner),
       FMeasurementUnit(TzaDiveDizuDocumentUnit::Document),
@@ -47,10 +47,10 @@ TdxInnerDiveDizuDocumentServer::TdxInnerDiveDizuDocumentServer(IdxInnerDiveDizuD
   FLifetime->Server = this;
 }
 
-TdxInnerDiveDizuDocumentServer::TdxInnerDiveDizuDocumentServer(IdxInnerDiveDizuDocumentServerOwner* AOwner)
+TdxInnerDiveDizuDocumentServer::TdxInnerDiveDizuDocumentServer(IdxDocumentServerOwner* AOwner)
     : TdxInnerDiveDizuDocumentServer(AOwner, TdxDocumentModelDpi::DpiX(), TdxDocumentModelDpi::DpiY()) {}
 
-TdxInnerDiveDizuDocumentServer::TdxInnerDiveDizuDocumentServer(IdxInnerDiveDizuDocumentServerOwner* AOwner,
+TdxInnerDiveDizuDocumentServer::TdxInnerDiveDizuDocumentServer(IdxDocumentServerOwner* AOwner,
                                                                TdxDocumentModel* ADocumentModel)
     : TdxInnerDiveDizuDocumentServer(AOwner, ADocumentModel->ScreenDpiX(), ADocumentModel->ScreenDpiY()) {
   FExistingDocumentModel = ADocumentModel;
@@ -140,7 +140,8 @@ void TdxInnerDiveDizuDocumentServer::SubscribeDocumentModelEvents() {
   subscribe(model.OnSelectionChanged(), [this](void*) { OnSelectionChanged(); });
   subscribe(model.OnContentChanged(), [this](void*, const TdxEventArgs&) { OnContentChangedCore(false, false); });
   subscribe(model.OnModifiedChanged(), [this](void*, const TdxEventArgs&) { OnModifiedChanged(); });
-  subscribe(model.OnPageBackgroundChanged(), [this](void*, const TdxEventArgs&) { Raise(Events.PageBackgroundChanged); });
+  subscribe(model.OnPageBackgroundChanged(),
+            [this](void*, const TdxEventArgs&) { Raise(Events.PageBackgroundChanged); });
   model.SetOnEncryptionPasswordQuery({});
 }
 
@@ -187,7 +188,8 @@ TdxDocumentModelChangeActions TdxInnerDiveDizuDocumentServer::ProcessEndDocument
   const TdxDocumentModelDeferredChanges& changes = *AArgs.DeferredChanges();
   TdxDocumentModelChangeActions actions = changes.ChangeActions();
   if (actions.Contains(A::PerformActionsOnIdle)) {
-    if (!FDocumentDeferredChangesOnIdle) FDocumentDeferredChangesOnIdle = std::make_unique<TdxDocumentDeferredChanges>();
+    if (!FDocumentDeferredChangesOnIdle)
+      FDocumentDeferredChangesOnIdle = std::make_unique<TdxDocumentDeferredChanges>();
     TdxDocumentDeferredChanges& onIdle = *FDocumentDeferredChangesOnIdle;
     onIdle.FChangeActions |= actions;
     onIdle.FChangeActions.Exclude(A::PerformActionsOnIdle);
@@ -231,7 +233,8 @@ void TdxInnerDiveDizuDocumentServer::PerformRaiseDeferredEventsCore(const TdxDoc
   if (AActions.Contains(A::RaiseEmptyDocumentCreated)) OnEmptyDocumentCreated();
   if (AActions.Contains(A::RaiseDocumentLoaded)) OnDocumentLoaded();
   if (AActions.Contains(A::RaiseContentChanged))
-    OnContentChangedCore(AActions.Contains(A::SuppressBindingsNotifications), AActions.Contains(A::RaiseSelectionChanged));
+    OnContentChangedCore(AActions.Contains(A::SuppressBindingsNotifications),
+                         AActions.Contains(A::RaiseSelectionChanged));
   if (AActions.Contains(A::RaiseModifiedChanged)) OnModifiedChanged();
   if (AActions.Contains(A::ActivePieceTableChanged)) OnActivePieceTableChanged();
   if (AActions.Contains(A::RaiseSelectionChanged)) OnSelectionChanged();
@@ -273,7 +276,8 @@ void TdxInnerDiveDizuDocumentServer::RaiseHeaderFooterEditing(const TdxHeaderFoo
 
 void TdxInnerDiveDizuDocumentServer::OnActivePieceTableChanged() {
   const auto* active = static_cast<const TdxPieceTable*>(FDocumentModel->GetActivePieceTableCore());
-  RaiseHeaderFooterEditing(active->GetIsHeaderFooter() ? Events.StartHeaderFooterEditing : Events.FinishHeaderFooterEditing);
+  RaiseHeaderFooterEditing(active->GetIsHeaderFooter() ? Events.StartHeaderFooterEditing
+                                                       : Events.FinishHeaderFooterEditing);
   OnUpdateUI();
 }
 
@@ -347,7 +351,8 @@ void TdxInnerDiveDizuDocumentServer::OnDocumentLayoutChanged(void*, const TdxDoc
   if (FLayoutCalculationMode == TdxCalculationModeType::Manual) {
     if (resetType == R::None) return;
     FModelDocumentLayout = nullptr;
-    if (!Events.DocumentLayoutInvalidated.Empty()) Events.DocumentLayoutInvalidated.Invoke(this, TdxPageFormattedEventArgs(0));
+    if (!Events.DocumentLayoutInvalidated.Empty())
+      Events.DocumentLayoutInvalidated.Invoke(this, TdxPageFormattedEventArgs(0));
     return;
   }
   auto& pieceTable = *static_cast<TdxPieceTable*>(changes.ChangeStart().PieceTable());

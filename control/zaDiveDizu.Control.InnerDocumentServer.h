@@ -28,10 +28,11 @@ class TzaDiveDizuControlOptionsBase;
 class TdxExplicitBoxMeasurerProvider;
 enum class TzaDiveDizuDocumentUnit : uint8_t;
 
-// What a document server asks of the object that holds it.
-class IdxInnerDiveDizuDocumentServerOwner {
+// What a document server asks of the object that holds it (beside the model's table
+// widths owner, which its owner implements too).
+class IdxDocumentServerOwner {
 public:
-  virtual ~IdxInnerDiveDizuDocumentServerOwner() = default;
+  virtual ~IdxDocumentServerOwner() = default;
   // The sender of every event the server raises.
   virtual void* GetControl() = 0;
   virtual std::unique_ptr<TdxMeasurementAndDrawingStrategy> CreateMeasurementAndDrawingStrategy(
@@ -78,10 +79,10 @@ private:
 
 class TdxInnerDiveDizuDocumentServer : public IzaDiveDizuDocumentServer, private IdxBatchUpdateHandler {
 public:
-  TdxInnerDiveDizuDocumentServer(IdxInnerDiveDizuDocumentServerOwner* AOwner, float ADpiX, float ADpiY);
-  explicit TdxInnerDiveDizuDocumentServer(IdxInnerDiveDizuDocumentServerOwner* AOwner);
+  TdxInnerDiveDizuDocumentServer(IdxDocumentServerOwner* AOwner, float ADpiX, float ADpiY);
+  explicit TdxInnerDiveDizuDocumentServer(IdxDocumentServerOwner* AOwner);
   // The model stays the caller's.
-  TdxInnerDiveDizuDocumentServer(IdxInnerDiveDizuDocumentServerOwner* AOwner, TdxDocumentModel* ADocumentModel);
+  TdxInnerDiveDizuDocumentServer(IdxDocumentServerOwner* AOwner, TdxDocumentModel* ADocumentModel);
   ~TdxInnerDiveDizuDocumentServer() override;
   TdxInnerDiveDizuDocumentServer(const TdxInnerDiveDizuDocumentServer&) = delete;
   TdxInnerDiveDizuDocumentServer& operator=(const TdxInnerDiveDizuDocumentServer&) = delete;
@@ -98,7 +99,7 @@ public:
 
   // ---- the document ----
   TdxDocumentModel* GetDocumentModel() const override { return FDocumentModel; }
-  IdxInnerDiveDizuDocumentServerOwner* GetOwner() const { return FOwner; }
+  IdxDocumentServerOwner* GetOwner() const { return FOwner; }
   void* GetControl() const { return FOwner->GetControl(); }
   float GetDpiX() const { return FDpiX; }
   float GetDpiY() const { return FDpiY; }
@@ -108,7 +109,9 @@ public:
   }
   // The strategy's; none before EndInitialize.
   TdxBoxMeasurer* GetMeasurer() const;
-  TdxPredefinedFontSizeCollection* GetPredefinedFontSizeCollection() const { return FPredefinedFontSizeCollection.get(); }
+  TdxPredefinedFontSizeCollection* GetPredefinedFontSizeCollection() const {
+    return FPredefinedFontSizeCollection.get();
+  }
   bool GetIsDocumentProtected() const;
   virtual bool GetReadOnly() const { return FReadOnly; }
   virtual void SetReadOnly(bool AValue) { FReadOnly = AValue; }
@@ -239,7 +242,7 @@ private:
   void SetDocumentModelLayoutUnitCore(TdxDocumentLayoutUnit AValue);
   void ResumeSuspendedFormatter();
 
-  IdxInnerDiveDizuDocumentServerOwner* FOwner;
+  IdxDocumentServerOwner* FOwner;
   std::shared_ptr<TLifetime> FLifetime = std::make_shared<TLifetime>();
   std::thread::id FThreadId;
   std::unique_ptr<TdxBatchUpdateHelper> FBatchUpdateHelper;

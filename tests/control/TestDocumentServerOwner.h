@@ -14,7 +14,7 @@
 
 namespace velmo::test {
 
-class TTestDocumentServerOwner : public IdxInnerDiveDizuDocumentServerOwner {
+class TTestDocumentServerOwner : public IdxDocumentServerOwner {
 public:
   explicit TTestDocumentServerOwner(bool AQueueDeferredEvents = false) : FQueue(AQueueDeferredEvents) {}
   ~TTestDocumentServerOwner() override { TdxUIThreadSyncService::Instance().RemoveOwner(this); }
