@@ -7,6 +7,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
+#include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
@@ -70,6 +71,7 @@ TdxInnerDiveDizuDocumentServer::~TdxInnerDiveDizuDocumentServer() {
   FDocumentDeferredChangesOnIdle.reset();
   FMeasurementAndDrawingStrategy.reset();
   FOwnDocumentModel.reset();
+  FDocumentModelTemplate.reset();
 }
 
 void TdxInnerDiveDizuDocumentServer::BeginInitialize() {
@@ -142,6 +144,16 @@ void TdxInnerDiveDizuDocumentServer::SubscribeDocumentModelEvents() {
   subscribe(model.OnModifiedChanged(), [this](void*, const TdxEventArgs&) { OnModifiedChanged(); });
   subscribe(model.OnPageBackgroundChanged(),
             [this](void*, const TdxEventArgs&) { Raise(Events.PageBackgroundChanged); });
+  subscribe(model.OnDocumentCleared(), [this](void* ASender, const TdxEventArgs& AArgs) {
+    if (!Events.InitializeDocument.Empty()) Events.InitializeDocument.Invoke(ASender, AArgs);
+  });
+  subscribe(model.OnInvalidFormatException(), [this](void* ASender, const TdxEventArgs& AArgs) {
+    if (!Events.InvalidFormatException.Empty()) Events.InvalidFormatException.Invoke(ASender, AArgs);
+  });
+  subscribe(model.OnCalculateDocumentVariable(), [this](void*, TdxCalculateDocumentVariableEventArgs& AArgs) {
+    if (!Events.CalculateDocumentVariable.Empty()) Events.CalculateDocumentVariable.Invoke(GetControl(), AArgs);
+  });
+  // The server asks for no password: the reader's own rule for a refused prompt applies.
   model.SetOnEncryptionPasswordQuery({});
 }
 
@@ -321,6 +333,34 @@ void TdxInnerDiveDizuDocumentServer::ApplyFontAndForeColor() {
   }
   properties->EndUpdate();
   history.EnableHistory();
+}
+
+bool TdxInnerDiveDizuDocumentServer::RaiseUnhandledException(const std::exception& AException) {
+  if (Events.UnhandledException.Empty()) return false;
+  TzaDiveDizuUnhandledExceptionEventArgs args(&AException);
+  try {
+    Events.UnhandledException.Invoke(GetControl(), args);
+  } catch (...) {
+    return false;
+  }
+  return args.Handled();
+}
+
+// ---- the numbering-list template ----
+
+TdxDocumentModel* TdxInnerDiveDizuDocumentServer::GetDocumentModelTemplate() {
+  if (!FDocumentModelTemplate) FDocumentModelTemplate = CreateDocumentModelTemplate();
+  return FDocumentModelTemplate.get();
+}
+
+// Always a model of its own: the lists never go into the document being edited.
+std::unique_ptr<TdxDocumentModel> TdxInnerDiveDizuDocumentServer::CreateDocumentModelTemplate() {
+  std::unique_ptr<TdxDocumentModel> result = CreateDocumentModelCore();
+  result->BeginSetContent();
+  TdxDefaultNumberingListHelper::InsertNumberingLists(*result, FDocumentModel->UnitConverter(),
+                                                      FDocumentModel->DocumentProperties().GetDefaultTabWidth());
+  result->EndSetContent(TdxDocumentModelChangeType::None, false);
+  return result;
 }
 
 // ---- idle ----

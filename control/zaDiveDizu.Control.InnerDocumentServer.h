@@ -166,6 +166,10 @@ public:
   // Applies what updates carrying PerformActionsOnIdle collected.
   void OnApplicationIdle();
   void ApplyFontAndForeColor();
+  // Whether a subscriber handled AException; a subscriber that raises counts as no.
+  bool RaiseUnhandledException(const std::exception& AException);
+  // The default numbering lists for dialogs and the public API, made on first use.
+  TdxDocumentModel* GetDocumentModelTemplate();
 
   // ---- events: the sender is the owner's control, the layout events' the server ----
   struct TEvents {
@@ -176,12 +180,17 @@ public:
     TdxHeaderFooterEditingEvent StartHeaderFooterEditing, FinishHeaderFooterEditing;
     TdxCloseQueryEvent DocumentClosing;
     TdxServerPageFormattedEvent DocumentLayoutInvalidated, PageFormatted;
+    // The model's own arguments.
+    TdxDocumentModelEvent InitializeDocument, InvalidFormatException;
+    TdxCalculateDocumentVariableEvent CalculateDocumentVariable;
+    TdxMulticastEvent<void* /*ASender*/, TzaDiveDizuUnhandledExceptionEventArgs&> UnhandledException;
   };
   TEvents Events;
 
 protected:
   virtual TdxCalculationModeType GetDefaultLayoutCalculationMode() const { return TdxCalculationModeType::Manual; }
   virtual std::unique_ptr<TdxDocumentModel> CreateDocumentModelCore();
+  virtual std::unique_ptr<TdxDocumentModel> CreateDocumentModelTemplate();
   virtual void SubscribeDocumentModelEvents();
   virtual void UnsubscribeDocumentModelEvents();
   virtual void InitializeBackgroundFormatter();
@@ -251,6 +260,7 @@ private:
   std::unique_ptr<TdxDocumentModel> FOwnDocumentModel;
   TdxDocumentModel* FDocumentModel = nullptr;
   std::unique_ptr<TzaDiveDizuControlOptionsBase> FOptions;
+  std::unique_ptr<TdxDocumentModel> FDocumentModelTemplate;
   std::unique_ptr<TdxMeasurementAndDrawingStrategy> FMeasurementAndDrawingStrategy;
   std::unique_ptr<TdxDocumentDeferredChanges> FDocumentDeferredChanges;
   std::unique_ptr<TdxDocumentDeferredChanges> FDocumentDeferredChangesOnIdle;

@@ -2,6 +2,8 @@
 #include "control/zaDiveDizu.Control.DocumentChangesHandler.h"
 
 #include "control/zaDiveDizu.Control.InnerDocumentServer.h"
+#include "view/TestBackgroundFormatter.h"
+#include "view/TestDiveDizuViewFixture.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
@@ -148,4 +150,48 @@ TEST(DocumentLayoutResetTypeTest, TheServerResetsFromAPositionEvenForSecondaryCh
                          {{A::Redraw, A::RaiseContentChanged}, R::None}};
   for (const TCase& c : cases)
     EXPECT_EQ(TdxInnerDiveDizuDocumentServer::CalculateDocumentLayoutResetType(c.Actions), c.Expected);
+}
+
+// ---- the control's handler on a view ----
+
+namespace {
+
+class ControlDocumentChangesHandlerTest : public velmo::test::TViewTest {
+protected:
+  ControlDocumentChangesHandlerTest() {
+    Control.SetFormatter(&Formatter);
+    View->Activate(TdxRect::CreateSize(0, 0, 3000, 3000));
+    Formatter.Start();
+  }
+  ~ControlDocumentChangesHandlerTest() override {
+    View->StopFormatting();
+    View->Deactivate();
+    Control.SetFormatter(nullptr);
+  }
+
+  velmo::test::TTestBackgroundFormatter Formatter{View->FormattingController()};
+};
+
+}  // namespace
+
+TEST_F(ControlDocumentChangesHandlerTest, ThePiecesOfTheActiveViewFollowTheChange) {
+  SetParagraphs({u"zero", u"one", u"two"});
+  Formatter.SuspendWorkThread();
+  TdxControlDocumentChangesHandler handler(*View);
+  ASSERT_EQ(&handler.Formatter(), &Formatter);
+  const TdxCaretPosition* caret = &View->CaretPosition();
+  TdxDocumentModelDeferredChanges changes(&Model());
+  changes.IncludeChangeActions({A::ActivePieceTableChanged});
+  changes.SetChangeParagraphStart(1);
+  changes.SetChangeParagraphEnd(2);
+  const TdxDocumentModelPosition from = handler.NotifyDocumentChanged(Story(), changes, false, R::PrimaryLayoutFormPosition);
+  // A new story gets a caret of its own.
+  EXPECT_NE(&View->CaretPosition(), caret);
+  EXPECT_LE(from.ParagraphIndex(), 1);
+  EXPECT_EQ(Formatter.SecondaryLayoutStart(), from);
+
+  const TdxDocumentModelPosition all = handler.NotifyDocumentChanged(Story(), changes, false, R::AllPrimaryLayout);
+  EXPECT_EQ(all.LogPosition(), 0);
+  EXPECT_EQ(Formatter.SecondaryLayoutStart().LogPosition(), 0);
+  Formatter.ResumeWorkThread();
 }

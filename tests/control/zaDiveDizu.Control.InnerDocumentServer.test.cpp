@@ -1,7 +1,7 @@
 // The document server: which events each finished update raises, and when.
 #include "control/zaDiveDizu.Control.InnerDocumentServer.h"
 
-#include "TestDocumentServerOwner.h"
+#include "TestInnerDocumentServer.h"
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
@@ -34,8 +34,8 @@ protected:
   }
 
   TLog Log;
-  TTestDocumentServerOwner Owner;
-  TTestDocumentServer Server{Owner, Log};
+  TTestInnerDocumentServerOwner Owner;
+  TTestInnerDocumentServer Server{Owner, Log};
 };
 
 const TLog ContentEvents{"ContentChanged", "RtfTextChanged", "HtmlTextChanged", "OpenXmlBytesChanged",
@@ -164,8 +164,8 @@ TEST_F(InnerDocumentServerTest, ActionsOfAnUpdateEndedUnderALockAreRaisedWithThe
 
 TEST(InnerDocumentServerLifetimeTest, ADeferredRaisingQueuedBeforeDestructionDoesNothing) {
   TLog log;
-  TTestDocumentServerOwner owner(true);
-  auto server = std::make_unique<TTestDocumentServer>(owner, log);
+  TTestInnerDocumentServerOwner owner(true);
+  auto server = std::make_unique<TTestInnerDocumentServer>(owner, log);
   TdxDocumentModel& model = *server->GetDocumentModel();
   model.BeginUpdate();
   model.GetPieceTable()->ApplyChangesCore({A::RaiseContentChanged, A::RaiseSelectionChanged}, 0, 0);
@@ -179,8 +179,8 @@ TEST(InnerDocumentServerLifetimeTest, ADeferredRaisingQueuedBeforeDestructionDoe
 
 TEST(InnerDocumentServerLifetimeTest, AQueuedRaisingRunsLaterWhileTheServerLives) {
   TLog log;
-  TTestDocumentServerOwner owner(true);
-  TTestDocumentServer server(owner, log);
+  TTestInnerDocumentServerOwner owner(true);
+  TTestInnerDocumentServer server(owner, log);
   TdxDocumentModel& model = *server.GetDocumentModel();
   model.BeginUpdate();
   model.GetPieceTable()->ApplyChangesCore({A::RaiseModifiedChanged}, 0, 0);
@@ -282,4 +282,43 @@ TEST_F(InnerDocumentServerTest, TheServersOwnLayoutFollowsTheCalculationMode) {
   Server.SetLayoutCalculationMode(TdxCalculationModeType::Manual);
   EXPECT_EQ(Server.GetModelDocumentLayout(), nullptr);
   EXPECT_EQ(Server.GetFormatter(), nullptr);
+}
+
+// ---- the model's own events, failures, the template ----
+
+TEST_F(InnerDocumentServerTest, ANewDocumentInitializesTheDocumentThroughTheModelsEvent) {
+  int32_t initialized = 0;
+  Server.Events.InitializeDocument.Add([&](void* ASender, const TdxEventArgs&) {
+    EXPECT_EQ(ASender, &Model());
+    ++initialized;
+  });
+  Server.CreateNewDocument(false);
+  EXPECT_EQ(initialized, 1);
+}
+
+TEST_F(InnerDocumentServerTest, AnUnhandledExceptionIsHandledOnlyWhenASubscriberSaysSo) {
+  const EPlatformException failure(u"failure");
+  EXPECT_FALSE(Server.RaiseUnhandledException(failure));
+  auto token = Server.Events.UnhandledException.Add(
+      [&](void* ASender, TzaDiveDizuUnhandledExceptionEventArgs& AArgs) {
+        EXPECT_EQ(ASender, &Owner);
+        EXPECT_EQ(AArgs.Exception(), &failure);
+        AArgs.SetHandled(true);
+      });
+  EXPECT_TRUE(Server.RaiseUnhandledException(failure));
+  Server.Events.UnhandledException.Remove(token);
+  Server.Events.UnhandledException.Add([](void*, TzaDiveDizuUnhandledExceptionEventArgs& AArgs) {
+    AArgs.SetHandled(true);
+    throw EPlatformException(u"again");
+  });
+  EXPECT_FALSE(Server.RaiseUnhandledException(failure));
+}
+
+TEST_F(InnerDocumentServerTest, TheTemplateHoldsTheDefaultListsApartFromTheDocument) {
+  TdxDocumentModel* model = Server.GetDocumentModelTemplate();
+  ASSERT_NE(model, nullptr);
+  EXPECT_NE(model, &Model());
+  EXPECT_EQ(Server.GetDocumentModelTemplate(), model);
+  EXPECT_EQ(model->GetNumberingLists().Count(), 3);
+  EXPECT_EQ(Model().GetNumberingLists().Count(), 0);
 }

@@ -14,10 +14,10 @@
 
 namespace velmo::test {
 
-class TTestDocumentServerOwner : public IdxDocumentServerOwner {
+class TTestInnerDocumentServerOwner : public IdxDocumentServerOwner {
 public:
-  explicit TTestDocumentServerOwner(bool AQueueDeferredEvents = false) : FQueue(AQueueDeferredEvents) {}
-  ~TTestDocumentServerOwner() override { TdxUIThreadSyncService::Instance().RemoveOwner(this); }
+  explicit TTestInnerDocumentServerOwner(bool AQueueDeferredEvents = false) : FQueue(AQueueDeferredEvents) {}
+  ~TTestInnerDocumentServerOwner() override { TdxUIThreadSyncService::Instance().RemoveOwner(this); }
 
   void SetServer(TdxInnerDiveDizuDocumentServer* AServer) { FServer = AServer; }
   int32_t RaiseDeferredEventsCount = 0;
@@ -45,9 +45,9 @@ private:
 };
 
 // Every event of the server, by name, in the order raised.
-class TTestDocumentServer : public TdxInnerDiveDizuDocumentServer {
+class TTestInnerDocumentServer : public TdxInnerDiveDizuDocumentServer {
 public:
-  TTestDocumentServer(TTestDocumentServerOwner& AOwner, std::vector<std::string>& ALog)
+  TTestInnerDocumentServer(TTestInnerDocumentServerOwner& AOwner, std::vector<std::string>& ALog)
       : TdxInnerDiveDizuDocumentServer(&AOwner), FLog(ALog) {
     AOwner.SetServer(this);
     BeginInitialize();
