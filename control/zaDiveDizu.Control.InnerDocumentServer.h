@@ -23,7 +23,7 @@ class TdxBackgroundFormatter;
 class TdxDocumentFormattingController;
 class TdxDocumentLayout;
 class TdxPredefinedFontSizeCollection;
-class TdxPageFormattingCompleteEventArgs;
+struct TdxPageFormattingCompleteEventArgs;
 class TzaDiveDizuControlOptionsBase;
 class TdxExplicitBoxMeasurerProvider;
 enum class TzaDiveDizuDocumentUnit : uint8_t;

@@ -152,9 +152,11 @@ TEST_F(InnerDocumentServerTest, TheDefaultFontAppliedAfterALoadLeavesNoUndoStep)
 TEST_F(InnerDocumentServerTest, ActionsOfAnUpdateEndedUnderALockAreRaisedWithTheNextUnlockedEnd) {
   // The end of an update reaches the server while the model is still locked.
   Model().BeginUpdate();
-  Story().ApplyChangesCore({A::RaiseModifiedChanged}, 0, 0);
-  Model().OnEndDocumentUpdate().Invoke(&Model(), TdxDocumentUpdateCompleteEventArgs(Model().GetDeferredChanges()));
+  TdxDocumentModelDeferredChanges locked(&Model());
+  locked.IncludeChangeActions({A::RaiseModifiedChanged});
+  Model().OnEndDocumentUpdate().Invoke(&Model(), TdxDocumentUpdateCompleteEventArgs(&locked));
   EXPECT_TRUE(Log.empty());
+  // The next end, unlocked, reports nothing of its own.
   Model().EndUpdate();
   EXPECT_EQ(Log, (TLog{"ModifiedChanged", "UpdateUI"}));
   Log.clear();
