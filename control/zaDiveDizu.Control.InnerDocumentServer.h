@@ -25,11 +25,10 @@ class TdxDocumentLayout;
 class TdxPredefinedFontSizeCollection;
 struct TdxPageFormattingCompleteEventArgs;
 class TzaDiveDizuControlOptionsBase;
-class TdxExplicitBoxMeasurerProvider;
 enum class TzaDiveDizuDocumentUnit : uint8_t;
 
-// What a document server asks of the object that holds it (beside the model's table
-// widths owner, which its owner implements too).
+// What a document server asks of the object that holds it. The model's own
+// IdxInnerDiveDizuDocumentServerOwner (table widths) is the other half: an owner implements both.
 class IdxDocumentServerOwner {
 public:
   virtual ~IdxDocumentServerOwner() = default;
@@ -48,16 +47,6 @@ struct TdxDocumentDeferredChanges {
   TdxDocumentModelChangeActions FChangeActions;
   int32_t FStartRunIndex = 0;
   int32_t FEndRunIndex = 0;
-};
-
-class TdxDocumentContentChangedEventArgs : public TdxEventArgs {
-public:
-  explicit TdxDocumentContentChangedEventArgs(bool ASuppressBindingNotifications)
-      : FSuppressBindingNotifications(ASuppressBindingNotifications) {}
-  bool SuppressBindingNotifications() const { return FSuppressBindingNotifications; }
-
-private:
-  bool FSuppressBindingNotifications;
 };
 
 class TdxHeaderFooterEditingEventArgs : public TdxEventArgs {};
@@ -103,6 +92,8 @@ public:
   void* GetControl() const { return FOwner->GetControl(); }
   float GetDpiX() const { return FDpiX; }
   float GetDpiY() const { return FDpiY; }
+  // The thread that ran BeginInitialize.
+  std::thread::id GetThreadId() const { return FThreadId; }
   TzaDiveDizuControlOptionsBase* GetOptions() const { return FOptions.get(); }
   TdxMeasurementAndDrawingStrategy* GetMeasurementAndDrawingStrategy() const {
     return FMeasurementAndDrawingStrategy.get();

@@ -4,6 +4,7 @@
 #include "TestInnerDocumentServer.h"
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
+#include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "view/zaDiveDizu.Platform.Win.Painter.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
@@ -323,4 +324,20 @@ TEST_F(InnerDocumentServerTest, TheTemplateHoldsTheDefaultListsApartFromTheDocum
   EXPECT_EQ(Server.GetDocumentModelTemplate(), model);
   EXPECT_EQ(model->GetNumberingLists().Count(), 3);
   EXPECT_EQ(Model().GetNumberingLists().Count(), 0);
+}
+
+TEST(InnerDocumentServerExistingModelTest, AModelHandedInIsUsedAndOutlivesTheServer) {
+  TdxDocumentModel model;
+  TTestInnerDocumentServerOwner owner;
+  {
+    TdxInnerDiveDizuDocumentServer server(&owner, &model);
+    owner.SetServer(&server);
+    server.BeginInitialize();
+    server.EndInitialize();
+    EXPECT_EQ(server.GetDocumentModel(), &model);
+    EXPECT_EQ(server.GetDpiX(), model.ScreenDpiX());
+    server.SetText(u"kept");
+  }
+  model.GetPieceTable()->InsertText(0, u"still ");
+  EXPECT_EQ(model.InternalAPI()->GetText(), u"still kept");
 }
