@@ -1,0 +1,276 @@
+#pragma once
+
+// The non-visual heart of one editable document: it owns the model, its options and
+// measurement strategy, turns each finished model update into layout work and into
+// its own events, and raises those when its owner says (a window control one message
+// loop turn later, a non-visual owner at once).
+
+#include "control/zaDiveDizu.Control.Strategies.h"
+#include "foundation/zaDiveDizu.Types.h"
+#include "foundation/zaDiveDizu.Utils.BatchUpdateHelper.h"
+#include "foundation/zaDiveDizu.Utils.Types.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.MulticastEvent.h"
+#include "view/zaDiveDizu.View.Core.DocumentServer.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <typeindex>
+
+class TdxBackgroundFormatter;
+class TdxDocumentFormattingController;
+class TdxDocumentLayout;
+class TdxPredefinedFontSizeCollection;
+struct TdxPageFormattingCompleteEventArgs;
+class TzaDiveDizuControlOptionsBase;
+enum class TzaDiveDizuDocumentUnit : uint8_t;
+
+// What a document server asks of the object that holds it. The model's own
+// IdxInnerDiveDizuDocumentServerOwner (table widths) is the other half: an owner implements both.
+class IdxDocumentServerOwner {
+public:
+  virtual ~IdxDocumentServerOwner() = default;
+  // The sender of every event the server raises.
+  virtual void* GetControl() = 0;
+  virtual std::unique_ptr<TdxMeasurementAndDrawingStrategy> CreateMeasurementAndDrawingStrategy(
+      TdxDocumentModel* ADocumentModel) = 0;
+  virtual std::unique_ptr<TzaDiveDizuControlOptionsBase> CreateOptions(
+      const std::shared_ptr<IzaDiveDizuDocumentServer>& ADocumentServer) = 0;
+  // Decides when the server's deferred raising runs (see CreateDeferredRaising).
+  virtual void RaiseDeferredEvents(const TdxDocumentModelChangeActions& AChangeActions) = 0;
+};
+
+// The actions of updates not raised yet and the main story's runs they cover.
+struct TdxDocumentDeferredChanges {
+  TdxDocumentModelChangeActions FChangeActions;
+  int32_t FStartRunIndex = 0;
+  int32_t FEndRunIndex = 0;
+};
+
+class TdxHeaderFooterEditingEventArgs : public TdxEventArgs {};
+
+using TdxHeaderFooterEditingEvent = TdxMulticastEvent<void* /*ASender*/, const TdxHeaderFooterEditingEventArgs&>;
+// The answer starts true; a subscriber may set it to false.
+using TdxCloseQueryEvent = TdxMulticastEvent<void* /*ASender*/, bool& /*ACanClose*/>;
+using TdxServerPageFormattedEvent = TdxMulticastEvent<void* /*ASender*/, const TdxPageFormattedEventArgs&>;
+
+// Hands out a measurer it does not own.
+class TdxExplicitBoxMeasurerProvider : public IdxBoxMeasurerProvider {
+public:
+  explicit TdxExplicitBoxMeasurerProvider(TdxBoxMeasurer& AMeasurer) : FMeasurer(&AMeasurer) {}
+  TdxBoxMeasurer& GetMeasurer() override { return *FMeasurer; }
+
+private:
+  TdxBoxMeasurer* FMeasurer;
+};
+
+class TdxInnerDiveDizuDocumentServer : public IzaDiveDizuDocumentServer, private IdxBatchUpdateHandler {
+public:
+  TdxInnerDiveDizuDocumentServer(IdxDocumentServerOwner* AOwner, float ADpiX, float ADpiY);
+  explicit TdxInnerDiveDizuDocumentServer(IdxDocumentServerOwner* AOwner);
+  // The model stays the caller's.
+  TdxInnerDiveDizuDocumentServer(IdxDocumentServerOwner* AOwner, TdxDocumentModel* ADocumentModel);
+  ~TdxInnerDiveDizuDocumentServer() override;
+  TdxInnerDiveDizuDocumentServer(const TdxInnerDiveDizuDocumentServer&) = delete;
+  TdxInnerDiveDizuDocumentServer& operator=(const TdxInnerDiveDizuDocumentServer&) = delete;
+
+  virtual void BeginInitialize();
+  virtual void EndInitialize();
+
+  // ---- IdxBatchUpdatable ----
+  bool GetIsUpdateLocked() const override;
+  TdxBatchUpdateHelper* GetBatchUpdateHelper() const override { return FBatchUpdateHelper.get(); }
+  void BeginUpdate() override;
+  void EndUpdate() override;
+  void CancelUpdate() override;
+
+  // ---- the document ----
+  TdxDocumentModel* GetDocumentModel() const override { return FDocumentModel; }
+  IdxDocumentServerOwner* GetOwner() const { return FOwner; }
+  void* GetControl() const { return FOwner->GetControl(); }
+  float GetDpiX() const { return FDpiX; }
+  float GetDpiY() const { return FDpiY; }
+  // The thread that ran BeginInitialize.
+  std::thread::id GetThreadId() const { return FThreadId; }
+  TzaDiveDizuControlOptionsBase* GetOptions() const { return FOptions.get(); }
+  TdxMeasurementAndDrawingStrategy* GetMeasurementAndDrawingStrategy() const {
+    return FMeasurementAndDrawingStrategy.get();
+  }
+  // The strategy's; none before EndInitialize.
+  TdxBoxMeasurer* GetMeasurer() const;
+  TdxPredefinedFontSizeCollection* GetPredefinedFontSizeCollection() const {
+    return FPredefinedFontSizeCollection.get();
+  }
+  bool GetIsDocumentProtected() const;
+  virtual bool GetReadOnly() const { return FReadOnly; }
+  virtual void SetReadOnly(bool AValue) { FReadOnly = AValue; }
+  virtual bool GetEnabled() const { return true; }
+  bool GetIsEditable() const { return !GetReadOnly() && GetEnabled(); }
+  bool GetModified() const;
+  void SetModified(bool AValue);
+  TdxString GetText() const;
+  void SetText(const TdxString& AValue);
+  TdxString GetRtfText() const;
+  void SetRtfText(const TdxString& AValue);
+  TdxString GetHtmlText() const;
+  void SetHtmlText(const TdxString& AValue);
+
+  // ---- services: the document's ----
+  std::shared_ptr<void> GetService(std::type_index AServiceType) const;
+  void AddService(std::type_index AServiceType, std::shared_ptr<void> AServiceInstance);
+  void AddService(std::type_index AServiceType, std::shared_ptr<void> AServiceInstance, bool APromote);
+  void RemoveService(std::type_index AServiceType);
+  void RemoveService(std::type_index AServiceType, bool APromote);
+
+  // ---- units ----
+  TzaDiveDizuDocumentUnit GetMeasurementUnit() const { return FMeasurementUnit; }
+  virtual void SetMeasurementUnit(TzaDiveDizuDocumentUnit AValue);
+  // Document reads as Inch.
+  TzaDiveDizuDocumentUnit GetUIUnit() const;
+  TdxDocumentLayoutUnit GetLayoutUnit() const;
+  virtual void SetLayoutUnit(TdxDocumentLayoutUnit AValue);
+
+  // ---- closing and new documents ----
+  bool CanCloseExistingDocument();
+  virtual bool RaiseDocumentClosing();
+  // False when a DocumentClosing subscriber keeps the modified document.
+  bool CreateNewDocument(bool ARaiseDocumentClosing);
+
+  // ---- the server's own layout (Automatic mode) ----
+  TdxCalculationModeType GetLayoutCalculationMode() const { return FLayoutCalculationMode; }
+  void SetLayoutCalculationMode(TdxCalculationModeType AValue);
+  virtual TdxDocumentFormattingController* GetFormattingController() const { return FFormattingController.get(); }
+  virtual TdxDocumentLayout* GetModelDocumentLayout() const { return FModelDocumentLayout; }
+  TdxBackgroundFormatter* GetFormatter() const { return FFormatter.get(); }
+  // Raises "Not implemented" without a layout.
+  TdxDocumentLayout& CalculatePrintDocumentLayout(TdxInnerDiveDizuDocumentServer* AServer);
+  static TdxDocumentLayoutResetType CalculateDocumentLayoutResetType(const TdxDocumentModelChangeActions& AActions);
+
+  // ---- deferred events ----
+  // What the owner runs for RaiseDeferredEvents, now or later: it raises only while the
+  // server lives and is not being destroyed, so a procedure queued past the server's end
+  // does nothing.
+  std::function<void()> CreateDeferredRaising(const TdxDocumentModelChangeActions& AActions) const;
+  void RaiseDeferredEventsCore(const TdxDocumentModelChangeActions& AActions);
+  // Applies what updates carrying PerformActionsOnIdle collected.
+  void OnApplicationIdle();
+  void ApplyFontAndForeColor();
+  // Whether a subscriber handled AException; a subscriber that raises counts as no.
+  bool RaiseUnhandledException(const std::exception& AException);
+  // The default numbering lists for dialogs and the public API, made on first use.
+  TdxDocumentModel* GetDocumentModelTemplate();
+
+  // ---- events: the sender is the owner's control, the layout events' the server ----
+  struct TEvents {
+    TdxNotifyEvent ContentChanged, PlainTextChanged, RtfTextChanged, HtmlTextChanged, OpenXmlBytesChanged;
+    TdxNotifyEvent ModifiedChanged, UnitChanging, UnitChanged, SelectionChanged, DocumentProtectionChanged;
+    TdxNotifyEvent ActiveViewChanged, DocumentLoaded, EmptyDocumentCreated, UpdateUI, AfterExport;
+    TdxNotifyEvent PageBackgroundChanged, DocumentFormatted;
+    TdxHeaderFooterEditingEvent StartHeaderFooterEditing, FinishHeaderFooterEditing;
+    TdxCloseQueryEvent DocumentClosing;
+    TdxServerPageFormattedEvent DocumentLayoutInvalidated, PageFormatted;
+    // The model's own arguments.
+    TdxDocumentModelEvent InitializeDocument, InvalidFormatException;
+    TdxCalculateDocumentVariableEvent CalculateDocumentVariable;
+    TdxMulticastEvent<void* /*ASender*/, TzaDiveDizuUnhandledExceptionEventArgs&> UnhandledException;
+  };
+  TEvents Events;
+
+protected:
+  virtual TdxCalculationModeType GetDefaultLayoutCalculationMode() const { return TdxCalculationModeType::Manual; }
+  virtual std::unique_ptr<TdxDocumentModel> CreateDocumentModelCore();
+  virtual std::unique_ptr<TdxDocumentModel> CreateDocumentModelTemplate();
+  virtual void SubscribeDocumentModelEvents();
+  virtual void UnsubscribeDocumentModelEvents();
+  virtual void InitializeBackgroundFormatter();
+  virtual void DisposeBackgroundFormatter();
+  virtual void OnFirstBeginUpdateCore() {}
+  virtual void OnLastEndUpdateCore() {}
+
+  // The model's update bracket.
+  virtual void OnBeginDocumentUpdate(void* ASender, const TdxEventArgs& AArgs);
+  virtual void OnEndDocumentUpdate(void* ASender, const TdxEventArgs& AArgs);
+  virtual void OnBeginDocumentUpdateCore() {}
+  virtual void OnEndDocumentUpdateCore(void* ASender, const TdxDocumentUpdateCompleteEventArgs& AArgs);
+  virtual TdxDocumentModelChangeActions ProcessEndDocumentUpdateCore(const TdxDocumentUpdateCompleteEventArgs& AArgs);
+  virtual void ApplyChangesCore(const TdxDocumentModelChangeActions& AActions);
+  virtual void OnDocumentLayoutChanged(void* ASender, const TdxDocumentUpdateCompleteEventArgs& AArgs);
+  virtual TdxDocumentModelPosition NotifyDocumentLayoutChanged(TdxPieceTable& APieceTable,
+                                                               TdxDocumentModelDeferredChanges& AChanges,
+                                                               TdxDocumentLayoutResetType AResetType);
+  virtual void PerformRaiseDeferredEventsCore(const TdxDocumentModelChangeActions& AActions);
+
+  // What the raisings call.
+  virtual void OnContentChangedCore(bool ASuppressBindingNotifications, bool ASuppressUpdateUI);
+  virtual void RaiseBindingNotifications();
+  virtual void OnSelectionChanged();
+  virtual void OnModifiedChanged();
+  virtual void OnActivePieceTableChanged();
+  virtual void OnEmptyDocumentCreated();
+  virtual void OnDocumentLoaded();
+  virtual void OnUpdateUI() {}
+  virtual void ApplyFontAndForeColorCore(TdxCharacterProperties&) {}
+  virtual TdxCharacterProperties* GetDefaultCharacterProperties() const;
+  void Raise(const TdxNotifyEvent& AEvent) const;
+
+  virtual void RecreateMeasurementAndDrawingStrategy();
+  virtual bool CanCloseExistingDocumentCore() const { return !GetModified(); }
+
+private:
+  // Bound to the server but outliving it, so that a late raising can see that it is gone.
+  struct TLifetime {
+    std::recursive_mutex Monitor;
+    bool IsDisposed = false;
+    TdxInnerDiveDizuDocumentServer* Server = nullptr;
+  };
+
+  void OnFirstBeginUpdate() override { OnFirstBeginUpdateCore(); }
+  void OnBeginUpdate() override {}
+  void OnEndUpdate() override {}
+  void OnLastEndUpdate() override { OnLastEndUpdateCore(); }
+  void OnCancelUpdate() override {}
+  void OnLastCancelUpdate() override { OnLastEndUpdateCore(); }
+
+  void CreateNewMeasurementAndDrawingStrategy();
+  // Switched to an empty history around the raising, so nothing of it can be undone.
+  void RaiseWithoutHistory(const TdxNotifyEvent& AEvent);
+  void RaiseHeaderFooterEditing(const TdxHeaderFooterEditingEvent& AEvent);
+  void OnPageFormattingComplete(const TdxPageFormattingCompleteEventArgs& AArgs);
+  int32_t FindPageIndex(const TdxDocumentModelPosition& APosition) const;
+  void SetDocumentModelLayoutUnitCore(TdxDocumentLayoutUnit AValue);
+  void ResumeSuspendedFormatter();
+
+  IdxDocumentServerOwner* FOwner;
+  std::shared_ptr<TLifetime> FLifetime = std::make_shared<TLifetime>();
+  std::thread::id FThreadId;
+  std::unique_ptr<TdxBatchUpdateHelper> FBatchUpdateHelper;
+  std::unique_ptr<TdxPredefinedFontSizeCollection> FPredefinedFontSizeCollection;
+  TdxDocumentModel* FExistingDocumentModel = nullptr;
+  std::unique_ptr<TdxDocumentModel> FOwnDocumentModel;
+  TdxDocumentModel* FDocumentModel = nullptr;
+  std::unique_ptr<TzaDiveDizuControlOptionsBase> FOptions;
+  std::unique_ptr<TdxDocumentModel> FDocumentModelTemplate;
+  std::unique_ptr<TdxMeasurementAndDrawingStrategy> FMeasurementAndDrawingStrategy;
+  std::unique_ptr<TdxDocumentDeferredChanges> FDocumentDeferredChanges;
+  std::unique_ptr<TdxDocumentDeferredChanges> FDocumentDeferredChangesOnIdle;
+  // The actions of updates that ended while the model was still locked, raised with the
+  // next update that ends unlocked.
+  TdxDocumentModelChangeActions FLockedChangeActions;
+  // The worker of the server's own layout must not read the model while it changes.
+  TdxBackgroundFormatter* FSuspendedFormatter = nullptr;
+  TzaDiveDizuDocumentUnit FMeasurementUnit;
+  float FDpiX;
+  float FDpiY;
+  TdxCalculationModeType FLayoutCalculationMode;
+  bool FReadOnly = false;
+  TdxMeasureGraphics FMeasureContext;
+  std::unique_ptr<TdxGdiBoxMeasurer> FMeasurer;
+  std::unique_ptr<TdxExplicitBoxMeasurerProvider> FMeasurerProvider;
+  std::unique_ptr<TdxDocumentLayout> FOwnModelDocumentLayout;
+  TdxDocumentLayout* FModelDocumentLayout = nullptr;
+  std::unique_ptr<TdxDocumentFormattingController> FFormattingController;
+  std::unique_ptr<TdxBackgroundFormatter> FFormatter;
+  std::vector<std::function<void()>> FModelSubscriptions;
+};
