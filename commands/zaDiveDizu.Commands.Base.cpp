@@ -33,13 +33,6 @@ TdxTableCell* CellAtLogPosition(TdxPieceTable& APieceTable, int32_t ALogPosition
 }
 
 // The model's update bracket, closed also when the work raises.
-template <class F>
-void InModelUpdate(TdxDocumentModel& AModel, F&& AWork) {
-  AModel.BeginUpdate();
-  TdxFinally endUpdate([&] { AModel.EndUpdate(); });
-  AWork();
-}
-
 }  // namespace
 
 // ---- TzaDiveDizuMenuItemSimpleCommand ----
@@ -94,7 +87,7 @@ void TdxHistoryCommandBase::UpdateUIStateCore(IdxCommandUIState* AState) {
 
 void TdxHistoryCommandBase::ExecuteCore() {
   CheckExecutedAtUIThread();
-  InModelUpdate(*GetDocumentModel(), [&] {
+  InUpdate(*GetDocumentModel(), [&] {
     PerformHistoryOperation(History());
     InvalidateDocumentLayout();
   });
@@ -168,7 +161,7 @@ void TzaDiveDizuSelectionCommand::ExecuteCore() {
   if (FShouldEnsureCaretVisibleVerticallyBeforeUpdate) EnsureCaretVisibleVertically();
   BeforeUpdate();
   bool changed = false;
-  InModelUpdate(*GetDocumentModel(), [&] {
+  InUpdate(*GetDocumentModel(), [&] {
     PerformModifyModel();
     changed = PerformChangeSelection();
   });
@@ -198,7 +191,7 @@ bool TzaDiveDizuSelectionCommand::UpdateCaretPosition() {
 bool TzaDiveDizuSelectionCommand::PerformChangeSelection() {
   TdxSelection& selection = Selection();
   const int32_t oldLength = selection.GetLength();
-  InModelUpdate(*GetDocumentModel(), [&] { ChangeSelection(selection); });
+  InUpdate(*GetDocumentModel(), [&] { ChangeSelection(selection); });
   return selection.GetLength() != 0 || oldLength != 0;
 }
 
@@ -449,7 +442,7 @@ void TdxSelectionBasedPropertyChangeCommandBase::ForceExecute(IdxCommandUIState*
 }
 
 void TdxSelectionBasedPropertyChangeCommandBase::ModifyDocumentModel(IdxCommandUIState* AState) {
-  InModelUpdate(*GetDocumentModel(), [&] { ModifyDocumentModelCore(AState); });
+  InUpdate(*GetDocumentModel(), [&] { ModifyDocumentModelCore(AState); });
 }
 
 void TdxSelectionBasedPropertyChangeCommandBase::ModifyDocumentModelCore(IdxCommandUIState* AState) {
@@ -483,7 +476,7 @@ TdxString TdxSimpleSetSelectionCommand::GetDescription() {
 }
 
 void TdxSimpleSetSelectionCommand::ExecuteCore() {
-  InModelUpdate(*GetDocumentModel(), [&] {
+  InUpdate(*GetDocumentModel(), [&] {
     TdxSelection& selection = *GetDocumentModel()->GetSelection();
     selection.SetStart(FPos.LogPosition());
     selection.SetEnd(FPos.LogPosition());

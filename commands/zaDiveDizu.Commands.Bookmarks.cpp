@@ -82,13 +82,9 @@ TdxString TdxShowBookmarkFormCommand::GetMenuCaption() { return GetResString(sza
 TdxString TdxShowBookmarkFormCommand::GetDescription() { return GetResString(szaDiveDizuCommandBookmarkDescription); }
 TzaDiveDizuCommandId TdxCreateBookmarkContextMenuItemCommand::Id() { return TzaDiveDizuCommandId::CreateBookmark; }
 
-#define ZADIVEDIZU_BOOKMARK_COMMAND_TEXTS(AName)                                                                   \
-  TdxString Tdx##AName##Command::GetMenuCaption() { return GetResString(szaDiveDizuCommand##AName##MenuCaption); } \
-  TdxString Tdx##AName##Command::GetDescription() { return GetResString(szaDiveDizuCommand##AName##Description); }
-ZADIVEDIZU_BOOKMARK_COMMAND_TEXTS(CreateBookmark)
-ZADIVEDIZU_BOOKMARK_COMMAND_TEXTS(SelectBookmark)
-ZADIVEDIZU_BOOKMARK_COMMAND_TEXTS(DeleteBookmark)
-#undef ZADIVEDIZU_BOOKMARK_COMMAND_TEXTS
+ZADIVEDIZU_COMMAND_TEXTS(TdxCreateBookmarkCommand, CreateBookmark)
+ZADIVEDIZU_COMMAND_TEXTS(TdxSelectBookmarkCommand, SelectBookmark)
+ZADIVEDIZU_COMMAND_TEXTS(TdxDeleteBookmarkCommand, DeleteBookmark)
 
 std::span<const TdxControlCommandClass* const> BookmarkCommandClasses() {
   using C = TdxControlCommandClass;

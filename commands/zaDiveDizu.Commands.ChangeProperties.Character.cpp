@@ -135,33 +135,26 @@ std::unique_ptr<TdxRunPropertyModifierBase> TdxToggleTextCaseCommand::CreateModi
 
 // ---- class-level answers ----
 
-#define ZADIVEDIZU_CHARACTER_COMMAND_TEXTS(AClass, AId, AText)                                        \
-  TzaDiveDizuCommandId AClass::Id() { return TzaDiveDizuCommandId::AId; }                             \
-  TdxString AClass::GetMenuCaption() { return GetResString(szaDiveDizuCommand##AText##MenuCaption); } \
-  TdxString AClass::GetDescription() { return GetResString(szaDiveDizuCommand##AText##Description); }
-ZADIVEDIZU_CHARACTER_COMMAND_TEXTS(TdxToggleFontBoldCommand, ToggleFontBold, ToggleFontBold)
-ZADIVEDIZU_CHARACTER_COMMAND_TEXTS(TdxToggleFontItalicCommand, ToggleFontItalic, ToggleFontItalic)
-ZADIVEDIZU_CHARACTER_COMMAND_TEXTS(TdxToggleFontUnderlineCommand, ToggleFontUnderline, ToggleFontUnderline)
-ZADIVEDIZU_CHARACTER_COMMAND_TEXTS(TdxToggleFontDoubleUnderlineCommand, ToggleFontDoubleUnderline,
-                                   ToggleFontDoubleUnderline)
-ZADIVEDIZU_CHARACTER_COMMAND_TEXTS(TdxIncreaseFontSizeCommand, IncreaseFontSize, IncreaseFontSize)
-ZADIVEDIZU_CHARACTER_COMMAND_TEXTS(TdxDecreaseFontSizeCommand, DecreaseFontSize, DecreaseFontSize)
-ZADIVEDIZU_CHARACTER_COMMAND_TEXTS(TdxIncrementFontSizeCommand, IncrementFontSize, IncrementFontSize)
-ZADIVEDIZU_CHARACTER_COMMAND_TEXTS(TdxDecrementFontSizeCommand, DecrementFontSize, DecrementFontSize)
-ZADIVEDIZU_CHARACTER_COMMAND_TEXTS(TdxToggleFontSuperscriptCommand, ToggleFontSuperscript, FontSuperscript)
-ZADIVEDIZU_CHARACTER_COMMAND_TEXTS(TdxToggleFontSubscriptCommand, ToggleFontSubscript, FontSubscript)
-ZADIVEDIZU_CHARACTER_COMMAND_TEXTS(TdxToggleFontStrikeoutCommand, ToggleFontStrikeout, ToggleFontStrikeout)
-ZADIVEDIZU_CHARACTER_COMMAND_TEXTS(TdxToggleFontDoubleStrikeoutCommand, ToggleFontDoubleStrikeout,
-                                   ToggleFontDoubleStrikeout)
-ZADIVEDIZU_CHARACTER_COMMAND_TEXTS(TdxChangeFontNameCommand, ChangeFontName, ChangeFontName)
-ZADIVEDIZU_CHARACTER_COMMAND_TEXTS(TdxChangeFontSizeCommand, ChangeFontSize, ChangeFontSize)
-ZADIVEDIZU_CHARACTER_COMMAND_TEXTS(TdxChangeFontColorCommand, ChangeFontForeColor, ChangeFontColor)
-ZADIVEDIZU_CHARACTER_COMMAND_TEXTS(TdxChangeFontBackColorCommand, ChangeFontBackColor, HighlightText)
-ZADIVEDIZU_CHARACTER_COMMAND_TEXTS(TdxMakeTextUpperCaseCommand, MakeTextUpperCase, MakeTextUpperCase)
-ZADIVEDIZU_CHARACTER_COMMAND_TEXTS(TdxMakeTextLowerCaseCommand, MakeTextLowerCase, MakeTextLowerCase)
-ZADIVEDIZU_CHARACTER_COMMAND_TEXTS(TdxToggleTextCaseCommand, ToggleTextCase, ToggleTextCase)
-ZADIVEDIZU_CHARACTER_COMMAND_TEXTS(TdxChangeTextCasePlaceholderCommand, ChangeTextCasePlaceholder, ChangeTextCase)
-#undef ZADIVEDIZU_CHARACTER_COMMAND_TEXTS
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleFontBoldCommand, ToggleFontBold, ToggleFontBold)
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleFontItalicCommand, ToggleFontItalic, ToggleFontItalic)
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleFontUnderlineCommand, ToggleFontUnderline, ToggleFontUnderline)
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleFontDoubleUnderlineCommand, ToggleFontDoubleUnderline, ToggleFontDoubleUnderline)
+ZADIVEDIZU_COMMAND_CLASS(TdxIncreaseFontSizeCommand, IncreaseFontSize, IncreaseFontSize)
+ZADIVEDIZU_COMMAND_CLASS(TdxDecreaseFontSizeCommand, DecreaseFontSize, DecreaseFontSize)
+ZADIVEDIZU_COMMAND_CLASS(TdxIncrementFontSizeCommand, IncrementFontSize, IncrementFontSize)
+ZADIVEDIZU_COMMAND_CLASS(TdxDecrementFontSizeCommand, DecrementFontSize, DecrementFontSize)
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleFontSuperscriptCommand, ToggleFontSuperscript, FontSuperscript)
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleFontSubscriptCommand, ToggleFontSubscript, FontSubscript)
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleFontStrikeoutCommand, ToggleFontStrikeout, ToggleFontStrikeout)
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleFontDoubleStrikeoutCommand, ToggleFontDoubleStrikeout, ToggleFontDoubleStrikeout)
+ZADIVEDIZU_COMMAND_CLASS(TdxChangeFontNameCommand, ChangeFontName, ChangeFontName)
+ZADIVEDIZU_COMMAND_CLASS(TdxChangeFontSizeCommand, ChangeFontSize, ChangeFontSize)
+ZADIVEDIZU_COMMAND_CLASS(TdxChangeFontColorCommand, ChangeFontForeColor, ChangeFontColor)
+ZADIVEDIZU_COMMAND_CLASS(TdxChangeFontBackColorCommand, ChangeFontBackColor, HighlightText)
+ZADIVEDIZU_COMMAND_CLASS(TdxMakeTextUpperCaseCommand, MakeTextUpperCase, MakeTextUpperCase)
+ZADIVEDIZU_COMMAND_CLASS(TdxMakeTextLowerCaseCommand, MakeTextLowerCase, MakeTextLowerCase)
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleTextCaseCommand, ToggleTextCase, ToggleTextCase)
+ZADIVEDIZU_COMMAND_CLASS(TdxChangeTextCasePlaceholderCommand, ChangeTextCasePlaceholder, ChangeTextCase)
 
 std::span<const TdxControlCommandClass* const> CharacterFormattingCommandClasses() {
   using C = TdxControlCommandClass;

@@ -406,41 +406,26 @@ void TdxChangeParagraphStyleCommandBase::UpdateUIStateCore(IdxCommandUIState* AS
 
 // ---- class-level answers ----
 
-#define ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(AClass, AText)                                            \
-  TdxString AClass::GetMenuCaption() { return GetResString(szaDiveDizuCommand##AText##MenuCaption); } \
-  TdxString AClass::GetDescription() { return GetResString(szaDiveDizuCommand##AText##Description); }
-#define ZADIVEDIZU_PARAGRAPH_COMMAND_CLASS(AClass, AId, AText)           \
-  TzaDiveDizuCommandId AClass::Id() { return TzaDiveDizuCommandId::AId; } \
-  ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(AClass, AText)
-ZADIVEDIZU_PARAGRAPH_COMMAND_CLASS(TdxToggleParagraphAlignmentLeftCommand, ToggleParagraphAlignmentLeft,
-                                   ParagraphAlignmentLeft)
-ZADIVEDIZU_PARAGRAPH_COMMAND_CLASS(TdxToggleParagraphAlignmentCenterCommand, ToggleParagraphAlignmentCenter,
-                                   ParagraphAlignmentCenter)
-ZADIVEDIZU_PARAGRAPH_COMMAND_CLASS(TdxToggleParagraphAlignmentRightCommand, ToggleParagraphAlignmentRight,
-                                   ParagraphAlignmentRight)
-ZADIVEDIZU_PARAGRAPH_COMMAND_CLASS(TdxToggleParagraphAlignmentJustifyCommand, ToggleParagraphAlignmentJustify,
-                                   ParagraphAlignmentJustify)
-ZADIVEDIZU_PARAGRAPH_COMMAND_CLASS(TdxSetSingleParagraphSpacingCommand, SetSingleParagraphSpacing,
-                                   SetSingleParagraphSpacing)
-ZADIVEDIZU_PARAGRAPH_COMMAND_CLASS(TdxSetDoubleParagraphSpacingCommand, SetDoubleParagraphSpacing,
-                                   SetDoubleParagraphSpacing)
-ZADIVEDIZU_PARAGRAPH_COMMAND_CLASS(TdxSetSesquialteralParagraphSpacingCommand, SetSesquialteralParagraphSpacing,
-                                   SetSesquialteralParagraphSpacing)
-ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(TdxChangeParagraphLeftIndentCommand, ChangeParagraphLeftIndent)
-ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(TdxChangeParagraphRightIndentCommand, ChangeParagraphRightIndent)
-ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(TdxChangeParagraphFirstLineIndentCommand, ChangeParagraphFirstLineIndent)
-ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(TdxIncrementParagraphLeftIndentCommand, IncrementParagraphLeftIndent)
-ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(TdxIncrementParagraphFirstLineIndentCommand, ChangeParagraphFirstLineIndent)
-ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(TdxDecrementParagraphLeftIndentCommand, DecrementParagraphLeftIndent)
-ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(TdxDecrementParagraphFirstLineIndentCommand, ChangeParagraphFirstLineIndent)
-ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(TdxIncrementParagraphIndentCommand, IncrementIndent)
-ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(TdxDecrementParagraphIndentCommand, DecrementIndent)
-ZADIVEDIZU_PARAGRAPH_COMMAND_CLASS(TdxIncrementIndentCommand, IncreaseIndent, IncrementIndent)
-ZADIVEDIZU_PARAGRAPH_COMMAND_CLASS(TdxDecrementIndentCommand, DecreaseIndent, DecrementIndent)
-ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(TdxIncrementIndentByTheTabCommand, IncrementIndent)
-ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS(TdxDecrementIndentByTheTabCommand, DecrementIndent)
-#undef ZADIVEDIZU_PARAGRAPH_COMMAND_CLASS
-#undef ZADIVEDIZU_PARAGRAPH_COMMAND_TEXTS
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleParagraphAlignmentLeftCommand, ToggleParagraphAlignmentLeft, ParagraphAlignmentLeft)
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleParagraphAlignmentCenterCommand, ToggleParagraphAlignmentCenter, ParagraphAlignmentCenter)
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleParagraphAlignmentRightCommand, ToggleParagraphAlignmentRight, ParagraphAlignmentRight)
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleParagraphAlignmentJustifyCommand, ToggleParagraphAlignmentJustify, ParagraphAlignmentJustify)
+ZADIVEDIZU_COMMAND_CLASS(TdxSetSingleParagraphSpacingCommand, SetSingleParagraphSpacing, SetSingleParagraphSpacing)
+ZADIVEDIZU_COMMAND_CLASS(TdxSetDoubleParagraphSpacingCommand, SetDoubleParagraphSpacing, SetDoubleParagraphSpacing)
+ZADIVEDIZU_COMMAND_CLASS(TdxSetSesquialteralParagraphSpacingCommand, SetSesquialteralParagraphSpacing, SetSesquialteralParagraphSpacing)
+ZADIVEDIZU_COMMAND_TEXTS(TdxChangeParagraphLeftIndentCommand, ChangeParagraphLeftIndent)
+ZADIVEDIZU_COMMAND_TEXTS(TdxChangeParagraphRightIndentCommand, ChangeParagraphRightIndent)
+ZADIVEDIZU_COMMAND_TEXTS(TdxChangeParagraphFirstLineIndentCommand, ChangeParagraphFirstLineIndent)
+ZADIVEDIZU_COMMAND_TEXTS(TdxIncrementParagraphLeftIndentCommand, IncrementParagraphLeftIndent)
+ZADIVEDIZU_COMMAND_TEXTS(TdxIncrementParagraphFirstLineIndentCommand, ChangeParagraphFirstLineIndent)
+ZADIVEDIZU_COMMAND_TEXTS(TdxDecrementParagraphLeftIndentCommand, DecrementParagraphLeftIndent)
+ZADIVEDIZU_COMMAND_TEXTS(TdxDecrementParagraphFirstLineIndentCommand, ChangeParagraphFirstLineIndent)
+ZADIVEDIZU_COMMAND_TEXTS(TdxIncrementParagraphIndentCommand, IncrementIndent)
+ZADIVEDIZU_COMMAND_TEXTS(TdxDecrementParagraphIndentCommand, DecrementIndent)
+ZADIVEDIZU_COMMAND_CLASS(TdxIncrementIndentCommand, IncreaseIndent, IncrementIndent)
+ZADIVEDIZU_COMMAND_CLASS(TdxDecrementIndentCommand, DecreaseIndent, DecrementIndent)
+ZADIVEDIZU_COMMAND_TEXTS(TdxIncrementIndentByTheTabCommand, IncrementIndent)
+ZADIVEDIZU_COMMAND_TEXTS(TdxDecrementIndentByTheTabCommand, DecrementIndent)
 
 TdxString TdxIncrementIndentCommand::GetImageName() { return u"Format\\IndentIncrease.png"; }
 TdxString TdxDecrementIndentCommand::GetImageName() { return u"Format\\IndentDecrease.png"; }

@@ -469,25 +469,21 @@ TdxString TdxDeleteTabAtParagraphCommand::GetDescription() {
 
 // ---- class-level answers ----
 
-#define ZADIVEDIZU_DELETE_COMMAND_TEXTS(AClass, AText)                                                 \
-  TdxString AClass::GetMenuCaption() { return GetResString(szaDiveDizuCommand##AText##MenuCaption); } \
-  TdxString AClass::GetDescription() { return GetResString(szaDiveDizuCommand##AText##Description); }
 #define ZADIVEDIZU_DELETE_COMMAND_ID(AClass, AId) \
   TzaDiveDizuCommandId AClass::Id() { return TzaDiveDizuCommandId::AId; }
-ZADIVEDIZU_DELETE_COMMAND_TEXTS(TdxDeleteCoreCommand, Delete)
-ZADIVEDIZU_DELETE_COMMAND_TEXTS(TdxDeleteBackCoreCommand, DeleteBackCore)
-ZADIVEDIZU_DELETE_COMMAND_TEXTS(TdxDeleteWordCoreCommand, DeleteWordCore)
-ZADIVEDIZU_DELETE_COMMAND_TEXTS(TdxDeleteWordBackCoreCommand, DeleteWordBackCore)
-ZADIVEDIZU_DELETE_COMMAND_TEXTS(TdxDeleteCommand, Delete)
-ZADIVEDIZU_DELETE_COMMAND_TEXTS(TdxDeleteBackCommand, DeleteBack)
-ZADIVEDIZU_DELETE_COMMAND_TEXTS(TdxDeleteWordCommand, DeleteWord)
-ZADIVEDIZU_DELETE_COMMAND_TEXTS(TdxDeleteWordBackCommand, DeleteWordBack)
-ZADIVEDIZU_DELETE_COMMAND_TEXTS(TdxBackSpaceKeyCommand, BackSpaceKey)
+ZADIVEDIZU_COMMAND_TEXTS(TdxDeleteCoreCommand, Delete)
+ZADIVEDIZU_COMMAND_TEXTS(TdxDeleteBackCoreCommand, DeleteBackCore)
+ZADIVEDIZU_COMMAND_TEXTS(TdxDeleteWordCoreCommand, DeleteWordCore)
+ZADIVEDIZU_COMMAND_TEXTS(TdxDeleteWordBackCoreCommand, DeleteWordBackCore)
+ZADIVEDIZU_COMMAND_TEXTS(TdxDeleteCommand, Delete)
+ZADIVEDIZU_COMMAND_TEXTS(TdxDeleteBackCommand, DeleteBack)
+ZADIVEDIZU_COMMAND_TEXTS(TdxDeleteWordCommand, DeleteWord)
+ZADIVEDIZU_COMMAND_TEXTS(TdxDeleteWordBackCommand, DeleteWordBack)
+ZADIVEDIZU_COMMAND_TEXTS(TdxBackSpaceKeyCommand, BackSpaceKey)
 ZADIVEDIZU_DELETE_COMMAND_ID(TdxDeleteCommand, Delete)
 ZADIVEDIZU_DELETE_COMMAND_ID(TdxBackSpaceKeyCommand, BackSpaceKey)
 ZADIVEDIZU_DELETE_COMMAND_ID(TdxDeleteWordCommand, DeleteWord)
 ZADIVEDIZU_DELETE_COMMAND_ID(TdxDeleteWordBackCommand, DeleteWordBack)
-#undef ZADIVEDIZU_DELETE_COMMAND_TEXTS
 #undef ZADIVEDIZU_DELETE_COMMAND_ID
 
 std::span<const TdxControlCommandClass* const> DeleteCommandClasses() {

@@ -5,6 +5,7 @@
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldDataService.h"
 #include "foundation/zaDiveDizu.Fields.Tokens.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
@@ -19,13 +20,6 @@
 
 namespace {
 
-template <class F>
-void InModelUpdate(TdxDocumentModel& AModel, F&& AWork) {
-  AModel.BeginUpdate();
-  TdxFinally endUpdate([&] { AModel.EndUpdate(); });
-  AWork();
-}
-
 void SetEnabledWhenEditable(TzaDiveDizuCommand& ACommand, IdxCommandUIState* AState) {
   AState->SetEnabled(ACommand.IsContentEditable());
   AState->SetVisible(true);
@@ -38,7 +32,7 @@ bool IsMailMergeDataReady(TdxDocumentModel& AModel) {
 
 // Every field of every story shows its code or its result.
 void ShowAllFieldCodes(TdxDocumentModel& AModel, bool AShowCodes) {
-  InModelUpdate(AModel, [&] {
+  InUpdate(AModel, [&] {
     for (TdxCustomPieceTable* pieceTable : AModel.GetPieceTables(false))
       static_cast<TdxSimplePieceTable*>(pieceTable)->ToggleAllFieldCodes(AShowCodes);
     AModel.ResetParagraphs();
@@ -85,7 +79,7 @@ TdxField* TdxCreateFieldCommand::CreateField(bool AForceVisible, const TdxSelect
 
 void TdxCreateFieldCommand::ExecuteCore() {
   TdxDocumentModel& model = *GetDocumentModel();
-  InModelUpdate(model, [&] {
+  InUpdate(model, [&] {
     const bool forceVisible = GetForceVisible();
     TdxSelection& selection = *model.GetSelection();
     const int32_t position = selection.GetNormalizedStart();
@@ -284,21 +278,16 @@ void TdxInsertHeaderFooterFieldCommandBase::UpdateUIState(IdxCommandUIState* ASt
 
 // ---- class-level answers ----
 
-#define ZADIVEDIZU_FIELD_COMMAND_TEXTS(AClass, AName)                                                             \
-  TzaDiveDizuCommandId AClass::Id() { return TzaDiveDizuCommandId::AName; }                                       \
-  TdxString AClass::GetMenuCaption() { return GetResString(szaDiveDizuCommand##AName##MenuCaption); }             \
-  TdxString AClass::GetDescription() { return GetResString(szaDiveDizuCommand##AName##Description); }
-ZADIVEDIZU_FIELD_COMMAND_TEXTS(TdxCreateFieldCommand, CreateField)
-ZADIVEDIZU_FIELD_COMMAND_TEXTS(TdxUpdateFieldCommand, UpdateField)
-ZADIVEDIZU_FIELD_COMMAND_TEXTS(TdxToggleFieldCodesCommand, ToggleFieldCodes)
-ZADIVEDIZU_FIELD_COMMAND_TEXTS(TdxShowInsertMergeFieldFormCommand, ShowInsertMergeFieldForm)
-ZADIVEDIZU_FIELD_COMMAND_TEXTS(TdxToggleViewMergedDataCommand, ToggleViewMergedData)
-ZADIVEDIZU_FIELD_COMMAND_TEXTS(TdxShowAllFieldCodesCommand, ShowAllFieldCodes)
-ZADIVEDIZU_FIELD_COMMAND_TEXTS(TdxShowAllFieldResultsCommand, ShowAllFieldResults)
-ZADIVEDIZU_FIELD_COMMAND_TEXTS(TdxInsertPageNumberFieldCommand, InsertPageNumberField)
-ZADIVEDIZU_FIELD_COMMAND_TEXTS(TdxInsertPageCountFieldCommand, InsertPageCountField)
-ZADIVEDIZU_FIELD_COMMAND_TEXTS(TdxUpdateFieldsCommand, UpdateFields)
-#undef ZADIVEDIZU_FIELD_COMMAND_TEXTS
+ZADIVEDIZU_COMMAND_CLASS(TdxCreateFieldCommand, CreateField, CreateField)
+ZADIVEDIZU_COMMAND_CLASS(TdxUpdateFieldCommand, UpdateField, UpdateField)
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleFieldCodesCommand, ToggleFieldCodes, ToggleFieldCodes)
+ZADIVEDIZU_COMMAND_CLASS(TdxShowInsertMergeFieldFormCommand, ShowInsertMergeFieldForm, ShowInsertMergeFieldForm)
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleViewMergedDataCommand, ToggleViewMergedData, ToggleViewMergedData)
+ZADIVEDIZU_COMMAND_CLASS(TdxShowAllFieldCodesCommand, ShowAllFieldCodes, ShowAllFieldCodes)
+ZADIVEDIZU_COMMAND_CLASS(TdxShowAllFieldResultsCommand, ShowAllFieldResults, ShowAllFieldResults)
+ZADIVEDIZU_COMMAND_CLASS(TdxInsertPageNumberFieldCommand, InsertPageNumberField, InsertPageNumberField)
+ZADIVEDIZU_COMMAND_CLASS(TdxInsertPageCountFieldCommand, InsertPageCountField, InsertPageCountField)
+ZADIVEDIZU_COMMAND_CLASS(TdxUpdateFieldsCommand, UpdateFields, UpdateFields)
 
 TzaDiveDizuCommandId TdxInsertMergeFieldCommand::Id() { return TzaDiveDizuCommandId::InsertMailMergeField; }
 TdxString TdxInsertMergeFieldCommand::GetMenuCaption() { return GetResString(szaDiveDizuCommandInsertMergeFieldMenuCaption); }

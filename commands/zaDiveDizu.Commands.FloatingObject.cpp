@@ -274,16 +274,10 @@ void TdxFloatingObjectPlaceholderCommandBase::UpdateUIStateCore(IdxCommandUIStat
 
 // ---- identifiers, texts and the command table ----
 
-#define ZADIVEDIZU_FLOATING_OBJECT_TEXTS(AClass, AText)                                              \
-  TdxString AClass::GetMenuCaption() { return GetResString(szaDiveDizuCommand##AText##MenuCaption); } \
-  TdxString AClass::GetDescription() { return GetResString(szaDiveDizuCommand##AText##Description); }
-#define ZADIVEDIZU_FLOATING_OBJECT_CLASS(AClass, AId, AText)             \
-  TzaDiveDizuCommandId AClass::Id() { return TzaDiveDizuCommandId::AId; } \
-  ZADIVEDIZU_FLOATING_OBJECT_TEXTS(AClass, AText)
 #define ZADIVEDIZU_FLOATING_OBJECT_NAMED_CLASS(AName) \
-  ZADIVEDIZU_FLOATING_OBJECT_CLASS(Tdx##AName##Command, AName, AName)
-ZADIVEDIZU_FLOATING_OBJECT_TEXTS(TdxInsertFloatingObjectTextBoxCoreCommand, InsertTextBox)
-ZADIVEDIZU_FLOATING_OBJECT_TEXTS(TdxInsertFloatingObjectPictureCoreCommand, InsertFloatingObjectPicture)
+  ZADIVEDIZU_COMMAND_CLASS(Tdx##AName##Command, AName, AName)
+ZADIVEDIZU_COMMAND_TEXTS(TdxInsertFloatingObjectTextBoxCoreCommand, InsertTextBox)
+ZADIVEDIZU_COMMAND_TEXTS(TdxInsertFloatingObjectPictureCoreCommand, InsertFloatingObjectPicture)
 ZADIVEDIZU_FLOATING_OBJECT_NAMED_CLASS(SetFloatingObjectSquareTextWrapType)
 ZADIVEDIZU_FLOATING_OBJECT_NAMED_CLASS(SetFloatingObjectBehindTextWrapType)
 ZADIVEDIZU_FLOATING_OBJECT_NAMED_CLASS(SetFloatingObjectInFrontOfTextWrapType)
@@ -311,11 +305,8 @@ ZADIVEDIZU_FLOATING_OBJECT_NAMED_CLASS(FloatingObjectSendBehindText)
 ZADIVEDIZU_FLOATING_OBJECT_NAMED_CLASS(FloatingObjectSendBackwardPlaceholder)
 ZADIVEDIZU_FLOATING_OBJECT_NAMED_CLASS(ChangeFloatingObjectFillColor)
 ZADIVEDIZU_FLOATING_OBJECT_NAMED_CLASS(ChangeFloatingObjectOutlineColor)
-ZADIVEDIZU_FLOATING_OBJECT_CLASS(TdxChangeFloatingObjectOutlineWidthCommand, ChangeFloatingObjectOutlineWeight,
-                                 ChangeFloatingObjectOutlineWidth)
+ZADIVEDIZU_COMMAND_CLASS(TdxChangeFloatingObjectOutlineWidthCommand, ChangeFloatingObjectOutlineWeight, ChangeFloatingObjectOutlineWidth)
 #undef ZADIVEDIZU_FLOATING_OBJECT_NAMED_CLASS
-#undef ZADIVEDIZU_FLOATING_OBJECT_CLASS
-#undef ZADIVEDIZU_FLOATING_OBJECT_TEXTS
 
 TzaDiveDizuCommandId TdxInsertTextBoxCommand::Id() { return TzaDiveDizuCommandId::InsertTextBox; }
 TzaDiveDizuCommandId TdxInsertFloatingObjectPictureCommand::Id() { return TzaDiveDizuCommandId::InsertFloatingPicture; }

@@ -4,6 +4,7 @@
 #include "commands/zaDiveDizu.Commands.Selection.Extension.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "view/zaDiveDizu.View.Core.CaretPosition.h"
@@ -14,13 +15,6 @@
 #include <array>
 
 namespace {
-
-template <class F>
-void InModelUpdate(TdxDocumentModel& AModel, F&& AWork) {
-  AModel.BeginUpdate();
-  TdxFinally endUpdate([&] { AModel.EndUpdate(); });
-  AWork();
-}
 
 TdxSectionHeaderFooterBase* HeaderFooterOf(const TdxPieceTable& APieceTable) {
   return APieceTable.GetIsHeaderFooter() ? static_cast<TdxSectionHeaderFooterBase*>(APieceTable.ContentType())
@@ -449,7 +443,7 @@ TdxSectionHeaderFooterBase* TdxPrevNextHeaderFooterInfoCalculator<T>::CreateNewH
     const TdxNextHeaderFooterInfo& AInfo) {
   std::unique_ptr<TdxInsertPageHeaderFooterCoreCommand<T>> command = CreateInsertObjectCommand(AInfo.Type());
   TdxSectionHeaderFooterBase* result = nullptr;
-  InModelUpdate(*GetDocumentModel(), [&] { result = command->ModifyModelCore(GetSection(*AInfo.Page())); });
+  InUpdate(*GetDocumentModel(), [&] { result = command->ModifyModelCore(GetSection(*AInfo.Page())); });
   command.reset();
   GetActiveView()->EnforceFormattingCompleteForVisibleArea();
   return result;
@@ -566,7 +560,7 @@ TdxGoToPreviousPageHeaderFooterCommand::CreateCalculateNextHeaderFooterInfoComma
 // ---- the two settings ----
 
 void TdxToggleHeaderFooterCommandBase::ChangeValue(TdxSection& ASection, int32_t) {
-  InModelUpdate(*GetDocumentModel(), [&] {
+  InUpdate(*GetDocumentModel(), [&] {
     SetValue(ASection, !GetValue(ASection));
     ActivateMainPieceTable(DiveDizuControl());
   });
@@ -711,21 +705,16 @@ TdxPieceTable* TdxMakeNearestFooterActiveCommand::GetPageHeaderFooter(const TdxP
 
 // ---- class-level answers ----
 
-#define ZADIVEDIZU_HEADER_FOOTER_COMMAND_TEXTS(AClass, AName)                                                      \
-  TzaDiveDizuCommandId AClass::Id() { return TzaDiveDizuCommandId::AName; }                                        \
-  TdxString AClass::GetMenuCaption() { return GetResString(szaDiveDizuCommand##AName##MenuCaption); }              \
-  TdxString AClass::GetDescription() { return GetResString(szaDiveDizuCommand##AName##Description); }
-ZADIVEDIZU_HEADER_FOOTER_COMMAND_TEXTS(TdxEditPageHeaderCommand, EditPageHeader)
-ZADIVEDIZU_HEADER_FOOTER_COMMAND_TEXTS(TdxEditPageFooterCommand, EditPageFooter)
-ZADIVEDIZU_HEADER_FOOTER_COMMAND_TEXTS(TdxClosePageHeaderFooterCommand, ClosePageHeaderFooter)
-ZADIVEDIZU_HEADER_FOOTER_COMMAND_TEXTS(TdxGoToPageHeaderCommand, GoToPageHeader)
-ZADIVEDIZU_HEADER_FOOTER_COMMAND_TEXTS(TdxGoToPageFooterCommand, GoToPageFooter)
-ZADIVEDIZU_HEADER_FOOTER_COMMAND_TEXTS(TdxToggleHeaderFooterLinkToPreviousCommand, ToggleHeaderFooterLinkToPrevious)
-ZADIVEDIZU_HEADER_FOOTER_COMMAND_TEXTS(TdxGoToPreviousPageHeaderFooterCommand, GoToPreviousHeaderFooter)
-ZADIVEDIZU_HEADER_FOOTER_COMMAND_TEXTS(TdxGoToNextPageHeaderFooterCommand, GoToNextHeaderFooter)
-ZADIVEDIZU_HEADER_FOOTER_COMMAND_TEXTS(TdxToggleDifferentFirstPageCommand, ToggleDifferentFirstPage)
-ZADIVEDIZU_HEADER_FOOTER_COMMAND_TEXTS(TdxToggleDifferentOddAndEvenPagesCommand, ToggleDifferentOddAndEvenPages)
-#undef ZADIVEDIZU_HEADER_FOOTER_COMMAND_TEXTS
+ZADIVEDIZU_COMMAND_CLASS(TdxEditPageHeaderCommand, EditPageHeader, EditPageHeader)
+ZADIVEDIZU_COMMAND_CLASS(TdxEditPageFooterCommand, EditPageFooter, EditPageFooter)
+ZADIVEDIZU_COMMAND_CLASS(TdxClosePageHeaderFooterCommand, ClosePageHeaderFooter, ClosePageHeaderFooter)
+ZADIVEDIZU_COMMAND_CLASS(TdxGoToPageHeaderCommand, GoToPageHeader, GoToPageHeader)
+ZADIVEDIZU_COMMAND_CLASS(TdxGoToPageFooterCommand, GoToPageFooter, GoToPageFooter)
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleHeaderFooterLinkToPreviousCommand, ToggleHeaderFooterLinkToPrevious, ToggleHeaderFooterLinkToPrevious)
+ZADIVEDIZU_COMMAND_CLASS(TdxGoToPreviousPageHeaderFooterCommand, GoToPreviousHeaderFooter, GoToPreviousHeaderFooter)
+ZADIVEDIZU_COMMAND_CLASS(TdxGoToNextPageHeaderFooterCommand, GoToNextHeaderFooter, GoToNextHeaderFooter)
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleDifferentFirstPageCommand, ToggleDifferentFirstPage, ToggleDifferentFirstPage)
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleDifferentOddAndEvenPagesCommand, ToggleDifferentOddAndEvenPages, ToggleDifferentOddAndEvenPages)
 
 TdxString TdxInsertPageHeaderCoreCommand::GetMenuCaption() { return TdxEditPageHeaderCommand::GetMenuCaption(); }
 TdxString TdxInsertPageHeaderCoreCommand::GetDescription() { return TdxEditPageHeaderCommand::GetDescription(); }

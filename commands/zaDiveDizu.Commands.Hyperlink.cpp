@@ -41,13 +41,6 @@ namespace {
 const TdxResourceString* const GHyperlinkTexts[] = {ZADIVEDIZU_HYPERLINK_STRS(VELMO_RESOURCE_STRING_ADDRESS)};
 const TdxResourceTableRegistration GHyperlinkTextsRegistration("VelmoEditor.Hyperlinks", GHyperlinkTexts);
 
-template <class F>
-void InModelUpdate(TdxDocumentModel& AModel, F&& AWork) {
-  AModel.BeginUpdate();
-  TdxFinally endUpdate([&] { AModel.EndUpdate(); });
-  AWork();
-}
-
 TdxDocumentCapability HyperlinksCapability(const TzaDiveDizuCommand& ACommand) {
   return ACommand.GetDocumentModel()->GetDocumentCapabilities()->Hyperlinks();
 }
@@ -254,7 +247,7 @@ void TdxCreateHyperlinkCommand::SetHyperlinkInfo(const TdxHyperlinkInfo& AValue)
 
 void TdxCreateHyperlinkCommand::ExecuteCore() {
   TdxDocumentModel& model = *GetDocumentModel();
-  InModelUpdate(model, [&] {
+  InUpdate(model, [&] {
     if (SplitTable(FLogPosition, FLogPosition + FLength)) ++FLength;
     GetActivePieceTable()->CreateHyperlink(FLogPosition, FLength,
                                            FHyperlinkInfo ? *FHyperlinkInfo : TdxHyperlinkInfo::Empty(),
@@ -436,22 +429,14 @@ void TdxRemoveHyperlinkFieldCommand::ExecuteCore() { GetActivePieceTable()->Dele
 
 // ---- class-level answers ----
 
-#define ZADIVEDIZU_HYPERLINK_COMMAND_TEXTS(AClass, AText)                                              \
-  TdxString AClass::GetMenuCaption() { return GetResString(szaDiveDizuCommand##AText##MenuCaption); } \
-  TdxString AClass::GetDescription() { return GetResString(szaDiveDizuCommand##AText##Description); }
-#define ZADIVEDIZU_HYPERLINK_COMMAND_CLASS(AClass, AId, AText)           \
-  TzaDiveDizuCommandId AClass::Id() { return TzaDiveDizuCommandId::AId; } \
-  ZADIVEDIZU_HYPERLINK_COMMAND_TEXTS(AClass, AText)
-ZADIVEDIZU_HYPERLINK_COMMAND_CLASS(TdxShowHyperlinkFormCommand, ShowHyperlinkForm, ShowHyperlinkForm)
-ZADIVEDIZU_HYPERLINK_COMMAND_CLASS(TdxCreateHyperlinkContextMenuItemCommand, CreateHyperlink, Hyperlink)
-ZADIVEDIZU_HYPERLINK_COMMAND_CLASS(TdxEditHyperlinkCommand, EditHyperlink, EditHyperlink)
-ZADIVEDIZU_HYPERLINK_COMMAND_CLASS(TdxOpenHyperlinkCommand, OpenHyperlink, OpenHyperlink)
-ZADIVEDIZU_HYPERLINK_COMMAND_CLASS(TdxRemoveHyperlinkFieldCommand, RemoveHyperlink, RemoveHyperlink)
-ZADIVEDIZU_HYPERLINK_COMMAND_TEXTS(TdxCreateHyperlinkCommand, CreateHyperlink)
-ZADIVEDIZU_HYPERLINK_COMMAND_TEXTS(TdxInsertHyperlinkCommand, InsertHyperlink)
-ZADIVEDIZU_HYPERLINK_COMMAND_TEXTS(TdxFollowHyperlinkCommand, OpenHyperlink)
-#undef ZADIVEDIZU_HYPERLINK_COMMAND_CLASS
-#undef ZADIVEDIZU_HYPERLINK_COMMAND_TEXTS
+ZADIVEDIZU_COMMAND_CLASS(TdxShowHyperlinkFormCommand, ShowHyperlinkForm, ShowHyperlinkForm)
+ZADIVEDIZU_COMMAND_CLASS(TdxCreateHyperlinkContextMenuItemCommand, CreateHyperlink, Hyperlink)
+ZADIVEDIZU_COMMAND_CLASS(TdxEditHyperlinkCommand, EditHyperlink, EditHyperlink)
+ZADIVEDIZU_COMMAND_CLASS(TdxOpenHyperlinkCommand, OpenHyperlink, OpenHyperlink)
+ZADIVEDIZU_COMMAND_CLASS(TdxRemoveHyperlinkFieldCommand, RemoveHyperlink, RemoveHyperlink)
+ZADIVEDIZU_COMMAND_TEXTS(TdxCreateHyperlinkCommand, CreateHyperlink)
+ZADIVEDIZU_COMMAND_TEXTS(TdxInsertHyperlinkCommand, InsertHyperlink)
+ZADIVEDIZU_COMMAND_TEXTS(TdxFollowHyperlinkCommand, OpenHyperlink)
 
 std::span<const TdxControlCommandClass* const> HyperlinkCommandClasses() {
   using C = TdxControlCommandClass;

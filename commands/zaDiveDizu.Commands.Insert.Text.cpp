@@ -261,15 +261,11 @@ void TdxInsertParagraphCoreCommand::UpdateUIStateCore(IdxCommandUIState* AState)
 
 // ---- class-level answers ----
 
-#define ZADIVEDIZU_INSERT_COMMAND_TEXTS(AClass, AText)                                                 \
-  TdxString AClass::GetMenuCaption() { return GetResString(szaDiveDizuCommand##AText##MenuCaption); } \
-  TdxString AClass::GetDescription() { return GetResString(szaDiveDizuCommand##AText##Description); }
-ZADIVEDIZU_INSERT_COMMAND_TEXTS(TdxInsertTextCoreCommand, InsertText)
-ZADIVEDIZU_INSERT_COMMAND_TEXTS(TdxInsertTextCommand, InsertText)
-ZADIVEDIZU_INSERT_COMMAND_TEXTS(TdxOvertypeTextCommand, OvertypeText)
-ZADIVEDIZU_INSERT_COMMAND_TEXTS(TdxInsertParagraphCoreCommand, InsertParagraph)
-ZADIVEDIZU_INSERT_COMMAND_TEXTS(TdxInsertParagraphCommand, InsertParagraph)
-#undef ZADIVEDIZU_INSERT_COMMAND_TEXTS
+ZADIVEDIZU_COMMAND_TEXTS(TdxInsertTextCoreCommand, InsertText)
+ZADIVEDIZU_COMMAND_TEXTS(TdxInsertTextCommand, InsertText)
+ZADIVEDIZU_COMMAND_TEXTS(TdxOvertypeTextCommand, OvertypeText)
+ZADIVEDIZU_COMMAND_TEXTS(TdxInsertParagraphCoreCommand, InsertParagraph)
+ZADIVEDIZU_COMMAND_TEXTS(TdxInsertParagraphCommand, InsertParagraph)
 
 TzaDiveDizuCommandId TdxInsertTextCommand::Id() { return TzaDiveDizuCommandId::InsertText; }
 TzaDiveDizuCommandId TdxOvertypeTextCommand::Id() { return TzaDiveDizuCommandId::OvertypeText; }

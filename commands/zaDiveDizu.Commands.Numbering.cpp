@@ -516,27 +516,17 @@ void TdxDecrementNumerationParagraphIndentCommand::AssignNewIndentCore(TdxAbstra
 
 // ---- class-level answers ----
 
-#define ZADIVEDIZU_NUMBERING_COMMAND_TEXTS(AClass, AText)                                            \
-  TdxString AClass::GetMenuCaption() { return GetResString(szaDiveDizuCommand##AText##MenuCaption); } \
-  TdxString AClass::GetDescription() { return GetResString(szaDiveDizuCommand##AText##Description); }
-#define ZADIVEDIZU_NUMBERING_COMMAND_CLASS(AClass, AId, AText)           \
-  TzaDiveDizuCommandId AClass::Id() { return TzaDiveDizuCommandId::AId; } \
-  ZADIVEDIZU_NUMBERING_COMMAND_TEXTS(AClass, AText)
-ZADIVEDIZU_NUMBERING_COMMAND_TEXTS(TdxInsertMultiLevelListCommand, InsertMultilevelList)
-ZADIVEDIZU_NUMBERING_COMMAND_TEXTS(TdxInsertSimpleListCommand, InsertSimpleList)
-ZADIVEDIZU_NUMBERING_COMMAND_TEXTS(TdxInsertBulletListCommand, InsertBulletList)
-ZADIVEDIZU_NUMBERING_COMMAND_TEXTS(TdxDeleteNumerationFromParagraphCommand, DeleteNumerationFromParagraph)
-ZADIVEDIZU_NUMBERING_COMMAND_TEXTS(TdxIncrementNumerationParagraphIndentCommand, IncrementParagraphLeftIndent)
-ZADIVEDIZU_NUMBERING_COMMAND_TEXTS(TdxDecrementNumerationParagraphIndentCommand, DecrementParagraphLeftIndent)
-ZADIVEDIZU_NUMBERING_COMMAND_CLASS(TdxIncrementNumerationFromParagraphCommand, IncrementNumerationFromParagraph,
-                                   IncrementNumerationFromParagraph)
-ZADIVEDIZU_NUMBERING_COMMAND_CLASS(TdxDecrementNumerationFromParagraphCommand, DecrementNumerationFromParagraph,
-                                   DecrementNumerationFromParagraph)
-ZADIVEDIZU_NUMBERING_COMMAND_CLASS(TdxToggleBulletedListCommand, ToggleBulletedListItem, InsertBulletList)
-ZADIVEDIZU_NUMBERING_COMMAND_CLASS(TdxToggleSimpleNumberingListCommand, ToggleNumberingListItem, InsertSimpleList)
-ZADIVEDIZU_NUMBERING_COMMAND_CLASS(TdxToggleMultiLevelListCommand, ToggleMultilevelListItem, InsertMultilevelList)
-#undef ZADIVEDIZU_NUMBERING_COMMAND_CLASS
-#undef ZADIVEDIZU_NUMBERING_COMMAND_TEXTS
+ZADIVEDIZU_COMMAND_TEXTS(TdxInsertMultiLevelListCommand, InsertMultilevelList)
+ZADIVEDIZU_COMMAND_TEXTS(TdxInsertSimpleListCommand, InsertSimpleList)
+ZADIVEDIZU_COMMAND_TEXTS(TdxInsertBulletListCommand, InsertBulletList)
+ZADIVEDIZU_COMMAND_TEXTS(TdxDeleteNumerationFromParagraphCommand, DeleteNumerationFromParagraph)
+ZADIVEDIZU_COMMAND_TEXTS(TdxIncrementNumerationParagraphIndentCommand, IncrementParagraphLeftIndent)
+ZADIVEDIZU_COMMAND_TEXTS(TdxDecrementNumerationParagraphIndentCommand, DecrementParagraphLeftIndent)
+ZADIVEDIZU_COMMAND_CLASS(TdxIncrementNumerationFromParagraphCommand, IncrementNumerationFromParagraph, IncrementNumerationFromParagraph)
+ZADIVEDIZU_COMMAND_CLASS(TdxDecrementNumerationFromParagraphCommand, DecrementNumerationFromParagraph, DecrementNumerationFromParagraph)
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleBulletedListCommand, ToggleBulletedListItem, InsertBulletList)
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleSimpleNumberingListCommand, ToggleNumberingListItem, InsertSimpleList)
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleMultiLevelListCommand, ToggleMultilevelListItem, InsertMultilevelList)
 
 TdxString TdxToggleBulletedListCommand::GetImageName() { return u"Format\\ListBullets.png"; }
 TdxString TdxToggleSimpleNumberingListCommand::GetImageName() { return u"Format\\ListNumbers.png"; }

@@ -246,24 +246,14 @@ TzaDiveDizuLineNumberingRestart TdxSetSectionLineNumberingNoneCommand::GetLineNu
 
 // ---- identifiers, texts and the command table ----
 
-#define ZADIVEDIZU_SECTION_COMMAND_CLASS(AClass, AId, AText)                                          \
-  TzaDiveDizuCommandId AClass::Id() { return TzaDiveDizuCommandId::AId; }                            \
-  TdxString AClass::GetMenuCaption() { return GetResString(szaDiveDizuCommand##AText##MenuCaption); } \
-  TdxString AClass::GetDescription() { return GetResString(szaDiveDizuCommand##AText##Description); }
-ZADIVEDIZU_SECTION_COMMAND_CLASS(TdxSetSectionOneColumnCommand, SetSectionOneColumn, SetSectionOneColumn)
-ZADIVEDIZU_SECTION_COMMAND_CLASS(TdxSetSectionTwoColumnsCommand, SetSectionTwoColumns, SetSectionTwoColumns)
-ZADIVEDIZU_SECTION_COMMAND_CLASS(TdxSetSectionThreeColumnsCommand, SetSectionThreeColumns, SetSectionThreeColumns)
-ZADIVEDIZU_SECTION_COMMAND_CLASS(TdxChangeSectionLineNumberingCommand, ChangeSectionLineNumbering,
-                                 ChangeSectionLineNumbering)
-ZADIVEDIZU_SECTION_COMMAND_CLASS(TdxSetSectionLineNumberingNoneCommand, SetSectionLineNumberingNone,
-                                 SetSectionLineNumberingNone)
-ZADIVEDIZU_SECTION_COMMAND_CLASS(TdxSetSectionLineNumberingContinuousCommand, SetSectionLineNumberingContinuous,
-                                 SetSectionLineNumberingContinuous)
-ZADIVEDIZU_SECTION_COMMAND_CLASS(TdxSetSectionLineNumberingRestartNewPageCommand,
-                                 SetSectionLineNumberingRestartNewPage, SetSectionLineNumberingRestartNewPage)
-ZADIVEDIZU_SECTION_COMMAND_CLASS(TdxSetSectionLineNumberingRestartNewSectionCommand,
-                                 SetSectionLineNumberingRestartNewSection, SetSectionLineNumberingRestartNewSection)
-#undef ZADIVEDIZU_SECTION_COMMAND_CLASS
+ZADIVEDIZU_COMMAND_CLASS(TdxSetSectionOneColumnCommand, SetSectionOneColumn, SetSectionOneColumn)
+ZADIVEDIZU_COMMAND_CLASS(TdxSetSectionTwoColumnsCommand, SetSectionTwoColumns, SetSectionTwoColumns)
+ZADIVEDIZU_COMMAND_CLASS(TdxSetSectionThreeColumnsCommand, SetSectionThreeColumns, SetSectionThreeColumns)
+ZADIVEDIZU_COMMAND_CLASS(TdxChangeSectionLineNumberingCommand, ChangeSectionLineNumbering, ChangeSectionLineNumbering)
+ZADIVEDIZU_COMMAND_CLASS(TdxSetSectionLineNumberingNoneCommand, SetSectionLineNumberingNone, SetSectionLineNumberingNone)
+ZADIVEDIZU_COMMAND_CLASS(TdxSetSectionLineNumberingContinuousCommand, SetSectionLineNumberingContinuous, SetSectionLineNumberingContinuous)
+ZADIVEDIZU_COMMAND_CLASS(TdxSetSectionLineNumberingRestartNewPageCommand, SetSectionLineNumberingRestartNewPage, SetSectionLineNumberingRestartNewPage)
+ZADIVEDIZU_COMMAND_CLASS(TdxSetSectionLineNumberingRestartNewSectionCommand, SetSectionLineNumberingRestartNewSection, SetSectionLineNumberingRestartNewSection)
 
 // The placeholder's caption is its description.
 TzaDiveDizuCommandId TdxSetSectionColumnsPlaceholderCommand::Id() {

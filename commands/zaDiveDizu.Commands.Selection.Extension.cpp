@@ -4,6 +4,7 @@
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
 #include "layout/zaDiveDizu.LayoutEngine.PageAreas.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -11,13 +12,6 @@
 #include "view/zaDiveDizu.View.Core.CaretPosition.h"
 
 namespace {
-
-template <class F>
-void InModelUpdate(TdxDocumentModel& AModel, F&& AWork) {
-  AModel.BeginUpdate();
-  TdxFinally endUpdate([&] { AModel.EndUpdate(); });
-  AWork();
-}
 
 TdxString InternalErrorText() { return GetResString(szaDiveDizuExceptionThrowInternalException); }
 
@@ -172,7 +166,7 @@ void TdxChangeActivePieceTableCommand::ActivatePieceTable(TdxPieceTable* ANewPie
 
 void TdxChangeActivePieceTableCommand::SetSelection(int32_t ALogPosition, int32_t ALength) {
   TdxDocumentModel& model = *GetDocumentModel();
-  InModelUpdate(model, [&] {
+  InUpdate(model, [&] {
     TdxSelection& selection = *model.GetSelection();
     selection.SetStart(ALogPosition);
     selection.SetEnd(ALogPosition + ALength);

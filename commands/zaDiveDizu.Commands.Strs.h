@@ -17,3 +17,12 @@ void AddDiveDizuParagraphCommandsStringNames(TdxProductResourceStrings& AProduct
 void AddDiveDizuTableCommandsStringNames(TdxProductResourceStrings& AProduct);
 // All command texts: the paragraph group, the table group, then the general group.
 void AddDiveDizuCommandsStringNames(TdxProductResourceStrings& AProduct);
+
+// Defines a command class's caption and description from the text pair AText
+// (szaDiveDizuCommand<AText>MenuCaption / …Description); the _CLASS form also its identifier.
+#define ZADIVEDIZU_COMMAND_TEXTS(AClass, AText)                                                        \
+  TdxString AClass::GetMenuCaption() { return GetResString(szaDiveDizuCommand##AText##MenuCaption); } \
+  TdxString AClass::GetDescription() { return GetResString(szaDiveDizuCommand##AText##Description); }
+#define ZADIVEDIZU_COMMAND_CLASS(AClass, AId, AText)                     \
+  TzaDiveDizuCommandId AClass::Id() { return TzaDiveDizuCommandId::AId; } \
+  ZADIVEDIZU_COMMAND_TEXTS(AClass, AText)

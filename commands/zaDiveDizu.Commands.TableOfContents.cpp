@@ -179,22 +179,18 @@ template class TdxSetParagraphLevelCommand<9>;
 
 // ---- class-level answers ----
 
-#define ZADIVEDIZU_TOC_COMMAND_TEXTS(AClass, AText)                                                    \
-  TdxString AClass::GetMenuCaption() { return GetResString(szaDiveDizuCommand##AText##MenuCaption); } \
-  TdxString AClass::GetDescription() { return GetResString(szaDiveDizuCommand##AText##Description); }
-ZADIVEDIZU_TOC_COMMAND_TEXTS(TdxInsertTableOfContentsCoreCommand, InsertTableOfContents)
-ZADIVEDIZU_TOC_COMMAND_TEXTS(TdxInsertTableOfEquationsCoreCommand, InsertTableOfEquations)
-ZADIVEDIZU_TOC_COMMAND_TEXTS(TdxInsertTableOfFiguresCoreCommand, InsertTableOfFigures)
-ZADIVEDIZU_TOC_COMMAND_TEXTS(TdxInsertTableOfTablesCoreCommand, InsertTableOfTables)
-ZADIVEDIZU_TOC_COMMAND_TEXTS(TdxInsertEquationCaptionCoreCommand, InsertEquationCaption)
-ZADIVEDIZU_TOC_COMMAND_TEXTS(TdxInsertFigureCaptionCoreCommand, InsertFigureCaption)
-ZADIVEDIZU_TOC_COMMAND_TEXTS(TdxInsertTableCaptionCoreCommand, InsertTableCaption)
-ZADIVEDIZU_TOC_COMMAND_TEXTS(TdxInsertTableOfFiguresPlaceholderCommand, InsertTableOfFiguresPlaceholder)
-ZADIVEDIZU_TOC_COMMAND_TEXTS(TdxInsertCaptionPlaceholderCommand, InsertCaptionPlaceholder)
-ZADIVEDIZU_TOC_COMMAND_TEXTS(TdxAddParagraphsToTableOfContentsCommand, AddParagraphsToTableOfContents)
-ZADIVEDIZU_TOC_COMMAND_TEXTS(TdxUpdateTableOfContentsCommand, UpdateTableOfContents)
-ZADIVEDIZU_TOC_COMMAND_TEXTS(TdxUpdateTableOfFiguresCommand, UpdateTableOfFigures)
-#undef ZADIVEDIZU_TOC_COMMAND_TEXTS
+ZADIVEDIZU_COMMAND_TEXTS(TdxInsertTableOfContentsCoreCommand, InsertTableOfContents)
+ZADIVEDIZU_COMMAND_TEXTS(TdxInsertTableOfEquationsCoreCommand, InsertTableOfEquations)
+ZADIVEDIZU_COMMAND_TEXTS(TdxInsertTableOfFiguresCoreCommand, InsertTableOfFigures)
+ZADIVEDIZU_COMMAND_TEXTS(TdxInsertTableOfTablesCoreCommand, InsertTableOfTables)
+ZADIVEDIZU_COMMAND_TEXTS(TdxInsertEquationCaptionCoreCommand, InsertEquationCaption)
+ZADIVEDIZU_COMMAND_TEXTS(TdxInsertFigureCaptionCoreCommand, InsertFigureCaption)
+ZADIVEDIZU_COMMAND_TEXTS(TdxInsertTableCaptionCoreCommand, InsertTableCaption)
+ZADIVEDIZU_COMMAND_TEXTS(TdxInsertTableOfFiguresPlaceholderCommand, InsertTableOfFiguresPlaceholder)
+ZADIVEDIZU_COMMAND_TEXTS(TdxInsertCaptionPlaceholderCommand, InsertCaptionPlaceholder)
+ZADIVEDIZU_COMMAND_TEXTS(TdxAddParagraphsToTableOfContentsCommand, AddParagraphsToTableOfContents)
+ZADIVEDIZU_COMMAND_TEXTS(TdxUpdateTableOfContentsCommand, UpdateTableOfContents)
+ZADIVEDIZU_COMMAND_TEXTS(TdxUpdateTableOfFiguresCommand, UpdateTableOfFigures)
 
 std::span<const TdxControlCommandClass* const> TableOfContentsCommandClasses() {
   using C = TdxControlCommandClass;

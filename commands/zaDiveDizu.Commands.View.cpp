@@ -179,22 +179,17 @@ void TdxChangePageColorCommand::ExecuteCore() {
 
 // ---- class-level answers ----
 
-#define ZADIVEDIZU_VIEW_COMMAND_TEXTS(AClass, AText, AId)                                               \
-  TzaDiveDizuCommandId AClass::Id() { return TzaDiveDizuCommandId::AId; }                               \
-  TdxString AClass::GetMenuCaption() { return GetResString(szaDiveDizuCommand##AText##MenuCaption); } \
-  TdxString AClass::GetDescription() { return GetResString(szaDiveDizuCommand##AText##Description); }
-ZADIVEDIZU_VIEW_COMMAND_TEXTS(TdxToggleShowWhitespaceCommand, ToggleWhitespace, ToggleShowWhitespace)
-ZADIVEDIZU_VIEW_COMMAND_TEXTS(TdxToggleShowHorizontalRulerCommand, ToggleShowHorizontalRuler, ToggleShowHorizontalRuler)
-ZADIVEDIZU_VIEW_COMMAND_TEXTS(TdxToggleShowVerticalRulerCommand, ToggleShowVerticalRuler, ToggleShowVerticalRuler)
-ZADIVEDIZU_VIEW_COMMAND_TEXTS(TdxZoomInCommand, ZoomIn, ZoomIn)
-ZADIVEDIZU_VIEW_COMMAND_TEXTS(TdxZoomOutCommand, ZoomOut, ZoomOut)
-ZADIVEDIZU_VIEW_COMMAND_TEXTS(TdxZoomCommand, Zoom, Zoom)
-ZADIVEDIZU_VIEW_COMMAND_TEXTS(TdxZoomPercentCommand, Zoom, ZoomPercent)
-ZADIVEDIZU_VIEW_COMMAND_TEXTS(TdxSwitchToDraftViewCommand, SwitchToDraftView, SwitchToDraftView)
-ZADIVEDIZU_VIEW_COMMAND_TEXTS(TdxSwitchToPrintLayoutViewCommand, SwitchToPrintLayoutView, SwitchToPrintLayoutView)
-ZADIVEDIZU_VIEW_COMMAND_TEXTS(TdxSwitchToSimpleViewCommand, SwitchToSimpleView, SwitchToSimpleView)
-ZADIVEDIZU_VIEW_COMMAND_TEXTS(TdxChangePageColorCommand, ChangePageColor, ChangePageColor)
-#undef ZADIVEDIZU_VIEW_COMMAND_TEXTS
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleShowWhitespaceCommand, ToggleShowWhitespace, ToggleWhitespace)
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleShowHorizontalRulerCommand, ToggleShowHorizontalRuler, ToggleShowHorizontalRuler)
+ZADIVEDIZU_COMMAND_CLASS(TdxToggleShowVerticalRulerCommand, ToggleShowVerticalRuler, ToggleShowVerticalRuler)
+ZADIVEDIZU_COMMAND_CLASS(TdxZoomInCommand, ZoomIn, ZoomIn)
+ZADIVEDIZU_COMMAND_CLASS(TdxZoomOutCommand, ZoomOut, ZoomOut)
+ZADIVEDIZU_COMMAND_CLASS(TdxZoomCommand, Zoom, Zoom)
+ZADIVEDIZU_COMMAND_CLASS(TdxZoomPercentCommand, ZoomPercent, Zoom)
+ZADIVEDIZU_COMMAND_CLASS(TdxSwitchToDraftViewCommand, SwitchToDraftView, SwitchToDraftView)
+ZADIVEDIZU_COMMAND_CLASS(TdxSwitchToPrintLayoutViewCommand, SwitchToPrintLayoutView, SwitchToPrintLayoutView)
+ZADIVEDIZU_COMMAND_CLASS(TdxSwitchToSimpleViewCommand, SwitchToSimpleView, SwitchToSimpleView)
+ZADIVEDIZU_COMMAND_CLASS(TdxChangePageColorCommand, ChangePageColor, ChangePageColor)
 
 std::span<const TdxControlCommandClass* const> ViewCommandClasses() {
   using C = TdxControlCommandClass;
