@@ -1,5 +1,6 @@
 #include "formats/html/zaDiveDizu.Export.Html.Content.h"
 
+#include "formats/core/zaDiveDizu.DocumentFormats.DocumentFormatUtils.h"
 #include "formats/html/zaDiveDizu.Import.Html.SpecialSymbols.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
@@ -122,7 +123,8 @@ TdxHtmlExportHelper::TdxHtmlExportHelper(TdxDocumentModel& ADocumentModel, IdxSc
     : FDocumentModel(ADocumentModel),
       FScriptContainer(AScriptContainer),
       FImageRepository(AImageRepository),
-      FOptions(AOptions) {
+      FOptions(AOptions),
+      FTableStyleHelper(ADocumentModel) {
   // The document defaults: the first character style over the default properties.
   TdxCharacterStyleCollection* styles = ADocumentModel.GetCharacterStyles();
   const TdxCharacterFormattingInfo* info = nullptr;
@@ -431,11 +433,6 @@ int32_t TdxHtmlContentExporter::ExportParagraph(TdxParagraph& AParagraph) {
   }
   FPreviousParagraph = &AParagraph;
   return AParagraph.GetIndex();
-}
-
-int32_t TdxHtmlContentExporter::ExportTable(TdxTable& ATable) {
-  if (CurrentList()) CloseNumberingLists();
-  return TdxDocumentModelExporter::ExportTable(ATable);
 }
 
 void TdxHtmlContentExporter::ExportParagraphCore(TdxParagraph& AParagraph, TdxWebControlBase& AControl) {

@@ -9,6 +9,7 @@
 #include "platform/Platform.Unicode.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,8 +17,15 @@
 
 class IdxListLevel;
 class TdxAbstractNumberingList;
+class TdxBorderInfo;
 class TdxDocumentModel;
 class TdxParagraph;
+class TdxTableInfo;
+class TdxWidthUnit;
+struct TdxVerticalMergeCellProperties;
+enum class TdxVerticalAlignment : uint8_t;
+enum class TzaDiveDizuTableRowAlignment : uint8_t;
+enum class TdxBorderLineStyle : uint8_t;
 
 // The character formatting of one text span. The font is kept by name and style,
 // which is what its CSS says.
@@ -51,6 +59,34 @@ public:
   static std::u16string GetHtmlSizeInPercents(int32_t AValue) { return IntToStr(AValue) + u"%"; }
   // "name:value" pairs joined by the separator.
   static std::u16string CreateCssStyle(TdxCssStyleCollection& AStyle, std::u16string_view ASeparator);
+};
+
+// Tables, rows and cells as CSS text.
+class TdxHtmlTableStyleHelper {
+public:
+  explicit TdxHtmlTableStyleHelper(const TdxDocumentModel& ADocumentModel) : FDocumentModel(ADocumentModel) {}
+  virtual ~TdxHtmlTableStyleHelper() = default;
+
+  void GetHtmlTableStyle(const TdxTable& ATable, TdxCssStyleCollection& AStyle) const;
+  // The bottom border is the merged cell's when the cell is vertically merged.
+  void GetHtmlTableCellStyle(const TdxTableCell& ACell, const TdxBorderInfo& ABottomBorder,
+                             TdxCssStyleCollection& AStyle) const;
+  std::u16string GetHtmlBorder(const TdxBorderInfo& ABorder) const;
+  static bool IsBorderNil(const TdxBorderInfo& ABorder);
+  static std::u16string_view GetHtmlBorderStyle(TdxBorderLineStyle AStyle);
+  // Model units as whole pixels, fiftieths of a percent as "n%", anything else "0".
+  std::u16string ConvertWidthUnitToPixels(const TdxWidthUnit& AWidth) const;
+  // Model units in points, fiftieths of a percent as "n%", nothing for other types.
+  std::u16string ConvertWidthUnitToPoints(const TdxWidthUnit& AWidth) const;
+  double ConvertWidthUnitToPointsF(const TdxWidthUnit& AWidth) const;
+  // Empty for Center, which is the default.
+  static std::u16string_view GetHtmlVerticalAlignment(TdxVerticalAlignment AAlignment);
+  // Empty for Left, which is the default.
+  virtual std::u16string_view GetHtmlTableAlignment(TzaDiveDizuTableRowAlignment AAlignment) const;
+
+private:
+  double ToPoints(int32_t AModelUnits) const;
+  const TdxDocumentModel& FDocumentModel;
 };
 
 // A list element of one abstract list at one level.
@@ -88,6 +124,13 @@ public:
   virtual TdxHtmlGenericControl& CreateListLevelControl(const TdxParagraph& AParagraph,
                                                         const TdxAbstractNumberingList& AList, int32_t ACounter,
                                                         int32_t AParentOffset, int32_t ANestingLevel);
+  TdxHtmlGenericControl& CreateTableControl(const TdxTable& ATable);
+  TdxHtmlGenericControl& CreateTableRowControl(const TdxTableRow& ARow);
+  TdxHtmlGenericControl& CreateTableCellControl(const TdxTableCell& ACell,
+                                                const TdxVerticalMergeCellProperties& AMergedCellProperties);
+  std::u16string ConvertWidthUnitToPixels(const TdxWidthUnit& AWidth) const {
+    return FTableStyleHelper.ConvertWidthUnitToPixels(AWidth);
+  }
   // Where pictures get their addresses.
   IdxOfficeImageRepository* ImageRepository() const { return FImageRepository; }
   static std::u16string ConvertWhiteSpacesToOfficeSpace(std::u16string_view AText);
@@ -111,6 +154,7 @@ private:
   IdxOfficeImageRepository* FImageRepository;
   const TdxHtmlDocumentExporterOptions& FOptions;
   TdxHtmlExporterTextProperties FDefaults;
+  TdxHtmlTableStyleHelper FTableStyleHelper;
   std::vector<std::unique_ptr<TdxWebControlBase>> FObjectsToDelete;
 };
 
@@ -140,6 +184,8 @@ protected:
 
   int32_t ExportParagraph(TdxParagraph& AParagraph) override;
   int32_t ExportTable(TdxTable& ATable) override;
+  void ExportRow(TdxTableRow& ARow, TdxTable& ATable) override;
+  void ExportCell(TdxTableCell& ACell, TdxTable& ATable) override;
   void ExportTextRun(TdxTextRun& ARun) override;
   // Headers and footers are not written.
   void ExportFirstPageHeader(TdxSectionHeader&, bool) override {}
@@ -179,6 +225,9 @@ private:
   void CloseListsWithSmallerLevelIndex(int32_t ALevel);
   void CloseNumberingLists();
   TdxHtmlExporterTextProperties NumberingTextProperties(const TdxParagraph& AParagraph) const;
+  // Runs AAction with AControl added to the current parent and pushed; the stack
+  // comes back to where it was, also after a failure.
+  void ExportInside(TdxWebControlBase& AControl, const std::function<void()>& AAction);
 
   std::vector<TdxWebControlBase*> FControlStack;
   int32_t FCurrentListLeftIndent = 0;
@@ -190,4 +239,6 @@ private:
   std::shared_ptr<TdxHtmlDocumentExporterOptions> FOptions;
   int32_t FParentListLeftIndent = 0;
   const TdxParagraph* FPreviousParagraph = nullptr;
+  // The tables being written, innermost last.
+  std::vector<std::unique_ptr<TdxTableInfo>> FTableInfos;
 };
