@@ -444,6 +444,7 @@ void TdxHtmlContentExporter::ExportParagraphCore(TdxParagraph& AParagraph, TdxWe
 void TdxHtmlContentExporter::ExportParagraphContent(TdxParagraph& AParagraph) {
   const size_t depth = FControlStack.size();
   try {
+    ReopenHyperlink();
     if (AParagraph.GetFirstRunIndex() == AParagraph.GetLastRunIndex()) {
       TryToExportBookmarks(AParagraph.GetFirstRunIndex(), 0);
       ExportEmptyParagraph(AParagraph);
@@ -514,7 +515,11 @@ void TdxHtmlContentExporter::ExportCore(const TdxHtmlExporterTextProperties& APr
     FExportHelper->AppendText(*FLastCreatedTextControl, AText);
     return;
   }
-  TdxHtmlGenericControl& span = FExportHelper->CreateTextControl(AText, AProperties, force);
+  // Inside a link the anchor carries the formatting its text shares.
+  const bool asAnchor = FHyperlinkControl == &parent && FHyperlinkProperties && AProperties.Equals(*FHyperlinkProperties);
+  TdxHtmlGenericControl& span = asAnchor ? FExportHelper->CreateControl(TTag::Span)
+                                         : FExportHelper->CreateTextControl(AText, AProperties, force);
+  if (asAnchor) FExportHelper->AppendText(span, AText);
   AddControlToChild(parent, span);
   FLastCreatedTextControl = &span;
   FLastExportedTextProperties = AProperties;

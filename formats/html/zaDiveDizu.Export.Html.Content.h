@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class IdxListLevel;
@@ -20,6 +22,8 @@ class TdxAbstractNumberingList;
 class TdxBorderInfo;
 class TdxDocumentModel;
 class TdxParagraph;
+class TdxField;
+class TdxHyperlinkInfo;
 class TdxTableInfo;
 class TdxWidthUnit;
 struct TdxVerticalMergeCellProperties;
@@ -89,6 +93,63 @@ private:
   const TdxDocumentModel& FDocumentModel;
 };
 
+// A link or a bookmark's target.
+class TdxHtmlAnchor : public TdxHtmlGenericControl {
+public:
+  TdxHtmlAnchor() : TdxHtmlGenericControl(TdxHtmlTextWriterTag::A) {}
+  TdxNullableString GetHRef() { return GetAttribute(u"href"); }
+  void SetHRef(std::u16string_view AValue) { SetAttribute(u"href", std::u16string(AValue)); }
+  TdxNullableString GetName() { return GetAttribute(u"name"); }
+  void SetName(std::u16string_view AValue) { SetAttribute(u"name", std::u16string(AValue)); }
+  TdxNullableString GetTarget() { return GetAttribute(u"target"); }
+  void SetTarget(std::u16string_view AValue) { SetAttribute(u"target", std::u16string(AValue)); }
+  TdxNullableString GetTitle() { return GetAttribute(u"title"); }
+  void SetTitle(std::u16string_view AValue) { SetAttribute(u"title", std::u16string(AValue)); }
+};
+
+// One end of a bookmark at a place of its own, which the writer may move so that
+// anchors nest; the model position follows the runs split for the export.
+class TdxVisitableDocumentIntervalBoundaryProxy : public TdxVisitableDocumentIntervalBoundary {
+public:
+  TdxVisitableDocumentIntervalBoundaryProxy(std::unique_ptr<TdxVisitableDocumentIntervalBoundary> ABoundary,
+                                            TdxPieceTable& APieceTable, int32_t ABookmarkIndex);
+  TdxBookmarkBoundaryOrder GetOrder() const override { return FBoundary->GetOrder(); }
+  TdxDocumentModelPosition& GetPosition() const override;
+  void Export(IdxDocumentIntervalBoundaryExporter& AExporter) override { FBoundary->Export(AExporter); }
+  int32_t LogPosition() const { return FPosition; }
+  void ChangePosition(int32_t ALogPosition) { FPosition = ALogPosition; }
+  int32_t BookmarkIndex() const { return FBookmarkIndex; }
+
+private:
+  std::unique_ptr<TdxVisitableDocumentIntervalBoundary> FBoundary;
+  TdxPieceTable& FPieceTable;
+  int32_t FPosition;
+  int32_t FBookmarkIndex;
+  mutable std::unique_ptr<TdxDocumentModelPosition> FModelPosition;
+};
+
+// The bookmarks and permissions at their own places split the runs; the bookmarks'
+// proxies, moved so that no bookmark anchor starts or ends inside a link and
+// overlapping bookmarks follow one another, are what the writer writes.
+class TdxHtmlVisitableDocumentIntervalBasedObjectBoundaryIterator
+    : public TdxVisitableDocumentIntervalBasedObjectBoundaryIterator {
+public:
+  TdxHtmlVisitableDocumentIntervalBasedObjectBoundaryIterator(TdxPieceTable* APieceTable, bool AIncludeHiddenIntervals);
+  // The proxies in document order.
+  const std::vector<std::unique_ptr<TdxVisitableDocumentIntervalBoundaryProxy>>& Proxies() const { return FProxies; }
+
+protected:
+  void PopulateProxies();
+
+private:
+  // The hyperlink field whose runs hold the place; none when it lies outside links.
+  TdxField* HyperlinkFieldAt(int32_t ALogPosition) const;
+  int32_t FieldStart(const TdxField& AField) const;
+  int32_t FieldEnd(const TdxField& AField) const;
+
+  std::vector<std::unique_ptr<TdxVisitableDocumentIntervalBoundaryProxy>> FProxies;
+};
+
 // A list element of one abstract list at one level.
 class TdxNumberingListWebControl : public TdxHtmlGenericControl {
 public:
@@ -131,6 +192,11 @@ public:
   std::u16string ConvertWidthUnitToPixels(const TdxWidthUnit& AWidth) const {
     return FTableStyleHelper.ConvertWidthUnitToPixels(AWidth);
   }
+  // Without an address to follow (none, or a script) the anchor has no "href".
+  TdxHtmlAnchor& CreateHyperlinkControlCore(const TdxHyperlinkInfo& AInfo);
+  TdxHtmlAnchor& CreateAnchor();
+  // "javascript:" and "vbscript:" addresses, in any case and with blanks before them.
+  static bool IsScriptAddress(std::u16string_view AUrl);
   // Where pictures get their addresses.
   IdxOfficeImageRepository* ImageRepository() const { return FImageRepository; }
   static std::u16string ConvertWhiteSpacesToOfficeSpace(std::u16string_view AText);
@@ -187,6 +253,22 @@ protected:
   void ExportRow(TdxTableRow& ARow, TdxTable& ATable) override;
   void ExportCell(TdxTableCell& ACell, TdxTable& ATable) override;
   void ExportTextRun(TdxTextRun& ARun) override;
+  void ExportFieldCodeStartRun(TdxFieldCodeStartRun& ARun) override;
+  void ExportFieldCodeEndRun(TdxFieldCodeEndRun& ARun) override;
+  void ExportFieldResultEndRun(TdxFieldResultEndRun& ARun) override;
+  // The note texts follow the main text, footnotes first.
+  void ExportDocument() override;
+  void ExportFootNoteRun(TdxFootNoteRun& ARun) override;
+  void ExportEndNoteRun(TdxEndNoteRun& ARun) override;
+  // A link to the note's text from the main text, and back from the note's text.
+  virtual void ExportFootNoteRunReference(const TdxFootNoteExportInfo& AInfo, const TdxTextRunBase& ARun,
+                                          const std::u16string& APrefix, const std::u16string& AFormat);
+  void ExportBookmarkStart(TdxBookmark& ABookmark) override;
+  void ExportBookmarkEnd(TdxBookmark& ABookmark) override;
+  std::unique_ptr<TdxVisitableDocumentIntervalBoundaryIterator> CreateVisitableDocumentIntervalBoundaryIterator() override;
+  void PopVisitableDocumentIntervalBoundaryIterator() override;
+  // Every proxy up to that place, so that a place the walk skips holds nothing back.
+  void TryToExportBookmarks(int32_t ARunIndex, int32_t AOffset) override;
   // Headers and footers are not written.
   void ExportFirstPageHeader(TdxSectionHeader&, bool) override {}
   void ExportOddPageHeader(TdxSectionHeader&, bool) override {}
@@ -229,6 +311,18 @@ private:
   // comes back to where it was, also after a failure.
   void ExportInside(TdxWebControlBase& AControl, const std::function<void()>& AAction);
 
+  void ExportNoteReference(TdxFootNoteExportInfoList& AInfos, const TdxTextRunBase& ARun, const std::u16string& APrefix,
+                           const std::u16string& AFormat,
+                           const std::function<std::unique_ptr<TdxFootNoteExportInfo>()>& ACreateInfo);
+  void ExportNotes(const TdxFootNoteExportInfoList& AInfos);
+  bool IsLastCreatedTextControl(TdxWebControlBase& AParent) const;
+  void StartHyperlinkExport(const TdxHyperlinkInfo& AInfo, const TdxHtmlExporterTextProperties& AProperties);
+  void StartHyperlinkExportCore(TdxHtmlAnchor& AAnchor);
+  void FinishHyperlinkExport();
+  // A link that goes on past a paragraph mark opens again in the next paragraph.
+  void ReopenHyperlink();
+  TdxHtmlExporterTextProperties CreateHyperlinkTextProperties(const TdxTextRunBase& ARun, const TdxField& AField) const;
+
   std::vector<TdxWebControlBase*> FControlStack;
   int32_t FCurrentListLeftIndent = 0;
   std::unique_ptr<TdxHtmlExportHelper> FExportHelper;
@@ -239,6 +333,16 @@ private:
   std::shared_ptr<TdxHtmlDocumentExporterOptions> FOptions;
   int32_t FParentListLeftIndent = 0;
   const TdxParagraph* FPreviousParagraph = nullptr;
+  // The link being written, its field and the properties of its text.
+  TdxHtmlAnchor* FHyperlinkControl = nullptr;
+  const TdxHyperlinkInfo* FHyperlinkInfo = nullptr;
+  const TdxField* FHyperlinkField = nullptr;
+  std::optional<TdxHtmlExporterTextProperties> FHyperlinkProperties;
+  // The open bookmark anchors.
+  std::unordered_map<const TdxBookmark*, TdxHtmlAnchor*> FBookmarkAnchors;
+  // The boundary iterators of the stories being written, innermost last.
+  std::vector<TdxHtmlVisitableDocumentIntervalBasedObjectBoundaryIterator*> FBoundaryIterators;
+  std::vector<size_t> FNextProxies;
   // The tables being written, innermost last.
   std::vector<std::unique_ptr<TdxTableInfo>> FTableInfos;
 };
