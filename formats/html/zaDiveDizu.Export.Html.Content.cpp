@@ -124,7 +124,10 @@ TdxHtmlExportHelper::TdxHtmlExportHelper(TdxDocumentModel& ADocumentModel, IdxSc
       FScriptContainer(AScriptContainer),
       FImageRepository(AImageRepository),
       FOptions(AOptions),
-      FTableStyleHelper(ADocumentModel) {
+      FTableStyleHelper(ADocumentModel),
+      FImageHelper(ADocumentModel, AOptions) {
+  if (const int32_t resolution = AOptions.OverrideImageResolution(); resolution != 96)
+    FImageHelper.SetResolution(static_cast<float>(resolution), static_cast<float>(resolution));
   // The document defaults: the first character style over the default properties.
   TdxCharacterStyleCollection* styles = ADocumentModel.GetCharacterStyles();
   const TdxCharacterFormattingInfo* info = nullptr;

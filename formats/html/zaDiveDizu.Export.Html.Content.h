@@ -24,6 +24,7 @@ class TdxDocumentModel;
 class TdxParagraph;
 class TdxField;
 class TdxHyperlinkInfo;
+class TdxOfficeImage;
 class TdxTableInfo;
 class TdxWidthUnit;
 struct TdxVerticalMergeCellProperties;
@@ -105,6 +106,44 @@ public:
   void SetTarget(std::u16string_view AValue) { SetAttribute(u"target", std::u16string(AValue)); }
   TdxNullableString GetTitle() { return GetAttribute(u"title"); }
   void SetTitle(std::u16string_view AValue) { SetAttribute(u"title", std::u16string(AValue)); }
+};
+
+// A picture. Every picture has an "alt", empty unless a text was set; an address
+// not beginning with "file://" is path-encoded when written.
+class TdxWebImageControl : public TdxHtmlGenericControl {
+public:
+  TdxWebImageControl() : TdxHtmlGenericControl(TdxHtmlTextWriterTag::Img) {}
+  std::u16string GetImageUrl() { return GetAttribute(u"src").value_or(u""); }
+  void SetImageUrl(std::u16string_view AValue) { SetAttribute(u"src", std::u16string(AValue)); }
+  std::u16string GetAlternateText() { return GetAttribute(u"alt").value_or(u""); }
+  void SetAlternateText(std::u16string_view AValue) { SetAttribute(u"alt", std::u16string(AValue)); }
+  bool GetGenerateEmptyAlternateText() { return GetAttribute(u"alt").has_value(); }
+  void SetGenerateEmptyAlternateText(bool AValue);
+  void AddAttributesToRender(TdxHtmlTextWriter& AWriter) override;
+};
+
+// The address and the size attributes of pictures, converting the kinds browsers
+// do not show (metafiles, icons, memory bitmaps) into bitmaps of the displayed size.
+class TdxOfficeHtmlImageHelper {
+public:
+  TdxOfficeHtmlImageHelper(const TdxDocumentModel& ADocumentModel, const TdxHtmlDocumentExporterOptions& AOptions);
+  static bool ShouldConvertImage(TdxOfficeImage& AImage);
+  // ADisplayedSize in model units. False when the repository gives no address.
+  bool ApplyImageProperties(TdxWebImageControl& AImageControl, TdxOfficeImage& AImage, bool AKeepSize,
+                            bool AAlwaysWriteSize, IdxOfficeImageRepository& ARepository,
+                            const TdxSize& ADisplayedSize);
+  // The picture drawn stretched into a transparent white bitmap of the size in pixels.
+  static std::unique_ptr<TdxOfficeImage> CreateBitmapFromSourceImage(TdxOfficeImage& AImage, const TdxSize& ASize);
+  void SetResolution(float AHorizontal, float AVertical) {
+    FHorizontalResolution = AHorizontal;
+    FVerticalResolution = AVertical;
+  }
+
+private:
+  const TdxDocumentModel& FDocumentModel;
+  const TdxHtmlDocumentExporterOptions& FOptions;
+  float FHorizontalResolution = 96;
+  float FVerticalResolution = 96;
 };
 
 // One end of a bookmark at a place of its own, which the writer may move so that
@@ -192,6 +231,14 @@ public:
   std::u16string ConvertWidthUnitToPixels(const TdxWidthUnit& AWidth) const {
     return FTableStyleHelper.ConvertWidthUnitToPixels(AWidth);
   }
+  // A span holding the picture; the picture joins it only when it got an address.
+  // AFloat: 0 none, 1 left, 2 right.
+  TdxHtmlGenericControl& CreateImageControl(TdxOfficeImage& AImage, const TdxSize& ADisplayedSize, int32_t AFloat);
+  // None when the picture got no address.
+  TdxWebImageControl* CreateImageControlInternal(TdxOfficeImage& AImage, const TdxSize& ADisplayedSize,
+                                                 int32_t AFloat);
+  // The document's default character formatting: no declarations needed.
+  bool IsDefaultFormatting(const TdxHtmlExporterTextProperties& AProperties) const;
   // Without an address to follow (none, or a script) the anchor has no "href".
   TdxHtmlAnchor& CreateHyperlinkControlCore(const TdxHyperlinkInfo& AInfo);
   TdxHtmlAnchor& CreateAnchor();
@@ -221,6 +268,7 @@ private:
   const TdxHtmlDocumentExporterOptions& FOptions;
   TdxHtmlExporterTextProperties FDefaults;
   TdxHtmlTableStyleHelper FTableStyleHelper;
+  TdxOfficeHtmlImageHelper FImageHelper;
   std::vector<std::unique_ptr<TdxWebControlBase>> FObjectsToDelete;
 };
 
@@ -278,7 +326,7 @@ protected:
   void ExportEvenPageFooter(TdxSectionFooter&, bool) override {}
   // The element kinds that come with tables, pictures, notes and links: their text
   // goes through ExportCore, their own elements are written by their overrides.
-  void ExportInlinePictureRun(TdxInlinePictureRun&) override {}
+  void ExportInlinePictureRun(TdxInlinePictureRun& ARun) override;
   void ExportFloatingObjectAnchorRun(TdxFloatingObjectAnchorRun&) override {}
   bool GetAllowSkipParagraphInCell() const override { return true; }
 
