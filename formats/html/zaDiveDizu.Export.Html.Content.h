@@ -324,10 +324,11 @@ protected:
   void ExportFirstPageFooter(TdxSectionFooter&, bool) override {}
   void ExportOddPageFooter(TdxSectionFooter&, bool) override {}
   void ExportEvenPageFooter(TdxSectionFooter&, bool) override {}
-  // The element kinds that come with tables, pictures, notes and links: their text
-  // goes through ExportCore, their own elements are written by their overrides.
+  // A floating object is a division holding its text box's text or its picture.
   void ExportInlinePictureRun(TdxInlinePictureRun& ARun) override;
-  void ExportFloatingObjectAnchorRun(TdxFloatingObjectAnchorRun&) override {}
+  void ExportFloatingObjectAnchorRun(TdxFloatingObjectAnchorRun& ARun) override;
+  virtual void ExportFloatingObjectFrame(TdxFloatingObjectAnchorRun& ARun, TdxHtmlControl& AFrame);
+  virtual void ExportFloatingObjectContent(TdxFloatingObjectAnchorRun& ARun);
   bool GetAllowSkipParagraphInCell() const override { return true; }
 
   virtual TdxHtmlExporterTextProperties CreateHtmlExporterTextProperties(const TdxTextRunBase& ARun) const;

@@ -55,3 +55,43 @@ TEST(HtmlNoteTest, PrefixAndFormatComeFromTheOptions) {
   EXPECT_TRUE(Contains(body, "<a href=\"#note0\" name=\"note_GoBack0\">")) << body;
   EXPECT_TRUE(Contains(body, "(1)")) << body;
 }
+
+// ---- floating objects ----
+
+namespace {
+
+std::string Property(const std::string& AName, const std::string& AValue) {
+  return "{\\sp{\\sn " + AName + "}{\\sv " + AValue + "}}";
+}
+
+// 2000 by 1000 twips: 100 by 50 points.
+std::string TextBox(const std::string& AProperties) {
+  return R"(\pard a{\shp{\*\shpinst\shpleft0\shptop0\shpright2000\shpbottom1000)" + AProperties +
+         R"({\shptxt \pard inside\par}}}b\par)";
+}
+
+// 1 point of outline, 4 points of margin on every side.
+const std::string Framed = Property("lineColor", "0") + Property("lineWidth", "12700") +
+                           Property("dxTextLeft", "50800") + Property("dxTextRight", "50800") +
+                           Property("dyTextTop", "50800") + Property("dyTextBottom", "50800");
+
+}  // namespace
+
+TEST(HtmlFloatingObjectTest, TextBoxIsNarrowerByOutlineAndMargins) {
+  const std::string body = Body(TextBox(Framed), [](TdxHtmlDocumentExporterOptions& A) {
+    A.SetCssPropertiesExportType(TdxCssPropertiesExportType::Inline);
+  });
+  EXPECT_TRUE(Contains(body, "border-width:1pt;border-style:solid;border-color:#000000;")) << body;
+  EXPECT_TRUE(Contains(body, "padding:4pt 4pt 4pt 4pt;")) << body;
+  EXPECT_TRUE(Contains(body, "width:90pt;height:41pt;")) << body;
+  EXPECT_TRUE(std::regex_search(body, std::regex("<div [^>]*>\\s*<p[^>]*><span[^>]*>inside</span></p>\\s*</div>"))) << body;
+}
+
+TEST(HtmlFloatingObjectTest, TextBoxWithoutOutlineOrMarginsKeepsItsSize) {
+  const std::string body = Body(TextBox(Property("fLine", "0") + Property("dxTextLeft", "0") +
+                                        Property("dxTextRight", "0") + Property("dyTextTop", "0") +
+                                        Property("dyTextBottom", "0")));
+  EXPECT_TRUE(Contains(body, "width:100pt;height:50pt;")) << body;
+  EXPECT_FALSE(Contains(body, "border-width")) << body;
+  EXPECT_FALSE(Contains(body, "padding")) << body;
+}
