@@ -1,4 +1,5 @@
 #include "HtmlExportTest.h"
+#include "HtmlSnippetTest.h"
 #include "formats/html/zaDiveDizu.Export.Html.Content.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
@@ -153,4 +154,30 @@ TEST(HtmlBookmarkTest, OverlappingBookmarksFollowOneAnother) {
 TEST(HtmlBookmarkTest, BookmarkAtTheDocumentEndClosesInTheText) {
   const std::string body = Body(R"(\pard x{\*\bkmkstart end}y\par{\*\bkmkend end})");
   EXPECT_TRUE(std::regex_search(body, std::regex("<a name=\"end\"><span[^>]*>y</span></a></p>"))) << body;
+}
+
+// ---- round trips through the reader ----
+
+namespace {
+
+class THtmlReader : public HtmlSnippetTest {
+public:
+  using HtmlSnippetTest::Import;
+  using HtmlSnippetTest::Story;
+  using HtmlSnippetTest::Text;
+  void TestBody() override {}
+};
+
+}  // namespace
+
+TEST(HtmlLinkRoundTrip, LinksComeBackWithTheirTargets) {
+  auto model = LoadWithLinks(R"(\pard a )" + Link("site") + " " + Link("here") + R"( b\par)",
+                             {{u"http://example.com/x", u"", u"_blank", u"Tip"}, {u"", u"part"}});
+  THtmlReader reader;
+  reader.Import(ExportHtmlBytes(*model));
+  // The reader keeps each link as its field's instruction.
+  const std::u16string text = reader.Text();
+  EXPECT_NE(text.find(u"HYPERLINK \"http://example.com/x\" \\o \"Tip\" \\t \"_blank\""), std::u16string::npos)
+      << Utf16ToUtf8(text);
+  EXPECT_NE(text.find(u"HYPERLINK \\l \"part\""), std::u16string::npos) << Utf16ToUtf8(text);
 }
