@@ -117,7 +117,10 @@ namespace {
 constexpr char XhtmlCatalog[] = "/usr/share/xml/w3c-sgml-lib/schema/dtd/catalog.xml";
 
 const std::string Mixed = Rtf(Bullets + R"(\pard\plain\qc <Centred> & {\b bold}{\i it}\par
-\pard\plain\ls1\ilvl0 one\par\pard\plain\ls1\ilvl1 two\par\pard\plain\par\pard\plain a  b\line c\par)");
+\pard\plain\ls1\ilvl0 one\par\pard\plain\ls1\ilvl1 two\par\pard\plain\par\pard\plain a  b\line c\par
+\trowd\trgaph0\clvmgf\clNoWrap\clvertalt\cellx2000\cellx4000\pard\intbl tall\cell {\*\bkmkstart mark}b{\*\bkmkend mark}\cell\row
+\trowd\trgaph0\clvmrg\cellx2000\cellx4000\pard\intbl\cell d{\super\chftn{\footnote\pard\plain{\super\chftn} Note.}}\cell\row
+\pard\plain after\par)");
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // Pictures of the HTML writer, encoded and decoded by the window toolkit's codec.
 #include "formats/html/HtmlExportTest.h"
+#include "formats/html/HtmlSnippetTest.h"
 
 #include "foundation/zaDiveDizu.Utils.UriStreamService.h"
 #include "platform/Platform.Crypto.h"
@@ -10,6 +11,8 @@
 
 #include <fstream>
 #include <iterator>
+
+#include <libxml/parser.h>
 
 using namespace velmo::test;
 
@@ -125,4 +128,45 @@ TEST_F(HtmlPictureTest, PictureLiesInTheParagraphsText) {
   ASSERT_NE(image, std::string::npos) << body.substr(0, 300);
   EXPECT_EQ(body.find("/>b</span>"), body.find("/>", image)) << body.substr(0, 300);
   EXPECT_EQ(FirstImage(body).ContentType, "image/png");
+}
+
+TEST_F(HtmlPictureTest, OutputWithPicturesIsWellFormed) {
+  const std::string rtf = Rtf(R"(\jpegblip\picw20\pich10\picwgoal3000\pichgoal1500 )" + Hex(Jpeg()));
+  const std::string html = ExportRtfAsHtml(rtf, [](TdxHtmlDocumentExporterOptions& A) { A.SetEmbedImages(true); });
+  xmlDocPtr document = xmlReadMemory(html.data(), static_cast<int>(html.size()), "export.html", nullptr,
+                                     XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR | XML_PARSE_HUGE);
+  EXPECT_NE(document, nullptr) << html.substr(0, 400);
+  xmlFreeDoc(document);
+}
+
+namespace {
+
+class THtmlReader : public HtmlSnippetTest {
+public:
+  using HtmlSnippetTest::Import;
+  using HtmlSnippetTest::Model;
+  using HtmlSnippetTest::Options;
+  using HtmlSnippetTest::Story;
+  void TestBody() override {}
+};
+
+}  // namespace
+
+TEST_F(HtmlPictureTest, EmbeddedPictureComesBackWithItsSize) {
+  const std::string rtf = Rtf(R"(\pngblip\picw200\pich100\picwgoal3000\pichgoal1500 )" +
+                              Hex(FileBytes(DataPath() / "images" / "two-hundred-by-one-hundred.png")));
+  const std::string html = ExportRtfAsHtml(rtf, [](TdxHtmlDocumentExporterOptions& A) { A.SetEmbedImages(true); });
+  THtmlReader reader;
+  reader.Options->SetAsyncImageLoading(false);
+  reader.Import(html);
+  std::vector<TdxInlinePictureRun*> pictures;
+  for (int32_t i = 0; i < reader.Story().GetRuns()->GetCount(); ++i)
+    if (auto* run = dynamic_cast<TdxInlinePictureRun*>(reader.Story().GetRuns()->GetItem(i))) pictures.push_back(run);
+  ASSERT_EQ(pictures.size(), 1u);
+  TdxOfficeImage& image = *pictures[0]->GetImage().Image();
+  EXPECT_EQ(image.GetRawFormat(), TdxOfficeImageFormat::Png);
+  EXPECT_EQ(image.GetSizeInPixels().cx, 200);
+  const TdxSize size = pictures[0]->GetActualSize();
+  EXPECT_EQ(reader.Model.UnitConverter().ModelUnitsToPixels(size.cx, 96), 200);
+  EXPECT_EQ(reader.Model.UnitConverter().ModelUnitsToPixels(size.cy, 96), 100);
 }
