@@ -199,13 +199,10 @@ void TdxHtmlContentExporter::ExportFieldCodeStartRun(TdxFieldCodeStartRun& ARun)
   if (FieldLevel() != 1 || !PieceTable()->GetHyperlinkField(ARun.GetRunIndex())) return;
   FinishHyperlinkExport();
   // The span the anchor goes into.
-  TdxHtmlExporterTextProperties properties = CreateHtmlExporterTextProperties(ARun);
-  properties.FScript = TdxCharacterFormattingScript::Normal;
-  ExportCore(properties, u"");
+  ExportCore(CreateHyperlinkTextProperties(ARun), u"");
 }
 
-TdxHtmlExporterTextProperties TdxHtmlContentExporter::CreateHyperlinkTextProperties(const TdxTextRunBase& ARun,
-                                                                                    const TdxField&) const {
+TdxHtmlExporterTextProperties TdxHtmlContentExporter::CreateHyperlinkTextProperties(const TdxTextRunBase& ARun) const {
   TdxHtmlExporterTextProperties result = CreateHtmlExporterTextProperties(ARun);
   result.FScript = TdxCharacterFormattingScript::Normal;
   return result;
@@ -217,7 +214,7 @@ void TdxHtmlContentExporter::ExportFieldCodeEndRun(TdxFieldCodeEndRun& ARun) {
   const TdxField* field = PieceTable()->GetHyperlinkField(ARun.GetRunIndex());
   if (!field) return;
   FHyperlinkField = field;
-  StartHyperlinkExport(PieceTable()->GetHyperlinkInfo(*field), CreateHyperlinkTextProperties(ARun, *field));
+  StartHyperlinkExport(PieceTable()->GetHyperlinkInfo(*field), CreateHyperlinkTextProperties(ARun));
 }
 
 void TdxHtmlContentExporter::StartHyperlinkExport(const TdxHyperlinkInfo& AInfo,

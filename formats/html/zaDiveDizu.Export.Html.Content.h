@@ -98,13 +98,9 @@ private:
 class TdxHtmlAnchor : public TdxHtmlGenericControl {
 public:
   TdxHtmlAnchor() : TdxHtmlGenericControl(TdxHtmlTextWriterTag::A) {}
-  TdxNullableString GetHRef() { return GetAttribute(u"href"); }
   void SetHRef(std::u16string_view AValue) { SetAttribute(u"href", std::u16string(AValue)); }
-  TdxNullableString GetName() { return GetAttribute(u"name"); }
   void SetName(std::u16string_view AValue) { SetAttribute(u"name", std::u16string(AValue)); }
-  TdxNullableString GetTarget() { return GetAttribute(u"target"); }
   void SetTarget(std::u16string_view AValue) { SetAttribute(u"target", std::u16string(AValue)); }
-  TdxNullableString GetTitle() { return GetAttribute(u"title"); }
   void SetTitle(std::u16string_view AValue) { SetAttribute(u"title", std::u16string(AValue)); }
 };
 
@@ -370,7 +366,8 @@ private:
   void FinishHyperlinkExport();
   // A link that goes on past a paragraph mark opens again in the next paragraph.
   void ReopenHyperlink();
-  TdxHtmlExporterTextProperties CreateHyperlinkTextProperties(const TdxTextRunBase& ARun, const TdxField& AField) const;
+  // A link's text is never raised or lowered as a whole.
+  TdxHtmlExporterTextProperties CreateHyperlinkTextProperties(const TdxTextRunBase& ARun) const;
 
   std::vector<TdxWebControlBase*> FControlStack;
   int32_t FCurrentListLeftIndent = 0;
