@@ -25,10 +25,10 @@ std::string Rtf(std::string_view ABody) {
 }
 
 struct TLink {
-  std::u16string Address;
-  std::u16string Anchor;
-  std::u16string Target;
-  std::u16string ToolTip;
+  std::u16string Address{};
+  std::u16string Anchor{};
+  std::u16string Target{};
+  std::u16string ToolTip{};
 };
 
 // The reader keeps HYPERLINK fields as fields: each field of the document becomes the

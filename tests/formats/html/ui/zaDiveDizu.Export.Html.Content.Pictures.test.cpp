@@ -79,7 +79,7 @@ protected:
     if (start == std::string::npos) return {};
     const std::string tag = ABody.substr(start, ABody.find("/>", start) + 2 - start);
     const size_t data = tag.find("src=\"data:");
-    if (data == std::string::npos) return {tag};
+    if (data == std::string::npos) return {tag, {}, std::nullopt};
     const size_t type = data + 10, base64 = tag.find(";base64,", type);
     const std::string text = tag.substr(base64 + 8, tag.find('"', base64) - base64 - 8);
     const auto bytes = Base64Decode(Utf8ToUtf16(text));
