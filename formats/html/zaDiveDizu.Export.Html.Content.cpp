@@ -1,5 +1,6 @@
 #include "formats/html/zaDiveDizu.Export.Html.Content.h"
 
+#include "formats/core/zaDiveDizu.DocumentFormats.DocumentFormatUtils.h"
 #include "formats/html/zaDiveDizu.Import.Html.SpecialSymbols.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
@@ -122,7 +123,11 @@ TdxHtmlExportHelper::TdxHtmlExportHelper(TdxDocumentModel& ADocumentModel, IdxSc
     : FDocumentModel(ADocumentModel),
       FScriptContainer(AScriptContainer),
       FImageRepository(AImageRepository),
-      FOptions(AOptions) {
+      FOptions(AOptions),
+      FTableStyleHelper(ADocumentModel),
+      FImageHelper(ADocumentModel, AOptions) {
+  if (const int32_t resolution = AOptions.OverrideImageResolution(); resolution != 96)
+    FImageHelper.SetResolution(static_cast<float>(resolution), static_cast<float>(resolution));
   // The document defaults: the first character style over the default properties.
   TdxCharacterStyleCollection* styles = ADocumentModel.GetCharacterStyles();
   const TdxCharacterFormattingInfo* info = nullptr;
@@ -433,11 +438,6 @@ int32_t TdxHtmlContentExporter::ExportParagraph(TdxParagraph& AParagraph) {
   return AParagraph.GetIndex();
 }
 
-int32_t TdxHtmlContentExporter::ExportTable(TdxTable& ATable) {
-  if (CurrentList()) CloseNumberingLists();
-  return TdxDocumentModelExporter::ExportTable(ATable);
-}
-
 void TdxHtmlContentExporter::ExportParagraphCore(TdxParagraph& AParagraph, TdxWebControlBase& AControl) {
   AddControlToChild(CurrentParent(), AControl);
   PushControl(AControl);
@@ -447,6 +447,7 @@ void TdxHtmlContentExporter::ExportParagraphCore(TdxParagraph& AParagraph, TdxWe
 void TdxHtmlContentExporter::ExportParagraphContent(TdxParagraph& AParagraph) {
   const size_t depth = FControlStack.size();
   try {
+    ReopenHyperlink();
     if (AParagraph.GetFirstRunIndex() == AParagraph.GetLastRunIndex()) {
       TryToExportBookmarks(AParagraph.GetFirstRunIndex(), 0);
       ExportEmptyParagraph(AParagraph);
@@ -517,7 +518,11 @@ void TdxHtmlContentExporter::ExportCore(const TdxHtmlExporterTextProperties& APr
     FExportHelper->AppendText(*FLastCreatedTextControl, AText);
     return;
   }
-  TdxHtmlGenericControl& span = FExportHelper->CreateTextControl(AText, AProperties, force);
+  // Inside a link the anchor carries the formatting its text shares.
+  const bool asAnchor = FHyperlinkControl == &parent && FHyperlinkProperties && AProperties.Equals(*FHyperlinkProperties);
+  TdxHtmlGenericControl& span = asAnchor ? FExportHelper->CreateControl(TTag::Span)
+                                         : FExportHelper->CreateTextControl(AText, AProperties, force);
+  if (asAnchor) FExportHelper->AppendText(span, AText);
   AddControlToChild(parent, span);
   FLastCreatedTextControl = &span;
   FLastExportedTextProperties = AProperties;

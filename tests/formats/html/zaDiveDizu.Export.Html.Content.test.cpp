@@ -1,6 +1,7 @@
 #include "HtmlExportTest.h"
 #include "HtmlSnippetTest.h"
 #include "formats/html/zaDiveDizu.Export.Html.Content.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <libxml/catalog.h>
 #include <libxml/parser.h>
@@ -116,7 +117,10 @@ namespace {
 constexpr char XhtmlCatalog[] = "/usr/share/xml/w3c-sgml-lib/schema/dtd/catalog.xml";
 
 const std::string Mixed = Rtf(Bullets + R"(\pard\plain\qc <Centred> & {\b bold}{\i it}\par
-\pard\plain\ls1\ilvl0 one\par\pard\plain\ls1\ilvl1 two\par\pard\plain\par\pard\plain a  b\line c\par)");
+\pard\plain\ls1\ilvl0 one\par\pard\plain\ls1\ilvl1 two\par\pard\plain\par\pard\plain a  b\line c\par
+\trowd\trgaph0\clvmgf\clNoWrap\clvertalt\cellx2000\cellx4000\pard\intbl tall\cell {\*\bkmkstart mark}b{\*\bkmkend mark}\cell\row
+\trowd\trgaph0\clvmrg\cellx2000\cellx4000\pard\intbl\cell d{\super\chftn{\footnote\pard\plain{\super\chftn} Note.}}\cell\row
+\pard\plain after\par)");
 
 }  // namespace
 
@@ -173,6 +177,7 @@ public:
   using HtmlSnippetTest::Import;
   using HtmlSnippetTest::ParagraphOf;
   using HtmlSnippetTest::RunOf;
+  using HtmlSnippetTest::Story;
   using HtmlSnippetTest::Text;
   void TestBody() override {}
 };
@@ -208,6 +213,33 @@ const TRoundTripCase RoundTripCases[] = {
        EXPECT_TRUE(A.ParagraphOf(u"one").IsInList());
        EXPECT_TRUE(A.ParagraphOf(u"two").IsInList());
        EXPECT_FALSE(A.ParagraphOf(u"after").IsInList());
+     }},
+    {"Tables", Rtf(R"(\trowd\trgaph0\clvmgf\cellx2000\cellx4000\pard\intbl tall\cell b\cell\row
+\trowd\trgaph0\clvmrg\cellx2000\cellx4000\pard\intbl\cell d\cell\row\pard after\par)"),
+     [](THtmlReader& A) {
+       ASSERT_EQ(A.Story().GetTables().GetCount(), 1);
+       const TdxTable& table = *A.Story().GetTables().GetFirst();
+       ASSERT_EQ(table.Rows().Count(), 2);
+       EXPECT_EQ(table.Rows().GetItem(0)->Cells().Count(), 2);
+       EXPECT_EQ(table.Rows().GetItem(0)->Cells().GetItem(0)->GetVerticalMerging(), TdxMergingState::Restart);
+       EXPECT_EQ(A.ParagraphOf(u"tall").GetCell(), table.Rows().GetItem(0)->Cells().GetItem(0));
+       EXPECT_EQ(A.ParagraphOf(u"d").GetCell(), table.Rows().GetItem(1)->Cells().GetItem(1));
+       EXPECT_EQ(A.ParagraphOf(u"after").GetCell(), nullptr);
+     }},
+    {"Bookmarks", Rtf(R"(\pard a {\*\bkmkstart mark}marked{\*\bkmkend mark} b\par)"),
+     [](THtmlReader& A) {
+       const TdxBookmarkList bookmarks = A.Story().GetBookmarks(true);
+       ASSERT_EQ(bookmarks.size(), 1u);
+       EXPECT_EQ(bookmarks[0]->Name(), u"mark");
+       EXPECT_NE(A.Text().find(u"a marked b"), std::u16string::npos) << Utf16ToUtf8(A.Text());
+     }},
+    {"Notes", Rtf(R"(\pard a{\super\chftn{\footnote\pard\plain{\super\chftn} Note text.}} b\par)"),
+     [](THtmlReader& A) {
+       // Both references come back as links, into the note and back.
+       const std::u16string text = A.Text();
+       EXPECT_NE(text.find(u"HYPERLINK \\l \"_ftn0\""), std::u16string::npos) << Utf16ToUtf8(text);
+       EXPECT_NE(text.find(u"HYPERLINK \\l \"_ftn_GoBack0\""), std::u16string::npos) << Utf16ToUtf8(text);
+       EXPECT_LT(text.find(u"[1] b"), text.find(u"[1] Note text.")) << Utf16ToUtf8(text);
      }},
 };
 

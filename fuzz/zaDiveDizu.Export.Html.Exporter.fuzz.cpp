@@ -1,0 +1,52 @@
+// HTML round trip: whatever HTML our reader makes of the input is written by our
+// writer as HTML the reader reads back with the same text. HTML keeps no tab
+// characters and the reader gives the blanks between cells to a cell the row above
+// covers, so tabs compare as blanks and a paragraph of blanks as an empty one.
+
+#include "RoundTripFuzzSupport.h"
+#include "formats/html/zaDiveDizu.Export.Html.Exporter.h"
+#include "formats/html/zaDiveDizu.Import.Html.h"
+#include "foundation/zaDiveDizu.Options.Import.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+void Read(TdxDocumentModel& AModel, std::vector<uint8_t> ABytes) {
+  TdxMemoryStream stream(std::move(ABytes));
+  TdxHtmlImporter(&AModel, TzaDiveDizuNotificationOptions::Create<TdxHtmlDocumentImporterOptions>()).Import(&stream);
+}
+
+std::u16string ComparableText(TdxDocumentModel& AModel) {
+  std::u16string result;
+  std::u16string line;
+  const auto endLine = [&] {
+    if (line.find_first_not_of(u' ') == std::u16string::npos) line.clear();
+    result += line;
+    line.clear();
+  };
+  for (const char16_t c : PlainTextOf(AModel)) {
+    if (c == u'\r' || c == u'\n') {
+      endLine();
+      result += c;
+    } else {
+      line += c == u'\t' ? u' ' : c;
+    }
+  }
+  endLine();
+  return result;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
+  TdxDocumentModel& model = FuzzModel();
+  Read(model, std::vector<uint8_t>(AData, AData + ASize));
+  const std::u16string text = ComparableText(model);
+  TdxDocumentModel again;
+  again.SwitchToEmptyHistory(true);
+  Read(again, WrittenBy<TdxHtmlExporter>(model));
+  Require(ComparableText(again) == text, "written HTML reads back with the same text");
+  return 0;
+}
