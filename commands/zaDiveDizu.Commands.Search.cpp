@@ -38,6 +38,15 @@ void ContinueAt(TdxSearchContext& AContext, int32_t APosition) {
   AContext.SetStartAt(APosition);
 }
 
+// Where the search goes on past a match left in place: behind it, or one visible
+// character on from an empty one.
+int32_t PastMatch(const TdxTextSearchProvider& AProvider, int32_t AStart, int32_t AEnd) {
+  if (AProvider.Context().Direction() == TzaDiveDizuSearchDirection::Forward)
+    return AStart < AEnd ? AEnd : static_cast<const TdxTextSearchForwardProvider&>(AProvider).GetNextVisiblePosition(AEnd);
+  return AStart < AEnd ? AStart
+                       : static_cast<const TdxTextSearchBackwardProvider&>(AProvider).GetPrevVisiblePosition(AStart);
+}
+
 std::unique_ptr<TdxSearchCompleteEventArgs> CreateSearchCompleteArgs(const TzaDiveDizuCommand& ACommand) {
   const TdxSearchParameters& parameters = SearchParametersOf(ACommand);
   return SearchContextOf(ACommand).CreateEventArgs(parameters.SearchString(), parameters.ReplaceString());
@@ -137,7 +146,14 @@ void TdxFindAndSelectCoreCommandBase::UpdateUIStateCore(IdxCommandUIState* AStat
 }
 
 std::unique_ptr<TdxRunInfo> TdxFindAndSelectCoreCommandBase::FindNextPosition() {
-  return CreateTextSearchProvider()->FindNextPosition();
+  const std::unique_ptr<TdxTextSearchProvider> provider = CreateTextSearchProvider();
+  std::unique_ptr<TdxRunInfo> match = provider->FindNextPosition();
+  // A replace step's provider goes on behind the replacement it expects, but the match
+  // is only replaced by the next replace step, which says where to go on itself; a find
+  // in between would skip the text behind the match.
+  if (match && Context().Action() == TdxSearchAction::Replace)
+    ContinueAt(Context(), PastMatch(*provider, match->Start().LogPosition(), match->End().LogPosition()));
+  return match;
 }
 
 std::unique_ptr<TdxTextSearchProvider> TdxFindAndSelectForwardCoreCommand::CreateTextSearchProvider() {
@@ -267,7 +283,7 @@ void TdxReplaceAllCoreCommand::DoReplaceAll() {
     if (start != end && CanEdit(start, end - start))
       InnerReplaceCommand().ReplaceText(start, end - start);
     else
-      SkipMatch(*provider, start, end);
+      ContinueAt(SearchContextOf(*this), PastMatch(*provider, start, end));
   }
 }
 
@@ -275,18 +291,8 @@ std::unique_ptr<TdxTextSearchProvider> TdxReplaceAllForwardCoreCommand::CreateTe
   return CreateProvider(*this, TzaDiveDizuSearchDirection::Forward);
 }
 
-void TdxReplaceAllForwardCoreCommand::SkipMatch(TdxTextSearchProvider& AProvider, int32_t AStart, int32_t AEnd) {
-  const auto& provider = static_cast<const TdxTextSearchForwardProvider&>(AProvider);
-  ContinueAt(SearchContextOf(*this), AStart < AEnd ? AEnd : provider.GetNextVisiblePosition(AEnd));
-}
-
 std::unique_ptr<TdxTextSearchProvider> TdxReplaceAllBackwardCoreCommand::CreateTextSearchProvider() {
   return CreateProvider(*this, TzaDiveDizuSearchDirection::Backward);
-}
-
-void TdxReplaceAllBackwardCoreCommand::SkipMatch(TdxTextSearchProvider& AProvider, int32_t AStart, int32_t AEnd) {
-  const auto& provider = static_cast<const TdxTextSearchBackwardProvider&>(AProvider);
-  ContinueAt(SearchContextOf(*this), AStart < AEnd ? AStart : provider.GetPrevVisiblePosition(AStart));
 }
 
 // ---- class-level answers ----

@@ -257,13 +257,11 @@ public:
   // Outside a protected document every range may be edited.
   virtual bool CanEdit(int32_t AStart, int32_t ALength);
   virtual std::unique_ptr<TdxReplaceCoreCommand> CreateReplaceCommand();
+  // A match left as it is (empty or protected) is passed by, not taken as replaced.
   virtual void DoReplaceAll();
   virtual std::unique_ptr<TdxTextSearchProvider> CreateTextSearchProvider() = 0;
 
 protected:
-  // A match left as it is: the search goes on behind it as a find would, not behind
-  // the replacement the provider expected.
-  virtual void SkipMatch(TdxTextSearchProvider& AProvider, int32_t AStart, int32_t AEnd) = 0;
   // Made on first use (a constructor cannot reach the subclass's creator).
   TdxReplaceCoreCommand& InnerReplaceCommand();
 
@@ -279,9 +277,6 @@ public:
     return TdxControlCommandClass::Of<TdxReplaceAllForwardCoreCommand>();
   }
   std::unique_ptr<TdxTextSearchProvider> CreateTextSearchProvider() override;
-
-protected:
-  void SkipMatch(TdxTextSearchProvider& AProvider, int32_t AStart, int32_t AEnd) override;
 };
 
 class TdxReplaceAllBackwardCoreCommand : public TdxReplaceAllCoreCommand {
@@ -291,9 +286,6 @@ public:
     return TdxControlCommandClass::Of<TdxReplaceAllBackwardCoreCommand>();
   }
   std::unique_ptr<TdxTextSearchProvider> CreateTextSearchProvider() override;
-
-protected:
-  void SkipMatch(TdxTextSearchProvider& AProvider, int32_t AStart, int32_t AEnd) override;
 };
 
 // The search commands the command table creates by identifier (replace forward and

@@ -250,6 +250,20 @@ TEST_F(TSearchCommandTest, ReplaceBackwardGoesOnBeforeItsReplacement) {
   EXPECT_EQ(Selected(), TRange(1, 2));
 }
 
+TEST_F(TSearchCommandTest, AFindAfterAReplaceStepGoesOnBehindTheSelectedMatch) {
+  SetText(u"aaaa");
+  Caret(0);
+  Search(u"a", u"xyz");
+  ReplaceForward();
+  EXPECT_EQ(Selected(), TRange(0, 1));
+  // Not behind the replacement the match has not had yet.
+  FindForward();
+  EXPECT_EQ(Selected(), TRange(1, 2));
+  ReplaceForward();
+  EXPECT_EQ(Body(), u"axyzaa");
+  EXPECT_EQ(Selected(), TRange(4, 5));
+}
+
 TEST_F(TSearchCommandTest, ARegularExpressionReplacementTakesTheMatchsGroups) {
   SetText(u"x 12-34 y");
   Caret(0);
