@@ -77,18 +77,26 @@ TEST_F(TCommandTableTest, TheTableHolds245Identifiers) {
   EXPECT_EQ(inTable, 245);
 }
 
-TEST_F(TCommandTableTest, EveryTableIdentifierCreatesItsCommandAndNoOtherCreatesAny) {
+TEST_F(TCommandTableTest, EveryTableIdentifierCreatesItsCommand) {
   std::vector<std::string> missing;
-  std::vector<std::string> unexpected;
   for (const TzaDiveDizuCommandIdInfo& info : TzaDiveDizuCommandIds) {
+    if (info.Id == TzaDiveDizuCommandId::None || KindOf(info.Id) != TKind::InTable) continue;
     const std::unique_ptr<TdxControlCommand> command = Control.CreateCommand(info.Id);
-    const bool expected = info.Id != TzaDiveDizuCommandId::None && KindOf(info.Id) == TKind::InTable;
-    if (expected && !command) missing.emplace_back(info.Name);
-    if (!expected && command) unexpected.emplace_back(info.Name);
-    if (command) EXPECT_EQ(command->GetId(), info.Id) << info.Name;
+    if (!command) {
+      missing.emplace_back(info.Name);
+      continue;
+    }
+    EXPECT_EQ(command->GetId(), info.Id) << info.Name;
   }
   EXPECT_TRUE(missing.empty()) << "identifiers of the table that create nothing:" << Joined(missing);
-  EXPECT_TRUE(unexpected.empty()) << "class-only or class-less identifiers that create a command:" << Joined(unexpected);
+}
+
+TEST_F(TCommandTableTest, ClassOnlyAndClassLessIdentifiersCreateNothing) {
+  std::vector<std::string> created;
+  for (const TzaDiveDizuCommandIdInfo& info : TzaDiveDizuCommandIds)
+    if ((info.Id == TzaDiveDizuCommandId::None || KindOf(info.Id) != TKind::InTable) && Control.CreateCommand(info.Id))
+      created.emplace_back(info.Name);
+  EXPECT_TRUE(created.empty()) << "identifiers outside the table that create a command:" << Joined(created);
 }
 
 }  // namespace

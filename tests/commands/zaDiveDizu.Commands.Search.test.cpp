@@ -289,6 +289,18 @@ TEST_F(TSearchCommandTest, AReadOnlyControlDisablesReplace) {
   EXPECT_TRUE(state->GetEnabled());
 }
 
+TEST_F(TSearchCommandTest, AProtectedSelectionDisablesReplace) {
+  SetText(u"one");
+  Select(0, 3);
+  Search(u"one", u"two");
+  Model().EnforceDocumentProtection(u"");
+  TdxReplaceCoreCommand core(&Control);
+  const TdxCommandUIStateReference state = core.CreateDefaultCommandUIState();
+  core.UpdateUIState(state.Get());
+  EXPECT_FALSE(state->GetEnabled());
+  EXPECT_TRUE(state->GetVisible());
+}
+
 // ---- replace all ----
 
 TEST_F(TSearchCommandTest, ReplaceAllIsOneUndoStepAndRestoresTheSelection) {
