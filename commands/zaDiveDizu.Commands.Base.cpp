@@ -1,6 +1,7 @@
 #include "commands/zaDiveDizu.Commands.Base.h"
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Selection.EnhancedSelectionManager.h"
 #include "commands/zaDiveDizu.Commands.Selection.EnsureCaretVisible.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
@@ -17,6 +18,7 @@
 #include "view/zaDiveDizu.View.Core.View.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -488,3 +490,11 @@ void TdxSimpleSetSelectionCommand::UpdateUIStateCore(IdxCommandUIState* AState) 
   AState->SetVisible(true);
   AState->SetChecked(false);
 }
+
+std::span<const TdxControlCommandClass* const> HistoryCommandClasses() {
+  using C = TdxControlCommandClass;
+  static const std::array<const C*, 3> Result{&C::Of<TdxUndoCommand>(), &C::Of<TdxRedoCommand>(), &C::Of<TdxClearUndoCommand>()};
+  return Result;
+}
+
+void RegisterHistoryCommands(IdxInnerControl& AControl) { RegisterCommandClasses(AControl, HistoryCommandClasses()); }

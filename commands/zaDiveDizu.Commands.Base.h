@@ -4,6 +4,7 @@
 #include "model/zaDiveDizu.DocumentModel.Core.h"
 #include "view/zaDiveDizu.View.Core.Commands.h"
 
+#include <span>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -310,3 +311,9 @@ public:
 private:
   const TdxDocumentModelPosition& FPos;
 };
+
+class IdxInnerControl;
+
+// Undo, redo and clearing the undo list, in identifier order.
+std::span<const TdxControlCommandClass* const> HistoryCommandClasses();
+void RegisterHistoryCommands(IdxInnerControl& AControl);

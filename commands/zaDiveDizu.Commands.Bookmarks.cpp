@@ -1,6 +1,7 @@
 #include "commands/zaDiveDizu.Commands.Bookmarks.h"
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Selection.EnsureCaretVisible.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
@@ -94,5 +95,5 @@ std::span<const TdxControlCommandClass* const> BookmarkCommandClasses() {
 }
 
 void RegisterBookmarkCommands(IdxInnerControl& AControl) {
-  for (const TdxControlCommandClass* commandClass : BookmarkCommandClasses()) AControl.RegisterCommand(*commandClass);
+  RegisterCommandClasses(AControl, BookmarkCommandClasses());
 }

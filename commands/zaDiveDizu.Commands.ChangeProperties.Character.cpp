@@ -1,6 +1,7 @@
 #include "commands/zaDiveDizu.Commands.ChangeProperties.Character.h"
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "view/zaDiveDizu.View.Core.CaretPosition.h"
@@ -173,6 +174,5 @@ std::span<const TdxControlCommandClass* const> CharacterFormattingCommandClasses
 }
 
 void RegisterCharacterFormattingCommands(IdxInnerControl& AControl) {
-  for (const TdxControlCommandClass* commandClass : CharacterFormattingCommandClasses())
-    AControl.RegisterCommand(*commandClass);
+  RegisterCommandClasses(AControl, CharacterFormattingCommandClasses());
 }

@@ -2,6 +2,7 @@
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
 #include "commands/zaDiveDizu.Commands.Numbering.h"
+#include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
@@ -449,6 +450,5 @@ std::span<const TdxControlCommandClass* const> ParagraphFormattingCommandClasses
 }
 
 void RegisterParagraphFormattingCommands(IdxInnerControl& AControl) {
-  for (const TdxControlCommandClass* commandClass : ParagraphFormattingCommandClasses())
-    AControl.RegisterCommand(*commandClass);
+  RegisterCommandClasses(AControl, ParagraphFormattingCommandClasses());
 }

@@ -2,6 +2,7 @@
 
 #include "commands/zaDiveDizu.Commands.Delete.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
@@ -521,5 +522,5 @@ std::span<const TdxControlCommandClass* const> ClipboardCommandClasses() {
 }
 
 void RegisterClipboardCommands(IdxInnerControl& AControl) {
-  for (const TdxControlCommandClass* commandClass : ClipboardCommandClasses()) AControl.RegisterCommand(*commandClass);
+  RegisterCommandClasses(AControl, ClipboardCommandClasses());
 }

@@ -2,6 +2,7 @@
 
 #include "commands/zaDiveDizu.Commands.ChangeProperties.Paragraph.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -494,5 +495,5 @@ std::span<const TdxControlCommandClass* const> DeleteCommandClasses() {
 }
 
 void RegisterDeleteCommands(IdxInnerControl& AControl) {
-  for (const TdxControlCommandClass* commandClass : DeleteCommandClasses()) AControl.RegisterCommand(*commandClass);
+  RegisterCommandClasses(AControl, DeleteCommandClasses());
 }

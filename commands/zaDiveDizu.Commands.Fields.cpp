@@ -2,6 +2,7 @@
 
 #include "commands/zaDiveDizu.Commands.ChangeProperties.Character.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldDataService.h"
 #include "foundation/zaDiveDizu.Fields.Tokens.h"
@@ -308,5 +309,5 @@ std::span<const TdxControlCommandClass* const> FieldCommandClasses() {
 }
 
 void RegisterFieldCommands(IdxInnerControl& AControl) {
-  for (const TdxControlCommandClass* commandClass : FieldCommandClasses()) AControl.RegisterCommand(*commandClass);
+  RegisterCommandClasses(AControl, FieldCommandClasses());
 }

@@ -1,6 +1,7 @@
 #include "commands/zaDiveDizu.Commands.File.h"
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
@@ -99,5 +100,5 @@ std::span<const TdxControlCommandClass* const> FileCommandClasses() {
 }
 
 void RegisterFileCommands(IdxInnerControl& AControl) {
-  for (const TdxControlCommandClass* commandClass : FileCommandClasses()) AControl.RegisterCommand(*commandClass);
+  RegisterCommandClasses(AControl, FileCommandClasses());
 }

@@ -1,6 +1,7 @@
 #include "commands/zaDiveDizu.Commands.FloatingObject.h"
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Selection.Extension.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
@@ -348,6 +349,5 @@ std::span<const TdxControlCommandClass* const> FloatingObjectCommandClasses() {
 }
 
 void RegisterFloatingObjectCommands(IdxInnerControl& AControl) {
-  for (const TdxControlCommandClass* commandClass : FloatingObjectCommandClasses())
-    AControl.RegisterCommand(*commandClass);
+  RegisterCommandClasses(AControl, FloatingObjectCommandClasses());
 }

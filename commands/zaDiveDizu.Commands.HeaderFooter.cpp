@@ -1,6 +1,7 @@
 #include "commands/zaDiveDizu.Commands.HeaderFooter.h"
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Selection.Extension.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
@@ -738,5 +739,5 @@ std::span<const TdxControlCommandClass* const> HeaderFooterCommandClasses() {
 }
 
 void RegisterHeaderFooterCommands(IdxInnerControl& AControl) {
-  for (const TdxControlCommandClass* commandClass : HeaderFooterCommandClasses()) AControl.RegisterCommand(*commandClass);
+  RegisterCommandClasses(AControl, HeaderFooterCommandClasses());
 }

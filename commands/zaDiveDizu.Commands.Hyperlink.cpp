@@ -3,6 +3,7 @@
 #include "commands/zaDiveDizu.Commands.Bookmarks.h"
 #include "commands/zaDiveDizu.Commands.HeaderFooter.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Selection.CaretMovement.h"
 #include "commands/zaDiveDizu.Commands.Selection.Extension.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
@@ -447,5 +448,5 @@ std::span<const TdxControlCommandClass* const> HyperlinkCommandClasses() {
 }
 
 void RegisterHyperlinkCommands(IdxInnerControl& AControl) {
-  for (const TdxControlCommandClass* commandClass : HyperlinkCommandClasses()) AControl.RegisterCommand(*commandClass);
+  RegisterCommandClasses(AControl, HyperlinkCommandClasses());
 }

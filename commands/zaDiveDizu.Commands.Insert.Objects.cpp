@@ -3,6 +3,7 @@
 #include "commands/zaDiveDizu.Commands.ChangeProperties.Character.h"
 #include "commands/zaDiveDizu.Commands.Delete.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
@@ -192,5 +193,5 @@ std::span<const TdxControlCommandClass* const> InsertObjectCommandClasses() {
 }
 
 void RegisterInsertObjectCommands(IdxInnerControl& AControl) {
-  for (const TdxControlCommandClass* commandClass : InsertObjectCommandClasses()) AControl.RegisterCommand(*commandClass);
+  RegisterCommandClasses(AControl, InsertObjectCommandClasses());
 }

@@ -1,6 +1,7 @@
 #include "commands/zaDiveDizu.Commands.Insert.Picture.h"
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
 #include "foundation/zaDiveDizu.Utils.OfficeImage.h"
@@ -12,6 +13,7 @@
 #include "view/zaDiveDizu.View.Core.View.h"
 
 #include <algorithm>
+#include <array>
 
 // ---- TdxInsertPictureCoreCommand ----
 
@@ -96,3 +98,11 @@ void TdxInsertPictureCommand::UpdateUIState(IdxCommandUIState* AState) {
 TdxString TdxInsertPictureCoreCommand::GetMenuCaption() { return GetResString(szaDiveDizuCommandInsertPictureMenuCaption); }
 TdxString TdxInsertPictureCoreCommand::GetDescription() { return GetResString(szaDiveDizuCommandInsertPictureDescription); }
 TzaDiveDizuCommandId TdxInsertPictureCommand::Id() { return TzaDiveDizuCommandId::InsertPicture; }
+
+std::span<const TdxControlCommandClass* const> PictureCommandClasses() {
+  using C = TdxControlCommandClass;
+  static const std::array<const C*, 1> Result{&C::Of<TdxInsertPictureCommand>()};
+  return Result;
+}
+
+void RegisterPictureCommands(IdxInnerControl& AControl) { RegisterCommandClasses(AControl, PictureCommandClasses()); }

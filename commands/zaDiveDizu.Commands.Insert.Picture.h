@@ -3,6 +3,7 @@
 #include "commands/zaDiveDizu.Commands.Insert.Text.h"
 #include "formats/core/zaDiveDizu.ImportExportHelper.h"
 
+#include <span>
 #include <memory>
 
 // An inline picture from a file chosen in the open dialog, shrunk to fit the caret's
@@ -74,3 +75,9 @@ public:
 private:
   std::unique_ptr<TdxPictureImportSource> FImportSource;
 };
+
+class IdxInnerControl;
+
+// The picture insert through the open-picture dialog, in identifier order.
+std::span<const TdxControlCommandClass* const> PictureCommandClasses();
+void RegisterPictureCommands(IdxInnerControl& AControl);

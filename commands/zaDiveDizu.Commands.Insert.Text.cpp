@@ -2,6 +2,7 @@
 
 #include "commands/zaDiveDizu.Commands.Delete.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
@@ -279,5 +280,5 @@ std::span<const TdxControlCommandClass* const> InsertTextCommandClasses() {
 }
 
 void RegisterInsertTextCommands(IdxInnerControl& AControl) {
-  for (const TdxControlCommandClass* commandClass : InsertTextCommandClasses()) AControl.RegisterCommand(*commandClass);
+  RegisterCommandClasses(AControl, InsertTextCommandClasses());
 }

@@ -2,6 +2,7 @@
 
 #include "commands/zaDiveDizu.Commands.ChangeProperties.Paragraph.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "commands/zaDiveDizu.Commands.Tables.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
@@ -277,5 +278,5 @@ std::span<const TdxControlCommandClass* const> KeyboardCommandClasses() {
 }
 
 void RegisterKeyboardCommands(IdxInnerControl& AControl) {
-  for (const TdxControlCommandClass* commandClass : KeyboardCommandClasses()) AControl.RegisterCommand(*commandClass);
+  RegisterCommandClasses(AControl, KeyboardCommandClasses());
 }

@@ -1,6 +1,7 @@
 #include "commands/zaDiveDizu.Commands.Numbering.h"
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
@@ -543,5 +544,5 @@ std::span<const TdxControlCommandClass* const> NumberingCommandClasses() {
 }
 
 void RegisterNumberingCommands(IdxInnerControl& AControl) {
-  for (const TdxControlCommandClass* commandClass : NumberingCommandClasses()) AControl.RegisterCommand(*commandClass);
+  RegisterCommandClasses(AControl, NumberingCommandClasses());
 }

@@ -1,6 +1,7 @@
 #include "commands/zaDiveDizu.Commands.Search.h"
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -327,5 +328,5 @@ std::span<const TdxControlCommandClass* const> SearchCommandClasses() {
 }
 
 void RegisterSearchCommands(IdxInnerControl& AControl) {
-  for (const TdxControlCommandClass* commandClass : SearchCommandClasses()) AControl.RegisterCommand(*commandClass);
+  RegisterCommandClasses(AControl, SearchCommandClasses());
 }

@@ -1,6 +1,7 @@
 #include "commands/zaDiveDizu.Commands.Section.h"
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentProperties.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
@@ -281,5 +282,5 @@ std::span<const TdxControlCommandClass* const> SectionCommandClasses() {
 }
 
 void RegisterSectionCommands(IdxInnerControl& AControl) {
-  for (const TdxControlCommandClass* commandClass : SectionCommandClasses()) AControl.RegisterCommand(*commandClass);
+  RegisterCommandClasses(AControl, SectionCommandClasses());
 }

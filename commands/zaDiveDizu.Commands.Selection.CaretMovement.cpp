@@ -1,6 +1,7 @@
 #include "commands/zaDiveDizu.Commands.Selection.CaretMovement.h"
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Selection.CaretPlacement.h"
 #include "commands/zaDiveDizu.Commands.Selection.EnsureCaretVisible.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
@@ -466,5 +467,5 @@ std::span<const TdxControlCommandClass* const> CaretMovementCommandClasses() {
 }
 
 void RegisterCaretMovementCommands(IdxInnerControl& AControl) {
-  for (const TdxControlCommandClass* commandClass : CaretMovementCommandClasses()) AControl.RegisterCommand(*commandClass);
+  RegisterCommandClasses(AControl, CaretMovementCommandClasses());
 }

@@ -1,6 +1,7 @@
 #include "commands/zaDiveDizu.Commands.Selection.Extension.h"
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
 #include "layout/zaDiveDizu.LayoutEngine.PageAreas.h"
@@ -10,6 +11,8 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "view/zaDiveDizu.View.Core.CaretPosition.h"
+
+#include <array>
 
 namespace {
 
@@ -234,3 +237,11 @@ void TdxSelectUpperLevelObjectCommand::UpdateUIStateCore(IdxCommandUIState* ASta
   SetVisibleAndChecked(AState);
   AState->SetEnabled(!GetActivePieceTable()->GetIsMain() || CanResetCurrentObjectSelection());
 }
+
+std::span<const TdxControlCommandClass* const> WholeSelectionCommandClasses() {
+  using C = TdxControlCommandClass;
+  static const std::array<const C*, 3> Result{&C::Of<TdxSelectAllCommand>(), &C::Of<TdxDeselectAllCommand>(), &C::Of<TdxSelectUpperLevelObjectCommand>()};
+  return Result;
+}
+
+void RegisterWholeSelectionCommands(IdxInnerControl& AControl) { RegisterCommandClasses(AControl, WholeSelectionCommandClasses()); }

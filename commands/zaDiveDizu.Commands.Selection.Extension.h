@@ -9,6 +9,7 @@
 #include "commands/zaDiveDizu.Commands.Base.h"
 #include "commands/zaDiveDizu.Commands.Selection.CaretPlacement.h"
 
+#include <span>
 #include <cstdint>
 #include <memory>
 
@@ -323,3 +324,9 @@ public:
   virtual bool ResetCurrentObjectSelection();
   virtual bool CanResetCurrentObjectSelection() const;
 };
+
+class IdxInnerControl;
+
+// Select all, deselect all and selecting the enclosing object, in identifier order.
+std::span<const TdxControlCommandClass* const> WholeSelectionCommandClasses();
+void RegisterWholeSelectionCommands(IdxInnerControl& AControl);

@@ -1,5 +1,6 @@
 #include "commands/zaDiveDizu.Commands.TableOfContents.h"
 
+#include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 #include "foundation/zaDiveDizu.Fields.Tokens.h"
@@ -211,6 +212,5 @@ std::span<const TdxControlCommandClass* const> TableOfContentsCommandClasses() {
 }
 
 void RegisterTableOfContentsCommands(IdxInnerControl& AControl) {
-  for (const TdxControlCommandClass* commandClass : TableOfContentsCommandClasses())
-    AControl.RegisterCommand(*commandClass);
+  RegisterCommandClasses(AControl, TableOfContentsCommandClasses());
 }

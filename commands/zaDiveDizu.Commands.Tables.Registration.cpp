@@ -1,5 +1,6 @@
 #include "commands/zaDiveDizu.Commands.Tables.Registration.h"
 
+#include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Tables.Delete.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
 
@@ -31,5 +32,5 @@ std::span<const TdxControlCommandClass* const> TableCommandClasses() {
 }
 
 void RegisterTableCommands(IdxInnerControl& AControl) {
-  for (const TdxControlCommandClass* commandClass : TableCommandClasses()) AControl.RegisterCommand(*commandClass);
+  RegisterCommandClasses(AControl, TableCommandClasses());
 }

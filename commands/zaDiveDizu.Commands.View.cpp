@@ -2,6 +2,7 @@
 
 #include "commands/zaDiveDizu.Commands.ChangeProperties.Character.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -204,5 +205,5 @@ std::span<const TdxControlCommandClass* const> ViewCommandClasses() {
 }
 
 void RegisterViewCommands(IdxInnerControl& AControl) {
-  for (const TdxControlCommandClass* commandClass : ViewCommandClasses()) AControl.RegisterCommand(*commandClass);
+  RegisterCommandClasses(AControl, ViewCommandClasses());
 }

@@ -10,10 +10,17 @@
 #include "view/support/TestDiveDizuView.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace velmo::test {
+
+// Makes every class of a group creatable by identifier, also those the control's table
+// leaves out because the keyboard or the mouse makes them by class: tests run them by id.
+inline void RegisterEveryClass(IdxInnerControl& AControl, std::span<const TdxControlCommandClass* const> AClasses) {
+  for (const TdxControlCommandClass* commandClass : AClasses) AControl.RegisterCommand(*commandClass);
+}
 
 // Records the begin and end of every execution.
 class TRecordingListener : public IdxCommandExecutionListenerService {

@@ -14,7 +14,7 @@ namespace {
 
 class TCharacterCommandTest : public ::testing::Test, public TFormattingCommandTestBase {
 protected:
-  TCharacterCommandTest() { RegisterCharacterFormattingCommands(Control); }
+  TCharacterCommandTest() { velmo::test::RegisterEveryClass(Control, CharacterFormattingCommandClasses()); }
 
   bool BoldAt(int32_t APos) { return CharacterAt(APos).GetFontBold(); }
   std::string BoldMap(int32_t ACount) {

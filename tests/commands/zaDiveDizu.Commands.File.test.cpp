@@ -1,3 +1,4 @@
+#include "CommandTestSupport.h"
 #include "commands/zaDiveDizu.Commands.File.h"
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
@@ -47,7 +48,7 @@ public:
 
 class FileCommandsTest : public ::testing::Test {
 protected:
-  FileCommandsTest() { RegisterFileCommands(Control); }
+  FileCommandsTest() { velmo::test::RegisterEveryClass(Control, FileCommandClasses()); }
 
   TdxDocumentModel& Model() { return *Control.GetDocumentModel(); }
   void Edit() { InModelUpdate(Model(), [&] { Model().GetPieceTable()->InsertText(0, u"text"); }); }

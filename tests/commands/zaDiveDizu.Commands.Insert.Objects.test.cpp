@@ -16,7 +16,7 @@ namespace {
 
 class TInsertObjectCommandTest : public ::testing::Test, public TEditingCommandTestBase {
 protected:
-  TInsertObjectCommandTest() { RegisterInsertObjectCommands(Control); }
+  TInsertObjectCommandTest() { velmo::test::RegisterEveryClass(Control, InsertObjectCommandClasses()); }
 
   void Run(TzaDiveDizuCommandId AId) {
     View->CaretPosition().Invalidate();

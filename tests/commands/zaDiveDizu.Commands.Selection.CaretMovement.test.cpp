@@ -20,7 +20,7 @@ namespace {
 
 class TCaretMovementTest : public ::testing::Test, public TCommandTestBase {
 protected:
-  TCaretMovementTest() { RegisterCaretMovementCommands(Control); }
+  TCaretMovementTest() { velmo::test::RegisterEveryClass(Control, CaretMovementCommandClasses()); }
 
   void SetParagraphs(const std::vector<std::u16string>& ATexts) {
     FillWithParagraphs(Story(), ATexts);
