@@ -224,13 +224,18 @@ TEST_F(TInnerControlTest, HiddenTextRelaysOutAllPrimaryLayoutWithTheRuler) {
 
 TEST_F(TInnerControlTest, DocumentCultureDetectionRechecksEveryStory) {
   Inner->EndInitialize();
+  TdxDocumentModel& model = *Host.GetDocumentModel();
+  TdxSection& section = *model.GetSections()->GetItem(0);
+  InModelUpdate(model, [&] { section.Headers().Add(TzaDiveDizuHeaderFooterType::Odd); });
+  ASSERT_EQ(model.GetPieceTables(false).size(), 2u);
   Owner.AppliedActions.clear();
   const bool detect = Inner->GetOptions()->GetSpellChecker()->AutoDetectDocumentCulture();
   Inner->GetOptions()->GetSpellChecker()->SetAutoDetectDocumentCulture(!detect);
   ASSERT_FALSE(Owner.AppliedActions.empty());
   for (const TdxDocumentModelChangeActions& actions : Owner.AppliedActions)
     EXPECT_TRUE(actions.Contains(A::ResetUncheckedIntervals));
-  EXPECT_EQ(Owner.AppliedActions.size(), Host.GetDocumentModel()->GetPieceTables(false).size());
+  // One update per story.
+  EXPECT_EQ(Owner.AppliedActions.size(), 2u);
 }
 
 // ---- hyperlinks ----
