@@ -18,13 +18,6 @@ namespace {
 
 using A = TdxDocumentModelChangeAction;
 
-// Runs AAction inside the updates of AUpdatable, closed also when it raises.
-template <class F>
-void InUpdate(IdxBatchUpdatable& AUpdatable, F&& AAction) {
-  AUpdatable.BeginUpdate();
-  TryFinally(std::forward<F>(AAction), [&] { AUpdatable.EndUpdate(); });
-}
-
 }  // namespace
 
 // ---- construction ----
@@ -118,7 +111,8 @@ void TdxInnerDiveDizuControl::DisposeViews() {
 }
 
 void TdxInnerDiveDizuControl::SetActiveView(TzaDiveDizuView* AView) {
-  InUpdate(*this, [&] { SetActiveViewCore(AView); });
+  BeginUpdate();
+  TryFinally([&] { SetActiveViewCore(AView); }, [this] { EndUpdate(); });
 }
 
 void TdxInnerDiveDizuControl::SetActiveViewCore(TzaDiveDizuView* AView) {

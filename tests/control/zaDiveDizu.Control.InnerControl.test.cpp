@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,11 @@ public:
     return TzaDiveDizuCustomViewRepository::Create<TzaDiveDizuViewRepository>(FHost);
   }
   void ActivateViewPlatformSpecific(TzaDiveDizuView*) override { Log.push_back("ActivateView"); }
-  TdxRect CalculateActualViewBounds(const TdxRect&) override { return TdxRect{5, 5, 805, 605}; }
+  TdxRect CalculateActualViewBounds(const TdxRect&) override {
+    if (FailBounds) throw std::runtime_error("no bounds");
+    return TdxRect{5, 5, 805, 605};
+  }
+  bool FailBounds = false;
   bool IsHandleCreated() override { return false; }
   void OnOptionsChangedPlatformSpecific(const TzaDiveDizuNotificationOptionsChangedArgs&) override {}
   void RedrawEnsureSecondaryFormattingComplete() override {}
@@ -145,6 +150,15 @@ TEST_F(TInnerControlTest, KeepsTheViewWhenTheTypeIsTheCurrentOne) {
   Inner->SetActiveViewType(V::PrintLayout);
   EXPECT_TRUE(Owner.Log.empty());
   EXPECT_EQ(Inner->GetFormatter(), formatter);
+}
+
+TEST_F(TInnerControlTest, ClosesTheSwitchsUpdateWhenAStepRaises) {
+  Inner->EndInitialize();
+  Owner.Log.clear();
+  Owner.FailBounds = true;
+  EXPECT_THROW(Inner->SetActiveViewType(V::Draft), std::runtime_error);
+  EXPECT_FALSE(Inner->GetIsUpdateLocked());
+  EXPECT_EQ(Owner.Log, (std::vector<std::string>{"BeginUpdate", "EndUpdate"}));
 }
 
 // ---- commands ----
