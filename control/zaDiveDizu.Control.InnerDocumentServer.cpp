@@ -452,6 +452,8 @@ void TdxInnerDiveDizuDocumentServer::InitializeBackgroundFormatter() {
   FFormatter->Start();
 }
 
+void TdxInnerDiveDizuDocumentServer::SetFormatter(std::unique_ptr<TdxBackgroundFormatter> AValue) { FFormatter = std::move(AValue); }
+
 void TdxInnerDiveDizuDocumentServer::DisposeBackgroundFormatter() {
   FSuspendedFormatter = nullptr;
   FFormatter.reset();

@@ -186,6 +186,7 @@ protected:
   virtual void UnsubscribeDocumentModelEvents();
   virtual void InitializeBackgroundFormatter();
   virtual void DisposeBackgroundFormatter();
+  void SetFormatter(std::unique_ptr<TdxBackgroundFormatter> AValue);
   virtual void OnFirstBeginUpdateCore() {}
   virtual void OnLastEndUpdateCore() {}
 

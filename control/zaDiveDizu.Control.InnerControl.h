@@ -1,0 +1,172 @@
+#pragma once
+
+// The document server grown into the engine of an interactive editor: the views and the
+// active one with its background formatter, the command table, hyperlink clicks and the
+// window-side answers to document and option changes. It has no window: all that is
+// visual goes through its owner.
+
+#include "control/zaDiveDizu.Control.InnerControl.CommandTable.h"
+#include "control/zaDiveDizu.Control.InnerDocumentServer.h"
+#include "view/zaDiveDizu.View.Core.Control.h"
+
+#include <memory>
+#include <optional>
+
+class TzaDiveDizuCustomViewRepository;
+class TzaDiveDizuNotificationOptions;
+class TzaDiveDizuNotificationOptionsChangedArgs;
+
+// What the inner control asks of the editing control that holds it.
+class IdxInnerDiveDizuControlOwner : public IdxDocumentServerOwner {
+public:
+  virtual bool GetEnabled() = 0;
+  // The control handed to the commands the table creates.
+  virtual IzaDiveDizuControl* GetDiveDizuControl() = 0;
+  // The owner keeps the bars and rulers; none when it has no such part.
+  virtual IdxOfficeScrollbar* CreateVerticalScrollBar() = 0;
+  virtual IdxOfficeScrollbar* CreateHorizontalScrollBar() = 0;
+  virtual IdxRulerControl* CreateVerticalRuler() = 0;
+  virtual IdxRulerControl* CreateHorizontalRuler() = 0;
+  virtual std::unique_ptr<TzaDiveDizuCustomViewRepository> CreateViewRepository() = 0;
+  virtual void ActivateViewPlatformSpecific(TzaDiveDizuView* AView) = 0;
+  virtual TdxRect CalculateActualViewBounds(const TdxRect& ABounds) = 0;
+  virtual bool IsHandleCreated() = 0;
+  virtual void OnOptionsChangedPlatformSpecific(const TzaDiveDizuNotificationOptionsChangedArgs& AArgs) = 0;
+  virtual void RedrawEnsureSecondaryFormattingComplete() = 0;
+  virtual void OnResizeCore() = 0;
+  virtual void UpdateRulers() = 0;
+  virtual void Redraw(TdxRefreshAction AAction) = 0;
+  virtual void RedrawAfterEndUpdate() = 0;
+  virtual void ApplyChangesCorePlatformSpecific(const TdxDocumentModelChangeActions& AActions) = 0;
+  virtual void ShowCaret() = 0;
+  virtual void HideCaret() = 0;
+};
+
+using TdxHyperlinkClickEvent = TdxMulticastEvent<void* /*ASender*/, TdxHyperlinkClickEventArgs&>;
+
+class TdxInnerDiveDizuControl : public TdxInnerDiveDizuDocumentServer, public IdxInnerControl {
+public:
+  explicit TdxInnerDiveDizuControl(IdxInnerDiveDizuControlOwner* AOwner);
+  // The model stays the caller's.
+  TdxInnerDiveDizuControl(IdxInnerDiveDizuControlOwner* AOwner, TdxDocumentModel* ADocumentModel);
+  ~TdxInnerDiveDizuControl() override;
+
+  void EndInitialize() override;
+  IdxInnerDiveDizuControlOwner* GetOwner() const { return FOwner; }
+
+  // ---- IdxBoxMeasurerProvider ----
+  TdxBoxMeasurer& GetMeasurer() override { return *TdxInnerDiveDizuDocumentServer::GetMeasurer(); }
+
+  // ---- IdxInnerControl ----
+  TzaDiveDizuView* GetActiveView() override { return FActiveView; }
+  TdxDocumentModel* GetDocumentModel() override { return TdxInnerDiveDizuDocumentServer::GetDocumentModel(); }
+  TdxDocumentModel* GetDocumentModelTemplate() override {
+    return TdxInnerDiveDizuDocumentServer::GetDocumentModelTemplate();
+  }
+  TdxBackgroundFormatter* GetFormatter() override { return TdxInnerDiveDizuDocumentServer::GetFormatter(); }
+  bool GetModified() override { return TdxInnerDiveDizuDocumentServer::GetModified(); }
+  // The mouse controller comes with the editing control's own inner control.
+  TzaDiveDizuCustomMouseController* GetMouseController() override { return nullptr; }
+  TzaDiveDizuControlOptionsBase* GetOptions() override { return TdxInnerDiveDizuDocumentServer::GetOptions(); }
+  TdxPredefinedFontSizeCollection* GetPredefinedFontSizeCollection() override {
+    return TdxInnerDiveDizuDocumentServer::GetPredefinedFontSizeCollection();
+  }
+  IdxOfficeScrollbar* GetHorizontalScrollBar() override { return FHorizontalScrollbar; }
+  IdxOfficeScrollbar* GetVerticalScrollBar() override { return FVerticalScrollbar; }
+  IdxRulerControl* GetHorizontalRuler() override { return FHorizontalRuler; }
+  IdxRulerControl* GetVerticalRuler() override { return FVerticalRuler; }
+  TzaDiveDizuDocumentUnit GetUIUnit() override { return TdxInnerDiveDizuDocumentServer::GetUIUnit(); }
+  TdxSearchCompleteEvent GetOnSearchComplete() override { return FOnSearchComplete; }
+  void SetOnSearchComplete(TdxSearchCompleteEvent AValue) override { FOnSearchComplete = std::move(AValue); }
+  // The active view's; before the views exist the remembered type, else the default.
+  TzaDiveDizuViewType GetActiveViewType() override;
+  // Before the views exist the type is remembered for the first activation.
+  void SetActiveViewType(TzaDiveDizuViewType AValue) override;
+  void RaiseUpdateUI() override { Raise(Events.UpdateUI); }
+  void SetModified(bool AValue) override { TdxInnerDiveDizuDocumentServer::SetModified(AValue); }
+  std::unique_ptr<TdxControlCommand> CreateCommand(TzaDiveDizuCommandId ACommandId) override;
+  void RegisterCommand(const TdxControlCommandClass& ACommandClass) override { FCommandTable.Register(ACommandClass); }
+  void UnregisterCommand(const TdxControlCommandClass& ACommandClass) override {
+    FCommandTable.Unregister(ACommandClass);
+  }
+  std::unique_ptr<TdxCopySelectionManager> CreateCopySelectionManager() override;
+  std::unique_ptr<TdxMouseCursorCalculator> CreateMouseCursorCalculator() override;
+  bool GetIsEditable() override { return TdxInnerDiveDizuDocumentServer::GetIsEditable(); }
+  bool IsHyperlinkModifierKeysPress() override;
+  bool OnHyperlinkClick(TdxField* AField, bool AAllowForModifiers) override;
+  void BeginDocumentRendering() override;
+  void EndDocumentRendering() override;
+  bool CanCloseExistingDocument() override { return TdxInnerDiveDizuDocumentServer::CanCloseExistingDocument(); }
+  // Loading and saving through files come with the editing control.
+  bool SaveDocumentAs() override { return false; }
+  bool SaveDocument() override { return false; }
+  void LoadDocument() override {}
+  void LoadDocument(const TdxString&) override {}
+  void OnAfterExport(void*) override { Raise(Events.AfterExport); }
+  void OnBeforeExport(void*, TdxBeforeExportEventArgs&) override {}
+  void OnCalculateDocumentVariable(void* ASender, TdxCalculateDocumentVariableEventArgs& AArgs) override;
+  void RaiseVisiblePagesChanged() override { OnVisiblePagesChanged.Invoke(GetControl()); }
+  void RaiseBeforePagePaint(TzaDiveDizuBeforePagePaintEventArgs&) override {}
+  bool RaiseDocumentClosing() override { return TdxInnerDiveDizuDocumentServer::RaiseDocumentClosing(); }
+  void DoSearchComplete(TdxSearchCompleteEventArgs& AArgs) override;
+
+  // ---- hyperlinks ----
+  // Runs the link-following command for the field.
+  void OpenHyperlink(TdxField* AField);
+  TdxHyperlinkClickEvent OnHyperlinkClickEvent;
+  TdxNotifyEvent OnVisiblePagesChanged;
+
+  TzaDiveDizuCustomViewRepository* GetViews() const { return FViews.get(); }
+  const TdxCommandTable& GetCommandTable() const { return FCommandTable; }
+
+protected:
+  TdxCalculationModeType GetDefaultLayoutCalculationMode() const override { return TdxCalculationModeType::Automatic; }
+  virtual TzaDiveDizuViewType GetDefaultViewType() const { return TzaDiveDizuViewType::PrintLayout; }
+  virtual void CreateViews();
+  virtual void DisposeViews();
+  virtual void SetActiveView(TzaDiveDizuView* AView);
+  virtual void SetActiveViewCore(TzaDiveDizuView* AView);
+  virtual void ActivateView(TzaDiveDizuView* AView, const TdxRect& ABounds);
+  virtual TdxRect DeactivateView(TzaDiveDizuView* AView);
+  void InitializeBackgroundFormatter() override;
+  virtual void OnOptionsChanged(const TzaDiveDizuNotificationOptionsChangedArgs& AArgs);
+
+  // ---- the update brackets ----
+  void OnFirstBeginUpdateCore() override;
+  void OnLastEndUpdateCore() override;
+  void OnBeginDocumentUpdateCore() override;
+  void OnEndDocumentUpdateCore(void* ASender, const TdxDocumentUpdateCompleteEventArgs& AArgs) override;
+  TdxDocumentModelPosition NotifyDocumentLayoutChanged(TdxPieceTable& APieceTable,
+                                                       TdxDocumentModelDeferredChanges& AChanges,
+                                                       TdxDocumentLayoutResetType AResetType) override;
+  void ApplyChangesCore(const TdxDocumentModelChangeActions& AActions) override;
+
+private:
+  // Window work collected while the server is update-locked.
+  struct TDeferredChanges {
+    bool Resize = false;
+    bool Redraw = false;
+    TdxRefreshAction RedrawAction = TdxRefreshAction::AllDocument;
+    bool RaiseUpdateUI = false;
+  };
+
+  void Construct();
+  void SubscribeActiveViewEvents();
+  void UnsubscribeActiveViewEvents();
+  void OnActiveViewZoomChanging();
+  void OnActiveViewZoomChanged();
+
+  IdxInnerDiveDizuControlOwner* FOwner;
+  TzaDiveDizuView* FActiveView = nullptr;
+  std::unique_ptr<TzaDiveDizuCustomViewRepository> FViews;
+  std::optional<TzaDiveDizuViewType> FActiveViewTypeBeforeActiveViewCreation;
+  std::unique_ptr<TDeferredChanges> FDeferredChanges;
+  IdxOfficeScrollbar* FVerticalScrollbar = nullptr;
+  IdxOfficeScrollbar* FHorizontalScrollbar = nullptr;
+  IdxRulerControl* FHorizontalRuler = nullptr;
+  IdxRulerControl* FVerticalRuler = nullptr;
+  TdxSearchCompleteEvent FOnSearchComplete;
+  TdxCommandTable FCommandTable;
+  std::vector<std::function<void()>> FActiveViewSubscriptions;
+  std::function<void()> FOptionsSubscription;
+};
