@@ -25,6 +25,8 @@ public:
 template <class T>
 class TdxDefaultValueBasedCommandUIState : public TdxDefaultCommandUIState, public IdxValueBasedCommandUIState<T> {
 public:
+  TdxDefaultValueBasedCommandUIState() = default;
+  explicit TdxDefaultValueBasedCommandUIState(T AValue) : FValue(std::move(AValue)) {}
   T GetValue() const override { return FValue; }
   void SetValue(const T& AValue) override { FValue = AValue; }
 

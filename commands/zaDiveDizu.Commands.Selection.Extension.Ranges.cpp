@@ -1,6 +1,7 @@
 // The mouse-driven extensions of the selection and select line.
 #include "commands/zaDiveDizu.Commands.Selection.Extension.h"
 
+#include "commands/zaDiveDizu.Commands.Tables.Selection.h"
 #include "layout/zaDiveDizu.LayoutEngine.HitTest.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableIterators.h"
@@ -99,6 +100,46 @@ bool TdxExtendSelectionByTableRowsCommand::ChangeSelectionEnd(TdxSelection& ASel
   else
     ASelection.SetEnd(CellEndLogPosition(pieceTable, *row.GetLastCell()) + 1);
   return true;
+}
+
+// ---- by table rows from the start row ----
+
+bool TdxExtendSelectionByStartTableRowsCommand::ChangeSelectionEnd(TdxSelection& ASelection, int32_t ALogPosition,
+                                                                   const TzaDiveDizuHitTestResult&) {
+  TdxPieceTable& pieceTable = *GetActivePieceTable();
+  const TdxTableCell* start = CellAtLevel(pieceTable, StartLogPosition(), NestingLevel());
+  const TdxTableCell* cell = CellAtLevel(pieceTable, ALogPosition, NestingLevel());
+  if (!start || !cell || start->GetTable() != cell->GetTable() || FStartRowIndex < 0) return true;
+  TdxSelectTableRowCommand command(DiveDizuControl());
+  command.SetCanCalculateExecutionParameters(false);
+  command.SetRows(&cell->GetTable()->Rows());
+  command.SetStartRowIndex(FStartRowIndex);
+  command.SetEndRowIndex(cell->GetRowIndex());
+  command.ChangeSelection(ASelection);
+  if (const TdxSelectedTableStructurePtr& structure = ASelection.TableSelectionStructure())
+    structure->SetOriginalStartLogPosition(StartLogPosition());
+  return true;
+}
+
+// ---- by table columns ----
+
+TdxExtendSelectionByTableColumnsCommand::TdxExtendSelectionByTableColumnsCommand(IzaDiveDizuControl* AControl,
+                                                                                 int32_t ANestedLevel,
+                                                                                 int32_t AStartColumnIndex)
+    : TdxExtendSelectionByRangesCommandBase(AControl), FNestedLevel(ANestedLevel), FStartColumnIndex(AStartColumnIndex) {}
+
+void TdxExtendSelectionByTableColumnsCommand::ChangeSelection(TdxSelection& ASelection, int32_t ALogPosition,
+                                                              const TzaDiveDizuHitTestResult&) {
+  TdxTableCell* cell = CellAtLevel(*GetActivePieceTable(), ALogPosition, FNestedLevel);
+  if (!cell) return;
+  const int32_t end = cell->GetEndColumnIndexConsiderRowGrid();
+  TdxSelectTableColumnsCommand command(DiveDizuControl());
+  command.SetCanCalculateExecutionParameters(false);
+  command.SetRows(&cell->GetTable()->Rows());
+  command.SetStartColumnIndex(std::min(FStartColumnIndex, end));
+  command.SetEndColumnIndex(std::max(FStartColumnIndex, end));
+  command.ChangeSelection(ASelection);
+  ValidateSelection();
 }
 
 // ---- by cells ----

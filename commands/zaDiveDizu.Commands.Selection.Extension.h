@@ -97,6 +97,42 @@ private:
   int32_t FEndLogPosition = 0;
 };
 
+// Whole rows from the row where the drag began to the row under the point, in the
+// direction of the drag.
+class TdxExtendSelectionByStartTableRowsCommand : public TdxExtendSelectionByTableRowsCommand {
+public:
+  using TdxExtendSelectionByTableRowsCommand::TdxExtendSelectionByTableRowsCommand;
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxExtendSelectionByStartTableRowsCommand>();
+  }
+  bool ChangeSelectionEnd(TdxSelection& ASelection, int32_t ALogPosition, const TzaDiveDizuHitTestResult& AHit) override;
+
+  int32_t StartRowIndex() const { return FStartRowIndex; }
+  void SetStartRowIndex(int32_t AValue) { FStartRowIndex = AValue; }
+
+private:
+  int32_t FStartRowIndex = -1;
+};
+
+// Whole grid columns from the start column to the column under the point.
+class TdxExtendSelectionByTableColumnsCommand : public TdxExtendSelectionByRangesCommandBase {
+public:
+  TdxExtendSelectionByTableColumnsCommand(IzaDiveDizuControl* AControl, int32_t ANestedLevel = 0,
+                                          int32_t AStartColumnIndex = 0);
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxExtendSelectionByTableColumnsCommand>();
+  }
+  void ChangeSelection(TdxSelection& ASelection, int32_t ALogPosition, const TzaDiveDizuHitTestResult& AHit) override;
+
+  int32_t NestedLevel() const { return FNestedLevel; }
+  int32_t StartColumnIndex() const { return FStartColumnIndex; }
+  void SetStartColumnIndex(int32_t AValue) { FStartColumnIndex = AValue; }
+
+private:
+  int32_t FNestedLevel;
+  int32_t FStartColumnIndex;
+};
+
 // A rectangle of cells from the start cell to the cell under the point.
 class TdxExtendSelectionByCellsCommand : public TdxExtendSelectionByRangesCommandBase {
 public:

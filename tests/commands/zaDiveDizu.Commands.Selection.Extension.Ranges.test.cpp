@@ -147,5 +147,48 @@ TEST_F(SelectionExtensionByMouseTest, DraggingByCellsOutOfTheTableChangesNothing
   EXPECT_EQ(Selection().GetEnd(), start);
 }
 
+TEST_F(SelectionExtensionByMouseTest, DraggingByStartRowsSelectsWholeRowsInTheDragsDirection) {
+  SetParagraphs({u"before", u"", u"after"});
+  TdxTable& table = InsertTable(Paragraph(1).GetLogPosition(), 3, 2);
+  FormatAndShow();
+  const TdxTableViewInfo& viewInfo = FirstTableViewInfo();
+  const auto inRow = [&](int32_t ARow) {
+    const TdxRect cell = viewInfo.Rows().GetItem(ARow)->Cells().GetItem(1)->GetBounds();
+    return TdxPoint{cell.Left + 20, (cell.Top + cell.Bottom) / 2};
+  };
+  const int32_t middleStart = CellStart(Cell(table, 1, 0));
+  Select(middleStart, middleStart);
+  TdxExtendSelectionByStartTableRowsCommand command(&Control, 0);
+  command.SetStartLogPosition(middleStart);
+  command.SetStartRowIndex(1);
+  DragTo(command, inRow(0));
+  const auto* cells = dynamic_cast<const TdxSelectedCellsCollection*>(Selection().TableSelectionStructure().get());
+  ASSERT_NE(cells, nullptr);
+  ASSERT_EQ(cells->GetRowsCount(), 2);
+  EXPECT_EQ(cells->GetItem(0)->Row()->GetIndexInTable(), 1);
+  EXPECT_EQ(cells->GetItem(1)->Row()->GetIndexInTable(), 0);
+  EXPECT_EQ(cells->OriginalStartLogPosition(), middleStart);
+  EXPECT_EQ(Selection().GetStart(), CellEnd(Cell(table, 1, 1)) + 1);
+  EXPECT_EQ(Selection().GetEnd(), CellStart(Cell(table, 0, 0)));
+}
+
+TEST_F(SelectionExtensionByMouseTest, DraggingByColumnsSelectsTheGridColumnsDownTheTable) {
+  SetParagraphs({u"before", u"", u"after"});
+  TdxTable& table = InsertTable(Paragraph(1).GetLogPosition(), 3, 3);
+  FormatAndShow();
+  const TdxRect target = FirstTableViewInfo().Rows().GetItem(1)->Cells().GetItem(0)->GetBounds();
+  Select(CellStart(Cell(table, 0, 2)), CellStart(Cell(table, 0, 2)));
+  Selection().SetStartCell(CellStart(Cell(table, 0, 2)));
+  TdxExtendSelectionByTableColumnsCommand command(&Control, 0, 2);
+  DragTo(command, {target.Left + 20, (target.Top + target.Bottom) / 2});
+  const auto* cells = dynamic_cast<const TdxSelectedCellsCollection*>(Selection().TableSelectionStructure().get());
+  ASSERT_NE(cells, nullptr);
+  ASSERT_EQ(cells->GetRowsCount(), 3);
+  for (int32_t row = 0; row < 3; ++row) {
+    EXPECT_EQ(cells->GetItem(row)->GetNormalizedStartCellIndex(), 0);
+    EXPECT_EQ(cells->GetItem(row)->GetNormalizedEndCellIndex(), 2);
+  }
+}
+
 }  // namespace
 }  // namespace velmo::test

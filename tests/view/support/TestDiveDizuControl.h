@@ -97,6 +97,8 @@ public:
   // Called with each request while the form is "shown", so it can answer at once.
   std::function<void(const TFormRequest&)> OnFormShowing;
   std::vector<std::pair<TTestMessageKind, TdxString>> Messages;
+  // The hyperlinks the control was asked to follow.
+  std::vector<TdxField*> HyperlinkClicks;
   // Runs what UpdateUIFromBackgroundThread queued, in order, until none is left.
   void DrainUIQueue();
   size_t QueuedProcedureCount();
@@ -276,7 +278,10 @@ public:
   std::unique_ptr<TdxMouseCursorCalculator> CreateMouseCursorCalculator() override;
   bool GetIsEditable() override { return !FReadOnly && FEnabled; }
   bool IsHyperlinkModifierKeysPress() override { return false; }
-  bool OnHyperlinkClick(TdxField*, bool) override { return false; }
+  bool OnHyperlinkClick(TdxField* AField, bool) override {
+    HyperlinkClicks.push_back(AField);
+    return true;
+  }
   void BeginDocumentRendering() override;
   void EndDocumentRendering() override;
   bool CanCloseExistingDocument() override { return !GetModified() || RaiseDocumentClosing(); }
