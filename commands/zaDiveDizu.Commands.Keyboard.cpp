@@ -23,17 +23,6 @@ TdxSelection& SelectionOf(const TzaDiveDizuCommand& ACommand) { return *ACommand
 
 }  // namespace
 
-// ---- the tab character ----
-
-TdxString TdxInsertTabCoreCommand::GetMenuCaption() { return GetResString(szaDiveDizuCommandInsertTabMenuCaption); }
-TdxString TdxInsertTabCoreCommand::GetDescription() { return GetResString(szaDiveDizuCommandInsertTabDescription); }
-
-std::u16string TdxInsertTabCoreCommand::GetInsertedText() const {
-  return GetDocumentModel()->BehaviorOptions().TabMarker();
-}
-
-TzaDiveDizuCommandId TdxInsertTabCommand::Id() { return TzaDiveDizuCommandId::InsertTab; }
-
 // ---- Enter ----
 
 TdxString TdxOpenHyperlinkAtCaretPositionCommand::GetMenuCaption() {

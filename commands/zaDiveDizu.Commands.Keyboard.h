@@ -17,32 +17,7 @@ class TdxTable;
 class TdxTableCell;
 class TdxTableRow;
 
-// ---- the tab character ----
-
-// Types the behaviour option's tab marker, a tab unless it says otherwise.
-class TdxInsertTabCoreCommand : public TdxInsertSpecialCharacterCommandBase {
-public:
-  using TdxInsertSpecialCharacterCommandBase::TdxInsertSpecialCharacterCommandBase;
-  static TdxString GetMenuCaption();
-  static TdxString GetDescription();
-  const TdxControlCommandClass& GetCommandClass() const override {
-    return TdxControlCommandClass::Of<TdxInsertTabCoreCommand>();
-  }
-  char16_t GetCharacter() const override { return u'\t'; }
-  std::u16string GetInsertedText() const override;
-};
-
-class TdxInsertTabCommand : public TdxTransactedInsertObjectCommand {
-public:
-  using TdxTransactedInsertObjectCommand::TdxTransactedInsertObjectCommand;
-  static TzaDiveDizuCommandId Id();
-  static TdxString GetMenuCaption() { return TdxInsertTabCoreCommand::GetMenuCaption(); }
-  static TdxString GetDescription() { return TdxInsertTabCoreCommand::GetDescription(); }
-  const TdxControlCommandClass& GetCommandClass() const override { return TdxControlCommandClass::Of<TdxInsertTabCommand>(); }
-  const TdxControlCommandClass& GetInsertObjectCommandClass() const override {
-    return TdxControlCommandClass::Of<TdxInsertTabCoreCommand>();
-  }
-};
+// The tab character: TdxInsertTabCommand of the insert commands.
 
 // ---- Enter ----
 
