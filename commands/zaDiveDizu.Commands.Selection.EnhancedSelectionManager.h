@@ -251,12 +251,6 @@ public:
   int32_t MinBorderWidthToHitTest() const { return FMinBorderWidthToHitTest; }
   TdxPieceTable* PieceTable() const { return FPieceTable; }
 
-protected:
-  // Whether the table sizing commands could act: a row-height change to 100 for the row,
-  // a move of the column's right border. They are not built yet, so no drag is offered.
-  virtual bool CanChangeTableRowHeight(IzaDiveDizuControl&, TdxTableRowViewInfoBase&) const { return false; }
-  virtual bool CanChangeVirtualColumnRight(IzaDiveDizuControl&, const TdxVirtualTableColumn&) const { return false; }
-
 private:
   bool IsOwnPieceTable(const TzaDiveDizuHitTestResult& AHit) const;
   // The bounds of the border at ALayoutIndex over the rows the hit cell spans.
