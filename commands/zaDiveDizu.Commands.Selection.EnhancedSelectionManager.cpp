@@ -496,3 +496,21 @@ int32_t TdxEnhancedSelectionManager::ExtendSelectionEndToTableRow(const TdxSelec
   if (!cell) return ASelection.GetEnd();
   return ParagraphOf(*FPieceTable, cell->Row()->GetLastCell()->EndParagraphIndex()).GetEndLogPosition() + 1;
 }
+
+// ---- TdxMouseCursorSelectionRules ----
+
+bool TdxMouseCursorSelectionRules::ShouldResizeTableRow(IdxInnerControl&, const TzaDiveDizuHitTestResult& AResult) {
+  return FManager.ShouldResizeTableRow(*FControl, AResult, FManager.CalculateTableRowToResize(AResult));
+}
+
+bool TdxMouseCursorSelectionRules::ShouldResizeTableCellsHorizontally(IdxInnerControl&,
+                                                                      const TzaDiveDizuHitTestResult& AResult) {
+  const std::unique_ptr<TdxVirtualTableColumn> column = FManager.CalculateTableCellsToResizeHorizontally(AResult);
+  return FManager.ShouldResizeTableCellsHorizontally(*FControl, AResult, column.get());
+}
+
+TdxMouseCursorSelectionRulesFactory CreateMouseCursorSelectionRulesFactory(IzaDiveDizuControl& AControl) {
+  return [&AControl](TdxPieceTable& APieceTable) {
+    return std::make_unique<TdxMouseCursorSelectionRules>(APieceTable, AControl);
+  };
+}
