@@ -207,11 +207,10 @@ TdxLayoutPositions TdxChangeTableVirtualColumnRightCommand::ActualPositions() co
 }
 
 int32_t TdxChangeTableVirtualColumnRightCommand::CalculateModelPositionByLayoutPosition(
-    const TdxTableRow& ARow, int32_t AOffset, const TdxLayoutPositions& AAlignedPositions,
+    TdxTableRow& ARow, int32_t AOffset, const TdxLayoutPositions& AAlignedPositions,
     const TdxLayoutPositions& APositions) const {
-  auto& row = const_cast<TdxTableRow&>(ARow);
   return AOffset + APositions[static_cast<size_t>(ARow.GetGridBefore())] -
-         AAlignedPositions[static_cast<size_t>(row.LayoutProperties().FGridBefore)];
+         AAlignedPositions[static_cast<size_t>(ARow.LayoutProperties().FGridBefore)];
 }
 
 int32_t TdxChangeTableVirtualColumnRightCommand::GetActualWidth(const TdxWidthUnitInfo& AWidthUnit) const {
@@ -226,8 +225,12 @@ void TdxChangeTableVirtualColumnRightCommand::ChangeCellSpans(TdxTable& ATable, 
   });
   ATable.ForEachRow([&](TdxTableRow& ARow) {
     TdxTableRowProperties& properties = ARow.Properties();
+    // A boundary left of the grid (index -1) opens a space before every row.
     const int32_t gridBefore = ARow.GetGridBefore();
-    if (gridBefore > AColumnIndex) properties.SetGridBefore(gridBefore + 1);
+    if (gridBefore > AColumnIndex) {
+      if (gridBefore == 0) AssignWidth(properties.WidthBefore(), {TdxWidthUnitType::ModelUnits, 0});
+      properties.SetGridBefore(gridBefore + 1);
+    }
     const TdxTableCell& last = *ARow.GetLastCell();
     if (last.GetStartColumnIndexConsiderRowGrid() + last.GetColumnSpan() > AColumnIndex) return;
     const int32_t gridAfter = ARow.GetGridAfter();

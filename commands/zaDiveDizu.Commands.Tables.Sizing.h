@@ -97,7 +97,7 @@ public:
   void UpdateUIStateCore(IdxCommandUIState* AState) override;
   void PerformModifyModel() override;
 
-  virtual int32_t CalculateModelPositionByLayoutPosition(const TdxTableRow& ARow, int32_t AOffset,
+  virtual int32_t CalculateModelPositionByLayoutPosition(TdxTableRow& ARow, int32_t AOffset,
                                                          const TdxLayoutPositions& AAlignedPositions,
                                                          const TdxLayoutPositions& APositions) const;
   virtual int32_t GetActualWidth(const TdxWidthUnitInfo& AWidthUnit) const;

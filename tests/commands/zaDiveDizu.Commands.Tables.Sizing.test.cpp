@@ -106,6 +106,25 @@ TEST_F(TableSizingCommandsTest, TheRightEdgeChangesOnlyTheLastCells) {
   }
 }
 
+TEST_F(TableSizingCommandsTest, TheLeftEdgeMovesTheTableIndent) {
+  TdxTableViewInfo& info = ViewInfoAt(Cell(0, 0));
+  TdxEnhancedSelectionManager manager(&Story());
+  const auto column = manager.CalculateTableCellsToResizeHorizontallyCore(
+      info, *Table().GetFirstRow(), 0, 0, std::make_unique<TdxTableRowBeforeAccessor>(*Table().GetFirstRow()));
+  ASSERT_EQ(column->Elements().GetCount(), 2);
+  const int32_t indent = Table().GetTableIndent().GetValue();
+  const std::string before = FullSnapshot();
+  Drag(*column, 0, ToLayout(360));
+  EXPECT_EQ(Table().GetTableIndent().GetType(), TdxWidthUnitType::ModelUnits);
+  EXPECT_NEAR(Table().GetTableIndent().GetValue(), indent + 360, ToModel(2));
+  for (int32_t row = 0; row < 2; ++row) {
+    EXPECT_NEAR(WidthOf(Cell(row, 0)).GetValue(), 1080, ToModel(2));
+    EXPECT_EQ(WidthOf(Cell(row, 1)).GetValue(), 1440);
+  }
+  Undo();
+  EXPECT_EQ(FullSnapshot(), before);
+}
+
 TEST_F(TableSizingCommandsTest, ABorderBetweenOtherRowsBoundariesInsertsAGridColumn) {
   TdxTableViewInfo& info = ViewInfoAt(Cell(0, 0));
   TdxVirtualTableColumn column(info);
