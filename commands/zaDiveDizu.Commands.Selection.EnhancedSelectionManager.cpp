@@ -1,5 +1,7 @@
 #include "commands/zaDiveDizu.Commands.Selection.EnhancedSelectionManager.h"
 
+#include "commands/zaDiveDizu.Commands.Tables.Sizing.h"
+
 #include "layout/zaDiveDizu.LayoutEngine.HitTest.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableBorders.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
@@ -46,6 +48,9 @@ TdxTableCell* CellAt(TdxPieceTable& APieceTable, int32_t ALogPosition) {
   const int32_t index = std::min(APieceTable.FindParagraphIndex(ALogPosition), APieceTable.GetParagraphCount() - 1);
   return index < 0 ? nullptr : APieceTable.GetTableCellsManager().GetCell(index);
 }
+
+// Whether a sizing command for the hit element could run.
+bool CanExecute(TdxCommand&& ACommand) { return ACommand.CanExecute(); }
 
 // The mean of two borders, rounded toward zero.
 int32_t Middle(int32_t ALeft, int32_t ARight) {
@@ -320,14 +325,16 @@ TdxTableRowViewInfoBase* TdxEnhancedSelectionManager::CalculateTableRowToResize(
 bool TdxEnhancedSelectionManager::ShouldResizeTableRow(IzaDiveDizuControl& AControl,
                                                        const TzaDiveDizuHitTestResult& AHit,
                                                        TdxTableRowViewInfoBase* ATableRow) const {
-  return ATableRow && IsOwnPieceTable(AHit) && CanChangeTableRowHeight(AControl, *ATableRow);
+  return ATableRow && IsOwnPieceTable(AHit) &&
+         CanExecute(TdxChangeTableRowHeightCommand(&AControl, 100, &ATableRow->Row()));
 }
 
 bool TdxEnhancedSelectionManager::ShouldResizeTableCellsHorizontally(IzaDiveDizuControl& AControl,
                                                                      const TzaDiveDizuHitTestResult& AHit,
                                                                      const TdxVirtualTableColumn* AVirtualColumn) const {
   return AVirtualColumn && AVirtualColumn->Elements().GetCount() > 0 && IsOwnPieceTable(AHit) &&
-         CanChangeVirtualColumnRight(AControl, *AVirtualColumn);
+         CanExecute(
+             TdxChangeTableVirtualColumnRightCommand(&AControl, AVirtualColumn->Position(), AVirtualColumn));
 }
 
 TdxRect TdxEnhancedSelectionManager::GetNormalizedBorderBounds(const TdxRect& ABorderBounds,
@@ -488,4 +495,22 @@ int32_t TdxEnhancedSelectionManager::ExtendSelectionEndToTableRow(const TdxSelec
   const TdxTableCell* cell = CellAt(*FPieceTable, ASelection.GetNormalizedVirtualEnd());
   if (!cell) return ASelection.GetEnd();
   return ParagraphOf(*FPieceTable, cell->Row()->GetLastCell()->EndParagraphIndex()).GetEndLogPosition() + 1;
+}
+
+// ---- TdxMouseCursorSelectionRules ----
+
+bool TdxMouseCursorSelectionRules::ShouldResizeTableRow(IdxInnerControl&, const TzaDiveDizuHitTestResult& AResult) {
+  return FManager.ShouldResizeTableRow(*FControl, AResult, FManager.CalculateTableRowToResize(AResult));
+}
+
+bool TdxMouseCursorSelectionRules::ShouldResizeTableCellsHorizontally(IdxInnerControl&,
+                                                                      const TzaDiveDizuHitTestResult& AResult) {
+  const std::unique_ptr<TdxVirtualTableColumn> column = FManager.CalculateTableCellsToResizeHorizontally(AResult);
+  return FManager.ShouldResizeTableCellsHorizontally(*FControl, AResult, column.get());
+}
+
+TdxMouseCursorSelectionRulesFactory CreateMouseCursorSelectionRulesFactory(IzaDiveDizuControl& AControl) {
+  return [&AControl](TdxPieceTable& APieceTable) {
+    return std::make_unique<TdxMouseCursorSelectionRules>(APieceTable, AControl);
+  };
 }

@@ -7,6 +7,7 @@
 #include "foundation/zaDiveDizu.Utils.Types.h"
 #include "model/zaDiveDizu.DocumentModel.Borders.h"
 #include "platform/Platform.Geometry.h"
+#include "view/zaDiveDizu.View.Core.Cursors.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -251,12 +252,6 @@ public:
   int32_t MinBorderWidthToHitTest() const { return FMinBorderWidthToHitTest; }
   TdxPieceTable* PieceTable() const { return FPieceTable; }
 
-protected:
-  // Whether the table sizing commands could act: a row-height change to 100 for the row,
-  // a move of the column's right border. They are not built yet, so no drag is offered.
-  virtual bool CanChangeTableRowHeight(IzaDiveDizuControl&, TdxTableRowViewInfoBase&) const { return false; }
-  virtual bool CanChangeVirtualColumnRight(IzaDiveDizuControl&, const TdxVirtualTableColumn&) const { return false; }
-
 private:
   bool IsOwnPieceTable(const TzaDiveDizuHitTestResult& AHit) const;
   // The bounds of the border at ALayoutIndex over the rows the hit cell spans.
@@ -269,3 +264,41 @@ private:
   int32_t FMinDistance;
   int32_t FMinBorderWidthToHitTest;
 };
+
+// The manager's answers for the mouse cursor calculator, on one piece table of AControl.
+class TdxMouseCursorSelectionRules final : public IdxMouseCursorSelectionRules {
+public:
+  TdxMouseCursorSelectionRules(TdxPieceTable& APieceTable, IzaDiveDizuControl& AControl)
+      : FManager(&APieceTable), FControl(&AControl) {}
+  bool ShouldSelectCommentMoreButton(const TzaDiveDizuHitTestResult& AResult) override {
+    return FManager.ShouldSelectCommentMoreButton(AResult);
+  }
+  bool ShouldSelectComment(const TzaDiveDizuHitTestResult& AResult) override {
+    return FManager.ShouldSelectComment(AResult);
+  }
+  bool ShouldSelectFloatingObject(const TzaDiveDizuHitTestResult& AResult) override {
+    return FManager.ShouldSelectFloatingObject(AResult);
+  }
+  // The sizing commands run on the control the rules were made for.
+  bool ShouldResizeTableRow(IdxInnerControl&, const TzaDiveDizuHitTestResult& AResult) override;
+  bool ShouldResizeTableCellsHorizontally(IdxInnerControl&, const TzaDiveDizuHitTestResult& AResult) override;
+  bool ShouldSelectEntireTableRow(const TzaDiveDizuHitTestResult& AResult) override {
+    return FManager.ShouldSelectEntireTableRow(AResult);
+  }
+  bool ShouldSelectEntireTableCell(const TzaDiveDizuHitTestResult& AResult) override {
+    return FManager.ShouldSelectEntireTableCell(AResult);
+  }
+  bool ShouldSelectEntireTableColumn(const TzaDiveDizuHitTestResult& AResult) override {
+    return FManager.ShouldSelectEntireTableColumn(AResult);
+  }
+  bool ShouldSelectEntireRow(const TzaDiveDizuHitTestResult& AResult) override {
+    return FManager.ShouldSelectEntireRow(AResult);
+  }
+
+private:
+  TdxEnhancedSelectionManager FManager;
+  IzaDiveDizuControl* FControl;
+};
+
+// What a control hands its cursor calculator.
+TdxMouseCursorSelectionRulesFactory CreateMouseCursorSelectionRulesFactory(IzaDiveDizuControl& AControl);

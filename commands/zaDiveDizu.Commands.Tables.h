@@ -5,3 +5,5 @@
 #include "commands/zaDiveDizu.Commands.Tables.Insert.h"
 #include "commands/zaDiveDizu.Commands.Tables.Delete.h"
 #include "commands/zaDiveDizu.Commands.Tables.Registration.h"
+#include "commands/zaDiveDizu.Commands.Tables.Sizing.h"
+#include "commands/zaDiveDizu.Commands.Tables.Cells.h"

@@ -29,10 +29,12 @@
 #include "commands/zaDiveDizu.Commands.Selection.VerticalCaretPosition.h"
 #include "commands/zaDiveDizu.Commands.Selection.h"
 #include "commands/zaDiveDizu.Commands.TableOfContents.h"
+#include "commands/zaDiveDizu.Commands.Tables.Cells.h"
 #include "commands/zaDiveDizu.Commands.Tables.Delete.h"
 #include "commands/zaDiveDizu.Commands.Tables.Insert.h"
 #include "commands/zaDiveDizu.Commands.Tables.Registration.h"
 #include "commands/zaDiveDizu.Commands.Tables.Selection.h"
+#include "commands/zaDiveDizu.Commands.Tables.Sizing.h"
 #include "commands/zaDiveDizu.Commands.Tables.h"
 #include "commands/zaDiveDizu.Commands.View.h"
 #include "commands/zaDiveDizu.Commands.h"
@@ -61,8 +63,7 @@ namespace {
 
 using C = TdxControlCommandClass;
 
-// The table cells' border, alignment, merge and auto-fit toggles and the spelling
-// commands join their groups once their classes exist.
+// The spelling commands join the general group once their classes exist.
 const std::array<const TdxControlCommandClass*, 17> SelectionClasses{
     &C::Of<TdxStartOfDocumentCommand>(),
     &C::Of<TdxEndOfDocumentCommand>(),
@@ -119,21 +120,46 @@ const std::array<const TdxControlCommandClass*, 33> FormattingClasses{
     &C::Of<TdxChangePageColorCommand>(),
 };
 
-const std::array<const TdxControlCommandClass*, 14> TablesClasses{
+const std::array<const TdxControlCommandClass*, 39> TablesClasses{
     &C::Of<TdxInsertTableCommand>(),
     &C::Of<TdxInsertTableRowBelowCommand>(),
     &C::Of<TdxInsertTableRowAboveCommand>(),
     &C::Of<TdxDeleteTableRowsMenuCommand>(),
+    &C::Of<TdxMergeTableElementMenuCommand>(),
+    &C::Of<TdxMergeTableCellsCommand>(),
     &C::Of<TdxSplitTableCommand>(),
+    &C::Of<TdxToggleTableCellsAllBordersCommand>(),
+    &C::Of<TdxResetTableCellsBordersCommand>(),
+    &C::Of<TdxToggleTableCellsOutsideBorderCommand>(),
+    &C::Of<TdxToggleTableCellsInsideBorderCommand>(),
+    &C::Of<TdxToggleTableCellsLeftBorderCommand>(),
+    &C::Of<TdxToggleTableCellsRightBorderCommand>(),
+    &C::Of<TdxToggleTableCellsTopBorderCommand>(),
+    &C::Of<TdxToggleTableCellsBottomBorderCommand>(),
+    &C::Of<TdxToggleTableCellsInsideHorizontalBorderCommand>(),
+    &C::Of<TdxToggleTableCellsInsideVerticalBorderCommand>(),
     &C::Of<TdxInsertTableColumnToTheLeftCommand>(),
     &C::Of<TdxInsertTableColumnToTheRightCommand>(),
     &C::Of<TdxDeleteTableCommand>(),
     &C::Of<TdxDeleteTableColumnsCommand>(),
     &C::Of<TdxDeleteTableRowsCommand>(),
+    &C::Of<TdxChangeTableCellsContentAlignmentPlaceholderCommand>(),
+    &C::Of<TdxToggleTableCellsTopLeftAlignmentCommand>(),
+    &C::Of<TdxToggleTableCellsTopCenterAlignmentCommand>(),
+    &C::Of<TdxToggleTableCellsTopRightAlignmentCommand>(),
+    &C::Of<TdxToggleTableCellsMiddleLeftAlignmentCommand>(),
+    &C::Of<TdxToggleTableCellsMiddleCenterAlignmentCommand>(),
+    &C::Of<TdxToggleTableCellsMiddleRightAlignmentCommand>(),
+    &C::Of<TdxToggleTableCellsBottomLeftAlignmentCommand>(),
+    &C::Of<TdxToggleTableCellsBottomCenterAlignmentCommand>(),
+    &C::Of<TdxToggleTableCellsBottomRightAlignmentCommand>(),
     &C::Of<TdxDeleteTableColumnsMenuCommand>(),
     &C::Of<TdxToggleShowTableGridLinesCommand>(),
     &C::Of<TdxToggleTableAutoFitPlaceholderMenuCommand>(),
     &C::Of<TdxToggleTableAutoFitPlaceholderCommand>(),
+    &C::Of<TdxToggleTableAutoFitContentsCommand>(),
+    &C::Of<TdxToggleTableAutoFitWindowCommand>(),
+    &C::Of<TdxToggleTableFixedColumnWidthCommand>(),
 };
 
 const std::array<const TdxControlCommandClass*, 39> FieldsClasses{

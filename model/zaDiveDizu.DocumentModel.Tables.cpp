@@ -164,7 +164,9 @@ std::unique_ptr<TdxIndexChangedHistoryItemCore> TdxTableCell::CreateCellProperti
                                                                     GetTable()->NestedLevel());
 }
 
+// A width, span or margin of the cell may change the table's grid: the cached one goes.
 void TdxTableCell::OnCellPropertiesObtainAffectedRange(TdxObtainAffectedRangeEventArgs& E) const {
+  GetTable()->ResetCachedLayoutInfo();
   const TdxSimplePieceTable& pieceTable = *GetPieceTable();
   if (ParagraphInStory(pieceTable, FStartParagraphIndex) && ParagraphInStory(pieceTable, FEndParagraphIndex))
     SetRunRange(pieceTable, FStartParagraphIndex, FEndParagraphIndex, E);
@@ -361,6 +363,7 @@ void TdxTable::SetTableStyleIndexCore(int32_t AValue) {
 
 void TdxTable::OnPropertiesObtainAffectedRangeCore(TdxObtainAffectedRangeEventArgs& E, int32_t AFirstRowIndex) {
   TdxTableConditionalFormattingController(*this).ResetCachedProperties(AFirstRowIndex);
+  ResetCachedLayoutInfo();
   const TdxTableRow* first = GetFirstRow();
   const TdxTableRow* last = GetLastRow();
   if (!first || !first->GetFirstCell() || !last->GetLastCell()) return;

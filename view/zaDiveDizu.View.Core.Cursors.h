@@ -48,10 +48,10 @@ public:
   virtual bool ShouldSelectCommentMoreButton(const TzaDiveDizuHitTestResult& AResult) = 0;
   virtual bool ShouldSelectComment(const TzaDiveDizuHitTestResult& AResult) = 0;
   virtual bool ShouldSelectFloatingObject(const TzaDiveDizuHitTestResult& AResult) = 0;
-  // A draggable table row border, then a column border, under the point. Answered once
-  // the table sizing commands exist; until then no border is draggable.
-  virtual bool ShouldResizeTableRow(IdxInnerControl&, const TzaDiveDizuHitTestResult&) { return false; }
-  virtual bool ShouldResizeTableCellsHorizontally(IdxInnerControl&, const TzaDiveDizuHitTestResult&) { return false; }
+  // A table row border, then a column border, under the point that a sizing command may drag.
+  virtual bool ShouldResizeTableRow(IdxInnerControl& AControl, const TzaDiveDizuHitTestResult& AResult) = 0;
+  virtual bool ShouldResizeTableCellsHorizontally(IdxInnerControl& AControl,
+                                                  const TzaDiveDizuHitTestResult& AResult) = 0;
   virtual bool ShouldSelectEntireTableRow(const TzaDiveDizuHitTestResult& AResult) = 0;
   virtual bool ShouldSelectEntireTableCell(const TzaDiveDizuHitTestResult& AResult) = 0;
   virtual bool ShouldSelectEntireTableColumn(const TzaDiveDizuHitTestResult& AResult) = 0;

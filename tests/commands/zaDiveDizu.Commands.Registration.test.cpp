@@ -70,7 +70,8 @@ constexpr TRegistration GRegistrations[] = {
     RegisterViewCommands,          RegisterNumberingCommands,   RegisterInsertTextCommands,
     RegisterSearchCommands,        RegisterHyperlinkCommands,   RegisterTableOfContentsCommands,
     RegisterTableCommands,         RegisterKeyboardCommands,    RegisterHistoryCommands,
-    RegisterWholeSelectionCommands, RegisterPictureCommands,
+    RegisterWholeSelectionCommands, RegisterPictureCommands,    RegisterTableSizingCommands,
+    RegisterTableCellsCommands,
 };
 
 class TCommandTableTest : public ::testing::Test, public TCommandTestBase {

@@ -168,14 +168,25 @@ TEST_F(EnhancedSelectionManagerTest, TheRowToResizeIsTheOneWhoseBottomBorderIsUn
   EXPECT_EQ(Manager.CalculateTableRowToResize(*HitAt({400, 280})), nullptr);
 }
 
-TEST_F(EnhancedSelectionManagerTest, NoTableDragIsOfferedBeforeTheSizingCommandsExist) {
+TEST_F(EnhancedSelectionManagerTest, TableDragsAreOfferedWhileTheSizingCommandsMayRun) {
   LayOutTable();
   const std::unique_ptr<TzaDiveDizuHitTestResult> hit = HitAt({800, 450});
-  EXPECT_FALSE(Manager.ShouldResizeTableRow(Control, *hit, Manager.CalculateTableRowToResize(*hit)));
   const std::unique_ptr<TzaDiveDizuHitTestResult> border = HitAt({922, 400});
   const std::unique_ptr<TdxVirtualTableColumn> column = Manager.CalculateTableCellsToResizeHorizontally(*border);
   ASSERT_NE(column, nullptr);
+  EXPECT_TRUE(Manager.ShouldResizeTableRow(Control, *hit, Manager.CalculateTableRowToResize(*hit)));
+  EXPECT_TRUE(Manager.ShouldResizeTableCellsHorizontally(Control, *border, column.get()));
+  Control.SetReadOnly(true);
+  EXPECT_FALSE(Manager.ShouldResizeTableRow(Control, *hit, Manager.CalculateTableRowToResize(*hit)));
   EXPECT_FALSE(Manager.ShouldResizeTableCellsHorizontally(Control, *border, column.get()));
+}
+
+TEST_F(EnhancedSelectionManagerTest, ARowBorderWinsOverEveryCursorRuleAndAColumnBorderComesNext) {
+  LayOutTable();
+  TdxMouseCursorCalculator calculator(*View, CreateMouseCursorSelectionRulesFactory(Control));
+  EXPECT_EQ(calculator.CalculateCore(*HitAt({922, 450})), TzaDiveDizuCursors::ResizeTableRow());
+  EXPECT_EQ(calculator.CalculateCore(*HitAt({922, 400})), TzaDiveDizuCursors::ResizeTableColumn());
+  EXPECT_NE(calculator.CalculateCore(*HitAt({800, 400})), TzaDiveDizuCursors::ResizeTableColumn());
 }
 
 TEST_F(EnhancedSelectionManagerTest, ABorderWithoutWidthIsHitOverFourPixelsLeftOfIt) {

@@ -42,10 +42,20 @@ const std::vector<TGroupRows> ExpectedGroups{
     }},
     {"Tables",
     {
-      I::InsertTable, I::InsertTableRowBelow, I::InsertTableRowAbove, I::DeleteTableRowsMenuItem, I::SplitTable,
-      I::InsertTableColumnToTheLeft, I::InsertTableColumnToTheRight, I::DeleteTable, I::DeleteTableColumns,
-      I::DeleteTableRows, I::DeleteTableColumnsMenuItem, I::ToggleShowTableGridLines,
-      I::ToggleTableAutoFitMenuPlaceholder, I::ToggleTableAutoFitPlaceholder,
+      I::InsertTable, I::InsertTableRowBelow, I::InsertTableRowAbove, I::DeleteTableRowsMenuItem,
+      I::MergeTableElement, I::MergeTableCells, I::SplitTable, I::ToggleTableCellsAllBorders,
+      I::ResetTableCellsAllBorders, I::ToggleTableCellsOutsideBorder, I::ToggleTableCellsInsideBorder,
+      I::ToggleTableCellsLeftBorder, I::ToggleTableCellsRightBorder, I::ToggleTableCellsTopBorder,
+      I::ToggleTableCellsBottomBorder, I::ToggleTableCellsInsideHorizontalBorder,
+      I::ToggleTableCellsInsideVerticalBorder, I::InsertTableColumnToTheLeft, I::InsertTableColumnToTheRight,
+      I::DeleteTable, I::DeleteTableColumns, I::DeleteTableRows, I::ChangeTableCellsContentAlignmentPlaceholder,
+      I::ToggleTableCellsTopLeftAlignment, I::ToggleTableCellsTopCenterAlignment,
+      I::ToggleTableCellsTopRightAlignment, I::ToggleTableCellsMiddleLeftAlignment,
+      I::ToggleTableCellsMiddleCenterAlignment, I::ToggleTableCellsMiddleRightAlignment,
+      I::ToggleTableCellsBottomLeftAlignment, I::ToggleTableCellsBottomCenterAlignment,
+      I::ToggleTableCellsBottomRightAlignment, I::DeleteTableColumnsMenuItem, I::ToggleShowTableGridLines,
+      I::ToggleTableAutoFitMenuPlaceholder, I::ToggleTableAutoFitPlaceholder, I::ToggleTableAutoFitContents,
+      I::ToggleTableAutoFitWindow, I::ToggleTableFixedColumnWidth,
     }},
     {"Fields",
     {
@@ -99,18 +109,8 @@ const std::vector<TGroupRows> ExpectedGroups{
 // Rows whose classes are still to come: they stay out of the table, so asking for
 // them gives none.
 const std::vector<TzaDiveDizuCommandId> RowsWithoutClass{
-      I::MergeTableElement, I::MergeTableCells, I::ToggleTableCellsAllBorders, I::ResetTableCellsAllBorders,
-      I::ToggleTableCellsOutsideBorder, I::ToggleTableCellsInsideBorder, I::ToggleTableCellsLeftBorder,
-      I::ToggleTableCellsRightBorder, I::ToggleTableCellsTopBorder, I::ToggleTableCellsBottomBorder,
-      I::ToggleTableCellsInsideHorizontalBorder, I::ToggleTableCellsInsideVerticalBorder,
-      I::ChangeTableCellsContentAlignmentPlaceholder, I::ToggleTableCellsTopLeftAlignment,
-      I::ToggleTableCellsTopCenterAlignment, I::ToggleTableCellsTopRightAlignment,
-      I::ToggleTableCellsMiddleLeftAlignment, I::ToggleTableCellsMiddleCenterAlignment,
-      I::ToggleTableCellsMiddleRightAlignment, I::ToggleTableCellsBottomLeftAlignment,
-      I::ToggleTableCellsBottomCenterAlignment, I::ToggleTableCellsBottomRightAlignment,
-      I::ToggleTableAutoFitContents, I::ToggleTableAutoFitWindow, I::ToggleTableFixedColumnWidth, I::CheckSpelling,
-      I::DeleteRepeatedWord, I::IgnoreMisspelling, I::IgnoreAllMisspellings, I::AddWordToDictionary,
-      I::ReplaceMisspelling, I::AutoCorrectMisspelling,
+      I::CheckSpelling, I::DeleteRepeatedWord, I::IgnoreMisspelling, I::IgnoreAllMisspellings,
+      I::AddWordToDictionary, I::ReplaceMisspelling, I::AutoCorrectMisspelling,
 };
 
 std::string_view IdName(TzaDiveDizuCommandId AId) { return TzaDiveDizuCommandIds[static_cast<size_t>(AId)].Name; }

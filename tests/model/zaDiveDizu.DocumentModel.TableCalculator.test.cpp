@@ -223,12 +223,13 @@ TEST_F(TableGridTest, ACachedGridIsReusedForTheSameParametersOnly) {
   TdxTableGridCalculator calculator(widths, false, false, 20000);
   const std::vector<int32_t> first = ColumnWidths(calculator.CalculateTableGrid(table, 10000));
   ASSERT_NE(table.CachedTableLayoutInfo(), nullptr);
-  SetWidth(Cell(table, 0, 0).Properties().PreferredWidth(), W::ModelUnits, 5000);
   EXPECT_EQ(ColumnWidths(calculator.CalculateTableGrid(table, 10000)), first);
   EXPECT_EQ(widths.Created, 1);
-  EXPECT_NE(ColumnWidths(calculator.CalculateTableGrid(table, 9000)), first);
+  calculator.CalculateTableGrid(table, 9000);
   EXPECT_EQ(widths.Created, 2);
-  table.ResetCachedLayoutInfo();
+  // A width change drops the cached grid: the next one is measured with the new width.
+  SetWidth(Cell(table, 0, 0).Properties().PreferredWidth(), W::ModelUnits, 5000);
+  EXPECT_EQ(table.CachedTableLayoutInfo(), nullptr);
   EXPECT_EQ(ColumnWidths(calculator.CalculateTableGrid(table, 9000)).front(), 5216);
   EXPECT_EQ(widths.Created, 3);
 }
