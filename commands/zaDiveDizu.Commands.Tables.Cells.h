@@ -3,6 +3,7 @@
 #include "commands/zaDiveDizu.Commands.ChangeProperties.Paragraph.h"
 #include "commands/zaDiveDizu.Commands.Tables.Selection.h"
 #include "model/zaDiveDizu.DocumentModel.DialogParameters.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "model/zaDiveDizu.DocumentModel.TableFormatting.h"
 
 #include <bitset>
