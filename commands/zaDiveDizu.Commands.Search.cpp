@@ -304,19 +304,14 @@ TzaDiveDizuCommandId TdxReplaceForwardCommand::Id() { return TzaDiveDizuCommandI
 TzaDiveDizuCommandId TdxReplaceAllForwardCommand::Id() { return TzaDiveDizuCommandId::ReplaceAllForward; }
 TzaDiveDizuCommandId TdxReplaceAllForwardCoreCommand::Id() { return TzaDiveDizuCommandId::ReplaceAllForward; }
 
-#define ZADIVEDIZU_SEARCH_COMMAND_TEXTS(AClass, ACaption, ADescription)                   \
-  TdxString AClass::GetMenuCaption() { return GetResString(szaDiveDizuCommand##ACaption); } \
-  TdxString AClass::GetDescription() { return GetResString(szaDiveDizuCommand##ADescription); }
-ZADIVEDIZU_SEARCH_COMMAND_TEXTS(TdxFindAndSelectForwardCommand, FindAndSelectForwardMenuCaption,
-                                FindAndSelectForwardDescription)
-ZADIVEDIZU_SEARCH_COMMAND_TEXTS(TdxFindAndSelectBackwardCommand, FindAndSelectBackwardMenuCaption,
-                                FindAndSelectBackwardDescription)
-ZADIVEDIZU_SEARCH_COMMAND_TEXTS(TdxReplaceForwardCommand, ReplaceForwardMenuCaption, ReplaceForwardDescription)
-ZADIVEDIZU_SEARCH_COMMAND_TEXTS(TdxReplaceBackwardCommand, ReplaceBackwardMenuCaption, ReplaceBackwardDescription)
-ZADIVEDIZU_SEARCH_COMMAND_TEXTS(TdxReplaceAllForwardCommand, ReplaceAllForwardDescription, ReplaceAllForwardDescription)
-ZADIVEDIZU_SEARCH_COMMAND_TEXTS(TdxReplaceAllBackwardCommand, ReplaceAllBackwardMenuCaption,
-                                ReplaceAllBackwardDescription)
-#undef ZADIVEDIZU_SEARCH_COMMAND_TEXTS
+ZADIVEDIZU_COMMAND_TEXTS(TdxFindAndSelectForwardCommand, FindAndSelectForward)
+ZADIVEDIZU_COMMAND_TEXTS(TdxFindAndSelectBackwardCommand, FindAndSelectBackward)
+ZADIVEDIZU_COMMAND_TEXTS(TdxReplaceForwardCommand, ReplaceForward)
+ZADIVEDIZU_COMMAND_TEXTS(TdxReplaceBackwardCommand, ReplaceBackward)
+ZADIVEDIZU_COMMAND_TEXTS(TdxReplaceAllBackwardCommand, ReplaceAllBackward)
+// Replace All Forward has one text for its caption and its description.
+TdxString TdxReplaceAllForwardCommand::GetMenuCaption() { return GetResString(szaDiveDizuCommandReplaceAllForwardDescription); }
+TdxString TdxReplaceAllForwardCommand::GetDescription() { return GetResString(szaDiveDizuCommandReplaceAllForwardDescription); }
 
 // ---- the command table ----
 

@@ -204,38 +204,6 @@ const std::array<const TdxControlCommandClass*, 39> FieldsClasses{
     &C::Of<TdxRemoveHyperlinkFieldCommand>(),
 };
 
-const std::array<const TdxControlCommandClass*, 30> FloatingObjectsClasses{
-    &C::Of<TdxSetFloatingObjectSquareTextWrapTypeCommand>(),
-    &C::Of<TdxSetFloatingObjectBehindTextWrapTypeCommand>(),
-    &C::Of<TdxSetFloatingObjectInFrontOfTextWrapTypeCommand>(),
-    &C::Of<TdxSetFloatingObjectThroughTextWrapTypeCommand>(),
-    &C::Of<TdxSetFloatingObjectTightTextWrapTypeCommand>(),
-    &C::Of<TdxSetFloatingObjectTopAndBottomTextWrapTypeCommand>(),
-    &C::Of<TdxSetFloatingObjectTopLeftAlignmentCommand>(),
-    &C::Of<TdxSetFloatingObjectTopCenterAlignmentCommand>(),
-    &C::Of<TdxSetFloatingObjectTopRightAlignmentCommand>(),
-    &C::Of<TdxSetFloatingObjectMiddleLeftAlignmentCommand>(),
-    &C::Of<TdxSetFloatingObjectMiddleCenterAlignmentCommand>(),
-    &C::Of<TdxSetFloatingObjectMiddleRightAlignmentCommand>(),
-    &C::Of<TdxSetFloatingObjectBottomLeftAlignmentCommand>(),
-    &C::Of<TdxSetFloatingObjectBottomCenterAlignmentCommand>(),
-    &C::Of<TdxSetFloatingObjectBottomRightAlignmentCommand>(),
-    &C::Of<TdxChangeFloatingObjectTextWrapTypeCommand>(),
-    &C::Of<TdxChangeFloatingObjectAlignmentCommand>(),
-    &C::Of<TdxFloatingObjectBringForwardPlaceholderCommand>(),
-    &C::Of<TdxFloatingObjectBringForwardCommand>(),
-    &C::Of<TdxFloatingObjectBringToFrontCommand>(),
-    &C::Of<TdxFloatingObjectBringInFrontOfTextCommand>(),
-    &C::Of<TdxFloatingObjectSendBackwardCommand>(),
-    &C::Of<TdxFloatingObjectSendToBackCommand>(),
-    &C::Of<TdxFloatingObjectSendBehindTextCommand>(),
-    &C::Of<TdxFloatingObjectSendBackwardPlaceholderCommand>(),
-    &C::Of<TdxChangeFloatingObjectFillColorCommand>(),
-    &C::Of<TdxChangeFloatingObjectOutlineColorCommand>(),
-    &C::Of<TdxChangeFloatingObjectOutlineWidthCommand>(),
-    &C::Of<TdxInsertTextBoxCommand>(),
-    &C::Of<TdxInsertFloatingObjectPictureCommand>(),
-};
 
 const std::array<const TdxControlCommandClass*, 55> GeneralClasses{
     &C::Of<TdxToggleShowWhitespaceCommand>(),
@@ -302,7 +270,7 @@ std::span<const TdxCommandGroup> InnerControlCommandGroups() {
                                                       {"Formatting", FormattingClasses},
                                                       {"Tables", TablesClasses},
                                                       {"Fields", FieldsClasses},
-                                                      {"Floating objects", FloatingObjectsClasses},
+                                                      {"Floating objects", FloatingObjectCommandClasses()},
                                                       {"General", GeneralClasses}}};
   return Result;
 }
