@@ -64,6 +64,9 @@ void TdxPieceTable::Clear() {
 
 void TdxPieceTable::ResetParagraphs(int32_t AFrom, int32_t ATo) {
   FCalculatorCache->Clear();
+  // A table's cached grid was measured from its cells' paragraphs; text changes reset
+  // it where they happen (undo reports no layout reset range).
+  FMyTables->ResetCachedTableLayoutInfo(AFrom, ATo);
   const int32_t to = std::min(ATo, GetParagraphCount() - 1);
   for (int32_t i = std::max(AFrom, 0); i <= to; ++i) GetParagraphs()->GetItem(i)->BoxCollection().InvalidateBoxes();
 }
@@ -302,6 +305,7 @@ void TdxPieceTable::RunInsertedCore(int32_t AParagraphIndex, int32_t ANewRunInde
 void TdxPieceTable::DoRunInserted(int32_t AParagraphIndex, int32_t ANewRunIndex, int32_t ALength,
                                   int32_t AHistoryNotificationId) {
   FMyTables->OnRunInserted(this, AParagraphIndex, ANewRunIndex, ALength, AHistoryNotificationId);
+  FMyTables->ResetCachedTableLayoutInfo(AParagraphIndex, AParagraphIndex);
 }
 
 void TdxPieceTable::RunRemovedCore(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ALength,
@@ -314,6 +318,7 @@ void TdxPieceTable::RunRemovedCore(int32_t AParagraphIndex, int32_t ARunIndex, i
 void TdxPieceTable::DoRunRemoved(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ALength,
                                  int32_t AHistoryNotificationId) {
   FMyTables->OnRunRemoved(this, AParagraphIndex, ARunIndex, ALength, AHistoryNotificationId);
+  FMyTables->ResetCachedTableLayoutInfo(AParagraphIndex, AParagraphIndex);
 }
 
 void TdxPieceTable::RunMergedCore(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ADeltaRunLength) {
@@ -324,6 +329,7 @@ void TdxPieceTable::RunMergedCore(int32_t AParagraphIndex, int32_t ARunIndex, in
 
 void TdxPieceTable::DoRunMerged(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ADeltaRunLength) {
   FMyTables->OnRunMerged(this, AParagraphIndex, ARunIndex, ADeltaRunLength);
+  FMyTables->ResetCachedTableLayoutInfo(AParagraphIndex, AParagraphIndex);
 }
 
 void TdxPieceTable::RunUnmergedCore(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ADeltaRunLength) {
@@ -334,6 +340,7 @@ void TdxPieceTable::RunUnmergedCore(int32_t AParagraphIndex, int32_t ARunIndex, 
 
 void TdxPieceTable::DoRunUnmerged(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ADeltaRunLength) {
   FMyTables->OnRunUnmerged(this, AParagraphIndex, ARunIndex, ADeltaRunLength);
+  FMyTables->ResetCachedTableLayoutInfo(AParagraphIndex, AParagraphIndex);
 }
 
 void TdxPieceTable::RunSplitCore(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ASplitOffset) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,25 @@ TEST_F(FullModelTablesTest, EnterInACellOfTheMainStoryGrowsThatCell) {
   EXPECT_EQ(Ranges(table), (std::vector<int32_t>{0, 0, 1, 1, 2, 2}));
   History().Redo();
   EXPECT_EQ(Ranges(table), (std::vector<int32_t>{0, 0, 1, 2, 3, 3}));
+}
+
+// A table's grid depends on its cells' text: an edit inside drops the cached grid, one
+// after the table keeps it.
+TEST_F(FullModelTablesTest, TextTypedInACellDropsItsTablesCachedGrid) {
+  MakeParagraphs(3);
+  TdxTable& table = *Story().ConvertParagraphsToTable(0, 1, 2);
+  const auto cache = [&] {
+    table.SetCachedTableLayoutInfo(
+        std::make_unique<TdxTableLayoutInfo>(std::make_unique<TdxTableGrid>(), 10000, false, false, 10000));
+  };
+  cache();
+  InModelUpdate(Model, [&] { Story().InsertText(Story().GetDocumentEndLogPosition(), u"after"); });
+  EXPECT_NE(table.CachedTableLayoutInfo(), nullptr);
+  InModelUpdate(Model, [&] { Story().InsertText(1, u"wide text"); });
+  EXPECT_EQ(table.CachedTableLayoutInfo(), nullptr);
+  cache();
+  History().Undo();
+  EXPECT_EQ(table.CachedTableLayoutInfo(), nullptr);
 }
 
 // Resetting properties asks the document's defaults.
