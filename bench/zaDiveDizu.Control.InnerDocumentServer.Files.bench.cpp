@@ -59,6 +59,7 @@ void BM_ServerLoadDocx(benchmark::State& AState) {
     log.clear();
   }
   AState.SetBytesProcessed(AState.iterations() * static_cast<int64_t>(bytes.size()));
+  AState.counters["paragraphs"] = server.GetDocumentModel()->GetPieceTable()->GetParagraphs()->GetCount();
   std::filesystem::remove(std::filesystem::path(name));
 }
 BENCHMARK(BM_ServerLoadDocx)->Arg(500)->Unit(benchmark::kMillisecond);

@@ -18,22 +18,26 @@ namespace {
 
 const TdxString KeptText = u"kept";
 
+bool RegisterFormats() {
+  TdxFieldCalculatorService::InitializeClass();
+  RegisterPlainTextFormats();
+  RegisterRtfFormats();
+  RegisterHtmlFormats();
+  RegisterOpenXmlFormats();
+  RegisterDocFormats();
+  return true;
+}
+
 velmo::test::TTestInnerDocumentServer& Server() {
+  static const bool registered = RegisterFormats();
+  (void)registered;
   static velmo::test::TTestInnerDocumentServerOwner owner;
   static std::vector<std::string> log;
-  static velmo::test::TTestInnerDocumentServer* server = [] {
-    TdxFieldCalculatorService::InitializeClass();
-    RegisterPlainTextFormats();
-    RegisterRtfFormats();
-    RegisterHtmlFormats();
-    RegisterOpenXmlFormats();
-    RegisterDocFormats();
-    auto* result = new velmo::test::TTestInnerDocumentServer(owner, log);
-    result->GetDocumentModel()->SwitchToEmptyHistory(true);
-    return result;
-  }();
+  static velmo::test::TTestInnerDocumentServer server(owner, log);
+  static const bool withoutHistory = (server.GetDocumentModel()->SwitchToEmptyHistory(true), true);
+  (void)withoutHistory;
   log.clear();
-  return *server;
+  return server;
 }
 
 }  // namespace
