@@ -1,6 +1,7 @@
 #include "control/zaDiveDizu.Control.LayoutService.h"
 
 #include "TestInnerDocumentServer.h"
+#include "TestWindowlessInnerControl.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -83,6 +84,26 @@ TEST(LayoutServiceLifetime, AServerTakesItsServiceOutOfAnAdoptedModel) {
   }
   EXPECT_EQ(adopted.GetService<IdxDocumentLayoutService>(), nullptr);
   adopted.GetPieceTable()->InsertText(0, u"after");
+}
+
+TEST(LayoutServiceOfAnInnerControl, FormatsBesideTheRunningBackgroundFormatter) {
+  TWindowlessInnerControlHost host;
+  TWindowlessInnerControlOwner owner(host);
+  TdxInnerDiveDizuControl inner(&owner, host.GetDocumentModel());
+  owner.Inner = &inner;
+  host.Inner = &inner;
+  inner.BeginInitialize();
+  inner.EndInitialize();
+  ASSERT_NE(inner.GetFormatter(), nullptr);
+  inner.GetDocumentModel()->GetPieceTable()->InsertText(0, u"text beside the worker");
+  auto service = host.GetDocumentModel()->GetService<IdxDocumentLayoutService>();
+  ASSERT_NE(service, nullptr);
+  TdxDocumentLayout* layout = service->CalculateDocumentLayout();
+  ASSERT_NE(layout, nullptr);
+  EXPECT_GT(layout->Pages().GetCount(), 0);
+  // The worker runs on: the next edit is taken as usual.
+  inner.GetDocumentModel()->GetPieceTable()->InsertText(0, u"more ");
+  EXPECT_EQ(std::dynamic_pointer_cast<TdxDocumentServerLayoutService>(service)->GetCachedLayout(), nullptr);
 }
 
 }  // namespace velmo::test
