@@ -175,8 +175,9 @@ protected:
 }  // namespace
 
 TEST_F(ControlDocumentChangesHandlerTest, ThePiecesOfTheActiveViewFollowTheChange) {
-  SetParagraphs({u"zero", u"one", u"two"});
+  // The worker must not read the story while it is being written.
   Formatter.SuspendWorkThread();
+  SetParagraphs({u"zero", u"one", u"two"});
   TdxControlDocumentChangesHandler handler(*View);
   ASSERT_EQ(&handler.Formatter(), &Formatter);
   const TdxCaretPosition* caret = &View->CaretPosition();
