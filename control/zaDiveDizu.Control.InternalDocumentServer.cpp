@@ -1,0 +1,168 @@
+#include "control/zaDiveDizu.Control.InternalDocumentServer.h"
+
+#include "view/zaDiveDizu.View.Core.ControlOptions.h"
+
+std::shared_ptr<TdxInternalDiveDizuDocumentServer> TdxInternalDiveDizuDocumentServer::Create(
+    TdxDocumentModel* ADocumentModel) {
+  auto server = std::make_shared<TdxInternalDiveDizuDocumentServer>();
+  server->Initialize(ADocumentModel);
+  return server;
+}
+
+// The handed-out servers may subscribe to models that outlive this one: they go first.
+TdxInternalDiveDizuDocumentServer::~TdxInternalDiveDizuDocumentServer() {
+  FHandedOutServers.clear();
+  FInnerServer.reset();
+}
+
+void TdxInternalDiveDizuDocumentServer::Initialize(TdxDocumentModel* ADocumentModel) {
+  FInnerServer = CreateInnerServer(ADocumentModel);
+  FInnerServer->BeginInitialize();
+  FInnerServer->EndInitialize();
+}
+
+std::unique_ptr<TdxInnerDiveDizuDocumentServer> TdxInternalDiveDizuDocumentServer::CreateInnerServer(
+    TdxDocumentModel* ADocumentModel) {
+  if (ADocumentModel) return std::make_unique<TdxInnerDiveDizuDocumentServer>(this, ADocumentModel);
+  return std::make_unique<TdxInnerDiveDizuDocumentServer>(this);
+}
+
+std::shared_ptr<TdxInternalDiveDizuDocumentServer> TdxInternalDiveDizuDocumentServer::TryConvertInternalDiveDizuDocumentServer(
+    const TdxVariant& AValue) {
+  if (AValue.Kind() != TdxVariant::TKind::Interface) return nullptr;
+  const std::shared_ptr<IdxUnknown>& object = AValue.AsInterface();
+  if (auto server = std::dynamic_pointer_cast<TdxInternalDiveDizuDocumentServer>(object)) return server;
+  auto* provider = dynamic_cast<IdxInternalDiveDizuDocumentServerProvider*>(object.get());
+  return provider ? provider->GetInternalServer() : nullptr;
+}
+
+// ---- as the inner server's owner ----
+
+std::unique_ptr<TdxMeasurementAndDrawingStrategy> TdxInternalDiveDizuDocumentServer::CreateMeasurementAndDrawingStrategy(
+    TdxDocumentModel* ADocumentModel) {
+  return std::make_unique<TdxServerGdiMeasurementAndDrawingStrategy>(ADocumentModel);
+}
+
+std::unique_ptr<TzaDiveDizuControlOptionsBase> TdxInternalDiveDizuDocumentServer::CreateOptions(
+    const std::shared_ptr<IzaDiveDizuDocumentServer>& ADocumentServer) {
+  return TzaDiveDizuNotificationOptions::Create<TzaDiveDizuControlOptionsBase>(ADocumentServer);
+}
+
+void TdxInternalDiveDizuDocumentServer::RaiseDeferredEvents(const TdxDocumentModelChangeActions& AChangeActions) {
+  if (FInnerServer) FInnerServer->RaiseDeferredEventsCore(AChangeActions);
+}
+
+IzaDiveDizuDocumentContainer* TdxInternalDiveDizuDocumentServer::CreateDocumentServer(TdxDocumentModel* ADocumentModel) {
+  FHandedOutServers.push_back(CreateInnerServer(ADocumentModel));
+  return FHandedOutServers.back().get();
+}
+
+// ---- services ----
+
+std::shared_ptr<void> TdxInternalDiveDizuDocumentServer::GetService(std::type_index AServiceType) {
+  return FInnerServer ? FInnerServer->GetService(AServiceType) : nullptr;
+}
+
+void TdxInternalDiveDizuDocumentServer::AddService(std::type_index AServiceType, std::shared_ptr<void> AServiceInstance) {
+  if (FInnerServer) FInnerServer->AddService(AServiceType, std::move(AServiceInstance));
+}
+
+void TdxInternalDiveDizuDocumentServer::AddService(std::type_index AServiceType, std::shared_ptr<void> AServiceInstance,
+                                                   bool APromote) {
+  if (FInnerServer) FInnerServer->AddService(AServiceType, std::move(AServiceInstance), APromote);
+}
+
+void TdxInternalDiveDizuDocumentServer::AddService(std::type_index AServiceType, IdxServiceCreatorCallback& ACallback) {
+  if (TdxDocumentModel* model = GetDocumentModel()) model->AddService(AServiceType, ACallback);
+}
+
+void TdxInternalDiveDizuDocumentServer::AddService(std::type_index AServiceType, IdxServiceCreatorCallback& ACallback,
+                                                   bool APromote) {
+  if (TdxDocumentModel* model = GetDocumentModel()) model->AddService(AServiceType, ACallback, APromote);
+}
+
+void TdxInternalDiveDizuDocumentServer::RemoveService(std::type_index AServiceType) {
+  if (FInnerServer) FInnerServer->RemoveService(AServiceType);
+}
+
+void TdxInternalDiveDizuDocumentServer::RemoveService(std::type_index AServiceType, bool APromote) {
+  if (FInnerServer) FInnerServer->RemoveService(AServiceType, APromote);
+}
+
+// ---- the document ----
+
+TdxDocumentModel* TdxInternalDiveDizuDocumentServer::GetDocumentModel() const {
+  return FInnerServer ? FInnerServer->GetDocumentModel() : nullptr;
+}
+
+bool TdxInternalDiveDizuDocumentServer::GetIsUpdateLocked() const {
+  return FInnerServer && FInnerServer->GetIsUpdateLocked();
+}
+
+TdxBatchUpdateHelper* TdxInternalDiveDizuDocumentServer::GetBatchUpdateHelper() const {
+  return FInnerServer ? FInnerServer->GetBatchUpdateHelper() : nullptr;
+}
+
+void TdxInternalDiveDizuDocumentServer::BeginUpdate() {
+  if (FInnerServer) FInnerServer->BeginUpdate();
+}
+
+void TdxInternalDiveDizuDocumentServer::EndUpdate() {
+  if (FInnerServer) FInnerServer->EndUpdate();
+}
+
+void TdxInternalDiveDizuDocumentServer::CancelUpdate() {
+  if (FInnerServer) FInnerServer->CancelUpdate();
+}
+
+float TdxInternalDiveDizuDocumentServer::GetDpiX() const { return FInnerServer ? FInnerServer->GetDpiX() : 0; }
+
+float TdxInternalDiveDizuDocumentServer::GetDpiY() const { return FInnerServer ? FInnerServer->GetDpiY() : 0; }
+
+bool TdxInternalDiveDizuDocumentServer::GetModified() const { return FInnerServer && FInnerServer->GetModified(); }
+
+void TdxInternalDiveDizuDocumentServer::SetModified(bool AValue) {
+  if (FInnerServer) FInnerServer->SetModified(AValue);
+}
+
+TdxString TdxInternalDiveDizuDocumentServer::GetText() const { return FInnerServer ? FInnerServer->GetText() : TdxString(); }
+
+void TdxInternalDiveDizuDocumentServer::SetText(const TdxString& AValue) {
+  if (FInnerServer) FInnerServer->SetText(AValue);
+}
+
+TdxString TdxInternalDiveDizuDocumentServer::GetRtfText() const {
+  return FInnerServer ? FInnerServer->GetRtfText() : TdxString();
+}
+
+void TdxInternalDiveDizuDocumentServer::SetRtfText(const TdxString& AValue) {
+  if (FInnerServer) FInnerServer->SetRtfText(AValue);
+}
+
+TdxString TdxInternalDiveDizuDocumentServer::GetHtmlText() const {
+  return FInnerServer ? FInnerServer->GetHtmlText() : TdxString();
+}
+
+void TdxInternalDiveDizuDocumentServer::SetHtmlText(const TdxString& AValue) {
+  if (FInnerServer) FInnerServer->SetHtmlText(AValue);
+}
+
+bool TdxInternalDiveDizuDocumentServer::CreateNewDocument() {
+  return !FInnerServer || FInnerServer->CreateNewDocument(true);
+}
+
+TdxCalculationModeType TdxInternalDiveDizuDocumentServer::GetLayoutCalculationMode() const {
+  return FInnerServer ? FInnerServer->GetLayoutCalculationMode() : TdxCalculationModeType::Manual;
+}
+
+void TdxInternalDiveDizuDocumentServer::SetLayoutCalculationMode(TdxCalculationModeType AValue) {
+  if (FInnerServer) FInnerServer->SetLayoutCalculationMode(AValue);
+}
+
+TzaDiveDizuControlOptionsBase* TdxInternalDiveDizuDocumentServer::GetOptions() const {
+  return FInnerServer ? FInnerServer->GetOptions() : nullptr;
+}
+
+TdxInnerDiveDizuDocumentServer::TEvents* TdxInternalDiveDizuDocumentServer::GetEvents() const {
+  return FInnerServer ? &FInnerServer->Events : nullptr;
+}
