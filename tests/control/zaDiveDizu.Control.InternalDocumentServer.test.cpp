@@ -23,6 +23,36 @@ private:
 
 class TPlainObject : public IdxUnknown {};
 
+// Counts the inner servers it makes that are gone again.
+class TCountingInternalServer : public TdxInternalDiveDizuDocumentServer {
+public:
+  static std::shared_ptr<TCountingInternalServer> Create(int32_t& AFreed) {
+    auto server = std::make_shared<TCountingInternalServer>(AFreed);
+    server->Initialize(nullptr);
+    return server;
+  }
+  explicit TCountingInternalServer(int32_t& AFreed) : FFreed(AFreed) {}
+
+protected:
+  class TInner : public TdxInnerDiveDizuDocumentServer {
+  public:
+    TInner(IdxDocumentServerOwner* AOwner, TdxDocumentModel* AModel, int32_t& AFreed)
+        : TdxInnerDiveDizuDocumentServer(AOwner, AModel), FFreed(AFreed) {}
+    TInner(IdxDocumentServerOwner* AOwner, int32_t& AFreed) : TdxInnerDiveDizuDocumentServer(AOwner), FFreed(AFreed) {}
+    ~TInner() override { ++FFreed; }
+
+  private:
+    int32_t& FFreed;
+  };
+  std::unique_ptr<TdxInnerDiveDizuDocumentServer> CreateInnerServer(TdxDocumentModel* AModel) override {
+    if (AModel) return std::make_unique<TInner>(this, AModel, FFreed);
+    return std::make_unique<TInner>(this, FFreed);
+  }
+
+private:
+  int32_t& FFreed;
+};
+
 }  // namespace
 
 TEST(InternalDocumentServer, RaisesTheDocumentEventsAtTheEndOfTheUpdateWithNoSender) {
@@ -71,16 +101,19 @@ TEST(InternalDocumentServer, WithoutAnInnerServerReadsGiveNothing) {
   EXPECT_FALSE(server.GetIsUpdateLocked());
 }
 
-// The handed-out servers belong to the internal server; LeakSanitizer checks they go with it.
+// The handed-out servers belong to the internal server and go with it.
 TEST(InternalDocumentServer, OwnsTheServersItHandsOut) {
   TTestFullDocumentModel record;
+  int32_t freed = 0;
   {
-    const auto server = TdxInternalDiveDizuDocumentServer::Create();
+    const auto server = TCountingInternalServer::Create(freed);
     IzaDiveDizuDocumentContainer* container = server->CreateDocumentContainer(&record);
     ASSERT_NE(container, nullptr);
     EXPECT_NE(dynamic_cast<TdxInnerDiveDizuDocumentServer*>(container), nullptr);
     EXPECT_NE(server->CreateDocumentServer(&record), container);
+    EXPECT_EQ(freed, 0);
   }
+  EXPECT_EQ(freed, 3);  // its own inner server and the two handed out
   record.GetPieceTable()->InsertText(0, u"record");
   EXPECT_EQ(record.InternalAPI()->GetText(), u"record");
 }
