@@ -166,3 +166,72 @@ TzaDiveDizuControlOptionsBase* TdxInternalDiveDizuDocumentServer::GetOptions() c
 TdxInnerDiveDizuDocumentServer::TEvents* TdxInternalDiveDizuDocumentServer::GetEvents() const {
   return FInnerServer ? &FInnerServer->Events : nullptr;
 }
+
+// ---- files and mail merge ----
+
+void TdxInternalDiveDizuDocumentServer::LoadDocument(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat) {
+  WithInner([&](TdxInnerDiveDizuDocumentServer& A) { A.LoadDocument(AStream, ADocumentFormat); });
+}
+
+void TdxInternalDiveDizuDocumentServer::LoadDocument(const TdxString& AFileName) {
+  WithInner([&](TdxInnerDiveDizuDocumentServer& A) { A.LoadDocument(AFileName); });
+}
+
+void TdxInternalDiveDizuDocumentServer::LoadDocument(const TdxString& AFileName,
+                                                     TzaDiveDizuDocumentFormat ADocumentFormat) {
+  WithInner([&](TdxInnerDiveDizuDocumentServer& A) { A.LoadDocument(AFileName, ADocumentFormat); });
+}
+
+void TdxInternalDiveDizuDocumentServer::LoadDocumentTemplate(TdxStream& AStream,
+                                                             TzaDiveDizuDocumentFormat ADocumentFormat) {
+  WithInner([&](TdxInnerDiveDizuDocumentServer& A) { A.LoadDocumentTemplate(AStream, ADocumentFormat); });
+}
+
+void TdxInternalDiveDizuDocumentServer::LoadDocumentTemplate(const TdxString& AFileName) {
+  WithInner([&](TdxInnerDiveDizuDocumentServer& A) { A.LoadDocumentTemplate(AFileName); });
+}
+
+void TdxInternalDiveDizuDocumentServer::LoadDocumentTemplate(const TdxString& AFileName,
+                                                             TzaDiveDizuDocumentFormat ADocumentFormat) {
+  WithInner([&](TdxInnerDiveDizuDocumentServer& A) { A.LoadDocumentTemplate(AFileName, ADocumentFormat); });
+}
+
+void TdxInternalDiveDizuDocumentServer::SaveDocument(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat) {
+  WithInner([&](TdxInnerDiveDizuDocumentServer& A) { A.SaveDocument(AStream, ADocumentFormat); });
+}
+
+void TdxInternalDiveDizuDocumentServer::SaveDocument(const TdxString& AFileName,
+                                                     TzaDiveDizuDocumentFormat ADocumentFormat) {
+  WithInner([&](TdxInnerDiveDizuDocumentServer& A) { A.SaveDocument(AFileName, ADocumentFormat); });
+}
+
+std::shared_ptr<IzaDiveDizuMailMergeOptions> TdxInternalDiveDizuDocumentServer::CreateMailMergeOptions() {
+  return FInnerServer ? FInnerServer->CreateMailMergeOptions() : nullptr;
+}
+
+void TdxInternalDiveDizuDocumentServer::MailMerge(TdxDocumentModel& ATargetModel) {
+  WithInner([&](TdxInnerDiveDizuDocumentServer& A) { A.MailMerge(ATargetModel); });
+}
+
+void TdxInternalDiveDizuDocumentServer::MailMerge(const IzaDiveDizuMailMergeOptions* AOptions,
+                                                  TdxDocumentModel& ATargetModel) {
+  WithInner([&](TdxInnerDiveDizuDocumentServer& A) { A.MailMerge(AOptions, ATargetModel); });
+}
+
+void TdxInternalDiveDizuDocumentServer::MailMerge(const TdxString& AFileName, TzaDiveDizuDocumentFormat AFormat) {
+  WithInner([&](TdxInnerDiveDizuDocumentServer& A) { A.MailMerge(AFileName, AFormat); });
+}
+
+void TdxInternalDiveDizuDocumentServer::MailMerge(TdxStream& AStream, TzaDiveDizuDocumentFormat AFormat) {
+  WithInner([&](TdxInnerDiveDizuDocumentServer& A) { A.MailMerge(AStream, AFormat); });
+}
+
+void TdxInternalDiveDizuDocumentServer::MailMerge(const IzaDiveDizuMailMergeOptions* AOptions,
+                                                  const TdxString& AFileName, TzaDiveDizuDocumentFormat AFormat) {
+  WithInner([&](TdxInnerDiveDizuDocumentServer& A) { A.MailMerge(AOptions, AFileName, AFormat); });
+}
+
+void TdxInternalDiveDizuDocumentServer::MailMerge(const IzaDiveDizuMailMergeOptions* AOptions, TdxStream& AStream,
+                                                  TzaDiveDizuDocumentFormat AFormat) {
+  WithInner([&](TdxInnerDiveDizuDocumentServer& A) { A.MailMerge(AOptions, AStream, AFormat); });
+}

@@ -85,6 +85,24 @@ public:
   TdxCalculationModeType GetLayoutCalculationMode() const;
   void SetLayoutCalculationMode(TdxCalculationModeType AValue);
   TzaDiveDizuControlOptionsBase* GetOptions() const;
+  // Loads, saves and merges of the inner server; nothing without one.
+  virtual void LoadDocument(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat);
+  virtual void LoadDocument(const TdxString& AFileName);
+  virtual void LoadDocument(const TdxString& AFileName, TzaDiveDizuDocumentFormat ADocumentFormat);
+  virtual void LoadDocumentTemplate(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat);
+  virtual void LoadDocumentTemplate(const TdxString& AFileName);
+  virtual void LoadDocumentTemplate(const TdxString& AFileName, TzaDiveDizuDocumentFormat ADocumentFormat);
+  virtual void SaveDocument(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat);
+  virtual void SaveDocument(const TdxString& AFileName, TzaDiveDizuDocumentFormat ADocumentFormat);
+  std::shared_ptr<IzaDiveDizuMailMergeOptions> CreateMailMergeOptions();
+  void MailMerge(TdxDocumentModel& ATargetModel);
+  void MailMerge(const IzaDiveDizuMailMergeOptions* AOptions, TdxDocumentModel& ATargetModel);
+  void MailMerge(const TdxString& AFileName, TzaDiveDizuDocumentFormat AFormat);
+  void MailMerge(TdxStream& AStream, TzaDiveDizuDocumentFormat AFormat);
+  void MailMerge(const IzaDiveDizuMailMergeOptions* AOptions, const TdxString& AFileName,
+                 TzaDiveDizuDocumentFormat AFormat);
+  void MailMerge(const IzaDiveDizuMailMergeOptions* AOptions, TdxStream& AStream, TzaDiveDizuDocumentFormat AFormat);
+
   // The inner server's events; subscribe through them.
   TdxInnerDiveDizuDocumentServer::TEvents* GetEvents() const;
 
@@ -95,6 +113,12 @@ protected:
   virtual std::unique_ptr<TdxInnerDiveDizuDocumentServer> CreateInnerServer(TdxDocumentModel* ADocumentModel);
 
 private:
+  // Runs AAction on the inner server when there is one.
+  template <class F>
+  void WithInner(F AAction) {
+    if (FInnerServer) AAction(*FInnerServer);
+  }
+
   std::unique_ptr<TdxInnerDiveDizuDocumentServer> FInnerServer;
   std::vector<std::unique_ptr<TdxInnerDiveDizuDocumentServer>> FHandedOutServers;
 };

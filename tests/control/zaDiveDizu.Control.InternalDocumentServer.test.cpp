@@ -1,6 +1,9 @@
 #include "control/zaDiveDizu.Control.InternalDocumentServer.h"
 
+#include "TestFileServer.h"
+
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.Stream.h"
 #include "tests/model/TestFullDocumentModel.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +129,18 @@ TEST(InternalDocumentServer, ConvertsOnlyAServerOrWhatProvidesOne) {
   EXPECT_EQ(S::TryConvertInternalDiveDizuDocumentServer(TdxVariant(std::make_shared<TPlainObject>())), nullptr);
   EXPECT_EQ(S::TryConvertInternalDiveDizuDocumentServer(TdxVariant(std::shared_ptr<IdxUnknown>(server))), server);
   EXPECT_EQ(S::TryConvertInternalDiveDizuDocumentServer(TdxVariant(std::make_shared<TServerProvider>(server))), server);
+}
+
+TEST(InternalDocumentServer, SavesAndLoadsThroughItsInnerServer) {
+  RegisterAllFormats();
+  const auto writer = TdxInternalDiveDizuDocumentServer::Create();
+  writer->SetText(u"round trip");
+  TdxMemoryStream stream;
+  writer->SaveDocument(stream, TzaDiveDizuDocumentFormat::Rtf);
+  const auto reader = TdxInternalDiveDizuDocumentServer::Create();
+  TdxMemoryStream saved(stream.Data());
+  reader->LoadDocument(saved, TzaDiveDizuDocumentFormat::Undefined);
+  EXPECT_EQ(reader->GetText(), u"round trip");
 }
 
 }  // namespace velmo::test
