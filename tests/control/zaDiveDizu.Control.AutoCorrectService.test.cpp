@@ -1,11 +1,13 @@
 #include "control/zaDiveDizu.Control.AutoCorrectService.h"
 
 #include "commands/zaDiveDizu.Commands.Insert.Text.h"
+#include "control/TestInnerControlOwner.h"
 #include "control/TestInnerDocumentServer.h"
 #include "foundation/zaDiveDizu.Options.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 #include "platform/Platform.AutoCorrectRule.h"
 #include "platform/Platform.UIThreadSync.h"
+#include "spelling/dxSpellCheckerAutoCorrectOptions.h"
 #include "tests/commands/EditingCommandTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +82,31 @@ public:
   void RemoveSpellingOptionsChangedHandler(TdxNotifyEvent::TToken) override {}
   void RegisterIgnoreList(IdxUnknown*, std::shared_ptr<IdxSpellCheckerIgnoreList>) override {}
   void UnregisterIgnoreList(IdxUnknown*) override {}
+};
+
+class TTestAutoCorrectOptions : public TdxSpellCheckerCustomAutoCorrectOptions {
+public:
+  TTestAutoCorrectOptions() : TdxSpellCheckerCustomAutoCorrectOptions(nullptr) {}
+
+protected:
+  void DoActiveChanged() override {}
+};
+
+// Corrects "teh" to "the" with its rule while its auto-correct options are active.
+class TCorrectingSpellChecker : public TIdleSpellChecker {
+public:
+  TdxSpellCheckerCustomAutoCorrectOptions* GetAutoCorrectOptions() override { return &Options; }
+  bool AutoCorrect(IdxUnknown*, IdxSpellCheckTextController& AController,
+                   TdxSpellCheckerAutoCorrectWordInfo& AInfo) override {
+    Asked.push_back(AController.GetWord(AInfo.WordPositionStart, AInfo.WordPositionFinish));
+    if (AInfo.Word != u"teh") return false;
+    AInfo.Word = u"the";
+    AInfo.Rule = Rule;
+    return true;
+  }
+  TTestAutoCorrectOptions Options;
+  std::shared_ptr<TCountingRule> Rule = std::make_shared<TCountingRule>();
+  std::vector<std::u16string> Asked;
 };
 
 // Typing through the real insert commands into a document whose server has the
@@ -281,6 +308,61 @@ TEST_F(TAutoCorrectTest, NothingIsQueuedOnceTheServiceIsGone) {
   Model().RemoveService(typeid(IdxAutoCorrectService));
   Service.reset();
   EXPECT_FALSE(TdxUIThreadSyncService::Instance().HasQueued(owner));
+}
+
+namespace {
+
+// The inner control registers the service itself; the spell checker is asked through it.
+class TInnerControlAutoCorrectTest : public ::testing::Test, public TInnerControlOverTestControl {
+protected:
+  ~TInnerControlAutoCorrectTest() override { TdxSpellCheckerInstance::SetInstance(nullptr); }
+
+  TdxDocumentModel& Model() { return *Host.GetDocumentModel(); }
+  void Type(const std::u16string& AText) {
+    Inner->GetActiveView()->CaretPosition().Invalidate();
+    TdxInsertTextCommand command(&Host);
+    command.SetText(AText);
+    command.SetCommandSourceType(TdxCommandSourceType::Keyboard);
+    command.Execute();
+  }
+  void RunQueue() { TdxUIThreadSyncService::Instance().ProcessQueue(Model().GetService<IdxAutoCorrectService>().get()); }
+  void Undo() {
+    TdxUndoCommand command(&Host);
+    command.Execute();
+  }
+  std::u16string Text() { return StoryText(*Model().GetPieceTable()); }
+};
+
+}  // namespace
+
+TEST_F(TInnerControlAutoCorrectTest, RegistersTheServiceUntilItGoes) {
+  EXPECT_NE(Model().GetService<IdxAutoCorrectService>(), nullptr);
+  Inner.reset();
+  EXPECT_EQ(Model().GetService<IdxAutoCorrectService>(), nullptr);
+}
+
+TEST_F(TInnerControlAutoCorrectTest, TheSpellCheckersRuleReplacesTheWordAndUndoTakesItBack) {
+  TCorrectingSpellChecker checker;
+  checker.Options.SetActive(true);
+  TdxSpellCheckerInstance::SetInstance(&checker);
+  Type(u"teh");
+  Type(u" ");
+  RunQueue();
+  EXPECT_EQ(checker.Asked, std::vector<std::u16string>{u"teh"});
+  EXPECT_EQ(Text().substr(0, 4), u"the ");
+  Undo();
+  EXPECT_EQ(Text().substr(0, 4), u"teh ");
+  EXPECT_EQ(checker.Rule->Undone, 1);
+}
+
+TEST_F(TInnerControlAutoCorrectTest, NotAskedWhileItsAutoCorrectIsOff) {
+  TCorrectingSpellChecker checker;
+  TdxSpellCheckerInstance::SetInstance(&checker);
+  Type(u"teh");
+  Type(u" ");
+  RunQueue();
+  EXPECT_TRUE(checker.Asked.empty());
+  EXPECT_EQ(Text().substr(0, 4), u"teh ");
 }
 
 }  // namespace velmo::test
