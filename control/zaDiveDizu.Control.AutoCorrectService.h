@@ -62,7 +62,7 @@ public:
 };
 
 // The service the model asks; providers are registered at the front of its list.
-class TdxAutoCorrectService : public IdxAutoCorrectService, public std::enable_shared_from_this<TdxAutoCorrectService> {
+class TdxAutoCorrectService : public IdxAutoCorrectService {
 public:
   // With the web-address and spell-checker providers, in that order.
   static std::shared_ptr<TdxAutoCorrectService> Create(TdxInnerDiveDizuDocumentServer* ADocumentServer);
