@@ -1,11 +1,10 @@
 #include "control/zaDiveDizu.Control.InnerControl.h"
 
 #include "TestFileServer.h"
+#include "TestWindowlessInnerControl.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Stream.h"
 #include "tests/support/TestSupport.h"
-#include "tests/view/support/TestDiveDizuControl.h"
-#include "view/zaDiveDizu.View.Core.ControlOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -16,56 +15,6 @@ namespace velmo::test {
 namespace {
 
 using F = TzaDiveDizuDocumentFormat;
-
-class THostControl : public TTestDiveDizuControl {
-public:
-  IdxInnerControl* GetInnerControl() override { return Inner; }
-  IdxInnerControl* Inner = nullptr;
-};
-
-// An owner without window parts; deferred events are raised at once.
-class TFileOwner : public IdxInnerDiveDizuControlOwner {
-public:
-  explicit TFileOwner(THostControl& AHost) : FHost(AHost) {}
-  TdxInnerDiveDizuControl* Inner = nullptr;
-
-  void* GetControl() override { return &FHost; }
-  std::unique_ptr<TdxMeasurementAndDrawingStrategy> CreateMeasurementAndDrawingStrategy(
-      TdxDocumentModel* ADocumentModel) override {
-    return std::make_unique<TdxServerGdiMeasurementAndDrawingStrategy>(ADocumentModel);
-  }
-  std::unique_ptr<TzaDiveDizuControlOptionsBase> CreateOptions(
-      const std::shared_ptr<IzaDiveDizuDocumentServer>& ADocumentServer) override {
-    return TzaDiveDizuNotificationOptions::Create<TzaDiveDizuControlOptionsBase>(ADocumentServer);
-  }
-  void RaiseDeferredEvents(const TdxDocumentModelChangeActions& AActions) override {
-    Inner->RaiseDeferredEventsCore(AActions);
-  }
-  bool GetEnabled() override { return true; }
-  IzaDiveDizuControl* GetDiveDizuControl() override { return &FHost; }
-  IdxOfficeScrollbar* CreateVerticalScrollBar() override { return nullptr; }
-  IdxOfficeScrollbar* CreateHorizontalScrollBar() override { return nullptr; }
-  IdxRulerControl* CreateVerticalRuler() override { return nullptr; }
-  IdxRulerControl* CreateHorizontalRuler() override { return nullptr; }
-  std::unique_ptr<TzaDiveDizuCustomViewRepository> CreateViewRepository() override {
-    return TzaDiveDizuCustomViewRepository::Create<TzaDiveDizuViewRepository>(FHost);
-  }
-  void ActivateViewPlatformSpecific(TzaDiveDizuView*) override {}
-  TdxRect CalculateActualViewBounds(const TdxRect&) override { return TdxRect{0, 0, 800, 600}; }
-  bool IsHandleCreated() override { return false; }
-  void OnOptionsChangedPlatformSpecific(const TzaDiveDizuNotificationOptionsChangedArgs&) override {}
-  void RedrawEnsureSecondaryFormattingComplete() override {}
-  void OnResizeCore() override {}
-  void UpdateRulers() override {}
-  void Redraw(TdxRefreshAction) override {}
-  void RedrawAfterEndUpdate() override {}
-  void ApplyChangesCorePlatformSpecific(const TdxDocumentModelChangeActions&) override {}
-  void ShowCaret() override {}
-  void HideCaret() override {}
-
-private:
-  THostControl& FHost;
-};
 
 class InnerControlFiles : public ::testing::Test {
 protected:
@@ -81,8 +30,8 @@ protected:
 
   TFileServices Services;
   TScratchFolder Folder;
-  THostControl Host;
-  TFileOwner Owner{Host};
+  TWindowlessInnerControlHost Host;
+  TWindowlessInnerControlOwner Owner{Host};
   std::unique_ptr<TdxInnerDiveDizuControl> Inner;
 };
 

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -94,8 +95,11 @@ protected:
 TEST_F(InnerDocumentServerFiles, ADocxNamedRtfLoadsAsOpenXmlUnderItsOwnName) {
   const TdxString name = Folder.File("a.rtf");
   WriteFile(name, DocumentBytes(u"from a package", F::OpenXml));
+  Log.clear();
   Server.LoadDocument(name, F::Undefined);
   EXPECT_EQ(Server.GetText(), u"from a package");
+  // The tries on the scratch model raise nothing of this document's.
+  EXPECT_EQ(std::count(Log.begin(), Log.end(), "DocumentLoaded"), 1);
   EXPECT_EQ(CurrentFileName(), name);
   EXPECT_EQ(CurrentFormat(), F::OpenXml);
   EXPECT_EQ(Services.Files->Tried.front(), F::Rtf);
@@ -161,6 +165,27 @@ TEST_F(InnerDocumentServerFiles, AStreamLoadsInTheFormatItsContentShows) {
   EXPECT_EQ(CurrentFormat(), F::OpenXml);
 }
 
+// Bytes that begin like a format and break off: each loads in some format or fails
+// leaving the document as it was.
+TEST_F(InnerDocumentServerFiles, BrokenStreamsLoadSomehowOrChangeNothing) {
+  const std::vector<std::string> inputs{std::string("PK\x03\x04\x14\x00", 6), "{\\rtf1\\bin99 x",
+                                        std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\x00", 9),
+                                        "<html><body><table><tr><td>", std::string(3, '\0')};
+  for (const F format : {F::Undefined, F::Rtf, F::OpenXml, F::Doc, F::Html}) {
+    for (const std::string& input : inputs) {
+      OpenEditedDocument();
+      TdxMemoryStream stream(std::vector<uint8_t>(input.begin(), input.end()));
+      try {
+        Server.LoadDocumentCore(stream, format, u"");
+      } catch (const std::exception&) {
+        EXPECT_EQ(Server.GetText(), u"edited");
+        EXPECT_TRUE(Server.GetModified());
+        EXPECT_EQ(CurrentFormat(), F::Rtf);
+      }
+    }
+  }
+}
+
 // ---- saving ----
 
 TEST_F(InnerDocumentServerFiles, SavingByNameRecordsTheNameAndFormatAfterWriting) {
@@ -213,6 +238,18 @@ TEST_F(InnerDocumentServerFiles, AMergeIntoAStreamLeavesThisDocumentAndLibreOffi
       TOfficeConversion().Convert("merged.docx", std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), "txt");
   const std::string plain(converted.begin(), converted.end());
   for (const std::u16string& name : Names) EXPECT_NE(plain.find(Utf16ToUtf8(u"Dear " + name + u"!")), std::string::npos) << plain;
+}
+
+TEST_F(InnerDocumentServerFiles, AMergeIntoAFileWritesEveryRecord) {
+  BuildField(*Model().GetPieceTable(), u"Dear { MERGEFIELD Name|}!");
+  const TdxString name = Folder.File("merged.rtf");
+  Server.MailMerge(name, F::Rtf);
+  TTestInnerDocumentServerOwner owner;
+  std::vector<std::string> log;
+  TTestInnerDocumentServer reader(owner, log);
+  reader.LoadDocument(name);
+  for (const std::u16string& person : Names)
+    EXPECT_NE(reader.GetText().find(u"Dear " + person + u"!"), std::u16string::npos) << Utf16ToUtf8(reader.GetText());
 }
 
 TEST_F(InnerDocumentServerFiles, ARaisingMergeClosesTheTargetsUpdateAndEnablesTheControls) {
