@@ -110,6 +110,18 @@ TdxAutoCorrectService::TdxAutoCorrectService(TdxInnerDiveDizuDocumentServer* ADo
   FProviders.push_back(std::make_shared<TdxSpellCheckerAutoCorrectProvider>(ADocumentServer));
 }
 
+void TdxAutoCorrectService::Register(TdxInnerDiveDizuDocumentServer& AServer) {
+  TdxDocumentModel* model = AServer.GetDocumentModel();
+  if (model && !model->GetService<IdxAutoCorrectService>()) model->AddService<IdxAutoCorrectService>(Create(&AServer));
+}
+
+void TdxAutoCorrectService::Unregister(TdxInnerDiveDizuDocumentServer& AServer) {
+  TdxDocumentModel* model = AServer.GetDocumentModel();
+  if (!model) return;
+  const auto service = std::dynamic_pointer_cast<TdxAutoCorrectService>(model->GetService<IdxAutoCorrectService>());
+  if (service && service->FDocumentServer == &AServer) model->RemoveService(typeid(IdxAutoCorrectService));
+}
+
 // A queued replacement must not outlive the service that queued it.
 TdxAutoCorrectService::~TdxAutoCorrectService() { TdxUIThreadSyncService::Instance().RemoveOwner(this); }
 

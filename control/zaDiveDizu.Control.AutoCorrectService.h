@@ -77,6 +77,12 @@ public:
   void RegisterProvider(std::shared_ptr<IdxAutoCorrectProvider> AProvider);
   void UnregisterProvider(const std::shared_ptr<IdxAutoCorrectProvider>& AProvider);
   int32_t ProviderCount() const { return static_cast<int32_t>(FProviders.size()); }
+  TdxInnerDiveDizuDocumentServer* GetDocumentServer() const { return FDocumentServer; }
+
+  // Registers a service for AServer in its model unless the model has one already.
+  static void Register(TdxInnerDiveDizuDocumentServer& AServer);
+  // Takes AServer's own service out of its model, if that is still the one registered.
+  static void Unregister(TdxInnerDiveDizuDocumentServer& AServer);
 
   // What the queued procedures run; each replaces only while the range still holds
   // the captured word, since the text may change before the queue runs.

@@ -36,7 +36,7 @@ TdxInnerDiveDizuControl::TdxInnerDiveDizuControl(IdxInnerDiveDizuControlOwner* A
 
 TdxInnerDiveDizuControl::~TdxInnerDiveDizuControl() {
   if (FOptionsSubscription) FOptionsSubscription();
-  RemoveService(typeid(IdxAutoCorrectService));
+  TdxAutoCorrectService::Unregister(*this);
   DisposeBackgroundFormatter();
   DisposeViews();
 }
@@ -48,7 +48,7 @@ void TdxInnerDiveDizuControl::EndInitialize() {
   CreateViews();
   FHorizontalRuler = FOwner->CreateHorizontalRuler();
   FVerticalRuler = FOwner->CreateVerticalRuler();
-  AddService(typeid(IdxAutoCorrectService), std::shared_ptr<IdxAutoCorrectService>(TdxAutoCorrectService::Create(this)));
+  TdxAutoCorrectService::Register(*this);
   TzaDiveDizuNotificationOptionsChangedEvent& changed = GetOptions()->Changed();
   const auto token = changed.Add([this](TzaDiveDizuNotificationOptions*, const TzaDiveDizuNotificationOptionsChangedArgs& AArgs) {
     OnOptionsChanged(AArgs);

@@ -1,6 +1,6 @@
 #include "control/zaDiveDizu.Control.InternalDocumentServer.h"
 
-#include "view/zaDiveDizu.View.Core.ControlOptions.h"
+#include "control/zaDiveDizu.Control.Options.h"
 
 std::shared_ptr<TdxInternalDiveDizuDocumentServer> TdxInternalDiveDizuDocumentServer::Create(
     TdxDocumentModel* ADocumentModel) {
@@ -45,7 +45,12 @@ std::unique_ptr<TdxMeasurementAndDrawingStrategy> TdxInternalDiveDizuDocumentSer
 
 std::unique_ptr<TzaDiveDizuControlOptionsBase> TdxInternalDiveDizuDocumentServer::CreateOptions(
     const std::shared_ptr<IzaDiveDizuDocumentServer>& ADocumentServer) {
-  return TzaDiveDizuNotificationOptions::Create<TzaDiveDizuControlOptionsBase>(ADocumentServer);
+  return CreateOptionsCore(ADocumentServer);
+}
+
+std::unique_ptr<TzaDiveDizuControlOptionsBase> TdxInternalDiveDizuDocumentServer::CreateOptionsCore(
+    const std::shared_ptr<IzaDiveDizuDocumentServer>& ADocumentServer) {
+  return TzaDiveDizuNotificationOptions::Create<TzaDiveDizuDocumentServerOptions>(ADocumentServer);
 }
 
 void TdxInternalDiveDizuDocumentServer::RaiseDeferredEvents(const TdxDocumentModelChangeActions& AChangeActions) {

@@ -107,6 +107,9 @@ public:
   TdxInnerDiveDizuDocumentServer::TEvents* GetEvents() const;
 
 protected:
+  // The options of a server without a window.
+  virtual std::unique_ptr<TzaDiveDizuControlOptionsBase> CreateOptionsCore(
+      const std::shared_ptr<IzaDiveDizuDocumentServer>& ADocumentServer);
   // Creates and initialises the inner server; Create calls it after construction so
   // that a subclass's CreateInnerServer is the one called.
   void Initialize(TdxDocumentModel* ADocumentModel);

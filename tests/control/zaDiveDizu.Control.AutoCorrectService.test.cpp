@@ -1,7 +1,7 @@
 #include "control/zaDiveDizu.Control.AutoCorrectService.h"
 
 #include "commands/zaDiveDizu.Commands.Insert.Text.h"
-#include "control/TestInnerControlOwner.h"
+#include "control/TestWindowlessInnerControl.h"
 #include "control/TestInnerDocumentServer.h"
 #include "foundation/zaDiveDizu.Options.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
@@ -313,8 +313,14 @@ TEST_F(TAutoCorrectTest, NothingIsQueuedOnceTheServiceIsGone) {
 namespace {
 
 // The inner control registers the service itself; the spell checker is asked through it.
-class TInnerControlAutoCorrectTest : public ::testing::Test, public TInnerControlOverTestControl {
+class TInnerControlAutoCorrectTest : public ::testing::Test {
 protected:
+  TInnerControlAutoCorrectTest() {
+    Owner.Inner = Inner.get();
+    Host.Inner = Inner.get();
+    Inner->BeginInitialize();
+    Inner->EndInitialize();
+  }
   ~TInnerControlAutoCorrectTest() override { TdxSpellCheckerInstance::SetInstance(nullptr); }
 
   TdxDocumentModel& Model() { return *Host.GetDocumentModel(); }
@@ -331,12 +337,28 @@ protected:
     command.Execute();
   }
   std::u16string Text() { return StoryText(*Model().GetPieceTable()); }
+
+  TWindowlessInnerControlHost Host;
+  TWindowlessInnerControlOwner Owner{Host};
+  std::unique_ptr<TdxInnerDiveDizuControl> Inner =
+      std::make_unique<TdxInnerDiveDizuControl>(&Owner, Host.GetDocumentModel());
 };
 
 }  // namespace
 
 TEST_F(TInnerControlAutoCorrectTest, RegistersTheServiceUntilItGoes) {
-  EXPECT_NE(Model().GetService<IdxAutoCorrectService>(), nullptr);
+  const auto service = std::dynamic_pointer_cast<TdxAutoCorrectService>(Model().GetService<IdxAutoCorrectService>());
+  ASSERT_NE(service, nullptr);
+  EXPECT_EQ(service->GetDocumentServer(), Inner.get());
+  // Another server of the same model neither replaces nor takes out the inner control's.
+  TTestInnerDocumentServerOwner otherOwner;
+  TdxInnerDiveDizuDocumentServer other(&otherOwner, &Model());
+  otherOwner.SetServer(&other);
+  other.BeginInitialize();
+  other.EndInitialize();
+  TdxAutoCorrectService::Register(other);
+  TdxAutoCorrectService::Unregister(other);
+  EXPECT_EQ(Model().GetService<IdxAutoCorrectService>(), service);
   Inner.reset();
   EXPECT_EQ(Model().GetService<IdxAutoCorrectService>(), nullptr);
 }
