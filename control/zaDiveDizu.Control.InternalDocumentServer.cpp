@@ -1,6 +1,7 @@
 #include "control/zaDiveDizu.Control.InternalDocumentServer.h"
 
 #include "control/zaDiveDizu.Control.Options.h"
+#include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
 
 std::shared_ptr<TdxInternalDiveDizuDocumentServer> TdxInternalDiveDizuDocumentServer::Create(
     TdxDocumentModel* ADocumentModel) {
@@ -156,7 +157,7 @@ bool TdxInternalDiveDizuDocumentServer::CreateNewDocument() {
   return !FInnerServer || FInnerServer->CreateNewDocument(true);
 }
 
-TdxCalculationModeType TdxInternalDiveDizuDocumentServer::GetLayoutCalculationMode() const {
+TdxCalculationModeType TdxInternalDiveDizuDocumentServer::GetLayoutCalculationMode() {
   return FInnerServer ? FInnerServer->GetLayoutCalculationMode() : TdxCalculationModeType::Manual;
 }
 
@@ -239,4 +240,61 @@ void TdxInternalDiveDizuDocumentServer::MailMerge(const IzaDiveDizuMailMergeOpti
 void TdxInternalDiveDizuDocumentServer::MailMerge(const IzaDiveDizuMailMergeOptions* AOptions, TdxStream& AStream,
                                                   TzaDiveDizuDocumentFormat AFormat) {
   WithInner([&](TdxInnerDiveDizuDocumentServer& A) { A.MailMerge(AOptions, AStream, AFormat); });
+}
+
+// ---- the layout ----
+
+TdxDocumentLayout* TdxInternalDiveDizuDocumentServer::GetDocumentLayout() {
+  return FInnerServer ? &FInnerServer->CalculatePrintDocumentLayout(FInnerServer.get()) : nullptr;
+}
+
+TdxDocumentLayout* TdxInternalDiveDizuDocumentServer::GetDocumentLayoutAsync() {
+  return FInnerServer ? FInnerServer->GetModelDocumentLayout() : nullptr;
+}
+
+TdxEventToken TdxInternalDiveDizuDocumentServer::AddDocumentLayoutInvalidated(TdxPageFormattedHandler AHandler) {
+  return FInnerServer ? FInnerServer->Events.DocumentLayoutInvalidated.Add(std::move(AHandler)) : 0;
+}
+
+TdxEventToken TdxInternalDiveDizuDocumentServer::AddPageFormatted(TdxPageFormattedHandler AHandler) {
+  return FInnerServer ? FInnerServer->Events.PageFormatted.Add(std::move(AHandler)) : 0;
+}
+
+TdxEventToken TdxInternalDiveDizuDocumentServer::AddDocumentFormatted(TdxNotifyHandler AHandler) {
+  return FInnerServer ? FInnerServer->Events.DocumentFormatted.Add(std::move(AHandler)) : 0;
+}
+
+void TdxInternalDiveDizuDocumentServer::RemoveDocumentLayoutInvalidated(TdxEventToken AToken) {
+  WithInner([&](TdxInnerDiveDizuDocumentServer& A) { A.Events.DocumentLayoutInvalidated.Remove(AToken); });
+}
+
+void TdxInternalDiveDizuDocumentServer::RemovePageFormatted(TdxEventToken AToken) {
+  WithInner([&](TdxInnerDiveDizuDocumentServer& A) { A.Events.PageFormatted.Remove(AToken); });
+}
+
+void TdxInternalDiveDizuDocumentServer::RemoveDocumentFormatted(TdxEventToken AToken) {
+  WithInner([&](TdxInnerDiveDizuDocumentServer& A) { A.Events.DocumentFormatted.Remove(AToken); });
+}
+
+void TdxInternalDiveDizuDocumentServer::PerformPageSecondaryFormatting(TdxPage& APage) {
+  if (TdxBackgroundFormatter* formatter = FInnerServer ? FInnerServer->GetFormatter() : nullptr)
+    formatter->PerformPageSecondaryFormatting(APage);
+}
+
+void TdxInternalDiveDizuDocumentServer::WaitForPrimaryLayoutComplete() {
+  if (TdxBackgroundFormatter* formatter = FInnerServer ? FInnerServer->GetFormatter() : nullptr)
+    formatter->WaitForPrimaryLayoutComplete();
+}
+
+// The formatter's hand-over token is taken by the outermost access only.
+void TdxInternalDiveDizuDocumentServer::BeginLayoutAccess() {
+  if (FLayoutAccessDepth++ > 0) return;
+  FAccessedFormatter = FInnerServer ? FInnerServer->GetFormatter() : nullptr;
+  if (FAccessedFormatter) FAccessedFormatter->BeginDocumentRendering();
+}
+
+void TdxInternalDiveDizuDocumentServer::EndLayoutAccess() {
+  if (FLayoutAccessDepth == 0 || --FLayoutAccessDepth > 0) return;
+  if (FAccessedFormatter) FAccessedFormatter->EndDocumentRendering();
+  FAccessedFormatter = nullptr;
 }

@@ -7,6 +7,7 @@
 #include "control/zaDiveDizu.Control.InnerDocumentServer.h"
 #include "foundation/zaDiveDizu.ServiceManager.h"
 #include "platform/Platform.Variant.h"
+#include "view/zaDiveDizu.Api.Layout.Painters.Document.h"
 
 #include <memory>
 #include <vector>
@@ -22,6 +23,7 @@ public:
 
 // Reference counted: held by std::shared_ptr, also inside a TdxVariant.
 class TdxInternalDiveDizuDocumentServer : public IdxUnknown,
+                                          public IzaDiveDizuDocumentLayoutProvider,
                                           public IdxDocumentServerOwner,
                                           public IdxServiceContainer,
                                           public IzaDiveDizuDocumentServer {
@@ -39,6 +41,24 @@ public:
       const TdxVariant& AValue);
 
   TdxInnerDiveDizuDocumentServer* GetInnerServer() const { return FInnerServer.get(); }
+
+  // ---- IzaDiveDizuDocumentLayoutProvider: the inner server's layout ----
+  // A plain inner server has no public document.
+  IzaDiveDizuDocument* GetDocument() override { return nullptr; }
+  TdxCalculationModeType GetLayoutCalculationMode() override;
+  // Raises "Not implemented" while there is no layout.
+  TdxDocumentLayout* GetDocumentLayout() override;
+  TdxDocumentLayout* GetDocumentLayoutAsync() override;
+  TdxEventToken AddDocumentLayoutInvalidated(TdxPageFormattedHandler AHandler) override;
+  TdxEventToken AddPageFormatted(TdxPageFormattedHandler AHandler) override;
+  TdxEventToken AddDocumentFormatted(TdxNotifyHandler AHandler) override;
+  void RemoveDocumentLayoutInvalidated(TdxEventToken AToken) override;
+  void RemovePageFormatted(TdxEventToken AToken) override;
+  void RemoveDocumentFormatted(TdxEventToken AToken) override;
+  void PerformPageSecondaryFormatting(TdxPage& APage) override;
+  void WaitForPrimaryLayoutComplete() override;
+  void BeginLayoutAccess() override;
+  void EndLayoutAccess() override;
 
   // ---- IdxDocumentServerOwner ----
   void* GetControl() override { return nullptr; }
@@ -82,7 +102,7 @@ public:
   TdxString GetHtmlText() const;
   void SetHtmlText(const TdxString& AValue);
   bool CreateNewDocument();
-  TdxCalculationModeType GetLayoutCalculationMode() const;
+  // Automatic starts the inner server's own background layout, Manual drops it.
   void SetLayoutCalculationMode(TdxCalculationModeType AValue);
   TzaDiveDizuControlOptionsBase* GetOptions() const;
   // Loads, saves and merges of the inner server; nothing without one.
@@ -124,4 +144,7 @@ private:
 
   std::unique_ptr<TdxInnerDiveDizuDocumentServer> FInnerServer;
   std::vector<std::unique_ptr<TdxInnerDiveDizuDocumentServer>> FHandedOutServers;
+  int32_t FLayoutAccessDepth = 0;
+  // The formatter the outermost access holds, handed back by its end.
+  TdxBackgroundFormatter* FAccessedFormatter = nullptr;
 };

@@ -143,4 +143,25 @@ TEST(InternalDocumentServer, SavesAndLoadsThroughItsInnerServer) {
   EXPECT_EQ(reader->GetText(), u"round trip");
 }
 
+TEST(InternalDocumentServer, GivesItsOwnLayoutOnlyInAutomaticMode) {
+  const auto server = TdxInternalDiveDizuDocumentServer::Create();
+  server->SetText(u"laid out");
+  EXPECT_EQ(server->GetLayoutCalculationMode(), TdxCalculationModeType::Manual);
+  EXPECT_EQ(server->GetDocumentLayoutAsync(), nullptr);
+  EXPECT_THROW(server->GetDocumentLayout(), std::exception);
+
+  server->SetLayoutCalculationMode(TdxCalculationModeType::Automatic);
+  const TdxEventToken token = server->AddDocumentFormatted([](void*) {});
+  server->WaitForPrimaryLayoutComplete();
+  server->BeginLayoutAccess();
+  server->BeginLayoutAccess();
+  EXPECT_NE(server->GetDocumentLayoutAsync(), nullptr);
+  EXPECT_EQ(server->GetDocumentLayout(), server->GetDocumentLayoutAsync());
+  server->EndLayoutAccess();
+  server->EndLayoutAccess();
+  server->RemoveDocumentFormatted(token);
+  server->SetLayoutCalculationMode(TdxCalculationModeType::Manual);
+  EXPECT_EQ(server->GetDocumentLayoutAsync(), nullptr);
+}
+
 }  // namespace velmo::test
