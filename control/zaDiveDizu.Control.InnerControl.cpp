@@ -1,6 +1,7 @@
 #include "control/zaDiveDizu.Control.InnerControl.h"
 
 #include "commands/zaDiveDizu.Commands.Hyperlink.h"
+#include "control/zaDiveDizu.Control.AutoCorrectService.h"
 #include "control/zaDiveDizu.Control.DocumentChangesHandler.h"
 #include "control/zaDiveDizu.Control.InnerControl.Hyperlinks.h"
 #include "control/zaDiveDizu.Control.InnerControl.Options.h"
@@ -35,6 +36,7 @@ TdxInnerDiveDizuControl::TdxInnerDiveDizuControl(IdxInnerDiveDizuControlOwner* A
 
 TdxInnerDiveDizuControl::~TdxInnerDiveDizuControl() {
   if (FOptionsSubscription) FOptionsSubscription();
+  TdxAutoCorrectService::Unregister(*this);
   DisposeBackgroundFormatter();
   DisposeViews();
 }
@@ -46,6 +48,7 @@ void TdxInnerDiveDizuControl::EndInitialize() {
   CreateViews();
   FHorizontalRuler = FOwner->CreateHorizontalRuler();
   FVerticalRuler = FOwner->CreateVerticalRuler();
+  TdxAutoCorrectService::Register(*this);
   TzaDiveDizuNotificationOptionsChangedEvent& changed = GetOptions()->Changed();
   const auto token = changed.Add([this](TzaDiveDizuNotificationOptions*, const TzaDiveDizuNotificationOptionsChangedArgs& AArgs) {
     OnOptionsChanged(AArgs);

@@ -153,7 +153,9 @@ public:
       : TdxHistoryItem(APieceTable), FRule(std::move(ARule)) {}
 
 protected:
-  void UndoCore() override { FRule->Undo(); }
+  void UndoCore() override {
+    if (FRule) FRule->Undo();
+  }
   void RedoCore() override {}
 
 private:
