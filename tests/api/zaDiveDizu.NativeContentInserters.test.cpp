@@ -3,6 +3,8 @@
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "support/TestSupport.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 using namespace velmo::test;
@@ -142,6 +144,55 @@ TEST_F(NativeContent, GetParagraphOfAPosition) {
   SetText(u"ab\r\ncd");
   EXPECT_EQ(Document()->GetParagraph(At(4).Get())->GetIndex(), 1);
   EXPECT_EQ(Document()->GetParagraph(At(0).Get())->GetIndex(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class NativeContentMore : public TApiTest {};
+
+TEST_F(NativeContentMore, SingleLineTextAppendedAndAFileInserted) {
+  SetText(u"ab");
+  EXPECT_EQ(Bounds(*Document()->AppendSingleLineText(u"c\td")), std::make_pair(2, 5));
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "velmo-api-insert.rtf";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "{\\rtf1\\ansi X\\par}";
+  }
+  // The format is told by the file.
+  const auto range = Document()->InsertDocumentContent(Document()->CreatePosition(1).Get(), file.string(),
+                                                       TzaDiveDizuDocumentFormat::Undefined);
+  std::filesystem::remove(file);
+  EXPECT_EQ(Text(), u"aX\rbc\td\r");
+  EXPECT_EQ(Bounds(*range), std::make_pair(1, 3));
+  EXPECT_ANY_THROW(Document()->AppendDocumentContent((file.string() + ".missing"), TzaDiveDizuDocumentFormat::Rtf));
+  EXPECT_EQ(Text(), u"aX\rbc\td\r");
+}
+
+TEST_F(NativeContentMore, InsertParagraphKeepsOrDropsTheNumbering) {
+  struct TCase {
+    TzaDiveDizuInsertOptions Options;
+    bool Numbered;
+  };
+  const TCase cases[] = {{TzaDiveDizuInsertOptions::KeepSourceFormatting, false},
+                         {TzaDiveDizuInsertOptions::MatchDestinationFormatting, true}};
+  for (const TCase& item : cases) {
+    FDocument.Reset();
+    Model().InternalAPI()->SetRtfText(
+        u"{\\rtf1\\ansi{\\*\\listtable{\\list\\listid1{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}}}"
+        u"{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}\\pard\\ls1 one\\par}");
+    ASSERT_TRUE(MainStory().GetParagraphs()->GetItem(0)->IsInList());
+    const auto paragraph = Document()->InsertParagraph(Document()->CreatePosition(3).Get(), item.Options);
+    EXPECT_EQ(paragraph->GetIndex(), 1);
+    EXPECT_EQ(MainStory().GetParagraphs()->GetItem(1)->IsInList(), item.Numbered);
+  }
+}
+
+TEST_F(NativeContentMore, ADeletedRangeBeyondTheEndKeepsTheFinalMark) {
+  SetText(u"abc");
+  Document()->Delete(Document()->CreateRange(1, 100).Get());
+  EXPECT_EQ(Text(), u"a\r");
 }
 
 }  // namespace
