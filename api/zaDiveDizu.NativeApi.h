@@ -12,6 +12,7 @@
 #include "model/zaDiveDizu.DocumentModel.SearchContext.h"
 #include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Stream.h"
+#include "view/zaDiveDizu.Api.Layout.Painters.Document.h"
 
 #include <cstdint>
 #include <string>
@@ -110,7 +111,8 @@ using IzaDiveDizuBookmarkCollection = IdxReadOnlyList<IzaDiveDizuBookmark>;
 using IzaDiveDizuShapeCollection = IdxReadOnlyList<IzaDiveDizuShape>;
 using IzaDiveDizuDocumentImageCollection = IdxReadOnlyList<IzaDiveDizuDocumentImage>;
 
-class IzaDiveDizuSubDocument : public virtual IzaDiveDizuInterface {
+// The layout elements see the story behind it.
+class IzaDiveDizuSubDocument : public virtual IzaDiveDizuInterface, public virtual IdxSubDocumentStory {
 public:
   using TPosition = IzaDiveDizuDocumentPosition;
   using TRange = IzaDiveDizuDocumentRange;

@@ -10,6 +10,7 @@
 #include "api/zaDiveDizu.NativeParagraphs.h"
 #include "api/zaDiveDizu.NativeSubDocumentBase.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.MulticastEvent.h"
 
 #include <memory>
@@ -33,6 +34,9 @@ public:
     return result;
   }
   ~TdxNativeSubDocument() override;
+
+  TdxPieceTable* GetPieceTable() override { return TdxNativeSubDocumentBase::GetPieceTable(); }
+  TdxPieceTable* GetPieceTable() const { return TdxNativeSubDocumentBase::GetPieceTable(); }
 
   // ---- collections ----
   TdxApiRef<IzaDiveDizuBookmarkCollection> GetBookmarks() override;
