@@ -47,6 +47,9 @@ std::u16string ComparableText(TdxDocumentModel& AModel) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
+  // As at the program's start: the Office namespace's paragraph tag reads empty paragraphs.
+  static const bool registered = (RegisterHtmlFormats(), true);
+  (void)registered;
   TdxDocumentModel& model = FuzzModel();
   Read(model, std::vector<uint8_t>(AData, AData + ASize));
   const std::u16string text = ComparableText(model);

@@ -41,6 +41,7 @@ struct TBlankCase {
 using namespace std::string_literals;
 
 const TBlankCase BlankCases[] = {
+    {"Nothing", "", u"", u""},
     {"NullsAfterLineBreak", "\x10\0\0\x0b\0\0\0\x01"s, u"\x10 \r\n \x01", u"\x10 \r\n \x01"},
     {"LineFeedAfterLineBreak", ";\x0b\nK\x01", u";\r\n K\x01", u";\r\n K\x01"},
     {"PageBreakAfterLineBreak", "R\x0b\x0cs", u"R\r\n\x0cs", u"R\r\n s"},
@@ -51,7 +52,12 @@ const TBlankCase BlankCases[] = {
      u"x\r\n y \u00A0z", u"x\r\n y \u00A0z"},
 };
 
-class HtmlBlankRoundTrip : public ::testing::TestWithParam<TBlankCase> {};
+class HtmlBlankRoundTrip : public ::testing::TestWithParam<TBlankCase> {
+protected:
+  // As at the program's start: the Office namespace's paragraph tag reads empty paragraphs.
+  static void SetUpTestSuite() { RegisterHtmlFormats(); }
+  static void TearDownTestSuite() { UnregisterHtmlFormats(); }
+};
 
 }  // namespace
 
