@@ -244,8 +244,11 @@ TdxNativeMatch::TdxNativeMatch(TdxNativeSubDocument& ADocument, const TdxDocumen
     : TdxNativeGroup(ADocument, GroupPlace(AOffset, AMatch.Index(), AMatch.Length()).first,
                      GroupPlace(AOffset, AMatch.Index(), AMatch.Length()).second, AMatch.Group(0)),
       FMatch(std::move(AMatch)),
-      FOffset(AOffset),
-      FGroups(MakeApiRef<IzaDiveDizuRegexSearchGroupCollection>(new TdxNativeGroupCollection(*this))) {}
+      FOffset(AOffset) {}
+
+TdxApiRef<IzaDiveDizuRegexSearchGroupCollection> TdxNativeMatch::GetGroups() {
+  return MakeApiRef<IzaDiveDizuRegexSearchGroupCollection>(new TdxNativeGroupCollection(*this));
+}
 
 std::optional<std::pair<TdxDocumentModelPosition, TdxDocumentModelPosition>> TdxNativeMatch::GroupBounds(
     size_t AIndex) const {

@@ -195,7 +195,7 @@ public:
   TdxNativeMatch(TdxNativeSubDocument& ADocument, const TdxDocumentModelPosition& AOffset,
                  TdxRegexMatch AMatch);
 
-  TdxApiRef<IzaDiveDizuRegexSearchGroupCollection> GetGroups() override { return FGroups; }
+  TdxApiRef<IzaDiveDizuRegexSearchGroupCollection> GetGroups() override;
   // The replacement with the match's group references substituted.
   std::u16string Result(const std::u16string& AReplacement) const { return FMatch.Result(AReplacement); }
   const TdxRegexMatch& EngineMatch() const { return FMatch; }
@@ -206,17 +206,18 @@ public:
 private:
   TdxRegexMatch FMatch;
   TdxDocumentModelPosition FOffset;
-  TdxApiRef<IzaDiveDizuRegexSearchGroupCollection> FGroups;
 };
 
 class TdxNativeGroupCollection : public IzaDiveDizuRegexSearchGroupCollection {
 public:
-  explicit TdxNativeGroupCollection(const TdxNativeMatch& AMatch) : FMatch(&AMatch) {}
+  explicit TdxNativeGroupCollection(TdxNativeMatch& AMatch) : FMatch(&AMatch) {}
   TdxApiRef<IzaDiveDizuRegexSearchGroup> GetItem(int32_t AIndex) const override;
   int32_t GetCount() const override { return static_cast<int32_t>(FMatch->EngineMatch().GroupCount()); }
 
 private:
-  const TdxNativeMatch* FMatch;  // not counted: the match owns this collection
+  // Counted, so that the groups stay usable without their match; the match keeps no
+  // collection, so nothing circles.
+  TdxReference<TdxNativeMatch> FMatch;
 };
 
 // The story's search operations: without a range the whole story is searched.

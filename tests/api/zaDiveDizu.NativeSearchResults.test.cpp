@@ -85,7 +85,7 @@ TEST_F(NativeSearch, AMatchHasItsGroupsWithPositionsAndValues) {
   SetText(u"abxd");
   const TdxApiRef<IzaDiveDizuRegexSearchResult> result = TSearch::StartSearch(*Document(), Regex(u"b(x)"));
   ASSERT_TRUE(result->FindNext());
-  const TdxApiRef<IzaDiveDizuRegexSearchMatch> match = result->GetMatch();
+  TdxApiRef<IzaDiveDizuRegexSearchMatch> match = result->GetMatch();
   EXPECT_EQ(match->GetValue(), u"bx");
   EXPECT_EQ(Bounds(*result->GetCurrentResult()), std::make_pair(1, 3));
   const TdxApiRef<IzaDiveDizuRegexSearchGroupCollection> groups = match->GetGroups();
@@ -103,9 +103,12 @@ TEST_F(NativeSearch, AMatchHasItsGroupsWithPositionsAndValues) {
     const int32_t end = expected[i].Position + static_cast<int32_t>(expected[i].Value.size());
     EXPECT_EQ(Bounds(*group->GetRange()), std::make_pair(expected[i].Position, end)) << i;
   }
-  // Matches stay usable after the search moves on.
+  // Matches stay usable after the search moves on, and groups without their match.
   EXPECT_FALSE(result->FindNext());
   EXPECT_EQ(match->GetPosition()->GetLogPosition(), 1);
+  result->Reset();
+  match = {};
+  EXPECT_EQ(groups->GetItem(1)->GetValue(), u"x");
 }
 
 TEST_F(NativeSearch, ReplaceAllIsOneUndoStep) {
