@@ -6,6 +6,8 @@
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "control/zaDiveDizu.Control.InnerDocumentServer.h"
+#include "foundation/zaDiveDizu.ServiceUtils.h"
+#include "foundation/zaDiveDizu.Utils.UriStreamService.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
 #include "view/zaDiveDizu.View.Core.CopySelectionManager.h"
 
@@ -124,8 +126,14 @@ std::unique_ptr<TdxDocumentModel> TdxDocumentStreamContentInserter::CreateDocume
   source->SetIntermediateModel(true);
   TdxCustomInternalAPI* internalAPI = source->InternalAPI();
   if (!internalAPI) TzaDiveDizuExceptions::ThrowInternalException();
+  // Relative pictures resolve as the target's would.
+  const std::shared_ptr<IdxUriStreamService> uriStreams = ATarget.GetService<IdxUriStreamService>();
+  if (uriStreams) TdxServiceUtils::ReplaceService(*source, uriStreams);
   source->SetDocumentFileName(FSourceUri);
-  internalAPI->LoadDocumentContent(FFormat, *FStream, nullptr);
+  TryFinally([&] { internalAPI->LoadDocumentContent(FFormat, *FStream, nullptr); },
+             [&] {
+               if (uriStreams) source->RemoveService<IdxUriStreamService>();
+             });
   return source;
 }
 

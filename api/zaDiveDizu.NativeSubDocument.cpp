@@ -92,7 +92,13 @@ void TdxNativeSubDocument::DoSubscribeInternalAPIEvents() {
   subscribe(api.OnParagraphMerged(), &TdxNativeSubDocument::OnParagraphRemovedCore);
   subscribe(api.OnFieldInserted(), &TdxNativeSubDocument::OnFieldInserted);
   subscribe(api.OnFieldRemoved(), &TdxNativeSubDocument::OnFieldRemoved);
+  // Content set as a whole raises no paragraph events: the main story's lists are
+  // rebuilt instead, so that no wrapper is left over a paragraph that is gone.
+  if (GetPieceTable() == GetDocumentModel()->GetPieceTable())
+    subscribe(api.OnDocumentReplaced(), &TdxNativeSubDocument::OnDocumentReplaced);
 }
+
+void TdxNativeSubDocument::OnDocumentReplaced(const TdxEventArgs&) { Invalidate(); }
 
 void TdxNativeSubDocument::DoUnsubscribeInternalAPIEvents() {
   for (const auto& [event, token] : FSubscriptions) event->Remove(token);

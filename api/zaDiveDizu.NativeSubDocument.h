@@ -136,6 +136,7 @@ private:
   void OnParagraphRemovedCore(const TdxEventArgs& AArgs);
   void OnFieldInserted(const TdxEventArgs& AArgs);
   void OnFieldRemoved(const TdxEventArgs& AArgs);
+  void OnDocumentReplaced(const TdxEventArgs& AArgs);
   TRangeRef InsertContentCore(const IzaDiveDizuDocumentPosition* APos, TdxDocumentContentInserter& AInserter);
   TRangeRef AppendDocumentContentCore(TdxDocumentContentInserter& AInserter);
   TRangeRef InsertStreamContent(const IzaDiveDizuDocumentPosition* APos, TdxStream& AStream,

@@ -4,6 +4,9 @@
 
 #include "api/zaDiveDizu.NativeSubDocument.h"
 #include "control/TestInnerDocumentServer.h"
+#include "formats/core/zaDiveDizu.Import.PlainText.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +18,11 @@ namespace velmo::test {
 
 class TApiTest : public ::testing::Test {
 protected:
-  TApiTest() : FServer(FOwner, FLog) {}
+  TApiTest() : FServer(FOwner, FLog) {
+    RegisterPlainTextFormats();
+    RegisterRtfFormats();
+    RegisterOpenXmlFormats();
+  }
 
   TdxDocumentModel& Model() { return *FServer.GetDocumentModel(); }
   TdxPieceTable& MainStory() { return *Model().GetPieceTable(); }
@@ -32,7 +39,13 @@ protected:
   // The story's characters, paragraph marks as CR.
   static std::u16string StoryText(const TdxPieceTable& APieceTable) {
     std::u16string result;
-    for (int32_t i = 0; i < APieceTable.GetRuns()->GetCount(); ++i) result += APieceTable.GetRunText(i);
+    const TdxSimpleParagraphCollection& paragraphs = *APieceTable.GetParagraphs();
+    for (int32_t p = 0; p < paragraphs.GetCount(); ++p) {
+      const TdxSimpleParagraph& paragraph = *paragraphs.GetItem(p);
+      for (int32_t i = paragraph.GetFirstRunIndex(); i < paragraph.GetLastRunIndex(); ++i)
+        result += APieceTable.GetRunText(i);
+      result += u'\r';
+    }
     return result;
   }
   std::u16string Text() { return StoryText(MainStory()); }
