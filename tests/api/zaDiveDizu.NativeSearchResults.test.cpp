@@ -114,15 +114,15 @@ TEST_F(NativeSearch, AMatchHasItsGroupsWithPositionsAndValues) {
 TEST_F(NativeSearch, ReplaceAllIsOneUndoStep) {
   SetText(u"x a x b x");
   EXPECT_EQ(TSearch::ReplaceAll(*Document(), u"x", u"yy", {}), 3);
-  EXPECT_EQ(Text(), u"yy a yy b yy");
+  EXPECT_EQ(Text(), u"yy a yy b yy\r");
   Model().History()->Undo();
-  EXPECT_EQ(Text(), u"x a x b x");
+  EXPECT_EQ(Text(), u"x a x b x\r");
 }
 
 TEST_F(NativeSearch, ReplaceAllWithAnExpressionSubstitutesGroups) {
   SetText(u"abxd bxe");
   EXPECT_EQ(TSearch::ReplaceAll(*Document(), Regex(u"b(x)"), u"[$1]"), 2);
-  EXPECT_EQ(Text(), u"a[x]d [x]e");
+  EXPECT_EQ(Text(), u"a[x]d [x]e\r");
 }
 
 TEST_F(NativeSearch, ReplaceAllClosesTheModelUpdateWhenItRaises) {
@@ -148,7 +148,7 @@ TEST_P(NativeSearchReplace, NeverSearchesInsideItsOwnReplacement) {
     ++count;
   }
   EXPECT_EQ(count, 2);
-  EXPECT_EQ(Text(), u"aaaaaa");
+  EXPECT_EQ(Text(), u"aaaaaa\r");
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, NativeSearchReplace,
@@ -159,5 +159,5 @@ INSTANTIATE_TEST_SUITE_P(Directions, NativeSearchReplace,
 TEST_F(NativeSearch, AnExpressionSearchGoesOnBehindItsReplacement) {
   SetText(u"aaaa");
   EXPECT_EQ(TSearch::ReplaceAll(*Document(), Regex(u"aa"), u"aaa"), 2);
-  EXPECT_EQ(Text(), u"aaaaaa");
+  EXPECT_EQ(Text(), u"aaaaaa\r");
 }
