@@ -1,7 +1,9 @@
 // HTML round trip: whatever HTML our reader makes of the input is written by our
 // writer as HTML the reader reads back with the same text. HTML keeps no tab
 // characters and the reader gives the blanks between cells to a cell the row above
-// covers, so tabs compare as blanks and a paragraph of blanks as an empty one.
+// covers, so tabs compare as blanks and a paragraph of blanks as an empty one. The
+// writer writes page and column breaks as blanks, and optional hyphens as soft
+// hyphens, which the reader leaves out.
 
 #include "RoundTripFuzzSupport.h"
 #include "formats/html/zaDiveDizu.Export.Html.Exporter.h"
@@ -12,6 +14,10 @@
 #include <cstdint>
 
 namespace {
+
+constexpr char16_t PageBreak = 12;
+constexpr char16_t ColumnBreak = 14;
+constexpr char16_t OptionalHyphen = 31;
 
 void Read(TdxDocumentModel& AModel, std::vector<uint8_t> ABytes) {
   TdxMemoryStream stream(std::move(ABytes));
@@ -30,8 +36,8 @@ std::u16string ComparableText(TdxDocumentModel& AModel) {
     if (c == u'\r' || c == u'\n') {
       endLine();
       result += c;
-    } else {
-      line += c == u'\t' ? u' ' : c;
+    } else if (c != OptionalHyphen) {
+      line += c == u'\t' || c == PageBreak || c == ColumnBreak ? u' ' : c;
     }
   }
   endLine();
@@ -41,6 +47,9 @@ std::u16string ComparableText(TdxDocumentModel& AModel) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
+  // As at the program's start: the Office namespace's paragraph tag reads empty paragraphs.
+  static const bool registered = (RegisterHtmlFormats(), true);
+  (void)registered;
   TdxDocumentModel& model = FuzzModel();
   Read(model, std::vector<uint8_t>(AData, AData + ASize));
   const std::u16string text = ComparableText(model);

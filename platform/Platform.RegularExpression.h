@@ -34,6 +34,10 @@ public:
     std::u16string Group(size_t AIndex) const;
     std::u16string Group(std::u16string_view AName) const;
     size_t GroupCount() const { return FGroups.size(); }
+    // Where group AIndex begins in the searched text; npos for a group that took no part.
+    size_t GroupIndex(size_t AIndex) const {
+      return AIndex < FGroupIndexes.size() ? FGroupIndexes[AIndex] : std::u16string::npos;
+    }
     size_t Index() const { return FIndex; }
     size_t Length() const { return FEnd - FIndex; }
     size_t End() const { return FEnd; }
@@ -48,6 +52,7 @@ public:
     std::optional<std::pair<std::u16string, size_t>> Reference(std::u16string_view AText, size_t APos) const;
 
     std::vector<std::optional<std::u16string>> FGroups;
+    std::vector<size_t> FGroupIndexes;
     std::vector<std::pair<std::u16string, size_t>> FNames;
     size_t FIndex = 0;
     size_t FEnd = 0;

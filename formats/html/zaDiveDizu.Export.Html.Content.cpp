@@ -18,6 +18,7 @@ namespace {
 using TTag = TdxHtmlTextWriterTag;
 
 constexpr int32_t ListIndentDocuments = 150;  // half an inch
+constexpr std::u16string_view LineBreakMarkup = u"<br/>";
 
 // The text each special character is written as, built once from the reader's entities.
 const std::unordered_map<char16_t, std::u16string>& SpecialCharacters() {
@@ -33,7 +34,7 @@ const std::unordered_map<char16_t, std::u16string>& SpecialCharacters() {
     }
     result[u'&'] = u"&amp;";
     result[char16_t(31)] = u"&shy;";
-    result[char16_t(11)] = u"<br/>";
+    result[char16_t(11)] = std::u16string(LineBreakMarkup);
     result[char16_t(12)] = u" ";
     result[char16_t(14)] = u" ";
     return result;
@@ -188,7 +189,8 @@ std::u16string TdxHtmlExportHelper::ConvertWhiteSpacesToOfficeSpace(std::u16stri
     size_t end = i;
     while (end < AText.size() && AText[end] == u' ') ++end;
     const size_t count = end - i;
-    if (i == 0 || count > 1)
+    // A reader drops a lone blank at a line start, so there it is kept as a no-break space.
+    if (i == 0 || count > 1 || result.ends_with(LineBreakMarkup))
       result += u"<span style='mso-spacerun:yes'>" + std::u16string(count, u'\u00A0') + u"</span>";
     else
       result += u' ';

@@ -87,10 +87,13 @@ std::optional<TdxRegularExpression::TMatch> TdxRegularExpression::MatchCore(std:
   TMatch match;
   for (uint32_t i = 0; i < pcre2_get_ovector_count_16(data.get()); ++i) {
     const PCRE2_SIZE start = vector[2 * i], end = vector[2 * i + 1];
-    if (start == PCRE2_UNSET || i >= static_cast<uint32_t>(result))
+    if (start == PCRE2_UNSET || i >= static_cast<uint32_t>(result)) {
       match.FGroups.emplace_back();
-    else
+      match.FGroupIndexes.push_back(std::u16string::npos);
+    } else {
       match.FGroups.emplace_back(std::u16string(AText.substr(start, end - start)));
+      match.FGroupIndexes.push_back(start);
+    }
   }
   match.FNames = FImpl->Names;
   match.FIndex = vector[0];

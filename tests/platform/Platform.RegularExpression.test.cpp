@@ -27,6 +27,16 @@ TEST(RegularExpression, AMatchKnowsWhereItLies) {
   EXPECT_EQ(match->End(), 5u);
 }
 
+TEST(RegularExpression, AGroupKnowsWhereItBegins) {
+  const auto match = TRegex(u"b(x)(y)?|(z)").Match(u"abxd");
+  ASSERT_TRUE(match);
+  EXPECT_EQ(match->GroupIndex(0), 1u);
+  EXPECT_EQ(match->GroupIndex(1), 2u);
+  // Groups that took no part, and groups the expression does not have.
+  EXPECT_EQ(match->GroupIndex(2), std::u16string::npos);
+  EXPECT_EQ(match->GroupIndex(9), std::u16string::npos);
+}
+
 TEST(RegularExpression, TextBeforeTheStartIsLookBehindContext) {
   const TRegex word(u"\\bcat");
   EXPECT_FALSE(word.Match(u"concat", 3));

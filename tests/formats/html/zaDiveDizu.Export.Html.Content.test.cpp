@@ -105,6 +105,8 @@ TEST(HtmlContentTextTest, WhiteSpaceConversion) {
   EXPECT_EQ(TdxHtmlExportHelper::ConvertWhiteSpacesToOfficeSpace(u"a b"), u"a b");
   EXPECT_EQ(TdxHtmlExportHelper::ConvertWhiteSpacesToOfficeSpace(u"a   b"),
             u"a<span style='mso-spacerun:yes'>\u00A0\u00A0\u00A0</span>b");
+  EXPECT_EQ(TdxHtmlExportHelper::ConvertWhiteSpacesToOfficeSpace(u"a<br/> b"),
+            u"a<br/><span style='mso-spacerun:yes'>\u00A0</span>b");
   EXPECT_EQ(TdxHtmlStyleHelper::FormatNumber(12), u"12");
   EXPECT_EQ(TdxHtmlStyleHelper::FormatNumber(1.256), u"1.26");
   EXPECT_EQ(TdxHtmlStyleHelper::FormatNumber(-0.001), u"0");

@@ -1,0 +1,76 @@
+// Arbitrary bytes read as HTML, written by our writer and read again keep their text.
+// The cases are cut from binary files read as HTML, where control characters sit
+// next to blanks: nulls and line feeds read as blanks, 11 as a line break, 12 and 14
+// as page and column breaks (written as blanks) and 31 as an optional hyphen
+// (written as a soft hyphen, which a reader leaves out).
+
+#include "formats/core/zaDiveDizu.Export.PlainText.h"
+#include "formats/html/zaDiveDizu.Export.Html.Exporter.h"
+#include "formats/html/zaDiveDizu.Import.Html.h"
+#include "foundation/zaDiveDizu.Options.Import.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.Stream.h"
+#include "platform/Platform.Unicode.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::u16string ReadText(TdxDocumentModel& AModel, std::vector<uint8_t> ABytes) {
+  TdxMemoryStream stream(std::move(ABytes));
+  TdxHtmlImporter(&AModel, TzaDiveDizuNotificationOptions::Create<TdxHtmlDocumentImporterOptions>()).Import(&stream);
+  return TdxPlainTextExporter(&AModel, nullptr).ExportSaveMemory()->ToString();
+}
+
+std::vector<uint8_t> Written(TdxDocumentModel& AModel) {
+  TdxMemoryStream written;
+  TdxHtmlExporter(&AModel, nullptr).Export(written);
+  return written.TakeData();
+}
+
+struct TBlankCase {
+  const char* Name;
+  std::string Bytes;
+  std::u16string Read;   // the text of the first read
+  std::u16string Again;  // the text read back from what the writer made of it
+};
+
+using namespace std::string_literals;
+
+const TBlankCase BlankCases[] = {
+    {"Nothing", "", u"", u""},
+    {"NullsAfterLineBreak", "\x10\0\0\x0b\0\0\0\x01"s, u"\x10 \r\n \x01", u"\x10 \r\n \x01"},
+    {"LineFeedAfterLineBreak", ";\x0b\nK\x01", u";\r\n K\x01", u";\r\n K\x01"},
+    {"PageBreakAfterLineBreak", "R\x0b\x0cs", u"R\r\n\x0cs", u"R\r\n s"},
+    {"BreaksAfterLineBreak", "\x0b\0\x0c\0\x0e\0\x0f"s, u"\r\n \x0c \x0e \x0f", u"\r\n     \x0f"},
+    {"PageBreakBetweenWords", "Z\x0cW", u"Z\x0cW", u"Z W"},
+    {"OptionalHyphen", "9U\x1fV", u"9U\x1fV", u"9UV"},
+    {"BlankAtParagraphStart", "<p> x</p><p><span style='mso-spacerun:yes'>&nbsp;</span>y &nbsp;z</p>",
+     u"x\r\n y \u00A0z", u"x\r\n y \u00A0z"},
+};
+
+class HtmlBlankRoundTrip : public ::testing::TestWithParam<TBlankCase> {
+protected:
+  // As at the program's start: the Office namespace's paragraph tag reads empty paragraphs.
+  static void SetUpTestSuite() { RegisterHtmlFormats(); }
+  static void TearDownTestSuite() { UnregisterHtmlFormats(); }
+};
+
+}  // namespace
+
+TEST_P(HtmlBlankRoundTrip, KeepsTheBlanks) {
+  const TBlankCase& test = GetParam();
+  TdxDocumentModel model;
+  model.SwitchToEmptyHistory(true);
+  ASSERT_EQ(ReadText(model, std::vector<uint8_t>(test.Bytes.begin(), test.Bytes.end())), test.Read);
+  TdxDocumentModel again;
+  again.SwitchToEmptyHistory(true);
+  const std::vector<uint8_t> html = Written(model);
+  EXPECT_EQ(ReadText(again, html), test.Again) << std::string(html.begin(), html.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, HtmlBlankRoundTrip, ::testing::ValuesIn(BlankCases),
+                         [](const auto& AInfo) { return std::string(AInfo.param.Name); });
