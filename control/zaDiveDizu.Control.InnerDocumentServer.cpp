@@ -1,6 +1,7 @@
 #include "control/zaDiveDizu.Control.InnerDocumentServer.h"
 
 #include "control/zaDiveDizu.Control.DocumentChangesHandler.h"
+#include "control/zaDiveDizu.Control.LayoutService.h"
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "foundation/zaDiveDizu.Utils.FontSizes.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
@@ -66,6 +67,7 @@ TdxInnerDiveDizuDocumentServer::~TdxInnerDiveDizuDocumentServer() {
   }
   DisposeBackgroundFormatter();
   FOptions.reset();
+  if (FDocumentModel) TdxDocumentServerLayoutService::Unregister(*this);
   if (FDocumentModel) UnsubscribeDocumentModelEvents();
   FDocumentDeferredChanges.reset();
   FDocumentDeferredChangesOnIdle.reset();
@@ -86,12 +88,14 @@ void TdxInnerDiveDizuDocumentServer::BeginInitialize() {
     FDocumentModel = FOwnDocumentModel.get();
   }
   SubscribeDocumentModelEvents();
+  AddFormatServices();
   // The options hold the server by a shared reference that does not own it.
   FOptions = FOwner->CreateOptions(std::shared_ptr<IzaDiveDizuDocumentServer>(this, [](IzaDiveDizuDocumentServer*) {}));
 }
 
 void TdxInnerDiveDizuDocumentServer::EndInitialize() {
   CreateNewMeasurementAndDrawingStrategy();
+  TdxDocumentServerLayoutService::Register(*this);
   if (FLayoutCalculationMode == TdxCalculationModeType::Automatic) InitializeBackgroundFormatter();
 }
 
