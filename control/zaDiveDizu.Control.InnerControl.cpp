@@ -198,6 +198,14 @@ void TdxInnerDiveDizuControl::ActivateView(TzaDiveDizuView* AView, const TdxRect
   FOwner->OnResizeCore();
 }
 
+TdxDocumentFormattingController* TdxInnerDiveDizuControl::GetFormattingController() const {
+  return FActiveView ? &FActiveView->FormattingController() : nullptr;
+}
+
+TdxDocumentLayout* TdxInnerDiveDizuControl::GetModelDocumentLayout() const {
+  return FActiveView ? &FActiveView->DocumentLayout() : nullptr;
+}
+
 // The active view's formatter, which tells the server of every formatted page; started
 // once the view is active.
 void TdxInnerDiveDizuControl::InitializeBackgroundFormatter() {

@@ -81,6 +81,9 @@ public:
   void EndInitialize() override;
   IdxInnerDiveDizuControlOwner* GetOwner() const { return FOwner; }
   const TdxControlFont& GetFont() const { return FOwner->GetFont(); }
+  // The active view's; none without one.
+  TdxDocumentFormattingController* GetFormattingController() const override;
+  TdxDocumentLayout* GetModelDocumentLayout() const override;
 
   // ---- read-only, overtype, enabled ----
   bool GetReadOnly() const override { return FReadOnly; }

@@ -414,7 +414,7 @@ TdxDocumentModelPosition TdxInnerDiveDizuDocumentServer::NotifyDocumentLayoutCha
 // The page whose first position is the last one not after APosition; an insertion index
 // when it lies before every page.
 int32_t TdxInnerDiveDizuDocumentServer::FindPageIndex(const TdxDocumentModelPosition& APosition) const {
-  const TdxPageCollection& pages = FModelDocumentLayout->Pages();
+  const TdxPageCollection& pages = GetModelDocumentLayout()->Pages();
   const TdxCustomPieceTable& pieceTable = *FDocumentModel->GetPieceTable();
   int32_t low = 0;
   int32_t high = pages.GetCount() - 1;
@@ -470,7 +470,7 @@ void TdxInnerDiveDizuDocumentServer::DisposeBackgroundFormatter() {
 
 void TdxInnerDiveDizuDocumentServer::OnPageFormattingComplete(const TdxPageFormattingCompleteEventArgs& AArgs) {
   if (!Events.PageFormatted.Empty()) {
-    const TdxPageCollection& pages = FModelDocumentLayout->Pages();
+    const TdxPageCollection& pages = GetModelDocumentLayout()->Pages();
     int32_t index = pages.GetCount() - 1;
     while (index > 0 && pages.GetItem(index) != AArgs.Page) --index;
     Events.PageFormatted.Invoke(this, TdxPageFormattedEventArgs(index));

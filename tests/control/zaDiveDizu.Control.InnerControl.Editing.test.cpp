@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,30 @@ TEST_F(TInnerControlEditingTest, ALayoutUnitChangeReachesTheViewAndTheWindow) {
   // The active view's formatter measures with the new strategy.
   Inner->GetFormatter()->WaitForPrimaryLayoutComplete();
   EXPECT_TRUE(Inner->GetFormatter()->PrimaryLayoutComplete());
+}
+
+// ---- the active view's layout through the server ----
+
+TEST_F(TInnerControlEditingTest, TheActiveViewsFormattedPagesAreTheServersPageEvents) {
+  std::atomic<int32_t> pages{0};
+  std::atomic<int32_t> lastPage{-1};
+  std::atomic<int32_t> documents{0};
+  Inner->Events.PageFormatted.Add([&](void* ASender, const TdxPageFormattedEventArgs& AArgs) {
+    EXPECT_EQ(ASender, Inner.get());
+    lastPage = AArgs.PageIndex();
+    ++pages;
+  });
+  Inner->Events.DocumentFormatted.Add([&](void*) { ++documents; });
+  EXPECT_EQ(Inner->GetModelDocumentLayout(), &Inner->GetActiveView()->DocumentLayout());
+  EXPECT_EQ(Inner->GetFormattingController(), &Inner->GetActiveView()->FormattingController());
+  std::u16string text;
+  for (int32_t i = 0; i < 120; ++i) text += u"line\r";
+  SetText(text);
+  Inner->GetFormatter()->WaitForPrimaryLayoutComplete();
+  // Page indexes are read from the active view's pages.
+  EXPECT_GE(pages.load(), 1);
+  EXPECT_GE(lastPage.load(), 0);
+  EXPECT_LT(lastPage.load(), Inner->GetModelDocumentLayout()->Pages().GetCount());
 }
 
 // ---- font and colour ----
