@@ -80,7 +80,7 @@ void TdxInnerDiveDizuDocumentServer::BeginInitialize() {
   FLayoutCalculationMode = GetDefaultLayoutCalculationMode();
   FBatchUpdateHelper = std::make_unique<TdxBatchUpdateHelper>(static_cast<IdxBatchUpdateHandler*>(this));
   FThreadId = std::this_thread::get_id();
-  FPredefinedFontSizeCollection = std::make_unique<TdxPredefinedFontSizeCollection>();
+  FPredefinedFontSizeCollection = TdxPredefinedFontSizeCollection::Create();
   if (FExistingDocumentModel) {
     FDocumentModel = FExistingDocumentModel;
   } else {
@@ -414,7 +414,7 @@ TdxDocumentModelPosition TdxInnerDiveDizuDocumentServer::NotifyDocumentLayoutCha
 // The page whose first position is the last one not after APosition; an insertion index
 // when it lies before every page.
 int32_t TdxInnerDiveDizuDocumentServer::FindPageIndex(const TdxDocumentModelPosition& APosition) const {
-  const TdxPageCollection& pages = FModelDocumentLayout->Pages();
+  const TdxPageCollection& pages = GetModelDocumentLayout()->Pages();
   const TdxCustomPieceTable& pieceTable = *FDocumentModel->GetPieceTable();
   int32_t low = 0;
   int32_t high = pages.GetCount() - 1;
@@ -470,7 +470,7 @@ void TdxInnerDiveDizuDocumentServer::DisposeBackgroundFormatter() {
 
 void TdxInnerDiveDizuDocumentServer::OnPageFormattingComplete(const TdxPageFormattingCompleteEventArgs& AArgs) {
   if (!Events.PageFormatted.Empty()) {
-    const TdxPageCollection& pages = FModelDocumentLayout->Pages();
+    const TdxPageCollection& pages = GetModelDocumentLayout()->Pages();
     int32_t index = pages.GetCount() - 1;
     while (index > 0 && pages.GetItem(index) != AArgs.Page) --index;
     Events.PageFormatted.Invoke(this, TdxPageFormattedEventArgs(index));

@@ -18,6 +18,8 @@ namespace velmo::test {
 
 class TFormattingCommandTestBase : public TCommandTestBase {
 public:
+  TFormattingCommandTestBase() = default;
+  explicit TFormattingCommandTestBase(TCommandControl AKind) : TCommandTestBase(AKind) {}
   void SetParagraphs(const std::vector<std::u16string>& ATexts) {
     FillWithParagraphs(Story(), ATexts);
     FormatAndShow();
@@ -25,6 +27,11 @@ public:
   // The caret's view of the selection is recomputed as the control does before a command.
   template <class TCommand, class... TArgs>
   void Perform(TArgs... AArgs) {
+    // Under the inner control a paint lays the document out between two keystrokes.
+    if (UsesInnerControl()) {
+      Control.GetInnerControl()->BeginDocumentRendering();
+      Control.GetInnerControl()->EndDocumentRendering();
+    }
     View->CaretPosition().Invalidate();
     TCommand command(&Control, AArgs...);
     command.Execute();

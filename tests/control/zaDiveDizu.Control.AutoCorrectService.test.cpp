@@ -1,7 +1,7 @@
 #include "control/zaDiveDizu.Control.AutoCorrectService.h"
 
 #include "commands/zaDiveDizu.Commands.Insert.Text.h"
-#include "control/TestWindowlessInnerControl.h"
+#include "control/TestInnerControl.h"
 #include "control/TestInnerDocumentServer.h"
 #include "foundation/zaDiveDizu.Options.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
@@ -315,12 +315,7 @@ namespace {
 // The inner control registers the service itself; the spell checker is asked through it.
 class TInnerControlAutoCorrectTest : public ::testing::Test {
 protected:
-  TInnerControlAutoCorrectTest() {
-    Owner.Inner = Inner.get();
-    Host.Inner = Inner.get();
-    Inner->BeginInitialize();
-    Inner->EndInitialize();
-  }
+  TInnerControlAutoCorrectTest() { Inner->EndInitialize(); }
   ~TInnerControlAutoCorrectTest() override { TdxSpellCheckerInstance::SetInstance(nullptr); }
 
   TdxDocumentModel& Model() { return *Host.GetDocumentModel(); }
@@ -338,10 +333,9 @@ protected:
   }
   std::u16string Text() { return StoryText(*Model().GetPieceTable()); }
 
-  TWindowlessInnerControlHost Host;
-  TWindowlessInnerControlOwner Owner{Host};
-  std::unique_ptr<TdxInnerDiveDizuControl> Inner =
-      std::make_unique<TdxInnerDiveDizuControl>(&Owner, Host.GetDocumentModel());
+  TInnerControlRig<> Rig;
+  TInnerControlHost& Host = Rig.Host;
+  TdxInnerDiveDizuControl* Inner = Rig.Inner.get();
 };
 
 }  // namespace
@@ -349,7 +343,7 @@ protected:
 TEST_F(TInnerControlAutoCorrectTest, RegistersTheServiceUntilItGoes) {
   const auto service = std::dynamic_pointer_cast<TdxAutoCorrectService>(Model().GetService<IdxAutoCorrectService>());
   ASSERT_NE(service, nullptr);
-  EXPECT_EQ(service->GetDocumentServer(), Inner.get());
+  EXPECT_EQ(service->GetDocumentServer(), Inner);
   // Another server of the same model neither replaces nor takes out the inner control's.
   TTestInnerDocumentServerOwner otherOwner;
   TdxInnerDiveDizuDocumentServer other(&otherOwner, &Model());
@@ -359,7 +353,8 @@ TEST_F(TInnerControlAutoCorrectTest, RegistersTheServiceUntilItGoes) {
   TdxAutoCorrectService::Register(other);
   TdxAutoCorrectService::Unregister(other);
   EXPECT_EQ(Model().GetService<IdxAutoCorrectService>(), service);
-  Inner.reset();
+  Rig.Inner.reset();
+  Host.Inner = nullptr;
   EXPECT_EQ(Model().GetService<IdxAutoCorrectService>(), nullptr);
 }
 

@@ -1,7 +1,7 @@
 #include "control/zaDiveDizu.Control.LayoutService.h"
 
 #include "TestInnerDocumentServer.h"
-#include "TestWindowlessInnerControl.h"
+#include "TestInnerControl.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -87,12 +87,9 @@ TEST(LayoutServiceLifetime, AServerTakesItsServiceOutOfAnAdoptedModel) {
 }
 
 TEST(LayoutServiceOfAnInnerControl, FormatsBesideTheRunningBackgroundFormatter) {
-  TWindowlessInnerControlHost host;
-  TWindowlessInnerControlOwner owner(host);
-  TdxInnerDiveDizuControl inner(&owner, host.GetDocumentModel());
-  owner.Inner = &inner;
-  host.Inner = &inner;
-  inner.BeginInitialize();
+  TInnerControlRig<> rig;
+  TInnerControlHost& host = rig.Host;
+  TdxInnerDiveDizuControl& inner = *rig.Inner;
   inner.EndInitialize();
   ASSERT_NE(inner.GetFormatter(), nullptr);
   inner.GetDocumentModel()->GetPieceTable()->InsertText(0, u"text beside the worker");
