@@ -239,7 +239,9 @@ protected:
   virtual std::unique_ptr<TdxInnerDiveDizuControl> CreateInnerControl();
   virtual TdxDocumentLayoutUnit DefaultLayoutUnit() const { return TdxDocumentLayoutUnit::Pixel; }
   virtual void OnLookAndFeelChanged() {}
-  void OnBackColorChanged() { Redraw(false); }
+  // At once even inside the update that changed the colour: the paint then draws the
+  // background and leaves the document for after the update.
+  void OnBackColorChanged() { CustomRefresh(); }
   void OnResizeCore(bool AEnsureCaretVisibleOnResize);
 
   // ---- window ----
