@@ -485,9 +485,9 @@ void TzaDiveDizuControlBase::ScrollVerticallyByPhysicalOffset(int32_t AOffset) {
 }
 
 void TzaDiveDizuControlBase::ShowWarningMessage(const TdxString& AText) {
-  GetMessageBox().ShowInformation(GetApplicationTitle(), AText, this);
+  GetMessageBox().ShowWarning(GetApplicationTitle(), AText, this);
 }
 
 void TzaDiveDizuControlBase::ShowErrorMessage(const TdxString& AText) {
-  GetMessageBox().ShowInformation(GetApplicationTitle(), AText, this);
+  GetMessageBox().ShowError(GetApplicationTitle(), AText, this);
 }

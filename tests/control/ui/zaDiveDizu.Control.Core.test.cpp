@@ -5,6 +5,7 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
 #include "foundation/zaDiveDizu.Options.Export.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
+#include "platform/Platform.Dialogs.h"
 #include "platform/qt/Qt.UIThreadSync.h"
 #include "view/ui/WidgetTestApplication.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
@@ -375,5 +376,23 @@ INSTANTIATE_TEST_SUITE_P(
                       TSaveCase{"RtfWhateverTheDefault", "report.rtf", F::OpenXml, "report.rtf", F::Rtf},
                       TSaveCase{"RtfUnderPlainText", "report.rtf", F::PlainText, "report.rtf", F::Rtf}),
     [](const auto& AInfo) { return std::string(AInfo.param.Name); });
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlBaseTest, WarningsAndErrorsGoToTheMessageBoxWithTheirKind) {
+  const auto dialogs = std::make_shared<TdxScriptedDialogs>();
+  SetMessageBox(dialogs);
+  TTestControl control;
+  control.ShowWarningMessage(u"careful");
+  control.ShowErrorMessage(u"broken");
+  SetMessageBox(nullptr);
+
+  using TMessages = std::vector<std::pair<std::u16string, std::u16string>>;
+  EXPECT_EQ(dialogs->Warned, (TMessages{{GetApplicationTitle(), u"careful"}}));
+  EXPECT_EQ(dialogs->Errors, (TMessages{{GetApplicationTitle(), u"broken"}}));
+  EXPECT_TRUE(dialogs->Informed.empty());
+}
 
 }  // namespace
