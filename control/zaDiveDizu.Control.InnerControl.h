@@ -97,11 +97,11 @@ public:
   void BeginDocumentRendering() override;
   void EndDocumentRendering() override;
   bool CanCloseExistingDocument() override { return TdxInnerDiveDizuDocumentServer::CanCloseExistingDocument(); }
-  // Loading and saving through files come with the editing control.
-  bool SaveDocumentAs() override { return false; }
-  bool SaveDocument() override { return false; }
-  void LoadDocument() override {}
-  void LoadDocument(const TdxString&) override {}
+  // Through the open and save dialogs, whose parent is the owner's control (.Files.cpp).
+  bool SaveDocumentAs() override { return SaveDocumentAs(GetControl()); }
+  bool SaveDocument() override { return SaveDocument(GetControl()); }
+  void LoadDocument() override { LoadDocument(GetControl()); }
+  void LoadDocument(const TdxString& AFileName) override { TdxInnerDiveDizuDocumentServer::LoadDocument(AFileName); }
   void OnAfterExport(void*) override { Raise(Events.AfterExport); }
   void OnBeforeExport(void*, TdxBeforeExportEventArgs&) override {}
   void OnCalculateDocumentVariable(void* ASender, TdxCalculateDocumentVariableEventArgs& AArgs) override;
@@ -109,6 +109,16 @@ public:
   void RaiseBeforePagePaint(TzaDiveDizuBeforePagePaintEventArgs&) override {}
   bool RaiseDocumentClosing() override { return TdxInnerDiveDizuDocumentServer::RaiseDocumentClosing(); }
   void DoSearchComplete(TdxSearchCompleteEventArgs& AArgs) override;
+
+  // ---- files through dialogs (.Files.cpp); the wait cursor shows while a file is read or written ----
+  using TdxInnerDiveDizuDocumentServer::LoadDocument;
+  using TdxInnerDiveDizuDocumentServer::SaveDocument;
+  // Nothing when the open dialog is cancelled.
+  void LoadDocument(void* AParent);
+  // To the current file in its format when there is one, otherwise as SaveDocumentAs.
+  bool SaveDocument(void* AParent);
+  // False when the save dialog is cancelled.
+  bool SaveDocumentAs(void* AParent);
 
   // ---- hyperlinks ----
   // Runs the link-following command for the field.

@@ -86,6 +86,7 @@ void TdxInnerDiveDizuDocumentServer::BeginInitialize() {
     FDocumentModel = FOwnDocumentModel.get();
   }
   SubscribeDocumentModelEvents();
+  AddFormatServices();
   // The options hold the server by a shared reference that does not own it.
   FOptions = FOwner->CreateOptions(std::shared_ptr<IzaDiveDizuDocumentServer>(this, [](IzaDiveDizuDocumentServer*) {}));
 }

@@ -26,6 +26,11 @@ class TdxPredefinedFontSizeCollection;
 struct TdxPageFormattingCompleteEventArgs;
 class TzaDiveDizuControlOptionsBase;
 enum class TzaDiveDizuDocumentUnit : uint8_t;
+class IdxDocumentSaveOptions;
+class TdxMailMergeOptions;
+class TdxStream;
+// The public API's mail-merge options; the server passes them on unread.
+class IzaDiveDizuMailMergeOptions;
 
 // What a document server asks of the object that holds it. The model's own
 // IdxInnerDiveDizuDocumentServerOwner (table widths) is the other half: an owner implements both.
@@ -162,6 +167,42 @@ public:
   // The default numbering lists for dialogs and the public API, made on first use.
   TdxDocumentModel* GetDocumentModelTemplate();
 
+  // ---- loading and saving (.Files.cpp) ----
+  // A load tries the given format, then the detected one, then every rated one, each on
+  // a scratch model: only a format that reads the whole stream replaces the content.
+  // When none does, the last reader's error is raised and the document, its file name,
+  // format, password and modified flag are as they were.
+  void LoadDocument(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat);
+  void LoadDocumentTemplate(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat);
+  void LoadDocument(const TdxString& AFileName);
+  void LoadDocument(const TdxString& AFileName, TzaDiveDizuDocumentFormat ADocumentFormat);
+  // The file fills the document without becoming its current file.
+  void LoadDocumentTemplate(const TdxString& AFileName);
+  void LoadDocumentTemplate(const TdxString& AFileName, TzaDiveDizuDocumentFormat ADocumentFormat);
+  bool LoadDocumentCore(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat, const TdxString& ASourceUri);
+  void SaveDocument(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat);
+  // The file is written only after the whole export succeeded; then the name and
+  // format are recorded in the model's save options or in AOptions.
+  void SaveDocument(const TdxString& AFileName, TzaDiveDizuDocumentFormat ADocumentFormat);
+  void SaveDocument(const TdxString& AFileName, TzaDiveDizuDocumentFormat ADocumentFormat,
+                    IdxDocumentSaveOptions& AOptions);
+  void SaveDocumentCore(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat, const TdxString& ATargetUri);
+  // Without the model's export manager service "Could not find service: IdxDocumentExportManagerService".
+  static void SaveDocumentCore(TdxDocumentModel& ADocumentModel, TdxStream& AStream, TzaDiveDizuDocumentFormat AFormat,
+                               const TdxString& ATargetUri);
+
+  // ---- mail merge (.Files.cpp): this document is the template and stays unchanged ----
+  void MailMerge(TdxDocumentModel& ATargetModel);
+  void MailMerge(const IzaDiveDizuMailMergeOptions* AOptions, TdxDocumentModel& ATargetModel);
+  void MailMerge(const TdxString& AFileName, TzaDiveDizuDocumentFormat AFormat);
+  void MailMerge(TdxStream& AStream, TzaDiveDizuDocumentFormat AFormat);
+  void MailMerge(const IzaDiveDizuMailMergeOptions* AOptions, const TdxString& AFileName,
+                 TzaDiveDizuDocumentFormat AFormat);
+  void MailMerge(const IzaDiveDizuMailMergeOptions* AOptions, TdxStream& AStream, TzaDiveDizuDocumentFormat AFormat);
+  // The server has no public options: none, and the model's defaults for them.
+  virtual std::shared_ptr<IzaDiveDizuMailMergeOptions> CreateMailMergeOptions() { return nullptr; }
+  virtual std::unique_ptr<TdxMailMergeOptions> GetMailMergeOptions(const IzaDiveDizuMailMergeOptions* AOptions);
+
   // ---- events: the sender is the owner's control, the layout events' the server ----
   struct TEvents {
     TdxNotifyEvent ContentChanged, PlainTextChanged, RtfTextChanged, HtmlTextChanged, OpenXmlBytesChanged;
@@ -242,6 +283,15 @@ private:
   int32_t FindPageIndex(const TdxDocumentModelPosition& APosition) const;
   void SetDocumentModelLayoutUnitCore(TdxDocumentLayoutUnit AValue);
   void ResumeSuspendedFormatter();
+  // The registries' readers and writers become the model's import and export services.
+  void AddFormatServices();
+  // The file load's steps (.Files.cpp).
+  void LoadDocumentFile(const TdxString& AFileName, TzaDiveDizuDocumentFormat ADocumentFormat, bool ALoadAsTemplate);
+  TzaDiveDizuDocumentFormat FindLoadableFormat(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat,
+                                               const TdxString& ASourceUri);
+  void MailMergeCore(const IzaDiveDizuMailMergeOptions* AOptions, TdxDocumentModel& ATargetModel);
+  void MailMergeToStream(const IzaDiveDizuMailMergeOptions* AOptions, TdxStream& AStream,
+                         TzaDiveDizuDocumentFormat AFormat, const TdxString& ATargetUri);
 
   IdxDocumentServerOwner* FOwner;
   std::shared_ptr<TLifetime> FLifetime = std::make_shared<TLifetime>();

@@ -37,6 +37,12 @@ public:
   bool Eof() const { return FActiveRecord >= RecordCount(); }
   // Empty outside the fields or past the last record.
   TdxVariant Value(int32_t AFieldIndex) const;
+  // Views of the records stop following the current one while a merge walks them; calls nest.
+  void DisableControls() { ++FDisableControlsCount; }
+  void EnableControls() {
+    if (FDisableControlsCount > 0) --FDisableControlsCount;
+  }
+  bool ControlsDisabled() const { return FDisableControlsCount > 0; }
 
 protected:
   // Takes the table over and goes to its first record.
@@ -46,6 +52,7 @@ private:
   std::vector<TdxMailMergeDataField> FFields;
   std::vector<TRecord> FRecords;
   int32_t FActiveRecord = 0;
+  int32_t FDisableControlsCount = 0;
   bool FActive = false;
 };
 

@@ -386,7 +386,23 @@ void TzaDiveDizuControlBase::SaveDocument(const TdxString& AFileName) {
 }
 
 void TzaDiveDizuControlBase::SaveDocument(const TdxString& AFileName, TzaDiveDizuDocumentFormat ADocumentFormat) {
-  if (FInnerControl) GetDocumentModel()->SaveDocumentFile(AFileName, ADocumentFormat);
+  if (FInnerControl) FInnerControl->SaveDocument(AFileName, ADocumentFormat);
+}
+
+void TzaDiveDizuControlBase::SaveDocument(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat) {
+  if (FInnerControl) FInnerControl->SaveDocument(AStream, ADocumentFormat);
+}
+
+void TzaDiveDizuControlBase::LoadDocument(const TdxString& AFileName) {
+  if (FInnerControl) FInnerControl->LoadDocument(AFileName);
+}
+
+void TzaDiveDizuControlBase::LoadDocument(const TdxString& AFileName, TzaDiveDizuDocumentFormat ADocumentFormat) {
+  if (FInnerControl) FInnerControl->LoadDocument(AFileName, ADocumentFormat);
+}
+
+void TzaDiveDizuControlBase::LoadDocument(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat) {
+  if (FInnerControl) FInnerControl->LoadDocument(AStream, ADocumentFormat);
 }
 
 // ---- views and units ----

@@ -18,6 +18,7 @@
 #include <vector>
 
 class TdxCaret;
+class TdxStream;
 class TzaDiveDizuViewPainter;
 enum class TzaDiveDizuDocumentFormat : uint8_t;
 
@@ -75,6 +76,10 @@ public:
   // otherwise the format the name asks for.
   void SaveDocument(const TdxString& AFileName);
   virtual void SaveDocument(const TdxString& AFileName, TzaDiveDizuDocumentFormat ADocumentFormat);
+  void SaveDocument(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat);
+  void LoadDocument(const TdxString& AFileName);
+  void LoadDocument(const TdxString& AFileName, TzaDiveDizuDocumentFormat ADocumentFormat);
+  void LoadDocument(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat);
   bool CreateNewDocument(bool ARaiseDocumentClosing = false);
 
   // ---- events ----

@@ -330,15 +330,16 @@ struct TSaveCase {
   F Format;
 };
 
-class ControlSaveTest : public ControlBaseTest, public ::testing::WithParamInterface<TSaveCase> {
+// The program's start-up registration of formats, files in a folder of the test's own.
+class ControlFileTest : public ControlBaseTest {
 protected:
-  ControlSaveTest() {
+  ControlFileTest() {
     RegisterPlainTextFormats();
     RegisterRtfFormats();
     RegisterOpenXmlFormats();
     fs::create_directories(Folder);
   }
-  ~ControlSaveTest() override {
+  ~ControlFileTest() override {
     fs::remove_all(Folder);
     UnregisterOpenXmlFormats();
     UnregisterRtfFormats();
@@ -353,6 +354,8 @@ protected:
   const fs::path Folder = fs::temp_directory_path() / ("velmo-control-save-" + std::to_string(::getpid()));
 };
 
+class ControlSaveTest : public ControlFileTest, public ::testing::WithParamInterface<TSaveCase> {};
+
 TEST_P(ControlSaveTest, WritesTheNamedOrDefaultFormat) {
   const TSaveCase& c = GetParam();
   TTestControl control;
@@ -366,6 +369,24 @@ TEST_P(ControlSaveTest, WritesTheNamedOrDefaultFormat) {
   EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 1);
   const std::string signature = c.Format == F::Rtf ? "{\\rtf" : c.Format == F::OpenXml ? "PK" : "\xEF\xBB\xBFreport";
   EXPECT_EQ(Head(written, signature.size()), signature);
+}
+
+TEST_F(ControlFileTest, ALoadedFileRepaintsAtOnceAndRaisesDocumentLoadedAfterTheCurrentEvent) {
+  const fs::path path = Folder / "loaded.rtf";
+  std::ofstream(path, std::ios::binary) << "{\\rtf1\\ansi loaded text\\par}";
+  TTestControl control;
+  Show(control);
+  std::vector<void*> senders;
+  control.OnDocumentLoaded = [&senders](void* ASender) { senders.push_back(ASender); };
+  control.RefreshCount = 0;
+
+  control.LoadDocument(path.u16string());
+
+  EXPECT_GE(control.RefreshCount, 1);
+  EXPECT_TRUE(senders.empty());
+  ProcessEvents();
+  EXPECT_EQ(senders, std::vector<void*>{static_cast<TzaDiveDizuControlBase*>(&control)});
+  EXPECT_EQ(control.InnerControl()->GetText(), u"loaded text");
 }
 
 INSTANTIATE_TEST_SUITE_P(

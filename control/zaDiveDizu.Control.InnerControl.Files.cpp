@@ -1,0 +1,32 @@
+#include "control/zaDiveDizu.Control.InnerControl.h"
+
+#include "formats/core/zaDiveDizu.ImportExportHelper.h"
+#include "platform/Platform.Cursor.h"
+
+void TdxInnerDiveDizuControl::LoadDocument(void* AParent) {
+  const auto service = GetDocumentModel()->GetService<TdxDocumentImportManagerService>();
+  TdxDocumentImportHelper helper(GetDocumentModel());
+  const std::unique_ptr<TdxImportSource<IdxDocumentImporter>> source = helper.InvokeImportDialog(AParent, service.get());
+  if (!source) return;
+  const TdxHourglassCursor cursor;
+  TdxInnerDiveDizuDocumentServer::LoadDocument(TdxString(source->FileName().u16string()), source->Importer()->Format());
+}
+
+bool TdxInnerDiveDizuControl::SaveDocument(void* AParent) {
+  const TdxDocumentSaveOptions& options = GetDocumentModel()->DocumentSaveOptions();
+  if (!options.CanSaveToCurrentFileName() || options.CurrentFileName().empty() ||
+      options.CurrentFormat() == TzaDiveDizuDocumentFormat::Undefined)
+    return SaveDocumentAs(AParent);
+  TdxInnerDiveDizuDocumentServer::SaveDocument(options.CurrentFileName(), options.CurrentFormat());
+  return true;
+}
+
+bool TdxInnerDiveDizuControl::SaveDocumentAs(void* AParent) {
+  const auto service = GetDocumentModel()->GetService<TdxDocumentExportManagerService>();
+  TdxDocumentExportHelper helper(GetDocumentModel());
+  const std::unique_ptr<TdxExportTarget> target = helper.InvokeExportDialog(AParent, service.get());
+  if (!target) return false;
+  const TdxHourglassCursor cursor;
+  TdxInnerDiveDizuDocumentServer::SaveDocument(TdxString(target->FileName().u16string()), target->Exporter()->Format());
+  return true;
+}

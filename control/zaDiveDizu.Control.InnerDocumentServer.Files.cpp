@@ -1,0 +1,265 @@
+#include "control/zaDiveDizu.Control.InnerDocumentServer.h"
+
+#include "fields/zaDiveDizu.DocumentModel.MailMergeHelper.h"
+#include "formats/core/zaDiveDizu.ImportExportHelper.h"
+#include "model/zaDiveDizu.DocumentModel.CopyManager.h"
+#include "model/zaDiveDizu.DocumentModel.DocumentProperties.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
+#include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
+#include "model/zaDiveDizu.MailMerge.DataSource.h"
+#include "platform/Platform.Stream.h"
+
+#include <exception>
+#include <filesystem>
+
+namespace {
+
+using TFormat = TzaDiveDizuDocumentFormat;
+
+template <class TService>
+std::shared_ptr<TService> ServiceOf(TdxDocumentModel& ADocumentModel) {
+  return ADocumentModel.GetService<TService>();
+}
+
+template <class TService>
+void AddServiceOnce(TdxDocumentModel& ADocumentModel, std::shared_ptr<TService> AService) {
+  if (!ServiceOf<TService>(ADocumentModel)) ADocumentModel.AddService<TService>(std::move(AService));
+}
+
+// The same service object, or none, in another model.
+template <class TService>
+void ShareService(TdxDocumentModel& ASource, TdxDocumentModel& ATarget) {
+  if (auto service = ServiceOf<TService>(ASource)) ATarget.AddService<TService>(std::move(service));
+}
+
+void WriteFile(const TdxString& AFileName, const TdxMemoryStream& AStream) {
+  SaveFileContents(std::filesystem::path(AFileName), AStream.Data().data(), AStream.Data().size());
+}
+
+}  // namespace
+
+void TdxInnerDiveDizuDocumentServer::AddFormatServices() {
+  AddServiceOnce(*FDocumentModel, std::make_shared<TdxDocumentImportManagerService>());
+  AddServiceOnce(*FDocumentModel, std::make_shared<TdxDocumentExportManagerService>());
+}
+
+// ---- loading ----
+
+void TdxInnerDiveDizuDocumentServer::LoadDocument(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat) {
+  LoadDocumentCore(AStream, ADocumentFormat, TdxString());
+}
+
+void TdxInnerDiveDizuDocumentServer::LoadDocumentTemplate(TdxStream& AStream,
+                                                          TzaDiveDizuDocumentFormat ADocumentFormat) {
+  LoadDocumentCore(AStream, ADocumentFormat, TdxString());
+}
+
+void TdxInnerDiveDizuDocumentServer::LoadDocument(const TdxString& AFileName) {
+  LoadDocument(AFileName, TFormat::Undefined);
+}
+
+void TdxInnerDiveDizuDocumentServer::LoadDocument(const TdxString& AFileName,
+                                                  TzaDiveDizuDocumentFormat ADocumentFormat) {
+  LoadDocumentFile(AFileName, ADocumentFormat, false);
+}
+
+void TdxInnerDiveDizuDocumentServer::LoadDocumentTemplate(const TdxString& AFileName) {
+  LoadDocumentTemplate(AFileName, TFormat::Undefined);
+}
+
+void TdxInnerDiveDizuDocumentServer::LoadDocumentTemplate(const TdxString& AFileName,
+                                                          TzaDiveDizuDocumentFormat ADocumentFormat) {
+  LoadDocumentFile(AFileName, ADocumentFormat, true);
+}
+
+void TdxInnerDiveDizuDocumentServer::LoadDocumentFile(const TdxString& AFileName,
+                                                      TzaDiveDizuDocumentFormat ADocumentFormat, bool ALoadAsTemplate) {
+  const TFormat format =
+      ADocumentFormat == TFormat::Undefined ? FDocumentModel->AutodetectDocumentFormat(AFileName, true) : ADocumentFormat;
+  TdxDocumentSaveOptions& saveOptions = FDocumentModel->DocumentSaveOptions();
+  TdxDocumentEncryptionProperties& encryption = *FDocumentModel->GetEncryptionProperties();
+  const TdxString previousFileName = saveOptions.CurrentFileName();
+  const TFormat previousFormat = saveOptions.CurrentFormat();
+  const TdxString previousPassword = encryption.Password();
+  encryption.SetPassword(TdxString());
+  try {
+    if (!ALoadAsTemplate) {
+      saveOptions.SetCurrentFileName(AFileName);
+      saveOptions.SetCurrentFormat(format);
+    }
+    TdxMemoryStream stream(ReadFileContents(std::filesystem::path(AFileName)));
+    LoadDocumentCore(stream, format, AFileName);
+  } catch (...) {
+    saveOptions.SetCurrentFileName(previousFileName);
+    saveOptions.SetCurrentFormat(previousFormat);
+    encryption.SetPassword(previousPassword);
+    throw;
+  }
+}
+
+bool TdxInnerDiveDizuDocumentServer::LoadDocumentCore(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat,
+                                                      const TdxString& ASourceUri) {
+  if (!ServiceOf<TdxDocumentImportManagerService>(*FDocumentModel)) {
+    const bool result = FDocumentModel->LoadDocument(AStream, ADocumentFormat, nullptr, ASourceUri);
+    FDocumentModel->DocumentSaveOptions().SetCurrentFormat(ADocumentFormat);
+    return result;
+  }
+  const int64_t start = AStream.Position();
+  const TFormat format = FindLoadableFormat(AStream, ADocumentFormat, ASourceUri);
+  // The format read the whole stream into the scratch model, so it reads it here too.
+  AStream.SetPosition(start);
+  if (!FDocumentModel->LoadDocument(AStream, format, nullptr, ASourceUri))
+    TzaDiveDizuExceptions::ThrowUnsupportedFormatException();
+  FDocumentModel->DocumentSaveOptions().SetCurrentFormat(format);
+  return true;
+}
+
+// The tries fill a scratch model: a failed reader leaves behind an empty or half-read
+// document, and a stream no format reads must leave this one as it was. The chain
+// stops at once at an error of the encrypted package; otherwise, when every format
+// failed, the last reader's error is the one raised.
+TzaDiveDizuDocumentFormat TdxInnerDiveDizuDocumentServer::FindLoadableFormat(TdxStream& AStream,
+                                                                             TzaDiveDizuDocumentFormat ADocumentFormat,
+                                                                             const TdxString& ASourceUri) {
+  std::unique_ptr<TdxDocumentModel> scratch = FDocumentModel->CreateNew();
+  scratch->DocumentImportOptions().Assign(&FDocumentModel->DocumentImportOptions());
+  scratch->SetOnEncryptionPasswordQuery(
+      [this](void*, TdxString& APassword) { return FDocumentModel->QueryEncryptionPassword(APassword); });
+  std::exception_ptr lastFailure;
+  const auto tryLoad = [&](TFormat AFormat) {
+    try {
+      if (!scratch->LoadDocument(AStream, AFormat, nullptr, ASourceUri))
+        TzaDiveDizuExceptions::ThrowUnsupportedFormatException();
+    } catch (...) {
+      lastFailure = std::current_exception();
+      throw;
+    }
+  };
+  TFormat result;
+  try {
+    result = TdxDocumentImportHelper::LoadWithFallback(AStream, ADocumentFormat,
+                                                       *ServiceOf<TdxDocumentImportManagerService>(*FDocumentModel),
+                                                       tryLoad);
+  } catch (...) {
+    if (lastFailure) std::rethrow_exception(lastFailure);
+    throw;
+  }
+  // The password that opened the package opens it again: the user is asked once.
+  FDocumentModel->GetEncryptionProperties()->SetPassword(scratch->GetEncryptionProperties()->Password());
+  return result;
+}
+
+// ---- saving ----
+
+void TdxInnerDiveDizuDocumentServer::SaveDocument(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat) {
+  SaveDocumentCore(AStream, ADocumentFormat, TdxString());
+}
+
+void TdxInnerDiveDizuDocumentServer::SaveDocument(const TdxString& AFileName,
+                                                  TzaDiveDizuDocumentFormat ADocumentFormat) {
+  SaveDocument(AFileName, ADocumentFormat, FDocumentModel->DocumentSaveOptions());
+}
+
+void TdxInnerDiveDizuDocumentServer::SaveDocument(const TdxString& AFileName,
+                                                  TzaDiveDizuDocumentFormat ADocumentFormat,
+                                                  IdxDocumentSaveOptions& AOptions) {
+  TdxMemoryStream stream;
+  SaveDocumentCore(stream, ADocumentFormat, AFileName);
+  AOptions.SetCurrentFileName(AFileName);
+  AOptions.SetCurrentFormat(ADocumentFormat);
+  WriteFile(AFileName, stream);
+}
+
+void TdxInnerDiveDizuDocumentServer::SaveDocumentCore(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat,
+                                                      const TdxString& ATargetUri) {
+  SaveDocumentCore(*FDocumentModel, AStream, ADocumentFormat, ATargetUri);
+}
+
+void TdxInnerDiveDizuDocumentServer::SaveDocumentCore(TdxDocumentModel& ADocumentModel, TdxStream& AStream,
+                                                      TzaDiveDizuDocumentFormat AFormat, const TdxString& ATargetUri) {
+  const auto service = ServiceOf<TdxDocumentExportManagerService>(ADocumentModel);
+  if (!service)
+    TzaDiveDizuExceptions::ThrowInvalidOperationException(u"Could not find service: IdxDocumentExportManagerService");
+  TdxDocumentExportHelper(&ADocumentModel).Export(AStream, AFormat, nullptr, service.get(), ATargetUri);
+}
+
+// ---- mail merge ----
+
+std::unique_ptr<TdxMailMergeOptions> TdxInnerDiveDizuDocumentServer::GetMailMergeOptions(
+    const IzaDiveDizuMailMergeOptions*) {
+  return std::make_unique<TdxMailMergeOptions>();
+}
+
+void TdxInnerDiveDizuDocumentServer::MailMerge(TdxDocumentModel& ATargetModel) {
+  MailMerge(CreateMailMergeOptions().get(), ATargetModel);
+}
+
+void TdxInnerDiveDizuDocumentServer::MailMerge(const IzaDiveDizuMailMergeOptions* AOptions,
+                                               TdxDocumentModel& ATargetModel) {
+  MailMergeCore(AOptions, ATargetModel);
+}
+
+void TdxInnerDiveDizuDocumentServer::MailMerge(const TdxString& AFileName, TzaDiveDizuDocumentFormat AFormat) {
+  MailMerge(CreateMailMergeOptions().get(), AFileName, AFormat);
+}
+
+void TdxInnerDiveDizuDocumentServer::MailMerge(TdxStream& AStream, TzaDiveDizuDocumentFormat AFormat) {
+  MailMerge(CreateMailMergeOptions().get(), AStream, AFormat);
+}
+
+void TdxInnerDiveDizuDocumentServer::MailMerge(const IzaDiveDizuMailMergeOptions* AOptions,
+                                               const TdxString& AFileName, TzaDiveDizuDocumentFormat AFormat) {
+  TdxMemoryStream stream;
+  MailMergeToStream(AOptions, stream, AFormat, AFileName);
+  WriteFile(AFileName, stream);
+}
+
+void TdxInnerDiveDizuDocumentServer::MailMerge(const IzaDiveDizuMailMergeOptions* AOptions, TdxStream& AStream,
+                                               TzaDiveDizuDocumentFormat AFormat) {
+  MailMergeToStream(AOptions, AStream, AFormat, TdxString());
+}
+
+// The target's update and the data set's controls are closed and enabled again on
+// every path, so a failing merge leaves neither locked.
+void TdxInnerDiveDizuDocumentServer::MailMergeCore(const IzaDiveDizuMailMergeOptions* AOptions,
+                                                   TdxDocumentModel& ATargetModel) {
+  TdxDocumentSaveOptions& targetSaveOptions = ATargetModel.DocumentSaveOptions();
+  ATargetModel.BeginUpdate();
+  TryFinally(
+      [&] {
+        ATargetModel.InternalAPI()->CreateNewDocument();
+        targetSaveOptions.SetCurrentFileName(FDocumentModel->DocumentSaveOptions().CurrentFileName());
+        const std::unique_ptr<TdxMailMergeOptions> options = GetMailMergeOptions(AOptions);
+        TdxMailMergeDataSource* dataSource = options->GetDataSource();
+        if (dataSource) dataSource->DisableControls();
+        TryFinally([&] { TdxMailMergeHelper(*FDocumentModel, *options).ExecuteMailMerge(ATargetModel); },
+                   [&] {
+                     if (dataSource) dataSource->EnableControls();
+                   });
+      },
+      [&] {
+        targetSaveOptions.SetCurrentFileName(TdxString());
+        ATargetModel.EndUpdate();
+      });
+}
+
+void TdxInnerDiveDizuDocumentServer::MailMergeToStream(const IzaDiveDizuMailMergeOptions* AOptions,
+                                                       TdxStream& AStream, TzaDiveDizuDocumentFormat AFormat,
+                                                       const TdxString& ATargetUri) {
+  const std::unique_ptr<TdxDocumentModel> target = FDocumentModel->CreateNew();
+  ShareService<TdxDocumentImportManagerService>(*FDocumentModel, *target);
+  ShareService<TdxDocumentExportManagerService>(*FDocumentModel, *target);
+  // DOCVARIABLE fields of the result ask this document's handlers.
+  const TdxCalculateDocumentVariableEventRouter router(FDocumentModel);
+  TdxCalculateDocumentVariableEvent& event = target->OnCalculateDocumentVariable();
+  const auto token = event.Add([&router](void* ASender, TdxCalculateDocumentVariableEventArgs& AArgs) {
+    router.OnCalculateDocumentVariable(ASender, AArgs);
+  });
+  TryFinally(
+      [&] {
+        target->DocumentExportOptions().Assign(&FDocumentModel->DocumentExportOptions());
+        MailMergeCore(AOptions, *target);
+        SaveDocumentCore(*target, AStream, AFormat, ATargetUri);
+      },
+      [&] { event.Remove(token); });
+}
