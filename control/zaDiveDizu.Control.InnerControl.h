@@ -152,6 +152,7 @@ protected:
                                                        TdxDocumentModelDeferredChanges& AChanges,
                                                        TdxDocumentLayoutResetType AResetType) override;
   void ApplyChangesCore(const TdxDocumentModelChangeActions& AActions) override;
+  void OnDocumentLayoutChanged(void* ASender, const TdxDocumentUpdateCompleteEventArgs& AArgs) override;
 
 private:
   // Window work collected while the server is update-locked.

@@ -13,6 +13,7 @@
 #include "view/zaDiveDizu.View.Core.View.h"
 #include "view/zaDiveDizu.View.Core.ViewPainter.h"
 #include "view/zaDiveDizu.View.Draft.h"
+#include "view/zaDiveDizu.View.NotPrintableGraphicsBoxExporter.h"
 #include "view/zaDiveDizu.View.PrintLayout.h"
 #include "view/zaDiveDizu.View.Simple.h"
 
@@ -127,6 +128,7 @@ std::unique_ptr<TdxInnerDiveDizuControl> TzaDiveDizuControlBase::CreateInnerCont
 // painters go first, the queued procedures last, once nothing can queue any more.
 void TzaDiveDizuControlBase::DisposeCommon() {
   if (!FInnerControl) return;
+  FDocumentLayout.reset();
   UnsubscribeInnerControlEvents();
   FViewPainter.reset();
   FBackgroundPainter.reset();
@@ -228,7 +230,10 @@ void TzaDiveDizuControlBase::LookAndFeelChanged() {
   OnLookAndFeelChanged();
 }
 
-void TzaDiveDizuControlBase::ActivateViewPlatformSpecific(TzaDiveDizuView* AView) { RecreatePainters(AView); }
+void TzaDiveDizuControlBase::ActivateViewPlatformSpecific(TzaDiveDizuView* AView) {
+  RecreatePainters(AView);
+  RaiseDocumentLayoutInvalidated();
+}
 
 void TzaDiveDizuControlBase::RecreatePainters(TzaDiveDizuView* AView) {
   FBackgroundPainter = AView->CreateBackgroundPainter();
@@ -265,15 +270,27 @@ void TzaDiveDizuControlBase::RedrawEnsureSecondaryFormattingComplete() {
 }
 
 void TzaDiveDizuControlBase::ApplyChangesCorePlatformSpecific(const TdxDocumentModelChangeActions& AActions) {
+  if (TdxInnerDiveDizuDocumentServer::CalculateDocumentLayoutResetType(AActions) != TdxDocumentLayoutResetType::None)
+    RaiseDocumentLayoutInvalidated();
   if (AActions.Contains(A::Redraw)) RedrawEnsureSecondaryFormattingComplete();
 }
 
-// The document itself is the control painter's, which comes next; until then the
-// control paints its border and the view's background.
+// While update-locked only the background: the document follows after the update.
 void TzaDiveDizuControlBase::DoPaint() {
   TdxVCLControl::DoPaint();
-  if (FBackgroundPainter) FBackgroundPainter->Draw(*GetGraphics(), FClientBounds);
-  if (GetIsUpdateLocked()) FInnerControl->DeferRedraw();
+  TdxGraphics& graphics = *GetGraphics();
+  if (FBackgroundPainter) FBackgroundPainter->Draw(graphics, FClientBounds);
+  if (GetIsUpdateLocked()) {
+    FInnerControl->DeferRedraw();
+    return;
+  }
+  if (!FViewPainter || !FInnerControl) return;
+  TdxCustomMarkExporter marks;
+  // The paint holds the layout worker itself: the layout API's reads inside it must not
+  // hand it back early.
+  ++FLayoutAccessDepth;
+  TryFinally([&] { TzaDiveDizuControlPainter(*this).Draw(graphics, *FViewPainter, FCaret.get(), &marks); },
+             [this] { --FLayoutAccessDepth; });
 }
 
 // ---- the update bracket ----
