@@ -1,6 +1,7 @@
 #include "control/zaDiveDizu.Control.InnerDocumentServer.h"
 
 #include "control/zaDiveDizu.Control.DocumentChangesHandler.h"
+#include "control/zaDiveDizu.Control.LayoutService.h"
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "foundation/zaDiveDizu.Utils.FontSizes.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
@@ -66,6 +67,7 @@ TdxInnerDiveDizuDocumentServer::~TdxInnerDiveDizuDocumentServer() {
   }
   DisposeBackgroundFormatter();
   FOptions.reset();
+  if (FDocumentModel) TdxDocumentServerLayoutService::Unregister(*this);
   if (FDocumentModel) UnsubscribeDocumentModelEvents();
   FDocumentDeferredChanges.reset();
   FDocumentDeferredChangesOnIdle.reset();
@@ -78,7 +80,7 @@ void TdxInnerDiveDizuDocumentServer::BeginInitialize() {
   FLayoutCalculationMode = GetDefaultLayoutCalculationMode();
   FBatchUpdateHelper = std::make_unique<TdxBatchUpdateHelper>(static_cast<IdxBatchUpdateHandler*>(this));
   FThreadId = std::this_thread::get_id();
-  FPredefinedFontSizeCollection = std::make_unique<TdxPredefinedFontSizeCollection>();
+  FPredefinedFontSizeCollection = TdxPredefinedFontSizeCollection::Create();
   if (FExistingDocumentModel) {
     FDocumentModel = FExistingDocumentModel;
   } else {
@@ -93,6 +95,7 @@ void TdxInnerDiveDizuDocumentServer::BeginInitialize() {
 
 void TdxInnerDiveDizuDocumentServer::EndInitialize() {
   CreateNewMeasurementAndDrawingStrategy();
+  TdxDocumentServerLayoutService::Register(*this);
   if (FLayoutCalculationMode == TdxCalculationModeType::Automatic) InitializeBackgroundFormatter();
 }
 

@@ -8,7 +8,10 @@
 #include "platform/Platform.DateTime.h"
 
 #include <cstdint>
+#include <memory>
 
+class TdxDocumentLayout;
+class TdxDocumentModel;
 class TdxPieceTable;
 
 class IdxDateTimeService {
@@ -24,4 +27,12 @@ public:
   // The number of the laid-out page that holds ALogPosition of APieceTable, as the
   // sections' page-number restarts count it; -1 while that position is not laid out.
   virtual int32_t GetPageOrdinal(const TdxPieceTable& APieceTable, int32_t ALogPosition) = 0;
+  // The complete page layout of the document, made on first request and kept until a
+  // change resets the layout.
+  virtual TdxDocumentLayout* CalculateDocumentLayout() = 0;
+  // Makes another document model answer this service; that model's service.
+  virtual std::shared_ptr<IdxDocumentLayoutService> CreateService(TdxDocumentModel& ADocumentModel) = 0;
+  // Undoes CreateService; the model stays usable without the service.
+  virtual void RemoveService(TdxDocumentModel& ADocumentModel) = 0;
+  virtual void ResetLayout() = 0;
 };

@@ -12,7 +12,8 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DVELMO_FUZZ=ON -DCMA
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 targets=(dxOLEDocument dxOLECryptoContainer DocCommand DocFileStructures DocOfficeArtContent DocStyleSheet
          DocImport DocRoundTrip DocFormatting HtmlExport HtmlTokenizer HtmlTableCorrector HtmlImport PlainTextLoad CssParser RtfImport RtfRoundTrip
-         DocxMainPart OpenXmlImport DocxRoundTrip SpellCheckerAutoCorrectLists HtmlClipboard ReportReader ImageScales DroppedData)
+         DocxMainPart OpenXmlImport DocxRoundTrip SpellCheckerAutoCorrectLists HtmlClipboard ReportReader ImageScales DroppedData
+         ServerStreamLoad)
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 mkdir -p "$build/fuzz-artifacts"
 for target in "${targets[@]}"; do

@@ -244,6 +244,12 @@ public:
   void RaiseDeferredEvents(const TdxDocumentModelChangeActions& AChangeActions);
 
   virtual bool GetEnabled() { return isEnabled(); }
+  // The window's font and text colour.
+  const TdxControlFont& GetControlFont();
+  // ATarget takes AFont for the source Auto, the control's own font for Control, nothing for Document.
+  virtual void ApplyFont(TdxCharacterProperties& ATarget, const TdxControlFont& AFont);
+  virtual bool ShouldApplyFont();
+  virtual bool ShouldApplyForeColor();
   IzaDiveDizuControl* GetDiveDizuControl() { return this; }
   IdxOfficeScrollbar* CreateVerticalScrollBar();
   IdxOfficeScrollbar* CreateHorizontalScrollBar();
@@ -324,15 +330,16 @@ private:
   std::unique_ptr<IdxControlInputController> FInputController;
   // The middle button's drag-scroll: the last point while it is held.
   std::optional<QPoint> FPanningFrom;
-  // The background formatter asks from its worker while the window comes and goes.
+  // The background formatter asks from its worker while the window comes and goes and
+  // the inner control's updater is replaced.
   mutable std::mutex FUIUpdaterLock;
-  std::unique_ptr<TdxBackgroundThreadUIUpdater> FUIUpdater;
   std::vector<std::function<void()>> FInnerControlSubscriptions;
   class TInnerControlOwner;
   class TDocument;
   std::unique_ptr<TDocument> FDocument;
   std::unique_ptr<TzaDiveDizuDocumentLayout> FDocumentLayout;
   int32_t FLayoutAccessDepth = 0;
+  TdxControlFont FFont;
   // The inner control keeps no layout of its own: the control tells the layout API when
   // the active view's layout changed.
   TdxDocumentLayoutInvalidatedEvent FDocumentLayoutInvalidated;

@@ -4,7 +4,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Stream.h"
 #include "tests/support/TestSupport.h"
-#include "tests/view/support/TestDiveDizuControl.h"
+#include "tests/control/TestInnerControl.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 
 #include <gtest/gtest.h>
@@ -17,73 +17,17 @@ namespace {
 
 using F = TzaDiveDizuDocumentFormat;
 
-class THostControl : public TTestDiveDizuControl {
-public:
-  IdxInnerControl* GetInnerControl() override { return Inner; }
-  IdxInnerControl* Inner = nullptr;
-};
-
-// An owner without window parts; deferred events are raised at once.
-class TFileOwner : public IdxInnerDiveDizuControlOwner {
-public:
-  explicit TFileOwner(THostControl& AHost) : FHost(AHost) {}
-  TdxInnerDiveDizuControl* Inner = nullptr;
-
-  void* GetControl() override { return &FHost; }
-  std::unique_ptr<TdxMeasurementAndDrawingStrategy> CreateMeasurementAndDrawingStrategy(
-      TdxDocumentModel* ADocumentModel) override {
-    return std::make_unique<TdxServerGdiMeasurementAndDrawingStrategy>(ADocumentModel);
-  }
-  std::unique_ptr<TzaDiveDizuControlOptionsBase> CreateOptions(
-      const std::shared_ptr<IzaDiveDizuDocumentServer>& ADocumentServer) override {
-    return TzaDiveDizuNotificationOptions::Create<TzaDiveDizuControlOptionsBase>(ADocumentServer);
-  }
-  void RaiseDeferredEvents(const TdxDocumentModelChangeActions& AActions) override {
-    Inner->RaiseDeferredEventsCore(AActions);
-  }
-  bool GetEnabled() override { return true; }
-  IzaDiveDizuControl* GetDiveDizuControl() override { return &FHost; }
-  IdxOfficeScrollbar* CreateVerticalScrollBar() override { return nullptr; }
-  IdxOfficeScrollbar* CreateHorizontalScrollBar() override { return nullptr; }
-  IdxRulerControl* CreateVerticalRuler() override { return nullptr; }
-  IdxRulerControl* CreateHorizontalRuler() override { return nullptr; }
-  std::unique_ptr<TzaDiveDizuCustomViewRepository> CreateViewRepository() override {
-    return TzaDiveDizuCustomViewRepository::Create<TzaDiveDizuViewRepository>(FHost);
-  }
-  void ActivateViewPlatformSpecific(TzaDiveDizuView*) override {}
-  TdxRect CalculateActualViewBounds(const TdxRect&) override { return TdxRect{0, 0, 800, 600}; }
-  bool IsHandleCreated() override { return false; }
-  void OnOptionsChangedPlatformSpecific(const TzaDiveDizuNotificationOptionsChangedArgs&) override {}
-  void RedrawEnsureSecondaryFormattingComplete() override {}
-  void OnResizeCore() override {}
-  void UpdateRulers() override {}
-  void Redraw(TdxRefreshAction) override {}
-  void RedrawAfterEndUpdate() override {}
-  void ApplyChangesCorePlatformSpecific(const TdxDocumentModelChangeActions&) override {}
-  void ShowCaret() override {}
-  void HideCaret() override {}
-
-private:
-  THostControl& FHost;
-};
-
 class InnerControlFiles : public ::testing::Test {
 protected:
   static void SetUpTestSuite() { RegisterAllFormats(); }
-  InnerControlFiles() {
-    Inner = std::make_unique<TdxInnerDiveDizuControl>(&Owner, Host.GetDocumentModel());
-    Owner.Inner = Inner.get();
-    Host.Inner = Inner.get();
-    Inner->BeginInitialize();
-  }
   const TdxDocumentSaveOptions& SaveOptions() { return Inner->GetDocumentModel()->DocumentSaveOptions(); }
   static std::string Utf8(const std::u16string& AText) { return std::filesystem::path(AText).string(); }
 
   TFileServices Services;
   TScratchFolder Folder;
-  THostControl Host;
-  TFileOwner Owner{Host};
-  std::unique_ptr<TdxInnerDiveDizuControl> Inner;
+  TInnerControlRig<> Rig;
+  TInnerControlHost& Host = Rig.Host;
+  TdxInnerDiveDizuControl* Inner = Rig.Inner.get();
 };
 
 }  // namespace

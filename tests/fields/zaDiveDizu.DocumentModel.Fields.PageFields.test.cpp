@@ -19,6 +19,10 @@ class TLayout : public IdxDocumentLayoutService {
 public:
   explicit TLayout(int32_t APage) : FPage(APage) {}
   int32_t GetPageOrdinal(const TdxPieceTable&, int32_t) override { return FPage; }
+  TdxDocumentLayout* CalculateDocumentLayout() override { return nullptr; }
+  std::shared_ptr<IdxDocumentLayoutService> CreateService(TdxDocumentModel&) override { return nullptr; }
+  void RemoveService(TdxDocumentModel&) override {}
+  void ResetLayout() override {}
 
 private:
   int32_t FPage;

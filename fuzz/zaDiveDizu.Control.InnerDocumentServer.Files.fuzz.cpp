@@ -1,0 +1,59 @@
+// The document server's stream load on arbitrary bytes: the first byte names the
+// format asked for, then detection and every rated format are tried. A load that
+// fails leaves the document, its format and its modified flag as they were.
+
+#include "FuzzSupport.h"
+#include "TestInnerDocumentServer.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
+#include "formats/core/zaDiveDizu.Import.PlainText.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.Format.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.h"
+#include "formats/html/zaDiveDizu.Import.Html.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
+#include "platform/Platform.Stream.h"
+
+#include <exception>
+
+namespace {
+
+const TdxString KeptText = u"kept";
+
+velmo::test::TTestInnerDocumentServer& Server() {
+  static velmo::test::TTestInnerDocumentServerOwner owner;
+  static std::vector<std::string> log;
+  static velmo::test::TTestInnerDocumentServer* server = [] {
+    TdxFieldCalculatorService::InitializeClass();
+    RegisterPlainTextFormats();
+    RegisterRtfFormats();
+    RegisterHtmlFormats();
+    RegisterOpenXmlFormats();
+    RegisterDocFormats();
+    auto* result = new velmo::test::TTestInnerDocumentServer(owner, log);
+    result->GetDocumentModel()->SwitchToEmptyHistory(true);
+    return result;
+  }();
+  log.clear();
+  return *server;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
+  if (ASize == 0) return 0;
+  velmo::test::TTestInnerDocumentServer& server = Server();
+  TdxDocumentModel& model = *server.GetDocumentModel();
+  server.SetText(KeptText);
+  server.SetModified(true);
+  model.DocumentSaveOptions().SetCurrentFormat(TzaDiveDizuDocumentFormat::Rtf);
+  const auto format = static_cast<TzaDiveDizuDocumentFormat>(AData[0] % 6);
+  TdxMemoryStream stream(std::vector<uint8_t>(AData + 1, AData + ASize));
+  try {
+    server.LoadDocumentCore(stream, format, TdxString());
+  } catch (const std::exception&) {
+    Require(server.GetText() == KeptText, "a failed load keeps the content");
+    Require(server.GetModified(), "a failed load keeps the modified flag");
+    Require(model.DocumentSaveOptions().CurrentFormat() == TzaDiveDizuDocumentFormat::Rtf,
+            "a failed load keeps the format");
+  }
+  return 0;
+}
