@@ -287,13 +287,6 @@ TdxDocumentModelPosition TdxInnerDiveDizuControl::NotifyDocumentLayoutChanged(Td
   return handler.NotifyDocumentChanged(APieceTable, AChanges, false, AResetType);
 }
 
-// The active view's layout follows every change; the server's own layout path does not apply.
-void TdxInnerDiveDizuControl::OnDocumentLayoutChanged(void*, const TdxDocumentUpdateCompleteEventArgs& AArgs) {
-  TdxDocumentModelDeferredChanges& changes = *AArgs.DeferredChanges();
-  auto& pieceTable = *static_cast<TdxPieceTable*>(changes.ChangeStart().PieceTable());
-  NotifyDocumentLayoutChanged(pieceTable, changes, CalculateDocumentLayoutResetType(changes.ChangeActions()));
-}
-
 void TdxInnerDiveDizuControl::ApplyChangesCore(const TdxDocumentModelChangeActions& AActions) {
   TdxDocumentModel& model = *GetDocumentModel();
   if (!model.GetIsUpdateLocked()) {

@@ -239,7 +239,6 @@ protected:
                                                        TdxDocumentModelDeferredChanges& AChanges,
                                                        TdxDocumentLayoutResetType AResetType) override;
   void ApplyChangesCore(const TdxDocumentModelChangeActions& AActions) override;
-  void OnDocumentLayoutChanged(void* ASender, const TdxDocumentUpdateCompleteEventArgs& AArgs) override;
   void PerformRaiseDeferredEventsCore(const TdxDocumentModelChangeActions& AActions) override;
   void OnUpdateUI() override;
   virtual void OnUpdateUICore();
