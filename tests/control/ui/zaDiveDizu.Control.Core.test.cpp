@@ -435,10 +435,8 @@ int32_t DarkPixels(const QImage& AImage) {
 }
 
 // The view's layout follows an edit made after the window painted: the next paint shows
-// the new text instead of reading the old layout against the new text. Off until the inner
-// control relays out its active view on every change (its document-layout-changed step
-// returns early without a model layout of its own).
-TEST_F(ControlBaseTest, DISABLED_AnEditAfterAPaintShowsTheNewText) {
+// the new text instead of reading the old layout against the new text.
+TEST_F(ControlBaseTest, AnEditAfterAPaintShowsTheNewText) {
   TTestControl control;
   control.resize(600, 300);
   Type(control, u"Lorem ipsum");
