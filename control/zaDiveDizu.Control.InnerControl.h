@@ -13,6 +13,7 @@
 #include <optional>
 
 class TzaDiveDizuCustomViewRepository;
+class TzaDiveDizuKeyboardController;
 class TzaDiveDizuNotificationOptions;
 class TzaDiveDizuNotificationOptionsChangedArgs;
 
@@ -65,8 +66,8 @@ public:
   }
   TdxBackgroundFormatter* GetFormatter() override { return TdxInnerDiveDizuDocumentServer::GetFormatter(); }
   bool GetModified() override { return TdxInnerDiveDizuDocumentServer::GetModified(); }
-  // The mouse controller comes with the editing control's own inner control.
-  TzaDiveDizuCustomMouseController* GetMouseController() override { return nullptr; }
+  // Made on first use, over the owner's control.
+  TzaDiveDizuCustomMouseController* GetMouseController() override;
   TzaDiveDizuControlOptionsBase* GetOptions() override { return TdxInnerDiveDizuDocumentServer::GetOptions(); }
   TdxPredefinedFontSizeCollection* GetPredefinedFontSizeCollection() override {
     return TdxInnerDiveDizuDocumentServer::GetPredefinedFontSizeCollection();
@@ -96,7 +97,7 @@ public:
   bool OnHyperlinkClick(TdxField* AField, bool AAllowForModifiers) override;
   void BeginDocumentRendering() override;
   void EndDocumentRendering() override;
-  bool CanCloseExistingDocument() override { return TdxInnerDiveDizuDocumentServer::CanCloseExistingDocument(); }
+  bool CanCloseExistingDocument() override;
   // Through the open and save dialogs, whose parent is the owner's control (.Files.cpp).
   bool SaveDocumentAs() override { return SaveDocumentAs(GetControl()); }
   bool SaveDocument() override { return SaveDocument(GetControl()); }
@@ -128,6 +129,11 @@ public:
 
   TzaDiveDizuCustomViewRepository* GetViews() const { return FViews.get(); }
   const TdxCommandTable& GetCommandTable() const { return FCommandTable; }
+  // Made on first use, so that the owner's control exists; typed text is inserted before document calls.
+  TzaDiveDizuKeyboardController* GetKeyboardController();
+  void FlushPendingTextInput();
+  TdxMulticastEvent<void* /*ASender*/, TzaDiveDizuShortCutEventArgs&> OnShortCut;
+  void DoShortCut(TzaDiveDizuShortCutEventArgs& AArgs) { OnShortCut.Invoke(GetControl(), AArgs); }
 
 protected:
   TdxCalculationModeType GetDefaultLayoutCalculationMode() const override { return TdxCalculationModeType::Automatic; }
@@ -177,6 +183,8 @@ private:
   IdxRulerControl* FVerticalRuler = nullptr;
   TdxSearchCompleteEvent FOnSearchComplete;
   TdxCommandTable FCommandTable;
+  std::unique_ptr<TzaDiveDizuKeyboardController> FKeyboardController;
+  std::unique_ptr<TzaDiveDizuCustomMouseController> FMouseController;
   std::vector<std::function<void()>> FActiveViewSubscriptions;
   std::function<void()> FOptionsSubscription;
 };
