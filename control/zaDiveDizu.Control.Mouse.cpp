@@ -143,7 +143,8 @@ void TzaDiveDizuMouseController::HandleClickTimer() {
 
 // ---- mouse notifications ----
 
-// Presses count toward a multiple click only on the very pixel of the first one.
+// Presses count toward a multiple click only on the very pixel of the first one. Only a
+// left press starts a count: a right press before a left one would make a double click.
 void TzaDiveDizuMouseController::MouseDown(TdxMouseButton AButton, TShiftState AShift, int32_t AX, int32_t AY) {
   if (AButton == TdxMouseButton::mbMiddle) return;
   ++FClickCount;
@@ -161,7 +162,7 @@ void TzaDiveDizuMouseController::MouseDown(TdxMouseButton AButton, TShiftState A
   } else {
     StopClickTimer();
     StartClickTimer();
-    FClickCount = 1;
+    FClickCount = args.Buttons.Contains(TdxMouseButton::mbLeft) ? 1 : 0;
     FClickScreenPoint = args.MousePos;
     HandleMouseDown(ConvertMouseEventArgs(args));
   }
