@@ -4,6 +4,7 @@
 #include "platform/Platform.Cursor.h"
 
 void TdxInnerDiveDizuControl::LoadDocument(void* AParent) {
+  FlushPendingTextInput();
   const auto service = GetDocumentModel()->GetService<TdxDocumentImportManagerService>();
   TdxDocumentImportHelper helper(GetDocumentModel());
   const std::unique_ptr<TdxImportSource<IdxDocumentImporter>> source = helper.InvokeImportDialog(AParent, service.get());
@@ -13,6 +14,7 @@ void TdxInnerDiveDizuControl::LoadDocument(void* AParent) {
 }
 
 bool TdxInnerDiveDizuControl::SaveDocument(void* AParent) {
+  FlushPendingTextInput();
   const TdxDocumentSaveOptions& options = GetDocumentModel()->DocumentSaveOptions();
   if (!options.CanSaveToCurrentFileName() || options.CurrentFileName().empty() ||
       options.CurrentFormat() == TzaDiveDizuDocumentFormat::Undefined)
@@ -22,6 +24,7 @@ bool TdxInnerDiveDizuControl::SaveDocument(void* AParent) {
 }
 
 bool TdxInnerDiveDizuControl::SaveDocumentAs(void* AParent) {
+  FlushPendingTextInput();
   const auto service = GetDocumentModel()->GetService<TdxDocumentExportManagerService>();
   TdxDocumentExportHelper helper(GetDocumentModel());
   const std::unique_ptr<TdxExportTarget> target = helper.InvokeExportDialog(AParent, service.get());

@@ -4,6 +4,8 @@
 #include "control/zaDiveDizu.Control.AutoCorrectService.h"
 #include "control/zaDiveDizu.Control.DocumentChangesHandler.h"
 #include "control/zaDiveDizu.Control.InnerControl.Hyperlinks.h"
+#include "control/zaDiveDizu.Control.Keyboard.h"
+#include "control/zaDiveDizu.Control.Mouse.h"
 #include "control/zaDiveDizu.Control.InnerControl.Options.h"
 #include "foundation/zaDiveDizu.Options.h"
 #include "foundation/zaDiveDizu.Utils.BackgroundThreadUIUpdater.h"

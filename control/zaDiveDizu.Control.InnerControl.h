@@ -17,6 +17,7 @@ class TdxBackgroundThreadUIUpdater;
 class TdxCharacterProperties;
 class TdxSpellCheckerControllerBase;
 class TzaDiveDizuCustomViewRepository;
+class TzaDiveDizuKeyboardController;
 class TzaDiveDizuSpellCheckerManager;
 class TzaDiveDizuNotificationOptions;
 class TzaDiveDizuNotificationOptionsChangedArgs;
@@ -154,8 +155,8 @@ public:
   }
   TdxBackgroundFormatter* GetFormatter() override { return TdxInnerDiveDizuDocumentServer::GetFormatter(); }
   bool GetModified() override { return TdxInnerDiveDizuDocumentServer::GetModified(); }
-  // The mouse controller comes with the editing control's own inner control.
-  TzaDiveDizuCustomMouseController* GetMouseController() override { return nullptr; }
+  // Made on first use, over the owner's control.
+  TzaDiveDizuCustomMouseController* GetMouseController() override;
   TzaDiveDizuControlOptionsBase* GetOptions() override { return TdxInnerDiveDizuDocumentServer::GetOptions(); }
   TdxPredefinedFontSizeCollection* GetPredefinedFontSizeCollection() override {
     return TdxInnerDiveDizuDocumentServer::GetPredefinedFontSizeCollection();
@@ -185,7 +186,7 @@ public:
   bool OnHyperlinkClick(TdxField* AField, bool AAllowForModifiers) override;
   void BeginDocumentRendering() override;
   void EndDocumentRendering() override;
-  bool CanCloseExistingDocument() override { return TdxInnerDiveDizuDocumentServer::CanCloseExistingDocument(); }
+  bool CanCloseExistingDocument() override;
   // Through the open and save dialogs, whose parent is the owner's control (.Files.cpp).
   bool SaveDocumentAs() override { return SaveDocumentAs(GetControl()); }
   bool SaveDocument() override { return SaveDocument(GetControl()); }
@@ -219,6 +220,11 @@ public:
   const TdxCommandTable& GetCommandTable() const { return FCommandTable; }
   // The owner's redraw waits for the end of the current update; outside one it is not deferred.
   void DeferRedraw() { if (FDeferredChanges) FDeferredChanges->Redraw = true; }
+  // Made on first use, so that the owner's control exists; typed text is inserted before document calls.
+  TzaDiveDizuKeyboardController* GetKeyboardController();
+  void FlushPendingTextInput();
+  TdxMulticastEvent<void* /*ASender*/, TzaDiveDizuShortCutEventArgs&> OnShortCut;
+  void DoShortCut(TzaDiveDizuShortCutEventArgs& AArgs) { OnShortCut.Invoke(GetControl(), AArgs); }
 
 protected:
   TdxCalculationModeType GetDefaultLayoutCalculationMode() const override { return TdxCalculationModeType::Automatic; }
@@ -289,6 +295,8 @@ private:
   bool FEnsureCaretVisible = false;
   TdxSearchCompleteEvent FOnSearchComplete;
   TdxCommandTable FCommandTable;
+  std::unique_ptr<TzaDiveDizuKeyboardController> FKeyboardController;
+  std::unique_ptr<TzaDiveDizuCustomMouseController> FMouseController;
   std::vector<std::function<void()>> FActiveViewSubscriptions;
   std::function<void()> FOptionsSubscription;
   std::function<void()> FSpellCheckerSubscription;

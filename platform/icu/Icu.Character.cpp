@@ -1,5 +1,6 @@
 // Character classes, case mapping and linguistic comparison on ICU.
 #include "platform/Platform.Character.h"
+#include "platform/Platform.Punctuation.h"
 
 #include <unicode/uchar.h>
 #include <unicode/ucol.h>
@@ -118,6 +119,7 @@ bool TdxCharacter::IsWhiteSpace(char16_t AChar) { return u_isUWhiteSpace(AChar);
 bool TdxCharacter::IsPunctuationOrSymbol(char16_t AChar) {
   return (U_GET_GC_MASK(AChar) & (U_GC_P_MASK | U_GC_S_MASK)) != 0;
 }
+bool IsPunctuationCharacter(char16_t AChar) { return (U_GET_GC_MASK(AChar) & U_GC_P_MASK) != 0; }
 
 char16_t TdxCharacter::ToUpper(char16_t AChar, TdxLanguageId ALanguage) {
   return MapChar(u_strToUpper, AChar, ALanguage);
