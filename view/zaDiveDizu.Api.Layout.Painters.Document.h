@@ -19,15 +19,16 @@
 class TdxDocumentLayout;
 class TdxPage;
 
-// A story of the public document: the layout elements read the piece table behind it.
-class IzaDiveDizuSubDocument {
+// What the layout elements read of a story of the public document (api/): the piece
+// table behind it.
+class IdxSubDocumentStory {
 public:
-  virtual ~IzaDiveDizuSubDocument() = default;
+  virtual ~IdxSubDocumentStory() = default;
   virtual TdxCustomPieceTable* GetPieceTable() = 0;
 };
 
 // The public document: its main story.
-class IzaDiveDizuDocument : public virtual IzaDiveDizuSubDocument {
+class IzaDiveDizuDocument : public virtual IdxSubDocumentStory {
 public:
   virtual TdxCustomDocumentModel* GetDocumentModel() = 0;
 };

@@ -130,21 +130,27 @@ TdxString TdxCopySelectionManager::GetRtfText(TdxPieceTable* APieceTable,
                                               const TdxSelectionRangeCollection& ASelectionRanges,
                                               std::shared_ptr<TdxRtfDocumentExporterOptions> AOptions) {
   try {
-    std::unique_ptr<TdxDocumentModel> model =
-        CreateDocumentModel(TdxParagraphNumerationCopyOptions::CopyIfWholeSelected,
-                            TdxFormattingCopyOptions::UseDestinationStyles, APieceTable, ASelectionRanges, true, nullptr);
-    if (!AOptions) AOptions = DefaultsOf(model->DocumentExportOptions().Rtf());
-    const bool lastSelected = IsLastParagraphRunSelected(APieceTable, ASelectionRanges);
-    return ExportModel(
-        *model, TzaDiveDizuDocumentFormat::Rtf, std::move(AOptions),
-        [&](TdxCustomDocumentModelExporter& AExporter) {
-          AExporter.SetLastParagraphRunNotSelected(!lastSelected);
-          AExporter.SetKeepFieldCodeViewState(FKeepFieldCodeViewState);
-        },
-        ExportAsText);
+    return ExportRtfText(APieceTable, ASelectionRanges, std::move(AOptions));
   } catch (const std::exception&) {
     return {};
   }
+}
+
+TdxString TdxCopySelectionManager::ExportRtfText(TdxPieceTable* APieceTable,
+                                                 const TdxSelectionRangeCollection& ASelectionRanges,
+                                                 std::shared_ptr<TdxRtfDocumentExporterOptions> AOptions) {
+  std::unique_ptr<TdxDocumentModel> model =
+      CreateDocumentModel(TdxParagraphNumerationCopyOptions::CopyIfWholeSelected,
+                          TdxFormattingCopyOptions::UseDestinationStyles, APieceTable, ASelectionRanges, true, nullptr);
+  if (!AOptions) AOptions = DefaultsOf(model->DocumentExportOptions().Rtf());
+  const bool lastSelected = IsLastParagraphRunSelected(APieceTable, ASelectionRanges);
+  return ExportModel(
+      *model, TzaDiveDizuDocumentFormat::Rtf, std::move(AOptions),
+      [&](TdxCustomDocumentModelExporter& AExporter) {
+        AExporter.SetLastParagraphRunNotSelected(!lastSelected);
+        AExporter.SetKeepFieldCodeViewState(FKeepFieldCodeViewState);
+      },
+      ExportAsText);
 }
 
 TdxString TdxCopySelectionManager::GetPlainText(TdxPieceTable* APieceTable,
@@ -152,19 +158,26 @@ TdxString TdxCopySelectionManager::GetPlainText(TdxPieceTable* APieceTable,
                                                 std::shared_ptr<TdxPlainTextDocumentExporterOptions> AOptions,
                                                 const TzaDiveDizuTextFragmentOptions* AGetTextOptions) {
   try {
-    std::unique_ptr<TdxDocumentModel> model =
-        CreateDocumentModel(TdxParagraphNumerationCopyOptions::CopyAlways, TdxFormattingCopyOptions::UseDestinationStyles,
-                            APieceTable, ASelectionRanges, true, AGetTextOptions);
-    if (!AOptions) AOptions = DefaultsOf(model->DocumentExportOptions().PlainText());
-    return ExportModel(
-        *model, TzaDiveDizuDocumentFormat::PlainText, std::move(AOptions),
-        [&](TdxCustomDocumentModelExporter& AExporter) {
-          AExporter.SetKeepFieldCodeViewState(FKeepFieldCodeViewState);
-        },
-        ExportAsText);
+    return ExportPlainText(APieceTable, ASelectionRanges, std::move(AOptions), AGetTextOptions);
   } catch (const std::exception&) {
     return {};
   }
+}
+
+TdxString TdxCopySelectionManager::ExportPlainText(TdxPieceTable* APieceTable,
+                                                   const TdxSelectionRangeCollection& ASelectionRanges,
+                                                   std::shared_ptr<TdxPlainTextDocumentExporterOptions> AOptions,
+                                                   const TzaDiveDizuTextFragmentOptions* AGetTextOptions) {
+  std::unique_ptr<TdxDocumentModel> model =
+      CreateDocumentModel(TdxParagraphNumerationCopyOptions::CopyAlways, TdxFormattingCopyOptions::UseDestinationStyles,
+                          APieceTable, ASelectionRanges, true, AGetTextOptions);
+  if (!AOptions) AOptions = DefaultsOf(model->DocumentExportOptions().PlainText());
+  return ExportModel(
+      *model, TzaDiveDizuDocumentFormat::PlainText, std::move(AOptions),
+      [&](TdxCustomDocumentModelExporter& AExporter) {
+        AExporter.SetKeepFieldCodeViewState(FKeepFieldCodeViewState);
+      },
+      ExportAsText);
 }
 
 TdxBytes TdxCopySelectionManager::GetOpenXmlBytes(TdxPieceTable* APieceTable,

@@ -64,6 +64,12 @@ public:
   TdxString GetPlainText(TdxPieceTable* APieceTable, const TdxSelectionRangeCollection& ASelectionRanges,
                          std::shared_ptr<TdxPlainTextDocumentExporterOptions> AOptions,
                          const TzaDiveDizuTextFragmentOptions* AGetTextOptions = nullptr);
+  // The same, failures propagating.
+  TdxString ExportRtfText(TdxPieceTable* APieceTable, const TdxSelectionRangeCollection& ASelectionRanges,
+                          std::shared_ptr<TdxRtfDocumentExporterOptions> AOptions);
+  TdxString ExportPlainText(TdxPieceTable* APieceTable, const TdxSelectionRangeCollection& ASelectionRanges,
+                            std::shared_ptr<TdxPlainTextDocumentExporterOptions> AOptions,
+                            const TzaDiveDizuTextFragmentOptions* AGetTextOptions = nullptr);
   // Failures propagate.
   TdxBytes GetOpenXmlBytes(TdxPieceTable* APieceTable, const TdxSelectionRangeCollection& ASelectionRanges,
                            std::shared_ptr<TdxOpenXmlDocumentExporterOptions> AOptions);
