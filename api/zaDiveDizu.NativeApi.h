@@ -13,6 +13,7 @@
 #include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Stream.h"
 #include "view/zaDiveDizu.Api.Layout.Painters.Document.h"
+#include "view/zaDiveDizu.View.Core.CopySelectionManager.h"
 
 #include <cstdint>
 #include <string>
@@ -163,6 +164,7 @@ public:
   virtual TdxApiRef<IzaDiveDizuParagraph> GetParagraph(const TPosition* APos) = 0;
   virtual TdxApiRef<IzaDiveDizuParagraphCollection> GetParagraphs(const TRange* ARange) = 0;
   virtual std::u16string GetText(const TRange* ARange) = 0;
+  virtual std::u16string GetText(const TRange* ARange, const TzaDiveDizuTextFragmentOptions& AFragmentOptions) = 0;
   virtual std::u16string GetRtfText(const TRange* ARange) = 0;
   virtual TdxBytes GetOpenXmlBytes(const TRange* ARange) = 0;
   virtual void BeginUpdate() = 0;

@@ -27,11 +27,16 @@ std::unique_ptr<TdxCopySelectionManager> TdxNativeSubDocument::CreateCopySelecti
 }
 
 std::u16string TdxNativeSubDocument::GetText(const IzaDiveDizuDocumentRange* ARange) {
+  return GetText(ARange, TzaDiveDizuTextFragmentOptions());
+}
+
+std::u16string TdxNativeSubDocument::GetText(const IzaDiveDizuDocumentRange* ARange,
+                                             const TzaDiveDizuTextFragmentOptions& AFragmentOptions) {
   CheckValid(this);
   const TdxSelectionRangeCollection ranges = GetSelectionRangeCollection(ARange);
   if (ranges.empty()) return {};
-  const TzaDiveDizuTextFragmentOptions options;
-  return CreateCopySelectionManagerForGetContent()->ExportPlainText(GetPieceTable(), ranges, nullptr, &options);
+  return CreateCopySelectionManagerForGetContent()->ExportPlainText(GetPieceTable(), ranges, nullptr,
+                                                                    &AFragmentOptions);
 }
 
 std::u16string TdxNativeSubDocument::GetRtfText(const IzaDiveDizuDocumentRange* ARange) {

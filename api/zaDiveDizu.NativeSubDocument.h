@@ -97,6 +97,8 @@ public:
 
   // ---- content out ----
   std::u16string GetText(const IzaDiveDizuDocumentRange* ARange) override;
+  std::u16string GetText(const IzaDiveDizuDocumentRange* ARange,
+                         const TzaDiveDizuTextFragmentOptions& AFragmentOptions) override;
   std::u16string GetRtfText(const IzaDiveDizuDocumentRange* ARange) override;
   TdxBytes GetOpenXmlBytes(const IzaDiveDizuDocumentRange* ARange) override;
   // Nothing for a range without characters in this story.

@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 #include "view/zaDiveDizu.View.Core.CopySelectionManager.h"
 
+#include <functional>
 #include <string>
 
 using namespace velmo::test;
@@ -47,9 +48,23 @@ TEST_F(NativeOut, TextOfARange) {
 
 TEST_F(NativeOut, ExportFailuresArePassedOn) {
   SetText(u"abc");
-  UnregisterRtfExportFormat();
-  EXPECT_ANY_THROW(Document()->GetRtfText(Document()->CreateRange(0, 2).Get()));
-  RegisterRtfExportFormat();
+  struct TCase {
+    const char* Name;
+    void (*Unregister)();
+    void (*Register)();
+    std::function<void(TdxNativeSubDocument&, const IzaDiveDizuDocumentRange*)> Get;
+  };
+  const TCase cases[] = {
+      {"rtf", UnregisterRtfExportFormat, RegisterRtfExportFormat,
+       [](TdxNativeSubDocument& ADocument, const IzaDiveDizuDocumentRange* ARange) { ADocument.GetRtfText(ARange); }},
+      {"text", UnregisterPlainTextFormats, RegisterPlainTextFormats,
+       [](TdxNativeSubDocument& ADocument, const IzaDiveDizuDocumentRange* ARange) { ADocument.GetText(ARange); }},
+  };
+  for (const TCase& item : cases) {
+    item.Unregister();
+    EXPECT_ANY_THROW(item.Get(*Document(), Document()->CreateRange(0, 2).Get())) << item.Name;
+    item.Register();
+  }
 }
 
 TEST_F(NativeOut, OpenXmlBytesOfARangeInsertedElsewhereKeepTextAndFormatting) {
