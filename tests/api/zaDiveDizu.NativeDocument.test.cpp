@@ -18,7 +18,8 @@ namespace {
 
 class NativeDocument : public TApiTest {
 protected:
-  NativeDocument() {
+  // Before the server is built: its export service lists the formats registered then.
+  static void SetUpTestSuite() {
     RegisterRtfExportFormat();
     RegisterOpenXmlExportFormat();
   }
@@ -168,6 +169,9 @@ struct TRoundTripCase {
   const char* FileName;
 };
 
+// A stable test name for the test runner's listing.
+void PrintTo(const TRoundTripCase& ACase, std::ostream* AStream) { *AStream << ACase.FileName; }
+
 class NativeDocumentRoundTrip : public NativeDocument, public ::testing::WithParamInterface<TRoundTripCase> {};
 
 TEST_P(NativeDocumentRoundTrip, SavedAndLoadedBackKeepsTextAndFormatting) {
@@ -196,6 +200,9 @@ TEST_P(NativeDocumentRoundTrip, SavedAndLoadedBackKeepsTextAndFormatting) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, NativeDocumentRoundTrip,
                          ::testing::Values(TRoundTripCase{TzaDiveDizuDocumentFormat::OpenXml, "round.docx"},
-                                           TRoundTripCase{TzaDiveDizuDocumentFormat::Rtf, "round.rtf"}));
+                                           TRoundTripCase{TzaDiveDizuDocumentFormat::Rtf, "round.rtf"}),
+                         [](const ::testing::TestParamInfo<TRoundTripCase>& AInfo) {
+                           return std::string(AInfo.param.Format == TzaDiveDizuDocumentFormat::Rtf ? "Rtf" : "Docx");
+                         });
 
 }  // namespace
