@@ -83,6 +83,11 @@ TdxNativeSubDocument::TRangeRef TdxNativeDocument::GetSelection() {
   return active.CreateRange(start, selection.GetNormalizedEnd() - start);
 }
 
+TdxApiRef<IzaDiveDizuSelectionCollection> TdxNativeDocument::GetSelections() {
+  if (!FSelections) FSelections = TdxApiRef<IzaDiveDizuSelectionCollection>(new TdxNativeSelectionCollection(this));
+  return FSelections;
+}
+
 void TdxNativeDocument::SetCaretPosition(const IzaDiveDizuDocumentPosition* AValue) {
   CheckValid(this);
   const TdxNativeDocumentPosition& position =

@@ -5,6 +5,7 @@
 // the active story, clipboard, mail merge, protection and encryption).
 // Topics: .Files.cpp (content, load, save, mail merge).
 
+#include "api/zaDiveDizu.NativeSelectionCollection.h"
 #include "api/zaDiveDizu.NativeSubDocument.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
@@ -31,6 +32,8 @@ public:
   virtual bool GetIsEmpty() = 0;
   // Normalized, in the active story.
   virtual TdxApiRef<IzaDiveDizuDocumentRange> GetSelection() = 0;
+  // Made on first request and kept.
+  virtual TdxApiRef<IzaDiveDizuSelectionCollection> GetSelections() = 0;
   // Past the end the caret goes to the final paragraph mark.
   virtual void SetCaretPosition(const IzaDiveDizuDocumentPosition* AValue) = 0;
   // A range whose end lies before its start selects backwards.
@@ -112,6 +115,7 @@ public:
   TdxApiRef<IzaDiveDizuSubDocument> GetActiveSubDocument() override;
   TPositionRef GetCaretPosition() override;
   TRangeRef GetSelection() override;
+  TdxApiRef<IzaDiveDizuSelectionCollection> GetSelections() override;
   void SetCaretPosition(const IzaDiveDizuDocumentPosition* AValue) override;
   void SetSelection(const IzaDiveDizuDocumentRange* AValue) override;
   void ChangeActiveDocument(const IzaDiveDizuSubDocument* ADocument) override;
@@ -154,6 +158,7 @@ private:
   template <class TCommand, class... TArgs>
   void RunCommand(TArgs&&... AArgs);
 
+  TdxApiRef<IzaDiveDizuSelectionCollection> FSelections;
   uint64_t FDocumentClearedToken = 0;
   bool FDocumentClearedSubscribed = false;
 };
