@@ -14,6 +14,10 @@ namespace {
 using TSpan = TdxNativeSelectionCollection::TSpan;
 using TKind = TdxNativeSelectionCollection::TSelectionRangeType;
 
+void KeepOnlyFirstItem(TdxSelection& ASelection) {
+  for (int32_t i = ASelection.GetItemCount() - 1; i > 0; --i) ASelection.Delete(i);
+}
+
 [[noreturn]] void Raise(const TdxResourceString& AMessage) {
   TzaDiveDizuExceptions::ThrowInvalidOperationException(GetResString(AMessage));
 }
@@ -95,11 +99,19 @@ void TdxNativeSelectionCollection::Notify() const {
 
 void TdxNativeSelectionCollection::AddItem(const TSpan& ASpan) {
   TdxSelection& selection = Selection();
-  if (selection.GetItemCount() == 1 && selection.GetItem(0)->GetLength() == 0) selection.ClearMultiSelection();
+  if (selection.GetItemCount() == 1 && selection.GetItem(0)->GetLength() == 0) {
+    selection.GetItem(0)->SetStart(ASpan.Start);
+    selection.GetItem(0)->SetEnd(ASpan.End);
+    return;
+  }
+  AppendItem(ASpan);
+}
+
+void TdxNativeSelectionCollection::AppendItem(const TSpan& ASpan) {
   auto item = std::make_unique<TdxSelectionItem>(&Story());
   item->SetStart(ASpan.Start);
   item->SetEnd(ASpan.End);
-  selection.AddSelection(std::move(item));
+  Selection().AddSelection(std::move(item));
 }
 
 int32_t TdxNativeSelectionCollection::Add(const IzaDiveDizuDocumentRange* ARange) {
@@ -132,7 +144,7 @@ void TdxNativeSelectionCollection::Clear() {
   TdxSelection& selection = Selection();
   if (selection.GetItemCount() == 0) TzaDiveDizuExceptions::ThrowInternalException();
   InUpdate(*FDocument->GetDocumentModel(), [&] {
-    selection.ClearMultiSelection(1);
+    KeepOnlyFirstItem(selection);
     TdxSelectionItem& first = *selection.GetItem(0);
     first.SetEnd(first.GetStart());
     Notify();
@@ -188,21 +200,14 @@ void TdxNativeSelectionCollection::Unselect(const IzaDiveDizuDocumentRange* ARan
   }
   ValidateSelections(GetGroupedSortedRanges(items), true);
   InUpdate(*FDocument->GetDocumentModel(), [&] {
+    KeepOnlyFirstItem(selection);
+    TdxSelectionItem& first = *selection.GetItem(0);
     if (items.empty()) {
-      selection.ClearMultiSelection(1);
-      TdxSelectionItem& first = *selection.GetItem(0);
       first.SetEnd(first.GetStart());
     } else {
-      selection.ClearMultiSelection(1);
-      TdxSelectionItem& first = *selection.GetItem(0);
       first.SetStart(items[0].Start);
       first.SetEnd(items[0].End);
-      for (size_t i = 1; i < items.size(); ++i) {
-        auto item = std::make_unique<TdxSelectionItem>(&Story());
-        item->SetStart(items[i].Start);
-        item->SetEnd(items[i].End);
-        selection.AddSelection(std::move(item));
-      }
+      for (size_t i = 1; i < items.size(); ++i) AppendItem(items[i]);
     }
     Notify();
   });

@@ -58,7 +58,9 @@ private:
   TSpans ItemSpans() const;
   TSpan SpanOf(const IzaDiveDizuDocumentRange* ARange) const;
   void Notify() const;
+  // The first range taken over by the caret item, the others as new items.
   void AddItem(const TSpan& ASpan);
+  void AppendItem(const TSpan& ASpan);
 
   // ---- grouping ----
   TGroups GetGroupedSortedRanges(TSpans ASpans) const;
