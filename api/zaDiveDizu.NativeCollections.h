@@ -66,6 +66,11 @@ public:
     ApiCast<TdxNativeObjectWrapper>(this->GetItem(AIndex).Get()).SetIsValid(false);
     this->Delete(AIndex);
   }
+  // The model objects behind the list are going: every wrapper handed out raises from now on.
+  void InvalidateAll() {
+    for (int32_t i = 0; i < this->GetCount(); ++i)
+      ApiCast<TdxNativeObjectWrapper>(this->GetItem(i).Get()).SetIsValid(false);
+  }
   void InsertOrAppend(int32_t AIndex, const TdxApiRef<T>& AItem) {
     if (AIndex < this->GetCount())
       this->Insert(AIndex, AItem);

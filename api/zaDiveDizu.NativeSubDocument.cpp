@@ -52,6 +52,8 @@ void TdxNativeSubDocument::CreateApiObjects() {
 }
 
 void TdxNativeSubDocument::DestroyApiObjects() {
+  if (FParagraphs) FParagraphs->InvalidateAll();
+  if (FFields) FFields->InvalidateAll();
   FParagraphs.Reset();
   FFields.Reset();
   FHyperlinks.Reset();

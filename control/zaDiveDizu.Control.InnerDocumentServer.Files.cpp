@@ -8,6 +8,7 @@
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.MailMerge.DataSource.h"
 #include "platform/Platform.Stream.h"
+#include "view/zaDiveDizu.Api.Layout.Painters.Document.h"
 
 #include <exception>
 #include <filesystem>
@@ -197,6 +198,16 @@ void TdxInnerDiveDizuDocumentServer::MailMerge(TdxDocumentModel& ATargetModel) {
 void TdxInnerDiveDizuDocumentServer::MailMerge(const IzaDiveDizuMailMergeOptions* AOptions,
                                                TdxDocumentModel& ATargetModel) {
   MailMergeCore(AOptions, ATargetModel);
+}
+
+void TdxInnerDiveDizuDocumentServer::MailMerge(IzaDiveDizuDocument* ATargetDocument) {
+  MailMerge(CreateMailMergeOptions().get(), ATargetDocument);
+}
+
+void TdxInnerDiveDizuDocumentServer::MailMerge(const IzaDiveDizuMailMergeOptions* AOptions,
+                                               IzaDiveDizuDocument* ATargetDocument) {
+  if (!ATargetDocument) TzaDiveDizuExceptions::ThrowArgumentException(u"ATargetDocument", nullptr);
+  MailMergeCore(AOptions, static_cast<TdxDocumentModel&>(*ATargetDocument->GetDocumentModel()));
 }
 
 void TdxInnerDiveDizuDocumentServer::MailMerge(const TdxString& AFileName, TzaDiveDizuDocumentFormat AFormat) {

@@ -31,6 +31,7 @@ class TdxMailMergeOptions;
 class TdxStream;
 // The public API's mail-merge options; the server passes them on unread.
 class IzaDiveDizuMailMergeOptions;
+class IzaDiveDizuDocument;
 
 // What a document server asks of the object that holds it. The model's own
 // IdxInnerDiveDizuDocumentServerOwner (table widths) is the other half: an owner implements both.
@@ -194,6 +195,9 @@ public:
   // ---- mail merge (.Files.cpp): this document is the template and stays unchanged ----
   void MailMerge(TdxDocumentModel& ATargetModel);
   void MailMerge(const IzaDiveDizuMailMergeOptions* AOptions, TdxDocumentModel& ATargetModel);
+  // The public document's model is the target; none raises the argument error.
+  void MailMerge(IzaDiveDizuDocument* ATargetDocument);
+  void MailMerge(const IzaDiveDizuMailMergeOptions* AOptions, IzaDiveDizuDocument* ATargetDocument);
   void MailMerge(const TdxString& AFileName, TzaDiveDizuDocumentFormat AFormat);
   void MailMerge(TdxStream& AStream, TzaDiveDizuDocumentFormat AFormat);
   void MailMerge(const IzaDiveDizuMailMergeOptions* AOptions, const TdxString& AFileName,
