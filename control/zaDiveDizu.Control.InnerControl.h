@@ -128,6 +128,8 @@ public:
 
   TzaDiveDizuCustomViewRepository* GetViews() const { return FViews.get(); }
   const TdxCommandTable& GetCommandTable() const { return FCommandTable; }
+  // The owner's redraw waits for the end of the current update; outside one it is not deferred.
+  void DeferRedraw() { if (FDeferredChanges) FDeferredChanges->Redraw = true; }
 
 protected:
   TdxCalculationModeType GetDefaultLayoutCalculationMode() const override { return TdxCalculationModeType::Automatic; }

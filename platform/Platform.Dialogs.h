@@ -43,6 +43,9 @@ public:
   virtual bool AskYesNo(const std::u16string& ACaption, const std::u16string& AText, void* AParent) = 0;
   // An information with OK; nothing without a screen.
   virtual void ShowInformation(const std::u16string&, const std::u16string&, void*) {}
+  // A warning or an error with OK; nothing without a screen.
+  virtual void ShowWarning(const std::u16string&, const std::u16string&, void*) {}
+  virtual void ShowError(const std::u16string&, const std::u16string&, void*) {}
 };
 
 IdxFileDialogs& GetFileDialogs();
@@ -60,8 +63,16 @@ public:
   std::optional<TdxFileDialogResult> Execute(const TdxFileDialogOptions& AOptions, void* AParent) override;
   bool AskYesNo(const std::u16string& ACaption, const std::u16string& AText, void* AParent) override;
   void ShowInformation(const std::u16string& ACaption, const std::u16string& AText, void* AParent) override;
+  void ShowWarning(const std::u16string& ACaption, const std::u16string& AText, void*) override {
+    Warned.emplace_back(ACaption, AText);
+  }
+  void ShowError(const std::u16string& ACaption, const std::u16string& AText, void*) override {
+    Errors.emplace_back(ACaption, AText);
+  }
 
   std::vector<std::pair<std::u16string, std::u16string>> Informed;
+  std::vector<std::pair<std::u16string, std::u16string>> Warned;
+  std::vector<std::pair<std::u16string, std::u16string>> Errors;
   std::deque<std::optional<TdxFileDialogResult>> FileAnswers;
   std::deque<bool> YesNoAnswers;
   std::vector<TdxFileDialogOptions> Shown;

@@ -53,6 +53,14 @@ void TdxQtDialogs::ShowInformation(const std::u16string& ACaption, const std::u1
   QMessageBox::information(static_cast<QWidget*>(AParent), ToQString(ACaption), ToQString(AText));
 }
 
+void TdxQtDialogs::ShowWarning(const std::u16string& ACaption, const std::u16string& AText, void* AParent) {
+  QMessageBox::warning(static_cast<QWidget*>(AParent), ToQString(ACaption), ToQString(AText));
+}
+
+void TdxQtDialogs::ShowError(const std::u16string& ACaption, const std::u16string& AText, void* AParent) {
+  QMessageBox::critical(static_cast<QWidget*>(AParent), ToQString(ACaption), ToQString(AText));
+}
+
 void InstallQtDialogs() {
   const auto dialogs = std::make_shared<TdxQtDialogs>();
   SetFileDialogs(dialogs);

@@ -11,6 +11,8 @@ public:
   std::optional<TdxFileDialogResult> Execute(const TdxFileDialogOptions& AOptions, void* AParent) override;
   bool AskYesNo(const std::u16string& ACaption, const std::u16string& AText, void* AParent) override;
   void ShowInformation(const std::u16string& ACaption, const std::u16string& AText, void* AParent) override;
+  void ShowWarning(const std::u16string& ACaption, const std::u16string& AText, void* AParent) override;
+  void ShowError(const std::u16string& ACaption, const std::u16string& AText, void* AParent) override;
 };
 
 // Makes them the engine's dialogs and question box.

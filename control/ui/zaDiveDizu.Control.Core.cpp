@@ -1,0 +1,509 @@
+#include "control/ui/zaDiveDizu.Control.Core.h"
+
+#include "commands/zaDiveDizu.Commands.Selection.CaretPlacement.h"
+#include "commands/zaDiveDizu.Commands.Selection.EnsureCaretVisible.h"
+#include "foundation/zaDiveDizu.Options.Export.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
+#include "model/zaDiveDizu.Export.Core.h"
+#include "platform/Platform.Dialogs.h"
+#include "view/zaDiveDizu.View.Core.CaretPosition.h"
+#include "view/zaDiveDizu.View.Core.ControlOptions.h"
+#include "view/zaDiveDizu.View.Core.ScrollBarAdapter.h"
+#include "view/zaDiveDizu.View.Core.ScrollController.h"
+#include "view/zaDiveDizu.View.Core.View.h"
+#include "view/zaDiveDizu.View.Core.ViewPainter.h"
+#include "view/zaDiveDizu.View.Draft.h"
+#include "view/zaDiveDizu.View.PrintLayout.h"
+#include "view/zaDiveDizu.View.Simple.h"
+
+namespace {
+
+using A = TdxDocumentModelChangeAction;
+
+constexpr int32_t ScrollBarUpdateInterval = 3000;
+constexpr int32_t FlushPendingTextInputInterval = 100;
+
+// The three views of the control, one per view type.
+class TdxControlViewRepository : public TzaDiveDizuCustomViewRepository {
+public:
+  using TzaDiveDizuCustomViewRepository::TzaDiveDizuCustomViewRepository;
+
+protected:
+  void CreateViews() override {
+    AddView(TzaDiveDizuView::Create<TdxSimpleView>(DiveDizuControl()));
+    AddView(TzaDiveDizuView::Create<TdxDraftView>(DiveDizuControl()));
+    AddView(TzaDiveDizuView::Create<TdxPrintLayoutView>(DiveDizuControl()));
+  }
+};
+
+// The name without a trailing point; empty when it has an extension of its own.
+std::optional<TdxString> NameWithoutExtension(const TdxString& AFileName) {
+  const size_t separator = AFileName.find_last_of(u"/\\");
+  const size_t point = AFileName.rfind(u'.');
+  const bool hasPoint = point != TdxString::npos && (separator == TdxString::npos || point > separator);
+  if (!hasPoint) return AFileName;
+  if (point + 1 == AFileName.size()) return AFileName.substr(0, point);
+  return std::nullopt;
+}
+
+}  // namespace
+
+// ---- the inner control's owner ----
+
+class TzaDiveDizuControlBase::TInnerControlOwner : public IdxInnerDiveDizuControlOwner {
+public:
+  explicit TInnerControlOwner(TzaDiveDizuControlBase& AControl) : C(AControl) {}
+
+  void* GetControl() override { return static_cast<TzaDiveDizuControlBase*>(&C); }
+  std::unique_ptr<TdxMeasurementAndDrawingStrategy> CreateMeasurementAndDrawingStrategy(
+      TdxDocumentModel* ADocumentModel) override {
+    return C.CreateMeasurementAndDrawingStrategy(ADocumentModel);
+  }
+  std::unique_ptr<TzaDiveDizuControlOptionsBase> CreateOptions(
+      const std::shared_ptr<IzaDiveDizuDocumentServer>& ADocumentServer) override {
+    return C.CreateOptions(ADocumentServer);
+  }
+  void RaiseDeferredEvents(const TdxDocumentModelChangeActions& AChangeActions) override {
+    C.RaiseDeferredEvents(AChangeActions);
+  }
+  bool GetEnabled() override { return C.GetEnabled(); }
+  IzaDiveDizuControl* GetDiveDizuControl() override { return &C; }
+  IdxOfficeScrollbar* CreateVerticalScrollBar() override { return C.CreateVerticalScrollBar(); }
+  IdxOfficeScrollbar* CreateHorizontalScrollBar() override { return C.CreateHorizontalScrollBar(); }
+  IdxRulerControl* CreateVerticalRuler() override { return C.CreateVerticalRuler(); }
+  IdxRulerControl* CreateHorizontalRuler() override { return C.CreateHorizontalRuler(); }
+  std::unique_ptr<TzaDiveDizuCustomViewRepository> CreateViewRepository() override { return C.CreateViewRepository(); }
+  void ActivateViewPlatformSpecific(TzaDiveDizuView* AView) override { C.ActivateViewPlatformSpecific(AView); }
+  TdxRect CalculateActualViewBounds(const TdxRect& ABounds) override { return C.CalculateActualViewBounds(ABounds); }
+  bool IsHandleCreated() override { return C.IsHandleCreated(); }
+  void OnOptionsChangedPlatformSpecific(const TzaDiveDizuNotificationOptionsChangedArgs& AArgs) override {
+    C.OnOptionsChangedPlatformSpecific(AArgs);
+  }
+  void RedrawEnsureSecondaryFormattingComplete() override { C.RedrawEnsureSecondaryFormattingComplete(); }
+  void OnResizeCore() override { C.OnResizeCore(); }
+  void UpdateRulers() override { C.UpdateRulers(); }
+  void Redraw(TdxRefreshAction AAction) override { C.Redraw(AAction); }
+  void RedrawAfterEndUpdate() override { C.RedrawAfterEndUpdate(); }
+  void ApplyChangesCorePlatformSpecific(const TdxDocumentModelChangeActions& AActions) override {
+    C.ApplyChangesCorePlatformSpecific(AActions);
+  }
+  void ShowCaret() override { C.ShowCaret(); }
+  void HideCaret() override { C.HideCaret(); }
+
+private:
+  TzaDiveDizuControlBase& C;
+};
+
+// ---- construction and destruction ----
+
+TzaDiveDizuControlBase::TzaDiveDizuControlBase(QWidget* AParent)
+    : TdxVCLControl(AParent),
+      FUIUpdater(std::make_unique<TdxDeferredBackgroundThreadUIUpdater>()),
+      FOwner(std::make_unique<TInnerControlOwner>(*this)) {
+  resize(300, 200);
+  UpdateDialogKeys();
+  SetBorderStyle(TcxControlBorderStyle::cxcbsDefault);
+  FInnerControl = CreateInnerControl();
+  FInnerControl->BeginInitialize();
+  SetLayoutUnit(DefaultLayoutUnit());
+  SubscribeInnerControlEvents();
+  FInnerControl->EndInitialize();
+  FCaret = std::make_unique<TdxCaret>();
+}
+
+TzaDiveDizuControlBase::~TzaDiveDizuControlBase() {
+  DestroyControl();
+  FCaretTimer.stop();
+  FVerticalScrollBarUpdateTimer.reset();
+  DisposeCommon();
+  FCaret.reset();
+}
+
+std::unique_ptr<TdxInnerDiveDizuControl> TzaDiveDizuControlBase::CreateInnerControl() {
+  return std::make_unique<TdxInnerDiveDizuControl>(FOwner.get());
+}
+
+// The painters read the views and the views' procedures may still be queued: the
+// painters go first, the queued procedures last, once nothing can queue any more.
+void TzaDiveDizuControlBase::DisposeCommon() {
+  if (!FInnerControl) return;
+  UnsubscribeInnerControlEvents();
+  FViewPainter.reset();
+  FBackgroundPainter.reset();
+  const void* inner = FInnerControl.get();
+  FInnerControl.reset();
+  FHorizontalScrollBar.reset();
+  FVerticalScrollBar.reset();
+  TdxUIThreadSyncService::Instance().RemoveOwner(inner);
+  TdxUIThreadSyncService::Instance().RemoveOwner(this);
+  SetUIUpdater(std::make_unique<TdxDeferredBackgroundThreadUIUpdater>());
+}
+
+// ---- the window ----
+
+void TzaDiveDizuControlBase::InitializeControl() {
+  FControlCreated = true;
+  FWindowExists = true;
+  TdxVCLControl::InitializeControl();
+  BeginUpdate();
+  TryFinally(
+      [this] {
+        FInnerControl->ApplyFontAndForeColor();
+        OnLookAndFeelChanged();
+        FFlushPendingTextInputTimer = std::make_unique<QTimer>();
+        FFlushPendingTextInputTimer->setInterval(FlushPendingTextInputInterval);
+        InitializeVerticalScrollBarUpdateTimer();
+        PerformDeferredUIUpdates();
+        InitializeScrollBars();
+        OnResizeCore(true);
+        FInnerControl->RaiseUpdateUI();
+        UpdateControlAutoSize();
+      },
+      [this] { EndUpdate(); });
+}
+
+void TzaDiveDizuControlBase::FinalizeControl() {
+  FWindowExists = false;
+  FCaretTimer.stop();
+  FVerticalScrollBarUpdateTimer.reset();
+  FFlushPendingTextInputTimer.reset();
+  if (FInnerControl) SetUIUpdater(std::make_unique<TdxDeferredBackgroundThreadUIUpdater>());
+  TdxVCLControl::FinalizeControl();
+}
+
+void TzaDiveDizuControlBase::InitializeVerticalScrollBarUpdateTimer() {
+  FVerticalScrollBarUpdateTimer = std::make_unique<QTimer>();
+  FVerticalScrollBarUpdateTimer->setInterval(ScrollBarUpdateInterval);
+  QObject::connect(FVerticalScrollBarUpdateTimer.get(), &QTimer::timeout, this,
+                   [this] { OnVerticalScrollBarUpdateTimer(); });
+  FVerticalScrollBarUpdateTimer->start();
+}
+
+void TzaDiveDizuControlBase::OnVerticalScrollBarUpdateTimer() {
+  if (GetIsUpdateLocked()) return;
+  if (TzaDiveDizuView* view = FInnerControl->GetActiveView()) view->EnsureVerticalScrollBarSynchronized();
+}
+
+void TzaDiveDizuControlBase::InitializeScrollBars() {
+  if (FVerticalScrollBar) FVerticalScrollBar->show();
+}
+
+void TzaDiveDizuControlBase::BoundsChanged() {
+  if (!FWindowExists || !FInnerControl) return;
+  BeginUpdate();
+  TryFinally([this] { OnResizeCore(false); }, [this] { EndUpdate(); });
+}
+
+void TzaDiveDizuControlBase::OnViewPaddingChanged() {
+  if (!FInnerControl) return;
+  BeginUpdate();
+  TryFinally([this] { OnResizeCore(false); }, [this] { EndUpdate(); });
+}
+
+// The client layout proper comes later: the vertical bar along the right edge, the
+// view over the rest.
+void TzaDiveDizuControlBase::OnResizeCore(bool AEnsureCaretVisibleOnResize) {
+  FClientBounds = GetClientBounds();
+  if (FVerticalScrollBar && FVerticalScrollBar->isVisible()) {
+    const int32_t width = FVerticalScrollBar->sizeHint().width();
+    FClientBounds.Right -= width;
+    FVerticalScrollBar->setGeometry(FClientBounds.Right, FClientBounds.Top, width, FClientBounds.Height());
+  }
+  FViewBounds = CalculateActualViewBounds(FClientBounds);
+  if (TzaDiveDizuView* view = FInnerControl->GetActiveView())
+    view->OnResize(FViewBounds, AEnsureCaretVisibleOnResize);
+}
+
+TdxRect TzaDiveDizuControlBase::CalculateActualViewBounds(const TdxRect& ABounds) {
+  TzaDiveDizuView* view = FInnerControl ? FInnerControl->GetActiveView() : nullptr;
+  if (!view) return ABounds;
+  const TdxDocumentLayoutUnitConverter& converter = view->GetLayoutUnitConverter();
+  const TdxPoint topLeft = converter.PixelsToLayoutUnits(TdxPoint{ABounds.Left, ABounds.Top}, GetDpiX(), GetDpiY());
+  const TdxSize size = converter.PixelsToLayoutUnits(TdxSize{ABounds.Width(), ABounds.Height()}, GetDpiX(), GetDpiY());
+  return {topLeft.X, topLeft.Y, topLeft.X + size.cx, topLeft.Y + size.cy};
+}
+
+void TzaDiveDizuControlBase::LookAndFeelChanged() {
+  if (FInnerControl && FInnerControl->GetActiveView()) RecreatePainters(FInnerControl->GetActiveView());
+  OnLookAndFeelChanged();
+}
+
+void TzaDiveDizuControlBase::ActivateViewPlatformSpecific(TzaDiveDizuView* AView) { RecreatePainters(AView); }
+
+void TzaDiveDizuControlBase::RecreatePainters(TzaDiveDizuView* AView) {
+  FBackgroundPainter = AView->CreateBackgroundPainter();
+  FViewPainter = AView->CreatePainter();
+}
+
+// ---- painting ----
+
+void TzaDiveDizuControlBase::Redraw(bool AAfterEndUpdate) {
+  if (GetIsUpdateLocked()) {
+    FInnerControl->DeferRedraw();
+    return;
+  }
+  if (!AAfterEndUpdate) return CustomRefresh();
+  if (FWindowExists && !FIsInsideRefresh)
+    UpdateUIFromBackgroundThread(this, std::make_shared<const std::function<void()>>([this] { CustomRefresh(); }));
+}
+
+void TzaDiveDizuControlBase::CustomRefresh() {
+  FIsInsideRefresh = true;
+  TryFinally(
+      [this] {
+        UpdateControlAutoSize();
+        repaint();
+      },
+      [this] { FIsInsideRefresh = false; });
+}
+
+void TzaDiveDizuControlBase::RedrawEnsureSecondaryFormattingComplete() {
+  if (!GetIsUpdateLocked()) return CustomRefresh();
+  FInnerControl->BeginDocumentRendering();
+  FInnerControl->EndDocumentRendering();
+  FInnerControl->DeferRedraw();
+}
+
+void TzaDiveDizuControlBase::ApplyChangesCorePlatformSpecific(const TdxDocumentModelChangeActions& AActions) {
+  if (AActions.Contains(A::Redraw)) RedrawEnsureSecondaryFormattingComplete();
+}
+
+// The document itself is the control painter's, which comes next; until then the
+// control paints its border and the view's background.
+void TzaDiveDizuControlBase::DoPaint() {
+  TdxVCLControl::DoPaint();
+  if (FBackgroundPainter) FBackgroundPainter->Draw(*GetGraphics(), FClientBounds);
+  if (GetIsUpdateLocked()) FInnerControl->DeferRedraw();
+}
+
+// ---- the update bracket ----
+
+bool TzaDiveDizuControlBase::GetIsUpdateLocked() const {
+  return FControlCreated && FInnerControl && FInnerControl->GetIsUpdateLocked();
+}
+
+TdxBatchUpdateHelper* TzaDiveDizuControlBase::GetBatchUpdateHelper() const {
+  return FInnerControl ? FInnerControl->GetBatchUpdateHelper() : nullptr;
+}
+
+void TzaDiveDizuControlBase::BeginUpdate() {
+  if (FInnerControl) FInnerControl->BeginUpdate();
+}
+
+void TzaDiveDizuControlBase::EndUpdate() {
+  if (FInnerControl) FInnerControl->EndUpdate();
+}
+
+void TzaDiveDizuControlBase::CancelUpdate() {
+  if (FInnerControl) FInnerControl->CancelUpdate();
+}
+
+// ---- hand-over to the user-interface thread ----
+
+void TzaDiveDizuControlBase::UpdateUIFromBackgroundThread(std::function<void()> AProc) {
+  UpdateUIFromBackgroundThread(this, std::make_shared<const std::function<void()>>(std::move(AProc)));
+}
+
+void TzaDiveDizuControlBase::UpdateUIFromBackgroundThread(const void* AOwner, TdxProcedureRef AProc) {
+  const std::lock_guard<std::mutex> lock(FUIUpdaterLock);
+  FUIUpdater->UpdateUI(AOwner, std::move(AProc));
+}
+
+// Under the lock, so that a request made meanwhile comes after the collected ones.
+void TzaDiveDizuControlBase::PerformDeferredUIUpdates() {
+  const std::lock_guard<std::mutex> lock(FUIUpdaterLock);
+  std::unique_ptr<TdxBackgroundThreadUIUpdater> collected =
+      std::exchange(FUIUpdater, std::make_unique<TdxBeginInvokeBackgroundThreadUIUpdater>());
+  if (auto* deferred = dynamic_cast<TdxDeferredBackgroundThreadUIUpdater*>(collected.get()))
+    deferred->ReplayTo(*FUIUpdater);
+}
+
+void TzaDiveDizuControlBase::SetUIUpdater(std::unique_ptr<TdxBackgroundThreadUIUpdater> AValue) {
+  const std::lock_guard<std::mutex> lock(FUIUpdaterLock);
+  FUIUpdater = std::move(AValue);
+}
+
+void TzaDiveDizuControlBase::RaiseDeferredEvents(const TdxDocumentModelChangeActions& AChangeActions) {
+  if (AChangeActions.Contains(A::RaiseEmptyDocumentCreated) || AChangeActions.Contains(A::RaiseDocumentLoaded))
+    OnBackColorChanged();
+  if (GetIsDestroying() || !FInnerControl) return;
+  UpdateUIFromBackgroundThread(
+      FInnerControl.get(),
+      std::make_shared<const std::function<void()>>(FInnerControl->CreateDeferredRaising(AChangeActions)));
+}
+
+// ---- events ----
+
+template <class TEvent, class THandler>
+void TzaDiveDizuControlBase::Republish(TEvent& AEvent, THandler& AHandler) {
+  const auto token = AEvent.Add([this, &AHandler](void*, auto&... AArgs) {
+    if (AHandler) AHandler(static_cast<TzaDiveDizuControlBase*>(this), AArgs...);
+  });
+  FInnerControlSubscriptions.push_back([&AEvent, token] { AEvent.Remove(token); });
+}
+
+void TzaDiveDizuControlBase::SubscribeInnerControlEvents() {
+  auto& events = FInnerControl->Events;
+  Republish(events.AfterExport, OnAfterExport);
+  Republish(events.PlainTextChanged, OnPlainTextChanged);
+  Republish(events.DocumentClosing, OnDocumentClosing);
+  Republish(events.ContentChanged, OnContentChanged);
+  Republish(events.ModifiedChanged, OnModifiedChanged);
+  Republish(FInnerControl->OnHyperlinkClickEvent, OnHyperlinkClick);
+  Republish(events.ActiveViewChanged, OnActiveViewChanged);
+  Republish(events.PageBackgroundChanged, OnPageBackgroundChanged);
+  Republish(events.EmptyDocumentCreated, OnEmptyDocumentCreated);
+  Republish(events.DocumentLoaded, OnDocumentLoaded);
+  Republish(events.DocumentProtectionChanged, OnDocumentProtectionChanged);
+  Republish(events.SelectionChanged, OnSelectionChanged);
+  Republish(events.CalculateDocumentVariable, OnCalculateDocumentVariable);
+}
+
+void TzaDiveDizuControlBase::UnsubscribeInnerControlEvents() {
+  for (const std::function<void()>& unsubscribe : FInnerControlSubscriptions) unsubscribe();
+  FInnerControlSubscriptions.clear();
+}
+
+// ---- documents ----
+
+bool TzaDiveDizuControlBase::GetModified() { return FInnerControl && FInnerControl->GetModified(); }
+
+void TzaDiveDizuControlBase::SetModified(bool AValue) {
+  if (FInnerControl) FInnerControl->SetModified(AValue);
+}
+
+bool TzaDiveDizuControlBase::CreateNewDocument(bool ARaiseDocumentClosing) {
+  return !FInnerControl || FInnerControl->CreateNewDocument(ARaiseDocumentClosing);
+}
+
+void TzaDiveDizuControlBase::SaveDocument(const TdxString& AFileName) {
+  if (!FInnerControl) return;
+  if (const std::optional<TdxString> name = NameWithoutExtension(AFileName)) {
+    const TzaDiveDizuDocumentFormat format = GetOptions()->GetDocumentSaveOptions()->DefaultFormat();
+    return SaveDocument(*name + u"." + TdxExportFileFormats::GetFileExtension(format), format);
+  }
+  SaveDocument(AFileName, GetDocumentModel()->AutodetectDocumentFormat(AFileName, true));
+}
+
+void TzaDiveDizuControlBase::SaveDocument(const TdxString& AFileName, TzaDiveDizuDocumentFormat ADocumentFormat) {
+  if (FInnerControl) FInnerControl->SaveDocument(AFileName, ADocumentFormat);
+}
+
+void TzaDiveDizuControlBase::SaveDocument(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat) {
+  if (FInnerControl) FInnerControl->SaveDocument(AStream, ADocumentFormat);
+}
+
+void TzaDiveDizuControlBase::LoadDocument(const TdxString& AFileName) {
+  if (FInnerControl) FInnerControl->LoadDocument(AFileName);
+}
+
+void TzaDiveDizuControlBase::LoadDocument(const TdxString& AFileName, TzaDiveDizuDocumentFormat ADocumentFormat) {
+  if (FInnerControl) FInnerControl->LoadDocument(AFileName, ADocumentFormat);
+}
+
+void TzaDiveDizuControlBase::LoadDocument(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat) {
+  if (FInnerControl) FInnerControl->LoadDocument(AStream, ADocumentFormat);
+}
+
+// ---- views and units ----
+
+TzaDiveDizuViewType TzaDiveDizuControlBase::GetActiveViewType() { return FInnerControl->GetActiveViewType(); }
+
+void TzaDiveDizuControlBase::SetActiveViewType(TzaDiveDizuViewType AValue) {
+  FInnerControl->SetActiveViewType(AValue);
+}
+
+std::unique_ptr<TzaDiveDizuCustomViewRepository> TzaDiveDizuControlBase::CreateViewRepository() {
+  return TzaDiveDizuCustomViewRepository::Create<TdxControlViewRepository>(*this);
+}
+
+float TzaDiveDizuControlBase::GetDpiX() { return GetDocumentModel()->ScreenDpiX(); }
+
+float TzaDiveDizuControlBase::GetDpiY() { return GetDocumentModel()->ScreenDpiY(); }
+
+TdxDocumentLayoutUnit TzaDiveDizuControlBase::GetLayoutUnit() {
+  return FInnerControl ? FInnerControl->GetLayoutUnit() : DefaultLayoutUnit();
+}
+
+void TzaDiveDizuControlBase::SetLayoutUnit(TdxDocumentLayoutUnit AValue) {
+  if (FInnerControl) FInnerControl->SetLayoutUnit(AValue);
+}
+
+bool TzaDiveDizuControlBase::GetReadOnly() { return !FInnerControl || FInnerControl->GetReadOnly(); }
+
+void TzaDiveDizuControlBase::SetReadOnly(bool AValue) {
+  if (FInnerControl) FInnerControl->SetReadOnly(AValue);
+}
+
+TdxDocumentModel* TzaDiveDizuControlBase::GetDocumentModel() {
+  return FInnerControl ? FInnerControl->GetDocumentModel() : nullptr;
+}
+
+TdxMeasurementAndDrawingStrategy* TzaDiveDizuControlBase::GetMeasurementAndDrawingStrategy() {
+  return FInnerControl ? FInnerControl->GetMeasurementAndDrawingStrategy() : nullptr;
+}
+
+TdxRect TzaDiveDizuControlBase::GetPixelPhysicalBounds(TdxPageViewInfo* APageViewInfo, const TdxRect& ALogicalBounds) {
+  TzaDiveDizuView* view = FInnerControl ? FInnerControl->GetActiveView() : nullptr;
+  if (!APageViewInfo || !view) return {};
+  const TdxRect physical = view->CreatePhysicalRectangle(*APageViewInfo, ALogicalBounds);
+  const TdxRect moved{physical.Left + FViewBounds.Left, physical.Top + FViewBounds.Top,
+                      physical.Right + FViewBounds.Left, physical.Bottom + FViewBounds.Top};
+  return view->GetLayoutUnitConverter().LayoutUnitsToPixels(moved, GetDpiX(), GetDpiY());
+}
+
+// ---- factories ----
+
+std::unique_ptr<TdxMeasurementAndDrawingStrategy> TzaDiveDizuControlBase::CreateMeasurementAndDrawingStrategy(
+    TdxDocumentModel* ADocumentModel) {
+  return std::make_unique<TdxGdiMeasurementAndDrawingStrategy>(ADocumentModel);
+}
+
+std::unique_ptr<TzaDiveDizuControlOptionsBase> TzaDiveDizuControlBase::CreateOptions(
+    const std::shared_ptr<IzaDiveDizuDocumentServer>& ADocumentServer) {
+  return TzaDiveDizuNotificationOptions::Create<TzaDiveDizuControlOptionsBase>(ADocumentServer);
+}
+
+IdxOfficeScrollbar* TzaDiveDizuControlBase::CreateVerticalScrollBar() {
+  FVerticalScrollBar = std::make_unique<TdxOfficeScrollbar>(Qt::Vertical, this);
+  FVerticalScrollBar->hide();
+  return FVerticalScrollBar.get();
+}
+
+IdxOfficeScrollbar* TzaDiveDizuControlBase::CreateHorizontalScrollBar() {
+  FHorizontalScrollBar = std::make_unique<TdxOfficeScrollbar>(Qt::Horizontal, this);
+  FHorizontalScrollBar->hide();
+  return FHorizontalScrollBar.get();
+}
+
+std::unique_ptr<TzaDiveDizuViewVerticalScrollController>
+TzaDiveDizuControlBase::CreateDiveDizuViewVerticalScrollController(TzaDiveDizuView* AView) {
+  return TdxOfficeScrollControllerBase::Create<TdxWinFormsDiveDizuViewVerticalScrollController>(*AView);
+}
+
+std::unique_ptr<TzaDiveDizuViewHorizontalScrollController>
+TzaDiveDizuControlBase::CreateDiveDizuViewHorizontalScrollController(TzaDiveDizuView* AView) {
+  return TdxOfficeScrollControllerBase::Create<TdxWinFormsDiveDizuViewHorizontalScrollController>(*AView);
+}
+
+std::unique_ptr<IdxPlatformSpecificScrollBarAdapter> TzaDiveDizuControlBase::CreatePlatformSpecificScrollBarAdapter() {
+  return std::make_unique<TdxWinFormsScrollBarAdapter>();
+}
+
+// ---- caret, scrolling, messages ----
+
+void TzaDiveDizuControlBase::EnsureCaretVisible(bool ACheckCaretVisibility) {
+  if (FInnerControl && FInnerControl->GetActiveView()) ::EnsureCaretVisible(*this, ACheckCaretVisibility);
+}
+
+void TzaDiveDizuControlBase::ScrollVerticallyByPhysicalOffset(int32_t AOffset) {
+  TdxScrollVerticallyByPhysicalOffsetCommand::ScrollLineUpDown(*this, AOffset);
+}
+
+void TzaDiveDizuControlBase::ShowWarningMessage(const TdxString& AText) {
+  GetMessageBox().ShowWarning(GetApplicationTitle(), AText, this);
+}
+
+void TzaDiveDizuControlBase::ShowErrorMessage(const TdxString& AText) {
+  GetMessageBox().ShowError(GetApplicationTitle(), AText, this);
+}

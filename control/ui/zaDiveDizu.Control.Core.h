@@ -1,0 +1,314 @@
+#pragma once
+
+// The window of the editing control: it owns the inner control and turns the window's
+// life, paints and input into calls on it, keeps the scroll bars and timers, and
+// publishes the inner control's events as its own single-handler events.
+
+#include "control/zaDiveDizu.Control.InnerControl.h"
+#include "foundation/zaDiveDizu.Utils.BackgroundThreadUIUpdater.h"
+#include "view/ui/zaDiveDizu.Platform.Win.Control.h"
+#include "view/ui/zaDiveDizu.Platform.Win.ScrollBar.h"
+
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+class TdxCaret;
+class TdxStream;
+class TzaDiveDizuViewPainter;
+enum class TzaDiveDizuDocumentFormat : uint8_t;
+
+
+// Stand-in for the keyboard and mouse controllers until they exist: the control hands
+// it the input it routes to them.
+class IdxControlInputController {
+public:
+  virtual ~IdxControlInputController() = default;
+  virtual void KeyDown(int AKey, Qt::KeyboardModifiers AShift) = 0;
+  virtual void KeyPress(char16_t AChar) = 0;
+  virtual void KeyUp(int AKey, Qt::KeyboardModifiers AShift) = 0;
+  virtual void MouseDown(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int32_t AX, int32_t AY) = 0;
+  virtual void MouseMove(Qt::KeyboardModifiers AShift, int32_t AX, int32_t AY) = 0;
+  virtual void MouseUp(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int32_t AX, int32_t AY) = 0;
+  virtual bool MouseWheel(Qt::KeyboardModifiers AShift, int32_t AWheelDelta, const TdxPoint& AMousePos) = 0;
+  virtual void DoCancelMode() = 0;
+};
+
+// A control event holds one handler; the sender is the control.
+using TzaDiveDizuNotifyHandler = std::function<void(void* ASender)>;
+using TzaDiveDizuCloseQueryHandler = std::function<void(void* ASender, bool& ACanClose)>;
+using TzaDiveDizuHyperlinkClickHandler = std::function<void(void* ASender, TdxHyperlinkClickEventArgs& AArgs)>;
+using TzaDiveDizuCalculateDocumentVariableHandler =
+    std::function<void(void* ASender, TdxCalculateDocumentVariableEventArgs& AArgs)>;
+
+// The inner control's owner is a part of the control: both contracts name a
+// GetControl, with different results.
+class TzaDiveDizuControlBase : public TdxVCLControl, public IzaDiveDizuControl {
+public:
+  explicit TzaDiveDizuControlBase(QWidget* AParent = nullptr);
+  ~TzaDiveDizuControlBase() override;
+
+  // ---- properties ----
+  bool GetWantTabs() const { return FWantTabs; }
+  void SetWantTabs(bool AValue);
+  bool GetWantReturns() const { return FWantReturns; }
+  void SetWantReturns(bool AValue);
+  bool GetShowCaretInReadOnly() const { return FShowCaretInReadOnly; }
+  void SetShowCaretInReadOnly(bool AValue) { FShowCaretInReadOnly = AValue; }
+  TzaDiveDizuAutoSizeMode GetAutoSizeMode() const { return FAutoSizeMode; }
+  void SetAutoSizeMode(TzaDiveDizuAutoSizeMode AValue) { FAutoSizeMode = AValue; }
+  TdxInnerDiveDizuControl* InnerControl() const { return FInnerControl.get(); }
+  TzaDiveDizuViewType GetActiveViewType();
+  void SetActiveViewType(TzaDiveDizuViewType AValue);
+  TzaDiveDizuControlOptionsBase* GetOptions() const { return FInnerControl->GetOptions(); }
+  bool GetModified();
+  void SetModified(bool AValue);
+  TdxCaret* GetCaret() const { return FCaret.get(); }
+  const TdxRect& GetClientRectangle() const { return FClientBounds; }
+  void SetInputController(std::unique_ptr<IdxControlInputController> AValue) { FInputController = std::move(AValue); }
+
+  // ---- documents ----
+  // Without an extension (none or a bare point) the default format with its extension;
+  // otherwise the format the name asks for.
+  void SaveDocument(const TdxString& AFileName);
+  virtual void SaveDocument(const TdxString& AFileName, TzaDiveDizuDocumentFormat ADocumentFormat);
+  void SaveDocument(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat);
+  void LoadDocument(const TdxString& AFileName);
+  void LoadDocument(const TdxString& AFileName, TzaDiveDizuDocumentFormat ADocumentFormat);
+  void LoadDocument(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat);
+  bool CreateNewDocument(bool ARaiseDocumentClosing = false);
+
+  // ---- events ----
+  TzaDiveDizuNotifyHandler OnAfterExport, OnActiveViewChanged, OnContentChanged, OnDocumentLoaded;
+  TzaDiveDizuNotifyHandler OnDocumentProtectionChanged, OnEmptyDocumentCreated, OnModifiedChanged;
+  TzaDiveDizuNotifyHandler OnPageBackgroundChanged, OnPlainTextChanged, OnSelectionChanged;
+  TzaDiveDizuCloseQueryHandler OnDocumentClosing;
+  TzaDiveDizuHyperlinkClickHandler OnHyperlinkClick;
+  TzaDiveDizuCalculateDocumentVariableHandler OnCalculateDocumentVariable;
+
+  // ---- painting ----
+  void Redraw() { Redraw(false); }
+  virtual void Redraw(bool AAfterEndUpdate);
+  // Auto-size, then the window repainted at once.
+  virtual void CustomRefresh();
+
+  // ---- hand-over to the user-interface thread ----
+  // Collected while there is no window (one per owner and procedure, the latest last),
+  // queued for the user-interface thread while there is one.
+  void UpdateUIFromBackgroundThread(const void* AOwner, TdxProcedureRef AProc);
+
+  // ---- IdxBatchUpdatable ----
+  // Only once the window was created.
+  bool GetIsUpdateLocked() const override;
+  TdxBatchUpdateHelper* GetBatchUpdateHelper() const override;
+  void BeginUpdate() override;
+  void EndUpdate() override;
+  void CancelUpdate() override;
+
+  // ---- IzaDiveDizuControl ----
+  bool GetCanShowNumberingListForm() override { return false; }
+  IdxInnerControl* GetInnerControl() override { return FInnerControl.get(); }
+  TdxVCLControl* GetControl() override { return this; }
+  TdxCursor* GetCursor() override { return FCursor; }
+  // The public document comes with the document API.
+  IzaDiveDizuDocument* GetDocument() override { return nullptr; }
+  TzaDiveDizuDocumentLayout* InternalGetDocumentLayout() override { return nullptr; }
+  float GetDpiX() override;
+  float GetDpiY() override;
+  TdxDocumentLayoutUnit GetLayoutUnit() override;
+  const TdxLookAndFeelPainter* GetLookAndFeel() override { return &GetLookAndFeelPainter(); }
+  bool GetOvertype() override { return FOvertype; }
+  TdxRect GetPixelPhysicalBounds(TdxPageViewInfo* APageViewInfo, const TdxRect& ALogicalBounds) override;
+  float GetScaleFactor() override { return TdxVCLControl::GetScaleFactor(); }
+  bool GetIsDestroying() override { return TdxVCLControl::GetIsDestroying(); }
+  TdxRect GetViewBounds() override { return FViewBounds; }
+  void SetCursor(TdxCursor* AValue) override { FCursor = AValue; }
+  void SetLayoutUnit(TdxDocumentLayoutUnit AValue) override;
+  void SetOvertype(bool AValue) override { FOvertype = AValue; }
+  bool UseStandardDragDropMode() override { return true; }
+  std::unique_ptr<TzaDiveDizuViewVerticalScrollController> CreateDiveDizuViewVerticalScrollController(
+      TzaDiveDizuView* AView) override;
+  std::unique_ptr<TzaDiveDizuViewHorizontalScrollController> CreateDiveDizuViewHorizontalScrollController(
+      TzaDiveDizuView* AView) override;
+  std::unique_ptr<IdxPlatformSpecificScrollBarAdapter> CreatePlatformSpecificScrollBarAdapter() override;
+  void ShowWarningMessage(const TdxString& AText) override;
+  void ShowErrorMessage(const TdxString& AText) override;
+  bool IsHyperlinkActive() override { return false; }
+  void UpdateUIFromBackgroundThread(std::function<void()> AProc) override;
+  void CreateDragCaret() override {}
+  void DestroyDragCaret() override {}
+  TdxDragDropEffect DoDragDrop(IdxDataObject*, TdxDragDropEffects) override { return TdxDragDropEffect::None; }
+  void DrawDragCaret() override {}
+  TdxDragCaret* GetDragCaret() override { return nullptr; }
+  void HideCaret() override {}
+  void ShowCaret() override {}
+  void OnViewPaddingChanged() override;
+  void OnResizeCore() override { OnResizeCore(false); }
+  void AddKeyboardService(IdxKeyboardHandlerService*) override {}
+  IdxKeyboardHandlerService* GetKeyboardHandler() override { return nullptr; }
+  void RemoveKeyboardService(IdxKeyboardHandlerService*) override {}
+
+  // The forms come with the custom control; the base shows none.
+  void ShowBookmarkForm() override {}
+  void ShowSearchForm() override {}
+  void ShowReplaceForm() override {}
+  void ShowNumberingListForm(const std::vector<TdxParagraph*>&, const TdxShowNumberingListFormCallback&,
+                             TdxFormCallbackData) override {}
+  void ShowEditStyleForm(TdxParagraphStyle*, int32_t, const TdxShowEditStyleFormCallback&) override {}
+  void ShowEditStyleForm(TdxCharacterStyle*, int32_t, const TdxShowEditStyleFormCallback&) override {}
+  void ShowTableStyleForm(TdxTableStyle*) override {}
+  void ShowParagraphForm(const TdxMergedParagraphProperties&, const TdxShowParagraphFormCallback&,
+                         TdxFormCallbackData) override {}
+  void ShowFontForm(const TdxMergedCharacterProperties&, const TdxShowFontFormCallback&, TdxFormCallbackData) override {}
+  void ShowTabsForm(const TdxTabFormattingInfo&, int32_t, const TdxShowTabsFormCallback&, TdxFormCallbackData) override {}
+  void ShowHyperlinkForm(const TdxHyperlinkInfo&, const TdxRunInfo&, const TdxString&,
+                         const TdxShowHyperlinkFormCallback&) override {}
+  void ShowSymbolForm(const TdxSymbolProperties&, const TdxShowSymbolFormCallback&, TdxFormCallbackData) override {}
+  void ShowInsertMergeFieldForm() override {}
+  void ShowInsertTableForm(const TdxCreateTableParameters&, const TdxShowInsertTableFormCallback&,
+                           TdxFormCallbackData) override {}
+  void ShowInsertTableCellsForm(const TdxTableCellsParameters&, const TdxShowInsertDeleteTableCellsFormCallback&,
+                                TdxFormCallbackData) override {}
+  void ShowDeleteTableCellsForm(const TdxTableCellsParameters&, const TdxShowInsertDeleteTableCellsFormCallback&,
+                                TdxFormCallbackData) override {}
+  void ShowSplitTableCellsForm(const TdxSplitTableCellsParameters&, const TdxShowSplitTableCellsFormCallback&,
+                               TdxFormCallbackData) override {}
+  void ShowRangeEditingPermissionsForm() override {}
+  void ShowDocumentEncryptQueryNewPasswordForm(const TdxString&, const TdxPasswordFormCallback&) override {}
+  void ShowDocumentProtectionQueryNewPasswordForm(const TdxString&, const TdxPasswordFormCallback&) override {}
+  void ShowDocumentProtectionQueryPasswordForm(const TdxString&, const TdxPasswordFormCallback&) override {}
+  void ShowLineNumberingForm(const TdxLineNumberingInfo&, const TdxShowLineNumberingFormCallback&,
+                             TdxFormCallbackData) override {}
+  void ShowPageSetupForm(const TdxPageSetupInfo&, const TdxShowPageSetupFormCallback&, TdxFormCallbackData,
+                         TdxPageSetupFormInitialTabPage) override {}
+  void ShowColumnsSetupForm(const TdxColumnsInfoUI&, const TdxShowColumnsSetupFormCallback&,
+                            TdxFormCallbackData) override {}
+  void ShowTablePropertiesForm(TdxSelectedCellsCollection*) override {}
+  void ShowFloatingInlineObjectLayoutOptionsForm(const TdxFloatingInlineObjectParameters&,
+                                                 const TdxShowFloatingInlineObjectLayoutOptionsFormCallback&,
+                                                 TdxFormCallbackData) override {}
+  void ShowTableOptionsForm(TdxTable*, TdxVCLControl*) override {}
+  void ShowMergeDatabaseRecordsForm(const TdxMergeRecordsParameters&,
+                                    const TdxShowMergeDatabaseRecordsFormCallback&) override {}
+  void ShowTOCForm(TdxField*) override {}
+
+  // Auto-size comes with the client layout.
+  void UpdateControlAutoSize() override {}
+  void Redraw(TdxRefreshAction) override { Redraw(false); }
+  void RedrawEnsureSecondaryFormattingComplete(TdxRefreshAction) override { RedrawEnsureSecondaryFormattingComplete(); }
+  void EnsureCaretVisible(bool ACheckCaretVisibility) override;
+  void ScrollVerticallyByPhysicalOffset(int32_t AOffset) override;
+  int32_t GetSkinLeftMargin() override { return 19; }
+  int32_t GetSkinRightMargin() override { return 19; }
+  int32_t GetSkinTopMargin() override { return 19; }
+  int32_t GetSkinBottomMargin() override { return 19; }
+  bool GetUseSkinMargins() override { return true; }
+  // True without an inner control.
+  bool GetReadOnly() override;
+  TzaDiveDizuViewBackgroundPainter* GetBackgroundPainter() override { return FBackgroundPainter.get(); }
+  TdxDocumentModel* GetDocumentModel() override;
+  TdxMeasurementAndDrawingStrategy* GetMeasurementAndDrawingStrategy() override;
+  void SetReadOnly(bool AValue) override;
+
+  // ---- what the inner control asks of its owner ----
+  virtual std::unique_ptr<TdxMeasurementAndDrawingStrategy> CreateMeasurementAndDrawingStrategy(
+      TdxDocumentModel* ADocumentModel);
+  std::unique_ptr<TzaDiveDizuControlOptionsBase> CreateOptions(
+      const std::shared_ptr<IzaDiveDizuDocumentServer>& ADocumentServer);
+  // Loading and empty documents repaint the background now; the events follow one
+  // message-loop turn later.
+  void RaiseDeferredEvents(const TdxDocumentModelChangeActions& AChangeActions);
+
+  virtual bool GetEnabled() { return isEnabled(); }
+  IzaDiveDizuControl* GetDiveDizuControl() { return this; }
+  IdxOfficeScrollbar* CreateVerticalScrollBar();
+  IdxOfficeScrollbar* CreateHorizontalScrollBar();
+  // The rulers come with the custom control.
+  IdxRulerControl* CreateVerticalRuler() { return nullptr; }
+  IdxRulerControl* CreateHorizontalRuler() { return nullptr; }
+  std::unique_ptr<TzaDiveDizuCustomViewRepository> CreateViewRepository();
+  void ActivateViewPlatformSpecific(TzaDiveDizuView* AView);
+  TdxRect CalculateActualViewBounds(const TdxRect& ABounds);
+  bool IsHandleCreated() { return FWindowExists; }
+  void OnOptionsChangedPlatformSpecific(const TzaDiveDizuNotificationOptionsChangedArgs&) {}
+  void RedrawEnsureSecondaryFormattingComplete();
+  void UpdateRulers() {}
+  void RedrawAfterEndUpdate() { Redraw(true); }
+  void ApplyChangesCorePlatformSpecific(const TdxDocumentModelChangeActions& AActions);
+
+protected:
+  virtual std::unique_ptr<TdxInnerDiveDizuControl> CreateInnerControl();
+  virtual TdxDocumentLayoutUnit DefaultLayoutUnit() const { return TdxDocumentLayoutUnit::Pixel; }
+  virtual void OnLookAndFeelChanged() {}
+  // At once even inside the update that changed the colour: the paint then draws the
+  // background and leaves the document for after the update.
+  void OnBackColorChanged() { CustomRefresh(); }
+  void OnResizeCore(bool AEnsureCaretVisibleOnResize);
+
+  // ---- window ----
+  void InitializeControl() override;
+  void FinalizeControl() override;
+  void DoPaint() override;
+  void BoundsChanged() override;
+  void LookAndFeelChanged() override;
+
+  // ---- input ----
+  bool event(QEvent* AEvent) override;
+  void keyPressEvent(QKeyEvent* AEvent) override;
+  void keyReleaseEvent(QKeyEvent* AEvent) override;
+  void mousePressEvent(QMouseEvent* AEvent) override;
+  void mouseMoveEvent(QMouseEvent* AEvent) override;
+  void mouseReleaseEvent(QMouseEvent* AEvent) override;
+  bool InternalMouseWheel(Qt::KeyboardModifiers AModifiers, int32_t ADelta, const TdxPoint& APoint) override;
+  virtual void KeyDown(int AKey, Qt::KeyboardModifiers AShift);
+
+private:
+  void SubscribeInnerControlEvents();
+  void UnsubscribeInnerControlEvents();
+  template <class TEvent, class THandler>
+  void Republish(TEvent& AEvent, THandler& AHandler);
+  void DisposeCommon();
+  void PerformDeferredUIUpdates();
+  void SetUIUpdater(std::unique_ptr<TdxBackgroundThreadUIUpdater> AValue);
+  void InitializeScrollBars();
+  void InitializeVerticalScrollBarUpdateTimer();
+  void OnVerticalScrollBarUpdateTimer();
+  void RecreatePainters(TzaDiveDizuView* AView);
+  void UpdateDialogKeys();
+  void PanBy(const QPoint& APosition);
+
+  TzaDiveDizuAutoSizeMode FAutoSizeMode = TzaDiveDizuAutoSizeMode::None;
+  std::unique_ptr<TdxCaret> FCaret;
+  QTimer FCaretTimer;
+  bool FControlCreated = false;
+  bool FWindowExists = false;
+  std::unique_ptr<QTimer> FFlushPendingTextInputTimer;
+  bool FIsInsideRefresh = false;
+  bool FShowCaretInReadOnly = true;
+  bool FWantReturns = true;
+  bool FWantTabs = true;
+  bool FOvertype = false;
+  TdxCursor* FCursor = nullptr;
+  std::unique_ptr<TzaDiveDizuViewPainter> FViewPainter;
+  std::unique_ptr<TzaDiveDizuViewBackgroundPainter> FBackgroundPainter;
+  std::unique_ptr<TdxOfficeScrollbar> FHorizontalScrollBar;
+  std::unique_ptr<TdxOfficeScrollbar> FVerticalScrollBar;
+  std::unique_ptr<QTimer> FVerticalScrollBarUpdateTimer;
+  TdxRect FViewBounds;
+  TdxRect FClientBounds;
+  std::unique_ptr<IdxControlInputController> FInputController;
+  // The middle button's drag-scroll: the last point while it is held.
+  std::optional<QPoint> FPanningFrom;
+  // The background formatter asks from its worker while the window comes and goes.
+  mutable std::mutex FUIUpdaterLock;
+  std::unique_ptr<TdxBackgroundThreadUIUpdater> FUIUpdater;
+  std::vector<std::function<void()>> FInnerControlSubscriptions;
+  class TInnerControlOwner;
+  std::unique_ptr<TInnerControlOwner> FOwner;
+  // Last: the views it owns hold the control.
+  std::unique_ptr<TdxInnerDiveDizuControl> FInnerControl;
+};
