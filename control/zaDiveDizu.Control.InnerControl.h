@@ -130,6 +130,7 @@ public:
   const TdxCommandTable& GetCommandTable() const { return FCommandTable; }
   // The owner's redraw waits for the end of the current update; outside one it is not deferred.
   void DeferRedraw() { if (FDeferredChanges) FDeferredChanges->Redraw = true; }
+  void DeferResize() { if (FDeferredChanges) FDeferredChanges->Resize = true; }
 
 protected:
   TdxCalculationModeType GetDefaultLayoutCalculationMode() const override { return TdxCalculationModeType::Automatic; }
