@@ -2,6 +2,11 @@
 
 #include "commands/zaDiveDizu.Commands.Hyperlink.h"
 #include "control/zaDiveDizu.Control.AutoCorrectService.h"
+#include "foundation/zaDiveDizu.Utils.BackgroundThreadUIUpdater.h"
+#include "foundation/zaDiveDizu.Utils.ThreadPoolService.h"
+#include "spelling/dxSpellCheckerCore.h"
+#include "view/zaDiveDizu.View.Core.SpellCheckerController.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
 #include "control/zaDiveDizu.Control.DocumentChangesHandler.h"
 #include "control/zaDiveDizu.Control.InnerControl.Hyperlinks.h"
 #include "control/zaDiveDizu.Control.InnerControl.Options.h"
@@ -25,35 +30,78 @@ using A = TdxDocumentModelChangeAction;
 
 TdxInnerDiveDizuControl::TdxInnerDiveDizuControl(IdxInnerDiveDizuControlOwner* AOwner)
     : TdxInnerDiveDizuDocumentServer(AOwner), FOwner(AOwner) {
-  PopulateCommands(FCommandTable);
+  Construct();
 }
 
 TdxInnerDiveDizuControl::TdxInnerDiveDizuControl(IdxInnerDiveDizuControlOwner* AOwner,
                                                  TdxDocumentModel* ADocumentModel)
     : TdxInnerDiveDizuDocumentServer(AOwner, ADocumentModel), FOwner(AOwner) {
+  Construct();
+}
+
+void TdxInnerDiveDizuControl::Construct() {
   PopulateCommands(FCommandTable);
+  // A spell checker that comes or goes switches the worker's controller.
+  const TdxNotifyEvent::TToken token = TdxSpellCheckerInstance::RegisterListener([this](void*) { ResetSpellChecker(); });
+  FSpellCheckerSubscription = [token] { TdxSpellCheckerInstance::UnregisterListener(token); };
 }
 
 TdxInnerDiveDizuControl::~TdxInnerDiveDizuControl() {
+  FSpellCheckerSubscription();
   if (FOptionsSubscription) FOptionsSubscription();
   TdxAutoCorrectService::Unregister(*this);
+  if (FSelectionSubscription) FSelectionSubscription();
+  // A queued procedure must not reach a control that is gone.
+  TdxUIThreadSyncService::Instance().RemoveOwner(this);
   DisposeBackgroundFormatter();
   DisposeViews();
+  FBackgroundThreadUIUpdater.reset();
+}
+
+void TdxInnerDiveDizuControl::BeginInitialize() {
+  TdxInnerDiveDizuDocumentServer::BeginInitialize();
+  FBackgroundThreadUIUpdater = std::make_unique<TdxDeferredBackgroundThreadUIUpdater>();
+  TdxNotifyEvent& selectionChanged = GetDocumentModel()->OnInnerSelectionChanged();
+  const auto token = selectionChanged.Add([this](void*) { OnInnerSelectionChanged(); });
+  FSelectionSubscription = [&selectionChanged, token] { selectionChanged.Remove(token); };
 }
 
 void TdxInnerDiveDizuControl::EndInitialize() {
-  TdxInnerDiveDizuDocumentServer::EndInitialize();
+  TdxBackgroundFormatter* formatter = GetFormatter();
+  if (formatter) formatter->SuspendWorkThread();
+  TryFinally([this] { TdxInnerDiveDizuDocumentServer::EndInitialize(); },
+             [formatter] {
+               if (formatter) formatter->ResumeWorkThread();
+             });
   FVerticalScrollbar = FOwner->CreateVerticalScrollBar();
   FHorizontalScrollbar = FOwner->CreateHorizontalScrollBar();
+  AddServices();
   CreateViews();
   FHorizontalRuler = FOwner->CreateHorizontalRuler();
   FVerticalRuler = FOwner->CreateVerticalRuler();
   TdxAutoCorrectService::Register(*this);
+  RecreateSpellCheckerManager();
   TzaDiveDizuNotificationOptionsChangedEvent& changed = GetOptions()->Changed();
   const auto token = changed.Add([this](TzaDiveDizuNotificationOptions*, const TzaDiveDizuNotificationOptionsChangedArgs& AArgs) {
     OnOptionsChanged(AArgs);
   });
   FOptionsSubscription = [&changed, token] { changed.Remove(token); };
+}
+
+void TdxInnerDiveDizuControl::AddServices() {
+  AddService(typeid(IdxThreadPoolService), std::make_shared<TdxBackgroundTaskController>());
+}
+
+void TdxInnerDiveDizuControl::SetBackgroundThreadUIUpdater(std::unique_ptr<TdxBackgroundThreadUIUpdater> AValue) {
+  std::unique_ptr<TdxBackgroundThreadUIUpdater> old = std::exchange(FBackgroundThreadUIUpdater, std::move(AValue));
+  if (auto* collected = dynamic_cast<TdxDeferredBackgroundThreadUIUpdater*>(old.get()))
+    collected->ReplayTo(*FBackgroundThreadUIUpdater);
+}
+
+void TdxInnerDiveDizuControl::StopFormatting() {
+  if (FViews)
+    for (int32_t i = 0; i < FViews->GetViewCount(); ++i) FViews->GetView(i)->StopFormatting();
+  TdxUIThreadSyncService::Instance().RemoveOwner(this);
 }
 
 // ---- commands ----
@@ -144,17 +192,24 @@ void TdxInnerDiveDizuControl::ActivateView(TzaDiveDizuView* AView, const TdxRect
   AView->CorrectZoomFactor();
   FOwner->ActivateViewPlatformSpecific(AView);
   InitializeBackgroundFormatter();
+  GetFormatter()->SetSpellCheckerController(CreateSpellCheckerController());
   AView->Activate(ABounds);
   GetFormatter()->Start();
   SubscribeActiveViewEvents();
-  if (FOwner->IsHandleCreated()) FOwner->OnResizeCore();
+  if (!FOwner->IsHandleCreated()) return;
+  FOwner->GetDiveDizuControl()->EnsureCaretVisible(true);
+  FOwner->OnResizeCore();
 }
 
-// The active view's formatter; started once the view is active.
+// The active view's formatter, which tells the server of every formatted page; started
+// once the view is active.
 void TdxInnerDiveDizuControl::InitializeBackgroundFormatter() {
   if (!FActiveView) return;
-  SetFormatter(std::make_unique<TdxBackgroundFormatter>(FActiveView->FormattingController(),
-                                                        TdxCommentPadding::GetDefaultCommentPadding(*GetDocumentModel())));
+  auto formatter = std::make_unique<TdxBackgroundFormatter>(
+      FActiveView->FormattingController(), TdxCommentPadding::GetDefaultCommentPadding(*GetDocumentModel()));
+  formatter->OnPageFormattingComplete().Add(
+      [this](void*, const TdxPageFormattingCompleteEventArgs& AArgs) { OnPageFormattingComplete(AArgs); });
+  SetFormatter(std::move(formatter));
 }
 
 void TdxInnerDiveDizuControl::SubscribeActiveViewEvents() {
@@ -164,6 +219,7 @@ void TdxInnerDiveDizuControl::SubscribeActiveViewEvents() {
   };
   subscribe(FActiveView->OnZoomChanging(), [this] { OnActiveViewZoomChanging(); });
   subscribe(FActiveView->OnZoomChanged(), [this] { OnActiveViewZoomChanged(); });
+  subscribe(FActiveView->OnBackColorChanged(), [this] { FOwner->OnBackColorChanged(); });
 }
 
 void TdxInnerDiveDizuControl::UnsubscribeActiveViewEvents() {
@@ -171,11 +227,16 @@ void TdxInnerDiveDizuControl::UnsubscribeActiveViewEvents() {
   FActiveViewSubscriptions.clear();
 }
 
-void TdxInnerDiveDizuControl::OnActiveViewZoomChanging() { BeginUpdate(); }
+void TdxInnerDiveDizuControl::OnActiveViewZoomChanging() {
+  BeginUpdate();
+  FOwner->OnZoomFactorChangingPlatformSpecific();
+}
 
 void TdxInnerDiveDizuControl::OnActiveViewZoomChanged() {
   FOwner->OnResizeCore();
+  UpdateVerticalScrollBar(false);
   EndUpdate();
+  Raise(OnZoomChanged);
 }
 
 // ---- the update brackets ----
@@ -183,9 +244,13 @@ void TdxInnerDiveDizuControl::OnActiveViewZoomChanged() {
 void TdxInnerDiveDizuControl::OnFirstBeginUpdateCore() {
   FDeferredChanges = std::make_unique<TDeferredChanges>();
   FOwner->HideCaret();
+  if (FHorizontalScrollbar) FHorizontalScrollbar->BeginUpdate();
+  if (FVerticalScrollbar) FVerticalScrollbar->BeginUpdate();
 }
 
 void TdxInnerDiveDizuControl::OnLastEndUpdateCore() {
+  if (FVerticalScrollbar) FVerticalScrollbar->EndUpdate();
+  if (FHorizontalScrollbar) FHorizontalScrollbar->EndUpdate();
   if (FDeferredChanges->Resize) FOwner->OnResizeCore();
   if (FDeferredChanges->Redraw) {
     if (FDeferredChanges->RedrawAction == TdxRefreshAction::Selection)
@@ -202,6 +267,10 @@ void TdxInnerDiveDizuControl::OnBeginDocumentUpdateCore() {
   if (FActiveView) FActiveView->OnBeginDocumentUpdate();
 }
 
+void TdxInnerDiveDizuControl::OnInnerSelectionChanged() {
+  if (FActiveView) FActiveView->OnSelectionChanged();
+}
+
 void TdxInnerDiveDizuControl::OnEndDocumentUpdateCore(void* ASender, const TdxDocumentUpdateCompleteEventArgs& AArgs) {
   const TdxDocumentModelChangeActions actions = ProcessEndDocumentUpdateCore(AArgs);
   if (!FActiveView) return;
@@ -209,7 +278,9 @@ void TdxInnerDiveDizuControl::OnEndDocumentUpdateCore(void* ASender, const TdxDo
   if (GetDocumentModel()->GetIsUpdateLocked()) return;
   if (actions.Contains(A::ResetSelectionLayout)) FActiveView->SelectionLayout().Invalidate();
   FActiveView->OnEndDocumentUpdate();
+  FEnsureCaretVisible = AArgs.DeferredChanges()->EnsureCaretVisible();
   ApplyChangesCore(actions);
+  FEnsureCaretVisible = false;
 }
 
 TdxDocumentModelPosition TdxInnerDiveDizuControl::NotifyDocumentLayoutChanged(TdxPieceTable& APieceTable,
@@ -219,10 +290,35 @@ TdxDocumentModelPosition TdxInnerDiveDizuControl::NotifyDocumentLayoutChanged(Td
   return handler.NotifyDocumentChanged(APieceTable, AChanges, false, AResetType);
 }
 
+// The active view's layout follows every change; the server's own layout path does not apply.
+void TdxInnerDiveDizuControl::OnDocumentLayoutChanged(void*, const TdxDocumentUpdateCompleteEventArgs& AArgs) {
+  TdxDocumentModelDeferredChanges& changes = *AArgs.DeferredChanges();
+  auto& pieceTable = *static_cast<TdxPieceTable*>(changes.ChangeStart().PieceTable());
+  NotifyDocumentLayoutChanged(pieceTable, changes, CalculateDocumentLayoutResetType(changes.ChangeActions()));
+}
+
 void TdxInnerDiveDizuControl::ApplyChangesCore(const TdxDocumentModelChangeActions& AActions) {
-  if (!GetDocumentModel()->GetIsUpdateLocked()) FOwner->ApplyChangesCorePlatformSpecific(AActions);
+  TdxDocumentModel& model = *GetDocumentModel();
+  if (!model.GetIsUpdateLocked()) {
+    FOwner->ApplyChangesCorePlatformSpecific(AActions);
+    if (FEnsureCaretVisible) FOwner->GetDiveDizuControl()->EnsureCaretVisible(true);
+  }
   TdxInnerDiveDizuDocumentServer::ApplyChangesCore(AActions);
   if (FActiveView && AActions.Contains(A::ApplyAutoCorrect)) FActiveView->UpdateCaretPosition();
+}
+
+void TdxInnerDiveDizuControl::PerformRaiseDeferredEventsCore(const TdxDocumentModelChangeActions& AActions) {
+  if (AActions.Contains(A::ForceResize)) {
+    FOwner->BoundsChanged();
+  } else {
+    if (AActions.Contains(A::ResetRuler)) FOwner->UpdateRulers();
+    if (AActions.Contains(A::ForceResetHorizontalRuler)) FOwner->UpdateHorizontalRuler();
+    if (AActions.Contains(A::ForceResetVerticalRuler)) FOwner->UpdateVerticalRuler();
+  }
+  TdxInnerDiveDizuDocumentServer::PerformRaiseDeferredEventsCore(AActions);
+  // A protection change changes what may be checked.
+  if (AActions.Contains(A::RaiseDocumentProtectionChanged) && GetFormatter())
+    GetFormatter()->SpellCheckerController().Reset();
 }
 
 // ---- options ----

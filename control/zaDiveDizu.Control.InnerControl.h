@@ -7,19 +7,35 @@
 
 #include "control/zaDiveDizu.Control.InnerControl.CommandTable.h"
 #include "control/zaDiveDizu.Control.InnerDocumentServer.h"
+#include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
 
 #include <memory>
 #include <optional>
 
+class TdxBackgroundThreadUIUpdater;
+class TdxCharacterProperties;
+class TdxSpellCheckerControllerBase;
 class TzaDiveDizuCustomViewRepository;
+class TzaDiveDizuSpellCheckerManager;
 class TzaDiveDizuNotificationOptions;
 class TzaDiveDizuNotificationOptionsChangedArgs;
+
+// The editing control's font: what a new document's default character style takes
+// when the owner asks for it.
+struct TdxControlFont {
+  TdxString Name;
+  float SizeInPoints = 0;
+  bool Bold = false;
+  bool Italic = false;
+  TdxAlphaColor Color = TdxAlphaColors::Black;
+};
 
 // What the inner control asks of the editing control that holds it.
 class IdxInnerDiveDizuControlOwner : public IdxDocumentServerOwner {
 public:
   virtual bool GetEnabled() = 0;
+  virtual const TdxControlFont& GetFont() = 0;
   // The control handed to the commands the table creates.
   virtual IzaDiveDizuControl* GetDiveDizuControl() = 0;
   // The owner keeps the bars and rulers; none when it has no such part.
@@ -34,10 +50,20 @@ public:
   virtual void OnOptionsChangedPlatformSpecific(const TzaDiveDizuNotificationOptionsChangedArgs& AArgs) = 0;
   virtual void RedrawEnsureSecondaryFormattingComplete() = 0;
   virtual void OnResizeCore() = 0;
+  virtual void ApplyFont(TdxCharacterProperties& ACharacterProperties, const TdxControlFont& AFont) = 0;
+  virtual bool ShouldApplyForeColor() = 0;
+  virtual bool ShouldApplyFont() = 0;
   virtual void UpdateRulers() = 0;
+  virtual void UpdateHorizontalRuler() = 0;
+  virtual void UpdateVerticalRuler() = 0;
+  virtual void BoundsChanged() = 0;
+  virtual void Redraw() = 0;
   virtual void Redraw(TdxRefreshAction AAction) = 0;
   virtual void RedrawAfterEndUpdate() = 0;
   virtual void ApplyChangesCorePlatformSpecific(const TdxDocumentModelChangeActions& AActions) = 0;
+  virtual void OnZoomFactorChangingPlatformSpecific() = 0;
+  virtual void OnBackColorChanged() = 0;
+  virtual void ResizeView(bool AEnsureCaretVisibleOnResize) = 0;
   virtual void ShowCaret() = 0;
   virtual void HideCaret() = 0;
 };
@@ -51,8 +77,68 @@ public:
   TdxInnerDiveDizuControl(IdxInnerDiveDizuControlOwner* AOwner, TdxDocumentModel* ADocumentModel);
   ~TdxInnerDiveDizuControl() override;
 
+  void BeginInitialize() override;
   void EndInitialize() override;
   IdxInnerDiveDizuControlOwner* GetOwner() const { return FOwner; }
+  const TdxControlFont& GetFont() const { return FOwner->GetFont(); }
+
+  // ---- read-only, overtype, enabled ----
+  bool GetReadOnly() const override { return FReadOnly; }
+  void SetReadOnly(bool AValue) override;
+  bool GetEnabled() const override { return FOwner->GetEnabled(); }
+  bool GetOvertype() const { return FOvertype; }
+  void SetOvertype(bool AValue);
+  // What typing runs: OvertypeText in overtype mode, InsertText otherwise (the
+  // keyboard's pending text is flushed through it).
+  std::unique_ptr<TdxControlCommand> CreateTypingCommand();
+
+  // ---- UpdateUI ----
+  // While set, UpdateUI requests wait for the next OnApplicationIdle (the owner's window
+  // is being made).
+  bool GetUpdateUIOnIdle() const { return FUpdateUIOnIdle; }
+  void SetUpdateUIOnIdle(bool AValue) { FUpdateUIOnIdle = AValue; }
+  void OnApplicationIdle() override;
+
+  // ---- the user-interface hand-over ----
+  TdxBackgroundThreadUIUpdater* GetBackgroundThreadUIUpdater() const { return FBackgroundThreadUIUpdater.get(); }
+  // A collecting updater hands what it collected, in order, to its successor.
+  void SetBackgroundThreadUIUpdater(std::unique_ptr<TdxBackgroundThreadUIUpdater> AValue);
+  // Every view stops formatting; what this control queued for the user-interface thread is dropped.
+  void StopFormatting();
+
+  // ---- convenience commands: each runs its command once ----
+  void Undo();
+  void Redo();
+  void ClearUndo();
+  void Cut();
+  void Copy();
+  void Paste();
+  void SelectAll();
+  void DeselectAll();
+  bool CanUndo();
+  bool CanRedo();
+
+  // ---- scrolling and zoom, on the active view ----
+  // ARelativeVerticalPosition: 0 puts the caret row at the top, 1 at the bottom.
+  void ScrollToCaret(float ARelativeVerticalPosition);
+  void UpdateVerticalScrollBar(bool AAvoidJump);
+  int64_t GetVerticalScrollValue();
+  void SetVerticalScrollValue(int64_t AValue);
+  int64_t GetVerticalScrollPosition() { return GetVerticalScrollValue(); }
+  void SetVerticalScrollPosition(int64_t AValue);
+
+  // ---- units ----
+  void SetMeasurementUnit(TzaDiveDizuDocumentUnit AValue) override;
+  void SetLayoutUnit(TdxDocumentLayoutUnit AValue) override;
+
+  // ---- spell checking ----
+  // A spell checker is registered and the document is editable.
+  bool CanSpelling();
+  // New controller and managers, the main story checked again.
+  void ResetSpellChecker();
+
+  // ---- events: the sender is the owner's control ----
+  TdxNotifyEvent OnReadOnlyChanged, OnOvertypeChanged, OnZoomChanged, OnLayoutUnitChanged;
 
   // ---- IdxBoxMeasurerProvider ----
   TdxBoxMeasurer& GetMeasurer() override { return *TdxInnerDiveDizuDocumentServer::GetMeasurer(); }
@@ -148,11 +234,26 @@ protected:
   void OnFirstBeginUpdateCore() override;
   void OnLastEndUpdateCore() override;
   void OnBeginDocumentUpdateCore() override;
+  virtual void OnInnerSelectionChanged();
   void OnEndDocumentUpdateCore(void* ASender, const TdxDocumentUpdateCompleteEventArgs& AArgs) override;
   TdxDocumentModelPosition NotifyDocumentLayoutChanged(TdxPieceTable& APieceTable,
                                                        TdxDocumentModelDeferredChanges& AChanges,
                                                        TdxDocumentLayoutResetType AResetType) override;
   void ApplyChangesCore(const TdxDocumentModelChangeActions& AActions) override;
+  void OnDocumentLayoutChanged(void* ASender, const TdxDocumentUpdateCompleteEventArgs& AArgs) override;
+  void PerformRaiseDeferredEventsCore(const TdxDocumentModelChangeActions& AActions) override;
+  void OnUpdateUI() override;
+  virtual void OnUpdateUICore();
+  void ApplyFontAndForeColorCore(TdxCharacterProperties& AProperties) override;
+  void CreateNewMeasurementAndDrawingStrategy() override;
+  void SetDocumentModelLayoutUnitCore(TdxDocumentLayoutUnit AValue) override;
+
+  // ---- spell checking ----
+  virtual std::unique_ptr<TdxSpellCheckerControllerBase> CreateSpellCheckerController();
+  virtual std::unique_ptr<TzaDiveDizuSpellCheckerManager> CreateSpellCheckerManager(TdxPieceTable* APieceTable);
+  virtual void RecreateSpellCheckerController();
+  virtual void RecreateSpellCheckerManager();
+  virtual void AddServices();
 
 private:
   // Window work collected while the server is update-locked.
@@ -170,6 +271,7 @@ private:
   void OnActiveViewZoomChanged();
 
   IdxInnerDiveDizuControlOwner* FOwner;
+  std::unique_ptr<TdxBackgroundThreadUIUpdater> FBackgroundThreadUIUpdater;
   TzaDiveDizuView* FActiveView = nullptr;
   std::unique_ptr<TzaDiveDizuCustomViewRepository> FViews;
   std::optional<TzaDiveDizuViewType> FActiveViewTypeBeforeActiveViewCreation;
@@ -178,8 +280,16 @@ private:
   IdxOfficeScrollbar* FHorizontalScrollbar = nullptr;
   IdxRulerControl* FHorizontalRuler = nullptr;
   IdxRulerControl* FVerticalRuler = nullptr;
+  bool FReadOnly = false;
+  bool FOvertype = false;
+  bool FUpdateUIOnIdle = false;
+  bool FForceUpdateUIOnIdle = false;
+  // The finished update asked for a visible caret.
+  bool FEnsureCaretVisible = false;
   TdxSearchCompleteEvent FOnSearchComplete;
   TdxCommandTable FCommandTable;
   std::vector<std::function<void()>> FActiveViewSubscriptions;
   std::function<void()> FOptionsSubscription;
+  std::function<void()> FSpellCheckerSubscription;
+  std::function<void()> FSelectionSubscription;
 };

@@ -80,7 +80,7 @@ void TdxInnerDiveDizuDocumentServer::BeginInitialize() {
   FLayoutCalculationMode = GetDefaultLayoutCalculationMode();
   FBatchUpdateHelper = std::make_unique<TdxBatchUpdateHelper>(static_cast<IdxBatchUpdateHandler*>(this));
   FThreadId = std::this_thread::get_id();
-  FPredefinedFontSizeCollection = std::make_unique<TdxPredefinedFontSizeCollection>();
+  FPredefinedFontSizeCollection = TdxPredefinedFontSizeCollection::Create();
   if (FExistingDocumentModel) {
     FDocumentModel = FExistingDocumentModel;
   } else {

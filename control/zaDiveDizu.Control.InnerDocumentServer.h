@@ -160,7 +160,7 @@ public:
   std::function<void()> CreateDeferredRaising(const TdxDocumentModelChangeActions& AActions) const;
   void RaiseDeferredEventsCore(const TdxDocumentModelChangeActions& AActions);
   // Applies what updates carrying PerformActionsOnIdle collected.
-  void OnApplicationIdle();
+  virtual void OnApplicationIdle();
   void ApplyFontAndForeColor();
   // Whether a subscriber handled AException; a subscriber that raises counts as no.
   bool RaiseUnhandledException(const std::exception& AException);
@@ -259,6 +259,9 @@ protected:
 
   virtual void RecreateMeasurementAndDrawingStrategy();
   virtual bool CanCloseExistingDocumentCore() const { return !GetModified(); }
+  virtual void CreateNewMeasurementAndDrawingStrategy();
+  virtual void SetDocumentModelLayoutUnitCore(TdxDocumentLayoutUnit AValue);
+  void OnPageFormattingComplete(const TdxPageFormattingCompleteEventArgs& AArgs);
 
 private:
   // Bound to the server but outliving it, so that a late raising can see that it is gone.
@@ -275,13 +278,10 @@ private:
   void OnCancelUpdate() override {}
   void OnLastCancelUpdate() override { OnLastEndUpdateCore(); }
 
-  void CreateNewMeasurementAndDrawingStrategy();
   // Switched to an empty history around the raising, so nothing of it can be undone.
   void RaiseWithoutHistory(const TdxNotifyEvent& AEvent);
   void RaiseHeaderFooterEditing(const TdxHeaderFooterEditingEvent& AEvent);
-  void OnPageFormattingComplete(const TdxPageFormattingCompleteEventArgs& AArgs);
   int32_t FindPageIndex(const TdxDocumentModelPosition& APosition) const;
-  void SetDocumentModelLayoutUnitCore(TdxDocumentLayoutUnit AValue);
   void ResumeSuspendedFormatter();
   // The registries' readers and writers become the model's import and export services.
   void AddFormatServices();

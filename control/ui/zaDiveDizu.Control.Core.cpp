@@ -4,6 +4,8 @@
 #include "control/zaDiveDizu.Control.Options.h"
 #include "commands/zaDiveDizu.Commands.Selection.EnsureCaretVisible.h"
 #include "foundation/zaDiveDizu.Options.Export.h"
+#include "foundation/zaDiveDizu.Options.h"
+#include "model/zaDiveDizu.DocumentModel.CharacterFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.Export.Core.h"
 #include "platform/Platform.Dialogs.h"
@@ -14,6 +16,7 @@
 #include "view/zaDiveDizu.View.Core.View.h"
 #include "view/zaDiveDizu.View.Core.ViewPainter.h"
 #include "view/zaDiveDizu.View.Draft.h"
+#include "view/zaDiveDizu.View.NotPrintableGraphicsBoxExporter.h"
 #include "view/zaDiveDizu.View.PrintLayout.h"
 #include "view/zaDiveDizu.View.Simple.h"
 
@@ -90,6 +93,20 @@ public:
   }
   void ShowCaret() override { C.ShowCaret(); }
   void HideCaret() override { C.HideCaret(); }
+  const TdxControlFont& GetFont() override { return C.GetControlFont(); }
+  void ApplyFont(TdxCharacterProperties& ACharacterProperties, const TdxControlFont& AFont) override {
+    C.ApplyFont(ACharacterProperties, AFont);
+  }
+  bool ShouldApplyForeColor() override { return C.ShouldApplyForeColor(); }
+  bool ShouldApplyFont() override { return C.ShouldApplyFont(); }
+  // The rulers come with the custom control.
+  void UpdateHorizontalRuler() override {}
+  void UpdateVerticalRuler() override {}
+  void BoundsChanged() override { C.BoundsChanged(); }
+  void Redraw() override { C.Redraw(); }
+  void OnZoomFactorChangingPlatformSpecific() override {}
+  void OnBackColorChanged() override { C.OnBackColorChanged(); }
+  void ResizeView(bool AEnsureCaretVisibleOnResize) override { C.OnResizeCore(AEnsureCaretVisibleOnResize); }
 
 private:
   TzaDiveDizuControlBase& C;
@@ -99,7 +116,6 @@ private:
 
 TzaDiveDizuControlBase::TzaDiveDizuControlBase(QWidget* AParent)
     : TdxVCLControl(AParent),
-      FUIUpdater(std::make_unique<TdxDeferredBackgroundThreadUIUpdater>()),
       FOwner(std::make_unique<TInnerControlOwner>(*this)) {
   resize(300, 200);
   UpdateDialogKeys();
@@ -128,6 +144,9 @@ std::unique_ptr<TdxInnerDiveDizuControl> TzaDiveDizuControlBase::CreateInnerCont
 // painters go first, the queued procedures last, once nothing can queue any more.
 void TzaDiveDizuControlBase::DisposeCommon() {
   if (!FInnerControl) return;
+  FInnerControl->StopFormatting();
+  TdxUIThreadSyncService::Instance().RemoveOwner(this);
+  FDocumentLayout.reset();
   UnsubscribeInnerControlEvents();
   FViewPainter.reset();
   FBackgroundPainter.reset();
@@ -137,7 +156,6 @@ void TzaDiveDizuControlBase::DisposeCommon() {
   FVerticalScrollBar.reset();
   TdxUIThreadSyncService::Instance().RemoveOwner(inner);
   TdxUIThreadSyncService::Instance().RemoveOwner(this);
-  SetUIUpdater(std::make_unique<TdxDeferredBackgroundThreadUIUpdater>());
 }
 
 // ---- the window ----
@@ -193,7 +211,10 @@ void TzaDiveDizuControlBase::LookAndFeelChanged() {
   OnLookAndFeelChanged();
 }
 
-void TzaDiveDizuControlBase::ActivateViewPlatformSpecific(TzaDiveDizuView* AView) { RecreatePainters(AView); }
+void TzaDiveDizuControlBase::ActivateViewPlatformSpecific(TzaDiveDizuView* AView) {
+  RecreatePainters(AView);
+  RaiseDocumentLayoutInvalidated();
+}
 
 void TzaDiveDizuControlBase::RecreatePainters(TzaDiveDizuView* AView) {
   FBackgroundPainter = AView->CreateBackgroundPainter();
@@ -230,15 +251,27 @@ void TzaDiveDizuControlBase::RedrawEnsureSecondaryFormattingComplete() {
 }
 
 void TzaDiveDizuControlBase::ApplyChangesCorePlatformSpecific(const TdxDocumentModelChangeActions& AActions) {
+  if (TdxInnerDiveDizuDocumentServer::CalculateDocumentLayoutResetType(AActions) != TdxDocumentLayoutResetType::None)
+    RaiseDocumentLayoutInvalidated();
   if (AActions.Contains(A::Redraw)) RedrawEnsureSecondaryFormattingComplete();
 }
 
-// The document itself is the control painter's, which comes next; until then the
-// control paints its border and the view's background.
+// While update-locked only the background: the document follows after the update.
 void TzaDiveDizuControlBase::DoPaint() {
   TdxVCLControl::DoPaint();
-  if (FBackgroundPainter) FBackgroundPainter->Draw(*GetGraphics(), FClientBounds);
-  if (GetIsUpdateLocked()) FInnerControl->DeferRedraw();
+  TdxGraphics& graphics = *GetGraphics();
+  if (FBackgroundPainter) FBackgroundPainter->Draw(graphics, FClientBounds);
+  if (GetIsUpdateLocked()) {
+    FInnerControl->DeferRedraw();
+    return;
+  }
+  if (!FViewPainter || !FInnerControl) return;
+  TdxCustomMarkExporter marks;
+  // The paint holds the layout worker itself: the layout API's reads inside it must not
+  // hand it back early.
+  ++FLayoutAccessDepth;
+  TryFinally([&] { TzaDiveDizuControlPainter(*this).Draw(graphics, *FViewPainter, FCaret.get(), &marks); },
+             [this] { --FLayoutAccessDepth; });
 }
 
 // ---- the update bracket ----
@@ -271,21 +304,20 @@ void TzaDiveDizuControlBase::UpdateUIFromBackgroundThread(std::function<void()> 
 
 void TzaDiveDizuControlBase::UpdateUIFromBackgroundThread(const void* AOwner, TdxProcedureRef AProc) {
   const std::lock_guard<std::mutex> lock(FUIUpdaterLock);
-  FUIUpdater->UpdateUI(AOwner, std::move(AProc));
+  if (!FInnerControl) return;
+  if (TdxBackgroundThreadUIUpdater* updater = FInnerControl->GetBackgroundThreadUIUpdater())
+    updater->UpdateUI(AOwner, std::move(AProc));
 }
 
-// Under the lock, so that a request made meanwhile comes after the collected ones.
+// The collected requests are handed over in order under the lock, so a request made
+// meanwhile comes after them.
 void TzaDiveDizuControlBase::PerformDeferredUIUpdates() {
-  const std::lock_guard<std::mutex> lock(FUIUpdaterLock);
-  std::unique_ptr<TdxBackgroundThreadUIUpdater> collected =
-      std::exchange(FUIUpdater, std::make_unique<TdxBeginInvokeBackgroundThreadUIUpdater>());
-  if (auto* deferred = dynamic_cast<TdxDeferredBackgroundThreadUIUpdater*>(collected.get()))
-    deferred->ReplayTo(*FUIUpdater);
+  SetUIUpdater(std::make_unique<TdxBeginInvokeBackgroundThreadUIUpdater>());
 }
 
 void TzaDiveDizuControlBase::SetUIUpdater(std::unique_ptr<TdxBackgroundThreadUIUpdater> AValue) {
   const std::lock_guard<std::mutex> lock(FUIUpdaterLock);
-  FUIUpdater = std::move(AValue);
+  FInnerControl->SetBackgroundThreadUIUpdater(std::move(AValue));
 }
 
 void TzaDiveDizuControlBase::RaiseDeferredEvents(const TdxDocumentModelChangeActions& AChangeActions) {
@@ -368,6 +400,36 @@ void TzaDiveDizuControlBase::LoadDocument(const TdxString& AFileName, TzaDiveDiz
 
 void TzaDiveDizuControlBase::LoadDocument(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat) {
   if (FInnerControl) FInnerControl->LoadDocument(AStream, ADocumentFormat);
+}
+
+// ---- font ----
+
+const TdxControlFont& TzaDiveDizuControlBase::GetControlFont() {
+  const QFont font = this->font();
+  FFont.Name = font.family().toStdU16String();
+  FFont.SizeInPoints = static_cast<float>(font.pointSizeF());
+  FFont.Bold = font.bold();
+  FFont.Italic = font.italic();
+  FFont.Color = static_cast<TdxAlphaColor>(palette().color(QPalette::WindowText).rgba());
+  return FFont;
+}
+
+void TzaDiveDizuControlBase::ApplyFont(TdxCharacterProperties& ATarget, const TdxControlFont& AFont) {
+  const TzaDiveDizuBaseValueSource source = GetOptions()->GetBehavior()->FontSource();
+  if (source == TzaDiveDizuBaseValueSource::Document) return;
+  const TdxControlFont& font = source == TzaDiveDizuBaseValueSource::Control ? GetControlFont() : AFont;
+  ATarget.SetFontName(font.Name);
+  ATarget.SetDoubleFontSize(static_cast<int32_t>(font.SizeInPoints * 2 + 0.5f));
+  ATarget.SetFontBold(font.Bold);
+  ATarget.SetFontItalic(font.Italic);
+}
+
+bool TzaDiveDizuControlBase::ShouldApplyFont() {
+  return GetOptions()->GetBehavior()->FontSource() == TzaDiveDizuBaseValueSource::Control;
+}
+
+bool TzaDiveDizuControlBase::ShouldApplyForeColor() {
+  return GetOptions()->GetBehavior()->ForeColorSource() == TzaDiveDizuBaseValueSource::Control;
 }
 
 // ---- views and units ----

@@ -6,6 +6,8 @@
 
 #include "control/zaDiveDizu.Control.InnerControl.h"
 #include "foundation/zaDiveDizu.Utils.BackgroundThreadUIUpdater.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "view/zaDiveDizu.Api.Layout.Painters.Document.h"
 #include "view/ui/zaDiveDizu.Platform.Win.Control.h"
 #include "view/ui/zaDiveDizu.Platform.Win.ScrollBar.h"
 
@@ -50,7 +52,9 @@ using TzaDiveDizuCalculateDocumentVariableHandler =
 
 // The inner control's owner is a part of the control: both contracts name a
 // GetControl, with different results.
-class TzaDiveDizuControlBase : public TdxVCLControl, public IzaDiveDizuControl {
+class TzaDiveDizuControlBase : public TdxVCLControl,
+                               public IzaDiveDizuControl,
+                               public IzaDiveDizuDocumentLayoutProvider {
 public:
   explicit TzaDiveDizuControlBase(QWidget* AParent = nullptr);
   ~TzaDiveDizuControlBase() override;
@@ -118,9 +122,10 @@ public:
   IdxInnerControl* GetInnerControl() override { return FInnerControl.get(); }
   TdxVCLControl* GetControl() override { return this; }
   TdxCursor* GetCursor() override { return FCursor; }
-  // The public document comes with the document API.
-  IzaDiveDizuDocument* GetDocument() override { return nullptr; }
-  TzaDiveDizuDocumentLayout* InternalGetDocumentLayout() override { return nullptr; }
+  // The main story over the model until the document API gives the public document.
+  IzaDiveDizuDocument* GetDocument() override;
+  // The layout API over the active view's layout, made on first use.
+  TzaDiveDizuDocumentLayout* InternalGetDocumentLayout() override;
   float GetDpiX() override;
   float GetDpiY() override;
   TdxDocumentLayoutUnit GetLayoutUnit() override;
@@ -217,6 +222,21 @@ public:
   TdxMeasurementAndDrawingStrategy* GetMeasurementAndDrawingStrategy() override;
   void SetReadOnly(bool AValue) override;
 
+  // ---- IzaDiveDizuDocumentLayoutProvider: the active view's layout and formatter ----
+  TdxCalculationModeType GetLayoutCalculationMode() override { return TdxCalculationModeType::Manual; }
+  TdxDocumentLayout* GetDocumentLayout() override;
+  TdxDocumentLayout* GetDocumentLayoutAsync() override { return GetDocumentLayout(); }
+  TdxEventToken AddDocumentLayoutInvalidated(TdxPageFormattedHandler AHandler) override;
+  TdxEventToken AddPageFormatted(TdxPageFormattedHandler AHandler) override;
+  TdxEventToken AddDocumentFormatted(TdxNotifyHandler AHandler) override;
+  void RemoveDocumentLayoutInvalidated(TdxEventToken AToken) override;
+  void RemovePageFormatted(TdxEventToken AToken) override;
+  void RemoveDocumentFormatted(TdxEventToken AToken) override;
+  void PerformPageSecondaryFormatting(TdxPage& APage) override;
+  void WaitForPrimaryLayoutComplete() override;
+  void BeginLayoutAccess() override;
+  void EndLayoutAccess() override;
+
   // ---- what the inner control asks of its owner ----
   virtual std::unique_ptr<TdxMeasurementAndDrawingStrategy> CreateMeasurementAndDrawingStrategy(
       TdxDocumentModel* ADocumentModel);
@@ -227,6 +247,12 @@ public:
   void RaiseDeferredEvents(const TdxDocumentModelChangeActions& AChangeActions);
 
   virtual bool GetEnabled() { return isEnabled(); }
+  // The window's font and text colour.
+  const TdxControlFont& GetControlFont();
+  // ATarget takes AFont for the source Auto, the control's own font for Control, nothing for Document.
+  virtual void ApplyFont(TdxCharacterProperties& ATarget, const TdxControlFont& AFont);
+  virtual bool ShouldApplyFont();
+  virtual bool ShouldApplyForeColor();
   IzaDiveDizuControl* GetDiveDizuControl() { return this; }
   IdxOfficeScrollbar* CreateVerticalScrollBar();
   IdxOfficeScrollbar* CreateHorizontalScrollBar();
@@ -320,6 +346,7 @@ private:
   void RecreatePainters(TzaDiveDizuView* AView);
   void UpdateDialogKeys();
   void PanBy(const QPoint& APosition);
+  void RaiseDocumentLayoutInvalidated();
 
   TzaDiveDizuView* ActiveView() const;
   TzaDiveDizuControlCustomOptions* ScrollbarOptions() const;
@@ -353,12 +380,33 @@ private:
   std::unique_ptr<IdxControlInputController> FInputController;
   // The middle button's drag-scroll: the last point while it is held.
   std::optional<QPoint> FPanningFrom;
-  // The background formatter asks from its worker while the window comes and goes.
+  // The background formatter asks from its worker while the window comes and goes and
+  // the inner control's updater is replaced.
   mutable std::mutex FUIUpdaterLock;
-  std::unique_ptr<TdxBackgroundThreadUIUpdater> FUIUpdater;
   std::vector<std::function<void()>> FInnerControlSubscriptions;
   class TInnerControlOwner;
+  class TDocument;
+  std::unique_ptr<TDocument> FDocument;
+  std::unique_ptr<TzaDiveDizuDocumentLayout> FDocumentLayout;
+  int32_t FLayoutAccessDepth = 0;
+  TdxControlFont FFont;
+  // The inner control keeps no layout of its own: the control tells the layout API when
+  // the active view's layout changed.
+  TdxDocumentLayoutInvalidatedEvent FDocumentLayoutInvalidated;
+  TdxPageFormattedEvent FPageFormatted;
+  TdxNotifyEvent FDocumentFormatted;
   std::unique_ptr<TInnerControlOwner> FOwner;
   // Last: the views it owns hold the control.
   std::unique_ptr<TdxInnerDiveDizuControl> FInnerControl;
+};
+
+// The document's main story, read by the layout API.
+class TzaDiveDizuControlBase::TDocument : public IzaDiveDizuDocument {
+public:
+  explicit TDocument(TdxDocumentModel& AModel) : FModel(AModel) {}
+  TdxCustomPieceTable* GetPieceTable() override { return FModel.GetPieceTable(); }
+  TdxCustomDocumentModel* GetDocumentModel() override { return &FModel; }
+
+private:
+  TdxDocumentModel& FModel;
 };

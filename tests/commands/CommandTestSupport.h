@@ -8,6 +8,7 @@
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "view/support/TestDiveDizuControl.h"
 #include "view/support/TestDiveDizuView.h"
+#include "control/TestInnerControl.h"
 
 #include <memory>
 #include <span>
@@ -30,11 +31,39 @@ public:
   std::vector<std::string> Calls;
 };
 
+// Which control drives a command fixture: the test control, whose view the fixture
+// keeps up to date itself, or the real inner control, whose handlers do that work.
+enum class TCommandControl : uint8_t { Test, Inner };
+
+// Deletes the fixture's own view, not one the inner control's repository owns.
+struct TFixtureViewDeleter {
+  TFixtureViewDeleter() = default;
+  explicit TFixtureViewDeleter(bool AOwns) : Owns(AOwns) {}
+  TFixtureViewDeleter(std::default_delete<TTestDiveDizuView>) {}
+  bool Owns = true;
+  void operator()(TTestDiveDizuView* AView) const {
+    if (Owns) delete AView;
+  }
+};
+
 class TCommandTestBase {
 protected:
-  // The view learns of selection changes at the model's last end-update, as in the control.
-  TCommandTestBase() {
+  TCommandTestBase() : TCommandTestBase(TCommandControl::Test) {}
+  explicit TCommandTestBase(TCommandControl AKind)
+      : FRig(AKind == TCommandControl::Inner ? std::make_unique<TInnerControlRig<>>() : nullptr),
+        FOwnControl(FRig ? nullptr : std::make_unique<TTestDiveDizuControl>()),
+        Control(FRig ? FRig->Host : *FOwnControl) {
+    if (FRig) {
+      // The plain test view is the print layout view the inner control activates.
+      FRig->Owner.PlainPrintLayout = true;
+      FRig->Inner->EndInitialize();
+      View = std::unique_ptr<TTestDiveDizuView, TFixtureViewDeleter>(
+          static_cast<TTestDiveDizuView*>(FRig->Inner->GetActiveView()), TFixtureViewDeleter(false));
+      return;
+    }
+    View = TzaDiveDizuView::Create<TTestDiveDizuView>(Control);
     Control.SetActiveView(View.get());
+    // The view learns of selection changes at the model's last end-update, as in the control.
     FEndUpdateToken = Model().OnEndDocumentUpdate().Add([this](void*, const TdxEventArgs& AArgs) {
       const TdxDocumentModelDeferredChanges& changes =
           *static_cast<const TdxDocumentUpdateCompleteEventArgs&>(AArgs).DeferredChanges();
@@ -43,6 +72,7 @@ protected:
     });
   }
   ~TCommandTestBase() {
+    if (FRig) return;
     Model().OnEndDocumentUpdate().Remove(FEndUpdateToken);
     Control.SetActiveView(nullptr);
   }
@@ -55,6 +85,11 @@ protected:
     FormatAndShow();
   }
   void FormatAndShow() {
+    if (FRig) {
+      FRig->Inner->GetFormatter()->WaitForPrimaryLayoutComplete();
+      View->PerformResize(TdxRect::CreateSize(0, 0, 10000, 10000));
+      return;
+    }
     TdxDocumentFormatter formatter(View->FormattingController());
     while (formatter.FormatNextRow().FormattingProcess != TdxFormattingProcess::Finish) {
     }
@@ -65,8 +100,15 @@ protected:
   }
   bool NothingUpdateLocked() { return !Control.GetIsUpdateLocked() && !Model().GetIsUpdateLocked(); }
 
-  TTestDiveDizuControl Control;
-  std::unique_ptr<TTestDiveDizuView> View = TzaDiveDizuView::Create<TTestDiveDizuView>(Control);
+  bool UsesInnerControl() const { return FRig != nullptr; }
+
+private:
+  std::unique_ptr<TInnerControlRig<>> FRig;
+  std::unique_ptr<TTestDiveDizuControl> FOwnControl;
+
+protected:
+  TTestDiveDizuControl& Control;
+  std::unique_ptr<TTestDiveDizuView, TFixtureViewDeleter> View;
 
 private:
   TdxDocumentModelEvent::TToken FEndUpdateToken = 0;

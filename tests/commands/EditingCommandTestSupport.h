@@ -10,13 +10,18 @@ namespace velmo::test {
 
 class TEditingCommandTestBase : public TFormattingCommandTestBase {
 public:
-  TEditingCommandTestBase() {
+  TEditingCommandTestBase() : TEditingCommandTestBase(TCommandControl::Test) {}
+  // The inner control's own handlers lay the story out again.
+  explicit TEditingCommandTestBase(TCommandControl AKind) : TFormattingCommandTestBase(AKind) {
+    if (UsesInnerControl()) return;
     FToken = Model().OnEndDocumentUpdate().Add([this](void*, const TdxEventArgs&) {
       View->FormattingController().Reset(false);
       FormatAndShow();
     });
   }
-  ~TEditingCommandTestBase() { Model().OnEndDocumentUpdate().Remove(FToken); }
+  ~TEditingCommandTestBase() {
+    if (!UsesInnerControl()) Model().OnEndDocumentUpdate().Remove(FToken);
+  }
   int32_t ParagraphStart(int32_t AIndex) { return ParagraphAt(AIndex).GetLogPosition(); }
   void Caret(int32_t APos) { Select(APos, APos); }
   // Empties the story for the next case of a table.

@@ -18,6 +18,8 @@ namespace velmo::test {
 
 class TFormattingCommandTestBase : public TCommandTestBase {
 public:
+  TFormattingCommandTestBase() = default;
+  explicit TFormattingCommandTestBase(TCommandControl AKind) : TCommandTestBase(AKind) {}
   void SetParagraphs(const std::vector<std::u16string>& ATexts) {
     FillWithParagraphs(Story(), ATexts);
     FormatAndShow();

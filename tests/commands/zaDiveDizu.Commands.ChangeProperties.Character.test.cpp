@@ -14,7 +14,9 @@ namespace {
 
 class TCharacterCommandTest : public ::testing::Test, public TFormattingCommandTestBase {
 protected:
-  TCharacterCommandTest() { velmo::test::RegisterEveryClass(Control, CharacterFormattingCommandClasses()); }
+  TCharacterCommandTest() : TFormattingCommandTestBase(TCommandControl::Inner) {
+    velmo::test::RegisterEveryClass(*Control.GetInnerControl(), CharacterFormattingCommandClasses());
+  }
 
   bool BoldAt(int32_t APos) { return CharacterAt(APos).GetFontBold(); }
   std::string BoldMap(int32_t ACount) {
@@ -42,7 +44,7 @@ protected:
 TEST_F(TCharacterCommandTest, TheTableHoldsTheCommandsUnderTheirIdentifiers) {
   int previous = 0;
   for (const TdxControlCommandClass* commandClass : CharacterFormattingCommandClasses()) {
-    EXPECT_EQ(Control.CreateCommand(commandClass->Id())->GetId(), commandClass->Id());
+    EXPECT_EQ(Control.GetInnerControl()->CreateCommand(commandClass->Id())->GetId(), commandClass->Id());
     EXPECT_GT(static_cast<int>(commandClass->Id()), previous);
     previous = static_cast<int>(commandClass->Id());
   }

@@ -18,7 +18,9 @@ namespace {
 
 class TInsertTextCommandTest : public ::testing::Test, public TEditingCommandTestBase {
 protected:
-  TInsertTextCommandTest() { RegisterInsertTextCommands(Control); }
+  TInsertTextCommandTest() : TEditingCommandTestBase(TCommandControl::Inner) {
+    RegisterInsertTextCommands(*Control.GetInnerControl());
+  }
 
   template <class TCommand>
   void Type(const std::u16string& AText) {
@@ -46,7 +48,7 @@ protected:
 
 TEST_F(TInsertTextCommandTest, TheTableHoldsTheCommandsUnderTheirIdentifiers) {
   for (const TdxControlCommandClass* commandClass : InsertTextCommandClasses())
-    EXPECT_EQ(Control.CreateCommand(commandClass->Id())->GetId(), commandClass->Id());
+    EXPECT_EQ(Control.GetInnerControl()->CreateCommand(commandClass->Id())->GetId(), commandClass->Id());
   EXPECT_EQ(static_cast<int>(TdxInsertParagraphCommand::Id()), 37);
   EXPECT_EQ(static_cast<int>(TdxInsertTextCommand::Id()), 324);
   EXPECT_EQ(static_cast<int>(TdxOvertypeTextCommand::Id()), 325);

@@ -80,6 +80,7 @@ TEST_F(TabInTableTest, TabOverASelectedRectangleStartsFromItsTopLeftCell) {
 
 class TabKeyTest : public ::testing::Test, public TEditingCommandTestBase {
 protected:
+  TabKeyTest() : TEditingCommandTestBase(TCommandControl::Inner) {}
   TdxCharacterFormattingInfo& Typing() { return View->CaretPosition().GetInputPosition().MergedCharacterFormatting(); }
 };
 

@@ -5,6 +5,8 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Stream.h"
 #include "tests/support/TestSupport.h"
+#include "tests/control/TestInnerControl.h"
+#include "view/zaDiveDizu.View.Core.ControlOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +21,14 @@ using F = TzaDiveDizuDocumentFormat;
 class InnerControlFiles : public ::testing::Test {
 protected:
   static void SetUpTestSuite() { RegisterAllFormats(); }
-  InnerControlFiles() {
-    Inner = std::make_unique<TdxInnerDiveDizuControl>(&Owner, Host.GetDocumentModel());
-    Owner.Inner = Inner.get();
-    Host.Inner = Inner.get();
-    Inner->BeginInitialize();
-  }
   const TdxDocumentSaveOptions& SaveOptions() { return Inner->GetDocumentModel()->DocumentSaveOptions(); }
   static std::string Utf8(const std::u16string& AText) { return std::filesystem::path(AText).string(); }
 
   TFileServices Services;
   TScratchFolder Folder;
-  TWindowlessInnerControlHost Host;
-  TWindowlessInnerControlOwner Owner{Host};
-  std::unique_ptr<TdxInnerDiveDizuControl> Inner;
+  TInnerControlRig<> Rig;
+  TInnerControlHost& Host = Rig.Host;
+  TdxInnerDiveDizuControl* Inner = Rig.Inner.get();
 };
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "platform/Platform.KeyboardState.h"
 #include "platform/Platform.Shell.h"
 #include "tests/model/TestFullDocumentModel.h"
-#include "tests/view/support/TestDiveDizuControl.h"
+#include "tests/control/TestInnerControl.h"
 #include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 #include "view/zaDiveDizu.View.Core.View.h"
@@ -27,83 +27,22 @@ using A = TdxDocumentModelChangeAction;
 using O = TzaDiveDizuOptionsAction;
 using V = TzaDiveDizuViewType;
 
-// The window control as views and commands see it, with the inner control under test
-// as its engine.
-class THostControl : public TTestDiveDizuControl {
-public:
-  IdxInnerControl* GetInnerControl() override { return Inner; }
-  IdxInnerControl* Inner = nullptr;
-};
-
-// Records, in order, what the inner control asks of its owner.
-class TTestInnerControlOwner : public IdxInnerDiveDizuControlOwner {
-public:
-  explicit TTestInnerControlOwner(THostControl& AHost) : FHost(AHost) {}
-
-  TdxInnerDiveDizuControl* Inner = nullptr;
-  std::vector<std::string> Log;
-  std::vector<TdxDocumentModelChangeActions> AppliedActions;
-
-  void* GetControl() override { return &FHost; }
-  std::unique_ptr<TdxMeasurementAndDrawingStrategy> CreateMeasurementAndDrawingStrategy(
-      TdxDocumentModel* ADocumentModel) override {
-    return std::make_unique<TdxServerGdiMeasurementAndDrawingStrategy>(ADocumentModel);
-  }
-  std::unique_ptr<TzaDiveDizuControlOptionsBase> CreateOptions(
-      const std::shared_ptr<IzaDiveDizuDocumentServer>& ADocumentServer) override {
-    return TzaDiveDizuNotificationOptions::Create<TzaDiveDizuControlOptionsBase>(ADocumentServer);
-  }
-  void RaiseDeferredEvents(const TdxDocumentModelChangeActions& AActions) override {
-    Inner->RaiseDeferredEventsCore(AActions);
-  }
-  bool GetEnabled() override { return true; }
-  IzaDiveDizuControl* GetDiveDizuControl() override { return &FHost; }
-  IdxOfficeScrollbar* CreateVerticalScrollBar() override { return nullptr; }
-  IdxOfficeScrollbar* CreateHorizontalScrollBar() override { return nullptr; }
-  IdxRulerControl* CreateVerticalRuler() override { return nullptr; }
-  IdxRulerControl* CreateHorizontalRuler() override { return nullptr; }
-  std::unique_ptr<TzaDiveDizuCustomViewRepository> CreateViewRepository() override {
-    return TzaDiveDizuCustomViewRepository::Create<TzaDiveDizuViewRepository>(FHost);
-  }
-  void ActivateViewPlatformSpecific(TzaDiveDizuView*) override { Log.push_back("ActivateView"); }
-  TdxRect CalculateActualViewBounds(const TdxRect&) override {
-    if (FailBounds) throw std::runtime_error("no bounds");
-    return TdxRect{5, 5, 805, 605};
-  }
-  bool FailBounds = false;
-  bool IsHandleCreated() override { return false; }
-  void OnOptionsChangedPlatformSpecific(const TzaDiveDizuNotificationOptionsChangedArgs&) override {}
-  void RedrawEnsureSecondaryFormattingComplete() override {}
-  void OnResizeCore() override {}
-  void UpdateRulers() override {}
-  void Redraw(TdxRefreshAction) override {}
-  void RedrawAfterEndUpdate() override {}
-  void ApplyChangesCorePlatformSpecific(const TdxDocumentModelChangeActions& AActions) override {
-    AppliedActions.push_back(AActions);
-  }
-  void ShowCaret() override { Log.push_back("EndUpdate"); }
-  void HideCaret() override { Log.push_back("BeginUpdate"); }
-
-private:
-  THostControl& FHost;
-};
-
-class TInnerControlTest : public ::testing::Test {
+class TInnerControlTest : public ::testing::Test, public TInnerControlRig<> {
 protected:
   TInnerControlTest() {
-    Inner = std::make_unique<TdxInnerDiveDizuControl>(&Owner, Host.GetDocumentModel());
-    Owner.Inner = Inner.get();
-    Host.Inner = Inner.get();
     Inner->Events.ActiveViewChanged.Add([this](void*) { Owner.Log.push_back("ActiveViewChanged"); });
-    Inner->BeginInitialize();
   }
 
   TdxBackgroundFormatter& Formatter() { return *Inner->GetFormatter(); }
   TzaDiveDizuView& Active() { return *Inner->GetActiveView(); }
-
-  THostControl Host;
-  TTestInnerControlOwner Owner{Host};
-  std::unique_ptr<TdxInnerDiveDizuControl> Inner;
+  // The owner's calls that bracket and activate a view.
+  std::vector<std::string> Switching() {
+    std::vector<std::string> result;
+    for (const std::string& entry : Owner.Log)
+      if (entry == "BeginUpdate" || entry == "EndUpdate" || entry == "ActivateView" || entry == "ActiveViewChanged")
+        result.push_back(entry);
+    return result;
+  }
 };
 
 }  // namespace
@@ -124,7 +63,7 @@ TEST_F(TInnerControlTest, ActivatesFirstTheViewTypeSetBeforeTheViewsExist) {
   Inner->EndInitialize();
   EXPECT_EQ(Active().GetType(), V::Draft);
   EXPECT_EQ(&Formatter().Controller(), &Active().FormattingController());
-  EXPECT_EQ(Owner.Log, (std::vector<std::string>{"BeginUpdate", "ActivateView", "ActiveViewChanged", "EndUpdate"}));
+  EXPECT_EQ(Switching(), (std::vector<std::string>{"BeginUpdate", "ActivateView", "ActiveViewChanged", "EndUpdate"}));
 }
 
 TEST_F(TInnerControlTest, SwitchesViewsAndFormattersInsideOneUpdate) {
@@ -132,7 +71,7 @@ TEST_F(TInnerControlTest, SwitchesViewsAndFormattersInsideOneUpdate) {
   TzaDiveDizuView& printLayout = Active();
   Owner.Log.clear();
   Inner->SetActiveViewType(V::Simple);
-  EXPECT_EQ(Owner.Log, (std::vector<std::string>{"BeginUpdate", "ActivateView", "ActiveViewChanged", "EndUpdate"}));
+  EXPECT_EQ(Switching(), (std::vector<std::string>{"BeginUpdate", "ActivateView", "ActiveViewChanged", "EndUpdate"}));
   EXPECT_EQ(Active().GetType(), V::Simple);
   EXPECT_EQ(&Formatter().Controller(), &Active().FormattingController());
   // One formatter at a time: the old view finds none, the new one the control holds.

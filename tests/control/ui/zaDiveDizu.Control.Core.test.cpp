@@ -6,12 +6,14 @@
 #include "foundation/zaDiveDizu.Options.Export.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "platform/Platform.Dialogs.h"
+#include "platform/qt/Qt.Canvas.h"
 #include "platform/qt/Qt.UIThreadSync.h"
 #include "view/ui/WidgetTestApplication.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -72,8 +74,12 @@ protected:
   static void SetUpTestSuite() {
     velmo::test::WidgetTestApplication();
     InstallQtUIThreadSync();
+    InstallQtCanvas();
   }
-  static void TearDownTestSuite() { UninstallQtUIThreadSync(); }
+  static void TearDownTestSuite() {
+    SetCanvasFactory(nullptr);
+    UninstallQtUIThreadSync();
+  }
 
   static void ProcessEvents() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
@@ -414,6 +420,34 @@ TEST_F(ControlBaseTest, WarningsAndErrorsGoToTheMessageBoxWithTheirKind) {
   EXPECT_EQ(dialogs->Warned, (TMessages{{GetApplicationTitle(), u"careful"}}));
   EXPECT_EQ(dialogs->Errors, (TMessages{{GetApplicationTitle(), u"broken"}}));
   EXPECT_TRUE(dialogs->Informed.empty());
+}
+
+}  // namespace
+
+namespace {
+
+int32_t DarkPixels(const QImage& AImage) {
+  int32_t count = 0;
+  for (int y = 0; y < AImage.height(); ++y)
+    for (int x = 0; x < AImage.width(); ++x)
+      if (qGray(AImage.pixel(x, y)) < 100) ++count;
+  return count;
+}
+
+// The view's layout follows an edit made after the window painted: the next paint shows
+// the new text instead of reading the old layout against the new text.
+TEST_F(ControlBaseTest, AnEditAfterAPaintShowsTheNewText) {
+  TTestControl control;
+  control.resize(600, 300);
+  Type(control, u"Lorem ipsum");
+  Show(control);
+  const int32_t before = DarkPixels(control.grab().toImage());
+  ASSERT_GT(before, 50);
+
+  Type(control, u"Dolor sit amet, consectetur adipiscing elit. ");
+  ProcessEvents();
+
+  EXPECT_GT(DarkPixels(control.grab().toImage()), before + 50);
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+// The inner control's spell checking: which controller the worker checks with and which
+// manager each story keeps. Until the checker's own controller exists, a registered
+// checker still gets the empty one, but every switch goes through the same steps.
+
+#include "control/zaDiveDizu.Control.InnerControl.h"
+
+#include "model/zaDiveDizu.DocumentModel.History.h"
+
+#include "model/zaDiveDizu.DocumentModel.SpellCheckerIntervals.h"
+#include "spelling/dxSpellCheckerCore.h"
+#include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
+#include "view/zaDiveDizu.View.Core.SpellCheckerController.h"
+
+#include <climits>
+
+bool TdxInnerDiveDizuControl::CanSpelling() {
+  return TdxSpellCheckerInstance::ISpellChecker() != nullptr && GetIsEditable();
+}
+
+std::unique_ptr<TdxSpellCheckerControllerBase> TdxInnerDiveDizuControl::CreateSpellCheckerController() {
+  return std::make_unique<TdxEmptySpellCheckerController>();
+}
+
+std::unique_ptr<TzaDiveDizuSpellCheckerManager> TdxInnerDiveDizuControl::CreateSpellCheckerManager(
+    TdxPieceTable* APieceTable) {
+  if (CanSpelling()) return std::make_unique<TzaDiveDizuSpellCheckerManager>(APieceTable);
+  return std::make_unique<TdxEmptySpellCheckerManager>(APieceTable);
+}
+
+// The worker must not check with the old controller while it is replaced.
+void TdxInnerDiveDizuControl::RecreateSpellCheckerController() {
+  TdxBackgroundFormatter* formatter = GetFormatter();
+  if (!formatter) return;
+  formatter->BeginDocumentUpdate();
+  TryFinally([&] { formatter->SetSpellCheckerController(CreateSpellCheckerController()); },
+             [formatter] { formatter->EndDocumentUpdate(); });
+}
+
+void TdxInnerDiveDizuControl::RecreateSpellCheckerManager() {
+  for (TdxCustomPieceTable* story : GetDocumentModel()->GetPieceTables(false)) {
+    auto& pieceTable = static_cast<TdxPieceTable&>(*story);
+    pieceTable.SetSpellCheckerManager(CreateSpellCheckerManager(&pieceTable));
+    pieceTable.SpellCheckerManager().Initialize();
+  }
+}
+
+void TdxInnerDiveDizuControl::ResetSpellChecker() {
+  TdxDocumentModel* model = GetDocumentModel();
+  if (!model) return;
+  model->BeginUpdate();
+  TryFinally(
+      [&] {
+        RecreateSpellCheckerController();
+        RecreateSpellCheckerManager();
+        model->GetMainPieceTable()->ApplyChangesCore({TdxDocumentModelChangeAction::ResetSecondaryLayout}, 0, INT_MAX);
+      },
+      [model] { model->EndUpdate(); });
+  FOwner->RedrawEnsureSecondaryFormattingComplete();
+}
