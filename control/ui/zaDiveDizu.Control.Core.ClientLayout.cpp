@@ -311,9 +311,12 @@ void TzaDiveDizuControlBase::UpdateControlAutoSize() {
       [this] { FIsUpdateAutoSizeMode = false; });
 }
 
+// A fixed width is the width given: wrapped text is a little narrower than its
+// column, and taking its width would shrink the control, unfix the width and let the
+// unwrapped text widen it again, without end.
 TdxSize TzaDiveDizuControlBase::CalcBestSize(int32_t AWidth, int32_t AHeight, bool AFixedWidth) {
   const TdxSize view = CalcViewBestSize(AFixedWidth);
-  const int32_t bestWidth = view.cx + 2 * GetBorderSize() + CalculateVerticalScrollbarWidth();
+  const int32_t bestWidth = AFixedWidth ? AWidth : view.cx + 2 * GetBorderSize() + CalculateVerticalScrollbarWidth();
   const int32_t bestHeight = view.cy + 2 * GetBorderSize() + CalculateHorizontalScrollbarHeight();
   switch (FAutoSizeMode) {
     case TzaDiveDizuAutoSizeMode::Horizontal: return {bestWidth, AHeight};
