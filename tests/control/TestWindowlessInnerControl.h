@@ -55,9 +55,21 @@ public:
   void ApplyChangesCorePlatformSpecific(const TdxDocumentModelChangeActions&) override {}
   void ShowCaret() override {}
   void HideCaret() override {}
+  const TdxControlFont& GetFont() override { return FFont; }
+  void ApplyFont(TdxCharacterProperties&, const TdxControlFont&) override {}
+  bool ShouldApplyForeColor() override { return false; }
+  bool ShouldApplyFont() override { return false; }
+  void UpdateHorizontalRuler() override {}
+  void UpdateVerticalRuler() override {}
+  void BoundsChanged() override {}
+  void Redraw() override {}
+  void OnZoomFactorChangingPlatformSpecific() override {}
+  void OnBackColorChanged() override {}
+  void ResizeView(bool) override {}
 
 private:
   TWindowlessInnerControlHost& FHost;
+  TdxControlFont FFont;
 };
 
 }  // namespace velmo::test

@@ -26,6 +26,7 @@ public:
   using TzaDiveDizuControlBase::IsScrollBarsArea;
   using TzaDiveDizuControlBase::IsSizeGripArea;
   using TzaDiveDizuControlBase::OnResizeCore;
+  using TzaDiveDizuControlBase::ScrollContent;
   using TzaDiveDizuControlBase::Zoom;
 
   TzaDiveDizuView& View() const { return *InnerControl()->GetActiveView(); }
@@ -205,6 +206,37 @@ TEST_F(ClientLayoutTest, TheTimerGoesWithTheWindow) {
   Show(control, 400, 300);
   EXPECT_NE(control.GetVerticalScrollBarUpdateTimer(), nullptr);
 }
+
+struct TScrollCase {
+  const char* Name;
+  TcxDirection Direction;
+  int Moved;  // the sign of the bar's move
+};
+
+class ClientLayoutScrollTest : public ClientLayoutTest, public ::testing::WithParamInterface<TScrollCase> {};
+
+TEST_P(ClientLayoutScrollTest, ScrollingContentMovesOnlyUpAndDownByALine) {
+  const TScrollCase& c = GetParam();
+  TLayoutControl control;
+  Show(control, 400, 300);
+  TypeLines(control, 120);
+  control.ScrollContent(TcxDirection::dirDown);
+  control.ScrollContent(TcxDirection::dirDown);
+  Settle(control);
+  const int before = control.VerticalBar().value();
+  ASSERT_GT(before, 0);
+  control.ScrollContent(c.Direction);
+  Settle(control);
+  const int moved = control.VerticalBar().value() - before;
+  EXPECT_EQ((moved > 0) - (moved < 0), c.Moved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, ClientLayoutScrollTest,
+                         ::testing::Values(TScrollCase{"Up", TcxDirection::dirUp, -1},
+                                           TScrollCase{"Down", TcxDirection::dirDown, 1},
+                                           TScrollCase{"Left", TcxDirection::dirLeft, 0},
+                                           TScrollCase{"Right", TcxDirection::dirRight, 0}),
+                         [](const auto& AInfo) { return std::string(AInfo.param.Name); });
 
 // ---- minimising ----
 
