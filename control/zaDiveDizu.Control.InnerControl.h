@@ -225,6 +225,7 @@ public:
   void FlushPendingTextInput();
   TdxMulticastEvent<void* /*ASender*/, TzaDiveDizuShortCutEventArgs&> OnShortCut;
   void DoShortCut(TzaDiveDizuShortCutEventArgs& AArgs) { OnShortCut.Invoke(GetControl(), AArgs); }
+  void DeferResize() { if (FDeferredChanges) FDeferredChanges->Resize = true; }
 
 protected:
   TdxCalculationModeType GetDefaultLayoutCalculationMode() const override { return TdxCalculationModeType::Automatic; }

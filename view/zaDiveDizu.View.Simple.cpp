@@ -6,6 +6,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
 #include "view/zaDiveDizu.View.Core.PageViewInfo.h"
 
 #include <algorithm>
@@ -438,6 +439,8 @@ TdxSize TdxSimpleView::CalcBestSize(bool AFixedWidth) {
   TdxSize result{};
   try {
     if (!AFixedWidth) SetInternalWordWrap(false);
+    // The size of all the content, not of the part on screen.
+    if (TdxBackgroundFormatter* formatter = Formatter()) formatter->WaitForPrimaryLayoutComplete();
     BeginDocumentRendering();
     try {
       const TdxPageCollection& pages = GetPages();

@@ -1,6 +1,7 @@
 #include "control/ui/zaDiveDizu.Control.Core.h"
 
 #include "commands/zaDiveDizu.Commands.Selection.CaretPlacement.h"
+#include "control/zaDiveDizu.Control.Options.h"
 #include "commands/zaDiveDizu.Commands.Selection.EnsureCaretVisible.h"
 #include "foundation/zaDiveDizu.Options.Export.h"
 #include "foundation/zaDiveDizu.Options.h"
@@ -198,47 +199,11 @@ void TzaDiveDizuControlBase::InitializeVerticalScrollBarUpdateTimer() {
 }
 
 void TzaDiveDizuControlBase::OnVerticalScrollBarUpdateTimer() {
-  if (GetIsUpdateLocked()) return;
-  if (TzaDiveDizuView* view = FInnerControl->GetActiveView()) view->EnsureVerticalScrollBarSynchronized();
+  if (!GetIsUpdateLocked()) UpdateVerticalScrollBar(true);
 }
 
 void TzaDiveDizuControlBase::InitializeScrollBars() {
   if (FVerticalScrollBar) FVerticalScrollBar->show();
-}
-
-void TzaDiveDizuControlBase::BoundsChanged() {
-  if (!FWindowExists || !FInnerControl) return;
-  BeginUpdate();
-  TryFinally([this] { OnResizeCore(false); }, [this] { EndUpdate(); });
-}
-
-void TzaDiveDizuControlBase::OnViewPaddingChanged() {
-  if (!FInnerControl) return;
-  BeginUpdate();
-  TryFinally([this] { OnResizeCore(false); }, [this] { EndUpdate(); });
-}
-
-// The client layout proper comes later: the vertical bar along the right edge, the
-// view over the rest.
-void TzaDiveDizuControlBase::OnResizeCore(bool AEnsureCaretVisibleOnResize) {
-  FClientBounds = GetClientBounds();
-  if (FVerticalScrollBar && FVerticalScrollBar->isVisible()) {
-    const int32_t width = FVerticalScrollBar->sizeHint().width();
-    FClientBounds.Right -= width;
-    FVerticalScrollBar->setGeometry(FClientBounds.Right, FClientBounds.Top, width, FClientBounds.Height());
-  }
-  FViewBounds = CalculateActualViewBounds(FClientBounds);
-  if (TzaDiveDizuView* view = FInnerControl->GetActiveView())
-    view->OnResize(FViewBounds, AEnsureCaretVisibleOnResize);
-}
-
-TdxRect TzaDiveDizuControlBase::CalculateActualViewBounds(const TdxRect& ABounds) {
-  TzaDiveDizuView* view = FInnerControl ? FInnerControl->GetActiveView() : nullptr;
-  if (!view) return ABounds;
-  const TdxDocumentLayoutUnitConverter& converter = view->GetLayoutUnitConverter();
-  const TdxPoint topLeft = converter.PixelsToLayoutUnits(TdxPoint{ABounds.Left, ABounds.Top}, GetDpiX(), GetDpiY());
-  const TdxSize size = converter.PixelsToLayoutUnits(TdxSize{ABounds.Width(), ABounds.Height()}, GetDpiX(), GetDpiY());
-  return {topLeft.X, topLeft.Y, topLeft.X + size.cx, topLeft.Y + size.cy};
 }
 
 void TzaDiveDizuControlBase::LookAndFeelChanged() {
@@ -523,7 +488,7 @@ std::unique_ptr<TdxMeasurementAndDrawingStrategy> TzaDiveDizuControlBase::Create
 
 std::unique_ptr<TzaDiveDizuControlOptionsBase> TzaDiveDizuControlBase::CreateOptions(
     const std::shared_ptr<IzaDiveDizuDocumentServer>& ADocumentServer) {
-  return TzaDiveDizuNotificationOptions::Create<TzaDiveDizuControlOptionsBase>(ADocumentServer);
+  return TzaDiveDizuNotificationOptions::Create<TzaDiveDizuControlCustomOptions>(ADocumentServer);
 }
 
 IdxOfficeScrollbar* TzaDiveDizuControlBase::CreateVerticalScrollBar() {

@@ -20,6 +20,7 @@
 #include <vector>
 
 class TdxCaret;
+class TzaDiveDizuControlCustomOptions;
 class TdxStream;
 class TzaDiveDizuViewPainter;
 enum class TzaDiveDizuDocumentFormat : uint8_t;
@@ -39,6 +40,8 @@ public:
   virtual bool MouseWheel(Qt::KeyboardModifiers AShift, int32_t AWheelDelta, const TdxPoint& AMousePos) = 0;
   virtual void DoCancelMode() = 0;
 };
+
+enum class TcxDirection : uint8_t { dirNone, dirLeft, dirRight, dirUp, dirDown };
 
 // A control event holds one handler; the sender is the control.
 using TzaDiveDizuNotifyHandler = std::function<void(void* ASender)>;
@@ -64,7 +67,8 @@ public:
   bool GetShowCaretInReadOnly() const { return FShowCaretInReadOnly; }
   void SetShowCaretInReadOnly(bool AValue) { FShowCaretInReadOnly = AValue; }
   TzaDiveDizuAutoSizeMode GetAutoSizeMode() const { return FAutoSizeMode; }
-  void SetAutoSizeMode(TzaDiveDizuAutoSizeMode AValue) { FAutoSizeMode = AValue; }
+  // Applies the present bounds again, now sized to the content.
+  void SetAutoSizeMode(TzaDiveDizuAutoSizeMode AValue);
   TdxInnerDiveDizuControl* InnerControl() const { return FInnerControl.get(); }
   TzaDiveDizuViewType GetActiveViewType();
   void SetActiveViewType(TzaDiveDizuViewType AValue);
@@ -152,7 +156,7 @@ public:
   void HideCaret() override {}
   void ShowCaret() override {}
   void OnViewPaddingChanged() override;
-  void OnResizeCore() override { OnResizeCore(false); }
+  void OnResizeCore() override { OnResizeCore(true); }
   void AddKeyboardService(IdxKeyboardHandlerService*) override {}
   IdxKeyboardHandlerService* GetKeyboardHandler() override { return nullptr; }
   void RemoveKeyboardService(IdxKeyboardHandlerService*) override {}
@@ -201,8 +205,7 @@ public:
                                     const TdxShowMergeDatabaseRecordsFormCallback&) override {}
   void ShowTOCForm(TdxField*) override {}
 
-  // Auto-size comes with the client layout.
-  void UpdateControlAutoSize() override {}
+  void UpdateControlAutoSize() override;
   void Redraw(TdxRefreshAction) override { Redraw(false); }
   void RedrawEnsureSecondaryFormattingComplete(TdxRefreshAction) override { RedrawEnsureSecondaryFormattingComplete(); }
   void EnsureCaretVisible(bool ACheckCaretVisibility) override;
@@ -260,7 +263,7 @@ public:
   void ActivateViewPlatformSpecific(TzaDiveDizuView* AView);
   TdxRect CalculateActualViewBounds(const TdxRect& ABounds);
   bool IsHandleCreated() { return FWindowExists; }
-  void OnOptionsChangedPlatformSpecific(const TzaDiveDizuNotificationOptionsChangedArgs&) {}
+  void OnOptionsChangedPlatformSpecific(const TzaDiveDizuNotificationOptionsChangedArgs& AArgs);
   void RedrawEnsureSecondaryFormattingComplete();
   void UpdateRulers() {}
   void RedrawAfterEndUpdate() { Redraw(true); }
@@ -273,7 +276,44 @@ protected:
   // At once even inside the update that changed the colour: the paint then draws the
   // background and leaves the document for after the update.
   void OnBackColorChanged() { CustomRefresh(); }
-  void OnResizeCore(bool AEnsureCaretVisibleOnResize);
+
+  // ---- client layout: scroll bars, size grip and view ----
+  void OnResizeCore(bool AEnsureCaretVisibleOnResize) { OnResizeCore(AEnsureCaretVisibleOnResize, true); }
+  virtual void OnResizeCore(bool AEnsureCaretVisibleOnResize, bool AEnsureOptimalHorizontalScrollbarPosition);
+  // Waits for the end of the update while the document is locked.
+  virtual void OnDeferredResizeCore();
+  // Whether the horizontal bar's need changed meanwhile.
+  virtual bool PerformResize(const TdxRect& AClientBounds, bool AEnsureCaretVisibleOnResize,
+                             bool AEnsureOptimalHorizontalScrollbarPosition);
+  void ResizeView(bool AEnsureCaretVisibleOnResize) { ResizeView(AEnsureCaretVisibleOnResize, true); }
+  virtual void ResizeView(bool AEnsureCaretVisibleOnResize, bool AEnsureOptimalHorizontalScrollbarPosition);
+  virtual TdxRect CalculateInitialClientBounds();
+  virtual TdxRect CalculateViewPixelBounds(const TdxRect& AClientBounds);
+  virtual TdxRect CalculateViewBounds(const TdxRect& AClientBounds);
+  virtual int32_t CalculateVerticalScrollbarWidth();
+  virtual int32_t CalculateHorizontalScrollbarHeight();
+  virtual bool CalculateVerticalScrollbarVisibility();
+  virtual bool CalculateHorizontalScrollbarVisibility();
+  virtual void UpdateScrollbarsVisibility();
+  virtual TdxRect GetVerticalScrollbarBounds(int32_t AWidth, int32_t ATopOffset, int32_t ABottomOffset);
+  virtual void UpdateVerticalScrollBar(bool AAvoidJump);
+  // The rulers' strips and rebuild; the custom control has rulers.
+  virtual void PerformRulersResize() {}
+  virtual void UpdateRulersCore() {}
+  TdxRect GetSizeGripBounds() const override { return FSizeGripBounds; }
+  bool IsScrollBarsArea(const TdxPoint& APoint) const override;
+  bool IsScrollBarsCapture() const override;
+  bool IsSizeGripArea(const TdxPoint& APoint) const override;
+  virtual void ScrollContent(TcxDirection ADirection);
+  virtual void ScrollContentByGesture(int32_t ADeltaX, int32_t ADeltaY);
+  // Within the behaviour options' zoom range.
+  void Zoom(int32_t ADelta, bool& AHandled) override;
+  // Sized to the content while auto-size is on.
+  virtual void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight);
+  virtual TdxSize CalcBestSize(int32_t AWidth, int32_t AHeight, bool AFixedWidth);
+  virtual TdxSize CalcViewBestSize(bool AFixedWidth);
+  // Resynchronises the vertical bar every 3 s while the window exists.
+  QTimer* GetVerticalScrollBarUpdateTimer() const { return FVerticalScrollBarUpdateTimer.get(); }
 
   // ---- window ----
   void InitializeControl() override;
@@ -308,7 +348,17 @@ private:
   void PanBy(const QPoint& APosition);
   void RaiseDocumentLayoutInvalidated();
 
+  TzaDiveDizuView* ActiveView() const;
+  TzaDiveDizuControlCustomOptions* ScrollbarOptions() const;
+  TdxRect PixelsToLayoutUnits(const TdxRect& ABounds);
+
   TzaDiveDizuAutoSizeMode FAutoSizeMode = TzaDiveDizuAutoSizeMode::None;
+  TdxSize FContentSize;
+  TdxSize FLastSize;
+  bool FInsideResize = false;
+  bool FIsUpdateAutoSizeMode = false;
+  TdxRect FLastValidClientRectangle;
+  TdxRect FSizeGripBounds;
   std::unique_ptr<TdxCaret> FCaret;
   QTimer FCaretTimer;
   bool FControlCreated = false;
