@@ -6,6 +6,7 @@
 
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
+#include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "foundation/zaDiveDizu.Options.h"
 #include "foundation/zaDiveDizu.Utils.DataObject.h"
 #include "foundation/zaDiveDizu.Utils.Types.h"
@@ -176,4 +177,10 @@ public:
   // In the API's unit; setting it sets the server's.
   virtual TzaDiveDizuDocumentUnit GetUnit() = 0;
   virtual void SetUnit(TzaDiveDizuDocumentUnit AValue) = 0;
+
+  // The document's page background, shared by every story.
+  virtual TdxAlphaColor GetPageBackColor() = 0;
+  virtual void SetPageBackColor(TdxAlphaColor AValue) = 0;
+  virtual bool GetShowPageBackground() = 0;
+  virtual void SetShowPageBackground(bool AValue) = 0;
 };

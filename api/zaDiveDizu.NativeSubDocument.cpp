@@ -1,6 +1,7 @@
 #include "api/zaDiveDizu.NativeSubDocument.h"
 
 #include "control/zaDiveDizu.Control.InnerDocumentServer.h"
+#include "model/zaDiveDizu.DocumentModel.DocumentProperties.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
@@ -177,6 +178,26 @@ TzaDiveDizuSubDocumentType TdxNativeSubDocument::GetSubDocumentType() {
 TzaDiveDizuDocumentUnit TdxNativeSubDocument::GetUnit() { return GetServer()->GetMeasurementUnit(); }
 
 void TdxNativeSubDocument::SetUnit(TzaDiveDizuDocumentUnit AValue) { GetServer()->SetMeasurementUnit(AValue); }
+
+TdxAlphaColor TdxNativeSubDocument::GetPageBackColor() {
+  CheckValid(this);
+  return GetDocumentModel()->DocumentProperties().GetPageBackColor();
+}
+
+void TdxNativeSubDocument::SetPageBackColor(TdxAlphaColor AValue) {
+  CheckValid(this);
+  GetDocumentModel()->DocumentProperties().SetPageBackColor(AValue);
+}
+
+bool TdxNativeSubDocument::GetShowPageBackground() {
+  CheckValid(this);
+  return GetDocumentModel()->DocumentProperties().GetDisplayBackgroundShape();
+}
+
+void TdxNativeSubDocument::SetShowPageBackground(bool AValue) {
+  CheckValid(this);
+  GetDocumentModel()->DocumentProperties().SetDisplayBackgroundShape(AValue);
+}
 
 void TdxNativeSubDocument::OnUnitsChanged() {
   FUnitConverter = &GetInternalAPI().GetConverter(GetServer()->GetMeasurementUnit());

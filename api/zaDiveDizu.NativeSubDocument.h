@@ -110,6 +110,10 @@ public:
   TzaDiveDizuSubDocumentType GetSubDocumentType() override;
   TzaDiveDizuDocumentUnit GetUnit() override;
   void SetUnit(TzaDiveDizuDocumentUnit AValue) override;
+  TdxAlphaColor GetPageBackColor() override;
+  void SetPageBackColor(TdxAlphaColor AValue) override;
+  bool GetShowPageBackground() override;
+  void SetShowPageBackground(bool AValue) override;
   void UnitsChanged() override { OnUnitsChanged(); }
   int32_t UnitsToModelUnits(float AValue) const;
   float UnitsToModelUnitsF(float AValue) const;

@@ -84,6 +84,20 @@ TEST_F(NativeFrame, AUnitSetThroughOneSubDocumentIsTheServers) {
   EXPECT_FLOAT_EQ(Document()->ModelUnitsToPointsF(1440.0f), 72.0f);
 }
 
+// The page background belongs to the document: a header sets what the body reads, and one
+// undo takes the colour back.
+TEST_F(NativeFrame, ThePageBackgroundIsTheDocumentsWhicheverStorySetsIt) {
+  TdxReference<TdxNativeSubDocument> header = CreateSubDocument(HeaderStory());
+  EXPECT_FALSE(Document()->GetShowPageBackground());
+  header->SetShowPageBackground(true);
+  header->SetPageBackColor(0xFF336699);
+  EXPECT_TRUE(Document()->GetShowPageBackground());
+  EXPECT_EQ(Document()->GetPageBackColor(), 0xFF336699u);
+  EXPECT_TRUE(Model().DocumentProperties().GetDisplayBackgroundShape());
+  Model().History()->Undo();
+  EXPECT_EQ(Document()->GetPageBackColor(), 0u);
+}
+
 TEST_F(NativeFrame, InvalidateRebuildsTheCollectionsAndDetachesOldWrappers) {
   SetText(u"a\r\nb");
   const TdxApiRef<IzaDiveDizuParagraph> first = Document()->GetParagraphs()->GetItem(0);
