@@ -6,8 +6,8 @@
 
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
-#include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "foundation/zaDiveDizu.Options.h"
+#include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "foundation/zaDiveDizu.Utils.DataObject.h"
 #include "foundation/zaDiveDizu.Utils.Types.h"
 #include "model/zaDiveDizu.DocumentModel.SearchContext.h"
@@ -17,6 +17,7 @@
 #include "view/zaDiveDizu.View.Core.CopySelectionManager.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,42 @@ using IzaDiveDizuBookmarkCollection = IdxReadOnlyList<IzaDiveDizuBookmark>;
 using IzaDiveDizuShapeCollection = IdxReadOnlyList<IzaDiveDizuShape>;
 using IzaDiveDizuDocumentImageCollection = IdxReadOnlyList<IzaDiveDizuDocumentImage>;
 
+// ---- search ----
+
+class TdxRegularExpression;
+
+class IzaDiveDizuSearchResult : public virtual IzaDiveDizuInterface {
+public:
+  // Empty before the first match and after Reset.
+  virtual TdxApiRef<IzaDiveDizuDocumentRange> GetCurrentResult() = 0;
+  virtual void Reset() = 0;
+  virtual bool FindNext() = 0;
+  virtual void Replace(const std::u16string& AReplaceWith) = 0;
+};
+
+class IzaDiveDizuRegexSearchGroup : public virtual IzaDiveDizuInterface {
+public:
+  virtual int32_t GetLength() = 0;
+  virtual TdxApiRef<IzaDiveDizuDocumentPosition> GetPosition() = 0;
+  virtual std::u16string GetValue() = 0;
+  virtual TdxApiRef<IzaDiveDizuDocumentRange> GetRange() = 0;
+};
+
+using IzaDiveDizuRegexSearchGroupCollection = IdxReadOnlyList<IzaDiveDizuRegexSearchGroup>;
+
+class IzaDiveDizuRegexSearchMatch : public virtual IzaDiveDizuRegexSearchGroup {
+public:
+  virtual TdxApiRef<IzaDiveDizuRegexSearchGroupCollection> GetGroups() = 0;
+};
+
+class IzaDiveDizuRegexSearchResult : public virtual IzaDiveDizuSearchResult {
+public:
+  virtual TdxApiRef<IzaDiveDizuRegexSearchMatch> GetMatch() = 0;
+};
+
+using TdxRegularExpressionReference = std::shared_ptr<const TdxRegularExpression>;
+using TdxDocumentRangeList = std::vector<TdxApiRef<IzaDiveDizuDocumentRange>>;
+
 // The layout elements see the story behind it.
 class IzaDiveDizuSubDocument : public virtual IzaDiveDizuInterface, public virtual IdxSubDocumentStory {
 public:
@@ -177,6 +214,22 @@ public:
   // In the API's unit; setting it sets the server's.
   virtual TzaDiveDizuDocumentUnit GetUnit() = 0;
   virtual void SetUnit(TzaDiveDizuDocumentUnit AValue) = 0;
+
+  // A search walks the story (or ARange of it) one FindNext at a time; FindAll and
+  // ReplaceAll are loops over one. All replacements are one undo step.
+  virtual TdxApiRef<IzaDiveDizuSearchResult> StartSearch(const std::u16string& ATextToFind,
+                                                         TzaDiveDizuSearchOptions AOptions,
+                                                         TzaDiveDizuSearchDirection ADirection,
+                                                         const TRange* ARange = nullptr) = 0;
+  virtual TdxApiRef<IzaDiveDizuRegexSearchResult> StartSearch(TdxRegularExpressionReference ARegex,
+                                                              const TRange* ARange = nullptr) = 0;
+  virtual TdxDocumentRangeList FindAll(const std::u16string& ATextToFind, TzaDiveDizuSearchOptions AOptions,
+                                       const TRange* ARange = nullptr) = 0;
+  virtual TdxDocumentRangeList FindAll(TdxRegularExpressionReference ARegex, const TRange* ARange = nullptr) = 0;
+  virtual int32_t ReplaceAll(const std::u16string& ATextToFind, const std::u16string& AReplaceWith,
+                             TzaDiveDizuSearchOptions AOptions, const TRange* ARange = nullptr) = 0;
+  virtual int32_t ReplaceAll(TdxRegularExpressionReference ARegex, const std::u16string& AReplaceWith,
+                             const TRange* ARange = nullptr) = 0;
 
   // The document's page background, shared by every story.
   virtual TdxAlphaColor GetPageBackColor() = 0;

@@ -12,38 +12,6 @@
 #include <optional>
 #include <vector>
 
-class IzaDiveDizuSearchResult : public virtual IzaDiveDizuInterface {
-public:
-  // Empty before the first match and after Reset.
-  virtual TdxApiRef<IzaDiveDizuDocumentRange> GetCurrentResult() = 0;
-  virtual void Reset() = 0;
-  virtual bool FindNext() = 0;
-  virtual void Replace(const std::u16string& AReplaceWith) = 0;
-};
-
-class IzaDiveDizuRegexSearchGroup : public virtual IzaDiveDizuInterface {
-public:
-  virtual int32_t GetLength() = 0;
-  virtual TdxApiRef<IzaDiveDizuDocumentPosition> GetPosition() = 0;
-  virtual std::u16string GetValue() = 0;
-  virtual TdxApiRef<IzaDiveDizuDocumentRange> GetRange() = 0;
-};
-
-using IzaDiveDizuRegexSearchGroupCollection = IdxReadOnlyList<IzaDiveDizuRegexSearchGroup>;
-
-class IzaDiveDizuRegexSearchMatch : public virtual IzaDiveDizuRegexSearchGroup {
-public:
-  virtual TdxApiRef<IzaDiveDizuRegexSearchGroupCollection> GetGroups() = 0;
-};
-
-class IzaDiveDizuRegexSearchResult : public virtual IzaDiveDizuSearchResult {
-public:
-  virtual TdxApiRef<IzaDiveDizuRegexSearchMatch> GetMatch() = 0;
-};
-
-using TdxRegularExpressionReference = std::shared_ptr<const TdxRegularExpression>;
-using TdxDocumentRangeList = std::vector<TdxApiRef<IzaDiveDizuDocumentRange>>;
-
 // ---- plain search ----
 
 // The searched interval narrows with every match; the range's own bounds are read
@@ -221,32 +189,3 @@ private:
 };
 
 // The story's search operations: without a range the whole story is searched.
-class TdxNativeSubDocumentSearch {
-public:
-  static TdxApiRef<IzaDiveDizuSearchResult> StartSearch(TdxNativeSubDocument& ADocument,
-                                                        const std::u16string& ATextToFind,
-                                                        TzaDiveDizuSearchOptions AOptions,
-                                                        TzaDiveDizuSearchDirection ADirection,
-                                                        const IzaDiveDizuDocumentRange* ARange = nullptr);
-  static TdxApiRef<IzaDiveDizuRegexSearchResult> StartSearch(TdxNativeSubDocument& ADocument,
-                                                             TdxRegularExpressionReference ARegex,
-                                                             const IzaDiveDizuDocumentRange* ARange = nullptr);
-  static TdxDocumentRangeList FindAll(TdxNativeSubDocument& ADocument, const std::u16string& ATextToFind,
-                                      TzaDiveDizuSearchOptions AOptions,
-                                      const IzaDiveDizuDocumentRange* ARange = nullptr);
-  static TdxDocumentRangeList FindAll(TdxNativeSubDocument& ADocument, TdxRegularExpressionReference ARegex,
-                                      const IzaDiveDizuDocumentRange* ARange = nullptr);
-  // All replacements are one undo step; the model's update closes also when one raises.
-  static int32_t ReplaceAll(TdxNativeSubDocument& ADocument, const std::u16string& ATextToFind,
-                            const std::u16string& AReplaceWith, TzaDiveDizuSearchOptions AOptions,
-                            const IzaDiveDizuDocumentRange* ARange = nullptr);
-  static int32_t ReplaceAll(TdxNativeSubDocument& ADocument, TdxRegularExpressionReference ARegex,
-                            const std::u16string& AReplaceWith, const IzaDiveDizuDocumentRange* ARange = nullptr);
-
-private:
-  static TdxApiRef<IzaDiveDizuDocumentRange> SearchRange(TdxNativeSubDocument& ADocument,
-                                                         const IzaDiveDizuDocumentRange* ARange);
-  static TdxDocumentRangeList FindAllCore(IzaDiveDizuSearchResult& AResult);
-  static int32_t ReplaceAllCore(TdxNativeSubDocument& ADocument, IzaDiveDizuSearchResult& AResult,
-                                const std::u16string& AReplaceWith);
-};

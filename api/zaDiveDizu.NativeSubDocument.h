@@ -4,7 +4,8 @@
 // positions and ranges, content in and out in every format, and the collections of
 // its paragraphs, fields and other wrappers, kept in step with the model's events.
 // Topics: .Positions.cpp (factories and checks), .Content.cpp (insert, append,
-// delete, replace), .Out.cpp (text, RTF and OpenXml of a range).
+// delete, replace), .Out.cpp (text, RTF and OpenXml of a range), .Search.cpp (find and
+// replace through search results).
 
 #include "api/zaDiveDizu.NativeDocumentPosition.h"
 #include "api/zaDiveDizu.NativeParagraphs.h"
@@ -104,6 +105,21 @@ public:
   // Nothing for a range without characters in this story.
   TdxSelectionRangeCollection GetSelectionRangeCollection(const IzaDiveDizuDocumentRange* ARange) const;
 
+  // ---- search (.Search.cpp) ----
+  TdxApiRef<IzaDiveDizuSearchResult> StartSearch(const std::u16string& ATextToFind, TzaDiveDizuSearchOptions AOptions,
+                                                 TzaDiveDizuSearchDirection ADirection,
+                                                 const IzaDiveDizuDocumentRange* ARange = nullptr) override;
+  TdxApiRef<IzaDiveDizuRegexSearchResult> StartSearch(TdxRegularExpressionReference ARegex,
+                                                      const IzaDiveDizuDocumentRange* ARange = nullptr) override;
+  TdxDocumentRangeList FindAll(const std::u16string& ATextToFind, TzaDiveDizuSearchOptions AOptions,
+                               const IzaDiveDizuDocumentRange* ARange = nullptr) override;
+  TdxDocumentRangeList FindAll(TdxRegularExpressionReference ARegex,
+                               const IzaDiveDizuDocumentRange* ARange = nullptr) override;
+  int32_t ReplaceAll(const std::u16string& ATextToFind, const std::u16string& AReplaceWith,
+                     TzaDiveDizuSearchOptions AOptions, const IzaDiveDizuDocumentRange* ARange = nullptr) override;
+  int32_t ReplaceAll(TdxRegularExpressionReference ARegex, const std::u16string& AReplaceWith,
+                     const IzaDiveDizuDocumentRange* ARange = nullptr) override;
+
   // ---- brackets, units, kind ----
   void BeginUpdate() override;
   void EndUpdate() override;
@@ -155,6 +171,9 @@ private:
   TRangeRef InsertFileContent(const IzaDiveDizuDocumentPosition* APos, const std::string& AFileName,
                               TzaDiveDizuDocumentFormat AFormat, bool AAppend);
   int32_t DocumentEndLogPosition() const;
+  TRangeRef SearchRange(const IzaDiveDizuDocumentRange* ARange);
+  static TdxDocumentRangeList FindAllCore(IzaDiveDizuSearchResult& AResult);
+  int32_t ReplaceAllCore(IzaDiveDizuSearchResult& AResult, const std::u16string& AReplaceWith);
 
   TdxReference<TdxNativeParagraphCollection> FParagraphs;
   TdxReference<TdxNativeFieldCollection> FFields;

@@ -30,7 +30,7 @@ void BM_FindAllOfAWord(benchmark::State& AState) {
   document->AppendText(GeneratedText(pages));
   size_t found = 0;
   for (auto _ : AState) {
-    found = TdxNativeSubDocumentSearch::FindAll(*document, u"needle", {}).size();
+    found = document->FindAll(u"needle", {}).size();
     benchmark::DoNotOptimize(found);
   }
   if (found != static_cast<size_t>(pages) * 8) AState.SkipWithError("wrong number of matches");

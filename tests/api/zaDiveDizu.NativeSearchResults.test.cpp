@@ -8,7 +8,6 @@ using namespace velmo::test;
 
 namespace {
 
-using TSearch = TdxNativeSubDocumentSearch;
 using TStarts = std::vector<int32_t>;
 
 TdxRegularExpressionReference Regex(const std::u16string& APattern) {
@@ -25,7 +24,7 @@ TStarts Starts(IzaDiveDizuSearchResult& AResult, size_t ALimit = 20) {
 class NativeSearch : public TApiTest {
 protected:
   TdxApiRef<IzaDiveDizuSearchResult> Search(const std::u16string& AText, TzaDiveDizuSearchDirection ADirection) {
-    return TSearch::StartSearch(*Document(), AText, {}, ADirection);
+    return Document()->StartSearch(AText, {}, ADirection);
   }
 };
 
@@ -63,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Directions, NativeSearchDirection, ::testing::ValuesIn(
 TEST_F(NativeSearch, SearchesOnlyTheRangeGiven) {
   SetText(u"ab ab ab");
   const TdxApiRef<IzaDiveDizuDocumentRange> range = Document()->CreateRange(2, 4);
-  const TdxDocumentRangeList found = TSearch::FindAll(*Document(), u"ab", {}, range.Get());
+  const TdxDocumentRangeList found = Document()->FindAll(u"ab", {}, range.Get());
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(Bounds(*found[0]), std::make_pair(3, 5));
 }
@@ -76,14 +75,14 @@ TEST_F(NativeSearch, AnEmptyFindTextRaisesAtTheFirstFindNext) {
 
 TEST_F(NativeSearch, AnExpressionMatchingEmptyTextMatchesOncePerPositionAndStops) {
   SetText(u"abc");
-  const TdxApiRef<IzaDiveDizuRegexSearchResult> result = TSearch::StartSearch(*Document(), Regex(u"x*"));
+  const TdxApiRef<IzaDiveDizuRegexSearchResult> result = Document()->StartSearch(Regex(u"x*"));
   EXPECT_EQ(Starts(*result), (TStarts{0, 1, 2}));
   EXPECT_EQ(result->GetMatch()->GetLength(), 0);
 }
 
 TEST_F(NativeSearch, AMatchHasItsGroupsWithPositionsAndValues) {
   SetText(u"abxd");
-  const TdxApiRef<IzaDiveDizuRegexSearchResult> result = TSearch::StartSearch(*Document(), Regex(u"b(x)"));
+  const TdxApiRef<IzaDiveDizuRegexSearchResult> result = Document()->StartSearch(Regex(u"b(x)"));
   ASSERT_TRUE(result->FindNext());
   TdxApiRef<IzaDiveDizuRegexSearchMatch> match = result->GetMatch();
   EXPECT_EQ(match->GetValue(), u"bx");
@@ -113,7 +112,7 @@ TEST_F(NativeSearch, AMatchHasItsGroupsWithPositionsAndValues) {
 
 TEST_F(NativeSearch, ReplaceAllIsOneUndoStep) {
   SetText(u"x a x b x");
-  EXPECT_EQ(TSearch::ReplaceAll(*Document(), u"x", u"yy", {}), 3);
+  EXPECT_EQ(Document()->ReplaceAll(u"x", u"yy", {}), 3);
   EXPECT_EQ(Text(), u"yy a yy b yy\r");
   Model().History()->Undo();
   EXPECT_EQ(Text(), u"x a x b x\r");
@@ -121,13 +120,13 @@ TEST_F(NativeSearch, ReplaceAllIsOneUndoStep) {
 
 TEST_F(NativeSearch, ReplaceAllWithAnExpressionSubstitutesGroups) {
   SetText(u"abxd bxe");
-  EXPECT_EQ(TSearch::ReplaceAll(*Document(), Regex(u"b(x)"), u"[$1]"), 2);
+  EXPECT_EQ(Document()->ReplaceAll(Regex(u"b(x)"), u"[$1]"), 2);
   EXPECT_EQ(Text(), u"a[x]d [x]e\r");
 }
 
 TEST_F(NativeSearch, ReplaceAllClosesTheModelUpdateWhenItRaises) {
   SetText(u"abc");
-  EXPECT_EQ(MessageOf([&] { TSearch::ReplaceAll(*Document(), u"", u"x", {}); }), u"pattern");
+  EXPECT_EQ(MessageOf([&] { Document()->ReplaceAll(u"", u"x", {}); }), u"pattern");
   EXPECT_FALSE(Model().GetIsUpdateLocked());
 }
 
@@ -158,6 +157,6 @@ INSTANTIATE_TEST_SUITE_P(Directions, NativeSearchReplace,
 
 TEST_F(NativeSearch, AnExpressionSearchGoesOnBehindItsReplacement) {
   SetText(u"aaaa");
-  EXPECT_EQ(TSearch::ReplaceAll(*Document(), Regex(u"aa"), u"aaa"), 2);
+  EXPECT_EQ(Document()->ReplaceAll(Regex(u"aa"), u"aaa"), 2);
   EXPECT_EQ(Text(), u"aaaaaa\r");
 }
