@@ -1,6 +1,7 @@
 #include "control/ui/zaDiveDizu.Control.Core.h"
 
 #include "control/zaDiveDizu.Control.Keyboard.h"
+#include "control/zaDiveDizu.Control.Mouse.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.InputSettings.h"
 #include "platform/Platform.KeyboardState.h"
@@ -89,10 +90,18 @@ TEST_F(ControlInputTest, LosingTheFocusInsertsThePendingText) {
   EXPECT_TRUE(PendingText().empty());
 }
 
-TEST_F(ControlInputTest, CtrlASelectsAllAndTypesNothing) {
+struct TSelectAllCase {
+  const char* Name;
+  Qt::Key Key;
+  Qt::KeyboardModifiers Modifiers;
+};
+
+class ControlSelectAllTest : public ControlInputTest, public ::testing::WithParamInterface<TSelectAllCase> {};
+
+TEST_P(ControlSelectAllTest, TheKeySelectsAllAndTypesNothing) {
   Control->InnerControl()->SetText(u"hello world");
   ProcessEvents();
-  QTest::keyClick(Control, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(Control, GetParam().Key, GetParam().Modifiers);
   ProcessEvents();
 
   EXPECT_EQ(Selection().GetStart(), 0);
@@ -100,6 +109,13 @@ TEST_F(ControlInputTest, CtrlASelectsAllAndTypesNothing) {
   EXPECT_EQ(Text(), u"hello world");
   EXPECT_TRUE(PendingText().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ControlSelectAllTest,
+    ::testing::Values(TSelectAllCase{"CtrlA", Qt::Key_A, Qt::ControlModifier},
+                      TSelectAllCase{"CtrlNumpad5", Qt::Key_5, Qt::ControlModifier | Qt::KeypadModifier},
+                      TSelectAllCase{"CtrlClear", Qt::Key_Clear, Qt::ControlModifier}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Name); });
 
 TEST_F(ControlInputTest, AKeyTheShortcutsTakeMovesTheCaret) {
   Control->InnerControl()->SetText(u"hello");
@@ -139,6 +155,14 @@ TEST_F(ControlInputTest, AWheelNotchTowardsTheUserScrollsTheViewDown) {
 
   EXPECT_TRUE(wheel.isAccepted());
   EXPECT_GT(view->GetTopInvisibleHeight(), before);
+}
+
+// Qt turns the second press into a double-click event; the controller counts the presses itself.
+TEST_F(ControlInputTest, ADoubleClickReachesTheMouseControllerAsASecondPressOnThePixel) {
+  auto& mouse = dynamic_cast<TzaDiveDizuMouseController&>(*Control->InnerControl()->GetMouseController());
+  QTest::mouseClick(Control, Qt::LeftButton, {}, QPoint(60, 60));
+  QTest::mouseDClick(Control, Qt::LeftButton, {}, QPoint(60, 60));
+  EXPECT_EQ(mouse.GetClickCount(), 2);
 }
 
 }  // namespace
