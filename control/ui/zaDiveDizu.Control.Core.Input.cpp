@@ -3,6 +3,7 @@
 #include "commands/zaDiveDizu.Commands.Selection.CaretPlacement.h"
 #include "control/zaDiveDizu.Control.Keyboard.h"
 #include "control/zaDiveDizu.Control.Mouse.h"
+#include "platform/Platform.Unicode.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -93,6 +94,17 @@ uint16_t ToVirtualKey(int AKey, Qt::KeyboardModifiers AModifiers) {
   return found != KeyTable().end() ? found->second : 0;
 }
 
+// An error of an input handler is the user's message, as any other window's: no
+// exception may leave a Qt event handler.
+template <class F>
+void ShowingErrors(TzaDiveDizuControlBase& AControl, F AHandle) {
+  try {
+    AHandle();
+  } catch (const std::exception& AException) {
+    AControl.ShowErrorMessage(Utf8ToUtf16(AException.what()));
+  }
+}
+
 }  // namespace
 
 // The keys the control keeps: all of them, less Tab without WantTabs and less
@@ -156,21 +168,24 @@ void TzaDiveDizuControlBase::keyPressEvent(QKeyEvent* AEvent) {
   if (!IsKeyWanted(AEvent->key())) return;
   KeyDown(AEvent->key(), AEvent->modifiers());
   if (TzaDiveDizuKeyboardController* controller = KeyboardController())
-    for (const char16_t ch : AEvent->text().toStdU16String()) controller->KeyPress(ch);
+    ShowingErrors(*this, [&] {
+      for (const char16_t ch : AEvent->text().toStdU16String()) controller->KeyPress(ch);
+    });
   AEvent->accept();
 }
 
 void TzaDiveDizuControlBase::KeyDown(int AKey, Qt::KeyboardModifiers AShift) {
   TzaDiveDizuKeyboardController* controller = KeyboardController();
   const uint16_t key = ToVirtualKey(AKey, AShift);
-  if (controller && key != 0) controller->KeyDown(key, ToShiftState(AShift));
+  if (controller && key != 0) ShowingErrors(*this, [&] { controller->KeyDown(key, ToShiftState(AShift)); });
 }
 
 void TzaDiveDizuControlBase::keyReleaseEvent(QKeyEvent* AEvent) {
   TdxVCLControl::keyReleaseEvent(AEvent);
   TzaDiveDizuKeyboardController* controller = KeyboardController();
   const uint16_t key = ToVirtualKey(AEvent->key(), AEvent->modifiers());
-  if (controller && key != 0 && !AEvent->isAutoRepeat()) controller->KeyUp(key, ToShiftState(AEvent->modifiers()));
+  if (controller && key != 0 && !AEvent->isAutoRepeat())
+    ShowingErrors(*this, [&] { controller->KeyUp(key, ToShiftState(AEvent->modifiers())); });
 }
 
 // The middle button drags the view: it never reaches the mouse controller. A double
@@ -183,7 +198,9 @@ void TzaDiveDizuControlBase::mousePressEvent(QMouseEvent* AEvent) {
     return;
   }
   if (TzaDiveDizuMouseController* controller = MouseController())
-    controller->MouseDown(ToMouseButton(AEvent->button()), ToShiftState(*AEvent), position.x(), position.y());
+    ShowingErrors(*this, [&] {
+      controller->MouseDown(ToMouseButton(AEvent->button()), ToShiftState(*AEvent), position.x(), position.y());
+    });
 }
 
 void TzaDiveDizuControlBase::mouseMoveEvent(QMouseEvent* AEvent) {
@@ -191,7 +208,7 @@ void TzaDiveDizuControlBase::mouseMoveEvent(QMouseEvent* AEvent) {
   const QPoint position = AEvent->position().toPoint();
   if (FPanningFrom) return PanBy(position);
   if (TzaDiveDizuMouseController* controller = MouseController())
-    controller->MouseMove(ToShiftState(*AEvent), position.x(), position.y());
+    ShowingErrors(*this, [&] { controller->MouseMove(ToShiftState(*AEvent), position.x(), position.y()); });
 }
 
 void TzaDiveDizuControlBase::mouseReleaseEvent(QMouseEvent* AEvent) {
@@ -202,7 +219,9 @@ void TzaDiveDizuControlBase::mouseReleaseEvent(QMouseEvent* AEvent) {
     return;
   }
   if (TzaDiveDizuMouseController* controller = MouseController())
-    controller->MouseUp(ToMouseButton(AEvent->button()), ToShiftState(*AEvent), position.x(), position.y());
+    ShowingErrors(*this, [&] {
+      controller->MouseUp(ToMouseButton(AEvent->button()), ToShiftState(*AEvent), position.x(), position.y());
+    });
 }
 
 // The content follows the pointer: moving it down scrolls up.
@@ -223,7 +242,8 @@ bool TzaDiveDizuControlBase::InternalMouseWheel(Qt::KeyboardModifiers AModifiers
   TzaDiveDizuMouseController* controller = MouseController();
   if (!controller || !FInnerControl->GetActiveView()) return false;
   const QPoint screen = mapToGlobal(QPoint(APoint.X, APoint.Y));
-  return controller->MouseWheel(ToShiftState(AModifiers), ADelta, TdxPoint{screen.x(), screen.y()});
+  ShowingErrors(*this, [&] { controller->MouseWheel(ToShiftState(AModifiers), ADelta, TdxPoint{screen.x(), screen.y()}); });
+  return true;
 }
 
 // ---- typed text ----
@@ -238,7 +258,7 @@ void TzaDiveDizuControlBase::FocusEnter() {
 void TzaDiveDizuControlBase::FocusLeave() {
   TdxVCLControl::FocusLeave();
   if (GetIsDestroying()) return;
-  if (FInnerControl) FInnerControl->FlushPendingTextInput();
+  FlushPendingTextInput();
   UpdatePendingInput();
 }
 
@@ -257,5 +277,21 @@ void TzaDiveDizuControlBase::UpdatePendingInput() {
 }
 
 void TzaDiveDizuControlBase::OnFlushPendingTextInputTimerTick() {
-  if (!GetIsUpdateLocked() && FInnerControl) FInnerControl->FlushPendingTextInput();
+  if (!GetIsUpdateLocked()) FlushPendingTextInput();
+}
+
+// No exception may leave a Qt event handler. A failed insert keeps the rest pending and
+// stops the timer until the focus comes back, so its error shows once, not every tick.
+void TzaDiveDizuControlBase::FlushPendingTextInput() {
+  if (!FInnerControl) return;
+  try {
+    FInnerControl->FlushPendingTextInput();
+  } catch (const std::exception& AException) {
+    FailPendingInput(Utf8ToUtf16(AException.what()));
+  }
+}
+
+void TzaDiveDizuControlBase::FailPendingInput(const TdxString& AMessage) {
+  if (FFlushPendingTextInputTimer) FFlushPendingTextInputTimer->stop();
+  ShowErrorMessage(AMessage);
 }

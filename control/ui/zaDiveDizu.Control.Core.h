@@ -341,6 +341,8 @@ private:
   void InitializeMouseController();
   void UpdatePendingInput();
   void OnFlushPendingTextInputTimerTick();
+  void FlushPendingTextInput();
+  void FailPendingInput(const TdxString& AMessage);
   void RaiseDocumentLayoutInvalidated();
 
   TzaDiveDizuView* ActiveView() const;

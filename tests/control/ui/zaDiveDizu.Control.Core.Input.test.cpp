@@ -3,6 +3,8 @@
 #include "control/zaDiveDizu.Control.Keyboard.h"
 #include "control/zaDiveDizu.Control.Mouse.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "commands/zaDiveDizu.Commands.Insert.Text.h"
+#include "platform/Platform.Dialogs.h"
 #include "platform/Platform.InputSettings.h"
 #include "platform/Platform.KeyboardState.h"
 #include "platform/Platform.Timer.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -155,6 +158,28 @@ TEST_F(ControlInputTest, AWheelNotchTowardsTheUserScrollsTheViewDown) {
 
   EXPECT_TRUE(wheel.isAccepted());
   EXPECT_GT(view->GetTopInvisibleHeight(), before);
+}
+
+// Fails every insert before it changes anything.
+class TRaisingInsertTextCommand : public TdxInsertTextCommand {
+public:
+  using TdxInsertTextCommand::TdxInsertTextCommand;
+  void Execute() override { throw std::runtime_error("insert failed"); }
+};
+
+TEST_F(ControlInputTest, AFailedFlushShowsItsErrorOnceAndKeepsTheTextPending) {
+  QTest::keyClicks(Control, "xy");
+  ASSERT_FALSE(PendingText().empty());
+  const auto dialogs = std::make_shared<TdxScriptedDialogs>();
+  SetMessageBox(dialogs);
+  Control->InnerControl()->RegisterCommand(TdxControlCommandClass::Of<TRaisingInsertTextCommand>());
+
+  QTest::qWait(350);  // several ticks of the flush timer
+  SetMessageBox(nullptr);
+
+  EXPECT_EQ(dialogs->Errors.size(), 1u);
+  EXPECT_FALSE(PendingText().empty());
+  EXPECT_EQ(Text() + PendingText(), u"xy");
 }
 
 // Qt turns the second press into a double-click event; the controller counts the presses itself.
