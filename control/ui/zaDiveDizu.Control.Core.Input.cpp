@@ -1,9 +1,111 @@
 #include "control/ui/zaDiveDizu.Control.Core.h"
 
 #include "commands/zaDiveDizu.Commands.Selection.CaretPlacement.h"
+#include "control/zaDiveDizu.Control.Keyboard.h"
+#include "control/zaDiveDizu.Control.Mouse.h"
+#include "platform/Platform.Unicode.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <map>
+
+namespace {
+
+namespace VK = TdxVirtualKeys;
+
+TShiftState ToShiftState(Qt::KeyboardModifiers AModifiers) {
+  TShiftState result;
+  if (AModifiers & Qt::ShiftModifier) result.Include(TShiftStateItem::Shift);
+  if (AModifiers & Qt::ControlModifier) result.Include(TShiftStateItem::Ctrl);
+  if (AModifiers & Qt::AltModifier) result.Include(TShiftStateItem::Alt);
+  return result;
+}
+
+TShiftState ToShiftState(const QMouseEvent& AEvent) {
+  TShiftState result = ToShiftState(AEvent.modifiers());
+  if (AEvent.buttons() & Qt::LeftButton) result.Include(TShiftStateItem::Left);
+  if (AEvent.buttons() & Qt::RightButton) result.Include(TShiftStateItem::Right);
+  if (AEvent.buttons() & Qt::MiddleButton) result.Include(TShiftStateItem::Middle);
+  if (AEvent.type() == QEvent::MouseButtonDblClick) result.Include(TShiftStateItem::Double);
+  return result;
+}
+
+TdxMouseButton ToMouseButton(Qt::MouseButton AButton) {
+  switch (AButton) {
+    case Qt::RightButton:
+      return TdxMouseButton::mbRight;
+    case Qt::MiddleButton:
+      return TdxMouseButton::mbMiddle;
+    default:
+      return TdxMouseButton::mbLeft;
+  }
+}
+
+// Keys whose Qt code is not their virtual-key code. Qt names a shifted key by the
+// symbol it types: on a US layout that symbol's key is the one pressed.
+const std::map<int, uint16_t>& KeyTable() {
+  static const std::map<int, uint16_t> table{
+      {Qt::Key_Backspace, VK::Back}, {Qt::Key_Tab, VK::Tab}, {Qt::Key_Backtab, VK::Tab},
+      {Qt::Key_Clear, VK::Clear}, {Qt::Key_Return, VK::Return}, {Qt::Key_Enter, VK::Return},
+      {Qt::Key_Escape, VK::Escape}, {Qt::Key_PageUp, VK::Prior}, {Qt::Key_PageDown, VK::Next},
+      {Qt::Key_End, VK::End}, {Qt::Key_Home, VK::Home}, {Qt::Key_Left, VK::Left}, {Qt::Key_Up, VK::Up},
+      {Qt::Key_Right, VK::Right}, {Qt::Key_Down, VK::Down}, {Qt::Key_Insert, VK::Insert},
+      {Qt::Key_Delete, VK::Delete}, {Qt::Key_Minus, VK::OemMinus}, {Qt::Key_Underscore, VK::OemMinus},
+      {Qt::Key_Equal, VK::OemPlus}, {Qt::Key_Plus, VK::OemPlus}, {Qt::Key_Comma, VK::OemComma},
+      {Qt::Key_Less, VK::OemComma}, {Qt::Key_Period, VK::OemPeriod}, {Qt::Key_Greater, VK::OemPeriod},
+      {Qt::Key_BracketLeft, VK::OemOpenBracket}, {Qt::Key_BraceLeft, VK::OemOpenBracket},
+      {Qt::Key_BracketRight, VK::OemCloseBracket}, {Qt::Key_BraceRight, VK::OemCloseBracket},
+      {Qt::Key_Semicolon, 0xBA}, {Qt::Key_Colon, 0xBA}, {Qt::Key_Slash, 0xBF}, {Qt::Key_Question, 0xBF},
+      {Qt::Key_QuoteLeft, 0xC0}, {Qt::Key_AsciiTilde, 0xC0}, {Qt::Key_Backslash, 0xDC}, {Qt::Key_Bar, 0xDC},
+      {Qt::Key_Apostrophe, 0xDE}, {Qt::Key_QuoteDbl, 0xDE}, {Qt::Key_Exclam, '1'}, {Qt::Key_At, '2'},
+      {Qt::Key_NumberSign, '3'}, {Qt::Key_Dollar, '4'}, {Qt::Key_Percent, '5'}, {Qt::Key_AsciiCircum, '6'},
+      {Qt::Key_Ampersand, '7'}, {Qt::Key_Asterisk, '8'}, {Qt::Key_ParenLeft, '9'}, {Qt::Key_ParenRight, '0'}};
+  return table;
+}
+
+// The number pad's own keys: digits from 0x60, then * + separator - . /.
+uint16_t KeypadKey(int AKey) {
+  if (AKey >= Qt::Key_0 && AKey <= Qt::Key_9) return static_cast<uint16_t>(0x60 + AKey - Qt::Key_0);
+  switch (AKey) {
+    case Qt::Key_Asterisk:
+      return 0x6A;
+    case Qt::Key_Plus:
+      return 0x6B;
+    case Qt::Key_Minus:
+      return VK::Subtract;
+    case Qt::Key_Period:
+      return 0x6E;
+    case Qt::Key_Slash:
+      return 0x6F;
+    default:
+      return 0;
+  }
+}
+
+// 0 for a key without a virtual-key code (modifiers alone, media keys).
+uint16_t ToVirtualKey(int AKey, Qt::KeyboardModifiers AModifiers) {
+  if (AModifiers & Qt::KeypadModifier)
+    if (const uint16_t key = KeypadKey(AKey)) return key;
+  if ((AKey >= Qt::Key_A && AKey <= Qt::Key_Z) || (AKey >= Qt::Key_0 && AKey <= Qt::Key_9) || AKey == Qt::Key_Space)
+    return static_cast<uint16_t>(AKey);
+  if (AKey >= Qt::Key_F1 && AKey <= Qt::Key_F24) return static_cast<uint16_t>(0x70 + AKey - Qt::Key_F1);
+  const auto found = KeyTable().find(AKey);
+  return found != KeyTable().end() ? found->second : 0;
+}
+
+// An error of an input handler is the user's message, as any other window's: no
+// exception may leave a Qt event handler.
+template <class F>
+void ShowingErrors(TzaDiveDizuControlBase& AControl, F AHandle) {
+  try {
+    AHandle();
+  } catch (const std::exception& AException) {
+    AControl.ShowErrorMessage(Utf8ToUtf16(AException.what()));
+  }
+}
+
+}  // namespace
 
 // The keys the control keeps: all of them, less Tab without WantTabs and less
 // Return (the want-all bit) without WantReturns.
@@ -24,6 +126,23 @@ void TzaDiveDizuControlBase::SetWantReturns(bool AValue) {
   UpdateDialogKeys();
 }
 
+TzaDiveDizuKeyboardController* TzaDiveDizuControlBase::KeyboardController() const {
+  return FInnerControl ? FInnerControl->GetKeyboardController() : nullptr;
+}
+
+TzaDiveDizuMouseController* TzaDiveDizuControlBase::MouseController() const {
+  return FInnerControl ? dynamic_cast<TzaDiveDizuMouseController*>(FInnerControl->GetMouseController()) : nullptr;
+}
+
+// Wheel and drag positions come in screen pixels.
+void TzaDiveDizuControlBase::InitializeMouseController() {
+  if (TzaDiveDizuMouseController* controller = MouseController())
+    controller->SetScreenToClient([this](const TdxPoint& APoint) {
+      const QPoint client = mapFromGlobal(QPoint(APoint.X, APoint.Y));
+      return TdxPoint{client.x(), client.y()};
+    });
+}
+
 // An unwanted Tab is the window's navigation even though the control wants all other keys.
 bool TzaDiveDizuControlBase::event(QEvent* AEvent) {
   if (AEvent->type() == QEvent::KeyPress && !FWantTabs) {
@@ -36,27 +155,41 @@ bool TzaDiveDizuControlBase::event(QEvent* AEvent) {
   return TdxVCLControl::event(AEvent);
 }
 
+bool TzaDiveDizuControlBase::IsKeyWanted(int AKey) const {
+  if (AKey == Qt::Key_Tab || AKey == Qt::Key_Backtab) return FWantTabs;
+  if (AKey == Qt::Key_Return || AKey == Qt::Key_Enter) return FWantReturns;
+  return true;
+}
+
+// The key, then one key press per character it types: a handled key-down keeps its
+// characters from the document.
 void TzaDiveDizuControlBase::keyPressEvent(QKeyEvent* AEvent) {
   TdxVCLControl::keyPressEvent(AEvent);
+  if (!IsKeyWanted(AEvent->key())) return;
   KeyDown(AEvent->key(), AEvent->modifiers());
-  if (!FInputController) return;
-  for (const char16_t ch : AEvent->text().toStdU16String())
-    if (ch >= 0x20 || ch == u'\t' || ch == u'\r') FInputController->KeyPress(ch);
+  if (TzaDiveDizuKeyboardController* controller = KeyboardController())
+    ShowingErrors(*this, [&] {
+      for (const char16_t ch : AEvent->text().toStdU16String()) controller->KeyPress(ch);
+    });
   AEvent->accept();
 }
 
 void TzaDiveDizuControlBase::KeyDown(int AKey, Qt::KeyboardModifiers AShift) {
-  if (AKey == Qt::Key_Tab && !FWantTabs) return;
-  if ((AKey == Qt::Key_Return || AKey == Qt::Key_Enter) && !FWantReturns) return;
-  if (FInputController) FInputController->KeyDown(AKey, AShift);
+  TzaDiveDizuKeyboardController* controller = KeyboardController();
+  const uint16_t key = ToVirtualKey(AKey, AShift);
+  if (controller && key != 0) ShowingErrors(*this, [&] { controller->KeyDown(key, ToShiftState(AShift)); });
 }
 
 void TzaDiveDizuControlBase::keyReleaseEvent(QKeyEvent* AEvent) {
   TdxVCLControl::keyReleaseEvent(AEvent);
-  if (FInputController) FInputController->KeyUp(AEvent->key(), AEvent->modifiers());
+  TzaDiveDizuKeyboardController* controller = KeyboardController();
+  const uint16_t key = ToVirtualKey(AEvent->key(), AEvent->modifiers());
+  if (controller && key != 0 && !AEvent->isAutoRepeat())
+    ShowingErrors(*this, [&] { controller->KeyUp(key, ToShiftState(AEvent->modifiers())); });
 }
 
-// The middle button drags the view: it never reaches the mouse controller.
+// The middle button drags the view: it never reaches the mouse controller. A double
+// click comes as a press: the controller counts the clicks itself.
 void TzaDiveDizuControlBase::mousePressEvent(QMouseEvent* AEvent) {
   TdxVCLControl::mousePressEvent(AEvent);
   const QPoint position = AEvent->position().toPoint();
@@ -64,15 +197,18 @@ void TzaDiveDizuControlBase::mousePressEvent(QMouseEvent* AEvent) {
     FPanningFrom = position;
     return;
   }
-  if (FInputController)
-    FInputController->MouseDown(AEvent->button(), AEvent->modifiers(), position.x(), position.y());
+  if (TzaDiveDizuMouseController* controller = MouseController())
+    ShowingErrors(*this, [&] {
+      controller->MouseDown(ToMouseButton(AEvent->button()), ToShiftState(*AEvent), position.x(), position.y());
+    });
 }
 
 void TzaDiveDizuControlBase::mouseMoveEvent(QMouseEvent* AEvent) {
   TdxVCLControl::mouseMoveEvent(AEvent);
   const QPoint position = AEvent->position().toPoint();
   if (FPanningFrom) return PanBy(position);
-  if (FInputController) FInputController->MouseMove(AEvent->modifiers(), position.x(), position.y());
+  if (TzaDiveDizuMouseController* controller = MouseController())
+    ShowingErrors(*this, [&] { controller->MouseMove(ToShiftState(*AEvent), position.x(), position.y()); });
 }
 
 void TzaDiveDizuControlBase::mouseReleaseEvent(QMouseEvent* AEvent) {
@@ -82,8 +218,10 @@ void TzaDiveDizuControlBase::mouseReleaseEvent(QMouseEvent* AEvent) {
     FPanningFrom.reset();
     return;
   }
-  if (FInputController)
-    FInputController->MouseUp(AEvent->button(), AEvent->modifiers(), position.x(), position.y());
+  if (TzaDiveDizuMouseController* controller = MouseController())
+    ShowingErrors(*this, [&] {
+      controller->MouseUp(ToMouseButton(AEvent->button()), ToShiftState(*AEvent), position.x(), position.y());
+    });
 }
 
 // The content follows the pointer: moving it down scrolls up.
@@ -101,5 +239,59 @@ void TzaDiveDizuControlBase::PanBy(const QPoint& APosition) {
 bool TzaDiveDizuControlBase::InternalMouseWheel(Qt::KeyboardModifiers AModifiers, int32_t ADelta,
                                                 const TdxPoint& APoint) {
   if (TdxVCLControl::InternalMouseWheel(AModifiers, ADelta, APoint)) return true;
-  return FInputController && FInputController->MouseWheel(AModifiers, ADelta, APoint);
+  TzaDiveDizuMouseController* controller = MouseController();
+  if (!controller || !FInnerControl->GetActiveView()) return false;
+  const QPoint screen = mapToGlobal(QPoint(APoint.X, APoint.Y));
+  ShowingErrors(*this, [&] { controller->MouseWheel(ToShiftState(AModifiers), ADelta, TdxPoint{screen.x(), screen.y()}); });
+  return true;
+}
+
+// ---- typed text ----
+
+// The typed text is the document's as soon as the focus goes: a quick Save or Close
+// elsewhere would otherwise miss the last characters.
+void TzaDiveDizuControlBase::FocusEnter() {
+  TdxVCLControl::FocusEnter();
+  UpdatePendingInput();
+}
+
+void TzaDiveDizuControlBase::FocusLeave() {
+  TdxVCLControl::FocusLeave();
+  if (GetIsDestroying()) return;
+  FlushPendingTextInput();
+  UpdatePendingInput();
+}
+
+void TzaDiveDizuControlBase::EnabledChanged() {
+  TdxVCLControl::EnabledChanged();
+  UpdatePendingInput();
+}
+
+// The flush timer runs only while the control has the focus and is enabled.
+void TzaDiveDizuControlBase::UpdatePendingInput() {
+  if (!FFlushPendingTextInputTimer) return;
+  if (GetIsFocused() && GetEnabled())
+    FFlushPendingTextInputTimer->start();
+  else
+    FFlushPendingTextInputTimer->stop();
+}
+
+void TzaDiveDizuControlBase::OnFlushPendingTextInputTimerTick() {
+  if (!GetIsUpdateLocked()) FlushPendingTextInput();
+}
+
+// No exception may leave a Qt event handler. A failed insert keeps the rest pending and
+// stops the timer until the focus comes back, so its error shows once, not every tick.
+void TzaDiveDizuControlBase::FlushPendingTextInput() {
+  if (!FInnerControl) return;
+  try {
+    FInnerControl->FlushPendingTextInput();
+  } catch (const std::exception& AException) {
+    FailPendingInput(Utf8ToUtf16(AException.what()));
+  }
+}
+
+void TzaDiveDizuControlBase::FailPendingInput(const TdxString& AMessage) {
+  if (FFlushPendingTextInputTimer) FFlushPendingTextInputTimer->stop();
+  ShowErrorMessage(AMessage);
 }

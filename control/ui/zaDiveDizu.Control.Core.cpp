@@ -125,6 +125,7 @@ TzaDiveDizuControlBase::TzaDiveDizuControlBase(QWidget* AParent)
   SetLayoutUnit(DefaultLayoutUnit());
   SubscribeInnerControlEvents();
   FInnerControl->EndInitialize();
+  InitializeMouseController();
   FCaret = std::make_unique<TdxCaret>();
 }
 
@@ -171,6 +172,9 @@ void TzaDiveDizuControlBase::InitializeControl() {
         OnLookAndFeelChanged();
         FFlushPendingTextInputTimer = std::make_unique<QTimer>();
         FFlushPendingTextInputTimer->setInterval(FlushPendingTextInputInterval);
+        QObject::connect(FFlushPendingTextInputTimer.get(), &QTimer::timeout, this,
+                         [this] { OnFlushPendingTextInputTimerTick(); });
+        UpdatePendingInput();
         InitializeVerticalScrollBarUpdateTimer();
         PerformDeferredUIUpdates();
         InitializeScrollBars();

@@ -21,25 +21,12 @@
 
 class TdxCaret;
 class TzaDiveDizuControlCustomOptions;
+class TzaDiveDizuKeyboardController;
+class TzaDiveDizuMouseController;
 class TdxStream;
 class TzaDiveDizuViewPainter;
 enum class TzaDiveDizuDocumentFormat : uint8_t;
 
-
-// Stand-in for the keyboard and mouse controllers until they exist: the control hands
-// it the input it routes to them.
-class IdxControlInputController {
-public:
-  virtual ~IdxControlInputController() = default;
-  virtual void KeyDown(int AKey, Qt::KeyboardModifiers AShift) = 0;
-  virtual void KeyPress(char16_t AChar) = 0;
-  virtual void KeyUp(int AKey, Qt::KeyboardModifiers AShift) = 0;
-  virtual void MouseDown(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int32_t AX, int32_t AY) = 0;
-  virtual void MouseMove(Qt::KeyboardModifiers AShift, int32_t AX, int32_t AY) = 0;
-  virtual void MouseUp(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int32_t AX, int32_t AY) = 0;
-  virtual bool MouseWheel(Qt::KeyboardModifiers AShift, int32_t AWheelDelta, const TdxPoint& AMousePos) = 0;
-  virtual void DoCancelMode() = 0;
-};
 
 enum class TcxDirection : uint8_t { dirNone, dirLeft, dirRight, dirUp, dirDown };
 
@@ -77,7 +64,6 @@ public:
   void SetModified(bool AValue);
   TdxCaret* GetCaret() const { return FCaret.get(); }
   const TdxRect& GetClientRectangle() const { return FClientBounds; }
-  void SetInputController(std::unique_ptr<IdxControlInputController> AValue) { FInputController = std::move(AValue); }
 
   // ---- documents ----
   // Without an extension (none or a bare point) the default format with its extension;
@@ -331,6 +317,9 @@ protected:
   void mouseReleaseEvent(QMouseEvent* AEvent) override;
   bool InternalMouseWheel(Qt::KeyboardModifiers AModifiers, int32_t ADelta, const TdxPoint& APoint) override;
   virtual void KeyDown(int AKey, Qt::KeyboardModifiers AShift);
+  void FocusEnter() override;
+  void FocusLeave() override;
+  void EnabledChanged() override;
 
 private:
   void SubscribeInnerControlEvents();
@@ -346,6 +335,14 @@ private:
   void RecreatePainters(TzaDiveDizuView* AView);
   void UpdateDialogKeys();
   void PanBy(const QPoint& APosition);
+  bool IsKeyWanted(int AKey) const;
+  TzaDiveDizuKeyboardController* KeyboardController() const;
+  TzaDiveDizuMouseController* MouseController() const;
+  void InitializeMouseController();
+  void UpdatePendingInput();
+  void OnFlushPendingTextInputTimerTick();
+  void FlushPendingTextInput();
+  void FailPendingInput(const TdxString& AMessage);
   void RaiseDocumentLayoutInvalidated();
 
   TzaDiveDizuView* ActiveView() const;
@@ -377,7 +374,6 @@ private:
   std::unique_ptr<QTimer> FVerticalScrollBarUpdateTimer;
   TdxRect FViewBounds;
   TdxRect FClientBounds;
-  std::unique_ptr<IdxControlInputController> FInputController;
   // The middle button's drag-scroll: the last point while it is held.
   std::optional<QPoint> FPanningFrom;
   // The background formatter asks from its worker while the window comes and goes and

@@ -1,12 +1,16 @@
 #include "control/ui/zaDiveDizu.Control.Core.h"
 
+#include "control/zaDiveDizu.Control.Mouse.h"
 #include "formats/core/zaDiveDizu.Import.PlainText.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
 #include "foundation/zaDiveDizu.Options.Export.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "platform/Platform.Dialogs.h"
+#include "platform/Platform.InputSettings.h"
+#include "platform/Platform.Timer.h"
 #include "platform/qt/Qt.Canvas.h"
+#include "platform/qt/Qt.Timer.h"
 #include "platform/qt/Qt.UIThreadSync.h"
 #include "view/ui/WidgetTestApplication.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
@@ -30,25 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using F = TzaDiveDizuDocumentFormat;
-
-// What the control hands the keyboard and mouse controllers.
-class TRecordingInput : public IdxControlInputController {
-public:
-  explicit TRecordingInput(std::vector<std::string>& ALog) : FLog(ALog) {}
-  void KeyDown(int AKey, Qt::KeyboardModifiers) override { FLog.push_back("KeyDown " + std::to_string(AKey)); }
-  void KeyPress(char16_t) override {}
-  void KeyUp(int, Qt::KeyboardModifiers) override {}
-  void MouseDown(Qt::MouseButton AButton, Qt::KeyboardModifiers, int32_t, int32_t) override {
-    FLog.push_back("MouseDown " + std::to_string(static_cast<int>(AButton)));
-  }
-  void MouseMove(Qt::KeyboardModifiers, int32_t, int32_t) override {}
-  void MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t) override {}
-  bool MouseWheel(Qt::KeyboardModifiers, int32_t, const TdxPoint&) override { return false; }
-  void DoCancelMode() override {}
-
-private:
-  std::vector<std::string>& FLog;
-};
 
 class TTestControl : public TzaDiveDizuControlBase {
 public:
@@ -75,8 +60,12 @@ protected:
     velmo::test::WidgetTestApplication();
     InstallQtUIThreadSync();
     InstallQtCanvas();
+    InstallQtTimers();
+    InstallQtInputSettings();
   }
   static void TearDownTestSuite() {
+    SetTimerBackend(nullptr);
+    RegisterInputSettings(nullptr);
     SetCanvasFactory(nullptr);
     UninstallQtUIThreadSync();
   }
@@ -132,8 +121,6 @@ TEST_P(ControlKeyRoutingTest, AKeyReachesTheDocumentOnlyWhenWanted) {
   auto* next = new QLineEdit();
   layout->addWidget(control);
   layout->addWidget(next);
-  std::vector<std::string> log;
-  control->SetInputController(std::make_unique<TRecordingInput>(log));
   if (c.Key == Qt::Key_Tab)
     control->SetWantTabs(c.Wanted);
   else
@@ -147,8 +134,7 @@ TEST_P(ControlKeyRoutingTest, AKeyReachesTheDocumentOnlyWhenWanted) {
   QTest::keyClick(control, c.Key);
   ProcessEvents();
 
-  const std::string keyDown = "KeyDown " + std::to_string(static_cast<int>(c.Key));
-  EXPECT_EQ(std::find(log.begin(), log.end(), keyDown) != log.end(), c.ReachesDocument);
+  EXPECT_EQ(control->GetModified(), c.ReachesDocument);
   EXPECT_EQ(next->hasFocus(), c.FocusMoves);
 }
 
@@ -159,19 +145,20 @@ INSTANTIATE_TEST_SUITE_P(Keys, ControlKeyRoutingTest,
                                            TKeyCase{"UnwantedReturn", Qt::Key_Return, false, false, false}),
                          [](const auto& AInfo) { return std::string(AInfo.param.Name); });
 
+// A press the controller sees starts its click timer.
 TEST_F(ControlBaseTest, AMiddleButtonPressNeverReachesTheMouseController) {
   TTestControl control;
-  std::vector<std::string> log;
-  control.SetInputController(std::make_unique<TRecordingInput>(log));
   Show(control);
+  auto& mouse = dynamic_cast<TzaDiveDizuMouseController&>(*control.InnerControl()->GetMouseController());
 
   QTest::mousePress(&control, Qt::MiddleButton, {}, QPoint(50, 50));
-  QTest::mouseMove(&control, QPoint(50, 20));
-  QTest::mouseRelease(&control, Qt::MiddleButton, {}, QPoint(50, 20));
-  EXPECT_TRUE(log.empty());
+  QTest::mouseRelease(&control, Qt::MiddleButton, {}, QPoint(50, 50));
+  EXPECT_FALSE(mouse.IsClickTimerActive());
+  EXPECT_EQ(mouse.GetClickCount(), 0);
 
   QTest::mousePress(&control, Qt::LeftButton, {}, QPoint(50, 50));
-  EXPECT_EQ(log, std::vector<std::string>{"MouseDown " + std::to_string(static_cast<int>(Qt::LeftButton))});
+  EXPECT_TRUE(mouse.IsClickTimerActive());
+  EXPECT_EQ(mouse.GetClickCount(), 1);
 }
 
 // ---- hand-over to the user-interface thread ----
