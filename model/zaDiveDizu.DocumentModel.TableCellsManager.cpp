@@ -185,7 +185,8 @@ void TdxTableCellNode::ResetCachedTableLayoutInfo(int32_t AFrom, int32_t ATo) {
   if (FChildNodes.empty()) return;
   const int32_t fromIndex = FindByParagraph(AFrom);
   const int32_t toIndex = FindByParagraph(ATo);
-  for (const int32_t index : {fromIndex, toIndex}) {
+  // A one-paragraph range (every typed character) has one holder: walk it once.
+  for (const int32_t index : {fromIndex, toIndex == fromIndex ? -1 : toIndex}) {
     if (index < 0) continue;
     Child(index).ResetOwnTableLayoutInfo();
     Child(index).ResetCachedTableLayoutInfo(AFrom, ATo);

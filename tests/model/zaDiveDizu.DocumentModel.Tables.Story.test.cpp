@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,26 @@ TEST_F(TableStoryTest, ACellOfATableWhoseFirstRowIsEmptyCanBeDeleted) {
   EXPECT_FALSE(Cells().IsInCell(1));
   History().Undo();
   EXPECT_EQ(Cells().GetCell(1), second.GetFirstCell());
+}
+
+// A change in a nested cell drops the grids of the nested table and of the tables holding
+// it; a table elsewhere keeps its grid.
+TEST_F(TableStoryTest, AParagraphResetDropsTheGridsOfItsTablesOnly) {
+  MakeParagraphs(7);
+  TdxTable& outer = *Story().ConvertParagraphsToTable(0, 2, 1);
+  TdxTableCell& holder = *outer.GetFirstRow()->GetFirstCell();
+  Story().ChangeCellEndParagraphIndex(holder, 2);
+  Story().ChangeCellStartParagraphIndex(*outer.GetLastRow()->GetFirstCell(), 3);
+  Story().ChangeCellEndParagraphIndex(*outer.GetLastRow()->GetFirstCell(), 3);
+  TdxTable& nested = *Story().ConvertParagraphsToTable(0, 1, 2);
+  TdxTable& other = *Story().ConvertParagraphsToTable(4, 1, 2);
+  for (TdxTable* table : {&outer, &nested, &other})
+    table->SetCachedTableLayoutInfo(
+        std::make_unique<TdxTableLayoutInfo>(std::make_unique<TdxTableGrid>(), 10000, false, false, 10000));
+  Cells().ResetCachedTableLayoutInfo(1, 1);
+  EXPECT_EQ(nested.CachedTableLayoutInfo(), nullptr);
+  EXPECT_EQ(outer.CachedTableLayoutInfo(), nullptr);
+  EXPECT_NE(other.CachedTableLayoutInfo(), nullptr);
 }
 
 TEST_F(TableStoryTest, DeletingACellOrRowTakesTheTablesNestedInItFirst) {
