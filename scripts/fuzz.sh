@@ -14,7 +14,7 @@ targets=(dxOLEDocument dxOLECryptoContainer DocCommand DocFileStructures DocOffi
          DocImport DocRoundTrip DocFormatting HtmlExport HtmlTokenizer HtmlTableCorrector HtmlImport PlainTextLoad CssParser RtfImport RtfRoundTrip
          DocxMainPart OpenXmlImport DocxRoundTrip SpellCheckerAutoCorrectLists HtmlClipboard ReportReader ImageScales DroppedData
          ServerStreamLoad)
-cmake --build "$build" --target "${targets[@]/#/fuzz_}"
+cmake --build "$build" -j "$("$root/scripts/build-jobs.sh")" --target "${targets[@]/#/fuzz_}"
 mkdir -p "$build/fuzz-artifacts"
 for target in "${targets[@]}"; do
   corpus="$build/fuzz-corpus/$target"

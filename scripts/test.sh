@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 build="${VELMO_BUILD_DIR:-$root/build}"
 cmake -S "$root" -B "$build" -G Ninja
-cmake --build "$build"
+cmake --build "$build" -j "$("$root/scripts/build-jobs.sh")"
 (cd "$build" && ctest --output-on-failure -j "$(nproc)")
 "$root/scripts/fuzz.sh" "${VELMO_FUZZ_SECONDS:-20}"
 "$root/scripts/tsan.sh"
