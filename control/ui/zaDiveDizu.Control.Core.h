@@ -209,7 +209,7 @@ public:
   void SetReadOnly(bool AValue) override;
 
   // ---- IzaDiveDizuDocumentLayoutProvider: the active view's layout and formatter ----
-  TdxCalculationModeType GetLayoutCalculationMode() override { return TdxCalculationModeType::Manual; }
+  TdxCalculationModeType GetLayoutCalculationMode() override { return TdxCalculationModeType::Automatic; }
   TdxDocumentLayout* GetDocumentLayout() override;
   TdxDocumentLayout* GetDocumentLayoutAsync() override { return GetDocumentLayout(); }
   TdxEventToken AddDocumentLayoutInvalidated(TdxPageFormattedHandler AHandler) override;
