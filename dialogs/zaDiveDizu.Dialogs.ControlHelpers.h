@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-using TdxNotifyEvent = std::function<void()>;
+using TdxHelperNotifyEvent = std::function<void()>;
 using TdxHelperKeyEvent = std::function<void(uint16_t AKey)>;  // a virtual-key code
 
 // A one-line text editor; each event is a single handler.
@@ -26,9 +26,9 @@ public:
   virtual void SetFocus() = 0;
   // Runs the editor's own validation; false when the value is rejected.
   virtual bool ValidateEdit() = 0;
-  virtual TdxNotifyEvent GetOnChange() const = 0;
-  virtual void SetOnChange(TdxNotifyEvent AValue) = 0;
-  virtual void SetOnExit(TdxNotifyEvent AValue) = 0;
+  virtual TdxHelperNotifyEvent GetOnChange() const = 0;
+  virtual void SetOnChange(TdxHelperNotifyEvent AValue) = 0;
+  virtual void SetOnExit(TdxHelperNotifyEvent AValue) = 0;
   virtual void SetOnKeyDown(TdxHelperKeyEvent AValue) = 0;
 };
 
@@ -44,7 +44,7 @@ public:
   virtual int32_t Height() const = 0;
   virtual int32_t ItemHeight() const = 0;
   virtual bool Focused() const = 0;
-  virtual void SetOnClick(TdxNotifyEvent AValue) = 0;
+  virtual void SetOnClick(TdxHelperNotifyEvent AValue) = 0;
 };
 
 class TdxCustomControlHelper : public IdxBatchUpdatable, public IdxBatchUpdateHandler {
@@ -90,7 +90,7 @@ public:
   // The editor's validation; a rejected value gives the editor the focus.
   virtual bool Validate();
 
-  void SetOnChange(TdxNotifyEvent AValue) { FOnChange = std::move(AValue); }
+  void SetOnChange(TdxHelperNotifyEvent AValue) { FOnChange = std::move(AValue); }
   int32_t NearestIndex() const { return FNearestIndex; }
   IdxHelperTextEdit* EditControl() const { return FEditControl; }
   IdxHelperListBox* ListControl() const { return FListControl; }
@@ -113,6 +113,6 @@ private:
   IdxHelperTextEdit* FEditControl;
   IdxHelperListBox* FListControl;
   int32_t FNearestIndex = 0;
-  TdxNotifyEvent FOnChange;
-  TdxNotifyEvent FOldEditControlChange;
+  TdxHelperNotifyEvent FOnChange;
+  TdxHelperNotifyEvent FOldEditControlChange;
 };

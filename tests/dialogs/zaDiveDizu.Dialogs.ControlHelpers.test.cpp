@@ -17,15 +17,15 @@ public:
   }
   void SetFocus() override { ++FocusCount; }
   bool ValidateEdit() override { return Valid; }
-  TdxNotifyEvent GetOnChange() const override { return OnChange; }
-  void SetOnChange(TdxNotifyEvent AValue) override { OnChange = std::move(AValue); }
-  void SetOnExit(TdxNotifyEvent AValue) override { OnExit = std::move(AValue); }
+  TdxHelperNotifyEvent GetOnChange() const override { return OnChange; }
+  void SetOnChange(TdxHelperNotifyEvent AValue) override { OnChange = std::move(AValue); }
+  void SetOnExit(TdxHelperNotifyEvent AValue) override { OnExit = std::move(AValue); }
   void SetOnKeyDown(TdxHelperKeyEvent AValue) override { OnKeyDown = std::move(AValue); }
 
   TdxString Text;
   bool Valid = true;
   int32_t FocusCount = 0;
-  TdxNotifyEvent OnChange, OnExit;
+  TdxHelperNotifyEvent OnChange, OnExit;
   TdxHelperKeyEvent OnKeyDown;
 };
 
@@ -39,12 +39,12 @@ public:
   int32_t Height() const override { return ListHeight; }
   int32_t ItemHeight() const override { return RowHeight; }
   bool Focused() const override { return HasFocus; }
-  void SetOnClick(TdxNotifyEvent AValue) override { OnClick = std::move(AValue); }
+  void SetOnClick(TdxHelperNotifyEvent AValue) override { OnClick = std::move(AValue); }
 
   std::vector<TdxString> Items;
   int32_t ItemIndex = -1, TopIndex = 0, ListHeight = 100, RowHeight = 20;
   bool HasFocus = false;
-  TdxNotifyEvent OnClick;
+  TdxHelperNotifyEvent OnClick;
 };
 
 // A helper that counts its refills and subscriptions.

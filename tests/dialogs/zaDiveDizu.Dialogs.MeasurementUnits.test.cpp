@@ -96,8 +96,8 @@ TEST(DialogUnits, ValidationNamesTheHelpersBounds) {
 }
 
 TEST(DialogUnits, ValidationComparesTheTruncatedValue) {
-  // 0.04 pt is 0.8 twips, truncated to 0: inside a lower bound of 0 though typed below it
-  // would be -0.04; and a bound of 0.05 pt rejects 0.06 pt, which truncates to 1 twip = 0.05 pt.
+  // -0.04 pt is -0.8 twips, truncated to 0: inside a lower bound of 0. 0.06 pt is 1.2 twips,
+  // truncated to 1 twip = 0.05 pt: below a lower bound of 0.06.
   const TdxMeasurementUnitEditHelper fromZero(u" pt", 1, 2, 0, 10);
   EXPECT_EQ(ValidateMeasurement(fromZero, TdxMeasurementType::mtPoint, Converter, u"-0,04"), std::nullopt);
   const TdxMeasurementUnitEditHelper aboveOneTwip(u" pt", 1, 2, 0.06, 10);
