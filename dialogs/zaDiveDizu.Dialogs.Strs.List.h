@@ -14,20 +14,20 @@
   X(sdxSectionPropertiesApplyToSelectedSections, u"Selected sections") \
   X(sdxSectionPropertiesApplyThisPointForward, u"This point forward") \
   X(szaDiveDizuParagraphDialogAfter, u"Aft&er:") \
-  X(szaDiveDizuParagraphDialogAlignment, u"Alignment:") \
+  X(szaDiveDizuParagraphDialogAlignment, u"Ali&gnment:") \
   X(szaDiveDizuParagraphDialogAt, u"&At:") \
   X(szaDiveDizuParagraphDialogBefore, u"&Before:") \
   X(szaDiveDizuParagraphDialogButtonTabs, u"&Tabs...") \
   X(szaDiveDizuParagraphDialogBy, u"B&y:") \
-  X(szaDiveDizuParagraphDialogDontAddSpace, u"Don't add space between paragraphs of the same style") \
+  X(szaDiveDizuParagraphDialogDontAddSpace, u"Don't add spa&ce between paragraphs of the same style") \
   X(szaDiveDizuParagraphDialogForm, u"Paragraph") \
   X(szaDiveDizuParagraphDialogGeneral, u"General") \
   X(szaDiveDizuParagraphDialogIndentation, u"Indentation") \
-  X(szaDiveDizuParagraphDialogIndentsAndSpacing, u"Indents and Spacing") \
+  X(szaDiveDizuParagraphDialogIndentsAndSpacing, u"&Indents and Spacing") \
   X(szaDiveDizuParagraphDialogKeepLinesTogether, u"&Keep lines together") \
   X(szaDiveDizuParagraphDialogLeft, u"&Left:") \
-  X(szaDiveDizuParagraphDialogLineAndPageBreaks, u"Line and Page Breaks") \
-  X(szaDiveDizuParagraphDialogLineSpacing, u"Li&ne spacing:") \
+  X(szaDiveDizuParagraphDialogLineAndPageBreaks, u"Line and &Page Breaks") \
+  X(szaDiveDizuParagraphDialogLineSpacing, u"Li&ne Spacing:") \
   X(szaDiveDizuParagraphDialogOutlinelevel, u"&Outline level:") \
   X(szaDiveDizuParagraphDialogPageBreakBefore, u"Page &break before") \
   X(szaDiveDizuParagraphDialogPagination, u"Pagination") \
@@ -64,19 +64,19 @@
   X(szaDiveDizuTabsDialogCenter, u"&Center") \
   X(szaDiveDizuTabsDialogDecimal, u"&Decimal") \
   X(szaDiveDizuTabsDialogDefaultTabStops, u"De&fault tab stops:") \
-  X(szaDiveDizuTabsDialogDots, u"&2 .........") \
-  X(szaDiveDizuTabsDialogEqualSign, u"&6 ========") \
+  X(szaDiveDizuTabsDialogDots, u"D&ots") \
+  X(szaDiveDizuTabsDialogEqualSign, u"E&qualSign") \
   X(szaDiveDizuTabsDialogForm, u"Tabs") \
-  X(szaDiveDizuTabsDialogHyphens, u"&3 ---------") \
+  X(szaDiveDizuTabsDialogHyphens, u"&Hyphens") \
   X(szaDiveDizuTabsDialogLeader, u"Leader") \
   X(szaDiveDizuTabsDialogLeft, u"&Left") \
-  X(szaDiveDizuTabsDialogMiddleDots, u"&4 ·········") \
-  X(szaDiveDizuTabsDialogNone, u"&1 None") \
+  X(szaDiveDizuTabsDialogMiddleDots, u"&MiddleDots") \
+  X(szaDiveDizuTabsDialogNone, u"(&None)") \
   X(szaDiveDizuTabsDialogRight, u"&Right") \
   X(szaDiveDizuTabsDialogTabStopPosition, u"&Tab stop position:") \
   X(szaDiveDizuTabsDialogTabStopsToBeCleared, u"Tab stops to be cleared:") \
-  X(szaDiveDizuTabsDialogThickLine, u"&7 Thick line") \
-  X(szaDiveDizuTabsDialogUnderline, u"&5 ______") \
+  X(szaDiveDizuTabsDialogThickLine, u"Th&ickLine") \
+  X(szaDiveDizuTabsDialogUnderline, u"&Underline") \
   X(szaDiveDizuNumberingListDialogBulleted, u"&Bulleted") \
   X(szaDiveDizuNumberingListDialogButtonCustomize, u"Customize...") \
   X(szaDiveDizuNumberingListDialogForm, u"Bullets and Numbering") \
@@ -94,10 +94,10 @@
   X(szaDiveDizuFontDialogAllCaps, u"&All caps") \
   X(szaDiveDizuFontDialogDoubleStrikeout, u"Double strikethrou&gh") \
   X(szaDiveDizuFontDialogEffects, u"Effects") \
-  X(szaDiveDizuFontDialogFontColor, u"Font &color:") \
-  X(szaDiveDizuFontDialogFontName, u"&Font:") \
-  X(szaDiveDizuFontDialogFontSize, u"&Size:") \
-  X(szaDiveDizuFontDialogFontStyle, u"Font st&yle:") \
+  X(szaDiveDizuFontDialogFontColor, u"Font Color:") \
+  X(szaDiveDizuFontDialogFontName, u"Font:") \
+  X(szaDiveDizuFontDialogFontSize, u"Size:") \
+  X(szaDiveDizuFontDialogFontStyle, u"Font style:") \
   X(szaDiveDizuFontDialogForm, u"Font") \
   X(szaDiveDizuFontDialogHidden, u"&Hidden") \
   X(szaDiveDizuFontDialogPreview, u"Preview") \
@@ -105,17 +105,17 @@
   X(szaDiveDizuFontDialogSubscript, u"Su&bscript") \
   X(szaDiveDizuFontDialogSuperscript, u"Su&perscript") \
   X(szaDiveDizuFontDialogUnderlineColor, u"Underline color:") \
-  X(szaDiveDizuFontDialogUnderlineStyle, u"&Underline style:") \
-  X(szaDiveDizuFontDialogUnderlineWordsOnly, u"Underline words only") \
+  X(szaDiveDizuFontDialogUnderlineStyle, u"Underline style:") \
+  X(szaDiveDizuFontDialogUnderlineWordsOnly, u"&Underline words only") \
   X(szaDiveDizuFontDialogFontStyleRegular, u"Regular") \
   X(szaDiveDizuFontDialogFontStyleItalic, u"Italic") \
   X(szaDiveDizuFontDialogFontStyleBold, u"Bold") \
   X(szaDiveDizuFontDialogFontStyleBoldItalic, u"Bold Italic") \
   X(szaDiveDizuFontDialogUnderlineStyleNone, u"(none)") \
   X(szaDiveDizuFontDialogButtonColorAuto, u"Auto") \
-  X(szaDiveDizuFontDialogFontNotInstalled, u"This font is not installed on the system.") \
-  X(szaDiveDizuFontDialogPrintNotes, u"This is a TrueType font. This font will be used on both printer and screen.") \
-  X(szaDiveDizuFontDialogFontStyleImitated, u"(imitated)") \
+  X(szaDiveDizuFontDialogFontNotInstalled, u"This font is not installed on the system. The closest available font will be used for printing.") \
+  X(szaDiveDizuFontDialogPrintNotes, u"This is a TrueType font. The same font will be used on both your printer and your screen.") \
+  X(szaDiveDizuFontDialogFontStyleImitated, u"This font style is imitated for display. The closest matching style will be printed.") \
   X(szaDiveDizuNumberingListBoxNone, u"None") \
   X(szaDiveDizuCustomNumberingListAlignedAt, u"&Aligned at:") \
   X(szaDiveDizuCustomNumberingListButtonFont, u"&Font...") \
@@ -139,9 +139,9 @@
   X(szaDiveDizuSearchTextDialogFind, u"Fin&d") \
   X(szaDiveDizuSearchTextDialogForm, u"Find and Replace") \
   X(szaDiveDizuSearchTextDialogReplace, u"Re&place") \
-  X(szaDiveDizuSearchTextDialogRplReplaceString, u"Replace w&ith:") \
-  X(szaDiveDizuSearchTextDialogSearchString, u"Fi&nd what:") \
-  X(szaDiveDizuSearchTextDialogDirection, u"Search:") \
+  X(szaDiveDizuSearchTextDialogRplReplaceString, u"replace w&ith:") \
+  X(szaDiveDizuSearchTextDialogSearchString, u"Fi&nd:") \
+  X(szaDiveDizuSearchTextDialogDirection, u"Search&:") \
   X(szaDiveDizuSearchTextDialogMatchCase, u"Matc&h case") \
   X(szaDiveDizuSearchTextDialogFindWholeWord, u"Find whole words onl&y") \
   X(szaDiveDizuSearchTextDialogRegex, u"Re&gular expression") \
@@ -151,8 +151,8 @@
   X(szaDiveDizuSearchTextDialogAnySingleCharacter, u"Any single character") \
   X(szaDiveDizuSearchTextDialogZeroOrMore, u"Zero or more") \
   X(szaDiveDizuSearchTextDialogOneOrMore, u"One or more") \
-  X(szaDiveDizuSearchTextDialogBeginningOfLine, u"Beginning of line") \
-  X(szaDiveDizuSearchTextDialogEndOfLine, u"End of line") \
+  X(szaDiveDizuSearchTextDialogBeginningOfLine, u"Beginning of paragraph") \
+  X(szaDiveDizuSearchTextDialogEndOfLine, u"End of paragraph") \
   X(szaDiveDizuSearchTextDialogBeginningOfWord, u"Beginning of word") \
   X(szaDiveDizuSearchTextDialogEndOfWord, u"End of word") \
   X(szaDiveDizuSearchTextDialogAnyOneCharacterInTheSet, u"Any one character in the set") \
@@ -266,7 +266,7 @@
   X(szaDiveDizuColumnsSetupDialogColumnsPresetTwo, u"T&wo") \
   X(szaDiveDizuColumnsSetupDialogEqualColumnWidth, u"&Equal column width") \
   X(szaDiveDizuColumnsSetupDialogForm, u"Columns") \
-  X(szaDiveDizuColumnsSetupDialogLineBetween, u"&Line between") \
+  X(szaDiveDizuColumnsSetupDialogLineBetween, u"Line &between") \
   X(szaDiveDizuColumnsSetupDialogPresets, u"Presets") \
   X(szaDiveDizuColumnsSetupDialogSpacing, u"&Spacing") \
   X(szaDiveDizuColumnsSetupDialogStartNewColumn, u"Start new col&umn") \
@@ -566,7 +566,7 @@
   X(szaDiveDizuTableOfContentsRightAlignPageNumbers, u"Right Align Page Numbers") \
   X(szaDiveDizuTableOfContentsShowPageNumbers, u"Show page numbers") \
   X(szaDiveDizuTableOfContentsUseHyperlinks, u"Use hyperlinks instead of page numbers") \
-  X(szaDiveDizuTableOfContentsListParagraphContent, u"List paragraph content") \
+  X(szaDiveDizuTableOfContentsListParagraphContent, u"Heading") \
   X(szaDiveDizuTableStyleDialogApplyFormattingTo, u"&Apply formatting to:") \
   X(szaDiveDizuTableStyleDialogButtonFormat, u"F&ormat") \
   X(szaDiveDizuTableStyleDialogCurrentStyle, u"Current style:") \
