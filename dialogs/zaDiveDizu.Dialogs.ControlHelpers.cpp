@@ -85,6 +85,7 @@ void TdxCustomListBoxHelper::EditControlChange() {
   FListControl->SetItemIndex(-1);
 }
 
+// At least one entry, so the page keys move even on a list shorter than two rows.
 int32_t TdxCustomListBoxHelper::PageSize() const {
   const int32_t itemHeight = FListControl->ItemHeight();
   return itemHeight > 0 ? std::max(FListControl->Height() / itemHeight - 1, 1) : 1;
@@ -101,7 +102,6 @@ void TdxCustomListBoxHelper::EditControlKeyDown(uint16_t AKey) {
     case TdxVirtualKeys::Down: target = std::min(index + 1, count - 1); break;
     default: return;
   }
-  if (count == 0) return;
   FListControl->SetItemIndex(index < 0 ? std::min(FNearestIndex, count - 1) : target);
   ListControlClick();
 }

@@ -109,6 +109,17 @@ TEST_F(TListBoxHelperTest, AnEmptyListIgnoresTheMovementKeys) {
   EXPECT_EQ(Changes, 0);
 }
 
+TEST_F(TListBoxHelperTest, APageOnAListShorterThanTwoRowsIsOneEntry) {
+  List.Items = {u"a", u"b", u"c"};
+  List.ListHeight = 30;
+  List.ItemIndex = 0;
+  Key(TdxVirtualKeys::Next);
+  EXPECT_EQ(List.ItemIndex, 1);
+  EXPECT_EQ(Edit.Text, u"b");
+  Key(TdxVirtualKeys::Prior);
+  EXPECT_EQ(List.ItemIndex, 0);
+}
+
 TEST_F(TListBoxHelperTest, TheEditorsOwnChangeHandlerRunsFirstAndComesBackOnUnsubscribe) {
   List.Items = {u"Arial"};
   Edit.SetText(u"a");
