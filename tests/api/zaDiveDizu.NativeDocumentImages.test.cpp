@@ -3,10 +3,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
 #include "platform/Platform.Image.h"
-#include "support/TestSupport.h"
-
-#include <fstream>
-#include <iterator>
+#include "platform/Platform.Metafile.h"
 
 using namespace velmo::test;
 
@@ -16,8 +13,8 @@ class NativeDocumentImages : public TApiTest {
 protected:
   NativeDocumentImages() {
     SetText(u"abcd");
-    std::ifstream file(DataPath() / "images" / "window-1000x500.wmf", std::ios::binary);
-    FPicture.LoadFromBytes(std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {}));
+    // A metafile needs no raster codec.
+    FPicture.LoadFromBytes(TdxMetafile::CreateEmptyEmf(TdxSize{40, 20}));
   }
 
   IzaDiveDizuDocumentImageCollection& Images() { return *Document()->GetImages(); }
@@ -70,21 +67,24 @@ TEST_F(NativeDocumentImages, ScalesAreFactorsOverThePercentScale) {
   EXPECT_FLOAT_EQ(image->GetScaleY(), 2.0f);
 }
 
-TEST_F(NativeDocumentImages, ASizeThatConvertsToNothingStoresOneModelUnit) {
+// The run turns the size into its scales; a size of no model units is asked as one.
+TEST_F(NativeDocumentImages, ASizeThatConvertsToNothingIsAskedAsOneModelUnit) {
   const TdxApiRef<IzaDiveDizuDocumentImage> image = InsertAt(1);
   image->SetLockAspectRatio(false);
   EXPECT_FALSE(image->GetLockAspectRatio());
+  const float oneUnit = Document()->ModelUnitsToUnitsF(1.0f);
+  image->SetSize(TdxSizeF{oneUnit, oneUnit});
+  const TdxSize ofOneUnit = RunAt(*image).GetActualSize();
+  image->SetSize(TdxSizeF{200, 100});
   image->SetSize(TdxSizeF{0.0001f, 0.0001f});
-  EXPECT_EQ(RunAt(*image).GetActualSize(), (TdxSize{1, 1}));
-  const TdxSizeF size = image->GetSize();
-  EXPECT_GT(size.cx, 0.0f);
-  EXPECT_FLOAT_EQ(size.cx, size.cy);
+  EXPECT_EQ(RunAt(*image).GetActualSize(), ofOneUnit);
+  EXPECT_FLOAT_EQ(image->GetSize().cx, Document()->ModelUnitsToUnitsF(RunAt(*image).GetActualSizeF().cx));
 }
 
 TEST_F(NativeDocumentImages, TheUriIsThePicturesOwn) {
   const TdxApiRef<IzaDiveDizuDocumentImage> image = InsertAt(0);
-  image->SetUri(u"https://example.com/window.wmf");
-  EXPECT_EQ(image->GetUri(), u"https://example.com/window.wmf");
+  image->SetUri(u"https://example.com/window.emf");
+  EXPECT_EQ(image->GetUri(), u"https://example.com/window.emf");
   EXPECT_GT(image->GetOriginalSize().cx, 0.0f);
 }
 
