@@ -1,5 +1,7 @@
 #include "ApiTestSupport.h"
 
+#include "api/zaDiveDizu.NativeDocument.h"
+
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
@@ -145,6 +147,32 @@ TEST_F(NativeFields, TheParentOfANestedFieldIsTheOuterField) {
 
   Document()->Delete(outer->GetRange().Get());
   EXPECT_EQ(MessageOf([&] { parent->GetRange(); }), u"Error: using deleted field");
+}
+
+}  // namespace
+
+namespace {
+
+class NativeWrappersOnReplace : public NativeFields {};
+
+// Replacing the whole content frees the model objects behind every wrapper handed out.
+TEST_F(NativeWrappersOnReplace, EveryWrapperTakenBeforeRaisesItsDeletedMessage) {
+  TdxReference<TdxNativeDocument> document = TdxNativeDocument::Create(&FServer);
+  document->SetText(u"Intro PAGE");
+  const TdxApiRef<IzaDiveDizuBookmark> bookmark =
+      document->GetBookmarks()->CreateBookmark(document->CreatePosition(0).Get(), 5, u"Intro");
+  const TdxApiRef<IzaDiveDizuHyperlink> hyperlink = document->GetHyperlinks()->CreateHyperlink(
+      document->CreatePosition(0).Get(), 5);
+  const TdxApiRef<IzaDiveDizuField> field = document->GetFields()->GetItem(0);
+  ASSERT_TRUE(bookmark && hyperlink && field);
+
+  document->SetText(u"other");
+  EXPECT_EQ(MessageOf([&] { bookmark->GetName(); }), u"Error: using deleted bookmark");
+  EXPECT_EQ(MessageOf([&] { hyperlink->GetNavigateUri(); }), u"Error: using deleted hyperlink");
+  EXPECT_EQ(MessageOf([&] { field->GetRange(); }), u"Error: using deleted field");
+  EXPECT_EQ(document->GetBookmarks()->GetCount(), MainStory().Bookmarks().GetCount());
+  EXPECT_EQ(document->GetHyperlinks()->GetCount(), 0);
+  EXPECT_EQ(document->GetFields()->GetCount(), 0);
 }
 
 }  // namespace
