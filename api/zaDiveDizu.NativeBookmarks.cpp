@@ -5,6 +5,9 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Character.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // Spaces and control characters off both ends.
@@ -99,7 +102,8 @@ TdxApiRef<IzaDiveDizuBookmark> TdxNativeBookmarkCollection::CreateBookmark(const
                         AName);
 }
 
-// Names are unique in the story the bookmark goes into, whichever story is active.
+// A name may not repeat in the active story, nor in the story the bookmark goes into
+// when that is another one.
 TdxApiRef<IzaDiveDizuBookmark> TdxNativeBookmarkCollection::CreateBookmark(const IzaDiveDizuDocumentPosition* AStart,
                                                                            int32_t ALength,
                                                                            const std::u16string& AName) {
@@ -107,7 +111,8 @@ TdxApiRef<IzaDiveDizuBookmark> TdxNativeBookmarkCollection::CreateBookmark(const
   const TdxNativeDocumentPosition& start = FDocument->CheckDocumentPosition(AStart);
   const std::u16string name = TrimName(AName);
   TdxPieceTable& pieceTable = *FDocument->GetPieceTable();
-  if (pieceTable.Bookmarks().FindByName(name))
+  const TdxPieceTable& active = *FDocument->GetDocumentModel()->GetActivePieceTable();
+  if (pieceTable.Bookmarks().FindByName(name) || active.Bookmarks().FindByName(name))
     TzaDiveDizuExceptions::ThrowInvalidOperationException(GetResString(szaDiveDizuExceptionDuplicateBookmark));
   FLastInsertedBookmarkIndex = -1;
   pieceTable.CreateBookmark(FDocument->NormalizeLogPosition(start.GetLogPosition()), ALength, name);

@@ -108,6 +108,20 @@ TEST_F(NativeBookmarks, ABookmarkOfAnInactiveStoryCannotBeSelected) {
   EXPECT_EQ(Bookmarks().GetCount(), 0);
 }
 
+// The active story's names count too, and an inactive story's own never repeat.
+TEST_F(NativeBookmarks, ANameIsCheckedInTheActiveStoryAndInItsOwn) {
+  Create(0, 5, u"Intro");
+  TdxReference<TdxNativeSubDocument> header = CreateSubDocument(HeaderStory());
+  header->InsertText(header->CreatePosition(0).Get(), u"Header");
+  IzaDiveDizuBookmarkCollection& inHeader = *header->GetBookmarks();
+  EXPECT_EQ(MessageOf([&] { inHeader.CreateBookmark(header->CreatePosition(0).Get(), 3, u"Intro"); }),
+            u"Bookmark with that name already exists in the document");
+  ASSERT_TRUE(inHeader.CreateBookmark(header->CreatePosition(0).Get(), 3, u"Top"));
+  EXPECT_EQ(MessageOf([&] { inHeader.CreateBookmark(header->CreatePosition(3).Get(), 3, u"Top"); }),
+            u"Bookmark with that name already exists in the document");
+  EXPECT_EQ(inHeader.GetCount(), 1);
+}
+
 TEST_F(NativeBookmarks, APositionOfAnotherStoryIsRefused) {
   TdxReference<TdxNativeSubDocument> header = CreateSubDocument(HeaderStory());
   EXPECT_EQ(MessageOf([&] { Bookmarks().CreateBookmark(header->CreatePosition(0).Get(), 1, u"X"); }),
