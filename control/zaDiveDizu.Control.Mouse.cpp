@@ -35,6 +35,13 @@ TdxMouseButtons ButtonsWith(TShiftState AShift, TdxMouseButton AButton) {
   return result;
 }
 
+// Stands in for the default state: idle, it never scrolls at the view's edges.
+class TIdleMouseState : public TzaDiveDizuMouseCustomState {
+public:
+  using TzaDiveDizuMouseCustomState::TzaDiveDizuMouseCustomState;
+  bool GetAutoScrollEnabled() override { return false; }
+};
+
 }  // namespace
 
 // ---- the state base ----
@@ -60,23 +67,32 @@ void TzaDiveDizuMouseController::Initialize() {
   FTimer->SetSingleShot(true);
   FTimer->SetInterval(GetDoubleClickTime());
   FTimer->SetOnTimer([this] { HandleClickTimer(); });
+  FAutoScroller = CreateAutoScroller();
   SwitchToDefaultState();
   FCreating = false;
 }
 
 TzaDiveDizuMouseController::~TzaDiveDizuMouseController() {
+  FAutoScroller.reset();
   FTimer.reset();
   FState.reset();
 }
 
-std::shared_ptr<TzaDiveDizuMouseCustomState> TzaDiveDizuMouseController::CreateDefaultState() {
-  return std::make_shared<TzaDiveDizuMouseCustomState>(this);
+std::unique_ptr<TdxAutoScroller> TzaDiveDizuMouseController::CreateAutoScroller() {
+  return std::make_unique<TdxAutoScroller>(this);
 }
 
+std::shared_ptr<TzaDiveDizuMouseCustomState> TzaDiveDizuMouseController::CreateDefaultState() {
+  return std::make_shared<TIdleMouseState>(this);
+}
+
+// Only a state that allows it scrolls at the view's edges.
 void TzaDiveDizuMouseController::SwitchStateCore(std::shared_ptr<TzaDiveDizuMouseCustomState> ANewState,
-                                                 const TdxPoint&) {
+                                                 const TdxPoint& AMousePosition) {
+  FAutoScroller->Deactivate();
   if (FState) FState->Finish();
   FState = std::move(ANewState);
+  if (FState->GetAutoScrollEnabled()) FAutoScroller->Activate(AMousePosition);
   FState->Start();
 }
 
@@ -117,6 +133,11 @@ TdxPoint TzaDiveDizuMouseController::ScreenToClient(const TdxPoint& AScreenPoint
   return FScreenToClient ? FScreenToClient(AScreenPoint) : AScreenPoint;
 }
 
+TdxMouseEventArgs TzaDiveDizuMouseController::CreateFakeMouseMoveEventArgs() const {
+  const TdxPoint client = FCursorScreenPosition ? ScreenToClient(FCursorScreenPosition()) : FLastClientPoint;
+  return TdxMouseEventArgs(TdxMouseButtons{}, TShiftState{}, GetPhysicalPoint(client));
+}
+
 TdxMouseEventArgs TzaDiveDizuMouseController::ConvertMouseEventArgs(const TdxMouseEventArgs& AArgs) const {
   TdxMouseEventArgs result = AArgs;
   result.MousePos = GetPhysicalPoint(AArgs.MousePos);
@@ -147,6 +168,7 @@ void TzaDiveDizuMouseController::HandleClickTimer() {
 // left press starts a count: a right press before a left one would make a double click.
 void TzaDiveDizuMouseController::MouseDown(TdxMouseButton AButton, TShiftState AShift, int32_t AX, int32_t AY) {
   if (AButton == TdxMouseButton::mbMiddle) return;
+  FLastClientPoint = TdxPoint{AX, AY};
   ++FClickCount;
   const TdxMouseEventArgs args(ButtonsWith(AShift, AButton), AShift, TdxPoint{AX, AY});
   CalculateAndSaveHitInfo(args);
@@ -169,10 +191,12 @@ void TzaDiveDizuMouseController::MouseDown(TdxMouseButton AButton, TShiftState A
 }
 
 void TzaDiveDizuMouseController::MouseMove(TShiftState AShift, int32_t AX, int32_t AY) {
+  FLastClientPoint = TdxPoint{AX, AY};
   HandleMouseMove(ConvertMouseEventArgs(TdxMouseEventArgs(GetButtonsFromShiftState(AShift), AShift, TdxPoint{AX, AY})));
 }
 
 void TzaDiveDizuMouseController::MouseUp(TdxMouseButton AButton, TShiftState AShift, int32_t AX, int32_t AY) {
+  FLastClientPoint = TdxPoint{AX, AY};
   HandleMouseUp(ConvertMouseEventArgs(TdxMouseEventArgs(ButtonsWith(AShift, AButton), AShift, TdxPoint{AX, AY})));
 }
 
@@ -209,6 +233,7 @@ void TzaDiveDizuMouseController::HandleMouseTripleClick(const TdxMouseEventArgs&
 void TzaDiveDizuMouseController::HandleMouseMove(const TdxMouseEventArgs& AArgs) {
   CalculateAndSaveHitInfo(AArgs);
   WithHitInfo(AArgs, [&](IzaDiveDizuMouseState& AState) { AState.HandleMouseMove(AArgs); });
+  FAutoScroller->HandleMouseMove(AArgs.MousePos);
 }
 
 void TzaDiveDizuMouseController::HandleMouseUp(const TdxMouseEventArgs& AArgs) {
@@ -314,6 +339,7 @@ void TzaDiveDizuMouseController::DoDragOver(TdxDragEventArgs& AArgs) {
   }
   FState->DoDragOver(AArgs);
   FLastDragDropEffects = AArgs.Effect;
+  FAutoScroller->DoMouseMove(AArgs.GetP());
   FLastDragPoint = screenPoint;
 }
 

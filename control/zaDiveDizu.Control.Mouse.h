@@ -4,6 +4,7 @@
 // window points turned into view points, wheel scrolling and Ctrl+wheel zooming, and
 // each event handed to the one current mouse state.
 
+#include "control/zaDiveDizu.Control.Mouse.AutoScroller.h"
 #include "control/zaDiveDizu.Utils.Mouse.h"
 #include "platform/Platform.Timer.h"
 
@@ -53,6 +54,8 @@ public:
   virtual bool SuppressDefaultMouseWheelProcessing() { return false; }
   virtual bool GetAutoScrollEnabled() { return true; }
   virtual bool GetStopClickTimerOnStart() { return true; }
+  // After the auto-scroller scrolled: carry the gesture on at the pointer.
+  virtual void ContinueSelection(const TdxMouseEventArgs&) {}
   // Only a left-button release ends what a left press started.
   virtual bool CanHandleMouseUp(const TdxMouseEventArgs& AArgs);
   virtual void Start();
@@ -107,6 +110,12 @@ public:
   // The window's mapping of screen to client pixels; the widget sets it.
   void SetScreenToClient(std::function<TdxPoint(const TdxPoint&)> AValue) { FScreenToClient = std::move(AValue); }
   TdxPoint ScreenToClient(const TdxPoint& AScreenPoint) const;
+  // The pointer's screen position; the widget sets it. Without it the last client point
+  // a mouse event brought stands for the pointer.
+  void SetCursorScreenPosition(std::function<TdxPoint()> AValue) { FCursorScreenPosition = std::move(AValue); }
+  // The pointer now as a view point, no buttons: for re-evaluating it without an event.
+  TdxMouseEventArgs CreateFakeMouseMoveEventArgs() const;
+  TdxAutoScroller& GetAutoScroller() const { return *FAutoScroller; }
 
   void StartClickTimer();
   void StopClickTimer();
@@ -125,6 +134,7 @@ protected:
   // The idle state; the default state of the control replaces it.
   virtual std::shared_ptr<TzaDiveDizuMouseCustomState> CreateDefaultState();
   virtual void HandleClickTimer();
+  virtual std::unique_ptr<TdxAutoScroller> CreateAutoScroller();
   virtual void CalculateAndSaveHitInfo(const TdxMouseEventArgs&) {}
   virtual TdxMouseEventArgs ConvertMouseEventArgs(const TdxMouseEventArgs& AArgs) const;
   virtual void ConvertMouseDragEventArgs(TdxDragEventArgs& AArgs) const;
@@ -150,6 +160,7 @@ private:
   int32_t WheelStep(float ARate, int32_t AVisible) const;
 
   IzaDiveDizuControl* FControl;
+  std::unique_ptr<TdxAutoScroller> FAutoScroller;
   std::shared_ptr<TzaDiveDizuMouseCustomState> FState;
   std::unique_ptr<IdxTimer> FTimer;
   int32_t FClickCount = 0;
@@ -160,4 +171,6 @@ private:
   TdxPoint FLastDragPoint;
   TdxDragDropEffects FLastDragDropEffects;
   std::function<TdxPoint(const TdxPoint&)> FScreenToClient;
+  std::function<TdxPoint()> FCursorScreenPosition;
+  TdxPoint FLastClientPoint;
 };
