@@ -14,6 +14,11 @@
 class IdxInnerControl;
 class TdxControlCommand;
 class TdxDocumentModel;
+class TdxField;
+class TdxPage;
+class TdxPieceTable;
+class TdxTableViewInfo;
+class TzaDiveDizuHitTestResult;
 class TzaDiveDizuMouseController;
 class TzaDiveDizuMouseCustomState;
 class TzaDiveDizuView;
@@ -23,7 +28,32 @@ public:
   virtual TzaDiveDizuMouseCustomState* GetState() = 0;
 };
 
-class TzaDiveDizuCustomMouseController : public TdxCustomMouseController {};
+// What the states share beyond the entry points: the object under the pointer, the
+// table a table state works on, and the switch of the edited story.
+class TzaDiveDizuCustomMouseController : public TdxCustomMouseController {
+public:
+  TzaDiveDizuCustomMouseController();
+  ~TzaDiveDizuCustomMouseController() override;
+  // The field whose run the pointer is on, or none; the pointer's state sets it on every move.
+  TdxField* GetActiveObject() const { return FActiveObject; }
+  void SetActiveObject(TdxField* AValue) { FActiveObject = AValue; }
+  TdxTableViewInfo* GetTableViewInfo() const;
+  void SetTableViewInfo(TdxTableViewInfo* AValue);
+
+  virtual void ControlBeginUpdate() = 0;
+  virtual void ControlEndUpdate() = 0;
+  // Makes the story the edited one, in the section of the hit where it has one.
+  virtual void ChangeActivePieceTable(TdxPieceTable* APieceTable, const TzaDiveDizuHitTestResult* AHitTestResult) = 0;
+  // A click outside an inline picture of an active text box goes back to the story of
+  // the box's anchor, with the anchor selected. True when it did.
+  bool DeactivateTextBoxPieceTableIfNeed(TdxPieceTable* APieceTable, const TzaDiveDizuHitTestResult& AHitTestResult);
+  // An inline picture was hit, unless a floating object in front of the text covers it.
+  bool IsInlinePictureBoxHit(const TzaDiveDizuHitTestResult& AHitTestResult) const;
+
+private:
+  TdxField* FActiveObject = nullptr;
+  TdxReference<TdxTableViewInfo> FTableViewInfo;
+};
 
 // A state ignores what it has no use for. States are shared: one that replaces itself
 // while its own method runs keeps a reference until it returns.
@@ -37,7 +67,8 @@ public:
   void HandleMouseDown(const TdxMouseEventArgs&) override {}
   void HandleMouseDoubleClick(const TdxMouseEventArgs&) override {}
   void HandleMouseTripleClick(const TdxMouseEventArgs&) override {}
-  void HandleMouseMove(const TdxMouseEventArgs&) override {}
+  // Hit-tests the point for HandleMouseMoveCore.
+  void HandleMouseMove(const TdxMouseEventArgs& AArgs) override;
   void HandleMouseUp(const TdxMouseEventArgs&) override {}
   void HandleMouseWheel(const TdxMouseEventArgs&) override {}
   void DoCancelMode() override {}
@@ -48,6 +79,15 @@ public:
   void GiveFeedback(TdxGiveFeedbackEventArgs&) override {}
   void QueryContinueDrag(TdxQueryContinueDragEventArgs&) override {}
 
+  // The nearest character in the edited story; none away from every page.
+  virtual std::unique_ptr<TzaDiveDizuHitTestResult> CalculateHitTest(const TdxPoint& APoint);
+  // Hovers when the state wants it and tells the controller the object under the pointer.
+  virtual void HandleMouseMoveCore(const TdxMouseEventArgs& AArgs, const TdxPoint& APhysicalPoint,
+                                   const TzaDiveDizuHitTestResult* AHitTestResult);
+  // The field of the box exactly under the pointer, or none.
+  virtual TdxField* CalculateActiveObject(const TzaDiveDizuHitTestResult* AHitTestResult);
+  virtual TdxField* CalculateActiveObjectCore(int32_t ARunIndex);
+  virtual void UpdateHover(const TzaDiveDizuHitTestResult*) {}
   virtual bool HandlePopupMenu(const TdxMouseEventArgs&) { return false; }
   virtual bool CanShowToolTip() { return false; }
   virtual bool UseHover() { return false; }
@@ -66,7 +106,12 @@ public:
 
   TzaDiveDizuMouseController* GetController() const { return FController; }
   IzaDiveDizuControl* GetControl() const;
+  IdxInnerControl* GetInnerControl() const;
+  TdxDocumentModel* GetDocumentModel() const;
+  TdxPieceTable* GetActivePieceTable() const;
   void SetMouseCursor(TdxCursor* ACursor);
+  // The page of the hit floating object when one was hit, else the hit page.
+  static TdxPage* GetTopLevelPage(const TzaDiveDizuHitTestResult& AHitTestResult);
 
 private:
   TzaDiveDizuMouseController* FController;
@@ -102,6 +147,9 @@ public:
   TzaDiveDizuMouseCustomState* GetState() const { return FState.get(); }
 
   IzaDiveDizuControl* GetControl() const { return FControl; }
+  void ControlBeginUpdate() override { FControl->BeginUpdate(); }
+  void ControlEndUpdate() override { FControl->EndUpdate(); }
+  void ChangeActivePieceTable(TdxPieceTable* APieceTable, const TzaDiveDizuHitTestResult* AHitTestResult) override;
   IdxInnerControl* GetInnerControl() const;
   TzaDiveDizuView* GetActiveView() const;
   TdxDocumentModel* GetDocumentModel() const;
@@ -142,6 +190,10 @@ protected:
   virtual bool SupportsTripleClick() const { return true; }
   virtual void PerformWheelZoom(const TdxMouseEventArgs& AArgs);
   virtual void PerformWheelScroll(const TdxMouseEventArgs& AArgs);
+  void SmallScrollDown(float ARate) { SmallScrollVerticallyCore(ARate); }
+  void SmallScrollUp(float ARate) { SmallScrollVerticallyCore(-ARate); }
+  void SmallScrollLeft(float ARate) { SmallScrollHorizontallyCore(-ARate); }
+  void SmallScrollRight(float ARate) { SmallScrollHorizontallyCore(ARate); }
   virtual void SmallScrollVerticallyCore(float ARate);
   virtual void SmallScrollHorizontallyCore(float ARate);
   virtual void HandleMouseDown(const TdxMouseEventArgs& AArgs);
