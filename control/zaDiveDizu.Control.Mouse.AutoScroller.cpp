@@ -31,9 +31,11 @@ bool TdxAutoScrollerHotZone::Initialize(const TdxPoint&) {
   return FBounds.Width() >= 1 && FBounds.Height() >= 1;
 }
 
+// Moved, not cut: keeping the right and bottom edges of a view offset inside the window
+// would put the strips beyond the view by that offset.
 TdxRect TzaDiveDizuAutoScrollerHotZone::CalculateCompatibleViewBounds() const {
   const TdxRect view = FController->GetControl()->GetViewBounds();
-  return TdxRect{0, 0, view.Right, view.Bottom};
+  return TdxRect::CreateSize(0, 0, view.Width(), view.Height());
 }
 
 int32_t TzaDiveDizuAutoScrollerHotZone::PixelsToLayoutUnits(int32_t APixels, bool AVertical) const {
@@ -151,7 +153,9 @@ void TdxAutoScroller::Activate(const TdxPoint& AMousePosition) {
     if (zone->Initialize(AMousePosition)) FIsActive = true;
 }
 
+// The timer stops too: an idle control need not wake ten times a second.
 void TdxAutoScroller::Deactivate() {
+  StopTimer();
   FIsActive = false;
   FHotZones.clear();
   FActiveHotZone = nullptr;

@@ -109,7 +109,6 @@ public:
   virtual ~TdxAutoScroller() = default;
 
   void Activate(const TdxPoint& AMousePosition);
-  // The timer keeps running: without an active zone its ticks do nothing.
   void Deactivate();
   // Ordinary pointer moves.
   void HandleMouseMove(const TdxPoint& AMousePosition);

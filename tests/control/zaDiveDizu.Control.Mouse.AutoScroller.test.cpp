@@ -124,6 +124,7 @@ TEST_F(AutoScroller, LeavingTheZoneOrReleasingTheButtonStopsScrolling) {
   EXPECT_EQ(Ticks(1), std::vector<int32_t>{Documents(50)});
   Mouse->MouseUp(TdxMouseButton::mbLeft, TShiftState{}, Pixel(100), Pixel(ViewHeight - 40));
   EXPECT_FALSE(Mouse->GetAutoScroller().IsActive());
+  EXPECT_FALSE(Mouse->GetAutoScroller().IsTimerActive());
   EXPECT_EQ(Ticks(2), std::vector<int32_t>(2, 0));
   // The idle state never scrolls, wherever the pointer is.
   Mouse->MouseMove(TShiftState{}, Pixel(100), Pixel(ViewHeight + 100));
@@ -185,6 +186,17 @@ TEST_F(AutoScroller, ANarrowViewScrollsSidewaysButInACornerOnlyVertically) {
   MoveTo(-300, ViewHeight + 300);
   EXPECT_EQ(Ticks(1), std::vector<int32_t>{Documents(150)});
   EXPECT_EQ(left(), Documents(100));
+}
+
+TEST_F(AutoScroller, TheZonesLieAtTheEdgesOfAViewOffsetInsideTheWindow) {
+  constexpr int32_t offset = 100;
+  Control.ViewBounds = TdxRect{offset, offset, offset + ViewWidth, offset + ViewHeight};
+  StartDrag();
+  // A view point is the client point less the view's offset.
+  Mouse->MouseMove(LeftHeld, Pixel(offset + 100), Pixel(offset + ViewHeight - Pixels(16) + 10));
+  EXPECT_EQ(Ticks(1), std::vector<int32_t>{Documents(50)});
+  Mouse->MouseMove(LeftHeld, Pixel(offset + 100), Pixel(offset + ViewHeight - Pixels(16) - 10));
+  EXPECT_EQ(Ticks(1), std::vector<int32_t>{0});
 }
 
 TEST_F(AutoScroller, AStateThatDoesNotAllowItNeverScrolls) {
