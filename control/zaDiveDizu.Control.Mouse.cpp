@@ -249,6 +249,15 @@ void TzaDiveDizuMouseController::ChangeActivePieceTable(TdxPieceTable* APieceTab
   command.Execute();
 }
 
+TdxField* TzaDiveDizuMouseController::GetActiveObject() const {
+  TdxField* field = TzaDiveDizuCustomMouseController::GetActiveObject();
+  if (!field) return nullptr;
+  const TdxFieldCollectionBase& fields = GetDocumentModel()->GetActivePieceTable()->Fields();
+  for (int32_t i = 0; i < fields.GetCount(); ++i)
+    if (fields.GetItem(i) == field) return field;
+  return nullptr;
+}
+
 // ---- points ----
 
 TdxPoint TzaDiveDizuMouseController::GetPhysicalPoint(const TdxPoint& AClientPoint) const {

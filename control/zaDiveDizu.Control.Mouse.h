@@ -35,7 +35,7 @@ public:
   TzaDiveDizuCustomMouseController();
   ~TzaDiveDizuCustomMouseController() override;
   // The field whose run the pointer is on, or none; the pointer's state sets it on every move.
-  TdxField* GetActiveObject() const { return FActiveObject; }
+  virtual TdxField* GetActiveObject() const { return FActiveObject; }
   void SetActiveObject(TdxField* AValue) { FActiveObject = AValue; }
   TdxTableViewInfo* GetTableViewInfo() const;
   void SetTableViewInfo(TdxTableViewInfo* AValue);
@@ -150,6 +150,8 @@ public:
   void ControlBeginUpdate() override { FControl->BeginUpdate(); }
   void ControlEndUpdate() override { FControl->EndUpdate(); }
   void ChangeActivePieceTable(TdxPieceTable* APieceTable, const TzaDiveDizuHitTestResult* AHitTestResult) override;
+  // None once the field left the edited story: an edit since the last move may have deleted it.
+  TdxField* GetActiveObject() const override;
   IdxInnerControl* GetInnerControl() const;
   TzaDiveDizuView* GetActiveView() const;
   TdxDocumentModel* GetDocumentModel() const;

@@ -262,6 +262,17 @@ TEST_F(MouseStates, AStateWithoutHoverStillTellsTheObjectUnderThePointer) {
   EXPECT_EQ(Hovers, 0);
 }
 
+TEST_F(MouseStates, AFieldDeletedUnderThePointerIsNoLongerTheActiveObject) {
+  TdxField& link = BuildField(Story(), u"{ HYPERLINK \"x\" |link}");
+  Show();
+  UseState(false);
+  MoveTo(Middle(BoxOf([&](int32_t ARun) { return ARun >= link.GetFirstRunIndex(); }).Bounds()));
+  ASSERT_EQ(Mouse->GetActiveObject(), &link);
+  Update([&] { Story().DeleteContent(0, Story().GetDocumentEndLogPosition(), false); });
+  ASSERT_EQ(Story().Fields().GetCount(), 0);
+  EXPECT_EQ(Mouse->GetActiveObject(), nullptr);
+}
+
 TEST_F(MouseStates, AHeaderIsEditedInTheSectionOfTheHitOrElseTheMainText) {
   TdxPieceTable& header = AddHeader(TzaDiveDizuHeaderFooterType::Odd, {u"Head"});
   SetPages(2);
