@@ -4,7 +4,10 @@
 #include "control/zaDiveDizu.Control.Mouse.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "view/zaDiveDizu.View.Core.PageViewInfoGenerator.h"
+#include "platform/Platform.Unicode.h"
 #include "view/zaDiveDizu.View.Core.View.h"
+
+#include <exception>
 
 namespace {
 
@@ -188,6 +191,7 @@ void TdxAutoScroller::DoMouseMove(const TdxPoint& AMousePosition) {
 }
 
 TdxAutoScrollerHotZone* TdxAutoScroller::CalculateActiveHotZone(const TdxPoint& AMousePosition) const {
+  if (!FController->GetActiveView()) return nullptr;
   for (const std::unique_ptr<TdxAutoScrollerHotZone>& zone : FHotZones)
     if (zone->CanActivate(AMousePosition)) return zone.get();
   return nullptr;
@@ -201,6 +205,15 @@ void TdxAutoScroller::StartTimer() {
 
 void TdxAutoScroller::StopTimer() { FTimer->Stop(); }
 
+// No exception may leave a timer event. A failed step stops scrolling until the pointer
+// enters a zone again, so its error shows once, not ten times a second.
 void TdxAutoScroller::TimerHandler() {
-  if (FActiveHotZone) FActiveHotZone->PerformAutoScroll();
+  if (!FActiveHotZone) return;
+  try {
+    FActiveHotZone->PerformAutoScroll();
+  } catch (const std::exception& AException) {
+    StopTimer();
+    FActiveHotZone = nullptr;
+    FController->GetControl()->ShowErrorMessage(Utf8ToUtf16(AException.what()));
+  }
 }

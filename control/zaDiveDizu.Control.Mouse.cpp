@@ -2,12 +2,12 @@
 
 #include "commands/zaDiveDizu.Commands.Selection.CaretPlacement.h"
 #include "commands/zaDiveDizu.Commands.Selection.Extension.h"
+#include "commands/zaDiveDizu.Commands.View.h"
 #include "layout/zaDiveDizu.LayoutEngine.HitTest.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
+#include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
-#include "commands/zaDiveDizu.Commands.View.h"
-#include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.KeyboardState.h"
 #include "platform/Platform.InputSettings.h"
@@ -117,7 +117,8 @@ TdxPage* TzaDiveDizuMouseCustomState::GetTopLevelPage(const TzaDiveDizuHitTestRe
 }
 
 std::unique_ptr<TzaDiveDizuHitTestResult> TzaDiveDizuMouseCustomState::CalculateHitTest(const TdxPoint& APoint) {
-  return FController->GetActiveView()->CalculateNearestCharacterHitTest(APoint, *GetActivePieceTable());
+  TzaDiveDizuView* view = FController->GetActiveView();
+  return view ? view->CalculateNearestCharacterHitTest(APoint, *GetActivePieceTable()) : nullptr;
 }
 
 void TzaDiveDizuMouseCustomState::HandleMouseMove(const TdxMouseEventArgs& AArgs) {

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace velmo::test {
@@ -24,7 +25,11 @@ public:
   TDragState(TzaDiveDizuMouseController* AController, bool AAutoScroll, std::vector<TdxPoint>& AContinued)
       : TzaDiveDizuMouseCustomState(AController), FAutoScroll(AAutoScroll), FContinued(AContinued) {}
   bool GetAutoScrollEnabled() override { return FAutoScroll; }
-  void ContinueSelection(const TdxMouseEventArgs& AArgs) override { FContinued.push_back(AArgs.MousePos); }
+  void ContinueSelection(const TdxMouseEventArgs& AArgs) override {
+    if (Fails) throw std::runtime_error("no selection");
+    FContinued.push_back(AArgs.MousePos);
+  }
+  bool Fails = false;
   void HandleMouseUp(const TdxMouseEventArgs&) override {
     const std::shared_ptr<TzaDiveDizuMouseCustomState> self = shared_from_this();
     GetController()->SwitchToDefaultState();
@@ -54,8 +59,10 @@ protected:
     SetTimerBackend(nullptr);
   }
 
-  void StartDrag(bool AAutoScroll = true) {
-    Mouse->SwitchStateCore(std::make_shared<TDragState>(Mouse.get(), AAutoScroll, Continued), TdxPoint{});
+  TDragState& StartDrag(bool AAutoScroll = true) {
+    auto state = std::make_shared<TDragState>(Mouse.get(), AAutoScroll, Continued);
+    Mouse->SwitchStateCore(state, TdxPoint{});
+    return *state;
   }
   // The pixel whose view point is nearest to a view coordinate.
   static int32_t Pixel(int32_t AViewCoordinate) {
@@ -197,6 +204,18 @@ TEST_F(AutoScroller, TheZonesLieAtTheEdgesOfAViewOffsetInsideTheWindow) {
   EXPECT_EQ(Ticks(1), std::vector<int32_t>{Documents(50)});
   Mouse->MouseMove(LeftHeld, Pixel(offset + 100), Pixel(offset + ViewHeight - Pixels(16) - 10));
   EXPECT_EQ(Ticks(1), std::vector<int32_t>{0});
+}
+
+TEST_F(AutoScroller, AFailedStepStopsScrollingAndShowsItsErrorOnce) {
+  StartDrag().Fails = true;
+  MoveTo(100, ViewHeight + 300);
+  EXPECT_EQ(Ticks(3), (std::vector<int32_t>{Documents(150), 0, 0}));
+  ASSERT_EQ(Control.Messages.size(), 1u);
+  EXPECT_EQ(Control.Messages[0].second, u"no selection");
+  // Back into a zone, scrolling starts again.
+  MoveTo(100, ViewHeight / 2);
+  MoveTo(100, ViewHeight + 300);
+  EXPECT_EQ(Ticks(1), std::vector<int32_t>{Documents(150)});
 }
 
 TEST_F(AutoScroller, AStateThatDoesNotAllowItNeverScrolls) {
