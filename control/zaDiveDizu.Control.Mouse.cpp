@@ -412,10 +412,15 @@ void TzaDiveDizuMouseController::PerformWheelZoom(const TdxMouseEventArgs& AArgs
 void TzaDiveDizuMouseController::PerformWheelScroll(const TdxMouseEventArgs& AArgs) {
   const float rate = static_cast<float>(std::abs(AArgs.WheelDelta)) * static_cast<float>(GetWheelScrollLines()) /
                      120.0f / 3.0f;
-  if (AArgs.Horizontal)
-    SmallScrollHorizontallyCore(AArgs.WheelDelta <= 0 ? -rate : rate);
+  const bool positive = AArgs.WheelDelta > 0;
+  if (AArgs.Horizontal && positive)
+    SmallScrollRight(rate);
+  else if (AArgs.Horizontal)
+    SmallScrollLeft(rate);
+  else if (positive)
+    SmallScrollUp(rate);
   else
-    SmallScrollVerticallyCore(AArgs.WheelDelta <= 0 ? rate : -rate);
+    SmallScrollDown(rate);
 }
 
 int32_t TzaDiveDizuMouseController::VisibleExtent(bool AVertical) const {

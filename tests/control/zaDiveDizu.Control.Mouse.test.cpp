@@ -165,6 +165,18 @@ TEST_F(MouseController, ADragOverAnUnchangedPointAnswersTheLastEffectsWithoutThe
   EXPECT_EQ(Mouse->Events, (std::vector<std::string>{"drag over"}));
 }
 
+TEST_F(MouseController, AFakeMoveIsThePointerNowAsAViewPointWithoutButtons) {
+  Mouse->MouseMove(TShiftState{TShiftStateItem::Left}, 12, 34);
+  const TdxMouseEventArgs last = Mouse->CreateFakeMouseMoveEventArgs();
+  EXPECT_EQ(last.MousePos, Mouse->GetPhysicalPoint(TdxPoint{12, 34}));
+  EXPECT_TRUE(last.Buttons.Empty());
+  EXPECT_TRUE(last.Shift.Empty());
+  // The window's pointer, in screen pixels, once the widget tells it.
+  Mouse->SetScreenToClient([](const TdxPoint& APoint) { return TdxPoint{APoint.X - 100, APoint.Y - 200}; });
+  Mouse->SetCursorScreenPosition([] { return TdxPoint{150, 260}; });
+  EXPECT_EQ(Mouse->CreateFakeMouseMoveEventArgs().MousePos, Mouse->GetPhysicalPoint(TdxPoint{50, 60}));
+}
+
 TEST(MouseEventRecords, DropEffectsMapToTheWindowSystemsBitsAndBack) {
   const TdxDragDropEffects all{TdxDragDropEffect::Copy, TdxDragDropEffect::Move, TdxDragDropEffect::Link,
                                TdxDragDropEffect::Scroll};
