@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Bytes, HtmlBlankRoundTrip, ::testing::ValuesIn(BlankCas
 
 namespace {
 
-// A model loads document after document, as an editor does; what is read each time
-// owes nothing to the documents before it, and reads back the same after writing.
+// Documents read back the same after writing. A model loads document after document,
+// as an editor does: what is read each time owes nothing to the documents before it.
 struct TReloadCase {
   const char* Name;
   std::string Earlier;  // read into the model first; empty for none
@@ -91,6 +91,8 @@ const TReloadCase ReloadCases[] = {
     {"BookmarkOfTheEarlierDocument", "<p>abc<a name=m>d</a></p>", "<p>ab&#x1F600;</p>", u"ab\U0001F600"},
     {"LinkOpenAtTheLastParagraphEnd", "", "<p>a <a href=\"http://x.test/\">link</p>", u"a link"},
     {"LinkOpenOverTwoParagraphs", "", "<p>a <a href=\"http://x.test/\">link</p><p>b</p>", u"a link\r\nb"},
+    // Written as a numbered list inside a numbered one, the bullet level restarted the count.
+    {"BulletLevelUnderANumberedOne", "", "<ol><li>two<ul><li>i</ul><li>l", u"1.two\r\noi\r\n2.l"},
 };
 
 class HtmlReloadRoundTrip : public ::testing::TestWithParam<TReloadCase> {
