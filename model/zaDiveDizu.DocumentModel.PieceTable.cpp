@@ -54,6 +54,9 @@ void TdxPieceTable::AddPieceTables(std::vector<TdxCustomPieceTable*>& AResult, b
 }
 
 void TdxPieceTable::Clear() {
+  // Marks on the text go with it: a reload would otherwise keep the last document's.
+  FBookmarks->Clear();
+  FRangePermissions->Clear();
   TdxSimplePieceTable::Clear();
   FMyTables->Clear();
   FTables->Clear();

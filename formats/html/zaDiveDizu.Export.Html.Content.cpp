@@ -356,7 +356,8 @@ TdxNumberingListWebControl& TdxHtmlExportHelper::CreateNumberingListControl(cons
                                                                             const TdxAbstractNumberingList& AList,
                                                                             int32_t ALevel, int32_t ACounter,
                                                                             bool AStart) {
-  const bool bullet = TdxNumberingListHelper::GetListType(AList) == TzaDiveDizuNumberingType::Bullet;
+  // By the level: a bullet level under a numbered one is a list a reader does not count.
+  const bool bullet = TdxNumberingListHelper::GetLevelType(AList, ALevel) == TzaDiveDizuNumberingType::Bullet;
   auto control = std::make_unique<TdxNumberingListWebControl>(bullet ? TTag::Ul : TTag::Ol, &AList, ALevel);
   TdxNumberingListWebControl& result = *control;
   FObjectsToDelete.push_back(std::move(control));

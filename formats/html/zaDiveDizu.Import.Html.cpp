@@ -302,7 +302,11 @@ void TdxHtmlImporter::ProcessRemainTags() {
   for (int32_t i = static_cast<int32_t>(stack.size()) - 1; i >= 0; --i) {
     TdxTagBase& tag = *stack[i]->Tag();
     switch (tag.Name()) {
-      case TdxHtmlTagNameID::Anchor: tag.BeforeDeleteTagFromStack(-1); break;
+      case TdxHtmlTagNameID::Anchor:
+        // A link the markup leaves open ends with the text, not in a paragraph of its own.
+        if (IsHyperlinkOpen()) MoveBeforeTrailingEmptyParagraphs();
+        tag.BeforeDeleteTagFromStack(-1);
+        break;
       case TdxHtmlTagNameID::TR:
       case TdxHtmlTagNameID::TD:
       case TdxHtmlTagNameID::TH:
@@ -317,4 +321,17 @@ void TdxHtmlImporter::ProcessRemainTags() {
       default: break;
     }
   }
+}
+
+void TdxHtmlImporter::MoveBeforeTrailingEmptyParagraphs() {
+  TdxHtmlInputPosition& position = Position();
+  const TdxSimpleParagraphCollection& paragraphs = *GetPieceTable()->GetParagraphs();
+  const int32_t index = position.ParagraphIndex();
+  if (index <= 0) return;
+  for (int32_t i = index; i < paragraphs.GetCount(); ++i)
+    if (!paragraphs.GetItem(i)->GetIsEmpty() || paragraphs.GetItem(i)->IsInCell()) return;
+  const TdxSimpleParagraph& previous = *paragraphs.GetItem(index - 1);
+  if (previous.IsInCell()) return;
+  position.SetParagraphIndex(index - 1);
+  position.SetLogPosition(previous.GetEndLogPosition());
 }

@@ -161,6 +161,9 @@ private:
   TdxString GetContentText();
   void ProcessComment(const TdxComment& AComment);
   void ProcessRemainTags();
+  // Back to the end of the last paragraph with content when only empty paragraphs
+  // follow it, which the last repairs remove.
+  void MoveBeforeTrailingEmptyParagraphs();
   template <class F>
   void KeepingFontSize(F&& AInsert);
   void RemoveLastParagraph();

@@ -74,3 +74,49 @@ TEST_P(HtmlBlankRoundTrip, KeepsTheBlanks) {
 
 INSTANTIATE_TEST_SUITE_P(Bytes, HtmlBlankRoundTrip, ::testing::ValuesIn(BlankCases),
                          [](const auto& AInfo) { return std::string(AInfo.param.Name); });
+
+namespace {
+
+// Documents read back the same after writing. A model loads document after document,
+// as an editor does: what is read each time owes nothing to the documents before it.
+struct TReloadCase {
+  const char* Name;
+  std::string Earlier;  // read into the model first; empty for none
+  std::string Bytes;
+  std::u16string Read;
+};
+
+const TReloadCase ReloadCases[] = {
+    // The earlier bookmark at 3 would fall between the halves of the emoji.
+    {"BookmarkOfTheEarlierDocument", "<p>abc<a name=m>d</a></p>", "<p>ab&#x1F600;</p>", u"ab\U0001F600"},
+    {"LinkOpenAtTheLastParagraphEnd", "", "<p>a <a href=\"http://x.test/\">link</p>", u"a link"},
+    {"LinkOpenOverTwoParagraphs", "", "<p>a <a href=\"http://x.test/\">link</p><p>b</p>", u"a link\r\nb"},
+    // Written as a numbered list inside a numbered one, the bullet level restarted the count.
+    {"BulletLevelUnderANumberedOne", "", "<ol><li>two<ul><li>i</ul><li>l", u"1.two\r\noi\r\n2.l"},
+};
+
+class HtmlReloadRoundTrip : public ::testing::TestWithParam<TReloadCase> {
+protected:
+  static void SetUpTestSuite() { RegisterHtmlFormats(); }
+  static void TearDownTestSuite() { UnregisterHtmlFormats(); }
+};
+
+std::vector<uint8_t> AsBytes(const std::string& AText) { return {AText.begin(), AText.end()}; }
+
+}  // namespace
+
+TEST_P(HtmlReloadRoundTrip, ReadsWhatItWrote) {
+  const TReloadCase& test = GetParam();
+  TdxDocumentModel model;
+  model.SwitchToEmptyHistory(true);
+  if (!test.Earlier.empty()) ReadText(model, AsBytes(test.Earlier));
+  ASSERT_EQ(ReadText(model, AsBytes(test.Bytes)), test.Read);
+  EXPECT_EQ(model.GetPieceTable()->Bookmarks().GetCount(), 0);
+  TdxDocumentModel again;
+  again.SwitchToEmptyHistory(true);
+  const std::vector<uint8_t> html = Written(model);
+  EXPECT_EQ(ReadText(again, html), test.Read) << std::string(html.begin(), html.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, HtmlReloadRoundTrip, ::testing::ValuesIn(ReloadCases),
+                         [](const auto& AInfo) { return std::string(AInfo.param.Name); });
