@@ -7,7 +7,8 @@
 
 namespace velmo::test {
 
-class TRulerHost : public IdxRulerViewInfoHost {
+template <class TBase>
+class TRulerHostT : public TBase {
 public:
   const TdxOrientation& GetOrientation() const override { return *Orientation; }
   TdxDocumentModel& GetDocumentModel() const override { return Model; }
@@ -27,6 +28,8 @@ public:
   float ScaleFactor = 1;
   TdxHorizontalOrientation Horizontal;
 };
+
+using TRulerHost = TRulerHostT<IdxRulerViewInfoHost>;
 
 // One active area starting AAreaStart layout units into a band AClientWidth long.
 class TBandViewInfo : public TdxRulerViewInfoBase {
