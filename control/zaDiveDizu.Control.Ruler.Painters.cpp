@@ -1,5 +1,7 @@
 #include "control/zaDiveDizu.Control.Ruler.Painters.h"
 
+#include "control/zaDiveDizu.Control.Ruler.HorizontalViewInfo.h"
+
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
@@ -104,8 +106,18 @@ void TdxHorizontalRulerPainter::DrawTickmarkNumber(TdxGPCanvas& ACanvas, const T
                      TdxRectF{bounds.Left, bounds.Top, bounds.Left + 1e6f, bounds.Top + 1e6f}, &format);
 }
 
-void TdxHorizontalRulerPainter::InitializeDefaultTabImage(const TdxRect& ADisplayDefaultTabBounds) {
-  FDefaultTabImage = GenerateImage(ADisplayDefaultTabBounds, TdxRulerPalette::DefaultTabColor);
+void TdxHorizontalRulerPainter::Initialize(const TdxHorizontalRulerViewInfo& AViewInfo) {
+  TdxRulerPainterBase::Initialize(AViewInfo);
+  FDefaultTabImage = GenerateImage(AViewInfo.DisplayDefaultTabBounds(), TdxRulerPalette::DefaultTabColor);
+}
+
+void TdxHorizontalRulerPainter::DrawInPixels(TdxGPCanvas& ACanvas, const TdxHorizontalRulerViewInfo& AViewInfo,
+                                             const TdxPointF& AOffset) {
+  ACanvas.SaveWorldTransform();
+  ACanvas.TranslateWorldTransform(AOffset.X, AOffset.Y);
+  DrawRuler(ACanvas, AViewInfo);
+  for (const TdxRect& mark : AViewInfo.DisplayDefaultTabsCollection()) DrawDefaultTabMark(ACanvas, mark);
+  ACanvas.RestoreWorldTransform();
 }
 
 void TdxHorizontalRulerPainter::DrawDefaultTabMark(TdxGPCanvas& ACanvas, const TdxRect& ADisplayBounds) {

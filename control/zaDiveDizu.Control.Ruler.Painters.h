@@ -3,6 +3,8 @@
 // The rulers' colour painters: the paddings the view infos lay out with, and the
 // drawing of a view info (band, areas, ticks, numbers, default tab marks) in pixels.
 #include "control/zaDiveDizu.Control.Ruler.ViewInfo.h"
+
+class TdxHorizontalRulerViewInfo;
 #include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
 #include "platform/Platform.Canvas.h"
@@ -82,8 +84,12 @@ public:
   using TdxRulerPainterBase::TdxRulerPainterBase;
 
   void DrawTickmarkNumber(TdxGPCanvas& ACanvas, const TdxRulerTickmarkNumber& ANumber) override;
-  // The default tab template, filled with the default tab colour.
-  void InitializeDefaultTabImage(const TdxRect& ADisplayDefaultTabBounds);
+  using TdxRulerPainterBase::Initialize;
+  // Also the default tab image: the view info's pixel template in the default tab colour.
+  void Initialize(const TdxHorizontalRulerViewInfo& AViewInfo);
+  using TdxRulerPainterBase::DrawInPixels;
+  // The band, areas, ticks and gaps, then the default tab marks.
+  void DrawInPixels(TdxGPCanvas& ACanvas, const TdxHorizontalRulerViewInfo& AViewInfo, const TdxPointF& AOffset);
   void DrawDefaultTabMark(TdxGPCanvas& ACanvas, const TdxRect& ADisplayBounds);
   // The toggle's corner square and its framed active area, both in window pixels.
   void DrawTabTypeToggleBackground(TdxGPCanvas& ACanvas, const TdxRect& ABounds);

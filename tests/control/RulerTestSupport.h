@@ -1,7 +1,9 @@
 #pragma once
 
-// A ruler host over a real document model, and a one-area view info with the
+// Ruler hosts over a real document model, and a one-area view info with the
 // horizontal ruler's number and tick geometry, so tick marks can be checked alone.
+#include "control/zaDiveDizu.Control.Ruler.HorizontalViewInfo.h"
+#include "control/zaDiveDizu.Control.Ruler.Painters.h"
 #include "control/zaDiveDizu.Control.Ruler.ViewInfo.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
@@ -30,6 +32,25 @@ public:
 };
 
 using TRulerHost = TRulerHostT<IdxRulerViewInfoHost>;
+
+// A print layout page of A4 width, 40 layout units from the ruler's left.
+class THorizontalRulerHost : public TRulerHostT<IdxHorizontalRulerViewInfoHost> {
+public:
+  const TdxRulerPainterBase& GetPainter() const override { return Painter; }
+  TzaDiveDizuViewType GetViewType() const override { return ViewType; }
+  bool TryGetCaretPageClientBounds(TdxRect& ABounds) const override {
+    ABounds = PageClientBounds;
+    return HasPage;
+  }
+  int32_t GetFirstPageClientWidth() const override { return PageClientBounds.Width(); }
+  void SetRulerHeightInPixels(int32_t AValue) override { RulerHeight = AValue; }
+
+  TdxHorizontalRulerPainter Painter{*this};
+  TzaDiveDizuViewType ViewType = TzaDiveDizuViewType::PrintLayout;
+  TdxRect PageClientBounds{40, 0, 40 + 2480, 3508};
+  bool HasPage = true;
+  int32_t RulerHeight = 0;
+};
 
 // One active area starting AAreaStart layout units into a band AClientWidth long.
 class TBandViewInfo : public TdxRulerViewInfoBase {

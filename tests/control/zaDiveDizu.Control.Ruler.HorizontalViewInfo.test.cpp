@@ -13,24 +13,6 @@ using namespace velmo::test;
 
 namespace {
 
-class THorizontalRulerHost : public TRulerHostT<IdxHorizontalRulerViewInfoHost> {
-public:
-  const TdxRulerPainterBase& GetPainter() const override { return Painter; }
-  TzaDiveDizuViewType GetViewType() const override { return ViewType; }
-  bool TryGetCaretPageClientBounds(TdxRect& ABounds) const override {
-    ABounds = PageClientBounds;
-    return HasPage;
-  }
-  int32_t GetFirstPageClientWidth() const override { return PageClientBounds.Width(); }
-  void SetRulerHeightInPixels(int32_t AValue) override { RulerHeight = AValue; }
-
-  TdxHorizontalRulerPainter Painter{*this};
-  TzaDiveDizuViewType ViewType = TzaDiveDizuViewType::PrintLayout;
-  TdxRect PageClientBounds{40, 0, 40 + 2480, 3508};
-  bool HasPage = true;
-  int32_t RulerHeight = 0;
-};
-
 class HorizontalRulerViewInfoTest : public ::testing::Test {
 protected:
   static constexpr int32_t Margin = 1417;  // 2.5 cm in twips
