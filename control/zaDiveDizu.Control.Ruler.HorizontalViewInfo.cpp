@@ -37,21 +37,13 @@ TdxHorizontalRulerViewInfo::TdxHorizontalRulerViewInfo(IdxHorizontalRulerViewInf
                                                        bool AIsMainPieceTable, int32_t AColumnIndex,
                                                        const TdxSimpleParagraph& AParagraph,
                                                        std::unique_ptr<TdxSectionProperties> ASectionProperties)
-    : TdxRulerViewInfoBase(AControl, AIsMainPieceTable), FControl(AControl), FSectionProperties(std::move(ASectionProperties)),
+    : TdxRulerViewInfoBase(AControl, AIsMainPieceTable, std::move(ASectionProperties)), FControl(AControl),
       FParagraph(AParagraph), FCurrentActiveAreaIndex(AIsMainPieceTable ? std::max(AColumnIndex, 0) : 0) {
   CalculateClientAndTickBounds();
   FDefaultTabBounds = CalculateDefaultTabBounds();
   FDisplayDefaultTabBounds = ToDisplay(FDefaultTabBounds);
   FDefaultTabWidth = static_cast<int32_t>(
       FControl.GetDocumentModel().DocumentProperties().GetDefaultTabWidth() * FControl.GetZoomFactor());
-}
-
-int32_t TdxHorizontalRulerViewInfo::ToLayout(int32_t AModel) const {
-  return GetToDocumentLayoutUnitConverter().ToLayoutUnits(AModel);
-}
-
-int32_t TdxHorizontalRulerViewInfo::ToModel(int32_t ALayout) const {
-  return GetToDocumentLayoutUnitConverter().ToModelUnits(ALayout);
 }
 
 void TdxHorizontalRulerViewInfo::Initialize() {
@@ -70,12 +62,12 @@ TdxRect TdxHorizontalRulerViewInfo::CalculateClientBounds() {
   const int32_t maxWidth = GetMaxRulerDimensionInModelUnits();
   switch (FControl.GetViewType()) {
     case TzaDiveDizuViewType::PrintLayout:
-      page.Right = page.Left + static_cast<int32_t>(std::round(zoom * ToLayout(std::min(FSectionProperties->FPageWidth,
+      page.Right = page.Left + static_cast<int32_t>(std::round(zoom * ToLayout(std::min(SectionProperties().FPageWidth,
                                                                                          maxWidth))));
       break;
     case TzaDiveDizuViewType::Draft:
       page.Right = page.Left + static_cast<int32_t>(std::round(
-                                   zoom * ToLayout(std::min(FSectionProperties->FPageWidth - FSectionProperties->FLeftMargin,
+                                   zoom * ToLayout(std::min(SectionProperties().FPageWidth - SectionProperties().FLeftMargin,
                                                             maxWidth))));
       break;
     case TzaDiveDizuViewType::Simple: break;
@@ -83,12 +75,6 @@ TdxRect TdxHorizontalRulerViewInfo::CalculateClientBounds() {
   const TdxRulerPainterBase& painter = FControl.GetPainter();
   return TdxRect::CreateSize(page.Left, painter.GetPaddingTop(), page.Width(),
                              2 * painter.GetVerticalTextPaddingBottom() + TextSize().cy);
-}
-
-TdxRect TdxHorizontalRulerViewInfo::CalculatePageClientBounds() const {
-  const TdxSectionProperties& p = *FSectionProperties;
-  return {ToLayout(p.FLeftMargin), ToLayout(std::abs(p.FTopMargin)), ToLayout(p.FPageWidth - p.FRightMargin),
-          ToLayout(p.FPageHeight - std::abs(p.FBottomMargin))};
 }
 
 TdxRect TdxHorizontalRulerViewInfo::GetActiveAreaBounds() const {
@@ -102,7 +88,7 @@ void TdxHorizontalRulerViewInfo::CalculateActiveAreaCollection() {
   const TdxRect text = GetActiveAreaBounds();
   if (IsMainPieceTable()) {
     for (const TdxRect& column :
-         TdxRulerColumnsBoundsCalculator(GetToDocumentLayoutUnitConverter()).Calculate(*FSectionProperties, text))
+         TdxRulerColumnsBoundsCalculator(GetToDocumentLayoutUnitConverter()).Calculate(SectionProperties(), text))
       AddActiveArea(column);
   } else {
     AddActiveArea(text);

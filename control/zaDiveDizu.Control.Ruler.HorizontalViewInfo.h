@@ -17,10 +17,6 @@ class TdxRulerPainterBase;
 
 class IdxHorizontalRulerViewInfoHost : public IdxRulerViewInfoHost {
 public:
-  virtual const TdxRulerPainterBase& GetPainter() const = 0;
-  virtual TzaDiveDizuViewType GetViewType() const = 0;
-  // The client bounds of the caret's page view info; false when the caret has no page.
-  virtual bool TryGetCaretPageClientBounds(TdxRect& ABounds) const = 0;
   // The simple view's text width: its first page view info's client width.
   virtual int32_t GetFirstPageClientWidth() const = 0;
   virtual void SetRulerHeightInPixels(int32_t AValue) = 0;
@@ -57,7 +53,6 @@ public:
   // The explicit tab stops met inside the band, ruler coordinates, left to right.
   const std::vector<std::pair<TdxTabInfo, int32_t>>& Tabs() const { return FTabs; }
   const TdxRulerIndentPositions& IndentPositions() const { return FIndentPositions; }
-  const TdxSectionProperties& SectionProperties() const { return *FSectionProperties; }
 
 protected:
   void AddTickNumber(int32_t ANumber, float APos) override;
@@ -71,19 +66,14 @@ protected:
 
 private:
   TdxRect GetActiveAreaBounds() const;
-  TdxRect CalculatePageClientBounds() const;
   void AddActiveArea(const TdxRect& ABounds);
   void AddDefaultTab(int32_t AX);
   void AddTab(const TdxTabInfo& ATab, int32_t AX);
   void CalculateIndentElementsBounds();
   void CalculateRulerHeight();
   const TdxRectF& CurrentArea() const { return FActiveAreaCollection[FCurrentActiveAreaIndex]; }
-  int32_t ToLayout(int32_t AModel) const;
-  int32_t ToModel(int32_t ALayout) const;
 
   IdxHorizontalRulerViewInfoHost& FControl;
-  // Owned: a copy would read the columns back from the section.
-  std::unique_ptr<TdxSectionProperties> FSectionProperties;
   TdxRectList FDefaultTabsCollection;
   TdxRectList FDisplayDefaultTabsCollection;
   TdxRect FDefaultTabBounds{};

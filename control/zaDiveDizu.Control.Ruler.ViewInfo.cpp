@@ -4,6 +4,7 @@
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,11 +27,28 @@ float BaseTickValue(TzaDiveDizuDocumentUnit AUnit) {
 
 } // namespace
 
-TdxRulerViewInfoBase::TdxRulerViewInfoBase(IdxRulerViewInfoHost& AControl, bool AIsMainPieceTable)
-    : FControl(AControl), FIsMainPieceTable(AIsMainPieceTable) {
+TdxRulerViewInfoBase::TdxRulerViewInfoBase(IdxRulerViewInfoHost& AControl, bool AIsMainPieceTable,
+                                           std::unique_ptr<TdxSectionProperties> ASectionProperties)
+    : FControl(AControl), FSectionProperties(std::move(ASectionProperties)), FIsMainPieceTable(AIsMainPieceTable) {
   FBounds = LayoutUnitConverter().PixelsToLayoutUnits(AControl.GetBoundsInPixels(), AControl.GetCurrentDpiX(),
                                                       AControl.GetCurrentDpiY());
   FTextSize = MeasureString(u"yW");
+}
+
+TdxRulerViewInfoBase::~TdxRulerViewInfoBase() = default;
+
+int32_t TdxRulerViewInfoBase::ToLayout(int32_t AModel) const {
+  return GetToDocumentLayoutUnitConverter().ToLayoutUnits(AModel);
+}
+
+int32_t TdxRulerViewInfoBase::ToModel(int32_t ALayout) const {
+  return GetToDocumentLayoutUnitConverter().ToModelUnits(ALayout);
+}
+
+TdxRect TdxRulerViewInfoBase::CalculatePageClientBounds() const {
+  const TdxSectionProperties& p = *FSectionProperties;
+  return {ToLayout(p.FLeftMargin), ToLayout(std::abs(p.FTopMargin)), ToLayout(p.FPageWidth - p.FRightMargin),
+          ToLayout(p.FPageHeight - std::abs(p.FBottomMargin))};
 }
 
 void TdxRulerViewInfoBase::CalculateClientAndTickBounds() {

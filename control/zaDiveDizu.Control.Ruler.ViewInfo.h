@@ -2,6 +2,7 @@
 
 #include "control/zaDiveDizu.Control.Ruler.Orientation.h"
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
+#include "foundation/zaDiveDizu.Utils.Types.h"
 #include "platform/Platform.Geometry.h"
 
 #include <cstdint>
@@ -11,6 +12,8 @@
 class TdxDocumentModel;
 class TdxDocumentLayoutUnitConverter;
 class TdxDocumentModelUnitToLayoutUnitConverter;
+class TdxRulerPainterBase;
+class TdxSectionProperties;
 
 // What a ruler view info reads from its ruler; the ruler window implements it.
 class IdxRulerViewInfoHost {
@@ -31,6 +34,10 @@ public:
   virtual float GetCurrentDpiY() const = 0;
   // The ruler window's bounds in pixels.
   virtual TdxRect GetBoundsInPixels() const = 0;
+  virtual const TdxRulerPainterBase& GetPainter() const = 0;
+  virtual TzaDiveDizuViewType GetViewType() const = 0;
+  // The client bounds of the caret's page view info; false when the caret has no page.
+  virtual bool TryGetCaretPageClientBounds(TdxRect& ABounds) const = 0;
 };
 
 enum class TdxRulerTickmarkType : uint8_t { Tick = 0, HalfTick = 1, QuarterTick = 2 };
@@ -84,8 +91,10 @@ using TdxRectFList = std::vector<TdxRectF>;
 // units times the zoom, from the ruler's origin; the Display twins are pixels.
 class TdxRulerViewInfoBase {
 public:
-  explicit TdxRulerViewInfoBase(IdxRulerViewInfoHost& AControl, bool AIsMainPieceTable);
-  virtual ~TdxRulerViewInfoBase() = default;
+  // Owns the section properties: a copy would read the columns back from the section.
+  TdxRulerViewInfoBase(IdxRulerViewInfoHost& AControl, bool AIsMainPieceTable,
+                       std::unique_ptr<TdxSectionProperties> ASectionProperties);
+  virtual ~TdxRulerViewInfoBase();
   TdxRulerViewInfoBase(const TdxRulerViewInfoBase&) = delete;
   TdxRulerViewInfoBase& operator=(const TdxRulerViewInfoBase&) = delete;
 
@@ -117,6 +126,7 @@ public:
   const TdxRect& DisplayQuarterTickBounds() const { return FDisplayQuarterTickBounds; }
   bool IsMainPieceTable() const { return FIsMainPieceTable; }
   bool IsReady() const { return FIsReady; }
+  const TdxSectionProperties& SectionProperties() const { return *FSectionProperties; }
 
 protected:
   // The subclass constructor's first step: the band and tick templates need
@@ -145,6 +155,10 @@ protected:
   TdxRect ToDisplay(const TdxRect& ABounds) const;
   const TdxDocumentLayoutUnitConverter& LayoutUnitConverter() const;
   void SetIsReady(bool AValue) { FIsReady = AValue; }
+  // The text area inside the section's margins, layout units before zoom.
+  TdxRect CalculatePageClientBounds() const;
+  int32_t ToLayout(int32_t AModel) const;
+  int32_t ToModel(int32_t ALayout) const;
 
   TdxRectFList FActiveAreaCollection;
   TdxRectFList FDisplayActiveAreaCollection;
@@ -161,6 +175,7 @@ private:
   void RemoveEverySecondNumberFromTheEnd();
 
   IdxRulerViewInfoHost& FControl;
+  std::unique_ptr<TdxSectionProperties> FSectionProperties;
   TdxRect FBounds{};
   TdxRulerTickmarks FRulerTickmarks;
   TdxSize FTextSize{};

@@ -9,9 +9,15 @@
 
 namespace velmo::test {
 
-template <class TBase>
+template <class TBase, class TPainter = TdxHorizontalRulerPainter>
 class TRulerHostT : public TBase {
 public:
+  const TdxRulerPainterBase& GetPainter() const override { return Painter; }
+  TzaDiveDizuViewType GetViewType() const override { return ViewType; }
+  bool TryGetCaretPageClientBounds(TdxRect& ABounds) const override {
+    ABounds = PageClientBounds;
+    return HasPage;
+  }
   const TdxOrientation& GetOrientation() const override { return *Orientation; }
   TdxDocumentModel& GetDocumentModel() const override { return Model; }
   TzaDiveDizuDocumentUnit GetMeasurementUnit() const override { return Unit; }
@@ -29,28 +35,35 @@ public:
   float Zoom = 1;
   float ScaleFactor = 1;
   TdxHorizontalOrientation Horizontal;
+  TPainter Painter{*this};
+  TzaDiveDizuViewType ViewType = TzaDiveDizuViewType::PrintLayout;
+  // A4 at 300 layout units an inch, 40 from the ruler's origin.
+  TdxRect PageClientBounds{40, 0, 40 + 2480, 3508};
+  bool HasPage = true;
 };
 
 using TRulerHost = TRulerHostT<IdxRulerViewInfoHost>;
 
-// A print layout page of A4 width, 40 layout units from the ruler's left.
 class THorizontalRulerHost : public TRulerHostT<IdxHorizontalRulerViewInfoHost> {
 public:
-  const TdxRulerPainterBase& GetPainter() const override { return Painter; }
-  TzaDiveDizuViewType GetViewType() const override { return ViewType; }
-  bool TryGetCaretPageClientBounds(TdxRect& ABounds) const override {
-    ABounds = PageClientBounds;
-    return HasPage;
-  }
   int32_t GetFirstPageClientWidth() const override { return PageClientBounds.Width(); }
   void SetRulerHeightInPixels(int32_t AValue) override { RulerHeight = AValue; }
 
-  TdxHorizontalRulerPainter Painter{*this};
-  TzaDiveDizuViewType ViewType = TzaDiveDizuViewType::PrintLayout;
-  TdxRect PageClientBounds{40, 0, 40 + 2480, 3508};
-  bool HasPage = true;
   int32_t RulerHeight = 0;
 };
+
+// The first section's properties as an A4 page with 2.5 cm margins and AColumns equal columns.
+inline std::unique_ptr<TdxSectionProperties> MakeA4SectionProperties(TdxDocumentModel& AModel, int32_t AColumns = 1) {
+  auto properties = std::make_unique<TdxSectionProperties>(*AModel.GetSections()->First());
+  properties->FPageWidth = 11906;
+  properties->FPageHeight = 16838;
+  properties->FLeftMargin = properties->FRightMargin = 1417;
+  properties->FTopMargin = properties->FBottomMargin = 1417;
+  properties->FEqualWidthColumns = true;
+  properties->FColumnCount = AColumns;
+  properties->FSpace = 720;
+  return properties;
+}
 
 // One active area starting AAreaStart layout units into a band AClientWidth long.
 class TBandViewInfo : public TdxRulerViewInfoBase {
@@ -59,7 +72,7 @@ public:
   static constexpr int32_t TextPadding = 2;
 
   TBandViewInfo(IdxRulerViewInfoHost& AHost, float AAreaStart, int32_t AClientWidth)
-      : TdxRulerViewInfoBase(AHost, true), FAreaStart(AAreaStart), FClientWidth(AClientWidth) {
+      : TdxRulerViewInfoBase(AHost, true, MakeA4SectionProperties(AHost.GetDocumentModel())), FAreaStart(AAreaStart), FClientWidth(AClientWidth) {
     CalculateClientAndTickBounds();
   }
 

@@ -17,21 +17,10 @@ class HorizontalRulerViewInfoTest : public ::testing::Test {
 protected:
   static constexpr int32_t Margin = 1417;  // 2.5 cm in twips
 
-  void ShapeA4(TdxSectionProperties& AProperties) const {
-    AProperties.FPageWidth = 11906;
-    AProperties.FPageHeight = 16838;
-    AProperties.FLeftMargin = AProperties.FRightMargin = Margin;
-    AProperties.FTopMargin = AProperties.FBottomMargin = Margin;
-    AProperties.FEqualWidthColumns = true;
-    AProperties.FColumnCount = ColumnCount;
-    AProperties.FSpace = 720;
-  }
   TdxSimpleParagraph& Paragraph() { return *Host.Model.GetPieceTable()->GetParagraphs()->First(); }
   TdxHorizontalRulerViewInfo& Make(bool AIsMain = true, int32_t AColumnIndex = 0) {
-    auto properties = std::make_unique<TdxSectionProperties>(*Host.Model.GetSections()->First());
-    ShapeA4(*properties);
-    FViewInfo =
-        std::make_unique<TdxHorizontalRulerViewInfo>(Host, AIsMain, AColumnIndex, Paragraph(), std::move(properties));
+    FViewInfo = std::make_unique<TdxHorizontalRulerViewInfo>(Host, AIsMain, AColumnIndex, Paragraph(),
+                                                             MakeA4SectionProperties(Host.Model, ColumnCount));
     FViewInfo->Initialize();
     return *FViewInfo;
   }

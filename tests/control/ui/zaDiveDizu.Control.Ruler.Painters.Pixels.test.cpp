@@ -19,19 +19,10 @@ bool IsDark(uint32_t APixel) {
 
 class RulerPixelsTest : public ::testing::Test {
 protected:
-  static constexpr int32_t Margin = 1417;
-
   RulerPixelsTest() {
     WidgetTestApplication();
     InstallQtCanvas();
-    auto properties = std::make_unique<TdxSectionProperties>(*Host.Model.GetSections()->First());
-    properties->FPageWidth = 11906;
-    properties->FPageHeight = 16838;
-    properties->FLeftMargin = properties->FRightMargin = Margin;
-    properties->FTopMargin = properties->FBottomMargin = Margin;
-    properties->FEqualWidthColumns = true;
-    properties->FColumnCount = 1;
-    ViewInfo = std::make_unique<TdxHorizontalRulerViewInfo>(Host, true, 0, Paragraph(), std::move(properties));
+    ViewInfo = std::make_unique<TdxHorizontalRulerViewInfo>(Host, true, 0, Paragraph(), MakeA4SectionProperties(Host.Model));
     ViewInfo->Initialize();
     Host.Painter.Initialize(*ViewInfo);
   }
