@@ -4,6 +4,7 @@
 // horizontal ruler's number and tick geometry, so tick marks can be checked alone.
 #include "control/zaDiveDizu.Control.Ruler.HorizontalViewInfo.h"
 #include "control/zaDiveDizu.Control.Ruler.Painters.h"
+#include "control/zaDiveDizu.Control.Ruler.VerticalViewInfo.h"
 #include "control/zaDiveDizu.Control.Ruler.ViewInfo.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
@@ -50,6 +51,21 @@ public:
   void SetRulerHeightInPixels(int32_t AValue) override { RulerHeight = AValue; }
 
   int32_t RulerHeight = 0;
+};
+
+class TVerticalRulerHost : public TRulerHostT<IdxVerticalRulerViewInfoHost, TdxVerticalRulerPainter> {
+public:
+  TVerticalRulerHost() { Orientation = &Vertical; }
+  bool TryGetEditedHeaderFooterBounds(TdxRect& ABounds) const override {
+    ABounds = HeaderFooterBounds;
+    return InHeaderFooter;
+  }
+  void SetRulerWidthInPixels(int32_t AValue) override { RulerWidth = AValue; }
+
+  TdxVerticalOrientation Vertical;
+  TdxRect HeaderFooterBounds{0, 100, 2480, 250};
+  bool InHeaderFooter = false;
+  int32_t RulerWidth = 0;
 };
 
 // The first section's properties as an A4 page with 2.5 cm margins and AColumns equal columns.
