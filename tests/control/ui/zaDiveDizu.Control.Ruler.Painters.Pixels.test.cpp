@@ -1,5 +1,5 @@
-// The horizontal ruler drawn on the Qt canvas at 96 DPI over an A4 page with 2.5 cm
-// margins in centimetres: 0 at the left margin, a number every 37.73 pixels.
+// The rulers drawn on the Qt canvas at 96 DPI over an A4 page with 2.5 cm
+// margins in centimetres: 0 at the margin, a number every 37.73 pixels.
 #include "control/zaDiveDizu.Control.Ruler.Painters.h"
 
 #include "control/RulerTestSupport.h"
@@ -65,8 +65,7 @@ TEST_F(RulerPixelsTest, ZeroAtTheLeftMarginAndANumberEveryCentimetre) {
   for (int32_t i = -2; i <= 15; ++i) {
     SCOPED_TRACE(i);
     const auto x = static_cast<int32_t>(std::lround(areaLeft + i * centimetre));
-    // Each number's glyphs sit within 4 pixels of its step; the quarter between steps stays light
-    // in the number rows but for its tick.
+    // Each number's glyphs sit within 4 pixels of its step.
     EXPECT_GT(InkIn(bitmap, x - 4, x + 5), 3);
   }
   // Halfway between 0 and 1 there is a half tick and no digit: a one pixel wide column.
@@ -92,6 +91,40 @@ TEST_F(RulerPixelsTest, DefaultTabMarksSitBelowTheBand) {
   const TdxRect& mark = ViewInfo->DisplayDefaultTabsCollection().front();
   EXPECT_GE(mark.Top, ViewInfo->DisplayClientBounds().Bottom);
   EXPECT_EQ(bitmap.Pixel(mark.Left, mark.Top), TdxRulerPalette::DefaultTabColor);
+}
+
+TEST(VerticalRulerPixelsTest, TurnedNumbersSitAtTheirStepsInsideTheBand) {
+  WidgetTestApplication();
+  InstallQtCanvas();
+  TVerticalRulerHost host;
+  TdxVerticalRulerViewInfo viewInfo(host, {}, true, MakeA4SectionProperties(host.Model));
+  viewInfo.Initialize();
+  host.Painter.Initialize(viewInfo);
+  const TdxRect& band = viewInfo.DisplayClientBounds();
+  TdxBitmap bitmap = TdxBitmap::Create(host.RulerWidth, band.Bottom + 10, TdxAlphaColors::White);
+  bitmap.DpiX = bitmap.DpiY = 96;
+  {
+    const std::shared_ptr<IdxCanvasDevice> device = GetCanvasFactory().CreateBitmapDevice(bitmap);
+    TdxGPCanvas canvas(device);
+    host.Painter.DrawBackground(canvas, TdxRect{0, 0, bitmap.Width, bitmap.Height});
+    host.Painter.DrawInPixels(canvas, viewInfo, {0, 0});
+  }
+  SetCanvasFactory(nullptr);
+  const auto inkIn = [&](int32_t AFrom, int32_t ATo) {
+    int32_t ink = 0;
+    for (int32_t y = std::max(AFrom, 0); y < std::min(ATo, bitmap.Height); ++y)
+      for (int32_t x = band.Left; x < band.Right; ++x) ink += IsDark(bitmap.Pixel(x, y));
+    return ink;
+  };
+  const float areaTop = viewInfo.DisplayActiveAreaCollection()[0].Top;
+  for (int32_t i = -2; i <= 20; ++i) {
+    SCOPED_TRACE(i);
+    const auto y = static_cast<int32_t>(std::lround(areaTop + i * 37.73f));
+    // A turned label runs downwards from half a text height above its step.
+    EXPECT_GT(inkIn(y - 6, y + 12), 3);
+  }
+  // Nothing is drawn outside the band's columns but the background.
+  for (int32_t y = 0; y < bitmap.Height; ++y) EXPECT_FALSE(IsDark(bitmap.Pixel(0, y)));
 }
 
 }  // namespace velmo::test
