@@ -59,16 +59,14 @@ TdxRect TdxHorizontalRulerViewInfo::CalculateClientBounds() {
   TdxRect page{};
   SetIsReady(FControl.TryGetCaretPageClientBounds(page));
   if (!IsReady()) return {0, 0, 100, 100};
-  const int32_t maxWidth = GetMaxRulerDimensionInModelUnits();
+  const TdxSectionProperties& properties = SectionProperties();
+  const auto zoomedWidth = [&](int32_t AModelWidth) {
+    return static_cast<int32_t>(std::round(zoom * ToLayout(std::min(AModelWidth, GetMaxRulerDimensionInModelUnits()))));
+  };
   switch (FControl.GetViewType()) {
-    case TzaDiveDizuViewType::PrintLayout:
-      page.Right = page.Left + static_cast<int32_t>(std::round(zoom * ToLayout(std::min(SectionProperties().FPageWidth,
-                                                                                         maxWidth))));
-      break;
+    case TzaDiveDizuViewType::PrintLayout: page.Right = page.Left + zoomedWidth(properties.FPageWidth); break;
     case TzaDiveDizuViewType::Draft:
-      page.Right = page.Left + static_cast<int32_t>(std::round(
-                                   zoom * ToLayout(std::min(SectionProperties().FPageWidth - SectionProperties().FLeftMargin,
-                                                            maxWidth))));
+      page.Right = page.Left + zoomedWidth(properties.FPageWidth - properties.FLeftMargin);
       break;
     case TzaDiveDizuViewType::Simple: break;
   }
@@ -99,9 +97,10 @@ void TdxHorizontalRulerViewInfo::CalculateActiveAreaCollection() {
 
 void TdxHorizontalRulerViewInfo::AddActiveArea(const TdxRect& ABounds) {
   const float zoom = FControl.GetZoomFactor();
-  const TdxRectF area = TdxRectF::CreateSize(static_cast<float>(Ceil(zoom * ABounds.Left) + FClientBounds.Left),
-                                             static_cast<float>(ABounds.Top), static_cast<float>(Ceil(zoom * ABounds.Width())),
-                                             static_cast<float>(ABounds.Height()));
+  const TdxRectF area =
+      TdxRectF::CreateSize(static_cast<float>(Ceil(zoom * ABounds.Left) + FClientBounds.Left),
+                           static_cast<float>(ABounds.Top), static_cast<float>(Ceil(zoom * ABounds.Width())),
+                           static_cast<float>(ABounds.Height()));
   FActiveAreaCollection.push_back(area);
   FDisplayActiveAreaCollection.push_back(ToDisplay(area));
 }
@@ -161,8 +160,10 @@ int32_t TdxHorizontalRulerViewInfo::GetRightIndentModelPosition(int32_t ARulerX)
 
 int32_t TdxHorizontalRulerViewInfo::GetIndentInModelUnits(const TdxSimpleParagraph& AParagraph) {
   switch (AParagraph.GetFirstLineIndentType()) {
-    case TzaDiveDizuParagraphFirstLineIndent::Indented: return AParagraph.GetLeftIndent() + AParagraph.GetFirstLineIndent();
-    case TzaDiveDizuParagraphFirstLineIndent::Hanging: return AParagraph.GetLeftIndent() - AParagraph.GetFirstLineIndent();
+    case TzaDiveDizuParagraphFirstLineIndent::Indented:
+      return AParagraph.GetLeftIndent() + AParagraph.GetFirstLineIndent();
+    case TzaDiveDizuParagraphFirstLineIndent::Hanging:
+      return AParagraph.GetLeftIndent() - AParagraph.GetFirstLineIndent();
     case TzaDiveDizuParagraphFirstLineIndent::None: break;
   }
   return AParagraph.GetLeftIndent();
@@ -194,7 +195,8 @@ void TdxHorizontalRulerViewInfo::AddTab(const TdxTabInfo& ATab, int32_t AX) {
 
 void TdxHorizontalRulerViewInfo::AddDefaultTab(int32_t AX) {
   if (!(CurrentArea().Left < AX && AX < CurrentArea().Right)) return;
-  const TdxRect mark = TdxRect::CreateSize(AX, FDefaultTabBounds.Top, FDefaultTabBounds.Width(), FDefaultTabBounds.Height());
+  const TdxRect mark =
+      TdxRect::CreateSize(AX, FDefaultTabBounds.Top, FDefaultTabBounds.Width(), FDefaultTabBounds.Height());
   FDefaultTabsCollection.push_back(mark);
   FDisplayDefaultTabsCollection.push_back(ToDisplay(mark));
 }

@@ -32,7 +32,8 @@ struct TdxRulerIndentPositions {
 class TdxHorizontalRulerViewInfo : public TdxRulerViewInfoBase {
 public:
   TdxHorizontalRulerViewInfo(IdxHorizontalRulerViewInfoHost& AControl, bool AIsMainPieceTable, int32_t AColumnIndex,
-                             const TdxSimpleParagraph& AParagraph, std::unique_ptr<TdxSectionProperties> ASectionProperties);
+                             const TdxSimpleParagraph& AParagraph,
+                             std::unique_ptr<TdxSectionProperties> ASectionProperties);
 
   void Initialize() override;
   int32_t GetCurrentActiveAreaIndex() const override { return FCurrentActiveAreaIndex; }

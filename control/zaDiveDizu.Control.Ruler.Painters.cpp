@@ -21,7 +21,8 @@ TdxRectF ToRectF(const TdxRect& ARect) {
 
 void FillBitmap(TdxBitmap& ABitmap, const TdxRect& ARect, TdxAlphaColor AColor) {
   for (int32_t y = std::max(ARect.Top, 0); y < std::min(ARect.Bottom, ABitmap.Height); ++y)
-    for (int32_t x = std::max(ARect.Left, 0); x < std::min(ARect.Right, ABitmap.Width); ++x) ABitmap.Pixel(x, y) = AColor;
+    for (int32_t x = std::max(ARect.Left, 0); x < std::min(ARect.Right, ABitmap.Width); ++x)
+      ABitmap.Pixel(x, y) = AColor;
 }
 
 }  // namespace
@@ -96,7 +97,8 @@ void TdxRulerPainterBase::DrawRuler(TdxGPCanvas& ACanvas, const TdxRulerViewInfo
       case TdxRulerTickmarkType::QuarterTick: DrawTickmarkQuarter(ACanvas, *tickmark); break;
     }
   }
-  for (const TdxRectF& space : AViewInfo.DisplaySpaceAreaCollection()) Fill(ACanvas, GetControlBackgroundColor(), space);
+  for (const TdxRectF& space : AViewInfo.DisplaySpaceAreaCollection())
+    Fill(ACanvas, GetControlBackgroundColor(), space);
 }
 
 void TdxHorizontalRulerPainter::DrawTickmarkNumber(TdxGPCanvas& ACanvas, const TdxRulerTickmarkNumber& ANumber) {

@@ -47,7 +47,9 @@ public:
   void DrawInPixels(TdxGPCanvas& ACanvas, const TdxRulerViewInfoBase& AViewInfo, const TdxPointF& AOffset);
 
   virtual void DrawTickmarkNumber(TdxGPCanvas& ACanvas, const TdxRulerTickmarkNumber& ANumber) = 0;
-  void DrawTickmarkHalf(TdxGPCanvas& ACanvas, const TdxRulerTickmark& ATick) { DrawImage(ACanvas, FHalfTickImage, ATick); }
+  void DrawTickmarkHalf(TdxGPCanvas& ACanvas, const TdxRulerTickmark& ATick) {
+    DrawImage(ACanvas, FHalfTickImage, ATick);
+  }
   void DrawTickmarkQuarter(TdxGPCanvas& ACanvas, const TdxRulerTickmark& ATick) {
     DrawImage(ACanvas, FQuarterTickImage, ATick);
   }

@@ -88,7 +88,8 @@ public:
   static constexpr int32_t TextPadding = 2;
 
   TBandViewInfo(IdxRulerViewInfoHost& AHost, float AAreaStart, int32_t AClientWidth)
-      : TdxRulerViewInfoBase(AHost, true, MakeA4SectionProperties(AHost.GetDocumentModel())), FAreaStart(AAreaStart), FClientWidth(AClientWidth) {
+      : TdxRulerViewInfoBase(AHost, true, MakeA4SectionProperties(AHost.GetDocumentModel())),
+        FAreaStart(AAreaStart), FClientWidth(AClientWidth) {
     CalculateClientAndTickBounds();
   }
 

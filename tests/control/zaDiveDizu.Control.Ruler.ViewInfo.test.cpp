@@ -27,7 +27,8 @@ protected:
   std::vector<std::u16string> Numbers() const {
     std::vector<std::u16string> result;
     for (const auto& tickmark : FViewInfo->RulerTickmarks())
-      if (auto* number = dynamic_cast<const TdxRulerTickmarkNumber*>(tickmark.get())) result.push_back(number->Number());
+      if (auto* number = dynamic_cast<const TdxRulerTickmarkNumber*>(tickmark.get()))
+        result.push_back(number->Number());
     return result;
   }
   // The centre of a number, the near edge of a tick.

@@ -22,7 +22,8 @@ protected:
   RulerPixelsTest() {
     WidgetTestApplication();
     InstallQtCanvas();
-    ViewInfo = std::make_unique<TdxHorizontalRulerViewInfo>(Host, true, 0, Paragraph(), MakeA4SectionProperties(Host.Model));
+    ViewInfo =
+        std::make_unique<TdxHorizontalRulerViewInfo>(Host, true, 0, Paragraph(), MakeA4SectionProperties(Host.Model));
     ViewInfo->Initialize();
     Host.Painter.Initialize(*ViewInfo);
   }
