@@ -1,0 +1,220 @@
+#include "control/zaDiveDizu.Control.Ruler.HorizontalViewInfo.h"
+
+#include "control/zaDiveDizu.Control.Ruler.Painters.h"
+#include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
+#include "layout/zaDiveDizu.LayoutEngine.TabsController.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// A right indent left of the left one shows this many pixels right of it.
+constexpr int32_t CrossedRightIndentOffsetInPixels = 10;
+
+// The text columns of detached section properties, which the column resizers change.
+class TdxRulerColumnsBoundsCalculator : public TdxColumnsBoundsCalculator {
+public:
+  using TdxColumnsBoundsCalculator::TdxColumnsBoundsCalculator;
+  TdxRectList Calculate(const TdxSectionProperties& AProperties, const TdxRect& ABounds) const {
+    TdxRectList result;
+    if (AProperties.FEqualWidthColumns)
+      PopulateEqualWidthColumnsBounds(result, ABounds, UnitConverter().ToLayoutUnits(AProperties.FSpace),
+                                      AProperties.FColumnCount);
+    else
+      PopulateColumnsBounds(result, ABounds, AProperties.FColumnInfoCollection);
+    return result;
+  }
+};
+
+int32_t Ceil(float AValue) { return static_cast<int32_t>(std::ceil(AValue)); }
+
+}  // namespace
+
+TdxHorizontalRulerViewInfo::TdxHorizontalRulerViewInfo(IdxHorizontalRulerViewInfoHost& AControl,
+                                                       bool AIsMainPieceTable, int32_t AColumnIndex,
+                                                       const TdxSimpleParagraph& AParagraph,
+                                                       std::unique_ptr<TdxSectionProperties> ASectionProperties)
+    : TdxRulerViewInfoBase(AControl, AIsMainPieceTable, std::move(ASectionProperties)), FControl(AControl),
+      FParagraph(AParagraph), FCurrentActiveAreaIndex(AIsMainPieceTable ? std::max(AColumnIndex, 0) : 0) {
+  CalculateClientAndTickBounds();
+  FDefaultTabBounds = CalculateDefaultTabBounds();
+  FDisplayDefaultTabBounds = ToDisplay(FDefaultTabBounds);
+  FDefaultTabWidth = static_cast<int32_t>(
+      FControl.GetDocumentModel().DocumentProperties().GetDefaultTabWidth() * FControl.GetZoomFactor());
+}
+
+void TdxHorizontalRulerViewInfo::Initialize() {
+  CalculateClientBounds();
+  TdxRulerViewInfoBase::Initialize();
+  CalculateTabsBounds();
+  CalculateIndentElementsBounds();
+  CalculateRulerHeight();
+}
+
+TdxRect TdxHorizontalRulerViewInfo::CalculateClientBounds() {
+  const float zoom = FControl.GetZoomFactor();
+  TdxRect page{};
+  SetIsReady(FControl.TryGetCaretPageClientBounds(page));
+  if (!IsReady()) return {0, 0, 100, 100};
+  const TdxSectionProperties& properties = SectionProperties();
+  const auto zoomedWidth = [&](int32_t AModelWidth) {
+    return static_cast<int32_t>(std::round(zoom * ToLayout(std::min(AModelWidth, GetMaxRulerDimensionInModelUnits()))));
+  };
+  switch (FControl.GetViewType()) {
+    case TzaDiveDizuViewType::PrintLayout: page.Right = page.Left + zoomedWidth(properties.FPageWidth); break;
+    case TzaDiveDizuViewType::Draft:
+      page.Right = page.Left + zoomedWidth(properties.FPageWidth - properties.FLeftMargin);
+      break;
+    case TzaDiveDizuViewType::Simple: break;
+  }
+  const TdxRulerPainterBase& painter = FControl.GetPainter();
+  return TdxRect::CreateSize(page.Left, painter.GetPaddingTop(), page.Width(),
+                             2 * painter.GetVerticalTextPaddingBottom() + TextSize().cy);
+}
+
+TdxRect TdxHorizontalRulerViewInfo::GetActiveAreaBounds() const {
+  const TdxRect text = CalculatePageClientBounds();
+  const int32_t width =
+      FControl.GetViewType() == TzaDiveDizuViewType::Simple ? FControl.GetFirstPageClientWidth() : text.Width();
+  return TdxRect::CreateSize(text.Left, FClientBounds.Top, width, FClientBounds.Height());
+}
+
+void TdxHorizontalRulerViewInfo::CalculateActiveAreaCollection() {
+  const TdxRect text = GetActiveAreaBounds();
+  if (IsMainPieceTable()) {
+    for (const TdxRect& column :
+         TdxRulerColumnsBoundsCalculator(GetToDocumentLayoutUnitConverter()).Calculate(SectionProperties(), text))
+      AddActiveArea(column);
+  } else {
+    AddActiveArea(text);
+  }
+  if (FActiveAreaCollection.empty()) AddActiveArea(text);
+  FCurrentActiveAreaIndex = std::min(FCurrentActiveAreaIndex, static_cast<int32_t>(FActiveAreaCollection.size()) - 1);
+}
+
+void TdxHorizontalRulerViewInfo::AddActiveArea(const TdxRect& ABounds) {
+  const float zoom = FControl.GetZoomFactor();
+  const TdxRectF area =
+      TdxRectF::CreateSize(static_cast<float>(Ceil(zoom * ABounds.Left) + FClientBounds.Left),
+                           static_cast<float>(ABounds.Top), static_cast<float>(Ceil(zoom * ABounds.Width())),
+                           static_cast<float>(ABounds.Height()));
+  FActiveAreaCollection.push_back(area);
+  FDisplayActiveAreaCollection.push_back(ToDisplay(area));
+}
+
+void TdxHorizontalRulerViewInfo::CalculateSpaceAreaCollection() {
+  if (!IsMainPieceTable()) return;
+  for (size_t i = 1; i < FActiveAreaCollection.size(); ++i) {
+    const TdxRectF& left = FActiveAreaCollection[i - 1];
+    const TdxRectF& right = FActiveAreaCollection[i];
+    const TdxRectF space{left.Right, right.Top, right.Left, right.Bottom};
+    FSpaceAreaCollection.push_back(space);
+    FDisplaySpaceAreaCollection.push_back(ToDisplay(TdxRectF{std::round(space.Left), std::round(space.Top),
+                                                             std::round(space.Right), std::round(space.Bottom)}));
+  }
+}
+
+void TdxHorizontalRulerViewInfo::AddTickNumber(int32_t ANumber, float APos) {
+  const std::string digits = std::to_string(ANumber);
+  std::u16string text(digits.begin(), digits.end());
+  const TdxSize size = MeasureString(text);
+  const TdxRectF bounds = TdxRectF::CreateSize(
+      APos - size.cx / 2.0f, static_cast<float>(FClientBounds.Top + FControl.GetPainter().GetVerticalTextPaddingTop()),
+      static_cast<float>(size.cx), static_cast<float>(size.cy));
+  AddTickmark(std::make_unique<TdxRulerTickmarkNumber>(bounds, ToDisplayTickBounds(bounds), std::move(text)));
+}
+
+TdxRectF TdxHorizontalRulerViewInfo::CalculateHalfTickBounds() {
+  const float h = TextSize().cy / 2.0f;
+  return TdxRectF::CreateSize(0, FClientBounds.Top + FControl.GetPainter().GetVerticalTextPaddingTop() + h / 2, 1, h);
+}
+
+TdxRectF TdxHorizontalRulerViewInfo::CalculateQuarterTickBounds() {
+  const float h = TextSize().cy / 2.0f;
+  return TdxRectF::CreateSize(0, HalfTickBounds().Top + h / 4, 1, h / 2);
+}
+
+TdxRect TdxHorizontalRulerViewInfo::CalculateDefaultTabBounds() const {
+  const int32_t padding = FControl.GetPainter().GetPaddingBottom();
+  return TdxRect::CreateSize(0, static_cast<int32_t>(FClientBounds.Bottom + padding / 4.0f), 1, padding / 2);
+}
+
+int32_t TdxHorizontalRulerViewInfo::GetRulerLayoutPosition(int32_t AModelOffset) const {
+  return static_cast<int32_t>(std::round(FControl.GetZoomFactor() * ToLayout(AModelOffset) + CurrentArea().Left));
+}
+
+int32_t TdxHorizontalRulerViewInfo::GetRulerModelPosition(int32_t ARulerX) const {
+  return ToModel(static_cast<int32_t>((ARulerX - CurrentArea().Left) / FControl.GetZoomFactor()));
+}
+
+int32_t TdxHorizontalRulerViewInfo::GetRightIndentLayoutPosition(int32_t ARightIndent) const {
+  return static_cast<int32_t>(CurrentArea().Right - FControl.GetZoomFactor() * ToLayout(ARightIndent));
+}
+
+int32_t TdxHorizontalRulerViewInfo::GetRightIndentModelPosition(int32_t ARulerX) const {
+  return ToModel(static_cast<int32_t>((CurrentArea().Right - ARulerX) / FControl.GetZoomFactor()));
+}
+
+int32_t TdxHorizontalRulerViewInfo::GetIndentInModelUnits(const TdxSimpleParagraph& AParagraph) {
+  switch (AParagraph.GetFirstLineIndentType()) {
+    case TzaDiveDizuParagraphFirstLineIndent::Indented:
+      return AParagraph.GetLeftIndent() + AParagraph.GetFirstLineIndent();
+    case TzaDiveDizuParagraphFirstLineIndent::Hanging:
+      return AParagraph.GetLeftIndent() - AParagraph.GetFirstLineIndent();
+    case TzaDiveDizuParagraphFirstLineIndent::None: break;
+  }
+  return AParagraph.GetLeftIndent();
+}
+
+void TdxHorizontalRulerViewInfo::CalculateTabsBounds() {
+  TdxTabsController tabs;
+  tabs.BeginParagraph(FParagraph);
+  const float zoom = FControl.GetZoomFactor();
+  TdxTabInfo tab = tabs.GetNextTab(
+      ToModel(static_cast<int32_t>(std::round((FClientBounds.Left - CurrentArea().Left) / zoom))));
+  for (int32_t x = GetRulerLayoutPosition(tab.Position()); FClientBounds.Left < x && x < FClientBounds.Right;
+       x = GetRulerLayoutPosition(tab.Position())) {
+    if (tab.IsDefault()) AddDefaultTab(x);
+    else AddTab(tab, x);
+    const TdxTabInfo next = tabs.GetNextTab(tab.Position());
+    // Without a default tab width the next stop is the same one.
+    if (next.Position() <= tab.Position()) break;
+    tab = next;
+  }
+}
+
+void TdxHorizontalRulerViewInfo::AddTab(const TdxTabInfo& ATab, int32_t AX) {
+  // Only default tabs right of the last explicit stop stay marked.
+  FDefaultTabsCollection.clear();
+  FDisplayDefaultTabsCollection.clear();
+  FTabs.emplace_back(ATab, AX);
+}
+
+void TdxHorizontalRulerViewInfo::AddDefaultTab(int32_t AX) {
+  if (!(CurrentArea().Left < AX && AX < CurrentArea().Right)) return;
+  const TdxRect mark =
+      TdxRect::CreateSize(AX, FDefaultTabBounds.Top, FDefaultTabBounds.Width(), FDefaultTabBounds.Height());
+  FDefaultTabsCollection.push_back(mark);
+  FDisplayDefaultTabsCollection.push_back(ToDisplay(mark));
+}
+
+void TdxHorizontalRulerViewInfo::CalculateIndentElementsBounds() {
+  FIndentPositions.FirstLine = GetRulerLayoutPosition(GetIndentInModelUnits(FParagraph));
+  FIndentPositions.Left = GetRulerLayoutPosition(FParagraph.GetLeftIndent());
+  FIndentPositions.Right = GetRightIndentLayoutPosition(FParagraph.GetRightIndent());
+  if (FIndentPositions.Left > FIndentPositions.Right)
+    FIndentPositions.Right =
+        FIndentPositions.Left + LayoutUnitConverter().PixelsToLayoutUnits(CrossedRightIndentOffsetInPixels,
+                                                                          FControl.GetCurrentDpiX());
+}
+
+void TdxHorizontalRulerViewInfo::CalculateRulerHeight() {
+  const TdxRulerPainterBase& painter = FControl.GetPainter();
+  FControl.SetRulerHeightInPixels(
+      LayoutUnitConverter().LayoutUnitsToPixels(painter.GetPaddingTop() + painter.GetPaddingBottom(),
+                                                FControl.GetCurrentDpiY()) +
+      DisplayClientBounds().Height());
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+// The horizontal ruler's layout for the paragraph at the caret: one active area per
+// text column, the gaps between them, tick marks, default tab marks and the places
+// of the indent markers.
+#include "control/zaDiveDizu.Control.Ruler.ViewInfo.h"
+#include "foundation/zaDiveDizu.Utils.Types.h"
+#include "layout/zaDiveDizu.LayoutEngine.BoundsCalculators.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
+
+#include <memory>
+#include <vector>
+
+class TdxSimpleParagraph;
+class TdxRulerPainterBase;
+
+class IdxHorizontalRulerViewInfoHost : public IdxRulerViewInfoHost {
+public:
+  // The simple view's text width: its first page view info's client width.
+  virtual int32_t GetFirstPageClientWidth() const = 0;
+  virtual void SetRulerHeightInPixels(int32_t AValue) = 0;
+};
+
+// Where the indent markers go, ruler coordinates.
+struct TdxRulerIndentPositions {
+  int32_t FirstLine = 0;
+  int32_t Left = 0;
+  int32_t Right = 0;
+};
+
+class TdxHorizontalRulerViewInfo : public TdxRulerViewInfoBase {
+public:
+  TdxHorizontalRulerViewInfo(IdxHorizontalRulerViewInfoHost& AControl, bool AIsMainPieceTable, int32_t AColumnIndex,
+                             const TdxSimpleParagraph& AParagraph,
+                             std::unique_ptr<TdxSectionProperties> ASectionProperties);
+
+  void Initialize() override;
+  int32_t GetCurrentActiveAreaIndex() const override { return FCurrentActiveAreaIndex; }
+
+  // A model offset from the current area's start as a ruler x, and back.
+  int32_t GetRulerLayoutPosition(int32_t AModelOffset) const;
+  int32_t GetRulerModelPosition(int32_t ARulerX) const;
+  int32_t GetRightIndentLayoutPosition(int32_t ARightIndent) const;
+  int32_t GetRightIndentModelPosition(int32_t ARulerX) const;
+  // The first line's absolute indent in model units.
+  static int32_t GetIndentInModelUnits(const TdxSimpleParagraph& AParagraph);
+
+  const TdxRectList& DefaultTabsCollection() const { return FDefaultTabsCollection; }
+  const TdxRectList& DisplayDefaultTabsCollection() const { return FDisplayDefaultTabsCollection; }
+  const TdxRect& DefaultTabBounds() const { return FDefaultTabBounds; }
+  const TdxRect& DisplayDefaultTabBounds() const { return FDisplayDefaultTabBounds; }
+  int32_t DefaultTabWidth() const { return FDefaultTabWidth; }
+  // The explicit tab stops met inside the band, ruler coordinates, left to right.
+  const std::vector<std::pair<TdxTabInfo, int32_t>>& Tabs() const { return FTabs; }
+  const TdxRulerIndentPositions& IndentPositions() const { return FIndentPositions; }
+
+protected:
+  void AddTickNumber(int32_t ANumber, float APos) override;
+  void CalculateSpaceAreaCollection() override;
+  void CalculateActiveAreaCollection() override;
+  TdxRectF CalculateQuarterTickBounds() override;
+  TdxRectF CalculateHalfTickBounds() override;
+  TdxRect CalculateClientBounds() override;
+  virtual void CalculateTabsBounds();
+  virtual TdxRect CalculateDefaultTabBounds() const;
+
+private:
+  TdxRect GetActiveAreaBounds() const;
+  void AddActiveArea(const TdxRect& ABounds);
+  void AddDefaultTab(int32_t AX);
+  void AddTab(const TdxTabInfo& ATab, int32_t AX);
+  void CalculateIndentElementsBounds();
+  void CalculateRulerHeight();
+  const TdxRectF& CurrentArea() const { return FActiveAreaCollection[FCurrentActiveAreaIndex]; }
+
+  IdxHorizontalRulerViewInfoHost& FControl;
+  TdxRectList FDefaultTabsCollection;
+  TdxRectList FDisplayDefaultTabsCollection;
+  TdxRect FDefaultTabBounds{};
+  TdxRect FDisplayDefaultTabBounds{};
+  int32_t FDefaultTabWidth = 0;
+  const TdxSimpleParagraph& FParagraph;
+  int32_t FCurrentActiveAreaIndex;
+  std::vector<std::pair<TdxTabInfo, int32_t>> FTabs;
+  TdxRulerIndentPositions FIndentPositions;
+};
