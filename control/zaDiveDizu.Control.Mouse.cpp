@@ -2,6 +2,7 @@
 
 #include "commands/zaDiveDizu.Commands.Selection.CaretPlacement.h"
 #include "commands/zaDiveDizu.Commands.View.h"
+#include "control/zaDiveDizu.Control.Mouse.DefaultState.h"
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.KeyboardState.h"
@@ -70,7 +71,7 @@ TzaDiveDizuMouseController::~TzaDiveDizuMouseController() {
 }
 
 std::shared_ptr<TzaDiveDizuMouseCustomState> TzaDiveDizuMouseController::CreateDefaultState() {
-  return std::make_shared<TzaDiveDizuMouseCustomState>(this);
+  return std::make_shared<TzaDiveDizuMouseDefaultState>(this);
 }
 
 void TzaDiveDizuMouseController::SwitchStateCore(std::shared_ptr<TzaDiveDizuMouseCustomState> ANewState,

@@ -13,6 +13,7 @@
 class IdxInnerControl;
 class TdxControlCommand;
 class TdxDocumentModel;
+class TdxField;
 class TzaDiveDizuMouseController;
 class TzaDiveDizuMouseCustomState;
 class TzaDiveDizuView;
@@ -22,7 +23,15 @@ public:
   virtual TzaDiveDizuMouseCustomState* GetState() = 0;
 };
 
-class TzaDiveDizuCustomMouseController : public TdxCustomMouseController {};
+class TzaDiveDizuCustomMouseController : public TdxCustomMouseController {
+public:
+  // The field under the pointer, or none.
+  TdxField* GetActiveObject() const { return FActiveObject; }
+  void SetActiveObject(TdxField* AValue) { FActiveObject = AValue; }
+
+private:
+  TdxField* FActiveObject = nullptr;
+};
 
 // A state ignores what it has no use for. States are shared: one that replaces itself
 // while its own method runs keeps a reference until it returns.
@@ -48,6 +57,8 @@ public:
   void QueryContinueDrag(TdxQueryContinueDragEventArgs&) override {}
 
   virtual bool HandlePopupMenu(const TdxMouseEventArgs&) { return false; }
+  // Extends the selection to the point; the auto-scroller calls it after each step.
+  virtual void ContinueSelection(const TdxMouseEventArgs&) {}
   virtual bool CanShowToolTip() { return false; }
   virtual bool UseHover() { return false; }
   virtual bool SuppressDefaultMouseWheelProcessing() { return false; }
