@@ -48,14 +48,15 @@ bool TdxBeginMouseDragHelperState::HandlePopupMenu(const TdxMouseEventArgs&) {
 
 // ---- TzaDiveDizuBeginMouseDragHelperState ----
 
-TzaDiveDizuBeginMouseDragHelperState::~TzaDiveDizuBeginMouseDragHelperState() {
-  if (FSubscribed) GetController()->GetDocumentModel()->OnEndDocumentUpdate().Remove(FEndUpdateToken);
-}
-
 void TzaDiveDizuBeginMouseDragHelperState::Start() {
   TdxBeginMouseDragHelperState::Start();
-  FEndUpdateToken = GetController()->GetDocumentModel()->OnEndDocumentUpdate().Add([this](void*, const TdxEventArgs& AArgs) {
-    if (auto* handler = dynamic_cast<IdxEndDocumentUpdateHandler*>(DragState()))
+  // A state the controller still holds when it goes may outlive the document model: it
+  // leaves its subscription behind, which then reaches nothing.
+  const std::weak_ptr<TzaDiveDizuMouseCustomState> weak = weak_from_this();
+  FEndUpdateToken = GetController()->GetDocumentModel()->OnEndDocumentUpdate().Add([weak](void*, const TdxEventArgs& AArgs) {
+    const std::shared_ptr<TzaDiveDizuMouseCustomState> self = weak.lock();
+    auto* state = static_cast<TzaDiveDizuBeginMouseDragHelperState*>(self.get());
+    if (auto* handler = state ? dynamic_cast<IdxEndDocumentUpdateHandler*>(state->DragState()) : nullptr)
       handler->HandleEndDocumentUpdate(static_cast<const TdxDocumentUpdateCompleteEventArgs&>(AArgs));
   });
   FSubscribed = true;

@@ -46,7 +46,6 @@ private:
 class TzaDiveDizuBeginMouseDragHelperState : public TdxBeginMouseDragHelperState {
 public:
   using TdxBeginMouseDragHelperState::TdxBeginMouseDragHelperState;
-  ~TzaDiveDizuBeginMouseDragHelperState() override;
   void Start() override;
   void Finish() override;
   void HandleMouseWheel(const TdxMouseEventArgs& AArgs) override;

@@ -48,9 +48,7 @@ TdxContinueSelectionByRangesMouseHandlerState::TdxContinueSelectionByRangesMouse
   FStartCell = CalculateStartCell();
 }
 
-TdxContinueSelectionByRangesMouseHandlerState::~TdxContinueSelectionByRangesMouseHandlerState() {
-  if (FSubscribed) GetController()->GetDocumentModel()->OnEndDocumentUpdate().Remove(FEndUpdateToken);
-}
+TdxContinueSelectionByRangesMouseHandlerState::~TdxContinueSelectionByRangesMouseHandlerState() = default;
 
 TdxPieceTable& TdxContinueSelectionByRangesMouseHandlerState::ActivePieceTable() const {
   return *GetController()->GetDocumentModel()->GetActivePieceTable();
@@ -65,8 +63,13 @@ TdxTableCell* TdxContinueSelectionByRangesMouseHandlerState::CalculateStartCell(
 
 void TdxContinueSelectionByRangesMouseHandlerState::Start() {
   TzaDiveDizuMouseCustomState::Start();
-  FEndUpdateToken = GetController()->GetDocumentModel()->OnEndDocumentUpdate().Add([this](void*, const TdxEventArgs& AArgs) {
-    HandleEndDocumentUpdate(static_cast<const TdxDocumentUpdateCompleteEventArgs&>(AArgs));
+  // A state the controller still holds when it goes may outlive the document model: it
+  // leaves its subscription behind, which then reaches nothing.
+  const std::weak_ptr<TzaDiveDizuMouseCustomState> weak = weak_from_this();
+  FEndUpdateToken = GetController()->GetDocumentModel()->OnEndDocumentUpdate().Add([weak](void*, const TdxEventArgs& AArgs) {
+    if (const std::shared_ptr<TzaDiveDizuMouseCustomState> self = weak.lock())
+      static_cast<TdxContinueSelectionByRangesMouseHandlerState*>(self.get())
+          ->HandleEndDocumentUpdate(static_cast<const TdxDocumentUpdateCompleteEventArgs&>(AArgs));
   });
   FSubscribed = true;
 }

@@ -5,6 +5,7 @@
 #include "control/zaDiveDizu.Control.Mouse.DragAndDrop.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 #include "model/TestFullDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.KeyboardState.h"
 #include "tests/commands/EditingCommandTestSupport.h"
 #include "tests/control/TestManualTimers.h"
@@ -215,6 +216,28 @@ TEST_F(MouseStates, ARightClickKeepsASelectionItHitsAndMovesTheCaretOutsideIt) {
   ExpectSelection(6, 16);
   EXPECT_TRUE(popupAt(StartOfBoxAt(17)));
   ExpectSelection(17, 17);
+}
+
+TEST_F(MouseStates, DraggingFromTextIntoATableSelectsRowsAndBackOutCharactersFromTheSameAnchor) {
+  SetParagraphs({u"before words", u"", u"after words"});
+  InModelUpdate(Model(), [&] {
+    Story().InsertTable(Story().GetParagraphs()->GetItem(1)->GetLogPosition(), 2, 2,
+                        TdxTableAutoFitBehaviorType::FixedColumnWidth, 1440);
+  });
+  FormatAndShow();
+  TdxSimpleParagraphCollection& paragraphs = *Story().GetParagraphs();
+  const int32_t afterStart = paragraphs.GetItem(paragraphs.GetCount() - 1)->GetLogPosition();
+  const TdxPoint cell = MiddleOfBoxAt(paragraphs.GetItem(1)->GetLogPosition());
+  Press(StartOfBoxAt(7));
+  DragTo(cell);
+  DragTo(cell);
+  EXPECT_NE(dynamic_cast<TdxContinueSelectionByTableRowsAfterCharactersMouseHandlerState*>(Mouse().GetState()), nullptr);
+  EXPECT_EQ(Selection().GetStart(), 7);
+  EXPECT_GT(Selection().GetEnd(), paragraphs.GetItem(1)->GetEndLogPosition());
+  DragTo(StartOfBoxAt(afterStart + 6));
+  DragTo(StartOfBoxAt(afterStart + 6));
+  EXPECT_NE(dynamic_cast<TdxContinueSelectionByCharactersMouseHandlerState*>(Mouse().GetState()), nullptr);
+  ExpectSelection(7, afterStart + 6);
 }
 
 }  // namespace velmo::test
