@@ -59,10 +59,6 @@ bool TdxHyperlinkMouseClickHandler::TryProcessHyperlinkClick(const TzaDiveDizuHi
 
 // ---- hit tests ----
 
-std::unique_ptr<TzaDiveDizuHitTestResult> TzaDiveDizuMouseDefaultState::CalculateHitTest(const TdxPoint& APoint) {
-  return ActiveView().CalculateNearestCharacterHitTest(APoint, ActivePieceTable());
-}
-
 std::unique_ptr<TzaDiveDizuHitTestResult> TzaDiveDizuMouseDefaultState::CalculateExactPageAreaHitTest(
     const TdxPoint& APoint) {
   TzaDiveDizuHitTestRequest request = TzaDiveDizuHitTestRequest::Create(&ActivePieceTable());
@@ -71,7 +67,8 @@ std::unique_ptr<TzaDiveDizuHitTestResult> TzaDiveDizuMouseDefaultState::Calculat
   request.Accuracy = TdxHitTestAccuracy::ExactPage | TdxHitTestAccuracy::ExactPageArea;
   request.SearchAnyPieceTable = true;
   std::unique_ptr<TzaDiveDizuHitTestResult> result = ActiveView().HitTestCore(request, true);
-  if (!result || !result->IsValid(TLevel::PageArea)) return nullptr;
+  // A point beside the page's areas reaches the level without an area.
+  if (!result || !result->IsValid(TLevel::PageArea) || !result->PageArea() || !result->Page()) return nullptr;
   return result;
 }
 
@@ -173,29 +170,14 @@ void TzaDiveDizuMouseDefaultState::HandleMouseTripleClick(const TdxMouseEventArg
 
 // ---- the pointer ----
 
-void TzaDiveDizuMouseDefaultState::HandleMouseMove(const TdxMouseEventArgs& AArgs) {
-  const std::unique_ptr<TzaDiveDizuHitTestResult> hit = CalculateHitTest(AArgs.MousePos);
-  HandleMouseMoveCore(AArgs, hit.get());
-}
-
-void TzaDiveDizuMouseDefaultState::HandleMouseMoveCore(const TdxMouseEventArgs& AArgs,
+void TzaDiveDizuMouseDefaultState::HandleMouseMoveCore(const TdxMouseEventArgs& AArgs, const TdxPoint& APhysicalPoint,
                                                        const TzaDiveDizuHitTestResult* AHit) {
-  GetController()->SetActiveObject(CalculateActiveObject(AHit));
+  TzaDiveDizuMouseCustomState::HandleMouseMoveCore(AArgs, APhysicalPoint, AHit);
   if (IsHyperlinkActive() && GetInnerControl()->IsHyperlinkModifierKeysPress()) {
     SetMouseCursor(TdxCursor::Of(TzaDiveDizuCursors::Hand()));
     return;
   }
-  SetMouseCursor(TdxCursor::Of(GetInnerControl()->CreateMouseCursorCalculator()->Calculate(AHit, AArgs.MousePos)));
-}
-
-// The field holding the run exactly under the pointer.
-TdxField* TzaDiveDizuMouseDefaultState::CalculateActiveObject(const TzaDiveDizuHitTestResult* AHit) {
-  if (!AHit || !AHit->IsValid(TLevel::Box) || !AHit->Accuracy().Contains(TdxHitTestAccuracy::ExactBox)) return nullptr;
-  TdxPieceTable& pieceTable = ActivePieceTable();
-  const TdxBox* box = AHit->Accuracy().Contains(TdxHitTestAccuracy::ExactCharacter) && AHit->Character()
-                          ? static_cast<const TdxBox*>(AHit->Character())
-                          : AHit->Box();
-  return pieceTable.FindFieldByRunIndex(box->GetFirstPosition(pieceTable).RunIndex());
+  SetMouseCursor(TdxCursor::Of(GetInnerControl()->CreateMouseCursorCalculator()->Calculate(AHit, APhysicalPoint)));
 }
 
 bool TzaDiveDizuMouseDefaultState::IsHyperlinkActive() {
@@ -343,6 +325,10 @@ void TzaDiveDizuMouseDefaultState::BeginTableCellsSelectionState(const TzaDiveDi
 // a release without one still places the caret.
 void TzaDiveDizuMouseDefaultState::BeginDragExistingSelection(const TzaDiveDizuHitTestResult& AHit,
                                                               bool AResetSelectionOnMouseUp) {
+  if (GetController()->DeactivateTextBoxPieceTableIfNeed(&ActivePieceTable(), AHit)) {
+    HandleMouseDownCore(AHit.PhysicalPoint());
+    return;
+  }
   if (!GetControl()->UseStandardDragDropMode()) {
     const TzaDiveDizuBehaviorOptions& behavior = *GetInnerControl()->GetOptions()->GetBehavior();
     if (!behavior.DragAllowed() || !behavior.DropAllowed()) return;
@@ -355,18 +341,11 @@ void TzaDiveDizuMouseDefaultState::BeginDragExistingSelection(const TzaDiveDizuH
 
 // ---- floating objects and pictures ----
 
-void TzaDiveDizuMouseDefaultState::ChangeActivePieceTable(TdxPieceTable* APieceTable, const TzaDiveDizuHitTestResult* AHit) {
-  TdxSection* section = AHit && AHit->PageArea() ? AHit->PageArea()->Section() : nullptr;
-  if (APieceTable && APieceTable->GetIsHeaderFooter() && !section) APieceTable = nullptr;
-  TdxChangeActivePieceTableCommand command(GetControl(), APieceTable, section, 0);
-  command.Execute();
-}
-
 void TzaDiveDizuMouseDefaultState::SelectFloatingObject(const TzaDiveDizuHitTestResult& AHit, bool AAllowDrag,
                                                         bool AAllowActivate) {
   const TdxFloatingObjectBox& box = *AHit.FloatingObjectBox();
   TdxPieceTable& anchorPieceTable = AnchorPieceTableOf(box);
-  if (&anchorPieceTable != &ActivePieceTable()) ChangeActivePieceTable(&anchorPieceTable, &AHit);
+  if (&anchorPieceTable != &ActivePieceTable()) GetController()->ChangeActivePieceTable(&anchorPieceTable, &AHit);
   const int32_t anchor = AnchorLogPositionOf(box);
   SetSelection(anchor, anchor + 1, true);
   if (AAllowActivate && ShouldActivateFloatingObjectTextBox(AHit) && ActivateFloatingObjectTextBox(*TextBoxPieceTableOf(box), AHit))
@@ -376,9 +355,9 @@ void TzaDiveDizuMouseDefaultState::SelectFloatingObject(const TzaDiveDizuHitTest
 
 bool TzaDiveDizuMouseDefaultState::ActivateFloatingObjectTextBox(TdxPieceTable& ATextBox,
                                                                  const TzaDiveDizuHitTestResult& AHit) {
-  GetControl()->BeginUpdate();
-  const TdxFinally endUpdate([&] { GetControl()->EndUpdate(); });
-  ChangeActivePieceTable(&ATextBox, &AHit);
+  GetController()->ControlBeginUpdate();
+  const TdxFinally endUpdate([&] { GetController()->ControlEndUpdate(); });
+  GetController()->ChangeActivePieceTable(&ATextBox, &AHit);
   ClearMultiSelection();
   PlaceCaretToPhysicalPoint(AHit.PhysicalPoint());
   return true;
@@ -390,12 +369,12 @@ void TzaDiveDizuMouseDefaultState::DeactivateFloatingObject(const TzaDiveDizuHit
     return;
   }
   {
-    GetControl()->BeginUpdate();
-    const TdxFinally endUpdate([&] { GetControl()->EndUpdate(); });
+    GetController()->ControlBeginUpdate();
+    const TdxFinally endUpdate([&] { GetController()->ControlEndUpdate(); });
     const auto* textBox = dynamic_cast<const TdxTextBoxContentType*>(ActivePieceTable().ContentType());
     TdxPieceTable* anchorPieceTable =
         textBox && textBox->AnchorRun() ? static_cast<TdxPieceTable*>(textBox->AnchorRun()->GetPieceTable()) : nullptr;
-    ChangeActivePieceTable(anchorPieceTable, nullptr);
+    GetController()->ChangeActivePieceTable(anchorPieceTable, nullptr);
     ClearMultiSelection();
     PlaceCaretToPhysicalPoint(AHit.PhysicalPoint());
   }
@@ -472,20 +451,8 @@ bool TzaDiveDizuMouseDefaultState::IsInActivePieceTable(const TzaDiveDizuHitTest
   return AHit.GetPieceTable() == &ActivePieceTable();
 }
 
-// An inline picture wins over a floating object unless that object lies on the same
-// page and in front of the text.
-bool TzaDiveDizuMouseDefaultState::IsInlinePictureBoxHit(const TzaDiveDizuHitTestResult& AHit) const {
-  if (!AHit.IsValid(TLevel::Box) || !dynamic_cast<const TdxInlinePictureBox*>(AHit.Box())) return false;
-  const TdxFloatingObjectBox* box = AHit.FloatingObjectBox();
-  if (!box) return true;
-  const bool inside = box->DocumentLayout() && AHit.FloatingObjectBoxPage() == AHit.Page();
-  if (inside) return true;
-  const auto* run = dynamic_cast<const TdxFloatingObjectAnchorRun*>(box->GetFloatingObjectRun());
-  return run && run->GetFloatingObjectProperties().GetIsBehindDoc();
-}
-
 bool TzaDiveDizuMouseDefaultState::ShouldSelectFloatingObject(const TzaDiveDizuHitTestResult& AHit) {
-  if (!AHit.IsValid(TLevel::Page) || !AHit.FloatingObjectBox() || IsInlinePictureBoxHit(AHit)) return false;
+  if (!AHit.IsValid(TLevel::Page) || !AHit.FloatingObjectBox() || GetController()->IsInlinePictureBoxHit(AHit)) return false;
   const TdxFloatingObjectBox& box = *AHit.FloatingObjectBox();
   if (box.PieceTable() == &ActivePieceTable()) return true;
   return TdxEnhancedSelectionManager(&ActivePieceTable()).ShouldSelectFloatingObject(box, AHit.LogicalPoint());

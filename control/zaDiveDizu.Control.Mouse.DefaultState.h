@@ -34,19 +34,17 @@ public:
   void HandleMouseDown(const TdxMouseEventArgs& AArgs) override;
   void HandleMouseDoubleClick(const TdxMouseEventArgs& AArgs) override;
   void HandleMouseTripleClick(const TdxMouseEventArgs& AArgs) override;
-  void HandleMouseMove(const TdxMouseEventArgs& AArgs) override;
   // True: the control shows its content menu.
   bool HandlePopupMenu(const TdxMouseEventArgs& AArgs) override;
 
 protected:
-  // The active view's nearest character of the active story; none off the pages.
-  std::unique_ptr<TzaDiveDizuHitTestResult> CalculateHitTest(const TdxPoint& APoint);
   std::unique_ptr<TzaDiveDizuHitTestResult> CalculateExactPageAreaHitTest(const TdxPoint& APoint);
   virtual void HandleMouseDownCore(const TdxPoint& APoint);
   // True when a handle, a table border or a band by a table took the press.
   bool HandleTableOrHotZoneMouseDown(const TzaDiveDizuHitTestResult& AHit, TdxEnhancedSelectionManager& AManager);
-  void HandleMouseMoveCore(const TdxMouseEventArgs& AArgs, const TzaDiveDizuHitTestResult* AHit);
-  TdxField* CalculateActiveObject(const TzaDiveDizuHitTestResult* AHit);
+  // The hand over a hyperlink with its modifier keys held, else the calculated pointer.
+  void HandleMouseMoveCore(const TdxMouseEventArgs& AArgs, const TdxPoint& APhysicalPoint,
+                           const TzaDiveDizuHitTestResult* AHit) override;
 
   // ---- gestures ----
   void BeginCharacterSelection(const TzaDiveDizuHitTestResult& AHit);
@@ -69,7 +67,6 @@ protected:
   bool ActivateFloatingObjectTextBox(TdxPieceTable& ATextBox, const TzaDiveDizuHitTestResult& AHit);
   void DeactivateFloatingObject(const TzaDiveDizuHitTestResult& AHit);
   void SelectPicture(const TzaDiveDizuHitTestResult& AHit);
-  void ChangeActivePieceTable(TdxPieceTable* APieceTable, const TzaDiveDizuHitTestResult* AHit);
 
   // ---- the selection ----
   void ExtendSelectionToCursor(const TzaDiveDizuHitTestResult& AHit);
@@ -82,7 +79,6 @@ protected:
 
   // ---- predicates ----
   bool IsInActivePieceTable(const TzaDiveDizuHitTestResult& AHit) const;
-  bool IsInlinePictureBoxHit(const TzaDiveDizuHitTestResult& AHit) const;
   bool ShouldSelectFloatingObject(const TzaDiveDizuHitTestResult& AHit);
   bool ShouldDeactivateFloatingObject(const TzaDiveDizuHitTestResult& AHit);
   bool ShouldSelectPicture(const TzaDiveDizuHitTestResult& AHit);
@@ -98,6 +94,5 @@ protected:
   TdxDocumentModel& DocumentModel() const { return *GetController()->GetDocumentModel(); }
   TdxPieceTable& ActivePieceTable() const { return *DocumentModel().GetActivePieceTable(); }
   TdxSelection& Selection() const { return *DocumentModel().GetSelection(); }
-  IdxInnerControl* GetInnerControl() const { return GetController()->GetInnerControl(); }
   TzaDiveDizuView& ActiveView() const { return *GetController()->GetActiveView(); }
 };

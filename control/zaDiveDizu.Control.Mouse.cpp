@@ -1,6 +1,11 @@
 #include "control/zaDiveDizu.Control.Mouse.h"
 
 #include "commands/zaDiveDizu.Commands.Selection.CaretPlacement.h"
+#include "commands/zaDiveDizu.Commands.Selection.Extension.h"
+#include "layout/zaDiveDizu.LayoutEngine.HitTest.h"
+#include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "commands/zaDiveDizu.Commands.View.h"
 #include "control/zaDiveDizu.Control.Mouse.DefaultState.h"
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
@@ -38,9 +43,102 @@ TdxMouseButtons ButtonsWith(TShiftState AShift, TdxMouseButton AButton) {
 
 }  // namespace
 
+// ---- the shared controller ----
+
+// Out of line: the table view info is complete only here.
+TzaDiveDizuCustomMouseController::TzaDiveDizuCustomMouseController() = default;
+TzaDiveDizuCustomMouseController::~TzaDiveDizuCustomMouseController() = default;
+
+TdxTableViewInfo* TzaDiveDizuCustomMouseController::GetTableViewInfo() const { return FTableViewInfo.Get(); }
+
+void TzaDiveDizuCustomMouseController::SetTableViewInfo(TdxTableViewInfo* AValue) {
+  FTableViewInfo = TdxReference<TdxTableViewInfo>(AValue);
+}
+
+bool TzaDiveDizuCustomMouseController::DeactivateTextBoxPieceTableIfNeed(TdxPieceTable* APieceTable,
+                                                                         const TzaDiveDizuHitTestResult& AHitTestResult) {
+  if (!APieceTable || !APieceTable->GetIsTextBox() || IsInlinePictureBoxHit(AHitTestResult)) return false;
+  auto* textBox = static_cast<TdxTextBoxContentType*>(APieceTable->ContentType());
+  auto* anchor = dynamic_cast<TdxFloatingObjectAnchorRun*>(textBox->AnchorRun());
+  if (!anchor) return false;
+  ControlBeginUpdate();
+  try {
+    ChangeActivePieceTable(static_cast<TdxPieceTable*>(anchor->GetPieceTable()), &AHitTestResult);
+    anchor->Select();
+  } catch (...) {
+    ControlEndUpdate();
+    throw;
+  }
+  ControlEndUpdate();
+  return true;
+}
+
+namespace {
+
+bool IsInlinePictureInsideFloatingObject(const TzaDiveDizuHitTestResult& AHitTestResult) {
+  const TdxFloatingObjectBox* floating = AHitTestResult.FloatingObjectBox();
+  return floating->DocumentLayout() && !floating->DocumentLayout()->Pages().IsEmpty() &&
+         floating->DocumentLayout()->Pages().First() == AHitTestResult.Page();
+}
+
+bool IsBehindText(const TdxFloatingObjectBox& ABox) {
+  const auto* run = dynamic_cast<const TdxFloatingObjectAnchorRun*>(ABox.GetFloatingObjectRun());
+  return run && run->GetFloatingObjectProperties().GetIsBehindDoc();
+}
+
+}  // namespace
+
+bool TzaDiveDizuCustomMouseController::IsInlinePictureBoxHit(const TzaDiveDizuHitTestResult& AHitTestResult) const {
+  if (!AHitTestResult.IsValid(TdxDocumentLayoutDetailsLevel::Character) ||
+      !dynamic_cast<const TdxInlinePictureBox*>(AHitTestResult.Box()))
+    return false;
+  const TdxFloatingObjectBox* floating = AHitTestResult.FloatingObjectBox();
+  if (!floating || IsInlinePictureInsideFloatingObject(AHitTestResult)) return true;
+  return IsBehindText(*floating);
+}
+
 // ---- the state base ----
 
 IzaDiveDizuControl* TzaDiveDizuMouseCustomState::GetControl() const { return FController->GetControl(); }
+IdxInnerControl* TzaDiveDizuMouseCustomState::GetInnerControl() const { return FController->GetInnerControl(); }
+TdxDocumentModel* TzaDiveDizuMouseCustomState::GetDocumentModel() const { return FController->GetDocumentModel(); }
+TdxPieceTable* TzaDiveDizuMouseCustomState::GetActivePieceTable() const {
+  return GetDocumentModel()->GetActivePieceTable();
+}
+
+TdxPage* TzaDiveDizuMouseCustomState::GetTopLevelPage(const TzaDiveDizuHitTestResult& AHitTestResult) {
+  return AHitTestResult.FloatingObjectBox() ? AHitTestResult.FloatingObjectBoxPage() : AHitTestResult.Page();
+}
+
+std::unique_ptr<TzaDiveDizuHitTestResult> TzaDiveDizuMouseCustomState::CalculateHitTest(const TdxPoint& APoint) {
+  return FController->GetActiveView()->CalculateNearestCharacterHitTest(APoint, *GetActivePieceTable());
+}
+
+void TzaDiveDizuMouseCustomState::HandleMouseMove(const TdxMouseEventArgs& AArgs) {
+  const std::unique_ptr<TzaDiveDizuHitTestResult> hitTest = CalculateHitTest(AArgs.MousePos);
+  HandleMouseMoveCore(AArgs, AArgs.MousePos, hitTest.get());
+}
+
+void TzaDiveDizuMouseCustomState::HandleMouseMoveCore(const TdxMouseEventArgs&, const TdxPoint&,
+                                                      const TzaDiveDizuHitTestResult* AHitTestResult) {
+  if (UseHover()) UpdateHover(AHitTestResult);
+  FController->SetActiveObject(CalculateActiveObject(AHitTestResult));
+}
+
+// Exact to the box: near a field is not on it.
+TdxField* TzaDiveDizuMouseCustomState::CalculateActiveObject(const TzaDiveDizuHitTestResult* AHitTestResult) {
+  if (!AHitTestResult || !AHitTestResult->IsValid(TdxDocumentLayoutDetailsLevel::Box) ||
+      !AHitTestResult->Accuracy().Contains(TdxHitTestAccuracy::ExactBox))
+    return nullptr;
+  const bool exactCharacter = AHitTestResult->Accuracy().Contains(TdxHitTestAccuracy::ExactCharacter) &&
+                              AHitTestResult->Character();
+  const TdxBox* box = exactCharacter ? static_cast<const TdxBox*>(AHitTestResult->Character()) : AHitTestResult->Box();
+  return box ? CalculateActiveObjectCore(box->GetStartPos().RunIndex()) : nullptr;
+}
+
+TdxField* TzaDiveDizuMouseCustomState::CalculateActiveObjectCore(int32_t ARunIndex) {
+  return GetActivePieceTable()->FindFieldByRunIndex(ARunIndex);
+}
 
 bool TzaDiveDizuMouseCustomState::CanHandleMouseUp(const TdxMouseEventArgs& AArgs) {
   return AArgs.Buttons == TdxMouseButtons{TdxMouseButton::mbLeft};
@@ -61,23 +159,33 @@ void TzaDiveDizuMouseController::Initialize() {
   FTimer->SetSingleShot(true);
   FTimer->SetInterval(GetDoubleClickTime());
   FTimer->SetOnTimer([this] { HandleClickTimer(); });
+  FAutoScroller = CreateAutoScroller();
   SwitchToDefaultState();
   FCreating = false;
 }
 
 TzaDiveDizuMouseController::~TzaDiveDizuMouseController() {
+  SetTableViewInfo(nullptr);
+  FAutoScroller.reset();
   FTimer.reset();
   FState.reset();
+}
+
+std::unique_ptr<TdxAutoScroller> TzaDiveDizuMouseController::CreateAutoScroller() {
+  return std::make_unique<TdxAutoScroller>(this);
 }
 
 std::shared_ptr<TzaDiveDizuMouseCustomState> TzaDiveDizuMouseController::CreateDefaultState() {
   return std::make_shared<TzaDiveDizuMouseDefaultState>(this);
 }
 
+// Only a state that allows it scrolls at the view's edges.
 void TzaDiveDizuMouseController::SwitchStateCore(std::shared_ptr<TzaDiveDizuMouseCustomState> ANewState,
-                                                 const TdxPoint&) {
+                                                 const TdxPoint& AMousePosition) {
+  FAutoScroller->Deactivate();
   if (FState) FState->Finish();
   FState = std::move(ANewState);
+  if (FState->GetAutoScrollEnabled()) FAutoScroller->Activate(AMousePosition);
   FState->Start();
 }
 
@@ -104,6 +212,37 @@ TzaDiveDizuView* TzaDiveDizuMouseController::GetActiveView() const {
 
 TdxDocumentModel* TzaDiveDizuMouseController::GetDocumentModel() const { return FControl->GetDocumentModel(); }
 
+namespace {
+
+// The first header or footer area of the page that shows the story.
+TdxPageArea* GetActiveFirstArea(const TdxPage& APage, const TdxPieceTable& APieceTable) {
+  for (TdxPageArea* area : {APage.Header(), APage.Footer()})
+    if (area && area->GetPieceTable() == &APieceTable) return area;
+  return nullptr;
+}
+
+}  // namespace
+
+// A header or footer is edited in a section: that of the hit area, else of the hit page's
+// area showing it; with neither the main text is edited instead.
+void TzaDiveDizuMouseController::ChangeActivePieceTable(TdxPieceTable* APieceTable,
+                                                        const TzaDiveDizuHitTestResult* AHitTestResult) {
+  TdxSection* section = nullptr;
+  const TdxPageArea* hitArea = AHitTestResult ? AHitTestResult->PageArea() : nullptr;
+  if (APieceTable->GetIsHeaderFooter()) {
+    const TdxPage* page = AHitTestResult ? AHitTestResult->Page() : nullptr;
+    if (!hitArea && page) hitArea = GetActiveFirstArea(*page, *APieceTable);
+    if (hitArea)
+      section = hitArea->Section();
+    else
+      APieceTable = GetDocumentModel()->GetPieceTable();
+  } else if (APieceTable->GetIsTextBox() && hitArea) {
+    section = hitArea->Section();
+  }
+  TdxChangeActivePieceTableCommand command(FControl, APieceTable, section, 0);
+  command.Execute();
+}
+
 // ---- points ----
 
 TdxPoint TzaDiveDizuMouseController::GetPhysicalPoint(const TdxPoint& AClientPoint) const {
@@ -116,6 +255,11 @@ TdxPoint TzaDiveDizuMouseController::GetPhysicalPoint(const TdxPoint& AClientPoi
 
 TdxPoint TzaDiveDizuMouseController::ScreenToClient(const TdxPoint& AScreenPoint) const {
   return FScreenToClient ? FScreenToClient(AScreenPoint) : AScreenPoint;
+}
+
+TdxMouseEventArgs TzaDiveDizuMouseController::CreateFakeMouseMoveEventArgs() const {
+  const TdxPoint client = FCursorScreenPosition ? ScreenToClient(FCursorScreenPosition()) : FLastClientPoint;
+  return TdxMouseEventArgs(TdxMouseButtons{}, TShiftState{}, GetPhysicalPoint(client));
 }
 
 TdxMouseEventArgs TzaDiveDizuMouseController::ConvertMouseEventArgs(const TdxMouseEventArgs& AArgs) const {
@@ -148,6 +292,7 @@ void TzaDiveDizuMouseController::HandleClickTimer() {
 // left press starts a count: a right press before a left one would make a double click.
 void TzaDiveDizuMouseController::MouseDown(TdxMouseButton AButton, TShiftState AShift, int32_t AX, int32_t AY) {
   if (AButton == TdxMouseButton::mbMiddle) return;
+  FLastClientPoint = TdxPoint{AX, AY};
   ++FClickCount;
   const TdxMouseEventArgs args(ButtonsWith(AShift, AButton), AShift, TdxPoint{AX, AY});
   CalculateAndSaveHitInfo(args);
@@ -170,10 +315,12 @@ void TzaDiveDizuMouseController::MouseDown(TdxMouseButton AButton, TShiftState A
 }
 
 void TzaDiveDizuMouseController::MouseMove(TShiftState AShift, int32_t AX, int32_t AY) {
+  FLastClientPoint = TdxPoint{AX, AY};
   HandleMouseMove(ConvertMouseEventArgs(TdxMouseEventArgs(GetButtonsFromShiftState(AShift), AShift, TdxPoint{AX, AY})));
 }
 
 void TzaDiveDizuMouseController::MouseUp(TdxMouseButton AButton, TShiftState AShift, int32_t AX, int32_t AY) {
+  FLastClientPoint = TdxPoint{AX, AY};
   HandleMouseUp(ConvertMouseEventArgs(TdxMouseEventArgs(ButtonsWith(AShift, AButton), AShift, TdxPoint{AX, AY})));
 }
 
@@ -210,6 +357,7 @@ void TzaDiveDizuMouseController::HandleMouseTripleClick(const TdxMouseEventArgs&
 void TzaDiveDizuMouseController::HandleMouseMove(const TdxMouseEventArgs& AArgs) {
   CalculateAndSaveHitInfo(AArgs);
   WithHitInfo(AArgs, [&](IzaDiveDizuMouseState& AState) { AState.HandleMouseMove(AArgs); });
+  FAutoScroller->HandleMouseMove(AArgs.MousePos);
 }
 
 void TzaDiveDizuMouseController::HandleMouseUp(const TdxMouseEventArgs& AArgs) {
@@ -315,6 +463,7 @@ void TzaDiveDizuMouseController::DoDragOver(TdxDragEventArgs& AArgs) {
   }
   FState->DoDragOver(AArgs);
   FLastDragDropEffects = AArgs.Effect;
+  FAutoScroller->DoMouseMove(AArgs.GetP());
   FLastDragPoint = screenPoint;
 }
 

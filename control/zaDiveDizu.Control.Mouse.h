@@ -4,6 +4,7 @@
 // window points turned into view points, wheel scrolling and Ctrl+wheel zooming, and
 // each event handed to the one current mouse state.
 
+#include "control/zaDiveDizu.Control.Mouse.AutoScroller.h"
 #include "control/zaDiveDizu.Utils.Mouse.h"
 #include "platform/Platform.Timer.h"
 
@@ -14,6 +15,10 @@ class IdxInnerControl;
 class TdxControlCommand;
 class TdxDocumentModel;
 class TdxField;
+class TdxPage;
+class TdxPieceTable;
+class TdxTableViewInfo;
+class TzaDiveDizuHitTestResult;
 class TzaDiveDizuMouseController;
 class TzaDiveDizuMouseCustomState;
 class TzaDiveDizuView;
@@ -23,14 +28,31 @@ public:
   virtual TzaDiveDizuMouseCustomState* GetState() = 0;
 };
 
+// What the states share beyond the entry points: the object under the pointer, the
+// table a table state works on, and the switch of the edited story.
 class TzaDiveDizuCustomMouseController : public TdxCustomMouseController {
 public:
-  // The field under the pointer, or none.
+  TzaDiveDizuCustomMouseController();
+  ~TzaDiveDizuCustomMouseController() override;
+  // The field whose run the pointer is on, or none; the pointer's state sets it on every move.
   TdxField* GetActiveObject() const { return FActiveObject; }
   void SetActiveObject(TdxField* AValue) { FActiveObject = AValue; }
+  TdxTableViewInfo* GetTableViewInfo() const;
+  void SetTableViewInfo(TdxTableViewInfo* AValue);
+
+  virtual void ControlBeginUpdate() = 0;
+  virtual void ControlEndUpdate() = 0;
+  // Makes the story the edited one, in the section of the hit where it has one.
+  virtual void ChangeActivePieceTable(TdxPieceTable* APieceTable, const TzaDiveDizuHitTestResult* AHitTestResult) = 0;
+  // A click outside an inline picture of an active text box goes back to the story of
+  // the box's anchor, with the anchor selected. True when it did.
+  bool DeactivateTextBoxPieceTableIfNeed(TdxPieceTable* APieceTable, const TzaDiveDizuHitTestResult& AHitTestResult);
+  // An inline picture was hit, unless a floating object in front of the text covers it.
+  bool IsInlinePictureBoxHit(const TzaDiveDizuHitTestResult& AHitTestResult) const;
 
 private:
   TdxField* FActiveObject = nullptr;
+  TdxReference<TdxTableViewInfo> FTableViewInfo;
 };
 
 // A state ignores what it has no use for. States are shared: one that replaces itself
@@ -45,7 +67,8 @@ public:
   void HandleMouseDown(const TdxMouseEventArgs&) override {}
   void HandleMouseDoubleClick(const TdxMouseEventArgs&) override {}
   void HandleMouseTripleClick(const TdxMouseEventArgs&) override {}
-  void HandleMouseMove(const TdxMouseEventArgs&) override {}
+  // Hit-tests the point for HandleMouseMoveCore.
+  void HandleMouseMove(const TdxMouseEventArgs& AArgs) override;
   void HandleMouseUp(const TdxMouseEventArgs&) override {}
   void HandleMouseWheel(const TdxMouseEventArgs&) override {}
   void DoCancelMode() override {}
@@ -56,14 +79,23 @@ public:
   void GiveFeedback(TdxGiveFeedbackEventArgs&) override {}
   void QueryContinueDrag(TdxQueryContinueDragEventArgs&) override {}
 
+  // The nearest character in the edited story; none away from every page.
+  virtual std::unique_ptr<TzaDiveDizuHitTestResult> CalculateHitTest(const TdxPoint& APoint);
+  // Hovers when the state wants it and tells the controller the object under the pointer.
+  virtual void HandleMouseMoveCore(const TdxMouseEventArgs& AArgs, const TdxPoint& APhysicalPoint,
+                                   const TzaDiveDizuHitTestResult* AHitTestResult);
+  // The field of the box exactly under the pointer, or none.
+  virtual TdxField* CalculateActiveObject(const TzaDiveDizuHitTestResult* AHitTestResult);
+  virtual TdxField* CalculateActiveObjectCore(int32_t ARunIndex);
+  virtual void UpdateHover(const TzaDiveDizuHitTestResult*) {}
   virtual bool HandlePopupMenu(const TdxMouseEventArgs&) { return false; }
-  // Extends the selection to the point; the auto-scroller calls it after each step.
-  virtual void ContinueSelection(const TdxMouseEventArgs&) {}
   virtual bool CanShowToolTip() { return false; }
   virtual bool UseHover() { return false; }
   virtual bool SuppressDefaultMouseWheelProcessing() { return false; }
   virtual bool GetAutoScrollEnabled() { return true; }
   virtual bool GetStopClickTimerOnStart() { return true; }
+  // After the auto-scroller scrolled: carry the gesture on at the pointer.
+  virtual void ContinueSelection(const TdxMouseEventArgs&) {}
   // Only a left-button release ends what a left press started.
   virtual bool CanHandleMouseUp(const TdxMouseEventArgs& AArgs);
   virtual void Start();
@@ -74,7 +106,12 @@ public:
 
   TzaDiveDizuMouseController* GetController() const { return FController; }
   IzaDiveDizuControl* GetControl() const;
+  IdxInnerControl* GetInnerControl() const;
+  TdxDocumentModel* GetDocumentModel() const;
+  TdxPieceTable* GetActivePieceTable() const;
   void SetMouseCursor(TdxCursor* ACursor);
+  // The page of the hit floating object when one was hit, else the hit page.
+  static TdxPage* GetTopLevelPage(const TzaDiveDizuHitTestResult& AHitTestResult);
 
 private:
   TzaDiveDizuMouseController* FController;
@@ -110,6 +147,9 @@ public:
   TzaDiveDizuMouseCustomState* GetState() const { return FState.get(); }
 
   IzaDiveDizuControl* GetControl() const { return FControl; }
+  void ControlBeginUpdate() override { FControl->BeginUpdate(); }
+  void ControlEndUpdate() override { FControl->EndUpdate(); }
+  void ChangeActivePieceTable(TdxPieceTable* APieceTable, const TzaDiveDizuHitTestResult* AHitTestResult) override;
   IdxInnerControl* GetInnerControl() const;
   TzaDiveDizuView* GetActiveView() const;
   TdxDocumentModel* GetDocumentModel() const;
@@ -118,6 +158,12 @@ public:
   // The window's mapping of screen to client pixels; the widget sets it.
   void SetScreenToClient(std::function<TdxPoint(const TdxPoint&)> AValue) { FScreenToClient = std::move(AValue); }
   TdxPoint ScreenToClient(const TdxPoint& AScreenPoint) const;
+  // The pointer's screen position; the widget sets it. Without it the last client point
+  // a mouse event brought stands for the pointer.
+  void SetCursorScreenPosition(std::function<TdxPoint()> AValue) { FCursorScreenPosition = std::move(AValue); }
+  // The pointer now as a view point, no buttons: for re-evaluating it without an event.
+  TdxMouseEventArgs CreateFakeMouseMoveEventArgs() const;
+  TdxAutoScroller& GetAutoScroller() const { return *FAutoScroller; }
 
   void StartClickTimer();
   void StopClickTimer();
@@ -136,6 +182,7 @@ protected:
   // The idle state; the default state of the control replaces it.
   virtual std::shared_ptr<TzaDiveDizuMouseCustomState> CreateDefaultState();
   virtual void HandleClickTimer();
+  virtual std::unique_ptr<TdxAutoScroller> CreateAutoScroller();
   virtual void CalculateAndSaveHitInfo(const TdxMouseEventArgs&) {}
   virtual TdxMouseEventArgs ConvertMouseEventArgs(const TdxMouseEventArgs& AArgs) const;
   virtual void ConvertMouseDragEventArgs(TdxDragEventArgs& AArgs) const;
@@ -143,6 +190,10 @@ protected:
   virtual bool SupportsTripleClick() const { return true; }
   virtual void PerformWheelZoom(const TdxMouseEventArgs& AArgs);
   virtual void PerformWheelScroll(const TdxMouseEventArgs& AArgs);
+  void SmallScrollDown(float ARate) { SmallScrollVerticallyCore(ARate); }
+  void SmallScrollUp(float ARate) { SmallScrollVerticallyCore(-ARate); }
+  void SmallScrollLeft(float ARate) { SmallScrollHorizontallyCore(-ARate); }
+  void SmallScrollRight(float ARate) { SmallScrollHorizontallyCore(ARate); }
   virtual void SmallScrollVerticallyCore(float ARate);
   virtual void SmallScrollHorizontallyCore(float ARate);
   virtual void HandleMouseDown(const TdxMouseEventArgs& AArgs);
@@ -161,6 +212,7 @@ private:
   int32_t WheelStep(float ARate, int32_t AVisible) const;
 
   IzaDiveDizuControl* FControl;
+  std::unique_ptr<TdxAutoScroller> FAutoScroller;
   std::shared_ptr<TzaDiveDizuMouseCustomState> FState;
   std::unique_ptr<IdxTimer> FTimer;
   int32_t FClickCount = 0;
@@ -171,4 +223,6 @@ private:
   TdxPoint FLastDragPoint;
   TdxDragDropEffects FLastDragDropEffects;
   std::function<TdxPoint(const TdxPoint&)> FScreenToClient;
+  std::function<TdxPoint()> FCursorScreenPosition;
+  TdxPoint FLastClientPoint;
 };

@@ -8,7 +8,7 @@
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.KeyboardState.h"
 #include "tests/commands/EditingCommandTestSupport.h"
-#include "tests/control/TestManualTimers.h"
+#include "tests/control/ManualTimers.h"
 #include "view/zaDiveDizu.View.Core.Cursors.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
@@ -37,10 +37,10 @@ constexpr TdxMouseButton Left = TdxMouseButton::mbLeft;
 const TShiftState NoKeys{};
 const TShiftState LeftHeld{TShiftStateItem::Left};
 
-class MouseStates : public ::testing::Test, public TMouseTestClock, public TEditingCommandTestBase {
+class MouseGestures : public ::testing::Test, public TMouseTestClock, public TEditingCommandTestBase {
 protected:
-  MouseStates() : TEditingCommandTestBase(TCommandControl::Inner) { SetKeyboardStateBackend(Keys); }
-  ~MouseStates() override { SetKeyboardStateBackend(nullptr); }
+  MouseGestures() : TEditingCommandTestBase(TCommandControl::Inner) { SetKeyboardStateBackend(Keys); }
+  ~MouseGestures() override { SetKeyboardStateBackend(nullptr); }
 
   TzaDiveDizuMouseController& Mouse() {
     return dynamic_cast<TzaDiveDizuMouseController&>(*Control.GetInnerControl()->GetMouseController());
@@ -99,6 +99,23 @@ protected:
     EXPECT_EQ(Selection().GetEnd(), AEnd);
   }
 
+  // "before words", a 2 x 2 table of "cell text" paragraphs, "after words".
+  void SetTableDocument() {
+    SetParagraphs({u"before words", u"", u"after words"});
+    InModelUpdate(Model(), [&] {
+      Story().InsertTable(Story().GetParagraphs()->GetItem(1)->GetLogPosition(), 2, 2,
+                          TdxTableAutoFitBehaviorType::FixedColumnWidth, 1440);
+      for (int32_t cell = 4; cell >= 1; --cell)
+        Story().InsertText(Story().GetParagraphs()->GetItem(cell)->GetLogPosition(), u"cell text");
+    });
+    FormatAndShow();
+  }
+  // Inside the word "text" of the table's cell paragraph.
+  TdxPoint InCell(int32_t AParagraph) { return MiddleOfBoxAt(Story().GetParagraphs()->GetItem(AParagraph)->GetLogPosition() + 6); }
+  int32_t ParagraphStart(int32_t AParagraph) { return Story().GetParagraphs()->GetItem(AParagraph)->GetLogPosition(); }
+  template <class TState>
+  bool StateIs() { return dynamic_cast<TState*>(Mouse().GetState()) != nullptr; }
+
   std::shared_ptr<THeldKeys> Keys = std::make_shared<THeldKeys>();
 };
 
@@ -107,7 +124,7 @@ const std::u16string Words = u"alpha beta gamma delta";
 
 }  // namespace
 
-TEST_F(MouseStates, AClickPutsTheCaretBeforeTheClickedCharacter) {
+TEST_F(MouseGestures, AClickPutsTheCaretBeforeTheClickedCharacter) {
   SetParagraphs({Words});
   for (const int32_t position : {0, 6, 11, 17}) {
     Pause();
@@ -118,7 +135,7 @@ TEST_F(MouseStates, AClickPutsTheCaretBeforeTheClickedCharacter) {
   }
 }
 
-TEST_F(MouseStates, AShiftClickExtendsTheSelectionToThePoint) {
+TEST_F(MouseGestures, AShiftClickExtendsTheSelectionToThePoint) {
   SetParagraphs({Words});
   Click(StartOfBoxAt(6));
   Pause();
@@ -130,7 +147,7 @@ TEST_F(MouseStates, AShiftClickExtendsTheSelectionToThePoint) {
   ExpectSelection(6, 0);
 }
 
-TEST_F(MouseStates, ADoubleClickSelectsTheWordAndATripleClickTheParagraph) {
+TEST_F(MouseGestures, ADoubleClickSelectsTheWordAndATripleClickTheParagraph) {
   SetParagraphs({u"first one", u"second words here", u"third one"});  // 0..9, 10..27, 28..37
   const TdxPoint words = MiddleOfBoxAt(18);
   Click(words);
@@ -140,7 +157,7 @@ TEST_F(MouseStates, ADoubleClickSelectsTheWordAndATripleClickTheParagraph) {
   ExpectSelection(10, 28);
 }
 
-TEST_F(MouseStates, ADragAfterAPressExtendsByCharactersFromThePressPoint) {
+TEST_F(MouseGestures, ADragAfterAPressExtendsByCharactersFromThePressPoint) {
   SetParagraphs({Words});
   Press(StartOfBoxAt(6));
   EXPECT_NE(dynamic_cast<TdxBeginMouseDragHelperState*>(Mouse().GetState()), nullptr);
@@ -154,7 +171,7 @@ TEST_F(MouseStates, ADragAfterAPressExtendsByCharactersFromThePressPoint) {
   ExpectSelection(6, 0);
 }
 
-TEST_F(MouseStates, APressThatDoesNotMovePastTheDragDistanceIsAClick) {
+TEST_F(MouseGestures, APressThatDoesNotMovePastTheDragDistanceIsAClick) {
   SetParagraphs({Words});
   Press(StartOfBoxAt(6));
   const TdxPoint nudge = StartOfBoxAt(6);
@@ -164,7 +181,7 @@ TEST_F(MouseStates, APressThatDoesNotMovePastTheDragDistanceIsAClick) {
   ExpectSelection(6, 6);
 }
 
-TEST_F(MouseStates, ADragAfterADoubleClickExtendsByWholeWords) {
+TEST_F(MouseGestures, ADragAfterADoubleClickExtendsByWholeWords) {
   SetParagraphs({Words});
   const TdxPoint beta = MiddleOfBoxAt(7);
   Click(beta);
@@ -177,7 +194,7 @@ TEST_F(MouseStates, ADragAfterADoubleClickExtendsByWholeWords) {
   ExpectSelection(11, 0);
 }
 
-TEST_F(MouseStates, APressLeftOfALineSelectsTheLineAndADragGoesOnByLines) {
+TEST_F(MouseGestures, APressLeftOfALineSelectsTheLineAndADragGoesOnByLines) {
   std::u16string text;
   for (int32_t i = 0; i < 60; ++i) text += u"word ";
   SetParagraphs({text});
@@ -196,7 +213,7 @@ TEST_F(MouseStates, APressLeftOfALineSelectsTheLineAndADragGoesOnByLines) {
   EXPECT_EQ(Control.GetCursor(), TdxCursor::Of(TzaDiveDizuCursors::SelectRow()));
 }
 
-TEST_F(MouseStates, APressOnTheSelectionReleasedWithoutMovingPlacesTheCaret) {
+TEST_F(MouseGestures, APressOnTheSelectionReleasedWithoutMovingPlacesTheCaret) {
   SetParagraphs({Words});
   Select(6, 16);
   Press(StartOfBoxAt(11));
@@ -206,7 +223,7 @@ TEST_F(MouseStates, APressOnTheSelectionReleasedWithoutMovingPlacesTheCaret) {
   ExpectSelection(11, 11);
 }
 
-TEST_F(MouseStates, ARightClickKeepsASelectionItHitsAndMovesTheCaretOutsideIt) {
+TEST_F(MouseGestures, ARightClickKeepsASelectionItHitsAndMovesTheCaretOutsideIt) {
   SetParagraphs({Words});
   Select(6, 16);
   const auto popupAt = [&](const TdxPoint& APoint) {
@@ -218,26 +235,71 @@ TEST_F(MouseStates, ARightClickKeepsASelectionItHitsAndMovesTheCaretOutsideIt) {
   ExpectSelection(17, 17);
 }
 
-TEST_F(MouseStates, DraggingFromTextIntoATableSelectsRowsAndBackOutCharactersFromTheSameAnchor) {
-  SetParagraphs({u"before words", u"", u"after words"});
+TEST_F(MouseGestures, DraggingFromTextIntoATableSelectsRowsAndBackOutCharactersFromTheSameAnchor) {
+  SetTableDocument();
+  const int32_t after = ParagraphStart(Story().GetParagraphs()->GetCount() - 1);
+  Press(StartOfBoxAt(7));
+  DragTo(InCell(1));
+  DragTo(InCell(1));
+  EXPECT_TRUE(StateIs<TdxContinueSelectionByTableRowsAfterCharactersMouseHandlerState>());
+  EXPECT_EQ(Selection().GetStart(), 7);
+  EXPECT_GE(Selection().GetEnd(), Story().GetParagraphs()->GetItem(2)->GetEndLogPosition());
+  DragTo(StartOfBoxAt(after + 6));
+  DragTo(StartOfBoxAt(after + 6));
+  EXPECT_TRUE(StateIs<TdxContinueSelectionByCharactersMouseHandlerState>());
+  ExpectSelection(7, after + 6);
+}
+
+TEST_F(MouseGestures, DraggingFromCellToCellSelectsCellsAndBackInTheStartCellCharacters) {
+  SetTableDocument();
+  Press(StartOfBoxAt(ParagraphStart(1) + 5));
+  DragTo(InCell(4));
+  EXPECT_TRUE(StateIs<TdxContinueSelectionByTableCellsMouseHandlerState>());
+  DragTo(InCell(4));
+  EXPECT_EQ(Selection().GetItemCount(), 2);  // one interval per row of the rectangle
+  DragTo(StartOfBoxAt(ParagraphStart(1)));
+  EXPECT_TRUE(StateIs<TdxContinueSelectionByCharactersMouseHandlerState>());
+  EXPECT_EQ(Selection().GetItemCount(), 1);
+  ExpectSelection(ParagraphStart(1) + 5, ParagraphStart(1));
+}
+
+TEST_F(MouseGestures, AWordSelectionDraggedIntoATableSelectsRowsUnderTheIBeam) {
+  SetTableDocument();
+  const TdxPoint before = MiddleOfBoxAt(2);
+  Click(before);
+  Press(before);
+  DragTo(InCell(1));
+  EXPECT_TRUE(StateIs<TdxContinueSelectionByTableRowsAfterWordsMouseHandlerState>());
+  DragTo(InCell(1));
+  EXPECT_EQ(Control.GetCursor(), TdxCursor::Of(TzaDiveDizuCursors::IBeam()));
+  EXPECT_EQ(Selection().GetStart(), 0);
+  EXPECT_GE(Selection().GetEnd(), Story().GetParagraphs()->GetItem(2)->GetEndLogPosition());
+}
+
+TEST_F(MouseGestures, ATripleClickLeftOfALineSelectsTheWholeDocument) {
+  SetParagraphs({u"first one", u"second one"});
+  TdxRow& row = *Rows().GetItem(1);
+  const TdxPoint left = ClientAt(TdxPoint{row.Bounds().Left - 100, (row.Bounds().Top + row.Bounds().Bottom) / 2});
+  for (int i = 0; i < 3; ++i) Click(left);
+  ExpectSelection(0, Story().GetDocumentEndLogPosition() + 1);
+}
+
+TEST_F(MouseGestures, ALayoutRebuiltMidDragRetakesTheAnchorAtItsViewPoint) {
+  SetTableDocument();
+  Press(StartOfBoxAt(7));
+  DragTo(StartOfBoxAt(ParagraphStart(5) + 6));
+  auto* characters = dynamic_cast<TdxContinueSelectionByRangesMouseHandlerState*>(Mouse().GetState());
+  ASSERT_NE(characters, nullptr);
   InModelUpdate(Model(), [&] {
-    Story().InsertTable(Story().GetParagraphs()->GetItem(1)->GetLogPosition(), 2, 2,
-                        TdxTableAutoFitBehaviorType::FixedColumnWidth, 1440);
+    Story().ApplyChangesCore({TdxDocumentModelChangeAction::ResetAllPrimaryLayout}, 0, 0);
   });
   FormatAndShow();
-  TdxSimpleParagraphCollection& paragraphs = *Story().GetParagraphs();
-  const int32_t afterStart = paragraphs.GetItem(paragraphs.GetCount() - 1)->GetLogPosition();
-  const TdxPoint cell = MiddleOfBoxAt(paragraphs.GetItem(1)->GetLogPosition());
-  Press(StartOfBoxAt(7));
-  DragTo(cell);
-  DragTo(cell);
-  EXPECT_NE(dynamic_cast<TdxContinueSelectionByTableRowsAfterCharactersMouseHandlerState*>(Mouse().GetState()), nullptr);
+  // The anchor character, found again in the new layout.
+  EXPECT_EQ(characters->GetInitialBox()->GetFirstPosition(Story()).LogPosition(), 7);
+  DragTo(InCell(1));
+  DragTo(InCell(1));
+  EXPECT_TRUE(StateIs<TdxContinueSelectionByTableRowsAfterCharactersMouseHandlerState>());
   EXPECT_EQ(Selection().GetStart(), 7);
-  EXPECT_GT(Selection().GetEnd(), paragraphs.GetItem(1)->GetEndLogPosition());
-  DragTo(StartOfBoxAt(afterStart + 6));
-  DragTo(StartOfBoxAt(afterStart + 6));
-  EXPECT_NE(dynamic_cast<TdxContinueSelectionByCharactersMouseHandlerState*>(Mouse().GetState()), nullptr);
-  ExpectSelection(7, afterStart + 6);
 }
 
 }  // namespace velmo::test

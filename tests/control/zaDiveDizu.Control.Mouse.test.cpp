@@ -4,7 +4,11 @@
 #include "platform/Platform.KeyboardState.h"
 #include "platform/Platform.Timer.h"
 #include "tests/commands/EditingCommandTestSupport.h"
-#include "tests/control/TestManualTimers.h"
+#include "tests/control/ManualTimers.h"
+#include "tests/fields/TestFieldStory.h"
+#include "tests/view/PrintLayoutViewTestSupport.h"
+#include "layout/zaDiveDizu.LayoutEngine.HitTest.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "view/zaDiveDizu.View.Core.PageViewInfoGenerator.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
@@ -170,6 +174,132 @@ TEST(MouseEventRecords, DropEffectsMapToTheWindowSystemsBitsAndBack) {
   EXPECT_EQ(TdxQueryContinueDragEventArgs(true, TShiftState{TShiftStateItem::Left}).Action, TdxDragAction::Cancel);
   EXPECT_EQ(TdxQueryContinueDragEventArgs(false, TShiftState{TShiftStateItem::Middle}).Action, TdxDragAction::Drop);
   EXPECT_EQ(TdxQueryContinueDragEventArgs(false, TShiftState{TShiftStateItem::Right}).Action, TdxDragAction::Continue);
+}
+
+}  // namespace velmo::test
+
+// ---- the state base over a print layout ----
+
+namespace velmo::test {
+namespace {
+
+// Records the hovers a state that wants them gets.
+class THoverState : public TzaDiveDizuMouseCustomState {
+public:
+  THoverState(TzaDiveDizuMouseController* AController, bool AUseHover, int32_t& AHovers)
+      : TzaDiveDizuMouseCustomState(AController), FUseHover(AUseHover), FHovers(AHovers) {}
+  bool UseHover() override { return FUseHover; }
+  void UpdateHover(const TzaDiveDizuHitTestResult*) override { ++FHovers; }
+
+private:
+  bool FUseHover;
+  int32_t& FHovers;
+};
+
+class MouseStates : public TPrintLayoutViewTest {
+protected:
+  ~MouseStates() override { Mouse.reset(); }
+  void Show() {
+    FormatAndShow(20000);
+    Mouse = TzaDiveDizuMouseController::Create(&Control);
+  }
+  void UseState(bool AUseHover) {
+    Mouse->SwitchStateCore(std::make_shared<THoverState>(Mouse.get(), AUseHover, Hovers), TdxPoint{});
+  }
+  TdxRow& FirstRow() { return *View.DocumentLayout().Pages().First()->Areas().First()->Columns().First()->GetRows().First(); }
+  // The first box of the first row whose run satisfies APredicate.
+  TdxBox& BoxOf(const std::function<bool(int32_t)>& APredicate) {
+    TdxBoxCollection& boxes = FirstRow().Boxes();
+    for (int32_t i = 0; i < boxes.GetCount(); ++i)
+      if (APredicate(boxes.GetItem(i)->GetStartPos().RunIndex())) return *boxes.GetItem(i);
+    throw std::runtime_error("no such box");
+  }
+  // Moves the pointer to a logical point of the first page.
+  void MoveTo(const TdxPoint& ALogical) {
+    const TdxPoint view = View.CreatePhysicalPoint(*View.GetPageViewInfos().GetItem(0), ALogical);
+    const TdxPoint client = Model().LayoutUnitConverter().LayoutUnitsToPixels(view, Model().ScreenDpiX(), Model().ScreenDpiY());
+    Mouse->MouseMove(TShiftState{}, client.X, client.Y);
+  }
+  static TdxPoint Middle(const TdxRect& ABounds) {
+    return TdxPoint{ABounds.Left + ABounds.Width() / 2, ABounds.Top + ABounds.Height() / 2};
+  }
+
+  std::unique_ptr<TzaDiveDizuMouseController> Mouse;
+  int32_t Hovers = 0;
+};
+
+}  // namespace
+
+TEST_F(MouseStates, TheFieldUnderThePointerFollowsTheMouse) {
+  TdxField& link = BuildField(Story(), u"plain { HYPERLINK \"x\" |link} tail");
+  Show();
+  UseState(true);
+  // Code or result, whichever the layout shows, is the field's.
+  const auto inLink = [&](int32_t ARun) { return ARun >= link.GetFirstRunIndex() && ARun <= link.GetLastRunIndex(); };
+  const TdxPoint onLink = Middle(BoxOf(inLink).Bounds());
+  const TdxPoint onPlain = Middle(BoxOf([](int32_t ARun) { return ARun == 0; }).Bounds());
+  const TdxPoint pastRowEnd{FirstRow().Bounds().Right + 2000, Middle(FirstRow().Bounds()).Y};
+  struct TCase {
+    const char* Name;
+    TdxPoint Point;
+    const TdxField* Expected;
+  };
+  for (const TCase& c : {TCase{"on the link", onLink, &link}, TCase{"on plain text", onPlain, nullptr},
+                         TCase{"back on the link", onLink, &link}, TCase{"only near the text", pastRowEnd, nullptr}})
+  {
+    MoveTo(c.Point);
+    EXPECT_EQ(Mouse->GetActiveObject(), c.Expected) << c.Name;
+  }
+  EXPECT_EQ(Hovers, 4);
+}
+
+TEST_F(MouseStates, AStateWithoutHoverStillTellsTheObjectUnderThePointer) {
+  TdxField& link = BuildField(Story(), u"{ HYPERLINK \"x\" |link}");
+  Show();
+  UseState(false);
+  MoveTo(Middle(BoxOf([&](int32_t ARun) { return ARun >= link.GetFirstRunIndex(); }).Bounds()));
+  EXPECT_EQ(Mouse->GetActiveObject(), &link);
+  EXPECT_EQ(Hovers, 0);
+}
+
+TEST_F(MouseStates, AHeaderIsEditedInTheSectionOfTheHitOrElseTheMainText) {
+  TdxPieceTable& header = AddHeader(TzaDiveDizuHeaderFooterType::Odd, {u"Head"});
+  SetPages(2);
+  Show();
+  TdxPage& page = *View.DocumentLayout().Pages().First();
+  ASSERT_NE(page.Header(), nullptr);
+  struct TCase {
+    const char* Name;
+    bool WithPage;
+    bool WithArea;
+    const TdxPieceTable* Expected;
+  };
+  for (const TCase& c : {TCase{"hit area", true, true, &header}, TCase{"page's header area", true, false, &header},
+                         TCase{"no page", false, false, &Story()}}) {
+    Activate(Story());
+    TzaDiveDizuHitTestResult hit(&View.DocumentLayout(), &header);
+    if (c.WithPage) hit.SetPage(&page);
+    if (c.WithArea) hit.SetPageArea(page.Header());
+    Mouse->ChangeActivePieceTable(&header, &hit);
+    EXPECT_EQ(Model().GetActivePieceTable(), c.Expected) << c.Name;
+    if (c.Expected == &header) EXPECT_EQ(Model().GetActiveSection(), &Section()) << c.Name;
+  }
+}
+
+TEST_F(MouseStates, LeavingATextBoxSelectsItsAnchorInTheMainText) {
+  Update([&] { Story().InsertText(0, u"Body text"); });
+  TdxPieceTable& box = AddTextBox(u"Inside");
+  Show();
+  Activate(box);
+  TzaDiveDizuHitTestResult hit(&View.DocumentLayout(), &box);
+  EXPECT_FALSE(Mouse->DeactivateTextBoxPieceTableIfNeed(&Story(), hit));
+  ASSERT_TRUE(Mouse->DeactivateTextBoxPieceTableIfNeed(&box, hit));
+  EXPECT_EQ(Model().GetActivePieceTable(), &Story());
+  // The anchor is the main text's first character.
+  const TdxSelection& selection = *Model().GetSelection();
+  EXPECT_EQ(selection.GetNormalizedStart(), 0);
+  EXPECT_EQ(selection.GetLength(), 1);
+  EXPECT_FALSE(Control.GetIsUpdateLocked());
 }
 
 }  // namespace velmo::test

@@ -150,7 +150,8 @@ public:
   TdxRect GetPixelPhysicalBounds(TdxPageViewInfo* APageViewInfo, const TdxRect& ALogicalBounds) override;
   float GetScaleFactor() override { return FScaleFactor; }
   bool GetIsDestroying() override { return false; }
-  TdxRect GetViewBounds() override { return {}; }
+  TdxRect GetViewBounds() override { return ViewBounds; }
+  TdxRect ViewBounds;
   void SetCursor(TdxCursor* AValue) override { FCursor = AValue; }
   void SetLayoutUnit(TdxDocumentLayoutUnit AValue) override { FLayoutUnit = AValue; }
   void SetOvertype(bool AValue) override { FOvertype = AValue; }

@@ -1,18 +1,16 @@
 #pragma once
 
-// A timer backend for tests: timers fire when the test moves the clock past their interval.
+// Timers that fire when the test moves the clock past their interval, so that timer
+// driven input runs without waiting.
 
 #include "platform/Platform.Timer.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace velmo::test {
 
-// Timers that fire when the test moves the clock past their interval.
 class TManualTimers : public IdxTimerBackend {
 public:
   class TTimer : public IdxTimer {
