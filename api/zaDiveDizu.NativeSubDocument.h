@@ -5,7 +5,8 @@
 // its paragraphs, fields and other wrappers, kept in step with the model's events.
 // Topics: .Positions.cpp (factories and checks), .Content.cpp (insert, append,
 // delete, replace), .Out.cpp (text, RTF and OpenXml of a range), .Search.cpp (find and
-// replace through search results).
+// replace through search results), .Formatting.cpp (the character and paragraph
+// formatting brackets).
 
 #include "api/zaDiveDizu.NativeDocumentPosition.h"
 #include "api/zaDiveDizu.NativeParagraphs.h"
@@ -123,6 +124,11 @@ public:
   // ---- brackets, units, kind ----
   void BeginUpdate() override;
   void EndUpdate() override;
+  TdxApiRef<IzaDiveDizuCharacterProperties> BeginUpdateCharacters(int32_t AStart, int32_t ALength) override;
+  TdxApiRef<IzaDiveDizuCharacterProperties> BeginUpdateCharacters(const IzaDiveDizuDocumentPosition* AStart,
+                                                                  int32_t ALength) override;
+  TdxApiRef<IzaDiveDizuCharacterProperties> BeginUpdateCharacters(const IzaDiveDizuDocumentRange* ARange) override;
+  void EndUpdateCharacters(IzaDiveDizuCharacterProperties* AProperties) override;
   TzaDiveDizuSubDocumentType GetSubDocumentType() override;
   TzaDiveDizuDocumentUnit GetUnit() override;
   void SetUnit(TzaDiveDizuDocumentUnit AValue) override;
@@ -174,6 +180,10 @@ private:
   TRangeRef SearchRange(const IzaDiveDizuDocumentRange* ARange);
   static TdxDocumentRangeList FindAllCore(IzaDiveDizuSearchResult& AResult);
   int32_t ReplaceAllCore(IzaDiveDizuSearchResult& AResult, const std::u16string& AReplaceWith);
+  TdxApiRef<IzaDiveDizuCharacterProperties> BeginUpdateCharactersCore(int32_t AStart, int32_t AEnd);
+  // Closes the update of a Begin call whether AApply raises or not.
+  template <class TApply>
+  void EndUpdateFormatting(TApply&& AApply);
 
   TdxReference<TdxNativeParagraphCollection> FParagraphs;
   TdxReference<TdxNativeFieldCollection> FFields;
