@@ -118,6 +118,7 @@ using IzaDiveDizuDocumentImageCollection = IdxReadOnlyList<IzaDiveDizuDocumentIm
 
 class TdxRegularExpression;
 class IzaDiveDizuCharacterProperties;
+class IzaDiveDizuParagraphProperties;
 
 class IzaDiveDizuSearchResult : public virtual IzaDiveDizuInterface {
 public:
@@ -213,6 +214,9 @@ public:
   virtual TdxApiRef<IzaDiveDizuCharacterProperties> BeginUpdateCharacters(const TPosition* AStart, int32_t ALength) = 0;
   virtual TdxApiRef<IzaDiveDizuCharacterProperties> BeginUpdateCharacters(const TRange* ARange) = 0;
   virtual void EndUpdateCharacters(IzaDiveDizuCharacterProperties* AProperties) = 0;
+  // Over the whole paragraphs ARange touches.
+  virtual TdxApiRef<IzaDiveDizuParagraphProperties> BeginUpdateParagraphs(const TRange* ARange) = 0;
+  virtual void EndUpdateParagraphs(IzaDiveDizuParagraphProperties* AProperties) = 0;
   // How many characters the story grew.
   virtual int32_t Replace(const TRange* ARange, const std::u16string& AText) = 0;
   virtual TzaDiveDizuSubDocumentType GetSubDocumentType() = 0;

@@ -49,3 +49,22 @@ TdxApiRef<IzaDiveDizuCharacterProperties> TdxNativeSubDocument::BeginUpdateChara
 void TdxNativeSubDocument::EndUpdateCharacters(IzaDiveDizuCharacterProperties* AProperties) {
   EndUpdateFormatting([AProperties] { TdxNativeProperties::ApplyDiveDizuCharacterProperties(AProperties); });
 }
+
+// ---- paragraphs ----
+
+TdxApiRef<IzaDiveDizuParagraphProperties> TdxNativeSubDocument::BeginUpdateParagraphs(
+    const IzaDiveDizuDocumentRange* ARange) {
+  CheckValid(this);
+  const TdxParagraphRange paragraphs = CalculateParagraphsRange(ARange);
+  const TdxSimpleParagraphCollection& all = *GetPieceTable()->GetParagraphs();
+  const int32_t from = all.GetItem(paragraphs.FStart)->GetLogPosition();
+  const int32_t to = all.GetItem(paragraphs.FEnd)->GetEndLogPosition() + 1;
+  TdxApiRef<IzaDiveDizuParagraphProperties> result =
+      TdxNativeProperties::GetNativeParagraphProperties(*this, from, to - from);
+  BeginUpdate();
+  return result;
+}
+
+void TdxNativeSubDocument::EndUpdateParagraphs(IzaDiveDizuParagraphProperties* AProperties) {
+  EndUpdateFormatting([AProperties] { TdxNativeProperties::ApplyDiveDizuParagraphProperties(AProperties); });
+}

@@ -129,6 +129,8 @@ public:
                                                                   int32_t ALength) override;
   TdxApiRef<IzaDiveDizuCharacterProperties> BeginUpdateCharacters(const IzaDiveDizuDocumentRange* ARange) override;
   void EndUpdateCharacters(IzaDiveDizuCharacterProperties* AProperties) override;
+  TdxApiRef<IzaDiveDizuParagraphProperties> BeginUpdateParagraphs(const IzaDiveDizuDocumentRange* ARange) override;
+  void EndUpdateParagraphs(IzaDiveDizuParagraphProperties* AProperties) override;
   TzaDiveDizuSubDocumentType GetSubDocumentType() override;
   TzaDiveDizuDocumentUnit GetUnit() override;
   void SetUnit(TzaDiveDizuDocumentUnit AValue) override;
