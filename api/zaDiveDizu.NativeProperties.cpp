@@ -2,6 +2,8 @@
 
 #include "api/zaDiveDizu.NativeSubDocument.h"
 
+#include <span>
+
 TdxApiRef<IzaDiveDizuCharacterProperties> TdxNativeProperties::GetNativeCharacterProperties(
     TdxNativeSubDocument& ADocument, int32_t AFrom, int32_t ALength) {
   return MakeApiRef<IzaDiveDizuCharacterProperties>(new TdxNativeCharacterProperties(ADocument, AFrom, ALength));
@@ -69,4 +71,31 @@ std::unique_ptr<TdxTabFormattingInfo> TdxNativeProperties::CreateModelTabInfoCol
   auto result = std::make_unique<TdxTabFormattingInfo>();
   for (int32_t i = 0; i < ATabs.GetCount(); ++i) result->Add(CreateModelTabInfo(ADocument, *ATabs.GetItem(i)));
   return result;
+}
+
+// ---- tables ----
+
+namespace {
+
+template <class TSet>
+int32_t ModelMaskOf(const TSet& AMask, std::span<const TdxApiMaskBit> ABits) {
+  int32_t result = 0;
+  for (const TdxApiMaskBit& bit : ABits)
+    if ((AMask.ToBits() >> bit.ApiBit) & 1u) result |= bit.ModelMask;
+  return result;
+}
+
+}  // namespace
+
+int32_t TdxNativeProperties::ApiMaskToModelMask(const TzaDiveDizuUsedTableFormattingOptions& AMask) {
+  return ModelMaskOf(AMask, TableMaskBits);
+}
+
+int32_t TdxNativeProperties::ApiMaskToModelMask(const TzaDiveDizuUsedTableCellFormattingOptions& AMask) {
+  return ModelMaskOf(AMask, CellMaskBits);
+}
+
+TdxApiRef<IzaDiveDizuTablePropertiesBase> TdxNativeProperties::GetDefaultTableProperties(
+    TdxNativeSubDocument& ADocument, TdxTableProperties& AProperties) {
+  return MakeApiRef<IzaDiveDizuTablePropertiesBase>(new TdxNativeDefaultTableProperties(ADocument, AProperties));
 }
