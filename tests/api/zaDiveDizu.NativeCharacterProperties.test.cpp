@@ -201,6 +201,17 @@ TEST_F(NativeCharacterProperties, AFailingEndClosesTheUpdateAndTheDocumentStaysE
   EXPECT_FALSE(RunAt(0).GetMergedCharacterFormatting().GetFontBold());
 }
 
+TEST_F(NativeCharacterProperties, ARangeWithoutCharactersIsRefusedAtTheEndOnly) {
+  SetText(u"text");
+  const std::pair<int32_t, const char16_t*> cases[] = {{0, u"'0' is not a valid value for 'length'"},
+                                                       {-2, u"'-2' is not a valid value for 'length'"}};
+  for (const auto& c : cases) {
+    TCharacters properties = Begin(3, c.first);
+    EXPECT_EQ(MessageOf([&] { Document()->EndUpdateCharacters(properties.Get()); }), c.second);
+    EXPECT_FALSE(Model().GetIsUpdateLocked()) << c.first;
+  }
+}
+
 TEST_F(NativeCharacterProperties, TheRangeIsCutAtTheFinalParagraphMark) {
   SetText(u"abc");
   TCharacters properties = Begin(1, 100);
