@@ -11,9 +11,8 @@
 #include <algorithm>
 #include <vector>
 
-// TInterface: the collection's interface, a list of T with members of its own.
-template <class T, class TInterface = IzaDiveDizuList<T>>
-class TdxIUnknownList : public TInterface {
+template <class T>
+class TdxIUnknownList : public virtual IzaDiveDizuList<T> {
 public:
   TdxApiRef<T> GetItem(int32_t AIndex) const override { return FItems.at(static_cast<size_t>(AIndex)); }
   int32_t GetCount() const override { return static_cast<int32_t>(FItems.size()); }

@@ -105,7 +105,7 @@ private:
   float FPosition = 0.0f;
 };
 
-class TdxNativeTabInfoCollection : public TdxIUnknownList<IzaDiveDizuTabInfo, IzaDiveDizuTabInfoCollection> {
+class TdxNativeTabInfoCollection : public TdxIUnknownList<IzaDiveDizuTabInfo>, public IzaDiveDizuTabInfoCollection {
 public:
   TdxApiRef<IzaDiveDizuTabInfo> CreateNew() override { return MakeApiRef<IzaDiveDizuTabInfo>(new TdxNativeTabInfo()); }
 };
