@@ -2,6 +2,7 @@
 
 #include "formats/core/zaDiveDizu.DocumentFormats.DocumentFormatUtils.h"
 #include "formats/html/zaDiveDizu.Import.Html.SpecialSymbols.h"
+#include "formats/html/zaDiveDizu.Import.Html.HTMLParser.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -19,6 +20,14 @@ using TTag = TdxHtmlTextWriterTag;
 
 constexpr int32_t ListIndentDocuments = 150;  // half an inch
 constexpr std::u16string_view LineBreakMarkup = u"<br/>";
+
+// The second line break a browser needs to show one at a paragraph's end.
+const std::u16string& BrowserLineBreakMarkup() {
+  static const std::u16string markup = u"<!--" + std::u16string(TdxComment::BrowserLineBreakStart) + u"-->" +
+                                       std::u16string(LineBreakMarkup) + u"<!--" +
+                                       std::u16string(TdxComment::BrowserLineBreakEnd) + u"-->";
+  return markup;
+}
 
 // The text each special character is written as, built once from the reader's entities.
 const std::unordered_map<char16_t, std::u16string>& SpecialCharacters() {
@@ -495,8 +504,15 @@ std::u16string TdxHtmlContentExporter::ProcessRunText(const TdxTextRun& ARun) co
                                                        FOptions->TabMarker());
 }
 
+bool TdxHtmlContentExporter::EndsParagraphWithLineBreak(const TdxTextRun& ARun) const {
+  const int32_t mark = ARun.GetParagraph()->GetLastRunIndex();
+  return mark > 0 && PieceTable()->GetRuns()->GetItem(mark - 1) == &ARun &&
+         ARun.GetPlainText(PieceTable()->TextBuffer()).ends_with(u'\x000B');
+}
+
 void TdxHtmlContentExporter::ExportTextRun(TdxTextRun& ARun) {
-  const std::u16string text = ProcessRunText(ARun);
+  std::u16string text = ProcessRunText(ARun);
+  if (EndsParagraphWithLineBreak(ARun)) text += BrowserLineBreakMarkup();
   if (!text.empty()) ExportCore(CreateHtmlExporterTextProperties(ARun), text);
 }
 

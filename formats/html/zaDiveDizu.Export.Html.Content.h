@@ -329,6 +329,8 @@ protected:
 
   virtual TdxHtmlExporterTextProperties CreateHtmlExporterTextProperties(const TdxTextRunBase& ARun) const;
   virtual std::u16string ProcessRunText(const TdxTextRun& ARun) const;
+  // Whether the run's last character is a line break that ends its paragraph.
+  bool EndsParagraphWithLineBreak(const TdxTextRun& ARun) const;
 
 private:
   void ExportParagraphCore(TdxParagraph& AParagraph, TdxWebControlBase& AControl);

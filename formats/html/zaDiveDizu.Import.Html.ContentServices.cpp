@@ -255,6 +255,8 @@ void TdxHtmlImporter::RemoveCommentMarks() {
 }
 
 void TdxHtmlImporter::ProcessComment(const TdxComment& AComment) {
+  if (AComment.CommentText() == TdxComment::BrowserLineBreakStart) FInBrowserLineBreak = true;
+  else if (AComment.CommentText() == TdxComment::BrowserLineBreakEnd) FInBrowserLineBreak = false;
   const auto found = FMarkTable.find(AComment.CommentText());
   if (found == FMarkTable.end()) return;
   TdxPieceTable& pieceTable = *GetPieceTable();

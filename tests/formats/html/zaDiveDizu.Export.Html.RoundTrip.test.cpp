@@ -93,6 +93,12 @@ const TReloadCase ReloadCases[] = {
     {"LinkOpenOverTwoParagraphs", "", "<p>a <a href=\"http://x.test/\">link</p><p>b</p>", u"a link\r\nb"},
     // Written as a numbered list inside a numbered one, the bullet level restarted the count.
     {"BulletLevelUnderANumberedOne", "", "<ol><li>two<ul><li>i</ul><li>l", u"1.two\r\noi\r\n2.l"},
+    // A numbered list right inside a bulleted one numbers its items.
+    {"NumberedListRightInsideABulletedOne", "", "<ul><ol><li>d", u"1.d"},
+    {"NumberedListAfterTextInABulletedOne", "", "<ul>>\n<ol><li>o\n", u"> \r\n1.o "},
+    // A line break that ends a paragraph stays, in the form a browser shows.
+    {"LineBreakAtTheDocumentEnd", "", "a\x0b", u"a\r\n"},
+    {"LineBreakAtAParagraphEnd", "", "<p>a\x0b</p><p>b</p>", u"a\r\n\r\nb"},
 };
 
 class HtmlReloadRoundTrip : public ::testing::TestWithParam<TReloadCase> {
