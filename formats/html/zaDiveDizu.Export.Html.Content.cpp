@@ -465,7 +465,9 @@ void TdxHtmlContentExporter::ExportParagraphContent(TdxParagraph& AParagraph) {
       ExportEmptyParagraph(AParagraph);
       TryToExportBookmarks(AParagraph.GetFirstRunIndex(), 0);
     } else {
+      FTrailingLineBreakControl = nullptr;
       ExportParagraphRuns(AParagraph);
+      KeepTrailingLineBreak();
     }
   } catch (...) {
     FControlStack.resize(depth - 1);
@@ -504,16 +506,17 @@ std::u16string TdxHtmlContentExporter::ProcessRunText(const TdxTextRun& ARun) co
                                                        FOptions->TabMarker());
 }
 
-bool TdxHtmlContentExporter::EndsParagraphWithLineBreak(const TdxTextRun& ARun) const {
-  const int32_t mark = ARun.GetParagraph()->GetLastRunIndex();
-  return mark > 0 && PieceTable()->GetRuns()->GetItem(mark - 1) == &ARun &&
-         ARun.GetPlainText(PieceTable()->TextBuffer()).ends_with(u'\x000B');
+void TdxHtmlContentExporter::ExportTextRun(TdxTextRun& ARun) {
+  const std::u16string text = ProcessRunText(ARun);
+  if (text.empty()) return;
+  ExportCore(CreateHtmlExporterTextProperties(ARun), text);
+  FTrailingLineBreakControl =
+      ARun.GetPlainText(PieceTable()->TextBuffer()).ends_with(u'\x000B') ? FLastCreatedTextControl : nullptr;
 }
 
-void TdxHtmlContentExporter::ExportTextRun(TdxTextRun& ARun) {
-  std::u16string text = ProcessRunText(ARun);
-  if (EndsParagraphWithLineBreak(ARun)) text += BrowserLineBreakMarkup();
-  if (!text.empty()) ExportCore(CreateHtmlExporterTextProperties(ARun), text);
+void TdxHtmlContentExporter::KeepTrailingLineBreak() {
+  if (FTrailingLineBreakControl) FExportHelper->AppendText(*FTrailingLineBreakControl, BrowserLineBreakMarkup());
+  FTrailingLineBreakControl = nullptr;
 }
 
 void TdxHtmlContentExporter::ExportCore(const TdxHtmlExporterTextProperties& AProperties, std::u16string_view AText) {

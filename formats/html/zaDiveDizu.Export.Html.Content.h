@@ -329,8 +329,8 @@ protected:
 
   virtual TdxHtmlExporterTextProperties CreateHtmlExporterTextProperties(const TdxTextRunBase& ARun) const;
   virtual std::u16string ProcessRunText(const TdxTextRun& ARun) const;
-  // Whether the run's last character is a line break that ends its paragraph.
-  bool EndsParagraphWithLineBreak(const TdxTextRun& ARun) const;
+  // Writes the second line break browsers need when the paragraph's last text ended with one.
+  void KeepTrailingLineBreak();
 
 private:
   void ExportParagraphCore(TdxParagraph& AParagraph, TdxWebControlBase& AControl);
@@ -375,6 +375,8 @@ private:
   int32_t FCurrentListLeftIndent = 0;
   std::unique_ptr<TdxHtmlExportHelper> FExportHelper;
   TdxWebControlBase* FLastCreatedTextControl = nullptr;
+  // The text control whose text ends with a line break, while nothing else has followed.
+  TdxWebControlBase* FTrailingLineBreakControl = nullptr;
   TdxHtmlExporterTextProperties FLastExportedTextProperties;
   int32_t FListControlNestingLevel = 0;
   std::vector<int32_t> FListLeftIndents;

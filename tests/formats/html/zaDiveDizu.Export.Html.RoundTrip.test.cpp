@@ -99,6 +99,7 @@ const TReloadCase ReloadCases[] = {
     // A line break that ends a paragraph stays, in the form a browser shows.
     {"LineBreakAtTheDocumentEnd", "", "a\x0b", u"a\r\n"},
     {"LineBreakAtAParagraphEnd", "", "<p>a\x0b</p><p>b</p>", u"a\r\n\r\nb"},
+    {"LinkAfterALineBreak", "", "<br><a href=d><blockquote>>", u"\r\n\r\n>"},
 };
 
 class HtmlReloadRoundTrip : public ::testing::TestWithParam<TReloadCase> {
