@@ -4,6 +4,7 @@
 #include "formats/html/zaDiveDizu.Import.Html.SpecialSymbols.h"
 #include "formats/html/zaDiveDizu.Import.Html.HTMLParser.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
@@ -468,12 +469,25 @@ void TdxHtmlContentExporter::ExportParagraphContent(TdxParagraph& AParagraph) {
       FTrailingLineBreakControl = nullptr;
       ExportParagraphRuns(AParagraph);
       KeepTrailingLineBreak();
+      // Field marks write nothing a browser shows; the line they stand on must still show.
+      if (HoldsOnlyFieldMarks(AParagraph)) ExportEmptyParagraph(AParagraph);
     }
   } catch (...) {
     FControlStack.resize(depth - 1);
     throw;
   }
   FControlStack.resize(depth - 1);
+}
+
+bool TdxHtmlContentExporter::HoldsOnlyFieldMarks(const TdxParagraph& AParagraph) const {
+  const TdxTextRunCollection& runs = *PieceTable()->GetRuns();
+  for (int32_t i = AParagraph.GetFirstRunIndex(); i < AParagraph.GetLastRunIndex(); ++i) {
+    const TdxRunBase* run = runs.GetItem(i);
+    if (!dynamic_cast<const TdxFieldCodeStartRun*>(run) && !dynamic_cast<const TdxFieldCodeEndRun*>(run) &&
+        !dynamic_cast<const TdxFieldResultEndRun*>(run))
+      return false;
+  }
+  return true;
 }
 
 void TdxHtmlContentExporter::ExportEmptyParagraph(TdxParagraph& AParagraph) {

@@ -336,6 +336,7 @@ private:
   void ExportParagraphCore(TdxParagraph& AParagraph, TdxWebControlBase& AControl);
   void ExportParagraphContent(TdxParagraph& AParagraph);
   void ExportEmptyParagraph(TdxParagraph& AParagraph);
+  bool HoldsOnlyFieldMarks(const TdxParagraph& AParagraph) const;
   void ExportParagraphInList(TdxParagraph& AParagraph);
   void ExportParagraphInListAsText(TdxParagraph& AParagraph, const std::vector<int32_t>& ACounters);
   bool ShouldExportAsList(const TdxParagraph& AParagraph) const;

@@ -100,6 +100,8 @@ const TReloadCase ReloadCases[] = {
     {"LineBreakAtTheDocumentEnd", "", "a\x0b", u"a\r\n"},
     {"LineBreakAtAParagraphEnd", "", "<p>a\x0b</p><p>b</p>", u"a\r\n\r\nb"},
     {"LinkAfterALineBreak", "", "<br><a href=d><blockquote>>", u"\r\n\r\n>"},
+    // The second anchor ends the link in a paragraph that holds only the link's end.
+    {"LinkEndedInAnEmptyParagraph", "", "<a href=b>t<p <a>", u"t\r\n"},
 };
 
 class HtmlReloadRoundTrip : public ::testing::TestWithParam<TReloadCase> {
