@@ -253,3 +253,4 @@ public:
 
 #include "api/zaDiveDizu.NativeApi.Fields.h"
 #include "api/zaDiveDizu.NativeApi.Hyperlinks.h"
+#include "api/zaDiveDizu.NativeApi.Sections.h"

@@ -6,6 +6,7 @@
 // Topics: .Files.cpp (content, load, save, mail merge).
 
 #include "api/zaDiveDizu.NativeProperties.h"
+#include "api/zaDiveDizu.NativeSections.h"
 #include "api/zaDiveDizu.NativeSelectionCollection.h"
 #include "api/zaDiveDizu.NativeSubDocument.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -75,6 +76,12 @@ public:
   virtual TdxApiRef<IzaDiveDizuCharacterPropertiesBase> GetDefaultCharacterProperties() = 0;
   virtual TdxApiRef<IzaDiveDizuParagraphPropertiesBase> GetDefaultParagraphProperties() = 0;
   virtual TdxApiRef<IzaDiveDizuTablePropertiesBase> GetDefaultTableProperties() = 0;
+  virtual TdxApiRef<IzaDiveDizuSectionCollection> GetSections() = 0;
+  // A section break at APos; the section that now holds APos.
+  virtual TdxApiRef<IzaDiveDizuSection> InsertSection(const IzaDiveDizuDocumentPosition* APos) = 0;
+  virtual TdxApiRef<IzaDiveDizuSection> AppendSection() = 0;
+  // In a header or footer, the section it belongs to; empty when none.
+  virtual TdxApiRef<IzaDiveDizuSection> GetSection(const IzaDiveDizuDocumentPosition* APos) = 0;
 };
 
 class TdxNativeDocument : public TdxNativeSubDocument, public IzaDiveDizuApiDocument {
@@ -138,6 +145,12 @@ public:
   void Paste() override;
   void Paste(TzaDiveDizuDocumentFormat AFormat) override;
 
+  // ---- sections ----
+  TdxApiRef<IzaDiveDizuSectionCollection> GetSections() override;
+  TdxApiRef<IzaDiveDizuSection> InsertSection(const IzaDiveDizuDocumentPosition* APos) override;
+  TdxApiRef<IzaDiveDizuSection> AppendSection() override;
+  TdxApiRef<IzaDiveDizuSection> GetSection(const IzaDiveDizuDocumentPosition* APos) override;
+
   // ---- protection and encryption ----
   bool GetIsDocumentProtected() override;
   void Protect(const std::u16string& APassword) override;
@@ -149,8 +162,15 @@ protected:
   using TdxNativeSubDocument::TdxNativeSubDocument;
   friend class TdxNativeSubDocument;
 
+  void CreateApiObjects() override;
+  void DestroyApiObjects() override;
+  void DoInitialize() override;
+  void DoFinalize() override;
   void DoSubscribeInternalAPIEvents() override;
   void DoUnsubscribeInternalAPIEvents() override;
+  virtual void PopulateSections();
+  virtual void RegisterSection(TdxSection& ASection);
+  virtual TdxApiRef<IzaDiveDizuSection> CreateNativeSection(TdxSection& ASection);
   virtual void LoadDocumentCore(TdxStream& AStream, TzaDiveDizuDocumentFormat AFormat, const std::u16string& ASourceUri);
   virtual TdxReference<TdxNativeSubDocument> CreateNativeSubDocument(TdxPieceTable* APieceTable);
 
@@ -158,6 +178,9 @@ private:
   void SubscribeInternalAPIEventsCore();
   void UnsubscribeInternalAPIEventsCore();
   void OnDocumentCleared();
+  void OnSectionInserted(const TdxEventArgs& AArgs);
+  void OnSectionRemoved(const TdxEventArgs& AArgs);
+  TdxApiRef<IzaDiveDizuSection> SectionAt(int32_t AIndex) const;
   // The model's whole content replaced by ASetter; the lists follow the replaced notification.
   template <class TSetter>
   void ReplaceContent(TSetter&& ASetter);
@@ -171,6 +194,9 @@ private:
   TdxApiRef<IzaDiveDizuCharacterPropertiesBase> FDefaultCharacterProperties;
   TdxApiRef<IzaDiveDizuParagraphPropertiesBase> FDefaultParagraphProperties;
   TdxApiRef<IzaDiveDizuTablePropertiesBase> FDefaultTableProperties;
+  TdxReference<TdxNativeSectionCollection> FSections;
+  uint64_t FSectionInsertedToken = 0;
+  uint64_t FSectionRemovedToken = 0;
   uint64_t FDocumentClearedToken = 0;
   bool FDocumentClearedSubscribed = false;
 };
