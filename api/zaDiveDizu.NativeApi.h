@@ -10,6 +10,7 @@
 #include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "foundation/zaDiveDizu.Utils.DataObject.h"
 #include "foundation/zaDiveDizu.Utils.Types.h"
+#include "model/zaDiveDizu.DocumentModel.DialogParameters.h"
 #include "model/zaDiveDizu.DocumentModel.SearchContext.h"
 #include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Stream.h"
@@ -21,10 +22,10 @@
 #include <string>
 #include <vector>
 
-// The search options and directions are the model's (…DocumentModel.SearchContext.h).
+// The search options and directions are the model's (…DocumentModel.SearchContext.h), the
+// merge-records choice is the dialogs' (…DocumentModel.DialogParameters.h).
 enum class TzaDiveDizuSubDocumentType : uint8_t { Main = 0, Header = 1, Footer = 2, TextBox = 3 };
 enum class TzaDiveDizuMergeMode : uint8_t { NewParagraph = 0, NewSection = 1, JoinTables = 2 };
-enum class TzaDiveDizuMergeRecords : uint8_t { All = 0, Selected = 1 };
 enum class TzaDiveDizuAutoFitBehaviorType : uint8_t { FixedColumnWidth = 0, AutoFitToContents = 1, AutoFitToWindow = 2 };
 
 // Every interface shares one reference count with the object behind it.
