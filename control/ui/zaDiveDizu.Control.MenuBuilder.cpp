@@ -1,6 +1,8 @@
 #include "control/ui/zaDiveDizu.Control.MenuBuilder.h"
 
+#include "commands/zaDiveDizu.Commands.FloatingObject.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Tables.Insert.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
@@ -24,23 +26,28 @@ constexpr std::array<Id, 9> CellAlignmentCommands{
     Id::ToggleTableCellsBottomLeftAlignment, Id::ToggleTableCellsBottomCenterAlignment,
     Id::ToggleTableCellsBottomRightAlignment};
 
-// A submenu's placeholder command and its entries.
+template <class TCommand>
+std::unique_ptr<TdxControlCommand> CreateMenuCommand(IzaDiveDizuControl* AControl) {
+  return std::make_unique<TCommand>(AControl);
+}
+
+// A submenu's parent command, hidden where it does not apply, and its entries.
 struct TSubmenu {
-  Id Parent;
+  std::unique_ptr<TdxControlCommand> (*CreateParent)(IzaDiveDizuControl* AControl);
   std::array<Id, 6> Entries;
   size_t Count;
 };
 
 constexpr std::array<TSubmenu, 3> FloatingObjectSubmenus{{
-    {Id::ChangeFloatingObjectTextWrapType,
+    {&CreateMenuCommand<TdxChangeFloatingObjectTextWrapTypeMenuCommand>,
      {Id::SetFloatingObjectSquareTextWrapType, Id::SetFloatingObjectTightTextWrapType,
       Id::SetFloatingObjectThroughTextWrapType, Id::SetFloatingObjectTopAndBottomTextWrapType,
       Id::SetFloatingObjectBehindTextWrapType, Id::SetFloatingObjectInFrontOfTextWrapType},
      6},
-    {Id::FloatingObjectBringForwardPlaceholder,
+    {&CreateMenuCommand<TdxFloatingObjectBringForwardMenuCommand>,
      {Id::FloatingObjectBringToFront, Id::FloatingObjectBringForward, Id::FloatingObjectBringInFrontOfText},
      3},
-    {Id::FloatingObjectSendBackwardPlaceholder,
+    {&CreateMenuCommand<TdxFloatingObjectSendBackwardMenuCommand>,
      {Id::FloatingObjectSendToBack, Id::FloatingObjectSendBackward, Id::FloatingObjectSendBehindText},
      3},
 }};
@@ -178,7 +185,11 @@ QAction* TzaDiveDizuCustomPopupMenu::AddMenuCheckItem(TzaDiveDizuCommandId AComm
 }
 
 QMenu* TzaDiveDizuCustomPopupMenu::AddSubMenu(TzaDiveDizuCommandId ACommandId, QMenu* AParent) {
-  return AddCommand(GetInnerControl()->CreateCommand(ACommandId), true, AParent, false).SubMenu;
+  return AddSubMenu(GetInnerControl()->CreateCommand(ACommandId), AParent);
+}
+
+QMenu* TzaDiveDizuCustomPopupMenu::AddSubMenu(std::unique_ptr<TdxControlCommand> ACommand, QMenu* AParent) {
+  return AddCommand(std::move(ACommand), true, AParent, false).SubMenu;
 }
 
 // The list owns every command created, with or without an entry; its position is the tag.
@@ -264,8 +275,8 @@ void TzaDiveDizuContentPopupMenu::AddClipboardMenuItems() {
   AddMenuItem(Id::PasteSelection);
 }
 
-// The insert submenu's placeholder command does not exist yet, so that submenu is never made.
 void TzaDiveDizuContentPopupMenu::AddTableOptionsMenuItems() {
+  AddTableInsertSubmenu();
   AddMenuItem(Id::DeleteTableRowsMenuItem);
   AddMenuItem(Id::DeleteTableColumnsMenuItem);
   AddMenuItem(Id::ShowDeleteTableCellsFormMenuItem);
@@ -274,6 +285,14 @@ void TzaDiveDizuContentPopupMenu::AddTableOptionsMenuItems() {
   AddTableCellsAlignmentSubmenu();
   AddTableAutoFitSubmenu();
   AddMenuItem(Id::ShowTablePropertiesFormMenuItem);
+}
+
+void TzaDiveDizuContentPopupMenu::AddTableInsertSubmenu() {
+  QMenu* subMenu = AddSubMenu(CreateMenuCommand<TdxInsertTableElementMenuCommand>(GetDiveDizuControl()));
+  if (!subMenu) return;
+  for (const Id id : {Id::InsertTableColumnToTheLeft, Id::InsertTableColumnToTheRight, Id::InsertTableRowAbove,
+                      Id::InsertTableRowBelow, Id::ShowInsertTableCellsForm})
+    AddMenuItem(id, subMenu);
 }
 
 void TzaDiveDizuContentPopupMenu::AddTableCellsAlignmentSubmenu() {
@@ -295,7 +314,7 @@ void TzaDiveDizuContentPopupMenu::AddTableAutoFitSubmenu() {
 
 void TzaDiveDizuContentPopupMenu::AddFloatingObjectSubmenus() {
   for (const TSubmenu& submenu : FloatingObjectSubmenus) {
-    QMenu* parent = AddSubMenu(submenu.Parent);
+    QMenu* parent = AddSubMenu(submenu.CreateParent(GetDiveDizuControl()));
     if (!parent) continue;
     for (size_t i = 0; i < submenu.Count; ++i) AddMenuItem(submenu.Entries[i], parent);
   }

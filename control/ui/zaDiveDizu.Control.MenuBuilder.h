@@ -75,6 +75,8 @@ protected:
   QAction* AddMenuItem(TzaDiveDizuCommandId ACommandId, QMenu* AParent = nullptr);
   QAction* AddMenuCheckItem(TzaDiveDizuCommandId ACommandId, QMenu* AParent = nullptr);
   QMenu* AddSubMenu(TzaDiveDizuCommandId ACommandId, QMenu* AParent = nullptr);
+  // For a parent command made by class: a menu variant without an identifier of its own.
+  QMenu* AddSubMenu(std::unique_ptr<TdxControlCommand> ACommand, QMenu* AParent = nullptr);
   void AddSeparator(QMenu* AParent = nullptr) { FAdapter.AddSeparator(AParent); }
   IzaDiveDizuControl* GetDiveDizuControl() const;
   IdxInnerControl* GetInnerControl() const;
@@ -115,6 +117,7 @@ private:
   void AddFieldMenuItems();
   void AddClipboardMenuItems();
   void AddTableOptionsMenuItems();
+  void AddTableInsertSubmenu();
   void AddTableCellsAlignmentSubmenu();
   void AddTableAutoFitSubmenu();
   void AddFloatingObjectSubmenus();
