@@ -2,6 +2,7 @@
 
 #include "control/ui/CustomControlTestSupport.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.TableStyles.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
@@ -163,6 +164,28 @@ TEST_F(CustomControlTest, WithoutARegisteredFormTheDialogIsCancelled) {
   bool called = false;
   Control->ShowFontForm(RegularCharacters(), [&](const auto&, TdxFormCallbackData) { called = true; }, nullptr);
   EXPECT_FALSE(called);
+}
+
+TEST_F(CustomControlTest, AConfirmedTableStyleReplacesTheOneOfItsNameOrIsAdded) {
+  TdxTableStyleCollection& styles = *Model().GetTableStyles();
+  styles.AddNewStyle(std::make_unique<TdxTableStyle>(&Model(), u"Existing"));
+  Control->OnTableStyleFormShowing = [](void*,
+                                        const TdxFormShowingEventArgsOf<TdxTableStyleFormControllerParameters>& AArgs) {
+    auto& args = const_cast<TdxFormShowingEventArgsOf<TdxTableStyleFormControllerParameters>&>(AArgs);
+    args.Handled = true;
+    args.DialogResult = TModalResult::mrOk;
+  };
+  const int32_t count = styles.Count();
+  for (const char16_t* name : {u"Existing", u"Fresh"}) {
+    TdxTableStyle source(&Model(), name);
+    source.CharacterProperties().SetFontBold(true);
+    Control->ShowTableStyleForm(&source);
+    auto* result = dynamic_cast<TdxTableStyle*>(styles.GetStyleByName(name));
+    ASSERT_NE(result, nullptr) << std::string(name, name + 5);
+    EXPECT_NE(result, &source);
+    EXPECT_TRUE(result->CharacterProperties().GetFontBold());
+  }
+  EXPECT_EQ(styles.Count(), count + 1);
 }
 
 // ---- password forms ----
