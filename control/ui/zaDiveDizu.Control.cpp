@@ -70,7 +70,7 @@ bool TdxCustomDiveDizuControl::GetDocumentEncryptionPassword(TdxString& APasswor
 // registered form runs and what its controller holds on OK is applied.
 template <class TParameters, class TApply>
 void TdxCustomDiveDizuControl::ShowModalForm(TdxDiveDizuDialog ADialog, const TdxFormShowingEvent<TParameters>& AEvent,
-                                             TParameters& AParameters, TApply AApply) {
+                                             TParameters& AParameters, TApply AApply, const TdxString& ACaption) {
   TdxFormShowingEventArgsOf<TParameters> args(AParameters);
   if (AEvent) AEvent(this, args);
   if (args.Handled) {
@@ -80,6 +80,7 @@ void TdxCustomDiveDizuControl::ShowModalForm(TdxDiveDizuDialog ADialog, const Td
   std::unique_ptr<IdxDiveDizuDialogForm> form = TdxDiveDizuDialogForms::Instance().Create(ADialog, this);
   if (!form) return;
   form->Initialize(AParameters);
+  if (!ACaption.empty()) form->SetCaption(ACaption);
   if (form->ShowModal() == TModalResult::mrOk)
     AApply(static_cast<const TParameters&>(form->GetControllerParameters()));
 }
@@ -147,24 +148,14 @@ void TdxCustomDiveDizuControl::ShowHyperlinkForm(const TdxHyperlinkInfo& AHyperl
                                                  const TdxString& ATitle,
                                                  const TdxShowHyperlinkFormCallback& ACallback) {
   TdxHyperlinkFormControllerParameters parameters(this, {AHyperlinkInfo, {}, {}, &ARunInfo});
-  TdxHyperlinkFormControllerParameters* shown = &parameters;
-  const auto apply = [&](const TdxHyperlinkFormControllerParameters& AValues) {
-    const TdxHyperlinkFormValues& values = AValues.Values;
-    const TdxHyperlinkInfo copy(values.HyperlinkInfo);
-    ACallback(copy, values.TextSource, values.TextToDisplay, values.RunInfo ? *values.RunInfo : ARunInfo);
-  };
-  TdxFormShowingEventArgsOf<TdxHyperlinkFormControllerParameters> args(*shown);
-  if (OnHyperlinkFormShowing) OnHyperlinkFormShowing(this, args);
-  if (args.Handled) {
-    if (args.DialogResult == TModalResult::mrOk) apply(parameters);
-    return;
-  }
-  std::unique_ptr<IdxDiveDizuDialogForm> form = TdxDiveDizuDialogForms::Instance().Create(TdxDiveDizuDialog::Hyperlink, this);
-  if (!form) return;
-  form->Initialize(parameters);
-  form->SetCaption(ATitle);
-  if (form->ShowModal() == TModalResult::mrOk)
-    apply(static_cast<const TdxHyperlinkFormControllerParameters&>(form->GetControllerParameters()));
+  ShowModalForm(
+      TdxDiveDizuDialog::Hyperlink, OnHyperlinkFormShowing, parameters,
+      [&](const TdxHyperlinkFormControllerParameters& AValues) {
+        const TdxHyperlinkFormValues& values = AValues.Values;
+        const TdxHyperlinkInfo copy(values.HyperlinkInfo);
+        ACallback(copy, values.TextSource, values.TextToDisplay, values.RunInfo ? *values.RunInfo : ARunInfo);
+      },
+      ATitle);
 }
 
 void TdxCustomDiveDizuControl::ShowSymbolForm(const TdxSymbolProperties& ASymbolProperties,

@@ -165,9 +165,10 @@ protected:
   void leaveEvent(QEvent* AEvent) override;
 
 private:
+  // ACaption replaces the form's own when given.
   template <class TParameters, class TApply>
   void ShowModalForm(TdxDiveDizuDialog ADialog, const TdxFormShowingEvent<TParameters>& AEvent,
-                     TParameters& AParameters, TApply AApply);
+                     TParameters& AParameters, TApply AApply, const TdxString& ACaption = {});
   void ShowPasswordForm(const TdxFormShowingEvent<TdxPasswordFormControllerParameters>& AEvent,
                         TdxPasswordDialogKind AKind, const TdxString& APassword, const TdxResourceString& ACaption,
                         const TdxPasswordFormCallback& ACallback);

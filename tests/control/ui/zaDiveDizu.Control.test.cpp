@@ -31,6 +31,7 @@ public:
     int Created = 0;
     int Shown = 0;
     std::vector<TdxSearchFormActivePage> Pages;
+    std::vector<TdxString> Captions;
   };
   TScriptedForm(TLog& ALog, std::function<TModalResult(TParameters&)> AScript)
       : FLog(ALog), FScript(std::move(AScript)) {
@@ -42,6 +43,7 @@ public:
   TModalResult ShowModal() override { return FScript(*FController); }
   const TdxFormControllerParameters& GetControllerParameters() const override { return *FController; }
   void Show() override { ++FLog.Shown; }
+  void SetCaption(const TdxString& ACaption) override { FLog.Captions.push_back(ACaption); }
   void SetActivePage(TdxSearchFormActivePage APage) override { FLog.Pages.push_back(APage); }
   void Close(TCloseAction AAction) {
     if (OnClose) OnClose(AAction);
@@ -56,7 +58,7 @@ private:
 class CustomControlTest : public TCustomControlTest {
 protected:
   void TearDown() override {
-    for (TdxDiveDizuDialog dialog : {TdxDiveDizuDialog::Font, TdxDiveDizuDialog::Search,
+    for (TdxDiveDizuDialog dialog : {TdxDiveDizuDialog::Font, TdxDiveDizuDialog::Search, TdxDiveDizuDialog::Hyperlink,
                                      TdxDiveDizuDialog::InsertMergeField})
       TdxDiveDizuDialogForms::Instance().Unregister(dialog);
   }
@@ -158,6 +160,31 @@ TEST_F(CustomControlTest, UnhandledTheRegisteredFormRunsAndItsValuesReachTheCall
     EXPECT_EQ(italic.has_value(), test.Called);
     if (italic) EXPECT_TRUE(*italic);
   }
+}
+
+TEST_F(CustomControlTest, TheHyperlinkFormTakesTheTitleAndHandsBackWhatItsControllerHolds) {
+  TScriptedForm<TdxHyperlinkFormControllerParameters>::TLog log;
+  RegisterForm<TdxHyperlinkFormControllerParameters>(TdxDiveDizuDialog::Hyperlink, log,
+                                                     [](TdxHyperlinkFormControllerParameters& AController) {
+                                                       AController.Values.HyperlinkInfo.SetNavigateUri(u"https://b/");
+                                                       AController.Values.TextSource = TdxTextToDisplaySource::NewText;
+                                                       AController.Values.TextToDisplay = u"shown";
+                                                       return TModalResult::mrOk;
+                                                     });
+  TdxHyperlinkInfo info;
+  info.SetNavigateUri(u"https://a/");
+  TdxRunInfo runInfo(&MainStory());
+  std::vector<std::u16string> received;
+  Control->ShowHyperlinkForm(info, runInfo, u"Edit Hyperlink",
+                             [&](const TdxHyperlinkInfo& AInfo, TdxTextToDisplaySource ASource, const TdxString& AText,
+                                 const TdxRunInfo& ARunInfo) {
+                               received = {AInfo.NavigateUri(), AText};
+                               EXPECT_EQ(ASource, TdxTextToDisplaySource::NewText);
+                               EXPECT_EQ(&ARunInfo, &runInfo);
+                             });
+  EXPECT_EQ(log.Captions, std::vector<TdxString>{u"Edit Hyperlink"});
+  EXPECT_EQ(received, (std::vector<std::u16string>{u"https://b/", u"shown"}));
+  EXPECT_EQ(info.NavigateUri(), u"https://a/");
 }
 
 TEST_F(CustomControlTest, WithoutARegisteredFormTheDialogIsCancelled) {
