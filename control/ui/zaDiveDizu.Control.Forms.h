@@ -34,7 +34,7 @@ enum class TModalResult : uint8_t { mrNone = 0, mrOk = 1, mrCancel = 2 };
 enum class TdxDiveDizuDialog : uint8_t {
   Bookmark, Search, NumberingList, EditStyle, TableStyle, Paragraph, Font, Tabs, Hyperlink, Symbol,
   InsertMergeField, InsertTable, InsertTableCells, DeleteTableCells, SplitTableCells, RangeEditingPermissions,
-  LineNumbering, PageSetup, TableProperties, FloatingInlineObjectLayoutOptions, TableOptions,
+  LineNumbering, PageSetup, ColumnsSetup, TableProperties, FloatingInlineObjectLayoutOptions, TableOptions,
   MergeDatabaseRecords, TableOfContents
 };
 
@@ -72,6 +72,22 @@ struct TdxPageSetupFormValues {
   TdxPageSetupInfo PageSetupInfo;
   TdxPageSetupFormInitialTabPage InitialTabPage = TdxPageSetupFormInitialTabPage::Margins;
 };
+// The columns info copies only by cloning.
+struct TdxColumnsSetupFormValues {
+  explicit TdxColumnsSetupFormValues(const TdxColumnsInfoUI& AInfo) : ColumnsInfo(AInfo.Clone()) {}
+  TdxColumnsSetupFormValues(const TdxColumnsSetupFormValues& AOther) : ColumnsInfo(AOther.ColumnsInfo->Clone()) {}
+  TdxColumnsSetupFormValues& operator=(const TdxColumnsSetupFormValues& AOther) {
+    ColumnsInfo = AOther.ColumnsInfo->Clone();
+    return *this;
+  }
+  std::unique_ptr<TdxColumnsInfoUI> ColumnsInfo;
+};
+// One of the two styles is given.
+struct TdxEditStyleFormValues {
+  int32_t ParagraphIndex = -1;
+  TdxParagraphStyle* ParagraphStyle = nullptr;
+  TdxCharacterStyle* CharacterStyle = nullptr;
+};
 enum class TdxSearchFormActivePage : uint8_t { Find = 0, Replace = 1 };
 struct TdxNoFormValues {};
 
@@ -96,6 +112,10 @@ using TdxPageSetupFormControllerParameters = TdxFormControllerParametersOf<TdxPa
 using TdxFloatingInlineObjectLayoutOptionsFormControllerParameters =
     TdxFormControllerParametersOf<TdxFloatingInlineObjectParameters>;
 using TdxMergeOptionsFormControllerParameters = TdxFormControllerParametersOf<TdxMergeRecordsParameters>;
+using TdxColumnsSetupFormControllerParameters = TdxFormControllerParametersOf<TdxColumnsSetupFormValues>;
+using TdxEditStyleFormControllerParameters = TdxFormControllerParametersOf<TdxEditStyleFormValues>;
+using TdxTablePropertiesFormControllerParameters = TdxFormControllerParametersOf<TdxSelectedCellsCollection*>;
+using TdxTableOptionsFormControllerParameters = TdxFormControllerParametersOf<TdxTable*>;
 using TdxTOCFormControllerParameters = TdxFormControllerParametersOf<TdxField*>;
 
 // Handled replaces the dialog; with DialogResult OK the parameters are applied as if the

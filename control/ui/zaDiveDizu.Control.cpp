@@ -70,14 +70,16 @@ bool TdxCustomDiveDizuControl::GetDocumentEncryptionPassword(TdxString& APasswor
 // registered form runs and what its controller holds on OK is applied.
 template <class TParameters, class TApply>
 void TdxCustomDiveDizuControl::ShowModalForm(TdxDiveDizuDialog ADialog, const TdxFormShowingEvent<TParameters>& AEvent,
-                                             TParameters& AParameters, TApply AApply, const TdxString& ACaption) {
+                                             TParameters& AParameters, TApply AApply, const TdxString& ACaption,
+                                             QWidget* AOwner) {
   TdxFormShowingEventArgsOf<TParameters> args(AParameters);
   if (AEvent) AEvent(this, args);
   if (args.Handled) {
     if (args.DialogResult == TModalResult::mrOk) AApply(AParameters);
     return;
   }
-  std::unique_ptr<IdxDiveDizuDialogForm> form = TdxDiveDizuDialogForms::Instance().Create(ADialog, this);
+  std::unique_ptr<IdxDiveDizuDialogForm> form =
+      TdxDiveDizuDialogForms::Instance().Create(ADialog, AOwner ? AOwner : this);
   if (!form) return;
   form->Initialize(AParameters);
   if (!ACaption.empty()) form->SetCaption(ACaption);
@@ -102,6 +104,37 @@ void TdxCustomDiveDizuControl::ShowTableStyleForm(TdxTableStyle* ASourceStyle) {
   TdxTableStyleFormControllerParameters parameters(this, ASourceStyle);
   ShowModalForm(TdxDiveDizuDialog::TableStyle, OnTableStyleFormShowing, parameters,
                 [&](const auto&) { ApplyShowTableStyleFormResults(ASourceStyle); });
+}
+
+void TdxCustomDiveDizuControl::ShowEditStyleForm(TdxParagraphStyle* AParagraphStyle, int32_t AParagraphIndex,
+                                                 const TdxShowEditStyleFormCallback&) {
+  TdxEditStyleFormControllerParameters parameters(this, {AParagraphIndex, AParagraphStyle, nullptr});
+  ShowModalForm(TdxDiveDizuDialog::EditStyle, OnEditStyleFormShowing, parameters, [](const auto&) {});
+}
+
+void TdxCustomDiveDizuControl::ShowEditStyleForm(TdxCharacterStyle* ACharacterStyle, int32_t AParagraphIndex,
+                                                 const TdxShowEditStyleFormCallback&) {
+  TdxEditStyleFormControllerParameters parameters(this, {AParagraphIndex, nullptr, ACharacterStyle});
+  ShowModalForm(TdxDiveDizuDialog::EditStyle, OnEditStyleFormShowing, parameters, [](const auto&) {});
+}
+
+void TdxCustomDiveDizuControl::ShowColumnsSetupForm(const TdxColumnsInfoUI& AColumnsInfo,
+                                                    const TdxShowColumnsSetupFormCallback& ACallback,
+                                                    TdxFormCallbackData ACallbackData) {
+  TdxColumnsSetupFormControllerParameters parameters(this, TdxColumnsSetupFormValues(AColumnsInfo));
+  ShowModalForm(TdxDiveDizuDialog::ColumnsSetup, OnColumnsSetupFormShowing, parameters,
+                [&](const auto& AValues) { ACallback(*AValues.Values.ColumnsInfo, ACallbackData); });
+}
+
+void TdxCustomDiveDizuControl::ShowTablePropertiesForm(TdxSelectedCellsCollection* ASelectedCells) {
+  TdxTablePropertiesFormControllerParameters parameters(this, ASelectedCells);
+  ShowModalForm(TdxDiveDizuDialog::TableProperties, OnTablePropertiesFormShowing, parameters, [](const auto&) {});
+}
+
+void TdxCustomDiveDizuControl::ShowTableOptionsForm(TdxTable* ATable, TdxVCLControl* AOwner) {
+  TdxTableOptionsFormControllerParameters parameters(this, ATable);
+  ShowModalForm(
+      TdxDiveDizuDialog::TableOptions, OnTableOptionsFormShowing, parameters, [](const auto&) {}, {}, AOwner);
 }
 
 void TdxCustomDiveDizuControl::ApplyShowTableStyleFormResults(TdxTableStyle* ASourceStyle) {

@@ -63,6 +63,10 @@ public:
   TdxFormShowingEvent<TdxPasswordFormControllerParameters> OnDocumentProtectionQueryGetPasswordFormShowing;
   TdxFormShowingEvent<TdxPasswordFormControllerParameters> OnDocumentEncryptQueryNewPasswordFormShowing;
   TdxFormShowingEvent<TdxRangeEditingPermissionsFormControllerParameters> OnRangeEditingPermissionsFormShowing;
+  TdxFormShowingEvent<TdxColumnsSetupFormControllerParameters> OnColumnsSetupFormShowing;
+  TdxFormShowingEvent<TdxEditStyleFormControllerParameters> OnEditStyleFormShowing;
+  TdxFormShowingEvent<TdxTablePropertiesFormControllerParameters> OnTablePropertiesFormShowing;
+  TdxFormShowingEvent<TdxTableOptionsFormControllerParameters> OnTableOptionsFormShowing;
   TzaDiveDizuControlQueryEncryptionPasswordEvent OnDocumentEncryptionQueryPassword;
 
   // AHandled of the handler; false without one.
@@ -77,6 +81,16 @@ public:
                              const TdxShowNumberingListFormCallback& ACallback,
                              TdxFormCallbackData ACallbackData) override;
   void ShowTableStyleForm(TdxTableStyle* ASourceStyle) override;
+  // The style dialog applies its own changes; the callback is not called.
+  void ShowEditStyleForm(TdxParagraphStyle* AParagraphStyle, int32_t AParagraphIndex,
+                         const TdxShowEditStyleFormCallback& ACallback) override;
+  void ShowEditStyleForm(TdxCharacterStyle* ACharacterStyle, int32_t AParagraphIndex,
+                         const TdxShowEditStyleFormCallback& ACallback) override;
+  void ShowColumnsSetupForm(const TdxColumnsInfoUI& AColumnsInfo, const TdxShowColumnsSetupFormCallback& ACallback,
+                            TdxFormCallbackData ACallbackData) override;
+  void ShowTablePropertiesForm(TdxSelectedCellsCollection* ASelectedCells) override;
+  // Owned by AOwner when given, so that it stays above that dialog.
+  void ShowTableOptionsForm(TdxTable* ATable, TdxVCLControl* AOwner) override;
   void ShowParagraphForm(const TdxMergedParagraphProperties& AParagraphProperties,
                          const TdxShowParagraphFormCallback& ACallback, TdxFormCallbackData ACallbackData) override;
   void ShowFontForm(const TdxMergedCharacterProperties& ACharacterProperties, const TdxShowFontFormCallback& ACallback,
@@ -165,10 +179,11 @@ protected:
   void leaveEvent(QEvent* AEvent) override;
 
 private:
-  // ACaption replaces the form's own when given.
+  // ACaption replaces the form's own when given; the form's owner is the control unless AOwner is given.
   template <class TParameters, class TApply>
   void ShowModalForm(TdxDiveDizuDialog ADialog, const TdxFormShowingEvent<TParameters>& AEvent,
-                     TParameters& AParameters, TApply AApply, const TdxString& ACaption = {});
+                     TParameters& AParameters, TApply AApply, const TdxString& ACaption = {},
+                     QWidget* AOwner = nullptr);
   void ShowPasswordForm(const TdxFormShowingEvent<TdxPasswordFormControllerParameters>& AEvent,
                         TdxPasswordDialogKind AKind, const TdxString& APassword, const TdxResourceString& ACaption,
                         const TdxPasswordFormCallback& ACallback);

@@ -187,6 +187,19 @@ TEST_F(CustomControlTest, TheHyperlinkFormTakesTheTitleAndHandsBackWhatItsContro
   EXPECT_EQ(info.NavigateUri(), u"https://a/");
 }
 
+TEST_F(CustomControlTest, TheTableOptionsFormBelongsToTheDialogThatAskedForIt) {
+  std::vector<QWidget*> owners;
+  TdxDiveDizuDialogForms::Instance().Register(TdxDiveDizuDialog::TableOptions, [&owners](QWidget* AOwner) {
+    owners.push_back(AOwner);
+    return nullptr;
+  });
+  TdxVCLControl dialog;
+  Control->ShowTableOptionsForm(nullptr, &dialog);
+  Control->ShowTableOptionsForm(nullptr, nullptr);
+  TdxDiveDizuDialogForms::Instance().Unregister(TdxDiveDizuDialog::TableOptions);
+  EXPECT_EQ(owners, (std::vector<QWidget*>{&dialog, Control}));
+}
+
 TEST_F(CustomControlTest, WithoutARegisteredFormTheDialogIsCancelled) {
   bool called = false;
   Control->ShowFontForm(RegularCharacters(), [&](const auto&, TdxFormCallbackData) { called = true; }, nullptr);
