@@ -84,9 +84,9 @@ void TcxCustomHintHelper::ShowHint() {
   if (FShowing->UseHintHidePause()) FHideTimer->Start();
 }
 
-TdxRect TcxCustomHintHelper::CalculateHintWindowRect(const IcxHintableObject2& ATarget) {
-  const QString text = ToQString(const_cast<IcxHintableObject2&>(ATarget).GetHintText());
-  const TdxRect textBounds = const_cast<IcxHintableObject2&>(ATarget).GetHintTextBounds();
+TdxRect TcxCustomHintHelper::CalculateHintWindowRect(IcxHintableObject2& ATarget) {
+  const QString text = ToQString(ATarget.GetHintText());
+  const TdxRect textBounds = ATarget.GetHintTextBounds();
   const QRect measured = QFontMetrics(FWindow->font()).boundingRect(QRect(0, 0, textBounds.Width(), 0),
                                                                     Qt::AlignLeft | Qt::TextExpandTabs, text);
   const int32_t margin = 2 * (FWindow->margin() + FWindow->frameWidth()) + 4;

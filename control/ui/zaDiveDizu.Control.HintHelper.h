@@ -42,7 +42,7 @@ protected:
   void ShowHint();
 
 private:
-  TdxRect CalculateHintWindowRect(const IcxHintableObject2& ATarget);
+  TdxRect CalculateHintWindowRect(IcxHintableObject2& ATarget);
 
   TcxHintableObjectRef FShowing;
   std::unique_ptr<IdxTimer> FShowTimer;
