@@ -110,6 +110,23 @@ TEST_F(ContentPopupMenuTest, AHyperlinkStartsWithItsOwnEntriesAndOffersNoCreateH
   EXPECT_EQ(entries.back().Name, "CreateBookmark") << "the contents entry is not visible outside a contents field";
 }
 
+TEST_F(ContentPopupMenuTest, AnotherFieldStartsWithUpdateAndToggleCodes) {
+  SetText(u"Page PAGE here");
+  MainStory().CreateField(5, 4);
+  Control->WaitForPrimaryLayoutComplete();
+  ProcessEvents();
+  const TdxField& field = *MainStory().Fields().GetItem(0);
+  Select(ResultStart(field), ResultStart(field));
+  RightClick();
+
+  const std::vector<TEntry> entries = Entries();
+  ASSERT_GE(entries.size(), 3u);
+  EXPECT_EQ(entries[0].Name, "UpdateField");
+  EXPECT_EQ(entries[1].Name, "ToggleFieldCodes");
+  EXPECT_EQ(entries[2].Name, "-");
+  for (const TEntry& entry : entries) EXPECT_NE(entry.Name, "CreateHyperlink");
+}
+
 TEST_F(ContentPopupMenuTest, ClickingAnEntryRunsItsCommand) {
   SetText(u"Plain words here");
   Select(0, 5);
