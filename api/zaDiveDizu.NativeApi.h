@@ -10,7 +10,7 @@
 #include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "foundation/zaDiveDizu.Utils.DataObject.h"
 #include "foundation/zaDiveDizu.Utils.Types.h"
-#include "model/zaDiveDizu.DocumentModel.DialogParameters.h"
+#include "fields/zaDiveDizu.DocumentModel.MailMerge.h"
 #include "model/zaDiveDizu.DocumentModel.SearchContext.h"
 #include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Stream.h"
@@ -22,10 +22,9 @@
 #include <string>
 #include <vector>
 
-// The search options and directions are the model's (…DocumentModel.SearchContext.h), the
-// merge-records choice is the dialogs' (…DocumentModel.DialogParameters.h).
+// The search options and directions are the model's (…DocumentModel.SearchContext.h),
+// the merge modes and records the field engine's (…DocumentModel.MailMerge.h).
 enum class TzaDiveDizuSubDocumentType : uint8_t { Main = 0, Header = 1, Footer = 2, TextBox = 3 };
-enum class TzaDiveDizuMergeMode : uint8_t { NewParagraph = 0, NewSection = 1, JoinTables = 2 };
 enum class TzaDiveDizuAutoFitBehaviorType : uint8_t { FixedColumnWidth = 0, AutoFitToContents = 1, AutoFitToWindow = 2 };
 
 // Every interface shares one reference count with the object behind it.
@@ -97,23 +96,21 @@ public:
   virtual int32_t GetIndex() const = 0;
   virtual TdxApiRef<IzaDiveDizuDocumentRange> GetRange() const = 0;
 };
-class IzaDiveDizuField : public virtual IzaDiveDizuInterface {
-public:
-  virtual int32_t GetIndex() const = 0;
-};
-class IzaDiveDizuHyperlink : public virtual IzaDiveDizuInterface {};
+class IzaDiveDizuField;
+class IzaDiveDizuHyperlink;
 class IzaDiveDizuTable : public virtual IzaDiveDizuInterface {};
-class IzaDiveDizuBookmark : public virtual IzaDiveDizuInterface {};
+class IzaDiveDizuBookmark;
 class IzaDiveDizuShape : public virtual IzaDiveDizuInterface {};
-class IzaDiveDizuDocumentImage : public virtual IzaDiveDizuInterface {};
+class IzaDiveDizuDocumentImage;
+class IzaDiveDizuRangePermissionCollection;
 
 using IzaDiveDizuParagraphCollection = IdxReadOnlyList<IzaDiveDizuParagraph>;
-using IzaDiveDizuFieldCollection = IdxReadOnlyList<IzaDiveDizuField>;
-using IzaDiveDizuHyperlinkCollection = IdxReadOnlyList<IzaDiveDizuHyperlink>;
+class IzaDiveDizuFieldCollection;
+class IzaDiveDizuHyperlinkCollection;
 using IzaDiveDizuTableCollection = IdxReadOnlyList<IzaDiveDizuTable>;
-using IzaDiveDizuBookmarkCollection = IdxReadOnlyList<IzaDiveDizuBookmark>;
+class IzaDiveDizuBookmarkCollection;
 using IzaDiveDizuShapeCollection = IdxReadOnlyList<IzaDiveDizuShape>;
-using IzaDiveDizuDocumentImageCollection = IdxReadOnlyList<IzaDiveDizuDocumentImage>;
+class IzaDiveDizuDocumentImageCollection;
 
 // ---- search ----
 
@@ -237,4 +234,12 @@ public:
   virtual void SetPageBackColor(TdxAlphaColor AValue) = 0;
   virtual bool GetShowPageBackground() = 0;
   virtual void SetShowPageBackground(bool AValue) = 0;
+
+  // A detached copy of the story's permissions; only EndUpdateRangePermissions applies it.
+  virtual TdxApiRef<IzaDiveDizuRangePermissionCollection> BeginUpdateRangePermissions() = 0;
+  virtual void EndUpdateRangePermissions(const IzaDiveDizuRangePermissionCollection* APermissions) = 0;
+  virtual void CancelUpdateRangePermissions(const IzaDiveDizuRangePermissionCollection* APermissions) = 0;
 };
+
+#include "api/zaDiveDizu.NativeApi.Fields.h"
+#include "api/zaDiveDizu.NativeApi.Hyperlinks.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 template <class T>
-class TdxIUnknownList : public IzaDiveDizuList<T> {
+class TdxIUnknownList : public virtual IzaDiveDizuList<T> {
 public:
   TdxApiRef<T> GetItem(int32_t AIndex) const override { return FItems.at(static_cast<size_t>(AIndex)); }
   int32_t GetCount() const override { return static_cast<int32_t>(FItems.size()); }

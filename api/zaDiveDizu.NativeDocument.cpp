@@ -103,26 +103,6 @@ void TdxNativeDocument::SetSelection(const IzaDiveDizuDocumentRange* AValue) {
   SetSelectionCore(range.GetStart()->GetLogPosition(), range.GetEnd()->GetLogPosition(), true);
 }
 
-void TdxNativeDocument::SetSelectionCore(int32_t AStart, int32_t AEnd, bool AForceUpdateTableSelection) {
-  TdxDocumentModel& model = *GetDocumentModel();
-  TdxSelection& selection = *model.GetSelection();
-  const TdxPieceTable& story = ActiveStory();
-  const int32_t start = NormalizeLogPosition(story, AStart);
-  const int32_t end = std::min(AEnd, story.GetDocumentEndLogPosition() + 1);
-  InUpdate(model, [&] {
-    InUpdate(selection, [&] {
-      selection.ClearMultiSelection();
-      selection.SetStart(start);
-      selection.SetEnd(end);
-      selection.SetStartCell(start);
-      if (start != end && AForceUpdateTableSelection) {
-        selection.UpdateTableSelectionEnd(end);
-        selection.UpdateTableSelectionStart(start);
-      }
-    });
-  });
-}
-
 IzaDiveDizuControl* TdxNativeDocument::EditingControl() const {
   auto* owner = dynamic_cast<IdxInnerDiveDizuControlOwner*>(GetServer()->GetOwner());
   return owner ? owner->GetDiveDizuControl() : nullptr;

@@ -152,7 +152,6 @@ private:
   template <class TSetter>
   void ReplaceContent(TSetter&& ASetter);
   TdxPieceTable& ActiveStory() const;
-  void SetSelectionCore(int32_t AStart, int32_t AEnd, bool AForceUpdateTableSelection);
   // The control the commands run on; none without an editing control.
   IzaDiveDizuControl* EditingControl() const;
   template <class TCommand, class... TArgs>

@@ -1,7 +1,6 @@
 #include "api/zaDiveDizu.NativeParagraphs.h"
 
 #include "api/zaDiveDizu.NativeSubDocument.h"
-#include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 TdxNativeParagraph::TdxNativeParagraph(TdxNativeSubDocument* ADocument, TdxParagraphBase* AParagraph)
@@ -19,12 +18,4 @@ TdxApiRef<IzaDiveDizuDocumentRange> TdxNativeParagraph::GetRange() const {
   const TdxParagraphBase& paragraph = InnerParagraph();
   TdxNativeSubDocument::CheckValid(FDocument);
   return FDocument->CreateRange(paragraph.GetLogPosition(), paragraph.Length());
-}
-
-TdxNativeField::TdxNativeField(TdxField* AField)
-    : TdxNativeObjectWrapper(szaDiveDizuExceptionUseDeletedFieldError), FField(AField) {}
-
-int32_t TdxNativeField::GetIndex() const {
-  CheckValid();
-  return FField->Index();
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-// Wrappers of a story's paragraphs and fields, kept by the sub-document in the
-// story's order; the members beyond their place come with the formatting objects.
+// Wrappers of a story's paragraphs, kept by the sub-document in the story's order;
+// the members beyond their place come with the formatting objects.
 
 #include "api/zaDiveDizu.NativeCollections.h"
 
 class TdxNativeSubDocument;
 class TdxParagraphBase;
-class TdxField;
 
 class TdxNativeParagraph : public IzaDiveDizuParagraph, public TdxNativeObjectWrapper {
 public:
@@ -22,19 +21,6 @@ private:
   TdxParagraphBase* FParagraph;     // the model's
 };
 
-class TdxNativeField : public IzaDiveDizuField, public TdxNativeObjectWrapper {
-public:
-  explicit TdxNativeField(TdxField* AField);
-  int32_t GetIndex() const override;
-
-private:
-  TdxField* FField;  // the model's
-};
-
 using TdxNativeParagraphCollection = TdxNativeWrapperList<IzaDiveDizuParagraph>;
-using TdxNativeFieldCollection = TdxNativeWrapperList<IzaDiveDizuField>;
-using TdxNativeHyperlinkCollection = TdxNativeWrapperList<IzaDiveDizuHyperlink>;
 using TdxNativeTableCollection = TdxNativeWrapperList<IzaDiveDizuTable>;
-using TdxNativeBookmarkCollection = TdxNativeWrapperList<IzaDiveDizuBookmark>;
 using TdxNativeShapeCollection = TdxNativeWrapperList<IzaDiveDizuShape>;
-using TdxNativeDocumentImageCollection = TdxNativeWrapperList<IzaDiveDizuDocumentImage>;

@@ -1,6 +1,8 @@
 #include "api/zaDiveDizu.NativeSubDocument.h"
 
+#include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 
 #include <algorithm>
 
@@ -94,4 +96,24 @@ TdxParagraphRange TdxNativeSubDocument::CalculateParagraphsRange(const IzaDiveDi
   const TdxSimpleParagraph& endParagraph = *GetPieceTable()->GetParagraphs()->GetItem(last);
   if (end.LogPosition() == endParagraph.GetLogPosition()) last = std::max(first, last - 1);
   return TdxParagraphRange{first, last};
+}
+
+void TdxNativeSubDocument::SetSelectionCore(int32_t AStart, int32_t AEnd, bool AForceUpdateTableSelection) {
+  TdxDocumentModel& model = *GetDocumentModel();
+  TdxSelection& selection = *model.GetSelection();
+  const TdxPieceTable& story = *model.GetActivePieceTable();
+  const int32_t start = NormalizeLogPosition(story, AStart);
+  const int32_t end = std::min(AEnd, story.GetDocumentEndLogPosition() + 1);
+  InUpdate(model, [&] {
+    InUpdate(selection, [&] {
+      selection.ClearMultiSelection();
+      selection.SetStart(start);
+      selection.SetEnd(end);
+      selection.SetStartCell(start);
+      if (start != end && AForceUpdateTableSelection) {
+        selection.UpdateTableSelectionEnd(end);
+        selection.UpdateTableSelectionStart(start);
+      }
+    });
+  });
 }

@@ -16,9 +16,9 @@ TdxApiRef<TInterface> AsInterface(const TdxReference<TList>& AList) {
   return TdxApiRef<TInterface>(AList.Get());
 }
 
-template <class T>
-TdxReference<T> MakeList() {
-  return TdxReference<T>(new T());
+template <class T, class... TArgs>
+TdxReference<T> MakeList(TArgs... AArgs) {
+  return TdxReference<T>(new T(AArgs...));
 }
 
 }  // namespace
@@ -44,17 +44,19 @@ void TdxNativeSubDocument::Invalidate() {
 
 void TdxNativeSubDocument::CreateApiObjects() {
   FParagraphs = MakeList<TdxNativeParagraphCollection>();
-  FFields = MakeList<TdxNativeFieldCollection>();
-  FHyperlinks = MakeList<TdxNativeHyperlinkCollection>();
+  FFields = MakeList<TdxNativeFieldCollection>(this);
+  FHyperlinks = MakeList<TdxNativeHyperlinkCollection>(this, true);
   FTables = MakeList<TdxNativeTableCollection>();
-  FBookmarks = MakeList<TdxNativeBookmarkCollection>();
+  FBookmarks = MakeList<TdxNativeBookmarkCollection>(this);
   FShapes = MakeList<TdxNativeShapeCollection>();
-  FImages = MakeList<TdxNativeDocumentImageCollection>();
+  FImages = MakeList<TdxNativeDocumentImageCollection>(this);
 }
 
 void TdxNativeSubDocument::DestroyApiObjects() {
   if (FParagraphs) FParagraphs->InvalidateAll();
   if (FFields) FFields->InvalidateAll();
+  if (FHyperlinks) FHyperlinks->InvalidateAll();
+  if (FBookmarks) FBookmarks->InvalidateAll();
   FParagraphs.Reset();
   FFields.Reset();
   FHyperlinks.Reset();
@@ -67,6 +69,7 @@ void TdxNativeSubDocument::DestroyApiObjects() {
 void TdxNativeSubDocument::DoInitialize() {
   PopulateParagraphs();
   PopulateFields();
+  FBookmarks->PopulateBookmarks();
 }
 
 void TdxNativeSubDocument::PopulateParagraphs() {
@@ -80,7 +83,7 @@ void TdxNativeSubDocument::PopulateFields() {
   FFields->Clear();
   TdxFieldCollectionBase& fields = GetPieceTable()->Fields();
   for (int32_t i = 0; i < fields.GetCount(); ++i)
-    FFields->Add(MakeApiRef<IzaDiveDizuField>(new TdxNativeField(fields.GetItem(i))));
+    FFields->Add(MakeApiRef<IzaDiveDizuField>(new TdxNativeField(this, fields.GetItem(i))));
 }
 
 void TdxNativeSubDocument::DoSubscribeInternalAPIEvents() {
@@ -99,6 +102,7 @@ void TdxNativeSubDocument::DoSubscribeInternalAPIEvents() {
   // rebuilt instead, so that no wrapper is left over a paragraph that is gone.
   if (GetPieceTable() == GetDocumentModel()->GetPieceTable())
     subscribe(api.OnDocumentReplaced(), &TdxNativeSubDocument::OnDocumentReplaced);
+  FBookmarks->SubscribeEvents();
 }
 
 void TdxNativeSubDocument::OnDocumentReplaced(const TdxEventArgs&) { Invalidate(); }
@@ -106,6 +110,7 @@ void TdxNativeSubDocument::OnDocumentReplaced(const TdxEventArgs&) { Invalidate(
 void TdxNativeSubDocument::DoUnsubscribeInternalAPIEvents() {
   for (const auto& [event, token] : FSubscriptions) event->Remove(token);
   FSubscriptions.clear();
+  FBookmarks->UnsubscribeEvents();
 }
 
 void TdxNativeSubDocument::OnParagraphInserted(const TdxEventArgs& AArgs) {
@@ -124,7 +129,7 @@ void TdxNativeSubDocument::OnFieldInserted(const TdxEventArgs& AArgs) {
   const auto& args = static_cast<const TdxFieldEventArgs&>(AArgs);
   if (args.PieceTable() != GetPieceTable()) return;
   TdxField* field = GetPieceTable()->Fields().GetItem(args.FieldIndex());
-  FFields->InsertOrAppend(args.FieldIndex(), MakeApiRef<IzaDiveDizuField>(new TdxNativeField(field)));
+  FFields->InsertOrAppend(args.FieldIndex(), MakeApiRef<IzaDiveDizuField>(new TdxNativeField(this, field)));
 }
 
 void TdxNativeSubDocument::OnFieldRemoved(const TdxEventArgs& AArgs) {

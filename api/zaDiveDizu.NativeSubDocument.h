@@ -5,9 +5,13 @@
 // its paragraphs, fields and other wrappers, kept in step with the model's events.
 // Topics: .Positions.cpp (factories and checks), .Content.cpp (insert, append,
 // delete, replace), .Out.cpp (text, RTF and OpenXml of a range), .Search.cpp (find and
-// replace through search results).
+// replace through search results), .Permissions.cpp (the range permissions' update).
 
+#include "api/zaDiveDizu.NativeBookmarks.h"
+#include "api/zaDiveDizu.NativeDocumentImages.h"
 #include "api/zaDiveDizu.NativeDocumentPosition.h"
+#include "api/zaDiveDizu.NativeFields.h"
+#include "api/zaDiveDizu.NativeHyperlinks.h"
 #include "api/zaDiveDizu.NativeParagraphs.h"
 #include "api/zaDiveDizu.NativeSubDocumentBase.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.h"
@@ -19,6 +23,7 @@
 class TdxCopySelectionManager;
 class TdxDocumentContentInserter;
 class TdxEventArgs;
+class TdxNativeRangePermission;
 class TdxUnitConverter;
 
 class TdxNativeSubDocument : public TdxNativeSubDocumentBase, public IzaDiveDizuSubDocument {
@@ -66,6 +71,8 @@ public:
   const TdxNativeDocumentRange& CheckDocumentRange(const IzaDiveDizuDocumentRange* ARange) const;
   [[noreturn]] static void ThrowDocumentPositionPieceTableMismatch();
   TdxParagraphRange CalculateParagraphsRange(const IzaDiveDizuDocumentRange* ARange) const;
+  // In the active story: the start clamped to it, the end to one past its last character.
+  void SetSelectionCore(int32_t AStart, int32_t AEnd, bool AForceUpdateTableSelection);
 
   // ---- content ----
   TRangeRef AppendDocumentContent(TdxStream& AStream, TzaDiveDizuDocumentFormat AFormat,
@@ -130,6 +137,12 @@ public:
   void SetPageBackColor(TdxAlphaColor AValue) override;
   bool GetShowPageBackground() override;
   void SetShowPageBackground(bool AValue) override;
+
+  // ---- range permissions (.Permissions.cpp) ----
+  TdxApiRef<IzaDiveDizuRangePermissionCollection> BeginUpdateRangePermissions() override;
+  void EndUpdateRangePermissions(const IzaDiveDizuRangePermissionCollection* APermissions) override;
+  void CancelUpdateRangePermissions(const IzaDiveDizuRangePermissionCollection* APermissions) override;
+
   void UnitsChanged() override { OnUnitsChanged(); }
   int32_t UnitsToModelUnits(float AValue) const;
   float UnitsToModelUnitsF(float AValue) const;
@@ -174,6 +187,7 @@ private:
   TRangeRef SearchRange(const IzaDiveDizuDocumentRange* ARange);
   static TdxDocumentRangeList FindAllCore(IzaDiveDizuSearchResult& AResult);
   int32_t ReplaceAllCore(IzaDiveDizuSearchResult& AResult, const std::u16string& AReplaceWith);
+  void ApplyNewRangePermission(const TdxNativeRangePermission& APermission);
 
   TdxReference<TdxNativeParagraphCollection> FParagraphs;
   TdxReference<TdxNativeFieldCollection> FFields;

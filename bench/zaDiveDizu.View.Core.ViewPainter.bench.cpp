@@ -57,7 +57,7 @@ public:
     QPainter qt(&AImage);
     TdxGraphics graphics(std::make_shared<TdxQtCanvasDevice>(qt));
     TdxCustomMarkExporter marks;
-    TzaDiveDizuControlPainter(Control).Draw(graphics, Painter, nullptr, &marks);
+    TzaDiveDizuViewPaintPass(Control).Draw(graphics, Painter, nullptr, &marks);
   }
 
   TTestDiveDizuControl Control;

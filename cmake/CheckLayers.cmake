@@ -17,6 +17,7 @@ set(allowed_view "platform;foundation;model;fields;formats;spelling;layout;view"
 set(allowed_commands "platform;foundation;model;fields;formats;spelling;layout;view;commands")
 set(allowed_control "platform;foundation;model;fields;formats;spelling;layout;view;commands;control")
 set(allowed_api "platform;foundation;model;fields;formats;spelling;layout;view;commands;control;api")
+set(allowed_dialogs "platform;foundation;model;fields;formats;spelling;layout;view;commands;control;api;dialogs")
 
 foreach(folder IN LISTS FOLDERS)
   # A sub-folder (formats/rtf) is in the layer of its first component.

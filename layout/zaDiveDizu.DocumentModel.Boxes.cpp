@@ -99,6 +99,11 @@ int32_t TdxBox::CalcBaseAscentAndFree(const TdxCustomPieceTable& APieceTable) co
 
 TdxDocumentModelPosition TdxBox::GetDocumentPosition(const TdxCustomPieceTable& APieceTable,
                                                      const TdxFormatterPosition& APos) const {
+  // Between a removal and the layout reset, boxes past the change may name runs that are gone:
+  // they lie after every position still in the document.
+  const int32_t runCount = APieceTable.Runs()->GetCount();
+  if (APos.RunIndex() >= runCount || GetStartPos().RunIndex() >= runCount)
+    return TdxDocumentModelPosition::MaxValue();
   const TdxParagraphBase& paragraph = *GetRun(APieceTable)->Paragraph();
   int32_t logPosition = APos.Offset();
   for (int32_t i = paragraph.GetFirstRunIndex(); i < APos.RunIndex(); ++i)

@@ -383,9 +383,9 @@ void TzaDiveDizuViewPainter::DrawCommentsBackground(TdxGraphics&, TdxPageViewInf
   throw TdxNotImplementedException();
 }
 
-// ---- TzaDiveDizuControlPainter ---------------------------------------------------------------
+// ---- TzaDiveDizuViewPaintPass ---------------------------------------------------------------
 
-void TzaDiveDizuControlPainter::Draw(TdxGraphics& AGraphics, TzaDiveDizuViewPainter& APainter, const TdxCaret* ACaret,
+void TzaDiveDizuViewPaintPass::Draw(TdxGraphics& AGraphics, TzaDiveDizuViewPainter& APainter, const TdxCaret* ACaret,
                                      IdxCustomMarkExporter* ACustomMarkExporter) {
   IdxInnerControl& inner = *FControl.GetInnerControl();
   TzaDiveDizuView& view = APainter.View();
@@ -406,7 +406,7 @@ void TzaDiveDizuControlPainter::Draw(TdxGraphics& AGraphics, TzaDiveDizuViewPain
       [&] { inner.EndDocumentRendering(); });
 }
 
-void TzaDiveDizuControlPainter::DrawCaret(TdxGraphics& AGraphics, TzaDiveDizuViewPainter& APainter,
+void TzaDiveDizuViewPaintPass::DrawCaret(TdxGraphics& AGraphics, TzaDiveDizuViewPainter& APainter,
                                           const TdxCaret* ACaret) {
   if (!ACaret || ACaret->Hidden()) return;
   TdxCaretPosition& position = ACaret->GetCaretPosition(APainter.View());

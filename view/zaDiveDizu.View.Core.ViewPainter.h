@@ -102,6 +102,9 @@ public:
   void DrawReversibleHorizontalLineAtPage(TdxGraphics& AGraphics, int32_t AY, const TdxPageViewInfo& APageViewInfo);
   void DrawReversibleVerticalLineAtPage(TdxGraphics& AGraphics, int32_t AX, const TdxPageViewInfo& APageViewInfo);
   void DrawReversibleFrameAtPage(TdxGraphics& AGraphics, const TdxRect& ABounds, const TdxPageViewInfo& APageViewInfo);
+  // Runs ADraw in the page's coordinate system; the transform comes back also on failure.
+  void DrawAtPageCore(TdxGraphics& AGraphics, const TdxPageViewInfo& APageViewInfo,
+                      const std::function<void(TdxGraphics&)>& ADraw);
 
   // Comments are not shown by this painter.
   virtual void DrawPageComment(TdxGraphics& AGraphics, TdxPageViewInfo& APageViewInfo);
@@ -130,9 +133,6 @@ private:
   void DrawBoxesInPixels(IdxCustomMarkExporter* ACustomMarkExporter);
   // The page's origin in pixels (the scroll offset taken off) before the transform in force.
   TdxMatrix PixelPageTransform(const TdxPageViewInfo& APageViewInfo, const TdxMatrix& ASaved) const;
-  // Runs ADraw in the page's coordinate system; the transform comes back also on failure.
-  void DrawAtPageCore(TdxGraphics& AGraphics, const TdxPageViewInfo& APageViewInfo,
-                      const std::function<void(TdxGraphics&)>& ADraw);
   // Inverts the outline APoints traces; drawing the same outline again restores the pixels.
   static void DrawReversible(TdxGraphics& AGraphics, const std::vector<TdxPointF>& APoints);
   std::unique_ptr<TdxPainter> CreateDocumentPainter(TdxGraphics& AGraphics) const;
@@ -150,14 +150,15 @@ private:
   TdxMatrix FPixelsTransform;
 };
 
-// One paint of the editing control: the view formats what is visible; in layout units,
+// One paint of a view the way the editing control paints it, for a control without a
+// window: the view formats what is visible; in layout units,
 // with the origin at the view's bounds, the selection layout is brought up to date and the
 // view painter draws, then the caret (unless hidden) and the drag caret (when present and
 // not hidden) in the caret's page; then the decorators in pixels. Document rendering ends
 // also on failure.
-class TzaDiveDizuControlPainter {
+class TzaDiveDizuViewPaintPass {
 public:
-  explicit TzaDiveDizuControlPainter(IzaDiveDizuControl& AControl) : FControl(AControl) {}
+  explicit TzaDiveDizuViewPaintPass(IzaDiveDizuControl& AControl) : FControl(AControl) {}
   // ACaret: the control's caret, or none.
   void Draw(TdxGraphics& AGraphics, TzaDiveDizuViewPainter& APainter, const TdxCaret* ACaret,
             IdxCustomMarkExporter* ACustomMarkExporter);

@@ -1,5 +1,7 @@
 #include "control/ui/zaDiveDizu.Control.Core.h"
 
+#include "control/ui/zaDiveDizu.Control.Painter.h"
+
 #include "control/zaDiveDizu.Control.Options.h"
 #include "foundation/zaDiveDizu.Options.h"
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
@@ -151,6 +153,9 @@ void TzaDiveDizuControlBase::BoundsChanged() {
   if (!FWindowExists || !FInnerControl) return;
   const bool wasInsideResize = std::exchange(FInsideResize, true);
   BeginUpdate();
+  // Intermediate sizes are not painted.
+  std::unique_ptr<TzaDiveDizuControlPainter> painter =
+      std::exchange(FPainter, std::make_unique<TdxEmptyDiveDizuControlPainter>(*this));
   TryFinally(
       [&] {
         OnResizeCore(false);
@@ -161,6 +166,7 @@ void TzaDiveDizuControlBase::BoundsChanged() {
         }
       },
       [&] {
+        FPainter = std::move(painter);
         EndUpdate();
         FInsideResize = wasInsideResize;
       });

@@ -3,12 +3,21 @@
 #include "commands/zaDiveDizu.Commands.Selection.CaretPlacement.h"
 #include "control/zaDiveDizu.Control.Keyboard.h"
 #include "control/zaDiveDizu.Control.Mouse.h"
+#include "foundation/zaDiveDizu.Utils.DataObject.h"
 #include "platform/Platform.Unicode.h"
+#include "platform/qt/Qt.Clipboard.h"
 
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 
+#include <QDrag>
+
+#include <array>
 #include <map>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -22,13 +31,60 @@ TShiftState ToShiftState(Qt::KeyboardModifiers AModifiers) {
   return result;
 }
 
+TShiftState ToShiftState(Qt::KeyboardModifiers AModifiers, Qt::MouseButtons AButtons) {
+  TShiftState result = ToShiftState(AModifiers);
+  if (AButtons & Qt::LeftButton) result.Include(TShiftStateItem::Left);
+  if (AButtons & Qt::RightButton) result.Include(TShiftStateItem::Right);
+  if (AButtons & Qt::MiddleButton) result.Include(TShiftStateItem::Middle);
+  return result;
+}
+
 TShiftState ToShiftState(const QMouseEvent& AEvent) {
-  TShiftState result = ToShiftState(AEvent.modifiers());
-  if (AEvent.buttons() & Qt::LeftButton) result.Include(TShiftStateItem::Left);
-  if (AEvent.buttons() & Qt::RightButton) result.Include(TShiftStateItem::Right);
-  if (AEvent.buttons() & Qt::MiddleButton) result.Include(TShiftStateItem::Middle);
+  TShiftState result = ToShiftState(AEvent.modifiers(), AEvent.buttons());
   if (AEvent.type() == QEvent::MouseButtonDblClick) result.Include(TShiftStateItem::Double);
   return result;
+}
+
+constexpr std::array<std::pair<Qt::DropAction, TdxDragDropEffect>, 3> DropActions{{
+    {Qt::MoveAction, TdxDragDropEffect::Move},
+    {Qt::CopyAction, TdxDragDropEffect::Copy},
+    {Qt::LinkAction, TdxDragDropEffect::Link},
+}};
+
+TdxDragDropEffects ToDragDropEffects(Qt::DropActions AActions) {
+  TdxDragDropEffects result;
+  for (const auto& [action, effect] : DropActions)
+    if (AActions.testFlag(action)) result.Include(effect);
+  return result;
+}
+
+Qt::DropActions ToDropActions(TdxDragDropEffects AEffects) {
+  Qt::DropActions result;
+  for (const auto& [action, effect] : DropActions)
+    if (AEffects.Contains(effect)) result |= action;
+  return result;
+}
+
+// One effect of several: moving first, as the desktop prefers it.
+Qt::DropAction ToDropAction(TdxDragDropEffects AEffects) {
+  for (const auto& [action, effect] : DropActions)
+    if (AEffects.Contains(effect)) return action;
+  return Qt::IgnoreAction;
+}
+
+// The data of a drag this process started is its own data object; any other is read
+// through the drag's MIME data.
+std::shared_ptr<IdxDataObject> DataObjectOf(const QMimeData* AMimeData) {
+  if (auto own = std::dynamic_pointer_cast<IdxDataObject>(SourceDataObject(AMimeData))) return own;
+  return std::make_shared<TdxDragAndDropExternalDataObject>(CreateDataObject(AMimeData));
+}
+
+// A drop that the control refuses or for which no effect was chosen is ignored.
+void Answer(QDropEvent& AEvent, THResult AResult, TdxDragDropEffects AEffect) {
+  const Qt::DropAction action = ToDropAction(AEffect);
+  if (AResult != S_OK || action == Qt::IgnoreAction) return AEvent.ignore();
+  AEvent.setDropAction(action);
+  AEvent.accept();
 }
 
 TdxMouseButton ToMouseButton(Qt::MouseButton AButton) {
@@ -96,13 +152,18 @@ uint16_t ToVirtualKey(int AKey, Qt::KeyboardModifiers AModifiers) {
 
 // An error of an input handler is the user's message, as any other window's: no
 // exception may leave a Qt event handler.
+// A drop-target call that failed answers E_UNEXPECTED.
 template <class F>
-void ShowingErrors(TzaDiveDizuControlBase& AControl, F AHandle) {
+auto ShowingErrors(TzaDiveDizuControlBase& AControl, F AHandle) {
   try {
-    AHandle();
+    return AHandle();
   } catch (const std::exception& AException) {
     AControl.ShowErrorMessage(Utf8ToUtf16(AException.what()));
   }
+  if constexpr (std::is_same_v<decltype(AHandle()), THResult>)
+    return E_UNEXPECTED;
+  else
+    return;
 }
 
 }  // namespace
@@ -248,25 +309,6 @@ bool TzaDiveDizuControlBase::InternalMouseWheel(Qt::KeyboardModifiers AModifiers
 
 // ---- typed text ----
 
-// The typed text is the document's as soon as the focus goes: a quick Save or Close
-// elsewhere would otherwise miss the last characters.
-void TzaDiveDizuControlBase::FocusEnter() {
-  TdxVCLControl::FocusEnter();
-  UpdatePendingInput();
-}
-
-void TzaDiveDizuControlBase::FocusLeave() {
-  TdxVCLControl::FocusLeave();
-  if (GetIsDestroying()) return;
-  FlushPendingTextInput();
-  UpdatePendingInput();
-}
-
-void TzaDiveDizuControlBase::EnabledChanged() {
-  TdxVCLControl::EnabledChanged();
-  UpdatePendingInput();
-}
-
 // The flush timer runs only while the control has the focus and is enabled.
 void TzaDiveDizuControlBase::UpdatePendingInput() {
   if (!FFlushPendingTextInputTimer) return;
@@ -294,4 +336,64 @@ void TzaDiveDizuControlBase::FlushPendingTextInput() {
 void TzaDiveDizuControlBase::FailPendingInput(const TdxString& AMessage) {
   if (FFlushPendingTextInputTimer) FFlushPendingTextInputTimer->stop();
   ShowErrorMessage(AMessage);
+}
+
+// ---- drag and drop ----
+
+// Entering is taken whenever the control takes drags at all: the moves that follow
+// carry the effect.
+void TzaDiveDizuControlBase::dragEnterEvent(QDragEnterEvent* AEvent) {
+  TdxDragDropEffects effect = ToDragDropEffects(AEvent->possibleActions());
+  const QPoint screen = mapToGlobal(AEvent->position().toPoint());
+  const THResult result = ShowingErrors(*this, [&] {
+    return DragEnter(DataObjectOf(AEvent->mimeData()), ToShiftState(AEvent->modifiers(), AEvent->buttons()),
+                     {screen.x(), screen.y()}, effect);
+  });
+  if (result != S_OK) return AEvent->ignore();
+  if (const Qt::DropAction action = ToDropAction(effect); action != Qt::IgnoreAction) AEvent->setDropAction(action);
+  AEvent->accept();
+}
+
+void TzaDiveDizuControlBase::dragMoveEvent(QDragMoveEvent* AEvent) {
+  TdxDragDropEffects effect = ToDragDropEffects(AEvent->possibleActions());
+  const QPoint screen = mapToGlobal(AEvent->position().toPoint());
+  const THResult result = ShowingErrors(*this, [&] {
+    return DragOver(ToShiftState(AEvent->modifiers(), AEvent->buttons()), {screen.x(), screen.y()}, effect);
+  });
+  Answer(*AEvent, result, effect);
+}
+
+void TzaDiveDizuControlBase::dragLeaveEvent(QDragLeaveEvent* AEvent) {
+  ShowingErrors(*this, [&] { return DragLeave(); });
+  AEvent->accept();
+}
+
+void TzaDiveDizuControlBase::dropEvent(QDropEvent* AEvent) {
+  TdxDragDropEffects effect = ToDragDropEffects(AEvent->possibleActions());
+  const QPoint screen = mapToGlobal(AEvent->position().toPoint());
+  const THResult result = ShowingErrors(*this, [&] {
+    return Drop(DataObjectOf(AEvent->mimeData()), ToShiftState(AEvent->modifiers(), AEvent->buttons()),
+                {screen.x(), screen.y()}, effect);
+  });
+  Answer(*AEvent, result, effect);
+}
+
+// Qt's drag loop decides itself when the drag goes on, drops or is cancelled; the
+// mouse controller hears of each change of the effect.
+TdxDragDropEffect TzaDiveDizuControlBase::DoDragDrop(IdxDataObject* ADataObject, TdxDragDropEffects AAllowedEffects) {
+  if (!ADataObject) return TdxDragDropEffect::None;
+  std::shared_ptr<IDataObject> data;
+  if (auto* shared = dynamic_cast<TdxDragAndDropDataObject*>(ADataObject)) data = shared->weak_from_this().lock();
+  // The caller keeps the object alive for the drag, which ends before this returns.
+  if (!data) data = std::shared_ptr<IDataObject>(std::shared_ptr<void>(), ADataObject);
+  auto* drag = new QDrag(this);
+  drag->setMimeData(CreateMimeData(data));
+  QObject::connect(drag, &QDrag::actionChanged, this, [this](Qt::DropAction AAction) {
+    ShowingErrors(*this, [&] { return GiveFeedback(ToDragDropEffects(AAction)); });
+  });
+  const Qt::DropAction performed = drag->exec(ToDropActions(AAllowedEffects));
+  const TdxDragDropEffects effects = ToDragDropEffects(performed);
+  for (const auto& entry : DropActions)
+    if (effects.Contains(entry.second)) return entry.second;
+  return TdxDragDropEffect::None;
 }

@@ -1,5 +1,7 @@
 #include "control/ui/zaDiveDizu.Control.Core.h"
 
+#include "control/ui/zaDiveDizu.Control.Painter.h"
+
 #include "commands/zaDiveDizu.Commands.Selection.CaretPlacement.h"
 #include "control/zaDiveDizu.Control.Options.h"
 #include "commands/zaDiveDizu.Commands.Selection.EnsureCaretVisible.h"
@@ -9,6 +11,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.Export.Core.h"
 #include "platform/Platform.Dialogs.h"
+#include "platform/Platform.Timer.h"
 #include "view/zaDiveDizu.View.Core.CaretPosition.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 #include "view/zaDiveDizu.View.Core.ScrollBarAdapter.h"
@@ -126,15 +129,25 @@ TzaDiveDizuControlBase::TzaDiveDizuControlBase(QWidget* AParent)
   SubscribeInnerControlEvents();
   FInnerControl->EndInitialize();
   InitializeMouseController();
+  FCaretTimer = CreateTimer();
+  FCaretTimer->SetOnTimer([this] { CaretTimerHandler(); });
+  FPainter = CreatePainter();
   FCaret = std::make_unique<TdxCaret>();
 }
 
 TzaDiveDizuControlBase::~TzaDiveDizuControlBase() {
   DestroyControl();
-  FCaretTimer.stop();
+  FCaretTimer->Stop();
+  DestroyCaret();
   FVerticalScrollBarUpdateTimer.reset();
   DisposeCommon();
+  FDragCaret.reset();
+  FPainter.reset();
   FCaret.reset();
+}
+
+std::unique_ptr<TzaDiveDizuControlPainter> TzaDiveDizuControlBase::CreatePainter() {
+  return std::make_unique<TzaDiveDizuControlPainter>(*this);
 }
 
 std::unique_ptr<TdxInnerDiveDizuControl> TzaDiveDizuControlBase::CreateInnerControl() {
@@ -165,6 +178,7 @@ void TzaDiveDizuControlBase::InitializeControl() {
   FControlCreated = true;
   FWindowExists = true;
   TdxVCLControl::InitializeControl();
+  setAcceptDrops(true);
   BeginUpdate();
   TryFinally(
       [this] {
@@ -186,8 +200,10 @@ void TzaDiveDizuControlBase::InitializeControl() {
 }
 
 void TzaDiveDizuControlBase::FinalizeControl() {
+  setAcceptDrops(false);
   FWindowExists = false;
-  FCaretTimer.stop();
+  FCaretTimer->Stop();
+  DestroyCaret();
   FVerticalScrollBarUpdateTimer.reset();
   FFlushPendingTextInputTimer.reset();
   if (FInnerControl) SetUIUpdater(std::make_unique<TdxDeferredBackgroundThreadUIUpdater>());
@@ -269,13 +285,11 @@ void TzaDiveDizuControlBase::DoPaint() {
     FInnerControl->DeferRedraw();
     return;
   }
-  if (!FViewPainter || !FInnerControl) return;
   TdxCustomMarkExporter marks;
   // The paint holds the layout worker itself: the layout API's reads inside it must not
   // hand it back early.
   ++FLayoutAccessDepth;
-  TryFinally([&] { TzaDiveDizuControlPainter(*this).Draw(graphics, *FViewPainter, FCaret.get(), &marks); },
-             [this] { --FLayoutAccessDepth; });
+  TryFinally([&] { FPainter->Draw(graphics, &marks); }, [this] { --FLayoutAccessDepth; });
 }
 
 // ---- the update bracket ----
@@ -358,6 +372,8 @@ void TzaDiveDizuControlBase::SubscribeInnerControlEvents() {
   Republish(events.DocumentProtectionChanged, OnDocumentProtectionChanged);
   Republish(events.SelectionChanged, OnSelectionChanged);
   Republish(events.CalculateDocumentVariable, OnCalculateDocumentVariable);
+  const auto readOnly = FInnerControl->OnReadOnlyChanged.Add([this](void*) { DoReadOnlyChanged(); });
+  FInnerControlSubscriptions.push_back([this, readOnly] { FInnerControl->OnReadOnlyChanged.Remove(readOnly); });
 }
 
 void TzaDiveDizuControlBase::UnsubscribeInnerControlEvents() {
@@ -477,9 +493,14 @@ TdxMeasurementAndDrawingStrategy* TzaDiveDizuControlBase::GetMeasurementAndDrawi
 TdxRect TzaDiveDizuControlBase::GetPixelPhysicalBounds(TdxPageViewInfo* APageViewInfo, const TdxRect& ALogicalBounds) {
   TzaDiveDizuView* view = FInnerControl ? FInnerControl->GetActiveView() : nullptr;
   if (!APageViewInfo || !view) return {};
-  const TdxRect physical = view->CreatePhysicalRectangle(*APageViewInfo, ALogicalBounds);
-  const TdxRect moved{physical.Left + FViewBounds.Left, physical.Top + FViewBounds.Top,
-                      physical.Right + FViewBounds.Left, physical.Bottom + FViewBounds.Top};
+  return PhysicalToClientPixels(view->CreatePhysicalRectangle(*APageViewInfo, ALogicalBounds));
+}
+
+TdxRect TzaDiveDizuControlBase::PhysicalToClientPixels(const TdxRect& ABounds) {
+  TzaDiveDizuView* view = ActiveView();
+  if (!view) return {};
+  const TdxRect moved{ABounds.Left + FViewBounds.Left, ABounds.Top + FViewBounds.Top, ABounds.Right + FViewBounds.Left,
+                      ABounds.Bottom + FViewBounds.Top};
   return view->GetLayoutUnitConverter().LayoutUnitsToPixels(moved, GetDpiX(), GetDpiY());
 }
 
@@ -523,8 +544,15 @@ std::unique_ptr<IdxPlatformSpecificScrollBarAdapter> TzaDiveDizuControlBase::Cre
 
 // ---- caret, scrolling, messages ----
 
+// After the current update, on the user-interface thread: the layout has settled then.
 void TzaDiveDizuControlBase::EnsureCaretVisible(bool ACheckCaretVisibility) {
-  if (FInnerControl && FInnerControl->GetActiveView()) ::EnsureCaretVisible(*this, ACheckCaretVisibility);
+  if (!ActiveView()) return;
+  TdxProcedureRef& procedure = FEnsureCaretVisibleProcedures[ACheckCaretVisibility ? 1 : 0];
+  if (!procedure)
+    procedure = std::make_shared<const std::function<void()>>([this, ACheckCaretVisibility] {
+      if (ActiveView()) ::EnsureCaretVisible(*this, ACheckCaretVisibility);
+    });
+  UpdateUIFromBackgroundThread(this, procedure);
 }
 
 void TzaDiveDizuControlBase::ScrollVerticallyByPhysicalOffset(int32_t AOffset) {

@@ -5,11 +5,14 @@
 // publishes the inner control's events as its own single-handler events.
 
 #include "control/zaDiveDizu.Control.InnerControl.h"
+#include "control/zaDiveDizu.Utils.Mouse.h"
 #include "foundation/zaDiveDizu.Utils.BackgroundThreadUIUpdater.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "view/zaDiveDizu.Api.Layout.Painters.Document.h"
 #include "view/ui/zaDiveDizu.Platform.Win.Control.h"
 #include "view/ui/zaDiveDizu.Platform.Win.ScrollBar.h"
+#include "platform/Platform.DataObject.h"
+#include "platform/Platform.Keyboard.h"
 
 #include <QTimer>
 
@@ -19,7 +22,9 @@
 #include <optional>
 #include <vector>
 
+class IdxTimer;
 class TdxCaret;
+class TzaDiveDizuControlPainter;
 class TzaDiveDizuControlCustomOptions;
 class TzaDiveDizuKeyboardController;
 class TzaDiveDizuMouseController;
@@ -27,6 +32,11 @@ class TdxStream;
 class TzaDiveDizuViewPainter;
 enum class TzaDiveDizuDocumentFormat : uint8_t;
 
+
+// What a drop source answers the drag loop.
+inline constexpr THResult DRAGDROP_S_DROP = 0x40100;
+inline constexpr THResult DRAGDROP_S_CANCEL = 0x40101;
+inline constexpr THResult DRAGDROP_S_USEDEFAULTCURSORS = 0x40102;
 
 enum class TcxDirection : uint8_t { dirNone, dirLeft, dirRight, dirUp, dirDown };
 
@@ -52,7 +62,8 @@ public:
   bool GetWantReturns() const { return FWantReturns; }
   void SetWantReturns(bool AValue);
   bool GetShowCaretInReadOnly() const { return FShowCaretInReadOnly; }
-  void SetShowCaretInReadOnly(bool AValue) { FShowCaretInReadOnly = AValue; }
+  // The caret follows at once.
+  void SetShowCaretInReadOnly(bool AValue);
   TzaDiveDizuAutoSizeMode GetAutoSizeMode() const { return FAutoSizeMode; }
   // Applies the present bounds again, now sized to the content.
   void SetAutoSizeMode(TzaDiveDizuAutoSizeMode AValue);
@@ -63,6 +74,8 @@ public:
   bool GetModified();
   void SetModified(bool AValue);
   TdxCaret* GetCaret() const { return FCaret.get(); }
+  TzaDiveDizuControlPainter* GetPainter() const { return FPainter.get(); }
+  TzaDiveDizuViewPainter* GetViewPainter() const { return FViewPainter.get(); }
   const TdxRect& GetClientRectangle() const { return FClientBounds; }
 
   // ---- documents ----
@@ -79,7 +92,7 @@ public:
   // ---- events ----
   TzaDiveDizuNotifyHandler OnAfterExport, OnActiveViewChanged, OnContentChanged, OnDocumentLoaded;
   TzaDiveDizuNotifyHandler OnDocumentProtectionChanged, OnEmptyDocumentCreated, OnModifiedChanged;
-  TzaDiveDizuNotifyHandler OnPageBackgroundChanged, OnPlainTextChanged, OnSelectionChanged;
+  TzaDiveDizuNotifyHandler OnPageBackgroundChanged, OnPlainTextChanged, OnReadOnlyChanged, OnSelectionChanged;
   TzaDiveDizuCloseQueryHandler OnDocumentClosing;
   TzaDiveDizuHyperlinkClickHandler OnHyperlinkClick;
   TzaDiveDizuCalculateDocumentVariableHandler OnCalculateDocumentVariable;
@@ -134,13 +147,17 @@ public:
   void ShowErrorMessage(const TdxString& AText) override;
   bool IsHyperlinkActive() override { return false; }
   void UpdateUIFromBackgroundThread(std::function<void()> AProc) override;
-  void CreateDragCaret() override {}
-  void DestroyDragCaret() override {}
-  TdxDragDropEffect DoDragDrop(IdxDataObject*, TdxDragDropEffects) override { return TdxDragDropEffect::None; }
-  void DrawDragCaret() override {}
-  TdxDragCaret* GetDragCaret() override { return nullptr; }
-  void HideCaret() override {}
-  void ShowCaret() override {}
+  void CreateDragCaret() override;
+  // Erased first when it shows.
+  void DestroyDragCaret() override;
+  // The desktop's modal drag loop with the control as source; the effect performed.
+  TdxDragDropEffect DoDragDrop(IdxDataObject* ADataObject, TdxDragDropEffects AAllowedEffects) override;
+  void DrawDragCaret() override;
+  TdxDragCaret* GetDragCaret() override { return FDragCaret.get(); }
+  // Only while focused.
+  void HideCaret() override;
+  // Only while the caret should show.
+  void ShowCaret() override;
   void OnViewPaddingChanged() override;
   void OnResizeCore() override { OnResizeCore(true); }
   void AddKeyboardService(IdxKeyboardHandlerService*) override {}
@@ -196,6 +213,31 @@ public:
   void RedrawEnsureSecondaryFormattingComplete(TdxRefreshAction) override { RedrawEnsureSecondaryFormattingComplete(); }
   void EnsureCaretVisible(bool ACheckCaretVisibility) override;
   void ScrollVerticallyByPhysicalOffset(int32_t AOffset) override;
+
+  // ---- caret ----
+  // Enabled, focused, and editable unless the caret shows in read-only documents.
+  bool ShouldShowCaret();
+  void StartCaretBlinking();
+  void StopCaretBlinking();
+  // The caret the desktop knows of for its input methods; it draws nothing itself.
+  bool GetIsCaretDestroyed() const { return FIsCaretDestroyed; }
+  const std::optional<TdxRect>& GetSystemCaretBounds() const { return FSystemCaretBounds; }
+
+  // ---- drop target and drop source ----
+  // Refused with E_UNEXPECTED and no effect while the control is disabled or being
+  // destroyed. APoint in screen pixels; AEffect comes in as the effects allowed and goes
+  // out as the one the mouse controller chose.
+  THResult DragEnter(std::shared_ptr<IdxDataObject> ADataObject, TShiftState AKeyState, const TdxPoint& APoint,
+                     TdxDragDropEffects& AEffect);
+  THResult DragOver(TShiftState AKeyState, const TdxPoint& APoint, TdxDragDropEffects& AEffect);
+  THResult DragLeave();
+  // Focuses the control after the drop.
+  THResult Drop(std::shared_ptr<IdxDataObject> ADataObject, TShiftState AKeyState, const TdxPoint& APoint,
+                TdxDragDropEffects& AEffect);
+  THResult QueryContinueDrag(bool AEscapePressed, TShiftState AKeyState);
+  THResult GiveFeedback(TdxDragDropEffects AEffect);
+  // The data object of the drag over the control, between entering and leaving or dropping.
+  IdxDataObject* GetDragObject() const { return FDragObject.get(); }
   int32_t GetSkinLeftMargin() override { return 19; }
   int32_t GetSkinRightMargin() override { return 19; }
   int32_t GetSkinTopMargin() override { return 19; }
@@ -209,7 +251,7 @@ public:
   void SetReadOnly(bool AValue) override;
 
   // ---- IzaDiveDizuDocumentLayoutProvider: the active view's layout and formatter ----
-  TdxCalculationModeType GetLayoutCalculationMode() override { return TdxCalculationModeType::Manual; }
+  TdxCalculationModeType GetLayoutCalculationMode() override { return TdxCalculationModeType::Automatic; }
   TdxDocumentLayout* GetDocumentLayout() override;
   TdxDocumentLayout* GetDocumentLayoutAsync() override { return GetDocumentLayout(); }
   TdxEventToken AddDocumentLayoutInvalidated(TdxPageFormattedHandler AHandler) override;
@@ -257,6 +299,9 @@ public:
 
 protected:
   virtual std::unique_ptr<TdxInnerDiveDizuControl> CreateInnerControl();
+  virtual std::unique_ptr<TzaDiveDizuControlPainter> CreatePainter();
+  virtual void DoReadOnlyChanged();
+  virtual void DoReadOnlyChangedPlatformSpecific();
   virtual TdxDocumentLayoutUnit DefaultLayoutUnit() const { return TdxDocumentLayoutUnit::Pixel; }
   virtual void OnLookAndFeelChanged() {}
   // At once even inside the update that changed the colour: the paint then draws the
@@ -320,6 +365,22 @@ protected:
   void FocusEnter() override;
   void FocusLeave() override;
   void EnabledChanged() override;
+  void dragEnterEvent(QDragEnterEvent* AEvent) override;
+  void dragMoveEvent(QDragMoveEvent* AEvent) override;
+  void dragLeaveEvent(QDragLeaveEvent* AEvent) override;
+  void dropEvent(QDropEvent* AEvent) override;
+  QVariant inputMethodQuery(Qt::InputMethodQuery AQuery) const override;
+
+  // ---- caret ----
+  void ShowCaretCore();
+  void HideCaretCore();
+  void StartCaretTimer();
+  void StopCaretTimer();
+  void CaretTimerHandler();
+  void EnsureSystemCaretCreated();
+  void DestroyCaret();
+  void ShowSystemCaret() { PlaceSystemCaret(true); }
+  void HideSystemCaret() { PlaceSystemCaret(false); }
 
 private:
   void SubscribeInnerControlEvents();
@@ -348,6 +409,13 @@ private:
   TzaDiveDizuView* ActiveView() const;
   TzaDiveDizuControlCustomOptions* ScrollbarOptions() const;
   TdxRect PixelsToLayoutUnits(const TdxRect& ABounds);
+  // A rectangle of the view's physical layout units in client pixels.
+  TdxRect PhysicalToClientPixels(const TdxRect& ABounds);
+  // The system caret goes to the active view's cursor bounds while they start inside
+  // the control; elsewhere it is hidden and destroyed.
+  void PlaceSystemCaret(bool AShow);
+  bool CanAcceptDrag();
+  TdxDragEventArgs CreateDragEventArgs(TShiftState AKeyState, const TdxPoint& APoint, TdxDragDropEffects AEffect) const;
 
   TzaDiveDizuAutoSizeMode FAutoSizeMode = TzaDiveDizuAutoSizeMode::None;
   TdxSize FContentSize;
@@ -357,7 +425,13 @@ private:
   TdxRect FLastValidClientRectangle;
   TdxRect FSizeGripBounds;
   std::unique_ptr<TdxCaret> FCaret;
-  QTimer FCaretTimer;
+  std::unique_ptr<IdxTimer> FCaretTimer;
+  bool FIsCaretDestroyed = true;
+  std::optional<TdxRect> FSystemCaretBounds;
+  std::unique_ptr<TdxDragCaret> FDragCaret;
+  std::shared_ptr<IdxDataObject> FDragObject;
+  // One procedure per flag, so that requests collected before the window exists count once.
+  TdxProcedureRef FEnsureCaretVisibleProcedures[2];
   bool FControlCreated = false;
   bool FWindowExists = false;
   std::unique_ptr<QTimer> FFlushPendingTextInputTimer;
@@ -368,6 +442,7 @@ private:
   bool FOvertype = false;
   TdxCursor* FCursor = nullptr;
   std::unique_ptr<TzaDiveDizuViewPainter> FViewPainter;
+  std::unique_ptr<TzaDiveDizuControlPainter> FPainter;
   std::unique_ptr<TzaDiveDizuViewBackgroundPainter> FBackgroundPainter;
   std::unique_ptr<TdxOfficeScrollbar> FHorizontalScrollBar;
   std::unique_ptr<TdxOfficeScrollbar> FVerticalScrollBar;

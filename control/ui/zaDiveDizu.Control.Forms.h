@@ -5,6 +5,7 @@
 // dialog forms (the dialogs register theirs; tests register scripted ones) and the
 // query-password dialog.
 
+#include "dialogs/zaDiveDizu.Dialogs.FormController.h"
 #include "foundation/zaDiveDizu.Utils.Types.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
 #include "model/zaDiveDizu.DocumentModel.DialogParameters.h"
@@ -38,18 +39,7 @@ enum class TdxDiveDizuDialog : uint8_t {
   MergeDatabaseRecords, TableOfContents
 };
 
-// What a dialog's controller starts from; the form keeps its own copy while it runs.
-class TdxFormControllerParameters {
-public:
-  explicit TdxFormControllerParameters(IzaDiveDizuControl* AControl) : FControl(AControl) {}
-  virtual ~TdxFormControllerParameters() = default;
-  IzaDiveDizuControl* GetControl() const { return FControl; }
-
-private:
-  IzaDiveDizuControl* FControl;
-};
-
-// The parameters of one dialog: the values it edits.
+// The parameters of one dialog: the values it edits (the dialogs' controllers read them).
 template <class TValues>
 class TdxFormControllerParametersOf : public TdxFormControllerParameters {
 public:

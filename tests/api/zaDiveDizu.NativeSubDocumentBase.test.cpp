@@ -108,8 +108,8 @@ TEST_F(NativeFrame, InvalidateRebuildsTheCollectionsAndDetachesOldWrappers) {
 
 TEST(NativeList, ListOperationsKeepCountedReferences) {
   TdxReference<TdxIUnknownList<IzaDiveDizuField>> list(new TdxIUnknownList<IzaDiveDizuField>());
-  const TdxApiRef<IzaDiveDizuField> a = MakeApiRef<IzaDiveDizuField>(new TdxNativeField(nullptr));
-  const TdxApiRef<IzaDiveDizuField> b = MakeApiRef<IzaDiveDizuField>(new TdxNativeField(nullptr));
+  const TdxApiRef<IzaDiveDizuField> a = MakeApiRef<IzaDiveDizuField>(new TdxNativeField(nullptr, nullptr));
+  const TdxApiRef<IzaDiveDizuField> b = MakeApiRef<IzaDiveDizuField>(new TdxNativeField(nullptr, nullptr));
   EXPECT_EQ(list->Add(a), 0);
   list->Insert(0, b);
   EXPECT_EQ(a->ReferenceCount(), 2);

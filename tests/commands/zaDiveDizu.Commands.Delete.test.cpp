@@ -19,7 +19,7 @@ namespace {
 
 class TDeleteCommandTest : public ::testing::Test, public TEditingCommandTestBase {
 protected:
-  TDeleteCommandTest() { RegisterDeleteCommands(Control); }
+  TDeleteCommandTest() : TEditingCommandTestBase(TCommandControl::Inner) { RegisterDeleteCommands(Control); }
 
   void Backspace() { Perform<TdxBackSpaceKeyCommand>(); }
   void Delete() { Perform<TdxDeleteCommand>(); }
@@ -271,6 +271,12 @@ protected:
   void SelectCells(TdxTableCell* AFrom, TdxTableCell* ATo) {
     InModelUpdate(Model(), [&] { Selection().ManuallySetTableSelectionStructureAndChangeSelection(AFrom, ATo); });
   }
+  // Where the laid-out pages end: the last paragraph mark once the layout caught up with an edit.
+  int32_t LaidOutEnd() {
+    FormatAndShow();
+    const TdxPageCollection& pages = View->FormattingController().PageController().GetPages();
+    return pages.Last()->GetLastPosition(Story()).LogPosition();
+  }
   void SelectWholeTable(TdxTable& ATable) {
     SelectCells(ATable.GetFirstRow()->GetFirstCell(), ATable.GetLastRow()->GetLastCell());
   }
@@ -288,6 +294,7 @@ TEST_F(TDeleteTableCommandTest, AWhollySelectedTableGoesWithItsRowsBeforeAnInser
   DeleteSelectionBeforeInsertion();
   EXPECT_EQ(Text(), u"a\rz\r");
   EXPECT_EQ(TableCount(), 0);
+  EXPECT_EQ(LaidOutEnd(), 3);
   EXPECT_FALSE(ParagraphAt(1).IsInCell());
   Undo();
   EXPECT_EQ(TableCount(), 1);
@@ -308,6 +315,7 @@ TEST_F(TDeleteTableCommandTest, BackspaceOverAWhollySelectedTableRemovesTheTable
   Backspace();
   EXPECT_EQ(Text(), u"a\rz\r");
   EXPECT_EQ(TableCount(), 0);
+  EXPECT_EQ(LaidOutEnd(), 3);
   Undo();
   EXPECT_EQ(TableCount(), 1);
 }

@@ -99,6 +99,8 @@ TEST_F(ControlBaseTest, ANewControlIs300By200WantsTabsAndReturnsAndShowsPrintLay
   EXPECT_EQ(control.InnerControl()->GetActiveView()->GetType(), TzaDiveDizuViewType::PrintLayout);
   EXPECT_FALSE(control.GetReadOnly());
   EXPECT_FALSE(control.GetIsUpdateLocked());
+  // The window lays its document out in the background from the start.
+  EXPECT_EQ(control.GetLayoutCalculationMode(), TdxCalculationModeType::Automatic);
 }
 
 // ---- input routing ----

@@ -306,7 +306,7 @@ TEST_F(CustomControlTest, AnOpenFindAndReplaceFormSwitchesPagesAndANewOneFollows
   EXPECT_EQ(log.Pages, (std::vector<TdxSearchFormActivePage>{TdxSearchFormActivePage::Replace,
                                                               TdxSearchFormActivePage::Find}));
   // The form keeps the control after the parameters it was made from are gone.
-  EXPECT_EQ(first->GetControllerParameters().GetControl(), static_cast<IzaDiveDizuControl*>(Control));
+  EXPECT_EQ(first->GetControllerParameters().Control(), static_cast<IzaDiveDizuControl*>(Control));
 
   static_cast<TSearchForm*>(first)->Close(TCloseAction::caMinimize);
   EXPECT_EQ(Control->GetSearchForm(), first);

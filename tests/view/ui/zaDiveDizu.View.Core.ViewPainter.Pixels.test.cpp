@@ -59,7 +59,7 @@ protected:
     TdxGraphics graphics(std::make_shared<TdxQtCanvasDevice>(qt));
     if (AClip) graphics.SetClipRegion(TdxRegion::FromRect(*AClip));
     TdxCustomMarkExporter marks;
-    TzaDiveDizuControlPainter(Control).Draw(graphics, Painter, ACaret, &marks);
+    TzaDiveDizuViewPaintPass(Control).Draw(graphics, Painter, ACaret, &marks);
     return image;
   }
   static int32_t Count(const QImage& AImage, bool (*APredicate)(QRgb)) {

@@ -57,7 +57,7 @@ protected:
       }
       const std::unique_ptr<TzaDiveDizuViewPainter> painter = view.CreatePainter();
       TdxCustomMarkExporter marks;
-      TzaDiveDizuControlPainter(Control).Draw(graphics, *painter, nullptr, &marks);
+      TzaDiveDizuViewPaintPass(Control).Draw(graphics, *painter, nullptr, &marks);
     }
     Control.SetDocumentLayout(nullptr);
     return image;

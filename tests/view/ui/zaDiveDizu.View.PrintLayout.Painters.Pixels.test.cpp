@@ -53,7 +53,7 @@ protected:
     QPainter qt(&image);
     TdxGraphics graphics(std::make_shared<TdxQtCanvasDevice>(qt));
     TdxCustomMarkExporter marks;
-    TzaDiveDizuControlPainter(Control).Draw(graphics, *Painter, nullptr, &marks);
+    TzaDiveDizuViewPaintPass(Control).Draw(graphics, *Painter, nullptr, &marks);
     return image;
   }
   int32_t Pixels(int32_t AValue) { return View.GetLayoutUnitConverter().LayoutUnitsToPixels(AValue, 96); }

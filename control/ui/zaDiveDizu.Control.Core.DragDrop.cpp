@@ -1,0 +1,92 @@
+#include "control/ui/zaDiveDizu.Control.Core.h"
+
+#include "control/zaDiveDizu.Control.Mouse.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
+
+// The drop target's and the drop source's calls, as the mouse controller's drag operations.
+
+bool TzaDiveDizuControlBase::CanAcceptDrag() { return !GetIsDestroying() && GetEnabled() && MouseController(); }
+
+TdxDragEventArgs TzaDiveDizuControlBase::CreateDragEventArgs(TShiftState AKeyState, const TdxPoint& APoint,
+                                                             TdxDragDropEffects AEffect) const {
+  TdxDragEventArgs args;
+  args.AllowedEffect = AEffect;
+  args.Data = FDragObject.get();
+  args.KeyState = AKeyState;
+  args.SetP(APoint);
+  return args;
+}
+
+THResult TzaDiveDizuControlBase::DragEnter(std::shared_ptr<IdxDataObject> ADataObject, TShiftState AKeyState,
+                                           const TdxPoint& APoint, TdxDragDropEffects& AEffect) {
+  if (!CanAcceptDrag()) {
+    AEffect = {};
+    return E_UNEXPECTED;
+  }
+  FDragObject = std::move(ADataObject);
+  TdxDragEventArgs args = CreateDragEventArgs(AKeyState, APoint, AEffect);
+  MouseController()->DoDragEnter(args);
+  AEffect = args.Effect;
+  return S_OK;
+}
+
+THResult TzaDiveDizuControlBase::DragOver(TShiftState AKeyState, const TdxPoint& APoint, TdxDragDropEffects& AEffect) {
+  if (!CanAcceptDrag()) {
+    AEffect = {};
+    return E_UNEXPECTED;
+  }
+  TdxDragEventArgs args = CreateDragEventArgs(AKeyState, APoint, AEffect);
+  MouseController()->DoDragOver(args);
+  AEffect = args.Effect;
+  return S_OK;
+}
+
+THResult TzaDiveDizuControlBase::DragLeave() {
+  FDragObject.reset();
+  if (TzaDiveDizuMouseController* controller = MouseController()) controller->DoDragLeave();
+  return S_OK;
+}
+
+// The drop's window comes to the front with the control focused, so that the user
+// goes on where the data landed.
+THResult TzaDiveDizuControlBase::Drop(std::shared_ptr<IdxDataObject> ADataObject, TShiftState AKeyState,
+                                      const TdxPoint& APoint, TdxDragDropEffects& AEffect) {
+  THResult result = S_OK;
+  TryFinally(
+      [&] {
+        if (!CanAcceptDrag()) {
+          AEffect = {};
+          result = E_UNEXPECTED;
+          return;
+        }
+        FDragObject = std::move(ADataObject);
+        TdxDragEventArgs args = CreateDragEventArgs(AKeyState, APoint, AEffect);
+        MouseController()->DoDragDrop(args);
+        AEffect = args.Effect;
+        window()->raise();
+        window()->activateWindow();
+        SetFocus();
+      },
+      [&] { FDragObject.reset(); });
+  return result;
+}
+
+THResult TzaDiveDizuControlBase::QueryContinueDrag(bool AEscapePressed, TShiftState AKeyState) {
+  TdxQueryContinueDragEventArgs args(AEscapePressed, AKeyState);
+  if (TzaDiveDizuMouseController* controller = MouseController()) controller->QueryContinueDrag(args);
+  switch (args.Action) {
+    case TdxDragAction::Cancel:
+      return DRAGDROP_S_CANCEL;
+    case TdxDragAction::Drop:
+      return DRAGDROP_S_DROP;
+    default:
+      return S_OK;
+  }
+}
+
+THResult TzaDiveDizuControlBase::GiveFeedback(TdxDragDropEffects AEffect) {
+  TdxGiveFeedbackEventArgs args;
+  args.Effect = AEffect;
+  if (TzaDiveDizuMouseController* controller = MouseController()) controller->GiveFeedback(args);
+  return args.UseDefaultCursors ? DRAGDROP_S_USEDEFAULTCURSORS : S_OK;
+}
