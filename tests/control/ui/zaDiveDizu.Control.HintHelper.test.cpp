@@ -1,6 +1,7 @@
 #include "control/ui/zaDiveDizu.Control.HintHelper.h"
 
 #include "control/ui/CustomControlTestSupport.h"
+#include "tests/control/ManualTimers.h"
 #include "foundation/zaDiveDizu.Options.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 
@@ -10,48 +11,6 @@
 
 namespace velmo::test {
 namespace {
-
-// Timers that fire when the test moves the clock past their interval.
-class TManualTimers : public IdxTimerBackend {
-public:
-  class TTimer : public IdxTimer {
-  public:
-    explicit TTimer(TManualTimers& AOwner) : FOwner(AOwner) { FOwner.Timers.push_back(this); }
-    ~TTimer() override { std::erase(FOwner.Timers, this); }
-    void SetInterval(uint32_t AValue) override { FInterval = AValue; }
-    uint32_t GetInterval() const override { return FInterval; }
-    void SetSingleShot(bool AValue) override { FSingleShot = AValue; }
-    void Start() override {
-      FActive = true;
-      FDue = FOwner.Now + FInterval;
-    }
-    void Stop() override { FActive = false; }
-    bool IsActive() const override { return FActive; }
-    void SetOnTimer(std::function<void()> AEvent) override { FEvent = std::move(AEvent); }
-    void FireIfDue() {
-      if (!FActive || FOwner.Now < FDue) return;
-      if (FSingleShot) FActive = false;
-      FEvent();
-    }
-
-  private:
-    TManualTimers& FOwner;
-    uint32_t FInterval = 0;
-    uint32_t FDue = 0;
-    bool FSingleShot = false;
-    bool FActive = false;
-    std::function<void()> FEvent;
-  };
-
-  uint32_t GetTickCount() override { return Now; }
-  std::unique_ptr<IdxTimer> CreateTimer() override { return std::make_unique<TTimer>(*this); }
-  void Advance(uint32_t AMilliseconds) {
-    Now += AMilliseconds;
-    for (TTimer* timer : std::vector<TTimer*>(Timers)) timer->FireIfDue();
-  }
-  uint32_t Now = 0;
-  std::vector<TTimer*> Timers;
-};
 
 const std::u16string Footer = u"Ctrl + Click to follow link";
 
