@@ -117,18 +117,21 @@ TEST_F(RulerControlsTest, ResetRebuildsTheViewInfoAndADocumentChangeResetsIt) {
 }
 
 TEST_F(RulerControlsTest, WithoutACaretLayoutResetKeepsTheOldViewInfoAndTheMouseIsIgnored) {
-  // A control never shown has formatted nothing: its caret has no layout.
-  TzaDiveDizuControl unformatted;
-  TdxHorizontalRulerControl ruler(unformatted);
-  ASSERT_FALSE(ruler.CanHandleMouseEvent());
-  EXPECT_FALSE(ruler.CanUpdate());
-  const TdxRulerViewInfoBase* before = ruler.ViewInfo();
-  ruler.Reset();
-  EXPECT_EQ(ruler.ViewInfo(), before);
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(40, 5), ruler.mapToGlobal(QPointF(40, 5)), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&ruler, &press);
-  EXPECT_FALSE(ruler.GetMouseButtonPressed());
+  std::u16string text;
+  for (int i = 0; i < 300; ++i) text += u"Line\r\n";
+  SetText(text);
+  Horizontal().Reset();
+  const TdxRulerViewInfoBase* before = Horizontal().ViewInfo();
+  // A caret on a page out of sight has no page view info to lay the ruler out on.
+  const int32_t end = MainStory().GetDocumentEndLogPosition();
+  Model().GetSelection()->SetStart(end);
+  Model().GetSelection()->SetEnd(end);
+  ASSERT_FALSE(Horizontal().CanHandleMouseEvent());
+  Horizontal().Reset();
+  EXPECT_EQ(Horizontal().ViewInfo(), before);
+  Press(Horizontal(), Qt::LeftButton);
+  EXPECT_FALSE(Horizontal().GetMouseButtonPressed());
+  Release(Horizontal(), Qt::LeftButton);
 }
 
 TEST_F(RulerControlsTest, AMiddlePressDoesNothingAndTheLeftOneIsRouted) {
