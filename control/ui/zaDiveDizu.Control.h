@@ -154,9 +154,9 @@ public:
   virtual bool CalculateHorizontalRulerVisibility();
   virtual bool CalculateVerticalRulerVisibility();
   virtual bool ShouldUpdateRulers() { return IsHandleCreated() && parentWidget() != nullptr; }
-  void UpdateRulers();
-  void UpdateHorizontalRuler() { UpdateHorizontalRulerCore(); }
-  void UpdateVerticalRuler() { UpdateVerticalRulerCore(); }
+  void UpdateRulers() override;
+  void UpdateHorizontalRuler() override { UpdateHorizontalRulerCore(); }
+  void UpdateVerticalRuler() override { UpdateVerticalRulerCore(); }
 
   // ---- context menu and hints ----
   // The host's own menu: the context menu then shows only its entries.
