@@ -83,6 +83,29 @@ TdxNativeSubDocument::TRangeRef TdxNativeDocument::GetSelection() {
   return active.CreateRange(start, selection.GetNormalizedEnd() - start);
 }
 
+// ---- default formatting ----
+
+TdxApiRef<IzaDiveDizuCharacterPropertiesBase> TdxNativeDocument::GetDefaultCharacterProperties() {
+  if (!FDefaultCharacterProperties)
+    FDefaultCharacterProperties =
+        TdxNativeProperties::GetDefaultCharacterProperties(*GetDocumentModel()->GetDefaultCharacterProperties());
+  return FDefaultCharacterProperties;
+}
+
+TdxApiRef<IzaDiveDizuParagraphPropertiesBase> TdxNativeDocument::GetDefaultParagraphProperties() {
+  if (!FDefaultParagraphProperties)
+    FDefaultParagraphProperties =
+        TdxNativeProperties::GetDefaultParagraphProperties(*this, *GetDocumentModel()->GetDefaultParagraphProperties());
+  return FDefaultParagraphProperties;
+}
+
+TdxApiRef<IzaDiveDizuTablePropertiesBase> TdxNativeDocument::GetDefaultTableProperties() {
+  if (!FDefaultTableProperties)
+    FDefaultTableProperties =
+        TdxNativeProperties::GetDefaultTableProperties(*this, GetDocumentModel()->GetDefaultTableProperties());
+  return FDefaultTableProperties;
+}
+
 TdxApiRef<IzaDiveDizuSelectionCollection> TdxNativeDocument::GetSelections() {
   if (!FSelections) FSelections = TdxApiRef<IzaDiveDizuSelectionCollection>(new TdxNativeSelectionCollection(this));
   return FSelections;

@@ -5,6 +5,7 @@
 // the active story, clipboard, mail merge, protection and encryption).
 // Topics: .Files.cpp (content, load, save, mail merge).
 
+#include "api/zaDiveDizu.NativeProperties.h"
 #include "api/zaDiveDizu.NativeSelectionCollection.h"
 #include "api/zaDiveDizu.NativeSubDocument.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -70,6 +71,10 @@ public:
   virtual void SetEncryptionPassword(const std::u16string& APassword) = 0;
   virtual bool HasEncryptionPassword() = 0;
   virtual void ChangeActiveDocument(const IzaDiveDizuSubDocument* ADocument) = 0;
+  // The model's defaults, one object each; they cannot be reset.
+  virtual TdxApiRef<IzaDiveDizuCharacterPropertiesBase> GetDefaultCharacterProperties() = 0;
+  virtual TdxApiRef<IzaDiveDizuParagraphPropertiesBase> GetDefaultParagraphProperties() = 0;
+  virtual TdxApiRef<IzaDiveDizuTablePropertiesBase> GetDefaultTableProperties() = 0;
 };
 
 class TdxNativeDocument : public TdxNativeSubDocument, public IzaDiveDizuApiDocument {
@@ -120,6 +125,11 @@ public:
   void SetSelection(const IzaDiveDizuDocumentRange* AValue) override;
   void ChangeActiveDocument(const IzaDiveDizuSubDocument* ADocument) override;
 
+  // ---- default formatting ----
+  TdxApiRef<IzaDiveDizuCharacterPropertiesBase> GetDefaultCharacterProperties() override;
+  TdxApiRef<IzaDiveDizuParagraphPropertiesBase> GetDefaultParagraphProperties() override;
+  TdxApiRef<IzaDiveDizuTablePropertiesBase> GetDefaultTableProperties() override;
+
   // ---- clipboard ----
   void Copy() override;
   void Copy(const IzaDiveDizuDocumentRange* ARange) override;
@@ -158,6 +168,9 @@ private:
   void RunCommand(TArgs&&... AArgs);
 
   TdxApiRef<IzaDiveDizuSelectionCollection> FSelections;
+  TdxApiRef<IzaDiveDizuCharacterPropertiesBase> FDefaultCharacterProperties;
+  TdxApiRef<IzaDiveDizuParagraphPropertiesBase> FDefaultParagraphProperties;
+  TdxApiRef<IzaDiveDizuTablePropertiesBase> FDefaultTableProperties;
   uint64_t FDocumentClearedToken = 0;
   bool FDocumentClearedSubscribed = false;
 };
