@@ -5,6 +5,7 @@
 // the active story, clipboard, mail merge, protection and encryption).
 // Topics: .Files.cpp (content, load, save, mail merge).
 
+#include "api/zaDiveDizu.NativeApi.Styles.h"
 #include "api/zaDiveDizu.NativeProperties.h"
 #include "api/zaDiveDizu.NativeSelectionCollection.h"
 #include "api/zaDiveDizu.NativeSubDocument.h"
@@ -75,6 +76,12 @@ public:
   virtual TdxApiRef<IzaDiveDizuCharacterPropertiesBase> GetDefaultCharacterProperties() = 0;
   virtual TdxApiRef<IzaDiveDizuParagraphPropertiesBase> GetDefaultParagraphProperties() = 0;
   virtual TdxApiRef<IzaDiveDizuTablePropertiesBase> GetDefaultTableProperties() = 0;
+  // One object each, made on first request.
+  virtual TdxApiRef<IzaDiveDizuAbstractNumberingListCollection> GetAbstractNumberingLists() = 0;
+  virtual TdxApiRef<IzaDiveDizuCharacterStyleCollection> GetCharacterStyles() = 0;
+  virtual TdxApiRef<IzaDiveDizuNumberingListCollection> GetNumberingLists() = 0;
+  virtual TdxApiRef<IzaDiveDizuParagraphStyleCollection> GetParagraphStyles() = 0;
+  virtual TdxApiRef<IzaDiveDizuTableStyleCollection> GetTableStyles() = 0;
 };
 
 class TdxNativeDocument : public TdxNativeSubDocument, public IzaDiveDizuApiDocument {
@@ -130,6 +137,15 @@ public:
   TdxApiRef<IzaDiveDizuParagraphPropertiesBase> GetDefaultParagraphProperties() override;
   TdxApiRef<IzaDiveDizuTablePropertiesBase> GetDefaultTableProperties() override;
 
+  // ---- styles and numbering lists ----
+  TdxApiRef<IzaDiveDizuAbstractNumberingListCollection> GetAbstractNumberingLists() override;
+  TdxApiRef<IzaDiveDizuCharacterStyleCollection> GetCharacterStyles() override;
+  TdxApiRef<IzaDiveDizuNumberingListCollection> GetNumberingLists() override;
+  TdxApiRef<IzaDiveDizuParagraphStyleCollection> GetParagraphStyles() override;
+  TdxApiRef<IzaDiveDizuTableStyleCollection> GetTableStyles() override;
+  // Counts the content replacements: model styles and lists of an older content are gone.
+  uint32_t GetContentGeneration() const { return FContentGeneration; }
+
   // ---- clipboard ----
   void Copy() override;
   void Copy(const IzaDiveDizuDocumentRange* ARange) override;
@@ -151,6 +167,7 @@ protected:
 
   void DoSubscribeInternalAPIEvents() override;
   void DoUnsubscribeInternalAPIEvents() override;
+  void DoFinalize() override;
   virtual void LoadDocumentCore(TdxStream& AStream, TzaDiveDizuDocumentFormat AFormat, const std::u16string& ASourceUri);
   virtual TdxReference<TdxNativeSubDocument> CreateNativeSubDocument(TdxPieceTable* APieceTable);
 
@@ -171,6 +188,12 @@ private:
   TdxApiRef<IzaDiveDizuCharacterPropertiesBase> FDefaultCharacterProperties;
   TdxApiRef<IzaDiveDizuParagraphPropertiesBase> FDefaultParagraphProperties;
   TdxApiRef<IzaDiveDizuTablePropertiesBase> FDefaultTableProperties;
+  TdxApiRef<IzaDiveDizuAbstractNumberingListCollection> FAbstractNumberingLists;
+  TdxApiRef<IzaDiveDizuCharacterStyleCollection> FCharacterStyles;
+  TdxApiRef<IzaDiveDizuNumberingListCollection> FNumberingLists;
+  TdxApiRef<IzaDiveDizuParagraphStyleCollection> FParagraphStyles;
+  TdxApiRef<IzaDiveDizuTableStyleCollection> FTableStyles;
+  uint32_t FContentGeneration = 0;
   uint64_t FDocumentClearedToken = 0;
   bool FDocumentClearedSubscribed = false;
 };
