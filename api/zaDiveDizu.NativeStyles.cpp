@@ -213,10 +213,11 @@ TdxApiRef<IzaDiveDizuTableConditionalStyle> TdxNativeTableConditionalStyleProper
     TzaDiveDizuConditionalTableStyleFormattingType AType) {
   TdxApiRef<IzaDiveDizuTableConditionalStyle>& item = FItems[Slot(AType)];
   if (item) return item;
-  TdxTableStyle& style = FOwner->InnerStyle();
+  FLife.Check();
+  TdxTableStyle& style = *FInnerStyle;
   TdxTableConditionalStyleProperties& parts = style.ConditionalStyleProperties();
   if (!parts.ContainsStyle(AType)) parts.AddStyle(std::make_unique<TdxTableConditionalStyle>(style, AType));
-  item = MakeApiRef<IzaDiveDizuTableConditionalStyle>(new TdxNativeTableConditionalStyle(FOwner->Life(), *parts.GetItem(AType)));
+  item = MakeApiRef<IzaDiveDizuTableConditionalStyle>(new TdxNativeTableConditionalStyle(FLife, *parts.GetItem(AType)));
   return item;
 }
 
@@ -228,7 +229,7 @@ TdxNativeTableStyle::TdxNativeTableStyle(TdxNativeDocument& ADocument, TdxTableS
       FCharacterProperties(new TdxNativeStyleCharacterProperties(Life(), AStyle.CharacterProperties())),
       FTableCellProperties(new TdxNativeStyleTableCellPropertiesChecked(Life(), AStyle.TableCellProperties())),
       FTableProperties(new TdxNativeStyleTablePropertiesChecked(Life(), AStyle.TableProperties())),
-      FConditionalStyleProperties(new TdxNativeTableConditionalStyleProperties(*this)) {}
+      FConditionalStyleProperties(new TdxNativeTableConditionalStyleProperties(*this, Life(), AStyle)) {}
 
 TdxApiRef<IzaDiveDizuTableStyle> TdxNativeTableStyle::Wrap(TdxNativeDocument& ADocument, TdxTableStyle* AStyle) {
   return TdxApiRef<IzaDiveDizuTableStyle>(WrapStyle<TdxNativeTableStyle>(ADocument, AStyle));

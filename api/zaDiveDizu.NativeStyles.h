@@ -232,10 +232,13 @@ class TdxNativeTableStyle;
 
 class TdxNativeTableConditionalStyleProperties : public IzaDiveDizuTableConditionalStyleProperties {
 public:
-  explicit TdxNativeTableConditionalStyleProperties(TdxNativeTableStyle& AOwner) : FOwner(&AOwner) {}
+  TdxNativeTableConditionalStyleProperties(TdxNativeTableStyle& AOwner, const TdxNativeStyleLife& ALife,
+                                           TdxTableStyle& AStyle)
+      : FOwner(&AOwner), FLife(ALife), FInnerStyle(&AStyle) {}
 
   TdxApiRef<IzaDiveDizuTableConditionalStyle> GetItem(
       TzaDiveDizuConditionalTableStyleFormattingType AType) const override;
+  // Lives as long as the table style object that made this one.
   IzaDiveDizuTableStyle* GetOwner() const override;
   TdxApiRef<IzaDiveDizuTableConditionalStyle> CreateConditionalStyle(
       TzaDiveDizuConditionalTableStyleFormattingType AType) override;
@@ -246,6 +249,9 @@ private:
 
   std::array<TdxApiRef<IzaDiveDizuTableConditionalStyle>, TypeCount> FItems;
   TdxNativeTableStyle* FOwner;  // not owned
+  // The style itself, so that making parts does not need the owner object.
+  TdxNativeStyleLife FLife;
+  TdxTableStyle* FInnerStyle;  // not owned
 };
 
 class TdxNativeTableStyle : public TdxNativeStyleCore<TdxTableStyle>, public IzaDiveDizuTableStyle {
@@ -270,8 +276,6 @@ public:
   TdxApiRef<IzaDiveDizuTablePropertiesBase> GetTableProperties() const override { return FTableProperties; }
   void SetName(const TdxString& AValue) override { SetNameCore(AValue); }
   void SetParent(const IzaDiveDizuTableStyle* AValue) override;
-
-  using TdxNativeStyleCore::Life;
 
 private:
   TdxApiRef<IzaDiveDizuParagraphProperties> FParagraphProperties;
