@@ -32,9 +32,8 @@ TdxApiRef<IzaDiveDizuTableStyleCollection> TdxNativeDocument::GetTableStyles() {
   return FTableStyles;
 }
 
-// The model's styles and lists of the content that goes are freed with it.
+// The model's lists of the content that goes are freed with it.
 void TdxNativeDocument::DoFinalize() {
-  ++FContentGeneration;
   if (FNumberingLists) static_cast<TdxNativeNumberingListCollection&>(*FNumberingLists).Invalidate();
   if (FAbstractNumberingLists)
     static_cast<TdxNativeAbstractNumberingListCollection&>(*FAbstractNumberingLists).Invalidate();

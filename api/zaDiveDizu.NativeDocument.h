@@ -143,8 +143,6 @@ public:
   TdxApiRef<IzaDiveDizuNumberingListCollection> GetNumberingLists() override;
   TdxApiRef<IzaDiveDizuParagraphStyleCollection> GetParagraphStyles() override;
   TdxApiRef<IzaDiveDizuTableStyleCollection> GetTableStyles() override;
-  // Counts the content replacements: model styles and lists of an older content are gone.
-  uint32_t GetContentGeneration() const { return FContentGeneration; }
 
   // ---- clipboard ----
   void Copy() override;
@@ -193,7 +191,6 @@ private:
   TdxApiRef<IzaDiveDizuNumberingListCollection> FNumberingLists;
   TdxApiRef<IzaDiveDizuParagraphStyleCollection> FParagraphStyles;
   TdxApiRef<IzaDiveDizuTableStyleCollection> FTableStyles;
-  uint32_t FContentGeneration = 0;
   uint64_t FDocumentClearedToken = 0;
   bool FDocumentClearedSubscribed = false;
 };

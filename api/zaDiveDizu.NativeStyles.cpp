@@ -1,6 +1,6 @@
 #include "api/zaDiveDizu.NativeStyles.h"
 
-#include "api/zaDiveDizu.NativeDocument.h"
+#include "api/zaDiveDizu.NativeSubDocument.h"
 #include "foundation/zaDiveDizu.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
@@ -8,7 +8,7 @@
 
 // ---- life ----
 
-TdxNativeStyleLife::TdxNativeStyleLife(TdxNativeDocument& ADocument)
+TdxNativeStyleLife::TdxNativeStyleLife(TdxNativeSubDocument& ADocument)
     : FDocument(&ADocument), FGeneration(ADocument.GetContentGeneration()) {}
 
 TdxDocumentModel& TdxNativeStyleLife::Model() const { return *FDocument->GetDocumentModel(); }
@@ -58,7 +58,7 @@ auto* ModelStyleOrNone(const TInterface* AValue) {
 }
 
 template <class TWrapper, class TModelStyle>
-TWrapper* WrapStyle(TdxNativeDocument& ADocument, TModelStyle* AStyle) {
+TWrapper* WrapStyle(TdxNativeSubDocument& ADocument, TModelStyle* AStyle) {
   return AStyle ? new TWrapper(ADocument, *AStyle) : nullptr;
 }
 
@@ -68,12 +68,12 @@ TdxStyleLinkManager& LinkManager(const TdxCharacterStyle& AStyle) { return *ASty
 
 // ---- character style ----
 
-TdxNativeCharacterStyle::TdxNativeCharacterStyle(TdxNativeDocument& ADocument, TdxCharacterStyle& AStyle,
+TdxNativeCharacterStyle::TdxNativeCharacterStyle(TdxNativeSubDocument& ADocument, TdxCharacterStyle& AStyle,
                                                  std::unique_ptr<TdxCharacterStyle> AOwned)
     : TdxNativeStyleCore(ADocument, AStyle, std::move(AOwned)),
       TdxNativeStyleCharacterProperties(Life(), AStyle.CharacterProperties()) {}
 
-TdxApiRef<IzaDiveDizuCharacterStyle> TdxNativeCharacterStyle::Wrap(TdxNativeDocument& ADocument,
+TdxApiRef<IzaDiveDizuCharacterStyle> TdxNativeCharacterStyle::Wrap(TdxNativeSubDocument& ADocument,
                                                                    TdxCharacterStyle* AStyle) {
   return TdxApiRef<IzaDiveDizuCharacterStyle>(WrapStyle<TdxNativeCharacterStyle>(ADocument, AStyle));
 }
@@ -105,14 +105,14 @@ void TdxNativeCharacterStyle::SetParent(const IzaDiveDizuCharacterStyle* AValue)
 
 // ---- paragraph style ----
 
-TdxNativeParagraphStyle::TdxNativeParagraphStyle(TdxNativeDocument& ADocument, TdxParagraphStyle& AStyle,
+TdxNativeParagraphStyle::TdxNativeParagraphStyle(TdxNativeSubDocument& ADocument, TdxParagraphStyle& AStyle,
                                                  std::unique_ptr<TdxParagraphStyle> AOwned)
     : TdxNativeStyleCore(ADocument, AStyle, std::move(AOwned)),
       FParagraphProperties(new TdxNativeStyleParagraphPropertiesChecked(
-          Life(), static_cast<TdxNativeSubDocument&>(ADocument), AStyle.ParagraphProperties(), AStyle.OwnTabs())),
+          Life(), ADocument, AStyle.ParagraphProperties(), AStyle.OwnTabs())),
       FCharacterProperties(new TdxNativeStyleCharacterProperties(Life(), AStyle.CharacterProperties())) {}
 
-TdxApiRef<IzaDiveDizuParagraphStyle> TdxNativeParagraphStyle::Wrap(TdxNativeDocument& ADocument,
+TdxApiRef<IzaDiveDizuParagraphStyle> TdxNativeParagraphStyle::Wrap(TdxNativeSubDocument& ADocument,
                                                                    TdxParagraphStyle* AStyle) {
   return TdxApiRef<IzaDiveDizuParagraphStyle>(WrapStyle<TdxNativeParagraphStyle>(ADocument, AStyle));
 }
@@ -178,7 +178,7 @@ TdxApiRef<IzaDiveDizuCharacterPropertiesBase> TdxNativeTableConditionalStyle::Ge
 TdxApiRef<IzaDiveDizuParagraphPropertiesBase> TdxNativeTableConditionalStyle::GetParagraphProperties() {
   if (!FParagraphProperties)
     FParagraphProperties = MakeApiRef<IzaDiveDizuParagraphPropertiesBase>(new TdxNativeCheckedSimpleParagraphProperties(
-        FLife, static_cast<TdxNativeSubDocument&>(FLife.Document()), Inner().ParagraphProperties()));
+        FLife, FLife.Document(), Inner().ParagraphProperties()));
   return FParagraphProperties;
 }
 
@@ -221,17 +221,17 @@ TdxApiRef<IzaDiveDizuTableConditionalStyle> TdxNativeTableConditionalStyleProper
   return item;
 }
 
-TdxNativeTableStyle::TdxNativeTableStyle(TdxNativeDocument& ADocument, TdxTableStyle& AStyle,
+TdxNativeTableStyle::TdxNativeTableStyle(TdxNativeSubDocument& ADocument, TdxTableStyle& AStyle,
                                          std::unique_ptr<TdxTableStyle> AOwned)
     : TdxNativeStyleCore(ADocument, AStyle, std::move(AOwned)),
       FParagraphProperties(new TdxNativeStyleParagraphPropertiesChecked(
-          Life(), static_cast<TdxNativeSubDocument&>(ADocument), AStyle.ParagraphProperties(), AStyle.Tabs())),
+          Life(), ADocument, AStyle.ParagraphProperties(), AStyle.Tabs())),
       FCharacterProperties(new TdxNativeStyleCharacterProperties(Life(), AStyle.CharacterProperties())),
       FTableCellProperties(new TdxNativeStyleTableCellPropertiesChecked(Life(), AStyle.TableCellProperties())),
       FTableProperties(new TdxNativeStyleTablePropertiesChecked(Life(), AStyle.TableProperties())),
       FConditionalStyleProperties(new TdxNativeTableConditionalStyleProperties(*this, Life(), AStyle)) {}
 
-TdxApiRef<IzaDiveDizuTableStyle> TdxNativeTableStyle::Wrap(TdxNativeDocument& ADocument, TdxTableStyle* AStyle) {
+TdxApiRef<IzaDiveDizuTableStyle> TdxNativeTableStyle::Wrap(TdxNativeSubDocument& ADocument, TdxTableStyle* AStyle) {
   return TdxApiRef<IzaDiveDizuTableStyle>(WrapStyle<TdxNativeTableStyle>(ADocument, AStyle));
 }
 
@@ -297,16 +297,16 @@ TdxTableStyleCollection& TdxNativeTableStyleCollection::GetInnerStyles() const {
 // ---- helpers ----
 
 TdxApiRef<IzaDiveDizuCharacterStyleCollection> TdxNativeStyleCollections::GetCharacterStyleCollection(
-    TdxNativeDocument& ADocument) {
+    TdxNativeSubDocument& ADocument) {
   return MakeApiRef<IzaDiveDizuCharacterStyleCollection>(new TdxNativeCharacterStyleCollection(ADocument));
 }
 
 TdxApiRef<IzaDiveDizuParagraphStyleCollection> TdxNativeStyleCollections::GetParagraphStyleCollection(
-    TdxNativeDocument& ADocument) {
+    TdxNativeSubDocument& ADocument) {
   return MakeApiRef<IzaDiveDizuParagraphStyleCollection>(new TdxNativeParagraphStyleCollection(ADocument));
 }
 
-TdxApiRef<IzaDiveDizuTableStyleCollection> TdxNativeStyleCollections::GetTableStyles(TdxNativeDocument& ADocument) {
+TdxApiRef<IzaDiveDizuTableStyleCollection> TdxNativeStyleCollections::GetTableStyles(TdxNativeSubDocument& ADocument) {
   return MakeApiRef<IzaDiveDizuTableStyleCollection>(new TdxNativeTableStyleCollection(ADocument));
 }
 

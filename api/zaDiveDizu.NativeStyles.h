@@ -12,20 +12,20 @@
 #include <array>
 #include <memory>
 
-class TdxNativeDocument;
+class TdxNativeSubDocument;
 
 // Ties a wrapper to the styles of the document's current content.
 class TdxNativeStyleLife {
 public:
-  explicit TdxNativeStyleLife(TdxNativeDocument& ADocument);
+  explicit TdxNativeStyleLife(TdxNativeSubDocument& ADocument);
 
-  TdxNativeDocument& Document() const { return *FDocument; }
+  TdxNativeSubDocument& Document() const { return *FDocument; }
   TdxDocumentModel& Model() const;
   // "Error: using deleted style" once the content the wrapper was made over is gone.
   void Check() const;
 
 private:
-  TdxNativeDocument* FDocument;  // not owned
+  TdxNativeSubDocument* FDocument;  // not owned
   uint32_t FGeneration;
 };
 
@@ -120,7 +120,7 @@ using TdxNativeStyleTableCellPropertiesChecked =
 template <class TModelStyle>
 class TdxNativeStyleCore {
 public:
-  TdxNativeStyleCore(TdxNativeDocument& ADocument, TModelStyle& AStyle, std::unique_ptr<TModelStyle> AOwned)
+  TdxNativeStyleCore(TdxNativeSubDocument& ADocument, TModelStyle& AStyle, std::unique_ptr<TModelStyle> AOwned)
       : FLife(ADocument), FInnerStyle(&AStyle), FOwnedStyle(std::move(AOwned)) {}
 
   // Raises once the style is freed.
@@ -128,7 +128,7 @@ public:
     FLife.Check();
     return *FInnerStyle;
   }
-  TdxNativeDocument& Document() const { return FLife.Document(); }
+  TdxNativeSubDocument& Document() const { return FLife.Document(); }
   // The style that a collection now takes; none when it is not this wrapper's.
   std::unique_ptr<TModelStyle> TakeOwnedStyle() const { return std::move(FOwnedStyle); }
   void GiveBackOwnedStyle(std::unique_ptr<TModelStyle> AStyle) const { FOwnedStyle = std::move(AStyle); }
@@ -150,9 +150,9 @@ class TdxNativeCharacterStyle : public TdxNativeStyleCore<TdxCharacterStyle>,
                                 public TdxNativeStyleCharacterProperties,
                                 public IzaDiveDizuCharacterStyle {
 public:
-  TdxNativeCharacterStyle(TdxNativeDocument& ADocument, TdxCharacterStyle& AStyle,
+  TdxNativeCharacterStyle(TdxNativeSubDocument& ADocument, TdxCharacterStyle& AStyle,
                           std::unique_ptr<TdxCharacterStyle> AOwned = nullptr);
-  static TdxApiRef<IzaDiveDizuCharacterStyle> Wrap(TdxNativeDocument& ADocument, TdxCharacterStyle* AStyle);
+  static TdxApiRef<IzaDiveDizuCharacterStyle> Wrap(TdxNativeSubDocument& ADocument, TdxCharacterStyle* AStyle);
 
   bool GetIsDeleted() const override { return IsDeletedCore(); }
   TdxApiRef<IzaDiveDizuParagraphStyle> GetLinkedStyle() const override;
@@ -167,9 +167,9 @@ public:
 
 class TdxNativeParagraphStyle : public TdxNativeStyleCore<TdxParagraphStyle>, public IzaDiveDizuParagraphStyle {
 public:
-  TdxNativeParagraphStyle(TdxNativeDocument& ADocument, TdxParagraphStyle& AStyle,
+  TdxNativeParagraphStyle(TdxNativeSubDocument& ADocument, TdxParagraphStyle& AStyle,
                           std::unique_ptr<TdxParagraphStyle> AOwned = nullptr);
-  static TdxApiRef<IzaDiveDizuParagraphStyle> Wrap(TdxNativeDocument& ADocument, TdxParagraphStyle* AStyle);
+  static TdxApiRef<IzaDiveDizuParagraphStyle> Wrap(TdxNativeSubDocument& ADocument, TdxParagraphStyle* AStyle);
 
   TdxApiRef<IzaDiveDizuTabInfoCollection> BeginUpdateTabs(bool AOnlyOwnTabs) override {
     return FParagraphProperties->BeginUpdateTabs(AOnlyOwnTabs);
@@ -256,9 +256,9 @@ private:
 
 class TdxNativeTableStyle : public TdxNativeStyleCore<TdxTableStyle>, public IzaDiveDizuTableStyle {
 public:
-  TdxNativeTableStyle(TdxNativeDocument& ADocument, TdxTableStyle& AStyle,
+  TdxNativeTableStyle(TdxNativeSubDocument& ADocument, TdxTableStyle& AStyle,
                       std::unique_ptr<TdxTableStyle> AOwned = nullptr);
-  static TdxApiRef<IzaDiveDizuTableStyle> Wrap(TdxNativeDocument& ADocument, TdxTableStyle* AStyle);
+  static TdxApiRef<IzaDiveDizuTableStyle> Wrap(TdxNativeSubDocument& ADocument, TdxTableStyle* AStyle);
 
   TdxApiRef<IzaDiveDizuCharacterPropertiesBase> GetCharacterProperties() const override {
     return FCharacterProperties;
@@ -291,7 +291,7 @@ private:
 template <class TInterface, class TWrapper, class TModelStyle, class TModelCollection>
 class TdxNativeStyleCollectionT : public IzaDiveDizuStyleCollection<TInterface> {
 public:
-  explicit TdxNativeStyleCollectionT(TdxNativeDocument& ADocument) : FDocument(&ADocument) {}
+  explicit TdxNativeStyleCollectionT(TdxNativeSubDocument& ADocument) : FDocument(&ADocument) {}
 
   int32_t GetCount() const override { return GetInnerStyles().Count(); }
   TdxApiRef<TInterface> GetItem(int32_t AIndex) const override {
@@ -320,7 +320,7 @@ protected:
   TdxDocumentModel& Model() const;
 
 private:
-  TdxNativeDocument* FDocument;  // not owned
+  TdxNativeSubDocument* FDocument;  // not owned
 };
 
 class TdxNativeCharacterStyleCollection
@@ -357,9 +357,9 @@ protected:
 // What the document and the paragraph, list-level and table objects ask of styles.
 class TdxNativeStyleCollections {
 public:
-  static TdxApiRef<IzaDiveDizuCharacterStyleCollection> GetCharacterStyleCollection(TdxNativeDocument& ADocument);
-  static TdxApiRef<IzaDiveDizuParagraphStyleCollection> GetParagraphStyleCollection(TdxNativeDocument& ADocument);
-  static TdxApiRef<IzaDiveDizuTableStyleCollection> GetTableStyles(TdxNativeDocument& ADocument);
+  static TdxApiRef<IzaDiveDizuCharacterStyleCollection> GetCharacterStyleCollection(TdxNativeSubDocument& ADocument);
+  static TdxApiRef<IzaDiveDizuParagraphStyleCollection> GetParagraphStyleCollection(TdxNativeSubDocument& ADocument);
+  static TdxApiRef<IzaDiveDizuTableStyleCollection> GetTableStyles(TdxNativeSubDocument& ADocument);
   static TdxParagraphStyle& GetInnerStyle(const IzaDiveDizuParagraphStyle& AStyle);
   static TdxTableStyle& GetInnerStyle(const IzaDiveDizuTableStyle& AStyle);
   static TdxCharacterStyle& GetInnerStyle(const IzaDiveDizuCharacterStyle& AStyle);

@@ -213,4 +213,50 @@ TEST_F(NativeStyles, WrappersKeptOverAContentReplacementRaise) {
   EXPECT_FALSE(Doc().GetCharacterStyles()->GetItem(0)->GetName().empty());
 }
 
+TEST_F(NativeStyles, ARangeReadsTheCommonCharacterStyleAndSetStyleDropsOwnFormatting) {
+  Doc().InsertText(Doc().CreatePosition(0).Get(), u"aaabbb");
+  auto style = AddCharacterStyle(u"Strong");
+  style->SetBold(true);
+  auto half = Doc().BeginUpdateCharacters(0, 3);
+  half->SetItalic(true);
+  Doc().EndUpdateCharacters(half.Get());
+
+  auto all = Doc().BeginUpdateCharacters(0, 6);
+  ASSERT_TRUE(all->GetStyle());
+  EXPECT_EQ(all->GetStyle()->GetName(), Doc().GetCharacterStyles()->GetItem(0)->GetName());
+  const int32_t steps = UndoSteps();
+  all->SetStyle(style.Get());
+  Doc().EndUpdateCharacters(all.Get());
+  // The update's one transaction holds the style as well.
+  EXPECT_EQ(UndoSteps(), steps + 1);
+
+  auto read = Doc().BeginUpdateCharacters(0, 6);
+  ASSERT_TRUE(read->GetStyle());
+  EXPECT_EQ(read->GetStyle()->GetName(), u"Strong");
+  EXPECT_EQ(read->GetItalic(), std::nullopt);
+  Doc().EndUpdateCharacters(read.Get());
+}
+
+TEST_F(NativeStyles, SetStyleRefusesAnEmptyStyleOrOneOfAnotherDocument) {
+  Doc().InsertText(Doc().CreatePosition(0).Get(), u"abc");
+  TTestInnerDocumentServerOwner otherOwner;
+  std::vector<std::string> otherLog;
+  TTestInnerDocumentServer otherServer(otherOwner, otherLog);
+  auto other = TdxNativeDocument::Create(&otherServer);
+  auto foreign = other->GetCharacterStyles()->GetItem(0);
+  auto notAdded = Doc().GetCharacterStyles()->CreateNew();
+
+  auto range = Doc().BeginUpdateCharacters(0, 3);
+  const int32_t steps = UndoSteps();
+  const std::u16string foreignName = foreign->GetName();
+  EXPECT_EQ(ErrorOf([&] { range->SetStyle(nullptr); }), u"'nil' is not a valid value for 'style'");
+  EXPECT_EQ(ErrorOf([&] { range->SetStyle(foreign.Get()); }), u"'" + foreignName + u"' is not a valid value for 'style'");
+  EXPECT_EQ(ErrorOf([&] { range->SetStyle(notAdded.Get()); }), u"'' is not a valid value for 'style'");
+  EXPECT_EQ(UndoSteps(), steps);
+  Doc().EndUpdateCharacters(range.Get());
+  // The document is still editable after the refusals.
+  Doc().InsertText(Doc().CreatePosition(0).Get(), u"x");
+  EXPECT_EQ(Text(), u"xabc\r");
+}
+
 }  // namespace
