@@ -227,12 +227,24 @@ TdxNativeTableStyle::TdxNativeTableStyle(TdxNativeSubDocument& ADocument, TdxTab
       FParagraphProperties(new TdxNativeStyleParagraphPropertiesChecked(
           Life(), ADocument, AStyle.ParagraphProperties(), AStyle.Tabs())),
       FCharacterProperties(new TdxNativeStyleCharacterProperties(Life(), AStyle.CharacterProperties())),
-      FTableCellProperties(new TdxNativeStyleTableCellPropertiesChecked(Life(), AStyle.TableCellProperties())),
-      FTableProperties(new TdxNativeStyleTablePropertiesChecked(Life(), AStyle.TableProperties())),
       FConditionalStyleProperties(new TdxNativeTableConditionalStyleProperties(*this, Life(), AStyle)) {}
 
 TdxApiRef<IzaDiveDizuTableStyle> TdxNativeTableStyle::Wrap(TdxNativeSubDocument& ADocument, TdxTableStyle* AStyle) {
   return TdxApiRef<IzaDiveDizuTableStyle>(WrapStyle<TdxNativeTableStyle>(ADocument, AStyle));
+}
+
+TdxApiRef<IzaDiveDizuTableCellPropertiesBase> TdxNativeTableStyle::GetTableCellProperties() const {
+  if (!FTableCellProperties)
+    FTableCellProperties = MakeApiRef<IzaDiveDizuTableCellPropertiesBase>(
+        new TdxNativeStyleTableCellPropertiesChecked(Life(), InnerStyle().TableCellProperties()));
+  return FTableCellProperties;
+}
+
+TdxApiRef<IzaDiveDizuTablePropertiesBase> TdxNativeTableStyle::GetTableProperties() const {
+  if (!FTableProperties)
+    FTableProperties = MakeApiRef<IzaDiveDizuTablePropertiesBase>(
+        new TdxNativeStyleTablePropertiesChecked(Life(), InnerStyle().TableProperties()));
+  return FTableProperties;
 }
 
 TdxApiRef<IzaDiveDizuTableStyle> TdxNativeTableStyle::GetParent() const {

@@ -270,18 +270,17 @@ public:
   TdxString GetName() const override { return NameCore(); }
   TdxApiRef<IzaDiveDizuTableStyle> GetParent() const override;
   TdxApiRef<IzaDiveDizuParagraphProperties> GetParagraphProperties() const override { return FParagraphProperties; }
-  TdxApiRef<IzaDiveDizuTableCellPropertiesBase> GetTableCellProperties() const override {
-    return FTableCellProperties;
-  }
-  TdxApiRef<IzaDiveDizuTablePropertiesBase> GetTableProperties() const override { return FTableProperties; }
+  // Made on first request: the model makes a style's table and cell properties only when asked.
+  TdxApiRef<IzaDiveDizuTableCellPropertiesBase> GetTableCellProperties() const override;
+  TdxApiRef<IzaDiveDizuTablePropertiesBase> GetTableProperties() const override;
   void SetName(const TdxString& AValue) override { SetNameCore(AValue); }
   void SetParent(const IzaDiveDizuTableStyle* AValue) override;
 
 private:
   TdxApiRef<IzaDiveDizuParagraphProperties> FParagraphProperties;
   TdxApiRef<IzaDiveDizuCharacterPropertiesBase> FCharacterProperties;
-  TdxApiRef<IzaDiveDizuTableCellPropertiesBase> FTableCellProperties;
-  TdxApiRef<IzaDiveDizuTablePropertiesBase> FTableProperties;
+  mutable TdxApiRef<IzaDiveDizuTableCellPropertiesBase> FTableCellProperties;
+  mutable TdxApiRef<IzaDiveDizuTablePropertiesBase> FTableProperties;
   TdxApiRef<IzaDiveDizuTableConditionalStyleProperties> FConditionalStyleProperties;
 };
 

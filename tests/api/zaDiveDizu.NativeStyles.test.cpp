@@ -259,4 +259,19 @@ TEST_F(NativeStyles, SetStyleRefusesAnEmptyStyleOrOneOfAnotherDocument) {
   EXPECT_EQ(Text(), u"xabc\r");
 }
 
+TEST_F(NativeStyles, ATableStyleObjectMakesNoModelPropertiesUntilAskedAndKeepsThem) {
+  auto styles = Doc().GetTableStyles();
+  auto style = styles->CreateNew();
+  style->SetName(u"Grid");
+  const TdxTableStyle& model = TdxNativeStyleCollections::GetInnerStyle(*style);
+  EXPECT_FALSE(model.HasTableProperties());
+  EXPECT_FALSE(model.HasTableCellProperties());
+  auto table = style->GetTableProperties();
+  EXPECT_EQ(table.Get(), style->GetTableProperties().Get());
+  EXPECT_TRUE(model.HasTableProperties());
+  style->GetTableCellProperties()->SetNoWrap(true);
+  styles->Add(style.Get());
+  EXPECT_EQ(styles->GetItem(u"Grid")->GetTableCellProperties()->GetNoWrap(), true);
+}
+
 }  // namespace
