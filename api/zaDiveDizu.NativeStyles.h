@@ -310,9 +310,6 @@ public:
     GetInnerStyles().Delete(ApiCast<const TWrapper>(AStyle).InnerStyle());
   }
 
-  // The wrapper of a model style; empty for none.
-  TdxApiRef<TInterface> GetStyle(TModelStyle* AStyle) const { return TWrapper::Wrap(*FDocument, AStyle); }
-
 protected:
   virtual TModelCollection& GetInnerStyles() const = 0;
   virtual void ValidateStyleProperties(const TModelStyle& AStyle) const { (void)AStyle; }
