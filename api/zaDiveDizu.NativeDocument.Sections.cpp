@@ -22,10 +22,13 @@ void TdxNativeDocument::DoInitialize() {
 }
 
 void TdxNativeDocument::DoFinalize() {
-  // The model sections may go with the content: no object handed out may reach them.
-  if (!FSections) return;
-  FSections->InvalidateAll();
-  FSections->Clear();
+  // The model sections and lists may go with the content: no object handed out may reach them.
+  if (FSections) {
+    FSections->InvalidateAll();
+    FSections->Clear();
+  }
+  InvalidateNumberingLists();
+  TdxNativeSubDocument::DoFinalize();
 }
 
 void TdxNativeDocument::PopulateSections() {

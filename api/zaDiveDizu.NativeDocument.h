@@ -5,6 +5,7 @@
 // the active story, clipboard, mail merge, protection and encryption).
 // Topics: .Files.cpp (content, load, save, mail merge).
 
+#include "api/zaDiveDizu.NativeApi.Styles.h"
 #include "api/zaDiveDizu.NativeProperties.h"
 #include "api/zaDiveDizu.NativeSections.h"
 #include "api/zaDiveDizu.NativeSelectionCollection.h"
@@ -82,6 +83,12 @@ public:
   virtual TdxApiRef<IzaDiveDizuSection> AppendSection() = 0;
   // In a header or footer, the section it belongs to; empty when none.
   virtual TdxApiRef<IzaDiveDizuSection> GetSection(const IzaDiveDizuDocumentPosition* APos) = 0;
+  // One object each, made on first request.
+  virtual TdxApiRef<IzaDiveDizuAbstractNumberingListCollection> GetAbstractNumberingLists() = 0;
+  virtual TdxApiRef<IzaDiveDizuCharacterStyleCollection> GetCharacterStyles() = 0;
+  virtual TdxApiRef<IzaDiveDizuNumberingListCollection> GetNumberingLists() = 0;
+  virtual TdxApiRef<IzaDiveDizuParagraphStyleCollection> GetParagraphStyles() = 0;
+  virtual TdxApiRef<IzaDiveDizuTableStyleCollection> GetTableStyles() = 0;
 };
 
 class TdxNativeDocument : public TdxNativeSubDocument, public IzaDiveDizuApiDocument {
@@ -137,6 +144,13 @@ public:
   TdxApiRef<IzaDiveDizuParagraphPropertiesBase> GetDefaultParagraphProperties() override;
   TdxApiRef<IzaDiveDizuTablePropertiesBase> GetDefaultTableProperties() override;
 
+  // ---- styles and numbering lists ----
+  TdxApiRef<IzaDiveDizuAbstractNumberingListCollection> GetAbstractNumberingLists() override;
+  TdxApiRef<IzaDiveDizuCharacterStyleCollection> GetCharacterStyles() override;
+  TdxApiRef<IzaDiveDizuNumberingListCollection> GetNumberingLists() override;
+  TdxApiRef<IzaDiveDizuParagraphStyleCollection> GetParagraphStyles() override;
+  TdxApiRef<IzaDiveDizuTableStyleCollection> GetTableStyles() override;
+
   // ---- clipboard ----
   void Copy() override;
   void Copy(const IzaDiveDizuDocumentRange* ARange) override;
@@ -171,6 +185,7 @@ protected:
   virtual void PopulateSections();
   virtual void RegisterSection(TdxSection& ASection);
   virtual TdxApiRef<IzaDiveDizuSection> CreateNativeSection(TdxSection& ASection);
+  void InvalidateNumberingLists();
   virtual void LoadDocumentCore(TdxStream& AStream, TzaDiveDizuDocumentFormat AFormat, const std::u16string& ASourceUri);
   virtual TdxReference<TdxNativeSubDocument> CreateNativeSubDocument(TdxPieceTable* APieceTable);
 
@@ -197,6 +212,11 @@ private:
   TdxReference<TdxNativeSectionCollection> FSections;
   uint64_t FSectionInsertedToken = 0;
   uint64_t FSectionRemovedToken = 0;
+  TdxApiRef<IzaDiveDizuAbstractNumberingListCollection> FAbstractNumberingLists;
+  TdxApiRef<IzaDiveDizuCharacterStyleCollection> FCharacterStyles;
+  TdxApiRef<IzaDiveDizuNumberingListCollection> FNumberingLists;
+  TdxApiRef<IzaDiveDizuParagraphStyleCollection> FParagraphStyles;
+  TdxApiRef<IzaDiveDizuTableStyleCollection> FTableStyles;
   uint64_t FDocumentClearedToken = 0;
   bool FDocumentClearedSubscribed = false;
 };
