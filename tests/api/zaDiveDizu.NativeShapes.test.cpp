@@ -220,3 +220,17 @@ TEST_F(NativeShapes, APositionOfAnotherStoryRaises) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NativeShapes, AfterUndoingTheDeletionTheCollectionHandsOutAWorkingShape) {
+  TextBoxAt(1);
+  Document()->Delete(Document()->CreateRange(1, 1).Get());
+  Model().History()->Undo();
+  ASSERT_EQ(Shapes().GetCount(), 1);
+  const TdxApiRef<IzaDiveDizuShape> shape = Shapes().GetItem(0);
+  shape->SetZOrder(11);
+  EXPECT_EQ(PropertiesOf(*shape).GetZOrder(), 11);
+}
+
+}  // namespace
