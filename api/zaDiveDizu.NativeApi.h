@@ -100,7 +100,7 @@ class IzaDiveDizuField;
 class IzaDiveDizuHyperlink;
 class IzaDiveDizuTable : public virtual IzaDiveDizuInterface {};
 class IzaDiveDizuBookmark;
-class IzaDiveDizuShape : public virtual IzaDiveDizuInterface {};
+class IzaDiveDizuShape;
 class IzaDiveDizuDocumentImage;
 class IzaDiveDizuRangePermissionCollection;
 
@@ -109,7 +109,7 @@ class IzaDiveDizuFieldCollection;
 class IzaDiveDizuHyperlinkCollection;
 using IzaDiveDizuTableCollection = IdxReadOnlyList<IzaDiveDizuTable>;
 class IzaDiveDizuBookmarkCollection;
-using IzaDiveDizuShapeCollection = IdxReadOnlyList<IzaDiveDizuShape>;
+class IzaDiveDizuShapeCollection;
 class IzaDiveDizuDocumentImageCollection;
 
 // ---- search ----
@@ -253,3 +253,5 @@ public:
 
 #include "api/zaDiveDizu.NativeApi.Fields.h"
 #include "api/zaDiveDizu.NativeApi.Hyperlinks.h"
+#include "api/zaDiveDizu.NativeApi.Sections.h"
+#include "api/zaDiveDizu.NativeApi.Shapes.h"

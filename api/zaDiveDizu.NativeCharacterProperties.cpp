@@ -1,5 +1,6 @@
 #include "api/zaDiveDizu.NativeCharacterProperties.h"
 
+#include "api/zaDiveDizu.NativeStyles.h"
 #include "api/zaDiveDizu.NativeSubDocument.h"
 #include "foundation/zaDiveDizu.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
@@ -105,5 +106,22 @@ void TdxNativeCharacterProperties::Reset(const TdxUsedCharacterFormattingOptions
 
 void TdxNativeCharacterProperties::Apply() {
   TdxNativeApiFontPropertiesModifier modifier(*FProperties, FResetOptions);
+  FDocument->GetPieceTable()->ApplyCharacterFormatting(FFrom, FLength, modifier);
+}
+
+TdxApiRef<IzaDiveDizuCharacterStyle> TdxNativeCharacterProperties::GetStyle() const {
+  const TdxRunCharacterStyleModifier reader(0, false);
+  int32_t index = 0;
+  if (!reader.ObtainRunsPropertyValue(*FDocument->GetPieceTable(), FFrom, FLength, index)) return {};
+  return TdxNativeCharacterStyle::Wrap(*FDocument, FDocument->GetDocumentModel()->GetCharacterStyles()->GetItem(index));
+}
+
+void TdxNativeCharacterProperties::SetStyle(const IzaDiveDizuCharacterStyle* AStyle) {
+  if (!AStyle) TzaDiveDizuExceptions::ThrowArgumentException(u"style", nullptr);
+  const TdxCharacterStyle& style = TdxNativeStyleCollections::GetInnerStyle(*AStyle);
+  // Only a live style of this document has an index the runs can refer to.
+  const int32_t index = FDocument->GetDocumentModel()->GetCharacterStyles()->IndexOf(&style);
+  if (index < 0 || style.Deleted()) TzaDiveDizuExceptions::ThrowArgumentException(u"style", style.StyleName());
+  TdxRunCharacterStyleModifier modifier(index, true);
   FDocument->GetPieceTable()->ApplyCharacterFormatting(FFrom, FLength, modifier);
 }

@@ -53,8 +53,18 @@ public:
   virtual void Reset(const TdxUsedCharacterFormattingOptions& AMask) = 0;
 };
 
+class IzaDiveDizuCharacterStyle;
+
 // What a sub-document's BeginUpdateCharacters hands out.
-class IzaDiveDizuCharacterProperties : public virtual IzaDiveDizuCharacterPropertiesBase {};
+class IzaDiveDizuCharacterProperties : public virtual IzaDiveDizuCharacterPropertiesBase {
+public:
+  // The one character style of every run; empty when they differ.
+  virtual TdxApiRef<IzaDiveDizuCharacterStyle> GetStyle() const = 0;
+  // At once, not at the end of the update: each run takes the style and loses its own
+  // character formatting. An empty style or one of another document raises the
+  // argument error and changes nothing.
+  virtual void SetStyle(const IzaDiveDizuCharacterStyle* AStyle) = 0;
+};
 
 // Getters and setters over a value record and its use flags; the derived classes say
 // where the record lives and how a value is stored.
@@ -186,6 +196,8 @@ public:
   using TdxNativeCharacterPropertiesBase::Reset;
   // Raises the argument error for a negative start or an empty range; nothing is written then.
   void Apply();
+  TdxApiRef<IzaDiveDizuCharacterStyle> GetStyle() const override;
+  void SetStyle(const IzaDiveDizuCharacterStyle* AStyle) override;
 
 protected:
   const TdxCharacterFormattingInfo& GetInfo() const override { return FProperties->Info(); }

@@ -31,6 +31,9 @@ void TdxNativeDocument::DoUnsubscribeInternalAPIEvents() {
 
 void TdxNativeDocument::SubscribeInternalAPIEventsCore() {
   if (FDocumentClearedSubscribed) return;
+  TdxDocumentModel& model = *GetDocumentModel();
+  FSectionInsertedToken = model.OnSectionInsertedEvent().Add([this](void*, const TdxEventArgs& A) { OnSectionInserted(A); });
+  FSectionRemovedToken = model.OnSectionRemovedEvent().Add([this](void*, const TdxEventArgs& A) { OnSectionRemoved(A); });
   FDocumentClearedToken =
       GetDocumentModel()->OnInnerDocumentCleared().Add([this](void*, const TdxEventArgs&) { OnDocumentCleared(); });
   FDocumentClearedSubscribed = true;
@@ -38,6 +41,8 @@ void TdxNativeDocument::SubscribeInternalAPIEventsCore() {
 
 void TdxNativeDocument::UnsubscribeInternalAPIEventsCore() {
   if (!FDocumentClearedSubscribed) return;
+  GetDocumentModel()->OnSectionInsertedEvent().Remove(FSectionInsertedToken);
+  GetDocumentModel()->OnSectionRemovedEvent().Remove(FSectionRemovedToken);
   GetDocumentModel()->OnInnerDocumentCleared().Remove(FDocumentClearedToken);
   FDocumentClearedSubscribed = false;
 }

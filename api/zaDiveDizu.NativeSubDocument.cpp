@@ -48,7 +48,7 @@ void TdxNativeSubDocument::CreateApiObjects() {
   FHyperlinks = MakeList<TdxNativeHyperlinkCollection>(this, true);
   FTables = MakeList<TdxNativeTableCollection>();
   FBookmarks = MakeList<TdxNativeBookmarkCollection>(this);
-  FShapes = MakeList<TdxNativeShapeCollection>();
+  FShapes = MakeList<TdxNativeShapeCollection>(this);
   FImages = MakeList<TdxNativeDocumentImageCollection>(this);
 }
 

@@ -6,7 +6,7 @@
 // Topics: .Positions.cpp (factories and checks), .Content.cpp (insert, append,
 // delete, replace), .Out.cpp (text, RTF and OpenXml of a range), .Search.cpp (find and
 // replace through search results), .Permissions.cpp (the range permissions' update),
-// .Formatting.cpp (the character and paragraph formatting brackets).
+// .Formatting.cpp (the character and paragraph formatting brackets), .Shapes.cpp (shape inserts).
 
 #include "api/zaDiveDizu.NativeBookmarks.h"
 #include "api/zaDiveDizu.NativeDocumentImages.h"
@@ -14,6 +14,7 @@
 #include "api/zaDiveDizu.NativeFields.h"
 #include "api/zaDiveDizu.NativeHyperlinks.h"
 #include "api/zaDiveDizu.NativeParagraphs.h"
+#include "api/zaDiveDizu.NativeShapes.h"
 #include "api/zaDiveDizu.NativeSubDocumentBase.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -53,6 +54,10 @@ public:
   TdxApiRef<IzaDiveDizuParagraphCollection> GetParagraphs() override;
   TdxApiRef<IzaDiveDizuShapeCollection> GetShapes() override;
   TdxApiRef<IzaDiveDizuTableCollection> GetTables() override;
+  // The shape inserts of the story's shape collection (.Shapes.cpp); a text box's story refuses them.
+  virtual TdxApiRef<IzaDiveDizuShape> InsertTextBox(const IzaDiveDizuDocumentPosition* APos);
+  virtual TdxApiRef<IzaDiveDizuShape> InsertPicture(const IzaDiveDizuDocumentPosition* APos,
+                                                    const TdxSmartImage* AImage);
 
   // ---- positions and ranges ----
   TRangeRef GetRange() override;
