@@ -373,7 +373,8 @@ TdxNumberingListWebControl& TdxHtmlExportHelper::CreateNumberingListControl(cons
   FObjectsToDelete.push_back(std::move(control));
   result.GetStyle().Add(TdxHtmlTextWriterStyle::MarginTop, u"0");
   result.GetStyle().Add(TdxHtmlTextWriterStyle::MarginBottom, u"0");
-  if (AStart) result.SetAttribute(u"start", IntToStr(ACounter));
+  // A numbered list that goes on from an earlier one says so, or a reader counts from one again.
+  if (AStart || (!bullet && ACounter != 1)) result.SetAttribute(u"start", IntToStr(ACounter));
   return result;
 }
 

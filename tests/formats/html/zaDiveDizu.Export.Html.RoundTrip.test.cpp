@@ -100,6 +100,9 @@ const TReloadCase ReloadCases[] = {
     {"LineBreakAtTheDocumentEnd", "", "a\x0b", u"a\r\n"},
     {"LineBreakAtAParagraphEnd", "", "<p>a\x0b</p><p>b</p>", u"a\r\n\r\nb"},
     {"LinkAfterALineBreak", "", "<br><a href=d><blockquote>>", u"\r\n\r\n>"},
+    // The last item goes on counting the inner level of the list the markup left open.
+    {"NestedLevelCountedOnAfterText", "", "<ol><li>one<li>two<ol><li>inner</ol></li><p>x</p><ol><li>c</ol>",
+     u"1.one\r\n2.two\r\n1.inner\r\nx\r\n2.c"},
     // The second anchor ends the link in a paragraph that holds only the link's end.
     {"LinkEndedInAnEmptyParagraph", "", "<a href=b>t<p <a>", u"t\r\n"},
 };
