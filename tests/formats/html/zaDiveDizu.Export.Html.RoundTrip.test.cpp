@@ -103,6 +103,7 @@ const TReloadCase ReloadCases[] = {
     // The last item goes on counting the inner level of the list the markup left open.
     {"NestedLevelCountedOnAfterText", "", "<ol><li>one<li>two<ol><li>inner</ol></li><p>x</p><ol><li>c</ol>",
      u"1.one\r\n2.two\r\n1.inner\r\nx\r\n2.c"},
+    {"NullCharacterInPreformattedText", "", std::string("<pre>a\0b</pre>", 15), u"ab"},
     // The second anchor ends the link in a paragraph that holds only the link's end.
     {"LinkEndedInAnEmptyParagraph", "", "<a href=b>t<p <a>", u"t\r\n"},
 };
