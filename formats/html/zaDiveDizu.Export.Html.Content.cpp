@@ -2,7 +2,9 @@
 
 #include "formats/core/zaDiveDizu.DocumentFormats.DocumentFormatUtils.h"
 #include "formats/html/zaDiveDizu.Import.Html.SpecialSymbols.h"
+#include "formats/html/zaDiveDizu.Import.Html.HTMLParser.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
@@ -19,6 +21,14 @@ using TTag = TdxHtmlTextWriterTag;
 
 constexpr int32_t ListIndentDocuments = 150;  // half an inch
 constexpr std::u16string_view LineBreakMarkup = u"<br/>";
+
+// The second line break a browser needs to show one at a paragraph's end.
+const std::u16string& BrowserLineBreakMarkup() {
+  static const std::u16string markup = u"<!--" + std::u16string(TdxComment::BrowserLineBreakStart) + u"-->" +
+                                       std::u16string(LineBreakMarkup) + u"<!--" +
+                                       std::u16string(TdxComment::BrowserLineBreakEnd) + u"-->";
+  return markup;
+}
 
 // The text each special character is written as, built once from the reader's entities.
 const std::unordered_map<char16_t, std::u16string>& SpecialCharacters() {
@@ -363,7 +373,8 @@ TdxNumberingListWebControl& TdxHtmlExportHelper::CreateNumberingListControl(cons
   FObjectsToDelete.push_back(std::move(control));
   result.GetStyle().Add(TdxHtmlTextWriterStyle::MarginTop, u"0");
   result.GetStyle().Add(TdxHtmlTextWriterStyle::MarginBottom, u"0");
-  if (AStart) result.SetAttribute(u"start", IntToStr(ACounter));
+  // A numbered list that goes on from an earlier one says so, or a reader counts from one again.
+  if (AStart || (!bullet && ACounter != 1)) result.SetAttribute(u"start", IntToStr(ACounter));
   return result;
 }
 
@@ -456,13 +467,28 @@ void TdxHtmlContentExporter::ExportParagraphContent(TdxParagraph& AParagraph) {
       ExportEmptyParagraph(AParagraph);
       TryToExportBookmarks(AParagraph.GetFirstRunIndex(), 0);
     } else {
+      FTrailingLineBreakControl = nullptr;
       ExportParagraphRuns(AParagraph);
+      KeepTrailingLineBreak();
+      // Field marks write nothing a browser shows; the line they stand on must still show.
+      if (HoldsOnlyFieldMarks(AParagraph)) ExportEmptyParagraph(AParagraph);
     }
   } catch (...) {
     FControlStack.resize(depth - 1);
     throw;
   }
   FControlStack.resize(depth - 1);
+}
+
+bool TdxHtmlContentExporter::HoldsOnlyFieldMarks(const TdxParagraph& AParagraph) const {
+  const TdxTextRunCollection& runs = *PieceTable()->GetRuns();
+  for (int32_t i = AParagraph.GetFirstRunIndex(); i < AParagraph.GetLastRunIndex(); ++i) {
+    const TdxRunBase* run = runs.GetItem(i);
+    if (!dynamic_cast<const TdxFieldCodeStartRun*>(run) && !dynamic_cast<const TdxFieldCodeEndRun*>(run) &&
+        !dynamic_cast<const TdxFieldResultEndRun*>(run))
+      return false;
+  }
+  return true;
 }
 
 void TdxHtmlContentExporter::ExportEmptyParagraph(TdxParagraph& AParagraph) {
@@ -497,7 +523,15 @@ std::u16string TdxHtmlContentExporter::ProcessRunText(const TdxTextRun& ARun) co
 
 void TdxHtmlContentExporter::ExportTextRun(TdxTextRun& ARun) {
   const std::u16string text = ProcessRunText(ARun);
-  if (!text.empty()) ExportCore(CreateHtmlExporterTextProperties(ARun), text);
+  if (text.empty()) return;
+  ExportCore(CreateHtmlExporterTextProperties(ARun), text);
+  FTrailingLineBreakControl =
+      ARun.GetPlainText(PieceTable()->TextBuffer()).ends_with(u'\x000B') ? FLastCreatedTextControl : nullptr;
+}
+
+void TdxHtmlContentExporter::KeepTrailingLineBreak() {
+  if (FTrailingLineBreakControl) FExportHelper->AppendText(*FTrailingLineBreakControl, BrowserLineBreakMarkup());
+  FTrailingLineBreakControl = nullptr;
 }
 
 void TdxHtmlContentExporter::ExportCore(const TdxHtmlExporterTextProperties& AProperties, std::u16string_view AText) {

@@ -329,11 +329,14 @@ protected:
 
   virtual TdxHtmlExporterTextProperties CreateHtmlExporterTextProperties(const TdxTextRunBase& ARun) const;
   virtual std::u16string ProcessRunText(const TdxTextRun& ARun) const;
+  // Writes the second line break browsers need when the paragraph's last text ended with one.
+  void KeepTrailingLineBreak();
 
 private:
   void ExportParagraphCore(TdxParagraph& AParagraph, TdxWebControlBase& AControl);
   void ExportParagraphContent(TdxParagraph& AParagraph);
   void ExportEmptyParagraph(TdxParagraph& AParagraph);
+  bool HoldsOnlyFieldMarks(const TdxParagraph& AParagraph) const;
   void ExportParagraphInList(TdxParagraph& AParagraph);
   void ExportParagraphInListAsText(TdxParagraph& AParagraph, const std::vector<int32_t>& ACounters);
   bool ShouldExportAsList(const TdxParagraph& AParagraph) const;
@@ -373,6 +376,8 @@ private:
   int32_t FCurrentListLeftIndent = 0;
   std::unique_ptr<TdxHtmlExportHelper> FExportHelper;
   TdxWebControlBase* FLastCreatedTextControl = nullptr;
+  // The text control whose text ends with a line break, while nothing else has followed.
+  TdxWebControlBase* FTrailingLineBreakControl = nullptr;
   TdxHtmlExporterTextProperties FLastExportedTextProperties;
   int32_t FListControlNestingLevel = 0;
   std::vector<int32_t> FListLeftIndents;

@@ -54,7 +54,9 @@ TdxString TdxHtmlImporter::GetContentText() {
 void TdxHtmlImporter::ProcessContentText() {
   // Content before the first handled tag has nowhere to go.
   if (!Tag()) return;
-  const TdxString text = GetContentText();
+  TdxString text = GetContentText();
+  // Browsers drop the null character, and a document holds none.
+  std::erase(text, u'\0');
   if (text.empty()) return;
   Tag()->AppendContent(text, UseRawContent());
   FCanInsertSpace = text.back() != u' ';
@@ -255,6 +257,8 @@ void TdxHtmlImporter::RemoveCommentMarks() {
 }
 
 void TdxHtmlImporter::ProcessComment(const TdxComment& AComment) {
+  if (AComment.CommentText() == TdxComment::BrowserLineBreakStart) FInBrowserLineBreak = true;
+  else if (AComment.CommentText() == TdxComment::BrowserLineBreakEnd) FInBrowserLineBreak = false;
   const auto found = FMarkTable.find(AComment.CommentText());
   if (found == FMarkTable.end()) return;
   TdxPieceTable& pieceTable = *GetPieceTable();

@@ -121,6 +121,11 @@ private:
 // A comment or a declaration ("DOCTYPE html").
 class TdxComment : public TdxHtmlElement {
 public:
+  // Browsers show a lone line break at a paragraph's end as nothing, so a writer adds a
+  // second one between comments of these texts; the reader keeps the first, skips the second.
+  static constexpr std::u16string_view BrowserLineBreakStart = u"[if !supportLineBreakNewLine]";
+  static constexpr std::u16string_view BrowserLineBreakEnd = u"[endif]";
+
   explicit TdxComment(TdxString ACommentText) : FCommentText(std::move(ACommentText)) {}
   TdxHtmlElementType GetElementType() const override { return TdxHtmlElementType::Comment; }
   const TdxString& CommentText() const { return FCommentText; }

@@ -202,6 +202,8 @@ void TdxNumberingListTag::ApplyProperties() {
 
 void TdxNumberingListTag::ApplyTagProperties() {
   if (!TdxDocumentFormatsHelper::ShouldInsertNumbering(ModelOf(*this))) return;
+  // Numbered even at a level of a bulleted list it is nested in.
+  if (!FListLevelProperties->UseFormat()) FListLevelProperties->SetFormat(F::Decimal);
   TdxHtmlListLevelProperties& position = Importer().Position().ListLevelProperties();
   position.CopyFrom(*FListLevelProperties->MergeWith(position));
 }

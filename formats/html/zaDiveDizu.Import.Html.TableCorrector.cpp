@@ -345,6 +345,9 @@ TdxHtmlElementList TdxHtmlCorrector::GetCorrectedHtmlElements(const TdxHtmlEleme
         FEndFragment = element;
         FEndFragmentAnchor = TdxHtmlElementReference();
         awaitingEndAnchor = true;
+      } else if (text == TdxComment::BrowserLineBreakStart || text == TdxComment::BrowserLineBreakEnd) {
+        // The reader needs them where they stand to keep a line break at a paragraph's end.
+        Process(element);
       }
       continue;
     }

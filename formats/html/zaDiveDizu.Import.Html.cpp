@@ -289,7 +289,8 @@ void TdxHtmlImporter::ElementsImportCore(const TdxHtmlElementReference& AElement
       FIsEmptyLine = false;
       break;
     default:
-      FindKeywordInTagTable();
+      if (!FInBrowserLineBreak || static_cast<const TdxTag&>(*AElement).NameID() != TdxHtmlTagNameID::LineBreak)
+        FindKeywordInTagTable();
       break;
   }
 }

@@ -189,6 +189,7 @@ private:
   std::map<TdxString, TdxBookmark*> FMarkTable;
   bool FIsAdditionalLineBreakBefore = false;
   bool FKeepLineBreaksInParagraphEnd = false;
+  bool FInBrowserLineBreak = false;
   TdxString FAbsoluteBaseUri;
   std::map<TdxString, std::unique_ptr<TdxUriOfficeImage>> FUniqueUriBasedImages;
 };

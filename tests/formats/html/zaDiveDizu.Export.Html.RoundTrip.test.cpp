@@ -93,6 +93,19 @@ const TReloadCase ReloadCases[] = {
     {"LinkOpenOverTwoParagraphs", "", "<p>a <a href=\"http://x.test/\">link</p><p>b</p>", u"a link\r\nb"},
     // Written as a numbered list inside a numbered one, the bullet level restarted the count.
     {"BulletLevelUnderANumberedOne", "", "<ol><li>two<ul><li>i</ul><li>l", u"1.two\r\noi\r\n2.l"},
+    // A numbered list right inside a bulleted one numbers its items.
+    {"NumberedListRightInsideABulletedOne", "", "<ul><ol><li>d", u"1.d"},
+    {"NumberedListAfterTextInABulletedOne", "", "<ul>>\n<ol><li>o\n", u"> \r\n1.o "},
+    // A line break that ends a paragraph stays, in the form a browser shows.
+    {"LineBreakAtTheDocumentEnd", "", "a\x0b", u"a\r\n"},
+    {"LineBreakAtAParagraphEnd", "", "<p>a\x0b</p><p>b</p>", u"a\r\n\r\nb"},
+    {"LinkAfterALineBreak", "", "<br><a href=d><blockquote>>", u"\r\n\r\n>"},
+    // The last item goes on counting the inner level of the list the markup left open.
+    {"NestedLevelCountedOnAfterText", "", "<ol><li>one<li>two<ol><li>inner</ol></li><p>x</p><ol><li>c</ol>",
+     u"1.one\r\n2.two\r\n1.inner\r\nx\r\n2.c"},
+    {"NullCharacterInPreformattedText", "", std::string("<pre>a\0b</pre>", 15), u"ab"},
+    // The second anchor ends the link in a paragraph that holds only the link's end.
+    {"LinkEndedInAnEmptyParagraph", "", "<a href=b>t<p <a>", u"t\r\n"},
 };
 
 class HtmlReloadRoundTrip : public ::testing::TestWithParam<TReloadCase> {
