@@ -43,7 +43,7 @@ void TdxNativeSubDocument::Invalidate() {
 // ---- collections ----
 
 void TdxNativeSubDocument::CreateApiObjects() {
-  FParagraphs = MakeList<TdxNativeParagraphCollection>();
+  FParagraphs = MakeList<TdxNativeParagraphCollection>(this);
   FFields = MakeList<TdxNativeFieldCollection>(this);
   FHyperlinks = MakeList<TdxNativeHyperlinkCollection>(this, true);
   FTables = MakeList<TdxNativeTableCollection>();
@@ -122,7 +122,10 @@ void TdxNativeSubDocument::OnParagraphInserted(const TdxEventArgs& AArgs) {
 
 void TdxNativeSubDocument::OnParagraphRemovedCore(const TdxEventArgs& AArgs) {
   const auto& args = static_cast<const TdxParagraphEventArgs&>(AArgs);
-  if (args.PieceTable() == GetPieceTable()) FParagraphs->InvalidateAndDelete(args.ParagraphIndex());
+  if (args.PieceTable() != GetPieceTable() || args.ParagraphIndex() >= FParagraphs->GetCount()) return;
+  // The model paragraph still stands: its index is kept for the wrapper's Index.
+  ApiCast<TdxNativeParagraph>(FParagraphs->GetItem(args.ParagraphIndex()).Get()).Detach();
+  FParagraphs->InvalidateAndDelete(args.ParagraphIndex());
 }
 
 void TdxNativeSubDocument::OnFieldInserted(const TdxEventArgs& AArgs) {
