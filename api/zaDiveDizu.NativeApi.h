@@ -93,7 +93,7 @@ public:
 class IzaDiveDizuParagraph;
 class IzaDiveDizuField;
 class IzaDiveDizuHyperlink;
-class IzaDiveDizuTable : public virtual IzaDiveDizuInterface {};
+class IzaDiveDizuTable;
 class IzaDiveDizuBookmark;
 class IzaDiveDizuShape;
 class IzaDiveDizuDocumentImage;
@@ -102,7 +102,7 @@ class IzaDiveDizuRangePermissionCollection;
 class IzaDiveDizuParagraphCollection;
 class IzaDiveDizuFieldCollection;
 class IzaDiveDizuHyperlinkCollection;
-using IzaDiveDizuTableCollection = IdxReadOnlyList<IzaDiveDizuTable>;
+class IzaDiveDizuTableCollection;
 class IzaDiveDizuBookmarkCollection;
 class IzaDiveDizuShapeCollection;
 class IzaDiveDizuDocumentImageCollection;
@@ -251,3 +251,4 @@ public:
 #include "api/zaDiveDizu.NativeApi.Paragraphs.h"
 #include "api/zaDiveDizu.NativeApi.Sections.h"
 #include "api/zaDiveDizu.NativeApi.Shapes.h"
+#include "api/zaDiveDizu.NativeApi.Tables.h"

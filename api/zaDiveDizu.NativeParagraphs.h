@@ -115,5 +115,3 @@ private:
 
   TdxNativeSubDocument* FDocument;  // not owned: the story owns this collection
 };
-
-using TdxNativeTableCollection = TdxNativeWrapperList<IzaDiveDizuTable>;

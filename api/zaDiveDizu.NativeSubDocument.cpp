@@ -46,7 +46,7 @@ void TdxNativeSubDocument::CreateApiObjects() {
   FParagraphs = MakeList<TdxNativeParagraphCollection>(this);
   FFields = MakeList<TdxNativeFieldCollection>(this);
   FHyperlinks = MakeList<TdxNativeHyperlinkCollection>(this, true);
-  FTables = MakeList<TdxNativeTableCollection>();
+  FTables = MakeList<TdxNativeTableCollection>(this);
   FBookmarks = MakeList<TdxNativeBookmarkCollection>(this);
   FShapes = MakeList<TdxNativeShapeCollection>(this);
   FImages = MakeList<TdxNativeDocumentImageCollection>(this);
@@ -57,6 +57,7 @@ void TdxNativeSubDocument::DestroyApiObjects() {
   if (FFields) FFields->InvalidateAll();
   if (FHyperlinks) FHyperlinks->InvalidateAll();
   if (FBookmarks) FBookmarks->InvalidateAll();
+  if (FTables) FTables->InvalidateAll();
   FParagraphs.Reset();
   FFields.Reset();
   FHyperlinks.Reset();
@@ -69,6 +70,7 @@ void TdxNativeSubDocument::DestroyApiObjects() {
 void TdxNativeSubDocument::DoInitialize() {
   PopulateParagraphs();
   PopulateFields();
+  FTables->PopulateTables();
   FBookmarks->PopulateBookmarks();
 }
 
@@ -103,6 +105,7 @@ void TdxNativeSubDocument::DoSubscribeInternalAPIEvents() {
   if (GetPieceTable() == GetDocumentModel()->GetPieceTable())
     subscribe(api.OnDocumentReplaced(), &TdxNativeSubDocument::OnDocumentReplaced);
   FBookmarks->SubscribeEvents();
+  FTables->SubscribeEvents();
 }
 
 void TdxNativeSubDocument::OnDocumentReplaced(const TdxEventArgs&) { Invalidate(); }
@@ -111,6 +114,7 @@ void TdxNativeSubDocument::DoUnsubscribeInternalAPIEvents() {
   for (const auto& [event, token] : FSubscriptions) event->Remove(token);
   FSubscriptions.clear();
   FBookmarks->UnsubscribeEvents();
+  FTables->UnsubscribeEvents();
 }
 
 void TdxNativeSubDocument::OnParagraphInserted(const TdxEventArgs& AArgs) {
