@@ -12,6 +12,8 @@
 #include "model/zaDiveDizu.DocumentModel.TableColumnWidths.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 
+#include <cmath>
+
 namespace {
 
 // Fixed widths: model units shown in the API's unit, any other kind as 0.
