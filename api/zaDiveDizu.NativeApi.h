@@ -90,24 +90,19 @@ public:
   int32_t Length() const { return GetLength(); }
 };
 
-// The wrappers of model objects whose own members come later: each knows its range.
-class IzaDiveDizuParagraph : public virtual IzaDiveDizuInterface {
-public:
-  virtual int32_t GetIndex() const = 0;
-  virtual TdxApiRef<IzaDiveDizuDocumentRange> GetRange() const = 0;
-};
+class IzaDiveDizuParagraph;
 class IzaDiveDizuField;
 class IzaDiveDizuHyperlink;
-class IzaDiveDizuTable : public virtual IzaDiveDizuInterface {};
+class IzaDiveDizuTable;
 class IzaDiveDizuBookmark;
 class IzaDiveDizuShape;
 class IzaDiveDizuDocumentImage;
 class IzaDiveDizuRangePermissionCollection;
 
-using IzaDiveDizuParagraphCollection = IdxReadOnlyList<IzaDiveDizuParagraph>;
+class IzaDiveDizuParagraphCollection;
 class IzaDiveDizuFieldCollection;
 class IzaDiveDizuHyperlinkCollection;
-using IzaDiveDizuTableCollection = IdxReadOnlyList<IzaDiveDizuTable>;
+class IzaDiveDizuTableCollection;
 class IzaDiveDizuBookmarkCollection;
 class IzaDiveDizuShapeCollection;
 class IzaDiveDizuDocumentImageCollection;
@@ -253,5 +248,7 @@ public:
 
 #include "api/zaDiveDizu.NativeApi.Fields.h"
 #include "api/zaDiveDizu.NativeApi.Hyperlinks.h"
+#include "api/zaDiveDizu.NativeApi.Paragraphs.h"
 #include "api/zaDiveDizu.NativeApi.Sections.h"
 #include "api/zaDiveDizu.NativeApi.Shapes.h"
+#include "api/zaDiveDizu.NativeApi.Tables.h"

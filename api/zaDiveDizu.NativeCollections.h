@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <vector>
 
+// What a list raises for an index outside it.
+[[noreturn]] inline void ThrowArgumentOutOfRange() { throw EPlatformArgument(u"Argument out of range"); }
+
 template <class T>
 class TdxIUnknownList : public virtual IzaDiveDizuList<T> {
 public:

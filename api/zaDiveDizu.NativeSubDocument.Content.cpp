@@ -158,7 +158,7 @@ TdxApiRef<IzaDiveDizuParagraph> TdxNativeSubDocument::GetParagraph(const IzaDive
 TdxApiRef<IzaDiveDizuParagraphCollection> TdxNativeSubDocument::GetParagraphs(const IzaDiveDizuDocumentRange* ARange) {
   CheckValid(this);
   const TdxParagraphRange paragraphs = CalculateParagraphsRange(ARange);
-  TdxReference<TdxNativeParagraphCollection> result(new TdxNativeParagraphCollection());
+  TdxReference<TdxNativeParagraphCollection> result(new TdxNativeParagraphCollection(this));
   for (int32_t i = paragraphs.FStart; i <= paragraphs.FEnd; ++i) result->Add(FParagraphs->GetItem(i));
   return TdxApiRef<IzaDiveDizuParagraphCollection>(result.Get());
 }

@@ -43,10 +43,10 @@ void TdxNativeSubDocument::Invalidate() {
 // ---- collections ----
 
 void TdxNativeSubDocument::CreateApiObjects() {
-  FParagraphs = MakeList<TdxNativeParagraphCollection>();
+  FParagraphs = MakeList<TdxNativeParagraphCollection>(this);
   FFields = MakeList<TdxNativeFieldCollection>(this);
   FHyperlinks = MakeList<TdxNativeHyperlinkCollection>(this, true);
-  FTables = MakeList<TdxNativeTableCollection>();
+  FTables = MakeList<TdxNativeTableCollection>(this);
   FBookmarks = MakeList<TdxNativeBookmarkCollection>(this);
   FShapes = MakeList<TdxNativeShapeCollection>(this);
   FImages = MakeList<TdxNativeDocumentImageCollection>(this);
@@ -57,6 +57,7 @@ void TdxNativeSubDocument::DestroyApiObjects() {
   if (FFields) FFields->InvalidateAll();
   if (FHyperlinks) FHyperlinks->InvalidateAll();
   if (FBookmarks) FBookmarks->InvalidateAll();
+  if (FTables) FTables->InvalidateAll();
   FParagraphs.Reset();
   FFields.Reset();
   FHyperlinks.Reset();
@@ -69,6 +70,7 @@ void TdxNativeSubDocument::DestroyApiObjects() {
 void TdxNativeSubDocument::DoInitialize() {
   PopulateParagraphs();
   PopulateFields();
+  FTables->PopulateTables();
   FBookmarks->PopulateBookmarks();
 }
 
@@ -103,6 +105,7 @@ void TdxNativeSubDocument::DoSubscribeInternalAPIEvents() {
   if (GetPieceTable() == GetDocumentModel()->GetPieceTable())
     subscribe(api.OnDocumentReplaced(), &TdxNativeSubDocument::OnDocumentReplaced);
   FBookmarks->SubscribeEvents();
+  FTables->SubscribeEvents();
 }
 
 void TdxNativeSubDocument::OnDocumentReplaced(const TdxEventArgs&) { Invalidate(); }
@@ -111,6 +114,7 @@ void TdxNativeSubDocument::DoUnsubscribeInternalAPIEvents() {
   for (const auto& [event, token] : FSubscriptions) event->Remove(token);
   FSubscriptions.clear();
   FBookmarks->UnsubscribeEvents();
+  FTables->UnsubscribeEvents();
 }
 
 void TdxNativeSubDocument::OnParagraphInserted(const TdxEventArgs& AArgs) {
@@ -122,7 +126,10 @@ void TdxNativeSubDocument::OnParagraphInserted(const TdxEventArgs& AArgs) {
 
 void TdxNativeSubDocument::OnParagraphRemovedCore(const TdxEventArgs& AArgs) {
   const auto& args = static_cast<const TdxParagraphEventArgs&>(AArgs);
-  if (args.PieceTable() == GetPieceTable()) FParagraphs->InvalidateAndDelete(args.ParagraphIndex());
+  if (args.PieceTable() != GetPieceTable() || args.ParagraphIndex() >= FParagraphs->GetCount()) return;
+  // The model paragraph still stands: its index is kept for the wrapper's Index.
+  ApiCast<TdxNativeParagraph>(FParagraphs->GetItem(args.ParagraphIndex()).Get()).Detach();
+  FParagraphs->InvalidateAndDelete(args.ParagraphIndex());
 }
 
 void TdxNativeSubDocument::OnFieldInserted(const TdxEventArgs& AArgs) {

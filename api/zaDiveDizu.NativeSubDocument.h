@@ -15,6 +15,7 @@
 #include "api/zaDiveDizu.NativeHyperlinks.h"
 #include "api/zaDiveDizu.NativeParagraphs.h"
 #include "api/zaDiveDizu.NativeShapes.h"
+#include "api/zaDiveDizu.NativeTables.h"
 #include "api/zaDiveDizu.NativeSubDocumentBase.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"

@@ -13,64 +13,8 @@
 
 class TdxNativeSubDocument;
 
-enum class TzaDiveDizuUsedTableFormattingOption : uint8_t {
-  UseLeftPadding = 0, UseRightPadding = 1, UseTopPadding = 2, UseBottomPadding = 3, UseCellSpacing = 4,
-  UseTableIndent = 5, UseTableLayout = 6, UseTableLook = 7, UsePreferredWidth = 8, UseTableStyleColBandSize = 9,
-  UseTableStyleRowBandSize = 10, UseLeftBorder = 11, UseRightBorder = 12, UseTopBorder = 13, UseBottomBorder = 14,
-  UseInsideHorizontalBorder = 15, UseInsideVerticalBorder = 16, UseBackgroundColor = 17, UseTableAlignment = 18,
-  UseBorders = 19
-};
-using TzaDiveDizuUsedTableFormattingOptions = TdxEnumSet<TzaDiveDizuUsedTableFormattingOption, 20>;
-
-enum class TzaDiveDizuUsedTableCellFormattingOption : uint8_t {
-  UsePreferredWidth = 0, UseNoWrap = 1, UseLeftPadding = 2, UseRightPadding = 3, UseTopPadding = 4,
-  UseBottomPadding = 5, UseVerticalAlignment = 6, UseLeftBorder = 7, UseRightBorder = 8, UseTopBorder = 9,
-  UseBottomBorder = 10, UseInsideHorizontalBorder = 11, UseInsideVerticalBorder = 12, UseTopLeftDiagonalBorder = 13,
-  UseTopRightDiagonalBorder = 14, UseBackgroundColor = 15
-};
-using TzaDiveDizuUsedTableCellFormattingOptions = TdxEnumSet<TzaDiveDizuUsedTableCellFormattingOption, 16>;
-
-enum class TzaDiveDizuTableCellVerticalAlignment : uint8_t { Top = 0, Center = 1, Bottom = 2 };
-
-// The first 27 of the model's border line styles, same values.
-enum class TzaDiveDizuTableBorderLineStyle : uint8_t {
-  Nil = 0, None = 1, Single = 2, Thick = 3, Double = 4, Dotted = 5, Dashed = 6, DotDash = 7, DotDotDash = 8,
-  Triple = 9, ThinThickSmallGap = 10, ThickThinSmallGap = 11, ThinThickThinSmallGap = 12, ThinThickMediumGap = 13,
-  ThickThinMediumGap = 14, ThinThickThinMediumGap = 15, ThinThickLargeGap = 16, ThickThinLargeGap = 17,
-  ThinThickThinLargeGap = 18, Wave = 19, DoubleWave = 20, DashSmallGap = 21, DashDotStroked = 22, ThreeDEmboss = 23,
-  ThreeDEngrave = 24, Outset = 25, Inset = 26
-};
-
-class IzaDiveDizuTableBorder : public virtual IzaDiveDizuInterface {
-public:
-  virtual TdxAlphaColor GetLineColor() const = 0;
-  virtual TzaDiveDizuTableBorderLineStyle GetLineStyle() const = 0;
-  // Points.
-  virtual float GetLineThickness() const = 0;
-  virtual void SetLineColor(TdxAlphaColor AValue) = 0;
-  virtual void SetLineStyle(TzaDiveDizuTableBorderLineStyle AValue) = 0;
-  // Stored as the nearest whole model unit.
-  virtual void SetLineThickness(float AValue) = 0;
-};
-class IzaDiveDizuTableCellBorder : public virtual IzaDiveDizuTableBorder {};
-
-class IzaDiveDizuTableBorders : public virtual IzaDiveDizuInterface {
-public:
-  virtual TdxApiRef<IzaDiveDizuTableBorder> GetBottom() = 0;
-  virtual TdxApiRef<IzaDiveDizuTableBorder> GetInsideHorizontalBorder() = 0;
-  virtual TdxApiRef<IzaDiveDizuTableBorder> GetInsideVerticalBorder() = 0;
-  virtual TdxApiRef<IzaDiveDizuTableBorder> GetLeft() = 0;
-  virtual TdxApiRef<IzaDiveDizuTableBorder> GetRight() = 0;
-  virtual TdxApiRef<IzaDiveDizuTableBorder> GetTop() = 0;
-};
-
-class IzaDiveDizuTableCellBorders : public virtual IzaDiveDizuInterface {
-public:
-  virtual TdxApiRef<IzaDiveDizuTableCellBorder> GetBottom() = 0;
-  virtual TdxApiRef<IzaDiveDizuTableCellBorder> GetLeft() = 0;
-  virtual TdxApiRef<IzaDiveDizuTableCellBorder> GetRight() = 0;
-  virtual TdxApiRef<IzaDiveDizuTableCellBorder> GetTop() = 0;
-};
+// The option sets, the border interfaces and the vertical alignment are the table API's
+// (…NativeApi.Tables.h, through …NativeApi.h).
 
 class IzaDiveDizuTablePropertiesBase : public virtual IzaDiveDizuInterface {
 public:

@@ -53,7 +53,7 @@ TEST_F(NativeDocument, SetTextLeavesOnlyTheNewParagraphsAndDetachesTheOldOnes) {
   Doc().SetText(u"alpha\r\nbeta");
   ASSERT_EQ(Doc().GetParagraphs()->GetCount(), 2);
   EXPECT_EQ(Doc().GetText(Doc().GetParagraphs()->GetItem(1)->GetRange().Get()), u"beta");
-  EXPECT_EQ(MessageOf([&] { old->GetIndex(); }), u"Error: using deleted paragraph");
+  EXPECT_EQ(MessageOf([&] { old->GetAlignment(); }), u"Error: using deleted paragraph");
   EXPECT_EQ(MessageOf([&] { old->GetRange(); }), u"Error: using deleted paragraph");
 }
 
@@ -77,7 +77,7 @@ TEST_F(NativeDocument, LoadDetachesTheWrappersHandedOutBefore) {
   Doc().LoadDocument(stream, TzaDiveDizuDocumentFormat::Rtf);
   EXPECT_EQ(Text(), u"loaded\r");
   EXPECT_EQ(Doc().GetParagraphs()->GetCount(), 1);
-  EXPECT_EQ(MessageOf([&] { old->GetIndex(); }), u"Error: using deleted paragraph");
+  EXPECT_EQ(MessageOf([&] { old->GetAlignment(); }), u"Error: using deleted paragraph");
 }
 
 TEST_F(NativeDocument, AWrapperOutlivingItsDocumentRaises) {

@@ -35,7 +35,8 @@ TEST_F(NativeFrame, AWrapperOfAMergedParagraphRaisesAndIsNoLongerListed) {
   TdxApiRef<IzaDiveDizuParagraph> second = Document()->GetParagraphs()->GetItem(1);
   EXPECT_EQ(second->GetIndex(), 1);
   MainStory().DeleteContent(2, 1, false);
-  EXPECT_EQ(MessageOf([&] { second->GetIndex(); }), u"Error: using deleted paragraph");
+  EXPECT_EQ(MessageOf([&] { second->GetAlignment(); }), u"Error: using deleted paragraph");
+  EXPECT_EQ(second->GetIndex(), 1);
   const TdxApiRef<IzaDiveDizuParagraphCollection> paragraphs = Document()->GetParagraphs();
   ASSERT_EQ(paragraphs->GetCount(), 1);
   EXPECT_FALSE(paragraphs->GetItem(0) == second);
