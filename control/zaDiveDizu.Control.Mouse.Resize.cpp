@@ -35,6 +35,11 @@ TdxMatrix RotationAbout(float ADegrees, const TdxPointF& ACenter) {
       .Then(TdxMatrix::Translation(ACenter.X, ACenter.Y));
 }
 
+// The press's page: a character hit on a floating object may leave the object's page unset.
+TdxPage* PressPage(const TzaDiveDizuHitTestResult& AHit) {
+  return AHit.FloatingObjectBoxPage() ? AHit.FloatingObjectBoxPage() : AHit.Page();
+}
+
 }  // namespace
 
 // ---- TdxObjectRotationAngleCalculator ----
@@ -134,7 +139,7 @@ TzaDiveDizuRectangularObjectResizeMouseHandlerState::TzaDiveDizuRectangularObjec
     : TzaDiveDizuMouseCustomState(AController),
       FHotZone(AHotZone),
       FInitialLogicalPoint(AInitialHitTestResult.LogicalPoint()),
-      FInitialPage(GetTopLevelPage(AInitialHitTestResult)),
+      FInitialPage(PressPage(AInitialHitTestResult)),
       FPlatformStrategy(
           std::make_unique<TzaDiveDizuRectangularObjectResizeMouseHandlerStateStrategy>(AController->GetFeedbackPainter())),
       FKeyboardHandler(*AController->GetControl(), *this),
@@ -313,7 +318,7 @@ void TzaDiveDizuRectangularObjectRotateMouseHandlerState::ApplyRunChanges(TdxFlo
 TdxResizeTableBorderMouseHandlerStateBase::TdxResizeTableBorderMouseHandlerStateBase(
     TzaDiveDizuMouseController* AController, const TzaDiveDizuHitTestResult& AInitialHitTestResult, int32_t APosition)
     : TzaDiveDizuMouseCustomState(AController),
-      FInitialPage(GetTopLevelPage(AInitialHitTestResult)),
+      FInitialPage(PressPage(AInitialHitTestResult)),
       FKeyboardHandler(*AController->GetControl(), *this),
       FInitialPosition(APosition),
       FPosition(APosition) {
@@ -352,7 +357,7 @@ void TdxResizeTableBorderMouseHandlerStateBase::HandleMouseMove(const TdxMouseEv
   SetMouseCursor(CalculateMouseCursor());
   TzaDiveDizuView* view = GetController()->GetActiveView();
   const std::unique_ptr<TzaDiveDizuHitTestResult> hit = view ? view->CalculateNearestPageHitTest(AArgs.MousePos, false) : nullptr;
-  if (!hit || GetTopLevelPage(*hit) != FInitialPage) return;
+  if (!hit || PressPage(*hit) != FInitialPage) return;
   HideLine();
   FPosition = CalculatePosition(hit->LogicalPoint(), AArgs.Shift);
   ShowLine();

@@ -1,6 +1,7 @@
 #include "control/ui/zaDiveDizu.Control.Core.h"
 
 #include "commands/zaDiveDizu.Commands.Selection.CaretPlacement.h"
+#include "control/ui/zaDiveDizu.Control.Mouse.FeedbackPainter.h"
 #include "control/zaDiveDizu.Control.Keyboard.h"
 #include "control/zaDiveDizu.Control.Mouse.h"
 #include "foundation/zaDiveDizu.Utils.DataObject.h"
@@ -197,11 +198,13 @@ TzaDiveDizuMouseController* TzaDiveDizuControlBase::MouseController() const {
 
 // Wheel and drag positions come in screen pixels.
 void TzaDiveDizuControlBase::InitializeMouseController() {
-  if (TzaDiveDizuMouseController* controller = MouseController())
+  if (TzaDiveDizuMouseController* controller = MouseController()) {
     controller->SetScreenToClient([this](const TdxPoint& APoint) {
       const QPoint client = mapFromGlobal(QPoint(APoint.X, APoint.Y));
       return TdxPoint{client.x(), client.y()};
     });
+    controller->SetFeedbackPainter(std::make_unique<TdxControlMouseFeedbackPainter>(*this));
+  }
 }
 
 // An unwanted Tab is the window's navigation even though the control wants all other keys.
