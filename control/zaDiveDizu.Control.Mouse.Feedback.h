@@ -16,8 +16,8 @@ public:
   // A line across the page at a layout coordinate; the same line again takes it away.
   virtual void DrawReversibleHorizontalLine(int32_t AY, TdxPageViewInfo& APageViewInfo) = 0;
   virtual void DrawReversibleVerticalLine(int32_t AX, TdxPageViewInfo& APageViewInfo) = 0;
-  // A frame in page layout units, drawn in the next paint only; repaints.
+  // A frame in page layout units, in place of the last one, in every paint until Invalidate.
   virtual void ShowFrame(const TdxRect& ABounds, TdxPageViewInfo& APageViewInfo) = 0;
-  // Repaints without the feedback the last paint drew.
+  // Takes the frame away and repaints.
   virtual void Invalidate() = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "commands/zaDiveDizu.Commands.Selection.EnhancedSelectionManager.h"
 #include "commands/zaDiveDizu.Commands.Tables.Sizing.h"
+#include "control/zaDiveDizu.Control.InnerControl.h"
+#include "control/zaDiveDizu.Control.Keyboard.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 #include "layout/zaDiveDizu.LayoutEngine.SelectionLayout.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
@@ -104,18 +106,27 @@ bool TzaDiveDizuRectangularObjectResizeKeyboardHandlerService::HandleKeyUp(TdxKe
   return false;
 }
 
+// The control's keyboard services are its inner control's handler stack.
+TdxCustomKeyboardController* TdxMouseGestureKeyboardHandler::KeyboardController() const {
+  auto* inner = dynamic_cast<TdxInnerDiveDizuControl*>(FInnerControl);
+  return inner ? inner->GetKeyboardController() : nullptr;
+}
+
 void TdxMouseGestureKeyboardHandler::Install() {
-  FOldKeyboardHandler = FControl.GetKeyboardHandler();
+  TdxCustomKeyboardController* controller = KeyboardController();
+  FOldKeyboardHandler = controller ? controller->GetHandler() : nullptr;
   if (!FOldKeyboardHandler) return;
-  FControl.RemoveKeyboardService(FOldKeyboardHandler);
+  controller->RemoveHandler(FOldKeyboardHandler);
   FService = std::make_unique<TzaDiveDizuRectangularObjectResizeKeyboardHandlerService>(FOwner, FOldKeyboardHandler);
-  FControl.AddKeyboardService(FService.get());
+  controller->AddHandler(FService.get());
 }
 
 void TdxMouseGestureKeyboardHandler::Restore() {
   if (!FOldKeyboardHandler) return;
-  FControl.RemoveKeyboardService(FService.get());
-  FControl.AddKeyboardService(FOldKeyboardHandler);
+  if (TdxCustomKeyboardController* controller = KeyboardController()) {
+    controller->RemoveHandler(FService.get());
+    controller->AddHandler(FOldKeyboardHandler);
+  }
   FOldKeyboardHandler = nullptr;
   FService.reset();
 }
@@ -142,7 +153,7 @@ TzaDiveDizuRectangularObjectResizeMouseHandlerState::TzaDiveDizuRectangularObjec
       FInitialPage(PressPage(AInitialHitTestResult)),
       FPlatformStrategy(
           std::make_unique<TzaDiveDizuRectangularObjectResizeMouseHandlerStateStrategy>(AController->GetFeedbackPainter())),
-      FKeyboardHandler(*AController->GetControl(), *this),
+      FKeyboardHandler(AController->GetInnerControl(), *this),
       FLastLogicalPoint(AInitialHitTestResult.LogicalPoint()),
       FInitialBounds(AHotZone.Box()->Bounds()),
       FInitialActualSizeBounds(AHotZone.Box()->GetActualSizeBounds()),
@@ -319,7 +330,7 @@ TdxResizeTableBorderMouseHandlerStateBase::TdxResizeTableBorderMouseHandlerState
     TzaDiveDizuMouseController* AController, const TzaDiveDizuHitTestResult& AInitialHitTestResult, int32_t APosition)
     : TzaDiveDizuMouseCustomState(AController),
       FInitialPage(PressPage(AInitialHitTestResult)),
-      FKeyboardHandler(*AController->GetControl(), *this),
+      FKeyboardHandler(AController->GetInnerControl(), *this),
       FInitialPosition(APosition),
       FPosition(APosition) {
   if (TzaDiveDizuView* view = AController->GetActiveView(); view && FInitialPage)

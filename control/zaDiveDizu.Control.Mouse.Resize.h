@@ -59,17 +59,20 @@ private:
   bool FShiftPressed = false;
 };
 
-// Puts the gesture keyboard service in place of the control's handler and back.
+// Puts the gesture keyboard service in place of the inner control's current handler and
+// back; nothing without an inner control.
 class TdxMouseGestureKeyboardHandler {
 public:
-  TdxMouseGestureKeyboardHandler(IzaDiveDizuControl& AControl, IdxMouseGestureKeys& AOwner)
-      : FControl(AControl), FOwner(AOwner) {}
+  TdxMouseGestureKeyboardHandler(IdxInnerControl* AInnerControl, IdxMouseGestureKeys& AOwner)
+      : FInnerControl(AInnerControl), FOwner(AOwner) {}
   ~TdxMouseGestureKeyboardHandler() { Restore(); }
   void Install();
   void Restore();
 
 private:
-  IzaDiveDizuControl& FControl;
+  TdxCustomKeyboardController* KeyboardController() const;
+
+  IdxInnerControl* FInnerControl;
   IdxMouseGestureKeys& FOwner;
   IdxKeyboardHandlerService* FOldKeyboardHandler = nullptr;
   std::unique_ptr<TzaDiveDizuRectangularObjectResizeKeyboardHandlerService> FService;

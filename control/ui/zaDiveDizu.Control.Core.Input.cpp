@@ -105,7 +105,7 @@ const std::map<int, uint16_t>& KeyTable() {
   static const std::map<int, uint16_t> table{
       {Qt::Key_Backspace, VK::Back}, {Qt::Key_Tab, VK::Tab}, {Qt::Key_Backtab, VK::Tab},
       {Qt::Key_Clear, VK::Clear}, {Qt::Key_Return, VK::Return}, {Qt::Key_Enter, VK::Return},
-      {Qt::Key_Escape, VK::Escape}, {Qt::Key_PageUp, VK::Prior}, {Qt::Key_PageDown, VK::Next},
+      {Qt::Key_Escape, VK::Escape}, {Qt::Key_Shift, 0x10}, {Qt::Key_PageUp, VK::Prior}, {Qt::Key_PageDown, VK::Next},
       {Qt::Key_End, VK::End}, {Qt::Key_Home, VK::Home}, {Qt::Key_Left, VK::Left}, {Qt::Key_Up, VK::Up},
       {Qt::Key_Right, VK::Right}, {Qt::Key_Down, VK::Down}, {Qt::Key_Insert, VK::Insert},
       {Qt::Key_Delete, VK::Delete}, {Qt::Key_Minus, VK::OemMinus}, {Qt::Key_Underscore, VK::OemMinus},

@@ -3,6 +3,14 @@
 #include "control/ui/zaDiveDizu.Control.Core.h"
 #include "control/ui/zaDiveDizu.Control.Painter.h"
 
+#include <QEvent>
+
+TdxControlMouseFeedbackPainter::TdxControlMouseFeedbackPainter(TzaDiveDizuControlBase& AControl) : FControl(AControl) {
+  FControl.installEventFilter(this);
+}
+
+TdxControlMouseFeedbackPainter::~TdxControlMouseFeedbackPainter() { FControl.removeEventFilter(this); }
+
 // The painter is made again with the view: it is asked for each time.
 void TdxControlMouseFeedbackPainter::DrawReversibleHorizontalLine(int32_t AY, TdxPageViewInfo& APageViewInfo) {
   if (TzaDiveDizuControlPainter* painter = FControl.GetPainter()) painter->DrawReversibleHorizontalLine(AY, APageViewInfo);
@@ -13,8 +21,21 @@ void TdxControlMouseFeedbackPainter::DrawReversibleVerticalLine(int32_t AX, TdxP
 }
 
 void TdxControlMouseFeedbackPainter::ShowFrame(const TdxRect& ABounds, TdxPageViewInfo& APageViewInfo) {
-  if (TzaDiveDizuControlPainter* painter = FControl.GetPainter()) painter->DeferredDrawReversibleFrame(ABounds, APageViewInfo);
-  Invalidate();
+  FFrame = ABounds;
+  FFramePage = TdxReference<TdxPageViewInfo>(&APageViewInfo);
+  FControl.update();
 }
 
-void TdxControlMouseFeedbackPainter::Invalidate() { FControl.update(); }
+void TdxControlMouseFeedbackPainter::Invalidate() {
+  FFrame.reset();
+  FFramePage = {};
+  FControl.update();
+}
+
+// Each paint draws the registered drawings once: the frame is registered for every one.
+bool TdxControlMouseFeedbackPainter::eventFilter(QObject* AWatched, QEvent* AEvent) {
+  if (AWatched == &FControl && AEvent->type() == QEvent::Paint && FFrame && FFramePage.Get())
+    if (TzaDiveDizuControlPainter* painter = FControl.GetPainter())
+      painter->DeferredDrawReversibleFrame(*FFrame, *FFramePage);
+  return false;
+}
