@@ -284,6 +284,27 @@ TEST_F(MouseResize, InAReadOnlyControlAHandleResizesNothing) {
   EXPECT_EQ(Steps(), steps);
 }
 
+TEST_F(MouseResize, AProtectedObjectNeitherResizesNorRotates) {
+  TdxFloatingObjectAnchorRun& run = AddBox(false);
+  const TdxSize size = ActualSize(run);
+  const int32_t rotation = run.GetShape().GetRotation();
+  const TdxPoint corner = HandlePoint(TdxResizeHandle::BottomRight);
+  const TdxPoint turn = HandlePoint(std::nullopt);
+  Model().EnforceDocumentProtection(u"");
+  FormatAndShow();
+  // Switching protection on lays the document out again without rebuilding the handles.
+  View->SelectionLayout().Invalidate();
+  const int32_t steps = Steps();
+  for (const TdxPoint& handle : {corner, turn}) {
+    Press(handle);
+    DragTo(Moved(handle, 200, 100));
+    Release(Moved(handle, 200, 100));
+  }
+  EXPECT_EQ(ActualSize(run), size);
+  EXPECT_EQ(run.GetShape().GetRotation(), rotation);
+  EXPECT_EQ(Steps(), steps);
+}
+
 TEST_F(MouseResize, TheRotationHandleTurnsTheShapeSnappingToRightAnglesOrWithShiftTo15Degrees) {
   TdxFloatingObjectAnchorRun& run = AddBox(false);
   const TdxRect box = HotZone(TdxResizeHandle::BottomRight).Box()->GetActualSizeBounds();
@@ -346,6 +367,22 @@ TEST_F(MouseTableBorders, APressAndReleaseWithoutMovementRunsNoCommand) {
   Release(ColumnBorder());
   EXPECT_TRUE(IsDefaultState());
   EXPECT_EQ(Steps(), steps);
+}
+
+TEST_F(MouseTableBorders, InAProtectedDocumentABorderDragChangesNothing) {
+  Model().EnforceDocumentProtection(u"");
+  FormatAndShow();
+  const int32_t steps = Steps();
+  const int32_t right = Border(1);
+  Press(RowBorder());
+  DragTo(Moved(RowBorder(), 0, 30));
+  Release(Moved(RowBorder(), 0, 30));
+  Press(ColumnBorder());
+  DragTo(Moved(ColumnBorder(), 30, 0));
+  Release(Moved(ColumnBorder(), 30, 0));
+  FormatAndShow();
+  EXPECT_EQ(Steps(), steps);
+  EXPECT_EQ(Border(1), right);
 }
 
 TEST_F(MouseTableBorders, ARowBorderDraggedUpStopsAtTheRowTopAndDownSetsTheHeightInOneStep) {
