@@ -42,6 +42,25 @@ TdxPage* PressPage(const TzaDiveDizuHitTestResult& AHit) {
   return AHit.FloatingObjectBoxPage() ? AHit.FloatingObjectBoxPage() : AHit.Page();
 }
 
+std::unique_ptr<TdxRectangularObjectHotZone> CopyHotZone(const TdxRectangularObjectHotZone& AHotZone,
+                                                         const TdxMatrix* ATransform) {
+  std::unique_ptr<TdxRectangularObjectHotZone> copy;
+  if (const auto* resize = dynamic_cast<const TdxRectangularObjectResizeHotZoneBase*>(&AHotZone))
+    copy = std::make_unique<TdxRectangularObjectResizeHotZoneBase>(resize->Handle(), AHotZone.Box(),
+                                                                   AHotZone.GestureStateIndicator(), AHotZone.PieceTable());
+  else
+    copy = std::make_unique<TdxRectangularObjectRotationHotZone>(AHotZone.Box(), AHotZone.GestureStateIndicator(),
+                                                                 AHotZone.PieceTable());
+  copy->SetBounds(AHotZone.Bounds());
+  copy->SetExtendedBounds(AHotZone.ExtendedBounds());
+  copy->SetHitTestTransform(ATransform);
+  return copy;
+}
+
+std::optional<TdxMatrix> CopyTransform(const TdxMatrix* ATransform) {
+  return ATransform ? std::optional<TdxMatrix>(*ATransform) : std::nullopt;
+}
+
 }  // namespace
 
 // ---- TdxObjectRotationAngleCalculator ----
@@ -148,7 +167,9 @@ TzaDiveDizuRectangularObjectResizeMouseHandlerState::TzaDiveDizuRectangularObjec
     TzaDiveDizuMouseController* AController, TdxRectangularObjectHotZone& AHotZone,
     const TzaDiveDizuHitTestResult& AInitialHitTestResult)
     : TzaDiveDizuMouseCustomState(AController),
-      FHotZone(AHotZone),
+      FBox(AHotZone.Box()),
+      FHitTestTransform(CopyTransform(AHotZone.HitTestTransform())),
+      FHotZone(CopyHotZone(AHotZone, FHitTestTransform ? &*FHitTestTransform : nullptr)),
       FInitialLogicalPoint(AInitialHitTestResult.LogicalPoint()),
       FInitialPage(PressPage(AInitialHitTestResult)),
       FPlatformStrategy(
@@ -164,7 +185,7 @@ TzaDiveDizuRectangularObjectResizeMouseHandlerState::~TzaDiveDizuRectangularObje
 void TzaDiveDizuRectangularObjectResizeMouseHandlerState::Start() {
   TzaDiveDizuMouseCustomState::Start();
   SetActionCursor();
-  FInitialOffset = FHotZone.CalculateOffset(FInitialLogicalPoint);
+  FInitialOffset = FHotZone->CalculateOffset(FInitialLogicalPoint);
   UpdateObjectProperties(FInitialLogicalPoint);
   if (TzaDiveDizuView* view = GetController()->GetActiveView(); view && FInitialPage)
     FPageViewInfo = TdxReference<TdxPageViewInfo>(view->LookupPageViewInfoByPage(*FInitialPage));
@@ -212,13 +233,13 @@ void TzaDiveDizuRectangularObjectResizeMouseHandlerState::UpdateLastLogicalPoint
 }
 
 void TzaDiveDizuRectangularObjectResizeMouseHandlerState::UpdateObjectProperties(const TdxPoint& APoint) {
-  FObjectActualBounds = ForceKeepOriginalAspectRatio(FHotZone.CreateValidBoxBounds(APoint + FInitialOffset));
+  FObjectActualBounds = ForceKeepOriginalAspectRatio(FHotZone->CreateValidBoxBounds(APoint + FInitialOffset));
 }
 
 TdxRect TzaDiveDizuRectangularObjectResizeMouseHandlerState::ForceKeepOriginalAspectRatio(const TdxRect& ABounds) const {
   if (ABounds.Width() == FInitialActualSizeBounds.Width() && ABounds.Height() == FInitialActualSizeBounds.Height())
     return ABounds;
-  return FHotZone.ForceKeepOriginalAspectRatio(
+  return FHotZone->ForceKeepOriginalAspectRatio(
       ABounds, TdxSize{FInitialActualSizeBounds.Width(), FInitialActualSizeBounds.Height()});
 }
 
@@ -238,7 +259,7 @@ TdxRect TzaDiveDizuRectangularObjectResizeMouseHandlerState::CalculateBoxBounds(
 void TzaDiveDizuRectangularObjectResizeMouseHandlerState::CommitChanges() {
   TdxPieceTable* pieceTable = GetActivePieceTable();
   if (!pieceTable || !GetInnerControl()->GetIsEditable() || !pieceTable->CanEditSelection()) return;
-  TdxRunBase* run = FHotZone.Box()->GetRun(*pieceTable);
+  TdxRunBase* run = FHotZone->Box()->GetRun(*pieceTable);
   auto* object = dynamic_cast<IdxPictureContainerRun*>(run);
   if (!object) return;
   if (auto* anchor = dynamic_cast<TdxFloatingObjectAnchorRun*>(run))

@@ -7,13 +7,16 @@
 #include "control/zaDiveDizu.Control.Mouse.h"
 #include "control/zaDiveDizu.Utils.Keyboard.h"
 #include "layout/zaDiveDizu.LayoutEngine.HitTest.h"
+#include "platform/Platform.Graphics.h"
 #include "view/zaDiveDizu.View.Core.PageViewInfo.h"
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
 class IdxPictureContainerRun;
+class TdxBox;
 class TdxFloatingObjectAnchorRun;
 class TdxRectangularObjectHotZone;
 class TdxTableRowViewInfoBase;
@@ -121,7 +124,7 @@ protected:
   virtual void UpdateObjectProperties(const TdxPoint& APoint);
   virtual void ApplySizeChanges(IdxPictureContainerRun& AObject);
   virtual void ApplyRunChanges(TdxFloatingObjectAnchorRun&) {}
-  TdxRectangularObjectHotZone& HotZone() const { return FHotZone; }
+  TdxRectangularObjectHotZone& HotZone() const { return *FHotZone; }
   const TdxRect& InitialActualSizeBounds() const { return FInitialActualSizeBounds; }
   const TdxPoint& InitialOffset() const { return FInitialOffset; }
   void SetObjectActualBounds(const TdxRect& AValue) { FObjectActualBounds = AValue; }
@@ -139,7 +142,11 @@ private:
   // From the old top-left to where the rotated feedback put the new one, in layout units.
   TdxPoint CalculateOffset() const;
 
-  TdxRectangularObjectHotZone& FHotZone;
+  // The pressed handle as the state's own, with its box and transform: the selection
+  // layout may build its handles again while the gesture lasts.
+  TdxReference<TdxBox> FBox;
+  std::optional<TdxMatrix> FHitTestTransform;
+  std::unique_ptr<TdxRectangularObjectHotZone> FHotZone;
   TdxPoint FInitialLogicalPoint;
   TdxPage* FInitialPage;
   std::unique_ptr<TzaDiveDizuRectangularObjectResizeMouseHandlerStateStrategy> FPlatformStrategy;

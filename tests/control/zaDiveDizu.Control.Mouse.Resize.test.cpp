@@ -200,6 +200,16 @@ INSTANTIATE_TEST_SUITE_P(Handles, MouseResizeAspect,
                                            TAspectCase{TdxResizeHandle::MiddleRight, false, false},
                                            TAspectCase{TdxResizeHandle::MiddleRight, true, false}));
 
+TEST_F(MouseResize, HandlesBuiltAgainMidDragLeaveTheGestureItsOwnHandle) {
+  TdxFloatingObjectAnchorRun& run = AddBox(false);
+  const TdxSize before = ActualSize(run);
+  const TdxPoint end = PressAndDrag(TdxResizeHandle::BottomRight, 20, 10);
+  HotZone(TdxResizeHandle::BottomRight);
+  DragTo(Moved(end, 20, 10));
+  Release(Moved(end, 20, 10));
+  EXPECT_NEAR(ActualSize(run).cx - before.cx, 600, 30);
+}
+
 TEST_F(MouseResize, ShiftChangedMidDragUpdatesTheBoundsForTheSamePointer) {
   AddBox(true);
   PressAndDrag(TdxResizeHandle::BottomRight, 60, 0);
