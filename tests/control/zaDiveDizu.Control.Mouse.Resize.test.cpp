@@ -266,14 +266,19 @@ TEST_F(MouseResize, OneResizeIsOneUndoStepAndATextBoxStopsFittingItsText) {
   EXPECT_TRUE(textBox.TextBoxProperties().GetResizeShapeToFitText());
 }
 
-TEST_F(MouseResize, CancellingLeavesTheDocumentUnchangedAndTheWheelDoesNotScroll) {
+TEST_F(MouseResize, CancellingLeavesTheDocumentUnchangedAndTheWheelNeitherScrollsNorZooms) {
   TdxFloatingObjectAnchorRun& run = AddBox(false);
   const TdxSize size = ActualSize(run);
   const int32_t steps = Steps();
   const TdxPoint end = PressAndDrag(TdxResizeHandle::BottomRight, 40, 40);
   const int32_t top = View->GetPageViewInfos().First()->Bounds().Top;
+  const float zoom = View->ZoomFactor();
   Mouse().MouseWheel({}, -120, end);
+  Keys->Keys = TShiftState{TShiftStateItem::Ctrl};
+  Mouse().MouseWheel(Keys->Keys, 120, end);
+  Keys->Keys = {};
   EXPECT_EQ(View->GetPageViewInfos().First()->Bounds().Top, top);
+  EXPECT_EQ(View->ZoomFactor(), zoom);
   StateAs<TzaDiveDizuRectangularObjectResizeMouseHandlerState>()->Cancel();
   EXPECT_TRUE(IsDefaultState());
   EXPECT_EQ(ActualSize(run), size);
@@ -445,6 +450,21 @@ TEST_F(MouseTableBorders, AColumnBorderStaysWithinItsVirtualColumnAndEscapeResto
   EXPECT_TRUE(IsDefaultState());
   EXPECT_EQ(Steps(), steps);
   EXPECT_EQ(Border(1), Table().GetAlignedPosition(1));
+}
+
+TEST_F(MouseTableBorders, AColumnBorderBroughtBackWithinTwoPixelsLandsOnItsAlignedPositionAndRunsNothing) {
+  const TdxPoint start = ColumnBorder();
+  const int32_t steps = Steps();
+  Press(start);
+  DragTo(Moved(start, 20, 0));
+  auto* state = StateAs<TdxResizeTableVirtualColumnMouseHandlerState>();
+  ASSERT_NE(state, nullptr);
+  DragTo(Moved(start, 1, 0));
+  EXPECT_EQ(state->Position(), Border(1));
+  Mouse().MouseMove(TShiftState{TShiftStateItem::Left, TShiftStateItem::Alt}, start.X + 1, start.Y);
+  EXPECT_NE(state->Position(), Border(1));
+  Release(Moved(start, 1, 0));
+  EXPECT_EQ(Steps(), steps);
 }
 
 TEST_F(MouseTableBorders, AColumnBorderMovedRightWidensTheFirstColumnInOneStep) {
