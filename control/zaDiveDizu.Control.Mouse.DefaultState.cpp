@@ -5,6 +5,7 @@
 #include "commands/zaDiveDizu.Commands.Selection.Extension.h"
 #include "commands/zaDiveDizu.Commands.Tables.Selection.h"
 #include "control/zaDiveDizu.Control.Mouse.DragAndDrop.h"
+#include "control/zaDiveDizu.Control.Mouse.Resize.h"
 #include "layout/zaDiveDizu.LayoutEngine.HitTest.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
@@ -74,6 +75,19 @@ std::unique_ptr<TzaDiveDizuHitTestResult> TzaDiveDizuMouseDefaultState::Calculat
 
 // ---- the press ----
 
+// A press on a handle of an editable control; false when nothing began.
+bool TzaDiveDizuMouseDefaultState::BeginHotZoneGesture(const TzaDiveDizuHitTestResult& AHit) {
+  auto* hotZone = dynamic_cast<TdxRectangularObjectHotZone*>(ActiveView().SelectionLayout().CalculateHotZone(AHit, ActiveView()));
+  if (!hotZone || !GetInnerControl()->GetIsEditable()) return false;
+  std::shared_ptr<TzaDiveDizuMouseCustomState> state;
+  if (dynamic_cast<TdxRectangularObjectRotationHotZone*>(hotZone))
+    state = std::make_shared<TzaDiveDizuRectangularObjectRotateMouseHandlerState>(GetController(), *hotZone, AHit);
+  else
+    state = std::make_shared<TzaDiveDizuRectangularObjectResizeMouseHandlerState>(GetController(), *hotZone, AHit);
+  GetController()->SwitchStateCore(state, AHit.PhysicalPoint());
+  return true;
+}
+
 void TzaDiveDizuMouseDefaultState::HandleMouseDown(const TdxMouseEventArgs& AArgs) {
   if (AArgs.Buttons != TdxMouseButtons{TdxMouseButton::mbLeft}) return;
   const std::shared_ptr<TzaDiveDizuMouseCustomState> self = shared_from_this();
@@ -84,7 +98,8 @@ void TzaDiveDizuMouseDefaultState::HandleMouseDownCore(const TdxPoint& APoint) {
   const std::unique_ptr<TzaDiveDizuHitTestResult> hit = CalculateHitTest(APoint);
   if (!hit) {
     const std::unique_ptr<TzaDiveDizuHitTestResult> page = ActiveView().CalculateNearestPageHitTest(APoint, false);
-    if (!page || ActiveView().SelectionLayout().CalculateHotZone(*page, ActiveView())) return;
+    if (!page || BeginHotZoneGesture(*page) || ActiveView().SelectionLayout().CalculateHotZone(*page, ActiveView()))
+      return;
     if (ShouldSelectFloatingObject(*page))
       SelectFloatingObject(*page, true, true);
     else if (ShouldDeactivateFloatingObject(*page))
@@ -110,15 +125,21 @@ void TzaDiveDizuMouseDefaultState::HandleMouseDownCore(const TdxPoint& APoint) {
   }
 }
 
-// The resize and rotate states of handles and table borders come with the object drags:
-// until then such a press ends here, so that it does not also move the caret.
+// A handle resizes or rotates at once; a table border after the drag distance.
 bool TzaDiveDizuMouseDefaultState::HandleTableOrHotZoneMouseDown(const TzaDiveDizuHitTestResult& AHit,
                                                                   TdxEnhancedSelectionManager& AManager) {
-  if (ActiveView().SelectionLayout().CalculateHotZone(AHit, ActiveView()) && GetInnerControl()->GetIsEditable())
+  if (BeginHotZoneGesture(AHit)) return true;
+  if (TdxTableRowViewInfoBase* row = AManager.CalculateTableRowToResize(AHit);
+      AManager.ShouldResizeTableRow(*GetControl(), AHit, row)) {
+    SwitchStateToDragState(AHit, std::make_shared<TdxResizeTableRowMouseHandlerState>(GetController(), AHit, *row));
     return true;
-  if (AManager.ShouldResizeTableRow(*GetControl(), AHit, AManager.CalculateTableRowToResize(AHit))) return true;
-  const std::unique_ptr<TdxVirtualTableColumn> column = AManager.CalculateTableCellsToResizeHorizontally(AHit);
-  if (AManager.ShouldResizeTableCellsHorizontally(*GetControl(), AHit, column.get())) return true;
+  }
+  std::unique_ptr<TdxVirtualTableColumn> column = AManager.CalculateTableCellsToResizeHorizontally(AHit);
+  if (AManager.ShouldResizeTableCellsHorizontally(*GetControl(), AHit, column.get())) {
+    SwitchStateToDragState(
+        AHit, std::make_shared<TdxResizeTableVirtualColumnMouseHandlerState>(GetController(), AHit, std::move(column)));
+    return true;
+  }
   if (AManager.ShouldSelectEntireTableColumn(AHit)) {
     BeginTableColumnsSelectionState(AHit);
   } else if (AManager.ShouldSelectEntireTableRow(AHit)) {

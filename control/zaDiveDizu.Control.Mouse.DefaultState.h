@@ -40,6 +40,8 @@ public:
 protected:
   std::unique_ptr<TzaDiveDizuHitTestResult> CalculateExactPageAreaHitTest(const TdxPoint& APoint);
   virtual void HandleMouseDownCore(const TdxPoint& APoint);
+  // True when a handle took the press; a read-only control starts nothing there.
+  bool BeginHotZoneGesture(const TzaDiveDizuHitTestResult& AHit);
   // True when a handle, a table border or a band by a table took the press.
   bool HandleTableOrHotZoneMouseDown(const TzaDiveDizuHitTestResult& AHit, TdxEnhancedSelectionManager& AManager);
   // The hand over a hyperlink with its modifier keys held, else the calculated pointer.

@@ -5,6 +5,7 @@
 // each event handed to the one current mouse state.
 
 #include "control/zaDiveDizu.Control.Mouse.AutoScroller.h"
+#include "control/zaDiveDizu.Control.Mouse.Feedback.h"
 #include "control/zaDiveDizu.Utils.Mouse.h"
 #include "platform/Platform.Timer.h"
 
@@ -166,6 +167,9 @@ public:
   // The pointer now as a view point, no buttons: for re-evaluating it without an event.
   TdxMouseEventArgs CreateFakeMouseMoveEventArgs() const;
   TdxAutoScroller& GetAutoScroller() const { return *FAutoScroller; }
+  // The window's drawing of gesture feedback; the widget sets it, none without a window.
+  void SetFeedbackPainter(std::unique_ptr<IdxMouseFeedbackPainter> AValue) { FFeedbackPainter = std::move(AValue); }
+  IdxMouseFeedbackPainter* GetFeedbackPainter() const { return FFeedbackPainter.get(); }
 
   void StartClickTimer();
   void StopClickTimer();
@@ -215,6 +219,7 @@ private:
 
   IzaDiveDizuControl* FControl;
   std::unique_ptr<TdxAutoScroller> FAutoScroller;
+  std::unique_ptr<IdxMouseFeedbackPainter> FFeedbackPainter;
   std::shared_ptr<TzaDiveDizuMouseCustomState> FState;
   std::unique_ptr<IdxTimer> FTimer;
   int32_t FClickCount = 0;

@@ -1,6 +1,7 @@
 #include "control/ui/zaDiveDizu.Control.Core.h"
 
 #include "commands/zaDiveDizu.Commands.Selection.CaretPlacement.h"
+#include "control/ui/zaDiveDizu.Control.Mouse.FeedbackPainter.h"
 #include "control/zaDiveDizu.Control.Keyboard.h"
 #include "control/zaDiveDizu.Control.Mouse.h"
 #include "foundation/zaDiveDizu.Utils.DataObject.h"
@@ -104,7 +105,7 @@ const std::map<int, uint16_t>& KeyTable() {
   static const std::map<int, uint16_t> table{
       {Qt::Key_Backspace, VK::Back}, {Qt::Key_Tab, VK::Tab}, {Qt::Key_Backtab, VK::Tab},
       {Qt::Key_Clear, VK::Clear}, {Qt::Key_Return, VK::Return}, {Qt::Key_Enter, VK::Return},
-      {Qt::Key_Escape, VK::Escape}, {Qt::Key_PageUp, VK::Prior}, {Qt::Key_PageDown, VK::Next},
+      {Qt::Key_Escape, VK::Escape}, {Qt::Key_Shift, 0x10}, {Qt::Key_PageUp, VK::Prior}, {Qt::Key_PageDown, VK::Next},
       {Qt::Key_End, VK::End}, {Qt::Key_Home, VK::Home}, {Qt::Key_Left, VK::Left}, {Qt::Key_Up, VK::Up},
       {Qt::Key_Right, VK::Right}, {Qt::Key_Down, VK::Down}, {Qt::Key_Insert, VK::Insert},
       {Qt::Key_Delete, VK::Delete}, {Qt::Key_Minus, VK::OemMinus}, {Qt::Key_Underscore, VK::OemMinus},
@@ -197,11 +198,13 @@ TzaDiveDizuMouseController* TzaDiveDizuControlBase::MouseController() const {
 
 // Wheel and drag positions come in screen pixels.
 void TzaDiveDizuControlBase::InitializeMouseController() {
-  if (TzaDiveDizuMouseController* controller = MouseController())
+  if (TzaDiveDizuMouseController* controller = MouseController()) {
     controller->SetScreenToClient([this](const TdxPoint& APoint) {
       const QPoint client = mapFromGlobal(QPoint(APoint.X, APoint.Y));
       return TdxPoint{client.x(), client.y()};
     });
+    controller->SetFeedbackPainter(std::make_unique<TdxControlMouseFeedbackPainter>(*this));
+  }
 }
 
 // An unwanted Tab is the window's navigation even though the control wants all other keys.
