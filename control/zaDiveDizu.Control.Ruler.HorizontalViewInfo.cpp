@@ -2,6 +2,7 @@
 
 #include "control/zaDiveDizu.Control.Ruler.Painters.h"
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
+#include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "layout/zaDiveDizu.LayoutEngine.TabsController.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
@@ -31,14 +32,29 @@ public:
 
 int32_t Ceil(float AValue) { return static_cast<int32_t>(std::ceil(AValue)); }
 
+int32_t SumOfCellTextStarts(const TdxTableCellViewInfo* ACell) {
+  int32_t result = 0;
+  for (; ACell; ACell = ACell->TableViewInfo().ParentTableCellViewInfo())
+    result += ACell->TextLeft() - ACell->TextOffset();
+  return result;
+}
+
 }  // namespace
+
+TdxRulerTableCellIndents TdxRulerTableCellIndents::Of(const TdxTableCellViewInfo* ACell) {
+  if (!ACell) return {};
+  return {true, SumOfCellTextStarts(ACell), SumOfCellTextStarts(ACell->TableViewInfo().ParentTableCellViewInfo()),
+          ACell->TextWidth()};
+}
 
 TdxHorizontalRulerViewInfo::TdxHorizontalRulerViewInfo(IdxHorizontalRulerViewInfoHost& AControl,
                                                        bool AIsMainPieceTable, int32_t AColumnIndex,
                                                        const TdxSimpleParagraph& AParagraph,
-                                                       std::unique_ptr<TdxSectionProperties> ASectionProperties)
+                                                       std::unique_ptr<TdxSectionProperties> ASectionProperties,
+                                                       const TdxRulerTableCellIndents& ACellIndents)
     : TdxRulerViewInfoBase(AControl, AIsMainPieceTable, std::move(ASectionProperties)), FControl(AControl),
-      FParagraph(AParagraph), FCurrentActiveAreaIndex(AIsMainPieceTable ? std::max(AColumnIndex, 0) : 0) {
+      FParagraph(AParagraph), FCurrentActiveAreaIndex(AIsMainPieceTable ? std::max(AColumnIndex, 0) : 0),
+      FCellIndents(ACellIndents) {
   CalculateClientAndTickBounds();
   FDefaultTabBounds = CalculateDefaultTabBounds();
   FDisplayDefaultTabBounds = ToDisplay(FDefaultTabBounds);
@@ -150,12 +166,28 @@ int32_t TdxHorizontalRulerViewInfo::GetRulerModelPosition(int32_t ARulerX) const
   return ToModel(static_cast<int32_t>((ARulerX - CurrentArea().Left) / FControl.GetZoomFactor()));
 }
 
+int32_t TdxHorizontalRulerViewInfo::GetRulerModelPositionRelativeToTableCellViewInfo(int32_t ARulerX) const {
+  return ToModel(static_cast<int32_t>((ARulerX - CurrentArea().Left) / FControl.GetZoomFactor()) -
+                 FCellIndents.CellIndent);
+}
+
+int32_t TdxHorizontalRulerViewInfo::GetAdditionalCellIndent(bool AWithZoom) const {
+  if (!AWithZoom) return FCellIndents.CellIndent;
+  return static_cast<int32_t>(std::round(FControl.GetZoomFactor() * FCellIndents.CellIndent));
+}
+
+int32_t TdxHorizontalRulerViewInfo::GetRightIndentBasePosition() const {
+  if (!FCellIndents.InCell) return static_cast<int32_t>(CurrentArea().Right);
+  return static_cast<int32_t>(CurrentArea().Left) +
+         static_cast<int32_t>(FControl.GetZoomFactor() * (FCellIndents.CellIndent + FCellIndents.CellTextWidth));
+}
+
 int32_t TdxHorizontalRulerViewInfo::GetRightIndentLayoutPosition(int32_t ARightIndent) const {
-  return static_cast<int32_t>(CurrentArea().Right - FControl.GetZoomFactor() * ToLayout(ARightIndent));
+  return static_cast<int32_t>(GetRightIndentBasePosition() - FControl.GetZoomFactor() * ToLayout(ARightIndent));
 }
 
 int32_t TdxHorizontalRulerViewInfo::GetRightIndentModelPosition(int32_t ARulerX) const {
-  return ToModel(static_cast<int32_t>((CurrentArea().Right - ARulerX) / FControl.GetZoomFactor()));
+  return ToModel(static_cast<int32_t>((GetRightIndentBasePosition() - ARulerX) / FControl.GetZoomFactor()));
 }
 
 int32_t TdxHorizontalRulerViewInfo::GetIndentInModelUnits(const TdxSimpleParagraph& AParagraph) {
@@ -173,10 +205,11 @@ void TdxHorizontalRulerViewInfo::CalculateTabsBounds() {
   TdxTabsController tabs;
   tabs.BeginParagraph(FParagraph);
   const float zoom = FControl.GetZoomFactor();
+  const int32_t cellIndent = GetAdditionalCellIndent(true);
   TdxTabInfo tab = tabs.GetNextTab(
       ToModel(static_cast<int32_t>(std::round((FClientBounds.Left - CurrentArea().Left) / zoom))));
-  for (int32_t x = GetRulerLayoutPosition(tab.Position()); FClientBounds.Left < x && x < FClientBounds.Right;
-       x = GetRulerLayoutPosition(tab.Position())) {
+  for (int32_t x = GetRulerLayoutPosition(tab.Position()) + cellIndent;
+       FClientBounds.Left < x && x < FClientBounds.Right; x = GetRulerLayoutPosition(tab.Position()) + cellIndent) {
     if (tab.IsDefault()) AddDefaultTab(x);
     else AddTab(tab, x);
     const TdxTabInfo next = tabs.GetNextTab(tab.Position());
@@ -202,8 +235,9 @@ void TdxHorizontalRulerViewInfo::AddDefaultTab(int32_t AX) {
 }
 
 void TdxHorizontalRulerViewInfo::CalculateIndentElementsBounds() {
-  FIndentPositions.FirstLine = GetRulerLayoutPosition(GetIndentInModelUnits(FParagraph));
-  FIndentPositions.Left = GetRulerLayoutPosition(FParagraph.GetLeftIndent());
+  const int32_t cellIndent = GetAdditionalCellIndent(true);
+  FIndentPositions.FirstLine = GetRulerLayoutPosition(GetIndentInModelUnits(FParagraph)) + cellIndent;
+  FIndentPositions.Left = GetRulerLayoutPosition(FParagraph.GetLeftIndent()) + cellIndent;
   FIndentPositions.Right = GetRightIndentLayoutPosition(FParagraph.GetRightIndent());
   if (FIndentPositions.Left > FIndentPositions.Right)
     FIndentPositions.Right =

@@ -14,6 +14,7 @@
 
 class TdxSimpleParagraph;
 class TdxRulerPainterBase;
+class TdxTableCellViewInfo;
 
 class IdxHorizontalRulerViewInfoHost : public IdxRulerViewInfoHost {
 public:
@@ -29,11 +30,25 @@ struct TdxRulerIndentPositions {
   int32_t Right = 0;
 };
 
+// A paragraph in a table cell measures from the cell's text start, and in a nested
+// table from every enclosing cell's too. Layout units, without zoom.
+struct TdxRulerTableCellIndents {
+  bool InCell = false;
+  // The text starts of the caret's cell and of every cell enclosing its table.
+  int32_t CellIndent = 0;
+  // The same sum started at the cell that holds the caret cell's table.
+  int32_t ParentCellIndent = 0;
+  int32_t CellTextWidth = 0;
+
+  static TdxRulerTableCellIndents Of(const TdxTableCellViewInfo* ACell);
+};
+
 class TdxHorizontalRulerViewInfo : public TdxRulerViewInfoBase {
 public:
   TdxHorizontalRulerViewInfo(IdxHorizontalRulerViewInfoHost& AControl, bool AIsMainPieceTable, int32_t AColumnIndex,
                              const TdxSimpleParagraph& AParagraph,
-                             std::unique_ptr<TdxSectionProperties> ASectionProperties);
+                             std::unique_ptr<TdxSectionProperties> ASectionProperties,
+                             const TdxRulerTableCellIndents& ACellIndents = {});
 
   void Initialize() override;
   int32_t GetCurrentActiveAreaIndex() const override { return FCurrentActiveAreaIndex; }
@@ -43,6 +58,13 @@ public:
   int32_t GetRulerModelPosition(int32_t ARulerX) const;
   int32_t GetRightIndentLayoutPosition(int32_t ARightIndent) const;
   int32_t GetRightIndentModelPosition(int32_t ARulerX) const;
+  // A ruler x as a model offset from the caret cell's text start (the area's start outside tables).
+  int32_t GetRulerModelPositionRelativeToTableCellViewInfo(int32_t ARulerX) const;
+  // Where right indents are measured from: the cell's text end inside a table.
+  int32_t GetRightIndentBasePosition() const;
+  int32_t GetAdditionalCellIndent(bool AWithZoom) const;
+  int32_t GetAdditionalParentCellIndent() const { return FCellIndents.ParentCellIndent; }
+  const TdxRulerTableCellIndents& CellIndents() const { return FCellIndents; }
   // The first line's absolute indent in model units.
   static int32_t GetIndentInModelUnits(const TdxSimpleParagraph& AParagraph);
 
@@ -84,4 +106,5 @@ private:
   int32_t FCurrentActiveAreaIndex;
   std::vector<std::pair<TdxTabInfo, int32_t>> FTabs;
   TdxRulerIndentPositions FIndentPositions;
+  TdxRulerTableCellIndents FCellIndents;
 };

@@ -275,7 +275,8 @@ std::unique_ptr<TdxRulerViewInfoBase> TdxHorizontalRulerControl::CreateViewInfo(
   const bool isMain = pieceTable.GetIsMain();
   auto properties = std::make_unique<TdxSectionProperties>(*GetSection(pieceTable));
   return std::make_unique<TdxHorizontalRulerViewInfo>(*this, isMain, GetColumnIndex(isMain), GetParagraph(),
-                                                      std::move(properties));
+                                                      std::move(properties),
+                                                      TdxRulerTableCellIndents::Of(GetTableCellViewInfo()));
 }
 
 void TdxHorizontalRulerControl::InitializeViewInfo() {
