@@ -1,6 +1,10 @@
 #include "control/zaDiveDizu.Control.Ruler.HorizontalViewInfo.h"
 
+#include "control/zaDiveDizu.Control.Ruler.HotZones.h"
 #include "control/zaDiveDizu.Control.Ruler.Painters.h"
+#include "foundation/zaDiveDizu.Options.Core.h"
+#include "layout/zaDiveDizu.LayoutEngine.TableBorders.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "layout/zaDiveDizu.LayoutEngine.TabsController.h"
@@ -44,7 +48,7 @@ int32_t SumOfCellTextStarts(const TdxTableCellViewInfo* ACell) {
 TdxRulerTableCellIndents TdxRulerTableCellIndents::Of(const TdxTableCellViewInfo* ACell) {
   if (!ACell) return {};
   return {true, SumOfCellTextStarts(ACell), SumOfCellTextStarts(ACell->TableViewInfo().ParentTableCellViewInfo()),
-          ACell->TextWidth()};
+          ACell->TextWidth(), ACell};
 }
 
 TdxHorizontalRulerViewInfo::TdxHorizontalRulerViewInfo(IdxHorizontalRulerViewInfoHost& AControl,
@@ -54,7 +58,7 @@ TdxHorizontalRulerViewInfo::TdxHorizontalRulerViewInfo(IdxHorizontalRulerViewInf
                                                        const TdxRulerTableCellIndents& ACellIndents)
     : TdxRulerViewInfoBase(AControl, AIsMainPieceTable, std::move(ASectionProperties)), FControl(AControl),
       FParagraph(AParagraph), FCurrentActiveAreaIndex(AIsMainPieceTable ? std::max(AColumnIndex, 0) : 0),
-      FCellIndents(ACellIndents) {
+      FCellIndents(ACellIndents), FHotZoneHost(AControl.GetHotZoneHost()) {
   CalculateClientAndTickBounds();
   FDefaultTabBounds = CalculateDefaultTabBounds();
   FDisplayDefaultTabBounds = ToDisplay(FDefaultTabBounds);
@@ -67,7 +71,11 @@ void TdxHorizontalRulerViewInfo::Initialize() {
   TdxRulerViewInfoBase::Initialize();
   CalculateTabsBounds();
   CalculateIndentElementsBounds();
+  CalculateSectionSeparator();
   CalculateRulerHeight();
+  CalculateTabTypeToggle();
+  CalculateTableHotZone();
+  SortHotZones();
 }
 
 TdxRect TdxHorizontalRulerViewInfo::CalculateClientBounds() {
@@ -224,6 +232,16 @@ void TdxHorizontalRulerViewInfo::AddTab(const TdxTabInfo& ATab, int32_t AX) {
   FDefaultTabsCollection.clear();
   FDisplayDefaultTabsCollection.clear();
   FTabs.emplace_back(ATab, AX);
+  AddTabHotZone(ATab, AX);
+}
+
+void TdxHorizontalRulerViewInfo::AddTabHotZone(const TdxTabInfo& ATab, int32_t AX) {
+  if (!FHotZoneHost || !FControl.GetDocumentModel().DocumentCapabilities()->ParagraphTabsAllowed() ||
+      !FHotZoneHost->ShowTabs())
+    return;
+  const int32_t half = FClientBounds.Height() / 2;
+  HotZones().push_back(
+      CreateTabHotZone(*FHotZoneHost, TdxRect::CreateSize(AX, FClientBounds.Top + half, 10, half), ATab));
 }
 
 void TdxHorizontalRulerViewInfo::AddDefaultTab(int32_t AX) {
@@ -243,6 +261,103 @@ void TdxHorizontalRulerViewInfo::CalculateIndentElementsBounds() {
     FIndentPositions.Right =
         FIndentPositions.Left + LayoutUnitConverter().PixelsToLayoutUnits(CrossedRightIndentOffsetInPixels,
                                                                           FControl.GetCurrentDpiX());
+  AddIndentHotZones();
+}
+
+void TdxHorizontalRulerViewInfo::AddIndentHotZones() {
+  if (!FHotZoneHost || !FControl.GetDocumentModel().DocumentCapabilities()->ParagraphFormattingAllowed()) return;
+  const TdxRulerIndentPositions& at = FIndentPositions;
+  const int32_t tab = ToLayout(FDefaultTabWidth);
+  const int32_t half = FClientBounds.Height() / 2;
+  const auto proposed = [&](int32_t AX, int32_t ATop) { return TdxRect::CreateSize(AX, ATop, 10, half); };
+  if (FHotZoneHost->ShowLeftIndent()) {
+    const int32_t rightBorder = at.Right - tab;
+    auto firstLine = std::make_shared<TdxFirstLineIndentHotZone>(
+        *FHotZoneHost, proposed(at.FirstLine, FClientBounds.Top), GetIndentInModelUnits(FParagraph),
+        FParagraph.GetLeftIndent());
+    auto leftBottom = std::make_shared<TdxLeftBottomHotZone>(
+        *FHotZoneHost, proposed(at.Left, FClientBounds.Top + half), FParagraph.GetLeftIndent(), firstLine.get());
+    for (TdxIndentHotZone* zone : {static_cast<TdxIndentHotZone*>(firstLine.get()),
+                                   static_cast<TdxIndentHotZone*>(leftBottom.get()),
+                                   static_cast<TdxIndentHotZone*>(leftBottom->LeftIndentHotZone())})
+      zone->SetBorders(FClientBounds.Left, rightBorder);
+    HotZones().push_back(firstLine);
+    HotZones().push_back(leftBottom->LeftIndentHotZoneRef());
+    HotZones().push_back(leftBottom);
+  }
+  if (FHotZoneHost->ShowRightIndent()) {
+    auto right = std::make_shared<TdxRightIndentHotZone>(*FHotZoneHost, proposed(at.Right, FClientBounds.Top + half),
+                                                         FParagraph.GetRightIndent());
+    right->CalculateBounds(proposed(at.Right, FClientBounds.Top + half));
+    right->SetBorders(std::min(at.Right, tab + std::max(at.Left, at.FirstLine)), FClientBounds.Right);
+    HotZones().push_back(right);
+  }
+}
+
+void TdxHorizontalRulerViewInfo::CalculateSectionSeparator() {
+  if (!FHotZoneHost || !IsMainPieceTable() || !FControl.GetDocumentModel().DocumentCapabilities()->SectionsAllowed())
+    return;
+  const bool draft = FControl.GetViewType() == TzaDiveDizuViewType::Draft;
+  const auto count = static_cast<int32_t>(FActiveAreaCollection.size());
+  const auto add = [&](std::shared_ptr<TdxHorizontalRulerHotZone> AZone, float AX, bool AVisible) {
+    AZone->CalculateBounds(TdxRect::CreateSize(static_cast<int32_t>(AX), 0, 0, 0));
+    AZone->SetVisible(AVisible);
+    HotZones().push_back(std::move(AZone));
+  };
+  for (int32_t i = 0; i < count; ++i) {
+    const TdxRectF& area = FActiveAreaCollection[i];
+    const bool first = i == 0;
+    const bool last = i == count - 1;
+    if (!draft || !last) add(std::make_shared<TdxRightColumnResizerHotZone>(*FHotZoneHost, TdxRect{}, i), area.Right, !last);
+    if (!draft || !first) add(std::make_shared<TdxLeftColumnResizerHotZone>(*FHotZoneHost, TdxRect{}, i), area.Left, !first);
+    if (!SectionProperties().FEqualWidthColumns && !last)
+      add(std::make_shared<TdxMiddleColumnResizerHotZone>(*FHotZoneHost, TdxRect{}, i),
+          area.Right + (FActiveAreaCollection[i + 1].Left - area.Right) / 2, true);
+  }
+}
+
+void TdxHorizontalRulerViewInfo::CalculateTabTypeToggle() {
+  if (!FHotZoneHost) return;
+  const TdxRulerPainterBase& painter = FControl.GetPainter();
+  const int32_t height =
+      LayoutUnitConverter().LayoutUnitsToPixels(painter.GetPaddingTop() + painter.GetPaddingBottom(),
+                                                FControl.GetCurrentDpiY()) +
+      DisplayClientBounds().Height();
+  FTabTypeToggleBackground = std::make_shared<TdxTabTypeToggleBackgroundHotZone>(*FHotZoneHost);
+  FTabTypeToggleBackground->CalculateBounds(TdxRect{0, 0, FHotZoneHost->RulerPixelsToLayoutUnits(height),
+                                                    FHotZoneHost->RulerPixelsToLayoutUnits(height)});
+  const auto scale = FControl.GetScaleFactor();
+  const int32_t side = static_cast<int32_t>(14 * scale);
+  const TdxRect toggle = TdxRect::CreateSize((height - side) / 2, (height - side) / 2, side, side);
+  const TdxCustomDocumentCapabilitiesOptions& capabilities = *FControl.GetDocumentModel().DocumentCapabilities();
+  FTabTypeToggle = std::make_shared<TdxTabTypeToggleHotZone>(
+      *FHotZoneHost, toggle, capabilities.ParagraphTabsAllowed() && FHotZoneHost->ShowTabs(),
+      capabilities.ParagraphFormattingAllowed() && FHotZoneHost->ShowLeftIndent());
+}
+
+int32_t TdxHorizontalRulerViewInfo::GetTableHotZoneLeft(int32_t ABorderIndex) const {
+  const TdxTableViewInfo& table = FCellIndents.Cell->TableViewInfo();
+  return static_cast<int32_t>((table.GetAlignedPosition(ABorderIndex) + FCellIndents.ParentCellIndent) *
+                                  FControl.GetZoomFactor() +
+                              CurrentArea().Left);
+}
+
+void TdxHorizontalRulerViewInfo::CalculateTableHotZone() {
+  if (!FHotZoneHost || !FCellIndents.Cell || !FControl.GetDocumentModel().DocumentCapabilities()->TablesAllowed())
+    return;
+  TdxTableViewInfo& table = FCellIndents.Cell->TableViewInfo();
+  TdxTableRow& row = *FCellIndents.Cell->Cell().Row();
+  const auto top = static_cast<int32_t>(CurrentArea().Top);
+  const auto height = static_cast<int32_t>(CurrentArea().Height());
+  HotZones().push_back(std::make_shared<TdxTableLeftBorderHotZone>(
+      *FHotZoneHost, TdxRect::CreateSize(GetTableHotZoneLeft(0), top, 0, height), table, *row.GetFirstCell(), 0));
+  for (int32_t i = 0; i < row.Cells().Count(); ++i) {
+    TdxTableCell& cell = *row.Cells().GetItem(i);
+    const int32_t border =
+        TdxTableCellVerticalBorderCalculator::GetStartColumnIndex(cell, true) + cell.LayoutProperties().FColumnSpan;
+    HotZones().push_back(std::make_shared<TdxTableHotZone>(
+        *FHotZoneHost, TdxRect::CreateSize(GetTableHotZoneLeft(border), top, 0, height), table, cell, border));
+  }
 }
 
 void TdxHorizontalRulerViewInfo::CalculateRulerHeight() {

@@ -15,6 +15,8 @@
 class TdxSimpleParagraph;
 class TdxRulerPainterBase;
 class TdxTableCellViewInfo;
+class TdxTabTypeToggleBackgroundHotZone;
+class TdxTabTypeToggleHotZone;
 
 class IdxHorizontalRulerViewInfoHost : public IdxRulerViewInfoHost {
 public:
@@ -39,6 +41,8 @@ struct TdxRulerTableCellIndents {
   // The same sum started at the cell that holds the caret cell's table.
   int32_t ParentCellIndent = 0;
   int32_t CellTextWidth = 0;
+  // The caret's cell, for the table's border markers.
+  const TdxTableCellViewInfo* Cell = nullptr;
 
   static TdxRulerTableCellIndents Of(const TdxTableCellViewInfo* ACell);
 };
@@ -65,6 +69,9 @@ public:
   int32_t GetAdditionalCellIndent(bool AWithZoom) const;
   int32_t GetAdditionalParentCellIndent() const { return FCellIndents.ParentCellIndent; }
   const TdxRulerTableCellIndents& CellIndents() const { return FCellIndents; }
+  // The corner square and the toggle in it; neither is in the hot zone list.
+  TdxTabTypeToggleBackgroundHotZone* TabTypeToggleBackground() const { return FTabTypeToggleBackground.get(); }
+  TdxTabTypeToggleHotZone* TabTypeToggle() const { return FTabTypeToggle.get(); }
   // The first line's absolute indent in model units.
   static int32_t GetIndentInModelUnits(const TdxSimpleParagraph& AParagraph);
 
@@ -94,6 +101,13 @@ private:
   void AddTab(const TdxTabInfo& ATab, int32_t AX);
   void CalculateIndentElementsBounds();
   void CalculateRulerHeight();
+  // The markers, when the ruler has a hot zone host.
+  void AddTabHotZone(const TdxTabInfo& ATab, int32_t AX);
+  void AddIndentHotZones();
+  void CalculateSectionSeparator();
+  void CalculateTabTypeToggle();
+  void CalculateTableHotZone();
+  int32_t GetTableHotZoneLeft(int32_t ABorderIndex) const;
   const TdxRectF& CurrentArea() const { return FActiveAreaCollection[FCurrentActiveAreaIndex]; }
 
   IdxHorizontalRulerViewInfoHost& FControl;
@@ -107,4 +121,7 @@ private:
   std::vector<std::pair<TdxTabInfo, int32_t>> FTabs;
   TdxRulerIndentPositions FIndentPositions;
   TdxRulerTableCellIndents FCellIndents;
+  IdxRulerHotZoneHost* FHotZoneHost;
+  std::shared_ptr<TdxTabTypeToggleBackgroundHotZone> FTabTypeToggleBackground;
+  std::shared_ptr<TdxTabTypeToggleHotZone> FTabTypeToggle;
 };
