@@ -16,9 +16,13 @@
 #include "view/zaDiveDizu.View.Core.Cursors.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
+#include "platform/Platform.KeyboardState.h"
+#include "platform/qt/Qt.Cursor.h"
+
 #include <QTest>
 
 #include <functional>
+#include <set>
 #include <typeinfo>
 
 namespace velmo::test {
@@ -492,6 +496,33 @@ TEST_F(RulerHotZonesTest, ReadOnlyShowsTheDefaultCursorAndIgnoresPresses) {
   Drag(Horizontal(), tab, {tab.X, Info().Bounds().Bottom + 30});
   EXPECT_EQ(Tabs()->GetCount(), 1);
   EXPECT_EQ(UndoSteps(), steps);
+}
+
+class TAltHeld : public IdxKeyboardStateBackend {
+public:
+  TShiftState GetModifiers() override { return TShiftState{TShiftStateItem::Alt}; }
+};
+
+TEST_F(RulerHotZonesTest, AnIndentDraggedSlowlySnapsFromTickToTickAndWithAltMovesFreely) {
+  const auto box = Find<TdxLeftBottomHotZone>(Info());
+  ASSERT_TRUE(box);
+  const TdxPoint from = Center(box->Bounds());
+  std::set<int32_t> placesSnapped;
+  const QPoint start = Pixel(Horizontal(), from);
+  QTest::mousePress(&Horizontal(), Qt::LeftButton, Qt::NoModifier, start);
+  for (int dx = 1; dx <= 60; ++dx) {
+    QTest::mouseMove(&Horizontal(), start + QPoint(dx, 0));
+    placesSnapped.insert(Find<TdxLeftBottomHotZone>(Info())->NewIndent());
+  }
+  QTest::mouseRelease(&Horizontal(), Qt::LeftButton, Qt::NoModifier, start + QPoint(60, 0));
+  // Sixty one-pixel moves over 0.4 cm of centimetre ticks (quarters 9.4 pixels apart): a few places only.
+  EXPECT_LT(placesSnapped.size(), 10u);
+  EXPECT_GT(placesSnapped.size(), 2u);
+
+  SetKeyboardStateBackend(std::make_shared<TAltHeld>());
+  EXPECT_EQ(Handler(Horizontal()).GetSnappedPosition(from.X + 3), from.X + 3);
+  InstallQtKeyboardState();
+  EXPECT_NE(Handler(Horizontal()).GetSnappedPosition(from.X + 3), from.X + 3);
 }
 
 }  // namespace
