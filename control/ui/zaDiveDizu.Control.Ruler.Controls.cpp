@@ -414,6 +414,7 @@ void TdxHorizontalRulerControl::DrawRuler(TdxGraphics& AGraphics) {
   if (!CaretPageViewInfo()) return;
   HorizontalPainter()->DrawInPixels(AGraphics, *HorizontalViewInfo(),
                                     TdxPointF{static_cast<float>(OffsetInPixels()), 0});
+  HorizontalPainter()->DrawTabTypeToggle(AGraphics, *HorizontalViewInfo());
 }
 
 // ---- TdxVerticalRulerControl ----

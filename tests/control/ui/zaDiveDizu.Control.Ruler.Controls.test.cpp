@@ -202,9 +202,9 @@ TEST_F(RulerControlsTest, TheHorizontalRulerNumbersCentimetresFromTheLeftMargin)
                                             view.CaretPosition().PageViewInfo()->ClientBounds().Left) +
                          view.ZoomFactor() * margin * 96 / 1440.0f;
   EXPECT_NEAR(info.DisplayActiveAreaCollection()[0].Left + Control->GetViewBounds().Left - scrolled, areaLeft, 1.5f);
-  // The active area is white from the margin on.
+  // The active area is white from the margin on, right of the first-line marker.
   const int32_t row = info.DisplayClientBounds().Top + 1;
-  EXPECT_EQ(image.pixel(static_cast<int>(std::ceil(areaLeft)) + 1, row) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(image.pixel(static_cast<int>(std::ceil(areaLeft)) + 6, row) & 0xFFFFFF, 0xFFFFFFu);
   EXPECT_NE(image.pixel(static_cast<int>(areaLeft) - 3, row) & 0xFFFFFF, 0xFFFFFFu);
   const float centimetre = 37.73f;
   for (int32_t i = 0; i <= 4; ++i) {

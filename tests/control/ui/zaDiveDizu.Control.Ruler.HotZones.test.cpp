@@ -498,6 +498,28 @@ TEST_F(RulerHotZonesTest, ReadOnlyShowsTheDefaultCursorAndIgnoresPresses) {
   EXPECT_EQ(UndoSteps(), steps);
 }
 
+TEST_F(RulerHotZonesTest, MarkersAreDrawnLighterWhenDisabledAndNotAtAllWhenInvisibleButStillHit) {
+  SetTab(1440);
+  const auto tab = Find<TdxLeftTabHotZone>(Info());
+  ASSERT_TRUE(tab);
+  const int32_t offset = -Horizontal().ToRulerPoint({0, 0}).X;
+  const TdxRect pixels = tab->DisplayBounds();
+  // The top of the left tab's stem, two pixels into its image.
+  const auto stem = [&] {
+    return qGray(Horizontal().grab().toImage().pixel(pixels.Left + offset + 2, pixels.Top + 1));
+  };
+  const int32_t enabled = stem();
+  tab->SetEnabled(false);
+  const int32_t disabled = stem();
+  tab->SetEnabled(true);
+  tab->SetVisible(false);
+  const int32_t hidden = stem();
+  EXPECT_LT(enabled, 60);
+  EXPECT_GT(disabled, enabled);
+  EXPECT_LT(disabled, hidden);
+  EXPECT_EQ(Handler(Horizontal()).HitTest(Center(tab->Bounds())), tab);
+}
+
 class TAltHeld : public IdxKeyboardStateBackend {
 public:
   TShiftState GetModifiers() override { return TShiftState{TShiftStateItem::Alt}; }
