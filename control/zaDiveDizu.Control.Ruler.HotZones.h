@@ -21,6 +21,7 @@ class TdxTableCell;
 class TdxTableViewInfo;
 class TdxVerticalRulerViewInfo;
 class TdxChangeColumnSizeCommand;
+class TdxCommand;
 class TdxRulerHotZone;
 struct TdxMouseEventArgs;
 
@@ -99,7 +100,7 @@ protected:
   int32_t ToLayout(int32_t AModel) const;
   int32_t ToModel(int32_t ALayout) const;
   // The commands run on the editing control; Execute reports nothing.
-  void Execute(class TdxCommand& ACommand) const;
+  void Execute(TdxCommand& ACommand) const;
 
 private:
   IdxRulerHotZoneHost& FControl;

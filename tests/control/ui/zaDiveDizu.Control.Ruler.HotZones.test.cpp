@@ -294,7 +294,6 @@ TEST_F(RulerHotZonesTest, AClickOnAnEmptyPlaceOfTheColumnInsertsATabOfTheToggles
 }
 
 TEST_F(RulerHotZonesTest, TheToggleCyclesAndOffersWhatTheOptionsShow) {
-  using A = TzaDiveDizuTabAlignmentType;
   const TdxTabTypeToggleHotZone& toggle = *Info().TabTypeToggle();
   ASSERT_EQ(toggle.HotZones().size(), 5u);
   const std::vector<const std::type_info*> cycle{&typeid(TdxLeftTabHotZone), &typeid(TdxRightTabHotZone),
@@ -304,7 +303,6 @@ TEST_F(RulerHotZonesTest, TheToggleCyclesAndOffersWhatTheOptionsShow) {
     EXPECT_EQ(typeid(Info().TabTypeToggle()->GetHotZone()), *kind);
     Info().TabTypeToggle()->Commit({});
   }
-  (void)A::Left;
   TdxHorizontalRulerOptions& options = *Control->GetOptions()->GetHorizontalRuler();
   options.SetShowTabs(false);
   Horizontal().Reset();
