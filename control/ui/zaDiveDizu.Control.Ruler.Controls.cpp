@@ -59,6 +59,8 @@ TdxRulerControlBase::TdxRulerControlBase(TdxCustomDiveDizuControl& AControl)
   setGeometry(0, 0, MinSize, MinSize);
   setMinimumSize(0, 0);
   setFocusPolicy(Qt::NoFocus);
+  // Hovering shows the pointer of the marker under the mouse.
+  setMouseTracking(true);
   SetBorderStyle(TcxControlBorderStyle::cxcbsNone);
   SetFocusOnClick(false);
 }

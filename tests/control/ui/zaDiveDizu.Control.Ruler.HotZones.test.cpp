@@ -19,6 +19,8 @@
 #include "platform/Platform.KeyboardState.h"
 #include "platform/qt/Qt.Cursor.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <functional>
@@ -93,6 +95,12 @@ protected:
     for (int i = 1; i <= steps; ++i) QTest::mouseMove(&ARuler, from + (to - from) * i / steps);
     if (ARelease) QTest::mouseRelease(&ARuler, AButton, Qt::NoModifier, to);
     ProcessEvents();
+  }
+  // A move with no button held, as the window system sends it to a tracking window.
+  static void Hover(QWidget& AWidget, const QPoint& APixel) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(APixel), QPointF(AWidget.mapToGlobal(APixel)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&AWidget, &move);
   }
   static void Click(TdxRulerControlBase& ARuler, const TdxPoint& APoint, Qt::MouseButton AButton = Qt::LeftButton) {
     QTest::mouseClick(&ARuler, AButton, Qt::NoModifier, Pixel(ARuler, APoint));
@@ -485,10 +493,10 @@ TEST_F(RulerHotZonesTest, ReadOnlyShowsTheDefaultCursorAndIgnoresPresses) {
   SetTab(1440);
   const TdxPoint tab = Center(Find<TdxLeftTabHotZone>(Info())->Bounds());
   const auto resizer = Find<TdxLeftColumnResizerHotZone>(Info());
-  QTest::mouseMove(&Horizontal(), Pixel(Horizontal(), Center(resizer->Bounds())));
+  Hover(Horizontal(), Pixel(Horizontal(), Center(resizer->Bounds())));
   EXPECT_EQ(Horizontal().cursor().shape(), Qt::SizeHorCursor);
   Control->InnerControl()->SetReadOnly(true);
-  QTest::mouseMove(&Horizontal(), Pixel(Horizontal(), Center(resizer->Bounds())) + QPoint(1, 0));
+  Hover(Horizontal(), Pixel(Horizontal(), Center(resizer->Bounds())) + QPoint(1, 0));
   EXPECT_EQ(Horizontal().cursor().shape(), Qt::ArrowCursor);
   const int32_t steps = UndoSteps();
   Drag(Horizontal(), tab, {tab.X, Info().Bounds().Bottom + 30});
