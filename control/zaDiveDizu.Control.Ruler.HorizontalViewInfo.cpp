@@ -1,7 +1,12 @@
 #include "control/zaDiveDizu.Control.Ruler.HorizontalViewInfo.h"
 
+#include "control/zaDiveDizu.Control.Ruler.HotZones.h"
 #include "control/zaDiveDizu.Control.Ruler.Painters.h"
+#include "foundation/zaDiveDizu.Options.Core.h"
+#include "layout/zaDiveDizu.LayoutEngine.TableBorders.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
+#include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "layout/zaDiveDizu.LayoutEngine.TabsController.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
@@ -31,14 +36,29 @@ public:
 
 int32_t Ceil(float AValue) { return static_cast<int32_t>(std::ceil(AValue)); }
 
+int32_t SumOfCellTextStarts(const TdxTableCellViewInfo* ACell) {
+  int32_t result = 0;
+  for (; ACell; ACell = ACell->TableViewInfo().ParentTableCellViewInfo())
+    result += ACell->TextLeft() - ACell->TextOffset();
+  return result;
+}
+
 }  // namespace
+
+TdxRulerTableCellIndents TdxRulerTableCellIndents::Of(const TdxTableCellViewInfo* ACell) {
+  if (!ACell) return {};
+  return {true, SumOfCellTextStarts(ACell), SumOfCellTextStarts(ACell->TableViewInfo().ParentTableCellViewInfo()),
+          ACell->TextWidth(), ACell};
+}
 
 TdxHorizontalRulerViewInfo::TdxHorizontalRulerViewInfo(IdxHorizontalRulerViewInfoHost& AControl,
                                                        bool AIsMainPieceTable, int32_t AColumnIndex,
                                                        const TdxSimpleParagraph& AParagraph,
-                                                       std::unique_ptr<TdxSectionProperties> ASectionProperties)
+                                                       std::unique_ptr<TdxSectionProperties> ASectionProperties,
+                                                       const TdxRulerTableCellIndents& ACellIndents)
     : TdxRulerViewInfoBase(AControl, AIsMainPieceTable, std::move(ASectionProperties)), FControl(AControl),
-      FParagraph(AParagraph), FCurrentActiveAreaIndex(AIsMainPieceTable ? std::max(AColumnIndex, 0) : 0) {
+      FParagraph(AParagraph), FCurrentActiveAreaIndex(AIsMainPieceTable ? std::max(AColumnIndex, 0) : 0),
+      FCellIndents(ACellIndents), FHotZoneHost(AControl.GetHotZoneHost()) {
   CalculateClientAndTickBounds();
   FDefaultTabBounds = CalculateDefaultTabBounds();
   FDisplayDefaultTabBounds = ToDisplay(FDefaultTabBounds);
@@ -51,7 +71,11 @@ void TdxHorizontalRulerViewInfo::Initialize() {
   TdxRulerViewInfoBase::Initialize();
   CalculateTabsBounds();
   CalculateIndentElementsBounds();
+  CalculateSectionSeparator();
   CalculateRulerHeight();
+  CalculateTabTypeToggle();
+  CalculateTableHotZone();
+  SortHotZones();
 }
 
 TdxRect TdxHorizontalRulerViewInfo::CalculateClientBounds() {
@@ -150,12 +174,28 @@ int32_t TdxHorizontalRulerViewInfo::GetRulerModelPosition(int32_t ARulerX) const
   return ToModel(static_cast<int32_t>((ARulerX - CurrentArea().Left) / FControl.GetZoomFactor()));
 }
 
+int32_t TdxHorizontalRulerViewInfo::GetRulerModelPositionRelativeToTableCellViewInfo(int32_t ARulerX) const {
+  return ToModel(static_cast<int32_t>((ARulerX - CurrentArea().Left) / FControl.GetZoomFactor()) -
+                 FCellIndents.CellIndent);
+}
+
+int32_t TdxHorizontalRulerViewInfo::GetAdditionalCellIndent(bool AWithZoom) const {
+  if (!AWithZoom) return FCellIndents.CellIndent;
+  return static_cast<int32_t>(std::round(FControl.GetZoomFactor() * FCellIndents.CellIndent));
+}
+
+int32_t TdxHorizontalRulerViewInfo::GetRightIndentBasePosition() const {
+  if (!FCellIndents.InCell) return static_cast<int32_t>(CurrentArea().Right);
+  return static_cast<int32_t>(CurrentArea().Left) +
+         static_cast<int32_t>(FControl.GetZoomFactor() * (FCellIndents.CellIndent + FCellIndents.CellTextWidth));
+}
+
 int32_t TdxHorizontalRulerViewInfo::GetRightIndentLayoutPosition(int32_t ARightIndent) const {
-  return static_cast<int32_t>(CurrentArea().Right - FControl.GetZoomFactor() * ToLayout(ARightIndent));
+  return static_cast<int32_t>(GetRightIndentBasePosition() - FControl.GetZoomFactor() * ToLayout(ARightIndent));
 }
 
 int32_t TdxHorizontalRulerViewInfo::GetRightIndentModelPosition(int32_t ARulerX) const {
-  return ToModel(static_cast<int32_t>((CurrentArea().Right - ARulerX) / FControl.GetZoomFactor()));
+  return ToModel(static_cast<int32_t>((GetRightIndentBasePosition() - ARulerX) / FControl.GetZoomFactor()));
 }
 
 int32_t TdxHorizontalRulerViewInfo::GetIndentInModelUnits(const TdxSimpleParagraph& AParagraph) {
@@ -173,10 +213,11 @@ void TdxHorizontalRulerViewInfo::CalculateTabsBounds() {
   TdxTabsController tabs;
   tabs.BeginParagraph(FParagraph);
   const float zoom = FControl.GetZoomFactor();
+  const int32_t cellIndent = GetAdditionalCellIndent(true);
   TdxTabInfo tab = tabs.GetNextTab(
       ToModel(static_cast<int32_t>(std::round((FClientBounds.Left - CurrentArea().Left) / zoom))));
-  for (int32_t x = GetRulerLayoutPosition(tab.Position()); FClientBounds.Left < x && x < FClientBounds.Right;
-       x = GetRulerLayoutPosition(tab.Position())) {
+  for (int32_t x = GetRulerLayoutPosition(tab.Position()) + cellIndent;
+       FClientBounds.Left < x && x < FClientBounds.Right; x = GetRulerLayoutPosition(tab.Position()) + cellIndent) {
     if (tab.IsDefault()) AddDefaultTab(x);
     else AddTab(tab, x);
     const TdxTabInfo next = tabs.GetNextTab(tab.Position());
@@ -191,6 +232,16 @@ void TdxHorizontalRulerViewInfo::AddTab(const TdxTabInfo& ATab, int32_t AX) {
   FDefaultTabsCollection.clear();
   FDisplayDefaultTabsCollection.clear();
   FTabs.emplace_back(ATab, AX);
+  AddTabHotZone(ATab, AX);
+}
+
+void TdxHorizontalRulerViewInfo::AddTabHotZone(const TdxTabInfo& ATab, int32_t AX) {
+  if (!FHotZoneHost || !FControl.GetDocumentModel().DocumentCapabilities()->ParagraphTabsAllowed() ||
+      !FHotZoneHost->ShowTabs())
+    return;
+  const int32_t half = FClientBounds.Height() / 2;
+  HotZones().push_back(
+      CreateTabHotZone(*FHotZoneHost, TdxRect::CreateSize(AX, FClientBounds.Top + half, 10, half), ATab));
 }
 
 void TdxHorizontalRulerViewInfo::AddDefaultTab(int32_t AX) {
@@ -202,13 +253,111 @@ void TdxHorizontalRulerViewInfo::AddDefaultTab(int32_t AX) {
 }
 
 void TdxHorizontalRulerViewInfo::CalculateIndentElementsBounds() {
-  FIndentPositions.FirstLine = GetRulerLayoutPosition(GetIndentInModelUnits(FParagraph));
-  FIndentPositions.Left = GetRulerLayoutPosition(FParagraph.GetLeftIndent());
+  const int32_t cellIndent = GetAdditionalCellIndent(true);
+  FIndentPositions.FirstLine = GetRulerLayoutPosition(GetIndentInModelUnits(FParagraph)) + cellIndent;
+  FIndentPositions.Left = GetRulerLayoutPosition(FParagraph.GetLeftIndent()) + cellIndent;
   FIndentPositions.Right = GetRightIndentLayoutPosition(FParagraph.GetRightIndent());
   if (FIndentPositions.Left > FIndentPositions.Right)
     FIndentPositions.Right =
         FIndentPositions.Left + LayoutUnitConverter().PixelsToLayoutUnits(CrossedRightIndentOffsetInPixels,
                                                                           FControl.GetCurrentDpiX());
+  AddIndentHotZones();
+}
+
+void TdxHorizontalRulerViewInfo::AddIndentHotZones() {
+  if (!FHotZoneHost || !FControl.GetDocumentModel().DocumentCapabilities()->ParagraphFormattingAllowed()) return;
+  const TdxRulerIndentPositions& at = FIndentPositions;
+  const int32_t tab = ToLayout(FDefaultTabWidth);
+  const int32_t half = FClientBounds.Height() / 2;
+  const auto proposed = [&](int32_t AX, int32_t ATop) { return TdxRect::CreateSize(AX, ATop, 10, half); };
+  if (FHotZoneHost->ShowLeftIndent()) {
+    const int32_t rightBorder = at.Right - tab;
+    auto firstLine = std::make_shared<TdxFirstLineIndentHotZone>(
+        *FHotZoneHost, proposed(at.FirstLine, FClientBounds.Top), GetIndentInModelUnits(FParagraph),
+        FParagraph.GetLeftIndent());
+    auto leftBottom = std::make_shared<TdxLeftBottomHotZone>(
+        *FHotZoneHost, proposed(at.Left, FClientBounds.Top + half), FParagraph.GetLeftIndent(), firstLine.get());
+    for (TdxIndentHotZone* zone : {static_cast<TdxIndentHotZone*>(firstLine.get()),
+                                   static_cast<TdxIndentHotZone*>(leftBottom.get()),
+                                   static_cast<TdxIndentHotZone*>(leftBottom->LeftIndentHotZone())})
+      zone->SetBorders(FClientBounds.Left, rightBorder);
+    HotZones().push_back(firstLine);
+    HotZones().push_back(leftBottom->LeftIndentHotZoneRef());
+    HotZones().push_back(leftBottom);
+  }
+  if (FHotZoneHost->ShowRightIndent()) {
+    auto right = std::make_shared<TdxRightIndentHotZone>(*FHotZoneHost, proposed(at.Right, FClientBounds.Top + half),
+                                                         FParagraph.GetRightIndent());
+    right->CalculateBounds(proposed(at.Right, FClientBounds.Top + half));
+    right->SetBorders(std::min(at.Right, tab + std::max(at.Left, at.FirstLine)), FClientBounds.Right);
+    HotZones().push_back(right);
+  }
+}
+
+void TdxHorizontalRulerViewInfo::CalculateSectionSeparator() {
+  if (!FHotZoneHost || !IsMainPieceTable() || !FControl.GetDocumentModel().DocumentCapabilities()->SectionsAllowed())
+    return;
+  const bool draft = FControl.GetViewType() == TzaDiveDizuViewType::Draft;
+  const auto count = static_cast<int32_t>(FActiveAreaCollection.size());
+  const auto add = [&](std::shared_ptr<TdxHorizontalRulerHotZone> AZone, float AX, bool AVisible) {
+    AZone->CalculateBounds(TdxRect::CreateSize(static_cast<int32_t>(AX), 0, 0, 0));
+    AZone->SetVisible(AVisible);
+    HotZones().push_back(std::move(AZone));
+  };
+  for (int32_t i = 0; i < count; ++i) {
+    const TdxRectF& area = FActiveAreaCollection[i];
+    const bool first = i == 0;
+    const bool last = i == count - 1;
+    if (!draft || !last) add(std::make_shared<TdxRightColumnResizerHotZone>(*FHotZoneHost, TdxRect{}, i), area.Right, !last);
+    if (!draft || !first) add(std::make_shared<TdxLeftColumnResizerHotZone>(*FHotZoneHost, TdxRect{}, i), area.Left, !first);
+    if (!SectionProperties().FEqualWidthColumns && !last)
+      add(std::make_shared<TdxMiddleColumnResizerHotZone>(*FHotZoneHost, TdxRect{}, i),
+          area.Right + (FActiveAreaCollection[i + 1].Left - area.Right) / 2, true);
+  }
+}
+
+void TdxHorizontalRulerViewInfo::CalculateTabTypeToggle() {
+  if (!FHotZoneHost) return;
+  const TdxRulerPainterBase& painter = FControl.GetPainter();
+  const int32_t height =
+      LayoutUnitConverter().LayoutUnitsToPixels(painter.GetPaddingTop() + painter.GetPaddingBottom(),
+                                                FControl.GetCurrentDpiY()) +
+      DisplayClientBounds().Height();
+  FTabTypeToggleBackground = std::make_shared<TdxTabTypeToggleBackgroundHotZone>(*FHotZoneHost);
+  FTabTypeToggleBackground->CalculateBounds(TdxRect{0, 0, FHotZoneHost->RulerPixelsToLayoutUnits(height),
+                                                    FHotZoneHost->RulerPixelsToLayoutUnits(height)});
+  const auto scale = FControl.GetScaleFactor();
+  const int32_t side = static_cast<int32_t>(14 * scale);
+  const TdxRect toggle = TdxRect::CreateSize((height - side) / 2, (height - side) / 2, side, side);
+  const TdxCustomDocumentCapabilitiesOptions& capabilities = *FControl.GetDocumentModel().DocumentCapabilities();
+  FTabTypeToggle = std::make_shared<TdxTabTypeToggleHotZone>(
+      *FHotZoneHost, toggle, capabilities.ParagraphTabsAllowed() && FHotZoneHost->ShowTabs(),
+      capabilities.ParagraphFormattingAllowed() && FHotZoneHost->ShowLeftIndent());
+}
+
+int32_t TdxHorizontalRulerViewInfo::GetTableHotZoneLeft(int32_t ABorderIndex) const {
+  const TdxTableViewInfo& table = FCellIndents.Cell->TableViewInfo();
+  return static_cast<int32_t>((table.GetAlignedPosition(ABorderIndex) + FCellIndents.ParentCellIndent) *
+                                  FControl.GetZoomFactor() +
+                              CurrentArea().Left);
+}
+
+void TdxHorizontalRulerViewInfo::CalculateTableHotZone() {
+  if (!FHotZoneHost || !FCellIndents.Cell || !FControl.GetDocumentModel().DocumentCapabilities()->TablesAllowed())
+    return;
+  TdxTableViewInfo& table = FCellIndents.Cell->TableViewInfo();
+  TdxTableRow& row = *FCellIndents.Cell->Cell().Row();
+  const auto top = static_cast<int32_t>(CurrentArea().Top);
+  const auto height = static_cast<int32_t>(CurrentArea().Height());
+  HotZones().push_back(std::make_shared<TdxTableLeftBorderHotZone>(
+      *FHotZoneHost, TdxRect::CreateSize(GetTableHotZoneLeft(0), top, 0, height), table, *row.GetFirstCell(), 0));
+  for (int32_t i = 0; i < row.Cells().Count(); ++i) {
+    TdxTableCell& cell = *row.Cells().GetItem(i);
+    const int32_t border =
+        TdxTableCellVerticalBorderCalculator::GetStartColumnIndex(cell, true) + cell.LayoutProperties().FColumnSpan;
+    HotZones().push_back(std::make_shared<TdxTableHotZone>(
+        *FHotZoneHost, TdxRect::CreateSize(GetTableHotZoneLeft(border), top, 0, height), table, cell, border));
+  }
 }
 
 void TdxHorizontalRulerViewInfo::CalculateRulerHeight() {

@@ -1,6 +1,7 @@
 #include "control/zaDiveDizu.Control.Ruler.Painters.h"
 
 #include "control/zaDiveDizu.Control.Ruler.HorizontalViewInfo.h"
+#include "control/zaDiveDizu.Control.Ruler.HotZones.h"
 
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -81,6 +82,7 @@ void TdxRulerPainterBase::DrawInPixels(TdxGPCanvas& ACanvas, const TdxRulerViewI
   ACanvas.SaveWorldTransform();
   ACanvas.TranslateWorldTransform(AOffset.X, AOffset.Y);
   DrawRuler(ACanvas, AViewInfo);
+  DrawHotZones(ACanvas, AViewInfo);
   ACanvas.RestoreWorldTransform();
 }
 
@@ -111,6 +113,8 @@ void TdxHorizontalRulerPainter::DrawTickmarkNumber(TdxGPCanvas& ACanvas, const T
 void TdxHorizontalRulerPainter::Initialize(const TdxHorizontalRulerViewInfo& AViewInfo) {
   TdxRulerPainterBase::Initialize(AViewInfo);
   FDefaultTabImage = GenerateImage(AViewInfo.DisplayDefaultTabBounds(), TdxRulerPalette::DefaultTabColor);
+  FElementPainter = std::make_unique<TdxColorBasedRulerElementPainter>(Ruler(), GetForeColor());
+  FClientBandHeight = AViewInfo.ClientBounds().Height();
 }
 
 void TdxHorizontalRulerPainter::DrawInPixels(TdxGPCanvas& ACanvas, const TdxHorizontalRulerViewInfo& AViewInfo,
@@ -119,7 +123,38 @@ void TdxHorizontalRulerPainter::DrawInPixels(TdxGPCanvas& ACanvas, const TdxHori
   ACanvas.TranslateWorldTransform(AOffset.X, AOffset.Y);
   DrawRuler(ACanvas, AViewInfo);
   for (const TdxRect& mark : AViewInfo.DisplayDefaultTabsCollection()) DrawDefaultTabMark(ACanvas, mark);
+  DrawHotZones(ACanvas, AViewInfo);
   ACanvas.RestoreWorldTransform();
+}
+
+TdxHorizontalRulerPainter::~TdxHorizontalRulerPainter() = default;
+
+void TdxHorizontalRulerPainter::DrawHotZones(TdxGPCanvas& ACanvas, const TdxRulerViewInfoBase& AViewInfo) {
+  for (const TdxRulerHotZoneRef& zone : AViewInfo.HotZones())
+    DrawHotZone(ACanvas, static_cast<const TdxHorizontalRulerHotZone&>(*zone), zone->DisplayBounds());
+}
+
+void TdxHorizontalRulerPainter::DrawHotZone(TdxGPCanvas& ACanvas, const TdxHorizontalRulerHotZone& AZone,
+                                            const TdxRect& ABounds) {
+  if (!AZone.Visible() || !FElementPainter) return;
+  const TdxBitmap* image = FElementPainter->GetImage(AZone, FClientBandHeight);
+  if (!image) return;
+  ACanvas.DrawBitmap(*image, ToRectF(ABounds),
+                     TdxRectF::CreateSize(0, 0, static_cast<float>(image->Width), static_cast<float>(image->Height)));
+}
+
+void TdxHorizontalRulerPainter::DrawTabTypeToggle(TdxGPCanvas& ACanvas, const TdxHorizontalRulerViewInfo& AViewInfo) {
+  const TdxTabTypeToggleHotZone* toggle = AViewInfo.TabTypeToggle();
+  if (!toggle || !AViewInfo.TabTypeToggleBackground()) return;
+  DrawTabTypeToggleBackground(ACanvas, AViewInfo.TabTypeToggleBackground()->DisplayBounds());
+  DrawTabTypeToggleActiveArea(ACanvas, toggle->DisplayBounds());
+  DrawHotZone(ACanvas, toggle->GetHotZone(), toggle->HotZoneBounds());
+}
+
+void TdxVerticalRulerPainter::DrawHotZones(TdxGPCanvas& ACanvas, const TdxRulerViewInfoBase& AViewInfo) {
+  for (const TdxRulerHotZoneRef& zone : AViewInfo.HotZones())
+    if (zone->Visible() && dynamic_cast<const TdxVerticalTableHotZone*>(zone.get()))
+      Fill(ACanvas, GetTableRowAreaColor(), ToRectF(zone->DisplayBounds()));
 }
 
 void TdxHorizontalRulerPainter::DrawDefaultTabMark(TdxGPCanvas& ACanvas, const TdxRect& ADisplayBounds) {
@@ -198,4 +233,31 @@ TdxBitmap TdxColorBasedRulerElementPainter::GenerateTabImage(TzaDiveDizuTabAlign
     }
   }
   return image;
+}
+
+TdxBitmap TdxColorBasedRulerElementPainter::GenerateMarkerImage(const TdxSize& APixels, bool AEnabled) const {
+  TdxBitmap image = TdxBitmap::Create(std::max(APixels.cx, 1), std::max(APixels.cy, 1), TdxAlphaColors::Transparent);
+  FillBitmap(image, TdxRect{0, 0, image.Width, image.Height}, AEnabled ? FEnabledElementColor : FDisabledElementColor);
+  return image;
+}
+
+const TdxBitmap* TdxColorBasedRulerElementPainter::GetImage(const TdxHorizontalRulerHotZone& AZone,
+                                                            int32_t AClientBandHeight) {
+  const TdxHorizontalRulerElement element = AZone.GetElement();
+  if (element == TdxHorizontalRulerElement::None) return nullptr;
+  const auto key = std::make_pair(static_cast<int32_t>(element), AZone.Enabled());
+  auto it = FImages.find(key);
+  if (it != FImages.end()) return &it->second;
+  TdxBitmap image;
+  switch (element) {
+    case TdxHorizontalRulerElement::LeftTab:
+    case TdxHorizontalRulerElement::RightTab:
+    case TdxHorizontalRulerElement::CenterTab:
+    case TdxHorizontalRulerElement::DecimalTab:
+      image = GenerateTabImage(static_cast<const TdxTabHotZone&>(AZone).TabInfo().Alignment(), AClientBandHeight,
+                               AZone.Enabled());
+      break;
+    default: image = GenerateMarkerImage(AZone.GetElementSizeInPixels(), AZone.Enabled()); break;
+  }
+  return &FImages.emplace(key, std::move(image)).first->second;
 }

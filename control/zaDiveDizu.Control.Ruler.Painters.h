@@ -5,12 +5,16 @@
 #include "control/zaDiveDizu.Control.Ruler.ViewInfo.h"
 
 class TdxHorizontalRulerViewInfo;
+class TdxHorizontalRulerHotZone;
+class TdxRulerHotZone;
 #include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
 #include "platform/Platform.Canvas.h"
 #include "platform/Platform.Image.h"
 
+#include <map>
 #include <memory>
+#include <utility>
 
 // Our own colours; there are no look-and-feel skins.
 struct TdxRulerPalette {
@@ -65,6 +69,8 @@ protected:
   virtual TdxAlphaColor GetRulerAreaBackgroundColor() const { return TdxRulerPalette::InactiveAreaColor; }
   virtual TdxAlphaColor GetActiveAreaColor() const { return TdxRulerPalette::ActiveAreaColor; }
   virtual void DrawRuler(TdxGPCanvas& ACanvas, const TdxRulerViewInfoBase& AViewInfo);
+  // The view info's markers, last of all; only visible ones are drawn.
+  virtual void DrawHotZones(TdxGPCanvas&, const TdxRulerViewInfoBase&) {}
 
   int32_t ScaledPixels(int32_t APixels) const;
   int32_t ScaledPixelsToLayoutUnits(int32_t APixels) const;
@@ -98,9 +104,18 @@ public:
   void DrawTabTypeToggleActiveArea(TdxGPCanvas& ACanvas, const TdxRect& ABounds);
   TdxSize GetTabTypeToggleActiveAreaSize() const { return {ScaledPixels(14), ScaledPixels(14)}; }
   const TdxBitmap& DefaultTabImage() const { return FDefaultTabImage; }
+  // The corner square, the toggle's frame and the image of its current kind, in window pixels.
+  void DrawTabTypeToggle(TdxGPCanvas& ACanvas, const TdxHorizontalRulerViewInfo& AViewInfo);
+  void DrawHotZone(TdxGPCanvas& ACanvas, const TdxHorizontalRulerHotZone& AZone, const TdxRect& ABounds);
+  ~TdxHorizontalRulerPainter() override;
+
+protected:
+  void DrawHotZones(TdxGPCanvas& ACanvas, const TdxRulerViewInfoBase& AViewInfo) override;
 
 private:
   TdxBitmap FDefaultTabImage;
+  std::unique_ptr<class TdxColorBasedRulerElementPainter> FElementPainter;
+  int32_t FClientBandHeight = 0;
 };
 
 class TdxVerticalRulerPainter : public TdxRulerPainterBase {
@@ -109,6 +124,10 @@ public:
   // Read bottom to top, turned into the number's rectangle.
   void DrawTickmarkNumber(TdxGPCanvas& ACanvas, const TdxRulerTickmarkNumber& ANumber) override;
   TdxAlphaColor GetTableRowAreaColor() const { return TdxRulerPalette::InactiveAreaColor; }
+
+protected:
+  // Only the row markers; the margin resizers are not drawn.
+  void DrawHotZones(TdxGPCanvas& ACanvas, const TdxRulerViewInfoBase& AViewInfo) override;
 };
 
 // The horizontal ruler's tab markers in the fore colour, lighter when disabled.
@@ -117,6 +136,10 @@ public:
   TdxColorBasedRulerElementPainter(IdxRulerViewInfoHost& ARuler, TdxAlphaColor AForeColor);
   // Twice as wide as high; the height grows with the client band (layout units).
   TdxBitmap GenerateTabImage(TzaDiveDizuTabAlignmentType AAlignment, int32_t AClientBandHeight, bool AEnabled) const;
+  // Our own marker of the element's size: a filled shape in the element colour.
+  TdxBitmap GenerateMarkerImage(const TdxSize& APixels, bool AEnabled) const;
+  // Made once per kind and state; none for markers without an image (resizers, the empty one).
+  const TdxBitmap* GetImage(const TdxHorizontalRulerHotZone& AZone, int32_t AClientBandHeight);
   TdxAlphaColor EnabledElementColor() const { return FEnabledElementColor; }
   TdxAlphaColor DisabledElementColor() const { return FDisabledElementColor; }
 
@@ -126,4 +149,5 @@ private:
   IdxRulerViewInfoHost& FRuler;
   TdxAlphaColor FEnabledElementColor;
   TdxAlphaColor FDisabledElementColor;
+  std::map<std::pair<int32_t, bool>, TdxBitmap> FImages;
 };

@@ -1,6 +1,8 @@
 #include "control/zaDiveDizu.Control.Ruler.VerticalViewInfo.h"
 
+#include "control/zaDiveDizu.Control.Ruler.HotZones.h"
 #include "control/zaDiveDizu.Control.Ruler.Painters.h"
+#include "foundation/zaDiveDizu.Options.Core.h"
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
@@ -18,9 +20,10 @@ constexpr int32_t RowBorderMarkerHeightInPixels = 9;
 TdxVerticalRulerViewInfo::TdxVerticalRulerViewInfo(IdxVerticalRulerViewInfoHost& AControl,
                                                    std::vector<int32_t> ATableVerticalPositions,
                                                    bool AIsMainPieceTable,
-                                                   std::unique_ptr<TdxSectionProperties> ASectionProperties)
+                                                   std::unique_ptr<TdxSectionProperties> ASectionProperties,
+                                                   TdxTableViewInfo* ATableViewInfo)
     : TdxRulerViewInfoBase(AControl, AIsMainPieceTable, std::move(ASectionProperties)), FControl(AControl),
-      FTableVerticalPositions(std::move(ATableVerticalPositions)) {
+      FTableVerticalPositions(std::move(ATableVerticalPositions)), FTableViewInfo(ATableViewInfo) {
   std::sort(FTableVerticalPositions.begin(), FTableVerticalPositions.end());
   CalculateClientAndTickBounds();
 }
@@ -30,6 +33,27 @@ void TdxVerticalRulerViewInfo::Initialize() {
   TdxRulerViewInfoBase::Initialize();
   CalculateRulerWidth();
   CalculateTableRowBorders();
+  CalculateSectionSeparator();
+  CalculateTableHotZone();
+}
+
+void TdxVerticalRulerViewInfo::CalculateSectionSeparator() {
+  IdxRulerHotZoneHost* host = FControl.GetHotZoneHost();
+  if (!host || !IsMainPieceTable() || !FControl.GetDocumentModel().DocumentCapabilities()->SectionsAllowed()) return;
+  const TdxRectF& area = FActiveAreaCollection[0];
+  const int32_t side = FClientBounds.Width();
+  HotZones().push_back(std::make_shared<TdxSectionTopResizerHotZone>(
+      *host, TdxRect::CreateSize(FClientBounds.Left, static_cast<int32_t>(area.Top), side, side), 0));
+  HotZones().push_back(std::make_shared<TdxSectionBottomResizerHotZone>(
+      *host, TdxRect::CreateSize(FClientBounds.Left, static_cast<int32_t>(area.Bottom), side, side), 0));
+}
+
+void TdxVerticalRulerViewInfo::CalculateTableHotZone() {
+  IdxRulerHotZoneHost* host = FControl.GetHotZoneHost();
+  if (!host || !FTableViewInfo || !FControl.GetDocumentModel().DocumentCapabilities()->TablesAllowed()) return;
+  for (size_t i = 0; i < FTableRowBorders.size(); ++i)
+    HotZones().push_back(
+        std::make_shared<TdxVerticalTableHotZone>(*host, FTableRowBorders[i], *FTableViewInfo, static_cast<int32_t>(i)));
 }
 
 TdxRect TdxVerticalRulerViewInfo::CalculateClientBounds() {

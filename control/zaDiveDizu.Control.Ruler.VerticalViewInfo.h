@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class TdxTableViewInfo;
+
 class IdxVerticalRulerViewInfoHost : public IdxRulerViewInfoHost {
 public:
   // The header or footer area being edited, page-relative layout units; false when
@@ -19,14 +21,17 @@ class TdxVerticalRulerViewInfo : public TdxRulerViewInfoBase {
 public:
   // ATableVerticalPositions: the bottom border of each row of the caret's table,
   // page-relative layout units; empty without a table.
+  // ATableViewInfo: the caret's table, whose rows the row markers resize.
   TdxVerticalRulerViewInfo(IdxVerticalRulerViewInfoHost& AControl, std::vector<int32_t> ATableVerticalPositions,
-                           bool AIsMainPieceTable, std::unique_ptr<TdxSectionProperties> ASectionProperties);
+                           bool AIsMainPieceTable, std::unique_ptr<TdxSectionProperties> ASectionProperties,
+                           TdxTableViewInfo* ATableViewInfo = nullptr);
 
   void Initialize() override;
   // Across the ruler, layout units.
   int32_t GetRulerSize() const;
   int32_t GetRulerLayoutPosition(int32_t AModelOffset) const;
   int32_t GetRulerModelPosition(int32_t ARulerY) const;
+  TdxTableViewInfo* TableViewInfo() const { return FTableViewInfo; }
 
   const std::vector<int32_t>& TableVerticalPositions() const { return FTableVerticalPositions; }
   // One marker per row border, in the order of the positions.
@@ -44,8 +49,11 @@ private:
   TdxRect GetActiveBounds() const;
   void CalculateRulerWidth();
   void CalculateTableRowBorders();
+  void CalculateSectionSeparator();
+  void CalculateTableHotZone();
 
   IdxVerticalRulerViewInfoHost& FControl;
   std::vector<int32_t> FTableVerticalPositions;
   std::vector<TdxRect> FTableRowBorders;
+  TdxTableViewInfo* FTableViewInfo;
 };

@@ -1,5 +1,6 @@
 #include "control/zaDiveDizu.Control.Ruler.ViewInfo.h"
 
+#include "control/zaDiveDizu.Control.Ruler.HotZones.h"
 #include "foundation/dxFontHelpers.h"
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
@@ -223,4 +224,9 @@ TdxRectF TdxRulerViewInfoBase::ToDisplay(const TdxRectF& ABounds) const {
 
 TdxRect TdxRulerViewInfoBase::ToDisplay(const TdxRect& ABounds) const {
   return LayoutUnitConverter().LayoutUnitsToPixels(ABounds, FControl.GetDpiX(), FControl.GetDpiY());
+}
+
+void TdxRulerViewInfoBase::SortHotZones() {
+  std::stable_sort(FHotZones.begin(), FHotZones.end(),
+                   [](const auto& ALeft, const auto& ARight) { return ALeft->GetWeight() > ARight->GetWeight(); });
 }

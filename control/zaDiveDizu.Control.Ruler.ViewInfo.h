@@ -13,7 +13,9 @@ class TdxDocumentModel;
 class TdxDocumentLayoutUnitConverter;
 class TdxDocumentModelUnitToLayoutUnitConverter;
 class TdxRulerPainterBase;
+class TdxRulerHotZone;
 class TdxSectionProperties;
+class IdxRulerHotZoneHost;
 
 // What a ruler view info reads from its ruler; the ruler window implements it.
 class IdxRulerViewInfoHost {
@@ -38,6 +40,8 @@ public:
   virtual TzaDiveDizuViewType GetViewType() const = 0;
   // The client bounds of the caret's page view info; false when the caret has no page.
   virtual bool TryGetCaretPageClientBounds(TdxRect& ABounds) const = 0;
+  // Where the markers live; without one a view info makes no markers.
+  virtual IdxRulerHotZoneHost* GetHotZoneHost() const { return nullptr; }
 };
 
 enum class TdxRulerTickmarkType : uint8_t { Tick = 0, HalfTick = 1, QuarterTick = 2 };
@@ -127,6 +131,10 @@ public:
   bool IsMainPieceTable() const { return FIsMainPieceTable; }
   bool IsReady() const { return FIsReady; }
   const TdxSectionProperties& SectionProperties() const { return *FSectionProperties; }
+  // Sorted by descending weight: the hit test scans from the end, so the lowest weight wins.
+  std::vector<std::shared_ptr<TdxRulerHotZone>>& HotZones() { return FHotZones; }
+  const std::vector<std::shared_ptr<TdxRulerHotZone>>& HotZones() const { return FHotZones; }
+  void SortHotZones();
 
 protected:
   // The subclass constructor's first step: the band and tick templates need
@@ -186,4 +194,5 @@ private:
   TdxRect FDisplayQuarterTickBounds{};
   bool FIsMainPieceTable;
   bool FIsReady = false;
+  std::vector<std::shared_ptr<TdxRulerHotZone>> FHotZones;
 };

@@ -1,6 +1,15 @@
 #include "control/ui/zaDiveDizu.Control.Ruler.Controls.h"
 
+#include "control/ui/zaDiveDizu.Control.Painter.h"
+#include "control/zaDiveDizu.Control.Keyboard.h"
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
+#include "foundation/zaDiveDizu.Options.h"
+#include "model/zaDiveDizu.DocumentModel.DialogParameters.h"
+#include "model/zaDiveDizu.DocumentModel.ParagraphProperties.h"
+#include "platform/Platform.KeyboardState.h"
+#include "platform/Platform.Screen.h"
+#include "platform/qt/Qt.Cursor.h"
+#include "view/zaDiveDizu.View.Core.ControlOptions.h"
 #include "foundation/zaDiveDizu.Utils.Graphics.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
@@ -19,8 +28,10 @@ namespace {
 
 TdxMouseEventArgs ToMouseEventArgs(const QMouseEvent& AEvent) {
   TdxMouseButtons buttons;
-  if (AEvent.button() == Qt::LeftButton) buttons.Include(TdxMouseButton::mbLeft);
-  if (AEvent.button() == Qt::RightButton) buttons.Include(TdxMouseButton::mbRight);
+  // A move names no button of its own: the ones held count.
+  const Qt::MouseButtons held = AEvent.button() == Qt::NoButton ? AEvent.buttons() : Qt::MouseButtons(AEvent.button());
+  if (held & Qt::LeftButton) buttons.Include(TdxMouseButton::mbLeft);
+  if (held & Qt::RightButton) buttons.Include(TdxMouseButton::mbRight);
   const QPoint position = AEvent.position().toPoint();
   return {buttons, {}, TdxPoint{position.x(), position.y()}};
 }
@@ -48,6 +59,8 @@ TdxRulerControlBase::TdxRulerControlBase(TdxCustomDiveDizuControl& AControl)
   setGeometry(0, 0, MinSize, MinSize);
   setMinimumSize(0, 0);
   setFocusPolicy(Qt::NoFocus);
+  // Hovering shows the pointer of the marker under the mouse.
+  setMouseTracking(true);
   SetBorderStyle(TcxControlBorderStyle::cxcbsNone);
   SetFocusOnClick(false);
 }
@@ -70,6 +83,64 @@ void TdxRulerControlBase::Initialize() {
 
 std::unique_ptr<TdxRulerMouseController> TdxRulerControlBase::CreateMouseController() {
   return std::make_unique<TdxRulerMouseController>();
+}
+
+TdxRect TdxRulerControlBase::RulerLayoutUnitsToPixels(const TdxRect& ABounds) const {
+  return {LayoutUnitsToPixelsH(ABounds.Left), LayoutUnitsToPixelsV(ABounds.Top), LayoutUnitsToPixelsH(ABounds.Right),
+          LayoutUnitsToPixelsV(ABounds.Bottom)};
+}
+
+bool TdxRulerControlBase::ShowTabs() const {
+  return FControl.GetOptions()->GetHorizontalRuler()->ShowTabs();
+}
+
+bool TdxRulerControlBase::ShowLeftIndent() const {
+  return FControl.GetOptions()->GetHorizontalRuler()->ShowLeftIndent();
+}
+
+bool TdxRulerControlBase::ShowRightIndent() const {
+  return FControl.GetOptions()->GetHorizontalRuler()->ShowRightIndent();
+}
+
+bool TdxRulerControlBase::IsDocumentEditable() const {
+  TdxInnerDiveDizuControl* inner = FControl.InnerControl();
+  return inner && inner->GetIsEditable();
+}
+
+void TdxRulerControlBase::SetRulerCursor(TCursor ACursor) { setCursor(CreateQtCursor(ACursor)); }
+
+TdxCustomKeyboardController* TdxRulerControlBase::GetKeyboardController() {
+  TdxInnerDiveDizuControl* inner = FControl.InnerControl();
+  return inner ? inner->GetKeyboardController() : nullptr;
+}
+
+bool TdxRulerControlBase::IsAltDown() const { return IsModifierKeyDown(TShiftStateItem::Alt); }
+
+int32_t TdxRulerControlBase::GetStartDragDistance() const { return GetScreenStartDragDistance(); }
+
+// The dialogs' own commands come later; until then the forms are shown straight and
+// what they hand back is not applied.
+void TdxRulerControlBase::ShowDialog(TdxRulerDialog ADialog) {
+  const TdxSimpleParagraph& paragraph = *static_cast<const TdxSimplePieceTable&>(
+      *DocumentModel().GetSelection()->PieceTable()).GetParagraphs()->GetItem(CalculateParagraphIndex());
+  switch (ADialog) {
+    case TdxRulerDialog::Tabs:
+      FControl.ShowTabsForm(*paragraph.GetTabs(), DocumentModel().DocumentProperties().GetDefaultTabWidth(),
+                            [](const TdxTabFormattingInfo&, int32_t, TdxFormCallbackData) {}, nullptr);
+      break;
+    case TdxRulerDialog::Paragraph: {
+      FControl.ShowParagraphForm(*paragraph.GetMergedParagraphProperties(), [](const TdxMergedParagraphProperties&, TdxFormCallbackData) {},
+                                 nullptr);
+      break;
+    }
+    case TdxRulerDialog::PageSetup: {
+      TdxPageSetupInfo info;
+      FControl.ShowPageSetupForm(info, [](const TdxPageSetupInfo&, TdxFormCallbackData) {}, nullptr,
+                                 TdxPageSetupFormInitialTabPage::Margins);
+      break;
+    }
+    case TdxRulerDialog::None: break;
+  }
 }
 
 IzaDiveDizuControl* TdxRulerControlBase::GetDiveDizuControl() { return &FControl; }
@@ -207,7 +278,13 @@ void TdxRulerControlBase::mousePressEvent(QMouseEvent* AEvent) {
   CheckReleaseDirtyViewInfos();
 }
 
-void TdxRulerControlBase::mouseDoubleClickEvent(QMouseEvent* AEvent) { mousePressEvent(AEvent); }
+void TdxRulerControlBase::mouseDoubleClickEvent(QMouseEvent* AEvent) {
+  if (CanHandleMouseEvent() && AEvent->button() != Qt::MiddleButton) {
+    FMouseController->MouseDoubleClick(ToMouseEventArgs(*AEvent));
+    TdxVCLControl::mousePressEvent(AEvent);
+  }
+  CheckReleaseDirtyViewInfos();
+}
 
 void TdxRulerControlBase::mouseReleaseEvent(QMouseEvent* AEvent) {
   if (CanHandleMouseEvent()) {
@@ -272,10 +349,38 @@ int32_t TdxHorizontalRulerControl::GetColumnIndex(bool AIsMainPieceTable) const 
 
 std::unique_ptr<TdxRulerViewInfoBase> TdxHorizontalRulerControl::CreateViewInfo() {
   const TdxCustomPieceTable& pieceTable = *DocumentModel().GetSelection()->PieceTable();
-  const bool isMain = pieceTable.GetIsMain();
-  auto properties = std::make_unique<TdxSectionProperties>(*GetSection(pieceTable));
+  return CreateViewInfoCore(std::make_unique<TdxSectionProperties>(*GetSection(pieceTable)));
+}
+
+std::unique_ptr<TdxRulerViewInfoBase> TdxHorizontalRulerControl::CreateViewInfoCore(
+    std::unique_ptr<TdxSectionProperties> AProperties) {
+  const bool isMain = DocumentModel().GetSelection()->PieceTable()->GetIsMain();
   return std::make_unique<TdxHorizontalRulerViewInfo>(*this, isMain, GetColumnIndex(isMain), GetParagraph(),
-                                                      std::move(properties));
+                                                      std::move(AProperties),
+                                                      TdxRulerTableCellIndents::Of(GetTableCellViewInfo()));
+}
+
+std::unique_ptr<TdxRulerMouseController> TdxHorizontalRulerControl::CreateMouseController() {
+  return std::make_unique<TdxHorizontalRulerMouseHandler>(*this);
+}
+
+void TdxHorizontalRulerControl::SetPreviewViewInfo(const TdxSectionProperties& AProperties) {
+  SetViewInfo(CreateViewInfoCore(std::make_unique<TdxSectionProperties>(AProperties)));
+  InitializeViewInfo();
+  update();
+}
+
+int32_t TdxHorizontalRulerControl::OffsetInPixels() const {
+  const auto scrolled = static_cast<int32_t>(ActiveView()->HorizontalScrollController().GetPhysicalLeftInvisibleWidth());
+  return LayoutUnitsToPixelsH(Control().GetViewBounds().Left - scrolled);
+}
+
+TdxPoint TdxHorizontalRulerControl::ToRulerPoint(const TdxPoint& APixel) const {
+  return {PixelsToLayoutUnitsH(APixel.X - OffsetInPixels()), PixelsToLayoutUnitsV(APixel.Y)};
+}
+
+void TdxHorizontalRulerControl::ToggleGuideLine(int32_t AValue) {
+  if (TdxPageViewInfo* page = CaretPageViewInfo()) Control().GetPainter()->DrawReversibleVerticalLine(AValue, *page);
 }
 
 void TdxHorizontalRulerControl::InitializeViewInfo() {
@@ -309,9 +414,9 @@ TdxPoint TdxHorizontalRulerControl::GetPhysicalPoint(const TdxPoint& APoint) con
 void TdxHorizontalRulerControl::DrawRuler(TdxGraphics& AGraphics) {
   TdxRulerControlBase::DrawRuler(AGraphics);
   if (!CaretPageViewInfo()) return;
-  const auto scrolled = static_cast<int32_t>(ActiveView()->HorizontalScrollController().GetPhysicalLeftInvisibleWidth());
-  const auto offset = static_cast<float>(LayoutUnitsToPixelsH(Control().GetViewBounds().Left - scrolled));
-  HorizontalPainter()->DrawInPixels(AGraphics, *HorizontalViewInfo(), TdxPointF{offset, 0});
+  HorizontalPainter()->DrawInPixels(AGraphics, *HorizontalViewInfo(),
+                                    TdxPointF{static_cast<float>(OffsetInPixels()), 0});
+  HorizontalPainter()->DrawTabTypeToggle(AGraphics, *HorizontalViewInfo());
 }
 
 // ---- TdxVerticalRulerControl ----
@@ -352,8 +457,40 @@ std::vector<int32_t> TdxVerticalRulerControl::GetTableVerticalPositions() const 
 
 std::unique_ptr<TdxRulerViewInfoBase> TdxVerticalRulerControl::CreateViewInfo() {
   const TdxCustomPieceTable& pieceTable = *DocumentModel().GetSelection()->PieceTable();
+  TdxTableCellViewInfo* cell = GetTableCellViewInfo();
   return std::make_unique<TdxVerticalRulerViewInfo>(*this, GetTableVerticalPositions(), pieceTable.GetIsMain(),
-                                                    std::make_unique<TdxSectionProperties>(*GetSection(pieceTable)));
+                                                    std::make_unique<TdxSectionProperties>(*GetSection(pieceTable)),
+                                                    cell ? &cell->TableViewInfo() : nullptr);
+}
+
+std::unique_ptr<TdxRulerMouseController> TdxVerticalRulerControl::CreateMouseController() {
+  return std::make_unique<TdxVerticalRulerMouseHandler>(*this);
+}
+
+void TdxVerticalRulerControl::SetPreviewViewInfo(const TdxSectionProperties& AProperties) {
+  const TdxVerticalRulerViewInfo& current = *VerticalViewInfo();
+  SetViewInfo(std::make_unique<TdxVerticalRulerViewInfo>(*this, current.TableVerticalPositions(),
+                                                         current.IsMainPieceTable(),
+                                                         std::make_unique<TdxSectionProperties>(AProperties),
+                                                         current.TableViewInfo()));
+  InitializeViewInfo();
+  update();
+}
+
+bool TdxVerticalRulerControl::OffsetInPixels(int32_t& AOffset) const {
+  const TdxPageViewInfo* page = CaretPageViewInfo();
+  if (page) AOffset = LayoutUnitsToPixelsV(Control().GetViewBounds().Top + page->ClientBounds().Top);
+  return page != nullptr;
+}
+
+TdxPoint TdxVerticalRulerControl::ToRulerPoint(const TdxPoint& APixel) const {
+  int32_t offset = 0;
+  OffsetInPixels(offset);
+  return {PixelsToLayoutUnitsH(APixel.X), PixelsToLayoutUnitsV(APixel.Y - offset)};
+}
+
+void TdxVerticalRulerControl::ToggleGuideLine(int32_t AValue) {
+  if (TdxPageViewInfo* page = CaretPageViewInfo()) Control().GetPainter()->DrawReversibleHorizontalLine(AValue, *page);
 }
 
 void TdxVerticalRulerControl::InitializeViewInfo() {
@@ -387,10 +524,9 @@ TdxPoint TdxVerticalRulerControl::GetPhysicalPoint(const TdxPoint& APoint) const
 
 void TdxVerticalRulerControl::DrawRuler(TdxGraphics& AGraphics) {
   TdxRulerControlBase::DrawRuler(AGraphics);
-  const TdxPageViewInfo* page = CaretPageViewInfo();
-  if (!page) return;
-  const auto offset = static_cast<float>(LayoutUnitsToPixelsV(Control().GetViewBounds().Top + page->ClientBounds().Top));
-  VerticalPainter()->DrawInPixels(AGraphics, *VerticalViewInfo(), TdxPointF{0, offset});
+  int32_t offset = 0;
+  if (!OffsetInPixels(offset)) return;
+  VerticalPainter()->DrawInPixels(AGraphics, *VerticalViewInfo(), TdxPointF{0, static_cast<float>(offset)});
 }
 
 void AttachRulers(TdxCustomDiveDizuControl& AControl) {

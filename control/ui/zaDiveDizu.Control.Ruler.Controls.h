@@ -8,6 +8,7 @@
 #include "control/ui/zaDiveDizu.Control.h"
 #include "control/zaDiveDizu.Control.Ruler.CaretContext.h"
 #include "control/zaDiveDizu.Control.Ruler.HorizontalViewInfo.h"
+#include "control/zaDiveDizu.Control.Ruler.MouseHandler.h"
 #include "control/zaDiveDizu.Control.Ruler.Painters.h"
 #include "control/zaDiveDizu.Control.Ruler.VerticalViewInfo.h"
 #include "control/zaDiveDizu.Utils.Mouse.h"
@@ -22,22 +23,9 @@ class TdxSimpleParagraph;
 class TdxTableCellViewInfo;
 class TzaDiveDizuView;
 
-// Where the ruler's mouse input goes; the markers' dragging builds on it.
-class TdxRulerMouseController {
-public:
-  virtual ~TdxRulerMouseController() = default;
-  virtual void Initialize() {}
-  virtual void MouseDown(const TdxMouseEventArgs&) {}
-  virtual void MouseUp(const TdxMouseEventArgs&) {}
-  virtual void MouseMove(const TdxMouseEventArgs&) {}
-  // A running drag is abandoned.
-  virtual void Cancel() {}
-  virtual void DoCancelMode() {}
-};
-
 // What both rulers share: the caret context, the view info's life, units, painting
 // and the mouse routing. Never takes the focus and shows no context menu.
-class TdxRulerControlBase : public TdxCustomDiveDizuRulerControl {
+class TdxRulerControlBase : public TdxCustomDiveDizuRulerControl, public IdxRulerMouseHost {
 public:
   static constexpr int32_t MinSize = 5;
 
@@ -78,6 +66,28 @@ public:
   int32_t PixelsToLayoutUnitsV(int32_t AValue) const;
   // The ruler's pixel point in the view's layout units.
   virtual TdxPoint GetPhysicalPoint(const TdxPoint& APoint) const = 0;
+
+  // ---- IdxRulerMouseHost ----
+  IzaDiveDizuControl& GetEditingControl() override { return FControl; }
+  TdxRulerViewInfoBase& GetRulerViewInfo() const override { return *FViewInfo; }
+  TdxRect RulerLayoutUnitsToPixels(const TdxRect& ABounds) const override;
+  int32_t RulerPixelsToLayoutUnits(int32_t APixels) const override { return PixelsToLayoutUnitsH(APixels); }
+  void ResetRuler() override { Reset(); }
+  int32_t GetTabTypeIndex() const override { return FTabTypeIndex; }
+  void SetTabTypeIndex(int32_t AValue) override { FTabTypeIndex = AValue; }
+  bool CanResolveCaretColumn() const override { return TryResolveCaret(); }
+  bool ShowTabs() const override;
+  bool ShowLeftIndent() const override;
+  bool ShowRightIndent() const override;
+  bool IsDocumentEditable() const override;
+  void SetRulerCursor(TCursor ACursor) override;
+  void RepaintRuler() override { update(); }
+  void InvalidateEditingControl() override { FControl.update(); }
+  TdxCustomKeyboardController* GetKeyboardController() override;
+  bool TryGetGuidePage(TdxRect& APageClient) const override { return CaretPageClientBounds(APageClient); }
+  void ShowDialog(TdxRulerDialog ADialog) override;
+  bool IsAltDown() const override;
+  int32_t GetStartDragDistance() const override;
 
 protected:
   // The factories: the most derived constructor runs Initialize once they can be called.
@@ -129,6 +139,7 @@ private:
   TdxRulerCaretIndexes FCaretIndexes;
   std::unique_ptr<TdxRulerViewInfoBase> FViewInfo;
   std::vector<std::unique_ptr<TdxRulerViewInfoBase>> FDirtyViewInfos;
+  int32_t FTabTypeIndex = 0;
 };
 
 // The host interface of a view info over the ruler window's own answers.
@@ -150,6 +161,9 @@ public:
   const TdxRulerPainterBase& GetPainter() const override { return *Painter(); }
   TzaDiveDizuViewType GetViewType() const override { return Control().GetActiveViewType(); }
   bool TryGetCaretPageClientBounds(TdxRect& ABounds) const override { return CaretPageClientBounds(ABounds); }
+  IdxRulerHotZoneHost* GetHotZoneHost() const override {
+    return const_cast<TdxRulerControlHost*>(this);
+  }
 };
 
 class TdxHorizontalRulerControl : public TdxRulerControlHost<IdxHorizontalRulerViewInfoHost> {
@@ -166,7 +180,7 @@ public:
 
   TdxHorizontalRulerViewInfo* HorizontalViewInfo() const;
   TdxHorizontalRulerPainter* HorizontalPainter() const;
-  int32_t TabTypeIndex() const { return FTabTypeIndex; }
+  int32_t TabTypeIndex() const { return GetTabTypeIndex(); }
   // The paragraph the ruler describes, in the selection's story.
   const TdxSimpleParagraph& GetParagraph() const;
   int32_t GetColumnIndex(bool AIsMainPieceTable) const;
@@ -175,15 +189,23 @@ public:
   int32_t GetFirstPageClientWidth() const override;
   void SetRulerHeightInPixels(int32_t AValue) override;
 
+  // ---- IdxRulerMouseHost ----
+  void SetPreviewViewInfo(const TdxSectionProperties& AProperties) override;
+  TdxPoint ToRulerPoint(const TdxPoint& APixel) const override;
+  void ToggleGuideLine(int32_t AValue) override;
+
 protected:
   std::unique_ptr<TdxRulerPainterBase> CreatePainter() override;
   std::unique_ptr<TdxOrientation> CreateOrientation() const override;
   std::unique_ptr<TdxRulerViewInfoBase> CreateViewInfo() override;
+  std::unique_ptr<TdxRulerViewInfoBase> CreateViewInfoCore(std::unique_ptr<TdxSectionProperties> AProperties);
+  std::unique_ptr<TdxRulerMouseController> CreateMouseController() override;
   void InitializeViewInfo() override;
   void DrawRuler(TdxGraphics& AGraphics) override;
 
 private:
-  int32_t FTabTypeIndex = 0;
+  // Where the view info's origin is in the window, pixels.
+  int32_t OffsetInPixels() const;
 };
 
 class TdxVerticalRulerControl : public TdxRulerControlHost<IdxVerticalRulerViewInfoHost> {
@@ -207,10 +229,18 @@ public:
   bool TryGetEditedHeaderFooterBounds(TdxRect& ABounds) const override;
   void SetRulerWidthInPixels(int32_t AValue) override;
 
+  // ---- IdxRulerMouseHost ----
+  void SetPreviewViewInfo(const TdxSectionProperties& AProperties) override;
+  TdxPoint ToRulerPoint(const TdxPoint& APixel) const override;
+  void ToggleGuideLine(int32_t AValue) override;
+
 protected:
   std::unique_ptr<TdxRulerPainterBase> CreatePainter() override;
   std::unique_ptr<TdxOrientation> CreateOrientation() const override;
   std::unique_ptr<TdxRulerViewInfoBase> CreateViewInfo() override;
+  std::unique_ptr<TdxRulerMouseController> CreateMouseController() override;
+  // Where the view info's origin is in the window, pixels; false without a caret page.
+  bool OffsetInPixels(int32_t& AOffset) const;
   void InitializeViewInfo() override;
   void DrawRuler(TdxGraphics& AGraphics) override;
 };

@@ -4,6 +4,8 @@
 
 #include "control/ui/CustomControlTestSupport.h"
 
+#include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "view/zaDiveDizu.View.Core.CaretPosition.h"
 #include "view/zaDiveDizu.View.Core.PageViewInfo.h"
 #include "view/zaDiveDizu.View.Core.ScrollController.h"
@@ -37,6 +39,10 @@ protected:
   // Where the paragraph AIndex starts.
   int32_t ParagraphStart(int32_t AIndex) const {
     return MainStory().Paragraphs()->GetItemBase(AIndex)->GetLogPosition();
+  }
+  TdxTableCellViewInfo* ActiveCaretCell() const {
+    TdxCaretPosition& caret = Control->InnerControl()->GetActiveView()->CaretPosition();
+    return caret.Update(TdxDocumentLayoutDetailsLevel::TableCell) ? caret.LayoutPosition().TableCell() : nullptr;
   }
   // Until the ruler has seen the caret's page, column and paragraph.
   static void Settle(TdxCustomDiveDizuRulerControl& ARuler) {
@@ -196,9 +202,9 @@ TEST_F(RulerControlsTest, TheHorizontalRulerNumbersCentimetresFromTheLeftMargin)
                                             view.CaretPosition().PageViewInfo()->ClientBounds().Left) +
                          view.ZoomFactor() * margin * 96 / 1440.0f;
   EXPECT_NEAR(info.DisplayActiveAreaCollection()[0].Left + Control->GetViewBounds().Left - scrolled, areaLeft, 1.5f);
-  // The active area is white from the margin on.
+  // The active area is white from the margin on, right of the first-line marker.
   const int32_t row = info.DisplayClientBounds().Top + 1;
-  EXPECT_EQ(image.pixel(static_cast<int>(std::ceil(areaLeft)) + 1, row) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(image.pixel(static_cast<int>(std::ceil(areaLeft)) + 6, row) & 0xFFFFFF, 0xFFFFFFu);
   EXPECT_NE(image.pixel(static_cast<int>(areaLeft) - 3, row) & 0xFFFFFF, 0xFFFFFFu);
   const float centimetre = 37.73f;
   for (int32_t i = 0; i <= 4; ++i) {
@@ -209,6 +215,35 @@ TEST_F(RulerControlsTest, TheHorizontalRulerNumbersCentimetresFromTheLeftMargin)
   // Between 0 and 1 there is a half tick and no digit.
   const auto half = static_cast<int32_t>(areaLeft + centimetre / 2);
   EXPECT_EQ(InkIn(image, half + 3, half + 7), 0);
+}
+
+TEST_F(RulerControlsTest, InANestedTableIndentsAndTabsShiftByEveryEnclosingCellsTextStart) {
+  TdxTable* outer = nullptr;
+  Model().BeginUpdate();
+  outer = MainStory().InsertTable(0, 1, 2, 2880);
+  const int32_t inSecondCell = ParagraphStart(outer->GetFirstRow()->Cells().GetItem(1)->StartParagraphIndex());
+  TdxTable* inner = MainStory().InsertTable(inSecondCell, 1, 2, 1440);
+  const int32_t innerSecondCell = inner->GetFirstRow()->Cells().GetItem(1)->StartParagraphIndex();
+  MainStory().GetParagraphs()->GetItem(innerSecondCell)->SetOwnTabs(
+      TdxTabFormattingInfo({TdxTabInfo(300, TzaDiveDizuTabAlignmentType::Left)}));
+  Model().EndUpdate();
+  Control->WaitForPrimaryLayoutComplete();
+  Select(ParagraphStart(innerSecondCell), ParagraphStart(innerSecondCell));
+  Horizontal().Reset();
+  const TdxTableCellViewInfo& cell = *ActiveCaretCell();
+  const TdxTableCellViewInfo& parent = *cell.TableViewInfo().ParentTableCellViewInfo();
+  ASSERT_EQ(parent.TableViewInfo().ParentTableCellViewInfo(), nullptr);
+  const TdxHorizontalRulerViewInfo& info = *Horizontal().HorizontalViewInfo();
+  const int32_t sum = cell.TextLeft() - cell.TextOffset() + parent.TextLeft() - parent.TextOffset();
+  EXPECT_GT(parent.TextLeft() - parent.TextOffset(), 0);
+  EXPECT_EQ(info.CellIndents().CellIndent, sum);
+  EXPECT_EQ(info.GetAdditionalParentCellIndent(), parent.TextLeft() - parent.TextOffset());
+  const int32_t shift = static_cast<int32_t>(std::round(Horizontal().GetZoomFactor() * sum));
+  EXPECT_EQ(info.IndentPositions().Left, info.GetRulerLayoutPosition(0) + shift);
+  ASSERT_EQ(info.Tabs().size(), 1u);
+  EXPECT_EQ(info.Tabs()[0].second, info.GetRulerLayoutPosition(300) + shift);
+  // A ruler x goes back to the same offset from the cell's text start.
+  EXPECT_NEAR(info.GetRulerModelPositionRelativeToTableCellViewInfo(info.Tabs()[0].second), 300, 10);
 }
 
 TEST_F(RulerControlsTest, TheVerticalRulerShowsTheTextAreaAndItsNumbers) {
