@@ -1,0 +1,143 @@
+#pragma once
+
+// The commands that open the editor's dialogs. A property dialog's command reads the
+// selection's merged value into its state, hands it to the control's show-form method
+// and, when the dialog confirms, applies what came back over the selection as one
+// change (one undo step); only the properties whose use bits are set are written.
+
+#include "commands/zaDiveDizu.Commands.ChangeProperties.Paragraph.h"
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Paragraph.h"
+#include "view/zaDiveDizu.View.Core.Control.h"
+
+#include <memory>
+#include <span>
+
+class IdxInnerControl;
+
+// The dialog-showing half shared by the property dialogs over a TBase property-change
+// command with value type T: the state holds the value, the dialog's result replaces it.
+template <class TBase, class T>
+class TdxShowValueFormCommandBase : public TBase {
+public:
+  using TBase::TBase;
+
+  bool GetShowsModalDialog() const override { return true; }
+  TdxCommandUIStateReference CreateDefaultCommandUIState() override {
+    return TdxCommandUIStateReference(new TdxDefaultValueBasedCommandUIState<T>());
+  }
+  void UpdateUIStateCore(IdxCommandUIState* AState) override {
+    this->CheckExecutedAtUIThread();
+    TBase::UpdateUIStateCore(AState);
+    if (auto* valueState = dynamic_cast<IdxValueBasedCommandUIState<T>*>(AState))
+      valueState->SetValue(GetCurrentPropertyValue());
+  }
+  void ForceExecute(IdxCommandUIState* AState) override {
+    this->CheckExecutedAtUIThread();
+    this->NotifyBeginCommandExecution(AState);
+    TdxFinally notifyEnd([&] { this->NotifyEndCommandExecution(AState); });
+    ShowForm(ValueState(AState).GetValue(), AState);
+  }
+
+  // The value of the whole selection; use bits cleared where the ranges differ.
+  virtual T GetCurrentPropertyValue() = 0;
+
+protected:
+  // Calls the control's show-form method with the state as the callback datum.
+  virtual void ShowForm(const T& AValue, IdxCommandUIState* AState) = 0;
+  // What the dialog confirmed, applied over the selection.
+  void ApplyFormResult(const T& AValue, TdxFormCallbackData AData) {
+    ValueState(AData).SetValue(AValue);
+    TBase::ForceExecute(AData);
+  }
+  // The datum is always the state this command made; anything else is a caller's fault.
+  static IdxValueBasedCommandUIState<T>& ValueState(IdxCommandUIState* AState) {
+    auto* result = dynamic_cast<IdxValueBasedCommandUIState<T>*>(AState);
+    if (!result) TzaDiveDizuExceptions::ThrowInternalException();
+    return *result;
+  }
+};
+
+class TdxShowParagraphFormCommand
+    : public TdxShowValueFormCommandBase<TdxChangeParagraphFormattingCommandBase<TdxSharedMergedParagraphProperties>,
+                                         TdxSharedMergedParagraphProperties> {
+public:
+  using TdxShowValueFormCommandBase::TdxShowValueFormCommandBase;
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  static TdxString GetImageName() { return u"Format\\LineSpacingOptions.png"; }
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxShowParagraphFormCommand>();
+  }
+  std::unique_ptr<TdxParagraphPropertyModifier<TdxSharedMergedParagraphProperties>> CreateModifier(
+      IdxCommandUIState* AState) override;
+  TdxSharedMergedParagraphProperties GetCurrentPropertyValue() override;
+  void ShowParagraphFormCallback(const TdxMergedParagraphProperties& AProperties, TdxFormCallbackData AData);
+
+protected:
+  void ShowForm(const TdxSharedMergedParagraphProperties& AValue, IdxCommandUIState* AState) override;
+};
+
+// ---- the dialogs without a value of their own ----
+
+// Find and replace share the modeless search dialog.
+class TdxFindAndReplaceStringCommand : public TzaDiveDizuMenuItemSimpleCommand {
+public:
+  using TzaDiveDizuMenuItemSimpleCommand::TzaDiveDizuMenuItemSimpleCommand;
+  void ExecuteCore() override;
+
+protected:
+  virtual void ShowForm() = 0;
+};
+
+// Enabled even in a read-only control.
+class TdxFindCommand : public TdxFindAndReplaceStringCommand {
+public:
+  using TdxFindAndReplaceStringCommand::TdxFindAndReplaceStringCommand;
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  static TdxString GetImageName() { return u"Find\\Find.png"; }
+  const TdxControlCommandClass& GetCommandClass() const override { return TdxControlCommandClass::Of<TdxFindCommand>(); }
+  void UpdateUIStateCore(IdxCommandUIState* AState) override;
+
+protected:
+  void ShowForm() override;
+};
+
+class TdxReplaceCommand : public TdxFindAndReplaceStringCommand {
+public:
+  using TdxFindAndReplaceStringCommand::TdxFindAndReplaceStringCommand;
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  static TdxString GetImageName() { return u"Format\\Replace.png"; }
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxReplaceCommand>();
+  }
+  void UpdateUIStateCore(IdxCommandUIState* AState) override;
+
+protected:
+  void ShowForm() override;
+};
+
+// Only while protection is not enforced: the dialog edits the ranges protection opens.
+class TdxShowRangeEditingPermissionsFormCommand : public TzaDiveDizuMenuItemSimpleCommand {
+public:
+  using TzaDiveDizuMenuItemSimpleCommand::TzaDiveDizuMenuItemSimpleCommand;
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  static TdxString GetImageName() { return u"DiveDizu\\EditRangePermission.png"; }
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxShowRangeEditingPermissionsFormCommand>();
+  }
+  bool GetShowsModalDialog() const override { return true; }
+  void ExecuteCore() override;
+  void UpdateUIStateCore(IdxCommandUIState* AState) override;
+};
+
+// The dialog commands, in identifier order.
+std::span<const TdxControlCommandClass* const> DialogCommandClasses();
+void RegisterDialogCommands(IdxInnerControl& AControl);
