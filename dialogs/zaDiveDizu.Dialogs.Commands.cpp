@@ -47,6 +47,89 @@ void TdxShowParagraphFormCommand::ShowParagraphFormCallback(const TdxMergedParag
   ApplyFormResult(std::make_shared<TdxMergedParagraphProperties>(AProperties), AData);
 }
 
+// ---- sections ----
+
+namespace {
+
+using A = TdxSectionPropertiesApplyType;
+
+// Whole document for one section; the touched section or sections otherwise.
+struct TApplyTypes {
+  A Type;
+  TdxSectionPropertiesApplyTypes Available;
+};
+TApplyTypes CalculateApplyTypes(const TdxDocumentModel& AModel, const TdxSelectionItem& ALastItem) {
+  if (AModel.GetSections()->GetCount() == 1) return {A::WholeDocument, {A::WholeDocument}};
+  const int32_t first = AModel.FindSectionIndex(ALastItem.GetStart());
+  const int32_t last = AModel.FindSectionIndex(ALastItem.GetEnd());
+  if (first == last) return {A::CurrentSection, {A::WholeDocument, A::CurrentSection}};
+  return {A::SelectedSections, {A::WholeDocument, A::SelectedSections}};
+}
+
+void SetApplyTypes(TdxPageSetupInfo& AInfo, const TApplyTypes& ATypes) {
+  AInfo.SetApplyType(ATypes.Type);
+  AInfo.SetAvailableApplyTypes(ATypes.Available);
+}
+void SetApplyTypes(TdxColumnsInfoUI& AInfo, const TApplyTypes& ATypes) {
+  AInfo.SetApplyType(ATypes.Type);
+  AInfo.SetAvailableApplyType(ATypes.Available);
+}
+// Line numbering has no apply type: it always follows the selection.
+void SetApplyTypes(TdxLineNumberingInfo&, const TApplyTypes&) {}
+
+bool AppliesToWholeDocument(const TdxPageSetupInfo& AInfo) { return AInfo.ApplyType() == A::WholeDocument; }
+bool AppliesToWholeDocument(const TdxColumnsInfoUI& AInfo) { return AInfo.ApplyType() == A::WholeDocument; }
+bool AppliesToWholeDocument(const TdxLineNumberingInfo&) { return false; }
+
+}  // namespace
+
+template <class TInfo, class TModifier>
+typename TdxShowSectionFormCommandBase<TInfo, TModifier>::TValue
+TdxShowSectionFormCommandBase<TInfo, TModifier>::GetCurrentPropertyValue() {
+  const TModifier modifier{TInfo{}};
+  TdxDocumentModel& model = *this->GetDocumentModel();
+  const std::vector<TdxSelectionItem*> items = this->GetSelectionItems();
+  TValue result;
+  for (const TdxSelectionItem* item : items) {
+    const int32_t start = this->CalculateStartPosition(*item, false).LogPosition();
+    const int32_t end = this->CalculateEndPosition(*item, false).LogPosition();
+    TValue range = modifier.ObtainMergedSectionsPropertyValue(model, start, this->RangeLength(start, end));
+    result = result ? modifier.Merge(result, range) : std::move(range);
+  }
+  SetApplyTypes(*result, CalculateApplyTypes(model, *items.back()));
+  return result;
+}
+
+template <class TInfo, class TModifier>
+void TdxShowSectionFormCommandBase<TInfo, TModifier>::ModifyDocumentModelCore(IdxCommandUIState* AState) {
+  if (!AppliesToWholeDocument(*this->ValueState(AState).GetValue())) {
+    TdxChangeSectionFormattingCommandBase<TValue>::ModifyDocumentModelCore(AState);
+    return;
+  }
+  TdxPieceTable& story = *this->GetActivePieceTable();
+  const std::unique_ptr<TdxSectionPropertyModifier<TValue>> modifier = CreateModifier(AState);
+  const auto& paragraphs = *story.GetParagraphs();
+  this->ChangeSectionFormatting(paragraphs.GetItem(0)->GetLogPosition(),
+                                paragraphs.GetItem(paragraphs.GetCount() - 1)->GetEndLogPosition(), *modifier);
+  story.ApplyChangesCore({}, -1, -1);
+}
+
+template class TdxShowSectionFormCommandBase<TdxPageSetupInfo, TdxSectionPageSetupModifier>;
+template class TdxShowSectionFormCommandBase<TdxColumnsInfoUI, TdxSectionColumnsSetupModifier>;
+template class TdxShowSectionFormCommandBase<TdxLineNumberingInfo, TdxSectionLineNumberingModifier>;
+
+void TdxShowPageSetupFormCommandBase::ShowForm(const TValue& AValue, IdxCommandUIState* AState) {
+  DiveDizuControl()->ShowPageSetupForm(*AValue, FormCallback(), AState, GetInitialTabPage());
+}
+
+void TdxShowColumnsSetupFormCommand::ShowForm(const TValue& AValue, IdxCommandUIState* AState) {
+  DiveDizuControl()->ShowColumnsSetupForm(*AValue, FormCallback(), AState);
+}
+
+void TdxShowLineNumberingFormCommand::ShowForm(const TValue& AValue, IdxCommandUIState* AState) {
+  DiveDizuControl()->ShowLineNumberingForm(*AValue, FormCallback(), AState);
+}
+
 // ---- find and replace ----
 
 void TdxFindAndReplaceStringCommand::ExecuteCore() {
@@ -81,6 +164,11 @@ void TdxShowRangeEditingPermissionsFormCommand::UpdateUIStateCore(IdxCommandUISt
 // ---- class-level answers ----
 
 ZADIVEDIZU_COMMAND_CLASS(TdxShowParagraphFormCommand, ShowParagraphForm, ShowParagraphForm)
+ZADIVEDIZU_COMMAND_CLASS(TdxShowLineNumberingFormCommand, ShowLineNumberingForm, ShowLineNumberingForm)
+ZADIVEDIZU_COMMAND_CLASS(TdxShowPageSetupFormCommand, ShowPageSetupForm, ShowPageSetupForm)
+ZADIVEDIZU_COMMAND_CLASS(TdxShowColumnsSetupFormCommand, ShowColumnsSetupForm, ShowColumnsSetupForm)
+ZADIVEDIZU_COMMAND_CLASS(TdxShowPageMarginsSetupFormCommand, ShowPageMarginsSetupForm, ShowPageMarginsSetupForm)
+ZADIVEDIZU_COMMAND_CLASS(TdxShowPagePaperSetupFormCommand, ShowPagePaperSetupForm, ShowPagePaperSetupForm)
 ZADIVEDIZU_COMMAND_CLASS(TdxFindCommand, Find, Find)
 ZADIVEDIZU_COMMAND_CLASS(TdxReplaceCommand, Replace, Replace)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowRangeEditingPermissionsFormCommand, ShowRangeEditingPermissionsForm,
@@ -88,9 +176,12 @@ ZADIVEDIZU_COMMAND_CLASS(TdxShowRangeEditingPermissionsFormCommand, ShowRangeEdi
 
 std::span<const TdxControlCommandClass* const> DialogCommandClasses() {
   using C = TdxControlCommandClass;
-  static const std::array<const C*, 4> Result{&C::Of<TdxShowParagraphFormCommand>(), &C::Of<TdxFindCommand>(),
-                                              &C::Of<TdxReplaceCommand>(),
-                                              &C::Of<TdxShowRangeEditingPermissionsFormCommand>()};
+  static const std::array<const C*, 9> Result{
+      &C::Of<TdxShowParagraphFormCommand>(),        &C::Of<TdxFindCommand>(),
+      &C::Of<TdxReplaceCommand>(),                  &C::Of<TdxShowRangeEditingPermissionsFormCommand>(),
+      &C::Of<TdxShowLineNumberingFormCommand>(),    &C::Of<TdxShowPageSetupFormCommand>(),
+      &C::Of<TdxShowColumnsSetupFormCommand>(),     &C::Of<TdxShowPageMarginsSetupFormCommand>(),
+      &C::Of<TdxShowPagePaperSetupFormCommand>()};
   return Result;
 }
 

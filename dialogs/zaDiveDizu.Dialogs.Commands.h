@@ -6,8 +6,10 @@
 // change (one undo step); only the properties whose use bits are set are written.
 
 #include "commands/zaDiveDizu.Commands.ChangeProperties.Paragraph.h"
+#include "commands/zaDiveDizu.Commands.Section.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Paragraph.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Section.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
 
 #include <memory>
@@ -77,6 +79,116 @@ public:
 
 protected:
   void ShowForm(const TdxSharedMergedParagraphProperties& AValue, IdxCommandUIState* AState) override;
+};
+
+// ---- the section dialogs ----
+
+// Page setup, columns and line numbering: the value merged over the sections of every
+// selected range. Whole-document values go to every section of the active story;
+// the others to the sections the selection touches.
+template <class TInfo, class TModifier>
+class TdxShowSectionFormCommandBase
+    : public TdxShowValueFormCommandBase<TdxChangeSectionFormattingCommandBase<std::shared_ptr<TInfo>>,
+                                         std::shared_ptr<TInfo>> {
+public:
+  using TValue = std::shared_ptr<TInfo>;
+  using TdxShowValueFormCommandBase<TdxChangeSectionFormattingCommandBase<TValue>,
+                                    TValue>::TdxShowValueFormCommandBase;
+
+  std::unique_ptr<TdxSectionPropertyModifier<TValue>> CreateModifier(IdxCommandUIState* AState) override {
+    return std::make_unique<TModifier>(*this->ValueState(AState).GetValue());
+  }
+  TValue GetCurrentPropertyValue() override;
+  void ModifyDocumentModelCore(IdxCommandUIState* AState) override;
+  // The callback of the show step: what the dialog confirmed.
+  void ShowFormCallback(const TInfo& AInfo, TdxFormCallbackData AData) {
+    this->ApplyFormResult(TValue(AInfo.Clone()), AData);
+  }
+
+protected:
+  // The show step's callback, bound to this command.
+  auto FormCallback() {
+    return [this](const TInfo& AInfo, TdxFormCallbackData AData) { ShowFormCallback(AInfo, AData); };
+  }
+};
+
+class TdxShowPageSetupFormCommandBase
+    : public TdxShowSectionFormCommandBase<TdxPageSetupInfo, TdxSectionPageSetupModifier> {
+public:
+  using TdxShowSectionFormCommandBase::TdxShowSectionFormCommandBase;
+  virtual TdxPageSetupFormInitialTabPage GetInitialTabPage() const { return TdxPageSetupFormInitialTabPage::Margins; }
+
+protected:
+  void ShowForm(const TValue& AValue, IdxCommandUIState* AState) override;
+};
+
+class TdxShowPageSetupFormCommand : public TdxShowPageSetupFormCommandBase {
+public:
+  using TdxShowPageSetupFormCommandBase::TdxShowPageSetupFormCommandBase;
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  static TdxString GetImageName() { return u"Setup\\PageSetup.png"; }
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxShowPageSetupFormCommand>();
+  }
+};
+
+class TdxShowPageMarginsSetupFormCommand : public TdxShowPageSetupFormCommandBase {
+public:
+  using TdxShowPageSetupFormCommandBase::TdxShowPageSetupFormCommandBase;
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  static TdxString GetImageName() { return u"Pages\\PageMargins.png"; }
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxShowPageMarginsSetupFormCommand>();
+  }
+};
+
+class TdxShowPagePaperSetupFormCommand : public TdxShowPageSetupFormCommandBase {
+public:
+  using TdxShowPageSetupFormCommandBase::TdxShowPageSetupFormCommandBase;
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  static TdxString GetImageName() { return u"Pages\\PaperSize.png"; }
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxShowPagePaperSetupFormCommand>();
+  }
+  TdxPageSetupFormInitialTabPage GetInitialTabPage() const override { return TdxPageSetupFormInitialTabPage::Paper; }
+};
+
+class TdxShowColumnsSetupFormCommand
+    : public TdxShowSectionFormCommandBase<TdxColumnsInfoUI, TdxSectionColumnsSetupModifier> {
+public:
+  using TdxShowSectionFormCommandBase::TdxShowSectionFormCommandBase;
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  static TdxString GetImageName() { return u"Format\\Columns.png"; }
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxShowColumnsSetupFormCommand>();
+  }
+
+protected:
+  void ShowForm(const TValue& AValue, IdxCommandUIState* AState) override;
+};
+
+class TdxShowLineNumberingFormCommand
+    : public TdxShowSectionFormCommandBase<TdxLineNumberingInfo, TdxSectionLineNumberingModifier> {
+public:
+  using TdxShowSectionFormCommandBase::TdxShowSectionFormCommandBase;
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxShowLineNumberingFormCommand>();
+  }
+  bool GetShowsModalDialog() const override { return false; }
+
+protected:
+  void ShowForm(const TValue& AValue, IdxCommandUIState* AState) override;
 };
 
 // ---- the dialogs without a value of their own ----

@@ -7,6 +7,7 @@
 #include "model/zaDiveDizu.DocumentModel.Protection.h"
 #include "platform/Platform.Exceptions.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,29 @@ protected:
     command.UpdateUIState(state.Get());
     return state;
   }
+  // "aaa" » "bbb" » "ccc", sections with left margins 1000, 2000 and 3000.
+  void SetThreeSections() {
+    SetText(u"aaabbbccc");
+    InUpdate(Model(), [&] {
+      Model().InsertSection(6);
+      Model().InsertSection(3);
+    });
+    ASSERT_EQ(Model().GetSections()->GetCount(), 3);
+    for (int32_t i = 0; i < 3; ++i) InUpdate(Model(), [&] { SectionAt(i).Margins().SetLeft(1000 * (i + 1)); });
+  }
+  TdxSection& SectionAt(int32_t AIndex) { return *Model().GetSections()->GetItem(AIndex); }
+  // Earlier ranges first, the active one last.
+  void SelectRanges(const std::vector<std::pair<int32_t, int32_t>>& ARanges) {
+    TdxSelection& selection = *Model().GetSelection();
+    InUpdate(Model(), [&] {
+      selection.ClearMultiSelection();
+      selection.SetInterval(ARanges[0].first, ARanges[0].second);
+      for (size_t i = 1; i < ARanges.size(); ++i) {
+        selection.BeginMultiSelection(&MainStory());
+        selection.SetInterval(ARanges[i].first, ARanges[i].second);
+      }
+    });
+  }
   int32_t Centimeters(float AValue) {
     return static_cast<int32_t>(Model().UnitConverter().CentimetersToModelUnitsF(AValue));
   }
@@ -57,6 +81,12 @@ TEST(DialogCommandClassesTest, EachRowHasItsIdentifierTextsImageAndModality) {
       {Id::ShowRangeEditingPermissionsForm, u"Range Editing Permissions",
        u"Grant user permissions to edit the selected part of the document.", u"DiveDizu\\EditRangePermission.png",
        true},
+      {Id::ShowLineNumberingForm, u"&Line Numbering Options...", u"Line Numbering Options...", u"", false},
+      {Id::ShowPageSetupForm, u"Page Setup", u"Show the Page Setup dialog box.", u"Setup\\PageSetup.png", true},
+      {Id::ShowColumnsSetupForm, u"More &Columns...", u"Show the Columns dialog box to customize column widths.",
+       u"Format\\Columns.png", true},
+      {Id::ShowPageMarginsSetupForm, u"Custom M&argins...", u"", u"Pages\\PageMargins.png", true},
+      {Id::ShowPagePaperSetupForm, u"More P&aper Sizes...", u"", u"Pages\\PaperSize.png", true},
   };
   const std::span<const TdxControlCommandClass* const> classes = DialogCommandClasses();
   ASSERT_EQ(classes.size(), std::size(expected));
@@ -68,7 +98,7 @@ TEST(DialogCommandClassesTest, EachRowHasItsIdentifierTextsImageAndModality) {
     EXPECT_EQ(commandClass.GetDescription(), row.Description);
     EXPECT_EQ(commandClass.GetImageName(), row.Image);
     EXPECT_EQ(commandClass.Create(nullptr)->GetShowsModalDialog(), row.Modal)
-        << std::string(row.Image, row.Image + 6);
+        << static_cast<int>(row.Identifier);
   }
 }
 
@@ -196,6 +226,125 @@ TEST_F(DialogCommandsTest, ACallbackWithAForeignDatumRaisesTheInternalError) {
   } catch (const EPlatformException& AError) {
     EXPECT_EQ(AError.Message(), u"An internal error occurred");
   }
+}
+
+// ---- sections ----
+
+using A = TdxSectionPropertiesApplyType;
+
+struct TPageSetupRequest {
+  std::optional<int32_t> LeftMargin;
+  A ApplyType;
+  TdxSectionPropertiesApplyTypes Available;
+  TdxPageSetupFormInitialTabPage Page;
+};
+
+TEST_F(DialogCommandsTest, PageSetupValuesAndApplyTypesFollowTheTouchedSections) {
+  SetThreeSections();
+  struct TCase {
+    std::vector<std::pair<int32_t, int32_t>> Ranges;
+    std::optional<int32_t> LeftMargin;
+    A ApplyType;
+    TdxSectionPropertiesApplyTypes Available;
+  };
+  const TCase cases[]{
+      {{{1, 2}}, 1000, A::CurrentSection, {A::WholeDocument, A::CurrentSection}},
+      {{{1, 5}}, std::nullopt, A::SelectedSections, {A::WholeDocument, A::SelectedSections}},
+      {{{1, 2}, {8, 9}}, std::nullopt, A::CurrentSection, {A::WholeDocument, A::CurrentSection}},
+      {{{5, 5}}, 2000, A::CurrentSection, {A::WholeDocument, A::CurrentSection}},
+  };
+  std::vector<TPageSetupRequest> requests;
+  Control->OnPageSetupFormShowing = [&](void*, TdxPageSetupFormShowingEventArgs& AArgs) {
+    const TdxPageSetupFormValues& values = AArgs.ControllerParameters().Values;
+    requests.push_back({values.PageSetupInfo.LeftMargin(), values.PageSetupInfo.ApplyType(),
+                        values.PageSetupInfo.AvailableApplyTypes(), values.InitialTabPage});
+    AArgs.SetHandled(true);
+  };
+  for (const TCase& test : cases) {
+    requests.clear();
+    SelectRanges(test.Ranges);
+    TdxShowPageSetupFormCommand(Control).Execute();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].LeftMargin, test.LeftMargin) << test.Ranges.size() << test.Ranges[0].second;
+    EXPECT_EQ(requests[0].ApplyType, test.ApplyType) << test.Ranges.size() << test.Ranges[0].second;
+    EXPECT_TRUE(requests[0].Available == test.Available) << test.Ranges.size() << test.Ranges[0].second;
+  }
+  requests.clear();
+  TdxShowPagePaperSetupFormCommand(Control).Execute();
+  TdxShowPageMarginsSetupFormCommand(Control).Execute();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].Page, TdxPageSetupFormInitialTabPage::Paper);
+  EXPECT_EQ(requests[1].Page, TdxPageSetupFormInitialTabPage::Margins);
+}
+
+TEST_F(DialogCommandsTest, OneSectionGivesTheWholeDocumentOnly) {
+  SetText(u"Only one");
+  std::vector<TPageSetupRequest> requests;
+  Control->OnPageSetupFormShowing = [&](void*, TdxPageSetupFormShowingEventArgs& AArgs) {
+    const TdxPageSetupInfo& info = AArgs.ControllerParameters().Values.PageSetupInfo;
+    requests.push_back({info.LeftMargin(), info.ApplyType(), info.AvailableApplyTypes(), {}});
+    AArgs.SetHandled(true);
+  };
+  TdxShowPageSetupFormCommand(Control).Execute();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].ApplyType, A::WholeDocument);
+  EXPECT_TRUE(requests[0].Available == TdxSectionPropertiesApplyTypes{A::WholeDocument});
+}
+
+// A host that confirms a margin with the apply type it chose: the whole document
+// reaches every section, the current section only the touched one.
+TEST_F(DialogCommandsTest, AConfirmedMarginGoesToTheSectionsItsApplyTypeNames) {
+  struct TCase {
+    A ApplyType;
+    std::vector<int32_t> Margins;
+  };
+  for (const TCase& test : {TCase{A::WholeDocument, {500, 500, 500}}, TCase{A::CurrentSection, {1000, 500, 3000}},
+                            TCase{A::SelectedSections, {1000, 500, 500}}}) {
+    SetThreeSections();
+    Select(4, test.ApplyType == A::SelectedSections ? 9 : 5);
+    Control->OnPageSetupFormShowing = [&](void*, TdxPageSetupFormShowingEventArgs& AArgs) {
+      TdxPageSetupInfo& info = AArgs.ControllerParameters().Values.PageSetupInfo;
+      info.SetLeftMargin(500);
+      info.SetApplyType(test.ApplyType);
+      AArgs.SetHandled(true);
+      AArgs.SetDialogResult(TModalResult::mrOk);
+    };
+    TdxShowPageSetupFormCommand(Control).Execute();
+    std::vector<int32_t> margins;
+    for (int32_t i = 0; i < 3; ++i) margins.push_back(SectionAt(i).Margins().GetLeft());
+    EXPECT_EQ(margins, test.Margins) << static_cast<int>(test.ApplyType);
+  }
+}
+
+TEST_F(DialogCommandsTest, ColumnsAndLineNumberingReadTheTouchedSectionsToo) {
+  SetThreeSections();
+  // Equal page widths, so that the merged columns keep their entries.
+  InUpdate(Model(), [&] {
+    for (int32_t i = 0; i < 3; ++i) SectionAt(i).Margins().SetLeft(1000);
+    SectionAt(2).Columns().SetColumnCount(2);
+  });
+  std::vector<std::optional<int32_t>> counts;
+  std::vector<A> applyTypes;
+  Control->OnColumnsSetupFormShowing = [&](void*, TdxColumnsSetupFormShowingEventArgs& AArgs) {
+    const TdxColumnsInfoUI& info = *AArgs.ControllerParameters().Values.ColumnsInfo;
+    counts.push_back(info.ColumnCount());
+    applyTypes.push_back(info.ApplyType());
+    AArgs.SetHandled(true);
+  };
+  Select(1, 5);
+  TdxShowColumnsSetupFormCommand(Control).Execute();
+  Select(1, 9);
+  TdxShowColumnsSetupFormCommand(Control).Execute();
+  EXPECT_EQ(counts, (std::vector<std::optional<int32_t>>{1, std::nullopt}));
+  EXPECT_EQ(applyTypes, (std::vector<A>{A::SelectedSections, A::SelectedSections}));
+
+  int lineNumberingRequests = 0;
+  Control->OnLineNumberingFormShowing = [&](void*, TdxLineNumberingFormShowingEventArgs& AArgs) {
+    ++lineNumberingRequests;
+    AArgs.SetHandled(true);
+  };
+  TdxShowLineNumberingFormCommand(Control).Execute();
+  EXPECT_EQ(lineNumberingRequests, 1);
 }
 
 }  // namespace
