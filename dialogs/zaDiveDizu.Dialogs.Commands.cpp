@@ -3,6 +3,7 @@
 #include "commands/zaDiveDizu.Commands.IDs.h"
 #include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
+#include "commands/zaDiveDizu.Commands.Insert.Objects.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Protection.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
@@ -161,14 +162,78 @@ void TdxShowRangeEditingPermissionsFormCommand::UpdateUIStateCore(IdxCommandUISt
   ApplyCommandRestrictionOnReadOnlyControl(AState);
 }
 
+// ---- symbol ----
+
+TdxCommandUIStateReference TdxShowSymbolFormCommand::CreateDefaultCommandUIState() {
+  return TdxCommandUIStateReference(new TdxInsertSymbolCommandUIState());
+}
+
+void TdxShowSymbolFormCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
+  AState->SetEnabled(IsContentEditable());
+  AState->SetVisible(true);
+  ApplyDocumentProtectionToSelectedCharacters(AState);
+}
+
+void TdxShowSymbolFormCommand::ForceExecute(IdxCommandUIState* AState) {
+  auto* state = dynamic_cast<TdxInsertSymbolCommandUIState*>(AState);
+  if (!state) TzaDiveDizuExceptions::ThrowInternalException();
+  FSymbol = state->Value();
+  TzaDiveDizuMenuItemSimpleCommand::ForceExecute(AState);
+}
+
+void TdxShowSymbolFormCommand::ExecuteCore() {
+  CheckExecutedAtUIThread();
+  TdxSymbolProperties symbol = FSymbol;
+  if (symbol.FontName.empty()) {
+    TdxPieceTable& story = *GetActivePieceTable();
+    const int32_t end = GetDocumentModel()->GetSelection()->GetNormalizedEnd();
+    const TdxDocumentModelPosition position = TdxPositionConverter::ToDocumentModelPosition(&story, end);
+    symbol.SetFontName(story.GetRuns()->GetItem(position.RunIndex())->GetMergedCharacterFormatting().GetFontName());
+  }
+  DiveDizuControl()->ShowSymbolForm(symbol, nullptr, nullptr);
+}
+
+// ---- edit style ----
+
+void TdxShowEditStyleFormCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
+  const TdxDocumentCapabilitiesOptions& capabilities = *GetDocumentModel()->GetDocumentCapabilities();
+  AState->SetEnabled(IsContentEditable() && IsAllowed(capabilities.CharacterStyle()) &&
+                     IsAllowed(capabilities.ParagraphStyle()));
+  AState->SetVisible(capabilities.CharacterStyle() != TdxDocumentCapability::Hidden &&
+                     capabilities.ParagraphStyle() != TdxDocumentCapability::Hidden);
+  ApplyDocumentProtectionToSelectedParagraphs(AState);
+}
+
+void TdxShowEditStyleFormCommand::FindStyleAndShowForm() {
+  TdxPieceTable& story = *GetActivePieceTable();
+  const TdxSelection& selection = *GetDocumentModel()->GetSelection();
+  const TdxDocumentModelPosition start = TdxPositionConverter::ToDocumentModelPosition(&story, selection.GetNormalizedStart());
+  const TdxDocumentModelPosition end = TdxPositionConverter::ToDocumentModelPosition(&story, selection.GetNormalizedEnd());
+  const auto& runs = *story.GetRuns();
+  const TdxTextRunBase& first = *runs.GetItem(start.RunIndex());
+  TdxParagraphStyle* paragraphStyle = first.GetParagraph()->GetParagraphStyle();
+  TdxCharacterStyle* characterStyle = first.GetCharacterStyle();
+  for (int32_t i = start.RunIndex(); i <= end.RunIndex(); ++i) {
+    const TdxTextRunBase& run = *runs.GetItem(i);
+    if (run.GetParagraph()->GetParagraphStyle() != paragraphStyle) return;
+    if (run.GetCharacterStyle() != characterStyle || run.CharacterStyleIndex() == 0) FUseParagraphStyle = true;
+  }
+  if (FUseParagraphStyle)
+    DiveDizuControl()->ShowEditStyleForm(paragraphStyle, start.ParagraphIndex(), {});
+  else
+    DiveDizuControl()->ShowEditStyleForm(characterStyle, start.ParagraphIndex(), {});
+}
+
 // ---- class-level answers ----
 
 ZADIVEDIZU_COMMAND_CLASS(TdxShowParagraphFormCommand, ShowParagraphForm, ShowParagraphForm)
+ZADIVEDIZU_COMMAND_CLASS(TdxShowSymbolFormCommand, ShowSymbolForm, ShowSymbol)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowLineNumberingFormCommand, ShowLineNumberingForm, ShowLineNumberingForm)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowPageSetupFormCommand, ShowPageSetupForm, ShowPageSetupForm)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowColumnsSetupFormCommand, ShowColumnsSetupForm, ShowColumnsSetupForm)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowPageMarginsSetupFormCommand, ShowPageMarginsSetupForm, ShowPageMarginsSetupForm)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowPagePaperSetupFormCommand, ShowPagePaperSetupForm, ShowPagePaperSetupForm)
+ZADIVEDIZU_COMMAND_CLASS(TdxShowEditStyleFormCommand, ShowEditStyleForm, ShowEditStyleForm)
 ZADIVEDIZU_COMMAND_CLASS(TdxFindCommand, Find, Find)
 ZADIVEDIZU_COMMAND_CLASS(TdxReplaceCommand, Replace, Replace)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowRangeEditingPermissionsFormCommand, ShowRangeEditingPermissionsForm,
@@ -176,12 +241,13 @@ ZADIVEDIZU_COMMAND_CLASS(TdxShowRangeEditingPermissionsFormCommand, ShowRangeEdi
 
 std::span<const TdxControlCommandClass* const> DialogCommandClasses() {
   using C = TdxControlCommandClass;
-  static const std::array<const C*, 9> Result{
+  static const std::array<const C*, 11> Result{
       &C::Of<TdxShowParagraphFormCommand>(),        &C::Of<TdxFindCommand>(),
-      &C::Of<TdxReplaceCommand>(),                  &C::Of<TdxShowRangeEditingPermissionsFormCommand>(),
-      &C::Of<TdxShowLineNumberingFormCommand>(),    &C::Of<TdxShowPageSetupFormCommand>(),
-      &C::Of<TdxShowColumnsSetupFormCommand>(),     &C::Of<TdxShowPageMarginsSetupFormCommand>(),
-      &C::Of<TdxShowPagePaperSetupFormCommand>()};
+      &C::Of<TdxReplaceCommand>(),                  &C::Of<TdxShowSymbolFormCommand>(),
+      &C::Of<TdxShowRangeEditingPermissionsFormCommand>(), &C::Of<TdxShowLineNumberingFormCommand>(),
+      &C::Of<TdxShowPageSetupFormCommand>(),        &C::Of<TdxShowColumnsSetupFormCommand>(),
+      &C::Of<TdxShowPageMarginsSetupFormCommand>(), &C::Of<TdxShowPagePaperSetupFormCommand>(),
+      &C::Of<TdxShowEditStyleFormCommand>()};
   return Result;
 }
 

@@ -250,6 +250,50 @@ public:
   void UpdateUIStateCore(IdxCommandUIState* AState) override;
 };
 
+// The symbol dialog inserts by itself; without a font the one at the selection's end is offered.
+class TdxShowSymbolFormCommand : public TzaDiveDizuMenuItemSimpleCommand {
+public:
+  using TzaDiveDizuMenuItemSimpleCommand::TzaDiveDizuMenuItemSimpleCommand;
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  static TdxString GetImageName() { return u"DiveDizu\\Symbol.png"; }
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxShowSymbolFormCommand>();
+  }
+  bool GetShowsModalDialog() const override { return true; }
+  TdxCommandUIStateReference CreateDefaultCommandUIState() override;
+  // Takes the symbol from the state; a state of another class is a caller's fault.
+  void ForceExecute(IdxCommandUIState* AState) override;
+  void ExecuteCore() override;
+  void UpdateUIStateCore(IdxCommandUIState* AState) override;
+
+private:
+  TdxSymbolProperties FSymbol;
+};
+
+// Modify Style: the paragraph style when the selection's runs use no character style
+// of their own, else their common character style; nothing without a common paragraph style.
+class TdxShowEditStyleFormCommand : public TzaDiveDizuMenuItemSimpleCommand {
+public:
+  using TzaDiveDizuMenuItemSimpleCommand::TzaDiveDizuMenuItemSimpleCommand;
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxShowEditStyleFormCommand>();
+  }
+  bool GetShowsModalDialog() const override { return true; }
+  void ExecuteCore() override { FindStyleAndShowForm(); }
+  void UpdateUIStateCore(IdxCommandUIState* AState) override;
+  bool UseParagraphStyle() const { return FUseParagraphStyle; }
+
+private:
+  void FindStyleAndShowForm();
+
+  bool FUseParagraphStyle = false;
+};
+
 // The dialog commands, in identifier order.
 std::span<const TdxControlCommandClass* const> DialogCommandClasses();
 void RegisterDialogCommands(IdxInnerControl& AControl);

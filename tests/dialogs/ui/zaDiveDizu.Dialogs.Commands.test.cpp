@@ -1,9 +1,12 @@
 #include "dialogs/zaDiveDizu.Dialogs.Commands.h"
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Insert.Objects.h"
 #include "control/ui/CustomControlTestSupport.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Run.h"
+#include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "model/zaDiveDizu.DocumentModel.Protection.h"
 #include "platform/Platform.Exceptions.h"
 
@@ -78,6 +81,7 @@ TEST(DialogCommandClassesTest, EachRowHasItsIdentifierTextsImageAndModality) {
        true},
       {Id::Find, u"Find", u"Find text in the document.", u"Find\\Find.png", false},
       {Id::Replace, u"Replace", u"Replace text in the document.", u"Format\\Replace.png", false},
+      {Id::ShowSymbolForm, u"Symbol", u"Show the Symbol dialog box.", u"DiveDizu\\Symbol.png", true},
       {Id::ShowRangeEditingPermissionsForm, u"Range Editing Permissions",
        u"Grant user permissions to edit the selected part of the document.", u"DiveDizu\\EditRangePermission.png",
        true},
@@ -87,6 +91,7 @@ TEST(DialogCommandClassesTest, EachRowHasItsIdentifierTextsImageAndModality) {
        u"Format\\Columns.png", true},
       {Id::ShowPageMarginsSetupForm, u"Custom M&argins...", u"", u"Pages\\PageMargins.png", true},
       {Id::ShowPagePaperSetupForm, u"More P&aper Sizes...", u"", u"Pages\\PaperSize.png", true},
+      {Id::ShowEditStyleForm, u"Modify Style...", u"Show the Edit Style dialog box.", u"", true},
   };
   const std::span<const TdxControlCommandClass* const> classes = DialogCommandClasses();
   ASSERT_EQ(classes.size(), std::size(expected));
@@ -226,6 +231,68 @@ TEST_F(DialogCommandsTest, ACallbackWithAForeignDatumRaisesTheInternalError) {
   } catch (const EPlatformException& AError) {
     EXPECT_EQ(AError.Message(), u"An internal error occurred");
   }
+}
+
+// ---- symbol ----
+
+TEST_F(DialogCommandsTest, ASymbolWithoutAFontTakesTheFontAtTheSelectionEnd) {
+  SetText(u"abcdef");
+  TdxRunFontNamePropertyModifier courier(u"Courier New");
+  InUpdate(Model(), [&] { MainStory().ApplyCharacterFormatting(3, 3, courier); });
+  Select(1, 4);
+  std::vector<TdxSymbolProperties> shown;
+  Control->OnSymbolFormShowing = [&](void*, TdxSymbolFormShowingEventArgs& AArgs) {
+    shown.push_back(AArgs.ControllerParameters().Values.SymbolProperties);
+    EXPECT_FALSE(AArgs.ControllerParameters().Values.Callback);
+    AArgs.SetHandled(true);
+  };
+  for (const TdxSymbolProperties& asked : {TdxSymbolProperties(u'x', u""), TdxSymbolProperties(u'y', u"Symbol")}) {
+    TdxShowSymbolFormCommand command(Control);
+    TdxCommandUIStateReference state = command.CreateDefaultCommandUIState();
+    dynamic_cast<TdxInsertSymbolCommandUIState&>(*state).SetValue(asked);
+    command.ForceExecute(state.Get());
+  }
+  EXPECT_EQ(shown, (std::vector<TdxSymbolProperties>{TdxSymbolProperties(u'x', u"Courier New"),
+                                                      TdxSymbolProperties(u'y', u"Symbol")}));
+}
+
+// ---- edit style ----
+
+TEST_F(DialogCommandsTest, ModifyStyleOpensTheParagraphStyleForDefaultRunsAndNothingAcrossTwoStyles) {
+  SetTwoParagraphs();
+  auto heading = std::make_unique<TdxParagraphStyle>(&Model(), u"Heading");
+  const int32_t headingIndex = Model().GetParagraphStyles()->AddNewStyle(std::move(heading));
+  auto emphasis = std::make_unique<TdxCharacterStyle>(&Model(), u"Emphasis");
+  const int32_t emphasisIndex = Model().GetCharacterStyles()->AddNewStyle(std::move(emphasis));
+  std::vector<TdxString> shown;
+  Control->OnEditStyleFormShowing = [&](void*, TdxEditStyleFormShowingEventArgs& AArgs) {
+    const TdxEditStyleFormValues& values = AArgs.ControllerParameters().Values;
+    shown.push_back(values.ParagraphStyle ? u"paragraph " + values.ParagraphStyle->StyleName()
+                                          : u"character " + values.CharacterStyle->StyleName());
+    AArgs.SetHandled(true);
+  };
+  Select(1, 3);
+  TdxShowEditStyleFormCommand(Control).Execute();
+  InUpdate(Model(), [&] { MainStory().ApplyCharacterStyle(0, 5, emphasisIndex); });
+  TdxShowEditStyleFormCommand(Control).Execute();
+  InUpdate(Model(), [&] { ParagraphAt(1).SetParagraphStyleIndex(headingIndex); });
+  Select(1, 9);
+  TdxShowEditStyleFormCommand(Control).Execute();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].substr(0, 10), u"paragraph ");
+  EXPECT_EQ(shown[1], u"character Emphasis");
+}
+
+TEST_F(DialogCommandsTest, ModifyStyleNeedsBothStyleCapabilities) {
+  SetTwoParagraphs();
+  TdxDocumentCapabilitiesOptions& capabilities = *Model().GetDocumentCapabilities();
+  EXPECT_TRUE(StateOf<TdxShowEditStyleFormCommand>()->GetEnabled());
+  capabilities.SetCharacterStyle(TdxDocumentCapability::Disabled);
+  EXPECT_FALSE(StateOf<TdxShowEditStyleFormCommand>()->GetEnabled());
+  EXPECT_TRUE(StateOf<TdxShowEditStyleFormCommand>()->GetVisible());
+  capabilities.SetCharacterStyle(TdxDocumentCapability::Default);
+  capabilities.SetParagraphStyle(TdxDocumentCapability::Hidden);
+  EXPECT_FALSE(StateOf<TdxShowEditStyleFormCommand>()->GetVisible());
 }
 
 // ---- sections ----
