@@ -4,6 +4,7 @@
 #include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "commands/zaDiveDizu.Commands.Insert.Objects.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Protection.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
@@ -224,6 +225,32 @@ void TdxShowEditStyleFormCommand::FindStyleAndShowForm() {
     DiveDizuControl()->ShowEditStyleForm(characterStyle, start.ParagraphIndex(), {});
 }
 
+// ---- floating-object layout ----
+
+TdxTextRunBase* TdxShowFloatingObjectLayoutOptionsFormCommand::RunAtSelectionStart() const {
+  const int32_t runIndex = GetDocumentModel()->GetSelection()->GetInterval().GetNormalizedStart().RunIndex();
+  return GetActivePieceTable()->GetRuns()->GetItem(runIndex);
+}
+
+void TdxShowFloatingObjectLayoutOptionsFormCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
+  const TdxSelection& selection = *GetDocumentModel()->GetSelection();
+  FIsFloatingObject = selection.IsFloatingObjectSelected()  ? TdxObjectType::FloatingObject
+                      : selection.IsInlinePictureSelected() ? TdxObjectType::InlineObject
+                                                            : TdxObjectType::None;
+  const bool selected = FIsFloatingObject != TdxObjectType::None;
+  AState->SetEnabled(IsContentEditable() && selected);
+  AState->SetVisible(selected);
+  ApplyDocumentProtectionToSelectedCharacters(AState);
+}
+
+void TdxShowFloatingObjectLayoutOptionsFormCommand::ExecuteCore() {
+  TdxTextRunBase* run = RunAtSelectionStart();
+  if (auto* anchor = dynamic_cast<TdxFloatingObjectAnchorRun*>(run))
+    DiveDizuControl()->ShowFloatingInlineObjectLayoutOptionsForm(TdxFloatingInlineObjectParameters(anchor), {}, nullptr);
+  else if (auto* picture = dynamic_cast<TdxInlinePictureRun*>(run))
+    DiveDizuControl()->ShowFloatingInlineObjectLayoutOptionsForm(TdxFloatingInlineObjectParameters(picture), {}, nullptr);
+}
+
 // ---- class-level answers ----
 
 ZADIVEDIZU_COMMAND_CLASS(TdxShowParagraphFormCommand, ShowParagraphForm, ShowParagraphForm)
@@ -234,6 +261,8 @@ ZADIVEDIZU_COMMAND_CLASS(TdxShowColumnsSetupFormCommand, ShowColumnsSetupForm, S
 ZADIVEDIZU_COMMAND_CLASS(TdxShowPageMarginsSetupFormCommand, ShowPageMarginsSetupForm, ShowPageMarginsSetupForm)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowPagePaperSetupFormCommand, ShowPagePaperSetupForm, ShowPagePaperSetupForm)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowEditStyleFormCommand, ShowEditStyleForm, ShowEditStyleForm)
+ZADIVEDIZU_COMMAND_CLASS(TdxShowFloatingObjectLayoutOptionsFormCommand, ShowFloatingObjectLayoutOptionsForm,
+                         ShowFloatingObjectLayoutOptionsForm)
 ZADIVEDIZU_COMMAND_CLASS(TdxFindCommand, Find, Find)
 ZADIVEDIZU_COMMAND_CLASS(TdxReplaceCommand, Replace, Replace)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowRangeEditingPermissionsFormCommand, ShowRangeEditingPermissionsForm,
@@ -241,13 +270,13 @@ ZADIVEDIZU_COMMAND_CLASS(TdxShowRangeEditingPermissionsFormCommand, ShowRangeEdi
 
 std::span<const TdxControlCommandClass* const> DialogCommandClasses() {
   using C = TdxControlCommandClass;
-  static const std::array<const C*, 11> Result{
+  static const std::array<const C*, 12> Result{
       &C::Of<TdxShowParagraphFormCommand>(),        &C::Of<TdxFindCommand>(),
       &C::Of<TdxReplaceCommand>(),                  &C::Of<TdxShowSymbolFormCommand>(),
       &C::Of<TdxShowRangeEditingPermissionsFormCommand>(), &C::Of<TdxShowLineNumberingFormCommand>(),
       &C::Of<TdxShowPageSetupFormCommand>(),        &C::Of<TdxShowColumnsSetupFormCommand>(),
       &C::Of<TdxShowPageMarginsSetupFormCommand>(), &C::Of<TdxShowPagePaperSetupFormCommand>(),
-      &C::Of<TdxShowEditStyleFormCommand>()};
+      &C::Of<TdxShowEditStyleFormCommand>(),        &C::Of<TdxShowFloatingObjectLayoutOptionsFormCommand>()};
   return Result;
 }
 

@@ -294,6 +294,30 @@ private:
   bool FUseParagraphStyle = false;
 };
 
+enum class TdxObjectType : uint8_t { FloatingObject = 0, InlineObject = 1, None = 2 };
+
+// The layout dialog of the selected floating object or inline picture; the dialog applies.
+class TdxShowFloatingObjectLayoutOptionsFormCommand : public TzaDiveDizuMenuItemSimpleCommand {
+public:
+  using TzaDiveDizuMenuItemSimpleCommand::TzaDiveDizuMenuItemSimpleCommand;
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  static TdxString GetImageName() { return u"DiveDizu\\FloatingObjectLayoutOptions.png"; }
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxShowFloatingObjectLayoutOptionsFormCommand>();
+  }
+  bool GetShowsModalDialog() const override { return true; }
+  void ExecuteCore() override;
+  void UpdateUIStateCore(IdxCommandUIState* AState) override;
+  TdxObjectType IsFloatingObject() const { return FIsFloatingObject; }
+
+private:
+  TdxTextRunBase* RunAtSelectionStart() const;
+
+  TdxObjectType FIsFloatingObject = TdxObjectType::None;
+};
+
 // The dialog commands, in identifier order.
 std::span<const TdxControlCommandClass* const> DialogCommandClasses();
 void RegisterDialogCommands(IdxInnerControl& AControl);

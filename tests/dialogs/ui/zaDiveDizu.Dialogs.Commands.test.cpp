@@ -9,6 +9,7 @@
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "model/zaDiveDizu.DocumentModel.Protection.h"
 #include "platform/Platform.Exceptions.h"
+#include "view/TestDiveDizuViewFixture.h"
 
 #include <optional>
 #include <string>
@@ -92,6 +93,8 @@ TEST(DialogCommandClassesTest, EachRowHasItsIdentifierTextsImageAndModality) {
       {Id::ShowPageMarginsSetupForm, u"Custom M&argins...", u"", u"Pages\\PageMargins.png", true},
       {Id::ShowPagePaperSetupForm, u"More P&aper Sizes...", u"", u"Pages\\PaperSize.png", true},
       {Id::ShowEditStyleForm, u"Modify Style...", u"Show the Edit Style dialog box.", u"", true},
+      {Id::ShowFloatingObjectLayoutOptionsForm, u"More Layout Options...", u"Show the Layout dialog box.",
+       u"DiveDizu\\FloatingObjectLayoutOptions.png", true},
   };
   const std::span<const TdxControlCommandClass* const> classes = DialogCommandClasses();
   ASSERT_EQ(classes.size(), std::size(expected));
@@ -293,6 +296,30 @@ TEST_F(DialogCommandsTest, ModifyStyleNeedsBothStyleCapabilities) {
   capabilities.SetCharacterStyle(TdxDocumentCapability::Default);
   capabilities.SetParagraphStyle(TdxDocumentCapability::Hidden);
   EXPECT_FALSE(StateOf<TdxShowEditStyleFormCommand>()->GetVisible());
+}
+
+// ---- floating-object layout ----
+
+TEST_F(DialogCommandsTest, TheLayoutCommandIsDisabledAndInvisibleWithoutASelectedObject) {
+  SetText(u"abcdef");
+  Select(1, 2);
+  TdxCommandUIStateReference state = StateOf<TdxShowFloatingObjectLayoutOptionsFormCommand>();
+  EXPECT_FALSE(state->GetEnabled());
+  EXPECT_FALSE(state->GetVisible());
+
+  AddSquareTextBox(Model(), MainStory(), 2, u"box");
+  Select(2, 3);
+  state = StateOf<TdxShowFloatingObjectLayoutOptionsFormCommand>();
+  EXPECT_TRUE(state->GetEnabled());
+  EXPECT_TRUE(state->GetVisible());
+  std::vector<bool> anchors;
+  Control->OnFloatingInlineObjectLayoutOptionsFormShowing =
+      [&](void*, TdxFloatingInlineObjectLayoutOptionsFormShowingEventArgs& AArgs) {
+        anchors.push_back(AArgs.ControllerParameters().Values.FloatingObjectAnchorRun() != nullptr);
+        AArgs.SetHandled(true);
+      };
+  TdxShowFloatingObjectLayoutOptionsFormCommand(Control).Execute();
+  EXPECT_EQ(anchors, std::vector<bool>{true});
 }
 
 // ---- sections ----
