@@ -49,6 +49,38 @@ void TdxShowParagraphFormCommand::ShowParagraphFormCallback(const TdxMergedParag
   ApplyFormResult(std::make_shared<TdxMergedParagraphProperties>(AProperties), AData);
 }
 
+// ---- font ----
+
+std::unique_ptr<TdxRunPropertyModifier<TdxSharedMergedCharacterProperties>> TdxShowFontFormCommand::CreateModifier(
+    IdxCommandUIState* AState) {
+  return std::make_unique<TdxFontPropertiesModifier>(*ValueState(AState).GetValue());
+}
+
+TdxSharedMergedCharacterProperties TdxShowFontFormCommand::GetCurrentPropertyValue() {
+  const TdxFontPropertiesModifier modifier(TdxMergedCharacterProperties(
+      *TdxCharacterFormattingInfo::CreateDefaultItem(),
+      TdxCharacterFormattingOptions(TdxCharacterFormattingOptions::GetRootCharacterFormattingOption())));
+  const std::vector<TdxSelectionItem*> items = GetSelectionItems();
+  const int32_t start = CalculateStartPosition(*items.front(), false).LogPosition();
+  const int32_t end = CalculateEndPosition(*items.front(), false).LogPosition();
+  if (items.size() == 1 && start == end) return modifier.GetInputPositionPropertyValue(InputPosition());
+  return modifier.ObtainMergedRunsPropertyValue(*GetActivePieceTable(), start, end - start);
+}
+
+void TdxShowFontFormCommand::ShowForm(const TdxSharedMergedCharacterProperties& AValue, IdxCommandUIState* AState) {
+  DiveDizuControl()->ShowFontForm(
+      *AValue,
+      [this](const TdxMergedCharacterProperties& AProperties, TdxFormCallbackData AData) {
+        ShowFontFormCallback(AProperties, AData);
+      },
+      AState);
+}
+
+void TdxShowFontFormCommand::ShowFontFormCallback(const TdxMergedCharacterProperties& AProperties,
+                                                  TdxFormCallbackData AData) {
+  ApplyFormResult(std::make_shared<TdxMergedCharacterProperties>(AProperties), AData);
+}
+
 // ---- sections ----
 
 namespace {
@@ -253,6 +285,7 @@ void TdxShowFloatingObjectLayoutOptionsFormCommand::ExecuteCore() {
 
 // ---- class-level answers ----
 
+ZADIVEDIZU_COMMAND_CLASS(TdxShowFontFormCommand, ShowFontForm, ShowFontForm)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowParagraphFormCommand, ShowParagraphForm, ShowParagraphForm)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowSymbolFormCommand, ShowSymbolForm, ShowSymbol)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowLineNumberingFormCommand, ShowLineNumberingForm, ShowLineNumberingForm)
@@ -270,8 +303,8 @@ ZADIVEDIZU_COMMAND_CLASS(TdxShowRangeEditingPermissionsFormCommand, ShowRangeEdi
 
 std::span<const TdxControlCommandClass* const> DialogCommandClasses() {
   using C = TdxControlCommandClass;
-  static const std::array<const C*, 12> Result{
-      &C::Of<TdxShowParagraphFormCommand>(),        &C::Of<TdxFindCommand>(),
+  static const std::array<const C*, 13> Result{
+      &C::Of<TdxShowFontFormCommand>(),             &C::Of<TdxShowParagraphFormCommand>(),        &C::Of<TdxFindCommand>(),
       &C::Of<TdxReplaceCommand>(),                  &C::Of<TdxShowSymbolFormCommand>(),
       &C::Of<TdxShowRangeEditingPermissionsFormCommand>(), &C::Of<TdxShowLineNumberingFormCommand>(),
       &C::Of<TdxShowPageSetupFormCommand>(),        &C::Of<TdxShowColumnsSetupFormCommand>(),

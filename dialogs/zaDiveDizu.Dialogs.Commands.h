@@ -9,6 +9,7 @@
 #include "commands/zaDiveDizu.Commands.Section.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Paragraph.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Run.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Section.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
 
@@ -79,6 +80,28 @@ public:
 
 protected:
   void ShowForm(const TdxSharedMergedParagraphProperties& AValue, IdxCommandUIState* AState) override;
+};
+
+class TdxShowFontFormCommand
+    : public TdxShowValueFormCommandBase<TdxChangeCharacterFormattingCommandBase<TdxSharedMergedCharacterProperties>,
+                                         TdxSharedMergedCharacterProperties> {
+public:
+  using TdxShowValueFormCommandBase::TdxShowValueFormCommandBase;
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  static TdxString GetImageName() { return u"Format\\Font.png"; }
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxShowFontFormCommand>();
+  }
+  std::unique_ptr<TdxRunPropertyModifier<TdxSharedMergedCharacterProperties>> CreateModifier(
+      IdxCommandUIState* AState) override;
+  // The first range's runs; a lone caret gives its typing formatting.
+  TdxSharedMergedCharacterProperties GetCurrentPropertyValue() override;
+  void ShowFontFormCallback(const TdxMergedCharacterProperties& AProperties, TdxFormCallbackData AData);
+
+protected:
+  void ShowForm(const TdxSharedMergedCharacterProperties& AValue, IdxCommandUIState* AState) override;
 };
 
 // ---- the section dialogs ----

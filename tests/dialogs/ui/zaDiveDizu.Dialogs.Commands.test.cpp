@@ -78,6 +78,7 @@ TEST(DialogCommandClassesTest, EachRowHasItsIdentifierTextsImageAndModality) {
     bool Modal;
   };
   const TRow expected[]{
+      {Id::ShowFontForm, u"&Font...", u"Show the Font dialog box.", u"Format\\Font.png", true},
       {Id::ShowParagraphForm, u"P&aragraph...", u"Show the Paragraph dialog box.", u"Format\\LineSpacingOptions.png",
        true},
       {Id::Find, u"Find", u"Find text in the document.", u"Find\\Find.png", false},
@@ -234,6 +235,34 @@ TEST_F(DialogCommandsTest, ACallbackWithAForeignDatumRaisesTheInternalError) {
   } catch (const EPlatformException& AError) {
     EXPECT_EQ(AError.Message(), u"An internal error occurred");
   }
+}
+
+// ---- font ----
+
+// Bold on half the selection reaches the dialog as mixed; confirmed bold covers it all.
+TEST_F(DialogCommandsTest, TheFontDialogSeesMixedBoldAndItsConfirmedBoldCoversTheSelection) {
+  SetText(u"abcdef");
+  TdxRunFontBoldModifier bold(true);
+  InUpdate(Model(), [&] { MainStory().ApplyCharacterFormatting(0, 3, bold); });
+  Select(1, 5);
+  std::vector<bool> boldUsed;
+  Control->OnFontFormShowing = [&](void*, TdxFontFormShowingEventArgs& AArgs) {
+    TdxMergedCharacterProperties& values = AArgs.ControllerParameters().Values;
+    boldUsed.push_back(values.Options().GetValue(TzaDiveDizuUsedCharacterFormattingOption::UseFontBold));
+    values.Info().SetFontBold(true);
+    values.Options().SetValue(TzaDiveDizuUsedCharacterFormattingOption::UseFontBold, true);
+    AArgs.SetHandled(true);
+    AArgs.SetDialogResult(TModalResult::mrOk);
+  };
+  TdxShowFontFormCommand(Control).Execute();
+  EXPECT_EQ(boldUsed, std::vector<bool>{false});
+  for (int32_t position : {1, 3, 4}) {
+    const TdxDocumentModelPosition at = TdxPositionConverter::ToDocumentModelPosition(&MainStory(), position);
+    EXPECT_TRUE(MainStory().GetRuns()->GetItem(at.RunIndex())->GetMergedCharacterFormatting().GetFontBold())
+        << position;
+  }
+  const TdxDocumentModelPosition after = TdxPositionConverter::ToDocumentModelPosition(&MainStory(), 5);
+  EXPECT_FALSE(MainStory().GetRuns()->GetItem(after.RunIndex())->GetMergedCharacterFormatting().GetFontBold());
 }
 
 // ---- symbol ----
