@@ -185,6 +185,27 @@ void TdxReplaceCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
 
 void TdxReplaceCommand::ShowForm() { DiveDizuControl()->ShowReplaceForm(); }
 
+// ---- numbering ----
+
+void TdxShowNumberingListFormCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
+  const TdxNumberingOptions& numbering = GetDocumentModel()->GetDocumentCapabilities()->Numbering();
+  const bool allowed = numbering.MultiLevelAllowed() || numbering.BulletedAllowed() || numbering.SimpleAllowed();
+  const bool allHidden = numbering.MultiLevel() == TdxDocumentCapability::Hidden &&
+                         numbering.Bulleted() == TdxDocumentCapability::Hidden &&
+                         numbering.Simple() == TdxDocumentCapability::Hidden;
+  AState->SetEnabled(allowed && IsContentEditable());
+  AState->SetVisible(DiveDizuControl()->GetCanShowNumberingListForm() && !allHidden);
+  ApplyDocumentProtectionToSelectedParagraphs(AState);
+}
+
+void TdxShowNumberingListFormCommand::ExecuteCore() {
+  std::vector<TdxParagraph*> paragraphs;
+  for (TdxSimpleParagraph* paragraph : GetDocumentModel()->GetSelection()->GetSelectedParagraphs())
+    paragraphs.push_back(static_cast<TdxParagraph*>(paragraph));
+  DiveDizuControl()->ShowNumberingListForm(paragraphs, [](const std::vector<TdxParagraph*>&, TdxFormCallbackData) {},
+                                           nullptr);
+}
+
 // ---- range editing permissions ----
 
 void TdxShowRangeEditingPermissionsFormCommand::ExecuteCore() { DiveDizuControl()->ShowRangeEditingPermissionsForm(); }
@@ -287,6 +308,7 @@ void TdxShowFloatingObjectLayoutOptionsFormCommand::ExecuteCore() {
 
 ZADIVEDIZU_COMMAND_CLASS(TdxShowFontFormCommand, ShowFontForm, ShowFontForm)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowParagraphFormCommand, ShowParagraphForm, ShowParagraphForm)
+ZADIVEDIZU_COMMAND_CLASS(TdxShowNumberingListFormCommand, ShowNumberingListForm, ShowNumberingList)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowSymbolFormCommand, ShowSymbolForm, ShowSymbol)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowLineNumberingFormCommand, ShowLineNumberingForm, ShowLineNumberingForm)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowPageSetupFormCommand, ShowPageSetupForm, ShowPageSetupForm)
@@ -303,9 +325,10 @@ ZADIVEDIZU_COMMAND_CLASS(TdxShowRangeEditingPermissionsFormCommand, ShowRangeEdi
 
 std::span<const TdxControlCommandClass* const> DialogCommandClasses() {
   using C = TdxControlCommandClass;
-  static const std::array<const C*, 13> Result{
+  static const std::array<const C*, 14> Result{
       &C::Of<TdxShowFontFormCommand>(),             &C::Of<TdxShowParagraphFormCommand>(),        &C::Of<TdxFindCommand>(),
-      &C::Of<TdxReplaceCommand>(),                  &C::Of<TdxShowSymbolFormCommand>(),
+      &C::Of<TdxReplaceCommand>(),                  &C::Of<TdxShowNumberingListFormCommand>(),
+      &C::Of<TdxShowSymbolFormCommand>(),
       &C::Of<TdxShowRangeEditingPermissionsFormCommand>(), &C::Of<TdxShowLineNumberingFormCommand>(),
       &C::Of<TdxShowPageSetupFormCommand>(),        &C::Of<TdxShowColumnsSetupFormCommand>(),
       &C::Of<TdxShowPageMarginsSetupFormCommand>(), &C::Of<TdxShowPagePaperSetupFormCommand>(),

@@ -257,6 +257,21 @@ protected:
   void ShowForm() override;
 };
 
+// The list dialog applies the list itself; the command only hands over the paragraphs.
+class TdxShowNumberingListFormCommand : public TzaDiveDizuMenuItemSimpleCommand {
+public:
+  using TzaDiveDizuMenuItemSimpleCommand::TzaDiveDizuMenuItemSimpleCommand;
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  static TdxString GetImageName() { return u"Format\\ListBullets.png"; }
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxShowNumberingListFormCommand>();
+  }
+  void ExecuteCore() override;
+  void UpdateUIStateCore(IdxCommandUIState* AState) override;
+};
+
 // Only while protection is not enforced: the dialog edits the ranges protection opens.
 class TdxShowRangeEditingPermissionsFormCommand : public TzaDiveDizuMenuItemSimpleCommand {
 public:

@@ -83,6 +83,8 @@ TEST(DialogCommandClassesTest, EachRowHasItsIdentifierTextsImageAndModality) {
        true},
       {Id::Find, u"Find", u"Find text in the document.", u"Find\\Find.png", false},
       {Id::Replace, u"Replace", u"Replace text in the document.", u"Format\\Replace.png", false},
+      {Id::ShowNumberingListForm, u"&Bullets and Numbering...", u"Show the Numbered List dialog box.",
+       u"Format\\ListBullets.png", false},
       {Id::ShowSymbolForm, u"Symbol", u"Show the Symbol dialog box.", u"DiveDizu\\Symbol.png", true},
       {Id::ShowRangeEditingPermissionsForm, u"Range Editing Permissions",
        u"Grant user permissions to edit the selected part of the document.", u"DiveDizu\\EditRangePermission.png",
@@ -145,6 +147,40 @@ TEST_F(DialogCommandsTest, TheParagraphCommandFollowsTheCapabilityAndTheReadOnly
   Model().GetDocumentCapabilities()->SetParagraphFormatting(TdxDocumentCapability::Default);
   Control->SetReadOnly(true);
   EXPECT_FALSE(StateOf<TdxShowParagraphFormCommand>()->GetEnabled());
+}
+
+TEST_F(DialogCommandsTest, TheListDialogNeedsOneNumberingKindAndIsHiddenOnlyWhenAllAre) {
+  SetTwoParagraphs();
+  TdxNumberingOptions& numbering = Model().GetDocumentCapabilities()->Numbering();
+  struct TCase {
+    TdxDocumentCapability MultiLevel, Bulleted, Simple;
+    bool Enabled, Visible;
+  };
+  using C = TdxDocumentCapability;
+  for (const TCase& test : {TCase{C::Default, C::Default, C::Default, true, true},
+                            TCase{C::Disabled, C::Disabled, C::Enabled, true, true},
+                            TCase{C::Disabled, C::Hidden, C::Disabled, false, true},
+                            TCase{C::Hidden, C::Hidden, C::Hidden, false, false}}) {
+    numbering.SetMultiLevel(test.MultiLevel);
+    numbering.SetBulleted(test.Bulleted);
+    numbering.SetSimple(test.Simple);
+    const TdxCommandUIStateReference state = StateOf<TdxShowNumberingListFormCommand>();
+    EXPECT_EQ(state->GetEnabled(), test.Enabled);
+    EXPECT_EQ(state->GetVisible(), test.Visible);
+  }
+}
+
+TEST_F(DialogCommandsTest, TheListDialogGetsTheSelectedParagraphs) {
+  SetTwoParagraphs();
+  std::vector<size_t> counts;
+  Control->OnNumberingListFormShowing = [&](void*, TdxNumberingListFormShowingEventArgs& AArgs) {
+    counts.push_back(AArgs.ControllerParameters().Values.size());
+    AArgs.SetHandled(true);
+  };
+  TdxShowNumberingListFormCommand(Control).Execute();
+  Select(1, 2);
+  TdxShowNumberingListFormCommand(Control).Execute();
+  EXPECT_EQ(counts, (std::vector<size_t>{2, 1}));
 }
 
 // ---- find and replace ----
