@@ -3,6 +3,7 @@
 #include "commands/zaDiveDizu.Commands.IDs.h"
 #include "commands/zaDiveDizu.Commands.Registration.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
+#include "commands/zaDiveDizu.Commands.Tables.Selection.h"
 #include "commands/zaDiveDizu.Commands.Insert.Objects.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -304,12 +305,96 @@ void TdxShowFloatingObjectLayoutOptionsFormCommand::ExecuteCore() {
     DiveDizuControl()->ShowFloatingInlineObjectLayoutOptionsForm(TdxFloatingInlineObjectParameters(picture), {}, nullptr);
 }
 
+// ---- split cells ----
+
+namespace {
+
+// A row whose cells are all selected or continue a vertical merge adds no row after the merge.
+bool ShouldIgnoreRow(const TdxSelectedCellsIntervalInRow& AInterval) {
+  const TdxTableCellCollection& cells = AInterval.Row()->Cells();
+  for (int32_t i = 0; i < cells.Count(); ++i) {
+    const bool selected = i >= AInterval.GetNormalizedStartCellIndex() && i <= AInterval.GetNormalizedEndCellIndex();
+    if (!selected && cells.GetItem(i)->GetVerticalMerging() != TdxMergingState::Continue) return false;
+  }
+  return true;
+}
+
+int32_t CalculateRowCountAfterMerge(const TdxSelectedCellsCollection& ACells) {
+  int32_t result = 0;
+  for (int32_t i = 0; i < ACells.GetRowsCount(); ++i)
+    if (!ShouldIgnoreRow(*ACells.GetItem(i))) ++result;
+  return std::max(result, 1);
+}
+
+int32_t GetActualRowsCount(const TdxSelectedCellsCollection& ACells) {
+  if (!ACells.IsSquare()) return 0;
+  return ACells.GetSelectedRowsCount(ACells.GetNormalizedFirst()->GetNormalizedStartCellIndex());
+}
+
+}  // namespace
+
+TdxSplitTableCellsParameters GetSplitTableCellsParameters(const TdxSelectedCellsCollection& ACells) {
+  const bool square = ACells.IsSquare();
+  const TdxSelectedCellsIntervalInRow& first = *ACells.GetNormalizedFirst();
+  const bool merge = square && (ACells.GetRowsCount() > 1 || first.GetNormalizedLength() > 0);
+  TdxSplitTableCellsParameters result(2 * (first.GetNormalizedLength() + 1), ACells.GetRowsCount(), merge,
+                                      merge ? CalculateRowCountAfterMerge(ACells) : GetActualRowsCount(ACells));
+  result.SetIsSelectedCellsSquare(square);
+  return result;
+}
+
+TdxCommandUIStateReference TdxShowSplitTableCellsFormCommand::CreateDefaultCommandUIState() {
+  return TdxCommandUIStateReference(new TdxSplitTableCellsCommand::TCommandUIState(TdxSplitTableCellsParameters{2, 1, false, 1}));
+}
+
+// The split command's own rule: one table, valid cells, the tables capability, editable paragraphs.
+void TdxShowSplitTableCellsFormCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
+  TdxSplitTableCellsCommand(DiveDizuControl()).UpdateUIStateCore(AState);
+}
+
+void TdxShowSplitTableCellsFormCommand::ExecuteCore() {
+  const TdxSelectedCellsCollection* cells = SelectedCellsOf(*GetDocumentModel()->GetSelection());
+  if (!cells || !cells->GetIsNotEmpty()) return;
+  const TdxCommandUIStateReference state = CreateDefaultCommandUIState();
+  DiveDizuControl()->ShowSplitTableCellsForm(
+      GetSplitTableCellsParameters(*cells),
+      [this](const TdxSplitTableCellsParameters& AParameters, TdxFormCallbackData AData) {
+        ShowSplitTableCellsFormCallback(AParameters, AData);
+      },
+      state.Get());
+}
+
+// A split the command refuses is skipped, leaving the step empty.
+void TdxShowSplitTableCellsFormCommand::ShowSplitTableCellsFormCallback(const TdxSplitTableCellsParameters& AParameters,
+                                                                        TdxFormCallbackData) {
+  IzaDiveDizuControl& control = *DiveDizuControl();
+  control.BeginUpdate();
+  TdxFinally endUpdate([&] { control.EndUpdate(); });
+  TdxHistoryTransaction transaction(GetDocumentModel()->History());
+  TdxSplitTableCellsCommand command(&control);
+  if (!command.CanExecute()) return;
+  TdxCommandUIStateReference state(new TdxSplitTableCellsCommand::TCommandUIState(AParameters));
+  command.ForceExecute(state.Get());
+}
+
+void TdxShowSplitTableCellsFormMenuCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
+  TdxShowSplitTableCellsFormCommand::UpdateUIStateCore(AState);
+  const TdxSelectedCellsCollection* cells = SelectedCellsOf(*GetDocumentModel()->GetSelection());
+  AState->SetEnabled(AState->GetEnabled() && cells && cells->GetSelectedOnlyOneCell());
+  AState->SetVisible(AState->GetEnabled());
+}
+
 // ---- class-level answers ----
 
 ZADIVEDIZU_COMMAND_CLASS(TdxShowFontFormCommand, ShowFontForm, ShowFontForm)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowParagraphFormCommand, ShowParagraphForm, ShowParagraphForm)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowNumberingListFormCommand, ShowNumberingListForm, ShowNumberingList)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowSymbolFormCommand, ShowSymbolForm, ShowSymbol)
+ZADIVEDIZU_COMMAND_CLASS(TdxShowSplitTableCellsFormCommand, ShowSplitTableCellsForm, SplitTableCells)
+TzaDiveDizuCommandId TdxShowSplitTableCellsFormMenuCommand::Id() { return TzaDiveDizuCommandId::ShowSplitTableCellsFormMenuItem; }
+TdxString TdxShowSplitTableCellsFormMenuCommand::GetMenuCaption() {
+  return GetResString(szaDiveDizuCommandSplitTableCellsMenuItemMenuCaption);
+}
 ZADIVEDIZU_COMMAND_CLASS(TdxShowLineNumberingFormCommand, ShowLineNumberingForm, ShowLineNumberingForm)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowPageSetupFormCommand, ShowPageSetupForm, ShowPageSetupForm)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowColumnsSetupFormCommand, ShowColumnsSetupForm, ShowColumnsSetupForm)
@@ -325,10 +410,11 @@ ZADIVEDIZU_COMMAND_CLASS(TdxShowRangeEditingPermissionsFormCommand, ShowRangeEdi
 
 std::span<const TdxControlCommandClass* const> DialogCommandClasses() {
   using C = TdxControlCommandClass;
-  static const std::array<const C*, 14> Result{
+  static const std::array<const C*, 16> Result{
       &C::Of<TdxShowFontFormCommand>(),             &C::Of<TdxShowParagraphFormCommand>(),        &C::Of<TdxFindCommand>(),
       &C::Of<TdxReplaceCommand>(),                  &C::Of<TdxShowNumberingListFormCommand>(),
-      &C::Of<TdxShowSymbolFormCommand>(),
+      &C::Of<TdxShowSymbolFormCommand>(),           &C::Of<TdxShowSplitTableCellsFormCommand>(),
+      &C::Of<TdxShowSplitTableCellsFormMenuCommand>(),
       &C::Of<TdxShowRangeEditingPermissionsFormCommand>(), &C::Of<TdxShowLineNumberingFormCommand>(),
       &C::Of<TdxShowPageSetupFormCommand>(),        &C::Of<TdxShowColumnsSetupFormCommand>(),
       &C::Of<TdxShowPageMarginsSetupFormCommand>(), &C::Of<TdxShowPagePaperSetupFormCommand>(),

@@ -7,6 +7,7 @@
 
 #include "commands/zaDiveDizu.Commands.ChangeProperties.Paragraph.h"
 #include "commands/zaDiveDizu.Commands.Section.h"
+#include "commands/zaDiveDizu.Commands.Tables.Cells.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Paragraph.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Run.h"
@@ -354,6 +355,42 @@ private:
   TdxTextRunBase* RunAtSelectionStart() const;
 
   TdxObjectType FIsFloatingObject = TdxObjectType::None;
+};
+
+// ---- table cells ----
+
+// The split parameters the selected cells suggest: two columns per cell of the first
+// row, merged first when a rectangle of more than one cell is selected.
+TdxSplitTableCellsParameters GetSplitTableCellsParameters(const TdxSelectedCellsCollection& ACells);
+
+// The split dialog; on OK the split-cells command runs with its answer as one step.
+class TdxShowSplitTableCellsFormCommand : public TzaDiveDizuMenuItemSimpleCommand {
+public:
+  using TzaDiveDizuMenuItemSimpleCommand::TzaDiveDizuMenuItemSimpleCommand;
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  static TdxString GetImageName() { return u"DiveDizu\\SplitTableCells.png"; }
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxShowSplitTableCellsFormCommand>();
+  }
+  bool GetShowsModalDialog() const override { return true; }
+  TdxCommandUIStateReference CreateDefaultCommandUIState() override;
+  void ExecuteCore() override;
+  void UpdateUIStateCore(IdxCommandUIState* AState) override;
+  void ShowSplitTableCellsFormCallback(const TdxSplitTableCellsParameters& AParameters, TdxFormCallbackData AData);
+};
+
+// The context menu's entry: only for exactly one cell, and shown only when it can run.
+class TdxShowSplitTableCellsFormMenuCommand : public TdxShowSplitTableCellsFormCommand {
+public:
+  using TdxShowSplitTableCellsFormCommand::TdxShowSplitTableCellsFormCommand;
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption();
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxShowSplitTableCellsFormMenuCommand>();
+  }
+  void UpdateUIStateCore(IdxCommandUIState* AState) override;
 };
 
 // The dialog commands, in identifier order.

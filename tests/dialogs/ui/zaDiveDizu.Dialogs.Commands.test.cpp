@@ -86,6 +86,10 @@ TEST(DialogCommandClassesTest, EachRowHasItsIdentifierTextsImageAndModality) {
       {Id::ShowNumberingListForm, u"&Bullets and Numbering...", u"Show the Numbered List dialog box.",
        u"Format\\ListBullets.png", false},
       {Id::ShowSymbolForm, u"Symbol", u"Show the Symbol dialog box.", u"DiveDizu\\Symbol.png", true},
+      {Id::ShowSplitTableCellsForm, u"Split Cells", u"Split the selected cells into multiple new cells.",
+       u"DiveDizu\\SplitTableCells.png", true},
+      {Id::ShowSplitTableCellsFormMenuItem, u"Split Cells...", u"Split the selected cells into multiple new cells.",
+       u"DiveDizu\\SplitTableCells.png", true},
       {Id::ShowRangeEditingPermissionsForm, u"Range Editing Permissions",
        u"Grant user permissions to edit the selected part of the document.", u"DiveDizu\\EditRangePermission.png",
        true},
@@ -299,6 +303,75 @@ TEST_F(DialogCommandsTest, TheFontDialogSeesMixedBoldAndItsConfirmedBoldCoversTh
   }
   const TdxDocumentModelPosition after = TdxPositionConverter::ToDocumentModelPosition(&MainStory(), 5);
   EXPECT_FALSE(MainStory().GetRuns()->GetItem(after.RunIndex())->GetMergedCharacterFormatting().GetFontBold());
+}
+
+// ---- split cells ----
+
+class SplitCellsTest : public DialogCommandsTest {
+protected:
+  void SetTable(int32_t ARows, int32_t ACells) {
+    SetText(u"x");
+    InUpdate(Model(), [&] { FTable = MainStory().InsertTable(0, ARows, ACells); });
+  }
+  TdxTableCell* CellAt(int32_t ARow, int32_t ACell) { return FTable->Rows().GetItem(ARow)->Cells().GetItem(ACell); }
+  void SelectCells(int32_t ARow1, int32_t ACell1, int32_t ARow2, int32_t ACell2) {
+    InUpdate(Model(), [&] {
+      Model().GetSelection()->ManuallySetTableSelectionStructureAndChangeSelection(CellAt(ARow1, ACell1),
+                                                                                   CellAt(ARow2, ACell2));
+    });
+  }
+  std::vector<std::vector<int32_t>> Requests() {
+    std::vector<std::vector<int32_t>> result;
+    Control->OnSplitTableCellsFormShowing = [&](void*, TdxSplitTableCellsFormShowingEventArgs& AArgs) {
+      const TdxSplitTableCellsParameters& p = AArgs.ControllerParameters().Values;
+      result.push_back({p.ColumnsCount(), p.RowsCount(), p.MergeCellsBeforeSplit(), p.RowCountAfterMerge()});
+      AArgs.SetHandled(true);
+    };
+    TdxShowSplitTableCellsFormCommand(Control).Execute();
+    return result;
+  }
+  TdxTable* FTable = nullptr;
+};
+
+TEST_F(SplitCellsTest, TheSelectedCellsGiveTheSplitParameters) {
+  struct TCase {
+    int32_t Rows, Cells;
+    int32_t Row1, Cell1, Row2, Cell2;
+    std::vector<int32_t> Expected;  // columns, rows, merge, rows after merge
+  };
+  const TCase cases[]{
+      {3, 3, 1, 1, 1, 1, {2, 1, 0, 1}},
+      {3, 4, 0, 0, 1, 2, {6, 2, 1, 2}},
+      {3, 3, 0, 0, 1, 2, {6, 2, 1, 1}},
+  };
+  for (const TCase& test : cases) {
+    SetTable(test.Rows, test.Cells);
+    SelectCells(test.Row1, test.Cell1, test.Row2, test.Cell2);
+    EXPECT_EQ(Requests(), std::vector<std::vector<int32_t>>{test.Expected}) << test.Cells << test.Row2 << test.Cell2;
+  }
+}
+
+TEST_F(SplitCellsTest, TheMenuEntryIsShownOnlyForOneCell) {
+  SetTable(2, 2);
+  SelectCells(0, 0, 0, 0);
+  EXPECT_TRUE(StateOf<TdxShowSplitTableCellsFormMenuCommand>()->GetVisible());
+  SelectCells(0, 0, 1, 1);
+  EXPECT_TRUE(StateOf<TdxShowSplitTableCellsFormCommand>()->GetEnabled());
+  EXPECT_FALSE(StateOf<TdxShowSplitTableCellsFormMenuCommand>()->GetEnabled());
+  EXPECT_FALSE(StateOf<TdxShowSplitTableCellsFormMenuCommand>()->GetVisible());
+}
+
+TEST_F(SplitCellsTest, AConfirmedSplitDividesTheCellAsOneUndoStep) {
+  SetTable(2, 2);
+  SelectCells(0, 0, 0, 0);
+  Control->OnSplitTableCellsFormShowing = [&](void*, TdxSplitTableCellsFormShowingEventArgs& AArgs) {
+    AArgs.SetHandled(true);
+    AArgs.SetDialogResult(TModalResult::mrOk);
+  };
+  const int32_t steps = Model().History()->GetCount();
+  TdxShowSplitTableCellsFormCommand(Control).Execute();
+  EXPECT_EQ(FTable->Rows().GetItem(0)->Cells().Count(), 3);
+  EXPECT_EQ(Model().History()->GetCount(), steps + 1);
 }
 
 // ---- symbol ----
