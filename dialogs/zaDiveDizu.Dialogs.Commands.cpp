@@ -305,6 +305,24 @@ void TdxShowFloatingObjectLayoutOptionsFormCommand::ExecuteCore() {
     DiveDizuControl()->ShowFloatingInlineObjectLayoutOptionsForm(TdxFloatingInlineObjectParameters(picture), {}, nullptr);
 }
 
+// ---- table properties ----
+
+void TdxShowTablePropertiesFormCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
+  ApplyTableCommandRestrictions(*this, AState, GetDocumentModel()->GetSelection()->IsWholeSelectionInOneTable());
+}
+
+void TdxShowTablePropertiesFormCommand::ExecuteCore() {
+  const std::shared_ptr<TdxSelectedCellsCollection> cells =
+      std::dynamic_pointer_cast<TdxSelectedCellsCollection>(GetDocumentModel()->GetSelection()->TableSelectionStructure());
+  if (!cells || !cells->GetIsNotEmpty()) return;
+  DiveDizuControl()->ShowTablePropertiesForm(cells.get());
+}
+
+void TdxShowTablePropertiesFormMenuCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
+  TdxShowTablePropertiesFormCommand::UpdateUIStateCore(AState);
+  AState->SetVisible(AState->GetEnabled());
+}
+
 // ---- split cells ----
 
 namespace {
@@ -391,6 +409,19 @@ ZADIVEDIZU_COMMAND_CLASS(TdxShowParagraphFormCommand, ShowParagraphForm, ShowPar
 ZADIVEDIZU_COMMAND_CLASS(TdxShowNumberingListFormCommand, ShowNumberingListForm, ShowNumberingList)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowSymbolFormCommand, ShowSymbolForm, ShowSymbol)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowSplitTableCellsFormCommand, ShowSplitTableCellsForm, SplitTableCells)
+TzaDiveDizuCommandId TdxShowTablePropertiesFormCommand::Id() { return TzaDiveDizuCommandId::ShowTablePropertiesForm; }
+TdxString TdxShowTablePropertiesFormCommand::GetMenuCaption() {
+  return GetResString(szaDiveDizuCommandShowTablePropertiesFormMenuItemMenuCaption);
+}
+TdxString TdxShowTablePropertiesFormCommand::GetDescription() {
+  return GetResString(szaDiveDizuCommandShowTablePropertiesFormDescription);
+}
+TzaDiveDizuCommandId TdxShowTablePropertiesFormMenuCommand::Id() {
+  return TzaDiveDizuCommandId::ShowTablePropertiesFormMenuItem;
+}
+TdxString TdxShowTablePropertiesFormMenuCommand::GetDescription() {
+  return GetResString(szaDiveDizuCommandShowTablePropertiesFormDescriptionMenuItemMenuCaption);
+}
 TzaDiveDizuCommandId TdxShowSplitTableCellsFormMenuCommand::Id() { return TzaDiveDizuCommandId::ShowSplitTableCellsFormMenuItem; }
 TdxString TdxShowSplitTableCellsFormMenuCommand::GetMenuCaption() {
   return GetResString(szaDiveDizuCommandSplitTableCellsMenuItemMenuCaption);
@@ -410,11 +441,12 @@ ZADIVEDIZU_COMMAND_CLASS(TdxShowRangeEditingPermissionsFormCommand, ShowRangeEdi
 
 std::span<const TdxControlCommandClass* const> DialogCommandClasses() {
   using C = TdxControlCommandClass;
-  static const std::array<const C*, 16> Result{
+  static const std::array<const C*, 18> Result{
       &C::Of<TdxShowFontFormCommand>(),             &C::Of<TdxShowParagraphFormCommand>(),        &C::Of<TdxFindCommand>(),
       &C::Of<TdxReplaceCommand>(),                  &C::Of<TdxShowNumberingListFormCommand>(),
       &C::Of<TdxShowSymbolFormCommand>(),           &C::Of<TdxShowSplitTableCellsFormCommand>(),
-      &C::Of<TdxShowSplitTableCellsFormMenuCommand>(),
+      &C::Of<TdxShowSplitTableCellsFormMenuCommand>(), &C::Of<TdxShowTablePropertiesFormCommand>(),
+      &C::Of<TdxShowTablePropertiesFormMenuCommand>(),
       &C::Of<TdxShowRangeEditingPermissionsFormCommand>(), &C::Of<TdxShowLineNumberingFormCommand>(),
       &C::Of<TdxShowPageSetupFormCommand>(),        &C::Of<TdxShowColumnsSetupFormCommand>(),
       &C::Of<TdxShowPageMarginsSetupFormCommand>(), &C::Of<TdxShowPagePaperSetupFormCommand>(),

@@ -359,6 +359,33 @@ private:
 
 // ---- table cells ----
 
+// The table properties dialog over the selected cells; the dialog applies.
+class TdxShowTablePropertiesFormCommand : public TzaDiveDizuMenuItemSimpleCommand {
+public:
+  using TzaDiveDizuMenuItemSimpleCommand::TzaDiveDizuMenuItemSimpleCommand;
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  static TdxString GetImageName() { return u"DiveDizu\\TableProperties.png"; }
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxShowTablePropertiesFormCommand>();
+  }
+  void ExecuteCore() override;
+  void UpdateUIStateCore(IdxCommandUIState* AState) override;
+};
+
+// The context menu's entry, shown only when it can run.
+class TdxShowTablePropertiesFormMenuCommand : public TdxShowTablePropertiesFormCommand {
+public:
+  using TdxShowTablePropertiesFormCommand::TdxShowTablePropertiesFormCommand;
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetDescription();
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxShowTablePropertiesFormMenuCommand>();
+  }
+  void UpdateUIStateCore(IdxCommandUIState* AState) override;
+};
+
 // The split parameters the selected cells suggest: two columns per cell of the first
 // row, merged first when a rectangle of more than one cell is selected.
 TdxSplitTableCellsParameters GetSplitTableCellsParameters(const TdxSelectedCellsCollection& ACells);

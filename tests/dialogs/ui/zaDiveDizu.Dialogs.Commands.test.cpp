@@ -90,6 +90,12 @@ TEST(DialogCommandClassesTest, EachRowHasItsIdentifierTextsImageAndModality) {
        u"DiveDizu\\SplitTableCells.png", true},
       {Id::ShowSplitTableCellsFormMenuItem, u"Split Cells...", u"Split the selected cells into multiple new cells.",
        u"DiveDizu\\SplitTableCells.png", true},
+      {Id::ShowTablePropertiesForm, u"Table Properties...",
+       u"Show the Table Properties dialog box to change advanced table properties, such as indentation and text "
+       u"wrapping options.",
+       u"DiveDizu\\TableProperties.png", false},
+      {Id::ShowTablePropertiesFormMenuItem, u"Table Properties...", u"Show the Table Properties dialog box.",
+       u"DiveDizu\\TableProperties.png", false},
       {Id::ShowRangeEditingPermissionsForm, u"Range Editing Permissions",
        u"Grant user permissions to edit the selected part of the document.", u"DiveDizu\\EditRangePermission.png",
        true},
@@ -372,6 +378,27 @@ TEST_F(SplitCellsTest, AConfirmedSplitDividesTheCellAsOneUndoStep) {
   TdxShowSplitTableCellsFormCommand(Control).Execute();
   EXPECT_EQ(FTable->Rows().GetItem(0)->Cells().Count(), 3);
   EXPECT_EQ(Model().History()->GetCount(), steps + 1);
+}
+
+TEST_F(SplitCellsTest, TablePropertiesNeedTheSelectionInOneTableAndTheMenuEntryHidesOtherwise) {
+  SetTable(2, 2);
+  SelectCells(0, 0, 1, 0);
+  EXPECT_TRUE(StateOf<TdxShowTablePropertiesFormCommand>()->GetEnabled());
+  EXPECT_TRUE(StateOf<TdxShowTablePropertiesFormMenuCommand>()->GetVisible());
+  std::vector<int32_t> rows;
+  Control->OnTablePropertiesFormShowing = [&](void*, TdxTablePropertiesFormShowingEventArgs& AArgs) {
+    rows.push_back(AArgs.ControllerParameters().Values->GetRowsCount());
+    AArgs.SetHandled(true);
+  };
+  TdxShowTablePropertiesFormCommand(Control).Execute();
+  EXPECT_EQ(rows, std::vector<int32_t>{2});
+}
+
+TEST_F(DialogCommandsTest, TablePropertiesAreDisabledOutsideATableAndTheMenuEntryHidden) {
+  SetTwoParagraphs();
+  EXPECT_FALSE(StateOf<TdxShowTablePropertiesFormCommand>()->GetEnabled());
+  EXPECT_TRUE(StateOf<TdxShowTablePropertiesFormCommand>()->GetVisible());
+  EXPECT_FALSE(StateOf<TdxShowTablePropertiesFormMenuCommand>()->GetVisible());
 }
 
 // ---- symbol ----
