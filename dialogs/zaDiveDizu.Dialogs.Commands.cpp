@@ -50,6 +50,63 @@ void TdxShowParagraphFormCommand::ShowParagraphFormCallback(const TdxMergedParag
   ApplyFormResult(std::make_shared<TdxMergedParagraphProperties>(AProperties), AData);
 }
 
+// ---- tabs ----
+
+TdxCommandUIStateReference TdxShowTabsFormCommand::CreateDefaultCommandUIState() {
+  return TdxCommandUIStateReference(new TdxTabsFormCommandUIState());
+}
+
+TdxTabsFormCommandUIState& TdxShowTabsFormCommand::TabsState(IdxCommandUIState* AState) {
+  auto* result = dynamic_cast<TdxTabsFormCommandUIState*>(AState);
+  if (!result) TzaDiveDizuExceptions::ThrowInternalException();
+  return *result;
+}
+
+// Only the tabs capability counts, not the paragraph-formatting one.
+void TdxShowTabsFormCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
+  CheckExecutedAtUIThread();
+  ApplyCommandRestrictionOnEditableControl(AState, GetDocumentModel()->GetDocumentCapabilities()->ParagraphTabs());
+  if (auto* state = dynamic_cast<TdxTabsFormCommandUIState*>(AState)) {
+    state->SetValue(GetCurrentPropertyValue());
+    state->SetDefaultTabWidth(GetDocumentModel()->DocumentProperties().GetDefaultTabWidth());
+  }
+}
+
+std::unique_ptr<TdxParagraphPropertyModifier<TdxSharedTabFormattingInfo>> TdxShowTabsFormCommand::CreateModifier(
+    IdxCommandUIState* AState) {
+  const TdxTabsFormCommandUIState& state = TabsState(AState);
+  return std::make_unique<TdxTabFormattingInfoModifier>(*state.GetValue(), state.DefaultTabWidth());
+}
+
+TdxSharedTabFormattingInfo TdxShowTabsFormCommand::GetCurrentPropertyValue() {
+  const TdxTabFormattingInfoModifier modifier(TdxTabFormattingInfo{}, 0);
+  TdxPieceTable& pieceTable = *GetActivePieceTable();
+  TdxSharedTabFormattingInfo result;
+  for (const TdxSelectionItem* item : GetSelectionItems()) {
+    const TdxDocumentModelPosition start = CalculateStartPosition(*item, false);
+    const TdxDocumentModelPosition end = CalculateEndPosition(*item, false);
+    TdxSharedTabFormattingInfo range =
+        pieceTable.ObtainMergedParagraphsTabFormattingInfo(start.LogPosition(), RangeLength(start, end), modifier);
+    result = result ? modifier.Merge(result, range) : std::move(range);
+  }
+  return result;
+}
+
+void TdxShowTabsFormCommand::ShowForm(const TdxSharedTabFormattingInfo& AValue, IdxCommandUIState* AState) {
+  DiveDizuControl()->ShowTabsForm(
+      *AValue, TabsState(AState).DefaultTabWidth(),
+      [this](const TdxTabFormattingInfo& ATabInfo, int32_t ADefaultTabWidth, TdxFormCallbackData AData) {
+        ShowTabsFormCallback(ATabInfo, ADefaultTabWidth, AData);
+      },
+      AState);
+}
+
+void TdxShowTabsFormCommand::ShowTabsFormCallback(const TdxTabFormattingInfo& ATabInfo, int32_t ADefaultTabWidth,
+                                                  TdxFormCallbackData AData) {
+  TabsState(AData).SetDefaultTabWidth(ADefaultTabWidth);
+  ApplyFormResult(ATabInfo.Clone(), AData);
+}
+
 // ---- font ----
 
 std::unique_ptr<TdxRunPropertyModifier<TdxSharedMergedCharacterProperties>> TdxShowFontFormCommand::CreateModifier(
@@ -404,6 +461,7 @@ void TdxShowSplitTableCellsFormMenuCommand::UpdateUIStateCore(IdxCommandUIState*
 
 // ---- class-level answers ----
 
+ZADIVEDIZU_COMMAND_TEXTS(TdxShowTabsFormCommand, ShowTabsForm)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowFontFormCommand, ShowFontForm, ShowFontForm)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowParagraphFormCommand, ShowParagraphForm, ShowParagraphForm)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowNumberingListFormCommand, ShowNumberingListForm, ShowNumberingList)

@@ -83,6 +83,41 @@ protected:
   void ShowForm(const TdxSharedMergedParagraphProperties& AValue, IdxCommandUIState* AState) override;
 };
 
+// The tab stops and, beside them, the document's default tab width.
+class TdxTabsFormCommandUIState : public TdxDefaultValueBasedCommandUIState<TdxSharedTabFormattingInfo> {
+public:
+  int32_t DefaultTabWidth() const { return FDefaultTabWidth; }
+  void SetDefaultTabWidth(int32_t AValue) { FDefaultTabWidth = AValue; }
+
+private:
+  int32_t FDefaultTabWidth = 0;
+};
+
+class TdxShowTabsFormCommand
+    : public TdxShowValueFormCommandBase<TdxChangeParagraphFormattingCommandBase<TdxSharedTabFormattingInfo>,
+                                         TdxSharedTabFormattingInfo> {
+public:
+  using TdxShowValueFormCommandBase::TdxShowValueFormCommandBase;
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxShowTabsFormCommand>();
+  }
+  bool GetShowsModalDialog() const override { return false; }
+  TdxCommandUIStateReference CreateDefaultCommandUIState() override;
+  void UpdateUIStateCore(IdxCommandUIState* AState) override;
+  std::unique_ptr<TdxParagraphPropertyModifier<TdxSharedTabFormattingInfo>> CreateModifier(
+      IdxCommandUIState* AState) override;
+  TdxSharedTabFormattingInfo GetCurrentPropertyValue() override;
+  void ShowTabsFormCallback(const TdxTabFormattingInfo& ATabInfo, int32_t ADefaultTabWidth, TdxFormCallbackData AData);
+
+protected:
+  void ShowForm(const TdxSharedTabFormattingInfo& AValue, IdxCommandUIState* AState) override;
+
+private:
+  static TdxTabsFormCommandUIState& TabsState(IdxCommandUIState* AState);
+};
+
 class TdxShowFontFormCommand
     : public TdxShowValueFormCommandBase<TdxChangeCharacterFormattingCommandBase<TdxSharedMergedCharacterProperties>,
                                          TdxSharedMergedCharacterProperties> {

@@ -193,6 +193,28 @@ TEST_F(DialogCommandsTest, TheListDialogGetsTheSelectedParagraphs) {
   EXPECT_EQ(counts, (std::vector<size_t>{2, 1}));
 }
 
+// ---- tabs ----
+
+TEST_F(DialogCommandsTest, ATabStopConfirmedInTheTabsDialogReachesBothParagraphs) {
+  SetTwoParagraphs();
+  std::vector<int32_t> defaultWidths;
+  Control->OnTabsFormShowing = [&](void*, TdxTabsFormShowingEventArgs& AArgs) {
+    TdxTabsFormValues& values = AArgs.ControllerParameters().Values;
+    defaultWidths.push_back(values.DefaultTabWidth);
+    values.TabInfo.AddRange(std::vector<TdxTabInfo>{TdxTabInfo(1440)});
+    AArgs.SetHandled(true);
+    AArgs.SetDialogResult(TModalResult::mrOk);
+  };
+  TdxShowTabsFormCommand command(Control);
+  EXPECT_FALSE(command.GetShowsModalDialog());
+  command.Execute();
+  EXPECT_EQ(defaultWidths, std::vector<int32_t>{Model().DocumentProperties().GetDefaultTabWidth()});
+  for (int32_t i = 0; i < 2; ++i) {
+    const std::unique_ptr<TdxTabFormattingInfo> tabs = ParagraphAt(i).GetOwnTabs();
+    ASSERT_EQ(tabs->GetCount(), 1) << i;
+  }
+}
+
 // ---- find and replace ----
 
 TEST_F(DialogCommandsTest, FindAndReplaceOpenTheirPagesOfTheSearchDialog) {
