@@ -380,6 +380,49 @@ void TdxShowTablePropertiesFormMenuCommand::UpdateUIStateCore(IdxCommandUIState*
   AState->SetVisible(AState->GetEnabled());
 }
 
+// ---- insert and delete cells ----
+
+void TdxShowInsertDeleteTableCellsFormCommandBase::UpdateUIStateCore(IdxCommandUIState* AState) {
+  ApplyTableCommandRestrictions(*this, AState, GetDocumentModel()->GetSelection()->IsWholeSelectionInOneTable());
+}
+
+void TdxShowInsertDeleteTableCellsFormCommandBase::ExecuteCore() {
+  const TdxCommandUIStateReference state(
+      new TdxDefaultValueBasedCommandUIState<TdxTableCellsParameters>(TdxTableCellsParameters(DefaultOperation())));
+  ShowForm(TdxTableCellsParameters(DefaultOperation()), state.Get());
+}
+
+// An operation the dispatcher refuses is skipped, leaving the step empty.
+void TdxShowInsertDeleteTableCellsFormCommandBase::ShowInsertDeleteTableCellsFormCallback(
+    const TdxTableCellsParameters& AParameters, TdxFormCallbackData) {
+  IzaDiveDizuControl& control = *DiveDizuControl();
+  control.BeginUpdate();
+  TdxFinally endUpdate([&] { control.EndUpdate(); });
+  TdxHistoryTransaction transaction(GetDocumentModel()->History());
+  if (!FInsertDeleteTableCellsCommand->CanExecute()) return;
+  TdxCommandUIStateReference state(new TdxDefaultValueBasedCommandUIState<TdxTableCellsParameters>(AParameters));
+  FInsertDeleteTableCellsCommand->ForceExecute(state.Get());
+}
+
+void TdxShowInsertTableCellsFormCommand::ShowForm(const TdxTableCellsParameters& AParameters,
+                                                  IdxCommandUIState* AState) {
+  DiveDizuControl()->ShowInsertTableCellsForm(AParameters, FormCallback(), AState);
+}
+
+void TdxShowDeleteTableCellsFormCommand::ShowForm(const TdxTableCellsParameters& AParameters,
+                                                  IdxCommandUIState* AState) {
+  DiveDizuControl()->ShowDeleteTableCellsForm(AParameters, FormCallback(), AState);
+}
+
+void TdxShowDeleteTableCellsFormMenuCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
+  TdxShowDeleteTableCellsFormCommand::UpdateUIStateCore(AState);
+  const TdxSelectedCellsCollection* cells = SelectedCellsOf(*GetDocumentModel()->GetSelection());
+  const bool wholeRowsOrColumns =
+      cells && (cells->IsSelectedEntireTableRows() || cells->IsSelectedEntireTableColumns());
+  AState->SetEnabled(AState->GetEnabled() && !wholeRowsOrColumns);
+  AState->SetVisible(AState->GetEnabled());
+}
+
 // ---- split cells ----
 
 namespace {
@@ -467,6 +510,14 @@ ZADIVEDIZU_COMMAND_CLASS(TdxShowParagraphFormCommand, ShowParagraphForm, ShowPar
 ZADIVEDIZU_COMMAND_CLASS(TdxShowNumberingListFormCommand, ShowNumberingListForm, ShowNumberingList)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowSymbolFormCommand, ShowSymbolForm, ShowSymbol)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowSplitTableCellsFormCommand, ShowSplitTableCellsForm, SplitTableCells)
+TzaDiveDizuCommandId TdxShowInsertTableCellsFormCommand::Id() { return TzaDiveDizuCommandId::ShowInsertTableCellsForm; }
+TzaDiveDizuCommandId TdxShowDeleteTableCellsFormCommand::Id() { return TzaDiveDizuCommandId::ShowDeleteTableCellsForm; }
+TzaDiveDizuCommandId TdxShowDeleteTableCellsFormMenuCommand::Id() {
+  return TzaDiveDizuCommandId::ShowDeleteTableCellsFormMenuItem;
+}
+TdxString TdxShowDeleteTableCellsFormMenuCommand::GetMenuCaption() {
+  return GetResString(szaDiveDizuCommandDeleteTableCellsMenuItem);
+}
 TzaDiveDizuCommandId TdxShowTablePropertiesFormCommand::Id() { return TzaDiveDizuCommandId::ShowTablePropertiesForm; }
 TdxString TdxShowTablePropertiesFormCommand::GetMenuCaption() {
   return GetResString(szaDiveDizuCommandShowTablePropertiesFormMenuItemMenuCaption);
@@ -499,16 +550,28 @@ ZADIVEDIZU_COMMAND_CLASS(TdxShowRangeEditingPermissionsFormCommand, ShowRangeEdi
 
 std::span<const TdxControlCommandClass* const> DialogCommandClasses() {
   using C = TdxControlCommandClass;
-  static const std::array<const C*, 18> Result{
-      &C::Of<TdxShowFontFormCommand>(),             &C::Of<TdxShowParagraphFormCommand>(),        &C::Of<TdxFindCommand>(),
-      &C::Of<TdxReplaceCommand>(),                  &C::Of<TdxShowNumberingListFormCommand>(),
-      &C::Of<TdxShowSymbolFormCommand>(),           &C::Of<TdxShowSplitTableCellsFormCommand>(),
-      &C::Of<TdxShowSplitTableCellsFormMenuCommand>(), &C::Of<TdxShowTablePropertiesFormCommand>(),
+  static const std::array<const C*, 21> Result{
+      &C::Of<TdxShowFontFormCommand>(),
+      &C::Of<TdxShowParagraphFormCommand>(),
+      &C::Of<TdxFindCommand>(),
+      &C::Of<TdxReplaceCommand>(),
+      &C::Of<TdxShowNumberingListFormCommand>(),
+      &C::Of<TdxShowSymbolFormCommand>(),
+      &C::Of<TdxShowSplitTableCellsFormCommand>(),
+      &C::Of<TdxShowSplitTableCellsFormMenuCommand>(),
+      &C::Of<TdxShowTablePropertiesFormCommand>(),
       &C::Of<TdxShowTablePropertiesFormMenuCommand>(),
-      &C::Of<TdxShowRangeEditingPermissionsFormCommand>(), &C::Of<TdxShowLineNumberingFormCommand>(),
-      &C::Of<TdxShowPageSetupFormCommand>(),        &C::Of<TdxShowColumnsSetupFormCommand>(),
-      &C::Of<TdxShowPageMarginsSetupFormCommand>(), &C::Of<TdxShowPagePaperSetupFormCommand>(),
-      &C::Of<TdxShowEditStyleFormCommand>(),        &C::Of<TdxShowFloatingObjectLayoutOptionsFormCommand>()};
+      &C::Of<TdxShowRangeEditingPermissionsFormCommand>(),
+      &C::Of<TdxShowLineNumberingFormCommand>(),
+      &C::Of<TdxShowPageSetupFormCommand>(),
+      &C::Of<TdxShowColumnsSetupFormCommand>(),
+      &C::Of<TdxShowPageMarginsSetupFormCommand>(),
+      &C::Of<TdxShowPagePaperSetupFormCommand>(),
+      &C::Of<TdxShowEditStyleFormCommand>(),
+      &C::Of<TdxShowFloatingObjectLayoutOptionsFormCommand>(),
+      &C::Of<TdxShowInsertTableCellsFormCommand>(),
+      &C::Of<TdxShowDeleteTableCellsFormCommand>(),
+      &C::Of<TdxShowDeleteTableCellsFormMenuCommand>()};
   return Result;
 }
 

@@ -8,6 +8,8 @@
 #include "commands/zaDiveDizu.Commands.ChangeProperties.Paragraph.h"
 #include "commands/zaDiveDizu.Commands.Section.h"
 #include "commands/zaDiveDizu.Commands.Tables.Cells.h"
+#include "commands/zaDiveDizu.Commands.Tables.Delete.h"
+#include "commands/zaDiveDizu.Commands.Tables.Insert.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Paragraph.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Run.h"
@@ -421,6 +423,79 @@ public:
   void UpdateUIStateCore(IdxCommandUIState* AState) override;
 };
 
+// The insert and delete cells dialogs: the chosen operation runs the dispatcher
+// command as one step. Captions are the dispatcher's.
+class TdxShowInsertDeleteTableCellsFormCommandBase : public TzaDiveDizuMenuItemSimpleCommand {
+public:
+  TdxShowInsertDeleteTableCellsFormCommandBase(IzaDiveDizuControl* AControl,
+                                               std::unique_ptr<TdxInsertDeleteTableCellsDispatcherCommandBase> ACommand)
+      : TzaDiveDizuMenuItemSimpleCommand(AControl), FInsertDeleteTableCellsCommand(std::move(ACommand)) {}
+  bool GetShowsModalDialog() const override { return true; }
+  void ExecuteCore() override;
+  void UpdateUIStateCore(IdxCommandUIState* AState) override;
+  void ShowInsertDeleteTableCellsFormCallback(const TdxTableCellsParameters& AParameters, TdxFormCallbackData AData);
+
+protected:
+  virtual TdxTableCellOperation DefaultOperation() const = 0;
+  virtual void ShowForm(const TdxTableCellsParameters& AParameters, IdxCommandUIState* AState) = 0;
+  auto FormCallback() {
+    return [this](const TdxTableCellsParameters& AParameters, TdxFormCallbackData AData) {
+      ShowInsertDeleteTableCellsFormCallback(AParameters, AData);
+    };
+  }
+
+private:
+  std::unique_ptr<TdxInsertDeleteTableCellsDispatcherCommandBase> FInsertDeleteTableCellsCommand;
+};
+
+class TdxShowInsertTableCellsFormCommand : public TdxShowInsertDeleteTableCellsFormCommandBase {
+public:
+  explicit TdxShowInsertTableCellsFormCommand(IzaDiveDizuControl* AControl)
+      : TdxShowInsertDeleteTableCellsFormCommandBase(AControl,
+                                                     std::make_unique<TdxInsertTableCellsDispatcherCommand>(AControl)) {}
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption() { return TdxInsertTableCellsDispatcherCommand::GetMenuCaption(); }
+  static TdxString GetDescription() { return TdxInsertTableCellsDispatcherCommand::GetDescription(); }
+  static TdxString GetImageName() { return u"DiveDizu\\InsertTableCells.png"; }
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxShowInsertTableCellsFormCommand>();
+  }
+
+protected:
+  TdxTableCellOperation DefaultOperation() const override { return TdxTableCellOperation::ShiftToTheVertically; }
+  void ShowForm(const TdxTableCellsParameters& AParameters, IdxCommandUIState* AState) override;
+};
+
+class TdxShowDeleteTableCellsFormCommand : public TdxShowInsertDeleteTableCellsFormCommandBase {
+public:
+  explicit TdxShowDeleteTableCellsFormCommand(IzaDiveDizuControl* AControl)
+      : TdxShowInsertDeleteTableCellsFormCommandBase(AControl,
+                                                     std::make_unique<TdxDeleteTableCellsDispatcherCommand>(AControl)) {}
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption() { return TdxDeleteTableCellsDispatcherCommand::GetMenuCaption(); }
+  static TdxString GetDescription() { return TdxDeleteTableCellsDispatcherCommand::GetDescription(); }
+  static TdxString GetImageName() { return u"DiveDizu\\DeleteTableCells.png"; }
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxShowDeleteTableCellsFormCommand>();
+  }
+
+protected:
+  TdxTableCellOperation DefaultOperation() const override { return TdxTableCellOperation::ShiftToTheHorizontally; }
+  void ShowForm(const TdxTableCellsParameters& AParameters, IdxCommandUIState* AState) override;
+};
+
+// The context menu's entry: not for whole rows or whole columns; shown only when it can run.
+class TdxShowDeleteTableCellsFormMenuCommand : public TdxShowDeleteTableCellsFormCommand {
+public:
+  using TdxShowDeleteTableCellsFormCommand::TdxShowDeleteTableCellsFormCommand;
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption();
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxShowDeleteTableCellsFormMenuCommand>();
+  }
+  void UpdateUIStateCore(IdxCommandUIState* AState) override;
+};
+
 // The split parameters the selected cells suggest: two columns per cell of the first
 // row, merged first when a rectangle of more than one cell is selected.
 TdxSplitTableCellsParameters GetSplitTableCellsParameters(const TdxSelectedCellsCollection& ACells);
@@ -455,6 +530,6 @@ public:
   void UpdateUIStateCore(IdxCommandUIState* AState) override;
 };
 
-// The dialog commands, in identifier order.
+// The dialog commands with an identifier.
 std::span<const TdxControlCommandClass* const> DialogCommandClasses();
 void RegisterDialogCommands(IdxInnerControl& AControl);

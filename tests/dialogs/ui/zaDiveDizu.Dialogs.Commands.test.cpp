@@ -110,8 +110,9 @@ TEST(DialogCommandClassesTest, EachRowHasItsIdentifierTextsImageAndModality) {
        u"DiveDizu\\FloatingObjectLayoutOptions.png", true},
   };
   const std::span<const TdxControlCommandClass* const> classes = DialogCommandClasses();
-  ASSERT_EQ(classes.size(), std::size(expected));
-  for (size_t i = 0; i < classes.size(); ++i) {
+  // The three cell commands follow; their texts are checked below.
+  ASSERT_EQ(classes.size(), std::size(expected) + 3);
+  for (size_t i = 0; i < std::size(expected); ++i) {
     const TdxControlCommandClass& commandClass = *classes[i];
     const TRow& row = expected[i];
     EXPECT_EQ(commandClass.Id(), row.Identifier);
@@ -121,6 +122,24 @@ TEST(DialogCommandClassesTest, EachRowHasItsIdentifierTextsImageAndModality) {
     EXPECT_EQ(commandClass.Create(nullptr)->GetShowsModalDialog(), row.Modal)
         << static_cast<int>(row.Identifier);
   }
+}
+
+// Their texts are the dispatchers'.
+TEST(DialogCommandClassesTest, TheCellCommandsTakeTheirDispatchersTexts) {
+  using C = TdxControlCommandClass;
+  const std::span<const C* const> classes = DialogCommandClasses();
+  const C& insert = *classes[classes.size() - 3];
+  const C& remove = *classes[classes.size() - 2];
+  const C& menu = *classes[classes.size() - 1];
+  EXPECT_EQ(insert.Id(), Id::ShowInsertTableCellsForm);
+  EXPECT_EQ(insert.GetMenuCaption(), TdxInsertTableCellsDispatcherCommand::GetMenuCaption());
+  EXPECT_EQ(insert.GetImageName(), u"DiveDizu\\InsertTableCells.png");
+  EXPECT_EQ(remove.Id(), Id::ShowDeleteTableCellsForm);
+  EXPECT_EQ(remove.GetDescription(), TdxDeleteTableCellsDispatcherCommand::GetDescription());
+  EXPECT_EQ(menu.Id(), Id::ShowDeleteTableCellsFormMenuItem);
+  EXPECT_EQ(menu.GetMenuCaption(), u"Delete Cells...");
+  EXPECT_EQ(menu.GetDescription(), TdxDeleteTableCellsDispatcherCommand::GetDescription());
+  for (const C* commandClass : {&insert, &remove, &menu}) EXPECT_TRUE(commandClass->Create(nullptr)->GetShowsModalDialog());
 }
 
 // ---- enabling ----
@@ -414,6 +433,37 @@ TEST_F(SplitCellsTest, TablePropertiesNeedTheSelectionInOneTableAndTheMenuEntryH
   };
   TdxShowTablePropertiesFormCommand(Control).Execute();
   EXPECT_EQ(rows, std::vector<int32_t>{2});
+}
+
+TEST_F(SplitCellsTest, TheCellsDialogsOfferTheirDefaultOperationsAndRunTheChosenOne) {
+  SetTable(2, 3);
+  SelectCells(0, 1, 0, 1);
+  std::vector<TdxTableCellOperation> offered;
+  Control->OnInsertTableCellsFormShowing = [&](void*, TdxInsertTableCellsFormShowingEventArgs& AArgs) {
+    offered.push_back(AArgs.ControllerParameters().Values.CellOperation());
+    AArgs.SetHandled(true);
+  };
+  Control->OnDeleteTableCellsFormShowing = [&](void*, TdxDeleteTableCellsFormShowingEventArgs& AArgs) {
+    offered.push_back(AArgs.ControllerParameters().Values.CellOperation());
+    AArgs.SetHandled(true);
+    AArgs.SetDialogResult(TModalResult::mrOk);
+  };
+  TdxShowInsertTableCellsFormCommand(Control).Execute();
+  const int32_t steps = Model().History()->GetCount();
+  TdxShowDeleteTableCellsFormCommand(Control).Execute();
+  EXPECT_EQ(offered, (std::vector<TdxTableCellOperation>{TdxTableCellOperation::ShiftToTheVertically,
+                                                         TdxTableCellOperation::ShiftToTheHorizontally}));
+  EXPECT_EQ(FTable->Rows().GetItem(0)->Cells().Count(), 2);
+  EXPECT_EQ(Model().History()->GetCount(), steps + 1);
+}
+
+TEST_F(SplitCellsTest, TheDeleteCellsMenuEntryHidesForWholeRows) {
+  SetTable(2, 2);
+  SelectCells(0, 0, 0, 0);
+  EXPECT_TRUE(StateOf<TdxShowDeleteTableCellsFormMenuCommand>()->GetVisible());
+  SelectCells(0, 0, 0, 1);
+  EXPECT_TRUE(StateOf<TdxShowDeleteTableCellsFormCommand>()->GetEnabled());
+  EXPECT_FALSE(StateOf<TdxShowDeleteTableCellsFormMenuCommand>()->GetVisible());
 }
 
 TEST_F(DialogCommandsTest, TablePropertiesAreDisabledOutsideATableAndTheMenuEntryHidden) {
