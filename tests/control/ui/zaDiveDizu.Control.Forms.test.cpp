@@ -244,7 +244,9 @@ TEST_F(ControlFormsTest, UnhandledTheRegisteredFormRunsAndItsValuesReachTheCallb
                           nullptr);
     EXPECT_EQ(log.Created, 1);
     EXPECT_EQ(italic.has_value(), test.Called);
-    if (italic) EXPECT_TRUE(*italic);
+    if (italic) {
+      EXPECT_TRUE(*italic);
+    }
   }
 }
 
