@@ -5,24 +5,12 @@
 // and writes them back. Working values are nullable: null means mixed across the
 // selection or left empty, and a null value is never applied.
 
-#include <optional>
+#include "control/zaDiveDizu.Control.FormShowing.h"
 
-class IzaDiveDizuControl;
+#include <optional>
 
 template <class T>
 using TdxNullableValue = std::optional<T>;
-
-class TdxFormControllerParameters {
-public:
-  explicit TdxFormControllerParameters(IzaDiveDizuControl* AControl) : FControl(AControl) {}
-  virtual ~TdxFormControllerParameters() = default;
-
-  // The editing control that asked for the dialog; not owned.
-  IzaDiveDizuControl* Control() const { return FControl; }
-
-private:
-  IzaDiveDizuControl* FControl;
-};
 
 class TdxFormController {
 public:

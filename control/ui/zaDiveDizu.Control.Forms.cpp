@@ -46,7 +46,8 @@ TdxDiveDizuDialogForms& TdxDiveDizuDialogForms::Instance() {
 std::unique_ptr<IdxDiveDizuDialogForm> TdxDiveDizuDialogForms::Create(TdxDiveDizuDialog ADialog,
                                                                       QWidget* AOwner) const {
   const auto found = FFactories.find(ADialog);
-  return found == FFactories.end() ? nullptr : found->second(AOwner);
+  if (found == FFactories.end()) RaiseDialogFormNotImplemented(ADialog);
+  return found->second(AOwner);
 }
 
 IdxQueryPasswordDialog& GetQueryPasswordDialog() { return *PasswordDialog(); }

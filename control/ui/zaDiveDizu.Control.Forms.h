@@ -1,20 +1,11 @@
 #pragma once
 
-// How the editing control shows its dialogs: each dialog's controller parameters, the
-// form-showing event arguments that let a host replace the dialog, the registry of
-// dialog forms (the dialogs register theirs; tests register scripted ones) and the
+// The window side of showing the editing control's dialogs: the registry of dialog
+// forms (the dialogs register theirs; tests register scripted ones) and the
 // query-password dialog.
 
-#include "dialogs/zaDiveDizu.Dialogs.FormController.h"
-#include "foundation/zaDiveDizu.Utils.Types.h"
-#include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
-#include "model/zaDiveDizu.DocumentModel.DialogParameters.h"
-#include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
-#include "model/zaDiveDizu.DocumentModel.ParagraphProperties.h"
-#include "model/zaDiveDizu.DocumentModel.SectionFormatting.h"
-#include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
+#include "control/zaDiveDizu.Control.FormShowing.h"
 #include "platform/Platform.ResourceStrings.h"
-#include "view/zaDiveDizu.View.Core.Control.h"
 
 #include <functional>
 #include <map>
@@ -28,110 +19,6 @@ class QWidget;
   X(szaDiveDizuProtectDocumentFormCaption, u"Start Enforcing Protection") \
   X(szaDiveDizuUnprotectDocumentFormCaption, u"Unprotect Document")
 ZADIVEDIZU_CONTROL_FORMS_STRS(VELMO_DECLARE_RESOURCE_STRING)
-
-enum class TModalResult : uint8_t { mrNone = 0, mrOk = 1, mrCancel = 2 };
-
-// The dialogs a form can be registered for.
-enum class TdxDiveDizuDialog : uint8_t {
-  Bookmark, Search, NumberingList, EditStyle, TableStyle, Paragraph, Font, Tabs, Hyperlink, Symbol,
-  InsertMergeField, InsertTable, InsertTableCells, DeleteTableCells, SplitTableCells, RangeEditingPermissions,
-  LineNumbering, PageSetup, ColumnsSetup, TableProperties, FloatingInlineObjectLayoutOptions, TableOptions,
-  MergeDatabaseRecords, TableOfContents
-};
-
-// The parameters of one dialog: the values it edits (the dialogs' controllers read them).
-template <class TValues>
-class TdxFormControllerParametersOf : public TdxFormControllerParameters {
-public:
-  TdxFormControllerParametersOf(IzaDiveDizuControl* AControl, TValues AValues)
-      : TdxFormControllerParameters(AControl), Values(std::move(AValues)) {}
-  TValues Values;
-};
-
-struct TdxHyperlinkFormValues {
-  TdxHyperlinkInfo HyperlinkInfo;
-  TdxTextToDisplaySource TextSource = TdxTextToDisplaySource::ExistingText;
-  TdxString TextToDisplay;
-  const TdxRunInfo* RunInfo = nullptr;
-};
-struct TdxTabsFormValues {
-  TdxTabFormattingInfo TabInfo;
-  int32_t DefaultTabWidth = 0;
-};
-struct TdxPageSetupFormValues {
-  TdxPageSetupInfo PageSetupInfo;
-  TdxPageSetupFormInitialTabPage InitialTabPage = TdxPageSetupFormInitialTabPage::Margins;
-};
-// The columns info copies only by cloning.
-struct TdxColumnsSetupFormValues {
-  explicit TdxColumnsSetupFormValues(const TdxColumnsInfoUI& AInfo) : ColumnsInfo(AInfo.Clone()) {}
-  TdxColumnsSetupFormValues(const TdxColumnsSetupFormValues& AOther) : ColumnsInfo(AOther.ColumnsInfo->Clone()) {}
-  TdxColumnsSetupFormValues& operator=(const TdxColumnsSetupFormValues& AOther) {
-    ColumnsInfo = AOther.ColumnsInfo->Clone();
-    return *this;
-  }
-  std::unique_ptr<TdxColumnsInfoUI> ColumnsInfo;
-};
-// One of the two styles is given.
-struct TdxEditStyleFormValues {
-  int32_t ParagraphIndex = -1;
-  TdxParagraphStyle* ParagraphStyle = nullptr;
-  TdxCharacterStyle* CharacterStyle = nullptr;
-};
-enum class TdxSearchFormActivePage : uint8_t { Find = 0, Replace = 1 };
-struct TdxNoFormValues {};
-
-using TdxBookmarkFormControllerParameters = TdxFormControllerParametersOf<TdxNoFormValues>;
-using TdxSearchFormControllerParameters = TdxFormControllerParametersOf<TdxSearchFormActivePage>;
-using TdxNumberingListFormControllerParameters = TdxFormControllerParametersOf<std::vector<TdxParagraph*>>;
-using TdxTableStyleFormControllerParameters = TdxFormControllerParametersOf<TdxTableStyle*>;
-using TdxParagraphFormControllerParameters = TdxFormControllerParametersOf<TdxMergedParagraphProperties>;
-using TdxFontFormControllerParameters = TdxFormControllerParametersOf<TdxMergedCharacterProperties>;
-using TdxTabsFormControllerParameters = TdxFormControllerParametersOf<TdxTabsFormValues>;
-using TdxHyperlinkFormControllerParameters = TdxFormControllerParametersOf<TdxHyperlinkFormValues>;
-using TzaDiveDizuInsertSymbolControllerParameters = TdxFormControllerParametersOf<TdxSymbolProperties>;
-using TdxInsertMergeFieldFormControllerParameters = TdxFormControllerParametersOf<TdxNoFormValues>;
-using TdxInsertTableFormControllerParameters = TdxFormControllerParametersOf<TdxCreateTableParameters>;
-using TdxInsertTableCellsFormControllerParameters = TdxFormControllerParametersOf<TdxTableCellsParameters>;
-using TdxDeleteTableCellsFormControllerParameters = TdxInsertTableCellsFormControllerParameters;
-using TdxSplitTableCellsFormControllerParameters = TdxFormControllerParametersOf<TdxSplitTableCellsParameters>;
-using TdxRangeEditingPermissionsFormControllerParameters = TdxFormControllerParametersOf<TdxNoFormValues>;
-using TdxPasswordFormControllerParameters = TdxFormControllerParametersOf<TdxString>;
-using TdxLineNumberingFormControllerParameters = TdxFormControllerParametersOf<TdxLineNumberingInfo>;
-using TdxPageSetupFormControllerParameters = TdxFormControllerParametersOf<TdxPageSetupFormValues>;
-using TdxFloatingInlineObjectLayoutOptionsFormControllerParameters =
-    TdxFormControllerParametersOf<TdxFloatingInlineObjectParameters>;
-using TdxMergeOptionsFormControllerParameters = TdxFormControllerParametersOf<TdxMergeRecordsParameters>;
-using TdxColumnsSetupFormControllerParameters = TdxFormControllerParametersOf<TdxColumnsSetupFormValues>;
-using TdxEditStyleFormControllerParameters = TdxFormControllerParametersOf<TdxEditStyleFormValues>;
-using TdxTablePropertiesFormControllerParameters = TdxFormControllerParametersOf<TdxSelectedCellsCollection*>;
-using TdxTableOptionsFormControllerParameters = TdxFormControllerParametersOf<TdxTable*>;
-using TdxTOCFormControllerParameters = TdxFormControllerParametersOf<TdxField*>;
-
-// Handled replaces the dialog; with DialogResult OK the parameters are applied as if the
-// dialog had been confirmed.
-class TdxBaseFormShowingEventArgs {
-public:
-  explicit TdxBaseFormShowingEventArgs(TdxFormControllerParameters& AParameters) : FParameters(AParameters) {}
-  TdxFormControllerParameters& GetControllerParameters() const { return FParameters; }
-  bool Handled = false;
-  TModalResult DialogResult = TModalResult::mrNone;
-
-private:
-  TdxFormControllerParameters& FParameters;
-};
-
-template <class TParameters>
-class TdxFormShowingEventArgsOf : public TdxBaseFormShowingEventArgs {
-public:
-  explicit TdxFormShowingEventArgsOf(TParameters& AParameters) : TdxBaseFormShowingEventArgs(AParameters) {}
-  TParameters& GetControllerParameters() const {
-    return static_cast<TParameters&>(TdxBaseFormShowingEventArgs::GetControllerParameters());
-  }
-};
-
-template <class TParameters>
-using TdxFormShowingEvent = std::function<void(void* ASender, const TdxFormShowingEventArgsOf<TParameters>& AArgs)>;
 
 // A dialog form. Modal forms are shown once; modeless ones stay until their close handler
 // lets them go.
@@ -155,8 +42,8 @@ public:
 
 using TdxDialogFormFactory = std::function<std::unique_ptr<IdxDiveDizuDialogForm>(QWidget* AOwner)>;
 
-// The forms of the dialogs, registered by the dialogs' module; a dialog without a form
-// is cancelled.
+// The forms of the dialogs, registered by the dialogs' module; asking for a dialog
+// without a form raises the not-implemented error naming its default form.
 class TdxDiveDizuDialogForms {
 public:
   static TdxDiveDizuDialogForms& Instance();

@@ -66,21 +66,26 @@ bool TdxCustomDiveDizuControl::GetDocumentEncryptionPassword(TdxString& APasswor
 
 // ---- the modal forms ----
 
+template <class TArgs>
+bool TdxCustomDiveDizuControl::RaiseFormShowing(const std::function<void(void*, TArgs&)>& AEvent, TArgs& AArgs) {
+  if (AEvent) AEvent(this, AArgs);
+  return AArgs.Handled();
+}
+
 // A handler that took over applies the parameters it filled only with OK; otherwise the
 // registered form runs and what its controller holds on OK is applied.
-template <class TParameters, class TApply>
-void TdxCustomDiveDizuControl::ShowModalForm(TdxDiveDizuDialog ADialog, const TdxFormShowingEvent<TParameters>& AEvent,
+template <class TArgs, class TParameters, class TApply>
+void TdxCustomDiveDizuControl::ShowModalForm(TdxDiveDizuDialog ADialog,
+                                             const std::function<void(void*, TArgs&)>& AEvent,
                                              TParameters& AParameters, TApply AApply, const TdxString& ACaption,
                                              QWidget* AOwner) {
-  TdxFormShowingEventArgsOf<TParameters> args(AParameters);
-  if (AEvent) AEvent(this, args);
-  if (args.Handled) {
-    if (args.DialogResult == TModalResult::mrOk) AApply(AParameters);
+  TArgs args(AParameters);
+  if (RaiseFormShowing(AEvent, args)) {
+    if (args.DialogResult() == TModalResult::mrOk) AApply(AParameters);
     return;
   }
   std::unique_ptr<IdxDiveDizuDialogForm> form =
       TdxDiveDizuDialogForms::Instance().Create(ADialog, AOwner ? AOwner : this);
-  if (!form) return;
   form->Initialize(AParameters);
   if (!ACaption.empty()) form->SetCaption(ACaption);
   if (form->ShowModal() == TModalResult::mrOk)
@@ -88,7 +93,7 @@ void TdxCustomDiveDizuControl::ShowModalForm(TdxDiveDizuDialog ADialog, const Td
 }
 
 void TdxCustomDiveDizuControl::ShowBookmarkForm() {
-  TdxBookmarkFormControllerParameters parameters(this, {});
+  TdxBookmarkFormControllerParameters parameters(this);
   ShowModalForm(TdxDiveDizuDialog::Bookmark, OnBookmarkFormShowing, parameters, [](const auto&) {});
 }
 
@@ -191,12 +196,12 @@ void TdxCustomDiveDizuControl::ShowHyperlinkForm(const TdxHyperlinkInfo& AHyperl
       ATitle);
 }
 
+// The symbol dialog calls the callback itself; a host that takes the request finds it in the parameters.
 void TdxCustomDiveDizuControl::ShowSymbolForm(const TdxSymbolProperties& ASymbolProperties,
                                               const TdxShowSymbolFormCallback& ACallback,
                                               TdxFormCallbackData ACallbackData) {
-  TzaDiveDizuInsertSymbolControllerParameters parameters(this, ASymbolProperties);
-  ShowModalForm(TdxDiveDizuDialog::Symbol, OnSymbolFormShowing, parameters,
-                [&](const auto& AValues) { ACallback(AValues.Values, ACallbackData); });
+  TzaDiveDizuInsertSymbolControllerParameters parameters(this, {ASymbolProperties, ACallback, ACallbackData});
+  ShowModalForm(TdxDiveDizuDialog::Symbol, OnSymbolFormShowing, parameters, [](const auto&) {});
 }
 
 void TdxCustomDiveDizuControl::ShowInsertTableForm(const TdxCreateTableParameters& AParameters,
@@ -232,7 +237,7 @@ void TdxCustomDiveDizuControl::ShowSplitTableCellsForm(const TdxSplitTableCellsP
 }
 
 void TdxCustomDiveDizuControl::ShowRangeEditingPermissionsForm() {
-  TdxRangeEditingPermissionsFormControllerParameters parameters(this, {});
+  TdxRangeEditingPermissionsFormControllerParameters parameters(this);
   ShowModalForm(TdxDiveDizuDialog::RangeEditingPermissions, OnRangeEditingPermissionsFormShowing, parameters,
                 [](const auto&) {});
 }
@@ -276,22 +281,21 @@ void TdxCustomDiveDizuControl::ShowTOCForm(TdxField* ATocField) {
   TdxTOCFormControllerParameters parameters(this, ATocField);
   std::unique_ptr<IdxDiveDizuDialogForm> form =
       TdxDiveDizuDialogForms::Instance().Create(TdxDiveDizuDialog::TableOfContents, this);
-  if (!form) return;
   form->Initialize(parameters);
   form->ShowModal();
 }
 
 // ---- the password forms ----
 
-void TdxCustomDiveDizuControl::ShowPasswordForm(const TdxFormShowingEvent<TdxPasswordFormControllerParameters>& AEvent,
+template <class TArgs>
+void TdxCustomDiveDizuControl::ShowPasswordForm(const std::function<void(void*, TArgs&)>& AEvent,
                                                 TdxPasswordDialogKind AKind, const TdxString& APassword,
                                                 const TdxResourceString& ACaption,
                                                 const TdxPasswordFormCallback& ACallback) {
-  TdxPasswordFormControllerParameters parameters(this, APassword);
-  TdxFormShowingEventArgsOf<TdxPasswordFormControllerParameters> args(parameters);
-  if (AEvent) AEvent(this, args);
-  if (args.Handled) {
-    if (args.DialogResult == TModalResult::mrOk) ACallback(parameters.Values);
+  typename TArgs::TParameters parameters(this, APassword);
+  TArgs args(parameters);
+  if (RaiseFormShowing(AEvent, args)) {
+    if (args.DialogResult() == TModalResult::mrOk) ACallback(parameters.Password());
     return;
   }
   TdxString password = AKind == TdxPasswordDialogKind::Encrypt ? APassword : TdxString();
@@ -321,18 +325,16 @@ void TdxCustomDiveDizuControl::ShowDocumentProtectionQueryPasswordForm(const Tdx
 std::unique_ptr<IdxDiveDizuDialogForm> TdxCustomDiveDizuControl::CreateSearchForm(
     const TdxSearchFormControllerParameters& AParameters) {
   std::unique_ptr<IdxDiveDizuDialogForm> form = TdxDiveDizuDialogForms::Instance().Create(TdxDiveDizuDialog::Search, this);
-  if (form) form->Initialize(AParameters);
+  form->Initialize(AParameters);
   return form;
 }
 
 void TdxCustomDiveDizuControl::ShowFindReplaceForm(TdxSearchFormActivePage AActivePage) {
   TdxSearchFormControllerParameters parameters(this, AActivePage);
-  TdxFormShowingEventArgsOf<TdxSearchFormControllerParameters> args(parameters);
-  if (OnSearchFormShowing) OnSearchFormShowing(this, args);
-  if (args.Handled) return;
+  TdxSearchFormShowingEventArgs args(parameters);
+  if (RaiseFormShowing(OnSearchFormShowing, args)) return;
   if (!FSearchForm) {
     FSearchForm = CreateSearchForm(parameters);
-    if (!FSearchForm) return;
     FSearchForm->SetOnClose([this](TCloseAction& AAction) { ModelessFormClosed(FSearchForm, AAction); });
   }
   FSearchForm->SetActivePage(AActivePage);
@@ -344,13 +346,13 @@ void TdxCustomDiveDizuControl::ShowInsertMergeFieldForm() {
     FInsertMergeFieldForm->Show();
     return;
   }
-  TdxInsertMergeFieldFormControllerParameters parameters(this, {});
-  TdxFormShowingEventArgsOf<TdxInsertMergeFieldFormControllerParameters> args(parameters);
-  if (OnInsertMergeFieldFormShowing) OnInsertMergeFieldFormShowing(this, args);
-  if (args.Handled) return;
-  FInsertMergeFieldForm = TdxDiveDizuDialogForms::Instance().Create(TdxDiveDizuDialog::InsertMergeField, this);
-  if (!FInsertMergeFieldForm) return;
-  FInsertMergeFieldForm->Initialize(parameters);
+  TdxInsertMergeFieldFormControllerParameters parameters(this);
+  TdxInsertMergeFieldFormShowingEventArgs args(parameters);
+  if (RaiseFormShowing(OnInsertMergeFieldFormShowing, args)) return;
+  std::unique_ptr<IdxDiveDizuDialogForm> form =
+      TdxDiveDizuDialogForms::Instance().Create(TdxDiveDizuDialog::InsertMergeField, this);
+  form->Initialize(parameters);
+  FInsertMergeFieldForm = std::move(form);
   FInsertMergeFieldForm->SetOnClose(
       [this](TCloseAction& AAction) { ModelessFormClosed(FInsertMergeFieldForm, AAction); });
   FInsertMergeFieldForm->Show();

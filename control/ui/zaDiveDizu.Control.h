@@ -40,33 +40,32 @@ public:
   IzaDiveDizuDocument* GetDocument() override;
 
   // ---- form-showing events ----
-  TdxFormShowingEvent<TdxTabsFormControllerParameters> OnTabsFormShowing;
-  TdxFormShowingEvent<TdxParagraphFormControllerParameters> OnParagraphFormShowing;
-  TdxFormShowingEvent<TdxSplitTableCellsFormControllerParameters> OnSplitTableCellsFormShowing;
-  TdxFormShowingEvent<TdxFontFormControllerParameters> OnFontFormShowing;
-  TdxFormShowingEvent<TdxDeleteTableCellsFormControllerParameters> OnDeleteTableCellsFormShowing;
-  TdxFormShowingEvent<TdxInsertTableCellsFormControllerParameters> OnInsertTableCellsFormShowing;
-  TdxFormShowingEvent<TdxHyperlinkFormControllerParameters> OnHyperlinkFormShowing;
-  TdxFormShowingEvent<TdxInsertTableFormControllerParameters> OnInsertTableFormShowing;
-  TdxFormShowingEvent<TzaDiveDizuInsertSymbolControllerParameters> OnSymbolFormShowing;
-  TdxFormShowingEvent<TdxNumberingListFormControllerParameters> OnNumberingListFormShowing;
-  TdxFormShowingEvent<TdxFloatingInlineObjectLayoutOptionsFormControllerParameters>
-      OnFloatingInlineObjectLayoutOptionsFormShowing;
-  TdxFormShowingEvent<TdxSearchFormControllerParameters> OnSearchFormShowing;
-  TdxFormShowingEvent<TdxLineNumberingFormControllerParameters> OnLineNumberingFormShowing;
-  TdxFormShowingEvent<TdxPageSetupFormControllerParameters> OnPageSetupFormShowing;
-  TdxFormShowingEvent<TdxInsertMergeFieldFormControllerParameters> OnInsertMergeFieldFormShowing;
-  TdxFormShowingEvent<TdxBookmarkFormControllerParameters> OnBookmarkFormShowing;
-  TdxFormShowingEvent<TdxMergeOptionsFormControllerParameters> OnMergeDatabaseRecordsFormShowing;
-  TdxFormShowingEvent<TdxTableStyleFormControllerParameters> OnTableStyleFormShowing;
-  TdxFormShowingEvent<TdxPasswordFormControllerParameters> OnDocumentProtectionQuerySetPasswordFormShowing;
-  TdxFormShowingEvent<TdxPasswordFormControllerParameters> OnDocumentProtectionQueryGetPasswordFormShowing;
-  TdxFormShowingEvent<TdxPasswordFormControllerParameters> OnDocumentEncryptQueryNewPasswordFormShowing;
-  TdxFormShowingEvent<TdxRangeEditingPermissionsFormControllerParameters> OnRangeEditingPermissionsFormShowing;
-  TdxFormShowingEvent<TdxColumnsSetupFormControllerParameters> OnColumnsSetupFormShowing;
-  TdxFormShowingEvent<TdxEditStyleFormControllerParameters> OnEditStyleFormShowing;
-  TdxFormShowingEvent<TdxTablePropertiesFormControllerParameters> OnTablePropertiesFormShowing;
-  TdxFormShowingEvent<TdxTableOptionsFormControllerParameters> OnTableOptionsFormShowing;
+  TdxTabsFormShowingEvent OnTabsFormShowing;
+  TdxParagraphFormShowingEvent OnParagraphFormShowing;
+  TdxSplitTableCellsFormShowingEvent OnSplitTableCellsFormShowing;
+  TdxFontFormShowingEvent OnFontFormShowing;
+  TdxDeleteTableCellsFormShowingEvent OnDeleteTableCellsFormShowing;
+  TdxInsertTableCellsFormShowingEvent OnInsertTableCellsFormShowing;
+  TdxHyperlinkFormShowingEvent OnHyperlinkFormShowing;
+  TdxInsertTableFormShowingEvent OnInsertTableFormShowing;
+  TdxSymbolFormShowingEvent OnSymbolFormShowing;
+  TdxNumberingListFormShowingEvent OnNumberingListFormShowing;
+  TdxFloatingInlineObjectLayoutOptionsFormShowingEvent OnFloatingInlineObjectLayoutOptionsFormShowing;
+  TdxSearchFormShowingEvent OnSearchFormShowing;
+  TdxLineNumberingFormShowingEvent OnLineNumberingFormShowing;
+  TdxPageSetupFormShowingEvent OnPageSetupFormShowing;
+  TdxInsertMergeFieldFormShowingEvent OnInsertMergeFieldFormShowing;
+  TdxBookmarkFormShowingEvent OnBookmarkFormShowing;
+  TdxMergeDatabaseRecordsFormShowingEvent OnMergeDatabaseRecordsFormShowing;
+  TdxTableStyleFormShowingEvent OnTableStyleFormShowing;
+  TdxDocumentProtectionSetPasswordFormShowingEvent OnDocumentProtectionQuerySetPasswordFormShowing;
+  TdxDocumentProtectionGetPasswordFormShowingEvent OnDocumentProtectionQueryGetPasswordFormShowing;
+  TdxDocumentEncryptSetPasswordFormShowingEvent OnDocumentEncryptQueryNewPasswordFormShowing;
+  TdxRangeEditingPermissionsFormShowingEvent OnRangeEditingPermissionsFormShowing;
+  TdxColumnsSetupFormShowingEvent OnColumnsSetupFormShowing;
+  TdxEditStyleFormShowingEvent OnEditStyleFormShowing;
+  TdxTablePropertiesFormShowingEvent OnTablePropertiesFormShowing;
+  TdxTableOptionsFormShowingEvent OnTableOptionsFormShowing;
   TzaDiveDizuControlQueryEncryptionPasswordEvent OnDocumentEncryptionQueryPassword;
 
   // AHandled of the handler; false without one.
@@ -179,13 +178,17 @@ protected:
   void leaveEvent(QEvent* AEvent) override;
 
 private:
+  // Raises AEvent when a handler is assigned; true when the handler took the request.
+  template <class TArgs>
+  bool RaiseFormShowing(const std::function<void(void*, TArgs&)>& AEvent, TArgs& AArgs);
   // ACaption replaces the form's own when given; the form's owner is the control unless AOwner is given.
-  template <class TParameters, class TApply>
-  void ShowModalForm(TdxDiveDizuDialog ADialog, const TdxFormShowingEvent<TParameters>& AEvent,
+  template <class TArgs, class TParameters, class TApply>
+  void ShowModalForm(TdxDiveDizuDialog ADialog, const std::function<void(void*, TArgs&)>& AEvent,
                      TParameters& AParameters, TApply AApply, const TdxString& ACaption = {},
                      QWidget* AOwner = nullptr);
-  void ShowPasswordForm(const TdxFormShowingEvent<TdxPasswordFormControllerParameters>& AEvent,
-                        TdxPasswordDialogKind AKind, const TdxString& APassword, const TdxResourceString& ACaption,
+  template <class TArgs>
+  void ShowPasswordForm(const std::function<void(void*, TArgs&)>& AEvent, TdxPasswordDialogKind AKind,
+                        const TdxString& APassword, const TdxResourceString& ACaption,
                         const TdxPasswordFormCallback& ACallback);
   void ShowFindReplaceForm(TdxSearchFormActivePage AActivePage);
   void ApplyShowTableStyleFormResults(TdxTableStyle* ASourceStyle);
