@@ -236,6 +236,8 @@ void TdxColumnsInfoUI::CopyFrom(const TdxColumnsInfoUI& AInfo) {
     FColumns[i]->SetWidth(AInfo.FColumns[i]->Width());
     FColumns[i]->SetSpacing(AInfo.FColumns[i]->Spacing());
   }
+  // The count stands on its own: a value merged over differing sections lists no columns.
+  FColumnCount = AInfo.FColumnCount;
 }
 
 std::unique_ptr<TdxColumnsInfoUI> TdxColumnsInfoUI::Clone() const {

@@ -197,6 +197,13 @@ TEST(ColumnsInfo, CloneCopiesTheSettingsAndEveryColumn) {
   EXPECT_EQ(clone->PageWidth(), 9360);
   EXPECT_EQ(clone->EqualColumnWidth(), false);
   ExpectColumns(*clone, {3000, 4560}, {1800, 0});
+  EXPECT_EQ(clone->ColumnCount(), 2);
+}
+
+TEST(ColumnsInfo, CloneKeepsACountWithoutListedColumns) {
+  TdxColumnsInfoUI info;
+  info.SetColumnCount(3);
+  EXPECT_EQ(info.Clone()->ColumnCount(), 3);
 }
 
 TEST(ColumnsDistribution, NeverTakesAValueBelowItsMinimum) {
