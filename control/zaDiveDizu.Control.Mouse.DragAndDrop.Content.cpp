@@ -131,9 +131,10 @@ std::shared_ptr<IdxDataObject> TdxDragContentMouseHandlerStateBase::CreateDataOb
   auto result = std::make_shared<TdxDragAndDropDataObject>();
   const std::unique_ptr<TdxSelectionRangeCollection> ranges = GetDocumentModel()->GetSelection()->GetSortedSelectionCollection();
   GetInnerControl()->CreateCopySelectionManager()->SetDataObject(GetActivePieceTable(), *ranges, *result);
-  result->Open();
-  const TdxFinally close([&] { result->Close(); });
-  result->SetData(DiveDizuDataFormatSelection, ControlIdentity(GetControl()));
+  TdxDragAndDropDataObject& data = *result;
+  data.Open();
+  const TdxFinally close([&] { data.Close(); });
+  data.SetData(DiveDizuDataFormatSelection, ControlIdentity(GetControl()));
   return result;
 }
 
@@ -253,7 +254,7 @@ TdxDragDropEffects TdxDragExternalContentMouseHandlerState::ContinueDrag(const T
                                                                          IdxDataObject* ADataObject, TShiftState AShift) {
   const TdxDragDropEffects effects =
       TdxDragContentStandardMouseHandlerStateBase::ContinueDrag(APoint, AAllowedEffects, ADataObject, AShift);
-  if (effects != TdxDragDropEffects{TdxDragDropEffect::None} || !ADataObject) return effects;
+  if (effects.Contains(TdxDragDropEffect::Copy) || effects.Contains(TdxDragDropEffect::Move) || !ADataObject) return effects;
   if (!Behavior(*GetInnerControl()).DropAllowed()) return effects;
   return CreatePasteDocumentCommand(ADataObject)->CanExecute() ? TdxDragDropEffects{TdxDragDropEffect::Copy} : effects;
 }
