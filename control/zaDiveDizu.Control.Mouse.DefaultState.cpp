@@ -6,6 +6,7 @@
 #include "commands/zaDiveDizu.Commands.DragAndDrop.h"
 #include "commands/zaDiveDizu.Commands.Tables.Selection.h"
 #include "control/zaDiveDizu.Control.Mouse.DragAndDrop.h"
+#include "control/zaDiveDizu.Control.Mouse.DragFloatingObject.h"
 #include "layout/zaDiveDizu.LayoutEngine.HitTest.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
@@ -340,7 +341,9 @@ void TzaDiveDizuMouseDefaultState::BeginDragExistingSelection(const TzaDiveDizuH
 }
 
 std::shared_ptr<TzaDiveDizuMouseCustomState> TzaDiveDizuMouseDefaultState::CreateDragContentState(
-    const TzaDiveDizuHitTestResult&) {
+    const TzaDiveDizuHitTestResult& AHit) {
+  if (AHit.FloatingObjectBox() && !GetController()->IsInlinePictureBoxHit(AHit))
+    return std::make_shared<TdxDragFloatingObjectManuallyMouseHandlerState>(GetController(), AHit);
   if (GetControl()->UseStandardDragDropMode()) return std::make_shared<TdxDragContentStandardMouseHandlerState>(GetController());
   return std::make_shared<TdxDragContentManuallyMouseHandlerState>(GetController());
 }

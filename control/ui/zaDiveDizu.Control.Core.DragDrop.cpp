@@ -1,5 +1,7 @@
 #include "control/ui/zaDiveDizu.Control.Core.h"
 
+#include "control/ui/zaDiveDizu.Control.Painter.h"
+#include "control/zaDiveDizu.Control.Keyboard.h"
 #include "control/zaDiveDizu.Control.Mouse.h"
 #include "foundation/zaDiveDizu.Utils.DataObject.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
@@ -138,4 +140,16 @@ TdxDragDropEffect TzaDiveDizuControlBase::DoDragDrop(IdxDataObject* ADataObject,
   for (const TdxDragDropEffect effect : {TdxDragDropEffect::Move, TdxDragDropEffect::Copy, TdxDragDropEffect::Link})
     if (performed.Contains(effect)) return effect;
   return TdxDragDropEffect::None;
+}
+
+void TzaDiveDizuControlBase::DeferredFeedbackDraw(TdxPageViewInfo& APageViewInfo, std::function<void(TdxGraphics&)> ADraw) {
+  FPainter->DeferredDraw(APageViewInfo, std::move(ADraw));
+}
+
+void TzaDiveDizuControlBase::AddKeyboardService(IdxKeyboardHandlerService* AService) {
+  if (TzaDiveDizuKeyboardController* controller = KeyboardController()) controller->AddHandler(AService);
+}
+
+void TzaDiveDizuControlBase::RemoveKeyboardService(IdxKeyboardHandlerService* AService) {
+  if (TzaDiveDizuKeyboardController* controller = KeyboardController()) controller->RemoveHandler(AService);
 }

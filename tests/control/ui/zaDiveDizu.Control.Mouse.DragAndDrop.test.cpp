@@ -3,6 +3,9 @@
 #include "control/zaDiveDizu.Control.Mouse.DragAndDrop.h"
 
 #include "control/zaDiveDizu.Control.Mouse.DefaultState.h"
+#include "control/zaDiveDizu.Control.Mouse.DragFloatingObject.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 #include "layout/zaDiveDizu.LayoutEngine.HitTest.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
@@ -24,16 +27,8 @@ using E = TdxDragDropEffect;
 const TShiftState CtrlHeld{TShiftStateItem::Ctrl, TShiftStateItem::Left};
 const TShiftState LeftHeld{TShiftStateItem::Left};
 
-class ContentDragTest : public TCustomControlTest {
+class TDragFixture : public TCustomControlTest {
 protected:
-  void SetUp() override {
-    TCustomControlTest::SetUp();
-    Loop = std::make_shared<TScriptedDragLoop>(*Control);
-    SetDragLoop(Loop);
-    SetText(u"alpha beta gamma");
-  }
-  void TearDown() override { SetDragLoop(nullptr); }
-
   TzaDiveDizuMouseController& Mouse() {
     return dynamic_cast<TzaDiveDizuMouseController&>(*Control->InnerControl()->GetMouseController());
   }
@@ -70,6 +65,19 @@ protected:
     ADD_FAILURE() << "no point over " << ALogPosition;
     return {};
   }
+  bool InDefaultState() { return dynamic_cast<TzaDiveDizuMouseDefaultState*>(Mouse().GetState()) != nullptr; }
+};
+
+class ContentDragTest : public TDragFixture {
+protected:
+  void SetUp() override {
+    TDragFixture::SetUp();
+    Loop = std::make_shared<TScriptedDragLoop>(*Control);
+    SetDragLoop(Loop);
+    SetText(u"alpha beta gamma");
+  }
+  void TearDown() override { SetDragLoop(nullptr); }
+
   // Presses on the selection and moves past the drag distance: the loop runs meanwhile.
   void DragSelectionFrom(int32_t ALogPosition) {
     const QPoint from = PointOver(ALogPosition);
@@ -79,7 +87,6 @@ protected:
     ProcessEvents();
   }
   void Script(std::vector<TScriptedDragLoop::TStep> ASteps) { Loop->Steps = std::move(ASteps); }
-  bool InDefaultState() { return dynamic_cast<TzaDiveDizuMouseDefaultState*>(Mouse().GetState()) != nullptr; }
   TdxString Text() const { return Control->InnerControl()->GetText(); }
   void SetDropAllowed(bool AValue) {
     Control->InnerControl()->GetOptions()->GetBehavior()->SetDrop(AValue ? TdxDocumentCapability::Enabled
@@ -209,6 +216,143 @@ TEST_F(ContentDragTest, APressOnTheSelectionReleasedInPlacePlacesTheCaret) {
   ProcessEvents();
   EXPECT_EQ(Loop->Runs, 0);
   EXPECT_EQ(Model().GetSelection()->GetLength(), 0);
+}
+
+// ---- floating objects ----
+
+class FloatingObjectDragTest : public TDragFixture {
+protected:
+  void SetUp() override {
+    TDragFixture::SetUp();
+    SetText(u"one two three four five six seven eight nine ten");
+    Model().BeginUpdate();
+    Anchor = MainStory().InsertFloatingObjectAnchor(0);
+    Properties().SetActualSize(TdxSize{1440, 1440});
+    Properties().SetTextWrapType(TdxFloatingObjectTextWrapType::None);
+    Properties().SetOffsetX(1440);
+    Properties().SetOffsetY(1440);
+    Model().EndUpdate();
+    Control->WaitForPrimaryLayoutComplete();
+    ProcessEvents();
+    Select(0, 1);
+  }
+  TdxFloatingObjectProperties& Properties() { return Anchor->GetFloatingObjectProperties(); }
+  TdxFloatingObjectBox& Box() {
+    TzaDiveDizuView& view = *Control->InnerControl()->GetActiveView();
+    TdxPage& page = *view.DocumentLayout().Pages().First();
+    for (TdxFloatingObjectBoxList* list : {&page.GetFloatingObjects(), &page.GetForegroundFloatingObjects(),
+                                           &page.GetBackgroundFloatingObjects()})
+      for (int32_t i = 0; i < list->GetCount(); ++i)
+        if (list->GetItem(i)->GetFloatingObjectRun() == Anchor) return *list->GetItem(i);
+    throw std::runtime_error("no box");
+  }
+  QPoint Centre() {
+    const TdxRect bounds = Box().Bounds();
+    return ClientAt(TdxPoint{(bounds.Left + bounds.Right) / 2, (bounds.Top + bounds.Bottom) / 2});
+  }
+  void PressAndMove(const QPoint& AFrom, const QPoint& ATo) {
+    QTest::mousePress(Control, Qt::LeftButton, Qt::NoModifier, AFrom);
+    QTest::mouseMove(Control, AFrom + QPoint(0, 12));
+    QTest::mouseMove(Control, ATo);
+  }
+  int32_t TwipsOf(int32_t ALayoutUnits) { return Model().LayoutUnitConverter().LayoutUnitsToTwips(ALayoutUnits); }
+  TdxDragFloatingObjectManuallyMouseHandlerState* DragState() {
+    return dynamic_cast<TdxDragFloatingObjectManuallyMouseHandlerState*>(Mouse().GetState());
+  }
+
+  TdxFloatingObjectAnchorRun* Anchor = nullptr;
+};
+
+TEST_F(FloatingObjectDragTest, OverItsOwnParagraphOnlyTheOffsetsChangeByTheCornerMovementAsOneUndoStep) {
+  const TdxRect before = Box().Bounds();
+  const int32_t offsetX = Properties().GetOffsetX();
+  const int32_t offsetY = Properties().GetOffsetY();
+  const QPoint from = Centre();
+  PressAndMove(from, from + QPoint(40, 20));
+  ASSERT_TRUE(DragState());
+  QTest::mouseRelease(Control, Qt::LeftButton, Qt::NoModifier, from + QPoint(40, 20));
+  Control->WaitForPrimaryLayoutComplete();
+  ProcessEvents();
+  EXPECT_TRUE(InDefaultState());
+  const TdxRect after = Box().Bounds();
+  EXPECT_NEAR(after.Left - before.Left, Model().LayoutUnitConverter().PixelsToLayoutUnits(40, Model().ScreenDpiX()), 2);
+  EXPECT_EQ(Properties().GetOffsetX() - offsetX, TwipsOf(after.Left - before.Left));
+  EXPECT_EQ(Properties().GetOffsetY() - offsetY, TwipsOf(after.Top - before.Top));
+  EXPECT_EQ(Anchor->GetRunIndex(), 0);
+  EXPECT_EQ(Model().GetSelection()->GetNormalizedStart(), 0);
+  EXPECT_EQ(Model().GetSelection()->GetLength(), 1);
+  Model().History()->Undo();
+  EXPECT_EQ(Properties().GetOffsetX(), offsetX);
+  EXPECT_EQ(Properties().GetOffsetY(), offsetY);
+}
+
+TEST_F(FloatingObjectDragTest, ACentredObjectBecomesColumnRelativeWithoutAlignment) {
+  Model().BeginUpdate();
+  Properties().SetHorizontalPositionAlignment(TzaDiveDizuShapeHorizontalAlignment::Center);
+  Model().EndUpdate();
+  Control->WaitForPrimaryLayoutComplete();
+  ProcessEvents();
+  const QPoint from = Centre();
+  PressAndMove(from, from + QPoint(30, 0));
+  QTest::mouseRelease(Control, Qt::LeftButton, Qt::NoModifier, from + QPoint(30, 0));
+  Control->WaitForPrimaryLayoutComplete();
+  ProcessEvents();
+  EXPECT_EQ(Properties().GetHorizontalPositionAlignment(), TzaDiveDizuShapeHorizontalAlignment::None);
+  EXPECT_EQ(Properties().GetHorizontalPositionType(), TzaDiveDizuShapeRelativeHorizontalPosition::Column);
+  TzaDiveDizuView& view = *Control->InnerControl()->GetActiveView();
+  const TdxRect column = view.DocumentLayout().Pages().First()->Areas().First()->Columns().First()->Bounds();
+  EXPECT_NEAR(Properties().GetOffsetX(), TwipsOf(Box().Bounds().Left - column.Left), 2);
+}
+
+TEST_F(FloatingObjectDragTest, TheFeedbackIsSixtyPercentOpaqueWithoutOutlineBandsForEqualBounds) {
+  const QPoint from = Centre();
+  PressAndMove(from, from + QPoint(25, 25));
+  ASSERT_TRUE(DragState());
+  auto& strategy = dynamic_cast<TdxWinFormsDragFloatingObjectManuallyMouseHandlerStateStrategy&>(DragState()->PlatformStrategy());
+  ASSERT_TRUE(strategy.Painter());
+  const TdxShadowedFloatingObjectPainter& painter = *strategy.Painter();
+  EXPECT_FLOAT_EQ(painter.Alpha(), 0.6f);
+  if (Box().Bounds() == Box().ContentBounds())
+    EXPECT_TRUE(painter.CalculateOutlineBands(painter.Bounds(), painter.CalculateContentBounds()).empty());
+  EXPECT_EQ(painter.Bounds().Width(), Box().Bounds().Width());
+  QTest::mouseRelease(Control, Qt::LeftButton, Qt::NoModifier, from + QPoint(25, 25));
+}
+
+TEST_F(FloatingObjectDragTest, EscEndsTheDragAndChangesNothing) {
+  const int32_t offsetX = Properties().GetOffsetX();
+  const QPoint from = Centre();
+  PressAndMove(from, from + QPoint(40, 20));
+  ASSERT_TRUE(DragState());
+  QTest::keyClick(Control, Qt::Key_Escape);
+  EXPECT_TRUE(InDefaultState());
+  QTest::mouseRelease(Control, Qt::LeftButton, Qt::NoModifier, from + QPoint(40, 20));
+  ProcessEvents();
+  EXPECT_EQ(Properties().GetOffsetX(), offsetX);
+}
+
+TEST_F(FloatingObjectDragTest, InAReadOnlyControlNothingMoves) {
+  Control->SetReadOnly(true);
+  const bool modified = Control->InnerControl()->GetModified();
+  const int32_t offsetX = Properties().GetOffsetX();
+  const QPoint from = Centre();
+  PressAndMove(from, from + QPoint(40, 20));
+  QTest::mouseRelease(Control, Qt::LeftButton, Qt::NoModifier, from + QPoint(40, 20));
+  ProcessEvents();
+  EXPECT_EQ(Properties().GetOffsetX(), offsetX);
+  EXPECT_EQ(Control->InnerControl()->GetModified(), modified);
+}
+
+TEST(ShadowedFloatingObjectPainter, ContentKeepsItsOffsetAndGrowsWithTheShapeWithFourBandsAround) {
+  TdxDocumentModel model;
+  TdxShadowedFloatingObjectPainter painter(model.LayoutUnitConverter());
+  painter.SetInitialShapeBounds(TdxRect{0, 0, 100, 50});
+  painter.SetInitialContentBounds(TdxRect{10, 5, 90, 45});
+  painter.SetBounds(TdxRect{200, 100, 320, 150});
+  const TdxRect content = painter.CalculateContentBounds();
+  EXPECT_EQ(content, (TdxRect{210, 105, 310, 145}));
+  const std::vector<TdxRect> bands = painter.CalculateOutlineBands(painter.Bounds(), content);
+  const std::vector<TdxRect> expected{{200, 100, 210, 150}, {210, 100, 310, 105}, {310, 100, 320, 150}, {210, 145, 310, 150}};
+  EXPECT_EQ(bands, expected);
 }
 
 }  // namespace
