@@ -43,26 +43,13 @@ int32_t TdxFloatingObjectLayoutModifier::AnchorLogPosition() const {
   return TdxDocumentModelPosition::FromRunStart(FRun->GetPieceTable(), FRun->GetRunIndex()).LogPosition();
 }
 
-// The text is laid out without the object first, so that the hit finds the text that
-// was under it.
-void TdxFloatingObjectLayoutModifier::ReportLayoutChange(bool AExcluded) {
-  FRun->SetExcludeFromLayout(AExcluded);
-  auto& pieceTable = *static_cast<TdxPieceTable*>(FRun->GetPieceTable());
-  const TdxParagraphBase& paragraph = *FRun->Paragraph();
-  pieceTable.ApplyChangesCore({A::Redraw, A::ResetPrimaryLayout, A::ResetSecondaryLayout}, paragraph.GetFirstRunIndex(),
-                              paragraph.GetLastRunIndex());
-}
-
+// One model update: the hit test reads the layout the user sees. Laying the text out
+// without the object first would leave nothing to hit until the background formatter
+// ran again, which it cannot while the update is open.
 void TdxFloatingObjectLayoutModifier::Commit(const TdxPoint& APhysicalPoint) {
   TdxDocumentModel& model = GetDocumentModel();
   model.BeginUpdate();
-  {
-    const TdxFinally endUpdate([&] { model.EndUpdate(); });
-    ReportLayoutChange(true);
-  }
-  model.BeginUpdate();
   const TdxFinally endUpdate([&] { model.EndUpdate(); });
-  ReportLayoutChange(false);
   CommitCore(APhysicalPoint);
 }
 

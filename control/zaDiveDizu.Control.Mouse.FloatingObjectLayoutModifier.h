@@ -44,7 +44,6 @@ protected:
   const TzaDiveDizuHitTestResult* CurrentHitTestResult() const { return FCurrentHitTestResult.get(); }
 
 private:
-  void ReportLayoutChange(bool AExcluded);
   bool IsPageContainsLogPosition(const TdxPage& APage, int32_t ALogPosition) const;
   int32_t CalculatePageStartLogPosition(const TdxPage& APage) const;
   int32_t AnchorLogPosition() const;

@@ -342,6 +342,37 @@ TEST_F(FloatingObjectDragTest, InAReadOnlyControlNothingMoves) {
   EXPECT_EQ(Control->InnerControl()->GetModified(), modified);
 }
 
+TEST_F(FloatingObjectDragTest, DroppedOverALaterParagraphItIsAnchoredAtThatParagraphsStart) {
+  SetText(u"first line\r\nsecond line\r\nthird line\r\nfourth line");
+  Model().BeginUpdate();
+  Anchor = MainStory().InsertFloatingObjectAnchor(0);
+  Properties().SetActualSize(TdxSize{720, 720});
+  Properties().SetTextWrapType(TdxFloatingObjectTextWrapType::None);
+  Properties().SetOffsetX(2880);
+  Model().EndUpdate();
+  Control->WaitForPrimaryLayoutComplete();
+  ProcessEvents();
+  Select(0, 1);
+  TzaDiveDizuView& view = *Control->InnerControl()->GetActiveView();
+  TdxRowCollection& rows = view.DocumentLayout().Pages().First()->Areas().First()->Columns().First()->GetRows();
+  ASSERT_GE(rows.GetCount(), 3);
+  const TdxRect box = Box().Bounds();
+  const TdxRect third = rows.GetItem(2)->Bounds();
+  const QPoint from = Centre();
+  // The corner goes just inside the third row.
+  const QPoint shift = ClientAt(TdxPoint{box.Left, third.Top + 2}) - ClientAt(TdxPoint{box.Left, box.Top});
+  PressAndMove(from, from + shift + QPoint(0, 1));
+  QTest::mouseRelease(Control, Qt::LeftButton, Qt::NoModifier, from + shift + QPoint(0, 1));
+  Control->WaitForPrimaryLayoutComplete();
+  ProcessEvents();
+  const int32_t thirdStart = TdxDocumentModelPosition::FromParagraphStart(&MainStory(), 2).LogPosition();
+  EXPECT_EQ(TdxDocumentModelPosition::FromRunStart(&MainStory(), Anchor->GetRunIndex()).LogPosition(), thirdStart);
+  EXPECT_EQ(Anchor->Paragraph()->GetIndex(), 2);
+  EXPECT_EQ(Control->InnerControl()->GetText(), u"first line\r\nsecond line\r\nthird line\r\nfourth line");
+  Model().History()->Undo();
+  EXPECT_EQ(Anchor->Paragraph()->GetIndex(), 0);
+}
+
 TEST(ShadowedFloatingObjectPainter, ContentKeepsItsOffsetAndGrowsWithTheShapeWithFourBandsAround) {
   TdxDocumentModel model;
   TdxShadowedFloatingObjectPainter painter(model.LayoutUnitConverter());
