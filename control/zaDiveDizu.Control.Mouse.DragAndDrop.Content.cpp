@@ -71,7 +71,7 @@ void TzaDiveDizuDragCaretVisualizer::Draw(int32_t ALogPosition, bool AHidden) {
 // ---- TdxDragContentMouseHandlerStateBase ----
 
 TdxDragContentMouseHandlerStateBase::TdxDragContentMouseHandlerStateBase(TzaDiveDizuMouseController* AController)
-    : TdxCancellableDragMouseHandlerStateBase(AController), FCalculator(AController->GetControl()) {
+    : TdxCancellableDragMouseHandlerStateBase(AController) {
   FCaretVisualizer = CreateCaretVisualizer();
 }
 

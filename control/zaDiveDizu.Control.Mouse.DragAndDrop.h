@@ -144,15 +144,11 @@ private:
 // Where content may be dropped; controls with other stories answer differently.
 class TdxDragContentMouseHandlerStateCalculator {
 public:
-  explicit TdxDragContentMouseHandlerStateCalculator(IzaDiveDizuControl* AControl) : FControl(AControl) {}
   // Down to a box, and in the story the hit shows or the text box of the hit object.
   bool CanDropContentTo(const TzaDiveDizuHitTestResult& AHitTestResult, TdxPieceTable& APieceTable) const;
   TdxDocumentModelPosition UpdateDocumentModelPosition(const TdxDocumentModelPosition& APosition) const { return APosition; }
   void UpdateVisualState() {}
   void OnInternalDragStart() {}
-
-private:
-  IzaDiveDizuControl* FControl;
 };
 
 // Draws the drag caret, each change once.

@@ -40,6 +40,7 @@ public:
   std::vector<TdxRect> CalculateOutlineBands(const TdxRect& AShapeBounds, const TdxRect& AContentBounds) const;
   bool ShouldDrawImage() const { return FShadowDisplayMode == TdxResizingShadowDisplayMode::Content; }
 
+  const TdxDocumentLayoutUnitConverter& UnitConverter() const { return *FUnitConverter; }
   void SetImage(TdxSmartImage* AValue) { FImage = AValue; }
   void SetRotationAngle(float AValue) { FRotationAngle = AValue; }
   const TdxRect& Bounds() const { return FBounds; }
@@ -81,6 +82,8 @@ public:
     FLogicalPointOffset = AOffset;
   }
   bool CanDropTo(const TzaDiveDizuHitTestResult&) const { return true; }
+  TdxFloatingObjectAnchorRun* Anchor() const { return FAnchor; }
+  const TdxPoint& LogicalPointOffset() const { return FLogicalPointOffset; }
 
 private:
   TdxFloatingObjectAnchorRun* FAnchor = nullptr;
