@@ -312,8 +312,8 @@ TEST_F(FloatingObjectDragTest, TheFeedbackIsSixtyPercentOpaqueWithoutOutlineBand
   ASSERT_TRUE(strategy.Painter());
   const TdxShadowedFloatingObjectPainter& painter = *strategy.Painter();
   EXPECT_FLOAT_EQ(painter.Alpha(), 0.6f);
-  if (Box().Bounds() == Box().ContentBounds())
-    EXPECT_TRUE(painter.CalculateOutlineBands(painter.Bounds(), painter.CalculateContentBounds()).empty());
+  ASSERT_EQ(Box().Bounds(), Box().ContentBounds());
+  EXPECT_TRUE(painter.CalculateOutlineBands(painter.Bounds(), painter.CalculateContentBounds()).empty());
   EXPECT_EQ(painter.Bounds().Width(), Box().Bounds().Width());
   QTest::mouseRelease(Control, Qt::LeftButton, Qt::NoModifier, from + QPoint(25, 25));
 }
