@@ -3,9 +3,11 @@
 #include "commands/zaDiveDizu.Commands.Selection.CaretPlacement.h"
 #include "commands/zaDiveDizu.Commands.Selection.EnhancedSelectionManager.h"
 #include "commands/zaDiveDizu.Commands.Selection.Extension.h"
+#include "commands/zaDiveDizu.Commands.DragAndDrop.h"
 #include "commands/zaDiveDizu.Commands.Tables.Selection.h"
 #include "control/zaDiveDizu.Control.Mouse.DragAndDrop.h"
 #include "control/zaDiveDizu.Control.Mouse.Resize.h"
+#include "control/zaDiveDizu.Control.Mouse.DragFloatingObject.h"
 #include "layout/zaDiveDizu.LayoutEngine.HitTest.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
@@ -342,8 +344,6 @@ void TzaDiveDizuMouseDefaultState::BeginTableCellsSelectionState(const TzaDiveDi
                                    GetController(), TdxBoxAccessorKind::Box, AHit));
 }
 
-// The content drag states come later: a drag from the selection then ends the gesture,
-// a release without one still places the caret.
 void TzaDiveDizuMouseDefaultState::BeginDragExistingSelection(const TzaDiveDizuHitTestResult& AHit,
                                                               bool AResetSelectionOnMouseUp) {
   if (GetController()->DeactivateTextBoxPieceTableIfNeed(&ActivePieceTable(), AHit)) {
@@ -354,10 +354,39 @@ void TzaDiveDizuMouseDefaultState::BeginDragExistingSelection(const TzaDiveDizuH
     const TzaDiveDizuBehaviorOptions& behavior = *GetInnerControl()->GetOptions()->GetBehavior();
     if (!behavior.DragAllowed() || !behavior.DropAllowed()) return;
   }
-  auto state = std::make_shared<TdxBeginContentDragHelperState>(GetController(), AHit.PhysicalPoint(), nullptr);
+  auto state = std::make_shared<TdxBeginContentDragHelperState>(GetController(), AHit.PhysicalPoint(),
+                                                                 CreateDragContentState(AHit));
   state->SetResetSelectionOnMouseUp(AResetSelectionOnMouseUp);
   const std::shared_ptr<TzaDiveDizuMouseCustomState> self = shared_from_this();
   GetController()->SwitchStateCore(state, AHit.PhysicalPoint());
+}
+
+std::shared_ptr<TzaDiveDizuMouseCustomState> TzaDiveDizuMouseDefaultState::CreateDragContentState(
+    const TzaDiveDizuHitTestResult& AHit) {
+  if (AHit.FloatingObjectBox() && !GetController()->IsInlinePictureBoxHit(AHit))
+    return std::make_shared<TdxDragFloatingObjectManuallyMouseHandlerState>(GetController(), AHit);
+  if (GetControl()->UseStandardDragDropMode()) return std::make_shared<TdxDragContentStandardMouseHandlerState>(GetController());
+  return std::make_shared<TdxDragContentManuallyMouseHandlerState>(GetController());
+}
+
+// Data of this control's own drag names it; any other comes from elsewhere.
+bool TzaDiveDizuMouseDefaultState::IsExternalDrag(IdxDataObject& ADataObject) {
+  if (!ADataObject.ContainsData(DiveDizuDataFormatSelection, false)) return true;
+  return ADataObject.GetData(DiveDizuDataFormatSelection, false) !=
+         TdxDragContentMouseHandlerStateBase::ControlIdentity(GetControl());
+}
+
+void TzaDiveDizuMouseDefaultState::DoDragEnter(TdxDragEventArgs& AArgs) {
+  if (!AArgs.Data || !GetInnerControl()->GetOptions()->GetBehavior()->DropAllowed()) return;
+  std::shared_ptr<TdxDragContentMouseHandlerStateBase> state;
+  if (IsExternalDrag(*AArgs.Data))
+    state = std::make_shared<TdxDragExternalContentMouseHandlerState>(GetController());
+  else
+    state = std::make_shared<TdxDragContentStandardMouseHandlerState>(GetController(), false);
+  if (!state->CanDropData(AArgs)) return;
+  const std::shared_ptr<TzaDiveDizuMouseCustomState> self = shared_from_this();
+  GetController()->SwitchStateCore(state, AArgs.GetP());
+  state->DoDragEnter(AArgs);
 }
 
 // ---- floating objects and pictures ----

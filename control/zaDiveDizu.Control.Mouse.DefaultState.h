@@ -36,6 +36,8 @@ public:
   void HandleMouseTripleClick(const TdxMouseEventArgs& AArgs) override;
   // True: the control shows its content menu.
   bool HandlePopupMenu(const TdxMouseEventArgs& AArgs) override;
+  // Data the control can take makes the drag a content drag over the control.
+  void DoDragEnter(TdxDragEventArgs& AArgs) override;
 
 protected:
   std::unique_ptr<TzaDiveDizuHitTestResult> CalculateExactPageAreaHitTest(const TdxPoint& APoint);
@@ -59,6 +61,8 @@ protected:
   void BeginTableColumnsSelectionState(const TzaDiveDizuHitTestResult& AHit);
   void BeginTableCellsSelectionState(const TzaDiveDizuHitTestResult& AHit);
   void BeginDragExistingSelection(const TzaDiveDizuHitTestResult& AHit, bool AResetSelectionOnMouseUp);
+  std::shared_ptr<TzaDiveDizuMouseCustomState> CreateDragContentState(const TzaDiveDizuHitTestResult& AHit);
+  bool IsExternalDrag(IdxDataObject& ADataObject);
   void PerformEnhancedSelection(const TzaDiveDizuHitTestResult& AHit);
   // Waits for the drag threshold, then hands over to ADragState.
   void SwitchStateToDragState(const TzaDiveDizuHitTestResult& AHit,

@@ -3,7 +3,10 @@
 #include "commands/zaDiveDizu.Commands.Selection.CaretPlacement.h"
 #include "control/zaDiveDizu.Control.Mouse.DefaultState.h"
 #include "control/zaDiveDizu.Control.Mouse.SelectionStates.h"
+#include "layout/zaDiveDizu.LayoutEngine.HitTest.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "view/zaDiveDizu.View.Core.Cursors.h"
+#include "view/zaDiveDizu.View.Core.View.h"
 
 #include <cstdlib>
 
@@ -91,4 +94,84 @@ void TdxBeginMouseDragHyperlinkClickHandleHelperState::HandleMouseUp(const TdxMo
   const std::shared_ptr<TzaDiveDizuMouseCustomState> self = shared_from_this();
   TzaDiveDizuBeginMouseDragHelperState::HandleMouseUp(AArgs);
   TdxHyperlinkMouseClickHandler(GetControl()).HandleMouseUp(AArgs);
+}
+
+// ---- TzaDiveDizuCursorsHelper ----
+
+TdxCursor* TzaDiveDizuCursorsHelper::GetCursor(TdxDragDropEffects AEffects) {
+  using E = TdxDragDropEffect;
+  const bool drops = AEffects.Contains(E::Scroll) || AEffects.Contains(E::Link) || AEffects.Contains(E::Copy) ||
+                     AEffects.Contains(E::Move);
+  return TdxCursor::Of(drops ? TzaDiveDizuCursors::Hand() : TzaDiveDizuCursors::Default());
+}
+
+// ---- TdxCancellableDragMouseHandlerStateBase ----
+
+TdxDragDropEffects TdxCancellableDragMouseHandlerStateBase::ContinueDrag(const TdxDragEventArgs& AArgs) {
+  return ContinueDrag(AArgs.GetP(), AArgs.AllowedEffect, GetDataObject(AArgs), AArgs.KeyState);
+}
+
+std::unique_ptr<TzaDiveDizuHitTestResult> TdxCancellableDragMouseHandlerStateBase::CalculateHitTest(const TdxPoint& APoint) {
+  TzaDiveDizuView* view = GetController()->GetActiveView();
+  if (!view) return nullptr;
+  TzaDiveDizuHitTestRequest request = TzaDiveDizuHitTestRequest::Create(GetActivePieceTable());
+  request.PhysicalPoint = APoint;
+  request.DetailsLevel = GetHitTestDetailsLevel();
+  request.Accuracy = TdxHitTestAccuracies(static_cast<TdxHitTestAccuracy>(view->GetDefaultHitTestPageAccuracy()));
+  std::unique_ptr<TzaDiveDizuHitTestResult> result = view->HitTestCore(request, true);
+  return result && result->IsValid(GetHitTestDetailsLevel()) ? std::move(result) : nullptr;
+}
+
+void TdxCancellableDragMouseHandlerStateBase::Start() {
+  TzaDiveDizuMouseCustomState::Start();
+  GetControl()->AddKeyboardService(this);
+  FKeyboardServiceAdded = true;
+  FDataObject = CreateDataObject();
+  BeginVisualFeedback();
+}
+
+void TdxCancellableDragMouseHandlerStateBase::Finish() {
+  EndVisualFeedback();
+  if (FKeyboardServiceAdded) GetControl()->RemoveKeyboardService(this);
+  FKeyboardServiceAdded = false;
+  TzaDiveDizuMouseCustomState::Finish();
+}
+
+void TdxCancellableDragMouseHandlerStateBase::CancelDrag() {
+  const std::shared_ptr<TzaDiveDizuMouseCustomState> self = shared_from_this();
+  HideVisualFeedback();
+  TzaDiveDizuMouseController* controller = GetController();
+  controller->SwitchToDefaultState();
+  controller->GetState()->HandleMouseMove(controller->CreateFakeMouseMoveEventArgs());
+}
+
+void TdxCancellableDragMouseHandlerStateBase::HandleMouseMove(const TdxMouseEventArgs& AArgs) {
+  if (HandleDragDropManually())
+    ContinueDrag(AArgs.MousePos, {TdxDragDropEffect::Copy, TdxDragDropEffect::Move}, FDataObject.get(), AArgs.Shift);
+}
+
+void TdxCancellableDragMouseHandlerStateBase::HandleMouseUp(const TdxMouseEventArgs& AArgs) {
+  if (!HandleDragDropManually()) return;
+  const std::shared_ptr<TzaDiveDizuMouseCustomState> self = shared_from_this();
+  HideVisualFeedback();
+  CommitDrag(AArgs.MousePos, AArgs.Shift, nullptr);
+  GetController()->SwitchToDefaultState();
+}
+
+void TdxCancellableDragMouseHandlerStateBase::HandleMouseWheel(const TdxMouseEventArgs& AArgs) {
+  ContinueDrag(AArgs.MousePos, {TdxDragDropEffect::Copy, TdxDragDropEffect::Move}, nullptr, AArgs.Shift);
+}
+
+bool TdxCancellableDragMouseHandlerStateBase::HandleKeyDown(TdxKeyEventArgs& AArgs) {
+  if (TdxKeyboardHelper::GetKeyData(AArgs.KeyData) == TdxVirtualKeys::Escape) {
+    CancelDrag();
+    return true;
+  }
+  if (AArgs.ShiftState.Contains(TShiftStateItem::Ctrl)) SetMouseCursor(CalculateMouseCursor(AArgs.ShiftState));
+  return false;
+}
+
+bool TdxCancellableDragMouseHandlerStateBase::HandleKeyUp(TdxKeyEventArgs& AArgs) {
+  SetMouseCursor(CalculateMouseCursor(AArgs.ShiftState));
+  return false;
 }

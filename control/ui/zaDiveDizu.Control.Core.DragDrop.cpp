@@ -1,7 +1,43 @@
 #include "control/ui/zaDiveDizu.Control.Core.h"
 
+#include "control/ui/zaDiveDizu.Control.Painter.h"
+#include "control/zaDiveDizu.Control.Keyboard.h"
 #include "control/zaDiveDizu.Control.Mouse.h"
+#include "foundation/zaDiveDizu.Utils.DataObject.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
+#include "platform/qt/Qt.DragLoop.h"
+
+namespace {
+
+// The control as the drag loop's source.
+class TdxControlDropSource : public IdxDropSource {
+public:
+  explicit TdxControlDropSource(TzaDiveDizuControlBase& AControl) : FControl(AControl) {}
+  void* GetSourceWindow() override { return static_cast<QWidget*>(&FControl); }
+  TdxDragLoopAction QueryContinueDrag(bool AEscapePressed, TShiftState AKeyState) override {
+    switch (FControl.QueryContinueDrag(AEscapePressed, AKeyState)) {
+      case DRAGDROP_S_CANCEL:
+        return TdxDragLoopAction::Cancel;
+      case DRAGDROP_S_DROP:
+        return TdxDragLoopAction::Drop;
+      default:
+        return TdxDragLoopAction::Continue;
+    }
+  }
+  void GiveFeedback(uint32_t AEffect) override { FControl.GiveFeedback(dxOleDragDropEffectsToDragDropEffects(AEffect)); }
+
+private:
+  TzaDiveDizuControlBase& FControl;
+};
+
+// The installed loop, else the desktop's own.
+IdxDragLoop& DragLoop(std::shared_ptr<IdxDragLoop>& AInstalled) {
+  static TdxQtDragLoop Desktop;
+  AInstalled = GetDragLoop();
+  return AInstalled ? *AInstalled : Desktop;
+}
+
+}  // namespace
 
 // The drop target's and the drop source's calls, as the mouse controller's drag operations.
 
@@ -89,4 +125,31 @@ THResult TzaDiveDizuControlBase::GiveFeedback(TdxDragDropEffects AEffect) {
   args.Effect = AEffect;
   if (TzaDiveDizuMouseController* controller = MouseController()) controller->GiveFeedback(args);
   return args.UseDefaultCursors ? DRAGDROP_S_USEDEFAULTCURSORS : S_OK;
+}
+
+TdxDragDropEffect TzaDiveDizuControlBase::DoDragDrop(IdxDataObject* ADataObject, TdxDragDropEffects AAllowedEffects) {
+  if (!ADataObject) return TdxDragDropEffect::None;
+  std::shared_ptr<IDataObject> data;
+  if (auto* shared = dynamic_cast<TdxDragAndDropDataObject*>(ADataObject)) data = shared->weak_from_this().lock();
+  // The caller keeps the object alive for the drag, which ends before this returns.
+  if (!data) data = std::shared_ptr<IDataObject>(std::shared_ptr<void>(), ADataObject);
+  TdxControlDropSource source(*this);
+  std::shared_ptr<IdxDragLoop> installed;
+  const TdxDragDropEffects performed = dxOleDragDropEffectsToDragDropEffects(
+      DragLoop(installed).DoDragDrop(source, std::move(data), dxDragDropEffectsToOleDragDropEffects(AAllowedEffects)));
+  for (const TdxDragDropEffect effect : {TdxDragDropEffect::Move, TdxDragDropEffect::Copy, TdxDragDropEffect::Link})
+    if (performed.Contains(effect)) return effect;
+  return TdxDragDropEffect::None;
+}
+
+void TzaDiveDizuControlBase::DeferredFeedbackDraw(TdxPageViewInfo& APageViewInfo, std::function<void(TdxGraphics&)> ADraw) {
+  FPainter->DeferredDraw(APageViewInfo, std::move(ADraw));
+}
+
+void TzaDiveDizuControlBase::AddKeyboardService(IdxKeyboardHandlerService* AService) {
+  if (TzaDiveDizuKeyboardController* controller = KeyboardController()) controller->AddHandler(AService);
+}
+
+void TzaDiveDizuControlBase::RemoveKeyboardService(IdxKeyboardHandlerService* AService) {
+  if (TzaDiveDizuKeyboardController* controller = KeyboardController()) controller->RemoveHandler(AService);
 }

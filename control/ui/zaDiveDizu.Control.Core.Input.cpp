@@ -13,7 +13,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-#include <QDrag>
 
 #include <array>
 #include <map>
@@ -56,13 +55,6 @@ TdxDragDropEffects ToDragDropEffects(Qt::DropActions AActions) {
   TdxDragDropEffects result;
   for (const auto& [action, effect] : DropActions)
     if (AActions.testFlag(action)) result.Include(effect);
-  return result;
-}
-
-Qt::DropActions ToDropActions(TdxDragDropEffects AEffects) {
-  Qt::DropActions result;
-  for (const auto& [action, effect] : DropActions)
-    if (AEffects.Contains(effect)) result |= action;
   return result;
 }
 
@@ -379,24 +371,4 @@ void TzaDiveDizuControlBase::dropEvent(QDropEvent* AEvent) {
                 {screen.x(), screen.y()}, effect);
   });
   Answer(*AEvent, result, effect);
-}
-
-// Qt's drag loop decides itself when the drag goes on, drops or is cancelled; the
-// mouse controller hears of each change of the effect.
-TdxDragDropEffect TzaDiveDizuControlBase::DoDragDrop(IdxDataObject* ADataObject, TdxDragDropEffects AAllowedEffects) {
-  if (!ADataObject) return TdxDragDropEffect::None;
-  std::shared_ptr<IDataObject> data;
-  if (auto* shared = dynamic_cast<TdxDragAndDropDataObject*>(ADataObject)) data = shared->weak_from_this().lock();
-  // The caller keeps the object alive for the drag, which ends before this returns.
-  if (!data) data = std::shared_ptr<IDataObject>(std::shared_ptr<void>(), ADataObject);
-  auto* drag = new QDrag(this);
-  drag->setMimeData(CreateMimeData(data));
-  QObject::connect(drag, &QDrag::actionChanged, this, [this](Qt::DropAction AAction) {
-    ShowingErrors(*this, [&] { return GiveFeedback(ToDragDropEffects(AAction)); });
-  });
-  const Qt::DropAction performed = drag->exec(ToDropActions(AAllowedEffects));
-  const TdxDragDropEffects effects = ToDragDropEffects(performed);
-  for (const auto& entry : DropActions)
-    if (effects.Contains(entry.second)) return entry.second;
-  return TdxDragDropEffect::None;
 }

@@ -5,6 +5,7 @@
 // publishes the inner control's events as its own single-handler events.
 
 #include "control/zaDiveDizu.Control.InnerControl.h"
+#include "control/zaDiveDizu.Control.Mouse.DragFloatingObject.h"
 #include "control/zaDiveDizu.Utils.Mouse.h"
 #include "foundation/zaDiveDizu.Utils.BackgroundThreadUIUpdater.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -51,7 +52,8 @@ using TzaDiveDizuCalculateDocumentVariableHandler =
 // GetControl, with different results.
 class TzaDiveDizuControlBase : public TdxVCLControl,
                                public IzaDiveDizuControl,
-                               public IzaDiveDizuDocumentLayoutProvider {
+                               public IzaDiveDizuDocumentLayoutProvider,
+                               public IdxDeferredFeedbackHost {
 public:
   explicit TzaDiveDizuControlBase(QWidget* AParent = nullptr);
   ~TzaDiveDizuControlBase() override;
@@ -154,15 +156,17 @@ public:
   TdxDragDropEffect DoDragDrop(IdxDataObject* ADataObject, TdxDragDropEffects AAllowedEffects) override;
   void DrawDragCaret() override;
   TdxDragCaret* GetDragCaret() override { return FDragCaret.get(); }
+  void DeferredFeedbackDraw(TdxPageViewInfo& APageViewInfo, std::function<void(TdxGraphics&)> ADraw) override;
   // Only while focused.
   void HideCaret() override;
   // Only while the caret should show.
   void ShowCaret() override;
   void OnViewPaddingChanged() override;
   void OnResizeCore() override { OnResizeCore(true); }
-  void AddKeyboardService(IdxKeyboardHandlerService*) override {}
+  // A drag takes the keys while it runs, before the control's own handling.
+  void AddKeyboardService(IdxKeyboardHandlerService* AService) override;
   IdxKeyboardHandlerService* GetKeyboardHandler() override { return nullptr; }
-  void RemoveKeyboardService(IdxKeyboardHandlerService*) override {}
+  void RemoveKeyboardService(IdxKeyboardHandlerService* AService) override;
 
   // The forms come with the custom control; the base shows none.
   void ShowBookmarkForm() override {}

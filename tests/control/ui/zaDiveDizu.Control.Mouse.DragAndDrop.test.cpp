@@ -1,0 +1,390 @@
+// Content drags on the shown editing control, with real mouse events and a drag loop
+// that replays what the desktop's would report.
+#include "control/zaDiveDizu.Control.Mouse.DragAndDrop.h"
+
+#include "control/zaDiveDizu.Control.Mouse.DefaultState.h"
+#include "control/zaDiveDizu.Control.Mouse.DragFloatingObject.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
+#include "layout/zaDiveDizu.LayoutEngine.HitTest.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
+#include "tests/control/ui/CustomControlTestSupport.h"
+#include "tests/control/ui/ScriptedDragLoop.h"
+#include "view/zaDiveDizu.View.Core.CaretPosition.h"
+#include "view/zaDiveDizu.View.Core.ControlOptions.h"
+#include "view/zaDiveDizu.View.Core.View.h"
+
+#include <QTest>
+
+#include <optional>
+
+namespace velmo::test {
+namespace {
+
+using TKind = TScriptedDragLoop::TKind;
+using E = TdxDragDropEffect;
+const TShiftState CtrlHeld{TShiftStateItem::Ctrl, TShiftStateItem::Left};
+const TShiftState LeftHeld{TShiftStateItem::Left};
+
+class TDragFixture : public TCustomControlTest {
+protected:
+  TzaDiveDizuMouseController& Mouse() {
+    return dynamic_cast<TzaDiveDizuMouseController&>(*Control->InnerControl()->GetMouseController());
+  }
+  std::optional<int32_t> CharacterAt(const QPoint& AClient) {
+    TzaDiveDizuView& view = *Control->InnerControl()->GetActiveView();
+    const auto hit = view.CalculateHitTest(Mouse().GetPhysicalPoint(TdxPoint{AClient.x(), AClient.y()}),
+                                           TdxDocumentLayoutDetailsLevel::Character);
+    if (!hit || !hit->Character()) return std::nullopt;
+    return hit->Character()->GetFirstPosition(MainStory()).LogPosition();
+  }
+  // Client pixels of a logical point of the first page.
+  QPoint ClientAt(const TdxPoint& ALogicalPoint) {
+    TzaDiveDizuView& view = *Control->InnerControl()->GetActiveView();
+    const TdxPoint physical = view.CreatePhysicalPoint(*view.ViewInfo().PageViewInfos().First(), ALogicalPoint);
+    const TdxRect bounds = Control->GetViewBounds();
+    const TdxPoint client = Model().LayoutUnitConverter().LayoutUnitsToPixels(
+        TdxPoint{physical.X + bounds.Left, physical.Y + bounds.Top}, Model().ScreenDpiX(), Model().ScreenDpiY());
+    return QPoint(client.X, client.Y);
+  }
+  // A point over the character at the position, a little inside it: along the middle
+  // of the row that holds it.
+  QPoint PointOver(int32_t ALogPosition) {
+    TzaDiveDizuView& view = *Control->InnerControl()->GetActiveView();
+    TdxRowCollection& rows = view.DocumentLayout().Pages().First()->Areas().First()->Columns().First()->GetRows();
+    for (int32_t r = 0; r < rows.GetCount(); ++r) {
+      TdxRow& row = *rows.GetItem(r);
+      const int32_t last = row.Boxes().GetItem(row.Boxes().GetCount() - 1)->GetLastPosition(MainStory()).LogPosition();
+      if (ALogPosition > last) continue;
+      const QPoint left = ClientAt(TdxPoint{row.Bounds().Left, (row.Bounds().Top + row.Bounds().Bottom) / 2});
+      const QPoint right = ClientAt(TdxPoint{row.Bounds().Right, row.Bounds().Top});
+      for (int x = left.x(); x <= right.x(); ++x)
+        if (CharacterAt(QPoint(x, left.y())) == ALogPosition) return QPoint(x + 2, left.y());
+    }
+    ADD_FAILURE() << "no point over " << ALogPosition;
+    return {};
+  }
+  bool InDefaultState() { return dynamic_cast<TzaDiveDizuMouseDefaultState*>(Mouse().GetState()) != nullptr; }
+};
+
+class ContentDragTest : public TDragFixture {
+protected:
+  void SetUp() override {
+    TDragFixture::SetUp();
+    Loop = std::make_shared<TScriptedDragLoop>(*Control);
+    SetDragLoop(Loop);
+    SetText(u"alpha beta gamma");
+  }
+  void TearDown() override { SetDragLoop(nullptr); }
+
+  // Presses on the selection and moves past the drag distance: the loop runs meanwhile.
+  void DragSelectionFrom(int32_t ALogPosition) {
+    const QPoint from = PointOver(ALogPosition);
+    QTest::mousePress(Control, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(Control, from + QPoint(0, 30));
+    QTest::mouseRelease(Control, Qt::LeftButton, Qt::NoModifier, from + QPoint(0, 30));
+    ProcessEvents();
+  }
+  void Script(std::vector<TScriptedDragLoop::TStep> ASteps) { Loop->Steps = std::move(ASteps); }
+  TdxString Text() const { return Control->InnerControl()->GetText(); }
+  void SetDropAllowed(bool AValue) {
+    Control->InnerControl()->GetOptions()->GetBehavior()->SetDrop(AValue ? TdxDocumentCapability::Enabled
+                                                                           : TdxDocumentCapability::Disabled);
+  }
+  static std::shared_ptr<TdxDragAndDropDataObject> TextData(const std::u16string& AText) {
+    auto data = std::make_shared<TdxDragAndDropDataObject>();
+    data->Open();
+    data->SetData(u"UnicodeText", TdxBytes(reinterpret_cast<const uint8_t*>(AText.data()),
+                                            reinterpret_cast<const uint8_t*>(AText.data() + AText.size())));
+    data->Close();
+    return data;
+  }
+
+  std::shared_ptr<TScriptedDragLoop> Loop;
+};
+
+TEST_F(ContentDragTest, MovedTextLandsAtTheDropPointAfterTheRemovedTextAsOneUndoStep) {
+  Select(0, 6);
+  const QPoint target = PointOver(11);
+  Script({{TKind::Enter, target, LeftHeld}, {TKind::Over, target, LeftHeld}, {TKind::Drop, target, {}}});
+  DragSelectionFrom(1);
+  EXPECT_EQ(Loop->Runs, 1);
+  EXPECT_EQ(Text(), u"beta alpha gamma");
+  EXPECT_EQ(Loop->Effects.back(), TdxDragDropEffects{E::Move});
+  EXPECT_TRUE(InDefaultState());
+  Model().History()->Undo();
+  EXPECT_EQ(Text(), u"alpha beta gamma");
+}
+
+TEST_F(ContentDragTest, WithCtrlTheTextIsCopied) {
+  Select(0, 6);
+  const QPoint target = PointOver(11);
+  Script({{TKind::Enter, target, CtrlHeld}, {TKind::Over, target, CtrlHeld}, {TKind::Drop, target, {TShiftStateItem::Ctrl}}});
+  DragSelectionFrom(1);
+  EXPECT_EQ(Text(), u"alpha beta alpha gamma");
+  EXPECT_EQ(Loop->Effects.front(), TdxDragDropEffects{E::Copy});
+  Model().History()->Undo();
+  EXPECT_EQ(Text(), u"alpha beta gamma");
+}
+
+TEST_F(ContentDragTest, MovedTextLandsAtTheDropPointBeforeIt) {
+  Select(6, 11);
+  const QPoint target = PointOver(0);
+  Script({{TKind::Enter, target, LeftHeld}, {TKind::Drop, target, {}}});
+  DragSelectionFrom(7);
+  EXPECT_EQ(Text(), u"beta alpha gamma");
+}
+
+TEST_F(ContentDragTest, ADropOntoTheSelectionItselfChangesNothing) {
+  Select(0, 6);
+  const QPoint target = PointOver(3);
+  Script({{TKind::Enter, target, LeftHeld}, {TKind::Drop, target, {}}});
+  const bool couldUndo = Model().History()->GetCanUndo();
+  DragSelectionFrom(1);
+  EXPECT_EQ(Text(), u"alpha beta gamma");
+  EXPECT_EQ(Model().History()->GetCanUndo(), couldUndo);
+}
+
+TEST_F(ContentDragTest, EscRemovesTheDragCaretAndEndsTheDragAtOnce) {
+  Select(0, 6);
+  const QPoint target = PointOver(11);
+  std::vector<bool> caretShown;
+  Loop->AfterStep = [&] { caretShown.push_back(Control->GetDragCaret() && !Control->GetDragCaret()->Hidden()); };
+  Script({{TKind::Enter, target, LeftHeld}, {TKind::Escape, target, LeftHeld}, {TKind::Drop, target, {}}});
+  DragSelectionFrom(1);
+  EXPECT_EQ(caretShown, std::vector<bool>{true});
+  EXPECT_EQ(Control->GetDragCaret(), nullptr);
+  EXPECT_TRUE(InDefaultState());
+  EXPECT_EQ(Text(), u"alpha beta gamma");
+}
+
+TEST_F(ContentDragTest, TextDraggedInFromOutsideIsInsertedAndSelected) {
+  const std::shared_ptr<TdxDragAndDropDataObject> data = TextData(u"zeta ");
+  const QPoint client = PointOver(6);
+  const QPoint screen = Control->mapToGlobal(client);
+  TdxDragDropEffects effect{E::Copy, E::Move};
+  ASSERT_EQ(Control->DragEnter(data, LeftHeld, TdxPoint{screen.x(), screen.y()}, effect), S_OK);
+  EXPECT_EQ(effect, TdxDragDropEffects{E::Copy});
+  EXPECT_TRUE(dynamic_cast<TdxDragExternalContentMouseHandlerState*>(Mouse().GetState()));
+  effect = {E::Copy, E::Move};
+  Control->Drop(data, {}, TdxPoint{screen.x(), screen.y()}, effect);
+  EXPECT_EQ(Text(), u"alpha zeta beta gamma");
+  EXPECT_EQ(Model().GetSelection()->GetNormalizedStart(), 6);
+  EXPECT_EQ(Model().GetSelection()->GetLength(), 5);
+  EXPECT_TRUE(InDefaultState());
+}
+
+TEST_F(ContentDragTest, WithDropNotAllowedTheEffectIsNoneEverywhere) {
+  SetDropAllowed(false);
+  Select(0, 6);
+  std::vector<TScriptedDragLoop::TStep> steps;
+  for (const int32_t position : {0, 3, 7, 11, 15}) steps.push_back({TKind::Over, PointOver(position), LeftHeld});
+  steps.insert(steps.begin(), {TKind::Enter, steps.front().Client, LeftHeld});
+  steps.push_back({TKind::Drop, steps.back().Client, {}});
+  Script(steps);
+  DragSelectionFrom(1);
+  ASSERT_EQ(Loop->Effects.size(), steps.size());
+  for (const TdxDragDropEffects& effect : Loop->Effects) EXPECT_EQ(effect, TdxDragDropEffects{E::None});
+  EXPECT_EQ(Text(), u"alpha beta gamma");
+
+  const std::shared_ptr<TdxDragAndDropDataObject> data = TextData(u"zeta ");
+  const QPoint screen = Control->mapToGlobal(PointOver(6));
+  TdxDragDropEffects effect{E::Copy, E::Move};
+  Control->DragEnter(data, LeftHeld, TdxPoint{screen.x(), screen.y()}, effect);
+  EXPECT_TRUE(effect.Empty() || effect == TdxDragDropEffects{E::None});
+  EXPECT_TRUE(InDefaultState());
+}
+
+// The paste would be refused at the target: the move must not delete the source.
+TEST_F(ContentDragTest, AMoveOntoARangeTheUserMayNotEditChangesNothing) {
+  TdxRangePermissionInfo everyone;
+  everyone.SetGroup(u"Everyone");
+  MainStory().ApplyDocumentPermission(0, 6, everyone);
+  Model().EnforceDocumentProtection(u"");
+  Select(0, 6);
+  const QPoint target = PointOver(11);
+  Script({{TKind::Enter, target, LeftHeld}, {TKind::Drop, target, {}}});
+  DragSelectionFrom(1);
+  EXPECT_EQ(Text(), u"alpha beta gamma");
+}
+
+TEST_F(ContentDragTest, APressOnTheSelectionReleasedInPlacePlacesTheCaret) {
+  Select(0, 6);
+  const QPoint at = PointOver(3);
+  QTest::mouseClick(Control, Qt::LeftButton, Qt::NoModifier, at);
+  ProcessEvents();
+  EXPECT_EQ(Loop->Runs, 0);
+  EXPECT_EQ(Model().GetSelection()->GetLength(), 0);
+}
+
+// ---- floating objects ----
+
+class FloatingObjectDragTest : public TDragFixture {
+protected:
+  void SetUp() override {
+    TDragFixture::SetUp();
+    SetText(u"one two three four five six seven eight nine ten");
+    Model().BeginUpdate();
+    Anchor = MainStory().InsertFloatingObjectAnchor(0);
+    Properties().SetActualSize(TdxSize{1440, 1440});
+    Properties().SetTextWrapType(TdxFloatingObjectTextWrapType::None);
+    Properties().SetOffsetX(1440);
+    Properties().SetOffsetY(1440);
+    Model().EndUpdate();
+    Control->WaitForPrimaryLayoutComplete();
+    ProcessEvents();
+    Select(0, 1);
+  }
+  TdxFloatingObjectProperties& Properties() { return Anchor->GetFloatingObjectProperties(); }
+  TdxFloatingObjectBox& Box() {
+    TzaDiveDizuView& view = *Control->InnerControl()->GetActiveView();
+    TdxPage& page = *view.DocumentLayout().Pages().First();
+    for (TdxFloatingObjectBoxList* list : {&page.GetFloatingObjects(), &page.GetForegroundFloatingObjects(),
+                                           &page.GetBackgroundFloatingObjects()})
+      for (int32_t i = 0; i < list->GetCount(); ++i)
+        if (list->GetItem(i)->GetFloatingObjectRun() == Anchor) return *list->GetItem(i);
+    throw std::runtime_error("no box");
+  }
+  QPoint Centre() {
+    const TdxRect bounds = Box().Bounds();
+    return ClientAt(TdxPoint{(bounds.Left + bounds.Right) / 2, (bounds.Top + bounds.Bottom) / 2});
+  }
+  void PressAndMove(const QPoint& AFrom, const QPoint& ATo) {
+    QTest::mousePress(Control, Qt::LeftButton, Qt::NoModifier, AFrom);
+    QTest::mouseMove(Control, AFrom + QPoint(0, 12));
+    QTest::mouseMove(Control, ATo);
+  }
+  int32_t TwipsOf(int32_t ALayoutUnits) { return Model().LayoutUnitConverter().LayoutUnitsToTwips(ALayoutUnits); }
+  TdxDragFloatingObjectManuallyMouseHandlerState* DragState() {
+    return dynamic_cast<TdxDragFloatingObjectManuallyMouseHandlerState*>(Mouse().GetState());
+  }
+
+  TdxFloatingObjectAnchorRun* Anchor = nullptr;
+};
+
+TEST_F(FloatingObjectDragTest, OverItsOwnParagraphOnlyTheOffsetsChangeByTheCornerMovementAsOneUndoStep) {
+  const TdxRect before = Box().Bounds();
+  const int32_t offsetX = Properties().GetOffsetX();
+  const int32_t offsetY = Properties().GetOffsetY();
+  const QPoint from = Centre();
+  PressAndMove(from, from + QPoint(40, 20));
+  ASSERT_TRUE(DragState());
+  QTest::mouseRelease(Control, Qt::LeftButton, Qt::NoModifier, from + QPoint(40, 20));
+  Control->WaitForPrimaryLayoutComplete();
+  ProcessEvents();
+  EXPECT_TRUE(InDefaultState());
+  const TdxRect after = Box().Bounds();
+  EXPECT_NEAR(after.Left - before.Left, Model().LayoutUnitConverter().PixelsToLayoutUnits(40, Model().ScreenDpiX()), 2);
+  EXPECT_EQ(Properties().GetOffsetX() - offsetX, TwipsOf(after.Left - before.Left));
+  EXPECT_EQ(Properties().GetOffsetY() - offsetY, TwipsOf(after.Top - before.Top));
+  EXPECT_EQ(Anchor->GetRunIndex(), 0);
+  EXPECT_EQ(Model().GetSelection()->GetNormalizedStart(), 0);
+  EXPECT_EQ(Model().GetSelection()->GetLength(), 1);
+  Model().History()->Undo();
+  EXPECT_EQ(Properties().GetOffsetX(), offsetX);
+  EXPECT_EQ(Properties().GetOffsetY(), offsetY);
+}
+
+TEST_F(FloatingObjectDragTest, ACentredObjectBecomesColumnRelativeWithoutAlignment) {
+  Model().BeginUpdate();
+  Properties().SetHorizontalPositionAlignment(TzaDiveDizuShapeHorizontalAlignment::Center);
+  Model().EndUpdate();
+  Control->WaitForPrimaryLayoutComplete();
+  ProcessEvents();
+  const QPoint from = Centre();
+  PressAndMove(from, from + QPoint(30, 0));
+  QTest::mouseRelease(Control, Qt::LeftButton, Qt::NoModifier, from + QPoint(30, 0));
+  Control->WaitForPrimaryLayoutComplete();
+  ProcessEvents();
+  EXPECT_EQ(Properties().GetHorizontalPositionAlignment(), TzaDiveDizuShapeHorizontalAlignment::None);
+  EXPECT_EQ(Properties().GetHorizontalPositionType(), TzaDiveDizuShapeRelativeHorizontalPosition::Column);
+  TzaDiveDizuView& view = *Control->InnerControl()->GetActiveView();
+  const TdxRect column = view.DocumentLayout().Pages().First()->Areas().First()->Columns().First()->Bounds();
+  EXPECT_NEAR(Properties().GetOffsetX(), TwipsOf(Box().Bounds().Left - column.Left), 2);
+}
+
+TEST_F(FloatingObjectDragTest, TheFeedbackIsSixtyPercentOpaqueWithoutOutlineBandsForEqualBounds) {
+  const QPoint from = Centre();
+  PressAndMove(from, from + QPoint(25, 25));
+  ASSERT_TRUE(DragState());
+  auto& strategy = dynamic_cast<TdxWinFormsDragFloatingObjectManuallyMouseHandlerStateStrategy&>(DragState()->PlatformStrategy());
+  ASSERT_TRUE(strategy.Painter());
+  const TdxShadowedFloatingObjectPainter& painter = *strategy.Painter();
+  EXPECT_FLOAT_EQ(painter.Alpha(), 0.6f);
+  ASSERT_EQ(Box().Bounds(), Box().ContentBounds());
+  EXPECT_TRUE(painter.CalculateOutlineBands(painter.Bounds(), painter.CalculateContentBounds()).empty());
+  EXPECT_EQ(painter.Bounds().Width(), Box().Bounds().Width());
+  QTest::mouseRelease(Control, Qt::LeftButton, Qt::NoModifier, from + QPoint(25, 25));
+}
+
+TEST_F(FloatingObjectDragTest, EscEndsTheDragAndChangesNothing) {
+  const int32_t offsetX = Properties().GetOffsetX();
+  const QPoint from = Centre();
+  PressAndMove(from, from + QPoint(40, 20));
+  ASSERT_TRUE(DragState());
+  QTest::keyClick(Control, Qt::Key_Escape);
+  EXPECT_TRUE(InDefaultState());
+  QTest::mouseRelease(Control, Qt::LeftButton, Qt::NoModifier, from + QPoint(40, 20));
+  ProcessEvents();
+  EXPECT_EQ(Properties().GetOffsetX(), offsetX);
+}
+
+TEST_F(FloatingObjectDragTest, InAReadOnlyControlNothingMoves) {
+  Control->SetReadOnly(true);
+  const bool modified = Control->InnerControl()->GetModified();
+  const int32_t offsetX = Properties().GetOffsetX();
+  const QPoint from = Centre();
+  PressAndMove(from, from + QPoint(40, 20));
+  QTest::mouseRelease(Control, Qt::LeftButton, Qt::NoModifier, from + QPoint(40, 20));
+  ProcessEvents();
+  EXPECT_EQ(Properties().GetOffsetX(), offsetX);
+  EXPECT_EQ(Control->InnerControl()->GetModified(), modified);
+}
+
+TEST_F(FloatingObjectDragTest, DroppedOverALaterParagraphItIsAnchoredAtThatParagraphsStart) {
+  SetText(u"first line\r\nsecond line\r\nthird line\r\nfourth line");
+  Model().BeginUpdate();
+  Anchor = MainStory().InsertFloatingObjectAnchor(0);
+  Properties().SetActualSize(TdxSize{720, 720});
+  Properties().SetTextWrapType(TdxFloatingObjectTextWrapType::None);
+  Properties().SetOffsetX(2880);
+  Model().EndUpdate();
+  Control->WaitForPrimaryLayoutComplete();
+  ProcessEvents();
+  Select(0, 1);
+  TzaDiveDizuView& view = *Control->InnerControl()->GetActiveView();
+  TdxRowCollection& rows = view.DocumentLayout().Pages().First()->Areas().First()->Columns().First()->GetRows();
+  ASSERT_GE(rows.GetCount(), 3);
+  const TdxRect box = Box().Bounds();
+  const TdxRect third = rows.GetItem(2)->Bounds();
+  const QPoint from = Centre();
+  // The corner goes just inside the third row.
+  const QPoint shift = ClientAt(TdxPoint{box.Left, third.Top + 2}) - ClientAt(TdxPoint{box.Left, box.Top});
+  PressAndMove(from, from + shift + QPoint(0, 1));
+  QTest::mouseRelease(Control, Qt::LeftButton, Qt::NoModifier, from + shift + QPoint(0, 1));
+  Control->WaitForPrimaryLayoutComplete();
+  ProcessEvents();
+  const int32_t thirdStart = TdxDocumentModelPosition::FromParagraphStart(&MainStory(), 2).LogPosition();
+  EXPECT_EQ(TdxDocumentModelPosition::FromRunStart(&MainStory(), Anchor->GetRunIndex()).LogPosition(), thirdStart);
+  EXPECT_EQ(Anchor->Paragraph()->GetIndex(), 2);
+  EXPECT_EQ(Control->InnerControl()->GetText(), u"first line\r\nsecond line\r\nthird line\r\nfourth line");
+  Model().History()->Undo();
+  EXPECT_EQ(Anchor->Paragraph()->GetIndex(), 0);
+}
+
+TEST(ShadowedFloatingObjectPainter, ContentKeepsItsOffsetAndGrowsWithTheShapeWithFourBandsAround) {
+  TdxDocumentModel model;
+  TdxShadowedFloatingObjectPainter painter(model.LayoutUnitConverter());
+  painter.SetInitialShapeBounds(TdxRect{0, 0, 100, 50});
+  painter.SetInitialContentBounds(TdxRect{10, 5, 90, 45});
+  painter.SetBounds(TdxRect{200, 100, 320, 150});
+  const TdxRect content = painter.CalculateContentBounds();
+  EXPECT_EQ(content, (TdxRect{210, 105, 310, 145}));
+  const std::vector<TdxRect> bands = painter.CalculateOutlineBands(painter.Bounds(), content);
+  const std::vector<TdxRect> expected{{200, 100, 210, 150}, {210, 100, 310, 105}, {310, 100, 320, 150}, {210, 145, 310, 150}};
+  EXPECT_EQ(bands, expected);
+}
+
+}  // namespace
+}  // namespace velmo::test
