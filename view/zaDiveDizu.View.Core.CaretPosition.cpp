@@ -24,12 +24,10 @@ TdxRect WithWidth(const TdxRect& ARect, int32_t ALeft, int32_t AWidth) {
   return TdxRect::CreateSize(ALeft, ARect.Top, AWidth, ARect.Height());
 }
 
-// The character's tight bounds within its row. The measurer gives their vertical extent
-// from the top of the row.
+// The character's tight bounds clipped to its row; both are page coordinates once the
+// page's final formatting has placed the boxes on the row's baseline.
 TdxRect CharacterBoundsInRow(const TdxDocumentLayoutPosition& APosition) {
-  const TdxRect& row = APosition.Row()->Bounds();
-  const TdxRect& tight = APosition.Character()->TightBounds();
-  return Intersect({tight.Left, row.Top + tight.Top, tight.Right, row.Top + tight.Bottom}, row);
+  return Intersect(APosition.Character()->TightBounds(), APosition.Row()->Bounds());
 }
 
 bool IsTextRun(const TdxRunBase& ARun) { return dynamic_cast<const TdxTextRun*>(&ARun) != nullptr; }
