@@ -133,12 +133,21 @@ void TdxCaretPosition::SetCaretBoundsPosition(std::unique_ptr<TdxDocumentLayoutP
   FCaretBoundsPosition = FOwnCaretBoundsPosition.get();
 }
 
+void TdxCaretPosition::InvalidateIfPageFinishedSince() {
+  const TdxPage* page = FPosition->IsValid(TLevel::Page) ? FPosition->Page() : nullptr;
+  if (page && !FTakenOnFinishedPage && page->SecondaryFormattingComplete()) Invalidate();
+}
+
 bool TdxCaretPosition::Update(TLevel ADetailsLevel) {
   EnsurePosition();
+  InvalidateIfPageFinishedSince();
   const int32_t logPosition = GetVirtualLogPosition();
   FPosition->SetLogPosition(logPosition);
   UpdateModelPosition(std::min(logPosition, ActivePieceTable().GetDocumentEndLogPosition()));
-  if (!FPosition->Update(FView.GetDocumentLayout().Pages(), ADetailsLevel)) {
+  const bool updated = FPosition->Update(FView.GetDocumentLayout().Pages(), ADetailsLevel);
+  FTakenOnFinishedPage = FPosition->IsValid(TLevel::Page) && FPosition->Page() &&
+                         FPosition->Page()->SecondaryFormattingComplete();
+  if (!updated) {
     if (FPosition->IsValid(TLevel::Page) && FPosition->Page())
       FPageViewInfo = FView.LookupPageViewInfoByPage(*FPosition->Page());
     ResetCaretBoundsPosition();
