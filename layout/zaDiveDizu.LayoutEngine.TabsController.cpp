@@ -198,6 +198,8 @@ int32_t TdxTabsController::CalcLastTabWidth(TdxRow& ARow, TdxBoxMeasurer& AMeasu
     ARow.SetTextOffset(ARow.TextOffset() + width);
     return width;
   }
+  // A left tab got its width when it was added; the text after it already stands there.
+  if (tab.Alignment() == TzaDiveDizuTabAlignmentType::Left) return width;
   TdxRect bounds = tabBox->Bounds();
   bounds.Right = bounds.Left + width;
   tabBox->SetBounds(bounds);

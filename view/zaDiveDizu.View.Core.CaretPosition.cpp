@@ -24,12 +24,10 @@ TdxRect WithWidth(const TdxRect& ARect, int32_t ALeft, int32_t AWidth) {
   return TdxRect::CreateSize(ALeft, ARect.Top, AWidth, ARect.Height());
 }
 
-// The character's tight bounds within its row. The measurer gives their vertical extent
-// from the top of the row.
+// The character's tight bounds clipped to its row; both are page coordinates once the
+// page's final formatting has placed the boxes on the row's baseline.
 TdxRect CharacterBoundsInRow(const TdxDocumentLayoutPosition& APosition) {
-  const TdxRect& row = APosition.Row()->Bounds();
-  const TdxRect& tight = APosition.Character()->TightBounds();
-  return Intersect({tight.Left, row.Top + tight.Top, tight.Right, row.Top + tight.Bottom}, row);
+  return Intersect(APosition.Character()->TightBounds(), APosition.Row()->Bounds());
 }
 
 bool IsTextRun(const TdxRunBase& ARun) { return dynamic_cast<const TdxTextRun*>(&ARun) != nullptr; }
@@ -135,12 +133,21 @@ void TdxCaretPosition::SetCaretBoundsPosition(std::unique_ptr<TdxDocumentLayoutP
   FCaretBoundsPosition = FOwnCaretBoundsPosition.get();
 }
 
+void TdxCaretPosition::InvalidateIfPageFinishedSince() {
+  const TdxPage* page = FPosition->IsValid(TLevel::Page) ? FPosition->Page() : nullptr;
+  if (page && !FTakenOnFinishedPage && page->SecondaryFormattingComplete()) Invalidate();
+}
+
 bool TdxCaretPosition::Update(TLevel ADetailsLevel) {
   EnsurePosition();
+  InvalidateIfPageFinishedSince();
   const int32_t logPosition = GetVirtualLogPosition();
   FPosition->SetLogPosition(logPosition);
   UpdateModelPosition(std::min(logPosition, ActivePieceTable().GetDocumentEndLogPosition()));
-  if (!FPosition->Update(FView.GetDocumentLayout().Pages(), ADetailsLevel)) {
+  const bool updated = FPosition->Update(FView.GetDocumentLayout().Pages(), ADetailsLevel);
+  FTakenOnFinishedPage = FPosition->IsValid(TLevel::Page) && FPosition->Page() &&
+                         FPosition->Page()->SecondaryFormattingComplete();
+  if (!updated) {
     if (FPosition->IsValid(TLevel::Page) && FPosition->Page())
       FPageViewInfo = FView.LookupPageViewInfoByPage(*FPosition->Page());
     ResetCaretBoundsPosition();

@@ -100,6 +100,9 @@ private:
   int32_t FormattingLogPosition(int32_t ALogPosition) const;
   void SetCaretBoundsPosition(std::unique_ptr<TdxDocumentLayoutPosition> AValue);
   void ResetCaretBoundsPosition();
+  // A position taken before its page's final formatting holds the boxes where they were
+  // before they moved onto their rows' baselines: once the page is finished, it is retaken.
+  void InvalidateIfPageFinishedSince();
   // The run whose formatting typed text at ALogPosition takes.
   const TdxTextRunBase& InputRun(int32_t ALogPosition) const;
 
@@ -114,6 +117,7 @@ private:
   std::unique_ptr<TdxInputPosition> FInputPosition;
   TdxDocumentModelPosition FModelPosition;
   int32_t FPreferredPageIndex;
+  bool FTakenOnFinishedPage = false;
 };
 
 // A caret position at a given log position instead of the selection's end.

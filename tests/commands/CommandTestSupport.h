@@ -90,9 +90,7 @@ protected:
       View->PerformResize(TdxRect::CreateSize(0, 0, 10000, 10000));
       return;
     }
-    TdxDocumentFormatter formatter(View->FormattingController());
-    while (formatter.FormatNextRow().FormattingProcess != TdxFormattingProcess::Finish) {
-    }
+    View->FormatDocument();
     View->PerformResize(TdxRect::CreateSize(0, 0, 10000, 10000));
   }
   void Select(int32_t AStart, int32_t AEnd) {

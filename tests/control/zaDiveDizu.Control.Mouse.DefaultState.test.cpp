@@ -2,11 +2,14 @@
 // state and the states that carry a selection on.
 #include "control/zaDiveDizu.Control.Mouse.DefaultState.h"
 
+#include "control/zaDiveDizu.Control.InnerControl.h"
 #include "control/zaDiveDizu.Control.Mouse.DragAndDrop.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 #include "model/TestFullDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.KeyboardState.h"
+#include "platform/Platform.Shell.h"
 #include "tests/commands/EditingCommandTestSupport.h"
 #include "tests/control/ManualTimers.h"
 #include "view/zaDiveDizu.View.Core.Cursors.h"
@@ -121,6 +124,27 @@ protected:
 
 // "alpha beta gamma delta": alpha 0..4, beta 6..9, gamma 11..15, delta 17..21.
 const std::u16string Words = u"alpha beta gamma delta";
+
+// "see the site" with "the" a link showing its result (a click on a field's code is no
+// link click), followed into a recording shell.
+class HyperlinkClicks : public MouseGestures {
+protected:
+  HyperlinkClicks() {
+    SetShellOpener(Shell);
+    SetParagraphs({u"see the site"});
+    TdxHyperlinkInfo info;
+    info.SetNavigateUri(u"https://example.com/");
+    Story().CreateHyperlink(4, 3, info);
+    Link = Story().Fields().GetItem(0);
+    FormatAndShow();
+  }
+  ~HyperlinkClicks() override { SetShellOpener(nullptr); }
+  TdxInnerDiveDizuControl& Inner() { return dynamic_cast<TdxInnerDiveDizuControl&>(*Control.GetInnerControl()); }
+  int32_t LinkStart() { return TdxDocumentModelPosition::FromRunStart(&Story(), Link->Result().Start()).LogPosition(); }
+
+  std::shared_ptr<TdxRecordingShellOpener> Shell = std::make_shared<TdxRecordingShellOpener>();
+  TdxField* Link = nullptr;
+};
 
 }  // namespace
 
@@ -300,6 +324,27 @@ TEST_F(MouseGestures, ALayoutRebuiltMidDragRetakesTheAnchorAtItsViewPoint) {
   DragTo(InCell(1));
   EXPECT_TRUE(StateIs<TdxContinueSelectionByTableRowsAfterCharactersMouseHandlerState>());
   EXPECT_EQ(Selection().GetStart(), 7);
+}
+
+// Open: the Shift+press on the link's result does not follow it yet.
+TEST_F(HyperlinkClicks, DISABLED_WithTheShiftModifierAShiftClickFollowsTheLinkInsteadOfExtending) {
+  Inner().GetOptions()->GetHyperlinks()->SetModifierKeys(16);
+  Click(StartOfBoxAt(0));
+  Pause();
+  Keys->Keys = TShiftState{TShiftStateItem::Shift};
+  Click(MiddleOfBoxAt(LinkStart() + 1), Keys->Keys);
+  EXPECT_EQ(Shell->Addresses, (std::vector<TdxString>{u"https://example.com/"}));
+  ExpectSelection(0, 0);
+}
+
+TEST_F(HyperlinkClicks, WithTheCtrlModifierAShiftClickOnTheLinkExtends) {
+  Click(StartOfBoxAt(0));
+  Pause();
+  Keys->Keys = TShiftState{TShiftStateItem::Shift};
+  Click(StartOfBoxAt(LinkStart() + 1), Keys->Keys);
+  EXPECT_TRUE(Shell->Addresses.empty());
+  EXPECT_EQ(Selection().GetStart(), 0);
+  EXPECT_GT(Selection().GetEnd(), LinkStart());
 }
 
 }  // namespace velmo::test

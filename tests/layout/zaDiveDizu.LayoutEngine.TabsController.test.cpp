@@ -132,6 +132,15 @@ TEST_F(TabWidthsTest, ARightTabAtFiveCentimetresEndsTheNumberThere) {
   EXPECT_EQ(Controller.CalcLastTabWidth(row, Measurer), 0);
 }
 
+TEST_F(TabWidthsTest, ALeftTabKeepsTheWidthItGotWhenAdded) {
+  TdxRow& row = Row(u"12345", TdxTabInfo(2835, TzaDiveDizuTabAlignmentType::Left));
+  TdxBox& tab = *row.Boxes().GetItem(0);
+  tab.SetBounds({0, 0, 2835, tab.Bounds().Height()});
+  EXPECT_EQ(Controller.CalcLastTabWidth(row, Measurer), 0);
+  EXPECT_EQ(tab.Bounds().Width(), 2835);
+  EXPECT_FALSE(Controller.HasOpenTab());
+}
+
 TEST_F(TabWidthsTest, ADecimalTabAlignsTheSeparatorOrTheEndOfTheDigits) {
   const struct {
     std::u16string Text;

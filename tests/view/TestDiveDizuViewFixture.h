@@ -62,9 +62,7 @@ protected:
   }
   // Lays the whole document out and shows it in a 1000 x 1000 viewport.
   void FormatAndShow() {
-    TdxDocumentFormatter formatter(View->FormattingController());
-    while (formatter.FormatNextRow().FormattingProcess != TdxFormattingProcess::Finish) {
-    }
+    View->FormatDocument();
     View->PerformResize(TdxRect::CreateSize(0, 0, 10000, 10000));
   }
   void Select(int32_t AStart, int32_t AEnd) {

@@ -186,6 +186,27 @@ TEST_F(ViewTest, AForwardSelectionEndingAtAWrappedRowsStartShowsTheCaretAtTheRow
   EXPECT_FALSE(caret.UpdatePositionTrySetUsePreviousBoxBounds(TLevel::Character));
 }
 
+TEST_F(ViewTest, ACaretTakenBeforeItsPageWasFinishedIsTakenAgainOnTheFinishedPage) {
+  SetParagraphs({u"first", u"second"});
+  // Primary layout only: the boxes do not stand on their rows' baselines yet.
+  TdxDocumentFormatter formatter(View->FormattingController());
+  while (formatter.FormatNextRow().FormattingProcess != TdxFormattingProcess::Finish) {
+  }
+  View->PerformResize(TdxRect::CreateSize(0, 0, 10000, 10000));
+  Select(8, 8);
+  TdxCaretPosition& caret = View->CaretPosition();
+  ASSERT_TRUE(caret.Update(TLevel::Character));
+
+  TdxParagraphFinalFormatter(View->DocumentLayout()).FormatPages(View->DocumentLayout().Pages());
+  View->DocumentLayout().Pages().First()->SetSecondaryFormattingComplete(true);
+  ASSERT_TRUE(caret.Update(TLevel::Character));
+  const TdxRect row = caret.LayoutPosition().Row()->Bounds();
+  const TdxRect bounds = caret.CalculateCaretBounds();
+  EXPECT_GT(bounds.Height(), 0);
+  EXPECT_GE(bounds.Top, row.Top);
+  EXPECT_LE(bounds.Bottom, row.Bottom);
+}
+
 TEST_F(ViewTest, AtARunBoundaryTheCaretTakesThePreviousRunsHeightAndAtAParagraphStartItsOwn) {
   SetParagraphs({u"smallBIG"});
   Split(0, 0, 5);

@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -140,7 +141,8 @@ TEST_F(ControlCaretTest, NoSystemCaretIsCreatedWhileAContextMenuIsShown) {
   EXPECT_FALSE(Control->GetIsCaretDestroyed());
 }
 
-// The view's cursor bounds are empty in a laid-out control (see the painter's tests).
+// The system caret is not created here although the caret rectangle is right (see the
+// test after typing below): open.
 TEST_F(ControlCaretTest, DISABLED_TheSystemCaretStandsAtTheCaretWhileTheSelectionIsEmpty) {
   Control->InnerControl()->SetText(u"hello");
   ProcessEvents();
@@ -149,6 +151,33 @@ TEST_F(ControlCaretTest, DISABLED_TheSystemCaretStandsAtTheCaretWhileTheSelectio
   const QRect reported = static_cast<QWidget*>(Control)->inputMethodQuery(Qt::ImCursorRectangle).toRect();
   EXPECT_EQ(reported.left(), Control->GetSystemCaretBounds()->Left);
   EXPECT_GT(reported.height(), 0);
+}
+
+TEST_F(ControlCaretTest, AfterTypingTheCaretIsDrawnOnTheTypedCharactersRow) {
+  QTest::keyClicks(Control, "ab");
+  QTest::keyClick(Control, Qt::Key_Return);
+  QTest::keyClicks(Control, "cd");
+  // Leaving inserts what is pending; coming back shows the caret again.
+  FocusNext();
+  Control->SetFocus();
+  ProcessEvents();
+  ASSERT_EQ(Control->InnerControl()->GetText(), u"ab\r\ncd");
+  Grab();
+
+  TdxCaretPosition& position = View()->CaretPosition();
+  ASSERT_TRUE(position.Update(TdxDocumentLayoutDetailsLevel::Character));
+  const TdxRow& row = *position.LayoutPosition().Row();
+  EXPECT_EQ(row.Paragraph()->GetIndex(), 1);
+  const TdxRect caret = position.CalculateCaretBounds();
+  EXPECT_GT(caret.Height(), 0);
+  EXPECT_GE(caret.Top, row.Bounds().Top);
+  EXPECT_LE(caret.Bottom, row.Bounds().Bottom);
+
+  const TdxRect drawn = Caret().Bounds();
+  const TdxRect rowPixels = Control->GetPixelPhysicalBounds(position.PageViewInfo(), row.Bounds());
+  EXPECT_GT(drawn.Height(), 0);
+  EXPECT_GE(drawn.Top, rowPixels.Top);
+  EXPECT_LE(drawn.Bottom, rowPixels.Bottom);
 }
 
 // ---- drop target ----

@@ -172,9 +172,8 @@ TEST_F(ControlPainterTest, ADeferredFrameIsDrawnAtItsPage) {
 
 // ---- the caret ----
 
-// The view's caret rectangle comes out empty inside a paint of a laid-out control (the
-// character's tight bounds are page coordinates, the caret position adds the row's top
-// to them again), so these wait for the caret position to be mended.
+// The caret rectangle is right inside the paint now (it lies on the character's row), yet
+// a grab shows no pixels of the drawn caret: these wait for that to be found.
 TEST_F(ControlPainterTest, DISABLED_WithASelectionNoCaretIsDrawn) {
   Select(0, 5);
   EXPECT_TRUE(DrawnCaret(RowCaret()).isEmpty());
@@ -206,9 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TCaretCase{"ZeroWidth", [](TdxRect R) { return TdxRect{R.Left, R.Top, R.Left, R.Bottom}; }, false}),
     [](const auto& AInfo) { return std::string(AInfo.param.Name); });
 
-// The view's caret rectangle comes out empty inside a paint of a laid-out control (the
-// character's tight bounds are page coordinates, the caret position adds the row's top
-// to them again), so these wait for the caret position to be mended.
+// The caret rectangle is right inside the paint now (it lies on the character's row), yet
+// a grab shows no pixels of the drawn caret: these wait for that to be found.
 TEST_F(ControlPainterTest, DISABLED_ACaretNarrowerThanAPixelOnScreenIsWidenedToOne) {
   View()->SetZoomFactor(0.4f);
   ProcessEvents();

@@ -4,7 +4,9 @@
 // own settings) and a generator with nothing of its own.
 
 #include "foundation/zaDiveDizu.Options.h"
+#include "layout/zaDiveDizu.LayoutEngine.DocumentFormatter.h"
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
+#include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
@@ -33,6 +35,15 @@ public:
     return DocumentModel().LayoutOptions().PrintLayoutView().MatchHorizontalTableIndentsToTextEdge();
   }
   int32_t ViewPaddingChangedCount = 0;
+
+  // Lays the whole document out and finishes its pages, as the background formatter would
+  // before the pages are shown: boxes then sit on their rows' baselines in page coordinates.
+  void FormatDocument() {
+    TdxDocumentFormatter formatter(FormattingController());
+    while (formatter.FormatNextRow().FormattingProcess != TdxFormattingProcess::Finish) {
+    }
+    TdxParagraphFinalFormatter(DocumentLayout()).FormatPages(DocumentLayout().Pages());
+  }
 
 protected:
   std::unique_ptr<TdxDocumentFormattingController> CreateDocumentFormattingController() override {
