@@ -2,10 +2,14 @@
 
 #include "commands/zaDiveDizu.Commands.FloatingObject.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Strs.h"
 #include "commands/zaDiveDizu.Commands.Tables.Insert.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "model/zaDiveDizu.DocumentModel.SpellCheckerIntervals.h"
+#include "spelling/dxSpellChecker.Options.h"
+#include "spelling/dxSpellCheckerCore.h"
 #include "view/ui/zaDiveDizu.Platform.Win.Control.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
 
@@ -51,6 +55,47 @@ constexpr std::array<TSubmenu, 3> FloatingObjectSubmenus{{
      {Id::FloatingObjectSendToBack, Id::FloatingObjectSendBackward, Id::FloatingObjectSendBehindText},
      3},
 }};
+
+// A spelling entry whose command is still to come: shown disabled under its caption.
+class TSpellingPlaceholderCommand : public TdxControlCommand {
+public:
+  TSpellingPlaceholderCommand(IzaDiveDizuControl* AControl, TdxString ACaption)
+      : TdxControlCommand(AControl), FCaption(std::move(ACaption)) {}
+  TdxString GetObjectMenuCaption() const override { return FCaption; }
+  TdxString GetObjectDescription() const override { return FCaption; }
+  void UpdateUIStateCore(IdxCommandUIState* AState) override {
+    AState->SetEnabled(false);
+    AState->SetVisible(true);
+  }
+  void ForceExecute(IdxCommandUIState*) override {}
+
+private:
+  TdxString FCaption;
+};
+
+TdxString SpellingPlaceholderCaption(Id ACommandId) {
+  switch (ACommandId) {
+    case Id::IgnoreMisspelling:
+      return GetResString(szaDiveDizuCommandIgnoreMistakenWordMenuCaption);
+    case Id::IgnoreAllMisspellings:
+      return GetResString(szaDiveDizuCommandIgnoreAllMistakenWordsMenuCaption);
+    case Id::AddWordToDictionary:
+      return GetResString(szaDiveDizuCommandAddWordToDictionaryMenuCaption);
+    case Id::DeleteRepeatedWord:
+      return GetResString(szaDiveDizuCommandDeleteRepeatedWordMenuCaption);
+    case Id::AutoCorrectPlaceholder:
+      return GetResString(szaDiveDizuCommandAutoCorrectPlaceholderMenuCaption);
+    case Id::CheckSpelling:
+      return GetResString(szaDiveDizuCommandShowSpellingDialogMenuCaption);
+    default:
+      return GetResString(szaDiveDizuCommandChangeMistakenWordMenuCaption);
+  }
+}
+
+TdxSpellingSuggestionCommandFactory& SpellingSuggestionCommandFactory() {
+  static TdxSpellingSuggestionCommandFactory Result;
+  return Result;
+}
 
 TdxField* FieldAt(const TdxSimplePieceTable& APieceTable, int32_t AIndex) {
   const TdxFieldCollectionBase& fields = APieceTable.Fields();
@@ -184,6 +229,10 @@ QAction* TzaDiveDizuCustomPopupMenu::AddMenuCheckItem(TzaDiveDizuCommandId AComm
   return AddCommand(GetInnerControl()->CreateCommand(ACommandId), false, AParent, true).Item;
 }
 
+QAction* TzaDiveDizuCustomPopupMenu::AddMenuItem(std::unique_ptr<TdxControlCommand> ACommand, QMenu* AParent) {
+  return AddCommand(std::move(ACommand), false, AParent, false).Item;
+}
+
 QMenu* TzaDiveDizuCustomPopupMenu::AddSubMenu(TzaDiveDizuCommandId ACommandId, QMenu* AParent) {
   return AddSubMenu(GetInnerControl()->CreateCommand(ACommandId), AParent);
 }
@@ -223,6 +272,7 @@ void TzaDiveDizuContentPopupMenu::PopulateMenuItems() {
     hasFieldItems = AddFieldMenu();
     if (hasFieldItems) AddSeparator();
   }
+  AddSpellCheckerMenuItems();
   if (HasControlPopupMenu()) {
     AddControlPopupMenuItems();
     return;
@@ -320,9 +370,97 @@ void TzaDiveDizuContentPopupMenu::AddFloatingObjectSubmenus() {
   }
 }
 
+// ---- spelling ----
+
+void TzaDiveDizuContentPopupMenu::SetSpellingSuggestionCommandFactory(TdxSpellingSuggestionCommandFactory AValue) {
+  SpellingSuggestionCommandFactory() = std::move(AValue);
+}
+
+void TzaDiveDizuContentPopupMenu::AddSpellCheckerMenuItems() {
+  IdxSpellChecker3* checker = TdxSpellCheckerInstance::ISpellChecker3();
+  IdxInnerControl* innerControl = GetInnerControl();
+  TdxDocumentModel* model = innerControl ? innerControl->GetDocumentModel() : nullptr;
+  if (!checker || !model) return;
+  const TdxSpellCheckerCustomCheckAsYouTypeOptions* options = checker->GetCheckAsYouTypeOptions();
+  const TdxMisspelledInterval* interval =
+      model->GetActivePieceTable()->SpellCheckerManager().MisspelledIntervals().FindInterval(
+          model->GetSelection()->GetNormalizedStart());
+  if (!options || !interval) return;
+  using M = TdxSpellCheckerPopupMenuItem;
+  const TdxSpellCheckerPopupMenuItems items = options->PopupMenuItems();
+  const bool misspelling = interval->ErrorType() == TdxSpellingError::seMisspelling;
+  if (misspelling) {
+    AddMisspellingMenuItems(*options, *interval);
+  } else {
+    if (items.Contains(M::scmiDelete)) AddSpellingMenuItem(Id::DeleteRepeatedWord);
+    if (items.Contains(M::scmiIgnore)) AddSpellingMenuItem(Id::IgnoreMisspelling);
+  }
+  AddSeparator();
+  if (misspelling && items.Contains(M::scmiAutoCorrect)) {
+    std::unique_ptr<TdxControlCommand> parent = GetInnerControl()->CreateCommand(Id::AutoCorrectPlaceholder);
+    if (!parent)
+      parent = std::make_unique<TSpellingPlaceholderCommand>(GetDiveDizuControl(),
+                                                             SpellingPlaceholderCaption(Id::AutoCorrectPlaceholder));
+    if (QMenu* subMenu = AddSubMenu(std::move(parent)))
+      AddSuggestionMenuItems(subMenu, Id::AutoCorrectMisspelling, FMisspelledWord, options->SuggestionCount());
+  }
+  if (items.Contains(M::scmiSpelling)) {
+    AddSpellingMenuItem(Id::CheckSpelling);
+    AddSeparator();
+  }
+}
+
+// The word is what the visible-text filter lets through between the interval's ends.
+void TzaDiveDizuContentPopupMenu::AddMisspellingMenuItems(const TdxSpellCheckerCustomCheckAsYouTypeOptions& AOptions,
+                                                          const TdxMisspelledInterval& AInterval) {
+  using M = TdxSpellCheckerPopupMenuItem;
+  const auto& pieceTable = static_cast<const TdxPieceTable&>(*AInterval.PieceTable());
+  const TdxVisibleTextFilterBase& filter = *pieceTable.VisibleTextFilter();
+  FMisspelledWord = pieceTable.GetFilteredPlainText(AInterval.Interval().Start(), AInterval.Interval().End(),
+                                                    [&filter](int32_t ARun) { return filter.IsRunVisible(ARun); });
+  const TdxSpellCheckerPopupMenuItems items = AOptions.PopupMenuItems();
+  if (items.Contains(M::scmiSuggestions))
+    AddSuggestionMenuItems(nullptr, Id::ReplaceMisspelling, FMisspelledWord, AOptions.SuggestionCount());
+  AddSeparator();
+  if (items.Contains(M::scmiIgnore)) AddSpellingMenuItem(Id::IgnoreMisspelling);
+  if (items.Contains(M::scmiIgnoreAll)) AddSpellingMenuItem(Id::IgnoreAllMisspellings);
+  if (items.Contains(M::scmiAddToDictionary)) AddSpellingMenuItem(Id::AddWordToDictionary);
+}
+
+void TzaDiveDizuContentPopupMenu::AddSuggestionMenuItems(QMenu* AParent, TzaDiveDizuCommandId ACommandId,
+                                                         const TdxString& AWord, int32_t ASuggestionCount) {
+  const std::vector<std::u16string> suggestions = TdxSpellCheckerInstance::ISpellChecker3()->GetSuggestionsEx(AWord);
+  const size_t count = std::min(suggestions.size(), static_cast<size_t>(std::max(ASuggestionCount, 0)));
+  AddSeparator(AParent);
+  if (count == 0) {
+    AddSuggestionMenuItem(AParent, Id::ReplaceMisspelling, std::nullopt);
+    return;
+  }
+  for (size_t i = 0; i < count; ++i) AddSuggestionMenuItem(AParent, ACommandId, suggestions[i]);
+}
+
+void TzaDiveDizuContentPopupMenu::AddSuggestionMenuItem(QMenu* AParent, TzaDiveDizuCommandId ACommandId,
+                                                        const std::optional<TdxString>& ASuggestion) {
+  std::unique_ptr<TdxControlCommand> command;
+  if (const TdxSpellingSuggestionCommandFactory& factory = SpellingSuggestionCommandFactory())
+    command = factory(GetDiveDizuControl(), ACommandId, ASuggestion);
+  if (!command)
+    command = std::make_unique<TSpellingPlaceholderCommand>(
+        GetDiveDizuControl(), ASuggestion ? *ASuggestion : SpellingPlaceholderCaption(Id::ReplaceMisspelling));
+  AddMenuItem(std::move(command), AParent);
+}
+
+void TzaDiveDizuContentPopupMenu::AddSpellingMenuItem(TzaDiveDizuCommandId ACommandId, QMenu* AParent) {
+  std::unique_ptr<TdxControlCommand> command = GetInnerControl()->CreateCommand(ACommandId);
+  if (!command)
+    command = std::make_unique<TSpellingPlaceholderCommand>(GetDiveDizuControl(), SpellingPlaceholderCaption(ACommandId));
+  AddMenuItem(std::move(command), AParent);
+}
+
 // Each copy triggers the host's own entry.
 void TzaDiveDizuContentPopupMenu::AddControlPopupMenuItems() {
   QMenu& menu = Adapter().Menu();
+  if (!FControlPopupMenu->isEmpty()) Adapter().PlacePendingSeparator(menu);
   for (QAction* source : FControlPopupMenu->actions()) {
     if (source->isSeparator()) {
       menu.addSeparator();
