@@ -13,6 +13,9 @@
 #include "view/ui/zaDiveDizu.Platform.Win.Control.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
 
+#include <QBuffer>
+#include <QPainter>
+
 #include <algorithm>
 
 namespace {
@@ -129,10 +132,10 @@ void TdxStandardBuiltInPopupMenuAdapter::PlacePendingSeparator(QMenu& AMenu) {
 }
 
 QAction* TdxStandardBuiltInPopupMenuAdapter::AddItem(const TdxString& ACaption, int32_t ATag, QMenu* AParent,
-                                                     bool AEnabled, int32_t /*AImageIndex*/) {
+                                                     bool AEnabled, int32_t AImageIndex) {
   QMenu& menu = Target(AParent);
   PlacePendingSeparator(menu);
-  QAction* item = menu.addAction(ToQString(ACaption));
+  QAction* item = menu.addAction(ImageAt(AImageIndex), ToQString(ACaption));
   item->setEnabled(AEnabled);
   item->setData(ATag);
   QObject::connect(item, &QAction::triggered, item, [this, ATag] {
@@ -142,10 +145,10 @@ QAction* TdxStandardBuiltInPopupMenuAdapter::AddItem(const TdxString& ACaption, 
 }
 
 QMenu* TdxStandardBuiltInPopupMenuAdapter::AddSubMenu(const TdxString& ACaption, int32_t ATag, QMenu* AParent,
-                                                      bool AEnabled, int32_t /*AImageIndex*/) {
+                                                      bool AEnabled, int32_t AImageIndex) {
   QMenu& menu = Target(AParent);
   PlacePendingSeparator(menu);
-  QMenu* subMenu = menu.addMenu(ToQString(ACaption));
+  QMenu* subMenu = menu.addMenu(ImageAt(AImageIndex), ToQString(ACaption));
   subMenu->setEnabled(AEnabled);
   subMenu->menuAction()->setData(ATag);
   return subMenu;
@@ -157,6 +160,11 @@ void TdxStandardBuiltInPopupMenuAdapter::SetChecked(QAction* AItem, bool AValue)
 }
 
 void TdxStandardBuiltInPopupMenuAdapter::Popup(const QPoint& AScreenPoint) { FMenu->popup(AScreenPoint); }
+
+QIcon TdxStandardBuiltInPopupMenuAdapter::ImageAt(int32_t AImageIndex) const {
+  if (!FImages || AImageIndex < 0 || AImageIndex >= static_cast<int32_t>(FImages->size())) return {};
+  return QIcon(QPixmap::fromImage((*FImages)[static_cast<size_t>(AImageIndex)]));
+}
 
 // ---- images ----
 
@@ -188,11 +196,99 @@ int32_t TzaDiveDizuPopupMenuImagesManager::GetImageIndex(TzaDiveDizuCommandId AC
   return found == table.end() ? -1 : static_cast<int32_t>(found - table.begin());
 }
 
+namespace {
+
+// Our own pictures: a frame in the colour of the entry's group with a mark that tells
+// the entries of the group apart; the nine cell alignments show where the text sits.
+QColor GroupColor(int32_t AIndex) {
+  if (AIndex < 2) return QColor(90, 110, 140);
+  if (AIndex < 5) return QColor(40, 100, 200);
+  if (AIndex < 25) return QColor(40, 140, 70);
+  if (AIndex < 31) return QColor(150, 90, 30);
+  if (AIndex < 35) return QColor(200, 120, 20);
+  return QColor(120, 60, 160);
+}
+
+void DrawMenuImage(QPainter& APainter, int32_t AIndex, const QRect& ABounds) {
+  const QColor color = GroupColor(AIndex);
+  APainter.setPen(color);
+  APainter.setBrush(Qt::white);
+  APainter.drawRect(ABounds.adjusted(1, 1, -2, -2));
+  APainter.setPen(Qt::NoPen);
+  APainter.setBrush(color);
+  constexpr int32_t FirstAlignment = 16;
+  if (AIndex >= FirstAlignment && AIndex < FirstAlignment + 9) {
+    const int32_t position = AIndex - FirstAlignment;
+    APainter.drawRect(ABounds.left() + 3 + 3 * (position % 3), ABounds.top() + 3 + 4 * (position / 3), 4, 2);
+    return;
+  }
+  // The index in binary over a 3 x 2 grid of cells: each picture differs from the others.
+  const int32_t code = AIndex + 1;
+  for (int32_t bit = 0; bit < 6; ++bit)
+    if (code & (1 << bit)) APainter.drawRect(ABounds.left() + 3 + 4 * (bit % 3), ABounds.top() + 4 + 5 * (bit / 3), 3, 3);
+}
+
+QByteArray DrawImagesResource() {
+  using M = TzaDiveDizuPopupMenuImagesManager;
+  QImage strip(M::ImageCount * M::ImageSize, M::ImageSize, QImage::Format_ARGB32);
+  strip.fill(Qt::transparent);
+  {
+    QPainter painter(&strip);
+    for (int32_t i = 0; i < M::ImageCount; ++i)
+      DrawMenuImage(painter, i, QRect(i * M::ImageSize, 0, M::ImageSize, M::ImageSize));
+  }
+  QByteArray result;
+  QBuffer buffer(&result);
+  buffer.open(QIODevice::WriteOnly);
+  strip.save(&buffer, "PNG");
+  return result;
+}
+
+}  // namespace
+
+const QByteArray& TzaDiveDizuPopupMenuImagesManager::GetImagesResource() {
+  static const QByteArray Result = DrawImagesResource();
+  return Result;
+}
+
+const std::vector<QImage>& TzaDiveDizuPopupMenuImagesManager::GetImages() {
+  static const std::vector<QImage> Result = [] {
+    std::vector<QImage> list = CreateImageList();
+    PopulateImages(list);
+    return list;
+  }();
+  return Result;
+}
+
+std::vector<QImage> TzaDiveDizuPopupMenuImagesManager::CreateImageList() {
+  std::vector<QImage> result;
+  result.reserve(ImageCount);
+  return result;
+}
+
+void TzaDiveDizuPopupMenuImagesManager::PopulateImages(std::vector<QImage>& AImageList) {
+  AddImagesFromResource(AImageList, GetImagesResource());
+}
+
+void TzaDiveDizuPopupMenuImagesManager::AddImagesFromResource(std::vector<QImage>& AImageList,
+                                                              const QByteArray& AResource) {
+  const QImage strip = QImage::fromData(AResource, "PNG").convertToFormat(QImage::Format_ARGB32);
+  for (int32_t i = 0; i < strip.width() / ImageSize; ++i) {
+    QImage image(ImageSize, ImageSize, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.drawImage(0, 0, strip, i * ImageSize, 0, ImageSize, ImageSize);
+    painter.end();
+    AImageList.push_back(image);
+  }
+}
+
 // ---- the custom menu ----
 
 TzaDiveDizuCustomPopupMenu::TzaDiveDizuCustomPopupMenu(TdxVCLControl* AControl) : FControl(AControl) {
   FCommands.reserve(32);
   FAdapter.SetOnClick([this](int32_t ATag) { MenuItemClick(ATag); });
+  FAdapter.SetImages(&TzaDiveDizuPopupMenuImagesManager::GetImages());
 }
 
 TzaDiveDizuCustomPopupMenu::~TzaDiveDizuCustomPopupMenu() = default;

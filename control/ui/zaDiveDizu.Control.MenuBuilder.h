@@ -8,6 +8,8 @@
 #include "platform/Platform.Geometry.h"
 #include "view/zaDiveDizu.View.Core.Commands.h"
 
+#include <QByteArray>
+#include <QImage>
 #include <QMenu>
 #include <QPointer>
 
@@ -43,13 +45,18 @@ public:
   void Popup(const QPoint& AScreenPoint);
   QMenu& Menu() { return *FMenu; }
   void SetOnClick(TdxItemClickHandler AValue) { FOnClick = std::move(AValue); }
+  // The list the entries' image indices point into; none: no images.
+  void SetImages(const std::vector<QImage>* AValue) { FImages = AValue; }
 
 private:
   QMenu& Target(QMenu* AParent) { return AParent ? *AParent : *FMenu; }
 
   std::unique_ptr<QMenu> FMenu;
+  QIcon ImageAt(int32_t AImageIndex) const;
+
   std::vector<QMenu*> FPendingSeparators;
   TdxItemClickHandler FOnClick;
+  const std::vector<QImage>* FImages = nullptr;
 };
 
 // The image of a menu entry: its position in a fixed table of identifiers.
@@ -59,6 +66,17 @@ public:
   static const std::array<TzaDiveDizuCommandId, ImageCount>& ImageCommands();
   // -1 for an identifier without an image.
   static int32_t GetImageIndex(TzaDiveDizuCommandId ACommandId);
+
+  static constexpr int32_t ImageSize = 16;
+  static constexpr const char* ImagesResourceName = "DXRECPMIMAGES";
+  // The PNG strip of our own pictures, ImageCount of ImageSize side by side; drawn once.
+  static const QByteArray& GetImagesResource();
+  // One list for every menu of the process, made and filled on first use.
+  static const std::vector<QImage>& GetImages();
+  static std::vector<QImage> CreateImageList();
+  static void PopulateImages(std::vector<QImage>& AImageList);
+  // Cuts the strip into (strip width / image size) pictures, each on a clear background.
+  static void AddImagesFromResource(std::vector<QImage>& AImageList, const QByteArray& AResource);
 };
 
 class TzaDiveDizuCustomPopupMenu {

@@ -167,6 +167,39 @@ TEST_F(ContentPopupMenuTest, TheImageTableGivesEachIdentifierItsPosition) {
   EXPECT_EQ(TzaDiveDizuPopupMenuImagesManager::GetImageIndex(Id::ShowTOCForm), -1);
 }
 
+TEST_F(ContentPopupMenuTest, TheImageStripIsOnePngOfFortySevenPicturesCutIntoTheSharedList) {
+  using M = TzaDiveDizuPopupMenuImagesManager;
+  const QByteArray& resource = M::GetImagesResource();
+  ASSERT_TRUE(resource.startsWith("\x89PNG"));
+  const QImage strip = QImage::fromData(resource, "PNG");
+  EXPECT_EQ(strip.size(), QSize(752, 16));
+  const std::vector<QImage>& images = M::GetImages();
+  ASSERT_EQ(images.size(), 47u);
+  EXPECT_EQ(&images, &M::GetImages());
+  for (size_t i = 0; i < images.size(); ++i) {
+    EXPECT_EQ(images[i].size(), QSize(16, 16)) << i;
+    for (size_t j = 0; j < i; ++j) EXPECT_NE(images[i], images[j]) << i << " and " << j;
+  }
+  EXPECT_EQ(images[2], strip.copy(32, 0, 16, 16).convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST_F(ContentPopupMenuTest, EntriesShowTheImageOfTheirIdentifierAndOthersNone) {
+  SetText(u"See the link now");
+  AddHyperlink(8, 4, u"https://example.com/");
+  Select(ResultStart(*MainStory().Fields().GetItem(0)) + 1, ResultStart(*MainStory().Fields().GetItem(0)) + 1);
+  RightClick();
+  for (QAction* action : Menu().actions()) {
+    if (action->isSeparator()) continue;
+    const Id id = Control->GetContentPopupMenu().GetCommand(action->data().toInt())->GetId();
+    const int32_t index = TzaDiveDizuPopupMenuImagesManager::GetImageIndex(id);
+    EXPECT_EQ(!action->icon().isNull(), index >= 0) << NameOf(id);
+    if (index < 0) continue;
+    EXPECT_EQ(action->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32),
+              TzaDiveDizuPopupMenuImagesManager::GetImages()[static_cast<size_t>(index)])
+        << NameOf(id);
+  }
+}
+
 // ---- spelling ----
 
 class TTestCheckAsYouTypeOptions : public TdxSpellCheckerCustomCheckAsYouTypeOptions {
