@@ -118,8 +118,14 @@ private:
 // ---- construction and destruction ----
 
 TzaDiveDizuControlBase::TzaDiveDizuControlBase(QWidget* AParent)
-    : TdxVCLControl(AParent),
-      FOwner(std::make_unique<TInnerControlOwner>(*this)) {
+    : TzaDiveDizuControlBase(AParent, TDeferredConstruction{}) {
+  Construct();
+}
+
+TzaDiveDizuControlBase::TzaDiveDizuControlBase(QWidget* AParent, TDeferredConstruction)
+    : TdxVCLControl(AParent), FOwner(std::make_unique<TInnerControlOwner>(*this)) {}
+
+void TzaDiveDizuControlBase::Construct() {
   resize(300, 200);
   UpdateDialogKeys();
   SetBorderStyle(TcxControlBorderStyle::cxcbsDefault);
@@ -149,6 +155,8 @@ TzaDiveDizuControlBase::~TzaDiveDizuControlBase() {
 std::unique_ptr<TzaDiveDizuControlPainter> TzaDiveDizuControlBase::CreatePainter() {
   return std::make_unique<TzaDiveDizuControlPainter>(*this);
 }
+
+IdxInnerDiveDizuControlOwner* TzaDiveDizuControlBase::GetInnerControlOwner() const { return FOwner.get(); }
 
 std::unique_ptr<TdxInnerDiveDizuControl> TzaDiveDizuControlBase::CreateInnerControl() {
   return std::make_unique<TdxInnerDiveDizuControl>(FOwner.get());

@@ -57,6 +57,10 @@ class TzaDiveDizuControlBase : public TdxVCLControl,
 public:
   explicit TzaDiveDizuControlBase(QWidget* AParent = nullptr);
   ~TzaDiveDizuControlBase() override;
+  // A descendant whose factories replace the base's builds through this one and calls
+  // Construct() from its own constructor, where its overrides are in force.
+  struct TDeferredConstruction {};
+  TzaDiveDizuControlBase(QWidget* AParent, TDeferredConstruction);
 
   // ---- properties ----
   bool GetWantTabs() const { return FWantTabs; }
@@ -272,7 +276,7 @@ public:
   // ---- what the inner control asks of its owner ----
   virtual std::unique_ptr<TdxMeasurementAndDrawingStrategy> CreateMeasurementAndDrawingStrategy(
       TdxDocumentModel* ADocumentModel);
-  std::unique_ptr<TzaDiveDizuControlOptionsBase> CreateOptions(
+  virtual std::unique_ptr<TzaDiveDizuControlOptionsBase> CreateOptions(
       const std::shared_ptr<IzaDiveDizuDocumentServer>& ADocumentServer);
   // Loading and empty documents repaint the background now; the events follow one
   // message-loop turn later.
@@ -291,7 +295,7 @@ public:
   // The rulers come with the custom control.
   IdxRulerControl* CreateVerticalRuler() { return nullptr; }
   IdxRulerControl* CreateHorizontalRuler() { return nullptr; }
-  std::unique_ptr<TzaDiveDizuCustomViewRepository> CreateViewRepository();
+  virtual std::unique_ptr<TzaDiveDizuCustomViewRepository> CreateViewRepository();
   void ActivateViewPlatformSpecific(TzaDiveDizuView* AView);
   TdxRect CalculateActualViewBounds(const TdxRect& ABounds);
   bool IsHandleCreated() { return FWindowExists; }
@@ -304,6 +308,8 @@ public:
   void ApplyChangesCorePlatformSpecific(const TdxDocumentModelChangeActions& AActions);
 
 protected:
+  void Construct();
+  IdxInnerDiveDizuControlOwner* GetInnerControlOwner() const;
   virtual std::unique_ptr<TdxInnerDiveDizuControl> CreateInnerControl();
   virtual std::unique_ptr<TzaDiveDizuControlPainter> CreatePainter();
   virtual void DoReadOnlyChanged();

@@ -2,12 +2,19 @@
 
 #include "commands/zaDiveDizu.Commands.FloatingObject.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "commands/zaDiveDizu.Commands.Strs.h"
 #include "commands/zaDiveDizu.Commands.Tables.Insert.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "model/zaDiveDizu.DocumentModel.SpellCheckerIntervals.h"
+#include "spelling/dxSpellChecker.Options.h"
+#include "spelling/dxSpellCheckerCore.h"
 #include "view/ui/zaDiveDizu.Platform.Win.Control.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
+
+#include <QBuffer>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -52,6 +59,47 @@ constexpr std::array<TSubmenu, 3> FloatingObjectSubmenus{{
      3},
 }};
 
+// A spelling entry whose command is still to come: shown disabled under its caption.
+class TSpellingPlaceholderCommand : public TdxControlCommand {
+public:
+  TSpellingPlaceholderCommand(IzaDiveDizuControl* AControl, TdxString ACaption)
+      : TdxControlCommand(AControl), FCaption(std::move(ACaption)) {}
+  TdxString GetObjectMenuCaption() const override { return FCaption; }
+  TdxString GetObjectDescription() const override { return FCaption; }
+  void UpdateUIStateCore(IdxCommandUIState* AState) override {
+    AState->SetEnabled(false);
+    AState->SetVisible(true);
+  }
+  void ForceExecute(IdxCommandUIState*) override {}
+
+private:
+  TdxString FCaption;
+};
+
+TdxString SpellingPlaceholderCaption(Id ACommandId) {
+  switch (ACommandId) {
+    case Id::IgnoreMisspelling:
+      return GetResString(szaDiveDizuCommandIgnoreMistakenWordMenuCaption);
+    case Id::IgnoreAllMisspellings:
+      return GetResString(szaDiveDizuCommandIgnoreAllMistakenWordsMenuCaption);
+    case Id::AddWordToDictionary:
+      return GetResString(szaDiveDizuCommandAddWordToDictionaryMenuCaption);
+    case Id::DeleteRepeatedWord:
+      return GetResString(szaDiveDizuCommandDeleteRepeatedWordMenuCaption);
+    case Id::AutoCorrectPlaceholder:
+      return GetResString(szaDiveDizuCommandAutoCorrectPlaceholderMenuCaption);
+    case Id::CheckSpelling:
+      return GetResString(szaDiveDizuCommandShowSpellingDialogMenuCaption);
+    default:
+      return GetResString(szaDiveDizuCommandChangeMistakenWordMenuCaption);
+  }
+}
+
+TdxSpellingSuggestionCommandFactory& SpellingSuggestionCommandFactory() {
+  static TdxSpellingSuggestionCommandFactory Result;
+  return Result;
+}
+
 TdxField* FieldAt(const TdxSimplePieceTable& APieceTable, int32_t AIndex) {
   const TdxFieldCollectionBase& fields = APieceTable.Fields();
   return AIndex >= 0 && AIndex < fields.GetCount() ? fields.GetItem(AIndex) : nullptr;
@@ -84,10 +132,10 @@ void TdxStandardBuiltInPopupMenuAdapter::PlacePendingSeparator(QMenu& AMenu) {
 }
 
 QAction* TdxStandardBuiltInPopupMenuAdapter::AddItem(const TdxString& ACaption, int32_t ATag, QMenu* AParent,
-                                                     bool AEnabled, int32_t /*AImageIndex*/) {
+                                                     bool AEnabled, int32_t AImageIndex) {
   QMenu& menu = Target(AParent);
   PlacePendingSeparator(menu);
-  QAction* item = menu.addAction(ToQString(ACaption));
+  QAction* item = menu.addAction(ImageAt(AImageIndex), ToQString(ACaption));
   item->setEnabled(AEnabled);
   item->setData(ATag);
   QObject::connect(item, &QAction::triggered, item, [this, ATag] {
@@ -97,10 +145,10 @@ QAction* TdxStandardBuiltInPopupMenuAdapter::AddItem(const TdxString& ACaption, 
 }
 
 QMenu* TdxStandardBuiltInPopupMenuAdapter::AddSubMenu(const TdxString& ACaption, int32_t ATag, QMenu* AParent,
-                                                      bool AEnabled, int32_t /*AImageIndex*/) {
+                                                      bool AEnabled, int32_t AImageIndex) {
   QMenu& menu = Target(AParent);
   PlacePendingSeparator(menu);
-  QMenu* subMenu = menu.addMenu(ToQString(ACaption));
+  QMenu* subMenu = menu.addMenu(ImageAt(AImageIndex), ToQString(ACaption));
   subMenu->setEnabled(AEnabled);
   subMenu->menuAction()->setData(ATag);
   return subMenu;
@@ -112,6 +160,11 @@ void TdxStandardBuiltInPopupMenuAdapter::SetChecked(QAction* AItem, bool AValue)
 }
 
 void TdxStandardBuiltInPopupMenuAdapter::Popup(const QPoint& AScreenPoint) { FMenu->popup(AScreenPoint); }
+
+QIcon TdxStandardBuiltInPopupMenuAdapter::ImageAt(int32_t AImageIndex) const {
+  if (!FImages || AImageIndex < 0 || AImageIndex >= static_cast<int32_t>(FImages->size())) return {};
+  return QIcon(QPixmap::fromImage((*FImages)[static_cast<size_t>(AImageIndex)]));
+}
 
 // ---- images ----
 
@@ -143,11 +196,99 @@ int32_t TzaDiveDizuPopupMenuImagesManager::GetImageIndex(TzaDiveDizuCommandId AC
   return found == table.end() ? -1 : static_cast<int32_t>(found - table.begin());
 }
 
+namespace {
+
+// Our own pictures: a frame in the colour of the entry's group with a mark that tells
+// the entries of the group apart; the nine cell alignments show where the text sits.
+QColor GroupColor(int32_t AIndex) {
+  if (AIndex < 2) return QColor(90, 110, 140);
+  if (AIndex < 5) return QColor(40, 100, 200);
+  if (AIndex < 25) return QColor(40, 140, 70);
+  if (AIndex < 31) return QColor(150, 90, 30);
+  if (AIndex < 35) return QColor(200, 120, 20);
+  return QColor(120, 60, 160);
+}
+
+void DrawMenuImage(QPainter& APainter, int32_t AIndex, const QRect& ABounds) {
+  const QColor color = GroupColor(AIndex);
+  APainter.setPen(color);
+  APainter.setBrush(Qt::white);
+  APainter.drawRect(ABounds.adjusted(1, 1, -2, -2));
+  APainter.setPen(Qt::NoPen);
+  APainter.setBrush(color);
+  constexpr int32_t FirstAlignment = 16;
+  if (AIndex >= FirstAlignment && AIndex < FirstAlignment + 9) {
+    const int32_t position = AIndex - FirstAlignment;
+    APainter.drawRect(ABounds.left() + 3 + 3 * (position % 3), ABounds.top() + 3 + 4 * (position / 3), 4, 2);
+    return;
+  }
+  // The index in binary over a 3 x 2 grid of cells: each picture differs from the others.
+  const int32_t code = AIndex + 1;
+  for (int32_t bit = 0; bit < 6; ++bit)
+    if (code & (1 << bit)) APainter.drawRect(ABounds.left() + 3 + 4 * (bit % 3), ABounds.top() + 4 + 5 * (bit / 3), 3, 3);
+}
+
+QByteArray DrawImagesResource() {
+  using M = TzaDiveDizuPopupMenuImagesManager;
+  QImage strip(M::ImageCount * M::ImageSize, M::ImageSize, QImage::Format_ARGB32);
+  strip.fill(Qt::transparent);
+  {
+    QPainter painter(&strip);
+    for (int32_t i = 0; i < M::ImageCount; ++i)
+      DrawMenuImage(painter, i, QRect(i * M::ImageSize, 0, M::ImageSize, M::ImageSize));
+  }
+  QByteArray result;
+  QBuffer buffer(&result);
+  buffer.open(QIODevice::WriteOnly);
+  strip.save(&buffer, "PNG");
+  return result;
+}
+
+}  // namespace
+
+const QByteArray& TzaDiveDizuPopupMenuImagesManager::GetImagesResource() {
+  static const QByteArray Result = DrawImagesResource();
+  return Result;
+}
+
+const std::vector<QImage>& TzaDiveDizuPopupMenuImagesManager::GetImages() {
+  static const std::vector<QImage> Result = [] {
+    std::vector<QImage> list = CreateImageList();
+    PopulateImages(list);
+    return list;
+  }();
+  return Result;
+}
+
+std::vector<QImage> TzaDiveDizuPopupMenuImagesManager::CreateImageList() {
+  std::vector<QImage> result;
+  result.reserve(ImageCount);
+  return result;
+}
+
+void TzaDiveDizuPopupMenuImagesManager::PopulateImages(std::vector<QImage>& AImageList) {
+  AddImagesFromResource(AImageList, GetImagesResource());
+}
+
+void TzaDiveDizuPopupMenuImagesManager::AddImagesFromResource(std::vector<QImage>& AImageList,
+                                                              const QByteArray& AResource) {
+  const QImage strip = QImage::fromData(AResource, "PNG").convertToFormat(QImage::Format_ARGB32);
+  for (int32_t i = 0; i < strip.width() / ImageSize; ++i) {
+    QImage image(ImageSize, ImageSize, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.drawImage(0, 0, strip, i * ImageSize, 0, ImageSize, ImageSize);
+    painter.end();
+    AImageList.push_back(image);
+  }
+}
+
 // ---- the custom menu ----
 
 TzaDiveDizuCustomPopupMenu::TzaDiveDizuCustomPopupMenu(TdxVCLControl* AControl) : FControl(AControl) {
   FCommands.reserve(32);
   FAdapter.SetOnClick([this](int32_t ATag) { MenuItemClick(ATag); });
+  FAdapter.SetImages(&TzaDiveDizuPopupMenuImagesManager::GetImages());
 }
 
 TzaDiveDizuCustomPopupMenu::~TzaDiveDizuCustomPopupMenu() = default;
@@ -182,6 +323,10 @@ QAction* TzaDiveDizuCustomPopupMenu::AddMenuItem(TzaDiveDizuCommandId ACommandId
 
 QAction* TzaDiveDizuCustomPopupMenu::AddMenuCheckItem(TzaDiveDizuCommandId ACommandId, QMenu* AParent) {
   return AddCommand(GetInnerControl()->CreateCommand(ACommandId), false, AParent, true).Item;
+}
+
+QAction* TzaDiveDizuCustomPopupMenu::AddMenuItem(std::unique_ptr<TdxControlCommand> ACommand, QMenu* AParent) {
+  return AddCommand(std::move(ACommand), false, AParent, false).Item;
 }
 
 QMenu* TzaDiveDizuCustomPopupMenu::AddSubMenu(TzaDiveDizuCommandId ACommandId, QMenu* AParent) {
@@ -223,6 +368,7 @@ void TzaDiveDizuContentPopupMenu::PopulateMenuItems() {
     hasFieldItems = AddFieldMenu();
     if (hasFieldItems) AddSeparator();
   }
+  AddSpellCheckerMenuItems();
   if (HasControlPopupMenu()) {
     AddControlPopupMenuItems();
     return;
@@ -320,9 +466,97 @@ void TzaDiveDizuContentPopupMenu::AddFloatingObjectSubmenus() {
   }
 }
 
+// ---- spelling ----
+
+void TzaDiveDizuContentPopupMenu::SetSpellingSuggestionCommandFactory(TdxSpellingSuggestionCommandFactory AValue) {
+  SpellingSuggestionCommandFactory() = std::move(AValue);
+}
+
+void TzaDiveDizuContentPopupMenu::AddSpellCheckerMenuItems() {
+  IdxSpellChecker3* checker = TdxSpellCheckerInstance::ISpellChecker3();
+  IdxInnerControl* innerControl = GetInnerControl();
+  TdxDocumentModel* model = innerControl ? innerControl->GetDocumentModel() : nullptr;
+  if (!checker || !model) return;
+  const TdxSpellCheckerCustomCheckAsYouTypeOptions* options = checker->GetCheckAsYouTypeOptions();
+  const TdxMisspelledInterval* interval =
+      model->GetActivePieceTable()->SpellCheckerManager().MisspelledIntervals().FindInterval(
+          model->GetSelection()->GetNormalizedStart());
+  if (!options || !interval) return;
+  using M = TdxSpellCheckerPopupMenuItem;
+  const TdxSpellCheckerPopupMenuItems items = options->PopupMenuItems();
+  const bool misspelling = interval->ErrorType() == TdxSpellingError::seMisspelling;
+  if (misspelling) {
+    AddMisspellingMenuItems(*options, *interval);
+  } else {
+    if (items.Contains(M::scmiDelete)) AddSpellingMenuItem(Id::DeleteRepeatedWord);
+    if (items.Contains(M::scmiIgnore)) AddSpellingMenuItem(Id::IgnoreMisspelling);
+  }
+  AddSeparator();
+  if (misspelling && items.Contains(M::scmiAutoCorrect)) {
+    std::unique_ptr<TdxControlCommand> parent = GetInnerControl()->CreateCommand(Id::AutoCorrectPlaceholder);
+    if (!parent)
+      parent = std::make_unique<TSpellingPlaceholderCommand>(GetDiveDizuControl(),
+                                                             SpellingPlaceholderCaption(Id::AutoCorrectPlaceholder));
+    if (QMenu* subMenu = AddSubMenu(std::move(parent)))
+      AddSuggestionMenuItems(subMenu, Id::AutoCorrectMisspelling, FMisspelledWord, options->SuggestionCount());
+  }
+  if (items.Contains(M::scmiSpelling)) {
+    AddSpellingMenuItem(Id::CheckSpelling);
+    AddSeparator();
+  }
+}
+
+// The word is what the visible-text filter lets through between the interval's ends.
+void TzaDiveDizuContentPopupMenu::AddMisspellingMenuItems(const TdxSpellCheckerCustomCheckAsYouTypeOptions& AOptions,
+                                                          const TdxMisspelledInterval& AInterval) {
+  using M = TdxSpellCheckerPopupMenuItem;
+  const auto& pieceTable = static_cast<const TdxPieceTable&>(*AInterval.PieceTable());
+  const TdxVisibleTextFilterBase& filter = *pieceTable.VisibleTextFilter();
+  FMisspelledWord = pieceTable.GetFilteredPlainText(AInterval.Interval().Start(), AInterval.Interval().End(),
+                                                    [&filter](int32_t ARun) { return filter.IsRunVisible(ARun); });
+  const TdxSpellCheckerPopupMenuItems items = AOptions.PopupMenuItems();
+  if (items.Contains(M::scmiSuggestions))
+    AddSuggestionMenuItems(nullptr, Id::ReplaceMisspelling, FMisspelledWord, AOptions.SuggestionCount());
+  AddSeparator();
+  if (items.Contains(M::scmiIgnore)) AddSpellingMenuItem(Id::IgnoreMisspelling);
+  if (items.Contains(M::scmiIgnoreAll)) AddSpellingMenuItem(Id::IgnoreAllMisspellings);
+  if (items.Contains(M::scmiAddToDictionary)) AddSpellingMenuItem(Id::AddWordToDictionary);
+}
+
+void TzaDiveDizuContentPopupMenu::AddSuggestionMenuItems(QMenu* AParent, TzaDiveDizuCommandId ACommandId,
+                                                         const TdxString& AWord, int32_t ASuggestionCount) {
+  const std::vector<std::u16string> suggestions = TdxSpellCheckerInstance::ISpellChecker3()->GetSuggestionsEx(AWord);
+  const size_t count = std::min(suggestions.size(), static_cast<size_t>(std::max(ASuggestionCount, 0)));
+  AddSeparator(AParent);
+  if (count == 0) {
+    AddSuggestionMenuItem(AParent, Id::ReplaceMisspelling, std::nullopt);
+    return;
+  }
+  for (size_t i = 0; i < count; ++i) AddSuggestionMenuItem(AParent, ACommandId, suggestions[i]);
+}
+
+void TzaDiveDizuContentPopupMenu::AddSuggestionMenuItem(QMenu* AParent, TzaDiveDizuCommandId ACommandId,
+                                                        const std::optional<TdxString>& ASuggestion) {
+  std::unique_ptr<TdxControlCommand> command;
+  if (const TdxSpellingSuggestionCommandFactory& factory = SpellingSuggestionCommandFactory())
+    command = factory(GetDiveDizuControl(), ACommandId, ASuggestion);
+  if (!command)
+    command = std::make_unique<TSpellingPlaceholderCommand>(
+        GetDiveDizuControl(), ASuggestion ? *ASuggestion : SpellingPlaceholderCaption(Id::ReplaceMisspelling));
+  AddMenuItem(std::move(command), AParent);
+}
+
+void TzaDiveDizuContentPopupMenu::AddSpellingMenuItem(TzaDiveDizuCommandId ACommandId, QMenu* AParent) {
+  std::unique_ptr<TdxControlCommand> command = GetInnerControl()->CreateCommand(ACommandId);
+  if (!command)
+    command = std::make_unique<TSpellingPlaceholderCommand>(GetDiveDizuControl(), SpellingPlaceholderCaption(ACommandId));
+  AddMenuItem(std::move(command), AParent);
+}
+
 // Each copy triggers the host's own entry.
 void TzaDiveDizuContentPopupMenu::AddControlPopupMenuItems() {
   QMenu& menu = Adapter().Menu();
+  if (!FControlPopupMenu->isEmpty()) Adapter().PlacePendingSeparator(menu);
   for (QAction* source : FControlPopupMenu->actions()) {
     if (source->isSeparator()) {
       menu.addSeparator();

@@ -8,16 +8,22 @@
 #include "platform/Platform.Geometry.h"
 #include "view/zaDiveDizu.View.Core.Commands.h"
 
+#include <QByteArray>
+#include <QImage>
 #include <QMenu>
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class IzaDiveDizuControl;
 class TdxDocumentModelPosition;
 class TdxField;
+class TdxMisspelledInterval;
+class TdxSpellCheckerCustomCheckAsYouTypeOptions;
 class TdxSelection;
 class TdxVCLControl;
 
@@ -34,17 +40,23 @@ public:
   QMenu* AddSubMenu(const TdxString& ACaption, int32_t ATag, QMenu* AParent, bool AEnabled, int32_t AImageIndex);
   void AddSeparator(QMenu* AParent);
   void SetChecked(QAction* AItem, bool AValue);
+  // The separator asked for before the next entry of AMenu, for entries added directly.
+  void PlacePendingSeparator(QMenu& AMenu);
   void Popup(const QPoint& AScreenPoint);
   QMenu& Menu() { return *FMenu; }
   void SetOnClick(TdxItemClickHandler AValue) { FOnClick = std::move(AValue); }
+  // The list the entries' image indices point into; none: no images.
+  void SetImages(const std::vector<QImage>* AValue) { FImages = AValue; }
 
 private:
   QMenu& Target(QMenu* AParent) { return AParent ? *AParent : *FMenu; }
-  void PlacePendingSeparator(QMenu& AMenu);
 
   std::unique_ptr<QMenu> FMenu;
+  QIcon ImageAt(int32_t AImageIndex) const;
+
   std::vector<QMenu*> FPendingSeparators;
   TdxItemClickHandler FOnClick;
+  const std::vector<QImage>* FImages = nullptr;
 };
 
 // The image of a menu entry: its position in a fixed table of identifiers.
@@ -54,6 +66,17 @@ public:
   static const std::array<TzaDiveDizuCommandId, ImageCount>& ImageCommands();
   // -1 for an identifier without an image.
   static int32_t GetImageIndex(TzaDiveDizuCommandId ACommandId);
+
+  static constexpr int32_t ImageSize = 16;
+  static constexpr const char* ImagesResourceName = "DXRECPMIMAGES";
+  // The PNG strip of our own pictures, ImageCount of ImageSize side by side; drawn once.
+  static const QByteArray& GetImagesResource();
+  // One list for every menu of the process, made and filled on first use.
+  static const std::vector<QImage>& GetImages();
+  static std::vector<QImage> CreateImageList();
+  static void PopulateImages(std::vector<QImage>& AImageList);
+  // Cuts the strip into (strip width / image size) pictures, each on a clear background.
+  static void AddImagesFromResource(std::vector<QImage>& AImageList, const QByteArray& AResource);
 };
 
 class TzaDiveDizuCustomPopupMenu {
@@ -74,6 +97,7 @@ protected:
 
   QAction* AddMenuItem(TzaDiveDizuCommandId ACommandId, QMenu* AParent = nullptr);
   QAction* AddMenuCheckItem(TzaDiveDizuCommandId ACommandId, QMenu* AParent = nullptr);
+  QAction* AddMenuItem(std::unique_ptr<TdxControlCommand> ACommand, QMenu* AParent = nullptr);
   QMenu* AddSubMenu(TzaDiveDizuCommandId ACommandId, QMenu* AParent = nullptr);
   // For a parent command made by class: a menu variant without an identifier of its own.
   QMenu* AddSubMenu(std::unique_ptr<TdxControlCommand> ACommand, QMenu* AParent = nullptr);
@@ -95,6 +119,13 @@ private:
   std::vector<std::unique_ptr<TdxControlCommand>> FCommands;
 };
 
+// Makes the command of a spelling entry that carries a word: one suggestion of
+// ReplaceMisspelling or AutoCorrectMisspelling, or none for the entry that says there
+// are no suggestions. The spelling commands install it; until then the entries are
+// disabled placeholders.
+using TdxSpellingSuggestionCommandFactory = std::function<std::unique_ptr<TdxControlCommand>(
+    IzaDiveDizuControl* AControl, TzaDiveDizuCommandId ACommandId, const std::optional<TdxString>& ASuggestion)>;
+
 // The menu over the document's content.
 class TzaDiveDizuContentPopupMenu : public TzaDiveDizuCustomPopupMenu {
 public:
@@ -107,6 +138,7 @@ public:
   static TdxField* GetSelectedField(const TdxSelection& ASelection);
   // The field whose invisible runs, from its first run, end right before the position.
   static TdxField* GetInvisibleField(const TdxDocumentModelPosition& APosition);
+  static void SetSpellingSuggestionCommandFactory(TdxSpellingSuggestionCommandFactory AValue);
 
 protected:
   void PopulateMenuItems() override;
@@ -122,6 +154,16 @@ private:
   void AddTableAutoFitSubmenu();
   void AddFloatingObjectSubmenus();
   void AddControlPopupMenuItems();
+  void AddSpellCheckerMenuItems();
+  void AddMisspellingMenuItems(const TdxSpellCheckerCustomCheckAsYouTypeOptions& AOptions,
+                               const TdxMisspelledInterval& AInterval);
+  void AddSuggestionMenuItems(QMenu* AParent, TzaDiveDizuCommandId ACommandId, const TdxString& AWord,
+                              int32_t ASuggestionCount);
+  // The command of the table, or a disabled placeholder while the spelling commands are missing.
+  void AddSpellingMenuItem(TzaDiveDizuCommandId ACommandId, QMenu* AParent = nullptr);
+  void AddSuggestionMenuItem(QMenu* AParent, TzaDiveDizuCommandId ACommandId,
+                             const std::optional<TdxString>& ASuggestion);
 
   QPointer<QMenu> FControlPopupMenu;
+  TdxString FMisspelledWord;
 };

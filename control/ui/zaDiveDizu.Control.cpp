@@ -4,6 +4,7 @@
 #include "control/ui/zaDiveDizu.Control.MenuBuilder.h"
 #include "control/ui/zaDiveDizu.Utils.ToolTipService.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.Export.Core.h"
 #include "model/zaDiveDizu.DocumentModel.TableStyles.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 #include "view/zaDiveDizu.View.Core.View.h"
@@ -31,7 +32,9 @@ bool IsRulerVisible(TRulerVisibility AVisibility, bool AViewDefault) {
 }  // namespace
 
 TdxCustomDiveDizuControl::TdxCustomDiveDizuControl(QWidget* AParent)
-    : TzaDiveDizuControlBase(AParent), FHintHelper(std::make_unique<TzaDiveDizuHintHelper>(*this)) {
+    : TzaDiveDizuControlBase(AParent, TDeferredConstruction{}),
+      FHintHelper(std::make_unique<TzaDiveDizuHintHelper>(*this)) {
+  Construct();
   setMouseTracking(true);
   InnerControl()->AddService(typeid(IdxToolTipService), std::make_shared<TdxToolTipService>(*this));
 }
@@ -47,6 +50,28 @@ TdxCustomDiveDizuControl::~TdxCustomDiveDizuControl() {
   if (InnerControl()) InnerControl()->RemoveService(typeid(IdxToolTipService));
   FHorizontalRuler.reset();
   FVerticalRuler.reset();
+}
+
+// ---- options, views, servers ----
+
+std::unique_ptr<TdxInnerDiveDizuControl> TdxCustomDiveDizuControl::CreateInnerControl() {
+  return std::make_unique<TzaDiveDizuInnerControl>(*this, GetInnerControlOwner());
+}
+
+std::unique_ptr<TzaDiveDizuControlOptionsBase> TdxCustomDiveDizuControl::CreateOptions(
+    const std::shared_ptr<IzaDiveDizuDocumentServer>& ADocumentServer) {
+  return TzaDiveDizuNotificationOptions::Create<TzaDiveDizuControlOptions>(ADocumentServer);
+}
+
+std::unique_ptr<TzaDiveDizuCustomViewRepository> TdxCustomDiveDizuControl::CreateViewRepository() {
+  return TzaDiveDizuCustomViewRepository::Create<TzaDiveDizuViewRepository>(*this);
+}
+
+void TdxCustomDiveDizuControl::DoBeforeExport(void*, TdxBeforeExportEventArgs& AArgs) {
+  if (!OnBeforeExport || !AArgs.Options()) return;
+  TdxString target = AArgs.Options()->GetTargetUri();
+  OnBeforeExport(this, AArgs.Format(), target);
+  AArgs.Options()->SetTargetUri(target);
 }
 
 // ---- the document API ----

@@ -6,6 +6,7 @@
 #include "api/zaDiveDizu.NativeDocument.h"
 #include "control/ui/zaDiveDizu.Control.Core.h"
 #include "control/ui/zaDiveDizu.Control.Forms.h"
+#include "control/ui/zaDiveDizu.Control.Servers.h"
 #include "view/zaDiveDizu.View.Core.RulerControl.h"
 
 #include <QPointer>
@@ -29,11 +30,33 @@ public:
 
 using TzaDiveDizuControlQueryEncryptionPasswordEvent =
     std::function<void(void* ASender, TdxString& APassword, bool& AHandled)>;
+class TdxCustomDiveDizuControl;
+class TdxBeforeExportEventArgs;
+// The handler may change where the document goes.
+using TzaDiveDizuControlBeforeExportEvent = std::function<void(
+    TdxCustomDiveDizuControl* ASender, TzaDiveDizuDocumentFormat ADocumentFormat, TdxString& AUriTarget)>;
 
 class TdxCustomDiveDizuControl : public TzaDiveDizuControlBase {
 public:
   explicit TdxCustomDiveDizuControl(QWidget* AParent = nullptr);
   ~TdxCustomDiveDizuControl() override;
+
+  // ---- options, views, servers ----
+  TzaDiveDizuControlOptions* GetOptions() const {
+    return static_cast<TzaDiveDizuControlOptions*>(TzaDiveDizuControlBase::GetOptions());
+  }
+  void SetOptions(const TzaDiveDizuControlOptions& AValue) { GetOptions()->Assign(&AValue); }
+  TzaDiveDizuViewRepository* GetViews() const {
+    return static_cast<TzaDiveDizuViewRepository*>(InnerControl()->GetViews());
+  }
+  // A server of its own over ADocumentModel (kept by the caller), without the control's views;
+  // with none, over a new empty document.
+  std::shared_ptr<TzaDiveDizuInternalDocumentServer> CreateDocumentServer(TdxDocumentModel* ADocumentModel = nullptr) {
+    return TzaDiveDizuInternalDocumentServer::Create(ADocumentModel);
+  }
+  TzaDiveDizuControlBeforeExportEvent OnBeforeExport;
+  // Hands the export options' target to the handler and writes back what it made of it.
+  virtual void DoBeforeExport(void* ASender, TdxBeforeExportEventArgs& AArgs);
 
   // ---- the document API ----
   IzaDiveDizuApiDocument* GetApiDocument();
@@ -165,6 +188,10 @@ public:
   TzaDiveDizuHintHelper& GetHintHelper() const { return *FHintHelper; }
 
 protected:
+  std::unique_ptr<TdxInnerDiveDizuControl> CreateInnerControl() override;
+  std::unique_ptr<TzaDiveDizuControlOptionsBase> CreateOptions(
+      const std::shared_ptr<IzaDiveDizuDocumentServer>& ADocumentServer) final;
+  std::unique_ptr<TzaDiveDizuCustomViewRepository> CreateViewRepository() final;
   void UpdateRulersCore() override;
   virtual void UpdateHorizontalRulerCore();
   virtual void UpdateVerticalRulerCore();

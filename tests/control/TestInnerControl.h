@@ -84,7 +84,7 @@ public:
   IdxRulerControl* CreateHorizontalRuler() override { return nullptr; }
   std::unique_ptr<TzaDiveDizuCustomViewRepository> CreateViewRepository() override {
     if (PlainPrintLayout) return TzaDiveDizuCustomViewRepository::Create<TPlainPrintLayoutViewRepository>(FHost);
-    return TzaDiveDizuCustomViewRepository::Create<TzaDiveDizuViewRepository>(FHost);
+    return TzaDiveDizuCustomViewRepository::Create<TTestViewRepository>(FHost);
   }
   void ActivateViewPlatformSpecific(TzaDiveDizuView*) override { Log.push_back("ActivateView"); }
   TdxRect CalculateActualViewBounds(const TdxRect&) override {

@@ -3,7 +3,10 @@
 #include "commands/zaDiveDizu.Commands.IDs.h"
 #include "control/ui/CustomControlTestSupport.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "model/zaDiveDizu.DocumentModel.SpellCheckerIntervals.h"
 #include "platform/qt/Qt.Clipboard.h"
+#include "spelling/dxSpellChecker.Options.h"
+#include "spelling/dxSpellCheckerCore.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -162,6 +165,219 @@ TEST_F(ContentPopupMenuTest, TheImageTableGivesEachIdentifierItsPosition) {
   EXPECT_EQ(TzaDiveDizuPopupMenuImagesManager::GetImageIndex(Id::FloatingObjectSendBehindText), 46);
   EXPECT_EQ(TzaDiveDizuPopupMenuImagesManager::GetImageIndex(Id::OpenHyperlink), -1);
   EXPECT_EQ(TzaDiveDizuPopupMenuImagesManager::GetImageIndex(Id::ShowTOCForm), -1);
+}
+
+TEST_F(ContentPopupMenuTest, TheImageStripIsOnePngOfFortySevenPicturesCutIntoTheSharedList) {
+  using M = TzaDiveDizuPopupMenuImagesManager;
+  const QByteArray& resource = M::GetImagesResource();
+  ASSERT_TRUE(resource.startsWith("\x89PNG"));
+  const QImage strip = QImage::fromData(resource, "PNG");
+  EXPECT_EQ(strip.size(), QSize(752, 16));
+  const std::vector<QImage>& images = M::GetImages();
+  ASSERT_EQ(images.size(), 47u);
+  EXPECT_EQ(&images, &M::GetImages());
+  for (size_t i = 0; i < images.size(); ++i) {
+    EXPECT_EQ(images[i].size(), QSize(16, 16)) << i;
+    for (size_t j = 0; j < i; ++j) EXPECT_NE(images[i], images[j]) << i << " and " << j;
+  }
+  EXPECT_EQ(images[2], strip.copy(32, 0, 16, 16).convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST_F(ContentPopupMenuTest, EntriesShowTheImageOfTheirIdentifierAndOthersNone) {
+  SetText(u"See the link now");
+  AddHyperlink(8, 4, u"https://example.com/");
+  Select(ResultStart(*MainStory().Fields().GetItem(0)) + 1, ResultStart(*MainStory().Fields().GetItem(0)) + 1);
+  RightClick();
+  for (QAction* action : Menu().actions()) {
+    if (action->isSeparator()) continue;
+    const Id id = Control->GetContentPopupMenu().GetCommand(action->data().toInt())->GetId();
+    const int32_t index = TzaDiveDizuPopupMenuImagesManager::GetImageIndex(id);
+    EXPECT_EQ(!action->icon().isNull(), index >= 0) << NameOf(id);
+    if (index < 0) continue;
+    EXPECT_EQ(action->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32),
+              TzaDiveDizuPopupMenuImagesManager::GetImages()[static_cast<size_t>(index)])
+        << NameOf(id);
+  }
+}
+
+// ---- spelling ----
+
+class TTestCheckAsYouTypeOptions : public TdxSpellCheckerCustomCheckAsYouTypeOptions {
+public:
+  TTestCheckAsYouTypeOptions() : TdxSpellCheckerCustomCheckAsYouTypeOptions(nullptr) {}
+
+protected:
+  void DoActiveChanged() override {}
+};
+
+// Registered for the process: its options and fixed suggestions for any word.
+class TTestSpellChecker : public IdxUnknown, public IdxSpellChecker3 {
+public:
+  TdxSpellCheckerCustomAutoCorrectOptions* GetAutoCorrectOptions() override { return nullptr; }
+  TdxSpellCheckerCustomCheckAsYouTypeOptions* GetCheckAsYouTypeOptions() override { return &Options; }
+  bool AutoCorrect(IdxUnknown*, IdxSpellCheckTextController&, TdxSpellCheckerAutoCorrectWordInfo&) override {
+    return false;
+  }
+  bool CheckAsync(IdxUnknown*, IdxSpellCheckTextController&, const IdxSpellCheckerPositionPtr&,
+                  const IdxSpellCheckerPositionPtr&, const TdxSpellCheckerCheckAsyncCallback&,
+                  const std::u16string&) override {
+    return false;
+  }
+  void Check(IdxUnknown*) override {}
+  std::vector<std::u16string> GetSuggestionsEx(const std::u16string& AWord) override {
+    Asked.push_back(AWord);
+    return Suggestions;
+  }
+  bool IsDialogCheckMode() override { return false; }
+  void AddWordToUserDictionary(const std::u16string&) override {}
+  bool HasEnabledUserDictionary() override { return false; }
+  void IgnoreOnce(IdxUnknown*, const std::u16string&, const IdxSpellCheckerPositionPtr&,
+                  const IdxSpellCheckerPositionPtr&) override {}
+  void IgnoreAll(IdxUnknown*, const std::u16string&) override {}
+  TdxNotifyEvent::TToken AddDialogCheckModeChangeHandler(TdxNotifyEvent::THandler) override { return 0; }
+  void RemoveDialogCheckModeChangeHandler(TdxNotifyEvent::TToken) override {}
+  TdxNotifyEvent::TToken AddSpellingOptionsChangedHandler(TdxNotifyEvent::THandler) override { return 0; }
+  void RemoveSpellingOptionsChangedHandler(TdxNotifyEvent::TToken) override {}
+  void RegisterIgnoreList(IdxUnknown*, std::shared_ptr<IdxSpellCheckerIgnoreList>) override {}
+  void UnregisterIgnoreList(IdxUnknown*) override {}
+
+  TTestCheckAsYouTypeOptions Options;
+  std::vector<std::u16string> Suggestions;
+  std::vector<std::u16string> Asked;
+};
+
+// A suggestion command made through the factory: its caption is the suggestion.
+class TSuggestionCommand : public TdxControlCommand {
+public:
+  TSuggestionCommand(IzaDiveDizuControl* AControl, std::optional<TdxString> ASuggestion)
+      : TdxControlCommand(AControl), FSuggestion(std::move(ASuggestion)) {}
+  TdxString GetObjectMenuCaption() const override {
+    return FSuggestion ? *FSuggestion : TdxString(u"(no spelling suggestions)");
+  }
+  void UpdateUIStateCore(IdxCommandUIState*) override {}
+  void ForceExecute(IdxCommandUIState*) override { Ran.push_back(FSuggestion.value_or(u"none")); }
+  static inline std::vector<TdxString> Ran;
+
+private:
+  std::optional<TdxString> FSuggestion;
+};
+
+class SpellingPopupMenuTest : public ContentPopupMenuTest {
+protected:
+  void SetUp() override {
+    ContentPopupMenuTest::SetUp();
+    TdxSpellCheckerInstance::SetInstance(&Checker);
+    ProcessEvents();
+  }
+  void TearDown() override {
+    TzaDiveDizuContentPopupMenu::SetSpellingSuggestionCommandFactory({});
+    TdxSpellCheckerInstance::SetInstance(nullptr);
+    ContentPopupMenuTest::TearDown();
+  }
+  // "Plain wrods here" with the second word marked, the caret inside it.
+  void MarkMisspelledWord(TdxSpellingError AError = TdxSpellingError::seMisspelling) {
+    SetText(u"Plain wrods here");
+    MainStory().SpellCheckerManager().CreateMisspelledInterval(6, 11, AError);
+    Select(7, 7);
+  }
+  std::vector<std::string> Captions(QMenu& AMenu) {
+    std::vector<std::string> result;
+    for (QAction* action : AMenu.actions())
+      result.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+    return result;
+  }
+  // The entries before the clipboard's.
+  std::vector<std::string> SpellingCaptions() {
+    std::vector<std::string> result = Captions(Menu());
+    result.erase(std::find(result.begin(), result.end(), "Cu&t"), result.end());
+    return result;
+  }
+  TTestSpellChecker Checker;
+};
+
+TEST_F(SpellingPopupMenuTest, AMisspeltWordListsAtMostSuggestionCountSuggestionsThenItsActions) {
+  Checker.Suggestions = {u"words", u"rods", u"wards", u"woods"};
+  Checker.Options.SetSuggestionCount(3);
+  using M = TdxSpellCheckerPopupMenuItem;
+  Checker.Options.SetPopupMenuItems(
+      TdxSpellCheckerPopupMenuItems{M::scmiSuggestions, M::scmiIgnore, M::scmiIgnoreAll, M::scmiAddToDictionary});
+  MarkMisspelledWord();
+  RightClick();
+
+  const std::vector<std::string> expected{"words", "rods", "wards", "-", "Ignore", "Ignore All", "Add to Dictionary", "-"};
+  EXPECT_EQ(SpellingCaptions(), expected);
+  EXPECT_EQ(Checker.Asked, std::vector<std::u16string>{u"wrods"});
+  // Until the spelling commands come, the entries are there but disabled.
+  EXPECT_FALSE(Menu().actions().front()->isEnabled());
+}
+
+TEST_F(SpellingPopupMenuTest, WithoutSuggestionsOneEntrySaysSo) {
+  using M = TdxSpellCheckerPopupMenuItem;
+  Checker.Options.SetPopupMenuItems(TdxSpellCheckerPopupMenuItems{M::scmiSuggestions, M::scmiSpelling});
+  MarkMisspelledWord();
+  RightClick();
+  const std::vector<std::string> expected{"(no spelling suggestions)", "-", "Spelling", "-"};
+  EXPECT_EQ(SpellingCaptions(), expected);
+}
+
+TEST_F(SpellingPopupMenuTest, ARepeatedWordOffersDeleteAndIgnoreOnly) {
+  Checker.Suggestions = {u"words"};
+  MarkMisspelledWord(TdxSpellingError::seRepeating);
+  RightClick();
+  const std::vector<std::string> expected{"Delete Repeated Word", "Ignore", "-", "Spelling", "-"};
+  EXPECT_EQ(SpellingCaptions(), expected);
+  EXPECT_TRUE(Checker.Asked.empty());
+}
+
+TEST_F(SpellingPopupMenuTest, AutoCorrectSuggestionsGoUnderTheirSubmenu) {
+  Checker.Suggestions = {u"words", u"rods"};
+  using M = TdxSpellCheckerPopupMenuItem;
+  Checker.Options.SetPopupMenuItems(TdxSpellCheckerPopupMenuItems{M::scmiAutoCorrect});
+  MarkMisspelledWord();
+  RightClick();
+  EXPECT_EQ(SpellingCaptions(), std::vector<std::string>{"AutoCorrect"});
+  QMenu* subMenu = Menu().actions().front()->menu();
+  ASSERT_NE(subMenu, nullptr);
+  EXPECT_EQ(Captions(*subMenu), (std::vector<std::string>{"words", "rods"}));
+}
+
+TEST_F(SpellingPopupMenuTest, TheFactoryMakesTheSuggestionCommandsAndAClickRunsOne) {
+  Checker.Suggestions = {u"words", u"rods"};
+  using M = TdxSpellCheckerPopupMenuItem;
+  Checker.Options.SetPopupMenuItems(TdxSpellCheckerPopupMenuItems{M::scmiSuggestions});
+  std::vector<Id> asked;
+  TzaDiveDizuContentPopupMenu::SetSpellingSuggestionCommandFactory(
+      [&asked](IzaDiveDizuControl* AControl, Id ACommandId, const std::optional<TdxString>& ASuggestion) {
+        asked.push_back(ACommandId);
+        return std::make_unique<TSuggestionCommand>(AControl, ASuggestion);
+      });
+  MarkMisspelledWord();
+  RightClick();
+  EXPECT_EQ(SpellingCaptions(), (std::vector<std::string>{"words", "rods", "-"}));
+  EXPECT_EQ(asked, (std::vector<Id>{Id::ReplaceMisspelling, Id::ReplaceMisspelling}));
+  TSuggestionCommand::Ran.clear();
+  Menu().actions().at(1)->trigger();
+  EXPECT_EQ(TSuggestionCommand::Ran, std::vector<TdxString>{u"rods"});
+}
+
+TEST_F(SpellingPopupMenuTest, AnAssignedMenuStillShowsTheSpellingEntries) {
+  Checker.Suggestions = {u"words"};
+  using M = TdxSpellCheckerPopupMenuItem;
+  Checker.Options.SetPopupMenuItems(TdxSpellCheckerPopupMenuItems{M::scmiSuggestions});
+  QMenu own;
+  own.addAction("Own");
+  Control->SetPopupMenu(&own);
+  MarkMisspelledWord();
+  RightClick();
+  EXPECT_EQ(Captions(Menu()), (std::vector<std::string>{"words", "-", "Own"}));
+}
+
+TEST_F(SpellingPopupMenuTest, OutsideAMisspellingNoSpellingEntryAppears) {
+  Checker.Suggestions = {u"words"};
+  MarkMisspelledWord();
+  Select(1, 1);
+  RightClick();
+  EXPECT_TRUE(SpellingCaptions().empty());
 }
 
 // ---- the field under the selection ----

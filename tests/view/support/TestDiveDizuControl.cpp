@@ -57,14 +57,14 @@ TTestDiveDizuControl::~TTestDiveDizuControl() = default;
 
 // ---- views ----
 
-void TzaDiveDizuViewRepository::CreateViews() {
+void TTestViewRepository::CreateViews() {
   AddView(TzaDiveDizuView::Create<TdxSimpleView>(DiveDizuControl()));
   AddView(TzaDiveDizuView::Create<TdxDraftView>(DiveDizuControl()));
   AddView(TzaDiveDizuView::Create<TdxPrintLayoutView>(DiveDizuControl()));
 }
 
-TzaDiveDizuViewRepository& TTestDiveDizuControl::Views() {
-  if (!FViews) FViews = TzaDiveDizuCustomViewRepository::Create<TzaDiveDizuViewRepository>(*this);
+TTestViewRepository& TTestDiveDizuControl::Views() {
+  if (!FViews) FViews = TzaDiveDizuCustomViewRepository::Create<TTestViewRepository>(*this);
   return *FViews;
 }
 

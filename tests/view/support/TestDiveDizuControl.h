@@ -77,7 +77,7 @@ struct TFormRequest {
 enum class TTestMessageKind : uint8_t { Warning, Error };
 
 // The views of the test control, one per view type.
-class TzaDiveDizuViewRepository : public TzaDiveDizuCustomViewRepository {
+class TTestViewRepository : public TzaDiveDizuCustomViewRepository {
 public:
   using TzaDiveDizuCustomViewRepository::TzaDiveDizuCustomViewRepository;
 
@@ -106,7 +106,7 @@ public:
   // The view and formatter the inner control answers; both owned by the test.
   void SetActiveView(TzaDiveDizuView* AValue) { FActiveView = AValue; }
   // The control's own views, made on first use.
-  TzaDiveDizuViewRepository& Views();
+  TTestViewRepository& Views();
   // The view of AType becomes the active one over ABounds (the one active before is
   // deactivated), with its own background painter.
   TzaDiveDizuView& ActivateView(TzaDiveDizuViewType AType, const TdxRect& ABounds);
@@ -338,7 +338,7 @@ private:
   bool FReadOnly = false;
   bool FEnabled = true;
   // Last, so the views go first: they hold the control and listen to the model.
-  std::unique_ptr<TzaDiveDizuViewRepository> FViews;
+  std::unique_ptr<TTestViewRepository> FViews;
   std::unique_ptr<TzaDiveDizuViewBackgroundPainter> FBackgroundPainter;
 };
 
