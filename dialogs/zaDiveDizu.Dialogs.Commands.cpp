@@ -5,6 +5,7 @@
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "commands/zaDiveDizu.Commands.Tables.Selection.h"
 #include "commands/zaDiveDizu.Commands.Insert.Objects.h"
+#include "control/zaDiveDizu.Control.DialogCommands.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Protection.h"
@@ -576,3 +577,12 @@ std::span<const TdxControlCommandClass* const> DialogCommandClasses() {
 }
 
 void RegisterDialogCommands(IdxInnerControl& AControl) { RegisterCommandClasses(AControl, DialogCommandClasses()); }
+
+void InstallDialogCommands() {
+  for (const TdxControlCommandClass* commandClass : DialogCommandClasses()) TdxDialogCommandClasses::Register(*commandClass);
+}
+
+void UninstallDialogCommands() {
+  for (const TdxControlCommandClass* commandClass : DialogCommandClasses())
+    TdxDialogCommandClasses::Unregister(*commandClass);
+}

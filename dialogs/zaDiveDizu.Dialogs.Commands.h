@@ -533,3 +533,6 @@ public:
 // The dialog commands with an identifier.
 std::span<const TdxControlCommandClass* const> DialogCommandClasses();
 void RegisterDialogCommands(IdxInnerControl& AControl);
+// Every editing control made from now on knows the dialog commands (and their shortcuts).
+void InstallDialogCommands();
+void UninstallDialogCommands();

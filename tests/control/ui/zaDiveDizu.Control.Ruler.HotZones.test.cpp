@@ -459,19 +459,17 @@ TEST_F(RulerHotZonesTest, ARowNeverGetsBelowOnePointIsMinimumAndUndoesInOneStep)
 TEST_F(RulerHotZonesTest, DoubleClicksOpenTheirDialogsAndRebuildTheRuler) {
   SetTab(1440);
   std::vector<std::string> shown;
-  Control->OnTabsFormShowing = [&](void*, const TdxFormShowingEventArgsOf<TdxTabsFormControllerParameters>& AArgs) {
+  Control->OnTabsFormShowing = [&](void*, TdxTabsFormShowingEventArgs& AArgs) {
     shown.push_back("tabs");
-    const_cast<TdxBaseFormShowingEventArgs&>(static_cast<const TdxBaseFormShowingEventArgs&>(AArgs)).Handled = true;
+    AArgs.SetHandled(true);
   };
-  Control->OnParagraphFormShowing = [&](void*,
-                                        const TdxFormShowingEventArgsOf<TdxParagraphFormControllerParameters>& AArgs) {
+  Control->OnParagraphFormShowing = [&](void*, TdxParagraphFormShowingEventArgs& AArgs) {
     shown.push_back("paragraph");
-    const_cast<TdxBaseFormShowingEventArgs&>(static_cast<const TdxBaseFormShowingEventArgs&>(AArgs)).Handled = true;
+    AArgs.SetHandled(true);
   };
-  Control->OnPageSetupFormShowing = [&](void*,
-                                        const TdxFormShowingEventArgsOf<TdxPageSetupFormControllerParameters>& AArgs) {
+  Control->OnPageSetupFormShowing = [&](void*, TdxPageSetupFormShowingEventArgs& AArgs) {
     shown.push_back("page setup");
-    const_cast<TdxBaseFormShowingEventArgs&>(static_cast<const TdxBaseFormShowingEventArgs&>(AArgs)).Handled = true;
+    AArgs.SetHandled(true);
   };
   const auto doubleClick = [&](TdxRulerControlBase& ARuler, const TdxPoint& APoint) {
     const TdxRulerViewInfoBase* before = ARuler.ViewInfo();

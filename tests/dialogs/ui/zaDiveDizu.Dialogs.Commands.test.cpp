@@ -11,6 +11,7 @@
 #include "platform/Platform.Exceptions.h"
 #include "view/TestDiveDizuViewFixture.h"
 
+#include <QTest>
 #include <optional>
 #include <string>
 #include <vector>
@@ -244,6 +245,25 @@ TEST_F(DialogCommandsTest, FindAndReplaceOpenTheirPagesOfTheSearchDialog) {
   };
   TdxFindCommand(Control).Execute();
   TdxReplaceCommand(Control).Execute();
+  EXPECT_EQ(pages, (std::vector<TdxSearchFormActivePage>{TdxSearchFormActivePage::Find,
+                                                          TdxSearchFormActivePage::Replace}));
+}
+
+TEST_F(DialogCommandsTest, InstalledCommandsAnswerTheShortcutsOfAControlMadeAfterwards) {
+  InstallDialogCommands();
+  TzaDiveDizuControl control;
+  control.resize(300, 200);
+  control.show();
+  ProcessEvents();
+  std::vector<TdxSearchFormActivePage> pages;
+  control.OnSearchFormShowing = [&](void*, TdxSearchFormShowingEventArgs& AArgs) {
+    pages.push_back(AArgs.ControllerParameters().Values);
+    AArgs.SetHandled(true);
+  };
+  QTest::keyClick(&control, Qt::Key_F, Qt::ControlModifier);
+  QTest::keyClick(&control, Qt::Key_H, Qt::ControlModifier);
+  ProcessEvents();
+  UninstallDialogCommands();
   EXPECT_EQ(pages, (std::vector<TdxSearchFormActivePage>{TdxSearchFormActivePage::Find,
                                                           TdxSearchFormActivePage::Replace}));
 }
