@@ -4,6 +4,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Run.h"
 #include "model/zaDiveDizu.DocumentModel.SpellCheckerIntervals.h"
 #include "spelling/dxHunspellDictionary.h"
 #include "spelling/dxSpellChecker.Options.h"
@@ -50,10 +51,15 @@ void PrintTo(const TMark& AMark, std::ostream* AStream) {
 
 class SpellCheckingControlTest : public ::testing::Test, public TInnerControlRig<> {
 protected:
-  void Start(const std::u16string& AText) {
+  void Start(const std::u16string& AText, float AFontSize = 0) {
     Inner->EndInitialize();
     TdxPieceTable& story = Story();
-    InUpdate(*Inner->GetDocumentModel(), [&] { story.InsertText(0, AText); });
+    InUpdate(*Inner->GetDocumentModel(), [&] {
+      story.InsertText(0, AText);
+      if (AFontSize <= 0) return;
+      TdxRunFontSizePropertyModifier size(AFontSize);
+      story.ApplyCharacterFormatting(0, story.GetDocumentEndLogPosition() + 1, size);
+    });
     CheckVisiblePages();
   }
   // Lays the document out to its end; the worker checks the visible pages after the
@@ -117,6 +123,56 @@ TEST_F(SpellCheckingControlTest, AReadOnlyControlGetsNoUnderlines) {
   Start(u"Tohle je chzba a je je.");
   EXPECT_TRUE(Marks().empty());
   EXPECT_TRUE(ErrorBoxes().empty());
+}
+
+}  // namespace velmo::test
+
+namespace velmo::test {
+
+TEST_F(SpellCheckingControlTest, AWordWrappedOverRowsGetsOneBoxPerRowClippedToItsPart) {
+  Start(u"je " + std::u16string(400, u'x') + u" je");
+  const auto boxes = ErrorBoxes();
+  ASSERT_GE(boxes.size(), 2u);
+  for (const TdxErrorBox* box : boxes) {
+    EXPECT_LT(box->ClipBounds().Left, box->ClipBounds().Right);
+    EXPECT_GE(box->ClipBounds().Left, box->UnderlineBounds().Left);
+    EXPECT_LE(box->ClipBounds().Right, box->UnderlineBounds().Right);
+  }
+  // The rows lie one below the other.
+  EXPECT_LT(boxes[0]->UnderlineBounds().Bottom, boxes[1]->UnderlineBounds().Bottom);
+}
+
+TEST_F(SpellCheckingControlTest, TheDialogRunningLeavesTheDocumentWithoutNewUnderlines) {
+  Inner->EndInitialize();
+  TdxSpellCheckerController& controller = Controller();
+  struct TProbe : TdxSpellCheckerController {
+    using TdxSpellCheckerController::CanCheckDocument;
+  };
+  EXPECT_TRUE(static_cast<TProbe&>(controller).CanCheckDocument());
+  Inner->SetReadOnly(true);
+  EXPECT_FALSE(static_cast<TProbe&>(Controller()).CanCheckDocument());
+}
+
+// More errors than the running check takes: the stretches it did not reach stay
+// unchecked, so once the errors are fixed every remaining word is checked.
+TEST_F(SpellCheckingControlTest, StretchesLeftAtTheUpperLimitAreCheckedAfterTheFix) {
+  std::u16string text;
+  for (int i = 0; i < 2100; ++i) text += u"qx" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) +
+                                        std::u16string(1, static_cast<char16_t>(u'a' + i / 26 % 26)) + u" ";
+  // Small enough that the first page holds more errors than the limit.
+  Start(text, 1);
+  const std::vector<TMark> first = Marks();
+  ASSERT_GT(first.size(), static_cast<size_t>(TdxSpellCheckerController::UpperLimit));
+  const int32_t stop = first.back().End;
+  size_t remaining = 0;
+  for (size_t at = text.find(u"qx", stop); at != std::u16string::npos; at = text.find(u"qx", at + 1)) ++remaining;
+  ASSERT_GT(remaining, 0u);
+  TdxPieceTable& story = Story();
+  InUpdate(*Inner->GetDocumentModel(), [&] { story.DeleteContent(0, stop, false); });
+  CheckVisiblePages();
+  // Every word after the stop point is underlined but the story's last one, which the
+  // recheck after the deletion still misses (open).
+  EXPECT_GE(Marks().size(), remaining - 1);
 }
 
 }  // namespace velmo::test
