@@ -100,7 +100,7 @@ class IzaDiveDizuField;
 class IzaDiveDizuHyperlink;
 class IzaDiveDizuTable : public virtual IzaDiveDizuInterface {};
 class IzaDiveDizuBookmark;
-class IzaDiveDizuShape : public virtual IzaDiveDizuInterface {};
+class IzaDiveDizuShape;
 class IzaDiveDizuDocumentImage;
 class IzaDiveDizuRangePermissionCollection;
 
@@ -109,12 +109,14 @@ class IzaDiveDizuFieldCollection;
 class IzaDiveDizuHyperlinkCollection;
 using IzaDiveDizuTableCollection = IdxReadOnlyList<IzaDiveDizuTable>;
 class IzaDiveDizuBookmarkCollection;
-using IzaDiveDizuShapeCollection = IdxReadOnlyList<IzaDiveDizuShape>;
+class IzaDiveDizuShapeCollection;
 class IzaDiveDizuDocumentImageCollection;
 
 // ---- search ----
 
 class TdxRegularExpression;
+class IzaDiveDizuCharacterProperties;
+class IzaDiveDizuParagraphProperties;
 
 class IzaDiveDizuSearchResult : public virtual IzaDiveDizuInterface {
 public:
@@ -205,6 +207,14 @@ public:
   virtual TdxBytes GetOpenXmlBytes(const TRange* ARange) = 0;
   virtual void BeginUpdate() = 0;
   virtual void EndUpdate() = 0;
+  // Each Begin opens an update that its End closes, also when applying raises.
+  virtual TdxApiRef<IzaDiveDizuCharacterProperties> BeginUpdateCharacters(int32_t AStart, int32_t ALength) = 0;
+  virtual TdxApiRef<IzaDiveDizuCharacterProperties> BeginUpdateCharacters(const TPosition* AStart, int32_t ALength) = 0;
+  virtual TdxApiRef<IzaDiveDizuCharacterProperties> BeginUpdateCharacters(const TRange* ARange) = 0;
+  virtual void EndUpdateCharacters(IzaDiveDizuCharacterProperties* AProperties) = 0;
+  // Over the whole paragraphs ARange touches.
+  virtual TdxApiRef<IzaDiveDizuParagraphProperties> BeginUpdateParagraphs(const TRange* ARange) = 0;
+  virtual void EndUpdateParagraphs(IzaDiveDizuParagraphProperties* AProperties) = 0;
   // How many characters the story grew.
   virtual int32_t Replace(const TRange* ARange, const std::u16string& AText) = 0;
   virtual TzaDiveDizuSubDocumentType GetSubDocumentType() = 0;
@@ -243,3 +253,5 @@ public:
 
 #include "api/zaDiveDizu.NativeApi.Fields.h"
 #include "api/zaDiveDizu.NativeApi.Hyperlinks.h"
+#include "api/zaDiveDizu.NativeApi.Sections.h"
+#include "api/zaDiveDizu.NativeApi.Shapes.h"

@@ -31,6 +31,9 @@ void TdxNativeDocument::DoUnsubscribeInternalAPIEvents() {
 
 void TdxNativeDocument::SubscribeInternalAPIEventsCore() {
   if (FDocumentClearedSubscribed) return;
+  TdxDocumentModel& model = *GetDocumentModel();
+  FSectionInsertedToken = model.OnSectionInsertedEvent().Add([this](void*, const TdxEventArgs& A) { OnSectionInserted(A); });
+  FSectionRemovedToken = model.OnSectionRemovedEvent().Add([this](void*, const TdxEventArgs& A) { OnSectionRemoved(A); });
   FDocumentClearedToken =
       GetDocumentModel()->OnInnerDocumentCleared().Add([this](void*, const TdxEventArgs&) { OnDocumentCleared(); });
   FDocumentClearedSubscribed = true;
@@ -38,6 +41,8 @@ void TdxNativeDocument::SubscribeInternalAPIEventsCore() {
 
 void TdxNativeDocument::UnsubscribeInternalAPIEventsCore() {
   if (!FDocumentClearedSubscribed) return;
+  GetDocumentModel()->OnSectionInsertedEvent().Remove(FSectionInsertedToken);
+  GetDocumentModel()->OnSectionRemovedEvent().Remove(FSectionRemovedToken);
   GetDocumentModel()->OnInnerDocumentCleared().Remove(FDocumentClearedToken);
   FDocumentClearedSubscribed = false;
 }
@@ -81,6 +86,29 @@ TdxNativeSubDocument::TRangeRef TdxNativeDocument::GetSelection() {
   auto& active = ApiCast<TdxNativeSubDocument>(GetActiveSubDocument().Get());
   const int32_t start = selection.GetNormalizedStart();
   return active.CreateRange(start, selection.GetNormalizedEnd() - start);
+}
+
+// ---- default formatting ----
+
+TdxApiRef<IzaDiveDizuCharacterPropertiesBase> TdxNativeDocument::GetDefaultCharacterProperties() {
+  if (!FDefaultCharacterProperties)
+    FDefaultCharacterProperties =
+        TdxNativeProperties::GetDefaultCharacterProperties(*GetDocumentModel()->GetDefaultCharacterProperties());
+  return FDefaultCharacterProperties;
+}
+
+TdxApiRef<IzaDiveDizuParagraphPropertiesBase> TdxNativeDocument::GetDefaultParagraphProperties() {
+  if (!FDefaultParagraphProperties)
+    FDefaultParagraphProperties =
+        TdxNativeProperties::GetDefaultParagraphProperties(*this, *GetDocumentModel()->GetDefaultParagraphProperties());
+  return FDefaultParagraphProperties;
+}
+
+TdxApiRef<IzaDiveDizuTablePropertiesBase> TdxNativeDocument::GetDefaultTableProperties() {
+  if (!FDefaultTableProperties)
+    FDefaultTableProperties =
+        TdxNativeProperties::GetDefaultTableProperties(*this, GetDocumentModel()->GetDefaultTableProperties());
+  return FDefaultTableProperties;
 }
 
 TdxApiRef<IzaDiveDizuSelectionCollection> TdxNativeDocument::GetSelections() {

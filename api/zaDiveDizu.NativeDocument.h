@@ -5,6 +5,9 @@
 // the active story, clipboard, mail merge, protection and encryption).
 // Topics: .Files.cpp (content, load, save, mail merge).
 
+#include "api/zaDiveDizu.NativeApi.Styles.h"
+#include "api/zaDiveDizu.NativeProperties.h"
+#include "api/zaDiveDizu.NativeSections.h"
 #include "api/zaDiveDizu.NativeSelectionCollection.h"
 #include "api/zaDiveDizu.NativeSubDocument.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -70,6 +73,22 @@ public:
   virtual void SetEncryptionPassword(const std::u16string& APassword) = 0;
   virtual bool HasEncryptionPassword() = 0;
   virtual void ChangeActiveDocument(const IzaDiveDizuSubDocument* ADocument) = 0;
+  // The model's defaults, one object each; they cannot be reset.
+  virtual TdxApiRef<IzaDiveDizuCharacterPropertiesBase> GetDefaultCharacterProperties() = 0;
+  virtual TdxApiRef<IzaDiveDizuParagraphPropertiesBase> GetDefaultParagraphProperties() = 0;
+  virtual TdxApiRef<IzaDiveDizuTablePropertiesBase> GetDefaultTableProperties() = 0;
+  virtual TdxApiRef<IzaDiveDizuSectionCollection> GetSections() = 0;
+  // A section break at APos; the section that now holds APos.
+  virtual TdxApiRef<IzaDiveDizuSection> InsertSection(const IzaDiveDizuDocumentPosition* APos) = 0;
+  virtual TdxApiRef<IzaDiveDizuSection> AppendSection() = 0;
+  // In a header or footer, the section it belongs to; empty when none.
+  virtual TdxApiRef<IzaDiveDizuSection> GetSection(const IzaDiveDizuDocumentPosition* APos) = 0;
+  // One object each, made on first request.
+  virtual TdxApiRef<IzaDiveDizuAbstractNumberingListCollection> GetAbstractNumberingLists() = 0;
+  virtual TdxApiRef<IzaDiveDizuCharacterStyleCollection> GetCharacterStyles() = 0;
+  virtual TdxApiRef<IzaDiveDizuNumberingListCollection> GetNumberingLists() = 0;
+  virtual TdxApiRef<IzaDiveDizuParagraphStyleCollection> GetParagraphStyles() = 0;
+  virtual TdxApiRef<IzaDiveDizuTableStyleCollection> GetTableStyles() = 0;
 };
 
 class TdxNativeDocument : public TdxNativeSubDocument, public IzaDiveDizuApiDocument {
@@ -120,6 +139,18 @@ public:
   void SetSelection(const IzaDiveDizuDocumentRange* AValue) override;
   void ChangeActiveDocument(const IzaDiveDizuSubDocument* ADocument) override;
 
+  // ---- default formatting ----
+  TdxApiRef<IzaDiveDizuCharacterPropertiesBase> GetDefaultCharacterProperties() override;
+  TdxApiRef<IzaDiveDizuParagraphPropertiesBase> GetDefaultParagraphProperties() override;
+  TdxApiRef<IzaDiveDizuTablePropertiesBase> GetDefaultTableProperties() override;
+
+  // ---- styles and numbering lists ----
+  TdxApiRef<IzaDiveDizuAbstractNumberingListCollection> GetAbstractNumberingLists() override;
+  TdxApiRef<IzaDiveDizuCharacterStyleCollection> GetCharacterStyles() override;
+  TdxApiRef<IzaDiveDizuNumberingListCollection> GetNumberingLists() override;
+  TdxApiRef<IzaDiveDizuParagraphStyleCollection> GetParagraphStyles() override;
+  TdxApiRef<IzaDiveDizuTableStyleCollection> GetTableStyles() override;
+
   // ---- clipboard ----
   void Copy() override;
   void Copy(const IzaDiveDizuDocumentRange* ARange) override;
@@ -127,6 +158,12 @@ public:
   void Cut(const IzaDiveDizuDocumentRange* ARange) override;
   void Paste() override;
   void Paste(TzaDiveDizuDocumentFormat AFormat) override;
+
+  // ---- sections ----
+  TdxApiRef<IzaDiveDizuSectionCollection> GetSections() override;
+  TdxApiRef<IzaDiveDizuSection> InsertSection(const IzaDiveDizuDocumentPosition* APos) override;
+  TdxApiRef<IzaDiveDizuSection> AppendSection() override;
+  TdxApiRef<IzaDiveDizuSection> GetSection(const IzaDiveDizuDocumentPosition* APos) override;
 
   // ---- protection and encryption ----
   bool GetIsDocumentProtected() override;
@@ -139,8 +176,16 @@ protected:
   using TdxNativeSubDocument::TdxNativeSubDocument;
   friend class TdxNativeSubDocument;
 
+  void CreateApiObjects() override;
+  void DestroyApiObjects() override;
+  void DoInitialize() override;
+  void DoFinalize() override;
   void DoSubscribeInternalAPIEvents() override;
   void DoUnsubscribeInternalAPIEvents() override;
+  virtual void PopulateSections();
+  virtual void RegisterSection(TdxSection& ASection);
+  virtual TdxApiRef<IzaDiveDizuSection> CreateNativeSection(TdxSection& ASection);
+  void InvalidateNumberingLists();
   virtual void LoadDocumentCore(TdxStream& AStream, TzaDiveDizuDocumentFormat AFormat, const std::u16string& ASourceUri);
   virtual TdxReference<TdxNativeSubDocument> CreateNativeSubDocument(TdxPieceTable* APieceTable);
 
@@ -148,6 +193,9 @@ private:
   void SubscribeInternalAPIEventsCore();
   void UnsubscribeInternalAPIEventsCore();
   void OnDocumentCleared();
+  void OnSectionInserted(const TdxEventArgs& AArgs);
+  void OnSectionRemoved(const TdxEventArgs& AArgs);
+  TdxApiRef<IzaDiveDizuSection> SectionAt(int32_t AIndex) const;
   // The model's whole content replaced by ASetter; the lists follow the replaced notification.
   template <class TSetter>
   void ReplaceContent(TSetter&& ASetter);
@@ -158,6 +206,17 @@ private:
   void RunCommand(TArgs&&... AArgs);
 
   TdxApiRef<IzaDiveDizuSelectionCollection> FSelections;
+  TdxApiRef<IzaDiveDizuCharacterPropertiesBase> FDefaultCharacterProperties;
+  TdxApiRef<IzaDiveDizuParagraphPropertiesBase> FDefaultParagraphProperties;
+  TdxApiRef<IzaDiveDizuTablePropertiesBase> FDefaultTableProperties;
+  TdxReference<TdxNativeSectionCollection> FSections;
+  uint64_t FSectionInsertedToken = 0;
+  uint64_t FSectionRemovedToken = 0;
+  TdxApiRef<IzaDiveDizuAbstractNumberingListCollection> FAbstractNumberingLists;
+  TdxApiRef<IzaDiveDizuCharacterStyleCollection> FCharacterStyles;
+  TdxApiRef<IzaDiveDizuNumberingListCollection> FNumberingLists;
+  TdxApiRef<IzaDiveDizuParagraphStyleCollection> FParagraphStyles;
+  TdxApiRef<IzaDiveDizuTableStyleCollection> FTableStyles;
   uint64_t FDocumentClearedToken = 0;
   bool FDocumentClearedSubscribed = false;
 };

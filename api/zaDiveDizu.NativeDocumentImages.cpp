@@ -31,6 +31,14 @@ TdxNativeDocumentImage::TdxNativeDocumentImage(TdxNativeSubDocument* ADocument, 
 
 bool TdxNativeDocumentImage::CanCreateImage(TdxTextRunBase* ARun) { return PictureRun(ARun) != nullptr; }
 
+std::unique_ptr<TdxOfficeImageReference> TdxNativeDocumentImage::CreateImage(TdxDocumentModel& AModel,
+                                                                             const TdxSmartImage& AImage) {
+  TdxMemoryStream stream;
+  AImage.SaveToStream(stream);
+  stream.SetPosition(0);
+  return AModel.CreateImage(stream);
+}
+
 TdxApiRef<IzaDiveDizuDocumentImage> TdxNativeDocumentImage::TryCreate(TdxNativeSubDocument* ADocument,
                                                                       TdxTextRunBase* ARun, int32_t ARunIndex) {
   if (!CanCreateImage(ARun)) return {};
@@ -149,11 +157,8 @@ TdxApiRef<IzaDiveDizuDocumentImage> TdxNativeDocumentImageCollection::Insert(con
   TdxNativeSubDocument::CheckValid(FDocument);
   const TdxNativeDocumentPosition& position = FDocument->CheckDocumentPosition(APos);
   if (!AImage) return {};
-  TdxMemoryStream stream;
-  AImage->SaveToStream(stream);
-  stream.SetPosition(0);
   TdxPieceTable& pieceTable = *FDocument->GetPieceTable();
-  const std::unique_ptr<TdxOfficeImageReference> image = FDocument->GetDocumentModel()->CreateImage(stream);
+  const std::unique_ptr<TdxOfficeImageReference> image = TdxNativeDocumentImage::CreateImage(*FDocument->GetDocumentModel(), *AImage);
   const int32_t logPosition = FDocument->NormalizeLogPosition(position.GetLogPosition());
   if (!pieceTable.InsertInlinePicture(logPosition, *image, 100, 100, false)) return {};
   TdxRunInfo info(&pieceTable);

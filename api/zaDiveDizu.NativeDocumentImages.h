@@ -7,8 +7,11 @@
 #include "api/zaDiveDizu.NativeCollections.h"
 
 #include <functional>
+#include <memory>
 
 class IdxPictureContainerRun;
+class TdxDocumentModel;
+class TdxOfficeImageReference;
 class TdxNativeSubDocument;
 class TdxTextRunBase;
 
@@ -21,6 +24,8 @@ public:
   static TdxApiRef<IzaDiveDizuDocumentImage> TryCreate(TdxNativeSubDocument* ADocument, TdxTextRunBase* ARun,
                                                        int32_t ARunIndex);
   static bool CanCreateImage(TdxTextRunBase* ARun);
+  // AImage read into the document's image cache (an equal cached image is shared).
+  static std::unique_ptr<TdxOfficeImageReference> CreateImage(TdxDocumentModel& AModel, const TdxSmartImage& AImage);
 
   TdxSmartImage* GetImage() const override;
   bool GetLockAspectRatio() const override;

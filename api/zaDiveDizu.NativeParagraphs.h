@@ -23,4 +23,3 @@ private:
 
 using TdxNativeParagraphCollection = TdxNativeWrapperList<IzaDiveDizuParagraph>;
 using TdxNativeTableCollection = TdxNativeWrapperList<IzaDiveDizuTable>;
-using TdxNativeShapeCollection = TdxNativeWrapperList<IzaDiveDizuShape>;

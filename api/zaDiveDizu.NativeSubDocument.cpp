@@ -48,7 +48,7 @@ void TdxNativeSubDocument::CreateApiObjects() {
   FHyperlinks = MakeList<TdxNativeHyperlinkCollection>(this, true);
   FTables = MakeList<TdxNativeTableCollection>();
   FBookmarks = MakeList<TdxNativeBookmarkCollection>(this);
-  FShapes = MakeList<TdxNativeShapeCollection>();
+  FShapes = MakeList<TdxNativeShapeCollection>(this);
   FImages = MakeList<TdxNativeDocumentImageCollection>(this);
 }
 
@@ -182,7 +182,11 @@ TzaDiveDizuSubDocumentType TdxNativeSubDocument::GetSubDocumentType() {
 
 TzaDiveDizuDocumentUnit TdxNativeSubDocument::GetUnit() { return GetServer()->GetMeasurementUnit(); }
 
-void TdxNativeSubDocument::SetUnit(TzaDiveDizuDocumentUnit AValue) { GetServer()->SetMeasurementUnit(AValue); }
+// The server tells only its own document object of the change; this one follows at once.
+void TdxNativeSubDocument::SetUnit(TzaDiveDizuDocumentUnit AValue) {
+  GetServer()->SetMeasurementUnit(AValue);
+  OnUnitsChanged();
+}
 
 TdxAlphaColor TdxNativeSubDocument::GetPageBackColor() {
   CheckValid(this);

@@ -5,7 +5,8 @@
 // its paragraphs, fields and other wrappers, kept in step with the model's events.
 // Topics: .Positions.cpp (factories and checks), .Content.cpp (insert, append,
 // delete, replace), .Out.cpp (text, RTF and OpenXml of a range), .Search.cpp (find and
-// replace through search results), .Permissions.cpp (the range permissions' update).
+// replace through search results), .Permissions.cpp (the range permissions' update),
+// .Formatting.cpp (the character and paragraph formatting brackets), .Shapes.cpp (shape inserts).
 
 #include "api/zaDiveDizu.NativeBookmarks.h"
 #include "api/zaDiveDizu.NativeDocumentImages.h"
@@ -13,6 +14,7 @@
 #include "api/zaDiveDizu.NativeFields.h"
 #include "api/zaDiveDizu.NativeHyperlinks.h"
 #include "api/zaDiveDizu.NativeParagraphs.h"
+#include "api/zaDiveDizu.NativeShapes.h"
 #include "api/zaDiveDizu.NativeSubDocumentBase.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -52,6 +54,10 @@ public:
   TdxApiRef<IzaDiveDizuParagraphCollection> GetParagraphs() override;
   TdxApiRef<IzaDiveDizuShapeCollection> GetShapes() override;
   TdxApiRef<IzaDiveDizuTableCollection> GetTables() override;
+  // The shape inserts of the story's shape collection (.Shapes.cpp); a text box's story refuses them.
+  virtual TdxApiRef<IzaDiveDizuShape> InsertTextBox(const IzaDiveDizuDocumentPosition* APos);
+  virtual TdxApiRef<IzaDiveDizuShape> InsertPicture(const IzaDiveDizuDocumentPosition* APos,
+                                                    const TdxSmartImage* AImage);
 
   // ---- positions and ranges ----
   TRangeRef GetRange() override;
@@ -130,6 +136,13 @@ public:
   // ---- brackets, units, kind ----
   void BeginUpdate() override;
   void EndUpdate() override;
+  TdxApiRef<IzaDiveDizuCharacterProperties> BeginUpdateCharacters(int32_t AStart, int32_t ALength) override;
+  TdxApiRef<IzaDiveDizuCharacterProperties> BeginUpdateCharacters(const IzaDiveDizuDocumentPosition* AStart,
+                                                                  int32_t ALength) override;
+  TdxApiRef<IzaDiveDizuCharacterProperties> BeginUpdateCharacters(const IzaDiveDizuDocumentRange* ARange) override;
+  void EndUpdateCharacters(IzaDiveDizuCharacterProperties* AProperties) override;
+  TdxApiRef<IzaDiveDizuParagraphProperties> BeginUpdateParagraphs(const IzaDiveDizuDocumentRange* ARange) override;
+  void EndUpdateParagraphs(IzaDiveDizuParagraphProperties* AProperties) override;
   TzaDiveDizuSubDocumentType GetSubDocumentType() override;
   TzaDiveDizuDocumentUnit GetUnit() override;
   void SetUnit(TzaDiveDizuDocumentUnit AValue) override;
@@ -187,6 +200,10 @@ private:
   TRangeRef SearchRange(const IzaDiveDizuDocumentRange* ARange);
   static TdxDocumentRangeList FindAllCore(IzaDiveDizuSearchResult& AResult);
   int32_t ReplaceAllCore(IzaDiveDizuSearchResult& AResult, const std::u16string& AReplaceWith);
+  TdxApiRef<IzaDiveDizuCharacterProperties> BeginUpdateCharactersCore(int32_t AStart, int32_t AEnd);
+  // Closes the update of a Begin call whether AApply raises or not.
+  template <class TApply>
+  void EndUpdateFormatting(TApply&& AApply);
   void ApplyNewRangePermission(const TdxNativeRangePermission& APermission);
 
   TdxReference<TdxNativeParagraphCollection> FParagraphs;

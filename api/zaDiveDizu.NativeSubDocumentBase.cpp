@@ -29,6 +29,7 @@ void TdxNativeSubDocumentBase::Initialize() {
 void TdxNativeSubDocumentBase::Finalize() {
   UnsubscribeInternalAPIEvents();
   DoFinalize();
+  ++FContentGeneration;
   FIsValid = false;
 }
 

@@ -22,6 +22,8 @@ public:
   TdxDocumentModel* GetDocumentModel() const;
   TdxCustomInternalAPI& GetInternalAPI() const;
   bool IsValid() const { return FIsValid; }
+  // Counts finalizations: model objects met before the last one may be freed.
+  uint32_t GetContentGeneration() const { return FContentGeneration; }
 
   // Skipped while the model is being destroyed; unregistering also while this object is invalid.
   void RegisterAnchor(TdxDocumentModelPositionAnchor* APos);
@@ -49,4 +51,5 @@ private:
   TdxPieceTable* FPieceTable;               // not owned
   TdxInnerDiveDizuDocumentServer* FServer;  // not owned
   bool FIsValid = false;
+  uint32_t FContentGeneration = 0;
 };

@@ -34,6 +34,15 @@ private:
   int32_t FInitialLogPosition = 0;
 };
 
+// A drag after a single press: the selection's end follows the point character by character.
+class TdxExtendSelectionByCharactersCommand : public TdxExtendSelectionByRangesCommandBase {
+public:
+  using TdxExtendSelectionByRangesCommandBase::TdxExtendSelectionByRangesCommandBase;
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxExtendSelectionByCharactersCommand>();
+  }
+};
+
 // Grows the selection by whole elements of an iterator: the initial element stays whole.
 class TdxExtendSelectionByRangesCommand : public TdxExtendSelectionByRangesCommandBase {
 public:

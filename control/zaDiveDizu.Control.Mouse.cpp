@@ -3,6 +3,7 @@
 #include "commands/zaDiveDizu.Commands.Selection.CaretPlacement.h"
 #include "commands/zaDiveDizu.Commands.Selection.Extension.h"
 #include "commands/zaDiveDizu.Commands.View.h"
+#include "control/zaDiveDizu.Control.Mouse.DefaultState.h"
 #include "layout/zaDiveDizu.LayoutEngine.HitTest.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
@@ -39,13 +40,6 @@ TdxMouseButtons ButtonsWith(TShiftState AShift, TdxMouseButton AButton) {
   result.Include(AButton);
   return result;
 }
-
-// Stands in for the default state: idle, it never scrolls at the view's edges.
-class TIdleMouseState : public TzaDiveDizuMouseCustomState {
-public:
-  using TzaDiveDizuMouseCustomState::TzaDiveDizuMouseCustomState;
-  bool GetAutoScrollEnabled() override { return false; }
-};
 
 }  // namespace
 
@@ -183,7 +177,7 @@ std::unique_ptr<TdxAutoScroller> TzaDiveDizuMouseController::CreateAutoScroller(
 }
 
 std::shared_ptr<TzaDiveDizuMouseCustomState> TzaDiveDizuMouseController::CreateDefaultState() {
-  return std::make_shared<TIdleMouseState>(this);
+  return std::make_shared<TzaDiveDizuMouseDefaultState>(this);
 }
 
 // Only a state that allows it scrolls at the view's edges.

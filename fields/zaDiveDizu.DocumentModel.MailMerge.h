@@ -4,6 +4,7 @@
 // source, and the service that answers MERGEFIELD's requests for values.
 
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldDataService.h"
+#include "model/zaDiveDizu.DocumentModel.DialogParameters.h"
 #include "model/zaDiveDizu.MailMerge.DataSource.h"
 #include "platform/Platform.MulticastEvent.h"
 
@@ -19,7 +20,6 @@ class TdxCustomDocumentModel;
 class TdxDocumentModel;
 
 enum class TzaDiveDizuMergeMode : uint8_t { NewParagraph = 0, NewSection = 1, JoinTables = 2 };
-enum class TzaDiveDizuMergeRecords : uint8_t { All = 0, Selected = 1 };
 enum class TdxMailMergeDestination : uint8_t { EMail = 0, Fax = 1, NewDocument = 2, Printer = 3 };
 enum class TdxMailMergeDataType : uint8_t { Native = 0, Odbc = 1, Query = 2, Spreadsheet = 3, TextFile = 4 };
 

@@ -7,9 +7,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds="${1:-60}"
 build="${VELMO_FUZZ_BUILD_DIR:-$root/build-fuzz}"
+# Line tables are enough for symbolised reports and compile far faster than full debug info.
+opt="-O1 -gline-tables-only"
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DVELMO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DVELMO_FUZZ=ON -DCMAKE_BUILD_TYPE=Sanitize \
+  -DCMAKE_C_FLAGS_SANITIZE="$opt" -DCMAKE_CXX_FLAGS_SANITIZE="$opt" -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 targets=(dxOLEDocument dxOLECryptoContainer DocCommand DocFileStructures DocOfficeArtContent DocStyleSheet
          DocImport DocRoundTrip DocFormatting HtmlExport HtmlTokenizer HtmlTableCorrector HtmlImport PlainTextLoad CssParser RtfImport RtfRoundTrip
          DocxMainPart OpenXmlImport DocxRoundTrip SpellCheckerAutoCorrectLists HtmlClipboard ReportReader ImageScales DroppedData

@@ -5,9 +5,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${VELMO_TSAN_BUILD_DIR:-$root/build-tsan}"
+# Line tables are enough for symbolised reports and compile far faster than full debug info.
+opt="-O1 -gline-tables-only"
 flags="-fsanitize=thread -fno-omit-frame-pointer"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
+  -DCMAKE_C_FLAGS_SANITIZE="$opt" -DCMAKE_CXX_FLAGS_SANITIZE="$opt" -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
 cmake --build "$build" -j "$("$root/scripts/build-jobs.sh")" --target velmo_tests_view
 export QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE="$root/tests/fonts/fonts.conf" VELMO_TEST_DATA="$root/tests/data"
 TSAN_OPTIONS="halt_on_error=1 ${TSAN_OPTIONS:-}" "$build/tests/velmo_tests_view" --gtest_filter='*Stress*:*Concurrent*'

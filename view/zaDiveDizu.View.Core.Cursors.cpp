@@ -1,6 +1,7 @@
 #include "view/zaDiveDizu.View.Core.Cursors.h"
 
 #include <array>
+#include <map>
 #include <string_view>
 
 namespace {
@@ -330,6 +331,13 @@ TdxBitmap CursorBitmap(const TCursorRows& ARows) {
 void TzaDiveDizuCursors::Register() {
   for (const TEditorCursor& cursor : EditorCursors)
     RegisterCursor(cursor.Number, TdxCursorImage{CursorBitmap(*cursor.Rows), cursor.HotSpot});
+}
+
+TdxCursor* TdxCursor::Of(TCursor ANumber) {
+  static std::map<TCursor, std::unique_ptr<TdxCursor>> cursors;
+  std::unique_ptr<TdxCursor>& cursor = cursors[ANumber];
+  if (!cursor) cursor = std::make_unique<TdxCursor>(ANumber);
+  return cursor.get();
 }
 
 void TzaDiveDizuCursors::Unregister() {

@@ -40,6 +40,17 @@ public:
   static void Unregister();
 };
 
+// What the control's SetCursor takes: one lasting handle per cursor number.
+class TdxCursor {
+public:
+  explicit TdxCursor(TCursor ANumber) : FNumber(ANumber) {}
+  static TdxCursor* Of(TCursor ANumber);
+  TCursor Number() const { return FNumber; }
+
+private:
+  TCursor FNumber;
+};
+
 // What the cursor calculator asks of the enhanced selection manager, which lives
 // above the views (commands/) and implements this for the active piece table.
 class IdxMouseCursorSelectionRules {

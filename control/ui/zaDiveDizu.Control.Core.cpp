@@ -103,8 +103,8 @@ public:
   bool ShouldApplyForeColor() override { return C.ShouldApplyForeColor(); }
   bool ShouldApplyFont() override { return C.ShouldApplyFont(); }
   // The rulers come with the custom control.
-  void UpdateHorizontalRuler() override {}
-  void UpdateVerticalRuler() override {}
+  void UpdateHorizontalRuler() override { C.UpdateHorizontalRuler(); }
+  void UpdateVerticalRuler() override { C.UpdateVerticalRuler(); }
   void BoundsChanged() override { C.BoundsChanged(); }
   void Redraw() override { C.Redraw(); }
   void OnZoomFactorChangingPlatformSpecific() override {}

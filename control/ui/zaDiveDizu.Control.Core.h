@@ -293,7 +293,9 @@ public:
   bool IsHandleCreated() { return FWindowExists; }
   void OnOptionsChangedPlatformSpecific(const TzaDiveDizuNotificationOptionsChangedArgs& AArgs);
   void RedrawEnsureSecondaryFormattingComplete();
-  void UpdateRulers() {}
+  virtual void UpdateRulers() {}
+  virtual void UpdateHorizontalRuler() {}
+  virtual void UpdateVerticalRuler() {}
   void RedrawAfterEndUpdate() { Redraw(true); }
   void ApplyChangesCorePlatformSpecific(const TdxDocumentModelChangeActions& AActions);
 

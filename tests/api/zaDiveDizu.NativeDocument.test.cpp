@@ -57,6 +57,18 @@ TEST_F(NativeDocument, SetTextLeavesOnlyTheNewParagraphsAndDetachesTheOldOnes) {
   EXPECT_EQ(MessageOf([&] { old->GetRange(); }), u"Error: using deleted paragraph");
 }
 
+TEST_F(NativeDocument, TheDefaultFormattingIsOneObjectEachThatRefusesAReset) {
+  EXPECT_EQ(Doc().GetDefaultCharacterProperties(), Doc().GetDefaultCharacterProperties());
+  EXPECT_EQ(Doc().GetDefaultParagraphProperties(), Doc().GetDefaultParagraphProperties());
+  EXPECT_EQ(Doc().GetDefaultTableProperties(), Doc().GetDefaultTableProperties());
+  const std::u16string refused = u"Can not reset default style settings.";
+  EXPECT_EQ(MessageOf([&] { Doc().GetDefaultCharacterProperties()->Reset(); }), refused);
+  EXPECT_EQ(MessageOf([&] { Doc().GetDefaultParagraphProperties()->Reset(); }), refused);
+  EXPECT_EQ(MessageOf([&] { Doc().GetDefaultTableProperties()->Reset(); }), refused);
+  Doc().GetDefaultCharacterProperties()->SetFontSize(13.0f);
+  EXPECT_EQ(Doc().GetDocumentModel()->GetDefaultCharacterProperties()->GetDoubleFontSize(), 26);
+}
+
 TEST_F(NativeDocument, LoadDetachesTheWrappersHandedOutBefore) {
   Doc().SetText(u"first\r\nsecond");
   TdxApiRef<IzaDiveDizuParagraph> old = Doc().GetParagraphs()->GetItem(0);

@@ -1,7 +1,8 @@
 #pragma once
 
-// Timers that fire when the test moves the clock past their interval, so that timer
-// driven input runs without waiting.
+// Timers that fire when the test moves the clock past them, so that timer driven input
+// runs without waiting. A running timer given a new interval starts again, and a
+// repeating one fires as often as it would, as Qt's do.
 
 #include "platform/Platform.Timer.h"
 
@@ -17,7 +18,10 @@ public:
   public:
     explicit TTimer(TManualTimers& AOwner) : FOwner(AOwner) { FOwner.Timers.push_back(this); }
     ~TTimer() override { std::erase(FOwner.Timers, this); }
-    void SetInterval(uint32_t AValue) override { FInterval = AValue; }
+    void SetInterval(uint32_t AValue) override {
+      FInterval = AValue;
+      if (FActive) Start();
+    }
     uint32_t GetInterval() const override { return FInterval; }
     void SetSingleShot(bool AValue) override { FSingleShot = AValue; }
     void Start() override {
@@ -29,8 +33,9 @@ public:
     void SetOnTimer(std::function<void()> AEvent) override { FEvent = std::move(AEvent); }
     void FireIfDue() {
       if (!FActive || FOwner.Now < FDue) return;
-      if (FSingleShot) FActive = false;
-      FEvent();
+      FActive = !FSingleShot;
+      FDue = FOwner.Now + FInterval;
+      if (FEvent) FEvent();
     }
 
   private:
@@ -44,9 +49,12 @@ public:
 
   uint32_t GetTickCount() override { return Now; }
   std::unique_ptr<IdxTimer> CreateTimer() override { return std::make_unique<TTimer>(*this); }
+  // One millisecond at a time, so that each timer fires as often as it would.
   void Advance(uint32_t AMilliseconds) {
-    Now += AMilliseconds;
-    for (TTimer* timer : std::vector<TTimer*>(Timers)) timer->FireIfDue();
+    for (uint32_t i = 0; i < AMilliseconds; ++i) {
+      ++Now;
+      for (TTimer* timer : std::vector<TTimer*>(Timers)) timer->FireIfDue();
+    }
   }
   uint32_t Now = 0;
   std::vector<TTimer*> Timers;

@@ -5,6 +5,7 @@
 // page-N.png files at 96 DPI in DIR, or as one PDF file. A file it cannot read exits
 // with 1 and the reader's message.
 
+#include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 #include "formats/core/zaDiveDizu.Export.PlainText.h"
 #include "formats/core/zaDiveDizu.Import.PlainText.h"
 #include "formats/core/zaDiveDizu.ImportExportHelper.h"
@@ -159,6 +160,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: velmo-convert [--text] [--time] [--pages] [--png DIR] [--pdf OUT] IN [OUT]\n");
     return 2;
   }
+  // Fields first: a reader that meets a hyperlink or a date field needs their calculators.
+  TdxFieldCalculatorService::InitializeClass();
   // The format modules in their start-up order.
   RegisterPlainTextFormats();
   RegisterRtfFormats();

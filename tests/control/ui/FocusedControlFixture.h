@@ -4,6 +4,7 @@
 // away; the control's platform timers run on a manual clock.
 
 #include "control/ui/zaDiveDizu.Control.Core.h"
+#include "tests/control/ManualTimers.h"
 #include "platform/Platform.InputSettings.h"
 #include "platform/Platform.Timer.h"
 #include "platform/qt/Qt.Canvas.h"
@@ -24,58 +25,6 @@
 #include <vector>
 
 namespace velmo::test {
-
-// Timers fire when the test moves the clock past them; a running timer given a new
-// interval starts it again, as Qt's do.
-class TManualTimers : public IdxTimerBackend {
-public:
-  class TTimer : public IdxTimer {
-  public:
-    explicit TTimer(TManualTimers& AOwner) : FOwner(AOwner) { FOwner.FTimers.push_back(this); }
-    ~TTimer() override { std::erase(FOwner.FTimers, this); }
-    void SetInterval(uint32_t AValue) override {
-      FInterval = AValue;
-      if (FActive) Start();
-    }
-    uint32_t GetInterval() const override { return FInterval; }
-    void SetSingleShot(bool AValue) override { FSingleShot = AValue; }
-    void Start() override {
-      FActive = true;
-      FDue = FOwner.FNow + FInterval;
-    }
-    void Stop() override { FActive = false; }
-    bool IsActive() const override { return FActive; }
-    void SetOnTimer(std::function<void()> AEvent) override { FEvent = std::move(AEvent); }
-    void FireIfDue() {
-      if (!FActive || FOwner.FNow < FDue) return;
-      FActive = !FSingleShot;
-      FDue = FOwner.FNow + FInterval;
-      if (FEvent) FEvent();
-    }
-
-  private:
-    TManualTimers& FOwner;
-    uint32_t FInterval = 0;
-    uint32_t FDue = 0;
-    bool FSingleShot = false;
-    bool FActive = false;
-    std::function<void()> FEvent;
-  };
-
-  uint32_t GetTickCount() override { return FNow; }
-  std::unique_ptr<IdxTimer> CreateTimer() override { return std::make_unique<TTimer>(*this); }
-  // One millisecond at a time, so that each timer fires as often as it would.
-  void Advance(uint32_t AMilliseconds) {
-    for (uint32_t i = 0; i < AMilliseconds; ++i) {
-      ++FNow;
-      for (TTimer* timer : std::vector<TTimer*>(FTimers)) timer->FireIfDue();
-    }
-  }
-
-private:
-  uint32_t FNow = 0;
-  std::vector<TTimer*> FTimers;
-};
 
 template <class TControl = TzaDiveDizuControlBase>
 class TFocusedControlFixture : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "view/support/TestDiveDizuControl.h"
 
+#include "commands/zaDiveDizu.Commands.Selection.EnhancedSelectionManager.h"
 #include "commands/zaDiveDizu.Commands.Selection.h"
 
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
@@ -181,8 +182,10 @@ std::unique_ptr<TdxCopySelectionManager> TTestDiveDizuControl::CreateCopySelecti
   return std::make_unique<TdxCopySelectionManager>(this);
 }
 
+// The mouse states ask for the pointer on every move.
 std::unique_ptr<TdxMouseCursorCalculator> TTestDiveDizuControl::CreateMouseCursorCalculator() {
-  throw EPlatformAbstractError();
+  if (!FActiveView) throw EPlatformAbstractError();
+  return std::make_unique<TdxMouseCursorCalculator>(*FActiveView, CreateMouseCursorSelectionRulesFactory(*this));
 }
 
 void TTestDiveDizuControl::DoSearchComplete(TdxSearchCompleteEventArgs& AArgs) {

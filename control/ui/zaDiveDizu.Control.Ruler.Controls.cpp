@@ -1,0 +1,399 @@
+#include "control/ui/zaDiveDizu.Control.Ruler.Controls.h"
+
+#include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
+#include "foundation/zaDiveDizu.Utils.Graphics.h"
+#include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
+#include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "view/zaDiveDizu.View.Core.CaretPosition.h"
+#include "view/zaDiveDizu.View.Core.PageViewInfo.h"
+#include "view/zaDiveDizu.View.Core.ScrollController.h"
+#include "view/zaDiveDizu.View.Core.View.h"
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+
+namespace {
+
+TdxMouseEventArgs ToMouseEventArgs(const QMouseEvent& AEvent) {
+  TdxMouseButtons buttons;
+  if (AEvent.button() == Qt::LeftButton) buttons.Include(TdxMouseButton::mbLeft);
+  if (AEvent.button() == Qt::RightButton) buttons.Include(TdxMouseButton::mbRight);
+  const QPoint position = AEvent.position().toPoint();
+  return {buttons, {}, TdxPoint{position.x(), position.y()}};
+}
+
+int32_t IndexOfColumn(const TdxPageArea& AArea, const TdxColumn* AColumn) {
+  const TdxColumnCollection& columns = AArea.Columns();
+  for (int32_t i = 0; i < columns.GetCount(); ++i)
+    if (columns.GetItem(i) == AColumn) return i;
+  return -1;
+}
+
+TdxSection* SectionOfParagraph(const TdxDocumentModel& AModel, const TdxCustomPieceTable& APieceTable,
+                               int32_t AParagraphIndex) {
+  const int32_t index = APieceTable.LookupSectionIndexByParagraphIndex(AParagraphIndex);
+  return index >= 0 ? AModel.GetSections()->GetItem(index) : nullptr;
+}
+
+}  // namespace
+
+// ---- TdxRulerControlBase ----
+
+TdxRulerControlBase::TdxRulerControlBase(TdxCustomDiveDizuControl& AControl)
+    : TdxCustomDiveDizuRulerControl(&AControl), FControl(AControl), FDpiX(AControl.GetDpiX()),
+      FDpiY(AControl.GetDpiY()) {
+  setGeometry(0, 0, MinSize, MinSize);
+  setMinimumSize(0, 0);
+  setFocusPolicy(Qt::NoFocus);
+  SetBorderStyle(TcxControlBorderStyle::cxcbsNone);
+  SetFocusOnClick(false);
+}
+
+TdxRulerControlBase::~TdxRulerControlBase() {
+  DestroyControl();
+  FMouseController.reset();
+  FPainter.reset();
+  FDirtyViewInfos.clear();
+  FViewInfo.reset();
+}
+
+void TdxRulerControlBase::Initialize() {
+  FOrientation = CreateOrientation();
+  FPainter = CreatePainter();
+  FViewInfo = CreateViewInfo();
+  FMouseController = CreateMouseController();
+  FMouseController->Initialize();
+}
+
+std::unique_ptr<TdxRulerMouseController> TdxRulerControlBase::CreateMouseController() {
+  return std::make_unique<TdxRulerMouseController>();
+}
+
+IzaDiveDizuControl* TdxRulerControlBase::GetDiveDizuControl() { return &FControl; }
+
+TdxDocumentModel& TdxRulerControlBase::DocumentModel() const { return *FControl.GetDocumentModel(); }
+
+TzaDiveDizuView* TdxRulerControlBase::ActiveView() const {
+  TdxInnerDiveDizuControl* inner = FControl.InnerControl();
+  return inner ? inner->GetActiveView() : nullptr;
+}
+
+TdxCaretPosition* TdxRulerControlBase::ActiveCaret() const {
+  TzaDiveDizuView* view = ActiveView();
+  return view ? &view->CaretPosition() : nullptr;
+}
+
+bool TdxRulerControlBase::TryResolveCaret() const {
+  TdxCaretPosition* caret = ActiveCaret();
+  return caret && caret->Update(TdxDocumentLayoutDetailsLevel::Column);
+}
+
+TdxPageViewInfo* TdxRulerControlBase::CaretPageViewInfo() const {
+  return TryResolveCaret() ? ActiveCaret()->PageViewInfo() : nullptr;
+}
+
+bool TdxRulerControlBase::CaretPageClientBounds(TdxRect& ABounds) const {
+  const TdxPageViewInfo* page = CaretPageViewInfo();
+  if (page) ABounds = page->ClientBounds();
+  return page != nullptr;
+}
+
+int32_t TdxRulerControlBase::CaretPageIndex() const { return ActiveCaret()->LayoutPosition().Page()->PageIndex(); }
+
+int32_t TdxRulerControlBase::CaretColumnIndex() const {
+  const TdxDocumentLayoutPosition& position = ActiveCaret()->LayoutPosition();
+  return position.PageArea() ? IndexOfColumn(*position.PageArea(), position.Column()) : -1;
+}
+
+TzaDiveDizuDocumentUnit TdxRulerControlBase::MeasurementUnit() const { return FControl.InnerControl()->GetUIUnit(); }
+
+float TdxRulerControlBase::ZoomFactor() const {
+  const TzaDiveDizuView* view = ActiveView();
+  return GetScaleFactor() * (view ? view->ZoomFactor() : 1.0f);
+}
+
+float TdxRulerControlBase::CurrentDpiX() const { return FControl.GetDpiX(); }
+float TdxRulerControlBase::CurrentDpiY() const { return FControl.GetDpiY(); }
+
+int32_t TdxRulerControlBase::LayoutUnitsToPixelsH(int32_t AValue) const {
+  return DocumentModel().LayoutUnitConverter().LayoutUnitsToPixels(AValue, CurrentDpiX());
+}
+
+int32_t TdxRulerControlBase::LayoutUnitsToPixelsV(int32_t AValue) const {
+  return DocumentModel().LayoutUnitConverter().LayoutUnitsToPixels(AValue, CurrentDpiY());
+}
+
+int32_t TdxRulerControlBase::PixelsToLayoutUnitsH(int32_t AValue) const {
+  return DocumentModel().LayoutUnitConverter().PixelsToLayoutUnits(AValue, CurrentDpiX());
+}
+
+int32_t TdxRulerControlBase::PixelsToLayoutUnitsV(int32_t AValue) const {
+  return DocumentModel().LayoutUnitConverter().PixelsToLayoutUnits(AValue, CurrentDpiY());
+}
+
+int32_t TdxRulerControlBase::CalculateParagraphIndex() const {
+  const TdxSelection& selection = *DocumentModel().GetSelection();
+  return CalculateRulerParagraphIndex(selection, *selection.PieceTable());
+}
+
+int32_t TdxRulerControlBase::FindEndParagraphIndex() const {
+  const TdxSelection& selection = *DocumentModel().GetSelection();
+  return FindRulerEndParagraphIndex(selection, *selection.PieceTable());
+}
+
+TdxSection* TdxRulerControlBase::GetSection(const TdxCustomPieceTable& APieceTable) const {
+  TdxDocumentModel& model = DocumentModel();
+  if (APieceTable.GetIsMain()) return SectionOfParagraph(model, APieceTable, CalculateParagraphIndex());
+  if (APieceTable.ContentType()->GetIsTextBox()) {
+    const TdxRunBase* anchor = static_cast<const TdxTextBoxContentType*>(APieceTable.ContentType())->AnchorRun();
+    if (anchor && anchor->GetPieceTable()->GetIsMain())
+      return SectionOfParagraph(model, *anchor->GetPieceTable(), anchor->Paragraph()->GetIndex());
+    if (TryResolveCaret() && ActiveCaret()->LayoutPosition().PageArea())
+      return ActiveCaret()->LayoutPosition().PageArea()->Section();
+  }
+  return model.GetActiveSection();
+}
+
+TdxTableCellViewInfo* TdxRulerControlBase::GetTableCellViewInfo() const {
+  TdxCaretPosition* caret = ActiveCaret();
+  if (!caret || !caret->Update(TdxDocumentLayoutDetailsLevel::TableCell)) return nullptr;
+  return caret->LayoutPosition().TableCell();
+}
+
+void TdxRulerControlBase::SetViewInfo(std::unique_ptr<TdxRulerViewInfoBase> AValue) {
+  if (FViewInfo && FViewInfo != AValue) FDirtyViewInfos.push_back(std::move(FViewInfo));
+  FViewInfo = std::move(AValue);
+}
+
+void TdxRulerControlBase::InvalidateRulerViewInfo() {
+  if (!TryResolveCaret()) return;
+  if (GetIsVisible()) {
+    SetViewInfo(CreateViewInfo());
+    InitializeViewInfo();
+  }
+  update();
+}
+
+void TdxRulerControlBase::RecreatePainter() {
+  FPainter.reset();
+  FPainter = CreatePainter();
+  if (FViewInfo) InitializeViewInfo();
+}
+
+void TdxRulerControlBase::OnLookAndFeelChanged() {
+  RecreatePainter();
+  InvalidateRulerViewInfo();
+}
+
+void TdxRulerControlBase::DoPaint() {
+  TdxVCLControl::DoPaint();
+  if (FPainter && FViewInfo && GetIsVisible()) DrawRuler(*GetGraphics());
+}
+
+void TdxRulerControlBase::DrawRuler(TdxGraphics& AGraphics) {
+  FPainter->DrawBackground(AGraphics, BoundsInPixels());
+}
+
+// ---- mouse ----
+
+void TdxRulerControlBase::mousePressEvent(QMouseEvent* AEvent) {
+  if (CanHandleMouseEvent() && AEvent->button() != Qt::MiddleButton) {
+    FMouseController->MouseDown(ToMouseEventArgs(*AEvent));
+    TdxVCLControl::mousePressEvent(AEvent);
+  }
+  CheckReleaseDirtyViewInfos();
+}
+
+void TdxRulerControlBase::mouseDoubleClickEvent(QMouseEvent* AEvent) { mousePressEvent(AEvent); }
+
+void TdxRulerControlBase::mouseReleaseEvent(QMouseEvent* AEvent) {
+  if (CanHandleMouseEvent()) {
+    FMouseController->MouseUp(ToMouseEventArgs(*AEvent));
+    TdxVCLControl::mouseReleaseEvent(AEvent);
+  } else if (AEvent->button() == Qt::LeftButton && GetMouseButtonPressed()) {
+    TdxVCLControl::mouseReleaseEvent(AEvent);
+    FMouseController->Cancel();
+  }
+  CheckReleaseDirtyViewInfos();
+}
+
+void TdxRulerControlBase::mouseMoveEvent(QMouseEvent* AEvent) {
+  if (!CanHandleMouseEvent()) return;
+  FMouseController->MouseMove(ToMouseEventArgs(*AEvent));
+  TdxVCLControl::mouseMoveEvent(AEvent);
+}
+
+void TdxRulerControlBase::CancelMouseOperations() {
+  TdxVCLControl::CancelMouseOperations();
+  if (FMouseController) FMouseController->DoCancelMode();
+}
+
+void TdxRulerControlBase::contextMenuEvent(QContextMenuEvent* AEvent) { AEvent->accept(); }
+
+// ---- TdxHorizontalRulerControl ----
+
+TdxHorizontalRulerControl::TdxHorizontalRulerControl(TdxCustomDiveDizuControl& AControl)
+    : TdxRulerControlHost(AControl) {
+  Initialize();
+  InitializeViewInfo();
+  const TdxRect& client = AControl.GetClientRectangle();
+  setGeometry(client.Left, client.Top, client.Width(), GetRulerHeightInPixels());
+}
+
+TdxHorizontalRulerControl::~TdxHorizontalRulerControl() { DestroyControl(); }
+
+std::unique_ptr<TdxRulerPainterBase> TdxHorizontalRulerControl::CreatePainter() {
+  return std::make_unique<TdxHorizontalRulerPainter>(*this);
+}
+
+std::unique_ptr<TdxOrientation> TdxHorizontalRulerControl::CreateOrientation() const {
+  return std::make_unique<TdxHorizontalOrientation>();
+}
+
+TdxHorizontalRulerViewInfo* TdxHorizontalRulerControl::HorizontalViewInfo() const {
+  return static_cast<TdxHorizontalRulerViewInfo*>(ViewInfo());
+}
+
+TdxHorizontalRulerPainter* TdxHorizontalRulerControl::HorizontalPainter() const {
+  return static_cast<TdxHorizontalRulerPainter*>(Painter());
+}
+
+const TdxSimpleParagraph& TdxHorizontalRulerControl::GetParagraph() const {
+  const auto& story = static_cast<const TdxSimplePieceTable&>(*DocumentModel().GetSelection()->PieceTable());
+  return *story.GetParagraphs()->GetItem(CalculateParagraphIndex());
+}
+
+int32_t TdxHorizontalRulerControl::GetColumnIndex(bool AIsMainPieceTable) const {
+  return AIsMainPieceTable && TryResolveCaret() ? std::max(CaretColumnIndex(), 0) : 0;
+}
+
+std::unique_ptr<TdxRulerViewInfoBase> TdxHorizontalRulerControl::CreateViewInfo() {
+  const TdxCustomPieceTable& pieceTable = *DocumentModel().GetSelection()->PieceTable();
+  const bool isMain = pieceTable.GetIsMain();
+  auto properties = std::make_unique<TdxSectionProperties>(*GetSection(pieceTable));
+  return std::make_unique<TdxHorizontalRulerViewInfo>(*this, isMain, GetColumnIndex(isMain), GetParagraph(),
+                                                      std::move(properties));
+}
+
+void TdxHorizontalRulerControl::InitializeViewInfo() {
+  HorizontalViewInfo()->Initialize();
+  HorizontalPainter()->Initialize(*HorizontalViewInfo());
+}
+
+bool TdxHorizontalRulerControl::CanUpdate() {
+  return TryResolveCaret() &&
+         MutableCaretIndexes().CanUpdateHorizontal(CaretPageIndex(), CaretColumnIndex(), FindEndParagraphIndex());
+}
+
+int32_t TdxHorizontalRulerControl::GetRulerHeightInPixels() {
+  const TdxRulerPainterBase& painter = *Painter();
+  return LayoutUnitsToPixelsV(painter.GetPaddingTop() + painter.GetPaddingBottom()) +
+         ViewInfo()->DisplayClientBounds().Height();
+}
+
+void TdxHorizontalRulerControl::SetRulerHeightInPixels(int32_t AValue) { resize(width(), AValue); }
+
+int32_t TdxHorizontalRulerControl::GetFirstPageClientWidth() const {
+  TzaDiveDizuView* view = ActiveView();
+  if (!view || view->GetPageViewInfos().GetCount() == 0) return 0;
+  return view->GetPageViewInfos().First()->ClientBounds().Width();
+}
+
+TdxPoint TdxHorizontalRulerControl::GetPhysicalPoint(const TdxPoint& APoint) const {
+  return {PixelsToLayoutUnitsH(APoint.X) - Control().GetViewBounds().Left, PixelsToLayoutUnitsV(APoint.Y)};
+}
+
+void TdxHorizontalRulerControl::DrawRuler(TdxGraphics& AGraphics) {
+  TdxRulerControlBase::DrawRuler(AGraphics);
+  if (!CaretPageViewInfo()) return;
+  const auto scrolled = static_cast<int32_t>(ActiveView()->HorizontalScrollController().GetPhysicalLeftInvisibleWidth());
+  const auto offset = static_cast<float>(LayoutUnitsToPixelsH(Control().GetViewBounds().Left - scrolled));
+  HorizontalPainter()->DrawInPixels(AGraphics, *HorizontalViewInfo(), TdxPointF{offset, 0});
+}
+
+// ---- TdxVerticalRulerControl ----
+
+TdxVerticalRulerControl::TdxVerticalRulerControl(TdxCustomDiveDizuControl& AControl)
+    : TdxRulerControlHost(AControl) {
+  Initialize();
+  InitializeViewInfo();
+}
+
+TdxVerticalRulerControl::~TdxVerticalRulerControl() { DestroyControl(); }
+
+std::unique_ptr<TdxRulerPainterBase> TdxVerticalRulerControl::CreatePainter() {
+  return std::make_unique<TdxVerticalRulerPainter>(*this);
+}
+
+std::unique_ptr<TdxOrientation> TdxVerticalRulerControl::CreateOrientation() const {
+  return std::make_unique<TdxVerticalOrientation>();
+}
+
+TdxVerticalRulerViewInfo* TdxVerticalRulerControl::VerticalViewInfo() const {
+  return static_cast<TdxVerticalRulerViewInfo*>(ViewInfo());
+}
+
+TdxVerticalRulerPainter* TdxVerticalRulerControl::VerticalPainter() const {
+  return static_cast<TdxVerticalRulerPainter*>(Painter());
+}
+
+std::vector<int32_t> TdxVerticalRulerControl::GetTableVerticalPositions() const {
+  std::vector<int32_t> result;
+  const TdxTableCellViewInfo* cell = GetTableCellViewInfo();
+  if (!cell) return result;
+  const TdxTableCellVerticalAnchorCollection& anchors = cell->TableViewInfo().Anchors();
+  for (int32_t i = 1; i < anchors.Count(); ++i)
+    if (const TdxTableCellVerticalAnchor* anchor = anchors.GetItem(i)) result.push_back(anchor->VerticalPosition());
+  return result;
+}
+
+std::unique_ptr<TdxRulerViewInfoBase> TdxVerticalRulerControl::CreateViewInfo() {
+  const TdxCustomPieceTable& pieceTable = *DocumentModel().GetSelection()->PieceTable();
+  return std::make_unique<TdxVerticalRulerViewInfo>(*this, GetTableVerticalPositions(), pieceTable.GetIsMain(),
+                                                    std::make_unique<TdxSectionProperties>(*GetSection(pieceTable)));
+}
+
+void TdxVerticalRulerControl::InitializeViewInfo() {
+  VerticalViewInfo()->Initialize();
+  VerticalPainter()->Initialize(*VerticalViewInfo());
+}
+
+bool TdxVerticalRulerControl::CanUpdate() {
+  return TryResolveCaret() && MutableCaretIndexes().CanUpdateVertical(CaretPageIndex());
+}
+
+int32_t TdxVerticalRulerControl::GetRulerWidthInPixels() { return LayoutUnitsToPixelsH(VerticalViewInfo()->GetRulerSize()); }
+
+void TdxVerticalRulerControl::SetRulerWidthInPixels(int32_t AValue) { resize(AValue, height()); }
+
+bool TdxVerticalRulerControl::TryGetEditedHeaderFooterBounds(TdxRect& ABounds) const {
+  if (!TryResolveCaret()) return false;
+  const TdxPage* page = ActiveCaret()->LayoutPosition().Page();
+  const TdxCustomPieceTable* pieceTable = DocumentModel().GetSelection()->PieceTable();
+  for (const TdxPageArea* area : {page->Header(), page->Footer()})
+    if (area && area->GetPieceTable() == pieceTable) {
+      ABounds = area->Bounds();
+      return true;
+    }
+  return false;
+}
+
+TdxPoint TdxVerticalRulerControl::GetPhysicalPoint(const TdxPoint& APoint) const {
+  return {PixelsToLayoutUnitsH(APoint.X), PixelsToLayoutUnitsV(APoint.Y) - Control().GetViewBounds().Top};
+}
+
+void TdxVerticalRulerControl::DrawRuler(TdxGraphics& AGraphics) {
+  TdxRulerControlBase::DrawRuler(AGraphics);
+  const TdxPageViewInfo* page = CaretPageViewInfo();
+  if (!page) return;
+  const auto offset = static_cast<float>(LayoutUnitsToPixelsV(Control().GetViewBounds().Top + page->ClientBounds().Top));
+  VerticalPainter()->DrawInPixels(AGraphics, *VerticalViewInfo(), TdxPointF{0, offset});
+}
+
+void AttachRulers(TdxCustomDiveDizuControl& AControl) {
+  AControl.SetHorizontalRuler(std::make_unique<TdxHorizontalRulerControl>(AControl));
+  AControl.SetVerticalRuler(std::make_unique<TdxVerticalRulerControl>(AControl));
+}

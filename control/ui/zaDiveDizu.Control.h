@@ -1,0 +1,211 @@
+#pragma once
+
+// The concrete editing control: every form-showing method with its replaceable dialog,
+// the rulers' places, the document API object, the context menu and the hyperlink hints.
+
+#include "api/zaDiveDizu.NativeDocument.h"
+#include "control/ui/zaDiveDizu.Control.Core.h"
+#include "control/ui/zaDiveDizu.Control.Forms.h"
+#include "view/zaDiveDizu.View.Core.RulerControl.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class TzaDiveDizuContentPopupMenu;
+class TzaDiveDizuHintHelper;
+
+// The rulers the control works with; the ruler windows derive from it.
+class TdxCustomDiveDizuRulerControl : public TdxVCLControl, public IdxRulerControl {
+public:
+  using TdxVCLControl::TdxVCLControl;
+  virtual bool CanUpdate() = 0;
+  virtual int32_t GetRulerHeightInPixels() { return 0; }
+  virtual int32_t GetRulerWidthInPixels() { return 0; }
+  virtual void OnLookAndFeelChanged() = 0;
+  virtual void RecreatePainter() = 0;
+  virtual void Reset() = 0;
+};
+
+using TzaDiveDizuControlQueryEncryptionPasswordEvent =
+    std::function<void(void* ASender, TdxString& APassword, bool& AHandled)>;
+
+class TdxCustomDiveDizuControl : public TzaDiveDizuControlBase {
+public:
+  explicit TdxCustomDiveDizuControl(QWidget* AParent = nullptr);
+  ~TdxCustomDiveDizuControl() override;
+
+  // ---- the document API ----
+  IzaDiveDizuApiDocument* GetApiDocument();
+  IzaDiveDizuDocument* GetDocument() override;
+
+  // ---- form-showing events ----
+  TdxFormShowingEvent<TdxTabsFormControllerParameters> OnTabsFormShowing;
+  TdxFormShowingEvent<TdxParagraphFormControllerParameters> OnParagraphFormShowing;
+  TdxFormShowingEvent<TdxSplitTableCellsFormControllerParameters> OnSplitTableCellsFormShowing;
+  TdxFormShowingEvent<TdxFontFormControllerParameters> OnFontFormShowing;
+  TdxFormShowingEvent<TdxDeleteTableCellsFormControllerParameters> OnDeleteTableCellsFormShowing;
+  TdxFormShowingEvent<TdxInsertTableCellsFormControllerParameters> OnInsertTableCellsFormShowing;
+  TdxFormShowingEvent<TdxHyperlinkFormControllerParameters> OnHyperlinkFormShowing;
+  TdxFormShowingEvent<TdxInsertTableFormControllerParameters> OnInsertTableFormShowing;
+  TdxFormShowingEvent<TzaDiveDizuInsertSymbolControllerParameters> OnSymbolFormShowing;
+  TdxFormShowingEvent<TdxNumberingListFormControllerParameters> OnNumberingListFormShowing;
+  TdxFormShowingEvent<TdxFloatingInlineObjectLayoutOptionsFormControllerParameters>
+      OnFloatingInlineObjectLayoutOptionsFormShowing;
+  TdxFormShowingEvent<TdxSearchFormControllerParameters> OnSearchFormShowing;
+  TdxFormShowingEvent<TdxLineNumberingFormControllerParameters> OnLineNumberingFormShowing;
+  TdxFormShowingEvent<TdxPageSetupFormControllerParameters> OnPageSetupFormShowing;
+  TdxFormShowingEvent<TdxInsertMergeFieldFormControllerParameters> OnInsertMergeFieldFormShowing;
+  TdxFormShowingEvent<TdxBookmarkFormControllerParameters> OnBookmarkFormShowing;
+  TdxFormShowingEvent<TdxMergeOptionsFormControllerParameters> OnMergeDatabaseRecordsFormShowing;
+  TdxFormShowingEvent<TdxTableStyleFormControllerParameters> OnTableStyleFormShowing;
+  TdxFormShowingEvent<TdxPasswordFormControllerParameters> OnDocumentProtectionQuerySetPasswordFormShowing;
+  TdxFormShowingEvent<TdxPasswordFormControllerParameters> OnDocumentProtectionQueryGetPasswordFormShowing;
+  TdxFormShowingEvent<TdxPasswordFormControllerParameters> OnDocumentEncryptQueryNewPasswordFormShowing;
+  TdxFormShowingEvent<TdxRangeEditingPermissionsFormControllerParameters> OnRangeEditingPermissionsFormShowing;
+  TdxFormShowingEvent<TdxColumnsSetupFormControllerParameters> OnColumnsSetupFormShowing;
+  TdxFormShowingEvent<TdxEditStyleFormControllerParameters> OnEditStyleFormShowing;
+  TdxFormShowingEvent<TdxTablePropertiesFormControllerParameters> OnTablePropertiesFormShowing;
+  TdxFormShowingEvent<TdxTableOptionsFormControllerParameters> OnTableOptionsFormShowing;
+  TzaDiveDizuControlQueryEncryptionPasswordEvent OnDocumentEncryptionQueryPassword;
+
+  // AHandled of the handler; false without one.
+  virtual bool GetDocumentEncryptionPassword(TdxString& APassword);
+
+  // ---- IzaDiveDizuControl: the forms ----
+  bool GetCanShowNumberingListForm() override { return true; }
+  void ShowBookmarkForm() override;
+  void ShowSearchForm() override { ShowFindReplaceForm(TdxSearchFormActivePage::Find); }
+  void ShowReplaceForm() override { ShowFindReplaceForm(TdxSearchFormActivePage::Replace); }
+  void ShowNumberingListForm(const std::vector<TdxParagraph*>& AParagraphs,
+                             const TdxShowNumberingListFormCallback& ACallback,
+                             TdxFormCallbackData ACallbackData) override;
+  void ShowTableStyleForm(TdxTableStyle* ASourceStyle) override;
+  // The style dialog applies its own changes; the callback is not called.
+  void ShowEditStyleForm(TdxParagraphStyle* AParagraphStyle, int32_t AParagraphIndex,
+                         const TdxShowEditStyleFormCallback& ACallback) override;
+  void ShowEditStyleForm(TdxCharacterStyle* ACharacterStyle, int32_t AParagraphIndex,
+                         const TdxShowEditStyleFormCallback& ACallback) override;
+  void ShowColumnsSetupForm(const TdxColumnsInfoUI& AColumnsInfo, const TdxShowColumnsSetupFormCallback& ACallback,
+                            TdxFormCallbackData ACallbackData) override;
+  void ShowTablePropertiesForm(TdxSelectedCellsCollection* ASelectedCells) override;
+  // Owned by AOwner when given, so that it stays above that dialog.
+  void ShowTableOptionsForm(TdxTable* ATable, TdxVCLControl* AOwner) override;
+  void ShowParagraphForm(const TdxMergedParagraphProperties& AParagraphProperties,
+                         const TdxShowParagraphFormCallback& ACallback, TdxFormCallbackData ACallbackData) override;
+  void ShowFontForm(const TdxMergedCharacterProperties& ACharacterProperties, const TdxShowFontFormCallback& ACallback,
+                    TdxFormCallbackData ACallbackData) override;
+  void ShowTabsForm(const TdxTabFormattingInfo& ATabInfo, int32_t ADefaultTabWidth,
+                    const TdxShowTabsFormCallback& ACallback, TdxFormCallbackData ACallbackData) override;
+  void ShowHyperlinkForm(const TdxHyperlinkInfo& AHyperlinkInfo, const TdxRunInfo& ARunInfo, const TdxString& ATitle,
+                         const TdxShowHyperlinkFormCallback& ACallback) override;
+  void ShowSymbolForm(const TdxSymbolProperties& ASymbolProperties, const TdxShowSymbolFormCallback& ACallback,
+                      TdxFormCallbackData ACallbackData) override;
+  void ShowInsertMergeFieldForm() override;
+  void ShowInsertTableForm(const TdxCreateTableParameters& AParameters, const TdxShowInsertTableFormCallback& ACallback,
+                           TdxFormCallbackData ACallbackData) override;
+  void ShowInsertTableCellsForm(const TdxTableCellsParameters& ACellsParameters,
+                                const TdxShowInsertDeleteTableCellsFormCallback& ACallback,
+                                TdxFormCallbackData ACallbackData) override;
+  void ShowDeleteTableCellsForm(const TdxTableCellsParameters& ACellsParameters,
+                                const TdxShowInsertDeleteTableCellsFormCallback& ACallback,
+                                TdxFormCallbackData ACallbackData) override;
+  void ShowSplitTableCellsForm(const TdxSplitTableCellsParameters& AParameters,
+                               const TdxShowSplitTableCellsFormCallback& ACallback,
+                               TdxFormCallbackData ACallbackData) override;
+  void ShowRangeEditingPermissionsForm() override;
+  void ShowDocumentEncryptQueryNewPasswordForm(const TdxString& APassword,
+                                               const TdxPasswordFormCallback& ACallback) override;
+  void ShowDocumentProtectionQueryNewPasswordForm(const TdxString& APassword,
+                                                  const TdxPasswordFormCallback& ACallback) override;
+  void ShowDocumentProtectionQueryPasswordForm(const TdxString& APassword,
+                                               const TdxPasswordFormCallback& ACallback) override;
+  void ShowLineNumberingForm(const TdxLineNumberingInfo& ALineNumberingInfo,
+                             const TdxShowLineNumberingFormCallback& ACallback,
+                             TdxFormCallbackData ACallbackData) override;
+  void ShowPageSetupForm(const TdxPageSetupInfo& APageSetupInfo, const TdxShowPageSetupFormCallback& ACallback,
+                         TdxFormCallbackData ACallbackData, TdxPageSetupFormInitialTabPage AInitialTabPage) override;
+  void ShowFloatingInlineObjectLayoutOptionsForm(const TdxFloatingInlineObjectParameters& AParameters,
+                                                 const TdxShowFloatingInlineObjectLayoutOptionsFormCallback& ACallback,
+                                                 TdxFormCallbackData ACallbackData) override;
+  void ShowMergeDatabaseRecordsForm(const TdxMergeRecordsParameters& AMergeRecordsParameters,
+                                    const TdxShowMergeDatabaseRecordsFormCallback& ACallback) override;
+  void ShowTOCForm(TdxField* ATocField) override;
+  // The open modeless forms; none when closed.
+  IdxDiveDizuDialogForm* GetSearchForm() const { return FSearchForm.get(); }
+  IdxDiveDizuDialogForm* GetInsertMergeFieldForm() const { return FInsertMergeFieldForm.get(); }
+
+  // ---- skins: the space around pages ----
+  int32_t GetSkinLeftMargin() override { return 19; }
+  int32_t GetSkinRightMargin() override { return 19; }
+  int32_t GetSkinTopMargin() override { return 17; }
+  int32_t GetSkinBottomMargin() override { return 21; }
+
+  // ---- rulers: their strips come off the client area at the top and left ----
+  TdxCustomDiveDizuRulerControl* GetHorizontalRuler() const { return FHorizontalRuler.get(); }
+  TdxCustomDiveDizuRulerControl* GetVerticalRuler() const { return FVerticalRuler.get(); }
+  // The ruler windows come later; until then a host may place its own.
+  void SetHorizontalRuler(std::unique_ptr<TdxCustomDiveDizuRulerControl> AValue);
+  void SetVerticalRuler(std::unique_ptr<TdxCustomDiveDizuRulerControl> AValue);
+  const TdxRect& GetHorizontalRulerBounds() const { return FHorizontalRulerBounds; }
+  const TdxRect& GetVerticalRulerBounds() const { return FVerticalRulerBounds; }
+  virtual int32_t CalculateHorizontalRulerHeight();
+  virtual int32_t CalculateVerticalRulerWidth();
+  virtual bool CalculateHorizontalRulerVisibility();
+  virtual bool CalculateVerticalRulerVisibility();
+  virtual bool ShouldUpdateRulers() { return IsHandleCreated() && parentWidget() != nullptr; }
+  void UpdateRulers() override;
+  void UpdateHorizontalRuler() override { UpdateHorizontalRulerCore(); }
+  void UpdateVerticalRuler() override { UpdateVerticalRulerCore(); }
+
+  // ---- context menu and hints ----
+  // The host's own menu: the context menu then shows only its entries.
+  void SetPopupMenu(QMenu* AValue);
+  // Made on the first request.
+  TzaDiveDizuContentPopupMenu& GetContentPopupMenu();
+  TzaDiveDizuHintHelper& GetHintHelper() const { return *FHintHelper; }
+
+protected:
+  void UpdateRulersCore() override;
+  virtual void UpdateHorizontalRulerCore();
+  virtual void UpdateVerticalRulerCore();
+  void PerformRulersResize() override;
+  TdxRect CalculateViewBounds(const TdxRect& AClientBounds) override;
+  void OnLookAndFeelChanged() override;
+  virtual std::unique_ptr<IdxDiveDizuDialogForm> CreateSearchForm(const TdxSearchFormControllerParameters& AParameters);
+
+  void contextMenuEvent(QContextMenuEvent* AEvent) override;
+  void mouseMoveEvent(QMouseEvent* AEvent) override;
+  void leaveEvent(QEvent* AEvent) override;
+
+private:
+  // ACaption replaces the form's own when given; the form's owner is the control unless AOwner is given.
+  template <class TParameters, class TApply>
+  void ShowModalForm(TdxDiveDizuDialog ADialog, const TdxFormShowingEvent<TParameters>& AEvent,
+                     TParameters& AParameters, TApply AApply, const TdxString& ACaption = {},
+                     QWidget* AOwner = nullptr);
+  void ShowPasswordForm(const TdxFormShowingEvent<TdxPasswordFormControllerParameters>& AEvent,
+                        TdxPasswordDialogKind AKind, const TdxString& APassword, const TdxResourceString& ACaption,
+                        const TdxPasswordFormCallback& ACallback);
+  void ShowFindReplaceForm(TdxSearchFormActivePage AActivePage);
+  void ApplyShowTableStyleFormResults(TdxTableStyle* ASourceStyle);
+  // Hide and free forget the form, so that the next request makes a new one.
+  static void ModelessFormClosed(std::unique_ptr<IdxDiveDizuDialogForm>& AForm, TCloseAction& AAction);
+
+  std::unique_ptr<IdxDiveDizuDialogForm> FSearchForm;
+  std::unique_ptr<IdxDiveDizuDialogForm> FInsertMergeFieldForm;
+  std::unique_ptr<TdxCustomDiveDizuRulerControl> FHorizontalRuler;
+  std::unique_ptr<TdxCustomDiveDizuRulerControl> FVerticalRuler;
+  TdxRect FHorizontalRulerBounds;
+  TdxRect FVerticalRulerBounds;
+  std::unique_ptr<TzaDiveDizuContentPopupMenu> FContentPopupMenu;
+  QPointer<QMenu> FPopupMenu;
+  std::unique_ptr<TzaDiveDizuHintHelper> FHintHelper;
+  TdxReference<TdxNativeDocument> FApiDocument;
+};
+
+// The control as a host places it.
+class TzaDiveDizuControl : public TdxCustomDiveDizuControl {
+public:
+  using TdxCustomDiveDizuControl::TdxCustomDiveDizuControl;
+};

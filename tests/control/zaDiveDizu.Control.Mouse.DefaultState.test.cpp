@@ -1,0 +1,305 @@
+// Clicks and drags on the real inner control over a laid-out document: the default mouse
+// state and the states that carry a selection on.
+#include "control/zaDiveDizu.Control.Mouse.DefaultState.h"
+
+#include "control/zaDiveDizu.Control.Mouse.DragAndDrop.h"
+#include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
+#include "model/TestFullDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
+#include "platform/Platform.KeyboardState.h"
+#include "tests/commands/EditingCommandTestSupport.h"
+#include "tests/control/ManualTimers.h"
+#include "view/zaDiveDizu.View.Core.Cursors.h"
+#include "view/zaDiveDizu.View.Core.View.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velmo::test {
+namespace {
+
+class THeldKeys : public IdxKeyboardStateBackend {
+public:
+  TShiftState GetModifiers() override { return Keys; }
+  TShiftState Keys;
+};
+
+// The timers are in place before the inner control makes its mouse controller.
+struct TMouseTestClock {
+  TMouseTestClock() { SetTimerBackend(Timers); }
+  ~TMouseTestClock() { SetTimerBackend(nullptr); }
+  std::shared_ptr<TManualTimers> Timers = std::make_shared<TManualTimers>();
+};
+
+constexpr TdxMouseButton Left = TdxMouseButton::mbLeft;
+const TShiftState NoKeys{};
+const TShiftState LeftHeld{TShiftStateItem::Left};
+
+class MouseGestures : public ::testing::Test, public TMouseTestClock, public TEditingCommandTestBase {
+protected:
+  MouseGestures() : TEditingCommandTestBase(TCommandControl::Inner) { SetKeyboardStateBackend(Keys); }
+  ~MouseGestures() override { SetKeyboardStateBackend(nullptr); }
+
+  TzaDiveDizuMouseController& Mouse() {
+    return dynamic_cast<TzaDiveDizuMouseController&>(*Control.GetInnerControl()->GetMouseController());
+  }
+  void SetParagraphs(const std::vector<std::u16string>& ATexts) {
+    FillWithParagraphs(Story(), ATexts);
+    FormatAndShow();
+  }
+  TdxRowCollection& Rows() { return View->DocumentLayout().Pages().First()->Areas().First()->Columns().First()->GetRows(); }
+  // The box of the first page holding the position.
+  TdxBox& BoxAt(int32_t ALogPosition) {
+    for (int32_t r = 0; r < Rows().GetCount(); ++r)
+      for (int32_t b = 0; b < Rows().GetItem(r)->Boxes().GetCount(); ++b) {
+        TdxBox& box = *Rows().GetItem(r)->Boxes().GetItem(b);
+        if (box.GetFirstPosition(Story()).LogPosition() <= ALogPosition &&
+            ALogPosition <= box.GetLastPosition(Story()).LogPosition())
+          return box;
+      }
+    throw std::runtime_error("no box");
+  }
+  TdxRow& RowOf(const TdxBox& ABox) {
+    for (int32_t r = 0; r < Rows().GetCount(); ++r)
+      for (int32_t b = 0; b < Rows().GetItem(r)->Boxes().GetCount(); ++b)
+        if (Rows().GetItem(r)->Boxes().GetItem(b) == &ABox) return *Rows().GetItem(r);
+    throw std::runtime_error("no row");
+  }
+  // Window pixels of a logical point of the first page.
+  TdxPoint ClientAt(const TdxPoint& ALogicalPoint) {
+    const TdxPoint physical = View->CreatePhysicalPoint(*View->ViewInfo().PageViewInfos().First(), ALogicalPoint);
+    const TdxRect bounds = Control.GetViewBounds();
+    return Model().LayoutUnitConverter().LayoutUnitsToPixels(TdxPoint{physical.X + bounds.Left, physical.Y + bounds.Top},
+                                                             Model().ScreenDpiX(), Model().ScreenDpiY());
+  }
+  // Just inside the first character of the box holding the position.
+  TdxPoint StartOfBoxAt(int32_t ALogPosition) {
+    TdxBox& box = BoxAt(ALogPosition);
+    const TdxRect row = RowOf(box).Bounds();
+    return ClientAt(TdxPoint{box.Bounds().Left + 6, (row.Top + row.Bottom) / 2});
+  }
+  TdxPoint MiddleOfBoxAt(int32_t ALogPosition) {
+    TdxBox& box = BoxAt(ALogPosition);
+    const TdxRect row = RowOf(box).Bounds();
+    return ClientAt(TdxPoint{(box.Bounds().Left + box.Bounds().Right) / 2, (row.Top + row.Bottom) / 2});
+  }
+  void Press(const TdxPoint& APoint, TShiftState AShift = NoKeys) { Mouse().MouseDown(Left, AShift, APoint.X, APoint.Y); }
+  void Release(const TdxPoint& APoint) { Mouse().MouseUp(Left, NoKeys, APoint.X, APoint.Y); }
+  void Click(const TdxPoint& APoint, TShiftState AShift = NoKeys) {
+    Press(APoint, AShift);
+    Release(APoint);
+  }
+  void DragTo(const TdxPoint& APoint) { Mouse().MouseMove(LeftHeld, APoint.X, APoint.Y); }
+  // A pause longer than the double-click time.
+  void Pause() { Timers->Advance(2000); }
+  void ExpectSelection(int32_t AStart, int32_t AEnd) {
+    EXPECT_EQ(Selection().GetStart(), AStart);
+    EXPECT_EQ(Selection().GetEnd(), AEnd);
+  }
+
+  // "before words", a 2 x 2 table of "cell text" paragraphs, "after words".
+  void SetTableDocument() {
+    SetParagraphs({u"before words", u"", u"after words"});
+    InModelUpdate(Model(), [&] {
+      Story().InsertTable(Story().GetParagraphs()->GetItem(1)->GetLogPosition(), 2, 2,
+                          TdxTableAutoFitBehaviorType::FixedColumnWidth, 1440);
+      for (int32_t cell = 4; cell >= 1; --cell)
+        Story().InsertText(Story().GetParagraphs()->GetItem(cell)->GetLogPosition(), u"cell text");
+    });
+    FormatAndShow();
+  }
+  // Inside the word "text" of the table's cell paragraph.
+  TdxPoint InCell(int32_t AParagraph) { return MiddleOfBoxAt(Story().GetParagraphs()->GetItem(AParagraph)->GetLogPosition() + 6); }
+  int32_t ParagraphStart(int32_t AParagraph) { return Story().GetParagraphs()->GetItem(AParagraph)->GetLogPosition(); }
+  template <class TState>
+  bool StateIs() { return dynamic_cast<TState*>(Mouse().GetState()) != nullptr; }
+
+  std::shared_ptr<THeldKeys> Keys = std::make_shared<THeldKeys>();
+};
+
+// "alpha beta gamma delta": alpha 0..4, beta 6..9, gamma 11..15, delta 17..21.
+const std::u16string Words = u"alpha beta gamma delta";
+
+}  // namespace
+
+TEST_F(MouseGestures, AClickPutsTheCaretBeforeTheClickedCharacter) {
+  SetParagraphs({Words});
+  for (const int32_t position : {0, 6, 11, 17}) {
+    Pause();
+    Click(StartOfBoxAt(position));
+    ExpectSelection(position, position);
+    EXPECT_EQ(View->CaretPosition().GetLogPosition(), position) << position;
+    EXPECT_NE(dynamic_cast<TzaDiveDizuMouseDefaultState*>(Mouse().GetState()), nullptr);
+  }
+}
+
+TEST_F(MouseGestures, AShiftClickExtendsTheSelectionToThePoint) {
+  SetParagraphs({Words});
+  Click(StartOfBoxAt(6));
+  Pause();
+  Keys->Keys = TShiftState{TShiftStateItem::Shift};
+  Click(StartOfBoxAt(17), Keys->Keys);
+  ExpectSelection(6, 17);
+  Pause();
+  Click(StartOfBoxAt(0), Keys->Keys);
+  ExpectSelection(6, 0);
+}
+
+TEST_F(MouseGestures, ADoubleClickSelectsTheWordAndATripleClickTheParagraph) {
+  SetParagraphs({u"first one", u"second words here", u"third one"});  // 0..9, 10..27, 28..37
+  const TdxPoint words = MiddleOfBoxAt(18);
+  Click(words);
+  Click(words);
+  ExpectSelection(17, 23);  // "words " with its trailing space
+  Click(words);
+  ExpectSelection(10, 28);
+}
+
+TEST_F(MouseGestures, ADragAfterAPressExtendsByCharactersFromThePressPoint) {
+  SetParagraphs({Words});
+  Press(StartOfBoxAt(6));
+  EXPECT_NE(dynamic_cast<TdxBeginMouseDragHelperState*>(Mouse().GetState()), nullptr);
+  DragTo(StartOfBoxAt(17));
+  EXPECT_NE(dynamic_cast<TdxContinueSelectionByCharactersMouseHandlerState*>(Mouse().GetState()), nullptr);
+  ExpectSelection(6, 17);
+  DragTo(StartOfBoxAt(0));
+  ExpectSelection(6, 0);
+  Release(StartOfBoxAt(0));
+  EXPECT_NE(dynamic_cast<TzaDiveDizuMouseDefaultState*>(Mouse().GetState()), nullptr);
+  ExpectSelection(6, 0);
+}
+
+TEST_F(MouseGestures, APressThatDoesNotMovePastTheDragDistanceIsAClick) {
+  SetParagraphs({Words});
+  Press(StartOfBoxAt(6));
+  const TdxPoint nudge = StartOfBoxAt(6);
+  DragTo(TdxPoint{nudge.X + 1, nudge.Y});
+  EXPECT_NE(dynamic_cast<TdxBeginMouseDragHelperState*>(Mouse().GetState()), nullptr);
+  Release(nudge);
+  ExpectSelection(6, 6);
+}
+
+TEST_F(MouseGestures, ADragAfterADoubleClickExtendsByWholeWords) {
+  SetParagraphs({Words});
+  const TdxPoint beta = MiddleOfBoxAt(7);
+  Click(beta);
+  Press(beta);
+  ExpectSelection(6, 11);
+  DragTo(MiddleOfBoxAt(13));
+  EXPECT_NE(dynamic_cast<TdxContinueSelectionByWordsMouseHandlerState*>(Mouse().GetState()), nullptr);
+  ExpectSelection(6, 17);
+  DragTo(MiddleOfBoxAt(2));
+  ExpectSelection(11, 0);
+}
+
+TEST_F(MouseGestures, APressLeftOfALineSelectsTheLineAndADragGoesOnByLines) {
+  std::u16string text;
+  for (int32_t i = 0; i < 60; ++i) text += u"word ";
+  SetParagraphs({text});
+  ASSERT_GE(Rows().GetCount(), 3);
+  TdxRow& second = *Rows().GetItem(1);
+  TdxRow& third = *Rows().GetItem(2);
+  const auto leftOf = [&](TdxRow& ARow) {
+    return ClientAt(TdxPoint{ARow.Bounds().Left - 100, (ARow.Bounds().Top + ARow.Bounds().Bottom) / 2});
+  };
+  const int32_t secondStart = second.GetFirstPosition(Story()).LogPosition();
+  Press(leftOf(second));
+  ExpectSelection(secondStart, second.GetLastPosition(Story()).LogPosition() + 1);
+  DragTo(leftOf(third));
+  EXPECT_NE(dynamic_cast<TdxContinueSelectionByLinesMouseHandlerState*>(Mouse().GetState()), nullptr);
+  ExpectSelection(secondStart, third.GetLastPosition(Story()).LogPosition() + 1);
+  EXPECT_EQ(Control.GetCursor(), TdxCursor::Of(TzaDiveDizuCursors::SelectRow()));
+}
+
+TEST_F(MouseGestures, APressOnTheSelectionReleasedWithoutMovingPlacesTheCaret) {
+  SetParagraphs({Words});
+  Select(6, 16);
+  Press(StartOfBoxAt(11));
+  EXPECT_NE(dynamic_cast<TdxBeginContentDragHelperState*>(Mouse().GetState()), nullptr);
+  ExpectSelection(6, 16);
+  Release(StartOfBoxAt(11));
+  ExpectSelection(11, 11);
+}
+
+TEST_F(MouseGestures, ARightClickKeepsASelectionItHitsAndMovesTheCaretOutsideIt) {
+  SetParagraphs({Words});
+  Select(6, 16);
+  const auto popupAt = [&](const TdxPoint& APoint) {
+    return Mouse().DoContextPopup(TdxMouseEventArgs(TdxMouseButtons{TdxMouseButton::mbRight}, NoKeys, APoint));
+  };
+  EXPECT_TRUE(popupAt(StartOfBoxAt(11)));
+  ExpectSelection(6, 16);
+  EXPECT_TRUE(popupAt(StartOfBoxAt(17)));
+  ExpectSelection(17, 17);
+}
+
+TEST_F(MouseGestures, DraggingFromTextIntoATableSelectsRowsAndBackOutCharactersFromTheSameAnchor) {
+  SetTableDocument();
+  const int32_t after = ParagraphStart(Story().GetParagraphs()->GetCount() - 1);
+  Press(StartOfBoxAt(7));
+  DragTo(InCell(1));
+  DragTo(InCell(1));
+  EXPECT_TRUE(StateIs<TdxContinueSelectionByTableRowsAfterCharactersMouseHandlerState>());
+  EXPECT_EQ(Selection().GetStart(), 7);
+  EXPECT_GE(Selection().GetEnd(), Story().GetParagraphs()->GetItem(2)->GetEndLogPosition());
+  DragTo(StartOfBoxAt(after + 6));
+  DragTo(StartOfBoxAt(after + 6));
+  EXPECT_TRUE(StateIs<TdxContinueSelectionByCharactersMouseHandlerState>());
+  ExpectSelection(7, after + 6);
+}
+
+TEST_F(MouseGestures, DraggingFromCellToCellSelectsCellsAndBackInTheStartCellCharacters) {
+  SetTableDocument();
+  Press(StartOfBoxAt(ParagraphStart(1) + 5));
+  DragTo(InCell(4));
+  EXPECT_TRUE(StateIs<TdxContinueSelectionByTableCellsMouseHandlerState>());
+  DragTo(InCell(4));
+  EXPECT_EQ(Selection().GetItemCount(), 2);  // one interval per row of the rectangle
+  DragTo(StartOfBoxAt(ParagraphStart(1)));
+  EXPECT_TRUE(StateIs<TdxContinueSelectionByCharactersMouseHandlerState>());
+  EXPECT_EQ(Selection().GetItemCount(), 1);
+  ExpectSelection(ParagraphStart(1) + 5, ParagraphStart(1));
+}
+
+TEST_F(MouseGestures, AWordSelectionDraggedIntoATableSelectsRowsUnderTheIBeam) {
+  SetTableDocument();
+  const TdxPoint before = MiddleOfBoxAt(2);
+  Click(before);
+  Press(before);
+  DragTo(InCell(1));
+  EXPECT_TRUE(StateIs<TdxContinueSelectionByTableRowsAfterWordsMouseHandlerState>());
+  DragTo(InCell(1));
+  EXPECT_EQ(Control.GetCursor(), TdxCursor::Of(TzaDiveDizuCursors::IBeam()));
+  EXPECT_EQ(Selection().GetStart(), 0);
+  EXPECT_GE(Selection().GetEnd(), Story().GetParagraphs()->GetItem(2)->GetEndLogPosition());
+}
+
+TEST_F(MouseGestures, ATripleClickLeftOfALineSelectsTheWholeDocument) {
+  SetParagraphs({u"first one", u"second one"});
+  TdxRow& row = *Rows().GetItem(1);
+  const TdxPoint left = ClientAt(TdxPoint{row.Bounds().Left - 100, (row.Bounds().Top + row.Bounds().Bottom) / 2});
+  for (int i = 0; i < 3; ++i) Click(left);
+  ExpectSelection(0, Story().GetDocumentEndLogPosition() + 1);
+}
+
+TEST_F(MouseGestures, ALayoutRebuiltMidDragRetakesTheAnchorAtItsViewPoint) {
+  SetTableDocument();
+  Press(StartOfBoxAt(7));
+  DragTo(StartOfBoxAt(ParagraphStart(5) + 6));
+  auto* characters = dynamic_cast<TdxContinueSelectionByRangesMouseHandlerState*>(Mouse().GetState());
+  ASSERT_NE(characters, nullptr);
+  InModelUpdate(Model(), [&] {
+    Story().ApplyChangesCore({TdxDocumentModelChangeAction::ResetAllPrimaryLayout}, 0, 0);
+  });
+  FormatAndShow();
+  // The anchor character, found again in the new layout.
+  EXPECT_EQ(characters->GetInitialBox()->GetFirstPosition(Story()).LogPosition(), 7);
+  DragTo(InCell(1));
+  DragTo(InCell(1));
+  EXPECT_TRUE(StateIs<TdxContinueSelectionByTableRowsAfterCharactersMouseHandlerState>());
+  EXPECT_EQ(Selection().GetStart(), 7);
+}
+
+}  // namespace velmo::test
