@@ -6,6 +6,7 @@
 #include "api/zaDiveDizu.NativeDocument.h"
 #include "control/ui/zaDiveDizu.Control.Core.h"
 #include "control/ui/zaDiveDizu.Control.Forms.h"
+#include "platform/Platform.Variant.h"
 #include "view/zaDiveDizu.View.Core.RulerControl.h"
 
 #include <QPointer>
@@ -30,7 +31,8 @@ public:
 using TzaDiveDizuControlQueryEncryptionPasswordEvent =
     std::function<void(void* ASender, TdxString& APassword, bool& AHandled)>;
 
-class TdxCustomDiveDizuControl : public TzaDiveDizuControlBase {
+// An IdxUnknown so that the spell checker finds the control's adapter by its class.
+class TdxCustomDiveDizuControl : public TzaDiveDizuControlBase, public IdxUnknown {
 public:
   explicit TdxCustomDiveDizuControl(QWidget* AParent = nullptr);
   ~TdxCustomDiveDizuControl() override;
