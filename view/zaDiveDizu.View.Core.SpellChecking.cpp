@@ -1,6 +1,8 @@
 #include "view/zaDiveDizu.View.Core.SpellChecking.h"
 
 #include "foundation/dxFontHelpers.h"
+#include "layout/zaDiveDizu.LayoutEngine.DocumentLayoutExporter.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.SpellCheckerIntervals.h"
@@ -59,7 +61,30 @@ void TdxSpellCheckerCustomController::CheckHeaderFooter(TdxPageArea& AArea, int3
   CheckContent(AArea.GetFirstPosition(*GetPieceTable()), AArea.GetLastPosition(*GetPieceTable()), APageIndex);
 }
 
-void TdxSpellCheckerCustomController::CheckTextBoxes(TdxPage&) {}
+// Every text box is checked against its own story on every page, also on pages with
+// a header or footer. Its positions resolve through the page's layout (the anchor's
+// page, then the box's own rows), so the layout stays the page's.
+void TdxSpellCheckerCustomController::CheckTextBoxes(TdxPage& APage) {
+  std::vector<TdxFloatingObjectBox*> boxes;
+  if (const TdxFloatingObjectBoxList* background = APage.GetInnerBackgroundFloatingObjects())
+    for (int32_t i = 0; i < background->GetCount(); ++i) boxes.push_back(background->GetItem(i));
+  for (TdxFloatingObjectBox* box : GetSortedNonBackgroundFloatingObjects(APage)) boxes.push_back(box);
+  for (TdxFloatingObjectBox* box : boxes) CheckTextBox(*box, APage.PageIndex());
+}
+
+void TdxSpellCheckerCustomController::CheckTextBox(TdxFloatingObjectBox& ABox, int32_t APageIndex) {
+  auto* run = dynamic_cast<TdxFloatingObjectAnchorRun*>(ABox.GetFloatingObjectRun());
+  auto* content = run ? dynamic_cast<TdxTextBoxFloatingObjectContent*>(&run->GetContent()) : nullptr;
+  if (!content || !ABox.DocumentLayout()) return;
+  auto* story = static_cast<TdxPieceTable*>(content->TextBox().PieceTable());
+  TdxPieceTable* pageStory = FPieceTable;
+  TryFinally(
+      [&] {
+        SetPieceTable(story);
+        CheckContent(TdxDocumentModelPosition(story), TdxDocumentModelPosition::FromDocumentEnd(story), APageIndex);
+      },
+      [&] { SetPieceTable(pageStory); });
+}
 
 // ---- the spell checker's controller ----
 
@@ -93,7 +118,16 @@ bool TdxSpellCheckerController::CanCheckDocument() {
   return TdxSpellCheckerCustomController::CanCheckDocument() && FSpellChecker && !FSpellChecker->IsDialogCheckMode();
 }
 
-void TdxSpellCheckerController::OnPieceTableChanged() { FTextController.SetPieceTable(GetPieceTable()); }
+// A story made after the spell checker came (a new header, a text box) still has the
+// manager that keeps nothing; it gets one that checks, with the whole story unchecked.
+void TdxSpellCheckerController::OnPieceTableChanged() {
+  TdxPieceTable* story = GetPieceTable();
+  if (dynamic_cast<TdxEmptySpellCheckerManager*>(&story->SpellCheckerManager())) {
+    story->SetSpellCheckerManager(std::make_unique<TzaDiveDizuSpellCheckerManager>(story));
+    story->SpellCheckerManager().Initialize();
+  }
+  FTextController.SetPieceTable(story);
+}
 
 void TdxSpellCheckerController::ResetCore() { FTextController.Reset(); }
 

@@ -15,6 +15,7 @@
 class IdxInnerControl;
 class IdxSpellChecker3;
 class TdxPieceTable;
+class TdxFloatingObjectBox;
 class TdxPage;
 class TdxPageArea;
 
@@ -46,6 +47,7 @@ protected:
                             int32_t APageIndex) = 0;
   // Each text box of the page in its own story, whatever story was checked before.
   void CheckTextBoxes(TdxPage& APage);
+  void CheckTextBox(TdxFloatingObjectBox& ABox, int32_t APageIndex);
 
   IdxInnerControl& Control() const { return FControl; }
   TdxDocumentLayout* DocumentLayout() const { return FDocumentLayout; }

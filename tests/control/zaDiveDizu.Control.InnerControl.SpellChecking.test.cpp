@@ -11,6 +11,7 @@
 #include "spelling/dxSpellChecker.h"
 #include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
 #include "view/zaDiveDizu.View.Core.SpellChecking.h"
+#include "view/TestDiveDizuViewFixture.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
 #include <gtest/gtest.h>
@@ -78,9 +79,10 @@ protected:
   TdxSpellCheckerController& Controller() {
     return dynamic_cast<TdxSpellCheckerController&>(Inner->GetFormatter()->SpellCheckerController());
   }
-  std::vector<TMark> Marks() {
+  std::vector<TMark> Marks() { return Marks(Story()); }
+  static std::vector<TMark> Marks(TdxPieceTable& AStory) {
     std::vector<TMark> result;
-    const TdxMisspelledIntervalCollection& intervals = Story().SpellCheckerManager().MisspelledIntervals();
+    const TdxMisspelledIntervalCollection& intervals = AStory.SpellCheckerManager().MisspelledIntervals();
     for (int32_t i = 0; i < intervals.GetCount(); ++i)
       result.push_back({intervals.GetItem(i)->GetStart(), intervals.GetItem(i)->GetEnd(),
                         intervals.GetItem(i)->ErrorType()});
@@ -173,6 +175,36 @@ TEST_F(SpellCheckingControlTest, StretchesLeftAtTheUpperLimitAreCheckedAfterTheF
   // Every word after the stop point is underlined but the story's last one, which the
   // recheck after the deletion still misses (open).
   EXPECT_GE(Marks().size(), remaining - 1);
+}
+
+}  // namespace velmo::test
+
+namespace velmo::test {
+
+// A text box on a page with a header is checked against its own story, in its own
+// rows; both stories were made after the control, so they get managers that check.
+TEST_F(SpellCheckingControlTest, ATextBoxIsCheckedInItsOwnStoryOnAPageWithAHeader) {
+  Inner->EndInitialize();
+  TdxDocumentModel& model = *Inner->GetDocumentModel();
+  InUpdate(model, [&] {
+    TdxSection& section = *model.GetSections()->GetItem(0);
+    section.Headers().Add(TzaDiveDizuHeaderFooterType::Odd);
+    static_cast<TdxPieceTable*>(section.GetInnerOddPageHeader()->PieceTable())->InsertText(0, u"Hlava");
+    Story().InsertText(0, u"Tohle je text.");
+  });
+  TdxPieceTable& box = AddSquareTextBox(model, Story(), 0, u"je chzba");
+  CheckVisiblePages();
+  ASSERT_NE(Layout().Pages().GetItem(0)->Header(), nullptr);
+  EXPECT_EQ(Marks(box), (std::vector<TMark>{{3, 8, E::seMisspelling}}));
+  EXPECT_TRUE(Marks().empty());
+  // The error box is on the text box's own row, the story checked is the main one again.
+  TdxFloatingObjectBox* floating = Layout().Pages().GetItem(0)->GetFloatingObjects().GetItem(0);
+  ASSERT_NE(floating->DocumentLayout(), nullptr);
+  TdxPage& boxPage = *floating->DocumentLayout()->Pages().GetItem(0);
+  TdxRow& row = *boxPage.Areas().GetItem(0)->Columns().GetItem(0)->GetRows().GetItem(0);
+  ASSERT_NE(row.GetInnerErrors(), nullptr);
+  EXPECT_EQ(row.GetInnerErrors()->GetCount(), 1);
+  EXPECT_EQ(Controller().GetPieceTable(), &Story());
 }
 
 }  // namespace velmo::test
