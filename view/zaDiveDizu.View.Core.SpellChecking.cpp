@@ -168,7 +168,9 @@ void TdxSpellCheckerController::CheckContent(const TdxDocumentModelPosition& ASt
 }
 
 // A stop at the upper limit gives the stretches it took but did not reach back as
-// unchecked, so that they are checked once the errors before them are fixed.
+// unchecked, so that they are checked once the errors before them are fixed. They go
+// back whole: the word at their end is not one being typed, to be held back until the
+// caret leaves it.
 bool TdxSpellCheckerController::CheckCore(int32_t AStart, int32_t AEnd) {
   TzaDiveDizuSpellCheckerManager& manager = GetPieceTable()->SpellCheckerManager();
   TdxUncheckedIntervalCollection::TOwnedIntervals intervals = manager.PopUncheckedIntervals(AStart, AEnd);
@@ -180,7 +182,7 @@ bool TdxSpellCheckerController::CheckCore(int32_t AStart, int32_t AEnd) {
     manager.RemoveMisspelledIntervals(start, end);
     if (CheckInterval(start, end)) continue;
     for (size_t rest = i; rest < intervals.size(); ++rest)
-      manager.CalculateUncheckedInterval(intervals[rest]->GetStart(), intervals[rest]->GetEnd());
+      manager.CalculateUncheckedIntervalCore(intervals[rest]->GetStart(), intervals[rest]->GetEnd());
     return false;
   }
   return true;

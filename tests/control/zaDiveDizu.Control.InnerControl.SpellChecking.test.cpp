@@ -172,9 +172,8 @@ TEST_F(SpellCheckingControlTest, StretchesLeftAtTheUpperLimitAreCheckedAfterTheF
   TdxPieceTable& story = Story();
   InUpdate(*Inner->GetDocumentModel(), [&] { story.DeleteContent(0, stop, false); });
   CheckVisiblePages();
-  // Every word after the stop point is underlined but the story's last one, which the
-  // recheck after the deletion still misses (open).
-  EXPECT_GE(Marks().size(), remaining - 1);
+  // Every word after the stop point is underlined, the story's last one too.
+  EXPECT_EQ(Marks().size(), remaining);
 }
 
 }  // namespace velmo::test
