@@ -19,6 +19,73 @@ using TLevel = TdxDocumentLayoutDetailsLevel;
 TdxDocumentModel* TdxInnerControlSpellCheckedControl::GetDocumentModel() { return FControl.GetDocumentModel(); }
 bool TdxInnerControlSpellCheckedControl::GetIsEditable() { return FControl.GetIsEditable(); }
 
+// ---- the ignore list ----
+
+namespace {
+
+// -1 for a position that is not a document position.
+int32_t LogPositionOf(const IdxSpellCheckerPositionPtr& APosition) {
+  const auto* position = dynamic_cast<const TdxDocumentPosition*>(APosition.get());
+  return position ? position->GetLogPosition() : -1;
+}
+
+// The interval from exactly AStart to AEnd, null when none.
+TdxMisspelledInterval* FindExactly(const TdxMisspelledIntervalCollection& AIntervals, int32_t AStart, int32_t AEnd) {
+  TdxMisspelledInterval* interval = AIntervals.FindInterval(AStart, AEnd);
+  return interval && interval->GetStart() == AStart && interval->GetEnd() == AEnd ? interval : nullptr;
+}
+
+}  // namespace
+
+TzaDiveDizuSpellCheckerManager& TdxIgnoreListManager::Manager() const {
+  return FDocumentModel.GetActivePieceTable()->SpellCheckerManager();
+}
+
+void TdxIgnoreListManager::Redraw() { FDocumentModel.ResetSpellCheck(0, INT32_MAX, true); }
+void TdxIgnoreListManager::CheckAgain() { FDocumentModel.ResetSpellCheck(0, INT32_MAX, false); }
+
+void TdxIgnoreListManager::Add(const std::u16string& AWord) {
+  TdxIgnoredList& ignored = Manager().IgnoredList();
+  if (ignored.Contains(AWord)) return;
+  ignored.Add(AWord);
+  CheckAgain();
+}
+
+void TdxIgnoreListManager::Add(const IdxSpellCheckerPositionPtr& AStart, const IdxSpellCheckerPositionPtr& AFinish,
+                               const std::u16string&) {
+  const int32_t start = LogPositionOf(AStart);
+  const int32_t end = LogPositionOf(AFinish);
+  if (start < 0 || end < 0) return;
+  TzaDiveDizuSpellCheckerManager& manager = Manager();
+  if (TdxMisspelledInterval* interval = FindExactly(manager.MisspelledIntervals(), start, end))
+    manager.IgnoredList().Add(manager.MisspelledIntervals().Extract(interval));
+  else
+    manager.IgnoredList().Add(start, end);
+  Redraw();
+}
+
+void TdxIgnoreListManager::Clear() { Manager().IgnoredList().Clear(); }
+
+bool TdxIgnoreListManager::Contains(const std::u16string& AWord) { return Manager().IgnoredList().Contains(AWord); }
+
+bool TdxIgnoreListManager::Contains(const IdxSpellCheckerPositionPtr& AStart, const IdxSpellCheckerPositionPtr& AFinish,
+                                    const std::u16string& AWord) {
+  return Manager().IgnoredList().Contains(LogPositionOf(AStart), LogPositionOf(AFinish), AWord);
+}
+
+void TdxIgnoreListManager::Remove(const std::u16string& AWord) {
+  if (Manager().IgnoredList().Remove(AWord)) CheckAgain();
+}
+
+void TdxIgnoreListManager::Remove(const IdxSpellCheckerPositionPtr& AStart, const IdxSpellCheckerPositionPtr& AFinish,
+                                  const std::u16string&) {
+  TzaDiveDizuSpellCheckerManager& manager = Manager();
+  TdxMisspelledInterval* interval = FindExactly(manager.IgnoredList(), LogPositionOf(AStart), LogPositionOf(AFinish));
+  if (!interval) return;
+  manager.MisspelledIntervals().Add(manager.IgnoredList().Extract(interval));
+  Redraw();
+}
+
 // ---- the common base ----
 
 TdxSpellCheckerCustomController::TdxSpellCheckerCustomController(IdxInnerControl& AControl)
@@ -90,12 +157,21 @@ void TdxSpellCheckerCustomController::CheckTextBox(TdxFloatingObjectBox& ABox, i
 
 TdxSpellCheckerController::TdxSpellCheckerController(IdxInnerControl& AControl)
     : TdxSpellCheckerCustomController(AControl), FSpellChecker(TdxSpellCheckerInstance::ISpellChecker3()),
+      FIgnoreListManager(std::make_shared<TdxIgnoreListManager>(*AControl.GetDocumentModel())),
       FSpellCheckedControl(AControl), FTextController(FSpellCheckedControl) {
   FTextController.SetPieceTable(GetPieceTable());
+  if (FSpellChecker) {
+    FSpellChecker->UnregisterIgnoreList(dynamic_cast<IdxUnknown*>(&AControl));
+    FSpellChecker->RegisterIgnoreList(dynamic_cast<IdxUnknown*>(&AControl), FIgnoreListManager);
+  }
   SubscribeSpellCheckerEvents();
 }
 
-TdxSpellCheckerController::~TdxSpellCheckerController() { UnsubscribeSpellCheckerEvents(); }
+TdxSpellCheckerController::~TdxSpellCheckerController() {
+  UnsubscribeSpellCheckerEvents();
+  if (FSpellChecker && FSpellChecker == TdxSpellCheckerInstance::ISpellChecker3())
+    FSpellChecker->UnregisterIgnoreList(dynamic_cast<IdxUnknown*>(&Control()));
+}
 
 void TdxSpellCheckerController::SubscribeSpellCheckerEvents() {
   if (!FSpellChecker) return;

@@ -15,6 +15,7 @@
 class IdxInnerControl;
 class IdxSpellChecker3;
 class TdxPieceTable;
+class TzaDiveDizuSpellCheckerManager;
 class TdxFloatingObjectBox;
 class TdxPage;
 class TdxPageArea;
@@ -28,6 +29,35 @@ public:
 
 private:
   IdxInnerControl& FControl;
+};
+
+// The words and places the user chose to ignore, kept in the active story's spelling
+// bookkeeping: ignoring once moves a misspelled interval to the ignored list (its wave
+// goes), removing moves it back without a recheck; a word ignored or no longer ignored
+// everywhere makes the story be checked again.
+class TdxIgnoreListManager : public IdxSpellCheckerIgnoreList {
+public:
+  explicit TdxIgnoreListManager(TdxDocumentModel& ADocumentModel) : FDocumentModel(ADocumentModel) {}
+
+  void Add(const std::u16string& AWord) override;
+  // Positions that are not document positions are passed over.
+  void Add(const IdxSpellCheckerPositionPtr& AStart, const IdxSpellCheckerPositionPtr& AFinish,
+           const std::u16string& AWord) override;
+  void Clear() override;
+  bool Contains(const std::u16string& AWord) override;
+  bool Contains(const IdxSpellCheckerPositionPtr& AStart, const IdxSpellCheckerPositionPtr& AFinish,
+                const std::u16string& AWord) override;
+  void Remove(const std::u16string& AWord) override;
+  void Remove(const IdxSpellCheckerPositionPtr& AStart, const IdxSpellCheckerPositionPtr& AFinish,
+              const std::u16string& AWord) override;
+
+private:
+  TzaDiveDizuSpellCheckerManager& Manager() const;
+  // The rows' error boxes are made again from the intervals.
+  void Redraw();
+  void CheckAgain();
+
+  TdxDocumentModel& FDocumentModel;
 };
 
 class TdxSpellCheckerCustomController : public TdxSpellCheckerControllerBase {
@@ -71,6 +101,7 @@ public:
   void Reset() override;
   void ResetCore() override;
   TdxCheckAsYouTypeTextController& TextController() { return FTextController; }
+  TdxIgnoreListManager& IgnoreListManager() const { return *FIgnoreListManager; }
 
   // Runs of the active story from AFromRun to AToRun are to be checked again, unless
   // the spelling dialog runs.
@@ -98,6 +129,7 @@ private:
   void UnsubscribeSpellCheckerEvents();
 
   IdxSpellChecker3* FSpellChecker;
+  std::shared_ptr<TdxIgnoreListManager> FIgnoreListManager;
   TdxInnerControlSpellCheckedControl FSpellCheckedControl;
   TdxCheckAsYouTypeTextController FTextController;
   TdxNotifyEvent::TToken FOptionsToken = 0;

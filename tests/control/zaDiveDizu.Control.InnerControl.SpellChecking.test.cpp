@@ -207,3 +207,54 @@ TEST_F(SpellCheckingControlTest, ATextBoxIsCheckedInItsOwnStoryOnAPageWithAHeade
 }
 
 }  // namespace velmo::test
+
+namespace velmo::test {
+
+TEST_F(SpellCheckingControlTest, IgnoringOnceTakesTheWaveAwayAndRemovingBringsItBackWithoutARecheck) {
+  Start(u"Tohle je chzba a je je.");
+  TdxIgnoreListManager& ignored = Controller().IgnoreListManager();
+  const auto start = TdxDocumentPosition::Create(&Story(), 9);
+  const auto end = TdxDocumentPosition::Create(&Story(), 14);
+  ignored.Add(start, end, u"chzba");
+  CheckVisiblePages();
+  EXPECT_EQ(Marks(), (std::vector<TMark>{{20, 22, E::seRepeating}}));
+  EXPECT_TRUE(ignored.Contains(start, end, u"chzba"));
+  ASSERT_EQ(ErrorBoxes().size(), 1u);
+  EXPECT_EQ(ErrorBoxes()[0]->ErrorType(), E::seRepeating);
+
+  ignored.Remove(start, end, u"chzba");
+  // Back from the ignored list, not from a new check: nothing was left unchecked.
+  EXPECT_EQ(Story().SpellCheckerManager().UncheckedIntervals().GetCount(), 0);
+  CheckVisiblePages();
+  EXPECT_EQ(Marks(), (std::vector<TMark>{{9, 14, E::seMisspelling}, {20, 22, E::seRepeating}}));
+  EXPECT_EQ(ErrorBoxes().size(), 2u);
+  // Not a document position: passed over.
+  ignored.Add(TdxSpellCheckerIntegerPosition::Create(9), TdxSpellCheckerIntegerPosition::Create(14), u"chzba");
+  EXPECT_EQ(Marks().size(), 2u);
+}
+
+TEST_F(SpellCheckingControlTest, IgnoringAWordEverywhereChecksTheStoryAgain) {
+  Start(u"Tohle je chzba a chzba.");
+  TdxIgnoreListManager& ignored = Controller().IgnoreListManager();
+  ignored.Add(u"chzba");
+  EXPECT_TRUE(ignored.Contains(u"chzba"));
+  EXPECT_GT(Story().SpellCheckerManager().UncheckedIntervals().GetCount(), 0);
+  CheckVisiblePages();
+  EXPECT_TRUE(Marks().empty());
+  EXPECT_TRUE(ErrorBoxes().empty());
+  ignored.Remove(u"chzba");
+  CheckVisiblePages();
+  EXPECT_EQ(Marks().size(), 2u);
+}
+
+TEST_F(SpellCheckingControlTest, IgnoreOnceThroughTheSpellCheckerReachesTheControlsList) {
+  Start(u"Tohle je chzba.");
+  auto* control = dynamic_cast<IdxUnknown*>(Inner.get());
+  Czech.Checker.IgnoreOnce(control, u"chzba", TdxDocumentPosition::Create(&Story(), 9),
+                           TdxDocumentPosition::Create(&Story(), 14));
+  CheckVisiblePages();
+  EXPECT_TRUE(Marks().empty());
+  EXPECT_TRUE(ErrorBoxes().empty());
+}
+
+}  // namespace velmo::test
