@@ -199,12 +199,14 @@ void TdxAutoCorrectService::ReplaceInUpdate(const TdxAutoCorrectInfoRecord& AInf
 }
 
 void TdxAutoCorrectService::ReplaceWithTextCore(const TdxAutoCorrectInfoRecord& AInfo, const std::u16string& AText) {
+  // Bound to the checker that made it; a correction without a rule has nothing to take back.
+  std::shared_ptr<IdxSpellCheckerAutoCorrectCustomRule> rule =
+      AInfo.FRule ? std::make_shared<TdxSpellCheckerBoundAutoCorrectRule>(AInfo.FRule) : nullptr;
   ReplaceInUpdate(AInfo, [&](TdxPieceTable& APieceTable) {
-    // Bound to the checker that made it; a correction without a rule has nothing to take back.
-    std::shared_ptr<IdxSpellCheckerAutoCorrectCustomRule> rule =
-        AInfo.FRule ? std::make_shared<TdxSpellCheckerBoundAutoCorrectRule>(AInfo.FRule) : nullptr;
-    APieceTable.ApplyAutoCorrect(AInfo.FStart.LogPosition(), AInfo.GetLength(), AText, std::move(rule));
+    APieceTable.ApplyAutoCorrect(AInfo.FStart.LogPosition(), AInfo.GetLength(), AText, rule);
   });
+  // What the rule does once its text is in (Caps Lock switched off), also when the text had changed.
+  if (rule) rule->AfterCorrect();
 }
 
 void TdxAutoCorrectService::ReplaceWithHyperlinkCore(const TdxAutoCorrectInfoRecord& AInfo,
@@ -420,6 +422,14 @@ TdxSpellCheckerBoundAutoCorrectRule::TdxSpellCheckerBoundAutoCorrectRule(
     std::shared_ptr<IdxSpellCheckerAutoCorrectCustomRule> ARule)
     : FRule(std::move(ARule)), FSpellChecker(TdxSpellCheckerInstance::ISpellChecker3()) {}
 
+bool TdxSpellCheckerBoundAutoCorrectRule::IsCheckerRegistered() const {
+  return FSpellChecker && FSpellChecker == TdxSpellCheckerInstance::ISpellChecker3();
+}
+
+void TdxSpellCheckerBoundAutoCorrectRule::AfterCorrect() {
+  if (IsCheckerRegistered()) FRule->AfterCorrect();
+}
+
 void TdxSpellCheckerBoundAutoCorrectRule::Undo() {
-  if (FSpellChecker && FSpellChecker == TdxSpellCheckerInstance::ISpellChecker3()) FRule->Undo();
+  if (IsCheckerRegistered()) FRule->Undo();
 }

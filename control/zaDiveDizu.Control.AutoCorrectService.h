@@ -186,16 +186,18 @@ private:
   int32_t FSpellingAreaFinish = 0;
 };
 
-// The rule the spell checker applied, bound to that checker: undoing the correction
-// takes back the rule's state only while the same checker is registered, since a rule
-// of a checker that is gone must not be called.
+// The rule the spell checker applied, bound to that checker: the rule is called (after
+// the correction, on undo) only while the same checker is registered, since a rule of
+// a checker that is gone must not be called.
 class TdxSpellCheckerBoundAutoCorrectRule : public IdxSpellCheckerAutoCorrectCustomRule {
 public:
   explicit TdxSpellCheckerBoundAutoCorrectRule(std::shared_ptr<IdxSpellCheckerAutoCorrectCustomRule> ARule);
-  void AfterCorrect() override { FRule->AfterCorrect(); }
+  void AfterCorrect() override;
   void Undo() override;
 
 private:
+  bool IsCheckerRegistered() const;
+
   std::shared_ptr<IdxSpellCheckerAutoCorrectCustomRule> FRule;
   IdxSpellChecker3* FSpellChecker;
 };

@@ -1,6 +1,5 @@
 // The inner control's spell checking: which controller the worker checks with and which
-// manager each story keeps. Until the checker's own controller exists, a registered
-// checker still gets the empty one, but every switch goes through the same steps.
+// manager each story keeps.
 
 #include "control/zaDiveDizu.Control.InnerControl.h"
 
@@ -10,6 +9,7 @@
 #include "spelling/dxSpellCheckerCore.h"
 #include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
 #include "view/zaDiveDizu.View.Core.SpellCheckerController.h"
+#include "view/zaDiveDizu.View.Core.SpellChecking.h"
 
 #include <climits>
 
@@ -18,6 +18,7 @@ bool TdxInnerDiveDizuControl::CanSpelling() {
 }
 
 std::unique_ptr<TdxSpellCheckerControllerBase> TdxInnerDiveDizuControl::CreateSpellCheckerController() {
+  if (TdxSpellCheckerInstance::ISpellChecker3() && GetActiveView()) return std::make_unique<TdxSpellCheckerController>(*this);
   return std::make_unique<TdxEmptySpellCheckerController>();
 }
 

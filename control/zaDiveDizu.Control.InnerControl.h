@@ -8,6 +8,7 @@
 #include "control/zaDiveDizu.Control.InnerControl.CommandTable.h"
 #include "control/zaDiveDizu.Control.InnerDocumentServer.h"
 #include "foundation/zaDiveDizu.Utils.Colors.h"
+#include "platform/Platform.Variant.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
 
 #include <memory>
@@ -71,7 +72,8 @@ public:
 
 using TdxHyperlinkClickEvent = TdxMulticastEvent<void* /*ASender*/, TdxHyperlinkClickEventArgs&>;
 
-class TdxInnerDiveDizuControl : public TdxInnerDiveDizuDocumentServer, public IdxInnerControl {
+// An IdxUnknown so that the spell checker can tell its controls apart.
+class TdxInnerDiveDizuControl : public TdxInnerDiveDizuDocumentServer, public IdxInnerControl, public IdxUnknown {
 public:
   explicit TdxInnerDiveDizuControl(IdxInnerDiveDizuControlOwner* AOwner);
   // The model stays the caller's.

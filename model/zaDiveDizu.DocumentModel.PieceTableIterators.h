@@ -144,6 +144,8 @@ public:
   char16_t GetCharacter(const TdxDocumentModelPosition& APos);
 
   static bool IsWordsSeparators(char16_t ACharacter);
+  // The run whose text GetCharacter holds; -1 before the first question.
+  int32_t CachedRunIndex() const { return FCachedRunIndex; }
 
 private:
   void SkipForward(TdxDocumentModelPosition& APos, bool (*APredicate)(char16_t));

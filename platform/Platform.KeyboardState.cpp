@@ -14,3 +14,12 @@ bool IsModifierKeyDown(TShiftStateItem AKey) {
   const auto backend = GBackend.Get();
   return backend && backend->GetModifiers().Contains(AKey);
 }
+
+TdxLockKeyState GetCapsLockState() {
+  const auto backend = GBackend.Get();
+  return backend ? backend->GetCapsLockState() : TdxLockKeyState{};
+}
+
+void ToggleCapsLock() {
+  if (const auto backend = GBackend.Get()) backend->ToggleCapsLock();
+}

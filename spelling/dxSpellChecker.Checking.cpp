@@ -3,6 +3,7 @@
 
 #include "platform/Platform.Dialogs.h"
 #include "spelling/dxSpellChecker.Options.h"
+#include "spelling/dxSpellCheckerAutoCorrect.h"
 #include "spelling/dxSpellCheckerAutoCorrectOptions.h"
 #include "spelling/dxSpellCheckerCheckModes.h"
 #include "spelling/dxSpellCheckerIgnoreList.h"
@@ -236,11 +237,16 @@ bool TdxCustomSpellChecker::CanCheckControlInContainer(IdxUnknown* AControl) {
   return TdxSpellCheckerAdapters::IsSupported(AControl);
 }
 
-bool TdxCustomSpellChecker::AutoCorrect(IdxUnknown* AControl, IdxSpellCheckTextController&,
+bool TdxCustomSpellChecker::AutoCorrect(IdxUnknown* AControl, IdxSpellCheckTextController& AController,
                                         TdxSpellCheckerAutoCorrectWordInfo& AInfo) {
   if (!DoAutoCorrectStart(AControl)) return false;
+  try {
+    TdxSpellCheckerAutoCorrectEngine(this, &AController).Check(AInfo);
+  } catch (...) {
+    DoAutoCorrectFinish(AControl);
+    throw;
+  }
   DoAutoCorrectFinish(AControl);
-  // No correction rule exists yet to set the info's rule.
   return AInfo.Rule != nullptr;
 }
 

@@ -65,7 +65,7 @@ class TdxSpellCheckerPosition : public IdxSpellCheckerPosition {
 public:
   virtual T GetActualPosition() const = 0;
   virtual int32_t GetActualPositionHashCode() const = 0;
-  IdxSpellCheckerPositionPtr GetZero() const { return Subtract(shared_from_this()); }
+  virtual IdxSpellCheckerPositionPtr GetZero() const { return Subtract(shared_from_this()); }
   virtual IdxSpellCheckerPositionPtr Clone() const = 0;
 
   bool Equals(const IdxUnknown* AObject) const override {

@@ -19,5 +19,6 @@
 #include "view/zaDiveDizu.View.Core.SelectionPainterRegistry.h"
 #include "view/zaDiveDizu.View.Core.SelectionPainters.h"
 #include "view/zaDiveDizu.View.Core.SpellCheckerController.h"
+#include "view/zaDiveDizu.View.Core.SpellChecking.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 #include "view/zaDiveDizu.View.Core.ViewPainter.h"

@@ -7,6 +7,7 @@
 #include "control/ui/zaDiveDizu.Control.Core.h"
 #include "control/ui/zaDiveDizu.Control.Forms.h"
 #include "control/ui/zaDiveDizu.Control.Servers.h"
+#include "platform/Platform.Variant.h"
 #include "view/zaDiveDizu.View.Core.RulerControl.h"
 
 #include <QPointer>
@@ -36,7 +37,8 @@ class TdxBeforeExportEventArgs;
 using TzaDiveDizuControlBeforeExportEvent = std::function<void(
     TdxCustomDiveDizuControl* ASender, TzaDiveDizuDocumentFormat ADocumentFormat, TdxString& AUriTarget)>;
 
-class TdxCustomDiveDizuControl : public TzaDiveDizuControlBase {
+// An IdxUnknown so that the spell checker finds the control's adapter by its class.
+class TdxCustomDiveDizuControl : public TzaDiveDizuControlBase, public IdxUnknown {
 public:
   explicit TdxCustomDiveDizuControl(QWidget* AParent = nullptr);
   ~TdxCustomDiveDizuControl() override;

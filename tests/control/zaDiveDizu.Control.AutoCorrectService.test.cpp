@@ -6,7 +6,10 @@
 #include "foundation/zaDiveDizu.Options.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 #include "platform/Platform.AutoCorrectRule.h"
+#include "platform/Platform.KeyboardState.h"
+#include "platform/Platform.Unicode.h"
 #include "platform/Platform.UIThreadSync.h"
+#include "spelling/dxSpellChecker.h"
 #include "spelling/dxSpellCheckerAutoCorrectOptions.h"
 #include "tests/commands/EditingCommandTestSupport.h"
 
@@ -380,6 +383,125 @@ TEST_F(TInnerControlAutoCorrectTest, NotAskedWhileItsAutoCorrectIsOff) {
   RunQueue();
   EXPECT_TRUE(checker.Asked.empty());
   EXPECT_EQ(Text().substr(0, 4), u"teh ");
+}
+
+}  // namespace velmo::test
+
+namespace velmo::test {
+namespace {
+
+// The keyboard as the Caps Lock rule reads it; counts the presses sent to it.
+class TCapsLockKeyboard : public IdxKeyboardStateBackend {
+public:
+  TShiftState GetModifiers() override { return {}; }
+  TdxLockKeyState GetCapsLockState() override { return State; }
+  void ToggleCapsLock() override {
+    State.Toggled = !State.Toggled;
+    ++Presses;
+  }
+  TdxLockKeyState State;
+  int32_t Presses = 0;
+};
+
+// The process's real spell checker with auto-correct on and "teh" in its list.
+class TRealAutoCorrectTest : public TInnerControlAutoCorrectTest {
+protected:
+  TRealAutoCorrectTest() {
+    Options().SetActive(true);
+    Options().SetAutomaticallyUseSuggestions(false);
+    Options().Replacements().Add(u"teh", u"the");
+    Options().InitialCapsExceptions().Add(u"IDe");
+    Options().FirstLetterExceptions().Add(u"atd.");
+    SetKeyboardStateBackend(Keyboard);
+  }
+  ~TRealAutoCorrectTest() override { SetKeyboardStateBackend(nullptr); }
+
+  TdxSpellCheckerAutoCorrectOptions& Options() { return Checker.AutoCorrectOptions(); }
+  // The text, then the space that asks for the correction.
+  void TypeWordAndSpace(const std::u16string& AText) {
+    Type(AText);
+    Type(u" ");
+    RunQueue();
+  }
+
+  TdxSpellChecker Checker;
+  std::shared_ptr<TCapsLockKeyboard> Keyboard = std::make_shared<TCapsLockKeyboard>();
+};
+
+struct TTypedCase {
+  std::u16string Typed;
+  std::u16string Expected;
+  bool CapsLock = false;
+};
+
+void PrintTo(const TTypedCase& ACase, std::ostream* AStream) { *AStream << Utf16ToUtf8(ACase.Typed); }
+
+class TTypedWordTest : public TRealAutoCorrectTest, public ::testing::WithParamInterface<TTypedCase> {};
+
+}  // namespace
+
+TEST_P(TTypedWordTest, CorrectsTheWordWhenTheSpaceIsTyped) {
+  Keyboard->State.Toggled = GetParam().CapsLock;
+  TypeWordAndSpace(GetParam().Typed);
+  EXPECT_EQ(Text().substr(0, GetParam().Expected.size()), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, TTypedWordTest,
+    ::testing::Values(TTypedCase{u"Je teh", u"Je the "},             // from the list, in its case
+                      TTypedCase{u"Je Teh", u"Je The "},             // capitalised as typed
+                      TTypedCase{u"Je TEH", u"Je THE "},             // upper case as typed
+                      TTypedCase{u"teh", u"The "},                   // the list, then the sentence's capital
+                      TTypedCase{u"Je THe", u"Je The "},             // two initial capitals
+                      TTypedCase{u"Je IDe", u"Je IDe "},             // an initial-caps exception
+                      TTypedCase{u"Je cAPS", u"Je Caps ", true},     // typed with Caps Lock on
+                      TTypedCase{u"Je cAPS", u"Je cAPS ", false},    // the same with it off
+                      TTypedCase{u"Konec. slovo", u"Konec. Slovo "},  // the first word of a sentence
+                      TTypedCase{u"Viz atd. slovo", u"Viz atd. slovo "},  // after a first-letter exception
+                      TTypedCase{u"Je a/teh", u"Je a/teh "}));       // not the start of a word
+
+TEST_F(TRealAutoCorrectTest, CapsLockIsReleasedAfterTheCorrectionWhenAsked) {
+  Keyboard->State.Toggled = true;
+  TypeWordAndSpace(u"Je cAPS");
+  EXPECT_EQ(Keyboard->Presses, 0);
+  Options().SetDisableCapsLock(true);
+  TypeWordAndSpace(u"a cAPS");
+  EXPECT_EQ(Text().substr(0, 15), u"Je Caps a Caps ");
+  EXPECT_EQ(Keyboard->Presses, 1);
+  EXPECT_FALSE(Keyboard->State.Toggled);
+}
+
+TEST_F(TRealAutoCorrectTest, HeldCapsLockIsNotALockTypedByMistake) {
+  Keyboard->State = TdxLockKeyState{true, true};
+  TypeWordAndSpace(u"Je cAPS");
+  EXPECT_EQ(Text().substr(0, 8), u"Je cAPS ");
+}
+
+TEST_F(TRealAutoCorrectTest, UndoingACorrectionMakesAnExceptionWhenAutoIncludeIsSet) {
+  TypeWordAndSpace(u"Je THe");
+  EXPECT_EQ(Text().substr(0, 7), u"Je The ");
+  Undo();
+  EXPECT_EQ(Text().substr(0, 7), u"Je THe ");
+  EXPECT_GE(Options().InitialCapsExceptions().Find(u"THe"), 0);
+
+  TypeWordAndSpace(u"Konec. slovo");
+  ASSERT_EQ(Text().substr(7, 13), u"Konec. Slovo ");
+  Undo();
+  EXPECT_GE(Options().FirstLetterExceptions().Find(u"konec."), 0);
+}
+
+TEST_F(TRealAutoCorrectTest, UndoAddsNoExceptionWithoutAutoInclude) {
+  Options().InitialCapsExceptions().SetAutoInclude(false);
+  TypeWordAndSpace(u"Je THe");
+  Undo();
+  EXPECT_LT(Options().InitialCapsExceptions().Find(u"THe"), 0);
+}
+
+TEST_F(TRealAutoCorrectTest, WithTheDefaultOptionsNothingChanges) {
+  Options().Assign(TdxSpellCheckerAutoCorrectOptions(nullptr));
+  Keyboard->State.Toggled = true;
+  for (const char16_t* typed : {u"teh", u"THe", u"cAPS", u"a. slovo"}) TypeWordAndSpace(typed);
+  EXPECT_EQ(Text().substr(0, 22), u"teh THe cAPS a. slovo ");
 }
 
 }  // namespace velmo::test

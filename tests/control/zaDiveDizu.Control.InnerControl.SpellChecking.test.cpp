@@ -1,0 +1,260 @@
+// Check as you type in an inner control with the real Czech dictionary: the visible
+// pages' misspelled and repeated words become intervals and error boxes on the rows.
+#include "TestInnerControl.h"
+#include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Run.h"
+#include "model/zaDiveDizu.DocumentModel.SpellCheckerIntervals.h"
+#include "spelling/dxHunspellDictionary.h"
+#include "spelling/dxSpellChecker.Options.h"
+#include "spelling/dxSpellChecker.h"
+#include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
+#include "view/zaDiveDizu.View.Core.SpellChecking.h"
+#include "view/TestDiveDizuViewFixture.h"
+#include "view/zaDiveDizu.View.Core.View.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velmo::test {
+namespace {
+
+// The process's spell checker with Debian's cs_CZ dictionary, checking as the user types.
+class TCzechSpellChecker {
+public:
+  TCzechSpellChecker() {
+    TdxSpellCheckerDictionaryItem* item = Checker.DictionaryItems().Add();
+    item->SetDictionaryTypeClassName(u"TdxHunspellDictionary");
+    auto& dictionary = static_cast<TdxHunspellDictionary&>(*item->DictionaryType());
+    dictionary.SetLanguage(1029);
+    dictionary.SetGrammarPath("/usr/share/hunspell/cs_CZ.aff");
+    dictionary.SetDictionaryPath("/usr/share/hunspell/cs_CZ.dic");
+    dictionary.Load(TdxSpellCheckerDictionaryLoadMode::dlmDirectLoad);
+    Checker.CheckAsYouTypeOptions().SetActive(true);
+  }
+  TdxSpellChecker Checker;
+};
+
+struct TMark {
+  int32_t Start;
+  int32_t End;
+  TdxSpellingError Error;
+  bool operator==(const TMark&) const = default;
+};
+
+void PrintTo(const TMark& AMark, std::ostream* AStream) {
+  *AStream << "[" << AMark.Start << ", " << AMark.End << ") " << static_cast<int>(AMark.Error);
+}
+
+class SpellCheckingControlTest : public ::testing::Test, public TInnerControlRig<> {
+protected:
+  void Start(const std::u16string& AText, float AFontSize = 0) {
+    Inner->EndInitialize();
+    TdxPieceTable& story = Story();
+    InUpdate(*Inner->GetDocumentModel(), [&] {
+      story.InsertText(0, AText);
+      if (AFontSize <= 0) return;
+      TdxRunFontSizePropertyModifier size(AFontSize);
+      story.ApplyCharacterFormatting(0, story.GetDocumentEndLogPosition() + 1, size);
+    });
+    CheckVisiblePages();
+  }
+  // Lays the document out to its end; the worker checks the visible pages after the
+  // secondary layout.
+  void CheckVisiblePages() {
+    TdxBackgroundFormatter& formatter = *Inner->GetFormatter();
+    formatter.WaitForPrimaryLayoutComplete();
+    formatter.BeginDocumentUpdate();
+    Layout().SetFirstVisiblePageIndex(0);
+    Layout().SetLastVisiblePageIndex(Layout().Pages().GetCount() - 1);
+    formatter.EndDocumentUpdate();
+    formatter.WaitForSecondaryLayoutReachesPosition(TdxDocumentModelPosition::FromDocumentEnd(&Story()));
+  }
+  TdxPieceTable& Story() { return *Inner->GetDocumentModel()->GetPieceTable(); }
+  TdxDocumentLayout& Layout() { return Inner->GetActiveView()->DocumentLayout(); }
+  TdxSpellCheckerController& Controller() {
+    return dynamic_cast<TdxSpellCheckerController&>(Inner->GetFormatter()->SpellCheckerController());
+  }
+  std::vector<TMark> Marks() { return Marks(Story()); }
+  static std::vector<TMark> Marks(TdxPieceTable& AStory) {
+    std::vector<TMark> result;
+    const TdxMisspelledIntervalCollection& intervals = AStory.SpellCheckerManager().MisspelledIntervals();
+    for (int32_t i = 0; i < intervals.GetCount(); ++i)
+      result.push_back({intervals.GetItem(i)->GetStart(), intervals.GetItem(i)->GetEnd(),
+                        intervals.GetItem(i)->ErrorType()});
+    return result;
+  }
+  // The error boxes of every row of the first page.
+  std::vector<const TdxErrorBox*> ErrorBoxes() {
+    std::vector<const TdxErrorBox*> result;
+    TdxPage& page = *Layout().Pages().GetItem(0);
+    for (int32_t a = 0; a < page.Areas().GetCount(); ++a)
+      for (int32_t c = 0; c < page.Areas().GetItem(a)->Columns().GetCount(); ++c) {
+        TdxColumn& column = *page.Areas().GetItem(a)->Columns().GetItem(c);
+        for (int32_t r = 0; r < column.GetRows().GetCount(); ++r)
+          if (TdxErrorBoxCollection* errors = column.GetRows().GetItem(r)->GetInnerErrors())
+            for (int32_t e = 0; e < errors->GetCount(); ++e) result.push_back(errors->GetItem(e));
+      }
+    return result;
+  }
+
+  TCzechSpellChecker Czech;
+};
+
+using E = TdxSpellingError;
+
+}  // namespace
+
+TEST_F(SpellCheckingControlTest, MarksTheMisspelledAndTheRepeatedWord) {
+  Start(u"Tohle je chzba a je je.");
+  EXPECT_EQ(Marks(), (std::vector<TMark>{{9, 14, E::seMisspelling}, {20, 22, E::seRepeating}}));
+  const auto boxes = ErrorBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0]->ErrorType(), E::seMisspelling);
+  EXPECT_LT(boxes[0]->ClipBounds().Left, boxes[0]->ClipBounds().Right);
+  EXPECT_LE(boxes[0]->UnderlineBounds().Left, boxes[0]->ClipBounds().Left);
+  EXPECT_LT(boxes[0]->ClipBounds().Right, boxes[1]->ClipBounds().Left);
+}
+
+TEST_F(SpellCheckingControlTest, AReadOnlyControlGetsNoUnderlines) {
+  Inner->SetReadOnly(true);
+  Start(u"Tohle je chzba a je je.");
+  EXPECT_TRUE(Marks().empty());
+  EXPECT_TRUE(ErrorBoxes().empty());
+}
+
+}  // namespace velmo::test
+
+namespace velmo::test {
+
+TEST_F(SpellCheckingControlTest, AWordWrappedOverRowsGetsOneBoxPerRowClippedToItsPart) {
+  Start(u"je " + std::u16string(400, u'x') + u" je");
+  const auto boxes = ErrorBoxes();
+  ASSERT_GE(boxes.size(), 2u);
+  for (const TdxErrorBox* box : boxes) {
+    EXPECT_LT(box->ClipBounds().Left, box->ClipBounds().Right);
+    EXPECT_GE(box->ClipBounds().Left, box->UnderlineBounds().Left);
+    EXPECT_LE(box->ClipBounds().Right, box->UnderlineBounds().Right);
+  }
+  // The rows lie one below the other.
+  EXPECT_LT(boxes[0]->UnderlineBounds().Bottom, boxes[1]->UnderlineBounds().Bottom);
+}
+
+TEST_F(SpellCheckingControlTest, TheDialogRunningLeavesTheDocumentWithoutNewUnderlines) {
+  Inner->EndInitialize();
+  TdxSpellCheckerController& controller = Controller();
+  struct TProbe : TdxSpellCheckerController {
+    using TdxSpellCheckerController::CanCheckDocument;
+  };
+  EXPECT_TRUE(static_cast<TProbe&>(controller).CanCheckDocument());
+  Inner->SetReadOnly(true);
+  EXPECT_FALSE(static_cast<TProbe&>(Controller()).CanCheckDocument());
+}
+
+// More errors than the running check takes: the stretches it did not reach stay
+// unchecked, so once the errors are fixed every remaining word is checked.
+TEST_F(SpellCheckingControlTest, StretchesLeftAtTheUpperLimitAreCheckedAfterTheFix) {
+  std::u16string text;
+  for (int i = 0; i < 2100; ++i) text += u"qx" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) +
+                                        std::u16string(1, static_cast<char16_t>(u'a' + i / 26 % 26)) + u" ";
+  // Small enough that the first page holds more errors than the limit.
+  Start(text, 1);
+  const std::vector<TMark> first = Marks();
+  ASSERT_GT(first.size(), static_cast<size_t>(TdxSpellCheckerController::UpperLimit));
+  const int32_t stop = first.back().End;
+  size_t remaining = 0;
+  for (size_t at = text.find(u"qx", stop); at != std::u16string::npos; at = text.find(u"qx", at + 1)) ++remaining;
+  ASSERT_GT(remaining, 0u);
+  TdxPieceTable& story = Story();
+  InUpdate(*Inner->GetDocumentModel(), [&] { story.DeleteContent(0, stop, false); });
+  CheckVisiblePages();
+  // Every word after the stop point is underlined, the story's last one too.
+  EXPECT_EQ(Marks().size(), remaining);
+}
+
+}  // namespace velmo::test
+
+namespace velmo::test {
+
+// A text box on a page with a header is checked against its own story, in its own
+// rows; both stories were made after the control, so they get managers that check.
+TEST_F(SpellCheckingControlTest, ATextBoxIsCheckedInItsOwnStoryOnAPageWithAHeader) {
+  Inner->EndInitialize();
+  TdxDocumentModel& model = *Inner->GetDocumentModel();
+  InUpdate(model, [&] {
+    TdxSection& section = *model.GetSections()->GetItem(0);
+    section.Headers().Add(TzaDiveDizuHeaderFooterType::Odd);
+    static_cast<TdxPieceTable*>(section.GetInnerOddPageHeader()->PieceTable())->InsertText(0, u"Hlava");
+    Story().InsertText(0, u"Tohle je text.");
+  });
+  TdxPieceTable& box = AddSquareTextBox(model, Story(), 0, u"je chzba");
+  CheckVisiblePages();
+  ASSERT_NE(Layout().Pages().GetItem(0)->Header(), nullptr);
+  EXPECT_EQ(Marks(box), (std::vector<TMark>{{3, 8, E::seMisspelling}}));
+  EXPECT_TRUE(Marks().empty());
+  // The error box is on the text box's own row, the story checked is the main one again.
+  TdxFloatingObjectBox* floating = Layout().Pages().GetItem(0)->GetFloatingObjects().GetItem(0);
+  ASSERT_NE(floating->DocumentLayout(), nullptr);
+  TdxPage& boxPage = *floating->DocumentLayout()->Pages().GetItem(0);
+  TdxRow& row = *boxPage.Areas().GetItem(0)->Columns().GetItem(0)->GetRows().GetItem(0);
+  ASSERT_NE(row.GetInnerErrors(), nullptr);
+  EXPECT_EQ(row.GetInnerErrors()->GetCount(), 1);
+  EXPECT_EQ(Controller().GetPieceTable(), &Story());
+}
+
+}  // namespace velmo::test
+
+namespace velmo::test {
+
+TEST_F(SpellCheckingControlTest, IgnoringOnceTakesTheWaveAwayAndRemovingBringsItBackWithoutARecheck) {
+  Start(u"Tohle je chzba a je je.");
+  TdxIgnoreListManager& ignored = Controller().IgnoreListManager();
+  const auto start = TdxDocumentPosition::Create(&Story(), 9);
+  const auto end = TdxDocumentPosition::Create(&Story(), 14);
+  ignored.Add(start, end, u"chzba");
+  CheckVisiblePages();
+  EXPECT_EQ(Marks(), (std::vector<TMark>{{20, 22, E::seRepeating}}));
+  EXPECT_TRUE(ignored.Contains(start, end, u"chzba"));
+  ASSERT_EQ(ErrorBoxes().size(), 1u);
+  EXPECT_EQ(ErrorBoxes()[0]->ErrorType(), E::seRepeating);
+
+  ignored.Remove(start, end, u"chzba");
+  // Back from the ignored list, not from a new check: nothing was left unchecked.
+  EXPECT_EQ(Story().SpellCheckerManager().UncheckedIntervals().GetCount(), 0);
+  CheckVisiblePages();
+  EXPECT_EQ(Marks(), (std::vector<TMark>{{9, 14, E::seMisspelling}, {20, 22, E::seRepeating}}));
+  EXPECT_EQ(ErrorBoxes().size(), 2u);
+  // Not a document position: passed over.
+  ignored.Add(TdxSpellCheckerIntegerPosition::Create(9), TdxSpellCheckerIntegerPosition::Create(14), u"chzba");
+  EXPECT_EQ(Marks().size(), 2u);
+}
+
+TEST_F(SpellCheckingControlTest, IgnoringAWordEverywhereChecksTheStoryAgain) {
+  Start(u"Tohle je chzba a chzba.");
+  TdxIgnoreListManager& ignored = Controller().IgnoreListManager();
+  ignored.Add(u"chzba");
+  EXPECT_TRUE(ignored.Contains(u"chzba"));
+  EXPECT_GT(Story().SpellCheckerManager().UncheckedIntervals().GetCount(), 0);
+  CheckVisiblePages();
+  EXPECT_TRUE(Marks().empty());
+  EXPECT_TRUE(ErrorBoxes().empty());
+  ignored.Remove(u"chzba");
+  CheckVisiblePages();
+  EXPECT_EQ(Marks().size(), 2u);
+}
+
+TEST_F(SpellCheckingControlTest, IgnoreOnceThroughTheSpellCheckerReachesTheControlsList) {
+  Start(u"Tohle je chzba.");
+  auto* control = dynamic_cast<IdxUnknown*>(Inner.get());
+  Czech.Checker.IgnoreOnce(control, u"chzba", TdxDocumentPosition::Create(&Story(), 9),
+                           TdxDocumentPosition::Create(&Story(), 14));
+  CheckVisiblePages();
+  EXPECT_TRUE(Marks().empty());
+  EXPECT_TRUE(ErrorBoxes().empty());
+}
+
+}  // namespace velmo::test

@@ -1,0 +1,402 @@
+#include "view/zaDiveDizu.View.Core.SpellChecking.h"
+
+#include "foundation/dxFontHelpers.h"
+#include "layout/zaDiveDizu.LayoutEngine.DocumentLayoutExporter.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.SpellCheckerIntervals.h"
+#include "spelling/dxSpellChecker.Options.h"
+#include "view/zaDiveDizu.View.Core.Control.h"
+#include "view/zaDiveDizu.View.Core.View.h"
+
+#include <algorithm>
+
+using TLevel = TdxDocumentLayoutDetailsLevel;
+
+// ---- the inner control for the text controller ----
+
+TdxDocumentModel* TdxInnerControlSpellCheckedControl::GetDocumentModel() { return FControl.GetDocumentModel(); }
+bool TdxInnerControlSpellCheckedControl::GetIsEditable() { return FControl.GetIsEditable(); }
+
+// ---- the ignore list ----
+
+namespace {
+
+// -1 for a position that is not a document position.
+int32_t LogPositionOf(const IdxSpellCheckerPositionPtr& APosition) {
+  const auto* position = dynamic_cast<const TdxDocumentPosition*>(APosition.get());
+  return position ? position->GetLogPosition() : -1;
+}
+
+// The interval from exactly AStart to AEnd, null when none.
+TdxMisspelledInterval* FindExactly(const TdxMisspelledIntervalCollection& AIntervals, int32_t AStart, int32_t AEnd) {
+  TdxMisspelledInterval* interval = AIntervals.FindInterval(AStart, AEnd);
+  return interval && interval->GetStart() == AStart && interval->GetEnd() == AEnd ? interval : nullptr;
+}
+
+}  // namespace
+
+TzaDiveDizuSpellCheckerManager& TdxIgnoreListManager::Manager() const {
+  return FDocumentModel.GetActivePieceTable()->SpellCheckerManager();
+}
+
+void TdxIgnoreListManager::Redraw() { FDocumentModel.ResetSpellCheck(0, INT32_MAX, true); }
+void TdxIgnoreListManager::CheckAgain() { FDocumentModel.ResetSpellCheck(0, INT32_MAX, false); }
+
+void TdxIgnoreListManager::Add(const std::u16string& AWord) {
+  TdxIgnoredList& ignored = Manager().IgnoredList();
+  if (ignored.Contains(AWord)) return;
+  ignored.Add(AWord);
+  CheckAgain();
+}
+
+void TdxIgnoreListManager::Add(const IdxSpellCheckerPositionPtr& AStart, const IdxSpellCheckerPositionPtr& AFinish,
+                               const std::u16string&) {
+  const int32_t start = LogPositionOf(AStart);
+  const int32_t end = LogPositionOf(AFinish);
+  if (start < 0 || end < 0) return;
+  TzaDiveDizuSpellCheckerManager& manager = Manager();
+  if (TdxMisspelledInterval* interval = FindExactly(manager.MisspelledIntervals(), start, end))
+    manager.IgnoredList().Add(manager.MisspelledIntervals().Extract(interval));
+  else
+    manager.IgnoredList().Add(start, end);
+  Redraw();
+}
+
+void TdxIgnoreListManager::Clear() { Manager().IgnoredList().Clear(); }
+
+bool TdxIgnoreListManager::Contains(const std::u16string& AWord) { return Manager().IgnoredList().Contains(AWord); }
+
+bool TdxIgnoreListManager::Contains(const IdxSpellCheckerPositionPtr& AStart, const IdxSpellCheckerPositionPtr& AFinish,
+                                    const std::u16string& AWord) {
+  return Manager().IgnoredList().Contains(LogPositionOf(AStart), LogPositionOf(AFinish), AWord);
+}
+
+void TdxIgnoreListManager::Remove(const std::u16string& AWord) {
+  if (Manager().IgnoredList().Remove(AWord)) CheckAgain();
+}
+
+void TdxIgnoreListManager::Remove(const IdxSpellCheckerPositionPtr& AStart, const IdxSpellCheckerPositionPtr& AFinish,
+                                  const std::u16string&) {
+  TzaDiveDizuSpellCheckerManager& manager = Manager();
+  TdxMisspelledInterval* interval = FindExactly(manager.IgnoredList(), LogPositionOf(AStart), LogPositionOf(AFinish));
+  if (!interval) return;
+  manager.MisspelledIntervals().Add(manager.IgnoredList().Extract(interval));
+  Redraw();
+}
+
+// ---- the common base ----
+
+TdxSpellCheckerCustomController::TdxSpellCheckerCustomController(IdxInnerControl& AControl)
+    : FControl(AControl), FPieceTable(AControl.GetDocumentModel()->GetPieceTable()),
+      FDocumentLayout(AControl.GetActiveView() ? &AControl.GetActiveView()->DocumentLayout() : nullptr) {}
+
+void TdxSpellCheckerCustomController::SetPieceTable(TdxPieceTable* APieceTable) {
+  if (FPieceTable == APieceTable) return;
+  FPieceTable = APieceTable;
+  OnPieceTableChanged();
+}
+
+bool TdxSpellCheckerCustomController::CanCheckDocument() { return FDocumentLayout && FControl.GetIsEditable(); }
+
+void TdxSpellCheckerCustomController::CheckPages(int32_t) {
+  if (!CanCheckDocument()) return;
+  TdxPageCollection& pages = FDocumentLayout->Pages();
+  const int32_t last = std::min(FDocumentLayout->LastVisiblePageIndex(), pages.GetCount() - 1);
+  for (int32_t i = std::max(FDocumentLayout->FirstVisiblePageIndex(), 0); i <= last; ++i) {
+    TdxPage& page = *pages.GetItem(i);
+    if (page.CheckSpellingComplete()) continue;
+    CheckPage(page);
+    page.SetCheckSpellingComplete(true);
+  }
+}
+
+void TdxSpellCheckerCustomController::CheckPage(TdxPage& APage) {
+  for (TdxPageArea* area : {APage.Header(), APage.Footer()}) {
+    if (!area) continue;
+    SetPieceTable(static_cast<TdxPieceTable*>(area->GetPieceTable()));
+    CheckHeaderFooter(*area, APage.PageIndex());
+  }
+  CheckTextBoxes(APage);
+  TdxPieceTable* main = FControl.GetDocumentModel()->GetPieceTable();
+  SetPieceTable(main);
+  CheckContent(APage.GetFirstPosition(*main), APage.GetLastPosition(*main), APage.PageIndex());
+}
+
+void TdxSpellCheckerCustomController::CheckHeaderFooter(TdxPageArea& AArea, int32_t APageIndex) {
+  CheckContent(AArea.GetFirstPosition(*GetPieceTable()), AArea.GetLastPosition(*GetPieceTable()), APageIndex);
+}
+
+// Every text box is checked against its own story on every page, also on pages with
+// a header or footer. Its positions resolve through the page's layout (the anchor's
+// page, then the box's own rows), so the layout stays the page's.
+void TdxSpellCheckerCustomController::CheckTextBoxes(TdxPage& APage) {
+  std::vector<TdxFloatingObjectBox*> boxes;
+  if (const TdxFloatingObjectBoxList* background = APage.GetInnerBackgroundFloatingObjects())
+    for (int32_t i = 0; i < background->GetCount(); ++i) boxes.push_back(background->GetItem(i));
+  for (TdxFloatingObjectBox* box : GetSortedNonBackgroundFloatingObjects(APage)) boxes.push_back(box);
+  for (TdxFloatingObjectBox* box : boxes) CheckTextBox(*box, APage.PageIndex());
+}
+
+void TdxSpellCheckerCustomController::CheckTextBox(TdxFloatingObjectBox& ABox, int32_t APageIndex) {
+  auto* run = dynamic_cast<TdxFloatingObjectAnchorRun*>(ABox.GetFloatingObjectRun());
+  auto* content = run ? dynamic_cast<TdxTextBoxFloatingObjectContent*>(&run->GetContent()) : nullptr;
+  if (!content || !ABox.DocumentLayout()) return;
+  auto* story = static_cast<TdxPieceTable*>(content->TextBox().PieceTable());
+  TdxPieceTable* pageStory = FPieceTable;
+  TryFinally(
+      [&] {
+        SetPieceTable(story);
+        CheckContent(TdxDocumentModelPosition(story), TdxDocumentModelPosition::FromDocumentEnd(story), APageIndex);
+      },
+      [&] { SetPieceTable(pageStory); });
+}
+
+// ---- the spell checker's controller ----
+
+TdxSpellCheckerController::TdxSpellCheckerController(IdxInnerControl& AControl)
+    : TdxSpellCheckerCustomController(AControl), FSpellChecker(TdxSpellCheckerInstance::ISpellChecker3()),
+      FIgnoreListManager(std::make_shared<TdxIgnoreListManager>(*AControl.GetDocumentModel())),
+      FSpellCheckedControl(AControl), FTextController(FSpellCheckedControl) {
+  FTextController.SetPieceTable(GetPieceTable());
+  if (FSpellChecker) {
+    FSpellChecker->UnregisterIgnoreList(dynamic_cast<IdxUnknown*>(&AControl));
+    FSpellChecker->RegisterIgnoreList(dynamic_cast<IdxUnknown*>(&AControl), FIgnoreListManager);
+  }
+  SubscribeSpellCheckerEvents();
+}
+
+TdxSpellCheckerController::~TdxSpellCheckerController() {
+  UnsubscribeSpellCheckerEvents();
+  if (FSpellChecker && FSpellChecker == TdxSpellCheckerInstance::ISpellChecker3())
+    FSpellChecker->UnregisterIgnoreList(dynamic_cast<IdxUnknown*>(&Control()));
+}
+
+void TdxSpellCheckerController::SubscribeSpellCheckerEvents() {
+  if (!FSpellChecker) return;
+  FOptionsToken = FSpellChecker->AddSpellingOptionsChangedHandler([this](void*) { OnOptionsChanged(); });
+  if (TdxSpellCheckerCustomCheckAsYouTypeOptions* options = FSpellChecker->GetCheckAsYouTypeOptions())
+    FCheckAsYouTypeOptionsToken = options->AddChangedHandler([this](void*) { OnOptionsChanged(); });
+  FCheckModeToken = FSpellChecker->AddDialogCheckModeChangeHandler([this](void*) { OnSpellCheckModeChanged(); });
+}
+
+// The checker may have gone first; then there is nothing to leave.
+void TdxSpellCheckerController::UnsubscribeSpellCheckerEvents() {
+  if (!FSpellChecker || FSpellChecker != TdxSpellCheckerInstance::ISpellChecker3()) return;
+  FSpellChecker->RemoveSpellingOptionsChangedHandler(FOptionsToken);
+  if (TdxSpellCheckerCustomCheckAsYouTypeOptions* options = FSpellChecker->GetCheckAsYouTypeOptions())
+    options->RemoveChangedHandler(FCheckAsYouTypeOptionsToken);
+  FSpellChecker->RemoveDialogCheckModeChangeHandler(FCheckModeToken);
+}
+
+bool TdxSpellCheckerController::CanCheckDocument() {
+  return TdxSpellCheckerCustomController::CanCheckDocument() && FSpellChecker && !FSpellChecker->IsDialogCheckMode();
+}
+
+// A story made after the spell checker came (a new header, a text box) still has the
+// manager that keeps nothing; it gets one that checks, with the whole story unchecked.
+void TdxSpellCheckerController::OnPieceTableChanged() {
+  TdxPieceTable* story = GetPieceTable();
+  if (dynamic_cast<TdxEmptySpellCheckerManager*>(&story->SpellCheckerManager())) {
+    story->SetSpellCheckerManager(std::make_unique<TzaDiveDizuSpellCheckerManager>(story));
+    story->SpellCheckerManager().Initialize();
+  }
+  FTextController.SetPieceTable(story);
+}
+
+void TdxSpellCheckerController::ResetCore() { FTextController.Reset(); }
+
+void TdxSpellCheckerController::Reset() {
+  ResetCore();
+  ResetSpellCheck(0, INT32_MAX);
+}
+
+void TdxSpellCheckerController::ResetSpellCheck(int32_t AFromRun, int32_t AToRun) {
+  if (!FSpellChecker || !FSpellChecker->IsDialogCheckMode())
+    Control().GetDocumentModel()->ResetSpellCheck(AFromRun, AToRun, false);
+  FTextController.ResetSpellCheck(AFromRun, AToRun);
+}
+
+void TdxSpellCheckerController::OnSpellCheckModeChanged() {
+  Control().GetDocumentModel()->ResetSpellCheck(0, INT32_MAX, true);
+}
+
+bool TdxSpellCheckerController::IsUpperLimitExceeded() const {
+  return GetPieceTable()->SpellCheckerManager().MisspelledIntervals().GetCount() > UpperLimit;
+}
+
+void TdxSpellCheckerController::CheckContent(const TdxDocumentModelPosition& AStart,
+                                             const TdxDocumentModelPosition& AEnd, int32_t APageIndex) {
+  TdxPieceTable* pieceTable = GetPieceTable();
+  if (!AStart.GetIsValid() || !AEnd.GetIsValid() || AEnd < AStart) return;
+  if (pieceTable->SpellCheckerManager().MisspelledIntervals().GetCount() > CheckedPagesLimit) return;
+  TdxSpellCheckerWordIterator iterator(pieceTable);
+  TdxDocumentModelPosition start = AStart;
+  if (!iterator.IsStartOfDocument(start)) start = iterator.MoveToWordStart(start, false);
+  TdxDocumentModelPosition end = AEnd;
+  if (!iterator.IsEndOfDocument(end))
+    end = std::max(iterator.MoveToWordEnd(end), TdxDocumentModelPosition::MoveForward(end));
+  if (CheckCore(start.LogPosition(), end.LogPosition()))
+    CalculateErrorBoxes(AStart.LogPosition(), AEnd.LogPosition(), APageIndex);
+  else
+    ClearErrorBoxes(0, AEnd.LogPosition());
+}
+
+// A stop at the upper limit gives the stretches it took but did not reach back as
+// unchecked, so that they are checked once the errors before them are fixed. They go
+// back whole: the word at their end is not one being typed, to be held back until the
+// caret leaves it.
+bool TdxSpellCheckerController::CheckCore(int32_t AStart, int32_t AEnd) {
+  TzaDiveDizuSpellCheckerManager& manager = GetPieceTable()->SpellCheckerManager();
+  TdxUncheckedIntervalCollection::TOwnedIntervals intervals = manager.PopUncheckedIntervals(AStart, AEnd);
+  if (intervals.empty()) return true;
+  FTextController.Reset();
+  for (size_t i = 0; i < intervals.size(); ++i) {
+    const int32_t start = intervals[i]->GetStart();
+    const int32_t end = intervals[i]->GetEnd();
+    manager.RemoveMisspelledIntervals(start, end);
+    if (CheckInterval(start, end)) continue;
+    for (size_t rest = i; rest < intervals.size(); ++rest)
+      manager.CalculateUncheckedIntervalCore(intervals[rest]->GetStart(), intervals[rest]->GetEnd());
+    return false;
+  }
+  return true;
+}
+
+bool TdxSpellCheckerController::CheckInterval(int32_t AStart, int32_t AEnd) {
+  if (!FSpellChecker) return true;
+  bool result = true;
+  TdxPieceTable* pieceTable = GetPieceTable();
+  const auto callback = [&](const std::shared_ptr<IdxSpellingErrorInfo>& AError) {
+    const int32_t start = AError->GetWordStartPosition()->ToInteger();
+    const int32_t end = AError->GetWordEndPosition()->ToInteger();
+    if (pieceTable->CanEditRange(start, end)) CalculateMisspelledInterval(start, end, AError->GetError(), AError->GetWord());
+    result = !IsUpperLimitExceeded();
+    return result;
+  };
+  if (!FSpellChecker->CheckAsync(dynamic_cast<IdxUnknown*>(&Control()), FTextController,
+                                 TdxDocumentPosition::Create(pieceTable, AStart),
+                                 TdxDocumentPosition::Create(pieceTable, AEnd), callback, {}))
+    return false;
+  return result;
+}
+
+void TdxSpellCheckerController::CalculateMisspelledInterval(int32_t AStart, int32_t AEnd, TdxSpellingError AErrorType,
+                                                            const std::u16string& AWord) {
+  TzaDiveDizuSpellCheckerManager& manager = GetPieceTable()->SpellCheckerManager();
+  if (!manager.IgnoredList().Contains(AStart, AEnd, AWord)) manager.CreateMisspelledInterval(AStart, AEnd, AErrorType);
+}
+
+void TdxSpellCheckerController::CalculateErrorBoxes(int32_t AStart, int32_t AEnd, int32_t APageIndex) {
+  TdxPieceTable* pieceTable = GetPieceTable();
+  const auto intervals = pieceTable->SpellCheckerManager().MisspelledIntervals().GetIntervals(AStart, AEnd);
+  if (intervals.empty() || !DocumentLayout()) return;
+  TdxSpellCheckerErrorBoxCalculator calculator(*DocumentLayout(), *pieceTable);
+  for (const TdxMisspelledInterval* interval : intervals) {
+    const int32_t from = std::max(interval->GetStart(), AStart);
+    const int32_t to = std::min(AEnd, interval->GetEnd() - 1);
+    if (from <= to) calculator.Calculate(APageIndex, from, interval->ErrorType(), to);
+  }
+}
+
+void TdxSpellCheckerController::ClearErrorBoxes(int32_t AStart, int32_t AEnd) {
+  if (!DocumentLayout()) return;
+  TdxSpellCheckerErrorBoxCalculator(*DocumentLayout(), *GetPieceTable()).ClearRows(AStart, AEnd);
+}
+
+// ---- error boxes ----
+
+TdxSpellCheckerErrorBoxCalculator::TdxSpellCheckerErrorBoxCalculator(TdxDocumentLayout& ALayout,
+                                                                     TdxPieceTable& APieceTable)
+    : FLayout(ALayout), FPieceTable(APieceTable) {}
+
+std::unique_ptr<TdxDocumentLayoutPosition> TdxSpellCheckerErrorBoxCalculator::Resolve(int32_t APageIndex,
+                                                                                     int32_t ALogPosition,
+                                                                                     TLevel ALevel) const {
+  auto position = TdxDocumentLayout::CreateLayoutPosition(&FLayout, &FPieceTable, ALogPosition, APageIndex);
+  if (!position->Update(FLayout.Pages(), ALevel)) return nullptr;
+  return position;
+}
+
+void TdxSpellCheckerErrorBoxCalculator::Calculate(int32_t APageIndex, int32_t AFrom, TdxSpellingError AErrorType, int32_t ATo) {
+  int32_t from = AFrom;
+  while (from <= ATo) {
+    const auto start = Resolve(APageIndex, from, TLevel::Box);
+    if (!start) return;
+    TdxRow& row = *start->Row();
+    if (!start->Page()->PrimaryFormattingComplete()) return;
+    const int32_t rowLast = row.GetLastPosition(FPieceTable).LogPosition();
+    const auto end = Resolve(APageIndex, std::min(ATo, rowLast), TLevel::Box);
+    if (!end) return;
+    AddErrorBox(row, *start, *end, AErrorType);
+    if (rowLast >= ATo) return;
+    from = rowLast + 1;
+  }
+}
+
+// Measured without suspending the formatter: this runs on its worker.
+int32_t TdxSpellCheckerErrorBoxCalculator::CharacterEdge(TdxRow& ARow, TdxBox& ABox, int32_t ALogPosition,
+                                                         bool ARight) const {
+  const std::unique_ptr<TdxDetailRow> detail = FLayout.CreateDetailRowForBox(ARow, ABox, true);
+  const int32_t index = ALogPosition - ABox.GetFirstPosition(FPieceTable).LogPosition();
+  const TdxCharacterBoxCollection& characters = detail->Characters();
+  if (index < 0 || index >= characters.GetCount()) return ARight ? ABox.Bounds().Right : ABox.Bounds().Left;
+  const TdxRect& bounds = characters.GetItem(index)->Bounds();
+  return ARight ? bounds.Right : bounds.Left;
+}
+
+void TdxSpellCheckerErrorBoxCalculator::AddErrorBox(TdxRow& ARow, const TdxDocumentLayoutPosition& AStart,
+                                                    const TdxDocumentLayoutPosition& AEnd,
+                                                    TdxSpellingError AErrorType) {
+  if (&ARow != FLastRow) {
+    ARow.ClearErrors();
+    FLastRow = &ARow;
+  }
+  const TdxBoxCollection& boxes = ARow.Boxes();
+  int32_t first = 0;
+  int32_t last = 0;
+  for (int32_t i = 0; i < boxes.GetCount(); ++i) {
+    if (boxes.GetItem(i) == AStart.Box()) first = i;
+    if (boxes.GetItem(i) == AEnd.Box()) last = i;
+  }
+  auto box = std::make_unique<TdxErrorBox>(first, last - first + 1);
+  box->SetErrorType(AErrorType);
+  box->SetStartPos(TdxFormatterPosition{AStart.Box()->GetStartPos().RunIndex(),
+                                        AStart.Box()->GetStartPos().Offset() +
+                                            (AStart.GetLogPosition() -
+                                             AStart.Box()->GetFirstPosition(FPieceTable).LogPosition()),
+                                        first});
+  box->SetEndPos(TdxFormatterPosition{AEnd.Box()->GetStartPos().RunIndex(),
+                                      AEnd.Box()->GetStartPos().Offset() +
+                                          (AEnd.GetLogPosition() - AEnd.Box()->GetFirstPosition(FPieceTable).LogPosition()),
+                                      last});
+  const TdxFontInfo& font = boxes.GetItem(first)->GetFontInfo(FPieceTable);
+  box->SetUnderlinePosition(font.UnderlinePosition());
+  box->SetUnderlineThickness(font.UnderlineThickness());
+  const TdxRect& rowBounds = ARow.Bounds();
+  const int32_t base = rowBounds.Top + ARow.BaseLineOffset();
+  int32_t top = base + font.UnderlinePosition() / 2;
+  int32_t bottom = base + font.UnderlinePosition() + font.UnderlineThickness();
+  if (bottom > rowBounds.Bottom) {
+    top -= bottom - rowBounds.Bottom;
+    bottom = rowBounds.Bottom;
+  }
+  box->SetUnderlineBounds(TdxRect{rowBounds.Left, top, rowBounds.Right, bottom});
+  box->SetClipBounds(TdxRect{CharacterEdge(ARow, *AStart.Box(), AStart.GetLogPosition(), false), top,
+                             CharacterEdge(ARow, *AEnd.Box(), AEnd.GetLogPosition(), true), bottom});
+  ARow.GetErrors().Add(std::move(box));
+}
+
+void TdxSpellCheckerErrorBoxCalculator::ClearRows(int32_t AStart, int32_t AEnd) {
+  int32_t from = AStart;
+  while (from <= AEnd) {
+    const auto position = Resolve(0, from, TLevel::Row);
+    if (!position) return;
+    TdxRow& row = *position->Row();
+    row.ClearErrors();
+    const int32_t rowLast = row.GetLastPosition(FPieceTable).LogPosition();
+    if (rowLast < from) return;
+    from = rowLast + 1;
+  }
+}
