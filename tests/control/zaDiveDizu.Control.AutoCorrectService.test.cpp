@@ -3,6 +3,7 @@
 #include "commands/zaDiveDizu.Commands.Insert.Text.h"
 #include "control/TestInnerControl.h"
 #include "control/TestInnerDocumentServer.h"
+#include "tests/control/IdleSpellChecker.h"
 #include "foundation/zaDiveDizu.Options.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 #include "platform/Platform.AutoCorrectRule.h"
@@ -56,35 +57,6 @@ public:
   void AfterCorrect() override {}
   void Undo() override { ++Undone; }
   int32_t Undone = 0;
-};
-
-// Only its identity matters here: the spell checker registered for the process.
-class TIdleSpellChecker : public IdxUnknown, public IdxSpellChecker3 {
-public:
-  TdxSpellCheckerCustomAutoCorrectOptions* GetAutoCorrectOptions() override { return nullptr; }
-  TdxSpellCheckerCustomCheckAsYouTypeOptions* GetCheckAsYouTypeOptions() override { return nullptr; }
-  bool AutoCorrect(IdxUnknown*, IdxSpellCheckTextController&, TdxSpellCheckerAutoCorrectWordInfo&) override {
-    return false;
-  }
-  bool CheckAsync(IdxUnknown*, IdxSpellCheckTextController&, const IdxSpellCheckerPositionPtr&,
-                  const IdxSpellCheckerPositionPtr&, const TdxSpellCheckerCheckAsyncCallback&,
-                  const std::u16string&) override {
-    return false;
-  }
-  void Check(IdxUnknown*) override {}
-  std::vector<std::u16string> GetSuggestionsEx(const std::u16string&) override { return {}; }
-  bool IsDialogCheckMode() override { return false; }
-  void AddWordToUserDictionary(const std::u16string&) override {}
-  bool HasEnabledUserDictionary() override { return false; }
-  void IgnoreOnce(IdxUnknown*, const std::u16string&, const IdxSpellCheckerPositionPtr&,
-                  const IdxSpellCheckerPositionPtr&) override {}
-  void IgnoreAll(IdxUnknown*, const std::u16string&) override {}
-  TdxNotifyEvent::TToken AddDialogCheckModeChangeHandler(TdxNotifyEvent::THandler) override { return 0; }
-  void RemoveDialogCheckModeChangeHandler(TdxNotifyEvent::TToken) override {}
-  TdxNotifyEvent::TToken AddSpellingOptionsChangedHandler(TdxNotifyEvent::THandler) override { return 0; }
-  void RemoveSpellingOptionsChangedHandler(TdxNotifyEvent::TToken) override {}
-  void RegisterIgnoreList(IdxUnknown*, std::shared_ptr<IdxSpellCheckerIgnoreList>) override {}
-  void UnregisterIgnoreList(IdxUnknown*) override {}
 };
 
 class TTestAutoCorrectOptions : public TdxSpellCheckerCustomAutoCorrectOptions {

@@ -11,7 +11,7 @@
 #include "platform/Platform.KeyboardState.h"
 #include "platform/Platform.Shell.h"
 #include "tests/commands/EditingCommandTestSupport.h"
-#include "tests/control/ManualTimers.h"
+#include "tests/control/MouseTestSupport.h"
 #include "view/zaDiveDizu.View.Core.Cursors.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
@@ -22,19 +22,6 @@
 
 namespace velmo::test {
 namespace {
-
-class THeldKeys : public IdxKeyboardStateBackend {
-public:
-  TShiftState GetModifiers() override { return Keys; }
-  TShiftState Keys;
-};
-
-// The timers are in place before the inner control makes its mouse controller.
-struct TMouseTestClock {
-  TMouseTestClock() { SetTimerBackend(Timers); }
-  ~TMouseTestClock() { SetTimerBackend(nullptr); }
-  std::shared_ptr<TManualTimers> Timers = std::make_shared<TManualTimers>();
-};
 
 constexpr TdxMouseButton Left = TdxMouseButton::mbLeft;
 const TShiftState NoKeys{};

@@ -12,7 +12,7 @@
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.KeyboardState.h"
 #include "tests/commands/EditingCommandTestSupport.h"
-#include "tests/control/ManualTimers.h"
+#include "tests/control/MouseTestSupport.h"
 #include "view/TestDiveDizuViewFixture.h"
 #include "view/zaDiveDizu.View.Core.SelectionLayout.h"
 #include "view/zaDiveDizu.View.Core.View.h"
@@ -23,18 +23,6 @@
 
 namespace velmo::test {
 namespace {
-
-class THeldKeys : public IdxKeyboardStateBackend {
-public:
-  TShiftState GetModifiers() override { return Keys; }
-  TShiftState Keys;
-};
-
-struct TResizeTestClock {
-  TResizeTestClock() { SetTimerBackend(Timers); }
-  ~TResizeTestClock() { SetTimerBackend(nullptr); }
-  std::shared_ptr<TManualTimers> Timers = std::make_shared<TManualTimers>();
-};
 
 constexpr TdxMouseButton Left = TdxMouseButton::mbLeft;
 const TShiftState LeftHeld{TShiftStateItem::Left};
@@ -75,7 +63,7 @@ TEST(RotationAngle, ThePointersDirectionFromTheCentreTurnsTheInitialAngle) {
 
 // ---- the gestures ----
 
-class MouseResize : public ::testing::Test, public TResizeTestClock, public TEditingCommandTestBase {
+class MouseResize : public ::testing::Test, public TMouseTestClock, public TEditingCommandTestBase {
 protected:
   MouseResize() : TEditingCommandTestBase(TCommandControl::Inner) { SetKeyboardStateBackend(Keys); }
   ~MouseResize() override { SetKeyboardStateBackend(nullptr); }

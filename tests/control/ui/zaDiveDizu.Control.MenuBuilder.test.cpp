@@ -2,6 +2,7 @@
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
 #include "control/ui/CustomControlTestSupport.h"
+#include "tests/control/IdleSpellChecker.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "model/zaDiveDizu.DocumentModel.SpellCheckerIntervals.h"
 #include "platform/qt/Qt.Clipboard.h"
@@ -211,35 +212,13 @@ protected:
 };
 
 // Registered for the process: its options and fixed suggestions for any word.
-class TTestSpellChecker : public IdxUnknown, public IdxSpellChecker3 {
+class TTestSpellChecker : public TIdleSpellChecker {
 public:
-  TdxSpellCheckerCustomAutoCorrectOptions* GetAutoCorrectOptions() override { return nullptr; }
   TdxSpellCheckerCustomCheckAsYouTypeOptions* GetCheckAsYouTypeOptions() override { return &Options; }
-  bool AutoCorrect(IdxUnknown*, IdxSpellCheckTextController&, TdxSpellCheckerAutoCorrectWordInfo&) override {
-    return false;
-  }
-  bool CheckAsync(IdxUnknown*, IdxSpellCheckTextController&, const IdxSpellCheckerPositionPtr&,
-                  const IdxSpellCheckerPositionPtr&, const TdxSpellCheckerCheckAsyncCallback&,
-                  const std::u16string&) override {
-    return false;
-  }
-  void Check(IdxUnknown*) override {}
   std::vector<std::u16string> GetSuggestionsEx(const std::u16string& AWord) override {
     Asked.push_back(AWord);
     return Suggestions;
   }
-  bool IsDialogCheckMode() override { return false; }
-  void AddWordToUserDictionary(const std::u16string&) override {}
-  bool HasEnabledUserDictionary() override { return false; }
-  void IgnoreOnce(IdxUnknown*, const std::u16string&, const IdxSpellCheckerPositionPtr&,
-                  const IdxSpellCheckerPositionPtr&) override {}
-  void IgnoreAll(IdxUnknown*, const std::u16string&) override {}
-  TdxNotifyEvent::TToken AddDialogCheckModeChangeHandler(TdxNotifyEvent::THandler) override { return 0; }
-  void RemoveDialogCheckModeChangeHandler(TdxNotifyEvent::TToken) override {}
-  TdxNotifyEvent::TToken AddSpellingOptionsChangedHandler(TdxNotifyEvent::THandler) override { return 0; }
-  void RemoveSpellingOptionsChangedHandler(TdxNotifyEvent::TToken) override {}
-  void RegisterIgnoreList(IdxUnknown*, std::shared_ptr<IdxSpellCheckerIgnoreList>) override {}
-  void UnregisterIgnoreList(IdxUnknown*) override {}
 
   TTestCheckAsYouTypeOptions Options;
   std::vector<std::u16string> Suggestions;

@@ -17,6 +17,7 @@
 #include "platform/qt/Qt.Canvas.h"
 #include "platform/qt/Qt.Timer.h"
 #include "platform/qt/Qt.UIThreadSync.h"
+#include "tests/control/MouseTestSupport.h"
 #include "view/TestDiveDizuViewFixture.h"
 #include "view/ui/WidgetTestApplication.h"
 #include "view/zaDiveDizu.View.Core.SelectionLayout.h"
@@ -32,12 +33,6 @@
 
 namespace velmo::test {
 namespace {
-
-class THeldKeys : public IdxKeyboardStateBackend {
-public:
-  TShiftState GetModifiers() override { return Keys; }
-  TShiftState Keys;
-};
 
 class ControlMouseResize : public ::testing::Test {
 protected:
