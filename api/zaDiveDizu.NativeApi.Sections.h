@@ -8,6 +8,8 @@
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.SectionFormatting.h"
 
+class IzaDiveDizuReadOnlyParagraphCollection;
+
 // All lengths are in the document's unit.
 class IzaDiveDizuSectionMargins : public virtual IzaDiveDizuInterface {
 public:
@@ -97,6 +99,7 @@ public:
   virtual int32_t GetOtherPagesTray() = 0;
   virtual TdxApiRef<IzaDiveDizuSectionPage> GetPage() = 0;
   virtual TdxApiRef<IzaDiveDizuSectionPageNumbering> GetPageNumbering() = 0;
+  virtual TdxApiRef<IzaDiveDizuReadOnlyParagraphCollection> GetParagraphs() = 0;
   virtual TzaDiveDizuSectionStartType GetStartType() = 0;
   virtual void SetDifferentFirstPage(bool AValue) = 0;
   virtual void SetFirstPageTray(int32_t AValue) = 0;

@@ -1,6 +1,7 @@
 #include "api/zaDiveDizu.NativeSections.h"
 
 #include "api/zaDiveDizu.NativeDocument.h"
+#include "api/zaDiveDizu.NativeParagraphs.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
@@ -228,6 +229,52 @@ void TdxNativeSectionPageNumbering::SetStart(int32_t AValue) {
   numbering.SetContinueNumbering(AValue <= 0);
 }
 
+// ---- paragraphs ----
+
+TdxNativeSectionParagraphCollection::TdxNativeSectionParagraphCollection(TdxNativeDocument& ADocument,
+                                                                         TdxSection& ASection,
+                                                                         TdxNativeSectionValidity AValidity)
+    : TdxNativeSectionPart(ADocument, ASection, std::move(AValidity)) {}
+
+TdxApiRef<IzaDiveDizuParagraphCollection> TdxNativeSectionParagraphCollection::DocumentParagraphs() const {
+  return FDocument.GetParagraphs();
+}
+
+int32_t TdxNativeSectionParagraphCollection::GetCount() const {
+  const TdxSection& section = Section();
+  return section.LastParagraphIndex() - section.FirstParagraphIndex() + 1;
+}
+
+TdxApiRef<IzaDiveDizuParagraph> TdxNativeSectionParagraphCollection::GetItem(int32_t AIndex) const {
+  if (AIndex < 0 || AIndex >= GetCount()) ThrowArgumentOutOfRange();
+  return DocumentParagraphs()->GetItem(Section().FirstParagraphIndex() + AIndex);
+}
+
+TdxApiRef<IzaDiveDizuParagraph> TdxNativeSectionParagraphCollection::Get(const IzaDiveDizuDocumentPosition* APos) {
+  const TdxSection& section = Section();
+  TdxApiRef<IzaDiveDizuParagraph> paragraph = DocumentParagraphs()->Get(APos);
+  if (!paragraph) return {};
+  const int32_t index = paragraph->GetIndex();
+  if (index < section.FirstParagraphIndex() || index > section.LastParagraphIndex()) return {};
+  return paragraph;
+}
+
+TdxApiRef<IzaDiveDizuReadOnlyParagraphCollection> TdxNativeSectionParagraphCollection::Get(
+    const IzaDiveDizuDocumentRange* ARange) {
+  Section();
+  const TdxApiRef<IzaDiveDizuParagraphCollection> paragraphs = DocumentParagraphs();
+  TdxReference<TdxNativeReadOnlyParagraphCollection> result(new TdxNativeReadOnlyParagraphCollection());
+  const TdxApiRef<IzaDiveDizuDocumentPosition> start = ARange->GetStart();
+  const TdxApiRef<IzaDiveDizuDocumentPosition> end = ARange->GetEnd();
+  for (int32_t i = 0; i < paragraphs->GetCount(); ++i) {
+    TdxApiRef<IzaDiveDizuParagraph> paragraph = paragraphs->GetItem(i);
+    const TdxApiRef<IzaDiveDizuDocumentRange> range = paragraph->GetRange();
+    if (range->GetStart()->CompareTo(start.Get()) >= 0 && range->GetEnd()->CompareTo(end.Get()) <= 0)
+      result->Add(paragraph);
+  }
+  return TdxApiRef<IzaDiveDizuReadOnlyParagraphCollection>(result.Get());
+}
+
 // ---- the section ----
 
 TdxNativeSection::TdxNativeSection(TdxNativeDocument& ADocument, TdxSection& ASection)
@@ -238,7 +285,8 @@ TdxNativeSection::TdxNativeSection(TdxNativeDocument& ADocument, TdxSection& ASe
       FPage(new TdxNativeSectionPage(ADocument, ASection, FValidity)),
       FColumns(new TdxNativeSectionColumns(ADocument, ASection, FValidity, FPage)),
       FLineNumbering(new TdxNativeSectionLineNumbering(ADocument, ASection, FValidity)),
-      FPageNumbering(new TdxNativeSectionPageNumbering(ADocument, ASection, FValidity)) {}
+      FPageNumbering(new TdxNativeSectionPageNumbering(ADocument, ASection, FValidity)),
+      FParagraphs(new TdxNativeSectionParagraphCollection(ADocument, ASection, FValidity)) {}
 
 TdxApiRef<IzaDiveDizuSectionColumns> TdxNativeSection::GetColumns() {
   CheckValid();
@@ -259,6 +307,10 @@ TdxApiRef<IzaDiveDizuSectionPage> TdxNativeSection::GetPage() {
 TdxApiRef<IzaDiveDizuSectionPageNumbering> TdxNativeSection::GetPageNumbering() {
   CheckValid();
   return FPageNumbering;
+}
+TdxApiRef<IzaDiveDizuReadOnlyParagraphCollection> TdxNativeSection::GetParagraphs() {
+  CheckValid();
+  return FParagraphs;
 }
 
 bool TdxNativeSection::GetDifferentFirstPage() {

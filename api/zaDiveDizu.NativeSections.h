@@ -151,6 +151,23 @@ public:
   void SetStart(int32_t AValue);
 };
 
+// The section's stretch of the main document's paragraphs; item i is paragraph (the
+// section's first + i) of the document.
+class TdxNativeSectionParagraphCollection : public TdxNativeSectionPart,
+                                            public IzaDiveDizuReadOnlyParagraphCollection {
+public:
+  TdxNativeSectionParagraphCollection(TdxNativeDocument& ADocument, TdxSection& ASection,
+                                      TdxNativeSectionValidity AValidity);
+  TdxApiRef<IzaDiveDizuParagraph> GetItem(int32_t AIndex) const override;
+  int32_t GetCount() const override;
+  TdxApiRef<IzaDiveDizuParagraph> Get(const IzaDiveDizuDocumentPosition* APos) override;
+  // Every paragraph of the document inside the range, not only the section's.
+  TdxApiRef<IzaDiveDizuReadOnlyParagraphCollection> Get(const IzaDiveDizuDocumentRange* ARange) override;
+
+private:
+  TdxApiRef<IzaDiveDizuParagraphCollection> DocumentParagraphs() const;
+};
+
 class TdxNativeSection : public IzaDiveDizuSection {
 public:
   TdxNativeSection(TdxNativeDocument& ADocument, TdxSection& ASection);
@@ -168,6 +185,7 @@ public:
   int32_t GetOtherPagesTray() override;
   TdxApiRef<IzaDiveDizuSectionPage> GetPage() override;
   TdxApiRef<IzaDiveDizuSectionPageNumbering> GetPageNumbering() override;
+  TdxApiRef<IzaDiveDizuReadOnlyParagraphCollection> GetParagraphs() override;
   TzaDiveDizuSectionStartType GetStartType() override;
   void SetDifferentFirstPage(bool AValue) override;
   void SetFirstPageTray(int32_t AValue) override;
@@ -224,6 +242,7 @@ private:
   TdxApiRef<IzaDiveDizuSectionColumns> FColumns;
   TdxApiRef<IzaDiveDizuSectionLineNumbering> FLineNumbering;
   TdxApiRef<IzaDiveDizuSectionPageNumbering> FPageNumbering;
+  TdxApiRef<IzaDiveDizuReadOnlyParagraphCollection> FParagraphs;
 };
 
 // The main document's list: a removed section's object is marked deleted and leaves it.

@@ -254,6 +254,48 @@ TEST_F(NativeSections, GetSectionAnswersTheSectionOfAPositionOrOfAHeader) {
   EXPECT_EQ(Doc().GetSection(header->CreatePosition(0).Get()), Section(1));
 }
 
+TEST_F(NativeSections, ASectionsParagraphsAreItsStretchOfTheDocuments) {
+  Doc().AppendText(u"a\r\nb");
+  Doc().AppendSection();
+  Doc().AppendText(u"c\r\nd");
+  const TdxApiRef<IzaDiveDizuParagraphCollection> all = Doc().GetParagraphs();
+  ASSERT_EQ(all->GetCount(), 4);
+  const TdxApiRef<IzaDiveDizuReadOnlyParagraphCollection> first = Section(0)->GetParagraphs();
+  const TdxApiRef<IzaDiveDizuReadOnlyParagraphCollection> second = Section(1)->GetParagraphs();
+  ASSERT_EQ(first->GetCount(), 2);
+  ASSERT_EQ(second->GetCount(), 2);
+  EXPECT_EQ(second->GetItem(0), all->GetItem(2));
+  EXPECT_EQ(second->GetItem(1), all->GetItem(3));
+  EXPECT_EQ(MessageOf([&] { second->GetItem(2); }), u"Argument out of range");
+
+  const TdxApiRef<IzaDiveDizuDocumentPosition> start = Doc().CreatePosition(0);
+  EXPECT_EQ(first->Get(start.Get()), all->GetItem(0));
+  EXPECT_EQ(second->Get(start.Get()), TdxApiRef<IzaDiveDizuParagraph>());
+
+  // A range lookup walks the whole document: from inside "a" to the end of "c" holds "b" and "c".
+  const int32_t from = all->GetItem(0)->GetRange()->GetStart()->GetLogPosition() + 1;
+  const int32_t to = all->GetItem(2)->GetRange()->GetEnd()->GetLogPosition();
+  const TdxApiRef<IzaDiveDizuReadOnlyParagraphCollection> inside = first->Get(Doc().CreateRange(from, to - from).Get());
+  ASSERT_EQ(inside->GetCount(), 2);
+  EXPECT_EQ(inside->GetItem(0), all->GetItem(1));
+  EXPECT_EQ(inside->GetItem(1), all->GetItem(2));
+}
+
+TEST_F(NativeSections, TheParagraphsOfARemovedSectionRaise) {
+  MakeTwoSections();
+  const TdxApiRef<IzaDiveDizuSection> first = Section(0);
+  const TdxApiRef<IzaDiveDizuSection> second = Section(1);
+  const TdxApiRef<IzaDiveDizuReadOnlyParagraphCollection> firstParagraphs = first->GetParagraphs();
+  const TdxApiRef<IzaDiveDizuReadOnlyParagraphCollection> secondParagraphs = second->GetParagraphs();
+  DeleteSectionBreak();
+  const bool firstGone = Removed(first, second) == first;
+  const TdxApiRef<IzaDiveDizuReadOnlyParagraphCollection>& gone = firstGone ? firstParagraphs : secondParagraphs;
+  const std::u16string deleted = u"Error: using deleted section";
+  EXPECT_EQ(MessageOf([&] { Removed(first, second)->GetParagraphs(); }), deleted);
+  EXPECT_EQ(MessageOf([&] { gone->GetCount(); }), deleted);
+  EXPECT_EQ(MessageOf([&] { gone->GetItem(0); }), deleted);
+}
+
 TEST_F(NativeSections, ReplacedContentDetachesTheSectionObjects) {
   const TdxApiRef<IzaDiveDizuSection> old = Section(0);
   Doc().SetText(u"new");
