@@ -188,3 +188,54 @@ private:
   QPointer<TdxCustomDiveDizuControl> FTarget;
   QMetaObject::Connection FIdleConnection;
 };
+
+// ---- printing ----
+
+// Shows the print dialog or the preview window for a control's print link.
+class IdxDiveDizuPrintingRepository {
+public:
+  virtual ~IdxDiveDizuPrintingRepository() = default;
+  virtual void PrintReport(TdxCustomDiveDizuControl& AControl) = 0;
+  virtual void PreviewReport(TdxCustomDiveDizuControl& AControl) = 0;
+};
+
+// The one the print actions use: the Qt print dialog and preview unless another is set
+// (none restores those).
+IdxDiveDizuPrintingRepository& PrintingRepository();
+void SetPrintingRepository(std::shared_ptr<IdxDiveDizuPrintingRepository> AValue);
+
+// Enabled while the control is and printing is allowed; hidden when printing is Hidden.
+class TdxCustomDiveDizuControlPrintingAction : public TzaDiveDizuBasicAction {
+public:
+  using TzaDiveDizuBasicAction::TzaDiveDizuBasicAction;
+
+  bool IsEnabled() const;
+  void ExecuteTarget(QObject* ATarget) override;
+
+protected:
+  virtual void DoExecute(TdxCustomDiveDizuControl& AControl) = 0;
+  void DoUpdateState() override;
+
+private:
+  TdxDocumentCapability AllowPrinting() const;
+};
+
+class TzaDiveDizuControlShowPrintForm : public TdxCustomDiveDizuControlPrintingAction {
+public:
+  explicit TzaDiveDizuControlShowPrintForm(QObject* AOwner = nullptr);
+  TdxString GetDefaultCaption() const override;
+  TdxString GetDefaultHint() const override;
+
+protected:
+  void DoExecute(TdxCustomDiveDizuControl& AControl) override { PrintingRepository().PrintReport(AControl); }
+};
+
+class TzaDiveDizuControlShowPrintPreviewForm : public TdxCustomDiveDizuControlPrintingAction {
+public:
+  explicit TzaDiveDizuControlShowPrintPreviewForm(QObject* AOwner = nullptr);
+  TdxString GetDefaultCaption() const override;
+  TdxString GetDefaultHint() const override;
+
+protected:
+  void DoExecute(TdxCustomDiveDizuControl& AControl) override { PrintingRepository().PreviewReport(AControl); }
+};

@@ -3,6 +3,7 @@
 #include "commands/zaDiveDizu.Commands.ChangeProperties.Character.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
 #include "tests/control/ui/CustomControlTestSupport.h"
+#include "view/zaDiveDizu.View.Core.ControlOptions.h"
 
 #include <QToolButton>
 
@@ -312,6 +313,74 @@ TEST_F(ControlActionTest, TheFontNameBoxShowsTheSelectionsFontAndAPickAppliesIt)
   EXPECT_EQ(MainStory().GetRuns()->GetItem(0)->GetFontName(), u"Liberation Mono");
   fontName.UpdateTarget(Control);
   EXPECT_EQ(box.Values.size(), 1u);  // the value the box picked is no change
+}
+
+// ---- print actions ----
+
+class TRecordingPrintingRepository : public IdxDiveDizuPrintingRepository {
+public:
+  void PrintReport(TdxCustomDiveDizuControl& AControl) override { Printed.push_back(&AControl); }
+  void PreviewReport(TdxCustomDiveDizuControl& AControl) override { Previewed.push_back(&AControl); }
+  std::vector<TdxCustomDiveDizuControl*> Printed, Previewed;
+};
+
+class PrintActionTest : public ControlActionTest {
+protected:
+  void SetUp() override {
+    ControlActionTest::SetUp();
+    SetPrintingRepository(Repository);
+  }
+  void TearDown() override {
+    SetPrintingRepository(nullptr);
+    ControlActionTest::TearDown();
+  }
+  void AllowPrinting(TdxDocumentCapability AValue) { Control->GetOptions()->GetBehavior()->SetPrinting(AValue); }
+
+  std::shared_ptr<TRecordingPrintingRepository> Repository = std::make_shared<TRecordingPrintingRepository>();
+};
+
+TEST_F(PrintActionTest, CaptionsHintsAndImagesAreThePrintTexts) {
+  TzaDiveDizuControlShowPrintForm print;
+  TzaDiveDizuControlShowPrintPreviewForm preview;
+  print.UpdateTarget(Control);
+  preview.UpdateTarget(Control);
+  EXPECT_EQ(print.text(), "&Print");
+  EXPECT_EQ(print.toolTip(), "Select a printer, number of copies, and other printing options before printing.");
+  EXPECT_EQ(print.DefaultImageNameInIconLibrary(), u"Print\\PrintDialog.png");
+  EXPECT_EQ(preview.text(), "Print Pre&view");
+  EXPECT_EQ(preview.toolTip(), "Preview pages before printing.");
+  EXPECT_EQ(preview.DefaultImageNameInIconLibrary(), u"Print\\Preview.png");
+}
+
+TEST_F(PrintActionTest, ExecutionRunsTheRepositoryForTheControl) {
+  TzaDiveDizuControlShowPrintForm print;
+  TzaDiveDizuControlShowPrintPreviewForm preview;
+  print.ExecuteTarget(Control);
+  preview.ExecuteTarget(Control);
+  EXPECT_EQ(Repository->Printed, std::vector<TdxCustomDiveDizuControl*>{Control});
+  EXPECT_EQ(Repository->Previewed, std::vector<TdxCustomDiveDizuControl*>{Control});
+}
+
+struct TPrintingCase {
+  TdxDocumentCapability Allow;
+  bool Enabled;
+  bool Visible;
+};
+
+TEST_F(PrintActionTest, PrintingCapabilityDecidesEnabledAndVisible) {
+  const TPrintingCase cases[] = {{TdxDocumentCapability::Default, true, true},
+                                 {TdxDocumentCapability::Enabled, true, true},
+                                 {TdxDocumentCapability::Disabled, false, true},
+                                 {TdxDocumentCapability::Hidden, false, false}};
+  for (const TPrintingCase& test : cases) {
+    AllowPrinting(test.Allow);
+    TzaDiveDizuControlShowPrintForm print;
+    print.UpdateTarget(Control);
+    EXPECT_EQ(print.isEnabled(), test.Enabled) << static_cast<int>(test.Allow);
+    EXPECT_EQ(print.isVisible(), test.Visible) << static_cast<int>(test.Allow);
+    print.ExecuteTarget(Control);
+  }
+  EXPECT_EQ(Repository->Printed.size(), 2u);
 }
 
 }  // namespace
