@@ -39,6 +39,7 @@
 #include "commands/zaDiveDizu.Commands.Tables.h"
 #include "commands/zaDiveDizu.Commands.View.h"
 #include "commands/zaDiveDizu.Commands.h"
+#include "control/zaDiveDizu.Control.GalleryCommands.h"
 #include "control/zaDiveDizu.Control.InnerControl.h"
 
 #include <algorithm>
@@ -249,8 +250,8 @@ constexpr std::array<TzaDiveDizuControlActionClass, 200> ActionClasses{{
     {"TzaDiveDizuControlTableOfContentsSetParagraphHeading9Level", &C::Of<TdxSetParagraphHeading9LevelCommand>, Id::SetParagraphHeading9Level, false, V::None},
     {"TzaDiveDizuControlShowTableOfContentsForm", nullptr, Id::ShowTOCForm, false, V::None},
     {"TzaDiveDizuControlShowRangeEditingPermissions", nullptr, Id::ShowRangeEditingPermissionsForm, false, V::None},
-    {"TzaDiveDizuControlPaperSizeGallery", nullptr, Id::None, false, V::None},
-    {"TzaDiveDizuControlPageMarginsGallery", nullptr, Id::None, false, V::None},
+    {"TzaDiveDizuControlPaperSizeGallery", &C::Of<TdxProcessPaperSizeGalleryCommand>, Id::None, false, V::None},
+    {"TzaDiveDizuControlPageMarginsGallery", &C::Of<TdxProcessPageMarginsGalleryCommand>, Id::None, false, V::None},
     {"TzaDiveDizuControlQuickStylesGallery", &C::Of<TdxQuickStylesGalleryCommand>, Id::None, false, V::None},
     {"TzaDiveDizuControlTableStylesGallery", &C::Of<TdxTableStylesGalleryCommand>, Id::None, false, V::None},
 }};
