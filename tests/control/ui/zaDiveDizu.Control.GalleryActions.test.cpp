@@ -1,0 +1,212 @@
+#include "control/ui/zaDiveDizu.Control.GalleryActions.h"
+
+#include "foundation/zaDiveDizu.Strs.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Section.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "platform/Platform.Exceptions.h"
+#include "tests/control/ui/CustomControlTestSupport.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmo::test;
+
+class GalleryActionTest : public TCustomControlTest {
+protected:
+  void TearDown() override {
+    TdxResourceStringsRepository::Instance().ResetTexts(EngineTextsProductKey);
+    TCustomControlTest::TearDown();
+  }
+  // The action's group filled in a gallery of its own.
+  TdxCustomGalleryGroup& Populate(TzaDiveDizuControlCustomGalleryAction& AAction) {
+    TdxActionGalleryInfo info(&Groups);
+    AAction.PopulateGalleryInfo(info);
+    return *AAction.GalleryGroup();
+  }
+  void SetUnit(TzaDiveDizuDocumentUnit AUnit) { Control->InnerControl()->SetMeasurementUnit(AUnit); }
+  TdxSection& FirstSection() const { return static_cast<TdxSection&>(*Model().GetSections()->GetItem(0)); }
+
+  TdxCustomGalleryGroups Groups;
+};
+
+struct TPaperCase {
+  int Value;
+  std::u16string Caption;
+  std::u16string ImageName;
+};
+
+TEST_F(GalleryActionTest, ThePaperGalleryListsTheTenKindsInOrder) {
+  TzaDiveDizuControlPaperSizeGallery gallery;
+  const TdxCustomGalleryGroup& group = Populate(gallery);
+  const std::vector<TPaperCase> expected{{1, u"Letter", u"Pages\\PaperKind_Letter.png"},
+                                         {3, u"Tabloid", u"Pages\\PaperKind_Tabloid.png"},
+                                         {5, u"Legal", u"Pages\\PaperKind_Legal.png"},
+                                         {6, u"Statement", u"Miscellaneous\\EmptySpace.png"},
+                                         {7, u"Executive", u"Pages\\PaperKind_Executive.png"},
+                                         {8, u"A3", u"Pages\\PaperKind_A3.png"},
+                                         {9, u"A4", u"Pages\\PaperKind_A4.png"},
+                                         {11, u"A5", u"Pages\\PaperKind_A5.png"},
+                                         {12, u"B4", u"Miscellaneous\\EmptySpace.png"},
+                                         {13, u"B5", u"Miscellaneous\\EmptySpace.png"}};
+  ASSERT_EQ(group.ItemCount(), 10);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(group.Item(i).ActionIndex.toInt(), expected[i].Value);
+    EXPECT_EQ(group.Item(i).Caption, expected[i].Caption);
+    EXPECT_EQ(group.Item(i).ImageName, expected[i].ImageName);
+  }
+}
+
+TEST_F(GalleryActionTest, PaperDescriptionsAreInTheControlsUnitWithItsAbbreviation) {
+  TzaDiveDizuControlPaperSizeGallery gallery;
+  gallery.UpdateTarget(Control);
+  SetUnit(TzaDiveDizuDocumentUnit::Millimeter);
+  EXPECT_EQ(gallery.GetPaperDescription(TzaDiveDizuPaperKind::A4), u"210,00  mm x 297,00  mm");
+  SetUnit(TzaDiveDizuDocumentUnit::Inch);
+  EXPECT_EQ(gallery.GetPaperDescription(TzaDiveDizuPaperKind::Letter), u"8,50 \" x 11,00 \"");
+  SetUnit(TzaDiveDizuDocumentUnit::Document);
+  EXPECT_EQ(gallery.GetPaperDescription(TzaDiveDizuPaperKind::Letter), u"8,50 \" x 11,00 \"");
+  EXPECT_EQ(gallery.GetPaperDescription(TzaDiveDizuPaperKind::Custom), u"");
+}
+
+TEST_F(GalleryActionTest, ThePaperGalleryHighlightsAndSetsTheSectionsKind) {
+  TzaDiveDizuControlPaperSizeGallery gallery;
+  gallery.UpdateTarget(Control);
+  gallery.SetValue(9);
+  EXPECT_EQ(FirstSection().Page().GetPaperKind(), TzaDiveDizuPaperKind::A4);
+  EXPECT_EQ(FirstSection().Page().GetWidth(), 11907);
+  EXPECT_EQ(FirstSection().Page().GetHeight(), 16839);
+  EXPECT_EQ(gallery.GetValue().toInt(), 9);
+  EXPECT_TRUE(Model().History()->GetCanUndo());
+
+  FirstSection().Page().SetPaperKind(TzaDiveDizuPaperKind::Custom);
+  EXPECT_TRUE(gallery.GetValue().isNull());
+}
+
+TEST_F(GalleryActionTest, ALandscapeSectionTakesThePaperTurned) {
+  FirstSection().Page().SetLandscape(true);
+  TzaDiveDizuControlPaperSizeGallery gallery;
+  gallery.UpdateTarget(Control);
+  gallery.SetValue(9);
+  EXPECT_EQ(FirstSection().Page().GetWidth(), 16839);
+  EXPECT_EQ(FirstSection().Page().GetHeight(), 11907);
+}
+
+TEST_F(GalleryActionTest, TheFirstValueInAnotherUnitRewritesTheDescriptions) {
+  TzaDiveDizuControlPaperSizeGallery gallery;
+  TdxCustomGalleryGroup& group = Populate(gallery);
+  gallery.UpdateTarget(Control);
+  EXPECT_EQ(group.Item(6).Description, u"8,27 \" x 11,69 \"");
+  SetUnit(TzaDiveDizuDocumentUnit::Millimeter);
+  gallery.GetValue();
+  EXPECT_EQ(group.Item(6).Description, u"210,00  mm x 297,00  mm");
+}
+
+TEST_F(GalleryActionTest, TheNormalMarginsDescriptionHasTabbedColumns) {
+  TzaDiveDizuControlPageMarginsGallery gallery;
+  SetUnit(TzaDiveDizuDocumentUnit::Inch);
+  gallery.UpdateTarget(Control);
+  EXPECT_EQ(gallery.GetMarginsDescription(0),
+            u"Top:\t0,79 \"\tBottom:\t0,79 \"\r\nLeft:\t1,18 \"\tRight:\t0,59 \"");
+}
+
+struct TMarginsCase {
+  int Value;
+  std::u16string Caption;
+  std::u16string ImageName;
+};
+
+TEST_F(GalleryActionTest, TheMarginsGalleryListsTheFourPresets) {
+  TzaDiveDizuControlPageMarginsGallery gallery;
+  const TdxCustomGalleryGroup& group = Populate(gallery);
+  const std::vector<TMarginsCase> expected{{0, u"Normal", u"Pages\\PageMarginsNormal.png"},
+                                           {1, u"Narrow", u"Pages\\PageMarginsNarrow.png"},
+                                           {2, u"Moderate", u"Pages\\PageMarginsNormal.png"},
+                                           {3, u"Wide", u"Pages\\PageMarginsWide.png"}};
+  ASSERT_EQ(group.ItemCount(), 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(group.Item(i).ActionIndex.toInt(), expected[i].Value);
+    EXPECT_EQ(group.Item(i).Caption, expected[i].Caption);
+    EXPECT_EQ(group.Item(i).ImageName, expected[i].ImageName);
+  }
+}
+
+TEST_F(GalleryActionTest, MarginsOfAPresetSelectItAndOthersNothing) {
+  TzaDiveDizuControlPageMarginsGallery gallery;
+  gallery.UpdateTarget(Control);
+  gallery.SetValue(0);
+  TdxSectionMargins& margins = FirstSection().Margins();
+  EXPECT_EQ(margins.GetTop(), 1137);
+  EXPECT_EQ(margins.GetLeft(), 1699);
+  EXPECT_EQ(gallery.GetValue().toInt(), 0);
+  gallery.SetValue(3);
+  EXPECT_EQ(gallery.GetValue().toInt(), 3);
+
+  margins.SetLeft(1000);
+  EXPECT_TRUE(gallery.GetValue().isNull());
+  gallery.SetValue(7);  // no such preset
+  EXPECT_EQ(margins.GetLeft(), 1000);
+}
+
+TEST_F(GalleryActionTest, ALandscapeSectionReadsItsMarginsUpright) {
+  TzaDiveDizuControlPageMarginsGallery gallery;
+  gallery.UpdateTarget(Control);
+  gallery.SetValue(0);
+  TdxSectionPageSetupModifier(TdxPageSetupInfo()).ChangeOrientation(FirstSection(), true);
+  FirstSection().Page().SetLandscape(true);
+  EXPECT_EQ(gallery.GetValue().toInt(), 0);
+}
+
+TEST_F(GalleryActionTest, ALanguageChangeRewritesCaptionsAndDescriptions) {
+  TzaDiveDizuControlPaperSizeGallery paper;
+  TzaDiveDizuControlPageMarginsGallery margins;
+  TdxCustomGalleryGroup& paperGroup = Populate(paper);
+  TdxCustomGalleryGroup& marginsGroup = Populate(margins);
+  TdxResourceStringsRepository& texts = TdxResourceStringsRepository::Instance();
+  texts.SetText(EngineTextsProductKey, "szaDiveDizuPaperKindLetter", u"Dopis");
+  texts.SetText(EngineTextsProductKey, "szaDiveDizuCommandPageMarginsGalleryNormalMarginsCaption", u"Normální");
+  texts.SetText(EngineTextsProductKey, "szaDiveDizuCommandPageMarginsGalleryTopPartCaption", u"Nahoře");
+  texts.SetText(EngineTextsProductKey, "szaDiveDizuUnitsInches", u" in");
+  int changes = 0;
+  QObject::connect(&paper, &QAction::changed, [&changes] { ++changes; });
+
+  TdxLocalizerListeners::NotifyTranslationChanged();
+
+  EXPECT_EQ(paperGroup.Item(0).Caption, u"Dopis");
+  EXPECT_EQ(paperGroup.Item(0).Description, u"8,50  in x 11,00  in");
+  EXPECT_EQ(marginsGroup.Item(0).Caption, u"Normální");
+  EXPECT_TRUE(marginsGroup.Item(0).Description.starts_with(u"Nahoře:\t0,79  in"));
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(GalleryActionTest, WithoutAControlTheGalleriesHighlightNothingAndSetNothing) {
+  TzaDiveDizuControlPaperSizeGallery paper;
+  TzaDiveDizuControlPageMarginsGallery margins;
+  EXPECT_TRUE(paper.GetValue().isNull());
+  EXPECT_TRUE(margins.GetValue().isNull());
+  paper.SetValue(9);
+  margins.SetValue(1);
+  EXPECT_NE(FirstSection().Page().GetPaperKind(), TzaDiveDizuPaperKind::A4);
+}
+
+TEST_F(GalleryActionTest, TheStoredGroupIsFoundByNameInTheOwnerChain) {
+  QWidget owner;
+  auto* group = new TdxCustomGalleryGroup(&owner);
+  group->setObjectName("PaperGroup");
+  auto* other = new QObject(&owner);
+  other->setObjectName("NotAGroup");
+  TzaDiveDizuControlPaperSizeGallery gallery(&owner);
+  gallery.LoadGalleryGroup("PaperGroup");
+  EXPECT_EQ(gallery.GalleryGroup(), group);
+  EXPECT_EQ(gallery.StoredGalleryGroupName(), "PaperGroup");
+  EXPECT_THROW(gallery.LoadGalleryGroup("NotAGroup"), EPlatformInvalidCast);
+  gallery.LoadGalleryGroup("Missing");
+  EXPECT_EQ(gallery.GalleryGroup(), nullptr);
+  gallery.SetGalleryGroup(group);
+  delete group;
+  EXPECT_EQ(gallery.GalleryGroup(), nullptr);
+}
+
+}  // namespace
