@@ -149,6 +149,8 @@ public:
   static TdxString PreviewText(const TdxStyleBase& AStyle);
 
 protected:
+  // Also unavailable where no style can be applied: read-only, protected or not allowed.
+  void DoUpdateState() override;
   bool CanAddGalleryGroupItem(const TdxStyleBase& AStyle) const override;
   QImage CreateStylePreview(const TdxStyleBase& AStyle) const override;
   bool IsGalleryGroupUpdateNeeded() const override;

@@ -4,6 +4,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "platform/Platform.Exceptions.h"
 #include "tests/control/ui/CustomControlTestSupport.h"
 
@@ -207,6 +208,183 @@ TEST_F(GalleryActionTest, TheStoredGroupIsFoundByNameInTheOwnerChain) {
   gallery.SetGalleryGroup(group);
   delete group;
   EXPECT_EQ(gallery.GalleryGroup(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the quick styles ----
+
+class QuickStylesGalleryTest : public GalleryActionTest {
+protected:
+  void SetUp() override {
+    GalleryActionTest::SetUp();
+    SetText(u"First\r\nSecond");
+    Heading = AddParagraphStyle(u"Heading 1", true);
+    Quote = AddParagraphStyle(u"Quote", false);
+    Strong = AddCharacterStyle(u"Strong", true);
+    Populate(Gallery);
+  }
+  int32_t AddParagraphStyle(const TdxString& AName, bool APrimary) {
+    auto style = std::make_unique<TdxParagraphStyle>(&Model(), AName);
+    style->SetPrimary(APrimary);
+    return Model().GetParagraphStyles()->AddNewStyle(std::move(style));
+  }
+  int32_t AddCharacterStyle(const TdxString& AName, bool APrimary) {
+    auto style = std::make_unique<TdxCharacterStyle>(&Model(), AName);
+    style->SetPrimary(APrimary);
+    return Model().GetCharacterStyles()->AddNewStyle(std::move(style));
+  }
+  TdxSimpleParagraph& Paragraph(int32_t AIndex) const { return *MainStory().GetParagraphs()->GetItem(AIndex); }
+  TdxTextRunBase& Run(int32_t AIndex) const { return *MainStory().GetRuns()->GetItem(AIndex); }
+  std::vector<TdxString> Captions() const {
+    std::vector<TdxString> result;
+    for (int32_t i = 0; i < Gallery.GalleryGroup()->ItemCount(); ++i)
+      result.push_back(Gallery.GalleryGroup()->Item(i).Caption);
+    return result;
+  }
+  void SetParagraphStyle(int32_t AParagraph, int32_t AStyle) {
+    Model().BeginUpdate();
+    Paragraph(AParagraph).SetParagraphStyleIndex(AStyle);
+    Model().EndUpdate();
+  }
+  void SetCharacterStyle(int32_t ARun, int32_t AStyle) {
+    Model().BeginUpdate();
+    Run(ARun).SetCharacterStyleIndex(AStyle);
+    Model().EndUpdate();
+  }
+
+  TzaDiveDizuControlQuickStylesGallery Gallery;
+  int32_t Heading = 0;
+  int32_t Quote = 0;
+  int32_t Strong = 0;
+};
+
+TEST_F(QuickStylesGalleryTest, OnlyPrimaryParagraphAndCharacterStylesAreListed) {
+  Gallery.UpdateTarget(Control);
+  EXPECT_EQ(Captions(), (std::vector<TdxString>{u"Heading 1", u"Strong"}));
+  const TdxCustomGalleryGroup& group = *Gallery.GalleryGroup();
+  EXPECT_EQ(group.Item(0).Tag, static_cast<int32_t>(TdxStyleType::ParagraphStyle));
+  EXPECT_EQ(group.Item(1).Tag, static_cast<int32_t>(TdxStyleType::CharacterStyle));
+  EXPECT_EQ(group.Item(0).ActionIndex.toString(), "Heading 1");
+  EXPECT_EQ(group.Item(0).Glyph.size(), QSize(64, 48));
+  EXPECT_TRUE(Gallery.isEnabled());
+}
+
+TEST_F(QuickStylesGalleryTest, AParagraphStylesPreviewTextStartsWithAPilcrow) {
+  const TdxStyleBase& heading = *Model().GetParagraphStyles()->GetItem(Heading);
+  const TdxStyleBase& strong = *Model().GetCharacterStyles()->GetItem(Strong);
+  EXPECT_TRUE(TzaDiveDizuControlQuickStylesGallery::PreviewText(heading).starts_with(u"\u00B6 "));
+  EXPECT_FALSE(TzaDiveDizuControlQuickStylesGallery::PreviewText(strong).starts_with(u"\u00B6"));
+}
+
+TEST_F(QuickStylesGalleryTest, TheGroupIsRebuiltOnlyWhenAStyleIsAddedRemovedOrRenamed) {
+  Gallery.UpdateTarget(Control);
+  const int32_t built = Gallery.GalleryGroup()->ItemsChangeCount();
+  Gallery.UpdateTarget(Control);
+  Select(0, 3);
+  Gallery.UpdateTarget(Control);
+  EXPECT_EQ(Gallery.GalleryGroup()->ItemsChangeCount(), built);
+
+  AddParagraphStyle(u"Title", true);
+  Gallery.UpdateTarget(Control);
+  EXPECT_EQ(Gallery.GalleryGroup()->ItemsChangeCount(), built + 1);
+
+  Model().BeginUpdate();
+  Model().GetParagraphStyles()->GetItem(Heading)->SetStyleName(u"Nadpis 1");
+  Model().EndUpdate();
+  Gallery.UpdateTarget(Control);
+  EXPECT_EQ(Gallery.GalleryGroup()->ItemsChangeCount(), built + 2);
+  EXPECT_EQ(Captions(), (std::vector<TdxString>{u"Strong", u"Title", u"Nadpis 1"}));
+
+  Model().GetCharacterStyles()->Delete(*Model().GetCharacterStyles()->GetItem(Strong));
+  Gallery.UpdateTarget(Control);
+  EXPECT_EQ(Captions(), (std::vector<TdxString>{u"Title", u"Nadpis 1"}));
+}
+
+TEST_F(QuickStylesGalleryTest, RunsInOneParagraphStyleWithoutCharacterStyleReportIt) {
+  SetParagraphStyle(0, Heading);
+  Select(1, 4);
+  Gallery.UpdateTarget(Control);
+  EXPECT_EQ(Gallery.GetValue().toString(), "Heading 1");
+}
+
+TEST_F(QuickStylesGalleryTest, TwoParagraphStylesSharingACharacterStyleReportThatOne) {
+  SetParagraphStyle(0, Heading);
+  SetParagraphStyle(1, Quote);
+  const int32_t secondRun = MainStory().GetParagraphs()->GetItem(1)->GetFirstRunIndex();
+  for (int32_t run = 0; run <= secondRun; ++run) SetCharacterStyle(run, Strong);
+  Select(1, 10);
+  Gallery.UpdateTarget(Control);
+  EXPECT_EQ(Gallery.GetValue().toString(), "Strong");
+
+  SetCharacterStyle(secondRun, 0);
+  EXPECT_TRUE(Gallery.GetValue().isNull());
+}
+
+TEST_F(QuickStylesGalleryTest, ANameOfBothKindsAppliesTheParagraphStyle) {
+  AddCharacterStyle(u"Heading 1", true);
+  Select(1, 2);
+  Gallery.UpdateTarget(Control);
+  Gallery.SetValue(QString("Heading 1"));
+  EXPECT_EQ(Paragraph(0).ParagraphStyleIndex(), Heading);
+  EXPECT_EQ(Run(0).CharacterStyleIndex(), 0);
+  Gallery.SetValue(QString("No such style"));
+  EXPECT_EQ(Paragraph(0).ParagraphStyleIndex(), Heading);
+}
+
+TEST_F(QuickStylesGalleryTest, AStyleOverSeveralParagraphsIsOneUndoStep) {
+  Select(1, 9);
+  Gallery.UpdateTarget(Control);
+  Gallery.SetValue(QString("Heading 1"));
+  EXPECT_EQ(Paragraph(0).ParagraphStyleIndex(), Heading);
+  EXPECT_EQ(Paragraph(1).ParagraphStyleIndex(), Heading);
+
+  TzaDiveDizuControlAction undo("TzaDiveDizuControlUndo");
+  undo.ExecuteTarget(Control);
+  EXPECT_EQ(Paragraph(0).ParagraphStyleIndex(), 0);
+  EXPECT_EQ(Paragraph(1).ParagraphStyleIndex(), 0);
+}
+
+TEST_F(QuickStylesGalleryTest, ACharacterStyleReplacesTheRunsDirectValues) {
+  Select(0, 5);
+  TzaDiveDizuControlAction bold("TzaDiveDizuControlToggleFontBold");
+  bold.ExecuteTarget(Control);
+  ASSERT_TRUE(Run(0).GetCharacterProperties()->UseVal(TzaDiveDizuUsedCharacterFormattingOption::UseFontBold));
+  Model().BeginUpdate();
+  static_cast<TdxCharacterStyle&>(*Model().GetCharacterStyles()->GetItem(Strong)).CharacterProperties().SetFontBold(true);
+  Model().EndUpdate();
+  Gallery.UpdateTarget(Control);
+  Gallery.SetValue(QString("Strong"));
+  EXPECT_EQ(Run(0).CharacterStyleIndex(), Strong);
+  EXPECT_FALSE(Run(0).GetCharacterProperties()->UseVal(TzaDiveDizuUsedCharacterFormattingOption::UseFontBold));
+}
+
+TEST_F(QuickStylesGalleryTest, AReadOnlyControlDisablesTheGalleryAndChangesNothing) {
+  Control->SetReadOnly(true);
+  Select(1, 2);
+  Gallery.UpdateTarget(Control);
+  EXPECT_FALSE(Gallery.isEnabled());
+  Gallery.SetValue(QString("Heading 1"));
+  EXPECT_EQ(Paragraph(0).ParagraphStyleIndex(), 0);
+}
+
+TEST_F(QuickStylesGalleryTest, AProtectedRangeDisablesTheGalleryAndChangesNothing) {
+  Model().EnforceDocumentProtection(u"");
+  Select(1, 2);
+  Gallery.UpdateTarget(Control);
+  EXPECT_FALSE(Gallery.isEnabled());
+  Gallery.SetValue(QString("Heading 1"));
+  EXPECT_EQ(Paragraph(0).ParagraphStyleIndex(), 0);
+}
+
+TEST_F(QuickStylesGalleryTest, WithoutAGroupTheGalleryStaysDisabled) {
+  TzaDiveDizuControlQuickStylesGallery lone;
+  lone.UpdateTarget(Control);
+  EXPECT_FALSE(lone.isEnabled());
+  TzaDiveDizuControlQuickStylesGallery unbound;
+  EXPECT_TRUE(unbound.GetValue().isNull());
 }
 
 }  // namespace
