@@ -1,9 +1,14 @@
 #include "control/ui/zaDiveDizu.Control.GalleryActions.h"
 
+#include "api/zaDiveDizu.NativeApi.Styles.h"
+#include "api/zaDiveDizu.NativeApi.Tables.h"
+#include "api/zaDiveDizu.NativeDocument.h"
 #include "control/zaDiveDizu.Control.GalleryCommands.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
+#include "model/zaDiveDizu.DocumentModel.TableStyles.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Cursor.h"
 
 #include <QFontMetrics>
@@ -221,4 +226,145 @@ void TzaDiveDizuControlQuickStylesGallery::DoUpdateState() {
   const TdxCommandUIStateReference state = command.CreateDefaultCommandUIState();
   command.UpdateUIState(state.Get());
   setEnabled(state->GetEnabled());
+}
+
+// ---- TzaDiveDizuControlTableStylesGallery ----
+
+TzaDiveDizuControlTableStylesGallery::TzaDiveDizuControlTableStylesGallery(QObject* AOwner)
+    : TzaDiveDizuControlCustomStylesGalleryAction("TzaDiveDizuControlTableStylesGallery", AOwner) {}
+
+TzaDiveDizuControlTableStylesGallery::~TzaDiveDizuControlTableStylesGallery() = default;
+
+bool TzaDiveDizuControlTableStylesGallery::IsGalleryGroupUpdateNeeded() const {
+  return IsStylesUpdateNeeded(TdxStyleType::TableStyle);
+}
+
+void TzaDiveDizuControlTableStylesGallery::UpdateGalleryGroup() {
+  // A scratch document with a 5 x 5 table on which each style shows its cells.
+  FTempDocumentModel = std::make_unique<TdxDocumentModel>();
+  const TdxFinally freeScratch([this] {
+    FTempTable = nullptr;
+    FTempDocumentModel.reset();
+  });
+  FTempDocumentModel->BeginUpdate();
+  const TdxFinally cancelUpdate([this] { FTempDocumentModel->CancelUpdate(); });
+  FTempTable = FTempDocumentModel->GetPieceTable()->InsertTable(0, 5, 5);
+  PopulateStyles(TdxStyleType::TableStyle);
+}
+
+namespace {
+
+void DrawCellBorder(QPainter& APainter, const TdxBorderInfo& ABorder, QPoint AFrom, QPoint ATo, QPoint AInward) {
+  if (ABorder.GetStyle() == TdxBorderLineStyle::Nil || ABorder.GetStyle() == TdxBorderLineStyle::None) return;
+  const QPen kept = APainter.pen();
+  APainter.setPen(QColor::fromRgba(ABorder.GetColor()));
+  APainter.drawLine(AFrom, ATo);
+  if (ABorder.GetWidth() > 20) APainter.drawLine(AFrom + AInward, ATo + AInward);
+  APainter.setPen(kept);
+}
+
+}  // namespace
+
+QImage TzaDiveDizuControlTableStylesGallery::CreateStylePreview(const TdxStyleBase& AStyle) const {
+  TdxDocumentModel& scratch = *FTempDocumentModel;
+  const_cast<TdxStyleBase&>(AStyle).Copy(scratch);
+  FTempTable->SetStyleIndex(scratch.GetTableStyles()->GetStyleIndexByName(AStyle.StyleName()));
+  QImage result(65, 46, QImage::Format_ARGB32_Premultiplied);
+  result.fill(Qt::transparent);
+  QPainter painter(&result);
+  const TdxTableRowCollection& rows = FTempTable->Rows();
+  for (int32_t row = 0; row < rows.Count(); ++row) {
+    const TdxTableCellCollection& cells = rows.GetItem(row)->Cells();
+    for (int32_t column = 0; column < cells.Count(); ++column) {
+      const QRect cell(2 + 12 * column, 2 + 8 * row, 12, 8);
+      const TdxAlphaColor background = cells.GetItem(column)->GetActualBackgroundColor();
+      if (!TdxAlphaColors::IsTransparentOrEmpty(background)) painter.fillRect(cell, QColor::fromRgba(background));
+    }
+  }
+  for (int32_t row = 0; row < rows.Count(); ++row) {
+    const TdxTableCellCollection& cells = rows.GetItem(row)->Cells();
+    for (int32_t column = 0; column < cells.Count(); ++column) {
+      const TdxTableCell& cell = *cells.GetItem(column);
+      const int32_t x0 = 2 + 12 * column, y0 = 2 + 8 * row, x1 = x0 + 12, y1 = y0 + 8;
+      DrawCellBorder(painter, cell.GetActualLeftCellBorder(), {x0, y0}, {x0, y1}, {1, 0});
+      DrawCellBorder(painter, cell.GetActualRightCellBorder(), {x1, y0}, {x1, y1}, {1, 0});
+      DrawCellBorder(painter, cell.GetActualTopCellBorder(), {x0, y0}, {x1, y0}, {0, 1});
+      DrawCellBorder(painter, cell.GetActualBottomCellBorder(), {x0, y1}, {x1, y1}, {0, 1});
+      const TdxPieceTable& pieceTable = *scratch.GetPieceTable();
+      const TdxSimpleParagraph& paragraph = *pieceTable.GetParagraphs()->GetItem(cell.StartParagraphIndex());
+      const TdxAlphaColor fore = pieceTable.GetRuns()->GetItem(paragraph.GetFirstRunIndex())->GetForeColor();
+      const QPen kept = painter.pen();
+      painter.setPen(TdxAlphaColors::IsTransparentOrEmpty(fore) ? QColor(Qt::black) : QColor::fromRgba(fore));
+      painter.drawLine(x0 + 4, y0 + 5, x0 + 9, y0 + 5);
+      painter.setPen(kept);
+    }
+  }
+  return result;
+}
+
+void TzaDiveDizuControlTableStylesGallery::ForEachSelection(const TTablesProc& AProc) const {
+  TdxCustomDiveDizuControl* control = GetDiveDizuControl();
+  if (!control) return;
+  IzaDiveDizuApiDocument& document = *control->GetApiDocument();
+  const TdxApiRef<IzaDiveDizuSelectionCollection> selections = document.GetSelections();
+  const TdxApiRef<IzaDiveDizuTableCollection> tables = document.GetActiveSubDocument()->GetTables();
+  const auto sameStart = [](IzaDiveDizuTable& A, IzaDiveDizuTable& B) {
+    return A.GetRange()->GetStart()->CompareTo(B.GetRange()->GetStart().Get()) == 0;
+  };
+  const auto tableAt = [&tables](const TdxApiRef<IzaDiveDizuDocumentPosition>& APosition) {
+    const TdxApiRef<IzaDiveDizuTableCell> cell = tables->GetTableCell(APosition.Get());
+    return cell ? cell->GetTable() : TdxApiRef<IzaDiveDizuTable>();
+  };
+  for (int32_t i = 0; i < selections->GetCount(); ++i) {
+    const TdxApiRef<IzaDiveDizuDocumentRange> range = selections->GetItem(i);
+    const TdxApiRef<IzaDiveDizuReadOnlyTableCollection> inside = tables->Get(range.Get());
+    std::vector<TdxApiRef<IzaDiveDizuTable>> full;
+    for (int32_t j = 0; j < inside->GetCount(); ++j) full.push_back(inside->GetItem(j));
+    TdxApiRef<IzaDiveDizuTable> start = tableAt(range->GetStart());
+    if (start && !full.empty() && sameStart(*full.front(), *start)) start = {};
+    TdxApiRef<IzaDiveDizuTable> end = tableAt(range->GetEnd());
+    if (end && !full.empty() && sameStart(*full.back(), *end)) end = {};
+    if (start && end && (start.Get() == end.Get() || sameStart(*start, *end))) end = {};
+    AProc(full, start.Get(), end.Get());
+  }
+}
+
+TdxString TzaDiveDizuControlTableStylesGallery::GetActiveStyleName() const {
+  bool single = true;
+  TdxString name;
+  const auto takeTable = [&single, &name](IzaDiveDizuTable* ATable) {
+    if (!single || !ATable) return;
+    const TdxApiRef<IzaDiveDizuTableStyle> style = ATable->GetStyle();
+    if (!style) return;
+    if (name.empty())
+      name = style->GetName();
+    else
+      single = style->GetName() == name;
+  };
+  ForEachSelection([&](const std::vector<TdxApiRef<IzaDiveDizuTable>>& AFull, IzaDiveDizuTable* AStart,
+                       IzaDiveDizuTable* AEnd) {
+    takeTable(AStart);
+    for (const TdxApiRef<IzaDiveDizuTable>& table : AFull) takeTable(table.Get());
+    takeTable(AEnd);
+  });
+  return single ? name : TdxString();
+}
+
+QVariant TzaDiveDizuControlTableStylesGallery::GetValue() {
+  if (!GetDiveDizuControl()) return {};
+  const TdxString name = GetActiveStyleName();
+  return name.empty() ? QVariant() : QVariant(QString::fromStdU16String(name));
+}
+
+void TzaDiveDizuControlTableStylesGallery::SetValue(const QVariant& AValue) {
+  TdxCustomDiveDizuControl* control = GetDiveDizuControl();
+  const TdxString name = AValue.toString().toStdU16String();
+  if (!control || name.empty()) return;
+  const TdxApiRef<IzaDiveDizuTableStyle> style = control->GetApiDocument()->GetTableStyles()->GetItem(name);
+  ForEachSelection([&style](const std::vector<TdxApiRef<IzaDiveDizuTable>>& AFull, IzaDiveDizuTable* AStart,
+                            IzaDiveDizuTable* AEnd) {
+    if (AStart) AStart->SetStyle(style.Get());
+    for (const TdxApiRef<IzaDiveDizuTable>& table : AFull) table->SetStyle(style.Get());
+    if (AEnd) AEnd->SetStyle(style.Get());
+  });
 }

@@ -156,3 +156,36 @@ protected:
   bool IsGalleryGroupUpdateNeeded() const override;
   void UpdateGalleryGroup() override;
 };
+
+class TdxDocumentModel;
+class TdxTable;
+class IzaDiveDizuTable;
+
+// The table styles, each previewed on a 5 x 5 table of a scratch document.
+class TzaDiveDizuControlTableStylesGallery final : public TzaDiveDizuControlCustomStylesGalleryAction {
+public:
+  explicit TzaDiveDizuControlTableStylesGallery(QObject* AOwner = nullptr);
+  ~TzaDiveDizuControlTableStylesGallery() override;
+
+  // The style name every styled selected table shares; Null otherwise.
+  QVariant GetValue() override;
+  // Every selected table takes the document's table style of that name.
+  void SetValue(const QVariant& AValue) override;
+  TdxString GetActiveStyleName() const;
+
+  using TTablesProc = std::function<void(const std::vector<TdxApiRef<IzaDiveDizuTable>>& AFullySelectedTables,
+                                         IzaDiveDizuTable* AStartTable, IzaDiveDizuTable* AEndTable)>;
+  // For each selected range: the tables wholly inside it, and the tables its start and end
+  // lie in when those are not its first or last table.
+  void ForEachSelection(const TTablesProc& AProc) const;
+
+protected:
+  QImage CreateStylePreview(const TdxStyleBase& AStyle) const override;
+  bool IsGalleryGroupUpdateNeeded() const override;
+  void UpdateGalleryGroup() override;
+
+private:
+  // Alive only while the group is rebuilt.
+  std::unique_ptr<TdxDocumentModel> FTempDocumentModel;
+  TdxTable* FTempTable = nullptr;
+};

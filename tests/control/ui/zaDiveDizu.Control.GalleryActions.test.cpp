@@ -5,6 +5,8 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
+#include "model/zaDiveDizu.DocumentModel.TableStyles.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Exceptions.h"
 #include "tests/control/ui/CustomControlTestSupport.h"
 
@@ -385,6 +387,80 @@ TEST_F(QuickStylesGalleryTest, WithoutAGroupTheGalleryStaysDisabled) {
   EXPECT_FALSE(lone.isEnabled());
   TzaDiveDizuControlQuickStylesGallery unbound;
   EXPECT_TRUE(unbound.GetValue().isNull());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the table styles ----
+
+class TableStylesGalleryTest : public GalleryActionTest {
+protected:
+  void SetUp() override {
+    GalleryActionTest::SetUp();
+    SetText(u"a\r\nb\r\nc\r\nd");
+    Blue = AddTableStyle(u"Blue Grid");
+    Green = AddTableStyle(u"Green Grid");
+    Model().BeginUpdate();
+    First = MainStory().InsertTable(MainStory().GetParagraphs()->GetItem(1)->GetLogPosition(), 1, 2);
+    Second = MainStory().InsertTable(MainStory().GetParagraphs()->GetItem(MainStory().GetParagraphCount() - 1)->GetLogPosition(), 1, 2);
+    Model().EndUpdate();
+    Control->WaitForPrimaryLayoutComplete();
+    Populate(Gallery);
+  }
+  int32_t AddTableStyle(const TdxString& AName) {
+    return Model().GetTableStyles()->AddNewStyle(std::make_unique<TdxTableStyle>(&Model(), AName));
+  }
+  void SetStyles(int32_t AFirst, int32_t ASecond) {
+    Model().BeginUpdate();
+    First->SetStyleIndex(AFirst);
+    Second->SetStyleIndex(ASecond);
+    Model().EndUpdate();
+  }
+  void SelectAll() { Select(0, MainStory().GetDocumentEndLogPosition()); }
+
+  TzaDiveDizuControlTableStylesGallery Gallery;
+  int32_t Blue = 0;
+  int32_t Green = 0;
+  TdxTable* First = nullptr;
+  TdxTable* Second = nullptr;
+};
+
+TEST_F(TableStylesGalleryTest, EveryTableStyleIsListedWithAPreview) {
+  Gallery.UpdateTarget(Control);
+  const TdxCustomGalleryGroup& group = *Gallery.GalleryGroup();
+  ASSERT_EQ(group.ItemCount(), Model().GetTableStyles()->Count());
+  EXPECT_NE(group.FindItem(QString("Blue Grid")), nullptr);
+  EXPECT_EQ(group.FindItem(QString("Green Grid"))->Tag, static_cast<int32_t>(TdxStyleType::TableStyle));
+  EXPECT_EQ(group.Item(0).Glyph.size(), QSize(65, 46));
+  EXPECT_TRUE(Gallery.isEnabled());
+}
+
+TEST_F(TableStylesGalleryTest, TwoTablesWithDifferentStylesGiveNoCommonStyle) {
+  SetStyles(Blue, Green);
+  SelectAll();
+  Gallery.UpdateTarget(Control);
+  EXPECT_TRUE(Gallery.GetValue().isNull());
+  SetStyles(Green, Green);
+  EXPECT_EQ(Gallery.GetValue().toString(), "Green Grid");
+}
+
+TEST_F(TableStylesGalleryTest, APickStylesEverySelectedTable) {
+  SelectAll();
+  Gallery.UpdateTarget(Control);
+  Gallery.SetValue(QString("Blue Grid"));
+  EXPECT_EQ(First->StyleIndex(), Blue);
+  EXPECT_EQ(Second->StyleIndex(), Blue);
+  EXPECT_EQ(Gallery.GetValue().toString(), "Blue Grid");
+}
+
+TEST_F(TableStylesGalleryTest, TheTableAroundTheCaretCounts) {
+  SetStyles(Blue, Green);
+  const int32_t inSecond = MainStory().GetParagraphs()->GetItem(Second->Rows().GetItem(0)->Cells().GetItem(0)->StartParagraphIndex())->GetLogPosition();
+  Select(inSecond, inSecond);
+  Gallery.UpdateTarget(Control);
+  EXPECT_EQ(Gallery.GetValue().toString(), "Green Grid");
 }
 
 }  // namespace
