@@ -4,6 +4,7 @@
 #include "commands/zaDiveDizu.Commands.IDs.h"
 #include "tests/control/ui/CustomControlTestSupport.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
+#include "view/zaDiveDizu.View.Core.View.h"
 
 #include <QToolButton>
 
@@ -313,6 +314,36 @@ TEST_F(ControlActionTest, TheFontNameBoxShowsTheSelectionsFontAndAPickAppliesIt)
   EXPECT_EQ(MainStory().GetRuns()->GetItem(0)->GetFontName(), u"Liberation Mono");
   fontName.UpdateTarget(Control);
   EXPECT_EQ(box.Values.size(), 1u);  // the value the box picked is no change
+}
+
+TEST_F(ControlActionTest, TheZoomBoxShowsTheZoomAndAPickZooms) {
+  TzaDiveDizuControlAction zoom("TzaDiveDizuControlZoomPercent");
+  TRecordingValueClient box;
+  zoom.AddValueClient(&box);
+  zoom.UpdateTarget(Control);
+  EXPECT_EQ(std::get<float>(zoom.Value()), 100.0f);
+  zoom.SetValueAsVariant(150.0f);
+  EXPECT_FLOAT_EQ(Control->InnerControl()->GetActiveView()->ZoomFactor(), 1.5f);
+  zoom.RemoveValueClient(&box);
+}
+
+TEST_F(ControlActionTest, TheOutlineWidthReadsAndWritesPoints) {
+  TzaDiveDizuControlAction width("TzaDiveDizuControlChangeFloatingObjectOutlineWidth");
+  width.SetControl(Control);
+  width.setEnabled(false);
+  width.SetValueAsPoints(1.5f);
+  EXPECT_EQ(std::get<int32_t>(width.Value()), 30);  // twips
+  EXPECT_FLOAT_EQ(width.ValueAsPoints(), 1.5f);
+}
+
+TEST_F(ControlActionTest, AnActionNeedingTheFocusServesOnlyAFocusedControl) {
+  TzaDiveDizuControlAction action("TzaDiveDizuControlSelectAll");
+  EXPECT_TRUE(action.HandlesTarget(Control));
+  EXPECT_FALSE(action.HandlesTarget(&Form));
+  action.SetNeedControlFocus(true);
+  Control->clearFocus();
+  ProcessEvents();
+  EXPECT_FALSE(action.HandlesTarget(Control));
 }
 
 // ---- print actions ----
