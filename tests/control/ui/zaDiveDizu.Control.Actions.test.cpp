@@ -6,6 +6,8 @@
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -68,6 +70,18 @@ TEST(ControlActionTable, APatternClassWithItsCommandReportsTheCommandsIdentifier
     EXPECT_EQ(actionClass.CommandClass().Id(), actionClass.Id) << actionClass.Name;
   }
   EXPECT_GE(withCommand, 170);
+}
+
+// The first 158 classes are "TzaDiveDizuControl" + X with the command identifier X.
+TEST(ControlActionTable, ThePatternRowsAreNamedAfterTheirIdentifiers) {
+  const auto classes = ControlActionClasses();
+  for (size_t i = 0; i < 158; ++i) {
+    const TzaDiveDizuControlActionClass& actionClass = classes[i];
+    const std::string_view idName = TzaDiveDizuCommandIds[static_cast<size_t>(actionClass.Id)].Name;
+    EXPECT_EQ(actionClass.Name, "TzaDiveDizuControl" + std::string(idName)) << i;
+  }
+  EXPECT_EQ(classes[158].Name, "TzaDiveDizuControlNewDocument");
+  EXPECT_EQ(classes[199].Name, "TzaDiveDizuControlTableStylesGallery");
 }
 
 TEST(ControlActionTable, ThirtyFourClassesAreCheckable) {
@@ -178,6 +192,26 @@ TEST_F(ControlActionTest, ABoundBoldButtonShowsCheckedOnBoldTextAfterTheIdleUpda
   EXPECT_TRUE(bold.isChecked());
   EXPECT_TRUE(button.isChecked());
   EXPECT_TRUE(button.isCheckable());
+}
+
+TEST_F(ControlActionTest, TheIdleUpdateTakesTheCheckedLookFromTheCommand) {
+  SetText(u"Hello world");
+  Select(0, 5);
+  TzaDiveDizuControlAction bold("TzaDiveDizuControlToggleFontBold");
+  TzaDiveDizuControlActionList list;
+  list.Add(&bold);
+  list.SetTarget(Control);
+  bold.ExecuteTarget(Control);
+  Select(6, 11);
+  bold.setChecked(true);
+  QEventLoop idle;
+  QTimer::singleShot(0, &idle, &QEventLoop::quit);
+  idle.exec();  // blocks once the queue is empty: the idle turn
+  EXPECT_FALSE(bold.isChecked());
+  Select(0, 5);
+  QTimer::singleShot(0, &idle, &QEventLoop::quit);
+  idle.exec();
+  EXPECT_TRUE(bold.isChecked());
 }
 
 TEST_F(ControlActionTest, EachExecutionCreatesAndFreesOneCommandWithSourceMenu) {
