@@ -85,7 +85,8 @@ void TzaDiveDizuControlCustomGalleryAction::UpdateTarget(QObject* ATarget) {
   if (controlChanged) {
     // The old command belongs to the old control; drop it before the control may go.
     DestroyGalleryCommands();
-    QObject::connect(target, &QObject::destroyed, this, [this] { DestroyGalleryCommands(); });
+    QObject::disconnect(FControlDestroyed);
+    FControlDestroyed = QObject::connect(target, &QObject::destroyed, this, [this] { DestroyGalleryCommands(); });
   }
   TzaDiveDizuControlAction::UpdateTarget(ATarget);
   if (controlChanged) CreateGalleryCommands();

@@ -55,6 +55,8 @@ protected:
 private:
   TzaDiveDizuDocumentUnit FLastMeasurementUnit = TzaDiveDizuDocumentUnit::Document;
   QPointer<TdxCustomGalleryGroup> FGalleryGroup;
+  // Only the bound control's removal frees the gallery commands.
+  QMetaObject::Connection FControlDestroyed;
 };
 
 // A gallery over a command kept for the bound control.

@@ -464,3 +464,20 @@ TEST_F(TableStylesGalleryTest, TheTableAroundTheCaretCounts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GalleryActionTest, TheGalleryCommandFollowsTheBoundControl) {
+  TzaDiveDizuControlPaperSizeGallery gallery;
+  gallery.UpdateTarget(Control);
+  {
+    TzaDiveDizuControl other;
+    gallery.UpdateTarget(&other);
+    gallery.UpdateTarget(Control);
+  }  // the control bound before goes: the current command stays
+  gallery.SetValue(8);
+  EXPECT_EQ(FirstSection().Page().GetPaperKind(), TzaDiveDizuPaperKind::A3);
+  EXPECT_EQ(gallery.GetValue().toInt(), 8);
+}
+
+}  // namespace
