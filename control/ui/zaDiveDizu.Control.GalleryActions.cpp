@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <typeinfo>
 #include <optional>
 
 namespace {
@@ -90,6 +91,10 @@ void TzaDiveDizuControlCustomGalleryAction::UpdateTarget(QObject* ATarget) {
   }
   TzaDiveDizuControlAction::UpdateTarget(ATarget);
   if (controlChanged) CreateGalleryCommands();
+}
+
+void TzaDiveDizuControlCustomGalleryAction::Assign(const TzaDiveDizuControlCustomGalleryAction& ASource) {
+  if (typeid(ASource) == typeid(*this)) FGalleryGroup = ASource.FGalleryGroup;
 }
 
 QString TzaDiveDizuControlCustomGalleryAction::StoredGalleryGroupName() const {

@@ -32,6 +32,8 @@ public:
   // Binds ATarget and, when it is another editing control, makes the gallery commands for it anew.
   void UpdateTarget(QObject* ATarget) override;
 
+  // Takes the group of a gallery of the same class; another class's group would list foreign items.
+  void Assign(const TzaDiveDizuControlCustomGalleryAction& ASource);
   TdxCustomGalleryGroup* GalleryGroup() const { return FGalleryGroup.data(); }
   void SetGalleryGroup(TdxCustomGalleryGroup* AValue) { FGalleryGroup = AValue; }
   // The stored "GalleryGroup" property: the group's name, empty without one.

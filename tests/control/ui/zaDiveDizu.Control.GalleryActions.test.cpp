@@ -480,4 +480,15 @@ TEST_F(GalleryActionTest, TheGalleryCommandFollowsTheBoundControl) {
   EXPECT_EQ(gallery.GetValue().toInt(), 8);
 }
 
+TEST_F(GalleryActionTest, AssignTakesTheGroupOnlyFromAGalleryOfTheSameClass) {
+  TzaDiveDizuControlPaperSizeGallery paper;
+  TzaDiveDizuControlPaperSizeGallery copy;
+  TzaDiveDizuControlPageMarginsGallery margins;
+  TdxCustomGalleryGroup& group = Populate(paper);
+  copy.Assign(paper);
+  margins.Assign(paper);
+  EXPECT_EQ(copy.GalleryGroup(), &group);
+  EXPECT_EQ(margins.GalleryGroup(), nullptr);
+}
+
 }  // namespace
