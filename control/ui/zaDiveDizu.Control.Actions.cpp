@@ -202,6 +202,12 @@ void TzaDiveDizuControlAction::DoExecute(TdxControlCommand& ACommand) {
   ACommand.ForceExecute(state.Get());
 }
 
+void TzaDiveDizuControlAction::DoAfterSetControl() {
+  if (!DefaultImageNameInIconLibrary().empty()) return;
+  if (const TdxControlCommandClass* commandClass = GetCommandClass())
+    SetDefaultImageNameInIconLibrary(commandClass->GetImageName());
+}
+
 void TzaDiveDizuControlAction::DoUpdateState() {
   TdxCustomDiveDizuControl* control = GetDiveDizuControl();
   const std::unique_ptr<TdxControlCommand> command = CreateCommand(control);

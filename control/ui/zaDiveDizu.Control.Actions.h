@@ -153,6 +153,8 @@ protected:
   virtual std::unique_ptr<TdxControlCommand> DoCreateCommand(TdxCustomDiveDizuControl* ATarget) const;
   virtual void DoExecute(TdxControlCommand& ACommand);
   void DoUpdateState() override;
+  // A command class the control registers later brings its image along.
+  void DoAfterSetControl() override;
   bool IsValueAction() const { return FClass->ValueType != TzaDiveDizuControlActionValueType::None; }
 
 private:
