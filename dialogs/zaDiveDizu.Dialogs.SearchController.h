@@ -18,15 +18,15 @@ public:
       : FControl(AParameters.Control()) {}
 
   IzaDiveDizuControl* Control() const { return FControl; }
-  bool GetCaseSensitive() const { return FCaseSensitive; }
+  bool CaseSensitive() const { return FCaseSensitive; }
   void SetCaseSensitive(bool AValue) { FCaseSensitive = AValue; }
-  bool GetFindWholeWord() const { return FFindWholeWord; }
+  bool FindWholeWord() const { return FFindWholeWord; }
   void SetFindWholeWord(bool AValue) { FFindWholeWord = AValue; }
-  bool GetRegularExpression() const { return FRegularExpression; }
+  bool RegularExpression() const { return FRegularExpression; }
   void SetRegularExpression(bool AValue) { FRegularExpression = AValue; }
-  const TdxString& GetSearchString() const { return FSearchString; }
+  const TdxString& SearchString() const { return FSearchString; }
   void SetSearchString(const TdxString& AValue) { FSearchString = AValue; }
-  const TdxString& GetReplaceString() const { return FReplaceString; }
+  const TdxString& ReplaceString() const { return FReplaceString; }
   void SetReplaceString(const TdxString& AValue) { FReplaceString = AValue; }
   // Kept by the helper, which picks the commands by it.
   TdxTextSearchDirection GetDirection() { return SearchHelper().GetSearchDirection(); }

@@ -476,7 +476,9 @@ void TzaDiveDizuSearchTextDialogForm::DoClose() {
   if (FKeepLocation) FFormPreviousLocation = pos();
   if (!OnClose) return;
   TCloseAction action = TCloseAction::caHide;
-  OnClose(action);
+  // The handler may clear OnClose while it runs.
+  const std::function<void(TCloseAction&)> onClose = OnClose;
+  onClose(action);
   // Freed by whoever took it; no window may free it a second time as its child.
   if (action == TCloseAction::caFree) setParent(nullptr);
 }
@@ -493,7 +495,7 @@ void TzaDiveDizuSearchTextDialogForm::SetActionButtonsEnabled(bool AValue) {
 }
 
 void TzaDiveDizuSearchTextDialogForm::CheckStateButtons() {
-  if (Controller()->GetSearchString().empty())
+  if (Controller()->SearchString().empty())
     DisableButtons();
   else
     EnableButtons();
@@ -513,14 +515,14 @@ void TzaDiveDizuSearchTextDialogForm::UpdateActivePage() {
   TdxFindAndReplaceFormController& controller = *Controller();
   TdxMRUEdit* searchEdit = ActiveSearchEdit();
   searchEdit->setFocus();
-  searchEdit->SetText(controller.GetSearchString());
-  if (GetActivePage() == P::Replace) edRplReplaceString->SetText(controller.GetReplaceString());
+  searchEdit->SetText(controller.SearchString());
+  if (GetActivePage() == P::Replace) edRplReplaceString->SetText(controller.ReplaceString());
   const QComboBox* direction = GetActivePage() == P::Find ? cmbFndFindDirection : cmbRplFindDirection;
   controller.SetDirection(static_cast<TdxTextSearchDirection>(std::max(direction->currentIndex(), 0)));
-  aMatchCase->setChecked(controller.GetCaseSensitive());
-  aFindWholeWord->setChecked(controller.GetFindWholeWord());
-  aRegex->setChecked(controller.GetRegularExpression());
-  RegExButtonsEnabled(controller.GetRegularExpression());
+  aMatchCase->setChecked(controller.CaseSensitive());
+  aFindWholeWord->setChecked(controller.FindWholeWord());
+  aRegex->setChecked(controller.RegularExpression());
+  RegExButtonsEnabled(controller.RegularExpression());
 }
 
 // ---- handlers ----
@@ -528,7 +530,7 @@ void TzaDiveDizuSearchTextDialogForm::UpdateActivePage() {
 void TzaDiveDizuSearchTextDialogForm::SearchStringChanged(TdxMRUEdit& AEdit) {
   if (!Controller()) return;
   const TdxString text = AEdit.Text();
-  if (text == Controller()->GetSearchString()) return;
+  if (text == Controller()->SearchString()) return;
   Controller()->SetSearchString(text);
   CheckStateButtons();
   FIsSearchStringChange = true;
@@ -551,13 +553,13 @@ void TzaDiveDizuSearchTextDialogForm::ReplaceStringAddingMRUItem(const TdxString
 }
 
 void TzaDiveDizuSearchTextDialogForm::CheckSearchStringMRUList() {
-  const TdxString& text = Controller()->GetSearchString();
+  const TdxString& text = Controller()->SearchString();
   if (FIsSearchStringChange && !Contains(FSearchStrings, text)) SearchStringAddingMRUItem(text);
   FIsSearchStringChange = false;
 }
 
 void TzaDiveDizuSearchTextDialogForm::CheckReplaceStringMRUList() {
-  const TdxString& text = Controller()->GetReplaceString();
+  const TdxString& text = Controller()->ReplaceString();
   if (FIsReplaceStringChange && !text.empty() && !Contains(FReplaceStrings, text)) ReplaceStringAddingMRUItem(text);
   FIsReplaceStringChange = false;
 }

@@ -111,7 +111,9 @@ TEST(SearchRegularExpression, ParagraphAnchorsTestTheBoundaryWithoutTakingPartIn
     if (!match) continue;
     EXPECT_EQ(match->Index(), c.Match->first) << c.Name;
     EXPECT_EQ(match->End(), c.Match->second) << c.Name;
-    if (c.Replacement) EXPECT_EQ(match->Result(c.Replacement), c.Replaced) << c.Name;
+    if (c.Replacement) {
+      EXPECT_EQ(match->Result(c.Replacement), c.Replaced) << c.Name;
+    }
   }
 }
 
