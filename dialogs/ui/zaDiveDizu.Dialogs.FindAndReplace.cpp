@@ -272,6 +272,10 @@ QWidget* TzaDiveDizuSearchTextDialogForm::CreateButtons() {
   btnFindNext->setDefault(true);
   connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
   for (QPushButton* button : {btnReplaceNext, btnReplaceAll, btnFindNext, btnCancel}) {
+    // The dialog keeps its size on both pages.
+    QSizePolicy policy = button->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    button->setSizePolicy(policy);
     button->setAutoDefault(false);
     layout->addWidget(button);
   }
