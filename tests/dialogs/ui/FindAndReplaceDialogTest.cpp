@@ -264,6 +264,24 @@ TEST_F(FindAndReplaceTest, AReplacementIsRecordedOnce) {
   EXPECT_EQ(Body(), u"b b a");
 }
 
+TEST_F(FindAndReplaceTest, WhiteSpaceOfAnyKindMakesASelectionASearchScope) {
+  SetText(u"text");
+  TForm& dialog = Open();
+  const std::pair<const char16_t*, bool> rows[] = {
+      {u"ab", false}, {u"a b", true}, {u"a\tb", true}, {u"a\vb", true}, {u"a\rb", true}, {u"a\u00A0b", true}};
+  for (const auto& [text, inSelection] : rows)
+    EXPECT_EQ(dialog.Controller()->ShouldSearchInSelection(text), inSelection) << static_cast<int>(text[1]);
+}
+
+TEST_F(FindAndReplaceTest, WhileOpenTheDialogAnswersTheControlsOwnSearches) {
+  SetText(u"abc");
+  Open();
+  Model().SearchParameters().SetSearchString(u"zzz");
+  TdxFindAndSelectForwardCommand(Control).Execute();
+  EXPECT_EQ(Texts(Messages->Informed),
+            (std::vector<std::u16string>{u"The search is complete. The search item was not found."}));
+}
+
 // ---- the expression menus ----
 
 TEST_F(FindAndReplaceTest, ThePiecesMenuOpensOnlyInRegularExpressionModeAndAppendsAtTheEnd) {
