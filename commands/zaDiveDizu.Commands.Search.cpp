@@ -71,6 +71,7 @@ void TdxSearchCommandBase::ForceExecute(IdxCommandUIState* AState) {
   try {
     TdxMultiCommand::ForceExecute(AState);
   } catch (const EIncorrectRegularExpressionException& E) {
+    if (FPassIncorrectPattern) throw;
     GetMessageBox().ShowInformation(GetApplicationTitle(), E.Message(), nullptr);
   }
 }

@@ -30,6 +30,8 @@ public:
   // Between the context's BeginSearch and EndSearch; an invalid regular expression's
   // message is shown, other failures pass on.
   void ForceExecute(IdxCommandUIState* AState) override;
+  // The find and replace dialog tells a bad pattern itself: the failure passes on.
+  void SetPassIncorrectPattern(bool AValue) { FPassIncorrectPattern = AValue; }
 
   virtual TdxSearchAction GetAction() const = 0;
   virtual TzaDiveDizuSearchDirection GetDirection() const = 0;
@@ -39,6 +41,9 @@ public:
 
 protected:
   void CreateCommands() override;
+
+private:
+  bool FPassIncorrectPattern = false;
 };
 
 class TdxFindNextAndSelectCommandBase : public TdxSearchCommandBase {
