@@ -39,13 +39,15 @@ void TzaDiveDizuControlBase::HideCaret() {
   if (GetIsFocused()) HideCaretCore();
 }
 
-// The caret never toggles in the middle of a batch update.
+// The caret never toggles in the middle of a batch update. The system caret is made anew
+// each time, so it is placed each time too, or a caret already shown would leave assistive
+// tools without one.
 void TzaDiveDizuControlBase::ShowCaretCore() {
   if (GetIsUpdateLocked() || !FCaret) return;
   StopCaretTimer();
   EnsureSystemCaretCreated();
+  ShowSystemCaret();
   if (FCaret->Hidden()) {
-    ShowSystemCaret();
     FPainter->DrawCaret();
     FCaret->SetHidden(false);
   }

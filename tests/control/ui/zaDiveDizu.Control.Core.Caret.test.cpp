@@ -141,9 +141,8 @@ TEST_F(ControlCaretTest, NoSystemCaretIsCreatedWhileAContextMenuIsShown) {
   EXPECT_FALSE(Control->GetIsCaretDestroyed());
 }
 
-// The system caret is not created here although the caret rectangle is right (see the
-// test after typing below): open.
-TEST_F(ControlCaretTest, DISABLED_TheSystemCaretStandsAtTheCaretWhileTheSelectionIsEmpty) {
+// Blinking started again while the caret shows: the system caret is made anew and placed.
+TEST_F(ControlCaretTest, TheSystemCaretStandsAtTheCaretWhileTheSelectionIsEmpty) {
   Control->InnerControl()->SetText(u"hello");
   ProcessEvents();
   Control->StartCaretBlinking();

@@ -50,7 +50,11 @@ public:
   TdxCaret* Caret = nullptr;
 };
 
+// Built after its own construction, so that its painter is the test's.
 class TPainterControl : public TzaDiveDizuControlBase {
+public:
+  TPainterControl() : TzaDiveDizuControlBase(nullptr, TDeferredConstruction{}) { Construct(); }
+
 protected:
   std::unique_ptr<TzaDiveDizuControlPainter> CreatePainter() override { return std::make_unique<TTestPainter>(*this); }
 };
@@ -172,9 +176,7 @@ TEST_F(ControlPainterTest, ADeferredFrameIsDrawnAtItsPage) {
 
 // ---- the caret ----
 
-// The caret rectangle is right inside the paint now (it lies on the character's row), yet
-// a grab shows no pixels of the drawn caret: these wait for that to be found.
-TEST_F(ControlPainterTest, DISABLED_WithASelectionNoCaretIsDrawn) {
+TEST_F(ControlPainterTest, WithASelectionNoCaretIsDrawn) {
   Select(0, 5);
   EXPECT_TRUE(DrawnCaret(RowCaret()).isEmpty());
   Select(5, 5);
@@ -205,9 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TCaretCase{"ZeroWidth", [](TdxRect R) { return TdxRect{R.Left, R.Top, R.Left, R.Bottom}; }, false}),
     [](const auto& AInfo) { return std::string(AInfo.param.Name); });
 
-// The caret rectangle is right inside the paint now (it lies on the character's row), yet
-// a grab shows no pixels of the drawn caret: these wait for that to be found.
-TEST_F(ControlPainterTest, DISABLED_ACaretNarrowerThanAPixelOnScreenIsWidenedToOne) {
+TEST_F(ControlPainterTest, ACaretNarrowerThanAPixelOnScreenIsWidenedToOne) {
   View()->SetZoomFactor(0.4f);
   ProcessEvents();
   const QRect drawn = DrawnCaret(RowCaret());
