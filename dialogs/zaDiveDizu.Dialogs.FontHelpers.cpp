@@ -204,7 +204,10 @@ void TdxFontStyleEditHelper::UpdateControlCore() {
 }
 
 void TdxFontStyleEditHelper::OnLastEndUpdate() {
-  if (DeferredUpdateControl()) UpdateControl();
+  if (DeferredUpdateControl())
+    UpdateControl();
+  else
+    SubscribeControlsEvents();
 }
 
 void TdxFontStyleEditHelper::SubscribeControlsEvents() {

@@ -1,6 +1,31 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.FontEditors.h"
 
+#include "platform/Platform.Dialogs.h"
+
+#include <QKeyEvent>
 #include <QSignalBlocker>
+
+bool IsTypedNonDigit(const QKeyEvent& AEvent) {
+  const QString text = AEvent.text();
+  if (text.isEmpty() || !text.at(0).isPrint()) return false;
+  return text.at(0) < u'0' || text.at(0) > u'9';
+}
+
+// ---- TdxValidatedTextEdit ----
+
+bool TdxValidatedTextEdit::ValidateEdit() {
+  const std::optional<TdxString> error = Validate();
+  setToolTip(error ? ToDialogText(*error) : QString());
+  if (!error) return true;
+  GetMessageBox().ShowError(GetApplicationTitle(), *error, this);
+  setFocus();
+  return false;
+}
+
+void TdxValidatedTextEdit::keyPressEvent(QKeyEvent* AEvent) {
+  if (FDigitsOnly && IsTypedNonDigit(*AEvent)) return AEvent->accept();
+  TdxTextEdit::keyPressEvent(AEvent);
+}
 
 // ---- TdxFontItemsListBox ----
 

@@ -7,6 +7,36 @@
 
 #include <QCheckBox>
 
+#include <functional>
+#include <optional>
+
+class QKeyEvent;
+
+// Whether a key typed into a number box is a character other than a digit, which the
+// box discards; Backspace, Enter, Esc and the moving keys are no typed characters.
+bool IsTypedNonDigit(const QKeyEvent& AEvent);
+
+// A text box whose value a validator checks; a rejected text is reported and the box
+// takes the focus. With digits only, no other character can be typed.
+class TdxValidatedTextEdit : public TdxTextEdit {
+public:
+  using TValidator = std::function<std::optional<TdxString>(const TdxString& AText)>;
+  using TdxTextEdit::TdxTextEdit;
+
+  void SetValidator(TValidator AValue) { FValidator = std::move(AValue); }
+  void SetDigitsOnly(bool AValue) { FDigitsOnly = AValue; }
+  // The validator's error for the current text; none when it passes.
+  std::optional<TdxString> Validate() const { return FValidator ? FValidator(GetText()) : std::nullopt; }
+  bool ValidateEdit() override;
+
+protected:
+  void keyPressEvent(QKeyEvent* AEvent) override;
+
+private:
+  TValidator FValidator;
+  bool FDigitsOnly = false;
+};
+
 // A list box whose entries carry integers (style values, sizes, font types).
 class TdxFontItemsListBox : public QListWidget, public IdxHelperItemsListBox {
 public:

@@ -1,5 +1,6 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.SymbolDialog.h"
 
+#include "dialogs/ui/zaDiveDizu.Dialogs.FontEditors.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.FontNameBox.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.SymbolListBox.h"
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
@@ -13,9 +14,7 @@
 #include <QVBoxLayout>
 
 void TdxCharacterCodeEdit::keyPressEvent(QKeyEvent* AEvent) {
-  const QString text = AEvent->text();
-  const bool typed = !text.isEmpty() && text.at(0).isPrint();
-  if (typed && (text.at(0) < u'0' || text.at(0) > u'9')) return AEvent->accept();
+  if (IsTypedNonDigit(*AEvent)) return AEvent->accept();
   QLineEdit::keyPressEvent(AEvent);
 }
 
