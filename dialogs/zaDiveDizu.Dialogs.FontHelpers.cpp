@@ -3,11 +3,13 @@
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
 #include "foundation/zaDiveDizu.Options.Core.h"
 #include "foundation/zaDiveDizu.Utils.FontSizes.h"
+#include "platform/Platform.Character.h"
 #include "platform/Platform.Format.h"
 
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -145,8 +147,9 @@ TdxSupportedFontStyle TdxFontStyleEditHelper::ToSupportedFontStyle(bool ABold, b
 
 TdxTrueTypeFontInfo* TdxFontStyleEditHelper::FindFont(const TdxString& AFamily) const {
   if (AFamily.empty()) return nullptr;
+  const TdxString family = TdxCharacter::LowerCase(AFamily, GetDefaultLanguage());
   for (const auto& [name, info] : FFontsList)
-    if (name == AFamily) return info;
+    if (TdxCharacter::LowerCase(name, GetDefaultLanguage()) == family) return info;
   return nullptr;
 }
 

@@ -363,7 +363,9 @@ QString TzaDiveDizuFontDialogForm::FontNameWarning() const { return FFontNameWar
 void TzaDiveDizuFontDialogForm::UpdateFontNameWarning() {
   const TdxResourceString* note = &szaDiveDizuFontDialogPrintNotes;
   const std::optional<TdxSupportedFontStyles> faces = FFontStyleEditHelper->GetFontFaces();
-  if (FFontNameList->GetItemIndex() < 0 || !faces) {
+  // The name box may change before its list follows it, so the list is searched here.
+  const QList<QListWidgetItem*> listed = FFontNameList->findItems(FFontNameEdit->text(), Qt::MatchFixedString);
+  if (listed.isEmpty() || !faces) {
     note = &szaDiveDizuFontDialogFontNotInstalled;
   } else if (FFontStyleEditHelper->GetFontStyles()) {
     const TdxFontFormController& controller = *GetController();

@@ -11,6 +11,9 @@
 #include "dialogs/zaDiveDizu.Dialogs.FontFormController.h"
 #include "dialogs/zaDiveDizu.Dialogs.FontHelper.h"
 
+#include <map>
+#include <string>
+
 class QLabel;
 class QPushButton;
 class QWidget;

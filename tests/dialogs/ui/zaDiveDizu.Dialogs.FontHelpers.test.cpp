@@ -15,6 +15,7 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -140,7 +141,9 @@ TEST(FontSizeHelper, ReadsWholeAndHalfPointsOnly) {
     int32_t halfPoints = 0;
     EXPECT_EQ(TzaDiveDizuFontSizeHelper::TryGetHalfSizeValue(c.Text, halfPoints), c.Valid)
         << QString::fromStdU16String(c.Text).toStdString();
-    if (c.Valid) EXPECT_EQ(halfPoints, c.HalfPoints);
+    if (c.Valid) {
+      EXPECT_EQ(halfPoints, c.HalfPoints);
+    }
   }
 }
 
@@ -198,10 +201,10 @@ TEST_F(FontEffectsHelperTest, ClickingABoxSetsItsValueAndRaisesTheChange) {
 }
 
 TEST_F(FontEffectsHelperTest, ADisabledCapabilityDisablesItsBox) {
-  TdxCharacterFormattingDetailedOptions options;
-  options.SetHidden(TdxDocumentCapability::Disabled);
-  options.SetScript(TdxDocumentCapability::Disabled);
-  Helper.SetCharacterFormattingDetailedOptions(&options);
+  const auto options = TdxCharacterFormattingDetailedOptions::Create();
+  options->SetHidden(TdxDocumentCapability::Disabled);
+  options->SetScript(TdxDocumentCapability::Disabled);
+  Helper.SetCharacterFormattingDetailedOptions(options.get());
   EXPECT_FALSE(Hidden.isEnabled());
   EXPECT_FALSE(Superscript.isEnabled());
   EXPECT_FALSE(Subscript.isEnabled());
