@@ -201,7 +201,7 @@ TEST_F(FontEffectsHelperTest, ClickingABoxSetsItsValueAndRaisesTheChange) {
 }
 
 TEST_F(FontEffectsHelperTest, ADisabledCapabilityDisablesItsBox) {
-  const auto options = TdxCharacterFormattingDetailedOptions::Create();
+  const auto options = TzaDiveDizuNotificationOptions::Create<TdxCharacterFormattingDetailedOptions>();
   options->SetHidden(TdxDocumentCapability::Disabled);
   options->SetScript(TdxDocumentCapability::Disabled);
   Helper.SetCharacterFormattingDetailedOptions(options.get());

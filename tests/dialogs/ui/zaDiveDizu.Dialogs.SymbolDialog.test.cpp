@@ -211,3 +211,26 @@ TEST_F(SymbolDialogTest, TheSymbolCommandOpensItWhenNoHandlerTakesTheRequest) {
 
 }  // namespace
 }  // namespace velmo::test
+
+namespace velmo::test {
+namespace {
+
+TEST(FontNameComboBox, ListsTheInstalledFontsAndKeepsTheSixChosenLastOnTop) {
+  WidgetTestApplication();
+  TzaDiveDizuFontNameComboBox box;
+  EXPECT_TRUE(box.isEditable());
+  ASSERT_GE(box.findText(QStringLiteral("Liberation Sans")), 0);
+  EXPECT_LT(box.findText(QStringLiteral("Carlito")), box.findText(QStringLiteral("Liberation Sans")));
+  const char16_t* chosen[] = {u"Carlito", u"Caladea", u"DejaVu Sans", u"DejaVu Serif", u"Liberation Mono",
+                              u"Liberation Serif", u"Liberation Sans", u"Caladea"};
+  for (const char16_t* name : chosen) box.AddMRUFont(name);
+  ASSERT_EQ(box.MRUCount(), 6);
+  const QStringList top{"Caladea", "Liberation Sans", "Liberation Serif", "Liberation Mono", "DejaVu Serif",
+                        "DejaVu Sans"};
+  for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(box.itemText(i), top[i]) << i;
+  box.AddMRUFont(u"No Such Font");
+  EXPECT_EQ(box.MRUCount(), 6);
+}
+
+}  // namespace
+}  // namespace velmo::test
