@@ -1,6 +1,8 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.FontDialog.h"
 
+#include "control/ui/zaDiveDizu.Control.h"
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
+#include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "foundation/zaDiveDizu.Options.Core.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "foundation/zaDiveDizu.Utils.FontSizes.h"
@@ -76,7 +78,7 @@ TzaDiveDizuFontDialogForm::TzaDiveDizuFontDialogForm(QWidget* AOwner)
       FUnderlineColor(Named(new TdxColorEdit(), "cmbUnderlineColor")),
       FForeColorValue{FFontColor},
       FUnderlineColorValue{FUnderlineColor},
-      FPreview(Named(new QWidget(), "srePreview")),
+      FPreview(Named(new TzaDiveDizuControl(), "srePreview")),
       FFontNameWarning(Named(new QLabel(), "liFontNameWarning")),
       FOk(Named(new QPushButton(), "btnOk")),
       FCancel(Named(new QPushButton(), "btnCancel")) {
@@ -87,7 +89,7 @@ TzaDiveDizuFontDialogForm::TzaDiveDizuFontDialogForm(QWidget* AOwner)
     FFontSizeList->AddItem(QString::number(size).toStdU16String(), size);
   FUnderlineColor->setEnabled(false);
   FPreview->setEnabled(false);
-  FPreview->setMinimumHeight(50);
+  FPreview->setFixedHeight(60);
   FFontNameWarning->setWordWrap(true);
   FOk->setDefault(true);
   connect(FOk, &QPushButton::clicked, this, [this] {
@@ -206,6 +208,15 @@ void TzaDiveDizuFontDialogForm::InitializeForm() {
   FFontSizeHelper = std::make_unique<TzaDiveDizuFontSizeHelper>(FFontSizeEdit, FFontSizeList);
   FFontSizeHelper->SubscribeControlsEvents();
   FDiveDizuFontHelper = std::make_unique<TzaDiveDizuFontHelper>(*this);
+  InitializePreview();
+}
+
+// The preview's text takes the dialog's values through a character style of its own.
+void TzaDiveDizuFontDialogForm::InitializePreview() {
+  TdxDocumentModel& model = *FPreview->GetDocumentModel();
+  auto style = std::make_unique<TdxCharacterStyle>(&model, u"DXCustomStyle");
+  FStyle = style.get();
+  model.GetCharacterStyles()->AddNewStyle(std::move(style));
 }
 
 // ---- the values ----
@@ -356,7 +367,50 @@ bool TzaDiveDizuFontDialogForm::FormCloseQuery() {
   return true;
 }
 
-void TzaDiveDizuFontDialogForm::UpdatePreviewControl() {}
+void TzaDiveDizuFontDialogForm::SetPreviewStyleValues(const TdxString& AFontName) {
+  const TdxFontFormController& controller = *GetController();
+  TdxCharacterProperties& properties = FStyle->CharacterProperties();
+  properties.BeginUpdate();
+  if (const auto value = controller.AllCaps()) properties.SetAllCaps(*value);
+  if (const auto value = controller.Script()) properties.SetScript(*value);
+  if (const auto value = controller.FontStrikeoutType()) properties.SetFontStrikeoutType(*value);
+  if (const auto value = controller.FontBold()) properties.SetFontBold(*value);
+  if (const auto value = controller.FontItalic()) properties.SetFontItalic(*value);
+  if (const auto value = controller.DoubleFontSize()) properties.SetDoubleFontSize(std::max(*value, 1));
+  if (const auto value = controller.ForeColor()) properties.SetForeColor(*value);
+  if (const auto value = controller.UnderlineColor()) properties.SetUnderlineColor(*value);
+  if (const auto value = controller.FontUnderlineType()) properties.SetFontUnderlineType(*value);
+  if (const auto value = controller.UnderlineWordsOnly()) properties.SetUnderlineWordsOnly(*value);
+  properties.SetFontName(AFontName);
+  properties.EndUpdate();
+}
+
+void TzaDiveDizuFontDialogForm::UpdatePreviewControl() {
+  TdxDocumentModel& model = *FPreview->GetDocumentModel();
+  TdxPieceTable& story = *model.GetPieceTable();
+  model.BeginUpdate();
+  try {
+    const int32_t length = story.GetDocumentEndLogPosition();
+    if (length > 0) story.DeleteContent(0, length, false);
+    const TdxString name = FFontNameEdit->GetText();
+    if (!name.empty()) {
+      SetPreviewStyleValues(name);
+      story.InsertPlainText(0, name);
+      story.ApplyCharacterStyle(0, static_cast<int32_t>(name.size()), model.GetCharacterStyles()->IndexOf(FStyle));
+    }
+  } catch (...) {
+    model.EndUpdate();
+    throw;
+  }
+  model.EndUpdate();
+}
+
+TdxString TzaDiveDizuFontDialogForm::PreviewText() const { return FPreview->InnerControl()->GetText(); }
+
+const TdxCharacterFormattingInfo& TzaDiveDizuFontDialogForm::PreviewFormatting() const {
+  TdxPieceTable& story = *FPreview->GetDocumentModel()->GetPieceTable();
+  return story.GetRuns()->GetItem(0)->GetMergedCharacterFormatting();
+}
 
 QString TzaDiveDizuFontDialogForm::FontNameWarning() const { return FFontNameWarning->text(); }
 

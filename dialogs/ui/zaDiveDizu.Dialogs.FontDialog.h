@@ -17,7 +17,9 @@
 class QLabel;
 class QPushButton;
 class QWidget;
+class TdxCharacterFormattingInfo;
 class TdxCharacterStyle;
+class TdxCustomDiveDizuControl;
 
 class TzaDiveDizuFontDialogForm : public TzaDiveDizuCustomDialogForm,
                                   public IdxDiveDizuDialogForm,
@@ -35,6 +37,9 @@ public:
   TdxFontFormController* GetController() const { return static_cast<TdxFontFormController*>(Controller()); }
   // OK: both boxes checked, the final values taken and applied; false keeps the dialog open.
   bool FormCloseQuery();
+  // What the preview shows: its text, and the formatting of its first run.
+  TdxString PreviewText() const;
+  const TdxCharacterFormattingInfo& PreviewFormatting() const;
   // The note under the preview.
   QString FontNameWarning() const;
 
@@ -49,7 +54,7 @@ public:
   TdxUnderlineComboBox* UnderlineStyleBox() const { return FUnderlineStyle; }
   TdxColorEdit* UnderlineColorEdit() const { return FUnderlineColor; }
   TdxFontCheckBox* CheckBox(const char* AName) const;
-  QWidget* Preview() const { return FPreview; }
+  TdxCustomDiveDizuControl* Preview() const { return FPreview; }
   QPushButton* OkButton() const { return FOk; }
   QPushButton* CancelButton() const { return FCancel; }
   TdxUnderlinePainterHelper& UnderlineStyleHelper() { return FUnderlineStyleHelper; }
@@ -91,7 +96,9 @@ private:
   void InitializeColorEdit(TColorValue& AColor);
   void FontControlChanged();
   void UpdateDiveDizuFontControl();
+  void InitializePreview();
   void UpdatePreviewControl();
+  void SetPreviewStyleValues(const TdxString& AFontName);
   void UpdateFontNameWarning();
   void ChildControlChanged();
   const TdxCharacterFormattingDetailedOptions* CapabilityOptions() const;
@@ -111,7 +118,8 @@ private:
   TColorValue FUnderlineColorValue;
   std::map<std::string, TdxFontCheckBox*> FCheckBoxes;
   std::map<std::string, QLabel*> FLabels;
-  QWidget* FPreview;
+  TdxCustomDiveDizuControl* FPreview;
+  TdxCharacterStyle* FStyle = nullptr;
   QLabel* FFontNameWarning;
   QPushButton* FOk;
   QPushButton* FCancel;

@@ -208,6 +208,22 @@ TEST_F(FontDialogTest, AMixedStyleShowsNoneAndOkKeepsEachRunWhileAppliingTheChan
   EXPECT_EQ(history.GetCount(), steps + 1);
 }
 
+TEST_F(FontDialogTest, ThePreviewShowsTheFontsNameInTheChosenFormattingAndNothingForAnEmptyName) {
+  const auto form = Open();
+  EXPECT_EQ(form->PreviewText(), u"Liberation Sans");
+  TdxFontItemsListBox& styles = *form->FontStyleList();
+  QTest::mouseClick(styles.viewport(), Qt::LeftButton, {}, styles.visualItemRect(styles.item(1)).center());
+  EXPECT_EQ(form->FontStyleEdit()->text(), QStringLiteral("Bold"));
+  EXPECT_EQ(form->PreviewText(), u"Liberation Sans");
+  EXPECT_TRUE(form->PreviewFormatting().GetFontBold());
+  EXPECT_EQ(form->PreviewFormatting().GetFontName(), u"Liberation Sans");
+  TypeInto(*form->FontNameEdit(), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(form->PreviewText(), u"DejaVu Sans");
+  EXPECT_EQ(form->PreviewFormatting().GetFontName(), u"DejaVu Sans");
+  form->FontNameEdit()->clear();
+  EXPECT_EQ(form->PreviewText(), u"");
+}
+
 TEST_F(FontDialogTest, CancelAppliesNothing) {
   TdxDocumentHistory& history = *Model().History();
   const int32_t steps = history.GetCount();
