@@ -7,6 +7,7 @@
 #include "platform/Platform.Format.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -44,7 +45,11 @@ std::optional<double> ParseUnsignedNumber(const TdxString& AText) {
     ascii.push_back('.');
   }
   if (ascii.find_first_of("0123456789") == std::string::npos) return std::nullopt;
-  return std::strtod(ascii.c_str(), nullptr);
+  // Not strtod: the C locale's decimal separator must not decide.
+  double value = 0;
+  const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+  if (error != std::errc() || end != ascii.data() + ascii.size()) return std::nullopt;
+  return value;
 }
 
 TdxHelperCheckState ToCheckState(bool AChecked) {

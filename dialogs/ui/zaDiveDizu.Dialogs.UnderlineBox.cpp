@@ -110,7 +110,9 @@ TdxRect TdxUnderlinePainterHelper::CalculateCenteredUnderlineBounds(const TdxUnd
                                                                     const TdxRect& AItemBounds, int32_t AThickness) {
   TdxRect line = AUnderline.CalcLineBounds(
       TdxRect::CreateSize(AItemBounds.Left, AItemBounds.Top, AItemBounds.Width(), AThickness), AThickness);
-  if (line.Height() == 0) line.Bottom = line.Top + AThickness;
+  // A thick line's own bounds leave half its thickness out of a box this low, so
+  // the band keeps at least the thickness: thick samples are two pixels high.
+  if (line.Height() < AThickness) line.Bottom = line.Top + AThickness;
   const int32_t offset = (AItemBounds.Height() - line.Height()) / 2 + (AItemBounds.Top - line.Top);
   line.Top += offset;
   line.Bottom += offset;

@@ -50,7 +50,8 @@ public:
 
   // The thick styles' samples are two pixels thick, every other one pixel.
   static int32_t GetUnderlineThickness(const TdxUnderline& AUnderline);
-  // The line's band for the item rectangle, centred in it vertically.
+  // The line's band for the item rectangle, centred in it vertically and never
+  // thinner than AThickness.
   static TdxRect CalculateCenteredUnderlineBounds(const TdxUnderline& AUnderline, const TdxRect& AItemBounds,
                                                   int32_t AThickness);
   void DrawUnderlineItem(QPainter& APainter, const QRect& ABounds, int32_t AIndex, bool ASelected) const;

@@ -81,6 +81,8 @@ protected:
     QTest::keyClicks(&AEdit, AText);
   }
   static void Click(QWidget* AWidget) { QTest::mouseClick(AWidget, Qt::LeftButton); }
+  // On the box itself: a check box wider than its caption takes no click beyond it.
+  static void Click(QCheckBox* ABox) { QTest::mouseClick(ABox, Qt::LeftButton, {}, QPoint(6, ABox->height() / 2)); }
   static QString Label(TzaDiveDizuFontDialogForm& AForm, const char* AName) {
     return AForm.findChild<QLabel*>(QString::fromLatin1(AName))->text();
   }
@@ -151,7 +153,7 @@ TEST_F(FontDialogTest, AnInvalidSizeIsReportedAndOkStaysOpen) {
 
 TEST_F(FontDialogTest, UnderlineWordsOnlyShowsSingleAndRestoresTheStyleBefore) {
   const auto form = Open();
-  TdxFontCheckBox& wordsOnly = *form->CheckBox("cbUnderlineWordsOnly");
+  QCheckBox& wordsOnly = *form->CheckBox("cbUnderlineWordsOnly");
   TdxUnderlineComboBox& styles = *form->UnderlineStyleBox();
   EXPECT_EQ(styles.currentText(), QStringLiteral("(none)"));
   EXPECT_FALSE(form->UnderlineColorEdit()->isEnabled());
@@ -196,7 +198,7 @@ TEST_F(FontDialogTest, AMixedStyleShowsNoneAndOkKeepsEachRunWhileAppliingTheChan
     EXPECT_EQ(AForm.FontStyleEdit()->text(), QString());
     EXPECT_EQ(AForm.FontStyleList()->currentRow(), -1);
     TypeInto(*AForm.FontSizeEdit(), QStringLiteral("20"));
-    Click(AForm.CheckBox("cbHidden"));
+    Click(static_cast<QCheckBox*>(AForm.CheckBox("cbHidden")));
     Click(AForm.OkButton());
   });
   EXPECT_TRUE(FormattingAt(1).GetFontBold());
@@ -228,7 +230,7 @@ TEST_F(FontDialogTest, CancelAppliesNothing) {
   TdxDocumentHistory& history = *Model().History();
   const int32_t steps = history.GetCount();
   RunCommand([&](TzaDiveDizuFontDialogForm& AForm) {
-    Click(AForm.CheckBox("cbAllCaps"));
+    Click(static_cast<QCheckBox*>(AForm.CheckBox("cbAllCaps")));
     Click(AForm.CancelButton());
   });
   EXPECT_FALSE(FormattingAt(1).GetAllCaps());

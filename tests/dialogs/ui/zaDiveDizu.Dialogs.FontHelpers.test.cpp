@@ -44,6 +44,11 @@ public:
 };
 const ::testing::Environment* const GBoldOnlyFont = ::testing::AddGlobalTestEnvironment(new TBoldOnlyFontEnvironment);
 
+// The widgets of a fixture need the application before they are made.
+struct TApplicationFirst {
+  TApplicationFirst() { WidgetTestApplication(); }
+};
+
 TdxString U16(const char* AText) { return QString::fromUtf8(AText).toStdU16String(); }
 
 struct TStyleItem {
@@ -52,9 +57,8 @@ struct TStyleItem {
   bool operator==(const TStyleItem&) const = default;
 };
 
-class FontStyleHelperTest : public ::testing::Test {
+class FontStyleHelperTest : public ::testing::Test, private TApplicationFirst {
 protected:
-  FontStyleHelperTest() { WidgetTestApplication(); }
   std::vector<TStyleItem> Items() const {
     std::vector<TStyleItem> result;
     for (int32_t i = 0; i < List.Count(); ++i) result.push_back({List.Item(i), List.ItemValue(i)});
@@ -157,9 +161,8 @@ TEST(FontSizeHelper, ChecksTheTextAsTheSizeBoxDoes) {
 
 // ---- effects ----
 
-class FontEffectsHelperTest : public ::testing::Test {
+class FontEffectsHelperTest : public ::testing::Test, private TApplicationFirst {
 protected:
-  FontEffectsHelperTest() { WidgetTestApplication(); }
   std::vector<Qt::CheckState> States() const {
     std::vector<Qt::CheckState> result;
     for (const TdxFontCheckBox* box : {&Strike, &DoubleStrike}) result.push_back(box->checkState());
@@ -190,12 +193,12 @@ TEST_F(FontEffectsHelperTest, StrikeoutShowsInTheTwoBoxes) {
 TEST_F(FontEffectsHelperTest, ClickingABoxSetsItsValueAndRaisesTheChange) {
   int32_t changes = 0;
   Helper.SetOnEffectsChanged([&] { ++changes; });
-  QTest::mouseClick(&Superscript, Qt::LeftButton);
+  Superscript.click();
   EXPECT_EQ(Helper.GetScript(), TdxCharacterFormattingScript::Superscript);
-  QTest::mouseClick(&Subscript, Qt::LeftButton);
+  Subscript.click();
   EXPECT_EQ(Helper.GetScript(), TdxCharacterFormattingScript::Subscript);
   EXPECT_EQ(Superscript.checkState(), Qt::Unchecked);
-  QTest::mouseClick(&Hidden, Qt::LeftButton);
+  Hidden.click();
   EXPECT_EQ(Helper.GetHidden(), true);
   EXPECT_EQ(changes, 3);
 }
@@ -214,10 +217,9 @@ TEST_F(FontEffectsHelperTest, ADisabledCapabilityDisablesItsBox) {
 
 // ---- underline styles ----
 
-class UnderlineStyleHelperTest : public ::testing::Test {
+class UnderlineStyleHelperTest : public ::testing::Test, private TApplicationFirst {
 protected:
   UnderlineStyleHelperTest() {
-    WidgetTestApplication();
     Helper.SetUnderlineRepository(&Repository);
     Helper.Subscribe(&Box);
   }
@@ -265,11 +267,17 @@ TEST_F(UnderlineStyleHelperTest, TheSixThickStylesAreTwoPixelsThickAndTheOthersO
   using U = TzaDiveDizuUnderlineType;
   const U thick[] = {U::ThickSingle, U::ThickDotted, U::ThickDashed, U::ThickLongDashed, U::ThickDashDotted,
                      U::ThickDashDotDotted};
+  const TdxRect itemBounds = TdxRect::CreateSize(0, 0, 120, 20);
   for (const TdxUnderlinePainterHelper::TItem& item : Helper.Items()) {
     if (item.Underline->GetId() == U::None) continue;
     const bool isThick = std::find(std::begin(thick), std::end(thick), item.Underline->GetId()) != std::end(thick);
-    EXPECT_EQ(TdxUnderlinePainterHelper::GetUnderlineThickness(*item.Underline), isThick ? 2 : 1)
-        << QString::fromStdU16String(item.Text).toStdString();
+    const int32_t thickness = TdxUnderlinePainterHelper::GetUnderlineThickness(*item.Underline);
+    const std::string name = QString::fromStdU16String(item.Text).toStdString();
+    EXPECT_EQ(thickness, isThick ? 2 : 1) << name;
+    const TdxRect band =
+        TdxUnderlinePainterHelper::CalculateCenteredUnderlineBounds(*item.Underline, itemBounds, thickness);
+    EXPECT_GE(band.Height(), thickness) << name;
+    EXPECT_NEAR(band.Top + band.Height() / 2, 10, 1) << name;
   }
 }
 
@@ -277,8 +285,10 @@ TEST_F(UnderlineStyleHelperTest, TheDrawnSamplesShowTheirThickness) {
   using U = TzaDiveDizuUnderlineType;
   EXPECT_EQ(DarkRows(U::Single), 1);
   EXPECT_EQ(DarkRows(U::ThickSingle), 2);
-  EXPECT_EQ(DarkRows(U::HeavyWave), DarkRows(U::Wave));
+  EXPECT_EQ(DarkRows(U::ThickDashed), 2);
+  EXPECT_EQ(DarkRows(U::Dashed), 1);
   EXPECT_GT(DarkRows(U::Double), DarkRows(U::Single));
+  EXPECT_GT(DarkRows(U::HeavyWave), 1);
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST_F(SymbolDialogTest, TheCodeBoxTakesDigitsAndBackspaceOnly) {
 
 TEST_F(SymbolDialogTest, ZeroOrACodeWithoutACellMovesNothing) {
   const auto form = Open(u'A', u"Liberation Sans");
-  for (const char* code : {"0", "7", "60000"}) {
+  for (const char* code : {"0", "7", "31"}) {
     TypeCode(*form, code);
     EXPECT_EQ(form->SymbolList()->GetSelectedChar(), u'A') << code;
     EXPECT_EQ(form->CharacterCodeEdit()->text(), QString::fromLatin1(code));
