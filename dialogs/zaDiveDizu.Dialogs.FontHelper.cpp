@@ -113,8 +113,14 @@ void TzaDiveDizuFontHelper::SetFontBold(TdxNullableValue<bool> AValue) {
 void TzaDiveDizuFontHelper::SetFontItalic(TdxNullableValue<bool> AValue) {
   SetProperty([&] { FOwner.FontStyleEditHelper().SetFontItalic(AValue); });
 }
+// A box already showing that size keeps its text: a size the user typed that is no
+// valid size reads as none, and must stay for the check on OK to report it.
 void TzaDiveDizuFontHelper::SetFontSize(TdxNullableValue<float> AValue) {
-  SetProperty([&] { FOwner.SetFontSizeText(AValue ? FormatPoints(*AValue) : TdxString()); });
+  SetProperty([&] {
+    const TdxNullableValue<int32_t> halfPoints =
+        AValue ? TdxNullableValue<int32_t>(static_cast<int32_t>(std::lround(*AValue * 2))) : std::nullopt;
+    if (GetDoubleFontSize() != halfPoints) FOwner.SetFontSizeText(AValue ? FormatPoints(*AValue) : TdxString());
+  });
 }
 void TzaDiveDizuFontHelper::SetFontForeColor(TdxNullableValue<TdxAlphaColor> AValue) {
   SetProperty([&] { FOwner.SetForeColor(AValue); });

@@ -148,6 +148,7 @@ TEST_F(FontDialogTest, AnInvalidSizeIsReportedAndOkStaysOpen) {
     EXPECT_NE(form->result(), QDialog::Accepted);
     ASSERT_EQ(Messages->Errors.size(), 1u) << c.Text;
     EXPECT_EQ(Messages->Errors[0].second, c.Error);
+    EXPECT_EQ(form->FontSizeEdit()->text(), QString::fromLatin1(c.Text));
   }
 }
 
