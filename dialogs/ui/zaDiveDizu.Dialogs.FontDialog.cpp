@@ -10,11 +10,9 @@
 #include "view/zaDiveDizu.View.Core.Control.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <fontconfig/fontconfig.h>
