@@ -1,6 +1,6 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.FontDialog.h"
 
-#include "control/ui/zaDiveDizu.Control.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.SimpleControl.h"
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "foundation/zaDiveDizu.Options.Core.h"
@@ -76,7 +76,7 @@ TzaDiveDizuFontDialogForm::TzaDiveDizuFontDialogForm(QWidget* AOwner)
       FUnderlineColor(Named(new TdxColorEdit(), "cmbUnderlineColor")),
       FForeColorValue{FFontColor},
       FUnderlineColorValue{FUnderlineColor},
-      FPreview(Named(new TzaDiveDizuControl(), "srePreview")),
+      FPreview(Named(new TdxSimpleDiveDizuControl(), "srePreview")),
       FFontNameWarning(Named(new QLabel(), "liFontNameWarning")),
       FOk(Named(new QPushButton(), "btnOk")),
       FCancel(Named(new QPushButton(), "btnCancel")) {
