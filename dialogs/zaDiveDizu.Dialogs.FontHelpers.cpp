@@ -102,7 +102,10 @@ TdxFontStyleEditHelper::TdxFontStyleEditHelper(IdxHelperTextEdit* AEditControl, 
       FItems(AListControl),
       FFontsList(TdxFontCache::CreateSystemTrueTypeFonts()) {}
 
+// The same family again changes nothing, so a style the user is typing stays for the
+// check on OK.
 void TdxFontStyleEditHelper::SetFontFamilyName(const TdxString& AValue) {
+  if (AValue == FFontFamilyName && FItems->Count() > 0) return;
   FFontFamilyName = AValue;
   InitItems();
   UpdateControl();

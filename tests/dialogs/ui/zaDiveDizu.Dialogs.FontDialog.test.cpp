@@ -152,6 +152,17 @@ TEST_F(FontDialogTest, AnInvalidSizeIsReportedAndOkStaysOpen) {
   }
 }
 
+TEST_F(FontDialogTest, AStyleTheListDoesNotHoldKeepsTheDialogOpen) {
+  const auto form = Open();
+  TypeInto(*form->FontStyleEdit(), QStringLiteral("Heavy"));
+  Click(form->OkButton());
+  EXPECT_TRUE(form->isVisible());
+  ASSERT_EQ(Messages->Errors.size(), 1u);
+  TypeInto(*form->FontStyleEdit(), QStringLiteral("bold"));
+  Click(form->OkButton());
+  EXPECT_EQ(form->result(), QDialog::Accepted);
+}
+
 TEST_F(FontDialogTest, UnderlineWordsOnlyShowsSingleAndRestoresTheStyleBefore) {
   const auto form = Open();
   QCheckBox& wordsOnly = *form->CheckBox("cbUnderlineWordsOnly");
