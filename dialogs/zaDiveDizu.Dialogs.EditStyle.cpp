@@ -247,7 +247,7 @@ std::unique_ptr<TdxTabFormattingInfo> TdxEditStyleFormController::GetPreviewFirs
 // changed the preview paragraph's own ones.
 void TdxEditStyleFormController::ApplyTabsProperties(const TdxTabFormattingInfo& AOwnTabsBefore) {
   if (!FIntermediateParagraphStyle) return;
-  const TdxParagraph& paragraph = *PreviewPieceTable().GetParagraphs()->GetItem(0);
+  const auto& paragraph = static_cast<const TdxParagraph&>(*PreviewPieceTable().GetParagraphs()->GetItem(0));
   if (paragraph.GetOwnTabs()->Equals(AOwnTabsBefore)) return;
   FIntermediateParagraphStyle->OwnTabs().SetTabs(*paragraph.GetTabs());
 }
@@ -325,7 +325,7 @@ void TdxEditStyleFormController::ApplyStyleToParagraphs() {
 
 // Every run of the paragraph but its mark.
 void TdxEditStyleFormController::ApplyCharacterStyleToParagraph(int32_t AParagraphIndex, int32_t AStyleIndex) {
-  const TdxParagraph& paragraph = *PreviewPieceTable().GetParagraphs()->GetItem(AParagraphIndex);
+  const TdxSimpleParagraph& paragraph = *PreviewPieceTable().GetParagraphs()->GetItem(AParagraphIndex);
   if (paragraph.Length() < 2) return;
   PreviewPieceTable().ApplyCharacterStyle(paragraph.GetLogPosition(), paragraph.Length() - 1, AStyleIndex);
 }
@@ -334,7 +334,7 @@ void TdxEditStyleFormController::ChangePreviewControlCurrentStyle() {
   InUpdate(*FIntermediateModel, [&] {
     TdxParagraphStyleCollection& paragraphStyles = *FIntermediateModel->GetParagraphStyles();
     TdxCharacterStyleCollection& characterStyles = *FIntermediateModel->GetCharacterStyles();
-    TdxParagraph& sample = *PreviewPieceTable().GetParagraphs()->GetItem(1);
+    TdxSimpleParagraph& sample = *PreviewPieceTable().GetParagraphs()->GetItem(1);
     if (FIntermediateParagraphStyle) {
       sample.SetParagraphStyleIndex(paragraphStyles.IndexOf(FIntermediateParagraphStyle));
       ApplyCharacterStyleToParagraph(1, characterStyles.Count() - 1);

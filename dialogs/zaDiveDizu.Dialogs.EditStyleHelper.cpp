@@ -80,7 +80,7 @@ TzaDiveDizuTableLookTypes TdxEditStyleHelper::GetTableLookTypes(
 
 void TdxEditStyleHelper::ChangeConditionalType(TdxTable& ATable,
                                                const TzaDiveDizuConditionalTableStyleFormattingTypes& AAreas) {
-  ATable.Properties().SetTableLook(ATable.GetTableLook() + GetTableLookTypes(AAreas));
+  ATable.Properties().SetTableLook(ATable.GetTableLook() | GetTableLookTypes(AAreas));
 }
 
 // ---- TdxCharacterPropertyAccessor ----

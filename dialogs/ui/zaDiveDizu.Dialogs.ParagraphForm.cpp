@@ -2,6 +2,7 @@
 
 #include "dialogs/zaDiveDizu.Dialogs.Commands.h"
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
+#include "foundation/zaDiveDizu.Options.Core.h"
 #include "platform/Platform.Dialogs.h"
 
 #include <QCheckBox>
@@ -12,8 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-
-#include <cmath>
 
 namespace {
 
@@ -62,8 +61,6 @@ TdxNullableValue<bool> ReadCheckBox(const QCheckBox* ABox) {
 }
 
 bool IsEmpty(const TdxMeasurementUnitEdit* AEdit) { return AEdit->text().trimmed().isEmpty(); }
-
-bool SameValue(float AValue, float AExpected) { return std::fabs(AValue - AExpected) < 1e-4f; }
 
 bool IsSignificantNonMultiple(TdxNullableValue<L> AType) { return AType == L::Exactly || AType == L::AtLeast; }
 bool HasRememberedAt(TdxNullableValue<L> AType) { return AType == L::Multiple || IsSignificantNonMultiple(AType); }
@@ -354,11 +351,11 @@ void TzaDiveDizuParagraphDialogForm::UpdateParagraphSpacing() {
   const std::optional<double> amount = GetValueFromEditor(seAtSpacing);
   values.LineSpacing = amount ? TdxNullableValue<float>(static_cast<float>(*amount)) : std::nullopt;
   if (values.LineSpacingType == L::Multiple && values.LineSpacing) {
-    if (SameValue(*values.LineSpacing, 1))
+    if (SameValue(*values.LineSpacing, 1.0f))
       values.LineSpacingType = L::Single;
     else if (SameValue(*values.LineSpacing, 1.5f))
       values.LineSpacingType = L::Sesquialteral;
-    else if (SameValue(*values.LineSpacing, 2))
+    else if (SameValue(*values.LineSpacing, 2.0f))
       values.LineSpacingType = L::Double;
   }
   if (values.LineSpacingType && IsLineSpacingInsignificant(values.LineSpacingType)) values.LineSpacing.reset();

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace velmo::test {
 namespace {
