@@ -110,6 +110,8 @@ TzaDiveDizuEditStyleDialogForm::TzaDiveDizuEditStyleDialogForm(QWidget* AOwner)
   auto* fontBar = new QHBoxLayout();
   cmbFontEdit->setEditable(true);
   cmbFontSize->setEditable(true);
+  cmbFontSize->setInsertPolicy(QComboBox::NoInsert);
+  cmbFontEdit->setInsertPolicy(QComboBox::NoInsert);
   fontBar->addWidget(cmbFontEdit, 2);
   fontBar->addWidget(cmbFontSize, 1);
   fontBar->addWidget(cmbFontColor, 1);

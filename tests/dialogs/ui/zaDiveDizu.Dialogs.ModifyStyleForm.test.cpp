@@ -36,6 +36,7 @@ protected:
     Form = std::make_unique<TzaDiveDizuEditStyleDialogForm>(Control);
     Form->Initialize(TdxEditStyleFormControllerParameters(Control, {AParagraphIndex, AParagraphStyle, ACharacterStyle}));
     Form->show();
+    ProcessEvents();
     return *Form;
   }
   static QStringList Items(const QComboBox* ACombo) {
@@ -99,9 +100,13 @@ TEST_F(ModifyStyleDialogTest, TheStyleNameMustNotBeAnotherParagraphStylesName) {
     Ok();
     EXPECT_EQ(Form->result() == QDialog::Accepted, test.Accepted) << test.Name.toStdString();
     EXPECT_EQ(Messages->Warned.size(), test.Accepted ? 0u : 1u) << test.Name.toStdString();
-    if (!test.Accepted) EXPECT_EQ(Messages->Warned[0].second, u"This style name already exists.");
+    if (!test.Accepted) {
+      EXPECT_EQ(Messages->Warned[0].second, u"This style name already exists.");
+    }
     Form->reject();
-    if (test.Accepted) EXPECT_EQ(ToDialogText(Quote->StyleName()), test.Name);
+    if (test.Accepted) {
+      EXPECT_EQ(ToDialogText(Quote->StyleName()), test.Name);
+    }
   }
 }
 

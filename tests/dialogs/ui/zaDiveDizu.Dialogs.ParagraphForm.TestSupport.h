@@ -16,6 +16,10 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+
+// Readable failures of QString comparisons.
+inline void PrintTo(const QString& AText, std::ostream* AStream) { *AStream << '"' << AText.toStdString() << '"'; }
 
 namespace velmo::test {
 

@@ -29,6 +29,7 @@ protected:
     Form = std::make_unique<TzaDiveDizuParagraphDialogForm>(Control);
     Form->Initialize(TdxParagraphFormControllerParameters(Control, TdxMergedParagraphProperties(info, AOptions)));
     Form->show();
+    ProcessEvents();
     return *Form;
   }
   const TdxMergedParagraphProperties& Result() const {
@@ -223,7 +224,8 @@ TEST_F(ParagraphDialogTest, AnInvalidMeasurementWarnsFocusesTheEditorAndKeepsThe
     ASSERT_EQ(Messages->Warned.size(), 1u);
     EXPECT_EQ(ToDialogText(Messages->Warned[0].second), test.Warning);
     EXPECT_EQ(form.tabs->currentIndex(), 0);
-    EXPECT_TRUE(test.Editor(form)->hasFocus() || test.Editor(form)->findChild<QLineEdit*>()->hasFocus());
+    QWidget* focused = form.focusWidget();
+    EXPECT_TRUE(focused == test.Editor(form) || focused == test.Editor(form)->findChild<QLineEdit*>());
     form.reject();
   }
 }

@@ -23,6 +23,7 @@ protected:
     Form = std::make_unique<TzaDiveDizuTabsDialogForm>(Control);
     Form->Initialize(TdxTabsFormControllerParameters(Control, {TdxTabFormattingInfo(ATabs), ADefaultTabWidth}));
     Form->show();
+    ProcessEvents();
     return *Form;
   }
   const TdxTabsFormValues& Result() const {
@@ -37,6 +38,10 @@ protected:
     QStringList result;
     for (int i = 0; i < Form->lbTabStopPosition->count(); ++i) result << Form->lbTabStopPosition->item(i)->text();
     return result;
+  }
+  // On its indicator: a click beside the caption does not count.
+  static void ClickRadio(QRadioButton* AButton) {
+    QTest::mouseClick(AButton, Qt::LeftButton, {}, QPoint(6, AButton->height() / 2));
   }
   void ClickListItem(int32_t AIndex) {
     QListWidget& list = *Form->lbTabStopPosition;
@@ -83,8 +88,8 @@ TEST_F(TabsDialogTest, SettingAPositionWithinFourTwipsOfAStopAddsNothingAndShows
 TEST_F(TabsDialogTest, SetAddsAStopWithTheCheckedAlignmentAndLeader) {
   TzaDiveDizuTabsDialogForm& form = Open({TdxTabInfo(Centimeters(1))});
   Type(form.teTabStopPosition, QStringLiteral("4,5"));
-  QTest::mouseClick(form.rbAlignment[3], Qt::LeftButton);
-  QTest::mouseClick(form.rbLeader[1], Qt::LeftButton);
+  ClickRadio(form.rbAlignment[3]);
+  ClickRadio(form.rbLeader[1]);
   QTest::mouseClick(form.btnSet, Qt::LeftButton);
   const TdxTabFormattingInfo& tabs = form.TabsController().TabFormattingInfo();
   ASSERT_EQ(tabs.GetCount(), 2);
@@ -95,7 +100,7 @@ TEST_F(TabsDialogTest, SetAddsAStopWithTheCheckedAlignmentAndLeader) {
 TEST_F(TabsDialogTest, ATypedPositionWithRightBecomesARightStopOnOk) {
   TzaDiveDizuTabsDialogForm& form = Open({});
   Type(form.teTabStopPosition, QStringLiteral("3"));
-  QTest::mouseClick(form.rbAlignment[2], Qt::LeftButton);
+  ClickRadio(form.rbAlignment[2]);
   QTest::mouseClick(form.btnOk, Qt::LeftButton);
   EXPECT_EQ(form.result(), QDialog::Accepted);
   ASSERT_EQ(Result().TabInfo.GetCount(), 1);
@@ -105,7 +110,7 @@ TEST_F(TabsDialogTest, ATypedPositionWithRightBecomesARightStopOnOk) {
 TEST_F(TabsDialogTest, ChoosingAnAlignmentChangesTheShownStop) {
   TzaDiveDizuTabsDialogForm& form = Open({TdxTabInfo(Centimeters(1)), TdxTabInfo(Centimeters(2))});
   ClickListItem(1);
-  QTest::mouseClick(form.rbAlignment[1], Qt::LeftButton);
+  ClickRadio(form.rbAlignment[1]);
   const TdxTabFormattingInfo& tabs = form.TabsController().TabFormattingInfo();
   ASSERT_EQ(tabs.GetCount(), 2);
   EXPECT_EQ(tabs.GetItem(0).Alignment(), A::Left);
@@ -153,7 +158,7 @@ TEST_F(TabsDialogTest, AnInvalidPositionIsReportedAndKeepsTheDialogOpen) {
   for (const TCase& test : cases) {
     TzaDiveDizuTabsDialogForm& form = Open({});
     Type(form.teTabStopPosition, test.Text);
-    QTest::keyClick(form.teTabStopPosition, Qt::Key_Tab);
+    QTest::keyClick(form.teTabStopPosition, Qt::Key_Return);
     EXPECT_EQ(ToDialogText(form.PositionError()), test.Error);
     EXPECT_EQ(form.teTabStopPosition->toolTip(), test.Error);
     QTest::mouseClick(form.btnOk, Qt::LeftButton);
