@@ -120,11 +120,15 @@ TEST_F(ModifyStyleDialogTest, TheBasedOnListNeverOffersTheStyleOrOneBasedOnIt) {
 }
 
 TEST_F(ModifyStyleDialogTest, ACentredStyleShowsCenterChecked) {
-  InModelUpdate([&] { Quote->ParagraphProperties().SetAlignment(TzaDiveDizuParagraphAlignment::Center); });
+  InModelUpdate([&] {
+    Quote->ParagraphProperties().SetAlignment(TzaDiveDizuParagraphAlignment::Center);
+    Quote->ParagraphProperties().SetLineSpacingType(TzaDiveDizuParagraphLineSpacing::Double);
+  });
   TzaDiveDizuEditStyleDialogForm& form = Open(Quote);
   EXPECT_TRUE(form.aToggleParagraphAlignmentCenter->isChecked());
   EXPECT_FALSE(form.aToggleParagraphAlignmentLeft->isChecked());
-  EXPECT_TRUE(form.aSetSingleParagraphSpacing->isChecked());
+  EXPECT_TRUE(form.aSetDoubleParagraphSpacing->isChecked());
+  EXPECT_FALSE(form.aSetSingleParagraphSpacing->isChecked());
 }
 
 TEST_F(ModifyStyleDialogTest, DecreaseIndentBelowOneStepGivesZero) {
