@@ -3,12 +3,14 @@
 #include "control/ui/zaDiveDizu.Control.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.ParagraphForm.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.ParagraphForm.TestSupport.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.TabsForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.Commands.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
+#include <QListWidget>
 #include <QToolButton>
 
 namespace velmo::test {
@@ -237,6 +239,46 @@ TEST_F(ModifyStyleDialogTest, TheParagraphDialogKeepsTheStylesTabStops) {
   const std::unique_ptr<TdxTabFormattingInfo> tabs = Quote->GetTabs();
   ASSERT_EQ(tabs->GetCount(), 1);
   EXPECT_EQ(tabs->GetItem(0).Position(), Centimeters(2));
+}
+
+// Stops set through the Paragraph dialog's own Tabs button do reach the style.
+TEST_F(ModifyStyleDialogTest, TabStopsSetFromTheParagraphDialogReachTheStyle) {
+  TzaDiveDizuEditStyleDialogForm& form = Open(Quote);
+  WhenShown<TzaDiveDizuParagraphDialogForm>([](TzaDiveDizuParagraphDialogForm& AParagraph) {
+    WhenShown<TzaDiveDizuTabsDialogForm>([](TzaDiveDizuTabsDialogForm& ATabs) {
+      Type(ATabs.teTabStopPosition, QStringLiteral("4"));
+      QTest::mouseClick(ATabs.btnOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(AParagraph.btnTabs, Qt::LeftButton);
+  });
+  form.aParagraphDialog->trigger();
+  Ok();
+  const std::unique_ptr<TdxTabFormattingInfo> tabs = Quote->GetTabs();
+  ASSERT_EQ(tabs->GetCount(), 1);
+  EXPECT_EQ(tabs->GetItem(0).Position(), Centimeters(4));
+}
+
+TEST_F(ModifyStyleDialogTest, TheTabsMenuEditsTheStylesStops) {
+  InModelUpdate([&] { Quote->OwnTabs().SetTabs(TdxTabFormattingInfo({TdxTabInfo(Centimeters(1))})); });
+  TzaDiveDizuEditStyleDialogForm& form = Open(Quote);
+  QStringList shown;
+  WhenShown<TzaDiveDizuTabsDialogForm>([&](TzaDiveDizuTabsDialogForm& ATabs) {
+    for (int i = 0; i < ATabs.lbTabStopPosition->count(); ++i) shown << ATabs.lbTabStopPosition->item(i)->text();
+    Type(ATabs.teTabStopPosition, QStringLiteral("3"));
+    QTest::mouseClick(ATabs.btnOk, Qt::LeftButton);
+  });
+  form.aTabsDialog->trigger();
+  EXPECT_EQ(shown, QStringList{QStringLiteral("1 cm")});
+  QTest::mouseClick(form.btnCancel, Qt::LeftButton);
+  EXPECT_EQ(Quote->GetTabs()->GetCount(), 1);
+  Open(Quote);
+  WhenShown<TzaDiveDizuTabsDialogForm>([&](TzaDiveDizuTabsDialogForm& ATabs) {
+    Type(ATabs.teTabStopPosition, QStringLiteral("3"));
+    QTest::mouseClick(ATabs.btnOk, Qt::LeftButton);
+  });
+  Form->aTabsDialog->trigger();
+  Ok();
+  EXPECT_EQ(Quote->GetTabs()->GetCount(), 2);
 }
 
 TEST_F(ModifyStyleDialogTest, SwitchingTheCurrentStyleEditsTheOtherStyle) {
