@@ -98,12 +98,20 @@ TzaDiveDizuEditStyleDialogForm::TzaDiveDizuEditStyleDialogForm(QWidget* AOwner)
 
   auto* properties = new QFormLayout();
   LayoutRoot()->addLayout(properties);
-  for (const auto& [name, editor] : {std::pair<const char*, QWidget*>{"lblCurrentStyle", cmbCurrentStyle},
+  // Rows without an editor are the group separators.
+  for (const auto& [name, editor] : {std::pair<const char*, QWidget*>{"lblSelectedStyle", nullptr},
+                                     {"lblCurrentStyle", cmbCurrentStyle},
+                                     {"lblProperties", nullptr},
                                      {"lblName", edtName},
                                      {"lblParent", cmbParent},
-                                     {"lblNextStyle", cmbNextStyle}}) {
+                                     {"lblNextStyle", cmbNextStyle},
+                                     {"lblFormatting", nullptr}}) {
     auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
+    if (!editor) {
+      properties->addRow(label);
+      continue;
+    }
     label->setBuddy(editor);
     properties->addRow(label, editor);
   }
@@ -236,6 +244,9 @@ std::unique_ptr<TdxFormController> TzaDiveDizuEditStyleDialogForm::CreateControl
 void TzaDiveDizuEditStyleDialogForm::ApplyLocalization() {
   setWindowTitle(Text(szaDiveDizuEditStyleDialogForm));
   const std::pair<const char*, const TdxResourceString*> labels[] = {
+      {"lblSelectedStyle", &szaDiveDizuEditStyleDialogSelectedStyle},
+      {"lblProperties", &szaDiveDizuEditStyleDialogProperties},
+      {"lblFormatting", &szaDiveDizuEditStyleDialogFormatting},
       {"lblCurrentStyle", &szaDiveDizuEditStyleDialogCurrentStyle},
       {"lblName", &szaDiveDizuEditStyleDialogName},
       {"lblParent", &szaDiveDizuEditStyleDialogStyleBasedOn},
