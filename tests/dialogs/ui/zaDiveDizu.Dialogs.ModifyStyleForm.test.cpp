@@ -172,6 +172,20 @@ TEST_F(ModifyStyleDialogTest, UnderlyingPropertiesRemoveACharacterStylesParent) 
   EXPECT_EQ(strong->Parent(), nullptr);
 }
 
+// A value equal to what the parent gives is inherited, not stored on the style.
+TEST_F(ModifyStyleDialogTest, AValueEqualToTheParentsIsInheritedNotStored) {
+  InModelUpdate([&] { Quote->CharacterProperties().SetFontBold(true); });
+  ASSERT_TRUE(Quote->CharacterProperties().GetUseFontBold());
+  TzaDiveDizuEditStyleDialogForm& form = Open(Quote);
+  ASSERT_TRUE(form.aToggleFontBold->isChecked());
+  form.aToggleFontBold->trigger();
+  form.aToggleFontItalic->trigger();
+  Ok();
+  EXPECT_FALSE(Quote->CharacterProperties().GetUseFontBold());
+  EXPECT_FALSE(Quote->GetMergedWithDefaultCharacterProperties()->Info().GetFontBold());
+  EXPECT_TRUE(Quote->CharacterProperties().GetUseFontItalic());
+}
+
 TEST_F(ModifyStyleDialogTest, CancelLeavesTheDocumentAsItWas) {
   const int32_t steps = History().GetCount();
   TzaDiveDizuEditStyleDialogForm& form = Open(Quote);
@@ -201,7 +215,7 @@ TEST_F(ModifyStyleDialogTest, OkThroughTheCommandIsOneUndoStep) {
   EXPECT_EQ(Quote->NextParagraphStyle(), Normal());
   EXPECT_EQ(History().GetCount(), steps + 1);
   History().Undo();
-  EXPECT_FALSE(Quote->GetMergedCharacterProperties()->Info().GetFontBold());
+  EXPECT_FALSE(Quote->GetMergedWithDefaultCharacterProperties()->Info().GetFontBold());
   EXPECT_NE(Quote->ParagraphProperties().GetAlignment(), TzaDiveDizuParagraphAlignment::Justify);
 }
 
