@@ -6,6 +6,7 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.TabsForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.Commands.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -305,6 +306,58 @@ TEST_F(ModifyStyleDialogTest, SwitchingTheCurrentStyleEditsTheOtherStyle) {
   Ok();
   EXPECT_EQ(Emphasis->StyleName(), u"Stress");
   EXPECT_EQ(Quote->StyleName(), u"Quote");
+}
+
+}  // namespace
+}  // namespace velmo::test
+
+namespace velmo::test {
+namespace {
+
+class StyleAccessorTest : public TParagraphDialogsTest {
+protected:
+  void SetUp() override {
+    TParagraphDialogsTest::SetUp();
+    SetText(u"x");
+    InModelUpdate([&] { Table = MainStory().InsertTable(0, 2, 2); });
+  }
+  TdxTableCellProperties& Cell() const { return Table->Rows().GetItem(0)->Cells().GetItem(0)->Properties(); }
+  TdxTable* Table = nullptr;
+};
+
+// A cell value equal to a parent value the parent uses is inherited; any other is stored.
+TEST_F(StyleAccessorTest, ACellValueIsStoredOnlyWhereItIsNotInherited) {
+  auto parent = std::make_unique<TdxTableCellGeneralSettingsInfo>();
+  parent->SetVerticalAlignment(TdxVerticalAlignment::Center);
+  const TdxTableCellPropertiesOptions usesAlignment(TdxTableCellPropertiesOptions::MaskUseVerticalAlignment);
+  InModelUpdate([&] {
+    TdxTableCellPropertyAccessor(Cell(), parent->Clone(), usesAlignment).ChangeVerticalAlignment(TdxVerticalAlignment::Center);
+  });
+  EXPECT_FALSE(Cell().GetUse(TdxTableCellPropertiesOptions::MaskUseVerticalAlignment));
+  InModelUpdate([&] {
+    TdxTableCellPropertyAccessor(Cell(), parent->Clone(), TdxTableCellPropertiesOptions())
+        .ChangeVerticalAlignment(TdxVerticalAlignment::Center);
+  });
+  EXPECT_TRUE(Cell().GetUse(TdxTableCellPropertiesOptions::MaskUseVerticalAlignment));
+  InModelUpdate([&] {
+    TdxTableCellPropertyAccessor(Cell(), nullptr, usesAlignment).ChangeBackgroundColor(0xFF00FF00);
+  });
+  EXPECT_TRUE(Cell().GetUse(TdxTableCellPropertiesOptions::MaskUseBackgroundColor));
+  EXPECT_EQ(Cell().GetBackgroundColor(), 0xFF00FF00u);
+}
+
+TEST_F(StyleAccessorTest, ConditionalAreasAddToTheTablesLook) {
+  using TLook = TzaDiveDizuTableLookType;
+  InModelUpdate([&] { Table->Properties().SetTableLook({}); });
+  InModelUpdate([&] {
+    TdxEditStyleHelper::ChangeConditionalType(*Table, {TzaDiveDizuConditionalTableStyleFormattingType::BottomRightCell});
+  });
+  EXPECT_EQ(Table->GetTableLook(), (TzaDiveDizuTableLookTypes{TLook::ApplyLastRow, TLook::ApplyLastColumn}));
+  InModelUpdate([&] {
+    TdxEditStyleHelper::ChangeConditionalType(*Table, {TzaDiveDizuConditionalTableStyleFormattingType::FirstRow});
+  });
+  EXPECT_EQ(Table->GetTableLook(),
+            (TzaDiveDizuTableLookTypes{TLook::ApplyFirstRow, TLook::ApplyLastRow, TLook::ApplyLastColumn}));
 }
 
 }  // namespace
