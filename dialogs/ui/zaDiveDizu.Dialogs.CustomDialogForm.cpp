@@ -23,7 +23,11 @@ TzaDiveDizuCustomDialogForm::TzaDiveDizuCustomDialogForm(QWidget* AOwner)
   FLayoutRoot->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-TzaDiveDizuCustomDialogForm::~TzaDiveDizuCustomDialogForm() = default;
+// Closing hides the dialog, and an editor losing the focus then would run its handlers on
+// what is already gone: the controls are silenced first.
+TzaDiveDizuCustomDialogForm::~TzaDiveDizuCustomDialogForm() {
+  for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
+}
 
 void TzaDiveDizuCustomDialogForm::Initialize(const TdxFormControllerParameters& AControllerParameters) {
   FController = CreateController(AControllerParameters);
