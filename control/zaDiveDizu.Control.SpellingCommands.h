@@ -15,6 +15,7 @@
 
 class IdxInnerControl;
 class IdxSpellChecker3;
+class IdxUnknown;
 class TdxMisspelledInterval;
 class TdxSpellCheckerDiveDizuControlTextController;
 

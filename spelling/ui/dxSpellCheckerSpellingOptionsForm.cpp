@@ -51,8 +51,8 @@ bool IsUserDictionary(const TdxCustomSpellCheckerDictionary& ADictionary) {
 
 std::u16string LanguageDescription(TdxLanguageId ALanguage) {
   const QLocale locale(QString::fromStdString(LanguageLocaleName(ALanguage)));
-  return Us(QLocale::languageToString(locale.language()) + u" (" + QLocale::territoryToString(locale.territory()) +
-            u")");
+  return Us(QLocale::languageToString(locale.language()) + QStringLiteral(" (") +
+            QLocale::territoryToString(locale.territory()) + QStringLiteral(")"));
 }
 
 }  // namespace

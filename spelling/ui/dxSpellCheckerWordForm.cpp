@@ -10,7 +10,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QHBoxLayout>
+#include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -186,13 +189,13 @@ void TfmSpellCheckerWordForm::UpdateButtons() {
   const bool editing = IsEditing();
   const bool repeated = IsRepeatedWord();
   const bool deleteMode = IsDeleteMode();
-  const TdxSpellCheckerWordCheckMode* mode = CheckMode();
+  TdxSpellCheckerWordCheckMode* mode = CheckMode();
   btnChange->setEnabled(FHasSuggestions || deleteMode || editing);
   btnChangeAll->setEnabled((FHasSuggestions || editing) && !deleteMode);
   lbxSuggestions->setEnabled(!editing && FHasSuggestions);
   btnIgnoreAll->setEnabled(!editing && !repeated);
   btnAdd->setEnabled(!editing && !repeated && FSpellChecker && FSpellChecker->HasEnabledUserDictionary());
-  btnUndo->setEnabled(mode && const_cast<TdxSpellCheckerWordCheckMode*>(mode)->CanUndo());
+  btnUndo->setEnabled(mode && mode->CanUndo());
   btnChange->setText(Qs(GetResString(deleteMode ? sdxSpellCheckerDeleteButton : sdxSpellCheckerChangeButton)));
   btnChangeAll->setText(Qs(GetResString(deleteMode ? sdxSpellCheckerDeleteAllButton : sdxSpellCheckerChangeAllButton)));
 }

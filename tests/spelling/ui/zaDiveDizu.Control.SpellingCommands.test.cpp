@@ -4,8 +4,10 @@
 
 #include "SpellingControlTestSupport.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "control/ui/zaDiveDizu.Control.MenuBuilder.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
 
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -191,6 +193,31 @@ TEST_F(SpellingCommandsTest, TheFactoryMakesASuggestionOrTheEntryWithoutOne) {
   EXPECT_EQ(one->GetId(), Id::ReplaceMisspelling);
   EXPECT_EQ(one->GetObjectMenuCaption(), u"chyba");
   EXPECT_TRUE(Enabled(*one));
+}
+
+// A real right click over the misspelled word, as the desktop sends it.
+TEST_F(SpellingCommandsTest, TheContextMenuOverAMisspellingOffersLiveSpellingEntries) {
+  Start(u"Tohle je chzba.");
+  Select(11, 11);
+  QTest::mouseClick(Form.windowHandle(), Qt::RightButton, Qt::NoModifier, Control->mapTo(&Form, QPoint(60, 60)));
+  ProcessEvents();
+  QMenu& menu = Control->GetContentPopupMenu().Adapter().Menu();
+  std::vector<std::string> captions;
+  for (QAction* action : menu.actions()) captions.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+  const auto firstSeparator = std::find(captions.begin(), captions.end(), "-");
+  const auto suggestions = firstSeparator - captions.begin();
+  EXPECT_GE(suggestions, 1);
+  EXPECT_LE(suggestions, Checker->CheckAsYouTypeOptions().SuggestionCount());
+  EXPECT_EQ(Checker->CheckAsYouTypeOptions().SuggestionCount(), 5);
+  const std::vector<std::string> actions(firstSeparator, std::min(firstSeparator + 8, captions.end()));
+  EXPECT_EQ(actions, (std::vector<std::string>{"-", "Ignore", "Ignore All", "Add to Dictionary", "-", "AutoCorrect",
+                                               "Spelling", "-"}));
+  for (QAction* action : menu.actions()) EXPECT_TRUE(action->isSeparator() || action->isEnabled()) << action->text().toStdString();
+  const QString first = menu.actions().front()->text();
+  menu.actions().front()->trigger();
+  menu.close();
+  WaitForSpellCheck();
+  EXPECT_EQ(Text(), u"Tohle je " + first.toStdU16String() + u".");
 }
 
 }  // namespace velmo::test
