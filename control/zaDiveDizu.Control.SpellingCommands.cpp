@@ -1,6 +1,7 @@
 #include "control/zaDiveDizu.Control.SpellingCommands.h"
 
 #include "commands/zaDiveDizu.Commands.ChangeProperties.Character.h"
+#include "commands/zaDiveDizu.Commands.IDs.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"

@@ -1,6 +1,7 @@
 #include "spelling/ui/dxSpellCheckerDialogs.h"
 
 #include "spelling/dxSpellChecker.h"
+#include "spelling/dxSpellCheckerAutoCorrectOptions.h"
 #include "spelling/dxSpellCheckerCheckModes.h"
 #include "spelling/ui/dxCustomDictionaryForm.h"
 #include "spelling/ui/dxSpellCheckerAutoCorrectOptionsForm.h"

@@ -71,7 +71,9 @@ TEST_F(SpellingCommandsTest, WithNoSpellCheckerRegisteredEveryCommandIsDisabled)
   ASSERT_TRUE(Enabled(Id::IgnoreMisspelling));
   TdxSpellCheckerInstance::SetInstance(nullptr);
   for (const TCommandRow& row : CommandRows)
-    if (row.CommandId != Id::AutoCorrectPlaceholder) EXPECT_FALSE(Enabled(row.CommandId)) << row.Number;
+    if (row.CommandId != Id::AutoCorrectPlaceholder) {
+      EXPECT_FALSE(Enabled(row.CommandId)) << row.Number;
+    }
   TdxSpellCheckerInstance::SetInstance(Checker.get());
 }
 
