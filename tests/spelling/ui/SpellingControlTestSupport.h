@@ -17,6 +17,9 @@
 #include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QTest>
 
 #include <memory>
 #include <string>
@@ -33,6 +36,24 @@ struct TMark {
 
 inline void PrintTo(const TMark& AMark, std::ostream* AStream) {
   *AStream << "[" << AMark.Start << ", " << AMark.End << ") " << static_cast<int>(AMark.Error);
+}
+
+// Typing any characters, also those without a key of their own on a US keyboard: each
+// arrives as a key press carrying its text (a line break as Return).
+inline void TypeText(QWidget* AWidget, const QString& AText) {
+  for (const QChar character : AText) {
+    const bool lineBreak = character == u'\n';
+    const int key = lineBreak ? Qt::Key_Return : 0;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, lineBreak ? QString(u'\r') : QString(character));
+    QApplication::sendEvent(AWidget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString());
+    QApplication::sendEvent(AWidget, &release);
+  }
+}
+
+// A click on the box itself: a check box stretched by its layout answers only there.
+inline void ClickCheckBox(QAbstractButton* ABox) {
+  QTest::mouseClick(ABox, Qt::LeftButton, {}, QPoint(6, ABox->height() / 2));
 }
 
 inline TdxHunspellDictionary* AddCzechDictionary(TdxCustomSpellChecker& AChecker) {

@@ -1,6 +1,7 @@
 // The auto-correct options and exceptions dialogs over the spell checker's options.
 #include "spelling/ui/dxSpellCheckerAutoCorrectOptionsForm.h"
 
+#include "SpellingControlTestSupport.h"
 #include "spelling/dxSpellChecker.h"
 #include "spelling/dxSpellCheckerAutoCorrectOptions.h"
 #include "view/ui/WidgetTestApplication.h"
@@ -82,7 +83,7 @@ TEST_F(AutoCorrectOptionsDialogTest, TheSameWithDisablesTheOperationAnotherMakes
 
 TEST_F(AutoCorrectOptionsDialogTest, AddAndDeleteChangeTheListAtOnce) {
   Type(Form->teReplace, "dobrz");
-  Type(Form->teWith, "dobrý");
+  Type(Form->teWith, "dobry");
   EXPECT_EQ(Form->btnOperation->text(), "&Add");
   QTest::mouseClick(Form->btnOperation, Qt::LeftButton);
   EXPECT_EQ(Options().Replacements().Count(), 3);
@@ -104,7 +105,8 @@ TEST_F(AutoCorrectOptionsDialogTest, ClickingAnItemCopiesItsPair) {
 
 TEST_F(AutoCorrectOptionsDialogTest, CancelKeepsTheOldSwitchesButTheListChanges) {
   const bool sentenceCaps = Options().CorrectSentenceCaps();
-  QTest::mouseClick(Form->cbCorrectSentenceCaps, Qt::LeftButton);
+  ClickCheckBox(Form->cbCorrectSentenceCaps);
+  ASSERT_NE(Form->cbCorrectSentenceCaps->isChecked(), sentenceCaps);
   Type(Form->teReplace, "xyz");
   Type(Form->teWith, "xyzw");
   QTest::mouseClick(Form->btnOperation, Qt::LeftButton);
@@ -116,7 +118,7 @@ TEST_F(AutoCorrectOptionsDialogTest, CancelKeepsTheOldSwitchesButTheListChanges)
 
 TEST_F(AutoCorrectOptionsDialogTest, OkWritesTheSwitches) {
   const bool initialCaps = Options().CorrectInitialCaps();
-  QTest::mouseClick(Form->cbCorrectInitialCaps, Qt::LeftButton);
+  ClickCheckBox(Form->cbCorrectInitialCaps);
   QTest::mouseClick(Form->btnOk, Qt::LeftButton);
   EXPECT_EQ(Options().CorrectInitialCaps(), !initialCaps);
 }
@@ -194,7 +196,7 @@ TEST_F(AutoCorrectExceptionsDialogTest, ValidCandidatesOfEachList) {
 
 TEST_F(AutoCorrectExceptionsDialogTest, OkWritesAutoIncludeAndCloseKeepsIt) {
   const bool before = Options().FirstLetterExceptions().AutoInclude();
-  QTest::mouseClick(FirstLetter().cbAutoInclude, Qt::LeftButton);
+  ClickCheckBox(FirstLetter().cbAutoInclude);
   QTest::mouseClick(Form->btnClose, Qt::LeftButton);
   EXPECT_EQ(Options().FirstLetterExceptions().AutoInclude(), before);
   Form->show();

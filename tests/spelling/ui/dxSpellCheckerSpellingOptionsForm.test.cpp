@@ -88,7 +88,7 @@ TEST_F(SpellingOptionsDialogTest, UncheckingALanguageAndApplyDisablesItsMainDict
   EXPECT_FALSE(Checker.HasWordInDictionaries(u"chyba"));
   EXPECT_TRUE(Checker.HasWordInDictionaries(u"word"));
   EXPECT_FALSE(form.btnApply->isEnabled());
-  QTest::mouseClick(form.cbIgnoreEmails, Qt::LeftButton);
+  ClickCheckBox(form.cbIgnoreEmails);
   EXPECT_TRUE(form.btnApply->isEnabled());
 }
 
@@ -97,13 +97,13 @@ TEST_F(SpellingOptionsDialogTest, OkSavesTheCheckBoxesAndCancelLeavesThem) {
   {
     TfmSpellCheckerSpellingOptionsForm form(&Checker);
     Show(form);
-    QTest::mouseClick(form.cbIgnoreRepeatedWords, Qt::LeftButton);
+    ClickCheckBox(form.cbIgnoreRepeatedWords);
     QTest::mouseClick(form.btnCancel, Qt::LeftButton);
   }
   EXPECT_EQ(Checker.SpellingOptions().IgnoreRepeatedWords(), before);
   TfmSpellCheckerSpellingOptionsForm form(&Checker);
   Show(form);
-  QTest::mouseClick(form.cbIgnoreRepeatedWords, Qt::LeftButton);
+  ClickCheckBox(form.cbIgnoreRepeatedWords);
   QTest::mouseClick(form.btnOk, Qt::LeftButton);
   EXPECT_EQ(Checker.SpellingOptions().IgnoreRepeatedWords(), !before);
   EXPECT_EQ(form.result(), QDialog::Accepted);
@@ -139,7 +139,7 @@ TEST_F(SpellingOptionsDialogTest, WordsTypedIntoTheCustomDictionarySurviveUnload
     EXPECT_FALSE(form.btnOk->isEnabled());
     form.meDictionary->setFocus();
     form.meDictionary->selectAll();
-    QTest::keyClicks(form.meDictionary, QString::fromUtf8("žluťoučký\nkůň\nΕλλάδα"));
+    TypeText(form.meDictionary, QString::fromUtf8("žluťoučký\nkůň\nΕλλάδα"));
     EXPECT_TRUE(form.btnOk->isEnabled());
     QTest::mouseClick(form.btnOk, Qt::LeftButton);
   }
@@ -157,7 +157,7 @@ TEST_F(SpellingOptionsDialogTest, CancelInTheCustomDictionaryChangesNothing) {
   User->AddWord(u"stará");
   TfmCustomDictionaryForm form(User);
   form.show();
-  QTest::keyClicks(form.meDictionary, "\nnové");
+  TypeText(form.meDictionary, QString::fromUtf8("\nnové"));
   QTest::mouseClick(form.btnCancel, Qt::LeftButton);
   EXPECT_FALSE(User->HasWord(u"nové"));
   EXPECT_TRUE(User->HasWord(u"stará"));

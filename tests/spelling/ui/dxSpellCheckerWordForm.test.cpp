@@ -200,16 +200,21 @@ TEST_F(WordSpellingDialogTest, ChangeAfterEditingOtherTextReplacesTheWholeSenten
   EXPECT_EQ(Text(), u"Toto je chyba.");
 }
 
-TEST_F(WordSpellingDialogTest, AnInlinePicturesMarkShowsAsAControlCharacterAndComesBackUnchanged) {
-  Start(u"Tohle je chzba a chzba.");
-  InsertPicture(5);
+// An object mark ends a sentence, so the sentence shown stops before the picture; the
+// picture stays where it was when the words around it change.
+TEST_F(WordSpellingDialogTest, AnInlinePictureStaysInPlaceWhenTheWordsAroundItChange) {
+  Start(u"Tohle je chzba a  chzba.");
+  InsertPicture(17);
+  const int32_t length = MainStory().GetDocumentEndLogPosition();
+  ASSERT_EQ(length, 25);
   RunWordSpelling([](TForm& AForm) {
-    EXPECT_EQ(Sentence(AForm), u"Tohle\u0008 je chzba a chzba.");
-    TypeOver(AForm, 10, 15, "chyba");
+    EXPECT_EQ(Sentence(AForm), u"Tohle je chzba a ");
+    TypeOver(AForm, 9, 14, "chyba");
     Click(AForm.btnChangeAll);
   });
   EXPECT_TRUE(Dialogs->Warned.empty());
-  EXPECT_EQ(Text(), u"Tohle\uFFFC je chyba a chyba.");
+  EXPECT_EQ(Text(), u"Tohle je chyba a  chyba.");
+  EXPECT_EQ(MainStory().GetDocumentEndLogPosition(), length);
 }
 
 TEST_F(WordSpellingDialogTest, TheInstalledDialogRunsModallyAndCancelStopsTheCheck) {
