@@ -1,5 +1,7 @@
 #include "spelling/ui/dxSpellCheckerDialogs.h"
 
+#include "platform/Platform.Dialogs.h"
+#include "platform/Platform.Exceptions.h"
 #include "spelling/dxSpellChecker.h"
 #include "spelling/dxSpellCheckerAutoCorrectOptions.h"
 #include "spelling/dxSpellCheckerCheckModes.h"
@@ -82,8 +84,14 @@ void TdxCustomSpellCheckerForm::showEvent(QShowEvent* AEvent) {
       QGuiApplication::restoreOverrideCursor();
     }
   } restore{this};
-  Initialize();
-  FInitialized = true;
+  // An exception must not cross Qt's event delivery: the failure is shown and the form closed.
+  try {
+    Initialize();
+    FInitialized = true;
+  } catch (const EPlatformException& AError) {
+    GetMessageBox().ShowError(GetApplicationTitle(), AError.Message(), this);
+    QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+  }
 }
 
 // ---- the entry points ----
