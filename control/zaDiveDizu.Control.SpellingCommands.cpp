@@ -6,6 +6,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "model/zaDiveDizu.DocumentModel.SpellCheckerIntervals.h"
+#include "platform/Platform.Dialogs.h"
 #include "spelling/dxSpellCheckerAutoCorrectOptions.h"
 #include "spelling/dxSpellCheckerCore.h"
 #include "spelling/zaDiveDizu.SpellChecker.TextController.h"
@@ -186,7 +187,15 @@ bool TdxAddWordToDictionaryCommand::CanExecuteCommand() {
 
 void TdxAddWordToDictionaryCommand::ExecuteCore() { SpellChecker()->AddWordToUserDictionary(MisspelledWord()); }
 
-void TdxCheckSpellingCommand::ExecuteCore() { SpellChecker()->Check(dynamic_cast<IdxUnknown*>(DiveDizuControl())); }
+// The checker's own refusal (no dictionary to check with) is the user's news, not a crash
+// of the menu or button that ran the command.
+void TdxCheckSpellingCommand::ExecuteCore() {
+  try {
+    SpellChecker()->Check(dynamic_cast<IdxUnknown*>(DiveDizuControl()));
+  } catch (const EdxSpellCheckerException& AError) {
+    GetMessageBox().ShowWarning(GetApplicationTitle(), AError.Message(), nullptr);
+  }
+}
 
 // ---- registration ----
 

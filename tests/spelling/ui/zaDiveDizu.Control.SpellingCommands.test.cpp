@@ -200,6 +200,15 @@ TEST_F(SpellingCommandsTest, TheFactoryMakesASuggestionOrTheEntryWithoutOne) {
   EXPECT_TRUE(Enabled(*one));
 }
 
+TEST_F(SpellingCommandsTest, SpellingWithoutAnActiveDictionaryWarnsInsteadOfThrowing) {
+  Start(u"Tohle je chzba.");
+  Czech->SetEnabled(false);
+  User->SetEnabled(false);
+  EXPECT_NO_THROW(Run(Id::CheckSpelling));
+  ASSERT_EQ(Dialogs->Warned.size(), 1u);
+  EXPECT_EQ(Dialogs->Warned[0].second, u"Dictionaries are not available");
+}
+
 // A real right click over the misspelled word, as the desktop sends it.
 TEST_F(SpellingCommandsTest, TheContextMenuOverAMisspellingOffersLiveSpellingEntries) {
   Start(u"Tohle je chzba.");
