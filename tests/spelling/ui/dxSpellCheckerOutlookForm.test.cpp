@@ -65,4 +65,36 @@ TEST_F(OutlookSpellingDialogTest, SuggestAsksForTheTypedWord) {
   EXPECT_EQ(Text(), u"Tohle je chzba.");
 }
 
+TEST_F(OutlookSpellingDialogTest, ARepeatedWordEmptiesTheChangeToBoxAndDeletes) {
+  Start(u"Tohle je je dobré.");
+  RunOutlookSpelling([](TForm& AForm) {
+    EXPECT_EQ(AForm.lblNotInDictionary->text(), "Repeated Word:");
+    EXPECT_TRUE(AForm.teSuggestion->text().isEmpty());
+    EXPECT_EQ(AForm.btnChange->text(), "&Delete");
+    EXPECT_FALSE(AForm.btnIgnoreAll->isEnabled());
+    EXPECT_FALSE(AForm.btnAdd->isEnabled());
+    Click(AForm.btnChange);
+  });
+  EXPECT_EQ(Text(), u"Tohle je dobré.");
+}
+
+// A word the Suggest button found nothing for is used only after a Yes.
+TEST_F(OutlookSpellingDialogTest, AWordWithoutSuggestionsIsUsedOnlyAfterTheQuestion) {
+  Start(u"Tohle je chzba.");
+  Dialogs->YesNoAnswers = {false, true};
+  RunOutlookSpelling([this](TForm& AForm) {
+    AForm.teSuggestion->setFocus();
+    AForm.teSuggestion->selectAll();
+    QTest::keyClicks(AForm.teSuggestion, "qxqxqxqxw");
+    Click(AForm.btnSuggest);
+    EXPECT_EQ(Items(*AForm.lbxSuggestions), std::vector<std::u16string>{u"(No suggestions)"});
+    Click(AForm.btnChange);
+    EXPECT_EQ(Dialogs->Asked.size(), 1u);
+    EXPECT_TRUE(AForm.isVisible());
+    Click(AForm.btnChange);
+  });
+  EXPECT_EQ(Dialogs->Asked.size(), 2u);
+  EXPECT_EQ(Text(), u"Tohle je qxqxqxqxw.");
+}
+
 }  // namespace velmo::test

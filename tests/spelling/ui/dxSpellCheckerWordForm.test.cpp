@@ -101,6 +101,18 @@ TEST_F(WordSpellingDialogTest, ChangeAllFixesEveryOccurrenceAndStopsAtTheNextErr
   EXPECT_TRUE(Dialogs->Informed.empty());
 }
 
+TEST_F(WordSpellingDialogTest, IgnoreAllPassesEveryOccurrenceAndAddPutsTheWordInTheUserDictionary) {
+  Start(u"Tohle chzba je chzba a slvo.");
+  RunWordSpelling([](TForm& AForm) {
+    Click(AForm.btnIgnoreAll);
+    EXPECT_EQ(AForm.reMisspelledText->toPlainText().mid(23, 4), "slvo");
+    Click(AForm.btnAdd);
+  });
+  EXPECT_TRUE(User->HasWord(u"slvo"));
+  EXPECT_EQ(Text(), u"Tohle chzba je chzba a slvo.");
+  EXPECT_EQ(Checker->LastDialogResult(), TdxCustomSpellChecker::ModalResultOk);
+}
+
 TEST_F(WordSpellingDialogTest, ARunToTheEndClosesWithOkAndSaysTheCheckIsComplete) {
   Start(u"Tohle je chzba.");
   RunWordSpelling([](TForm& AForm) {
