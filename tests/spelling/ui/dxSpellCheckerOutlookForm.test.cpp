@@ -78,6 +78,21 @@ TEST_F(OutlookSpellingDialogTest, ARepeatedWordEmptiesTheChangeToBoxAndDeletes) 
   EXPECT_EQ(Text(), u"Tohle je dobré.");
 }
 
+TEST_F(OutlookSpellingDialogTest, UndoLastTakesTheChangeBackAndOnlyUpdatesItself) {
+  Start(u"Tohle je chzba a slvo.");
+  RunOutlookSpelling([](TForm& AForm) {
+    EXPECT_FALSE(AForm.btnUndoLast->isEnabled());
+    Choose(*AForm.lbxSuggestions, "chyba");
+    Click(AForm.btnChange);
+    EXPECT_EQ(AForm.teMisspelledWord->text(), "slvo");
+    Click(AForm.btnUndoLast);
+    EXPECT_FALSE(AForm.btnUndoLast->isEnabled());
+    EXPECT_EQ(AForm.teMisspelledWord->text(), "slvo");
+    Click(AForm.btnCancel);
+  });
+  EXPECT_EQ(Text(), u"Tohle je chzba a slvo.");
+}
+
 // A word the Suggest button found nothing for is used only after a Yes.
 TEST_F(OutlookSpellingDialogTest, AWordWithoutSuggestionsIsUsedOnlyAfterTheQuestion) {
   Start(u"Tohle je chzba.");
