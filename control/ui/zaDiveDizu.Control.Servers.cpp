@@ -3,8 +3,10 @@
 #include "api/zaDiveDizu.NativeMailMergeOptions.h"
 #include "commands/zaDiveDizu.Commands.Search.h"
 #include "control/ui/zaDiveDizu.Control.Forms.h"
+#include "control/ui/zaDiveDizu.Control.MenuBuilder.h"
 #include "control/ui/zaDiveDizu.Control.h"
 #include "control/zaDiveDizu.Control.DialogCommands.h"
+#include "control/zaDiveDizu.Control.SpellingCommands.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "view/zaDiveDizu.View.Draft.h"
 #include "view/zaDiveDizu.View.PrintLayout.h"
@@ -43,6 +45,8 @@ TzaDiveDizuInnerControl::TzaDiveDizuInnerControl(TdxCustomDiveDizuControl& ACont
                                                  IdxInnerDiveDizuControlOwner* AOwner)
     : TzaDiveDizuCustomInnerControl(AOwner), FControl(AControl) {
   RegisterSearchCommands(*this);
+  RegisterSpellingCommands(*this);
+  TzaDiveDizuContentPopupMenu::SetSpellingSuggestionCommandFactory(&CreateSpellingSuggestionCommand);
   TdxDialogCommandClasses::RegisterCommands(*this);
 }
 

@@ -286,8 +286,8 @@ TEST_F(SpellingPopupMenuTest, AMisspeltWordListsAtMostSuggestionCountSuggestions
   const std::vector<std::string> expected{"words", "rods", "wards", "-", "Ignore", "Ignore All", "Add to Dictionary", "-"};
   EXPECT_EQ(SpellingCaptions(), expected);
   EXPECT_EQ(Checker.Asked, std::vector<std::u16string>{u"wrods"});
-  // Until the spelling commands come, the entries are there but disabled.
-  EXPECT_FALSE(Menu().actions().front()->isEnabled());
+  // The control installs the spelling commands: a suggestion over a marked word is live.
+  EXPECT_TRUE(Menu().actions().front()->isEnabled());
 }
 
 TEST_F(SpellingPopupMenuTest, WithoutSuggestionsOneEntrySaysSo) {
