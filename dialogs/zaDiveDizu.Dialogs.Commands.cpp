@@ -571,12 +571,12 @@ std::span<const TdxControlCommandClass* const> DialogCommandClasses() {
       &C::Of<TdxShowPagePaperSetupFormCommand>(),
       &C::Of<TdxShowEditStyleFormCommand>(),
       &C::Of<TdxShowFloatingObjectLayoutOptionsFormCommand>(),
-      &C::Of<TdxShowInsertTableCellsFormCommand>(),
-      &C::Of<TdxShowDeleteTableCellsFormCommand>(),
-      &C::Of<TdxShowDeleteTableCellsFormMenuCommand>(),
       &C::Of<TdxChangeSectionPaperKindCommand>(),
       &C::Of<TdxSetPortraitPageOrientationCommand>(),
-      &C::Of<TdxSetLandscapePageOrientationCommand>()};
+      &C::Of<TdxSetLandscapePageOrientationCommand>(),
+      &C::Of<TdxShowInsertTableCellsFormCommand>(),
+      &C::Of<TdxShowDeleteTableCellsFormCommand>(),
+      &C::Of<TdxShowDeleteTableCellsFormMenuCommand>()};
   return Result;
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/zaDiveDizu.Dialogs.LayoutOptions.h"
 
+#include "commands/zaDiveDizu.Commands.Base.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
@@ -154,7 +155,7 @@ std::optional<int32_t> TdxFloatingObjectLayoutOptionsFormController::AbsoluteX()
     case H::Character: origin = p.FOriginX; break;
     case H::Column: origin = p.FColumnBounds.Left; break;
     case H::Margin: origin = p.FPageClientBounds.Left; break;
-    case H::RightMargin: case H::OutsideMargin: origin = p.FPageClientBounds.Right(); break;
+    case H::RightMargin: case H::OutsideMargin: origin = p.FPageClientBounds.Right; break;
   }
   return LayoutConverter().ToLayoutUnits(*OffsetX) + origin;
 }
@@ -167,7 +168,7 @@ std::optional<int32_t> TdxFloatingObjectLayoutOptionsFormController::AbsoluteY()
     case V::Page: case V::TopMargin: case V::InsideMargin: case V::OutsideMargin: origin = p.FPageBounds.Top; break;
     case V::Line: case V::Paragraph: origin = p.FOriginY; break;
     case V::Margin: origin = p.FColumnBounds.Top; break;
-    case V::BottomMargin: origin = p.FPageBounds.Bottom(); break;
+    case V::BottomMargin: origin = p.FPageBounds.Bottom; break;
   }
   return LayoutConverter().ToLayoutUnits(*OffsetY) + origin;
 }

@@ -6,7 +6,10 @@
 
 #include "dialogs/zaDiveDizu.Dialogs.PageSetupControllerBase.h"
 
+#include <vector>
+
 class TdxDocumentModel;
+class TdxSection;
 
 class TdxPageSetupFormController : public TdxParametersFormController<TdxPageSetupFormControllerParameters> {
 public:

@@ -79,10 +79,10 @@ void TdxColumnInfoEditHelper::SetColumnInfo(TdxColumnInfoUI* AValue) {
 void TdxColumnInfoEditHelper::SetAllowed(TdxMeasurementUnitEdit* AEdit, bool AAllowed) {
   AEdit->setReadOnly(!AAllowed);
   AEdit->setBackgroundRole(AAllowed ? QPalette::Base : QPalette::Window);
-  AEdit->lineEdit()->setBackgroundRole(AAllowed ? QPalette::Base : QPalette::Window);
-  QPalette palette = AEdit->lineEdit()->palette();
+  LineEditOf(AEdit)->setBackgroundRole(AAllowed ? QPalette::Base : QPalette::Window);
+  QPalette palette = LineEditOf(AEdit)->palette();
   palette.setColor(QPalette::Base, AEdit->parentWidget()->palette().color(AAllowed ? QPalette::Base : QPalette::Window));
-  AEdit->lineEdit()->setPalette(palette);
+  LineEditOf(AEdit)->setPalette(palette);
 }
 
 // ---- TzaDiveDizuColumnsSetupDialogForm ----
@@ -115,7 +115,7 @@ TzaDiveDizuColumnsSetupDialogForm::TzaDiveDizuColumnsSetupDialogForm(QWidget* AO
   LayoutRoot()->addWidget(FPresetsGroup);
   auto* count = new QHBoxLayout();
   FColumnCount->SetBounds(0, MaxColumnCount);
-  FColumnCount->lineEdit()->installEventFilter(this);
+  LineEditOf(FColumnCount)->installEventFilter(this);
   FColumnCountLabel->setBuddy(FColumnCount);
   count->addWidget(FColumnCountLabel);
   count->addWidget(FColumnCount);
@@ -143,7 +143,7 @@ TzaDiveDizuColumnsSetupDialogForm::TzaDiveDizuColumnsSetupDialogForm(QWidget* AO
   FLineBetween->hide();
   FStartNewColumn->hide();
   AddButtons(szaDiveDizuDialogButtonOK, szaDiveDizuDialogButtonCancel);
-  connect(FColumnCount->lineEdit(), &QLineEdit::textEdited, this, [this] { ColumnCountChanged(); });
+  connect(LineEditOf(FColumnCount), &QLineEdit::textEdited, this, [this] { ColumnCountChanged(); });
   connect(FColumnCount, &QAbstractSpinBox::editingFinished, this, [this] { ColumnCountChanged(); });
   connect(FEqualColumnWidth, &QCheckBox::clicked, this, [this] { EqualColumnWidthClicked(); });
 }
@@ -287,7 +287,7 @@ void TzaDiveDizuColumnsSetupDialogForm::SpacingChanged(int32_t AIndex) {
 
 // The count takes digits only: no sign, no exponent.
 bool TzaDiveDizuColumnsSetupDialogForm::eventFilter(QObject* AWatched, QEvent* AEvent) {
-  if (AWatched == FColumnCount->lineEdit() && AEvent->type() == QEvent::KeyPress) {
+  if (AWatched == LineEditOf(FColumnCount) && AEvent->type() == QEvent::KeyPress) {
     const QString text = static_cast<QKeyEvent*>(AEvent)->text();
     if (text == QStringLiteral("-") || text == QStringLiteral("E") || text == QStringLiteral("e")) return true;
   }

@@ -229,13 +229,13 @@ void TForm::ConnectControls() {
     connect(list, &QComboBox::currentIndexChanged, this, [this] { StoreVerticalChoices(); });
   connect(FHorizontalAbsoluteFrame, &QComboBox::currentIndexChanged, this, [this] { HorizontalFrameChanged(); });
   connect(FVerticalAbsoluteFrame, &QComboBox::currentIndexChanged, this, [this] { VerticalFrameChanged(); });
-  connect(FHorizontalPosition->lineEdit(), &QLineEdit::textEdited, this, [this] {
+  connect(LineEditOf(FHorizontalPosition), &QLineEdit::textEdited, this, [this] {
     if (!FSubscribed) return;
     int32_t value = 0;
     const bool known = TryGetValueFromEditor(FHorizontalPosition, value);
     GetController()->SetHorizontalAbsoluteOffset(known ? std::optional<int32_t>(value) : std::nullopt);
   });
-  connect(FVerticalPosition->lineEdit(), &QLineEdit::textEdited, this, [this] {
+  connect(LineEditOf(FVerticalPosition), &QLineEdit::textEdited, this, [this] {
     if (!FSubscribed) return;
     int32_t value = 0;
     const bool known = TryGetValueFromEditor(FVerticalPosition, value);
@@ -250,11 +250,11 @@ void TForm::ConnectControls() {
     connect(FWrapSides[i], &QRadioButton::clicked, this, [this, i] {
       if (FSubscribed) GetController()->TextWrapSide = static_cast<TdxFloatingObjectTextWrapSide>(i);
     });
-    connect(FDistances[i]->lineEdit(), &QLineEdit::textEdited, this, [this, i] { DistanceChanged(static_cast<TDistance>(i)); });
+    connect(LineEditOf(FDistances[i]), &QLineEdit::textEdited, this, [this, i] { DistanceChanged(static_cast<TDistance>(i)); });
   }
-  connect(FHeight->lineEdit(), &QLineEdit::textEdited, this, [this] { HeightChanged(); });
-  connect(FWidth->lineEdit(), &QLineEdit::textEdited, this, [this] { WidthChanged(); });
-  connect(FRotation->lineEdit(), &QLineEdit::textEdited, this, [this] { RotationChanged(); });
+  connect(LineEditOf(FHeight), &QLineEdit::textEdited, this, [this] { HeightChanged(); });
+  connect(LineEditOf(FWidth), &QLineEdit::textEdited, this, [this] { WidthChanged(); });
+  connect(LineEditOf(FRotation), &QLineEdit::textEdited, this, [this] { RotationChanged(); });
   connect(FLockAspectRatio, &QCheckBox::clicked, this, [this](bool AChecked) {
     if (!FSubscribed) return;
     GetController()->LockAspectRatio = AChecked;

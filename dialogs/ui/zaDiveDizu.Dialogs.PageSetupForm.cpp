@@ -173,10 +173,10 @@ void TzaDiveDizuPageSetupDialogForm::AddApplyTo(QWidget* APage, int32_t ATab) {
 
 void TzaDiveDizuPageSetupDialogForm::ConnectControls() {
   for (const TMarginRow& row : MarginRows)
-    connect(MarginEdit(row.Margin)->lineEdit(), &QLineEdit::textEdited, this,
+    connect(LineEditOf(MarginEdit(row.Margin)), &QLineEdit::textEdited, this,
             [this, margin = row.Margin] { MarginChanged(margin); });
-  connect(FPaperWidth->lineEdit(), &QLineEdit::textEdited, this, [this] { PaperSizeChanged(true); });
-  connect(FPaperHeight->lineEdit(), &QLineEdit::textEdited, this, [this] { PaperSizeChanged(false); });
+  connect(LineEditOf(FPaperWidth), &QLineEdit::textEdited, this, [this] { PaperSizeChanged(true); });
+  connect(LineEditOf(FPaperHeight), &QLineEdit::textEdited, this, [this] { PaperSizeChanged(false); });
   connect(FPaperKind, &QComboBox::currentIndexChanged, this, [this] { PaperKindChanged(); });
   connect(FPortrait, &QRadioButton::clicked, this, [this] { OrientationClicked(false); });
   connect(FLandscape, &QRadioButton::clicked, this, [this] { OrientationClicked(true); });

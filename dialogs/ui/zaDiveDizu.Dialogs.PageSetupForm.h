@@ -10,6 +10,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QRadioButton;
 class QTabWidget;
 
@@ -19,7 +21,6 @@ public:
 
   explicit TzaDiveDizuPageSetupDialogForm(QWidget* AOwner = nullptr);
 
-  void Initialize(const TdxFormControllerParameters& AParameters) override;
 
   QTabWidget* Pages() const { return FPages; }
   TdxMeasurementUnitEdit* MarginEdit(TMargin AMargin) const { return FMargins[static_cast<size_t>(AMargin)]; }

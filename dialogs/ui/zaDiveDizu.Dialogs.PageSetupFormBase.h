@@ -8,6 +8,7 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
 
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -59,5 +60,8 @@ protected:
 private:
   QDialogButtonBox* FButtons = nullptr;
 };
+
+// The line edit inside a spin edit, for its text signals.
+inline QLineEdit* LineEditOf(const QAbstractSpinBox* AEdit) { return AEdit->findChild<QLineEdit*>(); }
 
 inline QString DialogText(const TdxResourceString& AString) { return ToDialogText(GetResString(AString)); }

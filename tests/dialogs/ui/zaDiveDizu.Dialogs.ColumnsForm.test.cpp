@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include <vector>
@@ -52,11 +53,11 @@ protected:
     return result;
   }
   static void TypeCount(TForm& AForm, const QString& AText) {
-    AForm.ColumnCount()->lineEdit()->selectAll();
-    AForm.ColumnCount()->lineEdit()->insert(AText);
+    LineEditOf(AForm.ColumnCount())->selectAll();
+    LineEditOf(AForm.ColumnCount())->insert(AText);
   }
   static void Type(TdxMeasurementUnitEdit* AEdit, const QString& AText) {
-    AEdit->lineEdit()->setText(AText);
+    LineEditOf(AEdit)->setText(AText);
     emit AEdit->editingFinished();
   }
 };

@@ -8,6 +8,7 @@
 #include "platform/Platform.Image.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,7 +70,7 @@ protected:
     TdxPage& page = *Control->InnerControl()->GetActiveView()->DocumentLayout().Pages().GetItem(0);
     for (TdxFloatingObjectBoxList* list : {page.GetInnerFloatingObjects(), page.GetInnerForegroundFloatingObjects(),
                                            page.GetInnerBackgroundFloatingObjects()})
-      if (list && list->Count() > 0) return list->GetItem(0)->Bounds().Left;
+      if (list && list->GetCount() > 0) return list->GetItem(0)->Bounds().Left;
     return -1;
   }
 };
@@ -98,8 +99,8 @@ TEST_F(LayoutOptionsFormTest, SquareMakesAnInlinePictureFloatingAndEnablesThePos
 TEST_F(LayoutOptionsFormTest, ARotationBringsAnInlinePictureInFrontOfTheText) {
   InsertPicture();
   Run([](TForm& AForm) {
-    AForm.RotationEdit()->lineEdit()->setText(QString());
-    AForm.RotationEdit()->lineEdit()->insert(QStringLiteral("15"));
+    LineEditOf(AForm.RotationEdit())->setText(QString());
+    LineEditOf(AForm.RotationEdit())->insert(QStringLiteral("15"));
     EXPECT_TRUE(AForm.PresetButton(TForm::InFrontOf)->isChecked());
     EXPECT_FALSE(AForm.PresetButton(TForm::Behind)->isChecked());
     EXPECT_TRUE(AForm.PositionPage()->isEnabled());
@@ -116,8 +117,8 @@ TEST_F(LayoutOptionsFormTest, ALockedRatioKeepsTheOriginalProportions) {
   InsertPicture();
   Run([](TForm& AForm) {
     if (!AForm.LockAspectRatio()->isChecked()) AForm.LockAspectRatio()->click();
-    AForm.WidthEdit()->lineEdit()->setText(QString());
-    AForm.WidthEdit()->lineEdit()->insert(QStringLiteral("2.08334\""));
+    LineEditOf(AForm.WidthEdit())->setText(QString());
+    LineEditOf(AForm.WidthEdit())->insert(QStringLiteral("2.08334\""));
     EXPECT_EQ(AForm.GetController()->ActualWidth, 3000);
     EXPECT_EQ(AForm.GetController()->ActualHeight, 1500);
     AForm.reject();
@@ -162,8 +163,8 @@ TEST_F(LayoutOptionsFormTest, ATypedAbsolutePositionMovesAnAlignedObject) {
     AForm.HorizontalAbsoluteRadio()->click();
     QComboBox& frame = *AForm.HorizontalAbsoluteFrame();
     frame.setCurrentIndex(frame.findData(static_cast<int>(H::Page)));
-    AForm.HorizontalPosition()->lineEdit()->setText(QString());
-    AForm.HorizontalPosition()->lineEdit()->insert(QStringLiteral("0.5\""));
+    LineEditOf(AForm.HorizontalPosition())->setText(QString());
+    LineEditOf(AForm.HorizontalPosition())->insert(QStringLiteral("0.5\""));
     PressOk(AForm);
   });
   const TdxFloatingObjectProperties& properties = Anchor()->GetFloatingObjectProperties();

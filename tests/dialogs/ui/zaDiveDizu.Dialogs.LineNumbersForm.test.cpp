@@ -45,7 +45,9 @@ TEST_F(LineNumbersFormTest, ShowsTheSectionsNumbering) {
     EXPECT_TRUE(AForm.Options()->isEnabled());
     EXPECT_EQ(AForm.StartAt()->text(), QStringLiteral("3"));
     EXPECT_EQ(AForm.CountBy()->text(), QStringLiteral("5"));
-    EXPECT_EQ(AForm.FromText()->text(), QStringLiteral("0.5\""));
+    // Half an inch, with the culture's decimal separator.
+    EXPECT_TRUE(AForm.FromText()->text().startsWith(QStringLiteral("0"))) << AForm.FromText()->text().toStdString();
+    EXPECT_TRUE(AForm.FromText()->text().endsWith(QStringLiteral("5\""))) << AForm.FromText()->text().toStdString();
     EXPECT_TRUE(AForm.RestartButton(R::NewSection)->isChecked());
     AForm.reject();
   });

@@ -17,9 +17,9 @@ using M = TForm::TMargin;
 using K = TzaDiveDizuPaperKind;
 using A = TdxSectionPropertiesApplyType;
 
-// A4 in twips, upright.
-constexpr int32_t A4Width = 11906;
-constexpr int32_t A4Height = 16838;
+// A4 in twips, upright, as the paper table has it.
+constexpr int32_t A4Width = 11907;
+constexpr int32_t A4Height = 16839;
 
 class PageSetupFormTest : public TPageLayoutDialogTest {
 protected:
@@ -54,8 +54,8 @@ protected:
   }
   static int32_t SelectedPaper(TForm& AForm) { return AForm.PaperKindList()->currentData().toInt(); }
   static void Type(TdxMeasurementUnitEdit* AEdit, const QString& AText) {
-    AEdit->lineEdit()->selectAll();
-    AEdit->lineEdit()->insert(AText);
+    LineEditOf(AEdit)->selectAll();
+    LineEditOf(AEdit)->insert(AText);
   }
   struct TMargins {
     int32_t Top, Bottom, Left, Right;
