@@ -54,6 +54,10 @@ TdxColumnInfoEditHelper::TdxColumnInfoEditHelper(TzaDiveDizuColumnsSetupDialogFo
   ALayout.addWidget(FEditIndex, ARow, 0);
   ALayout.addWidget(FEditWidth, ARow, 1);
   ALayout.addWidget(FEditSpacing, ARow, 2);
+  // Rows come and go while the form is shown.
+  for (QWidget* widget : {static_cast<QWidget*>(FEditIndex), static_cast<QWidget*>(FEditWidth),
+                          static_cast<QWidget*>(FEditSpacing)})
+    widget->show();
   QObject::connect(FEditWidth, &QAbstractSpinBox::editingFinished, FEditWidth, [this] {
     if (FOnWidthChanged) FOnWidthChanged();
   });
@@ -130,6 +134,10 @@ TzaDiveDizuColumnsSetupDialogForm::TzaDiveDizuColumnsSetupDialogForm(QWidget* AO
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   FRowsLayout->setAlignment(Qt::AlignTop);
+  // The rows keep their height; more than fit scroll.
+  FRowsLayout->setSizeConstraint(QLayout::SetMinimumSize);
+  scroll->setMinimumHeight(4 * (TdxMeasurementUnitEdit().sizeHint().height() + FRowsLayout->spacing()) +
+                           2 * scroll->frameWidth());
   widthSpacing->addWidget(scroll, 1, 0, 1, 3);
   LayoutRoot()->addWidget(FWidthSpacingGroup);
   FEqualColumnWidth->setTristate(true);
@@ -204,6 +212,7 @@ void TzaDiveDizuColumnsSetupDialogForm::RefreshEditors() {
   ApplyAvailability();
   for (int32_t i = 0; i < RowCount(); ++i) Row(i).SetColumnInfo(info.Columns()[i].get());
   if (RowCount() > 0) {
+    FHeaders[0]->setBuddy(Row(0).EditIndex());
     FHeaders[1]->setBuddy(Row(0).EditWidth());
     FHeaders[2]->setBuddy(Row(0).EditSpacing());
   }
