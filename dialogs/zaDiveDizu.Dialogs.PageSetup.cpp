@@ -49,9 +49,10 @@ void TdxPageSetupFormController::SetPaperKind(std::optional<TzaDiveDizuPaperKind
   SetPaperHeight(size.cy);
 }
 
-TdxSize TdxPageSetupFormController::CalculateCustomSize() const {
-  return IsLandscape() ? TdxSize{FCustomHeight, FCustomWidth} : TdxSize{FCustomWidth, FCustomHeight};
-}
+// The custom sides are kept as the page stands: taken from the record, typed, and
+// turned with the page; turning them once more for landscape would give an upright
+// page the landscape flag.
+TdxSize TdxPageSetupFormController::CalculateCustomSize() const { return {FCustomWidth, FCustomHeight}; }
 
 void TdxPageSetupFormController::SetLandscape(TOptionalBool AValue) {
   if (AValue == GetLandscape()) return;
@@ -90,8 +91,9 @@ void TdxPageSetupFormController::UpdatePaperKind() {
   TdxSize size{*GetPaperWidth(), *GetPaperHeight()};
   if (IsLandscape()) std::swap(size.cx, size.cy);
   const TdxSize twips = DocumentModel().UnitConverter().ModelUnitsToTwips(size);
-  SetPaperKind(TdxPaperSizeCalculator::CalculatePaperKind(twips, TzaDiveDizuPaperKind::Custom, PaperKindTolerance,
-                                                          TzaDiveDizuPaperKind::Custom));
+  // Only the kind: the typed size stays as typed.
+  FPageSetupInfo->SetPaperKind(TdxPaperSizeCalculator::CalculatePaperKind(
+      twips, TzaDiveDizuPaperKind::Custom, PaperKindTolerance, TzaDiveDizuPaperKind::Custom));
 }
 
 std::vector<const TdxSection*> TdxPageSetupFormController::TouchedSections() const {

@@ -51,7 +51,7 @@ public:
   int32_t GetCustomHeight() const { return FCustomHeight; }
   void SetCustomHeight(int32_t AValue) { FCustomHeight = AValue; }
 
-  // A named kind brings its size (turned for landscape), Custom or none the last typed one.
+  // A named kind brings its size (turned for landscape), Custom or none the custom size.
   void SetPaperKind(std::optional<TzaDiveDizuPaperKind> AValue);
   // From a known orientation the paper and the margins turn along; from a mixed one only the flag changes.
   void SetLandscape(TOptionalBool AValue);
@@ -60,6 +60,7 @@ public:
   virtual void ChangeOrientation();
   // After the width or height was typed: the paper of that size, or Custom.
   virtual void UpdatePaperKind();
+  // The last typed (or first) size, as the page stands.
   TdxSize CalculateCustomSize() const;
   // The margins must leave room on the page. Where the paper size is mixed, each
   // section the dialog applies to is checked against its own paper (and, for a margin

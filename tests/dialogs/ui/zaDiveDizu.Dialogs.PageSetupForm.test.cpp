@@ -107,9 +107,28 @@ TEST_F(PageSetupFormTest, ATypedSizeSelectsItsPaperOrCustom) {
     Type(AForm.PaperWidthEdit(), QStringLiteral("8.27\""));
     Type(AForm.PaperHeightEdit(), QStringLiteral("11.69\""));
     EXPECT_EQ(SelectedPaper(AForm), static_cast<int>(K::A4));
+    EXPECT_EQ(AForm.GetController()->GetPaperWidth(), 11908);
     Type(AForm.PaperHeightEdit(), QStringLiteral("10\""));
     EXPECT_EQ(SelectedPaper(AForm), static_cast<int>(K::Custom));
     EXPECT_EQ(AForm.GetController()->GetPaperHeight(), 14400);
+    AForm.reject();
+  });
+}
+
+TEST_F(PageSetupFormTest, CustomKeepsTheLastSizeAsThePageStands) {
+  SetText(u"Text");
+  SetPage(0, 15840, 12240, true);
+  Run([](TForm& AForm) {
+    const TdxPageSetupFormController& controller = *AForm.GetController();
+    SelectPaper(AForm, K::A4);
+    SelectPaper(AForm, K::Custom);
+    EXPECT_EQ(controller.GetPaperWidth(), 15840);
+    EXPECT_EQ(controller.GetPaperHeight(), 12240);
+    Type(AForm.PaperWidthEdit(), QStringLiteral("10\""));
+    SelectPaper(AForm, K::A4);
+    SelectPaper(AForm, K::Custom);
+    EXPECT_EQ(controller.GetPaperWidth(), 14400);
+    EXPECT_EQ(controller.GetPaperHeight(), 12240);
     AForm.reject();
   });
 }
