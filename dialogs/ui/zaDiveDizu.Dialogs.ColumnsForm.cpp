@@ -82,11 +82,9 @@ void TdxColumnInfoEditHelper::SetColumnInfo(TdxColumnInfoUI* AValue) {
 
 void TdxColumnInfoEditHelper::SetAllowed(TdxMeasurementUnitEdit* AEdit, bool AAllowed) {
   AEdit->setReadOnly(!AAllowed);
-  AEdit->setBackgroundRole(AAllowed ? QPalette::Base : QPalette::Window);
-  LineEditOf(AEdit)->setBackgroundRole(AAllowed ? QPalette::Base : QPalette::Window);
-  QPalette palette = LineEditOf(AEdit)->palette();
-  palette.setColor(QPalette::Base, AEdit->parentWidget()->palette().color(AAllowed ? QPalette::Base : QPalette::Window));
-  LineEditOf(AEdit)->setPalette(palette);
+  QPalette palette = AEdit->parentWidget()->palette();
+  if (!AAllowed) palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+  AEdit->setPalette(palette);
 }
 
 // ---- TzaDiveDizuColumnsSetupDialogForm ----
