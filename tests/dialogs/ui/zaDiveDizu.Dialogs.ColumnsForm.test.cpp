@@ -139,6 +139,25 @@ TEST_F(ColumnsFormTest, WithoutEqualWidthEveryRowEditsButTheLastSpacing) {
   });
 }
 
+TEST_F(ColumnsFormTest, AMixedCountShowsZeroAndLeavesTheRowsAlone) {
+  InUpdate(Model(), [&] { Model().InsertSection(2); });
+  InUpdate(Model(), [&] {
+    for (int32_t i = 0; i < 2; ++i) {
+      SectionAt(i).Page().SetWidth(12240);
+      SectionAt(i).Margins().SetLeft(1620);
+      SectionAt(i).Margins().SetRight(1620);
+    }
+    SectionAt(1).Columns().SetColumnCount(2);
+  });
+  Select(0, 4);
+  Run([](TForm& AForm) {
+    EXPECT_FALSE(AForm.GetController()->ColumnsInfo().ColumnCount().has_value());
+    EXPECT_EQ(AForm.ColumnCount()->text(), QStringLiteral("0"));
+    for (int32_t i = 0; i < TForm::PresetCount; ++i) EXPECT_FALSE(AForm.PresetButton(i)->isChecked()) << i;
+    AForm.reject();
+  });
+}
+
 TEST_F(ColumnsFormTest, OkWritesTheColumnsAsOneStep) {
   const int32_t steps = UndoSteps();
   Run([](TForm& AForm) {

@@ -125,6 +125,24 @@ TEST_F(LayoutOptionsFormTest, ALockedRatioKeepsTheOriginalProportions) {
   });
 }
 
+TEST_F(LayoutOptionsFormTest, ResetBringsBackTheOriginalSizeAndAnInlinePictureKeepsItsNewSize) {
+  TdxInlinePictureRun& picture = InsertPicture();
+  Run([](TForm& AForm) {
+    LineEditOf(AForm.HeightEdit())->setText(QString());
+    LineEditOf(AForm.HeightEdit())->insert(QStringLiteral("1\""));
+    EXPECT_EQ(AForm.GetController()->ActualHeight, 1440);
+    for (QPushButton* button : AForm.findChildren<QPushButton*>())
+      if (button->text() == QStringLiteral("Re&set")) button->click();
+    EXPECT_EQ(AForm.GetController()->ActualHeight, 1000);
+    EXPECT_EQ(AForm.GetController()->ActualWidth, 2000);
+    LineEditOf(AForm.HeightEdit())->setText(QString());
+    LineEditOf(AForm.HeightEdit())->insert(QStringLiteral("1\""));
+    PressOk(AForm);
+  });
+  EXPECT_EQ(MainStory().GetRuns()->GetItem(1), &picture);
+  EXPECT_EQ(picture.GetActualSize().cy, 1440);
+}
+
 TEST_F(LayoutOptionsFormTest, BehindTextAloneIsPressedForNoWrappingBehindTheText) {
   InsertPicture();
   Run([](TForm& AForm) {
