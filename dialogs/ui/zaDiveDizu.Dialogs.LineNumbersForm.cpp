@@ -2,7 +2,9 @@
 
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -40,6 +42,19 @@ TzaDiveDizuLineNumberingDialogForm::TzaDiveDizuLineNumberingDialogForm(QWidget* 
   LayoutRoot()->addWidget(FOptions);
   AddButtons(szaDiveDizuDialogButtonOK, szaDiveDizuDialogButtonCancel);
   connect(FAddLineNumbering, &QCheckBox::clicked, this, [this] { AddLineNumberingClicked(); });
+  for (TdxSpinEdit* edit : {FStartAt, FCountBy}) LineEditOf(edit)->installEventFilter(this);
+}
+
+// Leaving for Cancel or another window does not check: the dialog may be abandoned.
+bool TzaDiveDizuLineNumberingDialogForm::eventFilter(QObject* AWatched, QEvent* AEvent) {
+  if (AEvent->type() == QEvent::FocusOut && isVisible()) {
+    const auto reason = static_cast<QFocusEvent*>(AEvent)->reason();
+    const bool toCancel = QApplication::focusWidget() == CancelButton();
+    const bool leaving = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    for (TdxSpinEdit* edit : {FStartAt, FCountBy})
+      if (AWatched == LineEditOf(edit) && edit->isEnabled() && !toCancel && !leaving) DoValidate(edit);
+  }
+  return TdxPageLayoutDialogForm::eventFilter(AWatched, AEvent);
 }
 
 std::unique_ptr<TdxFormController> TzaDiveDizuLineNumberingDialogForm::CreateController(

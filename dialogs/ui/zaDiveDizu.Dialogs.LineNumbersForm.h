@@ -32,6 +32,8 @@ protected:
   void ApplyLocalization() override;
   void UpdateFormCore() override;
   bool CloseQuery() override;
+  // The spin edits run their range check when they lose the focus.
+  bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
   void AddLineNumberingClicked();

@@ -3,7 +3,9 @@
 #include "dialogs/ui/PageSetupDialogTestSupport.h"
 #include "dialogs/zaDiveDizu.Dialogs.Commands.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QRadioButton>
 
 namespace velmo::test {
@@ -117,6 +119,18 @@ TEST_F(LineNumbersFormTest, AStartOutsideOneTo32767KeepsTheDialogOpen) {
     EXPECT_EQ(Messages->Warned[0].second, u"The number must be between 1 and 32767.") << start;
     EXPECT_EQ(Numbering().GetStartingLineNumber(), 3) << start;
   }
+}
+
+TEST_F(LineNumbersFormTest, ACountOutsideOneTo100IsRefusedWhenTheEditLosesTheFocus) {
+  SetNumbering(5, 3, 720, R::NewSection);
+  Run([this](TForm& AForm) {
+    AForm.CountBy()->SetText(QStringLiteral("101"));
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(LineEditOf(AForm.CountBy()), &leave);
+    ASSERT_EQ(Messages->Warned.size(), 1u);
+    EXPECT_EQ(Messages->Warned[0].second, u"The number must be between 1 and 100.");
+    AForm.reject();
+  });
 }
 
 }  // namespace
