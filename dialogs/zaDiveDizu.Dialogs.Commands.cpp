@@ -6,6 +6,7 @@
 #include "commands/zaDiveDizu.Commands.Tables.Selection.h"
 #include "commands/zaDiveDizu.Commands.Insert.Objects.h"
 #include "control/zaDiveDizu.Control.DialogCommands.h"
+#include "dialogs/zaDiveDizu.Dialogs.PaperCommands.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Protection.h"
@@ -551,7 +552,7 @@ ZADIVEDIZU_COMMAND_CLASS(TdxShowRangeEditingPermissionsFormCommand, ShowRangeEdi
 
 std::span<const TdxControlCommandClass* const> DialogCommandClasses() {
   using C = TdxControlCommandClass;
-  static const std::array<const C*, 21> Result{
+  static const std::array<const C*, 24> Result{
       &C::Of<TdxShowFontFormCommand>(),
       &C::Of<TdxShowParagraphFormCommand>(),
       &C::Of<TdxFindCommand>(),
@@ -570,6 +571,9 @@ std::span<const TdxControlCommandClass* const> DialogCommandClasses() {
       &C::Of<TdxShowPagePaperSetupFormCommand>(),
       &C::Of<TdxShowEditStyleFormCommand>(),
       &C::Of<TdxShowFloatingObjectLayoutOptionsFormCommand>(),
+      &C::Of<TdxChangeSectionPaperKindCommand>(),
+      &C::Of<TdxSetPortraitPageOrientationCommand>(),
+      &C::Of<TdxSetLandscapePageOrientationCommand>(),
       &C::Of<TdxShowInsertTableCellsFormCommand>(),
       &C::Of<TdxShowDeleteTableCellsFormCommand>(),
       &C::Of<TdxShowDeleteTableCellsFormMenuCommand>()};

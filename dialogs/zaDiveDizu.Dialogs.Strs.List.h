@@ -294,8 +294,8 @@
   X(szaDiveDizuPageSetupDialogSection, u"Section") \
   X(szaDiveDizuPageSetupDialogSectionStart, u"Section sta&rt:") \
   X(szaDiveDizuPageSetupSectionStartContinuous, u"Continuous") \
-  X(szaDiveDizuPageSetupSectionStartColumn, u"Column") \
-  X(szaDiveDizuPageSetupSectionStartNextPage, u"Next page") \
+  X(szaDiveDizuPageSetupSectionStartColumn, u"New column") \
+  X(szaDiveDizuPageSetupSectionStartNextPage, u"New page") \
   X(szaDiveDizuPageSetupSectionStartOddPage, u"Odd page") \
   X(szaDiveDizuPageSetupSectionStartEvenPage, u"Even page") \
   X(szaDiveDizuSymbolDialogFont, u"&Font:") \
@@ -364,74 +364,74 @@
   X(szaDiveDizuHyperlinkDialogTargetFrameDescription_Self, u"Same frame") \
   X(szaDiveDizuHyperlinkDialogTargetFrameDescription_Top, u"Whole page") \
   X(sdxFloatingObjectLayoutFormDialog, u"Layout") \
-  X(sdxFloatingObjectLayoutFormDialogBottom, u"Bottom") \
-  X(sdxFloatingObjectLayoutFormDialogButtonReset, u"Reset") \
-  X(sdxFloatingObjectLayoutFormDialogDistance, u"Distance") \
+  X(sdxFloatingObjectLayoutFormDialogBottom, u"Botto&m") \
+  X(sdxFloatingObjectLayoutFormDialogButtonReset, u"Re&set") \
+  X(sdxFloatingObjectLayoutFormDialogDistance, u"Distance from text") \
   X(sdxFloatingObjectLayoutFormDialogHeight, u"Height") \
-  X(sdxFloatingObjectLayoutFormDialogHeightAbsolute, u"Height absolute") \
+  X(sdxFloatingObjectLayoutFormDialogHeightAbsolute, u"Absolut&e:") \
   X(sdxFloatingObjectLayoutFormDialogHorizontal, u"Horizontal") \
-  X(sdxFloatingObjectLayoutFormDialogHorizontalAbsolutePosition, u"Horizontal absolute position") \
-  X(sdxFloatingObjectLayoutFormDialogHorizontalAbsolutePositionItem, u"Horizontal absolute position item") \
-  X(sdxFloatingObjectLayoutFormDialogHorizontalAlignmentItem, u"Horizontal alignment item") \
-  X(sdxFloatingObjectLayoutFormDialogHorizontalPositionType, u"Horizontal position type") \
-  X(sdxFloatingObjectLayoutFormDialogLeft, u"Left") \
-  X(sdxFloatingObjectLayoutFormDialogLock, u"Lock") \
-  X(sdxFloatingObjectLayoutFormDialogLockAspectRatio, u"Lock aspect ratio") \
+  X(sdxFloatingObjectLayoutFormDialogHorizontalAbsolutePosition, u"&to the right of") \
+  X(sdxFloatingObjectLayoutFormDialogHorizontalAbsolutePositionItem, u"Absolute &position") \
+  X(sdxFloatingObjectLayoutFormDialogHorizontalAlignmentItem, u"&Alignment") \
+  X(sdxFloatingObjectLayoutFormDialogHorizontalPositionType, u"&relative to") \
+  X(sdxFloatingObjectLayoutFormDialogLeft, u"L&eft") \
+  X(sdxFloatingObjectLayoutFormDialogLock, u"&Lock anchor") \
+  X(sdxFloatingObjectLayoutFormDialogLockAspectRatio, u"Lock &aspect ratio") \
   X(sdxFloatingObjectLayoutFormDialogOptions, u"Options") \
   X(sdxFloatingObjectLayoutFormDialogOriginalSize, u"Original size") \
-  X(sdxFloatingObjectLayoutFormDialogOriginalSizeHeight, u"Original size height") \
-  X(sdxFloatingObjectLayoutFormDialogOriginalSizeWidth, u"Original size width") \
+  X(sdxFloatingObjectLayoutFormDialogOriginalSizeHeight, u"Height:") \
+  X(sdxFloatingObjectLayoutFormDialogOriginalSizeWidth, u"Width:") \
   X(sdxFloatingObjectLayoutFormDialogPresetControlBehind, u"&Behind text") \
   X(sdxFloatingObjectLayoutFormDialogPresetControlInFrontOf, u"In &front of text") \
   X(sdxFloatingObjectLayoutFormDialogPresetControlSquare, u"S&quare") \
   X(sdxFloatingObjectLayoutFormDialogPresetControlThought, u"T&hrough") \
   X(sdxFloatingObjectLayoutFormDialogPresetControlTight, u"&Tight") \
   X(sdxFloatingObjectLayoutFormDialogPresetControlTopAndBottom, u"T&op and bottom") \
-  X(sdxFloatingObjectLayoutFormDialogRight, u"Right") \
+  X(sdxFloatingObjectLayoutFormDialogRight, u"Ri&ght") \
   X(sdxFloatingObjectLayoutFormDialogRotate, u"Rotate") \
-  X(sdxFloatingObjectLayoutFormDialogRotation, u"Rotation") \
+  X(sdxFloatingObjectLayoutFormDialogRotation, u"Ro&tation:") \
   X(sdxFloatingObjectLayoutFormDialogScale, u"Scale") \
-  X(sdxFloatingObjectLayoutFormDialogTabPagePosition, u"Tab page position") \
-  X(sdxFloatingObjectLayoutFormDialogTabPageSize, u"Tab page size") \
-  X(sdxFloatingObjectLayoutFormDialogTabPageTextWrapping, u"Tab page text wrapping") \
-  X(sdxFloatingObjectLayoutFormDialogTextWrapSideBothSides, u"Text wrap side both sides") \
-  X(sdxFloatingObjectLayoutFormDialogTextWrapSideLargestOnly, u"Text wrap side largest only") \
-  X(sdxFloatingObjectLayoutFormDialogTextWrapSideLeftOnly, u"Text wrap side left only") \
-  X(sdxFloatingObjectLayoutFormDialogTextWrapSideRightOnly, u"Text wrap side right only") \
-  X(sdxFloatingObjectLayoutFormDialogTop, u"Top") \
+  X(sdxFloatingObjectLayoutFormDialogTabPagePosition, u"Position") \
+  X(sdxFloatingObjectLayoutFormDialogTabPageSize, u"Size") \
+  X(sdxFloatingObjectLayoutFormDialogTabPageTextWrapping, u"Text Wrapping") \
+  X(sdxFloatingObjectLayoutFormDialogTextWrapSideBothSides, u"Both &sides") \
+  X(sdxFloatingObjectLayoutFormDialogTextWrapSideLargestOnly, u"L&argest only") \
+  X(sdxFloatingObjectLayoutFormDialogTextWrapSideLeftOnly, u"&Left only") \
+  X(sdxFloatingObjectLayoutFormDialogTextWrapSideRightOnly, u"&Right only") \
+  X(sdxFloatingObjectLayoutFormDialogTop, u"To&p") \
   X(sdxFloatingObjectLayoutFormDialogVertical, u"Vertical") \
-  X(sdxFloatingObjectLayoutFormDialogVerticalAbsolutePosition, u"Vertical absolute position") \
-  X(sdxFloatingObjectLayoutFormDialogVerticalAbsolutePositionItem, u"Vertical absolute position item") \
-  X(sdxFloatingObjectLayoutFormDialogVerticalAlignmentItem, u"Vertical alignment item") \
-  X(sdxFloatingObjectLayoutFormDialogVerticalPositionType, u"Vertical position type") \
+  X(sdxFloatingObjectLayoutFormDialogVerticalAbsolutePosition, u"belo&w") \
+  X(sdxFloatingObjectLayoutFormDialogVerticalAbsolutePositionItem, u"Absolute po&sition") \
+  X(sdxFloatingObjectLayoutFormDialogVerticalAlignmentItem, u"Ali&gnment") \
+  X(sdxFloatingObjectLayoutFormDialogVerticalPositionType, u"r&elative to") \
   X(sdxFloatingObjectLayoutFormDialogWidth, u"Width") \
-  X(sdxFloatingObjectLayoutFormDialogWidthAbsolute, u"Width absolute") \
-  X(sdxFloatingObjectLayoutFormDialogWrappingStyle, u"Wrapping style") \
+  X(sdxFloatingObjectLayoutFormDialogWidthAbsolute, u"A&bsolute:") \
+  X(sdxFloatingObjectLayoutFormDialogWrappingStyle, u"Text Wrapping") \
   X(sdxFloatingObjectLayoutFormDialogWrapText, u"Wrap text") \
-  X(sdxFloatingObjectLayoutOptionsForm_HorizontalPositionTypeMargin, u"Horizontal position type margin") \
-  X(sdxFloatingObjectLayoutOptionsForm_HorizontalPositionTypeCharacter, u"Horizontal position type character") \
-  X(sdxFloatingObjectLayoutOptionsForm_HorizontalPositionTypeColumn, u"Horizontal position type column") \
-  X(sdxFloatingObjectLayoutOptionsForm_HorizontalPositionTypeInsideMargin, u"Horizontal position type inside margin") \
-  X(sdxFloatingObjectLayoutOptionsForm_HorizontalPositionTypeLeftMargin, u"Horizontal position type left margin") \
-  X(sdxFloatingObjectLayoutOptionsForm_HorizontalPositionTypeOutsideMargin, u"Horizontal position type outside margin") \
-  X(sdxFloatingObjectLayoutOptionsForm_HorizontalPositionTypePage, u"Horizontal position type page") \
-  X(sdxFloatingObjectLayoutOptionsForm_HorizontalPositionTypeRightMargin, u"Horizontal position type right margin") \
-  X(sdxFloatingObjectLayoutOptionsForm_HorizontalPositionAlignmentCenter, u"Horizontal position alignment center") \
-  X(sdxFloatingObjectLayoutOptionsForm_HorizontalPositionAlignmentLeft, u"Horizontal position alignment left") \
-  X(sdxFloatingObjectLayoutOptionsForm_HorizontalPositionAlignmentRight, u"Horizontal position alignment right") \
-  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionTypeMargin, u"Vertical position type margin") \
-  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionTypePage, u"Vertical position type page") \
-  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionTypeLine, u"Vertical position type line") \
-  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionTypeTopMargin, u"Vertical position type top margin") \
-  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionTypeBottomMargin, u"Vertical position type bottom margin") \
-  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionTypeInsideMargin, u"Vertical position type inside margin") \
-  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionTypeOutsideMargin, u"Vertical position type outside margin") \
-  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionTypeParagraph, u"Vertical position type paragraph") \
-  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionAlignmentTop, u"Vertical position alignment top") \
-  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionAlignmentCenter, u"Vertical position alignment center") \
-  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionAlignmentBottom, u"Vertical position alignment bottom") \
-  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionAlignmentInside, u"Vertical position alignment inside") \
-  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionAlignmentOutside, u"Vertical position alignment outside") \
+  X(sdxFloatingObjectLayoutOptionsForm_HorizontalPositionTypeMargin, u"Margin") \
+  X(sdxFloatingObjectLayoutOptionsForm_HorizontalPositionTypeCharacter, u"Character") \
+  X(sdxFloatingObjectLayoutOptionsForm_HorizontalPositionTypeColumn, u"Column") \
+  X(sdxFloatingObjectLayoutOptionsForm_HorizontalPositionTypeInsideMargin, u"Inside Margin") \
+  X(sdxFloatingObjectLayoutOptionsForm_HorizontalPositionTypeLeftMargin, u"Left Margin") \
+  X(sdxFloatingObjectLayoutOptionsForm_HorizontalPositionTypeOutsideMargin, u"Outside Margin") \
+  X(sdxFloatingObjectLayoutOptionsForm_HorizontalPositionTypePage, u"Page") \
+  X(sdxFloatingObjectLayoutOptionsForm_HorizontalPositionTypeRightMargin, u"Right Margin") \
+  X(sdxFloatingObjectLayoutOptionsForm_HorizontalPositionAlignmentCenter, u"Centered") \
+  X(sdxFloatingObjectLayoutOptionsForm_HorizontalPositionAlignmentLeft, u"Left") \
+  X(sdxFloatingObjectLayoutOptionsForm_HorizontalPositionAlignmentRight, u"Right") \
+  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionTypeMargin, u"Margin") \
+  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionTypePage, u"Page") \
+  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionTypeLine, u"Line") \
+  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionTypeTopMargin, u"Top Margin") \
+  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionTypeBottomMargin, u"Bottom Margin") \
+  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionTypeInsideMargin, u"Inside Margin") \
+  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionTypeOutsideMargin, u"Outside Margin") \
+  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionTypeParagraph, u"Paragraph") \
+  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionAlignmentTop, u"Top") \
+  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionAlignmentCenter, u"Center") \
+  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionAlignmentBottom, u"Bottom") \
+  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionAlignmentInside, u"Inside") \
+  X(sdxFloatingObjectLayoutOptionsForm_VerticalPositionAlignmentOutside, u"Outside") \
   X(szaDiveDizuPaperKindCustom, u"Custom") \
   X(szaDiveDizuPaperKindLetter, u"Letter") \
   X(szaDiveDizuPaperKindLetterSmall, u"Letter Small") \

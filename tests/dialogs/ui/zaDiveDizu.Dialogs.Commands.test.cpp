@@ -109,6 +109,9 @@ TEST(DialogCommandClassesTest, EachRowHasItsIdentifierTextsImageAndModality) {
       {Id::ShowEditStyleForm, u"Modify Style...", u"Show the Edit Style dialog box.", u"", true},
       {Id::ShowFloatingObjectLayoutOptionsForm, u"More Layout Options...", u"Show the Layout dialog box.",
        u"DiveDizu\\FloatingObjectLayoutOptions.png", true},
+      {Id::ChangeSectionPaperKind, u"Size", u"Choose a paper size for the current section.", u"", false},
+      {Id::SetPortraitPageOrientation, u"Portrait", u"", u"Pages\\PageOrientationPortrait.png", false},
+      {Id::SetLandscapePageOrientation, u"Landscape", u"", u"Pages\\PageOrientationLandscape.png", false},
   };
   const std::span<const TdxControlCommandClass* const> classes = DialogCommandClasses();
   // The three cell commands follow; their texts are checked below.

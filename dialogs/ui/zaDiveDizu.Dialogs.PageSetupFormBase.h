@@ -1,0 +1,67 @@
+#pragma once
+
+// What the page-layout dialogs' forms share: they are the control's dialog forms
+// (shown modally, answering with their controller's parameters), have OK and Cancel
+// buttons, and close with OK only when their close query passes.
+
+#include "control/ui/zaDiveDizu.Control.Forms.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+
+template <class TController>
+class TdxPageLayoutDialogForm : public TzaDiveDizuCustomDialogForm, public IdxDiveDizuDialogForm {
+public:
+  using TzaDiveDizuCustomDialogForm::TzaDiveDizuCustomDialogForm;
+
+  void Initialize(const TdxFormControllerParameters& AParameters) override {
+    TzaDiveDizuCustomDialogForm::Initialize(AParameters);
+  }
+  TModalResult ShowModal() override { return exec() == QDialog::Accepted ? TModalResult::mrOk : TModalResult::mrCancel; }
+  const TdxFormControllerParameters& GetControllerParameters() const override {
+    return GetController()->Parameters();
+  }
+  void SetCaption(const TdxString& ACaption) override { setWindowTitle(ToDialogText(ACaption)); }
+
+  TController* GetController() const { return static_cast<TController*>(Controller()); }
+  QPushButton* OkButton() const { return FButtons->button(QDialogButtonBox::Ok); }
+  QPushButton* CancelButton() const { return FButtons->button(QDialogButtonBox::Cancel); }
+
+  void accept() override {
+    if (CloseQuery()) QDialog::accept();
+  }
+
+protected:
+  // Checks the edits and applies the values; false keeps the dialog open.
+  virtual bool CloseQuery() = 0;
+  // The OK (default) and Cancel row, last on the form.
+  void AddButtons(const TdxResourceString& AOk, const TdxResourceString& ACancel) {
+    FButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    OkButton()->setText(ToDialogText(GetResString(AOk)));
+    OkButton()->setDefault(true);
+    CancelButton()->setText(ToDialogText(GetResString(ACancel)));
+    connect(FButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(FButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    LayoutRoot()->addWidget(FButtons);
+  }
+
+  // A length edit from AMinValue to AMaxValue model units, shown in the user's unit.
+  void SetUpLengthEdit(TdxMeasurementUnitEdit* AEdit, int32_t AMinValue, int32_t AMaxValue) {
+    InitializeMeasurementUnitEdit(AEdit, ToMeasurementType(UnitType()),
+                                  std::make_unique<TdxMeasurementUnitEditHelper>(
+                                      UnitTypeDescription(), 0.1, 2, ModelUnitsToUIUnit(static_cast<float>(AMinValue)),
+                                      ModelUnitsToUIUnit(static_cast<float>(AMaxValue))));
+  }
+
+private:
+  QDialogButtonBox* FButtons = nullptr;
+};
+
+// The line edit inside a spin edit, for its text signals.
+inline QLineEdit* LineEditOf(const QAbstractSpinBox* AEdit) { return AEdit->findChild<QLineEdit*>(); }
+
+inline QString DialogText(const TdxResourceString& AString) { return ToDialogText(GetResString(AString)); }
