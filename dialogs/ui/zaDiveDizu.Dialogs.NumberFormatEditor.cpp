@@ -1,0 +1,47 @@
+#include "dialogs/ui/zaDiveDizu.Dialogs.NumberFormatEditor.h"
+
+#include "control/ui/zaDiveDizu.Control.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+using TEditorControl = TzaDiveDizuControl;
+
+}  // namespace
+
+TdxNumberFormatEditor::TdxNumberFormatEditor(QWidget* AParent) : QWidget(AParent), FControl(new TEditorControl(this)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(FControl);
+  setMinimumSize(160, 24);
+  FControl->installEventFilter(this);
+  FControl->OnContentChanged = [this](void*) { ContentChanged(); };
+}
+
+TdxNumberFormatEditor::~TdxNumberFormatEditor() { FControl->OnContentChanged = nullptr; }
+
+TdxDocumentModel& TdxNumberFormatEditor::GetDocumentModel() { return *FControl->GetDocumentModel(); }
+
+void TdxNumberFormatEditor::CreateNewDocument() { FControl->CreateNewDocument(); }
+
+void TdxNumberFormatEditor::BeginUpdate() {
+  ++FUpdateCount;
+  FControl->BeginUpdate();
+}
+
+void TdxNumberFormatEditor::EndUpdate() {
+  FControl->EndUpdate();
+  --FUpdateCount;
+}
+
+void TdxNumberFormatEditor::ContentChanged() {
+  if (FUpdateCount == 0 && FOnContentChanged) FOnContentChanged();
+}
+
+bool TdxNumberFormatEditor::eventFilter(QObject* AWatched, QEvent* AEvent) {
+  if (AEvent->type() == QEvent::KeyPress && FOnKeyDown && FOnKeyDown(static_cast<QKeyEvent&>(*AEvent))) return true;
+  return QWidget::eventFilter(AWatched, AEvent);
+}
