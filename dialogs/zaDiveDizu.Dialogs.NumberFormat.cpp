@@ -61,7 +61,7 @@ TdxString DoublePercents(const TdxString& AText) {
 void TdxNumberingListDataSet::Refresh() {
   std::vector<TdxMailMergeDataField> fields;
   TRecord record;
-  for (int32_t i = 0; i < FieldCount; ++i) {
+  for (int32_t i = 0; i < LevelFieldCount; ++i) {
     fields.push_back({TdxDisplayFormatHelper::FieldNames[i], TdxDisplayFormatHelper::FieldNames[i]});
     record.emplace_back(FormatLevelText(i));
   }
@@ -79,7 +79,7 @@ TdxString TdxNumberingListDataSet::FormatLevelText(int32_t ALevelIndex) const {
 
 std::optional<TdxString> PrepareDisplayFormat(const TdxString& AFormat, int32_t AMaxFields) {
   std::vector<TdxString> values;
-  for (int32_t i = 0; i < TdxNumberingListDataSet::FieldCount; ++i)
+  for (int32_t i = 0; i < TdxNumberingListDataSet::LevelFieldCount; ++i)
     values.push_back(TdxString(1, PlaceholderMark) + static_cast<char16_t>(u'0' + i));
   const std::vector<TdxFormatArg> args(values.begin(), values.end());
   TdxString prepared;
@@ -94,7 +94,7 @@ std::optional<TdxString> PrepareDisplayFormat(const TdxString& AFormat, int32_t 
 
 // ---- the helper ----
 
-const std::array<const char16_t*, TdxNumberingListDataSet::FieldCount> TdxDisplayFormatHelper::FieldNames{
+const std::array<const char16_t*, TdxNumberingListDataSet::LevelFieldCount> TdxDisplayFormatHelper::FieldNames{
     u"F0", u"F1", u"F2", u"F3", u"F4", u"F5", u"F6", u"F7", u"F8"};
 
 TdxDisplayFormatHelper::TdxDisplayFormatHelper(IdxNumberFormatEditor& AEditor, const TdxListLevelCollection& ALevels)
@@ -113,7 +113,7 @@ void TdxDisplayFormatHelper::AttachDataSource() {
   options.SetViewMergedData(true);
 }
 
-TdxSimplePieceTable& TdxDisplayFormatHelper::Story() const { return *FEditor->GetDocumentModel().GetMainPart(); }
+TdxSimplePieceTable& TdxDisplayFormatHelper::Story() const { return *FEditor->GetDocumentModel().GetPieceTable(); }
 
 void TdxDisplayFormatHelper::SetDisplayFormat(const TdxString& AFormat) {
   // A mark in the stored text would read as a placeholder.
@@ -171,7 +171,7 @@ void TdxDisplayFormatHelper::FlushAsText() {
 void TdxDisplayFormatHelper::FlushAsFormat() {
   const int32_t index = FStringBuilder.empty() ? -1 : FStringBuilder[0] - u'0';
   FStringBuilder.clear();
-  if (index < 0 || index >= TdxNumberingListDataSet::FieldCount) return;
+  if (index < 0 || index >= TdxNumberingListDataSet::LevelFieldCount) return;
   const TdxString code = Format(u"MERGEFIELD %s", {FieldNames[index]});
   const int32_t position = Story().GetDocumentEndLogPosition();
   Story().InsertText(position, code);
@@ -186,7 +186,7 @@ void TdxDisplayFormatHelper::Update() {
 TdxString TdxDisplayFormatHelper::GetDisplayFormatString() const {
   TdxString result;
   const TdxTextRunCollection& runs = *Story().GetRuns();
-  for (int32_t i = 0; i < runs.Count(); ++i) {
+  for (int32_t i = 0; i < runs.GetCount(); ++i) {
     const TdxTextRunBase* run = runs.GetItem(i);
     if (dynamic_cast<const TdxFieldCodeStartRun*>(run))
       i = AppendFormatFromField(result, i);
@@ -203,7 +203,7 @@ int32_t TdxDisplayFormatHelper::AppendFormatFromField(TdxString& AResult, int32_
   bool inCode = true;
   int32_t depth = 0;
   int32_t i = ACodeStartRunIndex + 1;
-  for (; i < runs.Count(); ++i) {
+  for (; i < runs.GetCount(); ++i) {
     const TdxTextRunBase* run = runs.GetItem(i);
     if (dynamic_cast<const TdxFieldCodeStartRun*>(run)) {
       ++depth;

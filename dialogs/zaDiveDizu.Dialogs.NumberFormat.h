@@ -31,7 +31,7 @@ public:
 // One record of nine fields, F0 .. F8: the number each level shows at its start.
 class TdxNumberingListDataSet : public TdxMailMergeDataSource {
 public:
-  static constexpr int32_t FieldCount = 9;
+  static constexpr int32_t LevelFieldCount = 9;
   explicit TdxNumberingListDataSet(const TdxListLevelCollection& ALevels) : FLevels(&ALevels) {}
 
   // Reads the levels again into the one record.
@@ -47,7 +47,7 @@ private:
 class TdxDisplayFormatHelper {
 public:
   static constexpr int32_t MaxFields = 64;
-  static const std::array<const char16_t*, TdxNumberingListDataSet::FieldCount> FieldNames;
+  static const std::array<const char16_t*, TdxNumberingListDataSet::LevelFieldCount> FieldNames;
 
   TdxDisplayFormatHelper(IdxNumberFormatEditor& AEditor, const TdxListLevelCollection& ALevels);
   ~TdxDisplayFormatHelper();

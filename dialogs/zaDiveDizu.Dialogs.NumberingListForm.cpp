@@ -284,7 +284,19 @@ void TdxNumberingListFormHelper::ShowNumberingListFormCore(TdxAbstractNumberingL
     else
       scope = TScope::RestartNumbering;
   }
+  // The offered start is the paragraph's own number, not the list's start: the list
+  // keeps its start, or every paragraph above the selection would be renumbered.
+  if (scope == TScope::ModifyCurrentList) KeepCurrentListStart(ASourceList);
   ApplyChanges(&ASourceList, scope, ListIndexOfParagraph(prev), type);
+}
+
+void TdxNumberingListFormHelper::KeepCurrentListStart(TdxAbstractNumberingList& ASourceList) const {
+  const int32_t level = FController->LevelIndex();
+  const TdxNumberingList& current =
+      *NumberingListsOf(FController->GetDocumentModel()).GetNumberingLists().GetItem(FController->GetFirstNumberingListIndex());
+  const int32_t start = current.GetLevels().GetItem(level).GetListLevelProperties().GetStart();
+  InModelUpdate(*ASourceList.DocumentModel(),
+                [&] { ASourceList.GetLevels().GetItem(level).GetListLevelProperties().SetStart(start); });
 }
 
 TdxParagraph* TdxNumberingListFormHelper::GetFirstParagraphInList() const {

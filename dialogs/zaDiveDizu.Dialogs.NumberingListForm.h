@@ -160,6 +160,7 @@ private:
   TdxParagraph& ParagraphAt(int32_t AIndex) const;
   int32_t ListIndexOfParagraph(int32_t AParagraphIndex) const;
   std::vector<int32_t> CountersAt(const TdxParagraph& AParagraph) const;
+  void KeepCurrentListStart(TdxAbstractNumberingList& ASourceList) const;
 
   IzaDiveDizuNumberingListForm* FOwner;
   TdxNumberingListFormController* FController;

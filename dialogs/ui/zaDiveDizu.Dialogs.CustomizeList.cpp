@@ -5,6 +5,7 @@
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.OrdinalNumberConverters.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Run.h"
 #include "platform/Platform.Format.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
 
@@ -28,6 +29,9 @@ constexpr TdxLanguageId English = 9;
 constexpr double PositionRangeInches = 4.5;
 
 QString Text(const TdxResourceString& AString) { return ToDialogText(GetResString(AString)); }
+
+// The text part of a spin edit, whose changes the dialogs follow.
+QLineEdit* EditOf(QAbstractSpinBox* AEdit) { return AEdit->findChild<QLineEdit*>(); }
 
 // The edit's label and the edit in one row of AGrid.
 void AddRow(QGridLayout* AGrid, int32_t ARow, QLabel* ALabel, QWidget* AEdit) {
@@ -125,11 +129,11 @@ void TzaDiveDizuCustomNumberingListForm::UpdateFormCore() {
 
 void TzaDiveDizuCustomNumberingListForm::SubscribeControlsEvents() {
   for (TdxMeasurementUnitEdit* edit : {edtAligned, edtIndent})
-    connect(edit->lineEdit(), &QLineEdit::textChanged, this, [this] { AlignedIndentPropertiesChange(); });
+    connect(EditOf(edit), &QLineEdit::textChanged, this, [this] { AlignedIndentPropertiesChange(); });
 }
 
 void TzaDiveDizuCustomNumberingListForm::UnsubscribeControlsEvents() {
-  for (TdxMeasurementUnitEdit* edit : {edtAligned, edtIndent}) disconnect(edit->lineEdit(), nullptr, this, nullptr);
+  for (TdxMeasurementUnitEdit* edit : {edtAligned, edtIndent}) disconnect(EditOf(edit), nullptr, this, nullptr);
 }
 
 void TzaDiveDizuCustomNumberingListForm::AlignedIndentPropertiesChange() {
@@ -221,7 +225,7 @@ void TdxSymbolListBox::mouseDoubleClickEvent(QMouseEvent*) {
 }
 
 std::array<TdxSymbolProperties, TdxBulletedListFormHelper::SlotCount>& TdxBulletedListFormHelper::SymbolsProperties() {
-  static std::array<TdxSymbolProperties, SlotCount> slots{{
+  static std::array<TdxSymbolProperties, SlotCount> symbols{{
       {u'\u00B7', u"Symbol"},
       {u'\u00FC', u"Wingdings"},
       {u'\u0158', u"Wingdings"},
@@ -229,13 +233,13 @@ std::array<TdxSymbolProperties, TdxBulletedListFormHelper::SlotCount>& TdxBullet
       {u'\u006F', u"Courier New"},
       {u'\u00A7', u"Wingdings"},
   }};
-  return slots;
+  return symbols;
 }
 
 int32_t TdxBulletedListFormHelper::GetActiveSymbolIndex(const TdxSymbolProperties& ASymbol) {
-  const auto& slots = SymbolsProperties();
+  const auto& symbols = SymbolsProperties();
   for (int32_t i = SlotCount - 1; i >= 0; --i)
-    if (slots[i] == ASymbol) return i;
+    if (symbols[i] == ASymbol) return i;
   return -1;
 }
 
@@ -290,8 +294,8 @@ void TzaDiveDizuBulletedListDialogForm::ApplyLocalization() {
 
 void TzaDiveDizuBulletedListDialogForm::InitializeForm() {
   const int32_t slot = TdxBulletedListFormHelper::CreateBulletCharacters(GetController());
-  const auto& slots = TdxBulletedListFormHelper::SymbolsProperties();
-  for (int32_t i = 0; i < TdxBulletedListFormHelper::SlotCount; ++i) FSymbolListBoxes[i]->SetSymbol(slots[i]);
+  const auto& symbols = TdxBulletedListFormHelper::SymbolsProperties();
+  for (int32_t i = 0; i < TdxBulletedListFormHelper::SlotCount; ++i) FSymbolListBoxes[i]->SetSymbol(symbols[i]);
   SetSelectedIndex(slot);
 }
 
@@ -402,7 +406,7 @@ void TzaDiveDizuCustomSimpleNumberingListForm::SubscribeControlsEvents() {
   TzaDiveDizuCustomNumberingListForm::SubscribeControlsEvents();
   connect(cmbDisplayFormat, &QComboBox::currentIndexChanged, this, [this] { FormatValueChanged(); });
   connect(cmbNumberingAlignment, &QComboBox::currentIndexChanged, this, [this] { AlignmentValueChanged(); });
-  connect(edStart->lineEdit(), &QLineEdit::textChanged, this, [this] { StartValueChanged(); });
+  connect(EditOf(edStart), &QLineEdit::textChanged, this, [this] { StartValueChanged(); });
   edtNumberFormat->SetOnContentChanged([this] { DisplayFormatChanged(); });
 }
 
@@ -410,7 +414,7 @@ void TzaDiveDizuCustomSimpleNumberingListForm::UnsubscribeControlsEvents() {
   TzaDiveDizuCustomNumberingListForm::UnsubscribeControlsEvents();
   disconnect(cmbDisplayFormat, nullptr, this, nullptr);
   disconnect(cmbNumberingAlignment, nullptr, this, nullptr);
-  disconnect(edStart->lineEdit(), nullptr, this, nullptr);
+  disconnect(EditOf(edStart), nullptr, this, nullptr);
   edtNumberFormat->SetOnContentChanged(nullptr);
 }
 
@@ -436,7 +440,7 @@ void TzaDiveDizuCustomSimpleNumberingListForm::FormatValueChanged() {
   edStart->SetBounds(static_cast<double>(std::max<int64_t>(converter->GetMinValue(), std::numeric_limits<int32_t>::min())),
                      static_cast<double>(std::min<int64_t>(converter->GetMaxValue(), std::numeric_limits<int32_t>::max())));
   {
-    const QSignalBlocker blocker(edStart->lineEdit());
+    const QSignalBlocker blocker(EditOf(edStart));
     edStart->SetText(edStart->text());
   }
   FIsCloseForm = StartIsValid();

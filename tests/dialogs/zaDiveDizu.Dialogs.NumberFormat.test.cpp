@@ -42,7 +42,7 @@ protected:
     TdxString text;
     int32_t codeDepth = 0;
     const TdxTextRunCollection& runs = *Story().GetRuns();
-    for (int32_t i = 0; i < runs.Count(); ++i) {
+    for (int32_t i = 0; i < runs.GetCount(); ++i) {
       const TdxTextRunBase* run = runs.GetItem(i);
       if (dynamic_cast<const TdxFieldCodeStartRun*>(run))
         ++codeDepth;

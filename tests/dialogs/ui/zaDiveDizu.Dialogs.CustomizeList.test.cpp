@@ -43,8 +43,9 @@ protected:
     return form;
   }
   static void TypeInto(QAbstractSpinBox* AEdit, const QString& AText) {
-    AEdit->lineEdit()->selectAll();
-    QTest::keyClicks(AEdit->lineEdit(), AText);
+    auto* edit = AEdit->findChild<QLineEdit*>();
+    edit->selectAll();
+    QTest::keyClicks(edit, AText);
   }
   static const TdxListLevelProperties& Values(TdxAbstractNumberingList& AList, int32_t ALevel) {
     return AList.GetLevels().GetItem(ALevel).GetListLevelProperties();
@@ -121,7 +122,7 @@ TEST_F(CustomizeListTest, AlignedAtAndIndentAtGiveTheLevelsIndents) {
     TypeInto(form->edtIndent, QString::fromLatin1(c.IndentAt));
     form->btnOk->click();
     const TdxParagraphProperties& properties = list.GetLevels().GetItem(0).GetParagraphProperties();
-    const int32_t halfCm = Model().UnitConverter().CentimetersToModelUnits(0.5f);
+    const int32_t halfCm = static_cast<int32_t>(Model().UnitConverter().CentimetersToModelUnitsF(0.5f));
     EXPECT_NEAR(properties.GetLeftIndent(), c.Type == F::None ? 2 * halfCm : halfCm, 1) << c.IndentAt;
     EXPECT_EQ(properties.GetFirstLineIndentType(), c.Type) << c.IndentAt;
     EXPECT_NEAR(properties.GetFirstLineIndent(), c.Type == F::None ? 0 : halfCm, 1) << c.IndentAt;
@@ -152,14 +153,14 @@ TEST_F(CustomizeListTest, CancelLeavesTheListAsItWas) {
 // ---- bullets ----
 
 TEST_F(CustomizeListTest, TheSixSlotsStartWithTheDefaultBulletsAndAForeignBulletTakesSlotOne) {
-  auto& slots = TdxBulletedListFormHelper::SymbolsProperties();
-  const std::array<TdxSymbolProperties, 6> initial = slots;
+  auto& symbols = TdxBulletedListFormHelper::SymbolsProperties();
+  const std::array<TdxSymbolProperties, 6> initial = symbols;
   const std::pair<char16_t, const char16_t*> expected[] = {{u'\u00B7', u"Symbol"},    {u'\u00FC', u"Wingdings"},
                                                            {u'\u0158', u"Wingdings"}, {u'\u0076', u"Wingdings"},
                                                            {u'\u006F', u"Courier New"}, {u'\u00A7', u"Wingdings"}};
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(slots[i].UnicodeChar, expected[i].first) << i;
-    EXPECT_EQ(slots[i].FontName, expected[i].second) << i;
+    EXPECT_EQ(symbols[i].UnicodeChar, expected[i].first) << i;
+    EXPECT_EQ(symbols[i].FontName, expected[i].second) << i;
   }
   TdxAbstractNumberingList& list = PrivateCopy(TemplateList(T::Bullet));
   {
@@ -177,8 +178,8 @@ TEST_F(CustomizeListTest, TheSixSlotsStartWithTheDefaultBulletsAndAForeignBullet
     EXPECT_EQ(form->GetSelectedIndex(), 0);
     EXPECT_EQ(form->SymbolBox(0)->Symbol(), TdxSymbolProperties(u'\u2022', u"Arial"));
   }
-  EXPECT_EQ(slots[0], TdxSymbolProperties(u'\u2022', u"Arial")) << "kept for later dialogs";
-  slots = initial;
+  EXPECT_EQ(symbols[0], TdxSymbolProperties(u'\u2022', u"Arial")) << "kept for later dialogs";
+  symbols = initial;
 }
 
 TEST_F(CustomizeListTest, DigitsChooseABoxArrowsMoveAndADoubleClickApplies) {
@@ -204,8 +205,8 @@ TEST_F(CustomizeListTest, DigitsChooseABoxArrowsMoveAndADoubleClickApplies) {
 }
 
 TEST_F(CustomizeListTest, TheCharacterButtonAsksTheSymbolDialogAndStoresItsChoice) {
-  auto& slots = TdxBulletedListFormHelper::SymbolsProperties();
-  const std::array<TdxSymbolProperties, 6> initial = slots;
+  auto& symbols = TdxBulletedListFormHelper::SymbolsProperties();
+  const std::array<TdxSymbolProperties, 6> initial = symbols;
   TdxAbstractNumberingList& list = PrivateCopy(TemplateList(T::Bullet));
   auto form = OpenBulleted(list);
   std::optional<TdxSymbolProperties> asked;
@@ -219,11 +220,11 @@ TEST_F(CustomizeListTest, TheCharacterButtonAsksTheSymbolDialogAndStoresItsChoic
   QTest::keyClick(form->btnCharacter, Qt::Key_3);
   form->btnCharacter->click();
   ASSERT_TRUE(asked.has_value());
-  EXPECT_EQ(*asked, slots[2]);
+  EXPECT_EQ(*asked, symbols[2]);
   form->btnOk->click();
-  EXPECT_EQ(slots[2], TdxSymbolProperties(u'\u263A', u"DejaVu Sans"));
+  EXPECT_EQ(symbols[2], TdxSymbolProperties(u'\u263A', u"DejaVu Sans"));
   EXPECT_EQ(Values(list, 0).GetDisplayFormatString(), u"\u263A");
-  slots = initial;
+  symbols = initial;
 }
 
 }  // namespace

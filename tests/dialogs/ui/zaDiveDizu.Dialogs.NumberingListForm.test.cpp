@@ -187,6 +187,8 @@ TEST_F(NumberingListFormTest, CustomizingOffersTheNextNumberAndAnUnchangedStartK
   Helper->ShowNumberingListFormCore(PrivateCopy(TemplateList(T::Simple)), false);
   EXPECT_EQ(Form->OfferedStart, 3);
   EXPECT_EQ(ListsOfParagraphs(), (std::vector<int32_t>{list, list, list, list}));
+  EXPECT_EQ(ParagraphAt(0).GetNumberingListText(), u"1.") << "the list keeps its start";
+  EXPECT_EQ(ParagraphAt(2).GetNumberingListText(), u"3.");
 
   Open(2, 2);
   Form->ChosenStart = 7;
