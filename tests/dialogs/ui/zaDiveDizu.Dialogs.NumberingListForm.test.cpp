@@ -28,12 +28,8 @@ public:
   void SetRestartNumbering(bool AValue) override { Restart = AValue; }
   bool ExecuteNumberingListFormCore(const TdxListLevelCollection& ALevels, int32_t AStart, bool) override {
     OfferedStart = AStart;
-    if (ChosenStart) {
-      TdxListLevelProperties& values = ALevels.GetItem(FController->LevelIndex()).GetListLevelProperties();
-      values.SetStart(*ChosenStart);
-    } else {
-      ALevels.GetItem(FController->LevelIndex()).GetListLevelProperties().SetStart(AStart);
-    }
+    TdxAbstractListLevel& level = ALevels.GetItem(FController->LevelIndex());
+    InModelUpdate(*level.GetDocumentModel(), [&] { level.GetListLevelProperties().SetStart(ChosenStart.value_or(AStart)); });
     return true;
   }
   bool IsBulletedTabSelected() override { return Tab == 0; }
