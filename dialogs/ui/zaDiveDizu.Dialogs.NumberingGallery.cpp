@@ -86,7 +86,9 @@ void TdxNumberingGalleryListBox::mousePressEvent(QMouseEvent* AEvent) {
 }
 
 void TdxNumberingGalleryListBox::mouseDoubleClickEvent(QMouseEvent* AEvent) {
-  FLastClickOnItem = ItemAt(AEvent->position().toPoint()) >= 0;
+  const int32_t index = ItemAt(AEvent->position().toPoint());
+  FLastClickOnItem = index >= 0;
+  if (FLastClickOnItem) SetSelectedIndex(index);
   if (OnDoubleClick) OnDoubleClick();
 }
 

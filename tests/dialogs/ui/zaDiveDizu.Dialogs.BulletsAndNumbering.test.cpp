@@ -151,7 +151,13 @@ TEST_F(BulletsAndNumberingTest, OkAndADoubleClickApplyTheSelectedEntry) {
   Form->SetActiveTab(D::Bulleted);
   TdxNumberingGalleryListBox& bulleted = Gallery(D::Bulleted);
   const QPoint none(bulleted.ColumnWidth() / 2, bulleted.ItemHeight() / 2);
+  QTest::mouseClick(&bulleted, Qt::LeftButton, Qt::NoModifier, none + QPoint(bulleted.ColumnWidth(), 0));
+  EXPECT_EQ(bulleted.SelectedIndex(), 1);
+  QTest::mouseClick(&bulleted, Qt::LeftButton, Qt::NoModifier, none);
+  EXPECT_EQ(bulleted.SelectedIndex(), 0);
+  Gallery(D::Bulleted).SetSelectedIndex(1);
   QTest::mouseDClick(&bulleted, Qt::LeftButton, Qt::NoModifier, none);
+  EXPECT_EQ(bulleted.SelectedIndex(), 0);
   EXPECT_EQ(Form->result(), QDialog::Accepted);
   EXPECT_EQ(ListsOfParagraphs(), (std::vector<int32_t>{-1, -1})) << "None takes them out";
 }

@@ -220,7 +220,7 @@ TEST_F(CustomizeListTest, TheCharacterButtonAsksTheSymbolDialogAndStoresItsChoic
   QTest::keyClick(form->btnCharacter, Qt::Key_3);
   form->btnCharacter->click();
   ASSERT_TRUE(asked.has_value());
-  EXPECT_EQ(*asked, symbols[2]);
+  EXPECT_EQ(*asked, initial[2]);
   form->btnOk->click();
   EXPECT_EQ(symbols[2], TdxSymbolProperties(u'\u263A', u"DejaVu Sans"));
   EXPECT_EQ(Values(list, 0).GetDisplayFormatString(), u"\u263A");
