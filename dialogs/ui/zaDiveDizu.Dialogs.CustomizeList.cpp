@@ -40,7 +40,7 @@ void AddRow(QGridLayout* AGrid, int32_t ARow, QLabel* ALabel, QWidget* AEdit) {
   AGrid->addWidget(AEdit, ARow, 1);
 }
 
-QGroupBox* AddGroup(QVBoxLayout* ALayout, QLayout* AContent) {
+QGroupBox* AddGroup(QBoxLayout* ALayout, QLayout* AContent) {
   auto* group = new QGroupBox();
   group->setLayout(AContent);
   ALayout->addWidget(group);
@@ -58,7 +58,7 @@ TzaDiveDizuCustomNumberingListForm::TzaDiveDizuCustomNumberingListForm(QWidget* 
       btnFont(new QPushButton(this)),
       edtAligned(new TdxMeasurementUnitEdit(this)),
       edtIndent(new TdxMeasurementUnitEdit(this)),
-      FContent(new QVBoxLayout()),
+      FContent(new QHBoxLayout()),
       FAlignedAtLabel(new QLabel(this)),
       FIndentAtLabel(new QLabel(this)) {
   LayoutRoot()->addLayout(FContent);
@@ -530,6 +530,7 @@ TzaDiveDizuMultiLevelNumberingListDialogForm::TzaDiveDizuMultiLevelNumberingList
   FLevelLabel->setBuddy(lbBoxLevel);
   levels->addWidget(FLevelLabel);
   levels->addWidget(lbBoxLevel);
+  lbBoxLevel->setFixedWidth(48);
   ContentLayout()->insertLayout(0, levels);
   NumberFormatGrid()->addWidget(FFollowNumberLabel, 4, 0);
   NumberFormatGrid()->addWidget(cmbFollowNumber, 4, 1);

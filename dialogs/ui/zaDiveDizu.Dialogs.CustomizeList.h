@@ -19,6 +19,7 @@
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -57,13 +58,13 @@ protected:
   void SetPositionCaptions(const TdxString& ANumberPosition, const TdxString& AAlignedAt,
                            const TdxString& ATextPosition, const TdxString& AIndentAt);
   // Where a dialog puts its own rows, above the positions.
-  QVBoxLayout* ContentLayout() const { return FContent; }
+  QHBoxLayout* ContentLayout() const { return FContent; }
 
 private:
   int32_t CalculateFirstLineIndent() const;
   void AlignedIndentPropertiesChange();
 
-  QVBoxLayout* FContent;
+  QHBoxLayout* FContent;
   QGroupBox* FNumberPosition;
   QGroupBox* FTextPosition;
   QLabel* FAlignedAtLabel;

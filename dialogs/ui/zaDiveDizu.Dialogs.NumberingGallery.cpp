@@ -10,7 +10,6 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Run.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,10 +41,7 @@ int32_t PixelsToModelUnits(const TdxDocumentModel& AModel, int32_t APixels) {
 
 // ---- the grid ----
 
-TdxNumberingGalleryListBox::TdxNumberingGalleryListBox(QWidget* AParent)
-    : QWidget(AParent), FLayout(new QGridLayout(this)) {
-  FLayout->setContentsMargins(0, 0, 0, 0);
-  FLayout->setSpacing(0);
+TdxNumberingGalleryListBox::TdxNumberingGalleryListBox(QWidget* AParent) : QWidget(AParent) {
   setFocusPolicy(Qt::StrongFocus);
   setFixedSize(ColumnCount * 110, 2 * 120);
 }
@@ -53,8 +49,12 @@ TdxNumberingGalleryListBox::TdxNumberingGalleryListBox(QWidget* AParent)
 void TdxNumberingGalleryListBox::AddItem(QWidget* AItem) {
   const int32_t index = Count();
   FItems.push_back(AItem);
+  AItem->setParent(this);
   AItem->setAttribute(Qt::WA_TransparentForMouseEvents);
-  FLayout->addWidget(AItem, index / ColumnCount, index % ColumnCount, Qt::AlignCenter);
+  const QSize cell(ColumnWidth(), FItemHeight);
+  AItem->move((index % ColumnCount) * cell.width() + (cell.width() - AItem->width()) / 2,
+              (index / ColumnCount) * cell.height() + (cell.height() - AItem->height()) / 2);
+  AItem->show();
 }
 
 void TdxNumberingGalleryListBox::Clear() {

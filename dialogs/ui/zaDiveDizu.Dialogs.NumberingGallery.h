@@ -12,7 +12,6 @@
 #include <vector>
 
 class IzaDiveDizuControl;
-class QGridLayout;
 class TdxDocumentModel;
 class TdxNumberingListFormController;
 class TzaDiveDizuControlBase;
@@ -46,7 +45,6 @@ protected:
 private:
   int32_t ItemAt(const QPoint& APoint) const;
 
-  QGridLayout* FLayout;
   std::vector<QWidget*> FItems;
   int32_t FSelectedIndex = -1;
   int32_t FItemHeight = 0;
