@@ -2,6 +2,7 @@
 
 #include "control/ui/zaDiveDizu.Control.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "view/zaDiveDizu.View.Core.ControlOptions.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -17,6 +18,12 @@ TdxNumberFormatEditor::TdxNumberFormatEditor(QWidget* AParent) : QWidget(AParent
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(FControl);
   setMinimumSize(160, 24);
+  // The fields stand for the numbers: always shown as fields, never dragged or dropped.
+  TzaDiveDizuControlOptionsBase& options = *FControl->GetOptions();
+  options.GetFields()->SetHighlightMode(TdxFieldsHighlightMode::Always);
+  options.GetBehavior()->SetDrag(TdxDocumentCapability::Disabled);
+  options.GetBehavior()->SetDrop(TdxDocumentCapability::Disabled);
+  options.GetBehavior()->SetShowPopupMenu(TdxDocumentCapability::Disabled);
   FControl->installEventFilter(this);
   FControl->OnContentChanged = [this](void*) { ContentChanged(); };
 }
