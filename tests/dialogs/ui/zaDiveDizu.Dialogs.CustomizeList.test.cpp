@@ -229,3 +229,35 @@ TEST_F(CustomizeListTest, TheCharacterButtonAsksTheSymbolDialogAndStoresItsChoic
 
 }  // namespace
 }  // namespace velmo::test
+
+namespace velmo::test {
+namespace {
+
+class NumberFormatEditorTest : public CustomizeListTest {};
+
+TEST_F(NumberFormatEditorTest, EditingTheEditorWritesTheLevelsFormat) {
+  TdxAbstractNumberingList& list = PrivateCopy(TemplateList(T::Simple));
+  auto form = OpenNumbered<TzaDiveDizuSimpleNumberingListDialogForm>(list);
+  TdxDocumentModel& model = form->edtNumberFormat->GetDocumentModel();
+  InModelUpdate(model, [&] {
+    TdxPieceTable& story = *model.GetPieceTable();
+    story.InsertText(story.GetDocumentEndLogPosition(), u")");
+  });
+  ProcessEvents();
+  EXPECT_EQ(form->GetController().DisplayFormat(), u"%0:s.)");
+}
+
+TEST_F(NumberFormatEditorTest, EnterClosesWithValidValuesAndTabMovesToTheFontButton) {
+  TdxAbstractNumberingList& list = PrivateCopy(TemplateList(T::Simple));
+  auto form = OpenNumbered<TzaDiveDizuSimpleNumberingListDialogForm>(list, 0, 6);
+  form->activateWindow();
+  form->edtNumberFormat->Control().setFocus();
+  QTest::keyClick(&form->edtNumberFormat->Control(), Qt::Key_Tab);
+  EXPECT_TRUE(form->btnFont->hasFocus());
+  QTest::keyClick(&form->edtNumberFormat->Control(), Qt::Key_Return);
+  EXPECT_EQ(form->result(), QDialog::Accepted);
+  EXPECT_EQ(Values(list, 0).GetStart(), 6);
+}
+
+}  // namespace
+}  // namespace velmo::test
