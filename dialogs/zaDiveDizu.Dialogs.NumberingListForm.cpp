@@ -13,12 +13,6 @@ namespace {
 using TScope = TdxNumberingListApplyScope;
 using TType = TzaDiveDizuNumberingType;
 
-template <class TBody>
-void InModelUpdate(TdxCustomDocumentModel& AModel, TBody&& ABody) {
-  AModel.BeginUpdate();
-  TryFinally(ABody, [&] { AModel.EndUpdate(); });
-}
-
 TdxPieceTable& StoryOf(const TdxParagraph& AParagraph) { return static_cast<TdxPieceTable&>(*AParagraph.GetPieceTable()); }
 
 TdxParagraph& StoryParagraph(const TdxPieceTable& AStory, int32_t AIndex) {
@@ -96,7 +90,7 @@ TdxAbstractNumberingList& TdxNumberingListFormController::CreateAbstractNumberin
   auto copy = std::make_unique<TdxAbstractNumberingList>(&ATargetModel);
   copy->CopyFrom(ASource);
   TdxAbstractNumberingList& result = *copy;
-  InModelUpdate(ATargetModel, [&] { NumberingListsOf(ATargetModel).AddAbstractNumberingListUsingHistory(std::move(copy)); });
+  InListModelUpdate(ATargetModel, [&] { NumberingListsOf(ATargetModel).AddAbstractNumberingListUsingHistory(std::move(copy)); });
   return result;
 }
 
@@ -295,7 +289,7 @@ void TdxNumberingListFormHelper::KeepCurrentListStart(TdxAbstractNumberingList& 
   const TdxNumberingList& current =
       *NumberingListsOf(FController->GetDocumentModel()).GetNumberingLists().GetItem(FController->GetFirstNumberingListIndex());
   const int32_t start = current.GetLevels().GetItem(level).GetListLevelProperties().GetStart();
-  InModelUpdate(*ASourceList.DocumentModel(),
+  InListModelUpdate(*ASourceList.DocumentModel(),
                 [&] { ASourceList.GetLevels().GetItem(level).GetListLevelProperties().SetStart(start); });
 }
 
@@ -353,7 +347,7 @@ void TdxBulletedListFormController::InitializeController() {
   for (int32_t i = 0; i < FSourceLevels->Count(); ++i) {
     const TdxListLevel& source = CompleteLevel(*FSourceLevels, i);
     auto level = std::make_unique<TdxListLevel>(source.GetDocumentModel());
-    InModelUpdate(*source.GetDocumentModel(), [&] { level->CopyFrom(source); });
+    InListModelUpdate(*source.GetDocumentModel(), [&] { level->CopyFrom(source); });
     FEditedLevels.Add(std::move(level));
   }
   FEditedLevelIndex = std::clamp(FEditedLevelIndex, 0, std::max(0, FEditedLevels.Count() - 1));
@@ -367,7 +361,7 @@ TdxListLevel& TdxBulletedListFormController::GetEditedLevel(int32_t AIndex) cons
 
 void TdxBulletedListFormController::ChangeEditedLevel(const std::function<void(TdxListLevel&)>& AChange) {
   TdxListLevel& level = GetEditedLevel();
-  InModelUpdate(*level.GetDocumentModel(), [&] { AChange(level); });
+  InListModelUpdate(*level.GetDocumentModel(), [&] { AChange(level); });
 }
 
 const TdxString& TdxBulletedListFormController::DisplayFormat() const {
@@ -418,7 +412,7 @@ void TdxBulletedListFormController::AssignControllerIndentValues(const TdxNullab
 void TdxBulletedListFormController::ApplyChanges() {
   for (int32_t i = 0; i < FSourceLevels->Count(); ++i) {
     TdxListLevel& source = CompleteLevel(*FSourceLevels, i);
-    InModelUpdate(*source.GetDocumentModel(), [&] { source.CopyFrom(GetEditedLevel(i)); });
+    InListModelUpdate(*source.GetDocumentModel(), [&] { source.CopyFrom(GetEditedLevel(i)); });
   }
 }
 

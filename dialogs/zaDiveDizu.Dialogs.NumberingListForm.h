@@ -7,6 +7,7 @@
 // Customize dialogs work on private copies of the levels and copy them back on OK.
 
 #include "dialogs/zaDiveDizu.Dialogs.FormController.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 
 #include <functional>
@@ -25,6 +26,13 @@ enum class TdxNumberingListApplyScope : uint8_t {
 };
 
 using TdxParagraphList = std::vector<TdxParagraph*>;
+
+// ABody inside one update of AModel, closed on every path.
+template <class TModel, class TBody>
+void InListModelUpdate(TModel& AModel, TBody&& ABody) {
+  AModel.BeginUpdate();
+  TryFinally(ABody, [&] { AModel.EndUpdate(); });
+}
 
 // The levels a Customize dialog edits (not owned) and the level it starts on.
 class TdxBaseNumberingListFormControllerParameters : public TdxFormControllerParameters {

@@ -149,9 +149,9 @@ void TzaDiveDizuCustomNumberingListForm::ShowFontForm() {
   Control()->ShowFontForm(TdxMergedCharacterProperties(info.Info(), info.Options()),
                           [this](const TdxMergedCharacterProperties& AProperties, TdxFormCallbackData) {
                             TdxListLevel& level = GetController().GetEditedLevel();
-                            level.GetDocumentModel()->BeginUpdate();
-                            TdxFontPropertiesModifier(AProperties).ApplyCharacterProperties(level.GetCharacterProperties());
-                            level.GetDocumentModel()->EndUpdate();
+                            InListModelUpdate(*level.GetDocumentModel(), [&] {
+                              TdxFontPropertiesModifier(AProperties).ApplyCharacterProperties(level.GetCharacterProperties());
+                            });
                           },
                           nullptr);
 }
@@ -315,9 +315,7 @@ void TzaDiveDizuBulletedListDialogForm::BulletCharacterControlSelectedIndexChang
   TdxBulletedListFormController& controller = GetController();
   controller.SetDisplayFormat(TdxString(1, symbol.UnicodeChar));
   TdxListLevel& level = controller.GetEditedLevel();
-  level.GetDocumentModel()->BeginUpdate();
-  level.GetCharacterProperties().SetFontName(symbol.FontName);
-  level.GetDocumentModel()->EndUpdate();
+  InListModelUpdate(*level.GetDocumentModel(), [&] { level.GetCharacterProperties().SetFontName(symbol.FontName); });
 }
 
 void TzaDiveDizuBulletedListDialogForm::ApplySymbolProperties(const TdxSymbolProperties& ASymbol) {

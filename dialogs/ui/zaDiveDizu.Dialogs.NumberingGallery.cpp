@@ -23,12 +23,6 @@ constexpr int32_t PreviewMargin = 20;
 constexpr int32_t LevelStepPixels = 20;
 constexpr TdxAlphaColor ButtonShadow = 0xFFA0A0A0;
 
-template <class TBody>
-void InModelUpdate(TdxCustomDocumentModel& AModel, TBody&& ABody) {
-  AModel.BeginUpdate();
-  TryFinally(ABody, [&] { AModel.EndUpdate(); });
-}
-
 TdxParagraph& PreviewParagraph(TdxDocumentModel& AModel, int32_t AIndex) {
   return static_cast<TdxParagraph&>(*AModel.GetPieceTable()->GetParagraphs()->GetItem(AIndex));
 }
@@ -172,7 +166,7 @@ void TdxNumberingListBoxHelper::AddNoneItem() {
   TdxDocumentModel& model = *control.GetDocumentModel();
   const QFontMetrics metrics(QFont(QStringLiteral("Arial"), 10));
   const int32_t spaceAbove = (control.height() - metrics.height()) / 2;
-  InModelUpdate(model, [&] {
+  InListModelUpdate(model, [&] {
     TdxParagraph& paragraph = PreviewParagraph(model, 0);
     TdxParagraphProperties& properties = *paragraph.GetParagraphProperties();
     properties.SetFirstLineIndent(0);
@@ -196,7 +190,7 @@ void TdxNumberingListBoxHelper::InitializeControlCore(TzaDiveDizuNumberingType A
 
 void TdxNumberingListBoxHelper::PrepareListPreviewContent(TdxDocumentModel& APreviewModel, int32_t AParagraphCount,
                                                           TdxAbstractNumberingList& AList) {
-  InModelUpdate(APreviewModel, [&] {
+  InListModelUpdate(APreviewModel, [&] {
     TdxNumberingListFormController::CreateAbstractNumberingListCopy(APreviewModel, AList);
     const int32_t abstractIndex = NumberingListsOf(APreviewModel).GetAbstractNumberingLists().Count() - 1;
     NumberingListsOf(APreviewModel).AddNumberingListUsingHistory(

@@ -14,12 +14,6 @@
 
 namespace velmo::test {
 
-template <class TBody>
-void InModelUpdate(TdxCustomDocumentModel& AModel, TBody&& ABody) {
-  AModel.BeginUpdate();
-  TryFinally(ABody, [&] { AModel.EndUpdate(); });
-}
-
 class TNumberingTest : public TCustomControlTest {
 protected:
   // "p0" to "pN-1", none in a list.
@@ -50,13 +44,13 @@ protected:
   // A new numbering list of the document on a copy of the template's list of the type.
   int32_t AddList(TzaDiveDizuNumberingType AType) {
     int32_t result = -1;
-    InModelUpdate(Model(), [&] {
+    InListModelUpdate(Model(), [&] {
       result = TdxNumberingListIndexCalculator(Model(), AType).CreateNewList(TemplateList(AType));
     });
     return result;
   }
   void PutInList(int32_t AParagraph, int32_t AList, int32_t ALevel) {
-    InModelUpdate(Model(), [&] { MainStory().AddNumberingListToParagraph(ParagraphAt(AParagraph), AList, ALevel); });
+    InListModelUpdate(Model(), [&] { MainStory().AddNumberingListToParagraph(ParagraphAt(AParagraph), AList, ALevel); });
   }
   // Each paragraph's list, -1 outside every list.
   std::vector<int32_t> ListsOfParagraphs() const {

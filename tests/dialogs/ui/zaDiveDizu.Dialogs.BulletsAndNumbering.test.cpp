@@ -107,7 +107,7 @@ TEST_F(BulletsAndNumberingTest, SwitchingTabsKeepsThePositionClipped) {
   PutInList(0, AddList(T::Bullet), 0);
   // A second bullet list unlike the default one makes the bulleted gallery three long.
   const int32_t other = AddList(T::Bullet);
-  InModelUpdate(Model(), [&] {
+  InListModelUpdate(Model(), [&] {
     NumberingLists().GetItem(other)->AbstractNumberingList().GetLevels().GetItem(0).GetListLevelProperties()
         .SetDisplayFormatString(u"-");
   });

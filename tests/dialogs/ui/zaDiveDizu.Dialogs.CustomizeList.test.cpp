@@ -169,7 +169,7 @@ TEST_F(CustomizeListTest, TheSixSlotsStartWithTheDefaultBulletsAndAForeignBullet
     EXPECT_EQ(form->GetSelectedIndex(), 0) << "the default bullet is slot 1";
     EXPECT_TRUE(form->SymbolBox(0)->Active());
   }
-  InModelUpdate(*list.DocumentModel(), [&] {
+  InListModelUpdate(*list.DocumentModel(), [&] {
     list.GetLevels().GetItem(0).GetListLevelProperties().SetDisplayFormatString(u"\u2022");
     list.GetLevels().GetItem(0).GetCharacterProperties().SetFontName(u"Arial");
   });
@@ -239,7 +239,7 @@ TEST_F(NumberFormatEditorTest, EditingTheEditorWritesTheLevelsFormat) {
   TdxAbstractNumberingList& list = PrivateCopy(TemplateList(T::Simple));
   auto form = OpenNumbered<TzaDiveDizuSimpleNumberingListDialogForm>(list);
   TdxDocumentModel& model = form->edtNumberFormat->GetDocumentModel();
-  InModelUpdate(model, [&] {
+  InListModelUpdate(model, [&] {
     TdxPieceTable& story = *model.GetPieceTable();
     story.InsertText(story.GetDocumentEndLogPosition(), u")");
   });

@@ -29,7 +29,7 @@ public:
   bool ExecuteNumberingListFormCore(const TdxListLevelCollection& ALevels, int32_t AStart, bool) override {
     OfferedStart = AStart;
     TdxAbstractListLevel& level = ALevels.GetItem(FController->LevelIndex());
-    InModelUpdate(*level.GetDocumentModel(), [&] { level.GetListLevelProperties().SetStart(ChosenStart.value_or(AStart)); });
+    InListModelUpdate(*level.GetDocumentModel(), [&] { level.GetListLevelProperties().SetStart(ChosenStart.value_or(AStart)); });
     return true;
   }
   bool IsBulletedTabSelected() override { return Tab == 0; }
@@ -166,7 +166,7 @@ TEST_F(NumberingListFormTest, ModifyingTheCurrentListKeepsItsParagraphsAndTakesT
   PutInList(1, list, 0);
   Open(0, 1);
   TdxAbstractNumberingList& copy = PrivateCopy(TemplateList(T::Simple));
-  InModelUpdate(*copy.DocumentModel(), [&] {
+  InListModelUpdate(*copy.DocumentModel(), [&] {
     copy.GetLevels().GetItem(0).GetListLevelProperties().SetDisplayFormatString(u"(%0:s)");
   });
   Helper->ApplyChanges(&copy, S::ModifyCurrentList, -1, T::Simple);
@@ -202,7 +202,7 @@ TEST_F(NumberingListFormTest, AWorkingLevelBeyondTheCountersOffersOne) {
   SetParagraphs(3);
   const int32_t list = AddList(T::Simple);
   TdxAbstractNumberingList& abstract = NumberingLists().GetItem(list)->AbstractNumberingList();
-  InModelUpdate(Model(), [&] {
+  InListModelUpdate(Model(), [&] {
     abstract.GetLevels().GetItem(3).GetListLevelProperties().SetFormat(TzaDiveDizuNumberingFormat::None);
   });
   PutInList(0, list, 0);
