@@ -1,19 +1,14 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.NumberFormatEditor.h"
 
-#include "control/ui/zaDiveDizu.Control.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.SimpleControl.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
+#include "view/zaDiveDizu.View.Core.View.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-namespace {
-
-using TEditorControl = TzaDiveDizuControl;
-
-}  // namespace
-
-TdxNumberFormatEditor::TdxNumberFormatEditor(QWidget* AParent) : QWidget(AParent), FControl(new TEditorControl(this)) {
+TdxNumberFormatEditor::TdxNumberFormatEditor(QWidget* AParent) : QWidget(AParent), FControl(new TdxSimpleDiveDizuControl(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(FControl);
@@ -24,6 +19,8 @@ TdxNumberFormatEditor::TdxNumberFormatEditor(QWidget* AParent) : QWidget(AParent
   options.GetBehavior()->SetDrag(TdxDocumentCapability::Disabled);
   options.GetBehavior()->SetDrop(TdxDocumentCapability::Disabled);
   options.GetBehavior()->SetShowPopupMenu(TdxDocumentCapability::Disabled);
+  if (TzaDiveDizuView* view = FControl->InnerControl()->GetActiveView()) view->Padding().SetAll(3, 1, 0, 0);
+  FControl->setEnabled(true);
   FControl->installEventFilter(this);
   FControl->OnContentChanged = [this](void*) { ContentChanged(); };
 }

@@ -12,7 +12,7 @@
 #include <memory>
 
 class QKeyEvent;
-class TzaDiveDizuControlBase;
+class TdxSimpleDiveDizuControl;
 
 class TdxNumberFormatEditor : public QWidget, public IdxNumberFormatEditor {
 public:
@@ -24,7 +24,7 @@ public:
   void BeginUpdate() override;
   void EndUpdate() override;
 
-  TzaDiveDizuControlBase& Control() const { return *FControl; }
+  TdxSimpleDiveDizuControl& Control() const { return *FControl; }
   // Not called while the editor is being filled.
   void SetOnContentChanged(std::function<void()> AValue) { FOnContentChanged = std::move(AValue); }
   // True when the dialog consumed the key.
@@ -36,7 +36,7 @@ protected:
 private:
   void ContentChanged();
 
-  TzaDiveDizuControlBase* FControl;
+  TdxSimpleDiveDizuControl* FControl;
   std::function<void()> FOnContentChanged;
   std::function<bool(QKeyEvent&)> FOnKeyDown;
   int32_t FUpdateCount = 0;

@@ -1,7 +1,7 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.NumberingGallery.h"
 
-#include "control/ui/zaDiveDizu.Control.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.Editors.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.SimpleControl.h"
 #include "dialogs/zaDiveDizu.Dialogs.NumberingListForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
@@ -15,8 +15,6 @@
 #include <QPainter>
 
 namespace {
-
-using TPreviewControl = TzaDiveDizuControl;
 
 constexpr float PreviewDpi = 96;
 constexpr int32_t PreviewMargin = 20;
@@ -111,7 +109,7 @@ void TdxNumberingGalleryListBox::paintEvent(QPaintEvent*) {
 
 TdxString TdxNumberingListBoxHelper::GetCaptionNone() { return GetResString(szaDiveDizuNumberingListBoxNone); }
 
-TzaDiveDizuControlBase& TdxNumberingListBoxHelper::ItemControl(int32_t AIndex) const { return *FControls.at(AIndex); }
+TdxSimpleDiveDizuControl& TdxNumberingListBoxHelper::ItemControl(int32_t AIndex) const { return *FControls.at(AIndex); }
 
 void TdxNumberingListBoxHelper::InitializeControl(TdxNumberingGalleryListBox& AListBox, TzaDiveDizuNumberingType AType,
                                                   int32_t ALevelIndex) {
@@ -149,11 +147,16 @@ bool TdxNumberingListBoxHelper::ContainsListWithSameProperties(const TdxAbstract
   return false;
 }
 
-TzaDiveDizuControlBase& TdxNumberingListBoxHelper::CreateSimpleControl(TdxAbstractNumberingList* AList) {
-  auto* control = new TPreviewControl();
+TdxSimpleDiveDizuControl& TdxNumberingListBoxHelper::CreateSimpleControl(TdxAbstractNumberingList* AList) {
+  auto* control = new TdxSimpleDiveDizuControl();
   control->setFixedSize(FListBox->ColumnWidth() - PreviewMargin, FListBox->ItemHeight() - PreviewMargin);
   control->SetReadOnly(true);
+  control->SetEnableSelection(false);
   control->setFocusPolicy(Qt::NoFocus);
+  control->SetAbstractList(AList);
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSize(10);
+  control->setFont(font);
   FListBox->AddItem(control);
   FLists.push_back(AList);
   FControls.push_back(control);
@@ -162,7 +165,7 @@ TzaDiveDizuControlBase& TdxNumberingListBoxHelper::CreateSimpleControl(TdxAbstra
 
 // "None" centred in its box.
 void TdxNumberingListBoxHelper::AddNoneItem() {
-  TzaDiveDizuControlBase& control = CreateSimpleControl(FController->GetNoneList());
+  TdxSimpleDiveDizuControl& control = CreateSimpleControl(FController->GetNoneList());
   TdxDocumentModel& model = *control.GetDocumentModel();
   const QFontMetrics metrics(QFont(QStringLiteral("Arial"), 10));
   const int32_t spaceAbove = (control.height() - metrics.height()) / 2;
@@ -183,7 +186,7 @@ void TdxNumberingListBoxHelper::InitializeControlCore(TzaDiveDizuNumberingType A
     TdxAbstractNumberingList& list = *lists.GetItem(i);
     if (list.Deleted() || TdxNumberingListHelper::GetListType(list) != AType || ContainsListWithSameProperties(list))
       continue;
-    TzaDiveDizuControlBase& control = CreateSimpleControl(&list);
+    TdxSimpleDiveDizuControl& control = CreateSimpleControl(&list);
     PrepareListPreviewContent(*control.GetDocumentModel(), 4, list);
   }
 }

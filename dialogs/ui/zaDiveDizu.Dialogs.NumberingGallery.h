@@ -14,7 +14,7 @@
 class IzaDiveDizuControl;
 class TdxDocumentModel;
 class TdxNumberingListFormController;
-class TzaDiveDizuControlBase;
+class TdxSimpleDiveDizuControl;
 
 // A grid of child controls with one selected item (-1 for none).
 class TdxNumberingGalleryListBox : public QWidget {
@@ -65,12 +65,12 @@ public:
   bool ContainsListWithSameProperties(const TdxAbstractNumberingList& AList) const;
   // The list item AIndex stands for.
   TdxAbstractNumberingList* ItemList(int32_t AIndex) const { return FLists.at(AIndex); }
-  TzaDiveDizuControlBase& ItemControl(int32_t AIndex) const;
+  TdxSimpleDiveDizuControl& ItemControl(int32_t AIndex) const;
   static TdxString GetCaptionNone();
 
 private:
   void AddNoneItem();
-  TzaDiveDizuControlBase& CreateSimpleControl(TdxAbstractNumberingList* AList);
+  TdxSimpleDiveDizuControl& CreateSimpleControl(TdxAbstractNumberingList* AList);
   void InitializeControlCore(TzaDiveDizuNumberingType AType, TdxDocumentModel& AModel);
   void PrepareListPreviewContent(TdxDocumentModel& APreviewModel, int32_t AParagraphCount,
                                  TdxAbstractNumberingList& AList);
@@ -85,5 +85,5 @@ private:
   TdxNumberingListFormController* FController;
   int32_t FLevelIndex = 0;
   std::vector<TdxAbstractNumberingList*> FLists;
-  std::vector<TzaDiveDizuControlBase*> FControls;
+  std::vector<TdxSimpleDiveDizuControl*> FControls;
 };

@@ -2,6 +2,7 @@
 
 #include "NumberingTestSupport.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.NumberFormatEditor.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.SimpleControl.h"
 #include "dialogs/zaDiveDizu.Dialogs.NumberFormat.h"
 #include "platform/Platform.Dialogs.h"
 
