@@ -12,7 +12,8 @@ TdxNumberFormatEditor::TdxNumberFormatEditor(QWidget* AParent) : QWidget(AParent
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(FControl);
-  setMinimumSize(160, 24);
+  setFixedHeight(24);
+  setMinimumWidth(160);
   // The fields stand for the numbers: always shown as fields, never dragged or dropped.
   TzaDiveDizuControlOptionsBase& options = *FControl->GetOptions();
   options.GetFields()->SetHighlightMode(TdxFieldsHighlightMode::Always);

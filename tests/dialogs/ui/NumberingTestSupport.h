@@ -5,6 +5,7 @@
 
 #include "control/ui/CustomControlTestSupport.h"
 #include "dialogs/zaDiveDizu.Dialogs.NumberingListForm.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -16,6 +17,12 @@ namespace velmo::test {
 
 class TNumberingTest : public TCustomControlTest {
 protected:
+  // The number-format editor's fields are calculated.
+  static void SetUpTestSuite() {
+    TCustomControlTest::SetUpTestSuite();
+    TdxFieldCalculatorService::InitializeClass();
+  }
+
   // "p0" to "pN-1", none in a list.
   void SetParagraphs(int32_t ACount) {
     TdxString text;
