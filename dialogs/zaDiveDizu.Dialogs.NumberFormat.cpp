@@ -157,7 +157,7 @@ void TdxDisplayFormatHelper::ParsePreparedFormat(const TdxString& APrepared) {
 }
 
 void TdxDisplayFormatHelper::SetRecoveredFormat(const TdxString& AFormat) {
-  FStringBuilder = u"0";
+  FStringBuilder.assign(1, u'0');
   FlushAsFormat();
   FStringBuilder = AFormat;
   FlushAsText();
