@@ -4,6 +4,7 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.CustomizeList.h"
 #include "dialogs/zaDiveDizu.Dialogs.Commands.h"
 #include "control/ui/zaDiveDizu.Control.Forms.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.SimpleControl.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -192,6 +193,31 @@ TEST_F(BulletsAndNumberingTest, CancellingACustomizeDialogChangesNothingAndKeeps
   Form->btnCustomizeClick();
   EXPECT_TRUE(Form->isVisible());
   EXPECT_EQ(ListsOfParagraphs(), (std::vector<int32_t>{-1, -1}));
+}
+
+// Four paragraphs of tab, line break, tab: the working level on each for a simple list,
+// levels 1, 2, 3 and 1 again for a multilevel one; the user's lists stay as they were.
+TEST_F(BulletsAndNumberingTest, PreviewsNumberFourParagraphsWithACopyOfTheirList) {
+  SetParagraphs(1);
+  Open(0, 0);
+  const std::pair<D::TTab, std::vector<int32_t>> cases[] = {{D::Numbered, {0, 0, 0, 0}},
+                                                           {D::OutlineNumbered, {0, 1, 2, 0}}};
+  for (const auto& [tab, levels] : cases) {
+    TdxSimpleDiveDizuControl& preview = Form->Gallery(tab).ItemControl(1);
+    EXPECT_EQ(preview.GetAbstractList(), ItemList(tab, 1));
+    TdxPieceTable& story = *preview.GetDocumentModel()->GetPieceTable();
+    ASSERT_EQ(story.GetParagraphCount(), 4) << tab;
+    for (int32_t i = 0; i < 4; ++i) {
+      const auto& paragraph = static_cast<const TdxParagraph&>(*story.GetParagraphs()->GetItem(i));
+      EXPECT_TRUE(paragraph.IsInList()) << tab << ' ' << i;
+      EXPECT_EQ(paragraph.GetListLevelIndex(), levels[i]) << tab << ' ' << i;
+      EXPECT_EQ(story.GetRunText(paragraph.GetFirstRunIndex()), u"\t\u000B\t") << tab << ' ' << i;
+    }
+    EXPECT_NE(preview.GetDocumentModel(), &Model());
+  }
+  EXPECT_EQ(NumberingListsOf(Model()).GetAbstractNumberingLists().Count(), 0);
+  TdxSimpleDiveDizuControl& none = Form->Gallery(D::Bulleted).ItemControl(0);
+  EXPECT_EQ(none.InnerControl()->GetText(), u"None");
 }
 
 TEST_F(BulletsAndNumberingTest, TheCommandOpensTheDialogWhenNoHandlerTakesTheEvent) {
