@@ -62,6 +62,10 @@ void RegisterNumberingListDialogForm() {
   });
 }
 
+namespace {
+const bool GNumberingListFormRegistered = (RegisterNumberingListDialogForm(), true);
+}  // namespace
+
 TzaDiveDizuNumberingListDialogForm::TzaDiveDizuNumberingListDialogForm(QWidget* AOwner)
     : TzaDiveDizuCustomDialogForm(AOwner),
       lcgTabControl(new QTabWidget(this)),

@@ -173,14 +173,14 @@ void TzaDiveDizuCustomNumberingListForm::TryClose() {
 
 // ---- the bullet boxes ----
 
-TdxSymbolListBox::TdxSymbolListBox(QWidget* AParent) : QFrame(AParent) {
+TdxBulletSymbolBox::TdxBulletSymbolBox(QWidget* AParent) : QFrame(AParent) {
   setFrameShape(QFrame::Box);
   setFixedSize(38, 38);
   setFont(QFont(QStringLiteral("Tahoma")));
   setFocusPolicy(Qt::NoFocus);
 }
 
-void TdxSymbolListBox::SetSymbol(const TdxSymbolProperties& AValue) {
+void TdxBulletSymbolBox::SetSymbol(const TdxSymbolProperties& AValue) {
   FSymbol = AValue;
   QFont font(ToDialogText(AValue.FontName));
   font.setPixelSize(24);
@@ -188,20 +188,20 @@ void TdxSymbolListBox::SetSymbol(const TdxSymbolProperties& AValue) {
   update();
 }
 
-void TdxSymbolListBox::SetActive(bool AValue) {
+void TdxBulletSymbolBox::SetActive(bool AValue) {
   FActive = AValue;
   setFocusPolicy(AValue ? Qt::StrongFocus : Qt::NoFocus);
   setLineWidth(AValue ? 3 : 1);
   update();
 }
 
-void TdxSymbolListBox::paintEvent(QPaintEvent* AEvent) {
+void TdxBulletSymbolBox::paintEvent(QPaintEvent* AEvent) {
   QFrame::paintEvent(AEvent);
   QPainter painter(this);
   painter.drawText(rect(), Qt::AlignCenter, QString(QChar(FSymbol.UnicodeChar)));
 }
 
-void TdxSymbolListBox::keyPressEvent(QKeyEvent* AEvent) {
+void TdxBulletSymbolBox::keyPressEvent(QKeyEvent* AEvent) {
   switch (AEvent->key()) {
     case Qt::Key_Left:
     case Qt::Key_Up:
@@ -216,11 +216,11 @@ void TdxSymbolListBox::keyPressEvent(QKeyEvent* AEvent) {
   }
 }
 
-void TdxSymbolListBox::mousePressEvent(QMouseEvent*) {
+void TdxBulletSymbolBox::mousePressEvent(QMouseEvent*) {
   if (OnActivate) OnActivate();
 }
 
-void TdxSymbolListBox::mouseDoubleClickEvent(QMouseEvent*) {
+void TdxBulletSymbolBox::mouseDoubleClickEvent(QMouseEvent*) {
   if (OnDoubleClick) OnDoubleClick();
 }
 
@@ -259,7 +259,7 @@ TzaDiveDizuBulletedListDialogForm::TzaDiveDizuBulletedListDialogForm(QWidget* AO
     : TzaDiveDizuCustomNumberingListForm(AOwner), btnCharacter(new QPushButton(this)) {
   auto* boxes = new QHBoxLayout();
   for (int32_t i = 0; i < TdxBulletedListFormHelper::SlotCount; ++i) {
-    auto* box = new TdxSymbolListBox(this);
+    auto* box = new TdxBulletSymbolBox(this);
     box->setObjectName(QStringLiteral("lbSimpleSymbol%1").arg(i + 1));
     FSymbolListBoxes.push_back(box);
     boxes->addWidget(box);
@@ -302,8 +302,8 @@ void TzaDiveDizuBulletedListDialogForm::InitializeForm() {
 void TzaDiveDizuBulletedListDialogForm::SetSelectedIndex(int32_t AIndex) { ExchangeSelectedListBox(AIndex); }
 
 void TzaDiveDizuBulletedListDialogForm::ExchangeSelectedListBox(int32_t AIndex) {
-  for (TdxSymbolListBox* box : FSymbolListBoxes) box->SetActive(false);
-  TdxSymbolListBox* box = FSymbolListBoxes.at(AIndex);
+  for (TdxBulletSymbolBox* box : FSymbolListBoxes) box->SetActive(false);
+  TdxBulletSymbolBox* box = FSymbolListBoxes.at(AIndex);
   box->SetActive(true);
   box->setFocus();
   FSelectedIndex = AIndex;

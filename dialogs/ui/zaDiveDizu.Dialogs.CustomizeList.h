@@ -74,9 +74,9 @@ private:
 // ---- bulleted ----
 
 // A one-character box; exactly one of the six is active.
-class TdxSymbolListBox : public QFrame {
+class TdxBulletSymbolBox : public QFrame {
 public:
-  explicit TdxSymbolListBox(QWidget* AParent = nullptr);
+  explicit TdxBulletSymbolBox(QWidget* AParent = nullptr);
   void SetSymbol(const TdxSymbolProperties& AValue);
   const TdxSymbolProperties& Symbol() const { return FSymbol; }
   bool Active() const { return FActive; }
@@ -115,7 +115,7 @@ public:
   int32_t GetSelectedIndex() const { return FSelectedIndex; }
   // Activates box AIndex and writes its bullet into the edited level.
   void SetSelectedIndex(int32_t AIndex);
-  TdxSymbolListBox* SymbolBox(int32_t AIndex) const { return FSymbolListBoxes.at(AIndex); }
+  TdxBulletSymbolBox* SymbolBox(int32_t AIndex) const { return FSymbolListBoxes.at(AIndex); }
   void ApplySymbolProperties(const TdxSymbolProperties& ASymbol);
 
   QPushButton* btnCharacter;
@@ -129,7 +129,7 @@ private:
   void ExchangeSelectedListBox(int32_t AIndex);
   void BulletCharacterControlSelectedIndexChanged();
 
-  std::vector<TdxSymbolListBox*> FSymbolListBoxes;
+  std::vector<TdxBulletSymbolBox*> FSymbolListBoxes;
   QGroupBox* FBulletCharacter;
   int32_t FSelectedIndex = 0;
 };

@@ -234,7 +234,6 @@ TEST_F(BulletsAndNumberingTest, TheCommandOpensTheDialogWhenNoHandlerTakesTheEve
     dialog->btnOk->click();
   });
   TdxShowNumberingListFormCommand(Control).Execute();
-  TdxDiveDizuDialogForms::Instance().Unregister(TdxDiveDizuDialog::NumberingList);
   EXPECT_TRUE(shown);
   EXPECT_TRUE(ParagraphAt(0).IsInList());
   EXPECT_TRUE(ParagraphAt(1).IsInList());
