@@ -262,3 +262,26 @@ TEST_F(NumberFormatEditorTest, EnterClosesWithValidValuesAndTabMovesToTheFontBut
 
 }  // namespace
 }  // namespace velmo::test
+
+namespace velmo::test {
+namespace {
+
+TEST_F(CustomizeListTest, TheFontButtonEditsTheLevelsCharacterProperties) {
+  TdxAbstractNumberingList& list = PrivateCopy(TemplateList(T::Simple));
+  auto form = OpenNumbered<TzaDiveDizuSimpleNumberingListDialogForm>(list);
+  Control->OnFontFormShowing = [](void*, TdxFontFormShowingEventArgs& AArgs) {
+    TdxMergedCharacterProperties& values = AArgs.ControllerParameters().Values;
+    values.Info().SetFontName(u"Liberation Mono");
+    values.Options().SetValue(TzaDiveDizuUsedCharacterFormattingOption::UseFontName, true);
+    AArgs.SetDialogResult(TModalResult::mrOk);
+    AArgs.SetHandled(true);
+  };
+  form->btnFont->click();
+  const auto fontName = [&] { return list.GetLevels().GetItem(0).GetCharacterProperties().GetInfo().Info().GetFontName(); };
+  EXPECT_NE(fontName(), u"Liberation Mono") << "not before OK";
+  form->btnOk->click();
+  EXPECT_EQ(fontName(), u"Liberation Mono");
+}
+
+}  // namespace
+}  // namespace velmo::test
