@@ -128,7 +128,7 @@
   X(szaDiveDizuCustomNumberingListTextPosition, u"Text position") \
   X(szaDiveDizuSimpleNumberingListDialogForm, u"Customize Numbered List") \
   X(szaDiveDizuMultiLevelNumberingListDialogFollowNumberWith, u"Follo&w Number With:") \
-  X(szaDiveDizuMultiLevelNumberingListDialogForm, u"Customize Numbered List") \
+  X(szaDiveDizuMultiLevelNumberingListDialogForm, u"Customize Outline Numbered List") \
   X(szaDiveDizuMultiLevelNumberingListDialogLevel, u"Le&vel") \
   X(szaDiveDizuMultiLevelNumberingListFollowNumberTabCharacter, u"Tab character") \
   X(szaDiveDizuMultiLevelNumberingListFollowNumberSpace, u"Space") \
