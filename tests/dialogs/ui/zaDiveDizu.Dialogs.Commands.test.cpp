@@ -109,6 +109,7 @@ TEST(DialogCommandClassesTest, EachRowHasItsIdentifierTextsImageAndModality) {
       {Id::ShowEditStyleForm, u"Modify Style...", u"Show the Edit Style dialog box.", u"", true},
       {Id::ShowFloatingObjectLayoutOptionsForm, u"More Layout Options...", u"Show the Layout dialog box.",
        u"DiveDizu\\FloatingObjectLayoutOptions.png", true},
+      {Id::ShowTOCForm, u"Edit Table of Contents...", u"", u"", true},
   };
   const std::span<const TdxControlCommandClass* const> classes = DialogCommandClasses();
   // The three cell commands follow; their texts are checked below.
