@@ -7,6 +7,19 @@
 #include "dialogs/zaDiveDizu.Dialogs.FormController.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.TocField.h"
 
+// What the dialog's preview shows: one "Heading<i>" paragraph per level in the TOC
+// styles, with the page numbers 1, 3, 5, ... after a tab, right-aligned at a dotted
+// tab stop near the preview's right edge.
+struct TdxTableOfContentsPreviewOptions {
+  int32_t Levels = 1;
+  bool ShowPageNumbers = true;
+  bool RightAlignPageNumbers = true;
+  int32_t PreviewWidthInPixels = 0;
+};
+
+// Fills the main story of AModel, a new empty document, with the preview.
+void BuildTableOfContentsPreview(TdxDocumentModel& AModel, const TdxTableOfContentsPreviewOptions& AOptions);
+
 class TdxTableOfContentsFormController : public TdxFormController {
 public:
   explicit TdxTableOfContentsFormController(const TdxTOCFormControllerParameters& AParameters);
@@ -24,6 +37,9 @@ public:
   int32_t ShowLevels() const { return FShowLevels; }
   void SetShowLevels(int32_t AValue) { FShowLevels = AValue; }
 
+  TdxTableOfContentsPreviewOptions PreviewOptions(int32_t APreviewWidthInPixels) const {
+    return {FShowLevels, FShowPageNumbers, FRightAlignPageNumbers, APreviewWidthInPixels};
+  }
   // One undo step; the field is calculated again.
   void ApplyChanges() override;
 
@@ -37,4 +53,5 @@ private:
   bool FUseHyperlinks = false;
   int32_t FShowLevels = 0;
   int32_t FInitialShowLevels = 0;
+  bool FRangeStartsAtOne = false;
 };
