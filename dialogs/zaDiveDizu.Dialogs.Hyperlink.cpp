@@ -11,7 +11,9 @@ TdxHyperlinkFormController::TdxHyperlinkFormController(const TdxHyperlinkFormCon
 void TdxHyperlinkFormController::InitializeController() {
   const TdxHyperlinkInfo& info = HyperlinkInfo();
   if (CanUseNavigateUri(info.NavigateUri(), info.Anchor())) {
+    // An anchor that names no bookmark still shows, as an address of this document.
     FNavigateUri = info.CreateUrl();
+    if (FNavigateUri.empty() && !info.Anchor().empty()) FNavigateUri = u"#" + info.Anchor();
     if (FNavigateUri.empty()) FNavigateUri = u"http://";
     FUriType = TdxHyperlinkUriType::Url;
   } else {

@@ -77,14 +77,14 @@ void TdxUpdateFieldInfo::Update(TdxPieceTable& APieceTable) {
 
 namespace {
 
-// The character at a log position of a plain text run, or 0.
-char16_t TextRunCharAt(TdxPieceTable& APieceTable, int32_t ALogPosition, int32_t ARunIndex) {
+// The character at a log position when a plain text run holds it, else 0. The code's
+// text may lie in several runs, as deleting a part of it splits them.
+char16_t TextRunCharAt(TdxPieceTable& APieceTable, int32_t ALogPosition) {
   if (ALogPosition < 0) return 0;
   const TdxDocumentModelPosition position = TdxPositionConverter::ToDocumentModelPosition(&APieceTable, ALogPosition);
-  if (position.RunIndex() != ARunIndex) return 0;
-  const auto* run = dynamic_cast<const TdxTextRun*>(APieceTable.GetRuns()->GetItem(ARunIndex));
+  const auto* run = dynamic_cast<const TdxTextRun*>(APieceTable.GetRuns()->GetItem(position.RunIndex()));
   if (!run || run->IsFieldRun()) return 0;
-  const std::u16string text = APieceTable.GetRunText(ARunIndex);
+  const std::u16string text = APieceTable.GetRunText(position.RunIndex());
   const int32_t offset = position.GetRunOffset();
   return offset < static_cast<int32_t>(text.size()) ? text[offset] : 0;
 }
@@ -95,10 +95,7 @@ char16_t TextRunCharAt(TdxPieceTable& APieceTable, int32_t ALogPosition, int32_t
 void TdxUpdateStringFieldInfo::UpdateCore(TdxPieceTable& APieceTable) {
   const int32_t start = Interval().FStart;
   if (!FText.empty()) return APieceTable.InsertText(start, FText);
-  const TdxDocumentModelPosition position = TdxPositionConverter::ToDocumentModelPosition(&APieceTable, start);
-  if (position.GetRunOffset() == 0) return;
-  const int32_t run = position.RunIndex();
-  if (TextRunCharAt(APieceTable, start - 1, run) == u' ' && TextRunCharAt(APieceTable, start, run) == u' ')
+  if (TextRunCharAt(APieceTable, start - 1) == u' ' && TextRunCharAt(APieceTable, start) == u' ')
     APieceTable.DeleteContent(start, 1, false);
 }
 
@@ -284,9 +281,8 @@ void TdxInstructionController::SetArgument(int32_t AIndex, std::shared_ptr<TdxDo
 }
 
 void TdxInstructionController::RemoveTrailingSpace() {
-  const int32_t last = FField.Code().End() - 1;
   const int32_t position = FFieldCodeEnd - 1;
-  if (last > FField.Code().Start() && TextRunCharAt(FPieceTable, position, last) == u' ')
+  if (FField.Code().End() - 1 > FField.Code().Start() && TextRunCharAt(FPieceTable, position) == u' ')
     FPieceTable.DeleteContent(position, 1, false);
 }
 

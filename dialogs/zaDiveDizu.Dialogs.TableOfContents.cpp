@@ -27,7 +27,7 @@ void BuildTableOfContentsPreview(TdxDocumentModel& AModel, const TdxTableOfConte
       }
       story.InsertText(story.GetDocumentEndLogPosition(), text);
     }
-    const IdxDocumentModelUnitConverter& units = AModel.UnitConverter();
+    const auto& units = AModel.UnitConverter();
     for (int32_t i = 0; i < AOptions.Levels; ++i) {
       auto& paragraph = static_cast<TdxParagraph&>(*story.GetParagraphs()->GetItem(i));
       paragraph.SetParagraphStyleIndex(styleIndexes[i]);

@@ -7,6 +7,7 @@
 #include "dialogs/zaDiveDizu.Dialogs.Hyperlink.h"
 
 #include <array>
+#include <vector>
 
 class QComboBox;
 class QLabel;

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
+
 TzaDiveDizuTableOfContentsForm::TzaDiveDizuTableOfContentsForm(QWidget* AOwner)
     : TzaDiveDizuCustomDialogForm(AOwner),
       cbShowPageNumbers(new QCheckBox(this)),
@@ -96,7 +98,6 @@ void TzaDiveDizuTableOfContentsForm::ConfigurePreview() {
   behavior.SetDrag(TdxDocumentCapability::Disabled);
   behavior.SetDrop(TdxDocumentCapability::Disabled);
   behavior.SetShowPopupMenu(TdxDocumentCapability::Disabled);
-  PrintPreview->ScrollbarOptions()->VerticalScrollbar()->SetVisibility(TzaDiveDizuScrollbarVisibility::Auto);
 }
 
 void TzaDiveDizuTableOfContentsForm::UpdateFormCore() {

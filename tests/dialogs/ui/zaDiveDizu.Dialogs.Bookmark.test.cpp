@@ -19,6 +19,8 @@
 namespace velmo::test {
 namespace {
 
+std::string Utf8(const char16_t* AText) { return QString::fromStdU16String(AText).toStdString(); }
+
 class BookmarkDialogTest : public TCustomControlTest {
 protected:
   void SetUp() override {
@@ -110,11 +112,11 @@ TEST_F(BookmarkDialogTest, AddingANameThatExistsAsksAndYesLeavesOneBookmarkOverT
     auto form = OpenForm();
     Type(*form, test.Typed);
     QTest::mouseClick(form->btnAdd, Qt::LeftButton);
-    EXPECT_EQ(Messages->Asked.size(), 1u) << test.Typed;
+    EXPECT_EQ(Messages->Asked.size(), 1u) << Utf8(test.Typed);
     EXPECT_EQ(form->result(), QDialog::Accepted);
     const std::vector<const TdxBookmark*> named = Named(u"abc");
-    ASSERT_EQ(named.size(), 1u) << test.Typed << test.Answer;
-    EXPECT_EQ(named[0]->GetStart(), test.ExpectedStart) << test.Typed << test.Answer;
+    ASSERT_EQ(named.size(), 1u) << Utf8(test.Typed) << test.Answer;
+    EXPECT_EQ(named[0]->GetStart(), test.ExpectedStart) << Utf8(test.Typed) << test.Answer;
   }
 }
 
@@ -193,23 +195,26 @@ TEST_F(BookmarkDialogTest, GoToSelectsTheBookmarkAndTheDialogStaysOpen) {
   EXPECT_TRUE(form->isVisible());
 }
 
-TEST_F(BookmarkDialogTest, AddAndDeleteAreOneUndoStepEach) {
+TEST_F(BookmarkDialogTest, AddingOverANamesakeIsOneUndoStep) {
   Add(0, 4, u"Old");
   TdxDocumentHistory& history = *Model().History();
   Select(5, 9);
-  {
-    Messages->YesNoAnswers = {true};
-    const auto form = OpenForm();
-    Type(*form, u"Old");
-    const int32_t steps = history.GetCount();
-    QTest::mouseClick(form->btnAdd, Qt::LeftButton);
-    EXPECT_EQ(history.GetCount(), steps + 1);
-    ASSERT_EQ(Named(u"Old").size(), 1u);
-    EXPECT_EQ(Named(u"Old")[0]->GetStart(), 5);
-    history.Undo();
-    ASSERT_EQ(Named(u"Old").size(), 1u);
-    EXPECT_EQ(Named(u"Old")[0]->GetStart(), 0);
-  }
+  Messages->YesNoAnswers = {true};
+  const auto form = OpenForm();
+  Type(*form, u"Old");
+  const int32_t steps = history.GetCount();
+  QTest::mouseClick(form->btnAdd, Qt::LeftButton);
+  EXPECT_EQ(history.GetCount(), steps + 1);
+  ASSERT_EQ(Named(u"Old").size(), 1u);
+  EXPECT_EQ(Named(u"Old")[0]->GetStart(), 5);
+  history.Undo();
+  ASSERT_EQ(Named(u"Old").size(), 1u);
+  EXPECT_EQ(Named(u"Old")[0]->GetStart(), 0);
+}
+
+TEST_F(BookmarkDialogTest, DeleteIsOneUndoStepAndRefillsTheList) {
+  Add(0, 4, u"Old");
+  TdxDocumentHistory& history = *Model().History();
   const auto form = OpenForm();
   ASSERT_EQ(Items(*form), std::vector<std::u16string>{u"Old"});
   const int32_t steps = history.GetCount();

@@ -30,12 +30,19 @@ protected:
   // A dialog for AInfo over the characters from AStart, shown without its modal loop.
   std::unique_ptr<TzaDiveDizuHyperlinkDialogForm> OpenForm(const TdxHyperlinkInfo& AInfo, int32_t AStart = 0,
                                                            int32_t ALength = 0) {
-    Range = MainStory().FindRunInfo(AStart, ALength);
+    Range = RangeOf(AStart, ALength);
     auto form = std::make_unique<TzaDiveDizuHyperlinkDialogForm>(Control);
     form->Initialize(TdxHyperlinkFormControllerParameters(Control, {AInfo, {}, {}, Range.get()}));
     form->show();
     ProcessEvents();
     return form;
+  }
+  // As the selection gives it: the end after the last character.
+  std::unique_ptr<TdxRunInfo> RangeOf(int32_t AStart, int32_t ALength) {
+    auto result = std::make_unique<TdxRunInfo>(&MainStory());
+    result->Start().CopyFrom(TdxPositionConverter::ToDocumentModelPosition(&MainStory(), AStart));
+    result->End().CopyFrom(TdxPositionConverter::ToDocumentModelPosition(&MainStory(), AStart + ALength));
+    return result;
   }
   static TdxHyperlinkInfo Info(const TdxString& AUri, const TdxString& AAnchor = {}, const TdxString& ATarget = {}) {
     TdxHyperlinkInfo result;
@@ -201,7 +208,7 @@ TEST_F(HyperlinkDialogTest, AnEmptyAddressDisablesOk) {
 // confirmed record to the callback.
 TEST_F(HyperlinkDialogTest, TheControlOpensTheRegisteredDialogAndPassesTheConfirmedRecord) {
   RegisterHyperlinkDialogForm();
-  Range = MainStory().FindRunInfo(0, 4);
+  Range = RangeOf(0, 4);
   QString title;
   QTimer::singleShot(0, [&] {
     auto* form = dynamic_cast<TzaDiveDizuHyperlinkDialogForm*>(QApplication::activeModalWidget());

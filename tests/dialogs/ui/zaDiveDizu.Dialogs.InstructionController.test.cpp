@@ -32,8 +32,9 @@ TEST(FieldArgumentEscapingTest, QuotesOnlyWhatHoldsASpaceABackslashOrAQuote) {
                       {u"a b", true, u"\"a b\""},       {u"a\\b", true, u"\"a\\\\b\""},
                       {u"say \"x\"", true, u"\"say \\\"x\\\"\""}, {u"", true, u""}};
   for (const TCase& test : cases) EXPECT_EQ(EscapeFieldArgument(test.Argument, test.Trim), test.Expected);
-  EXPECT_EQ(EscapeFieldName(u"A(1)"), u"A\\(1\\)");
-  EXPECT_EQ(EscapeFieldName(u"B[2]"), u"\"B\\\\[2\\\\]\"");
+  // The backslash put before a bracket is itself escaped by the argument rule.
+  EXPECT_EQ(EscapeFieldName(u"A(1)"), u"\"A\\\\(1\\\\)\"");
+  EXPECT_EQ(EscapeFieldName(u"PLAIN"), u"PLAIN");
 }
 
 // What the dialog writes: every code parses again into the switches it set.
@@ -76,8 +77,9 @@ TEST_F(InstructionControllerTest, TheDialogsChoicesRewriteTheSwitchesInPlace) {
     EXPECT_EQ(reread.ShowPageNumbers(), expected.ShowPageNumbers());
     EXPECT_EQ(reread.RightAlignPageNumbers(), expected.RightAlignPageNumbers());
     EXPECT_EQ(reread.UseHyperlinks(), expected.UseHyperlinks());
-    if (expected.ShowLevels() != 0 && test.Expected != before)
+    if (expected.ShowLevels() != 0 && test.Expected != before) {
       EXPECT_EQ(Parse()->Switches().GetString(u"o").value_or(u""), u"1-" + std::u16string(1, u'0' + expected.ShowLevels()));
+    }
   }
 }
 

@@ -51,7 +51,7 @@ TEST_F(TableOfContentsDialogTest, ThePreviewListsOneHeadingPerLevelWithOddPageNu
     EXPECT_EQ(tabs->GetItem(0).Alignment(), TzaDiveDizuTabAlignmentType::Right);
     EXPECT_EQ(tabs->GetItem(0).Leader(), TzaDiveDizuTabLeaderType::Dots);
     EXPECT_EQ(paragraph.GetLeftIndent(),
-              paragraph.GetParagraphStyle()->GetParagraphProperties().GetLeftIndent() +
+              paragraph.GetParagraphStyle()->ParagraphProperties().GetLeftIndent() +
                   model.UnitConverter().PixelsToModelUnits(20));
   }
 }
@@ -84,7 +84,7 @@ TEST_F(TableOfContentsDialogTest, TheFormReadsTheFieldAndItsPreviewFollowsTheCon
   EXPECT_TRUE(form->PrintPreview->GetReadOnly());
   form->seShowLevels->setValue(5);
   EXPECT_EQ(form->PrintPreview->GetDocumentModel()->GetPieceTable()->GetParagraphCount(), 5);
-  QTest::mouseClick(form->cbShowPageNumbers, Qt::LeftButton);
+  form->cbShowPageNumbers->click();
   EXPECT_FALSE(form->cbRightAlignPageNumbers->isEnabled());
   EXPECT_EQ(ParagraphText(*form->PrintPreview->GetDocumentModel()->GetPieceTable(), 0), u"Heading1\t");
 }
@@ -106,7 +106,7 @@ TEST_F(TableOfContentsDialogTest, OkWritesTheLevelsAsOneUndoStepAndUpdatesTheFie
 TEST_F(TableOfContentsDialogTest, CancelLeavesTheField) {
   MakeField(u"TOC \\o \"1-3\" \\h");
   const auto form = OpenForm();
-  QTest::mouseClick(form->cbUseHyperlinks, Qt::LeftButton);
+  form->cbUseHyperlinks->click();
   QTest::mouseClick(form->btnCancel, Qt::LeftButton);
   EXPECT_EQ(CodeText(), u"TOC \\o \"1-3\" \\h");
 }
