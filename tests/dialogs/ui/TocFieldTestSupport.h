@@ -6,6 +6,8 @@
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
+#include <stdexcept>
+
 namespace velmo::test {
 
 class TTocFieldTest : public TCustomControlTest {
@@ -23,7 +25,13 @@ protected:
     ProcessEvents();
     return *field;
   }
-  TdxField& Field() const { return *MainStory().Fields().GetItem(0); }
+  // The TOC field, the one field not nested in another.
+  TdxField& Field() const {
+    const TdxFieldCollectionBase& fields = MainStory().Fields();
+    for (int32_t i = 0; i < fields.GetCount(); ++i)
+      if (!fields.GetItem(i)->GetParent()) return *fields.GetItem(i);
+    throw std::logic_error("no field");
+  }
   // The text between the field's code marks.
   TdxString CodeText() const {
     TdxPieceTable& story = MainStory();

@@ -157,6 +157,33 @@ TEST_F(InstructionControllerTest, ASecondChangeOfAnArgumentOrOfTheTypeFailsAndNo
   EXPECT_EQ(CodeText(), u"TOC \"two words\" \\h extra");
 }
 
+// Rich content as a switch's argument: as it is, or as the result of a field of its own
+// that updates never touch.
+TEST_F(InstructionControllerTest, ADocumentBecomesASwitchArgumentPlainOrWrappedIntoAField) {
+  for (const bool wrap : {false, true}) {
+    MakeField(u"TOC \\h");
+    auto content = std::make_shared<TdxDocumentModel>();
+    content->GetPieceTable()->InsertPlainText(0, u"Rich");
+    TdxInstructionController editor = Editor();
+    editor.SetSwitch(u"b", content, wrap);
+    editor.SetSuppressFieldsUpdateAfterUpdateInstruction(true);
+    editor.ApplyDeferredActions();
+    EXPECT_TRUE(CodeText().starts_with(u"TOC \\h \\b ")) << wrap;
+    EXPECT_TRUE(CodeText().ends_with(u"Rich")) << wrap;
+    EXPECT_EQ(Parse()->Switches().GetString(u"b").value_or(u""), u"Rich") << wrap;
+    EXPECT_EQ(MainStory().Fields().GetCount(), wrap ? 2 : 1);
+    if (!wrap) {
+      EXPECT_EQ(CodeText(), u"TOC \\h \\b Rich");
+    } else {
+      const TdxField* nested = MainStory().Fields().GetItem(0);
+      if (nested == &Field()) nested = MainStory().Fields().GetItem(1);
+      EXPECT_TRUE(nested->DisableUpdate());
+      EXPECT_EQ(nested->GetParent(), &Field());
+      EXPECT_EQ(nested->GetResultLength(MainStory()), 4);
+    }
+  }
+}
+
 TEST_F(InstructionControllerTest, ApplyingIsOneUndoStep) {
   MakeField(u"TOC \\o \"1-3\" \\h \\z \\u");
   const int32_t steps = Model().History()->GetCount();
