@@ -6,12 +6,14 @@
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "platform/Platform.Culture.h"
 #include "platform/Platform.Dialogs.h"
+#include "platform/Platform.Format.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <string>
 #include <vector>
@@ -183,6 +185,25 @@ TEST_F(BookmarkDialogTest, GoToIsDisabledForAHeadersBookmarkWhileTheSelectionIsI
     EXPECT_TRUE(form->btnDelete->isEnabled());
     EXPECT_EQ(form->btnGoTo->isEnabled(), enabled) << row;
   }
+}
+
+TEST_F(BookmarkDialogTest, TheWheelScrollsTheListByOneEntryAndADoubleClickGoesToIt) {
+  for (int32_t i = 0; i < 12; ++i) Add(i, 1, Format(u"Mark%d", {10 + i}));
+  Select(0, 0);
+  const auto form = OpenForm();
+  form->lbBookmarkName->setFixedHeight(3 * form->lbBookmarkName->sizeHintForRow(0));
+  form->lbBookmarkName->SetTopIndex(0);
+  ProcessEvents();
+  const int32_t top = form->lbBookmarkName->TopIndex();
+  QWheelEvent down(QPointF(5, 5), form->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton, {},
+                   Qt::NoScrollPhase, false);
+  QApplication::sendEvent(form.get(), &down);
+  EXPECT_EQ(form->lbBookmarkName->TopIndex(), top + 1);
+  QListWidgetItem* item = form->lbBookmarkName->item(form->lbBookmarkName->TopIndex());
+  form->lbBookmarkName->setCurrentItem(item);
+  emit form->lbBookmarkName->itemDoubleClicked(item);
+  EXPECT_EQ(Model().GetSelection()->GetNormalizedStart(), top + 1);
+  EXPECT_EQ(Model().GetSelection()->GetNormalizedEnd(), top + 2);
 }
 
 TEST_F(BookmarkDialogTest, GoToSelectsTheBookmarkAndTheDialogStaysOpen) {

@@ -1,6 +1,7 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.HyperlinkForm.h"
 
 #include "control/ui/CustomControlTestSupport.h"
+#include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Dialogs.h"
 
@@ -141,6 +142,18 @@ TEST_F(HyperlinkDialogTest, ASelectionOverTwoParagraphsKeepsItsContent) {
   QTest::mouseClick(form->btnOk, Qt::LeftButton);
   EXPECT_EQ(Values(*form).TextSource, TdxTextToDisplaySource::ExistingText);
   EXPECT_TRUE(Values(*form).TextToDisplay.empty());
+}
+
+TEST_F(HyperlinkDialogTest, ASelectionWithAPictureKeepsItsContent) {
+  auto image = std::make_unique<TdxOfficeImage>();
+  image->CreateHandleFromBitmap(TdxBitmap::Create(20, 10));
+  TdxOfficeImageReference picture(&Model().ImageCache(), Model().ImageCache().FindOrAdd(std::move(image)));
+  MainStory().InsertInlinePicture(2, picture, 100, 100);
+  const auto form = OpenForm(TdxHyperlinkInfo(), 0, 5);
+  EXPECT_FALSE(form->edtText->isEnabled());
+  EXPECT_EQ(form->edtText->text(), QStringLiteral("Selection in document"));
+  const auto plain = OpenForm(TdxHyperlinkInfo(), 3, 2);
+  EXPECT_TRUE(plain->edtText->isEnabled());
 }
 
 TEST_F(HyperlinkDialogTest, TheSelectedTextIsShownAndClearingItMakesTheAddressOrTheBookmarkTheText) {
