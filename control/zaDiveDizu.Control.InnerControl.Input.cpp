@@ -4,9 +4,12 @@
 #include "control/zaDiveDizu.Control.Mouse.h"
 
 TzaDiveDizuKeyboardController* TdxInnerDiveDizuControl::GetKeyboardController() {
-  if (!FKeyboardController)
-    FKeyboardController = TzaDiveDizuKeyboardController::Create<TzaDiveDizuControlKeyboardController>(this);
+  if (!FKeyboardController) FKeyboardController = CreateKeyboardController();
   return FKeyboardController.get();
+}
+
+std::unique_ptr<TzaDiveDizuKeyboardController> TdxInnerDiveDizuControl::CreateKeyboardController() {
+  return TzaDiveDizuKeyboardController::Create<TzaDiveDizuControlKeyboardController>(this);
 }
 
 TzaDiveDizuCustomMouseController* TdxInnerDiveDizuControl::GetMouseController() {

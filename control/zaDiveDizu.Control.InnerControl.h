@@ -262,6 +262,8 @@ protected:
   virtual std::unique_ptr<TdxSpellCheckerControllerBase> CreateSpellCheckerController();
   virtual std::unique_ptr<TzaDiveDizuSpellCheckerManager> CreateSpellCheckerManager(TdxPieceTable* APieceTable);
   virtual void RecreateSpellCheckerController();
+  // The editing control's shortcut table; a control with a table of its own replaces it.
+  virtual std::unique_ptr<TzaDiveDizuKeyboardController> CreateKeyboardController();
   virtual void RecreateSpellCheckerManager();
   virtual void AddServices();
 

@@ -336,8 +336,10 @@ void TdxHorizontalRulerViewInfo::CalculateTabTypeToggle() {
 }
 
 int32_t TdxHorizontalRulerViewInfo::GetTableHotZoneLeft(int32_t ABorderIndex) const {
+  // The ruler's area starts where the table's layout column does: positions relative to that column.
   const TdxTableViewInfo& table = FCellIndents.Cell->TableViewInfo();
-  return static_cast<int32_t>((table.GetAlignedPosition(ABorderIndex) + FCellIndents.ParentCellIndent) *
+  const int32_t position = table.VerticalBorderPositions()->AlignedPosition()[static_cast<size_t>(ABorderIndex)];
+  return static_cast<int32_t>((position + FCellIndents.ParentCellIndent) *
                                   FControl.GetZoomFactor() +
                               CurrentArea().Left);
 }

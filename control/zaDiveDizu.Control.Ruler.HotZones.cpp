@@ -5,6 +5,7 @@
 #include "commands/zaDiveDizu.Commands.Insert.Objects.h"
 #include "commands/zaDiveDizu.Commands.MultiCommand.h"
 #include "commands/zaDiveDizu.Commands.Section.h"
+#include "commands/zaDiveDizu.Commands.Selection.EnhancedSelectionManager.h"
 #include "commands/zaDiveDizu.Commands.Tables.Sizing.h"
 #include "control/zaDiveDizu.Control.Ruler.HorizontalViewInfo.h"
 #include "control/zaDiveDizu.Control.Ruler.Painters.h"
@@ -422,9 +423,55 @@ void TdxTableLeftBorderHotZone::CalculateBounds(const TdxRect& AProposed) {
   SetBounds(Marker(AProposed.Left - size.cx / 2, AProposed.Top, size));
 }
 
+TdxTableElementAccessorPtr TdxTableLeftBorderHotZone::CreateElementAccessor() const {
+  return std::make_unique<TdxTableRowBeforeAccessor>(*FTableCell.Row());
+}
+
+const TdxVirtualTableColumn* TdxTableLeftBorderHotZone::Column() const {
+  if (!FColumnCalculated) {
+    FColumnCalculated = true;
+    const TdxEnhancedSelectionManager manager(GetDocumentModel().GetActivePieceTable());
+    FColumn = manager.CalculateTableCellsToResizeHorizontallyCore(*FTableViewInfo, *FTableCell.Row(), FBorderIndex,
+                                                                  FBorderIndex, CreateElementAccessor());
+  }
+  return FColumn.get();
+}
+
+int32_t TdxTableLeftBorderHotZone::ParentCellIndent() const {
+  return HorizontalViewInfo().GetAdditionalParentCellIndent();
+}
+
+int32_t TdxTableLeftBorderHotZone::TableColumnLeft() const { return FTableViewInfo->Column()->Bounds().Left; }
+
+namespace {
+
+// Margins and side borders: what a cell needs at the least, model units.
+int32_t MinCellWidth(const TdxTableCell& ACell) {
+  return ACell.GetActualLeftMargin().GetValue() + ACell.GetActualRightMargin().GetValue() +
+         ACell.GetActualLeftCellBorder().GetWidth() + ACell.GetActualRightCellBorder().GetWidth();
+}
+
+}  // namespace
+
+std::pair<int32_t, int32_t> TdxTableLeftBorderHotZone::Borders() const {
+  const TdxVirtualTableColumn* column = Column();
+  if (!column) return {GetRulerClientBounds().Left, GetRulerClientBounds().Right};
+  const float zoom = GetZoomFactor();
+  const int32_t minWidth = ToLayout(MinCellWidth(FTableCell));
+  const int32_t shift = ParentCellIndent() - TableColumnLeft();
+  const float areaLeft = GetRulerViewInfo().ActiveAreaCollection()[GetRulerViewInfo().GetCurrentActiveAreaIndex()].Left;
+  return {Trunc(zoom * static_cast<float>(minWidth + column->MaxLeftBorder() + shift) + areaLeft),
+          Trunc(zoom * static_cast<float>(shift + column->MaxRightBorder() - minWidth) + areaLeft)};
+}
+
+bool TdxTableLeftBorderHotZone::CanEdit() const {
+  TdxChangeTableVirtualColumnRightCommand command(&Control().GetEditingControl(), 100, Column());
+  return command.CanExecute();
+}
+
 void TdxTableLeftBorderHotZone::OnMove(const TdxPoint& APoint) {
-  const TdxRect& client = GetRulerClientBounds();
-  if (!(client.Left < APoint.X && APoint.X < client.Right)) return;
+  const auto [left, right] = Borders();
+  if (!(left < APoint.X && APoint.X < right)) return;
   FNewValue = APoint.X;
   CalculateBounds(TdxRect::CreateSize(APoint.X, Bounds().Top, 0, 0));
 }
@@ -451,9 +498,18 @@ TdxRulerHotZoneRef TdxTableLeftBorderHotZone::CreateEmptyClone() const {
   return result;
 }
 
-// The column widths need the virtual column of the border, which the enhanced
-// selection manager gives; until then the border only shows where it is.
-void TdxTableHotZone::Commit(const TdxPoint&) {}
+TdxTableElementAccessorPtr TdxTableHotZone::CreateElementAccessor() const {
+  return std::make_unique<TdxTableCellAccessor>(FTableCell);
+}
+
+void TdxTableHotZone::Commit(const TdxPoint&) {
+  const TdxVirtualTableColumn* column = Column();
+  if (!column) return;
+  const int32_t value = GetDocumentLayoutDistanceToCurrentAreaStart(FNewValue) + TableColumnLeft() - ParentCellIndent();
+  TdxChangeTableVirtualColumnRightCommand command(&Control().GetEditingControl(), value, column);
+  Execute(command);
+  Control().ResetRuler();
+}
 
 TdxRulerHotZoneRef TdxTableHotZone::CreateEmptyClone() const {
   auto result = std::make_shared<TdxTableHotZone>(Control(), TdxRect::CreateSize(FNewValue, Bounds().Top, 0, 0),

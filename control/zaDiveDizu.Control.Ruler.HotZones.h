@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class IzaDiveDizuControl;
@@ -18,7 +19,10 @@ class TdxHorizontalRulerViewInfo;
 class TdxRulerViewInfoBase;
 class TdxSectionProperties;
 class TdxTableCell;
+class TdxTableElementAccessorBase;
 class TdxTableViewInfo;
+class TdxVirtualTableColumn;
+using TdxTableElementAccessorPtr = std::unique_ptr<TdxTableElementAccessorBase>;
 class TdxVerticalRulerViewInfo;
 class TdxChangeColumnSizeCommand;
 class TdxCommand;
@@ -288,17 +292,38 @@ public:
   TCursor GetCursor() const override;
   void CalculateBounds(const TdxRect& AProposed) override;
   TdxHorizontalRulerElement GetElement() const override { return TdxHorizontalRulerElement::TableBorder; }
+  // The column border command could move this border.
+  bool CanEdit() const override;
+  // Only strictly between the borders of the range the neighbouring cells allow.
   void OnMove(const TdxPoint& APoint) override;
   void Commit(const TdxPoint& APoint) override;
   TdxRulerHotZoneRef CreateEmptyClone() const override;
   void SetNewValue(int32_t AValue) override { FNewValue = AValue; }
   int32_t NewValue() const { return FNewValue; }
+  // Ruler x of the range a move stays within.
+  int32_t LeftBorder() const { return Borders().first; }
+  int32_t RightBorder() const { return Borders().second; }
 
 protected:
+  // The element whose right edge is this border: the space before the row here.
+  virtual TdxTableElementAccessorPtr CreateElementAccessor() const;
+  // The cells this border resizes, found on first use; none when the border moves nothing.
+  const TdxVirtualTableColumn* Column() const;
+  // The parent cell indent, without zoom.
+  int32_t ParentCellIndent() const;
+  // The Left of the table's layout column.
+  int32_t TableColumnLeft() const;
+
   TdxTableViewInfo* FTableViewInfo;
   TdxTableCell& FTableCell;
   int32_t FBorderIndex;
   int32_t FNewValue = 0;
+
+private:
+  std::pair<int32_t, int32_t> Borders() const;
+
+  mutable std::unique_ptr<TdxVirtualTableColumn> FColumn;
+  mutable bool FColumnCalculated = false;
 };
 
 // An inner or right border of the caret's row: the column widths change.
@@ -307,6 +332,10 @@ public:
   using TdxTableLeftBorderHotZone::TdxTableLeftBorderHotZone;
   void Commit(const TdxPoint& APoint) override;
   TdxRulerHotZoneRef CreateEmptyClone() const override;
+
+protected:
+  // The cell itself: its right edge is the border.
+  TdxTableElementAccessorPtr CreateElementAccessor() const override;
 };
 
 class TdxColumnResizerHotZone : public TdxHorizontalRulerHotZone {

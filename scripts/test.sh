@@ -5,6 +5,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
+# Paths below the checkout are hashed relative to it, so a clone elsewhere on this machine
+# reuses what an earlier build of the same sources left in the compiler cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR=1
 build="${VELMO_BUILD_DIR:-$root/build}"
 cmake -S "$root" -B "$build" -G Ninja
 cmake --build "$build" -j "$("$root/scripts/build-jobs.sh")"

@@ -32,8 +32,15 @@ bool IsRulerVisible(TRulerVisibility AVisibility, bool AViewDefault) {
 }  // namespace
 
 TdxCustomDiveDizuControl::TdxCustomDiveDizuControl(QWidget* AParent)
+    : TdxCustomDiveDizuControl(AParent, TDeferredConstruction{}) {
+  ConstructControl();
+}
+
+TdxCustomDiveDizuControl::TdxCustomDiveDizuControl(QWidget* AParent, TDeferredConstruction)
     : TzaDiveDizuControlBase(AParent, TDeferredConstruction{}),
-      FHintHelper(std::make_unique<TzaDiveDizuHintHelper>(*this)) {
+      FHintHelper(std::make_unique<TzaDiveDizuHintHelper>(*this)) {}
+
+void TdxCustomDiveDizuControl::ConstructControl() {
   Construct();
   setMouseTracking(true);
   InnerControl()->AddService(typeid(IdxToolTipService), std::make_shared<TdxToolTipService>(*this));

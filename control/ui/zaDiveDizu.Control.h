@@ -190,6 +190,9 @@ public:
   TzaDiveDizuHintHelper& GetHintHelper() const { return *FHintHelper; }
 
 protected:
+  // For a descendant that replaces factories: its constructor calls ConstructControl().
+  TdxCustomDiveDizuControl(QWidget* AParent, TDeferredConstruction);
+  void ConstructControl();
   std::unique_ptr<TdxInnerDiveDizuControl> CreateInnerControl() override;
   std::unique_ptr<TzaDiveDizuControlOptionsBase> CreateOptions(
       const std::shared_ptr<IzaDiveDizuDocumentServer>& ADocumentServer) final;

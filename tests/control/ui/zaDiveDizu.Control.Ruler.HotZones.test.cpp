@@ -456,6 +456,32 @@ TEST_F(RulerHotZonesTest, ARowNeverGetsBelowOnePointIsMinimumAndUndoesInOneStep)
   EXPECT_EQ(changed.Properties().Height().GetValue(), 800);
 }
 
+TEST_F(RulerHotZonesTest, AColumnBorderMovesWithinItsRangeAndWidensItsCellInOneUndoStep) {
+  EnterTable();
+  const auto marker = Find<TdxTableHotZone>(*Horizontal().ViewInfo());
+  ASSERT_TRUE(marker);
+  ASSERT_TRUE(marker->CanEdit());
+  const int32_t start = marker->NewValue();
+  ASSERT_LT(marker->LeftBorder(), start);
+  ASSERT_LT(start + 48, marker->RightBorder());
+  marker->OnMove({marker->RightBorder(), 0});
+  EXPECT_EQ(marker->NewValue(), start);
+  marker->OnMove({start + 48, 0});  // half an inch
+  const int32_t steps = UndoSteps();
+  marker->Commit({0, 0});
+  EXPECT_EQ(UndoSteps(), steps + 1);
+  TdxTable& table = *MainStory().GetTables().GetFirst();
+  for (int32_t row = 0; row < 3; ++row) {
+    const TdxTableRow& changed = *table.Rows().GetItem(row);
+    const int32_t first = changed.Cells().GetItem(0)->GetPreferredWidth().GetValue();
+    const int32_t second = changed.Cells().GetItem(1)->GetPreferredWidth().GetValue();
+    EXPECT_NEAR(first, 2160, 30) << row;
+    EXPECT_EQ(first + second, 2880) << row;
+  }
+  Undo();
+  EXPECT_EQ(table.GetFirstRow()->GetFirstCell()->GetPreferredWidth().GetValue(), 1440);
+}
+
 TEST_F(RulerHotZonesTest, DoubleClicksOpenTheirDialogsAndRebuildTheRuler) {
   SetTab(1440);
   std::vector<std::string> shown;
