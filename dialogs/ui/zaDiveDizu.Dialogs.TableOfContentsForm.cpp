@@ -2,6 +2,7 @@
 
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 
@@ -12,6 +13,7 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <limits>
 
 TzaDiveDizuTableOfContentsForm::TzaDiveDizuTableOfContentsForm(QWidget* AOwner)
     : TzaDiveDizuCustomDialogForm(AOwner),
@@ -94,6 +96,8 @@ void TzaDiveDizuTableOfContentsForm::InitializeForm() { ConfigurePreview(); }
 void TzaDiveDizuTableOfContentsForm::ConfigurePreview() {
   PrintPreview->SetWantTabs(false);
   PrintPreview->SetShowCaretInReadOnly(false);
+  PrintPreview->SetEnableSelection(false);
+  PrintPreview->GetOptions()->VerticalScrollbar()->SetVisibility(TzaDiveDizuScrollbarVisibility::Auto);
   TzaDiveDizuBehaviorOptions& behavior = *PrintPreview->GetOptions()->GetBehavior();
   behavior.SetDrag(TdxDocumentCapability::Disabled);
   behavior.SetDrop(TdxDocumentCapability::Disabled);
@@ -110,13 +114,17 @@ void TzaDiveDizuTableOfContentsForm::UpdateFormCore() {
   UpdatePreview();
 }
 
-// A new document each time, read-only with the caret at its start.
+// A new document each time, read-only with the caret at its start; its page stays
+// as wide as the preview control made it, so no entry wraps.
 void TzaDiveDizuTableOfContentsForm::UpdatePreview() {
   PrintPreview->SetReadOnly(false);
   PrintPreview->CreateNewDocument();
   TdxTableOfContentsPreviewOptions options = Controller()->PreviewOptions(PrintPreview->width());
   options.Levels = seShowLevels->value();
   TdxDocumentModel& model = *PrintPreview->GetDocumentModel();
+  InUpdate(model, [&] {
+    model.GetSections()->First()->Page().SetWidth(std::numeric_limits<int32_t>::max());
+  });
   BuildTableOfContentsPreview(model, options);
   InUpdate(model, [&] {
     model.GetSelection()->SetStart(0);

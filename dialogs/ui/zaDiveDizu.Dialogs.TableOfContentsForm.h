@@ -3,8 +3,8 @@
 // The Table of Contents dialog: page numbers, their alignment, hyperlinks and the
 // number of levels of a TOC field, with a small preview of the result.
 
-#include "control/ui/zaDiveDizu.Control.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.SimpleControl.h"
 #include "dialogs/zaDiveDizu.Dialogs.TableOfContents.h"
 
 class QCheckBox;
@@ -14,7 +14,7 @@ class QSpinBox;
 
 class TzaDiveDizuTableOfContentsForm : public TzaDiveDizuCustomDialogForm {
 public:
-  using TPreviewControl = TzaDiveDizuControl;
+  using TPreviewControl = TdxSimpleDiveDizuControl;
 
   explicit TzaDiveDizuTableOfContentsForm(QWidget* AOwner = nullptr);
   ~TzaDiveDizuTableOfContentsForm() override;

@@ -82,6 +82,16 @@ TEST_F(TableOfContentsDialogTest, TheFormReadsTheFieldAndItsPreviewFollowsTheCon
   TdxPieceTable& preview = *form->PrintPreview->GetDocumentModel()->GetPieceTable();
   EXPECT_EQ(preview.GetParagraphCount(), 3);
   EXPECT_TRUE(form->PrintPreview->GetReadOnly());
+  EXPECT_EQ(ParagraphText(preview, 2), u"Heading3\t\t5");
+  TdxSimpleDiveDizuControl& control = *form->PrintPreview;
+  EXPECT_FALSE(control.GetWantTabs());
+  EXPECT_FALSE(control.GetShowCaretInReadOnly());
+  EXPECT_FALSE(control.GetEnableSelection());
+  EXPECT_EQ(control.GetOptions()->VerticalScrollbar()->Visibility(), TzaDiveDizuScrollbarVisibility::Auto);
+  const TzaDiveDizuBehaviorOptions& behavior = *control.GetOptions()->GetBehavior();
+  EXPECT_EQ(behavior.Drag(), TdxDocumentCapability::Disabled);
+  EXPECT_EQ(behavior.Drop(), TdxDocumentCapability::Disabled);
+  EXPECT_EQ(behavior.ShowPopupMenu(), TdxDocumentCapability::Disabled);
   form->seShowLevels->setValue(5);
   EXPECT_EQ(form->PrintPreview->GetDocumentModel()->GetPieceTable()->GetParagraphCount(), 5);
   form->cbShowPageNumbers->click();
