@@ -200,3 +200,9 @@ void TzaDiveDizuBookmarkDialogForm::btnGoToClick() {
 }
 
 void RegisterBookmarkDialogForm() { RegisterDialogForm<TzaDiveDizuBookmarkDialogForm>(TdxDiveDizuDialog::Bookmark); }
+
+namespace {
+
+const TdxDefaultDialogFormRegistration<TzaDiveDizuBookmarkDialogForm> GRegistration(TdxDiveDizuDialog::Bookmark);
+
+}  // namespace

@@ -130,3 +130,10 @@ void RegisterDialogForm(TdxDiveDizuDialog ADialog) {
   TdxDiveDizuDialogForms::Instance().Register(
       ADialog, [](QWidget* AOwner) { return std::make_unique<TdxDialogFormHost<TForm>>(AOwner); });
 }
+
+// Registers TForm for ADialog while the module holding it is loaded, as the dialogs'
+// texts are; the program may call the dialog's Register function as well.
+template <class TForm>
+struct TdxDefaultDialogFormRegistration {
+  explicit TdxDefaultDialogFormRegistration(TdxDiveDizuDialog ADialog) { RegisterDialogForm<TForm>(ADialog); }
+};

@@ -247,3 +247,9 @@ void TzaDiveDizuHyperlinkDialogForm::btnOkClick() {
 void RegisterHyperlinkDialogForm() {
   RegisterDialogForm<TzaDiveDizuHyperlinkDialogForm>(TdxDiveDizuDialog::Hyperlink);
 }
+
+namespace {
+
+const TdxDefaultDialogFormRegistration<TzaDiveDizuHyperlinkDialogForm> GRegistration(TdxDiveDizuDialog::Hyperlink);
+
+}  // namespace

@@ -162,3 +162,9 @@ void TzaDiveDizuTableOfContentsForm::btnOkClick() {
 void RegisterTableOfContentsForm() {
   RegisterDialogForm<TzaDiveDizuTableOfContentsForm>(TdxDiveDizuDialog::TableOfContents);
 }
+
+namespace {
+
+const TdxDefaultDialogFormRegistration<TzaDiveDizuTableOfContentsForm> GRegistration(TdxDiveDizuDialog::TableOfContents);
+
+}  // namespace

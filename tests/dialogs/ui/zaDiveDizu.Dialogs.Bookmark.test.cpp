@@ -32,7 +32,7 @@ protected:
   }
   void TearDown() override {
     SetMessageBox(nullptr);
-    TdxDiveDizuDialogForms::Instance().Unregister(TdxDiveDizuDialog::Bookmark);
+    RegisterBookmarkDialogForm();  // the default form again
   }
   TdxBookmark* Add(int32_t AStart, int32_t ALength, const TdxString& AName) {
     TdxBookmark* result = MainStory().CreateBookmark(AStart, ALength, AName);
@@ -250,7 +250,6 @@ TEST_F(BookmarkDialogTest, DeleteIsOneUndoStepAndRefillsTheList) {
 
 // The command opens the registered dialog when no host handles the event.
 TEST_F(BookmarkDialogTest, TheBookmarkCommandOpensTheDialogThatAddsTheBookmark) {
-  RegisterBookmarkDialogForm();
   Select(0, 4);
   QString title;
   QTimer::singleShot(0, [&] {

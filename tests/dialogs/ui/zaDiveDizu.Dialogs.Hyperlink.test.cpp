@@ -26,7 +26,7 @@ protected:
   }
   void TearDown() override {
     SetFileDialogs(nullptr);
-    TdxDiveDizuDialogForms::Instance().Unregister(TdxDiveDizuDialog::Hyperlink);
+    RegisterHyperlinkDialogForm();  // the default form again
   }
   // A dialog for AInfo over the characters from AStart, shown without its modal loop.
   std::unique_ptr<TzaDiveDizuHyperlinkDialogForm> OpenForm(const TdxHyperlinkInfo& AInfo, int32_t AStart = 0,
@@ -220,7 +220,6 @@ TEST_F(HyperlinkDialogTest, AnEmptyAddressDisablesOk) {
 // The control opens the registered dialog, captioned by the command, and hands the
 // confirmed record to the callback.
 TEST_F(HyperlinkDialogTest, TheControlOpensTheRegisteredDialogAndPassesTheConfirmedRecord) {
-  RegisterHyperlinkDialogForm();
   Range = RangeOf(0, 4);
   QString title;
   QTimer::singleShot(0, [&] {

@@ -17,7 +17,8 @@ namespace {
 
 class TableOfContentsDialogTest : public TTocFieldTest {
 protected:
-  void TearDown() override { TdxDiveDizuDialogForms::Instance().Unregister(TdxDiveDizuDialog::TableOfContents); }
+  // The default form again.
+  void TearDown() override { RegisterTableOfContentsForm(); }
   std::unique_ptr<TzaDiveDizuTableOfContentsForm> OpenForm() {
     auto form = std::make_unique<TzaDiveDizuTableOfContentsForm>(Control);
     form->Initialize(TdxTOCFormControllerParameters(Control, &Field()));
@@ -168,9 +169,8 @@ TEST_F(TableOfContentsDialogTest, TheCommandIsEnabledAndVisibleOnlyInATocFieldAn
   EXPECT_EQ(shown, &field);
 }
 
-TEST_F(TableOfContentsDialogTest, TheCommandOpensTheRegisteredDialogThatRewritesTheField) {
+TEST_F(TableOfContentsDialogTest, TheCommandOpensTheDefaultDialogThatRewritesTheField) {
   TdxField& field = MakeField(u"TOC \\o \"1-3\" \\h");
-  RegisterTableOfContentsForm();
   const int32_t inField = MainStory().GetRunLogPosition(field.Code().Start()) + 2;
   Select(inField, inField);
   QTimer::singleShot(0, [] {
