@@ -199,10 +199,13 @@ void TzaDiveDizuBookmarkDialogForm::btnGoToClick() {
   if (TdxBookmark* bookmark = SelectedBookmark()) Controller()->SelectBookmark(bookmark);
 }
 
-void RegisterBookmarkDialogForm() { RegisterDialogForm<TzaDiveDizuBookmarkDialogForm>(TdxDiveDizuDialog::Bookmark); }
+void RegisterBookmarkDialogForm() {
+  TdxDiveDizuDialogForms::Instance().Register(
+      TdxDiveDizuDialog::Bookmark, [](QWidget* AOwner) { return std::make_unique<TzaDiveDizuBookmarkDialogForm>(AOwner); });
+}
 
 namespace {
 
-const TdxDefaultDialogFormRegistration<TzaDiveDizuBookmarkDialogForm> GRegistration(TdxDiveDizuDialog::Bookmark);
+const bool GBookmarkFormRegistered = (RegisterBookmarkDialogForm(), true);
 
 }  // namespace

@@ -3,6 +3,7 @@
 // The Bookmark dialog: the bookmark names over a list sorted by name or location, and
 // Add, Delete and Go To acting on the document at once.
 
+#include "control/ui/zaDiveDizu.Control.Forms.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.Bookmark.h"
 
@@ -23,7 +24,7 @@ protected:
   void OnLastEndUpdate() override { SubscribeControlsEvents(); }
 };
 
-class TzaDiveDizuBookmarkDialogForm : public TzaDiveDizuCustomDialogForm {
+class TzaDiveDizuBookmarkDialogForm : public TzaDiveDizuCustomDialogForm, public IdxDiveDizuDialogForm {
 public:
   explicit TzaDiveDizuBookmarkDialogForm(QWidget* AOwner = nullptr);
   ~TzaDiveDizuBookmarkDialogForm() override;
@@ -31,7 +32,15 @@ public:
   TdxBookmarkFormController* Controller() const {
     return static_cast<TdxBookmarkFormController*>(TzaDiveDizuCustomDialogForm::Controller());
   }
-  const TdxFormControllerParameters& ControllerParameters() const { return Controller()->ControllerParameters(); }
+  // ---- as the control shows it ----
+  void Initialize(const TdxFormControllerParameters& AParameters) override {
+    TzaDiveDizuCustomDialogForm::Initialize(AParameters);
+  }
+  TModalResult ShowModal() override { return exec() == Accepted ? TModalResult::mrOk : TModalResult::mrCancel; }
+  const TdxFormControllerParameters& GetControllerParameters() const override {
+    return Controller()->ControllerParameters();
+  }
+  void SetCaption(const TdxString& ACaption) override { setWindowTitle(ToDialogText(ACaption)); }
   // The bookmark of the selected entry; none without one.
   TdxBookmark* SelectedBookmark() const;
 
@@ -74,4 +83,5 @@ private:
   bool FEventsSubscribed = false;
 };
 
+// Makes the dialog the control's default form; also run when this module is linked.
 void RegisterBookmarkDialogForm();

@@ -5,7 +5,6 @@
 // editors, checks typed numbers, and offers combo boxes whose items carry integers and
 // colour editors with "..." and "Auto" buttons.
 
-#include "control/ui/zaDiveDizu.Control.Forms.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.Editors.h"
 #include "dialogs/zaDiveDizu.Dialogs.FormController.h"
 #include "dialogs/zaDiveDizu.Dialogs.MeasurementUnits.h"
@@ -100,40 +99,4 @@ private:
   TzaDiveDizuDocumentUnit FUnitType = TzaDiveDizuDocumentUnit::Inch;
   TdxString FUnitTypeDescription;
   QVBoxLayout* FLayoutRoot;
-};
-
-// ---- registering a dialog as the control's default form ----
-
-// A dialog of class TForm as the control shows its forms: modal, OK or Cancel, and
-// what its controller holds now (TForm::ControllerParameters()).
-template <class TForm>
-class TdxDialogFormHost : public IdxDiveDizuDialogForm {
-public:
-  explicit TdxDialogFormHost(QWidget* AOwner) : FForm(std::make_unique<TForm>(AOwner)) {}
-  void Initialize(const TdxFormControllerParameters& AParameters) override { FForm->Initialize(AParameters); }
-  TModalResult ShowModal() override {
-    return FForm->exec() == QDialog::Accepted ? TModalResult::mrOk : TModalResult::mrCancel;
-  }
-  const TdxFormControllerParameters& GetControllerParameters() const override {
-    return FForm->ControllerParameters();
-  }
-  void SetCaption(const TdxString& ACaption) override { FForm->setWindowTitle(ToDialogText(ACaption)); }
-  TForm& Form() const { return *FForm; }
-
-private:
-  std::unique_ptr<TForm> FForm;
-};
-
-// Makes TForm the form the control opens for ADialog when no host handles the event.
-template <class TForm>
-void RegisterDialogForm(TdxDiveDizuDialog ADialog) {
-  TdxDiveDizuDialogForms::Instance().Register(
-      ADialog, [](QWidget* AOwner) { return std::make_unique<TdxDialogFormHost<TForm>>(AOwner); });
-}
-
-// Registers TForm for ADialog while the module holding it is loaded, as the dialogs'
-// texts are; the program may call the dialog's Register function as well.
-template <class TForm>
-struct TdxDefaultDialogFormRegistration {
-  explicit TdxDefaultDialogFormRegistration(TdxDiveDizuDialog ADialog) { RegisterDialogForm<TForm>(ADialog); }
 };

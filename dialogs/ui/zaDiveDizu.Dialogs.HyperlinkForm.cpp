@@ -245,11 +245,12 @@ void TzaDiveDizuHyperlinkDialogForm::btnOkClick() {
 }
 
 void RegisterHyperlinkDialogForm() {
-  RegisterDialogForm<TzaDiveDizuHyperlinkDialogForm>(TdxDiveDizuDialog::Hyperlink);
+  TdxDiveDizuDialogForms::Instance().Register(
+      TdxDiveDizuDialog::Hyperlink, [](QWidget* AOwner) { return std::make_unique<TzaDiveDizuHyperlinkDialogForm>(AOwner); });
 }
 
 namespace {
 
-const TdxDefaultDialogFormRegistration<TzaDiveDizuHyperlinkDialogForm> GRegistration(TdxDiveDizuDialog::Hyperlink);
+const bool GHyperlinkFormRegistered = (RegisterHyperlinkDialogForm(), true);
 
 }  // namespace

@@ -160,11 +160,12 @@ void TzaDiveDizuTableOfContentsForm::btnOkClick() {
 }
 
 void RegisterTableOfContentsForm() {
-  RegisterDialogForm<TzaDiveDizuTableOfContentsForm>(TdxDiveDizuDialog::TableOfContents);
+  TdxDiveDizuDialogForms::Instance().Register(
+      TdxDiveDizuDialog::TableOfContents, [](QWidget* AOwner) { return std::make_unique<TzaDiveDizuTableOfContentsForm>(AOwner); });
 }
 
 namespace {
 
-const TdxDefaultDialogFormRegistration<TzaDiveDizuTableOfContentsForm> GRegistration(TdxDiveDizuDialog::TableOfContents);
+const bool GTableOfContentsFormRegistered = (RegisterTableOfContentsForm(), true);
 
 }  // namespace

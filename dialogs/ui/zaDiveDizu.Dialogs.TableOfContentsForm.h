@@ -3,6 +3,7 @@
 // The Table of Contents dialog: page numbers, their alignment, hyperlinks and the
 // number of levels of a TOC field, with a small preview of the result.
 
+#include "control/ui/zaDiveDizu.Control.Forms.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.SimpleControl.h"
 #include "dialogs/zaDiveDizu.Dialogs.TableOfContents.h"
@@ -12,7 +13,7 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 
-class TzaDiveDizuTableOfContentsForm : public TzaDiveDizuCustomDialogForm {
+class TzaDiveDizuTableOfContentsForm : public TzaDiveDizuCustomDialogForm, public IdxDiveDizuDialogForm {
 public:
   using TPreviewControl = TdxSimpleDiveDizuControl;
 
@@ -22,7 +23,15 @@ public:
   TdxTableOfContentsFormController* Controller() const {
     return static_cast<TdxTableOfContentsFormController*>(TzaDiveDizuCustomDialogForm::Controller());
   }
-  const TdxFormControllerParameters& ControllerParameters() const { return Controller()->ControllerParameters(); }
+  // ---- as the control shows it ----
+  void Initialize(const TdxFormControllerParameters& AParameters) override {
+    TzaDiveDizuCustomDialogForm::Initialize(AParameters);
+  }
+  TModalResult ShowModal() override { return exec() == Accepted ? TModalResult::mrOk : TModalResult::mrCancel; }
+  const TdxFormControllerParameters& GetControllerParameters() const override {
+    return Controller()->ControllerParameters();
+  }
+  void SetCaption(const TdxString& ACaption) override { setWindowTitle(ToDialogText(ACaption)); }
 
   QCheckBox* cbShowPageNumbers;
   QCheckBox* cbRightAlignPageNumbers;
@@ -54,4 +63,5 @@ private:
   bool FEventsSubscribed = false;
 };
 
+// Makes the dialog the control's default form; also run when this module is linked.
 void RegisterTableOfContentsForm();

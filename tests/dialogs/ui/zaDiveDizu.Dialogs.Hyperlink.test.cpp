@@ -58,7 +58,7 @@ protected:
     QTest::keyClicks(AEdit, AText);
   }
   static const TdxHyperlinkFormValues& Values(const TzaDiveDizuHyperlinkDialogForm& AForm) {
-    return static_cast<const TdxHyperlinkFormControllerParameters&>(AForm.ControllerParameters()).Values;
+    return static_cast<const TdxHyperlinkFormControllerParameters&>(AForm.GetControllerParameters()).Values;
   }
 
   std::shared_ptr<TdxScriptedDialogs> Messages = std::make_shared<TdxScriptedDialogs>();
