@@ -5,6 +5,7 @@
 #include "commands/zaDiveDizu.Commands.Strs.h"
 #include "commands/zaDiveDizu.Commands.Tables.Selection.h"
 #include "commands/zaDiveDizu.Commands.Insert.Objects.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 #include "control/zaDiveDizu.Control.DialogCommands.h"
 #include "dialogs/zaDiveDizu.Dialogs.PaperCommands.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
@@ -364,6 +365,31 @@ void TdxShowFloatingObjectLayoutOptionsFormCommand::ExecuteCore() {
     DiveDizuControl()->ShowFloatingInlineObjectLayoutOptionsForm(TdxFloatingInlineObjectParameters(picture), {}, nullptr);
 }
 
+// ---- table of contents ----
+
+TdxField* TdxShowTOCFormCommand::FindTocField() const {
+  TdxPieceTable& story = *GetActivePieceTable();
+  const TdxDocumentModelPosition start =
+      TdxPositionConverter::ToDocumentModelPosition(&story, GetDocumentModel()->GetSelection()->GetNormalizedStart());
+  TdxFieldCalculatorService calculator;
+  const int32_t index = story.FindFieldIndexByRunIndex(start.RunIndex(), [&](const TdxField& AField) {
+    const std::shared_ptr<IdxToken> token = calculator.GetFirstToken(story, const_cast<TdxField&>(AField));
+    return token && token->GetTokenValue() == u"TOC";
+  });
+  return index < 0 ? nullptr : story.Fields().GetItem(index);
+}
+
+void TdxShowTOCFormCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
+  FField = FindTocField();
+  AState->SetEnabled(FField && IsContentEditable());
+  AState->SetVisible(FField != nullptr);
+}
+
+void TdxShowTOCFormCommand::ExecuteCore() {
+  if (!FField) FField = FindTocField();
+  if (FField) DiveDizuControl()->ShowTOCForm(FField);
+}
+
 // ---- table properties ----
 
 void TdxShowTablePropertiesFormCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
@@ -545,6 +571,8 @@ ZADIVEDIZU_COMMAND_CLASS(TdxShowPagePaperSetupFormCommand, ShowPagePaperSetupFor
 ZADIVEDIZU_COMMAND_CLASS(TdxShowEditStyleFormCommand, ShowEditStyleForm, ShowEditStyleForm)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowFloatingObjectLayoutOptionsFormCommand, ShowFloatingObjectLayoutOptionsForm,
                          ShowFloatingObjectLayoutOptionsForm)
+TzaDiveDizuCommandId TdxShowTOCFormCommand::Id() { return TzaDiveDizuCommandId::ShowTOCForm; }
+TdxString TdxShowTOCFormCommand::GetMenuCaption() { return GetResString(szaDiveDizuCommandEditTOCMenuCaption); }
 ZADIVEDIZU_COMMAND_CLASS(TdxFindCommand, Find, Find)
 ZADIVEDIZU_COMMAND_CLASS(TdxReplaceCommand, Replace, Replace)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowRangeEditingPermissionsFormCommand, ShowRangeEditingPermissionsForm,
@@ -552,7 +580,7 @@ ZADIVEDIZU_COMMAND_CLASS(TdxShowRangeEditingPermissionsFormCommand, ShowRangeEdi
 
 std::span<const TdxControlCommandClass* const> DialogCommandClasses() {
   using C = TdxControlCommandClass;
-  static const std::array<const C*, 24> Result{
+  static const std::array<const C*, 25> Result{
       &C::Of<TdxShowFontFormCommand>(),
       &C::Of<TdxShowParagraphFormCommand>(),
       &C::Of<TdxFindCommand>(),
@@ -574,6 +602,7 @@ std::span<const TdxControlCommandClass* const> DialogCommandClasses() {
       &C::Of<TdxChangeSectionPaperKindCommand>(),
       &C::Of<TdxSetPortraitPageOrientationCommand>(),
       &C::Of<TdxSetLandscapePageOrientationCommand>(),
+      &C::Of<TdxShowTOCFormCommand>(),
       &C::Of<TdxShowInsertTableCellsFormCommand>(),
       &C::Of<TdxShowDeleteTableCellsFormCommand>(),
       &C::Of<TdxShowDeleteTableCellsFormMenuCommand>()};

@@ -394,6 +394,28 @@ private:
   TdxObjectType FIsFloatingObject = TdxObjectType::None;
 };
 
+// The table-of-contents dialog of the TOC field at the selection or around it; the dialog applies.
+class TdxShowTOCFormCommand : public TzaDiveDizuMenuItemSimpleCommand {
+public:
+  using TzaDiveDizuMenuItemSimpleCommand::TzaDiveDizuMenuItemSimpleCommand;
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription() { return {}; }
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxShowTOCFormCommand>();
+  }
+  bool GetShowsModalDialog() const override { return true; }
+  void ExecuteCore() override;
+  void UpdateUIStateCore(IdxCommandUIState* AState) override;
+  TdxField* Field() const { return FField; }
+
+private:
+  // The innermost TOC field holding the selection's start; none when there is none.
+  TdxField* FindTocField() const;
+
+  TdxField* FField = nullptr;
+};
+
 // ---- table cells ----
 
 // The table properties dialog over the selected cells; the dialog applies.

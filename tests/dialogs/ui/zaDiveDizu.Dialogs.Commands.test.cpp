@@ -112,6 +112,7 @@ TEST(DialogCommandClassesTest, EachRowHasItsIdentifierTextsImageAndModality) {
       {Id::ChangeSectionPaperKind, u"Size", u"Choose a paper size for the current section.", u"", false},
       {Id::SetPortraitPageOrientation, u"Portrait", u"", u"Pages\\PageOrientationPortrait.png", false},
       {Id::SetLandscapePageOrientation, u"Landscape", u"", u"Pages\\PageOrientationLandscape.png", false},
+      {Id::ShowTOCForm, u"Edit Table of Contents...", u"", u"", true},
   };
   const std::span<const TdxControlCommandClass* const> classes = DialogCommandClasses();
   // The three cell commands follow; their texts are checked below.
