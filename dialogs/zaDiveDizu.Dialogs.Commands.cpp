@@ -6,6 +6,8 @@
 #include "commands/zaDiveDizu.Commands.Tables.Selection.h"
 #include "commands/zaDiveDizu.Commands.Insert.Objects.h"
 #include "control/zaDiveDizu.Control.DialogCommands.h"
+#include "dialogs/zaDiveDizu.Dialogs.MailMerge.h"
+#include "dialogs/zaDiveDizu.Dialogs.Protection.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Protection.h"
@@ -551,7 +553,7 @@ ZADIVEDIZU_COMMAND_CLASS(TdxShowRangeEditingPermissionsFormCommand, ShowRangeEdi
 
 std::span<const TdxControlCommandClass* const> DialogCommandClasses() {
   using C = TdxControlCommandClass;
-  static const std::array<const C*, 21> Result{
+  static const std::array<const C*, 25> Result{
       &C::Of<TdxShowFontFormCommand>(),
       &C::Of<TdxShowParagraphFormCommand>(),
       &C::Of<TdxFindCommand>(),
@@ -570,6 +572,10 @@ std::span<const TdxControlCommandClass* const> DialogCommandClasses() {
       &C::Of<TdxShowPagePaperSetupFormCommand>(),
       &C::Of<TdxShowEditStyleFormCommand>(),
       &C::Of<TdxShowFloatingObjectLayoutOptionsFormCommand>(),
+      &C::Of<TdxShowMergeDatabaseRecordsFormCommand>(),
+      &C::Of<TdxProtectDocumentCommand>(),
+      &C::Of<TdxUnprotectDocumentCommand>(),
+      &C::Of<TdxEncryptDocumentCommand>(),
       &C::Of<TdxShowInsertTableCellsFormCommand>(),
       &C::Of<TdxShowDeleteTableCellsFormCommand>(),
       &C::Of<TdxShowDeleteTableCellsFormMenuCommand>()};

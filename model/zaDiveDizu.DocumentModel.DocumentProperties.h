@@ -7,6 +7,7 @@
 #include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "foundation/zaDiveDizu.Utils.Types.h"
 #include "model/zaDiveDizu.DocumentModel.IndexBasedObject.h"
+#include "platform/Platform.Crypto.h"
 
 #include <cstdint>
 #include <functional>
@@ -146,14 +147,22 @@ private:
 };
 
 // The password a document is encrypted with when saved; empty, not encrypted. Written
-// and read directly: no history, no notification.
+// and read directly: no history, no notification. The one buffer holding it is wiped
+// when the password is replaced or cleared and when the document goes.
 class TdxDocumentEncryptionProperties {
 public:
   // Empty password; the package reader may ask once more for a password.
   explicit TdxDocumentEncryptionProperties(TdxCustomDocumentModel* AOwner) : FOwner(AOwner) {}
+  ~TdxDocumentEncryptionProperties() { WipeSecret(FPassword); }
+  TdxDocumentEncryptionProperties(const TdxDocumentEncryptionProperties&) = delete;
+  TdxDocumentEncryptionProperties& operator=(const TdxDocumentEncryptionProperties&) = delete;
 
   const TdxString& Password() const { return FPassword; }
-  void SetPassword(const TdxString& AValue) { FPassword = AValue; }
+  void SetPassword(const TdxString& AValue) {
+    if (&AValue == &FPassword) return;
+    WipeSecret(FPassword);
+    FPassword = AValue;
+  }
   // How many more times the encrypted-package reader may ask for the password.
   int32_t TryCount() const { return FTryCount; }
   void SetTryCount(int32_t AValue) { FTryCount = AValue; }

@@ -196,6 +196,12 @@ bool EqualSecrets(TdxByteSpan A, TdxByteSpan B) {
   return A.size() == B.size() && (A.empty() || CRYPTO_memcmp(A.data(), B.data(), A.size()) == 0);
 }
 
+void WipeSecret(std::u16string& ASecret) {
+  ASecret.resize(ASecret.capacity());
+  if (!ASecret.empty()) OPENSSL_cleanse(ASecret.data(), ASecret.size() * sizeof(char16_t));
+  ASecret.clear();
+}
+
 namespace {
 
 // MD4 lives in the legacy provider, loaded into a library context of our own so
