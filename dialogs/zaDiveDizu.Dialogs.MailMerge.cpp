@@ -1,5 +1,6 @@
 #include "dialogs/zaDiveDizu.Dialogs.MailMerge.h"
 
+#include "api/zaDiveDizu.NativeApi.Fields.h"
 #include "api/zaDiveDizu.NativeDocument.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
 #include "formats/core/zaDiveDizu.Export.Services.h"

@@ -109,6 +109,15 @@ TEST(DialogCommandClassesTest, EachRowHasItsIdentifierTextsImageAndModality) {
       {Id::ShowEditStyleForm, u"Modify Style...", u"Show the Edit Style dialog box.", u"", true},
       {Id::ShowFloatingObjectLayoutOptionsForm, u"More Layout Options...", u"Show the Layout dialog box.",
        u"DiveDizu\\FloatingObjectLayoutOptions.png", true},
+      {Id::ShowMergeDatabaseRecordsForm, u"Merge to New Document", u"Merge to New Document",
+       u"DiveDizu\\MailMerge.png", false},
+      {Id::ProtectDocument, u"Protect Document",
+       u"Help restrict people from editing the document by specifying a password.", u"DiveDizu\\ProtectDocument.png",
+       false},
+      {Id::UnprotectDocument, u"Unprotect Document", u"Enable users to edit the document.",
+       u"DiveDizu\\UnprotectDocument.png", false},
+      {Id::EncryptDocument, u"Encrypt with Password", u"Password-protect this document.", u"SpreadSheet\\Encrypt.png",
+       true},
   };
   const std::span<const TdxControlCommandClass* const> classes = DialogCommandClasses();
   // The three cell commands follow; their texts are checked below.
