@@ -5,6 +5,7 @@
 #include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Protection.h"
+#include "view/zaDiveDizu.View.Core.Control.h"
 
 
 namespace {

@@ -40,7 +40,7 @@ QListWidget* CreateCheckList(QWidget* AParent, const char* AName) {
 }
 
 // One checkable item per name, checked when AChecked holds it.
-void Populate(QListWidget& AList, const TdxStringList& ANames, const TdxStringList& AChecked) {
+void PopulateCheckList(QListWidget& AList, const TdxStringList& ANames, const TdxStringList& AChecked) {
   AList.clear();
   for (const TdxString& name : ANames.Items()) {
     auto* item = new QListWidgetItem(ToDialogText(name), &AList);
@@ -143,11 +143,11 @@ void TdxRangeEditingPermissionsForm::UpdateFormCore() {
 void TdxRangeEditingPermissionsForm::PopulateUsers() {
   TdxStringList& users = Controller()->AvailableUsers();
   if (users.Sortable()) users.Sort();
-  Populate(*FListUsers, users, Controller()->CheckedUsers());
+  PopulateCheckList(*FListUsers, users, Controller()->CheckedUsers());
 }
 
 void TdxRangeEditingPermissionsForm::PopulateUserGroups() {
-  Populate(*FListUserGroups, Controller()->AvailableUserGroups(), Controller()->CheckedUserGroups());
+  PopulateCheckList(*FListUserGroups, Controller()->AvailableUserGroups(), Controller()->CheckedUserGroups());
 }
 
 void TdxRangeEditingPermissionsForm::ApplyCheckedUsers() { ReadChecked(*FListUsers, Controller()->CheckedUsers()); }

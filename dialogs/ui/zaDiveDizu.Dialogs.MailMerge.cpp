@@ -1,5 +1,6 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.MailMerge.h"
 
+#include "commands/zaDiveDizu.Commands.ChangeProperties.Character.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
 #include "control/ui/zaDiveDizu.Control.h"
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
