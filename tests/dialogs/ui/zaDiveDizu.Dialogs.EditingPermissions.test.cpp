@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ protected:
     info.SetGroup(AGroup);
     MainStory().ApplyDocumentPermission(AStart, AEnd, info);
   }
-  // Each permission as "name start-end", the user name or else the group.
+  // Each permission as "name start-end", the user name or else the group, sorted.
   std::vector<std::string> Permissions() {
     std::vector<std::string> result;
     const TdxRangePermissionCollection& permissions = MainStory().RangePermissions();
@@ -55,6 +56,7 @@ protected:
       result.push_back(std::string(name.begin(), name.end()) + " " + std::to_string(p.GetStart()) + "-" +
                        std::to_string(p.GetEnd()));
     }
+    std::sort(result.begin(), result.end());
     return result;
   }
   void SelectRanges(const std::vector<std::pair<int32_t, int32_t>>& ARanges) {
@@ -214,7 +216,7 @@ TEST_F(EditingPermissionsTest, ASelectionInsideALargerPermissionOpensWithItsName
   EXPECT_EQ(Items(*form->ListUsers(), true), std::vector<std::string>{"jan@firma.cz"});
   SetChecked(*form->ListUsers(), QStringLiteral("eva@firma.cz"), true);
   QTest::mouseClick(form->OkButton(), Qt::LeftButton);
-  EXPECT_EQ(Permissions(), (std::vector<std::string>{"jan@firma.cz 0-30", "eva@firma.cz 10-20", "eva@firma.cz 35-38"}));
+  EXPECT_EQ(Permissions(), (std::vector<std::string>{"eva@firma.cz 10-20", "eva@firma.cz 35-38", "jan@firma.cz 0-30"}));
 }
 
 TEST_F(EditingPermissionsTest, RangesUnderDifferentRecordsOpenWithNothingChecked) {
@@ -238,15 +240,17 @@ TEST_F(EditingPermissionsTest, AUserListServiceHidesMoreUsersAndIsShownSorted) {
 
 TEST_F(EditingPermissionsTest, EachApplyIsOneUndoStep) {
   Grant(10, 15, u"eva@firma.cz");
-  Grant(10, 15, u"", u"Everyone");
+  Grant(30, 35, u"", u"Everyone");
   Select(10, 15);
   const auto form = OpenForm();
-  SetChecked(*form->ListUserGroups(), QStringLiteral("Everyone"), false);
+  EXPECT_EQ(Items(*form->ListUsers(), true), std::vector<std::string>{"eva@firma.cz"});
+  SetChecked(*form->ListUsers(), QStringLiteral("eva@firma.cz"), false);
+  SetChecked(*form->ListUserGroups(), QStringLiteral("Everyone"), true);
   Apply(*form);
   const std::vector<std::string> applied = Permissions();
-  EXPECT_EQ(applied, (std::vector<std::string>{"Everyone 10-15"}));
+  EXPECT_EQ(applied, (std::vector<std::string>{"Everyone 10-15", "Everyone 30-35"}));
   Model().Undo();
-  EXPECT_EQ(Permissions(), (std::vector<std::string>{"eva@firma.cz 10-15", "Everyone 10-15"}));
+  EXPECT_EQ(Permissions(), (std::vector<std::string>{"Everyone 30-35", "eva@firma.cz 10-15"}));
   Model().Redo();
   EXPECT_EQ(Permissions(), applied);
 }

@@ -246,17 +246,18 @@ TEST_F(MailMergeDialogsTest, ThreeRecordsMergedIntoANewRtfFileOpenWithThreeSecti
 
   std::ifstream in(file, std::ios::binary);
   const std::string rtf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  ASSERT_EQ(rtf.compare(0, 5, "{\\rtf"), 0);
-  size_t breaks = 0;
-  for (size_t at = rtf.find("\\sect"); at != std::string::npos; at = rtf.find("\\sect", at + 1))
-    if (rtf.compare(at, 6, "\\sectd") != 0) ++breaks;
-  EXPECT_EQ(breaks, 2u);  // three sections
   const TOfficeConversion office;
   const std::vector<uint8_t> converted = office.Convert("dopisy.rtf", rtf, "txt");
   const std::string text(converted.begin(), converted.end());
   EXPECT_LT(text.find("Dear Jan"), text.find("Dear Eva"));
   EXPECT_LT(text.find("Dear Eva"), text.find("Dear Petr"));
   EXPECT_NE(text.find("Dear Petr"), std::string::npos);
+  // LibreOffice's own package of what it read keeps the three sections.
+  const std::vector<uint8_t> package = office.Convert("dopisy.rtf", rtf, "docx");
+  ASSERT_FALSE(package.empty());
+  TzaDiveDizuControl sections;
+  sections.GetApiDocument()->SetOpenXmlBytes(TdxBytes(package.begin(), package.end()));
+  EXPECT_EQ(sections.GetDocumentModel()->GetSections()->GetCount(), 3);
 }
 
 TEST_F(MailMergeDialogsTest, ACancelledFileDialogWritesNothing) {
