@@ -12,7 +12,7 @@
 #include "model/zaDiveDizu.DocumentModel.ParagraphProperties.h"
 #include "model/zaDiveDizu.DocumentModel.SectionFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
-#include "platform/Platform.Crypto.h"
+#include "platform/Platform.Secrets.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
 
 #include <functional>

@@ -104,7 +104,8 @@ void TdxShowMergeFormCommandBase::CalculateMailMergeOptions(IzaDiveDizuMailMerge
 
 void TdxShowMergeFormCommandBase::MailMergeToNewControl(IzaDiveDizuApiDocument& ADocument,
                                                         const IzaDiveDizuMailMergeOptions& AOptions) {
-  TdxMailMergeGetTargetDocumentEvent& event = GetDocumentModel()->OnMailMergeGetTargetDocument();
+  TdxMailMergeGetTargetDocumentEvent& event =
+      TdxMailMergeEvents::Of(*GetDocumentModel()).OnMailMergeGetTargetDocument();
   if (event.Empty()) return;
   TdxMailMergeGetTargetDocumentEventArgs args;
   event.Invoke(GetDocumentModel(), args);

@@ -144,6 +144,30 @@ private:
   TdxDataSourceObjectProperties FDataSourceObjectProperties;
 };
 
+class IzaDiveDizuDocument;
+
+// A merge into a new window asks a handler for the document to fill; none, no merge.
+class TdxMailMergeGetTargetDocumentEventArgs : public TdxEventArgs {
+public:
+  IzaDiveDizuDocument* TargetDocument() const { return FTargetDocument; }
+  void SetTargetDocument(IzaDiveDizuDocument* AValue) { FTargetDocument = AValue; }
+
+private:
+  IzaDiveDizuDocument* FTargetDocument = nullptr;  // not owned
+};
+using TdxMailMergeGetTargetDocumentEvent =
+    TdxMulticastEvent<void* /*ASender*/, TdxMailMergeGetTargetDocumentEventArgs& /*AArguments*/>;
+
+// The document's mail-merge events, kept among its services beside its settings.
+class TdxMailMergeEvents {
+public:
+  static TdxMailMergeEvents& Of(TdxCustomDocumentModel& ADocumentModel);
+  TdxMailMergeGetTargetDocumentEvent& OnMailMergeGetTargetDocument() { return FOnMailMergeGetTargetDocument; }
+
+private:
+  TdxMailMergeGetTargetDocumentEvent FOnMailMergeGetTargetDocument;
+};
+
 // The options of one merge run.
 class TdxMailMergeOptions {
 public:

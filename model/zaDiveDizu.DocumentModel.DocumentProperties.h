@@ -7,7 +7,7 @@
 #include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "foundation/zaDiveDizu.Utils.Types.h"
 #include "model/zaDiveDizu.DocumentModel.IndexBasedObject.h"
-#include "platform/Platform.Crypto.h"
+#include "platform/Platform.Secrets.h"
 
 #include <cstdint>
 #include <functional>
@@ -154,8 +154,6 @@ public:
   // Empty password; the package reader may ask once more for a password.
   explicit TdxDocumentEncryptionProperties(TdxCustomDocumentModel* AOwner) : FOwner(AOwner) {}
   ~TdxDocumentEncryptionProperties() { WipeSecret(FPassword); }
-  TdxDocumentEncryptionProperties(const TdxDocumentEncryptionProperties&) = delete;
-  TdxDocumentEncryptionProperties& operator=(const TdxDocumentEncryptionProperties&) = delete;
 
   const TdxString& Password() const { return FPassword; }
   void SetPassword(const TdxString& AValue) {

@@ -59,20 +59,6 @@ class TdxSelectionItem;
 using TdxCalculateDocumentVariableEvent =
     TdxMulticastEvent<void* /*ASender*/, TdxCalculateDocumentVariableEventArgs& /*AArguments*/>;
 
-class IzaDiveDizuDocument;
-
-// A merge into a new window asks a handler for the document to fill; none, no merge.
-class TdxMailMergeGetTargetDocumentEventArgs : public TdxEventArgs {
-public:
-  IzaDiveDizuDocument* TargetDocument() const { return FTargetDocument; }
-  void SetTargetDocument(IzaDiveDizuDocument* AValue) { FTargetDocument = AValue; }
-
-private:
-  IzaDiveDizuDocument* FTargetDocument = nullptr;  // not owned
-};
-using TdxMailMergeGetTargetDocumentEvent =
-    TdxMulticastEvent<void* /*ASender*/, TdxMailMergeGetTargetDocumentEventArgs& /*AArguments*/>;
-
 // ---- what hangs on a story's text ----
 
 // ---- content types ----
@@ -1003,7 +989,6 @@ public:
   // Raised while it has subscribers; the answer is whether a handler handled the request.
   bool RaiseCalculateDocumentVariable(TdxCalculateDocumentVariableEventArgs& AArguments);
   TdxCalculateDocumentVariableEvent& OnCalculateDocumentVariable() { return FOnCalculateDocumentVariable; }
-  TdxMailMergeGetTargetDocumentEvent& OnMailMergeGetTargetDocument() { return FOnMailMergeGetTargetDocument; }
   // A model made only to pass content on (a text box's copy, a merge record).
   bool IntermediateModel() const { return FIntermediateModel; }
   void SetIntermediateModel(bool AValue) { FIntermediateModel = AValue; }
@@ -1260,7 +1245,6 @@ private:
   TzaDiveDizuDocumentFormat FDocumentFormat = TzaDiveDizuDocumentFormat::Undefined;
   bool FDisableCheckDocumentModelIntegrity = false;
   TdxCalculateDocumentVariableEvent FOnCalculateDocumentVariable;
-  TdxMailMergeGetTargetDocumentEvent FOnMailMergeGetTargetDocument;
   std::unique_ptr<TdxDocumentVariableCollection> FVariables = std::make_unique<TdxDocumentVariableCollection>(this);
   bool FIntermediateModel = false;
   bool FFieldResultModel = false;

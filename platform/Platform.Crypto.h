@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -98,10 +97,6 @@ TdxBytes RandomBytes(size_t ACount);
 
 // Comparison whose time does not depend on where the values differ.
 bool EqualSecrets(TdxByteSpan A, TdxByteSpan B);
-
-// Overwrites the whole buffer of a secret (its capacity, not only its length) so that
-// the compiler cannot drop the writes, then empties it.
-void WipeSecret(std::u16string& ASecret);
 
 // The MD4 digest (16 bytes), a weak hash that some file formats still use as a
 // content identifier. The backend serves it when its legacy algorithms load;

@@ -2,7 +2,7 @@
 
 #include "dialogs/ui/zaDiveDizu.Dialogs.Editors.h"
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
-#include "platform/Platform.Crypto.h"
+#include "platform/Platform.Secrets.h"
 #include "platform/Platform.Dialogs.h"
 
 #include <QGridLayout>

@@ -1,5 +1,6 @@
 // Hashes, HMAC, AES and random bytes on OpenSSL's EVP interface.
 #include "platform/Platform.Crypto.h"
+#include "platform/Platform.Secrets.h"
 #include "platform/Platform.Unicode.h"
 
 #include <openssl/core_names.h>

@@ -201,10 +201,10 @@ TEST_F(MailMergeDialogsTest, ANewWindowIsFilledOnlyThroughAGetTargetDocumentHand
   SetTemplateAndPeople();
   Merge(R::All, D::NewTab);  // nobody supplies a window: nothing happens
   TzaDiveDizuControl target;
-  auto token = Model().OnMailMergeGetTargetDocument().Add(
+  auto token = TdxMailMergeEvents::Of(Model()).OnMailMergeGetTargetDocument().Add(
       [&](void*, TdxMailMergeGetTargetDocumentEventArgs& AArgs) { AArgs.SetTargetDocument(target.GetApiDocument()); });
   Merge(R::All, D::NewTab);
-  Model().OnMailMergeGetTargetDocument().Remove(token);
+  TdxMailMergeEvents::Of(Model()).OnMailMergeGetTargetDocument().Remove(token);
   EXPECT_EQ(target.GetDocumentModel()->GetSections()->GetCount(), 3);
   const TdxString text = target.GetApiDocument()->GetText();
   EXPECT_LT(text.find(u"Dear Jan"), text.find(u"Dear Eva"));
@@ -216,10 +216,10 @@ TEST_F(MailMergeDialogsTest, SelectedMergesOnlyTheCurrentRecord) {
   SetTemplateAndPeople();
   People.MoveTo(1);
   TzaDiveDizuControl target;
-  Model().OnMailMergeGetTargetDocument().Add(
+  TdxMailMergeEvents::Of(Model()).OnMailMergeGetTargetDocument().Add(
       [&](void*, TdxMailMergeGetTargetDocumentEventArgs& AArgs) { AArgs.SetTargetDocument(target.GetApiDocument()); });
   Merge(R::Selected, D::NewTab);
-  Model().OnMailMergeGetTargetDocument().Clear();
+  TdxMailMergeEvents::Of(Model()).OnMailMergeGetTargetDocument().Clear();
   EXPECT_EQ(target.GetDocumentModel()->GetSections()->GetCount(), 1);
   EXPECT_NE(target.GetApiDocument()->GetText().find(u"Dear Eva"), TdxString::npos);
 }
