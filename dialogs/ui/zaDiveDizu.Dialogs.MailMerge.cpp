@@ -21,6 +21,8 @@ namespace {
 QRadioButton* CreateRadio(QWidget* AParent, const char* AName, QButtonGroup* AGroup) {
   auto* radio = new QRadioButton(AParent);
   radio->setObjectName(QString::fromLatin1(AName));
+  // As wide as its text: a click beside the text is no click on the button.
+  radio->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   AGroup->addButton(radio);
   return radio;
 }

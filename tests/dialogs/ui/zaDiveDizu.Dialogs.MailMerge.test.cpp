@@ -74,6 +74,13 @@ protected:
     });
     TdxShowMergeDatabaseRecordsFormCommand(Control).Execute();
   }
+  // The new window a host opens for the merge.
+  static void ShowWindow(TzaDiveDizuControl& AControl) {
+    AControl.resize(400, 300);
+    AControl.show();
+    AControl.WaitForPrimaryLayoutComplete();
+    ProcessEvents();
+  }
   TzaDiveDizuInsertMergeFieldForm* InsertMergeFieldForm() {
     return dynamic_cast<TzaDiveDizuInsertMergeFieldForm*>(Control->GetInsertMergeFieldForm());
   }
@@ -201,6 +208,7 @@ TEST_F(MailMergeDialogsTest, ANewWindowIsFilledOnlyThroughAGetTargetDocumentHand
   SetTemplateAndPeople();
   Merge(R::All, D::NewTab);  // nobody supplies a window: nothing happens
   TzaDiveDizuControl target;
+  ShowWindow(target);
   auto token = TdxMailMergeEvents::Of(Model()).OnMailMergeGetTargetDocument().Add(
       [&](void*, TdxMailMergeGetTargetDocumentEventArgs& AArgs) { AArgs.SetTargetDocument(target.GetApiDocument()); });
   Merge(R::All, D::NewTab);
@@ -216,6 +224,7 @@ TEST_F(MailMergeDialogsTest, SelectedMergesOnlyTheCurrentRecord) {
   SetTemplateAndPeople();
   People.MoveTo(1);
   TzaDiveDizuControl target;
+  ShowWindow(target);
   TdxMailMergeEvents::Of(Model()).OnMailMergeGetTargetDocument().Add(
       [&](void*, TdxMailMergeGetTargetDocumentEventArgs& AArgs) { AArgs.SetTargetDocument(target.GetApiDocument()); });
   Merge(R::Selected, D::NewTab);
