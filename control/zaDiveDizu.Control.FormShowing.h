@@ -12,6 +12,7 @@
 #include "model/zaDiveDizu.DocumentModel.ParagraphProperties.h"
 #include "model/zaDiveDizu.DocumentModel.SectionFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
+#include "platform/Platform.Secrets.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
 
 #include <functional>
@@ -132,6 +133,7 @@ class TdxDocumentProtectionSetPasswordFormControllerParameters : public TdxFormC
 public:
   TdxDocumentProtectionSetPasswordFormControllerParameters(IzaDiveDizuControl* AControl, TdxString APassword)
       : TdxFormControllerParameters(AControl), FPassword(std::move(APassword)) {}
+  ~TdxDocumentProtectionSetPasswordFormControllerParameters() override { WipeSecret(FPassword); }
   const TdxString& Password() const { return FPassword; }
   void SetPassword(const TdxString& AValue) { FPassword = AValue; }
 

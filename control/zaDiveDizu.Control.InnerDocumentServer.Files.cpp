@@ -6,6 +6,7 @@
 #include "model/zaDiveDizu.DocumentModel.DocumentProperties.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "model/zaDiveDizu.MailMerge.DataSource.h"
 #include "platform/Platform.Stream.h"
 #include "view/zaDiveDizu.Api.Layout.Painters.Document.h"
@@ -247,6 +248,8 @@ void TdxInnerDiveDizuDocumentServer::MailMergeCore(const IzaDiveDizuMailMergeOpt
                    [&] {
                      if (dataSource) dataSource->EnableControls();
                    });
+        // The copies moved the caret past the merged text; a window showing it starts at the top.
+        ATargetModel.GetSelection()->SetInterval(0, 0);
       },
       [&] {
         targetSaveOptions.SetCurrentFileName(TdxString());

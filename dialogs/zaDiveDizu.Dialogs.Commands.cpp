@@ -8,6 +8,8 @@
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 #include "control/zaDiveDizu.Control.DialogCommands.h"
 #include "dialogs/zaDiveDizu.Dialogs.PaperCommands.h"
+#include "dialogs/zaDiveDizu.Dialogs.MailMerge.h"
+#include "dialogs/zaDiveDizu.Dialogs.Protection.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Protection.h"
@@ -580,7 +582,7 @@ ZADIVEDIZU_COMMAND_CLASS(TdxShowRangeEditingPermissionsFormCommand, ShowRangeEdi
 
 std::span<const TdxControlCommandClass* const> DialogCommandClasses() {
   using C = TdxControlCommandClass;
-  static const std::array<const C*, 25> Result{
+  static const std::array<const C*, 29> Result{
       &C::Of<TdxShowFontFormCommand>(),
       &C::Of<TdxShowParagraphFormCommand>(),
       &C::Of<TdxFindCommand>(),
@@ -603,6 +605,10 @@ std::span<const TdxControlCommandClass* const> DialogCommandClasses() {
       &C::Of<TdxSetPortraitPageOrientationCommand>(),
       &C::Of<TdxSetLandscapePageOrientationCommand>(),
       &C::Of<TdxShowTOCFormCommand>(),
+      &C::Of<TdxShowMergeDatabaseRecordsFormCommand>(),
+      &C::Of<TdxProtectDocumentCommand>(),
+      &C::Of<TdxUnprotectDocumentCommand>(),
+      &C::Of<TdxEncryptDocumentCommand>(),
       &C::Of<TdxShowInsertTableCellsFormCommand>(),
       &C::Of<TdxShowDeleteTableCellsFormCommand>(),
       &C::Of<TdxShowDeleteTableCellsFormMenuCommand>()};

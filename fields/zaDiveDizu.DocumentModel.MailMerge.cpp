@@ -17,6 +17,15 @@ TdxMailMergeProperties& TdxMailMergeProperties::Of(TdxCustomDocumentModel& ADocu
   return *properties;
 }
 
+TdxMailMergeEvents& TdxMailMergeEvents::Of(TdxCustomDocumentModel& ADocumentModel) {
+  std::shared_ptr<TdxMailMergeEvents> events = ADocumentModel.GetService<TdxMailMergeEvents>();
+  if (!events) {
+    events = std::make_shared<TdxMailMergeEvents>();
+    ADocumentModel.AddService<TdxMailMergeEvents>(events);
+  }
+  return *events;
+}
+
 std::optional<TdxMailMergeSourceOffer> TdxMailMergeProperties::OfferedSource() const {
   if (DataSource.Get().empty()) return std::nullopt;
   const TdxDataSourceObjectProperties& object = DataSourceObjectProperties();

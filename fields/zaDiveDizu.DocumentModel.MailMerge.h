@@ -23,14 +23,26 @@ enum class TzaDiveDizuMergeMode : uint8_t { NewParagraph = 0, NewSection = 1, Jo
 enum class TdxMailMergeDestination : uint8_t { EMail = 0, Fax = 1, NewDocument = 2, Printer = 3 };
 enum class TdxMailMergeDataType : uint8_t { Native = 0, Odbc = 1, Query = 2, Spreadsheet = 3, TextFile = 4 };
 
+// A field's name as a host sees it and may rename it for the user.
+class IzaDiveDizuMergeFieldName {
+public:
+  virtual ~IzaDiveDizuMergeFieldName() = default;
+  virtual const TdxString& GetDisplayName() const = 0;
+  virtual const TdxString& GetName() const = 0;
+  virtual void SetDisplayName(const TdxString& AValue) = 0;
+  virtual void SetName(const TdxString& AValue) = 0;
+};
+
 // A field of the data as offered to the user.
-class TdxMergeFieldName {
+class TdxMergeFieldName : public IzaDiveDizuMergeFieldName {
 public:
   explicit TdxMergeFieldName(TdxString AName) : FName(AName), FDisplayName(std::move(AName)) {}
   TdxMergeFieldName(TdxString AName, TdxString ADisplayName)
       : FName(std::move(AName)), FDisplayName(std::move(ADisplayName)) {}
-  const TdxString& GetName() const { return FName; }
-  const TdxString& GetDisplayName() const { return FDisplayName; }
+  const TdxString& GetName() const override { return FName; }
+  const TdxString& GetDisplayName() const override { return FDisplayName; }
+  void SetName(const TdxString& AValue) override { FName = AValue; }
+  void SetDisplayName(const TdxString& AValue) override { FDisplayName = AValue; }
   // By display name, ASCII letters folded.
   int32_t CompareTo(const TdxMergeFieldName& AOther) const;
   const TdxString& ToString() const { return FDisplayName; }
@@ -130,6 +142,30 @@ public:
 
 private:
   TdxDataSourceObjectProperties FDataSourceObjectProperties;
+};
+
+class IzaDiveDizuDocument;
+
+// A merge into a new window asks a handler for the document to fill; none, no merge.
+class TdxMailMergeGetTargetDocumentEventArgs : public TdxEventArgs {
+public:
+  IzaDiveDizuDocument* TargetDocument() const { return FTargetDocument; }
+  void SetTargetDocument(IzaDiveDizuDocument* AValue) { FTargetDocument = AValue; }
+
+private:
+  IzaDiveDizuDocument* FTargetDocument = nullptr;  // not owned
+};
+using TdxMailMergeGetTargetDocumentEvent =
+    TdxMulticastEvent<void* /*ASender*/, TdxMailMergeGetTargetDocumentEventArgs& /*AArguments*/>;
+
+// The document's mail-merge events, kept among its services beside its settings.
+class TdxMailMergeEvents {
+public:
+  static TdxMailMergeEvents& Of(TdxCustomDocumentModel& ADocumentModel);
+  TdxMailMergeGetTargetDocumentEvent& OnMailMergeGetTargetDocument() { return FOnMailMergeGetTargetDocument; }
+
+private:
+  TdxMailMergeGetTargetDocumentEvent FOnMailMergeGetTargetDocument;
 };
 
 // The options of one merge run.

@@ -70,10 +70,3 @@ public:
 // Until one is installed every query is cancelled.
 IdxQueryPasswordDialog& GetQueryPasswordDialog();
 void SetQueryPasswordDialog(std::shared_ptr<IdxQueryPasswordDialog> AValue);
-
-// A password line edit with OK and Cancel; a new password is asked twice.
-class TdxQtQueryPasswordDialog : public IdxQueryPasswordDialog {
-public:
-  bool Execute(TdxPasswordDialogKind AKind, TdxString& APassword, const TdxString& ACaption,
-               QWidget* AOwner) override;
-};

@@ -331,7 +331,11 @@ void TdxCustomDiveDizuControl::ShowPasswordForm(const std::function<void(void*, 
     return;
   }
   TdxString password = AKind == TdxPasswordDialogKind::Encrypt ? APassword : TdxString();
-  if (GetQueryPasswordDialog().Execute(AKind, password, GetResString(ACaption), this)) ACallback(password);
+  TryFinally(
+      [&] {
+        if (GetQueryPasswordDialog().Execute(AKind, password, GetResString(ACaption), this)) ACallback(password);
+      },
+      [&] { WipeSecret(password); });
 }
 
 void TdxCustomDiveDizuControl::ShowDocumentEncryptQueryNewPasswordForm(const TdxString& APassword,

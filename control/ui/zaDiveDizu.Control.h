@@ -95,6 +95,11 @@ public:
 
   // AHandled of the handler; false without one.
   virtual bool GetDocumentEncryptionPassword(TdxString& APassword);
+  // The handler may replace the field names the Insert Merge Field dialog offers.
+  std::function<void(void* ASender, TdxCustomizeMergeFieldsEventArgs& AArgs)> OnCustomizeMergeFields;
+  void DoCustomizeMergeFields(TdxCustomizeMergeFieldsEventArgs& AArgs) {
+    if (OnCustomizeMergeFields) OnCustomizeMergeFields(this, AArgs);
+  }
 
   // ---- IzaDiveDizuControl: the forms ----
   bool GetCanShowNumberingListForm() override { return true; }

@@ -1,5 +1,6 @@
 // Hashes, HMAC, AES and random bytes on OpenSSL's EVP interface.
 #include "platform/Platform.Crypto.h"
+#include "platform/Platform.Secrets.h"
 #include "platform/Platform.Unicode.h"
 
 #include <openssl/core_names.h>
@@ -194,6 +195,12 @@ TdxBytes RandomBytes(size_t ACount) {
 
 bool EqualSecrets(TdxByteSpan A, TdxByteSpan B) {
   return A.size() == B.size() && (A.empty() || CRYPTO_memcmp(A.data(), B.data(), A.size()) == 0);
+}
+
+void WipeSecret(std::u16string& ASecret) {
+  ASecret.resize(ASecret.capacity());
+  if (!ASecret.empty()) OPENSSL_cleanse(ASecret.data(), ASecret.size() * sizeof(char16_t));
+  ASecret.clear();
 }
 
 namespace {

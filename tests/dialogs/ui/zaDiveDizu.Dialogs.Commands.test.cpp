@@ -113,6 +113,15 @@ TEST(DialogCommandClassesTest, EachRowHasItsIdentifierTextsImageAndModality) {
       {Id::SetPortraitPageOrientation, u"Portrait", u"", u"Pages\\PageOrientationPortrait.png", false},
       {Id::SetLandscapePageOrientation, u"Landscape", u"", u"Pages\\PageOrientationLandscape.png", false},
       {Id::ShowTOCForm, u"Edit Table of Contents...", u"", u"", true},
+      {Id::ShowMergeDatabaseRecordsForm, u"Merge to New Document", u"Merge to New Document",
+       u"DiveDizu\\MailMerge.png", false},
+      {Id::ProtectDocument, u"Protect Document",
+       u"Help restrict people from editing the document by specifying a password.", u"DiveDizu\\ProtectDocument.png",
+       false},
+      {Id::UnprotectDocument, u"Unprotect Document", u"Enable users to edit the document.",
+       u"DiveDizu\\UnprotectDocument.png", false},
+      {Id::EncryptDocument, u"Encrypt with Password", u"Password-protect this document.", u"SpreadSheet\\Encrypt.png",
+       true},
   };
   const std::span<const TdxControlCommandClass* const> classes = DialogCommandClasses();
   // The three cell commands follow; their texts are checked below.
