@@ -2,7 +2,9 @@
 
 #include "dialogs/ui/zaDiveDizu.Dialogs.Editors.h"
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
+#include "dialogs/zaDiveDizu.Dialogs.Strs.h"
 #include "foundation/zaDiveDizu.Strs.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "foundation/zaDiveDizu.Utils.Graphics.h"
 #include "model/zaDiveDizu.DocumentModel.TableCalculator.h"
 #include "platform/Platform.Screen.h"
@@ -93,10 +95,10 @@ void TdxBorderLineWeightPainter::DrawBorderLineItem(const TdxBorderInfo& ABorder
   const float actual = static_cast<float>(TdxTableBorderCalculator::GetActualWidth(style, width));
   ACanvas.save();
   ACanvas.setClipRect(ARect);
-  ACanvas.translate(ARect.left(), ARect.top() + ARect.height() / 2.0);
-  ACanvas.scale(1 / SampleScale, 1 / SampleScale);
   {
     TdxGraphics graphics(std::make_shared<TdxQtCanvasDevice>(ACanvas));
+    graphics.SetWorldTransform(TdxMatrix::Scaling(1 / SampleScale, 1 / SampleScale)
+                                   .Then(TdxMatrix::Translation(float(ARect.left()), ARect.top() + ARect.height() / 2.0f)));
     TdxGdiPlusPainter painter(graphics);
     const auto converter = TdxDocumentLayoutUnitConverter::CreateConverter(TdxDocumentLayoutUnit::Pixel, DefaultScreenDpi);
     TzaDiveDizuHorizontalPatternLinePainter horizontal(painter, *converter);

@@ -1,7 +1,8 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.BordersAndShading.h"
 
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
-#include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -453,14 +454,17 @@ void TzaDiveDizuBorderShadingDialogForm::InitializePreviewControl() {
   const TdxBorderShadingFormController& controller = BorderShadingController();
   TdxBorderShadingUserControlHelper& helper = *FBorderUserControl;
   helper.BeginUpdate();
-  TdxFinally endUpdate([&] { helper.EndUpdate(); });
-  for (const B line : AllLines) helper.SetBorderLineInfo(line, controller.BorderLine(line));
-  helper.SetBorderLineHorizontalInVisible(controller.BorderLineHorizontalInVisible());
-  helper.SetBorderLineVerticalInVisible(controller.BorderLineVerticalInVisible());
-  FPreviewBorderControl.SetFillColor(controller.GetActiveColor());
-  FPreviewBorderControl.SetDrawColumns(controller.BorderLineVerticalInVisible());
-  if (!controller.BorderLineVerticalInVisible())
-    FPreviewBorderControl.SetDrawParagraph(controller.BorderLineHorizontalInVisible());
+  TryFinally(
+      [&] {
+        for (const B line : AllLines) helper.SetBorderLineInfo(line, controller.BorderLine(line));
+        helper.SetBorderLineHorizontalInVisible(controller.BorderLineHorizontalInVisible());
+        helper.SetBorderLineVerticalInVisible(controller.BorderLineVerticalInVisible());
+        FPreviewBorderControl.SetFillColor(controller.GetActiveColor());
+        FPreviewBorderControl.SetDrawColumns(controller.BorderLineVerticalInVisible());
+        if (!controller.BorderLineVerticalInVisible())
+          FPreviewBorderControl.SetDrawParagraph(controller.BorderLineHorizontalInVisible());
+      },
+      [&] { helper.EndUpdate(); });
   helper.SetButtonsVisible(true);
   cmbShadingColor->SetColor(ToQColor(controller.GetActiveColor()));
   PresetButton(controller.SetModeButton())->setChecked(true);

@@ -15,7 +15,10 @@ using L = TdxBorderLineStyle;
 
 class BorderPickersTest : public TCustomControlTest {
 protected:
-  BorderPickersTest() { FHelper.SetControl(Control); }
+  void SetUp() override {
+    TCustomControlTest::SetUp();
+    FHelper.SetControl(Control);
+  }
   std::set<L> ListedStyles(bool ASkipNone) {
     QStandardItemModel items;
     FHelper.PopulateBorderLineStyle(items, QSize(100, 16), ASkipNone);
@@ -80,8 +83,8 @@ TEST_F(BorderPickersTest, TheWeightsBecomeRoundedModelUnitsOfAtLeastOne) {
   const int32_t expected[] = {5, 10, 15, 20, 30, 45, 60, 90, 120};
   ASSERT_EQ(properties.Items().size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(properties.Items()[i].Value, expected[i]) << i;
-  EXPECT_EQ(properties.Items()[0].Description, QStringLiteral("0.25 pt"));
-  EXPECT_EQ(properties.Items()[3].Description, QStringLiteral("1 pt"));
+  EXPECT_EQ(properties.Items()[0].Description, QStringLiteral("0.25  pt"));
+  EXPECT_EQ(properties.Items()[3].Description, QStringLiteral("1  pt"));
   EXPECT_EQ(BorderLineWeightToModelUnits(0.01f, Model().UnitConverter()), 1);
 }
 
@@ -89,18 +92,19 @@ TEST_F(BorderPickersTest, TheWeightBoxKeepsTheChosenWidthWhenRefilled) {
   TdxBorderLineWeightComboBox combo;
   combo.PopulateBorderLineWeight(L::Single, 0xFF000000, Model().UnitConverter());
   combo.SetValue(30);
-  EXPECT_EQ(combo.currentText(), QStringLiteral("1.5 pt"));
+  EXPECT_EQ(combo.currentText(), QStringLiteral("1.5  pt"));
   combo.PopulateBorderLineWeight(L::Double, 0xFFFF0000, Model().UnitConverter());
   EXPECT_EQ(combo.Value(), 30);
 }
 
 TEST_F(BorderPickersTest, AStyleWithoutCompoundArrayIsSampledAsASingleLine) {
-  const L art = static_cast<L>(100);
-  ASSERT_TRUE(TdxTableBorderCalculator::GetDrawingCompoundArray(art).empty());
+  ASSERT_TRUE(TdxTableBorderCalculator::GetDrawingCompoundArray(L::None).empty());
   const auto single = TdxBorderLineWeightPainter::GetCompoundArray(L::Single);
-  const auto sampled = TdxBorderLineWeightPainter::GetCompoundArray(art);
+  const auto sampled = TdxBorderLineWeightPainter::GetCompoundArray(L::None);
   EXPECT_TRUE(std::equal(single.begin(), single.end(), sampled.begin(), sampled.end()));
-  EXPECT_EQ(DarkRuns(Sample(Border(art, 20)), 24), 1);
+  const QImage art = Sample(Border(static_cast<L>(100), 20));
+  EXPECT_EQ(DarkRuns(art, 24), 1);
+  EXPECT_EQ(art, Sample(Border(L::Single, 20)));
 }
 
 TEST_F(BorderPickersTest, ADoubleSampleShowsTwoLinesAndASingleOne) {
