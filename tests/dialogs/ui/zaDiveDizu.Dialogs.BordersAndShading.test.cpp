@@ -220,6 +220,9 @@ TEST_F(BordersAndShadingTest, ANewStyleOrColourReappliesThePresetThatIsDown) {
   ChooseStyle(L::Double);
   form.NextColor = QColor(Qt::red);
   QTest::mouseClick(form.cmbBorderLineColor->Button(1), Qt::LeftButton);
+  const QImage preview = form.pbBordersPreview->grab().toImage();
+  EXPECT_EQ(preview.pixel(preview.width() / 3, 0) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(preview.pixel(0, preview.height() / 3) & 0xFFFFFF, 0xFF0000u);
   ClickOk();
   for (const S side : {S::Top, S::Bottom, S::Left, S::Right}) {
     EXPECT_EQ(Actual(0, 0, side).GetStyle(), L::Double);
