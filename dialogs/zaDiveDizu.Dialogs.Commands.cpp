@@ -14,6 +14,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Protection.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <array>
 
@@ -341,6 +342,37 @@ void TdxShowEditStyleFormCommand::FindStyleAndShowForm() {
     DiveDizuControl()->ShowEditStyleForm(characterStyle, start.ParagraphIndex(), {});
 }
 
+// ---- table style ----
+
+void TdxShowTableStyleFormCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
+  const TdxDocumentCapabilitiesOptions& capabilities = *GetDocumentModel()->GetDocumentCapabilities();
+  AState->SetEnabled(IsContentEditable() && IsAllowed(capabilities.TableStyle()));
+  AState->SetVisible(capabilities.TableStyle() != TdxDocumentCapability::Hidden);
+}
+
+void TdxShowTableStyleFormCommand::ExecuteCore() {
+  if (FStyle)
+    DiveDizuControl()->ShowTableStyleForm(FStyle);
+  else
+    FindStyleAndShowForm();
+}
+
+void TdxShowTableStyleFormCommand::FindStyleAndShowForm() {
+  TdxPieceTable& story = *GetActivePieceTable();
+  const TdxSelection& selection = *GetDocumentModel()->GetSelection();
+  const TdxDocumentModelPosition start = TdxPositionConverter::ToDocumentModelPosition(&story, selection.GetNormalizedStart());
+  const TdxDocumentModelPosition end = TdxPositionConverter::ToDocumentModelPosition(&story, selection.GetNormalizedEnd());
+  const auto& runs = *story.GetRuns();
+  const TdxTableCell* startCell = runs.GetItem(start.RunIndex())->GetParagraph()->GetCellCore();
+  if (!startCell) return;
+  TdxTableStyle* style = startCell->GetTable()->GetTableStyle();
+  for (int32_t i = start.RunIndex(); i <= end.RunIndex(); ++i) {
+    const TdxTableCell* cell = runs.GetItem(i)->GetParagraph()->GetCellCore();
+    if (!cell || cell->GetTable()->GetTableStyle() != style) return;
+  }
+  DiveDizuControl()->ShowTableStyleForm(style);
+}
+
 // ---- floating-object layout ----
 
 TdxTextRunBase* TdxShowFloatingObjectLayoutOptionsFormCommand::RunAtSelectionStart() const {
@@ -571,6 +603,9 @@ ZADIVEDIZU_COMMAND_CLASS(TdxShowColumnsSetupFormCommand, ShowColumnsSetupForm, S
 ZADIVEDIZU_COMMAND_CLASS(TdxShowPageMarginsSetupFormCommand, ShowPageMarginsSetupForm, ShowPageMarginsSetupForm)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowPagePaperSetupFormCommand, ShowPagePaperSetupForm, ShowPagePaperSetupForm)
 ZADIVEDIZU_COMMAND_CLASS(TdxShowEditStyleFormCommand, ShowEditStyleForm, ShowEditStyleForm)
+TzaDiveDizuCommandId TdxShowTableStyleFormCommand::Id() { return TdxShowEditStyleFormCommand::Id(); }
+TdxString TdxShowTableStyleFormCommand::GetMenuCaption() { return TdxShowEditStyleFormCommand::GetMenuCaption(); }
+TdxString TdxShowTableStyleFormCommand::GetDescription() { return TdxShowEditStyleFormCommand::GetDescription(); }
 ZADIVEDIZU_COMMAND_CLASS(TdxShowFloatingObjectLayoutOptionsFormCommand, ShowFloatingObjectLayoutOptionsForm,
                          ShowFloatingObjectLayoutOptionsForm)
 TzaDiveDizuCommandId TdxShowTOCFormCommand::Id() { return TzaDiveDizuCommandId::ShowTOCForm; }

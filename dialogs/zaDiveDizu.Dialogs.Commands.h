@@ -370,6 +370,28 @@ private:
   bool FUseParagraphStyle = false;
 };
 
+// The table-style dialog over a given style, or the one every selected table shares.
+// It shares the edit-style identifier, so it is made by class and never looked up by it.
+class TdxShowTableStyleFormCommand : public TzaDiveDizuMenuItemSimpleCommand {
+public:
+  explicit TdxShowTableStyleFormCommand(IzaDiveDizuControl* AControl, TdxTableStyle* AStyle = nullptr)
+      : TzaDiveDizuMenuItemSimpleCommand(AControl), FStyle(AStyle) {}
+  static TzaDiveDizuCommandId Id();
+  static TdxString GetMenuCaption();
+  static TdxString GetDescription();
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxShowTableStyleFormCommand>();
+  }
+  bool GetShowsModalDialog() const override { return true; }
+  void ExecuteCore() override;
+  void UpdateUIStateCore(IdxCommandUIState* AState) override;
+
+private:
+  void FindStyleAndShowForm();
+
+  TdxTableStyle* FStyle;
+};
+
 enum class TdxObjectType : uint8_t { FloatingObject = 0, InlineObject = 1, None = 2 };
 
 // The layout dialog of the selected floating object or inline picture; the dialog applies.
