@@ -73,10 +73,16 @@ void TzaDiveDizuCustomTableOptionsDialogForm::ApplyLocalization() {
   btnCancel->setText(Text(szaDiveDizuDialogButtonCancel));
 }
 
+// An empty editor stands for a mixed value, which is left alone: it passes the check.
 void TzaDiveDizuCustomTableOptionsDialogForm::InitializeUnitEdit(TdxMeasurementUnitEdit* AEdit, int32_t AMaxModelUnits) {
-  InitializeMeasurementUnitEdit(AEdit, ToMeasurementType(UnitType()),
+  const TdxMeasurementType type = ToMeasurementType(UnitType());
+  InitializeMeasurementUnitEdit(AEdit, type,
                                 std::make_unique<TdxMeasurementUnitEditHelper>(
                                     UnitTypeDescription(), 0.1, 2, 0, ModelUnitsToUIUnit(AMaxModelUnits)));
+  AEdit->SetOnValidate([this, AEdit, type](const TdxString& AText) -> std::optional<TdxString> {
+    if (QString(ToDialogText(AText)).trimmed().isEmpty()) return std::nullopt;
+    return ValidateMeasurement(*GetMeasurementUnitEditHelper(AEdit), type, GetUnitConverter(), AText);
+  });
 }
 
 void TzaDiveDizuCustomTableOptionsDialogForm::InitializeForm() {
