@@ -1,6 +1,7 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.TablePropertiesForm.h"
 
 #include "dialogs/ui/zaDiveDizu.Dialogs.CellOptionsForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.TableOptionsForm.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.ParagraphForm.TestSupport.h"
 #include "dialogs/zaDiveDizu.Dialogs.Commands.h"
 #include "model/zaDiveDizu.DocumentModel.SelectedCells.h"
@@ -212,6 +213,29 @@ TEST_F(TablePropertiesDialogTest, TheCommandOpensTheDialogAndCancelChangesNothin
   TdxShowTablePropertiesFormCommand(Control).Execute();
   EXPECT_EQ(History().GetCount(), steps);
   EXPECT_EQ(Row(0).Properties().GetTableRowAlignment(), A::Left);
+}
+
+TEST_F(TablePropertiesDialogTest, OnlySwitchingTheRowHeightTypeWritesIt) {
+  InModelUpdate([&] { Row(0).Properties().Height().CopyFrom(TdxHeightUnitInfo(300, TdxHeightUnitType::Minimum)); });
+  TzaDiveDizuTablePropertiesDialogForm& form = Open(0, 0, 0, 0);
+  EXPECT_EQ(form.cbSpecifyHeight->checkState(), Qt::Checked);
+  EXPECT_EQ(form.cmbRowHeightType->currentIndex(), 1);
+  form.cmbRowHeightType->setCurrentIndex(0);
+  form.btnOk->click();
+  EXPECT_EQ(Row(0).Properties().Height().GetType(), TdxHeightUnitType::Exact);
+  EXPECT_EQ(Row(0).Properties().Height().GetValue(), 300);
+}
+
+TEST_F(TablePropertiesDialogTest, TableOptionsOpenThroughTheControlAndTheirChangeStaysAfterCancel) {
+  TzaDiveDizuTablePropertiesDialogForm& form = Open(0, 0, 0, 0);
+  const bool resized = FTable->GetTableLayout() == TzaDiveDizuTableLayoutType::Autofit;
+  WhenShown<TzaDiveDizuTableOptionsDialogForm>([](TzaDiveDizuTableOptionsDialogForm& AOptions) {
+    AOptions.cbResizeToFitContent->click();
+    AOptions.btnOk->click();
+  });
+  form.btnTableOptions->click();
+  form.btnCancel->click();
+  EXPECT_EQ(FTable->GetTableLayout() == TzaDiveDizuTableLayoutType::Autofit, !resized);
 }
 
 }  // namespace
