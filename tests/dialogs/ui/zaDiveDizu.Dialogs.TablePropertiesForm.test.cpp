@@ -147,14 +147,16 @@ TEST_F(TablePropertiesDialogTest, TheColumnUnitSwitchesTheCellUnitAndAnUnchanged
   EXPECT_EQ(Cell(2, 0).Properties().PreferredWidth().GetValue(), 3000);
 }
 
-TEST_F(TablePropertiesDialogTest, RightAlignmentWritesIndentZeroToTheTableAndEveryRow) {
+TEST_F(TablePropertiesDialogTest, RightAlignmentWritesIndentZeroToTheTableAndEveryRowAsOneUndoStep) {
   InModelUpdate([&] { SetWidth(FTable->Properties().TableIndent(), W::ModelUnits, 500); });
   TzaDiveDizuTablePropertiesDialogForm& form = Open(0, 0, 0, 0);
   EXPECT_TRUE(form.rgTableAlignmentLeft->isChecked());
   EXPECT_TRUE(form.seIndentFromLeft->isEnabled());
   form.rgTableAlignmenRight->click();
   EXPECT_FALSE(form.seIndentFromLeft->isEnabled());
+  const int32_t steps = History().GetCount();
   form.btnOk->click();
+  EXPECT_EQ(History().GetCount(), steps + 1);
   EXPECT_EQ(FTable->Properties().TableIndent().GetValue(), 0);
   for (int32_t r = 0; r < 3; ++r) EXPECT_EQ(Row(r).Properties().GetTableRowAlignment(), A::Right) << r;
 }
