@@ -1,0 +1,58 @@
+#pragma once
+
+// The Insert Table dialog: the column and row counts of a new table, checked while
+// typed; only a valid count reaches the controller, and OK hands the counts back.
+
+#include "control/ui/zaDiveDizu.Control.Forms.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
+#include "dialogs/zaDiveDizu.Dialogs.InsertTable.h"
+
+#include <QMetaObject>
+
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+// Count editors take neither a sign nor an exponent: "-", "E" and "e" are swallowed.
+void SwallowSignAndExponentKeys(TdxSpinEdit* AEdit);
+
+class TzaDiveDizuInsertTableForm : public TzaDiveDizuCustomDialogForm, public IdxDiveDizuDialogForm {
+public:
+  explicit TzaDiveDizuInsertTableForm(QWidget* AOwner = nullptr);
+
+  void Initialize(const TdxFormControllerParameters& AParameters) override;
+  TModalResult ShowModal() override;
+  const TdxFormControllerParameters& GetControllerParameters() const override { return *FParameters; }
+  void SetCaption(const TdxString& ACaption) override { setWindowTitle(ToDialogText(ACaption)); }
+
+  TdxInsertTableFormController& InsertTableController() const {
+    return *static_cast<TdxInsertTableFormController*>(Controller());
+  }
+
+  QLabel* lblTableSize;
+  QLabel* liColumns;
+  TdxSpinEdit* edtColumns;
+  QLabel* liRows;
+  TdxSpinEdit* edtRows;
+  QPushButton* btnOk;
+  QPushButton* btnCancel;
+
+protected:
+  std::unique_ptr<TdxFormController> CreateController(const TdxFormControllerParameters& AParameters) override;
+  void ApplyLocalization() override;
+  void UpdateFormCore() override;
+  void SubscribeControlsEvents() override;
+  void UnsubscribeControlsEvents() override;
+
+private:
+  void edtColumnsPropertiesChange();
+  void edtRowsPropertiesChange();
+  void btnOkClick();
+
+  std::unique_ptr<TdxInsertTableFormControllerParameters> FParameters;
+  std::vector<QMetaObject::Connection> FConnections;
+};
+
+void RegisterInsertTableForm();
