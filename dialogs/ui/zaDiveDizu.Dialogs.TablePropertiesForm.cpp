@@ -1,5 +1,6 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.TablePropertiesForm.h"
 
+#include "dialogs/ui/zaDiveDizu.Dialogs.BordersAndShading.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.CellOptionsForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Rounding.h"
@@ -25,8 +26,16 @@ constexpr int32_t GMaxIndent = 21600;
 constexpr std::array<A, 3> GTableAlignments{A::Left, A::Center, A::Right};
 constexpr std::array<V, 3> GCellAlignments{V::Top, V::Center, V::Bottom};
 
+// The Borders and Shading dialog, owned by the Table Properties form; OK applies its changes.
+void ShowBorderShadingForm(QWidget* AOwner, IzaDiveDizuControl* AControl, TdxSelectedCellsCollection& ACells,
+                           TdxDocumentModel& AModel) {
+  TzaDiveDizuBorderShadingDialogForm form(AOwner);
+  form.Initialize(TdxBorderShadingFormControllerParameters(AControl, &ACells, &AModel));
+  form.ShowModal();
+}
+
 TdxShowBorderShadingFormHandler& BorderShadingFormHandler() {
-  static TdxShowBorderShadingFormHandler handler;
+  static TdxShowBorderShadingFormHandler handler = ShowBorderShadingForm;
   return handler;
 }
 

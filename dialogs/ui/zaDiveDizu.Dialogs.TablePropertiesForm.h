@@ -24,7 +24,7 @@ class QRadioButton;
 class QTabWidget;
 class TdxDocumentModel;
 
-// Shows the Borders and Shading dialog for the cells; the dialog's module installs it.
+// Shows the Borders and Shading dialog for the cells; by default that dialog, owned by AOwner.
 using TdxShowBorderShadingFormHandler = std::function<void(QWidget* AOwner, IzaDiveDizuControl* AControl,
                                                            TdxSelectedCellsCollection& ACells, TdxDocumentModel& AModel)>;
 void SetShowBorderShadingFormHandler(TdxShowBorderShadingFormHandler AValue);
