@@ -5,6 +5,7 @@
 #include "platform/Platform.Dialogs.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QStringList>
 
 int main(int argc, char* argv[]) {
@@ -16,6 +17,8 @@ int main(int argc, char* argv[]) {
   TForm1 form;
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 1) form.OpenFile(arguments.at(1));
+  // Without a window manager a maximised window keeps its size: it is given the screen.
+  form.setGeometry(QApplication::primaryScreen()->availableGeometry());
   form.showMaximized();
   return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -81,18 +82,25 @@ TdxRibbon::TdxRibbon(QWidget* AParent) : QWidget(AParent) {
   FTabBar->setDrawBase(false);
   FTabBar->setExpanding(false);
   FPages = new QStackedWidget(this);
+  FPages->setFixedHeight(96);
   layout->addWidget(FTabBar);
   layout->addWidget(FPages);
   connect(FTabBar, &QTabBar::currentChanged, FPages, &QStackedWidget::setCurrentIndex);
 }
 
+// A page wider than the window scrolls instead of widening the window.
 void TdxRibbon::AddTab(const QString& AName, const QString& ACaption) {
-  auto* page = new QWidget(FPages);
+  auto* scroller = new QScrollArea(FPages);
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* page = new QWidget(scroller);
   page->setObjectName(AName);
   auto* layout = new QHBoxLayout(page);
   layout->setContentsMargins(2, 2, 2, 2);
   layout->addStretch(1);
-  FPages->addWidget(page);
+  scroller->setWidget(page);
+  FPages->addWidget(scroller);
   FTabBar->setTabData(FTabBar->addTab(ACaption), AName);
 }
 
@@ -116,7 +124,7 @@ int TdxRibbon::TabIndex(const QString& AName) const {
 
 QWidget* TdxRibbon::TabPage(const QString& AName) const {
   const int index = TabIndex(AName);
-  return index < 0 ? nullptr : FPages->widget(index);
+  return index < 0 ? nullptr : static_cast<QScrollArea*>(FPages->widget(index))->widget();
 }
 
 QString TdxRibbon::TabCaption(const QString& AName) const { return FTabBar->tabText(TabIndex(AName)); }
