@@ -291,6 +291,18 @@ void TForm1::PrelozDoAnglictiny() {
   TdxLocalizerListeners::NotifyTranslationChanged();
 }
 
+std::string TForm1::BuiltInCaption(std::string_view AName) {
+  if (AName == "fDatumCas") return "Datum a čas";
+  for (const TdxRibbonTabEntry& tab : RibbonTabs())
+    if (tab.Name == AName) return std::string(tab.Caption);
+  for (const TdxRibbonGroupEntry& group : RibbonGroups())
+    if (group.Name == AName) return std::string(group.Caption);
+  for (const auto table : {RibbonMenus(), RibbonOwnButtons()})
+    for (const TdxRibbonMenuEntry& entry : table)
+      if (entry.Name == AName) return std::string(entry.Caption);
+  return {};
+}
+
 QString TForm1::ComponentCaption(const QString& AName) const {
   if (AName == "fDatumCas") return FDateTimeDialog ? FDateTimeDialog->windowTitle() : QString::fromUtf8("Datum a čas");
   if (QAction* own = Action(AName); own && !AName.startsWith(Q(ControlActionPrefix))) return own->text();
@@ -318,12 +330,13 @@ void TForm1::LoadTranslations(const QString& ALanguage) {
   for (const TdxRibbonMenuEntry& button : RibbonOwnButtons())
     if (button.Name != "bZobrazeni1") keys.push_back(Q(button.Name));
   keys.push_back("fDatumCas");
+  // Each language starts from the built-in captions, so that a language the file lacks
+  // leaves no captions of the language applied before it.
   for (const QString& key : keys) {
     const std::string name = key.toStdString();
-    if (file.HasKey(section, name)) SetComponentCaption(key, QString::fromStdString(file.ReadString(section, name, {})));
+    SetComponentCaption(key, QString::fromStdString(file.ReadString(section, name, BuiltInCaption(name))));
   }
-  FSaveChangesText = QString::fromStdString(
-      file.ReadString(section, "SaveChanges", FSaveChangesText.toStdString()));
+  FSaveChangesText = QString::fromStdString(file.ReadString(section, "SaveChanges", "Chcete uložit změny v souboru?"));
 }
 
 void TForm1::nastavitokraje() {

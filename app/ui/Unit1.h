@@ -58,6 +58,8 @@ public:
   void PrelozDoAnglictiny();
   void LoadTranslations(const QString& ALanguage);
   void nastavitokraje();
+  // The caption a translations key has before any translation.
+  static std::string BuiltInCaption(std::string_view AName);
   // The caption a translations key names; a null string for an unknown key.
   QString ComponentCaption(const QString& AName) const;
   void SetComponentCaption(const QString& AName, const QString& AValue);
