@@ -9,6 +9,7 @@
 #include "control/ui/zaDiveDizu.Control.GalleryActions.h"
 #include "control/ui/zaDiveDizu.Control.Ruler.Controls.h"
 #include "control/ui/zaDiveDizu.Control.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.Shell.h"
@@ -458,6 +459,8 @@ void TForm1::UpdateCaption() {
 void TForm1::InsertAtCaret(const std::u16string& AText) {
   IzaDiveDizuApiDocument* document = FControl->GetApiDocument();
   const auto caret = document->GetCaretPosition();
+  // A transaction of its own: the insertion never merges with typing or an earlier one.
+  const TdxHistoryTransaction transaction(FControl->GetDocumentModel()->History());
   document->GetActiveSubDocument()->InsertText(caret.Get(), AText);
 }
 

@@ -107,6 +107,7 @@ void TdxRibbon::AddTab(const QString& AName, const QString& ACaption) {
 TdxRibbonGroup* TdxRibbon::AddGroup(const QString& ATabName, const QString& AName, const QString& ACaption) {
   QWidget* page = TabPage(ATabName);
   auto* group = new TdxRibbonGroup(AName, ACaption, page);
+  FGroups[AName] = group;
   auto* layout = static_cast<QHBoxLayout*>(page->layout());
   // Before the closing stretch, with a line between groups.
   layout->insertWidget(layout->count() - 1, group);
@@ -135,13 +136,13 @@ void TdxRibbon::SetActiveTab(const QString& AName) { FTabBar->setCurrentIndex(Ta
 
 QString TdxRibbon::Caption(const QString& AName) const {
   if (const int index = TabIndex(AName); index >= 0) return FTabBar->tabText(index);
-  if (auto* group = findChild<TdxRibbonGroup*>(AName)) return group->Caption();
+  if (const auto group = FGroups.find(AName); group != FGroups.end()) return group->second->Caption();
   if (auto* button = findChild<QToolButton*>(AName)) return button->text();
   return {};
 }
 
 void TdxRibbon::SetCaption(const QString& AName, const QString& AValue) {
   if (const int index = TabIndex(AName); index >= 0) return FTabBar->setTabText(index, AValue);
-  if (auto* group = findChild<TdxRibbonGroup*>(AName)) return group->SetCaption(AValue);
+  if (const auto group = FGroups.find(AName); group != FGroups.end()) return group->second->SetCaption(AValue);
   if (auto* button = findChild<QToolButton*>(AName)) button->setText(AValue);
 }

@@ -60,4 +60,5 @@ private:
 
   QTabBar* FTabBar;
   QStackedWidget* FPages;
+  std::map<QString, TdxRibbonGroup*> FGroups;
 };

@@ -7,8 +7,10 @@
 #include "app/ui/fDatumACas.h"
 #include "control/ui/zaDiveDizu.Control.Actions.h"
 #include "control/ui/zaDiveDizu.Control.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.Dialogs.h"
 #include "spelling/dxHunspellDictionary.h"
 #include "spelling/dxSpellChecker.h"
@@ -234,17 +236,22 @@ TEST_F(MainWindowTest, AFileNamedAtStartIsOpenedAndAMissingOneShowsTheReadersMes
 
 // ---- the window's own commands ----
 
-TEST_F(MainWindowTest, DateAndTimeGoInAtTheCaretAsOneUndoStepEach) {
+TEST_F(MainWindowTest, DateAndTimeGoInAtTheCaretAndTheSelectionStays) {
   Start();
   Click("bVlozitDatum");
   EXPECT_EQ(Text(), u"07.05.2024");
-  Click("bVlozitCas");
-  EXPECT_EQ(Text(), u"07.05.202414:03:09");
-  auto* undo = static_cast<TzaDiveDizuBasicAction*>(Form->Action("TzaDiveDizuControlUndo"));
-  undo->UpdateState();
-  undo->trigger();
+  Model().History()->Undo();
   Process();
-  EXPECT_EQ(Text(), u"07.05.2024");
+  EXPECT_EQ(Text(), u"");
+  Type(u"ab");
+  TdxSelection& selection = *Model().GetSelection();
+  Model().BeginUpdate();
+  selection.SetStart(0);
+  selection.SetEnd(2);
+  Model().EndUpdate();
+  Click("bVlozitCas");
+  EXPECT_NE(Text().find(u"14:03:09"), std::u16string::npos);
+  EXPECT_NE(Text().find(u"ab"), std::u16string::npos);
 }
 
 TEST_F(MainWindowTest, TheDateAndTimeDialogListsTheThirteenPatternsAndOkWithoutAChoiceInsertsNothing) {
