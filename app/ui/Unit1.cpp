@@ -280,7 +280,14 @@ void TForm1::PrelozDoCestiny() {
   FLocalizer.SetFileName(LocalizationFileName());
   FLocalizer.SetActive(true);
   FLocalizer.SetLocale(LocaleCzech);
+  TranslationChanged();
+}
+
+// The control's actions take their captions anew from the replaced texts.
+void TForm1::TranslationChanged() {
   TdxLocalizerListeners::NotifyTranslationChanged();
+  for (const auto& [name, action] : FActions)
+    if (auto* controlAction = dynamic_cast<TzaDiveDizuBasicAction*>(action)) controlAction->UpdateTarget(FControl);
 }
 
 void TForm1::PrelozDoAnglictiny() {
@@ -289,7 +296,7 @@ void TForm1::PrelozDoAnglictiny() {
   FLocalizer.SetFileName(LocalizationFileName());
   FLocalizer.SetActive(true);
   FLocalizer.SetLocale(LocaleEnglish);
-  TdxLocalizerListeners::NotifyTranslationChanged();
+  TranslationChanged();
 }
 
 std::string TForm1::BuiltInCaption(std::string_view AName) {

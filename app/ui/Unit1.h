@@ -100,6 +100,7 @@ protected:
   void showEvent(QShowEvent* AEvent) override;
 
 private:
+  void TranslationChanged();
   void CreateSpellChecker();
   void CreateStatusBar();
   void CreateOwnActions();

@@ -109,6 +109,12 @@ TEST_F(MainWindowTest, StartsCzechInCentimetresWithTheDefaultMarginsAndTheHomeTa
   EXPECT_TRUE(Form->dxRibbon()->IsTabVisible("ZalozkaSoubor"));
 }
 
+TEST_F(MainWindowTest, CommandCaptionsComeCzechFromTheLocalisationFile) {
+  fs::copy_file(fs::path(VELMO_APP_DATA) / "Lang" / "lang_cz.ini", Data / "Lang" / "lang_cz.ini");
+  Start();
+  EXPECT_EQ(Form->Action("TzaDiveDizuControlToggleFontBold")->text().remove('&'), QString::fromUtf8("Tučné"));
+}
+
 TEST_F(MainWindowTest, TranslationsOnlyInEnglishChangeNothingAndAnEmptyCzechKeyBlanksItsButton) {
   Write("translations.ini", "[en]\nBSouborOtevrit=Open\nZalozkaDomu=Home\n");
   Start();
