@@ -166,6 +166,32 @@ TEST_F(MainWindowTest, ButtonsShowTheirCommandsCaptionAndCheckedState) {
   EXPECT_TRUE(Form->Action("bZobrazeniPravopis")->isChecked());
 }
 
+TEST_F(MainWindowTest, ACaretInATableShowsTheTableTabsAndLeavingItHidesThem) {
+  Start();
+  Control().InnerControl()->SetText(u"a\r\nb\r\nc");
+  TdxPieceTable& story = *Model().GetPieceTable();
+  Model().BeginUpdate();
+  story.InsertTable(story.GetParagraphs()->GetItem(1)->GetLogPosition(), 1, 2);
+  Model().EndUpdate();
+  Control().WaitForPrimaryLayoutComplete();
+  const auto moveTo = [&](int32_t AParagraph) {
+    TdxSelection& selection = *Model().GetSelection();
+    const int32_t position = story.GetParagraphs()->GetItem(AParagraph)->GetLogPosition();
+    Model().BeginUpdate();
+    selection.SetStart(position);
+    selection.SetEnd(position);
+    Model().EndUpdate();
+    Process();
+  };
+  moveTo(1);
+  EXPECT_TRUE(Form->dxRibbon()->IsTabVisible("ZalozkaRozlozeniTabulky"));
+  EXPECT_TRUE(Form->dxRibbon()->IsTabVisible("ZalozkaNavrhTabulky"));
+  EXPECT_EQ(Form->dxRibbon()->ActiveTab(), "ZalozkaRozlozeniTabulky");
+  moveTo(0);
+  for (const char* tab : {"ZalozkaZahlaviZapati", "ZalozkaNavrhTabulky", "ZalozkaRozlozeniTabulky"})
+    EXPECT_FALSE(Form->dxRibbon()->IsTabVisible(tab)) << tab;
+}
+
 // ---- caption and the file commands ----
 
 TEST_F(MainWindowTest, TheCaptionNamesTheFileAndMarksAnEdit) {
