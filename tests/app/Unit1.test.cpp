@@ -24,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -264,6 +266,23 @@ TEST_F(MainWindowTest, AFileNamedAtStartIsOpenedAndAMissingOneShowsTheReadersMes
   Form->OpenFile(QString::fromStdString((Data / "none.docx").string()));
   EXPECT_EQ(Messages.size(), 1u);
   EXPECT_EQ(Text(), u"");
+}
+
+TEST_F(MainWindowTest, TextTypedAndSavedReadsTheSameInLibreOffice) {
+  Start();
+  Type(u"Příliš žluťoučký kůň");
+  const fs::path file = Data / "interop.docx";
+  Dialogs->FileAnswers.push_back(TdxFileDialogResult{file, 1});
+  Click("BSouborUlozit");
+  ASSERT_TRUE(fs::exists(file));
+  const std::string command = "cd '" + Data.string() + "' && HOME='" + Data.string() +
+                              "' soffice --headless --convert-to txt:Text interop.docx >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream converted(Data / "interop.txt", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(converted)), std::istreambuf_iterator<char>());
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  EXPECT_EQ(text, "Příliš žluťoučký kůň");
 }
 
 // ---- the window's own commands ----
