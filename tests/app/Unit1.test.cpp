@@ -343,4 +343,16 @@ TEST_F(MainWindowTest, DictionariesComeFromTheInstallFolderOrDebiansNeverTheCurr
   EXPECT_EQ(words.DictionaryPath(), Data / "xdg" / "velmo-editor" / "Dictionaries" / "Custom.txt");
 }
 
+TEST_F(MainWindowTest, ClosingWritesTheUserWordList) {
+  Start();
+  auto& words =
+      static_cast<TdxUserSpellCheckerDictionary&>(*Form->SPPravopis()->DictionaryItems().Items(1)->DictionaryType());
+  words.Load(TdxSpellCheckerDictionaryLoadMode::dlmDirectLoad);
+  words.AddWord(u"velmovka");
+  Form.reset();
+  std::ifstream file(Data / "xdg" / "velmo-editor" / "Dictionaries" / "Custom.txt");
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("velmovka"), std::string::npos);
+}
+
 }  // namespace
