@@ -32,6 +32,8 @@ packages=(
   w3c-sgml-lib
   # whole-window tests and screenshots
   xvfb xauth
+  # the desktop file's check
+  desktop-file-utils
 )
 
 missing=()

@@ -1,0 +1,43 @@
+#include "app/VelmoEditor.Localizer.h"
+
+#include "formats/core/dxOLECryptoContainer.h"
+#include "foundation/zaDiveDizu.Strs.h"
+#include "platform/Platform.ResourceStrings.h"
+#include "platform/Platform.Unicode.h"
+#include "spelling/dxSpellCheckerStrs.h"
+
+#include <array>
+#include <string>
+
+std::span<const std::string_view> TdxLocalizer::Products() {
+  static constexpr std::array products{EngineTextsProductKey, SpellCheckerTextsProductKey,
+                                       dxOLECryptoContainerProductKey};
+  return products;
+}
+
+void TdxLocalizer::SetFileName(const std::filesystem::path& AValue) {
+  FFileName = AValue;
+  FFile = TdxIniFile(AValue);
+  if (FActive) Apply();
+}
+
+void TdxLocalizer::SetActive(bool AValue) {
+  FActive = AValue;
+  if (FActive) Apply();
+}
+
+void TdxLocalizer::SetLocale(int32_t AValue) {
+  FLocale = AValue;
+  if (FActive) Apply();
+}
+
+void TdxLocalizer::Apply() const {
+  TdxResourceStringsRepository& repository = TdxResourceStringsRepository::Instance();
+  for (const std::string_view product : Products()) repository.ResetTexts(product);
+  for (const auto& [key, value] : FFile.SectionValues(std::to_string(FLocale))) {
+    const size_t point = key.rfind('.');
+    if (point == std::string::npos) continue;
+    repository.SetText(std::string_view(key).substr(0, point), std::string_view(key).substr(point + 1),
+                       Utf8ToUtf16(value));
+  }
+}

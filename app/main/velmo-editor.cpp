@@ -1,0 +1,24 @@
+// The program: the main window, and the file named on the command line opened in it.
+
+#include "app/ui/Unit1.h"
+#include "app/ui/VelmoEditor.Startup.h"
+#include "platform/Platform.Dialogs.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStringList>
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("velmo-editor");
+  QApplication::setApplicationDisplayName("VELMO Editor");
+  SetApplicationTitle(u"VELMO Editor");
+  InitializeApplication();
+  TForm1 form;
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1) form.OpenFile(arguments.at(1));
+  // Without a window manager a maximised window keeps its size: it is given the screen.
+  form.setGeometry(QApplication::primaryScreen()->availableGeometry());
+  form.showMaximized();
+  return QApplication::exec();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the main window's ribbon holds, as data: its tabs, their groups, the drop-down
+// menus and the commands in order. A command is an editing-control action class without
+// its common prefix, or the name of one of the window's own buttons.
+
+#include <span>
+#include <string_view>
+
+struct TdxRibbonTabEntry {
+  std::string_view Name;
+  std::string_view Caption;
+  bool Contextual;
+};
+
+struct TdxRibbonGroupEntry {
+  std::string_view Tab;
+  std::string_view Name;
+  std::string_view Caption;
+};
+
+struct TdxRibbonMenuEntry {
+  std::string_view Name;
+  std::string_view Caption;
+};
+
+// Menu empty: a button of the group; a menu name: an item of that drop-down; a name
+// starting with "column": a button in that column of the group.
+struct TdxRibbonCommandEntry {
+  std::string_view Group;
+  std::string_view Menu;
+  std::string_view Command;
+};
+
+std::span<const TdxRibbonTabEntry> RibbonTabs();
+std::span<const TdxRibbonGroupEntry> RibbonGroups();
+std::span<const TdxRibbonMenuEntry> RibbonMenus();
+std::span<const TdxRibbonCommandEntry> RibbonCommands();
+// The window's own buttons with their built-in captions.
+std::span<const TdxRibbonMenuEntry> RibbonOwnButtons();
+
+inline constexpr std::string_view ControlActionPrefix = "TzaDiveDizuControl";

@@ -1,0 +1,516 @@
+#include "app/ui/Unit1.h"
+
+#include "app/VelmoEditor.IniFile.h"
+#include "app/ui/Unit1.RibbonTable.h"
+#include "app/ui/VelmoEditor.Ribbon.h"
+#include "app/ui/fDatumACas.h"
+#include "control/ui/zaDiveDizu.Control.Actions.h"
+#include "control/ui/zaDiveDizu.Control.Gallery.h"
+#include "control/ui/zaDiveDizu.Control.GalleryActions.h"
+#include "control/ui/zaDiveDizu.Control.Ruler.Controls.h"
+#include "control/ui/zaDiveDizu.Control.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "platform/Platform.Shell.h"
+#include "spelling/dxHunspellDictionary.h"
+#include "spelling/dxSpellChecker.Options.h"
+#include "spelling/dxSpellChecker.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+const QString Title = QStringLiteral("VELMO Editor");
+constexpr int32_t LocaleCzech = 1029;
+constexpr int32_t LocaleEnglish = 1033;
+
+std::filesystem::path& DataFolderOverride() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+QString Q(std::string_view AText) { return QString::fromUtf8(AText.data(), static_cast<qsizetype>(AText.size())); }
+
+QString ExceptionText(const std::exception_ptr& AFailure) {
+  try {
+    std::rethrow_exception(AFailure);
+  } catch (const std::exception& AError) {
+    return QString::fromUtf8(AError.what());
+  } catch (...) {
+    return QStringLiteral("?");
+  }
+}
+
+}  // namespace
+
+std::function<TdxDateTime()> TForm1::Clock = [] { return LocalNow(); };
+
+// ---- files ----
+
+std::filesystem::path TForm1::DataFolder() {
+  if (!DataFolderOverride().empty()) return DataFolderOverride();
+  const std::filesystem::path executable = QCoreApplication::applicationDirPath().toStdString();
+  // Installed, the data sits in share/velmo-editor beside bin/; built, next to the program.
+  const std::filesystem::path installed = executable.parent_path() / "share" / "velmo-editor";
+  return std::filesystem::exists(installed / "Lang") ? installed : executable;
+}
+
+void TForm1::SetDataFolder(const std::filesystem::path& AValue) { DataFolderOverride() = AValue; }
+
+std::filesystem::path TForm1::UserDictionaryFileName() {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  return std::filesystem::path(folder.toStdString()) / "velmo-editor" / "Dictionaries" / "Custom.txt";
+}
+
+std::filesystem::path TForm1::DictionaryFolder(const std::string& ALanguage) {
+  const std::filesystem::path own = DataFolder() / "Dictionaries";
+  return std::filesystem::exists(own / (ALanguage + ".dic")) ? own : std::filesystem::path("/usr/share/hunspell");
+}
+
+// ---- the window ----
+
+TForm1::TForm1(QWidget* AParent) : QMainWindow(AParent) {
+  setObjectName("Form1");
+  setWindowTitle(Title);
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  FRibbon = new TdxRibbon(central);
+  FControl = new TzaDiveDizuControl(central);
+  FControl->setObjectName("zaDiveDizuControl1");
+  layout->addWidget(FRibbon);
+  layout->addWidget(FControl, 1);
+  setCentralWidget(central);
+  AttachRulers(*FControl);
+
+  TdxDocumentSaveOptions& saveOptions = FControl->GetDocumentModel()->DocumentSaveOptions();
+  saveOptions.SetDefaultFormat(TzaDiveDizuDocumentFormat::OpenXml);
+  saveOptions.SetCurrentFormat(TzaDiveDizuDocumentFormat::OpenXml);
+  FControl->GetViews()->GetPrintLayoutView()->SetZoomFactor(1.1f);
+  FControl->InnerControl()->SetMeasurementUnit(TzaDiveDizuDocumentUnit::Centimeter);
+  FControl->OnModifiedChanged = [this](void*) { UpdateCaption(); };
+  FControl->OnSelectionChanged = [this](void*) { zaDiveDizuControl1SelectionChanged(); };
+
+  CreateStatusBar();
+  CreateSpellChecker();
+  CreateOwnActions();
+  BuildRibbon();
+  setFocusProxy(FControl);
+  FDateTimeDialog = std::make_unique<TfDatumCas>(*this);
+}
+
+TForm1::~TForm1() {
+  FDateTimeDialog.reset();
+  FActionList.reset();
+}
+
+void TForm1::CreateStatusBar() {
+  FStatusPanel = new QLabel(this);
+  FStatusPanel->setObjectName("StatusPanel");
+  FStatusPanel->setFixedWidth(100);
+  FStatusPanel->setStyleSheet("color: red;");
+  statusBar()->addWidget(FStatusPanel);
+  QLabel* overtype = nullptr;
+  for (const char* caption : {"CAPS", "NUM", "SCRL", "INS"}) {
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(QStringLiteral("Keyboard") + caption);
+    statusBar()->addPermanentWidget(label);
+    overtype = label;
+  }
+  auto* timer = new QTimer(this);
+  connect(timer, &QTimer::timeout, this, [this, overtype] {
+    overtype->setText(FControl->GetOvertype() ? "OVR" : "INS");
+  });
+  timer->start(250);
+}
+
+// The dictionaries never come from the current folder: a planted file there would be
+// read as the program's own.
+void TForm1::CreateSpellChecker() {
+  FSpellChecker = std::make_unique<TdxSpellChecker>();
+  FSpellChecker->SetAutoLoadDictionaries(true);
+  FSpellChecker->SetSpellingFormType(TdxSpellCheckerSpellingFormType::sftWord);
+  const auto addHunspell = [this](const std::string& ALanguage, TdxLanguageId ALanguageId) {
+    TdxSpellCheckerDictionaryItem* item = FSpellChecker->DictionaryItems().Add();
+    item->SetDictionaryTypeClassName(u"TdxHunspellDictionary");
+    auto& dictionary = static_cast<TdxHunspellDictionary&>(*item->DictionaryType());
+    const std::filesystem::path folder = DictionaryFolder(ALanguage);
+    dictionary.SetDictionaryPath(folder / (ALanguage + ".dic"));
+    dictionary.SetGrammarPath(folder / (ALanguage + ".aff"));
+    dictionary.SetLanguage(ALanguageId);
+  };
+  addHunspell("cs_CZ", 1029);
+  TdxSpellCheckerDictionaryItem* user = FSpellChecker->DictionaryItems().Add();
+  user->SetDictionaryTypeClassName(u"TdxUserSpellCheckerDictionary");
+  auto& words = static_cast<TdxUserSpellCheckerDictionary&>(*user->DictionaryType());
+  std::error_code ignored;
+  std::filesystem::create_directories(UserDictionaryFileName().parent_path(), ignored);
+  words.SetDictionaryPath(UserDictionaryFileName());
+  words.SetCodePage(1250);
+  addHunspell("en_US", 1033);
+  FSpellChecker->CheckAsYouTypeOptions().SetActive(true);
+  FSpellChecker->Loaded();
+}
+
+void TForm1::CreateOwnActions() {
+  const std::map<std::string_view, void (TForm1::*)()> handlers{
+      {"BSouborNovy", &TForm1::BSouborNovyClick},
+      {"BSouborOtevrit", &TForm1::acOtevritExecute},
+      {"BSouborUlozit", &TForm1::BSouborUlozitClick},
+      {"BSouborUlozitJako", &TForm1::BSouborUlozitJakoClick},
+      {"bVlozitDatum", &TForm1::bVlozitDatumClick},
+      {"bVlozitCas", &TForm1::bVlozitCasClick},
+      {"bVlozitDatumCas", &TForm1::bVlozitDatumCasClick},
+      {"bZobrazeniPravopis", &TForm1::bZobrazeniPravopisClick},
+      {"bZobrazeni1", &TForm1::bZobrazeni1Click},
+      {"bNapovedaPrejitNaWeb", &TForm1::bNapovedaPrejitNaWebClick},
+      {"BNapovedaCoJeNoveho", &TForm1::BNapovedaCoJeNovehoClick},
+  };
+  for (const TdxRibbonMenuEntry& button : RibbonOwnButtons()) {
+    auto* action = new QAction(Q(button.Caption), this);
+    action->setObjectName(Q(button.Name));
+    connect(action, &QAction::triggered, this, handlers.at(button.Name));
+    FActions[Q(button.Name)] = action;
+  }
+  QAction* liveSpelling = FActions.at("bZobrazeniPravopis");
+  liveSpelling->setCheckable(true);
+  liveSpelling->setChecked(true);
+}
+
+QAction* TForm1::Action(const QString& AName) const {
+  const auto found = FActions.find(AName);
+  return found == FActions.end() ? nullptr : found->second;
+}
+
+// One action per command class, shared by every button that runs it.
+QAction* TForm1::RibbonAction(std::string_view ACommand) {
+  if (QAction* own = Action(Q(ACommand))) return own;
+  const std::string className = std::string(ControlActionPrefix) + std::string(ACommand);
+  const QString key = Q(className);
+  if (QAction* existing = Action(key)) return existing;
+  TzaDiveDizuBasicAction* action = nullptr;
+  if (ACommand == "ShowPrintForm")
+    action = new TzaDiveDizuControlShowPrintForm(this);
+  else if (ACommand == "ShowPrintPreviewForm")
+    action = new TzaDiveDizuControlShowPrintPreviewForm(this);
+  else if (ACommand == "TableStylesGallery")
+    action = new TzaDiveDizuControlTableStylesGallery(this);
+  else
+    action = new TzaDiveDizuControlAction(className, this);
+  action->SetControl(FControl);
+  action->UpdateTarget(FControl);
+  FActionList->Add(action);
+  FActions[key] = action;
+  return action;
+}
+
+void TForm1::BuildRibbon() {
+  FActionList = std::make_unique<TzaDiveDizuControlActionList>();
+  FActionList->SetTarget(FControl);
+  for (const TdxRibbonTabEntry& tab : RibbonTabs()) FRibbon->AddTab(Q(tab.Name), Q(tab.Caption));
+  std::map<std::string_view, TdxRibbonGroup*> groups;
+  for (const TdxRibbonGroupEntry& group : RibbonGroups())
+    groups[group.Name] = FRibbon->AddGroup(Q(group.Tab), Q(group.Name), Q(group.Caption));
+  std::map<std::string_view, std::string_view> menuCaptions;
+  for (const TdxRibbonMenuEntry& menu : RibbonMenus()) menuCaptions[menu.Name] = menu.Caption;
+
+  // Consecutive entries of one menu or column make one button or one column.
+  const std::span<const TdxRibbonCommandEntry> commands = RibbonCommands();
+  for (size_t i = 0; i < commands.size();) {
+    const TdxRibbonCommandEntry& first = commands[i];
+    TdxRibbonGroup* group = groups.at(first.Group);
+    if (first.Menu.empty()) {
+      QToolButton* button = group->AddButton(RibbonAction(first.Command));
+      if (Action(Q(first.Command))) button->setObjectName(Q(first.Command));
+      ++i;
+      continue;
+    }
+    std::vector<QAction*> actions;
+    size_t next = i;
+    for (; next < commands.size() && commands[next].Group == first.Group && commands[next].Menu == first.Menu; ++next)
+      actions.push_back(RibbonAction(commands[next].Command));
+    if (first.Menu.starts_with("column"))
+      group->AddColumn(actions);
+    else
+      group->AddMenu(Q(first.Menu), Q(menuCaptions.at(first.Menu)), actions);
+    i = next;
+  }
+  for (const TdxRibbonTabEntry& tab : RibbonTabs())
+    if (tab.Contextual) FRibbon->SetTabVisible(Q(tab.Name), false);
+  FRibbon->SetActiveTab("ZalozkaSoubor");
+}
+
+// ---- languages ----
+
+void TForm1::showEvent(QShowEvent* AEvent) {
+  QMainWindow::showEvent(AEvent);
+  if (FShown) return;
+  FShown = true;
+  FormShow();
+}
+
+void TForm1::FormShow() {
+  PrelozDoCestiny();
+  nastavitokraje();
+  FRibbon->SetActiveTab("ZalozkaDomu");
+  for (const char* tab : {"ZalozkaNavrhTabulky", "ZalozkaRozlozeniTabulky", "ZalozkaZahlaviZapati"})
+    FRibbon->SetTabVisible(tab, false);
+  FControl->setFocus();
+}
+
+void TForm1::PrelozDoCestiny() {
+  FControl->InnerControl()->SetMeasurementUnit(TzaDiveDizuDocumentUnit::Centimeter);
+  nastavitokraje();
+  LoadTranslations("cs");
+  FLocalizer.SetFileName(LocalizationFileName());
+  FLocalizer.SetActive(true);
+  FLocalizer.SetLocale(LocaleCzech);
+  TranslationChanged();
+}
+
+// The control's actions take their captions anew from the replaced texts.
+void TForm1::TranslationChanged() {
+  TdxLocalizerListeners::NotifyTranslationChanged();
+  for (const auto& [name, action] : FActions)
+    if (auto* controlAction = dynamic_cast<TzaDiveDizuBasicAction*>(action)) controlAction->UpdateTarget(FControl);
+}
+
+void TForm1::PrelozDoAnglictiny() {
+  FControl->InnerControl()->SetMeasurementUnit(TzaDiveDizuDocumentUnit::Inch);
+  LoadTranslations("en");
+  FLocalizer.SetFileName(LocalizationFileName());
+  FLocalizer.SetActive(true);
+  FLocalizer.SetLocale(LocaleEnglish);
+  TranslationChanged();
+}
+
+std::string TForm1::BuiltInCaption(std::string_view AName) {
+  if (AName == "fDatumCas") return "Datum a čas";
+  for (const TdxRibbonTabEntry& tab : RibbonTabs())
+    if (tab.Name == AName) return std::string(tab.Caption);
+  for (const TdxRibbonGroupEntry& group : RibbonGroups())
+    if (group.Name == AName) return std::string(group.Caption);
+  for (const auto table : {RibbonMenus(), RibbonOwnButtons()})
+    for (const TdxRibbonMenuEntry& entry : table)
+      if (entry.Name == AName) return std::string(entry.Caption);
+  return {};
+}
+
+QString TForm1::ComponentCaption(const QString& AName) const {
+  if (AName == "fDatumCas") return FDateTimeDialog ? FDateTimeDialog->windowTitle() : QString::fromUtf8("Datum a čas");
+  if (QAction* own = Action(AName); own && !AName.startsWith(Q(ControlActionPrefix))) return own->text();
+  return FRibbon->Caption(AName);
+}
+
+void TForm1::SetComponentCaption(const QString& AName, const QString& AValue) {
+  if (AName == "fDatumCas") {
+    if (FDateTimeDialog) FDateTimeDialog->setWindowTitle(AValue);
+    return;
+  }
+  if (QAction* own = Action(AName); own && !AName.startsWith(Q(ControlActionPrefix))) return own->setText(AValue);
+  FRibbon->SetCaption(AName, AValue);
+}
+
+void TForm1::LoadTranslations(const QString& ALanguage) {
+  const TdxIniFile file(DataFolder() / "translations.ini");
+  const std::string section = ALanguage.toStdString();
+  std::vector<QString> keys;
+  for (const TdxRibbonTabEntry& tab : RibbonTabs()) keys.push_back(Q(tab.Name));
+  for (const TdxRibbonGroupEntry& group : RibbonGroups())
+    if (group.Name != "ZalozkaRozlozeniStrankyBarva") keys.push_back(Q(group.Name));
+  for (const TdxRibbonMenuEntry& menu : RibbonMenus())
+    if (menu.Name != "bDomuRadkovani" && menu.Name != "bDomuPrevodVelikosti") keys.push_back(Q(menu.Name));
+  for (const TdxRibbonMenuEntry& button : RibbonOwnButtons())
+    if (button.Name != "bZobrazeni1") keys.push_back(Q(button.Name));
+  keys.push_back("fDatumCas");
+  // Each language starts from the built-in captions, so that a language the file lacks
+  // leaves no captions of the language applied before it.
+  for (const QString& key : keys) {
+    const std::string name = key.toStdString();
+    SetComponentCaption(key, QString::fromStdString(file.ReadString(section, name, BuiltInCaption(name))));
+  }
+  FSaveChangesText = QString::fromStdString(file.ReadString(section, "SaveChanges", "Chcete uložit změny v souboru?"));
+}
+
+void TForm1::nastavitokraje() {
+  float value = 0;
+  switch (FControl->InnerControl()->GetMeasurementUnit()) {
+    case TzaDiveDizuDocumentUnit::Centimeter: value = 2.5f; break;
+    case TzaDiveDizuDocumentUnit::Inch: value = 1.0f; break;
+    default: return;
+  }
+  const auto margins = FControl->GetApiDocument()->GetSections()->GetItem(0)->GetMargins();
+  margins->SetLeft(value);
+  margins->SetRight(value);
+  margins->SetTop(value);
+  margins->SetBottom(value);
+}
+
+// ---- file commands ----
+
+QString TForm1::CurrentFileName() const {
+  return QString::fromStdU16String(FControl->GetDocumentModel()->DocumentSaveOptions().CurrentFileName());
+}
+
+void TForm1::ShowMessage(const QString& AText) {
+  if (OnShowMessage) return OnShowMessage(AText);
+  QMessageBox::information(this, Title, AText);
+}
+
+bool TForm1::RunSave(bool AAs) {
+  try {
+    const bool saved = AAs ? FControl->InnerControl()->SaveDocumentAs(static_cast<QWidget*>(this))
+                           : FControl->InnerControl()->SaveDocument(static_cast<QWidget*>(this));
+    if (saved) FControl->SetModified(false);
+    return saved;
+  } catch (...) {
+    ShowMessage(ExceptionText(std::current_exception()));
+    return false;
+  }
+}
+
+bool TForm1::QuerySaveChanges() {
+  if (!FControl->GetModified()) return true;
+  const QString text = FSaveChangesText + "\r\r" + FNazevSouboru;
+  const QMessageBox::StandardButton answer =
+      OnAskSaveChanges ? OnAskSaveChanges(text)
+                       : QMessageBox::warning(this, Title, text,
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  if (answer == QMessageBox::No) return true;
+  if (answer != QMessageBox::Yes) return false;
+  const bool saved = RunSave(false);
+  if (saved) {
+    FNazevSouboru = CurrentFileName();
+    UpdateCaption();
+  }
+  return saved;
+}
+
+void TForm1::BSouborNovyClick() {
+  if (!QuerySaveChanges()) return;
+  FControl->CreateNewDocument(false);
+  FNazevSouboru.clear();
+  setWindowTitle(Title);
+  nastavitokraje();
+  FControl->SetModified(false);
+}
+
+void TForm1::acOtevritExecute() {
+  if (!QuerySaveChanges()) return;
+  try {
+    FControl->InnerControl()->LoadDocument(static_cast<QWidget*>(this));
+  } catch (...) {
+    ShowMessage(ExceptionText(std::current_exception()));
+  }
+  FNazevSouboru = CurrentFileName();
+  UpdateCaption();
+}
+
+void TForm1::BSouborUlozitClick() {
+  RunSave(false);
+  FNazevSouboru = CurrentFileName();
+  UpdateCaption();
+}
+
+void TForm1::BSouborUlozitJakoClick() {
+  RunSave(true);
+  FNazevSouboru = CurrentFileName();
+  UpdateCaption();
+}
+
+void TForm1::OpenFile(const QString& AFileName) {
+  const QString path = QFileInfo(AFileName).absoluteFilePath();
+  try {
+    FControl->LoadDocument(path.toStdU16String());
+  } catch (...) {
+    ShowMessage(ExceptionText(std::current_exception()));
+    FControl->CreateNewDocument(false);
+    nastavitokraje();
+    FControl->SetModified(false);
+  }
+  FNazevSouboru = CurrentFileName();
+  UpdateCaption();
+}
+
+bool TForm1::FormCloseQuery() { return QuerySaveChanges(); }
+
+void TForm1::closeEvent(QCloseEvent* AEvent) {
+  if (!FormCloseQuery()) return AEvent->ignore();
+  AEvent->accept();
+}
+
+void TForm1::UpdateCaption() {
+  if (FNazevSouboru.isEmpty()) return setWindowTitle(Title);
+  QString caption = Title + " - (" + QFileInfo(FNazevSouboru).fileName() + ")";
+  if (FControl->GetModified()) caption += " *";
+  setWindowTitle(caption);
+}
+
+// ---- own commands ----
+
+void TForm1::InsertAtCaret(const std::u16string& AText) {
+  IzaDiveDizuApiDocument* document = FControl->GetApiDocument();
+  const auto caret = document->GetCaretPosition();
+  // A transaction of its own: the insertion never merges with typing or an earlier one.
+  const TdxHistoryTransaction transaction(FControl->GetDocumentModel()->History());
+  document->GetActiveSubDocument()->InsertText(caret.Get(), AText);
+}
+
+void TForm1::bVlozitDatumClick() {
+  InsertAtCaret(FormatDateTime(u"dd.mm.yyyy", Clock(), TdxCultureInfo::FromLocale("cs_CZ")));
+  FControl->setFocus();
+}
+
+void TForm1::bVlozitCasClick() {
+  InsertAtCaret(FormatDateTime(u"hh:nn:ss", Clock(), TdxCultureInfo::FromLocale("cs_CZ")));
+  FControl->setFocus();
+}
+
+void TForm1::bVlozitDatumCasClick() { FDateTimeDialog->exec(); }
+
+void TForm1::bZobrazeni1Click() { FControl->InnerControl()->GetActiveView()->SetZoomFactor(1.0f); }
+
+void TForm1::bZobrazeniPravopisClick() {
+  FSpellChecker->CheckAsYouTypeOptions().SetActive(Action("bZobrazeniPravopis")->isChecked());
+}
+
+void TForm1::BNapovedaCoJeNovehoClick() {
+  const std::filesystem::path file = DataFolder() / "novinky.txt";
+  if (!std::filesystem::exists(file)) return ShowMessage(QString::fromUtf8("Soubor novinky.txt nebyl nalezen!"));
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+}
+
+// Only a web address goes to the desktop: a setting naming anything else opens nothing.
+void TForm1::bNapovedaPrejitNaWebClick() {
+  const QUrl address(QString::fromUtf8(HomePage));
+  if (address.scheme() != "http" && address.scheme() != "https") return;
+  QDesktopServices::openUrl(address);
+}
+
+void TForm1::zaDiveDizuControl1SelectionChanged() {
+  TdxDocumentModel& model = *FControl->GetDocumentModel();
+  TdxPieceTable* story = model.GetActivePieceTable();
+  const bool inHeaderFooter = story->GetIsHeaderFooter();
+  FRibbon->SetTabVisible("ZalozkaZahlaviZapati", inHeaderFooter);
+  if (inHeaderFooter) FRibbon->SetActiveTab("ZalozkaZahlaviZapati");
+  const TdxParagraph* paragraph = story->FindParagraph(model.GetSelection()->GetStart());
+  const bool inTable = paragraph && paragraph->GetCell();
+  FRibbon->SetTabVisible("ZalozkaNavrhTabulky", inTable);
+  FRibbon->SetTabVisible("ZalozkaRozlozeniTabulky", inTable);
+  if (inTable) FRibbon->SetActiveTab("ZalozkaRozlozeniTabulky");
+}

@@ -1,0 +1,64 @@
+#include "app/ui/VelmoEditor.Startup.h"
+
+#include "commands/zaDiveDizu.Commands.Clipboard.Html.h"
+#include "control/ui/zaDiveDizu.Control.SpellCheckerAdapter.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.FindAndReplace.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.FontDialog.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.ModifyStyleForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.ParagraphForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.SymbolDialog.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.TabsForm.h"
+#include "dialogs/zaDiveDizu.Dialogs.Commands.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
+#include "formats/core/zaDiveDizu.Import.PlainText.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.Format.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.h"
+#include "formats/html/zaDiveDizu.Import.Html.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
+#include "platform/qt/Qt.Canvas.h"
+#include "platform/qt/Qt.Clipboard.h"
+#include "platform/qt/Qt.Cursor.h"
+#include "platform/qt/Qt.Dialogs.h"
+#include "platform/qt/Qt.DragLoop.h"
+#include "platform/qt/Qt.ImageCodec.h"
+#include "platform/qt/Qt.Shell.h"
+#include "platform/qt/Qt.Timer.h"
+#include "platform/qt/Qt.UIThreadSync.h"
+#include "spelling/ui/dxSpellCheckerDialogs.h"
+
+void RegisterDialogForms() {
+  RegisterFindAndReplaceForm();
+  RegisterFontDialogForm();
+  RegisterSymbolDialogForm();
+  RegisterTabsDialogForm();
+  RegisterParagraphDialogForm();
+  RegisterModifyStyleDialogForm();
+}
+
+void InitializeApplication() {
+  static bool initialized = false;
+  if (initialized) return;
+  initialized = true;
+  InstallQtUIThreadSync();
+  InstallQtCanvas();
+  InstallQtTimers();
+  InstallQtInputSettings();
+  InstallQtKeyboardState();
+  InstallQtClipboard();
+  InstallQtDragLoop();
+  InstallQtImageCodec();
+  InstallQtDialogs();
+  InstallQtShellOpener();
+  // Plain text first: it gives the document models their way to the formats.
+  RegisterPlainTextFormats();
+  RegisterRtfFormats();
+  RegisterOpenXmlFormats();
+  RegisterDocFormats();
+  RegisterHtmlFormats();
+  InstallHtmlPasteCommand();
+  TdxFieldCalculatorService::InitializeClass();
+  InstallDialogCommands();
+  RegisterDiveDizuControlSpellCheckerAdapter();
+  InstallSpellCheckerDialogs();
+  RegisterDialogForms();
+}

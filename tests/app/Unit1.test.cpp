@@ -1,0 +1,358 @@
+// The main window driven as a user drives it: start-up, captions, the file commands
+// with their question, the contextual tabs and the date and time commands.
+
+#include "app/ui/Unit1.h"
+#include "app/ui/VelmoEditor.Ribbon.h"
+#include "app/ui/VelmoEditor.Startup.h"
+#include "app/ui/fDatumACas.h"
+#include "control/ui/zaDiveDizu.Control.Actions.h"
+#include "control/ui/zaDiveDizu.Control.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "platform/Platform.Dialogs.h"
+#include "spelling/dxHunspellDictionary.h"
+#include "spelling/dxSpellChecker.h"
+#include "view/ui/WidgetTestApplication.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class MainWindowTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    velmo::test::WidgetTestApplication();
+    InitializeApplication();
+  }
+
+  void SetUp() override {
+    Data = fs::temp_directory_path() / ("velmo-app-" + std::to_string(::getpid()));
+    fs::remove_all(Data);
+    fs::create_directories(Data / "Lang");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((Data / "xdg").string()));
+    TForm1::SetDataFolder(Data);
+    Dialogs = std::make_shared<TdxScriptedDialogs>();
+    SetFileDialogs(Dialogs);
+    SetMessageBox(Dialogs);
+    TForm1::Clock = [] { return EncodeDateTime(2024, 5, 7, 14, 3, 9); };
+  }
+  void TearDown() override {
+    Form.reset();
+    TForm1::SetDataFolder({});
+    SetFileDialogs(nullptr);
+    SetMessageBox(nullptr);
+    fs::remove_all(Data);
+  }
+
+  void Write(const fs::path& AName, const std::string& AText) { std::ofstream(Data / AName, std::ios::binary) << AText; }
+
+  TForm1& Start() {
+    Form = std::make_unique<TForm1>();
+    Form->OnAskSaveChanges = [this](const QString& AText) {
+      Questions.push_back(AText);
+      return Answers.empty() ? QMessageBox::Cancel : Answers.front();
+    };
+    Form->OnShowMessage = [this](const QString& AText) { Messages.push_back(AText); };
+    Form->resize(900, 700);
+    Form->show();
+    Process();
+    return *Form;
+  }
+  static void Process() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+  TzaDiveDizuControl& Control() const { return *Form->zaDiveDizuControl1(); }
+  TdxDocumentModel& Model() const { return *Control().GetDocumentModel(); }
+  void Type(const std::u16string& AText) {
+    Form->InsertAtCaret(AText);
+    Process();
+  }
+  std::u16string Text() const { return Control().GetApiDocument()->GetText(); }
+  float LeftMargin() const {
+    return Control().GetApiDocument()->GetSections()->GetItem(0)->GetMargins()->GetLeft();
+  }
+  void Click(const char* AName) {
+    Form->Action(AName)->trigger();
+    Process();
+  }
+
+  fs::path Data;
+  std::shared_ptr<TdxScriptedDialogs> Dialogs;
+  std::unique_ptr<TForm1> Form;
+  std::vector<QString> Questions;
+  std::vector<QString> Messages;
+  std::vector<QMessageBox::StandardButton> Answers;
+};
+
+// ---- start-up ----
+
+TEST_F(MainWindowTest, StartsCzechInCentimetresWithTheDefaultMarginsAndTheHomeTab) {
+  Start();
+  EXPECT_EQ(Form->windowTitle(), "VELMO Editor");
+  EXPECT_EQ(Control().InnerControl()->GetMeasurementUnit(), TzaDiveDizuDocumentUnit::Centimeter);
+  EXPECT_NEAR(LeftMargin(), 1417 * 2.54f / 1440, 1e-4f);  // 2.5 cm held as 1417 twips
+  EXPECT_EQ(Form->dxRibbon()->ActiveTab(), "ZalozkaDomu");
+  for (const char* tab : {"ZalozkaZahlaviZapati", "ZalozkaNavrhTabulky", "ZalozkaRozlozeniTabulky"})
+    EXPECT_FALSE(Form->dxRibbon()->IsTabVisible(tab)) << tab;
+  EXPECT_TRUE(Form->dxRibbon()->IsTabVisible("ZalozkaSoubor"));
+}
+
+TEST_F(MainWindowTest, CommandCaptionsComeCzechFromTheLocalisationFile) {
+  fs::copy_file(fs::path(VELMO_APP_DATA) / "Lang" / "lang_cz.ini", Data / "Lang" / "lang_cz.ini");
+  Start();
+  EXPECT_EQ(Form->Action("TzaDiveDizuControlToggleFontBold")->text().remove('&'), QString::fromUtf8("Tučné"));
+}
+
+TEST_F(MainWindowTest, TranslationsOnlyInEnglishChangeNothingAndAnEmptyCzechKeyBlanksItsButton) {
+  Write("translations.ini", "[en]\nBSouborOtevrit=Open\nZalozkaDomu=Home\n");
+  Start();
+  EXPECT_EQ(Form->ComponentCaption("BSouborOtevrit"), QString::fromUtf8("Otevřít"));
+  EXPECT_EQ(Form->ComponentCaption("ZalozkaDomu"), QString::fromUtf8("Domů"));
+  Form.reset();
+  Write("translations.ini", "[cs]\nBSouborNovy=\nSaveChanges=Uložit?\n");
+  Start();
+  EXPECT_EQ(Form->ComponentCaption("BSouborNovy"), "");
+  EXPECT_EQ(Form->SaveChangesText(), QString::fromUtf8("Uložit?"));
+}
+
+// ---- the ribbon ----
+
+TEST_F(MainWindowTest, TheRibbonHasTheElevenTabsInOrderWithTheirCaptions) {
+  const std::vector<std::pair<QString, QString>> expected{
+      {"ZalozkaSoubor", "Soubor"},
+      {"ZalozkaDomu", QString::fromUtf8("Domů")},
+      {"ZalozkaVlozit", QString::fromUtf8("Vložení")},
+      {"ZalozkaRozlozeniStranky", QString::fromUtf8("Rozložení stránky")},
+      {"ZalozkaReference", "Reference"},
+      {"ZalozkaRevize", "Revize"},
+      {"ZalozkaZobrazeni", QString::fromUtf8("Zobrazení")},
+      {"ZalozkaZahlaviZapati", QString::fromUtf8("Záhlaví a zápatí")},
+      {"ZalozkaNavrhTabulky", QString::fromUtf8("Návrh Tabulky")},
+      {"ZalozkaRozlozeniTabulky", QString::fromUtf8("Rozložení tabulky")},
+      {"ZalozkaNapoveda", QString::fromUtf8("Nápověda")},
+  };
+  Start();
+  ASSERT_EQ(Form->dxRibbon()->TabCount(), 11);
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(Form->dxRibbon()->TabName(static_cast<int>(i)), expected[i].first);
+    EXPECT_EQ(Form->dxRibbon()->TabCaption(expected[i].first), expected[i].second);
+  }
+}
+
+TEST_F(MainWindowTest, ButtonsShowTheirCommandsCaptionAndCheckedState) {
+  Start();
+  const auto* bold = Form->Action("TzaDiveDizuControlToggleFontBold");
+  ASSERT_NE(bold, nullptr);
+  EXPECT_FALSE(bold->text().isEmpty());
+  EXPECT_TRUE(bold->isCheckable());
+  const auto boldButton = Form->dxRibbon()->TabPage("ZalozkaDomu")->findChildren<QToolButton*>();
+  EXPECT_TRUE(std::any_of(boldButton.begin(), boldButton.end(),
+                          [&](QToolButton* AButton) { return AButton->defaultAction() == bold; }));
+  const std::vector<const char*> groupsOfTheHomeTab{"ZalozkaDomuSchranka", "ZalozkaDomuPismo", "ZalozkaDomuOdstavec",
+                                                    "ZalozkaDomuStyly", "ZalozkaDomuUpravy"};
+  for (const char* group : groupsOfTheHomeTab) EXPECT_FALSE(Form->ComponentCaption(group).isNull()) << group;
+  EXPECT_TRUE(Form->Action("bZobrazeniPravopis")->isChecked());
+}
+
+TEST_F(MainWindowTest, ACaretInATableShowsTheTableTabsAndLeavingItHidesThem) {
+  Start();
+  Control().InnerControl()->SetText(u"a\r\nb\r\nc");
+  TdxPieceTable& story = *Model().GetPieceTable();
+  Model().BeginUpdate();
+  story.InsertTable(story.GetParagraphs()->GetItem(1)->GetLogPosition(), 1, 2);
+  Model().EndUpdate();
+  Control().WaitForPrimaryLayoutComplete();
+  const auto moveTo = [&](int32_t AParagraph) {
+    TdxSelection& selection = *Model().GetSelection();
+    const int32_t position = story.GetParagraphs()->GetItem(AParagraph)->GetLogPosition();
+    Model().BeginUpdate();
+    selection.SetStart(position);
+    selection.SetEnd(position);
+    Model().EndUpdate();
+    Process();
+  };
+  moveTo(1);
+  EXPECT_TRUE(Form->dxRibbon()->IsTabVisible("ZalozkaRozlozeniTabulky"));
+  EXPECT_TRUE(Form->dxRibbon()->IsTabVisible("ZalozkaNavrhTabulky"));
+  EXPECT_EQ(Form->dxRibbon()->ActiveTab(), "ZalozkaRozlozeniTabulky");
+  moveTo(0);
+  for (const char* tab : {"ZalozkaZahlaviZapati", "ZalozkaNavrhTabulky", "ZalozkaRozlozeniTabulky"})
+    EXPECT_FALSE(Form->dxRibbon()->IsTabVisible(tab)) << tab;
+}
+
+// ---- caption and the file commands ----
+
+TEST_F(MainWindowTest, TheCaptionNamesTheFileAndMarksAnEdit) {
+  Start();
+  Type(u"abc");
+  EXPECT_EQ(Form->windowTitle(), "VELMO Editor");
+  const fs::path file = Data / "a.docx";
+  Dialogs->FileAnswers.push_back(TdxFileDialogResult{file, 1});
+  Click("BSouborUlozit");
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(Form->windowTitle(), "VELMO Editor - (a.docx)");
+  Type(u"d");
+  EXPECT_EQ(Form->windowTitle(), "VELMO Editor - (a.docx) *");
+}
+
+TEST_F(MainWindowTest, NewAnsweredNoAsksOnceReplacesTheDocumentAndResetsTheMargins) {
+  Start();
+  Type(u"abc");
+  Control().GetApiDocument()->GetSections()->GetItem(0)->GetMargins()->SetLeft(4.0f);
+  Answers = {QMessageBox::No};
+  Click("BSouborNovy");
+  ASSERT_EQ(Questions.size(), 1u);
+  EXPECT_EQ(Questions[0], QString::fromUtf8("Chcete uložit změny v souboru?\r\r"));
+  EXPECT_EQ(Text(), u"");
+  EXPECT_NEAR(LeftMargin(), 1417 * 2.54f / 1440, 1e-4f);  // 2.5 cm held as 1417 twips
+  EXPECT_EQ(Form->windowTitle(), "VELMO Editor");
+}
+
+TEST_F(MainWindowTest, YesWithACancelledOrFailedSaveKeepsTheEdits) {
+  Start();
+  Type(u"abc");
+  Answers = {QMessageBox::Yes};
+  Click("BSouborNovy");  // the save dialog is cancelled
+  EXPECT_EQ(Text(), u"abc");
+  Click("BSouborOtevrit");
+  EXPECT_EQ(Text(), u"abc");
+  EXPECT_FALSE(Form->FormCloseQuery());
+  // A save into a folder that does not exist fails with its message.
+  Dialogs->FileAnswers.push_back(TdxFileDialogResult{Data / "missing" / "b.docx", 1});
+  Click("BSouborNovy");
+  EXPECT_EQ(Text(), u"abc");
+  EXPECT_EQ(Messages.size(), 1u);
+  EXPECT_TRUE(Control().GetModified());
+}
+
+TEST_F(MainWindowTest, TheQuestionEndsWithThePathOfTheFile) {
+  Start();
+  Type(u"abc");
+  const fs::path file = Data / "c.docx";
+  Dialogs->FileAnswers.push_back(TdxFileDialogResult{file, 1});
+  Click("BSouborUlozit");
+  Type(u"d");
+  Answers = {QMessageBox::Cancel};
+  EXPECT_FALSE(Form->FormCloseQuery());
+  ASSERT_EQ(Questions.size(), 1u);
+  EXPECT_EQ(Questions[0], QString::fromUtf8("Chcete uložit změny v souboru?\r\r") + QString::fromStdString(file.string()));
+}
+
+TEST_F(MainWindowTest, AFileNamedAtStartIsOpenedAndAMissingOneShowsTheReadersMessage) {
+  Start();
+  Type(u"hello");
+  const fs::path file = Data / "d.docx";
+  Dialogs->FileAnswers.push_back(TdxFileDialogResult{file, 1});
+  Click("BSouborUlozit");
+  Form.reset();
+  Start();
+  Form->OpenFile(QString::fromStdString(file.string()));
+  EXPECT_EQ(Form->windowTitle(), "VELMO Editor - (d.docx)");
+  EXPECT_EQ(Text(), u"hello");
+  Form->OpenFile(QString::fromStdString((Data / "none.docx").string()));
+  EXPECT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Text(), u"");
+}
+
+TEST_F(MainWindowTest, TextTypedAndSavedReadsTheSameInLibreOffice) {
+  Start();
+  Type(u"Příliš žluťoučký kůň");
+  const fs::path file = Data / "interop.docx";
+  Dialogs->FileAnswers.push_back(TdxFileDialogResult{file, 1});
+  Click("BSouborUlozit");
+  ASSERT_TRUE(fs::exists(file));
+  const std::string command = "cd '" + Data.string() + "' && HOME='" + Data.string() +
+                              "' soffice --headless --convert-to txt:Text interop.docx >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream converted(Data / "interop.txt", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(converted)), std::istreambuf_iterator<char>());
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  EXPECT_EQ(text, "Příliš žluťoučký kůň");
+}
+
+// ---- the window's own commands ----
+
+TEST_F(MainWindowTest, DateAndTimeGoInAtTheCaretAndTheSelectionStays) {
+  Start();
+  Click("bVlozitDatum");
+  EXPECT_EQ(Text(), u"07.05.2024");
+  Model().History()->Undo();
+  Process();
+  EXPECT_EQ(Text(), u"");
+  Type(u"ab");
+  TdxSelection& selection = *Model().GetSelection();
+  Model().BeginUpdate();
+  selection.SetStart(0);
+  selection.SetEnd(2);
+  Model().EndUpdate();
+  Click("bVlozitCas");
+  EXPECT_NE(Text().find(u"14:03:09"), std::u16string::npos);
+  EXPECT_NE(Text().find(u"ab"), std::u16string::npos);
+}
+
+TEST_F(MainWindowTest, TheDateAndTimeDialogListsTheThirteenPatternsAndOkWithoutAChoiceInsertsNothing) {
+  Start();
+  TfDatumCas& dialog = *Form->fDatumCas();
+  dialog.FillList();
+  ASSERT_EQ(dialog.lbCas()->count(), 13);
+  EXPECT_EQ(dialog.lbCas()->item(0)->text(), "2024-05-07");
+  EXPECT_EQ(dialog.lbCas()->item(3)->text(), QString::fromUtf8("2024 rok 05 měsíc 07 den út"));
+  EXPECT_EQ(dialog.lbCas()->item(8)->text(), "2024-05-07 2:3:9 p");
+  EXPECT_EQ(dialog.lbCas()->currentRow(), -1);
+  dialog.bVlozit()->click();
+  EXPECT_EQ(Text(), u"");
+  dialog.lbCas()->setCurrentRow(0);
+  dialog.bVlozit()->click();
+  EXPECT_EQ(Text(), u"2024-05-07");
+}
+
+TEST_F(MainWindowTest, AMissingWhatsNewFileShowsItsMessage) {
+  Start();
+  Click("BNapovedaCoJeNoveho");
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0], QString::fromUtf8("Soubor novinky.txt nebyl nalezen!"));
+}
+
+TEST_F(MainWindowTest, DictionariesComeFromTheInstallFolderOrDebiansNeverTheCurrentFolder) {
+  const fs::path here = Data / "cwd";
+  fs::create_directories(here / "Dictionaries");
+  std::ofstream(here / "Dictionaries" / "cs_CZ.aff") << "SET UTF-8\n";
+  const fs::path previous = fs::current_path();
+  fs::current_path(here);
+  Start();
+  fs::current_path(previous);
+  const auto& czech = static_cast<TdxHunspellDictionary&>(*Form->SPPravopis()->DictionaryItems().Items(0)->DictionaryType());
+  EXPECT_EQ(czech.GrammarPath(), fs::path("/usr/share/hunspell/cs_CZ.aff"));
+  const auto& words =
+      static_cast<TdxUserSpellCheckerDictionary&>(*Form->SPPravopis()->DictionaryItems().Items(1)->DictionaryType());
+  EXPECT_EQ(words.DictionaryPath(), Data / "xdg" / "velmo-editor" / "Dictionaries" / "Custom.txt");
+}
+
+TEST_F(MainWindowTest, ClosingWritesTheUserWordList) {
+  Start();
+  auto& words =
+      static_cast<TdxUserSpellCheckerDictionary&>(*Form->SPPravopis()->DictionaryItems().Items(1)->DictionaryType());
+  words.Load(TdxSpellCheckerDictionaryLoadMode::dlmDirectLoad);
+  words.AddWord(u"velmovka");
+  Form.reset();
+  std::ifstream file(Data / "xdg" / "velmo-editor" / "Dictionaries" / "Custom.txt");
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("velmovka"), std::string::npos);
+}
+
+}  // namespace
