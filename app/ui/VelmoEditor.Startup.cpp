@@ -2,11 +2,27 @@
 
 #include "commands/zaDiveDizu.Commands.Clipboard.Html.h"
 #include "control/ui/zaDiveDizu.Control.SpellCheckerAdapter.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.BookmarkForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.BulletsAndNumbering.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.ColumnsForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.EditingPermissions.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.FindAndReplace.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.FontDialog.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.HyperlinkForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.InsertDeleteCellsForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.InsertTableForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.LayoutOptionsForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.LineNumbersForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.MailMerge.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.ModifyStyleForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.PageSetupForm.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.ParagraphForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.Password.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.SplitCellsForm.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.SymbolDialog.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.TableOfContentsForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.TableOptionsForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.TablePropertiesForm.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.TabsForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.Commands.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
@@ -27,12 +43,28 @@
 #include "spelling/ui/dxSpellCheckerDialogs.h"
 
 void RegisterDialogForms() {
+  InstallQueryPasswordDialog();
+  RegisterBookmarkDialogForm();
+  RegisterColumnsSetupDialogForm();
   RegisterFindAndReplaceForm();
+  RegisterFloatingObjectLayoutDialogForm();
   RegisterFontDialogForm();
-  RegisterSymbolDialogForm();
-  RegisterTabsDialogForm();
-  RegisterParagraphDialogForm();
+  RegisterHyperlinkDialogForm();
+  RegisterInsertDeleteTableCellsForms();
+  RegisterInsertTableForm();
+  RegisterLineNumberingDialogForm();
+  RegisterMailMergeForms();
   RegisterModifyStyleDialogForm();
+  RegisterNumberingListDialogForm();
+  RegisterPageSetupDialogForm();
+  RegisterParagraphDialogForm();
+  RegisterRangeEditingPermissionsForm();
+  RegisterSplitTableCellsForm();
+  RegisterSymbolDialogForm();
+  RegisterTableOfContentsForm();
+  RegisterTableOptionsForm();
+  RegisterTablePropertiesForm();
+  RegisterTabsDialogForm();
 }
 
 void InitializeApplication() {

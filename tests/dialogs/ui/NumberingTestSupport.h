@@ -29,7 +29,9 @@ protected:
     for (int32_t i = 0; i < ACount; ++i) text += (i ? u"\r\n" : u"") + TdxString(u"p") + char16_t(u'0' + i);
     SetText(text);
   }
+  // After the layout: the formatter counts the list numbers on its own thread meanwhile.
   TdxParagraph& ParagraphAt(int32_t AIndex) const {
+    Control->WaitForPrimaryLayoutComplete();
     return static_cast<TdxParagraph&>(*MainStory().GetParagraphs()->GetItem(AIndex));
   }
   void SelectParagraphs(int32_t AFirst, int32_t ALast) {
