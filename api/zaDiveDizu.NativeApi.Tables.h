@@ -203,7 +203,7 @@ public:
   virtual TdxApiRef<IzaDiveDizuDocumentRange> GetRange() = 0;
   virtual float GetRightPadding() = 0;
   virtual TdxApiRef<IzaDiveDizuTableRow> GetRow() = 0;
-  // None when the cell's style is not in the document's cell styles.
+  // The style of the document's cell styles that the cell refers to.
   virtual TdxApiRef<IzaDiveDizuTableCellStyle> GetStyle() = 0;
   virtual TdxApiRef<IzaDiveDizuTable> GetTable() = 0;
   virtual float GetTopPadding() = 0;
