@@ -90,6 +90,19 @@ public:
   virtual void SetParent(const IzaDiveDizuTableStyle* AValue) = 0;
 };
 
+// A style of single cells: no conditional parts.
+class IzaDiveDizuTableCellStyle : public virtual IzaDiveDizuInterface {
+public:
+  virtual TdxApiRef<IzaDiveDizuCharacterPropertiesBase> GetCharacterProperties() const = 0;
+  virtual bool GetIsDeleted() const = 0;
+  virtual TdxString GetName() const = 0;
+  virtual TdxApiRef<IzaDiveDizuTableCellStyle> GetParent() const = 0;
+  virtual TdxApiRef<IzaDiveDizuParagraphProperties> GetParagraphProperties() const = 0;
+  virtual TdxApiRef<IzaDiveDizuTableCellPropertiesBase> GetTableCellProperties() const = 0;
+  virtual void SetName(const TdxString& AValue) = 0;
+  virtual void SetParent(const IzaDiveDizuTableCellStyle* AValue) = 0;
+};
+
 template <class T>
 class IzaDiveDizuStyleCollection : public virtual IdxReadOnlyList<T> {
 public:
@@ -106,6 +119,7 @@ public:
 using IzaDiveDizuCharacterStyleCollection = IzaDiveDizuStyleCollection<IzaDiveDizuCharacterStyle>;
 using IzaDiveDizuParagraphStyleCollection = IzaDiveDizuStyleCollection<IzaDiveDizuParagraphStyle>;
 using IzaDiveDizuTableStyleCollection = IzaDiveDizuStyleCollection<IzaDiveDizuTableStyle>;
+using IzaDiveDizuTableCellStyleCollection = IzaDiveDizuStyleCollection<IzaDiveDizuTableCellStyle>;
 
 // ---- numbering lists ----
 

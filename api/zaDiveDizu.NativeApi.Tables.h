@@ -12,6 +12,7 @@
 
 class IzaDiveDizuTableCell;
 class IzaDiveDizuTableRow;
+class IzaDiveDizuTableCellStyle;
 class IzaDiveDizuTableStyle;
 
 enum class TzaDiveDizuUsedTableFormattingOption : uint8_t {
@@ -202,6 +203,8 @@ public:
   virtual TdxApiRef<IzaDiveDizuDocumentRange> GetRange() = 0;
   virtual float GetRightPadding() = 0;
   virtual TdxApiRef<IzaDiveDizuTableRow> GetRow() = 0;
+  // The style of the document's cell styles that the cell refers to.
+  virtual TdxApiRef<IzaDiveDizuTableCellStyle> GetStyle() = 0;
   virtual TdxApiRef<IzaDiveDizuTable> GetTable() = 0;
   virtual float GetTopPadding() = 0;
   virtual TzaDiveDizuTableCellVerticalAlignment GetVerticalAlignment() = 0;
@@ -214,6 +217,8 @@ public:
   virtual void SetPreferredWidth(float AValue) = 0;
   virtual void SetPreferredWidthType(TzaDiveDizuWidthType AValue) = 0;
   virtual void SetRightPadding(float AValue) = 0;
+  // None or a style the document's cell styles lack raises, changing nothing.
+  virtual void SetStyle(const IzaDiveDizuTableCellStyle* AValue) = 0;
   virtual void SetTopPadding(float AValue) = 0;
   virtual void SetVerticalAlignment(TzaDiveDizuTableCellVerticalAlignment AValue) = 0;
   virtual void SetWordWrap(bool AValue) = 0;

@@ -32,6 +32,11 @@ TdxApiRef<IzaDiveDizuTableStyleCollection> TdxNativeDocument::GetTableStyles() {
   return FTableStyles;
 }
 
+TdxApiRef<IzaDiveDizuTableCellStyleCollection> TdxNativeDocument::GetTableCellStyles() {
+  if (!FTableCellStyles) FTableCellStyles = TdxNativeStyleCollections::GetTableCellStyles(*this);
+  return FTableCellStyles;
+}
+
 // The model's lists of the content that goes are freed with it.
 void TdxNativeDocument::InvalidateNumberingLists() {
   if (FNumberingLists) static_cast<TdxNativeNumberingListCollection&>(*FNumberingLists).Invalidate();

@@ -89,6 +89,7 @@ public:
   virtual TdxApiRef<IzaDiveDizuNumberingListCollection> GetNumberingLists() = 0;
   virtual TdxApiRef<IzaDiveDizuParagraphStyleCollection> GetParagraphStyles() = 0;
   virtual TdxApiRef<IzaDiveDizuTableStyleCollection> GetTableStyles() = 0;
+  virtual TdxApiRef<IzaDiveDizuTableCellStyleCollection> GetTableCellStyles() = 0;
 };
 
 class TdxNativeDocument : public TdxNativeSubDocument, public IzaDiveDizuApiDocument {
@@ -150,6 +151,7 @@ public:
   TdxApiRef<IzaDiveDizuNumberingListCollection> GetNumberingLists() override;
   TdxApiRef<IzaDiveDizuParagraphStyleCollection> GetParagraphStyles() override;
   TdxApiRef<IzaDiveDizuTableStyleCollection> GetTableStyles() override;
+  TdxApiRef<IzaDiveDizuTableCellStyleCollection> GetTableCellStyles() override;
 
   // ---- clipboard ----
   void Copy() override;
@@ -217,6 +219,7 @@ private:
   TdxApiRef<IzaDiveDizuNumberingListCollection> FNumberingLists;
   TdxApiRef<IzaDiveDizuParagraphStyleCollection> FParagraphStyles;
   TdxApiRef<IzaDiveDizuTableStyleCollection> FTableStyles;
+  TdxApiRef<IzaDiveDizuTableCellStyleCollection> FTableCellStyles;
   uint64_t FDocumentClearedToken = 0;
   bool FDocumentClearedSubscribed = false;
 };

@@ -221,23 +221,34 @@ TdxApiRef<IzaDiveDizuTableConditionalStyle> TdxNativeTableConditionalStyleProper
   return item;
 }
 
+template <class TModelStyle>
+TdxNativeCellFormattingStyleT<TModelStyle>::TdxNativeCellFormattingStyleT(TdxNativeSubDocument& ADocument,
+                                                                          TModelStyle& AStyle,
+                                                                          std::unique_ptr<TModelStyle> AOwned)
+    : TdxNativeStyleCore<TModelStyle>(ADocument, AStyle, std::move(AOwned)),
+      FParagraphProperties(new TdxNativeStyleParagraphPropertiesChecked(
+          this->Life(), ADocument, AStyle.ParagraphProperties(), AStyle.Tabs())),
+      FCharacterProperties(new TdxNativeStyleCharacterProperties(this->Life(), AStyle.CharacterProperties())) {}
+
+template <class TModelStyle>
+TdxApiRef<IzaDiveDizuTableCellPropertiesBase> TdxNativeCellFormattingStyleT<TModelStyle>::TableCellPropertiesCore()
+    const {
+  if (!FTableCellProperties)
+    FTableCellProperties = MakeApiRef<IzaDiveDizuTableCellPropertiesBase>(
+        new TdxNativeStyleTableCellPropertiesChecked(this->Life(), this->InnerStyle().TableCellProperties()));
+  return FTableCellProperties;
+}
+
+template class TdxNativeCellFormattingStyleT<TdxTableStyle>;
+template class TdxNativeCellFormattingStyleT<TdxTableCellStyle>;
+
 TdxNativeTableStyle::TdxNativeTableStyle(TdxNativeSubDocument& ADocument, TdxTableStyle& AStyle,
                                          std::unique_ptr<TdxTableStyle> AOwned)
-    : TdxNativeStyleCore(ADocument, AStyle, std::move(AOwned)),
-      FParagraphProperties(new TdxNativeStyleParagraphPropertiesChecked(
-          Life(), ADocument, AStyle.ParagraphProperties(), AStyle.Tabs())),
-      FCharacterProperties(new TdxNativeStyleCharacterProperties(Life(), AStyle.CharacterProperties())),
+    : TdxNativeCellFormattingStyleT(ADocument, AStyle, std::move(AOwned)),
       FConditionalStyleProperties(new TdxNativeTableConditionalStyleProperties(*this, Life(), AStyle)) {}
 
 TdxApiRef<IzaDiveDizuTableStyle> TdxNativeTableStyle::Wrap(TdxNativeSubDocument& ADocument, TdxTableStyle* AStyle) {
   return TdxApiRef<IzaDiveDizuTableStyle>(WrapStyle<TdxNativeTableStyle>(ADocument, AStyle));
-}
-
-TdxApiRef<IzaDiveDizuTableCellPropertiesBase> TdxNativeTableStyle::GetTableCellProperties() const {
-  if (!FTableCellProperties)
-    FTableCellProperties = MakeApiRef<IzaDiveDizuTableCellPropertiesBase>(
-        new TdxNativeStyleTableCellPropertiesChecked(Life(), InnerStyle().TableCellProperties()));
-  return FTableCellProperties;
 }
 
 TdxApiRef<IzaDiveDizuTablePropertiesBase> TdxNativeTableStyle::GetTableProperties() const {
@@ -253,6 +264,21 @@ TdxApiRef<IzaDiveDizuTableStyle> TdxNativeTableStyle::GetParent() const {
 
 void TdxNativeTableStyle::SetParent(const IzaDiveDizuTableStyle* AValue) {
   InnerStyle().SetParent(ModelStyleOrNone<TdxNativeTableStyle>(AValue));
+}
+
+// ---- cell styles ----
+
+TdxApiRef<IzaDiveDizuTableCellStyle> TdxNativeTableCellStyle::Wrap(TdxNativeSubDocument& ADocument,
+                                                                   TdxTableCellStyle* AStyle) {
+  return TdxApiRef<IzaDiveDizuTableCellStyle>(WrapStyle<TdxNativeTableCellStyle>(ADocument, AStyle));
+}
+
+TdxApiRef<IzaDiveDizuTableCellStyle> TdxNativeTableCellStyle::GetParent() const {
+  return Wrap(Document(), InnerStyle().Parent());
+}
+
+void TdxNativeTableCellStyle::SetParent(const IzaDiveDizuTableCellStyle* AValue) {
+  InnerStyle().SetParent(ModelStyleOrNone<TdxNativeTableCellStyle>(AValue));
 }
 
 // ---- collections ----
@@ -291,6 +317,8 @@ template class TdxNativeStyleCollectionT<IzaDiveDizuParagraphStyle, TdxNativePar
                                          TdxParagraphStyleCollection>;
 template class TdxNativeStyleCollectionT<IzaDiveDizuTableStyle, TdxNativeTableStyle, TdxTableStyle,
                                          TdxTableStyleCollection>;
+template class TdxNativeStyleCollectionT<IzaDiveDizuTableCellStyle, TdxNativeTableCellStyle, TdxTableCellStyle,
+                                         TdxTableCellStyleCollection>;
 
 TdxCharacterStyleCollection& TdxNativeCharacterStyleCollection::GetInnerStyles() const {
   return *Model().GetCharacterStyles();
@@ -305,6 +333,10 @@ void TdxNativeParagraphStyleCollection::ValidateStyleProperties(const TdxParagra
 }
 
 TdxTableStyleCollection& TdxNativeTableStyleCollection::GetInnerStyles() const { return *Model().GetTableStyles(); }
+
+TdxTableCellStyleCollection& TdxNativeTableCellStyleCollection::GetInnerStyles() const {
+  return *Model().GetTableCellStyles();
+}
 
 // ---- helpers ----
 
@@ -322,12 +354,21 @@ TdxApiRef<IzaDiveDizuTableStyleCollection> TdxNativeStyleCollections::GetTableSt
   return MakeApiRef<IzaDiveDizuTableStyleCollection>(new TdxNativeTableStyleCollection(ADocument));
 }
 
+TdxApiRef<IzaDiveDizuTableCellStyleCollection> TdxNativeStyleCollections::GetTableCellStyles(
+    TdxNativeSubDocument& ADocument) {
+  return MakeApiRef<IzaDiveDizuTableCellStyleCollection>(new TdxNativeTableCellStyleCollection(ADocument));
+}
+
 TdxParagraphStyle& TdxNativeStyleCollections::GetInnerStyle(const IzaDiveDizuParagraphStyle& AStyle) {
   return ApiCast<const TdxNativeParagraphStyle>(&AStyle).InnerStyle();
 }
 
 TdxTableStyle& TdxNativeStyleCollections::GetInnerStyle(const IzaDiveDizuTableStyle& AStyle) {
   return ApiCast<const TdxNativeTableStyle>(&AStyle).InnerStyle();
+}
+
+TdxTableCellStyle& TdxNativeStyleCollections::GetInnerStyle(const IzaDiveDizuTableCellStyle& AStyle) {
+  return ApiCast<const TdxNativeTableCellStyle>(&AStyle).InnerStyle();
 }
 
 TdxCharacterStyle& TdxNativeStyleCollections::GetInnerStyle(const IzaDiveDizuCharacterStyle& AStyle) {

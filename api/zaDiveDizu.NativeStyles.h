@@ -1,6 +1,6 @@
 #pragma once
 
-// The document's character, paragraph and table styles as public objects. A wrapper
+// The document's character, paragraph, table and cell styles as public objects. A wrapper
 // is made for each hand-out and keeps no state of its own, except a style made by
 // CreateNew, which the wrapper owns until a collection takes it. A content
 // replacement frees every model style: wrappers made before it then raise.
@@ -254,7 +254,24 @@ private:
   TdxTableStyle* FInnerStyle;  // not owned
 };
 
-class TdxNativeTableStyle : public TdxNativeStyleCore<TdxTableStyle>, public IzaDiveDizuTableStyle {
+// What table and cell styles share: their paragraph, character and cell properties.
+template <class TModelStyle>
+class TdxNativeCellFormattingStyleT : public TdxNativeStyleCore<TModelStyle> {
+public:
+  TdxNativeCellFormattingStyleT(TdxNativeSubDocument& ADocument, TModelStyle& AStyle,
+                                std::unique_ptr<TModelStyle> AOwned);
+
+protected:
+  TdxApiRef<IzaDiveDizuParagraphProperties> FParagraphProperties;
+  TdxApiRef<IzaDiveDizuCharacterPropertiesBase> FCharacterProperties;
+  // Made on first request: the model makes a style's cell properties only when asked.
+  TdxApiRef<IzaDiveDizuTableCellPropertiesBase> TableCellPropertiesCore() const;
+
+private:
+  mutable TdxApiRef<IzaDiveDizuTableCellPropertiesBase> FTableCellProperties;
+};
+
+class TdxNativeTableStyle : public TdxNativeCellFormattingStyleT<TdxTableStyle>, public IzaDiveDizuTableStyle {
 public:
   TdxNativeTableStyle(TdxNativeSubDocument& ADocument, TdxTableStyle& AStyle,
                       std::unique_ptr<TdxTableStyle> AOwned = nullptr);
@@ -270,18 +287,39 @@ public:
   TdxString GetName() const override { return NameCore(); }
   TdxApiRef<IzaDiveDizuTableStyle> GetParent() const override;
   TdxApiRef<IzaDiveDizuParagraphProperties> GetParagraphProperties() const override { return FParagraphProperties; }
-  // Made on first request: the model makes a style's table and cell properties only when asked.
-  TdxApiRef<IzaDiveDizuTableCellPropertiesBase> GetTableCellProperties() const override;
+  TdxApiRef<IzaDiveDizuTableCellPropertiesBase> GetTableCellProperties() const override {
+    return TableCellPropertiesCore();
+  }
+  // Made on first request, as the cell properties.
   TdxApiRef<IzaDiveDizuTablePropertiesBase> GetTableProperties() const override;
   void SetName(const TdxString& AValue) override { SetNameCore(AValue); }
   void SetParent(const IzaDiveDizuTableStyle* AValue) override;
 
 private:
-  TdxApiRef<IzaDiveDizuParagraphProperties> FParagraphProperties;
-  TdxApiRef<IzaDiveDizuCharacterPropertiesBase> FCharacterProperties;
-  mutable TdxApiRef<IzaDiveDizuTableCellPropertiesBase> FTableCellProperties;
   mutable TdxApiRef<IzaDiveDizuTablePropertiesBase> FTableProperties;
   TdxApiRef<IzaDiveDizuTableConditionalStyleProperties> FConditionalStyleProperties;
+};
+
+class TdxNativeTableCellStyle : public TdxNativeCellFormattingStyleT<TdxTableCellStyle>,
+                                public IzaDiveDizuTableCellStyle {
+public:
+  TdxNativeTableCellStyle(TdxNativeSubDocument& ADocument, TdxTableCellStyle& AStyle,
+                          std::unique_ptr<TdxTableCellStyle> AOwned = nullptr)
+      : TdxNativeCellFormattingStyleT(ADocument, AStyle, std::move(AOwned)) {}
+  static TdxApiRef<IzaDiveDizuTableCellStyle> Wrap(TdxNativeSubDocument& ADocument, TdxTableCellStyle* AStyle);
+
+  TdxApiRef<IzaDiveDizuCharacterPropertiesBase> GetCharacterProperties() const override {
+    return FCharacterProperties;
+  }
+  bool GetIsDeleted() const override { return IsDeletedCore(); }
+  TdxString GetName() const override { return NameCore(); }
+  TdxApiRef<IzaDiveDizuTableCellStyle> GetParent() const override;
+  TdxApiRef<IzaDiveDizuParagraphProperties> GetParagraphProperties() const override { return FParagraphProperties; }
+  TdxApiRef<IzaDiveDizuTableCellPropertiesBase> GetTableCellProperties() const override {
+    return TableCellPropertiesCore();
+  }
+  void SetName(const TdxString& AValue) override { SetNameCore(AValue); }
+  void SetParent(const IzaDiveDizuTableCellStyle* AValue) override;
 };
 
 // ---- collections ----
@@ -350,13 +388,25 @@ protected:
   TdxTableStyleCollection& GetInnerStyles() const override;
 };
 
+class TdxNativeTableCellStyleCollection
+    : public TdxNativeStyleCollectionT<IzaDiveDizuTableCellStyle, TdxNativeTableCellStyle, TdxTableCellStyle,
+                                       TdxTableCellStyleCollection> {
+public:
+  using TdxNativeStyleCollectionT::TdxNativeStyleCollectionT;
+
+protected:
+  TdxTableCellStyleCollection& GetInnerStyles() const override;
+};
+
 // What the document and the paragraph, list-level and table objects ask of styles.
 class TdxNativeStyleCollections {
 public:
   static TdxApiRef<IzaDiveDizuCharacterStyleCollection> GetCharacterStyleCollection(TdxNativeSubDocument& ADocument);
   static TdxApiRef<IzaDiveDizuParagraphStyleCollection> GetParagraphStyleCollection(TdxNativeSubDocument& ADocument);
   static TdxApiRef<IzaDiveDizuTableStyleCollection> GetTableStyles(TdxNativeSubDocument& ADocument);
+  static TdxApiRef<IzaDiveDizuTableCellStyleCollection> GetTableCellStyles(TdxNativeSubDocument& ADocument);
   static TdxParagraphStyle& GetInnerStyle(const IzaDiveDizuParagraphStyle& AStyle);
   static TdxTableStyle& GetInnerStyle(const IzaDiveDizuTableStyle& AStyle);
+  static TdxTableCellStyle& GetInnerStyle(const IzaDiveDizuTableCellStyle& AStyle);
   static TdxCharacterStyle& GetInnerStyle(const IzaDiveDizuCharacterStyle& AStyle);
 };

@@ -6,6 +6,7 @@
 #include "api/zaDiveDizu.NativeSubDocument.h"
 #include "api/zaDiveDizu.NativeTableBorders.h"
 #include "control/zaDiveDizu.Control.InnerDocumentServer.h"
+#include "layout/zaDiveDizu.LayoutEngine.TableWidthsCalculator.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.SelectedCells.h"
@@ -47,10 +48,29 @@ TdxApiRef<IzaDiveDizuDocumentRange> ParagraphsRange(TdxNativeSubDocument& ADocum
   return ADocument.CreateRange(start, last.GetLogPosition() + last.Length() - start - ALengthCut);
 }
 
-IdxInnerDiveDizuDocumentServerOwner& TableServerOwner(TdxNativeSubDocument& ADocument) {
-  auto* owner = dynamic_cast<IdxInnerDiveDizuDocumentServerOwner*>(ADocument.GetServer()->GetOwner());
-  if (!owner) TzaDiveDizuExceptions::ThrowInternalException();
-  return *owner;
+// The structure commands measure cells with the layout: the server's measurer does it,
+// whatever owns the server.
+class TdxServerTableWidthsOwner final : public IdxInnerDiveDizuDocumentServerOwner {
+public:
+  explicit TdxServerTableWidthsOwner(TdxNativeSubDocument& ADocument) : FMeasurer(ADocument.GetServer()->GetMeasurer()) {
+    if (!FMeasurer) TzaDiveDizuExceptions::ThrowInternalException();
+  }
+  std::unique_ptr<TdxTableWidthsCalculatorBase> CreateTableWidthsCalculator(TdxSimplePieceTable& APieceTable,
+                                                                            int32_t APercentBaseWidth) override {
+    return std::make_unique<TdxTableWidthsCalculator>(APieceTable, *FMeasurer, APercentBaseWidth);
+  }
+
+private:
+  TdxBoxMeasurer* FMeasurer;  // the server's
+};
+
+// Index -1 is no style the model can hold: none and a foreign or deleted style are
+// refused before anything changes.
+template <class TModelStyle, class TCollection>
+int32_t StyleIndexOrRaise(const TModelStyle* AStyle, const TCollection& AStyles) {
+  const int32_t index = AStyle && !AStyle->Deleted() ? AStyles.IndexOf(AStyle) : -1;
+  if (index < 0) TzaDiveDizuExceptions::ThrowArgumentException(u"TableStyleIndex", -1);
+  return index;
 }
 
 template <class TBody>
@@ -156,13 +176,10 @@ TdxApiRef<IzaDiveDizuTableStyle> TdxNativeTable::GetStyle() {
   return TdxNativeTableStyle::Wrap(*FDocument, ModelTable().GetTableStyle());
 }
 
-// Index -1 is no style the model can hold: none and a foreign style are refused unchanged.
 void TdxNativeTable::SetStyle(const IzaDiveDizuTableStyle* AValue) {
   TdxTable& table = ModelTable();
-  if (!AValue) TzaDiveDizuExceptions::ThrowArgumentException(u"TableStyleIndex", -1);
-  const TdxTableStyle& style = TdxNativeStyleCollections::GetInnerStyle(*AValue);
-  const int32_t index = FDocument->GetDocumentModel()->GetTableStyles()->IndexOf(&style);
-  if (index < 0 || style.Deleted()) TzaDiveDizuExceptions::ThrowArgumentException(u"TableStyleIndex", -1);
+  const int32_t index = StyleIndexOrRaise(AValue ? &TdxNativeStyleCollections::GetInnerStyle(*AValue) : nullptr,
+                                          *FDocument->GetDocumentModel()->GetTableStyles());
   InModelUpdate(*FDocument, [&] { table.SetStyleIndex(index); });
 }
 
@@ -402,6 +419,18 @@ TdxApiRef<IzaDiveDizuTableRow> TdxNativeTableCell::GetRow() {
   return TdxApiRef<IzaDiveDizuTableRow>(FRow.Get());
 }
 
+TdxApiRef<IzaDiveDizuTableCellStyle> TdxNativeTableCell::GetStyle() {
+  return TdxNativeTableCellStyle::Wrap(Document(), ModelCell().GetTableCellStyle());
+}
+
+void TdxNativeTableCell::SetStyle(const IzaDiveDizuTableCellStyle* AValue) {
+  TdxTableCell& cell = ModelCell();
+  TdxNativeSubDocument& document = Document();
+  const int32_t index = StyleIndexOrRaise(AValue ? &TdxNativeStyleCollections::GetInnerStyle(*AValue) : nullptr,
+                                          *document.GetDocumentModel()->GetTableCellStyles());
+  InModelUpdate(document, [&] { cell.SetStyleIndex(index); });
+}
+
 TzaDiveDizuTableCellVerticalAlignment TdxNativeTableCell::GetVerticalAlignment() {
   switch (ModelCell().GetVerticalAlignment()) {
     case TdxVerticalAlignment::Center: return TzaDiveDizuTableCellVerticalAlignment::Center;
@@ -423,7 +452,7 @@ void TdxNativeTableCell::Split(int32_t ARowCount, int32_t AColumnCount) {
   TdxTableCell& cell = ModelCell();
   TdxNativeSubDocument& document = Document();
   TdxPieceTable& pieceTable = *document.GetPieceTable();
-  IdxInnerDiveDizuDocumentServerOwner& owner = TableServerOwner(document);
+  TdxServerTableWidthsOwner owner(document);
   InModelUpdate(document, [&] {
     pieceTable.SplitTableCellsHorizontally(cell, AColumnCount, owner);
     pieceTable.SplitTableCellsVertically(ModelCell(), ARowCount, AColumnCount);
@@ -518,8 +547,8 @@ TdxApiRef<IzaDiveDizuTableCell> TdxNativeTableCellCollection::InsertAfter(int32_
 void TdxNativeTableCellCollection::Delete(int32_t AColumnIndex) {
   if (!Contains(AColumnIndex)) return;
   TdxNativeSubDocument& document = FRow->Table().Document();
-  document.GetPieceTable()->DeleteTableCellWithContent(*FRow->ModelRow().Cells().GetItem(AColumnIndex),
-                                                       TableServerOwner(document));
+  TdxServerTableWidthsOwner owner(document);
+  document.GetPieceTable()->DeleteTableCellWithContent(*FRow->ModelRow().Cells().GetItem(AColumnIndex), owner);
 }
 
 // ---- the story's tables ----

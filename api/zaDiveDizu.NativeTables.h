@@ -146,6 +146,7 @@ public:
   TdxApiRef<IzaDiveDizuDocumentRange> GetRange() override;
   float GetRightPadding() override;
   TdxApiRef<IzaDiveDizuTableRow> GetRow() override;
+  TdxApiRef<IzaDiveDizuTableCellStyle> GetStyle() override;
   TdxApiRef<IzaDiveDizuTable> GetTable() override { return FRow->GetTable(); }
   float GetTopPadding() override;
   TzaDiveDizuTableCellVerticalAlignment GetVerticalAlignment() override;
@@ -158,6 +159,7 @@ public:
   void SetPreferredWidth(float AValue) override;
   void SetPreferredWidthType(TzaDiveDizuWidthType AValue) override;
   void SetRightPadding(float AValue) override;
+  void SetStyle(const IzaDiveDizuTableCellStyle* AValue) override;
   void SetTopPadding(float AValue) override;
   void SetVerticalAlignment(TzaDiveDizuTableCellVerticalAlignment AValue) override;
   void SetWordWrap(bool AValue) override;

@@ -13,7 +13,7 @@ flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefin
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DVELMO_FUZZ=ON -DCMAKE_BUILD_TYPE=Sanitize \
   -DCMAKE_C_FLAGS_SANITIZE="$opt" -DCMAKE_CXX_FLAGS_SANITIZE="$opt" -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 targets=(dxOLEDocument dxOLECryptoContainer DocCommand DocFileStructures DocOfficeArtContent DocStyleSheet
-         DocImport DocRoundTrip DocFormatting HtmlExport HtmlTokenizer HtmlTableCorrector HtmlImport PlainTextLoad CssParser RtfImport RtfRoundTrip
+         DocImport DocRoundTrip DocFormatting HtmlExport HtmlRoundTrip HtmlTokenizer HtmlTableCorrector HtmlImport PlainTextLoad CssParser RtfImport RtfRoundTrip
          DocxMainPart OpenXmlImport DocxRoundTrip SpellCheckerAutoCorrectLists HtmlClipboard ReportReader ImageScales DroppedData
          ServerStreamLoad IniFile)
 cmake --build "$build" -j "$("$root/scripts/build-jobs.sh")" --target "${targets[@]/#/fuzz_}"

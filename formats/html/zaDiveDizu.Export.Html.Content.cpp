@@ -437,6 +437,9 @@ bool TdxHtmlContentExporter::ShouldExportAsList(const TdxParagraph& AParagraph) 
 }
 
 int32_t TdxHtmlContentExporter::ExportParagraph(TdxParagraph& AParagraph) {
+  // A cell hands its paragraphs over unfiltered: a wholly hidden one, such as the one the
+  // reader puts between neighbouring tables, writes nothing here either.
+  if (!ShouldExportParagraph(AParagraph)) return AParagraph.GetIndex();
   if (ShouldExportAsList(AParagraph)) {
     ExportParagraphInList(AParagraph);
     if (AParagraph.GetIndex() == PieceTable()->GetParagraphs()->GetCount() - 1) CloseNumberingLists();

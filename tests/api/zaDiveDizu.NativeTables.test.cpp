@@ -1,6 +1,7 @@
 #include "ApiTestSupport.h"
 
 #include "api/zaDiveDizu.NativeDocument.h"
+#include "api/zaDiveDizu.NativeStyles.h"
 #include "api/zaDiveDizu.NativeTables.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
@@ -217,6 +218,88 @@ TEST_F(NativeTables, ACellBorderOfADeletedCellRaises) {
   EXPECT_EQ(border->GetLineStyle(), TzaDiveDizuTableBorderLineStyle::Double);
   MainStory().MergeTableCellsHorizontally(*ModelTables().GetTable(0)->Rows().GetItem(0)->Cells().GetItem(0), 2);
   EXPECT_EQ(ErrorOf([&] { border->GetLineStyle(); }), u"Error: using deleted table cell");
+}
+
+TEST_F(NativeTables, ACellTakesADocumentCellStyleInOneUndoStep) {
+  auto styles = Doc().GetTableCellStyles();
+  auto shaded = styles->CreateNew();
+  shaded->SetName(u"Shaded");
+  shaded->SetParent(styles->GetItem(u"Normal Table Cell").Get());
+  styles->Add(shaded.Get());
+  auto table = AddTable(1, 2);
+  auto cell = table->Cell(0, 1);
+  EXPECT_EQ(cell->GetStyle()->GetName(), u"Normal Table Cell");
+  const int32_t steps = UndoSteps();
+  cell->SetStyle(shaded.Get());
+  EXPECT_EQ(UndoSteps(), steps + 1);
+  EXPECT_EQ(cell->GetStyle()->GetName(), u"Shaded");
+  EXPECT_EQ(cell->GetStyle()->GetParent()->GetName(), u"Normal Table Cell");
+  const TdxTableCell& modelCell = *ModelTables().GetTable(0)->Rows().GetItem(0)->Cells().GetItem(1);
+  EXPECT_EQ(modelCell.StyleIndex(), Model().GetTableCellStyles()->IndexOf(&TdxNativeStyleCollections::GetInnerStyle(*shaded)));
+  EXPECT_EQ(table->Cell(0, 0)->GetStyle()->GetName(), u"Normal Table Cell");
+}
+
+TEST_F(NativeTables, ACellStyleOfNoneOrNotInTheDocumentRaisesAndChangesNothing) {
+  auto table = AddTable(1, 1);
+  auto cell = table->Cell(0, 0);
+  auto loose = Doc().GetTableCellStyles()->CreateNew();
+  const int32_t steps = UndoSteps();
+  for (const IzaDiveDizuTableCellStyle* style : {static_cast<const IzaDiveDizuTableCellStyle*>(nullptr),
+                                                 static_cast<const IzaDiveDizuTableCellStyle*>(loose.Get())}) {
+    EXPECT_EQ(ErrorOf([&] { cell->SetStyle(style); }), u"'-1' is not a valid value for 'TableStyleIndex'");
+    EXPECT_EQ(ModelTables().GetTable(0)->Rows().GetItem(0)->Cells().GetItem(0)->StyleIndex(), 0);
+    EXPECT_EQ(UndoSteps(), steps);
+    EXPECT_FALSE(Model().GetIsUpdateLocked());
+  }
+}
+
+TEST_F(NativeTables, SplittingACellMakesItsRowsAndColumnsInOneUndoStep) {
+  auto table = AddTable(1, 2);
+  const int32_t steps = UndoSteps();
+  table->Cell(0, 0)->Split(2, 3);
+  EXPECT_EQ(UndoSteps(), steps + 1);
+  ASSERT_EQ(table->GetRows()->GetCount(), 2);
+  EXPECT_EQ(table->GetRows()->GetItem(0)->GetCells()->GetCount(), 4);
+  EXPECT_EQ(table->GetRows()->GetItem(1)->GetCells()->GetCount(), 4);
+  EXPECT_FALSE(Model().GetIsUpdateLocked());
+}
+
+TEST_F(NativeTables, DeletingACellRemovesItFromItsRowOnly) {
+  auto table = AddTable(2, 3);
+  Doc().InsertText(table->Cell(0, 2)->GetRange()->GetStart().Get(), u"z");
+  auto cell = table->Cell(0, 1);
+  cell->Delete();
+  EXPECT_EQ(table->GetRows()->GetItem(0)->GetCells()->GetCount(), 2);
+  EXPECT_EQ(table->GetRows()->GetItem(1)->GetCells()->GetCount(), 3);
+  EXPECT_EQ(Doc().GetText(table->Cell(0, 1)->GetContentRange().Get()), u"z");
+  table->GetRows()->GetItem(1)->GetCells()->Delete(2);
+  EXPECT_EQ(table->GetRows()->GetItem(1)->GetCells()->GetCount(), 2);
+}
+
+TEST_F(NativeTables, MergingCellsJoinsTheRectangleBetweenThem) {
+  auto table = AddTable(3, 3);
+  const int32_t steps = UndoSteps();
+  table->MergeCells(table->Cell(0, 0).Get(), table->Cell(1, 1).Get());
+  EXPECT_EQ(UndoSteps(), steps + 1);
+  EXPECT_EQ(table->GetRows()->GetItem(0)->GetCells()->GetCount(), 2);
+  EXPECT_EQ(table->Cell(0, 0)->GetColumnSpan(), 2);
+  EXPECT_EQ(ModelTables().GetTable(0)->Rows().GetItem(1)->Cells().GetItem(0)->GetVerticalMerging(),
+            TdxMergingState::Continue);
+  EXPECT_EQ(table->GetRows()->GetItem(2)->GetCells()->GetCount(), 3);
+}
+
+TEST_F(NativeTables, ANestedTablesParentCellIsTheCellHoldingIt) {
+  auto outer = AddTable(2, 2);
+  auto holder = outer->Cell(1, 1);
+  auto nested = Tables()->Add(holder->GetRange()->GetStart().Get(), 1, 1,
+                              TzaDiveDizuAutoFitBehaviorType::FixedColumnWidth, 50);
+  EXPECT_EQ(nested->GetNestingLevel(), 1);
+  EXPECT_FALSE(outer->GetParentCell());
+  auto parent = nested->GetParentCell();
+  ASSERT_TRUE(parent);
+  EXPECT_EQ(parent->GetIndex(), 1);
+  EXPECT_EQ(parent->GetRow()->GetIndex(), 1);
+  EXPECT_EQ(parent->GetTable().Get(), outer.Get());
 }
 
 }  // namespace

@@ -106,6 +106,12 @@ const TReloadCase ReloadCases[] = {
     {"NullCharacterInPreformattedText", "", std::string("<pre>a\0b</pre>", 15), u"ab"},
     // The second anchor ends the link in a paragraph that holds only the link's end.
     {"LinkEndedInAnEmptyParagraph", "", "<a href=b>t<p <a>", u"t\r\n"},
+    // The hidden paragraph the reader puts between neighbouring tables writes nothing,
+    // in a cell as at the top, so that reading it back puts the same one there.
+    {"NeighbouringTablesAtTheTop", "", "<table><tr><td>a</table><table><tr><td>b</table>", u"a\r\nb\r\n"},
+    {"NeighbouringTablesInACell", "",
+     "<table><tr><td><table><tr><td>a</table><table><tr><td>b</table>c</table>", u"a\r\nb\r\nc\r\n"},
+    {"HiddenParagraphInACell", "", "<table><tr><td>a<p style='display:none'>h</p><p>b</table>", u"a\r\nb\r\n"},
 };
 
 class HtmlReloadRoundTrip : public ::testing::TestWithParam<TReloadCase> {
