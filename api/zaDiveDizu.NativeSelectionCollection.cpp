@@ -34,7 +34,6 @@ TdxTableCell* TopLevel(TdxTableCell* ACell) {
   return ACell;
 }
 
-TdxTable* TableOf(const TdxTableCell* ACell) { return ACell ? ACell->GetTable() : nullptr; }
 int32_t RowOf(const TdxTableCell& ACell) { return ACell.Row()->GetIndexInTable(); }
 
 TdxTableCell* FirstNormalizedCellInRow(const TdxTableRow& ARow) {

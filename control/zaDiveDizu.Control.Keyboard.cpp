@@ -19,6 +19,7 @@
 #include "commands/zaDiveDizu.Commands.Selection.Extension.h"
 #include "commands/zaDiveDizu.Commands.View.h"
 #include "control/zaDiveDizu.Control.InnerControl.h"
+#include "control/zaDiveDizu.Control.KeyTables.h"
 #include "foundation/zaDiveDizu.Types.h"
 #include "platform/Platform.Character.h"
 #include "platform/Platform.Exceptions.h"
@@ -55,25 +56,9 @@ const TdxControlCommandClass* FindKeyCommandClass(Id AId) {
   return nullptr;
 }
 
-const TShiftState NoShift{};
-const TShiftState Shift{TShiftStateItem::Shift};
-const TShiftState Ctrl{TShiftStateItem::Ctrl};
-const TShiftState CtrlShift{TShiftStateItem::Ctrl, TShiftStateItem::Shift};
-const TShiftState Alt{TShiftStateItem::Alt};
-const TShiftState AltShift{TShiftStateItem::Alt, TShiftStateItem::Shift};
-const TShiftState CtrlAlt{TShiftStateItem::Ctrl, TShiftStateItem::Alt};
-
-struct TKeyEntry {
-  uint16_t Key;
-  const TShiftState* Shift;
-  Id Command;
-};
-
-struct TCharEntry {
-  char16_t Char;
-  const TShiftState* Shift;
-  Id Command;
-};
+using namespace TdxKeyTableModifiers;
+using TKeyEntry = TdxKeyTableEntry;
+using TCharEntry = TdxCharTableEntry;
 
 // Arrows, Home, End and the page keys: none, Shift, Ctrl, Ctrl+Shift.
 struct TNavigationRow {

@@ -1,6 +1,7 @@
 #include "dialogs/zaDiveDizu.Dialogs.SimpleInnerControl.h"
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "control/zaDiveDizu.Control.KeyTables.h"
 #include "control/zaDiveDizu.Utils.Keyboard.h"
 #include "model/zaDiveDizu.DocumentModel.SpellCheckerIntervals.h"
 #include "view/zaDiveDizu.View.Core.SpellCheckerController.h"
@@ -12,25 +13,9 @@ namespace VK = TdxVirtualKeys;
 
 namespace {
 
-const TShiftState NoShift{};
-const TShiftState Shift{TShiftStateItem::Shift};
-const TShiftState Ctrl{TShiftStateItem::Ctrl};
-const TShiftState CtrlShift{TShiftStateItem::Ctrl, TShiftStateItem::Shift};
-const TShiftState Alt{TShiftStateItem::Alt};
-const TShiftState AltShift{TShiftStateItem::Alt, TShiftStateItem::Shift};
-const TShiftState CtrlAlt{TShiftStateItem::Ctrl, TShiftStateItem::Alt};
-
-struct TKeyEntry {
-  uint16_t Key;
-  const TShiftState* Shift;
-  Id Command;
-};
-
-struct TCharEntry {
-  char16_t Char;
-  const TShiftState* Shift;
-  Id Command;
-};
+using namespace TdxKeyTableModifiers;
+using TKeyEntry = TdxKeyTableEntry;
+using TCharEntry = TdxCharTableEntry;
 
 const std::array<TKeyEntry, 25> Keys{{
     {VK::Left, &NoShift, Id::PreviousCharacter},

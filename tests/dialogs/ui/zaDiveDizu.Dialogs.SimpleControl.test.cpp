@@ -4,15 +4,10 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "model/zaDiveDizu.DocumentModel.SpellCheckerIntervals.h"
-#include "platform/Platform.InputSettings.h"
 #include "platform/Platform.KeyboardState.h"
-#include "platform/Platform.Timer.h"
-#include "platform/qt/Qt.Canvas.h"
 #include "platform/qt/Qt.Cursor.h"
-#include "platform/qt/Qt.Timer.h"
-#include "platform/qt/Qt.UIThreadSync.h"
 #include "tests/control/IdleSpellChecker.h"
-#include "view/ui/WidgetTestApplication.h"
+#include "tests/control/ui/CustomControlTestSupport.h"
 
 #include <QTest>
 #include <QVBoxLayout>
@@ -21,70 +16,60 @@
 
 namespace {
 
-class SimpleControlTest : public ::testing::Test {
+// The window and Qt backends of the editing-control tests, with a preview control in it.
+class SimpleControlTest : public velmo::test::TCustomControlTest {
 protected:
   static void SetUpTestSuite() {
-    velmo::test::WidgetTestApplication();
-    InstallQtUIThreadSync();
-    InstallQtCanvas();
-    InstallQtTimers();
-    InstallQtInputSettings();
+    TCustomControlTest::SetUpTestSuite();
     InstallQtKeyboardState();
   }
   static void TearDownTestSuite() {
     SetKeyboardStateBackend(nullptr);
-    RegisterInputSettings(nullptr);
-    SetTimerBackend(nullptr);
-    SetCanvasFactory(nullptr);
-    UninstallQtUIThreadSync();
+    TCustomControlTest::TearDownTestSuite();
   }
 
   void SetUp() override {
     auto* layout = new QVBoxLayout(&Form);
-    Control = new TdxSimpleDiveDizuControl();
-    layout->addWidget(Control);
+    Simple = new TdxSimpleDiveDizuControl();
+    layout->addWidget(Simple);
     Form.resize(300, 80);
     Form.show();
     ProcessEvents();
   }
   void Enable() {
-    Control->setEnabled(true);
-    Control->SetFocus();
+    Simple->setEnabled(true);
+    Simple->SetFocus();
     ProcessEvents();
-  }
-  static void ProcessEvents() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   }
   void SetText(const TdxString& AText) {
-    Control->SetText(AText);
-    Control->WaitForPrimaryLayoutComplete();
+    Simple->SetText(AText);
+    Simple->WaitForPrimaryLayoutComplete();
     ProcessEvents();
   }
-  TdxString Text() const { return Control->InnerControl()->GetText(); }
-  TdxSelection& Selection() const { return *Control->GetDocumentModel()->GetSelection(); }
-  TdxPieceTable& Story() const { return *Control->GetDocumentModel()->GetPieceTable(); }
+  TdxString Text() const { return Simple->InnerControl()->GetText(); }
+  TdxSelection& Selection() const { return *Simple->GetDocumentModel()->GetSelection(); }
+  TdxPieceTable& Story() const { return *Simple->GetDocumentModel()->GetPieceTable(); }
 
-  QWidget Form;
-  TdxSimpleDiveDizuControl* Control = nullptr;
+  TdxSimpleDiveDizuControl* Simple = nullptr;
 };
 
 TEST_F(SimpleControlTest, ANewControlIsDisabledInTheSimpleViewWithoutRulersOrScrollBars) {
-  EXPECT_FALSE(Control->isEnabled());
-  EXPECT_TRUE(Control->GetEnableSelection());
-  EXPECT_EQ(Control->GetActiveViewType(), TzaDiveDizuViewType::Simple);
-  EXPECT_EQ(Control->GetOptions()->GetHorizontalRuler()->Visibility(), TzaDiveDizuRulerVisibility::Hidden);
-  EXPECT_EQ(Control->GetOptions()->GetVerticalRuler()->Visibility(), TzaDiveDizuRulerVisibility::Hidden);
-  EXPECT_EQ(Control->GetOptions()->HorizontalScrollbar()->Visibility(), TzaDiveDizuScrollbarVisibility::Hidden);
-  EXPECT_EQ(Control->GetOptions()->VerticalScrollbar()->Visibility(), TzaDiveDizuScrollbarVisibility::Hidden);
+  EXPECT_FALSE(Simple->isEnabled());
+  EXPECT_TRUE(Simple->GetEnableSelection());
+  EXPECT_EQ(Simple->GetActiveViewType(), TzaDiveDizuViewType::Simple);
+  EXPECT_EQ(Simple->GetOptions()->GetHorizontalRuler()->Visibility(), TzaDiveDizuRulerVisibility::Hidden);
+  EXPECT_EQ(Simple->GetOptions()->GetVerticalRuler()->Visibility(), TzaDiveDizuRulerVisibility::Hidden);
+  EXPECT_EQ(Simple->GetOptions()->HorizontalScrollbar()->Visibility(), TzaDiveDizuScrollbarVisibility::Hidden);
+  EXPECT_EQ(Simple->GetOptions()->VerticalScrollbar()->Visibility(), TzaDiveDizuScrollbarVisibility::Hidden);
 
-  QTest::keyClicks(Control, "ab");
+  QTest::keyClicks(Simple, "ab");
   ProcessEvents();
   EXPECT_EQ(Text(), u"");
 }
 
 TEST_F(SimpleControlTest, ALongLineStaysOnOneRow) {
   SetText(TdxString(2000, u'w'));
-  TdxDocumentLayout* layout = Control->InnerControl()->GetModelDocumentLayout();
+  TdxDocumentLayout* layout = Simple->InnerControl()->GetModelDocumentLayout();
   ASSERT_NE(layout, nullptr);
   ASSERT_EQ(layout->Pages().GetCount(), 1);
   TdxPage& page = *layout->Pages().GetItem(0);
@@ -95,9 +80,9 @@ TEST_F(SimpleControlTest, ALongLineStaysOnOneRow) {
 
 TEST_F(SimpleControlTest, AnInsertedParagraphHasNoSpacingAfterAndSingleLines) {
   SetText(u"one");
-  Control->GetDocumentModel()->BeginUpdate();
+  Simple->GetDocumentModel()->BeginUpdate();
   Story().InsertParagraph(0);
-  Control->GetDocumentModel()->EndUpdate();
+  Simple->GetDocumentModel()->EndUpdate();
   ASSERT_EQ(Story().GetParagraphs()->GetCount(), 2);
   for (int32_t i = 0; i < 2; ++i) {
     const auto& paragraph = static_cast<TdxParagraph&>(*Story().GetParagraphs()->GetItem(i));
@@ -119,9 +104,9 @@ class SimpleControlKeyTest : public SimpleControlTest, public ::testing::WithPar
 // "ab" typed and flushed, then the key; select all takes the final paragraph mark too.
 TEST_P(SimpleControlKeyTest, OnlyTheKeysOfItsTableRunCommands) {
   Enable();
-  QTest::keyClicks(Control, "ab");
+  QTest::keyClicks(Simple, "ab");
   ASSERT_TRUE(QTest::qWaitFor([this] { return Text() == u"ab"; }));
-  QTest::keyClick(Control, GetParam().Key, GetParam().Modifiers);
+  QTest::keyClick(Simple, GetParam().Key, GetParam().Modifiers);
   ProcessEvents();
   EXPECT_EQ(Text(), GetParam().Text);
   EXPECT_EQ(Selection().GetLength(), GetParam().SelectionLength);
@@ -140,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SimpleControlTest, CtrlBChangesNoFormatting) {
   Enable();
   SetText(u"ab");
-  QTest::keyClick(Control, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(Control, Qt::Key_B, Qt::ControlModifier);
+  QTest::keyClick(Simple, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(Simple, Qt::Key_B, Qt::ControlModifier);
   ProcessEvents();
   EXPECT_FALSE(Story().GetRuns()->GetItem(0)->GetMergedCharacterFormatting().GetFontBold());
 }
@@ -149,10 +134,10 @@ TEST_F(SimpleControlTest, CtrlBChangesNoFormatting) {
 TEST_F(SimpleControlTest, WithoutSelectionEnabledADragSelectsNothing) {
   Enable();
   SetText(u"some sample text");
-  Control->SetEnableSelection(false);
-  QTest::mousePress(Control, Qt::LeftButton, {}, QPoint(2, 8));
-  QTest::mouseMove(Control, QPoint(120, 8));
-  QTest::mouseRelease(Control, Qt::LeftButton, {}, QPoint(120, 8));
+  Simple->SetEnableSelection(false);
+  QTest::mousePress(Simple, Qt::LeftButton, {}, QPoint(2, 8));
+  QTest::mouseMove(Simple, QPoint(120, 8));
+  QTest::mouseRelease(Simple, Qt::LeftButton, {}, QPoint(120, 8));
   ProcessEvents();
   EXPECT_EQ(Selection().GetLength(), 0);
 }
