@@ -12,7 +12,7 @@
 
 class TdxDocumentModel;
 class TdxSelectedCellsCollection;
-class TdxControlCommandClass;
+struct TdxControlCommandClass;
 class TdxToggleTableCellsBordersCommandBase;
 
 enum class TdxSetMode : uint8_t { None = 0, Box = 1, All = 2, Grid = 3, Custom = 4 };
