@@ -83,7 +83,7 @@ std::unique_ptr<TdxFormController> TzaDiveDizuBookmarkDialogForm::CreateControll
 }
 
 void TzaDiveDizuBookmarkDialogForm::ApplyLocalization() {
-  const auto text = [](const TdxResourceString& AString) { return ToDialogText(GetResString(AString)); };
+  const auto text = [](const TdxResourceString& AString) { return DialogText(AString); };
   setWindowTitle(text(szaDiveDizuBookmarkDialogForm));
   FNameLabel->setText(text(szaDiveDizuBookmarkDialogBookmarkName));
   FSortByLabel->setText(text(szaDiveDizuBookmarkDialogSortBy));

@@ -121,7 +121,7 @@ void TdxCustomBorderLineWeightComboBoxProperties::PopulateBorderLineWeight(
     TdxBorderLineStyle AStyle, TdxAlphaColor AColor, std::span<const float> AWeights,
     const IdxDocumentModelUnitConverter& AUnitConverter) {
   FItems.clear();
-  const QString unit = ToDialogText(GetResString(szaDiveDizuUnitsPoints));
+  const QString unit = DialogText(szaDiveDizuUnitsPoints);
   TdxBorderInfo border;
   border.SetStyle(AStyle);
   border.SetColor(AColor);
@@ -216,7 +216,7 @@ void TzaDiveDizuBorderShadingDialogHelper::PopulateBorderLineStyle(QStandardItem
       TdxBorderLineWeightPainter::DrawBorderLineItem(border, painter, image.rect(), GetUnitConverter(), 0xFF000000,
                                                      0xFFFFFFFF);
     }
-    const QString text = border.GetStyle() == L::None ? ToDialogText(GetResString(szaDiveDizuBorderLineStyleNone))
+    const QString text = border.GetStyle() == L::None ? DialogText(szaDiveDizuBorderLineStyleNone)
                                                       : QString::number(static_cast<int>(border.GetStyle()));
     auto* item = new QStandardItem(text);
     item->setData(image, Qt::DecorationRole);

@@ -28,7 +28,6 @@ constexpr int32_t UnknownLineWidth = 10;
 constexpr TdxAlphaColor TextBarColor = 0xFFD3D3D3;
 constexpr std::array<B, TableCellBorderLineCount> AllLines{B::Up, B::Down, B::HorizontalIn, B::Left, B::Right, B::VerticalIn};
 
-QString Text(const TdxResourceString& AKey) { return ToDialogText(GetResString(AKey)); }
 TdxAlphaColor FromQColor(const QColor& AColor) { return AColor.isValid() ? static_cast<TdxAlphaColor>(AColor.rgba()) : 0; }
 QColor ToQColor(TdxAlphaColor AColor) { return AColor == 0 ? QColor() : QColor::fromRgba(AColor); }
 
@@ -394,28 +393,28 @@ std::unique_ptr<TdxFormController> TzaDiveDizuBorderShadingDialogForm::CreateCon
 }
 
 void TzaDiveDizuBorderShadingDialogForm::ApplyLocalization() {
-  setWindowTitle(Text(szaDiveDizuBorderShadingDialogForm));
-  lcgTabControl->setTabText(0, Text(szaDiveDizuBorderShadingDialogBorders));
-  lcgTabControl->setTabText(1, Text(szaDiveDizuBorderShadingDialogShading));
+  setWindowTitle(DialogText(szaDiveDizuBorderShadingDialogForm));
+  lcgTabControl->setTabText(0, DialogText(szaDiveDizuBorderShadingDialogBorders));
+  lcgTabControl->setTabText(1, DialogText(szaDiveDizuBorderShadingDialogShading));
   const std::pair<QToolButton*, const TdxResourceString*> presets[] = {
       {btnNone, &szaDiveDizuBorderShadingDialogNone}, {btnBox, &szaDiveDizuBorderShadingDialogBox},
       {btnAll, &szaDiveDizuBorderShadingDialogAll}, {btnGrid, &szaDiveDizuBorderShadingDialogGrid},
       {btnCustom, &szaDiveDizuBorderShadingDialogCustom}};
-  for (const auto& [button, key] : presets) button->setText(Text(*key));
-  findChild<QLabel*>(QStringLiteral("lblBorderLineStyle"))->setText(Text(szaDiveDizuBorderShadingDialogBorderLineStyle));
-  findChild<QLabel*>(QStringLiteral("lblBorderLineColor"))->setText(Text(szaDiveDizuBorderShadingDialogBorderLineColor));
-  findChild<QLabel*>(QStringLiteral("lblBorderLineWeight"))->setText(Text(szaDiveDizuBorderShadingDialogBorderLineWeight));
-  lblBordersPreview->setText(Text(szaDiveDizuBorderShadingDialogPreview));
-  lblBordersPreviewTxt->setText(Text(szaDiveDizuBorderShadingDialogPreviewTxt));
-  lblApplyTo->setText(Text(szaDiveDizuBorderShadingDialogApplyTo));
+  for (const auto& [button, key] : presets) button->setText(DialogText(*key));
+  findChild<QLabel*>(QStringLiteral("lblBorderLineStyle"))->setText(DialogText(szaDiveDizuBorderShadingDialogBorderLineStyle));
+  findChild<QLabel*>(QStringLiteral("lblBorderLineColor"))->setText(DialogText(szaDiveDizuBorderShadingDialogBorderLineColor));
+  findChild<QLabel*>(QStringLiteral("lblBorderLineWeight"))->setText(DialogText(szaDiveDizuBorderShadingDialogBorderLineWeight));
+  lblBordersPreview->setText(DialogText(szaDiveDizuBorderShadingDialogPreview));
+  lblBordersPreviewTxt->setText(DialogText(szaDiveDizuBorderShadingDialogPreviewTxt));
+  lblApplyTo->setText(DialogText(szaDiveDizuBorderShadingDialogApplyTo));
   cmbApplyTo->clear();
-  cmbApplyTo->addItem(Text(szaDiveDizuBorderShadingDialogApplyToCell));
-  cmbApplyTo->addItem(Text(szaDiveDizuBorderShadingDialogApplyToTable));
-  btnOptions->setText(Text(szaDiveDizuBorderShadingDialogButtonOptions));
-  lblShadingFill->setText(Text(szaDiveDizuBorderShadingDialogShadingFill));
-  lblShadingPreview->setText(Text(szaDiveDizuBorderShadingDialogPreview));
-  btnOk->setText(Text(szaDiveDizuDialogButtonOK));
-  btnCancel->setText(Text(szaDiveDizuDialogButtonCancel));
+  cmbApplyTo->addItem(DialogText(szaDiveDizuBorderShadingDialogApplyToCell));
+  cmbApplyTo->addItem(DialogText(szaDiveDizuBorderShadingDialogApplyToTable));
+  btnOptions->setText(DialogText(szaDiveDizuBorderShadingDialogButtonOptions));
+  lblShadingFill->setText(DialogText(szaDiveDizuBorderShadingDialogShadingFill));
+  lblShadingPreview->setText(DialogText(szaDiveDizuBorderShadingDialogPreview));
+  btnOk->setText(DialogText(szaDiveDizuDialogButtonOK));
+  btnCancel->setText(DialogText(szaDiveDizuDialogButtonCancel));
 }
 
 void TzaDiveDizuBorderShadingDialogForm::InitializeForm() {

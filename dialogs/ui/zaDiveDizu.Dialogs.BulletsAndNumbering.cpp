@@ -17,7 +17,7 @@ namespace {
 
 using T = TzaDiveDizuNumberingType;
 
-QString Text(const TdxResourceString& AString) { return ToDialogText(GetResString(AString)); }
+QString Text(const TdxResourceString& AString) { return DialogText(AString); }
 
 // The tab a list opens on: a simple list Numbered, a multilevel list Outline Numbered,
 // anything else Bulleted.

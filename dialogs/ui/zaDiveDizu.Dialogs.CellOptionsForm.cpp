@@ -8,7 +8,6 @@
 
 namespace {
 
-QString Text(const TdxResourceString& AKey) { return ToDialogText(GetResString(AKey)); }
 
 TdxNullableValue<bool> Negated(TdxNullableValue<bool> AValue) {
   return AValue ? TdxNullableValue<bool>(!*AValue) : std::nullopt;
@@ -47,12 +46,12 @@ std::array<TdxNullableValue<int32_t>*, 4> TzaDiveDizuTableCellOptionsDialogForm:
 
 void TzaDiveDizuTableCellOptionsDialogForm::ApplyLocalization() {
   TzaDiveDizuCustomTableOptionsDialogForm::ApplyLocalization();
-  setWindowTitle(Text(szaDiveDizuTableCellOptionsDialogForm));
-  lblMargins->setText(Text(szaDiveDizuTableCellOptionsDialogMargins));
-  cbSameAsWholeTable->setText(Text(szaDiveDizuTableCellOptionsDialogSameAsWholeTable));
-  lblOptions->setText(Text(szaDiveDizuTableCellOptionsDialogOptions));
-  cbWrapText->setText(Text(szaDiveDizuTableCellOptionsDialogWrapText));
-  cbFitText->setText(Text(szaDiveDizuTableCellOptionsDialogFitText));
+  setWindowTitle(DialogText(szaDiveDizuTableCellOptionsDialogForm));
+  lblMargins->setText(DialogText(szaDiveDizuTableCellOptionsDialogMargins));
+  cbSameAsWholeTable->setText(DialogText(szaDiveDizuTableCellOptionsDialogSameAsWholeTable));
+  lblOptions->setText(DialogText(szaDiveDizuTableCellOptionsDialogOptions));
+  cbWrapText->setText(DialogText(szaDiveDizuTableCellOptionsDialogWrapText));
+  cbFitText->setText(DialogText(szaDiveDizuTableCellOptionsDialogFitText));
 }
 
 void TzaDiveDizuTableCellOptionsDialogForm::UpdateFormCore() {

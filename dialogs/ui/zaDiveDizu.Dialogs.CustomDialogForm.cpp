@@ -171,7 +171,7 @@ void TzaDiveDizuCustomDialogForm::InitializeColorButtons(TdxColorEdit* AColorEdi
                                                          const TdxResourceString* AAutoResString) {
   AColorEdit->AddButton(QStringLiteral("..."));
   const QString caption =
-      ToDialogText(GetResString(AAutoResString ? *AAutoResString : szaDiveDizuFontDialogButtonColorAuto));
+      DialogText(AAutoResString ? *AAutoResString : szaDiveDizuFontDialogButtonColorAuto);
   QToolButton* autoButton = AColorEdit->AddButton(caption);
   autoButton->setFixedWidth(QFontMetrics(AColorEdit->font()).horizontalAdvance(caption) + 16);
   AColorEdit->SetOnButtonClick([this, AColorEdit](int32_t AIndex) { ColorButtonClick(AColorEdit, AIndex); });

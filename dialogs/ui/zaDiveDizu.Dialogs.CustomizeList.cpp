@@ -28,7 +28,7 @@ namespace {
 constexpr TdxLanguageId English = 9;
 constexpr double PositionRangeInches = 4.5;
 
-QString Text(const TdxResourceString& AString) { return ToDialogText(GetResString(AString)); }
+QString Text(const TdxResourceString& AString) { return DialogText(AString); }
 
 // The text part of a spin edit, whose changes the dialogs follow.
 QLineEdit* EditOf(QAbstractSpinBox* AEdit) { return AEdit->findChild<QLineEdit*>(); }

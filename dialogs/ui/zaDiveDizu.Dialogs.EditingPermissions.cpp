@@ -124,13 +124,13 @@ std::unique_ptr<TdxFormController> TdxRangeEditingPermissionsForm::CreateControl
 }
 
 void TdxRangeEditingPermissionsForm::ApplyLocalization() {
-  setWindowTitle(ToDialogText(GetResString(sdxRangeEditingPermissionsForm)));
-  FUsersLabel->setText(ToDialogText(GetResString(sdxRangeEditingPermissionsUsers)));
-  FGroupsLabel->setText(ToDialogText(GetResString(sdxRangeEditingPermissionsGroups)));
-  FMoreUsers->setText(ToDialogText(GetResString(sdxRangeEditingPermissionsMoreUsers)));
-  FOk->setText(ToDialogText(GetResString(szaDiveDizuDialogButtonOK)));
-  FCancel->setText(ToDialogText(GetResString(szaDiveDizuDialogButtonCancel)));
-  FApply->setText(ToDialogText(GetResString(sdxRangeEditingPermissionsButtonApply)));
+  setWindowTitle(DialogText(sdxRangeEditingPermissionsForm));
+  FUsersLabel->setText(DialogText(sdxRangeEditingPermissionsUsers));
+  FGroupsLabel->setText(DialogText(sdxRangeEditingPermissionsGroups));
+  FMoreUsers->setText(DialogText(sdxRangeEditingPermissionsMoreUsers));
+  FOk->setText(DialogText(szaDiveDizuDialogButtonOK));
+  FCancel->setText(DialogText(szaDiveDizuDialogButtonCancel));
+  FApply->setText(DialogText(sdxRangeEditingPermissionsButtonApply));
 }
 
 void TdxRangeEditingPermissionsForm::UpdateFormCore() {

@@ -6,6 +6,7 @@
 // list-box helper couples.
 
 #include "dialogs/zaDiveDizu.Dialogs.ControlHelpers.h"
+#include "platform/Platform.ResourceStrings.h"
 
 #include <QAbstractSpinBox>
 #include <QColor>
@@ -24,6 +25,9 @@ class QToolButton;
 inline QString ToDialogText(const TdxString& AText) {
   return QString::fromUtf16(AText.data(), static_cast<qsizetype>(AText.size()));
 }
+
+// A registered text as a dialog shows it.
+inline QString DialogText(const TdxResourceString& AKey) { return ToDialogText(GetResString(AKey)); }
 inline TdxString FromDialogText(const QString& AText) { return AText.toStdU16String(); }
 
 // A spin edit for lengths. Stepping and checking are handlers the form installs; with

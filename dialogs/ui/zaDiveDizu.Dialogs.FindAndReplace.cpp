@@ -150,7 +150,6 @@ const TRegexPiece GSearchPieces[] = {
 
 constexpr int32_t GTaggedExpressionCount = 9;
 
-QString DialogText(const TdxResourceString& AString) { return ToDialogText(GetResString(AString)); }
 
 }  // namespace
 

@@ -45,7 +45,7 @@ constexpr TLabelRow GLabels[] = {
     {"lblEffects", &szaDiveDizuFontDialogEffects},        {"lblPreview", &szaDiveDizuFontDialogPreview},
 };
 
-QString Text(const TdxResourceString& AString) { return ToDialogText(GetResString(AString)); }
+QString Text(const TdxResourceString& AString) { return DialogText(AString); }
 
 TdxAlphaColor ToAlphaColor(const QColor& AColor) {
   return AColor.isValid() ? static_cast<TdxAlphaColor>(AColor.rgba()) : TdxAlphaColors::Empty;

@@ -102,7 +102,7 @@ std::unique_ptr<TdxFormController> TzaDiveDizuHyperlinkDialogForm::CreateControl
 }
 
 void TzaDiveDizuHyperlinkDialogForm::ApplyLocalization() {
-  const auto text = [](const TdxResourceString& AString) { return ToDialogText(GetResString(AString)); };
+  const auto text = [](const TdxResourceString& AString) { return DialogText(AString); };
   setWindowTitle(text(szaDiveDizuHyperlinkDialogForm));
   FLinkToLabel->setText(text(szaDiveDizuHyperlinkDialogLinkTo));
   rbLinkToWebPage->setText(text(szaDiveDizuHyperlinkDialogLinkToWebPage));
@@ -127,7 +127,7 @@ void TzaDiveDizuHyperlinkDialogForm::InitializeForm() {
 
 void TzaDiveDizuHyperlinkDialogForm::PopulateBookmarkList() {
   cmblBookmark->clear();
-  cmblBookmark->addItem(ToDialogText(GetResString(szaDiveDizuHyperlinkSelectedBookmarkNone)));
+  cmblBookmark->addItem(DialogText(szaDiveDizuHyperlinkSelectedBookmarkNone));
   const TdxBookmarkList bookmarks =
       SortBookmarksByName(GetDocumentBookmarks(*Control()->GetInnerControl()->GetDocumentModel(), true));
   for (const TdxBookmark* bookmark : bookmarks) cmblBookmark->addItem(ToDialogText(bookmark->Name()));
@@ -172,7 +172,7 @@ void TzaDiveDizuHyperlinkDialogForm::UpdateTextToDisplay() {
   const bool editable = Controller()->CanChangeDisplayText();
   edtText->setEnabled(editable);
   edtText->setText(editable ? ToDialogText(Controller()->GetTextToDisplay())
-                            : ToDialogText(GetResString(szaDiveDizuHyperlinkDialogSelectionInDocument)));
+                            : DialogText(szaDiveDizuHyperlinkDialogSelectionInDocument));
 }
 
 void TzaDiveDizuHyperlinkDialogForm::UpdateTargetFrame() {

@@ -35,8 +35,8 @@ TzaDiveDizuDialogInputBox::TzaDiveDizuDialogInputBox(QWidget* AOwner)
 void TzaDiveDizuDialogInputBox::SetPrompt(const TdxString& APrompt) { FPrompt->setText(ToDialogText(APrompt)); }
 
 void TzaDiveDizuDialogInputBox::ApplyLocalization() {
-  FOk->setText(ToDialogText(GetResString(szaDiveDizuDialogButtonOK)));
-  FCancel->setText(ToDialogText(GetResString(szaDiveDizuDialogButtonCancel)));
+  FOk->setText(DialogText(szaDiveDizuDialogButtonOK));
+  FCancel->setText(DialogText(szaDiveDizuDialogButtonCancel));
 }
 
 bool TzaDiveDizuDialogs::InputQuery(const TdxString& ACaption, const TdxString& APrompt, TdxString& AValue) {

@@ -10,7 +10,6 @@
 
 namespace {
 
-QString Text(const TdxResourceString& AKey) { return ToDialogText(GetResString(AKey)); }
 
 }  // namespace
 
@@ -54,11 +53,11 @@ TModalResult TzaDiveDizuCustomInsertDeleteTableCellsDialogForm::ShowModal() {
 
 void TzaDiveDizuCustomInsertDeleteTableCellsDialogForm::ApplyLocalization() {
   const TCaptions& captions = Captions();
-  setWindowTitle(Text(*captions[0]));
+  setWindowTitle(DialogText(*captions[0]));
   const std::array<QRadioButton*, 4> radios = Radios();
-  for (size_t i = 0; i < radios.size(); ++i) radios[i]->setText(Text(*captions[i + 1]));
-  btnOk->setText(Text(szaDiveDizuDialogButtonOK));
-  btnCancel->setText(Text(szaDiveDizuDialogButtonCancel));
+  for (size_t i = 0; i < radios.size(); ++i) radios[i]->setText(DialogText(*captions[i + 1]));
+  btnOk->setText(DialogText(szaDiveDizuDialogButtonOK));
+  btnCancel->setText(DialogText(szaDiveDizuDialogButtonCancel));
 }
 
 TdxTableCellOperation TzaDiveDizuCustomInsertDeleteTableCellsDialogForm::GetCellOperation() const {

@@ -14,7 +14,6 @@ namespace {
 constexpr int32_t GMaxColumns = 63;
 constexpr int32_t GMaxRows = 32767;
 
-QString Text(const TdxResourceString& AKey) { return ToDialogText(GetResString(AKey)); }
 
 class TdxSignAndExponentKeyFilter : public QObject {
 public:
@@ -87,12 +86,12 @@ std::unique_ptr<TdxFormController> TzaDiveDizuInsertTableForm::CreateController(
 }
 
 void TzaDiveDizuInsertTableForm::ApplyLocalization() {
-  setWindowTitle(Text(szaDiveDizuInsertTableForm));
-  lblTableSize->setText(Text(szaDiveDizuInsertTableTableSize));
-  liColumns->setText(Text(szaDiveDizuInsertTableColumns));
-  liRows->setText(Text(szaDiveDizuInsertTableRows));
-  btnOk->setText(Text(szaDiveDizuDialogButtonOK));
-  btnCancel->setText(Text(szaDiveDizuDialogButtonCancel));
+  setWindowTitle(DialogText(szaDiveDizuInsertTableForm));
+  lblTableSize->setText(DialogText(szaDiveDizuInsertTableTableSize));
+  liColumns->setText(DialogText(szaDiveDizuInsertTableColumns));
+  liRows->setText(DialogText(szaDiveDizuInsertTableRows));
+  btnOk->setText(DialogText(szaDiveDizuDialogButtonOK));
+  btnCancel->setText(DialogText(szaDiveDizuDialogButtonCancel));
 }
 
 void TzaDiveDizuInsertTableForm::UpdateFormCore() {

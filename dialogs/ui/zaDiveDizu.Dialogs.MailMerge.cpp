@@ -79,15 +79,15 @@ std::unique_ptr<TdxFormController> TzaDiveDizuMergeOptionsDialogForm::CreateCont
 }
 
 void TzaDiveDizuMergeOptionsDialogForm::ApplyLocalization() {
-  setWindowTitle(ToDialogText(GetResString(szaDiveDizuMergeOptionsDialogForm)));
-  FMergeRecordsLabel->setText(ToDialogText(GetResString(szaDiveDizuMergeOptionsDialogMergeRecords)));
-  FMergeAllRecords->setText(ToDialogText(GetResString(szaDiveDizuMergeOptionsDialogMergeAllRecords)));
-  FMergeSelectedRecords->setText(ToDialogText(GetResString(szaDiveDizuMergeOptionsDialogMergeSelectedRecords)));
-  FMergeToLabel->setText(ToDialogText(GetResString(szaDiveDizuMergeOptionsDialogMergeTo)));
-  FMergeToWindow->setText(ToDialogText(GetResString(szaDiveDizuMergeOptionsDialogMergeToWindow)));
-  FMergeToFile->setText(ToDialogText(GetResString(szaDiveDizuMergeOptionsDialogMergeToFile)));
-  FOk->setText(ToDialogText(GetResString(szaDiveDizuDialogButtonOK)));
-  FCancel->setText(ToDialogText(GetResString(szaDiveDizuDialogButtonCancel)));
+  setWindowTitle(DialogText(szaDiveDizuMergeOptionsDialogForm));
+  FMergeRecordsLabel->setText(DialogText(szaDiveDizuMergeOptionsDialogMergeRecords));
+  FMergeAllRecords->setText(DialogText(szaDiveDizuMergeOptionsDialogMergeAllRecords));
+  FMergeSelectedRecords->setText(DialogText(szaDiveDizuMergeOptionsDialogMergeSelectedRecords));
+  FMergeToLabel->setText(DialogText(szaDiveDizuMergeOptionsDialogMergeTo));
+  FMergeToWindow->setText(DialogText(szaDiveDizuMergeOptionsDialogMergeToWindow));
+  FMergeToFile->setText(DialogText(szaDiveDizuMergeOptionsDialogMergeToFile));
+  FOk->setText(DialogText(szaDiveDizuDialogButtonOK));
+  FCancel->setText(DialogText(szaDiveDizuDialogButtonCancel));
 }
 
 void TzaDiveDizuMergeOptionsDialogForm::UpdateFormCore() {
@@ -177,10 +177,10 @@ void TzaDiveDizuInsertMergeFieldForm::Initialize(const TdxFormControllerParamete
 }
 
 void TzaDiveDizuInsertMergeFieldForm::ApplyLocalization() {
-  setWindowTitle(ToDialogText(GetResString(szaDiveDizuInsertMergeFieldForm)));
-  FFieldsLabel->setText(ToDialogText(GetResString(szaDiveDizuInsertMergeFieldFields)));
-  FInsert->setText(ToDialogText(GetResString(szaDiveDizuInsertMergeFieldButtonInsert)));
-  FCancel->setText(ToDialogText(GetResString(szaDiveDizuInsertMergeFieldButtonCancel)));
+  setWindowTitle(DialogText(szaDiveDizuInsertMergeFieldForm));
+  FFieldsLabel->setText(DialogText(szaDiveDizuInsertMergeFieldFields));
+  FInsert->setText(DialogText(szaDiveDizuInsertMergeFieldButtonInsert));
+  FCancel->setText(DialogText(szaDiveDizuInsertMergeFieldButtonCancel));
 }
 
 void TzaDiveDizuInsertMergeFieldForm::InitializeForm() { UpdateMergeFieldList(); }

@@ -26,7 +26,6 @@ namespace {
 using A = TzaDiveDizuParagraphAlignment;
 using L = TzaDiveDizuParagraphLineSpacing;
 
-QString Text(const TdxResourceString& AKey) { return ToDialogText(GetResString(AKey)); }
 
 TdxString DisplayName(const TdxStyleBase& AStyle) {
   return AStyle.LocalizedStyleName().empty() ? AStyle.StyleName() : AStyle.LocalizedStyleName();
@@ -242,7 +241,7 @@ std::unique_ptr<TdxFormController> TzaDiveDizuEditStyleDialogForm::CreateControl
 }
 
 void TzaDiveDizuEditStyleDialogForm::ApplyLocalization() {
-  setWindowTitle(Text(szaDiveDizuEditStyleDialogForm));
+  setWindowTitle(DialogText(szaDiveDizuEditStyleDialogForm));
   const std::pair<const char*, const TdxResourceString*> labels[] = {
       {"lblSelectedStyle", &szaDiveDizuEditStyleDialogSelectedStyle},
       {"lblProperties", &szaDiveDizuEditStyleDialogProperties},
@@ -251,7 +250,7 @@ void TzaDiveDizuEditStyleDialogForm::ApplyLocalization() {
       {"lblName", &szaDiveDizuEditStyleDialogName},
       {"lblParent", &szaDiveDizuEditStyleDialogStyleBasedOn},
       {"lblNextStyle", &szaDiveDizuEditStyleDialogStyleForFollowingParagraph}};
-  for (const auto& [name, key] : labels) findChild<QLabel*>(QString::fromLatin1(name))->setText(Text(*key));
+  for (const auto& [name, key] : labels) findChild<QLabel*>(QString::fromLatin1(name))->setText(DialogText(*key));
   const std::tuple<QAction*, const TdxResourceString*, const TdxResourceString*> actions[] = {
       {aToggleFontBold, &szaDiveDizuEditStyleDialogToggleFontBold, &szaDiveDizuEditStyleDialogToggleFontBoldHint},
       {aToggleFontItalic, &szaDiveDizuEditStyleDialogToggleFontItalic, &szaDiveDizuEditStyleDialogToggleFontItalicHint},
@@ -268,20 +267,20 @@ void TzaDiveDizuEditStyleDialogForm::ApplyLocalization() {
       {aIncrementIndent, &szaDiveDizuEditStyleDialogIncrementIndent, &szaDiveDizuEditStyleDialogIncrementIndentHint},
       {aDecrementIndent, &szaDiveDizuEditStyleDialogDecrementIndent, &szaDiveDizuEditStyleDialogDecrementIndentHint}};
   for (const auto& [action, caption, hint] : actions) {
-    action->setText(Text(*caption));
-    action->setToolTip(Text(*hint));
+    action->setText(DialogText(*caption));
+    action->setToolTip(DialogText(*hint));
   }
-  aSetSingleParagraphSpacing->setText(Text(sdxParagraphLineSpacingSingle));
-  aSetSesquialteralParagraphSpacing->setText(Text(sdxParagraphLineSpacingSesquialteral));
-  aSetDoubleParagraphSpacing->setText(Text(sdxParagraphLineSpacingDouble));
+  aSetSingleParagraphSpacing->setText(DialogText(sdxParagraphLineSpacingSingle));
+  aSetSesquialteralParagraphSpacing->setText(DialogText(sdxParagraphLineSpacingSesquialteral));
+  aSetDoubleParagraphSpacing->setText(DialogText(sdxParagraphLineSpacingDouble));
   aSpacingIncrease->setText(QStringLiteral("+"));
   aSpacingDecrease->setText(QStringLiteral("-"));
-  aFontDialog->setText(Text(szaDiveDizuEditStyleDialogFontDialog));
-  aParagraphDialog->setText(Text(szaDiveDizuEditStyleDialogParagraphDialog));
-  aTabsDialog->setText(Text(szaDiveDizuEditStyleDialogTabsDialog));
-  btnFormat->setText(Text(szaDiveDizuEditStyleDialogButtonFormat));
-  btnOk->setText(Text(szaDiveDizuDialogButtonOK));
-  btnCancel->setText(Text(szaDiveDizuDialogButtonCancel));
+  aFontDialog->setText(DialogText(szaDiveDizuEditStyleDialogFontDialog));
+  aParagraphDialog->setText(DialogText(szaDiveDizuEditStyleDialogParagraphDialog));
+  aTabsDialog->setText(DialogText(szaDiveDizuEditStyleDialogTabsDialog));
+  btnFormat->setText(DialogText(szaDiveDizuEditStyleDialogButtonFormat));
+  btnOk->setText(DialogText(szaDiveDizuDialogButtonOK));
+  btnCancel->setText(DialogText(szaDiveDizuDialogButtonCancel));
 }
 
 void TzaDiveDizuEditStyleDialogForm::InitializeForm() {
@@ -317,7 +316,7 @@ void TzaDiveDizuEditStyleDialogForm::PopulateStyleLists() {
     });
     return;
   }
-  cmbParent->addItem(Text(szaDiveDizuEditStyleDialogEmptyParentStyle), QVariant::fromValue(quintptr{0}));
+  cmbParent->addItem(DialogText(szaDiveDizuEditStyleDialogEmptyParentStyle), QVariant::fromValue(quintptr{0}));
   ForEachLiveStyle(*model.GetCharacterStyles(), [&](const TdxStyleBase* AStyle) {
     if (source.IsParentValid(AStyle)) AddStyleItem(cmbParent, AStyle);
   });

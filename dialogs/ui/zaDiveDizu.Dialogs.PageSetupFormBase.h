@@ -41,9 +41,9 @@ protected:
   // The OK (default) and Cancel row, last on the form.
   void AddButtons(const TdxResourceString& AOk, const TdxResourceString& ACancel) {
     FButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    OkButton()->setText(ToDialogText(GetResString(AOk)));
+    OkButton()->setText(DialogText(AOk));
     OkButton()->setDefault(true);
-    CancelButton()->setText(ToDialogText(GetResString(ACancel)));
+    CancelButton()->setText(DialogText(ACancel));
     connect(FButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(FButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     LayoutRoot()->addWidget(FButtons);
@@ -64,4 +64,3 @@ private:
 // The line edit inside a spin edit, for its text signals.
 inline QLineEdit* LineEditOf(const QAbstractSpinBox* AEdit) { return AEdit->findChild<QLineEdit*>(); }
 
-inline QString DialogText(const TdxResourceString& AString) { return ToDialogText(GetResString(AString)); }

@@ -35,7 +35,6 @@ const TdxResourceString* const GOutlineLevels[] = {
     &sdxParagraphOutlineLeve4, &sdxParagraphOutlineLeve5, &sdxParagraphOutlineLeve6, &sdxParagraphOutlineLeve7,
     &sdxParagraphOutlineLeve8, &sdxParagraphOutlineLeve9};
 
-QString Text(const TdxResourceString& AKey) { return ToDialogText(GetResString(AKey)); }
 
 template <size_t N>
 void PopulateList(QComboBox* ACombo, const TdxResourceString* const (&ATexts)[N]) {
@@ -160,9 +159,9 @@ std::unique_ptr<TdxFormController> TzaDiveDizuParagraphDialogForm::CreateControl
 }
 
 void TzaDiveDizuParagraphDialogForm::ApplyLocalization() {
-  setWindowTitle(Text(szaDiveDizuParagraphDialogForm));
-  tabs->setTabText(0, Text(szaDiveDizuParagraphDialogIndentsAndSpacing));
-  tabs->setTabText(1, Text(szaDiveDizuParagraphDialogLineAndPageBreaks));
+  setWindowTitle(DialogText(szaDiveDizuParagraphDialogForm));
+  tabs->setTabText(0, DialogText(szaDiveDizuParagraphDialogIndentsAndSpacing));
+  tabs->setTabText(1, DialogText(szaDiveDizuParagraphDialogLineAndPageBreaks));
   const std::pair<const char*, const TdxResourceString*> labels[] = {
       {"lblGeneral", &szaDiveDizuParagraphDialogGeneral},       {"lblAlignment", &szaDiveDizuParagraphDialogAlignment},
       {"lblOutlineLevel", &szaDiveDizuParagraphDialogOutlinelevel},
@@ -172,13 +171,13 @@ void TzaDiveDizuParagraphDialogForm::ApplyLocalization() {
       {"lblBefore", &szaDiveDizuParagraphDialogBefore},         {"lblAfter", &szaDiveDizuParagraphDialogAfter},
       {"lblLineSpacing", &szaDiveDizuParagraphDialogLineSpacing}, {"lblAt", &szaDiveDizuParagraphDialogAt},
       {"lblPagination", &szaDiveDizuParagraphDialogPagination}};
-  for (const auto& [name, key] : labels) findChild<QLabel*>(QString::fromLatin1(name))->setText(Text(*key));
-  cbContextualSpacing->setText(Text(szaDiveDizuParagraphDialogDontAddSpace));
-  cbKeepLinesTogether->setText(Text(szaDiveDizuParagraphDialogKeepLinesTogether));
-  cbPageBreakBefore->setText(Text(szaDiveDizuParagraphDialogPageBreakBefore));
-  btnTabs->setText(Text(szaDiveDizuParagraphDialogButtonTabs));
-  btnOK->setText(Text(szaDiveDizuDialogButtonOK));
-  btnCancel->setText(Text(szaDiveDizuDialogButtonCancel));
+  for (const auto& [name, key] : labels) findChild<QLabel*>(QString::fromLatin1(name))->setText(DialogText(*key));
+  cbContextualSpacing->setText(DialogText(szaDiveDizuParagraphDialogDontAddSpace));
+  cbKeepLinesTogether->setText(DialogText(szaDiveDizuParagraphDialogKeepLinesTogether));
+  cbPageBreakBefore->setText(DialogText(szaDiveDizuParagraphDialogPageBreakBefore));
+  btnTabs->setText(DialogText(szaDiveDizuParagraphDialogButtonTabs));
+  btnOK->setText(DialogText(szaDiveDizuDialogButtonOK));
+  btnCancel->setText(DialogText(szaDiveDizuDialogButtonCancel));
   PopulateList(edtAlignment, GAlignments);
   PopulateList(ccbFirstLineIndentType, GFirstLineIndents);
   PopulateList(ccbLineSpacing, GLineSpacings);

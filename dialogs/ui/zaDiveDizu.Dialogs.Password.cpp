@@ -146,15 +146,15 @@ void TdxPasswordDialogForm::OkClick() {
 
 void TdxQueryPasswordForm::ApplyLocalizations() {
   TdxPasswordDialogForm::ApplyLocalizations();
-  setWindowTitle(ToDialogText(GetResString(sdxQueryPasswordForm)));
-  OkButton()->setText(ToDialogText(GetResString(szaDiveDizuDialogButtonOK)));
-  CancelButton()->setText(ToDialogText(GetResString(szaDiveDizuDialogButtonCancel)));
+  setWindowTitle(DialogText(sdxQueryPasswordForm));
+  OkButton()->setText(DialogText(szaDiveDizuDialogButtonOK));
+  CancelButton()->setText(DialogText(szaDiveDizuDialogButtonCancel));
   if (Mode() == TdxPasswordDialogFormMode::pdmQuery) {
-    PasswordLabel()->setText(ToDialogText(GetResString(sdxQueryPasswordPassword)));
+    PasswordLabel()->setText(DialogText(sdxQueryPasswordPassword));
     return;
   }
-  PasswordLabel()->setText(ToDialogText(GetResString(sdxQueryNewPasswordPassword)));
-  RepeatPasswordLabel()->setText(ToDialogText(GetResString(sdxQueryNewPasswordRepeatPassword)));
+  PasswordLabel()->setText(DialogText(sdxQueryNewPasswordPassword));
+  RepeatPasswordLabel()->setText(DialogText(sdxQueryNewPasswordRepeatPassword));
 }
 
 TdxString TdxQueryPasswordForm::GetPasswordDialogPasswordNotMatchText() const {

@@ -17,7 +17,6 @@
 
 namespace {
 
-QString Text(const TdxResourceString& AKey) { return ToDialogText(GetResString(AKey)); }
 
 TdxSpinEdit* CreateCountEdit(QWidget* AParent) {
   auto* edit = new TdxSpinEdit(AParent);
@@ -73,12 +72,12 @@ std::unique_ptr<TdxFormController> TzaDiveDizuSplitTableCellsDialogForm::CreateC
 }
 
 void TzaDiveDizuSplitTableCellsDialogForm::ApplyLocalization() {
-  setWindowTitle(Text(szaDiveDizuSplitTableCellsDialogForm));
-  lciNumberOfColumns->setText(Text(szaDiveDizuSplitTableCellsDialogNumberOfColumns));
-  lciNumberOfRows->setText(Text(szaDiveDizuSplitTableCellsDialogNumberOfRows));
-  cbMergeBeforeSplit->setText(Text(szaDiveDizuSplitTableCellsDialogMergeBeforeSplit));
-  btnOk->setText(Text(szaDiveDizuDialogButtonOK));
-  btnCancel->setText(Text(szaDiveDizuDialogButtonCancel));
+  setWindowTitle(DialogText(szaDiveDizuSplitTableCellsDialogForm));
+  lciNumberOfColumns->setText(DialogText(szaDiveDizuSplitTableCellsDialogNumberOfColumns));
+  lciNumberOfRows->setText(DialogText(szaDiveDizuSplitTableCellsDialogNumberOfRows));
+  cbMergeBeforeSplit->setText(DialogText(szaDiveDizuSplitTableCellsDialogMergeBeforeSplit));
+  btnOk->setText(DialogText(szaDiveDizuDialogButtonOK));
+  btnCancel->setText(DialogText(szaDiveDizuDialogButtonCancel));
 }
 
 void TzaDiveDizuSplitTableCellsDialogForm::InitializeForm() {

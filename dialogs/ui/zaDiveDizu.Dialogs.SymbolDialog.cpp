@@ -114,11 +114,11 @@ std::unique_ptr<TdxFormController> TzaDiveDizuSymbolDialogForm::CreateController
 }
 
 void TzaDiveDizuSymbolDialogForm::ApplyLocalization() {
-  setWindowTitle(ToDialogText(GetResString(szaDiveDizuSymbolDialogForm)));
-  FFontLabel->setText(ToDialogText(GetResString(szaDiveDizuSymbolDialogFont)));
-  FCharacterCodeLabel->setText(ToDialogText(GetResString(szaDiveDizuSymbolDialogCharacterCode)));
-  FOk->setText(ToDialogText(GetResString(szaDiveDizuDialogButtonOK)));
-  FCancel->setText(ToDialogText(GetResString(szaDiveDizuDialogButtonCancel)));
+  setWindowTitle(DialogText(szaDiveDizuSymbolDialogForm));
+  FFontLabel->setText(DialogText(szaDiveDizuSymbolDialogFont));
+  FCharacterCodeLabel->setText(DialogText(szaDiveDizuSymbolDialogCharacterCode));
+  FOk->setText(DialogText(szaDiveDizuDialogButtonOK));
+  FCancel->setText(DialogText(szaDiveDizuDialogButtonCancel));
 }
 
 void TzaDiveDizuSymbolDialogForm::UpdateFormCore() {

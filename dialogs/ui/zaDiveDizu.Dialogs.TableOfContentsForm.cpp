@@ -78,7 +78,7 @@ std::unique_ptr<TdxFormController> TzaDiveDizuTableOfContentsForm::CreateControl
 }
 
 void TzaDiveDizuTableOfContentsForm::ApplyLocalization() {
-  const auto text = [](const TdxResourceString& AString) { return ToDialogText(GetResString(AString)); };
+  const auto text = [](const TdxResourceString& AString) { return DialogText(AString); };
   setWindowTitle(text(szaDiveDizuTableOfContentsForm));
   cbShowPageNumbers->setText(text(szaDiveDizuTableOfContentsShowPageNumbers));
   cbRightAlignPageNumbers->setText(text(szaDiveDizuTableOfContentsRightAlignPageNumbers));

@@ -14,7 +14,6 @@ constexpr int32_t GMaxMargin = 31680;  // 22 inches
 constexpr int32_t GMaxCellSpacing = 7920;
 constexpr int32_t GOnePoint = 20;
 
-QString Text(const TdxResourceString& AKey) { return ToDialogText(GetResString(AKey)); }
 
 }  // namespace
 
@@ -65,12 +64,12 @@ void TzaDiveDizuCustomTableOptionsDialogForm::UpdateCheckEdit(QCheckBox* ACheckB
 }
 
 void TzaDiveDizuCustomTableOptionsDialogForm::ApplyLocalization() {
-  lciTopMargin->setText(Text(szaDiveDizuCustomTableOptionsDialogTopMargin));
-  lciLeftMargin->setText(Text(szaDiveDizuCustomTableOptionsDialogLeftMargin));
-  lciRightMargin->setText(Text(szaDiveDizuCustomTableOptionsDialogRightMargin));
-  lciBottomMargin->setText(Text(szaDiveDizuCustomTableOptionsDialogBottomMargin));
-  btnOk->setText(Text(szaDiveDizuDialogButtonOK));
-  btnCancel->setText(Text(szaDiveDizuDialogButtonCancel));
+  lciTopMargin->setText(DialogText(szaDiveDizuCustomTableOptionsDialogTopMargin));
+  lciLeftMargin->setText(DialogText(szaDiveDizuCustomTableOptionsDialogLeftMargin));
+  lciRightMargin->setText(DialogText(szaDiveDizuCustomTableOptionsDialogRightMargin));
+  lciBottomMargin->setText(DialogText(szaDiveDizuCustomTableOptionsDialogBottomMargin));
+  btnOk->setText(DialogText(szaDiveDizuDialogButtonOK));
+  btnCancel->setText(DialogText(szaDiveDizuDialogButtonCancel));
 }
 
 // An empty editor stands for a mixed value, which is left alone: it passes the check.
@@ -164,12 +163,12 @@ std::array<TdxNullableValue<int32_t>*, 4> TzaDiveDizuTableOptionsDialogForm::Mar
 
 void TzaDiveDizuTableOptionsDialogForm::ApplyLocalization() {
   TzaDiveDizuCustomTableOptionsDialogForm::ApplyLocalization();
-  setWindowTitle(Text(szaDiveDizuTableOptionsDialogForm));
-  lblMargins->setText(Text(szaDiveDizuTableOptionsDialogMargins));
-  lblDefaultCellSpacing->setText(Text(szaDiveDizuTableOptionsDialogDefaultCellSpacing));
-  cbAllowCellSpacing->setText(Text(szaDiveDizuTableOptionsDialogAllowCellSpacing));
-  lblOptions->setText(Text(szaDiveDizuTableOptionsDialogOptions));
-  cbResizeToFitContent->setText(Text(szaDiveDizuTableOptionsDialogResizeToFitContent));
+  setWindowTitle(DialogText(szaDiveDizuTableOptionsDialogForm));
+  lblMargins->setText(DialogText(szaDiveDizuTableOptionsDialogMargins));
+  lblDefaultCellSpacing->setText(DialogText(szaDiveDizuTableOptionsDialogDefaultCellSpacing));
+  cbAllowCellSpacing->setText(DialogText(szaDiveDizuTableOptionsDialogAllowCellSpacing));
+  lblOptions->setText(DialogText(szaDiveDizuTableOptionsDialogOptions));
+  cbResizeToFitContent->setText(DialogText(szaDiveDizuTableOptionsDialogResizeToFitContent));
 }
 
 void TzaDiveDizuTableOptionsDialogForm::InitializeForm() {

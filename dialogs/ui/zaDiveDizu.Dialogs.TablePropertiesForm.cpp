@@ -39,7 +39,6 @@ TdxShowBorderShadingFormHandler& BorderShadingFormHandler() {
   return handler;
 }
 
-QString Text(const TdxResourceString& AKey) { return ToDialogText(GetResString(AKey)); }
 
 template <class T, size_t N>
 void CheckRadio(const std::array<QRadioButton*, N>& ARadios, const std::array<T, N>& AValues,
@@ -216,28 +215,28 @@ std::unique_ptr<TdxFormController> TzaDiveDizuTablePropertiesDialogForm::CreateC
 }
 
 void TzaDiveDizuTablePropertiesDialogForm::ApplyLocalization() {
-  setWindowTitle(Text(szaDiveDizuTablePropertiesDialogForm));
-  Pages->setTabText(0, Text(szaDiveDizuTablePropertiesDialogTable));
-  Pages->setTabText(1, Text(szaDiveDizuTablePropertiesDialogRow));
-  Pages->setTabText(2, Text(szaDiveDizuTablePropertiesDialogColumn));
-  Pages->setTabText(3, Text(szaDiveDizuTablePropertiesDialogCell));
-  for (const auto& [label, key] : FLabels->Items) label->setText(Text(*key));
+  setWindowTitle(DialogText(szaDiveDizuTablePropertiesDialogForm));
+  Pages->setTabText(0, DialogText(szaDiveDizuTablePropertiesDialogTable));
+  Pages->setTabText(1, DialogText(szaDiveDizuTablePropertiesDialogRow));
+  Pages->setTabText(2, DialogText(szaDiveDizuTablePropertiesDialogColumn));
+  Pages->setTabText(3, DialogText(szaDiveDizuTablePropertiesDialogCell));
+  for (const auto& [label, key] : FLabels->Items) label->setText(DialogText(*key));
   for (QCheckBox* box : {cbTablePreferredWidth, cbColumnPreferredWidth, cbCellPreferredWidth})
-    box->setText(Text(szaDiveDizuTablePropertiesDialogPreferredWidth));
-  rgTableAlignmentLeft->setText(Text(szaDiveDizuTablePropertiesDialogTableAlignmentLeft));
-  rgTableAlignmenCenter->setText(Text(szaDiveDizuTablePropertiesDialogTableAlignmenCenter));
-  rgTableAlignmenRight->setText(Text(szaDiveDizuTablePropertiesDialogTableAlignmenRight));
-  btnBorder->setText(Text(szaDiveDizuTablePropertiesDialogButtonBorder));
-  btnTableOptions->setText(Text(szaDiveDizuTablePropertiesDialogButtonTableOptions));
-  cbSpecifyHeight->setText(Text(szaDiveDizuTablePropertiesDialogSpecifyHeight));
-  cbCantSplit->setText(Text(szaDiveDizuTablePropertiesDialogCantSplit));
-  cbHeader->setText(Text(szaDiveDizuTablePropertiesDialogHeader));
-  rbCellVerticalAlignmentTop->setText(Text(szaDiveDizuTablePropertiesDialogCellVerticalAlignmentTop));
-  rbCellVerticalAlignmentCenter->setText(Text(szaDiveDizuTablePropertiesDialogCellVerticalAlignmentCenter));
-  rbCellVerticalAlignmentBottom->setText(Text(szaDiveDizuTablePropertiesDialogCellVerticalAlignmentBottom));
-  btnCellOptions->setText(Text(szaDiveDizuTablePropertiesDialogButtonCellOptions));
-  btnOk->setText(Text(szaDiveDizuDialogButtonOK));
-  btnCancel->setText(Text(szaDiveDizuDialogButtonCancel));
+    box->setText(DialogText(szaDiveDizuTablePropertiesDialogPreferredWidth));
+  rgTableAlignmentLeft->setText(DialogText(szaDiveDizuTablePropertiesDialogTableAlignmentLeft));
+  rgTableAlignmenCenter->setText(DialogText(szaDiveDizuTablePropertiesDialogTableAlignmenCenter));
+  rgTableAlignmenRight->setText(DialogText(szaDiveDizuTablePropertiesDialogTableAlignmenRight));
+  btnBorder->setText(DialogText(szaDiveDizuTablePropertiesDialogButtonBorder));
+  btnTableOptions->setText(DialogText(szaDiveDizuTablePropertiesDialogButtonTableOptions));
+  cbSpecifyHeight->setText(DialogText(szaDiveDizuTablePropertiesDialogSpecifyHeight));
+  cbCantSplit->setText(DialogText(szaDiveDizuTablePropertiesDialogCantSplit));
+  cbHeader->setText(DialogText(szaDiveDizuTablePropertiesDialogHeader));
+  rbCellVerticalAlignmentTop->setText(DialogText(szaDiveDizuTablePropertiesDialogCellVerticalAlignmentTop));
+  rbCellVerticalAlignmentCenter->setText(DialogText(szaDiveDizuTablePropertiesDialogCellVerticalAlignmentCenter));
+  rbCellVerticalAlignmentBottom->setText(DialogText(szaDiveDizuTablePropertiesDialogCellVerticalAlignmentBottom));
+  btnCellOptions->setText(DialogText(szaDiveDizuTablePropertiesDialogButtonCellOptions));
+  btnOk->setText(DialogText(szaDiveDizuDialogButtonOK));
+  btnCancel->setText(DialogText(szaDiveDizuDialogButtonCancel));
 }
 
 template <class THelper>

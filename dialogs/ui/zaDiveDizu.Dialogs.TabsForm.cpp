@@ -31,7 +31,6 @@ const TdxResourceString* const GLeaderCaptions[] = {
     &szaDiveDizuTabsDialogHyphens,   &szaDiveDizuTabsDialogUnderline, &szaDiveDizuTabsDialogThickLine,
     &szaDiveDizuTabsDialogEqualSign};
 
-QString Text(const TdxResourceString& AKey) { return ToDialogText(GetResString(AKey)); }
 
 TdxString Trimmed(const QString& AText) { return FromDialogText(AText.trimmed()); }
 
@@ -125,19 +124,19 @@ std::unique_ptr<TdxFormController> TzaDiveDizuTabsDialogForm::CreateController(c
 }
 
 void TzaDiveDizuTabsDialogForm::ApplyLocalization() {
-  setWindowTitle(Text(szaDiveDizuTabsDialogForm));
-  findChild<QLabel*>(QStringLiteral("lblTabStopPosition"))->setText(Text(szaDiveDizuTabsDialogTabStopPosition));
-  findChild<QLabel*>(QStringLiteral("lblDefaultTabStops"))->setText(Text(szaDiveDizuTabsDialogDefaultTabStops));
-  lblTabStopsToBeCleared->setText(Text(szaDiveDizuTabsDialogTabStopsToBeCleared));
-  gbAlignment->setTitle(Text(szaDiveDizuTabsDialogAlignment));
-  gbLeader->setTitle(Text(szaDiveDizuTabsDialogLeader));
-  for (size_t i = 0; i < rbAlignment.size(); ++i) rbAlignment[i]->setText(Text(*GAlignmentCaptions[i]));
-  for (size_t i = 0; i < rbLeader.size(); ++i) rbLeader[i]->setText(Text(*GLeaderCaptions[i]));
-  btnSet->setText(Text(szaDiveDizuTabsDialogButtonSet));
-  btnClear->setText(Text(szaDiveDizuTabsDialogButtonClear));
-  btnClearAll->setText(Text(szaDiveDizuTabsDialogButtonClearAll));
-  btnOk->setText(Text(szaDiveDizuDialogButtonOK));
-  btnCancel->setText(Text(szaDiveDizuDialogButtonCancel));
+  setWindowTitle(DialogText(szaDiveDizuTabsDialogForm));
+  findChild<QLabel*>(QStringLiteral("lblTabStopPosition"))->setText(DialogText(szaDiveDizuTabsDialogTabStopPosition));
+  findChild<QLabel*>(QStringLiteral("lblDefaultTabStops"))->setText(DialogText(szaDiveDizuTabsDialogDefaultTabStops));
+  lblTabStopsToBeCleared->setText(DialogText(szaDiveDizuTabsDialogTabStopsToBeCleared));
+  gbAlignment->setTitle(DialogText(szaDiveDizuTabsDialogAlignment));
+  gbLeader->setTitle(DialogText(szaDiveDizuTabsDialogLeader));
+  for (size_t i = 0; i < rbAlignment.size(); ++i) rbAlignment[i]->setText(DialogText(*GAlignmentCaptions[i]));
+  for (size_t i = 0; i < rbLeader.size(); ++i) rbLeader[i]->setText(DialogText(*GLeaderCaptions[i]));
+  btnSet->setText(DialogText(szaDiveDizuTabsDialogButtonSet));
+  btnClear->setText(DialogText(szaDiveDizuTabsDialogButtonClear));
+  btnClearAll->setText(DialogText(szaDiveDizuTabsDialogButtonClearAll));
+  btnOk->setText(DialogText(szaDiveDizuDialogButtonOK));
+  btnCancel->setText(DialogText(szaDiveDizuDialogButtonCancel));
 }
 
 void TzaDiveDizuTabsDialogForm::InitializeForm() {
@@ -303,7 +302,7 @@ void TzaDiveDizuTabsDialogForm::UpdateRadioGroupLeader() {
 }
 
 void TzaDiveDizuTabsDialogForm::UpdateLabelRemoteTabs() {
-  if (FIsClearAllTabStopPositions) return lblRemoveTabStops->setText(Text(szaDiveDizuTabForm_All));
+  if (FIsClearAllTabStopPositions) return lblRemoveTabStops->setText(DialogText(szaDiveDizuTabForm_All));
   TdxString text;
   for (int32_t position : FRemovedTabStops) {
     if (!text.empty()) text += ListSeparator();
