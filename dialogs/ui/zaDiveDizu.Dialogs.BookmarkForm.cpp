@@ -11,7 +11,7 @@
 #include <algorithm>
 
 TzaDiveDizuBookmarkDialogForm::TzaDiveDizuBookmarkDialogForm(QWidget* AOwner)
-    : TzaDiveDizuCustomDialogForm(AOwner),
+    : TzaDiveDizuDialogForm(AOwner),
       edtBookmarkName(new TdxTextEdit(this)),
       lbBookmarkName(new TdxListBox(this)),
       rbSortByName(new QRadioButton(this)),
@@ -200,8 +200,7 @@ void TzaDiveDizuBookmarkDialogForm::btnGoToClick() {
 }
 
 void RegisterBookmarkDialogForm() {
-  TdxDiveDizuDialogForms::Instance().Register(
-      TdxDiveDizuDialog::Bookmark, [](QWidget* AOwner) { return std::make_unique<TzaDiveDizuBookmarkDialogForm>(AOwner); });
+  RegisterDialogForm<TzaDiveDizuBookmarkDialogForm>(TdxDiveDizuDialog::Bookmark);
 }
 
 namespace {

@@ -3,8 +3,7 @@
 // The Bookmark dialog: the bookmark names over a list sorted by name or location, and
 // Add, Delete and Go To acting on the document at once.
 
-#include "control/ui/zaDiveDizu.Control.Forms.h"
-#include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.DialogForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.Bookmark.h"
 
 #include <memory>
@@ -24,7 +23,7 @@ protected:
   void OnLastEndUpdate() override { SubscribeControlsEvents(); }
 };
 
-class TzaDiveDizuBookmarkDialogForm : public TzaDiveDizuCustomDialogForm, public IdxDiveDizuDialogForm {
+class TzaDiveDizuBookmarkDialogForm : public TzaDiveDizuDialogForm {
 public:
   explicit TzaDiveDizuBookmarkDialogForm(QWidget* AOwner = nullptr);
   ~TzaDiveDizuBookmarkDialogForm() override;
@@ -33,14 +32,9 @@ public:
     return static_cast<TdxBookmarkFormController*>(TzaDiveDizuCustomDialogForm::Controller());
   }
   // ---- as the control shows it ----
-  void Initialize(const TdxFormControllerParameters& AParameters) override {
-    TzaDiveDizuCustomDialogForm::Initialize(AParameters);
-  }
-  TModalResult ShowModal() override { return exec() == Accepted ? TModalResult::mrOk : TModalResult::mrCancel; }
   const TdxFormControllerParameters& GetControllerParameters() const override {
     return Controller()->ControllerParameters();
   }
-  void SetCaption(const TdxString& ACaption) override { setWindowTitle(ToDialogText(ACaption)); }
   // The bookmark of the selected entry; none without one.
   TdxBookmark* SelectedBookmark() const;
 

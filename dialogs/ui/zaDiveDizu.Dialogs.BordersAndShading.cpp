@@ -262,7 +262,7 @@ void TdxBorderShadingUserControlHelper::UpdateButtonVisibility() {
 // ---- TzaDiveDizuBorderShadingDialogForm ----
 
 TzaDiveDizuBorderShadingDialogForm::TzaDiveDizuBorderShadingDialogForm(QWidget* AOwner)
-    : TzaDiveDizuCustomDialogForm(AOwner) {
+    : TzaDiveDizuParametersDialogForm<TdxBorderShadingFormControllerParameters>(AOwner) {
   setObjectName(QStringLiteral("TzaDiveDizuBorderShadingDialogForm"));
   CreateControls();
 }
@@ -376,20 +376,9 @@ QWidget* TzaDiveDizuBorderShadingDialogForm::CreateShadingPage() {
   return page;
 }
 
-void TzaDiveDizuBorderShadingDialogForm::Initialize(const TdxFormControllerParameters& AParameters) {
-  const auto& parameters = dynamic_cast<const TdxBorderShadingFormControllerParameters&>(AParameters);
-  FParameters = std::make_unique<TdxBorderShadingFormControllerParameters>(
-      parameters.Control(), parameters.SelectedCells(), parameters.DocumentModel());
-  TzaDiveDizuCustomDialogForm::Initialize(*FParameters);
-}
-
-TModalResult TzaDiveDizuBorderShadingDialogForm::ShowModal() {
-  return exec() == QDialog::Accepted ? TModalResult::mrOk : TModalResult::mrCancel;
-}
-
 std::unique_ptr<TdxFormController> TzaDiveDizuBorderShadingDialogForm::CreateController(
     const TdxFormControllerParameters&) {
-  return std::make_unique<TdxBorderShadingFormController>(*FParameters);
+  return std::make_unique<TdxBorderShadingFormController>(Parameters());
 }
 
 void TzaDiveDizuBorderShadingDialogForm::ApplyLocalization() {

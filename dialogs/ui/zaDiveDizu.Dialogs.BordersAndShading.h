@@ -4,9 +4,8 @@
 // cells: presets, a line style, colour and width, six line toggles around a live
 // preview, and the fill colour on a second page. OK applies at once.
 
-#include "control/ui/zaDiveDizu.Control.Forms.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.BorderPickers.h"
-#include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.DialogForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.BordersAndShading.h"
 
 #include <QWidget>
@@ -129,15 +128,11 @@ private:
   std::function<void(QPainter&)> FOnPaint;
 };
 
-class TzaDiveDizuBorderShadingDialogForm : public TzaDiveDizuCustomDialogForm, public IdxDiveDizuDialogForm {
+class TzaDiveDizuBorderShadingDialogForm : public TzaDiveDizuParametersDialogForm<TdxBorderShadingFormControllerParameters> {
 public:
   explicit TzaDiveDizuBorderShadingDialogForm(QWidget* AOwner = nullptr);
   ~TzaDiveDizuBorderShadingDialogForm() override;
 
-  void Initialize(const TdxFormControllerParameters& AParameters) override;
-  TModalResult ShowModal() override;
-  const TdxFormControllerParameters& GetControllerParameters() const override { return *FParameters; }
-  void SetCaption(const TdxString& ACaption) override { setWindowTitle(ToDialogText(ACaption)); }
 
   TdxBorderShadingFormController& BorderShadingController() const {
     return *static_cast<TdxBorderShadingFormController*>(Controller());
@@ -197,7 +192,6 @@ private:
   void RepaintPreview();
   void btnOkClick();
 
-  std::unique_ptr<TdxBorderShadingFormControllerParameters> FParameters;
   TzaDiveDizuBorderShadingDialogHelper FBorderShadingDialogHelper;
   TdxPreviewBorderShadingControlHelper FPreviewBorderControl;
   std::unique_ptr<TdxBorderShadingUserControlHelper> FBorderUserControl;

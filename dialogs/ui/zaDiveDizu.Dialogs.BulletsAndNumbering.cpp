@@ -2,6 +2,7 @@
 
 #include "control/ui/zaDiveDizu.Control.Forms.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.CustomizeList.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.DialogForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
@@ -57,9 +58,7 @@ private:
 }  // namespace
 
 void RegisterNumberingListDialogForm() {
-  TdxDiveDizuDialogForms::Instance().Register(TdxDiveDizuDialog::NumberingList, [](QWidget* AOwner) {
-    return std::make_unique<TdxNumberingListDialogFormAdapter>(AOwner);
-  });
+  RegisterDialogForm<TdxNumberingListDialogFormAdapter>(TdxDiveDizuDialog::NumberingList);
 }
 
 namespace {

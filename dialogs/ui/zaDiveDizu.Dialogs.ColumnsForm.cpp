@@ -312,7 +312,5 @@ bool TzaDiveDizuColumnsSetupDialogForm::CloseQuery() {
 }
 
 void RegisterColumnsSetupDialogForm() {
-  TdxDiveDizuDialogForms::Instance().Register(TdxDiveDizuDialog::ColumnsSetup, [](QWidget* AOwner) {
-    return std::make_unique<TzaDiveDizuColumnsSetupDialogForm>(AOwner);
-  });
+  RegisterDialogForm<TzaDiveDizuColumnsSetupDialogForm>(TdxDiveDizuDialog::ColumnsSetup);
 }

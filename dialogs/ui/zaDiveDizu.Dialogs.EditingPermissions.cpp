@@ -70,7 +70,7 @@ std::vector<TdxString> SplitUserNames(const TdxString& AText) {
 }
 
 TdxRangeEditingPermissionsForm::TdxRangeEditingPermissionsForm(QWidget* AOwner)
-    : TzaDiveDizuCustomDialogForm(AOwner),
+    : TzaDiveDizuDialogForm(AOwner),
       FUsersLabel(new QLabel(this)),
       FListUsers(CreateCheckList(this, "ListUsers")),
       FGroupsLabel(new QLabel(this)),
@@ -183,14 +183,8 @@ void TdxRangeEditingPermissionsForm::btnMoreUsersClick() {
     GetMessageBox().ShowWarning(GetApplicationTitle(), GetResString(sdxRangeEditingPermissionsInvalidUserNames), this);
 }
 
-TModalResult TdxRangeEditingPermissionsForm::ShowModal() {
-  return exec() == QDialog::Accepted ? TModalResult::mrOk : TModalResult::mrCancel;
-}
-
 void RegisterRangeEditingPermissionsForm() {
-  TdxDiveDizuDialogForms::Instance().Register(TdxDiveDizuDialog::RangeEditingPermissions, [](QWidget* AOwner) {
-    return std::make_unique<TdxRangeEditingPermissionsForm>(AOwner);
-  });
+  RegisterDialogForm<TdxRangeEditingPermissionsForm>(TdxDiveDizuDialog::RangeEditingPermissions);
 }
 
 namespace {

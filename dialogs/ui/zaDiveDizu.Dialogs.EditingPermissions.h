@@ -4,8 +4,7 @@
 // selection's permissions grant checked; OK and Apply rewrite the permissions over the
 // selection, "More users..." adds e-mail-like user names.
 
-#include "control/ui/zaDiveDizu.Control.Forms.h"
-#include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.DialogForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.EditingPermissions.h"
 
 #include <memory>
@@ -14,12 +13,11 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-class TdxRangeEditingPermissionsForm : public TzaDiveDizuCustomDialogForm, public IdxDiveDizuDialogForm {
+class TdxRangeEditingPermissionsForm : public TzaDiveDizuDialogForm {
 public:
   explicit TdxRangeEditingPermissionsForm(QWidget* AOwner = nullptr);
 
   void Initialize(const TdxFormControllerParameters& AControllerParameters) override;
-  TModalResult ShowModal() override;
   const TdxFormControllerParameters& GetControllerParameters() const override { return *FParameters; }
 
   TdxRangeEditingPermissionsFormController* Controller() const {

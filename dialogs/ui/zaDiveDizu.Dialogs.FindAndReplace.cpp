@@ -154,7 +154,7 @@ constexpr int32_t GTaggedExpressionCount = 9;
 }  // namespace
 
 TzaDiveDizuSearchTextDialogForm::TzaDiveDizuSearchTextDialogForm(QWidget* AOwner)
-    : TzaDiveDizuCustomDialogForm(AOwner) {
+    : TzaDiveDizuDialogForm(AOwner) {
   CreateControls();
 }
 
@@ -305,15 +305,9 @@ void TzaDiveDizuSearchTextDialogForm::Initialize(const TdxFormControllerParamete
   TzaDiveDizuCustomDialogForm::Initialize(AParameters);
 }
 
-TModalResult TzaDiveDizuSearchTextDialogForm::ShowModal() {
-  return exec() == QDialog::Accepted ? TModalResult::mrOk : TModalResult::mrCancel;
-}
-
 const TdxFormControllerParameters& TzaDiveDizuSearchTextDialogForm::GetControllerParameters() const {
   return *FParameters;
 }
-
-void TzaDiveDizuSearchTextDialogForm::SetCaption(const TdxString& ACaption) { setWindowTitle(ToDialogText(ACaption)); }
 
 void TzaDiveDizuSearchTextDialogForm::Show() {
   show();

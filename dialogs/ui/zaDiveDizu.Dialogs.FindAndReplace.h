@@ -6,8 +6,7 @@
 // The texts searched for and replaced with and the place the dialog was last closed
 // are remembered for the whole run of the program.
 
-#include "control/ui/zaDiveDizu.Control.Forms.h"
-#include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.DialogForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.SearchController.h"
 
 #include <QAction>
@@ -103,16 +102,14 @@ public:
   static void Popup(QMenu& AMenu, QWidget& AControl);
 };
 
-class TzaDiveDizuSearchTextDialogForm : public TzaDiveDizuCustomDialogForm, public IdxDiveDizuDialogForm {
+class TzaDiveDizuSearchTextDialogForm : public TzaDiveDizuDialogForm {
 public:
   explicit TzaDiveDizuSearchTextDialogForm(QWidget* AOwner = nullptr);
   ~TzaDiveDizuSearchTextDialogForm() override;
 
   // ---- as the control sees it ----
   void Initialize(const TdxFormControllerParameters& AParameters) override;
-  TModalResult ShowModal() override;
   const TdxFormControllerParameters& GetControllerParameters() const override;
-  void SetCaption(const TdxString& ACaption) override;
   // Brings an open dialog forward.
   void Show() override;
   void SetActivePage(TdxSearchFormActivePage AValue) override;

@@ -64,7 +64,7 @@ T* Named(T* AWidget, const char* AName) {
 }  // namespace
 
 TzaDiveDizuFontDialogForm::TzaDiveDizuFontDialogForm(QWidget* AOwner)
-    : TzaDiveDizuCustomDialogForm(AOwner),
+    : TzaDiveDizuDialogForm(AOwner),
       FFontNameEdit(Named(new TdxTextEdit(), "cmbFontName")),
       FFontNameList(Named(new TdxFontItemsListBox(), "lbFontName")),
       FFontStyleEdit(Named(new TdxValidatedTextEdit(), "cmbFontStyle")),
@@ -149,19 +149,9 @@ TdxFontCheckBox* TzaDiveDizuFontDialogForm::CheckBox(const char* AName) const { 
 
 // ---- IdxDiveDizuDialogForm ----
 
-void TzaDiveDizuFontDialogForm::Initialize(const TdxFormControllerParameters& AParameters) {
-  TzaDiveDizuCustomDialogForm::Initialize(AParameters);
-}
-
-TModalResult TzaDiveDizuFontDialogForm::ShowModal() {
-  return exec() == QDialog::Accepted ? TModalResult::mrOk : TModalResult::mrCancel;
-}
-
 const TdxFormControllerParameters& TzaDiveDizuFontDialogForm::GetControllerParameters() const {
   return GetController()->Parameters();
 }
-
-void TzaDiveDizuFontDialogForm::SetCaption(const TdxString& ACaption) { setWindowTitle(ToDialogText(ACaption)); }
 
 std::unique_ptr<TdxFormController> TzaDiveDizuFontDialogForm::CreateController(
     const TdxFormControllerParameters& AParameters) {
@@ -429,7 +419,5 @@ void TzaDiveDizuFontDialogForm::UpdateFontNameWarning() {
 }
 
 void RegisterFontDialogForm() {
-  TdxDiveDizuDialogForms::Instance().Register(TdxDiveDizuDialog::Font, [](QWidget* AOwner) {
-    return std::unique_ptr<IdxDiveDizuDialogForm>(std::make_unique<TzaDiveDizuFontDialogForm>(AOwner));
-  });
+  RegisterDialogForm<TzaDiveDizuFontDialogForm>(TdxDiveDizuDialog::Font);
 }

@@ -4,8 +4,7 @@
 // colour, the effects, a preview of the font's name in the chosen formatting and a
 // note on whether the font is installed and its style real.
 
-#include "control/ui/zaDiveDizu.Control.Forms.h"
-#include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.DialogForm.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.FontEditors.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.UnderlineBox.h"
 #include "dialogs/zaDiveDizu.Dialogs.FontFormController.h"
@@ -21,18 +20,14 @@ class TdxCharacterFormattingInfo;
 class TdxCharacterStyle;
 class TdxCustomDiveDizuControl;
 
-class TzaDiveDizuFontDialogForm : public TzaDiveDizuCustomDialogForm,
-                                  public IdxDiveDizuDialogForm,
+class TzaDiveDizuFontDialogForm : public TzaDiveDizuDialogForm,
                                   public IzaDiveDizuFontDialogForm {
 public:
   explicit TzaDiveDizuFontDialogForm(QWidget* AOwner = nullptr);
   ~TzaDiveDizuFontDialogForm() override;
 
   // ---- IdxDiveDizuDialogForm ----
-  void Initialize(const TdxFormControllerParameters& AParameters) override;
-  TModalResult ShowModal() override;
   const TdxFormControllerParameters& GetControllerParameters() const override;
-  void SetCaption(const TdxString& ACaption) override;
 
   TdxFontFormController* GetController() const { return static_cast<TdxFontFormController*>(Controller()); }
   // OK: both boxes checked, the final values taken and applied; false keeps the dialog open.

@@ -23,7 +23,7 @@ const std::array<const char16_t*, 4>& TzaDiveDizuHyperlinkDialogForm::TargetFram
 }
 
 TzaDiveDizuHyperlinkDialogForm::TzaDiveDizuHyperlinkDialogForm(QWidget* AOwner)
-    : TzaDiveDizuCustomDialogForm(AOwner),
+    : TzaDiveDizuDialogForm(AOwner),
       rbLinkToWebPage(new QRadioButton(this)),
       rbLinkToDocument(new QRadioButton(this)),
       edtText(new QLineEdit(this)),
@@ -245,8 +245,7 @@ void TzaDiveDizuHyperlinkDialogForm::btnOkClick() {
 }
 
 void RegisterHyperlinkDialogForm() {
-  TdxDiveDizuDialogForms::Instance().Register(
-      TdxDiveDizuDialog::Hyperlink, [](QWidget* AOwner) { return std::make_unique<TzaDiveDizuHyperlinkDialogForm>(AOwner); });
+  RegisterDialogForm<TzaDiveDizuHyperlinkDialogForm>(TdxDiveDizuDialog::Hyperlink);
 }
 
 namespace {

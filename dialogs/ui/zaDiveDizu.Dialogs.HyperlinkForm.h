@@ -3,8 +3,7 @@
 // The Hyperlink dialog: a link to an address or to a bookmark of the document, its
 // text to display, screen tip and target frame.
 
-#include "control/ui/zaDiveDizu.Control.Forms.h"
-#include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.DialogForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.Hyperlink.h"
 
 #include <array>
@@ -17,7 +16,7 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
-class TzaDiveDizuHyperlinkDialogForm : public TzaDiveDizuCustomDialogForm, public IdxDiveDizuDialogForm {
+class TzaDiveDizuHyperlinkDialogForm : public TzaDiveDizuDialogForm {
 public:
   // The frames a target may name, in the order of their descriptions.
   static const std::array<const char16_t*, 4>& TargetFrames();
@@ -28,14 +27,9 @@ public:
     return static_cast<TdxHyperlinkFormController*>(TzaDiveDizuCustomDialogForm::Controller());
   }
   // ---- as the control shows it ----
-  void Initialize(const TdxFormControllerParameters& AParameters) override {
-    TzaDiveDizuCustomDialogForm::Initialize(AParameters);
-  }
-  TModalResult ShowModal() override { return exec() == Accepted ? TModalResult::mrOk : TModalResult::mrCancel; }
   const TdxFormControllerParameters& GetControllerParameters() const override {
     return Controller()->ControllerParameters();
   }
-  void SetCaption(const TdxString& ACaption) override { setWindowTitle(ToDialogText(ACaption)); }
 
   QRadioButton* rbLinkToWebPage;
   QRadioButton* rbLinkToDocument;

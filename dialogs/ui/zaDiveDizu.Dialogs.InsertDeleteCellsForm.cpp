@@ -14,7 +14,7 @@ namespace {
 }  // namespace
 
 TzaDiveDizuCustomInsertDeleteTableCellsDialogForm::TzaDiveDizuCustomInsertDeleteTableCellsDialogForm(QWidget* AOwner)
-    : TzaDiveDizuCustomDialogForm(AOwner),
+    : TzaDiveDizuDialogForm(AOwner),
       rbCellOperationShiftLeft(new QRadioButton(this)),
       rbCellOperationShiftUp(new QRadioButton(this)),
       rbCellOperationDeleteRow(new QRadioButton(this)),
@@ -45,10 +45,6 @@ TzaDiveDizuCustomInsertDeleteTableCellsDialogForm::TzaDiveDizuCustomInsertDelete
 void TzaDiveDizuCustomInsertDeleteTableCellsDialogForm::Initialize(const TdxFormControllerParameters& AParameters) {
   FParameters = CopyParameters(AParameters);
   TzaDiveDizuCustomDialogForm::Initialize(*FParameters);
-}
-
-TModalResult TzaDiveDizuCustomInsertDeleteTableCellsDialogForm::ShowModal() {
-  return exec() == QDialog::Accepted ? TModalResult::mrOk : TModalResult::mrCancel;
 }
 
 void TzaDiveDizuCustomInsertDeleteTableCellsDialogForm::ApplyLocalization() {

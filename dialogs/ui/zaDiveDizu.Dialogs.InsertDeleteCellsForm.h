@@ -3,8 +3,7 @@
 // The Insert Cells and Delete Cells dialogs: one form of four operations, told apart by
 // their texts. A double click on an operation chooses it and closes the dialog with OK.
 
-#include "control/ui/zaDiveDizu.Control.Forms.h"
-#include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.DialogForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.InsertDeleteCells.h"
 
 #include <array>
@@ -14,15 +13,12 @@ class QButtonGroup;
 class QPushButton;
 class QRadioButton;
 
-class TzaDiveDizuCustomInsertDeleteTableCellsDialogForm : public TzaDiveDizuCustomDialogForm,
-                                                          public IdxDiveDizuDialogForm {
+class TzaDiveDizuCustomInsertDeleteTableCellsDialogForm : public TzaDiveDizuDialogForm {
 public:
   explicit TzaDiveDizuCustomInsertDeleteTableCellsDialogForm(QWidget* AOwner = nullptr);
 
   void Initialize(const TdxFormControllerParameters& AParameters) override;
-  TModalResult ShowModal() override;
   const TdxFormControllerParameters& GetControllerParameters() const override { return *FParameters; }
-  void SetCaption(const TdxString& ACaption) override { setWindowTitle(ToDialogText(ACaption)); }
 
   TdxInsertDeleteTableCellsFormController& CellsController() const {
     return *static_cast<TdxInsertDeleteTableCellsFormController*>(Controller());

@@ -44,7 +44,7 @@ void SwallowSignAndExponentKeys(TdxSpinEdit* AEdit) {
 }
 
 TzaDiveDizuInsertTableForm::TzaDiveDizuInsertTableForm(QWidget* AOwner)
-    : TzaDiveDizuCustomDialogForm(AOwner),
+    : TzaDiveDizuParametersDialogForm<TdxInsertTableFormControllerParameters>(AOwner),
       lblTableSize(new QLabel(this)),
       liColumns(new QLabel(this)),
       edtColumns(CreateCountEdit(this, GMaxColumns)),
@@ -71,18 +71,8 @@ TzaDiveDizuInsertTableForm::TzaDiveDizuInsertTableForm(QWidget* AOwner)
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TzaDiveDizuInsertTableForm::Initialize(const TdxFormControllerParameters& AParameters) {
-  FParameters = std::make_unique<TdxInsertTableFormControllerParameters>(
-      dynamic_cast<const TdxInsertTableFormControllerParameters&>(AParameters));
-  TzaDiveDizuCustomDialogForm::Initialize(*FParameters);
-}
-
-TModalResult TzaDiveDizuInsertTableForm::ShowModal() {
-  return exec() == QDialog::Accepted ? TModalResult::mrOk : TModalResult::mrCancel;
-}
-
 std::unique_ptr<TdxFormController> TzaDiveDizuInsertTableForm::CreateController(const TdxFormControllerParameters&) {
-  return std::make_unique<TdxInsertTableFormController>(*FParameters);
+  return std::make_unique<TdxInsertTableFormController>(Parameters());
 }
 
 void TzaDiveDizuInsertTableForm::ApplyLocalization() {
@@ -125,9 +115,7 @@ void TzaDiveDizuInsertTableForm::btnOkClick() {
 }
 
 void RegisterInsertTableForm() {
-  TdxDiveDizuDialogForms::Instance().Register(TdxDiveDizuDialog::InsertTable, [](QWidget* AOwner) {
-    return std::make_unique<TzaDiveDizuInsertTableForm>(AOwner);
-  });
+  RegisterDialogForm<TzaDiveDizuInsertTableForm>(TdxDiveDizuDialog::InsertTable);
 }
 
 namespace {

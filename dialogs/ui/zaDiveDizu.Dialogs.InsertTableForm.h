@@ -3,8 +3,7 @@
 // The Insert Table dialog: the column and row counts of a new table, checked while
 // typed; only a valid count reaches the controller, and OK hands the counts back.
 
-#include "control/ui/zaDiveDizu.Control.Forms.h"
-#include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.DialogForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.InsertTable.h"
 
 #include <QMetaObject>
@@ -18,14 +17,10 @@ class QPushButton;
 // Count editors take neither a sign nor an exponent: "-", "E" and "e" are swallowed.
 void SwallowSignAndExponentKeys(TdxSpinEdit* AEdit);
 
-class TzaDiveDizuInsertTableForm : public TzaDiveDizuCustomDialogForm, public IdxDiveDizuDialogForm {
+class TzaDiveDizuInsertTableForm : public TzaDiveDizuParametersDialogForm<TdxInsertTableFormControllerParameters> {
 public:
   explicit TzaDiveDizuInsertTableForm(QWidget* AOwner = nullptr);
 
-  void Initialize(const TdxFormControllerParameters& AParameters) override;
-  TModalResult ShowModal() override;
-  const TdxFormControllerParameters& GetControllerParameters() const override { return *FParameters; }
-  void SetCaption(const TdxString& ACaption) override { setWindowTitle(ToDialogText(ACaption)); }
 
   TdxInsertTableFormController& InsertTableController() const {
     return *static_cast<TdxInsertTableFormController*>(Controller());
@@ -51,7 +46,6 @@ private:
   void edtRowsPropertiesChange();
   void btnOkClick();
 
-  std::unique_ptr<TdxInsertTableFormControllerParameters> FParameters;
   std::vector<QMetaObject::Connection> FConnections;
 };
 

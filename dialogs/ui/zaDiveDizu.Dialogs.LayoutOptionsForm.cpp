@@ -544,7 +544,5 @@ bool TForm::CloseQuery() {
 }
 
 void RegisterFloatingObjectLayoutDialogForm() {
-  TdxDiveDizuDialogForms::Instance().Register(TdxDiveDizuDialog::FloatingInlineObjectLayoutOptions, [](QWidget* AOwner) {
-    return std::make_unique<TdxFloatingObjectLayoutDialogForm>(AOwner);
-  });
+  RegisterDialogForm<TdxFloatingObjectLayoutDialogForm>(TdxDiveDizuDialog::FloatingInlineObjectLayoutOptions);
 }

@@ -127,7 +127,5 @@ bool TzaDiveDizuLineNumberingDialogForm::CloseQuery() {
 }
 
 void RegisterLineNumberingDialogForm() {
-  TdxDiveDizuDialogForms::Instance().Register(TdxDiveDizuDialog::LineNumbering, [](QWidget* AOwner) {
-    return std::make_unique<TzaDiveDizuLineNumberingDialogForm>(AOwner);
-  });
+  RegisterDialogForm<TzaDiveDizuLineNumberingDialogForm>(TdxDiveDizuDialog::LineNumbering);
 }

@@ -41,16 +41,12 @@ QHBoxLayout* CreateButtonRow(QPushButton* AFirst, QPushButton* ASecond) {
   return row;
 }
 
-TModalResult ModalResultOf(int AResult) {
-  return AResult == QDialog::Accepted ? TModalResult::mrOk : TModalResult::mrCancel;
-}
-
 }  // namespace
 
 // ---- Merge Options ----
 
 TzaDiveDizuMergeOptionsDialogForm::TzaDiveDizuMergeOptionsDialogForm(QWidget* AOwner)
-    : TzaDiveDizuCustomDialogForm(AOwner),
+    : TzaDiveDizuDialogForm(AOwner),
       FMergeRecordsLabel(new QLabel(this)),
       FMergeToLabel(new QLabel(this)),
       FRecordsGroup(new QButtonGroup(this)),
@@ -125,8 +121,6 @@ void TzaDiveDizuMergeOptionsDialogForm::rbMergeRecordsClick() { Controller()->Se
 
 void TzaDiveDizuMergeOptionsDialogForm::rbMergeToClick() { Controller()->SetMergeDestination(GetMergeDestination()); }
 
-TModalResult TzaDiveDizuMergeOptionsDialogForm::ShowModal() { return ModalResultOf(exec()); }
-
 const TdxFormControllerParameters& TzaDiveDizuMergeOptionsDialogForm::GetControllerParameters() const {
   FResult = std::make_unique<TdxMergeOptionsFormControllerParameters>(Controller()->Control(),
                                                                       Controller()->GetMergeRecordsParameters());
@@ -148,7 +142,7 @@ std::vector<std::shared_ptr<IzaDiveDizuMergeFieldName>> GetDatabaseFieldNames(Td
 }
 
 TzaDiveDizuInsertMergeFieldForm::TzaDiveDizuInsertMergeFieldForm(QWidget* AOwner)
-    : TzaDiveDizuCustomDialogForm(AOwner),
+    : TzaDiveDizuDialogForm(AOwner),
       FFieldsLabel(new QLabel(this)),
       FMergeFields(new QListWidget(this)),
       FInsert(CreateButton(this, "btnInsert")),
@@ -223,8 +217,6 @@ void TzaDiveDizuInsertMergeFieldForm::InsertMergeField() {
   value->SetValue(name.GetName());
   command->ForceExecute(state.Get());
 }
-
-TModalResult TzaDiveDizuInsertMergeFieldForm::ShowModal() { return ModalResultOf(exec()); }
 
 void TzaDiveDizuInsertMergeFieldForm::Show() {
   show();

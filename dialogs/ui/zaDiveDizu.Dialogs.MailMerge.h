@@ -4,8 +4,7 @@
 // Insert Merge Field (the data's fields, each inserted as a MERGEFIELD at the selection
 // as often as the user likes; modeless, one per control).
 
-#include "control/ui/zaDiveDizu.Control.Forms.h"
-#include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.DialogForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.MailMerge.h"
 
 #include <memory>
@@ -17,17 +16,12 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-class TzaDiveDizuMergeOptionsDialogForm : public TzaDiveDizuCustomDialogForm, public IdxDiveDizuDialogForm {
+class TzaDiveDizuMergeOptionsDialogForm : public TzaDiveDizuDialogForm {
 public:
   explicit TzaDiveDizuMergeOptionsDialogForm(QWidget* AOwner = nullptr);
 
-  void Initialize(const TdxFormControllerParameters& AControllerParameters) override {
-    TzaDiveDizuCustomDialogForm::Initialize(AControllerParameters);
-  }
-  TModalResult ShowModal() override;
   // The choice the dialog holds now.
   const TdxFormControllerParameters& GetControllerParameters() const override;
-  void SetCaption(const TdxString& ACaption) override { setWindowTitle(ToDialogText(ACaption)); }
 
   TdxMergeOptionsFormController* Controller() const {
     return static_cast<TdxMergeOptionsFormController*>(TzaDiveDizuCustomDialogForm::Controller());
@@ -71,13 +65,12 @@ private:
 // The field names of the document's data source; none without one.
 std::vector<std::shared_ptr<IzaDiveDizuMergeFieldName>> GetDatabaseFieldNames(TdxDocumentModel& ADocumentModel);
 
-class TzaDiveDizuInsertMergeFieldForm : public TzaDiveDizuCustomDialogForm, public IdxDiveDizuDialogForm {
+class TzaDiveDizuInsertMergeFieldForm : public TzaDiveDizuDialogForm {
 public:
   explicit TzaDiveDizuInsertMergeFieldForm(QWidget* AOwner = nullptr);
   ~TzaDiveDizuInsertMergeFieldForm() override;
 
   void Initialize(const TdxFormControllerParameters& AControllerParameters) override;
-  TModalResult ShowModal() override;
   const TdxFormControllerParameters& GetControllerParameters() const override { return *FParameters; }
   void Show() override;
 

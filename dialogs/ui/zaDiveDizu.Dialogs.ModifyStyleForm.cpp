@@ -60,7 +60,7 @@ QString HalfPointsText(int32_t AHalfPoints) {
 }  // namespace
 
 TzaDiveDizuEditStyleDialogForm::TzaDiveDizuEditStyleDialogForm(QWidget* AOwner)
-    : TzaDiveDizuCustomDialogForm(AOwner),
+    : TzaDiveDizuParametersDialogForm<TdxEditStyleFormControllerParameters>(AOwner),
       cmbCurrentStyle(new QComboBox(this)),
       edtName(new QLineEdit(this)),
       cmbParent(new QComboBox(this)),
@@ -225,19 +225,9 @@ void TzaDiveDizuEditStyleDialogForm::BarEnabled(bool AValue) {
   aSpacingDecrease->setEnabled(AValue);
 }
 
-void TzaDiveDizuEditStyleDialogForm::Initialize(const TdxFormControllerParameters& AParameters) {
-  const auto& parameters = dynamic_cast<const TdxEditStyleFormControllerParameters&>(AParameters);
-  FParameters = std::make_unique<TdxEditStyleFormControllerParameters>(parameters.Control(), parameters.Values);
-  TzaDiveDizuCustomDialogForm::Initialize(*FParameters);
-}
-
-TModalResult TzaDiveDizuEditStyleDialogForm::ShowModal() {
-  return exec() == QDialog::Accepted ? TModalResult::mrOk : TModalResult::mrCancel;
-}
-
 std::unique_ptr<TdxFormController> TzaDiveDizuEditStyleDialogForm::CreateController(
     const TdxFormControllerParameters&) {
-  return std::make_unique<TdxEditStyleFormController>(*PreviewDiveDizuControl, *FParameters);
+  return std::make_unique<TdxEditStyleFormController>(*PreviewDiveDizuControl, Parameters());
 }
 
 void TzaDiveDizuEditStyleDialogForm::ApplyLocalization() {
@@ -390,12 +380,12 @@ void TzaDiveDizuEditStyleDialogForm::CurrentStyleChanged() {
   if (!style) return;
   UnsubscribeControlsEvents();
   if (style->GetType() == TdxStyleType::ParagraphStyle)
-    SetParagraphSourceStyle(*FParameters, static_cast<TdxParagraphStyle*>(style));
+    SetParagraphSourceStyle(Parameters(), static_cast<TdxParagraphStyle*>(style));
   else
-    SetCharacterSourceStyle(*FParameters, static_cast<TdxCharacterStyle*>(style));
+    SetCharacterSourceStyle(Parameters(), static_cast<TdxCharacterStyle*>(style));
   SetController(nullptr);
   CreatePreview();
-  SetController(CreateController(*FParameters));
+  SetController(CreateController(Parameters()));
   for (QComboBox* list : {cmbCurrentStyle, cmbParent, cmbNextStyle}) list->clear();
   InitializeForm();
   UpdateForm();
@@ -509,9 +499,7 @@ void TzaDiveDizuEditStyleDialogForm::BtnOkClick() {
 }
 
 void RegisterModifyStyleDialogForm() {
-  TdxDiveDizuDialogForms::Instance().Register(TdxDiveDizuDialog::EditStyle, [](QWidget* AOwner) {
-    return std::make_unique<TzaDiveDizuEditStyleDialogForm>(AOwner);
-  });
+  RegisterDialogForm<TzaDiveDizuEditStyleDialogForm>(TdxDiveDizuDialog::EditStyle);
 }
 
 namespace {

@@ -5,8 +5,7 @@
 // Tabs dialogs, and a live preview. Everything is edited on the controller's copy of
 // the style inside the preview's document; only OK writes it back.
 
-#include "control/ui/zaDiveDizu.Control.Forms.h"
-#include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.DialogForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.EditStyle.h"
 
 #include <array>
@@ -18,15 +17,11 @@ class QPushButton;
 class QToolButton;
 class TzaDiveDizuControl;
 
-class TzaDiveDizuEditStyleDialogForm : public TzaDiveDizuCustomDialogForm, public IdxDiveDizuDialogForm {
+class TzaDiveDizuEditStyleDialogForm : public TzaDiveDizuParametersDialogForm<TdxEditStyleFormControllerParameters> {
 public:
   explicit TzaDiveDizuEditStyleDialogForm(QWidget* AOwner = nullptr);
   ~TzaDiveDizuEditStyleDialogForm() override;
 
-  void Initialize(const TdxFormControllerParameters& AParameters) override;
-  TModalResult ShowModal() override;
-  const TdxFormControllerParameters& GetControllerParameters() const override { return *FParameters; }
-  void SetCaption(const TdxString& ACaption) override { setWindowTitle(ToDialogText(ACaption)); }
 
   TdxEditStyleFormController& EditStyleController() const {
     return *static_cast<TdxEditStyleFormController*>(Controller());
@@ -97,7 +92,6 @@ private:
   void ShowTabsDialog();
   void BtnOkClick();
 
-  std::unique_ptr<TdxEditStyleFormControllerParameters> FParameters;
   QActionGroup* FAlignmentGroup;
   QActionGroup* FLineSpacingGroup;
 };

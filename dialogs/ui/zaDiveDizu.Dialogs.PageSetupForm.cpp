@@ -341,7 +341,5 @@ bool TzaDiveDizuPageSetupDialogForm::CloseQuery() {
 }
 
 void RegisterPageSetupDialogForm() {
-  TdxDiveDizuDialogForms::Instance().Register(TdxDiveDizuDialog::PageSetup, [](QWidget* AOwner) {
-    return std::make_unique<TzaDiveDizuPageSetupDialogForm>(AOwner);
-  });
+  RegisterDialogForm<TzaDiveDizuPageSetupDialogForm>(TdxDiveDizuDialog::PageSetup);
 }

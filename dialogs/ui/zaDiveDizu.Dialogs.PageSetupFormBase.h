@@ -1,11 +1,9 @@
 #pragma once
 
-// What the page-layout dialogs' forms share: they are the control's dialog forms
-// (shown modally, answering with their controller's parameters), have OK and Cancel
-// buttons, and close with OK only when their close query passes.
+// What the page-layout dialogs' forms share: they answer with their controller's
+// parameters, have OK and Cancel buttons, and close with OK only when their close query passes.
 
-#include "control/ui/zaDiveDizu.Control.Forms.h"
-#include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.DialogForm.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -14,18 +12,13 @@
 
 
 template <class TController>
-class TdxPageLayoutDialogForm : public TzaDiveDizuCustomDialogForm, public IdxDiveDizuDialogForm {
+class TdxPageLayoutDialogForm : public TzaDiveDizuDialogForm {
 public:
-  using TzaDiveDizuCustomDialogForm::TzaDiveDizuCustomDialogForm;
+  using TzaDiveDizuDialogForm::TzaDiveDizuDialogForm;
 
-  void Initialize(const TdxFormControllerParameters& AParameters) override {
-    TzaDiveDizuCustomDialogForm::Initialize(AParameters);
-  }
-  TModalResult ShowModal() override { return exec() == QDialog::Accepted ? TModalResult::mrOk : TModalResult::mrCancel; }
   const TdxFormControllerParameters& GetControllerParameters() const override {
     return GetController()->Parameters();
   }
-  void SetCaption(const TdxString& ACaption) override { setWindowTitle(ToDialogText(ACaption)); }
 
   TController* GetController() const { return static_cast<TController*>(Controller()); }
   QPushButton* OkButton() const { return FButtons->button(QDialogButtonBox::Ok); }

@@ -73,7 +73,7 @@ QWidget* AddPage(QTabWidget* ATabs) {
 }  // namespace
 
 TzaDiveDizuParagraphDialogForm::TzaDiveDizuParagraphDialogForm(QWidget* AOwner)
-    : TzaDiveDizuCustomDialogForm(AOwner),
+    : TzaDiveDizuParametersDialogForm(AOwner),
       tabs(new QTabWidget(this)),
       lcgIndentsAndSpacing(AddPage(tabs)),
       lcgLineAndPageBreaks(AddPage(tabs)),
@@ -135,18 +135,12 @@ TzaDiveDizuParagraphDialogForm::TzaDiveDizuParagraphDialogForm(QWidget* AOwner)
 TzaDiveDizuParagraphDialogForm::~TzaDiveDizuParagraphDialogForm() = default;
 
 void TzaDiveDizuParagraphDialogForm::Initialize(const TdxFormControllerParameters& AParameters) {
-  const auto& parameters = dynamic_cast<const TdxParagraphFormControllerParameters&>(AParameters);
-  FParameters = std::make_unique<TdxParagraphFormControllerParameters>(parameters.Control(), parameters.Values);
-  TzaDiveDizuCustomDialogForm::Initialize(*FParameters);
+  TzaDiveDizuParametersDialogForm::Initialize(AParameters);
   SetUpUnitEditors();
   RefreshLineSpacingMeasurementUnit(ParagraphController().LineSpacingType, true);
   FLastLineSpacingType = ParagraphController().LineSpacingType;
   // The bracket of loading attaches the change handlers when it ends.
   LoadParagraphPropertiesIntoControls();
-}
-
-TModalResult TzaDiveDizuParagraphDialogForm::ShowModal() {
-  return exec() == QDialog::Accepted ? TModalResult::mrOk : TModalResult::mrCancel;
 }
 
 const IdxDocumentModelUnitConverter& TzaDiveDizuParagraphDialogForm::GetUnitConverter() const {
@@ -155,7 +149,7 @@ const IdxDocumentModelUnitConverter& TzaDiveDizuParagraphDialogForm::GetUnitConv
 
 std::unique_ptr<TdxFormController> TzaDiveDizuParagraphDialogForm::CreateController(
     const TdxFormControllerParameters&) {
-  return std::make_unique<TdxParagraphFormController>(*FParameters);
+  return std::make_unique<TdxParagraphFormController>(Parameters());
 }
 
 void TzaDiveDizuParagraphDialogForm::ApplyLocalization() {
@@ -459,9 +453,7 @@ void TzaDiveDizuParagraphDialogForm::BtnTabsClick() {
 }
 
 void RegisterParagraphDialogForm() {
-  TdxDiveDizuDialogForms::Instance().Register(TdxDiveDizuDialog::Paragraph, [](QWidget* AOwner) {
-    return std::make_unique<TzaDiveDizuParagraphDialogForm>(AOwner);
-  });
+  RegisterDialogForm<TzaDiveDizuParagraphDialogForm>(TdxDiveDizuDialog::Paragraph);
 }
 
 namespace {

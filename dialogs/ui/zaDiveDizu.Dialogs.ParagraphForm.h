@@ -5,8 +5,7 @@
 // empty (no list item, an empty editor, a greyed check box) and is applied only when
 // the user fills it in. Its Tabs button opens the Tabs dialog with this dialog as owner.
 
-#include "control/ui/zaDiveDizu.Control.Forms.h"
-#include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.DialogForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.Paragraph.h"
 #include "dialogs/zaDiveDizu.Dialogs.Tabs.h"
 
@@ -17,8 +16,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 
-class TzaDiveDizuParagraphDialogForm : public TzaDiveDizuCustomDialogForm,
-                                       public IdxDiveDizuDialogForm,
+class TzaDiveDizuParagraphDialogForm : public TzaDiveDizuParametersDialogForm<TdxParagraphFormControllerParameters>,
                                        public IdxFormOwner {
 public:
   using TLineSpacingType = TzaDiveDizuParagraphLineSpacing;
@@ -27,9 +25,6 @@ public:
   ~TzaDiveDizuParagraphDialogForm() override;
 
   void Initialize(const TdxFormControllerParameters& AParameters) override;
-  TModalResult ShowModal() override;
-  const TdxFormControllerParameters& GetControllerParameters() const override { return *FParameters; }
-  void SetCaption(const TdxString& ACaption) override { setWindowTitle(ToDialogText(ACaption)); }
 
   // ---- the owner form of the Tabs dialog ----
   const IdxDocumentModelUnitConverter& GetUnitConverter() const override;
@@ -106,7 +101,6 @@ private:
   void BtnOKClick();
   void BtnTabsClick();
 
-  std::unique_ptr<TdxParagraphFormControllerParameters> FParameters;
   // The At value kept for Exactly and At least (model units) and for Multiple.
   int32_t FLastAtValueExactly = 240;
   float FLastAtValueMultiple = 3;

@@ -29,7 +29,7 @@ TdxSpinEdit* CreateCountEdit(QWidget* AParent) {
 }  // namespace
 
 TzaDiveDizuSplitTableCellsDialogForm::TzaDiveDizuSplitTableCellsDialogForm(QWidget* AOwner)
-    : TzaDiveDizuCustomDialogForm(AOwner),
+    : TzaDiveDizuParametersDialogForm<TdxSplitTableCellsFormControllerParameters>(AOwner),
       lciNumberOfColumns(new QLabel(this)),
       edtNumberOfColumns(CreateCountEdit(this)),
       lciNumberOfRows(new QLabel(this)),
@@ -56,19 +56,9 @@ TzaDiveDizuSplitTableCellsDialogForm::TzaDiveDizuSplitTableCellsDialogForm(QWidg
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TzaDiveDizuSplitTableCellsDialogForm::Initialize(const TdxFormControllerParameters& AParameters) {
-  FParameters = std::make_unique<TdxSplitTableCellsFormControllerParameters>(
-      dynamic_cast<const TdxSplitTableCellsFormControllerParameters&>(AParameters));
-  TzaDiveDizuCustomDialogForm::Initialize(*FParameters);
-}
-
-TModalResult TzaDiveDizuSplitTableCellsDialogForm::ShowModal() {
-  return exec() == QDialog::Accepted ? TModalResult::mrOk : TModalResult::mrCancel;
-}
-
 std::unique_ptr<TdxFormController> TzaDiveDizuSplitTableCellsDialogForm::CreateController(
     const TdxFormControllerParameters&) {
-  return std::make_unique<TdxSplitTableCellsFormController>(*FParameters);
+  return std::make_unique<TdxSplitTableCellsFormController>(Parameters());
 }
 
 void TzaDiveDizuSplitTableCellsDialogForm::ApplyLocalization() {
@@ -197,9 +187,7 @@ void TzaDiveDizuSplitTableCellsDialogForm::btnOkClick() {
 }
 
 void RegisterSplitTableCellsForm() {
-  TdxDiveDizuDialogForms::Instance().Register(TdxDiveDizuDialog::SplitTableCells, [](QWidget* AOwner) {
-    return std::make_unique<TzaDiveDizuSplitTableCellsDialogForm>(AOwner);
-  });
+  RegisterDialogForm<TzaDiveDizuSplitTableCellsDialogForm>(TdxDiveDizuDialog::SplitTableCells);
 }
 
 namespace {

@@ -4,8 +4,7 @@
 // are merged first. A rows count that does not divide the merged row count keeps the
 // dialog open with the divisor message.
 
-#include "control/ui/zaDiveDizu.Control.Forms.h"
-#include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.DialogForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.SplitCells.h"
 
 #include <QMetaObject>
@@ -17,14 +16,10 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-class TzaDiveDizuSplitTableCellsDialogForm : public TzaDiveDizuCustomDialogForm, public IdxDiveDizuDialogForm {
+class TzaDiveDizuSplitTableCellsDialogForm : public TzaDiveDizuParametersDialogForm<TdxSplitTableCellsFormControllerParameters> {
 public:
   explicit TzaDiveDizuSplitTableCellsDialogForm(QWidget* AOwner = nullptr);
 
-  void Initialize(const TdxFormControllerParameters& AParameters) override;
-  TModalResult ShowModal() override;
-  const TdxFormControllerParameters& GetControllerParameters() const override { return *FParameters; }
-  void SetCaption(const TdxString& ACaption) override { setWindowTitle(ToDialogText(ACaption)); }
 
   TdxSplitTableCellsFormController& SplitController() const {
     return *static_cast<TdxSplitTableCellsFormController*>(Controller());
@@ -60,7 +55,6 @@ private:
   void cbMergeBeforeSplitClick();
   void btnOkClick();
 
-  std::unique_ptr<TdxSplitTableCellsFormControllerParameters> FParameters;
   TdxValidationEquals FValidationEquals;
   bool FIsRowsCountValid = true;
   std::vector<QMetaObject::Connection> FConnections;

@@ -40,7 +40,7 @@ QPushButton* AddButton(QHBoxLayout& ARow, const char* AName) {
 }  // namespace
 
 TzaDiveDizuSymbolDialogForm::TzaDiveDizuSymbolDialogForm(QWidget* AOwner)
-    : TzaDiveDizuCustomDialogForm(AOwner),
+    : TzaDiveDizuDialogForm(AOwner),
       FFont(new TzaDiveDizuFontNameComboBox()),
       FSymbolList(new TdxSymbolListBox()),
       FCharacterCode(new TdxCharacterCodeEdit()) {
@@ -88,19 +88,9 @@ TzaDiveDizuSymbolDialogForm::TzaDiveDizuSymbolDialogForm(QWidget* AOwner)
   resize(535, 316);
 }
 
-void TzaDiveDizuSymbolDialogForm::Initialize(const TdxFormControllerParameters& AParameters) {
-  TzaDiveDizuCustomDialogForm::Initialize(AParameters);
-}
-
-TModalResult TzaDiveDizuSymbolDialogForm::ShowModal() {
-  return exec() == QDialog::Accepted ? TModalResult::mrOk : TModalResult::mrCancel;
-}
-
 const TdxFormControllerParameters& TzaDiveDizuSymbolDialogForm::GetControllerParameters() const {
   return GetController()->Parameters();
 }
-
-void TzaDiveDizuSymbolDialogForm::SetCaption(const TdxString& ACaption) { setWindowTitle(ToDialogText(ACaption)); }
 
 TzaDiveDizuInsertSymbolController* TzaDiveDizuSymbolDialogForm::GetController() const {
   return static_cast<TzaDiveDizuInsertSymbolController*>(Controller());
@@ -167,7 +157,5 @@ void TzaDiveDizuSymbolDialogForm::CharacterCodeChanged() {
 }
 
 void RegisterSymbolDialogForm() {
-  TdxDiveDizuDialogForms::Instance().Register(TdxDiveDizuDialog::Symbol, [](QWidget* AOwner) {
-    return std::unique_ptr<IdxDiveDizuDialogForm>(std::make_unique<TzaDiveDizuSymbolDialogForm>(AOwner));
-  });
+  RegisterDialogForm<TzaDiveDizuSymbolDialogForm>(TdxDiveDizuDialog::Symbol);
 }

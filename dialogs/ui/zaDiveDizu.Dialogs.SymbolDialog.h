@@ -4,8 +4,7 @@
 // code of the selected one. OK, Enter or a double click on a cell applies the choice
 // and closes; the dialog starts each time from what its caller gives.
 
-#include "control/ui/zaDiveDizu.Control.Forms.h"
-#include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.DialogForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.SymbolFormController.h"
 
 #include <QLineEdit>
@@ -24,14 +23,11 @@ protected:
   void keyPressEvent(QKeyEvent* AEvent) override;
 };
 
-class TzaDiveDizuSymbolDialogForm : public TzaDiveDizuCustomDialogForm, public IdxDiveDizuDialogForm {
+class TzaDiveDizuSymbolDialogForm : public TzaDiveDizuDialogForm {
 public:
   explicit TzaDiveDizuSymbolDialogForm(QWidget* AOwner = nullptr);
 
-  void Initialize(const TdxFormControllerParameters& AParameters) override;
-  TModalResult ShowModal() override;
   const TdxFormControllerParameters& GetControllerParameters() const override;
-  void SetCaption(const TdxString& ACaption) override;
 
   TzaDiveDizuInsertSymbolController* GetController() const;
   // Shows ACode in the code box as an unsigned decimal number.

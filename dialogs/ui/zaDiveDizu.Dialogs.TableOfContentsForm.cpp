@@ -16,7 +16,7 @@
 #include <limits>
 
 TzaDiveDizuTableOfContentsForm::TzaDiveDizuTableOfContentsForm(QWidget* AOwner)
-    : TzaDiveDizuCustomDialogForm(AOwner),
+    : TzaDiveDizuDialogForm(AOwner),
       cbShowPageNumbers(new QCheckBox(this)),
       cbRightAlignPageNumbers(new QCheckBox(this)),
       cbUseHyperlinks(new QCheckBox(this)),
@@ -160,8 +160,7 @@ void TzaDiveDizuTableOfContentsForm::btnOkClick() {
 }
 
 void RegisterTableOfContentsForm() {
-  TdxDiveDizuDialogForms::Instance().Register(
-      TdxDiveDizuDialog::TableOfContents, [](QWidget* AOwner) { return std::make_unique<TzaDiveDizuTableOfContentsForm>(AOwner); });
+  RegisterDialogForm<TzaDiveDizuTableOfContentsForm>(TdxDiveDizuDialog::TableOfContents);
 }
 
 namespace {

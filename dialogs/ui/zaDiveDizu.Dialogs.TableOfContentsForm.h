@@ -3,8 +3,7 @@
 // The Table of Contents dialog: page numbers, their alignment, hyperlinks and the
 // number of levels of a TOC field, with a small preview of the result.
 
-#include "control/ui/zaDiveDizu.Control.Forms.h"
-#include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.DialogForm.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.SimpleControl.h"
 #include "dialogs/zaDiveDizu.Dialogs.TableOfContents.h"
 
@@ -13,7 +12,7 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 
-class TzaDiveDizuTableOfContentsForm : public TzaDiveDizuCustomDialogForm, public IdxDiveDizuDialogForm {
+class TzaDiveDizuTableOfContentsForm : public TzaDiveDizuDialogForm {
 public:
   using TPreviewControl = TdxSimpleDiveDizuControl;
 
@@ -24,14 +23,9 @@ public:
     return static_cast<TdxTableOfContentsFormController*>(TzaDiveDizuCustomDialogForm::Controller());
   }
   // ---- as the control shows it ----
-  void Initialize(const TdxFormControllerParameters& AParameters) override {
-    TzaDiveDizuCustomDialogForm::Initialize(AParameters);
-  }
-  TModalResult ShowModal() override { return exec() == Accepted ? TModalResult::mrOk : TModalResult::mrCancel; }
   const TdxFormControllerParameters& GetControllerParameters() const override {
     return Controller()->ControllerParameters();
   }
-  void SetCaption(const TdxString& ACaption) override { setWindowTitle(ToDialogText(ACaption)); }
 
   QCheckBox* cbShowPageNumbers;
   QCheckBox* cbRightAlignPageNumbers;

@@ -1,5 +1,6 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.TableOptionsForm.h"
 
+#include "dialogs/ui/zaDiveDizu.Dialogs.DialogForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
 
 #include <QGridLayout>
@@ -211,9 +212,7 @@ void TzaDiveDizuTableOptionsDialogForm::btnOkClick() {
 }
 
 void RegisterTableOptionsForm() {
-  TdxDiveDizuDialogForms::Instance().Register(TdxDiveDizuDialog::TableOptions, [](QWidget* AOwner) {
-    return std::make_unique<TzaDiveDizuTableOptionsDialogForm>(AOwner);
-  });
+  RegisterDialogForm<TzaDiveDizuTableOptionsDialogForm>(TdxDiveDizuDialog::TableOptions);
 }
 
 namespace {

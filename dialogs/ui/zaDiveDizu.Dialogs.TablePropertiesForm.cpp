@@ -79,7 +79,7 @@ struct TzaDiveDizuTablePropertiesDialogForm::TLabels {
 };
 
 TzaDiveDizuTablePropertiesDialogForm::TzaDiveDizuTablePropertiesDialogForm(QWidget* AOwner)
-    : TzaDiveDizuCustomDialogForm(AOwner), Pages(new QTabWidget(this)), FLabels(std::make_unique<TLabels>()) {
+    : TzaDiveDizuParametersDialogForm<TdxTablePropertiesFormControllerParameters>(AOwner), Pages(new QTabWidget(this)), FLabels(std::make_unique<TLabels>()) {
   Pages->addTab(CreateTablePage(), QString());
   Pages->addTab(CreateRowPage(), QString());
   Pages->addTab(CreateColumnPage(), QString());
@@ -199,19 +199,9 @@ QWidget* TzaDiveDizuTablePropertiesDialogForm::CreateCellPage() {
   return page;
 }
 
-void TzaDiveDizuTablePropertiesDialogForm::Initialize(const TdxFormControllerParameters& AParameters) {
-  FParameters = std::make_unique<TdxTablePropertiesFormControllerParameters>(
-      dynamic_cast<const TdxTablePropertiesFormControllerParameters&>(AParameters));
-  TzaDiveDizuCustomDialogForm::Initialize(*FParameters);
-}
-
-TModalResult TzaDiveDizuTablePropertiesDialogForm::ShowModal() {
-  return exec() == QDialog::Accepted ? TModalResult::mrOk : TModalResult::mrCancel;
-}
-
 std::unique_ptr<TdxFormController> TzaDiveDizuTablePropertiesDialogForm::CreateController(
     const TdxFormControllerParameters&) {
-  return std::make_unique<TdxTablePropertiesFormController>(*FParameters);
+  return std::make_unique<TdxTablePropertiesFormController>(Parameters());
 }
 
 void TzaDiveDizuTablePropertiesDialogForm::ApplyLocalization() {
@@ -452,9 +442,7 @@ void TzaDiveDizuTablePropertiesDialogForm::btnOkClick() {
 }
 
 void RegisterTablePropertiesForm() {
-  TdxDiveDizuDialogForms::Instance().Register(TdxDiveDizuDialog::TableProperties, [](QWidget* AOwner) {
-    return std::make_unique<TzaDiveDizuTablePropertiesDialogForm>(AOwner);
-  });
+  RegisterDialogForm<TzaDiveDizuTablePropertiesDialogForm>(TdxDiveDizuDialog::TableProperties);
 }
 
 namespace {

@@ -6,8 +6,7 @@
 // Options dialogs. OK writes the pages into the document; what the nested dialogs
 // confirmed stays even when this one is cancelled.
 
-#include "control/ui/zaDiveDizu.Control.Forms.h"
-#include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.DialogForm.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.TablePropertiesHelpers.h"
 #include "dialogs/zaDiveDizu.Dialogs.TableProperties.h"
 
@@ -29,15 +28,11 @@ using TdxShowBorderShadingFormHandler = std::function<void(QWidget* AOwner, IzaD
                                                            TdxSelectedCellsCollection& ACells, TdxDocumentModel& AModel)>;
 void SetShowBorderShadingFormHandler(TdxShowBorderShadingFormHandler AValue);
 
-class TzaDiveDizuTablePropertiesDialogForm final : public TzaDiveDizuCustomDialogForm, public IdxDiveDizuDialogForm {
+class TzaDiveDizuTablePropertiesDialogForm final : public TzaDiveDizuParametersDialogForm<TdxTablePropertiesFormControllerParameters> {
 public:
   explicit TzaDiveDizuTablePropertiesDialogForm(QWidget* AOwner = nullptr);
   ~TzaDiveDizuTablePropertiesDialogForm() override;
 
-  void Initialize(const TdxFormControllerParameters& AParameters) override;
-  TModalResult ShowModal() override;
-  const TdxFormControllerParameters& GetControllerParameters() const override { return *FParameters; }
-  void SetCaption(const TdxString& ACaption) override { setWindowTitle(ToDialogText(ACaption)); }
 
   TdxTablePropertiesFormController& TablePropertiesController() const {
     return *static_cast<TdxTablePropertiesFormController*>(Controller());
@@ -118,7 +113,6 @@ private:
   void btnCellOptionsClick();
   void btnOkClick();
 
-  std::unique_ptr<TdxTablePropertiesFormControllerParameters> FParameters;
   std::unique_ptr<TLabels> FLabels;
   std::unique_ptr<TdxTableSizeHelper> FTableSizeHelper;
   std::unique_ptr<TdxTableRowHeightHelper> FRowHeightHelper;

@@ -51,7 +51,7 @@ std::array<QRadioButton*, N> CreateRadioGroup(QGroupBox* AGroup) {
 }  // namespace
 
 TzaDiveDizuTabsDialogForm::TzaDiveDizuTabsDialogForm(QWidget* AOwner)
-    : TzaDiveDizuCustomDialogForm(AOwner),
+    : TzaDiveDizuParametersDialogForm(AOwner),
       teTabStopPosition(new QLineEdit(this)),
       lbTabStopPosition(new QListWidget(this)),
       seDefaultTabStops(new TdxMeasurementUnitEdit(this)),
@@ -109,18 +109,8 @@ TzaDiveDizuTabsDialogForm::TzaDiveDizuTabsDialogForm(QWidget* AOwner)
 
 TzaDiveDizuTabsDialogForm::~TzaDiveDizuTabsDialogForm() = default;
 
-void TzaDiveDizuTabsDialogForm::Initialize(const TdxFormControllerParameters& AParameters) {
-  FParameters = std::make_unique<TdxTabsFormControllerParameters>(
-      dynamic_cast<const TdxTabsFormControllerParameters&>(AParameters));
-  TzaDiveDizuCustomDialogForm::Initialize(*FParameters);
-}
-
-TModalResult TzaDiveDizuTabsDialogForm::ShowModal() {
-  return exec() == QDialog::Accepted ? TModalResult::mrOk : TModalResult::mrCancel;
-}
-
 std::unique_ptr<TdxFormController> TzaDiveDizuTabsDialogForm::CreateController(const TdxFormControllerParameters&) {
-  return std::make_unique<TdxTabsFormController>(*FParameters);
+  return std::make_unique<TdxTabsFormController>(Parameters());
 }
 
 void TzaDiveDizuTabsDialogForm::ApplyLocalization() {
@@ -383,9 +373,7 @@ void TzaDiveDizuTabsDialogForm::BtnOkClick() {
 }
 
 void RegisterTabsDialogForm() {
-  TdxDiveDizuDialogForms::Instance().Register(TdxDiveDizuDialog::Tabs, [](QWidget* AOwner) {
-    return std::make_unique<TzaDiveDizuTabsDialogForm>(AOwner);
-  });
+  RegisterDialogForm<TzaDiveDizuTabsDialogForm>(TdxDiveDizuDialog::Tabs);
 }
 
 namespace {

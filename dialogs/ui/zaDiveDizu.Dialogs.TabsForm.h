@@ -5,8 +5,7 @@
 // copy; OK (which first sets a typed position that is not yet a tab) hands the copy
 // back. Opened from another dialog, it hides that dialog while it is shown.
 
-#include "control/ui/zaDiveDizu.Control.Forms.h"
-#include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.DialogForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.Tabs.h"
 
 #include <QLineEdit>
@@ -22,15 +21,11 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-class TzaDiveDizuTabsDialogForm : public TzaDiveDizuCustomDialogForm, public IdxDiveDizuDialogForm {
+class TzaDiveDizuTabsDialogForm : public TzaDiveDizuParametersDialogForm<TdxTabsFormControllerParameters> {
 public:
   explicit TzaDiveDizuTabsDialogForm(QWidget* AOwner = nullptr);
   ~TzaDiveDizuTabsDialogForm() override;
 
-  void Initialize(const TdxFormControllerParameters& AParameters) override;
-  TModalResult ShowModal() override;
-  const TdxFormControllerParameters& GetControllerParameters() const override { return *FParameters; }
-  void SetCaption(const TdxString& ACaption) override { setWindowTitle(ToDialogText(ACaption)); }
 
   TdxTabsFormController& TabsController() const { return *static_cast<TdxTabsFormController*>(Controller()); }
 
@@ -94,7 +89,6 @@ private:
   void TabStopPositionChanged();
   void BtnOkClick();
 
-  std::unique_ptr<TdxTabsFormControllerParameters> FParameters;
   std::set<int32_t> FRemovedTabStops;
   IdxFormOwner* FTabsFormOwner = nullptr;
   TdxTabFormattingInfo FTabFormattingInfo;
