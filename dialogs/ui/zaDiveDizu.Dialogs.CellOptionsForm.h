@@ -12,6 +12,7 @@ public:
   explicit TzaDiveDizuTableCellOptionsDialogForm(QWidget* AOwner = nullptr);
 
   void Initialize(const TdxFormControllerParameters& AParameters) override;
+  const TdxFormControllerParameters& GetControllerParameters() const override { return *FParameters; }
 
   TdxTableCellOptionsFormController& CellOptionsController() const {
     return *static_cast<TdxTableCellOptionsFormController*>(Controller());

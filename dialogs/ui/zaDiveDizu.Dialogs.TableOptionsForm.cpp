@@ -1,6 +1,5 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.TableOptionsForm.h"
 
-#include "dialogs/ui/zaDiveDizu.Dialogs.DialogForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
 
 #include <QGridLayout>
@@ -21,7 +20,7 @@ constexpr int32_t GOnePoint = 20;
 // ---- the shared base ----
 
 TzaDiveDizuCustomTableOptionsDialogForm::TzaDiveDizuCustomTableOptionsDialogForm(QWidget* AOwner)
-    : TzaDiveDizuCustomDialogForm(AOwner),
+    : TzaDiveDizuDialogForm(AOwner),
       lblMargins(new QLabel(this)),
       lciTopMargin(new QLabel(this)),
       edtTopMargin(new TdxMeasurementUnitEdit(this)),
@@ -146,10 +145,6 @@ void TzaDiveDizuTableOptionsDialogForm::Initialize(const TdxFormControllerParame
   FParameters = std::make_unique<TdxTableOptionsFormControllerParameters>(
       dynamic_cast<const TdxTableOptionsFormControllerParameters&>(AParameters));
   TzaDiveDizuCustomTableOptionsDialogForm::Initialize(*FParameters);
-}
-
-TModalResult TzaDiveDizuTableOptionsDialogForm::ShowModal() {
-  return exec() == QDialog::Accepted ? TModalResult::mrOk : TModalResult::mrCancel;
 }
 
 std::unique_ptr<TdxFormController> TzaDiveDizuTableOptionsDialogForm::CreateController(

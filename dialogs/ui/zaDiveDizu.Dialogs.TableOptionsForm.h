@@ -4,8 +4,7 @@
 // editors, OK and Cancel. Both dialogs write their changes themselves when OK passes
 // the editors' checks.
 
-#include "control/ui/zaDiveDizu.Control.Forms.h"
-#include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.DialogForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.TableOptions.h"
 
 #include <QCheckBox>
@@ -18,7 +17,7 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 
-class TzaDiveDizuCustomTableOptionsDialogForm : public TzaDiveDizuCustomDialogForm {
+class TzaDiveDizuCustomTableOptionsDialogForm : public TzaDiveDizuDialogForm {
 public:
   explicit TzaDiveDizuCustomTableOptionsDialogForm(QWidget* AOwner = nullptr);
 
@@ -65,15 +64,12 @@ private:
   std::vector<QMetaObject::Connection> FConnections;
 };
 
-class TzaDiveDizuTableOptionsDialogForm final : public TzaDiveDizuCustomTableOptionsDialogForm,
-                                                public IdxDiveDizuDialogForm {
+class TzaDiveDizuTableOptionsDialogForm final : public TzaDiveDizuCustomTableOptionsDialogForm {
 public:
   explicit TzaDiveDizuTableOptionsDialogForm(QWidget* AOwner = nullptr);
 
   void Initialize(const TdxFormControllerParameters& AParameters) override;
-  TModalResult ShowModal() override;
   const TdxFormControllerParameters& GetControllerParameters() const override { return *FParameters; }
-  void SetCaption(const TdxString& ACaption) override { setWindowTitle(ToDialogText(ACaption)); }
 
   TdxTableOptionsFormController& TableOptionsController() const {
     return *static_cast<TdxTableOptionsFormController*>(Controller());
