@@ -1,0 +1,98 @@
+// The window started in Czech with the installed localisation file: a dialog opened
+// through its command and a message of the engine show the Czech texts.
+
+#include "app/VelmoEditor.Localizer.h"
+#include "app/ui/Unit1.h"
+#include "app/ui/VelmoEditor.Startup.h"
+#include "dialogs/ui/ModalDialogTestSupport.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.HyperlinkForm.h"
+#include "platform/Platform.Dialogs.h"
+#include "platform/Platform.ResourceStrings.h"
+#include "view/ui/WidgetTestApplication.h"
+
+#include <QAction>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CzechWindowTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    velmo::test::WidgetTestApplication();
+    InitializeApplication();
+  }
+
+  void SetUp() override {
+    Data = fs::temp_directory_path() / ("velmo-czech-" + std::to_string(::getpid()));
+    fs::remove_all(Data);
+    fs::create_directories(Data / "Lang");
+    fs::copy_file(fs::path(VELMO_APP_DATA) / "Lang" / "lang_cz.ini", Data / "Lang" / "lang_cz.ini");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((Data / "xdg").string()));
+    TForm1::SetDataFolder(Data);
+    Dialogs = std::make_shared<TdxScriptedDialogs>();
+    SetFileDialogs(Dialogs);
+    SetMessageBox(Dialogs);
+    Form = std::make_unique<TForm1>();
+    Form->OnShowMessage = [this](const QString& AText) { Messages.push_back(AText); };
+    Form->resize(900, 700);
+    Form->show();
+    Process();
+  }
+  void TearDown() override {
+    Form.reset();
+    TForm1::SetDataFolder({});
+    SetFileDialogs(nullptr);
+    SetMessageBox(nullptr);
+    // The window leaves its locale's texts in the repository; the other suites expect the built-in ones.
+    for (const std::string_view product : TdxLocalizer::Products()) TdxResourceStringsRepository::Instance().ResetTexts(product);
+    fs::remove_all(Data);
+  }
+
+  static void Process() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+  void Click(const char* AName) {
+    QAction* action = Form->Action(AName);
+    ASSERT_NE(action, nullptr) << AName;
+    action->trigger();
+    Process();
+  }
+
+  fs::path Data;
+  std::shared_ptr<TdxScriptedDialogs> Dialogs;
+  std::unique_ptr<TForm1> Form;
+  std::vector<QString> Messages;
+};
+
+TEST_F(CzechWindowTest, TheHyperlinkDialogOpenedByItsCommandHasTheCzechCaptionAndButtons) {
+  QString caption;
+  QString cancel;
+  velmo::test::WhenModalShown<TzaDiveDizuHyperlinkDialogForm>([&](TzaDiveDizuHyperlinkDialogForm& AForm) {
+    caption = AForm.windowTitle();
+    cancel = AForm.findChild<QPushButton*>("btnCancel")->text();
+    AForm.reject();
+  });
+  Click("TzaDiveDizuControlShowHyperlinkForm");
+  EXPECT_EQ(caption, QString::fromUtf8("Vložit hypertextový odkaz"));
+  EXPECT_EQ(cancel, "Storno");
+}
+
+TEST_F(CzechWindowTest, AFileThatIsNoPictureIsRefusedWithTheCzechWarning) {
+  const fs::path file = Data / "obrazek.png";
+  std::ofstream(file, std::ios::binary) << "toto není obrázek";
+  Dialogs->FileAnswers.push_back(TdxFileDialogResult{file, 1});
+  Click("TzaDiveDizuControlInsertPicture");
+  ASSERT_EQ(Dialogs->Warned.size(), 1u);
+  EXPECT_EQ(Dialogs->Warned[0].second, u"Zadaný obrázek není platný.");
+  EXPECT_TRUE(Messages.empty());
+}
+
+}  // namespace
