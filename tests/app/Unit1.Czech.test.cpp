@@ -4,24 +4,53 @@
 #include "app/VelmoEditor.Localizer.h"
 #include "app/ui/Unit1.h"
 #include "app/ui/VelmoEditor.Startup.h"
+#include "control/ui/zaDiveDizu.Control.MenuBuilder.h"
+#include "control/ui/zaDiveDizu.Control.h"
 #include "dialogs/ui/ModalDialogTestSupport.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.HyperlinkForm.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.Dialogs.h"
 #include "platform/Platform.ResourceStrings.h"
 #include "view/ui/WidgetTestApplication.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The access key of a menu entry: the letter after a single "&", lower-cased; none for "&&".
+QChar AccessKey(const QString& AText) {
+  for (qsizetype i = 0; i + 1 < AText.size(); ++i) {
+    if (AText[i] != '&') continue;
+    if (AText[i + 1] != '&') return AText[i + 1].toLower();
+    ++i;
+  }
+  return {};
+}
+
+// Entries of one menu sharing an access key, as "key: first entry / second entry", submenus included.
+void CollectClashes(const QMenu& AMenu, QString& AClashes) {
+  std::map<QChar, QString> owners;
+  for (QAction* action : AMenu.actions()) {
+    if (action->isSeparator() || !action->isVisible()) continue;
+    if (action->menu()) CollectClashes(*action->menu(), AClashes);
+    const QChar key = AccessKey(action->text());
+    if (key.isNull()) continue;
+    const auto [owner, added] = owners.emplace(key, action->text());
+    if (!added) AClashes += QString("\n  %1: %2 / %3").arg(key, owner->second, action->text());
+  }
+}
 
 class CzechWindowTest : public ::testing::Test {
 protected:
@@ -56,6 +85,7 @@ protected:
     fs::remove_all(Data);
   }
 
+  TzaDiveDizuControl& Control() const { return *Form->zaDiveDizuControl1(); }
   static void Process() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   }
@@ -93,6 +123,30 @@ TEST_F(CzechWindowTest, AFileThatIsNoPictureIsRefusedWithTheCzechWarning) {
   ASSERT_EQ(Dialogs->Warned.size(), 1u);
   EXPECT_EQ(Dialogs->Warned[0].second, u"Zadaný obrázek není platný.");
   EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(CzechWindowTest, TheContextMenuInATableGivesEachEntryItsOwnAccessKey) {
+  Control().InnerControl()->SetText(u"a\r\nb");
+  TdxDocumentModel& model = *Control().GetDocumentModel();
+  TdxPieceTable& story = *model.GetPieceTable();
+  model.BeginUpdate();
+  story.InsertTable(story.GetParagraphs()->GetItem(1)->GetLogPosition(), 2, 2);
+  model.EndUpdate();
+  Control().WaitForPrimaryLayoutComplete();
+  const int32_t cell = story.GetParagraphs()->GetItem(1)->GetLogPosition();
+  model.BeginUpdate();
+  model.GetSelection()->SetStart(cell);
+  model.GetSelection()->SetEnd(cell);
+  model.EndUpdate();
+  Process();
+  TzaDiveDizuContentPopupMenu& menu = Control().GetContentPopupMenu();
+  menu.Initialize();
+  const QMenu& shown = menu.Adapter().Menu();
+  ASSERT_FALSE(shown.actions().isEmpty());
+  EXPECT_EQ(shown.actions().front()->text(), "Vyjmou&t");
+  QString clashes;
+  CollectClashes(shown, clashes);
+  EXPECT_TRUE(clashes.isEmpty()) << clashes.toStdString();
 }
 
 }  // namespace
