@@ -1,5 +1,5 @@
 // The window started in Czech with the installed localisation file: a dialog opened
-// through its command and a message of the engine show the Czech texts.
+// through its command, the engine's messages and the context menu show the Czech texts.
 
 #include "app/VelmoEditor.Localizer.h"
 #include "app/ui/Unit1.h"
@@ -8,15 +8,19 @@
 #include "control/ui/zaDiveDizu.Control.h"
 #include "dialogs/ui/ModalDialogTestSupport.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.HyperlinkForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.Password.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.Dialogs.h"
 #include "platform/Platform.ResourceStrings.h"
+#include "support/TestSupport.h"
 #include "view/ui/WidgetTestApplication.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +127,27 @@ TEST_F(CzechWindowTest, AFileThatIsNoPictureIsRefusedWithTheCzechWarning) {
   ASSERT_EQ(Dialogs->Warned.size(), 1u);
   EXPECT_EQ(Dialogs->Warned[0].second, u"Zadaný obrázek není platný.");
   EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(CzechWindowTest, AWrongPasswordForAnEncryptedFileIsReportedInCzech) {
+  const fs::path file = Data / "sifrovany.docx";
+  fs::copy_file(velmo::test::DataPath() / "encrypted" / "standard-solrcell.docx", file);
+  int asked = 0;
+  // Every password query of the real dialog gets a wrong password, however often the reader asks.
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&] {
+    auto* form = dynamic_cast<TdxQueryPasswordForm*>(QApplication::activeModalWidget());
+    if (!form) return;
+    ++asked;
+    form->PasswordEdit()->setText("spatne");
+    form->OkButton()->click();
+  });
+  answerer.start(0);
+  Form->OpenFile(QString::fromStdString(file.string()));
+  answerer.stop();
+  EXPECT_EQ(asked, 1);
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0], QString::fromUtf8("Zadané heslo není správné."));
 }
 
 TEST_F(CzechWindowTest, TheContextMenuInATableGivesEachEntryItsOwnAccessKey) {
