@@ -85,7 +85,8 @@ protected:
     SetFileDialogs(nullptr);
     SetMessageBox(nullptr);
     // The window leaves its locale's texts in the repository; the other suites expect the built-in ones.
-    for (const std::string_view product : TdxLocalizer::Products()) TdxResourceStringsRepository::Instance().ResetTexts(product);
+    for (const std::string_view product : TdxLocalizer::Products())
+      TdxResourceStringsRepository::Instance().ResetTexts(product);
     fs::remove_all(Data);
   }
 

@@ -64,6 +64,21 @@ TEST(Localizer, EveryCzechKeyNamesARegisteredText) {
   for (const auto& [key, text] : czech) EXPECT_TRUE(registered.contains(key)) << key << " is not a registered text";
 }
 
+// The reader keeps the first of two lines with one key, so a second one would be lost unseen.
+TEST(Localizer, EveryCzechKeyIsGivenOnce) {
+  std::ifstream file(LocalizationFile);
+  std::string line;
+  std::string section;
+  std::map<std::string, int> lines;
+  while (std::getline(file, line)) {
+    if (line.starts_with('[')) section = line;
+    const size_t equals = line.find('=');
+    if (section == "[1029]" && !line.starts_with(';') && equals != std::string::npos) ++lines[line.substr(0, equals)];
+  }
+  ASSERT_FALSE(lines.empty());
+  for (const auto& [key, count] : lines) EXPECT_EQ(count, 1) << key;
+}
+
 TEST(Localizer, EveryRegisteredTextHasACzechOneWithItsPlaceholdersLineBreaksAndOneAccessKeyAtMost) {
   const auto builtIn = ShownTexts();
   std::set<std::string> given;
@@ -90,7 +105,8 @@ TEST(Localizer, EveryRegisteredTextHasACzechOneWithItsPlaceholdersLineBreaksAndO
 }
 
 TEST(Localizer, AnEscapedLineBreakOrBackslashInTheFileIsOneCharacter) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / ("velmo-lang-" + std::to_string(::getpid()) + ".ini");
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("velmo-lang-" + std::to_string(::getpid()) + ".ini");
   std::ofstream(file, std::ios::binary) << "[1029]\n" << EngineTextsProductKey
                                         << ".szaDiveDizuCommandToggleFontBoldMenuCaption=a\\r\\nb\\\\n\\x\n";
   TdxLocalizer localizer;
