@@ -1,5 +1,6 @@
 #include "app/VelmoEditor.Localizer.h"
 
+#include "commands/zaDiveDizu.Commands.Hyperlink.h"
 #include "formats/core/dxOLECryptoContainer.h"
 #include "foundation/zaDiveDizu.Strs.h"
 #include "platform/Platform.ResourceStrings.h"
@@ -31,7 +32,7 @@ std::string Unescaped(std::string_view AValue) {
 
 std::span<const std::string_view> TdxLocalizer::Products() {
   static constexpr std::array products{EngineTextsProductKey, SpellCheckerTextsProductKey,
-                                       dxOLECryptoContainerProductKey};
+                                       dxOLECryptoContainerProductKey, HyperlinkTextsProductKey};
   return products;
 }
 

@@ -16,7 +16,8 @@
 class TdxLocalizer {
 public:
   // The products the program's texts belong to: the engine with its dialogs, the spell
-  // checker with its dialogs and the document package reader.
+  // checker with its dialogs, the document package reader and the messages of following
+  // a link.
   static std::span<const std::string_view> Products();
 
   const std::filesystem::path& FileName() const { return FFileName; }
