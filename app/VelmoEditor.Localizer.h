@@ -3,7 +3,8 @@
 // Replaces the registered texts of the products with those of a localisation file.
 // The file holds one section per locale, named by its locale number ("[1029]"); each
 // key is a product and a text name joined by a point ("VelmoSpellChecker.sxSpelling").
-// A locale without a section, or no file, leaves the built-in texts.
+// A text writes a line break as "\r" or "\n" and a backslash as "\\". A locale without
+// a section, or no file, leaves the built-in texts.
 
 #include "app/VelmoEditor.IniFile.h"
 
@@ -15,7 +16,8 @@
 class TdxLocalizer {
 public:
   // The products the program's texts belong to: the engine with its dialogs, the spell
-  // checker with its dialogs and the document package reader.
+  // checker with its dialogs, the document package reader and the messages of following
+  // a link.
   static std::span<const std::string_view> Products();
 
   const std::filesystem::path& FileName() const { return FFileName; }

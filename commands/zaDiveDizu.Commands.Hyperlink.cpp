@@ -40,7 +40,7 @@ ZADIVEDIZU_HYPERLINK_STRS(VELMO_DEFINE_RESOURCE_STRING)
 namespace {
 
 const TdxResourceString* const GHyperlinkTexts[] = {ZADIVEDIZU_HYPERLINK_STRS(VELMO_RESOURCE_STRING_ADDRESS)};
-const TdxResourceTableRegistration GHyperlinkTextsRegistration("VelmoEditor.Hyperlinks", GHyperlinkTexts);
+const TdxResourceTableRegistration GHyperlinkTextsRegistration(HyperlinkTextsProductKey, GHyperlinkTexts);
 
 TdxDocumentCapability HyperlinksCapability(const TzaDiveDizuCommand& ACommand) {
   return ACommand.GetDocumentModel()->GetDocumentCapabilities()->Hyperlinks();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 // Creating, editing, removing and following hyperlinks. The dialog command selects the
@@ -19,6 +20,9 @@
 class IdxInnerControl;
 class TdxBookmark;
 class TdxPieceTable;
+
+// The product the messages of following a link are registered under.
+inline constexpr std::string_view HyperlinkTextsProductKey = "VelmoEditor.Hyperlinks";
 
 // ---- where a followed link may lead ----
 

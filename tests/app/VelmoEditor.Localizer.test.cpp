@@ -4,13 +4,18 @@
 #include "app/VelmoEditor.IniFile.h"
 #include "app/VelmoEditor.Localizer.h"
 #include "commands/zaDiveDizu.Commands.Strs.h"
+#include "foundation/zaDiveDizu.Strs.h"
 #include "platform/Platform.ResourceStrings.h"
 #include "platform/Platform.Unicode.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <regex>
+#include <set>
+
+#include <unistd.h>
 
 namespace {
 
@@ -39,23 +44,78 @@ int AccessKeys(const std::string& AText) {
   return count;
 }
 
-TEST(Localizer, EveryCzechTextNamesARegisteredTextWithItsPlaceholdersAndOneAccessKeyAtMost) {
-  const TdxIniFile file(LocalizationFile);
-  const auto czech = file.SectionValues("1029");
-  ASSERT_FALSE(czech.empty());
-  std::map<std::string, std::map<std::string, std::u16string>> registered;
+int LineBreaks(const std::string& AText) {
+  return static_cast<int>(std::count_if(AText.begin(), AText.end(), [](char C) { return C == '\r' || C == '\n'; }));
+}
+
+// Every registered text of the products by "product.name", as the localiser would show it.
+std::map<std::string, std::string> ShownTexts() {
+  std::map<std::string, std::string> result;
   for (const std::string_view product : TdxLocalizer::Products())
-    registered[std::string(product)] = TdxResourceStringsRepository::Instance().Texts(product);
-  for (const auto& [key, text] : czech) {
-    const size_t point = key.rfind('.');
-    ASSERT_NE(point, std::string::npos) << key;
-    const auto& texts = registered[key.substr(0, point)];
-    const auto original = texts.find(key.substr(point + 1));
-    ASSERT_NE(original, texts.end()) << key << " is not a registered text";
-    EXPECT_EQ(Placeholders(text), Placeholders(Utf16ToUtf8(original->second))) << key;
-    EXPECT_LE(AccessKeys(text), 1) << key;
-    EXPECT_FALSE(text.empty()) << key;
+    for (const auto& [name, text] : TdxResourceStringsRepository::Instance().Texts(product))
+      result.emplace(std::string(product) + "." + name, Utf16ToUtf8(text));
+  return result;
+}
+
+TEST(Localizer, EveryCzechKeyNamesARegisteredText) {
+  const auto registered = ShownTexts();
+  const auto czech = TdxIniFile(LocalizationFile).SectionValues("1029");
+  ASSERT_FALSE(czech.empty());
+  for (const auto& [key, text] : czech) EXPECT_TRUE(registered.contains(key)) << key << " is not a registered text";
+}
+
+// The reader keeps the first of two lines with one key, so a second one would be lost unseen.
+TEST(Localizer, EveryCzechKeyIsGivenOnce) {
+  std::ifstream file(LocalizationFile);
+  std::string line;
+  std::string section;
+  std::map<std::string, int> lines;
+  while (std::getline(file, line)) {
+    if (line.starts_with('[')) section = line;
+    const size_t equals = line.find('=');
+    if (section == "[1029]" && !line.starts_with(';') && equals != std::string::npos) ++lines[line.substr(0, equals)];
   }
+  ASSERT_FALSE(lines.empty());
+  for (const auto& [key, count] : lines) EXPECT_EQ(count, 1) << key;
+}
+
+TEST(Localizer, EveryRegisteredTextHasACzechOneWithItsPlaceholdersLineBreaksAndOneAccessKeyAtMost) {
+  const auto builtIn = ShownTexts();
+  std::set<std::string> given;
+  for (const auto& [key, text] : TdxIniFile(LocalizationFile).SectionValues("1029")) given.insert(key);
+  TdxLocalizer localizer;
+  localizer.SetFileName(LocalizationFile);
+  localizer.SetActive(true);
+  localizer.SetLocale(1029);
+  const auto czech = ShownTexts();
+  localizer.SetLocale(1033);
+  std::string missing;
+  for (const auto& [key, original] : builtIn) {
+    if (!given.contains(key)) {
+      missing += "\n  " + key;
+      continue;
+    }
+    const std::string& text = czech.at(key);
+    EXPECT_FALSE(text.empty()) << key;
+    EXPECT_EQ(Placeholders(text), Placeholders(original)) << key;
+    EXPECT_EQ(LineBreaks(text), LineBreaks(original)) << key;
+    EXPECT_LE(AccessKeys(text), 1) << key;
+  }
+  EXPECT_TRUE(missing.empty()) << "registered texts without a Czech one:" << missing;
+}
+
+TEST(Localizer, AnEscapedLineBreakOrBackslashInTheFileIsOneCharacter) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("velmo-lang-" + std::to_string(::getpid()) + ".ini");
+  std::ofstream(file, std::ios::binary) << "[1029]\n" << EngineTextsProductKey
+                                        << ".szaDiveDizuCommandToggleFontBoldMenuCaption=a\\r\\nb\\\\n\\x\n";
+  TdxLocalizer localizer;
+  localizer.SetFileName(file);
+  localizer.SetActive(true);
+  localizer.SetLocale(1029);
+  EXPECT_EQ(GetResString(szaDiveDizuCommandToggleFontBoldMenuCaption), u"a\r\nb\\n\\x");
+  localizer.SetLocale(1033);
+  std::filesystem::remove(file);
 }
 
 TEST(Localizer, TheCzechLocaleReplacesTheTextsAndTheEnglishOneRestoresThem) {

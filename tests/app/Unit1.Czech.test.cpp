@@ -1,0 +1,178 @@
+// The window started in Czech with the installed localisation file: a dialog opened
+// through its command, the engine's messages and the context menu show the Czech texts.
+
+#include "app/VelmoEditor.Localizer.h"
+#include "app/ui/Unit1.h"
+#include "app/ui/VelmoEditor.Startup.h"
+#include "control/ui/zaDiveDizu.Control.MenuBuilder.h"
+#include "control/ui/zaDiveDizu.Control.h"
+#include "dialogs/ui/ModalDialogTestSupport.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.HyperlinkForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.Password.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "platform/Platform.Dialogs.h"
+#include "platform/Platform.ResourceStrings.h"
+#include "support/TestSupport.h"
+#include "view/ui/WidgetTestApplication.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The access key of a menu entry: the letter after a single "&", lower-cased; none for "&&".
+QChar AccessKey(const QString& AText) {
+  for (qsizetype i = 0; i + 1 < AText.size(); ++i) {
+    if (AText[i] != '&') continue;
+    if (AText[i + 1] != '&') return AText[i + 1].toLower();
+    ++i;
+  }
+  return {};
+}
+
+// Entries of one menu sharing an access key, as "key: first entry / second entry", submenus included.
+void CollectClashes(const QMenu& AMenu, QString& AClashes) {
+  std::map<QChar, QString> owners;
+  for (QAction* action : AMenu.actions()) {
+    if (action->isSeparator() || !action->isVisible()) continue;
+    if (action->menu()) CollectClashes(*action->menu(), AClashes);
+    const QChar key = AccessKey(action->text());
+    if (key.isNull()) continue;
+    const auto [owner, added] = owners.emplace(key, action->text());
+    if (!added) AClashes += QString("\n  %1: %2 / %3").arg(key, owner->second, action->text());
+  }
+}
+
+class CzechWindowTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    velmo::test::WidgetTestApplication();
+    InitializeApplication();
+  }
+
+  void SetUp() override {
+    Data = fs::temp_directory_path() / ("velmo-czech-" + std::to_string(::getpid()));
+    fs::remove_all(Data);
+    fs::create_directories(Data / "Lang");
+    fs::copy_file(fs::path(VELMO_APP_DATA) / "Lang" / "lang_cz.ini", Data / "Lang" / "lang_cz.ini");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((Data / "xdg").string()));
+    TForm1::SetDataFolder(Data);
+    Dialogs = std::make_shared<TdxScriptedDialogs>();
+    SetFileDialogs(Dialogs);
+    SetMessageBox(Dialogs);
+    Form = std::make_unique<TForm1>();
+    Form->OnShowMessage = [this](const QString& AText) { Messages.push_back(AText); };
+    Form->resize(900, 700);
+    Form->show();
+    Process();
+  }
+  void TearDown() override {
+    Form.reset();
+    TForm1::SetDataFolder({});
+    SetFileDialogs(nullptr);
+    SetMessageBox(nullptr);
+    // The window leaves its locale's texts in the repository; the other suites expect the built-in ones.
+    for (const std::string_view product : TdxLocalizer::Products())
+      TdxResourceStringsRepository::Instance().ResetTexts(product);
+    fs::remove_all(Data);
+  }
+
+  TzaDiveDizuControl& Control() const { return *Form->zaDiveDizuControl1(); }
+  static void Process() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+  void Click(const char* AName) {
+    QAction* action = Form->Action(AName);
+    ASSERT_NE(action, nullptr) << AName;
+    action->trigger();
+    Process();
+  }
+
+  fs::path Data;
+  std::shared_ptr<TdxScriptedDialogs> Dialogs;
+  std::unique_ptr<TForm1> Form;
+  std::vector<QString> Messages;
+};
+
+TEST_F(CzechWindowTest, TheHyperlinkDialogOpenedByItsCommandHasTheCzechCaptionAndButtons) {
+  QString caption;
+  QString cancel;
+  velmo::test::WhenModalShown<TzaDiveDizuHyperlinkDialogForm>([&](TzaDiveDizuHyperlinkDialogForm& AForm) {
+    caption = AForm.windowTitle();
+    cancel = AForm.findChild<QPushButton*>("btnCancel")->text();
+    AForm.reject();
+  });
+  Click("TzaDiveDizuControlShowHyperlinkForm");
+  EXPECT_EQ(caption, QString::fromUtf8("Vložit hypertextový odkaz"));
+  EXPECT_EQ(cancel, "Storno");
+}
+
+TEST_F(CzechWindowTest, AFileThatIsNoPictureIsRefusedWithTheCzechWarning) {
+  const fs::path file = Data / "obrazek.png";
+  std::ofstream(file, std::ios::binary) << "toto není obrázek";
+  Dialogs->FileAnswers.push_back(TdxFileDialogResult{file, 1});
+  Click("TzaDiveDizuControlInsertPicture");
+  ASSERT_EQ(Dialogs->Warned.size(), 1u);
+  EXPECT_EQ(Dialogs->Warned[0].second, u"Zadaný obrázek není platný.");
+  EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(CzechWindowTest, AWrongPasswordForAnEncryptedFileIsReportedInCzech) {
+  const fs::path file = Data / "sifrovany.docx";
+  fs::copy_file(velmo::test::DataPath() / "encrypted" / "standard-solrcell.docx", file);
+  int asked = 0;
+  // Every password query of the real dialog gets a wrong password, however often the reader asks.
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&] {
+    auto* form = dynamic_cast<TdxQueryPasswordForm*>(QApplication::activeModalWidget());
+    if (!form) return;
+    ++asked;
+    form->PasswordEdit()->setText("spatne");
+    form->OkButton()->click();
+  });
+  answerer.start(0);
+  Form->OpenFile(QString::fromStdString(file.string()));
+  answerer.stop();
+  EXPECT_EQ(asked, 1);
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0], QString::fromUtf8("Zadané heslo není správné."));
+}
+
+TEST_F(CzechWindowTest, TheContextMenuInATableGivesEachEntryItsOwnAccessKey) {
+  Control().InnerControl()->SetText(u"a\r\nb");
+  TdxDocumentModel& model = *Control().GetDocumentModel();
+  TdxPieceTable& story = *model.GetPieceTable();
+  model.BeginUpdate();
+  story.InsertTable(story.GetParagraphs()->GetItem(1)->GetLogPosition(), 2, 2);
+  model.EndUpdate();
+  Control().WaitForPrimaryLayoutComplete();
+  const int32_t cell = story.GetParagraphs()->GetItem(1)->GetLogPosition();
+  model.BeginUpdate();
+  model.GetSelection()->SetStart(cell);
+  model.GetSelection()->SetEnd(cell);
+  model.EndUpdate();
+  Process();
+  TzaDiveDizuContentPopupMenu& menu = Control().GetContentPopupMenu();
+  menu.Initialize();
+  const QMenu& shown = menu.Adapter().Menu();
+  ASSERT_FALSE(shown.actions().isEmpty());
+  EXPECT_EQ(shown.actions().front()->text(), "Vyjmou&t");
+  QString clashes;
+  CollectClashes(shown, clashes);
+  EXPECT_TRUE(clashes.isEmpty()) << clashes.toStdString();
+}
+
+}  // namespace
