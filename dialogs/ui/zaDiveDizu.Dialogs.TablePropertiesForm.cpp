@@ -71,8 +71,10 @@ void SetShowBorderShadingFormHandler(TdxShowBorderShadingFormHandler AValue) {
 
 struct TzaDiveDizuTablePropertiesDialogForm::TLabels {
   std::vector<std::pair<QLabel*, const TdxResourceString*>> Items;
-  QLabel* Add(QWidget* AParent, const TdxResourceString& AKey) {
+  // A label with an access key needs the editor it focuses, or it shows the "&".
+  QLabel* Add(QWidget* AParent, const TdxResourceString& AKey, QWidget* ABuddy = nullptr) {
     auto* label = new QLabel(AParent);
+    label->setBuddy(ABuddy);
     Items.emplace_back(label, &AKey);
     return label;
   }
@@ -122,7 +124,7 @@ QWidget* TzaDiveDizuTablePropertiesDialogForm::CreateTablePage() {
   cmbTableWidthType = new QComboBox(page);
   grid->addWidget(cbTablePreferredWidth, 1, 0);
   grid->addWidget(seTablePreferredWidth, 1, 1);
-  grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogWidthType), 1, 2);
+  grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogWidthType, cmbTableWidthType), 1, 2);
   grid->addWidget(cmbTableWidthType, 1, 3);
   grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogTableAlignment), 2, 0, 1, 4);
   rgTableAlignmentLeft = new QRadioButton(page);
@@ -132,7 +134,7 @@ QWidget* TzaDiveDizuTablePropertiesDialogForm::CreateTablePage() {
   grid->addWidget(rgTableAlignmenCenter, 3, 1);
   grid->addWidget(rgTableAlignmenRight, 3, 2);
   seIndentFromLeft = new TdxMeasurementUnitEdit(page);
-  grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogIndentFromLeft), 4, 0);
+  grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogIndentFromLeft, seIndentFromLeft), 4, 0);
   grid->addWidget(seIndentFromLeft, 4, 1);
   btnBorder = new QPushButton(page);
   btnTableOptions = new QPushButton(page);
@@ -152,7 +154,7 @@ QWidget* TzaDiveDizuTablePropertiesDialogForm::CreateRowPage() {
   cmbRowHeightType = new QComboBox(page);
   grid->addWidget(cbSpecifyHeight, 2, 0);
   grid->addWidget(seHeight, 2, 1);
-  grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogRowHeightType), 2, 2);
+  grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogRowHeightType, cmbRowHeightType), 2, 2);
   grid->addWidget(cmbRowHeightType, 2, 3);
   cbCantSplit = new QCheckBox(page);
   cbHeader = new QCheckBox(page);
@@ -171,7 +173,7 @@ QWidget* TzaDiveDizuTablePropertiesDialogForm::CreateColumnPage() {
   cmbColumnWidthType = new QComboBox(page);
   grid->addWidget(cbColumnPreferredWidth, 2, 0);
   grid->addWidget(seColumnPreferredWidth, 2, 1);
-  grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogWidthType), 2, 2);
+  grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogWidthType, cmbColumnWidthType), 2, 2);
   grid->addWidget(cmbColumnWidthType, 2, 3);
   return page;
 }
@@ -185,7 +187,7 @@ QWidget* TzaDiveDizuTablePropertiesDialogForm::CreateCellPage() {
   cmbCellWidthType = new QComboBox(page);
   grid->addWidget(cbCellPreferredWidth, 1, 0);
   grid->addWidget(seCellPreferredWidth, 1, 1);
-  grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogWidthType), 1, 2);
+  grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogWidthType, cmbCellWidthType), 1, 2);
   grid->addWidget(cmbCellWidthType, 1, 3);
   grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogCellVerticalAlighment), 2, 0, 1, 4);
   rbCellVerticalAlignmentTop = new QRadioButton(page);

@@ -7,7 +7,9 @@
 #include "model/zaDiveDizu.DocumentModel.SelectedCells.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -69,6 +71,18 @@ TEST_F(TablePropertiesDialogTest, ShowsItsPagesAndTexts) {
   EXPECT_EQ(form.cmbTableWidthType->itemText(1), QStringLiteral("Points"));
   EXPECT_EQ(form.cmbRowHeightType->itemText(0), QStringLiteral("Exactly"));
   EXPECT_EQ(form.cmbRowHeightType->itemText(1), QStringLiteral("At least"));
+}
+
+// A label's access key works only through the editor it names; without one Qt shows the "&".
+TEST_F(TablePropertiesDialogTest, EveryLabelWithAnAccessKeyFocusesItsEditor) {
+  TzaDiveDizuTablePropertiesDialogForm& form = Open(0, 0, 0, 0);
+  int withKey = 0;
+  for (const QLabel* label : form.findChildren<QLabel*>()) {
+    if (!label->text().contains(QRegularExpression("&[^&]"))) continue;
+    ++withKey;
+    EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+  }
+  EXPECT_EQ(withKey, 5);  // "&Measure in:" on three pages, "&Indent from left:", "Row height &is:"
 }
 
 TEST_F(TablePropertiesDialogTest, MixedCellWidthsShowGreyAndOkLeavesEveryWidthAsOneUndoStep) {
