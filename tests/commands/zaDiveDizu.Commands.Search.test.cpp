@@ -130,6 +130,29 @@ TEST_F(TSearchCommandTest, ACaretMovedBetweenTwoStepsStartsANewSearch) {
   EXPECT_EQ(Context().GetMatchCount(), 1);
 }
 
+TEST_F(TSearchCommandTest, ReplacingTheDocumentsTextStartsANewSearchFromTheNewCaret) {
+  SetText(u"one two one two one");
+  Caret(4);
+  Search(u"one");
+  GoOn = true;
+  FindForward();
+  FindForward();
+  EXPECT_EQ(Selected(), TRange(16, 19));
+  Model().InternalAPI()->SetText(u"one one");
+  FormatAndShow();
+  EXPECT_TRUE(Context().GetStartOfSearch());
+  EXPECT_FALSE(Context().HasSelectionAnchors());
+  EXPECT_FALSE(Context().ListensToSelection());
+  FindForward();
+  EXPECT_EQ(Selected(), TRange(0, 3));
+  EXPECT_EQ(Context().GetMatchCount(), 1);
+  FindForward();
+  EXPECT_EQ(Selected(), TRange(4, 7));
+  FindForward();
+  EXPECT_EQ(Reports, (std::vector<TReport>{{Below, 2, 0, true}}));
+  EXPECT_EQ(Selected(), TRange(0, 0));
+}
+
 TEST_F(TSearchCommandTest, FindBackwardAfterFindForwardStartsAfresh) {
   SetText(u"one one one");
   Caret(4);
