@@ -38,14 +38,13 @@ bool TdxDocumentContentInserter::InsertContent(TdxPieceTable& APieceTable, int32
   if (!CanInsertContent()) return false;
   TdxDocumentModel& model = *APieceTable.GetDocumentModel();
   bool result = false;
+  // Each insertion is an undo step of its own: text inserted where the last insertion
+  // or typing ended would otherwise join that step, and typing behind it would join this.
+  model.ResetMerging();
   InUpdate(model, [&] {
-    if (FAppend) {
-      result = AppendContent(APieceTable, ALogPosition);
-      return;
-    }
-    if (FResetMerging) model.ResetMerging();
-    result = InsertContentCore(APieceTable, ALogPosition);
+    result = FAppend ? AppendContent(APieceTable, ALogPosition) : InsertContentCore(APieceTable, ALogPosition);
   });
+  model.ResetMerging();
   return result;
 }
 

@@ -13,7 +13,6 @@ class TdxPieceTable;
 
 class TdxDocumentContentInserter {
 public:
-  explicit TdxDocumentContentInserter(bool AResetMerging = false) : FResetMerging(AResetMerging) {}
   virtual ~TdxDocumentContentInserter() = default;
 
   // Whether content went in.
@@ -21,7 +20,6 @@ public:
   void CopyFormatting(TdxPieceTable& APieceTable);
 
   bool FAppend = false;
-  bool FResetMerging;
 
 protected:
   virtual bool CanInsertContent() const = 0;
@@ -34,8 +32,7 @@ private:
 // Line breaks become paragraphs.
 class TdxDocumentTextContentInserter : public TdxDocumentContentInserter {
 public:
-  explicit TdxDocumentTextContentInserter(std::u16string AText, bool AResetMerging = false)
-      : TdxDocumentContentInserter(AResetMerging), FText(std::move(AText)) {}
+  explicit TdxDocumentTextContentInserter(std::u16string AText) : FText(std::move(AText)) {}
 
 protected:
   bool CanInsertContent() const override { return !FText.empty(); }

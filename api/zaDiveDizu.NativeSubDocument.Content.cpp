@@ -39,7 +39,7 @@ TdxNativeSubDocument::TRangeRef TdxNativeSubDocument::InsertText(const IzaDiveDi
 
 TdxNativeSubDocument::TRangeRef TdxNativeSubDocument::AppendText(const std::u16string& AText) {
   CheckValid(this);
-  TdxDocumentTextContentInserter inserter(AText, true);
+  TdxDocumentTextContentInserter inserter(AText);
   return InsertContentCore(GetEndPosition().Get(), inserter);
 }
 

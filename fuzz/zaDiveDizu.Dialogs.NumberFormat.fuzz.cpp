@@ -43,7 +43,12 @@ struct TFixture {
 
 }  // namespace
 
+// Room for far more placeholders than the bound; longer texts only spend the run on
+// font substitution of their characters.
+constexpr size_t MaxInputBytes = 4096;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
+  if (ASize > MaxInputBytes) return -1;
   static TFixture fixture;
   TdxString format(ASize / 2, u'\0');
   for (size_t i = 0; i < format.size(); ++i) format[i] = static_cast<char16_t>(AData[2 * i] | AData[2 * i + 1] << 8);

@@ -68,6 +68,8 @@ void TdxDocumentModel::BeginSetContent() {
   BeginUpdate();
   DeferredChanges()->SetIsSetContentMode(true);
   FInternalAPI->ClearAnchors();
+  // A search's positions and counts belong to the content going now.
+  if (FSearchContext) FSearchContext->Clear();
   SwitchToEmptyHistory(true);
   ClearDocument();
   FActivePieceTable = GetPieceTable();

@@ -10,11 +10,20 @@
 #include "platform/Platform.Format.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
 // The language list numbers are converted in.
 constexpr TdxLanguageId NumberingLanguageId = 1033;
+
+// The background formatter numbers the list items it lays out while the user-interface
+// thread asks for numbers too; the cache's walk down the story is one at a time.
+// Recursive: a walk that restarts clears the cache under the lock it holds.
+std::recursive_mutex& CalculatorCacheLock() {
+  static std::recursive_mutex lock;
+  return lock;
+}
 
 }  // namespace
 
@@ -270,6 +279,7 @@ void TdxParagraph::CopyNumberingListProperties(TdxSimpleParagraph& ATarget) cons
 // ---- the counters ----
 
 void TdxNumberingListCalculatorCache::Clear() {
+  const std::lock_guard lock(CalculatorCacheLock());
   FCache.clear();
   FLastProcessedParagraphIndex = -1;
 }
@@ -285,6 +295,7 @@ TdxNumberingListCountersCalculator& TdxNumberingListCalculatorCache::GetCalculat
 }
 
 std::vector<int32_t> TdxNumberingListCalculatorCache::GetRangeListCounters(const TdxParagraph& AParagraph) {
+  const std::lock_guard lock(CalculatorCacheLock());
   const int32_t index = AParagraph.GetIndex();
   if (FLastProcessedParagraphIndex >= index) Clear();
   const TdxSimpleParagraphCollection& paragraphs = *AParagraph.GetSimplePieceTable()->GetParagraphs();

@@ -60,6 +60,7 @@ void TdxSearchContext::EndSearch() {
 void TdxSearchContext::Clear() {
   ClearCore();
   FLogicalAction = TdxSearchLogicalAction::None;
+  StopListening();
 }
 
 void TdxSearchContext::Initialize() {
@@ -96,10 +97,7 @@ std::unique_ptr<TdxSearchCompleteEventArgs> TdxSearchContext::CreateEventArgs(co
   return args;
 }
 
-void TdxSearchContext::OnSelectionChanged() {
-  Clear();
-  StopListening();
-}
+void TdxSearchContext::OnSelectionChanged() { Clear(); }
 
 TdxNotifyEvent& TdxSearchContext::SelectionChangedEvent() const {
   return FPieceTable->GetDocumentModel()->OnInnerSelectionChanged();

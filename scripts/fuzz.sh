@@ -15,7 +15,7 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DVELMO_FUZZ=ON -DCMA
 targets=(dxOLEDocument dxOLECryptoContainer DocCommand DocFileStructures DocOfficeArtContent DocStyleSheet
          DocImport DocRoundTrip DocFormatting HtmlExport HtmlRoundTrip HtmlTokenizer HtmlTableCorrector HtmlImport PlainTextLoad CssParser RtfImport RtfRoundTrip
          DocxMainPart OpenXmlImport DocxRoundTrip SpellCheckerAutoCorrectLists HtmlClipboard ReportReader ImageScales DroppedData
-         ServerStreamLoad IniFile)
+         ServerStreamLoad NumberFormat IniFile)
 cmake --build "$build" -j "$("$root/scripts/build-jobs.sh")" --target "${targets[@]/#/fuzz_}"
 mkdir -p "$build/fuzz-artifacts"
 for target in "${targets[@]}"; do

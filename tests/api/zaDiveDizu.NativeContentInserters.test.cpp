@@ -1,11 +1,13 @@
 #include "ApiTestSupport.h"
 
+#include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "support/TestSupport.h"
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 using namespace velmo::test;
 
@@ -186,6 +188,74 @@ TEST_F(NativeContentMore, InsertParagraphKeepsOrDropsTheNumbering) {
     const auto paragraph = Document()->InsertParagraph(Document()->CreatePosition(3).Get(), item.Options);
     EXPECT_EQ(paragraph->GetIndex(), 1);
     EXPECT_EQ(MainStory().GetParagraphs()->GetItem(1)->IsInList(), item.Numbered);
+  }
+}
+
+// Each insertion is one undo step, also one that goes on where the one before it ended
+// (a date, then a time at the caret); only the caller's own transaction joins them.
+TEST_F(NativeContentMore, EachInsertionIsOneUndoStepUnlessTheCallerGroupsThem) {
+  enum class TFrame : uint8_t { None, OwnTransaction, OwnUpdate, OneTransaction };
+  struct TCase {
+    TFrame Frame;
+    std::u16string First;
+    std::u16string Second;
+    std::vector<std::u16string> AfterEachUndo;
+  };
+  const TCase cases[] = {
+      {TFrame::None, u"ab", u"cd", {u"ab\r", u"\r"}},
+      {TFrame::OwnTransaction, u"21.12.2026", u"17:45:00", {u"21.12.2026\r", u"\r"}},
+      {TFrame::OwnUpdate, u"21.12.2026", u"17:45:00", {u"21.12.2026\r", u"\r"}},
+      {TFrame::OneTransaction, u"ab", u"cd", {u"\r"}},
+  };
+  TdxDocumentHistory& history = *Model().History();
+  for (const TCase& item : cases) {
+    FDocument.Reset();
+    Model().InternalAPI()->CreateNewDocument();
+    const auto insert = [&](const std::u16string& AText, int32_t AAt) {
+      const auto at = Document()->CreatePosition(AAt);
+      if (item.Frame == TFrame::OwnTransaction) {
+        const TdxHistoryTransaction transaction(&history);
+        Document()->InsertText(at.Get(), AText);
+      } else if (item.Frame == TFrame::OwnUpdate) {
+        InUpdate(Model(), [&] { Document()->InsertText(at.Get(), AText); });
+      } else {
+        Document()->InsertText(at.Get(), AText);
+      }
+    };
+    const auto both = [&] {
+      insert(item.First, 0);
+      insert(item.Second, static_cast<int32_t>(item.First.size()));
+    };
+    if (item.Frame == TFrame::OneTransaction) {
+      const TdxHistoryTransaction transaction(&history);
+      both();
+    } else {
+      both();
+    }
+    EXPECT_EQ(Text(), item.First + item.Second + u"\r");
+    for (const std::u16string& expected : item.AfterEachUndo) {
+      history.Undo();
+      EXPECT_EQ(Text(), expected);
+    }
+    EXPECT_FALSE(history.GetCanUndo());
+  }
+}
+
+// Text typed right behind an inserted one is not part of the insertion's step, nor is an
+// insertion right behind typed text part of the typing's.
+TEST_F(NativeContentMore, TypingBesideAnInsertionIsAStepOfItsOwn) {
+  TdxDocumentHistory& history = *Model().History();
+  const auto type = [&](int32_t AAt, const std::u16string& AText) {
+    const TdxHistoryTransaction transaction(&history);
+    MainStory().InsertText(AAt, AText, false);
+  };
+  type(0, u"ab");
+  Document()->InsertText(Document()->CreatePosition(2).Get(), u"cd");
+  type(4, u"ef");
+  EXPECT_EQ(Text(), u"abcdef\r");
+  for (const std::u16string expected : {u"abcd\r", u"ab\r", u"\r"}) {
+    history.Undo();
+    EXPECT_EQ(Text(), expected);
   }
 }
 

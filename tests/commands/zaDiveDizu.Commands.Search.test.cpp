@@ -2,6 +2,7 @@
 
 #include "EditingCommandTestSupport.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
+#include "control/zaDiveDizu.Control.InnerControl.h"
 #include "model/zaDiveDizu.DocumentModel.Protection.h"
 #include "platform/Platform.Dialogs.h"
 
@@ -25,8 +26,9 @@ struct TReport {
 
 class TSearchCommandTest : public TEditingCommandTestBase, public ::testing::Test {
 protected:
-  TSearchCommandTest() {
-    Control.SetOnSearchComplete([this](void*, TdxSearchCompleteEventArgs& AArgs) {
+  explicit TSearchCommandTest(TCommandControl AKind = TCommandControl::Test) : TEditingCommandTestBase(AKind) {
+    // The test control is its own inner control; the real one raises the event itself.
+    Control.GetInnerControl()->SetOnSearchComplete([this](void*, TdxSearchCompleteEventArgs& AArgs) {
       Reports.push_back({AArgs.FSearchScope, AArgs.FMatchCount, AArgs.FReplaceCount, AArgs.FEntireDocument});
       AArgs.FContinue = GoOn;
     });
@@ -48,14 +50,52 @@ protected:
   void ReplaceForward() { Perform<TdxReplaceForwardCommand>(); }
   void ReplaceAll() { Perform<TdxReplaceAllForwardCommand>(); }
 
+  // The document's text replaced as the document objects replace it.
+  virtual void ReplaceText(const std::u16string& AText) { Model().InternalAPI()->SetText(AText); }
+  // Two finds, the text replaced, then a search of the new text from its caret at the
+  // start, whose first stretch is the whole new document.
+  void FindReplaceTheTextAndFindAgain();
+
   std::vector<TReport> Reports;
   // What the search-complete handler answers.
   bool GoOn = false;
 };
 
+// The same over the real inner control, whose SetText the program calls.
+class TSearchInnerControlTest : public TSearchCommandTest {
+protected:
+  TSearchInnerControlTest() : TSearchCommandTest(TCommandControl::Inner) {}
+  void ReplaceText(const std::u16string& AText) override {
+    dynamic_cast<TdxInnerDiveDizuControl&>(*Control.GetInnerControl()).SetText(AText);
+  }
+};
+
 using TRange = std::pair<int32_t, int32_t>;
 constexpr TdxSearchScope Below = TdxSearchScope::BelowSelectedText;
 constexpr TdxSearchScope Above = TdxSearchScope::AboveSelectedText;
+
+void TSearchCommandTest::FindReplaceTheTextAndFindAgain() {
+  SetText(u"one two one two one");
+  Caret(4);
+  Search(u"one");
+  GoOn = true;
+  FindForward();
+  FindForward();
+  EXPECT_EQ(Selected(), TRange(16, 19));
+  ReplaceText(u"one one");
+  FormatAndShow();
+  EXPECT_TRUE(Context().GetStartOfSearch());
+  EXPECT_FALSE(Context().HasSelectionAnchors());
+  EXPECT_FALSE(Context().ListensToSelection());
+  FindForward();
+  EXPECT_EQ(Selected(), TRange(0, 3));
+  EXPECT_EQ(Context().GetMatchCount(), 1);
+  FindForward();
+  EXPECT_EQ(Selected(), TRange(4, 7));
+  FindForward();
+  EXPECT_EQ(Reports, (std::vector<TReport>{{Below, 2, 0, true}}));
+  EXPECT_EQ(Selected(), TRange(0, 0));
+}
 
 // ---- find ----
 
@@ -128,6 +168,14 @@ TEST_F(TSearchCommandTest, ACaretMovedBetweenTwoStepsStartsANewSearch) {
   FindForward();
   EXPECT_EQ(Selected(), TRange(0, 3));
   EXPECT_EQ(Context().GetMatchCount(), 1);
+}
+
+TEST_F(TSearchCommandTest, ReplacingTheDocumentsTextStartsANewSearchFromTheNewCaret) {
+  FindReplaceTheTextAndFindAgain();
+}
+
+TEST_F(TSearchInnerControlTest, ReplacingTheControlsTextStartsANewSearchFromTheNewCaret) {
+  FindReplaceTheTextAndFindAgain();
 }
 
 TEST_F(TSearchCommandTest, FindBackwardAfterFindForwardStartsAfresh) {

@@ -2,8 +2,11 @@
 // out. Built with ThreadSanitizer by scripts/tsan.sh, which runs the tests named Stress.
 
 #include "view/TestBackgroundFormatter.h"
+#include "model/zaDiveDizu.DocumentModel.Numbering.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace velmo::test {
 namespace {
@@ -65,6 +68,43 @@ TEST_F(TBackgroundFormatterStressTest, EditsAndPaintsWhileTheWorkerFormatsLeaveT
   const auto oneThread = LayoutOnOneThread();
   EXPECT_EQ(background.size(), oneThread.size());
   EXPECT_EQ(background, oneThread);
+}
+
+// The worker numbers the list items it lays out while the user-interface thread asks
+// for the same numbers, in another order, between its edits of the list.
+TEST_F(TBackgroundFormatterStressTest, ListNumbersReadWhileTheWorkerNumbersTheListAreTheListsOwn) {
+  constexpr int32_t PageCount = 12;
+  constexpr int32_t Rounds = 16;
+  FillPages(PageCount);
+  Update([&] {
+    TdxDefaultNumberingListHelper::InsertNumberingLists(Model, Model.UnitConverter(), 720);
+    ForEachParagraph([&](TdxSimpleParagraph& AParagraph) { Story().AddNumberingListToParagraph(AParagraph, 0, 0); });
+  });
+  // Every paragraph is an item of the one decimal list: the number is the index + 1.
+  const auto numberOf = [&](int32_t AIndex) { return static_cast<TdxParagraph&>(Paragraph(AIndex)).GetNumberingListText(); };
+  const auto expectedOf = [](int32_t AIndex) {
+    const std::string text = std::to_string(AIndex + 1) + ".";
+    return std::u16string(text.begin(), text.end());
+  };
+  TTestBackgroundFormatter& formatter = Background();
+  formatter.Start();
+  for (int32_t round = 0; round < Rounds; ++round) {
+    // A new item in the middle of the list: every later number moves on by one.
+    const int32_t split = (round * 211) % ParagraphCount();
+    formatter.BeginDocumentUpdate();
+    Update([&] { Story().InsertParagraph(Paragraph(split).GetLogPosition() + 1); });
+    ASSERT_TRUE(Paragraph(split + 1).IsInList());
+    TdxDocumentModelPosition from = ParagraphStart(split);
+    if (formatter.ShouldResetPrimaryLayout(from, from)) Controller().ResetFrom(from, false);
+    formatter.NotifyDocumentChanged(from, from, TdxDocumentLayoutResetType::PrimaryLayoutFormPosition);
+    formatter.EndDocumentUpdate();
+    for (int32_t step = 0; step < 24; ++step) {
+      const int32_t index = (split + step * 97) % ParagraphCount();
+      ASSERT_EQ(numberOf(index), expectedOf(index)) << "round " << round << ", paragraph " << index;
+    }
+  }
+  WaitForWorker(formatter);
+  DestroyBackground();
 }
 
 }  // namespace
