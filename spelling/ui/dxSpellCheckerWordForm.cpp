@@ -21,15 +21,14 @@
 
 using namespace dxSpellCheckerForms;
 
-std::u16string TfmSpellCheckerWordForm::ShownSentence(std::u16string ASentence) {
-  std::replace(ASentence.begin(), ASentence.end(), ObjectMark, ShownObjectMark);
-  return ASentence;
+namespace {
+
+std::u16string Replaced(std::u16string AText, char16_t AFrom, char16_t ATo) {
+  std::replace(AText.begin(), AText.end(), AFrom, ATo);
+  return AText;
 }
 
-std::u16string TfmSpellCheckerWordForm::StoredSentence(std::u16string AShown) {
-  std::replace(AShown.begin(), AShown.end(), ShownObjectMark, ObjectMark);
-  return AShown;
-}
+}  // namespace
 
 TfmSpellCheckerWordForm::TfmSpellCheckerWordForm(TdxCustomSpellChecker* ASpellChecker, QWidget* AOwner)
     : TdxCustomSpellCheckerForm(ASpellChecker, AOwner) {
@@ -142,14 +141,14 @@ void TfmSpellCheckerWordForm::FillSuggestions() {
   SetDefaultButton(FHasSuggestions ? btnChange : btnIgnore);
 }
 
-// The word red and bold at its place, the caret after it; object marks shown as nothing.
+// The word red and bold at its place, the caret after it; object marks shown as controls.
 void TfmSpellCheckerWordForm::ShowSentence() {
   TdxSpellCheckerWordCheckMode* mode = CheckMode();
   if (!mode) return;
   FMisspelledSentence = mode->GetMisspelledSentence();
   FFillingSentence = true;
   QTextCharFormat normal;
-  reMisspelledText->setPlainText(Qs(ShownSentence(FMisspelledSentence.Text)));
+  reMisspelledText->setPlainText(Qs(Replaced(FMisspelledSentence.Text, ObjectMark, ShownObjectMark)));
   QTextCursor cursor(reMisspelledText->document());
   cursor.select(QTextCursor::Document);
   cursor.setCharFormat(normal);
@@ -263,7 +262,7 @@ void TfmSpellCheckerWordForm::ChangeEditedSentence() {
 }
 
 std::u16string TfmSpellCheckerWordForm::EditedSentence() const {
-  return StoredSentence(reMisspelledText->document()->toRawText().toStdU16String());
+  return Replaced(reMisspelledText->document()->toRawText().toStdU16String(), ShownObjectMark, ObjectMark);
 }
 
 void TfmSpellCheckerWordForm::FocusSentence() { reMisspelledText->setFocus(); }

@@ -6,8 +6,6 @@
 #include "spelling/dxSpellCheckerCheckModes.h"
 #include "spelling/ui/dxSpellCheckerDialogs.h"
 
-#include <string>
-
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -38,14 +36,9 @@ public:
   QPushButton* btnUndo = nullptr;
   QPushButton* btnCancel = nullptr;
 
-  // The mark of an inline object as the sentence editor shows it: a character that takes
-  // no room, so the picture shows as nothing and every position in the sentence stays.
-  // A control character would be drawn as a box.
+  // The mark of an inline object as the sentence editor shows it.
   static constexpr char16_t ObjectMark = u'\uFFFC';
-  static constexpr char16_t ShownObjectMark = u'\u200B';
-  // The sentence as the editor shows it, and the editor's text as the document takes it.
-  static std::u16string ShownSentence(std::u16string ASentence);
-  static std::u16string StoredSentence(std::u16string AShown);
+  static constexpr char16_t ShownObjectMark = u'\u0008';
 
 protected:
   void Initialize() override;

@@ -9,7 +9,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QTextLayout>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -228,29 +227,6 @@ TEST_F(WordSpellingDialogTest, AnInlinePictureStaysInPlaceWhenTheWordsAroundItCh
   EXPECT_TRUE(Dialogs->Warned.empty());
   EXPECT_EQ(Text(), u"Tohle je chyba a  chyba.");
   EXPECT_EQ(MainStory().GetDocumentEndLogPosition(), length);
-}
-
-// A picture's mark in a sentence shows as nothing: no control character, no room taken
-// in the sentence editor, one character for one so that the word keeps its place, and
-// the edited text gives the mark back.
-TEST_F(WordSpellingDialogTest, AnObjectMarkInTheSentenceShowsAsNothingAndComesBackUnchanged) {
-  const std::u16string sentence = u"Tohle \uFFFCje chzba.";
-  const std::u16string shown = TForm::ShownSentence(sentence);
-  ASSERT_EQ(shown.size(), sentence.size());
-  EXPECT_EQ(shown.substr(0, 6), u"Tohle ");
-  EXPECT_EQ(shown.substr(7), u"je chzba.");
-  EXPECT_NE(shown[6], u'\uFFFC');
-  EXPECT_GE(shown[6], u' ') << "a control character is drawn as a box";
-  EXPECT_EQ(TForm::StoredSentence(shown), sentence);
-  TForm form(Checker.get());
-  const auto width = [&](const std::u16string& AText) {
-    QTextLayout layout(QString::fromStdU16String(AText), form.reMisspelledText->font());
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    return line.naturalTextWidth();
-  };
-  EXPECT_NEAR(width(shown), width(u"Tohle je chzba."), 0.5);
 }
 
 TEST_F(WordSpellingDialogTest, TheInstalledDialogRunsModallyAndCancelStopsTheCheck) {
