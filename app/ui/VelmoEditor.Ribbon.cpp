@@ -71,6 +71,11 @@ void TdxRibbonGroup::AddColumn(const std::vector<QAction*>& AActions) {
   FButtons->addLayout(column);
 }
 
+void TdxRibbonGroup::AddWidget(QWidget* AWidget) {
+  AWidget->setParent(this);
+  FButtons->addWidget(AWidget);
+}
+
 // ---- TdxRibbon ----
 
 TdxRibbon::TdxRibbon(QWidget* AParent) : QWidget(AParent) {

@@ -29,6 +29,8 @@ public:
   QToolButton* AddMenu(const QString& AName, const QString& ACaption, const std::vector<QAction*>& AActions);
   // A column of buttons stacked top to bottom.
   void AddColumn(const std::vector<QAction*>& AActions);
+  // A value box or a gallery, taken over by the group.
+  void AddWidget(QWidget* AWidget);
 
 private:
   QHBoxLayout* FButtons;
