@@ -4,7 +4,7 @@
 // with the item of the selection's value highlighted; a click hands the item's value to
 // the action. A command may close the list (the dialog with more choices).
 
-#include "control/ui/zaDiveDizu.Control.Gallery.h"
+#include "control/ui/zaDiveDizu.Control.GalleryActions.h"
 
 #include <QPointer>
 #include <QToolButton>
@@ -13,7 +13,6 @@
 
 class QListWidget;
 class QMenu;
-class TzaDiveDizuControlCustomGalleryAction;
 
 class TdxRibbonGallery final : public QToolButton {
 public:
