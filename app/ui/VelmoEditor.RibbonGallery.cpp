@@ -12,12 +12,12 @@ constexpr int ValueRole = Qt::UserRole;
 
 QString Q(const TdxString& AText) { return QString::fromStdU16String(AText); }
 
-// Tab-separated columns and line ends of a description, as a list row shows them.
+// A description's lines under the caption; its tabs make the columns a list row aligns.
 QString RowText(const TdxCustomGalleryItem& AItem) {
   QString result = Q(AItem.Caption);
   if (AItem.Description.empty()) return result;
   QString description = Q(AItem.Description);
-  description.replace("\r\n", "\n").replace('\t', "  ");
+  description.replace("\r\n", "\n");
   return result + '\n' + description;
 }
 
@@ -33,7 +33,8 @@ TdxRibbonGallery::TdxRibbonGallery(TzaDiveDizuControlCustomGalleryAction& AActio
   FPopup = new QMenu(this);
   FItems = new QListWidget(FPopup);
   FItems->setObjectName("GalleryItems");
-  FItems->setMinimumWidth(280);
+  FItems->setMinimumWidth(380);
+  FItems->setSpacing(3);
   FItems->setMinimumHeight(240);
   auto* list = new QWidgetAction(FPopup);
   list->setDefaultWidget(FItems);
@@ -52,6 +53,8 @@ TdxRibbonGallery::TdxRibbonGallery(TzaDiveDizuControlCustomGalleryAction& AActio
   // The gallery is filled once; the style galleries keep their group current themselves.
   TdxActionGalleryInfo info(FGroups);
   AAction.PopulateGalleryInfo(info);
+  // A style gallery lists its styles at its next update: that is now.
+  if (TdxCustomDiveDizuControl* control = AAction.GetDiveDizuControl()) AAction.UpdateTarget(control);
   FollowAction();
 }
 
