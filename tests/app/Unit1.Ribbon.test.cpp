@@ -2,6 +2,7 @@
 // they follow the selection and a choice is one undoable change.
 
 #include "MainWindowTest.h"
+#include "app/ui/Unit1.RibbonTable.h"
 #include "app/ui/VelmoEditor.KeyboardStatePanel.h"
 #include "app/ui/VelmoEditor.Ribbon.h"
 #include "app/ui/VelmoEditor.RibbonGallery.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -95,6 +97,8 @@ TEST_F(RibbonBoxesTest, TheFontSizeBoxListsTheSizesAndTakesWholeAndHalfPoints) {
   Select(4, 4);
   Select(0, 3);
   EXPECT_EQ(box.currentText(), QString::fromUtf8("10,5"));
+  Select(0, 7);  // two sizes: no size to show
+  EXPECT_EQ(box.currentText(), "");
   EXPECT_EQ(UndoOnce().GetDoubleFontSize(), original);
 }
 
@@ -145,6 +149,21 @@ TEST_F(RibbonBoxesTest, TheHighlightButtonOffersTheHighlightColoursAndAColourOfT
   EXPECT_EQ(RunAt(0).GetBackColor(), 0xFF123456u);
   button.menu()->findChild<QAction*>("NoColor")->trigger();
   EXPECT_TRUE(TdxAlphaColors::IsTransparentOrEmpty(RunAt(0).GetBackColor()));
+}
+
+TEST_F(RibbonBoxesTest, EachColourButtonOffersItsPaletteAndItsOwnNoColourEntry) {
+  struct TCase {
+    const char* Command;
+    size_t Colors;
+    const char* NoColor;
+  };
+  for (const TCase& test : {TCase{"ChangeFontColor", 20, "Automaticky"}, TCase{"TextHighlight", 15, "Bez barvy"},
+                            TCase{"ChangePageColor", 20, "Bez barvy"}}) {
+    auto& button = Box<TdxRibbonColorButton>(test.Command);
+    EXPECT_EQ(button.PaletteColors().size(), test.Colors) << test.Command;
+    EXPECT_EQ(button.menu()->findChild<QAction*>("NoColor")->text(), QString::fromUtf8(test.NoColor)) << test.Command;
+    EXPECT_EQ(button.text(), Form->Action(QStringLiteral("TzaDiveDizuControl") + test.Command)->text()) << test.Command;
+  }
 }
 
 // ---- the galleries ----
@@ -212,6 +231,36 @@ TEST_F(RibbonBoxesTest, TheTableStylesGalleryStylesTheTableAroundTheCaret) {
   EXPECT_FALSE(found[0]->icon().isNull());
   gallery.ChooseItem(gallery.Items()->row(found[0]));
   EXPECT_EQ(table->StyleIndex(), blue);
+}
+
+// Every command of the ribbon's table is reachable in its group: as a button, an item of a
+// drop-down, a value box or a gallery, and each gallery's closing command in its drop-down.
+TEST_F(RibbonBoxesTest, EveryCommandOfTheTableHasItsPlaceInItsGroup) {
+  const auto reachable = [&](const QWidget& AGroup, const QString& AName) {
+    const QAction* action = Form->Action(AName);
+    if (!action) action = Form->Action(QStringLiteral("TzaDiveDizuControl") + AName);
+    if (!action) return false;
+    if (AGroup.findChild<QWidget*>(action->objectName())) return true;
+    for (const QToolButton* button : AGroup.findChildren<QToolButton*>()) {
+      if (button->defaultAction() == action) return true;
+      if (button->menu() && button->menu()->actions().contains(action)) return true;
+    }
+    return false;
+  };
+  for (const TdxRibbonCommandEntry& entry : RibbonCommands()) {
+    const auto* group = Form->dxRibbon()->findChild<QWidget*>(QString::fromUtf8(entry.Group.data(), entry.Group.size()));
+    ASSERT_NE(group, nullptr) << entry.Group;
+    EXPECT_TRUE(reachable(*group, QString::fromUtf8(entry.Command.data(), entry.Command.size()))) << entry.Command;
+  }
+  for (const TdxRibbonGalleryEntry& entry : RibbonGalleries()) {
+    const auto* group = Form->dxRibbon()->findChild<QWidget*>(QString::fromUtf8(entry.Group.data(), entry.Group.size()));
+    const QString name = QString::fromUtf8(entry.Gallery.data(), entry.Gallery.size());
+    const auto* gallery = group->findChild<TdxRibbonGallery*>(QStringLiteral("TzaDiveDizuControl") + name);
+    ASSERT_NE(gallery, nullptr) << entry.Gallery;
+    const QAction* footer =
+        Form->Action(QStringLiteral("TzaDiveDizuControl") + QString::fromUtf8(entry.Footer.data(), entry.Footer.size()));
+    EXPECT_TRUE(gallery->Popup()->actions().contains(footer)) << entry.Footer;
+  }
 }
 
 // ---- the status bar ----
