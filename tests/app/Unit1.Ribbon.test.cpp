@@ -186,6 +186,23 @@ TEST_F(RibbonBoxesTest, TheMarginsGalleryDescribesItsPresetsInCentimetresAndAppl
   EXPECT_EQ(section.Margins().GetLeft(), 1417);
 }
 
+TEST_F(MainWindowTest, AGallerySpeaksTheInterfaceLanguageAndFollowsTheControlsUnit) {
+  Write("Lang/lang_cz.ini",
+        "[1029]\n"
+        "ZevarovAvirIdirArivadu.szaDiveDizuCommandPageMarginsGalleryCaption=Okraje\n"
+        "ZevarovAvirIdirArivadu.szaDiveDizuCommandPageMarginsGalleryNarrowMarginsCaption=Úzké\n"
+        "ZevarovAvirIdirArivadu.szaDiveDizuCommandPageMarginsGalleryTopPartCaption=Nahoře\n");
+  Start();
+  auto* gallery = Form->dxRibbon()->findChild<TdxRibbonGallery*>("TzaDiveDizuControlPageMarginsGallery");
+  ASSERT_NE(gallery, nullptr);
+  EXPECT_EQ(gallery->text(), "Okraje");
+  gallery->RefreshItems();
+  EXPECT_TRUE(gallery->Items()->item(1)->text().startsWith(QString::fromUtf8("Úzké\nNahoře:\t1,27  cm"))) << gallery->Items()->item(1)->text().toStdString();
+  Form->zaDiveDizuControl1()->InnerControl()->SetMeasurementUnit(TzaDiveDizuDocumentUnit::Inch);
+  gallery->RefreshItems();
+  EXPECT_TRUE(gallery->Items()->item(1)->text().startsWith(QString::fromUtf8("Úzké\nNahoře:\t0,50 \""))) << gallery->Items()->item(1)->text().toStdString();
+}
+
 TEST_F(RibbonBoxesTest, ThePaperGalleryHighlightsTheSectionsKindAndAppliesAClick) {
   auto& gallery = Box<TdxRibbonGallery>("PaperSizeGallery");
   gallery.RefreshItems();
