@@ -81,6 +81,15 @@ TEST_F(RibbonBoxesTest, TheFontNameBoxFollowsTheSelectionAndAppliesANameAsOneUnd
   Select(0, 3);
   EXPECT_EQ(box.currentText(), "Liberation Mono");
   EXPECT_EQ(UndoOnce().GetFontName(), original);
+  // A name picked from the list, as the drop-down reports it, goes on top of the list.
+  Select(4, 7);
+  const int serif = box.findText("Liberation Serif");
+  ASSERT_GE(serif, 0);
+  box.setCurrentIndex(serif);
+  emit box.activated(serif);
+  emit box.textActivated("Liberation Serif");
+  EXPECT_EQ(RunAt(5).GetFontName(), u"Liberation Serif");
+  EXPECT_EQ(box.itemText(0), "Liberation Serif");
 }
 
 TEST_F(RibbonBoxesTest, TheFontSizeBoxListsTheSizesAndTakesWholeAndHalfPoints) {
