@@ -61,6 +61,15 @@ TdxRibbonActionValueLink::~TdxRibbonActionValueLink() {
   if (FAction) FAction->RemoveValueClient(this);
 }
 
+void TdxRibbonActionValueLink::Bind(QWidget& ABox) {
+  const auto follow = [this, &ABox] {
+    if (FAction) ABox.setEnabled(FAction->isEnabled());
+  };
+  QObject::connect(FAction.data(), &QAction::changed, &ABox, follow);
+  follow();
+  ActionValueChanged(FAction->GetValueAsVariant());
+}
+
 void TdxRibbonActionValueLink::Apply(const QVariant& AValue) {
   if (!FAction) return;
   FAction->SetValueAsVariant(AValue);
@@ -76,7 +85,7 @@ TdxRibbonFontNameBox::TdxRibbonFontNameBox(TzaDiveDizuControlAction& AAction, QW
   setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   connect(this, &QComboBox::textActivated, this, [this] { ApplyText(); });
   connect(lineEdit(), &QLineEdit::returnPressed, this, [this] { ApplyText(); });
-  ShowActionValue();
+  Bind(*this);
 }
 
 void TdxRibbonFontNameBox::ActionValueChanged(const QVariant& AValue) { SetFontName(AValue.toString().toStdU16String()); }
@@ -99,7 +108,7 @@ TdxRibbonFontSizeBox::TdxRibbonFontSizeBox(TzaDiveDizuControlAction& AAction, QW
   setCurrentIndex(-1);
   connect(this, &QComboBox::textActivated, this, [this] { ApplyText(); });
   connect(lineEdit(), &QLineEdit::returnPressed, this, [this] { ApplyText(); });
-  ShowActionValue();
+  Bind(*this);
 }
 
 void TdxRibbonFontSizeBox::ActionValueChanged(const QVariant& AValue) {
@@ -135,16 +144,15 @@ TdxRibbonColorButton::TdxRibbonColorButton(TzaDiveDizuControlAction& AAction, Td
   setAutoRaise(true);
   setPopupMode(QToolButton::InstantPopup);
   setMenu(CreatePopup());
-  // The caption and the enabled state are the action's.
+  // The caption is the action's.
   const auto follow = [this] {
     if (!Action()) return;
     setText(Action()->text());
     setToolTip(Action()->toolTip());
-    setEnabled(Action()->isEnabled());
   };
   connect(&AAction, &QAction::changed, this, follow);
   follow();
-  ShowActionValue();
+  Bind(*this);
 }
 
 std::span<const QRgb> TdxRibbonColorButton::PaletteColors() const {

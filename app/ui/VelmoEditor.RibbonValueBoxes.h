@@ -30,8 +30,9 @@ public:
   std::function<void()> OnApplied;
 
 protected:
-  // Shows the action's value as it is now; a box calls it once it is built.
-  void ShowActionValue() { ActionValueChanged(FAction->GetValueAsVariant()); }
+  // Shows the action's value as it is now and follows its enabled state from then on;
+  // a box calls it once it is built.
+  void Bind(QWidget& ABox);
   void Apply(const QVariant& AValue);
 
 private:

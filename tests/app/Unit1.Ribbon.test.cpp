@@ -175,6 +175,17 @@ TEST_F(RibbonBoxesTest, EachColourButtonOffersItsPaletteAndItsOwnNoColourEntry) 
   }
 }
 
+TEST_F(RibbonBoxesTest, AReadOnlyDocumentDisablesTheBoxes) {
+  Control().SetReadOnly(true);
+  Form->UpdateActions();
+  EXPECT_FALSE(Box<TdxRibbonFontNameBox>("ChangeFontName").isEnabled());
+  EXPECT_FALSE(Box<TdxRibbonFontSizeBox>("ChangeFontSize").isEnabled());
+  EXPECT_FALSE(Box<TdxRibbonColorButton>("ChangeFontColor").isEnabled());
+  Control().SetReadOnly(false);
+  Form->UpdateActions();
+  EXPECT_TRUE(Box<TdxRibbonFontNameBox>("ChangeFontName").isEnabled());
+}
+
 // ---- the galleries ----
 
 TEST_F(RibbonBoxesTest, TheMarginsGalleryDescribesItsPresetsInCentimetresAndAppliesAClick) {
