@@ -15,6 +15,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "platform/Platform.Application.h"
 #include "platform/Platform.Shell.h"
 #include "spelling/dxHunspellDictionary.h"
 #include "spelling/dxSpellChecker.Options.h"
@@ -116,6 +117,8 @@ TForm1::TForm1(QWidget* AParent) : QMainWindow(AParent) {
   FControl->OnModifiedChanged = [this](void*) { UpdateCaption(); };
   FControl->OnSelectionChanged = [this](void*) { zaDiveDizuControl1SelectionChanged(); };
 
+  // Failures no caller can take (a background thread's, a ribbon command's) show in the window.
+  SetApplicationExceptionHandler([this](std::exception_ptr AFailure) { ShowMessage(ExceptionText(AFailure)); });
   CreateStatusBar();
   CreateSpellChecker();
   CreateOwnActions();
@@ -125,6 +128,7 @@ TForm1::TForm1(QWidget* AParent) : QMainWindow(AParent) {
 }
 
 TForm1::~TForm1() {
+  SetApplicationExceptionHandler(nullptr);
   FDateTimeDialog.reset();
   FActionList.reset();
 }

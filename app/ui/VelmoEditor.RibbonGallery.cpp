@@ -1,6 +1,7 @@
 #include "app/ui/VelmoEditor.RibbonGallery.h"
 
 #include "control/ui/zaDiveDizu.Control.GalleryActions.h"
+#include "platform/Platform.Application.h"
 
 #include <QListWidget>
 #include <QMenu>
@@ -90,6 +91,11 @@ void TdxRibbonGallery::ChooseItem(int ARow) {
   if (!row || !FAction) return;
   const QVariant value = row->data(ValueRole);
   FPopup->hide();
-  FAction->SetValue(value);
+  // A style gone from the document raises; the failure must not unwind through the event loop.
+  try {
+    FAction->SetValue(value);
+  } catch (...) {
+    HandleApplicationException(std::current_exception());
+  }
   if (OnApplied) OnApplied();
 }

@@ -3,6 +3,7 @@
 #include "dialogs/zaDiveDizu.Dialogs.FontHelpers.h"
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "foundation/zaDiveDizu.Utils.FontSizes.h"
+#include "platform/Platform.Application.h"
 
 #include <QColorDialog>
 #include <QGridLayout>
@@ -70,9 +71,14 @@ void TdxRibbonActionValueLink::Bind(QWidget& ABox) {
   ActionValueChanged(FAction->GetValueAsVariant());
 }
 
+// A command's failure must not unwind through the event loop: the application shows it.
 void TdxRibbonActionValueLink::Apply(const QVariant& AValue) {
   if (!FAction) return;
-  FAction->SetValueAsVariant(AValue);
+  try {
+    FAction->SetValueAsVariant(AValue);
+  } catch (...) {
+    HandleApplicationException(std::current_exception());
+  }
   if (OnApplied) OnApplied();
 }
 

@@ -268,6 +268,15 @@ TEST_F(RibbonBoxesTest, TheTableStylesGalleryStylesTheTableAroundTheCaret) {
   EXPECT_FALSE(found[0]->icon().isNull());
   gallery.ChooseItem(gallery.Items()->row(found[0]));
   EXPECT_EQ(table->StyleIndex(), blue);
+  // A style gone since the list was shown: the setter's failure is shown, not thrown.
+  ASSERT_TRUE(Messages.empty());
+  Model().GetTableStyles()->GetItem(blue)->SetDeleted(true);
+  Model().BeginUpdate();
+  table->SetStyleIndex(0);
+  Model().EndUpdate();
+  gallery.ChooseItem(gallery.Items()->row(found[0]));
+  EXPECT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(table->StyleIndex(), 0);
 }
 
 // Every command of the ribbon's table is reachable in its group: as a button, an item of a
