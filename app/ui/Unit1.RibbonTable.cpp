@@ -275,6 +275,12 @@ constexpr std::array GCommands{
     E{"ZalozkaNapovedaNapoveda", "", "BNapovedaCoJeNoveho"},
 };
 
+constexpr std::array GGalleries{
+    TdxRibbonGalleryEntry{"ZalozkaDomuStyly", "QuickStylesGallery", "ShowEditStyleForm"},
+    TdxRibbonGalleryEntry{"ZalozkaRozlozeniStrankyVzhledStranky", "PageMarginsGallery", "ShowPageMarginsSetupForm"},
+    TdxRibbonGalleryEntry{"ZalozkaRozlozeniStrankyVzhledStranky", "PaperSizeGallery", "ShowPagePaperSetupForm"},
+};
+
 }  // namespace
 
 std::span<const TdxRibbonTabEntry> RibbonTabs() { return GTabs; }
@@ -282,3 +288,4 @@ std::span<const TdxRibbonGroupEntry> RibbonGroups() { return GGroups; }
 std::span<const TdxRibbonMenuEntry> RibbonMenus() { return GMenus; }
 std::span<const TdxRibbonCommandEntry> RibbonCommands() { return GCommands; }
 std::span<const TdxRibbonMenuEntry> RibbonOwnButtons() { return GOwnButtons; }
+std::span<const TdxRibbonGalleryEntry> RibbonGalleries() { return GGalleries; }

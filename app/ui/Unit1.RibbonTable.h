@@ -36,6 +36,15 @@ std::span<const TdxRibbonTabEntry> RibbonTabs();
 std::span<const TdxRibbonGroupEntry> RibbonGroups();
 std::span<const TdxRibbonMenuEntry> RibbonMenus();
 std::span<const TdxRibbonCommandEntry> RibbonCommands();
+
+// A gallery shown in a group just before the button of the command that also closes its
+// drop-down (the dialog with more choices).
+struct TdxRibbonGalleryEntry {
+  std::string_view Group;
+  std::string_view Gallery;
+  std::string_view Footer;
+};
+std::span<const TdxRibbonGalleryEntry> RibbonGalleries();
 // The window's own buttons with their built-in captions.
 std::span<const TdxRibbonMenuEntry> RibbonOwnButtons();
 

@@ -2,7 +2,10 @@
 
 #include "app/VelmoEditor.IniFile.h"
 #include "app/ui/Unit1.RibbonTable.h"
+#include "app/ui/VelmoEditor.KeyboardStatePanel.h"
 #include "app/ui/VelmoEditor.Ribbon.h"
+#include "app/ui/VelmoEditor.RibbonGallery.h"
+#include "app/ui/VelmoEditor.RibbonValueBoxes.h"
 #include "app/ui/fDatumACas.h"
 #include "control/ui/zaDiveDizu.Control.Actions.h"
 #include "control/ui/zaDiveDizu.Control.Gallery.h"
@@ -12,6 +15,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "platform/Platform.Application.h"
 #include "platform/Platform.Shell.h"
 #include "spelling/dxHunspellDictionary.h"
 #include "spelling/dxSpellChecker.Options.h"
@@ -22,10 +26,10 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFont>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -53,6 +57,11 @@ QString ExceptionText(const std::exception_ptr& AFailure) {
   } catch (...) {
     return QStringLiteral("?");
   }
+}
+
+template <class TAction>
+TzaDiveDizuBasicAction* MakeAction(QObject* AOwner) {
+  return new TAction(AOwner);
 }
 
 }  // namespace
@@ -93,6 +102,8 @@ TForm1::TForm1(QWidget* AParent) : QMainWindow(AParent) {
   FRibbon = new TdxRibbon(central);
   FControl = new TzaDiveDizuControl(central);
   FControl->setObjectName("zaDiveDizuControl1");
+  // Times New Roman of 16 pixels at 96 dpi; a character set has no meaning for Qt's fonts.
+  FControl->setFont(QFont("Times New Roman", 12));
   layout->addWidget(FRibbon);
   layout->addWidget(FControl, 1);
   setCentralWidget(central);
@@ -106,6 +117,8 @@ TForm1::TForm1(QWidget* AParent) : QMainWindow(AParent) {
   FControl->OnModifiedChanged = [this](void*) { UpdateCaption(); };
   FControl->OnSelectionChanged = [this](void*) { zaDiveDizuControl1SelectionChanged(); };
 
+  // Failures no caller can take (a background thread's, a ribbon command's) show in the window.
+  SetApplicationExceptionHandler([this](std::exception_ptr AFailure) { ShowMessage(ExceptionText(AFailure)); });
   CreateStatusBar();
   CreateSpellChecker();
   CreateOwnActions();
@@ -115,6 +128,7 @@ TForm1::TForm1(QWidget* AParent) : QMainWindow(AParent) {
 }
 
 TForm1::~TForm1() {
+  SetApplicationExceptionHandler(nullptr);
   FDateTimeDialog.reset();
   FActionList.reset();
 }
@@ -125,18 +139,8 @@ void TForm1::CreateStatusBar() {
   FStatusPanel->setFixedWidth(100);
   FStatusPanel->setStyleSheet("color: red;");
   statusBar()->addWidget(FStatusPanel);
-  QLabel* overtype = nullptr;
-  for (const char* caption : {"CAPS", "NUM", "SCRL", "INS"}) {
-    auto* label = new QLabel(caption, this);
-    label->setObjectName(QStringLiteral("Keyboard") + caption);
-    statusBar()->addPermanentWidget(label);
-    overtype = label;
-  }
-  auto* timer = new QTimer(this);
-  connect(timer, &QTimer::timeout, this, [this, overtype] {
-    overtype->setText(FControl->GetOvertype() ? "OVR" : "INS");
-  });
-  timer->start(250);
+  FKeyboardStatePanel = new TdxKeyboardStatePanel(*FControl, this);
+  statusBar()->addPermanentWidget(FKeyboardStatePanel);
 }
 
 // The dictionaries never come from the current folder: a planted file there would be
@@ -203,20 +207,67 @@ QAction* TForm1::RibbonAction(std::string_view ACommand) {
   const std::string className = std::string(ControlActionPrefix) + std::string(ACommand);
   const QString key = Q(className);
   if (QAction* existing = Action(key)) return existing;
-  TzaDiveDizuBasicAction* action = nullptr;
-  if (ACommand == "ShowPrintForm")
-    action = new TzaDiveDizuControlShowPrintForm(this);
-  else if (ACommand == "ShowPrintPreviewForm")
-    action = new TzaDiveDizuControlShowPrintPreviewForm(this);
-  else if (ACommand == "TableStylesGallery")
-    action = new TzaDiveDizuControlTableStylesGallery(this);
-  else
-    action = new TzaDiveDizuControlAction(className, this);
-  action->SetControl(FControl);
+  // The actions of their own classes; the others are the table's plain and value actions.
+  using TFactory = TzaDiveDizuBasicAction* (*)(QObject*);
+  static const std::map<std::string_view, TFactory> factories{
+      {"ShowPrintForm", &MakeAction<TzaDiveDizuControlShowPrintForm>},
+      {"ShowPrintPreviewForm", &MakeAction<TzaDiveDizuControlShowPrintPreviewForm>},
+      {"PaperSizeGallery", &MakeAction<TzaDiveDizuControlPaperSizeGallery>},
+      {"PageMarginsGallery", &MakeAction<TzaDiveDizuControlPageMarginsGallery>},
+      {"QuickStylesGallery", &MakeAction<TzaDiveDizuControlQuickStylesGallery>},
+      {"TableStylesGallery", &MakeAction<TzaDiveDizuControlTableStylesGallery>},
+  };
+  const auto factory = factories.find(ACommand);
+  TzaDiveDizuBasicAction* action =
+      factory != factories.end() ? factory->second(this) : new TzaDiveDizuControlAction(className, this);
+  // Binding the control through the update lets a gallery make its commands for it.
   action->UpdateTarget(FControl);
   FActionList->Add(action);
   FActions[key] = action;
   return action;
+}
+
+void TForm1::UpdateActions() { FActionList->UpdateActions(); }
+
+QWidget* TForm1::CreateValueBox(std::string_view ACommand, QAction& AAction, TdxRibbonGroup& AGroup) {
+  auto* action = dynamic_cast<TzaDiveDizuControlAction*>(&AAction);
+  if (!action) return nullptr;
+  const auto focusDocument = [this] { FControl->setFocus(); };
+  if (ACommand == "ChangeFontName") {
+    auto* box = new TdxRibbonFontNameBox(*action, &AGroup);
+    box->OnApplied = focusDocument;
+    return box;
+  }
+  if (ACommand == "ChangeFontSize") {
+    auto* box = new TdxRibbonFontSizeBox(*action, &AGroup);
+    box->OnApplied = focusDocument;
+    box->OnInvalidSize = [this](const QString& AText) { ShowMessage(AText); };
+    return box;
+  }
+  if (action->ActionClass().ValueType != TzaDiveDizuControlActionValueType::AlphaColor) return nullptr;
+  const TdxRibbonColorPalette palette = ACommand == "TextHighlight"     ? TdxRibbonColorPalette::Highlight
+                                        : ACommand == "ChangePageColor" ? TdxRibbonColorPalette::Page
+                                                                        : TdxRibbonColorPalette::Text;
+  auto* button = new TdxRibbonColorButton(*action, palette, &AGroup);
+  button->OnApplied = focusDocument;
+  return button;
+}
+
+void TForm1::AddGallery(TdxRibbonGroup& AGroup, std::string_view AGallery, QAction* AFooter) {
+  auto& action = dynamic_cast<TzaDiveDizuControlCustomGalleryAction&>(*RibbonAction(AGallery));
+  auto* gallery = new TdxRibbonGallery(action, AFooter, &AGroup);
+  gallery->OnApplied = [this] { FControl->setFocus(); };
+  AGroup.AddWidget(gallery);
+}
+
+void TForm1::AddRibbonCommand(TdxRibbonGroup& AGroup, std::string_view AGroupName, std::string_view ACommand) {
+  QAction* action = RibbonAction(ACommand);
+  for (const TdxRibbonGalleryEntry& gallery : RibbonGalleries())
+    if (gallery.Group == AGroupName && gallery.Footer == ACommand) AddGallery(AGroup, gallery.Gallery, action);
+  if (dynamic_cast<TzaDiveDizuControlCustomGalleryAction*>(action)) return AddGallery(AGroup, ACommand, nullptr);
+  if (QWidget* box = CreateValueBox(ACommand, *action, AGroup)) return AGroup.AddWidget(box);
+  QToolButton* button = AGroup.AddButton(action);
+  if (Action(Q(ACommand))) button->setObjectName(Q(ACommand));
 }
 
 void TForm1::BuildRibbon() {
@@ -235,8 +286,7 @@ void TForm1::BuildRibbon() {
     const TdxRibbonCommandEntry& first = commands[i];
     TdxRibbonGroup* group = groups.at(first.Group);
     if (first.Menu.empty()) {
-      QToolButton* button = group->AddButton(RibbonAction(first.Command));
-      if (Action(Q(first.Command))) button->setObjectName(Q(first.Command));
+      AddRibbonCommand(*group, first.Group, first.Command);
       ++i;
       continue;
     }

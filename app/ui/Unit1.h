@@ -19,7 +19,9 @@
 class QAction;
 class QLabel;
 class QMenu;
+class TdxKeyboardStatePanel;
 class TdxRibbon;
+class TdxRibbonGroup;
 class TdxSpellChecker;
 class TfDatumCas;
 class TzaDiveDizuControl;
@@ -51,6 +53,9 @@ public:
   const QString& NazevSouboru() const { return FNazevSouboru; }
   const QString& SaveChangesText() const { return FSaveChangesText; }
   QLabel* StatusPanel() const { return FStatusPanel; }
+  TdxKeyboardStatePanel* KeyboardStatePanel() const { return FKeyboardStatePanel; }
+  // The actions' idle update, run at once.
+  void UpdateActions();
 
   // ---- languages and start-up ----
   void FormShow();
@@ -106,6 +111,11 @@ private:
   void CreateOwnActions();
   void BuildRibbon();
   QAction* RibbonAction(std::string_view ACommand);
+  // The command's button, value box or gallery, after the gallery that the command closes.
+  void AddRibbonCommand(TdxRibbonGroup& AGroup, std::string_view AGroupName, std::string_view ACommand);
+  // The box or colour button of a value action; none for the other actions.
+  QWidget* CreateValueBox(std::string_view ACommand, QAction& AAction, TdxRibbonGroup& AGroup);
+  void AddGallery(TdxRibbonGroup& AGroup, std::string_view AGallery, QAction* AFooter);
   // Yes saves first and goes on only when the save succeeded; No goes on; Cancel stops.
   bool QuerySaveChanges();
   // The control's save, with its failure shown; true when the document was written.
@@ -116,6 +126,7 @@ private:
   TzaDiveDizuControl* FControl = nullptr;
   TdxRibbon* FRibbon = nullptr;
   QLabel* FStatusPanel = nullptr;
+  TdxKeyboardStatePanel* FKeyboardStatePanel = nullptr;
   QMenu* FSpellingPopupMenu = nullptr;
   std::unique_ptr<TdxSpellChecker> FSpellChecker;
   std::unique_ptr<TzaDiveDizuControlActionList> FActionList;

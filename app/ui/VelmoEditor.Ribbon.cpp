@@ -1,6 +1,7 @@
 #include "app/ui/VelmoEditor.Ribbon.h"
 
 #include <QAction>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -11,6 +12,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int RowsPerColumn = 3;
 
 QToolButton* NewButton(QWidget* AParent) {
   auto* button = new QToolButton(AParent);
@@ -28,8 +31,9 @@ TdxRibbonGroup::TdxRibbonGroup(const QString& AName, const QString& ACaption, QW
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 2, 4, 2);
   layout->setSpacing(2);
-  FButtons = new QHBoxLayout;
+  FButtons = new QGridLayout;
   FButtons->setSpacing(1);
+  FButtons->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   layout->addLayout(FButtons, 1);
   FCaption = new QLabel(ACaption, this);
   FCaption->setAlignment(Qt::AlignHCenter);
@@ -40,10 +44,17 @@ TdxRibbonGroup::TdxRibbonGroup(const QString& AName, const QString& ACaption, QW
 QString TdxRibbonGroup::Caption() const { return FCaption->text(); }
 void TdxRibbonGroup::SetCaption(const QString& AValue) { FCaption->setText(AValue); }
 
+void TdxRibbonGroup::Place(QWidget* AWidget) {
+  FButtons->addWidget(AWidget, FRow, FColumn);
+  if (++FRow < RowsPerColumn) return;
+  FRow = 0;
+  ++FColumn;
+}
+
 QToolButton* TdxRibbonGroup::AddButton(QAction* AAction) {
   QToolButton* button = NewButton(this);
   button->setDefaultAction(AAction);
-  FButtons->addWidget(button);
+  Place(button);
   return button;
 }
 
@@ -56,19 +67,28 @@ QToolButton* TdxRibbonGroup::AddMenu(const QString& AName, const QString& ACapti
   auto* menu = new QMenu(button);
   for (QAction* action : AActions) menu->addAction(action);
   button->setMenu(menu);
-  FButtons->addWidget(button);
+  Place(button);
   return button;
 }
 
+// A column of its own: one begun by other buttons is closed first.
 void TdxRibbonGroup::AddColumn(const std::vector<QAction*>& AActions) {
-  auto* column = new QVBoxLayout;
-  column->setSpacing(0);
+  if (FRow > 0) {
+    FRow = 0;
+    ++FColumn;
+  }
   for (QAction* action : AActions) {
     QToolButton* button = NewButton(this);
     button->setDefaultAction(action);
-    column->addWidget(button);
+    FButtons->addWidget(button, FRow++, FColumn);
   }
-  FButtons->addLayout(column);
+  FRow = 0;
+  ++FColumn;
+}
+
+void TdxRibbonGroup::AddWidget(QWidget* AWidget) {
+  AWidget->setParent(this);
+  Place(AWidget);
 }
 
 // ---- TdxRibbon ----
@@ -82,7 +102,7 @@ TdxRibbon::TdxRibbon(QWidget* AParent) : QWidget(AParent) {
   FTabBar->setDrawBase(false);
   FTabBar->setExpanding(false);
   FPages = new QStackedWidget(this);
-  FPages->setFixedHeight(96);
+  FPages->setFixedHeight(118);
   layout->addWidget(FTabBar);
   layout->addWidget(FPages);
   connect(FTabBar, &QTabBar::currentChanged, FPages, &QStackedWidget::setCurrentIndex);

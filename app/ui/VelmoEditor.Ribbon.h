@@ -1,7 +1,7 @@
 #pragma once
 
 // The main window's ribbon: a bar of tabs over a page per tab, each page a row of
-// captioned groups of tool buttons. Tabs, groups and buttons are found by their
+// captioned groups whose buttons and boxes fill columns of three, top to bottom. Tabs, groups and buttons are found by their
 // component names, which are also the caption keys of the translations file.
 
 #include <QString>
@@ -10,6 +10,7 @@
 #include <map>
 
 class QAction;
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
@@ -29,10 +30,17 @@ public:
   QToolButton* AddMenu(const QString& AName, const QString& ACaption, const std::vector<QAction*>& AActions);
   // A column of buttons stacked top to bottom.
   void AddColumn(const std::vector<QAction*>& AActions);
+  // A value box or a gallery, taken over by the group.
+  void AddWidget(QWidget* AWidget);
 
 private:
-  QHBoxLayout* FButtons;
+  // Into the next cell: down the column, then the next column.
+  void Place(QWidget* AWidget);
+
+  QGridLayout* FButtons;
   QLabel* FCaption;
+  int FRow = 0;
+  int FColumn = 0;
 };
 
 class TdxRibbon : public QWidget {

@@ -1,0 +1,45 @@
+#pragma once
+
+// The status bar's keyboard-state panel: CAPS, NUM and SCRL shown active while their
+// lock is on, and OVR or INS for the editing control's overtype mode. The panel reads
+// the states again after every key event and whenever the window gains the focus, so
+// a lock switched in another window shows when the user comes back.
+
+#include "platform/Platform.KeyboardState.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class TzaDiveDizuControl;
+
+class TdxKeyboardStatePanel final : public QWidget {
+public:
+  using TLockReader = TdxLockKeyState (*)();
+  struct TLockReaders {
+    TLockReader Caps;
+    TLockReader Num;
+    TLockReader Scroll;
+  };
+  // Caps Lock from the platform; Num Lock and Scroll Lock read as off until the platform
+  // reports them.
+  static TLockReaders& Readers();
+
+  TdxKeyboardStatePanel(TzaDiveDizuControl& AControl, QWidget* AParent);
+  ~TdxKeyboardStatePanel() override;
+
+  QLabel* Indicator(const QString& ACaption) const;
+  QLabel* OvertypeIndicator() const { return FOvertype; }
+  void Refresh();
+
+protected:
+  bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
+private:
+  QPointer<TzaDiveDizuControl> FControl;
+  QLabel* FCaps;
+  QLabel* FNum;
+  QLabel* FScroll;
+  QLabel* FOvertype;
+  bool FRefreshQueued = false;
+};

@@ -1,0 +1,101 @@
+#include "app/ui/VelmoEditor.RibbonGallery.h"
+
+#include "control/ui/zaDiveDizu.Control.GalleryActions.h"
+#include "platform/Platform.Application.h"
+
+#include <QListWidget>
+#include <QMenu>
+#include <QWidgetAction>
+
+namespace {
+
+constexpr int ValueRole = Qt::UserRole;
+
+QString Q(const TdxString& AText) { return QString::fromStdU16String(AText); }
+
+// A description's lines under the caption; its tabs make the columns a list row aligns.
+QString RowText(const TdxCustomGalleryItem& AItem) {
+  QString result = Q(AItem.Caption);
+  if (AItem.Description.empty()) return result;
+  QString description = Q(AItem.Description);
+  description.replace("\r\n", "\n");
+  return result + '\n' + description;
+}
+
+}  // namespace
+
+TdxRibbonGallery::TdxRibbonGallery(TzaDiveDizuControlCustomGalleryAction& AAction, QAction* AFooter,
+                                   QWidget* AParent)
+    : QToolButton(AParent), FAction(&AAction), FGroups(new TdxCustomGalleryGroups(this)) {
+  setObjectName(AAction.objectName());
+  setToolButtonStyle(Qt::ToolButtonTextOnly);
+  setAutoRaise(true);
+  setPopupMode(QToolButton::InstantPopup);
+  FPopup = new QMenu(this);
+  FItems = new QListWidget(FPopup);
+  FItems->setObjectName("GalleryItems");
+  FItems->setMinimumWidth(380);
+  FItems->setSpacing(3);
+  FItems->setMinimumHeight(240);
+  auto* list = new QWidgetAction(FPopup);
+  list->setDefaultWidget(FItems);
+  FPopup->addAction(list);
+  if (AFooter) {
+    FPopup->addSeparator();
+    FPopup->addAction(AFooter);
+  }
+  setMenu(FPopup);
+  connect(FPopup, &QMenu::aboutToShow, this, [this] { RefreshItems(); });
+  connect(FItems, &QListWidget::itemClicked, this, [this](QListWidgetItem* AItem) { ChooseItem(FItems->row(AItem)); });
+  connect(FItems, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* AItem) { ChooseItem(FItems->row(AItem)); });
+  connect(&AAction, &QAction::changed, this, [this] { FollowAction(); });
+
+  // The gallery is filled once; the style galleries keep their group current themselves.
+  TdxActionGalleryInfo info(FGroups);
+  AAction.PopulateGalleryInfo(info);
+  // A style gallery lists its styles at its next update: that is now.
+  if (TdxCustomDiveDizuControl* control = AAction.GetDiveDizuControl()) AAction.UpdateTarget(control);
+  FollowAction();
+}
+
+void TdxRibbonGallery::FollowAction() {
+  if (!FAction) return;
+  setText(FAction->text());
+  setToolTip(FAction->toolTip());
+  setEnabled(FAction->isEnabled());
+}
+
+void TdxRibbonGallery::RefreshItems() {
+  FItems->clear();
+  if (!FAction) return;
+  if (TdxCustomDiveDizuControl* control = FAction->GetDiveDizuControl()) FAction->UpdateTarget(control);
+  // Asked first: a changed unit rewrites the descriptions.
+  const QVariant value = FAction->GetValue();
+  const TdxCustomGalleryGroup* group = FAction->GalleryGroup();
+  if (!group) return;
+  for (int32_t i = 0; i < group->ItemCount(); ++i) {
+    const TdxCustomGalleryItem& item = group->Item(i);
+    auto* row = new QListWidgetItem(RowText(item), FItems);
+    row->setData(ValueRole, item.ActionIndex);
+    if (!item.Glyph.isNull()) {
+      row->setIcon(QIcon(QPixmap::fromImage(item.Glyph)));
+      FItems->setIconSize(item.Glyph.size());
+    }
+    if (!value.isNull() && item.ActionIndex == value) FItems->setCurrentItem(row);
+  }
+}
+
+void TdxRibbonGallery::ChooseItem(int ARow) {
+  const QListWidgetItem* row = FItems->item(ARow);
+  if (!row || !FAction) return;
+  const QVariant value = row->data(ValueRole);
+  FPopup->hide();
+  // A style gone from the document raises; the failure must not unwind through the event loop.
+  try {
+    FAction->SetValue(value);
+  } catch (...) {
+    HandleApplicationException(std::current_exception());
+  }
+  if (OnApplied) OnApplied();
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+// The main window started as the program starts it, over a scratch install folder, with
+// the file dialogs, the message box, the question and the clock scripted.
+
+#include "app/ui/Unit1.h"
+#include "app/ui/VelmoEditor.Startup.h"
+#include "control/ui/zaDiveDizu.Control.h"
+#include "platform/Platform.DateTime.h"
+#include "platform/Platform.Dialogs.h"
+#include "view/ui/WidgetTestApplication.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace velmo::test {
+
+namespace fs = std::filesystem;
+
+class MainWindowTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    velmo::test::WidgetTestApplication();
+    InitializeApplication();
+  }
+
+  void SetUp() override {
+    Data = fs::temp_directory_path() / ("velmo-app-" + std::to_string(::getpid()));
+    fs::remove_all(Data);
+    fs::create_directories(Data / "Lang");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((Data / "xdg").string()));
+    TForm1::SetDataFolder(Data);
+    Dialogs = std::make_shared<TdxScriptedDialogs>();
+    SetFileDialogs(Dialogs);
+    SetMessageBox(Dialogs);
+    TForm1::Clock = [] { return EncodeDateTime(2024, 5, 7, 14, 3, 9); };
+  }
+  void TearDown() override {
+    Form.reset();
+    TForm1::SetDataFolder({});
+    SetFileDialogs(nullptr);
+    SetMessageBox(nullptr);
+    fs::remove_all(Data);
+  }
+
+  void Write(const fs::path& AName, const std::string& AText) { std::ofstream(Data / AName, std::ios::binary) << AText; }
+
+  TForm1& Start() {
+    Form = std::make_unique<TForm1>();
+    Form->OnAskSaveChanges = [this](const QString& AText) {
+      Questions.push_back(AText);
+      return Answers.empty() ? QMessageBox::Cancel : Answers.front();
+    };
+    Form->OnShowMessage = [this](const QString& AText) { Messages.push_back(AText); };
+    Form->resize(900, 700);
+    Form->show();
+    Process();
+    return *Form;
+  }
+  static void Process() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+  TzaDiveDizuControl& Control() const { return *Form->zaDiveDizuControl1(); }
+  TdxDocumentModel& Model() const { return *Control().GetDocumentModel(); }
+  void Type(const std::u16string& AText) {
+    Form->InsertAtCaret(AText);
+    Process();
+  }
+  std::u16string Text() const { return Control().GetApiDocument()->GetText(); }
+  float LeftMargin() const {
+    return Control().GetApiDocument()->GetSections()->GetItem(0)->GetMargins()->GetLeft();
+  }
+  void Click(const char* AName) {
+    Form->Action(AName)->trigger();
+    Process();
+  }
+
+  fs::path Data;
+  std::shared_ptr<TdxScriptedDialogs> Dialogs;
+  std::unique_ptr<TForm1> Form;
+  std::vector<QString> Questions;
+  std::vector<QString> Messages;
+  std::vector<QMessageBox::StandardButton> Answers;
+};
+
+
+}  // namespace velmo::test
