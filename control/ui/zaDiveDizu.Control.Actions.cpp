@@ -4,6 +4,7 @@
 #include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.Core.h"
+#include "platform/Platform.Application.h"
 #include "platform/Platform.Unicode.h"
 
 #include <QAbstractEventDispatcher>
@@ -123,7 +124,12 @@ bool TzaDiveDizuBasicAction::Execute() {
 
 void TzaDiveDizuBasicAction::Triggered() {
   // A checkable action's own toggle is not the state: the next update takes it from the command.
-  Execute();
+  // Qt's signal has no caller to take a failure: the application shows it.
+  try {
+    Execute();
+  } catch (...) {
+    HandleApplicationException(std::current_exception());
+  }
 }
 
 void TzaDiveDizuBasicAction::BeginUpdate() {

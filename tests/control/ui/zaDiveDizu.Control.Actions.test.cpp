@@ -3,6 +3,7 @@
 #include "commands/zaDiveDizu.Commands.ChangeProperties.Character.h"
 #include "commands/zaDiveDizu.Commands.IDs.h"
 #include "tests/control/ui/CustomControlTestSupport.h"
+#include "platform/Platform.Application.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -260,6 +262,25 @@ TEST_F(ControlActionTest, CaptionHintAndImageComeFromTheCommandClass) {
   EXPECT_EQ(undo.text().toStdU16String(), TdxUndoCommand::GetMenuCaption());
   EXPECT_EQ(undo.toolTip().toStdU16String(), TdxUndoCommand::GetDescription());
   EXPECT_EQ(undo.DefaultImageNameInIconLibrary(), u"History\\Undo.png");
+}
+
+// A click's signal has no caller to take a failure: it reaches the application's handler
+// instead of unwinding through the event loop.
+TEST_F(ControlActionTest, AFailingExecutionGoesToTheApplicationsHandler) {
+  std::string shown;
+  SetApplicationExceptionHandler([&shown](std::exception_ptr AFailure) {
+    try {
+      std::rethrow_exception(AFailure);
+    } catch (const std::exception& AException) {
+      shown = AException.what();
+    }
+  });
+  TzaDiveDizuControlAction bold("TzaDiveDizuControlToggleFontBold");
+  bold.UpdateTarget(Control);
+  bold.OnExecute = [](TzaDiveDizuBasicAction&) { throw std::runtime_error("The style was deleted."); };
+  bold.trigger();
+  SetApplicationExceptionHandler(nullptr);
+  EXPECT_EQ(shown, "The style was deleted.");
 }
 
 // ---- value actions ----
