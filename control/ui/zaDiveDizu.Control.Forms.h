@@ -51,8 +51,13 @@ public:
   void Unregister(TdxDiveDizuDialog ADialog) { FFactories.erase(ADialog); }
   std::unique_ptr<IdxDiveDizuDialogForm> Create(TdxDiveDizuDialog ADialog, QWidget* AOwner) const;
 
+  using TFactories = std::map<TdxDiveDizuDialog, TdxDialogFormFactory>;
+  // All of them at once, for a caller that replaces some for a while and puts them back.
+  const TFactories& Factories() const { return FFactories; }
+  void SetFactories(TFactories AValue) { FFactories = std::move(AValue); }
+
 private:
-  std::map<TdxDiveDizuDialog, TdxDialogFormFactory> FFactories;
+  TFactories FFactories;
 };
 
 // ---- the query-password dialog ----

@@ -2,6 +2,7 @@
 
 // A shown window holding the concrete editing control, with the Qt backends installed.
 
+#include "control/ui/zaDiveDizu.Control.Forms.h"
 #include "control/ui/zaDiveDizu.Control.h"
 #include "formats/core/zaDiveDizu.Import.PlainText.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
@@ -82,6 +83,13 @@ protected:
     return TdxDocumentModelPosition::FromRunStart(&MainStory(), AField.Result().Start()).LogPosition();
   }
 
+  // The dialog forms a test replaces or removes come back for the next test of the process.
+  struct TDialogFormsKeeper {
+    TdxDiveDizuDialogForms::TFactories Saved = TdxDiveDizuDialogForms::Instance().Factories();
+    ~TDialogFormsKeeper() { TdxDiveDizuDialogForms::Instance().SetFactories(std::move(Saved)); }
+  };
+
+  TDialogFormsKeeper DialogFormsKeeper;
   QWidget Form;
   TzaDiveDizuControl* Control = nullptr;
 };
