@@ -136,6 +136,40 @@ TEST_F(ContentDragTest, MovedTextLandsAtTheDropPointBeforeIt) {
   EXPECT_EQ(Text(), u"beta alpha gamma");
 }
 
+// The drop repaints at once: the layout it paints with must be the changed text's, also
+// where the drop splits no run (a paragraph's start or end).
+struct TDropCase {
+  int32_t Start, Length, Target;
+  bool Copy;
+  std::u16string Expected;
+};
+
+class ContentDropLayoutTest : public ContentDragTest, public testing::WithParamInterface<TDropCase> {};
+
+TEST_P(ContentDropLayoutTest, TheDroppedTextIsLaidOutAnewAndOneUndoTakesItBack) {
+  const TDropCase& c = GetParam();
+  Select(c.Start, c.Start + c.Length);
+  const QPoint target = PointOver(c.Target);
+  const TShiftState held = c.Copy ? CtrlHeld : LeftHeld;
+  const TShiftState dropped = c.Copy ? TShiftState{TShiftStateItem::Ctrl} : TShiftState{};
+  Script({{TKind::Enter, target, held}, {TKind::Over, target, held}, {TKind::Drop, target, dropped}});
+  DragSelectionFrom(c.Start + 1);
+  EXPECT_EQ(Text(), c.Expected);
+  EXPECT_TRUE(InDefaultState());
+  Control->WaitForPrimaryLayoutComplete();
+  const auto last = static_cast<int32_t>(c.Expected.size() - 1);
+  EXPECT_EQ(CharacterAt(PointOver(last)), last);
+  Control->InnerControl()->Undo();
+  ProcessEvents();
+  EXPECT_EQ(Text(), u"alpha beta gamma");
+}
+
+INSTANTIATE_TEST_SUITE_P(LastWordAndParagraphEnd, ContentDropLayoutTest,
+                         testing::Values(TDropCase{11, 5, 0, true, u"gammaalpha beta gamma"},
+                                         TDropCase{11, 5, 0, false, u"gammaalpha beta "},
+                                         TDropCase{0, 6, 16, false, u"beta gammaalpha "},
+                                         TDropCase{0, 6, 16, true, u"alpha beta gammaalpha "}));
+
 TEST_F(ContentDragTest, ADropOntoTheSelectionItselfChangesNothing) {
   Select(0, 6);
   const QPoint target = PointOver(3);
