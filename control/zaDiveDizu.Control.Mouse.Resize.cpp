@@ -372,7 +372,13 @@ void TdxResizeTableBorderMouseHandlerStateBase::HideVisualFeedback() {
   FLineShown = false;
 }
 
-// Over another page than the press's, or outside the pages, the line stays.
+std::unique_ptr<TzaDiveDizuHitTestResult> TdxResizeTableBorderMouseHandlerStateBase::CalculateHitTest(
+    const TdxPoint& APoint) {
+  TzaDiveDizuView* view = GetController()->GetActiveView();
+  return view ? view->CalculateNearestPageHitTest(APoint, false) : nullptr;
+}
+
+// Over another page than the press's the line stays.
 TdxDragDropEffects TdxResizeTableBorderMouseHandlerStateBase::ContinueDrag(const TdxPoint& APoint,
                                                                            TdxDragDropEffects AAllowedEffects,
                                                                            IdxDataObject*, TShiftState AShift) {

@@ -191,6 +191,9 @@ public:
   bool SuppressDefaultMouseWheelProcessing() override { return true; }
   TdxDocumentLayoutDetailsLevel GetHitTestDetailsLevel() const override { return TdxDocumentLayoutDetailsLevel::Page; }
   std::shared_ptr<IdxDataObject> CreateDataObject() override { return nullptr; }
+  // The nearest page's: a pointer gone past the page's edge still moves the border to
+  // its limit, where a drag's strict hit would leave it short of it.
+  std::unique_ptr<TzaDiveDizuHitTestResult> CalculateHitTest(const TdxPoint& APoint) override;
   void BeginVisualFeedback() override { ShowVisualFeedback(); }
   void EndVisualFeedback() override { HideVisualFeedback(); }
   void ShowVisualFeedback() override;
