@@ -217,7 +217,6 @@ protected:
   // Runs the command that puts the border at the position.
   virtual void CommitPosition(int32_t APosition, TShiftState AShift) = 0;
   IdxMouseFeedbackPainter* FeedbackPainter() const { return GetController()->GetFeedbackPainter(); }
-  TdxPage* InitialPage() const { return FInitialPage; }
   // The pixel distance within which a border lands on another one, in layout units.
   int32_t SnapDistance(float ADpi) const;
   // The nearest of the sorted positions within the distance of AValue, else AValue.
