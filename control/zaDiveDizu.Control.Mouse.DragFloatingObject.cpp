@@ -115,17 +115,27 @@ void TdxWinFormsDragFloatingObjectManuallyMouseHandlerStateStrategy::ShowVisualF
   FPainter->SetImage(AImage);
   FPainter->SetBounds(ABounds);
   FPainter->SetRotationAngle(GetState().RotationAngle());
-  IzaDiveDizuControl& control = *GetState().GetControl();
-  if (auto* host = dynamic_cast<IdxDeferredFeedbackHost*>(&control)) {
+  if (IdxMouseFeedbackPainter* feedback = FeedbackPainter()) {
     const std::shared_ptr<TdxShadowedFloatingObjectPainter> painter = FPainter;
-    host->DeferredFeedbackDraw(APageViewInfo, [painter](TdxGraphics& AGraphics) { painter->Paint(AGraphics); });
+    feedback->ShowDrawing(APageViewInfo, [painter](TdxGraphics& AGraphics) { painter->Paint(AGraphics); });
   }
-  control.Redraw(TdxRefreshAction::Selection);
+  GetState().GetControl()->Redraw(TdxRefreshAction::Selection);
 }
 
 void TdxWinFormsDragFloatingObjectManuallyMouseHandlerStateStrategy::HideVisualFeedbackCore(const TdxRect&,
                                                                                             TdxPageViewInfo&) {
+  if (IdxMouseFeedbackPainter* feedback = FeedbackPainter()) feedback->Invalidate();
   GetState().GetControl()->Redraw(TdxRefreshAction::Selection);
+}
+
+void TdxWinFormsDragFloatingObjectManuallyMouseHandlerStateStrategy::EndVisualFeedback() {
+  if (FPainter)
+    if (IdxMouseFeedbackPainter* feedback = FeedbackPainter()) feedback->Invalidate();
+  FPainter.reset();
+}
+
+IdxMouseFeedbackPainter* TdxWinFormsDragFloatingObjectManuallyMouseHandlerStateStrategy::FeedbackPainter() const {
+  return GetState().GetController()->GetFeedbackPainter();
 }
 
 // ---- TdxDragFloatingObjectManuallyMouseHandlerState ----

@@ -9,7 +9,6 @@
 #include "model/zaDiveDizu.DocumentModel.InlineObjectFormatting.h"
 
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -18,13 +17,6 @@ class TdxDocumentLayoutUnitConverter;
 class TdxFloatingObjectAnchorRun;
 class TdxGraphics;
 class TdxSmartImage;
-
-// A window that draws overlays at a page inside its next paint.
-class IdxDeferredFeedbackHost {
-public:
-  virtual ~IdxDeferredFeedbackHost() = default;
-  virtual void DeferredFeedbackDraw(TdxPageViewInfo& APageViewInfo, std::function<void(TdxGraphics&)> ADraw) = 0;
-};
 
 // The look of a floating object while it is dragged or resized, in layout units.
 class TdxShadowedFloatingObjectPainter {
@@ -109,8 +101,8 @@ private:
   TdxDragFloatingObjectManuallyMouseHandlerState& FState;
 };
 
-// The editing control's feedback: the painter draws through the control's deferred
-// drawing; the picture shows at 60 % opacity.
+// The editing control's feedback: the window shows the painter's drawing in every paint
+// until it is hidden (nothing without a window); the picture shows at 60 % opacity.
 class TdxWinFormsDragFloatingObjectManuallyMouseHandlerStateStrategy
     : public TdxDragFloatingObjectManuallyMouseHandlerStateStrategy {
 public:
@@ -120,10 +112,12 @@ public:
   void HideVisualFeedbackCore(const TdxRect& ABounds, TdxPageViewInfo& APageViewInfo) override;
   TdxSmartImage* CreateFeedbackImage(TdxSmartImage* AGraphic) override { return AGraphic; }
   void BeginVisualFeedback() override;
-  void EndVisualFeedback() override { FPainter.reset(); }
+  void EndVisualFeedback() override;
   TdxShadowedFloatingObjectPainter* Painter() const { return FPainter.get(); }
 
 private:
+  IdxMouseFeedbackPainter* FeedbackPainter() const;
+
   std::shared_ptr<TdxShadowedFloatingObjectPainter> FPainter;
 };
 

@@ -7,7 +7,9 @@
 #include "platform/Platform.Geometry.h"
 
 #include <cstdint>
+#include <functional>
 
+class TdxGraphics;
 class TdxPageViewInfo;
 
 class IdxMouseFeedbackPainter {
@@ -16,8 +18,11 @@ public:
   // A line across the page at a layout coordinate; the same line again takes it away.
   virtual void DrawReversibleHorizontalLine(int32_t AY, TdxPageViewInfo& APageViewInfo) = 0;
   virtual void DrawReversibleVerticalLine(int32_t AX, TdxPageViewInfo& APageViewInfo) = 0;
-  // A frame in page layout units, in place of the last one, in every paint until Invalidate.
+  // A frame in page layout units, in place of the last feedback, in every paint until Invalidate.
   virtual void ShowFrame(const TdxRect& ABounds, TdxPageViewInfo& APageViewInfo) = 0;
-  // Takes the frame away and repaints.
+  // A drawing at the page, in its layout units, in place of the last feedback, in every
+  // paint until Invalidate.
+  virtual void ShowDrawing(TdxPageViewInfo& APageViewInfo, std::function<void(TdxGraphics&)> ADraw) = 0;
+  // Takes the frame or drawing away and repaints.
   virtual void Invalidate() = 0;
 };

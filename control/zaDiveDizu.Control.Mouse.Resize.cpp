@@ -349,59 +349,56 @@ void TzaDiveDizuRectangularObjectRotateMouseHandlerState::ApplyRunChanges(TdxFlo
 
 TdxResizeTableBorderMouseHandlerStateBase::TdxResizeTableBorderMouseHandlerStateBase(
     TzaDiveDizuMouseController* AController, const TzaDiveDizuHitTestResult& AInitialHitTestResult, int32_t APosition)
-    : TzaDiveDizuMouseCustomState(AController),
+    : TdxCancellableDragMouseHandlerStateBase(AController),
       FInitialPage(PressPage(AInitialHitTestResult)),
-      FKeyboardHandler(AController->GetInnerControl(), *this),
       FInitialPosition(APosition),
       FPosition(APosition) {
   if (TzaDiveDizuView* view = AController->GetActiveView(); view && FInitialPage)
-    FPageViewInfo = TdxReference<TdxPageViewInfo>(view->LookupPageViewInfoByPage(*FInitialPage));
+    SetPageViewInfo(view->LookupPageViewInfoByPage(*FInitialPage));
 }
 
 TdxResizeTableBorderMouseHandlerStateBase::~TdxResizeTableBorderMouseHandlerStateBase() = default;
 
-void TdxResizeTableBorderMouseHandlerStateBase::Start() {
-  TzaDiveDizuMouseCustomState::Start();
-  FKeyboardHandler.Install();
-  ShowLine();
-}
-
-void TdxResizeTableBorderMouseHandlerStateBase::Finish() {
-  HideLine();
-  FKeyboardHandler.Restore();
-  TzaDiveDizuMouseCustomState::Finish();
-}
-
-void TdxResizeTableBorderMouseHandlerStateBase::ShowLine() {
-  if (FLineShown || !FPageViewInfo.Get()) return;
+void TdxResizeTableBorderMouseHandlerStateBase::ShowVisualFeedback() {
+  if (FLineShown || !GetPageViewInfo()) return;
   DrawReversibleLineCore(FPosition);
   FLineShown = true;
 }
 
 // Drawn again at the place of the last showing, which erases it.
-void TdxResizeTableBorderMouseHandlerStateBase::HideLine() {
+void TdxResizeTableBorderMouseHandlerStateBase::HideVisualFeedback() {
   if (!FLineShown) return;
   DrawReversibleLineCore(FPosition);
   FLineShown = false;
 }
 
-void TdxResizeTableBorderMouseHandlerStateBase::HandleMouseMove(const TdxMouseEventArgs& AArgs) {
-  SetMouseCursor(CalculateMouseCursor());
+std::unique_ptr<TzaDiveDizuHitTestResult> TdxResizeTableBorderMouseHandlerStateBase::CalculateHitTest(
+    const TdxPoint& APoint) {
   TzaDiveDizuView* view = GetController()->GetActiveView();
-  const std::unique_ptr<TzaDiveDizuHitTestResult> hit = view ? view->CalculateNearestPageHitTest(AArgs.MousePos, false) : nullptr;
-  if (!hit || PressPage(*hit) != FInitialPage) return;
-  HideLine();
-  FPosition = CalculatePosition(hit->LogicalPoint(), AArgs.Shift);
-  ShowLine();
+  return view ? view->CalculateNearestPageHitTest(APoint, false) : nullptr;
 }
 
-void TdxResizeTableBorderMouseHandlerStateBase::HandleMouseUp(const TdxMouseEventArgs& AArgs) {
-  const std::shared_ptr<TzaDiveDizuMouseCustomState> self = shared_from_this();
-  HideLine();
-  const int32_t position = FPosition;
-  const bool moved = position != FInitialPosition;
-  GetController()->SwitchToDefaultState();
-  if (moved) CommitDrag(position, AArgs.Shift);
+// Over another page than the press's the line stays.
+TdxDragDropEffects TdxResizeTableBorderMouseHandlerStateBase::ContinueDrag(const TdxPoint& APoint,
+                                                                           TdxDragDropEffects AAllowedEffects,
+                                                                           IdxDataObject*, TShiftState AShift) {
+  SetMouseCursor(CalculateMouseCursor(AShift));
+  const std::unique_ptr<TzaDiveDizuHitTestResult> hit = CalculateHitTest(APoint);
+  if (!hit || PressPage(*hit) != FInitialPage) return AAllowedEffects;
+  HideVisualFeedback();
+  FPosition = CalculatePosition(hit->LogicalPoint(), AShift);
+  ShowVisualFeedback();
+  return AAllowedEffects;
+}
+
+bool TdxResizeTableBorderMouseHandlerStateBase::CommitDrag(const TdxPoint&, TShiftState AShift, IdxDataObject*) {
+  if (FPosition != FInitialPosition) CommitPosition(FPosition, AShift);
+  return true;
+}
+
+bool TdxResizeTableBorderMouseHandlerStateBase::HandleKeyDown(TdxKeyEventArgs& AArgs) {
+  TdxCancellableDragMouseHandlerStateBase::HandleKeyDown(AArgs);
+  return true;
 }
 
 int32_t TdxResizeTableBorderMouseHandlerStateBase::SnapDistance(float ADpi) const {
@@ -433,7 +430,7 @@ void TdxResizeTableRowMouseHandlerState::DrawReversibleLineCore(int32_t AY) {
   if (IdxMouseFeedbackPainter* painter = FeedbackPainter()) painter->DrawReversibleHorizontalLine(AY, *GetPageViewInfo());
 }
 
-TdxCursor* TdxResizeTableRowMouseHandlerState::CalculateMouseCursor() {
+TdxCursor* TdxResizeTableRowMouseHandlerState::CalculateMouseCursor(TShiftState) {
   return TdxCursor::Of(TzaDiveDizuCursors::ResizeTableRow());
 }
 
@@ -460,7 +457,7 @@ int32_t TdxResizeTableRowMouseHandlerState::SnapVertically(int32_t AY, TShiftSta
   });
 }
 
-void TdxResizeTableRowMouseHandlerState::CommitDrag(int32_t AY, TShiftState AShift) {
+void TdxResizeTableRowMouseHandlerState::CommitPosition(int32_t AY, TShiftState AShift) {
   const int32_t bottom = std::max(FReferenceTop, SnapVertically(AY, AShift));
   const int32_t height = GetDocumentModel()->ToDocumentLayoutUnitConverter().ToModelUnits(bottom - FReferenceTop);
   TdxChangeTableRowHeightCommand(GetControl(), height, &FTableRow->Row()).Execute();
@@ -482,7 +479,7 @@ void TdxResizeTableVirtualColumnMouseHandlerState::DrawReversibleLineCore(int32_
   if (IdxMouseFeedbackPainter* painter = FeedbackPainter()) painter->DrawReversibleVerticalLine(AX, *GetPageViewInfo());
 }
 
-TdxCursor* TdxResizeTableVirtualColumnMouseHandlerState::CalculateMouseCursor() {
+TdxCursor* TdxResizeTableVirtualColumnMouseHandlerState::CalculateMouseCursor(TShiftState) {
   return TdxCursor::Of(TzaDiveDizuCursors::ResizeTableColumn());
 }
 
@@ -506,7 +503,7 @@ int32_t TdxResizeTableVirtualColumnMouseHandlerState::SnapHorizontally(int32_t A
   return SnapToNearest(positions, AX, [&](size_t AIndex) { return std::abs(AX - positions[AIndex]) <= distance; });
 }
 
-void TdxResizeTableVirtualColumnMouseHandlerState::CommitDrag(int32_t AX, TShiftState AShift) {
+void TdxResizeTableVirtualColumnMouseHandlerState::CommitPosition(int32_t AX, TShiftState AShift) {
   const int32_t position = Limit(SnapHorizontally(AX, AShift));
   TdxChangeTableVirtualColumnRightCommand(GetControl(), position, FColumn.get()).Execute();
 }

@@ -4,7 +4,7 @@
 // a table's row or column border. Each gesture shows where it goes while the button is
 // held, writes one change on release and changes nothing on Esc.
 
-#include "control/zaDiveDizu.Control.Mouse.h"
+#include "control/zaDiveDizu.Control.Mouse.DragAndDrop.h"
 #include "control/zaDiveDizu.Utils.Keyboard.h"
 #include "layout/zaDiveDizu.LayoutEngine.HitTest.h"
 #include "platform/Platform.Graphics.h"
@@ -178,36 +178,45 @@ private:
 
 // ---- table borders ----
 
-// A table border drag: the line follows the pointer on the press's page, Esc restores,
-// the release writes the border through one command when it moved.
-class TdxResizeTableBorderMouseHandlerStateBase : public TzaDiveDizuMouseCustomState, public IdxMouseGestureKeys {
+// A table border drag: the line follows the pointer on the press's page, the release
+// writes the border through one command when it moved; Esc and the keys are the
+// cancellable drag's.
+class TdxResizeTableBorderMouseHandlerStateBase : public TdxCancellableDragMouseHandlerStateBase {
 public:
   TdxResizeTableBorderMouseHandlerStateBase(TzaDiveDizuMouseController* AController,
                                             const TzaDiveDizuHitTestResult& AInitialHitTestResult, int32_t APosition);
   ~TdxResizeTableBorderMouseHandlerStateBase() override;
 
-  void Start() override;
-  void Finish() override;
   bool GetAutoScrollEnabled() override { return false; }
   bool SuppressDefaultMouseWheelProcessing() override { return true; }
-  void HandleMouseMove(const TdxMouseEventArgs& AArgs) override;
-  void HandleMouseUp(const TdxMouseEventArgs& AArgs) override;
-  void Update() override {}
-  void Cancel() override { GetController()->SwitchToDefaultState(); }
+  TdxDocumentLayoutDetailsLevel GetHitTestDetailsLevel() const override { return TdxDocumentLayoutDetailsLevel::Page; }
+  std::shared_ptr<IdxDataObject> CreateDataObject() override { return nullptr; }
+  // The nearest page's: a pointer gone past the page's edge still moves the border to
+  // its limit, where a drag's strict hit would leave it short of it.
+  std::unique_ptr<TzaDiveDizuHitTestResult> CalculateHitTest(const TdxPoint& APoint) override;
+  void BeginVisualFeedback() override { ShowVisualFeedback(); }
+  void EndVisualFeedback() override { HideVisualFeedback(); }
+  void ShowVisualFeedback() override;
+  void HideVisualFeedback() override;
+  TdxDragDropEffects ContinueDrag(const TdxPoint& APoint, TdxDragDropEffects AAllowedEffects, IdxDataObject* ADataObject,
+                                  TShiftState AShift) override;
+  using TdxCancellableDragMouseHandlerStateBase::ContinueDrag;
+  // The border where the last move put it, snapped once more with the release's keys.
+  bool CommitDrag(const TdxPoint& APoint, TShiftState AShift, IdxDataObject* ADataObject) override;
+  // Esc as in every drag; other keys do nothing, so the table the drag shows stays as it is.
+  bool HandleKeyDown(TdxKeyEventArgs& AArgs) override;
+  bool HandleKeyPress(TdxKeyPressEventArgs&) override { return true; }
 
   int32_t Position() const { return FPosition; }
   int32_t InitialPosition() const { return FInitialPosition; }
-  TdxPageViewInfo* GetPageViewInfo() const { return FPageViewInfo.Get(); }
 
 protected:
   virtual void DrawReversibleLineCore(int32_t APosition) = 0;
   // The position the pointer's layout point gives, snapped and limited.
   virtual int32_t CalculatePosition(const TdxPoint& ALogicalPoint, TShiftState AShift) = 0;
-  // Snapped once more with the release's keys.
-  virtual void CommitDrag(int32_t APosition, TShiftState AShift) = 0;
-  virtual TdxCursor* CalculateMouseCursor() = 0;
+  // Runs the command that puts the border at the position.
+  virtual void CommitPosition(int32_t APosition, TShiftState AShift) = 0;
   IdxMouseFeedbackPainter* FeedbackPainter() const { return GetController()->GetFeedbackPainter(); }
-  TdxPage* InitialPage() const { return FInitialPage; }
   // The pixel distance within which a border lands on another one, in layout units.
   int32_t SnapDistance(float ADpi) const;
   // The nearest of the sorted positions within the distance of AValue, else AValue.
@@ -215,12 +224,7 @@ protected:
                                const std::function<bool(size_t)>& AShouldSnap);
 
 private:
-  void ShowLine();
-  void HideLine();
-
   TdxPage* FInitialPage;
-  TdxReference<TdxPageViewInfo> FPageViewInfo;
-  TdxMouseGestureKeyboardHandler FKeyboardHandler;
   int32_t FInitialPosition;
   int32_t FPosition;
   bool FLineShown = false;
@@ -232,12 +236,12 @@ public:
                                      const TzaDiveDizuHitTestResult& AInitialHitTestResult,
                                      TdxTableRowViewInfoBase& ATableRow);
   int32_t SnapVertically(int32_t AY, TShiftState AShift) const;
+  TdxCursor* CalculateMouseCursor(TShiftState) override;
 
 protected:
   void DrawReversibleLineCore(int32_t AY) override;
   int32_t CalculatePosition(const TdxPoint& ALogicalPoint, TShiftState AShift) override;
-  void CommitDrag(int32_t AY, TShiftState AShift) override;
-  TdxCursor* CalculateMouseCursor() override;
+  void CommitPosition(int32_t AY, TShiftState AShift) override;
 
 private:
   TdxReference<TdxTableRowViewInfoBase> FTableRow;
@@ -252,12 +256,12 @@ public:
                                                std::unique_ptr<TdxVirtualTableColumn> AColumn);
   ~TdxResizeTableVirtualColumnMouseHandlerState() override;
   int32_t SnapHorizontally(int32_t AX, TShiftState AShift) const;
+  TdxCursor* CalculateMouseCursor(TShiftState) override;
 
 protected:
   void DrawReversibleLineCore(int32_t AX) override;
   int32_t CalculatePosition(const TdxPoint& ALogicalPoint, TShiftState AShift) override;
-  void CommitDrag(int32_t AX, TShiftState AShift) override;
-  TdxCursor* CalculateMouseCursor() override;
+  void CommitPosition(int32_t AX, TShiftState AShift) override;
 
 private:
   int32_t Limit(int32_t AX) const;

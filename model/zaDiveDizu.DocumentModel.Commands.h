@@ -52,7 +52,10 @@ public:
   bool FRemoveLeadingPageBreak = false;
 
 protected:
-  TdxDocumentModelChangeType GetChangeType() const override { return TdxDocumentModelChangeType::None; }
+  // The copied runs go in through the story's core inserts, which report nothing; an
+  // insertion at a run start splits no run either, so the command reports the range
+  // itself (it widens with the runs inserted inside it).
+  TdxDocumentModelChangeType GetChangeType() const override { return TdxDocumentModelChangeType::InsertText; }
   void ExecuteCore() override;
   // Places the copy manager at the log position, splitting the run that holds it.
   void SetTargetPosition(TdxDocumentModelCopyManager& ACopyManager) const;

@@ -142,10 +142,6 @@ TdxDragDropEffect TzaDiveDizuControlBase::DoDragDrop(IdxDataObject* ADataObject,
   return TdxDragDropEffect::None;
 }
 
-void TzaDiveDizuControlBase::DeferredFeedbackDraw(TdxPageViewInfo& APageViewInfo, std::function<void(TdxGraphics&)> ADraw) {
-  FPainter->DeferredDraw(APageViewInfo, std::move(ADraw));
-}
-
 void TzaDiveDizuControlBase::AddKeyboardService(IdxKeyboardHandlerService* AService) {
   if (TzaDiveDizuKeyboardController* controller = KeyboardController()) controller->AddHandler(AService);
 }

@@ -5,7 +5,6 @@
 // publishes the inner control's events as its own single-handler events.
 
 #include "control/zaDiveDizu.Control.InnerControl.h"
-#include "control/zaDiveDizu.Control.Mouse.DragFloatingObject.h"
 #include "control/zaDiveDizu.Utils.Mouse.h"
 #include "foundation/zaDiveDizu.Utils.BackgroundThreadUIUpdater.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -52,8 +51,7 @@ using TzaDiveDizuCalculateDocumentVariableHandler =
 // GetControl, with different results.
 class TzaDiveDizuControlBase : public TdxVCLControl,
                                public IzaDiveDizuControl,
-                               public IzaDiveDizuDocumentLayoutProvider,
-                               public IdxDeferredFeedbackHost {
+                               public IzaDiveDizuDocumentLayoutProvider {
 public:
   explicit TzaDiveDizuControlBase(QWidget* AParent = nullptr);
   ~TzaDiveDizuControlBase() override;
@@ -160,7 +158,6 @@ public:
   TdxDragDropEffect DoDragDrop(IdxDataObject* ADataObject, TdxDragDropEffects AAllowedEffects) override;
   void DrawDragCaret() override;
   TdxDragCaret* GetDragCaret() override { return FDragCaret.get(); }
-  void DeferredFeedbackDraw(TdxPageViewInfo& APageViewInfo, std::function<void(TdxGraphics&)> ADraw) override;
   // Only while focused.
   void HideCaret() override;
   // Only while the caret should show.

@@ -21,21 +21,33 @@ void TdxControlMouseFeedbackPainter::DrawReversibleVerticalLine(int32_t AX, TdxP
 }
 
 void TdxControlMouseFeedbackPainter::ShowFrame(const TdxRect& ABounds, TdxPageViewInfo& APageViewInfo) {
-  FFrame = ABounds;
-  FFramePage = TdxReference<TdxPageViewInfo>(&APageViewInfo);
+  Show(APageViewInfo, [ABounds](TzaDiveDizuControlPainter& APainter, TdxPageViewInfo& APage) {
+    APainter.DeferredDrawReversibleFrame(ABounds, APage);
+  });
+}
+
+void TdxControlMouseFeedbackPainter::ShowDrawing(TdxPageViewInfo& APageViewInfo,
+                                                 std::function<void(TdxGraphics&)> ADraw) {
+  Show(APageViewInfo, [draw = std::move(ADraw)](TzaDiveDizuControlPainter& APainter, TdxPageViewInfo& APage) {
+    APainter.DeferredDraw(APage, draw);
+  });
+}
+
+void TdxControlMouseFeedbackPainter::Show(TdxPageViewInfo& APageViewInfo, TRegistration ARegistration) {
+  FRegistration = std::move(ARegistration);
+  FPage = TdxReference<TdxPageViewInfo>(&APageViewInfo);
   FControl.update();
 }
 
 void TdxControlMouseFeedbackPainter::Invalidate() {
-  FFrame.reset();
-  FFramePage = {};
+  FRegistration = nullptr;
+  FPage = {};
   FControl.update();
 }
 
-// Each paint draws the registered drawings once: the frame is registered for every one.
+// Each paint draws the registered drawings once: the feedback is registered for every one.
 bool TdxControlMouseFeedbackPainter::eventFilter(QObject* AWatched, QEvent* AEvent) {
-  if (AWatched == &FControl && AEvent->type() == QEvent::Paint && FFrame && FFramePage.Get())
-    if (TzaDiveDizuControlPainter* painter = FControl.GetPainter())
-      painter->DeferredDrawReversibleFrame(*FFrame, *FFramePage);
+  if (AWatched == &FControl && AEvent->type() == QEvent::Paint && FRegistration && FPage.Get())
+    if (TzaDiveDizuControlPainter* painter = FControl.GetPainter()) FRegistration(*painter, *FPage.Get());
   return false;
 }

@@ -339,6 +339,11 @@ TEST_F(MouseResize, TheRotationHandleTurnsTheShapeSnappingToRightAnglesOrWithShi
 
 class MouseTableBorders : public MouseResize {
 protected:
+  // As the keyboard controller hands the key to the drag's keyboard service.
+  static void PressEscape(IdxKeyboardHandlerService& AState) {
+    TdxKeyEventArgs escape(TdxVirtualKeys::Escape, {});
+    EXPECT_TRUE(AState.HandleKeyDown(escape));
+  }
   // "before", a 2 x 2 table of one-inch columns holding "cell text", "after".
   void SetUp() override {
     SetParagraphs({u"before words", u"", u"after words"});
@@ -417,7 +422,7 @@ TEST_F(MouseTableBorders, ARowBorderNearAnotherAnchorLandsOnItUnlessAltIsHeld) {
   EXPECT_EQ(state->Position(), target);
   Mouse().MouseMove(TShiftState{TShiftStateItem::Left, TShiftStateItem::Alt}, near.X, near.Y);
   EXPECT_LT(state->Position(), target);
-  state->Cancel();
+  PressEscape(*state);
 }
 
 TEST_F(MouseTableBorders, AColumnBorderStaysWithinItsVirtualColumnAndEscapeRestores) {
@@ -434,7 +439,7 @@ TEST_F(MouseTableBorders, AColumnBorderStaysWithinItsVirtualColumnAndEscapeResto
   DragTo(Moved(start, -2000, 0));
   EXPECT_LT(state->Position(), Border(1));
   EXPECT_GE(state->Position(), Border(0));
-  state->Cancel();
+  PressEscape(*state);
   EXPECT_TRUE(IsDefaultState());
   EXPECT_EQ(Steps(), steps);
   EXPECT_EQ(Border(1), Table().GetAlignedPosition(1));

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace velmo::test;
 
 namespace {
@@ -78,6 +80,44 @@ TEST_F(InsertContent, KeepSourceFormattingBringsTheSourcesLook) {
   EXPECT_TRUE(Target().GetRuns()->GetItem(1)->GetFontBold());
   EXPECT_EQ(TdxPieceTableInsertContentConvertedToDocumentModelCommand(&Target(), &SourceModel, 0, false).InsertOptions(),
             TzaDiveDizuInsertOptions::MatchDestinationFormatting);
+}
+
+// The layout keeps the boxes of paragraphs outside the reported range: every paragraph
+// the inserted text lands in must be inside it, also where no run had to be split.
+TEST_F(InsertContent, TheLayoutIsResetOverEveryParagraphTheTextLandsIn) {
+  struct TCase {
+    std::u16string Source;
+    int32_t LogPosition;
+    int32_t LastParagraph;
+  };
+  const TCase cases[] = {
+      {u"abc", 0, 0},
+      {u"abc", 1, 0},
+      {u"abc", 2, 0},
+      {u"ab\rcd", 0, 1},
+      {u"ab\rcd", 2, 1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.LogPosition << " " << c.Source.size());
+    TdxDocumentModel source;
+    source.GetPieceTable()->InsertPlainText(0, c.Source);
+    TdxDocumentModel target;
+    target.GetPieceTable()->InsertPlainText(0, u"xy");
+    std::optional<TdxDocumentModelChangeActions> actions;
+    int32_t first = -1;
+    int32_t last = -1;
+    target.OnEndDocumentUpdate().Add([&](void*, const TdxEventArgs& AArgs) {
+      const TdxDocumentModelDeferredChanges& changes = *static_cast<const TdxDocumentUpdateCompleteEventArgs&>(AArgs).DeferredChanges();
+      actions = changes.ChangeActions();
+      first = changes.ChangeStart().ParagraphIndex();
+      last = changes.ChangeEnd().ParagraphIndex();
+    });
+    TdxPieceTableInsertContentConvertedToDocumentModelCommand(target.GetPieceTable(), &source, c.LogPosition, false).Execute();
+    ASSERT_TRUE(actions);
+    EXPECT_TRUE(actions->Contains(TdxDocumentModelChangeAction::ResetPrimaryLayout));
+    EXPECT_EQ(first, 0);
+    EXPECT_GE(last, c.LastParagraph);
+  }
 }
 
 }  // namespace

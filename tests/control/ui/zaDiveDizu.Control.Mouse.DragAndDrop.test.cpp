@@ -9,12 +9,14 @@
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 #include "layout/zaDiveDizu.LayoutEngine.HitTest.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "tests/control/ui/CustomControlTestSupport.h"
 #include "tests/control/ui/ScriptedDragLoop.h"
 #include "view/zaDiveDizu.View.Core.CaretPosition.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
+#include <QImage>
 #include <QTest>
 
 #include <optional>
@@ -39,10 +41,11 @@ protected:
     if (!hit || !hit->Character()) return std::nullopt;
     return hit->Character()->GetFirstPosition(MainStory()).LogPosition();
   }
-  // Client pixels of a logical point of the first page.
-  QPoint ClientAt(const TdxPoint& ALogicalPoint) {
+  // Client pixels of a logical point of a page on screen.
+  QPoint ClientAt(const TdxPoint& ALogicalPoint, int32_t APageViewIndex = 0) {
     TzaDiveDizuView& view = *Control->InnerControl()->GetActiveView();
-    const TdxPoint physical = view.CreatePhysicalPoint(*view.ViewInfo().PageViewInfos().First(), ALogicalPoint);
+    const TdxPoint physical =
+        view.CreatePhysicalPoint(*view.ViewInfo().PageViewInfos().GetItem(APageViewIndex), ALogicalPoint);
     const TdxRect bounds = Control->GetViewBounds();
     const TdxPoint client = Model().LayoutUnitConverter().LayoutUnitsToPixels(
         TdxPoint{physical.X + bounds.Left, physical.Y + bounds.Top}, Model().ScreenDpiX(), Model().ScreenDpiY());
@@ -135,6 +138,40 @@ TEST_F(ContentDragTest, MovedTextLandsAtTheDropPointBeforeIt) {
   DragSelectionFrom(7);
   EXPECT_EQ(Text(), u"beta alpha gamma");
 }
+
+// The drop repaints at once: the layout it paints with must be the changed text's, also
+// where the drop splits no run (a paragraph's start or end).
+struct TDropCase {
+  int32_t Start, Length, Target;
+  bool Copy;
+  std::u16string Expected;
+};
+
+class ContentDropLayoutTest : public ContentDragTest, public testing::WithParamInterface<TDropCase> {};
+
+TEST_P(ContentDropLayoutTest, TheDroppedTextIsLaidOutAnewAndOneUndoTakesItBack) {
+  const TDropCase& c = GetParam();
+  Select(c.Start, c.Start + c.Length);
+  const QPoint target = PointOver(c.Target);
+  const TShiftState held = c.Copy ? CtrlHeld : LeftHeld;
+  const TShiftState dropped = c.Copy ? TShiftState{TShiftStateItem::Ctrl} : TShiftState{};
+  Script({{TKind::Enter, target, held}, {TKind::Over, target, held}, {TKind::Drop, target, dropped}});
+  DragSelectionFrom(c.Start + 1);
+  EXPECT_EQ(Text(), c.Expected);
+  EXPECT_TRUE(InDefaultState());
+  Control->WaitForPrimaryLayoutComplete();
+  const auto last = static_cast<int32_t>(c.Expected.size() - 1);
+  EXPECT_EQ(CharacterAt(PointOver(last)), last);
+  Control->InnerControl()->Undo();
+  ProcessEvents();
+  EXPECT_EQ(Text(), u"alpha beta gamma");
+}
+
+INSTANTIATE_TEST_SUITE_P(LastWordAndParagraphEnd, ContentDropLayoutTest,
+                         testing::Values(TDropCase{11, 5, 0, true, u"gammaalpha beta gamma"},
+                                         TDropCase{11, 5, 0, false, u"gammaalpha beta "},
+                                         TDropCase{0, 6, 16, false, u"beta gammaalpha "},
+                                         TDropCase{0, 6, 16, true, u"alpha beta gammaalpha "}));
 
 TEST_F(ContentDragTest, ADropOntoTheSelectionItselfChangesNothing) {
   Select(0, 6);
@@ -237,13 +274,18 @@ protected:
     Select(0, 1);
   }
   TdxFloatingObjectProperties& Properties() { return Anchor->GetFloatingObjectProperties(); }
-  TdxFloatingObjectBox& Box() {
+  // The object's box on a page, if it is there.
+  TdxFloatingObjectBox* BoxOn(int32_t APageIndex) {
     TzaDiveDizuView& view = *Control->InnerControl()->GetActiveView();
-    TdxPage& page = *view.DocumentLayout().Pages().First();
+    TdxPage& page = *view.DocumentLayout().Pages().GetItem(APageIndex);
     for (TdxFloatingObjectBoxList* list : {&page.GetFloatingObjects(), &page.GetForegroundFloatingObjects(),
                                            &page.GetBackgroundFloatingObjects()})
       for (int32_t i = 0; i < list->GetCount(); ++i)
-        if (list->GetItem(i)->GetFloatingObjectRun() == Anchor) return *list->GetItem(i);
+        if (list->GetItem(i)->GetFloatingObjectRun() == Anchor) return list->GetItem(i);
+    return nullptr;
+  }
+  TdxFloatingObjectBox& Box() {
+    if (TdxFloatingObjectBox* box = BoxOn(0)) return *box;
     throw std::runtime_error("no box");
   }
   QPoint Centre() {
@@ -370,6 +412,119 @@ TEST_F(FloatingObjectDragTest, DroppedOverALaterParagraphItIsAnchoredAtThatParag
   EXPECT_EQ(Anchor->Paragraph()->GetIndex(), 2);
   EXPECT_EQ(Control->InnerControl()->GetText(), u"first line\r\nsecond line\r\nthird line\r\nfourth line");
   Model().History()->Undo();
+  EXPECT_EQ(Anchor->Paragraph()->GetIndex(), 0);
+}
+
+// A wide object turned a quarter: its feedback is as tall as the object is wide, and it
+// stays through repaints while the pointer rests.
+TEST_F(FloatingObjectDragTest, TheFeedbackOfARotatedObjectIsTurnedAndLastsThroughRepaints) {
+  Model().BeginUpdate();
+  Properties().SetActualSize(TdxSize{1440, 480});
+  Anchor->GetShape().SetFillColor(0xFFFF0000);
+  Anchor->GetShape().SetRotation(Model().UnitConverter().DegreeToModelUnits(90));
+  Model().EndUpdate();
+  Control->WaitForPrimaryLayoutComplete();
+  ProcessEvents();
+  const QImage idle = Control->grab().toImage();
+  const QPoint from = Centre();
+  const QPoint to = from + QPoint(150, 0);
+  PressAndMove(from, to);
+  ASSERT_TRUE(DragState());
+  auto& strategy = dynamic_cast<TdxWinFormsDragFloatingObjectManuallyMouseHandlerStateStrategy&>(DragState()->PlatformStrategy());
+  ASSERT_TRUE(strategy.Painter());
+  EXPECT_FLOAT_EQ(DragState()->RotationAngle(), 90);
+  ProcessEvents();
+  Control->repaint();
+  const QImage dragging = Control->grab().toImage();
+  const auto changed = [&](const QPoint& AAt) { return dragging.pixel(AAt) != idle.pixel(AAt); };
+  // 1440 × 480 twips are 96 × 32 pixels; turned, 32 wide and 96 tall.
+  EXPECT_TRUE(changed(to + QPoint(0, 36)));
+  EXPECT_TRUE(changed(to + QPoint(0, -36)));
+  EXPECT_FALSE(changed(to + QPoint(36, 0)));
+  EXPECT_FALSE(changed(to + QPoint(-36, 0)));
+  QTest::keyClick(Control, Qt::Key_Escape);
+  ProcessEvents();
+  const QImage cancelled = Control->grab().toImage();
+  EXPECT_EQ(cancelled.pixel(to + QPoint(0, 36)), idle.pixel(to + QPoint(0, 36)));
+  QTest::mouseRelease(Control, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+// Small pages, so that two of them show in the window one above the other.
+class FloatingObjectPagesDragTest : public FloatingObjectDragTest {
+protected:
+  void SetUp() override {
+    FloatingObjectDragTest::SetUp();
+    TdxSection& section = *Model().GetSections()->First();
+    Model().BeginUpdate();
+    section.Page().SetWidth(5760);
+    section.Page().SetHeight(2880);
+    for (auto setter : {&TdxSectionMargins::SetLeft, &TdxSectionMargins::SetRight, &TdxSectionMargins::SetTop,
+                        &TdxSectionMargins::SetBottom})
+      (section.Margins().*setter)(360);
+    Properties().SetActualSize(TdxSize{720, 720});
+    Properties().SetOffsetX(720);
+    Properties().SetOffsetY(0);
+    TdxString text;
+    for (int i = 0; i < 24; ++i) text += u"\rline " + TdxString(1, static_cast<char16_t>(u'a' + i));
+    MainStory().InsertPlainText(MainStory().GetDocumentEndLogPosition(), text);
+    Model().EndUpdate();
+    Control->WaitForPrimaryLayoutComplete();
+    ProcessEvents();
+    Select(0, 1);
+  }
+  TzaDiveDizuView& View() { return *Control->InnerControl()->GetActiveView(); }
+  TdxPage& PageAt(int32_t AIndex) { return *View().DocumentLayout().Pages().GetItem(AIndex); }
+  TdxRowCollection& RowsOf(int32_t APageIndex) {
+    return PageAt(APageIndex).Areas().First()->Columns().First()->GetRows();
+  }
+  // The object's box centre as the press point, and its offset to the corner.
+  QPoint PressPoint() { return Centre(); }
+};
+
+TEST_F(FloatingObjectPagesDragTest, OverTheNextPageTheFeedbackKeepsThePointersOffsetToTheCorner) {
+  ASSERT_GE(View().ViewInfo().PageViewInfos().GetCount(), 2);
+  const TdxRect box = Box().Bounds();
+  const QPoint from = PressPoint();
+  const TdxRect row = RowsOf(1).GetItem(2)->Bounds();
+  const TdxPoint over{row.Left + 600, (row.Top + row.Bottom) / 2};
+  PressAndMove(from, ClientAt(over, 1));
+  ASSERT_TRUE(DragState());
+  EXPECT_EQ(DragState()->GetPageViewInfo(), View().ViewInfo().PageViewInfos().GetItem(1));
+  const TdxPoint corner = DragState()->CurrentTopLeftCorner();
+  const int32_t tolerance = Model().LayoutUnitConverter().PixelsToLayoutUnits(2, Model().ScreenDpiX());
+  EXPECT_NEAR(corner.X - over.X, box.Left - (box.Left + box.Right) / 2, tolerance);
+  EXPECT_NEAR(corner.Y - over.Y, box.Top - (box.Top + box.Bottom) / 2, tolerance);
+  auto& strategy = dynamic_cast<TdxWinFormsDragFloatingObjectManuallyMouseHandlerStateStrategy&>(DragState()->PlatformStrategy());
+  ASSERT_TRUE(strategy.Painter());
+  EXPECT_EQ(strategy.Painter()->Bounds(), TdxRect::CreateSize(corner.X, corner.Y, box.Width(), box.Height()));
+  QTest::keyClick(Control, Qt::Key_Escape);
+  QTest::mouseRelease(Control, Qt::LeftButton, Qt::NoModifier, ClientAt(over, 1));
+}
+
+// The corner over a row of the later page: the object goes to the paragraph that begins
+// there, and stays where it was dropped.
+TEST_F(FloatingObjectPagesDragTest, DroppedOnALaterPageItIsAnchoredToTheParagraphStartingThere) {
+  const TdxRect box = Box().Bounds();
+  const QPoint from = PressPoint();
+  const TdxRow& row = *RowsOf(1).GetItem(2);
+  const int32_t rowStart = row.GetFirstPosition(MainStory()).LogPosition();
+  const int32_t paragraph = MainStory().FindParagraphIndex(rowStart);
+  ASSERT_EQ(TdxDocumentModelPosition::FromParagraphStart(&MainStory(), paragraph).LogPosition(), rowStart);
+  const TdxPoint corner{box.Left + 300, row.Bounds().Top + 3};
+  const QPoint to = ClientAt(TdxPoint{corner.X + box.Width() / 2, corner.Y + box.Height() / 2}, 1);
+  const TdxString text = Control->InnerControl()->GetText();
+  PressAndMove(from, to);
+  QTest::mouseRelease(Control, Qt::LeftButton, Qt::NoModifier, to);
+  Control->WaitForPrimaryLayoutComplete();
+  ProcessEvents();
+  EXPECT_EQ(Anchor->Paragraph()->GetIndex(), paragraph);
+  EXPECT_EQ(Control->InnerControl()->GetText(), text);
+  const TdxFloatingObjectBox* moved = BoxOn(1);
+  ASSERT_NE(moved, nullptr);
+  const int32_t tolerance = Model().LayoutUnitConverter().PixelsToLayoutUnits(2, Model().ScreenDpiX());
+  EXPECT_NEAR(moved->Bounds().Left, corner.X, tolerance);
+  EXPECT_NEAR(moved->Bounds().Top, corner.Y, tolerance);
+  Control->InnerControl()->Undo();
   EXPECT_EQ(Anchor->Paragraph()->GetIndex(), 0);
 }
 

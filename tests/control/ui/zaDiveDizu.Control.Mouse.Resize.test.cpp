@@ -257,5 +257,24 @@ TEST_F(ControlTableBorderDrag, AReleasedRowBorderSetsTheRowHeightInOneStep) {
   EXPECT_GT(Table().Rows().GetItem(0)->Row().Properties().Height().GetValue(), 0);
 }
 
+// The table the drag shows stays as it is: keys typed meanwhile change nothing.
+TEST_F(ControlTableBorderDrag, TypingDuringARowBorderDragDoesNothing) {
+  AddTable();
+  const TdxString text = Control->InnerControl()->GetText();
+  const QPoint border = RowBorder();
+  Press(border);
+  MoveTo(border + QPoint(0, 10));
+  MoveTo(border - QPoint(0, 60));
+  auto* state = StateAs<TdxResizeTableRowMouseHandlerState>();
+  ASSERT_NE(state, nullptr);
+  QTest::keyClicks(Control, "xy");
+  QTest::keyClick(Control, Qt::Key_Delete);
+  EXPECT_EQ(StateAs<TdxResizeTableRowMouseHandlerState>(), state);
+  EXPECT_EQ(Control->InnerControl()->GetText(), text);
+  QTest::keyClick(Control, Qt::Key_Escape);
+  EXPECT_NE(StateAs<TzaDiveDizuMouseDefaultState>(), nullptr);
+  Release(border - QPoint(0, 60));
+}
+
 }  // namespace
 }  // namespace velmo::test
