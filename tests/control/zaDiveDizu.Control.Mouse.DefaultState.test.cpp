@@ -313,8 +313,34 @@ TEST_F(MouseGestures, ALayoutRebuiltMidDragRetakesTheAnchorAtItsViewPoint) {
   EXPECT_EQ(Selection().GetStart(), 7);
 }
 
-// Open: the Shift+press on the link's result does not follow it yet.
-TEST_F(HyperlinkClicks, DISABLED_WithTheShiftModifierAShiftClickFollowsTheLinkInsteadOfExtending) {
+// The link's modifier option against the keys held at the click: exactly those keys follow it.
+TEST_F(HyperlinkClicks, AClickFollowsTheLinkExactlyWhenTheOptionsModifierKeysAreHeld) {
+  using K = TShiftStateItem;
+  struct TCase {
+    TShortCut ModifierKeys;
+    TShiftState Held;
+    bool Follows;
+  };
+  const TCase cases[] = {
+      {17, TShiftState{K::Ctrl}, true},     {17, NoKeys, false},
+      {0x4000, TShiftState{K::Ctrl}, true}, {16, TShiftState{K::Shift}, true},
+      {16, TShiftState{K::Ctrl}, false},    {18, TShiftState{K::Alt}, true},
+      {0, NoKeys, true},                    {0, TShiftState{K::Ctrl}, false},
+  };
+  for (const TCase& test : cases) {
+    Shell->Addresses.clear();
+    Inner().GetOptions()->GetHyperlinks()->SetModifierKeys(test.ModifierKeys);
+    Keys->Keys = NoKeys;
+    Pause();
+    Click(StartOfBoxAt(0));
+    Pause();
+    Keys->Keys = test.Held;
+    Click(MiddleOfBoxAt(LinkStart() + 1), Keys->Keys);
+    EXPECT_EQ(Shell->Addresses.size(), test.Follows ? 1u : 0u) << "case " << (&test - cases);
+  }
+}
+
+TEST_F(HyperlinkClicks, WithTheShiftModifierAShiftClickFollowsTheLinkInsteadOfExtending) {
   Inner().GetOptions()->GetHyperlinks()->SetModifierKeys(16);
   Click(StartOfBoxAt(0));
   Pause();
