@@ -7,11 +7,13 @@
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 #include "model/TestFullDocumentModel.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.KeyboardState.h"
 #include "platform/Platform.Shell.h"
 #include "tests/commands/EditingCommandTestSupport.h"
 #include "tests/control/MouseTestSupport.h"
+#include "tests/control/TestInnerControl.h"
 #include "view/zaDiveDizu.View.Core.Cursors.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
@@ -131,6 +133,64 @@ protected:
 
   std::shared_ptr<TdxRecordingShellOpener> Shell = std::make_shared<TdxRecordingShellOpener>();
   TdxField* Link = nullptr;
+};
+
+// A print layout page of the inner control's own view with a header "Top of page", the body
+// "body words" and a footer "Foot words".
+class HeaderFooterClicks : public ::testing::Test, public TMouseTestClock, public TInnerControlRig<> {
+protected:
+  HeaderFooterClicks() {
+    SetKeyboardStateBackend(Keys);
+    Inner->EndInitialize();
+    Header = &AddStory(Section().Headers(), u"Top of page");
+    Footer = &AddStory(Section().Footers(), u"Foot words");
+    InModelUpdate(Model(), [&] { Model().GetPieceTable()->InsertText(0, u"body words"); });
+    Show();
+  }
+  ~HeaderFooterClicks() override { SetKeyboardStateBackend(nullptr); }
+  TdxDocumentModel& Model() { return *Inner->GetDocumentModel(); }
+  TdxSection& Section() { return *Model().GetSections()->GetItem(0); }
+  TzaDiveDizuView& View() { return *Inner->GetActiveView(); }
+  TdxPage& Page() { return *View().DocumentLayout().Pages().First(); }
+  TdxPieceTable* Active() { return Model().GetActivePieceTable(); }
+  TdxPieceTable& AddStory(TdxSectionHeadersFootersBase& AList, const std::u16string& AText) {
+    TdxPieceTable* story = nullptr;
+    InModelUpdate(Model(), [&] {
+      AList.Add(TzaDiveDizuHeaderFooterType::Odd);
+      story = static_cast<TdxPieceTable*>(AList.GetObjectCore(TzaDiveDizuHeaderFooterType::Odd)->PieceTable());
+      story->InsertText(0, AText);
+    });
+    return *story;
+  }
+  void Show() {
+    Inner->GetFormatter()->WaitForPrimaryLayoutComplete();
+    View().PerformResize(TdxRect::CreateSize(0, 0, 10000, 10000));
+  }
+  // Window pixels of the middle of a page area's first row.
+  TdxPoint InArea(const TdxPageArea& AArea) {
+    const TdxRect row = AArea.Columns().First()->GetRows().First()->Bounds();
+    const TdxPoint physical = View().CreatePhysicalPoint(*View().ViewInfo().PageViewInfos().First(),
+                                                         TdxPoint{(row.Left + row.Right) / 2, (row.Top + row.Bottom) / 2});
+    const TdxRect bounds = Host.GetViewBounds();
+    return Model().LayoutUnitConverter().LayoutUnitsToPixels(TdxPoint{physical.X + bounds.Left, physical.Y + bounds.Top},
+                                                             Model().ScreenDpiX(), Model().ScreenDpiY());
+  }
+  TdxPoint InBody() { return InArea(*Page().Areas().First()); }
+  void Click(const TdxPoint& APoint) {
+    auto& mouse = dynamic_cast<TzaDiveDizuMouseController&>(*Inner->GetMouseController());
+    mouse.MouseDown(TdxMouseButton::mbLeft, NoKeys, APoint.X, APoint.Y);
+    mouse.MouseUp(TdxMouseButton::mbLeft, NoKeys, APoint.X, APoint.Y);
+  }
+  void DoubleClick(const TdxPoint& APoint) {
+    Timers->Advance(2000);
+    Click(APoint);
+    Click(APoint);
+    Show();
+  }
+
+  std::shared_ptr<THeldKeys> Keys = std::make_shared<THeldKeys>();
+  TdxPieceTable* Header = nullptr;
+  TdxPieceTable* Footer = nullptr;
 };
 
 }  // namespace
@@ -358,6 +418,36 @@ TEST_F(HyperlinkClicks, WithTheCtrlModifierAShiftClickOnTheLinkExtends) {
   EXPECT_TRUE(Shell->Addresses.empty());
   EXPECT_EQ(Selection().GetStart(), 0);
   EXPECT_GT(Selection().GetEnd(), LinkStart());
+}
+
+// Header and footer editing begins and ends by double clicks on the print layout's pages.
+TEST_F(HeaderFooterClicks, ADoubleClickInAHeaderOrFooterAreaEntersItAndOneInTheBodyLeavesIt) {
+  ASSERT_NE(Page().Header(), nullptr);
+  ASSERT_NE(Page().Footer(), nullptr);
+  DoubleClick(InArea(*Page().Header()));
+  EXPECT_EQ(Active(), Header);
+  EXPECT_EQ(Model().GetActiveSection(), &Section());
+  DoubleClick(InArea(*Page().Footer()));
+  EXPECT_EQ(Active(), Footer);
+  DoubleClick(InBody());
+  EXPECT_EQ(Active(), Model().GetPieceTable());
+}
+
+TEST_F(HeaderFooterClicks, ASingleClickInAHeaderAreaStaysInTheBody) {
+  ASSERT_NE(Page().Header(), nullptr);
+  Click(InArea(*Page().Header()));
+  EXPECT_EQ(Active(), Model().GetPieceTable());
+}
+
+TEST_F(HeaderFooterClicks, AClickInTheEnteredHeaderPlacesTheCaretInIt) {
+  ASSERT_NE(Page().Header(), nullptr);
+  DoubleClick(InArea(*Page().Header()));
+  ASSERT_EQ(Active(), Header);
+  Timers->Advance(2000);
+  Click(InArea(*Page().Header()));
+  EXPECT_EQ(Active(), Header);
+  EXPECT_EQ(Model().GetSelection()->GetLength(), 0);
+  EXPECT_GT(Model().GetSelection()->GetStart(), 0);
 }
 
 }  // namespace velmo::test
