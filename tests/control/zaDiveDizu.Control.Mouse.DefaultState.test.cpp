@@ -15,6 +15,7 @@
 #include "tests/control/MouseTestSupport.h"
 #include "tests/control/TestInnerControl.h"
 #include "view/zaDiveDizu.View.Core.Cursors.h"
+#include "view/zaDiveDizu.View.Core.SelectionLayout.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
 #include <gtest/gtest.h>
@@ -371,6 +372,30 @@ TEST_F(MouseGestures, ALayoutRebuiltMidDragRetakesTheAnchorAtItsViewPoint) {
   DragTo(InCell(1));
   EXPECT_TRUE(StateIs<TdxContinueSelectionByTableRowsAfterCharactersMouseHandlerState>());
   EXPECT_EQ(Selection().GetStart(), 7);
+}
+
+// Protection lays the pages out again: the drawn selection is taken from the new pages,
+// never from the freed ones.
+TEST_F(MouseGestures, AfterProtectionIsEnforcedTheSelectionIsDrawnFromTheNewPages) {
+  SetParagraphs({Words});
+  Select(6, 16);
+  FormatAndShow();
+  TdxSelectionLayout& layout = View->SelectionLayout();
+  layout.Update();
+  // Held, so that no new item can take an old one's address.
+  const std::unique_ptr<TdxSelectionLayoutItemList> before = layout.GetPageSelection(View->DocumentLayout().Pages().First());
+  ASSERT_NE(before, nullptr);
+  Model().EnforceDocumentProtection(u"");
+  FormatAndShow();
+  layout.Update();
+  TdxPage* page = View->DocumentLayout().Pages().First();
+  const std::unique_ptr<TdxSelectionLayoutItemList> after = layout.GetPageSelection(page);
+  ASSERT_NE(after, nullptr);
+  EXPECT_NE(after->First(), before->First());
+  const auto* row = dynamic_cast<TdxRowSelectionLayoutBase*>(after->First());
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->Page(), page);
+  ExpectSelection(6, 16);
 }
 
 // The link's modifier option against the keys held at the click: exactly those keys follow it.
