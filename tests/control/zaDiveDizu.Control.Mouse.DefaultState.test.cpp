@@ -398,6 +398,23 @@ TEST_F(MouseGestures, AfterProtectionIsEnforcedTheSelectionIsDrawnFromTheNewPage
   ExpectSelection(6, 16);
 }
 
+// A drag that goes on over the pages protection laid out again finds its anchor in them.
+TEST_F(MouseGestures, ADragOnAfterProtectionIsEnforcedRetakesTheAnchorInTheNewPages) {
+  SetParagraphs({Words});
+  Press(StartOfBoxAt(6));
+  DragTo(StartOfBoxAt(17));
+  auto* characters = dynamic_cast<TdxContinueSelectionByRangesMouseHandlerState*>(Mouse().GetState());
+  ASSERT_NE(characters, nullptr);
+  TdxPage* before = View->DocumentLayout().Pages().First();
+  Model().EnforceDocumentProtection(u"");
+  FormatAndShow();
+  ASSERT_NE(View->DocumentLayout().Pages().First(), before);
+  EXPECT_EQ(characters->GetInitialHitTestResult().Page(), View->DocumentLayout().Pages().First());
+  EXPECT_EQ(characters->GetInitialHitTestResult().Row(), &RowOf(BoxAt(6)));
+  DragTo(StartOfBoxAt(0));
+  ExpectSelection(6, 0);
+}
+
 // The link's modifier option against the keys held at the click: exactly those keys follow it.
 TEST_F(HyperlinkClicks, AClickFollowsTheLinkExactlyWhenTheOptionsModifierKeysAreHeld) {
   using K = TShiftStateItem;
