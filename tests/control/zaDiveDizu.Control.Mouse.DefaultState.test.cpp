@@ -374,6 +374,26 @@ TEST_F(MouseGestures, ALayoutRebuiltMidDragRetakesTheAnchorAtItsViewPoint) {
   EXPECT_EQ(Selection().GetStart(), 7);
 }
 
+// Ctrl+wheel in the middle of a drag zooms; the drag goes on from the same anchor under
+// the new scale.
+TEST_F(MouseGestures, AZoomMidDragKeepsTheAnchorOfTheSelection) {
+  SetParagraphs({Words});
+  Press(StartOfBoxAt(6));
+  DragTo(StartOfBoxAt(17));
+  ExpectSelection(6, 17);
+  const float before = View->ZoomFactor();
+  Keys->Keys = TShiftState{TShiftStateItem::Ctrl};
+  Mouse().MouseWheel(LeftHeld, 120, StartOfBoxAt(17));
+  Keys->Keys = NoKeys;
+  ASSERT_NEAR(View->ZoomFactor(), before + 0.1f, 1e-4f);
+  FormatAndShow();
+  DragTo(StartOfBoxAt(11));
+  DragTo(StartOfBoxAt(0));
+  ExpectSelection(6, 0);
+  DragTo(StartOfBoxAt(17));
+  ExpectSelection(6, 17);
+}
+
 // Protection lays the pages out again: the drawn selection is taken from the new pages,
 // never from the freed ones.
 TEST_F(MouseGestures, AfterProtectionIsEnforcedTheSelectionIsDrawnFromTheNewPages) {
