@@ -348,6 +348,21 @@ TEST_F(MouseGestures, AWordSelectionDraggedIntoATableSelectsRowsUnderTheIBeam) {
   EXPECT_GE(Selection().GetEnd(), Story().GetParagraphs()->GetItem(2)->GetEndLogPosition());
 }
 
+// The band of a cell left of its text: a click takes the cell, a double click its row.
+TEST_F(MouseGestures, AClickInACellsLeftBandSelectsTheCellAndADoubleClickTheRow) {
+  SetTableDocument();
+  TdxBox& text = BoxAt(ParagraphStart(3));
+  const TdxRect row = RowOf(text).Bounds();
+  const TdxPoint band = ClientAt(TdxPoint{text.Bounds().Left - 10, (row.Top + row.Bottom) / 2});
+  Click(band);
+  EXPECT_EQ(Selection().GetNormalizedStart(), ParagraphStart(3));
+  EXPECT_GT(Selection().GetNormalizedEnd(), ParagraphStart(3) + 8);
+  EXPECT_LE(Selection().GetNormalizedEnd(), ParagraphStart(4));
+  Click(band);
+  EXPECT_EQ(Selection().GetNormalizedStart(), ParagraphStart(3));
+  EXPECT_GE(Selection().GetNormalizedEnd(), Story().GetParagraphs()->GetItem(4)->GetEndLogPosition());
+}
+
 TEST_F(MouseGestures, ATripleClickLeftOfALineSelectsTheWholeDocument) {
   SetParagraphs({u"first one", u"second one"});
   TdxRow& row = *Rows().GetItem(1);
