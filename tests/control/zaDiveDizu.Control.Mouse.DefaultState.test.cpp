@@ -348,6 +348,31 @@ TEST_F(MouseGestures, AWordSelectionDraggedIntoATableSelectsRowsUnderTheIBeam) {
   EXPECT_GE(Selection().GetEnd(), Story().GetParagraphs()->GetItem(2)->GetEndLogPosition());
 }
 
+// Held just inside the bottom of the view, a drag scrolls the view on each tick and the
+// selection follows the pointer into the text scrolled in.
+TEST_F(MouseGestures, ADragHeldAtTheBottomEdgeScrollsAndTheSelectionFollows) {
+  SetParagraphs(std::vector<std::u16string>(300, u"Paragraph"));
+  Control.ViewBounds = TdxRect::CreateSize(0, 0, 3000, 1000);
+  View->PerformResize(TdxRect::CreateSize(0, 0, 3000, 1000));
+  const TdxPageViewInfoGenerator& generator = View->PageViewInfoGenerator();
+  Press(StartOfBoxAt(0));
+  const TdxPoint nearBottom =
+      Model().LayoutUnitConverter().LayoutUnitsToPixels(TdxPoint{600, 1000 - 10}, Model().ScreenDpiX(), Model().ScreenDpiY());
+  DragTo(TdxPoint{nearBottom.X, nearBottom.Y - 40});
+  DragTo(nearBottom);
+  ASSERT_TRUE(StateIs<TdxContinueSelectionByCharactersMouseHandlerState>());
+  int64_t top = generator.GetTopInvisibleHeight();
+  int32_t end = Selection().GetEnd();
+  for (int tick = 0; tick < 3; ++tick) {
+    Timers->Advance(100);
+    EXPECT_GT(generator.GetTopInvisibleHeight(), top) << tick;
+    EXPECT_GT(Selection().GetEnd(), end) << tick;
+    top = generator.GetTopInvisibleHeight();
+    end = Selection().GetEnd();
+  }
+  EXPECT_EQ(Selection().GetStart(), 0);
+}
+
 // The band of a cell left of its text: a click takes the cell, a double click its row.
 TEST_F(MouseGestures, AClickInACellsLeftBandSelectsTheCellAndADoubleClickTheRow) {
   SetTableDocument();
