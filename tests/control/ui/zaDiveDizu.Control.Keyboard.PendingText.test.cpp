@@ -2,7 +2,10 @@
 #include "control/ui/zaDiveDizu.Control.Actions.h"
 #include "control/ui/zaDiveDizu.Control.h"
 #include "control/zaDiveDizu.Control.Keyboard.h"
+#include "formats/core/zaDiveDizu.Import.PlainText.h"
+#include "foundation/zaDiveDizu.Options.Import.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.Stream.h"
 #include "tests/control/ui/FocusedControlFixture.h"
 
 #include <QTest>
@@ -14,6 +17,10 @@ namespace {
 
 class PendingTextTest : public TFocusedControlFixture<TzaDiveDizuControl> {
 protected:
+  static void SetUpTestSuite() {
+    TFocusedControlFixture::SetUpTestSuite();
+    RegisterPlainTextFormats();
+  }
   std::u16string PendingText() const {
     auto* handler = dynamic_cast<TzaDiveDizuKeyboardDefaultHandler*>(
         Control->InnerControl()->GetKeyboardController()->GetHandler());
@@ -44,6 +51,22 @@ TEST_F(PendingTextTest, AToolbarActionInsertsThePendingTextBeforeItActs) {
   // Bold is for what is typed next, not for the characters typed before the click.
   EXPECT_FALSE(BoldAt(0));
   EXPECT_FALSE(BoldAt(1));
+}
+
+TEST_F(PendingTextTest, TheModifiedStateCountsTheCharactersJustTyped) {
+  Type("xy");
+  Control->SetModified(false);
+  EXPECT_TRUE(Control->GetModified());
+  EXPECT_EQ(Text(), u"xy");
+}
+
+TEST_F(PendingTextTest, ASavedDocumentHoldsTheCharactersJustTyped) {
+  Type("xy");
+  TdxMemoryStream stream;
+  Control->SaveDocument(stream, TzaDiveDizuDocumentFormat::PlainText);
+  const std::string saved(stream.Data().begin(), stream.Data().end());
+  EXPECT_NE(saved.find("xy"), std::string::npos) << saved;
+  EXPECT_TRUE(PendingText().empty());
 }
 
 }  // namespace velmo::test
