@@ -316,11 +316,12 @@ bool TdxHyperlinkFieldCommandBase::IsTableCorrectlySelected() {
 }
 
 bool TdxHyperlinkFieldCommandBase::IsEnabled() {
+  const auto shown = [](const TdxField& AField) { return !(AField.HideByParent() && AField.GetParent()); };
+  if (FGivenField) return shown(*Field());
   const TdxSelection& selection = SelectionOf(*this);
   const std::vector<TdxField*> fields = SelectedHyperlinkFields(*GetActivePieceTable(), selection);
   if (fields.size() != 1) return false;
-  const TdxField& field = *fields.front();
-  return !(field.HideByParent() && field.GetParent()) && !selection.GetIsMultiSelection() && IsTableCorrectlySelected();
+  return shown(*fields.front()) && !selection.GetIsMultiSelection() && IsTableCorrectlySelected();
 }
 
 // Links are followed also in a read-only control.

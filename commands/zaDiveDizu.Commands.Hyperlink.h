@@ -208,7 +208,8 @@ private:
 // The field given, else the link at the caret, else the one link the selection touches.
 class TdxHyperlinkFieldCommandBase : public TdxFieldBasedDiveDizuMenuItemSimpleCommand {
 public:
-  using TdxFieldBasedDiveDizuMenuItemSimpleCommand::TdxFieldBasedDiveDizuMenuItemSimpleCommand;
+  explicit TdxHyperlinkFieldCommandBase(IzaDiveDizuControl* AControl, TdxField* AField = nullptr)
+      : TdxFieldBasedDiveDizuMenuItemSimpleCommand(AControl, AField), FGivenField(AField != nullptr) {}
   bool ValidateField() override;
   void UpdateUIStateCore(IdxCommandUIState* AState) override;
   // A field without a link's information raises the argument error naming "field".
@@ -217,6 +218,10 @@ public:
 
 protected:
   bool IsEnabled();
+
+private:
+  // A link clicked while the selection lies elsewhere (a modifier click) is still the one to follow.
+  bool FGivenField;
 };
 
 class TdxModifyHyperlinkCommandBase : public TdxHyperlinkFieldCommandBase {

@@ -4,6 +4,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.TablesController.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
+#include "view/zaDiveDizu.View.Core.SelectionLayout.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
 namespace {
@@ -168,6 +169,9 @@ TdxDocumentModelPosition TdxControlDocumentChangesHandler::NotifyDocumentChanged
     TdxPieceTable& APieceTable, TdxDocumentModelDeferredChanges& AChanges, bool ADebugSuppressControllerReset,
     TdxDocumentLayoutResetType ADocumentLayoutResetType) {
   if (AChanges.ChangeActions().Contains(A::ActivePieceTableChanged)) FView->OnActivePieceTableChanged();
+  // The selection's items point into the pages and rows a reset frees, also when the
+  // change (protection, say) did not ask for a new selection layout.
+  if (ADocumentLayoutResetType != R::None) FView->SelectionLayout().Invalidate();
   return TdxDocumentChangesHandler::NotifyDocumentChanged(APieceTable, AChanges, ADebugSuppressControllerReset,
                                                           ADocumentLayoutResetType);
 }

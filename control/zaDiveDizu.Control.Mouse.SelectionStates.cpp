@@ -83,9 +83,10 @@ void TdxContinueSelectionByRangesMouseHandlerState::Finish() {
 
 void TdxContinueSelectionByRangesMouseHandlerState::HandleEndDocumentUpdate(
     const TdxDocumentUpdateCompleteEventArgs& AArgs) {
+  // Whatever makes the view lay pages out again frees the boxes of the anchor: a change
+  // of protection asks only for the secondary layout, yet the view starts over from it.
   const TdxDocumentModelChangeActions& actions = AArgs.DeferredChanges()->ChangeActions();
-  if (actions.Contains(TdxDocumentModelChangeAction::ResetPrimaryLayout) ||
-      actions.Contains(TdxDocumentModelChangeAction::ResetAllPrimaryLayout))
+  if (GetController()->GetActiveView()->CalculateDocumentLayoutResetType(actions) != TdxDocumentLayoutResetType::None)
     FIsInvalidInitialHitTestResult = true;
 }
 

@@ -77,7 +77,10 @@ void TdxCustomDiveDizuControlPrintingAction::DoUpdateState() {
 
 void TdxCustomDiveDizuControlPrintingAction::ExecuteTarget(QObject* ATarget) {
   UpdateControl(ATarget);
-  if (IsEnabled()) DoExecute(*GetDiveDizuControl());
+  if (!IsEnabled()) return;
+  // What is printed holds the characters typed just before.
+  GetDiveDizuControl()->FlushPendingTextInput();
+  DoExecute(*GetDiveDizuControl());
 }
 
 // ---- the two print actions ----

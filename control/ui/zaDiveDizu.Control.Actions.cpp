@@ -193,9 +193,12 @@ TdxCommandUIStateReference TzaDiveDizuControlAction::GetState(TdxControlCommand&
 
 void TzaDiveDizuControlAction::ExecuteTarget(QObject* ATarget) {
   UpdateControl(ATarget);
-  TdxCustomDiveDizuControl* control = GetDiveDizuControl();
-  if (!control) return;
-  const std::unique_ptr<TdxControlCommand> command = CreateCommand(control);
+  if (TdxCustomDiveDizuControl* control = GetDiveDizuControl()) ExecuteCommandOn(*control);
+}
+
+void TzaDiveDizuControlAction::ExecuteCommandOn(TdxCustomDiveDizuControl& AControl) {
+  AControl.FlushPendingTextInput();
+  const std::unique_ptr<TdxControlCommand> command = CreateCommand(&AControl);
   if (command) DoExecute(*command);
 }
 
@@ -292,10 +295,7 @@ void TzaDiveDizuControlAction::SetValue(const TzaDiveDizuActionValue& AValue) {
   FValue = AValue;
   if (!isEnabled()) return;
   if (Execute()) return;
-  TdxCustomDiveDizuControl* control = GetDiveDizuControl();
-  if (!control) return;
-  const std::unique_ptr<TdxControlCommand> command = CreateCommand(control);
-  if (command) DoExecute(*command);
+  if (TdxCustomDiveDizuControl* control = GetDiveDizuControl()) ExecuteCommandOn(*control);
 }
 
 QVariant TzaDiveDizuControlAction::GetValueAsVariant() const {

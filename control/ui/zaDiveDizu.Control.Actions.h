@@ -160,6 +160,8 @@ protected:
 private:
   void CopyValueFrom(IdxCommandUIState* AState);
   void DoActionValueChanged();
+  // The characters typed just before go in first: a toolbar button leaves the focus in the control.
+  void ExecuteCommandOn(TdxCustomDiveDizuControl& AControl);
 
   const TzaDiveDizuControlActionClass* FClass;
   TzaDiveDizuActionValue FValue;

@@ -391,7 +391,11 @@ void TzaDiveDizuControlBase::UnsubscribeInnerControlEvents() {
 
 // ---- documents ----
 
-bool TzaDiveDizuControlBase::GetModified() { return FInnerControl && FInnerControl->GetModified(); }
+// The characters typed but not yet inserted count: a close right after typing asks about them.
+bool TzaDiveDizuControlBase::GetModified() {
+  FlushPendingTextInput();
+  return FInnerControl && FInnerControl->GetModified();
+}
 
 void TzaDiveDizuControlBase::SetModified(bool AValue) {
   if (FInnerControl) FInnerControl->SetModified(AValue);
@@ -410,11 +414,14 @@ void TzaDiveDizuControlBase::SaveDocument(const TdxString& AFileName) {
   SaveDocument(AFileName, GetDocumentModel()->AutodetectDocumentFormat(AFileName, true));
 }
 
+// What is saved holds the characters typed just before.
 void TzaDiveDizuControlBase::SaveDocument(const TdxString& AFileName, TzaDiveDizuDocumentFormat ADocumentFormat) {
+  FlushPendingTextInput();
   if (FInnerControl) FInnerControl->SaveDocument(AFileName, ADocumentFormat);
 }
 
 void TzaDiveDizuControlBase::SaveDocument(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat) {
+  FlushPendingTextInput();
   if (FInnerControl) FInnerControl->SaveDocument(AStream, ADocumentFormat);
 }
 

@@ -72,6 +72,8 @@ public:
   // Applies the present bounds again, now sized to the content.
   void SetAutoSizeMode(TzaDiveDizuAutoSizeMode AValue);
   TdxInnerDiveDizuControl* InnerControl() const { return FInnerControl.get(); }
+  // Inserts the characters typed but not yet inserted; a failure shows its error once.
+  void FlushPendingTextInput();
   TzaDiveDizuViewType GetActiveViewType();
   void SetActiveViewType(TzaDiveDizuViewType AValue);
   TzaDiveDizuControlOptionsBase* GetOptions() const { return FInnerControl->GetOptions(); }
@@ -411,7 +413,6 @@ private:
   void InitializeMouseController();
   void UpdatePendingInput();
   void OnFlushPendingTextInputTimerTick();
-  void FlushPendingTextInput();
   void FailPendingInput(const TdxString& AMessage);
   void RaiseDocumentLayoutInvalidated();
 

@@ -7,12 +7,15 @@
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 #include "model/TestFullDocumentModel.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.KeyboardState.h"
 #include "platform/Platform.Shell.h"
 #include "tests/commands/EditingCommandTestSupport.h"
 #include "tests/control/MouseTestSupport.h"
+#include "tests/control/TestInnerControl.h"
 #include "view/zaDiveDizu.View.Core.Cursors.h"
+#include "view/zaDiveDizu.View.Core.SelectionLayout.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +134,64 @@ protected:
 
   std::shared_ptr<TdxRecordingShellOpener> Shell = std::make_shared<TdxRecordingShellOpener>();
   TdxField* Link = nullptr;
+};
+
+// A print layout page of the inner control's own view with a header "Top of page", the body
+// "body words" and a footer "Foot words".
+class HeaderFooterClicks : public ::testing::Test, public TMouseTestClock, public TInnerControlRig<> {
+protected:
+  HeaderFooterClicks() {
+    SetKeyboardStateBackend(Keys);
+    Inner->EndInitialize();
+    Header = &AddStory(Section().Headers(), u"Top of page");
+    Footer = &AddStory(Section().Footers(), u"Foot words");
+    InModelUpdate(Model(), [&] { Model().GetPieceTable()->InsertText(0, u"body words"); });
+    Show();
+  }
+  ~HeaderFooterClicks() override { SetKeyboardStateBackend(nullptr); }
+  TdxDocumentModel& Model() { return *Inner->GetDocumentModel(); }
+  TdxSection& Section() { return *Model().GetSections()->GetItem(0); }
+  TzaDiveDizuView& View() { return *Inner->GetActiveView(); }
+  TdxPage& Page() { return *View().DocumentLayout().Pages().First(); }
+  TdxPieceTable* Active() { return Model().GetActivePieceTable(); }
+  TdxPieceTable& AddStory(TdxSectionHeadersFootersBase& AList, const std::u16string& AText) {
+    TdxPieceTable* story = nullptr;
+    InModelUpdate(Model(), [&] {
+      AList.Add(TzaDiveDizuHeaderFooterType::Odd);
+      story = static_cast<TdxPieceTable*>(AList.GetObjectCore(TzaDiveDizuHeaderFooterType::Odd)->PieceTable());
+      story->InsertText(0, AText);
+    });
+    return *story;
+  }
+  void Show() {
+    Inner->GetFormatter()->WaitForPrimaryLayoutComplete();
+    View().PerformResize(TdxRect::CreateSize(0, 0, 10000, 10000));
+  }
+  // Window pixels of the middle of a page area's first row.
+  TdxPoint InArea(const TdxPageArea& AArea) {
+    const TdxRect row = AArea.Columns().First()->GetRows().First()->Bounds();
+    const TdxPoint physical = View().CreatePhysicalPoint(*View().ViewInfo().PageViewInfos().First(),
+                                                         TdxPoint{(row.Left + row.Right) / 2, (row.Top + row.Bottom) / 2});
+    const TdxRect bounds = Host.GetViewBounds();
+    return Model().LayoutUnitConverter().LayoutUnitsToPixels(TdxPoint{physical.X + bounds.Left, physical.Y + bounds.Top},
+                                                             Model().ScreenDpiX(), Model().ScreenDpiY());
+  }
+  TdxPoint InBody() { return InArea(*Page().Areas().First()); }
+  void Click(const TdxPoint& APoint) {
+    auto& mouse = dynamic_cast<TzaDiveDizuMouseController&>(*Inner->GetMouseController());
+    mouse.MouseDown(TdxMouseButton::mbLeft, NoKeys, APoint.X, APoint.Y);
+    mouse.MouseUp(TdxMouseButton::mbLeft, NoKeys, APoint.X, APoint.Y);
+  }
+  void DoubleClick(const TdxPoint& APoint) {
+    Timers->Advance(2000);
+    Click(APoint);
+    Click(APoint);
+    Show();
+  }
+
+  std::shared_ptr<THeldKeys> Keys = std::make_shared<THeldKeys>();
+  TdxPieceTable* Header = nullptr;
+  TdxPieceTable* Footer = nullptr;
 };
 
 }  // namespace
@@ -287,6 +348,46 @@ TEST_F(MouseGestures, AWordSelectionDraggedIntoATableSelectsRowsUnderTheIBeam) {
   EXPECT_GE(Selection().GetEnd(), Story().GetParagraphs()->GetItem(2)->GetEndLogPosition());
 }
 
+// Held just inside the bottom of the view, a drag scrolls the view on each tick and the
+// selection follows the pointer into the text scrolled in.
+TEST_F(MouseGestures, ADragHeldAtTheBottomEdgeScrollsAndTheSelectionFollows) {
+  SetParagraphs(std::vector<std::u16string>(300, u"Paragraph"));
+  Control.ViewBounds = TdxRect::CreateSize(0, 0, 3000, 1000);
+  View->PerformResize(TdxRect::CreateSize(0, 0, 3000, 1000));
+  const TdxPageViewInfoGenerator& generator = View->PageViewInfoGenerator();
+  Press(StartOfBoxAt(0));
+  const TdxPoint nearBottom =
+      Model().LayoutUnitConverter().LayoutUnitsToPixels(TdxPoint{600, 1000 - 10}, Model().ScreenDpiX(), Model().ScreenDpiY());
+  DragTo(TdxPoint{nearBottom.X, nearBottom.Y - 40});
+  DragTo(nearBottom);
+  ASSERT_TRUE(StateIs<TdxContinueSelectionByCharactersMouseHandlerState>());
+  int64_t top = generator.GetTopInvisibleHeight();
+  int32_t end = Selection().GetEnd();
+  for (int tick = 0; tick < 3; ++tick) {
+    Timers->Advance(100);
+    EXPECT_GT(generator.GetTopInvisibleHeight(), top) << tick;
+    EXPECT_GT(Selection().GetEnd(), end) << tick;
+    top = generator.GetTopInvisibleHeight();
+    end = Selection().GetEnd();
+  }
+  EXPECT_EQ(Selection().GetStart(), 0);
+}
+
+// The band of a cell left of its text: a click takes the cell, a double click its row.
+TEST_F(MouseGestures, AClickInACellsLeftBandSelectsTheCellAndADoubleClickTheRow) {
+  SetTableDocument();
+  TdxBox& text = BoxAt(ParagraphStart(3));
+  const TdxRect row = RowOf(text).Bounds();
+  const TdxPoint band = ClientAt(TdxPoint{text.Bounds().Left - 10, (row.Top + row.Bottom) / 2});
+  Click(band);
+  EXPECT_EQ(Selection().GetNormalizedStart(), ParagraphStart(3));
+  EXPECT_GT(Selection().GetNormalizedEnd(), ParagraphStart(3) + 8);
+  EXPECT_LE(Selection().GetNormalizedEnd(), ParagraphStart(4));
+  Click(band);
+  EXPECT_EQ(Selection().GetNormalizedStart(), ParagraphStart(3));
+  EXPECT_GE(Selection().GetNormalizedEnd(), Story().GetParagraphs()->GetItem(4)->GetEndLogPosition());
+}
+
 TEST_F(MouseGestures, ATripleClickLeftOfALineSelectsTheWholeDocument) {
   SetParagraphs({u"first one", u"second one"});
   TdxRow& row = *Rows().GetItem(1);
@@ -313,8 +414,95 @@ TEST_F(MouseGestures, ALayoutRebuiltMidDragRetakesTheAnchorAtItsViewPoint) {
   EXPECT_EQ(Selection().GetStart(), 7);
 }
 
-// Open: the Shift+press on the link's result does not follow it yet.
-TEST_F(HyperlinkClicks, DISABLED_WithTheShiftModifierAShiftClickFollowsTheLinkInsteadOfExtending) {
+// Ctrl+wheel in the middle of a drag zooms; the drag goes on from the same anchor under
+// the new scale.
+TEST_F(MouseGestures, AZoomMidDragKeepsTheAnchorOfTheSelection) {
+  SetParagraphs({Words});
+  Press(StartOfBoxAt(6));
+  DragTo(StartOfBoxAt(17));
+  ExpectSelection(6, 17);
+  const float before = View->ZoomFactor();
+  Keys->Keys = TShiftState{TShiftStateItem::Ctrl};
+  Mouse().MouseWheel(LeftHeld, 120, StartOfBoxAt(17));
+  Keys->Keys = NoKeys;
+  ASSERT_NEAR(View->ZoomFactor(), before + 0.1f, 1e-4f);
+  FormatAndShow();
+  DragTo(StartOfBoxAt(11));
+  DragTo(StartOfBoxAt(0));
+  ExpectSelection(6, 0);
+  DragTo(StartOfBoxAt(17));
+  ExpectSelection(6, 17);
+}
+
+// Protection lays the pages out again: the drawn selection is taken from the new pages,
+// never from the freed ones.
+TEST_F(MouseGestures, AfterProtectionIsEnforcedTheSelectionIsDrawnFromTheNewPages) {
+  SetParagraphs({Words});
+  Select(6, 16);
+  FormatAndShow();
+  TdxSelectionLayout& layout = View->SelectionLayout();
+  layout.Update();
+  // Held, so that no new item can take an old one's address.
+  const std::unique_ptr<TdxSelectionLayoutItemList> before = layout.GetPageSelection(View->DocumentLayout().Pages().First());
+  ASSERT_NE(before, nullptr);
+  Model().EnforceDocumentProtection(u"");
+  FormatAndShow();
+  layout.Update();
+  TdxPage* page = View->DocumentLayout().Pages().First();
+  const std::unique_ptr<TdxSelectionLayoutItemList> after = layout.GetPageSelection(page);
+  ASSERT_NE(after, nullptr);
+  EXPECT_NE(after->First(), before->First());
+  const auto* row = dynamic_cast<TdxRowSelectionLayoutBase*>(after->First());
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->Page(), page);
+  ExpectSelection(6, 16);
+}
+
+// A drag that goes on over the pages protection laid out again finds its anchor in them.
+TEST_F(MouseGestures, ADragOnAfterProtectionIsEnforcedRetakesTheAnchorInTheNewPages) {
+  SetParagraphs({Words});
+  Press(StartOfBoxAt(6));
+  DragTo(StartOfBoxAt(17));
+  auto* characters = dynamic_cast<TdxContinueSelectionByRangesMouseHandlerState*>(Mouse().GetState());
+  ASSERT_NE(characters, nullptr);
+  TdxPage* before = View->DocumentLayout().Pages().First();
+  Model().EnforceDocumentProtection(u"");
+  FormatAndShow();
+  ASSERT_NE(View->DocumentLayout().Pages().First(), before);
+  EXPECT_EQ(characters->GetInitialHitTestResult().Page(), View->DocumentLayout().Pages().First());
+  EXPECT_EQ(characters->GetInitialHitTestResult().Row(), &RowOf(BoxAt(6)));
+  DragTo(StartOfBoxAt(0));
+  ExpectSelection(6, 0);
+}
+
+// The link's modifier option against the keys held at the click: exactly those keys follow it.
+TEST_F(HyperlinkClicks, AClickFollowsTheLinkExactlyWhenTheOptionsModifierKeysAreHeld) {
+  using K = TShiftStateItem;
+  struct TCase {
+    TShortCut ModifierKeys;
+    TShiftState Held;
+    bool Follows;
+  };
+  const TCase cases[] = {
+      {17, TShiftState{K::Ctrl}, true},     {17, NoKeys, false},
+      {0x4000, TShiftState{K::Ctrl}, true}, {16, TShiftState{K::Shift}, true},
+      {16, TShiftState{K::Ctrl}, false},    {18, TShiftState{K::Alt}, true},
+      {0, NoKeys, true},                    {0, TShiftState{K::Ctrl}, false},
+  };
+  for (const TCase& test : cases) {
+    Shell->Addresses.clear();
+    Inner().GetOptions()->GetHyperlinks()->SetModifierKeys(test.ModifierKeys);
+    Keys->Keys = NoKeys;
+    Pause();
+    Click(StartOfBoxAt(0));
+    Pause();
+    Keys->Keys = test.Held;
+    Click(MiddleOfBoxAt(LinkStart() + 1), Keys->Keys);
+    EXPECT_EQ(Shell->Addresses.size(), test.Follows ? 1u : 0u) << "case " << (&test - cases);
+  }
+}
+
+TEST_F(HyperlinkClicks, WithTheShiftModifierAShiftClickFollowsTheLinkInsteadOfExtending) {
   Inner().GetOptions()->GetHyperlinks()->SetModifierKeys(16);
   Click(StartOfBoxAt(0));
   Pause();
@@ -332,6 +520,36 @@ TEST_F(HyperlinkClicks, WithTheCtrlModifierAShiftClickOnTheLinkExtends) {
   EXPECT_TRUE(Shell->Addresses.empty());
   EXPECT_EQ(Selection().GetStart(), 0);
   EXPECT_GT(Selection().GetEnd(), LinkStart());
+}
+
+// Header and footer editing begins and ends by double clicks on the print layout's pages.
+TEST_F(HeaderFooterClicks, ADoubleClickInAHeaderOrFooterAreaEntersItAndOneInTheBodyLeavesIt) {
+  ASSERT_NE(Page().Header(), nullptr);
+  ASSERT_NE(Page().Footer(), nullptr);
+  DoubleClick(InArea(*Page().Header()));
+  EXPECT_EQ(Active(), Header);
+  EXPECT_EQ(Model().GetActiveSection(), &Section());
+  DoubleClick(InArea(*Page().Footer()));
+  EXPECT_EQ(Active(), Footer);
+  DoubleClick(InBody());
+  EXPECT_EQ(Active(), Model().GetPieceTable());
+}
+
+TEST_F(HeaderFooterClicks, ASingleClickInAHeaderAreaStaysInTheBody) {
+  ASSERT_NE(Page().Header(), nullptr);
+  Click(InArea(*Page().Header()));
+  EXPECT_EQ(Active(), Model().GetPieceTable());
+}
+
+TEST_F(HeaderFooterClicks, AClickInTheEnteredHeaderPlacesTheCaretInIt) {
+  ASSERT_NE(Page().Header(), nullptr);
+  DoubleClick(InArea(*Page().Header()));
+  ASSERT_EQ(Active(), Header);
+  Timers->Advance(2000);
+  Click(InArea(*Page().Header()));
+  EXPECT_EQ(Active(), Header);
+  EXPECT_EQ(Model().GetSelection()->GetLength(), 0);
+  EXPECT_GT(Model().GetSelection()->GetStart(), 0);
 }
 
 }  // namespace velmo::test
