@@ -535,13 +535,15 @@ void TzaDiveDizuTableStyleDialogForm::FontSizeEdited() {
   TdxString message;
   int32_t halfPoints = 0;
   TdxTableStyleFormController& controller = TableStyleController();
+  const int32_t current = controller.GetMergedWithDefaultCharacterProperties()->Info().GetDoubleFontSize();
   if (TdxEditStyleHelper::IsFontSizeValid(FromDialogText(cmbFontSize->currentText()), message, halfPoints)) {
-    controller.ChangeConditionalCurrentDoubleFontSizeValue(halfPoints);
+    // Return both ends the edit and activates the item: the second report changes nothing.
+    if (halfPoints != current) controller.ChangeConditionalCurrentDoubleFontSizeValue(halfPoints);
     return;
   }
   GetMessageBox().ShowWarning(GetApplicationTitle(), message, this);
   const QSignalBlocker blocker(cmbFontSize);
-  cmbFontSize->setEditText(HalfPointsText(controller.GetMergedWithDefaultCharacterProperties()->Info().GetDoubleFontSize()));
+  cmbFontSize->setEditText(HalfPointsText(current));
 }
 
 void TzaDiveDizuTableStyleDialogForm::ToggleCharacterAction(QAction* AAction) {
