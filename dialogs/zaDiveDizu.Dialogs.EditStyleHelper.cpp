@@ -1,10 +1,9 @@
 #include "dialogs/zaDiveDizu.Dialogs.EditStyleHelper.h"
 
-#include "dialogs/zaDiveDizu.Dialogs.MeasurementUnits.h"
+#include "dialogs/zaDiveDizu.Dialogs.FontHelpers.h"
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.Core.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
-#include "platform/Platform.Format.h"
 
 #include <array>
 #include <cmath>
@@ -16,15 +15,6 @@ using C = TzaDiveDizuUsedCharacterFormattingOption;
 using P = TzaDiveDizuUsedParagraphFormattingOption;
 using TArea = TzaDiveDizuConditionalTableStyleFormattingType;
 using TLook = TzaDiveDizuTableLookType;
-
-// A positive size in whole or half points, as half points.
-std::optional<int32_t> TryGetHalfSizeValue(const TdxString& AEditValue) {
-  const std::optional<double> points = TdxMeasurementUnitEditHelper(TdxString(), 1, 1, 0, 0).TryParse(AEditValue);
-  if (!points || *points <= 0 || *points > 1e9) return std::nullopt;
-  const double halfPoints = *points * 2;
-  if (halfPoints != std::floor(halfPoints)) return std::nullopt;
-  return static_cast<int32_t>(halfPoints);
-}
 
 bool SameLineSpacing(float A, float B) { return std::isnan(A) == std::isnan(B) && (std::isnan(A) || A == B); }
 
@@ -53,15 +43,14 @@ bool TdxEditStyleHelper::IsValidStyleName(const TdxString& AName, const TdxStyle
   return ACollection.GetStyleIndexByName(AName) < 0;
 }
 
+// The Font dialog's check, except that a style needs a size: an empty text is no number.
 bool TdxEditStyleHelper::IsFontSizeValid(const TdxString& AEditValue, TdxString& AMessage, int32_t& AHalfPoints) {
-  const std::optional<int32_t> halfPoints = TryGetHalfSizeValue(AEditValue);
-  AHalfPoints = halfPoints.value_or(0);
-  if (!halfPoints) {
-    AMessage = GetResString(szaDiveDizuInvalidNumber);
-    return false;
-  }
-  if (IsValidFontSize(*halfPoints)) return true;
-  AMessage = Format(GetResString(szaDiveDizuInvalidSize), {MinFontSize, MaxFontSize / 2});
+  AHalfPoints = 0;
+  const bool parsed = TzaDiveDizuFontSizeHelper::TryGetHalfSizeValue(AEditValue, AHalfPoints);
+  std::optional<TdxString> error = ValidateFontSizeText(AEditValue);
+  if (!parsed && !error) error = GetResString(szaDiveDizuInvalidNumber);
+  if (!error) return true;
+  AMessage = *error;
   return false;
 }
 

@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class TzaDiveDizuControl;
+class TzaDiveDizuFontNameComboBox;
 
 class TzaDiveDizuEditStyleDialogForm : public TzaDiveDizuCustomDialogForm, public IdxDiveDizuDialogForm {
 public:
@@ -37,7 +38,7 @@ public:
   QLineEdit* edtName;
   QComboBox* cmbParent;
   QComboBox* cmbNextStyle;
-  QComboBox* cmbFontEdit;
+  TzaDiveDizuFontNameComboBox* cmbFontEdit;
   QComboBox* cmbFontSize;
   TdxColorEdit* cmbFontColor;
   QAction* aToggleFontBold;

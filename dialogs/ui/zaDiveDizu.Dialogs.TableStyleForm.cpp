@@ -25,6 +25,8 @@
 #include <QStyledItemDelegate>
 #include <QToolButton>
 
+#include <utility>
+
 namespace {
 
 using V = TdxVerticalAlignment;

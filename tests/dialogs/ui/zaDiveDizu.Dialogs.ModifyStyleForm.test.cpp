@@ -1,6 +1,7 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.ModifyStyleForm.h"
 
 #include "control/ui/zaDiveDizu.Control.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.FontNameBox.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.ParagraphForm.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.ParagraphForm.TestSupport.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.TabsForm.h"
