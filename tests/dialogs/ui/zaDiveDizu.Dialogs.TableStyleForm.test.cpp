@@ -4,6 +4,7 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.ParagraphForm.TestSupport.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.SimpleControl.h"
 #include "dialogs/zaDiveDizu.Dialogs.Commands.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "model/zaDiveDizu.DocumentModel.TableStyles.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 
@@ -12,7 +13,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <filesystem>
 #include <vector>
+
+#include <unistd.h>
 
 namespace velmo::test {
 namespace {
@@ -284,6 +288,56 @@ TEST_F(TableStyleDialogTest, OkThroughTheControlIsOneUndoStep) {
   History().Undo();
   EXPECT_FALSE(header.CharacterProperties().GetFontBold());
   EXPECT_NE(header.TableCellProperties().Borders().GetBottomBorder().GetStyle(), TdxBorderLineStyle::Single);
+}
+
+class TableStyleRoundTripTest : public TableStyleDialogTest {
+protected:
+  static void SetUpTestSuite() {
+    TableStyleDialogTest::SetUpTestSuite();
+    RegisterOpenXmlFormats();
+  }
+  void TearDown() override {
+    TableStyleDialogTest::TearDown();
+    std::filesystem::remove_all(Folder());
+  }
+  static std::filesystem::path Folder() {
+    return std::filesystem::temp_directory_path() / ("velmo-table-style-" + std::to_string(::getpid()));
+  }
+};
+
+// What the dialog made survives our writer and reader.
+TEST_F(TableStyleRoundTripTest, TheAreasAndBordersSurviveDocx) {
+  InModelUpdate([&] {
+    TdxTable* table = MainStory().InsertTable(0, 2, 2);
+    table->SetStyleIndex(Model().GetTableStyles()->IndexOf(Grid));
+  });
+  TzaDiveDizuTableStyleDialogForm& form = Open(Grid);
+  form.aToggleTableCellsOutsideBorder->trigger();
+  SelectArea(TArea::FirstRow);
+  form.aToggleFontBold->trigger();
+  form.aToggleTableCellsBottomBorder->trigger();
+  SelectArea(TArea::LastColumn);
+  form.aToggleFontItalic->trigger();
+  Ok();
+  std::filesystem::create_directories(Folder());
+  const std::filesystem::path file = Folder() / "styles.docx";
+  Control->GetApiDocument()->SaveDocument(file.string(), TzaDiveDizuDocumentFormat::OpenXml);
+
+  TzaDiveDizuControl reader;
+  reader.GetApiDocument()->LoadDocument(file.string(), TzaDiveDizuDocumentFormat::OpenXml);
+  auto* style = static_cast<TdxTableStyle*>(reader.GetDocumentModel()->GetTableStyles()->GetStyleByName(u"Grid"));
+  ASSERT_NE(style, nullptr);
+  TdxTableBorders& borders = style->TableProperties().Borders();
+  for (S side : {S::Top, S::Left, S::Right, S::Bottom})
+    EXPECT_EQ(Side(borders, side).GetStyle(), TdxBorderLineStyle::Single) << static_cast<int>(side);
+  TdxTableConditionalStyleProperties& parts = style->ConditionalStyleProperties();
+  ASSERT_TRUE(parts.ContainsStyle(TArea::FirstRow));
+  TdxTableConditionalStyle& header = *parts.GetItem(TArea::FirstRow);
+  EXPECT_TRUE(header.CharacterProperties().GetFontBold());
+  EXPECT_EQ(header.TableCellProperties().Borders().GetBottomBorder().GetStyle(), TdxBorderLineStyle::Single);
+  ASSERT_TRUE(parts.ContainsStyle(TArea::LastColumn));
+  EXPECT_TRUE(parts.GetItem(TArea::LastColumn)->CharacterProperties().GetFontItalic());
+  EXPECT_FALSE(parts.ContainsStyle(TArea::LastRow));
 }
 
 }  // namespace
