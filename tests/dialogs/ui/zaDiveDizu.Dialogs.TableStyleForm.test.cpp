@@ -290,6 +290,39 @@ TEST_F(TableStyleDialogTest, OkThroughTheControlIsOneUndoStep) {
   EXPECT_NE(header.TableCellProperties().Borders().GetBottomBorder().GetStyle(), TdxBorderLineStyle::Single);
 }
 
+// The Font and Tabs dialogs and the shading colour reach the area being edited.
+TEST_F(TableStyleDialogTest, TheFontAndTabsDialogsAndTheShadingReachTheArea) {
+  Control->OnFontFormShowing = [](void*, TdxFontFormShowingEventArgs& AArgs) {
+    TdxMergedCharacterProperties& values = AArgs.ControllerParameters().Values;
+    values.Info().SetFontName(u"Liberation Mono");
+    values.Info().SetFontBold(true);
+    AArgs.SetHandled(true);
+    AArgs.SetDialogResult(TModalResult::mrOk);
+  };
+  Control->OnTabsFormShowing = [this](void*, TdxTabsFormShowingEventArgs& AArgs) {
+    AArgs.ControllerParameters().Values.TabInfo = TdxTabFormattingInfo({TdxTabInfo(Centimeters(3))});
+    AArgs.SetHandled(true);
+    AArgs.SetDialogResult(TModalResult::mrOk);
+  };
+  TzaDiveDizuTableStyleDialogForm& form = Open(Grid);
+  SelectArea(TArea::LastRow);
+  form.aFontDialog->trigger();
+  EXPECT_TRUE(form.aToggleFontBold->isChecked());
+  EXPECT_EQ(form.cmbFontEdit->GetFontName(), u"Liberation Mono");
+  form.cmbShadingColor->Button(2)->click();  // automatic: no colour
+  form.aTabsDialog->trigger();
+  Ok();
+  ASSERT_TRUE(Grid->ConditionalStyleProperties().ContainsStyle(TArea::LastRow));
+  TdxTableConditionalStyle& total = *Grid->ConditionalStyleProperties().GetItem(TArea::LastRow);
+  EXPECT_EQ(total.CharacterProperties().GetFontName(), u"Liberation Mono");
+  EXPECT_TRUE(total.CharacterProperties().GetFontBold());
+  EXPECT_TRUE(total.ParagraphProperties().GetUseBackColor());
+  EXPECT_FALSE(Grid->ParagraphProperties().GetUseBackColor());
+  const std::unique_ptr<TdxTabFormattingInfo> tabs = Grid->Tabs().GetTabs();
+  ASSERT_EQ(tabs->GetCount(), 1);
+  EXPECT_EQ(tabs->GetItem(0).Position(), Centimeters(3));
+}
+
 class TableStyleRoundTripTest : public TableStyleDialogTest {
 protected:
   static void SetUpTestSuite() {
