@@ -290,6 +290,30 @@ TEST_F(TableStyleDialogTest, OkThroughTheControlIsOneUndoStep) {
   EXPECT_NE(header.TableCellProperties().Borders().GetBottomBorder().GetStyle(), TdxBorderLineStyle::Single);
 }
 
+// The style, weight and colour chosen in the table bar make the border the commands apply.
+TEST_F(TableStyleDialogTest, TheChosenLineStyleAndWeightAreWhatTheBordersGet) {
+  TzaDiveDizuTableStyleDialogForm& form = Open(Grid);
+  SelectArea(TArea::TopLeftCell);  // an area shows its own line first
+  int doubleRow = -1;
+  for (int row = 0; row < form.cmbLineStyle->count(); ++row) {
+    form.cmbLineStyle->setCurrentIndex(row);
+    if (form.BorderInfo().GetStyle() == TdxBorderLineStyle::Double) doubleRow = row;
+  }
+  ASSERT_GE(doubleRow, 0);
+  form.cmbLineStyle->setCurrentIndex(doubleRow);
+  form.cmbLineWeight->setCurrentIndex(form.cmbLineWeight->findData(30));  // 1.5 pt
+  EXPECT_EQ(form.BorderInfo().GetWidth(), 30);
+  form.cmbLineColor->Button(2)->click();  // automatic
+  form.aToggleTableCellsAllBorders->trigger();
+  Ok();
+  TdxTableConditionalStyle& corner = *Grid->ConditionalStyleProperties().GetItem(TArea::TopLeftCell);
+  TdxTableCellBorders& borders = corner.TableCellProperties().Borders();
+  for (S side : GAllSides) {
+    EXPECT_EQ(Side(borders, side).GetStyle(), TdxBorderLineStyle::Double) << static_cast<int>(side);
+    EXPECT_EQ(Side(borders, side).GetWidth(), 30) << static_cast<int>(side);
+  }
+}
+
 // The Font and Tabs dialogs and the shading colour reach the area being edited.
 TEST_F(TableStyleDialogTest, TheFontAndTabsDialogsAndTheShadingReachTheArea) {
   Control->OnFontFormShowing = [](void*, TdxFontFormShowingEventArgs& AArgs) {
