@@ -153,6 +153,10 @@ TzaDiveDizuEditStyleDialogForm::TzaDiveDizuEditStyleDialogForm(QWidget* AOwner)
   LayoutRoot()->addLayout(buttons);
   btnOk->setDefault(true);
 
+  // Once: initialising again for another current style must not add its buttons twice.
+  InitializeColorButtons(cmbFontColor);
+  cmbFontColor->SetOnButtonClick([this](int32_t AIndex) { FontColorButtonClick(AIndex); });
+
   connect(btnOk, &QPushButton::clicked, this, [this] { BtnOkClick(); });
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(aFontDialog, &QAction::triggered, this, [this] { ShowFontDialog(); });
@@ -287,8 +291,6 @@ void TzaDiveDizuEditStyleDialogForm::ApplyLocalization() {
 
 void TzaDiveDizuEditStyleDialogForm::InitializeForm() {
   TdxEditStyleFormController& controller = EditStyleController();
-  InitializeColorButtons(cmbFontColor);
-  cmbFontColor->SetOnButtonClick([this](int32_t AIndex) { FontColorButtonClick(AIndex); });
   PreviewDiveDizuControl->setEnabled(false);
   controller.FillTempDiveDizu();
   controller.ChangePreviewControlCurrentStyle();

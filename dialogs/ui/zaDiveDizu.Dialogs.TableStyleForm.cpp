@@ -64,7 +64,7 @@ TdxString DisplayName(const TdxStyleBase& AStyle) {
 // rectangle while the list itself is not focused.
 class TLineStyleDelegate : public QStyledItemDelegate {
 public:
-  TLineStyleDelegate(QComboBox* ACombo) : QStyledItemDelegate(ACombo), FCombo(ACombo) {}
+  explicit TLineStyleDelegate(QComboBox* ACombo) : QStyledItemDelegate(ACombo), FCombo(ACombo) {}
   void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override {
     const bool current = AIndex.row() == FCombo->currentIndex() && !FCombo->hasFocus();
     DrawBorderLineStyleItem(*APainter, AOption.rect, AIndex.data(Qt::DecorationRole).value<QImage>(),
@@ -149,6 +149,16 @@ TzaDiveDizuTableStyleDialogForm::TzaDiveDizuTableStyleDialogForm(QWidget* AOwner
   LayoutRoot()->addLayout(buttons);
   btnOk->setDefault(true);
 
+  // Once: initialising again for another current style must not add their buttons twice.
+  InitializeColorButtons(cmbFontColor);
+  cmbFontColor->SetOnButtonClick([this](int32_t AIndex) { FontColorButtonClick(AIndex); });
+  InitializeColorButtons(cmbLineColor);
+  cmbLineColor->SetOnButtonClick([this](int32_t AIndex) { LineColorButtonClick(AIndex); });
+  InitializeColorButtons(cmbShadingColor);
+  cmbShadingColor->SetOnButtonClick([this](int32_t AIndex) { ShadingColorButtonClick(AIndex); });
+  FLastBorderAction = aToggleTableCellsAllBorders;
+  FLastAlignmentAction = aToggleTableCellsTopLeftAlignment;
+
   connect(btnOk, &QPushButton::clicked, this, [this] { BtnOkClick(); });
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(aFontDialog, &QAction::triggered, this, [this] { ShowFontDialog(); });
@@ -194,16 +204,12 @@ void TzaDiveDizuTableStyleDialogForm::CreateTableBar() {
   btnBorders->setMenu(bordersMenu);
   btnBorders->setPopupMode(QToolButton::MenuButtonPopup);
   connect(bordersMenu, &QMenu::aboutToShow, this, [this] { UpdateBorderChecks(); });
-  connect(btnBorders, &QToolButton::clicked, this, [this] {
-    if (FLastBorderAction) FLastBorderAction->trigger();
-  });
+  connect(btnBorders, &QToolButton::clicked, this, [this] { FLastBorderAction->trigger(); });
   auto* alignmentMenu = new QMenu(btnAlignment);
   CreateAlignmentActions(*alignmentMenu);
   btnAlignment->setMenu(alignmentMenu);
   btnAlignment->setPopupMode(QToolButton::MenuButtonPopup);
-  connect(btnAlignment, &QToolButton::clicked, this, [this] {
-    if (FLastAlignmentAction) FLastAlignmentAction->trigger();
-  });
+  connect(btnAlignment, &QToolButton::clicked, this, [this] { FLastAlignmentAction->trigger(); });
   for (QWidget* widget : std::initializer_list<QWidget*>{cmbLineStyle, cmbLineWeight, cmbLineColor, btnBorders,
                                                          cmbShadingColor, btnAlignment})
     bar->addWidget(widget);
@@ -341,12 +347,6 @@ void TzaDiveDizuTableStyleDialogForm::ApplyLocalization() {
 
 void TzaDiveDizuTableStyleDialogForm::InitializeForm() {
   TdxTableStyleFormController& controller = TableStyleController();
-  InitializeColorButtons(cmbFontColor);
-  cmbFontColor->SetOnButtonClick([this](int32_t AIndex) { FontColorButtonClick(AIndex); });
-  InitializeColorButtons(cmbLineColor);
-  cmbLineColor->SetOnButtonClick([this](int32_t AIndex) { LineColorButtonClick(AIndex); });
-  InitializeColorButtons(cmbShadingColor);
-  cmbShadingColor->SetOnButtonClick([this](int32_t AIndex) { ShadingColorButtonClick(AIndex); });
   FBorderInfo = std::make_unique<TdxBorderInfo>();
   FBorderInfo->SetStyle(TdxBorderLineStyle::Single);
   FBorderInfo->SetWidth(10);

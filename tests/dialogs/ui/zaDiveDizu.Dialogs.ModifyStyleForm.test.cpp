@@ -303,6 +303,7 @@ TEST_F(ModifyStyleDialogTest, SwitchingTheCurrentStyleEditsTheOtherStyle) {
   EXPECT_EQ(form.edtName->text(), QStringLiteral("Emphasis"));
   EXPECT_EQ(form.cmbParent->currentText(), QStringLiteral("(underlying properties)"));
   EXPECT_FALSE(form.aToggleFontItalic->isEnabled());
+  EXPECT_EQ(form.cmbFontColor->ButtonCount(), 2);  // not added again
   Type(form.edtName, QStringLiteral("Stress"));
   Ok();
   EXPECT_EQ(Emphasis->StyleName(), u"Stress");

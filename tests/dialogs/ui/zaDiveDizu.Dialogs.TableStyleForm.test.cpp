@@ -253,6 +253,8 @@ TEST_F(TableStyleDialogTest, AnotherCurrentStyleRebuildsTheCopyFromTheDocument) 
   EXPECT_FALSE(form.aToggleFontBold->isChecked());
   EXPECT_EQ(Controller().PreviewTable()->GetTableStyle(), &Controller().EditedTableStyle());
   EXPECT_EQ(Form->PreviewDiveDizuControl->GetDocumentModel()->GetPieceTable()->GetTables().GetCount(), 1);
+  for (TdxColorEdit* colors : {form.cmbFontColor, form.cmbLineColor, form.cmbShadingColor})
+    EXPECT_EQ(colors->ButtonCount(), 2);
   form.aToggleFontItalic->trigger();
   Ok();
   EXPECT_FALSE(Grid->CharacterProperties().GetUseFontBold());
