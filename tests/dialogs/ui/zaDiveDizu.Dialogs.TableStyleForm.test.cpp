@@ -316,8 +316,8 @@ TEST_F(TableStyleDialogTest, TheChosenLineStyleAndWeightAreWhatTheBordersGet) {
   }
 }
 
-// The Font and Tabs dialogs and the shading colour reach the area being edited.
-TEST_F(TableStyleDialogTest, TheFontAndTabsDialogsAndTheShadingReachTheArea) {
+// The Font, Paragraph and Tabs dialogs and the shading colour reach the area being edited.
+TEST_F(TableStyleDialogTest, TheFormatDialogsAndTheShadingReachTheArea) {
   Control->OnFontFormShowing = [](void*, TdxFontFormShowingEventArgs& AArgs) {
     TdxMergedCharacterProperties& values = AArgs.ControllerParameters().Values;
     values.Info().SetFontName(u"Liberation Mono");
@@ -330,9 +330,15 @@ TEST_F(TableStyleDialogTest, TheFontAndTabsDialogsAndTheShadingReachTheArea) {
     AArgs.SetHandled(true);
     AArgs.SetDialogResult(TModalResult::mrOk);
   };
+  Control->OnParagraphFormShowing = [](void*, TdxParagraphFormShowingEventArgs& AArgs) {
+    AArgs.ControllerParameters().Values.Info().SetAlignment(TzaDiveDizuParagraphAlignment::Right);
+    AArgs.SetHandled(true);
+    AArgs.SetDialogResult(TModalResult::mrOk);
+  };
   TzaDiveDizuTableStyleDialogForm& form = Open(Grid);
   SelectArea(TArea::LastRow);
   form.aFontDialog->trigger();
+  form.aParagraphDialog->trigger();
   EXPECT_TRUE(form.aToggleFontBold->isChecked());
   EXPECT_EQ(form.cmbFontEdit->GetFontName(), u"Liberation Mono");
   form.cmbShadingColor->Button(2)->click();  // automatic: no colour
@@ -343,6 +349,7 @@ TEST_F(TableStyleDialogTest, TheFontAndTabsDialogsAndTheShadingReachTheArea) {
   EXPECT_EQ(total.CharacterProperties().GetFontName(), u"Liberation Mono");
   EXPECT_TRUE(total.CharacterProperties().GetFontBold());
   EXPECT_TRUE(total.ParagraphProperties().GetUseBackColor());
+  EXPECT_EQ(total.ParagraphProperties().GetAlignment(), TzaDiveDizuParagraphAlignment::Right);
   EXPECT_FALSE(Grid->ParagraphProperties().GetUseBackColor());
   const std::unique_ptr<TdxTabFormattingInfo> tabs = Grid->Tabs().GetTabs();
   ASSERT_EQ(tabs->GetCount(), 1);
