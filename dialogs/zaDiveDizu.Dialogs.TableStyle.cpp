@@ -9,7 +9,7 @@
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
 
-#include <climits>
+#include <cstdint>
 #include <utility>
 
 namespace {

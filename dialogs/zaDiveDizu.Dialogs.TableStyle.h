@@ -23,12 +23,12 @@ using TdxConditionalTableArea = TzaDiveDizuConditionalTableStyleFormattingType;
 
 // The areas in the order the "Apply formatting to" list shows them.
 inline constexpr std::array<TdxConditionalTableArea, 13> TableStyleDialogAreas{
-    TdxConditionalTableArea::WholeTable,      TdxConditionalTableArea::FirstRow,
-    TdxConditionalTableArea::LastRow,         TdxConditionalTableArea::FirstColumn,
-    TdxConditionalTableArea::LastColumn,      TdxConditionalTableArea::OddRowBanding,
-    TdxConditionalTableArea::EvenRowBanding,  TdxConditionalTableArea::OddColumnBanding,
+    TdxConditionalTableArea::WholeTable,        TdxConditionalTableArea::FirstRow,
+    TdxConditionalTableArea::LastRow,           TdxConditionalTableArea::FirstColumn,
+    TdxConditionalTableArea::LastColumn,        TdxConditionalTableArea::OddRowBanding,
+    TdxConditionalTableArea::EvenRowBanding,    TdxConditionalTableArea::OddColumnBanding,
     TdxConditionalTableArea::EvenColumnBanding, TdxConditionalTableArea::TopLeftCell,
-    TdxConditionalTableArea::TopRightCell,    TdxConditionalTableArea::BottomLeftCell,
+    TdxConditionalTableArea::TopRightCell,      TdxConditionalTableArea::BottomLeftCell,
     TdxConditionalTableArea::BottomRightCell};
 
 // The text of an area in the list.
