@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -165,9 +166,14 @@ TEST_F(TableStyleDialogTest, ABorderCommandTogglesAndNoBorderAlwaysResetsAllSix)
   form.aToggleTableCellsAllBorders->trigger();
   TdxBordersBase& borders = Controller().GetCurrentBorders();
   for (S side : GAllSides) EXPECT_EQ(Side(borders, side).GetStyle(), TdxBorderLineStyle::Single);
+  emit form.btnBorders->menu()->aboutToShow();
+  EXPECT_TRUE(form.aToggleTableCellsTopBorder->isChecked());
   form.aToggleTableCellsTopBorder->trigger();
   EXPECT_EQ(Side(borders, S::Top).GetStyle(), TdxBorderLineStyle::Nil);
   EXPECT_EQ(Side(borders, S::Bottom).GetStyle(), TdxBorderLineStyle::Single);
+  emit form.btnBorders->menu()->aboutToShow();
+  EXPECT_FALSE(form.aToggleTableCellsTopBorder->isChecked());
+  EXPECT_TRUE(form.aToggleTableCellsBottomBorder->isChecked());
   for (int run = 0; run < 2; ++run) {
     form.aResetTableCellsBorders->trigger();
     for (S side : GAllSides) EXPECT_EQ(Side(borders, side).GetStyle(), TdxBorderLineStyle::Nil) << run;
