@@ -15,10 +15,12 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -60,6 +62,8 @@ TdxString DisplayName(const TdxStyleBase& AStyle) {
   return AStyle.LocalizedStyleName().empty() ? AStyle.StyleName() : AStyle.LocalizedStyleName();
 }
 
+constexpr QSize LineStyleSampleSize(116, 16);
+
 // The drop-down draws each line style as its sample; the chosen one keeps a focus
 // rectangle while the list itself is not focused.
 class TLineStyleDelegate : public QStyledItemDelegate {
@@ -67,8 +71,8 @@ public:
   explicit TLineStyleDelegate(QComboBox* ACombo) : QStyledItemDelegate(ACombo), FCombo(ACombo) {}
   void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override {
     const bool current = AIndex.row() == FCombo->currentIndex() && !FCombo->hasFocus();
-    DrawBorderLineStyleItem(*APainter, AOption.rect, AIndex.data(Qt::DecorationRole).value<QImage>(),
-                            AOption.state.testFlag(QStyle::State_Selected) || current);
+    const QImage sample = AIndex.data(Qt::DecorationRole).value<QIcon>().pixmap(LineStyleSampleSize).toImage();
+    DrawBorderLineStyleItem(*APainter, AOption.rect, sample, AOption.state.testFlag(QStyle::State_Selected) || current);
   }
   QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {120, 20}; }
 
@@ -198,7 +202,7 @@ void TzaDiveDizuTableStyleDialogForm::CreateTableBar() {
   auto* bar = new QHBoxLayout();
   cmbLineStyle->setModel(FLineStyles);
   cmbLineStyle->setItemDelegate(new TLineStyleDelegate(cmbLineStyle));
-  cmbLineStyle->setIconSize(QSize(116, 16));
+  cmbLineStyle->setIconSize(LineStyleSampleSize);
   auto* bordersMenu = new QMenu(btnBorders);
   CreateBorderActions(*bordersMenu);
   btnBorders->setMenu(bordersMenu);
@@ -389,7 +393,12 @@ void TzaDiveDizuTableStyleDialogForm::PopulateStyleLists() {
 
 void TzaDiveDizuTableStyleDialogForm::PopulateLineStyles() {
   const QSignalBlocker blocker(cmbLineStyle);
-  FBorderShadingDialogHelper->PopulateBorderLineStyle(*FLineStyles, QSize(116, 16), true);
+  FBorderShadingDialogHelper->PopulateBorderLineStyle(*FLineStyles, LineStyleSampleSize, true);
+  // The closed box shows the chosen line too: a combo box draws icons, not images.
+  for (int32_t row = 0; row < FLineStyles->rowCount(); ++row) {
+    QStandardItem& item = *FLineStyles->item(row);
+    item.setIcon(QIcon(QPixmap::fromImage(item.data(Qt::DecorationRole).value<QImage>())));
+  }
 }
 
 void TzaDiveDizuTableStyleDialogForm::PopulateLineWeights() {
