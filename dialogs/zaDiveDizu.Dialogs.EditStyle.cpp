@@ -30,8 +30,6 @@ void InUpdate(TdxDocumentModel& AModel, F AAction) {
   TryFinally(AAction, [&] { AModel.EndUpdate(); });
 }
 
-bool SameLineSpacing(float A, float B) { return std::isnan(A) == std::isnan(B) && (std::isnan(A) || A == B); }
-
 }  // namespace
 
 void SetParagraphSourceStyle(TdxEditStyleFormControllerParameters& AParameters, TdxParagraphStyle* AStyle) {
@@ -157,60 +155,13 @@ TdxEditStyleFormController::GetIntermediateMergedParagraphProperties() const {
 // The font name comes along with the rest, so choosing a font in the Font dialog counts.
 void TdxEditStyleFormController::CopyCharacterPropertiesFromMerged(const TdxMergedCharacterProperties& AMerged) {
   const std::unique_ptr<TdxMergedCharacterProperties> current = GetIntermediateMergedCharacterProperties();
-  const TdxCharacterFormattingInfo& was = current->Info();
-  const TdxCharacterFormattingInfo& now = AMerged.Info();
-  const std::unique_ptr<TdxCharacterPropertyAccessor> accessor = GetCharacterPropertyAccessor();
-  if (now.GetFontName() != was.GetFontName()) accessor->ChangeFontName(now.GetFontName());
-  if (now.GetFontBold() != was.GetFontBold()) accessor->ChangeFontBold(now.GetFontBold());
-  if (now.GetFontItalic() != was.GetFontItalic()) accessor->ChangeFontItalic(now.GetFontItalic());
-  if (now.GetDoubleFontSize() != was.GetDoubleFontSize()) accessor->ChangeDoubleFontSize(now.GetDoubleFontSize());
-  if (now.GetForeColor() != was.GetForeColor()) accessor->ChangeForeColor(now.GetForeColor());
-  if (now.GetFontUnderlineType() != was.GetFontUnderlineType())
-    accessor->ChangeFontUnderlineType(now.GetFontUnderlineType());
-  if (now.GetUnderlineColor() != was.GetUnderlineColor()) accessor->ChangeUnderlineColor(now.GetUnderlineColor());
-  if (now.GetFontStrikeoutType() != was.GetFontStrikeoutType())
-    accessor->ChangeFontStrikeoutType(now.GetFontStrikeoutType());
-  if (now.GetUnderlineWordsOnly() != was.GetUnderlineWordsOnly())
-    accessor->ChangeUnderlineWordsOnly(now.GetUnderlineWordsOnly());
-  if (now.GetScript() != was.GetScript()) accessor->ChangeScript(now.GetScript());
-  if (now.GetAllCaps() != was.GetAllCaps()) accessor->ChangeAllCaps(now.GetAllCaps());
-  if (now.GetHidden() != was.GetHidden()) accessor->ChangeHidden(now.GetHidden());
+  TdxEditStyleHelper::CopyCharacterPropertiesFromMerged(*GetCharacterPropertyAccessor(), current->Info(), AMerged.Info());
 }
 
 void TdxEditStyleFormController::CopyParagraphPropertiesFromMerged(const TdxMergedParagraphProperties& AMerged) {
   const std::unique_ptr<TdxMergedParagraphProperties> current = GetIntermediateMergedParagraphProperties();
-  const TdxParagraphFormattingInfo& was = current->Info();
-  const TdxParagraphFormattingInfo& now = AMerged.Info();
-  const std::unique_ptr<TdxParagraphPropertyAccessor> accessor = GetParagraphPropertyAccessor();
-  TdxParagraphProperties& own = GetParagraphProperties();
-  if (now.GetAlignment() != was.GetAlignment()) accessor->ChangeAlignment(now.GetAlignment());
-  if (now.GetOutlineLevel() != was.GetOutlineLevel()) accessor->ChangeOutlineLevel(now.GetOutlineLevel());
-  if (now.GetLeftIndent() != was.GetLeftIndent()) accessor->ChangeLeftIndent(now.GetLeftIndent());
-  if (now.GetRightIndent() != was.GetRightIndent()) accessor->ChangeRightIndent(now.GetRightIndent());
-  if (now.GetFirstLineIndentType() != was.GetFirstLineIndentType())
-    own.SetFirstLineIndentType(now.GetFirstLineIndentType());
-  if (now.GetFirstLineIndent() != was.GetFirstLineIndent()) accessor->ChangeFirstLineIndent(now.GetFirstLineIndent());
-  if (now.GetSpacingBefore() != was.GetSpacingBefore()) accessor->ChangeSpacingBefore(now.GetSpacingBefore());
-  if (now.GetSpacingAfter() != was.GetSpacingAfter()) accessor->ChangeSpacingAfter(now.GetSpacingAfter());
-  if (now.GetLineSpacingType() != was.GetLineSpacingType()) own.SetLineSpacingType(now.GetLineSpacingType());
-  if (!SameLineSpacing(now.GetLineSpacing(), was.GetLineSpacing())) accessor->ChangeLineSpacing(now.GetLineSpacing());
-  if (now.GetBeforeAutoSpacing() != was.GetBeforeAutoSpacing())
-    accessor->ChangeBeforeAutoSpacing(now.GetBeforeAutoSpacing());
-  if (now.GetAfterAutoSpacing() != was.GetAfterAutoSpacing())
-    accessor->ChangeAfterAutoSpacing(now.GetAfterAutoSpacing());
-  if (now.GetContextualSpacing() != was.GetContextualSpacing())
-    accessor->ChangeContextualSpacing(now.GetContextualSpacing());
-  if (now.GetKeepLinesTogether() != was.GetKeepLinesTogether())
-    accessor->ChangeKeepLinesTogether(now.GetKeepLinesTogether());
-  if (now.GetKeepWithNext() != was.GetKeepWithNext()) accessor->ChangeKeepWithNext(now.GetKeepWithNext());
-  if (now.GetPageBreakBefore() != was.GetPageBreakBefore()) accessor->ChangePageBreakBefore(now.GetPageBreakBefore());
-  if (now.GetSuppressLineNumbers() != was.GetSuppressLineNumbers())
-    accessor->ChangeSuppressLineNumbers(now.GetSuppressLineNumbers());
-  if (now.GetSuppressHyphenation() != was.GetSuppressHyphenation())
-    accessor->ChangeSuppressHyphenation(now.GetSuppressHyphenation());
-  if (now.GetWidowOrphanControl() != was.GetWidowOrphanControl())
-    accessor->ChangeWidowOrphanControl(now.GetWidowOrphanControl());
-  if (now.GetBackColor() != was.GetBackColor()) accessor->ChangeBackColor(now.GetBackColor());
+  TdxEditStyleHelper::CopyParagraphPropertiesFromMerged(*GetParagraphPropertyAccessor(), GetParagraphProperties(),
+                                                        current->Info(), AMerged.Info());
 }
 
 void TdxEditStyleFormController::IncreaseSpacing() {

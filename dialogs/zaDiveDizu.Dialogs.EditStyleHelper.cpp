@@ -1,10 +1,9 @@
 #include "dialogs/zaDiveDizu.Dialogs.EditStyleHelper.h"
 
-#include "dialogs/zaDiveDizu.Dialogs.MeasurementUnits.h"
+#include "dialogs/zaDiveDizu.Dialogs.FontHelpers.h"
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.Core.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
-#include "platform/Platform.Format.h"
 
 #include <array>
 #include <cmath>
@@ -17,14 +16,7 @@ using P = TzaDiveDizuUsedParagraphFormattingOption;
 using TArea = TzaDiveDizuConditionalTableStyleFormattingType;
 using TLook = TzaDiveDizuTableLookType;
 
-// A positive size in whole or half points, as half points.
-std::optional<int32_t> TryGetHalfSizeValue(const TdxString& AEditValue) {
-  const std::optional<double> points = TdxMeasurementUnitEditHelper(TdxString(), 1, 1, 0, 0).TryParse(AEditValue);
-  if (!points || *points <= 0 || *points > 1e9) return std::nullopt;
-  const double halfPoints = *points * 2;
-  if (halfPoints != std::floor(halfPoints)) return std::nullopt;
-  return static_cast<int32_t>(halfPoints);
-}
+bool SameLineSpacing(float A, float B) { return std::isnan(A) == std::isnan(B) && (std::isnan(A) || A == B); }
 
 // The look flags each area adds; the column bandings and the whole table add none.
 constexpr std::array<std::pair<TArea, std::array<TLook, 2>>, 11> GAreaLooks{{
@@ -51,15 +43,14 @@ bool TdxEditStyleHelper::IsValidStyleName(const TdxString& AName, const TdxStyle
   return ACollection.GetStyleIndexByName(AName) < 0;
 }
 
+// The Font dialog's check, except that a style needs a size: an empty text is no number.
 bool TdxEditStyleHelper::IsFontSizeValid(const TdxString& AEditValue, TdxString& AMessage, int32_t& AHalfPoints) {
-  const std::optional<int32_t> halfPoints = TryGetHalfSizeValue(AEditValue);
-  AHalfPoints = halfPoints.value_or(0);
-  if (!halfPoints) {
-    AMessage = GetResString(szaDiveDizuInvalidNumber);
-    return false;
-  }
-  if (IsValidFontSize(*halfPoints)) return true;
-  AMessage = Format(GetResString(szaDiveDizuInvalidSize), {MinFontSize, MaxFontSize / 2});
+  AHalfPoints = 0;
+  const bool parsed = TzaDiveDizuFontSizeHelper::TryGetHalfSizeValue(AEditValue, AHalfPoints);
+  std::optional<TdxString> error = ValidateFontSizeText(AEditValue);
+  if (!parsed && !error) error = GetResString(szaDiveDizuInvalidNumber);
+  if (!error) return true;
+  AMessage = *error;
   return false;
 }
 
@@ -81,6 +72,60 @@ TzaDiveDizuTableLookTypes TdxEditStyleHelper::GetTableLookTypes(
 void TdxEditStyleHelper::ChangeConditionalType(TdxTable& ATable,
                                                const TzaDiveDizuConditionalTableStyleFormattingTypes& AAreas) {
   ATable.Properties().SetTableLook(ATable.GetTableLook() | GetTableLookTypes(AAreas));
+}
+
+void TdxEditStyleHelper::CopyCharacterPropertiesFromMerged(TdxCharacterPropertyAccessor& AAccessor,
+                                                           const TdxCharacterFormattingInfo& AWas,
+                                                           const TdxCharacterFormattingInfo& ANow) {
+  if (ANow.GetFontName() != AWas.GetFontName()) AAccessor.ChangeFontName(ANow.GetFontName());
+  if (ANow.GetFontBold() != AWas.GetFontBold()) AAccessor.ChangeFontBold(ANow.GetFontBold());
+  if (ANow.GetFontItalic() != AWas.GetFontItalic()) AAccessor.ChangeFontItalic(ANow.GetFontItalic());
+  if (ANow.GetDoubleFontSize() != AWas.GetDoubleFontSize()) AAccessor.ChangeDoubleFontSize(ANow.GetDoubleFontSize());
+  if (ANow.GetForeColor() != AWas.GetForeColor()) AAccessor.ChangeForeColor(ANow.GetForeColor());
+  if (ANow.GetFontUnderlineType() != AWas.GetFontUnderlineType())
+    AAccessor.ChangeFontUnderlineType(ANow.GetFontUnderlineType());
+  if (ANow.GetUnderlineColor() != AWas.GetUnderlineColor()) AAccessor.ChangeUnderlineColor(ANow.GetUnderlineColor());
+  if (ANow.GetFontStrikeoutType() != AWas.GetFontStrikeoutType())
+    AAccessor.ChangeFontStrikeoutType(ANow.GetFontStrikeoutType());
+  if (ANow.GetUnderlineWordsOnly() != AWas.GetUnderlineWordsOnly())
+    AAccessor.ChangeUnderlineWordsOnly(ANow.GetUnderlineWordsOnly());
+  if (ANow.GetScript() != AWas.GetScript()) AAccessor.ChangeScript(ANow.GetScript());
+  if (ANow.GetAllCaps() != AWas.GetAllCaps()) AAccessor.ChangeAllCaps(ANow.GetAllCaps());
+  if (ANow.GetHidden() != AWas.GetHidden()) AAccessor.ChangeHidden(ANow.GetHidden());
+}
+
+void TdxEditStyleHelper::CopyParagraphPropertiesFromMerged(TdxParagraphPropertyAccessor& AAccessor,
+                                                           TdxParagraphProperties& AOwn,
+                                                           const TdxParagraphFormattingInfo& AWas,
+                                                           const TdxParagraphFormattingInfo& ANow) {
+  if (ANow.GetAlignment() != AWas.GetAlignment()) AAccessor.ChangeAlignment(ANow.GetAlignment());
+  if (ANow.GetOutlineLevel() != AWas.GetOutlineLevel()) AAccessor.ChangeOutlineLevel(ANow.GetOutlineLevel());
+  if (ANow.GetLeftIndent() != AWas.GetLeftIndent()) AAccessor.ChangeLeftIndent(ANow.GetLeftIndent());
+  if (ANow.GetRightIndent() != AWas.GetRightIndent()) AAccessor.ChangeRightIndent(ANow.GetRightIndent());
+  if (ANow.GetFirstLineIndentType() != AWas.GetFirstLineIndentType())
+    AOwn.SetFirstLineIndentType(ANow.GetFirstLineIndentType());
+  if (ANow.GetFirstLineIndent() != AWas.GetFirstLineIndent()) AAccessor.ChangeFirstLineIndent(ANow.GetFirstLineIndent());
+  if (ANow.GetSpacingBefore() != AWas.GetSpacingBefore()) AAccessor.ChangeSpacingBefore(ANow.GetSpacingBefore());
+  if (ANow.GetSpacingAfter() != AWas.GetSpacingAfter()) AAccessor.ChangeSpacingAfter(ANow.GetSpacingAfter());
+  if (ANow.GetLineSpacingType() != AWas.GetLineSpacingType()) AOwn.SetLineSpacingType(ANow.GetLineSpacingType());
+  if (!SameLineSpacing(ANow.GetLineSpacing(), AWas.GetLineSpacing())) AAccessor.ChangeLineSpacing(ANow.GetLineSpacing());
+  if (ANow.GetBeforeAutoSpacing() != AWas.GetBeforeAutoSpacing())
+    AAccessor.ChangeBeforeAutoSpacing(ANow.GetBeforeAutoSpacing());
+  if (ANow.GetAfterAutoSpacing() != AWas.GetAfterAutoSpacing())
+    AAccessor.ChangeAfterAutoSpacing(ANow.GetAfterAutoSpacing());
+  if (ANow.GetContextualSpacing() != AWas.GetContextualSpacing())
+    AAccessor.ChangeContextualSpacing(ANow.GetContextualSpacing());
+  if (ANow.GetKeepLinesTogether() != AWas.GetKeepLinesTogether())
+    AAccessor.ChangeKeepLinesTogether(ANow.GetKeepLinesTogether());
+  if (ANow.GetKeepWithNext() != AWas.GetKeepWithNext()) AAccessor.ChangeKeepWithNext(ANow.GetKeepWithNext());
+  if (ANow.GetPageBreakBefore() != AWas.GetPageBreakBefore()) AAccessor.ChangePageBreakBefore(ANow.GetPageBreakBefore());
+  if (ANow.GetSuppressLineNumbers() != AWas.GetSuppressLineNumbers())
+    AAccessor.ChangeSuppressLineNumbers(ANow.GetSuppressLineNumbers());
+  if (ANow.GetSuppressHyphenation() != AWas.GetSuppressHyphenation())
+    AAccessor.ChangeSuppressHyphenation(ANow.GetSuppressHyphenation());
+  if (ANow.GetWidowOrphanControl() != AWas.GetWidowOrphanControl())
+    AAccessor.ChangeWidowOrphanControl(ANow.GetWidowOrphanControl());
+  if (ANow.GetBackColor() != AWas.GetBackColor()) AAccessor.ChangeBackColor(ANow.GetBackColor());
 }
 
 // ---- TdxCharacterPropertyAccessor ----

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+class TdxCharacterPropertyAccessor;
+class TdxParagraphPropertyAccessor;
 class TdxStyleBase;
 class TdxStyleCollectionBase;
 class TdxTable;
@@ -33,6 +35,16 @@ public:
   // Adds to the table's look what the areas need.
   static void ChangeConditionalType(TdxTable& ATable, const TzaDiveDizuConditionalTableStyleFormattingTypes& AAreas);
   static TzaDiveDizuTableLookTypes GetTableLookTypes(const TzaDiveDizuConditionalTableStyleFormattingTypes& AAreas);
+
+  // What the Font and Paragraph dialogs changed: each property of ANow that differs
+  // from AWas goes through the accessor; the first-line indent type and the line
+  // spacing type are set directly on AOwn.
+  static void CopyCharacterPropertiesFromMerged(TdxCharacterPropertyAccessor& AAccessor,
+                                                const TdxCharacterFormattingInfo& AWas,
+                                                const TdxCharacterFormattingInfo& ANow);
+  static void CopyParagraphPropertiesFromMerged(TdxParagraphPropertyAccessor& AAccessor, TdxParagraphProperties& AOwn,
+                                                const TdxParagraphFormattingInfo& AWas,
+                                                const TdxParagraphFormattingInfo& ANow);
 };
 
 // Each change clears the style's own use flag of the property and sets the value again

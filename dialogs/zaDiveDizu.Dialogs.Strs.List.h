@@ -576,47 +576,47 @@
   X(szaDiveDizuTableStyleDialogName, u"&Name:") \
   X(szaDiveDizuTableStyleDialogParagraphDialog, u"Paragraph...") \
   X(szaDiveDizuTableStyleDialogProperties, u"Properties") \
-  X(szaDiveDizuTableStyleDialogResetTableCellsBorders, u"Reset table cells borders") \
+  X(szaDiveDizuTableStyleDialogResetTableCellsBorders, u"&No Border") \
   X(szaDiveDizuTableStyleDialogSelectedStyle, u"Select Style") \
   X(szaDiveDizuTableStyleDialogStyleBasedOn, u"Style &based on:") \
   X(szaDiveDizuTableStyleDialogTabsDialog, u"Tabs...") \
   X(szaDiveDizuTableStyleDialogToggleFontBoldHint, u"Bold") \
   X(szaDiveDizuTableStyleDialogToggleFontItalicHint, u"Italic") \
   X(szaDiveDizuTableStyleDialogToggleFontUnderlineHint, u"Underline") \
-  X(szaDiveDizuTableStyleDialogToggleTableCellsAllBorders, u"All borders") \
-  X(szaDiveDizuTableStyleDialogToggleTableCellsBottomBorder, u"Bottom border") \
-  X(szaDiveDizuTableStyleDialogToggleTableCellsBottomCenterAlignment, u"Bottom center alignment") \
-  X(szaDiveDizuTableStyleDialogToggleTableCellsBottomLeftAlignment, u"Bottom left alignment") \
-  X(szaDiveDizuTableStyleDialogToggleTableCellsBottomRightAlignment, u"Bottom right alignment") \
-  X(szaDiveDizuTableStyleDialogToggleTableCellsInsideBorder, u"Inside border") \
-  X(szaDiveDizuTableStyleDialogToggleTableCellsInsideHorizontalBorder, u"Inside horizontal border") \
-  X(szaDiveDizuTableStyleDialogToggleTableCellsInsideVerticalBorder, u"Inside vertical border") \
-  X(szaDiveDizuTableStyleDialogToggleTableCellsLeftBorder, u"Left border") \
-  X(szaDiveDizuTableStyleDialogToggleTableCellsMiddleCenterAlignment, u"Middle center alignment") \
-  X(szaDiveDizuTableStyleDialogToggleTableCellsMiddleLeftAlignment, u"Middle left alignment") \
-  X(szaDiveDizuTableStyleDialogToggleTableCellsMiddleRightAlignment, u"Middle right alignment") \
-  X(szaDiveDizuTableStyleDialogToggleTableCellsOutsideBorder, u"Outside border") \
-  X(szaDiveDizuTableStyleDialogToggleTableCellsRightBorder, u"Right border") \
-  X(szaDiveDizuTableStyleDialogToggleTableCellsTopBorder, u"Top border") \
-  X(szaDiveDizuTableStyleDialogToggleTableCellsTopCenterAlignment, u"Top center alignment") \
-  X(szaDiveDizuTableStyleDialogToggleTableCellsTopLeftAlignment, u"Top left alignment") \
-  X(szaDiveDizuTableStyleDialogToggleTableCellsTopRightAlignment, u"Top right alignment") \
-  X(szaDiveDizuTableStyleDialogPreviewTableColumn1, u"Preview table column 1") \
-  X(szaDiveDizuTableStyleDialogPreviewTableColumn2, u"Preview table column 2") \
-  X(szaDiveDizuTableStyleDialogPreviewTableColumn3, u"Jan") \
-  X(szaDiveDizuTableStyleDialogPreviewTableRow1, u"Preview table row 1") \
-  X(szaDiveDizuTableStyleDialogPreviewTableRow2, u"Preview table row 2") \
-  X(szaDiveDizuTableStyleDialogPreviewTableRow3, u"East") \
+  X(szaDiveDizuTableStyleDialogToggleTableCellsAllBorders, u"&All Borders") \
+  X(szaDiveDizuTableStyleDialogToggleTableCellsBottomBorder, u"&Bottom Border") \
+  X(szaDiveDizuTableStyleDialogToggleTableCellsBottomCenterAlignment, u"Align Bottom Center") \
+  X(szaDiveDizuTableStyleDialogToggleTableCellsBottomLeftAlignment, u"Align Bottom Left") \
+  X(szaDiveDizuTableStyleDialogToggleTableCellsBottomRightAlignment, u"Align Bottom Right") \
+  X(szaDiveDizuTableStyleDialogToggleTableCellsInsideBorder, u"&Inside Borders") \
+  X(szaDiveDizuTableStyleDialogToggleTableCellsInsideHorizontalBorder, u"Inside &Horizontal Border") \
+  X(szaDiveDizuTableStyleDialogToggleTableCellsInsideVerticalBorder, u"Inside &Vertical Border") \
+  X(szaDiveDizuTableStyleDialogToggleTableCellsLeftBorder, u"&Left Border") \
+  X(szaDiveDizuTableStyleDialogToggleTableCellsMiddleCenterAlignment, u"Align Center") \
+  X(szaDiveDizuTableStyleDialogToggleTableCellsMiddleLeftAlignment, u"Align Center Left") \
+  X(szaDiveDizuTableStyleDialogToggleTableCellsMiddleRightAlignment, u"Align Center Right") \
+  X(szaDiveDizuTableStyleDialogToggleTableCellsOutsideBorder, u"Out&side Borders") \
+  X(szaDiveDizuTableStyleDialogToggleTableCellsRightBorder, u"&Right Border") \
+  X(szaDiveDizuTableStyleDialogToggleTableCellsTopBorder, u"To&p Border") \
+  X(szaDiveDizuTableStyleDialogToggleTableCellsTopCenterAlignment, u"Align Top Center") \
+  X(szaDiveDizuTableStyleDialogToggleTableCellsTopLeftAlignment, u"Align Top Left") \
+  X(szaDiveDizuTableStyleDialogToggleTableCellsTopRightAlignment, u"Align Top Right") \
+  X(szaDiveDizuTableStyleDialogPreviewTableColumn1, u"Jan") \
+  X(szaDiveDizuTableStyleDialogPreviewTableColumn2, u"Feb") \
+  X(szaDiveDizuTableStyleDialogPreviewTableColumn3, u"Mar") \
+  X(szaDiveDizuTableStyleDialogPreviewTableRow1, u"East") \
+  X(szaDiveDizuTableStyleDialogPreviewTableRow2, u"West") \
+  X(szaDiveDizuTableStyleDialogPreviewTableRow3, u"South") \
   X(szaDiveDizuTableStyleDialogPreviewTableTotal, u"Total") \
   X(szaDiveDizuTableStyleDialogConditionalTableStyleFormattingType_WholeTable, u"Whole table") \
-  X(szaDiveDizuTableStyleDialogConditionalTableStyleFormattingType_FirstRow, u"First row") \
-  X(szaDiveDizuTableStyleDialogConditionalTableStyleFormattingType_LastRow, u"Last row") \
+  X(szaDiveDizuTableStyleDialogConditionalTableStyleFormattingType_FirstRow, u"Header row") \
+  X(szaDiveDizuTableStyleDialogConditionalTableStyleFormattingType_LastRow, u"Total row") \
   X(szaDiveDizuTableStyleDialogConditionalTableStyleFormattingType_FirstColumn, u"First column") \
   X(szaDiveDizuTableStyleDialogConditionalTableStyleFormattingType_LastColumn, u"Last column") \
-  X(szaDiveDizuTableStyleDialogConditionalTableStyleFormattingType_OddRowBanding, u"Odd row banding") \
-  X(szaDiveDizuTableStyleDialogConditionalTableStyleFormattingType_EvenRowBanding, u"Even row banding") \
-  X(szaDiveDizuTableStyleDialogConditionalTableStyleFormattingType_OddColumnBanding, u"Odd column banding") \
-  X(szaDiveDizuTableStyleDialogConditionalTableStyleFormattingType_EvenColumnBanding, u"Even column banding") \
+  X(szaDiveDizuTableStyleDialogConditionalTableStyleFormattingType_OddRowBanding, u"Odd banded rows") \
+  X(szaDiveDizuTableStyleDialogConditionalTableStyleFormattingType_EvenRowBanding, u"Even banded rows") \
+  X(szaDiveDizuTableStyleDialogConditionalTableStyleFormattingType_OddColumnBanding, u"Odd banded columns") \
+  X(szaDiveDizuTableStyleDialogConditionalTableStyleFormattingType_EvenColumnBanding, u"Even banded columns") \
   X(szaDiveDizuTableStyleDialogConditionalTableStyleFormattingType_TopLeftCell, u"Top left cell") \
   X(szaDiveDizuTableStyleDialogConditionalTableStyleFormattingType_TopRightCell, u"Top right cell") \
   X(szaDiveDizuTableStyleDialogConditionalTableStyleFormattingType_BottomLeftCell, u"Bottom left cell") \

@@ -23,6 +23,7 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.TableOfContentsForm.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.TableOptionsForm.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.TablePropertiesForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.TableStyleForm.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.TabsForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.Commands.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
@@ -63,6 +64,7 @@ void RegisterDialogForms() {
   RegisterSymbolDialogForm();
   RegisterTableOfContentsForm();
   RegisterTableOptionsForm();
+  RegisterTableStyleDialogForm();
   RegisterTablePropertiesForm();
   RegisterTabsDialogForm();
 }

@@ -140,7 +140,7 @@ void TdxCustomDiveDizuControl::ShowNumberingListForm(const std::vector<TdxParagr
 void TdxCustomDiveDizuControl::ShowTableStyleForm(TdxTableStyle* ASourceStyle) {
   TdxTableStyleFormControllerParameters parameters(this, ASourceStyle);
   ShowModalForm(TdxDiveDizuDialog::TableStyle, OnTableStyleFormShowing, parameters,
-                [&](const auto&) { ApplyShowTableStyleFormResults(ASourceStyle); });
+                [&](const auto& AValues) { ApplyShowTableStyleFormResults(AValues.Values); });
 }
 
 void TdxCustomDiveDizuControl::ShowEditStyleForm(TdxParagraphStyle* AParagraphStyle, int32_t AParagraphIndex,
@@ -180,8 +180,10 @@ void TdxCustomDiveDizuControl::ApplyShowTableStyleFormResults(TdxTableStyle* ASo
   TryFinally(
       [&] {
         TdxTableStyleCollection& styles = *model.GetTableStyles();
-        if (TdxStyleBase* existing = styles.GetStyleByName(ASourceStyle->StyleName()))
-          existing->CopyProperties(*ASourceStyle);
+        // The dialog wrote into the document's own style already; a host's style is copied in.
+        if (TdxStyleBase* existing = styles.GetStyleByName(ASourceStyle->StyleName())) {
+          if (existing != ASourceStyle) existing->CopyProperties(*ASourceStyle);
+        }
         else
           ASourceStyle->Copy(model);
       },

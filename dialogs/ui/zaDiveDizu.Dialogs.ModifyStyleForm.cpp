@@ -1,6 +1,7 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.ModifyStyleForm.h"
 
 #include "control/ui/zaDiveDizu.Control.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.FontNameBox.h"
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
 #include "foundation/zaDiveDizu.Utils.FontSizes.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -65,7 +68,7 @@ TzaDiveDizuEditStyleDialogForm::TzaDiveDizuEditStyleDialogForm(QWidget* AOwner)
       edtName(new QLineEdit(this)),
       cmbParent(new QComboBox(this)),
       cmbNextStyle(new QComboBox(this)),
-      cmbFontEdit(new QComboBox(this)),
+      cmbFontEdit(new TzaDiveDizuFontNameComboBox(this)),
       cmbFontSize(new QComboBox(this)),
       cmbFontColor(new TdxColorEdit(this)),
       btnFormat(new QToolButton(this)),
@@ -115,10 +118,9 @@ TzaDiveDizuEditStyleDialogForm::TzaDiveDizuEditStyleDialogForm(QWidget* AOwner)
     properties->addRow(label, editor);
   }
   auto* fontBar = new QHBoxLayout();
-  cmbFontEdit->setEditable(true);
+  cmbFontEdit->Properties().FontPreviewVisible = false;
   cmbFontSize->setEditable(true);
   cmbFontSize->setInsertPolicy(QComboBox::NoInsert);
-  cmbFontEdit->setInsertPolicy(QComboBox::NoInsert);
   fontBar->addWidget(cmbFontEdit, 2);
   fontBar->addWidget(cmbFontSize, 1);
   fontBar->addWidget(cmbFontColor, 1);
@@ -150,6 +152,10 @@ TzaDiveDizuEditStyleDialogForm::TzaDiveDizuEditStyleDialogForm(QWidget* AOwner)
   buttons->addWidget(btnCancel);
   LayoutRoot()->addLayout(buttons);
   btnOk->setDefault(true);
+
+  // Once: initialising again for another current style must not add its buttons twice.
+  InitializeColorButtons(cmbFontColor);
+  cmbFontColor->SetOnButtonClick([this](int32_t AIndex) { FontColorButtonClick(AIndex); });
 
   connect(btnOk, &QPushButton::clicked, this, [this] { BtnOkClick(); });
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -275,8 +281,6 @@ void TzaDiveDizuEditStyleDialogForm::ApplyLocalization() {
 
 void TzaDiveDizuEditStyleDialogForm::InitializeForm() {
   TdxEditStyleFormController& controller = EditStyleController();
-  InitializeColorButtons(cmbFontColor);
-  cmbFontColor->SetOnButtonClick([this](int32_t AIndex) { FontColorButtonClick(AIndex); });
   PreviewDiveDizuControl->setEnabled(false);
   controller.FillTempDiveDizu();
   controller.ChangePreviewControlCurrentStyle();
@@ -326,15 +330,16 @@ void TzaDiveDizuEditStyleDialogForm::SubscribeControlsEvents() {
   connect(edtName, &QLineEdit::textChanged, this, [this] { NameChanged(); });
   connect(cmbParent, &QComboBox::currentIndexChanged, this, [this] { ParentChanged(); });
   connect(cmbNextStyle, &QComboBox::currentIndexChanged, this, [this] { NextStyleChanged(); });
-  connect(cmbFontEdit, &QComboBox::currentTextChanged, this, [this] { FontNameChanged(); });
+  cmbFontEdit->OnChange = [this] { FontNameChanged(); };
   connect(cmbFontSize->lineEdit(), &QLineEdit::editingFinished, this, [this] { FontSizeEdited(); });
   connect(cmbFontSize, &QComboBox::activated, this, [this] { FontSizeEdited(); });
 }
 
 void TzaDiveDizuEditStyleDialogForm::UnsubscribeControlsEvents() {
-  for (QObject* sender : std::initializer_list<QObject*>{cmbCurrentStyle, edtName, cmbParent, cmbNextStyle, cmbFontEdit,
-                                                         cmbFontSize, cmbFontSize->lineEdit()})
+  for (QObject* sender : std::initializer_list<QObject*>{cmbCurrentStyle, edtName, cmbParent, cmbNextStyle, cmbFontSize,
+                                                         cmbFontSize->lineEdit()})
     disconnect(sender, nullptr, this, nullptr);
+  cmbFontEdit->OnChange = nullptr;
 }
 
 // ---- the bars ----
@@ -354,9 +359,10 @@ void TzaDiveDizuEditStyleDialogForm::UpdateCharacterBars(const TdxCharacterForma
   aToggleFontBold->setChecked(AValues.GetFontBold());
   aToggleFontItalic->setChecked(AValues.GetFontItalic());
   aToggleFontUnderline->setChecked(AValues.GetFontUnderlineType() == TzaDiveDizuUnderlineType::Single);
-  const QSignalBlocker fontBlocker(cmbFontEdit);
   const QSignalBlocker sizeBlocker(cmbFontSize);
-  cmbFontEdit->setEditText(ToDialogText(AValues.GetFontName()));
+  const std::function<void()> onChange = std::exchange(cmbFontEdit->OnChange, nullptr);
+  cmbFontEdit->SetFontName(AValues.GetFontName());
+  cmbFontEdit->OnChange = onChange;
   cmbFontColor->SetColor(ToQColor(AValues.GetForeColor()));
   cmbFontSize->setEditText(HalfPointsText(AValues.GetDoubleFontSize()));
 }
@@ -403,7 +409,7 @@ void TzaDiveDizuEditStyleDialogForm::NextStyleChanged() {
 }
 
 void TzaDiveDizuEditStyleDialogForm::FontNameChanged() {
-  EditStyleController().GetCharacterPropertyAccessor()->ChangeFontName(FromDialogText(cmbFontEdit->currentText()));
+  EditStyleController().GetCharacterPropertyAccessor()->ChangeFontName(cmbFontEdit->GetFontName());
 }
 
 void TzaDiveDizuEditStyleDialogForm::FontColorButtonClick(int32_t AIndex) {

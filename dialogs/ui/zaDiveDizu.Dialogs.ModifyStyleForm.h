@@ -16,6 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class TzaDiveDizuControl;
+class TzaDiveDizuFontNameComboBox;
 
 class TzaDiveDizuEditStyleDialogForm : public TzaDiveDizuParametersDialogForm<TdxEditStyleFormControllerParameters> {
 public:
@@ -32,7 +33,7 @@ public:
   QLineEdit* edtName;
   QComboBox* cmbParent;
   QComboBox* cmbNextStyle;
-  QComboBox* cmbFontEdit;
+  TzaDiveDizuFontNameComboBox* cmbFontEdit;
   QComboBox* cmbFontSize;
   TdxColorEdit* cmbFontColor;
   QAction* aToggleFontBold;

@@ -1,6 +1,7 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.ModifyStyleForm.h"
 
 #include "control/ui/zaDiveDizu.Control.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.FontNameBox.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.ParagraphForm.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.ParagraphForm.TestSupport.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.TabsForm.h"
@@ -302,6 +303,7 @@ TEST_F(ModifyStyleDialogTest, SwitchingTheCurrentStyleEditsTheOtherStyle) {
   EXPECT_EQ(form.edtName->text(), QStringLiteral("Emphasis"));
   EXPECT_EQ(form.cmbParent->currentText(), QStringLiteral("(underlying properties)"));
   EXPECT_FALSE(form.aToggleFontItalic->isEnabled());
+  EXPECT_EQ(form.cmbFontColor->ButtonCount(), 2);  // not added again
   Type(form.edtName, QStringLiteral("Stress"));
   Ok();
   EXPECT_EQ(Emphasis->StyleName(), u"Stress");
