@@ -236,9 +236,13 @@ TEST_F(SpellCheckingControlTest, IgnoringOnceTakesTheWaveAwayAndRemovingBringsIt
 TEST_F(SpellCheckingControlTest, IgnoringAWordEverywhereChecksTheStoryAgain) {
   Start(u"Tohle je chzba a chzba.");
   TdxIgnoreListManager& ignored = Controller().IgnoreListManager();
+  // The worker checks the unchecked story as soon as it may: held, the mark is seen.
+  TdxBackgroundFormatter& formatter = *Inner->GetFormatter();
+  formatter.BeginDocumentUpdate();
   ignored.Add(u"chzba");
   EXPECT_TRUE(ignored.Contains(u"chzba"));
   EXPECT_GT(Story().SpellCheckerManager().UncheckedIntervals().GetCount(), 0);
+  formatter.EndDocumentUpdate();
   CheckVisiblePages();
   EXPECT_TRUE(Marks().empty());
   EXPECT_TRUE(ErrorBoxes().empty());
