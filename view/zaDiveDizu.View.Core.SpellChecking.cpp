@@ -138,7 +138,8 @@ void TdxSpellCheckerCustomController::CheckPages(int32_t) {
     TdxPage& page = *pages.GetItem(i);
     if (page.CheckSpellingComplete()) continue;
     CheckPage(page);
-    page.SetCheckSpellingComplete(true);
+    // A page still being laid out is checked as far as it goes, and again once it is whole.
+    page.SetCheckSpellingComplete(page.PrimaryFormattingComplete());
   }
 }
 

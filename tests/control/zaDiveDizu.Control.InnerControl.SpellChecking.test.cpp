@@ -181,3 +181,25 @@ TEST_F(SpellCheckingControlTest, IgnoreOnceThroughTheSpellCheckerReachesTheContr
 }
 
 }  // namespace velmo::test
+
+namespace velmo::test {
+
+// The worker may check a visible page while its rows are still being laid out: the
+// part laid out is checked, and the page is checked again once it is whole.
+TEST_F(SpellCheckingControlTest, APageCheckedWhileBeingLaidOutIsCheckedAgainOnceWhole) {
+  Start(u"Tohle je chzba.");
+  TdxBackgroundFormatter& formatter = *Inner->GetFormatter();
+  formatter.BeginDocumentUpdate();
+  TdxPage& page = *Layout().Pages().GetItem(0);
+  page.SetPrimaryFormattingComplete(false);
+  page.SetCheckSpellingComplete(false);
+  Controller().CheckPages(0);
+  EXPECT_FALSE(page.CheckSpellingComplete());
+  page.SetPrimaryFormattingComplete(true);
+  Controller().CheckPages(0);
+  EXPECT_TRUE(page.CheckSpellingComplete());
+  formatter.EndDocumentUpdate();
+  EXPECT_EQ(Marks(), (std::vector<TMark>{{9, 14, E::seMisspelling}}));
+}
+
+}  // namespace velmo::test
