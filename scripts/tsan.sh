@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the view tests with clang and ThreadSanitizer in their own build folder and runs
+# Builds the view and control tests with clang and ThreadSanitizer in their own build folder and runs
 # the tests that drive threads against each other (names with Stress or Concurrent); the
 # first race reported fails the run. scripts/test.sh runs it after the fuzz targets.
 set -euo pipefail
@@ -10,6 +10,8 @@ opt="-O1 -gline-tables-only"
 flags="-fsanitize=thread -fno-omit-frame-pointer"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
   -DCMAKE_C_FLAGS_SANITIZE="$opt" -DCMAKE_CXX_FLAGS_SANITIZE="$opt" -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
-cmake --build "$build" -j "$("$root/scripts/build-jobs.sh")" --target velmo_tests_view
+cmake --build "$build" -j "$("$root/scripts/build-jobs.sh")" --target velmo_tests_view velmo_tests_control
 export QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE="$root/tests/fonts/fonts.conf" VELMO_TEST_DATA="$root/tests/data"
-TSAN_OPTIONS="halt_on_error=1 ${TSAN_OPTIONS:-}" "$build/tests/velmo_tests_view" --gtest_filter='*Stress*:*Concurrent*'
+for suite in velmo_tests_view velmo_tests_control; do
+  TSAN_OPTIONS="halt_on_error=1 ${TSAN_OPTIONS:-}" "$build/tests/$suite" --gtest_filter='*Stress*:*Concurrent*'
+done

@@ -130,9 +130,18 @@ public:
 };
 
 // What an adapter offers besides IdxSpellCheckerAdapter to be corrected as you type.
+// The manager asks when a key is pressed, before the editor takes the key.
 class IdxSpellCheckerAutoCorrectAdapter {
 public:
   virtual ~IdxSpellCheckerAutoCorrectAdapter() = default;
+  // The caret as an offset into the editor's text.
+  virtual int32_t GetCursorLogPosition() = 0;
+  // A one-line editor drops the carriage returns typed into it.
+  virtual bool GetIgnoreCaretReturn() = 0;
+  // Writes AInfo.Word over the word's range and the key that ended the word after it
+  // (a carriage return only where it is kept), and puts the caret at
+  // AInfo.CursorLogPosition; the editor then does not take the key again.
+  virtual void AutoCorrect(const TdxSpellCheckerAutoCorrectWordInfo& AInfo) = 0;
 };
 
 class TdxSpellCheckerCustomAutoCorrectManager : public TdxSpellCheckerCustomManager {
@@ -158,10 +167,36 @@ private:
   char16_t FLastKey = 0;
 };
 
-// Until the correction engine comes, option changes ask nothing of the manager.
+class TdxSpellCheckerAutoCorrectEngine;
+
+// Corrects the word before the caret of the focused edit box when a key ends it, with
+// one engine over the adapter's text controller; Ctrl+Z takes back the last rule's
+// correction (its exceptions learn the word).
 class TdxSpellCheckerAutoCorrectManager : public TdxSpellCheckerCustomAutoCorrectManager {
 public:
-  using TdxSpellCheckerCustomAutoCorrectManager::TdxSpellCheckerCustomAutoCorrectManager;
-  void DoActiveChanged() override {}
-  void DoOptionsChanged() override {}
+  explicit TdxSpellCheckerAutoCorrectManager(TdxCustomSpellChecker* ASpellChecker);
+  ~TdxSpellCheckerAutoCorrectManager() override;
+
+  void DoActiveChanged() override { Initialize(); }
+  void DoOptionsChanged() override { Initialize(); }
+  void KeyPress(char16_t AKey) override;
+  void Undo() override;
+  // Forgets the engine, the last rule and the last word.
+  void Initialize();
+
+  IdxSpellCheckerAutoCorrectCustomRule* LastApplyRule() const { return FLastApplyRule.get(); }
+  const std::u16string& PrevWord() const { return FPrevWord; }
+
+protected:
+  void DoFinalizeController() override { Initialize(); }
+
+private:
+  TdxSpellCheckerAutoCorrectEngine& Engine(IdxSpellCheckerAutoCorrectAdapter& AAdapter);
+  TdxSpellCheckerAutoCorrectWordInfo CollectWord(IdxSpellCheckerAutoCorrectAdapter& AAdapter, char16_t AKey);
+  bool CheckEvent(TdxSpellCheckerAutoCorrectCustomRule* ARule, TdxSpellCheckerAutoCorrectWordInfo& AInfo);
+
+  std::shared_ptr<IdxSpellCheckTextController> FTextController;
+  std::unique_ptr<TdxSpellCheckerAutoCorrectEngine> FEngine;
+  std::shared_ptr<IdxSpellCheckerAutoCorrectCustomRule> FLastApplyRule;
+  std::u16string FPrevWord;
 };

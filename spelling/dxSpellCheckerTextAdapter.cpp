@@ -1,6 +1,7 @@
 #include "spelling/dxSpellCheckerTextAdapter.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -49,4 +50,37 @@ void TdxSpellCheckerStringAdapter::SetSelection(const IdxSpellCheckerPositionPtr
 
 void TdxSpellCheckerStringAdapter::UpdateController(IdxSpellCheckTextController& AController) {
   if (auto* controller = dynamic_cast<TdxSpellCheckerStringTextController*>(&AController)) controller->SetText(FText);
+}
+
+TdxSpellCheckerStringAutoCorrectAdapter::TdxSpellCheckerStringAutoCorrectAdapter(std::u16string& AText,
+                                                                                 bool AIgnoreCaretReturn)
+    : TdxSpellCheckerStringAdapter(AText, static_cast<int32_t>(AText.size()), static_cast<int32_t>(AText.size())),
+      FIgnoreCaretReturn(AIgnoreCaretReturn) {}
+
+std::u16string TdxSpellCheckerStringAutoCorrectAdapter::KeyText(char16_t AKey) const {
+  if (AKey == 0) return {};
+  if (AKey != u'\r') return std::u16string(1, AKey);
+  return FIgnoreCaretReturn ? std::u16string() : std::u16string(u"\r\n");
+}
+
+void TdxSpellCheckerStringAutoCorrectAdapter::AutoCorrect(const TdxSpellCheckerAutoCorrectWordInfo& AInfo) {
+  IdxSpellCheckerPositionPtr start = AInfo.WordPositionStart;
+  IdxSpellCheckerPositionPtr finish = AInfo.WordPositionFinish;
+  IdxSpellCheckerPositionPtr areaStart, areaFinish;
+  GetSpellingBounds(areaStart, areaFinish);
+  Replace(start, finish, AInfo.Word + KeyText(AInfo.LastKey), areaStart, areaFinish);
+  const auto caret = TdxSpellCheckerIntegerPosition::Create(
+      std::clamp(AInfo.CursorLogPosition, 0, static_cast<int32_t>(Text().size())));
+  SetSelection(caret, caret);
+  FKeyTaken = true;
+}
+
+void TdxSpellCheckerStringAutoCorrectAdapter::TypeKey(char16_t AKey) {
+  if (std::exchange(FKeyTaken, false)) return;
+  IdxSpellCheckerPositionPtr start = TdxSpellCheckerIntegerPosition::Create(SelStart());
+  IdxSpellCheckerPositionPtr finish = TdxSpellCheckerIntegerPosition::Create(SelFinish());
+  IdxSpellCheckerPositionPtr areaStart, areaFinish;
+  GetSpellingBounds(areaStart, areaFinish);
+  Replace(start, finish, KeyText(AKey), areaStart, areaFinish);
+  SetSelection(finish, finish);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "spelling/dxSpellCheckerCore.h"
+#include "spelling/dxSpellCheckerManagers.h"
 #include "spelling/dxSpellCheckerTextParsers.h"
 
 #include <memory>
@@ -43,4 +44,26 @@ class TdxSpellCheckerStringTextController : public TdxSpellCheckerTextController
 public:
   using TdxSpellCheckerTextController::TdxSpellCheckerTextController;
   void SetText(const std::u16string& AText) { FText = AText; }
+};
+
+// A plain string corrected as it is typed: the caret is the end of the selection. A
+// one-line box (the default) drops carriage returns; a multi-line one keeps each as a
+// carriage return and a line feed.
+class TdxSpellCheckerStringAutoCorrectAdapter : public TdxSpellCheckerStringAdapter,
+                                                public IdxSpellCheckerAutoCorrectAdapter {
+public:
+  explicit TdxSpellCheckerStringAutoCorrectAdapter(std::u16string& AText, bool AIgnoreCaretReturn = true);
+
+  int32_t GetCursorLogPosition() override { return SelFinish(); }
+  bool GetIgnoreCaretReturn() override { return FIgnoreCaretReturn; }
+  void AutoCorrect(const TdxSpellCheckerAutoCorrectWordInfo& AInfo) override;
+  // The editor's own typing, after the spell checker saw the key: the key goes in at
+  // the caret unless a correction has just written it.
+  void TypeKey(char16_t AKey);
+
+private:
+  std::u16string KeyText(char16_t AKey) const;
+
+  bool FIgnoreCaretReturn;
+  bool FKeyTaken = false;
 };

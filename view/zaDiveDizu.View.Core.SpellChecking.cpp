@@ -41,14 +41,28 @@ TzaDiveDizuSpellCheckerManager& TdxIgnoreListManager::Manager() const {
   return FDocumentModel.GetActivePieceTable()->SpellCheckerManager();
 }
 
-void TdxIgnoreListManager::Redraw() { FDocumentModel.ResetSpellCheck(0, INT32_MAX, true); }
-void TdxIgnoreListManager::CheckAgain() { FDocumentModel.ResetSpellCheck(0, INT32_MAX, false); }
+// The worker reads the lists and the intervals while it checks, so they change only
+// inside a document update, which holds it; the update's end then redraws (AOnlyRedraw)
+// or checks the story again.
+template <typename TChange>
+void TdxIgnoreListManager::Change(TChange AChange, bool AOnlyRedraw) {
+  FDocumentModel.BeginUpdate();
+  TryFinally(
+      [&] {
+        if (AChange()) FDocumentModel.ResetSpellCheck(0, INT32_MAX, AOnlyRedraw);
+      },
+      [&] { FDocumentModel.EndUpdate(); });
+}
 
 void TdxIgnoreListManager::Add(const std::u16string& AWord) {
-  TdxIgnoredList& ignored = Manager().IgnoredList();
-  if (ignored.Contains(AWord)) return;
-  ignored.Add(AWord);
-  CheckAgain();
+  Change(
+      [&] {
+        TdxIgnoredList& ignored = Manager().IgnoredList();
+        if (ignored.Contains(AWord)) return false;
+        ignored.Add(AWord);
+        return true;
+      },
+      false);
 }
 
 void TdxIgnoreListManager::Add(const IdxSpellCheckerPositionPtr& AStart, const IdxSpellCheckerPositionPtr& AFinish,
@@ -56,15 +70,26 @@ void TdxIgnoreListManager::Add(const IdxSpellCheckerPositionPtr& AStart, const I
   const int32_t start = LogPositionOf(AStart);
   const int32_t end = LogPositionOf(AFinish);
   if (start < 0 || end < 0) return;
-  TzaDiveDizuSpellCheckerManager& manager = Manager();
-  if (TdxMisspelledInterval* interval = FindExactly(manager.MisspelledIntervals(), start, end))
-    manager.IgnoredList().Add(manager.MisspelledIntervals().Extract(interval));
-  else
-    manager.IgnoredList().Add(start, end);
-  Redraw();
+  Change(
+      [&] {
+        TzaDiveDizuSpellCheckerManager& manager = Manager();
+        if (TdxMisspelledInterval* interval = FindExactly(manager.MisspelledIntervals(), start, end))
+          manager.IgnoredList().Add(manager.MisspelledIntervals().Extract(interval));
+        else
+          manager.IgnoredList().Add(start, end);
+        return true;
+      },
+      true);
 }
 
-void TdxIgnoreListManager::Clear() { Manager().IgnoredList().Clear(); }
+void TdxIgnoreListManager::Clear() {
+  Change(
+      [&] {
+        Manager().IgnoredList().Clear();
+        return false;
+      },
+      true);
+}
 
 bool TdxIgnoreListManager::Contains(const std::u16string& AWord) { return Manager().IgnoredList().Contains(AWord); }
 
@@ -74,16 +99,21 @@ bool TdxIgnoreListManager::Contains(const IdxSpellCheckerPositionPtr& AStart, co
 }
 
 void TdxIgnoreListManager::Remove(const std::u16string& AWord) {
-  if (Manager().IgnoredList().Remove(AWord)) CheckAgain();
+  Change([&] { return Manager().IgnoredList().Remove(AWord); }, false);
 }
 
 void TdxIgnoreListManager::Remove(const IdxSpellCheckerPositionPtr& AStart, const IdxSpellCheckerPositionPtr& AFinish,
                                   const std::u16string&) {
-  TzaDiveDizuSpellCheckerManager& manager = Manager();
-  TdxMisspelledInterval* interval = FindExactly(manager.IgnoredList(), LogPositionOf(AStart), LogPositionOf(AFinish));
-  if (!interval) return;
-  manager.MisspelledIntervals().Add(manager.IgnoredList().Extract(interval));
-  Redraw();
+  Change(
+      [&] {
+        TzaDiveDizuSpellCheckerManager& manager = Manager();
+        TdxMisspelledInterval* interval =
+            FindExactly(manager.IgnoredList(), LogPositionOf(AStart), LogPositionOf(AFinish));
+        if (!interval) return false;
+        manager.MisspelledIntervals().Add(manager.IgnoredList().Extract(interval));
+        return true;
+      },
+      true);
 }
 
 // ---- the common base ----
@@ -108,7 +138,8 @@ void TdxSpellCheckerCustomController::CheckPages(int32_t) {
     TdxPage& page = *pages.GetItem(i);
     if (page.CheckSpellingComplete()) continue;
     CheckPage(page);
-    page.SetCheckSpellingComplete(true);
+    // A page still being laid out is checked as far as it goes, and again once it is whole.
+    page.SetCheckSpellingComplete(page.PrimaryFormattingComplete());
   }
 }
 

@@ -53,9 +53,8 @@ public:
 
 private:
   TzaDiveDizuSpellCheckerManager& Manager() const;
-  // The rows' error boxes are made again from the intervals.
-  void Redraw();
-  void CheckAgain();
+  template <typename TChange>
+  void Change(TChange AChange, bool AOnlyRedraw);
 
   TdxDocumentModel& FDocumentModel;
 };

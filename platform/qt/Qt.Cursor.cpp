@@ -1,6 +1,7 @@
 #include "platform/qt/Qt.Cursor.h"
 
 #include "platform/Platform.KeyboardState.h"
+#include "platform/x11/X11.KeyboardLocks.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -27,6 +28,9 @@ constexpr std::array<std::pair<TCursor, Qt::CursorShape>, 11> SystemShapes{{
 
 class TdxQtKeyboardState : public IdxKeyboardStateBackend {
 public:
+  TdxQtKeyboardState()
+      : FLocks(QtPlatformHasXkbLocks(QGuiApplication::platformName().toStdString()) ? TdxXkbKeyboardLocks::Open()
+                                                                                    : nullptr) {}
   TShiftState GetModifiers() override {
     const Qt::KeyboardModifiers modifiers = QGuiApplication::queryKeyboardModifiers();
     TShiftState result;
@@ -35,6 +39,13 @@ public:
     if (modifiers & Qt::AltModifier) result.Include(TShiftStateItem::Alt);
     return result;
   }
+  TdxLockKeyState GetCapsLockState() override { return FLocks ? FLocks->GetCapsLockState() : TdxLockKeyState{}; }
+  void ToggleCapsLock() override {
+    if (FLocks) FLocks->ToggleCapsLock();
+  }
+
+private:
+  std::unique_ptr<TdxXkbKeyboardLocks> FLocks;
 };
 
 }  // namespace

@@ -9,5 +9,6 @@
 // nobody registered.
 QCursor CreateQtCursor(TCursor ACursor);
 
-// Shift, Ctrl and Alt as the window system reports them now; for a running application.
+// Shift, Ctrl and Alt as the window system reports them now, and on X the Caps Lock
+// state through XKB; for a running application.
 void InstallQtKeyboardState();

@@ -1,93 +1,16 @@
 // Check as you type in an inner control with the real Czech dictionary: the visible
 // pages' misspelled and repeated words become intervals and error boxes on the rows.
-#include "TestInnerControl.h"
-#include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
-#include "model/zaDiveDizu.DocumentModel.History.h"
-#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
-#include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Run.h"
-#include "model/zaDiveDizu.DocumentModel.SpellCheckerIntervals.h"
-#include "spelling/dxHunspellDictionary.h"
-#include "spelling/dxSpellChecker.Options.h"
-#include "spelling/dxSpellChecker.h"
-#include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
-#include "view/zaDiveDizu.View.Core.SpellChecking.h"
-#include "view/TestDiveDizuViewFixture.h"
-#include "view/zaDiveDizu.View.Core.View.h"
+#include "SpellCheckingControlTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <utility>
 #include <vector>
 
 namespace velmo::test {
 namespace {
 
-// The process's spell checker with Debian's cs_CZ dictionary, checking as the user types.
-class TCzechSpellChecker {
-public:
-  TCzechSpellChecker() {
-    TdxSpellCheckerDictionaryItem* item = Checker.DictionaryItems().Add();
-    item->SetDictionaryTypeClassName(u"TdxHunspellDictionary");
-    auto& dictionary = static_cast<TdxHunspellDictionary&>(*item->DictionaryType());
-    dictionary.SetLanguage(1029);
-    dictionary.SetGrammarPath("/usr/share/hunspell/cs_CZ.aff");
-    dictionary.SetDictionaryPath("/usr/share/hunspell/cs_CZ.dic");
-    dictionary.Load(TdxSpellCheckerDictionaryLoadMode::dlmDirectLoad);
-    Checker.CheckAsYouTypeOptions().SetActive(true);
-  }
-  TdxSpellChecker Checker;
-};
-
-struct TMark {
-  int32_t Start;
-  int32_t End;
-  TdxSpellingError Error;
-  bool operator==(const TMark&) const = default;
-};
-
-void PrintTo(const TMark& AMark, std::ostream* AStream) {
-  *AStream << "[" << AMark.Start << ", " << AMark.End << ") " << static_cast<int>(AMark.Error);
-}
-
-class SpellCheckingControlTest : public ::testing::Test, public TInnerControlRig<> {
+class SpellCheckingControlTest : public TSpellCheckingControlTest {
 protected:
-  void Start(const std::u16string& AText, float AFontSize = 0) {
-    Inner->EndInitialize();
-    TdxPieceTable& story = Story();
-    InUpdate(*Inner->GetDocumentModel(), [&] {
-      story.InsertText(0, AText);
-      if (AFontSize <= 0) return;
-      TdxRunFontSizePropertyModifier size(AFontSize);
-      story.ApplyCharacterFormatting(0, story.GetDocumentEndLogPosition() + 1, size);
-    });
-    CheckVisiblePages();
-  }
-  // Lays the document out to its end; the worker checks the visible pages after the
-  // secondary layout.
-  void CheckVisiblePages() {
-    TdxBackgroundFormatter& formatter = *Inner->GetFormatter();
-    formatter.WaitForPrimaryLayoutComplete();
-    formatter.BeginDocumentUpdate();
-    Layout().SetFirstVisiblePageIndex(0);
-    Layout().SetLastVisiblePageIndex(Layout().Pages().GetCount() - 1);
-    formatter.EndDocumentUpdate();
-    formatter.WaitForSecondaryLayoutReachesPosition(TdxDocumentModelPosition::FromDocumentEnd(&Story()));
-  }
-  TdxPieceTable& Story() { return *Inner->GetDocumentModel()->GetPieceTable(); }
-  TdxDocumentLayout& Layout() { return Inner->GetActiveView()->DocumentLayout(); }
-  TdxSpellCheckerController& Controller() {
-    return dynamic_cast<TdxSpellCheckerController&>(Inner->GetFormatter()->SpellCheckerController());
-  }
-  std::vector<TMark> Marks() { return Marks(Story()); }
-  static std::vector<TMark> Marks(TdxPieceTable& AStory) {
-    std::vector<TMark> result;
-    const TdxMisspelledIntervalCollection& intervals = AStory.SpellCheckerManager().MisspelledIntervals();
-    for (int32_t i = 0; i < intervals.GetCount(); ++i)
-      result.push_back({intervals.GetItem(i)->GetStart(), intervals.GetItem(i)->GetEnd(),
-                        intervals.GetItem(i)->ErrorType()});
-    return result;
-  }
   // The error boxes of every row of the first page.
   std::vector<const TdxErrorBox*> ErrorBoxes() {
     std::vector<const TdxErrorBox*> result;
@@ -101,11 +24,7 @@ protected:
       }
     return result;
   }
-
-  TCzechSpellChecker Czech;
 };
-
-using E = TdxSpellingError;
 
 }  // namespace
 
@@ -236,9 +155,13 @@ TEST_F(SpellCheckingControlTest, IgnoringOnceTakesTheWaveAwayAndRemovingBringsIt
 TEST_F(SpellCheckingControlTest, IgnoringAWordEverywhereChecksTheStoryAgain) {
   Start(u"Tohle je chzba a chzba.");
   TdxIgnoreListManager& ignored = Controller().IgnoreListManager();
+  // The worker checks the unchecked story as soon as it may: held, the mark is seen.
+  TdxBackgroundFormatter& formatter = *Inner->GetFormatter();
+  formatter.BeginDocumentUpdate();
   ignored.Add(u"chzba");
   EXPECT_TRUE(ignored.Contains(u"chzba"));
   EXPECT_GT(Story().SpellCheckerManager().UncheckedIntervals().GetCount(), 0);
+  formatter.EndDocumentUpdate();
   CheckVisiblePages();
   EXPECT_TRUE(Marks().empty());
   EXPECT_TRUE(ErrorBoxes().empty());
@@ -255,6 +178,28 @@ TEST_F(SpellCheckingControlTest, IgnoreOnceThroughTheSpellCheckerReachesTheContr
   CheckVisiblePages();
   EXPECT_TRUE(Marks().empty());
   EXPECT_TRUE(ErrorBoxes().empty());
+}
+
+}  // namespace velmo::test
+
+namespace velmo::test {
+
+// The worker may check a visible page while its rows are still being laid out: the
+// part laid out is checked, and the page is checked again once it is whole.
+TEST_F(SpellCheckingControlTest, APageCheckedWhileBeingLaidOutIsCheckedAgainOnceWhole) {
+  Start(u"Tohle je chzba.");
+  TdxBackgroundFormatter& formatter = *Inner->GetFormatter();
+  formatter.BeginDocumentUpdate();
+  TdxPage& page = *Layout().Pages().GetItem(0);
+  page.SetPrimaryFormattingComplete(false);
+  page.SetCheckSpellingComplete(false);
+  Controller().CheckPages(0);
+  EXPECT_FALSE(page.CheckSpellingComplete());
+  page.SetPrimaryFormattingComplete(true);
+  Controller().CheckPages(0);
+  EXPECT_TRUE(page.CheckSpellingComplete());
+  formatter.EndDocumentUpdate();
+  EXPECT_EQ(Marks(), (std::vector<TMark>{{9, 14, E::seMisspelling}}));
 }
 
 }  // namespace velmo::test

@@ -2,6 +2,7 @@
 
 #include "QtTestApplication.h"
 #include "platform/Platform.KeyboardState.h"
+#include "platform/x11/X11.KeyboardLocks.h"
 
 #include <gtest/gtest.h>
 #include <QPixmap>
@@ -42,6 +43,21 @@ TEST(QtCursor, NoModifierIsDownWithoutAKeyboard) {
   velmo::test::QtTestApplication();
   InstallQtKeyboardState();
   EXPECT_FALSE(IsModifierKeyDown(TShiftStateItem::Shift));
+  SetKeyboardStateBackend(nullptr);
+}
+
+TEST(QtCursor, OnlyTheXcbPlatformAsksXkbForTheLocks) {
+  const std::pair<const char*, bool> cases[] = {
+      {"xcb", true}, {"offscreen", false}, {"wayland", false}, {"wayland-egl", false}, {"minimal", false}, {"", false},
+  };
+  for (const auto& [platform, xkb] : cases) EXPECT_EQ(QtPlatformHasXkbLocks(platform), xkb) << platform;
+}
+
+TEST(QtCursor, OffscreenReportsCapsLockOffAndSwitchesNothing) {
+  velmo::test::QtTestApplication();
+  InstallQtKeyboardState();
+  ToggleCapsLock();
+  EXPECT_EQ(GetCapsLockState(), TdxLockKeyState{});
   SetKeyboardStateBackend(nullptr);
 }
 
