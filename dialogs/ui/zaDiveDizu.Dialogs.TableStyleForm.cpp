@@ -89,7 +89,7 @@ std::unique_ptr<TdxToggleConditionalTableCellsBordersCommandBase> MakeBorderComm
 }  // namespace
 
 TzaDiveDizuTableStyleDialogForm::TzaDiveDizuTableStyleDialogForm(QWidget* AOwner)
-    : TzaDiveDizuCustomDialogForm(AOwner),
+    : TzaDiveDizuParametersDialogForm<TdxTableStyleFormControllerParameters>(AOwner),
       PreviewDiveDizuControl(nullptr),
       cmbCurrentStyle(new QComboBox(this)),
       edtName(new QLineEdit(this)),
@@ -284,19 +284,9 @@ void TzaDiveDizuTableStyleDialogForm::CreatePreview() {
   LayoutRoot()->addWidget(PreviewDiveDizuControl);
 }
 
-void TzaDiveDizuTableStyleDialogForm::Initialize(const TdxFormControllerParameters& AParameters) {
-  const auto& parameters = dynamic_cast<const TdxTableStyleFormControllerParameters&>(AParameters);
-  FParameters = std::make_unique<TdxTableStyleFormControllerParameters>(parameters.Control(), parameters.Values);
-  TzaDiveDizuCustomDialogForm::Initialize(*FParameters);
-}
-
-TModalResult TzaDiveDizuTableStyleDialogForm::ShowModal() {
-  return exec() == QDialog::Accepted ? TModalResult::mrOk : TModalResult::mrCancel;
-}
-
 std::unique_ptr<TdxFormController> TzaDiveDizuTableStyleDialogForm::CreateController(
     const TdxFormControllerParameters&) {
-  return std::make_unique<TdxTableStyleFormController>(*PreviewDiveDizuControl, *FParameters);
+  return std::make_unique<TdxTableStyleFormController>(*PreviewDiveDizuControl, Parameters());
 }
 
 void TzaDiveDizuTableStyleDialogForm::ApplyLocalization() {
@@ -505,9 +495,9 @@ void TzaDiveDizuTableStyleDialogForm::CurrentStyleChanged() {
   TdxTableStyle* style = ItemStyle(cmbCurrentStyle, cmbCurrentStyle->currentIndex());
   if (!style) return;
   UnsubscribeControlsEvents();
-  FParameters->Values = style;
+  Parameters().Values = style;
   SetController(nullptr);
-  SetController(CreateController(*FParameters));
+  SetController(CreateController(Parameters()));
   for (QComboBox* list : {cmbCurrentStyle, cmbParent}) list->clear();
   InitializeForm();
   UpdateForm();
@@ -689,9 +679,7 @@ void TzaDiveDizuTableStyleDialogForm::BtnOkClick() {
 }
 
 void RegisterTableStyleDialogForm() {
-  TdxDiveDizuDialogForms::Instance().Register(TdxDiveDizuDialog::TableStyle, [](QWidget* AOwner) {
-    return std::make_unique<TzaDiveDizuTableStyleDialogForm>(AOwner);
-  });
+  RegisterDialogForm<TzaDiveDizuTableStyleDialogForm>(TdxDiveDizuDialog::TableStyle);
 }
 
 namespace {

@@ -6,9 +6,8 @@
 // is edited on the controller's copy of the style inside the preview's document; only
 // OK writes it back.
 
-#include "control/ui/zaDiveDizu.Control.Forms.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.BorderPickers.h"
-#include "dialogs/ui/zaDiveDizu.Dialogs.CustomDialogForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.DialogForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.TableStyle.h"
 
 #include <functional>
@@ -26,15 +25,11 @@ class TdxSimpleDiveDizuControl;
 class TdxToggleConditionalTableCellsBordersCommandBase;
 class TzaDiveDizuFontNameComboBox;
 
-class TzaDiveDizuTableStyleDialogForm : public TzaDiveDizuCustomDialogForm, public IdxDiveDizuDialogForm {
+class TzaDiveDizuTableStyleDialogForm : public TzaDiveDizuParametersDialogForm<TdxTableStyleFormControllerParameters> {
 public:
   explicit TzaDiveDizuTableStyleDialogForm(QWidget* AOwner = nullptr);
   ~TzaDiveDizuTableStyleDialogForm() override;
 
-  void Initialize(const TdxFormControllerParameters& AParameters) override;
-  TModalResult ShowModal() override;
-  const TdxFormControllerParameters& GetControllerParameters() const override { return *FParameters; }
-  void SetCaption(const TdxString& ACaption) override { setWindowTitle(ToDialogText(ACaption)); }
 
   TdxTableStyleFormController& TableStyleController() const {
     return *static_cast<TdxTableStyleFormController*>(Controller());
@@ -133,7 +128,6 @@ private:
   void ShowTabsDialog();
   void BtnOkClick();
 
-  std::unique_ptr<TdxTableStyleFormControllerParameters> FParameters;
   std::map<QAction*, TCellAlignment> FAlignments;
   std::map<QAction*, TBorderCommandFactory> FBorderCommands;
   std::unique_ptr<TzaDiveDizuBorderShadingDialogHelper> FBorderShadingDialogHelper;
