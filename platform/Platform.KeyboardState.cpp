@@ -20,6 +20,16 @@ TdxLockKeyState GetCapsLockState() {
   return backend ? backend->GetCapsLockState() : TdxLockKeyState{};
 }
 
+TdxLockKeyState GetNumLockState() {
+  const auto backend = GBackend.Get();
+  return backend ? backend->GetNumLockState() : TdxLockKeyState{};
+}
+
+TdxLockKeyState GetScrollLockState() {
+  const auto backend = GBackend.Get();
+  return backend ? backend->GetScrollLockState() : TdxLockKeyState{};
+}
+
 void ToggleCapsLock() {
   if (const auto backend = GBackend.Get()) backend->ToggleCapsLock();
 }

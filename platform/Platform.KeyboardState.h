@@ -19,6 +19,8 @@ public:
   virtual TShiftState GetModifiers() = 0;
   // Without a keyboard that reports its locks: off, and nothing to switch.
   virtual TdxLockKeyState GetCapsLockState() { return {}; }
+  virtual TdxLockKeyState GetNumLockState() { return {}; }
+  virtual TdxLockKeyState GetScrollLockState() { return {}; }
   // As if the Caps Lock key were pressed and released.
   virtual void ToggleCapsLock() {}
 };
@@ -26,4 +28,6 @@ public:
 void SetKeyboardStateBackend(std::shared_ptr<IdxKeyboardStateBackend> ABackend);
 bool IsModifierKeyDown(TShiftStateItem AKey);
 TdxLockKeyState GetCapsLockState();
+TdxLockKeyState GetNumLockState();
+TdxLockKeyState GetScrollLockState();
 void ToggleCapsLock();

@@ -10,8 +10,6 @@
 
 namespace {
 
-TdxLockKeyState NoLockState() { return {}; }
-
 QLabel* NewIndicator(const QString& ACaption, QWidget* AParent) {
   auto* label = new QLabel(ACaption, AParent);
   label->setObjectName(QStringLiteral("Keyboard") + ACaption);
@@ -20,11 +18,6 @@ QLabel* NewIndicator(const QString& ACaption, QWidget* AParent) {
 }
 
 }  // namespace
-
-TdxKeyboardStatePanel::TLockReaders& TdxKeyboardStatePanel::Readers() {
-  static TLockReaders readers{&GetCapsLockState, &NoLockState, &NoLockState};
-  return readers;
-}
 
 TdxKeyboardStatePanel::TdxKeyboardStatePanel(TzaDiveDizuControl& AControl, QWidget* AParent)
     : QWidget(AParent), FControl(&AControl) {
@@ -46,13 +39,12 @@ QLabel* TdxKeyboardStatePanel::Indicator(const QString& ACaption) const {
   return findChild<QLabel*>(QStringLiteral("Keyboard") + ACaption);
 }
 
-// An indicator whose lock is off is shown greyed.
+// An indicator whose lock is off is shown greyed; the platform's keyboard reports the locks.
 void TdxKeyboardStatePanel::Refresh() {
   FRefreshQueued = false;
-  const TLockReaders& readers = Readers();
-  FCaps->setEnabled(readers.Caps().Toggled);
-  FNum->setEnabled(readers.Num().Toggled);
-  FScroll->setEnabled(readers.Scroll().Toggled);
+  FCaps->setEnabled(GetCapsLockState().Toggled);
+  FNum->setEnabled(GetNumLockState().Toggled);
+  FScroll->setEnabled(GetScrollLockState().Toggled);
   FOvertype->setText(FControl && FControl->GetOvertype() ? "OVR" : "INS");
 }
 

@@ -15,16 +15,6 @@ class TzaDiveDizuControl;
 
 class TdxKeyboardStatePanel final : public QWidget {
 public:
-  using TLockReader = TdxLockKeyState (*)();
-  struct TLockReaders {
-    TLockReader Caps;
-    TLockReader Num;
-    TLockReader Scroll;
-  };
-  // Caps Lock from the platform; Num Lock and Scroll Lock read as off until the platform
-  // reports them.
-  static TLockReaders& Readers();
-
   TdxKeyboardStatePanel(TzaDiveDizuControl& AControl, QWidget* AParent);
   ~TdxKeyboardStatePanel() override;
 

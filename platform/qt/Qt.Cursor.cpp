@@ -40,6 +40,8 @@ public:
     return result;
   }
   TdxLockKeyState GetCapsLockState() override { return FLocks ? FLocks->GetCapsLockState() : TdxLockKeyState{}; }
+  TdxLockKeyState GetNumLockState() override { return FLocks ? FLocks->GetNumLockState() : TdxLockKeyState{}; }
+  TdxLockKeyState GetScrollLockState() override { return FLocks ? FLocks->GetScrollLockState() : TdxLockKeyState{}; }
   void ToggleCapsLock() override {
     if (FLocks) FLocks->ToggleCapsLock();
   }

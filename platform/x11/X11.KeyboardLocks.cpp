@@ -61,32 +61,45 @@ std::unique_ptr<TdxXkbKeyboardLocks> TdxXkbKeyboardLocks::Open(const char* ADisp
   const char* name = ADisplayName && *ADisplayName ? ADisplayName : nullptr;
   Display* display = library.OpenDisplay(name, &event, &error, &major, &minor, &reason);
   if (!display) return nullptr;
-  int index = -1;
-  Bool state = False;
-  const Atom capsLock = library.InternAtom(display, "Caps Lock", False);
-  const KeyCode key = library.KeysymToKeycode(display, XK_Caps_Lock);
-  if (!library.GetNamedIndicator(display, capsLock, &index, &state, nullptr, nullptr) || index < 0 ||
-      index >= XkbNumIndicators || key == 0) {
+  const TLock capsLock = FindLock(library, display, "Caps Lock", XK_Caps_Lock);
+  if (capsLock.IndicatorMask == 0 || capsLock.KeyCode == 0) {
     library.CloseDisplay(display);
     return nullptr;
   }
-  return std::unique_ptr<TdxXkbKeyboardLocks>(new TdxXkbKeyboardLocks(library, display, 1u << index, key));
+  return std::unique_ptr<TdxXkbKeyboardLocks>(
+      new TdxXkbKeyboardLocks(library, display, capsLock, FindLock(library, display, "Num Lock", XK_Num_Lock),
+                              FindLock(library, display, "Scroll Lock", XK_Scroll_Lock)));
 }
 
-TdxXkbKeyboardLocks::TdxXkbKeyboardLocks(const TLibrary& ALibrary, void* ADisplay, unsigned AIndicatorMask,
-                                         unsigned char AKeyCode)
-    : FLibrary(ALibrary), FDisplay(ADisplay), FIndicatorMask(AIndicatorMask), FKeyCode(AKeyCode) {}
+TdxXkbKeyboardLocks::TLock TdxXkbKeyboardLocks::FindLock(const TLibrary& ALibrary, void* ADisplay,
+                                                         const char* AIndicator, unsigned long AKeySym) {
+  Display* display = AsDisplay(ADisplay);
+  int index = -1;
+  Bool state = False;
+  TLock result;
+  result.KeyCode = ALibrary.KeysymToKeycode(display, AKeySym);
+  if (ALibrary.GetNamedIndicator(display, ALibrary.InternAtom(display, AIndicator, False), &index, &state, nullptr,
+                                 nullptr) &&
+      index >= 0 && index < XkbNumIndicators)
+    result.IndicatorMask = 1u << index;
+  return result;
+}
+
+TdxXkbKeyboardLocks::TdxXkbKeyboardLocks(const TLibrary& ALibrary, void* ADisplay, TLock ACapsLock, TLock ANumLock,
+                                         TLock AScrollLock)
+    : FLibrary(ALibrary), FDisplay(ADisplay), FCapsLock(ACapsLock), FNumLock(ANumLock), FScrollLock(AScrollLock) {}
 
 TdxXkbKeyboardLocks::~TdxXkbKeyboardLocks() { FLibrary.CloseDisplay(AsDisplay(FDisplay)); }
 
-TdxLockKeyState TdxXkbKeyboardLocks::GetCapsLockState() {
+TdxLockKeyState TdxXkbKeyboardLocks::GetState(const TLock& ALock) {
   TdxLockKeyState result;
   unsigned indicators = 0;
   if (FLibrary.GetIndicatorState(AsDisplay(FDisplay), XkbUseCoreKbd, &indicators) == Success)
-    result.Toggled = (indicators & FIndicatorMask) != 0;
+    result.Toggled = (indicators & ALock.IndicatorMask) != 0;
+  if (ALock.KeyCode == 0) return result;
   std::array<char, 32> keys{};
   FLibrary.QueryKeymap(AsDisplay(FDisplay), keys.data());
-  result.Down = (static_cast<unsigned char>(keys[FKeyCode / 8]) >> (FKeyCode % 8) & 1) != 0;
+  result.Down = (static_cast<unsigned char>(keys[ALock.KeyCode / 8]) >> (ALock.KeyCode % 8) & 1) != 0;
   return result;
 }
 

@@ -5,7 +5,8 @@
 #include <memory>
 #include <string_view>
 
-// Caps Lock as the X server's keyboard extension (XKB) reports and sets it. The X
+// The lock keys as the X server's keyboard extension (XKB) reports them, and Caps Lock
+// as it sets it. The X
 // library is loaded at run time, so a program on another window system neither needs
 // it nor loads it.
 class TdxXkbKeyboardLocks {
@@ -18,19 +19,30 @@ public:
   TdxXkbKeyboardLocks(const TdxXkbKeyboardLocks&) = delete;
   TdxXkbKeyboardLocks& operator=(const TdxXkbKeyboardLocks&) = delete;
 
-  TdxLockKeyState GetCapsLockState();
+  TdxLockKeyState GetCapsLockState() { return GetState(FCapsLock); }
+  // Off when the keymap has no such indicator.
+  TdxLockKeyState GetNumLockState() { return GetState(FNumLock); }
+  TdxLockKeyState GetScrollLockState() { return GetState(FScrollLock); }
   // Locks or unlocks the Lock modifier, as a press and release of Caps Lock would.
   void ToggleCapsLock();
 
   struct TLibrary;
 
 private:
-  TdxXkbKeyboardLocks(const TLibrary& ALibrary, void* ADisplay, unsigned AIndicatorMask, unsigned char AKeyCode);
+  // A lock's indicator bit (0: none) and its key (0: none).
+  struct TLock {
+    unsigned IndicatorMask = 0;
+    unsigned char KeyCode = 0;
+  };
+  TdxXkbKeyboardLocks(const TLibrary& ALibrary, void* ADisplay, TLock ACapsLock, TLock ANumLock, TLock AScrollLock);
+  static TLock FindLock(const TLibrary& ALibrary, void* ADisplay, const char* AIndicator, unsigned long AKeySym);
+  TdxLockKeyState GetState(const TLock& ALock);
 
   const TLibrary& FLibrary;
   void* FDisplay;
-  unsigned FIndicatorMask;
-  unsigned char FKeyCode;
+  TLock FCapsLock;
+  TLock FNumLock;
+  TLock FScrollLock;
 };
 
 // Only Qt's xcb platform runs on an X server; offscreen, Wayland and the rest keep a

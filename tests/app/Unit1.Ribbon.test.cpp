@@ -315,17 +315,16 @@ class TScriptedLocks final : public IdxKeyboardStateBackend {
 public:
   TShiftState GetModifiers() override { return {}; }
   TdxLockKeyState GetCapsLockState() override { return {Caps, false}; }
+  TdxLockKeyState GetNumLockState() override { return {Num, false}; }
+  TdxLockKeyState GetScrollLockState() override { return {Scroll, false}; }
   bool Caps = false;
+  bool Num = false;
+  bool Scroll = false;
 };
-
-bool ScriptedNumLock = false;
-TdxLockKeyState ReadScriptedNumLock() { return {ScriptedNumLock, false}; }
 
 TEST_F(RibbonBoxesTest, TheLockIndicatorsFollowTheLocksAfterAKeyOrAFocusChange) {
   auto locks = std::make_shared<TScriptedLocks>();
   SetKeyboardStateBackend(locks);
-  const TdxKeyboardStatePanel::TLockReaders previous = TdxKeyboardStatePanel::Readers();
-  TdxKeyboardStatePanel::Readers().Num = &ReadScriptedNumLock;
   TdxKeyboardStatePanel& panel = *Form->KeyboardStatePanel();
   QLabel& caps = *panel.Indicator("CAPS");
   QLabel& num = *panel.Indicator("NUM");
@@ -336,7 +335,7 @@ TEST_F(RibbonBoxesTest, TheLockIndicatorsFollowTheLocksAfterAKeyOrAFocusChange) 
   panel.Refresh();
   EXPECT_FALSE(caps.isEnabled());
   locks->Caps = true;
-  ScriptedNumLock = true;
+  locks->Num = true;
   QTest::keyClick(&Control(), Qt::Key_CapsLock);
   Process();
   EXPECT_TRUE(caps.isEnabled());
@@ -347,11 +346,14 @@ TEST_F(RibbonBoxesTest, TheLockIndicatorsFollowTheLocksAfterAKeyOrAFocusChange) 
   QCoreApplication::sendEvent(&Control(), &focus);
   Process();
   EXPECT_FALSE(caps.isEnabled());
+  locks->Scroll = true;
+  QTest::keyClick(&Control(), Qt::Key_ScrollLock);
+  Process();
+  EXPECT_TRUE(scroll.isEnabled());
   EXPECT_EQ(panel.OvertypeIndicator()->text(), "INS");
   QTest::keyClick(&Control(), Qt::Key_Insert);
   Process();
   EXPECT_EQ(panel.OvertypeIndicator()->text(), "OVR");
-  TdxKeyboardStatePanel::Readers() = previous;
   InstallQtKeyboardState();
 }
 

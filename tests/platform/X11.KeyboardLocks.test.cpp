@@ -74,6 +74,9 @@ TEST(XkbKeyboardLocks, CapsLockIsReadAndSwitchedOnTheServer) {
   EXPECT_EQ(locks->GetCapsLockState(), (TdxLockKeyState{false, false}));
   locks->ToggleCapsLock();
   EXPECT_EQ(locks->GetCapsLockState(), (TdxLockKeyState{true, false}));
+  // Each lock reads its own indicator.
+  EXPECT_EQ(locks->GetNumLockState(), (TdxLockKeyState{false, false}));
+  EXPECT_EQ(locks->GetScrollLockState(), (TdxLockKeyState{false, false}));
   // Another client sees the same lock: it is the server's, not this connection's.
   auto other = TdxXkbKeyboardLocks::Open(server.Name().c_str());
   ASSERT_NE(other, nullptr);
