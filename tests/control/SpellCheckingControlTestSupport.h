@@ -8,6 +8,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Run.h"
 #include "model/zaDiveDizu.DocumentModel.SpellCheckerIntervals.h"
+#include "spelling/SpellingTestSupport.h"
 #include "spelling/dxHunspellDictionary.h"
 #include "spelling/dxSpellChecker.Options.h"
 #include "spelling/dxSpellChecker.h"
@@ -39,17 +40,6 @@ public:
   }
   TdxSpellChecker Checker;
 };
-
-struct TMark {
-  int32_t Start;
-  int32_t End;
-  TdxSpellingError Error;
-  bool operator==(const TMark&) const = default;
-};
-
-inline void PrintTo(const TMark& AMark, std::ostream* AStream) {
-  *AStream << "[" << AMark.Start << ", " << AMark.End << ") " << static_cast<int>(AMark.Error);
-}
 
 // A real inner control with the Czech checker: the text, then the worker checks the pages.
 class TSpellCheckingControlTest : public ::testing::Test, public TInnerControlRig<> {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/zaDiveDizu.DocumentModel.SpellCheckerIntervals.h"
 #include "spelling/dxSpellChecker.h"
 #include "spelling/dxSpellCheckerStrs.h"
 #include "support/TestSupport.h"
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -15,6 +17,18 @@
 #include <vector>
 
 namespace velmo::test {
+
+// A marked word of a story: its interval and the error it shows.
+struct TMark {
+  int32_t Start;
+  int32_t End;
+  TdxSpellingError Error;
+  bool operator==(const TMark&) const = default;
+};
+
+inline void PrintTo(const TMark& AMark, std::ostream* AStream) {
+  *AStream << "[" << AMark.Start << ", " << AMark.End << ") " << static_cast<int>(AMark.Error);
+}
 
 // A word-list dictionary filled from memory that counts the questions it is asked.
 class TMemoryDictionary : public TdxSpellCheckerDictionary {

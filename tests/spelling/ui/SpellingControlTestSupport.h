@@ -27,17 +27,6 @@
 
 namespace velmo::test {
 
-struct TMark {
-  int32_t Start;
-  int32_t End;
-  TdxSpellingError Error;
-  bool operator==(const TMark&) const = default;
-};
-
-inline void PrintTo(const TMark& AMark, std::ostream* AStream) {
-  *AStream << "[" << AMark.Start << ", " << AMark.End << ") " << static_cast<int>(AMark.Error);
-}
-
 // Typing any characters, also those without a key of their own on a US keyboard: each
 // arrives as a key press carrying its text (a line break as Return).
 inline void TypeText(QWidget* AWidget, const QString& AText) {
