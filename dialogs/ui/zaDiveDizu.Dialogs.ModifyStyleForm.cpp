@@ -2,6 +2,7 @@
 
 #include "control/ui/zaDiveDizu.Control.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.FontNameBox.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.StyleFormEditors.h"
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
 #include "foundation/zaDiveDizu.Utils.FontSizes.h"
@@ -48,18 +49,6 @@ QColor ToQColor(TdxAlphaColor AColor) {
   if (TdxAlphaColors::IsTransparentOrEmpty(AColor)) return QColor();
   return QColor(TdxAlphaColors::Red(AColor), TdxAlphaColors::Green(AColor), TdxAlphaColors::Blue(AColor));
 }
-TdxAlphaColor FromQColor(const QColor& AColor) {
-  if (!AColor.isValid()) return TdxAlphaColors::Empty;
-  return 0xFF000000u | (static_cast<uint32_t>(AColor.red()) << 16) | (static_cast<uint32_t>(AColor.green()) << 8) |
-         static_cast<uint32_t>(AColor.blue());
-}
-
-// Half points as the size box writes them: whole points, or with one decimal.
-QString HalfPointsText(int32_t AHalfPoints) {
-  if (AHalfPoints % 2 == 0) return QString::number(AHalfPoints / 2);
-  return ToDialogText(Format(u"%.1f", {AHalfPoints / 2.0}));
-}
-
 }  // namespace
 
 TzaDiveDizuEditStyleDialogForm::TzaDiveDizuEditStyleDialogForm(QWidget* AOwner)
@@ -414,20 +403,13 @@ void TzaDiveDizuEditStyleDialogForm::FontNameChanged() {
 
 void TzaDiveDizuEditStyleDialogForm::FontColorButtonClick(int32_t AIndex) {
   ColorButtonClick(cmbFontColor, AIndex);
-  EditStyleController().GetCharacterPropertyAccessor()->ChangeForeColor(FromQColor(cmbFontColor->Color()));
+  EditStyleController().GetCharacterPropertyAccessor()->ChangeForeColor(StyleColorFromQColor(cmbFontColor->Color()));
 }
 
 void TzaDiveDizuEditStyleDialogForm::FontSizeEdited() {
-  TdxString message;
-  int32_t halfPoints = 0;
   TdxEditStyleFormController& controller = EditStyleController();
-  if (TdxEditStyleHelper::IsFontSizeValid(FromDialogText(cmbFontSize->currentText()), message, halfPoints)) {
-    controller.GetCharacterPropertyAccessor()->ChangeDoubleFontSize(halfPoints);
-    return;
-  }
-  GetMessageBox().ShowWarning(GetApplicationTitle(), message, this);
-  const QSignalBlocker blocker(cmbFontSize);
-  cmbFontSize->setEditText(HalfPointsText(controller.GetCharacterProperties().GetDoubleFontSize()));
+  if (const auto size = TakeTypedFontSize(*cmbFontSize, controller.GetCharacterProperties().GetDoubleFontSize(), this))
+    controller.GetCharacterPropertyAccessor()->ChangeDoubleFontSize(*size);
 }
 
 void TzaDiveDizuEditStyleDialogForm::ToggleCharacterAction(QAction* AAction) {

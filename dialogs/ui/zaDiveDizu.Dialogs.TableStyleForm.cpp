@@ -3,6 +3,7 @@
 #include "control/ui/zaDiveDizu.Control.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.FontNameBox.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.SimpleControl.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.StyleFormEditors.h"
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
 #include "dialogs/zaDiveDizu.Dialogs.TableStyleBorders.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
@@ -37,18 +38,6 @@ using A = TzaDiveDizuParagraphAlignment;
 QColor ToQColor(TdxAlphaColor AColor) {
   if (TdxAlphaColors::IsTransparentOrEmpty(AColor)) return QColor();
   return QColor(TdxAlphaColors::Red(AColor), TdxAlphaColors::Green(AColor), TdxAlphaColors::Blue(AColor));
-}
-
-TdxAlphaColor FromQColor(const QColor& AColor) {
-  if (!AColor.isValid()) return TdxAlphaColors::Empty;
-  return 0xFF000000u | (static_cast<uint32_t>(AColor.red()) << 16) | (static_cast<uint32_t>(AColor.green()) << 8) |
-         static_cast<uint32_t>(AColor.blue());
-}
-
-// Half points as the size box shows them: 21 is "10,5".
-QString HalfPointsText(int32_t AHalfPoints) {
-  if (AHalfPoints % 2 == 0) return QString::number(AHalfPoints / 2);
-  return ToDialogText(Format(u"%.1f", {AHalfPoints / 2.0}));
 }
 
 QVariant StyleData(const TdxTableStyle* AStyle) { return QVariant::fromValue(reinterpret_cast<quintptr>(AStyle)); }
@@ -529,22 +518,14 @@ void TzaDiveDizuTableStyleDialogForm::FontNameChanged() {
 
 void TzaDiveDizuTableStyleDialogForm::FontColorButtonClick(int32_t AIndex) {
   ColorButtonClick(cmbFontColor, AIndex);
-  TableStyleController().ChangeConditionalCurrentForeColorValue(FromQColor(cmbFontColor->Color()));
+  TableStyleController().ChangeConditionalCurrentForeColorValue(StyleColorFromQColor(cmbFontColor->Color()));
 }
 
 void TzaDiveDizuTableStyleDialogForm::FontSizeEdited() {
-  TdxString message;
-  int32_t halfPoints = 0;
   TdxTableStyleFormController& controller = TableStyleController();
   const int32_t current = controller.GetMergedWithDefaultCharacterProperties()->Info().GetDoubleFontSize();
-  if (TdxEditStyleHelper::IsFontSizeValid(FromDialogText(cmbFontSize->currentText()), message, halfPoints)) {
-    // Return both ends the edit and activates the item: the second report changes nothing.
-    if (halfPoints != current) controller.ChangeConditionalCurrentDoubleFontSizeValue(halfPoints);
-    return;
-  }
-  GetMessageBox().ShowWarning(GetApplicationTitle(), message, this);
-  const QSignalBlocker blocker(cmbFontSize);
-  cmbFontSize->setEditText(HalfPointsText(current));
+  if (const auto size = TakeTypedFontSize(*cmbFontSize, current, this))
+    controller.ChangeConditionalCurrentDoubleFontSizeValue(*size);
 }
 
 void TzaDiveDizuTableStyleDialogForm::ToggleCharacterAction(QAction* AAction) {
@@ -566,7 +547,7 @@ void TzaDiveDizuTableStyleDialogForm::LineStyleChanged() {
 
 void TzaDiveDizuTableStyleDialogForm::LineColorButtonClick(int32_t AIndex) {
   ColorButtonClick(cmbLineColor, AIndex);
-  const TdxAlphaColor color = FromQColor(cmbLineColor->Color());
+  const TdxAlphaColor color = StyleColorFromQColor(cmbLineColor->Color());
   if (color == FBorderShadingDialogHelper->Color()) return;
   FBorderShadingDialogHelper->SetColor(color);
   FBorderInfo->SetColor(color);
@@ -586,7 +567,7 @@ void TzaDiveDizuTableStyleDialogForm::LineWeightChanged() {
 
 void TzaDiveDizuTableStyleDialogForm::ShadingColorButtonClick(int32_t AIndex) {
   ColorButtonClick(cmbShadingColor, AIndex);
-  TableStyleController().ChangeConditionalCurrentBackgroundColorValue(FromQColor(cmbShadingColor->Color()));
+  TableStyleController().ChangeConditionalCurrentBackgroundColorValue(StyleColorFromQColor(cmbShadingColor->Color()));
 }
 
 std::unique_ptr<TdxToggleConditionalTableCellsBordersCommandBase> TzaDiveDizuTableStyleDialogForm::CreateBorderCommand(
