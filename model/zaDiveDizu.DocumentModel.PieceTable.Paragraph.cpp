@@ -5,6 +5,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include "model/zaDiveDizu.DocumentModel.OrdinalNumberConverters.h"
+#include "model/zaDiveDizu.DocumentModel.TableStyles.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Format.h"
@@ -171,6 +172,49 @@ bool TdxParagraph::ShouldExportNumbering() const {
 
 // ---- formatting ----
 
+namespace {
+
+// Fills AResult (made at the first source) from ASource; a missing source adds nothing.
+template <class TMerged>
+void FillFrom(std::unique_ptr<TMerged>& AResult, std::unique_ptr<TMerged> ASource) {
+  if (!ASource) return;
+  if (AResult)
+    AResult->Merge(*ASource);
+  else
+    AResult = std::move(ASource);
+}
+
+// What the cell style and then the table style give the text of ACell, for its row and
+// column type; none without either style.
+std::unique_ptr<TdxMergedCharacterProperties> TableCharacterProperties(const TdxTableCell& ACell) {
+  const TdxTable& table = *ACell.GetTable();
+  const int32_t rowIndex = ACell.GetRowIndex();
+  const TdxConditionalRowType rowType = table.GetRowTypeByIndex(rowIndex);
+  const TdxConditionalColumnType columnType = table.GetColumnTypeByIndex(rowIndex, ACell.GetIndexInRow());
+  std::unique_ptr<TdxMergedCharacterProperties> result;
+  if (const TdxTableCellStyle* cellStyle = ACell.GetTableCellStyle())
+    FillFrom(result, cellStyle->GetMergedCharacterProperties(rowType, columnType));
+  if (const TdxTableStyle* style = table.GetTableStyle())
+    FillFrom(result, style->GetMergedCharacterProperties(rowType, columnType));
+  return result;
+}
+
+std::unique_ptr<TdxMergedParagraphProperties> TableParagraphProperties(const TdxTableCell& ACell) {
+  const TdxTable& table = *ACell.GetTable();
+  const int32_t rowIndex = ACell.GetRowIndex();
+  const TdxConditionalRowType rowType = table.GetRowTypeByIndex(rowIndex);
+  const TdxConditionalColumnType columnType = table.GetColumnTypeByIndex(rowIndex, ACell.GetIndexInRow());
+  std::unique_ptr<TdxMergedParagraphProperties> result;
+  if (const TdxTableCellStyle* cellStyle = ACell.GetTableCellStyle())
+    FillFrom(result, cellStyle->GetMergedParagraphProperties());
+  if (const TdxTableStyle* style = table.GetTableStyle())
+    FillFrom(result, style->GetMergedParagraphProperties(rowType, columnType));
+  return result;
+}
+
+}  // namespace
+
+
 std::unique_ptr<TdxMergedParagraphProperties> TdxParagraph::GetParentMergedParagraphProperties() const {
   std::unique_ptr<TdxMergedParagraphProperties> result = GetParagraphStyle()->GetMergedParagraphProperties();
   if (const TdxParagraphProperties* level = GetListLevelParagraphProperties()) {
@@ -182,12 +226,16 @@ std::unique_ptr<TdxMergedParagraphProperties> TdxParagraph::GetParentMergedParag
       result->Merge(*level);
     }
   }
+  if (const TdxTableCell* cell = GetCellCore())
+    if (const auto table = TableParagraphProperties(*cell)) result->Merge(*table);
   result->Merge(*TdxSimpleParagraph::GetParentMergedParagraphProperties());
   return result;
 }
 
 std::unique_ptr<TdxMergedCharacterProperties> TdxParagraph::GetMergedCharacterProperties() const {
   std::unique_ptr<TdxMergedCharacterProperties> result = GetParagraphStyle()->GetMergedCharacterProperties();
+  if (const TdxTableCell* cell = GetCellCore())
+    if (const auto table = TableCharacterProperties(*cell)) result->Merge(*table);
   result->Merge(*TdxSimpleParagraph::GetMergedCharacterProperties());
   return result;
 }
