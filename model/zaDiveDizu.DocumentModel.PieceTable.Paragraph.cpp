@@ -184,31 +184,38 @@ void FillFrom(std::unique_ptr<TMerged>& AResult, std::unique_ptr<TMerged> ASourc
     AResult = std::move(ASource);
 }
 
-// What the cell style and then the table style give the text of ACell, for its row and
-// column type; none without either style.
-std::unique_ptr<TdxMergedCharacterProperties> TableCharacterProperties(const TdxTableCell& ACell) {
+// Where ACell lies in its table, for the parts of the styles that apply to it.
+struct TCellPlace {
+  TdxConditionalRowType Row;
+  TdxConditionalColumnType Column;
+};
+
+TCellPlace PlaceOf(const TdxTableCell& ACell) {
   const TdxTable& table = *ACell.GetTable();
   const int32_t rowIndex = ACell.GetRowIndex();
-  const TdxConditionalRowType rowType = table.GetRowTypeByIndex(rowIndex);
-  const TdxConditionalColumnType columnType = table.GetColumnTypeByIndex(rowIndex, ACell.GetIndexInRow());
+  return {table.GetRowTypeByIndex(rowIndex), table.GetColumnTypeByIndex(rowIndex, ACell.GetIndexInRow())};
+}
+
+// What the cell style and then the table style give the text of ACell; none without either style.
+std::unique_ptr<TdxMergedCharacterProperties> TableCharacterProperties(const TdxTableCell& ACell) {
+  const TCellPlace place = PlaceOf(ACell);
   std::unique_ptr<TdxMergedCharacterProperties> result;
   if (const TdxTableCellStyle* cellStyle = ACell.GetTableCellStyle())
-    FillFrom(result, cellStyle->GetMergedCharacterProperties(rowType, columnType));
-  if (const TdxTableStyle* style = table.GetTableStyle())
-    FillFrom(result, style->GetMergedCharacterProperties(rowType, columnType));
+    FillFrom(result, cellStyle->GetMergedCharacterProperties(place.Row, place.Column));
+  if (const TdxTableStyle* style = ACell.GetTable()->GetTableStyle())
+    FillFrom(result, style->GetMergedCharacterProperties(place.Row, place.Column));
   return result;
 }
 
+// A cell style's paragraph properties have no parts.
 std::unique_ptr<TdxMergedParagraphProperties> TableParagraphProperties(const TdxTableCell& ACell) {
-  const TdxTable& table = *ACell.GetTable();
-  const int32_t rowIndex = ACell.GetRowIndex();
-  const TdxConditionalRowType rowType = table.GetRowTypeByIndex(rowIndex);
-  const TdxConditionalColumnType columnType = table.GetColumnTypeByIndex(rowIndex, ACell.GetIndexInRow());
   std::unique_ptr<TdxMergedParagraphProperties> result;
   if (const TdxTableCellStyle* cellStyle = ACell.GetTableCellStyle())
     FillFrom(result, cellStyle->GetMergedParagraphProperties());
-  if (const TdxTableStyle* style = table.GetTableStyle())
-    FillFrom(result, style->GetMergedParagraphProperties(rowType, columnType));
+  if (const TdxTableStyle* style = ACell.GetTable()->GetTableStyle()) {
+    const TCellPlace place = PlaceOf(ACell);
+    FillFrom(result, style->GetMergedParagraphProperties(place.Row, place.Column));
+  }
   return result;
 }
 
