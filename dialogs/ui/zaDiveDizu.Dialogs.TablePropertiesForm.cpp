@@ -115,17 +115,25 @@ TzaDiveDizuTablePropertiesDialogForm::TzaDiveDizuTablePropertiesDialogForm(QWidg
 
 TzaDiveDizuTablePropertiesDialogForm::~TzaDiveDizuTablePropertiesDialogForm() = default;
 
+// A size row: the check box, the length, the unit label and the unit box.
+void TzaDiveDizuTablePropertiesDialogForm::AddSizeRow(QGridLayout& AGrid, int ARow, QCheckBox*& ACheck,
+                                                      TdxMeasurementUnitEdit*& AEdit,
+                                                      const TdxResourceString& AUnitLabel, QComboBox*& AUnit) {
+  QWidget* page = AGrid.parentWidget();
+  ACheck = new QCheckBox(page);
+  AEdit = new TdxMeasurementUnitEdit(page);
+  AUnit = new QComboBox(page);
+  AGrid.addWidget(ACheck, ARow, 0);
+  AGrid.addWidget(AEdit, ARow, 1);
+  AGrid.addWidget(FLabels->Add(page, AUnitLabel, AUnit), ARow, 2);
+  AGrid.addWidget(AUnit, ARow, 3);
+}
+
 QWidget* TzaDiveDizuTablePropertiesDialogForm::CreateTablePage() {
   auto* page = new QWidget(this);
   auto* grid = new QGridLayout(page);
   grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogSize), 0, 0, 1, 4);
-  cbTablePreferredWidth = new QCheckBox(page);
-  seTablePreferredWidth = new TdxMeasurementUnitEdit(page);
-  cmbTableWidthType = new QComboBox(page);
-  grid->addWidget(cbTablePreferredWidth, 1, 0);
-  grid->addWidget(seTablePreferredWidth, 1, 1);
-  grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogWidthType, cmbTableWidthType), 1, 2);
-  grid->addWidget(cmbTableWidthType, 1, 3);
+  AddSizeRow(*grid, 1, cbTablePreferredWidth, seTablePreferredWidth, szaDiveDizuTablePropertiesDialogWidthType, cmbTableWidthType);
   grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogTableAlignment), 2, 0, 1, 4);
   rgTableAlignmentLeft = new QRadioButton(page);
   rgTableAlignmenCenter = new QRadioButton(page);
@@ -149,13 +157,7 @@ QWidget* TzaDiveDizuTablePropertiesDialogForm::CreateRowPage() {
   auto* grid = new QGridLayout(page);
   grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogSize), 0, 0, 1, 4);
   grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogRowNumber), 1, 0, 1, 4);
-  cbSpecifyHeight = new QCheckBox(page);
-  seHeight = new TdxMeasurementUnitEdit(page);
-  cmbRowHeightType = new QComboBox(page);
-  grid->addWidget(cbSpecifyHeight, 2, 0);
-  grid->addWidget(seHeight, 2, 1);
-  grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogRowHeightType, cmbRowHeightType), 2, 2);
-  grid->addWidget(cmbRowHeightType, 2, 3);
+  AddSizeRow(*grid, 2, cbSpecifyHeight, seHeight, szaDiveDizuTablePropertiesDialogRowHeightType, cmbRowHeightType);
   cbCantSplit = new QCheckBox(page);
   cbHeader = new QCheckBox(page);
   cbCantSplit->setVisible(false);
@@ -168,13 +170,7 @@ QWidget* TzaDiveDizuTablePropertiesDialogForm::CreateColumnPage() {
   auto* grid = new QGridLayout(page);
   grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogSize), 0, 0, 1, 4);
   grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogColumnNumber), 1, 0, 1, 4);
-  cbColumnPreferredWidth = new QCheckBox(page);
-  seColumnPreferredWidth = new TdxMeasurementUnitEdit(page);
-  cmbColumnWidthType = new QComboBox(page);
-  grid->addWidget(cbColumnPreferredWidth, 2, 0);
-  grid->addWidget(seColumnPreferredWidth, 2, 1);
-  grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogWidthType, cmbColumnWidthType), 2, 2);
-  grid->addWidget(cmbColumnWidthType, 2, 3);
+  AddSizeRow(*grid, 2, cbColumnPreferredWidth, seColumnPreferredWidth, szaDiveDizuTablePropertiesDialogWidthType, cmbColumnWidthType);
   return page;
 }
 
@@ -182,13 +178,7 @@ QWidget* TzaDiveDizuTablePropertiesDialogForm::CreateCellPage() {
   auto* page = new QWidget(this);
   auto* grid = new QGridLayout(page);
   grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogSize), 0, 0, 1, 4);
-  cbCellPreferredWidth = new QCheckBox(page);
-  seCellPreferredWidth = new TdxMeasurementUnitEdit(page);
-  cmbCellWidthType = new QComboBox(page);
-  grid->addWidget(cbCellPreferredWidth, 1, 0);
-  grid->addWidget(seCellPreferredWidth, 1, 1);
-  grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogWidthType, cmbCellWidthType), 1, 2);
-  grid->addWidget(cmbCellWidthType, 1, 3);
+  AddSizeRow(*grid, 1, cbCellPreferredWidth, seCellPreferredWidth, szaDiveDizuTablePropertiesDialogWidthType, cmbCellWidthType);
   grid->addWidget(FLabels->Add(page, szaDiveDizuTablePropertiesDialogCellVerticalAlighment), 2, 0, 1, 4);
   rbCellVerticalAlignmentTop = new QRadioButton(page);
   rbCellVerticalAlignmentCenter = new QRadioButton(page);

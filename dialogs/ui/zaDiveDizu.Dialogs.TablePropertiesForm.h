@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -86,6 +87,8 @@ private:
   std::array<QRadioButton*, 3> CellAlignmentRadios() const {
     return {rbCellVerticalAlignmentTop, rbCellVerticalAlignmentCenter, rbCellVerticalAlignmentBottom};
   }
+  void AddSizeRow(QGridLayout& AGrid, int ARow, QCheckBox*& ACheck, TdxMeasurementUnitEdit*& AEdit,
+                  const TdxResourceString& AUnitLabel, QComboBox*& AUnit);
   QWidget* CreateTablePage();
   QWidget* CreateRowPage();
   QWidget* CreateColumnPage();
