@@ -14,23 +14,12 @@
 
 namespace {
 
-using A = TdxSectionPropertiesApplyType;
 
 const TdxResourceString* const PresetTexts[]{
     &szaDiveDizuColumnsSetupDialogColumnsPresetOne, &szaDiveDizuColumnsSetupDialogColumnsPresetTwo,
     &szaDiveDizuColumnsSetupDialogColumnsPresetThree, &szaDiveDizuColumnsSetupDialogColumnsPresetLeft,
     &szaDiveDizuColumnsSetupDialogColumnsPresetRight};
 
-struct TApplyToItem {
-  A Type;
-  const TdxResourceString* Text;
-};
-const TApplyToItem ApplyToItems[]{
-    {A::WholeDocument, &sdxSectionPropertiesApplyToWholeDocument},
-    {A::CurrentSection, &sdxSectionPropertiesApplyToCurrentSection},
-    {A::SelectedSections, &sdxSectionPropertiesApplyToSelectedSections},
-    {A::ThisPointForward, &sdxSectionPropertiesApplyThisPointForward},
-};
 
 constexpr int32_t MaxColumnCount = 64;
 
@@ -180,9 +169,7 @@ void TzaDiveDizuColumnsSetupDialogForm::ApplyLocalization() {
 
 // Every apply type is offered, whatever the command allows.
 void TzaDiveDizuColumnsSetupDialogForm::InitializeForm() {
-  for (const TApplyToItem& item : ApplyToItems)
-    AddItemValue(FApplyTo, GetResString(*item.Text), static_cast<int32_t>(item.Type));
-  UpdateSelectedIndex(FApplyTo, static_cast<int32_t>(GetController()->GetApplyType()));
+  PopulateApplyTo(FApplyTo, GetController()->GetApplyType());
 }
 
 void TzaDiveDizuColumnsSetupDialogForm::InitializeRowEdit(TdxMeasurementUnitEdit* AEdit) {
@@ -306,7 +293,7 @@ bool TzaDiveDizuColumnsSetupDialogForm::CloseQuery() {
     for (TdxMeasurementUnitEdit* edit : {row->EditWidth(), row->EditSpacing()})
       if (!edit->text().trimmed().isEmpty() && !edit->ValidateEdit()) return false;
   int32_t value = 0;
-  if (TryGetItemValue(FApplyTo, value)) GetController()->SetApplyType(static_cast<A>(value));
+  if (TryGetItemValue(FApplyTo, value)) GetController()->SetApplyType(static_cast<TdxSectionPropertiesApplyType>(value));
   GetController()->ApplyChanges();
   return true;
 }

@@ -21,23 +21,12 @@
 
 namespace {
 
-using A = TdxSectionPropertiesApplyType;
 using S = TzaDiveDizuSectionStartType;
 using M = TzaDiveDizuPageSetupDialogForm::TMargin;
 
 constexpr int32_t MaxLength = 31680;
 constexpr int32_t MinPaperSide = 144;
 
-struct TApplyToItem {
-  A Type;
-  const TdxResourceString* Text;
-};
-const TApplyToItem ApplyToItems[]{
-    {A::WholeDocument, &sdxSectionPropertiesApplyToWholeDocument},
-    {A::CurrentSection, &sdxSectionPropertiesApplyToCurrentSection},
-    {A::SelectedSections, &sdxSectionPropertiesApplyToSelectedSections},
-    {A::ThisPointForward, &sdxSectionPropertiesApplyThisPointForward},
-};
 
 struct TSectionStartItem {
   S Type;
@@ -215,10 +204,7 @@ void TzaDiveDizuPageSetupDialogForm::InitializeForm() {
   const TdxPageSetupFormController& controller = *GetController();
   for (QComboBox* list : FApplyTo) {
     const QSignalBlocker blocker(list);
-    for (const TApplyToItem& item : ApplyToItems)
-      if (controller.GetAvailableApplyType().Contains(item.Type))
-        AddItemValue(list, GetResString(*item.Text), static_cast<int32_t>(item.Type));
-    UpdateSelectedIndex(list, static_cast<int32_t>(controller.GetApplyType()));
+    PopulateApplyTo(list, controller.GetApplyType(), &controller.GetAvailableApplyType());
   }
   {
     const QSignalBlocker blocker(FPaperKind);
@@ -315,7 +301,7 @@ std::optional<bool> TzaDiveDizuPageSetupDialogForm::CheckedValue(const QCheckBox
 void TzaDiveDizuPageSetupDialogForm::CommitControls() {
   TdxPageSetupFormController& controller = *GetController();
   int32_t value = 0;
-  if (TryGetItemValue(FApplyTo[0], value)) controller.SetApplyType(static_cast<A>(value));
+  if (TryGetItemValue(FApplyTo[0], value)) controller.SetApplyType(static_cast<TdxSectionPropertiesApplyType>(value));
   if (TryGetItemValue(FSectionStart, value)) controller.SetSectionStartType(static_cast<S>(value));
   controller.SetDifferentFirstPage(CheckedValue(*FDifferentFirstPage, controller.GetDifferentFirstPage()));
   controller.SetDifferentOddAndEvenPages(

@@ -4,11 +4,15 @@
 // parameters, have OK and Cancel buttons, and close with OK only when their close query passes.
 
 #include "dialogs/ui/zaDiveDizu.Dialogs.DialogForm.h"
+#include "dialogs/zaDiveDizu.Dialogs.Strs.h"
+#include "foundation/zaDiveDizu.ColumnsSetup.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 
 template <class TController>
@@ -53,6 +57,23 @@ protected:
 private:
   QDialogButtonBox* FButtons = nullptr;
 };
+
+// Fills an "Apply to:" box with the apply types in their fixed order (only those of AOffered
+// when given) and selects ASelected.
+inline void PopulateApplyTo(QComboBox* ABox, TdxSectionPropertiesApplyType ASelected,
+                            const TdxSectionPropertiesApplyTypes* AOffered = nullptr) {
+  using A = TdxSectionPropertiesApplyType;
+  static constexpr std::pair<A, const TdxResourceString*> Items[]{
+      {A::WholeDocument, &sdxSectionPropertiesApplyToWholeDocument},
+      {A::CurrentSection, &sdxSectionPropertiesApplyToCurrentSection},
+      {A::SelectedSections, &sdxSectionPropertiesApplyToSelectedSections},
+      {A::ThisPointForward, &sdxSectionPropertiesApplyThisPointForward},
+  };
+  for (const auto& [type, text] : Items)
+    if (!AOffered || AOffered->Contains(type))
+      TzaDiveDizuCustomDialogForm::AddItemValue(ABox, GetResString(*text), static_cast<int32_t>(type));
+  TzaDiveDizuCustomDialogForm::UpdateSelectedIndex(ABox, static_cast<int32_t>(ASelected));
+}
 
 // The line edit inside a spin edit, for its text signals.
 inline QLineEdit* LineEditOf(const QAbstractSpinBox* AEdit) { return AEdit->findChild<QLineEdit*>(); }
