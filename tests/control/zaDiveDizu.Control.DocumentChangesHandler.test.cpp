@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 using A = TdxDocumentModelChangeAction;
@@ -175,8 +177,14 @@ protected:
 }  // namespace
 
 TEST_F(ControlDocumentChangesHandlerTest, ThePiecesOfTheActiveViewFollowTheChange) {
-  // The worker must not read the story while it is being written.
-  Formatter.SuspendWorkThread();
+  // The worker lays out the empty document first, so that the view shows a page whatever the timing,
+  // and must not read the story while it is being written.
+  for (;;) {
+    Formatter.SuspendWorkThread();
+    if (Formatter.PrimaryLayoutComplete()) break;
+    Formatter.ResumeWorkThread();
+    std::this_thread::yield();
+  }
   SetParagraphs({u"zero", u"one", u"two"});
   TdxControlDocumentChangesHandler handler(*View);
   ASSERT_EQ(&handler.Formatter(), &Formatter);
@@ -189,7 +197,8 @@ TEST_F(ControlDocumentChangesHandlerTest, ThePiecesOfTheActiveViewFollowTheChang
   // A new story gets a caret of its own.
   EXPECT_NE(&View->CaretPosition(), caret);
   EXPECT_LE(from.ParagraphIndex(), 1);
-  EXPECT_EQ(Formatter.SecondaryLayoutStart(), from);
+  // The secondary layout covers the visible pages, from the first page's start.
+  EXPECT_EQ(Formatter.SecondaryLayoutStart().LogPosition(), 0);
 
   const TdxDocumentModelPosition all = handler.NotifyDocumentChanged(Story(), changes, false, R::AllPrimaryLayout);
   EXPECT_EQ(all.LogPosition(), 0);
