@@ -56,7 +56,7 @@ TzaDiveDizuBookmarkDialogForm::TzaDiveDizuBookmarkDialogForm(QWidget* AOwner)
 
   const auto whenSubscribed = [this](void (TzaDiveDizuBookmarkDialogForm::*AHandler)()) {
     return [this, AHandler] {
-      if (FEventsSubscribed) (this->*AHandler)();
+      if (ControlsEventsAttached()) (this->*AHandler)();
     };
   };
   connect(rbSortByName, &QRadioButton::clicked, this, whenSubscribed(&TzaDiveDizuBookmarkDialogForm::rbSortByClick));

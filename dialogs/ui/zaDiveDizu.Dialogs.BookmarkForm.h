@@ -51,8 +51,6 @@ protected:
   std::unique_ptr<TdxFormController> CreateController(const TdxFormControllerParameters& AParameters) override;
   void ApplyLocalization() override;
   void InitializeForm() override;
-  void SubscribeControlsEvents() override { FEventsSubscribed = true; }
-  void UnsubscribeControlsEvents() override { FEventsSubscribed = false; }
   void UpdateFormCore() override;
   void wheelEvent(QWheelEvent* AEvent) override;
 
@@ -74,7 +72,6 @@ private:
   std::unique_ptr<TzaDiveDizuBookmarkNameHelper> FBookmarkNameHelper;
   // The bookmark of each list entry.
   std::vector<TdxBookmark*> FItems;
-  bool FEventsSubscribed = false;
 };
 
 // Makes the dialog the control's default form; also run when this module is linked.

@@ -190,18 +190,17 @@ void TzaDiveDizuColumnsSetupDialogForm::UpdateFormCore() {
 }
 
 void TzaDiveDizuColumnsSetupDialogForm::RefreshEditors() {
-  const bool subscribed = FSubscribed;
-  FSubscribed = false;
-  TdxColumnsInfoUI& info = GetController()->ColumnsInfo();
-  ResizeRows(static_cast<int32_t>(info.Columns().size()));
-  ApplyAvailability();
-  for (int32_t i = 0; i < RowCount(); ++i) Row(i).SetColumnInfo(info.Columns()[i].get());
-  if (RowCount() > 0) {
-    FHeaders[0]->setBuddy(Row(0).EditIndex());
-    FHeaders[1]->setBuddy(Row(0).EditWidth());
-    FHeaders[2]->setBuddy(Row(0).EditSpacing());
-  }
-  FSubscribed = subscribed;
+  WithControlsEventsDetached([this] {
+    TdxColumnsInfoUI& info = GetController()->ColumnsInfo();
+    ResizeRows(static_cast<int32_t>(info.Columns().size()));
+    ApplyAvailability();
+    for (int32_t i = 0; i < RowCount(); ++i) Row(i).SetColumnInfo(info.Columns()[i].get());
+    if (RowCount() > 0) {
+      FHeaders[0]->setBuddy(Row(0).EditIndex());
+      FHeaders[1]->setBuddy(Row(0).EditWidth());
+      FHeaders[2]->setBuddy(Row(0).EditSpacing());
+    }
+  });
 }
 
 void TzaDiveDizuColumnsSetupDialogForm::ResizeRows(int32_t ACount) {
@@ -231,20 +230,15 @@ void TzaDiveDizuColumnsSetupDialogForm::ApplyAvailability() {
 }
 
 void TzaDiveDizuColumnsSetupDialogForm::PresetClicked(int32_t AIndex) {
-  UnsubscribeControlsEvents();
-  try {
+  WithControlsEventsDetached([&] {
     GetController()->ApplyPreset(*FPresets[AIndex]);
     UpdateFormCore();
-  } catch (...) {
-    SubscribeControlsEvents();
-    throw;
-  }
-  SubscribeControlsEvents();
+  });
 }
 
 // A first spacing of 0 would glue the new columns together.
 void TzaDiveDizuColumnsSetupDialogForm::ColumnCountChanged() {
-  if (!FSubscribed) return;
+  if (!ControlsEventsAttached()) return;
   bool ok = false;
   const int count = FColumnCount->text().trimmed().toInt(&ok);
   TdxColumnsInfoUI& info = GetController()->ColumnsInfo();
@@ -256,13 +250,13 @@ void TzaDiveDizuColumnsSetupDialogForm::ColumnCountChanged() {
 }
 
 void TzaDiveDizuColumnsSetupDialogForm::EqualColumnWidthClicked() {
-  if (!FSubscribed) return;
+  if (!ControlsEventsAttached()) return;
   GetController()->SetEqualColumnWidth(FEqualColumnWidth->checkState() != Qt::Unchecked);
   UpdateForm();
 }
 
 void TzaDiveDizuColumnsSetupDialogForm::WidthChanged(int32_t AIndex) {
-  if (!FSubscribed || !Row(AIndex).AllowWidth()) return;
+  if (!ControlsEventsAttached() || !Row(AIndex).AllowWidth()) return;
   int32_t value = 0;
   if (!TryGetValueFromEditor(Row(AIndex).EditWidth(), value)) return;
   Row(AIndex).ColumnInfo()->SetWidth(value);
@@ -271,7 +265,7 @@ void TzaDiveDizuColumnsSetupDialogForm::WidthChanged(int32_t AIndex) {
 }
 
 void TzaDiveDizuColumnsSetupDialogForm::SpacingChanged(int32_t AIndex) {
-  if (!FSubscribed || !Row(AIndex).AllowSpacing()) return;
+  if (!ControlsEventsAttached() || !Row(AIndex).AllowSpacing()) return;
   int32_t value = 0;
   if (!TryGetValueFromEditor(Row(AIndex).EditSpacing(), value)) return;
   Row(AIndex).ColumnInfo()->SetSpacing(value);

@@ -76,8 +76,6 @@ protected:
   std::unique_ptr<TdxFormController> CreateController(const TdxFormControllerParameters& AParameters) override;
   void ApplyLocalization() override;
   void InitializeForm() override;
-  void SubscribeControlsEvents() override { FSubscribed = true; }
-  void UnsubscribeControlsEvents() override { FSubscribed = false; }
   void UpdateFormCore() override;
   bool CloseQuery() override;
   bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
@@ -107,7 +105,6 @@ private:
   QComboBox* FApplyTo;
   QCheckBox* FLineBetween;
   QCheckBox* FStartNewColumn;
-  bool FSubscribed = false;
 };
 
 void RegisterColumnsSetupDialogForm();

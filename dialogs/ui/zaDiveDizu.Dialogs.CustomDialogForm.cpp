@@ -39,15 +39,27 @@ void TzaDiveDizuCustomDialogForm::Initialize(const TdxFormControllerParameters& 
   UpdateForm();
 }
 
-void TzaDiveDizuCustomDialogForm::UpdateForm() {
+void TzaDiveDizuCustomDialogForm::UpdateForm() { RunDetached([this] { UpdateFormCore(); }, true); }
+
+void TzaDiveDizuCustomDialogForm::WithControlsEventsDetached(const std::function<void()>& AAction) {
+  RunDetached(AAction, FControlsEventsAttached);
+}
+
+void TzaDiveDizuCustomDialogForm::RunDetached(const std::function<void()>& AAction, bool AAttachAfter) {
+  FControlsEventsAttached = false;
   UnsubscribeControlsEvents();
-  try {
-    UpdateFormCore();
-  } catch (...) {
+  const auto attach = [&] {
+    if (!AAttachAfter) return;
     SubscribeControlsEvents();
+    FControlsEventsAttached = true;
+  };
+  try {
+    AAction();
+  } catch (...) {
+    attach();
     throw;
   }
-  SubscribeControlsEvents();
+  attach();
 }
 
 // ---- measurement-unit editors ----

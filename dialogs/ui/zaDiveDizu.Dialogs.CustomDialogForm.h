@@ -32,6 +32,9 @@ public:
   // Refills the controls from the controller with their change handlers detached; they
   // are attached again even when the refill raises.
   void UpdateForm();
+  // Whether the controls' change handlers are attached: false before the first refill
+  // and while the form refills its controls.
+  bool ControlsEventsAttached() const { return FControlsEventsAttached; }
 
   TdxFormController* Controller() const { return FController.get(); }
   void SetController(std::unique_ptr<TdxFormController> AController) { FController = std::move(AController); }
@@ -83,6 +86,9 @@ protected:
   virtual void SubscribeControlsEvents() {}
   virtual void UnsubscribeControlsEvents() {}
   virtual void UpdateFormCore() {}
+  // Runs AAction with the change handlers detached; attaches them again afterwards, even
+  // when it raises, if they were attached before.
+  void WithControlsEventsDetached(const std::function<void()>& AAction);
   // The colour the user picked starting from ACurrent; none when cancelled.
   virtual std::optional<QColor> ExecuteColorDialog(const QColor& ACurrent);
 
@@ -92,6 +98,7 @@ private:
     TdxMeasurementType Type;
   };
   const TMeasurementEditor* FindMeasurementEditor(TdxMeasurementUnitEdit* AEdit) const;
+  void RunDetached(const std::function<void()>& AAction, bool AAttachAfter);
 
   IzaDiveDizuControl* FControl = nullptr;
   std::unique_ptr<TdxFormController> FController;
@@ -99,4 +106,5 @@ private:
   TzaDiveDizuDocumentUnit FUnitType = TzaDiveDizuDocumentUnit::Inch;
   TdxString FUnitTypeDescription;
   QVBoxLayout* FLayoutRoot;
+  bool FControlsEventsAttached = false;
 };

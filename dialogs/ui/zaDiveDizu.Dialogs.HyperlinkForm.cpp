@@ -80,7 +80,7 @@ TzaDiveDizuHyperlinkDialogForm::TzaDiveDizuHyperlinkDialogForm(QWidget* AOwner)
 
   const auto whenSubscribed = [this](void (TzaDiveDizuHyperlinkDialogForm::*AHandler)()) {
     return [this, AHandler] {
-      if (FEventsSubscribed) (this->*AHandler)();
+      if (ControlsEventsAttached()) (this->*AHandler)();
     };
   };
   using F = TzaDiveDizuHyperlinkDialogForm;
@@ -191,9 +191,7 @@ void TzaDiveDizuHyperlinkDialogForm::UpdateTooltip() { edtTooltip->setText(ToDia
 void TzaDiveDizuHyperlinkDialogForm::LinkToSelectedIndexChanged() {
   const bool address = rbLinkToWebPage->isChecked();
   Controller()->SetUriType(address ? TdxHyperlinkUriType::Url : TdxHyperlinkUriType::Anchor);
-  FEventsSubscribed = false;
-  ShowLinkMode(address);
-  FEventsSubscribed = true;
+  WithControlsEventsDetached([&] { ShowLinkMode(address); });
   UpdateOkButtonEnabled();
 }
 

@@ -46,8 +46,6 @@ protected:
   std::unique_ptr<TdxFormController> CreateController(const TdxFormControllerParameters& AParameters) override;
   void ApplyLocalization() override;
   void InitializeForm() override;
-  void SubscribeControlsEvents() override { FEventsSubscribed = true; }
-  void UnsubscribeControlsEvents() override { FEventsSubscribed = false; }
   void UpdateFormCore() override;
 
 private:
@@ -77,7 +75,6 @@ private:
   QLabel* FTargetLabel;
   QWidget* FAddressRow;
   std::vector<QString> FTargetFrameDescriptions;
-  bool FEventsSubscribed = false;
 };
 
 // Makes the dialog the control's default form; also run when this module is linked.

@@ -230,25 +230,25 @@ void TForm::ConnectControls() {
   connect(FHorizontalAbsoluteFrame, &QComboBox::currentIndexChanged, this, [this] { HorizontalFrameChanged(); });
   connect(FVerticalAbsoluteFrame, &QComboBox::currentIndexChanged, this, [this] { VerticalFrameChanged(); });
   connect(LineEditOf(FHorizontalPosition), &QLineEdit::textEdited, this, [this] {
-    if (!FSubscribed) return;
+    if (!ControlsEventsAttached()) return;
     int32_t value = 0;
     const bool known = TryGetValueFromEditor(FHorizontalPosition, value);
     GetController()->SetHorizontalAbsoluteOffset(known ? std::optional<int32_t>(value) : std::nullopt);
   });
   connect(LineEditOf(FVerticalPosition), &QLineEdit::textEdited, this, [this] {
-    if (!FSubscribed) return;
+    if (!ControlsEventsAttached()) return;
     int32_t value = 0;
     const bool known = TryGetValueFromEditor(FVerticalPosition, value);
     GetController()->SetVerticalAbsoluteOffset(known ? std::optional<int32_t>(value) : std::nullopt);
   });
   connect(FLockAnchor, &QCheckBox::clicked, this, [this](bool AChecked) {
-    if (FSubscribed) GetController()->Locked = AChecked;
+    if (ControlsEventsAttached()) GetController()->Locked = AChecked;
   });
   for (int i = 0; i < PresetCount; ++i)
     connect(FPresetButtons[i], &QPushButton::clicked, this, [this, i] { PresetClicked(static_cast<TPreset>(i)); });
   for (int i = 0; i < 4; ++i) {
     connect(FWrapSides[i], &QRadioButton::clicked, this, [this, i] {
-      if (FSubscribed) GetController()->TextWrapSide = static_cast<TdxFloatingObjectTextWrapSide>(i);
+      if (ControlsEventsAttached()) GetController()->TextWrapSide = static_cast<TdxFloatingObjectTextWrapSide>(i);
     });
     connect(LineEditOf(FDistances[i]), &QLineEdit::textEdited, this, [this, i] { DistanceChanged(static_cast<TDistance>(i)); });
   }
@@ -256,7 +256,7 @@ void TForm::ConnectControls() {
   connect(LineEditOf(FWidth), &QLineEdit::textEdited, this, [this] { WidthChanged(); });
   connect(LineEditOf(FRotation), &QLineEdit::textEdited, this, [this] { RotationChanged(); });
   connect(FLockAspectRatio, &QCheckBox::clicked, this, [this](bool AChecked) {
-    if (!FSubscribed) return;
+    if (!ControlsEventsAttached()) return;
     GetController()->LockAspectRatio = AChecked;
     HeightChanged();
     WidthChanged();
@@ -418,14 +418,7 @@ void TForm::UpdateSizeEdits() {
 
 void TForm::PresetClicked(TPreset APreset) {
   const bool wasInline = GetController()->TextWrapType == W::Inline;
-  UnsubscribeControlsEvents();
-  try {
-    GetController()->ApplyPreset(Presets[APreset]);
-  } catch (...) {
-    SubscribeControlsEvents();
-    throw;
-  }
-  SubscribeControlsEvents();
+  WithControlsEventsDetached([&] { GetController()->ApplyPreset(Presets[APreset]); });
   if (wasInline)
     UpdateForm();
   else
@@ -433,7 +426,7 @@ void TForm::PresetClicked(TPreset APreset) {
 }
 
 void TForm::HorizontalModeClicked(bool AAbsolute) {
-  if (!FSubscribed) return;
+  if (!ControlsEventsAttached()) return;
   GetController()->IsHorizontalAbsolutePosition = AAbsolute;
   EnableHorizontal(AAbsolute);
   if (!AAbsolute) return StoreHorizontalChoices();
@@ -444,7 +437,7 @@ void TForm::HorizontalModeClicked(bool AAbsolute) {
 }
 
 void TForm::VerticalModeClicked(bool AAbsolute) {
-  if (!FSubscribed) return;
+  if (!ControlsEventsAttached()) return;
   GetController()->IsVerticalAbsolutePosition = AAbsolute;
   EnableVertical(AAbsolute);
   if (!AAbsolute) return StoreVerticalChoices();
@@ -455,19 +448,19 @@ void TForm::VerticalModeClicked(bool AAbsolute) {
 }
 
 void TForm::StoreHorizontalChoices() {
-  if (!FSubscribed) return;
+  if (!ControlsEventsAttached()) return;
   GetController()->HorizontalPositionAlignment = Selected<HA>(FHorizontalAlignment);
   GetController()->HorizontalPositionType = Selected<H>(FHorizontalAlignmentFrame);
 }
 
 void TForm::StoreVerticalChoices() {
-  if (!FSubscribed) return;
+  if (!ControlsEventsAttached()) return;
   GetController()->VerticalPositionAlignment = Selected<VA>(FVerticalAlignment);
   GetController()->VerticalPositionType = Selected<V>(FVerticalAlignmentFrame);
 }
 
 void TForm::HorizontalFrameChanged() {
-  if (!FSubscribed) return;
+  if (!ControlsEventsAttached()) return;
   const std::optional<H> frame = Selected<H>(FHorizontalAbsoluteFrame);
   if (!frame) return;
   const std::optional<int32_t> offset = GetController()->ChangeHorizontalPositionType(*frame);
@@ -476,7 +469,7 @@ void TForm::HorizontalFrameChanged() {
 }
 
 void TForm::VerticalFrameChanged() {
-  if (!FSubscribed) return;
+  if (!ControlsEventsAttached()) return;
   const std::optional<V> frame = Selected<V>(FVerticalAbsoluteFrame);
   if (!frame) return;
   const std::optional<int32_t> offset = GetController()->ChangeVerticalPositionType(*frame);
@@ -485,7 +478,7 @@ void TForm::VerticalFrameChanged() {
 }
 
 void TForm::DistanceChanged(TDistance ADistance) {
-  if (!FSubscribed) return;
+  if (!ControlsEventsAttached()) return;
   int32_t value = 0;
   if (!TryGetValueFromEditor(FDistances[ADistance], value)) return;
   TdxFloatingObjectLayoutOptionsFormController& controller = *GetController();
@@ -500,21 +493,21 @@ int32_t TForm::EditValue(TdxMeasurementUnitEdit* AEdit) const {
 }
 
 void TForm::HeightChanged() {
-  if (!FSubscribed) return;
+  if (!ControlsEventsAttached()) return;
   GetController()->RecalculateSizeDependingOnHeight(FLockAspectRatio->isChecked(), EditValue(FHeight));
   const QSignalBlocker blocker(FWidth);
   SetValueToEditor(FWidth, TdxNullableValue<int32_t>(GetController()->ActualWidth));
 }
 
 void TForm::WidthChanged() {
-  if (!FSubscribed) return;
+  if (!ControlsEventsAttached()) return;
   GetController()->RecalculateSizeDependingOnWidth(FLockAspectRatio->isChecked(), EditValue(FWidth));
   const QSignalBlocker blocker(FHeight);
   SetValueToEditor(FHeight, TdxNullableValue<int32_t>(GetController()->ActualHeight));
 }
 
 void TForm::RotationChanged() {
-  if (!FSubscribed) return;
+  if (!ControlsEventsAttached()) return;
   bool ok = false;
   const int degrees = FRotation->text().trimmed().toInt(&ok);
   const bool wasInline = GetController()->TextWrapType == W::Inline;
@@ -527,10 +520,10 @@ void TForm::ResetClicked() {
   controller.ResetActualHeight();
   controller.ResetActualWidth();
   controller.ResetRotation();
-  UnsubscribeControlsEvents();
-  UpdateSizeEdits();
-  FRotation->SetValue(controller.GetRotationDegrees());
-  SubscribeControlsEvents();
+  WithControlsEventsDetached([&] {
+    UpdateSizeEdits();
+    FRotation->SetValue(controller.GetRotationDegrees());
+  });
 }
 
 bool TForm::CloseQuery() {

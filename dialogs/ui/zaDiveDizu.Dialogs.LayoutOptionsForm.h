@@ -49,8 +49,6 @@ protected:
   std::unique_ptr<TdxFormController> CreateController(const TdxFormControllerParameters& AParameters) override;
   void ApplyLocalization() override;
   void InitializeForm() override;
-  void SubscribeControlsEvents() override { FSubscribed = true; }
-  void UnsubscribeControlsEvents() override { FSubscribed = false; }
   void UpdateFormCore() override;
   bool CloseQuery() override;
 
@@ -125,7 +123,6 @@ private:
   QLabel* FOriginalWidthLabel = nullptr;
   QLabel* FOriginalWidth = nullptr;
   QPushButton* FReset = nullptr;
-  bool FSubscribed = false;
 };
 
 void RegisterFloatingObjectLayoutDialogForm();

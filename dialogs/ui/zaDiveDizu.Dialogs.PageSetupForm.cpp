@@ -242,7 +242,7 @@ void TzaDiveDizuPageSetupDialogForm::UpdateFormCore() {
 }
 
 void TzaDiveDizuPageSetupDialogForm::MarginChanged(TMargin AMargin) {
-  if (!FSubscribed) return;
+  if (!ControlsEventsAttached()) return;
   int32_t value = 0;
   if (!TryGetValueFromEditor(MarginEdit(AMargin), value)) return;
   TdxPageSetupFormController& controller = *GetController();
@@ -255,7 +255,7 @@ void TzaDiveDizuPageSetupDialogForm::MarginChanged(TMargin AMargin) {
 }
 
 void TzaDiveDizuPageSetupDialogForm::PaperSizeChanged(bool AWidth) {
-  if (!FSubscribed) return;
+  if (!ControlsEventsAttached()) return;
   int32_t value = 0;
   if (!TryGetValueFromEditor(AWidth ? FPaperWidth : FPaperHeight, value)) return;
   TdxPageSetupFormController& controller = *GetController();
@@ -273,7 +273,7 @@ void TzaDiveDizuPageSetupDialogForm::PaperSizeChanged(bool AWidth) {
 }
 
 void TzaDiveDizuPageSetupDialogForm::PaperKindChanged() {
-  if (!FSubscribed) return;
+  if (!ControlsEventsAttached()) return;
   int32_t value = 0;
   GetController()->SetPaperKind(TryGetItemValue(FPaperKind, value) ? static_cast<TzaDiveDizuPaperKind>(value)
                                                                    : TzaDiveDizuPaperKind::Custom);
@@ -281,7 +281,7 @@ void TzaDiveDizuPageSetupDialogForm::PaperKindChanged() {
 }
 
 void TzaDiveDizuPageSetupDialogForm::OrientationClicked(bool ALandscape) {
-  if (!FSubscribed) return;
+  if (!ControlsEventsAttached()) return;
   GetController()->SetLandscape(ALandscape);
   UpdateForm();
 }

@@ -42,8 +42,6 @@ protected:
   std::unique_ptr<TdxFormController> CreateController(const TdxFormControllerParameters& AParameters) override;
   void ApplyLocalization() override;
   void InitializeForm() override;
-  void SubscribeControlsEvents() override { FSubscribed = true; }
-  void UnsubscribeControlsEvents() override { FSubscribed = false; }
   void UpdateFormCore() override;
   bool CloseQuery() override;
 
@@ -83,7 +81,6 @@ private:
   QCheckBox* FDifferentFirstPage = nullptr;
   std::array<QComboBox*, 3> FApplyTo{};
   std::array<QLabel*, 3> FApplyToLabels{};
-  bool FSubscribed = false;
 };
 
 void RegisterPageSetupDialogForm();

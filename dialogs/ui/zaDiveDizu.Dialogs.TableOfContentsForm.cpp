@@ -57,7 +57,7 @@ TzaDiveDizuTableOfContentsForm::TzaDiveDizuTableOfContentsForm(QWidget* AOwner)
 
   const auto whenSubscribed = [this](void (TzaDiveDizuTableOfContentsForm::*AHandler)()) {
     return [this, AHandler] {
-      if (FEventsSubscribed) (this->*AHandler)();
+      if (ControlsEventsAttached()) (this->*AHandler)();
     };
   };
   using F = TzaDiveDizuTableOfContentsForm;

@@ -39,8 +39,6 @@ protected:
   std::unique_ptr<TdxFormController> CreateController(const TdxFormControllerParameters& AParameters) override;
   void ApplyLocalization() override;
   void InitializeForm() override;
-  void SubscribeControlsEvents() override { FEventsSubscribed = true; }
-  void UnsubscribeControlsEvents() override { FEventsSubscribed = false; }
   void UpdateFormCore() override;
 
 private:
@@ -54,7 +52,6 @@ private:
 
   QLabel* FShowLevelsLabel;
   QLabel* FPreviewLabel;
-  bool FEventsSubscribed = false;
 };
 
 // Makes the dialog the control's default form; also run when this module is linked.
