@@ -109,7 +109,9 @@ TdxSpellCheckerLineEdit::~TdxSpellCheckerLineEdit() {
 }
 
 TdxSpellCheckerLineEdit* TdxSpellCheckerLineEdit::Of(QLineEdit* AEdit) {
-  if (auto* handle = AEdit->findChild<TdxSpellCheckerLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) return handle;
+  // Found by its C++ type: the class has no meta-object of its own for findChild.
+  for (QObject* child : AEdit->children())
+    if (auto* handle = dynamic_cast<TdxSpellCheckerLineEdit*>(child)) return handle;
   return new TdxSpellCheckerLineEdit(AEdit);
 }
 
