@@ -1,6 +1,7 @@
 // Check as you type in an inner control with the real Czech dictionary: the visible
 // pages' misspelled and repeated words become intervals and error boxes on the rows.
 #include "SpellCheckingControlTestSupport.h"
+#include "model/zaDiveDizu.DocumentModel.Protection.h"
 #include "spelling/dxSpellCheckerCheckModes.h"
 
 #include <gtest/gtest.h>
@@ -329,6 +330,23 @@ TEST_P(SpellCheckingJudgementChange, MovesTheMarksAfterAChangeMadeInTheSpellingD
   ASSERT_TRUE(shown);
   CheckVisiblePages();
   EXPECT_EQ(Marks(), GetParam().After);
+}
+
+}  // namespace velmo::test
+
+namespace velmo::test {
+
+// What may be edited is what is checked: protection on takes the marks away, off brings
+// them back.
+TEST_F(SpellCheckingControlTest, AProtectionChangeChecksTheDocumentAgain) {
+  Start(u"Tohle je chzba.");
+  ASSERT_EQ(Marks(), (std::vector<TMark>{{9, 14, E::seMisspelling}}));
+  TdxDocumentProtection::EnforceDocumentProtection(*Inner->GetDocumentModel(), u"");
+  CheckVisiblePages();
+  EXPECT_TRUE(Marks().empty());
+  TdxDocumentProtection::ForceRemoveDocumentProtection(*Inner->GetDocumentModel());
+  CheckVisiblePages();
+  EXPECT_EQ(Marks(), (std::vector<TMark>{{9, 14, E::seMisspelling}}));
 }
 
 }  // namespace velmo::test

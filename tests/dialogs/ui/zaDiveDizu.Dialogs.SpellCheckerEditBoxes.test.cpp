@@ -43,6 +43,7 @@ protected:
   }
   static std::u16string Typed(QLineEdit* AEdit, const char* AKeys) {
     AEdit->setFocus();
+    AEdit->clear();
     QTest::keyClicks(AEdit, AKeys);
     return AEdit->text().toStdU16String();
   }
