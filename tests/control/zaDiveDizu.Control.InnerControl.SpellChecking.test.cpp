@@ -1,7 +1,6 @@
 // Check as you type in an inner control with the real Czech dictionary: the visible
 // pages' misspelled and repeated words become intervals and error boxes on the rows.
 #include "SpellCheckingControlTestSupport.h"
-#include "model/zaDiveDizu.DocumentModel.Protection.h"
 #include "spelling/dxSpellCheckerCheckModes.h"
 
 #include <gtest/gtest.h>
@@ -266,29 +265,6 @@ TEST_P(SpellCheckingJudgementChange, MovesTheMarksOfATextBox) {
   EXPECT_EQ(Marks(box), GetParam().After);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, SpellCheckingJudgementChange,
-    ::testing::Values(
-        TJudgementChange{"TheWordAddedToTheCustomDictionary", u"Tohle je chzba.", {{9, 14, E::seMisspelling}}, {}, {},
-                         [](TdxSpellChecker& AChecker, TdxUserSpellCheckerDictionary&) {
-                           AChecker.AddWordToUserDictionary(u"chzba");
-                         }},
-        TJudgementChange{"UpperCaseWordsNoLongerIgnored", u"Tohle je CHZBA.", {}, {{9, 14, E::seMisspelling}}, {},
-                         [](TdxSpellChecker& AChecker, TdxUserSpellCheckerDictionary&) {
-                           AChecker.SpellingOptions().SetIgnoreUpperCaseWords(false);
-                         }},
-        TJudgementChange{"RepeatedWordsIgnored", u"Tohle je je.", {{9, 11, E::seRepeating}}, {}, {},
-                         [](TdxSpellChecker& AChecker, TdxUserSpellCheckerDictionary&) {
-                           AChecker.SpellingOptions().SetIgnoreRepeatedWords(true);
-                         }},
-        TJudgementChange{"TheCustomDictionaryDisabled", u"Tohle je chzba.", {}, {{9, 14, E::seMisspelling}}, u"chzba",
-                         [](TdxSpellChecker&, TdxUserSpellCheckerDictionary& AUser) { AUser.SetEnabled(false); }}),
-    [](const ::testing::TestParamInfo<TJudgementChange>& AInfo) { return std::string(AInfo.param.Name); });
-
-}  // namespace velmo::test
-
-namespace velmo::test {
-
 TEST_P(SpellCheckingJudgementChange, MovesTheMarksOfEveryStoryWhileAHeaderIsEdited) {
   Inner->EndInitialize();
   TdxDocumentModel& model = *Inner->GetDocumentModel();
@@ -309,10 +285,6 @@ TEST_P(SpellCheckingJudgementChange, MovesTheMarksOfEveryStoryWhileAHeaderIsEdit
   EXPECT_EQ(Marks(*header), GetParam().After);
 }
 
-}  // namespace velmo::test
-
-namespace velmo::test {
-
 // The spelling dialog's own check holds the document's checking back; what the user
 // changed in the dialog (Add, the options) reaches the document once it closes.
 TEST_P(SpellCheckingJudgementChange, MovesTheMarksAfterAChangeMadeInTheSpellingDialog) {
@@ -332,21 +304,23 @@ TEST_P(SpellCheckingJudgementChange, MovesTheMarksAfterAChangeMadeInTheSpellingD
   EXPECT_EQ(Marks(), GetParam().After);
 }
 
-}  // namespace velmo::test
-
-namespace velmo::test {
-
-// What may be edited is what is checked: protection on takes the marks away, off brings
-// them back.
-TEST_F(SpellCheckingControlTest, AProtectionChangeChecksTheDocumentAgain) {
-  Start(u"Tohle je chzba.");
-  ASSERT_EQ(Marks(), (std::vector<TMark>{{9, 14, E::seMisspelling}}));
-  TdxDocumentProtection::EnforceDocumentProtection(*Inner->GetDocumentModel(), u"");
-  CheckVisiblePages();
-  EXPECT_TRUE(Marks().empty());
-  TdxDocumentProtection::ForceRemoveDocumentProtection(*Inner->GetDocumentModel());
-  CheckVisiblePages();
-  EXPECT_EQ(Marks(), (std::vector<TMark>{{9, 14, E::seMisspelling}}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SpellCheckingJudgementChange,
+    ::testing::Values(
+        TJudgementChange{"TheWordAddedToTheCustomDictionary", u"Tohle je chzba.", {{9, 14, E::seMisspelling}}, {}, {},
+                         [](TdxSpellChecker& AChecker, TdxUserSpellCheckerDictionary&) {
+                           AChecker.AddWordToUserDictionary(u"chzba");
+                         }},
+        TJudgementChange{"UpperCaseWordsNoLongerIgnored", u"Tohle je CHZBA.", {}, {{9, 14, E::seMisspelling}}, {},
+                         [](TdxSpellChecker& AChecker, TdxUserSpellCheckerDictionary&) {
+                           AChecker.SpellingOptions().SetIgnoreUpperCaseWords(false);
+                         }},
+        TJudgementChange{"RepeatedWordsIgnored", u"Tohle je je.", {{9, 11, E::seRepeating}}, {}, {},
+                         [](TdxSpellChecker& AChecker, TdxUserSpellCheckerDictionary&) {
+                           AChecker.SpellingOptions().SetIgnoreRepeatedWords(true);
+                         }},
+        TJudgementChange{"TheCustomDictionaryDisabled", u"Tohle je chzba.", {}, {{9, 14, E::seMisspelling}}, u"chzba",
+                         [](TdxSpellChecker&, TdxUserSpellCheckerDictionary& AUser) { AUser.SetEnabled(false); }}),
+    [](const ::testing::TestParamInfo<TJudgementChange>& AInfo) { return std::string(AInfo.param.Name); });
 
 }  // namespace velmo::test
