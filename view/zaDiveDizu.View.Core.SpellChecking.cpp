@@ -243,14 +243,20 @@ void TdxSpellCheckerController::Reset() {
   ResetSpellCheck(0, INT32_MAX);
 }
 
+// While the spelling dialog checks, the document is not checked again; what changed
+// meanwhile (a word added, the options) is owed to it until the dialog closes.
 void TdxSpellCheckerController::ResetSpellCheck(int32_t AFromRun, int32_t AToRun) {
-  if (!FSpellChecker || !FSpellChecker->IsDialogCheckMode())
+  if (FSpellChecker && FSpellChecker->IsDialogCheckMode())
+    FResetOwed = true;
+  else
     Control().GetDocumentModel()->ResetSpellCheck(AFromRun, AToRun, false);
   FTextController.ResetSpellCheck(AFromRun, AToRun);
 }
 
 void TdxSpellCheckerController::OnSpellCheckModeChanged() {
-  Control().GetDocumentModel()->ResetSpellCheck(0, INT32_MAX, true);
+  const bool recheck = FResetOwed && !(FSpellChecker && FSpellChecker->IsDialogCheckMode());
+  if (recheck) FResetOwed = false;
+  Control().GetDocumentModel()->ResetSpellCheck(0, INT32_MAX, !recheck);
 }
 
 bool TdxSpellCheckerController::IsUpperLimitExceeded() const {

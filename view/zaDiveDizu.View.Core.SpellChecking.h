@@ -134,6 +134,7 @@ private:
   TdxNotifyEvent::TToken FOptionsToken = 0;
   TdxNotifyEvent::TToken FCheckAsYouTypeOptionsToken = 0;
   TdxNotifyEvent::TToken FCheckModeToken = 0;
+  bool FResetOwed = false;
 };
 
 // Error boxes of one story in one layout, row by row.

@@ -18,6 +18,7 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.PageSetupForm.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.ParagraphForm.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.Password.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.SpellCheckerEditBoxes.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.SplitCellsForm.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.SymbolDialog.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.TableOfContentsForm.h"
@@ -94,5 +95,6 @@ void InitializeApplication() {
   InstallDialogCommands();
   RegisterDiveDizuControlSpellCheckerAdapter();
   InstallSpellCheckerDialogs();
+  InstallDialogEditBoxesAutoCorrect();
   RegisterDialogForms();
 }

@@ -5,6 +5,7 @@
 #include "foundation/zaDiveDizu.Strs.h"
 #include "platform/Platform.Dialogs.h"
 #include "platform/Platform.Format.h"
+#include "spelling/ui/dxSpellCheckerLineEditAdapter.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -64,6 +65,8 @@ TzaDiveDizuHyperlinkDialogForm::TzaDiveDizuHyperlinkDialogForm(QWidget* AOwner)
   address->setContentsMargins(0, 0, 0, 0);
   address->addWidget(edtEditAddress);
   address->addWidget(btnEditAddressBrowse);
+  // An address is no prose: a capital put at its start would break it.
+  DisableSpellCheckerAutoCorrect(*edtEditAddress);
   auto* form = new QFormLayout();
   form->addRow(FTextLabel, edtText);
   form->addRow(FAddressLabel, FAddressRow);

@@ -8,6 +8,7 @@
 #include "app/ui/fDatumACas.h"
 #include "control/ui/zaDiveDizu.Control.Actions.h"
 #include "control/ui/zaDiveDizu.Control.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.InputBox.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
@@ -15,11 +16,14 @@
 #include "platform/Platform.Dialogs.h"
 #include "spelling/dxHunspellDictionary.h"
 #include "spelling/dxSpellChecker.h"
+#include "spelling/dxSpellCheckerAutoCorrectOptions.h"
 #include "view/ui/WidgetTestApplication.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -292,3 +296,21 @@ TEST_F(MainWindowTest, ClosingWritesTheUserWordList) {
 }
 
 }  // namespace
+
+namespace velmo::test {
+
+// The program's spell checker corrects what is typed into an editing dialog's box.
+TEST_F(MainWindowTest, AutoCorrectWorksInTheDialogsBoxes) {
+  Start();
+  TdxSpellCheckerAutoCorrectOptions& options = Form->SPPravopis()->AutoCorrectOptions();
+  options.SetActive(true);
+  options.SetAutomaticallyUseSuggestions(false);
+  options.Replacements().Add(u"teh", u"the");
+  TzaDiveDizuDialogInputBox box;
+  box.show();
+  box.ValueEdit()->setFocus();
+  QTest::keyClicks(box.ValueEdit(), "Je teh ");
+  EXPECT_EQ(box.ValueEdit()->text(), "Je the ");
+}
+
+}  // namespace velmo::test

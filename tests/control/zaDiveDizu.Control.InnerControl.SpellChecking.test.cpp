@@ -1,9 +1,13 @@
 // Check as you type in an inner control with the real Czech dictionary: the visible
 // pages' misspelled and repeated words become intervals and error boxes on the rows.
 #include "SpellCheckingControlTestSupport.h"
+#include "spelling/dxSpellCheckerCheckModes.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace velmo::test {
@@ -201,5 +205,122 @@ TEST_F(SpellCheckingControlTest, APageCheckedWhileBeingLaidOutIsCheckedAgainOnce
   formatter.EndDocumentUpdate();
   EXPECT_EQ(Marks(), (std::vector<TMark>{{9, 14, E::seMisspelling}}));
 }
+
+}  // namespace velmo::test
+
+namespace velmo::test {
+namespace {
+
+// What the spell checker says changes after the pages were checked: every story is
+// checked again, so the marks follow the new judgement.
+struct TJudgementChange {
+  const char* Name;
+  std::u16string Text;
+  std::vector<TMark> Before;
+  std::vector<TMark> After;
+  // A word the custom dictionary holds from the start.
+  std::u16string Known;
+  std::function<void(TdxSpellChecker&, TdxUserSpellCheckerDictionary&)> Change;
+};
+
+void PrintTo(const TJudgementChange& AChange, std::ostream* AStream) { *AStream << AChange.Name; }
+
+class SpellCheckingJudgementChange : public TSpellCheckingControlTest,
+                                     public ::testing::WithParamInterface<TJudgementChange> {
+protected:
+  SpellCheckingJudgementChange() {
+    TdxSpellCheckerDictionaryItem* item = Czech.Checker.DictionaryItems().Add();
+    item->SetDictionaryTypeClassName(u"TdxUserSpellCheckerDictionary");
+    User = static_cast<TdxUserSpellCheckerDictionary*>(item->DictionaryType());
+    User->SetLanguage(1029);
+    User->SetDictionaryPath(Folder / "custom.dic");
+    User->Load(TdxSpellCheckerDictionaryLoadMode::dlmDirectLoad);
+    if (!GetParam().Known.empty()) User->AddWord(GetParam().Known);
+  }
+  void ChangeJudgement() {
+    GetParam().Change(Czech.Checker, *User);
+    CheckVisiblePages();
+  }
+
+  TTemporaryFolder Folder;
+  TdxUserSpellCheckerDictionary* User = nullptr;
+};
+
+}  // namespace
+
+TEST_P(SpellCheckingJudgementChange, MovesTheMarksOfTheMainStory) {
+  Start(GetParam().Text);
+  ASSERT_EQ(Marks(), GetParam().Before);
+  ChangeJudgement();
+  EXPECT_EQ(Marks(), GetParam().After);
+}
+
+TEST_P(SpellCheckingJudgementChange, MovesTheMarksOfATextBox) {
+  Inner->EndInitialize();
+  InUpdate(*Inner->GetDocumentModel(), [&] { Story().InsertText(0, u"Tohle je text."); });
+  TdxPieceTable& box = AddSquareTextBox(*Inner->GetDocumentModel(), Story(), 0, GetParam().Text);
+  CheckVisiblePages();
+  ASSERT_EQ(Marks(box), GetParam().Before);
+  ChangeJudgement();
+  EXPECT_EQ(Marks(box), GetParam().After);
+}
+
+TEST_P(SpellCheckingJudgementChange, MovesTheMarksOfEveryStoryWhileAHeaderIsEdited) {
+  Inner->EndInitialize();
+  TdxDocumentModel& model = *Inner->GetDocumentModel();
+  TdxSection& section = *model.GetSections()->GetItem(0);
+  TdxPieceTable* header = nullptr;
+  InUpdate(model, [&] {
+    section.Headers().Add(TzaDiveDizuHeaderFooterType::Odd);
+    header = static_cast<TdxPieceTable*>(section.GetInnerOddPageHeader()->PieceTable());
+    header->InsertText(0, GetParam().Text);
+    Story().InsertText(0, GetParam().Text);
+  });
+  CheckVisiblePages();
+  ASSERT_EQ(Marks(), GetParam().Before);
+  ASSERT_EQ(Marks(*header), GetParam().Before);
+  InUpdate(model, [&] { model.SetActivePieceTable(header, &section); });
+  ChangeJudgement();
+  EXPECT_EQ(Marks(), GetParam().After);
+  EXPECT_EQ(Marks(*header), GetParam().After);
+}
+
+// The spelling dialog's own check holds the document's checking back; what the user
+// changed in the dialog (Add, the options) reaches the document once it closes.
+TEST_P(SpellCheckingJudgementChange, MovesTheMarksAfterAChangeMadeInTheSpellingDialog) {
+  Start(GetParam().Text);
+  ASSERT_EQ(Marks(), GetParam().Before);
+  const TdxSpellCheckerSpellingFormType formType = Czech.Checker.SpellingFormType();
+  bool shown = false;
+  SetSpellCheckerSpellingDialog(formType, [&](TdxSpellCheckerDialogCheckMode&) {
+    shown = true;
+    GetParam().Change(Czech.Checker, *User);
+    return 2;
+  });
+  std::u16string checked = u"qxzzy";
+  TryFinally([&] { Czech.Checker.Check(checked); }, [&] { SetSpellCheckerSpellingDialog(formType, nullptr); });
+  ASSERT_TRUE(shown);
+  CheckVisiblePages();
+  EXPECT_EQ(Marks(), GetParam().After);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SpellCheckingJudgementChange,
+    ::testing::Values(
+        TJudgementChange{"TheWordAddedToTheCustomDictionary", u"Tohle je chzba.", {{9, 14, E::seMisspelling}}, {}, {},
+                         [](TdxSpellChecker& AChecker, TdxUserSpellCheckerDictionary&) {
+                           AChecker.AddWordToUserDictionary(u"chzba");
+                         }},
+        TJudgementChange{"UpperCaseWordsNoLongerIgnored", u"Tohle je CHZBA.", {}, {{9, 14, E::seMisspelling}}, {},
+                         [](TdxSpellChecker& AChecker, TdxUserSpellCheckerDictionary&) {
+                           AChecker.SpellingOptions().SetIgnoreUpperCaseWords(false);
+                         }},
+        TJudgementChange{"RepeatedWordsIgnored", u"Tohle je je.", {{9, 11, E::seRepeating}}, {}, {},
+                         [](TdxSpellChecker& AChecker, TdxUserSpellCheckerDictionary&) {
+                           AChecker.SpellingOptions().SetIgnoreRepeatedWords(true);
+                         }},
+        TJudgementChange{"TheCustomDictionaryDisabled", u"Tohle je chzba.", {}, {{9, 14, E::seMisspelling}}, u"chzba",
+                         [](TdxSpellChecker&, TdxUserSpellCheckerDictionary& AUser) { AUser.SetEnabled(false); }}),
+    [](const ::testing::TestParamInfo<TJudgementChange>& AInfo) { return std::string(AInfo.param.Name); });
 
 }  // namespace velmo::test
