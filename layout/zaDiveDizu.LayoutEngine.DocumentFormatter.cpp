@@ -52,8 +52,7 @@ protected:
   virtual bool EnsureParagraphBoxes() {
     TdxParagraph& paragraph = Paragraph();
     TdxParagraphBoxCollection& boxes = TdxParagraphBoxCollection::Of(paragraph);
-    const bool reuse = boxes.GetIsValid() && !FIsHeaderFooter && !RunsOnIntoNextParagraph(paragraph);
-    const bool hasBoxes = reuse ? boxes.GetCount() > 0 : FormatBoxes(paragraph, boxes);
+    const bool hasBoxes = boxes.GetIsValid() && !FIsHeaderFooter ? boxes.GetCount() > 0 : FormatBoxes(paragraph, boxes);
     boxes.SetParagraphStartRunIndex(paragraph.GetFirstRunIndex());
     return hasBoxes;
   }
@@ -87,15 +86,6 @@ private:
     else
       FFormatter.ChangeState(TType::Final);
     return TdxFormattingProcess::Finish;
-  }
-
-  // A paragraph whose mark is hidden (a field showing its code over a result that holds
-  // the mark) keeps boxes of the paragraphs it runs on into, whose edits invalidate only
-  // their own caches: its boxes are cut again at every layout.
-  bool RunsOnIntoNextParagraph(const TdxParagraph& AParagraph) const {
-    const TdxPieceTable& pieceTable = FFormatter.GetPieceTable();
-    return AParagraph.GetIndex() < FFormatter.LastParagraphIndex() &&
-           !pieceTable.VisibleTextFilter()->IsRunVisible(AParagraph.GetLastRunIndex());
   }
 
   bool FormatBoxes(TdxParagraph& AParagraph, TdxParagraphBoxCollection& ABoxes) {
