@@ -80,6 +80,7 @@ TEST_F(FieldResultRowsTest, TheShownResultGivesEachOfItsParagraphsARowAndHidesTh
   const std::vector<int32_t> starts = BoxStarts();
   EXPECT_FALSE(AnyWithin(starts, CodeStart, CodeEnd));
   EXPECT_TRUE(AnyWithin(starts, CodeEnd + 1, ResultEnd - 1));
+  EXPECT_FALSE(AnyWithin(starts, ResultEnd, ResultEnd));
 }
 
 // The result and the paragraph mark inside it are hidden, so the text after the field's
