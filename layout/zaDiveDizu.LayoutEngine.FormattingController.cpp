@@ -132,21 +132,10 @@ TdxDocumentModelPosition TdxDocumentFormattingController::EnsurePositionVisible(
   return TdxDocumentModelPosition::FromParagraphStart(FPieceTable, paragraphIndex);
 }
 
-// A change can show a mark that was hidden when the rows were laid out: the row over the
-// paragraph's start then began in an earlier paragraph, and is laid out again from there.
-TdxDocumentModelPosition TdxDocumentFormattingController::EnsureLaidOutRowStart(
-    const TdxDocumentModelPosition& APos) const {
-  TdxDocumentLayoutPosition position(FDocumentLayout, FPieceTable, APos.LogPosition());
-  if (!position.Update(FPageController->GetPages(), TdxDocumentLayoutDetailsLevel::Row)) return APos;
-  const int32_t first = position.Row()->GetFirstPosition(*FPieceTable).ParagraphIndex();
-  if (first < 0 || first >= APos.ParagraphIndex()) return APos;
-  return TdxDocumentModelPosition::FromParagraphStart(FPieceTable, first);
-}
-
 TdxDocumentModelPosition TdxDocumentFormattingController::ResetFrom(TdxDocumentModelPosition& AFrom,
                                                                     bool AKeepFloatingObjects) {
   const int32_t changed = AFrom.ParagraphIndex();
-  AFrom = EnsureLaidOutRowStart(EnsurePositionVisible(AFrom));
+  AFrom = EnsurePositionVisible(AFrom);
   // The paragraphs stepped back over ran on into the changed one: their boxes hold its text.
   for (int32_t i = AFrom.ParagraphIndex(); i < changed; ++i)
     FPieceTable->GetParagraphs()->GetItem(i)->BoxCollection().InvalidateBoxes();

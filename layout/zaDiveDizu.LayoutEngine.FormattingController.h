@@ -64,7 +64,6 @@ protected:
 
 private:
   void OnPageFormattingCompleteCore(TdxPage& APage, bool ADocumentEnded);
-  TdxDocumentModelPosition EnsureLaidOutRowStart(const TdxDocumentModelPosition& APos) const;
   TdxClearInvalidatedContentResult ClearInvalidatedContent(const TdxDocumentModelPosition& AFrom,
                                                            bool ARoundToParagraphBoundary, bool AKeepFloatingObjects);
   TdxDocumentModelPosition CleanupEmptyBoxes(const TdxDocumentModelPosition& AFrom);

@@ -106,18 +106,6 @@ TEST_F(FieldResultRowsTest, TogglingTheCodesLaysTheRowsOutAgain) {
   EXPECT_EQ(RowSpans(), (TRowSpans{{0, 0, 5}, {1, 6, 35}, {3, 36, 40}}));
 }
 
-// The row that held the second paragraph's start began in the first paragraph, whose mark
-// the code hid: a restart from the second paragraph lays that row out again from its start.
-TEST_F(FieldResultRowsTest, ARestartInsideARowThatRanOnBeginsAtTheRowsStart) {
-  FormatAll();
-  ShowResult();
-  TdxDocumentModelPosition from = TdxDocumentModelPosition::FromParagraphStart(&Story(), 2);
-  Formatter().ResetFrom(from);
-  EXPECT_EQ(from.ParagraphIndex(), 1);
-  FormatAll();
-  EXPECT_EQ(RowSpans(), (TRowSpans{{0, 0, 5}, {1, 6, 21}, {2, 22, 35}, {3, 36, 40}}));
-}
-
 // Three characters typed into the second paragraph, laid out again from there: the
 // field's first paragraph, which runs on into it while the code is shown, is cut anew.
 namespace {
