@@ -134,7 +134,11 @@ TdxDocumentModelPosition TdxDocumentFormattingController::EnsurePositionVisible(
 
 TdxDocumentModelPosition TdxDocumentFormattingController::ResetFrom(TdxDocumentModelPosition& AFrom,
                                                                     bool AKeepFloatingObjects) {
+  const int32_t changed = AFrom.ParagraphIndex();
   AFrom = EnsurePositionVisible(AFrom);
+  // The paragraphs stepped back over ran on into the changed one: their boxes hold its text.
+  for (int32_t i = AFrom.ParagraphIndex(); i < changed; ++i)
+    FPieceTable->GetParagraphs()->GetItem(i)->BoxCollection().InvalidateBoxes();
   if (AFrom.ParagraphIndex() == 0) {
     Reset(AKeepFloatingObjects);
     return AFrom;
