@@ -191,12 +191,21 @@ void TzaDiveDizuRectangularObjectResizeMouseHandlerState::Start() {
     FPageViewInfo = TdxReference<TdxPageViewInfo>(view->LookupPageViewInfoByPage(*FInitialPage));
   FPlatformStrategy->BeginVisualFeedback(CalculateBoxBounds(), FPageViewInfo.Get());
   FKeyboardHandler.Install();
+  FEndUpdate.Subscribe(*this, [](TzaDiveDizuMouseCustomState& AState, const TdxDocumentUpdateCompleteEventArgs& AArgs) {
+    static_cast<TzaDiveDizuRectangularObjectResizeMouseHandlerState&>(AState).HandleEndDocumentUpdate(AArgs);
+  });
 }
 
 void TzaDiveDizuRectangularObjectResizeMouseHandlerState::Finish() {
+  FEndUpdate.Unsubscribe(*this);
   FPlatformStrategy->EndVisualFeedback();
   FKeyboardHandler.Restore();
   TzaDiveDizuMouseCustomState::Finish();
+}
+
+void TzaDiveDizuRectangularObjectResizeMouseHandlerState::HandleEndDocumentUpdate(
+    const TdxDocumentUpdateCompleteEventArgs& AArgs) {
+  if (!IsFinished() && TdxEndDocumentUpdateSubscription::ResetsLayout(*this, AArgs)) Cancel();
 }
 
 void TzaDiveDizuRectangularObjectResizeMouseHandlerState::SetActionCursor() {

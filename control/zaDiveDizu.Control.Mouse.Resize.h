@@ -114,6 +114,10 @@ public:
   void HandleMouseWheel(const TdxMouseEventArgs&) override {}
   void Update() override;
   void Cancel() override { GetController()->SwitchToDefaultState(); }
+  // The box, its run index and the press page belong to the layout of the gesture's start:
+  // once the document is laid out again they may be another object's or gone, so the
+  // gesture ends as Esc ends it.
+  void HandleEndDocumentUpdate(const TdxDocumentUpdateCompleteEventArgs& AArgs);
 
   const TdxRect& ObjectActualBounds() const { return FObjectActualBounds; }
   float RotationAngle() const { return FRotationAngle; }
@@ -154,6 +158,7 @@ private:
   TdxReference<TdxPageViewInfo> FPageViewInfo;
   TdxPoint FInitialOffset;
   TdxMouseGestureKeyboardHandler FKeyboardHandler;
+  TdxEndDocumentUpdateSubscription FEndUpdate;
   TdxPoint FLastLogicalPoint;
   TdxRect FInitialBounds;
   TdxRect FInitialActualSizeBounds;
