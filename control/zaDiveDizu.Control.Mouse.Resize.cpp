@@ -191,9 +191,8 @@ void TzaDiveDizuRectangularObjectResizeMouseHandlerState::Start() {
     FPageViewInfo = TdxReference<TdxPageViewInfo>(view->LookupPageViewInfoByPage(*FInitialPage));
   FPlatformStrategy->BeginVisualFeedback(CalculateBoxBounds(), FPageViewInfo.Get());
   FKeyboardHandler.Install();
-  FEndUpdate.Subscribe(*this, [](TzaDiveDizuMouseCustomState& AState, const TdxDocumentUpdateCompleteEventArgs& AArgs) {
-    static_cast<TzaDiveDizuRectangularObjectResizeMouseHandlerState&>(AState).HandleEndDocumentUpdate(AArgs);
-  });
+  // The box, its run index and the press page are the layout's of the press.
+  FEndUpdate.CancelOnLayoutReset(*this);
 }
 
 void TzaDiveDizuRectangularObjectResizeMouseHandlerState::Finish() {
@@ -201,11 +200,6 @@ void TzaDiveDizuRectangularObjectResizeMouseHandlerState::Finish() {
   FPlatformStrategy->EndVisualFeedback();
   FKeyboardHandler.Restore();
   TzaDiveDizuMouseCustomState::Finish();
-}
-
-void TzaDiveDizuRectangularObjectResizeMouseHandlerState::HandleEndDocumentUpdate(
-    const TdxDocumentUpdateCompleteEventArgs& AArgs) {
-  if (!IsFinished() && TdxEndDocumentUpdateSubscription::ResetsLayout(*this, AArgs)) Cancel();
 }
 
 void TzaDiveDizuRectangularObjectResizeMouseHandlerState::SetActionCursor() {
@@ -367,6 +361,16 @@ TdxResizeTableBorderMouseHandlerStateBase::TdxResizeTableBorderMouseHandlerState
 }
 
 TdxResizeTableBorderMouseHandlerStateBase::~TdxResizeTableBorderMouseHandlerStateBase() = default;
+
+void TdxResizeTableBorderMouseHandlerStateBase::Start() {
+  TdxCancellableDragMouseHandlerStateBase::Start();
+  FEndUpdate.CancelOnLayoutReset(*this);
+}
+
+void TdxResizeTableBorderMouseHandlerStateBase::Finish() {
+  FEndUpdate.Unsubscribe(*this);
+  TdxCancellableDragMouseHandlerStateBase::Finish();
+}
 
 void TdxResizeTableBorderMouseHandlerStateBase::ShowVisualFeedback() {
   if (FLineShown || !GetPageViewInfo()) return;

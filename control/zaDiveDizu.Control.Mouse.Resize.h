@@ -114,10 +114,6 @@ public:
   void HandleMouseWheel(const TdxMouseEventArgs&) override {}
   void Update() override;
   void Cancel() override { GetController()->SwitchToDefaultState(); }
-  // The box, its run index and the press page belong to the layout of the gesture's start:
-  // once the document is laid out again they may be another object's or gone, so the
-  // gesture ends as Esc ends it.
-  void HandleEndDocumentUpdate(const TdxDocumentUpdateCompleteEventArgs& AArgs);
 
   const TdxRect& ObjectActualBounds() const { return FObjectActualBounds; }
   float RotationAngle() const { return FRotationAngle; }
@@ -192,6 +188,9 @@ public:
                                             const TzaDiveDizuHitTestResult& AInitialHitTestResult, int32_t APosition);
   ~TdxResizeTableBorderMouseHandlerStateBase() override;
 
+  // The row and column view infos are the start's layout: a relayout ends the drag.
+  void Start() override;
+  void Finish() override;
   bool GetAutoScrollEnabled() override { return false; }
   bool SuppressDefaultMouseWheelProcessing() override { return true; }
   TdxDocumentLayoutDetailsLevel GetHitTestDetailsLevel() const override { return TdxDocumentLayoutDetailsLevel::Page; }
@@ -233,6 +232,7 @@ private:
   int32_t FInitialPosition;
   int32_t FPosition;
   bool FLineShown = false;
+  TdxEndDocumentUpdateSubscription FEndUpdate;
 };
 
 class TdxResizeTableRowMouseHandlerState : public TdxResizeTableBorderMouseHandlerStateBase {

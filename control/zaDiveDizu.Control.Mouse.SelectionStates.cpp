@@ -49,6 +49,12 @@ void TdxEndDocumentUpdateSubscription::Subscribe(TzaDiveDizuMouseCustomState& AS
   FSubscribed = true;
 }
 
+void TdxEndDocumentUpdateSubscription::CancelOnLayoutReset(TzaDiveDizuMouseCustomState& AState) {
+  Subscribe(AState, [](TzaDiveDizuMouseCustomState& AGesture, const TdxDocumentUpdateCompleteEventArgs& AArgs) {
+    if (!AGesture.IsFinished() && ResetsLayout(AGesture, AArgs)) AGesture.GetController()->SwitchToDefaultState();
+  });
+}
+
 void TdxEndDocumentUpdateSubscription::Unsubscribe(const TzaDiveDizuMouseCustomState& AState) {
   if (!FSubscribed) return;
   AState.GetDocumentModel()->OnEndDocumentUpdate().Remove(FToken);

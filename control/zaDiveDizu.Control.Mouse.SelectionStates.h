@@ -32,6 +32,10 @@ class TdxEndDocumentUpdateSubscription {
 public:
   using THandler = std::function<void(TzaDiveDizuMouseCustomState&, const TdxDocumentUpdateCompleteEventArgs&)>;
   void Subscribe(TzaDiveDizuMouseCustomState& AState, THandler AHandler);
+  // For a gesture whose boxes, view infos and run indices are those of its start: once the
+  // document is laid out again they may be another object's or gone, so the gesture goes
+  // back to the default state, writing nothing, as Esc would.
+  void CancelOnLayoutReset(TzaDiveDizuMouseCustomState& AState);
   void Unsubscribe(const TzaDiveDizuMouseCustomState& AState);
   // Whether the update makes the active view lay pages out again, which frees the boxes
   // and pages a gesture took at its start; a change of protection asks only for the

@@ -493,6 +493,22 @@ TEST_F(MouseTableBorders, AColumnBorderBroughtBackWithinTwoPixelsLandsOnItsAlign
   EXPECT_EQ(Steps(), steps);
 }
 
+// The drag's row and column view infos are the old layout's once text goes in above the table.
+TEST_F(MouseTableBorders, ADocumentChangeMidDragEndsItAndTheReleaseRunsNothing) {
+  for (const auto& [start, offset] : {std::pair{RowBorder(), TdxPoint{0, 30}}, std::pair{ColumnBorder(), TdxPoint{30, 0}}}) {
+    Press(start);
+    DragTo(Moved(start, offset.X, offset.Y));
+    ASSERT_NE(StateAs<TdxResizeTableBorderMouseHandlerStateBase>(), nullptr);
+    InModelUpdate(Model(), [&] { Story().InsertText(0, u"more "); });
+    EXPECT_TRUE(IsDefaultState());
+    const int32_t steps = Steps();
+    FormatAndShow();
+    DragTo(Moved(start, 2 * offset.X, 2 * offset.Y));
+    Release(Moved(start, 2 * offset.X, 2 * offset.Y));
+    EXPECT_EQ(Steps(), steps);
+  }
+}
+
 TEST_F(MouseTableBorders, AColumnBorderMovedRightWidensTheFirstColumnInOneStep) {
   const TdxPoint start = ColumnBorder();
   const int32_t before = Border(1);
