@@ -9,6 +9,9 @@ TdxNativeSubDocumentBase::TdxNativeSubDocumentBase(TdxPieceTable* APieceTable, T
 
 TdxDocumentModel* TdxNativeSubDocumentBase::Model() const { return FPieceTable->GetDocumentModel(); }
 
+// Only between Initialize and Finalize and outside the model's updates: never from the
+// handlers of the model's events, while collections are built or torn down, or from a
+// destructor, where a failed insert could not be reported.
 void TdxNativeSubDocumentBase::InsertPendingText() const {
   if (!FControl || !FInsertsPendingText) return;
   const TdxDocumentModel& model = *Model();

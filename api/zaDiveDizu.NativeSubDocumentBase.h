@@ -24,6 +24,9 @@ public:
   // Both insert the pending typed text first (above).
   TdxPieceTable* GetPieceTable() const;
   TdxDocumentModel* GetDocumentModel() const;
+  // For the wrappers that hold a model object of their own and check their sub-document
+  // before they read it.
+  void InsertPendingText() const;
   TdxInnerDiveDizuDocumentServer* GetServer() const { return FServer; }
   TdxCustomInternalAPI& GetInternalAPI() const;
   bool IsValid() const { return FIsValid; }
@@ -53,10 +56,6 @@ protected:
   void UnsubscribeInternalAPIEvents();
 
 private:
-  // Only between Initialize and Finalize and outside the model's updates: never from the
-  // handlers of the model's events, while collections are built or torn down, or from a
-  // destructor, where a failed insert could not be reported.
-  void InsertPendingText() const;
   TdxDocumentModel* Model() const;
 
   TdxPieceTable* FPieceTable;               // not owned

@@ -80,7 +80,11 @@ TEST_F(PendingTextTest, TheDocumentApiReadsTheCharactersJustTyped) {
   EXPECT_EQ(document.GetSelection()->GetStart()->GetLogPosition(), 4);
   Type("e");
   EXPECT_EQ(document.GetActiveSubDocument()->GetRange()->GetLength(), 6);
-  EXPECT_EQ(Text(), u"abcde");
+  // A paragraph object reads its own paragraph once it checked its story.
+  const TdxApiRef<IzaDiveDizuParagraph> paragraph = document.GetActiveSubDocument()->GetParagraphs()->GetItem(0);
+  Type("f");
+  EXPECT_EQ(paragraph->GetRange()->GetLength(), 7);
+  EXPECT_EQ(Text(), u"abcdef");
 }
 
 TEST_F(PendingTextTest, TheDocumentApiEditsAfterTheCharactersJustTypedWentInAsTheirOwnStep) {
