@@ -31,6 +31,7 @@ TdxNativeSubDocument::~TdxNativeSubDocument() {
 void TdxNativeSubDocument::CheckValid(const TdxNativeSubDocument* ADocument) {
   if (!ADocument)
     TzaDiveDizuExceptions::ThrowInvalidOperationException(GetResString(szaDiveDizuExceptionUseInvalidDocument));
+  ADocument->InsertPendingText();
 }
 
 void TdxNativeSubDocument::Invalidate() {

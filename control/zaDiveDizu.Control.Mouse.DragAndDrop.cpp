@@ -53,23 +53,16 @@ bool TdxBeginMouseDragHelperState::HandlePopupMenu(const TdxMouseEventArgs&) {
 
 void TzaDiveDizuBeginMouseDragHelperState::Start() {
   TdxBeginMouseDragHelperState::Start();
-  // A state the controller still holds when it goes may outlive the document model: it
-  // leaves its subscription behind, which then reaches nothing.
-  const std::weak_ptr<TzaDiveDizuMouseCustomState> weak = weak_from_this();
-  FEndUpdateToken = GetController()->GetDocumentModel()->OnEndDocumentUpdate().Add([weak](void*, const TdxEventArgs& AArgs) {
-    const std::shared_ptr<TzaDiveDizuMouseCustomState> self = weak.lock();
-    auto* state = static_cast<TzaDiveDizuBeginMouseDragHelperState*>(self.get());
-    if (auto* handler = state ? dynamic_cast<IdxEndDocumentUpdateHandler*>(state->DragState()) : nullptr)
-      handler->HandleEndDocumentUpdate(static_cast<const TdxDocumentUpdateCompleteEventArgs&>(AArgs));
+  FEndUpdate.Subscribe(*this, [](TzaDiveDizuMouseCustomState& AState, const TdxDocumentUpdateCompleteEventArgs& AArgs) {
+    auto& state = static_cast<TzaDiveDizuBeginMouseDragHelperState&>(AState);
+    if (auto* handler = dynamic_cast<IdxEndDocumentUpdateHandler*>(state.DragState()))
+      handler->HandleEndDocumentUpdate(AArgs);
   });
-  FSubscribed = true;
 }
 
 void TzaDiveDizuBeginMouseDragHelperState::Finish() {
   TdxBeginMouseDragHelperState::Finish();
-  if (!FSubscribed) return;
-  GetController()->GetDocumentModel()->OnEndDocumentUpdate().Remove(FEndUpdateToken);
-  FSubscribed = false;
+  FEndUpdate.Unsubscribe(*this);
 }
 
 void TzaDiveDizuBeginMouseDragHelperState::HandleMouseWheel(const TdxMouseEventArgs& AArgs) {

@@ -6,7 +6,7 @@
 // cancellable base that Esc ends, and the content drags of the selection and of data
 // from elsewhere, with the drag caret at the drop position.
 
-#include "control/zaDiveDizu.Control.Mouse.h"
+#include "control/zaDiveDizu.Control.Mouse.SelectionStates.h"
 #include "control/zaDiveDizu.Utils.Keyboard.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "view/zaDiveDizu.View.Core.PageViewInfo.h"
@@ -57,8 +57,7 @@ public:
   void HandleMouseWheel(const TdxMouseEventArgs& AArgs) override;
 
 private:
-  TdxDocumentModelEvent::TToken FEndUpdateToken = 0;
-  bool FSubscribed = false;
+  TdxEndDocumentUpdateSubscription FEndUpdate;
 };
 
 // A press on the selection: released without a drag, the caret goes to the release point.

@@ -191,9 +191,12 @@ void TzaDiveDizuRectangularObjectResizeMouseHandlerState::Start() {
     FPageViewInfo = TdxReference<TdxPageViewInfo>(view->LookupPageViewInfoByPage(*FInitialPage));
   FPlatformStrategy->BeginVisualFeedback(CalculateBoxBounds(), FPageViewInfo.Get());
   FKeyboardHandler.Install();
+  // The box, its run index and the press page are the layout's of the press.
+  FEndUpdate.CancelOnLayoutReset(*this);
 }
 
 void TzaDiveDizuRectangularObjectResizeMouseHandlerState::Finish() {
+  FEndUpdate.Unsubscribe(*this);
   FPlatformStrategy->EndVisualFeedback();
   FKeyboardHandler.Restore();
   TzaDiveDizuMouseCustomState::Finish();
@@ -358,6 +361,16 @@ TdxResizeTableBorderMouseHandlerStateBase::TdxResizeTableBorderMouseHandlerState
 }
 
 TdxResizeTableBorderMouseHandlerStateBase::~TdxResizeTableBorderMouseHandlerStateBase() = default;
+
+void TdxResizeTableBorderMouseHandlerStateBase::Start() {
+  TdxCancellableDragMouseHandlerStateBase::Start();
+  FEndUpdate.CancelOnLayoutReset(*this);
+}
+
+void TdxResizeTableBorderMouseHandlerStateBase::Finish() {
+  FEndUpdate.Unsubscribe(*this);
+  TdxCancellableDragMouseHandlerStateBase::Finish();
+}
 
 void TdxResizeTableBorderMouseHandlerStateBase::ShowVisualFeedback() {
   if (FLineShown || !GetPageViewInfo()) return;

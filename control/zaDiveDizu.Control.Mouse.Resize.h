@@ -154,6 +154,7 @@ private:
   TdxReference<TdxPageViewInfo> FPageViewInfo;
   TdxPoint FInitialOffset;
   TdxMouseGestureKeyboardHandler FKeyboardHandler;
+  TdxEndDocumentUpdateSubscription FEndUpdate;
   TdxPoint FLastLogicalPoint;
   TdxRect FInitialBounds;
   TdxRect FInitialActualSizeBounds;
@@ -187,6 +188,9 @@ public:
                                             const TzaDiveDizuHitTestResult& AInitialHitTestResult, int32_t APosition);
   ~TdxResizeTableBorderMouseHandlerStateBase() override;
 
+  // The row and column view infos are the start's layout: a relayout ends the drag.
+  void Start() override;
+  void Finish() override;
   bool GetAutoScrollEnabled() override { return false; }
   bool SuppressDefaultMouseWheelProcessing() override { return true; }
   TdxDocumentLayoutDetailsLevel GetHitTestDetailsLevel() const override { return TdxDocumentLayoutDetailsLevel::Page; }
@@ -228,6 +232,7 @@ private:
   int32_t FInitialPosition;
   int32_t FPosition;
   bool FLineShown = false;
+  TdxEndDocumentUpdateSubscription FEndUpdate;
 };
 
 class TdxResizeTableRowMouseHandlerState : public TdxResizeTableBorderMouseHandlerStateBase {

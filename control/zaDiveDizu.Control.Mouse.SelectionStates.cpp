@@ -37,6 +37,37 @@ std::unique_ptr<TzaDiveDizuHitTestResult> CloneHitTestResult(const TzaDiveDizuHi
   return result;
 }
 
+// ---- the end-of-update subscription ----
+
+void TdxEndDocumentUpdateSubscription::Subscribe(TzaDiveDizuMouseCustomState& AState, THandler AHandler) {
+  const std::weak_ptr<TzaDiveDizuMouseCustomState> weak = AState.weak_from_this();
+  FToken = AState.GetDocumentModel()->OnEndDocumentUpdate().Add(
+      [weak, handler = std::move(AHandler)](void*, const TdxEventArgs& AArgs) {
+        if (const std::shared_ptr<TzaDiveDizuMouseCustomState> self = weak.lock())
+          handler(*self, static_cast<const TdxDocumentUpdateCompleteEventArgs&>(AArgs));
+      });
+  FSubscribed = true;
+}
+
+void TdxEndDocumentUpdateSubscription::CancelOnLayoutReset(TzaDiveDizuMouseCustomState& AState) {
+  Subscribe(AState, [](TzaDiveDizuMouseCustomState& AGesture, const TdxDocumentUpdateCompleteEventArgs& AArgs) {
+    if (!AGesture.IsFinished() && ResetsLayout(AGesture, AArgs)) AGesture.GetController()->SwitchToDefaultState();
+  });
+}
+
+void TdxEndDocumentUpdateSubscription::Unsubscribe(const TzaDiveDizuMouseCustomState& AState) {
+  if (!FSubscribed) return;
+  AState.GetDocumentModel()->OnEndDocumentUpdate().Remove(FToken);
+  FSubscribed = false;
+}
+
+bool TdxEndDocumentUpdateSubscription::ResetsLayout(const TzaDiveDizuMouseCustomState& AState,
+                                                    const TdxDocumentUpdateCompleteEventArgs& AArgs) {
+  const TzaDiveDizuView* view = AState.GetController()->GetActiveView();
+  return view && view->CalculateDocumentLayoutResetType(AArgs.DeferredChanges()->ChangeActions()) !=
+                     TdxDocumentLayoutResetType::None;
+}
+
 // ---- the base ----
 
 TdxContinueSelectionByRangesMouseHandlerState::TdxContinueSelectionByRangesMouseHandlerState(
@@ -63,31 +94,19 @@ TdxTableCell* TdxContinueSelectionByRangesMouseHandlerState::CalculateStartCell(
 
 void TdxContinueSelectionByRangesMouseHandlerState::Start() {
   TzaDiveDizuMouseCustomState::Start();
-  // A state the controller still holds when it goes may outlive the document model: it
-  // leaves its subscription behind, which then reaches nothing.
-  const std::weak_ptr<TzaDiveDizuMouseCustomState> weak = weak_from_this();
-  FEndUpdateToken = GetController()->GetDocumentModel()->OnEndDocumentUpdate().Add([weak](void*, const TdxEventArgs& AArgs) {
-    if (const std::shared_ptr<TzaDiveDizuMouseCustomState> self = weak.lock())
-      static_cast<TdxContinueSelectionByRangesMouseHandlerState*>(self.get())
-          ->HandleEndDocumentUpdate(static_cast<const TdxDocumentUpdateCompleteEventArgs&>(AArgs));
+  FEndUpdate.Subscribe(*this, [](TzaDiveDizuMouseCustomState& AState, const TdxDocumentUpdateCompleteEventArgs& AArgs) {
+    static_cast<TdxContinueSelectionByRangesMouseHandlerState&>(AState).HandleEndDocumentUpdate(AArgs);
   });
-  FSubscribed = true;
 }
 
 void TdxContinueSelectionByRangesMouseHandlerState::Finish() {
   TzaDiveDizuMouseCustomState::Finish();
-  if (!FSubscribed) return;
-  GetController()->GetDocumentModel()->OnEndDocumentUpdate().Remove(FEndUpdateToken);
-  FSubscribed = false;
+  FEndUpdate.Unsubscribe(*this);
 }
 
 void TdxContinueSelectionByRangesMouseHandlerState::HandleEndDocumentUpdate(
     const TdxDocumentUpdateCompleteEventArgs& AArgs) {
-  // Whatever makes the view lay pages out again frees the boxes of the anchor: a change
-  // of protection asks only for the secondary layout, yet the view starts over from it.
-  const TdxDocumentModelChangeActions& actions = AArgs.DeferredChanges()->ChangeActions();
-  if (GetController()->GetActiveView()->CalculateDocumentLayoutResetType(actions) != TdxDocumentLayoutResetType::None)
-    FIsInvalidInitialHitTestResult = true;
+  if (TdxEndDocumentUpdateSubscription::ResetsLayout(*this, AArgs)) FIsInvalidInitialHitTestResult = true;
 }
 
 TzaDiveDizuHitTestResult& TdxContinueSelectionByRangesMouseHandlerState::GetInitialHitTestResult() {

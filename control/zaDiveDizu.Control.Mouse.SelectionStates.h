@@ -10,6 +10,7 @@
 #include "platform/Platform.Cursor.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class TdxBox;
@@ -22,6 +23,28 @@ class IdxEndDocumentUpdateHandler {
 public:
   virtual ~IdxEndDocumentUpdateHandler() = default;
   virtual void HandleEndDocumentUpdate(const TdxDocumentUpdateCompleteEventArgs& AArgs) = 0;
+};
+
+// Hands each end of a document model update to a running state. The state is held weakly:
+// one the controller still holds when it goes may outlive the document model, and the
+// subscription it leaves behind then reaches nothing.
+class TdxEndDocumentUpdateSubscription {
+public:
+  using THandler = std::function<void(TzaDiveDizuMouseCustomState&, const TdxDocumentUpdateCompleteEventArgs&)>;
+  void Subscribe(TzaDiveDizuMouseCustomState& AState, THandler AHandler);
+  // For a gesture whose boxes, view infos and run indices are those of its start: once the
+  // document is laid out again they may be another object's or gone, so the gesture goes
+  // back to the default state, writing nothing, as Esc would.
+  void CancelOnLayoutReset(TzaDiveDizuMouseCustomState& AState);
+  void Unsubscribe(const TzaDiveDizuMouseCustomState& AState);
+  // Whether the update makes the active view lay pages out again, which frees the boxes
+  // and pages a gesture took at its start; a change of protection asks only for the
+  // secondary layout, yet the view starts over from it.
+  static bool ResetsLayout(const TzaDiveDizuMouseCustomState& AState, const TdxDocumentUpdateCompleteEventArgs& AArgs);
+
+private:
+  TdxDocumentModelEvent::TToken FToken = 0;
+  bool FSubscribed = false;
 };
 
 // Which box of the anchor hit anchors the selection.
@@ -93,8 +116,7 @@ private:
   TdxBoxAccessorKind FInitialBoxAccessor;
   bool FIsInvalidInitialHitTestResult = false;
   TdxTableCell* FStartCell = nullptr;
-  TdxDocumentModelEvent::TToken FEndUpdateToken = 0;
-  bool FSubscribed = false;
+  TdxEndDocumentUpdateSubscription FEndUpdate;
 };
 
 class TdxContinueSelectionByCharactersMouseHandlerState : public TdxContinueSelectionByRangesMouseHandlerState {

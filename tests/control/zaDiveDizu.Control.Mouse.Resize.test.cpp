@@ -335,6 +335,39 @@ TEST_F(MouseResize, TheRotationHandleTurnsTheShapeSnappingToRightAnglesOrWithShi
   EXPECT_NE(run.GetShape().GetRotation(), Model().UnitConverter().DegreeToModelUnits(90));
 }
 
+// The document changing mid-gesture (a timer's API call, an undo) lays it out again: the
+// box and run index the gesture took then belong to whatever moved into their place.
+class MouseResizeRelayout : public MouseResize,
+                            public ::testing::WithParamInterface<std::optional<TdxResizeHandle>> {};
+
+TEST_P(MouseResizeRelayout, ADocumentChangeEndsTheGestureAndTheReleaseChangesNoObject) {
+  TdxFloatingObjectAnchorRun& run = AddBox(false);
+  const TdxPoint end = PressAndDrag(GetParam(), 40, 20);
+  ASSERT_FALSE(IsDefaultState());
+  // The new anchor takes run 0, the index the gesture's box still names.
+  AddSquareTextBox(Model(), Story(), 0, u"other");
+  auto* other = dynamic_cast<TdxFloatingObjectAnchorRun*>(Story().GetRuns()->GetItem(0));
+  ASSERT_NE(other, nullptr);
+  ASSERT_EQ(Story().GetRuns()->GetItem(1), &run);
+  EXPECT_TRUE(IsDefaultState());
+  const TdxSize size = ActualSize(run);
+  const TdxSize otherSize = ActualSize(*other);
+  const int32_t steps = Steps();
+  FormatAndShow();
+  DragTo(Moved(end, 40, 20));
+  Release(Moved(end, 40, 20));
+  EXPECT_TRUE(IsDefaultState());
+  EXPECT_EQ(ActualSize(run), size);
+  EXPECT_EQ(ActualSize(*other), otherSize);
+  EXPECT_EQ(run.GetShape().GetRotation(), 0);
+  EXPECT_EQ(other->GetShape().GetRotation(), 0);
+  EXPECT_EQ(Steps(), steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(ResizeAndRotate, MouseResizeRelayout,
+                         ::testing::Values(std::optional<TdxResizeHandle>(TdxResizeHandle::BottomRight),
+                                           std::optional<TdxResizeHandle>()));
+
 // ---- table borders ----
 
 class MouseTableBorders : public MouseResize {
@@ -458,6 +491,22 @@ TEST_F(MouseTableBorders, AColumnBorderBroughtBackWithinTwoPixelsLandsOnItsAlign
   EXPECT_NE(state->Position(), Border(1));
   Release(Moved(start, 1, 0));
   EXPECT_EQ(Steps(), steps);
+}
+
+// The drag's row and column view infos are the old layout's once text goes in above the table.
+TEST_F(MouseTableBorders, ADocumentChangeMidDragEndsItAndTheReleaseRunsNothing) {
+  for (const auto& [start, offset] : {std::pair{RowBorder(), TdxPoint{0, 30}}, std::pair{ColumnBorder(), TdxPoint{30, 0}}}) {
+    Press(start);
+    DragTo(Moved(start, offset.X, offset.Y));
+    ASSERT_NE(StateAs<TdxResizeTableBorderMouseHandlerStateBase>(), nullptr);
+    InModelUpdate(Model(), [&] { Story().InsertText(0, u"more "); });
+    EXPECT_TRUE(IsDefaultState());
+    const int32_t steps = Steps();
+    FormatAndShow();
+    DragTo(Moved(start, 2 * offset.X, 2 * offset.Y));
+    Release(Moved(start, 2 * offset.X, 2 * offset.Y));
+    EXPECT_EQ(Steps(), steps);
+  }
 }
 
 TEST_F(MouseTableBorders, AColumnBorderMovedRightWidensTheFirstColumnInOneStep) {

@@ -69,4 +69,37 @@ TEST_F(PendingTextTest, ASavedDocumentHoldsTheCharactersJustTyped) {
   EXPECT_TRUE(PendingText().empty());
 }
 
+// A program reads and edits the document the user typed: the characters go in at the
+// caret before the program's call acts, and each change is its own undo step.
+TEST_F(PendingTextTest, TheDocumentApiReadsTheCharactersJustTyped) {
+  IzaDiveDizuApiDocument& document = *Control->GetApiDocument();
+  Type("ab");
+  EXPECT_EQ(document.GetText(), u"ab");
+  EXPECT_TRUE(PendingText().empty());
+  Type("cd");
+  EXPECT_EQ(document.GetSelection()->GetStart()->GetLogPosition(), 4);
+  Type("e");
+  EXPECT_EQ(document.GetActiveSubDocument()->GetRange()->GetLength(), 6);
+  // A paragraph object reads its own paragraph once it checked its story.
+  const TdxApiRef<IzaDiveDizuParagraph> paragraph = document.GetActiveSubDocument()->GetParagraphs()->GetItem(0);
+  Type("f");
+  EXPECT_EQ(paragraph->GetRange()->GetLength(), 7);
+  EXPECT_EQ(Text(), u"abcdef");
+}
+
+TEST_F(PendingTextTest, TheDocumentApiEditsAfterTheCharactersJustTypedWentInAsTheirOwnStep) {
+  IzaDiveDizuApiDocument& document = *Control->GetApiDocument();
+  const TdxApiRef<IzaDiveDizuSubDocument> story = document.GetActiveSubDocument();
+  Type("ab");
+  story->InsertText(story->CreatePosition(0).Get(), u"X");
+  EXPECT_EQ(Text(), u"Xab");
+  Type("cd");
+  story->AppendText(u"Y");
+  EXPECT_EQ(Text(), u"XabcdY");
+  for (const char16_t* expected : {u"Xabcd", u"Xab", u"ab", u""}) {
+    Control->InnerControl()->Undo();
+    EXPECT_EQ(Text(), expected);
+  }
+}
+
 }  // namespace velmo::test

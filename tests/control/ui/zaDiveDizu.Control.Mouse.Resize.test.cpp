@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -190,6 +191,28 @@ TEST_F(ControlMouseResize, EscapeEndsTheResizeWithNothingChangedTypingDoesNothin
   EXPECT_EQ(ActualSize(run), before);
   EXPECT_EQ(Steps(), steps);
   EXPECT_EQ(Control->InnerControl()->GetText(), text);
+}
+
+// A timer changes the document mid-gesture and the worker lays it out again: the gesture
+// ends, and the release writes to no object.
+TEST_F(ControlMouseResize, TextInsertedBeforeTheObjectByATimerEndsTheResize) {
+  TdxFloatingObjectAnchorRun& run = AddBox();
+  const TdxSize before = ActualSize(run);
+  const QPoint handle = BottomRightHandle();
+  Press(handle);
+  MoveTo(handle + QPoint(40, 20));
+  ASSERT_NE(StateAs<TzaDiveDizuRectangularObjectResizeMouseHandlerState>(), nullptr);
+  QTimer::singleShot(0, Control, [&] { InModelUpdate(Model(), [&] { Story().InsertText(0, u"new text "); }); });
+  ProcessEvents();
+  Settle();
+  EXPECT_NE(StateAs<TzaDiveDizuMouseDefaultState>(), nullptr);
+  const int32_t steps = Steps();
+  MoveTo(handle + QPoint(80, 40));
+  Release(handle + QPoint(80, 40));
+  ProcessEvents();
+  EXPECT_EQ(Steps(), steps);
+  EXPECT_EQ(ActualSize(run), before);
+  EXPECT_EQ(Control->InnerControl()->GetText().substr(0, 9), u"new text ");
 }
 
 class ControlTableBorderDrag : public ControlMouseResize {
