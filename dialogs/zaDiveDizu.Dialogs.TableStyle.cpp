@@ -4,7 +4,6 @@
 #include "commands/zaDiveDizu.Commands.Tables.Insert.h"
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
-#include "model/zaDiveDizu.DocumentModel.History.Table.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
@@ -291,7 +290,6 @@ void TdxTableStyleFormController::AddStyle() {
   if (GetCurrentConditionalStyle()) return;
   GetConditionalStyleProperties().AddStyle(
       std::make_unique<TdxTableConditionalStyle>(*FEditedTableStyle, ConditionalStyleType()));
-  if (TdxTable* table = PreviewTable()) TdxTableConditionalFormattingController::ResetTableCachedProperties(*table);
 }
 
 bool TdxTableStyleFormController::IsValidName(const TdxString& AName) const {

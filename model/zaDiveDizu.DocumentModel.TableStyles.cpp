@@ -2,6 +2,7 @@
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.History.Table.h"
+#include "model/zaDiveDizu.DocumentModel.History.TableStyle.h"
 
 #include <optional>
 #include <vector>
@@ -250,23 +251,35 @@ void TdxTableConditionalStyle::OnCharacterPropertiesChanged() { FOwner->NotifySt
 
 void TdxTableConditionalStyleProperties::AddStyle(std::unique_ptr<TdxTableConditionalStyle> APart) {
   const T type = APart->ConditionType();
-  FItems[Slot(type)] = std::move(APart);
+  SetStyle(type, std::move(APart));
   const bool columnBand = type == T::EvenColumnBanding || type == T::OddColumnBanding;
   const bool rowBand = type == T::EvenRowBanding || type == T::OddRowBanding;
+  if (!columnBand && !rowBand) return;
   TdxTableProperties& properties = FOwner->TableProperties();
   if (columnBand && !properties.GetUse(TdxTablePropertiesOptions::MaskUseTableStyleColBandSize))
     properties.SetTableStyleColBandSize(1);
   if (rowBand && !properties.GetUse(TdxTablePropertiesOptions::MaskUseTableStyleRowBandSize))
     properties.SetTableStyleRowBandSize(1);
-  if (TdxCustomPieceTable* active = FOwner->DocumentModel()->GetActivePieceTableCore();
-      active && dynamic_cast<TdxTablesStory*>(active))
-    TdxTableConditionalFormattingController::ResetTablesCachedProperties(*active);
 }
 
 TdxTableConditionalStyle& TdxTableConditionalStyleProperties::GetStyleSafe(TdxConditionalType AType) {
-  auto& item = FItems[Slot(AType)];
-  if (!item) item = std::make_unique<TdxTableConditionalStyle>(*FOwner, AType);
-  return *item;
+  if (!GetItem(AType)) SetStyle(AType, std::make_unique<TdxTableConditionalStyle>(*FOwner, AType));
+  return *GetItem(AType);
+}
+
+void TdxTableConditionalStyleProperties::SetStyle(TdxConditionalType AType,
+                                                  std::unique_ptr<TdxTableConditionalStyle> APart) {
+  TdxCustomDocumentModel& model = *FOwner->DocumentModel();
+  model.AddAndExecuteHistoryItem(
+      std::make_unique<TdxTableConditionalStyleExchangedHistoryItem>(*FOwner, AType, std::move(APart)));
+}
+
+// Which parts apply to a row or a cell is cached on it, and its text's formatting with it.
+void TdxTableConditionalStyleProperties::ExchangeStyleCore(TdxConditionalType AType,
+                                                           std::unique_ptr<TdxTableConditionalStyle>& APart) {
+  std::swap(FItems[Slot(AType)], APart);
+  TdxTableConditionalFormattingController::ResetTablesCachedProperties(*FOwner->DocumentModel());
+  FOwner->NotifyStyleChanged();
 }
 
 bool TdxTableConditionalStyleProperties::HasNonNullStyle() const {
@@ -277,11 +290,11 @@ bool TdxTableConditionalStyleProperties::HasNonNullStyle() const {
 
 void TdxTableConditionalStyleProperties::CopyFrom(const TdxTableConditionalStyleProperties& AOther) {
   for (size_t i = 0; i < FItems.size(); ++i) {
-    if (!AOther.FItems[i]) {
-      FItems[i].reset();
-      continue;
-    }
-    GetStyleSafe(static_cast<T>(i)).CopyFrom(*AOther.FItems[i]);
+    const T type = static_cast<T>(i);
+    if (AOther.FItems[i])
+      GetStyleSafe(type).CopyFrom(*AOther.FItems[i]);
+    else if (FItems[i])
+      SetStyle(type, nullptr);
   }
 }
 

@@ -76,7 +76,8 @@ private:
   std::unique_ptr<TdxCharacterProperties> FCharacterProperties;
 };
 
-// The thirteen parts of a style, each present or not.
+// The thirteen parts of a style, each present or not. Parts come and go through undo
+// items, in the step of the changes made to them.
 class TdxTableConditionalStyleProperties {
 public:
   explicit TdxTableConditionalStyleProperties(TdxTableStyle& AOwner) : FOwner(&AOwner) {}
@@ -87,10 +88,15 @@ public:
   // Created and stored when missing.
   TdxTableConditionalStyle& GetStyleSafe(TdxConditionalType AType);
   bool HasNonNullStyle() const;
+  // The parts of AOther's types, the others taken out.
   void CopyFrom(const TdxTableConditionalStyleProperties& AOther);
+  // The undo item's half: APart and the slot's part change places, and the tables
+  // formatted with the owner take the change.
+  void ExchangeStyleCore(TdxConditionalType AType, std::unique_ptr<TdxTableConditionalStyle>& APart);
 
 private:
   static size_t Slot(TdxConditionalType AType) { return static_cast<size_t>(AType); }
+  void SetStyle(TdxConditionalType AType, std::unique_ptr<TdxTableConditionalStyle> APart);
 
   std::array<std::unique_ptr<TdxTableConditionalStyle>, 13> FItems;
   TdxTableStyle* FOwner;

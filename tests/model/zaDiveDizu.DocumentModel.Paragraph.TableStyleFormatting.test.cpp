@@ -90,4 +90,67 @@ TEST_F(TableStyleFormattingTest, AStyleGivenLaterReachesTextFormattedBefore) {
   EXPECT_EQ(CellParagraph(table, 1, 0).GetAlignment(), A::Right);
 }
 
+// The table look decides which parts apply: the text follows a toggle at once, and its undo.
+TEST_F(TableStyleFormattingTest, TurningTheHeaderRowOffAndUndoingItReachTheText) {
+  TdxTable& table = MakeStyledTable();
+  ASSERT_TRUE(Bold(CellParagraph(table, 0, 0)));
+  InModelUpdate(Model, [&] { table.Properties().SetTableLook({}); });
+  for (const int32_t cell : {0, 1}) {
+    EXPECT_FALSE(Bold(CellParagraph(table, 0, cell))) << cell;
+    EXPECT_EQ(CellParagraph(table, 0, cell).GetAlignment(), A::Right) << cell;
+  }
+  Model.History()->Undo();
+  for (const int32_t cell : {0, 1}) {
+    EXPECT_TRUE(Bold(CellParagraph(table, 0, cell))) << cell;
+    EXPECT_EQ(CellParagraph(table, 0, cell).GetAlignment(), A::Center) << cell;
+  }
+  Model.History()->Redo();
+  EXPECT_FALSE(Bold(CellParagraph(table, 0, 0)));
+}
+
+// Adding a part is one undoable change with the properties given to it.
+TEST_F(TableStyleFormattingTest, UndoingTheAdditionOfAPartTakesItOutAndRedoPutsItBack) {
+  TdxTable& table = MakeStyledTable();
+  TdxTableStyle& report = *table.GetTableStyle();
+  InModelUpdate(Model, [&] {
+    TdxTableConditionalStyle& total = report.ConditionalStyleProperties().GetStyleSafe(TdxConditionalType::LastRow);
+    total.CharacterProperties().SetFontItalic(true);
+  });
+  TzaDiveDizuTableLookTypes look = table.GetTableLook();
+  look.Include(TzaDiveDizuTableLookType::ApplyLastRow);
+  InModelUpdate(Model, [&] { table.Properties().SetTableLook(look); });
+  const auto italic = [&] {
+    const TdxSimpleParagraph& paragraph = CellParagraph(table, 1, 0);
+    return Story().GetRuns()->GetItem(paragraph.GetFirstRunIndex())->GetMergedCharacterFormatting().GetFontItalic();
+  };
+  ASSERT_TRUE(italic());
+  Model.History()->Undo();  // the look
+  Model.History()->Undo();  // the part
+  EXPECT_FALSE(report.ConditionalStyleProperties().ContainsStyle(TdxConditionalType::LastRow));
+  EXPECT_TRUE(report.ConditionalStyleProperties().ContainsStyle(TdxConditionalType::FirstRow));
+  Model.History()->Redo();
+  Model.History()->Redo();
+  ASSERT_TRUE(report.ConditionalStyleProperties().ContainsStyle(TdxConditionalType::LastRow));
+  EXPECT_TRUE(report.ConditionalStyleProperties().GetItem(TdxConditionalType::LastRow)->CharacterProperties().GetFontItalic());
+  EXPECT_TRUE(italic());
+}
+
+// A table that takes its look from its style follows a change of the style's look.
+// Fails still: the rows and cells keep the parts they found under the former look.
+TEST_F(TableStyleFormattingTest, DISABLED_ALookTheStyleGivesReachesTheTextWhenItChanges) {
+  TdxTable& table = MakeStyledTable();
+  TdxTableStyle& report = *table.GetTableStyle();
+  InModelUpdate(Model, [&] {
+    report.TableProperties().SetTableLook({TzaDiveDizuTableLookType::ApplyFirstRow});
+    table.Properties().ResetUse(TdxTablePropertiesOptions::MaskUseTableLook);
+  });
+  ASSERT_TRUE(Bold(CellParagraph(table, 0, 0)));
+  InModelUpdate(Model, [&] { report.TableProperties().SetTableLook({}); });
+  EXPECT_FALSE(Bold(CellParagraph(table, 0, 0)));
+  EXPECT_EQ(CellParagraph(table, 0, 0).GetAlignment(), A::Right);
+  Model.History()->Undo();
+  EXPECT_TRUE(Bold(CellParagraph(table, 0, 0)));
+  EXPECT_EQ(CellParagraph(table, 0, 0).GetAlignment(), A::Center);
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
-#include "dialogs/zaDiveDizu.Dialogs.Commands.h"
+#include "dialogs/zaDiveDizu.Dialogs.TableStyle.h"
 
 #include "commands/zaDiveDizu.Commands.IDs.h"
 #include "control/ui/CustomControlTestSupport.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.SimpleControl.h"
+#include "dialogs/zaDiveDizu.Dialogs.Commands.h"
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
@@ -110,6 +113,113 @@ TEST_F(TableStyleCommandTest, TheTableStyleCapabilityEnablesAndHidesIt) {
     EXPECT_EQ(state->GetEnabled(), c.Enabled) << static_cast<int>(c.Capability);
     EXPECT_EQ(state->GetVisible(), c.Visible) << static_cast<int>(c.Capability);
   }
+}
+
+// A 2 x 2 table of the style "Report" whose header row the table look shows.
+class TableStyleUndoTest : public TCustomControlTest {
+protected:
+  void SetUp() override {
+    TCustomControlTest::SetUp();
+    SetText(u"x\r\nHead\r\nHead\r\nBody\r\nBody");
+    const int32_t index =
+        Model().GetTableStyles()->AddNewStyle(std::make_unique<TdxTableStyle>(&Model(), u"Report"));
+    Report = Model().GetTableStyles()->GetItem(index);
+    InUpdate(Model(), [&] {
+      Table = MainStory().ConvertParagraphsToTable(1, 2, 2);
+      Table->SetStyleIndex(index);
+      Table->Properties().SetTableLook({TzaDiveDizuTableLookType::ApplyFirstRow});
+    });
+    Control->WaitForPrimaryLayoutComplete();
+  }
+  TdxParagraph& CellParagraph(int32_t ARow) const {
+    const TdxTableCell& cell = *Table->Rows().GetItem(ARow)->Cells().GetItem(0);
+    return static_cast<TdxParagraph&>(*MainStory().GetParagraphs()->GetItem(cell.StartParagraphIndex()));
+  }
+  // What the text of the row's first cell shows: its merged boldness, and the font and
+  // width of its first box once laid out.
+  struct TShown {
+    bool MergedBold;
+    bool BoxBold;
+    int32_t BoxWidth;
+    bool operator==(const TShown&) const = default;
+  };
+  TShown Shown(int32_t ARow) {
+    Control->WaitForPrimaryLayoutComplete();
+    ProcessEvents();
+    TdxParagraph& paragraph = CellParagraph(ARow);
+    const bool merged =
+        MainStory().GetRuns()->GetItem(paragraph.GetFirstRunIndex())->GetMergedCharacterFormatting().GetFontBold();
+    TdxParagraphBoxCollection& boxes = TdxParagraphBoxCollection::Of(paragraph);
+    if (boxes.GetCount() == 0) {
+      ADD_FAILURE() << "row " << ARow << " is not laid out";
+      return {merged, false, 0};
+    }
+    const TdxBox& box = *boxes.GetItem(0);
+    return {merged, box.GetFontInfo(MainStory()).Bold(), box.Bounds().Width()};
+  }
+  // The header row's font made bold through the dialog's controller, then OK.
+  void MakeTheHeaderBold() {
+    TdxSimpleDiveDizuControl preview;
+    TdxTableStyleFormControllerParameters parameters(Control, Report);
+    TdxTableStyleFormController controller(preview, parameters);
+    controller.FillTempDiveDizu();
+    controller.SetConditionalStyleType(TdxConditionalTableArea::FirstRow);
+    controller.ChangeConditionalCurrentFontBoldValue(true);
+    controller.ApplyChanges();
+  }
+  TdxDocumentHistory& History() const { return *Model().History(); }
+
+  TdxTableStyle* Report = nullptr;
+  TdxTable* Table = nullptr;
+};
+
+TEST_F(TableStyleUndoTest, UndoTakesOutTheAreaTheDialogAddedAndRedoBringsItBack) {
+  const TShown plain = Shown(0);
+  ASSERT_FALSE(plain.MergedBold);
+  const int32_t steps = History().GetCount();
+  MakeTheHeaderBold();
+  EXPECT_EQ(History().GetCount(), steps + 1);
+  const TShown bold = Shown(0);
+  EXPECT_TRUE(bold.MergedBold);
+  EXPECT_TRUE(bold.BoxBold);
+  EXPECT_EQ(Shown(1), plain) << "the body row has no part";
+
+  History().Undo();
+  EXPECT_FALSE(Report->HasConditionalStyleProperties());
+  EXPECT_EQ(Report->GetConditionalPropertiesMask(TdxConditionalRowType::FirstRow, TdxConditionalColumnType::FirstColumn), 0);
+  EXPECT_EQ(Shown(0), plain);
+
+  History().Redo();
+  ASSERT_TRUE(Report->ConditionalStyleProperties().ContainsStyle(TdxConditionalTableArea::FirstRow));
+  EXPECT_TRUE(
+      Report->ConditionalStyleProperties().GetItem(TdxConditionalTableArea::FirstRow)->CharacterProperties().GetFontBold());
+  EXPECT_EQ(Shown(0), bold);
+}
+
+// The areas another edit left stand as they were, with their properties.
+TEST_F(TableStyleUndoTest, UndoKeepsTheAreasThatWereThere) {
+  InUpdate(Model(), [&] {
+    Report->ConditionalStyleProperties().GetStyleSafe(TdxConditionalTableArea::LastRow).CharacterProperties().SetFontItalic(true);
+  });
+  TdxTableConditionalStyle* total = Report->ConditionalStyleProperties().GetItem(TdxConditionalTableArea::LastRow);
+  MakeTheHeaderBold();
+  History().Undo();
+  EXPECT_FALSE(Report->ConditionalStyleProperties().ContainsStyle(TdxConditionalTableArea::FirstRow));
+  ASSERT_EQ(Report->ConditionalStyleProperties().GetItem(TdxConditionalTableArea::LastRow), total);
+  EXPECT_TRUE(total->CharacterProperties().GetFontItalic());
+  EXPECT_FALSE(Shown(0).MergedBold);
+}
+
+// Header row off: the first row's text loses the header's formatting at once; undo brings it back.
+TEST_F(TableStyleUndoTest, TurningTheHeaderRowOffReachesTheTextAndTheLayout) {
+  const TShown plain = Shown(0);
+  MakeTheHeaderBold();
+  const TShown bold = Shown(0);
+  ASSERT_TRUE(bold.BoxBold);
+  InUpdate(Model(), [&] { Table->Properties().SetTableLook({}); });
+  EXPECT_EQ(Shown(0), plain);
+  History().Undo();
+  EXPECT_EQ(Shown(0), bold);
 }
 
 }  // namespace

@@ -294,8 +294,11 @@ TEST_F(TableStyleDialogTest, OkThroughTheControlIsOneUndoStep) {
   EXPECT_EQ(header.TableCellProperties().Borders().GetBottomBorder().GetStyle(), TdxBorderLineStyle::Single);
   EXPECT_EQ(History().GetCount(), steps + 1);
   History().Undo();
-  EXPECT_FALSE(header.CharacterProperties().GetFontBold());
-  EXPECT_NE(header.TableCellProperties().Borders().GetBottomBorder().GetStyle(), TdxBorderLineStyle::Single);
+  EXPECT_FALSE(Grid->HasConditionalStyleProperties());
+  History().Redo();
+  ASSERT_EQ(Grid->ConditionalStyleProperties().GetItem(TArea::FirstRow), &header);
+  EXPECT_TRUE(header.CharacterProperties().GetFontBold());
+  EXPECT_EQ(header.TableCellProperties().Borders().GetBottomBorder().GetStyle(), TdxBorderLineStyle::Single);
 }
 
 // The style, weight and colour chosen in the table bar make the border the commands apply.

@@ -1,0 +1,1 @@
+#include "model/zaDiveDizu.DocumentModel.History.TableStyle.h"
