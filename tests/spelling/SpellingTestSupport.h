@@ -89,6 +89,10 @@ public:
     static std::atomic<int> counter{0};
     FPath = std::filesystem::temp_directory_path() /
             ("velmo-spelling-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    // A dictionary saved as its checker went, after this folder, may have left it behind
+    // under a process number now reused.
+    std::error_code error;
+    std::filesystem::remove_all(FPath, error);
     std::filesystem::create_directories(FPath);
   }
   ~TTemporaryFolder() {
