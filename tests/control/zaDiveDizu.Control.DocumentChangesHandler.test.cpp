@@ -193,6 +193,9 @@ TEST_F(ControlDocumentChangesHandlerTest, ThePiecesOfTheActiveViewFollowTheChang
   changes.IncludeChangeActions({A::ActivePieceTableChanged});
   changes.SetChangeParagraphStart(1);
   changes.SetChangeParagraphEnd(2);
+  // A start the handler must replace, so that a handler leaving it alone is seen.
+  const TdxDocumentModelPosition stale = TdxDocumentModelPosition::FromParagraphStart(&Story(), 2);
+  Formatter.UpdateSecondaryPositions(stale, stale);
   const TdxDocumentModelPosition from = handler.NotifyDocumentChanged(Story(), changes, false, R::PrimaryLayoutFormPosition);
   // A new story gets a caret of its own.
   EXPECT_NE(&View->CaretPosition(), caret);
