@@ -116,6 +116,7 @@ private:
   TdxRect FDefaultTabBounds{};
   TdxRect FDisplayDefaultTabBounds{};
   int32_t FDefaultTabWidth = 0;
+  // Read only by Initialize, right after the view info is made: a load or an edit may free it.
   const TdxSimpleParagraph& FParagraph;
   int32_t FCurrentActiveAreaIndex;
   std::vector<std::pair<TdxTabInfo, int32_t>> FTabs;

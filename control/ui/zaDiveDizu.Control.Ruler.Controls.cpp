@@ -248,10 +248,15 @@ void TdxRulerControlBase::InvalidateRulerViewInfo() {
   update();
 }
 
+void TdxRulerControlBase::InitializeViewInfo() {
+  FViewInfo->Initialize();
+  InitializePainter();
+}
+
 void TdxRulerControlBase::RecreatePainter() {
   FPainter.reset();
   FPainter = CreatePainter();
-  if (FViewInfo) InitializeViewInfo();
+  if (FViewInfo) InitializePainter();
 }
 
 void TdxRulerControlBase::OnLookAndFeelChanged() {
@@ -383,10 +388,7 @@ void TdxHorizontalRulerControl::ToggleGuideLine(int32_t AValue) {
   if (TdxPageViewInfo* page = CaretPageViewInfo()) Control().GetPainter()->DrawReversibleVerticalLine(AValue, *page);
 }
 
-void TdxHorizontalRulerControl::InitializeViewInfo() {
-  HorizontalViewInfo()->Initialize();
-  HorizontalPainter()->Initialize(*HorizontalViewInfo());
-}
+void TdxHorizontalRulerControl::InitializePainter() { HorizontalPainter()->Initialize(*HorizontalViewInfo()); }
 
 bool TdxHorizontalRulerControl::CanUpdate() {
   return TryResolveCaret() &&
@@ -493,10 +495,7 @@ void TdxVerticalRulerControl::ToggleGuideLine(int32_t AValue) {
   if (TdxPageViewInfo* page = CaretPageViewInfo()) Control().GetPainter()->DrawReversibleHorizontalLine(AValue, *page);
 }
 
-void TdxVerticalRulerControl::InitializeViewInfo() {
-  VerticalViewInfo()->Initialize();
-  VerticalPainter()->Initialize(*VerticalViewInfo());
-}
+void TdxVerticalRulerControl::InitializePainter() { VerticalPainter()->Initialize(*VerticalViewInfo()); }
 
 bool TdxVerticalRulerControl::CanUpdate() {
   return TryResolveCaret() && MutableCaretIndexes().CanUpdateVertical(CaretPageIndex());

@@ -96,8 +96,10 @@ protected:
   virtual std::unique_ptr<TdxRulerPainterBase> CreatePainter() = 0;
   virtual std::unique_ptr<TdxOrientation> CreateOrientation() const = 0;
   virtual std::unique_ptr<TdxRulerViewInfoBase> CreateViewInfo() = 0;
-  // The view info's layout and the painter's images of it.
-  virtual void InitializeViewInfo() = 0;
+  // The new view info's layout, then the painter's images of it. A view info is laid out
+  // once: it reads the caret's paragraph, which a later load or edit may have freed.
+  void InitializeViewInfo();
+  virtual void InitializePainter() = 0;
   void InvalidateRulerViewInfo();
   // The replaced view info lives on until the current mouse handling ends.
   void SetViewInfo(std::unique_ptr<TdxRulerViewInfoBase> AValue);
@@ -200,7 +202,7 @@ protected:
   std::unique_ptr<TdxRulerViewInfoBase> CreateViewInfo() override;
   std::unique_ptr<TdxRulerViewInfoBase> CreateViewInfoCore(std::unique_ptr<TdxSectionProperties> AProperties);
   std::unique_ptr<TdxRulerMouseController> CreateMouseController() override;
-  void InitializeViewInfo() override;
+  void InitializePainter() override;
   void DrawRuler(TdxGraphics& AGraphics) override;
 
 private:
@@ -241,7 +243,7 @@ protected:
   std::unique_ptr<TdxRulerMouseController> CreateMouseController() override;
   // Where the view info's origin is in the window, pixels; false without a caret page.
   bool OffsetInPixels(int32_t& AOffset) const;
-  void InitializeViewInfo() override;
+  void InitializePainter() override;
   void DrawRuler(TdxGraphics& AGraphics) override;
 };
 

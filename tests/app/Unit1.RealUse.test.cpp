@@ -1,0 +1,110 @@
+// The main window on real files as a user meets it: a file named on the command line,
+// opened before the window is first shown, and every DOC of the corpus.
+
+#include "MainWindowTest.h"
+#include "control/ui/zaDiveDizu.Control.h"
+#include "control/zaDiveDizu.Control.InnerControl.h"
+#include "view/zaDiveDizu.View.Core.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using velmo::test::MainWindowTest;
+
+fs::path TestData() {
+  const char* folder = std::getenv("VELMO_TEST_DATA");
+  return fs::path(folder ? folder : "tests/data") / "app";
+}
+
+class RealUseTest : public MainWindowTest {
+protected:
+  // As the program starts: the file is opened before the window is shown.
+  void StartWith(const fs::path& AFile) {
+    Form = std::make_unique<TForm1>();
+    Form->OnShowMessage = [this](const QString& AText) { Messages.push_back(AText); };
+    Form->OpenFile(QString::fromStdString(AFile.string()));
+    Form->resize(900, 700);
+    Form->show();
+    Process();
+  }
+  // The editing control as painted now; the page is the white, the text the dark in it.
+  QImage Painted() const { return Control().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  static int Count(const QImage& AImage, bool (*AWhich)(QRgb)) {
+    int result = 0;
+    for (int y = 0; y < AImage.height(); ++y)
+      for (int x = 0; x < AImage.width(); ++x) result += AWhich(AImage.pixel(x, y));
+    return result;
+  }
+  static bool IsWhite(QRgb AColor) { return (AColor & 0xFFFFFF) == 0xFFFFFF; }
+  static bool IsDark(QRgb AColor) { return qGray(AColor) < 96; }
+  int PageViewInfoCount() const {
+    return Control().InnerControl()->GetActiveView()->GetPageViewInfos().GetCount();
+  }
+};
+
+TEST_F(RealUseTest, AFileOfEachFormatNamedAtStartIsShownWithItsText) {
+  const struct {
+    const char* Name;
+    std::u16string Starts;
+  } cases[] = {
+      {"simple-list.docx", u"Apple"},
+      {"footnote.doc", u""},
+      {"czech-characters.rtf", u""},
+      {"indexation.html", u""},
+      {"czech.txt", u"Příliš žluťoučký kůň"},
+  };
+  for (const auto& file : cases) {
+    SCOPED_TRACE(file.Name);
+    StartWith(TestData() / file.Name);
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(Form->windowTitle(), QString("VELMO Editor - (") + file.Name + ")");
+    EXPECT_TRUE(Text().starts_with(file.Starts));
+    EXPECT_FALSE(Text().empty());
+    const QImage painted = Painted();
+    EXPECT_GT(PageViewInfoCount(), 0);
+    EXPECT_GT(Count(painted, IsWhite), painted.width() * painted.height() / 10);
+    EXPECT_GT(Count(painted, IsDark), 20);
+    Form.reset();
+  }
+}
+
+TEST_F(RealUseTest, AMissingFileNamedAtStartShowsTheMessageOverAnEmptyDocument) {
+  StartWith(Data / "none.docx");
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_TRUE(Messages[0].contains("none.docx"));
+  EXPECT_EQ(Text(), u"");
+  EXPECT_EQ(Form->windowTitle(), "VELMO Editor");
+  EXPECT_TRUE(Form->isVisible());
+  EXPECT_GT(PageViewInfoCount(), 0);
+}
+
+// The DOC reader's files laid out by the editor's own views and background formatter,
+// which the converter does not use.
+TEST_F(RealUseTest, EveryDocOfTheCorpusOpensAndItsFirstPageIsPainted) {
+  const fs::path corpus = "/work/shared/corpus/doc";
+  if (!fs::is_directory(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(corpus)) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    SCOPED_TRACE(file.filename().string());
+    Messages.clear();
+    StartWith(file);
+    const QImage painted = Painted();
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_GT(PageViewInfoCount(), 0);
+    EXPECT_GT(Count(painted, IsWhite), 0);
+    Form.reset();
+  }
+}
+
+}  // namespace
