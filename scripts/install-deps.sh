@@ -9,6 +9,8 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git
   # Qt 6: widgets, print support and the picture-format plugins
   qt6-base-dev qt6-image-formats-plugins libgl-dev
+  # Qt's own dialogs and buttons in Czech; the ribbon's icons where the desktop has no theme
+  qt6-translations-l10n adwaita-icon-theme
   # text: fonts, shaping, Unicode and code pages
   libfontconfig-dev libfreetype-dev libharfbuzz-dev libicu-dev
   # documents: XML, ZIP, compression, regular expressions, cryptography
@@ -31,7 +33,7 @@ packages=(
   # the XHTML DTDs and their catalogue, to validate the HTML writer's output offline
   w3c-sgml-lib
   # whole-window tests and screenshots
-  xvfb xauth
+  xvfb xauth xdotool
   # the desktop file's check
   desktop-file-utils
 )

@@ -11,7 +11,7 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("velmo-editor");
-  QApplication::setApplicationDisplayName("VELMO Editor");
+  // No display name: the desktop would append it to every caption, which names the program already.
   SetApplicationTitle(u"VELMO Editor");
   InitializeApplication();
   TForm1 form;

@@ -281,7 +281,84 @@ constexpr std::array GGalleries{
     TdxRibbonGalleryEntry{"ZalozkaRozlozeniStrankyVzhledStranky", "PaperSizeGallery", "ShowPagePaperSetupForm"},
 };
 
+// Names of the freedesktop naming specification where it has one, else the names the
+// common desktop themes share.
+using I = TdxRibbonIconEntry;
+constexpr std::array GIcons{
+    I{"BSouborNovy", "document-new"},
+    I{"BSouborOtevrit", "document-open"},
+    I{"BSouborUlozit", "document-save"},
+    I{"BSouborUlozitJako", "document-save-as"},
+    I{"ShowPrintForm", "document-print"},
+    I{"ShowPrintPreviewForm", "document-print-preview"},
+    I{"ShowPageSetupForm", "document-page-setup"},
+    I{"PasteSelection", "edit-paste"},
+    I{"CutSelection", "edit-cut"},
+    I{"CopySelection", "edit-copy"},
+    I{"IncreaseFontSize", "format-font-size-more"},
+    I{"DecreaseFontSize", "format-font-size-less"},
+    I{"ToggleFontBold", "format-text-bold"},
+    I{"ToggleFontItalic", "format-text-italic"},
+    I{"ToggleFontUnderline", "format-text-underline"},
+    I{"ToggleFontStrikeout", "format-text-strikethrough"},
+    I{"ToggleFontSubscript", "format-text-subscript"},
+    I{"ToggleFontSuperscript", "format-text-superscript"},
+    I{"ShowFontForm", "preferences-desktop-font"},
+    I{"ToggleBulletedList", "format-list-unordered"},
+    I{"ToggleSimpleNumberingList", "format-list-ordered"},
+    I{"DecrementIndent", "format-indent-less"},
+    I{"IncrementIndent", "format-indent-more"},
+    I{"ToggleParagraphAlignmentLeft", "format-justify-left"},
+    I{"ToggleParagraphAlignmentCenter", "format-justify-center"},
+    I{"ToggleParagraphAlignmentRight", "format-justify-right"},
+    I{"ToggleParagraphAlignmentJustify", "format-justify-fill"},
+    I{"bDomuRadkovani", "format-line-spacing-normal"},
+    I{"Undo", "edit-undo"},
+    I{"Redo", "edit-redo"},
+    I{"SearchFind", "edit-find"},
+    I{"SearchReplace", "edit-find-replace"},
+    I{"SelectAll", "edit-select-all"},
+    I{"InsertPageBreak", "insert-page-break"},
+    I{"InsertPicture", "insert-image"},
+    I{"ShowBookmarkForm", "bookmark-new"},
+    I{"ShowHyperlinkForm", "insert-link"},
+    I{"ShowSymbolForm", "accessories-character-map"},
+    I{"ShowInsertTableForm", "insert-table"},
+    I{"InsertTextBox", "insert-text"},
+    I{"bVlozitDatum", "x-office-calendar"},
+    I{"bVlozitDatumCas", "appointment-new"},
+    I{"ShowPageMarginsSetupForm", "document-page-setup"},
+    I{"UpdateTableOfContents", "view-refresh"},
+    I{"UpdateTableOfFigures", "view-refresh"},
+    I{"FloatingObjectBringForward", "go-up"},
+    I{"FloatingObjectBringToFront", "go-top"},
+    I{"FloatingObjectSendBackward", "go-down"},
+    I{"FloatingObjectSendToBack", "go-bottom"},
+    I{"CheckSpelling", "tools-check-spelling"},
+    I{"ProtectDocument", "changes-prevent"},
+    I{"UnprotectDocument", "changes-allow"},
+    I{"EncryptDocument", "dialog-password"},
+    I{"bZobrazeniPravopis", "tools-check-spelling"},
+    I{"bZobrazeni1", "zoom-original"},
+    I{"ZoomIn", "zoom-in"},
+    I{"ZoomOut", "zoom-out"},
+    I{"GoToNextPageHeaderFooter", "go-next"},
+    I{"GoToPreviousPageHeaderFooter", "go-previous"},
+    I{"ClosePageHeaderFooter", "window-close"},
+    I{"DeleteTable", "edit-delete"},
+    I{"bNapovedaPrejitNaWeb", "web-browser"},
+    I{"BNapovedaCoJeNoveho", "help-about"},
+};
+
 }  // namespace
+
+std::span<const TdxRibbonIconEntry> RibbonIcons() { return GIcons; }
+
+std::string_view RibbonIcon(std::string_view AName) {
+  for (const TdxRibbonIconEntry& entry : GIcons)
+    if (entry.Name == AName) return entry.Icon;
+  return {};
+}
 
 std::span<const TdxRibbonTabEntry> RibbonTabs() { return GTabs; }
 std::span<const TdxRibbonGroupEntry> RibbonGroups() { return GGroups; }

@@ -48,4 +48,13 @@ std::span<const TdxRibbonGalleryEntry> RibbonGalleries();
 // The window's own buttons with their built-in captions.
 std::span<const TdxRibbonMenuEntry> RibbonOwnButtons();
 
+// The freedesktop icon name of a command, an own button or a drop-down menu.
+struct TdxRibbonIconEntry {
+  std::string_view Name;
+  std::string_view Icon;
+};
+std::span<const TdxRibbonIconEntry> RibbonIcons();
+// Empty for a name without an icon.
+std::string_view RibbonIcon(std::string_view AName);
+
 inline constexpr std::string_view ControlActionPrefix = "TzaDiveDizuControl";

@@ -15,6 +15,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "platform/Platform.Application.h"
 #include "platform/Platform.Shell.h"
 #include "spelling/dxHunspellDictionary.h"
@@ -27,6 +28,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -57,6 +59,12 @@ QString ExceptionText(const std::exception_ptr& AFailure) {
   } catch (...) {
     return QStringLiteral("?");
   }
+}
+
+// The desktop theme's icon of a ribbon name; none where the table has no name or the theme no icon.
+QIcon RibbonThemeIcon(std::string_view AName) {
+  const std::string_view icon = RibbonIcon(AName);
+  return icon.empty() ? QIcon() : QIcon::fromTheme(Q(icon));
 }
 
 template <class TAction>
@@ -186,7 +194,7 @@ void TForm1::CreateOwnActions() {
       {"BNapovedaCoJeNoveho", &TForm1::BNapovedaCoJeNovehoClick},
   };
   for (const TdxRibbonMenuEntry& button : RibbonOwnButtons()) {
-    auto* action = new QAction(Q(button.Caption), this);
+    auto* action = new QAction(RibbonThemeIcon(button.Name), Q(button.Caption), this);
     action->setObjectName(Q(button.Name));
     connect(action, &QAction::triggered, this, handlers.at(button.Name));
     FActions[Q(button.Name)] = action;
@@ -220,6 +228,7 @@ QAction* TForm1::RibbonAction(std::string_view ACommand) {
   const auto factory = factories.find(ACommand);
   TzaDiveDizuBasicAction* action =
       factory != factories.end() ? factory->second(this) : new TzaDiveDizuControlAction(className, this);
+  action->setIcon(RibbonThemeIcon(ACommand));
   // Binding the control through the update lets a gallery make its commands for it.
   action->UpdateTarget(FControl);
   FActionList->Add(action);
@@ -297,12 +306,16 @@ void TForm1::BuildRibbon() {
     if (first.Menu.starts_with("column"))
       group->AddColumn(actions);
     else
-      group->AddMenu(Q(first.Menu), Q(menuCaptions.at(first.Menu)), actions);
+      group->AddMenu(Q(first.Menu), Q(menuCaptions.at(first.Menu)), RibbonThemeIcon(first.Menu), actions);
     i = next;
   }
   for (const TdxRibbonTabEntry& tab : RibbonTabs())
     if (tab.Contextual) FRibbon->SetTabVisible(Q(tab.Name), false);
   FRibbon->SetActiveTab("ZalozkaSoubor");
+  // F7 checks the spelling from anywhere in the window, whichever tab shows.
+  QAction* spelling = RibbonAction("CheckSpelling");
+  spelling->setShortcut(QKeySequence(Qt::Key_F7));
+  addAction(spelling);
 }
 
 // ---- languages ----
@@ -316,7 +329,8 @@ void TForm1::showEvent(QShowEvent* AEvent) {
 
 void TForm1::FormShow() {
   PrelozDoCestiny();
-  nastavitokraje();
+  // A file opened at start keeps its own page; only a new document takes the defaults.
+  if (FNazevSouboru.isEmpty()) SetNewDocumentDefaults();
   FRibbon->SetActiveTab("ZalozkaDomu");
   for (const char* tab : {"ZalozkaNavrhTabulky", "ZalozkaRozlozeniTabulky", "ZalozkaZahlaviZapati"})
     FRibbon->SetTabVisible(tab, false);
@@ -325,7 +339,7 @@ void TForm1::FormShow() {
 
 void TForm1::PrelozDoCestiny() {
   FControl->InnerControl()->SetMeasurementUnit(TzaDiveDizuDocumentUnit::Centimeter);
-  nastavitokraje();
+  if (FNazevSouboru.isEmpty()) nastavitokraje();
   LoadTranslations("cs");
   FLocalizer.SetFileName(LocalizationFileName());
   FLocalizer.SetActive(true);
@@ -411,6 +425,20 @@ void TForm1::nastavitokraje() {
   margins->SetBottom(value);
 }
 
+// The Czech program's paper is A4, as its print link's. The quick styles list the primary
+// styles: a new document offers its normal style and three headings. The defaults are
+// no edit of the user's: nothing to undo, no question on closing.
+void TForm1::SetNewDocumentDefaults() {
+  FControl->GetApiDocument()->GetSections()->GetItem(0)->GetPage()->SetPaperKind(TzaDiveDizuPaperKind::A4);
+  nastavitokraje();
+  TdxDocumentModel& model = *FControl->GetDocumentModel();
+  TdxParagraphStyleCollection& styles = *model.GetParagraphStyles();
+  styles.DefaultItem()->SetPrimary(true);
+  for (int32_t level = 1; level <= 3; ++level) styles.GetItem(styles.GetHeadingParagraphStyle(level))->SetPrimary(true);
+  model.History()->Clear();
+  FControl->SetModified(false);
+}
+
 // ---- file commands ----
 
 QString TForm1::CurrentFileName() const {
@@ -456,8 +484,7 @@ void TForm1::BSouborNovyClick() {
   FControl->CreateNewDocument(false);
   FNazevSouboru.clear();
   setWindowTitle(Title);
-  nastavitokraje();
-  FControl->SetModified(false);
+  SetNewDocumentDefaults();
 }
 
 void TForm1::acOtevritExecute() {
@@ -490,8 +517,7 @@ void TForm1::OpenFile(const QString& AFileName) {
   } catch (...) {
     ShowMessage(ExceptionText(std::current_exception()));
     FControl->CreateNewDocument(false);
-    nastavitokraje();
-    FControl->SetModified(false);
+    SetNewDocumentDefaults();
   }
   FNazevSouboru = CurrentFileName();
   UpdateCaption();
@@ -552,7 +578,22 @@ void TForm1::bNapovedaPrejitNaWebClick() {
   QDesktopServices::openUrl(address);
 }
 
+bool TForm1::IsContextualTab(const QString& AName) {
+  for (const TdxRibbonTabEntry& tab : RibbonTabs())
+    if (Q(tab.Name) == AName) return tab.Contextual;
+  return false;
+}
+
+// A contextual tab that goes while it is shown gives the ribbon back to the tab the user
+// was on before it came (the tab bar would move on to its neighbour).
 void TForm1::zaDiveDizuControl1SelectionChanged() {
+  const QString active = FRibbon->ActiveTab();
+  if (!IsContextualTab(active)) FTabBeforeContextual = active;
+  ShowContextualTabs();
+  if (!FRibbon->IsTabVisible(active)) FRibbon->SetActiveTab(FTabBeforeContextual);
+}
+
+void TForm1::ShowContextualTabs() {
   TdxDocumentModel& model = *FControl->GetDocumentModel();
   TdxPieceTable* story = model.GetActivePieceTable();
   const bool inHeaderFooter = story->GetIsHeaderFooter();

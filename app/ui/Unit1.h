@@ -63,6 +63,8 @@ public:
   void PrelozDoAnglictiny();
   void LoadTranslations(const QString& ALanguage);
   void nastavitokraje();
+  // A4 and the default margins on a new document, which stays unmodified.
+  void SetNewDocumentDefaults();
   // The caption a translations key has before any translation.
   static std::string BuiltInCaption(std::string_view AName);
   // The caption a translations key names; a null string for an unknown key.
@@ -106,6 +108,9 @@ protected:
 
 private:
   void TranslationChanged();
+  static bool IsContextualTab(const QString& AName);
+  // The contextual tabs as the selection asks, the matching one active.
+  void ShowContextualTabs();
   void CreateSpellChecker();
   void CreateStatusBar();
   void CreateOwnActions();
@@ -134,6 +139,7 @@ private:
   std::unique_ptr<TfDatumCas> FDateTimeDialog;
   TdxLocalizer FLocalizer;
   QString FNazevSouboru;
+  QString FTabBeforeContextual = QStringLiteral("ZalozkaDomu");
   QString FSaveChangesText = QString::fromUtf8("Chcete uložit změny v souboru?");
   bool FShown = false;
 };

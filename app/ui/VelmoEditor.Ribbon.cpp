@@ -15,11 +15,20 @@ namespace {
 
 constexpr int RowsPerColumn = 3;
 
+constexpr int IconSize = 16;
+
 QToolButton* NewButton(QWidget* AParent) {
   auto* button = new QToolButton(AParent);
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  button->setIconSize(QSize(IconSize, IconSize));
   button->setAutoRaise(true);
   return button;
+}
+
+// An icon beside the caption, or the icon alone in a compact group.
+void ShowIcon(QToolButton& AButton, bool ACompact) {
+  if (AButton.icon().isNull()) return AButton.setToolButtonStyle(Qt::ToolButtonTextOnly);
+  AButton.setToolButtonStyle(ACompact ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
 }
 
 }  // namespace
@@ -54,21 +63,36 @@ void TdxRibbonGroup::Place(QWidget* AWidget) {
 QToolButton* TdxRibbonGroup::AddButton(QAction* AAction) {
   QToolButton* button = NewButton(this);
   button->setDefaultAction(AAction);
+  ShowIcon(*button, FCompact);
   Place(button);
   return button;
 }
 
-QToolButton* TdxRibbonGroup::AddMenu(const QString& AName, const QString& ACaption,
+QToolButton* TdxRibbonGroup::AddMenu(const QString& AName, const QString& ACaption, const QIcon& AIcon,
                                      const std::vector<QAction*>& AActions) {
   QToolButton* button = NewButton(this);
   button->setObjectName(AName);
   button->setText(ACaption);
+  button->setToolTip(ACaption);
+  button->setIcon(AIcon);
+  ShowIcon(*button, FCompact);
   button->setPopupMode(QToolButton::InstantPopup);
   auto* menu = new QMenu(button);
   for (QAction* action : AActions) menu->addAction(action);
   button->setMenu(menu);
   Place(button);
   return button;
+}
+
+// Galleries and value boxes keep their looks: only the buttons this group made change.
+void TdxRibbonGroup::SetCompact(bool AValue) {
+  if (FCompact == AValue) return;
+  FCompact = AValue;
+  for (QToolButton* button : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+    if (button->toolButtonStyle() != Qt::ToolButtonTextOnly) ShowIcon(*button, FCompact);
+  FButtons->invalidate();
+  layout()->invalidate();
+  updateGeometry();
 }
 
 // A column of its own: one begun by other buttons is closed first.
@@ -80,6 +104,7 @@ void TdxRibbonGroup::AddColumn(const std::vector<QAction*>& AActions) {
   for (QAction* action : AActions) {
     QToolButton* button = NewButton(this);
     button->setDefaultAction(action);
+    ShowIcon(*button, FCompact);
     FButtons->addWidget(button, FRow++, FColumn);
   }
   FRow = 0;
@@ -105,12 +130,37 @@ TdxRibbon::TdxRibbon(QWidget* AParent) : QWidget(AParent) {
   FPages->setFixedHeight(118);
   layout->addWidget(FTabBar);
   layout->addWidget(FPages);
-  connect(FTabBar, &QTabBar::currentChanged, FPages, &QStackedWidget::setCurrentIndex);
+  connect(FTabBar, &QTabBar::currentChanged, this, [this](int AIndex) {
+    FPages->setCurrentIndex(AIndex);
+    FitPage();
+  });
+}
+
+void TdxRibbon::resizeEvent(QResizeEvent* AEvent) {
+  QWidget::resizeEvent(AEvent);
+  FitPage();
+}
+
+void TdxRibbon::FitPage() {
+  auto* scroller = static_cast<QScrollArea*>(FPages->currentWidget());
+  if (!scroller) return;
+  QWidget* page = scroller->widget();
+  const QList<TdxRibbonGroup*> groups = page->findChildren<TdxRibbonGroup*>(Qt::FindDirectChildrenOnly);
+  const auto pageWidth = [page] {
+    page->layout()->invalidate();
+    return page->layout()->sizeHint().width();
+  };
+  for (TdxRibbonGroup* group : groups) group->SetCompact(false);
+  for (auto group = groups.rbegin(); group != groups.rend() && pageWidth() > scroller->viewport()->width(); ++group)
+    (*group)->SetCompact(true);
 }
 
 // A page wider than the window scrolls instead of widening the window.
 void TdxRibbon::AddTab(const QString& AName, const QString& ACaption) {
   auto* scroller = new QScrollArea(FPages);
+  // A click on a button would give the focus to the scroller, the button's first parent
+  // that takes it by click: the keys then no longer reach the document.
+  scroller->setFocusPolicy(Qt::NoFocus);
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setWidgetResizable(true);
   scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -44,6 +44,19 @@
 #include "platform/qt/Qt.UIThreadSync.h"
 #include "spelling/ui/dxSpellCheckerDialogs.h"
 
+#include <QCoreApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+// Debian's theme that still has full-colour icons of the freedesktop names.
+constexpr const char* FallbackIconTheme = "Adwaita";
+
+}  // namespace
+
 void RegisterDialogForms() {
   InstallQueryPasswordDialog();
   RegisterBookmarkDialogForm();
@@ -70,10 +83,29 @@ void RegisterDialogForms() {
   RegisterTabsDialogForm();
 }
 
+void InstallQtTranslations() {
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (translator->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
+  else
+    delete translator;
+}
+
+// Without a desktop session Qt names no theme (or only the bare "hicolor"); a theme
+// that lacks an icon lends it from the fallback.
+void InstallIconTheme() {
+  const QString theme = QIcon::themeName();
+  if (theme.isEmpty() || theme == "hicolor") QIcon::setThemeName(FallbackIconTheme);
+  QIcon::setFallbackThemeName(FallbackIconTheme);
+}
+
 void InitializeApplication() {
   static bool initialized = false;
   if (initialized) return;
   initialized = true;
+  InstallQtTranslations();
+  InstallIconTheme();
   InstallQtUIThreadSync();
   InstallQtCanvas();
   InstallQtTimers();

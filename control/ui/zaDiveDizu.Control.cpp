@@ -3,9 +3,12 @@
 #include "control/ui/zaDiveDizu.Control.HintHelper.h"
 #include "control/ui/zaDiveDizu.Control.MenuBuilder.h"
 #include "control/ui/zaDiveDizu.Utils.ToolTipService.h"
+#include "control/zaDiveDizu.Control.InnerControl.h"
+#include "control/zaDiveDizu.Control.Mouse.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.Export.Core.h"
 #include "model/zaDiveDizu.DocumentModel.TableStyles.h"
+#include "platform/Platform.Unicode.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
@@ -506,10 +509,34 @@ TzaDiveDizuContentPopupMenu& TdxCustomDiveDizuControl::GetContentPopupMenu() {
   return *FContentPopupMenu;
 }
 
+namespace {
+
+// The mouse controller's say on a right click: a click outside the selection moves the
+// caret there first, so that the menu is about the word under the mouse; false when a
+// busy mouse state refuses the menu.
+bool MouseControllerAllowsPopup(TdxCustomDiveDizuControl& AControl, const TdxPoint& APoint) {
+  TzaDiveDizuCustomMouseController* controller =
+      AControl.InnerControl() ? AControl.InnerControl()->GetMouseController() : nullptr;
+  if (!controller) return false;
+  try {
+    return controller->DoContextPopup(
+        TdxMouseEventArgs(TdxMouseButtons{TdxMouseButton::mbRight}, TShiftState{}, APoint));
+  } catch (const std::exception& AError) {
+    AControl.ShowErrorMessage(Utf8ToUtf16(AError.what()));
+    return false;
+  }
+}
+
+}  // namespace
+
+// An assigned menu shows its items inside the built-in one even where the options allow no menu.
 void TdxCustomDiveDizuControl::contextMenuEvent(QContextMenuEvent* AEvent) {
   FHintHelper->CancelHint();
-  GetContentPopupMenu().Popup(TdxPoint{AEvent->pos().x(), AEvent->pos().y()});
   AEvent->accept();
+  if (!FPopupMenu && !GetOptions()->GetBehavior()->ShowPopupMenuAllowed()) return;
+  const TdxPoint point{AEvent->pos().x(), AEvent->pos().y()};
+  if (AEvent->reason() == QContextMenuEvent::Mouse && !MouseControllerAllowsPopup(*this, point)) return;
+  GetContentPopupMenu().Popup(point);
 }
 
 void TdxCustomDiveDizuControl::mouseMoveEvent(QMouseEvent* AEvent) {

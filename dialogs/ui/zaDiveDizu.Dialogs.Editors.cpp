@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QToolButton>
 
 #include <cmath>
@@ -39,6 +41,15 @@ void TdxMeasurementUnitEdit::stepBy(int ASteps) {
     if (!text) return;
     SetText(ToDialogText(*text));
   }
+}
+
+QSize TdxMeasurementUnitEdit::sizeHint() const {
+  ensurePolished();
+  QStyleOptionSpinBox option;
+  initStyleOption(&option);
+  // The widest length a dialog shows, with the line edit's margins and the cursor.
+  const int width = fontMetrics().horizontalAdvance(QStringLiteral("-888,88 mm")) + 8;
+  return style()->sizeFromContents(QStyle::CT_SpinBox, &option, QSize(width, lineEdit()->sizeHint().height()), this);
 }
 
 // ---- TdxSpinEdit ----

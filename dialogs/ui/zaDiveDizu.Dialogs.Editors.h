@@ -57,6 +57,10 @@ public:
   bool ValidateEdit();
 
   void stepBy(int ASteps) override;
+  // Room for a whole length with its unit: Qt would size the box by the texts of its
+  // bounds, which a free-text edit has not.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
   StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }

@@ -6,6 +6,7 @@
 #include "control/zaDiveDizu.Control.GalleryCommands.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -84,6 +85,23 @@ TEST_F(PageSetupFormTest, ShowsItsTabsTextsAndEveryPaperWithCustomLast) {
     EXPECT_EQ(papers.itemData(116).toInt(), 0);
     AForm.reject();
   });
+}
+
+TEST_F(PageSetupFormTest, EachMarginBoxShowsItsWholeValueInCentimetresAndInches) {
+  SetText(u"Text");
+  SetMargins(0, -14401, 1417, 1417, 1417);  // a top distance of -25,4 cm, the others 2,5 cm
+  for (const TzaDiveDizuDocumentUnit unit : {TzaDiveDizuDocumentUnit::Centimeter, TzaDiveDizuDocumentUnit::Inch}) {
+    Control->InnerControl()->SetMeasurementUnit(unit);
+    Run([](TForm& AForm) {
+      for (const M margin : {M::Top, M::Bottom, M::Left, M::Right}) {
+        const QLineEdit& edit = *LineEditOf(AForm.MarginEdit(margin));
+        ASSERT_FALSE(edit.text().isEmpty());
+        // The line edit keeps two pixels of margin on each side of its text.
+        EXPECT_LE(edit.fontMetrics().horizontalAdvance(edit.text()) + 4, edit.contentsRect().width()) << edit.text().toStdString();
+      }
+      AForm.reject();
+    });
+  }
 }
 
 TEST_F(PageSetupFormTest, A4InLandscapeIsStoredWithTheLongerSideAsWidthInOneStep) {
