@@ -43,9 +43,6 @@ struct TdxXmlReader::TImpl {
   int64_t MaxSize = 0;
   int64_t Consumed = 0;
   bool TooLarge = false;
-  // libxml2 reports some fatal errors only to the handler and then answers a read as if
-  // the document had ended.
-  bool Fatal = false;
   std::string Error;
   xmlTextReaderPtr Reader = nullptr;
   TdxXmlNodeType NodeType = TdxXmlNodeType::None;
@@ -65,11 +62,7 @@ struct TdxXmlReader::TImpl {
 
   static void OnError(void* AContext, xmlErrorPtr AError) {
     auto* self = static_cast<TImpl*>(AContext);
-    if (!AError || AError->level < XML_ERR_ERROR) return;
-    const bool fatal = AError->level == XML_ERR_FATAL;
-    // The first fatal error is the one told, else the first error.
-    if (!self->Error.empty() && (self->Fatal || !fatal)) return;
-    self->Fatal = fatal;
+    if (!self->Error.empty() || !AError || AError->level < XML_ERR_ERROR) return;
     std::string message = AError->message ? AError->message : "unknown error";
     while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
     self->Error = message + " (line " + std::to_string(AError->line) + ")";
@@ -118,7 +111,9 @@ bool TdxXmlReader::Skip() {
 }
 
 bool TdxXmlReader::TImpl::Advance(int AResult) {
-  if (AResult < 0 || TooLarge || Fatal) Fail();
+  // An error libxml2 recovers from (a prefix without a namespace) reaches only the
+  // handler; the document is malformed all the same.
+  if (AResult < 0 || TooLarge || !Error.empty()) Fail();
   if (AResult == 0) {
     NodeType = TdxXmlNodeType::None;
     return false;

@@ -180,6 +180,9 @@ TEST_F(OpenXmlPackageTest, MalformedXmlInAnyPartFailsTheLoadAndLoadsNothing) {
     const char* Content;
   } parts[] = {
       {"styles", "styles.xml", "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:style>"},
+      // a prefix bound to no namespace: libxml2 reads on, telling only its error handler
+      {"styles", "styles.xml", "<w:styles><w:style w:type=\"paragraph\" w:styleId=\"A\"/></w:styles>"},
+      {"numbering", "numbering.xml", "<w:numbering xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w14:x/></w:numbering>"},
       {"numbering", "numbering.xml", "<w:numbering xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:num></w:numbering>"},
       {"footnotes", "footnotes.xml", "<w:footnotes xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:footnote><"},
       {"endnotes", "endnotes.xml", "<w:endnotes xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"/><x/>"},
@@ -208,6 +211,38 @@ TEST_F(OpenXmlPackageTest, APackageTheReaderRefusesIsNeverOpenedAsText) {
             "'TdxFileStream' is not a valid value for 'stream'");
   EXPECT_EQ(Text(), "Kept\r");
   std::filesystem::remove(path);
+}
+
+// Printing lays out a copy of the document: its frames must be the copy's own.
+TEST_F(OpenXmlPackageTest, FramedParagraphsKeepTheirFramesInThePrintCopy) {
+  std::string body;
+  for (const char* width : {"1000", "2000", "3000"})
+    body += std::string("<w:p><w:pPr><w:framePr w:w=\"") + width + "\" w:hAnchor=\"page\" w:x=\"100\"/></w:pPr>"
+            "<w:r><w:t>Framed</w:t></w:r></w:p>";
+  TdxMemoryStream stream(Package(UsualParts(body + Paragraph("Plain"))));
+  ASSERT_EQ(Utf8(MessageOf([&] { TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr); })),
+            NothingRaised);
+  const std::unique_ptr<TdxDocumentModel> copy = Model.CreateDocumentModelForExport({});
+  const auto& paragraphs = *copy->GetPieceTable()->GetParagraphs();
+  ASSERT_EQ(paragraphs.GetCount(), 4);
+  const TdxDocumentModelUnitConverter& units = Model.UnitConverter();
+  for (int32_t i = 0; i < 3; ++i) {
+    const std::unique_ptr<TdxMergedFrameProperties> frame = paragraphs.GetItem(i)->GetMergedFrameProperties();
+    ASSERT_NE(frame, nullptr) << i;
+    EXPECT_EQ(frame->Info().GetWidth(), units.TwipsToModelUnits(1000 * (i + 1))) << i;
+  }
+  EXPECT_EQ(paragraphs.GetItem(3)->GetMergedFrameProperties(), nullptr);
+}
+
+// A real package whose local headers differ from its central directory, with an element
+// no edition names (w:p2) in its body: office programs open it, skip that element (its
+// text too, as LibreOffice does) and read the rest.
+TEST_F(OpenXmlPackageTest, AnInconsistentArchiveWithAnUnknownElementLoads) {
+  TdxMemoryStream stream(ReadFileContents(DataPath() / "docx" / "unknown-element.docx"));
+  ASSERT_EQ(Utf8(MessageOf([&] { TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr); })),
+            NothingRaised);
+  EXPECT_EQ(Text().find("Video"), std::string::npos);
+  EXPECT_EQ(Model.GetSections()->First()->Page().GetWidth(), Model.UnitConverter().TwipsToModelUnits(12240));
 }
 
 TEST_F(OpenXmlPackageTest, WhatIsNoPackageOfADocumentIsAnInvalidStream) {
