@@ -94,6 +94,9 @@ void TdxDocumentModel::EndSetContent(TdxDocumentModelChangeType AChangeType, boo
     APieceTable.OnEndSetContent();
   });
   if (AAfterPieceTablesEndSetContentAction) AAfterPieceTablesEndSetContentAction();
+  // The content set may have replaced the paragraph the line numbers' run stood in, and
+  // brought its own "Line Number" style.
+  RecreateLineNumberRun();
   ForEachPieceTable(*this, true, [](TdxPieceTable& APieceTable) {
     APieceTable.GetTables().ForEach(
         [](TdxTable& ATable) { TdxTableConditionalFormattingController::ResetTableCachedProperties(ATable); });

@@ -529,7 +529,9 @@ void TdxSimpleParagraph::SetFrameProperties(const TdxFrameProperties* AValue) {
     return;
   }
   if (!FFrameProperties) CreateFrameProperties();
-  FFrameProperties->CopyFrom(*AValue);
+  // By value: the frame may come from another document (a print copy), whose cache
+  // indices mean nothing here.
+  FFrameProperties->CopyFrom(AValue->GetInfo());
 }
 
 std::unique_ptr<TdxMergedFrameProperties> TdxSimpleParagraph::GetMergedFrameProperties() const {

@@ -102,8 +102,10 @@ public:
   // The load chain: AFormat first; when it is Undefined or its load fails, the
   // detected format, then every rated one, the stream put back at its start after
   // each failure. ALoad reads the stream in one format and raises when it cannot.
-  // An error of the encrypted package ends the chain; when no format loads, the first
-  // failure is raised again. Answers the format that loaded.
+  // An error of the encrypted package ends the chain. A ZIP package or a compound file
+  // is never loaded as plain text. When no format loads, the detected reader's failure
+  // is raised again for a container, else the first failure. Answers the format that
+  // loaded.
   static TzaDiveDizuDocumentFormat LoadWithFallback(TdxStream& AStream, TzaDiveDizuDocumentFormat AFormat,
                                                     IdxDocumentFormatRating& ARating,
                                                     const std::function<void(TzaDiveDizuDocumentFormat)>& ALoad);

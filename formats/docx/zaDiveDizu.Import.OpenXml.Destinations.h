@@ -148,6 +148,13 @@ public:
   using TdxTransparentDestination::TdxTransparentDestination;
 };
 
+// w:ins, w:moveTo: text of a tracked insertion or move reads as ordinary text, so that
+// no save loses it. Deletions (w:del, w:moveFrom) are left out.
+class TdxInsertedContentDestination : public TdxTransparentDestination {
+public:
+  using TdxTransparentDestination::TdxTransparentDestination;
+};
+
 // mc:AlternateContent: the first supported Choice, else the Fallback, read in the parent.
 class TdxAlternateContentDestination : public TdxElementDestination {
 public:

@@ -36,7 +36,9 @@ TdxElementHandlerTable TdxBodyDestinationBase::CreateElementHandlerTable() {
           {"commentRangeStart", CreateDestination<TdxEmptyDestination>},
           {"commentRangeEnd", CreateDestination<TdxEmptyDestination>},
           {"sdt", CreateDestination<TdxStructuredDocumentDestination>},
-          {"customXml", CreateDestination<TdxCustomXmlDestination>}};
+          {"customXml", CreateDestination<TdxCustomXmlDestination>},
+          {"ins", CreateDestination<TdxInsertedContentDestination>},
+          {"moveTo", CreateDestination<TdxInsertedContentDestination>}};
 }
 
 const TdxElementHandlerTable& TdxBodyDestination::GetElementHandlerTable() const {

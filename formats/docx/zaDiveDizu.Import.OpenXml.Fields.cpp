@@ -21,7 +21,9 @@ TdxElementHandlerTable CreateResultHandlerTable() {
           {"fldSimple", CreateDestination<TdxFieldSimpleDestination>},
           {"hyperlink", CreateDestination<TdxHyperlinkDestination>},
           {"sdt", CreateDestination<TdxStructuredDocumentDestination>},
-          {"customXml", CreateDestination<TdxCustomXmlDestination>}};
+          {"customXml", CreateDestination<TdxCustomXmlDestination>},
+          {"ins", CreateDestination<TdxInsertedContentDestination>},
+          {"moveTo", CreateDestination<TdxInsertedContentDestination>}};
 }
 
 void OnIdAttribute(TdxWordProcessingMLBaseImporter& AImporter, TdxHyperlinkInfo& AInfo, const std::string& AValue) {

@@ -30,11 +30,17 @@ bool TdxDestinationAndXmlBasedImporter::ReadToRootElement(TdxXmlReader& AReader,
 bool TdxDestinationAndXmlBasedImporter::ReadToRootElement(TdxXmlReader& AReader, std::string_view AName,
                                                           std::string_view ANs) {
   try {
-    while (AReader.Read())
-      if (AReader.NodeType() == TdxXmlNodeType::Element && AReader.LocalName() == AName && AReader.NamespaceURI() == ANs)
-        return true;
+    return FindRootElement(AReader, AName, ANs);
   } catch (const EPlatformXmlError&) {
   }
+  return false;
+}
+
+bool TdxDestinationAndXmlBasedImporter::FindRootElement(TdxXmlReader& AReader, std::string_view AName,
+                                                        std::string_view ANs) {
+  while (AReader.Read())
+    if (AReader.NodeType() == TdxXmlNodeType::Element && AReader.LocalName() == AName && AReader.NamespaceURI() == ANs)
+      return true;
   return false;
 }
 
@@ -127,6 +133,23 @@ std::string_view TdxDestinationAndXmlBasedImporter::TrimBlanks(std::string_view 
 
 namespace {
 
+// A Strict measure with its unit ("12pt", "2.5cm") in twips, the unit of nearly every
+// measure that may carry one; a percentage ("50%") as its number.
+std::optional<double> UniversalMeasure(std::string_view AValue) {
+  static constexpr std::pair<std::string_view, double> Units[] = {
+      {"pt", 20.0}, {"in", 1440.0}, {"cm", 1440.0 / 2.54}, {"mm", 144.0 / 2.54}, {"pc", 240.0}, {"pi", 240.0},
+      {"%", 1.0}};
+  for (const auto& [unit, twips] : Units) {
+    if (!AValue.ends_with(unit)) continue;
+    double number = 0;
+    const std::u16string text = Utf8ToUtf16(AValue.substr(0, AValue.size() - unit.size()));
+    if (!TdxNumber::TryParse(text, TdxDestinationAndXmlBasedImporter::FloatStyles(), number) || !std::isfinite(number))
+      return std::nullopt;
+    return number * twips;
+  }
+  return std::nullopt;
+}
+
 std::string WithoutPoints(std::string AValue) {
   for (size_t at = AValue.find("pt"); at != std::string::npos; at = AValue.find("pt", at)) AValue.erase(at, 2);
   return AValue;
@@ -172,8 +195,10 @@ int32_t TdxDestinationAndXmlBasedImporter::GetIntegerValue(std::string_view AVal
   if (TdxNumber::TryParse(text, AStyles, value64)) return static_cast<int32_t>(static_cast<uint32_t>(value64));
   // Word writes fractions where the schema wants integers: they are truncated.
   double number = 0;
-  if (TdxNumber::TryParse(text, AStyles, number) && std::isfinite(number)) {
-    const double truncated = std::trunc(number);
+  const std::optional<double> fraction =
+      TdxNumber::TryParse(text, AStyles, number) && std::isfinite(number) ? number : UniversalMeasure(AValue);
+  if (fraction) {
+    const double truncated = std::trunc(*fraction);
     if (truncated >= std::numeric_limits<int32_t>::min() && truncated <= std::numeric_limits<int32_t>::max())
       return static_cast<int32_t>(truncated);
   }

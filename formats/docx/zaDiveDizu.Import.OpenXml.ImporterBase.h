@@ -58,6 +58,8 @@ public:
   // Forward to the first element of that qualified name; false also for malformed XML.
   virtual bool ReadToRootElement(TdxXmlReader& AReader, std::string_view AName);
   virtual bool ReadToRootElement(TdxXmlReader& AReader, std::string_view AName, std::string_view ANs);
+  // The same, but malformed XML raises the reader's error.
+  static bool FindRootElement(TdxXmlReader& AReader, std::string_view AName, std::string_view ANs);
   virtual void ImportMainDocument(TdxXmlReader& AReader, TdxStream* ABaseStream);
   // Reads the part whose root element the reader stands on; AInitialDestination stands
   // for that element. Malformed XML raises "Invalid OpenXml file": a part cut short at

@@ -159,13 +159,11 @@ TdxOfficeImageReference* TdxOpenXmlImporter::LookupImageByRelationId(std::string
   if (!stream) return nullptr;
   try {
     std::unique_ptr<TdxOfficeImageReference> image = GetDocumentModel().CreateImage(*stream);
-    // Data that looks like a picture but does not load gives a reference to nothing.
-    if (!image->Image()) return nullptr;
-    return CacheImage(AId, std::move(image));
+    if (image->Image()) return CacheImage(AId, std::move(image));
   } catch (const std::exception&) {
-    // A picture that does not decode leaves its element without content.
-    return nullptr;
   }
+  // A picture that does not decode shows as the placeholder: the page keeps its place.
+  return CacheImage(AId, GetDocumentModel().CreateImage(TdxUriOfficeImage::CreatePlaceHolder(0, 0)));
 }
 
 TdxOfficeImageReference* TdxOpenXmlImporter::LookupMetafileByRelationId(std::string_view AId,

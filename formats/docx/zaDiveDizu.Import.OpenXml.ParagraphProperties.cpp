@@ -255,9 +255,10 @@ void TdxParagraphIndentsDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   TdxWordProcessingMLBaseImporter& importer = GetImporter();
   const TdxDocumentModelUnitConverter& converter = GetUnitConverter();
   IdxParagraphProperties& properties = ParagraphProperties();
-  const int32_t left = importer.GetWpSTIntegerValue(AReader, "left");
+  // Strict, and later editions, name the sides "start" and "end".
+  const int32_t left = importer.GetWpSTIntegerValue(AReader, "left", importer.GetWpSTIntegerValue(AReader, "start"));
   if (left != NoValue) properties.SetLeftIndent(converter.TwipsToModelUnits(left));
-  const int32_t right = importer.GetWpSTIntegerValue(AReader, "right");
+  const int32_t right = importer.GetWpSTIntegerValue(AReader, "right", importer.GetWpSTIntegerValue(AReader, "end"));
   if (right != NoValue) properties.SetRightIndent(converter.TwipsToModelUnits(right));
   // The type first: a change of type clears the indent.
   const int32_t firstLine = importer.GetWpSTIntegerValue(AReader, "firstLine");

@@ -13,6 +13,14 @@ const TdxOpenXmlRelation* FindRelation(const std::vector<std::unique_ptr<TdxOpen
   return found == AItems.end() ? nullptr : found->get();
 }
 
+// A Strict relationship type is looked up under its transitional name.
+std::string TransitionalType(std::string AType) {
+  const std::string_view strict = dxOpenXml::StrictRelationsNamespace;
+  if (AType.size() > strict.size() && AType.starts_with(strict) && AType[strict.size()] == '/')
+    AType.replace(0, strict.size(), dxOpenXml::RelationsNamespace);
+  return AType;
+}
+
 }  // namespace
 
 const TdxOpenXmlRelation* TdxOpenXmlRelationCollection::LookupRelationById(std::string_view AId) const {
@@ -61,7 +69,7 @@ const TdxElementHandlerTable& TdxRelationshipsDestination::GetElementHandlerTabl
 void TdxRelationDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   using TImporter = TdxDestinationAndXmlBasedImporter;
   std::string id = TImporter::ReadPlainAttribute(AReader, "Id");
-  std::string type = TImporter::ReadPlainAttribute(AReader, "Type");
+  std::string type = TransitionalType(TImporter::ReadPlainAttribute(AReader, "Type"));
   std::string target = TImporter::ReadPlainAttribute(AReader, "Target");
   if (id.empty() || type.empty() || target.empty()) return;
   FRelations->Add(std::make_unique<TdxOpenXmlRelation>(std::move(id), std::move(target), std::move(type),

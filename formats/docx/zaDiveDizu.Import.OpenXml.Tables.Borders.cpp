@@ -33,14 +33,17 @@ TdxBorderLineStyle ModelStyle(TdxBorderLineStyle AStyle) {
   return AStyle == TdxBorderLineStyle::Nil ? TdxBorderLineStyle::None : AStyle;
 }
 
-// The four sides and the two inside lines, which tables and cells both have.
+// The four sides and the two inside lines, which tables and cells both have; Strict
+// names the left and right sides "start" and "end".
 template <class TOwner, class TSide>
 TdxElementHandlerTable SideHandlers() {
   using B = TdxBordersBase;
   return {{"top", OnSide<TOwner, TSide, &B::GetTopBorder>},
           {"left", OnSide<TOwner, TSide, &B::GetLeftBorder>},
+          {"start", OnSide<TOwner, TSide, &B::GetLeftBorder>},
           {"bottom", OnSide<TOwner, TSide, &B::GetBottomBorder>},
           {"right", OnSide<TOwner, TSide, &B::GetRightBorder>},
+          {"end", OnSide<TOwner, TSide, &B::GetRightBorder>},
           {"insideH", OnSide<TOwner, TSide, &B::GetInsideHorizontalBorder>},
           {"insideV", OnSide<TOwner, TSide, &B::GetInsideVerticalBorder>}};
 }

@@ -320,7 +320,10 @@ void TdxWidthUnitDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   TImporter& importer = GetImporter();
   const TdxWidthUnitType type =
       importer.GetWpEnumValue(AReader, "type", importer.Vocabulary().FWidthUnitTypesTable, TdxWidthUnitType::Auto);
-  const int32_t value = importer.GetWpSTIntegerValue(AReader, "w");
+  const std::string text = importer.ReadAttribute(AReader, "w");
+  int32_t value = importer.GetIntegerValue(text, TImporter::IntegerStyles(), TImporter::NoValue);
+  // Strict writes a percentage as such ("50%"), transitional in fiftieths of a percent.
+  if (type == TdxWidthUnitType::FiftiethsOfPercent && text.ends_with('%') && value != TImporter::NoValue) value *= 50;
   if (!IsValid(value)) {
     FWidthUnit->SetType(TdxWidthUnitType::Auto);
     return;
@@ -354,10 +357,13 @@ const TdxElementHandlerTable& TdxTableCellMarginsDestination::GetElementHandlerT
       return std::make_shared<TdxWidthUnitDestination>(AImporter, (margins.*ASide)());
     };
   };
+  // Strict names the left and right margins "start" and "end".
   static const TdxElementHandlerTable table{{"top", margin.operator()<&TdxCellMargins::Top>()},
                                             {"left", margin.operator()<&TdxCellMargins::Left>()},
+                                            {"start", margin.operator()<&TdxCellMargins::Left>()},
                                             {"bottom", margin.operator()<&TdxCellMargins::Bottom>()},
-                                            {"right", margin.operator()<&TdxCellMargins::Right>()}};
+                                            {"right", margin.operator()<&TdxCellMargins::Right>()},
+                                            {"end", margin.operator()<&TdxCellMargins::Right>()}};
   return table;
 }
 

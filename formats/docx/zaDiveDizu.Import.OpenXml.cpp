@@ -102,7 +102,16 @@ TdxOpenXmlDocumentImporterOptions& TdxOpenXmlImporter::GetOptions() const {
   return dynamic_cast<TdxOpenXmlDocumentImporterOptions&>(*Options());
 }
 
-std::string_view TdxOpenXmlImporter::GetWordProcessingNamespaceConst() const { return dxOpenXml::WordProcessingNamespace; }
+std::string_view TdxOpenXmlImporter::GetWordProcessingNamespaceConst() const {
+  return FStrict ? dxOpenXml::StrictWordProcessingNamespace : dxOpenXml::WordProcessingNamespace;
+}
+
+std::string TdxOpenXmlImporter::ReadAttribute(TdxXmlReader& AReader, std::string_view AAttributeName,
+                                              std::string_view ANs) {
+  const bool strictRelations = FStrict && ANs == dxOpenXml::RelationsNamespace;
+  return TdxWordProcessingMLBaseImporter::ReadAttribute(AReader, AAttributeName,
+                                                        strictRelations ? dxOpenXml::StrictRelationsNamespace : ANs);
+}
 
 std::string_view TdxOpenXmlImporter::GetOfficeNamespace() const { return dxOpenXml::OfficeNamespace; }
 
@@ -124,13 +133,25 @@ void TdxOpenXmlImporter::ImportFromStream(TdxStream& AStream) {
     CheckIsEncryptedFile(AStream);
     ThrowInvalidStream(AStream);
   }
-  if (!ReadToRootElement(*reader, "document", dxOpenXml::WordProcessingNamespace)) ThrowInvalidStream(AStream);
+  if (!ReadToMainDocumentRoot(*reader)) ThrowInvalidStream(AStream);
   FDocumentRootFolder = FolderOf(documentPart);
   FDocumentRelationsStack.clear();
   FPackageFileStreamsStack.clear();
   FPackageImagesStack.clear();
   PushPartRelations(documentPart);
   ImportMainDocument(*reader, GetPackageFileStream(documentPart));
+}
+
+bool TdxOpenXmlImporter::ReadToMainDocumentRoot(TdxXmlReader& AReader) {
+  try {
+    while (AReader.Read()) {
+      if (AReader.NodeType() != TdxXmlNodeType::Element) continue;
+      FStrict = AReader.NamespaceURI() == dxOpenXml::StrictWordProcessingNamespace;
+      return AReader.LocalName() == "document" && AReader.NamespaceURI() == GetWordProcessingNamespaceConst();
+    }
+  } catch (const EPlatformXmlError&) {
+  }
+  return false;
 }
 
 void TdxOpenXmlImporter::ThrowInvalidStream(TdxStream& AStream) {
@@ -184,7 +205,12 @@ std::string TdxOpenXmlImporter::LookupDocumentPart(std::string_view AType, std::
 std::unique_ptr<TdxXmlReader> TdxOpenXmlImporter::GetPartXmlReader(std::string_view APart,
                                                                    std::string_view ARootElement) {
   std::unique_ptr<TdxXmlReader> reader = GetPackageFileXmlReader(APart);
-  if (!reader || !ReadToRootElement(*reader, ARootElement, dxOpenXml::WordProcessingNamespace)) return nullptr;
+  if (!reader) return nullptr;
+  try {
+    if (!FindRootElement(*reader, ARootElement, GetWordProcessingNamespaceConst())) return nullptr;
+  } catch (const EPlatformXmlError&) {
+    ThrowInvalidFile();
+  }
   return reader;
 }
 

@@ -44,6 +44,10 @@ inline constexpr std::string_view FootNotesType =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes";
 inline constexpr std::string_view EndNotesType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/endnotes";
 inline constexpr std::string_view CommentsType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/comments";
+// ISO 29500 Strict names the same elements and relationship types under these; a
+// relationship type is the relationships namespace, "/" and the type's name in both.
+inline constexpr std::string_view StrictWordProcessingNamespace = "http://purl.oclc.org/ooxml/wordprocessingml/main";
+inline constexpr std::string_view StrictRelationsNamespace = "http://purl.oclc.org/ooxml/officeDocument/relationships";
 }  // namespace dxOpenXml
 
 class TdxOpenXmlDocumentImporter : public IdxDocumentImporter, public IdxFormatRatingCalculator {
@@ -162,7 +166,7 @@ public:
   virtual TdxStream* LookupPackageFileStreamByRelationId(std::string_view AId, std::string_view ARootFolder,
                                                          bool ACacheStream = true);
   // The picture of the current relation AId, decoded once per part being read; none
-  // when the part is missing or does not decode.
+  // when the part is missing, the placeholder when it does not decode.
   virtual TdxOfficeImageReference* LookupImageByRelationId(std::string_view AId, std::string_view ARootFolder);
   // As above, the part read as a Windows metafile of that size (hundredths of a millimetre).
   TdxOfficeImageReference* LookupMetafileByRelationId(std::string_view AId, std::string_view ARootFolder,
@@ -189,8 +193,11 @@ public:
   void PushPartRelations(std::string_view APartName);
   void PopPartRelations();
 
+  // The Strict namespaces when the main document is a Strict one.
   std::string_view GetWordProcessingNamespaceConst() const override;
   std::string_view GetOfficeNamespace() const override;
+  using TdxWordProcessingMLBaseImporter::ReadAttribute;
+  std::string ReadAttribute(TdxXmlReader& AReader, std::string_view AAttributeName, std::string_view ANs) override;
 
 protected:
   void ImportCore(TdxStream& AStream) override;
@@ -222,7 +229,7 @@ protected:
   // part of that default name).
   std::string LookupDocumentPart(std::string_view AType, std::string_view ADefaultName);
   // That part at its root element (in the WordprocessingML namespace); none when the part
-  // or its root is missing.
+  // or its root is missing. A part that is no well-formed XML is an invalid file.
   std::unique_ptr<TdxXmlReader> GetPartXmlReader(std::string_view APart, std::string_view ARootElement);
   std::unique_ptr<TdxXmlReader> GetDocumentPartXmlReader(std::string_view AType, std::string_view ADefaultName,
                                                          std::string_view ARootElement);
@@ -239,6 +246,8 @@ private:
   TdxDocumentEncryptionProperties& EncryptionProperties() const;
   bool QueryEncryptionPassword(std::u16string& APassword) const;
   [[noreturn]] void ThrowInvalidStream(TdxStream& AStream);
+  // Moves to the root w:document, transitional or Strict, and notes which it is.
+  bool ReadToMainDocumentRoot(TdxXmlReader& AReader);
   TdxOfficeImageReference* CacheImage(std::string_view AId, std::unique_ptr<TdxOfficeImageReference> AImage);
   // The notes part of that relationship type (else the default name) read with its own
   // relations; a missing part or root is skipped.
@@ -251,6 +260,7 @@ private:
   std::unordered_map<std::u16string, TdxPackageFile*> FPackageFileIndex;
   std::vector<std::unique_ptr<TdxOpenXmlRelationCollection>> FDocumentRelationsStack;
   std::string FDocumentRootFolder;
+  bool FStrict = false;
   std::vector<TStreamCache> FPackageFileStreamsStack;
   std::vector<TImageCache> FPackageImagesStack;
   std::vector<TdxAltChunkInfo> FAltChunkInfos;

@@ -111,7 +111,9 @@ bool TdxXmlReader::Skip() {
 }
 
 bool TdxXmlReader::TImpl::Advance(int AResult) {
-  if (AResult < 0 || TooLarge) Fail();
+  // An error libxml2 recovers from (a prefix without a namespace) reaches only the
+  // handler; the document is malformed all the same.
+  if (AResult < 0 || TooLarge || !Error.empty()) Fail();
   if (AResult == 0) {
     NodeType = TdxXmlNodeType::None;
     return false;

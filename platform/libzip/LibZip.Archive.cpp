@@ -35,7 +35,10 @@ TArchive OpenArchive(std::span<const uint8_t> AData) {
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(AData.data(), AData.size(), 0, &error);
   if (!source) FailWith(&error);
-  zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+  // No consistency check of the whole archive: office programs write packages whose
+  // local headers differ from the central directory in details, and read them; each
+  // entry's data is still checked as it is read.
+  zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
   if (!archive) {
     zip_source_free(source);
     FailWith(&error);

@@ -1,6 +1,8 @@
 #include "layout/zaDiveDizu.LayoutEngine.RowsController.h"
 
 #include "TestLayoutControllers.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.h"
+#include "platform/Platform.Zip.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
@@ -69,6 +71,36 @@ TEST_F(RowsControllerTest, LineNumbersShowEveryStepAndSkipSuppressingParagraphs)
   EXPECT_EQ(numbers.GetItem(1)->GetText(Story()), u"10");
   EXPECT_EQ(numbers.GetItem(1)->Row(), RowsOfColumn().GetItem(10));
   EXPECT_GT(numbers.GetItem(1)->Bounds().Width(), numbers.GetItem(0)->Bounds().Width());
+}
+
+// A document read from DOCX replaces the paragraphs and styles the line numbers' run was
+// made with when the model was cleared.
+TEST_F(RowsControllerTest, LineNumbersShowInADocumentReadFromDocx) {
+  std::string body;
+  for (int32_t i = 0; i < 13; ++i) body += "<w:p><w:r><w:t>Line</w:t></w:r></w:p>";
+  body += "<w:sectPr><w:lnNumType w:countBy=\"5\"/></w:sectPr>";
+  const std::string document =
+      "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" + body +
+      "</w:body></w:document>";
+  const std::string relations =
+      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
+      "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+      "Target=\"word/document.xml\"/></Relationships>";
+  TdxZipArchiveWriter writer;
+  writer.Add("_rels/.rels", std::vector<uint8_t>(relations.begin(), relations.end()));
+  writer.Add("word/document.xml", std::vector<uint8_t>(document.begin(), document.end()));
+  TdxMemoryStream stream(writer.Finish());
+  TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr);
+  ASSERT_EQ(Story().GetParagraphs()->GetCount(), 13);
+  ASSERT_EQ(Section().LineNumbering().GetStep(), 5);
+  Reset();
+  for (int32_t i = 0; i < 13; ++i) FormatParagraph(i);
+  TdxPage& page = *Pages.GetPages().First();
+  Rows.OnPageFormattingComplete(Section(), page);
+  const TdxLineNumberBoxCollection& numbers = page.Areas().First()->LineNumbers();
+  ASSERT_EQ(numbers.GetCount(), 2);
+  EXPECT_EQ(numbers.GetItem(0)->GetText(Story()), u"5");
+  EXPECT_EQ(numbers.GetItem(1)->GetText(Story()), u"10");
 }
 
 TEST_F(RowsControllerTest, OnlyAnExplicitTabBehindTheRightIndentLetsTheRowRunPast) {

@@ -61,7 +61,9 @@ TEST(TdxXmlReader, GivesNamespacesAndAttributes) {
 }
 
 TEST(TdxXmlReader, RefusesMalformedDocuments) {
-  for (const char* text : {"<a><b></a>", "<a x=1/>", "<a>&undefined;</a>", "", "<a/><b/>"}) {
+  // A prefix bound to no namespace libxml2 tells only its error handler, reading on.
+  for (const char* text : {"<a><b></a>", "<a x=1/>", "<a>&undefined;</a>", "", "<a/><b/>", "<a><b>text",
+                           "<w:a/>", "<a><w:b/></a>", "<a xmlns:w=\"\"><w:b/></a>"}) {
     TdxMemoryStream stream = StreamOf(text);
     TdxXmlReader reader(stream);
     EXPECT_THROW(while (reader.Read()) {}, EPlatformXmlError) << text;

@@ -20,6 +20,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Unicode.h"
 #include "platform/qt/Qt.Canvas.h"
+#include "platform/qt/Qt.ImageCodec.h"
 #include "platform/qt/Qt.Printing.h"
 #include "view/vuZEZaviRidiRuzadudAra.Link.h"
 #include "view/zaDiveDizu.View.GraphicsPageRenderer.h"
@@ -112,6 +113,8 @@ void Save(TdxDocumentModel& AModel, const std::filesystem::path& AFileName) {
 }
 
 int Run(const TArguments& AArguments) {
+  // Readers decode pictures as they meet them, as in the editor: the codec comes first.
+  InstallQtImageCodec();
   // A new model has no content to keep: the chain runs on it directly, so the time is
   // one load's.
   const auto model = std::make_unique<TdxDocumentModel>();

@@ -87,8 +87,6 @@ TEST_F(DocumentFileTest, AFileThatLoadsBecomesCurrent) {
       {"c.rtf", "{\\rtf1\\bin9 x}", F::PlainText, u"{\\rtf1\\bin9 x}"},
       // the DOC reader refuses words; no probe accepts them, so they are plain text
       {"c.doc", "just words", F::PlainText, u"just words"},
-      // only the DOC probe accepts the signature; when its reader refuses the rest, plain text follows
-      {"d.doc", BrokenDoc, F::PlainText, u"\uFFFD\uFFFD\u0011\u0871\u001A\uFFFDnot a compound file"},
   };
   int modifiedChanges = 0;
   Model.OnModifiedChanged().Add([&](void*, const TdxEventArgs&) { ++modifiedChanges; });
@@ -131,6 +129,19 @@ TEST_F(DocumentFileTest, AFileNoFormatReadsFailsWithTheReadersMessageAndNeverBec
   ASSERT_TRUE(Model.SaveDocumentFile(Model.DocumentSaveOptions().CurrentFileName(), F::PlainText));
   EXPECT_EQ(ReadFileContents(fs::path(empty)), TBytes());
   EXPECT_EQ(ReadFileContents(fs::path(Path("previous.txt"))), BytesOf("\xEF\xBB\xBFprevious"));
+}
+
+TEST_F(DocumentFileTest, AContainerTheReaderRefusesIsNeverLoadedAsText) {
+  TdxDocumentModel other;
+  TdxMemoryStream broken(BytesOf(BrokenDoc));
+  const std::u16string docMessage = MessageOf([&] { TdxDocDocumentImporter().LoadDocument(&other, broken, nullptr); });
+  ASSERT_NE(docMessage, u"<nothing raised>");
+  // Under any name, also one of plain text, the compound file's reader has the last word.
+  for (const char* name : {"d.doc", "d.txt", "d.unknown"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(MessageOf([&] { Model.LoadDocumentFile(Write(name, BrokenDoc)); }), docMessage);
+    ExpectPreviousDocument();
+  }
 }
 
 // Text that cannot be decoded: the plain-text reader fails inside the model.

@@ -229,6 +229,39 @@ TEST_F(ImportExportTest, TheLoadChainTriesTheNextFormatAndFailsWithTheReadersMes
   EXPECT_EQ(tried, (std::vector<F>{F::Doc, F::Rtf, F::PlainText}));
 }
 
+TEST_F(ImportExportTest, AContainerIsNeverTakenAsPlainTextAndItsReadersMessageIsRaised) {
+  constexpr char zipBytes[] = "PK\x03\x04\x14\x00\x06\x00 not a package";
+  const std::string zip(zipBytes, sizeof zipBytes - 1);
+  const std::string emptyZip("PK\x05\x06\0\0\0\0", 8);
+  const std::string compound = std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + "broken";
+  const struct {
+    const char* Name;
+    std::string Content;
+    F ByName;
+    std::vector<F> Tried;
+    std::u16string Message;
+  } cases[] = {
+      {"a package named as DOCX", zip, F::OpenXml, {F::OpenXml}, u"reader 4"},
+      {"an empty ZIP named as DOCX", emptyZip, F::OpenXml, {F::OpenXml}, u"reader 4"},
+      {"a package named as text", zip, F::PlainText, {}, u"File format is not supported"},
+      // an encrypted package: the compound file's reader tells why it is refused
+      {"a compound file named as DOCX", compound, F::OpenXml, {F::OpenXml, F::Doc}, u"reader 5"},
+      {"a compound file of no known name", compound, F::Undefined, {F::Doc}, u"reader 5"},
+  };
+  for (const auto& c : cases) {
+    TdxMemoryStream stream = StreamOf(c.Content);
+    std::vector<F> tried;
+    const auto fail = [&](F AFormat) {
+      tried.push_back(AFormat);
+      throw EzaDiveDizuException(u"reader " + std::u16string(1, static_cast<char16_t>(u'0' + static_cast<int>(AFormat))));
+    };
+    EXPECT_EQ(MessageOf([&] { TdxDocumentImportHelper::LoadWithFallback(stream, c.ByName, Importers, fail); }),
+              c.Message)
+        << c.Name;
+    EXPECT_EQ(tried, c.Tried) << c.Name;
+  }
+}
+
 TEST_F(ImportExportTest, AFileLoadsByItsNameWithPlainTextAsTheFallback) {
   const auto path = std::filesystem::temp_directory_path() / "velmo-autodetect.unknown";
   std::ofstream(path, std::ios::binary) << "one\ntwo";

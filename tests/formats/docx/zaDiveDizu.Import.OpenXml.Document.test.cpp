@@ -49,6 +49,47 @@ TEST(OpenXmlDocument, ElementsOfLaterReadersAreSkippedWhole) {
   EXPECT_EQ(reader.Text(), u"a|");
 }
 
+TEST(OpenXmlDocument, TrackedInsertionsReadAsTextAndDeletionsAreLeftOut) {
+  const struct {
+    const char* Body;
+    std::u16string Text;
+  } cases[] = {
+      {"<w:p><w:r><w:t>kept </w:t></w:r><w:ins w:id=\"1\" w:author=\"a\"><w:r><w:t>new</w:t></w:r></w:ins>"
+       "<w:del w:id=\"2\" w:author=\"a\"><w:r><w:delText>old</w:delText></w:r></w:del></w:p>",
+       u"kept new|"},
+      // the last items of a list inserted with changes tracked
+      {"<w:p><w:r><w:t>one</w:t></w:r></w:p><w:p><w:pPr><w:rPr><w:ins w:id=\"3\" w:author=\"a\"/></w:rPr></w:pPr>"
+       "<w:ins w:id=\"4\" w:author=\"a\"><w:r><w:t>two</w:t></w:r></w:ins></w:p>",
+       u"one|two|"},
+      {"<w:p><w:moveFrom w:id=\"5\" w:author=\"a\"><w:r><w:t>there</w:t></w:r></w:moveFrom>"
+       "<w:moveTo w:id=\"6\" w:author=\"a\"><w:r><w:t>here</w:t></w:r></w:moveTo></w:p>",
+       u"here|"},
+      {"<w:p><w:hyperlink w:anchor=\"x\"><w:ins w:id=\"7\" w:author=\"a\"><w:r><w:t>link</w:t></w:r></w:ins>"
+       "</w:hyperlink></w:p>",
+       u"link|"},
+      {"<w:p><w:ins w:id=\"8\" w:author=\"a\"><w:smartTag><w:r><w:t>tag</w:t></w:r></w:smartTag></w:ins></w:p>",
+       u"tag|"},
+  };
+  for (const auto& c : cases) {
+    TDocumentReader reader;
+    reader.Read(c.Body);
+    EXPECT_EQ(reader.Text(), c.Text) << c.Body;
+  }
+}
+
+TEST(OpenXmlDocument, ElementsOfLaterEditionsAreSkippedAndTheRestLoads) {
+  TDocumentReader reader;
+  reader.Read(
+      "<w:p xmlns:w14=\"http://schemas.microsoft.com/office/word/2010/wordml\" w14:paraId=\"1A2B3C4D\">"
+      "<w:pPr><w14:unknown w14:val=\"maybe\"/></w:pPr>"
+      "<w:r><w:rPr><w14:ligatures w14:val=\"standard\"/><w14:textFill><w14:solidFill/></w14:textFill></w:rPr>"
+      "<w:t>a</w:t></w:r></w:p>"
+      "<w15:collapsed xmlns:w15=\"http://schemas.microsoft.com/office/word/2012/wordml\" w15:val=\"1\"/>"
+      "<w:unknownBlock><w:p><w:r><w:t>lost</w:t></w:r></w:p></w:unknownBlock>"
+      "<w:p><w:r><w:t>b</w:t></w:r></w:p>");
+  EXPECT_EQ(reader.Text(), u"a|b|");
+}
+
 TEST(OpenXmlDocument, RunContent) {
   const struct {
     const char* Run;

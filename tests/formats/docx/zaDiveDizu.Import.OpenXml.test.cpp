@@ -106,6 +106,145 @@ TEST_F(OpenXmlPackageTest, FindsTheMainDocumentWhereverThePackageNamesIt) {
   }
 }
 
+TEST_F(OpenXmlPackageTest, TheMainDocumentIsTheOfficeDocumentRelationsTargetWhereverItLies) {
+  for (const char* target : {"word/document2.xml", "/word/document2.xml", "/WORD/Document2.XML", "main/text.xml"}) {
+    const std::string part = std::string(target).substr(target[0] == '/' ? 1 : 0);
+    TdxDocumentModel model;
+    TdxMemoryStream stream(Package({{"_rels/.rels", RootRelations(target)},
+                                    {"word/document.xml", DocumentPart(Paragraph("Not this"))},
+                                    {part, DocumentPart(Paragraph("Moved"))}}));
+    EXPECT_EQ(Utf8(MessageOf([&] { TdxOpenXmlDocumentImporter().LoadDocument(&model, stream, nullptr); })),
+              NothingRaised)
+        << target;
+    EXPECT_EQ(Utf8(StoryText(*model.GetPieceTable())), "Moved\r") << target;
+  }
+}
+
+namespace {
+
+constexpr char StrictWord[] = "http://purl.oclc.org/ooxml/wordprocessingml/main";
+constexpr char StrictRelations[] = "http://purl.oclc.org/ooxml/officeDocument/relationships";
+
+std::string StrictPart(const char* ARoot, std::string_view AContent) {
+  return std::string("<w:") + ARoot + " xmlns:w=\"" + StrictWord + "\" xmlns:r=\"" + StrictRelations + "\">" +
+         std::string(AContent) + "</w:" + ARoot + ">";
+}
+
+std::string StrictRelation(const char* AType, const char* ATarget) {
+  return std::string("<Relationship Id=\"rId") + AType + "\" Type=\"" + StrictRelations + "/" + AType +
+         "\" Target=\"" + ATarget + "\"/>";
+}
+
+std::string RelationsOf(std::string_view ARelations) {
+  return "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
+         std::string(ARelations) + "</Relationships>";
+}
+
+}  // namespace
+
+TEST_F(OpenXmlPackageTest, StrictDocumentsReadLikeTransitionalOnes) {
+  const std::string body =
+      "<w:body><w:p><w:pPr><w:pStyle w:val=\"Note\"/><w:ind w:start=\"36pt\" w:end=\"1in\"/></w:pPr>"
+      "<w:r><w:rPr><w:sz w:val=\"28\"/></w:rPr><w:t>Strict</w:t></w:r></w:p>"
+      "<w:p><w:r><w:footnoteReference w:id=\"1\"/></w:r></w:p></w:body>";
+  const std::string styles =
+      "<w:style w:type=\"paragraph\" w:styleId=\"Note\"><w:name w:val=\"My note\"/>"
+      "<w:pPr><w:spacing w:after=\"12pt\"/></w:pPr></w:style>";
+  const std::string footnotes = "<w:footnote w:id=\"1\"><w:p><w:r><w:t>Foot</w:t></w:r></w:p></w:footnote>";
+  TdxMemoryStream stream(Package({
+      {"_rels/.rels", RelationsOf(StrictRelation("officeDocument", "word/document.xml"))},
+      {"word/document.xml", StrictPart("document", body)},
+      {"word/_rels/document.xml.rels",
+       RelationsOf(StrictRelation("styles", "styles.xml") + StrictRelation("footnotes", "notes.xml"))},
+      {"word/styles.xml", StrictPart("styles", styles)},
+      {"word/notes.xml", StrictPart("footnotes", footnotes)},
+  }));
+  ASSERT_EQ(Utf8(MessageOf([&] { TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr); })),
+            NothingRaised);
+  EXPECT_EQ(Text().substr(0, 7), "Strict\r");
+  const auto& paragraph = static_cast<TdxParagraph&>(*Model.GetPieceTable()->GetParagraphs()->GetItem(0));
+  const TdxDocumentModelUnitConverter& units = Model.UnitConverter();
+  EXPECT_EQ(paragraph.GetParagraphStyle()->StyleName(), u"My note");
+  EXPECT_EQ(paragraph.GetLeftIndent(), units.TwipsToModelUnits(720));
+  EXPECT_EQ(paragraph.GetRightIndent(), units.TwipsToModelUnits(1440));
+  EXPECT_EQ(paragraph.GetSpacingAfter(), units.TwipsToModelUnits(240));
+  EXPECT_EQ(Model.GetPieceTable()->GetRuns()->GetItem(0)->GetDoubleFontSize(), 28);
+  ASSERT_EQ(Model.GetFootNotes().GetCount(), 1);
+  EXPECT_EQ(Utf8(StoryText(static_cast<const TdxSimplePieceTable&>(*Model.GetFootNotes().GetItem(0)->PieceTable()))).substr(0, 4), "Foot");
+}
+
+TEST_F(OpenXmlPackageTest, MalformedXmlInAnyPartFailsTheLoadAndLoadsNothing) {
+  const struct {
+    const char* Type;
+    const char* Target;
+    const char* Content;
+  } parts[] = {
+      {"styles", "styles.xml", "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:style>"},
+      // a prefix bound to no namespace: libxml2 reads on, telling only its error handler
+      {"styles", "styles.xml", "<w:styles><w:style w:type=\"paragraph\" w:styleId=\"A\"/></w:styles>"},
+      {"numbering", "numbering.xml", "<w:numbering xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w14:x/></w:numbering>"},
+      {"numbering", "numbering.xml", "<w:numbering xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:num></w:numbering>"},
+      {"footnotes", "footnotes.xml", "<w:footnotes xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:footnote><"},
+      {"endnotes", "endnotes.xml", "<w:endnotes xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"/><x/>"},
+      {"settings", "settings.xml", "<?xml version=\"1.0\"?><w:settings"},
+  };
+  for (const auto& part : parts) {
+    const std::string type = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/" + std::string(part.Type);
+    TParts package = UsualParts(Paragraph("Text"), {{"rId9", type, part.Target, ""}});
+    package.push_back({std::string("word/") + part.Target, part.Content});
+    TdxDocumentModel model;
+    TdxMemoryStream stream(Package(package));
+    EXPECT_EQ(Utf8(MessageOf([&] { TdxOpenXmlDocumentImporter().LoadDocument(&model, stream, nullptr); })),
+              "Invalid OpenXml file")
+        << part.Type;
+    EXPECT_EQ(Utf8(StoryText(*model.GetPieceTable())), "\r") << part.Type;
+  }
+}
+
+TEST_F(OpenXmlPackageTest, APackageTheReaderRefusesIsNeverOpenedAsText) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / "velmo-refused-package.docx";
+  const std::vector<uint8_t> refused =
+      Package({{"_rels/.rels", RootRelations("word/document.xml")}, {"word/document.xml", "<w:styles/>"}});
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(refused.data()), refused.size());
+  Model.GetPieceTable()->InsertText(0, u"Kept");
+  EXPECT_EQ(Utf8(MessageOf([&] { Model.LoadDocumentFile(path.u16string()); })),
+            "'TdxFileStream' is not a valid value for 'stream'");
+  EXPECT_EQ(Text(), "Kept\r");
+  std::filesystem::remove(path);
+}
+
+// Printing lays out a copy of the document: its frames must be the copy's own.
+TEST_F(OpenXmlPackageTest, FramedParagraphsKeepTheirFramesInThePrintCopy) {
+  std::string body;
+  for (const char* width : {"1000", "2000", "3000"})
+    body += std::string("<w:p><w:pPr><w:framePr w:w=\"") + width + "\" w:hAnchor=\"page\" w:x=\"100\"/></w:pPr>"
+            "<w:r><w:t>Framed</w:t></w:r></w:p>";
+  TdxMemoryStream stream(Package(UsualParts(body + Paragraph("Plain"))));
+  ASSERT_EQ(Utf8(MessageOf([&] { TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr); })),
+            NothingRaised);
+  const std::unique_ptr<TdxDocumentModel> copy = Model.CreateDocumentModelForExport({});
+  const auto& paragraphs = *copy->GetPieceTable()->GetParagraphs();
+  ASSERT_EQ(paragraphs.GetCount(), 4);
+  const TdxDocumentModelUnitConverter& units = Model.UnitConverter();
+  for (int32_t i = 0; i < 3; ++i) {
+    const std::unique_ptr<TdxMergedFrameProperties> frame = paragraphs.GetItem(i)->GetMergedFrameProperties();
+    ASSERT_NE(frame, nullptr) << i;
+    EXPECT_EQ(frame->Info().GetWidth(), units.TwipsToModelUnits(1000 * (i + 1))) << i;
+  }
+  EXPECT_EQ(paragraphs.GetItem(3)->GetMergedFrameProperties(), nullptr);
+}
+
+// A real package whose local headers differ from its central directory, with an element
+// no edition names (w:p2) in its body: office programs open it, skip that element (its
+// text too, as LibreOffice does) and read the rest.
+TEST_F(OpenXmlPackageTest, AnInconsistentArchiveWithAnUnknownElementLoads) {
+  TdxMemoryStream stream(ReadFileContents(DataPath() / "docx" / "unknown-element.docx"));
+  ASSERT_EQ(Utf8(MessageOf([&] { TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr); })),
+            NothingRaised);
+  EXPECT_EQ(Text().find("Video"), std::string::npos);
+  EXPECT_EQ(Model.GetSections()->First()->Page().GetWidth(), Model.UnitConverter().TwipsToModelUnits(12240));
+}
+
 TEST_F(OpenXmlPackageTest, WhatIsNoPackageOfADocumentIsAnInvalidStream) {
   const std::string invalid = "'TdxMemoryStream' is not a valid value for 'stream'";
   const struct {

@@ -20,6 +20,12 @@ protected:
   void TearDown() override { SetImageCodec(nullptr); }
 };
 
+// A picture that does not decode is shown as the placeholder, which is no loaded picture.
+std::string PlaceholderOrNot(TdxOfficeImageReference* APicture) {
+  if (!APicture) return "none";
+  return APicture->Image()->GetIsLoaded() ? "decoded" : "placeholder";
+}
+
 }  // namespace
 
 TEST_F(OpenXmlPackagePictures, PicturesOfThePackageAreDecodedOncePerRelation) {
@@ -46,10 +52,11 @@ TEST_F(OpenXmlPackagePictures, PicturesOfThePackageAreDecodedOncePerRelation) {
                picture && AImporter.LookupImageByRelationId("rIdPicture", root) == picture ? "cached" : "again",
                wmf ? "metafile" : "none",
                wmf && AImporter.LookupMetafileByRelationId("rIdWmf", root, 2540, 1270) == wmf ? "cached" : "again",
-               AImporter.LookupImageByRelationId("rIdText", root) ? "text decoded" : "none",
+               PlaceholderOrNot(AImporter.LookupImageByRelationId("rIdText", root)),
                AImporter.LookupImageByRelationId("rIdGone", root) ? "missing part decoded" : "none",
                AImporter.LookupImageByRelationId("rIdNoSuch", root) ? "no relation decoded" : "none"};
   };
   importer.Load(Package(parts));
-  EXPECT_EQ(results, (std::vector<std::string>{"picture", "cached", "metafile", "cached", "none", "none", "none"}));
+  EXPECT_EQ(results,
+            (std::vector<std::string>{"picture", "cached", "metafile", "cached", "placeholder", "none", "none"}));
 }
