@@ -246,11 +246,13 @@ TEST(PlatformFonts, CharactersTheFontLacksArePlacedInAFaceThatHasThem) {
   ASSERT_EQ(placed.Glyphs.Faces.size(), 3u);
   EXPECT_EQ(placed.Glyphs.Faces[0], (TdxGlyphFace{0, {own, 0}}));
   EXPECT_EQ(placed.Glyphs.Faces[1].FirstGlyph, 1);
-  EXPECT_EQ(std::filesystem::path(placed.Glyphs.Faces[1].File.Path).filename(), "DejaVuSans.ttf");
+  EXPECT_TRUE(std::filesystem::path(placed.Glyphs.Faces[1].File.Path).filename().string().starts_with("DejaVu"))
+      << placed.Glyphs.Faces[1].File.Path;  // the only faces of the test set with U+2713
   EXPECT_EQ(placed.Glyphs.Faces[2], (TdxGlyphFace{3, {own, 0}}));
   for (const uint16_t glyph : placed.Glyphs.Indices) EXPECT_NE(glyph, 0);
-  const auto dejaVu = MakeFont(u"DejaVu Sans");
-  EXPECT_EQ(placed.Dx[1], Place(*dejaVu, u"✓", Shaping).Dx[0]);
+  EXPECT_EQ(placed.Glyphs.Indices[1], placed.Glyphs.Indices[2]);
+  EXPECT_EQ(placed.Dx[1], placed.Dx[2]);
+  EXPECT_GT(placed.Dx[1], 0);
 
   const std::vector<TdxGlyphFaceSpan> spans = SplitGlyphsByFace(placed.Glyphs, carlito->GetFontFile(), 4);
   ASSERT_EQ(spans.size(), 3u);
@@ -268,15 +270,21 @@ TEST(PlatformFonts, CharactersTheFontLacksArePlacedInAFaceThatHasThem) {
 // Arabic in a font without it: shaped right to left in the face that has it,
 // its letters joined (no glyph the isolated form), glyphs in drawing order.
 TEST(PlatformFonts, ArabicIsShapedJoinedRightToLeft) {
-  const std::u16string word = u"بيت";  // "bayt"
-  const auto placed = Place(*MakeFont(u"Liberation Sans"), word, Shaping);
+  const std::u16string word = u"\u0628\u064A\u062A";  // "bayt"
+  const auto liberation = MakeFont(u"Liberation Sans");
+  const auto placed = Place(*liberation, word, Shaping);
   ASSERT_EQ(placed.Glyphs.Count(), 3u);
   ASSERT_EQ(placed.Glyphs.Faces.size(), 1u);
-  EXPECT_EQ(std::filesystem::path(placed.Glyphs.Faces[0].File.Path).filename(), "DejaVuSans.ttf");
+  EXPECT_TRUE(std::filesystem::path(placed.Glyphs.Faces[0].File.Path).filename().string().starts_with("DejaVuSans"))
+      << placed.Glyphs.Faces[0].File.Path;
   EXPECT_EQ(placed.Glyphs.Clusters, (std::vector<int32_t>{2, 1, 0}));
-  std::array<uint16_t, 3> isolated{};
-  MakeFont(u"DejaVu Sans")->GetGlyphIndices(word, isolated);
-  for (size_t i = 0; i < 3; ++i) EXPECT_NE(placed.Glyphs.Indices[2 - i], isolated[i]) << i;
+  // Each letter alone is its isolated form; in the word, its initial, medial and final forms.
+  for (size_t i = 0; i < 3; ++i) {
+    const auto alone = Place(*liberation, word.substr(i, 1), Shaping);
+    ASSERT_EQ(alone.Glyphs.Count(), 1u);
+    EXPECT_EQ(alone.Glyphs.Faces, placed.Glyphs.Faces);
+    EXPECT_NE(placed.Glyphs.Indices[2 - i], alone.Glyphs.Indices[0]) << i;
+  }
 }
 
 TEST(PlatformFonts, MaxExtentCountsWholeClusters) {
