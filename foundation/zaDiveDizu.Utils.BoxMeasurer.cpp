@@ -87,17 +87,24 @@ std::unique_ptr<TdxTextViewInfo> TdxCustomBoxMeasurer::CreateTextViewInfoCore(Td
   const TdxFontSelection selection(ADC, AFontInfo.GdiFontHandle());
   const IdxPlatformFont& font = *ADC.Font();
   std::vector<int32_t> widths(AText.size());
-  std::vector<uint16_t> glyphs;
+  TdxPlacedGlyphs glyphs;
   TdxCharacterPlacement placement;
   placement.Dx = widths;
-  if (!AFontInfo.UseGetGlyphIndices()) placement.Glyphs = &glyphs;
+  placement.Glyphs = &glyphs;
   font.GetCharacterPlacement(AText, ShapingOptions, 0, placement);
-  if (AFontInfo.UseGetGlyphIndices()) {
-    glyphs.resize(AText.size());
-    font.GetGlyphIndices(AText, glyphs);
-  }
+  if (AFontInfo.UseGetGlyphIndices()) NominalGlyphs(font, AText, widths, glyphs);
   return std::make_unique<TdxTextViewInfo>(TdxSize{placement.Width, placement.Height}, std::move(widths),
-                                           std::move(glyphs), placement.GlyphCount);
+                                           std::move(glyphs));
+}
+
+// One glyph a character, each with the character's advance.
+void TdxCustomBoxMeasurer::NominalGlyphs(const IdxPlatformFont& AFont, std::u16string_view AText,
+                                         const std::vector<int32_t>& AWidths, TdxPlacedGlyphs& AGlyphs) {
+  AGlyphs.Clear();
+  AGlyphs.Indices.resize(AText.size());
+  AFont.GetGlyphIndices(AText, AGlyphs.Indices);
+  AGlyphs.Advances = AWidths;
+  for (size_t i = 0; i < AText.size(); ++i) AGlyphs.Clusters.push_back(static_cast<int32_t>(i));
 }
 
 std::vector<TdxRect> TdxCustomBoxMeasurer::MeasureCharactersBounds(TdxFontDC& ADC, std::u16string_view AText,

@@ -17,23 +17,21 @@ public:
   virtual TdxSize GetActualSize() const = 0;
 };
 
-// One shaped text: its size, the advance of each character and its glyphs.
+// One shaped text: its size, the advance of each character and its glyphs
+// with their own advances and clusters.
 class TdxTextViewInfo {
 public:
-  TdxTextViewInfo(TdxSize ASize, std::vector<int32_t> ACharacterWidths, std::vector<uint16_t> AGlyphs,
-                  int32_t AGlyphCount)
-      : FCharacterWidths(std::move(ACharacterWidths)), FGlyphCount(AGlyphCount), FGlyphs(std::move(AGlyphs)),
-        FSize(ASize) {}
+  TdxTextViewInfo(TdxSize ASize, std::vector<int32_t> ACharacterWidths, TdxPlacedGlyphs AGlyphs)
+      : FCharacterWidths(std::move(ACharacterWidths)), FGlyphs(std::move(AGlyphs)), FSize(ASize) {}
 
   const std::vector<int32_t>& CharacterWidths() const { return FCharacterWidths; }
-  int32_t GlyphCount() const { return FGlyphCount; }
-  const std::vector<uint16_t>& Glyphs() const { return FGlyphs; }
+  int32_t GlyphCount() const { return static_cast<int32_t>(FGlyphs.Count()); }
+  const TdxPlacedGlyphs& Glyphs() const { return FGlyphs; }
   const TdxSize& Size() const { return FSize; }
 
 private:
   std::vector<int32_t> FCharacterWidths;
-  int32_t FGlyphCount;
-  std::vector<uint16_t> FGlyphs;
+  TdxPlacedGlyphs FGlyphs;
   TdxSize FSize;
 };
 
@@ -103,6 +101,8 @@ protected:
   virtual std::unique_ptr<TdxTextViewInfo> CreateTextViewInfo(std::u16string_view AText,
                                                               const TdxFontInfo& AFontInfo) = 0;
 
+  static void NominalGlyphs(const IdxPlatformFont& AFont, std::u16string_view AText,
+                            const std::vector<int32_t>& AWidths, TdxPlacedGlyphs& AGlyphs);
   static std::vector<TdxRect> CalculateCharactersBounds(std::span<const int32_t> ACaretPositions,
                                                         const TdxRect& ABounds);
   static void EstimateCaretPositionsForLigatures(std::vector<TdxRect>& ABounds);

@@ -5,6 +5,7 @@
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
+#include "platform/Platform.TextBoundary.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void TdxCharacterFormatterStateBase::ContinueFormatByCharacter(std::unique_ptr<T
   for (;;) {
     ABoxInfo->SetIteratorResult(iterator.Next());
     if (ABoxInfo->IteratorResult() != TResult::Success) break;
-    if (IsTerminatorChar(iterator.GetCurrentChar())) break;
+    if (IsTerminatorChar(iterator.GetCurrentChar()) || BreaksBeforeCurrentChar()) break;
     if (MaxTextLengthExceeded(*ABoxInfo)) {
       ABoxInfo->SetIteratorResult(TResult::RunFinished);
       break;
@@ -193,6 +194,10 @@ void TdxCharacterFormatterColumnBreak::MeasureBoxContent(TdxBoxInfo& ABoxInfo) {
 
 bool TdxCharacterFormatterTextState::MaxTextLengthExceeded(const TdxBoxInfo& ABoxInfo) const {
   return GetIterator().Offset() - ABoxInfo.StartPos().Offset() > MaxTextLength;
+}
+
+bool TdxCharacterFormatterTextState::BreaksBeforeCurrentChar() const {
+  return TdxLineBreaks::BreaksBetween(GetIterator().GetPreviousChar(), GetIterator().GetCurrentChar());
 }
 
 void TdxCharacterFormatterTextState::AppendBox(std::unique_ptr<TdxBoxInfo>& ABoxInfo) {

@@ -49,6 +49,8 @@ public:
   // Cuts one box from the current character on.
   virtual void ContinueFormat();
   virtual bool IsTerminatorChar(char16_t ACh) const = 0;
+  // Whether the box ends before the current character for a line may break there.
+  virtual bool BreaksBeforeCurrentChar() const { return false; }
   virtual bool MaxTextLengthExceeded(const TdxBoxInfo&) const { return false; }
   virtual TdxCharacterFormatterState GetDashState() const { return TdxCharacterFormatterState::FirstDash; }
 
@@ -194,6 +196,8 @@ public:
   static constexpr int32_t MaxTextLength = 3000;
   using TdxCharacterFormatterStateOf::TdxCharacterFormatterStateOf;
   bool MaxTextLengthExceeded(const TdxBoxInfo& ABoxInfo) const override;
+  // East Asian text is cut where a line may break: between ideographs, say.
+  bool BreaksBeforeCurrentChar() const override;
 
 protected:
   void AppendBox(std::unique_ptr<TdxBoxInfo>& ABoxInfo) override;

@@ -30,6 +30,14 @@ char16_t TdxParagraphIteratorBase::GetCurrentChar() const {
   return FPieceTable->TextBuffer().GetChar(FRunStartIndex + FPosition.Offset());
 }
 
+char16_t TdxParagraphIteratorBase::GetPreviousChar() const {
+  if (FPosition.Offset() > 0) return FPieceTable->TextBuffer().GetChar(FRunStartIndex + FPosition.Offset() - 1);
+  const int32_t runIndex = FVisibleTextFilter->GetPrevVisibleRunIndex(FPosition.RunIndex());
+  if (runIndex < FParagraph->GetFirstRunIndex() || runIndex >= FPosition.RunIndex()) return 0;
+  const TdxTextRunBase* run = FPieceTable->GetRuns()->GetItem(runIndex);
+  return FPieceTable->TextBuffer().GetChar(run->StartIndex() + run->GetLength() - 1);
+}
+
 bool TdxParagraphIteratorBase::IsParagraphMarkRun() const {
   return typeid(*GetCurrentRun()) == typeid(TdxParagraphRun);
 }

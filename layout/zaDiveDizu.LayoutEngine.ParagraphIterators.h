@@ -27,6 +27,8 @@ public:
 
   virtual bool GetIsEnd() const { return FPosition.RunIndex() >= FEndRunIndex; }
   virtual char16_t GetCurrentChar() const;
+  // The visible character before the current one; 0 at the paragraph's start.
+  char16_t GetPreviousChar() const;
   virtual bool IsParagraphMarkRun() const;
   virtual bool IsParagraphFrame() const;
   virtual void SetPosition(const TdxFormatterPosition& APos) { SetPositionCore(APos); }

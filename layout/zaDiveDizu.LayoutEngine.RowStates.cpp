@@ -9,6 +9,7 @@
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.TextBoundary.h"
 
 #include <algorithm>
 #include <optional>
@@ -627,6 +628,7 @@ public:
     const TdxParagraphBoxIterator& iterator = GetIterator();
     if (iterator.GetIsEnd()) return;
     const char16_t ch = iterator.GetCurrentChar();
+    if (BreaksBeforeCurrentChar(ch)) return FFormatter.ChangeState(TState::RowText);
     if (!ShouldChangeStateManually(AIteratorResult, ch)) return;
     const TState next = CalcNextState(ch);
     if (next != GetType() || RestartsOnSameState()) FFormatter.ChangeState(next);
@@ -634,6 +636,8 @@ public:
 
 protected:
   virtual bool ShouldChangeStateManually(TdxParagraphIteratorResult, char16_t ACh) const { return IsTerminatorChar(ACh); }
+  // Whether a new word starts at the current character ACh, though no terminator.
+  virtual bool BreaksBeforeCurrentChar(char16_t) const { return false; }
   virtual TState CalcNextState(char16_t ACh) const = 0;
   virtual bool RestartsOnSameState() const { return false; }
   bool CanUseBox() const override { return true; }
@@ -773,6 +777,10 @@ public:
   TState GetStateAfterFloatingObject() const override { return TState::RowWithTextOnlyAfterFloatingObject; }
 
 protected:
+  // East Asian text: each piece the line may break after is a word of its own.
+  bool BreaksBeforeCurrentChar(char16_t ACh) const override {
+    return !IsTerminatorChar(ACh) && TdxLineBreaks::BreaksBetween(GetIterator().GetPreviousChar(), ACh);
+  }
   bool HorizontalOverfull(TdxBoxInfo&) override {
     return RollbackAndEnter(FFormatter.SuppressHyphenation() ? TState::RowTextSplit : TState::RowEmptyHyphenation);
   }

@@ -112,23 +112,65 @@ struct TdxGlyphRange {
 enum class TdxCharacterPlacementOption : uint8_t { UseKerning = 0, Ligate = 1, MaxExtent = 2 };
 using TdxCharacterPlacementOptions = TdxEnumSet<TdxCharacterPlacementOption, 3>;
 
+struct TdxFontFile {
+  std::string Path;
+  int32_t Index = 0;
+  bool operator==(const TdxFontFile&) const = default;
+};
+
+// The glyphs from FirstGlyph on come from File: a face standing in for the
+// font where it lacks characters, or the font's own face again.
+struct TdxGlyphFace {
+  int32_t FirstGlyph = 0;
+  TdxFontFile File;
+  bool operator==(const TdxGlyphFace&) const = default;
+};
+
+// The glyphs of a placed text in drawing order. Each glyph's advance is in whole
+// units, and the glyphs of a cluster add up to the advance of its characters;
+// Clusters holds the first code unit of each glyph's cluster, so drawing,
+// hit testing and the text of a printed run agree on what each glyph shows.
+struct TdxPlacedGlyphs {
+  std::vector<uint16_t> Indices;
+  std::vector<int32_t> Advances;
+  std::vector<int32_t> Clusters;
+  std::vector<TdxGlyphFace> Faces;  // empty: every glyph from the font's own face
+  size_t Count() const { return Indices.size(); }
+  void Clear() {
+    Indices.clear();
+    Advances.clear();
+    Clusters.clear();
+    Faces.clear();
+  }
+};
+
+// The glyphs [First, End) of a placement that come from one face, and the
+// characters [TextStart, TextEnd) they show.
+struct TdxGlyphFaceSpan {
+  size_t First = 0;
+  size_t End = 0;
+  TdxFontFile File;
+  int32_t TextStart = 0;
+  int32_t TextEnd = 0;
+};
+// The placed glyphs of a text of ATextLength code units split where the face
+// changes; one span for glyphs all of AOwnFace, none for no glyphs.
+std::vector<TdxGlyphFaceSpan> SplitGlyphsByFace(const TdxPlacedGlyphs& AGlyphs, const TdxFontFile& AOwnFace,
+                                                size_t ATextLength);
+
 // What a placement fills: the arrays that are given, sized to the text (one
 // entry per UTF-16 code unit), and the counts. Characters joined into one
 // cluster (a ligature) share the caret position of its first character, which
-// carries the cluster's whole advance.
+// carries the cluster's whole advance. Characters the font lacks are placed in a
+// face that has them, found through the font configuration.
 struct TdxCharacterPlacement {
   std::span<int32_t> Dx;
   std::span<int32_t> CaretPos;
-  std::vector<uint16_t>* Glyphs = nullptr;
+  TdxPlacedGlyphs* Glyphs = nullptr;
   int32_t Width = 0;
   int32_t Height = 0;
   int32_t GlyphCount = 0;
   int32_t MaxFit = 0;  // with MaxExtent: the leading characters within the extent
-};
-
-struct TdxFontFile {
-  std::string Path;
-  int32_t Index = 0;
 };
 
 constexpr uint32_t FontTableTag(char A, char B, char C, char D) {

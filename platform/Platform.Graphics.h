@@ -130,6 +130,10 @@ struct TdxGlyphRunData {
   TdxPointF Origin;
   std::vector<uint16_t> Glyphs;
   std::vector<float> Advances;  // one per glyph
+  // The characters the glyphs show and, for each glyph, the first code unit of
+  // its cluster in them: a printed run's text is the document's, ligatures too.
+  std::u16string Text;
+  std::vector<int32_t> Clusters;
 };
 
 // What a painting backend draws on: a widget, a printer page, a picture. Geometry

@@ -15,3 +15,13 @@ public:
   // The nearest boundary before AOffset (0 at the start).
   static int32_t PreviousGraphemeBoundary(std::u16string_view AText, int32_t AOffset);
 };
+
+// Line-break opportunities of East Asian text by the Unicode line-breaking
+// rules: between ideographs, kana and Hangul syllables, and between them and
+// Latin words, except before closing and after opening punctuation. Breaks at
+// spaces and dashes are the layout's own and are not answered here.
+class TdxLineBreaks {
+public:
+  // Whether a line may break between two adjacent characters of which one is East Asian.
+  static bool BreaksBetween(char16_t ABefore, char16_t AAfter);
+};

@@ -136,17 +136,22 @@ TdxOfficeTextBrick::TdxOfficeTextBrick(TdxReportCell* AParent) : TAbstractdxRepo
   SetTextAlignTop(true);
 }
 
-void TdxOfficeTextBrick::SetText(const std::u16string& AText, const std::vector<uint16_t>& AGlyphs, int32_t ACount,
-                                 const std::vector<int32_t>& AWidths) {
-  const size_t count = std::min({static_cast<size_t>(std::max(ACount, 0)), AGlyphs.size(), AWidths.size()});
-  FText = AText;
-  FGlyphs.assign(AGlyphs.begin(), AGlyphs.begin() + static_cast<std::ptrdiff_t>(count));
-  FGlyphWidths.assign(AWidths.begin(), AWidths.begin() + static_cast<std::ptrdiff_t>(count));
+void TdxOfficeTextBrick::SetText(std::u16string AText, std::vector<uint16_t> AGlyphs, std::vector<int32_t> AWidths,
+                                 std::vector<int32_t> AClusters) {
+  const size_t count = std::min(AGlyphs.size(), AWidths.size());
+  FText = std::move(AText);
+  FGlyphs = std::move(AGlyphs);
+  FGlyphWidths = std::move(AWidths);
+  FClusters = std::move(AClusters);
+  FGlyphs.resize(count);
+  FGlyphWidths.resize(count);
+  FClusters.resize(count);
 }
 
 void TdxOfficeTextBrick::ClearText() {
   FGlyphs.clear();
   FGlyphWidths.clear();
+  FClusters.clear();
 }
 
 void TdxOfficeTextBrick::DrawContent(IdxReportRenderCanvas& ACanvas, TdxReportRenderStages AStages) {
@@ -156,8 +161,7 @@ void TdxOfficeTextBrick::DrawContent(IdxReportRenderCanvas& ACanvas, TdxReportRe
 
 void TdxOfficeTextBrick::DrawText(IdxReportRenderCanvas& ACanvas) {
   if (FontIndex() < 0 || FontIndex() >= ACanvas.Fonts().Count()) return;
-  ACanvas.ExtTextOut(BoundsRect(), ACanvas.Fonts().Item(FontIndex()), FGlyphWidths,
-                     static_cast<int32_t>(FGlyphs.size()), FGlyphs, FText);
+  ACanvas.ExtTextOut(BoundsRect(), ACanvas.Fonts().Item(FontIndex()), FGlyphWidths, FGlyphs, FText, FClusters);
 }
 
 void TdxOfficeTextBrick::ConvertCoords(int32_t ANumerator, int32_t ADenominator) {
@@ -170,17 +174,20 @@ void TdxOfficeTextBrick::WriteData(TdxReportWriter& AWriter) const {
   AWriter.WriteInteger(static_cast<int32_t>(FGlyphWidths.size()));
   for (const uint16_t glyph : FGlyphs) AWriter.WriteInteger(glyph);
   for (const int32_t width : FGlyphWidths) AWriter.WriteInteger(width);
+  for (const int32_t cluster : FClusters) AWriter.WriteInteger(cluster);
   AWriter.WriteString(FText);
 }
 
 void TdxOfficeTextBrick::ReadData(TdxReportReader& AReader) {
   TAbstractdxReportCellData::ReadData(AReader);
-  // A glyph and its width take two integers: the count is checked before the arrays are sized.
-  const auto count = static_cast<size_t>(AReader.ReadCount(8));
+  // A glyph, its width and its cluster take three integers: the count is checked before the arrays are sized.
+  const auto count = static_cast<size_t>(AReader.ReadCount(12));
   FGlyphs.resize(count);
   FGlyphWidths.resize(count);
+  FClusters.resize(count);
   for (uint16_t& glyph : FGlyphs) glyph = static_cast<uint16_t>(AReader.ReadInteger());
   for (int32_t& width : FGlyphWidths) width = AReader.ReadInteger();
+  for (int32_t& cluster : FClusters) cluster = AReader.ReadInteger();
   FText = AReader.ReadString();
 }
 

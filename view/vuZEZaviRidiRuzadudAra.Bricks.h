@@ -44,9 +44,10 @@ public:
   const std::vector<uint16_t>& Glyphs() const { return FGlyphs; }
   const std::vector<int32_t>& GlyphWidths() const { return FGlyphWidths; }
   const std::u16string& Text() const { return FText; }
-  // The first ACount glyphs and widths of the run.
-  void SetText(const std::u16string& AText, const std::vector<uint16_t>& AGlyphs, int32_t ACount,
-               const std::vector<int32_t>& AWidths);
+  const std::vector<int32_t>& Clusters() const { return FClusters; }
+  // The glyphs with their advances and the first code unit in AText of each one's cluster.
+  void SetText(std::u16string AText, std::vector<uint16_t> AGlyphs, std::vector<int32_t> AWidths,
+               std::vector<int32_t> AClusters);
   void ClearText();
   bool HasText() const { return !FGlyphs.empty(); }
   uint32_t GetDefaultDTFormat() const { return DefaultDTFormat; }
@@ -60,6 +61,7 @@ public:
 private:
   std::vector<uint16_t> FGlyphs;
   std::vector<int32_t> FGlyphWidths;
+  std::vector<int32_t> FClusters;
   std::u16string FText;
 };
 

@@ -175,13 +175,14 @@ void TdxPrintingDocumentExporter::ExportRow(TdxRow& ARow) {
 
 // ---- text --------------------------------------------------------------------------------
 
-int32_t TdxPrintingDocumentExporter::AddFontToPool(const TdxFontInfo& AFontInfo, TdxReportColor AColor) {
+int32_t TdxPrintingDocumentExporter::AddFontToPool(const TdxFontInfo& AFontInfo, TdxReportColor AColor,
+                                                   const std::string& AFontFile) {
   TdxReportFont font;
   font.FamilyName = AFontInfo.FamilyName();
   font.Color = AColor;
   font.Style = StyleBits(AFontInfo.Style());
   if (const IdxPlatformFont* platformFont = AFontInfo.GdiFontHandle().get()) {
-    font.FontFile = platformFont->GetFontFile().Path;
+    font.FontFile = AFontFile.empty() ? platformFont->GetFontFile().Path : AFontFile;
     const TdxTextMetric metrics = platformFont->GetTextMetrics();
     // The face's em in layout units is the size the glyph advances were measured at.
     const int32_t em = metrics.Height - metrics.InternalLeading;
@@ -192,26 +193,54 @@ int32_t TdxPrintingDocumentExporter::AddFontToPool(const TdxFontInfo& AFontInfo,
   return FReport->Fonts().Add(font);
 }
 
+// One brick a face: glyphs the font lacks come from the faces standing in for it.
 void TdxPrintingDocumentExporter::ExportBoxCore(TdxBox& ABox, const std::u16string& AText) {
   const TdxFontInfo& fontInfo = ABox.GetFontInfo(*PieceTable());
-  auto& brick = FContainerCell->Add<TdxOfficeTextBrick>();
-  if (!AText.empty() && FMeasurer) {
-    const TdxTextViewInfo* info = FMeasurer->TextViewInfoCache().TryGetTextViewInfo(AText, &fontInfo);
-    // A text the layout never measured (a tab leader) is shaped once by the print measurer.
-    if (!info) {
-      FMeasurer->MeasureText(AText, fontInfo);
-      info = FMeasurer->TextViewInfoCache().TryGetTextViewInfo(AText, &fontInfo);
-    }
-    if (info) brick.SetText(AText, info->Glyphs(), info->GlyphCount(), info->CharacterWidths());
-  }
   const TdxRect& box = ABox.Bounds();
   const int32_t dy = fontInfo.Free() - fontInfo.DrawingOffset();
-  brick.SetBoundsRect({box.Left, box.Top + dy, box.Right, box.Bottom + dy});
   const TdxReportColor color = TdxReportColors::FromAlphaColor(
       ABox.GetActualForeColor(*PieceTable(), *TextColors(), GetActualBackColor(box)));
-  brick.SetColor(color);
-  brick.SetTransparent(true);
-  brick.SetFontIndex(AddFontToPool(fontInfo, color));
+  auto addBrick = [&](int32_t ALeft, int32_t ARight, const std::string& AFontFile) -> TdxOfficeTextBrick& {
+    auto& brick = FContainerCell->Add<TdxOfficeTextBrick>();
+    brick.SetBoundsRect({ALeft, box.Top + dy, ARight, box.Bottom + dy});
+    brick.SetColor(color);
+    brick.SetTransparent(true);
+    brick.SetFontIndex(AddFontToPool(fontInfo, color, AFontFile));
+    return brick;
+  };
+  const TdxTextViewInfo* info = AText.empty() ? nullptr : MeasuredText(AText, fontInfo);
+  const IdxPlatformFont* font = fontInfo.GdiFontHandle().get();
+  if (!info || !font) {
+    addBrick(box.Left, box.Right, {});
+    return;
+  }
+  const TdxPlacedGlyphs& glyphs = info->Glyphs();
+  const std::vector<TdxGlyphFaceSpan> spans = SplitGlyphsByFace(glyphs, font->GetFontFile(), AText.size());
+  int32_t left = box.Left;
+  for (const TdxGlyphFaceSpan& span : spans) {
+    const auto first = static_cast<std::ptrdiff_t>(span.First), end = static_cast<std::ptrdiff_t>(span.End);
+    std::vector<int32_t> widths(glyphs.Advances.begin() + first, glyphs.Advances.begin() + end);
+    std::vector<int32_t> clusters(glyphs.Clusters.begin() + first, glyphs.Clusters.begin() + end);
+    for (int32_t& cluster : clusters) cluster -= span.TextStart;
+    int32_t right = left;
+    for (const int32_t width : widths) right += width;
+    if (&span == &spans.back()) right = std::max(right, box.Right);
+    addBrick(left, right, span.File.Path)
+        .SetText(AText.substr(size_t(span.TextStart), size_t(span.TextEnd - span.TextStart)),
+                 std::vector<uint16_t>(glyphs.Indices.begin() + first, glyphs.Indices.begin() + end), std::move(widths),
+                 std::move(clusters));
+    left = right;
+  }
+}
+
+// The layout's measurement of the text; a text the layout never measured (a tab leader)
+// is shaped once by the print measurer.
+const TdxTextViewInfo* TdxPrintingDocumentExporter::MeasuredText(const std::u16string& AText,
+                                                                 const TdxFontInfo& AFontInfo) {
+  if (!FMeasurer) return nullptr;
+  if (const TdxTextViewInfo* info = FMeasurer->TextViewInfoCache().TryGetTextViewInfo(AText, &AFontInfo)) return info;
+  FMeasurer->MeasureText(AText, AFontInfo);
+  return FMeasurer->TextViewInfoCache().TryGetTextViewInfo(AText, &AFontInfo);
 }
 
 void TdxPrintingDocumentExporter::ExportTabSpaceBox(TdxTabSpaceBox& ABox) {

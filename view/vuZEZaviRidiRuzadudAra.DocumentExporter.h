@@ -173,7 +173,9 @@ private:
                                                                       const TdxRect& ARotatedBounds);
   template <class TLine>
   void ExportLineBoxCore(TdxLineBrick& ABrick, const TLine& ALine, const TdxUnderlineBox& ABox, TdxAlphaColor AColor);
-  int32_t AddFontToPool(const TdxFontInfo& AFontInfo, TdxReportColor AColor);
+  // AFontFile: the face of the glyphs when it is not the font's own.
+  int32_t AddFontToPool(const TdxFontInfo& AFontInfo, TdxReportColor AColor, const std::string& AFontFile = {});
+  const TdxTextViewInfo* MeasuredText(const std::u16string& AText, const TdxFontInfo& AFontInfo);
   void SetPageBackColor(TdxReport& AReport) const;
 
   TdxOfficeBrick* FPageCell = nullptr;

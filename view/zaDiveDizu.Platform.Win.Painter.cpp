@@ -368,30 +368,35 @@ void TdxGdiPainter::DrawNonCachedString(const TdxFontInfo& AFontInfo, const TdxS
                                         const TdxRect& ABounds) {
   if (AText.empty()) return;
   const IdxPlatformFont& font = *AFontInfo.GdiFontHandle();
-  std::vector<int32_t> widths(AText.size());
-  std::vector<uint16_t> glyphs;
+  TdxPlacedGlyphs glyphs;
   TdxCharacterPlacement placement;
-  placement.Dx = widths;
   placement.Glyphs = &glyphs;
   ++FShapedRunCount;
   font.GetCharacterPlacement(AText, {TdxCharacterPlacementOption::Ligate, TdxCharacterPlacementOption::UseKerning}, 0,
                              placement);
-  glyphs.resize(static_cast<size_t>(placement.GlyphCount));
   DrawGlyphs(font, {static_cast<float>(ABounds.Left), static_cast<float>(ABounds.Top + AFontInfo.AscentAndFree())},
-             std::move(glyphs), std::vector<float>(widths.begin(), widths.end()));
+             glyphs, AText);
 }
 
-void TdxGdiPainter::DrawGlyphs(const IdxPlatformFont& AFont, const TdxPointF& AOrigin, std::vector<uint16_t> AGlyphs,
-                               std::vector<float> AAdvances) {
+void TdxGdiPainter::DrawGlyphs(const IdxPlatformFont& AFont, const TdxPointF& AOrigin, const TdxPlacedGlyphs& AGlyphs,
+                               std::u16string_view AText, const std::vector<float>& AAdvances) {
   const TdxTextMetric metrics = AFont.GetTextMetrics();
-  TdxGlyphRunData run;
-  run.FontFile = AFont.GetFontFile().Path;
-  run.Size = static_cast<float>(metrics.Height - metrics.InternalLeading);
-  run.Color = TextForeColor();
-  run.Origin = AOrigin;
-  run.Glyphs = std::move(AGlyphs);
-  run.Advances = std::move(AAdvances);
-  Graphics().DrawGlyphRun(run);
+  float x = AOrigin.X;
+  for (const TdxGlyphFaceSpan& span : SplitGlyphsByFace(AGlyphs, AFont.GetFontFile(), AText.size())) {
+    TdxGlyphRunData run;
+    run.FontFile = span.File.Path;
+    run.Size = static_cast<float>(metrics.Height - metrics.InternalLeading);
+    run.Color = TextForeColor();
+    run.Origin = {x, AOrigin.Y};
+    run.Text = AText.substr(span.TextStart, span.TextEnd - span.TextStart);
+    for (size_t i = span.First; i < span.End; ++i) {
+      run.Glyphs.push_back(AGlyphs.Indices[i]);
+      run.Advances.push_back(i < AAdvances.size() ? AAdvances[i] : static_cast<float>(AGlyphs.Advances[i]));
+      run.Clusters.push_back(AGlyphs.Clusters[i] - span.TextStart);
+      x += run.Advances.back();
+    }
+    Graphics().DrawGlyphRun(run);
+  }
 }
 
 std::vector<float> TdxGdiPainter::SpreadWidth(int32_t AWidth, int32_t ACount) {
@@ -405,19 +410,15 @@ void TdxGdiPainter::DrawSpacesString(const TdxString& AText, const TdxFontInfo& 
   const std::optional<TdxRect> bounds = VisibleTextBounds(ABounds);
   if (!bounds) return;
   const IdxPlatformFont& font = *AFontInfo.GdiFontHandle();
-  std::vector<int32_t> widths(AText.size());
-  std::vector<uint16_t> glyphs(AText.size());
+  TdxPlacedGlyphs glyphs;
   TdxCharacterPlacement placement;
-  placement.Dx = widths;
   placement.Glyphs = &glyphs;
-  placement.GlyphCount = static_cast<int32_t>(AText.size());
   ++FShapedRunCount;
   font.GetCharacterPlacement(AText, {TdxCharacterPlacementOption::Ligate, TdxCharacterPlacementOption::UseKerning}, 0,
                              placement);
-  glyphs.resize(AText.size());
   // Glyph tops at the bounds' top: the baseline lies the font's ascent below.
   DrawGlyphs(font, {static_cast<float>(bounds->Left), static_cast<float>(bounds->Top + font.GetTextMetrics().Ascent)},
-             std::move(glyphs), SpreadWidth(ABounds.Width(), static_cast<int32_t>(AText.size())));
+             glyphs, AText, SpreadWidth(ABounds.Width(), static_cast<int32_t>(glyphs.Count())));
 }
 
 // ---- TzaDiveDizuGdiPainter ---------------------------------------------------------
@@ -425,19 +426,15 @@ void TdxGdiPainter::DrawSpacesString(const TdxString& AText, const TdxFontInfo& 
 void TzaDiveDizuGdiPainter::DefaultDrawStringImplementation(const TdxString& AText, const TdxFontInfo& AFontInfo,
                                                             const TdxRect& ABounds) {
   if (const TdxTextViewInfo* info = FTextViewInfoCache.TryGetTextViewInfo(AText, &AFontInfo))
-    return DrawStringCore(ABounds, *info, AFontInfo);
+    return DrawStringCore(ABounds, *info, AFontInfo, AText);
   DrawNonCachedString(AFontInfo, AText, ABounds);
 }
 
 void TzaDiveDizuGdiPainter::DrawStringCore(const TdxRect& ABounds, const TdxTextViewInfo& ATextInfo,
-                                           const TdxFontInfo& AFontInfo) {
-  const size_t count = static_cast<size_t>(std::max(ATextInfo.GlyphCount(), 0));
-  std::vector<uint16_t> glyphs(ATextInfo.Glyphs().begin(),
-                               ATextInfo.Glyphs().begin() + std::min(count, ATextInfo.Glyphs().size()));
-  std::vector<float> advances(ATextInfo.CharacterWidths().begin(), ATextInfo.CharacterWidths().end());
+                                           const TdxFontInfo& AFontInfo, std::u16string_view AText) {
   DrawGlyphs(*AFontInfo.GdiFontHandle(),
              {static_cast<float>(ABounds.Left), static_cast<float>(ABounds.Top + AFontInfo.AscentAndFree())},
-             std::move(glyphs), std::move(advances));
+             ATextInfo.Glyphs(), AText);
 }
 
 void TzaDiveDizuGdiPainter::DrawImageCore(TdxOfficeImage& AImg, const TdxRectF& ABounds, TdxImageSizeMode ASizing) {

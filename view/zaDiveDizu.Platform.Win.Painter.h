@@ -8,10 +8,12 @@
 #include "foundation/zaDiveDizu.Utils.Graphics.h"
 #include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "platform/Platform.Canvas.h"
+#include "platform/Platform.Fonts.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class TdxFontInfo;
@@ -214,8 +216,10 @@ protected:
   virtual void DefaultDrawStringImplementation(const TdxString& AText, const TdxFontInfo& AFontInfo,
                                                const TdxRect& ABounds);
   void DrawNonCachedString(const TdxFontInfo& AFontInfo, const TdxString& AText, const TdxRect& ABounds);
-  void DrawGlyphs(const IdxPlatformFont& AFont, const TdxPointF& AOrigin, std::vector<uint16_t> AGlyphs,
-                  std::vector<float> AAdvances);
+  // One run a face from AOrigin on, each glyph advanced by AAdvances (the
+  // placement's own when empty).
+  void DrawGlyphs(const IdxPlatformFont& AFont, const TdxPointF& AOrigin, const TdxPlacedGlyphs& AGlyphs,
+                  std::u16string_view AText, const std::vector<float>& AAdvances = {});
   const TdxDocumentLayoutUnitConverter& UnitConverter() const { return FUnitConverter; }
 
 private:
@@ -239,7 +243,8 @@ protected:
   void DrawImageCore(TdxOfficeImage& AImg, const TdxRectF& ABounds, TdxImageSizeMode ASizing) override;
   void DefaultDrawStringImplementation(const TdxString& AText, const TdxFontInfo& AFontInfo,
                                        const TdxRect& ABounds) override;
-  void DrawStringCore(const TdxRect& ABounds, const TdxTextViewInfo& ATextInfo, const TdxFontInfo& AFontInfo);
+  void DrawStringCore(const TdxRect& ABounds, const TdxTextViewInfo& ATextInfo, const TdxFontInfo& AFontInfo,
+                      std::u16string_view AText);
 
 private:
   const TdxTextViewInfoCache& FTextViewInfoCache;

@@ -81,9 +81,9 @@ void TdxReportGraphicsCanvas::Polyline(const std::vector<TdxPoint>& APoints, Tdx
 }
 
 void TdxReportGraphicsCanvas::ExtTextOut(const TdxRect& ABounds, const TdxReportFont& AFont,
-                                         const std::vector<int32_t>& AWidths, int32_t ACount,
-                                         const std::vector<uint16_t>& AGlyphs, const std::u16string&) {
-  const size_t count = std::min({static_cast<size_t>(std::max(ACount, 0)), AGlyphs.size(), AWidths.size()});
+                                         const std::vector<int32_t>& AWidths, const std::vector<uint16_t>& AGlyphs,
+                                         const std::u16string& AText, const std::vector<int32_t>& AClusters) {
+  const size_t count = std::min(AGlyphs.size(), AWidths.size());
   if (count == 0 || AFont.Color == TdxReportColors::None) return;
   TdxGlyphRunData run;
   run.FontFile = AFont.FontFile;
@@ -92,6 +92,10 @@ void TdxReportGraphicsCanvas::ExtTextOut(const TdxRect& ABounds, const TdxReport
   run.Origin = {static_cast<float>(ABounds.Left), static_cast<float>(ABounds.Top) + AFont.Ascent * run.Size};
   run.Glyphs.assign(AGlyphs.begin(), AGlyphs.begin() + static_cast<std::ptrdiff_t>(count));
   run.Advances.assign(AWidths.begin(), AWidths.begin() + static_cast<std::ptrdiff_t>(count));
+  if (AClusters.size() >= count) {
+    run.Text = AText;
+    run.Clusters.assign(AClusters.begin(), AClusters.begin() + static_cast<std::ptrdiff_t>(count));
+  }
   FCanvas.DrawGlyphRun(run);
 }
 

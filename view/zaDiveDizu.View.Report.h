@@ -77,9 +77,11 @@ public:
   virtual const TdxReportFontPool& Fonts() const = 0;
   virtual void FillRect(const TdxRect& ABounds, TdxReportColor AColor) = 0;
   virtual void Polyline(const std::vector<TdxPoint>& APoints, TdxReportColor AColor, int32_t AWidth) = 0;
-  // The glyphs at their advances from the bounds' left, on the font's baseline below its top.
+  // The glyphs at their advances from the bounds' left, on the font's baseline below its top;
+  // AClusters holds each glyph's first code unit in AText, the characters it shows.
   virtual void ExtTextOut(const TdxRect& ABounds, const TdxReportFont& AFont, const std::vector<int32_t>& AWidths,
-                          int32_t ACount, const std::vector<uint16_t>& AGlyphs, const std::u16string& AText) = 0;
+                          const std::vector<uint16_t>& AGlyphs, const std::u16string& AText,
+                          const std::vector<int32_t>& AClusters) = 0;
   virtual void DrawPicture(TdxOfficeImage& AImage, const TdxRect& ABounds, bool ASmoothly) = 0;
   // Moves the origin and narrows the clip until the matching Restore.
   virtual void Save() = 0;
@@ -102,7 +104,8 @@ public:
   void FillRect(const TdxRect& ABounds, TdxReportColor AColor) override;
   void Polyline(const std::vector<TdxPoint>& APoints, TdxReportColor AColor, int32_t AWidth) override;
   void ExtTextOut(const TdxRect& ABounds, const TdxReportFont& AFont, const std::vector<int32_t>& AWidths,
-                  int32_t ACount, const std::vector<uint16_t>& AGlyphs, const std::u16string& AText) override;
+                  const std::vector<uint16_t>& AGlyphs, const std::u16string& AText,
+                  const std::vector<int32_t>& AClusters) override;
   void DrawPicture(TdxOfficeImage& AImage, const TdxRect& ABounds, bool ASmoothly) override;
   void Save() override;
   void Restore() override;

@@ -1,6 +1,7 @@
 #include "platform/Platform.TextBoundary.h"
 
 #include <unicode/ubrk.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <memory>
@@ -50,4 +51,48 @@ int32_t TdxTextBoundary::PreviousGraphemeBoundary(std::u16string_view AText, int
        next = ubrk_next(iterator.get()))
     result = next;
   return result;
+}
+
+namespace {
+
+// Characters the line-breaking rules break around without spaces.
+bool IsEastAsian(char16_t ACh) {
+  switch (u_getIntPropertyValue(ACh, UCHAR_LINE_BREAK)) {
+    case U_LB_IDEOGRAPHIC:
+    case U_LB_CONDITIONAL_JAPANESE_STARTER:
+    case U_LB_H2:
+    case U_LB_H3:
+    case U_LB_JL:
+    case U_LB_JV:
+    case U_LB_JT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// One line break iterator a thread, set to each pair in turn.
+UBreakIterator* LineIterator() {
+  struct TIterator {
+    TIterator() {
+      UErrorCode status = U_ZERO_ERROR;
+      Iterator.reset(ubrk_open(UBRK_LINE, "", nullptr, 0, &status));
+      if (U_FAILURE(status)) Iterator.reset();
+    }
+    TBreakIterator Iterator;
+  };
+  thread_local TIterator iterator;
+  return iterator.Iterator.get();
+}
+
+}  // namespace
+
+bool TdxLineBreaks::BreaksBetween(char16_t ABefore, char16_t AAfter) {
+  if (!IsEastAsian(ABefore) && !IsEastAsian(AAfter)) return false;
+  UBreakIterator* iterator = LineIterator();
+  if (!iterator) return IsEastAsian(ABefore) && IsEastAsian(AAfter);
+  const UChar pair[2] = {ABefore, AAfter};
+  UErrorCode status = U_ZERO_ERROR;
+  ubrk_setText(iterator, pair, 2, &status);
+  return U_SUCCESS(status) && ubrk_isBoundary(iterator, 1);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.Screen.h"
 #include "platform/qt/Qt.ImageCodec.h"
+#include "platform/qt/Qt.PdfText.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -188,13 +189,16 @@ private:
 class TPdfDevice : public IdxPagedCanvasDevice {
 public:
   TPdfDevice(const std::string& AFileName, const TdxSize& APageSize, float ADpi)
-      : FWriter(QString::fromStdString(AFileName)), FCanvas(FPainter) {
+      : FFileName(AFileName), FWriter(QString::fromStdString(AFileName)), FCanvas(FPainter, &FTextMap) {
     FWriter.setResolution(static_cast<int>(ADpi));
     FWriter.setPageSize(QPageSize(QSizeF(APageSize.cx / ADpi, APageSize.cy / ADpi), QPageSize::Inch));
     FWriter.setPageMargins(QMarginsF());
     FPainter.begin(&FWriter);
   }
-  ~TPdfDevice() override { FPainter.end(); }
+  ~TPdfDevice() override {
+    FPainter.end();
+    FTextMap.Apply(FFileName);
+  }
 
   void NewPage() override { FWriter.newPage(); }
   float DpiX() const override { return FCanvas.DpiX(); }
@@ -230,8 +234,10 @@ public:
   }
 
 private:
+  std::string FFileName;
   QPdfWriter FWriter;
   QPainter FPainter;
+  TdxPdfTextMap FTextMap;
   TdxQtCanvasDevice FCanvas;  // draws with FPainter
 };
 
@@ -387,6 +393,7 @@ void TdxQtCanvasDevice::DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegio
   Prepare(ATransform, AClip);
   FPainter.setPen(ColorOf(ARun.Color));
   FPainter.drawGlyphRun(PointOf(ARun.Origin), run);
+  if (FTextMap) FTextMap->Add(ARun);
 }
 
 TdxSizeF TdxQtCanvasDevice::MeasureString(const std::u16string& AText, const TdxFontData& AFont,

@@ -9,11 +9,14 @@
 #include <string>
 
 class QPainter;
+class TdxPdfTextMap;
 
 // Draws with a QPainter that its owner keeps active while the device lives.
 class TdxQtCanvasDevice : public IdxCanvasDevice {
 public:
-  explicit TdxQtCanvasDevice(QPainter& APainter) : FPainter(APainter) {}
+  // ATextMap, for a PDF, records the text of the glyph runs drawn.
+  explicit TdxQtCanvasDevice(QPainter& APainter, TdxPdfTextMap* ATextMap = nullptr)
+      : FPainter(APainter), FTextMap(ATextMap) {}
 
   float DpiX() const override;
   float DpiY() const override;
@@ -43,6 +46,7 @@ private:
   QRawFont RawFontOf(const std::string& AFileName);
 
   QPainter& FPainter;
+  TdxPdfTextMap* FTextMap;
   TdxRenderModes FRenderModes;
   std::map<std::string, QRawFont> FRawFonts;
 };

@@ -3,6 +3,7 @@
 #include "platform/Platform.Canvas.h"
 #include "platform/Platform.Unicode.h"
 #include "platform/qt/Qt.Canvas.h"
+#include "platform/qt/Qt.PdfText.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -30,7 +31,7 @@ QPageLayout PageLayoutOf(const TdxPrinterPageSettings& ASettings) {
 
 class TQtPrinter : public IdxPrinter {
 public:
-  explicit TQtPrinter(QPrinter& APrinter) : FPrinter(APrinter) {}
+  explicit TQtPrinter(QPrinter& APrinter, TdxPdfTextMap* ATextMap = nullptr) : FPrinter(APrinter), FTextMap(ATextMap) {}
   ~TQtPrinter() override { EndDocument(); }
 
   TdxGPCanvas& NewPage(const TdxPrinterPageSettings& ASettings) override {
@@ -40,7 +41,7 @@ public:
       FPrinter.newPage();
     else if (!FPainter.begin(&FPrinter))
       throw EPlatformGraphicsError(u"The printer cannot start printing");
-    FCanvas.emplace(std::make_shared<TdxQtCanvasDevice>(FPainter));
+    FCanvas.emplace(std::make_shared<TdxQtCanvasDevice>(FPainter, FTextMap));
     return *FCanvas;
   }
   void EndDocument() override {
@@ -50,22 +51,35 @@ public:
 
 private:
   QPrinter& FPrinter;
+  TdxPdfTextMap* FTextMap;
   QPainter FPainter;
   std::optional<TdxGPCanvas> FCanvas;
 };
 
 class TQtPdfPrinter final : public IdxPrinter {
 public:
-  explicit TQtPdfPrinter(const std::string& AFileName) : FPrinter(QPrinter::HighResolution), FPages(FPrinter) {
+  explicit TQtPdfPrinter(const std::string& AFileName)
+      : FFileName(AFileName), FPrinter(QPrinter::HighResolution), FPages(FPrinter, &FTextMap) {
     FPrinter.setOutputFormat(QPrinter::PdfFormat);
     FPrinter.setOutputFileName(QString::fromStdString(AFileName));
   }
-  TdxGPCanvas& NewPage(const TdxPrinterPageSettings& ASettings) override { return FPages.NewPage(ASettings); }
-  void EndDocument() override { FPages.EndDocument(); }
+  ~TQtPdfPrinter() override { EndDocument(); }
+  TdxGPCanvas& NewPage(const TdxPrinterPageSettings& ASettings) override {
+    FEnded = false;
+    return FPages.NewPage(ASettings);
+  }
+  void EndDocument() override {
+    FPages.EndDocument();
+    if (!FEnded) FTextMap.Apply(FFileName);
+    FEnded = true;
+  }
 
 private:
+  std::string FFileName;
+  TdxPdfTextMap FTextMap;
   QPrinter FPrinter;
   TQtPrinter FPages;  // draws on FPrinter
+  bool FEnded = true;
 };
 
 }  // namespace

@@ -127,13 +127,23 @@ private:
   mutable std::mutex FLock;
 };
 
-// The per-thread scratch of shaping: the buffer and the per-character arrays
+// One shaped glyph: its advance in 26.6 units, the first code unit of its
+// cluster and the face it comes from (0: the font's own, k: its k-th stand-in).
+struct TShapedGlyph {
+  uint32_t Glyph;
+  uint32_t Cluster;
+  int32_t Advance;
+  uint32_t Face;
+};
+
+// The per-thread scratch of shaping: the buffers and the per-character arrays
 // are reused, so placing characters allocates only when a text is longer than
 // any before it on that thread.
 struct TShapeScratch {
   TShapeScratch() : Buffer(hb_buffer_create()) {}
   ~TShapeScratch() { hb_buffer_destroy(Buffer); }
   hb_buffer_t* Buffer;
+  std::vector<TShapedGlyph> Glyphs, Replaced;
   std::vector<int32_t> Advances, Dx, CaretPos;
   std::vector<uint8_t> Starts;
 };
@@ -164,7 +174,7 @@ public:
       : FFace(std::move(AFace)), FFile{std::move(AMatch.Path), AMatch.Index}, FFaceName(std::move(AMatch.FaceName)),
         FCoverage(std::move(AMatch.Coverage)), FEmHeight(std::max(1, ARequest.EmHeight)),
         FScale(double(FEmHeight) / std::max<uint16_t>(1, FFace->UnitsPerEm)), FCharset(ChooseCharset(ARequest.Charset)),
-        FFont(hb_font_create(FFace->HbFace)) {
+        FFont(hb_font_create(FFace->HbFace)), FRequest(ARequest) {
     hb_font_set_scale(FFont, FEmHeight * 64, FEmHeight * 64);
     hb_font_make_immutable(FFont);
     FTextMetric = CalculateTextMetric();
@@ -223,20 +233,17 @@ public:
     TShapeScratch& scratch = Scratch();
     const std::span<int32_t> dx = ArrayFor(AResults.Dx, scratch.Dx, count);
     const std::span<int32_t> caret = ArrayFor(AResults.CaretPos, scratch.CaretPos, count);
-    const unsigned glyphCount = Shape(AText, AOptions, scratch);
+    Shape(AText, AOptions, scratch.Buffer, 0, 0, scratch.Glyphs);
+    if (!FFace->IsSymbol) PlaceMissingInStandIns(AText, AOptions, scratch);
     PlaceClusters(scratch, count, dx, caret);
-    if (AResults.Glyphs) {
-      const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(scratch.Buffer, nullptr);
-      AResults.Glyphs->resize(glyphCount);
-      for (unsigned i = 0; i < glyphCount; ++i) (*AResults.Glyphs)[i] = static_cast<uint16_t>(infos[i].codepoint);
-    }
+    if (AResults.Glyphs) FillGlyphs(scratch.Glyphs, *AResults.Glyphs);
     size_t fit = 0;
     int32_t extent = 0;
     const bool limited = AOptions.Contains(TdxCharacterPlacementOption::MaxExtent);
     for (; fit < count && (!limited || extent + dx[fit] <= AMaxExtent); ++fit) extent += dx[fit];
     AResults.Width = extent;
     AResults.Height = count ? FTextMetric.Height : 0;
-    AResults.GlyphCount = static_cast<int32_t>(glyphCount);
+    AResults.GlyphCount = static_cast<int32_t>(scratch.Glyphs.size());
     AResults.MaxFit = static_cast<int32_t>(fit);
   }
 
@@ -313,21 +320,159 @@ private:
     }
   }
 
-  unsigned Shape(std::u16string_view AText, TdxCharacterPlacementOptions AOptions, TShapeScratch& AScratch) const {
-    hb_buffer_t* buffer = AScratch.Buffer;
-    hb_buffer_clear_contents(buffer);
-    hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(AText.data()), static_cast<int>(AText.size()), 0,
+  // Appends the glyphs of AText to AGlyphs, their clusters counted from AFirst.
+  void Shape(std::u16string_view AText, TdxCharacterPlacementOptions AOptions, hb_buffer_t* ABuffer, uint32_t AFirst,
+             uint32_t AFaceIndex, std::vector<TShapedGlyph>& AGlyphs, bool AAppend = false) const {
+    hb_buffer_clear_contents(ABuffer);
+    hb_buffer_add_utf16(ABuffer, reinterpret_cast<const uint16_t*>(AText.data()), static_cast<int>(AText.size()), 0,
                         static_cast<int>(AText.size()));
     // Every character its own caret stop, combining marks included.
-    hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+    hb_buffer_set_cluster_level(ABuffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
     // A fixed language: measurements must not follow the process locale.
-    hb_buffer_set_language(buffer, hb_language_from_string("und", -1));
-    hb_buffer_guess_segment_properties(buffer);
+    hb_buffer_set_language(ABuffer, hb_language_from_string("und", -1));
+    hb_buffer_guess_segment_properties(ABuffer);
     const bool ligate = AOptions.Contains(TdxCharacterPlacementOption::Ligate);
     const hb_feature_t features[] = {Feature("kern", AOptions.Contains(TdxCharacterPlacementOption::UseKerning)),
                                      Feature("liga", ligate), Feature("clig", ligate)};
-    hb_shape(FFont, buffer, features, std::size(features));
-    return hb_buffer_get_length(buffer);
+    hb_shape(FFont, ABuffer, features, std::size(features));
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(ABuffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(ABuffer, nullptr);
+    if (!AAppend) AGlyphs.clear();
+    for (unsigned i = 0; i < count; ++i)
+      AGlyphs.push_back({infos[i].codepoint, infos[i].cluster + AFirst, positions[i].x_advance, AFaceIndex});
+  }
+
+  // Each run of glyphs the font lacks is shaped anew in the faces that have its
+  // characters; what no installed face has stays the font's missing glyph.
+  void PlaceMissingInStandIns(std::u16string_view AText, TdxCharacterPlacementOptions AOptions,
+                              TShapeScratch& AScratch) const {
+    std::vector<TShapedGlyph>& glyphs = AScratch.Glyphs;
+    if (std::none_of(glyphs.begin(), glyphs.end(), [](const TShapedGlyph& AGlyph) { return AGlyph.Glyph == 0; })) return;
+    std::vector<TShapedGlyph>& result = AScratch.Replaced;
+    result.clear();
+    for (size_t i = 0; i < glyphs.size();) {
+      if (glyphs[i].Glyph != 0) {
+        result.push_back(glyphs[i++]);
+        continue;
+      }
+      size_t end = i;
+      uint32_t first = glyphs[i].Cluster, last = first;
+      for (; end < glyphs.size() && glyphs[end].Glyph == 0; ++end) {
+        first = std::min(first, glyphs[end].Cluster);
+        last = std::max(last, glyphs[end].Cluster);
+      }
+      const size_t from = result.size();
+      PlaceInStandIns(AText, AOptions, first, ClusterEnd(glyphs, last, AText.size()), result);
+      // Right to left the pieces of the run stand in reverse order.
+      if (glyphs[i].Cluster > glyphs[end - 1].Cluster) ReversePieces(result, from);
+      i = end;
+    }
+    glyphs.swap(result);
+  }
+
+  // The end of the cluster starting at ACluster: the next cluster's start.
+  static uint32_t ClusterEnd(const std::vector<TShapedGlyph>& AGlyphs, uint32_t ACluster, size_t ALength) {
+    uint32_t end = static_cast<uint32_t>(ALength);
+    for (const TShapedGlyph& glyph : AGlyphs)
+      if (glyph.Cluster > ACluster) end = std::min(end, glyph.Cluster);
+    return end;
+  }
+
+  // Pieces of consecutive characters that one face has, each shaped in it.
+  void PlaceInStandIns(std::u16string_view AText, TdxCharacterPlacementOptions AOptions, uint32_t AFirst,
+                       uint32_t AEnd, std::vector<TShapedGlyph>& AResult) const {
+    hb_buffer_t* buffer = hb_buffer_create();
+    for (uint32_t start = AFirst; start < AEnd;) {
+      const auto [face, font] = StandInFor(CodePointAt(AText, start));
+      uint32_t end = NextCharacter(AText, start);
+      while (end < AEnd && font && font->Covers(CodePointAt(AText, end)) &&
+             StandInFor(CodePointAt(AText, end)).first == face)
+        end = NextCharacter(AText, end);
+      const TTextFont& shaper = font ? *font : *this;
+      shaper.Shape(AText.substr(start, end - start), AOptions, buffer, start, face, AResult, true);
+      start = end;
+    }
+    hb_buffer_destroy(buffer);
+  }
+
+  // Puts the pieces appended from AFrom (each ascending in its clusters' first
+  // character) in reverse order, keeping the order within each piece.
+  static void ReversePieces(std::vector<TShapedGlyph>& AGlyphs, size_t AFrom) {
+    std::vector<TShapedGlyph> pieces(AGlyphs.begin() + static_cast<std::ptrdiff_t>(AFrom), AGlyphs.end());
+    AGlyphs.resize(AFrom);
+    for (size_t end = pieces.size(); end > 0;) {
+      size_t start = end - 1;
+      while (start > 0 && pieces[start - 1].Face == pieces[end - 1].Face) --start;
+      AGlyphs.insert(AGlyphs.end(), pieces.begin() + static_cast<std::ptrdiff_t>(start),
+                     pieces.begin() + static_cast<std::ptrdiff_t>(end));
+      end = start;
+    }
+  }
+
+  static char32_t CodePointAt(std::u16string_view AText, uint32_t AIndex) {
+    const char16_t unit = AText[AIndex];
+    if (unit >= 0xD800 && unit < 0xDC00 && AIndex + 1 < AText.size() && AText[AIndex + 1] >= 0xDC00 &&
+        AText[AIndex + 1] < 0xE000)
+      return 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (AText[AIndex + 1] - 0xDC00);
+    return unit;
+  }
+  static uint32_t NextCharacter(std::u16string_view AText, uint32_t AIndex) {
+    return AIndex + (CodePointAt(AText, AIndex) > 0xFFFF ? 2 : 1);
+  }
+
+  bool Covers(char32_t ACharacter) const { return FCoverage && FcCharSetHasChar(FCoverage.get(), ACharacter); }
+
+  // The face standing in for the font at ACharacter, by its index from 1 and
+  // kept for the font's life; index 0 and null when no installed face has it.
+  std::pair<uint32_t, std::shared_ptr<const TTextFont>> StandInFor(char32_t ACharacter) const {
+    std::lock_guard lock(FStandInLock);
+    const auto known = FStandInOf.find(ACharacter);
+    if (known != FStandInOf.end())
+      return {known->second, known->second ? FStandIns[known->second - 1] : nullptr};
+    uint32_t index = 0;
+    TMatchedFace match;
+    if (MatchFallbackFace(FRequest, ACharacter, match) && match.Path != FFile.Path) {
+      const auto same = std::find_if(FStandIns.begin(), FStandIns.end(),
+                                     [&](const auto& AFont) { return AFont->FFile.Path == match.Path; });
+      if (same == FStandIns.end()) {
+        if (auto face = TSharedFace::Open(match.Path, match.Index)) {
+          FStandIns.push_back(std::make_shared<const TTextFont>(std::move(face), std::move(match), FRequest));
+          index = static_cast<uint32_t>(FStandIns.size());
+        }
+      } else {
+        index = static_cast<uint32_t>(same - FStandIns.begin()) + 1;
+      }
+    }
+    FStandInOf.emplace(ACharacter, index);
+    return {index, index ? FStandIns[index - 1] : nullptr};
+  }
+
+  TdxFontFile FileOfFace(uint32_t AFace) const {
+    std::lock_guard lock(FStandInLock);
+    return AFace ? FStandIns[AFace - 1]->FFile : FFile;
+  }
+
+  // The glyphs with whole advances: within a cluster the rounding error of one
+  // glyph is carried into the next, so a cluster's glyphs add up to its Dx.
+  void FillGlyphs(const std::vector<TShapedGlyph>& AGlyphs, TdxPlacedGlyphs& AResult) const {
+    AResult.Clear();
+    int32_t sum = 0;
+    bool standIns = false;
+    for (size_t i = 0; i < AGlyphs.size(); ++i) {
+      const TShapedGlyph& glyph = AGlyphs[i];
+      if (i == 0 || glyph.Cluster != AGlyphs[i - 1].Cluster) sum = 0;
+      AResult.Indices.push_back(static_cast<uint16_t>(glyph.Glyph));
+      AResult.Advances.push_back(RoundPosition(sum + glyph.Advance) - RoundPosition(sum));
+      AResult.Clusters.push_back(static_cast<int32_t>(glyph.Cluster));
+      sum += glyph.Advance;
+      if (i == 0 ? glyph.Face != 0 : glyph.Face != AGlyphs[i - 1].Face) {
+        AResult.Faces.push_back({static_cast<int32_t>(i), FileOfFace(glyph.Face)});
+        standIns = true;
+      }
+    }
+    if (!standIns) return;
+    if (AResult.Faces.front().FirstGlyph != 0) AResult.Faces.insert(AResult.Faces.begin(), {0, FFile});
   }
 
   // The advance of a cluster goes to its first character, in whole units; the
@@ -335,12 +480,9 @@ private:
   static void PlaceClusters(TShapeScratch& AScratch, size_t ACount, std::span<int32_t> ADx, std::span<int32_t> ACaret) {
     AScratch.Advances.assign(ACount, 0);
     AScratch.Starts.assign(ACount, 0);
-    unsigned glyphCount = 0;
-    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(AScratch.Buffer, &glyphCount);
-    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(AScratch.Buffer, nullptr);
-    for (unsigned i = 0; i < glyphCount; ++i) {
-      AScratch.Advances[infos[i].cluster] += positions[i].x_advance;
-      AScratch.Starts[infos[i].cluster] = 1;
+    for (const TShapedGlyph& glyph : AScratch.Glyphs) {
+      AScratch.Advances[glyph.Cluster] += glyph.Advance;
+      AScratch.Starts[glyph.Cluster] = 1;
     }
     int32_t pen = 0;
     for (size_t i = 0; i < ACount; ++i) {
@@ -360,6 +502,10 @@ private:
   uint8_t FCharset;
   hb_font_t* FFont;
   TdxTextMetric FTextMetric;
+  TdxFontRequest FRequest;
+  mutable std::mutex FStandInLock;
+  mutable std::vector<std::shared_ptr<const TTextFont>> FStandIns;
+  mutable std::map<char32_t, uint32_t> FStandInOf;
 };
 
 }  // namespace

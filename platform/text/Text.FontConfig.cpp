@@ -201,6 +201,31 @@ bool MatchFace(const TdxFontRequest& ARequest, TMatchedFace& AFace) {
   return true;
 }
 
+bool MatchFallbackFace(const TdxFontRequest& ARequest, char32_t ACharacter, TMatchedFace& AFace) {
+  const std::u16string resolved = ResolveFamily(ARequest.FaceName);
+  std::lock_guard lock(FontconfigLock());
+  TPatternPtr pattern = MatchPattern(resolved.empty() ? std::u16string_view(ARequest.FaceName) : resolved, ARequest);
+  TCharSetPtr wanted(FcCharSetCreate());
+  FcCharSetAddChar(wanted.get(), ACharacter);
+  FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted.get());
+  FcResult result;
+  TFontSetPtr sorted(FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result));
+  for (int i = 0; sorted && i < sorted->nfont; ++i) {
+    FcPattern* candidate = sorted->fonts[i];
+    FcCharSet* coverage = nullptr;
+    FcChar8* file = nullptr;
+    if (!IsOutlineSfnt(candidate) || FcPatternGetCharSet(candidate, FC_CHARSET, 0, &coverage) != FcResultMatch ||
+        !FcCharSetHasChar(coverage, ACharacter) || FcPatternGetString(candidate, FC_FILE, 0, &file) != FcResultMatch)
+      continue;
+    AFace.Path = reinterpret_cast<const char*>(file);
+    AFace.Index = GetInteger(candidate, FC_INDEX, 0);
+    AFace.FaceName = FamiliesOf(candidate).front();
+    AFace.Coverage.reset(FcCharSetCopy(coverage));
+    return true;
+  }
+  return false;
+}
+
 }  // namespace velmo::text
 
 using namespace velmo::text;

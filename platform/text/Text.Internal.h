@@ -30,4 +30,8 @@ void LoadInstalledFaces();
 // The installed outline face that best fits the request; false when there is none.
 bool MatchFace(const TdxFontRequest& ARequest, TMatchedFace& AFace);
 
+// The installed outline face nearest the request that has ACharacter; false
+// when no installed face has it.
+bool MatchFallbackFace(const TdxFontRequest& ARequest, char32_t ACharacter, TMatchedFace& AFace);
+
 }  // namespace velmo::text

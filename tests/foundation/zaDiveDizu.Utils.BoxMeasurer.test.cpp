@@ -47,7 +47,7 @@ TEST(TextViewInfoCache, EntriesAreKeyedByTextAndFontInfo) {
   TdxTextViewInfoCache cache;
   const TdxFontInfo* first = &Font(u"Arial");
   const TdxFontInfo* second = &Font(u"Cambria");
-  cache.AddTextViewInfo(u"word", first, std::make_unique<TdxTextViewInfo>(TdxSize{1, 1}, std::vector<int32_t>{}, std::vector<uint16_t>{}, 0));
+  cache.AddTextViewInfo(u"word", first, std::make_unique<TdxTextViewInfo>(TdxSize{1, 1}, std::vector<int32_t>{}, TdxPlacedGlyphs{}));
   EXPECT_TRUE(cache.TryGetTextViewInfo(u"word", first));
   EXPECT_FALSE(cache.TryGetTextViewInfo(u"Word", first));
   EXPECT_FALSE(cache.TryGetTextViewInfo(u"word", second));
@@ -86,7 +86,9 @@ TEST(BoxMeasurer, MeasurementsKernAndKeepCharacterWidths) {
   ASSERT_TRUE(info);
   EXPECT_EQ(info->CharacterWidths(), (std::vector<int32_t>{30, 33}));
   EXPECT_EQ(info->GlyphCount(), 2);
-  EXPECT_EQ(info->Glyphs(), (std::vector<uint16_t>{36, 57}));
+  EXPECT_EQ(info->Glyphs().Indices, (std::vector<uint16_t>{36, 57}));
+  EXPECT_EQ(info->Glyphs().Advances, info->CharacterWidths());
+  EXPECT_EQ(info->Glyphs().Clusters, (std::vector<int32_t>{0, 1}));
 }
 
 TEST(BoxMeasurer, ALigatureIsOneGlyphWithItsWidthOnTheFirstCharacter) {
@@ -96,6 +98,9 @@ TEST(BoxMeasurer, ALigatureIsOneGlyphWithItsWidthOnTheFirstCharacter) {
   const TdxTextViewInfo* info = measurer.TextViewInfoCache().TryGetTextViewInfo(u"fi", &calibri);
   EXPECT_EQ(info->CharacterWidths(), (std::vector<int32_t>{26, 0}));
   EXPECT_EQ(info->GlyphCount(), 1);
+  // The glyph's own advance is the whole ligature's; its cluster starts at "f".
+  EXPECT_EQ(info->Glyphs().Advances, (std::vector<int32_t>{26}));
+  EXPECT_EQ(info->Glyphs().Clusters, (std::vector<int32_t>{0}));
 }
 
 TEST(BoxMeasurer, CharacterBoundsSplitLigatures) {

@@ -241,3 +241,30 @@ TEST_F(ParagraphBoxFormatterTest, ARowTallerThanTheColumnIsPlacedOnAPageOfItsOwn
   EXPECT_EQ(RowTexts(), (std::vector<std::u16string>{u"before", u"W", u"after"}));
   EXPECT_EQ(Pages().GetCount(), 3);
 }
+
+// Chinese and Japanese lines break between their characters, by the Unicode rules
+// (no break before closing punctuation), Latin words only at spaces: a Latin word
+// followed by East Asian text shares its row, however long the text.
+TEST_F(ParagraphBoxFormatterTest, EastAsianTextBreaksBetweenItsCharacters) {
+  const std::u16string text = u"alpha \u4E2D\u6587\u5B57\u4E2D\u6587\u5B57\u4E2D\u6587\u5B57\u3002beta \u304B\u306A\u30AB\u30CA gamma";
+  SetParagraphs({text});
+  SetColumnWidth(TextWidth(u"alpha \u4E2D\u6587\u5B57\u4E2D\u6587") - 1);
+  FormatFirstParagraph();
+  const std::vector<std::u16string> texts = RowTexts();
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[0], u"alpha \u4E2D\u6587\u5B57\u4E2D");
+  std::u16string joined;
+  for (const std::u16string& row : texts) {
+    EXPECT_FALSE(row.starts_with(u"\u3002"));
+    EXPECT_FALSE(row.starts_with(u"eta") || row.starts_with(u"amma")) << "Latin words stay whole";
+    joined += row;
+  }
+  EXPECT_EQ(joined, text);
+}
+
+TEST_F(ParagraphBoxFormatterTest, AClosingFullStopTakesTheIdeographBeforeItToTheNextRow) {
+  SetParagraphs({u"\u4E2D\u6587\u5B57\u4E2D\u3002\u6587\u5B57"});
+  SetColumnWidth(std::max(TextWidth(u"\u4E2D\u6587\u5B57\u4E2D"), TextWidth(u"\u4E2D\u3002\u6587\u5B57")));
+  FormatFirstParagraph();
+  EXPECT_EQ(RowTexts(), (std::vector<std::u16string>{u"\u4E2D\u6587\u5B57", u"\u4E2D\u3002\u6587\u5B57"}));
+}

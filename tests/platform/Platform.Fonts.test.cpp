@@ -36,7 +36,7 @@ std::string FileName(const IdxPlatformFont& AFont) {
 struct TPlaced {
   std::vector<int32_t> Dx;
   std::vector<int32_t> CaretPos;
-  std::vector<uint16_t> Glyphs;
+  TdxPlacedGlyphs Glyphs;
   TdxCharacterPlacement Placement;
 };
 
@@ -190,20 +190,101 @@ TEST(PlatformFonts, PlacementKernsAndLigates) {
       {u"DejaVu Sans", u"fi", {}, {721, 569}, {0, 721}, 2},
       {u"DejaVu Sans", u"fi", Shaping, {1290, 0}, {0, 0}, 1},  // one ligature glyph
       {u"DejaVu Sans", u"xfi", Shaping, {1212, 1290, 0}, {0, 1212, 1212}, 2},
-      {u"Liberation Sans", u"A\U0001D400b", Shaping, {1366, 1536, 0, 1139}, {0, 1366, 1366, 2902}, 3},
+      {u"Liberation Sans", u"A\U00020000b", Shaping, {1366, 1536, 0, 1139}, {0, 1366, 1366, 2902}, 3},
   };
   for (const auto& test : cases) {
     const auto placed = Place(*MakeFont(test.Family), test.Text, test.Options);
     EXPECT_EQ(placed.Dx, test.Dx);
     EXPECT_EQ(placed.CaretPos, test.CaretPos);
     EXPECT_EQ(placed.Placement.GlyphCount, test.GlyphCount);
-    EXPECT_EQ(placed.Glyphs.size(), size_t(test.GlyphCount));
+    EXPECT_EQ(placed.Glyphs.Count(), size_t(test.GlyphCount));
     int32_t width = 0;
     for (int32_t dx : test.Dx) width += dx;
     EXPECT_EQ(placed.Placement.Width, width);
     EXPECT_EQ(placed.Placement.MaxFit, int32_t(test.Text.size()));
   }
   EXPECT_EQ(Place(*MakeFont(u"Liberation Sans"), u"AV", Shaping).Placement.Height, 2288);
+}
+
+// Carlito (the stand-in for Calibri) joins "tt", "ff", "ffi", "ffl" and "fi":
+// one glyph a ligature, whose cluster starts at its first character.
+TEST(PlatformFonts, PlacedGlyphsCarryTheShapersAdvancesAndClusters) {
+  struct TCase {
+    std::u16string Text;
+    std::vector<int32_t> Clusters;
+  };
+  const TCase cases[] = {
+      {u"little", {0, 1, 2, 4, 5}}, {u"coffee", {0, 1, 2, 4, 5}}, {u"Bottom", {0, 1, 2, 4, 5}},
+      {u"office", {0, 1, 4, 5}},    {u"waffle", {0, 1, 2, 5}},    {u"fits", {0, 2, 3}},
+      {u"attic", {0, 1, 4}},        {u"word", {0, 1, 2, 3}},  // "tti" is one glyph
+  };
+  const auto font = MakeFont(u"Calibri", 200);
+  for (const auto& test : cases) {
+    const auto placed = Place(*font, test.Text, Shaping);
+    const TdxPlacedGlyphs& glyphs = placed.Glyphs;
+    EXPECT_EQ(glyphs.Clusters, test.Clusters);
+    ASSERT_EQ(glyphs.Advances.size(), glyphs.Count());
+    EXPECT_TRUE(glyphs.Faces.empty());
+    int32_t sum = 0;
+    for (size_t i = 0; i < glyphs.Count(); ++i) {
+      // A glyph advances by its whole cluster, the advance of the cluster's first character.
+      EXPECT_EQ(glyphs.Advances[i], placed.Dx[size_t(glyphs.Clusters[i])]);
+      EXPECT_GT(glyphs.Advances[i], 0);
+      sum += glyphs.Advances[i];
+    }
+    EXPECT_EQ(sum, placed.Placement.Width);
+  }
+}
+
+// What the font lacks comes from a face that has it; what no face has stays the
+// missing glyph, still placed.
+TEST(PlatformFonts, CharactersTheFontLacksArePlacedInAFaceThatHasThem) {
+  const auto carlito = MakeFont(u"Calibri");
+  const std::string own = carlito->GetFontFile().Path;
+  const auto placed = Place(*carlito, u"a✓☺b", Shaping);  // a check mark and a smiling face
+  ASSERT_EQ(placed.Glyphs.Count(), 4u);
+  ASSERT_EQ(placed.Glyphs.Faces.size(), 3u);
+  EXPECT_EQ(placed.Glyphs.Faces[0], (TdxGlyphFace{0, {own, 0}}));
+  EXPECT_EQ(placed.Glyphs.Faces[1].FirstGlyph, 1);
+  EXPECT_TRUE(std::filesystem::path(placed.Glyphs.Faces[1].File.Path).filename().string().starts_with("DejaVu"))
+      << placed.Glyphs.Faces[1].File.Path;  // the only faces of the test set with U+2713
+  EXPECT_EQ(placed.Glyphs.Faces[2], (TdxGlyphFace{3, {own, 0}}));
+  for (const uint16_t glyph : placed.Glyphs.Indices) EXPECT_NE(glyph, 0);
+  EXPECT_EQ(placed.Glyphs.Indices[1], placed.Glyphs.Indices[2]);
+  EXPECT_EQ(placed.Dx[1], placed.Dx[2]);
+  EXPECT_GT(placed.Dx[1], 0);
+
+  const std::vector<TdxGlyphFaceSpan> spans = SplitGlyphsByFace(placed.Glyphs, carlito->GetFontFile(), 4);
+  ASSERT_EQ(spans.size(), 3u);
+  EXPECT_EQ(std::make_pair(spans[1].First, spans[1].End), std::make_pair(size_t(1), size_t(3)));
+  EXPECT_EQ(std::make_pair(spans[1].TextStart, spans[1].TextEnd), std::make_pair(1, 3));
+  EXPECT_EQ(std::make_pair(spans[2].TextStart, spans[2].TextEnd), std::make_pair(3, 4));
+
+  const auto nowhere = Place(*carlito, u"a一", Shaping);  // no face of the test set has ideographs
+  EXPECT_EQ(nowhere.Glyphs.Count(), 2u);
+  EXPECT_EQ(nowhere.Glyphs.Indices[1], 0);
+  EXPECT_GT(nowhere.Dx[1], 0);
+  EXPECT_TRUE(nowhere.Glyphs.Faces.empty());
+}
+
+// Arabic in a font without it: shaped right to left in the face that has it,
+// its letters joined (no glyph the isolated form), glyphs in drawing order.
+TEST(PlatformFonts, ArabicIsShapedJoinedRightToLeft) {
+  const std::u16string word = u"\u0628\u064A\u062A";  // "bayt"
+  const auto liberation = MakeFont(u"Liberation Sans");
+  const auto placed = Place(*liberation, word, Shaping);
+  ASSERT_EQ(placed.Glyphs.Count(), 3u);
+  ASSERT_EQ(placed.Glyphs.Faces.size(), 1u);
+  EXPECT_TRUE(std::filesystem::path(placed.Glyphs.Faces[0].File.Path).filename().string().starts_with("DejaVuSans"))
+      << placed.Glyphs.Faces[0].File.Path;
+  EXPECT_EQ(placed.Glyphs.Clusters, (std::vector<int32_t>{2, 1, 0}));
+  // Each letter alone is its isolated form; in the word, its initial, medial and final forms.
+  for (size_t i = 0; i < 3; ++i) {
+    const auto alone = Place(*liberation, word.substr(i, 1), Shaping);
+    ASSERT_EQ(alone.Glyphs.Count(), 1u);
+    EXPECT_EQ(alone.Glyphs.Faces, placed.Glyphs.Faces);
+    EXPECT_NE(placed.Glyphs.Indices[2 - i], alone.Glyphs.Indices[0]) << i;
+  }
 }
 
 TEST(PlatformFonts, MaxExtentCountsWholeClusters) {

@@ -109,7 +109,7 @@ TEST(OfficeBricks, TheLineBricksLeastHeightIsItsPatternSizeInScreenPixels) {
 TEST(OfficeBricks, ConvertingCoordinatesScalesTheAdvanceWidths) {
   TdxOfficeBrick page(nullptr);
   auto& text = page.Add<TdxOfficeTextBrick>();
-  text.SetText(u"ab", {3, 4}, 2, {30, 45});
+  text.SetText(u"ab", {3, 4}, {30, 45}, {0, 1});
   text.SetBoundsRect({0, 0, 75, 30});
   page.ConvertCoords(96, 300);
   EXPECT_EQ(text.GlyphWidths(), (std::vector<int32_t>{9, 14}));
@@ -120,7 +120,7 @@ TEST(OfficeBricks, ConvertingCoordinatesScalesTheAdvanceWidths) {
 std::vector<uint8_t> StoredReport(int32_t AGlyphCount) {
   TdxReport report;
   auto& page = report.AddPage<TdxOfficeBrick>({100, 100}, {});
-  page.Add<TdxOfficeTextBrick>().SetText(u"x", {7}, 1, {12});
+  page.Add<TdxOfficeTextBrick>().SetText(u"x", {7}, {12}, {0});
   TdxMemoryStream stream;
   report.SaveToStream(stream);
   std::vector<uint8_t> bytes = stream.TakeData();

@@ -43,8 +43,9 @@ TEST_F(PrintingExporterTest, WordsGiveTextBricksWithTheMeasurersGlyphsAndSpacesM
   const TdxBox& box = *row.Boxes().First();
   const TdxTextViewInfo* info = Measurer.TextViewInfoCache().TryGetTextViewInfo(u"alpha", &box.GetFontInfo(Story()));
   ASSERT_NE(info, nullptr);
-  EXPECT_EQ(alpha.Glyphs(), std::vector<uint16_t>(info->Glyphs().begin(), info->Glyphs().begin() + info->GlyphCount()));
-  EXPECT_EQ(alpha.GlyphWidths(), info->CharacterWidths());
+  EXPECT_EQ(alpha.Glyphs(), info->Glyphs().Indices);
+  EXPECT_EQ(alpha.GlyphWidths(), info->Glyphs().Advances);
+  EXPECT_EQ(alpha.Clusters(), info->Glyphs().Clusters);
   const TdxFontInfo& font = box.GetFontInfo(Story());
   EXPECT_EQ(alpha.BoundsRect().Top, box.Bounds().Top + font.Free() - font.DrawingOffset());
   EXPECT_EQ(alpha.BoundsRect().Height(), box.Bounds().Height());

@@ -297,20 +297,43 @@ TEST_F(TTextPainting, ASpacesStringGetsTheSpreadAdvancesAndAnEmptyOneNothing) {
   EXPECT_NE(Device->Runs[0].Glyphs[0], 0) << "the font has the middle dot";
 }
 
+// "abc" whose "bc" is one glyph: the glyphs advance by their own advances, and
+// the run keeps the text with each glyph's cluster.
 TEST_F(TTextPainting, CachedTextIsDrawnFromItsGlyphsOnItsBaseline) {
-  Cache.AddTextViewInfo(u"ab", &Font,
-                        std::make_unique<TdxTextViewInfo>(TdxSize{40, 50}, std::vector<int32_t>{21, 19},
-                                                          std::vector<uint16_t>{68, 69}, 2));
-  Painter.DrawString(u"ab", Font, 0xFF000000, TdxRect{100, 200, 140, 250});
+  Cache.AddTextViewInfo(u"abc", &Font,
+                        std::make_unique<TdxTextViewInfo>(TdxSize{40, 50}, std::vector<int32_t>{21, 19, 0},
+                                                          TdxPlacedGlyphs{{68, 70}, {21, 19}, {0, 1}, {}}));
+  Painter.DrawString(u"abc", Font, 0xFF000000, TdxRect{100, 200, 140, 250});
   ASSERT_EQ(Device->Runs.size(), 1u);
   const TdxGlyphRunData& run = Device->Runs[0];
-  EXPECT_EQ(run.Glyphs, (std::vector<uint16_t>{68, 69}));
+  EXPECT_EQ(run.Glyphs, (std::vector<uint16_t>{68, 70}));
   EXPECT_EQ(run.Advances, (std::vector<float>{21, 19}));
+  EXPECT_EQ(run.Text, u"abc");
+  EXPECT_EQ(run.Clusters, (std::vector<int32_t>{0, 1}));
   // x on a whole pixel of 300/96 units; the baseline at the ascent and free space.
   EXPECT_FLOAT_EQ(run.Origin.X, static_cast<float>(Converter->SnapToPixels(100, 96)));
   EXPECT_FLOAT_EQ(run.Origin.Y, static_cast<float>(200 + Font.AscentAndFree()));
-  EXPECT_FALSE(run.FontFile.empty());
+  EXPECT_EQ(run.FontFile, Font.GdiFontHandle()->GetFontFile().Path);
   EXPECT_GT(run.Size, 0);
+}
+
+// Glyphs from a face standing in for the font are a run of their own, drawn on
+// where the glyphs before them end, with the characters they show.
+TEST_F(TTextPainting, GlyphsOfAStandInFaceAreARunOfTheirOwn) {
+  const TdxFontFile own = Font.GdiFontHandle()->GetFontFile(), other{"/fonts/other.ttf", 0};
+  Cache.AddTextViewInfo(u"a\u2713b", &Font,
+                        std::make_unique<TdxTextViewInfo>(
+                            TdxSize{60, 50}, std::vector<int32_t>{21, 25, 14},
+                            TdxPlacedGlyphs{{68, 9, 69}, {21, 25, 14}, {0, 1, 2}, {{0, own}, {1, other}, {2, own}}}));
+  Painter.DrawString(u"a\u2713b", Font, 0xFF000000, TdxRect{0, 0, 60, 50});
+  ASSERT_EQ(Device->Runs.size(), 3u);
+  EXPECT_EQ(Device->Runs[1].FontFile, other.Path);
+  EXPECT_EQ(Device->Runs[1].Glyphs, (std::vector<uint16_t>{9}));
+  EXPECT_EQ(Device->Runs[1].Text, u"\u2713");
+  EXPECT_EQ(Device->Runs[1].Clusters, (std::vector<int32_t>{0}));
+  EXPECT_FLOAT_EQ(Device->Runs[1].Origin.X, Device->Runs[0].Origin.X + 21);
+  EXPECT_FLOAT_EQ(Device->Runs[2].Origin.X, Device->Runs[0].Origin.X + 46);
+  EXPECT_EQ(Device->Runs[2].Text, u"b");
 }
 
 TEST_F(TTextPainting, UncachedTextIsShapedWithTheFontsOwnAdvances) {

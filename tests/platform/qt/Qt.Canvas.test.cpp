@@ -11,6 +11,8 @@
 #include <QFile>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -214,6 +216,57 @@ TEST_F(QtCanvasTest, ThePdfDeviceWritesOnePagePerPageDrawn) {
   const QByteArray data = file.readAll();
   EXPECT_TRUE(data.startsWith("%PDF"));
   EXPECT_EQ(data.count("/Type /Page\n"), 2);
+  std::remove(path.c_str());
+}
+
+// The standard output of a shell command.
+std::string OutputOf(const std::string& ACommand) {
+  std::string result;
+  if (std::FILE* pipe = popen(ACommand.c_str(), "r")) {
+    char buffer[4096];
+    while (const size_t count = std::fread(buffer, 1, sizeof buffer, pipe)) result.append(buffer, count);
+    pclose(pipe);
+  }
+  return result;
+}
+
+// Carlito's ligatures printed: the PDF's text of each glyph is what it was drawn
+// for ("ffi" reads "ffi", not "\uFB03", and "tt" not nothing), on every page.
+TEST_F(QtCanvasTest, ThePdfsTextIsTheTextTheGlyphsWereDrawnFor) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
+  TdxFontRequest request;
+  request.FaceName = u"Calibri";
+  request.EmHeight = 40;
+  const TdxPlatformFontHandle font = CreatePlatformFont(request);
+  ASSERT_TRUE(font);
+  auto runOf = [&](const std::u16string& AText, float AY, bool AWithText) {
+    TdxPlacedGlyphs glyphs;
+    TdxCharacterPlacement placement;
+    placement.Glyphs = &glyphs;
+    font->GetCharacterPlacement(AText, {TdxCharacterPlacementOption::UseKerning, TdxCharacterPlacementOption::Ligate},
+                                0, placement);
+    TdxGlyphRunData run;
+    run.FontFile = font->GetFontFile().Path;
+    run.Size = 40;
+    run.Origin = {20, AY};
+    run.Glyphs = glyphs.Indices;
+    run.Advances.assign(glyphs.Advances.begin(), glyphs.Advances.end());
+    if (AWithText) {
+      run.Text = AText;
+      run.Clusters = glyphs.Clusters;
+    }
+    return run;
+  };
+  const std::string path = ::testing::TempDir() + "velmo-canvas-text.pdf";
+  {
+    TdxGPCanvas canvas(std::shared_ptr<IdxCanvasDevice>(GetCanvasFactory().CreatePdfDevice(path, {816, 1056}, 96)));
+    canvas.DrawGlyphRun(runOf(u"Bottom little coffee", 100, true));
+    static_cast<IdxPagedCanvasDevice&>(canvas.Device()).NewPage();
+    canvas.DrawGlyphRun(runOf(u"attic fits office waffle", 100, true));
+  }
+  EXPECT_EQ(OutputOf("pdftotext -f 1 -l 1 '" + path + "' -"), "Bottom little coffee\n\f");
+  EXPECT_EQ(OutputOf("pdftotext -f 2 -l 2 '" + path + "' -"), "attic fits office waffle\n\f");
+  EXPECT_NE(OutputOf("pdfinfo '" + path + "'").find("Pages:           2"), std::string::npos);
   std::remove(path.c_str());
 }
 

@@ -3,6 +3,7 @@
 #include "view/vuZEZaviRidiRuzadudAra.Link.h"
 
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
+#include "platform/Platform.Unicode.h"
 #include "platform/qt/Qt.Canvas.h"
 #include "platform/qt/Qt.Printing.h"
 #include "support/TestSupport.h"
@@ -134,6 +135,53 @@ TEST_F(PrintedPdfTest, TheRedUnderlineLiesUnderTheSecondWordAt96Dpi) {
       EXPECT_LE(y, pixels(4) + 3);
     }
   EXPECT_GT(red, 10);
+}
+
+// Calibri (Carlito) at 48 pt, where most words hold a ligature ("tt", "ff", "fi",
+// "ffi", "ffl"): the PDF's text is the document's, and each word is inked whole,
+// so the blank between two words is the space's advance.
+TEST_F(PrintedPdfTest, ALigatedParagraphReadsBackAsItsTextAndInksEachWordWhole) {
+  if (!HasProgram("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
+  const std::string words = "Bottom little coffee attic fits office waffle";
+  SetParagraphs({Utf8ToUtf16(words)});
+  Update([&] {
+    Run(0).GetCharacterProperties()->SetFontName(u"Calibri");
+    Run(0).GetCharacterProperties()->SetDoubleFontSize(96);
+  });
+  Print();
+  const std::string text = OutputOf("pdftotext '" + FileName + "' -");
+  EXPECT_EQ(std::regex_replace(std::regex_replace(text, std::regex(R"([\s\f]+)"), " "), std::regex("^ | $"), ""), words);
+
+  const std::string prefix = FileName + "-page";
+  ASSERT_EQ(std::system(("pdftoppm -r 96 -png -f 1 -l 1 -singlefile '" + FileName + "' '" + prefix + "'").c_str()), 0);
+  const QImage page(QString::fromStdString(prefix + ".png"));
+  std::filesystem::remove(prefix + ".png");
+  ASSERT_FALSE(page.isNull());
+  const std::string boxes = OutputOf("pdftotext -bbox -f 1 -l 1 '" + FileName + "' -");
+  std::smatch first;
+  ASSERT_TRUE(std::regex_search(boxes, first,
+                                std::regex(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">Bottom<)re")))
+      << boxes;
+  const auto pixels = [&](size_t AIndex) { return static_cast<int>(std::stod(first[AIndex].str()) * 96 / 72); };
+  // The blank column runs of the first line, from its first ink on.
+  std::vector<int> gaps;
+  int blank = 0;
+  for (int x = pixels(1); x < page.width(); ++x) {
+    bool ink = false;
+    for (int y = pixels(2); y <= pixels(4) && !ink; ++y) ink = qGray(page.pixel(x, y)) < 160;
+    if (!ink) {
+      ++blank;
+      continue;
+    }
+    if (blank >= 9) gaps.push_back(blank);
+    blank = 0;
+  }
+  // A space of Carlito is 463/2048 em, 14.5 pixels at 64 pixels an em; the side bearings add a few.
+  ASSERT_GE(gaps.size(), 2u);
+  for (const int gap : gaps) {
+    EXPECT_GE(gap, 12);
+    EXPECT_LE(gap, 21);
+  }
 }
 
 // LibreOffice lays our RTF of the same document out on as many pages.

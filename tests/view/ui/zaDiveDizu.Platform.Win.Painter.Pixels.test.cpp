@@ -119,4 +119,36 @@ TEST_F(TPainterPixels, AWordsInkStaysInItsBox) {
   EXPECT_GT(ink, 40);
 }
 
+// Carlito (standing in for Calibri) at 48 pt: 200 layout units, 64 pixels an em.
+// Each word's ink ends where its measured box ends, ligatures ("tt", "ff") and
+// all, whether the painter shapes the word itself or draws the layout's glyphs.
+TEST_F(TPainterPixels, ALigatedWordsInkEndsWhereItsMeasuredBoxEnds) {
+  TdxFontCache& cache = *TdxFontCacheManager::GetFontCache(TdxDocumentLayoutUnit::Document, 96);
+  const TdxFontInfo& font = *cache.GetItem(cache.CalcFontIndex(u"Calibri", 96, {}, TdxCharacterFormattingScript::Normal));
+  for (const bool cached : {false, true})
+    for (const std::u16string word : {u"little", u"coffee", u"Bottom", u"office", u"waffle"}) {
+      std::vector<int32_t> dx(word.size());
+      TdxPlacedGlyphs glyphs;
+      TdxCharacterPlacement placement;
+      placement.Dx = dx;
+      placement.Glyphs = &glyphs;
+      font.GdiFontHandle()->GetCharacterPlacement(
+          word, {TdxCharacterPlacementOption::UseKerning, TdxCharacterPlacementOption::Ligate}, 0, placement);
+      ASSERT_LT(glyphs.Count(), word.size()) << "a ligature";
+      if (cached)
+        Cache.AddTextViewInfo(word, &font,
+                              std::make_unique<TdxTextViewInfo>(TdxSize{placement.Width, placement.Height}, dx, glyphs));
+      const TdxRect box = TdxRect::CreateSize(25, 25, placement.Width, font.AscentAndFree() + font.Descent());
+      const TdxBitmap bitmap = Paint(260, [&](TdxPainter& APainter) { APainter.DrawString(word, font, Black, box); });
+      int32_t right = -1;
+      for (int32_t y = 0; y < bitmap.Height; ++y)
+        for (int32_t x = 0; x < bitmap.Width; ++x)
+          if (bitmap.Pixel(x, y) != White) right = std::max(right, x);
+      // The box's end in pixels; the last letter's ink stops within its side bearing.
+      const int32_t end = 8 + static_cast<int32_t>(std::lround(placement.Width * 96.0 / 300));
+      EXPECT_LE(right, end + 1) << std::string(word.begin(), word.end()) << (cached ? " cached" : "");
+      EXPECT_GE(right, end - 4) << std::string(word.begin(), word.end()) << (cached ? " cached" : "");
+    }
+}
+
 }  // namespace

@@ -97,6 +97,34 @@ TEST_F(PagePixelsTest, AWordsInkStaysInItsBox) {
   }
 }
 
+// Calibri (Carlito) at 48 pt: the ink of each word of the first row ends where its
+// laid-out box ends, though "tt", "ff", "ffi" and "ffl" are one glyph each.
+TEST_F(PagePixelsTest, EachLigatedWordsInkEndsWhereItsBoxEnds) {
+  SetParagraphs({u"Bottom little coffee attic fits office waffle"});
+  Update([&] {
+    Properties(0).SetFontName(u"Calibri");
+    Properties(0).SetDoubleFontSize(96);
+  });
+  const TdxBitmap bitmap = RenderFirstPage();
+  const TdxRow& row = *FirstColumnRows(*Pages().First()).First();
+  const auto dark = Pixels(bitmap, IsDark);
+  int32_t words = 0;
+  for (int32_t i = 0; i < row.Boxes().GetCount(); ++i) {
+    const TdxBox& box = *row.Boxes().GetItem(i);
+    if (!dynamic_cast<const TdxTextBox*>(&box)) continue;
+    ++words;
+    // The rightmost ink from the box's start to a few pixels past its end, short of the next word.
+    int32_t right = -1;
+    for (const auto& [x, y] : dark)
+      if (x >= Px(box.Bounds().Left) && x <= Px(box.Bounds().Right) + 6 && y >= Px(row.Bounds().Top) &&
+          y <= Px(row.Bounds().Bottom))
+        right = std::max(right, x);
+    EXPECT_GE(right, Px(box.Bounds().Right) - 4) << "word " << words;
+    EXPECT_LE(right, Px(box.Bounds().Right) + 1) << "word " << words;
+  }
+  EXPECT_GE(words, 3);
+}
+
 TEST_F(PagePixelsTest, OnePointBlackCellBordersInkExactlyTheLaidOutCellEdges) {
   SetParagraphs({u""});
   TdxTable& table = InsertTable(0, 1, 2);

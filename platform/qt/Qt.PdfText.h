@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Platform.Graphics.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// The text of the glyphs drawn into a PDF. The PDF engine gives each glyph of a
+// face the one character the face's character map has for it, so a ligature
+// reads as nothing or as a presentation form ("ﬀ"), and search and copy fail.
+// The map records the characters each glyph was drawn for, in the order the
+// engine numbers the glyphs of its face subsets (first use, the missing glyph
+// first); once the file is complete, each face's character map is replaced by
+// an appended update of the file. A face whose numbering the file contradicts
+// is left as the engine wrote it.
+class TdxPdfTextMap {
+public:
+  void Add(const TdxGlyphRunData& ARun);
+  // Appends the corrected maps to the complete file AFileName; the number of
+  // faces corrected.
+  int32_t Apply(const std::string& AFileName) const;
+
+private:
+  struct TFace {
+    std::vector<uint16_t> Order;
+    std::unordered_map<uint16_t, std::u16string> Texts;
+  };
+  std::map<std::string, TFace> FFaces;
+};
