@@ -18,14 +18,17 @@ TdxString DecimalText(int32_t AValue) {
 
 // ---- result formatting ----
 
-// Explicit "\#" and "\*" switches belong to the field formatters; a formatting
-// without them shows the number through its implicit formatting.
+// A number without explicit "\#" or "\*" switches shows through its implicit
+// formatting; the switches are the field formatters' (ApplyExplicitFormatting).
 TdxString TdxFieldResultFormatting::GetValue(IdxLayoutDependentTextFormatter& AFormatter,
                                              TdxDocumentModel& ADocumentModel) {
   const int32_t value = GetValueCore(AFormatter, ADocumentModel);
-  const TdxString text = DecimalText(value);
-  if (FNumericFormatting || !GetGeneralFormatting().empty()) return text;
-  return ApplyImplicitFormatting(AFormatter, text, value);
+  if (FNumericFormatting || !GetGeneralFormatting().empty()) return ApplyExplicitFormatting(ADocumentModel, value);
+  return ApplyImplicitFormatting(AFormatter, DecimalText(value), value);
+}
+
+TdxString TdxFieldResultFormatting::ApplyExplicitFormatting(TdxDocumentModel&, int32_t AValue) {
+  return DecimalText(AValue);
 }
 
 TdxString TdxFieldResultFormatting::ApplyImplicitFormatting(IdxLayoutDependentTextFormatter&, const TdxString& AText,
