@@ -305,13 +305,17 @@ void TdxInternalAPI::LoadDocumentContent(TFormat AFormat, TdxStream& AStream,
   if (!AOptions) AOptions = CreateImporterOptions(AFormat);
   TdxDocumentModelEvent& onInvalidFormat = FDocumentModel->OnInvalidFormatException();
   try {
-    if (AFormat == TFormat::PlainText) return LoadPlainText(AStream, static_cast<TdxPlainTextDocumentImporterOptions&>(*AOptions));
-    std::unique_ptr<TdxDocumentModelImporter> importer = TdxImportFileFormats::GetImporter(AFormat, FDocumentModel, AOptions);
-    if (!importer) return;
-    if (AFormat == TFormat::Rtf)
-      InUpdate(*FDocumentModel, [&] { importer->Import(&AStream); });
-    else
-      importer->Import(&AStream);
+    FDocumentModel->AnnounceImport(AFormat, AOptions, [&] {
+      if (AFormat == TFormat::PlainText)
+        return LoadPlainText(AStream, static_cast<TdxPlainTextDocumentImporterOptions&>(*AOptions));
+      std::unique_ptr<TdxDocumentModelImporter> importer =
+          TdxImportFileFormats::GetImporter(AFormat, FDocumentModel, AOptions);
+      if (!importer) return;
+      if (AFormat == TFormat::Rtf)
+        InUpdate(*FDocumentModel, [&] { importer->Import(&AStream); });
+      else
+        importer->Import(&AStream);
+    });
   } catch (const std::exception& AError) {
     // A failed load leaves an empty document, not half of one; the failure goes to the
     // handler when there is one and to the caller otherwise.
