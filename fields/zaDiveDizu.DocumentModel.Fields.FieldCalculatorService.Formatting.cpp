@@ -124,8 +124,11 @@ void TdxCalculatedFieldBase::ApplyFieldFormatting(TdxCalculatedFieldValue& AValu
     AValue.SetRawValue(TdxVariant(RawText(AValue.RawValue())));
 }
 
-TdxString FormatResultNumber(int32_t AValue, const std::optional<TdxString>& ANumericFormatting,
-                             const std::vector<TdxString>& AGeneralFormatting, TdxDocumentModel& ADocumentModel) {
+std::optional<TdxString> FormatResultNumber(int32_t AValue, const std::optional<TdxString>& ANumericFormatting,
+                                            const std::vector<TdxString>& AGeneralFormatting,
+                                            TdxDocumentModel& ADocumentModel) {
+  if (!ANumericFormatting && std::all_of(AGeneralFormatting.begin(), AGeneralFormatting.end(), IsCharacterFormatKeyword))
+    return std::nullopt;
   try {
     TdxString text = TdxNumericFieldFormatter().Format(ANumericFormatting.value_or(TdxString()),
                                                        ANumericFormatting.has_value(), AValue);

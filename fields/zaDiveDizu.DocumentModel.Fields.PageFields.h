@@ -67,7 +67,7 @@ public:
 
 protected:
   int32_t GetValueCore(IdxLayoutDependentTextFormatter& AFormatter, TdxDocumentModel& ADocumentModel) override;
-  TdxString ApplyExplicitFormatting(TdxDocumentModel& ADocumentModel, int32_t AValue) override {
+  std::optional<TdxString> ApplyExplicitFormatting(TdxDocumentModel& ADocumentModel, int32_t AValue) override {
     return FormatResultNumber(AValue, NumericFormatting(), GetGeneralFormatting(), ADocumentModel);
   }
   TdxString ApplyImplicitFormatting(IdxLayoutDependentTextFormatter& AFormatter, const TdxString& AText,
@@ -85,7 +85,7 @@ public:
 
 protected:
   int32_t GetValueCore(IdxLayoutDependentTextFormatter& AFormatter, TdxDocumentModel& ADocumentModel) override;
-  TdxString ApplyExplicitFormatting(TdxDocumentModel& ADocumentModel, int32_t AValue) override {
+  std::optional<TdxString> ApplyExplicitFormatting(TdxDocumentModel& ADocumentModel, int32_t AValue) override {
     return FormatResultNumber(AValue, NumericFormatting(), GetGeneralFormatting(), ADocumentModel);
   }
 };

@@ -18,17 +18,16 @@ TdxString DecimalText(int32_t AValue) {
 
 // ---- result formatting ----
 
-// A number without explicit "\#" or "\*" switches shows through its implicit
-// formatting; the switches are the field formatters' (ApplyExplicitFormatting).
+// A number that no explicit switch formats shows through its implicit formatting.
 TdxString TdxFieldResultFormatting::GetValue(IdxLayoutDependentTextFormatter& AFormatter,
                                              TdxDocumentModel& ADocumentModel) {
   const int32_t value = GetValueCore(AFormatter, ADocumentModel);
-  if (FNumericFormatting || !GetGeneralFormatting().empty()) return ApplyExplicitFormatting(ADocumentModel, value);
+  if (std::optional<TdxString> text = ApplyExplicitFormatting(ADocumentModel, value)) return *text;
   return ApplyImplicitFormatting(AFormatter, DecimalText(value), value);
 }
 
-TdxString TdxFieldResultFormatting::ApplyExplicitFormatting(TdxDocumentModel&, int32_t AValue) {
-  return DecimalText(AValue);
+std::optional<TdxString> TdxFieldResultFormatting::ApplyExplicitFormatting(TdxDocumentModel&, int32_t) {
+  return std::nullopt;
 }
 
 TdxString TdxFieldResultFormatting::ApplyImplicitFormatting(IdxLayoutDependentTextFormatter&, const TdxString& AText,

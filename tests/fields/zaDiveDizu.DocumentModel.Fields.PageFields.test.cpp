@@ -99,7 +99,8 @@ TEST_F(PageFields, APageRunWithoutSwitchesShowsThePageItIsLaidOutOnInItsSections
   EXPECT_NE(dynamic_cast<TdxPageFieldResultFormatting*>(plain.Clone().get()), nullptr);
 }
 
-// Explicit switches replace the section's format; one that fails shows the plain number.
+// Explicit switches replace the section's format (lower-case letters); one that fails
+// shows the plain number.
 TEST_F(PageFields, APageRunFormatsItsNumberByItsSwitches) {
   struct TCase {
     std::optional<TdxString> Numeric;
@@ -113,7 +114,7 @@ TEST_F(PageFields, APageRunFormatsItsNumberByItsSwitches) {
       {std::nullopt, {u"Ordinal"}, u"4th"},
       {std::nullopt, {u"CardText", u"Upper"}, u"FOUR"},
       {std::nullopt, {u"arabic"}, u"4"},
-      {std::nullopt, {u"MERGEFORMAT"}, u"4"},
+      {std::nullopt, {u"MERGEFORMAT"}, u"d"},  // formats characters only: the section's format
       {std::nullopt, {u"Nonsense"}, u"4"},
   };
   Section().PageNumbering().SetNumberingFormat(TzaDiveDizuNumberingFormat::LowerLetter);
