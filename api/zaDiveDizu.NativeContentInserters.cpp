@@ -5,7 +5,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
-#include "model/zaDiveDizu.Import.Core.h"
+#include "model/zaDiveDizu.DocumentModel.FileEvents.h"
 #include "control/zaDiveDizu.Control.InnerDocumentServer.h"
 #include "foundation/zaDiveDizu.ServiceUtils.h"
 #include "foundation/zaDiveDizu.Utils.UriStreamService.h"
@@ -131,7 +131,7 @@ std::unique_ptr<TdxDocumentModel> TdxDocumentStreamContentInserter::CreateDocume
   if (uriStreams) TdxServiceUtils::ReplaceService(*source, uriStreams);
   source->SetDocumentFileName(FSourceUri);
   const TdxDocumentStreamContentInserterEventRouter router(&ATarget);
-  TdxBeforeImportEvent& beforeImport = source->OnBeforeImport();
+  TdxBeforeImportEvent& beforeImport = TdxDocumentFileEvents::Of(*source).OnBeforeImport();
   const auto token = beforeImport.Add(
       [&router](void* ASender, TdxBeforeImportEventArgs& AArgs) { router.OnBeforeImport(ASender, AArgs); });
   TryFinally([&] { internalAPI->LoadDocumentContent(FFormat, *FStream, nullptr); },
@@ -143,7 +143,7 @@ std::unique_ptr<TdxDocumentModel> TdxDocumentStreamContentInserter::CreateDocume
 }
 
 void TdxDocumentStreamContentInserterEventRouter::OnBeforeImport(void*, TdxBeforeImportEventArgs& AArgs) const {
-  FDocumentModel->RaiseBeforeImport(AArgs);
+  TdxDocumentFileEvents::Of(*FDocumentModel).RaiseBeforeImport(AArgs);
 }
 
 std::unique_ptr<TdxDocumentModel> TdxDocumentRangeContentInserter::CreateDocumentModel(TdxDocumentModel&) {

@@ -11,8 +11,6 @@
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
-#include "model/zaDiveDizu.Export.Core.h"
-#include "model/zaDiveDizu.Import.Core.h"
 #include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 #include "view/zaDiveDizu.View.PrintLayout.Formatting.h"
@@ -160,10 +158,11 @@ void TdxInnerDiveDizuDocumentServer::SubscribeDocumentModelEvents() {
   subscribe(model.OnCalculateDocumentVariable(), [this](void*, TdxCalculateDocumentVariableEventArgs& AArgs) {
     if (!Events.CalculateDocumentVariable.Empty()) Events.CalculateDocumentVariable.Invoke(GetControl(), AArgs);
   });
-  subscribe(model.OnBeforeImport(), [this](void*, TdxBeforeImportEventArgs& AArgs) { RaiseBeforeImport(AArgs); });
-  subscribe(model.OnBeforeExport(),
+  TdxDocumentFileEvents& files = TdxDocumentFileEvents::Of(model);
+  subscribe(files.OnBeforeImport(), [this](void*, TdxBeforeImportEventArgs& AArgs) { RaiseBeforeImport(AArgs); });
+  subscribe(files.OnBeforeExport(),
             [this](void* ASender, TdxBeforeExportEventArgs& AArgs) { OnBeforeExport(ASender, AArgs); });
-  subscribe(model.OnAfterExport(), [this](void* ASender, const TdxEventArgs&) { OnAfterExport(ASender); });
+  subscribe(files.OnAfterExport(), [this](void* ASender, const TdxEventArgs&) { OnAfterExport(ASender); });
   subscribe(TdxMailMergeEvents::Of(model).OnMailMergeGetTargetDocument(),
             [this](void*, TdxMailMergeGetTargetDocumentEventArgs& AArgs) { RaiseMailMergeGetTargetDocument(AArgs); });
   // The server asks for no password: the reader's own rule for a refused prompt applies.

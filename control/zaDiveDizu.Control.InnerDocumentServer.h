@@ -9,6 +9,7 @@
 #include "foundation/zaDiveDizu.Types.h"
 #include "foundation/zaDiveDizu.Utils.BatchUpdateHelper.h"
 #include "foundation/zaDiveDizu.Utils.Types.h"
+#include "model/zaDiveDizu.DocumentModel.FileEvents.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.MulticastEvent.h"
 #include "view/zaDiveDizu.View.Core.DocumentServer.h"

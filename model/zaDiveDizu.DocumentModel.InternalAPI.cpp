@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 
 #include "foundation/zaDiveDizu.Types.h"
+#include "model/zaDiveDizu.DocumentModel.FileEvents.h"
 #include "model/zaDiveDizu.DocumentModel.TextManipulatorHelper.h"
 #include "model/zaDiveDizu.Export.Core.h"
 #include "model/zaDiveDizu.Import.Core.h"
@@ -305,7 +306,7 @@ void TdxInternalAPI::LoadDocumentContent(TFormat AFormat, TdxStream& AStream,
   if (!AOptions) AOptions = CreateImporterOptions(AFormat);
   TdxDocumentModelEvent& onInvalidFormat = FDocumentModel->OnInvalidFormatException();
   try {
-    FDocumentModel->AnnounceImport(AFormat, AOptions, [&] {
+    TdxDocumentFileEvents::Of(*FDocumentModel).AnnounceImport(AFormat, AOptions, [&] {
       if (AFormat == TFormat::PlainText)
         return LoadPlainText(AStream, static_cast<TdxPlainTextDocumentImporterOptions&>(*AOptions));
       std::unique_ptr<TdxDocumentModelImporter> importer =

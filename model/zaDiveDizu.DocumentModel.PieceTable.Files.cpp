@@ -3,8 +3,6 @@
 #include "model/zaDiveDizu.DocumentModel.History.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
-#include "model/zaDiveDizu.Export.Core.h"
-#include "model/zaDiveDizu.Import.Core.h"
 #include "platform/Platform.Stream.h"
 
 #include <utility>
@@ -75,19 +73,3 @@ bool TdxDocumentModel::SaveDocumentFile(const TdxString& AFileName, TzaDiveDizuD
   SetModified(false);
   return true;
 }
-
-void TdxDocumentModel::RaiseBeforeImport(TdxBeforeImportEventArgs& AArguments) { FOnBeforeImport.Invoke(this, AArguments); }
-
-void TdxDocumentModel::AnnounceImport(TzaDiveDizuDocumentFormat AFormat,
-                                      const std::shared_ptr<IdxImporterOptions>& AOptions,
-                                      const std::function<void()>& ALoad) {
-  if (FImportAnnounced) return ALoad();
-  TdxBeforeImportEventArgs args(AFormat, AOptions);
-  RaiseBeforeImport(args);
-  FImportAnnounced = true;
-  TryFinally(ALoad, [&] { FImportAnnounced = false; });
-}
-
-void TdxDocumentModel::RaiseBeforeExport(TdxBeforeExportEventArgs& AArguments) { FOnBeforeExport.Invoke(this, AArguments); }
-
-void TdxDocumentModel::RaiseAfterExport() { FOnAfterExport.Invoke(this, TdxEventArgs()); }

@@ -58,10 +58,6 @@ class TdxSelectionItem;
 
 using TdxCalculateDocumentVariableEvent =
     TdxMulticastEvent<void* /*ASender*/, TdxCalculateDocumentVariableEventArgs& /*AArguments*/>;
-class TdxBeforeImportEventArgs;
-class TdxBeforeExportEventArgs;
-using TdxBeforeImportEvent = TdxMulticastEvent<void* /*ASender*/, TdxBeforeImportEventArgs& /*AArguments*/>;
-using TdxBeforeExportEvent = TdxMulticastEvent<void* /*ASender*/, TdxBeforeExportEventArgs& /*AArguments*/>;
 
 // ---- what hangs on a story's text ----
 
@@ -1045,17 +1041,6 @@ public:
   TzaDiveDizuDocumentFormat LoadDocumentFile(const TdxString& AFileName);
   // Replaces the file only after the whole document was written, then makes it current.
   bool SaveDocumentFile(const TdxString& AFileName, TzaDiveDizuDocumentFormat AFormat);
-  // Told before a reader runs, with the options it will read by; a reader that loads
-  // through the model's internal interface is one load, announced once (the outermost).
-  TdxBeforeImportEvent& OnBeforeImport() { return FOnBeforeImport; }
-  void RaiseBeforeImport(TdxBeforeImportEventArgs& AArguments);
-  void AnnounceImport(TzaDiveDizuDocumentFormat AFormat, const std::shared_ptr<IdxImporterOptions>& AOptions,
-                      const std::function<void()>& ALoad);
-  // Told before a writer runs, with the options it will write by, and after it wrote.
-  TdxBeforeExportEvent& OnBeforeExport() { return FOnBeforeExport; }
-  TdxDocumentModelEvent& OnAfterExport() { return FOnAfterExport; }
-  void RaiseBeforeExport(TdxBeforeExportEventArgs& AArguments);
-  void RaiseAfterExport();
   bool DisableCheckDocumentModelIntegrity() const { return FDisableCheckDocumentModelIntegrity; }
   void SetDisableCheckDocumentModelIntegrity(bool AValue) { FDisableCheckDocumentModelIntegrity = AValue; }
   const TdxString& DocumentFileName() const { return FDocumentFileName; }
@@ -1260,10 +1245,6 @@ private:
   TzaDiveDizuDocumentFormat FDocumentFormat = TzaDiveDizuDocumentFormat::Undefined;
   bool FDisableCheckDocumentModelIntegrity = false;
   TdxCalculateDocumentVariableEvent FOnCalculateDocumentVariable;
-  TdxBeforeImportEvent FOnBeforeImport;
-  TdxBeforeExportEvent FOnBeforeExport;
-  TdxDocumentModelEvent FOnAfterExport;
-  bool FImportAnnounced = false;
   std::unique_ptr<TdxDocumentVariableCollection> FVariables = std::make_unique<TdxDocumentVariableCollection>(this);
   bool FIntermediateModel = false;
   bool FFieldResultModel = false;

@@ -2,7 +2,7 @@
 
 #include "foundation/zaDiveDizu.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
-#include "model/zaDiveDizu.Export.Core.h"
+#include "model/zaDiveDizu.DocumentModel.FileEvents.h"
 #include "platform/Platform.Unicode.h"
 
 #include <algorithm>
@@ -26,7 +26,7 @@ bool TdxDocumentImportHelper::LoadAnnounced(TzaDiveDizuDocumentFormat AFormat,
                                             const std::shared_ptr<IdxImporterOptions>& AOptions,
                                             const std::function<bool()>& ALoad) const {
   bool result = false;
-  DocumentModel()->AnnounceImport(AFormat, AOptions, [&] { result = ALoad(); });
+  TdxDocumentFileEvents::Of(*DocumentModel()).AnnounceImport(AFormat, AOptions, [&] { result = ALoad(); });
   return result;
 }
 
@@ -75,10 +75,11 @@ bool TdxDocumentExportHelper::Export(TdxStream& AStream, TzaDiveDizuDocumentForm
   if (const IdxExporterOptions* predefined = GetPredefinedOptions(AFormat)) options->CopyFrom(predefined);
   options->SetTargetUri(ATargetUri);
   if (AEncoding) ApplyEncoding(*options, *AEncoding);
+  TdxDocumentFileEvents& events = TdxDocumentFileEvents::Of(*DocumentModel());
   TdxBeforeExportEventArgs args(AFormat, options);
-  DocumentModel()->RaiseBeforeExport(args);
+  events.RaiseBeforeExport(args);
   const bool result = exporter->SaveDocument(DocumentModel(), AStream, options.get());
-  DocumentModel()->RaiseAfterExport();
+  events.RaiseAfterExport();
   return result;
 }
 

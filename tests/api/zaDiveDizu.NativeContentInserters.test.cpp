@@ -2,7 +2,7 @@
 
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
-#include "model/zaDiveDizu.Import.Core.h"
+#include "model/zaDiveDizu.DocumentModel.FileEvents.h"
 #include "support/TestSupport.h"
 
 #include <filesystem>
@@ -73,7 +73,7 @@ TEST_F(NativeContent, AnRtfStreamAppendedEndsWithItsLastParagraphsFormatting) {
 TEST_F(NativeContent, AStreamInsertedRaisesTheBeforeImportOfTheTargetDocument) {
   std::vector<TzaDiveDizuDocumentFormat> modelSaw;
   std::vector<TzaDiveDizuDocumentFormat> serverSaw;
-  Model().OnBeforeImport().Add(
+  TdxDocumentFileEvents::Of(Model()).OnBeforeImport().Add(
       [&](void*, TdxBeforeImportEventArgs& AArgs) { modelSaw.push_back(AArgs.DocumentFormat()); });
   FServer.Events.BeforeImport.Add(
       [&](void*, TdxBeforeImportEventArgs& AArgs) { serverSaw.push_back(AArgs.DocumentFormat()); });

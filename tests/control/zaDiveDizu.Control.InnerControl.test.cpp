@@ -6,7 +6,7 @@
 #include "foundation/zaDiveDizu.Options.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
-#include "model/zaDiveDizu.Export.Core.h"
+#include "model/zaDiveDizu.DocumentModel.FileEvents.h"
 #include "platform/Platform.KeyboardState.h"
 #include "platform/Platform.Shell.h"
 #include "tests/model/TestFullDocumentModel.h"
@@ -321,8 +321,9 @@ TEST_F(TInnerControlTest, APagePaintAndTheModelsExportsReachTheServersEventsFrom
   TzaDiveDizuBeforePagePaintEventArgs paint(nullptr, 3);
   Inner->RaiseBeforePagePaint(paint);
   TdxBeforeExportEventArgs save(TzaDiveDizuDocumentFormat::Rtf, nullptr);
-  Inner->GetDocumentModel()->RaiseBeforeExport(save);
-  Inner->GetDocumentModel()->RaiseAfterExport();
+  TdxDocumentFileEvents& files = TdxDocumentFileEvents::Of(*Inner->GetDocumentModel());
+  files.RaiseBeforeExport(save);
+  files.RaiseAfterExport();
   EXPECT_EQ(seen, (std::vector<std::string>{"page 3", "before export 2", "after export"}));
 }
 

@@ -8,8 +8,6 @@
 #include "formats/core/zaDiveDizu.Import.Services.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentProperties.h"
 #include "model/zaDiveDizu.MailMerge.DataSource.h"
-#include "model/zaDiveDizu.Export.Core.h"
-#include "model/zaDiveDizu.Import.Core.h"
 #include "platform/Platform.Stream.h"
 #include "platform/Platform.Unicode.h"
 #include "tests/fields/TestFieldStory.h"
