@@ -5,6 +5,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.FileEvents.h"
 #include "control/zaDiveDizu.Control.InnerDocumentServer.h"
 #include "foundation/zaDiveDizu.ServiceUtils.h"
 #include "foundation/zaDiveDizu.Utils.UriStreamService.h"
@@ -129,11 +130,20 @@ std::unique_ptr<TdxDocumentModel> TdxDocumentStreamContentInserter::CreateDocume
   const std::shared_ptr<IdxUriStreamService> uriStreams = ATarget.GetService<IdxUriStreamService>();
   if (uriStreams) TdxServiceUtils::ReplaceService(*source, uriStreams);
   source->SetDocumentFileName(FSourceUri);
+  const TdxDocumentStreamContentInserterEventRouter router(&ATarget);
+  TdxBeforeImportEvent& beforeImport = TdxDocumentFileEvents::Of(*source).OnBeforeImport();
+  const auto token = beforeImport.Add(
+      [&router](void* ASender, TdxBeforeImportEventArgs& AArgs) { router.OnBeforeImport(ASender, AArgs); });
   TryFinally([&] { internalAPI->LoadDocumentContent(FFormat, *FStream, nullptr); },
              [&] {
+               beforeImport.Remove(token);
                if (uriStreams) source->RemoveService<IdxUriStreamService>();
              });
   return source;
+}
+
+void TdxDocumentStreamContentInserterEventRouter::OnBeforeImport(void*, TdxBeforeImportEventArgs& AArgs) const {
+  TdxDocumentFileEvents::Of(*FDocumentModel).RaiseBeforeImport(AArgs);
 }
 
 std::unique_ptr<TdxDocumentModel> TdxDocumentRangeContentInserter::CreateDocumentModel(TdxDocumentModel&) {

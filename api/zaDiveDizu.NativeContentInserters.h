@@ -97,6 +97,20 @@ protected:
   TzaDiveDizuInsertOptions FInsertOptions;
 };
 
+class TdxBeforeImportEventArgs;
+
+// While a stream is read into the scratch source, the target's handlers see the
+// import as their own: each before-import of the source is raised again on the target.
+class TdxDocumentStreamContentInserterEventRouter {
+public:
+  explicit TdxDocumentStreamContentInserterEventRouter(TdxDocumentModel* ADocumentModel)
+      : FDocumentModel(ADocumentModel) {}
+  void OnBeforeImport(void* ASender, TdxBeforeImportEventArgs& AArgs) const;
+
+private:
+  TdxDocumentModel* FDocumentModel;  // the target, not owned
+};
+
 class TdxDocumentStreamContentInserter : public TdxDocumentModelContentInserter {
 public:
   TdxDocumentStreamContentInserter(TdxStream& AStream, TzaDiveDizuDocumentFormat AFormat, std::u16string ASourceUri,

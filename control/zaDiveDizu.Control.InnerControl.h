@@ -194,11 +194,15 @@ public:
   bool SaveDocument() override { return SaveDocument(GetControl()); }
   void LoadDocument() override { LoadDocument(GetControl()); }
   void LoadDocument(const TdxString& AFileName) override { TdxInnerDiveDizuDocumentServer::LoadDocument(AFileName); }
-  void OnAfterExport(void*) override { Raise(Events.AfterExport); }
-  void OnBeforeExport(void*, TdxBeforeExportEventArgs&) override {}
+  void OnAfterExport(void* ASender) override { TdxInnerDiveDizuDocumentServer::OnAfterExport(ASender); }
+  void OnBeforeExport(void* ASender, TdxBeforeExportEventArgs& AArgs) override {
+    TdxInnerDiveDizuDocumentServer::OnBeforeExport(ASender, AArgs);
+  }
   void OnCalculateDocumentVariable(void* ASender, TdxCalculateDocumentVariableEventArgs& AArgs) override;
   void RaiseVisiblePagesChanged() override { OnVisiblePagesChanged.Invoke(GetControl()); }
-  void RaiseBeforePagePaint(TzaDiveDizuBeforePagePaintEventArgs&) override {}
+  void RaiseBeforePagePaint(TzaDiveDizuBeforePagePaintEventArgs& AArgs) override {
+    TdxInnerDiveDizuDocumentServer::RaiseBeforePagePaint(AArgs);
+  }
   bool RaiseDocumentClosing() override { return TdxInnerDiveDizuDocumentServer::RaiseDocumentClosing(); }
   void DoSearchComplete(TdxSearchCompleteEventArgs& AArgs) override;
 

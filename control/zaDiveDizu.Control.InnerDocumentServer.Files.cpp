@@ -244,7 +244,14 @@ void TdxInnerDiveDizuDocumentServer::MailMergeCore(const IzaDiveDizuMailMergeOpt
         const std::unique_ptr<TdxMailMergeOptions> options = GetMailMergeOptions(AOptions);
         TdxMailMergeDataSource* dataSource = options->GetDataSource();
         if (dataSource) dataSource->DisableControls();
-        TryFinally([&] { TdxMailMergeHelper(*FDocumentModel, *options).ExecuteMailMerge(ATargetModel); },
+        TdxMailMergeHelper helper(*FDocumentModel, *options);
+        helper.MailMergeStarted.Add([this](TdxMailMergeStartedEventArgs& AArgs) { RaiseMailMergeStarted(AArgs); });
+        helper.MailMergeRecordStarted.Add(
+            [this](TdxMailMergeRecordStartedEventArgs& AArgs) { RaiseMailMergeRecordStarted(AArgs); });
+        helper.MailMergeRecordFinished.Add(
+            [this](TdxMailMergeRecordFinishedEventArgs& AArgs) { RaiseMailMergeRecordFinished(AArgs); });
+        helper.MailMergeFinished.Add([this](TdxMailMergeFinishedEventArgs& AArgs) { RaiseMailMergeFinished(AArgs); });
+        TryFinally([&] { helper.ExecuteMailMerge(ATargetModel); },
                    [&] {
                      if (dataSource) dataSource->EnableControls();
                    });

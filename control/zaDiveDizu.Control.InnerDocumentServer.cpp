@@ -2,6 +2,7 @@
 
 #include "control/zaDiveDizu.Control.DocumentChangesHandler.h"
 #include "control/zaDiveDizu.Control.LayoutService.h"
+#include "fields/zaDiveDizu.DocumentModel.MailMerge.h"
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "foundation/zaDiveDizu.Utils.FontSizes.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
@@ -157,6 +158,13 @@ void TdxInnerDiveDizuDocumentServer::SubscribeDocumentModelEvents() {
   subscribe(model.OnCalculateDocumentVariable(), [this](void*, TdxCalculateDocumentVariableEventArgs& AArgs) {
     if (!Events.CalculateDocumentVariable.Empty()) Events.CalculateDocumentVariable.Invoke(GetControl(), AArgs);
   });
+  TdxDocumentFileEvents& files = TdxDocumentFileEvents::Of(model);
+  subscribe(files.OnBeforeImport(), [this](void*, TdxBeforeImportEventArgs& AArgs) { RaiseBeforeImport(AArgs); });
+  subscribe(files.OnBeforeExport(),
+            [this](void* ASender, TdxBeforeExportEventArgs& AArgs) { OnBeforeExport(ASender, AArgs); });
+  subscribe(files.OnAfterExport(), [this](void* ASender, const TdxEventArgs&) { OnAfterExport(ASender); });
+  subscribe(TdxMailMergeEvents::Of(model).OnMailMergeGetTargetDocument(),
+            [this](void*, TdxMailMergeGetTargetDocumentEventArgs& AArgs) { RaiseMailMergeGetTargetDocument(AArgs); });
   // The server asks for no password: the reader's own rule for a refused prompt applies.
   model.SetOnEncryptionPasswordQuery({});
 }

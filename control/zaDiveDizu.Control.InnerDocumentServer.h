@@ -9,6 +9,7 @@
 #include "foundation/zaDiveDizu.Types.h"
 #include "foundation/zaDiveDizu.Utils.BatchUpdateHelper.h"
 #include "foundation/zaDiveDizu.Utils.Types.h"
+#include "model/zaDiveDizu.DocumentModel.FileEvents.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.MulticastEvent.h"
 #include "view/zaDiveDizu.View.Core.DocumentServer.h"
@@ -32,6 +33,12 @@ class TdxStream;
 // The public API's mail-merge options; the server passes them on unread.
 class IzaDiveDizuMailMergeOptions;
 class IzaDiveDizuDocument;
+class TdxMailMergeStartedEventArgs;
+class TdxMailMergeRecordStartedEventArgs;
+class TdxMailMergeRecordFinishedEventArgs;
+class TdxMailMergeFinishedEventArgs;
+class TdxMailMergeGetTargetDocumentEventArgs;
+class TzaDiveDizuBeforePagePaintEventArgs;
 
 // What a document server asks of the object that holds it. The model's own
 // IdxInnerDiveDizuDocumentServerOwner (table widths) is the other half: an owner implements both.
@@ -220,8 +227,32 @@ public:
     TdxDocumentModelEvent InitializeDocument, InvalidFormatException;
     TdxCalculateDocumentVariableEvent CalculateDocumentVariable;
     TdxMulticastEvent<void* /*ASender*/, TzaDiveDizuUnhandledExceptionEventArgs&> UnhandledException;
+    TdxBeforeImportEvent BeforeImport;
+    TdxBeforeExportEvent BeforeExport;
+    TdxMulticastEvent<void* /*ASender*/, TdxMailMergeStartedEventArgs&> MailMergeStarted;
+    TdxMulticastEvent<void* /*ASender*/, TdxMailMergeRecordStartedEventArgs&> MailMergeRecordStarted;
+    TdxMulticastEvent<void* /*ASender*/, TdxMailMergeRecordFinishedEventArgs&> MailMergeRecordFinished;
+    TdxMulticastEvent<void* /*ASender*/, TdxMailMergeFinishedEventArgs&> MailMergeFinished;
+    TdxMulticastEvent<void* /*ASender*/, TdxMailMergeGetTargetDocumentEventArgs&> MailMergeGetTargetDocument;
+    TdxMulticastEvent<void* /*ASender*/, TzaDiveDizuBeforePagePaintEventArgs&> BeforePagePaint;
   };
   TEvents Events;
+
+  // Each raises its event with the owner's control as sender; handlers change the arguments.
+  void RaiseBeforeImport(TdxBeforeImportEventArgs& AArgs) { RaiseWith(Events.BeforeImport, AArgs); }
+  void RaiseBeforeExport(TdxBeforeExportEventArgs& AArgs) { RaiseWith(Events.BeforeExport, AArgs); }
+  void RaiseMailMergeStarted(TdxMailMergeStartedEventArgs& AArgs) { RaiseWith(Events.MailMergeStarted, AArgs); }
+  void RaiseMailMergeRecordStarted(TdxMailMergeRecordStartedEventArgs& AArgs) {
+    RaiseWith(Events.MailMergeRecordStarted, AArgs);
+  }
+  void RaiseMailMergeRecordFinished(TdxMailMergeRecordFinishedEventArgs& AArgs) {
+    RaiseWith(Events.MailMergeRecordFinished, AArgs);
+  }
+  void RaiseMailMergeFinished(TdxMailMergeFinishedEventArgs& AArgs) { RaiseWith(Events.MailMergeFinished, AArgs); }
+  void RaiseMailMergeGetTargetDocument(TdxMailMergeGetTargetDocumentEventArgs& AArgs) {
+    RaiseWith(Events.MailMergeGetTargetDocument, AArgs);
+  }
+  void RaiseBeforePagePaint(TzaDiveDizuBeforePagePaintEventArgs& AArgs) { RaiseWith(Events.BeforePagePaint, AArgs); }
 
 protected:
   virtual TdxCalculationModeType GetDefaultLayoutCalculationMode() const { return TdxCalculationModeType::Manual; }
@@ -260,6 +291,9 @@ protected:
   virtual void ApplyFontAndForeColorCore(TdxCharacterProperties&) {}
   virtual TdxCharacterProperties* GetDefaultCharacterProperties() const;
   void Raise(const TdxNotifyEvent& AEvent) const;
+  // The model's export notifications (the view's control hooks have these names too).
+  virtual void OnBeforeExport(void*, TdxBeforeExportEventArgs& AArgs) { RaiseBeforeExport(AArgs); }
+  virtual void OnAfterExport(void*) { Raise(Events.AfterExport); }
 
   virtual void RecreateMeasurementAndDrawingStrategy();
   virtual bool CanCloseExistingDocumentCore() const { return !GetModified(); }
@@ -283,6 +317,10 @@ private:
   void OnLastCancelUpdate() override { OnLastEndUpdateCore(); }
 
   // Switched to an empty history around the raising, so nothing of it can be undone.
+  template <class TArgs>
+  void RaiseWith(const TdxMulticastEvent<void*, TArgs&>& AEvent, TArgs& AArgs) {
+    if (!AEvent.Empty()) AEvent.Invoke(GetControl(), AArgs);
+  }
   void RaiseWithoutHistory(const TdxNotifyEvent& AEvent);
   void RaiseHeaderFooterEditing(const TdxHeaderFooterEditingEvent& AEvent);
   int32_t FindPageIndex(const TdxDocumentModelPosition& APosition) const;

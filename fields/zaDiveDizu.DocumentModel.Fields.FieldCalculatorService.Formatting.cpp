@@ -9,6 +9,7 @@
 #include "foundation/zaDiveDizu.Utils.Number.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Culture.h"
+#include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Format.h"
 #include "platform/Platform.Unicode.h"
 
@@ -121,4 +122,25 @@ void TdxCalculatedFieldBase::ApplyFieldFormatting(TdxCalculatedFieldValue& AValu
   }
   if (!AValue.DocumentModel() && AValue.RawValue().Kind() != TdxVariant::TKind::String)
     AValue.SetRawValue(TdxVariant(RawText(AValue.RawValue())));
+}
+
+std::optional<TdxString> FormatResultNumber(int32_t AValue, const std::optional<TdxString>& ANumericFormatting,
+                                            const std::vector<TdxString>& AGeneralFormatting,
+                                            TdxDocumentModel& ADocumentModel) {
+  if (!ANumericFormatting && std::all_of(AGeneralFormatting.begin(), AGeneralFormatting.end(), IsCharacterFormatKeyword))
+    return std::nullopt;
+  try {
+    TdxString text = TdxNumericFieldFormatter().Format(ANumericFormatting.value_or(TdxString()),
+                                                       ANumericFormatting.has_value(), AValue);
+    TdxVariant value = ANumericFormatting ? TdxVariant(text) : TdxVariant(AValue);
+    for (const TdxString& keyword : AGeneralFormatting) {
+      if (IsCharacterFormatKeyword(keyword)) continue;
+      text = TdxGeneralFieldFormatter().Format(value, text, AsciiUpperCase(keyword));
+      value = TdxVariant(text);
+    }
+    return text;
+  } catch (const EPlatformException&) {
+    if (ADocumentModel.FieldOptions().ThrowExceptionOnInvalidFormatSwitch()) throw;
+    return TdxVariant(AValue).AsString();
+  }
 }

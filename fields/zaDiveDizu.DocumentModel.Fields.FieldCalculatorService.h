@@ -157,6 +157,13 @@ private:
 using TdxCalculatedFieldPtr = std::shared_ptr<TdxCalculatedFieldBase>;
 using TdxCreateFieldDelegate = TdxCalculatedFieldPtr (*)();
 
+// A layout-dependent run's number under its field's switches: the "\#" picture (the
+// default text without one), then each "\*" switch in code order. None when neither
+// a picture nor a switch other than the character-format ones is given. A switch that
+// fails gives the plain number unless the document's field options ask for the error.
+std::optional<TdxString> FormatResultNumber(int32_t AValue, const std::optional<TdxString>& ANumericFormatting,
+                             const std::vector<TdxString>& AGeneralFormatting, TdxDocumentModel& ADocumentModel);
+
 class TdxFieldCalculatorService : public IdxFieldCalculatorService {
 public:
   // The first registration of a name stays. Names are matched exactly; the

@@ -67,6 +67,9 @@ public:
 
 protected:
   int32_t GetValueCore(IdxLayoutDependentTextFormatter& AFormatter, TdxDocumentModel& ADocumentModel) override;
+  std::optional<TdxString> ApplyExplicitFormatting(TdxDocumentModel& ADocumentModel, int32_t AValue) override {
+    return FormatResultNumber(AValue, NumericFormatting(), GetGeneralFormatting(), ADocumentModel);
+  }
   TdxString ApplyImplicitFormatting(IdxLayoutDependentTextFormatter& AFormatter, const TdxString& AText,
                                     int32_t AValue) override;
 };
@@ -82,4 +85,7 @@ public:
 
 protected:
   int32_t GetValueCore(IdxLayoutDependentTextFormatter& AFormatter, TdxDocumentModel& ADocumentModel) override;
+  std::optional<TdxString> ApplyExplicitFormatting(TdxDocumentModel& ADocumentModel, int32_t AValue) override {
+    return FormatResultNumber(AValue, NumericFormatting(), GetGeneralFormatting(), ADocumentModel);
+  }
 };

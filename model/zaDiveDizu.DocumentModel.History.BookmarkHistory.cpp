@@ -12,6 +12,7 @@ TdxPieceTable* TdxBookmarkBaseHistoryItem::GetPieceTable() const {
 }
 
 void TdxBookmarkBaseHistoryItem::ReportChanges(int32_t AStartRunIndex, int32_t AEndRunIndex) const {
+  if (AStartRunIndex < 0) return;
   using A = TdxDocumentModelChangeAction;
   GetPieceTable()->ApplyChangesCore({A::Redraw, A::ResetSecondaryLayout, A::RaiseContentChanged}, AStartRunIndex,
                                     AEndRunIndex);

@@ -14,7 +14,8 @@ public:
   TdxPieceTable* GetPieceTable() const;
 
 protected:
-  // Redraw, secondary layout and content changed over the runs (-1 for none).
+  // Redraw, secondary layout and content changed over the runs; nothing for -1 (no
+  // interval changed).
   void ReportChanges(int32_t AStartRunIndex, int32_t AEndRunIndex) const;
   void ReportChanges(const TdxRunInfo* ARunInfo) const;
 };

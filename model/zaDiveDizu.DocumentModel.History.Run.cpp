@@ -50,24 +50,6 @@ char16_t TdxTextRunToggleCaseHistoryItem::ChangeCase(char16_t ACharacter, bool A
 
 // ---- runs deleted ----
 
-namespace {
-
-// Intervals with equal ends are told apart by name (bookmarks) or owner (permissions).
-void SetOwner(TdxTextRunsDeletedHistoryItem::TdxBookmarkInfo& AInfo, const TdxBookmarkBase& AInterval) {
-  if (const auto* permission = dynamic_cast<const TdxRangePermission*>(&AInterval))
-    AInfo.FPropertiesIndex = permission->GetPropertiesIndex();
-  else
-    AInfo.FName = static_cast<const TdxBookmark&>(AInterval).Name();
-}
-
-bool SameOwner(const TdxTextRunsDeletedHistoryItem::TdxBookmarkInfo& AInfo, const TdxBookmarkBase& AInterval) {
-  TdxTextRunsDeletedHistoryItem::TdxBookmarkInfo other;
-  SetOwner(other, AInterval);
-  return other.FName == AInfo.FName && other.FPropertiesIndex == AInfo.FPropertiesIndex;
-}
-
-}  // namespace
-
 TdxTextRunsDeletedHistoryItem::TdxBookmarkInfoList TdxTextRunsDeletedHistoryItem::SaveAffected(
     const TdxBookmarkBaseCollection& ACollection) const {
   TdxBookmarkInfoList result;
@@ -83,8 +65,6 @@ TdxTextRunsDeletedHistoryItem::TdxBookmarkInfoList TdxTextRunsDeletedHistoryItem
     if (!start && !end) continue;
     auto info = std::make_unique<TdxBookmarkInfo>();
     info->FBookmark = bookmark;
-    info->FIndex = i;
-    SetOwner(*info, *bookmark);
     if (start) info->FStartPosition.CopyFrom(interval.Start());
     if (end) info->FEndPosition.CopyFrom(interval.End());
     result.push_back(std::move(info));
@@ -92,30 +72,12 @@ TdxTextRunsDeletedHistoryItem::TdxBookmarkInfoList TdxTextRunsDeletedHistoryItem
   return result;
 }
 
-void TdxTextRunsDeletedHistoryItem::RememberDeletedEnds(const TdxBookmarkInfoList& AInfos) {
-  for (const std::unique_ptr<TdxBookmarkInfo>& info : AInfos) {
-    info->FDeletedStart = info->FBookmark->GetStart();
-    info->FDeletedEnd = info->FBookmark->GetEnd();
-  }
-}
-
-// The interval the info was saved from, or an equal one that replaced it; none when
-// gone. The one at the saved index is tried first.
+// Every step that takes an interval out puts that same object back, so an interval
+// that is not in the story any more is gone for good.
 void TdxTextRunsDeletedHistoryItem::FindAgain(const TdxBookmarkBaseCollection& ACollection,
                                               const TdxBookmarkInfoList& AInfos) {
-  for (const std::unique_ptr<TdxBookmarkInfo>& info : AInfos) {
-    const auto matches = [&](int32_t AIndex) {
-      const TdxBookmarkBase& candidate = *ACollection.GetBookmarkBase(AIndex);
-      return candidate.GetStart() == info->FDeletedStart && candidate.GetEnd() == info->FDeletedEnd &&
-             SameOwner(*info, candidate);
-    };
-    info->FBookmark = nullptr;
-    const int32_t count = ACollection.GetCount();
-    for (int32_t k = -1; k < count && !info->FBookmark; ++k) {
-      const int32_t i = k < 0 ? info->FIndex : k;
-      if (i < count && matches(i)) info->FBookmark = ACollection.GetBookmarkBase(i);
-    }
-  }
+  for (const std::unique_ptr<TdxBookmarkInfo>& info : AInfos)
+    if (info->FBookmark && ACollection.IndexOf(info->FBookmark) < 0) info->FBookmark = nullptr;
 }
 
 void TdxTextRunsDeletedHistoryItem::Restore(const TdxBookmarkInfoList& AInfos) {
@@ -127,12 +89,6 @@ void TdxTextRunsDeletedHistoryItem::Restore(const TdxBookmarkInfoList& AInfos) {
     if (end) info->FBookmark->EndPosition().CopyFrom(info->FEndPosition);
     info->FBookmark->NotifyMoved(start, end);
   }
-}
-
-void TdxTextRunsDeletedHistoryItem::RedoCore() {
-  TdxSimpleTextRunsDeletedHistoryItem::RedoCore();
-  RememberDeletedEnds(FAffectedBookmarks);
-  RememberDeletedEnds(FAffectedRangePermissions);
 }
 
 void TdxTextRunsDeletedHistoryItem::UndoCore() {

@@ -61,9 +61,8 @@ class TdxBookmarkBaseCollection;
 // The full story's runs-deleted item. A deletion collapses the ends of bookmarks and
 // range permissions that lie in the deleted runs onto its start; the run notifications
 // of the undo cannot tell where inside the restored text each end was, so the ends are
-// saved before each redo and written back after the undo. Other steps may replace an
-// interval by an equal copy (undoing a permission's deletion adds a clone), so each
-// undo finds its intervals again by collection index, collapsed ends and owner.
+// saved before each redo and written back after the undo, to the intervals still in
+// the story.
 class TdxTextRunsDeletedHistoryItem : public TdxSimpleTextRunsDeletedHistoryItem {
 public:
   using TdxSimpleTextRunsDeletedHistoryItem::TdxSimpleTextRunsDeletedHistoryItem;
@@ -73,12 +72,6 @@ public:
     TdxBookmarkBase* FBookmark = nullptr;
     TdxDocumentModelPosition FStartPosition = TdxDocumentModelPosition::Null();
     TdxDocumentModelPosition FEndPosition = TdxDocumentModelPosition::Null();
-    // What finds it again: its index, its ends after the deletion, its name or owner.
-    int32_t FIndex = -1;
-    int32_t FDeletedStart = -1;
-    int32_t FDeletedEnd = -1;
-    TdxString FName;
-    int32_t FPropertiesIndex = -1;
   };
   using TdxBookmarkInfoList = std::vector<std::unique_ptr<TdxBookmarkInfo>>;
 
@@ -86,14 +79,12 @@ public:
   const TdxBookmarkInfoList& AffectedRangePermissions() const { return FAffectedRangePermissions; }
 
 protected:
-  void RedoCore() override;
   void UndoCore() override;
   void BeforeRedoCore() override;
   void AfterUndoCore() override;
 
 private:
   TdxBookmarkInfoList SaveAffected(const TdxBookmarkBaseCollection& ACollection) const;
-  static void RememberDeletedEnds(const TdxBookmarkInfoList& AInfos);
   static void FindAgain(const TdxBookmarkBaseCollection& ACollection, const TdxBookmarkInfoList& AInfos);
   static void Restore(const TdxBookmarkInfoList& AInfos);
 

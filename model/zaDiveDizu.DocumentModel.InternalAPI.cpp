@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 
 #include "foundation/zaDiveDizu.Types.h"
+#include "model/zaDiveDizu.DocumentModel.FileEvents.h"
 #include "model/zaDiveDizu.DocumentModel.TextManipulatorHelper.h"
 #include "model/zaDiveDizu.Export.Core.h"
 #include "model/zaDiveDizu.Import.Core.h"
@@ -305,13 +306,17 @@ void TdxInternalAPI::LoadDocumentContent(TFormat AFormat, TdxStream& AStream,
   if (!AOptions) AOptions = CreateImporterOptions(AFormat);
   TdxDocumentModelEvent& onInvalidFormat = FDocumentModel->OnInvalidFormatException();
   try {
-    if (AFormat == TFormat::PlainText) return LoadPlainText(AStream, static_cast<TdxPlainTextDocumentImporterOptions&>(*AOptions));
-    std::unique_ptr<TdxDocumentModelImporter> importer = TdxImportFileFormats::GetImporter(AFormat, FDocumentModel, AOptions);
-    if (!importer) return;
-    if (AFormat == TFormat::Rtf)
-      InUpdate(*FDocumentModel, [&] { importer->Import(&AStream); });
-    else
-      importer->Import(&AStream);
+    TdxDocumentFileEvents::Of(*FDocumentModel).AnnounceImport(AFormat, AOptions, [&] {
+      if (AFormat == TFormat::PlainText)
+        return LoadPlainText(AStream, static_cast<TdxPlainTextDocumentImporterOptions&>(*AOptions));
+      std::unique_ptr<TdxDocumentModelImporter> importer =
+          TdxImportFileFormats::GetImporter(AFormat, FDocumentModel, AOptions);
+      if (!importer) return;
+      if (AFormat == TFormat::Rtf)
+        InUpdate(*FDocumentModel, [&] { importer->Import(&AStream); });
+      else
+        importer->Import(&AStream);
+    });
   } catch (const std::exception& AError) {
     // A failed load leaves an empty document, not half of one; the failure goes to the
     // handler when there is one and to the caller otherwise.

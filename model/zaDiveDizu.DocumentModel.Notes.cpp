@@ -18,14 +18,16 @@ TdxString DecimalText(int32_t AValue) {
 
 // ---- result formatting ----
 
-// Explicit "\#" and "\*" switches belong to the field formatters; a formatting
-// without them shows the number through its implicit formatting.
+// A number that no explicit switch formats shows through its implicit formatting.
 TdxString TdxFieldResultFormatting::GetValue(IdxLayoutDependentTextFormatter& AFormatter,
                                              TdxDocumentModel& ADocumentModel) {
   const int32_t value = GetValueCore(AFormatter, ADocumentModel);
-  const TdxString text = DecimalText(value);
-  if (FNumericFormatting || !GetGeneralFormatting().empty()) return text;
-  return ApplyImplicitFormatting(AFormatter, text, value);
+  if (std::optional<TdxString> text = ApplyExplicitFormatting(ADocumentModel, value)) return *text;
+  return ApplyImplicitFormatting(AFormatter, DecimalText(value), value);
+}
+
+std::optional<TdxString> TdxFieldResultFormatting::ApplyExplicitFormatting(TdxDocumentModel&, int32_t) {
+  return std::nullopt;
 }
 
 TdxString TdxFieldResultFormatting::ApplyImplicitFormatting(IdxLayoutDependentTextFormatter&, const TdxString& AText,

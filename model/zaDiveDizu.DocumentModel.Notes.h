@@ -49,6 +49,9 @@ public:
 protected:
   // The number to show.
   virtual int32_t GetValueCore(IdxLayoutDependentTextFormatter& AFormatter, TdxDocumentModel& ADocumentModel) = 0;
+  // The text of a number under the explicit "\#" and "\*" switches; none when no
+  // switch formats it (the base knows no formatter).
+  virtual std::optional<TdxString> ApplyExplicitFormatting(TdxDocumentModel& ADocumentModel, int32_t AValue);
   // The text of a number no explicit switch formats.
   virtual TdxString ApplyImplicitFormatting(IdxLayoutDependentTextFormatter& AFormatter, const TdxString& AText,
                                             int32_t AValue);

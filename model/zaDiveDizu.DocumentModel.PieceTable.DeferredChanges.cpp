@@ -2,6 +2,7 @@
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 
 namespace {
@@ -98,7 +99,9 @@ void TdxDocumentModelDeferredChanges::ApplyChanges(TdxCustomPieceTable* APieceTa
   FChangeActions |= AActions;
   if (AActions.Contains(A::SplitRunByCharset) && !IsSetContentMode())
     GetRunIndicesForSplit(static_cast<TdxSimplePieceTable*>(APieceTable)).Add(AStartRunIndex);
-  if (!(AActions & LayoutResets).Empty()) WidenChangeRange(AStartRunIndex, AEndRunIndex);
+  // No run range (-1) stands for the whole story.
+  if (!(AActions & LayoutResets).Empty())
+    AStartRunIndex < 0 ? WidenChangeRange(0, INT32_MAX) : WidenChangeRange(AStartRunIndex, AEndRunIndex);
   if (APieceTable != Model().GetMainPart() &&
       std::find(FAdditionalChangedPieceTables.begin(), FAdditionalChangedPieceTables.end(), APieceTable) ==
           FAdditionalChangedPieceTables.end())

@@ -2,6 +2,7 @@
 
 #include "foundation/zaDiveDizu.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.FileEvents.h"
 #include "platform/Platform.Unicode.h"
 
 #include <algorithm>
@@ -20,6 +21,14 @@ bool FilterListsExtension(const TdxFileDialogFilter& AFilter, const TdxString& A
 }
 
 // ---- documents ----
+
+bool TdxDocumentImportHelper::LoadAnnounced(TzaDiveDizuDocumentFormat AFormat,
+                                            const std::shared_ptr<IdxImporterOptions>& AOptions,
+                                            const std::function<bool()>& ALoad) const {
+  bool result = false;
+  TdxDocumentFileEvents::Of(*DocumentModel()).AnnounceImport(AFormat, AOptions, [&] { result = ALoad(); });
+  return result;
+}
 
 void TdxDocumentImportHelper::ApplyEncoding(IdxImporterOptions& AOptions, const TdxEncoding& AEncoding) const {
   if (auto* options = dynamic_cast<TdxDocumentImporterOptions*>(&AOptions)) options->SetActualEncoding(&AEncoding);
@@ -66,7 +75,12 @@ bool TdxDocumentExportHelper::Export(TdxStream& AStream, TzaDiveDizuDocumentForm
   if (const IdxExporterOptions* predefined = GetPredefinedOptions(AFormat)) options->CopyFrom(predefined);
   options->SetTargetUri(ATargetUri);
   if (AEncoding) ApplyEncoding(*options, *AEncoding);
-  return exporter->SaveDocument(DocumentModel(), AStream, options.get());
+  TdxDocumentFileEvents& events = TdxDocumentFileEvents::Of(*DocumentModel());
+  TdxBeforeExportEventArgs args(AFormat, options);
+  events.RaiseBeforeExport(args);
+  const bool result = exporter->SaveDocument(DocumentModel(), AStream, options.get());
+  events.RaiseAfterExport();
+  return result;
 }
 
 int32_t TdxDocumentExportHelper::CalculateCurrentFilterIndex(const TdxExporterList& AExporters) const {

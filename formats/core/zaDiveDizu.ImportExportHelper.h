@@ -77,6 +77,11 @@ public:
   static constexpr int FirstImporterFilterIndex = 3;
 
 protected:
+  // Runs the reader; a document's model tells its handlers first.
+  virtual TResult LoadAnnounced(TFormat, const std::shared_ptr<IdxImporterOptions>&,
+                                const std::function<TResult()>& ALoad) const {
+    return ALoad();
+  }
   virtual void ApplyEncoding(IdxImporterOptions&, const TdxEncoding&) const {}
   virtual TdxFileDialogFilterCollection CreateImportFilters(const TdxFileDialogFilterCollection& AFilters) const;
   virtual TdxFileDialogOptions CreateOpenFileDialog(const TdxFileDialogFilterCollection& AFilters) const;
@@ -111,6 +116,8 @@ public:
                                                     const std::function<void(TzaDiveDizuDocumentFormat)>& ALoad);
 
 protected:
+  bool LoadAnnounced(TzaDiveDizuDocumentFormat AFormat, const std::shared_ptr<IdxImporterOptions>& AOptions,
+                     const std::function<bool()>& ALoad) const override;
   void ApplyEncoding(IdxImporterOptions& AOptions, const TdxEncoding& AEncoding) const override;
   TzaDiveDizuDocumentFormat GetFallbackFormat() const override;
   const IdxImporterOptions* GetPredefinedOptions(TzaDiveDizuDocumentFormat AFormat) const override;
@@ -170,7 +177,7 @@ auto TdxImportHelper<TImporter>::Import(TdxStream& AStream, TFormat AFormat, con
   if (const IdxImporterOptions* predefined = GetPredefinedOptions(AFormat)) options->CopyFrom(predefined);
   options->SetSourceUri(ASourceUri);
   if (AEncoding) ApplyEncoding(*options, *AEncoding);
-  return importer->LoadDocument(DocumentModel(), AStream, options.get());
+  return LoadAnnounced(AFormat, options, [&] { return importer->LoadDocument(DocumentModel(), AStream, options.get()); });
 }
 
 template <class TImporter>

@@ -2,6 +2,7 @@
 
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
+#include "model/zaDiveDizu.DocumentModel.FileEvents.h"
 #include "support/TestSupport.h"
 
 #include <filesystem>
@@ -66,6 +67,22 @@ TEST_F(NativeContent, AnRtfStreamAppendedEndsWithItsLastParagraphsFormatting) {
   const TdxSimpleParagraph& last = *MainStory().GetParagraphs()->Last();
   EXPECT_EQ(last.GetAlignment(), TzaDiveDizuParagraphAlignment::Center);
   EXPECT_EQ(MainStory().GetParagraphs()->GetItem(1)->GetAlignment(), TzaDiveDizuParagraphAlignment::Left);
+}
+
+// The handlers of the document see a stream inserted into it as an import of their own.
+TEST_F(NativeContent, AStreamInsertedRaisesTheBeforeImportOfTheTargetDocument) {
+  std::vector<TzaDiveDizuDocumentFormat> modelSaw;
+  std::vector<TzaDiveDizuDocumentFormat> serverSaw;
+  TdxDocumentFileEvents::Of(Model()).OnBeforeImport().Add(
+      [&](void*, TdxBeforeImportEventArgs& AArgs) { modelSaw.push_back(AArgs.DocumentFormat()); });
+  FServer.Events.BeforeImport.Add(
+      [&](void*, TdxBeforeImportEventArgs& AArgs) { serverSaw.push_back(AArgs.DocumentFormat()); });
+  const std::string rtf = "{\\rtf1\\ansi one\\par}";
+  TdxMemoryStream stream(std::vector<uint8_t>(rtf.begin(), rtf.end()));
+  Document()->AppendDocumentContent(stream, TzaDiveDizuDocumentFormat::Rtf, {},
+                                    TzaDiveDizuInsertOptions::KeepSourceFormatting);
+  EXPECT_EQ(modelSaw, std::vector<TzaDiveDizuDocumentFormat>{TzaDiveDizuDocumentFormat::Rtf});
+  EXPECT_EQ(serverSaw, modelSaw);
 }
 
 TEST_F(NativeContent, AFailedAppendLeavesTheStoryUnchanged) {

@@ -6,12 +6,14 @@
 #include "foundation/zaDiveDizu.Options.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.FileEvents.h"
 #include "platform/Platform.KeyboardState.h"
 #include "platform/Platform.Shell.h"
 #include "tests/model/TestFullDocumentModel.h"
 #include "tests/control/TestInnerControl.h"
 #include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
+#include "view/zaDiveDizu.Api.Layout.Painters.PagePainter.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
 #include <gtest/gtest.h>
@@ -301,6 +303,28 @@ TEST_F(THyperlinkClickTest, AFieldWithoutLinkIsNoClick) {
   InModelUpdate(*Host.GetDocumentModel(), [&] { other = story.CreateField(0, 3); });
   EXPECT_FALSE(Inner->OnHyperlinkClick(other, false));
   EXPECT_EQ(Clicks, 0);
+}
+
+// ---- events of the painters and of the model ----
+
+TEST_F(TInnerControlTest, APagePaintAndTheModelsExportsReachTheServersEventsFromTheControl) {
+  std::vector<std::string> seen;
+  void* const control = Inner->GetControl();
+  Inner->Events.BeforePagePaint.Add([&](void* ASender, TzaDiveDizuBeforePagePaintEventArgs& AArgs) {
+    seen.push_back("page " + std::to_string(AArgs.PageIndex()) + (ASender == control ? "" : " from elsewhere"));
+  });
+  Inner->Events.BeforeExport.Add([&](void* ASender, TdxBeforeExportEventArgs& AArgs) {
+    seen.push_back("before export " + std::to_string(static_cast<int>(AArgs.Format())) +
+                   (ASender == control ? "" : " from elsewhere"));
+  });
+  Inner->Events.AfterExport.Add([&](void*) { seen.push_back("after export"); });
+  TzaDiveDizuBeforePagePaintEventArgs paint(nullptr, 3);
+  Inner->RaiseBeforePagePaint(paint);
+  TdxBeforeExportEventArgs save(TzaDiveDizuDocumentFormat::Rtf, nullptr);
+  TdxDocumentFileEvents& files = TdxDocumentFileEvents::Of(*Inner->GetDocumentModel());
+  files.RaiseBeforeExport(save);
+  files.RaiseAfterExport();
+  EXPECT_EQ(seen, (std::vector<std::string>{"page 3", "before export 2", "after export"}));
 }
 
 }  // namespace velmo::test

@@ -3,6 +3,7 @@
 #include "TestFileServer.h"
 #include "TestInnerDocumentServer.h"
 #include "fields/zaDiveDizu.DocumentModel.MailMerge.h"
+#include "fields/zaDiveDizu.DocumentModel.MailMergeHelper.h"
 #include "formats/core/zaDiveDizu.Export.Services.h"
 #include "formats/core/zaDiveDizu.Import.Services.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentProperties.h"
@@ -261,6 +262,52 @@ TEST_F(InnerDocumentServerFiles, ARaisingMergeClosesTheTargetsUpdateAndEnablesTh
   EXPECT_FALSE(target.GetIsUpdateLocked());
   EXPECT_FALSE(People().ControlsDisabled());
   EXPECT_TRUE(target.DocumentSaveOptions().CurrentFileName().empty());
+}
+
+// ---- events ----
+
+// Every event comes from the owner's control; a load that tries formats on a scratch
+// model first is announced once, for the document itself.
+TEST_F(InnerDocumentServerFiles, LoadsSavesAndMergesRaiseTheServersEvents) {
+  std::vector<std::string> seen;
+  const auto from = [&](void* ASender) { return ASender == Owner.GetControl() ? "" : " from elsewhere"; };
+  auto& events = Server.Events;
+  events.BeforeImport.Add([&](void* ASender, TdxBeforeImportEventArgs& AArgs) {
+    seen.push_back("before import " + std::to_string(static_cast<int>(AArgs.DocumentFormat())) +
+                   (AArgs.Options() ? "" : " without options") + from(ASender));
+  });
+  events.BeforeExport.Add([&](void* ASender, TdxBeforeExportEventArgs& AArgs) {
+    seen.push_back("before export " + std::to_string(static_cast<int>(AArgs.Format())) + from(ASender));
+  });
+  events.AfterExport.Add([&](void* ASender) { seen.push_back(std::string("after export") + from(ASender)); });
+  events.MailMergeStarted.Add([&](void* ASender, TdxMailMergeStartedEventArgs&) {
+    seen.push_back(std::string("merge started") + from(ASender));
+  });
+  events.MailMergeRecordStarted.Add([&](void*, TdxMailMergeRecordStartedEventArgs&) { seen.push_back("record"); });
+  events.MailMergeRecordFinished.Add([&](void*, TdxMailMergeRecordFinishedEventArgs&) { seen.push_back("done"); });
+  events.MailMergeFinished.Add([&](void*, TdxMailMergeFinishedEventArgs&) { seen.push_back("merge finished"); });
+  events.MailMergeGetTargetDocument.Add([&](void* ASender, TdxMailMergeGetTargetDocumentEventArgs&) {
+    seen.push_back(std::string("target asked") + from(ASender));
+  });
+
+  const TdxString name = Folder.File("a.rtf");
+  WriteFile(name, DocumentBytes(u"some text", F::Rtf));
+  Server.LoadDocument(name, F::Undefined);
+  EXPECT_EQ(seen, (std::vector<std::string>{"before import 2"}));
+  seen.clear();
+  TdxMemoryStream saved;
+  Server.SaveDocument(saved, F::OpenXml);
+  EXPECT_EQ(seen, (std::vector<std::string>{"before export 4", "after export"}));
+  seen.clear();
+  BuildField(*Model().GetPieceTable(), u"Dear { MERGEFIELD Name|}!");
+  TdxDocumentModel target;
+  Server.MailMerge(target);
+  EXPECT_EQ(seen, (std::vector<std::string>{"merge started", "record", "done", "record", "done", "record", "done",
+                                            "merge finished"}));
+  seen.clear();
+  TdxMailMergeGetTargetDocumentEventArgs ask;
+  TdxMailMergeEvents::Of(Model()).OnMailMergeGetTargetDocument().Invoke(&Model(), ask);
+  EXPECT_EQ(seen, (std::vector<std::string>{"target asked"}));
 }
 
 }  // namespace velmo::test

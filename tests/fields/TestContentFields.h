@@ -1,7 +1,8 @@
 #pragma once
 
 // A full document whose main story takes fields written as markup (TestFieldStory.h),
-// with the content field types registered and a calculator service to calculate them.
+// with the content field types registered and a calculator service to calculate them,
+// the model's own included.
 
 #include "TestFieldStory.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldTypes.h"
@@ -18,7 +19,8 @@ namespace velmo::test {
 
 class TContentFieldTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() { RegisterBuiltInFieldTypes(); }
+  // Models made from now on get the calculator service, so that their updates calculate.
+  static void SetUpTestSuite() { TdxFieldCalculatorService::InitializeClass(); }
 
   TdxField& Field(const std::u16string& AMarkup) { return BuildField(Story, AMarkup); }
   std::unique_ptr<TdxCalculateFieldResult> Calculate(

@@ -3,10 +3,13 @@
 #include "TestFieldCalculation.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.HostServices.h"
+#include "model/TestStorySnapshot.h"
+#include "platform/Platform.Exceptions.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,16 +90,50 @@ TEST_F(PageFields, PageInAFooterIsLayoutDependentEvenWithALayout) {
   EXPECT_NE(dynamic_cast<TdxPageFieldResultFormatting*>(LayoutDependentFormatting(*value)), nullptr);
 }
 
-TEST_F(PageFields, APageRunShowsThePageItIsLaidOutOnInItsSectionsFormat) {
+TEST_F(PageFields, APageRunWithoutSwitchesShowsThePageItIsLaidOutOnInItsSectionsFormat) {
   TdxPageFieldResultFormatting plain(std::nullopt, {});
   TPageFormatter page4(Footer(), Section(), 4);
   EXPECT_EQ(plain.GetValue(page4, Model), u"4");
   Section().PageNumbering().SetNumberingFormat(TzaDiveDizuNumberingFormat::UpperRoman);
   EXPECT_EQ(plain.GetValue(page4, Model), u"IV");
-  // Explicit switches are left to the field formatters.
-  TdxPageFieldResultFormatting switched(std::nullopt, {u"arabic"});
-  EXPECT_EQ(switched.GetValue(page4, Model), u"4");
   EXPECT_NE(dynamic_cast<TdxPageFieldResultFormatting*>(plain.Clone().get()), nullptr);
+}
+
+// Explicit switches replace the section's format (lower-case letters); one that fails
+// shows the plain number.
+TEST_F(PageFields, APageRunFormatsItsNumberByItsSwitches) {
+  struct TCase {
+    std::optional<TdxString> Numeric;
+    std::vector<TdxString> General;
+    const char16_t* Shown;
+  };
+  const TCase cases[] = {
+      {u"00", {}, u"04"},
+      {std::nullopt, {u"ROMAN"}, u"IV"},
+      {std::nullopt, {u"roman"}, u"iv"},
+      {std::nullopt, {u"Ordinal"}, u"4th"},
+      {std::nullopt, {u"CardText", u"Upper"}, u"FOUR"},
+      {std::nullopt, {u"arabic"}, u"4"},
+      {std::nullopt, {u"MERGEFORMAT"}, u"d"},  // formats characters only: the section's format
+      {std::nullopt, {u"Nonsense"}, u"4"},
+  };
+  Section().PageNumbering().SetNumberingFormat(TzaDiveDizuNumberingFormat::LowerLetter);
+  TPageFormatter page4(Footer(), Section(), 4);
+  for (const TCase& c : cases) {
+    TdxPageFieldResultFormatting formatting(c.Numeric, c.General);
+    EXPECT_EQ(formatting.GetValue(page4, Model), c.Shown) << Utf8(c.Numeric.value_or(u"")) << " "
+                                                          << Utf8(c.General.empty() ? u"" : c.General.front());
+  }
+  Model.FieldOptions().SetThrowExceptionOnInvalidFormatSwitch(true);
+  TdxPageFieldResultFormatting failing(std::nullopt, {u"Nonsense"});
+  EXPECT_THROW(failing.GetValue(page4, Model), EPlatformException);
+}
+
+TEST_F(PageFields, ANumPagesRunFormatsThePageCountByItsPicture) {
+  Model.ExtendedDocumentProperties().FPages = 12;
+  TPageFormatter page1(Footer(), Section(), 1);
+  EXPECT_EQ(TdxNumPagesFieldResultFormatting(u"000", {}).GetValue(page1, Model), u"012");
+  EXPECT_EQ(TdxNumPagesFieldResultFormatting(std::nullopt, {u"CardText"}).GetValue(page1, Model), u"twelve");
 }
 
 TEST_F(PageFields, NumPagesInTheMainStoryIsThePageCountKnownAtTheUpdate) {

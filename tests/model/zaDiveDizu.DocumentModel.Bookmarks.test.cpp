@@ -229,6 +229,61 @@ TEST_F(BookmarksTest, RemovingTheMiddleOfAGrantLeavesTwoPermissionsOfThatUser) {
   EXPECT_EQ(Permissions(), (std::vector<std::string>{"anna 2-9"}));
 }
 
+// Undo gives back exactly the permissions from before the step, whatever the step
+// merged or cut; a step that changed nothing is one harmless undo step.
+TEST_F(BookmarksTest, UndoingAGrantOrARemovalGivesBackExactlyThePermissionsBeforeIt) {
+  using TList = std::vector<std::string>;
+  struct TCase {
+    const char* What;
+    bool Grant;
+    int32_t Start, End;
+    const char16_t* User;
+    TList Done;
+  };
+  const TList before{"anna 12-15", "ben 20-30", "anna 35-40"};
+  const TCase cases[] = {
+      {"a grant uniting two ranges", true, 14, 36, u"anna", {"anna 12-40", "ben 20-30"}},
+      {"a grant inside a range", true, 13, 14, u"anna", before},
+      {"a grant of a new user", true, 0, 3, u"carl", {"carl 0-3", "anna 12-15", "ben 20-30", "anna 35-40"}},
+      {"a removal cutting two ranges", false, 14, 36, u"anna", {"anna 12-14", "ben 20-30", "anna 36-40"}},
+      {"a removal of what the user does not hold", false, 0, 40, u"Anna", before},
+      {"a removal between the ranges", false, 16, 34, u"anna", before},
+  };
+  Story.InsertText(10, u"0123456789012345678901234567890123456789");
+  Story.ApplyDocumentPermission(12, 15, Owner(u"anna"));
+  Story.ApplyDocumentPermission(20, 30, Owner(u"ben"));
+  Story.ApplyDocumentPermission(35, 40, Owner(u"anna"));
+  ASSERT_EQ(Permissions(), before);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    const int32_t steps = Model.History()->CurrentIndex();
+    if (c.Grant)
+      Story.ApplyDocumentPermission(c.Start, c.End, Owner(c.User));
+    else
+      Story.RemoveDocumentPermission(c.Start, c.End, Owner(c.User));
+    EXPECT_EQ(Model.History()->CurrentIndex(), steps + 1);
+    EXPECT_EQ(Permissions(), c.Done);
+    Model.Undo();
+    EXPECT_EQ(Permissions(), before);
+    Model.Redo();
+    EXPECT_EQ(Permissions(), c.Done);
+    Model.Undo();
+    EXPECT_EQ(Permissions(), before);
+  }
+}
+
+TEST_F(BookmarksTest, DeletingAPermissionThatIsNotThereIsAHarmlessUndoStep) {
+  Story.ApplyDocumentPermission(2, 5, Owner(u"anna"));
+  const std::unique_ptr<TdxRangePermission> elsewhere = Story.CreateRangePermission(
+      6, 8, TdxDocumentCache::Of(Model).RangePermissionInfoCache().GetItemIndex(Owner(u"anna")));
+  const int32_t steps = Model.History()->CurrentIndex();
+  Story.DeleteRangePermission(*elsewhere);
+  EXPECT_EQ(Model.History()->CurrentIndex(), steps + 1);
+  Model.Undo();
+  Model.Redo();
+  EXPECT_EQ(Permissions(), (std::vector<std::string>{"anna 2-5"}));
+}
+
 TEST_F(BookmarksTest, OverlappingGrantsOfOneUserUniteAndTouchingGrantsOfTwoUsersStayTwo) {
   Story.ApplyDocumentPermission(2, 5, Owner(u"anna"));
   Story.ApplyDocumentPermission(4, 7, Owner(u"anna"));

@@ -133,3 +133,97 @@ TEST_F(RandomDeletes, EachDeletionUndoesAndRedoesToExactlyTheStatesAroundIt) {
     }
   }
 }
+
+namespace {
+
+// Mixed steps over the same document: typing, paragraphs and sections before the
+// table, deletions that start just inside a permission or bookmark end and run across
+// it, grants and removals for three users, undo and redo. Every history position
+// keeps the state it was reached with; each undo and redo must come back to it.
+class RandomSteps : public RandomDeletes {
+protected:
+  void Step(std::mt19937& ARandom) {
+    const auto pick = [&](int32_t ABound) { return static_cast<int32_t>(ARandom() % std::max(ABound, 1)); };
+    switch (pick(10)) {
+      case 0:
+        Story().InsertText(pick(BeforeTable() + 1), std::u16string(1 + pick(3), u'x'));
+        break;
+      case 1:
+        Story().InsertParagraph(pick(BeforeTable() + 1));
+        break;
+      case 2:
+        Model.InsertSection(Story().GetParagraphs()->GetItem(pick(FirstTableParagraph()))->GetLogPosition());
+        break;
+      case 3:
+        DeleteAcrossAnEnd(ARandom);
+        break;
+      case 4:
+      case 5: {
+        const int32_t start = pick(DeletableLength());
+        const int32_t end = std::min(start + 1 + pick(15), DeletableLength());
+        TdxRangePermissionInfo owner;
+        owner.SetUserName(std::u16string(pick(2) == 0 ? u"anna" : pick(2) == 0 ? u"bob" : u"carl"));
+        if (pick(3) == 0)
+          Story().RemoveDocumentPermission(start, end, owner);
+        else
+          Story().ApplyDocumentPermission(start, end, owner);
+        break;
+      }
+      case 6:
+      case 7:
+        if (Model.History()->GetCanUndo()) {
+          Model.Undo();
+          return ExpectState(States[Model.History()->CurrentIndex() + 1]);
+        }
+        break;
+      default:
+        if (Model.History()->GetCanRedo()) {
+          Model.Redo();
+          return ExpectState(States[Model.History()->CurrentIndex() + 1]);
+        }
+    }
+    // A new step drops the undone ones; one merged into the current step replaces its state.
+    States.resize(Model.History()->CurrentIndex() + 2);
+    States.back() = FullSnapshot(Model);
+  }
+
+  std::vector<TState> States;  // the state at history index i is item i + 1
+
+private:
+  int32_t FirstTableParagraph() {
+    const TdxTable* table = Story().GetTables().GetFirst();
+    return table ? table->GetStartParagraphIndex() : Story().GetParagraphCount() - 1;
+  }
+  int32_t BeforeTable() { return Story().GetParagraphs()->GetItem(FirstTableParagraph())->GetLogPosition(); }
+
+  void DeleteAcrossAnEnd(std::mt19937& ARandom) {
+    std::vector<int32_t> ends;
+    for (int32_t i = 0; i < Story().RangePermissions().GetCount(); ++i)
+      ends.push_back(Story().RangePermissions().GetItem(i)->GetEnd());
+    for (int32_t i = 0; i < Story().Bookmarks().GetCount(); ++i)
+      ends.push_back(Story().Bookmarks().GetItem(i)->GetStart());
+    if (ends.empty()) return;
+    const int32_t end = ends[ARandom() % ends.size()];
+    const int32_t start = std::max(0, end - 1 - static_cast<int32_t>(ARandom() % 3));
+    const int32_t length = std::min(1 + static_cast<int32_t>(ARandom() % 5), DeletableLength() - start);
+    if (length > 0) TdxPieceTableDeleteTextCommand(&Story(), start, length).Execute();
+  }
+};
+
+}  // namespace
+
+TEST_F(RandomSteps, EveryUndoAndRedoComesBackToTheStateItsHistoryPositionWasReachedWith) {
+  for (const uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    std::mt19937 random(seed);
+    Model.History()->Clear();
+    States.assign(1, FullSnapshot(Model));
+    for (int step = 0; step < 200 && !HasFailure(); ++step) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << " step " << step);
+      Step(random);
+    }
+    while (Model.History()->GetCanUndo() && !HasFailure()) {
+      Model.Undo();
+      ExpectState(States[Model.History()->CurrentIndex() + 1]);
+    }
+  }
+}

@@ -264,6 +264,21 @@ TEST_F(SimplePieceTable, TextNeverJoinsARunOfAnotherKind) {
   EXPECT_NE(dynamic_cast<TdxSeparatorTextRun*>(runs.GetItem(1)), nullptr);
 }
 
+// Joining would turn the neighbour's text into plain text and lose its kind, so only a
+// run of the same kind joins, however contiguous the text.
+TEST_F(SimplePieceTable, ATextRunJoinsAContiguousNeighbourOnlyOfItsOwnKind) {
+  TdxSimpleParagraph* paragraph = Story().GetParagraphs()->First();
+  const TdxTextRun text(paragraph, 0, 2);
+  const TdxTextRun plain(paragraph, 2, 1);
+  const TdxSpecialTextRun special(paragraph, 2, 1);
+  TdxSeparatorTextRun separator(paragraph);
+  separator.SetStartIndex(2);
+  EXPECT_TRUE(text.CanJoinWith(&plain));
+  EXPECT_FALSE(text.CanJoinWith(&special));
+  EXPECT_FALSE(text.CanJoinWith(&separator));
+  EXPECT_FALSE(special.CanJoinWith(&plain));
+}
+
 TEST_F(SimplePieceTable, FailuresCarryTheirMessages) {
   struct TCase {
     const char* Name;

@@ -83,6 +83,23 @@ TEST(Suggestions, AOneLetterWordGetsOnlyInsertionsAndSubstitutions) {
   EXPECT_EQ(candidates, (TWords{u"ax", u"xa", u"bx", u"xb", u"a", u"b"}));
 }
 
+// Insertions go letter by letter through every position, substitutions position by
+// position through every letter.
+TEST(Suggestions, InsertionsGoLetterByLetterAndSubstitutionsPositionByPosition) {
+  TdxCustomSpellChecker checker;
+  auto* dictionary = AddMemoryDictionary(checker, {u"abab"});
+  dictionary->SetAlphabet(u"AB");
+  checker.GetSuggestions(u"xy");
+  TWords insertions, substitutions;
+  for (const std::u16string& asked : dictionary->Asked) {
+    if (asked.find_first_of(u" XY") != std::u16string::npos) continue;
+    if (asked.size() == 3) insertions.push_back(asked);
+    if (asked.size() == 2 && (asked[0] == u'x') != (asked[1] == u'y')) substitutions.push_back(asked);
+  }
+  EXPECT_EQ(insertions, (TWords{u"axy", u"xay", u"xya", u"bxy", u"xby", u"xyb"}));
+  EXPECT_EQ(substitutions, (TWords{u"ay", u"by", u"xa", u"xb"}));
+}
+
 TEST(Suggestions, PhoneticMatchesComeWhenNoNearMissIsFound) {
   {
     TdxCustomSpellChecker checker;
