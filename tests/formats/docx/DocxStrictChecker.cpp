@@ -218,15 +218,9 @@ private:
     const std::string error = Parse(
         AEntry,
         [&](TdxXmlReader& AReader) {
+          // An unbound prefix the reader refuses as not well-formed.
           const std::string name(AReader.Name());
-          // The reader takes a name with an unbound prefix as a name without a namespace.
-          if (name.find(':') != std::string::npos && AReader.NamespaceURI().empty())
-            Problem(AEntry.Name + ": the prefix of " + name + " is not bound");
           for (const TdxXmlAttribute& attribute : AReader.Attributes()) {
-            if ((!attribute.Prefix.empty() || attribute.LocalName.find(':') != std::string::npos) &&
-                attribute.NamespaceURI.empty())
-              Problem(AEntry.Name + ": the prefix of the attribute " + attribute.Prefix + ":" +
-                      attribute.LocalName + " is not bound");
             if (attribute.NamespaceURI == RelationshipsNamespace && !ids.count(attribute.Value))
               Problem(AEntry.Name + ": " + name + " refers to the missing relationship " + attribute.Value);
           }

@@ -76,10 +76,10 @@ TEST(DocxStrictChecker, EachFaultIsFound) {
        "refers to the missing relationship X"},
       {"a part that is not well-formed",
        [](TParts& P) { P["word/document.xml"] = std::string("<w:document ") + W + "><w:body>"; }, "not well-formed"},
-      {"an unbound prefix", [](TParts& P) { P["word/document.xml"] = "<w:document/>"; }, "w:document is not bound"},
+      {"an unbound prefix", [](TParts& P) { P["word/document.xml"] = "<w:document/>"; }, "Namespace prefix w on document is not defined"},
       {"an unbound attribute prefix",
        [](TParts& P) { P["word/document.xml"] = std::string("<w:document ") + W + " r:id=\"x\"/>"; },
-       "r:id is not bound"},
+       "Namespace prefix r for id on document is not defined"},
       {"paragraph properties out of order",
        [](TParts& P) {
          P["word/document.xml"] = std::string("<w:document ") + W +

@@ -54,7 +54,7 @@ TEST(OpenXmlDocument, TrackedInsertionsReadAsTextAndDeletionsAreLeftOut) {
     const char* Body;
     std::u16string Text;
   } cases[] = {
-      {"<w:p><w:r><w:t>kept </w:t></w:r><w:ins w:id=\"1\" w:author=\"a\"><w:r><w:t>new</w:t></w:r></w:ins>"
+      {"<w:p><w:r><w:t xml:space=\"preserve\">kept </w:t></w:r><w:ins w:id=\"1\" w:author=\"a\"><w:r><w:t>new</w:t></w:r></w:ins>"
        "<w:del w:id=\"2\" w:author=\"a\"><w:r><w:delText>old</w:delText></w:r></w:del></w:p>",
        u"kept new|"},
       // the last items of a list inserted with changes tracked
@@ -66,7 +66,7 @@ TEST(OpenXmlDocument, TrackedInsertionsReadAsTextAndDeletionsAreLeftOut) {
        u"here|"},
       {"<w:p><w:hyperlink w:anchor=\"x\"><w:ins w:id=\"7\" w:author=\"a\"><w:r><w:t>link</w:t></w:r></w:ins>"
        "</w:hyperlink></w:p>",
-       u"link|"},
+       u"\x13HYPERLINK \\l \"x\"\x15link|"},
       {"<w:p><w:ins w:id=\"8\" w:author=\"a\"><w:smartTag><w:r><w:t>tag</w:t></w:r></w:smartTag></w:ins></w:p>",
        u"tag|"},
   };

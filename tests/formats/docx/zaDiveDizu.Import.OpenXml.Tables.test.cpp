@@ -233,7 +233,8 @@ TEST_F(DocxTableReader, TableProperties) {
   EXPECT_EQ(properties.CellSpacing().GetValue(), Reader().Twips(20));
   EXPECT_EQ(properties.CellMargins().Top().GetValue(), Reader().Twips(10));
   EXPECT_EQ(properties.CellMargins().Right().GetValue(), Reader().Twips(30));
-  EXPECT_FALSE(properties.GetUseLeftMargin());
+  // "start" is what Strict and later editions call the left side.
+  EXPECT_EQ(properties.CellMargins().Left().GetValue(), Reader().Twips(99));
 }
 
 TEST_F(DocxTableReader, RowProperties) {

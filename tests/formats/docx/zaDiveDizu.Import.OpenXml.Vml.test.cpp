@@ -215,14 +215,14 @@ TEST(DocxVmlReaderTable, EachShapeBecomesWhatItsStyleAndAttributesSay) {
 
 // ---- pictures that are not read ----
 
-TEST_F(DocxVmlReader, APictureThatDoesNotLoadIsNotInserted) {
+TEST_F(DocxVmlReader, APictureThatDoesNotLoadIsShownAsThePlaceholder) {
   TParts parts = UsualParts(PictRun(PictureShape("style=\"width:144pt;height:72pt\"")),
                             {{"rIdPicture", std::string(ImageRelation), "media/image1.emf", ""}});
   parts.push_back({"word/media/image1.emf", BrokenMetafilePart()});
   TdxOpenXmlImporter importer(&Model, TzaDiveDizuNotificationOptions::Create<TdxOpenXmlDocumentImporterOptions>());
   TdxMemoryStream stream(Package(parts));
   importer.Import(&stream);
-  EXPECT_EQ(Kind(), "none");
+  EXPECT_EQ(Kind(), "inline");
 }
 
 TEST_F(DocxVmlReader, AWindowsMetafileWithoutStyleIsNotInserted) {
