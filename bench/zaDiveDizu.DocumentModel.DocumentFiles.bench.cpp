@@ -7,12 +7,13 @@
 
 #include "GeneratedDocument.h"
 
+#include "formats/core/zaDiveDizu.Import.PlainText.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Format.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentFormatter.h"
-#include "model/zaDiveDizu.Export.Core.h"
+#include "model/zaDiveDizu.DocumentModel.DocumentFiles.h"
 #include "model/zaDiveDizu.Import.Core.h"
 #include "platform/qt/Qt.Canvas.h"
 #include "platform/qt/Qt.Printing.h"
@@ -33,7 +34,9 @@ namespace {
 
 constexpr int32_t Pages = 500;
 
+// The plain-text module also installs the document file service that saves the files.
 void RegisterFormats() {
+  RegisterPlainTextFormats();
   RegisterRtfFormats();
   RegisterDocFormats();
   RegisterOpenXmlFormats();
@@ -54,7 +57,7 @@ const std::vector<uint8_t>& File(TzaDiveDizuDocumentFormat AFormat) {
     }
     model.EndUpdate();
     TdxMemoryStream output;
-    TdxExportFileFormats::GetExporter(AFormat, &model, nullptr)->Export(output);
+    GetDocumentFileService()->SaveDocument(model, output, AFormat, nullptr, u"");
     file = output.TakeData();
   }
   return file;

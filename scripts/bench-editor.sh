@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The editor on a generated 500-page DOCX document (eight paragraphs of about 450
+# The editor on a generated 500-page DOCX document (nine paragraphs of about 450
 # characters a page, every other one bold and justified, a 2×2 table on every page):
 # how long opening it takes to show the first page, and how long a typed key takes to
 # reach the screen while the background formatter lays the rest out, measured through
@@ -19,7 +19,7 @@ awk -v pages="$pages" -v text="$text" 'BEGIN {
   printf "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\n"
   line = ""; while (length(line) < 450) line = line text " "; line = substr(line, 1, 450)
   for (p = 0; p < pages; p++) {
-    for (i = 0; i < 8; i++) printf "\\pard%s %s%s\\par\n", (i % 2) ? "\\qj" : "", (i % 2) ? "\\b " : "", line (i % 2 ? "\\b0" : "")
+    for (i = 0; i < 9; i++) printf "\\pard%s %s%s\\par\n", (i % 2) ? "\\qj" : "", (i % 2) ? "\\b " : "", line (i % 2 ? "\\b0" : "")
     for (r = 0; r < 2; r++) printf "\\trowd\\cellx2000\\cellx4000\\pard\\intbl cell\\cell cell\\cell\\row\n"
   }
   printf "\\pard\\par}\n"

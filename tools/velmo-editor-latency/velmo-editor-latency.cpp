@@ -11,6 +11,7 @@
 #include "app/ui/Unit1.h"
 #include "app/ui/VelmoEditor.Startup.h"
 #include "control/ui/zaDiveDizu.Control.h"
+#include "control/zaDiveDizu.Control.InnerControl.h"
 #include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
@@ -93,7 +94,7 @@ void SendKey(QWidget* ATarget, char16_t ACharacter) {
 
 // Until the last page has had its secondary pass.
 bool BackgroundFormatterBusy(const TzaDiveDizuControl& AControl) {
-  const TzaDiveDizuView* view = AControl.ActiveView();
+  const TzaDiveDizuView* view = AControl.InnerControl() ? AControl.InnerControl()->GetActiveView() : nullptr;
   return view && view->Formatter() && !view->Formatter()->SecondaryLayoutComplete();
 }
 
