@@ -4,6 +4,7 @@
 // paragraphs of 450 characters with Czech letters, every other one bold and justified.
 
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Stream.h"
 
 #include <benchmark/benchmark.h>
@@ -35,6 +36,15 @@ inline void AddParagraph(TdxDocumentModel& AModel, const std::u16string& AText, 
 // One page of text paragraphs.
 inline void AddTextPage(TdxDocumentModel& AModel, const std::u16string& AText) {
   for (int32_t i = 0; i < ParagraphsPerPage; ++i) AddParagraph(AModel, AText, i);
+}
+
+// A 2×2 table with a word in each cell at the story's end.
+inline void AddTable(TdxPieceTable& AStory) {
+  TdxTable& table = *AStory.InsertTable(AStory.GetDocumentEndLogPosition(), 2, 2, 2000);
+  for (int32_t i = 3; i >= 0; --i) {
+    const TdxTableCell& cell = *table.Rows().GetItem(i / 2)->Cells().GetItem(i % 2);
+    AStory.InsertText(AStory.Paragraphs()->GetItemBase(cell.StartParagraphIndex())->GetLogPosition(), u"cell");
+  }
 }
 
 // Runs AWrite into a fresh memory stream per iteration; the bytes of the last one are

@@ -7,7 +7,6 @@
 #include "GeneratedDocument.h"
 #include "formats/docx/zaDiveDizu.Export.OpenXml.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
-#include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,14 +15,6 @@
 namespace {
 
 constexpr int64_t PagesPerSection = 50;
-
-void AddTable(TdxPieceTable& AStory) {
-  TdxTable& table = *AStory.InsertTable(AStory.GetDocumentEndLogPosition(), 2, 2, 2000);
-  for (int32_t i = 3; i >= 0; --i) {
-    const TdxTableCell& cell = *table.Rows().GetItem(i / 2)->Cells().GetItem(i % 2);
-    AStory.InsertText(AStory.Paragraphs()->GetItemBase(cell.StartParagraphIndex())->GetLogPosition(), u"cell");
-  }
-}
 
 void AddSectionWithHeader(TdxDocumentModel& AModel, int64_t ANumber) {
   TdxPieceTable& story = *AModel.GetPieceTable();
@@ -40,7 +31,7 @@ void BM_WriteDocx(benchmark::State& AState) {
   for (int64_t page = 0; page < AState.range(0); ++page) {
     if (page % PagesPerSection == 0) AddSectionWithHeader(model, page / PagesPerSection);
     velmo::bench::AddTextPage(model, text);
-    AddTable(*model.GetPieceTable());
+    velmo::bench::AddTable(*model.GetPieceTable());
   }
   velmo::bench::MeasureWrites(AState, [&model](TdxMemoryStream& AOutput) { TdxOpenXmlExporter(&model, nullptr).Export(AOutput); });
 }

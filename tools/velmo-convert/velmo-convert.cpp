@@ -2,8 +2,9 @@
 // developer tool, not part of the editor. Loads IN as the editor opens a file (by its
 // name, then by its content, then every format that rates it), saves it in the format
 // of OUT's extension, and prints what the options ask for: the laid-out pages as
-// page-N.png files at 96 DPI in DIR, or as one PDF file. A file it cannot read exits
-// with 1 and the reader's message.
+// page-N.png files at 96 DPI in DIR, or as one PDF file. --time prints the milliseconds
+// of each step taken (the PDF's: the print copy laid out into its report, then painted).
+// A file it cannot read exits with 1 and the reader's message.
 
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 #include "formats/core/zaDiveDizu.Export.PlainText.h"
@@ -46,7 +47,9 @@ struct TArguments {
   std::filesystem::path PngFolder;
   std::filesystem::path PdfFile;
   std::vector<std::filesystem::path> Files;
-  bool Paints() const { return !PngFolder.empty() || !PdfFile.empty(); }
+  // The screen's page layout is needed for the page count, the pictures, or a time of
+  // its own when no PDF is printed (which lays out a print copy instead).
+  bool LaysOut() const { return Pages || !PngFolder.empty() || (Time && PdfFile.empty()); }
 };
 
 double MillisecondsOf(const std::function<void()>& AAction) {
@@ -96,11 +99,12 @@ private:
   TdxDocumentLayout FLayout;
 };
 
-// Printed as the editor prints: a print copy laid out and turned into report pages.
-void WritePdf(TdxDocumentModel& AModel, const std::filesystem::path& AFileName) {
+// Printed as the editor prints: a print copy laid out and turned into report pages, then
+// painted; the milliseconds of the two steps into AReport and APaint.
+void WritePdf(TdxDocumentModel& AModel, const std::filesystem::path& AFileName, double& AReport, double& APaint) {
   TzaDiveDizuControlReportLink link(AModel);
-  link.ConstructReport();
-  link.Print(*CreateQtPdfPrinter(AFileName.string()));
+  AReport = MillisecondsOf([&] { link.ConstructReport(); });
+  APaint = MillisecondsOf([&] { link.Print(*CreateQtPdfPrinter(AFileName.string())); });
 }
 
 void Save(TdxDocumentModel& AModel, const std::filesystem::path& AFileName) {
@@ -126,19 +130,28 @@ int Run(const TArguments& AArguments) {
     std::printf("%s\n", Utf16ToUtf8(TdxPlainTextExporter(model.get(), nullptr).ExportSaveMemory()->ToString()).c_str());
   int32_t pages = 0;
   double layout = 0;
-  std::unique_ptr<TPrimaryLayout> primary;
-  if (AArguments.Pages || AArguments.Time || AArguments.Paints()) {
-    primary = std::make_unique<TPrimaryLayout>(*model);
-    layout = MillisecondsOf([&] { pages = primary->Format(*model); });
+  if (AArguments.LaysOut()) {
+    TPrimaryLayout primary(*model);
+    layout = MillisecondsOf([&] { pages = primary.Format(*model); });
+    if (!AArguments.PngFolder.empty()) {
+      const TdxQtHeadlessPainting painting;
+      primary.FinishFormatting();
+      primary.WritePngs(*model, AArguments.PngFolder);
+    }
   }
-  if (AArguments.Paints()) {
+  double report = 0;
+  double paint = 0;
+  if (!AArguments.PdfFile.empty()) {
     const TdxQtHeadlessPainting painting;
-    primary->FinishFormatting();
-    if (!AArguments.PngFolder.empty()) primary->WritePngs(*model, AArguments.PngFolder);
-    if (!AArguments.PdfFile.empty()) WritePdf(*model, AArguments.PdfFile);
+    WritePdf(*model, AArguments.PdfFile, report, paint);
   }
   if (AArguments.Pages) std::printf("pages: %d\n", pages);
-  if (AArguments.Time) std::printf("load: %.1f ms\nlayout: %.1f ms\nsave: %.1f ms\n", load, layout, save);
+  if (AArguments.Time) {
+    std::printf("load: %.1f ms\n", load);
+    if (AArguments.LaysOut()) std::printf("layout: %.1f ms\n", layout);
+    if (!AArguments.PdfFile.empty()) std::printf("print layout: %.1f ms\npaint: %.1f ms\n", report, paint);
+    if (AArguments.Files.size() > 1) std::printf("save: %.1f ms\n", save);
+  }
   return 0;
 }
 

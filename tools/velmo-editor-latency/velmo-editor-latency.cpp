@@ -1,0 +1,157 @@
+// velmo-editor-latency [--keys N] [--pause MS] FILE: a developer tool, not part of the
+// editor. Starts the editor's main window as the program does, opens FILE in it and
+// measures through the window's own event delivery: the milliseconds from the start of
+// the open until the editing control's first paint has reached the window, and for each
+// of N keys (default 50) typed as key events into the focused widget, PAUSE ms apart
+// (default 30), the milliseconds from the key's delivery until the control's next paint
+// has reached the window. The keys start at once after the first paint, while the
+// background formatter still lays the document out; whether it still was is printed too.
+// Run it on the real display (under Xvfb: xvfb-run -a velmo-editor-latency FILE).
+
+#include "app/ui/Unit1.h"
+#include "app/ui/VelmoEditor.Startup.h"
+#include "control/ui/zaDiveDizu.Control.h"
+#include "control/zaDiveDizu.Control.InnerControl.h"
+#include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
+#include "view/zaDiveDizu.View.Core.View.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Notes when a paint of the watched widget has been delivered and, when it was part of a
+// window update (the repaint that also flushes to the screen), when that update ended.
+class TPaintWatchingApplication : public QApplication {
+public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* AReceiver, QEvent* AEvent) override {
+    const QEvent::Type type = AEvent->type();
+    const bool update = type == QEvent::UpdateRequest && AReceiver->isWidgetType();
+    if (update) ++FUpdateDepth;
+    const bool result = QApplication::notify(AReceiver, AEvent);
+    if (update) --FUpdateDepth;
+    if (type == QEvent::Paint && FWatched && AReceiver->isWidgetType() &&
+        (AReceiver == FWatched || FWatched->isAncestorOf(static_cast<QWidget*>(AReceiver))))
+      FPaintPending = true;
+    if (FPaintPending && FUpdateDepth == 0) {
+      FPaintPending = false;
+      FLastPaint = FClock.nsecsElapsed();
+      ++FPaints;
+    }
+    return result;
+  }
+
+  void Watch(QWidget* AWidget) { FWatched = AWidget; }
+  // Nanoseconds since the clock started.
+  qint64 Now() const { return FClock.nsecsElapsed(); }
+  void StartClock() { FClock.start(); }
+  int Paints() const { return FPaints; }
+  qint64 LastPaint() const { return FLastPaint; }
+
+  // Processes events until a paint after ASince, at most AMilliseconds; its time or -1.
+  qint64 WaitForPaint(int APaintsBefore, int AMilliseconds) {
+    QElapsedTimer limit;
+    limit.start();
+    while (FPaints == APaintsBefore && limit.elapsed() < AMilliseconds)
+      processEvents(QEventLoop::AllEvents, 1);
+    return FPaints == APaintsBefore ? -1 : FLastPaint;
+  }
+
+private:
+  QElapsedTimer FClock;
+  QWidget* FWatched = nullptr;
+  int FUpdateDepth = 0;
+  bool FPaintPending = false;
+  qint64 FLastPaint = 0;
+  int FPaints = 0;
+};
+
+double Milliseconds(qint64 ANanoseconds) { return static_cast<double>(ANanoseconds) / 1e6; }
+
+double Percentile(std::vector<double> AValues, double AFraction) {
+  std::sort(AValues.begin(), AValues.end());
+  const size_t index = static_cast<size_t>(AFraction * static_cast<double>(AValues.size() - 1) + 0.5);
+  return AValues[index];
+}
+
+void SendKey(QWidget* ATarget, char16_t ACharacter) {
+  const QString text(QChar(static_cast<ushort>(ACharacter)));
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(ATarget, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(ATarget, &release);
+}
+
+// Until the last page has had its secondary pass.
+bool BackgroundFormatterBusy(const TzaDiveDizuControl& AControl) {
+  const TzaDiveDizuView* view = AControl.InnerControl() ? AControl.InnerControl()->GetActiveView() : nullptr;
+  return view && view->Formatter() && !view->Formatter()->SecondaryLayoutComplete();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  TPaintWatchingApplication application(argc, argv);
+  QApplication::setApplicationName("velmo-editor");
+  int keys = 50;
+  int pause = 30;
+  QString file;
+  const QStringList arguments = QApplication::arguments();
+  for (int i = 1; i < arguments.size(); ++i) {
+    if ((arguments[i] == "--keys" || arguments[i] == "--pause") && i + 1 < arguments.size())
+      (arguments[i] == "--keys" ? keys : pause) = arguments[++i].toInt();
+    else
+      file = arguments[i];
+  }
+  if (file.isEmpty() || keys < 1) {
+    std::fprintf(stderr, "usage: velmo-editor-latency [--keys N] [--pause MS] FILE\n");
+    return 2;
+  }
+  InitializeApplication();
+  TForm1 form;
+  TzaDiveDizuControl& control = *form.zaDiveDizuControl1();
+  application.Watch(&control);
+  form.setGeometry(QApplication::primaryScreen()->availableGeometry());
+  form.show();
+  application.WaitForPaint(0, 2000);
+
+  application.StartClock();
+  int paints = application.Paints();
+  form.OpenFile(file);
+  const qint64 firstPaint = application.WaitForPaint(paints, 30000);
+  if (firstPaint < 0) {
+    std::fprintf(stderr, "the document was not painted within 30 s\n");
+    return 1;
+  }
+  std::printf("first page: %.1f ms\n", Milliseconds(firstPaint));
+
+  control.setFocus();
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &control;
+  std::vector<double> latencies;
+  int busy = 0;
+  for (int i = 0; i < keys; ++i) {
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < pause) application.processEvents(QEventLoop::AllEvents, 1);
+    busy += BackgroundFormatterBusy(control) ? 1 : 0;
+    paints = application.Paints();
+    const qint64 sent = application.Now();
+    SendKey(target, u'x');
+    const qint64 painted = application.WaitForPaint(paints, 5000);
+    latencies.push_back(painted < 0 ? 5000.0 : Milliseconds(painted - sent));
+  }
+  std::printf("keys: %d (%d while the background formatter worked)\n", keys, busy);
+  std::printf("key to screen: median %.1f ms, 95th percentile %.1f ms, max %.1f ms\n", Percentile(latencies, 0.5),
+              Percentile(latencies, 0.95), *std::max_element(latencies.begin(), latencies.end()));
+  return 0;
+}
