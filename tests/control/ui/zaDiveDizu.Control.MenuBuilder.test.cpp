@@ -48,9 +48,20 @@ protected:
     InstallQtClipboard();
   }
 
-  // A real right click at a point inside the text, through the window as the desktop sends it.
+  // A real right click, through the window as the desktop sends it, on the selection: at
+  // its caret, or on its second character (a click outside it would move the caret there).
   void RightClick() {
-    QTest::mouseClick(Form.windowHandle(), Qt::RightButton, Qt::NoModifier, Control->mapTo(&Form, QPoint(60, 60)));
+    const int32_t from = Model().GetSelection()->GetStart();
+    const int32_t to = Model().GetSelection()->GetEnd();
+    const int32_t at = from == to ? from : std::min(from, to) + 1;
+    Select(at, at);
+    Control->setFocus();
+    Control->StartCaretBlinking();
+    ASSERT_TRUE(Control->GetSystemCaretBounds());
+    const TdxRect caret = *Control->GetSystemCaretBounds();
+    Select(from, to);
+    const QPoint point(caret.Left + 1, caret.Top + caret.Height() / 2);
+    QTest::mouseClick(Form.windowHandle(), Qt::RightButton, Qt::NoModifier, Control->mapTo(&Form, point));
     ProcessEvents();
   }
   QMenu& Menu() { return Control->GetContentPopupMenu().Adapter().Menu(); }
