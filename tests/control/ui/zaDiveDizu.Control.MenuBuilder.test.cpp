@@ -10,6 +10,7 @@
 #include "spelling/dxSpellCheckerCore.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -62,6 +63,12 @@ protected:
     Select(from, to);
     const QPoint point(caret.Left + 1, caret.Top + caret.Height() / 2);
     QTest::mouseClick(Form.windowHandle(), Qt::RightButton, Qt::NoModifier, Control->mapTo(&Form, point));
+    ProcessEvents();
+  }
+  // The menu key: the menu of the caret where it stands.
+  void MenuKey() {
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(0, 0), Control->mapToGlobal(QPoint(0, 0)));
+    QCoreApplication::sendEvent(Control, &event);
     ProcessEvents();
   }
   QMenu& Menu() { return Control->GetContentPopupMenu().Adapter().Menu(); }
@@ -131,8 +138,9 @@ TEST_F(ContentPopupMenuTest, AnotherFieldStartsWithUpdateAndToggleCodes) {
   Control->WaitForPrimaryLayoutComplete();
   ProcessEvents();
   const TdxField& field = *MainStory().Fields().GetItem(0);
+  // Right behind the hidden code of a field with no result: no click reaches there.
   Select(ResultStart(field), ResultStart(field));
-  RightClick();
+  MenuKey();
 
   const std::vector<TEntry> entries = Entries();
   ASSERT_GE(entries.size(), 3u);
