@@ -33,7 +33,7 @@ packages=(
   # the XHTML DTDs and their catalogue, to validate the HTML writer's output offline
   w3c-sgml-lib
   # whole-window tests and screenshots
-  xvfb xauth xdotool
+  xvfb xauth
   # the desktop file's check
   desktop-file-utils
 )

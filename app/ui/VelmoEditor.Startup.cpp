@@ -48,6 +48,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTranslator>
 
 namespace {
@@ -95,6 +96,12 @@ void InstallQtTranslations() {
 // Without a desktop session Qt names no theme (or only the bare "hicolor"); a theme
 // that lacks an icon lends it from the fallback.
 void InstallIconTheme() {
+  // The desktop's icon folders, which Qt searches only with a desktop session's theme.
+  QStringList paths = QIcon::themeSearchPaths();
+  for (const QString& folder :
+       QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "icons", QStandardPaths::LocateDirectory))
+    if (!paths.contains(folder)) paths.push_back(folder);
+  QIcon::setThemeSearchPaths(paths);
   const QString theme = QIcon::themeName();
   if (theme.isEmpty() || theme == "hicolor") QIcon::setThemeName(FallbackIconTheme);
   QIcon::setFallbackThemeName(FallbackIconTheme);

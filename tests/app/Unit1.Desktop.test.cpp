@@ -21,6 +21,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QPrintDialog>
@@ -54,7 +55,7 @@ protected:
       if (button->defaultAction() == action && button->isVisible()) return button;
     return nullptr;
   }
-  // Keys as the desktop hands them: to whatever holds the focus.
+  // Keys as the desktop hands them: to whatever holds the focus (ASCII only: Qt's test keys know no more).
   void TypeKeys(const QString& AKeys) {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
@@ -122,6 +123,8 @@ TEST_F(DesktopWindowTest, AfterARibbonCommandTheKeysGoToTheDocument) {
     WhenModal<TzaDiveDizuInsertTableForm>([](TzaDiveDizuInsertTableForm& AForm) { AForm.btnOk->click(); });
     QTest::mouseClick(button, Qt::LeftButton);
     Process();
+    // As the desktop does when a dialog closes: the window is active again, its focus widget focused.
+    QApplication::setActiveWindow(Form.get());
     EXPECT_EQ(QApplication::focusWidget(), &Control()) << test.Action;
     const int32_t before = ActiveStory().GetDocumentEndLogPosition();
     TypeKeys("xy");
@@ -133,14 +136,14 @@ TEST_F(DesktopWindowTest, AfterARibbonCommandTheKeysGoToTheDocument) {
 // ---- spelling ----
 
 TEST_F(DesktopWindowTest, F7StartsTheSpellingCheck) {
-  TypeKeys(QString::fromUtf8("Dobrý den, tady je chybaa."));
+  TypeKeys("Toto je chybaa slovo.");
   WhenModal<TfmSpellCheckerWordForm>([](TfmSpellCheckerWordForm&) {});
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
   EXPECT_TRUE(ModalShown);
 }
 
 TEST_F(DesktopWindowTest, ARightClickOnAMisspelledWordOutsideTheSelectionOffersItsSuggestions) {
-  const std::u16string text = u"Dobrý den, tady je chybaa slovo.";
+  const std::u16string text = u"Toto je chybaa slovo.";
   TypeKeys(QString::fromStdU16String(text));
   const int32_t word = static_cast<int32_t>(text.find(u"chybaa"));
   // Checking as one types marks the word in the background.
@@ -148,7 +151,7 @@ TEST_F(DesktopWindowTest, ARightClickOnAMisspelledWordOutsideTheSelectionOffersI
   for (int i = 0; i < 500 && !spelling.MisspelledIntervals().FindInterval(word + 2); ++i) QTest::qWait(10);
   ASSERT_NE(spelling.MisspelledIntervals().FindInterval(word + 2), nullptr);
   const QPoint point = PointAt(word + 2);
-  Select(0, 5);  // "Dobrý"
+  Select(0, 4);  // "Toto"
 
   QTest::mouseClick(Form->windowHandle(), Qt::RightButton, Qt::NoModifier, Control().mapTo(Form.get(), point));
   Process();
@@ -254,9 +257,10 @@ TEST_F(DesktopWindowTest, TheHomeTabFitsA1400PixelWindowAndShowsCaptionsWhereThe
   Process();
   EXPECT_LE(page->layout()->sizeHint().width(), scroller->viewport()->width());
   EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), 0);
-  for (const TdxRibbonGroupEntry& group : RibbonGroups())
-    if (group.Tab == "ZalozkaDomu")
-      EXPECT_TRUE(page->findChild<QWidget*>(QString::fromUtf8(group.Name.data(), group.Name.size()))->isVisible());
+  for (const TdxRibbonGroupEntry& group : RibbonGroups()) {
+    if (group.Tab != "ZalozkaDomu") continue;
+    EXPECT_TRUE(page->findChild<QWidget*>(QString::fromUtf8(group.Name.data(), group.Name.size()))->isVisible());
+  }
 }
 
 TEST_F(DesktopWindowTest, QuickStylesListANewDocumentsStylesAndThoseOfAnOpenedFile) {
@@ -270,7 +274,7 @@ TEST_F(DesktopWindowTest, QuickStylesListANewDocumentsStylesAndThoseOfAnOpenedFi
     for (int i = 0; i < gallery->Items()->count(); ++i) result.push_back(gallery->Items()->item(i)->text());
     return result.join(" | ");
   };
-  for (const char* style : {"Normal", "heading 1", "heading 2", "heading 3"})
+  for (const char* style : {"Normal", "Heading 1", "Heading 2", "Heading 3"})
     EXPECT_TRUE(listed().contains(QString::fromUtf8(style))) << style << " in " << listed().toStdString();
   // A file's quick styles ("Überschrift" and "Verzeichnis" are its own).
   Form->OpenFile(QString::fromStdString((DataPath() / "app" / "poi-document_comment.docx").string()));
@@ -292,6 +296,8 @@ TEST_F(DesktopWindowTest, ANewDocumentIsOnA4AndClosesWithoutAQuestion) {
   EXPECT_TRUE(Questions.empty());
 
   Form->show();
+  QApplication::setActiveWindow(Form.get());
+  Control().setFocus();
   TypeKeys("abc");
   Answers = {QMessageBox::No};
   Click("BSouborNovy");
@@ -325,6 +331,7 @@ TEST_F(DesktopWindowTest, LeavingATableOrAFooterGivesBackTheTabOfBefore) {
   Form->dxRibbon()->SetActiveTab("ZalozkaDomu");
   Click("TzaDiveDizuControlEditPageFooter");
   EXPECT_EQ(Form->dxRibbon()->ActiveTab(), "ZalozkaZahlaviZapati");
+  Form->UpdateActions();
   Click("TzaDiveDizuControlClosePageHeaderFooter");
   EXPECT_FALSE(Form->dxRibbon()->IsTabVisible("ZalozkaZahlaviZapati"));
   EXPECT_EQ(Form->dxRibbon()->ActiveTab(), "ZalozkaDomu");

@@ -10,6 +10,7 @@
 #include "spelling/dxSpellCheckerCore.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -48,9 +49,26 @@ protected:
     InstallQtClipboard();
   }
 
-  // A real right click at a point inside the text, through the window as the desktop sends it.
+  // A real right click, through the window as the desktop sends it, on the selection: at
+  // its caret, or on its second character (a click outside it would move the caret there).
   void RightClick() {
-    QTest::mouseClick(Form.windowHandle(), Qt::RightButton, Qt::NoModifier, Control->mapTo(&Form, QPoint(60, 60)));
+    const int32_t from = Model().GetSelection()->GetStart();
+    const int32_t to = Model().GetSelection()->GetEnd();
+    const int32_t at = from == to ? from : std::min(from, to) + 1;
+    Select(at, at);
+    Control->setFocus();
+    Control->StartCaretBlinking();
+    ASSERT_TRUE(Control->GetSystemCaretBounds());
+    const TdxRect caret = *Control->GetSystemCaretBounds();
+    Select(from, to);
+    const QPoint point(caret.Left + 1, caret.Top + caret.Height() / 2);
+    QTest::mouseClick(Form.windowHandle(), Qt::RightButton, Qt::NoModifier, Control->mapTo(&Form, point));
+    ProcessEvents();
+  }
+  // The menu key: the menu of the caret where it stands.
+  void MenuKey() {
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(0, 0), Control->mapToGlobal(QPoint(0, 0)));
+    QCoreApplication::sendEvent(Control, &event);
     ProcessEvents();
   }
   QMenu& Menu() { return Control->GetContentPopupMenu().Adapter().Menu(); }
@@ -120,8 +138,9 @@ TEST_F(ContentPopupMenuTest, AnotherFieldStartsWithUpdateAndToggleCodes) {
   Control->WaitForPrimaryLayoutComplete();
   ProcessEvents();
   const TdxField& field = *MainStory().Fields().GetItem(0);
+  // Right behind the hidden code of a field with no result: no click reaches there.
   Select(ResultStart(field), ResultStart(field));
-  RightClick();
+  MenuKey();
 
   const std::vector<TEntry> entries = Entries();
   ASSERT_GE(entries.size(), 3u);
