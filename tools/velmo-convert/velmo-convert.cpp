@@ -20,6 +20,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Unicode.h"
 #include "platform/qt/Qt.Canvas.h"
+#include "platform/qt/Qt.ImageCodec.h"
 #include "platform/qt/Qt.Printing.h"
 #include "view/vuZEZaviRidiRuzadudAra.Link.h"
 #include "view/zaDiveDizu.View.GraphicsPageRenderer.h"
@@ -162,6 +163,9 @@ int main(int argc, char** argv) {
   }
   // Fields first: a reader that meets a hyperlink or a date field needs their calculators.
   TdxFieldCalculatorService::InitializeClass();
+  // As the editor does at its start: readers decode pictures as they meet them, so the
+  // codec is there before the first load, not only for painting.
+  InstallQtImageCodec();
   // The format modules in their start-up order.
   RegisterPlainTextFormats();
   RegisterRtfFormats();
