@@ -91,9 +91,16 @@ void TdxDocCharacterPropertiesActions::WriteFormatting() {
   }
   WriteFontSize();
   if (Uses(O::UseFontStrikeoutType)) {
+    // Other readers keep one strikeout that the later modifier sets or clears: the one
+    // that is on comes last.
     const TzaDiveDizuStrikeoutType strikeout = info.GetFontStrikeoutType();
-    WriteDocModifier<TdxDocCommandStrike>(FWriter, strikeout == TzaDiveDizuStrikeoutType::Single);
-    WriteDocModifier<TdxDocCommandDoubleStrike>(FWriter, strikeout == TzaDiveDizuStrikeoutType::Double);
+    if (strikeout == TzaDiveDizuStrikeoutType::Single) {
+      WriteDocModifier<TdxDocCommandDoubleStrike>(FWriter, false);
+      WriteDocModifier<TdxDocCommandStrike>(FWriter, true);
+    } else {
+      WriteDocModifier<TdxDocCommandStrike>(FWriter, false);
+      WriteDocModifier<TdxDocCommandDoubleStrike>(FWriter, strikeout == TzaDiveDizuStrikeoutType::Double);
+    }
   }
   const bool underline = Uses(O::UseFontUnderlineType);
   if (underline) WriteUnderline(FWriter, info);

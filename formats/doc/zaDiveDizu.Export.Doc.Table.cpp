@@ -248,6 +248,7 @@ void TdxDocTableRowActions::WriteCellDefinitions() {
     operand.FPositions.push_back(ClampToInt16(boundary));
     TdxTableCellDescriptor descriptor;
     descriptor.FVerticalMerging = cell.Properties().GetVerticalMerging();
+    descriptor.FVerticalAlignment = cell.Properties().GetVerticalAlignment();
     operand.FCells.push_back(descriptor);
     column += span;
   }

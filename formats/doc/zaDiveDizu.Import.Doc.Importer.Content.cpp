@@ -86,7 +86,9 @@ void TdxDocContentImporter::InsertEmbeddedContent(TdxPieceTable& APieceTable, co
 void TdxDocContentImporter::Finish(TPieceTableInfo& AInfo) {
   TdxPieceTable& pieceTable = AInfo.PieceTable;
   const bool tablesOpen = AInfo.Tables.Finish();
-  if (!AInfo.FieldInfoStack.empty()) ThrowInvalidFile();
+  // A story cut off inside a field (as damaged files are) keeps its text: the open
+  // fields end where the story ends.
+  while (!AInfo.FieldInfoStack.empty()) AInfo.Fields.ProcessFieldEnd(AInfo.Position, nullptr);
   FCellsHorizontalMerging.Apply(pieceTable);
   FBuilder.Iterator().InsertBookmarks(pieceTable);
   pieceTable.FixLastParagraph();

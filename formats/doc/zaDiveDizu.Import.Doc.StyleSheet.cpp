@@ -271,7 +271,9 @@ void TdxDocStyleSheet::Read(const TdxBinaryReader& AReader, int32_t AOffset, int
       FStyles.push_back(nullptr);
       continue;
     }
-    if (start + size > end) ThrowInvalidDocFile();
+    // Writers have declared the sheet shorter than its last description: what the
+    // stream holds is read.
+    if (!AReader.Contains(start, size)) ThrowInvalidDocFile();
     AReader.Skip(2);
     const int32_t kind = (AReader.ReadUInt16() & 0x000F) - 1;
     AReader.Seek(start);

@@ -195,7 +195,8 @@ void TdxTableCellDescriptor::Write(TdxDocBinaryWriter& AWriter) const {
                         (FNoWrap ? 0x2000 : 0) | (FHideCellMark ? 0x4000 : 0);
   AWriter.WriteUInt16(static_cast<uint16_t>(flags));
   AWriter.WriteInt16(FPreferredWidth);
-  for (int side = 0; side < 4; ++side) AWriter.WriteInt32(static_cast<int32_t>(TdxBorderDescriptor97::EmptyBorder));
+  // Zero is "not given"; all ones would read back as an explicit no-border on every side.
+  for (int side = 0; side < 4; ++side) AWriter.WriteInt32(0);
 }
 
 void TdxTableDefinitionOperand::Write(TdxDocBinaryWriter& AWriter) const {

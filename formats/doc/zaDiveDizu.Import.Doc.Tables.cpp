@@ -229,6 +229,7 @@ void TdxDocTableLayoutUpdater::PerformRowActions(TdxTableRow& ARow, TdxDocProper
   if (AContainer.FTableRowInfo) RememberPreferredWidths(ARow, *AContainer.FTableRowInfo);
   CalculateCellWidths(ARow, AContainer);
   TdxTableCellPropertiesUpdater::UpdateTableRow(ARow, AContainer, *FUnitConverter);
+  if (AContainer.FTableInfo) ApplyCellDescriptors(ARow, AContainer.FTableInfo->GetTableDefinition());
   if (!AContainer.FTableRowInfo) return;
   TdxTableRowInfo& info = *AContainer.FTableRowInfo;
   FVerticalMergingUpdater.AddRowInfos(ARow, info.FVerticalMerging);
@@ -238,6 +239,21 @@ void TdxDocTableLayoutUpdater::PerformRowActions(TdxTableRow& ARow, TdxDocProper
     });
   if (const TLP* look = info.GetTableAutoformatLookSpecifier())
     look->ApplyProperties(ARow.TablePropertiesException(), DocumentModelOf(ARow).GetTableStyles());
+}
+
+// The definition's cell descriptors carry each cell's vertical merge and alignment;
+// the row's merge and alignment modifiers, applied after them, win.
+void TdxDocTableLayoutUpdater::ApplyCellDescriptors(TdxTableRow& ARow, const TdxTableDefinitionOperand& ADefinition) {
+  std::vector<TdxVerticalMergeInfo> merges;
+  const int32_t count = std::min(static_cast<int32_t>(ADefinition.FCells.size()), ARow.Cells().Count());
+  for (int32_t i = 0; i < count; ++i) {
+    const TdxTableCellDescriptor& descriptor = ADefinition.FCells[static_cast<size_t>(i)];
+    if (descriptor.FVerticalMerging != TdxMergingState::None)
+      merges.push_back({static_cast<uint8_t>(i), descriptor.FVerticalMerging});
+    if (descriptor.FVerticalAlignment != TdxVerticalAlignment::Top)
+      ARow.Cells().GetItem(i)->Properties().SetVerticalAlignment(descriptor.FVerticalAlignment);
+  }
+  FVerticalMergingUpdater.AddRowInfos(ARow, merges);
 }
 
 void TdxDocTableLayoutUpdater::RememberPreferredWidths(const TdxTableRow& ARow, TdxTableRowInfo& ARowInfo) {

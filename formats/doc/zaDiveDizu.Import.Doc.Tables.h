@@ -92,6 +92,7 @@ public:
   void UpdateLayout(TdxTable& ATable);
 
 private:
+  void ApplyCellDescriptors(TdxTableRow& ARow, const TdxTableDefinitionOperand& ADefinition);
   void RememberPreferredWidths(const TdxTableRow& ARow, TdxTableRowInfo& ARowInfo);
   void CalculateCellWidths(TdxTableRow& ARow, TdxDocPropertyContainer& AContainer);
   void AddTablePositions(const TdxTable& ATable, const TdxRowLeftAndCellWidths& AWidths, const TdxTableRow& ARow);

@@ -9,6 +9,7 @@
 #include "model/zaDiveDizu.DocumentModel.Bookmarks.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
 #include "model/zaDiveDizu.DocumentModel.FormatCapabilities.h"
+#include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphProperties.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
@@ -206,13 +207,18 @@ void TdxHtmlImporter::ProcessHyperlinkStart(const TdxHyperlinkInfo& AInfo) {
   helper.InsertHyperlinkInstruction(AInfo, Position());
   helper.ProcessFieldSeparator(*info, Position());
   FProcessHyperlink = std::move(info);
+  FProcessHyperlinkInfo = AInfo.Clone();
 }
 
 void TdxHtmlImporter::ProcessHyperlinkEnd() {
   if (!FProcessHyperlink || !TdxDocumentFormatsHelper::ShouldInsertHyperlink(*GetDocumentModel())) return;
   TdxField* field = TdxImportFieldHelper(GetPieceTable()).ProcessFieldEnd(*FProcessHyperlink, Position());
-  if (FProcessHyperlink->CodeEndIndex() + 1 == FProcessHyperlink->ResultEndIndex()) FEmptyHyperlinks.push_back(field);
+  if (FProcessHyperlink->CodeEndIndex() + 1 == FProcessHyperlink->ResultEndIndex())
+    FEmptyHyperlinks.push_back(field);
+  else
+    GetPieceTable()->InsertHyperlinkInfo(field->Index(), *FProcessHyperlinkInfo);
   FProcessHyperlink.reset();
+  FProcessHyperlinkInfo.reset();
 }
 
 // ---- bookmarks and marks ----

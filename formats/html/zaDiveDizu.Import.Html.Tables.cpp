@@ -32,8 +32,10 @@ TdxTableCell* TdxHtmlTablesImportHelper::CreateCoveredCellWithEmptyParagraph(Tdx
 void TdxHtmlTablesImportHelper::InsertEmptyParagraph() {
   const auto& stack = FImporter->TagsStack();
   if (!FImporter->IsEmptyParagraph() && !stack.empty()) stack.front()->Tag()->ParagraphFunctionalProcess();
-  // The covered cell's paragraph ends at the next paragraph end even without text.
+  // The covered cell's paragraph ends at the next paragraph end even without text; the
+  // blanks between the markup's cells stay out of it.
   FImporter->SetIsEmptyParagraph(false);
+  FImporter->DropLeadingBlank();
 }
 
 void TdxHtmlTablesImportHelper::FixBrokenCells(TdxTable& ATable) {

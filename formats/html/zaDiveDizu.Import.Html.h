@@ -136,6 +136,8 @@ public:
   const TdxString& AbsoluteBaseUri() const { return FAbsoluteBaseUri; }
   bool IsEmptyLine() const { return FIsEmptyLine; }
   void SetIsEmptyLine(bool AValue) { FIsEmptyLine = AValue; }
+  // The blank that follows in the markup starts nothing: it is dropped.
+  void DropLeadingBlank() { FCanInsertSpace = false; }
   bool KeepLineBreaksInParagraphEnd() const { return FKeepLineBreaksInParagraphEnd; }
   void SetKeepLineBreaksInParagraphEnd(bool AValue) { FKeepLineBreaksInParagraphEnd = AValue; }
   const std::vector<TdxField*>& EmptyHyperlinks() const { return FEmptyHyperlinks; }
@@ -181,6 +183,8 @@ private:
   const TdxEncoding* FEncoding;
   bool FSuppressEncoding = false;
   std::unique_ptr<TdxImportFieldInfo> FProcessHyperlink;
+  // The open link's address and anchor, which its field keeps once it has a result.
+  std::unique_ptr<TdxHyperlinkInfo> FProcessHyperlinkInfo;
   std::stack<std::unique_ptr<TdxHtmlBookmarkInfo>> FProcessBookmarks;
   std::vector<TdxField*> FEmptyHyperlinks;
   std::unique_ptr<TdxHtmlParser> FParser;

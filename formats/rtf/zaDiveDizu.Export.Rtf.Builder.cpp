@@ -95,7 +95,10 @@ void TdxRtfBuilder::AppendCounted(std::u16string_view AText) {
 void TdxRtfBuilder::WriteChar(char16_t ACh) {
   WriteDelimiterIfOwed();
   FUnicodeTextBuilder.clear();
-  if (ACh < 0x80) {
+  if (ACh < 0x20) {
+    // A reader skips line breaks and stops at other control bytes written as they are.
+    AppendEscapedByte(static_cast<uint8_t>(ACh));
+  } else if (ACh < 0x80) {
     if (IsSpecialSymbol(ACh)) FUnicodeTextBuilder += u'\\';
     FUnicodeTextBuilder += ACh;
   } else {

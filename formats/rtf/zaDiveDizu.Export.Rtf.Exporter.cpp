@@ -6,6 +6,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Encoding.h"
 #include "platform/Platform.Fonts.h"
+#include "platform/Platform.Stream.h"
 
 #include <algorithm>
 
@@ -62,6 +63,12 @@ std::unique_ptr<TdxRtfContentExporter> TdxRtfExporter::CreateContentExporter(
 }
 
 TdxString TdxRtfExporter::Export() { return ExportSaveMemory()->ToString(); }
+
+void TdxRtfExporter::Export(TdxStream& AStream) {
+  const TdxEncoding* encoding = FOptions->GetActualEncoding();
+  const std::string bytes = (encoding ? *encoding : TdxEncoding::Default()).GetBytes(Export());
+  if (!bytes.empty()) AStream.WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+}
 
 std::unique_ptr<TdxChunkedStringBuilder> TdxRtfExporter::ExportSaveMemory() {
   auto* model = static_cast<TdxDocumentModel*>(DocumentModel());

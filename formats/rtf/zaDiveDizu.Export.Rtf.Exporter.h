@@ -18,8 +18,8 @@ public:
   TdxString Export();
   // The caller owns the result.
   std::unique_ptr<TdxChunkedStringBuilder> ExportSaveMemory() override;
-  // The model's internal interface encodes the text; a stream export writes nothing.
-  void Export(TdxStream&) override {}
+  // The document as bytes of the options' encoding, written once the export succeeded.
+  void Export(TdxStream& AStream) override;
 
 protected:
   virtual std::unique_ptr<TdxRtfContentExporter> CreateContentExporter(

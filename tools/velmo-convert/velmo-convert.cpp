@@ -117,8 +117,6 @@ void Save(TdxDocumentModel& AModel, const std::filesystem::path& AFileName) {
 }
 
 int Run(const TArguments& AArguments) {
-  // Readers decode pictures as they meet them, as in the editor: the codec comes first.
-  InstallQtImageCodec();
   // A new model has no content to keep: the chain runs on it directly, so the time is
   // one load's.
   const auto model = std::make_unique<TdxDocumentModel>();
@@ -178,6 +176,9 @@ int main(int argc, char** argv) {
   }
   // Fields first: a reader that meets a hyperlink or a date field needs their calculators.
   TdxFieldCalculatorService::InitializeClass();
+  // As the editor does at its start: readers decode pictures as they meet them, so the
+  // codec is there before the first load, not only for painting.
+  InstallQtImageCodec();
   // The format modules in their start-up order.
   RegisterPlainTextFormats();
   RegisterRtfFormats();

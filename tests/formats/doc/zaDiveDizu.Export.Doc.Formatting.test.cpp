@@ -70,7 +70,7 @@ TEST_F(DocFormattingModifiers, CharacterModifiersOfRuns) {
        10, 3, {0x37, 0x08, 0, 0x53, 0x2A, 1}},
       {"single strikeout",
        [](auto& I, auto& O) { I.SetFontStrikeoutType(TzaDiveDizuStrikeoutType::Single); O.SetValue(C::UseFontStrikeoutType, true); },
-       10, 3, {0x37, 0x08, 1, 0x53, 0x2A, 0}},
+       10, 3, {0x53, 0x2A, 0, 0x37, 0x08, 1}},  // the strikeout that is on comes last
       {"single words-only underline",
        [](auto& I, auto& O) {
          I.SetFontUnderlineType(TzaDiveDizuUnderlineType::Single);

@@ -31,6 +31,21 @@ std::string Narrow(const std::u16string& AText) {
 
 // The story's paragraphs (style, alignment, list) and stretches of equally formatted
 // text (bold, italic, size): where a writer splits runs does not matter.
+// A cell's own borders (side and line style), shading and vertical alignment: only
+// what the cell sets, so that a border the file leaves unset must come back unset.
+void SummarizeCell(const TdxTableCell& ACell, std::string& AResult) {
+  const TdxTableCellProperties& properties = ACell.Properties();
+  const std::pair<TdxTableBorderSide, char> sides[] = {{TdxTableBorderSide::Top, 't'}, {TdxTableBorderSide::Left, 'l'},
+                                                       {TdxTableBorderSide::Bottom, 'b'}, {TdxTableBorderSide::Right, 'r'}};
+  for (const auto& [side, letter] : sides)
+    if (properties.Borders().GetUse(side))
+      AResult += std::string(" ") + letter + std::to_string(static_cast<int>(properties.Borders().Border(side).GetStyle()));
+  if (properties.GetUse(TdxTableCellPropertiesOptions::MaskUseBackgroundColor))
+    AResult += " shade" + std::to_string(properties.GetBackgroundColor() & 0xFFFFFF);
+  if (properties.GetUse(TdxTableCellPropertiesOptions::MaskUseVerticalAlignment))
+    AResult += " va" + std::to_string(static_cast<int>(properties.GetVerticalAlignment()));
+}
+
 void SummarizeStory(TdxPieceTable& AStory, std::string& AResult) {
   for (int32_t i = 0; i < AStory.GetParagraphs()->GetCount(); ++i) {
     auto& paragraph = static_cast<TdxParagraph&>(*AStory.GetParagraphs()->GetItem(i));
@@ -66,6 +81,7 @@ void SummarizeStory(TdxPieceTable& AStory, std::string& AResult) {
         const TdxTableCell& cell = *row.Cells().GetItem(c);
         AResult += " " + std::to_string(cell.GetColumnSpan()) +
                    (cell.GetVerticalMerging() == TdxMergingState::None ? "" : "v" + std::to_string(static_cast<int>(cell.GetVerticalMerging())));
+        SummarizeCell(cell, AResult);
       }
     }
   }
@@ -118,6 +134,13 @@ const TRoundTripCase RoundTripCases[] = {
     {"styles", R"(\pard\plain\s1\b\fs32 Title\par\pard\plain Body\par)", "p Heading 1"},
     {"lists", R"(\pard\plain\ls1\ilvl0\fi-360\li720 Item one\par\pard\plain\ls1\ilvl0\fi-360\li720 Item two\par)", "list"},
     {"table", R"(\trowd\cellx2000\cellx4000\pard\plain\intbl A\cell B\cell\row\pard\plain After\par)", "table | 1 1"},
+    {"cell borders shading and alignment",
+     R"(\trowd\clbrdrt\brdrs\brdrw10\clbrdrb\brdrdb\brdrw30\clvertalc\cellx2000\cellx4000)"
+     R"(\pard\plain\intbl A\cell B\cell\row\pard\plain After\par)", "shade",
+     [](TdxDocumentModel& AModel) {
+       const TdxTable& table = *AModel.GetPieceTable()->GetTables().GetTable(0);
+       table.Rows().GetItem(0)->Cells().GetItem(0)->Properties().SetBackgroundColor(0xFF336699);
+     }},
     {"merged cells", R"(\trowd\clmgf\cellx2000\clmrg\cellx4000\cellx6000\pard\plain\intbl AB\cell\cell C\cell\row)"
                      R"(\trowd\clvmgf\cellx2000\cellx4000\cellx6000\pard\plain\intbl D\cell E\cell F\cell\row)"
                      R"(\trowd\clvmrg\cellx2000\cellx4000\cellx6000\pard\plain\intbl\cell G\cell H\cell\row\pard\plain end\par)", "v"},

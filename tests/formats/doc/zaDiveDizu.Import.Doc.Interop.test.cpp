@@ -10,6 +10,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Unicode.h"
 #include "support/TestSupport.h"
 
@@ -37,6 +38,9 @@ std::string Document() {
 \pard\plain\ls1\ilvl0\fi-360\li720 Item two\par
 \pard\plain Page {\field{\*\fldinst PAGE}{\fldrslt 1}}\par
 \trowd\cellx2000\cellx4000\pard\plain\intbl A\cell B\cell\row
+\pard\plain Between tables\par
+\trowd\clvmgf\clvertalc\cellx2000\clvertalb\cellx4000\pard\plain\intbl Merged\cell Bottom\cell\row
+\trowd\clvmrg\cellx2000\cellx4000\pard\plain\intbl\cell Below\cell\row
 \pard\plain Before break\par
 \sect\sectd\pard\plain Second section\par
 \pard\plain{\pict\pngblip\picw2\pich2\picwgoal720\pichgoal720 )") +
@@ -88,11 +92,27 @@ TEST_F(DocInteropTest, ListsTablesAndSectionsArrive) {
   EXPECT_GE(ParagraphStarting(u"Item one")->GetNumberingListIndex(), 0);
   EXPECT_EQ(ParagraphStarting(u"Item two")->GetNumberingListIndex(),
             ParagraphStarting(u"Item one")->GetNumberingListIndex());
-  ASSERT_EQ(Main().GetTables().GetCount(), 1);
+  ASSERT_EQ(Main().GetTables().GetCount(), 2);
   const TdxTable& table = *Main().GetTables().GetTable(0);
   ASSERT_EQ(table.Rows().Count(), 1);
   EXPECT_EQ(table.Rows().GetItem(0)->Cells().Count(), 2);
   EXPECT_EQ(Model.GetSections()->GetCount(), 2);
+}
+
+// The program keeps merges and alignment in the cell descriptors of the row's table
+// definition, not in modifiers of their own.
+TEST_F(DocInteropTest, VerticalMergesAndAlignmentArrive) {
+  ASSERT_EQ(Main().GetTables().GetCount(), 2);
+  const TdxTable& table = *Main().GetTables().GetTable(1);
+  ASSERT_EQ(table.Rows().Count(), 2);
+  const auto cell = [&](int32_t ARow, int32_t ACell) { return table.Rows().GetItem(ARow)->Cells().GetItem(ACell); };
+  ASSERT_EQ(table.Rows().GetItem(1)->Cells().Count(), 2);
+  EXPECT_EQ(cell(0, 0)->GetVerticalMerging(), TdxMergingState::Restart);
+  EXPECT_EQ(cell(1, 0)->GetVerticalMerging(), TdxMergingState::Continue);
+  EXPECT_EQ(cell(0, 1)->GetVerticalMerging(), TdxMergingState::None);
+  EXPECT_EQ(cell(0, 0)->GetVerticalAlignment(), TdxVerticalAlignment::Center);
+  EXPECT_EQ(cell(0, 1)->GetVerticalAlignment(), TdxVerticalAlignment::Bottom);
+  EXPECT_EQ(cell(1, 1)->GetVerticalAlignment(), TdxVerticalAlignment::Top);
 }
 
 TEST_F(DocInteropTest, HeadersNotesFieldsBookmarksAndPicturesArrive) {

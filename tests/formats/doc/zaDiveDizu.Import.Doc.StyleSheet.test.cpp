@@ -70,6 +70,24 @@ TEST(DocStyleSheet, AParagraphGroupOfTwoBytesHasAnEmptyGrpprl) {
   EXPECT_EQ(style.FCharacterUPX, Bold);
 }
 
+// As in a file of the corpus: the declared size ends inside the last description.
+TEST(DocStyleSheet, ALastDescriptionPastTheDeclaredSizeIsReadFromTheStream) {
+  const TBytes bytes = StyleSheetBytes({TStd{.Kind = 1, .Name = u"First"}, TStd{.Kind = 1, .Name = u"Last"}});
+  TReaderOf stream(bytes);
+  const auto sheet = TdxDocStyleSheet::FromStream(stream.Reader, 0, static_cast<int32_t>(bytes.size()) - 6);
+  ASSERT_EQ(sheet->Styles().size(), 2u);
+  EXPECT_EQ(sheet->Styles()[1]->FStyleName, u"Last");
+  // A description past the stream's end is still an invalid file.
+  TBytes cut = bytes;
+  cut.resize(cut.size() - 6);
+  try {
+    ReadSheet(cut);
+    ADD_FAILURE();
+  } catch (const EzaDiveDizuArgumentException& e) {
+    EXPECT_EQ(e.Message(), u"Invalid Doc file");
+  }
+}
+
 TEST(DocStyleSheet, AStyleKindOutsideZeroToThreeIsAnInvalidFile) {
   for (const int kind : {4, 14, -1}) {
     TBytes bytes = StyleSheetBytes({TStd{.Kind = 1, .Name = u"X"}});

@@ -139,3 +139,17 @@ TEST_P(HtmlReloadRoundTrip, ReadsWhatItWrote) {
 
 INSTANTIATE_TEST_SUITE_P(Documents, HtmlReloadRoundTrip, ::testing::ValuesIn(ReloadCases),
                          [](const auto& AInfo) { return std::string(AInfo.param.Name); });
+
+// A hyperlink read from HTML keeps its address and its anchor: written again, it is
+// the same link.
+TEST(HtmlLinkRoundTrip, HyperlinksKeepTheirAddress) {
+  RegisterHtmlFormats();
+  TdxDocumentModel model;
+  model.SwitchToEmptyHistory(true);
+  ReadText(model, AsBytes("<p>see <a href=\"http://example.test/page\">here</a> and <a href=\"#top\">up</a></p>"));
+  const std::vector<uint8_t> bytes = Written(model);
+  const std::string html(bytes.begin(), bytes.end());
+  UnregisterHtmlFormats();
+  EXPECT_NE(html.find("href=\"http://example.test/page\""), std::string::npos) << html;
+  EXPECT_NE(html.find("href=\"#top\""), std::string::npos) << html;
+}

@@ -84,6 +84,20 @@ TEST_F(HtmlTableTagsTest, RowSpanRestartsAVerticalMerge) {
   }
 }
 
+// Markup as written by hand, with blanks and line breaks between the tags: the cell a
+// row span covers holds one empty paragraph.
+TEST_F(HtmlTableTagsTest, CellCoveredByARowSpanStaysEmpty) {
+  Import("<table>\n<tr>\n <td rowspan=2>m</td>\n <td>1</td>\n</tr>\n<tr>\n <td>2</td>\n</tr>\n</table>\n"
+         "<table><tr><td>a</td><td rowspan=2>n</td></tr> <tr> <td>b</td> </tr></table>");
+  ASSERT_EQ(TableCount(), 2);
+  ASSERT_EQ(Row(1).Cells().Count(), 2);
+  EXPECT_EQ(CellText(Cell(1, 0)), u"|");
+  EXPECT_EQ(CellText(Cell(1, 1)), u"2|");
+  ASSERT_EQ(Row(1, 1).Cells().Count(), 2);
+  EXPECT_EQ(CellText(Cell(1, 0, 1)), u"b|");
+  EXPECT_EQ(CellText(Cell(1, 1, 1)), u"|");
+}
+
 TEST_F(HtmlTableTagsTest, SpansOfOneChangeNothing) {
   Import("<table><tr><td rowspan=1 colspan=1>a</td></tr><tr><td>b</td></tr></table>");
   EXPECT_EQ(Cell(0, 0).GetVerticalMerging(), TdxMergingState::None);

@@ -134,4 +134,30 @@ TEST(RtfRoundTrip, DocumentsComeBackEqual) {
   }
 }
 
+// RTF as found by fuzzing with real files as seeds: read, written and read again, it
+// keeps its text.
+TEST(RtfRoundTrip, ReadFilesComeBackWithTheirText) {
+  const struct {
+    const char* Name;
+    std::string Rtf;
+    std::u16string Text;
+  } cases[] = {
+      // Not hexadecimal digits: the byte is 0x0a, a line feed in the text.
+      {"hex escape of no hexadecimal digit", "{\\rtf\\'za", u"\n"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Name);
+    TdxDocumentModel source;
+    TdxMemoryStream input(std::vector<uint8_t>(test.Rtf.begin(), test.Rtf.end()));
+    TdxRtfImporter(&source, nullptr).Import(&input);
+    ASSERT_EQ(TextOf(source), test.Text);
+    const std::u16string rtf = TdxRtfExporter(&source, nullptr).Export();
+    const std::string bytes(rtf.begin(), rtf.end());
+    TdxMemoryStream stream(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    TdxDocumentModel target;
+    TdxRtfImporter(&target, nullptr).Import(&stream);
+    EXPECT_EQ(TextOf(target), test.Text) << bytes;
+  }
+}
+
 }  // namespace

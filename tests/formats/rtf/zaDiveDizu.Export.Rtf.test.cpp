@@ -7,6 +7,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Encoding.h"
+#include "platform/Platform.Stream.h"
 #include "RtfStrictChecker.h"
 #include "model/TestFullDocumentModel.h"
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
@@ -44,6 +45,11 @@ TEST_F(RtfBuilderTest, DelimitsControlWordsAndEscapesText) {
   builder.WriteCommand(u"\\par");
   builder.WriteText(u"a{b}c\\d");
   EXPECT_EQ(Written(builder), "\\par a\\{b\\}c\\\\d");
+  // Control characters without a control word of their own are escaped: a line feed
+  // written as it is would be skipped by a reader.
+  TdxRtfBuilder controls(CodePage(1252));
+  controls.WriteText(u"a\nb\x01");
+  EXPECT_EQ(Written(controls), "a\\'0ab\\'01");
   TdxRtfBuilder words(CodePage(1252));
   words.OpenGroup();
   words.WriteCommand(u"\\b");
@@ -156,6 +162,16 @@ TEST_F(RtfExportTest, EmptyDocumentHasEveryFixedHeaderGroup) {
   EXPECT_FALSE(Has(rtf, "\\*\\protusertbl"));
   EXPECT_FALSE(Has(rtf, "\\*\\listtable"));
   EXPECT_EQ(rtf.back(), '}');
+}
+
+TEST_F(RtfExportTest, StreamExportWritesTheDocumentInTheOptionsEncoding) {
+  Story().InsertPlainText(0, u"Stream \u00e9");
+  const std::string expected = Rtf();
+  ASSERT_TRUE(Has(expected, "Stream "));
+  TdxMemoryStream stream;
+  TdxRtfExporter(&Model, Options).Export(stream);
+  const std::vector<uint8_t> bytes = stream.TakeData();
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
 }
 
 TEST_F(RtfExportTest, ColoursInOrderOfFirstUseOnceEach) {

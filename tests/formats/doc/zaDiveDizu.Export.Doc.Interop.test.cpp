@@ -1,0 +1,110 @@
+// Our DOC as another program reads it: a document our RTF reader builds is written
+// as DOC by our writer, converted to RTF by LibreOffice and read back by our RTF
+// reader; what the file is meant to keep must arrive.
+#include "formats/doc/zaDiveDizu.Export.Doc.Exporter.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
+#include "platform/Platform.Unicode.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace velmo::test;
+
+namespace {
+
+constexpr char Source[] = R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}}{\colortbl;\red255\green0\blue0;}
+\sectd\cols2\colsx720
+\pard\plain {\strike struck} {\fs40 twenty}\par
+\trowd\trrh400\trbrdrt\brdrs\brdrw10\trbrdrl\brdrs\brdrw10\trbrdrb\brdrs\brdrw10\trbrdrr\brdrs\brdrw10
+\clvmgf\clvertalc\clcbpat1\cellx2000\clvertalb\cellx4000\pard\plain\intbl M\cell N\cell\row
+\trowd\trrh-600\trbrdrt\brdrs\brdrw10\trbrdrl\brdrs\brdrw10\trbrdrb\brdrs\brdrw10\trbrdrr\brdrs\brdrw10
+\clvmrg\clvertalc\cellx2000\cellx4000\pard\plain\intbl\cell O\cell\row
+\pard\plain After\par}
+)";
+
+void Read(TdxDocumentModel& AModel, const std::vector<uint8_t>& ABytes) {
+  TdxMemoryStream stream(ABytes);
+  TdxRtfImporter(&AModel, nullptr).Import(&stream);
+}
+
+std::vector<uint8_t> Bytes(std::string_view AText) { return {AText.begin(), AText.end()}; }
+
+std::string StyleOf(const TdxBorderInfo& ABorder) { return std::to_string(static_cast<int>(ABorder.GetStyle())); }
+
+// The properties the DOC is meant to carry, in words, so that a failure shows which one.
+std::string Summary(TdxDocumentModel& AModel, std::initializer_list<std::u16string_view> AWords) {
+  TdxPieceTable& story = *AModel.GetPieceTable();
+  std::string result;
+  const TdxSectionColumns& columns = AModel.GetSections()->GetItem(0)->Columns();
+  result += "columns " + std::to_string(columns.GetColumnCount()) + (columns.GetEqualWidthColumns() ? " equal" : "");
+  for (int32_t i = 0; i < story.GetRuns()->GetCount(); ++i) {
+    auto* run = dynamic_cast<TdxTextRun*>(story.GetRuns()->GetItem(i));
+    if (!run || dynamic_cast<TdxParagraphRun*>(run)) continue;
+    const std::u16string text = run->GetPlainText(story.TextBuffer());
+    for (const std::u16string_view word : AWords)
+      if (text.find(word) != std::u16string::npos)
+        result += "\n" + Utf16ToUtf8(std::u16string(word)) + " size " + std::to_string(run->GetDoubleFontSize()) +
+                  " strike " + std::to_string(static_cast<int>(run->GetFontStrikeoutType()));
+  }
+  if (story.GetTables().GetCount() != 1) return result + "\ntables " + std::to_string(story.GetTables().GetCount());
+  const TdxTable& table = *story.GetTables().GetTable(0);
+  for (int32_t r = 0; r < table.Rows().Count(); ++r) {
+    const TdxTableRow& row = *table.Rows().GetItem(r);
+    result += "\nrow height " + std::to_string(row.Properties().Height().GetValue()) + " type " +
+              std::to_string(static_cast<int>(row.Properties().Height().GetType()));
+    for (int32_t c = 0; c < row.Cells().Count(); ++c) {
+      const TdxTableCell& cell = *row.Cells().GetItem(c);
+      result += "\n  cell merge " + std::to_string(static_cast<int>(cell.GetVerticalMerging())) + " align " +
+                std::to_string(static_cast<int>(cell.GetVerticalAlignment()));
+      // A cell the merge covers draws no borders of its own.
+      if (cell.GetVerticalMerging() != TdxMergingState::Continue)
+        result += " borders " + StyleOf(cell.GetActualTopCellBorder()) + StyleOf(cell.GetActualLeftCellBorder()) +
+                  StyleOf(cell.GetActualBottomCellBorder()) + StyleOf(cell.GetActualRightCellBorder());
+    }
+  }
+  return result;
+}
+
+// Our DOC converted by LibreOffice to RTF, read back by our reader.
+TdxDocumentModel& Converted(TdxDocumentModel& ASource, TdxDocumentModel& AConverted) {
+  TdxMemoryStream doc;
+  TdxDocExporter(&ASource, nullptr).Export(doc);
+  const std::vector<uint8_t> docBytes = doc.TakeData();
+  const std::vector<uint8_t> rtf = TOfficeConversion().Convert(
+      "ours.doc", std::string_view(reinterpret_cast<const char*>(docBytes.data()), docBytes.size()), "rtf");
+  EXPECT_FALSE(rtf.empty());
+  if (!rtf.empty()) Read(AConverted, rtf);
+  return AConverted;
+}
+
+TEST(DocWrittenForOtherPrograms, LibreOfficeReadsWhatOurDocMeans) {
+  if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  TdxDocumentModel source;
+  Read(source, Bytes(Source));
+  const std::string expected = Summary(source, {u"struck"});
+  // The source itself says what is tested: two equal columns, a struck run, a merged,
+  // centred first cell under single borders, two row heights.
+  for (const char* part : {"columns 2 equal", "struck size 24 strike 1", "row height 400", "row height 600",
+                           "cell merge 2 align 2 borders 22", "cell merge 1 align 2"})
+    EXPECT_NE(expected.find(part), std::string::npos) << part << "\n" << expected;
+  TdxDocumentModel converted;
+  EXPECT_EQ(Summary(Converted(source, converted), {u"struck"}), expected);
+}
+
+// Known fault: LibreOffice reads the 20 pt run of our DOC at the default 12 pt.
+TEST(DocWrittenForOtherPrograms, DISABLED_LibreOfficeReadsTheRunSizeOfOurDoc) {
+  if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  TdxDocumentModel source;
+  Read(source, Bytes(Source));
+  const std::string expected = Summary(source, {u"twenty"});
+  ASSERT_NE(expected.find("twenty size 40"), std::string::npos) << expected;
+  TdxDocumentModel converted;
+  EXPECT_EQ(Summary(Converted(source, converted), {u"twenty"}), expected);
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+// DOC files written by other programs, as found in the wild: an old version is
+// refused with its message and loads nothing; damaged but readable files show their
+// text.
+#include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
+#include "model/TestStoryText.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.Unicode.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+using namespace velmo::test;
+
+namespace {
+
+std::vector<uint8_t> FileBytes(const char* AName) {
+  std::ifstream file(DataPath() / "doc" / AName, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST(DocFilesOfOtherPrograms, AWord6FileIsRefusedAndLoadsNothing) {
+  const std::vector<uint8_t> bytes = FileBytes("word6.doc");
+  ASSERT_FALSE(bytes.empty());
+  TdxDocumentModel model;
+  TdxMemoryStream stream(bytes);
+  EXPECT_EQ(MessageOf([&] { TdxDocImporter(model, nullptr).Import(&stream); }),
+            u"Only MS Word 97 and later versions are supported");
+  EXPECT_EQ(StoryText(*model.GetPieceTable()), u"\r");
+}
+
+TEST(DocFilesOfOtherPrograms, DamagedFilesShowTheirText) {
+  const struct {
+    const char* File;
+    std::u16string Text;  // a part of what the other program shows
+  } cases[] = {
+      // The style sheet's last description runs past the sheet's declared size.
+      {"style-sheet-longer-than-declared.doc", u"Sunset:"},
+      // The main text ends inside a field.
+      {"field-open-at-the-end.doc", u"Approval Request Form"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.File);
+    const std::vector<uint8_t> bytes = FileBytes(test.File);
+    ASSERT_FALSE(bytes.empty());
+    TdxDocumentModel model;
+    TdxMemoryStream stream(bytes);
+    TdxDocImporter(model, nullptr).Import(&stream);
+    ExpectConsistentStory(*model.GetPieceTable());
+    EXPECT_NE(StoryText(*model.GetPieceTable()).find(test.Text), std::u16string::npos)
+        << Utf16ToUtf8(StoryText(*model.GetPieceTable()));
+  }
+}
+
+}  // namespace
