@@ -54,12 +54,12 @@ protected:
 TEST_F(RealUseTest, AFileOfEachFormatNamedAtStartIsShownWithItsText) {
   const struct {
     const char* Name;
-    std::u16string Starts;
+    std::u16string Holds;
   } cases[] = {
-      {"simple-list.docx", u"Apple"},
-      {"footnote.doc", u""},
-      {"czech-characters.rtf", u""},
-      {"indexation.html", u""},
+      {"simple-list.docx", u"Banana"},
+      {"footnote.doc", u"Test text"},
+      {"czech-characters.rtf", u"Článek týdne"},
+      {"indexation.html", u"Indexation du fichier"},
       {"czech.txt", u"Příliš žluťoučký kůň"},
   };
   for (const auto& file : cases) {
@@ -67,8 +67,7 @@ TEST_F(RealUseTest, AFileOfEachFormatNamedAtStartIsShownWithItsText) {
     StartWith(TestData() / file.Name);
     EXPECT_TRUE(Messages.empty());
     EXPECT_EQ(Form->windowTitle(), QString("VELMO Editor - (") + file.Name + ")");
-    EXPECT_TRUE(Text().starts_with(file.Starts));
-    EXPECT_FALSE(Text().empty());
+    EXPECT_NE(Text().find(file.Holds), std::u16string::npos);
     const QImage painted = Painted();
     EXPECT_GT(PageViewInfoCount(), 0);
     EXPECT_GT(Count(painted, IsWhite), painted.width() * painted.height() / 10);
