@@ -108,12 +108,15 @@ TdxParagraphBoxIterator::TdxParagraphBoxIterator(TdxSimpleParagraph& AParagraph,
     : TdxParagraphIteratorBase(AParagraph, APieceTable, AVisibleTextFilter),
       FBoxes(&TdxParagraphBoxCollection::Of(AParagraph)) {}
 
-TdxBox* TdxParagraphBoxIterator::GetCurrentBox() const { return Boxes().GetItem(FBoxIndex); }
+// None while the paragraph has no boxes from an earlier layout at this index.
+TdxBox* TdxParagraphBoxIterator::GetCurrentBox() const {
+  return FBoxIndex >= 0 && FBoxIndex < Boxes().GetCount() ? Boxes().GetItem(FBoxIndex) : nullptr;
+}
 
 TdxParagraphIteratorResult TdxParagraphBoxIterator::Next() {
   const TdxParagraphIteratorResult result = TdxParagraphIteratorBase::Next();
-  if (result != TdxParagraphIteratorResult::Success || Offset() > GetCurrentBox()->GetEndPos().Offset())
-    NextBoxCore();
+  const TdxBox* box = GetCurrentBox();
+  if (result != TdxParagraphIteratorResult::Success || (box && Offset() > box->GetEndPos().Offset())) NextBoxCore();
   return result;
 }
 
@@ -139,7 +142,8 @@ void TdxParagraphBoxIterator::SetNextPosition(const TdxFormatterPosition& APrevP
 
 TdxFormatterPosition TdxParagraphBoxIterator::GetPreviousOffsetPosition() const {
   const int32_t offset = Offset() - 1;
-  const int32_t boxIndex = offset < GetCurrentBox()->GetStartPos().Offset() ? FBoxIndex - 1 : FBoxIndex;
+  const TdxBox* box = GetCurrentBox();
+  const int32_t boxIndex = box && offset < box->GetStartPos().Offset() ? FBoxIndex - 1 : FBoxIndex;
   return {RunIndex(), offset, boxIndex};
 }
 
