@@ -31,6 +31,16 @@ function(velmo_add_library name)
   add_library(${name} STATIC ${sources})
 endfunction()
 
+# The sanitizer builds (scripts/fuzz.sh, scripts/tsan.sh) compile the engine once more each, from
+# scratch on a fresh machine; most of a source's compile time is the model's headers, so there
+# they are precompiled once per target.
+option(VELMO_PRECOMPILED_HEADERS "Precompile the model's headers for the engine and its tests" OFF)
+function(velmo_precompile_model_headers target)
+  if(VELMO_PRECOMPILED_HEADERS)
+    target_precompile_headers(${target} PRIVATE ${ARGN} "${PROJECT_SOURCE_DIR}/model/zaDiveDizu.DocumentModel.PieceTable.h")
+  endif()
+endfunction()
+
 # velmo_add_test_suite(<name> FOLDERS <dir>... LIBS <lib>...)
 # One test executable per folder group; every GoogleTest case becomes a CTest test.
 function(velmo_add_test_suite name)
@@ -41,6 +51,9 @@ function(velmo_add_test_suite name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} velmo_test_support GTest::gtest_main GTest::gmock)
+  if(NOT ARG_LIBS STREQUAL "velmo_platform")
+    velmo_precompile_model_headers(${name} <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
   # The environment comes from tests/CMakeLists.txt through CTest itself: a
   # list in PROPERTIES would reach the tests with its first item only.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)

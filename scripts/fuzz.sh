@@ -1,29 +1,40 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs each for a bounded time (seconds per target, default 60). Crashes are kept
-# in the build folder's fuzz-artifacts/. scripts/test.sh runs it after the tests, so a
-# change that breaks the clang build or a fuzz target fails the test run.
+# and runs each for a bounded time (seconds per target, default 60), half as many side by side as
+# there are cores. Crashes are kept in the build folder's fuzz-artifacts/. scripts/test.sh runs it
+# after the tests, so a change that breaks the clang build or a fuzz target fails the test run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# The compiler cache may keep sources compiled against the precompiled headers.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
 seconds="${1:-60}"
 build="${VELMO_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 # Line tables are enough for symbolised reports and compile far faster than full debug info.
 opt="-O1 -gline-tables-only"
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DVELMO_FUZZ=ON -DCMAKE_BUILD_TYPE=Sanitize \
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DVELMO_FUZZ=ON -DCMAKE_BUILD_TYPE=Sanitize -DVELMO_PRECOMPILED_HEADERS=ON \
   -DCMAKE_C_FLAGS_SANITIZE="$opt" -DCMAKE_CXX_FLAGS_SANITIZE="$opt" -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 targets=(dxOLEDocument dxOLECryptoContainer DocCommand DocFileStructures DocOfficeArtContent DocStyleSheet
          DocImport DocRoundTrip DocFormatting HtmlExport HtmlRoundTrip HtmlTokenizer HtmlTableCorrector HtmlImport PlainTextLoad CssParser RtfImport RtfRoundTrip
          DocxMainPart OpenXmlImport DocxRoundTrip SpellCheckerAutoCorrectLists HtmlClipboard ReportReader ImageScales DroppedData
          ServerStreamLoad NumberFormat IniFile)
 cmake --build "$build" -j "$("$root/scripts/build-jobs.sh")" --target "${targets[@]/#/fuzz_}"
-mkdir -p "$build/fuzz-artifacts"
-for target in "${targets[@]}"; do
-  corpus="$build/fuzz-corpus/$target"
+mkdir -p "$build/fuzz-artifacts" "$build/fuzz-logs"
+# Each target is one process on one core: several run side by side, each with its own log,
+# printed whole when the target fails (a crash, a leak, a time-out or the memory limit).
+fuzz_one() {
+  local target=$1 corpus="$build/fuzz-corpus/$1" log="$build/fuzz-logs/$1.log"
   mkdir -p "$corpus"
   cp "$root"/tests/data/encrypted/*.docx "$corpus/"
   if [ -d "$root/fuzz/corpus/$target" ]; then cp "$root/fuzz/corpus/$target"/* "$corpus/"; fi
-  echo "== $target for ${seconds}s"
-  "$build/fuzz/fuzz_$target" "$corpus" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
-    -malloc_limit_mb=1024 -print_final_stats=1 -artifact_prefix="$build/fuzz-artifacts/$target-"
-done
+  if "$build/fuzz/fuzz_$target" "$corpus" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
+      -malloc_limit_mb=1024 -print_final_stats=1 -artifact_prefix="$build/fuzz-artifacts/$target-" >"$log" 2>&1; then
+    echo "== $target for ${seconds}s: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs"
+  else
+    echo "== $target FAILED"; cat "$log"; return 1
+  fi
+}
+export -f fuzz_one
+export root build seconds
+parallel=$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))
+printf '%s\n' "${targets[@]}" | xargs -P "$parallel" -I{} bash -c 'fuzz_one "$1"' _ {}

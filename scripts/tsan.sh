@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
-# Builds the view and control tests with clang and ThreadSanitizer in their own build folder and runs
-# the tests that drive threads against each other (names with Stress or Concurrent); the
-# first race reported fails the run. scripts/test.sh runs it after the fuzz targets.
+# Builds the view and control tests that drive threads against each other (names with Stress or
+# Concurrent) with clang and ThreadSanitizer in their own build folder and runs them; the first
+# race reported fails the run. scripts/test.sh runs it after the fuzz targets.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# The compiler cache may keep sources compiled against the precompiled headers.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
 build="${VELMO_TSAN_BUILD_DIR:-$root/build-tsan}"
 # Line tables are enough for symbolised reports and compile far faster than full debug info.
 opt="-O1 -gline-tables-only"
 flags="-fsanitize=thread -fno-omit-frame-pointer"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DVELMO_PRECOMPILED_HEADERS=ON -DVELMO_THREAD_TESTS=ON \
   -DCMAKE_C_FLAGS_SANITIZE="$opt" -DCMAKE_CXX_FLAGS_SANITIZE="$opt" -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
-cmake --build "$build" -j "$("$root/scripts/build-jobs.sh")" --target velmo_tests_view velmo_tests_control
+cmake --build "$build" -j "$("$root/scripts/build-jobs.sh")" --target velmo_tests_threads
 export QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE="$root/tests/fonts/fonts.conf" VELMO_TEST_DATA="$root/tests/data"
-for suite in velmo_tests_view velmo_tests_control; do
-  TSAN_OPTIONS="halt_on_error=1 ${TSAN_OPTIONS:-}" "$build/tests/$suite" --gtest_filter='*Stress*:*Concurrent*'
-done
+TSAN_OPTIONS="halt_on_error=1 ${TSAN_OPTIONS:-}" "$build/tests/velmo_tests_threads" --gtest_filter='*Stress*:*Concurrent*'
