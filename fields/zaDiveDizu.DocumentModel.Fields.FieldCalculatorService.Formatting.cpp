@@ -9,11 +9,11 @@
 #include "foundation/zaDiveDizu.Utils.Number.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Culture.h"
-#include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Format.h"
 #include "platform/Platform.Unicode.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -139,7 +139,7 @@ std::optional<TdxString> FormatResultNumber(int32_t AValue, const std::optional<
       value = TdxVariant(text);
     }
     return text;
-  } catch (const EPlatformException&) {
+  } catch (const std::exception&) {
     if (ADocumentModel.FieldOptions().ThrowExceptionOnInvalidFormatSwitch()) throw;
     return TdxVariant(AValue).AsString();
   }

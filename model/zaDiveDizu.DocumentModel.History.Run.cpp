@@ -54,8 +54,11 @@ TdxTextRunsDeletedHistoryItem::TdxBookmarkInfoList TdxTextRunsDeletedHistoryItem
     const TdxBookmarkBaseCollection& ACollection) const {
   TdxBookmarkInfoList result;
   const int32_t lastRunIndex = FRunIndex + FDeletedRunCount - 1;
+  // An end right behind the deleted runs counts too: the undo inserts the runs at it,
+  // where a permission's start would stay in front of the restored text.
   const auto inDeletedRuns = [&](const TdxDocumentModelPosition& APos) {
-    return APos.RunIndex() >= FRunIndex && APos.RunIndex() <= lastRunIndex;
+    return (APos.RunIndex() >= FRunIndex && APos.RunIndex() <= lastRunIndex) ||
+           (APos.RunIndex() == lastRunIndex + 1 && APos.LogPosition() == APos.RunStartLogPosition());
   };
   for (int32_t i = 0; i < ACollection.GetCount(); ++i) {
     TdxBookmarkBase* bookmark = ACollection.GetBookmarkBase(i);

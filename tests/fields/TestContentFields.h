@@ -1,8 +1,7 @@
 #pragma once
 
 // A full document whose main story takes fields written as markup (TestFieldStory.h),
-// with the content field types registered and a calculator service to calculate them,
-// the model's own included.
+// with the content field types registered and a calculator service to calculate them.
 
 #include "TestFieldStory.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldTypes.h"
@@ -19,8 +18,7 @@ namespace velmo::test {
 
 class TContentFieldTest : public ::testing::Test {
 protected:
-  // Models made from now on get the calculator service, so that their updates calculate.
-  static void SetUpTestSuite() { TdxFieldCalculatorService::InitializeClass(); }
+  static void SetUpTestSuite() { RegisterBuiltInFieldTypes(); }
 
   TdxField& Field(const std::u16string& AMarkup) { return BuildField(Story, AMarkup); }
   std::unique_ptr<TdxCalculateFieldResult> Calculate(

@@ -144,6 +144,8 @@ class RandomSteps : public RandomDeletes {
 protected:
   void Step(std::mt19937& ARandom) {
     const auto pick = [&](int32_t ABound) { return static_cast<int32_t>(ARandom() % std::max(ABound, 1)); };
+    const int32_t index = Model.History()->CurrentIndex();
+    const int32_t count = Model.History()->GetCount();
     switch (pick(10)) {
       case 0:
         Story().InsertText(pick(BeforeTable() + 1), std::u16string(1 + pick(3), u'x'));
@@ -183,8 +185,9 @@ protected:
         }
     }
     // A new step drops the undone ones; one merged into the current step replaces its state.
-    States.resize(Model.History()->CurrentIndex() + 2);
-    States.back() = FullSnapshot(Model);
+    if (Model.History()->CurrentIndex() != index || Model.History()->GetCount() != count)
+      States.resize(Model.History()->CurrentIndex() + 2);
+    States[Model.History()->CurrentIndex() + 1] = FullSnapshot(Model);
   }
 
   std::vector<TState> States;  // the state at history index i is item i + 1
@@ -222,6 +225,7 @@ TEST_F(RandomSteps, EveryUndoAndRedoComesBackToTheStateItsHistoryPositionWasReac
       Step(random);
     }
     while (Model.History()->GetCanUndo() && !HasFailure()) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << " undoing back from " << Model.History()->CurrentIndex());
       Model.Undo();
       ExpectState(States[Model.History()->CurrentIndex() + 1]);
     }
