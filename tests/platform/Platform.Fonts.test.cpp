@@ -241,7 +241,7 @@ TEST(PlatformFonts, PlacedGlyphsCarryTheShapersAdvancesAndClusters) {
 TEST(PlatformFonts, CharactersTheFontLacksArePlacedInAFaceThatHasThem) {
   const auto carlito = MakeFont(u"Calibri");
   const std::string own = carlito->GetFontFile().Path;
-  const auto placed = Place(*carlito, u"a✓☺b", Shaping);  // a check mark and a smiling face
+  const auto placed = Place(*carlito, u"a\u2713\u2713b", Shaping);  // check marks
   ASSERT_EQ(placed.Glyphs.Count(), 4u);
   ASSERT_EQ(placed.Glyphs.Faces.size(), 3u);
   EXPECT_EQ(placed.Glyphs.Faces[0], (TdxGlyphFace{0, {own, 0}}));

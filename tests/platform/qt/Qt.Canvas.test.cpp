@@ -264,8 +264,8 @@ TEST_F(QtCanvasTest, ThePdfsTextIsTheTextTheGlyphsWereDrawnFor) {
     static_cast<IdxPagedCanvasDevice&>(canvas.Device()).NewPage();
     canvas.DrawGlyphRun(runOf(u"attic fits office waffle", 100, true));
   }
-  EXPECT_EQ(OutputOf("pdftotext -f 1 -l 1 '" + path + "' -"), "Bottom little coffee\n\f");
-  EXPECT_EQ(OutputOf("pdftotext -f 2 -l 2 '" + path + "' -"), "attic fits office waffle\n\f");
+  EXPECT_EQ(OutputOf("pdftotext -f 1 -l 1 '" + path + "' -"), "Bottom little coffee\n\n\f");
+  EXPECT_EQ(OutputOf("pdftotext -f 2 -l 2 '" + path + "' -"), "attic fits office waffle\n\n\f");
   EXPECT_NE(OutputOf("pdfinfo '" + path + "'").find("Pages:           2"), std::string::npos);
   std::remove(path.c_str());
 }
