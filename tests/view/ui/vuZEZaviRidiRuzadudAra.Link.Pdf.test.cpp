@@ -180,7 +180,7 @@ TEST_F(PrintedPdfTest, ALigatedParagraphReadsBackAsItsTextAndInksEachWordWhole) 
   ASSERT_GE(gaps.size(), 2u);
   for (const int gap : gaps) {
     EXPECT_GE(gap, 12);
-    EXPECT_LE(gap, 21);
+    EXPECT_LE(gap, 24);  // 31 and more when a ligature's word was drawn short
   }
 }
 

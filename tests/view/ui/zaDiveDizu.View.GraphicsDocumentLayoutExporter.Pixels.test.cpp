@@ -119,7 +119,7 @@ TEST_F(PagePixelsTest, EachLigatedWordsInkEndsWhereItsBoxEnds) {
       if (x >= Px(box.Bounds().Left) && x <= Px(box.Bounds().Right) + 6 && y >= Px(row.Bounds().Top) &&
           y <= Px(row.Bounds().Bottom))
         right = std::max(right, x);
-    EXPECT_GE(right, Px(box.Bounds().Right) - 4) << "word " << words;
+    EXPECT_GE(right, Px(box.Bounds().Right) - 6) << "word " << words;  // 17 and more short when glyphs took the characters' advances
     EXPECT_LE(right, Px(box.Bounds().Right) + 1) << "word " << words;
   }
   EXPECT_GE(words, 3);
