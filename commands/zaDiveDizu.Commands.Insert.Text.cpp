@@ -123,9 +123,11 @@ void TdxInsertTextCoreBaseCommand::InsertTextCore() {
   if (inputPosition) {
     const int32_t at = inputPosition->LogPosition();
     pieceTable.InsertText(*inputPosition, text, forceVisible);
+    FTextInserted = true;
     OnTextInserted(at, length);
   } else {
     pieceTable.InsertText(end, text, forceVisible);
+    FTextInserted = true;
     OnTextInserted(end, length);
   }
   if (ResetMerging()) GetDocumentModel()->ResetMerging();
@@ -175,6 +177,8 @@ TdxInsertTextCoreCommand& TdxInsertTextCommand::Core() { return static_cast<TdxI
 std::u16string TdxInsertTextCommand::Text() { return Core().Text(); }
 
 void TdxInsertTextCommand::SetText(std::u16string AValue) { Core().SetText(std::move(AValue)); }
+
+bool TdxInsertTextCommand::GetTextInserted() { return Core().GetTextInserted(); }
 
 // ---- paragraphs ----
 

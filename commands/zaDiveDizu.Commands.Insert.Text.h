@@ -85,6 +85,11 @@ public:
   virtual bool ResetMerging() const { return false; }
   virtual void OnTextInserted(int32_t, int32_t) {}
   void ModifyModel() override;
+  // True once the text is in the piece table, even when a later step raised.
+  bool GetTextInserted() const { return FTextInserted; }
+
+private:
+  bool FTextInserted = false;
 };
 
 class TdxInsertTextCoreCommand : public TdxInsertTextCoreBaseCommand {
@@ -134,6 +139,7 @@ public:
 
   std::u16string Text();
   void SetText(std::u16string AValue);
+  bool GetTextInserted();
 
 private:
   TdxInsertTextCoreCommand& Core();

@@ -354,31 +354,37 @@ void TzaDiveDizuKeyboardDefaultHandler::PerformFlushPendingTextInput(const std::
 }
 
 // One command, and so one undo step, per part ending with a separator. When an insert
-// raises, that part and the later ones go back to the pending text before the failure
-// goes on.
+// raises, the parts not yet in the document go back to the pending text before the failure
+// goes on; a part whose text went in before its command raised is not typed twice.
 void TzaDiveDizuKeyboardDefaultHandler::FlushPendingTextInputByParts(const std::u16string& AText) {
   size_t start = 0;
   while (start < AText.size()) {
     size_t end = start;
     while (end < AText.size() && !IsSeparator(AText[end])) ++end;
     end = std::min(end + 1, AText.size());
+    bool inserted = false;
     try {
-      FlushPendingTextInputCore(AText.substr(start, end - start));
+      FlushPendingTextInputCore(AText.substr(start, end - start), inserted);
     } catch (...) {
-      FText.insert(0, AText, start);
+      FText.insert(0, AText, inserted ? end : start);
       throw;
     }
     start = end;
   }
 }
 
-void TzaDiveDizuKeyboardDefaultHandler::FlushPendingTextInputCore(const std::u16string& AText) {
+void TzaDiveDizuKeyboardDefaultHandler::FlushPendingTextInputCore(const std::u16string& AText, bool& AInserted) {
   const std::unique_ptr<TdxControlCommand> command = CreateFlushPendingTextCommand();
   auto* insertCommand = dynamic_cast<TdxInsertTextCommand*>(command.get());
   if (!insertCommand) return;
   insertCommand->SetText(AText);
   insertCommand->SetCommandSourceType(TdxCommandSourceType::Keyboard);
-  insertCommand->Execute();
+  try {
+    insertCommand->Execute();
+  } catch (...) {
+    AInserted = insertCommand->GetTextInserted();
+    throw;
+  }
 }
 
 std::unique_ptr<TdxControlCommand> TzaDiveDizuKeyboardDefaultHandler::CreateFlushPendingTextCommand() {

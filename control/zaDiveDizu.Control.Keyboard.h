@@ -121,7 +121,8 @@ protected:
   void FlushPendingTextInputIfNeeded();
   void PerformFlushPendingTextInput(const std::u16string& AText);
   virtual void FlushPendingTextInputByParts(const std::u16string& AText);
-  void FlushPendingTextInputCore(const std::u16string& AText);
+  // AInserted tells, when the insert raises, whether its text went in first.
+  void FlushPendingTextInputCore(const std::u16string& AText, bool& AInserted);
   std::unique_ptr<TdxControlCommand> CreateFlushPendingTextCommand();
 
 private:

@@ -42,17 +42,21 @@ private:
   TTestDiveDizuControl& FControl;
 };
 
-// Records the text of every insert; the one numbered FailAt fails before it changes anything.
+// Records the text of every insert; the one numbered FailAt fails before it changes anything,
+// or after its text went in when FailAfterInsert is set.
 class TRaisingInsertTextCommand : public TdxInsertTextCommand {
 public:
   using TdxInsertTextCommand::TdxInsertTextCommand;
   void Execute() override {
-    if (++Executions == FailAt) throw std::runtime_error("insert failed");
+    const bool fails = ++Executions == FailAt;
+    if (fails && !FailAfterInsert) throw std::runtime_error("insert failed");
     Texts.push_back(Text());
     TdxInsertTextCommand::Execute();
+    if (fails) throw std::runtime_error("insert failed");
   }
   static inline int32_t Executions = 0;
   static inline int32_t FailAt = 0;
+  static inline bool FailAfterInsert = false;
   static inline std::vector<std::u16string> Texts;
 };
 
@@ -265,16 +269,28 @@ TEST_F(KeyboardController, AHighSurrogateWaitsForItsLowHalf) {
   EXPECT_EQ(Text(), u"");
 }
 
+// Each typed character ends up in the document exactly once and in order, whether the
+// failing insert raised before or after its text went in.
 TEST_F(KeyboardController, AnInsertThatRaisesLeavesTheTextNotInsertedPending) {
-  TRaisingInsertTextCommand::Executions = 0;
-  TRaisingInsertTextCommand::FailAt = 2;
+  struct TCase {
+    bool FailAfterInsert;
+    std::u16string Inserted;
+    std::u16string Pending;
+  };
   Inner->RegisterCommand(TdxControlCommandClass::Of<TRaisingInsertTextCommand>());
-  Type(u"one two three");
-  EXPECT_THROW(Keyboard->ForceFlushPendingTextInput(), std::runtime_error);
-  EXPECT_EQ(Text(), u"one ");
-  EXPECT_EQ(Handler().GetPendingText(), u"two three");
-  Keyboard->ForceFlushPendingTextInput();
-  EXPECT_EQ(Text(), u"one two three");
+  for (const TCase& c : {TCase{false, u"one ", u"two three"}, TCase{true, u"one two ", u"three"}}) {
+    Clear();
+    Caret(0);
+    TRaisingInsertTextCommand::Executions = 0;
+    TRaisingInsertTextCommand::FailAt = 2;
+    TRaisingInsertTextCommand::FailAfterInsert = c.FailAfterInsert;
+    Type(u"one two three");
+    EXPECT_THROW(Keyboard->ForceFlushPendingTextInput(), std::runtime_error);
+    EXPECT_EQ(Text(), c.Inserted) << c.FailAfterInsert;
+    EXPECT_EQ(Handler().GetPendingText(), c.Pending) << c.FailAfterInsert;
+    Keyboard->ForceFlushPendingTextInput();
+    EXPECT_EQ(Text(), u"one two three") << c.FailAfterInsert;
+  }
 }
 
 TEST_F(KeyboardController, SavingOrClosingInsertsThePendingTextFirst) {
