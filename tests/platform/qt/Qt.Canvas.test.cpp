@@ -4,6 +4,7 @@
 #include "platform/qt/Qt.Canvas.h"
 #include "platform/qt/Qt.ImageCodec.h"
 #include "platform/qt/QtTestApplication.h"
+#include "support/CommandOutput.h"
 #include "support/MetafileTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include <string>
 
 namespace {
+
+using velmo::test::OutputOf;
 
 constexpr uint32_t Red = 0xFFFF0000, Green = 0xFF00FF00, Blue = 0xFF0000FF;
 
@@ -217,17 +220,6 @@ TEST_F(QtCanvasTest, ThePdfDeviceWritesOnePagePerPageDrawn) {
   EXPECT_TRUE(data.startsWith("%PDF"));
   EXPECT_EQ(data.count("/Type /Page\n"), 2);
   std::remove(path.c_str());
-}
-
-// The standard output of a shell command.
-std::string OutputOf(const std::string& ACommand) {
-  std::string result;
-  if (std::FILE* pipe = popen(ACommand.c_str(), "r")) {
-    char buffer[4096];
-    while (const size_t count = std::fread(buffer, 1, sizeof buffer, pipe)) result.append(buffer, count);
-    pclose(pipe);
-  }
-  return result;
 }
 
 // Carlito's ligatures printed: the PDF's text of each glyph is what it was drawn

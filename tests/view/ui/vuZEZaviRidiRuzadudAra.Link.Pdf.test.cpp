@@ -6,6 +6,7 @@
 #include "platform/Platform.Unicode.h"
 #include "platform/qt/Qt.Canvas.h"
 #include "platform/qt/Qt.Printing.h"
+#include "support/CommandOutput.h"
 #include "support/TestSupport.h"
 #include "view/TestDiveDizuViewFixture.h"
 #include "view/ui/WidgetTestApplication.h"
@@ -22,24 +23,10 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace velmo::test {
 namespace {
-
-// The standard output of a shell command.
-std::string OutputOf(const std::string& ACommand) {
-  std::string result;
-  if (std::FILE* pipe = popen(ACommand.c_str(), "r")) {
-    char buffer[4096];
-    while (const size_t count = std::fread(buffer, 1, sizeof buffer, pipe)) result.append(buffer, count);
-    pclose(pipe);
-  }
-  return result;
-}
-
-bool HasProgram(const std::string& AName) {
-  return std::system(("command -v " + AName + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 class PrintedPdfTest : public TViewTest {
 protected:
@@ -68,6 +55,26 @@ protected:
     TzaDiveDizuControlReportLink link(Control);
     link.ConstructReport();
     link.Print(*CreateQtPdfPrinter(FileName));
+  }
+  // The first page as pdftoppm draws it at 96 DPI.
+  QImage FirstPage() const {
+    const std::string prefix = FileName + "-page";
+    EXPECT_EQ(std::system(("pdftoppm -r 96 -png -f 1 -l 1 -singlefile '" + FileName + "' '" + prefix + "'").c_str()), 0);
+    QImage page(QString::fromStdString(prefix + ".png"));
+    std::filesystem::remove(prefix + ".png");
+    return page;
+  }
+  // A word's box on the first page from the PDF's text layer, in pixels at 96 DPI:
+  // left, top, right, bottom; empty where the text layer lacks the word.
+  std::vector<double> WordBox(const std::string& AWord) const {
+    const std::string boxes = OutputOf("pdftotext -bbox -f 1 -l 1 '" + FileName + "' -");
+    std::smatch word;
+    if (!std::regex_search(boxes, word,
+                           std::regex(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">)re" + AWord + "<")))
+      return {};
+    std::vector<double> box;
+    for (size_t i = 1; i <= 4; ++i) box.push_back(std::stod(word[i].str()) * 96 / 72);
+    return box;
   }
   std::string PdfInfo(int32_t APage) const {
     return OutputOf("pdfinfo -f " + std::to_string(APage) + " -l " + std::to_string(APage) + " '" + FileName + "'");
@@ -111,28 +118,20 @@ TEST_F(PrintedPdfTest, TheRedUnderlineLiesUnderTheSecondWordAt96Dpi) {
     beta.SetUnderlineColor(0xFFFF0000);
   });
   Print();
-  const std::string prefix = FileName + "-page";
-  ASSERT_EQ(std::system(("pdftoppm -r 96 -png -f 1 -l 1 -singlefile '" + FileName + "' '" + prefix + "'").c_str()), 0);
-  const QImage page(QString::fromStdString(prefix + ".png"));
-  std::filesystem::remove(prefix + ".png");
+  const QImage page = FirstPage();
   ASSERT_FALSE(page.isNull());
-  // The word's box from the PDF's text layer, in points, to pixels at 96 DPI.
-  const std::string boxes = OutputOf("pdftotext -bbox -f 1 -l 1 '" + FileName + "' -");
-  std::smatch word;
-  ASSERT_TRUE(std::regex_search(boxes, word,
-                                std::regex(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">beta<)re")))
-      << boxes;
-  const auto pixels = [&](size_t AIndex) { return std::stod(word[AIndex].str()) * 96 / 72; };
+  const std::vector<double> box = WordBox("beta");
+  ASSERT_EQ(box.size(), 4u);
   int32_t red = 0;
   for (int y = 0; y < page.height(); ++y)
     for (int x = 0; x < page.width(); ++x) {
       const QRgb pixel = page.pixel(x, y);
       if (qRed(pixel) < 180 || qGreen(pixel) > 100 || qBlue(pixel) > 100) continue;
       ++red;
-      EXPECT_GE(x, pixels(1) - 1);
-      EXPECT_LE(x, pixels(3) + 1);
-      EXPECT_GE(y, (pixels(2) + pixels(4)) / 2) << "above the middle of the word";
-      EXPECT_LE(y, pixels(4) + 3);
+      EXPECT_GE(x, box[0] - 1);
+      EXPECT_LE(x, box[2] + 1);
+      EXPECT_GE(y, (box[1] + box[3]) / 2) << "above the middle of the word";
+      EXPECT_LE(y, box[3] + 3);
     }
   EXPECT_GT(red, 10);
 }
@@ -152,23 +151,16 @@ TEST_F(PrintedPdfTest, ALigatedParagraphReadsBackAsItsTextAndInksEachWordWhole) 
   const std::string text = OutputOf("pdftotext '" + FileName + "' -");
   EXPECT_EQ(std::regex_replace(std::regex_replace(text, std::regex(R"([\s\f]+)"), " "), std::regex("^ | $"), ""), words);
 
-  const std::string prefix = FileName + "-page";
-  ASSERT_EQ(std::system(("pdftoppm -r 96 -png -f 1 -l 1 -singlefile '" + FileName + "' '" + prefix + "'").c_str()), 0);
-  const QImage page(QString::fromStdString(prefix + ".png"));
-  std::filesystem::remove(prefix + ".png");
+  const QImage page = FirstPage();
   ASSERT_FALSE(page.isNull());
-  const std::string boxes = OutputOf("pdftotext -bbox -f 1 -l 1 '" + FileName + "' -");
-  std::smatch first;
-  ASSERT_TRUE(std::regex_search(boxes, first,
-                                std::regex(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">Bottom<)re")))
-      << boxes;
-  const auto pixels = [&](size_t AIndex) { return static_cast<int>(std::stod(first[AIndex].str()) * 96 / 72); };
+  const std::vector<double> box = WordBox("Bottom");
+  ASSERT_EQ(box.size(), 4u);
   // The blank column runs of the first line, from its first ink on.
   std::vector<int> gaps;
   int blank = 0;
-  for (int x = pixels(1); x < page.width(); ++x) {
+  for (int x = static_cast<int>(box[0]); x < page.width(); ++x) {
     bool ink = false;
-    for (int y = pixels(2); y <= pixels(4) && !ink; ++y) ink = qGray(page.pixel(x, y)) < 160;
+    for (int y = static_cast<int>(box[1]); y <= static_cast<int>(box[3]) && !ink; ++y) ink = qGray(page.pixel(x, y)) < 160;
     if (!ink) {
       ++blank;
       continue;
