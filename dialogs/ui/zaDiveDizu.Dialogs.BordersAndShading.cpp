@@ -303,7 +303,7 @@ QWidget* TzaDiveDizuBorderShadingDialogForm::CreateBordersPage() {
   const std::pair<QToolButton*, M> modes[] = {
       {btnNone, M::None}, {btnBox, M::Box}, {btnAll, M::All}, {btnGrid, M::Grid}, {btnCustom, M::Custom}};
   for (const auto& [button, mode] : modes)
-    connect(button, &QToolButton::clicked, this, [this, mode] { PresetClicked(mode); });
+    connect(button, &QToolButton::clicked, this, [this, preset = mode] { PresetClicked(preset); });
   presets->addStretch();
   layout->addLayout(presets);
 

@@ -181,7 +181,7 @@ TEST_F(Notes, ALayoutDependentRunNeverMergesWithTypedText) {
     TdxDocumentModel model;
     TdxPieceTable& story = *model.GetPieceTable();
     model.GetFootNotes().Add(model);
-    InModelUpdate(model, [&] {
+    InModelUpdate(model, [&, withReference = withReference] {
       story.InsertTextCore(0, 0, false, u"a");
       if (withReference) story.InsertFootNoteRun(0, 1, 0);
       story.InsertTextCore(0, story.GetRunLogPosition(story.GetRuns()->GetCount() - 1), false, u"b");

@@ -49,7 +49,7 @@ protected:
     return result;
   }
   static bool Contains(const TBytes& ABytes, const TBytes& APart) {
-    return std::ranges::search(ABytes, APart).begin() != ABytes.end();
+    return std::search(ABytes.begin(), ABytes.end(), APart.begin(), APart.end()) != ABytes.end();
   }
 };
 
@@ -196,7 +196,7 @@ TEST_F(DocTableFormattingModifiers, FloatingTablesWithoutWrappingWriteNoFloating
   std::vector<uint16_t> opcodes;
   for (const auto& command : commands) opcodes.push_back(command->GetOpcode());
   const std::vector<uint16_t> floating{0x941F, 0x9410, 0x941E, 0x9411, 0x940E, 0x940F, 0x3488, 0x360D};
-  EXPECT_TRUE(std::ranges::search(opcodes, floating).begin() != opcodes.end());
+  EXPECT_TRUE(std::search(opcodes.begin(), opcodes.end(), floating.begin(), floating.end()) != opcodes.end());
   EXPECT_EQ(All<TdxDocCommandTableHorizontalPosition>(commands)[0]->GetValue(), -8);
   EXPECT_EQ(All<TdxDocCommandTableVerticalPosition>(commands)[0]->GetValue(), -4);
   EXPECT_EQ(All<TdxDocCommandLeftFromText>(commands)[0]->GetValue(), 180);

@@ -112,7 +112,8 @@ TEST_F(DocSectionModifiers, CodedValuesReadAndWrite) {
   for (const auto& [code, start] : starts) {
     EXPECT_EQ(Section({0x09, 0x30, code}).FGeneralSectionInfo.GetStartType(), start) << int(code);
     if (code == 9) continue;
-    EXPECT_EQ(WrittenBy<TdxDocCommandStartType>([&](auto& C) { C.SetStartType(start); }), (TBytes{0x09, 0x30, code}));
+    EXPECT_EQ(WrittenBy<TdxDocCommandStartType>([start = start](auto& C) { C.SetStartType(start); }),
+              (TBytes{0x09, 0x30, code}));
   }
   EXPECT_TRUE(Section({0x1D, 0x30, 2}).FPageInfo.GetLandscape());
   EXPECT_FALSE(Section({0x1D, 0x30, 1}).FPageInfo.GetLandscape());

@@ -37,7 +37,7 @@ private:
     if (AValue != 0) info.FRtfImage = AImporter.GetDocumentModel()->CreateImage(std::make_unique<TdxOfficeImage>());
     info.FScaleX = 0;
     info.FScaleY = 250;
-    info.FSizeInModelUnits = TdxSize(300, 200);
+    info.FSizeInModelUnits = TdxSize{300, 200};
     info.FPseudoInline = true;
     InsertRtfImage(AImporter, info);
   }
@@ -65,7 +65,7 @@ TEST(RtfImageInsertionTest, PictureBecomesAnInlineRun) {
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->GetScaleX(), 1.0f);
   EXPECT_EQ(picture->GetScaleY(), 250.0f);
-  EXPECT_EQ(picture->GetOriginalSize(), TdxSize(300, 200));
+  EXPECT_EQ(picture->GetOriginalSize(), (TdxSize{300, 200}));
   EXPECT_TRUE(picture->GetPictureProperties().GetPseudoInline());
 }
 

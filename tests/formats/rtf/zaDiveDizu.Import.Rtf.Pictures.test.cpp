@@ -35,7 +35,7 @@ TEST(RtfPictures, MetafileGoalsComeFromItsSizeAndScale) {
   const TdxInlinePictureRun& picture = OnlyPicture(*model);
   EXPECT_EQ(picture.GetScaleX(), 50.0f);
   EXPECT_EQ(picture.GetScaleY(), 100.0f);
-  EXPECT_EQ(picture.GetOriginalSize(), model->UnitConverter().TwipsToModelUnits(TdxSize(1440, 720)));
+  EXPECT_EQ(picture.GetOriginalSize(), model->UnitConverter().TwipsToModelUnits(TdxSize{1440, 720}));
 }
 
 TEST(RtfPictures, MetafileGoalScalesTheNaturalSize) {

@@ -42,15 +42,15 @@ TEST_F(RtfShapes, PictureWithoutRectangleIsInlineAndEndsTheParagraph) {
   EXPECT_TRUE(RunsOf<TdxFloatingObjectAnchorRun>(*Model).empty());
   const std::vector<TdxInlinePictureRun*> pictures = RunsOf<TdxInlinePictureRun>(*Model);
   ASSERT_EQ(pictures.size(), 1u);
-  EXPECT_EQ(pictures[0]->GetOriginalSize(), Model->UnitConverter().TwipsToModelUnits(TdxSize(1440, 720)));
+  EXPECT_EQ(pictures[0]->GetOriginalSize(), Model->UnitConverter().TwipsToModelUnits(TdxSize{1440, 720}));
   EXPECT_EQ(Model->GetPieceTable()->GetParagraphCount(), 2);
   EXPECT_EQ(pictures[0]->Paragraph()->GetIndex(), 0);
 }
 
 TEST_F(RtfShapes, PictureWithRectangleFloats) {
   Load(PictureShape(Rectangle, Property("wzName", "Logo")));
-  EXPECT_EQ(Floating().GetActualSize(), TdxSize(Twips(2000), Twips(1000)));
-  EXPECT_EQ(Floating().GetOffset(), TdxPoint(0, 0));
+  EXPECT_EQ(Floating().GetActualSize(), (TdxSize{Twips(2000), Twips(1000)}));
+  EXPECT_EQ(Floating().GetOffset(), (TdxPoint{0, 0}));
   EXPECT_EQ(Anchor().Name(), u"Logo");
   ASSERT_NE(Anchor().GetPictureContent(), nullptr);
   EXPECT_EQ(Model->GetPieceTable()->GetParagraphCount(), 1);
@@ -58,14 +58,14 @@ TEST_F(RtfShapes, PictureWithRectangleFloats) {
 
 TEST_F(RtfShapes, QuarterTurnSwapsTheSizeAboutTheCentre) {
   Load(PictureShape(Rectangle, Property("rotation", "5898240")));
-  EXPECT_EQ(Floating().GetActualSize(), TdxSize(Twips(1000), Twips(2000)));
-  EXPECT_EQ(Floating().GetOffset(), TdxPoint(Twips(500), Twips(-500)));
+  EXPECT_EQ(Floating().GetActualSize(), (TdxSize{Twips(1000), Twips(2000)}));
+  EXPECT_EQ(Floating().GetOffset(), (TdxPoint{Twips(500), Twips(-500)}));
   EXPECT_EQ(Shape().GetRotation(), Model->UnitConverter().FDToModelUnits(5898240));
   // Half a turn keeps the rectangle; a negative quarter is three quarters.
   Load(PictureShape(Rectangle, Property("rotation", "11796480")));
-  EXPECT_EQ(Floating().GetActualSize(), TdxSize(Twips(2000), Twips(1000)));
+  EXPECT_EQ(Floating().GetActualSize(), (TdxSize{Twips(2000), Twips(1000)}));
   Load(PictureShape(Rectangle, Property("rotation", "-5898240")));
-  EXPECT_EQ(Floating().GetActualSize(), TdxSize(Twips(1000), Twips(2000)));
+  EXPECT_EQ(Floating().GetActualSize(), (TdxSize{Twips(1000), Twips(2000)}));
 }
 
 TEST_F(RtfShapes, WrapKeywords) {

@@ -34,7 +34,7 @@ TEST_F(RtfRasterPictures, GoalWidthScalesTheNaturalSize) {
   ASSERT_EQ(pictures.size(), 1u);
   EXPECT_EQ(pictures[0]->GetScaleX(), 50.0f);
   EXPECT_EQ(pictures[0]->GetScaleY(), 100.0f);
-  EXPECT_EQ(pictures[0]->GetOriginalSize(), model->UnitConverter().TwipsToModelUnits(TdxSize(1440, 720)));
+  EXPECT_EQ(pictures[0]->GetOriginalSize(), model->UnitConverter().TwipsToModelUnits(TdxSize{1440, 720}));
 }
 
 // "picw" and "pich" play no part for a raster picture: its own size rules.
