@@ -144,8 +144,9 @@ TEST_F(InnerDocumentServerFiles, ATemplateFillsTheDocumentButKeepsThePreviousFil
 
 TEST_F(InnerDocumentServerFiles, AFileNoFormatReadsRaisesTheLastReadersErrorAndChangesNothing) {
   OpenEditedDocument();
+  // Text, not a package: a package's own reader alone says why it is refused.
   const TdxString other = Folder.File("other.docx");
-  WriteFile(other, DocumentBytes(u"other", F::OpenXml));
+  WriteFile(other, DocumentBytes(u"other", F::Rtf));
   Services.Files->RefuseAll = true;
   const std::u16string message = MessageOf([&] { Server.LoadDocument(other); });
   ASSERT_FALSE(Services.Files->Tried.empty());
