@@ -281,8 +281,7 @@ constexpr std::array GGalleries{
     TdxRibbonGalleryEntry{"ZalozkaRozlozeniStrankyVzhledStranky", "PaperSizeGallery", "ShowPagePaperSetupForm"},
 };
 
-// Names of the freedesktop naming specification where it has one, else the names the
-// common desktop themes share.
+// Standard freedesktop icon names where one exists, else names the common desktop themes share.
 using I = TdxRibbonIconEntry;
 constexpr std::array GIcons{
     I{"BSouborNovy", "document-new"},
