@@ -175,10 +175,13 @@ std::string PostScriptName(const QRawFont& AFont) {
 
 void TdxPdfTextMap::Add(const TdxGlyphRunData& ARun) {
   TFace& face = FFaces[ARun.FontFile];
-  if (face.Order.empty()) face.Order.push_back(0);
+  if (face.Order.empty()) {
+    face.Order.push_back(0);
+    face.Ordered.insert(0);
+  }
   for (size_t i = 0; i < ARun.Glyphs.size(); ++i) {
     const uint16_t glyph = ARun.Glyphs[i];
-    if (std::find(face.Order.begin(), face.Order.end(), glyph) == face.Order.end()) face.Order.push_back(glyph);
+    if (face.Ordered.insert(glyph).second) face.Order.push_back(glyph);
     // The missing glyph stands for whatever no face has: it gets no text.
     if (glyph == 0) continue;
     // The first glyph of a cluster shows its characters, up to the next cluster's start.

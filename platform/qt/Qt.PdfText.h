@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // The text of the glyphs drawn into a PDF. The PDF engine gives each glyph of a
@@ -26,6 +27,7 @@ public:
 private:
   struct TFace {
     std::vector<uint16_t> Order;
+    std::unordered_set<uint16_t> Ordered;  // the glyphs of Order, looked up per glyph drawn
     std::unordered_map<uint16_t, std::u16string> Texts;
   };
   std::map<std::string, TFace> FFaces;

@@ -20,6 +20,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 namespace velmo::test {
 namespace {
 
@@ -364,7 +366,9 @@ protected:
 
   TDropControl Control;
   std::unique_ptr<TTestDiveDizuView> View = TzaDiveDizuView::Create<TTestDiveDizuView>(Control);
-  std::filesystem::path File = std::filesystem::temp_directory_path() / "velmo-dropped-document.txt";
+  // One file per process: CTest runs this fixture's tests side by side.
+  std::filesystem::path File =
+      std::filesystem::temp_directory_path() / ("velmo-dropped-document-" + std::to_string(::getpid()) + ".txt");
 };
 
 TEST_F(TDropCommandTest, ADroppedDocumentLoadsAfterThePasteAndItsQuestion) {
