@@ -116,7 +116,9 @@ TdxPrintingDocumentExporter::TdxPrintingDocumentExporter(TdxCustomDocumentModel*
 
 TdxPrintingDocumentExporter::~TdxPrintingDocumentExporter() = default;
 
-int32_t TdxPrintingDocumentExporter::GetFontSize(float ASizeInPoints) { return TdxRounding::Round(ASizeInPoints); }
+float TdxPrintingDocumentExporter::GetFontSize(float ASizeInPoints) {
+  return static_cast<float>(TdxRounding::Round(ASizeInPoints * 2)) / 2;
+}
 
 TdxRect TdxPrintingDocumentExporter::GetDrawingBounds(const TdxRect& ABounds) const { return ABounds; }
 

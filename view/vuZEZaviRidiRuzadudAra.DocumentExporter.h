@@ -122,8 +122,9 @@ public:
   TdxOfficeBrick& ContainerCell() const { return *FContainerCell; }
   TdxHorizontalPrinterCharacterLinePainter& HorizontalPrinterLinePainter() const { return *FHorizontalPrinterLinePainter; }
   TdxVerticalPrinterCharacterLinePainter& VerticalPrinterLinePainter() const { return *FVerticalPrinterLinePainter; }
-  // A size in points as the font pool keeps it (halves to even).
-  static int32_t GetFontSize(float ASizeInPoints);
+  // A size in points as the font pool keeps it: to the half point character sizes come
+  // in (halves to even), which undoes the layout unit's rounding of the font's em.
+  static float GetFontSize(float ASizeInPoints);
 
   TdxRect GetDrawingBounds(const TdxRect& ABounds) const override;
   // Rectangle bricks of an alpha colour; the empty colour becomes no colour.

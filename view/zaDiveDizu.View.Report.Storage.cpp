@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int32_t Signature = 0x54505256;  // "VRPT"
-constexpr int32_t Version = 1;
+constexpr int32_t Version = 2;  // 2: font sizes are fractional points
 // Cells nest no deeper than this: a stored report cannot run the reader out of stack.
 constexpr int32_t MaxCellDepth = 64;
 constexpr int32_t IntegerSize = 4;
@@ -42,7 +42,7 @@ TdxRect ReadRect(TdxReportReader& AReader) {
 void WriteFont(TdxReportWriter& AWriter, const TdxReportFont& AFont) {
   AWriter.WriteString(AFont.FamilyName);
   AWriter.WriteInteger(static_cast<int32_t>(AFont.Color));
-  AWriter.WriteInteger(AFont.Size);
+  AWriter.WriteInteger(std::bit_cast<int32_t>(AFont.Size));
   AWriter.WriteInteger(AFont.Style);
   AWriter.WriteInteger(AFont.Orientation);
   AWriter.WriteBytes({AFont.FontFile.begin(), AFont.FontFile.end()});
@@ -53,7 +53,7 @@ TdxReportFont ReadFont(TdxReportReader& AReader) {
   TdxReportFont font;
   font.FamilyName = AReader.ReadString();
   font.Color = static_cast<TdxReportColor>(AReader.ReadInteger());
-  font.Size = AReader.ReadInteger();
+  font.Size = std::bit_cast<float>(AReader.ReadInteger());
   font.Style = static_cast<uint8_t>(AReader.ReadInteger());
   font.Orientation = AReader.ReadInteger();
   const std::vector<uint8_t> file = AReader.ReadBytes();

@@ -87,7 +87,7 @@ void TdxReportGraphicsCanvas::ExtTextOut(const TdxRect& ABounds, const TdxReport
   if (count == 0 || AFont.Color == TdxReportColors::None) return;
   TdxGlyphRunData run;
   run.FontFile = AFont.FontFile;
-  run.Size = static_cast<float>(AFont.Size) * static_cast<float>(FUnitsPerInch) / 72;
+  run.Size = AFont.Size * static_cast<float>(FUnitsPerInch) / 72;
   run.Color = TdxReportColors::ToAlphaColor(AFont.Color);
   run.Origin = {static_cast<float>(ABounds.Left), static_cast<float>(ABounds.Top) + AFont.Ascent * run.Size};
   run.Glyphs.assign(AGlyphs.begin(), AGlyphs.begin() + static_cast<std::ptrdiff_t>(count));

@@ -45,7 +45,7 @@ using TdxReportRenderStages = TdxEnumSet<TdxReportRenderStage>;
 struct TdxReportFont {
   std::u16string FamilyName;
   TdxReportColor Color = TdxReportColors::Black;
-  int32_t Size = 10;  // points
+  float Size = 10;  // points
   uint8_t Style = 0;  // the model's font-style bits
   int32_t Orientation = 0;
   // The baseline below the top of the text, as a fraction of the em.

@@ -54,8 +54,10 @@ bool TzaDiveDizuInnerControl::GetEncryptionPassword(TdxString& APassword) {
   return FControl.GetDocumentEncryptionPassword(APassword) || QueryPassword(APassword);
 }
 
+// The control's handler first, so the server's subscribers see the target it chose.
 void TzaDiveDizuInnerControl::OnBeforeExport(void* ASender, TdxBeforeExportEventArgs& AArgs) {
   FControl.DoBeforeExport(ASender, AArgs);
+  TzaDiveDizuCustomInnerControl::OnBeforeExport(ASender, AArgs);
 }
 
 void TzaDiveDizuInnerControl::SubscribeDocumentModelEvents() {

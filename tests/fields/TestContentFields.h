@@ -1,10 +1,11 @@
 #pragma once
 
 // A full document whose main story takes fields written as markup (TestFieldStory.h),
-// with the content field types registered and a calculator service to calculate them.
+// with the field engine initialised as the program does at start-up (so every model
+// has its calculator service and the mail-merge data service) and a calculator
+// service to calculate them.
 
 #include "TestFieldStory.h"
-#include "fields/zaDiveDizu.DocumentModel.Fields.FieldTypes.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 #include "model/TestStoryText.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -18,7 +19,7 @@ namespace velmo::test {
 
 class TContentFieldTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() { RegisterBuiltInFieldTypes(); }
+  static void SetUpTestSuite() { TdxFieldCalculatorService::InitializeClass(); }
 
   TdxField& Field(const std::u16string& AMarkup) { return BuildField(Story, AMarkup); }
   std::unique_ptr<TdxCalculateFieldResult> Calculate(

@@ -1,6 +1,7 @@
 #include "fields/zaDiveDizu.DocumentModel.Fields.MergeField.h"
 
 #include "TestContentFields.h"
+#include "foundation/zaDiveDizu.ServiceUtils.h"
 
 #include <map>
 #include <memory>
@@ -28,7 +29,8 @@ private:
 
 class MergeField : public TContentFieldTest {
 protected:
-  void Bind() { Model.AddService<IdxFieldDataService>(std::make_shared<TRecord>()); }
+  // In place of the model's own mail-merge data service, which has no data source.
+  void Bind() { TdxServiceUtils::ReplaceService<IdxFieldDataService>(Model, std::make_shared<TRecord>()); }
 };
 
 TEST_F(MergeField, WithoutBoundDataShowsItsTypeName) {

@@ -1,6 +1,7 @@
 #include "fields/zaDiveDizu.DocumentModel.Fields.PageRefField.h"
 
 #include "TestContentFields.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.FieldTypes.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.TcField.h"
 #include "model/zaDiveDizu.DocumentModel.Bookmarks.h"
 

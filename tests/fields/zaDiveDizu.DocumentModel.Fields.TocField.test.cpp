@@ -37,8 +37,6 @@ std::ostream& operator<<(std::ostream& AStream, const TEntry& AEntry) {
 
 class TocField : public TContentFieldTest {
 protected:
-  // The result model calculates its PAGEREF fields with the model's own service.
-  static void SetUpTestSuite() { TdxFieldCalculatorService::InitializeClass(); }
   // A paragraph of AText in the style at AStyle, added before the story's last one.
   void AddParagraph(const std::u16string& AText, int32_t AStyle = 0) {
     const int32_t index = Story.GetParagraphCount() - 1;

@@ -55,6 +55,24 @@ TEST_F(PrintingExporterTest, WordsGiveTextBricksWithTheMeasurersGlyphsAndSpacesM
   EXPECT_EQ(Report.Fonts().Item(0).Size, 11);
 }
 
+// The layout holds a font's em in whole layout units; the print size is the run's own.
+TEST_F(PrintingExporterTest, EachRunPrintsAtItsSizeToTheHalfPoint) {
+  const std::vector<float> sizes{8, 9, 10.5f, 11, 13.5f, 72};
+  SetParagraphs({u"a", u"b", u"c", u"d", u"e", u"f"});
+  Update([&] {
+    for (size_t i = 0; i < sizes.size(); ++i)
+      Story()
+          .GetRuns()
+          ->GetItem(Paragraph(static_cast<int32_t>(i)).GetFirstRunIndex())
+          ->GetCharacterProperties()
+          ->SetDoubleFontSize(static_cast<int32_t>(sizes[i] * 2));
+  });
+  Print();
+  std::vector<float> printed;
+  for (const TdxOfficeTextBrick* brick : TextBricks()) printed.push_back(Report.Fonts().Item(brick->FontIndex()).Size);
+  EXPECT_EQ(printed, sizes);
+}
+
 TEST_F(PrintingExporterTest, ATabWithoutLeaderMakesNoBrickAndADotLeaderATextBrickOfDots) {
   SetParagraphs({u"a\tb", u"c\td"});
   Update([&] {
@@ -172,7 +190,10 @@ TEST_F(PrintingExporterTest, ThePagesBackgroundIsTheDocumentsPageColourOnlyWhenA
 
 TEST_F(PrintingExporterTest, AStoredReportLoadsBackEqual) {
   SetParagraphs({u"alpha beta", u"gamma"});
-  Update([&] { Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetFontUnderlineType(TzaDiveDizuUnderlineType::Double); });
+  Update([&] {
+    Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetFontUnderlineType(TzaDiveDizuUnderlineType::Double);
+    Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetDoubleFontSize(21);  // a size of half points
+  });
   Print();
   TdxMemoryStream stream;
   Report.SaveToStream(stream);

@@ -5,7 +5,9 @@
 #include "control/ui/CustomControlTestSupport.h"
 #include "control/zaDiveDizu.Control.DialogCommands.h"
 #include "fields/zaDiveDizu.DocumentModel.MailMerge.h"
+#include "model/zaDiveDizu.DocumentModel.FileEvents.h"
 #include "model/zaDiveDizu.Export.Core.h"
+#include "platform/Platform.Unicode.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 
 #include <QTest>
@@ -225,6 +227,27 @@ TEST_F(ControlServersTest, TheBeforeExportHandlerChangesWhereTheDocumentGoes) {
   EXPECT_EQ(format, TzaDiveDizuDocumentFormat::PlainText);
   EXPECT_EQ(seen, u"first.txt");
   EXPECT_EQ(exportOptions->GetTargetUri(), u"second.txt");
+}
+
+// A save of the model reaches the control's handler and then the server's event, which
+// sees the target the handler chose.
+TEST_F(ControlServersTest, TheModelsBeforeExportReachesTheControlsHandlerAndTheServersEvent) {
+  auto exportOptions = std::shared_ptr<TdxPlainTextDocumentExporterOptions>(
+      TzaDiveDizuNotificationOptions::Create<TdxPlainTextDocumentExporterOptions>());
+  exportOptions->SetTargetUri(u"first.txt");
+  std::vector<std::string> seen;
+  Control->OnBeforeExport = [&](TdxCustomDiveDizuControl*, TzaDiveDizuDocumentFormat, TdxString& AUri) {
+    seen.push_back("handler " + Utf16ToUtf8(AUri));
+    AUri = u"second.txt";
+  };
+  TdxInnerDiveDizuDocumentServer& inner = *Control->InnerControl();
+  inner.Events.BeforeExport.Add([&](void* ASender, TdxBeforeExportEventArgs& AArgs) {
+    seen.push_back("server " + Utf16ToUtf8(AArgs.Options()->GetTargetUri()) +
+                   (ASender == inner.GetControl() ? "" : " from elsewhere"));
+  });
+  TdxBeforeExportEventArgs save(TzaDiveDizuDocumentFormat::PlainText, exportOptions);
+  TdxDocumentFileEvents::Of(*inner.GetDocumentModel()).RaiseBeforeExport(save);
+  EXPECT_EQ(seen, (std::vector<std::string>{"handler first.txt", "server second.txt"}));
 }
 
 // ---- mail merge ----

@@ -18,11 +18,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmo::test {
@@ -174,6 +176,47 @@ TEST_F(PrintedPdfTest, ALigatedParagraphReadsBackAsItsTextAndInksEachWordWhole) 
     EXPECT_GE(gap, 12);
     EXPECT_LE(gap, 24);  // 31 and more when a ligature's word was drawn short
   }
+}
+
+// Czech in Latin1 Sans, a face with Latin-1 only (tests/fonts/latin1): the letters it
+// lacks are printed from a face that has them, none dropped, and the text reads back.
+TEST_F(PrintedPdfTest, CzechLettersTheFontLacksArePrintedFromAFaceThatHasThem) {
+  if (!HasProgram("pdffonts")) GTEST_SKIP() << "pdffonts is not installed";
+  const std::string words = "Příliš žluťoučký kůň úpěl ďábelské ódy";
+  SetParagraphs({Utf8ToUtf16(words)});
+  Update([&] { Run(0).GetCharacterProperties()->SetFontName(u"Latin1 Sans"); });
+  Print();
+  const std::string text = OutputOf("pdftotext '" + FileName + "' -");
+  EXPECT_EQ(std::regex_replace(std::regex_replace(text, std::regex(R"([\s\f]+)"), " "), std::regex("^ | $"), ""), words);
+  // The faces embedded: Latin1 Sans for the Latin-1 letters and another for the rest.
+  const std::string fonts = OutputOf("pdffonts '" + FileName + "'");
+  std::vector<std::string> names;
+  const std::regex embedded(R"re((?:^|\n)(?:[A-Z]{6}\+)?(\S+) )re");
+  for (auto it = std::sregex_iterator(fonts.begin(), fonts.end(), embedded); it != std::sregex_iterator(); ++it)
+    if ((*it)[1] != "name" && !(*it)[1].str().starts_with("---")) names.push_back((*it)[1]);
+  ASSERT_EQ(names.size(), 2u) << fonts;
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Latin1Sans-Regular"), 1) << fonts;
+}
+
+// A 10.5 pt run prints at 10.5 pt, not rounded to whole points: beside runs of 10 and
+// 11 pt of the same face, its word's box in the PDF's text layer is as much higher.
+TEST_F(PrintedPdfTest, ARunPrintsAtItsSizeInHalfPoints) {
+  SetParagraphs({u"ten", u"half", u"eleven"});
+  Update([&] {
+    for (const auto [run, doubleSize] : {std::pair{0, 20}, std::pair{2, 21}, std::pair{4, 22}}) {
+      Run(run).GetCharacterProperties()->SetFontName(u"Arial");
+      Run(run).GetCharacterProperties()->SetDoubleFontSize(doubleSize);
+    }
+  });
+  Print();
+  const auto height = [&](const std::string& AWord) {
+    const std::vector<double> box = WordBox(AWord);
+    return box.size() == 4 ? box[3] - box[1] : 0.0;
+  };
+  const double perPoint = height("ten") / 10;
+  ASSERT_GT(perPoint, 0);
+  EXPECT_NEAR(height("half") / perPoint, 10.5, 0.05);
+  EXPECT_NEAR(height("eleven") / perPoint, 11, 0.05);
 }
 
 // LibreOffice lays our RTF of the same document out on as many pages.

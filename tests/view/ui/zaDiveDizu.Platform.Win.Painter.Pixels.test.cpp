@@ -3,6 +3,7 @@
 
 #include "foundation/dxFontHelpers.h"
 #include "foundation/zaDiveDizu.Utils.BoxMeasurer.h"
+#include "platform/Platform.Unicode.h"
 #include "platform/qt/Qt.Canvas.h"
 #include "view/ui/WidgetTestApplication.h"
 #include "view/zaDiveDizu.View.PatternLinePainters.h"
@@ -13,6 +14,8 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -149,6 +152,45 @@ TEST_F(TPainterPixels, ALigatedWordsInkEndsWhereItsMeasuredBoxEnds) {
       EXPECT_LE(right, end + 1) << std::string(word.begin(), word.end()) << (cached ? " cached" : "");
       EXPECT_GE(right, end - 4) << std::string(word.begin(), word.end()) << (cached ? " cached" : "");
     }
+}
+
+// Latin1 Sans (tests/fonts/latin1) has Latin-1 only. The Czech letters it lacks are
+// shaped in a face that has them and drawn whole: the letter's ink, with its mark
+// standing above its base letter's, and not the box of the missing glyph.
+TEST_F(TPainterPixels, CzechLettersTheFontLacksAreDrawnInAFaceThatHasThem) {
+  TdxFontCache& cache = *TdxFontCacheManager::GetFontCache(TdxDocumentLayoutUnit::Document, 96);
+  const TdxFontInfo& font =
+      *cache.GetItem(cache.CalcFontIndex(u"Latin1 Sans", 96, {}, TdxCharacterFormattingScript::Normal));
+  ASSERT_EQ(font.FamilyName(), u"Latin1 Sans");
+  const std::string own = font.GdiFontHandle()->GetFontFile().Path;
+  const auto draw = [&](const std::u16string& AText) {
+    const TdxRect box = TdxRect::CreateSize(25, 25, 300, font.AscentAndFree() + font.Descent());
+    return Paint(120, [&](TdxPainter& APainter) { APainter.DrawString(AText, font, Black, box); });
+  };
+  const auto topInk = [](const TdxBitmap& ABitmap) {
+    for (int32_t y = 0; y < ABitmap.Height; ++y)
+      for (int32_t x = 0; x < ABitmap.Width; ++x)
+        if (ABitmap.Pixel(x, y) != White) return y;
+    return ABitmap.Height;
+  };
+  const TdxBitmap missing = draw(u"\u0E81");  // in no face of the test set: the missing glyph's box
+  const std::pair<std::u16string, std::u16string> letters[] = {
+      {u"\u010D", u"c"}, {u"\u0159", u"r"}, {u"\u017E", u"z"}, {u"\u016F", u"u"}};
+  for (const auto& [letter, base] : letters) {
+    const std::string name = Utf16ToUtf8(letter);
+    TdxPlacedGlyphs glyphs;
+    TdxCharacterPlacement placement;
+    placement.Glyphs = &glyphs;
+    font.GdiFontHandle()->GetCharacterPlacement(letter, {TdxCharacterPlacementOption::Ligate}, 0, placement);
+    ASSERT_EQ(glyphs.Count(), 1u) << name;
+    EXPECT_NE(glyphs.Indices[0], 0) << name;
+    ASSERT_EQ(glyphs.Faces.size(), 1u) << name;
+    EXPECT_NE(glyphs.Faces[0].File.Path, own) << name;
+    const TdxBitmap drawn = draw(letter);
+    EXPECT_NE(drawn.Pixels, missing.Pixels) << name;
+    // At 64 pixels an em the mark's top stands a good 8 pixels above the base letter's.
+    EXPECT_LT(topInk(drawn), topInk(draw(base)) - 8) << name;
+  }
 }
 
 }  // namespace

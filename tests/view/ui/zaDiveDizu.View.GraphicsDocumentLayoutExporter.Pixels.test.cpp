@@ -125,6 +125,23 @@ TEST_F(PagePixelsTest, EachLigatedWordsInkEndsWhereItsBoxEnds) {
   EXPECT_GE(words, 3);
 }
 
+// Latin1 Sans (tests/fonts/latin1) is Liberation Sans cut down to Latin-1: a Czech
+// paragraph in it, whose other letters come from a face that has them, looks exactly
+// as the paragraph in Liberation Sans itself, no letter dropped or boxed.
+TEST_F(PagePixelsTest, CzechLettersTheFontLacksAreDrawnFromAFaceThatHasThem) {
+  SetParagraphs({u"P\u0159\u00EDli\u0161 \u017Elu\u0165ou\u010Dk\u00FD k\u016F\u0148"});
+  const auto render = [&](const char16_t* AFontName) {
+    Update([&] {
+      Properties(0).SetFontName(AFontName);
+      Properties(0).SetDoubleFontSize(48);
+    });
+    return RenderFirstPage();
+  };
+  const TdxBitmap latin1 = render(u"Latin1 Sans");
+  EXPECT_GT(Pixels(latin1, IsDark).size(), 200u);
+  EXPECT_TRUE(latin1.Pixels == render(u"Liberation Sans").Pixels);
+}
+
 TEST_F(PagePixelsTest, OnePointBlackCellBordersInkExactlyTheLaidOutCellEdges) {
   SetParagraphs({u""});
   TdxTable& table = InsertTable(0, 1, 2);
