@@ -86,9 +86,8 @@ TEST_F(RealUseTest, AMissingFileNamedAtStartShowsTheMessageOverAnEmptyDocument) 
 }
 
 // The DOC reader's files laid out by the editor's own views and background formatter,
-// which the converter does not use. Disabled: the editor still corrupts its heap on
-// footnote.doc (tests/data/app) and other DOC files, which the converter lays out whole.
-TEST_F(RealUseTest, DISABLED_EveryDocOfTheCorpusOpensAndItsFirstPageIsPainted) {
+// which the converter does not use.
+TEST_F(RealUseTest, EveryDocOfTheCorpusOpensAndItsFirstPageIsPainted) {
   const fs::path corpus = "/work/shared/corpus/doc";
   if (!fs::is_directory(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
   std::vector<fs::path> files;
