@@ -88,11 +88,9 @@ int32_t TdxBookmarkBoxCalculator::CalculateHorizontalPosition(const TdxBox& ABox
   if (APosition.RunIndex() == ABox.GetEndPos().RunIndex() && APosition.Offset() == ABox.GetEndPos().Offset() + 1)
     return bounds.Right;
   TdxBoxMeasurer& measurer = FMeasurerProvider.GetMeasurer();
-  TdxCustomPieceTable* previous = measurer.PieceTable();
-  measurer.SetPieceTable(FPieceTable);
+  const TdxMeasurerPieceTableScope scope(measurer, FPieceTable);
   TdxBoxInfo info(ABox.GetStartPos(), TdxFormatterPosition(APosition.RunIndex(), APosition.Offset() - 1, 0));
   measurer.MeasureText(info);
-  measurer.SetPieceTable(previous);
   return bounds.Left + info.Size().cx;
 }
 

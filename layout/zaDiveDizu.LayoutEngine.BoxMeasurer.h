@@ -77,6 +77,24 @@ private:
   TdxCustomPieceTable* FPieceTable;
 };
 
+// The measurer's story is switched for the time of one call. The main text's formatter
+// measures with the story the measurer holds, so a switch that outlived its call would
+// measure the main text's boxes against another story's runs.
+class TdxMeasurerPieceTableScope {
+public:
+  TdxMeasurerPieceTableScope(TdxBoxMeasurer& AMeasurer, TdxCustomPieceTable* APieceTable)
+      : FMeasurer(AMeasurer), FSaved(AMeasurer.PieceTable()) {
+    FMeasurer.SetPieceTable(APieceTable);
+  }
+  ~TdxMeasurerPieceTableScope() { FMeasurer.SetPieceTable(FSaved); }
+  TdxMeasurerPieceTableScope(const TdxMeasurerPieceTableScope&) = delete;
+  TdxMeasurerPieceTableScope& operator=(const TdxMeasurerPieceTableScope&) = delete;
+
+private:
+  TdxBoxMeasurer& FMeasurer;
+  TdxCustomPieceTable* FSaved;
+};
+
 // The measuring canvas: a font context per use and the lock that lets another thread
 // take character bounds while the formatter measures.
 class TdxMeasureGraphics {

@@ -21,13 +21,6 @@ int32_t LowestBottom(const TdxFloatingObjectBoxList* AObjects, int32_t ABottom) 
 
 }  // namespace
 
-TdxMeasurerPieceTableScope::TdxMeasurerPieceTableScope(TdxBoxMeasurer& AMeasurer, TdxCustomPieceTable* APieceTable)
-    : FMeasurer(AMeasurer), FSaved(AMeasurer.PieceTable()) {
-  FMeasurer.SetPieceTable(APieceTable);
-}
-
-TdxMeasurerPieceTableScope::~TdxMeasurerPieceTableScope() { FMeasurer.SetPieceTable(FSaved); }
-
 // ---- one page, one area, stacked columns ----------------------------------------------------
 
 TdxPage* TdxPrintPageController::GetNextPage(bool AKeepFloatingObjects) {

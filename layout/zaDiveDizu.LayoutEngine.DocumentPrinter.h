@@ -16,19 +16,6 @@ class TdxContentTypeBase;
 class TdxCustomPieceTable;
 class TdxDocumentModel;
 
-// The measurer's story is switched for the time of one call.
-class TdxMeasurerPieceTableScope {
-public:
-  TdxMeasurerPieceTableScope(TdxBoxMeasurer& AMeasurer, TdxCustomPieceTable* APieceTable);
-  ~TdxMeasurerPieceTableScope();
-  TdxMeasurerPieceTableScope(const TdxMeasurerPieceTableScope&) = delete;
-  TdxMeasurerPieceTableScope& operator=(const TdxMeasurerPieceTableScope&) = delete;
-
-private:
-  TdxBoxMeasurer& FMeasurer;
-  TdxCustomPieceTable* FSaved;
-};
-
 // One page: after the first, the last page is handed out again.
 class TdxPrintPageController : public TdxPageController {
 public:

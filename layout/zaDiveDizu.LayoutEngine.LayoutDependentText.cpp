@@ -36,7 +36,7 @@ private:
 
 void TdxLayoutDependentTextUpdater::UpdateLayoutDependentBoxes(TdxRow& ARow) const {
   auto& model = static_cast<TdxDocumentModel&>(*FPieceTable->DocumentModel());
-  FMeasurer->SetPieceTable(FPieceTable);
+  const TdxMeasurerPieceTableScope scope(*FMeasurer, FPieceTable);
   for (int32_t i = 0; i < ARow.Boxes().GetCount(); ++i) {
     auto* box = dynamic_cast<TdxLayoutDependentTextBox*>(ARow.Boxes().GetItem(i));
     if (!box) continue;

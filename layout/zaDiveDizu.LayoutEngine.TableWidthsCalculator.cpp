@@ -22,7 +22,7 @@ void TdxTableWidthsCalculator::EnsureBoxesValid(TdxSimpleParagraph& AParagraph) 
   if (iterator->RunIndex() > AParagraph.GetLastRunIndex()) {
     boxes.Clear();
   } else {
-    FMeasurer->SetPieceTable(FPieceTable);
+    const TdxMeasurerPieceTableScope scope(*FMeasurer, FPieceTable);
     TdxParagraphCharacterFormatter(*FPieceTable, *FMeasurer).Format(std::move(iterator));
   }
   boxes.SetParagraphStartRunIndex(AParagraph.GetFirstRunIndex());

@@ -64,7 +64,7 @@ bool TdxBackgroundFormatter::TWorkThread::WorkBody() {
     return FFormatter->HandleCommand(*command);
   } catch (...) {
     FFormatter->OnWorkerStepFailed(std::current_exception());
-    return false;
+    return true;
   }
 }
 
@@ -190,6 +190,8 @@ bool TdxBackgroundFormatter::HandleCommand(TCommand ACommand) {
 void TdxBackgroundFormatter::OnWorkerStepFailed(std::exception_ptr AException) {
   // Reported before the token goes back, so whoever takes it next finds the report queued.
   Queue([AException] { HandleApplicationException(AException); });
+  ResetCommandEvent(TCommand::PerformPrimaryLayout);
+  ResetCommandEvent(TCommand::PerformSecondaryLayout);
   FLayoutFailed.Set();
   FContinueLayout.Set();
 }
@@ -305,6 +307,11 @@ void TdxBackgroundFormatter::NotifyDocumentChanged(const TdxDocumentModelPositio
                                                    const TdxDocumentModelPosition& ATo,
                                                    TdxDocumentLayoutResetType AResetType) {
   CheckExecutedAtUIThread();
+  // An edit may lay out where the last layout failed; a request for a range alone
+  // (SecondaryLayout) would only fail again.
+  if (AResetType == TdxDocumentLayoutResetType::AllPrimaryLayout ||
+      AResetType == TdxDocumentLayoutResetType::PrimaryLayoutFormPosition)
+    FLayoutFailed.Reset();
   switch (AResetType) {
     case TdxDocumentLayoutResetType::None:
       return;

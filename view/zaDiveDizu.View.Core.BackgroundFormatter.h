@@ -135,7 +135,8 @@ public:
   int32_t ResetSecondaryLayoutFromPage() const { return FResetSecondaryLayoutFromPage; }
   int32_t GetThreadSuspendCount() const { return FThreadSuspendCount; }
   const TdxCommentPadding& CommentPadding() const { return FCommentPadding; }
-  // A worker step raised: the worker has ended and waits for layout answer at once.
+  // A worker step raised: layout rests and waits for layout answer at once, until the
+  // next document change lays the document out again.
   bool LayoutFailed() const { return FLayoutFailed.IsSet(); }
   TdxPageFormattingCompleteNotifyEvent& OnPageFormattingComplete() { return FOnPageFormattingComplete; }
 
@@ -172,7 +173,7 @@ private:
   // Runs one step of the command on the worker and gives the token back; false ends the worker.
   bool HandleCommand(TCommand ACommand);
   // A step raised on the worker: nobody can take the failure, so it is shown once and
-  // layout stops rather than leaving the token with a thread that has ended.
+  // layout rests, the token given back, rather than failing the same step again and again.
   void OnWorkerStepFailed(std::exception_ptr AException);
   void OnControllerPageFormattingComplete(const TdxPageFormattingCompleteEventArgs& AArgs);
   // Primary steps on the calling thread inside a document update until ADone holds,

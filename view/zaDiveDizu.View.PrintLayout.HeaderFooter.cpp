@@ -1,6 +1,7 @@
 #include "view/zaDiveDizu.View.PrintLayout.HeaderFooter.h"
 
 #include "layout/zaDiveDizu.LayoutEngine.DocumentFormatter.h"
+#include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentPrinter.h"
 #include "layout/zaDiveDizu.LayoutEngine.FloatingObjects.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"

@@ -410,15 +410,21 @@ TdxDocReaderOptions TdxDocImporter::GetReaderOptions() const {
   return result;
 }
 
+// In set-content mode: the old content goes first, and a shown document's views and
+// background formatter stay away from the model until the new content is whole.
 void TdxDocImporter::ImportCore(TdxStream& AStream) {
-  TdxDocModelBuilder::SetDefaultDocumentProperties(FModel);
+  FModel.BeginSetContent();
   try {
+    TdxDocModelBuilder::SetDefaultDocumentProperties(FModel);
     TdxDocContentBuilder builder(FModel, GetReaderOptions());
     builder.BuildDocumentContent(AStream);
     TdxDocContentImporter(FModel, builder).ImportDocument();
   } catch (...) {
-    // The model keeps nothing of a file that could not be read.
+    // The model keeps nothing of a file that could not be read, and can load again.
     FModel.ClearDocument();
+    FModel.EndSetContent(TdxDocumentModelChangeType::LoadNewDocument, false);
     throw;
   }
+  const auto updateOptions = FDocOptions ? FDocOptions->UpdateField().GetNativeOptions() : nullptr;
+  FModel.EndSetContent(TdxDocumentModelChangeType::LoadNewDocument, true, updateOptions.get());
 }

@@ -6,12 +6,14 @@
 #include "app/ui/Unit1.h"
 #include "app/ui/VelmoEditor.Startup.h"
 #include "control/ui/zaDiveDizu.Control.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.DateTime.h"
 #include "platform/Platform.Dialogs.h"
 #include "view/ui/WidgetTestApplication.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QRect>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +80,23 @@ protected:
   std::u16string Text() const { return Control().GetApiDocument()->GetText(); }
   float LeftMargin() const {
     return Control().GetApiDocument()->GetSections()->GetItem(0)->GetMargins()->GetLeft();
+  }
+  void Select(int32_t AStart, int32_t AEnd) {
+    Model().BeginUpdate();
+    Model().GetSelection()->SetStart(AStart);
+    Model().GetSelection()->SetEnd(AEnd);
+    Model().EndUpdate();
+    Process();
+  }
+  // The caret's place in the control's pixels, at APosition, scrolled into view.
+  QPoint PointAt(int32_t APosition) {
+    Select(APosition, APosition);
+    Control().EnsureCaretVisible(false);
+    Process();
+    Control().StartCaretBlinking();
+    const QRect caret = static_cast<QWidget&>(Control()).inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_FALSE(caret.isEmpty());
+    return caret.center();
   }
   void Click(const char* AName) {
     Form->Action(AName)->trigger();

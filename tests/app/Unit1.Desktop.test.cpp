@@ -63,21 +63,6 @@ protected:
     Control().FlushPendingTextInput();
     Process();
   }
-  void Select(int32_t AStart, int32_t AEnd) {
-    Model().BeginUpdate();
-    Model().GetSelection()->SetStart(AStart);
-    Model().GetSelection()->SetEnd(AEnd);
-    Model().EndUpdate();
-    Process();
-  }
-  // The caret's place in the control's pixels, at APosition.
-  QPoint PointAt(int32_t APosition) {
-    Select(APosition, APosition);
-    Control().StartCaretBlinking();
-    const QRect caret = static_cast<QWidget&>(Control()).inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    EXPECT_FALSE(caret.isEmpty());
-    return caret.center();
-  }
   // Runs AScript on the modal window that the next event loop shows, then closes it.
   template <class TWindow>
   void WhenModal(std::function<void(TWindow&)> AScript) {

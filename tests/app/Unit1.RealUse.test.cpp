@@ -4,9 +4,12 @@
 #include "MainWindowTest.h"
 #include "control/ui/zaDiveDizu.Control.h"
 #include "control/zaDiveDizu.Control.InnerControl.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "view/zaDiveDizu.View.Core.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -86,9 +89,8 @@ TEST_F(RealUseTest, AMissingFileNamedAtStartShowsTheMessageOverAnEmptyDocument) 
 }
 
 // The DOC reader's files laid out by the editor's own views and background formatter,
-// which the converter does not use. Disabled: the editor still corrupts its heap on
-// footnote.doc (tests/data/app) and other DOC files, which the converter lays out whole.
-TEST_F(RealUseTest, DISABLED_EveryDocOfTheCorpusOpensAndItsFirstPageIsPainted) {
+// which the converter does not use.
+TEST_F(RealUseTest, EveryDocOfTheCorpusOpensAndItsFirstPageIsPainted) {
   const fs::path corpus = "/work/shared/corpus/doc";
   if (!fs::is_directory(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
   std::vector<fs::path> files;
@@ -102,6 +104,88 @@ TEST_F(RealUseTest, DISABLED_EveryDocOfTheCorpusOpensAndItsFirstPageIsPainted) {
     EXPECT_TRUE(Form->isVisible());
     EXPECT_GT(PageViewInfoCount(), 0);
     EXPECT_GT(Count(painted, IsWhite), 0);
+    Form.reset();
+  }
+}
+
+// Typing as a user types into a long document: a click places the caret, the keys go
+// through the control's keyboard path in bursts with the window painting between them,
+// while the background formatter lays out the rest of the document.
+class TypingTest : public RealUseTest {
+protected:
+  TzaDiveDizuView& View() const { return *Control().InnerControl()->GetActiveView(); }
+  TdxPieceTable& MainStory() const { return *Model().GetPieceTable(); }
+  // The first position of the page at AIndex, or the document's end for -1.
+  int32_t PositionOnPage(int32_t AIndex) {
+    if (AIndex < 0) return MainStory().GetDocumentEndLogPosition();
+    View().EnsureFormattingCompleteForPreferredPage(AIndex);
+    return View().GetPages().GetItem(AIndex)->GetFirstPosition(MainStory()).LogPosition();
+  }
+  void ClickAt(int32_t APosition) {
+    const QPoint point = PointAt(APosition);
+    QTest::mouseClick(&Control(), Qt::LeftButton, Qt::NoModifier, point);
+    Process();
+  }
+  void TypeInBursts(const QString& AKeys) {
+    constexpr int Burst = 20;
+    for (int i = 0; i < AKeys.size(); i += Burst) {
+      QTest::keyClicks(&Control(), AKeys.mid(i, Burst));
+      Control().FlushPendingTextInput();
+      Process();
+    }
+  }
+  // The view as painted: pages (white) with text (dark), no empty grey.
+  void ExpectPagesPainted() {
+    const QImage painted = Painted();
+    EXPECT_GT(Count(painted, IsWhite), painted.width() * painted.height() / 4);
+    EXPECT_GT(Count(painted, IsDark), 100);
+  }
+  // Around the caret, scrolled into view: the page (white), with the text just typed
+  // (dark) left of it.
+  void ExpectCaretRowPainted() {
+    Control().EnsureCaretVisible(false);
+    Process();
+    Control().StartCaretBlinking();
+    const QRect caret = static_cast<QWidget&>(Control()).inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    ASSERT_FALSE(caret.isEmpty());
+    const QImage painted = Painted();
+    ASSERT_TRUE(painted.rect().contains(caret.center()));
+    const QRect row = QRect(caret.left() - 120, caret.top(), 120, caret.height()).intersected(painted.rect());
+    const QImage around = painted.copy(row);
+    EXPECT_GT(Count(around, IsWhite), around.width() * around.height() / 3);
+    EXPECT_GT(Count(around, IsDark), 10);
+  }
+};
+
+TEST_F(TypingTest, TwoHundredCharactersTypedIntoALongDocumentAreItsTextOnceAndArePainted) {
+  const struct {
+    const char* File;
+    const char* Where;
+    int32_t Page;  // -1: the end of the document
+  } cases[] = {
+      {"working-group-report.docx", "page 3", 2},
+      {"poi-integration_stress004.docx", "page 3", 2},
+      {"poi-integration_stress004.docx", "the end", -1},
+  };
+  QString keys;
+  while (keys.size() < 200) keys += "Rychla zkouska psani ";
+  keys.truncate(200);
+  const std::u16string typed = keys.toStdU16String();
+  for (const auto& test : cases) {
+    SCOPED_TRACE(std::string(test.File) + " at " + test.Where);
+    StartWith(TestData() / test.File);
+    ASSERT_TRUE(Messages.empty());
+    QApplication::setActiveWindow(Form.get());
+    Control().setFocus();
+    ClickAt(PositionOnPage(test.Page));
+    const std::u16string before = Text();
+    TypeInBursts(keys);
+    std::u16string after = Text();
+    const size_t at = after.find(typed);
+    ASSERT_NE(at, std::u16string::npos);
+    EXPECT_EQ(after.erase(at, typed.size()), before);
+    ExpectPagesPainted();
+    ExpectCaretRowPainted();
     Form.reset();
   }
 }

@@ -1,6 +1,8 @@
 #include "layout/zaDiveDizu.LayoutEngine.TableWidthsCalculator.h"
 
 #include "layout/TestParagraphFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
 
 #include <gtest/gtest.h>
 
@@ -18,4 +20,16 @@ TEST_F(TParagraphFormattingTest, AParagraphsMinimumIsItsWidestWordAndItsMaximumI
   // The boxes were formatted once and stay valid.
   EXPECT_TRUE(TdxParagraphBoxCollection::Of(Paragraph()).GetIsValid());
   EXPECT_TRUE(calculator.CanUseCachedTableLayoutInfo(*calculator.CreateTableLayoutInfo({}, 0, 0, false, false)));
+}
+
+// The main text's formatter measures with the measurer's story: widths taken in a
+// header's table must leave it on the main text.
+TEST_F(TParagraphFormattingTest, WidthsOfAnotherStoryLeaveTheMeasurerOnItsStory) {
+  SetText(u"Main text");
+  TdxSectionHeader& header = *Model.GetHeaders().Add(Model, TzaDiveDizuHeaderFooterType::Odd);
+  auto& headerStory = static_cast<TdxPieceTable&>(*header.PieceTable());
+  InModelUpdate(Model, [&] { headerStory.InsertText(0, u"Head"); });
+  TdxTableWidthsCalculator calculator(headerStory, Measurer, 0);
+  EXPECT_GT(calculator.CalculateParagraphWidths(*headerStory.GetParagraphs()->GetItem(0)).MaxWidth(), 0);
+  EXPECT_EQ(Measurer.PieceTable(), &Story());
 }

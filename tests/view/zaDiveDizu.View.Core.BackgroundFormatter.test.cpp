@@ -394,6 +394,29 @@ TEST_F(TBackgroundFormatterTest, AWorkerStepThatRaisesHandsTheTokenBackAndIsRepo
   EXPECT_EQ(reported, std::vector<std::string>{"primary step failed"});
 }
 
+TEST_F(TBackgroundFormatterTest, AfterAFailedWorkerStepTheNextEditLaysTheDocumentOutAgain) {
+  FillPages(3);
+  SetApplicationExceptionHandler([](std::exception_ptr) {});
+  TTestBackgroundFormatter& formatter = Background();
+  formatter.FailAtPrimaryStep = 20;
+  formatter.Start();
+  formatter.BeginDocumentRendering();
+  formatter.EndDocumentRendering();
+  ASSERT_TRUE(formatter.LayoutFailed());
+  formatter.BeginDocumentUpdate();
+  Controller().Reset(false);
+  formatter.NotifyDocumentChanged(ParagraphStart(0), ParagraphStart(0), TdxDocumentLayoutResetType::AllPrimaryLayout);
+  formatter.EndDocumentUpdate();
+  // The worker itself lays the document out again: a paint waits for all of it.
+  formatter.BeginDocumentRendering();
+  EXPECT_FALSE(formatter.LayoutFailed());
+  EXPECT_TRUE(formatter.PrimaryLayoutComplete());
+  EXPECT_EQ(Pages().GetCount(), 3);
+  formatter.EndDocumentRendering();
+  TdxUIThreadSyncService::Instance().ProcessQueue();
+  SetApplicationExceptionHandler(nullptr);
+}
+
 // ---- ending ----
 
 TEST_F(TBackgroundFormatterTest, DestroyingAnIdleFormatterEndsTheWorker) {

@@ -54,4 +54,28 @@ TEST(DocFilesOfOtherPrograms, DamagedFilesShowTheirText) {
   }
 }
 
+// A shown document's views and background formatter lay the model out between its updates:
+// a file read into it has to replace the old content inside one update that reports the load.
+TEST(DocFilesOfOtherPrograms, AFileReadIntoADocumentReplacesItsContentInOneUpdateThatReportsTheLoad) {
+  const std::vector<uint8_t> bytes = FileBytes("field-open-at-the-end.doc");
+  ASSERT_FALSE(bytes.empty());
+  TdxDocumentModel model;
+  model.GetPieceTable()->InsertPlainText(0, u"Old text");
+  int updates = 0;
+  bool loadReported = false;
+  model.OnBeginDocumentUpdate().Add([&](void*, const TdxEventArgs&) { ++updates; });
+  model.OnEndDocumentUpdate().Add([&](void*, const TdxEventArgs& AArgs) {
+    const auto& args = static_cast<const TdxDocumentUpdateCompleteEventArgs&>(AArgs);
+    loadReported = args.DeferredChanges()->ChangeActions().Contains(TdxDocumentModelChangeAction::RaiseDocumentLoaded);
+  });
+  TdxMemoryStream stream(bytes);
+  TdxDocImporter(model, nullptr).Import(&stream);
+  EXPECT_EQ(updates, 1);
+  EXPECT_TRUE(loadReported);
+  EXPECT_FALSE(model.GetIsUpdateLocked());
+  const std::u16string text = StoryText(*model.GetPieceTable());
+  EXPECT_EQ(text.find(u"Old text"), std::u16string::npos);
+  EXPECT_NE(text.find(u"Approval Request Form"), std::u16string::npos);
+}
+
 }  // namespace
