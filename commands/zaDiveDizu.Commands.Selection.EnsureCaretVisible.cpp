@@ -231,7 +231,7 @@ void TdxEnsureCaretVisibleVerticallyCommand::ScrollToMakeCaretVisible() {
   view.UpdateVerticalScrollBar();
   const TdxPageViewInfoGenerator& generator = view.PageViewInfoGenerator();
   if (generator.GetTopInvisibleHeight() >= generator.GetTotalHeight()) {
-    ScrollToAlreadyFormattedContentCore(FCurrentRow.BoundsRelativeToPage.Top);
+      ScrollToAlreadyFormattedContentCore(FCurrentRow.BoundsRelativeToPage.Top);
     return;
   }
   const int32_t offset = CalculatePhysicalOffsetToCaret();
@@ -359,4 +359,24 @@ TdxRect TdxEnsureCaretVisibleVerticallyForMovePrevNextPageCommand::CalculateTarg
 int32_t TdxEnsureCaretVisibleVerticallyForMovePrevNextPageCommand::CalculatePhysicalOffsetForRowBoundsVisibility(
     const TdxRect& AViewBounds, const TdxRect& ARowBounds) {
   return ContainsVertically(AViewBounds, ARowBounds) ? 0 : ARowBounds.Top - AViewBounds.Top;
+}
+
+// ---- TdxEnsureCaretVisibleVerticallyForDocumentEndCommand ----
+
+bool TdxEnsureCaretVisibleVerticallyForDocumentEndCommand::IsCaretVisible() {
+  if (!TdxEnsureCaretVisibleVerticallyCommand::IsCaretVisible()) return false;
+  return CurrentPageViewInfo() && CalculatePhysicalOffsetForCaretPositionRowVisibilityCore(*CurrentPageViewInfo(), CurrentRow()) == 0;
+}
+
+TdxRect TdxEnsureCaretVisibleVerticallyForDocumentEndCommand::CalculateTargetRowLogicalBounds(
+    TdxPageViewInfo& APageViewInfo, const TdxCurrentRowInfo& ARow) {
+  TdxRect target = ValidateRowBounds(*APageViewInfo.Page(), ARow.BoundsRelativeToPage);
+  target.Bottom = APageViewInfo.Page()->Bounds().Height();
+  return target;
+}
+
+int32_t TdxEnsureCaretVisibleVerticallyForDocumentEndCommand::CalculatePhysicalOffsetForRowBoundsVisibility(
+    const TdxRect& AViewBounds, const TdxRect& ARowBounds) {
+  if (ARowBounds.Height() > AViewBounds.Height()) return ARowBounds.Top - AViewBounds.Top;
+  return TdxEnsureCaretVisibleVerticallyCommand::CalculatePhysicalOffsetForRowBoundsVisibility(AViewBounds, ARowBounds);
 }

@@ -1,6 +1,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.LayoutDependentText.h"
 
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
+#include "layout/zaDiveDizu.LayoutEngine.DocumentPrinter.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -36,7 +37,7 @@ private:
 
 void TdxLayoutDependentTextUpdater::UpdateLayoutDependentBoxes(TdxRow& ARow) const {
   auto& model = static_cast<TdxDocumentModel&>(*FPieceTable->DocumentModel());
-  FMeasurer->SetPieceTable(FPieceTable);
+  const TdxMeasurerPieceTableScope scope(*FMeasurer, FPieceTable);
   for (int32_t i = 0; i < ARow.Boxes().GetCount(); ++i) {
     auto* box = dynamic_cast<TdxLayoutDependentTextBox*>(ARow.Boxes().GetItem(i));
     if (!box) continue;

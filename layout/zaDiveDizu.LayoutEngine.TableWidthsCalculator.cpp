@@ -1,6 +1,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.TableWidthsCalculator.h"
 
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
+#include "layout/zaDiveDizu.LayoutEngine.DocumentPrinter.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
 #include "layout/zaDiveDizu.LayoutEngine.CharacterFormatter.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
@@ -22,7 +23,7 @@ void TdxTableWidthsCalculator::EnsureBoxesValid(TdxSimpleParagraph& AParagraph) 
   if (iterator->RunIndex() > AParagraph.GetLastRunIndex()) {
     boxes.Clear();
   } else {
-    FMeasurer->SetPieceTable(FPieceTable);
+    const TdxMeasurerPieceTableScope scope(*FMeasurer, FPieceTable);
     TdxParagraphCharacterFormatter(*FPieceTable, *FMeasurer).Format(std::move(iterator));
   }
   boxes.SetParagraphStartRunIndex(AParagraph.GetFirstRunIndex());
