@@ -231,7 +231,7 @@ void TdxEnsureCaretVisibleVerticallyCommand::ScrollToMakeCaretVisible() {
   view.UpdateVerticalScrollBar();
   const TdxPageViewInfoGenerator& generator = view.PageViewInfoGenerator();
   if (generator.GetTopInvisibleHeight() >= generator.GetTotalHeight()) {
-      ScrollToAlreadyFormattedContentCore(FCurrentRow.BoundsRelativeToPage.Top);
+    ScrollToAlreadyFormattedContentCore(FCurrentRow.BoundsRelativeToPage.Top);
     return;
   }
   const int32_t offset = CalculatePhysicalOffsetToCaret();
@@ -365,7 +365,8 @@ int32_t TdxEnsureCaretVisibleVerticallyForMovePrevNextPageCommand::CalculatePhys
 
 bool TdxEnsureCaretVisibleVerticallyForDocumentEndCommand::IsCaretVisible() {
   if (!TdxEnsureCaretVisibleVerticallyCommand::IsCaretVisible()) return false;
-  return CurrentPageViewInfo() && CalculatePhysicalOffsetForCaretPositionRowVisibilityCore(*CurrentPageViewInfo(), CurrentRow()) == 0;
+  TdxPageViewInfo* page = CurrentPageViewInfo();
+  return page && CalculatePhysicalOffsetForCaretPositionRowVisibilityCore(*page, CurrentRow()) == 0;
 }
 
 TdxRect TdxEnsureCaretVisibleVerticallyForDocumentEndCommand::CalculateTargetRowLogicalBounds(

@@ -1,9 +1,10 @@
 #pragma once
 
 // The commands that scroll the view just enough to bring the caret row into view:
-// horizontally, vertically, and vertically after a page movement (the new page's first
-// row a fixed distance below the view's top). None has an identifier or changes the
-// document; every selection command runs them around its change.
+// horizontally, vertically, vertically after a page movement (the new page's first
+// row a fixed distance below the view's top) and at the document's end (the rest of the
+// last page too). None has an identifier or changes the document; every selection
+// command runs them around its change.
 
 #include "commands/zaDiveDizu.Commands.Base.h"
 #include "foundation/zaDiveDizu.Utils.Types.h"
