@@ -4,6 +4,7 @@
 #include "formats/core/dxOLECryptoContainer.h"
 #include "foundation/zaDiveDizu.Strs.h"
 #include "platform/Platform.ResourceStrings.h"
+#include "platform/Platform.Stream.Strs.h"
 #include "platform/Platform.Unicode.h"
 #include "spelling/dxSpellCheckerStrs.h"
 
@@ -32,7 +33,8 @@ std::string Unescaped(std::string_view AValue) {
 
 std::span<const std::string_view> TdxLocalizer::Products() {
   static constexpr std::array products{EngineTextsProductKey, SpellCheckerTextsProductKey,
-                                       dxOLECryptoContainerProductKey, HyperlinkTextsProductKey};
+                                       dxOLECryptoContainerProductKey, HyperlinkTextsProductKey,
+                                       PlatformTextsProductKey};
   return products;
 }
 

@@ -195,6 +195,13 @@ std::unique_ptr<TdxCommand> TdxPrevNextPageCommandBase::CreateEnsureCaretVisible
   return result;
 }
 
+// Once at the end (the run after the change), the rest of the last page comes into view too.
+std::unique_ptr<TdxCommand> TdxEndOfDocumentCommand::CreateEnsureCaretVisibleVerticallyCommand() {
+  if (GetDocumentModel()->GetSelection()->GetEnd() < DocumentEnd())
+    return TdxCaretMovementCommandBase::CreateEnsureCaretVisibleVerticallyCommand();
+  return std::make_unique<TdxEnsureCaretVisibleVerticallyForDocumentEndCommand>(DiveDizuControl());
+}
+
 int32_t TdxPreviousPageCommand::ChangePosition(const TdxDocumentModelPosition& APos) {
   const int32_t index = CaretPageIndex();
   if (index < 0) return APos.LogPosition();

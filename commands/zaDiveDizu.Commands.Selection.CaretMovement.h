@@ -396,6 +396,7 @@ public:
   static TdxString GetDescription();
   bool GetTreatStartPositionAsCurrent() const override { return false; }
   int32_t ChangePosition(const TdxDocumentModelPosition&) override { return DocumentEnd(); }
+  std::unique_ptr<TdxCommand> CreateEnsureCaretVisibleVerticallyCommand() override;
 };
 
 class TdxExtendEndOfDocumentCommand : public TdxMovementCommandClass<TdxExtendEndOfDocumentCommand, TdxEndOfDocumentCommand> {

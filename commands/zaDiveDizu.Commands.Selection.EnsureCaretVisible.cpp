@@ -360,3 +360,24 @@ int32_t TdxEnsureCaretVisibleVerticallyForMovePrevNextPageCommand::CalculatePhys
     const TdxRect& AViewBounds, const TdxRect& ARowBounds) {
   return ContainsVertically(AViewBounds, ARowBounds) ? 0 : ARowBounds.Top - AViewBounds.Top;
 }
+
+// ---- TdxEnsureCaretVisibleVerticallyForDocumentEndCommand ----
+
+bool TdxEnsureCaretVisibleVerticallyForDocumentEndCommand::IsCaretVisible() {
+  if (!TdxEnsureCaretVisibleVerticallyCommand::IsCaretVisible()) return false;
+  TdxPageViewInfo* page = CurrentPageViewInfo();
+  return page && CalculatePhysicalOffsetForCaretPositionRowVisibilityCore(*page, CurrentRow()) == 0;
+}
+
+TdxRect TdxEnsureCaretVisibleVerticallyForDocumentEndCommand::CalculateTargetRowLogicalBounds(
+    TdxPageViewInfo& APageViewInfo, const TdxCurrentRowInfo& ARow) {
+  TdxRect target = ValidateRowBounds(*APageViewInfo.Page(), ARow.BoundsRelativeToPage);
+  target.Bottom = APageViewInfo.Page()->Bounds().Height();
+  return target;
+}
+
+int32_t TdxEnsureCaretVisibleVerticallyForDocumentEndCommand::CalculatePhysicalOffsetForRowBoundsVisibility(
+    const TdxRect& AViewBounds, const TdxRect& ARowBounds) {
+  if (ARowBounds.Height() > AViewBounds.Height()) return ARowBounds.Top - AViewBounds.Top;
+  return TdxEnsureCaretVisibleVerticallyCommand::CalculatePhysicalOffsetForRowBoundsVisibility(AViewBounds, ARowBounds);
+}

@@ -1,9 +1,10 @@
 #pragma once
 
 // The commands that scroll the view just enough to bring the caret row into view:
-// horizontally, vertically, and vertically after a page movement (the new page's first
-// row a fixed distance below the view's top). None has an identifier or changes the
-// document; every selection command runs them around its change.
+// horizontally, vertically, vertically after a page movement (the new page's first
+// row a fixed distance below the view's top) and at the document's end (the rest of the
+// last page too). None has an identifier or changes the document; every selection
+// command runs them around its change.
 
 #include "commands/zaDiveDizu.Commands.Base.h"
 #include "foundation/zaDiveDizu.Utils.Types.h"
@@ -67,7 +68,7 @@ public:
 
   // 1: the caret's page is off screen; 2: the row is above the view; 3: below; 0: visible.
   int32_t CalculateScrollDirectionToCaret(const TdxCaretPosition& APosition) const;
-  bool IsCaretVisible();
+  virtual bool IsCaretVisible();
   int32_t CalculateOffsetToVisibleArea(int32_t AValue) const;
   const TdxCurrentRowInfo& CurrentRow() const { return FCurrentRow; }
   TdxPageViewInfo* CurrentPageViewInfo() const { return FCurrentPageViewInfo.Get(); }
@@ -75,6 +76,8 @@ public:
 protected:
   // The validated row bounds: the bottom no lower than the page's.
   TdxRect ValidateRowBounds(const TdxPage& APage, const TdxRect& ABounds) const;
+  int32_t CalculatePhysicalOffsetForCaretPositionRowVisibilityCore(TdxPageViewInfo& APageViewInfo,
+                                                                  const TdxCurrentRowInfo& ARow);
 
 private:
   bool ShouldAdjustCaretPosition() const;
@@ -89,8 +92,6 @@ private:
   int32_t CalculatePhysicalOffsetToCaret();
   // None when the page rows in the caret's direction run out first.
   TdxReference<TdxPageViewInfo> LookupInvisiblePageWithCaret() const;
-  int32_t CalculatePhysicalOffsetForCaretPositionRowVisibilityCore(TdxPageViewInfo& APageViewInfo,
-                                                                  const TdxCurrentRowInfo& ARow);
   int32_t CurrentRowPhysicalHeight() const;
 
   TdxCurrentRowInfo FCurrentRow;
@@ -118,4 +119,18 @@ private:
   TdxRect CalculateFirstRowBounds(const TdxPage& APage) const;
 
   int32_t FPhysicalOffsetAboveTargetRow = 0;
+};
+
+// At the end of the document: the caret row and the rest of its page below it come into
+// view, so the user sees that nothing follows; a view too low for both keeps the caret
+// row at its top.
+class TdxEnsureCaretVisibleVerticallyForDocumentEndCommand : public TdxEnsureCaretVisibleVerticallyCommand {
+public:
+  using TdxEnsureCaretVisibleVerticallyCommand::TdxEnsureCaretVisibleVerticallyCommand;
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxEnsureCaretVisibleVerticallyForDocumentEndCommand>();
+  }
+  bool IsCaretVisible() override;
+  int32_t CalculatePhysicalOffsetForRowBoundsVisibility(const TdxRect& AViewBounds, const TdxRect& ARowBounds) override;
+  TdxRect CalculateTargetRowLogicalBounds(TdxPageViewInfo& APageViewInfo, const TdxCurrentRowInfo& ARow) override;
 };

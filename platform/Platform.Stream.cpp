@@ -1,5 +1,7 @@
 #include "platform/Platform.Stream.h"
 
+#include "platform/Platform.Format.h"
+#include "platform/Platform.Stream.Strs.h"
 #include "platform/Platform.Unicode.h"
 
 #include <algorithm>
@@ -10,11 +12,37 @@
 #include <unistd.h>
 #include <utility>
 
+PLATFORM_STREAM_STRS(VELMO_DEFINE_RESOURCE_STRING)
+
 namespace {
 
-[[noreturn]] void RaiseFileError(const char16_t* AWhat, const std::filesystem::path& AFileName) {
-  throw EPlatformStreamError(std::u16string(AWhat) + u" \"" + Utf8ToUtf16(AFileName.string()) + u"\". " +
-                             Utf8ToUtf16(std::strerror(errno)));
+const TdxResourceString* const GTexts[] = {PLATFORM_STREAM_STRS(VELMO_RESOURCE_STRING_ADDRESS)};
+const TdxResourceTableRegistration GTextsRegistration(PlatformTextsProductKey, GTexts);
+
+// The reasons a user meets with files in the program's language; the system's text for the rest.
+std::u16string FileErrorReason(int AError) {
+  switch (AError) {
+    case ENOENT:
+    case ENOTDIR:
+      return GetResString(sdxFileNotFound);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return GetResString(sdxFileAccessDenied);
+    case EISDIR:
+      return GetResString(sdxFileIsDirectory);
+    case ENOSPC:
+    case EDQUOT:
+      return GetResString(sdxFileDiskFull);
+    default:
+      return Utf8ToUtf16(std::strerror(AError));
+  }
+}
+
+[[noreturn]] void RaiseFileError(const TdxResourceString& AWhat, const std::filesystem::path& AFileName,
+                                 int AError = errno) {
+  throw EPlatformStreamError(
+      Format(GetResString(AWhat), {Utf8ToUtf16(AFileName.string()), FileErrorReason(AError)}));
 }
 
 }  // namespace
@@ -105,7 +133,7 @@ void TdxMemoryStream::SaveToFile(const std::filesystem::path& AFileName) const {
 TdxFileStream::TdxFileStream(const std::filesystem::path& AFileName, TMode AMode) {
   const char* mode = AMode == TMode::OpenRead ? "rb" : (AMode == TMode::OpenReadWrite ? "r+b" : "w+b");
   FFile = std::fopen(AFileName.c_str(), mode);
-  if (!FFile) RaiseFileError(AMode == TMode::Create ? u"Cannot create file" : u"Cannot open file", AFileName);
+  if (!FFile) RaiseFileError(AMode == TMode::Create ? sdxFileCreateError : sdxFileOpenError, AFileName);
 }
 
 TdxFileStream::~TdxFileStream() {
@@ -157,14 +185,13 @@ void SaveFileContents(const std::filesystem::path& AFileName, const void* AData,
   std::filesystem::rename(temporary, AFileName, error);
   if (error) {
     std::filesystem::remove(temporary);
-    throw EPlatformStreamError(u"Cannot create file \"" + Utf8ToUtf16(AFileName.string()) + u"\". " +
-                               Utf8ToUtf16(error.message()));
+    RaiseFileError(sdxFileCreateError, AFileName, error.value());
   }
 }
 
 void SavePrivateFileContents(const std::filesystem::path& AFileName, const void* AData, size_t ASize) {
   const int file = ::open(AFileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (file < 0) RaiseFileError(u"Cannot create file", AFileName);
+  if (file < 0) RaiseFileError(sdxFileCreateError, AFileName);
   const auto* data = static_cast<const char*>(AData);
   size_t written = 0;
   while (written < ASize) {

@@ -73,7 +73,7 @@ private:
 class TdxFileStream : public TdxStream {
 public:
   enum class TMode : uint8_t { OpenRead, OpenReadWrite, Create };
-  // Raises EPlatformStreamError "Cannot open file "<name>". <reason>" on failure.
+  // Raises EPlatformStreamError with sdxFileOpenError (sdxFileCreateError) on failure.
   TdxFileStream(const std::filesystem::path& AFileName, TMode AMode);
   ~TdxFileStream() override;
   TdxFileStream(const TdxFileStream&) = delete;

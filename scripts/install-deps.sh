@@ -32,8 +32,8 @@ packages=(
   qpdf
   # the XHTML DTDs and their catalogue, to validate the HTML writer's output offline
   w3c-sgml-lib
-  # whole-window tests and screenshots
-  xvfb xauth
+  # whole-window tests and screenshots; the windows' captions as the X server has them
+  xvfb xauth xdotool
   # the desktop file's check
   desktop-file-utils
 )

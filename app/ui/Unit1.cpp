@@ -32,11 +32,13 @@
 #include <QLabel>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -329,12 +331,13 @@ void TForm1::showEvent(QShowEvent* AEvent) {
 
 void TForm1::FormShow() {
   PrelozDoCestiny();
-  // A file opened at start keeps its own page; only a new document takes the defaults.
-  if (FNazevSouboru.isEmpty()) SetNewDocumentDefaults();
+  // The new document takes the defaults; a file named at start comes after, with its own page.
+  SetNewDocumentDefaults();
   FRibbon->SetActiveTab("ZalozkaDomu");
   for (const char* tab : {"ZalozkaNavrhTabulky", "ZalozkaRozlozeniTabulky", "ZalozkaZahlaviZapati"})
     FRibbon->SetTabVisible(tab, false);
   FControl->setFocus();
+  if (!FFileAtStart.isEmpty()) QTimer::singleShot(0, this, [this] { OpenFile(std::exchange(FFileAtStart, {})); });
 }
 
 void TForm1::PrelozDoCestiny() {
@@ -511,6 +514,10 @@ void TForm1::BSouborUlozitJakoClick() {
 }
 
 void TForm1::OpenFile(const QString& AFileName) {
+  if (!FShown) {
+    FFileAtStart = AFileName;
+    return;
+  }
   const QString path = QFileInfo(AFileName).absoluteFilePath();
   try {
     FControl->LoadDocument(path.toStdU16String());

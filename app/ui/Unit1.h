@@ -80,6 +80,8 @@ public:
   bool FormCloseQuery();
   void UpdateCaption();
   // Opens AFileName at start-up; a failure shows the reader's message over an empty document.
+  // Named before the window is first shown, the file is opened once it is (in the window's
+  // language, its empty document on screen).
   void OpenFile(const QString& AFileName);
 
   // The unsaved-changes question (Yes, No or Cancel); tests answer it themselves.
@@ -139,6 +141,7 @@ private:
   std::unique_ptr<TfDatumCas> FDateTimeDialog;
   TdxLocalizer FLocalizer;
   QString FNazevSouboru;
+  QString FFileAtStart;
   QString FTabBeforeContextual = QStringLiteral("ZalozkaDomu");
   QString FSaveChangesText = QString::fromUtf8("Chcete uložit změny v souboru?");
   bool FShown = false;

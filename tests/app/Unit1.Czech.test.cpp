@@ -151,6 +151,23 @@ TEST_F(CzechWindowTest, AWrongPasswordForAnEncryptedFileIsReportedInCzech) {
   EXPECT_EQ(Messages[0], QString::fromUtf8("Zadané heslo není správné."));
 }
 
+// As the program starts with a file named on its command line: opened before the window is shown.
+TEST_F(CzechWindowTest, AMissingFileNamedAtStartIsReportedInCzechOverAnEmptyDocument) {
+  Form.reset();
+  Form = std::make_unique<TForm1>();
+  Form->OnShowMessage = [this](const QString& AText) { Messages.push_back(AText); };
+  const fs::path file = Data / "chybi.docx";
+  Form->OpenFile(QString::fromStdString(file.string()));
+  Form->show();
+  Process();
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0], QString::fromUtf8("Soubor „%1“ nelze otevřít. Soubor nebo složka neexistuje.")
+                             .arg(QString::fromStdString(file.string())));
+  EXPECT_EQ(Control().GetApiDocument()->GetText(), u"");
+  EXPECT_EQ(Form->windowTitle(), "VELMO Editor");
+  EXPECT_TRUE(Form->isVisible());
+}
+
 TEST_F(CzechWindowTest, TheContextMenuInATableGivesEachEntryItsOwnAccessKey) {
   Control().InnerControl()->SetText(u"a\r\nb");
   TdxDocumentModel& model = *Control().GetDocumentModel();

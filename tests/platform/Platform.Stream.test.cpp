@@ -1,8 +1,12 @@
 #include "platform/Platform.Stream.h"
 
+#include "platform/Platform.Stream.Strs.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -58,13 +62,41 @@ TEST_F(FileStreamTest, FailedSaveLeavesTheOldFileAsItWas) {
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "kept");
 }
 
-TEST_F(FileStreamTest, MissingFileRaisesWithItsName) {
+std::string FailureOf(const std::function<void()>& AAction) {
   try {
-    ReadFileContents(FFolder / "missing.docx");
-    FAIL();
-  } catch (const EPlatformStreamError& e) {
-    EXPECT_NE(std::string(e.what()).find("missing.docx"), std::string::npos);
+    AAction();
+  } catch (const EPlatformStreamError& AError) {
+    return AError.what();
   }
+  return "no failure";
+}
+
+TEST_F(FileStreamTest, AFileThatCannotBeOpenedOrCreatedRaisesWithItsNameAndTheReason) {
+  std::filesystem::create_directory(FFolder / "folder");
+  const std::string folder = FFolder.string();
+  const struct {
+    const char* Case;
+    std::function<void()> Action;
+    std::string Message;
+  } cases[] = {
+      {"a missing file read", [&] { ReadFileContents(FFolder / "missing.docx"); },
+       "Cannot open file \"" + folder + "/missing.docx\". No such file or directory"},
+      {"a file saved into a missing folder", [&] { SaveFileContents(FFolder / "none" / "a.txt", "a", 1); },
+       "Cannot create file \"" + folder + "/none/a.txt.velmo-saving\". No such file or directory"},
+      {"a file created where a folder is",
+       [&] { TdxFileStream(FFolder / "folder", TdxFileStream::TMode::Create); },
+       "Cannot create file \"" + folder + "/folder\". Is a directory"},
+  };
+  for (const auto& test : cases) EXPECT_EQ(FailureOf(test.Action), test.Message) << test.Case;
+}
+
+TEST_F(FileStreamTest, TheFileErrorsSpeakTheLanguageTheLocalisationGives) {
+  TdxResourceStringsRepository& texts = TdxResourceStringsRepository::Instance();
+  ASSERT_TRUE(texts.SetText(PlatformTextsProductKey, "sdxFileOpenError", u"Soubor „%s“ nelze otevřít. %s"));
+  ASSERT_TRUE(texts.SetText(PlatformTextsProductKey, "sdxFileNotFound", u"Neexistuje."));
+  const std::string message = FailureOf([&] { ReadFileContents(FFolder / "chybí.docx"); });
+  texts.ResetTexts(PlatformTextsProductKey);
+  EXPECT_EQ(message, "Soubor „" + FFolder.string() + "/chybí.docx“ nelze otevřít. Neexistuje.");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # editor-smoke.sh EDITOR SCREEN-GRAB PAINTED-PAGE WORK FILE...: starts the built editor
 # under Xvfb with each FILE on its command line and checks, 5 s later, that it is still
-# running and shows a page with text. The screenshots stay in WORK.
+# running, that the X server has its caption as "VELMO Editor - (FILE's name)" (the
+# program named once) and that it shows a page with text. The screenshots stay in WORK.
 set -uo pipefail
 editor=$1 grab=$2 painted=$3 work=$4
 shift 4
@@ -23,9 +24,14 @@ for file in "$@"; do
     fi
     "$3" "$4"
     grabbed=$?
+    caption=$(xdotool search --onlyvisible --name "VELMO" getwindowname %@)
     kill "$editor"
     wait "$editor" 2>/dev/null
-    exit $grabbed' smoke "$editor" "$file" "$grab" "$shot"
+    if [ "$caption" != "$5" ]; then
+      echo "the caption is \"$caption\", not \"$5\""
+      exit 1
+    fi
+    exit $grabbed' smoke "$editor" "$file" "$grab" "$shot" "VELMO Editor - ($(basename "$file"))"
   result=$?
   if [ $result -eq 0 ] && "$painted" "$shot"; then
     echo "ok: $(basename "$file")"

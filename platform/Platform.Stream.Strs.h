@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Platform.ResourceStrings.h"
+
+#include <string_view>
+
+// The key under which the platform layer's texts are registered; the application's
+// localisation file replaces texts under it.
+inline constexpr std::string_view PlatformTextsProductKey = "VelmoPlatform";
+
+// The file streams' messages: what could not be done with which file, then why.
+#define PLATFORM_STREAM_STRS(X) \
+  X(sdxFileOpenError, u"Cannot open file \"%s\". %s") \
+  X(sdxFileCreateError, u"Cannot create file \"%s\". %s") \
+  X(sdxFileNotFound, u"No such file or directory") \
+  X(sdxFileAccessDenied, u"Permission denied") \
+  X(sdxFileIsDirectory, u"Is a directory") \
+  X(sdxFileDiskFull, u"No space left on device")
+
+PLATFORM_STREAM_STRS(VELMO_DECLARE_RESOURCE_STRING)

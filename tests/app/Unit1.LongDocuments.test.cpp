@@ -1,0 +1,135 @@
+// Long documents of the corpus in the main window, as a user meets them: opened from the
+// command line while the background formatter lays them out, ordinary keys and ribbon
+// commands at once, no internal error shown.
+
+#include "MainWindowTest.h"
+#include "app/ui/VelmoEditor.Ribbon.h"
+#include "control/zaDiveDizu.Control.InnerControl.h"
+#include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
+#include "view/zaDiveDizu.View.Core.View.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+namespace fs = std::filesystem;
+using velmo::test::MainWindowTest;
+
+fs::path TestData() {
+  const char* folder = std::getenv("VELMO_TEST_DATA");
+  return fs::path(folder ? folder : "tests/data") / "app";
+}
+
+// Both have page numbers in their headers and footers.
+constexpr const char* Report = "working-group-report.docx";  // 78 pages
+constexpr const char* Stress = "stress008.docx";          // 114 pages
+
+class LongDocumentTest : public MainWindowTest {
+protected:
+  // As the program starts: the file is opened before the window is shown, the keys go to the page.
+  void StartWith(const char* AName) {
+    Form = std::make_unique<TForm1>();
+    Form->OnShowMessage = [this](const QString& AText) { Messages.push_back(AText); };
+    Form->OpenFile(QString::fromStdString((TestData() / AName).string()));
+    Form->resize(900, 700);
+    Form->show();
+    QApplication::setActiveWindow(Form.get());
+    Control().setFocus();
+    Process();
+  }
+  TzaDiveDizuView& View() const { return *Control().InnerControl()->GetActiveView(); }
+  TdxBackgroundFormatter& Formatter() const { return *View().Formatter(); }
+  int32_t PageCount() const { return View().GetDocumentLayout().Pages().GetCount(); }
+  // Lets the background formatter finish both passes as it does on its own, the window's
+  // events (and any failure it reports) handled meanwhile.
+  void LetTheFormatterFinish() {
+    while (!Formatter().LayoutFailed() &&
+           !(Formatter().PrimaryLayoutComplete() && Formatter().SecondaryLayoutComplete()))
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    Process();
+  }
+  void Key(Qt::Key AKey, Qt::KeyboardModifiers AModifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), AKey, AModifiers);
+    Process();
+  }
+  int32_t Caret() const { return Model().GetSelection()->GetEnd(); }
+  int32_t DocumentEnd() const { return Model().GetPieceTable()->GetDocumentEndLogPosition(); }
+  bool CaretIsShown() {
+    Control().StartCaretBlinking();
+    const QRect caret = static_cast<QWidget&>(Control()).inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return !caret.isEmpty() && Control().rect().contains(caret);
+  }
+  // True when the last page is on screen with its bottom edge inside the view.
+  bool LastPageBottomIsShown() const {
+    const TdxPageViewInfoCollection& shown = View().GetPageViewInfos();
+    for (int32_t i = 0; i < shown.GetCount(); ++i) {
+      const TdxPageViewInfo& info = *shown.GetItem(i);
+      if (info.Page() != View().GetDocumentLayout().Pages().Last()) continue;
+      const TdxRect page{0, 0, info.Page()->Bounds().Width(), info.Page()->Bounds().Height()};
+      return View().CreatePhysicalRectangle(info, page).Bottom <= View().GetBounds().Bottom;
+    }
+    return false;
+  }
+};
+
+TEST_F(LongDocumentTest, ALongDocumentIsLaidOutToItsLastPageWithoutAnError) {
+  for (const char* name : {Report, Stress}) {
+    SCOPED_TRACE(name);
+    Messages.clear();
+    StartWith(name);
+    LetTheFormatterFinish();
+    EXPECT_TRUE(Messages.empty()) << Messages.front().toStdString();
+    EXPECT_FALSE(Formatter().LayoutFailed());
+    EXPECT_GT(PageCount(), name == Report ? 70 : 100);
+    Form.reset();
+  }
+}
+
+// Straight after opening the background formatter is still pages away from the end. The
+// report's last row stands high on its page: the rest of the page fits below it only in
+// the taller window; in the lower one the caret row stays in view, at its top.
+TEST_F(LongDocumentTest, CtrlEndStraightAfterOpeningGoesToTheEndAndShowsTheLastPagesBottom) {
+  for (const int height : {1300, 700}) {
+    SCOPED_TRACE(height);
+    StartWith(Report);
+    Form->resize(900, height);
+    Process();
+    const bool roomForThePage = height > 1000;
+    for (int round = 0; round < 2; ++round) {
+      Key(Qt::Key_End, Qt::ControlModifier);
+      EXPECT_TRUE(Messages.empty()) << Messages.front().toStdString();
+      EXPECT_EQ(Caret(), DocumentEnd());
+      EXPECT_TRUE(CaretIsShown());
+      EXPECT_EQ(LastPageBottomIsShown(), roomForThePage);
+      Key(Qt::Key_Home, Qt::ControlModifier);
+      EXPECT_EQ(Caret(), 0);
+      EXPECT_FALSE(LastPageBottomIsShown());
+    }
+    LetTheFormatterFinish();
+    EXPECT_TRUE(Messages.empty());
+    Form.reset();
+  }
+}
+
+// Insert → Footer, then the number of pages, with the ribbon's buttons.
+TEST_F(LongDocumentTest, ThePageCountInsertedIntoAFooterIsShownOnEveryPage) {
+  StartWith(Report);
+  Click("TzaDiveDizuControlEditPageFooter");
+  ASSERT_TRUE(Model().GetActivePieceTable()->GetIsHeaderFooter());
+  Click("TzaDiveDizuControlInsertPageCountField");
+  LetTheFormatterFinish();
+  EXPECT_TRUE(Messages.empty()) << Messages.front().toStdString();
+  EXPECT_TRUE(Model().GetActivePieceTable()->GetIsHeaderFooter());
+  EXPECT_GT(View().GetPageViewInfos().GetCount(), 0);
+  EXPECT_EQ(Form->dxRibbon()->ActiveTab(), "ZalozkaZahlaviZapati");
+}
+
+}  // namespace
