@@ -94,7 +94,8 @@ const TdxElementHandlerTable& TdxDrawingInlineGraphicDestination::GetElementHand
 
 const TdxElementHandlerTable& TdxDrawingInlineGraphicDataDestination::GetElementHandlerTable() const {
   static const TdxElementHandlerTable table{{"pic", OnImportInfo<TdxDrawingInlineGraphicDataPictureDestination>},
-                                            {"wsp", OnImportInfo<TdxWordProcessingShapeDestination>}};
+                                            {"wsp", OnImportInfo<TdxWordProcessingShapeDestination>},
+                                            {"relIds", OnImportInfo<TdxDiagramDestination>}};
   return table;
 }
 

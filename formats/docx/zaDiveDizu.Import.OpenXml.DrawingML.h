@@ -74,6 +74,7 @@ public:
 private:
   void InsertFloatingObject();
   void InsertInlinePicture();
+  void InsertInlineTextBox();
 
   std::unique_ptr<TdxFloatingObjectImportInfo> FFloatingObjectImportInfo;
 };
@@ -316,6 +317,13 @@ class TdxDrawingInlineGraphicDataDestination : public TdxDrawingElementDestinati
 public:
   using TdxDrawingElementDestination::TdxDrawingElementDestination;
   const TdxElementHandlerTable& GetElementHandlerTable() const override;
+};
+
+// dgm:relIds: a diagram is read as a text box holding the text of its shapes.
+class TdxDiagramDestination : public TdxDrawingLeafDestination {
+public:
+  using TdxDrawingLeafDestination::TdxDrawingLeafDestination;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
 };
 
 // pic:pic
