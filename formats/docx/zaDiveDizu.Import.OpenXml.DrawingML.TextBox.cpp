@@ -1,5 +1,6 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.DrawingML.h"
 
+#include "formats/docx/zaDiveDizu.Import.OpenXml.HeadersFooters.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "foundation/zaDiveDizu.Utils.Rounding.h"
@@ -128,11 +129,9 @@ void TdxTextBoxPropertiesDestination::ProcessElementOpen(TdxXmlReader& AReader) 
 
 // ---- w:txbxContent ----
 
-// Tables (tbl) are read here once the body reads them.
 const TdxElementHandlerTable& TdxTextBoxContentDestination::GetElementHandlerTable() const {
   static const TdxElementHandlerTable table = [] {
-    TdxElementHandlerTable result = CreateElementHandlerTable();
-    result.Add("p", [](TImporter& AImporter, TdxXmlReader&) { return AImporter.CreateParagraphDestination(); });
+    TdxElementHandlerTable result = CreateStoryContentHandlerTable();
     result.Add("altChunk", CreateDestination<TdxAltChunkDestination>);
     return result;
   }();

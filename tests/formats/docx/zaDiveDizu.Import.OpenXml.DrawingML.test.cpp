@@ -405,6 +405,18 @@ TEST_F(DrawingMLImportTest, ADiagramIsATextBoxOfItsShapesText) {
   EXPECT_EQ(StoryText(Main()), u"A\r");
 }
 
+TEST_F(DrawingMLImportTest, ATextBoxKeepsItsTable) {
+  Load(Anchor("", Extent(1440 * Twip, 720 * Twip),
+              TextBoxShape("", "<wps:bodyPr/>",
+                           "before</w:t></w:r></w:p><w:tbl><w:tblGrid><w:gridCol w:w=\"1000\"/></w:tblGrid><w:tr><w:tc>"
+                           "<w:p><w:r><w:t>cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl><w:p><w:r><w:t>after")));
+  const auto& content = dynamic_cast<TdxTextBoxFloatingObjectContent&>(Anchored().GetContent());
+  auto& story = static_cast<TdxPieceTable&>(*content.TextBox().PieceTable());
+  EXPECT_EQ(StoryText(story), u"before\rcell\rafter\r");
+  EXPECT_EQ(story.GetTables().GetCount(), 1);
+  ExpectConsistentStory(story);
+}
+
 // v:textbox as the VML reader hands it over: the record and the box's VML attributes.
 class TVmlTextBoxHost : public TdxElementDestination {
 public:
