@@ -354,6 +354,22 @@ public:
   const TdxElementHandlerTable& GetElementHandlerTable() const override;
 };
 
+// wpg:wgp and a group inside it (wpg:grpSp): one text box of the group's size holds the
+// text of all its shapes' text boxes, in their order. The shapes' own fills and
+// outlines are left out, as they would cover the whole group.
+class TdxWordProcessingGroupDestination : public TdxDrawingElementDestination {
+public:
+  using TdxDrawingElementDestination::TdxDrawingElementDestination;
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+};
+
+// wps:wsp inside a group: its text box only.
+class TdxGroupShapeDestination : public TdxDrawingElementDestination {
+public:
+  using TdxDrawingElementDestination::TdxDrawingElementDestination;
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+};
+
 // Where a colour destination writes; a solid fill writes a colour, an outline also a
 // width (model units).
 class IdxColorAccessor {

@@ -31,6 +31,7 @@ constexpr std::string_view Namespaces =
     " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
     " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\""
     " xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\""
+    " xmlns:wpg=\"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup\""
     " xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\"";
 
 // EMU of one twip.
@@ -78,9 +79,13 @@ protected:
   // A paragraph "A", then a run holding the drawing; AParts are more parts, each named
   // by a relation of the main document whose id is the part's file name.
   void Load(std::string_view ADrawing, const TParts& AParts = {}) {
+    LoadRun("<w:drawing>" + std::string(ADrawing) + "</w:drawing>", AParts);
+  }
+  // A paragraph "A", then a run of ARun.
+  void LoadRun(std::string_view ARun, const TParts& AParts = {}) {
     const std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document" + std::string(Namespaces) +
-                                 "><w:body><w:p><w:r><w:t>A</w:t></w:r><w:r><w:drawing>" + std::string(ADrawing) +
-                                 "</w:drawing></w:r></w:p></w:body></w:document>";
+                                 "><w:body><w:p><w:r><w:t>A</w:t></w:r><w:r>" + std::string(ARun) +
+                                 "</w:r></w:p></w:body></w:document>";
     std::vector<TRelationEntry> relations{{"rIdImg", std::string(ImageRelation), "media/image1.emf", ""}};
     for (const auto& [name, content] : AParts) relations.push_back({name, "http://example.com/part", name + ".xml", ""});
     TParts parts = UsualParts("", relations);
@@ -360,6 +365,31 @@ TEST_F(DrawingMLImportTest, AnInlineTextBoxFloatsAtItsPlaceInTheLine) {
   EXPECT_EQ(Floating().GetHorizontalPositionType(), TzaDiveDizuShapeRelativeHorizontalPosition::Character);
   EXPECT_EQ(Floating().GetVerticalPositionType(), TzaDiveDizuShapeRelativeVerticalPosition::Line);
   EXPECT_EQ(Floating().GetTextWrapType(), TdxFloatingObjectTextWrapType::TopAndBottom);
+}
+
+// A group's text boxes share one box of the group's size, in their order; a shape of the
+// group without text and the shapes' fills add nothing. A run offers the group as the
+// choice of its alternate content, with a picture as the fallback.
+TEST_F(DrawingMLImportTest, AGroupIsOneTextBoxOfItsShapesText) {
+  const auto box = [](std::string_view AText) {
+    return "<wps:wsp><wps:spPr><a:solidFill><a:srgbClr val=\"FF0000\"/></a:solidFill></wps:spPr><wps:txbx>"
+           "<w:txbxContent><w:p><w:r><w:t>" +
+           std::string(AText) + "</w:t></w:r></w:p></w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp>";
+  };
+  const std::string group =
+      "<a:graphic><a:graphicData uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup\"><wpg:wgp>"
+      "<wpg:grpSpPr/>" + box("first") + "<wps:wsp><wps:spPr/><wps:bodyPr/></wps:wsp>"
+      "<wpg:grpSp>" + box("second") + "</wpg:grpSp></wpg:wgp></a:graphicData></a:graphic>";
+  LoadRun("<mc:AlternateContent><mc:Choice Requires=\"wpg\"><w:drawing>" +
+          Anchor("", Extent(1440 * Twip, 720 * Twip), group) + "</w:drawing></mc:Choice><mc:Fallback><w:drawing>" +
+          Inline(Extent(1440 * Twip, 720 * Twip)) + "</w:drawing></mc:Fallback></mc:AlternateContent>");
+  EXPECT_EQ(FirstRun<TdxInlinePictureRun>(), nullptr);
+  const auto& content = dynamic_cast<TdxTextBoxFloatingObjectContent&>(Anchored().GetContent());
+  const auto& story = static_cast<const TdxPieceTable&>(*content.TextBox().PieceTable());
+  EXPECT_EQ(StoryText(story), u"first\rsecond\r");
+  ExpectConsistentStory(story);
+  EXPECT_FALSE(Anchored().GetShape().GetUseFillColor());
+  EXPECT_EQ(Floating().GetActualSize(), (TdxSize{1440, 720}));
 }
 
 // A diagram of the data part "dm": the text of its drawing part's shapes, or of the data
