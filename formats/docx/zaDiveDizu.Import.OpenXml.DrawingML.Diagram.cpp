@@ -9,7 +9,6 @@
 #include "platform/Platform.Unicode.h"
 #include "platform/Platform.Xml.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
