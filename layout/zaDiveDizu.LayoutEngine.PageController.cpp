@@ -514,7 +514,11 @@ TdxPageArea* TdxDefaultPageAreaControllerState::GetNextPageArea(bool AKeepFloati
       CreateCurrentAreaBounds();
     }
   }
-  return GetAreas().Add(GetNextPageAreaCore());
+  TdxPageArea* area = GetAreas().Add(GetNextPageAreaCore());
+  // An area below others (a Continuous section's) fills the page to its bottom: the next
+  // one goes below it, on the next page, and not over it again.
+  if (FNextAreaIndex > 0) FNextAreaIndex = GetAreas().GetCount();
+  return area;
 }
 
 TdxCompleteFormattingResult TdxDefaultPageAreaControllerState::CompleteCurrentAreaFormatting() {

@@ -12,6 +12,7 @@
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Screen.h"
+#include "view/zaDiveDizu.View.DrawnPicture.h"
 #include "view/zaDiveDizu.View.GraphicsDocumentLayoutExporter.h"
 
 namespace {
@@ -295,12 +296,12 @@ std::unique_ptr<TdxOfficeImage> TdxPrintingDocumentExporter::CreateRotatedFloati
 
 void TdxPrintingDocumentExporter::ExportInlinePictureBox(TdxInlinePictureBox& ABox) {
   auto* run = dynamic_cast<TdxInlinePictureRun*>(ABox.GetRun(*PieceTable()));
-  if (run) ExportPictureCore(run->GetImage().Clone(), ABox.Bounds());
+  if (run) ExportPictureCore(DrawnPicture(run->GetImage()).Clone(), ABox.Bounds());
 }
 
 void TdxPrintingDocumentExporter::ExportFloatingObjectPicture(TdxFloatingObjectBox& ABox,
                                                               TdxPictureFloatingObjectContent& AContent) {
-  ExportPictureCore(AContent.Image().Clone(), GetDrawingBounds(ABox.Bounds()));
+  ExportPictureCore(DrawnPicture(AContent.Image()).Clone(), GetDrawingBounds(ABox.Bounds()));
 }
 
 TdxOfficeRectBrick& TdxPrintingDocumentExporter::PrintRectangle(const TdxRect& ABounds, TdxAlphaColor AColor) {

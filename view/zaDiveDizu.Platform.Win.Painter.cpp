@@ -4,6 +4,7 @@
 #include "foundation/zaDiveDizu.Utils.BoxMeasurer.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "platform/Platform.Fonts.h"
+#include "view/zaDiveDizu.View.DrawnPicture.h"
 
 #include <cmath>
 #include <utility>
@@ -238,7 +239,8 @@ void TdxGdiPlusPainter::FillPolygon(const TdxGPBrush& ABrush, const std::vector<
 }
 
 void TdxGdiPlusPainter::DrawImage(TdxOfficeImage& AImg, const TdxRect& ABounds, TdxImageSizeMode ASizing) {
-  DrawImageCore(AImg, TdxSnapToDevicePixelsHelper::GetCorrectedBounds(Graphics(), AImg.Size(), ToRectF(ABounds)),
+  TdxOfficeImage& picture = DrawnPicture(AImg);
+  DrawImageCore(picture, TdxSnapToDevicePixelsHelper::GetCorrectedBounds(Graphics(), picture.Size(), ToRectF(ABounds)),
                 ASizing);
 }
 

@@ -67,7 +67,9 @@ bool TdxParagraphDestination::IsChoiceNamespaceSupported(std::string_view ARequi
 }
 
 bool TdxParagraphDestination::IsShapeNamespace(std::string_view ANamespaceUri) {
-  return AsciiSameText(Utf8ToUtf16(ANamespaceUri), u"http://schemas.microsoft.com/office/word/2010/wordprocessingShape");
+  const std::u16string uri = Utf8ToUtf16(ANamespaceUri);
+  return AsciiSameText(uri, u"http://schemas.microsoft.com/office/word/2010/wordprocessingShape") ||
+         AsciiSameText(uri, u"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup");
 }
 
 TdxParagraphDestination& TdxParagraphDestination::GetThis(TdxWordProcessingMLBaseImporter& AImporter) {

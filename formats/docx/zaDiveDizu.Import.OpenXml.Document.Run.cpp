@@ -63,6 +63,9 @@ TdxElementHandlerTable TdxRunDestination::FillElementHandlerTable() {
           {"cr", CreateDestination<TdxCarriageReturnDestination>},
           {"br", CreateDestination<TdxRunBreakDestination>},
           {"tab", CreateDestination<TdxRunTabDestination>},
+          // A tab to a place of the margins (the header's centre and right): the paragraph's
+          // own tab stops, which headers have there, place it.
+          {"ptab", CreateDestination<TdxRunTabDestination>},
           // Comments are not imported.
           {"commentReference", CreateDestination<TdxEmptyDestination>},
           {"separator", CreateDestination<TdxSeparatorDestination>},

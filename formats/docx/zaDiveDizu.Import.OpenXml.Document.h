@@ -73,7 +73,8 @@ public:
 
   // The top destination as a paragraph reader.
   static TdxParagraphDestination& GetThis(TdxWordProcessingMLBaseImporter& AImporter);
-  // The Word 2010 shapes' namespace, whose Choice a paragraph and a run read.
+  // The Word 2010 namespaces of shapes and groups of shapes, whose Choice a paragraph and
+  // a run read.
   static bool IsShapeNamespace(std::string_view ANamespaceUri);
 
   bool ShouldInsertSection() const { return FShouldInsertSection; }

@@ -94,7 +94,9 @@ const TdxElementHandlerTable& TdxDrawingInlineGraphicDestination::GetElementHand
 
 const TdxElementHandlerTable& TdxDrawingInlineGraphicDataDestination::GetElementHandlerTable() const {
   static const TdxElementHandlerTable table{{"pic", OnImportInfo<TdxDrawingInlineGraphicDataPictureDestination>},
-                                            {"wsp", OnImportInfo<TdxWordProcessingShapeDestination>}};
+                                            {"wsp", OnImportInfo<TdxWordProcessingShapeDestination>},
+                                            {"wgp", OnImportInfo<TdxWordProcessingGroupDestination>},
+                                            {"relIds", OnImportInfo<TdxDiagramDestination>}};
   return table;
 }
 
@@ -132,6 +134,17 @@ void TdxPictureBlipDestination::ProcessElementOpen(TdxXmlReader& AReader) {
 }
 
 // ---- shapes ----
+
+const TdxElementHandlerTable& TdxWordProcessingGroupDestination::GetElementHandlerTable() const {
+  static const TdxElementHandlerTable table{{"wsp", OnImportInfo<TdxGroupShapeDestination>},
+                                            {"grpSp", OnImportInfo<TdxWordProcessingGroupDestination>}};
+  return table;
+}
+
+const TdxElementHandlerTable& TdxGroupShapeDestination::GetElementHandlerTable() const {
+  static const TdxElementHandlerTable table{{"txbx", OnImportInfo<TdxTextBoxDestination>}};
+  return table;
+}
 
 const TdxElementHandlerTable& TdxWordProcessingShapeDestination::GetElementHandlerTable() const {
   static const TdxElementHandlerTable table{

@@ -1,9 +1,11 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.DrawingML.h"
 
+#include "formats/docx/zaDiveDizu.Import.OpenXml.HeadersFooters.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "foundation/zaDiveDizu.Utils.Rounding.h"
 #include "foundation/zaDiveDizu.Utils.Units.h"
+#include "model/zaDiveDizu.DocumentModel.CopyHelper.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Unicode.h"
@@ -44,6 +46,16 @@ TdxDestinationPtr OnAutoFit(TImporter& AImporter, TdxXmlReader&) {
       .TextBoxProperties()
       .SetResizeShapeToFitText(AResize);
   return nullptr;
+}
+
+// ASource's text after ATarget's, from a paragraph of its own.
+void AppendStory(TdxTextBoxContentType& ATarget, TdxTextBoxContentType& ASource) {
+  auto& source = static_cast<TdxPieceTable&>(*ASource.PieceTable());
+  const int32_t length = source.GetDocumentEndLogPosition();
+  if (length == 0) return;
+  auto& target = static_cast<TdxPieceTable&>(*ATarget.PieceTable());
+  target.InsertParagraph(target.GetDocumentEndLogPosition());
+  TdxCopyHelper::CopyCore(source, target, {0, length}, target.GetDocumentEndLogPosition());
 }
 
 }  // namespace
@@ -99,7 +111,12 @@ void TdxTextBoxDestination::ProcessElementClose(TdxXmlReader&) {
   importer.InsertRangePermissions();
   pieceTable.FixTables();
   importer.PopCurrentPieceTable();
-  GetFloatingObjectImportInfo().FTextBoxContent = FContent;
+  TdxFloatingObjectImportInfo& info = GetFloatingObjectImportInfo();
+  // The boxes of a group share the first one's story.
+  if (info.FTextBoxContent)
+    AppendStory(*info.FTextBoxContent, *FContent);
+  else
+    info.FTextBoxContent = FContent;
 }
 
 // ---- wps:bodyPr ----
@@ -128,11 +145,9 @@ void TdxTextBoxPropertiesDestination::ProcessElementOpen(TdxXmlReader& AReader) 
 
 // ---- w:txbxContent ----
 
-// Tables (tbl) are read here once the body reads them.
 const TdxElementHandlerTable& TdxTextBoxContentDestination::GetElementHandlerTable() const {
   static const TdxElementHandlerTable table = [] {
-    TdxElementHandlerTable result = CreateElementHandlerTable();
-    result.Add("p", [](TImporter& AImporter, TdxXmlReader&) { return AImporter.CreateParagraphDestination(); });
+    TdxElementHandlerTable result = CreateStoryContentHandlerTable();
     result.Add("altChunk", CreateDestination<TdxAltChunkDestination>);
     return result;
   }();

@@ -101,10 +101,26 @@ const TdxElementHandlerTable& TdxDrawingDestination::GetElementHandlerTable() co
 }
 
 void TdxDrawingDestination::ProcessElementClose(TdxXmlReader&) {
-  if (FFloatingObjectImportInfo->GetIsFloatingObject())
+  const TdxFloatingObjectImportInfo& info = *FFloatingObjectImportInfo;
+  if (info.GetIsFloatingObject())
     InsertFloatingObject();
+  else if (!info.FImage && info.FTextBoxContent)
+    InsertInlineTextBox();
   else
     InsertInlinePicture();
+}
+
+// Inline objects are pictures only: an inline text box (or diagram) floats at its
+// place in the line instead, with no text beside it, so it takes its own room as
+// the inline one did.
+void TdxDrawingDestination::InsertInlineTextBox() {
+  TdxFloatingObjectImportInfo& info = *FFloatingObjectImportInfo;
+  TdxFloatingObjectProperties& properties = info.FloatingObjectProperties();
+  properties.SetHorizontalPositionType(TzaDiveDizuShapeRelativeHorizontalPosition::Character);
+  properties.SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Line);
+  properties.SetTextWrapType(TdxFloatingObjectTextWrapType::TopAndBottom);
+  info.FIsFloatingObject = true;
+  InsertFloatingObject();
 }
 
 void TdxDrawingDestination::InsertFloatingObject() {

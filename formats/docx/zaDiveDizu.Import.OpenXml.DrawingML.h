@@ -74,6 +74,7 @@ public:
 private:
   void InsertFloatingObject();
   void InsertInlinePicture();
+  void InsertInlineTextBox();
 
   std::unique_ptr<TdxFloatingObjectImportInfo> FFloatingObjectImportInfo;
 };
@@ -318,6 +319,13 @@ public:
   const TdxElementHandlerTable& GetElementHandlerTable() const override;
 };
 
+// dgm:relIds: a diagram is read as a text box holding the text of its shapes.
+class TdxDiagramDestination : public TdxDrawingLeafDestination {
+public:
+  using TdxDrawingLeafDestination::TdxDrawingLeafDestination;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+};
+
 // pic:pic
 class TdxDrawingInlineGraphicDataPictureDestination : public TdxDrawingElementDestination {
 public:
@@ -341,6 +349,22 @@ public:
 
 // wps:wsp: a shape, read as a text box when it has one.
 class TdxWordProcessingShapeDestination : public TdxDrawingElementDestination {
+public:
+  using TdxDrawingElementDestination::TdxDrawingElementDestination;
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+};
+
+// wpg:wgp and a group inside it (wpg:grpSp): one text box of the group's size holds the
+// text of all its shapes' text boxes, in their order. The shapes' own fills and
+// outlines are left out, as they would cover the whole group.
+class TdxWordProcessingGroupDestination : public TdxDrawingElementDestination {
+public:
+  using TdxDrawingElementDestination::TdxDrawingElementDestination;
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+};
+
+// wps:wsp inside a group: its text box only.
+class TdxGroupShapeDestination : public TdxDrawingElementDestination {
 public:
   using TdxDrawingElementDestination::TdxDrawingElementDestination;
   const TdxElementHandlerTable& GetElementHandlerTable() const override;

@@ -1,5 +1,6 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.HeadersFooters.h"
 
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Tables.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Xml.h"
@@ -22,6 +23,9 @@ TdxElementHandlerTable CreateStoryContentHandlerTable() {
   TdxElementHandlerTable result = TdxBodyDestinationBase::CreateElementHandlerTable();
   result.Add("p", [](TdxWordProcessingMLBaseImporter& AImporter, TdxXmlReader&) {
     return AImporter.CreateParagraphDestination();
+  });
+  result.Add("tbl", [](TdxWordProcessingMLBaseImporter& AImporter, TdxXmlReader&) {
+    return TdxTableDestination::Create(AImporter);
   });
   return result;
 }

@@ -11,8 +11,8 @@
 
 class TdxOpenXmlImporter;
 
-// What header, footer and note parts hold: paragraphs and what a body holds besides.
-// Tables (tbl) and bookmarks are read here once their readers exist.
+// What header, footer and note parts and text boxes hold: paragraphs, tables and what a
+// body holds besides.
 TdxElementHandlerTable CreateStoryContentHandlerTable();
 
 // w:headerReference and w:footerReference. The whole part is read while the element opens.

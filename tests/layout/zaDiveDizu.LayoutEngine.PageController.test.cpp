@@ -165,6 +165,24 @@ TEST_F(PageControllerTest, AFullAreaEndsThePageAlsoAfterAContinuousStart) {
   EXPECT_EQ(Pages.GetPageCount(), 2);
 }
 
+// Columns of a Continuous section that starts low on the page: when they are full, the
+// section goes on on the next page instead of over the same columns again.
+TEST_F(PageControllerTest, TheColumnsOfAContinuousSectionFullAtTheFootOfThePageGoOnOnTheNext) {
+  Reset();
+  TdxColumn* first = NextColumn();
+  AddRow(*first, 14900);
+  Update([&] { Section().GeneralSettings().SetStartType(S::Continuous); });
+  SetColumns(2);
+  BeginSection();
+  TdxColumn* left = NextColumn(first);
+  TdxColumn* right = NextColumn(left);
+  ASSERT_EQ(Pages.GetPageCount(), 1);
+  EXPECT_EQ(right->Bounds(), (TdxRect{6000, 14900, 11000, 15000}));
+  TdxColumn* next = NextColumn(right);
+  EXPECT_EQ(Pages.GetPageCount(), 2);
+  EXPECT_EQ(next->Bounds(), (TdxRect{1000, 1000, 6000, 15000}));
+}
+
 TEST_F(PageControllerTest, RemovingTheOnlyColumnRemovesItsAreaAndPage) {
   Reset();
   TdxColumn* column = NextColumn();

@@ -101,6 +101,7 @@ TEST(OpenXmlDocument, RunContent) {
       {"<w:br w:type=\"textWrapping\" w:clear=\"all\"/>", u"\u000B|"},
       {"<w:t>a</w:t><w:cr/><w:t>b</w:t>", u"a\u000Bb|"},
       {"<w:tab/>", u"\t|"},
+      {"<w:t>a</w:t><w:ptab w:relativeTo=\"margin\" w:alignment=\"right\" w:leader=\"none\"/><w:t>b</w:t>", u"a\tb|"},
       {"<w:t>a</w:t><w:noBreakHyphen/><w:t>b</w:t>", u"a-b|"},
       {"<w:t>a b </w:t>", u"a b|"},
       {"<w:t xml:space=\"preserve\">a b </w:t>", u"a b |"},

@@ -31,6 +31,7 @@ constexpr std::string_view Namespaces =
     " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
     " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\""
     " xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\""
+    " xmlns:wpg=\"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup\""
     " xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\"";
 
 // EMU of one twip.
@@ -75,14 +76,22 @@ std::string ImagePart() {
 
 class DrawingMLImportTest : public ::testing::Test {
 protected:
-  // A paragraph "A", then a run holding the drawing.
-  void Load(std::string_view ADrawing) {
+  // A paragraph "A", then a run holding the drawing; AParts are more parts, each named
+  // by a relation of the main document whose id is the part's file name.
+  void Load(std::string_view ADrawing, const TParts& AParts = {}) {
+    LoadRun("<w:drawing>" + std::string(ADrawing) + "</w:drawing>", AParts);
+  }
+  // A paragraph "A", then a run of ARun.
+  void LoadRun(std::string_view ARun, const TParts& AParts = {}) {
     const std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document" + std::string(Namespaces) +
-                                 "><w:body><w:p><w:r><w:t>A</w:t></w:r><w:r><w:drawing>" + std::string(ADrawing) +
-                                 "</w:drawing></w:r></w:p></w:body></w:document>";
-    TParts parts = UsualParts("", {{"rIdImg", std::string(ImageRelation), "media/image1.emf", ""}});
+                                 "><w:body><w:p><w:r><w:t>A</w:t></w:r><w:r>" + std::string(ARun) +
+                                 "</w:r></w:p></w:body></w:document>";
+    std::vector<TRelationEntry> relations{{"rIdImg", std::string(ImageRelation), "media/image1.emf", ""}};
+    for (const auto& [name, content] : AParts) relations.push_back({name, "http://example.com/part", name + ".xml", ""});
+    TParts parts = UsualParts("", relations);
     parts[2].second = document;
     parts.push_back({"word/media/image1.emf", ImagePart()});
+    for (const auto& [name, content] : AParts) parts.push_back({"word/" + name + ".xml", content});
     TdxMemoryStream stream(Package(parts));
     ASSERT_TRUE(TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr));
     ExpectConsistentStory(Main());
@@ -342,6 +351,100 @@ TEST_F(DrawingMLImportTest, TextBoxesInsideTextBoxesGetStoriesOfTheirOwn) {
   EXPECT_NE(StoryText(story).find(u"Outer\rLast\r"), std::u16string::npos);
   EXPECT_EQ(StoryText(story).find(u"Inner"), std::u16string::npos);
   EXPECT_EQ(StoryText(Main()).find(u"First"), std::u16string::npos);
+}
+
+// ---- inline text boxes and diagrams ----
+
+// An inline object is a picture: an inline text box floats at its place in the line and
+// takes its own room, as the inline one did.
+TEST_F(DrawingMLImportTest, AnInlineTextBoxFloatsAtItsPlaceInTheLine) {
+  Load(Inline(Extent(1440 * Twip, 720 * Twip), TextBoxShape("", "<wps:bodyPr/>")));
+  const auto& content = dynamic_cast<TdxTextBoxFloatingObjectContent&>(Anchored().GetContent());
+  EXPECT_EQ(StoryText(static_cast<const TdxPieceTable&>(*content.TextBox().PieceTable())), u"Inside\r");
+  EXPECT_EQ(Floating().GetActualSize(), (TdxSize{1440, 720}));
+  EXPECT_EQ(Floating().GetHorizontalPositionType(), TzaDiveDizuShapeRelativeHorizontalPosition::Character);
+  EXPECT_EQ(Floating().GetVerticalPositionType(), TzaDiveDizuShapeRelativeVerticalPosition::Line);
+  EXPECT_EQ(Floating().GetTextWrapType(), TdxFloatingObjectTextWrapType::TopAndBottom);
+}
+
+// A group's text boxes share one box of the group's size, in their order; a shape of the
+// group without text and the shapes' fills add nothing. A run offers the group as the
+// choice of its alternate content, with a picture as the fallback.
+TEST_F(DrawingMLImportTest, AGroupIsOneTextBoxOfItsShapesText) {
+  const auto box = [](std::string_view AText) {
+    return "<wps:wsp><wps:spPr><a:solidFill><a:srgbClr val=\"FF0000\"/></a:solidFill></wps:spPr><wps:txbx>"
+           "<w:txbxContent><w:p><w:r><w:t>" +
+           std::string(AText) + "</w:t></w:r></w:p></w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp>";
+  };
+  const std::string group =
+      "<a:graphic><a:graphicData uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup\"><wpg:wgp>"
+      "<wpg:grpSpPr/>" + box("first") + "<wps:wsp><wps:spPr/><wps:bodyPr/></wps:wsp>"
+      "<wpg:grpSp>" + box("second") + "</wpg:grpSp></wpg:wgp></a:graphicData></a:graphic>";
+  LoadRun("<mc:AlternateContent><mc:Choice Requires=\"wpg\"><w:drawing>" +
+          Anchor("", Extent(1440 * Twip, 720 * Twip), group) + "</w:drawing></mc:Choice><mc:Fallback><w:drawing>" +
+          Inline(Extent(1440 * Twip, 720 * Twip)) + "</w:drawing></mc:Fallback></mc:AlternateContent>");
+  EXPECT_EQ(FirstRun<TdxInlinePictureRun>(), nullptr);
+  const auto& content = dynamic_cast<TdxTextBoxFloatingObjectContent&>(Anchored().GetContent());
+  const auto& story = static_cast<const TdxPieceTable&>(*content.TextBox().PieceTable());
+  EXPECT_EQ(StoryText(story), u"first\rsecond\r");
+  ExpectConsistentStory(story);
+  EXPECT_FALSE(Anchored().GetShape().GetUseFillColor());
+  EXPECT_EQ(Floating().GetActualSize(), (TdxSize{1440, 720}));
+}
+
+// A diagram of the data part "dm": the text of its drawing part's shapes, or of the data
+// part's points when it names no drawing part, in a text box of the diagram's size.
+TEST_F(DrawingMLImportTest, ADiagramIsATextBoxOfItsShapesText) {
+  const std::string diagram =
+      "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/diagram\">"
+      "<dgm:relIds xmlns:dgm=\"http://schemas.openxmlformats.org/drawingml/2006/diagram\" r:dm=\"dm\" r:lo=\"lo\"/>"
+      "</a:graphicData></a:graphic>";
+  const auto data = [](std::string_view AExtension) {
+    return "<dgm:dataModel xmlns:dgm=\"http://schemas.openxmlformats.org/drawingml/2006/diagram\""
+           " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><dgm:ptLst>"
+           "<dgm:pt modelId=\"1\" type=\"doc\"><dgm:t><a:bodyPr/><a:p><a:endParaRPr/></a:p></dgm:t></dgm:pt>"
+           "<dgm:pt modelId=\"2\"><dgm:t><a:bodyPr/><a:p><a:r><a:t>point</a:t></a:r></a:p></dgm:t></dgm:pt>"
+           "</dgm:ptLst><dgm:extLst><a:ext uri=\"x\">" +
+           std::string(AExtension) + "</a:ext></dgm:extLst></dgm:dataModel>";
+  };
+  const std::string drawing =
+      "<dsp:drawing xmlns:dsp=\"http://schemas.microsoft.com/office/drawing/2008/diagram\""
+      " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><dsp:spTree>"
+      "<dsp:sp><dsp:txBody><a:bodyPr/><a:p><a:r><a:t>foo</a:t></a:r></a:p></dsp:txBody></dsp:sp>"
+      "<dsp:sp><dsp:spPr/></dsp:sp>"
+      "<dsp:sp><dsp:txBody><a:p><a:r><a:t>ba</a:t></a:r><a:r><a:t>r</a:t></a:r></a:p><a:p/></dsp:txBody></dsp:sp>"
+      "</dsp:spTree></dsp:drawing>";
+  const std::string named = "<dsp:dataModelExt xmlns:dsp=\"http://schemas.microsoft.com/office/drawing/2008/diagram\""
+                            " relId=\"dw\"/>";
+  const struct {
+    TParts Parts;
+    std::u16string Text;
+  } cases[] = {{{{"dm", data(named)}, {"dw", drawing}}, u"foo\rbar\r"}, {{{"dm", data("")}}, u"point\r"}};
+  for (const auto& c : cases) {
+    Model.ClearDocument();
+    Load(Inline(Extent(1440 * Twip, 720 * Twip), diagram), c.Parts);
+    const auto& content = dynamic_cast<TdxTextBoxFloatingObjectContent&>(Anchored().GetContent());
+    const auto& story = static_cast<const TdxPieceTable&>(*content.TextBox().PieceTable());
+    EXPECT_EQ(StoryText(story), c.Text) << Utf16ToUtf8(c.Text);
+    ExpectConsistentStory(story);
+    EXPECT_EQ(Floating().GetActualSize(), (TdxSize{1440, 720}));
+  }
+  // Without its data part the diagram leaves nothing.
+  Model.ClearDocument();
+  Load(Inline(Extent(1440 * Twip, 720 * Twip), diagram));
+  EXPECT_EQ(StoryText(Main()), u"A\r");
+}
+
+TEST_F(DrawingMLImportTest, ATextBoxKeepsItsTable) {
+  Load(Anchor("", Extent(1440 * Twip, 720 * Twip),
+              TextBoxShape("", "<wps:bodyPr/>",
+                           "before</w:t></w:r></w:p><w:tbl><w:tblGrid><w:gridCol w:w=\"1000\"/></w:tblGrid><w:tr><w:tc>"
+                           "<w:p><w:r><w:t>cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl><w:p><w:r><w:t>after")));
+  const auto& content = dynamic_cast<TdxTextBoxFloatingObjectContent&>(Anchored().GetContent());
+  auto& story = static_cast<TdxPieceTable&>(*content.TextBox().PieceTable());
+  EXPECT_EQ(StoryText(story), u"before\rcell\rafter\r");
+  EXPECT_EQ(story.GetTables().GetCount(), 1);
+  ExpectConsistentStory(story);
 }
 
 // v:textbox as the VML reader hands it over: the record and the box's VML attributes.

@@ -44,6 +44,33 @@ TEST(OpenXmlHeadersFooters, ReferencesFillTheSectionsHeadersAndFootersByType) {
   EXPECT_EQ(StoryText(*model.GetPieceTable()), u"body\r");
 }
 
+// A header or footer laid out as a table (the page number in one cell, a title in the
+// other, as templates do) keeps its table.
+TEST(OpenXmlHeadersFooters, TablesOfHeadersAndFootersAreRead) {
+  const std::string table =
+      "<w:tbl><w:tblGrid><w:gridCol w:w=\"2000\"/><w:gridCol w:w=\"6000\"/></w:tblGrid><w:tr>"
+      "<w:sdt><w:sdtPr><w:date/></w:sdtPr><w:sdtContent><w:tc>" + Paragraph("date") + "</w:tc></w:sdtContent></w:sdt>"
+      "<w:tc>" + Paragraph("title") + "</w:tc></w:tr></w:tbl>" + Paragraph("after");
+  TParts parts = UsualParts(Paragraph("body") + "<w:sectPr><w:headerReference w:type=\"even\" r:id=\"rIdH\"/>"
+                                                "<w:footerReference r:id=\"rIdF\"/></w:sectPr>",
+                            {{"rIdH", std::string(HeaderRelation), "header1.xml", ""},
+                             {"rIdF", std::string(FooterRelation), "footer1.xml", ""}});
+  parts.push_back({"word/header1.xml", StoryPart("hdr", table)});
+  parts.push_back({"word/footer1.xml", StoryPart("ftr", table)});
+  TdxDocumentModel model;
+  ASSERT_EQ(LoadPackage(model, parts), Loaded);
+  const TdxSection& section = *model.GetSections()->First();
+  for (TdxContentTypeBase* story :
+       std::initializer_list<TdxContentTypeBase*>{section.GetInnerEvenPageHeader(), section.GetInnerOddPageFooter()}) {
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(PieceTableText(story), u"date\rtitle\rafter\r");
+    auto& pieceTable = static_cast<TdxPieceTable&>(*story->PieceTable());
+    ExpectConsistentStory(pieceTable);
+    ASSERT_EQ(pieceTable.GetTables().GetCount(), 1);
+    EXPECT_EQ(pieceTable.GetTables().GetTable(0)->Rows().GetItem(0)->Cells().Count(), 2);
+  }
+}
+
 TEST(OpenXmlHeadersFooters, ASecondReferenceOfOneTypeReplacesTheFirst) {
   TdxDocumentModel model;
   ASSERT_EQ(LoadPackage(model, HeaderFooterParts("<w:headerReference w:type=\"first\" r:id=\"rIdH1\"/>"

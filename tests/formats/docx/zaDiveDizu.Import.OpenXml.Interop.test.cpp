@@ -1,5 +1,8 @@
 // DOCX written by another program: an RTF document the test builds, converted to DOCX by
-// LibreOffice and read back through the registered package reader.
+// LibreOffice and read back through the registered package reader; and a DOCX with
+// tracked changes, whose words LibreOffice prints the same after our round trip.
+#include "formats/docx/DocxTestSupport.h"
+#include "formats/docx/OpenXmlPackageSupport.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "model/TestStoryLookup.h"
 #include "model/TestStoryText.h"
@@ -7,9 +10,16 @@
 #include "model/zaDiveDizu.DocumentModel.TableFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Unicode.h"
+#include "support/CommandOutput.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <unistd.h>
 
 using namespace velmo::test;
 
@@ -111,4 +121,94 @@ TEST_F(OpenXmlInteropTest, TablesArrive) {
   const int32_t left = first.Cells().GetItem(0)->Properties().PreferredWidth().GetValue();
   const int32_t right = first.Cells().GetItem(1)->Properties().PreferredWidth().GetValue();
   EXPECT_NEAR(right, 2 * left, 20);
+}
+
+namespace {
+
+// Tracked changes of every kind the reader meets: runs inserted and deleted, paragraphs
+// inserted (the last items of a list) and deleted, a move, and changes inside a table
+// cell and a hyperlink. The settings show the document as it reads with the changes
+// made, which is what our reader keeps.
+constexpr char Change[] = R"( w:author="A" w:date="2024-01-01T00:00:00Z")";
+
+std::string TrackedChangesBody() {
+  const std::string change = Change;
+  const auto inserted = [&](int AId, const std::string& AText) {
+    return "<w:ins w:id=\"" + std::to_string(AId) + "\"" + change + "><w:r><w:t xml:space=\"preserve\">" + AText +
+           "</w:t></w:r></w:ins>";
+  };
+  const auto deleted = [&](int AId, const std::string& AText) {
+    return "<w:del w:id=\"" + std::to_string(AId) + "\"" + change + "><w:r><w:delText xml:space=\"preserve\">" + AText +
+           "</w:delText></w:r></w:del>";
+  };
+  const auto insertedParagraph = [&](int AId, const std::string& AText) {
+    return "<w:p><w:pPr><w:rPr><w:ins w:id=\"" + std::to_string(AId) + "\"" + change + "/></w:rPr></w:pPr>" +
+           inserted(AId + 1, AText) + "</w:p>";
+  };
+  return "<w:p><w:r><w:t xml:space=\"preserve\">Kept words </w:t></w:r>" + inserted(1, "arrived ") +
+         deleted(2, "vanished ") + "<w:r><w:t>here</w:t></w:r></w:p>" + "<w:p><w:r><w:t>First item</w:t></w:r></w:p>" +
+         insertedParagraph(3, "Second item") + insertedParagraph(5, "Third item") +
+         "<w:p><w:pPr><w:rPr><w:del w:id=\"7\"" + change + "/></w:rPr></w:pPr>" + deleted(8, "Dropped paragraph") +
+         "</w:p>" + "<w:p><w:moveFrom w:id=\"9\"" + change + "><w:r><w:t>Moved</w:t></w:r></w:moveFrom>" +
+         "<w:r><w:t xml:space=\"preserve\"> stays </w:t></w:r><w:moveTo w:id=\"10\"" + change +
+         "><w:r><w:t>Landed</w:t></w:r></w:moveTo></w:p>" +
+         "<w:tbl><w:tblGrid><w:gridCol w:w=\"4000\"/></w:tblGrid><w:tr><w:tc><w:p><w:r><w:t xml:space=\"preserve\">Cell "
+         "</w:t></w:r>" +
+         inserted(11, "grown") + deleted(12, "shrunk") + "</w:p></w:tc></w:tr></w:tbl>" +
+         "<w:p><w:hyperlink w:anchor=\"top\">" + inserted(13, "Linked") + deleted(14, "Unlinked") + "</w:hyperlink></w:p>";
+}
+
+std::vector<uint8_t> TrackedChangesPackage() {
+  const std::string main = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+  const std::string settings = "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml";
+  return Package(
+      {{"[Content_Types].xml",
+        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+        "<Override PartName=\"/word/document.xml\" ContentType=\"" + main + "\"/>"
+        "<Override PartName=\"/word/settings.xml\" ContentType=\"" + settings + "\"/></Types>"},
+       {"_rels/.rels", RootRelations("word/document.xml")},
+       {"word/document.xml", DocumentPart(TrackedChangesBody())},
+       {"word/_rels/document.xml.rels",
+        RelationsPart({{"rId1", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings",
+                        "settings.xml", ""}})},
+       {"word/settings.xml",
+        "<w:settings xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+        "<w:revisionView w:insDel=\"0\" w:formatting=\"0\"/></w:settings>"}});
+}
+
+// The words LibreOffice prints for a DOCX, sorted: where a line breaks plays no part.
+std::vector<std::string> PrintedWords(const std::vector<uint8_t>& ADocx, const std::string& AName) {
+  const std::vector<uint8_t> pdf = TOfficeConversion().Convert(
+      AName + ".docx", std::string_view(reinterpret_cast<const char*>(ADocx.data()), ADocx.size()), "pdf");
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("velmo-" + AName + "-" + std::to_string(getpid()) + ".pdf");
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(pdf.data()), std::streamsize(pdf.size()));
+  const std::string text = OutputOf("pdftotext -q '" + path.string() + "' -");
+  std::filesystem::remove(path);
+  std::vector<std::string> words;
+  const std::regex word("\\w+");
+  for (auto at = std::sregex_iterator(text.begin(), text.end(), word); at != std::sregex_iterator(); ++at)
+    words.push_back(at->str());
+  std::sort(words.begin(), words.end());
+  return words;
+}
+
+}  // namespace
+
+TEST(OpenXmlTrackedChangesInteropTest, ARoundTripKeepsEveryWordLibreOfficeShows) {
+  if (!TOfficeConversion::Available() || !HasProgram("pdftotext"))
+    GTEST_SKIP() << "soffice or pdftotext is not installed";
+  const std::vector<uint8_t> original = TrackedChangesPackage();
+  const std::vector<std::string> theirs = PrintedWords(original, "tracked");
+  // LibreOffice shows the document with its changes made: the test compares that.
+  ASSERT_TRUE(std::binary_search(theirs.begin(), theirs.end(), "arrived"));
+  ASSERT_FALSE(std::binary_search(theirs.begin(), theirs.end(), "vanished"));
+
+  RegisterOpenXmlFormats();
+  TdxDocumentModel model;
+  TdxMemoryStream stream(original);
+  ASSERT_TRUE(TdxOpenXmlDocumentImporter().LoadDocument(&model, stream, nullptr));
+  EXPECT_EQ(PrintedWords(SaveDocx(model), "ours"), theirs);
 }

@@ -45,6 +45,20 @@ TEST(OpenXmlNotes, AReferenceFindsItsNoteAndSeparatorsBecomeUnreferencedNotes) {
   EXPECT_FALSE(notes.GetItem(0)->GetIsReferenced());
 }
 
+TEST(OpenXmlNotes, ANoteKeepsItsTable) {
+  TdxDocumentModel model;
+  ASSERT_EQ(LoadPackage(model, NoteParts("<w:p><w:r><w:footnoteReference w:id=\"1\"/></w:r></w:p>",
+                                         Note("footnote", "1",
+                                              "<w:tbl><w:tblGrid><w:gridCol w:w=\"2000\"/></w:tblGrid><w:tr><w:tc>" +
+                                                  Paragraph("cell") + "</w:tc></w:tr></w:tbl>" + Paragraph("after")))),
+            Loaded);
+  ASSERT_EQ(model.GetFootNotes().GetCount(), 1);
+  auto& note = static_cast<TdxPieceTable&>(*model.GetFootNotes().GetItem(0)->PieceTable());
+  EXPECT_EQ(StoryText(note), u"cell\rafter\r");
+  EXPECT_EQ(note.GetTables().GetCount(), 1);
+  ExpectConsistentStory(note);
+}
+
 TEST(OpenXmlNotes, OfTwoNotesWithOneIdReferencesFindTheLater) {
   TdxDocumentModel model;
   ASSERT_EQ(

@@ -5,6 +5,7 @@
 #include "view/zaDiveDizu.View.GraphicsPageRenderer.h"
 
 #include "foundation/zaDiveDizu.Utils.AutoColor.h"
+#include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "layout/TestTableFormatting.h"
 #include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
 #include "platform/qt/Qt.Canvas.h"
@@ -98,6 +99,29 @@ TEST_F(BrickPixelsTest, PrintedTextInksThePixelsTheScreenPainterInks) {
   ASSERT_GT(inked, 100);
   // The same glyphs at the same origin; the em may differ by a rounding of the font size.
   EXPECT_LT(differing * 10, inked) << differing << " of " << inked;
+}
+
+// Runs hold references to the pictures of the document's image cache, as the readers put
+// them there: the picture's own pixels ink the printed page and the screen alike.
+TEST_F(BrickPixelsTest, APictureOfTheImageCacheInksThePrintedPageAndTheScreen) {
+  SetParagraphs({u"ab"});
+  Update([&] {
+    auto image = std::make_unique<TdxOfficeImage>();
+    image->CreateHandleFromBitmap(TdxBitmap::Create(40, 40, 0xFFFF0000));
+    TdxOfficeImageReference picture(&Model.ImageCache(), Model.ImageCache().FindOrAdd(std::move(image)));
+    Story().InsertInlinePicture(1, picture, 100, 100);
+  });
+  const TdxBitmap printed = PrintFirstPage();
+  const TdxBitmap screen = TdxGraphicsPageRenderer(Model, Measurer.TextViewInfoCache(), 96).Render(*Pages().First());
+  const auto redPixels = [](const TdxBitmap& ABitmap) {
+    int32_t count = 0;
+    for (int32_t y = 0; y < ABitmap.Height; ++y)
+      for (int32_t x = 0; x < ABitmap.Width; ++x) count += IsRed(ABitmap.Pixel(x, y)) ? 1 : 0;
+    return count;
+  };
+  // 40 x 40 pixels at 96 DPI, less the edges a scaled copy may blend.
+  EXPECT_GT(redPixels(printed), 1200);
+  EXPECT_GT(redPixels(screen), 1200);
 }
 
 // Turned objects are painted into pictures, which needs the Qt canvas.
