@@ -108,9 +108,10 @@ int main(int argc, char* argv[]) {
   QString file;
   const QStringList arguments = QApplication::arguments();
   for (int i = 1; i < arguments.size(); ++i) {
-    if ((arguments[i] == "--keys" || arguments[i] == "--pause") && i + 1 < arguments.size())
-      (arguments[i] == "--keys" ? keys : pause) = arguments[++i].toInt();
-    else
+    if ((arguments[i] == "--keys" || arguments[i] == "--pause") && i + 1 < arguments.size()) {
+      int& option = arguments[i] == "--keys" ? keys : pause;
+      option = arguments[++i].toInt();
+    } else
       file = arguments[i];
   }
   if (file.isEmpty() || keys < 1) {
