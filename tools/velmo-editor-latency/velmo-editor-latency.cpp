@@ -92,10 +92,11 @@ void SendKey(QWidget* ATarget, char16_t ACharacter) {
   QCoreApplication::sendEvent(ATarget, &release);
 }
 
-// Until the last page has had its secondary pass.
+// Until the document is laid out and the pages asked for have had their secondary pass.
 bool BackgroundFormatterBusy(const TzaDiveDizuControl& AControl) {
   const TzaDiveDizuView* view = AControl.InnerControl() ? AControl.InnerControl()->GetActiveView() : nullptr;
-  return view && view->Formatter() && !view->Formatter()->SecondaryLayoutComplete();
+  const TdxBackgroundFormatter* formatter = view ? view->Formatter() : nullptr;
+  return formatter && (!formatter->PrimaryLayoutComplete() || !formatter->SecondaryLayoutComplete());
 }
 
 }  // namespace
