@@ -14,6 +14,8 @@
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -572,18 +574,26 @@ void TdxNativeTableCollection::UnsubscribeEvents() {
 
 // The model raises one event per change without saying which: the list follows the
 // model's whole collection, in its order, and wrappers of tables that left are deleted.
+// A reader adds tables one by one, so a change costs time in proportion to the tables.
 void TdxNativeTableCollection::TablesCollectionChanged() {
   const TdxTableCollection& tables = FDocument->GetPieceTable()->GetTables();
+  std::unordered_set<const TdxTable*> present;
+  for (int32_t i = 0; i < tables.GetCount(); ++i) present.insert(tables.GetTable(i));
   // The list's own Delete is the API's table deletion: the list is rebuilt instead.
+  std::unordered_map<const TdxTable*, TdxApiRef<IzaDiveDizuTable>> wrappers;
   for (int32_t i = 0; i < GetCount(); ++i) {
     auto& table = ApiCast<TdxNativeTable>(GetItem(i).Get());
-    if (!tables.Contains(table.ModelTablePointer())) table.SetIsValid(false);
+    if (!present.contains(table.ModelTablePointer()))
+      table.SetIsValid(false);
+    else if (table.IsValid())
+      wrappers.try_emplace(table.ModelTablePointer(), GetItem(i));
   }
   std::vector<TdxApiRef<IzaDiveDizuTable>> ordered;
   for (int32_t i = 0; i < tables.GetCount(); ++i) {
-    TdxApiRef<IzaDiveDizuTable> wrapper = Find(tables.GetTable(i));
-    if (!wrapper) wrapper = MakeApiRef<IzaDiveDizuTable>(new TdxNativeTable(*FDocument, *tables.GetTable(i)));
-    ordered.push_back(wrapper);
+    const auto found = wrappers.find(tables.GetTable(i));
+    ordered.push_back(found != wrappers.end()
+                          ? found->second
+                          : MakeApiRef<IzaDiveDizuTable>(new TdxNativeTable(*FDocument, *tables.GetTable(i))));
   }
   Clear();
   for (const TdxApiRef<IzaDiveDizuTable>& wrapper : ordered) Add(wrapper);

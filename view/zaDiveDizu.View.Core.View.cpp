@@ -344,7 +344,10 @@ void TzaDiveDizuView::OnPageFormattingComplete(TdxPage& APage, bool ADocumentFor
     FPageViewInfoGenerator->CalculateWidthParameters();
     QueueForUIThread(&TzaDiveDizuView::UpdateHorizontalScrollBar);
   }
-  if (FPageViewInfoGenerationComplete)
+  // Only the page that completes the visible ones ends the secondary range: pages laid out
+  // beyond them would otherwise join it, and a paint would wait for the worker to give every
+  // one of them its secondary pass; the paint gives its own pages theirs.
+  if (FPageViewInfoGenerationComplete && !wasComplete)
     if (TdxBackgroundFormatter* formatter = Formatter()) {
       formatter->UpdateSecondaryPositions(formatter->SecondaryLayoutStart(), APage.GetLastPosition(MainPieceTable()));
       formatter->ResetSecondaryLayout();

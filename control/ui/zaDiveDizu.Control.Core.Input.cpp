@@ -227,6 +227,7 @@ void TzaDiveDizuControlBase::keyPressEvent(QKeyEvent* AEvent) {
     ShowingErrors(*this, [&] {
       for (const char16_t ch : AEvent->text().toStdU16String()) controller->KeyPress(ch);
     });
+  FlushPendingTextInputAfterQueuedKeys();
   AEvent->accept();
 }
 
@@ -315,6 +316,21 @@ void TzaDiveDizuControlBase::UpdatePendingInput() {
 
 void TzaDiveDizuControlBase::OnFlushPendingTextInputTimerTick() {
   if (!GetIsUpdateLocked()) FlushPendingTextInput();
+}
+
+// A character typed within 100 ms of the last insert would wait for the timer, longer
+// than a frame: it goes in as soon as the keys already queued have been taken, which
+// still makes the characters of a burst one insert.
+void TzaDiveDizuControlBase::FlushPendingTextInputAfterQueuedKeys() {
+  if (FFlushAfterQueuedKeysPosted) return;
+  FFlushAfterQueuedKeysPosted = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        FFlushAfterQueuedKeysPosted = false;
+        OnFlushPendingTextInputTimerTick();
+      },
+      Qt::QueuedConnection);
 }
 
 // No exception may leave a Qt event handler. A failed insert keeps the rest pending and

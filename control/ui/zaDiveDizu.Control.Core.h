@@ -413,6 +413,7 @@ private:
   void InitializeMouseController();
   void UpdatePendingInput();
   void OnFlushPendingTextInputTimerTick();
+  void FlushPendingTextInputAfterQueuedKeys();
   void FailPendingInput(const TdxString& AMessage);
   void RaiseDocumentLayoutInvalidated();
 
@@ -445,6 +446,7 @@ private:
   bool FControlCreated = false;
   bool FWindowExists = false;
   std::unique_ptr<QTimer> FFlushPendingTextInputTimer;
+  bool FFlushAfterQueuedKeysPosted = false;
   bool FIsInsideRefresh = false;
   bool FShowCaretInReadOnly = true;
   bool FWantReturns = true;

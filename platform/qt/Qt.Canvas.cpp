@@ -363,21 +363,24 @@ QRawFont DatabaseFaceOf(const QString& AFileName, const QRawFont& AFace) {
 
 }  // namespace
 
-QRawFont TdxQtCanvasDevice::RawFontOf(const std::string& AFileName) {
-  auto [item, added] = FRawFonts.try_emplace(AFileName);
+QRawFont TdxQtFaceCache::FaceOf(const std::string& AFileName, qreal APixelSize) {
+  auto [sized, newSize] = FSized.try_emplace({AFileName, APixelSize});
+  if (!newSize) return sized->second;
+  auto [item, added] = FFiles.try_emplace(AFileName);
   const QString fileName = QString::fromStdString(AFileName);
   QFile file(fileName);
   if (added && file.open(QIODevice::ReadOnly)) {
     item->second.loadFromData(file.readAll(), 12, QFont::PreferNoHinting);
     if (item->second.isValid()) item->second = DatabaseFaceOf(fileName, item->second);
   }
-  return item->second;
+  sized->second = item->second;
+  if (sized->second.isValid()) sized->second.setPixelSize(APixelSize);
+  return sized->second;
 }
 
 void TdxQtCanvasDevice::DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxGlyphRunData& ARun) {
-  QRawFont font = RawFontOf(ARun.FontFile);
+  const QRawFont font = FFaces->FaceOf(ARun.FontFile, ARun.Size);
   if (!font.isValid()) return;
-  font.setPixelSize(ARun.Size);
   QList<quint32> glyphs(ARun.Glyphs.begin(), ARun.Glyphs.end());
   QList<QPointF> positions;
   qreal x = 0;

@@ -7,16 +7,33 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 class QPainter;
 class TdxPdfTextMap;
+
+// The faces glyph runs are drawn in, by file and pixel size. Loading a face reads its
+// file, and each face of a size keeps its own glyph cache: a window that keeps one for
+// all its paints rasterises each glyph once, not at every paint. Faces of collections
+// other than the first are not reachable through QRawFont's loader.
+class TdxQtFaceCache {
+public:
+  QRawFont FaceOf(const std::string& AFileName, qreal APixelSize);
+
+private:
+  std::map<std::string, QRawFont> FFiles;
+  std::map<std::pair<std::string, qreal>, QRawFont> FSized;
+};
 
 // Draws with a QPainter that its owner keeps active while the device lives.
 class TdxQtCanvasDevice : public IdxCanvasDevice {
 public:
   // ATextMap, for a PDF, records the text of the glyph runs drawn.
   explicit TdxQtCanvasDevice(QPainter& APainter, TdxPdfTextMap* ATextMap = nullptr)
-      : FPainter(APainter), FTextMap(ATextMap) {}
+      : FPainter(APainter), FTextMap(ATextMap), FFaces(std::make_shared<TdxQtFaceCache>()) {}
+  // Faces the caller keeps beyond the device's life (on its own thread only).
+  TdxQtCanvasDevice(QPainter& APainter, std::shared_ptr<TdxQtFaceCache> AFaces)
+      : FPainter(APainter), FTextMap(nullptr), FFaces(std::move(AFaces)) {}
 
   float DpiX() const override;
   float DpiY() const override;
@@ -41,14 +58,11 @@ protected:
 
 private:
   void Prepare(const TdxMatrix& ATransform, const TdxRegion& AClip);
-  // Loading a face reads its file: once per file for the device's life. Faces of
-  // collections other than the first are not reachable through QRawFont's loader.
-  QRawFont RawFontOf(const std::string& AFileName);
 
   QPainter& FPainter;
   TdxPdfTextMap* FTextMap;
   TdxRenderModes FRenderModes;
-  std::map<std::string, QRawFont> FRawFonts;
+  std::shared_ptr<TdxQtFaceCache> FFaces;
 };
 
 // Devices on QImage for pictures and for measuring.

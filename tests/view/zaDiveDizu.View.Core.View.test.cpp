@@ -473,6 +473,27 @@ TEST_F(ViewTest, AnActiveViewShowsTheFirstPagesOnceTheWorkerHasLaidThemOutConcur
   Control.SetFormatter(nullptr);
 }
 
+// A paint waits for the secondary range: it ends with the first page below the visible
+// ones, the page that completed them, and the pages laid out after it stay out.
+TEST_F(ViewTest, PagesLaidOutBelowTheVisibleOnesLeaveTheSecondaryRangeAtThePageThatCompletedThem) {
+  std::vector<std::u16string> texts(54 * 8, u"Paragraph");
+  SetParagraphs(texts);
+  TTestBackgroundFormatter formatter(View->FormattingController());
+  Control.SetFormatter(&formatter);
+  View->Activate(TdxRect::CreateSize(0, 0, 3000, 3000));
+  formatter.WaitForPrimaryLayoutReachesPreferredPage(5);
+  ASSERT_TRUE(View->PageViewInfoGenerationComplete());
+  const TzaDiveDizuViewPageViewInfoCollection& infos = View->ViewInfo().PageViewInfos();
+  ASSERT_FALSE(infos.IsEmpty());
+  const TdxPageCollection& pages = View->DocumentLayout().Pages();
+  ASSERT_GT(pages.GetCount(), infos.Last()->Index() + 3);
+  EXPECT_EQ(formatter.SecondaryLayoutEnd().LogPosition(),
+            pages.GetItem(infos.Last()->Index() + 1)->GetLastPosition(Story()).LogPosition());
+  View->StopFormatting();
+  View->Deactivate();
+  Control.SetFormatter(nullptr);
+}
+
 TEST_F(ViewTest, PageCountAndCurrentPageAreReadUnderTheTokenWhileTheWorkerFormatsConcurrent) {
   std::vector<std::u16string> texts(54 * 6, u"Paragraph");
   SetParagraphs(texts);

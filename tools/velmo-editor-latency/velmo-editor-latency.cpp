@@ -92,10 +92,11 @@ void SendKey(QWidget* ATarget, char16_t ACharacter) {
   QCoreApplication::sendEvent(ATarget, &release);
 }
 
-// Until the last page has had its secondary pass.
+// Until the document is laid out and the pages asked for have had their secondary pass.
 bool BackgroundFormatterBusy(const TzaDiveDizuControl& AControl) {
   const TzaDiveDizuView* view = AControl.InnerControl() ? AControl.InnerControl()->GetActiveView() : nullptr;
-  return view && view->Formatter() && !view->Formatter()->SecondaryLayoutComplete();
+  const TdxBackgroundFormatter* formatter = view ? view->Formatter() : nullptr;
+  return formatter && (!formatter->PrimaryLayoutComplete() || !formatter->SecondaryLayoutComplete());
 }
 
 }  // namespace
@@ -108,9 +109,10 @@ int main(int argc, char* argv[]) {
   QString file;
   const QStringList arguments = QApplication::arguments();
   for (int i = 1; i < arguments.size(); ++i) {
-    if ((arguments[i] == "--keys" || arguments[i] == "--pause") && i + 1 < arguments.size())
-      (arguments[i] == "--keys" ? keys : pause) = arguments[++i].toInt();
-    else
+    if ((arguments[i] == "--keys" || arguments[i] == "--pause") && i + 1 < arguments.size()) {
+      int& option = arguments[i] == "--keys" ? keys : pause;
+      option = arguments[++i].toInt();
+    } else
       file = arguments[i];
   }
   if (file.isEmpty() || keys < 1) {

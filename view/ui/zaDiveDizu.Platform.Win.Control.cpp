@@ -79,7 +79,8 @@ void TdxLookAndFeelPainter::DrawBorder(TdxGraphics& AGraphics, const TdxRect& AB
     AGraphics.FillRectangle(&brush, ToRectF(side));
 }
 
-TdxVCLControl::TdxVCLControl(QWidget* AParent) : QWidget(AParent), FInternalScaleFactor(96.0f / ScreenDpi()) {
+TdxVCLControl::TdxVCLControl(QWidget* AParent)
+    : QWidget(AParent), FFaces(std::make_shared<TdxQtFaceCache>()), FInternalScaleFactor(96.0f / ScreenDpi()) {
   // Qt paints widgets double buffered; nothing is erased first, the paint covers everything.
   setAttribute(Qt::WA_OpaquePaintEvent);
   // A click focuses through mousePressEvent, where the control decides; Tab reaches it while it may focus.
@@ -269,7 +270,7 @@ bool TdxVCLControl::HandleNavigationKey(QKeyEvent* AEvent) {
 
 void TdxVCLControl::paintEvent(QPaintEvent* /*AEvent*/) {
   QPainter painter(this);
-  TdxGraphics graphics(std::make_shared<TdxQtCanvasDevice>(painter));
+  TdxGraphics graphics(std::make_shared<TdxQtCanvasDevice>(painter, FFaces));
   FGraphics = &graphics;
   struct TRelease {
     TdxGraphics*& Graphics;

@@ -10,9 +10,11 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TdxGraphics;
+class TdxQtFaceCache;
 class TdxVCLControl;
 
 enum class TcxControlBorderStyle : uint8_t { cxcbsNone = 0, cxcbsDefault = 1 };
@@ -183,6 +185,8 @@ private:
   TcxControlActivateType FActivateType = TcxControlActivateType::atOther;
   TcxControlBorderStyle FBorderStyle = TcxControlBorderStyle::cxcbsDefault;
   TdxGraphics* FGraphics = nullptr;
+  // Kept across paints, so that each glyph is rasterised once.
+  std::shared_ptr<TdxQtFaceCache> FFaces;
   bool FFocusOnClick = true;
   std::vector<IdxFontListener*> FFontListenerList;
   bool FIsPopupMenuShown = false;

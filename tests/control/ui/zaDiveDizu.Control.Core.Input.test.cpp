@@ -84,6 +84,17 @@ TEST_F(ControlInputTest, TypedCharactersReachTheDocumentOnTheFlushTimer) {
   EXPECT_TRUE(PendingText().empty());
 }
 
+// Without the focus the flush timer is stopped: only the flush after the queued keys can
+// insert them, and it does on the next turn of the event loop.
+TEST_F(ControlInputTest, KeysTypedInQuickSuccessionGoInOnceTheQueuedKeysAreTaken) {
+  Next->setFocus();
+  QTest::keyClicks(Control, "cd");
+  ASSERT_FALSE(PendingText().empty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Text(), u"cd");
+  EXPECT_TRUE(PendingText().empty());
+}
+
 TEST_F(ControlInputTest, LosingTheFocusInsertsThePendingText) {
   QTest::keyClicks(Control, "xy");
   ASSERT_FALSE(PendingText().empty());
