@@ -212,7 +212,8 @@ void TdxTextRunInsertedHistoryItem::UndoCore() {
 void TdxTextRunAppendTextHistoryItem::Grow(int32_t ADelta) {
   TdxRunBase* run = GetPieceTable()->GetRuns()->GetItem(FRunIndex);
   run->SetLength(run->GetLength() + ADelta);
-  FHistoryItem->FNewLength += ADelta;
+  // A run inserted while changes were made directly has no item to grow.
+  if (FHistoryItem) FHistoryItem->FNewLength += ADelta;
 }
 
 // Typed text merges into the recorded run only while that run's characters are the

@@ -7,6 +7,9 @@
 #include "model/zaDiveDizu.DocumentModel.VisibleTextFilter.h"
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
+#include <unordered_map>
 
 // ---- content types ----
 
@@ -188,13 +191,43 @@ void TdxPieceTable::ClearFontCacheIndices() {
   for (int32_t i = 0; i < GetRuns()->GetCount(); ++i) GetRuns()->GetItem(i)->ResetFontCacheIndex();
 }
 
+namespace {
+
+// A merged result for every combination met of what decides it: the paragraph's part
+// (as its own cached result records it), the run's character style and properties.
+// Runs of alternating formatting are then merged once per combination, not once a run.
+class TRunMergedResults {
+public:
+  TdxRunMergedCharacterPropertiesCachedResult& For(const TdxTextRunBase& ARun) {
+    TdxParagraphMergedCharacterPropertiesCachedResult paragraph;
+    ARun.GetParagraph()->TryUseMergedCharacterCachedResult(paragraph);
+    return FResults[{paragraph.ParagraphStyleIndex(), paragraph.TableCell(), ARun.CharacterStyleIndex(),
+                     ARun.CharacterProperties().GetIndex()}];
+  }
+
+private:
+  using TKey = std::tuple<int32_t, const TdxTableCell*, int32_t, int32_t>;
+  struct THash {
+    size_t operator()(const TKey& AKey) const {
+      const auto& [paragraphStyle, cell, characterStyle, properties] = AKey;
+      size_t result = std::hash<const TdxTableCell*>()(cell);
+      for (const int32_t value : {paragraphStyle, characterStyle, properties})
+        result = result * 31 + static_cast<uint32_t>(value);
+      return result;
+    }
+  };
+  std::unordered_map<TKey, TdxRunMergedCharacterPropertiesCachedResult, THash> FResults;
+};
+
+}  // namespace
+
 void TdxPieceTable::SplitTextRunsByCharset() {
   if (!Owner().UseFontSubstitution()) return;
-  TdxRunMergedCharacterPropertiesCachedResult cachedResult;
+  TRunMergedResults merged;
   for (int32_t i = GetRuns()->GetCount() - 1; i >= 0; --i) {
     const auto* run = dynamic_cast<const TdxTextRun*>(GetRuns()->GetItem(i));
     if (!run) continue;
-    run->EnsureMergedCharacterFormattingCacheIndexCalculated(cachedResult);
+    if (run->MergedCharacterFormattingCacheIndex() < 0) run->EnsureMergedCharacterFormattingCacheIndexCalculated(merged.For(*run));
     SplitTextRunByCharsetCore(i);
   }
 }

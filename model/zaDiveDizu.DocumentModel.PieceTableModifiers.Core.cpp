@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Core.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.History.Direct.h"
 
 void TdxObjectInserter::Merge(int32_t, int32_t) { TzaDiveDizuExceptions::ThrowInternalException(); }
 
@@ -11,5 +12,6 @@ void TdxObjectInserter::AddInsertedItem(std::unique_ptr<TdxTextRunInsertedBaseHi
   AItem->FRunIndex = ARunIndex;
   AItem->FParagraphIndex = AParagraph.GetIndex();
   AItem->FStartIndex = FPieceTable->TextBuffer().Length() - ALength;
-  TzaDiveDizuHistoryItem::AddAndExecute(std::move(AItem));
+  // Text merging into the run grows its item, when one is kept.
+  if (!ExecuteAndKeepForUndo(*FPieceTable, std::move(AItem))) FPieceTable->GetLastInsertedRunInfo().SetHistoryItem(nullptr);
 }

@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Simple.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.History.Direct.h"
 
 bool TdxSimpleTextInserter::CanMerge(int32_t ALogPosition) {
   const TdxLastInsertedRunInfo& info = FPieceTable->GetLastInsertedRunInfo();
@@ -18,6 +19,7 @@ void TdxSimpleTextInserter::Merge(int32_t ALogPosition, int32_t AParagraphIndex)
   // Executed before it is handed over: outside a transaction the history keeps no
   // reference to it.
   item->Execute();
+  if (MakesChangesDirectly(*FPieceTable)) return;
   if (auto* history = dynamic_cast<TzaDiveDizuDocumentHistory*>(FDocumentModel->History()))
     history->AddRangeTextAppendedHistoryItem(std::move(item));
   else
@@ -45,7 +47,7 @@ void TdxParagraphInserter::PerformInsert(TdxSimpleParagraph& AParagraph, int32_t
   // A paragraph split inside a cell grows that cell instead of moving it.
   if (const auto* tables = dynamic_cast<const IdxTablesHolder*>(FPieceTable))
     item->SetTableCell(tables->GetParagraphCellCore(paragraphIndex));
-  TzaDiveDizuHistoryItem::AddAndExecute(std::move(item));
+  ExecuteAndKeepForUndo(*FPieceTable, std::move(item));
 }
 
 TdxInlinePictureInserter::TdxInlinePictureInserter(TdxSimplePieceTable* APieceTable,

@@ -2,6 +2,7 @@
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.History.Direct.h"
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Simple.h"
@@ -265,7 +266,15 @@ void TdxSimplePieceTable::ApplyFormatting(TdxTextRunBase& ARun, const TdxInputPo
   TdxCharacterProperties& properties = *ARun.GetCharacterProperties();
   const bool forceVisible = AForceVisible && APos.IsHidden();
   if (!forceVisible) {
-    properties.CopyFrom(formatting);
+    // Directly: the formatting's cached item, which CopyFrom would reach through a
+    // working copy and an undo item.
+    if (MakesChangesDirectly(*this) && !properties.GetIsUpdateLocked() &&
+        formatting.DocumentModel() == DocumentModel())
+      properties.SetIndex(properties.GetInfoIndex(formatting),
+                          TdxCharacterFormattingChangeActionsCalculator::CalculateChangeActions(
+                              TdxCharacterFormattingChangeActionsCalculator::BatchUpdate));
+    else
+      properties.CopyFrom(formatting);
     ARun.SetCharacterStyleIndex(APos.CharacterStyleIndex());
     return;
   }

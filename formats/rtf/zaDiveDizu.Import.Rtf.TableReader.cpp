@@ -68,7 +68,12 @@ int32_t RtfSnapToGrid(int32_t AValue) {
 }
 
 TdxRtfTableCell::TdxRtfTableCell(TdxRtfTableRow* ARow, TdxPieceTable* APieceTable, int32_t ARight)
-    : FRow(ARow), FRight(ARight), FCellProperties(APieceTable) {}
+    : FRow(ARow), FRight(ARight), FPieceTable(APieceTable) {}
+
+TdxRtfTableCellProperties& TdxRtfTableCell::Properties() {
+  if (!FCellProperties) FCellProperties = std::make_unique<TdxRtfTableCellProperties>(FPieceTable);
+  return *FCellProperties;
+}
 
 TdxRtfTableRow::TdxRtfTableRow(TdxRtfTable* ATable, TdxPieceTable* APieceTable)
     : FTable(ATable), FRowProperties(APieceTable) {}
@@ -209,7 +214,8 @@ void TdxRtfTableReader::OnCellxProperty(int32_t AValue) {
   properties.FRight = AValue;
   if (FCellPropertiesCollection->empty() || FCellPropertiesCollection->back() != &properties)
     FCellPropertiesCollection->push_back(&properties);
-  FCellProperties = CreateCellProperties();
+  // The next cell's are made by its first keyword: after the row's last cell there is none.
+  FCellProperties = nullptr;
   FProcessedBorder = nullptr;
 }
 

@@ -100,7 +100,8 @@ class TdxRtfTableCell {
 public:
   TdxRtfTableCell(TdxRtfTableRow* ARow, TdxPieceTable* APieceTable, int32_t ARight);
 
-  TdxRtfTableCellProperties& Properties() { return FCellProperties; }
+  // Made on first use: the cell begun after a row's last one never takes any.
+  TdxRtfTableCellProperties& Properties();
   int32_t ActualRight() const { return RtfSnapToGrid(FRight); }
   bool IsEmpty() const { return FStartParagraphIndex < 0 || FEndParagraphIndex < 0; }
 
@@ -111,7 +112,8 @@ public:
   int32_t FIndex = -1;
 
 private:
-  TdxRtfTableCellProperties FCellProperties;
+  TdxPieceTable* FPieceTable;
+  std::unique_ptr<TdxRtfTableCellProperties> FCellProperties;
 };
 
 class TdxRtfTableRow {

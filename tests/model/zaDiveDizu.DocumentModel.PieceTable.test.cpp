@@ -370,6 +370,44 @@ TEST(PieceTable, SplitTextRunsByCharsetSplitsEveryTextRunOfTheStory) {
                                     {u"\u0437", CyrillicSubstitute}}));
 }
 
+// Runs of alternating formatting, in paragraphs of two styles, take each its own
+// merge: the split remembers a merge for each combination it meets.
+TEST(PieceTable, SplitTextRunsByCharsetGivesAlternatingRunsEachTheirOwnMergedFormatting) {
+  TdxDocumentModel model;
+  TdxPieceTable& story = *model.GetPieceTable();
+  FillWithRuns(story, u"a|b|c");  // bold: no, yes, no
+  story.InsertParagraph(story.GetDocumentEndLogPosition());
+  FillWithRuns(story, u"d|e|f");
+  const int32_t italic =
+      model.GetParagraphStyles()->AddNewStyle(std::make_unique<TdxParagraphStyle>(&model, u"Italic"));
+  InModelUpdate(model, [&] {
+    model.GetDeferredChanges()->SetIsSetContentMode(true);
+    model.GetParagraphStyles()->GetItem(italic)->CharacterProperties().SetFontItalic(true);
+    story.GetParagraphs()->GetItem(1)->SetParagraphStyleIndex(italic);
+    for (int32_t i = 0; i + 1 < story.GetRuns()->GetCount(); ++i) story.GetRuns()->GetItem(i)->ResetCachedIndicesCore();
+    story.SplitTextRunsByCharset();
+  });
+  struct TExpected {
+    std::u16string Text;
+    bool Bold;
+    bool Italic;
+  };
+  const std::vector<TExpected> expected = {{u"a", false, false}, {u"b", true, false}, {u"c", false, false},
+                                           {u"d", false, true},  {u"e", true, true},  {u"f", false, true}};
+  std::vector<TExpected> actual;
+  for (int32_t i = 0; i < story.GetRuns()->GetCount(); ++i) {
+    const TdxTextRunBase& run = *story.GetRuns()->GetItem(i);
+    if (!dynamic_cast<const TdxTextRun*>(&run)) continue;
+    actual.push_back({story.GetRunText(i), run.GetFontBold(), run.GetFontItalic()});
+  }
+  ASSERT_EQ(actual.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(actual[i].Text, expected[i].Text);
+    EXPECT_EQ(actual[i].Bold, expected[i].Bold) << i;
+    EXPECT_EQ(actual[i].Italic, expected[i].Italic) << i;
+  }
+}
+
 // ---- the last paragraph ----
 
 namespace {

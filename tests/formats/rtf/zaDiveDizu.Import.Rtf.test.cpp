@@ -3,11 +3,14 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationSkip.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
 
+#include "RtfModelLoad.h"
 #include "RtfTestSupport.h"
+#include "model/TestFullDocumentModel.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 using namespace velmo::test;
@@ -198,4 +201,28 @@ TEST(RtfDestinationBase, OwnTablesComeBeforeTheDefaultOnes) {
   importer.Import(RtfStream("{\\rtf1\\pc\\pca x}").get());
   EXPECT_EQ(importer.Log.Events, (std::vector<std::u16string>{u"pc"}));
   EXPECT_EQ(importer.DocumentProperties().DefaultCodePage(), 850u);
+}
+
+// Reading makes its changes without undo items: the document comes with an empty,
+// unmodified history, and the user's first change is one step that undoes.
+TEST(RtfReaderHistory, AReadDocumentHasACleanHistoryAndItsFirstChangeUndoes) {
+  const std::unique_ptr<TdxDocumentModel> model = LoadRtfModel(
+      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 plain {\\b bold} plain\\par"
+      "\\trowd\\cellx2000\\cellx4000\\intbl one\\cell two\\cell\\row\\pard end\\par}");
+  TdxDocumentHistory& history = *model->History();
+  EXPECT_EQ(history.GetCount(), 0);
+  EXPECT_FALSE(history.GetCanUndo());
+  EXPECT_FALSE(history.GetModified());
+  TdxPieceTable& story = *model->GetPieceTable();
+  ASSERT_EQ(story.GetRunText(1), u"bold");
+  TdxTextRunBase& bold = *story.GetRuns()->GetItem(1);
+  ASSERT_TRUE(bold.GetFontBold());
+  InModelUpdate(*model, [&] { bold.GetCharacterProperties()->SetFontBold(false); });
+  EXPECT_FALSE(bold.GetFontBold());
+  EXPECT_EQ(history.GetCount(), 1);
+  EXPECT_TRUE(history.GetModified());
+  history.Undo();
+  EXPECT_TRUE(story.GetRuns()->GetItem(1)->GetFontBold());
+  EXPECT_FALSE(history.GetModified());
+  EXPECT_EQ(story.GetTables().GetCount(), 1);
 }
