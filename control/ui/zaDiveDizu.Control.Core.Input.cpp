@@ -159,6 +159,18 @@ auto ShowingErrors(TzaDiveDizuControlBase& AControl, F AHandle) {
     return;
 }
 
+// The characters a key types. With Ctrl (and no Alt, which would make it AltGr) a letter
+// types its control character, whatever text the window system gave: the keyboard
+// handlers take that for no text, so an unhandled Ctrl+letter never types its letter.
+std::u16string TypedCharacters(const QKeyEvent& AEvent) {
+  std::u16string text = AEvent.text().toStdU16String();
+  const Qt::KeyboardModifiers modifiers = AEvent.modifiers();
+  if (!(modifiers & Qt::ControlModifier) || (modifiers & Qt::AltModifier)) return text;
+  for (char16_t& ch : text)
+    if ((ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z')) ch &= 0x1F;
+  return text;
+}
+
 }  // namespace
 
 // The keys the control keeps: all of them, less Tab without WantTabs and less
@@ -225,7 +237,7 @@ void TzaDiveDizuControlBase::keyPressEvent(QKeyEvent* AEvent) {
   KeyDown(AEvent->key(), AEvent->modifiers());
   if (TzaDiveDizuKeyboardController* controller = KeyboardController())
     ShowingErrors(*this, [&] {
-      for (const char16_t ch : AEvent->text().toStdU16String()) controller->KeyPress(ch);
+      for (const char16_t ch : TypedCharacters(*AEvent)) controller->KeyPress(ch);
     });
   FlushPendingTextInputAfterQueuedKeys();
   AEvent->accept();
