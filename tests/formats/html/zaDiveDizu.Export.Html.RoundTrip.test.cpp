@@ -112,6 +112,7 @@ const TReloadCase ReloadCases[] = {
     {"NeighbouringTablesInACell", "",
      "<table><tr><td><table><tr><td>a</table><table><tr><td>b</table>c</table>", u"a\r\nb\r\nc\r\n"},
     {"HiddenParagraphInACell", "", "<table><tr><td>a<p style='display:none'>h</p><p>b</table>", u"a\r\nb\r\n"},
+    {"PictureAloneInAParagraph", "", "<p><img src=\"x.png\" width=\"2\" height=\"1\"></p><p>W</p>", u"\r\nW"},
 };
 
 class HtmlReloadRoundTrip : public ::testing::TestWithParam<TReloadCase> {
