@@ -250,6 +250,8 @@ void TdxPrintingDocumentExporter::ExportTabSpaceBox(TdxTabSpaceBox& ABox) {
 
 // ---- pictures and shapes ---------------------------------------------------------------------
 
+// The brick owns a copy of the picture itself: a copied reference would point into the
+// image cache of the printed document, which is gone when the report is drawn.
 void TdxPrintingDocumentExporter::ExportPictureCore(std::unique_ptr<TdxOfficeImage> AImage, const TdxRect& ABounds) {
   auto& brick = FContainerCell->Add<TdxOfficeImageBrick>();
   brick.SetBoundsRect(ABounds);
@@ -293,12 +295,12 @@ std::unique_ptr<TdxOfficeImage> TdxPrintingDocumentExporter::CreateRotatedFloati
 
 void TdxPrintingDocumentExporter::ExportInlinePictureBox(TdxInlinePictureBox& ABox) {
   auto* run = dynamic_cast<TdxInlinePictureRun*>(ABox.GetRun(*PieceTable()));
-  if (run) ExportPictureCore(run->GetImage().Clone(), ABox.Bounds());
+  if (run) ExportPictureCore(ReferredPicture(run->GetImage()).Clone(), ABox.Bounds());
 }
 
 void TdxPrintingDocumentExporter::ExportFloatingObjectPicture(TdxFloatingObjectBox& ABox,
                                                               TdxPictureFloatingObjectContent& AContent) {
-  ExportPictureCore(AContent.Image().Clone(), GetDrawingBounds(ABox.Bounds()));
+  ExportPictureCore(ReferredPicture(AContent.Image()).Clone(), GetDrawingBounds(ABox.Bounds()));
 }
 
 TdxOfficeRectBrick& TdxPrintingDocumentExporter::PrintRectangle(const TdxRect& ABounds, TdxAlphaColor AColor) {

@@ -237,9 +237,19 @@ void TdxGdiPlusPainter::FillPolygon(const TdxGPBrush& ABrush, const std::vector<
   Graphics().FillPolygon(&ABrush, APoints);
 }
 
+TdxOfficeImage& ReferredPicture(TdxOfficeImage& AImage) {
+  TdxOfficeImage* picture = &AImage;
+  while (auto* reference = dynamic_cast<TdxOfficeImageReference*>(picture)) {
+    if (!reference->Image()) break;
+    picture = reference->Image();
+  }
+  return *picture;
+}
+
 void TdxGdiPlusPainter::DrawImage(TdxOfficeImage& AImg, const TdxRect& ABounds, TdxImageSizeMode ASizing) {
-  DrawImageCore(AImg, TdxSnapToDevicePixelsHelper::GetCorrectedBounds(Graphics(), AImg.Size(), ToRectF(ABounds)),
-                ASizing);
+  TdxOfficeImage& picture = ReferredPicture(AImg);
+  DrawImageCore(picture,
+                TdxSnapToDevicePixelsHelper::GetCorrectedBounds(Graphics(), picture.Size(), ToRectF(ABounds)), ASizing);
 }
 
 void TdxGdiPlusPainter::DrawImage(TdxOfficeImage& AImg, const TdxRect& ABounds, const TdxSize&,

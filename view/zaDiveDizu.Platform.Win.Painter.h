@@ -34,6 +34,10 @@ public:
   virtual void DrawLines(const TdxGPPen& APen, const std::vector<TdxPointF>& APoints) = 0;
 };
 
+// The picture a reference (or a reference to one) refers to: a reference holds no
+// pixels of its own.
+TdxOfficeImage& ReferredPicture(TdxOfficeImage& AImage);
+
 class TdxPainter : public IdxPatternLinePaintingSupport {
 public:
   // The canvas stays the caller's.
