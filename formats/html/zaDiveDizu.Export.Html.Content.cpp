@@ -487,14 +487,23 @@ void TdxHtmlContentExporter::ExportParagraphContent(TdxParagraph& AParagraph) {
   FControlStack.resize(depth - 1);
 }
 
+// Field codes are not written: a paragraph of an empty hyperlink shows nothing either.
 bool TdxHtmlContentExporter::HoldsOnlyMarksAndPictures(const TdxParagraph& AParagraph) const {
   const TdxTextRunCollection& runs = *PieceTable()->GetRuns();
+  int32_t codeDepth = 0;
   for (int32_t i = AParagraph.GetFirstRunIndex(); i < AParagraph.GetLastRunIndex(); ++i) {
     const TdxRunBase* run = runs.GetItem(i);
+    if (dynamic_cast<const TdxFieldCodeStartRun*>(run)) {
+      ++codeDepth;
+      continue;
+    }
+    if (dynamic_cast<const TdxFieldCodeEndRun*>(run)) {
+      codeDepth = std::max(0, codeDepth - 1);
+      continue;
+    }
     const auto* anchor = dynamic_cast<const TdxFloatingObjectAnchorRun*>(run);
-    if (!dynamic_cast<const TdxFieldCodeStartRun*>(run) && !dynamic_cast<const TdxFieldCodeEndRun*>(run) &&
-        !dynamic_cast<const TdxFieldResultEndRun*>(run) && !dynamic_cast<const TdxInlinePictureRun*>(run) &&
-        !(anchor && anchor->GetPictureContent()))
+    if (codeDepth == 0 && !dynamic_cast<const TdxFieldResultEndRun*>(run) &&
+        !dynamic_cast<const TdxInlinePictureRun*>(run) && !(anchor && anchor->GetPictureContent()))
       return false;
   }
   return true;
