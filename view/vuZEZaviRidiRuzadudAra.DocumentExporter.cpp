@@ -253,6 +253,8 @@ void TdxPrintingDocumentExporter::ExportTabSpaceBox(TdxTabSpaceBox& ABox) {
 
 // ---- pictures and shapes ---------------------------------------------------------------------
 
+// The brick owns a copy of the picture itself: a copied reference would point into the
+// image cache of the printed document, which is gone when the report is drawn.
 void TdxPrintingDocumentExporter::ExportPictureCore(std::unique_ptr<TdxOfficeImage> AImage, const TdxRect& ABounds) {
   auto& brick = FContainerCell->Add<TdxOfficeImageBrick>();
   brick.SetBoundsRect(ABounds);

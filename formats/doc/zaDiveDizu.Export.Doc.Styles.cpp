@@ -218,15 +218,15 @@ void TdxDocStylesExporter::AddTableStyles() {
 
 namespace {
 
-// A style's own groups name no character style and add no default size: the
-// sentinel is no paragraph style of the sheet.
-constexpr int32_t StyleGroupParagraphIndex = -1;
+// Groups that add no default size (a style's own, a mark's) are written for a
+// paragraph style index that is no style of the sheet.
+constexpr int32_t NoDefaultSizeParagraphIndex = -1;
 
 template <class TActions, class... TArgs>
 std::vector<uint8_t> CharacterGroup(int32_t AFontIndex, const TArgs&... AArgs) {
   TdxDocBinaryWriter writer;
   TActions(writer, AFontIndex, AArgs...)
-      .CreateCharacterPropertiesModifiers(TdxDocStylesExporter::DefaultParagraphFontIndex, StyleGroupParagraphIndex, false);
+      .CreateCharacterPropertiesModifiers(TdxDocStylesExporter::DefaultParagraphFontIndex, NoDefaultSizeParagraphIndex, false);
   return writer.Bytes();
 }
 
@@ -289,18 +289,24 @@ std::unique_ptr<TdxStyleDescriptionBase> TdxDocStylesExporter::DescribeTableStyl
 
 // ---- property modifiers of the text ----
 
+// A paragraph, cell or row mark takes the default size from the Normal style and is
+// given none of its own: other readers give a mark's size to the whole paragraph
+// before a table, over the sizes of its runs.
 std::vector<uint8_t> TdxDocStylesExporter::GetCharacterGroupPropertyModifiers(const TdxTextRunBase* ARun,
                                                                               bool ASpecialSymbol) {
   TdxDocBinaryWriter writer;
   if (!ARun) {
     TdxDocCharacterPropertiesActions(writer, GetFontIndexByName(TdxFontsExportHelper::DefaultFontName))
-        .CreateCharacterPropertiesModifiers(DefaultParagraphFontIndex, 0, ASpecialSymbol);
+        .CreateCharacterPropertiesModifiers(DefaultParagraphFontIndex, ASpecialSymbol ? 0 : NoDefaultSizeParagraphIndex,
+                                            ASpecialSymbol);
     return writer.Bytes();
   }
+  const bool mark = dynamic_cast<const TdxParagraphRun*>(ARun) != nullptr;
   TdxDocCharacterPropertiesActions(writer, GetFontIndexByName(ARun->GetFontName()), &ARun->CharacterProperties())
-      .CreateCharacterPropertiesModifiers(GetCharacterStyleIndex(ARun->CharacterStyleIndex()),
-                                          GetParagraphStyleIndex(ARun->GetParagraph()->ParagraphStyleIndex()),
-                                          ASpecialSymbol);
+      .CreateCharacterPropertiesModifiers(
+          GetCharacterStyleIndex(ARun->CharacterStyleIndex()),
+          mark ? NoDefaultSizeParagraphIndex : GetParagraphStyleIndex(ARun->GetParagraph()->ParagraphStyleIndex()),
+          ASpecialSymbol);
   return writer.Bytes();
 }
 

@@ -97,10 +97,18 @@ void WriteSpacing(TdxDocBinaryWriter& AWriter, std::unique_ptr<TdxCellSpacingOpe
 }
 
 template <class TCommand>
-void WriteShadingGroup(TdxDocBinaryWriter& AWriter, std::vector<TdxAlphaColor> AColors) {
+void WriteShadingList(TdxDocBinaryWriter& AWriter, const std::vector<TdxAlphaColor>& AColors) {
   TCommand command;
-  command.FColors = std::move(AColors);
+  command.FColors = AColors;
   command.Write(AWriter);
+}
+
+// Each group of cell colours goes in both forms: Word 2000's row shading lists, which
+// other programs read, and the later cell shading lists, which later readers prefer.
+template <class TRowList, class TCellList>
+void WriteShadingGroup(TdxDocBinaryWriter& AWriter, std::vector<TdxAlphaColor> AColors) {
+  WriteShadingList<TRowList>(AWriter, AColors);
+  WriteShadingList<TCellList>(AWriter, AColors);
 }
 
 }  // namespace
@@ -306,9 +314,10 @@ void TdxDocTableRowActions::WriteCellSettings() {
 
 void TdxDocTableRowActions::WriteShading() {
   using TWrite = void (*)(TdxDocBinaryWriter&, std::vector<TdxAlphaColor>);
-  static constexpr TWrite Groups[] = {&WriteShadingGroup<TdxDocCommandDefineTableShadings>,
-                                      &WriteShadingGroup<TdxDocCommandDefineTableShadings2nd>,
-                                      &WriteShadingGroup<TdxDocCommandDefineTableShadings3rd>};
+  static constexpr TWrite Groups[] = {
+      &WriteShadingGroup<TdxDocCommandTableShading, TdxDocCommandDefineTableShadings>,
+      &WriteShadingGroup<TdxDocCommandTableShading2, TdxDocCommandDefineTableShadings2nd>,
+      &WriteShadingGroup<TdxDocCommandTableShading3, TdxDocCommandDefineTableShadings3rd>};
   const int32_t count = FRow.Cells().Count();
   for (int32_t group = 0; group < 3; ++group) {
     const int32_t first = group * ShadingGroupSize;

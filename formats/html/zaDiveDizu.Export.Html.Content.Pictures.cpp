@@ -117,6 +117,7 @@ TdxWebImageControl* TdxHtmlExportHelper::CreateImageControlInternal(TdxOfficeIma
     return nullptr;
   if (AFloat == 1 || AFloat == 2) image->GetStyle().Add(u"float", AFloat == 1 ? u"left" : u"right");
   image->SetGenerateEmptyAlternateText(true);
+  ++FImageControlCount;
   TdxWebImageControl* result = image.get();
   FObjectsToDelete.push_back(std::move(image));
   return result;

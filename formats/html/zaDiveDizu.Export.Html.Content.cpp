@@ -5,6 +5,7 @@
 #include "formats/html/zaDiveDizu.Import.Html.HTMLParser.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
@@ -471,10 +472,13 @@ void TdxHtmlContentExporter::ExportParagraphContent(TdxParagraph& AParagraph) {
       TryToExportBookmarks(AParagraph.GetFirstRunIndex(), 0);
     } else {
       FTrailingLineBreakControl = nullptr;
+      const int32_t pictures = FExportHelper->ImageControlCount();
       ExportParagraphRuns(AParagraph);
       KeepTrailingLineBreak();
-      // Field marks write nothing a browser shows; the line they stand on must still show.
-      if (HoldsOnlyFieldMarks(AParagraph)) ExportEmptyParagraph(AParagraph);
+      // Field marks, and pictures that got no address, write nothing a browser shows;
+      // the line they stand on must still show.
+      if (FExportHelper->ImageControlCount() == pictures && HoldsOnlyMarksAndPictures(AParagraph))
+        ExportEmptyParagraph(AParagraph);
     }
   } catch (...) {
     FControlStack.resize(depth - 1);
@@ -483,12 +487,23 @@ void TdxHtmlContentExporter::ExportParagraphContent(TdxParagraph& AParagraph) {
   FControlStack.resize(depth - 1);
 }
 
-bool TdxHtmlContentExporter::HoldsOnlyFieldMarks(const TdxParagraph& AParagraph) const {
+// Field codes are not written: a paragraph of an empty hyperlink shows nothing either.
+bool TdxHtmlContentExporter::HoldsOnlyMarksAndPictures(const TdxParagraph& AParagraph) const {
   const TdxTextRunCollection& runs = *PieceTable()->GetRuns();
+  int32_t codeDepth = 0;
   for (int32_t i = AParagraph.GetFirstRunIndex(); i < AParagraph.GetLastRunIndex(); ++i) {
     const TdxRunBase* run = runs.GetItem(i);
-    if (!dynamic_cast<const TdxFieldCodeStartRun*>(run) && !dynamic_cast<const TdxFieldCodeEndRun*>(run) &&
-        !dynamic_cast<const TdxFieldResultEndRun*>(run))
+    if (dynamic_cast<const TdxFieldCodeStartRun*>(run)) {
+      ++codeDepth;
+      continue;
+    }
+    if (dynamic_cast<const TdxFieldCodeEndRun*>(run)) {
+      codeDepth = std::max(0, codeDepth - 1);
+      continue;
+    }
+    const auto* anchor = dynamic_cast<const TdxFloatingObjectAnchorRun*>(run);
+    if (codeDepth == 0 && !dynamic_cast<const TdxFieldResultEndRun*>(run) &&
+        !dynamic_cast<const TdxInlinePictureRun*>(run) && !(anchor && anchor->GetPictureContent()))
       return false;
   }
   return true;

@@ -233,6 +233,8 @@ public:
   // None when the picture got no address.
   TdxWebImageControl* CreateImageControlInternal(TdxOfficeImage& AImage, const TdxSize& ADisplayedSize,
                                                  int32_t AFloat);
+  // The pictures that got an address so far.
+  int32_t ImageControlCount() const { return FImageControlCount; }
   // The document's default character formatting: no declarations needed.
   bool IsDefaultFormatting(const TdxHtmlExporterTextProperties& AProperties) const;
   // Without an address to follow (none, or a script) the anchor has no "href".
@@ -266,6 +268,7 @@ private:
   TdxHtmlTableStyleHelper FTableStyleHelper;
   TdxOfficeHtmlImageHelper FImageHelper;
   std::vector<std::unique_ptr<TdxWebControlBase>> FObjectsToDelete;
+  int32_t FImageControlCount = 0;
 };
 
 class TdxHtmlContentExporter : public TdxDocumentModelExporter {
@@ -336,7 +339,7 @@ private:
   void ExportParagraphCore(TdxParagraph& AParagraph, TdxWebControlBase& AControl);
   void ExportParagraphContent(TdxParagraph& AParagraph);
   void ExportEmptyParagraph(TdxParagraph& AParagraph);
-  bool HoldsOnlyFieldMarks(const TdxParagraph& AParagraph) const;
+  bool HoldsOnlyMarksAndPictures(const TdxParagraph& AParagraph) const;
   void ExportParagraphInList(TdxParagraph& AParagraph);
   void ExportParagraphInListAsText(TdxParagraph& AParagraph, const std::vector<int32_t>& ACounters);
   bool ShouldExportAsList(const TdxParagraph& AParagraph) const;

@@ -306,10 +306,16 @@ std::u16string TdxWebFontInfo::ToString() const {
 
 // --- TdxHtmlStyleRender ------------------------------------------------------
 
+// A name read from a file may hold anything: what would end the declaration, the rule
+// or the style element (a tag's brackets) is left out of it.
 std::u16string TdxHtmlStyleRender::GetCorrectedFamilyName(std::u16string_view AName) {
   static const TdxRegularExpression blankDigit(u"\\s\\d");
-  if (blankDigit.Match(AName)) return u"'" + std::u16string(AName) + u"'";
-  return std::u16string(AName);
+  constexpr std::u16string_view Markup = u"<>;{}'\"\\";
+  std::u16string name;
+  for (const char16_t c : AName)
+    if (c >= u' ' && Markup.find(c) == std::u16string_view::npos) name += c;
+  if (blankDigit.Match(name)) return u"'" + name + u"'";
+  return name;
 }
 
 std::u16string TdxHtmlStyleRender::GetTextDecorationValue(bool AUnderline, bool AStrikeout) {

@@ -61,9 +61,10 @@ std::string Summary(TdxDocumentModel& AModel, std::initializer_list<std::u16stri
       const TdxTableCell& cell = *row.Cells().GetItem(c);
       result += "\n  cell merge " + std::to_string(static_cast<int>(cell.GetVerticalMerging())) + " align " +
                 std::to_string(static_cast<int>(cell.GetVerticalAlignment()));
-      // A cell the merge covers draws no borders of its own.
+      // A cell the merge covers draws no shading or borders of its own.
       if (cell.GetVerticalMerging() != TdxMergingState::Continue)
-        result += " borders " + StyleOf(cell.GetActualTopCellBorder()) + StyleOf(cell.GetActualLeftCellBorder()) +
+        result += " shading " + std::to_string(cell.GetBackgroundColor()) + " borders " +
+                  StyleOf(cell.GetActualTopCellBorder()) + StyleOf(cell.GetActualLeftCellBorder()) +
                   StyleOf(cell.GetActualBottomCellBorder()) + StyleOf(cell.GetActualRightCellBorder());
     }
   }
@@ -88,16 +89,17 @@ TEST(DocWrittenForOtherPrograms, LibreOfficeReadsWhatOurDocMeans) {
   Read(source, Bytes(Source));
   const std::string expected = Summary(source, {u"struck"});
   // The source itself says what is tested: two equal columns, a struck run, a merged,
-  // centred first cell under single borders, two row heights.
+  // centred, red first cell under single borders, two row heights.
   for (const char* part : {"columns 2 equal", "struck size 24 strike 1", "row height 400", "row height 600",
-                           "cell merge 2 align 2 borders 22", "cell merge 1 align 2"})
+                           "cell merge 2 align 2 shading 4294901760 borders 22", "cell merge 1 align 2"})
     EXPECT_NE(expected.find(part), std::string::npos) << part << "\n" << expected;
   TdxDocumentModel converted;
   EXPECT_EQ(Summary(Converted(source, converted), {u"struck"}), expected);
 }
 
-// Known fault: LibreOffice reads the 20 pt run of our DOC at the default 12 pt.
-TEST(DocWrittenForOtherPrograms, DISABLED_LibreOfficeReadsTheRunSizeOfOurDoc) {
+// A paragraph mark carrying the default size made LibreOffice give it to the whole
+// paragraph before the table, over the 20 pt run.
+TEST(DocWrittenForOtherPrograms, LibreOfficeReadsTheRunSizeOfOurDoc) {
   if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
   TdxDocumentModel source;
   Read(source, Bytes(Source));

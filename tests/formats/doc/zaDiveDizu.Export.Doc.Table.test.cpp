@@ -109,6 +109,15 @@ TEST_F(DocTableFormattingModifiers, ShadingGroupsOf22Cells) {
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0]->FColors[0], 0u);
     EXPECT_EQ(first[0]->FColors[1], 0xFF112233u);
+    // The Word 2000 row lists, which other programs read, carry the same colours.
+    std::vector<std::vector<TdxAlphaColor>> cellLists, rowLists;
+    for (const auto* group : first) cellLists.push_back(group->FColors);
+    for (const auto* group : All<TdxDocCommandDefineTableShadings2nd>(commands)) cellLists.push_back(group->FColors);
+    for (const auto* group : All<TdxDocCommandDefineTableShadings3rd>(commands)) cellLists.push_back(group->FColors);
+    for (const auto* group : All<TdxDocCommandTableShading>(commands)) rowLists.push_back(group->FColors);
+    for (const auto* group : All<TdxDocCommandTableShading2>(commands)) rowLists.push_back(group->FColors);
+    for (const auto* group : All<TdxDocCommandTableShading3>(commands)) rowLists.push_back(group->FColors);
+    EXPECT_EQ(rowLists, cellLists) << c.Cells;
   }
 }
 

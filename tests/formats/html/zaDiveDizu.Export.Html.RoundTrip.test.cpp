@@ -112,6 +112,12 @@ const TReloadCase ReloadCases[] = {
     {"NeighbouringTablesInACell", "",
      "<table><tr><td><table><tr><td>a</table><table><tr><td>b</table>c</table>", u"a\r\nb\r\nc\r\n"},
     {"HiddenParagraphInACell", "", "<table><tr><td>a<p style='display:none'>h</p><p>b</table>", u"a\r\nb\r\n"},
+    // The paragraph of an empty hyperlink is written as an empty paragraph.
+    {"EmptyHyperlinkInAParagraph", "", std::string("\0<a href=y <br <div\n<\x01", 22), u"\r\n<\x01"},
+    // A font name holding "<!" written into the style element ended it for the reader.
+    {"MarkupInAFontName", "", "<html style='font-family:\"A<!'fo>>", u">"},
+    // A paragraph whose picture gets no address is written as an empty paragraph.
+    {"PictureAloneInAParagraph", "", "<p><img src=\"x.png\" width=\"2\" height=\"1\"></p><p>W</p>", u"\r\nW"},
 };
 
 class HtmlReloadRoundTrip : public ::testing::TestWithParam<TReloadCase> {

@@ -7,6 +7,7 @@
 #include "platform/qt/Qt.Canvas.h"
 #include "platform/qt/Qt.Printing.h"
 #include "support/CommandOutput.h"
+#include "support/MetafileTestSupport.h"
 #include "support/TestSupport.h"
 #include "view/TestDiveDizuViewFixture.h"
 #include "view/ui/WidgetTestApplication.h"
@@ -52,6 +53,16 @@ protected:
       landscape.Page().SetHeight(12240);
       landscape.Page().SetLandscape(true);
     });
+  }
+  // "alpha" and then APicture, printed.
+  void PrintAfterAlpha(std::unique_ptr<TdxOfficeImage> APicture) {
+    SetParagraphs({u"alpha"});
+    Update([&] {
+      TdxOfficeImageReference picture(&Model().ImageCache(),
+                                            Model().ImageCache().FindOrAdd(std::move(APicture)));
+      Model().GetPieceTable()->InsertInlinePicture(5, picture, 100, 100);
+    });
+    Print();
   }
   void Print() {
     TzaDiveDizuControlReportLink link(Control);
@@ -136,6 +147,46 @@ TEST_F(PrintedPdfTest, TheRedUnderlineLiesUnderTheSecondWordAt96Dpi) {
       EXPECT_LE(y, box[3] + 3);
     }
   EXPECT_GT(red, 10);
+}
+
+// A picture of the text is printed where it stands, after its word: the report keeps
+// the picture itself, not a reference into the printed document's image cache.
+TEST_F(PrintedPdfTest, APictureInTheTextIsPrintedAfterItsWord) {
+  if (!HasProgram("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
+  auto image = std::make_unique<TdxOfficeImage>();
+  image->CreateHandleFromBitmap(TdxBitmap::Create(40, 40, 0xFFFF0000));
+  PrintAfterAlpha(std::move(image));
+  const QImage page = FirstPage();
+  ASSERT_FALSE(page.isNull());
+  const std::vector<double> box = WordBox("alpha");
+  ASSERT_EQ(box.size(), 4u);
+  int32_t red = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QRgb pixel = page.pixel(x, y);
+      if (qRed(pixel) < 180 || qGreen(pixel) > 100 || qBlue(pixel) > 100) continue;
+      ++red;
+      EXPECT_GE(x, box[2] - 1);
+    }
+  EXPECT_GT(red, 400);
+}
+
+// The words a metafile picture draws are printed as text, as in a linked slide's
+// picture of a DOC file.
+TEST_F(PrintedPdfTest, TheWordsOfAMetafilePictureArePrintedAsText) {
+  if (!HasProgram("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  // EMR_EXTTEXTOUTW (84): no bounds, scales 0, the reference point (4, 10), four
+  // characters at offset 76, no options, rectangle or spacing; then "word".
+  const std::vector<uint8_t> emf =
+      TEmfBuilder({200, 40})
+          .Record(84,
+                  {0, 0, 0, 0, 1, 0, 0, 4, 10, 4, 76, 0, 0, 0, 0, 0, 0, 0x006F0077, 0x00640072})
+          .Bytes();
+  auto image = std::make_unique<TdxOfficeEmfImage>();
+  image->LoadFromBytes(emf);
+  PrintAfterAlpha(std::move(image));
+  const std::string text = OutputOf("pdftotext '" + FileName + "' -");
+  EXPECT_NE(text.find("word"), std::string::npos) << text;
 }
 
 // Calibri (Carlito) at 48 pt, where most words hold a ligature ("tt", "ff", "fi",
