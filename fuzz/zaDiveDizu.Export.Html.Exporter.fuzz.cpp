@@ -3,7 +3,8 @@
 // characters and the reader gives the blanks between cells to a cell the row above
 // covers, so tabs compare as blanks and a paragraph of blanks as an empty one. The
 // writer writes page and column breaks as blanks, and optional hyphens as soft
-// hyphens, which the reader leaves out.
+// hyphens, which the reader leaves out. The reader drops an empty last paragraph
+// ("<p>a</p><p></p>" reads as "a"), so empty paragraphs at the end compare as none.
 
 #include "RoundTripFuzzSupport.h"
 #include "formats/html/zaDiveDizu.Export.Html.Exporter.h"
@@ -41,6 +42,7 @@ std::u16string ComparableText(TdxDocumentModel& AModel) {
     }
   }
   endLine();
+  while (!result.empty() && (result.back() == u'\r' || result.back() == u'\n')) result.pop_back();
   return result;
 }
 
