@@ -10,23 +10,19 @@
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
 #include "view/zaDiveDizu.View.Core.View.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
 namespace fs = std::filesystem;
 using velmo::test::MainWindowTest;
 
-fs::path TestData() {
-  const char* folder = std::getenv("VELMO_TEST_DATA");
-  return fs::path(folder ? folder : "tests/data") / "app";
-}
+fs::path TestData() { return velmo::test::DataPath() / "app"; }
 
 // Both have page numbers in their headers and footers.
 constexpr const char* Report = "working-group-report.docx";  // 78 pages

@@ -6,6 +6,7 @@
 #include "control/zaDiveDizu.Control.InnerControl.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "view/zaDiveDizu.View.Core.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QImage>
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,10 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using velmo::test::MainWindowTest;
 
-fs::path TestData() {
-  const char* folder = std::getenv("VELMO_TEST_DATA");
-  return fs::path(folder ? folder : "tests/data") / "app";
-}
+fs::path TestData() { return velmo::test::DataPath() / "app"; }
 
 class RealUseTest : public MainWindowTest {
 protected:
