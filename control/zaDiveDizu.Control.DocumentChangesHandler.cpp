@@ -184,6 +184,12 @@ void TdxControlDocumentChangesHandler::ProcessSpellChanges(const TdxDocumentMode
   if (AChangeActions.Contains(A::ResetUncheckedIntervals)) FView->DocumentModel().ResetUncheckedSpellIntervals();
 }
 
+void TdxControlDocumentChangesHandler::SubscribePageFormattingComplete() { FView->SubscribePageFormattingComplete(); }
+
+void TdxControlDocumentChangesHandler::UnsubscribePageFormattingComplete() {
+  FView->UnsubscribePageFormattingComplete();
+}
+
 void TdxControlDocumentChangesHandler::ResetPages() { FView->ResetPages(TdxPageGenerationStrategyType::RunningHeight); }
 
 void TdxControlDocumentChangesHandler::GeneratePages() { FView->GeneratePages(); }

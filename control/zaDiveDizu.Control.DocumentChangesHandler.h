@@ -71,10 +71,10 @@ public:
                                                  TdxDocumentLayoutResetType ADocumentLayoutResetType) override;
 
 protected:
-  // The view's formatter is held for the whole update, so no page completes while the
-  // controller resets: the view keeps its subscription.
-  void SubscribePageFormattingComplete() override {}
-  void UnsubscribePageFormattingComplete() override {}
+  // The controller's reset completes the page it restarts from, on this thread: the view,
+  // whose pages were just reset, would count that page twice when it generates them.
+  void SubscribePageFormattingComplete() override;
+  void UnsubscribePageFormattingComplete() override;
   void ProcessSelectionChanges(const TdxDocumentModelChangeActions& AChangeActions) override;
   void ProcessSpellChanges(const TdxDocumentModelChangeActions& AChangeActions) override;
   void ResetPages() override;

@@ -169,6 +169,8 @@ public:
   virtual void OnEndDocumentUpdate() { ResumeFormatting(); }
   virtual void ResetPages(TdxPageGenerationStrategyType AStrategy);
   virtual void GeneratePages();
+  virtual void SubscribePageFormattingComplete();
+  virtual void UnsubscribePageFormattingComplete();
   virtual TdxDocumentLayoutResetType CalculateDocumentLayoutResetType(const TdxDocumentModelChangeActions& AChanges) const;
   virtual void ApplyChanges(TdxPieceTable& APieceTable);
   // Where primary layout starts again after a change: a visible, top-level paragraph start.
@@ -285,8 +287,6 @@ protected:
   virtual void OnResizeCore() {}
   virtual void OnViewPaddingChanged() { FControl.OnViewPaddingChanged(); }
   virtual void SetOptimalHorizontalScrollbarPositionCore();
-  virtual void SubscribePageFormattingComplete();
-  virtual void UnsubscribePageFormattingComplete();
   // All three groups, whatever the view's type: the model resets every view's layout.
   void SubscribeLayoutOptionsEvents();
   void UnsubscribeLayoutOptionsEvents();

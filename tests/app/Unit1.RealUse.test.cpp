@@ -123,10 +123,9 @@ protected:
     QTest::mouseClick(&Control(), Qt::LeftButton, Qt::NoModifier, point);
     Process();
   }
-  void TypeInBursts(const QString& AKeys) {
-    constexpr int Burst = 20;
-    for (int i = 0; i < AKeys.size(); i += Burst) {
-      QTest::keyClicks(&Control(), AKeys.mid(i, Burst));
+  void TypeInBursts(const QString& AKeys, int ABurst) {
+    for (int i = 0; i < AKeys.size(); i += ABurst) {
+      QTest::keyClicks(&Control(), AKeys.mid(i, ABurst));
       Control().FlushPendingTextInput();
       Process();
     }
@@ -137,11 +136,9 @@ protected:
     EXPECT_GT(Count(painted, IsWhite), painted.width() * painted.height() / 4);
     EXPECT_GT(Count(painted, IsDark), 100);
   }
-  // Around the caret, scrolled into view: the page (white), with the text just typed
-  // (dark) left of it.
+  // Around the caret, which typing keeps in view: the page (white), with the text just
+  // typed (dark) left of it.
   void ExpectCaretRowPainted() {
-    Control().EnsureCaretVisible(false);
-    Process();
     Control().StartCaretBlinking();
     const QRect caret = static_cast<QWidget&>(Control()).inputMethodQuery(Qt::ImCursorRectangle).toRect();
     ASSERT_FALSE(caret.isEmpty());
@@ -159,10 +156,12 @@ TEST_F(TypingTest, TwoHundredCharactersTypedIntoALongDocumentAreItsTextOnceAndAr
     const char* File;
     const char* Where;
     int32_t Page;  // -1: the end of the document
+    int Burst;     // keys that go in as one insert
   } cases[] = {
-      {"working-group-report.docx", "page 3", 2},
-      {"poi-integration_stress004.docx", "page 3", 2},
-      {"poi-integration_stress004.docx", "the end", -1},
+      {"working-group-report.docx", "page 3", 2, 20},
+      {"working-group-report.docx", "page 3 in one insert", 2, 200},
+      {"poi-integration_stress004.docx", "page 3", 2, 20},
+      {"poi-integration_stress004.docx", "the end", -1, 20},
   };
   QString keys;
   while (keys.size() < 200) keys += "Rychla zkouska psani ";
@@ -176,7 +175,7 @@ TEST_F(TypingTest, TwoHundredCharactersTypedIntoALongDocumentAreItsTextOnceAndAr
     Control().setFocus();
     ClickAt(PositionOnPage(test.Page));
     const std::u16string before = Text();
-    TypeInBursts(keys);
+    TypeInBursts(keys, test.Burst);
     std::u16string after = Text();
     const size_t at = after.find(typed);
     ASSERT_NE(at, std::u16string::npos);
