@@ -88,7 +88,8 @@ TEST_F(RealUseTest, AMissingFileNamedAtStartShowsTheMessageOverAnEmptyDocument) 
 // The DOC reader's files laid out by the editor's own views and background formatter,
 // which the converter does not use.
 TEST_F(RealUseTest, EveryDocOfTheCorpusOpensAndItsFirstPageIsPainted) {
-  const fs::path corpus = "/work/shared/corpus/doc";
+  // The shared corpus of real files lies beside the checkout, where there is one.
+  const fs::path corpus = fs::weakly_canonical(velmo::test::DataPath() / "../../../shared/corpus/doc");
   if (!fs::is_directory(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(corpus)) files.push_back(entry.path());
