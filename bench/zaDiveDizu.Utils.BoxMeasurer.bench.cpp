@@ -1,6 +1,7 @@
 // Shaping and measuring a page of text word by word, as the line breaker does:
 // cold (every word shaped after the cache was cleared) and cached (every word
-// found). Also the fit of whole paragraphs to a column width.
+// found). Also the fit of whole paragraphs to a column width, and the cost of
+// placing one run whose characters the font lacks, drawn from a stand-in face.
 
 #include "foundation/zaDiveDizu.Utils.BoxMeasurer.h"
 
@@ -120,5 +121,48 @@ void BM_FitPageToColumn(benchmark::State& AState) {
   AState.SetItemsProcessed(lines);
 }
 BENCHMARK(BM_FitPageToColumn);
+
+// One run placed, as a cold measurement does: Latin in the font's own face, East
+// Asian text the font lacks (from the face that has it: with the test fonts, the
+// few characters of tests/fonts/cjk) and the two mixed.
+void BM_PlaceRun(benchmark::State& AState) {
+  constexpr std::u16string_view Runs[] = {u"Tokio", u"東京日本語", u"Tokio東京日本語"};
+  const std::u16string_view run = Runs[AState.range(0)];
+  const IdxPlatformFont& font = *PageFont().GdiFontHandle();
+  std::vector<int32_t> dx(run.size());
+  TdxPlacedGlyphs glyphs;
+  for (auto _ : AState) {
+    TdxCharacterPlacement placement;
+    placement.Dx = dx;
+    placement.Glyphs = &glyphs;
+    font.GetCharacterPlacement(run, {TdxCharacterPlacementOption::UseKerning, TdxCharacterPlacementOption::Ligate}, 0,
+                               placement);
+    benchmark::DoNotOptimize(placement.Width);
+  }
+  AState.SetLabel(AState.range(0) == 0 ? "latin" : AState.range(0) == 1 ? "east asian" : "mixed");
+}
+BENCHMARK(BM_PlaceRun)->DenseRange(0, 2);
+
+// The first placement of 500 different ideographs in a font made just before (at
+// another size each time), where the faces standing in for it are found.
+void BM_PlaceIdeographsInANewFont(benchmark::State& AState) {
+  std::u16string text;
+  for (char16_t ideograph = 0x4E00; text.size() < 500; ideograph += 3) text += ideograph;
+  std::vector<int32_t> dx(text.size());
+  TdxFontRequest request;
+  request.FaceName = u"Times New Roman";
+  request.EmHeight = 20;
+  for (auto _ : AState) {
+    ++request.EmHeight;
+    const TdxPlatformFontHandle font = CreatePlatformFont(request);
+    TdxCharacterPlacement placement;
+    placement.Dx = dx;
+    font->GetCharacterPlacement(text, {TdxCharacterPlacementOption::UseKerning, TdxCharacterPlacementOption::Ligate}, 0,
+                                placement);
+    benchmark::DoNotOptimize(placement.Width);
+  }
+  AState.SetItemsProcessed(AState.iterations() * int64_t(text.size()));
+}
+BENCHMARK(BM_PlaceIdeographsInANewFont);
 
 }  // namespace

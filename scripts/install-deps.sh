@@ -21,6 +21,9 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # the fuzz targets: clang with its libFuzzer and sanitizer runtimes
   clang libclang-rt-dev
+  # text a Latin font lacks is drawn from these: Chinese, Japanese and Korean; Arabic
+  # (Hebrew and Cyrillic come with the Liberation and DejaVu fonts below)
+  fonts-droid-fallback fonts-hosny-amiri
   # the fixed font set and the dictionaries the tests use
   fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea fonts-dejavu-core
   hunspell-cs hunspell-en-us

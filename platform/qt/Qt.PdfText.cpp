@@ -179,19 +179,23 @@ void TdxPdfTextMap::Add(const TdxGlyphRunData& ARun) {
     face.Order.push_back(0);
     face.Ordered.insert(0);
   }
+  const size_t count = std::min(ARun.Glyphs.size(), ARun.Clusters.size());
   for (size_t i = 0; i < ARun.Glyphs.size(); ++i) {
     const uint16_t glyph = ARun.Glyphs[i];
     if (face.Ordered.insert(glyph).second) face.Order.push_back(glyph);
     // The missing glyph stands for whatever no face has: it gets no text.
-    if (glyph == 0) continue;
+    if (glyph == 0 || i >= count) continue;
     // The first glyph of a cluster shows its characters, up to the next cluster's start.
-    const bool first = i < ARun.Clusters.size() && (i == 0 || ARun.Clusters[i] != ARun.Clusters[i - 1]);
-    if (!first || face.Texts.count(glyph)) continue;
-    const auto start = static_cast<size_t>(std::max(ARun.Clusters[i], 0));
+    const int32_t cluster = ARun.Clusters[i];
+    if (i > 0 && ARun.Clusters[i - 1] == cluster) continue;
+    const bool alone = i + 1 == count || ARun.Clusters[i + 1] != cluster;
+    auto& texts = alone ? face.Texts : face.ClusterTexts;
+    if (texts.count(glyph)) continue;
+    const auto start = static_cast<size_t>(std::max(cluster, 0));
     size_t end = ARun.Text.size();
-    for (const int32_t cluster : ARun.Clusters)
-      if (cluster > ARun.Clusters[i]) end = std::min(end, static_cast<size_t>(cluster));
-    if (start < end) face.Texts.emplace(glyph, ARun.Text.substr(start, end - start));
+    for (const int32_t other : ARun.Clusters)
+      if (other > cluster) end = std::min(end, static_cast<size_t>(other));
+    if (start < end) texts.emplace(glyph, ARun.Text.substr(start, end - start));
   }
 }
 
@@ -210,6 +214,17 @@ bool AgreesWith(const TCharacterMap& AEngineMap, const std::vector<uint16_t>& AO
 }
 
 }  // namespace
+
+void TdxPdfTextMap::TFace::SetText(uint32_t ACode, std::map<uint32_t, std::u16string>& AMap) const {
+  const uint16_t glyph = Order[ACode];
+  if (const auto text = Texts.find(glyph); text != Texts.end()) {
+    AMap[ACode] = text->second;
+    return;
+  }
+  const auto engine = AMap.find(ACode);
+  const bool engineHasText = engine != AMap.end() && !engine->second.empty() && engine->second != std::u16string(1, u'\0');
+  if (const auto text = ClusterTexts.find(glyph); text != ClusterTexts.end() && !engineHasText) AMap[ACode] = text->second;
+}
 
 int32_t TdxPdfTextMap::Apply(const std::string& AFileName) const {
   if (FFaces.empty()) return 0;
@@ -245,8 +260,7 @@ int32_t TdxPdfTextMap::Apply(const std::string& AFileName) const {
     for (const auto& [face, raw] : faces) {
       if (PostScriptName(raw) != name || !AgreesWith(engineMap, face->Order, raw)) continue;
       TCharacterMap map = engineMap;
-      for (size_t code = 0; code < face->Order.size(); ++code)
-        if (const auto text = face->Texts.find(face->Order[code]); text != face->Texts.end()) map[code] = text->second;
+      for (size_t code = 0; code < face->Order.size(); ++code) face->SetText(static_cast<uint32_t>(code), map);
       const std::string body = WriteCharacterMap(map);
       replaced.emplace_back(*toUnicode, pdf.size() + update.size());
       update += std::to_string(*toUnicode) + " 0 obj\n<< /Length " + std::to_string(body.size()) + " >>\nstream\n" +

@@ -17,6 +17,11 @@
 // first); once the file is complete, each face's character map is replaced by
 // an appended update of the file. A face whose numbering the file contradicts
 // is left as the engine wrote it.
+// A glyph that is a cluster by itself (a letter, a ligature) reads as the
+// cluster's characters. A cluster of several glyphs (a letter the face draws as
+// base and mark) keeps the engine's character of each glyph, as its glyphs also
+// stand alone elsewhere (the base letter); only a glyph the engine has no
+// character for reads as the whole cluster.
 class TdxPdfTextMap {
 public:
   void Add(const TdxGlyphRunData& ARun);
@@ -28,7 +33,10 @@ private:
   struct TFace {
     std::vector<uint16_t> Order;
     std::unordered_set<uint16_t> Ordered;  // the glyphs of Order, looked up per glyph drawn
-    std::unordered_map<uint16_t, std::u16string> Texts;
+    std::unordered_map<uint16_t, std::u16string> Texts;         // of glyphs drawn alone in a cluster
+    std::unordered_map<uint16_t, std::u16string> ClusterTexts;  // of glyphs that began a cluster of several
+    // Puts the text of the glyph numbered ACode into AMap, the engine's map of the face.
+    void SetText(uint32_t ACode, std::map<uint32_t, std::u16string>& AMap) const;
   };
   std::map<std::string, TFace> FFaces;
 };

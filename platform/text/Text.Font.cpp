@@ -141,8 +141,12 @@ struct TShapedGlyph {
 // any before it on that thread.
 struct TShapeScratch {
   TShapeScratch() : Buffer(hb_buffer_create()) {}
-  ~TShapeScratch() { hb_buffer_destroy(Buffer); }
+  ~TShapeScratch() {
+    hb_buffer_destroy(Buffer);
+    hb_buffer_destroy(StandInBuffer);
+  }
   hb_buffer_t* Buffer;
+  hb_buffer_t* StandInBuffer = hb_buffer_create();
   std::vector<TShapedGlyph> Glyphs, Replaced;
   std::vector<int32_t> Advances, Dx, CaretPos;
   std::vector<uint8_t> Starts;
@@ -163,6 +167,28 @@ std::span<int32_t> ArrayFor(std::span<int32_t> AGiven, std::vector<int32_t>& ASc
 
 // 26.6 fixed point to whole units, halves away from zero.
 int32_t RoundPosition(int32_t AValue) { return AValue >= 0 ? (AValue + 32) >> 6 : -((32 - AValue) >> 6); }
+
+// The script a stand-in face is chosen for. The East Asian scripts one text mixes
+// count as one, so that such a text keeps one face.
+uint32_t StandInScriptOf(char32_t ACharacter) {
+  const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), ACharacter);
+  switch (script) {
+    case HB_SCRIPT_HIRAGANA:
+    case HB_SCRIPT_KATAKANA:
+    case HB_SCRIPT_HANGUL:
+    case HB_SCRIPT_BOPOMOFO:
+      return HB_SCRIPT_HAN;
+    default:
+      return script;
+  }
+}
+
+// Punctuation, digits and marks that any script uses: they stay in the face of
+// the characters around them where it has them.
+bool IsOfEveryScript(char32_t ACharacter) {
+  const uint32_t script = StandInScriptOf(ACharacter);
+  return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED;
+}
 
 hb_feature_t Feature(const char* ATag, bool AOn) {
   return {hb_tag_from_string(ATag, -1), AOn ? 1u : 0u, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
@@ -363,7 +389,7 @@ private:
         last = std::max(last, glyphs[end].Cluster);
       }
       const size_t from = result.size();
-      PlaceInStandIns(AText, AOptions, first, ClusterEnd(glyphs, last, AText.size()), result);
+      PlaceInStandIns(AText, AOptions, first, ClusterEnd(glyphs, last, AText.size()), AScratch);
       // Right to left the pieces of the run stand in reverse order.
       if (glyphs[i].Cluster > glyphs[end - 1].Cluster) ReversePieces(result, from);
       i = end;
@@ -381,19 +407,18 @@ private:
 
   // Pieces of consecutive characters that one face has, each shaped in it.
   void PlaceInStandIns(std::u16string_view AText, TdxCharacterPlacementOptions AOptions, uint32_t AFirst,
-                       uint32_t AEnd, std::vector<TShapedGlyph>& AResult) const {
-    hb_buffer_t* buffer = hb_buffer_create();
+                       uint32_t AEnd, TShapeScratch& AScratch) const {
     for (uint32_t start = AFirst; start < AEnd;) {
       const auto [face, font] = StandInFor(CodePointAt(AText, start));
       uint32_t end = NextCharacter(AText, start);
-      while (end < AEnd && font && font->Covers(CodePointAt(AText, end)) &&
-             StandInFor(CodePointAt(AText, end)).first == face)
+      for (char32_t next; end < AEnd && font && font->Covers(next = CodePointAt(AText, end)) &&
+                          (IsOfEveryScript(next) || StandInFor(next).first == face);)
         end = NextCharacter(AText, end);
       const TTextFont& shaper = font ? *font : *this;
-      shaper.Shape(AText.substr(start, end - start), AOptions, buffer, start, face, AResult, true);
+      shaper.Shape(AText.substr(start, end - start), AOptions, AScratch.StandInBuffer, start, face, AScratch.Replaced,
+                   true);
       start = end;
     }
-    hb_buffer_destroy(buffer);
   }
 
   // Puts the pieces appended from AFrom (each ascending in its clusters' first
@@ -432,7 +457,7 @@ private:
       return {known->second, known->second ? FStandIns[known->second - 1] : nullptr};
     uint32_t index = 0;
     TMatchedFace match;
-    if (MatchFallbackFace(FRequest, ACharacter, match) && match.Path != FFile.Path) {
+    if (MatchFallbackFace(FRequest, ACharacter, StandInScriptOf(ACharacter), match) && match.Path != FFile.Path) {
       const auto same = std::find_if(FStandIns.begin(), FStandIns.end(),
                                      [&](const auto& AFont) { return AFont->FFile.Path == match.Path; });
       if (same == FStandIns.end()) {

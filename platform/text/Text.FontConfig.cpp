@@ -4,9 +4,12 @@
 
 
 #include <algorithm>
+#include <compare>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace velmo::text {
@@ -181,27 +184,31 @@ TPatternPtr BestOutlineFace(FcPattern* APattern) {
   return nullptr;
 }
 
-}  // namespace
-
-void LoadInstalledFaces() { TInstalledFaces::Get(); }
-
-bool MatchFace(const TdxFontRequest& ARequest, TMatchedFace& AFace) {
-  const std::u16string resolved = ResolveFamily(ARequest.FaceName);
-  std::lock_guard lock(FontconfigLock());
-  TPatternPtr pattern = MatchPattern(resolved.empty() ? std::u16string_view(ARequest.FaceName) : resolved, ARequest);
-  TPatternPtr match = BestOutlineFace(pattern.get());
-  FcChar8* file = nullptr;
-  FcCharSet* coverage = nullptr;
-  if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return false;
-  AFace.Path = reinterpret_cast<const char*>(file);
-  AFace.Index = GetInteger(match.get(), FC_INDEX, 0);
-  AFace.FaceName = resolved.empty() ? FamiliesOf(match.get()).front() : ARequest.FaceName;
-  if (FcPatternGetCharSet(match.get(), FC_CHARSET, 0, &coverage) == FcResultMatch)
-    AFace.Coverage.reset(FcCharSetCopy(coverage));
-  return true;
+TMatchedFace CopyOf(const TMatchedFace& AFace) {
+  return {AFace.Path, AFace.Index, AFace.FaceName, TCharSetPtr(AFace.Coverage ? FcCharSetCopy(AFace.Coverage.get()) : nullptr)};
 }
 
-bool MatchFallbackFace(const TdxFontRequest& ARequest, char32_t ACharacter, TMatchedFace& AFace) {
+bool Covers(const TMatchedFace& AFace, char32_t ACharacter) {
+  return AFace.Coverage && FcCharSetHasChar(AFace.Coverage.get(), ACharacter);
+}
+
+struct TFallbackKey {
+  std::u16string Family;  // as requested, upper-cased
+  int32_t Weight;
+  bool Italic;
+  uint32_t Script;
+  auto operator<=>(const TFallbackKey&) const = default;
+};
+
+// The faces found for one key, in the order found, and the characters no
+// installed face has.
+struct TFallbackFaces {
+  std::vector<TMatchedFace> Faces;
+  std::unordered_set<char32_t> Missing;
+};
+
+// Asks fontconfig for the face nearest the request that has ACharacter.
+bool QueryFallbackFace(const TdxFontRequest& ARequest, char32_t ACharacter, TMatchedFace& AFace) {
   const std::u16string resolved = ResolveFamily(ARequest.FaceName);
   std::lock_guard lock(FontconfigLock());
   TPatternPtr pattern = MatchPattern(resolved.empty() ? std::u16string_view(ARequest.FaceName) : resolved, ARequest);
@@ -224,6 +231,48 @@ bool MatchFallbackFace(const TdxFontRequest& ARequest, char32_t ACharacter, TMat
     return true;
   }
   return false;
+}
+
+}  // namespace
+
+void LoadInstalledFaces() { TInstalledFaces::Get(); }
+
+bool MatchFallbackFace(const TdxFontRequest& ARequest, char32_t ACharacter, uint32_t AScript, TMatchedFace& AFace) {
+  static std::mutex lock;
+  static std::map<TFallbackKey, TFallbackFaces> known;
+  std::lock_guard guard(lock);
+  TFallbackFaces& faces = known[{InvariantUpperCase(ARequest.FaceName), ARequest.Weight, ARequest.Italic, AScript}];
+  const auto face = std::find_if(faces.Faces.begin(), faces.Faces.end(),
+                                 [&](const TMatchedFace& AKnown) { return Covers(AKnown, ACharacter); });
+  if (face != faces.Faces.end()) {
+    AFace = CopyOf(*face);
+    return true;
+  }
+  if (faces.Missing.count(ACharacter)) return false;
+  TMatchedFace found;
+  if (!QueryFallbackFace(ARequest, ACharacter, found)) {
+    faces.Missing.insert(ACharacter);
+    return false;
+  }
+  AFace = CopyOf(found);
+  faces.Faces.push_back(std::move(found));
+  return true;
+}
+
+bool MatchFace(const TdxFontRequest& ARequest, TMatchedFace& AFace) {
+  const std::u16string resolved = ResolveFamily(ARequest.FaceName);
+  std::lock_guard lock(FontconfigLock());
+  TPatternPtr pattern = MatchPattern(resolved.empty() ? std::u16string_view(ARequest.FaceName) : resolved, ARequest);
+  TPatternPtr match = BestOutlineFace(pattern.get());
+  FcChar8* file = nullptr;
+  FcCharSet* coverage = nullptr;
+  if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return false;
+  AFace.Path = reinterpret_cast<const char*>(file);
+  AFace.Index = GetInteger(match.get(), FC_INDEX, 0);
+  AFace.FaceName = resolved.empty() ? FamiliesOf(match.get()).front() : ARequest.FaceName;
+  if (FcPatternGetCharSet(match.get(), FC_CHARSET, 0, &coverage) == FcResultMatch)
+    AFace.Coverage.reset(FcCharSetCopy(coverage));
+  return true;
 }
 
 }  // namespace velmo::text

@@ -30,8 +30,11 @@ void LoadInstalledFaces();
 // The installed outline face that best fits the request; false when there is none.
 bool MatchFace(const TdxFontRequest& ARequest, TMatchedFace& AFace);
 
-// The installed outline face nearest the request that has ACharacter; false
-// when no installed face has it.
-bool MatchFallbackFace(const TdxFontRequest& ARequest, char32_t ACharacter, TMatchedFace& AFace);
+// The installed outline face nearest the request that has ACharacter, of script
+// AScript (any number that tells scripts apart); false when no installed face has
+// it. The answers are kept per family, weight, slant and script: a face found for
+// a script answers for every character of it that it has, so a run of one script
+// stays in one face and fontconfig is asked only once for most scripts.
+bool MatchFallbackFace(const TdxFontRequest& ARequest, char32_t ACharacter, uint32_t AScript, TMatchedFace& AFace);
 
 }  // namespace velmo::text

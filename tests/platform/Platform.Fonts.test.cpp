@@ -4,6 +4,7 @@
 #include "platform/Platform.Encoding.h"
 #include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Fonts.h"
+#include "platform/Platform.Unicode.h"
 
 #include <gtest/gtest.h>
 
@@ -260,11 +261,49 @@ TEST(PlatformFonts, CharactersTheFontLacksArePlacedInAFaceThatHasThem) {
   EXPECT_EQ(std::make_pair(spans[1].TextStart, spans[1].TextEnd), std::make_pair(1, 3));
   EXPECT_EQ(std::make_pair(spans[2].TextStart, spans[2].TextEnd), std::make_pair(3, 4));
 
-  const auto nowhere = Place(*carlito, u"a一", Shaping);  // no face of the test set has ideographs
+  const auto nowhere = Place(*carlito, u"a一", Shaping);  // no face of the test set has this ideograph
   EXPECT_EQ(nowhere.Glyphs.Count(), 2u);
   EXPECT_EQ(nowhere.Glyphs.Indices[1], 0);
   EXPECT_GT(nowhere.Dx[1], 0);
   EXPECT_TRUE(nowhere.Glyphs.Faces.empty());
+}
+
+// East Asian text in a Latin font: its characters, the punctuation among them too,
+// are placed in the one face of the test set that has them (tests/fonts/cjk), a full
+// em each, and the Latin letters around them stay in the font's own face.
+TEST(PlatformFonts, EastAsianTextTheFontLacksIsPlacedInAFaceThatHasIt) {
+  struct TCase {
+    std::u16string Font;
+    std::u16string Text;
+    std::vector<std::pair<int32_t, bool>> Faces;  // each face's first glyph, and whether it is the East Asian one
+  };
+  const TCase cases[] = {
+      {u"Times New Roman", u"東京、日本語テスト。", {{0, true}}},
+      {u"Arial", u"a中文b", {{0, false}, {1, true}, {3, false}}},
+      {u"Courier New", u"x漢字かな", {{0, false}, {1, true}}},
+  };
+  for (const auto& test : cases) {
+    const auto font = MakeFont(test.Font);
+    const auto placed = Place(*font, test.Text, Shaping);
+    const std::string name = Utf16ToUtf8(test.Text);
+    ASSERT_EQ(placed.Glyphs.Count(), test.Text.size()) << name;
+    for (const uint16_t glyph : placed.Glyphs.Indices) EXPECT_NE(glyph, 0) << name;
+    ASSERT_EQ(placed.Glyphs.Faces.size(), test.Faces.size()) << name;
+    for (size_t i = 0; i < test.Faces.size(); ++i) {
+      const TdxGlyphFace& face = placed.Glyphs.Faces[i];
+      EXPECT_EQ(face.FirstGlyph, test.Faces[i].first) << name << " " << i;
+      if (!test.Faces[i].second) {
+        EXPECT_EQ(face.File, font->GetFontFile()) << name << " " << i;
+        continue;
+      }
+      EXPECT_EQ(std::filesystem::path(face.File.Path).filename(), "CjkSample-Regular.ttf") << name << " " << i;
+      const size_t end = i + 1 < test.Faces.size() ? size_t(test.Faces[i + 1].first) : placed.Glyphs.Count();
+      for (size_t glyph = size_t(face.FirstGlyph); glyph < end; ++glyph) {
+        EXPECT_EQ(placed.Glyphs.Advances[glyph], DesignEm) << name << " " << glyph;
+        EXPECT_EQ(placed.Dx[glyph], DesignEm) << name << " " << glyph;
+      }
+    }
+  }
 }
 
 // Arabic in a font without it: shaped right to left in the face that has it,

@@ -1,6 +1,7 @@
 #include "platform/Platform.Canvas.h"
 #include "platform/Platform.Fonts.h"
 #include "platform/Platform.MetafilePlayer.h"
+#include "platform/Platform.Unicode.h"
 #include "platform/qt/Qt.Canvas.h"
 #include "platform/qt/Qt.ImageCodec.h"
 #include "platform/qt/QtTestApplication.h"
@@ -11,6 +12,7 @@
 #include <QColor>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -44,6 +46,31 @@ protected:
 };
 
 using velmo::test::TWmfBuilder;
+
+TdxPlatformFontHandle FontOf(std::u16string AName) {
+  TdxFontRequest request;
+  request.FaceName = std::move(AName);
+  request.EmHeight = 40;
+  return CreatePlatformFont(request);
+}
+
+// AText placed in AFont's own face and made a run with its text and clusters.
+TdxGlyphRunData PlacedRun(const IdxPlatformFont& AFont, const std::u16string& AText, float AY) {
+  TdxPlacedGlyphs glyphs;
+  TdxCharacterPlacement placement;
+  placement.Glyphs = &glyphs;
+  AFont.GetCharacterPlacement(AText, {TdxCharacterPlacementOption::UseKerning, TdxCharacterPlacementOption::Ligate}, 0,
+                              placement);
+  TdxGlyphRunData run;
+  run.FontFile = AFont.GetFontFile().Path;
+  run.Size = 40;
+  run.Origin = {20, AY};
+  run.Glyphs = glyphs.Indices;
+  run.Advances.assign(glyphs.Advances.begin(), glyphs.Advances.end());
+  run.Text = AText;
+  run.Clusters = glyphs.Clusters;
+  return run;
+}
 
 TEST_F(QtCanvasTest, FillsWithinTheClipAndTheTransform) {
   const TdxGPSolidBrush red(Red);
@@ -226,39 +253,42 @@ TEST_F(QtCanvasTest, ThePdfDeviceWritesOnePagePerPageDrawn) {
 // for ("ffi" reads "ffi", not "\uFB03", and "tt" not nothing), on every page.
 TEST_F(QtCanvasTest, ThePdfsTextIsTheTextTheGlyphsWereDrawnFor) {
   if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
-  TdxFontRequest request;
-  request.FaceName = u"Calibri";
-  request.EmHeight = 40;
-  const TdxPlatformFontHandle font = CreatePlatformFont(request);
+  const TdxPlatformFontHandle font = FontOf(u"Calibri");
   ASSERT_TRUE(font);
-  auto runOf = [&](const std::u16string& AText, float AY, bool AWithText) {
-    TdxPlacedGlyphs glyphs;
-    TdxCharacterPlacement placement;
-    placement.Glyphs = &glyphs;
-    font->GetCharacterPlacement(AText, {TdxCharacterPlacementOption::UseKerning, TdxCharacterPlacementOption::Ligate},
-                                0, placement);
-    TdxGlyphRunData run;
-    run.FontFile = font->GetFontFile().Path;
-    run.Size = 40;
-    run.Origin = {20, AY};
-    run.Glyphs = glyphs.Indices;
-    run.Advances.assign(glyphs.Advances.begin(), glyphs.Advances.end());
-    if (AWithText) {
-      run.Text = AText;
-      run.Clusters = glyphs.Clusters;
-    }
-    return run;
-  };
   const std::string path = ::testing::TempDir() + "velmo-canvas-text.pdf";
   {
     TdxGPCanvas canvas(std::shared_ptr<IdxCanvasDevice>(GetCanvasFactory().CreatePdfDevice(path, {816, 1056}, 96)));
-    canvas.DrawGlyphRun(runOf(u"Bottom little coffee", 100, true));
+    canvas.DrawGlyphRun(PlacedRun(*font, u"Bottom little coffee", 100));
     static_cast<IdxPagedCanvasDevice&>(canvas.Device()).NewPage();
-    canvas.DrawGlyphRun(runOf(u"attic fits office waffle", 100, true));
+    canvas.DrawGlyphRun(PlacedRun(*font, u"attic fits office waffle", 100));
   }
   EXPECT_EQ(OutputOf("pdftotext -f 1 -l 1 '" + path + "' -"), "Bottom little coffee\n\n\f");
   EXPECT_EQ(OutputOf("pdftotext -f 2 -l 2 '" + path + "' -"), "attic fits office waffle\n\n\f");
   EXPECT_NE(OutputOf("pdfinfo '" + path + "'").find("Pages:           2"), std::string::npos);
+  std::remove(path.c_str());
+}
+
+// A cluster of several glyphs: DejaVu Sans draws alef with hamza below and kasra
+// as the letter's glyph and the mark's, which also stands alone under beh. Each
+// character reads back once: the mark's glyph is not the whole cluster's text.
+TEST_F(QtCanvasTest, TheGlyphsOfAClusterOfSeveralReadAsTheirOwnCharacters) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
+  const TdxPlatformFontHandle font = FontOf(u"DejaVu Sans");
+  ASSERT_TRUE(font);
+  const std::u16string text = u"\u0628\u0650 \u0625\u0650";  // drawn right to left: the cluster first
+  const TdxGlyphRunData run = PlacedRun(*font, text, 100);
+  ASSERT_EQ(run.Glyphs.size(), 5u);
+  ASSERT_EQ(std::count(run.Clusters.begin(), run.Clusters.end(), 3), 2) << "the letter and its mark, one cluster";
+  const std::string path = ::testing::TempDir() + "velmo-canvas-cluster.pdf";
+  {
+    TdxGPCanvas canvas(std::shared_ptr<IdxCanvasDevice>(GetCanvasFactory().CreatePdfDevice(path, {816, 1056}, 96)));
+    canvas.DrawGlyphRun(run);
+  }
+  std::u16string read = Utf8ToUtf16(OutputOf("pdftotext '" + path + "' -"));
+  // Not the blanks, nor the direction marks pdftotext puts around right-to-left text.
+  std::erase_if(read, [](char16_t AUnit) { return AUnit <= u' ' || (AUnit >= u'\u202A' && AUnit <= u'\u202E'); });
+  std::sort(read.begin(), read.end());
+  EXPECT_EQ(read, u"\u0625\u0628\u0650\u0650") << Utf16ToUtf8(read);
   std::remove(path.c_str());
 }
 

@@ -229,24 +229,32 @@ TEST_F(PrintedPdfTest, ALigatedParagraphReadsBackAsItsTextAndInksEachWordWhole) 
   }
 }
 
-// Czech in Latin1 Sans, a face with Latin-1 only (tests/fonts/latin1): the letters it
-// lacks are printed from a face that has them, none dropped, and the text reads back.
-TEST_F(PrintedPdfTest, CzechLettersTheFontLacksArePrintedFromAFaceThatHasThem) {
+// Text in fonts that lack some of its letters: Czech in Latin1 Sans, a face with
+// Latin-1 only (tests/fonts/latin1), and Chinese and Japanese in Times New Roman, which
+// only CJK Sample has (tests/fonts/cjk). The letters a font lacks are printed from a
+// face that has them, none dropped, and the text reads back.
+TEST_F(PrintedPdfTest, LettersTheFontLacksArePrintedFromAFaceThatHasThem) {
   if (!HasProgram("pdffonts")) GTEST_SKIP() << "pdffonts is not installed";
-  const std::string words = "Příliš žluťoučký kůň úpěl ďábelské ódy";
-  SetParagraphs({Utf8ToUtf16(words)});
-  Update([&] { Run(0).GetCharacterProperties()->SetFontName(u"Latin1 Sans"); });
+  const std::string czech = "Příliš žluťoučký kůň úpěl ďábelské ódy", japanese = "Tokio 東京、日本語テスト。 中文";
+  SetParagraphs({Utf8ToUtf16(czech), Utf8ToUtf16(japanese)});
+  Update([&] {
+    Run(0).GetCharacterProperties()->SetFontName(u"Latin1 Sans");
+    Run(2).GetCharacterProperties()->SetFontName(u"Times New Roman");
+  });
   Print();
   const std::string text = OutputOf("pdftotext '" + FileName + "' -");
-  EXPECT_EQ(std::regex_replace(std::regex_replace(text, std::regex(R"([\s\f]+)"), " "), std::regex("^ | $"), ""), words);
-  // The faces embedded: Latin1 Sans for the Latin-1 letters and another for the rest.
+  EXPECT_EQ(std::regex_replace(std::regex_replace(text, std::regex(R"([\s\f]+)"), " "), std::regex("^ | $"), ""),
+            czech + " " + japanese);
+  // The faces embedded: each font's own for the letters it has, CJK Sample and one
+  // with the Czech letters for the rest.
   const std::string fonts = OutputOf("pdffonts '" + FileName + "'");
   std::vector<std::string> names;
   const std::regex embedded(R"re((?:^|\n)(?:[A-Z]{6}\+)?(\S+) )re");
   for (auto it = std::sregex_iterator(fonts.begin(), fonts.end(), embedded); it != std::sregex_iterator(); ++it)
     if ((*it)[1] != "name" && !(*it)[1].str().starts_with("---")) names.push_back((*it)[1]);
-  ASSERT_EQ(names.size(), 2u) << fonts;
-  EXPECT_EQ(std::count(names.begin(), names.end(), "Latin1Sans-Regular"), 1) << fonts;
+  ASSERT_EQ(names.size(), 4u) << fonts;
+  for (const char* face : {"Latin1Sans-Regular", "LiberationSerif", "CJKSample-Regular"})
+    EXPECT_EQ(std::count(names.begin(), names.end(), face), 1) << face << "\n" << fonts;
 }
 
 // A 10.5 pt run prints at 10.5 pt, not rounded to whole points: beside runs of 10 and

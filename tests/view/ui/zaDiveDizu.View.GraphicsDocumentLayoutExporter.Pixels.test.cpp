@@ -142,6 +142,40 @@ TEST_F(PagePixelsTest, CzechLettersTheFontLacksAreDrawnFromAFaceThatHasThem) {
   EXPECT_TRUE(latin1.Pixels == render(u"Liberation Sans").Pixels);
 }
 
+// East Asian text in Times New Roman, which has none of it: laid out at the advances of
+// the face that has it (CJK Sample, tests/fonts/cjk: a full em each, 100 units at 24 pt)
+// and drawn from that face, so its ink fills the laid-out text, as in CJK Sample itself.
+TEST_F(PagePixelsTest, EastAsianTextTheFontLacksIsLaidOutAndDrawnInAFaceThatHasIt) {
+  SetParagraphs({u"東京、日本語"});
+  const auto render = [&](const char16_t* AFontName, int32_t& ALeft, int32_t& ARight) {
+    Update([&] {
+      Properties(0).SetFontName(AFontName);
+      Properties(0).SetDoubleFontSize(48);
+    });
+    const TdxBitmap bitmap = RenderFirstPage();
+    const TdxRow& row = *FirstColumnRows(*Pages().First()).First();
+    ALeft = row.Boxes().First()->Bounds().Left;
+    ARight = ALeft;
+    for (int32_t i = 0; i < row.Boxes().GetCount(); ++i)
+      if (dynamic_cast<const TdxTextBox*>(row.Boxes().GetItem(i))) ARight = row.Boxes().GetItem(i)->Bounds().Right;
+    std::set<int32_t> columns;
+    for (const auto& [x, y] : Pixels(bitmap, IsDark)) columns.insert(x - Px(ALeft));
+    return columns;
+  };
+  int32_t left = 0, right = 0;
+  const std::set<int32_t> times = render(u"Times New Roman", left, right);
+  EXPECT_EQ(right - left, 600);
+  ASSERT_FALSE(times.empty());
+  EXPECT_GE(*times.begin(), 0);
+  EXPECT_GE(*times.rbegin(), Px(right - left) - 6);
+  EXPECT_LE(*times.rbegin(), Px(right - left) + 1);
+  const std::set<int32_t> own = render(u"CJK Sample", left, right);
+  ASSERT_FALSE(own.empty());
+  EXPECT_NEAR(*times.begin(), *own.begin(), 1);
+  EXPECT_NEAR(*times.rbegin(), *own.rbegin(), 1);
+  EXPECT_NEAR(double(times.size()), double(own.size()), 2);
+}
+
 TEST_F(PagePixelsTest, OnePointBlackCellBordersInkExactlyTheLaidOutCellEdges) {
   SetParagraphs({u""});
   TdxTable& table = InsertTable(0, 1, 2);
