@@ -145,6 +145,8 @@ int32_t TdxSimpleDocumentPrinter::Format(int32_t AMaxHeight) {
 int32_t TdxSimpleDocumentPrinter::PerformPrimaryFormat(int32_t AMaxHeight) {
   TdxRowsController& rows = FController->RowsController();
   TdxDocumentFormatter formatter(*FController);
+  // Page numbers in the content are those of the page it is printed on.
+  formatter.ParagraphFormatter().SetPageNumberSource(GetPageNumberSource());
   // A frame's story is its paragraphs of the document: formatting starts at the first of them.
   if (FFrameParagraphIndex != -1) {
     rows.SetFrameParagraphIndex(FFrameParagraphIndex);
@@ -196,7 +198,8 @@ TdxTextBoxFloatingObjectContentPrinter::TdxTextBoxFloatingObjectContentPrinter(T
                                                                                TdxPage* APageNumberSource)
     : TdxSimpleDocumentPrinter(*static_cast<TdxDocumentModel*>(ATextBoxContentType.PieceTable()->DocumentModel())),
       FTextBoxContentType(&ATextBoxContentType),
-      FPageNumberSource(APageNumberSource),
+      // A header's page stands for the page the header is printed on.
+      FPageNumberSource(APageNumberSource ? APageNumberSource->GetPageNumberSource() : nullptr),
       FMeasurer(&AMeasurer) {}
 
 TdxPieceTable& TdxTextBoxFloatingObjectContentPrinter::GetPieceTable() const {

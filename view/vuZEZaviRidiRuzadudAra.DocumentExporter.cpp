@@ -4,6 +4,7 @@
 #include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "foundation/zaDiveDizu.Utils.Rounding.h"
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableBorderViewInfos.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
@@ -337,6 +338,15 @@ void TdxPrintingDocumentExporter::ExportFloatingObjectTextBox(TdxFloatingObjectB
   TdxPage* page = ALayout.Pages().First();
   if (!page) return;
   WithPieceTable(AContent.TextBox().PieceTable(), [&] { ExportPageMainAreas(*page); });
+}
+
+void TdxPrintingDocumentExporter::ExportParagraphFrameShape(TdxParagraphFrameBox& AFrame) {
+  const TdxAlphaColor color = AFrame.GetParagraph().GetBackColor();
+  if (!TdxAlphaColors::IsTransparentOrEmpty(color)) PrintRectangle(GetDrawingBounds(AFrame.ContentBounds()), color);
+}
+
+void TdxPrintingDocumentExporter::ExportParagraphFrameTextBox(TdxParagraphFrameBox&, TdxDocumentLayout& ALayout) {
+  if (TdxPage* page = ALayout.Pages().First()) ExportParagraphFramePage(*page, GetClipBounds(), true);
 }
 
 void TdxPrintingDocumentExporter::ExportHighlightArea(const TdxHighlightArea& AArea) {

@@ -146,6 +146,9 @@ public:
   void ExportFloatingObjectShape(TdxFloatingObjectBox& ABox, TdxShape& AShape) override;
   void ExportFloatingObjectTextBox(TdxFloatingObjectBox& ABox, TdxTextBoxFloatingObjectContent& AContent,
                                    TdxDocumentLayout& ALayout) override;
+  // A paragraph frame prints its shading and the text of its own layout.
+  void ExportParagraphFrameShape(TdxParagraphFrameBox& AFrame) override;
+  void ExportParagraphFrameTextBox(TdxParagraphFrameBox& AFrame, TdxDocumentLayout& ALayout) override;
   void ExportHighlightArea(const TdxHighlightArea& AArea) override;
   void ExportUnderlineBox(TdxSimpleRow& ARow, TdxUnderlineBox& ABox) override;
   void ExportStrikeoutBox(TdxSimpleRow& ARow, TdxUnderlineBox& ABox) override;

@@ -40,17 +40,18 @@ void TdxDocContentImporter::ImportDocument() {
                                 return FFontManager ? FFontManager->GetFontName(AIndex)
                                                     : std::u16string(TdxDocFontManager::DefaultFontName);
                               }};
-  if (FBuilder.StyleSheet()) {
-    FStylesImportHelper = std::make_unique<TdxDocStylesImportHelper>(FModel, context, *FBuilder.StyleSheet());
-    FStylesImportHelper->SetDocunentDefaults();
-    FStylesImportHelper->InitializeStyles();
-  }
+  // The lists come first: a paragraph style keeps its list only when the list exists.
   if (FBuilder.ListFormatInfo() && FBuilder.ListFormatOverrideInfo() && FBuilder.DocFileRecords()) {
     FListsImportHelper = std::make_unique<TdxDocListsImportHelper>(
         FModel, context, *FBuilder.ListFormatInfo(), *FBuilder.ListFormatOverrideInfo(), *FBuilder.DocFileRecords());
     FListsImportHelper->InitializeAbstractLists();
     FListsImportHelper->InitializeLists();
-    if (FStylesImportHelper) FListsImportHelper->LinkNumberingListStyles(*FStylesImportHelper);
+  }
+  if (FBuilder.StyleSheet()) {
+    FStylesImportHelper = std::make_unique<TdxDocStylesImportHelper>(FModel, context, *FBuilder.StyleSheet());
+    FStylesImportHelper->SetDocunentDefaults();
+    FStylesImportHelper->InitializeStyles();
+    if (FListsImportHelper) FListsImportHelper->LinkNumberingListStyles(*FStylesImportHelper);
   }
 
   FCurrentSectionIndex = 0;

@@ -216,13 +216,13 @@ void TdxDocStylesImportHelper::SetCharacterProperties(TdxCharacterProperties& AT
   ATarget.CopyFrom(TdxMergedProperties<TdxCharacterFormattingInfo, TdxCharacterFormattingOptions>(merged, info.FFormattingOptions));
 }
 
-void TdxDocStylesImportHelper::SetParagraphProperties(TdxParagraphPropertiesBasedStyle& AStyle,
+void TdxDocStylesImportHelper::SetParagraphProperties(TdxParagraphPropertiesBasedStyle& AStyle, TdxTabProperties& ATabs,
                                                       TdxDocPropertyContainer& AContainer) const {
   if (!AContainer.FParagraphInfo) return;
   const TdxParagraphInfo& info = *AContainer.FParagraphInfo;
   AStyle.ParagraphProperties().CopyFrom(
       TdxMergedProperties<TdxParagraphFormattingInfo, TdxParagraphFormattingOptions>(info.FFormattingInfo, info.FFormattingOptions));
-  AStyle.Tabs().SetTabs(info.FTabInfo);
+  ATabs.SetTabs(info.FTabInfo);
 }
 
 void TdxDocStylesImportHelper::SetParagraphStyleProperties(TdxParagraphStyle& AStyle,
@@ -234,7 +234,8 @@ void TdxDocStylesImportHelper::SetParagraphStyleProperties(TdxParagraphStyle& AS
   }
   SetCharacterProperties(AStyle.CharacterProperties(), *container, ADescription);
   if (container->FParagraphInfo) {
-    SetParagraphProperties(AStyle, *container);
+    // A paragraph style lays its paragraphs out with its own tab stops.
+    SetParagraphProperties(AStyle, AStyle.OwnTabs(), *container);
     const TdxParagraphInfo& info = *container->FParagraphInfo;
     AStyle.SetNumberingListLevelIndex(info.FListLevel <= MaxListLevel ? info.FListLevel : 0);
     const int32_t listIndex = info.FListInfoIndex - 1;
@@ -265,7 +266,7 @@ void TdxDocStylesImportHelper::SetTableStyleProperties(TdxTableStyle& AStyle, co
   std::unique_ptr<TdxDocPropertyContainer> container =
       Parse(ADescription.FCharacterUPX, {&ADescription.FParagraphUPX, &ADescription.FTableUPX});
   SetCharacterProperties(AStyle.CharacterProperties(), *container, ADescription);
-  SetParagraphProperties(AStyle, *container);
+  SetParagraphProperties(AStyle, AStyle.Tabs(), *container);
   if (container->FTableInfo && container->FTableInfo->FTableProperties)
     AStyle.TableProperties().CopyFrom(*container->FTableInfo->FTableProperties);
   if (container->FTableRowInfo && container->FTableRowInfo->FTableRowProperties)

@@ -180,6 +180,7 @@ class TdxParagraphStyle;
 class TdxParagraphPropertiesBasedStyle;
 class TdxCharacterStyle;
 class TdxCharacterProperties;
+class TdxTabProperties;
 class TdxTableStyle;
 class TdxStyleCollectionBase;
 
@@ -224,7 +225,8 @@ private:
   const TdxCharacterFormattingInfo& BaseCharacterFormatting(const TdxStyleDescriptionBase& ADescription) const;
   void SetCharacterProperties(TdxCharacterProperties& ATarget, TdxDocPropertyContainer& AContainer,
                               const TdxStyleDescriptionBase& ADescription) const;
-  void SetParagraphProperties(TdxParagraphPropertiesBasedStyle& AStyle, TdxDocPropertyContainer& AContainer) const;
+  void SetParagraphProperties(TdxParagraphPropertiesBasedStyle& AStyle, TdxTabProperties& ATabs,
+                              TdxDocPropertyContainer& AContainer) const;
   void SetParagraphStyleProperties(TdxParagraphStyle& AStyle, const TdxParagraphStyleDescription& ADescription);
   void SetCharacterStyleProperties(TdxCharacterStyle& AStyle, const TdxCharacterStyleDescription& ADescription);
   void SetTableStyleProperties(TdxTableStyle& AStyle, const TdxTableStyleDescription& ADescription);

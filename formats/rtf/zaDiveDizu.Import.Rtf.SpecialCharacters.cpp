@@ -17,6 +17,9 @@ void CharacterControlCharHandler(TdxRtfImporter& AImporter, char16_t) {
   AImporter.ParseCharWithoutDecoding(Character);
 }
 
+// An optional hyphen is dropped: printed where it stands, it would show in the middle of a line.
+void OptionalHyphenCharHandler(TdxRtfImporter&, char16_t) {}
+
 void TabKeywordHandler(TdxRtfImporter& AImporter, int32_t, bool) {
   AImporter.ParseCharWithoutDecoding(
       AImporter.GetDocumentModel()->GetDocumentCapabilities()->TabSymbolAllowed() ? u'\t' : u' ');
@@ -61,5 +64,5 @@ void AddSpecialControlChars(TdxControlCharTranslatorTable& ATable) {
   ATable.Add('}', TzaDiveDizuRtfDestinationBase::EscapedCharHandler);
   ATable.Add('~', CharacterControlCharHandler<u'\u00A0'>);
   ATable.Add('_', CharacterControlCharHandler<u'-'>);
-  ATable.Add('-', CharacterControlCharHandler<u'\u001F'>);
+  ATable.Add('-', OptionalHyphenCharHandler);
 }

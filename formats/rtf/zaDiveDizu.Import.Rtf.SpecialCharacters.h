@@ -7,7 +7,7 @@
 // destination's "par"), and the Unicode words "u" and "uc".
 void AddSpecialCharacterKeywords(TdxKeywordTranslatorTable& ATable);
 // The text destinations' control symbols: the escaped "\", "{" and "}", "~" (no-break
-// space), "_" (hyphen-minus) and "-" (the model's optional hyphen, U+001F).
+// space), "_" (hyphen-minus) and "-" (an optional hyphen, dropped).
 void AddSpecialControlChars(TdxControlCharTranslatorTable& ATable);
 
 // "uc": the count of fallback characters after each "u" (0 without a parameter).

@@ -5,6 +5,7 @@
 #include "view/TestDiveDizuViewFixture.h"
 #include "view/vuZEZaviRidiRuzadudAra.Printing.h"
 
+#include "formats/rtf/RtfModelLoad.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "platform/Platform.Unicode.h"
 
@@ -260,6 +261,33 @@ TEST_F(ReportLinkTest, ThePrintDialogWithoutAPageBasedViewDisablesCurrentPageSel
   EXPECT_FALSE(shown.SelectionEnabled);
   EXPECT_FALSE(shown.PageRangeEnabled);
   EXPECT_EQ(shown.CurrentPage, 1);
+}
+
+// The words of a printed page, nested bricks included, in brick order (a frame after the rows).
+void CollectWords(const TdxReportCell& ACell, std::u16string& AWords) {
+  for (int32_t i = 0; i < ACell.DataItemCount(); ++i)
+    if (auto* text = dynamic_cast<const TdxOfficeTextBrick*>(&ACell.DataItem(i))) AWords += text->Text() + u" ";
+  for (int32_t i = 0; i < ACell.CellCount(); ++i) CollectWords(ACell.Cell(i), AWords);
+}
+
+TEST(ReportLinkFramesTest, ParagraphFramesPrintTheirTextInTheBodyAndInTheHeader) {
+  const struct {
+    const char* Story;
+    const char16_t* Words;
+  } cases[] = {
+      {"\\pard\\absw2000 Framed\\par\\pard Body\\par", u"Body Framed "},
+      {"{\\header \\pard\\absw1000\\qc Head\\par\\pard\\par}\\pard Body\\par", u"Head Body "},
+  };
+  for (const auto& test : cases) {
+    const std::unique_ptr<TdxDocumentModel> model =
+        LoadRtfModel(std::string("{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}") + test.Story + "}");
+    TzaDiveDizuControlReportLink link(*model);
+    link.ConstructReport();
+    ASSERT_EQ(link.Report().PageCount(), 1);
+    std::u16string words;
+    CollectWords(link.Report().Page(0), words);
+    EXPECT_EQ(words, test.Words) << test.Story;
+  }
 }
 
 }  // namespace

@@ -54,6 +54,21 @@ TEST(DocFilesOfOtherPrograms, DamagedFilesShowTheirText) {
   }
 }
 
+// Heading styles that carry a list number their paragraphs: the style keeps its list
+// only when the lists are read before the styles.
+TEST(DocFilesOfOtherPrograms, HeadingStylesNumberTheirParagraphsThroughTheirList) {
+  const std::vector<uint8_t> bytes = FileBytes("heading-styles-with-a-list.doc");
+  ASSERT_FALSE(bytes.empty());
+  TdxDocumentModel model;
+  TdxMemoryStream stream(bytes);
+  TdxDocImporter(model, nullptr).Import(&stream);
+  const std::pair<int32_t, std::u16string> expected[] = {{0, u"1"}, {1, u"1.1"}, {3, u"2"}, {4, u"2.1"}, {5, u"2.2"}};
+  for (const auto& [index, number] : expected) {
+    const auto& paragraph = static_cast<const TdxParagraph&>(*model.GetPieceTable()->GetParagraphs()->GetItem(index));
+    EXPECT_EQ(paragraph.GetNumberingListText(), number) << index;
+  }
+}
+
 // A shown document's views and background formatter lay the model out between its updates:
 // a file read into it has to replace the old content inside one update that reports the load.
 TEST(DocFilesOfOtherPrograms, AFileReadIntoADocumentReplacesItsContentInOneUpdateThatReportsTheLoad) {

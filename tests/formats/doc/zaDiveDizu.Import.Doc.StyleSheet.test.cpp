@@ -5,6 +5,7 @@
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "model/zaDiveDizu.DocumentModel.TableStyles.h"
 
 #include <gtest/gtest.h>
@@ -318,6 +319,18 @@ TEST_F(DocStylesImport, ParagraphStylesTakeTheirListFromTheListFormatIndex) {
   EXPECT_EQ(Paragraph(u"Unlisted")->GetOwnNumberingListIndex(), -2);
   EXPECT_EQ(Paragraph(u"Unknown")->GetOwnNumberingListIndex(), TdxParagraphStyle(&Model).GetOwnNumberingListIndex());
   EXPECT_FALSE(Helper->IsContainsParagraphFrame());
+}
+
+TEST_F(DocStylesImport, AParagraphStyleLaysItsParagraphsOutWithItsTabStops) {
+  // sprmPChgTabsPapx: nothing deleted, one tab added at 9622 twips, right aligned with a dot leader.
+  Import({TStd{.Kind = 0, .Name = u"Normal"},
+          TStd{.Kind = 0, .Name = u"toc 1", .Base = 0, .Papx = {0x0D, 0xC6, 0x05, 0x00, 0x01, 0x96, 0x25, 0x0A}}});
+  const std::unique_ptr<TdxTabFormattingInfo> tabs = Paragraph(u"toc 1")->GetTabs();
+  ASSERT_EQ(tabs->GetCount(), 1);
+  const TdxTabInfo& tab = tabs->Items()[0];
+  EXPECT_EQ(tab.Position(), Model.UnitConverter().TwipsToModelUnits(9622));
+  EXPECT_EQ(tab.Alignment(), TzaDiveDizuTabAlignmentType::Right);
+  EXPECT_EQ(tab.Leader(), TzaDiveDizuTabLeaderType::Dots);
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST(RtfSpecialCharacters, WordsAndSymbolsGiveTheirCharacters) {
   const TTextCase cases[] = {
       {"{\\rtf1 \\emdash\\endash\\lquote\\rquote\\ldblquote\\rdblquote}", u"\u2014\u2013\u2018\u2019\u201C\u201D"},
       {"{\\rtf1 \\bullet\\emspace\\enspace\\qmspace}", u"\u2022\u2003\u2002\u2005"},
-      {"{\\rtf1 a\\~b\\_c\\-d}", u"a\u00A0b-c\u001Fd"},
+      {"{\\rtf1 a\\~b\\_c\\-d}", u"a\u00A0b-cd"},
       {"{\\rtf1 \\\\\\{\\}}", u"\\{}"},
       {"{\\rtf1 a\\line b}", u"a\vb"},
       {"{\\rtf1 \\u8364\\emdash x}", u"\u20ACx"},
