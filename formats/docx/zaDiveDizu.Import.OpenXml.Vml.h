@@ -202,6 +202,42 @@ private:
   float FOutlineWidth = TdxDestinationAndXmlBasedImporter::NullSingleValue;
 };
 
+// v:rect, v:roundrect and v:oval: read as v:shape for their text box; a picture that
+// fills one is not read.
+class TdxVMLPresetShapeDestination : public TdxVMLShapeDestination {
+public:
+  using TdxVMLShapeDestination::TdxVMLShapeDestination;
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+};
+
+// v:group: one text box of the group's place and size holds the text of all its shapes'
+// text boxes, in their order; the shapes' own fills and outlines are left out, as they
+// would cover the whole group. A group inside it adds its shapes' text likewise.
+class TdxVMLGroupDestination : public TdxElementDestination {
+public:
+  TdxVMLGroupDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxInlineObjectDestination& AOwner)
+      : TdxElementDestination(AImporter), FInlineObjectDestination(&AOwner) {}
+
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+
+  TdxInlineObjectDestination& InlineObjectDestination() const { return *FInlineObjectDestination; }
+  static TdxVMLGroupDestination* GetThis(TdxWordProcessingMLBaseImporter& AImporter);
+
+private:
+  TdxInlineObjectDestination* FInlineObjectDestination;
+};
+
+// A shape inside a v:group: its text box only.
+class TdxVMLGroupShapeDestination : public TdxVMLShapeDestination {
+public:
+  using TdxVMLShapeDestination::TdxVMLShapeDestination;
+
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+  void ProcessElementOpen(TdxXmlReader&) override {}
+  void ProcessElementClose(TdxXmlReader&) override {}
+};
+
 // v:imagedata: the picture of the relationship it names.
 class TdxVMLImageDataDestination : public TdxLeafElementDestination {
 public:

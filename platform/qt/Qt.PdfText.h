@@ -16,7 +16,8 @@
 // engine numbers the glyphs of its face subsets (first use, the missing glyph
 // first); once the file is complete, each face's character map is replaced by
 // an appended update of the file. A face whose numbering the file contradicts
-// is left as the engine wrote it.
+// is left as the engine wrote it, but for its ligatures' presentation forms, which
+// read as their letters.
 class TdxPdfTextMap {
 public:
   void Add(const TdxGlyphRunData& ARun);
