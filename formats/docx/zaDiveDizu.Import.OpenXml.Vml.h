@@ -1,8 +1,9 @@
 #pragma once
 
 // Pictures and text boxes written as VML inside a run (w:pict, w:object): the v:shape
-// with its CSS-like style, the picture it points to, its wrapping and locks. The run
-// receives an inline picture or a floating object anchored at the input position.
+// with its CSS-like style, the picture it points to, its wrapping and locks, and the text
+// boxes of rectangles, ovals and groups. The run receives an inline picture or a floating
+// object anchored at the input position.
 
 #include "formats/core/zaDiveDizu.Import.CSSParser.h"
 #include "formats/core/zaDiveDizu.Import.FloatingObject.h"
