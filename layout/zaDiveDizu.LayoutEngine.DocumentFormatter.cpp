@@ -168,6 +168,7 @@ public:
   using TdxDocumentFormatterState::TdxDocumentFormatterState;
   TType GetType() const override { return TType::EndParagraphFormatting; }
   TdxFormattingProcess FormatNextRow() override {
+    if (FFormatter.BalanceColumns()) return TdxFormattingProcess::Continue;
     FFormatter.ParagraphFormatter().EndParagraphFormatting();
     FFormatter.OnParagraphFormattingComplete();
     // A paragraph whose mark is hidden ran on into the next one.
@@ -322,10 +323,22 @@ TdxDocumentModelPosition TdxDocumentFormatter::ResetFrom(TdxDocumentModelPositio
     while (table->ParentCell()) table = table->ParentCell()->GetTable();
     AFrom = TdxDocumentModelPosition::FromParagraphStart(&GetPieceTable(), table->GetStartParagraphIndex());
   }
+  FColumnBalancer.Clear();
   const TdxDocumentModelPosition stale = FController->ResetFrom(AFrom, false);
   Restart(AFrom);
   ChangeState(TType::BeginParagraphFormatting);
   return stale;
+}
+
+bool TdxDocumentFormatter::BalanceColumns() {
+  const TdxParagraphBoxIterator* iterator = FParagraphFormatter->Iterator();
+  if (!GetPieceTable().GetIsMain() || !iterator || iterator->GetCurrentChar() == char16_t{13}) return false;
+  const int32_t section = GetDocumentModel().LookupSectionIndexByParagraphIndex(FParagraphIndex);
+  TdxDocumentModelPosition from;
+  if (!FColumnBalancer.Balance(*FController, section, from)) return false;
+  ResetFromTheStartOfRowAtCurrentPage(from, true, true);
+  FColumnBalancer.ContinueInBalancedArea(*FController);
+  return true;
 }
 
 void TdxDocumentFormatter::OnParagraphFormattingComplete() { FController->OnParagraphFormattingComplete(FParagraphIndex); }

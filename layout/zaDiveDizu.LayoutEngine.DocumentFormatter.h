@@ -4,6 +4,7 @@
 // it measures boxes where needed, begins and ends the paragraph in the box formatter,
 // asks it for rows, skips hidden paragraphs and restarts rows on request.
 
+#include "layout/zaDiveDizu.LayoutEngine.ColumnBalancer.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxFormatter.h"
 
 #include <array>
@@ -56,6 +57,8 @@ public:
   TdxDocumentModelPosition ResetFrom(TdxDocumentModelPosition& AFrom);
   void OnParagraphFormattingComplete();
   void OnNewMeasurementAndDrawingStrategyChanged();
+  // Once a section's last paragraph is laid out: whether its columns are laid out again, balanced.
+  bool BalanceColumns();
 
   TdxDocumentFormatterState& State() const { return *FState; }
   TdxDocumentFormatterStateType StateType() const { return FState->GetType(); }
@@ -74,6 +77,7 @@ private:
   int32_t FParagraphIndex = -1;
   TdxDocumentFormattingController* FController;
   std::unique_ptr<TdxParagraphBoxFormatter> FParagraphFormatter;
+  TdxColumnBalancer FColumnBalancer;
   TdxDocumentFormatterState* FState = nullptr;
   std::array<std::unique_ptr<TdxDocumentFormatterState>, TdxDocumentFormatterStateCount> FStates;
 };

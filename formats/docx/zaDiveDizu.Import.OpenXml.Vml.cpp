@@ -31,9 +31,16 @@ TdxMLDictionary<T> PositionTypeTable(std::initializer_list<std::pair<T, std::str
 // VML's false forms; anything else, and no attribute, is true.
 bool IsVmlTrue(const std::string& AValue) { return AValue != "f" && AValue != "false"; }
 
+template <class TDestination>
 TdxDestinationPtr OnShape(TImporter& AImporter, TdxXmlReader&) {
   TdxInlineObjectDestination* owner = TdxInlineObjectDestination::GetThis(AImporter);
-  return owner ? std::make_shared<TdxVMLShapeDestination>(AImporter, *owner) : nullptr;
+  return owner ? std::make_shared<TDestination>(AImporter, *owner) : nullptr;
+}
+
+template <class TDestination>
+TdxDestinationPtr OnGroupMember(TImporter& AImporter, TdxXmlReader&) {
+  TdxVMLGroupDestination* group = TdxVMLGroupDestination::GetThis(AImporter);
+  return group ? std::make_shared<TDestination>(AImporter, group->InlineObjectDestination()) : nullptr;
 }
 
 TdxDestinationPtr OnImageData(TImporter& AImporter, TdxXmlReader&) {
@@ -69,7 +76,10 @@ TdxInlineObjectDestination::TdxInlineObjectDestination(TdxWordProcessingMLBaseIm
 TdxInlineObjectDestination::~TdxInlineObjectDestination() = default;
 
 const TdxElementHandlerTable& TdxInlineObjectDestination::GetElementHandlerTable() const {
-  static const TdxElementHandlerTable table{{"shape", OnShape}};
+  static const TdxElementHandlerTable table{
+      {"shape", OnShape<TdxVMLShapeDestination>},         {"rect", OnShape<TdxVMLPresetShapeDestination>},
+      {"roundrect", OnShape<TdxVMLPresetShapeDestination>}, {"oval", OnShape<TdxVMLPresetShapeDestination>},
+      {"group", OnShape<TdxVMLGroupDestination>}};
   return table;
 }
 
@@ -280,6 +290,45 @@ void TdxVMLShapeDestination::ApplyPictureShape(TdxShape& AShape) const {
   if (FIsFilled && FFillColor != TdxAlphaColors::Empty) AShape.SetFillColor(FFillColor);
   if (FOutlineWidth != TdxDestinationAndXmlBasedImporter::NullSingleValue)
     AShape.SetOutlineWidth(TdxRounding::Round(GetUnitConverter().PointsToModelUnitsF(FOutlineWidth)));
+}
+
+const TdxElementHandlerTable& TdxVMLPresetShapeDestination::GetElementHandlerTable() const {
+  static const TdxElementHandlerTable table{{"wrap", OnFloatingObjectLeaf<TdxWrapDestination>},
+                                            {"lock", OnFloatingObjectLeaf<TdxShapeLockDestination>},
+                                            {"textbox", OnTextBox},
+                                            {"anchorlock", OnFloatingObjectLeaf<TdxAnchorLockDestination>}};
+  return table;
+}
+
+// ---- v:group ----
+
+const TdxElementHandlerTable& TdxVMLGroupDestination::GetElementHandlerTable() const {
+  static const TdxElementHandlerTable table{{"shape", OnGroupMember<TdxVMLGroupShapeDestination>},
+                                            {"rect", OnGroupMember<TdxVMLGroupShapeDestination>},
+                                            {"roundrect", OnGroupMember<TdxVMLGroupShapeDestination>},
+                                            {"oval", OnGroupMember<TdxVMLGroupShapeDestination>},
+                                            {"group", OnGroupMember<TdxVMLGroupDestination>}};
+  return table;
+}
+
+TdxVMLGroupDestination* TdxVMLGroupDestination::GetThis(TdxWordProcessingMLBaseImporter& AImporter) {
+  return dynamic_cast<TdxVMLGroupDestination*>(AImporter.PeekDestination().get());
+}
+
+void TdxVMLGroupDestination::ProcessElementOpen(TdxXmlReader& AReader) {
+  // An inner group's style is in its parent's coordinates: the outer group's place counts.
+  if (!FInlineObjectDestination->Style().empty()) return;
+  using TImporterBase = TdxDestinationAndXmlBasedImporter;
+  FInlineObjectDestination->SetStyle(Utf8ToUtf16(TImporterBase::ReadPlainAttribute(AReader, "style")));
+  TdxFloatingObjectImportInfo& info = FInlineObjectDestination->FloatingObjectImportInfo();
+  if (info.FName.empty()) info.FName = Utf8ToUtf16(TImporterBase::ReadPlainAttribute(AReader, "id"));
+}
+
+// ---- a shape of a group ----
+
+const TdxElementHandlerTable& TdxVMLGroupShapeDestination::GetElementHandlerTable() const {
+  static const TdxElementHandlerTable table{{"textbox", OnTextBox}};
+  return table;
 }
 
 // ---- v:imagedata ----

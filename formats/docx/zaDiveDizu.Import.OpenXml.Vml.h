@@ -1,8 +1,9 @@
 #pragma once
 
 // Pictures and text boxes written as VML inside a run (w:pict, w:object): the v:shape
-// with its CSS-like style, the picture it points to, its wrapping and locks. The run
-// receives an inline picture or a floating object anchored at the input position.
+// with its CSS-like style, the picture it points to, its wrapping and locks, and the text
+// boxes of rectangles, ovals and groups. The run receives an inline picture or a floating
+// object anchored at the input position.
 
 #include "formats/core/zaDiveDizu.Import.CSSParser.h"
 #include "formats/core/zaDiveDizu.Import.FloatingObject.h"
@@ -200,6 +201,42 @@ private:
   TdxAlphaColor FFillColor = TdxAlphaColors::White;
   // Points; NullSingleValue when absent.
   float FOutlineWidth = TdxDestinationAndXmlBasedImporter::NullSingleValue;
+};
+
+// v:rect, v:roundrect and v:oval: read as v:shape for their text box; a picture that
+// fills one is not read.
+class TdxVMLPresetShapeDestination : public TdxVMLShapeDestination {
+public:
+  using TdxVMLShapeDestination::TdxVMLShapeDestination;
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+};
+
+// v:group: one text box of the group's place and size holds the text of all its shapes'
+// text boxes, in their order; the shapes' own fills and outlines are left out, as they
+// would cover the whole group. A group inside it adds its shapes' text likewise.
+class TdxVMLGroupDestination : public TdxElementDestination {
+public:
+  TdxVMLGroupDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxInlineObjectDestination& AOwner)
+      : TdxElementDestination(AImporter), FInlineObjectDestination(&AOwner) {}
+
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+
+  TdxInlineObjectDestination& InlineObjectDestination() const { return *FInlineObjectDestination; }
+  static TdxVMLGroupDestination* GetThis(TdxWordProcessingMLBaseImporter& AImporter);
+
+private:
+  TdxInlineObjectDestination* FInlineObjectDestination;
+};
+
+// A shape inside a v:group: its text box only.
+class TdxVMLGroupShapeDestination : public TdxVMLShapeDestination {
+public:
+  using TdxVMLShapeDestination::TdxVMLShapeDestination;
+
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+  void ProcessElementOpen(TdxXmlReader&) override {}
+  void ProcessElementClose(TdxXmlReader&) override {}
 };
 
 // v:imagedata: the picture of the relationship it names.

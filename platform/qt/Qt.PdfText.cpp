@@ -213,6 +213,19 @@ bool AgreesWith(const TCharacterMap& AEngineMap, const std::vector<uint16_t>& AO
   return true;
 }
 
+// Spells a ligature's presentation form ("\uFB01") out as its letters ("fi"), as a face
+// whose character map names the form gives it to the ligature's glyph; whether any was.
+bool SpellOutLigatures(TCharacterMap& AMap) {
+  bool spelled = false;
+  for (auto& entry : AMap) {
+    std::u16string& text = entry.second;
+    if (text.size() != 1 || text[0] < u'\uFB00' || text[0] > u'\uFB06') continue;
+    text = QString(QChar(text[0])).normalized(QString::NormalizationForm_KC).toStdU16String();
+    spelled = true;
+  }
+  return spelled;
+}
+
 }  // namespace
 
 void TdxPdfTextMap::TFace::SetText(uint32_t ACode, std::map<uint32_t, std::u16string>& AMap) const {
@@ -256,17 +269,20 @@ int32_t TdxPdfTextMap::Apply(const std::string& AFileName) const {
     const auto toUnicode = NumberAfter(font, "/ToUnicode");
     const auto stream = toUnicode ? StreamOf(pdf, *toUnicode) : std::nullopt;
     if (!stream) continue;
-    const TCharacterMap engineMap = ReadCharacterMap(*stream);
+    TCharacterMap map = ReadCharacterMap(*stream);
+    bool recorded = false;
     for (const auto& [face, raw] : faces) {
-      if (PostScriptName(raw) != name || !AgreesWith(engineMap, face->Order, raw)) continue;
-      TCharacterMap map = engineMap;
+      if (PostScriptName(raw) != name || !AgreesWith(map, face->Order, raw)) continue;
       for (size_t code = 0; code < face->Order.size(); ++code) face->SetText(static_cast<uint32_t>(code), map);
-      const std::string body = WriteCharacterMap(map);
-      replaced.emplace_back(*toUnicode, pdf.size() + update.size());
-      update += std::to_string(*toUnicode) + " 0 obj\n<< /Length " + std::to_string(body.size()) + " >>\nstream\n" +
-                body + "endstream\nendobj\n";
+      recorded = true;
       break;
     }
+    // A face whose numbering the file contradicts still reads its ligatures as letters.
+    if (!SpellOutLigatures(map) && !recorded) continue;
+    const std::string body = WriteCharacterMap(map);
+    replaced.emplace_back(*toUnicode, pdf.size() + update.size());
+    update += std::to_string(*toUnicode) + " 0 obj\n<< /Length " + std::to_string(body.size()) + " >>\nstream\n" +
+              body + "endstream\nendobj\n";
   }
   if (replaced.empty()) return 0;
   const size_t xref = pdf.size() + update.size();

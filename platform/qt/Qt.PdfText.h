@@ -16,7 +16,8 @@
 // engine numbers the glyphs of its face subsets (first use, the missing glyph
 // first); once the file is complete, each face's character map is replaced by
 // an appended update of the file. A face whose numbering the file contradicts
-// is left as the engine wrote it.
+// is left as the engine wrote it, but for its ligatures' presentation forms, which
+// read as their letters.
 // A glyph that is a cluster by itself (a letter, a ligature) reads as the
 // cluster's characters. A cluster of several glyphs (a letter the face draws as
 // base and mark) keeps the engine's character of each glyph, as its glyphs also

@@ -163,6 +163,24 @@ std::string Insets(TVmlDocument& AReader) {
 
 std::string KindOf(TVmlDocument& AReader) { return AReader.Kind(); }
 
+// The text box's story, paragraph marks as they read, and the floating object's width in twips.
+std::string TextBoxText(TVmlDocument& AReader) {
+  TdxTextBoxFloatingObjectContent* textBox = AReader.TextBox();
+  if (!textBox) return AReader.Kind();
+  const TdxPieceTable& story = static_cast<const TdxPieceTable&>(*textBox->TextBox().PieceTable());
+  std::u16string text;
+  const TdxTextRunCollection& runs = *story.GetRuns();
+  for (int32_t i = 0; i < runs.GetCount(); ++i) text += runs.GetItem(i)->GetPlainText(story.TextBuffer());
+  const int32_t width = AReader.FloatingOrFail().GetFloatingObjectProperties().GetActualSize().cx;
+  return Utf16ToUtf8(text) + " @" + std::to_string(AReader.ToTwips(width));
+}
+
+// A VML text box of element AElement whose story holds one paragraph AText.
+std::string TextBoxOf(const std::string& AElement, const std::string& AText, const std::string& AAttributes = "") {
+  return "<v:" + AElement + " " + AAttributes + "><v:textbox><w:txbxContent><w:p><w:r><w:t>" + AText +
+         "</w:t></w:r></w:p></w:txbxContent></v:textbox></v:" + AElement + ">";
+}
+
 const char* const Absolute = "position:absolute;";
 
 TEST(DocxVmlReaderTable, EachShapeBecomesWhatItsStyleAndAttributesSay) {
@@ -204,6 +222,23 @@ TEST(DocxVmlReaderTable, EachShapeBecomesWhatItsStyleAndAttributesSay) {
        PictRun(TextBoxShape("style=\"width:100pt;height:50pt\"", "inset=\"5pt,2pt\"")), Insets, "100 40 144 72"},
       {"a shape without picture inserts nothing", PictRun("<v:shape id=\"s\" style=\"width:10pt\"/>"), KindOf, "none"},
       {"a rectangle is skipped", PictRun("<v:rect style=\"width:10pt\"><v:imagedata r:id=\"rIdPicture\"/></v:rect>"),
+       KindOf, "none"},
+      {"a rectangle's text box is read",
+       PictRun(TextBoxOf("rect", "boxed", "style=\"position:absolute;width:100pt;height:50pt\"")), TextBoxText,
+       "boxed\r\n @2000"},
+      {"a rounded rectangle's text box is read", PictRun(TextBoxOf("roundrect", "round", "style=\"width:30pt\"")),
+       TextBoxText, "round\r\n @600"},
+      {"an oval's text box is read", PictRun(TextBoxOf("oval", "oval", "style=\"width:40pt\"")), TextBoxText,
+       "oval\r\n @800"},
+      {"a group's text boxes, nested ones too, share one text box of the group's size",
+       PictRun("<v:group style=\"position:absolute;width:200pt;height:100pt\" coordsize=\"2000,1000\">" +
+               TextBoxOf("rect", "first", "style=\"position:absolute;left:0;top:0;width:1000;height:500\"") +
+               "<v:group style=\"position:absolute;left:0;top:500;width:2000;height:500\">" +
+               TextBoxOf("shape", "second", "style=\"width:100;height:100\"") + "</v:group></v:group>"),
+       TextBoxText, "first\r\nsecond\r\n @4000"},
+      {"a group without text boxes inserts nothing",
+       PictRun("<v:group style=\"width:20pt\"><v:rect style=\"width:10\"><v:imagedata r:id=\"rIdPicture\"/>"
+               "</v:rect></v:group>"),
        KindOf, "none"},
   };
   for (const TVmlCase& c : cases) {

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <string>
 
 namespace {
@@ -289,6 +290,40 @@ TEST_F(QtCanvasTest, TheGlyphsOfAClusterOfSeveralReadAsTheirOwnCharacters) {
   std::erase_if(read, [](char16_t AUnit) { return AUnit <= u' ' || (AUnit >= u'\u202A' && AUnit <= u'\u202E'); });
   std::sort(read.begin(), read.end());
   EXPECT_EQ(read, u"\u0625\u0628\u0650\u0650") << Utf16ToUtf8(read);
+  std::remove(path.c_str());
+}
+
+// A string drawn before the run numbers the face's glyphs apart from the map's record, so
+// the face keeps the engine's character map; its ligatures still read as their letters.
+TEST_F(QtCanvasTest, LigaturesReadAsLettersWhereTheFacesNumberingIsNotTheRecordedOne) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
+  TdxFontRequest request;
+  request.FaceName = u"Calibri";
+  request.EmHeight = 40;
+  const TdxPlatformFontHandle font = CreatePlatformFont(request);
+  ASSERT_TRUE(font);
+  const std::u16string text = u"fits office";
+  TdxPlacedGlyphs glyphs;
+  TdxCharacterPlacement placement;
+  placement.Glyphs = &glyphs;
+  font->GetCharacterPlacement(text, {TdxCharacterPlacementOption::Ligate}, 0, placement);
+  TdxGlyphRunData run;
+  run.FontFile = font->GetFontFile().Path;
+  run.Size = 40;
+  run.Origin = {20, 300};
+  run.Glyphs = glyphs.Indices;
+  run.Advances.assign(glyphs.Advances.begin(), glyphs.Advances.end());
+  run.Text = text;
+  run.Clusters = glyphs.Clusters;
+  const std::string path = ::testing::TempDir() + "velmo-canvas-ligatures-" + std::to_string(getpid()) + ".pdf";
+  {
+    TdxGPCanvas canvas(std::shared_ptr<IdxCanvasDevice>(GetCanvasFactory().CreatePdfDevice(path, {816, 1056}, 96)));
+    const TdxGPSolidBrush black(0xFF000000);
+    canvas.DrawString(u"Quay", TdxGPFont(u"Calibri", 40, 0, TdxGraphicUnit::guPixel), &black, {20, 20, 400, 100},
+                      nullptr);
+    canvas.DrawGlyphRun(run);
+  }
+  EXPECT_EQ(OutputOf("pdftotext '" + path + "' -"), "Quay\n\nfits office\n\n\f");
   std::remove(path.c_str());
 }
 
