@@ -17,6 +17,13 @@ bool TdxPreprocessedStream::CheckSignature(std::span<const uint8_t> ASignature) 
   return std::equal(ASignature.begin(), ASignature.begin() + static_cast<std::ptrdiff_t>(count), buffer.begin());
 }
 
+bool IsWord2OrOlderFile(TdxStream& AStream) {
+  static constexpr std::array<uint8_t, 2> Word1Signature{0x9B, 0xA5};
+  static constexpr std::array<uint8_t, 2> Word2Signature{0xDB, 0xA5};
+  const TdxPreprocessedStream probe(&AStream);
+  return probe.CheckSignature(Word1Signature) || probe.CheckSignature(Word2Signature);
+}
+
 void TdxPreprocessedStream::Reset() const { FStream->Seek(FPosition, TdxSeekOrigin::Begin); }
 
 bool TdxPreprocessedStream::ValidateStream() const { return FStream && FStream->Size() != 0; }

@@ -79,6 +79,9 @@ private:
   int32_t FPosition = 0;
 };
 
+// A Word for Windows 1 or 2 file: binary like a compound file, but none.
+bool IsWord2OrOlderFile(TdxStream& AStream);
+
 // The importers of one document model or one picture dialog, by format.
 template <class TImporter>
 class TdxImportManagerService {

@@ -16,11 +16,12 @@ namespace {
 constexpr std::array<uint8_t, 4> ZipEntrySignature = {'P', 'K', 3, 4};
 constexpr std::array<uint8_t, 4> EmptyZipSignature = {'P', 'K', 5, 6};
 
-// A ZIP package or a compound file: its bytes are never text, whatever its name says.
+// A ZIP package, a compound file or an early Word file: its bytes are never text,
+// whatever its name says.
 bool IsContainer(TdxStream& AStream) {
   const TdxPreprocessedStream probe(&AStream);
   return probe.CheckSignature(ZipEntrySignature) || probe.CheckSignature(EmptyZipSignature) ||
-         probe.CheckSignature(dxOLEDocumentInternal::Signature);
+         probe.CheckSignature(dxOLEDocumentInternal::Signature) || IsWord2OrOlderFile(AStream);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.ContentBuilder.h"
 
 #include "formats/core/dxOLEDocument.h"
+#include "formats/core/zaDiveDizu.Import.Services.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Exceptions.h"
 
@@ -56,6 +57,7 @@ std::unique_ptr<TdxOfficeImage> TdxDocContentBuilder::CreateMetafile(TdxStream& 
 // ---------------------------------------------------------------- opening
 
 void TdxDocContentBuilder::BuildDocumentContent(TdxStream& AStream) {
+  if (IsWord2OrOlderFile(AStream)) throw EPlatformInvalidOperation(std::u16string(DocOldVersionMessage));
   FOLEDocument = std::make_unique<TdxOLEDocument>(AStream, TdxOLEDocumentMode::dmReading);
   FTextRunBorders.clear();
   TdxStream* main = FOLEDocument->StreamByName(MainStreamName);

@@ -21,14 +21,24 @@ std::vector<uint8_t> FileBytes(const char* AName) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-TEST(DocFilesOfOtherPrograms, AWord6FileIsRefusedAndLoadsNothing) {
-  const std::vector<uint8_t> bytes = FileBytes("word6.doc");
-  ASSERT_FALSE(bytes.empty());
-  TdxDocumentModel model;
-  TdxMemoryStream stream(bytes);
-  EXPECT_EQ(MessageOf([&] { TdxDocImporter(model, nullptr).Import(&stream); }),
-            u"Only MS Word 97 and later versions are supported");
-  EXPECT_EQ(StoryText(*model.GetPieceTable()), u"\r");
+// Word 6 writes a compound file of an older version, Word 2 no compound file at all:
+// both are refused by the reader, and opening them never shows their bytes as text.
+TEST(DocFilesOfOtherPrograms, OlderWordFilesAreRefusedAndLoadNothing) {
+  for (const char* name : {"word6.doc", "word2.doc"}) {
+    SCOPED_TRACE(name);
+    const std::vector<uint8_t> bytes = FileBytes(name);
+    ASSERT_FALSE(bytes.empty());
+    TdxDocumentModel model;
+    TdxMemoryStream stream(bytes);
+    EXPECT_EQ(MessageOf([&] { TdxDocImporter(model, nullptr).Import(&stream); }),
+              u"Only MS Word 97 and later versions are supported");
+    EXPECT_EQ(StoryText(*model.GetPieceTable()), u"\r");
+    TdxDocumentModel opened;
+    opened.GetPieceTable()->InsertText(0, u"Kept");
+    EXPECT_EQ(MessageOf([&] { opened.LoadDocumentFile((DataPath() / "doc" / name).u16string()); }),
+              u"Only MS Word 97 and later versions are supported");
+    EXPECT_EQ(StoryText(*opened.GetPieceTable()), u"Kept\r");
+  }
 }
 
 TEST(DocFilesOfOtherPrograms, DamagedFilesShowTheirText) {
