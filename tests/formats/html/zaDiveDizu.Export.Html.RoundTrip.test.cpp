@@ -118,6 +118,13 @@ const TReloadCase ReloadCases[] = {
     {"MarkupInAFontName", "", "<html style='font-family:\"A<!'fo>>", u">"},
     // A paragraph whose picture gets no address is written as an empty paragraph.
     {"PictureAloneInAParagraph", "", "<p><img src=\"x.png\" width=\"2\" height=\"1\"></p><p>W</p>", u"\r\nW"},
+    // A block opened inside hidden markup ends its paragraph with a hidden mark, which
+    // shows no line end: written as two paragraphs, the text came back on two lines.
+    {"HiddenParagraphMarkJoinsTheNextParagraph", "", "bt><a h=\"\"style=\"display:none\"i\t<div s</a>l", u"bt>l"},
+    {"HiddenParagraphMarkBeforeAnEmptyOne", "", "<p>a<span style='display:none'><div></div></span></p>", u"a"},
+    // A cell of hidden paragraphs only was written empty and read back as an empty line.
+    {"CellOfHiddenParagraphsOnly", "", "<table><tr><td><p style='display:none'>From</p></td><td>b</td></tr></table>",
+     u"b\r\n"},
 };
 
 class HtmlReloadRoundTrip : public ::testing::TestWithParam<TReloadCase> {
