@@ -122,6 +122,9 @@ const TReloadCase ReloadCases[] = {
     // shows no line end: written as two paragraphs, the text came back on two lines.
     {"HiddenParagraphMarkJoinsTheNextParagraph", "", "bt><a h=\"\"style=\"display:none\"i\t<div s</a>l", u"bt>l"},
     {"HiddenParagraphMarkBeforeAnEmptyOne", "", "<p>a<span style='display:none'><div></div></span></p>", u"a"},
+    // A cell's last shown paragraph keeps its mark shown: the cell's end ends the line.
+    {"HiddenMarkAtACellEnd", "", "<table><tr><td><p>a<span style='display:none'><div></div></span></p><td>b</table>",
+     u"a\r\nb\r\n"},
     // A cell of hidden paragraphs only was written empty and read back as an empty line.
     {"CellOfHiddenParagraphsOnly", "", "<table><tr><td><p style='display:none'>From</p></td><td>b</td></tr></table>",
      u"b\r\n"},
