@@ -125,10 +125,10 @@ const TReloadCase ReloadCases[] = {
     // A cell's last shown paragraph keeps its mark shown: the cell's end ends the line.
     {"HiddenMarkAtACellEnd", "", "<table><tr><td><p>a<span style='display:none'><div></div></span></p><td>b</table>",
      u"a\r\nb\r\n"},
-    // Under a caption the reader marks the cell beside a row span as continuing a merge
-    // that starts nowhere; written as covered, the row came back a cell short.
-    {"ContinuingCellWithoutAMergeAbove", "", "<table><caption>k</caption><tr><td rowspan=7>a<td>b<tr><td>c</table>",
-     u"k\r\na\r\nb\r\n\r\n\r\nc\r\n"},
+    // Under a caption the reader took the cell beside a row span for a covered one, a
+    // merge that starts nowhere; the writer left it out and the row came back a cell short.
+    {"RowSpanUnderACaption", "", "<table><caption>k</caption><tr><td rowspan=7>a<td>b<tr><td>c</table>",
+     u"k\r\na\r\nb\r\n\r\nc\r\n"},
     // A cell of hidden paragraphs only was written empty and read back as an empty line.
     {"CellOfHiddenParagraphsOnly", "", "<table><tr><td><p style='display:none'>From</p></td><td>b</td></tr></table>",
      u"b\r\n"},
