@@ -526,6 +526,9 @@ bool TdxHtmlContentExporter::HoldsOnlyMarksAndPictures(const TdxParagraph& APara
       codeDepth = std::max(0, codeDepth - 1);
       continue;
     }
+    // Hidden text writes nothing either.
+    const auto* text = dynamic_cast<const TdxTextRunBase*>(run);
+    if (text && text->GetHidden() && !ShouldExportHiddenText()) continue;
     const auto* anchor = dynamic_cast<const TdxFloatingObjectAnchorRun*>(run);
     if (codeDepth == 0 && !dynamic_cast<const TdxFieldResultEndRun*>(run) &&
         !dynamic_cast<const TdxInlinePictureRun*>(run) && !(anchor && anchor->GetPictureContent()))

@@ -129,6 +129,10 @@ const TReloadCase ReloadCases[] = {
     // merge that starts nowhere; the writer left it out and the row came back a cell short.
     {"RowSpanUnderACaption", "", "<table><caption>k</caption><tr><td rowspan=7>a<td>b<tr><td>c</table>",
      u"k\r\na\r\nb\r\n\r\nc\r\n"},
+    // A shown paragraph of hidden text only was written as an empty element, which reads as none.
+    {"ShownParagraphOfHiddenTextOnly", "",
+     std::string("/W3C/<div clas\" style=\"display: none;\" ipt>/b\n\n\n</center>oip/di</div>\n\n    \0>", 77),
+     u"/W3C/\r\n\r\n>"},
     // A cell of hidden paragraphs only was written empty and read back as an empty line.
     {"CellOfHiddenParagraphsOnly", "", "<table><tr><td><p style='display:none'>From</p></td><td>b</td></tr></table>",
      u"b\r\n"},
