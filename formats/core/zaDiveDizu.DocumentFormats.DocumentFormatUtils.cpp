@@ -37,18 +37,15 @@ TdxTableInfo::TdxTableInfo(TdxTable* ATable)
   CollectVerticalMerges();
 }
 
+// Only the cells a merge's first cell reaches are covered: a continuing cell with no
+// merge starting above it is written as a cell of its own, or its row would lose it.
 void TdxTableInfo::CollectVerticalMerges() {
   FTable->ForEachCell([&](TdxTableCell& ACell) {
-    switch (ACell.GetVerticalMerging()) {
-      case TdxMergingState::Continue: FVerticalMergedCellsInTable->Add(&ACell, {0, std::nullopt}); break;
-      case TdxMergingState::Restart: {
-        const TdxTableCellList cells = TdxTableCellLookups::GetVerticalSpanCells(ACell);
-        FVerticalMergedCellsInTable->Add(
-            &ACell, {static_cast<int32_t>(cells.size()), cells.back()->GetActualBottomCellBorder()});
-        break;
-      }
-      default: break;
-    }
+    if (ACell.GetVerticalMerging() != TdxMergingState::Restart) return;
+    const TdxTableCellList cells = TdxTableCellLookups::GetVerticalSpanCells(ACell);
+    FVerticalMergedCellsInTable->Add(&ACell,
+                                     {static_cast<int32_t>(cells.size()), cells.back()->GetActualBottomCellBorder()});
+    for (size_t i = 1; i < cells.size(); ++i) FVerticalMergedCellsInTable->Add(cells[i], {0, std::nullopt});
   });
 }
 

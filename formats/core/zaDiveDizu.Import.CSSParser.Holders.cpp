@@ -220,5 +220,8 @@ std::unique_ptr<TdxHtmlImageProperties> TdxHtmlImageProperties::MergeWith(const 
   result->FHeight = Merged(FHeight, AOther.FHeight);
   result->FAlignment = FAlignment;
   result->FCssFloat = Merged(FCssFloat, AOther.FCssFloat, TdxHtmlCssFloat::NotSet);
+  result->FOutOfFlow = Merged(FOutOfFlow, AOther.FOutOfFlow);
+  result->FLeft = Merged(FLeft, AOther.FLeft);
+  result->FTop = Merged(FTop, AOther.FTop);
   return result;
 }

@@ -236,13 +236,29 @@ public:
   void SetAlignment(TdxHtmlImageAlignment AValue) { FAlignment = AValue; }
   TdxHtmlCssFloat CssFloat() const { return FCssFloat.Value(); }
   void SetCssFloat(TdxHtmlCssFloat AValue) { FCssFloat.Set(AValue); }
-  void ResetFloat() { FCssFloat.Reset(TdxHtmlCssFloat::NotSet); }
+  // Taken out of the text flow ("position: absolute" or "fixed"), at Left and Top
+  // (model units) from the page's corner.
+  bool OutOfFlow() const { return FOutOfFlow.Value(); }
+  void SetOutOfFlow(bool AValue) { FOutOfFlow.Set(AValue); }
+  int32_t Left() const { return FLeft.Value(); }
+  void SetLeft(int32_t AValue) { FLeft.Set(AValue); }
+  int32_t Top() const { return FTop.Value(); }
+  void SetTop(int32_t AValue) { FTop.Set(AValue); }
+  // Float and position are the element's own: a picture takes neither from its parents.
+  void ResetPlacement() {
+    FCssFloat.Reset(TdxHtmlCssFloat::NotSet);
+    FOutOfFlow.Reset();
+    FLeft.Reset();
+    FTop.Reset();
+  }
   bool UseWidth() const { return FWidth.Use(); }
   bool UseHeight() const { return FHeight.Use(); }
   bool UseCssFloat() const { return FCssFloat.Use(); }
+  bool UsePosition() const { return FOutOfFlow.Use() || FLeft.Use() || FTop.Use(); }
 
   bool IsDefaultProperties() const {
-    return !UseWidth() && !UseHeight() && !UseCssFloat() && FAlignment == TdxHtmlImageAlignment::None;
+    return !UseWidth() && !UseHeight() && !UseCssFloat() && !UsePosition() &&
+           FAlignment == TdxHtmlImageAlignment::None;
   }
   void CopyFrom(const TdxHtmlImageProperties& AValue) { *this = AValue; }
   // The alignment always comes from this holder.
@@ -253,6 +269,9 @@ private:
   TdxUsedValue<TdxWidthUnitInfo> FHeight;
   TdxHtmlImageAlignment FAlignment = TdxHtmlImageAlignment::None;
   TdxUsedValue<TdxHtmlCssFloat> FCssFloat{TdxHtmlCssFloat::NotSet};
+  TdxUsedValue<bool> FOutOfFlow;
+  TdxUsedValue<int32_t> FLeft;
+  TdxUsedValue<int32_t> FTop;
 };
 
 // ---- relative lengths and unit conversion ----

@@ -175,6 +175,8 @@ TdxHtmlGenericControl& TdxHtmlExportHelper::CreateTableCellControl(
 
 void TdxHtmlContentExporter::ExportInside(TdxWebControlBase& AControl, const std::function<void()>& AAction) {
   const size_t depth = FControlStack.size();
+  // A paragraph outside the table or cell is joined by none inside it, nor by the one after it.
+  FJoiningParagraphControl = nullptr;
   AddControlToChild(CurrentParent(), AControl);
   PushControl(AControl);
   try {
@@ -184,6 +186,7 @@ void TdxHtmlContentExporter::ExportInside(TdxWebControlBase& AControl, const std
     throw;
   }
   FControlStack.resize(depth);
+  FJoiningParagraphControl = nullptr;
 }
 
 int32_t TdxHtmlContentExporter::ExportTable(TdxTable& ATable) {
@@ -210,9 +213,12 @@ void TdxHtmlContentExporter::ExportCell(TdxTableCell& ACell, TdxTable& ATable) {
   const TdxVerticalMergeCellProperties merged = FTableInfos.back()->GetMergedCellProperties(&ACell);
   // Covered by the cell above it, which spans its rows.
   if (merged.RowSpan == 0) return;
-  ExportInside(FExportHelper->CreateTableCellControl(ACell, merged), [&] {
+  TdxHtmlGenericControl& cell = FExportHelper->CreateTableCellControl(ACell, merged);
+  ExportInside(cell, [&] {
     TdxDocumentModelExporter::ExportCell(ACell, ATable);
     CloseNumberingLists();
+    // Hidden paragraphs write nothing; an empty cell would read back as an empty line.
+    if (!cell.HasControls()) AddControlToChild(cell, FExportHelper->CreateHiddenParagraphControl());
   });
   FLastCreatedTextControl = nullptr;
 }

@@ -348,6 +348,15 @@ TdxHtmlGenericControl& TdxHtmlExportHelper::CreateParagraphControl(const TdxPara
   return control;
 }
 
+TdxHtmlGenericControl& TdxHtmlExportHelper::CreateHiddenParagraphControl() {
+  TdxHtmlGenericControl& control = CreateControl(TTag::P);
+  TdxCssStyleCollection style;
+  style.Add(u"display", u"none");
+  ApplyDeclarations(control, style);
+  AppendText(control, u"&nbsp;");
+  return control;
+}
+
 std::u16string TdxHtmlExportHelper::GetHtmlListLevelType(const IdxListLevel& ALevel) {
   const TdxListLevelProperties& properties = ALevel.GetListLevelProperties();
   if (ALevel.GetBulletLevel() || properties.GetFormat() == TzaDiveDizuNumberingFormat::Bullet) {
@@ -441,34 +450,50 @@ int32_t TdxHtmlContentExporter::ExportParagraph(TdxParagraph& AParagraph) {
   // A cell hands its paragraphs over unfiltered: a wholly hidden one, such as the one the
   // reader puts between neighbouring tables, writes nothing here either.
   if (!ShouldExportParagraph(AParagraph)) return AParagraph.GetIndex();
+  TdxWebControlBase* joining = FJoiningCell == AParagraph.GetCell() ? FJoiningParagraphControl : nullptr;
+  FJoiningParagraphControl = nullptr;
   if (ShouldExportAsList(AParagraph)) {
     ExportParagraphInList(AParagraph);
     if (AParagraph.GetIndex() == PieceTable()->GetParagraphs()->GetCount() - 1) CloseNumberingLists();
   } else {
     if (CurrentList()) CloseNumberingLists();
     FCurrentListLeftIndent = AParagraph.GetLeftIndent();
-    TdxHtmlGenericControl& control =
-        FExportHelper->CreateParagraphControl(AParagraph, FOptions->IgnoreParagraphOutlineLevel(), 0, 0);
-    ExportParagraphCore(AParagraph, control);
+    if (joining) {
+      PushControl(*joining);
+      ExportParagraphContent(AParagraph, true);
+    } else {
+      joining = &FExportHelper->CreateParagraphControl(AParagraph, FOptions->IgnoreParagraphOutlineLevel(), 0, 0);
+      ExportParagraphCore(AParagraph, *joining);
+    }
     FCurrentListLeftIndent = 0;
+    if (HidesParagraphEnd(AParagraph)) {
+      FJoiningParagraphControl = joining;
+      FJoiningCell = AParagraph.GetCell();
+    }
   }
   FPreviousParagraph = &AParagraph;
   return AParagraph.GetIndex();
 }
 
+bool TdxHtmlContentExporter::HidesParagraphEnd(const TdxParagraph& AParagraph) const {
+  return !ShouldExportRun(*PieceTable()->GetRuns()->GetItem(AParagraph.GetLastRunIndex()));
+}
+
 void TdxHtmlContentExporter::ExportParagraphCore(TdxParagraph& AParagraph, TdxWebControlBase& AControl) {
   AddControlToChild(CurrentParent(), AControl);
   PushControl(AControl);
-  ExportParagraphContent(AParagraph);
+  ExportParagraphContent(AParagraph, false);
 }
 
-void TdxHtmlContentExporter::ExportParagraphContent(TdxParagraph& AParagraph) {
+void TdxHtmlContentExporter::ExportParagraphContent(TdxParagraph& AParagraph, bool AJoined) {
   const size_t depth = FControlStack.size();
+  // A line of its own only for a paragraph that neither joins nor is joined.
+  const bool ownLine = !AJoined && !HidesParagraphEnd(AParagraph);
   try {
     ReopenHyperlink();
     if (AParagraph.GetFirstRunIndex() == AParagraph.GetLastRunIndex()) {
       TryToExportBookmarks(AParagraph.GetFirstRunIndex(), 0);
-      ExportEmptyParagraph(AParagraph);
+      if (ownLine) ExportEmptyParagraph(AParagraph);
       TryToExportBookmarks(AParagraph.GetFirstRunIndex(), 0);
     } else {
       FTrailingLineBreakControl = nullptr;
@@ -477,7 +502,7 @@ void TdxHtmlContentExporter::ExportParagraphContent(TdxParagraph& AParagraph) {
       KeepTrailingLineBreak();
       // Field marks, and pictures that got no address, write nothing a browser shows;
       // the line they stand on must still show.
-      if (FExportHelper->ImageControlCount() == pictures && HoldsOnlyMarksAndPictures(AParagraph))
+      if (ownLine && FExportHelper->ImageControlCount() == pictures && HoldsOnlyMarksAndPictures(AParagraph))
         ExportEmptyParagraph(AParagraph);
     }
   } catch (...) {
@@ -501,6 +526,9 @@ bool TdxHtmlContentExporter::HoldsOnlyMarksAndPictures(const TdxParagraph& APara
       codeDepth = std::max(0, codeDepth - 1);
       continue;
     }
+    // Hidden text writes nothing either.
+    const auto* text = dynamic_cast<const TdxTextRunBase*>(run);
+    if (text && text->GetHidden() && !ShouldExportHiddenText()) continue;
     const auto* anchor = dynamic_cast<const TdxFloatingObjectAnchorRun*>(run);
     if (codeDepth == 0 && !dynamic_cast<const TdxFieldResultEndRun*>(run) &&
         !dynamic_cast<const TdxInlinePictureRun*>(run) && !(anchor && anchor->GetPictureContent()))
@@ -612,7 +640,7 @@ void TdxHtmlContentExporter::ExportParagraphInListAsText(TdxParagraph& AParagrap
   PushControl(control);
   ExportCore(NumberingTextProperties(AParagraph),
              AParagraph.GetNumberingListText(ACounters) + AParagraph.GetListLevelSeparator());
-  ExportParagraphContent(AParagraph);
+  ExportParagraphContent(AParagraph, false);
   FCurrentListLeftIndent = 0;
 }
 

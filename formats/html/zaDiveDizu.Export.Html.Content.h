@@ -213,6 +213,8 @@ public:
   TdxHtmlGenericControl& CreateControl(TdxHtmlTextWriterTag ATag);
   virtual TdxHtmlGenericControl& CreateParagraphControl(const TdxParagraph& AParagraph, bool AIgnoreOutlineLevel,
                                                         int32_t AParentOffset, int32_t ANestingLevel);
+  // A paragraph a browser does not show, holding a blank.
+  TdxHtmlGenericControl& CreateHiddenParagraphControl();
   virtual TdxHtmlTextWriterTag CalculateParagraphTag(const TdxParagraph& AParagraph, bool AIgnoreOutlineLevel) const;
   TdxNumberingListWebControl& CreateNumberingListControl(const TdxParagraph& AParagraph,
                                                          const TdxAbstractNumberingList& AList, int32_t ALevel,
@@ -337,8 +339,11 @@ protected:
 
 private:
   void ExportParagraphCore(TdxParagraph& AParagraph, TdxWebControlBase& AControl);
-  void ExportParagraphContent(TdxParagraph& AParagraph);
+  // AJoined: the paragraph goes on in the line of the one before it.
+  void ExportParagraphContent(TdxParagraph& AParagraph, bool AJoined);
   void ExportEmptyParagraph(TdxParagraph& AParagraph);
+  // A hidden paragraph mark shows no line end: the next paragraph goes on in its line.
+  bool HidesParagraphEnd(const TdxParagraph& AParagraph) const;
   bool HoldsOnlyMarksAndPictures(const TdxParagraph& AParagraph) const;
   void ExportParagraphInList(TdxParagraph& AParagraph);
   void ExportParagraphInListAsText(TdxParagraph& AParagraph, const std::vector<int32_t>& ACounters);
@@ -387,6 +392,9 @@ private:
   std::shared_ptr<TdxHtmlDocumentExporterOptions> FOptions;
   int32_t FParentListLeftIndent = 0;
   const TdxParagraph* FPreviousParagraph = nullptr;
+  // The paragraph whose mark is hidden, which the next one of the same cell joins.
+  TdxWebControlBase* FJoiningParagraphControl = nullptr;
+  const TdxTableCell* FJoiningCell = nullptr;
   // The link being written, its field and the properties of its text.
   TdxHtmlAnchor* FHyperlinkControl = nullptr;
   const TdxHyperlinkInfo* FHyperlinkInfo = nullptr;

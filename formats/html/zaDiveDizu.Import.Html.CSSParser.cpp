@@ -239,6 +239,21 @@ void CssFloatKeyword(TdxCssProperties& AProperties, TValues AValues) {
   else if (value == u"none") image.SetCssFloat(TdxHtmlCssFloat::None);
 }
 
+// Out of the flow for "absolute" and "fixed"; "static" and "relative" keep a picture in it.
+void CssPositionKeyword(TdxCssProperties& AProperties, TValues AValues) {
+  const TdxString value = Lower(AValues[0]);
+  if (value == u"absolute" || value == u"fixed") AProperties.ImageProperties().SetOutOfFlow(true);
+  else if (value == u"static" || value == u"relative") AProperties.ImageProperties().SetOutOfFlow(false);
+}
+
+// A length with an absolute unit, in model units; "auto" and relative units are left out.
+template <void (TdxHtmlImageProperties::*ASetter)(int32_t)>
+void CssOffsetKeyword(TdxCssProperties& AProperties, TValues AValues) {
+  const TdxLengthValueParser parser = ParseLength(AProperties, AValues[0]);
+  if (!IsValidNumber(parser) || parser.IsRelativeUnit()) return;
+  (AProperties.ImageProperties().*ASetter)(RoundToInt(ToModelUnitsF(AProperties, parser.PointsValue())));
+}
+
 // The first value equal to AWord (any case) turns the paragraph switch on.
 template <auto ASwitch, const char16_t* AWord>
 void CssParagraphSwitchKeyword(TdxCssProperties& AProperties, TValues AValues) {
@@ -528,7 +543,7 @@ constexpr TdxCssKeywordRow KeywordTable[] = {
     {u"font-weight", &CssFontSetterKeyword<&TdxCssParser::SetFontWeight>},
     {u"height", &CssHeightKeyword},
     {u"hover", Ignored},
-    {u"left", Ignored},
+    {u"left", &CssOffsetKeyword<&TdxHtmlImageProperties::SetLeft>},
     {u"letter-spacing", Ignored},
     {u"line-height", &CssLineHeightKeyword},
     {u"link", Ignored},
@@ -562,7 +577,7 @@ constexpr TdxCssKeywordRow KeywordTable[] = {
     {u"page-break-after", &CssParagraphSwitchKeyword<&PF::SetKeepWithNext, AvoidWord>},
     {u"page-break-before", &CssParagraphSwitchKeyword<&PF::SetPageBreakBefore, AlwaysWord>},
     {u"page-break-inside", &CssParagraphSwitchKeyword<&PF::SetKeepLinesTogether, AvoidWord>},
-    {u"position", Ignored},
+    {u"position", &CssPositionKeyword},
     {u"quotes", Ignored},
     {u"right", Ignored},
     {u"table-layout", Ignored},
@@ -570,7 +585,7 @@ constexpr TdxCssKeywordRow KeywordTable[] = {
     {u"text-decoration", &CssTextDecorationKeyword},
     {u"text-indent", &CssTextIndentKeyword},
     {u"text-transform", &CssTextTransformKeyword},
-    {u"top", Ignored},
+    {u"top", &CssOffsetKeyword<&TdxHtmlImageProperties::SetTop>},
     {u"unicode-bidi", Ignored},
     {u"vertical-align", &CssVerticalAlignKeyword},
     {u"visibility", Ignored},

@@ -123,7 +123,7 @@ void TdxImageTag::ApplyTagProperties() {
 }
 
 TdxParagraphFormattingOptions TdxImageTag::ApplyCssProperties() {
-  Importer().Position().ImageProperties().ResetFloat();
+  Importer().Position().ImageProperties().ResetPlacement();
   return TdxTagBase::ApplyCssProperties();
 }
 
@@ -179,24 +179,44 @@ void TdxImageTag::AppendPicture() {
     }
   }
   const TdxHtmlImageAlignment alignment = GetActualAlignment();
-  if (importer.HtmlOptions().IgnoreFloatProperty() || (alignment != A::Left && alignment != A::Right))
+  const bool floats = properties.OutOfFlow() || alignment == A::Left || alignment == A::Right;
+  if (importer.HtmlOptions().IgnoreFloatProperty() || !floats)
     importer.AppendInlineImage(*image, scaleX, scaleY);
   else
     AppendPictureFloatingObjectContent(*image, TdxSize{width, height});
+}
+
+void TdxImageTag::PlaceBesideText(TdxFloatingObjectProperties& AProperties) const {
+  const bool left = GetActualAlignment() == A::Left;
+  AProperties.SetTextWrapType(TdxFloatingObjectTextWrapType::Square);
+  AProperties.SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Line);
+  AProperties.SetTextWrapSide(left ? TdxFloatingObjectTextWrapSide::Right : TdxFloatingObjectTextWrapSide::Left);
+  AProperties.SetHorizontalPositionAlignment(left ? TzaDiveDizuShapeHorizontalAlignment::Left
+                                                  : TzaDiveDizuShapeHorizontalAlignment::Right);
+  AProperties.SetHorizontalPositionType(TzaDiveDizuShapeRelativeHorizontalPosition::Column);
+}
+
+// A positioned picture takes no room in the text (a page background, say): it stands
+// behind the text at its offsets from the page's corner.
+void TdxImageTag::PlaceOutOfFlow(TdxFloatingObjectProperties& AProperties) const {
+  const TdxHtmlImageProperties& image = Importer().Position().ImageProperties();
+  AProperties.SetTextWrapType(TdxFloatingObjectTextWrapType::None);
+  AProperties.SetIsBehindDoc(true);
+  AProperties.SetHorizontalPositionType(TzaDiveDizuShapeRelativeHorizontalPosition::Page);
+  AProperties.SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Page);
+  AProperties.SetOffsetX(image.Left());
+  AProperties.SetOffsetY(image.Top());
 }
 
 void TdxImageTag::AppendPictureFloatingObjectContent(TdxOfficeImageReference& AImage, const TdxSize& ASize) {
   TdxHtmlImporter& importer = HtmlImporterOf(*this);
   TdxFloatingObjectAnchorRun& run = *importer.GetPieceTable()->InsertFloatingObjectAnchorCore(importer.Position());
   importer.SetAppendObjectProperty();
-  const bool left = GetActualAlignment() == A::Left;
   TdxFloatingObjectProperties& properties = run.GetFloatingObjectProperties();
-  properties.SetTextWrapType(TdxFloatingObjectTextWrapType::Square);
-  properties.SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Line);
-  properties.SetTextWrapSide(left ? TdxFloatingObjectTextWrapSide::Right : TdxFloatingObjectTextWrapSide::Left);
-  properties.SetHorizontalPositionAlignment(left ? TzaDiveDizuShapeHorizontalAlignment::Left
-                                                 : TzaDiveDizuShapeHorizontalAlignment::Right);
-  properties.SetHorizontalPositionType(TzaDiveDizuShapeRelativeHorizontalPosition::Column);
+  if (importer.Position().ImageProperties().OutOfFlow())
+    PlaceOutOfFlow(properties);
+  else
+    PlaceBesideText(properties);
   auto content = std::make_unique<TdxPictureFloatingObjectContent>(run, AImage);
   const TdxSize own = AImage.CalculateImageSizeInModelUnits(ConverterOf(*this));
   content->SetOriginalSize(own);

@@ -7,6 +7,7 @@
 #include "formats/html/zaDiveDizu.Import.Html.DocumentTags.h"
 #include "foundation/zaDiveDizu.Utils.Units.h"
 
+class TdxFloatingObjectProperties;
 class TdxOfficeImageReference;
 
 class TdxImageTag : public TdxTagBase {
@@ -38,6 +39,8 @@ public:
 private:
   void AppendPicture();
   void AppendPictureFloatingObjectContent(TdxOfficeImageReference& AImage, const TdxSize& ASize);
+  void PlaceBesideText(TdxFloatingObjectProperties& AProperties) const;
+  void PlaceOutOfFlow(TdxFloatingObjectProperties& AProperties) const;
 
   TdxString FUri;
   TdxHtmlImageAlignment FAlignment = TdxHtmlImageAlignment::None;

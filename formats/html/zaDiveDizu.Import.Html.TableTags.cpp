@@ -518,7 +518,12 @@ void TdxTdTag::ApplyAllCellProperties(TdxTableCell& ACell) {
 }
 
 void TdxTdTag::OnCellInitialized(TdxTableCellTag& AClosed, TdxTableCell& ACell) {
-  HelperOf(*this).UpdateFirstRowSpanCollection(As<TdxTdTag>(AClosed).FTableCellRowSpan, ACell.GetColumnSpan());
+  TdxHtmlTablesImportHelper& helper = HelperOf(*this);
+  // The first row after the captions put its spans down as its cells came; counted again,
+  // a cell beside a row span read as covered too.
+  const size_t captions = helper.GetHtmlTableInfo()->TableCaption().size();
+  if (helper.GetTable()->Rows().Count() <= static_cast<int32_t>(captions) + 1) return;
+  helper.UpdateFirstRowSpanCollection(As<TdxTdTag>(AClosed).FTableCellRowSpan, ACell.GetColumnSpan());
 }
 
 // ---- rows ----

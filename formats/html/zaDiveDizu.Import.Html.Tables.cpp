@@ -95,6 +95,19 @@ void ResolveBorder(bool ATableUses, TdxBorderBase& ATableBorder, TdxTableCell& A
     properties.ResetUse(ACellMask);
 }
 
+// A cell's end always ends its line: the last paragraph the cell shows keeps its mark
+// shown, whatever hidden markup the mark was read in.
+void ShowCellEnd(TdxPieceTable& APieceTable, const TdxTableCell& ACell) {
+  for (int32_t i = ACell.EndParagraphIndex(); i >= ACell.StartParagraphIndex(); --i) {
+    const auto& paragraph = *static_cast<TdxParagraph*>(APieceTable.GetParagraphs()->GetItem(i));
+    if (paragraph.GetCell() != &ACell) return;
+    if (paragraph.IsHidden()) continue;
+    auto& mark = static_cast<TdxTextRunBase&>(*APieceTable.GetRuns()->GetItem(paragraph.GetLastRunIndex()));
+    if (mark.GetHidden()) mark.GetCharacterProperties()->SetHidden(false);
+    return;
+  }
+}
+
 }  // namespace
 
 void TdxHtmlImporter::FixBordersAndParagraphBetweenTables(TdxPieceTable& APieceTable) {
@@ -106,6 +119,10 @@ void TdxHtmlImporter::FixBordersAndParagraphBetweenTables(TdxPieceTable& APieceT
 }
 
 void TdxHtmlImporter::FixBordersAndParagraphBetweenTablesCore(std::vector<TdxTable*>& ATables) {
+  for (TdxTable* table : ATables) {
+    auto& pieceTable = *static_cast<TdxPieceTable*>(table->GetPieceTable());
+    table->ForEachCell([&](TdxTableCell& ACell) { ShowCellEnd(pieceTable, ACell); });
+  }
   for (size_t i = 0; i + 1 < ATables.size(); ++i) {
     if (ATables[i]->GetEndParagraphIndex() + 1 == ATables[i + 1]->GetStartParagraphIndex())
       InsertParagraphBeforeTable(*ATables[i + 1]);

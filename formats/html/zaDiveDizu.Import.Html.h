@@ -117,8 +117,8 @@ public:
   void RemoveCommentMarks();
   void FixLastParagraph();
   TdxHtmlTablesImportHelper& TablesImportHelper() { return *FTablesImportHelper; }
-  // Neighbouring tables of one level get a hidden empty paragraph between them, and
-  // cells without their own outer borders show the table's.
+  // Neighbouring tables of one level get a hidden empty paragraph between them, cells
+  // without their own outer borders show the table's, and each cell shows its end.
   void FixBordersAndParagraphBetweenTables(TdxPieceTable& APieceTable);
   static void SetDefaultDocumentProperties(TdxDocumentModel& AModel);
   // The absolute form of an address: an absolute URI as it is, else the full path.

@@ -223,6 +223,9 @@ TEST_F(TablesImportTest, WriterInfoRecordsVerticalMerges) {
   EXPECT_EQ(info.VerticalMergedCellsInTable().GetRowSpan(third.GetFirstCell()), 0);
   EXPECT_EQ(info.VerticalMergedCellsInTable().GetRowSpan(plain), 1);
   EXPECT_FALSE(info.GetMergedCellProperties(plain).ActualBottomBorder.has_value());
+  // A continuing cell under a cell that starts no merge is a cell of its own.
+  third.GetLastCell()->SetVerticalMerging(TdxMergingState::Continue);
+  EXPECT_EQ(TdxTableInfo(&table).VerticalMergedCellsInTable().GetRowSpan(third.GetLastCell()), 1);
   EXPECT_EQ(info.GetTableGridIntervals().size(), 2u);
   EXPECT_EQ(info.GetTableGrid(10000).Columns().size(), 2u);
   const TdxSection& section = *Model.GetSections()->First();

@@ -258,7 +258,12 @@ TEST(CssHoldersTest, DefaultTestsIgnoreWhatDoesNotCount) {
 
   TdxHtmlImageProperties image;
   image.SetCssFloat(TdxHtmlCssFloat::Right);
-  image.ResetFloat();
+  image.ResetPlacement();
+  EXPECT_TRUE(image.IsDefaultProperties());
+  image.SetOutOfFlow(true);
+  image.SetTop(20);
+  EXPECT_FALSE(image.IsDefaultProperties());
+  image.ResetPlacement();
   EXPECT_TRUE(image.IsDefaultProperties());
 }
 

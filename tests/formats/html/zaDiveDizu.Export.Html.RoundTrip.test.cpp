@@ -118,6 +118,24 @@ const TReloadCase ReloadCases[] = {
     {"MarkupInAFontName", "", "<html style='font-family:\"A<!'fo>>", u">"},
     // A paragraph whose picture gets no address is written as an empty paragraph.
     {"PictureAloneInAParagraph", "", "<p><img src=\"x.png\" width=\"2\" height=\"1\"></p><p>W</p>", u"\r\nW"},
+    // A block opened inside hidden markup ends its paragraph with a hidden mark, which
+    // shows no line end: written as two paragraphs, the text came back on two lines.
+    {"HiddenParagraphMarkJoinsTheNextParagraph", "", "bt><a h=\"\"style=\"display:none\"i\t<div s</a>l", u"bt>l"},
+    {"HiddenParagraphMarkBeforeAnEmptyOne", "", "<p>a<span style='display:none'><div></div></span></p>", u"a"},
+    // A cell's last shown paragraph keeps its mark shown: the cell's end ends the line.
+    {"HiddenMarkAtACellEnd", "", "<table><tr><td><p>a<span style='display:none'><div></div></span></p><td>b</table>",
+     u"a\r\nb\r\n"},
+    // Under a caption the reader took the cell beside a row span for a covered one, a
+    // merge that starts nowhere; the writer left it out and the row came back a cell short.
+    {"RowSpanUnderACaption", "", "<table><caption>k</caption><tr><td rowspan=7>a<td>b<tr><td>c</table>",
+     u"k\r\na\r\nb\r\n\r\nc\r\n"},
+    // A shown paragraph of hidden text only was written as an empty element, which reads as none.
+    {"ShownParagraphOfHiddenTextOnly", "",
+     std::string("/W3C/<div clas\" style=\"display: none;\" ipt>/b\n\n\n</center>oip/di</div>\n\n    \0>", 77),
+     u"/W3C/\r\n\r\n>"},
+    // A cell of hidden paragraphs only was written empty and read back as an empty line.
+    {"CellOfHiddenParagraphsOnly", "", "<table><tr><td><p style='display:none'>From</p></td><td>b</td></tr></table>",
+     u"b\r\n"},
 };
 
 class HtmlReloadRoundTrip : public ::testing::TestWithParam<TReloadCase> {

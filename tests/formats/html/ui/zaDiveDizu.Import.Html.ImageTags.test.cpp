@@ -151,7 +151,11 @@ TEST_F(HtmlImageTagsTest, FloatingGivesWayToOptionsAndToTheFloatOfThePictureOnly
                {"<img src=\"test:a\" align=left>", true, 0},
                {"<img src=\"test:a\" align=left style=\"float:none\">", false, 0},
                {"<img src=\"test:a\" style=\"float:right\">", false, 1},
-               {"<div style=\"float:left\"><img src=\"test:a\"></div>", false, 0}};
+               {"<div style=\"float:left\"><img src=\"test:a\"></div>", false, 0},
+               {"<img src=\"test:a\" style=\"position:fixed\">", false, 1},
+               {"<img src=\"test:a\" style=\"position:absolute\">", true, 0},
+               {"<img src=\"test:a\" style=\"position:relative; top:5pt\">", false, 0},
+               {"<div style=\"position:absolute\"><img src=\"test:a\"></div>", false, 0}};
   for (const auto& item : cases) {
     SCOPED_TRACE(item.Html);
     Model.ClearDocument();
@@ -160,6 +164,20 @@ TEST_F(HtmlImageTagsTest, FloatingGivesWayToOptionsAndToTheFloatOfThePictureOnly
     EXPECT_EQ(FloatingPictures().size(), item.Floating);
     EXPECT_EQ(Pictures().size(), 1 - item.Floating);
   }
+}
+
+// As a page background drawn under the text: the text after it starts at the top.
+TEST_F(HtmlImageTagsTest, APositionedPictureStandsBehindTheTextAtItsOffsetsFromThePage) {
+  Import("<img src=\"test:a\" style=\"position:absolute; left:10pt; top:20pt\"><p>text</p>");
+  ASSERT_EQ(FloatingPictures().size(), 1u);
+  const TdxFloatingObjectProperties& properties = FloatingPictures()[0]->GetFloatingObjectProperties();
+  EXPECT_EQ(properties.GetTextWrapType(), TdxFloatingObjectTextWrapType::None);
+  EXPECT_TRUE(properties.GetIsBehindDoc());
+  EXPECT_EQ(properties.GetHorizontalPositionType(), TzaDiveDizuShapeRelativeHorizontalPosition::Page);
+  EXPECT_EQ(properties.GetVerticalPositionType(), TzaDiveDizuShapeRelativeVerticalPosition::Page);
+  EXPECT_EQ(properties.GetOffsetX(), Model.UnitConverter().PointsToModelUnits(10));
+  EXPECT_EQ(properties.GetOffsetY(), Model.UnitConverter().PointsToModelUnits(20));
+  EXPECT_TRUE(Pictures().empty());
 }
 
 TEST_F(HtmlImageTagsTest, WithoutInlinePicturesEachPictureIsABlank) {
