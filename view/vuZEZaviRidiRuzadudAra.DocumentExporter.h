@@ -147,6 +147,7 @@ public:
   void ExportFloatingObjectTextBox(TdxFloatingObjectBox& ABox, TdxTextBoxFloatingObjectContent& AContent,
                                    TdxDocumentLayout& ALayout) override;
   void ExportHighlightArea(const TdxHighlightArea& AArea) override;
+  void ExportNoteSeparator(const TdxRect& ABounds) override;
   void ExportUnderlineBox(TdxSimpleRow& ARow, TdxUnderlineBox& ABox) override;
   void ExportStrikeoutBox(TdxSimpleRow& ARow, TdxUnderlineBox& ABox) override;
   void ExportTableRow(TdxTableRowViewInfoBase& ARow) override;
