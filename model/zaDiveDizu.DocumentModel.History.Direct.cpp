@@ -13,7 +13,9 @@ bool MakesChangesDirectly(const TdxCustomDocumentModel& ADocumentModel) {
   return changes && changes->IsSetContentMode() && history && typeid(*history) == typeid(TdxEmptyHistory);
 }
 
-bool MakesChangesDirectly(const TdxSimplePieceTable& APieceTable) { return MakesChangesDirectly(*APieceTable.DocumentModel()); }
+bool MakesChangesDirectly(const TdxSimplePieceTable& APieceTable) {
+  return MakesChangesDirectly(*APieceTable.DocumentModel());
+}
 
 TdxHistoryItem* ExecuteAndKeepForUndo(TdxSimplePieceTable& APieceTable, std::unique_ptr<TdxHistoryItem> AItem) {
   if (!MakesChangesDirectly(APieceTable)) return APieceTable.DocumentModel()->AddAndExecuteHistoryItem(std::move(AItem));
