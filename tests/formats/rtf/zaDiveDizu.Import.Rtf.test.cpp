@@ -236,7 +236,7 @@ TEST(RtfReaderRuns, EscapedCharactersJoinTheRunOfTheirFormatting) {
   } cases[] = {
       {"{\\rtf1 a\\u345\\'f8b\\u269?\\par}", {u"a\u0159b\u010D"}},
       {"{\\rtf1 \\u345?\\u269?\\par}", {u"\u0159\u010D"}},
-      {"{\\rtf1 a{\\b\\u345?c}\\u269 d\\par}", {u"a", u"*\u0159c", u"\u010Dd"}},
+      {"{\\rtf1 a{\\b\\u345?c}\\u269?d\\par}", {u"a", u"*\u0159c", u"\u010Dd"}},
       {"{\\rtf1 a\\b\\u345?\\b0 c\\par}", {u"a", u"*\u0159", u"c"}},
       {"{\\rtf1 \\uc0\\u345\\u269 x\\uc2\\u382\\'9e\\'9ey\\par}", {u"\u0159\u010Dx\u017Ey"}},
       {"{\\rtf1 a\\u345?\\~\\u269?{\\*\\unknown \\u382?}b\\par}", {u"a\u0159\u00A0\u010Db"}},
