@@ -1,6 +1,8 @@
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.History.Direct.h"
+#include "model/zaDiveDizu.DocumentModel.History.IndexChangedHistoryItem.h"
 
 // TdxContentTypeBase
 
@@ -180,6 +182,12 @@ void TdxCustomDocumentModel::ResumeHistory(std::unique_ptr<TdxDocumentHistory> A
 }
 
 TdxHistoryItem* TdxCustomDocumentModel::AddAndExecuteHistoryItem(std::unique_ptr<TdxHistoryItem> AItem) {
+  // A formatting index change that nothing can undo is only made: the empty history
+  // would keep its item to the end of the load. Its makers do not look at the item.
+  if (MakesChangesDirectly(*this) && dynamic_cast<const TdxIndexChangedHistoryItemCore*>(AItem.get())) {
+    AItem->Execute();
+    return nullptr;
+  }
   TdxHistoryItem* result = AddHistoryItem(std::move(AItem));
   try {
     result->Execute();

@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.History.Direct.h"
 
 // ---- history ----
 
@@ -221,19 +222,11 @@ void TdxTextRunAppendTextHistoryItem::Grow(int32_t ADelta) {
 // every undo (the undone characters stay at the buffer's end), leaves no record.
 void TdxTextRunAppendTextHistoryItem::RedoCore() {
   TdxSimplePieceTable& pieceTable = *GetPieceTable();
-  TdxLastInsertedRunInfo& info = pieceTable.GetLastInsertedRunInfo();
-  if (!FHistoryItem) FHistoryItem = static_cast<TdxTextRunInsertedHistoryItem*>(info.HistoryItem());
-  Grow(FTextLength);
-  TdxTextRunBase* run = pieceTable.GetRuns()->GetItem(FRunIndex);
-  if (run->StartIndex() + run->GetLength() == pieceTable.TextBuffer().Length()) {
-    info.SetRunIndex(FRunIndex);
-    info.SetRun(run);
-    info.SetHistoryItem(FHistoryItem);
-    info.SetLogPosition(FLogPosition + FTextLength);
-  } else {
-    ResetMerging();
-  }
-  Listener().OnRunMerged(GetPieceTable(), FParagraphIndex, FRunIndex, FTextLength);
+  if (!FHistoryItem)
+    FHistoryItem = static_cast<TdxTextRunInsertedHistoryItem*>(pieceTable.GetLastInsertedRunInfo().HistoryItem());
+  if (FHistoryItem) FHistoryItem->FNewLength += FTextLength;
+  AppendToRun(pieceTable, *pieceTable.GetRuns()->GetItem(FRunIndex), FParagraphIndex, FRunIndex, FLogPosition,
+              FTextLength, FHistoryItem);
 }
 
 void TdxTextRunAppendTextHistoryItem::UndoCore() {

@@ -251,9 +251,14 @@ bool TdxIndexedTreeNodeMiddleLevel::RemoveAt(int32_t ARelativeIndex, std::unique
 }
 
 TdxCustomParagraph* TdxIndexedTreeNodeMiddleLevel::FindItemByIndex(int32_t ARelativeIndex) const {
-  int32_t i = 0;
-  while (i + 1 < GetChildrenCount() && FChildren[i + 1]->FFirstRelativeIndex <= ARelativeIndex) ++i;
-  return FChildren[i]->FindItemByIndex(ARelativeIndex - FChildren[i]->FFirstRelativeIndex);
+  // The last child holding a first index not above ARelativeIndex: halving the children,
+  // which hold their first indexes in order, not walking them (readers ask for the end).
+  const auto after = std::upper_bound(FChildren.begin() + 1, FChildren.end(), ARelativeIndex,
+                                      [](int32_t AIndex, const std::unique_ptr<TdxIndexedTreeNodeBase>& AChild) {
+                                        return AIndex < AChild->FirstRelativeIndex();
+                                      });
+  const TdxIndexedTreeNodeBase& child = **(after - 1);
+  return child.FindItemByIndex(ARelativeIndex - child.FFirstRelativeIndex);
 }
 
 void TdxIndexedTreeNodeMiddleLevel::RecalcParagraphsPositionsCore(int32_t ARelativeFrom, int32_t ARelativeTo,

@@ -11,6 +11,12 @@ bool TdxSimpleTextInserter::CanMerge(int32_t ALogPosition) {
 }
 
 void TdxSimpleTextInserter::Merge(int32_t ALogPosition, int32_t AParagraphIndex) {
+  if (MakesChangesDirectly(*FPieceTable)) {
+    const TdxLastInsertedRunInfo& info = FPieceTable->GetLastInsertedRunInfo();
+    AppendToRun(*FPieceTable, *FPieceTable->GetRuns()->GetItem(info.RunIndex()), AParagraphIndex, info.RunIndex(),
+                ALogPosition, FTextLength, info.HistoryItem());
+    return;
+  }
   auto item = std::make_unique<TdxTextRunAppendTextHistoryItem>(FPieceTable);
   item->FParagraphIndex = AParagraphIndex;
   item->FRunIndex = FPieceTable->GetLastInsertedRunInfo().RunIndex();
@@ -19,7 +25,6 @@ void TdxSimpleTextInserter::Merge(int32_t ALogPosition, int32_t AParagraphIndex)
   // Executed before it is handed over: outside a transaction the history keeps no
   // reference to it.
   item->Execute();
-  if (MakesChangesDirectly(*FPieceTable)) return;
   if (auto* history = dynamic_cast<TzaDiveDizuDocumentHistory*>(FDocumentModel->History()))
     history->AddRangeTextAppendedHistoryItem(std::move(item));
   else

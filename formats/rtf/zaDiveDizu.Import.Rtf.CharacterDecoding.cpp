@@ -5,6 +5,7 @@
 #include "platform/Platform.Fonts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -66,11 +67,23 @@ void TdxCodePageCharacterDecoder::ProcessChar(TdxRtfImporter& AImporter, char AC
   FBytes.push_back(AChar);
 }
 
-void TdxCodePageCharacterDecoder::Flush(TdxRtfImporter& AImporter) {
+void TdxCodePageCharacterDecoder::AppendDecoded(TdxRtfImporter& AImporter, char16_t AChar) {
+  DecodeBytes();
+  FDecoded.push_back(AChar);
+  if (FDecoded.size() >= RunCapacity) Flush(AImporter);
+}
+
+void TdxCodePageCharacterDecoder::DecodeBytes() {
   if (FBytes.empty()) return;
-  const std::u16string text = Encoding().GetString(FBytes);
-  // Emptied before the delivery: a handler reached during it may free this decoder.
+  FDecoded += Encoding().GetString(FBytes);
   FBytes.clear();
+}
+
+void TdxCodePageCharacterDecoder::Flush(TdxRtfImporter& AImporter) {
+  if (FBytes.empty() && FDecoded.empty()) return;
+  DecodeBytes();
+  // Emptied before the delivery: a handler reached during it may free this decoder.
+  const std::u16string text = std::exchange(FDecoded, std::u16string());
   if (text.size() > 1 && AImporter.GetDestination()->CanAppendText()) {
     AImporter.GetDestination()->ProcessText(text);
     return;

@@ -48,10 +48,17 @@ public:
   // Hands the decoded run to the current destination, as one text when it takes
   // text; a handler reached meanwhile may free this decoder.
   virtual void Flush(TdxRtfImporter& AImporter);
+  // A character given as such (a Unicode escape) joins the run after the bytes before
+  // it, so that text with escapes reaches the destination as one text.
+  void AppendDecoded(TdxRtfImporter& AImporter, char16_t AChar);
   size_t Count() const { return FBytes.size(); }
 
 private:
+  void DecodeBytes();
+
   std::string FBytes;
+  // What is decoded already, before FBytes.
+  std::u16string FDecoded;
 };
 
 // Passes each byte at once as the character of the same code.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <typeinfo>
 
 namespace {
 
@@ -163,6 +164,20 @@ bool TdxRtfImporter::ReadByte(uint8_t& AByte) {
   return true;
 }
 
+bool TdxRtfImporter::AppendWhile(std::string& ATarget, uint8_t& AByte, bool (*APredicate)(uint8_t)) {
+  ATarget.push_back(static_cast<char>(AByte));
+  while (true) {
+    const size_t start = FReadPosition;
+    size_t end = start;
+    while (end < FReadBuffer.size() && APredicate(FReadBuffer[end])) ++end;
+    ATarget.append(reinterpret_cast<const char*>(FReadBuffer.data() + start), end - start);
+    FReadPosition = end;
+    if (!ReadByte(AByte)) return false;
+    if (!APredicate(AByte)) return true;
+    ATarget.push_back(static_cast<char>(AByte));
+  }
+}
+
 int64_t TdxRtfImporter::StreamPosition() const {
   return FStream->Position() - static_cast<int64_t>(FReadBuffer.size() - FReadPosition);
 }
@@ -180,22 +195,17 @@ int32_t TdxRtfImporter::ParseRtfKeyword() {
     TranslateControlChar(byte);
     return NoPendingByte;
   }
-  FlushDecoder();
   FKeyword.clear();
   FParameterValueString.clear();
-  bool more = true;
-  while (more && IsAsciiLetter(byte)) {
-    FKeyword.push_back(static_cast<char>(byte));
-    more = ReadByte(byte);
-  }
+  bool more = AppendWhile(FKeyword, byte, IsAsciiLetter);
   if (more && byte == '-') {
     more = ReadByte(byte);
     if (more && IsDigit(byte)) FParameterValueString.push_back('-');
   }
-  while (more && IsDigit(byte)) {
-    FParameterValueString.push_back(static_cast<char>(byte));
-    more = ReadByte(byte);
-  }
+  if (more && IsDigit(byte)) more = AppendWhile(FParameterValueString, byte, IsDigit);
+  // The text before the control word is the destination's first, unless the word is a
+  // character that joins that text.
+  if (FKeyword != "u" || FSkipCount > 0 || !JoinsUnicodeCharsToText()) FlushDecoder();
   const bool hasParameter = !FParameterValueString.empty();
   TranslateKeyword(FKeyword, hasParameter ? ParseParameter(FParameterValueString) : 0, hasParameter);
   // A space after a control word belongs to it.
@@ -209,7 +219,8 @@ void TdxRtfImporter::TranslateKeyword(std::string_view AKeyword, int32_t AParame
   }
   TzaDiveDizuRtfDestinationBase* destination = GetDestination();
   if (destination->ProcessKeyword(AKeyword, AParameterValue, AHasParameter)) {
-    if (!dynamic_cast<TdxSkipDestination*>(GetDestination())) FOptionalGroupLevel = NoOptionalGroup;
+    if (FOptionalGroupLevel != NoOptionalGroup && !dynamic_cast<TdxSkipDestination*>(GetDestination()))
+      FOptionalGroupLevel = NoOptionalGroup;
     return;
   }
   if (FOptionalGroupLevel != NoOptionalGroup) SetDestination(std::make_shared<TdxSkipDestination>(*this));
@@ -246,9 +257,19 @@ void TdxRtfImporter::ParseBinChar(char AChar) {
   DecreaseSkipCount();
 }
 
+bool TdxRtfImporter::JoinsUnicodeCharsToText() const {
+  // Only where one text and its characters one by one make the same content.
+  return typeid(*GetDestination()) == typeid(TdxDefaultDestination) &&
+         typeid(GetDecoder()) == typeid(TdxCodePageCharacterDecoder);
+}
+
 void TdxRtfImporter::ParseUnicodeChar(char16_t AChar) {
-  FlushDecoder();
-  GetDestination()->ProcessChar(AChar);
+  if (JoinsUnicodeCharsToText()) {
+    GetDecoder().AppendDecoded(*this, AChar);
+  } else {
+    FlushDecoder();
+    GetDestination()->ProcessChar(AChar);
+  }
   FSkipCount = GetPosition().RtfFormattingInfo().UnicodeCharacterByteCount();
 }
 

@@ -87,12 +87,17 @@ private:
 
   // Bytes come through a buffer of the stream: one virtual read per byte is slow.
   bool ReadByte(uint8_t& AByte);
+  // Appends AByte and the bytes after it while APredicate holds them, a buffered span at
+  // a time; false at the end of the data, else AByte is the first byte left out.
+  bool AppendWhile(std::string& ATarget, uint8_t& AByte, bool (*APredicate)(uint8_t));
   int64_t StreamPosition() const;
   void SkipDataBeyondOuterBrace();
   void CheckSignature(TdxStream& AStream);
   static constexpr int32_t NoPendingByte = -1;
   // Reads after a backslash; the byte that ended the control word, to be read again.
   int32_t ParseRtfKeyword();
+  // Whether a Unicode escape's character joins the decoder's run of text.
+  bool JoinsUnicodeCharsToText() const;
   void TranslateKeyword(std::string_view AKeyword, int32_t AParameterValue, bool AHasParameter);
   // A literal byte may be a delimiter of the destination; a hexadecimal one never is.
   void ParseChar(char16_t AChar, bool ALiteral);

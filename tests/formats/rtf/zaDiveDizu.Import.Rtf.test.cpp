@@ -226,3 +226,27 @@ TEST(RtfReaderHistory, AReadDocumentHasACleanHistoryAndItsFirstChangeUndoes) {
   EXPECT_FALSE(history.GetModified());
   EXPECT_EQ(story.GetTables().GetCount(), 1);
 }
+
+// A Unicode escape's character joins the text around it: a run holds all the text of
+// one formatting, escaped or not, and each formatting change starts a run.
+TEST(RtfReaderRuns, EscapedCharactersJoinTheRunOfTheirFormatting) {
+  const struct {
+    const char* Rtf;
+    std::vector<std::u16string> Runs;  // text, "*" before a bold one; the mark left out
+  } cases[] = {
+      {"{\\rtf1 a\\u345\\'f8b\\u269?\\par}", {u"a\u0159b\u010D"}},
+      {"{\\rtf1 \\u345?\\u269?\\par}", {u"\u0159\u010D"}},
+      {"{\\rtf1 a{\\b\\u345?c}\\u269?d\\par}", {u"a", u"*\u0159c", u"\u010Dd"}},
+      {"{\\rtf1 a\\b\\u345?\\b0 c\\par}", {u"a", u"*\u0159", u"c"}},
+      {"{\\rtf1 \\uc0\\u345\\u269 x\\uc2\\u382\\'9e\\'9ey\\par}", {u"\u0159\u010Dx\u017Ey"}},
+      {"{\\rtf1 a\\u345?\\~\\u269?{\\*\\unknown \\u382?}b\\par}", {u"a\u0159\u00A0\u010Db"}},
+  };
+  for (const auto& c : cases) {
+    const std::unique_ptr<TdxDocumentModel> model = LoadRtfModel(c.Rtf);
+    const TdxPieceTable& story = *model->GetPieceTable();
+    std::vector<std::u16string> runs;
+    for (int32_t i = 0; i + 1 < story.GetRuns()->GetCount(); ++i)
+      runs.push_back((story.GetRuns()->GetItem(i)->GetFontBold() ? u"*" : u"") + story.GetRunText(i));
+    EXPECT_EQ(runs, c.Runs) << c.Rtf;
+  }
+}
