@@ -41,7 +41,7 @@ public:
       FPrinter.newPage();
     else if (!FPainter.begin(&FPrinter))
       throw EPlatformGraphicsError(u"The printer cannot start printing");
-    FCanvas.emplace(std::make_shared<TdxQtCanvasDevice>(FPainter, FTextMap));
+    FCanvas.emplace(std::make_shared<TdxQtCanvasDevice>(FPainter, FFaces, FTextMap, TdxQtPainterUse::Exclusive));
     return *FCanvas;
   }
   void EndDocument() override {
@@ -52,6 +52,8 @@ public:
 private:
   QPrinter& FPrinter;
   TdxPdfTextMap* FTextMap;
+  // One for the whole document: loading a face reads its file and asks the font database.
+  std::shared_ptr<TdxQtFaceCache> FFaces = std::make_shared<TdxQtFaceCache>();
   QPainter FPainter;
   std::optional<TdxGPCanvas> FCanvas;
 };
