@@ -152,17 +152,29 @@ int TextFlagsOf(const TdxStringFormatData& AFormat) {
          (AFormat.NoWrap ? 0 : Qt::TextWordWrap);
 }
 
-// Keeps the painter's state of one drawing call to that call.
+// Keeps the painter's state of what a drawing call sets to that call.
 class TPainterScope {
 public:
-  explicit TPainterScope(QPainter& APainter) : FPainter(APainter) { FPainter.save(); }
-  ~TPainterScope() { FPainter.restore(); }
+  explicit TPainterScope(QPainter& APainter, bool ASave = true) : FPainter(ASave ? &APainter : nullptr) {
+    if (FPainter) FPainter->save();
+  }
+  ~TPainterScope() {
+    if (FPainter) FPainter->restore();
+  }
   TPainterScope(const TPainterScope&) = delete;
   TPainterScope& operator=(const TPainterScope&) = delete;
 
 private:
-  QPainter& FPainter;
+  QPainter* FPainter;
 };
+
+void SetPen(QPainter& APainter, const QPen& APen) {
+  if (APainter.pen() != APen) APainter.setPen(APen);
+}
+
+void SetBrush(QPainter& APainter, const QBrush& ABrush) {
+  if (APainter.brush() != ABrush) APainter.setBrush(ABrush);
+}
 
 // Paints into a QImage; with a bitmap, writes the pixels back into it when it goes.
 class TImageDevice : public TdxQtCanvasDevice {
@@ -189,7 +201,8 @@ private:
 class TPdfDevice : public IdxPagedCanvasDevice {
 public:
   TPdfDevice(const std::string& AFileName, const TdxSize& APageSize, float ADpi)
-      : FFileName(AFileName), FWriter(QString::fromStdString(AFileName)), FCanvas(FPainter, &FTextMap) {
+      : FFileName(AFileName), FWriter(QString::fromStdString(AFileName)),
+        FCanvas(FPainter, &FTextMap, TdxQtPainterUse::Exclusive) {
     FWriter.setResolution(static_cast<int>(ADpi));
     FWriter.setPageSize(QPageSize(QSizeF(APageSize.cx / ADpi, APageSize.cy / ADpi), QPageSize::Inch));
     FWriter.setPageMargins(QMarginsF());
@@ -260,37 +273,50 @@ float TdxQtCanvasDevice::DpiY() const {
   return device ? static_cast<float>(device->logicalDpiY()) : 96.0f;
 }
 
+void TdxQtCanvasDevice::SetRenderHint(QPainter::RenderHint AHint, bool AOn) {
+  if (FPainter.testRenderHint(AHint) != AOn) FPainter.setRenderHint(AHint, AOn);
+}
+
 void TdxQtCanvasDevice::Prepare(const TdxMatrix& ATransform, const TdxRegion& AClip) {
-  FPainter.resetTransform();
-  if (AClip.IsInfinite()) {
-    FPainter.setClipping(false);
-  } else {
-    QPainterPath clip;
-    for (const TdxRectF& rect : AClip.Rects()) clip.addRect(RectOf(rect));
-    FPainter.setClipPath(clip);
+  // A shared painter's clip is the caller's again after each call.
+  if (Shared() || FClip != AClip) {
+    FPainter.resetTransform();  // the clip's rectangles are in device units
+    if (AClip.IsInfinite()) {
+      FPainter.setClipping(false);
+    } else {
+      QPainterPath clip;
+      for (const TdxRectF& rect : AClip.Rects()) clip.addRect(RectOf(rect));
+      FPainter.setClipPath(clip);
+    }
+    if (!Shared()) FClip = AClip;
   }
-  FPainter.setTransform(TransformOf(ATransform));
+  const QTransform transform = TransformOf(ATransform);
+  if (FPainter.transform() != transform) FPainter.setTransform(transform);
   const TdxSmoothingMode smoothing = FRenderModes.Smoothing;
-  FPainter.setRenderHint(QPainter::Antialiasing,
-                         smoothing == TdxSmoothingMode::HighQuality || smoothing == TdxSmoothingMode::AntiAlias);
+  SetRenderHint(QPainter::Antialiasing,
+                smoothing == TdxSmoothingMode::HighQuality || smoothing == TdxSmoothingMode::AntiAlias);
   // XOR composition exists on raster targets only; elsewhere the drawing is plain.
-  if (FRenderModes.RasterOperation == TdxRasterOperation::NotXorPen &&
-      FPainter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
+  const bool xorPen = FRenderModes.RasterOperation == TdxRasterOperation::NotXorPen &&
+                      FPainter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+  if (xorPen)
     FPainter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  else if (FXor)
+    FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  FXor = xorPen && !Shared();
 }
 
 void TdxQtCanvasDevice::DrawLines(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxPenData& APen,
                                   const std::vector<TdxPointF>& APoints, bool AClosed) {
-  const TPainterScope scope(FPainter);
+  const TPainterScope scope(FPainter, Shared());
   Prepare(ATransform, AClip);
-  FPainter.setPen(PenOf(APen));
-  FPainter.setBrush(Qt::NoBrush);
+  SetPen(FPainter, PenOf(APen));
+  SetBrush(FPainter, Qt::NoBrush);
   AClosed ? FPainter.drawPolygon(PolygonOf(APoints)) : FPainter.drawPolyline(PolygonOf(APoints));
 }
 
 void TdxQtCanvasDevice::FillPolygons(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxBrushData& ABrush,
                                      const std::vector<std::vector<TdxPointF>>& APolygons, TdxFillMode AFillMode) {
-  const TPainterScope scope(FPainter);
+  const TPainterScope scope(FPainter, Shared());
   Prepare(ATransform, AClip);
   QPainterPath path;
   path.setFillRule(AFillMode == TdxFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill);
@@ -299,22 +325,27 @@ void TdxQtCanvasDevice::FillPolygons(const TdxMatrix& ATransform, const TdxRegio
     if (!closed.isEmpty()) closed << closed.front();
     path.addPolygon(closed);
   }
-  FPainter.fillPath(path, BrushOf(ABrush, FPainter.transform()));
+  // What the painter's fillPath does, without putting its pen and brush back after each fill.
+  SetPen(FPainter, Qt::NoPen);
+  SetBrush(FPainter, BrushOf(ABrush, FPainter.transform()));
+  FPainter.drawPath(path);
 }
 
 void TdxQtCanvasDevice::DrawEllipse(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxPenData* APen,
                                     const TdxBrushData* ABrush, const TdxRectF& ABounds) {
-  const TPainterScope scope(FPainter);
+  const TPainterScope scope(FPainter, Shared());
   Prepare(ATransform, AClip);
-  FPainter.setPen(APen ? PenOf(*APen) : QPen(Qt::NoPen));
-  FPainter.setBrush(ABrush ? BrushOf(*ABrush, FPainter.transform()) : QBrush(Qt::NoBrush));
+  SetPen(FPainter, APen ? PenOf(*APen) : QPen(Qt::NoPen));
+  SetBrush(FPainter, ABrush ? BrushOf(*ABrush, FPainter.transform()) : QBrush(Qt::NoBrush));
   FPainter.drawEllipse(RectOf(ABounds));
 }
 
 void TdxQtCanvasDevice::DrawBitmap(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxBitmap& ABitmap,
                                    const TdxRectF& ADest, const TdxRectF& ASource, float AOpacity) {
-  const TPainterScope scope(FPainter);
+  const TPainterScope scope(FPainter, Shared());
   Prepare(ATransform, AClip);
+  // Opacity and smoothing are the picture's alone, also on a painter of the device's own.
+  const TPainterScope picture(FPainter);
   const QImage image = ImageOf(ABitmap);
   FPainter.setOpacity(AOpacity);
   FPainter.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -324,10 +355,10 @@ void TdxQtCanvasDevice::DrawBitmap(const TdxMatrix& ATransform, const TdxRegion&
 void TdxQtCanvasDevice::DrawString(const TdxMatrix& ATransform, const TdxRegion& AClip, const std::u16string& AText,
                                    const TdxFontData& AFont, const TdxBrushData& ABrush, const TdxRectF& ALayout,
                                    const TdxStringFormatData& AFormat) {
-  const TPainterScope scope(FPainter);
+  const TPainterScope scope(FPainter, Shared());
   Prepare(ATransform, AClip);
   FPainter.setFont(FontOf(AFont, FPainter.device()));
-  FPainter.setPen(QPen(BrushOf(ABrush), 0));
+  SetPen(FPainter, QPen(BrushOf(ABrush), 0));
   FPainter.drawText(RectOf(ALayout), TextFlagsOf(AFormat), QString::fromStdU16String(AText));
 }
 
@@ -392,9 +423,9 @@ void TdxQtCanvasDevice::DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegio
   run.setRawFont(font);
   run.setGlyphIndexes(glyphs);
   run.setPositions(positions);
-  const TPainterScope scope(FPainter);
+  const TPainterScope scope(FPainter, Shared());
   Prepare(ATransform, AClip);
-  FPainter.setPen(ColorOf(ARun.Color));
+  SetPen(FPainter, ColorOf(ARun.Color));
   FPainter.drawGlyphRun(PointOf(ARun.Origin), run);
   if (FTextMap) FTextMap->Add(ARun);
 }

@@ -2,14 +2,15 @@
 
 #include "platform/Platform.Graphics.h"
 
+#include <QPainter>
 #include <QRawFont>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
-class QPainter;
 class TdxPdfTextMap;
 
 // The faces glyph runs are drawn in, by file and pixel size. Loading a face reads its
@@ -25,15 +26,23 @@ private:
   std::map<std::pair<std::string, qreal>, QRawFont> FSized;
 };
 
+// Whether others paint with the painter between the device's calls, so that each call
+// leaves the painter's state as it found it, or the device alone paints with it while
+// it lives: the state then stays from call to call and only what changes is set, as a
+// PDF engine writes every change of state into the page.
+enum class TdxQtPainterUse : uint8_t { Shared, Exclusive };
+
 // Draws with a QPainter that its owner keeps active while the device lives.
 class TdxQtCanvasDevice : public IdxCanvasDevice {
 public:
   // ATextMap, for a PDF, records the text of the glyph runs drawn.
-  explicit TdxQtCanvasDevice(QPainter& APainter, TdxPdfTextMap* ATextMap = nullptr)
-      : FPainter(APainter), FTextMap(ATextMap), FFaces(std::make_shared<TdxQtFaceCache>()) {}
+  explicit TdxQtCanvasDevice(QPainter& APainter, TdxPdfTextMap* ATextMap = nullptr,
+                             TdxQtPainterUse AUse = TdxQtPainterUse::Shared)
+      : TdxQtCanvasDevice(APainter, std::make_shared<TdxQtFaceCache>(), ATextMap, AUse) {}
   // Faces the caller keeps beyond the device's life (on its own thread only).
-  TdxQtCanvasDevice(QPainter& APainter, std::shared_ptr<TdxQtFaceCache> AFaces)
-      : FPainter(APainter), FTextMap(nullptr), FFaces(std::move(AFaces)) {}
+  TdxQtCanvasDevice(QPainter& APainter, std::shared_ptr<TdxQtFaceCache> AFaces, TdxPdfTextMap* ATextMap = nullptr,
+                    TdxQtPainterUse AUse = TdxQtPainterUse::Shared)
+      : FPainter(APainter), FTextMap(ATextMap), FFaces(std::move(AFaces)), FUse(AUse) {}
 
   float DpiX() const override;
   float DpiY() const override;
@@ -57,12 +66,20 @@ protected:
   QPainter& Painter() { return FPainter; }
 
 private:
+  // Each call then saves and restores the painter's state.
+  bool Shared() const { return FUse == TdxQtPainterUse::Shared; }
+  // The transform, clip and render modes of a drawing call, where they differ from the painter's.
   void Prepare(const TdxMatrix& ATransform, const TdxRegion& AClip);
+  void SetRenderHint(QPainter::RenderHint AHint, bool AOn);
 
   QPainter& FPainter;
   TdxPdfTextMap* FTextMap;
   TdxRenderModes FRenderModes;
   std::shared_ptr<TdxQtFaceCache> FFaces;
+  TdxQtPainterUse FUse;
+  // Exclusive use: the clip last set and whether the device set the XOR composition.
+  std::optional<TdxRegion> FClip;
+  bool FXor = false;
 };
 
 // Devices on QImage for pictures and for measuring.

@@ -34,24 +34,35 @@ public:
   explicit TQtPrinter(QPrinter& APrinter, TdxPdfTextMap* ATextMap = nullptr) : FPrinter(APrinter), FTextMap(ATextMap) {}
   ~TQtPrinter() override { EndDocument(); }
 
+  // Each page's device keeps the painter's state between its calls; the page starts from
+  // the painter's first state, as not every engine carries the state over to a new page.
   TdxGPCanvas& NewPage(const TdxPrinterPageSettings& ASettings) override {
-    FCanvas.reset();
+    EndPage();
     FPrinter.setPageLayout(PageLayoutOf(ASettings));
     if (FPainter.isActive())
       FPrinter.newPage();
     else if (!FPainter.begin(&FPrinter))
       throw EPlatformGraphicsError(u"The printer cannot start printing");
-    FCanvas.emplace(std::make_shared<TdxQtCanvasDevice>(FPainter, FTextMap));
+    FPainter.save();
+    FCanvas.emplace(std::make_shared<TdxQtCanvasDevice>(FPainter, FFaces, FTextMap, TdxQtPainterUse::Exclusive));
     return *FCanvas;
   }
   void EndDocument() override {
-    FCanvas.reset();
+    EndPage();
     if (FPainter.isActive()) FPainter.end();
   }
 
 private:
+  void EndPage() {
+    if (!FCanvas) return;
+    FCanvas.reset();
+    FPainter.restore();
+  }
+
   QPrinter& FPrinter;
   TdxPdfTextMap* FTextMap;
+  // One for the whole document: loading a face reads its file and asks the font database.
+  std::shared_ptr<TdxQtFaceCache> FFaces = std::make_shared<TdxQtFaceCache>();
   QPainter FPainter;
   std::optional<TdxGPCanvas> FCanvas;
 };
