@@ -110,6 +110,9 @@ public:
   bool GetLastParagraphRow() const { return FLastParagraphRowOriginalHeight != 0; }
   TdxRowProcessingFlags& ProcessingFlags() { return FProcessingFlags; }
   const TdxRowProcessingFlags& ProcessingFlags() const { return FProcessingFlags; }
+  // The spell checker's stamp of the row its error boxes were made for; 0 until they are.
+  uint64_t ErrorsStamp() const { return FErrorsStamp; }
+  void SetErrorsStamp(uint64_t AValue) { FErrorsStamp = AValue; }
   bool GetShouldProcessCharacterLines() const { return Has(TdxRowProcessingFlag::ProcessCharacterLines); }
   bool GetShouldProcessHiddenText() const { return Has(TdxRowProcessingFlag::ProcessHiddenText); }
   bool GetShouldProcessTextHighlight() const { return Has(TdxRowProcessingFlag::ProcessTextHighlight); }
@@ -184,6 +187,7 @@ private:
   int32_t FLineNumber = 0;
   int32_t FLastParagraphRowOriginalHeight = 0;
   TdxRowProcessingFlags FProcessingFlags;
+  uint64_t FErrorsStamp = 0;
 };
 
 // The row of the full layout: with the list number and the bracket and highlight lists.

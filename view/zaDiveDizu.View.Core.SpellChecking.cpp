@@ -274,8 +274,9 @@ void TdxSpellCheckerController::CheckContent(const TdxDocumentModelPosition& ASt
   TdxDocumentModelPosition end = AEnd;
   if (!iterator.IsEndOfDocument(end))
     end = std::max(iterator.MoveToWordEnd(end), TdxDocumentModelPosition::MoveForward(end));
-  if (CheckCore(start.LogPosition(), end.LogPosition()))
-    CalculateErrorBoxes(AStart.LogPosition(), AEnd.LogPosition(), APageIndex);
+  TdxCheckedStretches checked;
+  if (CheckCore(start.LogPosition(), end.LogPosition(), checked))
+    CalculateErrorBoxes(AStart.LogPosition(), AEnd.LogPosition(), APageIndex, checked);
   else
     ClearErrorBoxes(0, AEnd.LogPosition());
 }
@@ -284,7 +285,7 @@ void TdxSpellCheckerController::CheckContent(const TdxDocumentModelPosition& ASt
 // unchecked, so that they are checked once the errors before them are fixed. They go
 // back whole: the word at their end is not one being typed, to be held back until the
 // caret leaves it.
-bool TdxSpellCheckerController::CheckCore(int32_t AStart, int32_t AEnd) {
+bool TdxSpellCheckerController::CheckCore(int32_t AStart, int32_t AEnd, TdxCheckedStretches& AChecked) {
   TzaDiveDizuSpellCheckerManager& manager = GetPieceTable()->SpellCheckerManager();
   TdxUncheckedIntervalCollection::TOwnedIntervals intervals = manager.PopUncheckedIntervals(AStart, AEnd);
   if (intervals.empty()) return true;
@@ -292,6 +293,7 @@ bool TdxSpellCheckerController::CheckCore(int32_t AStart, int32_t AEnd) {
   for (size_t i = 0; i < intervals.size(); ++i) {
     const int32_t start = intervals[i]->GetStart();
     const int32_t end = intervals[i]->GetEnd();
+    AChecked.emplace_back(start, end);
     manager.RemoveMisspelledIntervals(start, end);
     if (CheckInterval(start, end)) continue;
     for (size_t rest = i; rest < intervals.size(); ++rest)
@@ -325,16 +327,10 @@ void TdxSpellCheckerController::CalculateMisspelledInterval(int32_t AStart, int3
   if (!manager.IgnoredList().Contains(AStart, AEnd, AWord)) manager.CreateMisspelledInterval(AStart, AEnd, AErrorType);
 }
 
-void TdxSpellCheckerController::CalculateErrorBoxes(int32_t AStart, int32_t AEnd, int32_t APageIndex) {
-  TdxPieceTable* pieceTable = GetPieceTable();
-  const auto intervals = pieceTable->SpellCheckerManager().MisspelledIntervals().GetIntervals(AStart, AEnd);
-  if (intervals.empty() || !DocumentLayout()) return;
-  TdxSpellCheckerErrorBoxCalculator calculator(*DocumentLayout(), *pieceTable);
-  for (const TdxMisspelledInterval* interval : intervals) {
-    const int32_t from = std::max(interval->GetStart(), AStart);
-    const int32_t to = std::min(AEnd, interval->GetEnd() - 1);
-    if (from <= to) calculator.Calculate(APageIndex, from, interval->ErrorType(), to);
-  }
+void TdxSpellCheckerController::CalculateErrorBoxes(int32_t AStart, int32_t AEnd, int32_t APageIndex,
+                                                    const TdxCheckedStretches& AChecked) {
+  if (!DocumentLayout()) return;
+  TdxSpellCheckerErrorBoxCalculator(*DocumentLayout(), *GetPieceTable()).CalculateRows(APageIndex, AStart, AEnd, AChecked);
 }
 
 void TdxSpellCheckerController::ClearErrorBoxes(int32_t AStart, int32_t AEnd) {
@@ -356,58 +352,129 @@ std::unique_ptr<TdxDocumentLayoutPosition> TdxSpellCheckerErrorBoxCalculator::Re
   return position;
 }
 
-void TdxSpellCheckerErrorBoxCalculator::Calculate(int32_t APageIndex, int32_t AFrom, TdxSpellingError AErrorType, int32_t ATo) {
-  int32_t from = AFrom;
-  while (from <= ATo) {
-    const auto start = Resolve(APageIndex, from, TLevel::Box);
-    if (!start) return;
-    TdxRow& row = *start->Row();
-    if (!start->Page()->PrimaryFormattingComplete()) return;
+namespace {
+
+bool Touches(const TdxCheckedStretches& AStretches, int32_t AFirst, int32_t ALast) {
+  return std::any_of(AStretches.begin(), AStretches.end(), [&](const std::pair<int32_t, int32_t>& AStretch) {
+    return AStretch.first <= ALast + 1 && AStretch.second >= AFirst;
+  });
+}
+
+// One step of a 64-bit FNV-1a hash over a number.
+uint64_t Mixed(uint64_t AHash, int64_t AValue) {
+  for (int i = 0; i < 8; ++i) {
+    AHash ^= static_cast<uint64_t>(AValue >> (i * 8)) & 0xFF;
+    AHash *= 0x100000001B3ull;
+  }
+  return AHash;
+}
+
+}  // namespace
+
+void TdxSpellCheckerErrorBoxCalculator::CalculateRows(int32_t APageIndex, int32_t AStart, int32_t AEnd,
+                                                      const TdxCheckedStretches& AChecked) {
+  const TdxMisspelledIntervalCollection& misspelled = FPieceTable.SpellCheckerManager().MisspelledIntervals();
+  int32_t from = AStart;
+  while (from <= AEnd) {
+    const auto position = Resolve(APageIndex, from, TLevel::Row);
+    if (position && !position->Page()->PrimaryFormattingComplete()) return;
+    TdxRow* found = position ? position->Row() : nullptr;
+    if (!found || found->GetLastPosition(FPieceTable).LogPosition() < from) {
+      // No row here (a position the layout does not show): on at the next error.
+      const auto next = misspelled.GetIntervals(from + 1, AEnd + 1);
+      const auto after = std::find_if(next.begin(), next.end(),
+                                      [from](const TdxMisspelledInterval* AInterval) { return AInterval->GetStart() > from; });
+      if (after == next.end()) return;
+      from = (*after)->GetStart();
+      continue;
+    }
+    TdxRow& row = *found;
+    const int32_t rowFirst = row.GetFirstPosition(FPieceTable).LogPosition();
     const int32_t rowLast = row.GetLastPosition(FPieceTable).LogPosition();
-    const auto end = Resolve(APageIndex, std::min(ATo, rowLast), TLevel::Box);
-    if (!end) return;
-    AddErrorBox(row, *start, *end, AErrorType);
-    if (rowLast >= ATo) return;
+    TBoxRanges boxes;
+    const TdxBoxCollection& items = row.Boxes();
+    for (int32_t i = 0; i < items.GetCount(); ++i)
+      boxes.emplace_back(items.GetItem(i)->GetFirstPosition(FPieceTable).LogPosition(),
+                         items.GetItem(i)->GetLastPosition(FPieceTable).LogPosition());
+    const uint64_t stamp = StampOf(row, boxes);
+    if (row.ErrorsStamp() != stamp || Touches(AChecked, rowFirst, rowLast)) {
+      CalculateRow(row, boxes, std::max(rowFirst, AStart), std::min(rowLast, AEnd));
+      row.SetErrorsStamp(stamp);
+    }
     from = rowLast + 1;
   }
 }
 
-// Measured without suspending the formatter: this runs on its worker.
-int32_t TdxSpellCheckerErrorBoxCalculator::CharacterEdge(TdxRow& ARow, TdxBox& ABox, int32_t ALogPosition,
-                                                         bool ARight) const {
-  const std::unique_ptr<TdxDetailRow> detail = FLayout.CreateDetailRowForBox(ARow, ABox, true);
+uint64_t TdxSpellCheckerErrorBoxCalculator::StampOf(TdxRow& ARow, const TBoxRanges& ABoxes) const {
+  const TdxRect& bounds = ARow.Bounds();
+  uint64_t hash = 0xCBF29CE484222325ull;
+  for (const int64_t value : {int64_t{bounds.Left}, int64_t{bounds.Top}, int64_t{bounds.Right}, int64_t{bounds.Bottom},
+                              int64_t{ARow.BaseLineOffset()}})
+    hash = Mixed(hash, value);
+  for (int32_t i = 0; i < ARow.Boxes().GetCount(); ++i) {
+    const TdxRect& box = ARow.Boxes().GetItem(i)->Bounds();
+    hash = Mixed(Mixed(Mixed(hash, ABoxes[i].first), ABoxes[i].second), (int64_t{box.Left} << 32) ^ box.Right);
+  }
+  return hash == 0 ? 1 : hash;
+}
+
+// Each misspelled interval's part from AFrom to ATo, from the box holding its first
+// character to the box holding its last.
+void TdxSpellCheckerErrorBoxCalculator::CalculateRow(TdxRow& ARow, const TBoxRanges& ABoxes, int32_t AFrom,
+                                                     int32_t ATo) {
+  ARow.ClearErrors();
+  const auto holding = [&](int32_t ALogPosition) {
+    const auto found = std::find_if(ABoxes.begin(), ABoxes.end(), [&](const std::pair<int32_t, int32_t>& ABox) {
+      return ABox.first <= ALogPosition && ALogPosition <= ABox.second;
+    });
+    return found == ABoxes.end() ? -1 : static_cast<int32_t>(found - ABoxes.begin());
+  };
+  const auto intervals = FPieceTable.SpellCheckerManager().MisspelledIntervals().GetIntervals(AFrom, ATo + 1);
+  for (const TdxMisspelledInterval* interval : intervals) {
+    const int32_t from = std::max(interval->GetStart(), AFrom);
+    const int32_t to = std::min(ATo, interval->GetEnd() - 1);
+    if (from > to) continue;
+    const int32_t first = holding(from);
+    const int32_t last = first < 0 ? -1 : holding(to);
+    if (last >= 0) AddErrorBox(ARow, first, from, last, to, interval->ErrorType());
+  }
+}
+
+// Measured without suspending the formatter: this runs on its worker. A box holding
+// both ends is measured once.
+std::pair<int32_t, int32_t> TdxSpellCheckerErrorBoxCalculator::CharacterEdges(TdxRow& ARow, TdxBox& AStartBox,
+                                                                              int32_t AFrom, TdxBox& AEndBox,
+                                                                              int32_t ATo) const {
+  const std::unique_ptr<TdxDetailRow> start = FLayout.CreateDetailRowForBox(ARow, AStartBox, true);
+  const std::unique_ptr<TdxDetailRow> end =
+      &AEndBox == &AStartBox ? nullptr : FLayout.CreateDetailRowForBox(ARow, AEndBox, true);
+  return {CharacterEdge(*start, AStartBox, AFrom, false), CharacterEdge(end ? *end : *start, AEndBox, ATo, true)};
+}
+
+int32_t TdxSpellCheckerErrorBoxCalculator::CharacterEdge(const TdxDetailRow& ADetail, TdxBox& ABox,
+                                                         int32_t ALogPosition, bool ARight) const {
   const int32_t index = ALogPosition - ABox.GetFirstPosition(FPieceTable).LogPosition();
-  const TdxCharacterBoxCollection& characters = detail->Characters();
+  const TdxCharacterBoxCollection& characters = ADetail.Characters();
   if (index < 0 || index >= characters.GetCount()) return ARight ? ABox.Bounds().Right : ABox.Bounds().Left;
   const TdxRect& bounds = characters.GetItem(index)->Bounds();
   return ARight ? bounds.Right : bounds.Left;
 }
 
-void TdxSpellCheckerErrorBoxCalculator::AddErrorBox(TdxRow& ARow, const TdxDocumentLayoutPosition& AStart,
-                                                    const TdxDocumentLayoutPosition& AEnd,
-                                                    TdxSpellingError AErrorType) {
-  if (&ARow != FLastRow) {
-    ARow.ClearErrors();
-    FLastRow = &ARow;
-  }
+void TdxSpellCheckerErrorBoxCalculator::AddErrorBox(TdxRow& ARow, int32_t AFirstBox, int32_t AFrom, int32_t ALastBox,
+                                                    int32_t ATo, TdxSpellingError AErrorType) {
   const TdxBoxCollection& boxes = ARow.Boxes();
-  int32_t first = 0;
-  int32_t last = 0;
-  for (int32_t i = 0; i < boxes.GetCount(); ++i) {
-    if (boxes.GetItem(i) == AStart.Box()) first = i;
-    if (boxes.GetItem(i) == AEnd.Box()) last = i;
-  }
+  const int32_t first = AFirstBox;
+  const int32_t last = ALastBox;
+  TdxBox& startBox = *boxes.GetItem(first);
+  TdxBox& endBox = *boxes.GetItem(last);
   auto box = std::make_unique<TdxErrorBox>(first, last - first + 1);
   box->SetErrorType(AErrorType);
-  box->SetStartPos(TdxFormatterPosition{AStart.Box()->GetStartPos().RunIndex(),
-                                        AStart.Box()->GetStartPos().Offset() +
-                                            (AStart.GetLogPosition() -
-                                             AStart.Box()->GetFirstPosition(FPieceTable).LogPosition()),
-                                        first});
-  box->SetEndPos(TdxFormatterPosition{AEnd.Box()->GetStartPos().RunIndex(),
-                                      AEnd.Box()->GetStartPos().Offset() +
-                                          (AEnd.GetLogPosition() - AEnd.Box()->GetFirstPosition(FPieceTable).LogPosition()),
-                                      last});
+  box->SetStartPos(TdxFormatterPosition{
+      startBox.GetStartPos().RunIndex(),
+      startBox.GetStartPos().Offset() + (AFrom - startBox.GetFirstPosition(FPieceTable).LogPosition()), first});
+  box->SetEndPos(TdxFormatterPosition{
+      endBox.GetStartPos().RunIndex(),
+      endBox.GetStartPos().Offset() + (ATo - endBox.GetFirstPosition(FPieceTable).LogPosition()), last});
   const TdxFontInfo& font = boxes.GetItem(first)->GetFontInfo(FPieceTable);
   box->SetUnderlinePosition(font.UnderlinePosition());
   box->SetUnderlineThickness(font.UnderlineThickness());
@@ -420,8 +487,8 @@ void TdxSpellCheckerErrorBoxCalculator::AddErrorBox(TdxRow& ARow, const TdxDocum
     bottom = rowBounds.Bottom;
   }
   box->SetUnderlineBounds(TdxRect{rowBounds.Left, top, rowBounds.Right, bottom});
-  box->SetClipBounds(TdxRect{CharacterEdge(ARow, *AStart.Box(), AStart.GetLogPosition(), false), top,
-                             CharacterEdge(ARow, *AEnd.Box(), AEnd.GetLogPosition(), true), bottom});
+  const std::pair<int32_t, int32_t> edges = CharacterEdges(ARow, startBox, AFrom, endBox, ATo);
+  box->SetClipBounds(TdxRect{edges.first, top, edges.second, bottom});
   ARow.GetErrors().Add(std::move(box));
 }
 
@@ -432,6 +499,7 @@ void TdxSpellCheckerErrorBoxCalculator::ClearRows(int32_t AStart, int32_t AEnd) 
     if (!position) return;
     TdxRow& row = *position->Row();
     row.ClearErrors();
+    row.SetErrorsStamp(0);
     const int32_t rowLast = row.GetLastPosition(FPieceTable).LogPosition();
     if (rowLast < from) return;
     from = rowLast + 1;

@@ -11,6 +11,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class IdxInnerControl;
 class IdxSpellChecker3;
@@ -58,6 +60,9 @@ private:
 
   TdxDocumentModel& FDocumentModel;
 };
+
+// Stretches of a story, each from its first position to the one after its last.
+using TdxCheckedStretches = std::vector<std::pair<int32_t, int32_t>>;
 
 class TdxSpellCheckerCustomController : public TdxSpellCheckerControllerBase {
 public:
@@ -109,7 +114,8 @@ public:
   void OnOptionsChanged() { ResetSpellCheck(0, INT32_MAX); }
 
   void ClearErrorBoxes(int32_t AStart, int32_t AEnd);
-  void CalculateErrorBoxes(int32_t AStart, int32_t AEnd, int32_t APageIndex);
+  // The rows from AStart's to AEnd's; AChecked: the stretches checked just now.
+  void CalculateErrorBoxes(int32_t AStart, int32_t AEnd, int32_t APageIndex, const TdxCheckedStretches& AChecked);
 
 protected:
   bool CanCheckDocument() override;
@@ -122,8 +128,8 @@ protected:
                                    const std::u16string& AWord);
 
 private:
-  // False when the check stopped at the upper limit.
-  bool CheckCore(int32_t AStart, int32_t AEnd);
+  // False when the check stopped at the upper limit; AChecked gets the stretches taken.
+  bool CheckCore(int32_t AStart, int32_t AEnd, TdxCheckedStretches& AChecked);
   void SubscribeSpellCheckerEvents();
   void UnsubscribeSpellCheckerEvents();
 
@@ -137,24 +143,35 @@ private:
   bool FResetOwed = false;
 };
 
-// Error boxes of one story in one layout, row by row.
+// Error boxes of one story in one layout, row by row. A row keeps the boxes made for
+// it while it is laid out alike and no stretch checked since touches it: an edit lays
+// out anew only the rows from the changed paragraph on, and a key rechecks only its word.
 class TdxSpellCheckerErrorBoxCalculator {
 public:
   TdxSpellCheckerErrorBoxCalculator(TdxDocumentLayout& ALayout, TdxPieceTable& APieceTable);
 
-  // The error from AFrom to ATo, its last character included.
-  void Calculate(int32_t APageIndex, int32_t AFrom, TdxSpellingError AErrorType, int32_t ATo);
+  // The rows from AStart's to AEnd's on the page: each made again from the story's
+  // misspelled intervals inside [AStart, AEnd] when it is new, moved or touched by AChecked.
+  void CalculateRows(int32_t APageIndex, int32_t AStart, int32_t AEnd, const TdxCheckedStretches& AChecked);
   // The error lists of the rows from AStart's to AEnd's.
   void ClearRows(int32_t AStart, int32_t AEnd);
 
 private:
+  // The first and last position of each box of the row.
+  using TBoxRanges = std::vector<std::pair<int32_t, int32_t>>;
+
   std::unique_ptr<TdxDocumentLayoutPosition> Resolve(int32_t APageIndex, int32_t ALogPosition,
                                                      TdxDocumentLayoutDetailsLevel ALevel) const;
-  int32_t CharacterEdge(TdxRow& ARow, TdxBox& ABox, int32_t ALogPosition, bool ARight) const;
-  void AddErrorBox(TdxRow& ARow, const TdxDocumentLayoutPosition& AStart, const TdxDocumentLayoutPosition& AEnd,
+  // What the row's boxes were made from: its positions and its boxes' places.
+  uint64_t StampOf(TdxRow& ARow, const TBoxRanges& ABoxes) const;
+  void CalculateRow(TdxRow& ARow, const TBoxRanges& ABoxes, int32_t AFrom, int32_t ATo);
+  // The left edge of AFrom's character and the right edge of ATo's.
+  std::pair<int32_t, int32_t> CharacterEdges(TdxRow& ARow, TdxBox& AStartBox, int32_t AFrom, TdxBox& AEndBox,
+                                             int32_t ATo) const;
+  int32_t CharacterEdge(const TdxDetailRow& ADetail, TdxBox& ABox, int32_t ALogPosition, bool ARight) const;
+  void AddErrorBox(TdxRow& ARow, int32_t AFirstBox, int32_t AFrom, int32_t ALastBox, int32_t ATo,
                    TdxSpellingError AErrorType);
 
   TdxDocumentLayout& FLayout;
   TdxPieceTable& FPieceTable;
-  TdxRow* FLastRow = nullptr;
 };

@@ -324,3 +324,95 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TJudgementChange>& AInfo) { return std::string(AInfo.param.Name); });
 
 }  // namespace velmo::test
+
+namespace velmo::test {
+namespace {
+
+// Which rows a check makes error boxes for: rows laid out alike keep theirs.
+class SpellCheckingRowsTest : public TSpellCheckingControlTest {
+protected:
+  // Each row of the first page with its error boxes, top to bottom.
+  std::vector<std::pair<TdxRow*, std::vector<const TdxErrorBox*>>> Rows() {
+    std::vector<std::pair<TdxRow*, std::vector<const TdxErrorBox*>>> result;
+    TdxColumn& column = *Layout().Pages().GetItem(0)->Areas().GetItem(0)->Columns().GetItem(0);
+    for (int32_t r = 0; r < column.GetRows().GetCount(); ++r) {
+      TdxRow* row = column.GetRows().GetItem(r);
+      std::vector<const TdxErrorBox*> boxes;
+      if (TdxErrorBoxCollection* errors = row->GetInnerErrors())
+        for (int32_t e = 0; e < errors->GetCount(); ++e) boxes.push_back(errors->GetItem(e));
+      result.emplace_back(row, boxes);
+    }
+    return result;
+  }
+  void Edit(const std::function<void(TdxPieceTable&)>& AEdit) {
+    InUpdate(*Inner->GetDocumentModel(), [&] { AEdit(Story()); });
+    CheckVisiblePages();
+  }
+};
+
+}  // namespace
+
+TEST_F(SpellCheckingRowsTest, AnEditMakesBoxesOnlyForTheRowsItLaysOutAnew) {
+  // Two paragraphs, a misspelt word in each.
+  Start(u"Tohle je chzba.");
+  Edit([](TdxPieceTable& AStory) {
+    AStory.InsertParagraph(15);
+    AStory.InsertText(16, u"Tohle je chzba.");
+  });
+  const auto before = Rows();
+  ASSERT_EQ(before.size(), 2u);
+  ASSERT_EQ(before[0].second.size(), 1u);
+  ASSERT_EQ(before[1].second.size(), 1u);
+
+  // Another misspelt word at the end of the second paragraph.
+  Edit([](TdxPieceTable& AStory) { AStory.InsertText(31, u" xqzw."); });
+  const auto after = Rows();
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_EQ(after[0].first, before[0].first) << "the first paragraph's row is not laid out again";
+  EXPECT_EQ(after[0].second, before[0].second) << "and keeps the boxes it had";
+  EXPECT_EQ(after[1].second.size(), 2u);
+  EXPECT_EQ(Marks().size(), 3u);
+}
+
+// Marks that change without a new layout (a stretch checked again) reach the kept rows.
+TEST_F(SpellCheckingRowsTest, ARowTouchedByACheckGetsItsBoxesAgain) {
+  Start(u"Tohle je chzba.");
+  ASSERT_EQ(Rows()[0].second.size(), 1u);
+  TdxBackgroundFormatter& formatter = *Inner->GetFormatter();
+  formatter.BeginDocumentUpdate();
+  TzaDiveDizuSpellCheckerManager& manager = Story().SpellCheckerManager();
+  manager.IgnoredList().Add(u"chzba");
+  manager.CalculateUncheckedIntervalCore(0, Story().GetDocumentEndLogPosition());
+  TdxPage& page = *Layout().Pages().GetItem(0);
+  TdxRow* row = Rows()[0].first;
+  page.SetCheckSpellingComplete(false);
+  Controller().CheckPages(0);
+  formatter.EndDocumentUpdate();
+  EXPECT_TRUE(Marks().empty());
+  EXPECT_EQ(Rows()[0].first, row);
+  EXPECT_TRUE(Rows()[0].second.empty());
+}
+
+TEST_F(SpellCheckingRowsTest, AWordAddedToTheDictionaryLosesItsBoxInEveryParagraph) {
+  TdxSpellCheckerDictionaryItem* item = Czech.Checker.DictionaryItems().Add();
+  item->SetDictionaryTypeClassName(u"TdxUserSpellCheckerDictionary");
+  auto& user = static_cast<TdxUserSpellCheckerDictionary&>(*item->DictionaryType());
+  TTemporaryFolder folder;
+  user.SetLanguage(1029);
+  user.SetDictionaryPath(folder / "custom.dic");
+  user.Load(TdxSpellCheckerDictionaryLoadMode::dlmDirectLoad);
+  Start(u"Tohle je chzba.");
+  Edit([](TdxPieceTable& AStory) {
+    AStory.InsertParagraph(15);
+    AStory.InsertText(16, u"Je tu chzba.");
+  });
+  ASSERT_EQ(Rows()[0].second.size(), 1u);
+  ASSERT_EQ(Rows()[1].second.size(), 1u);
+  user.AddWord(u"chzba");
+  CheckVisiblePages();
+  EXPECT_TRUE(Marks().empty());
+  EXPECT_TRUE(Rows()[0].second.empty());
+  EXPECT_TRUE(Rows()[1].second.empty());
+}
+
+}  // namespace velmo::test

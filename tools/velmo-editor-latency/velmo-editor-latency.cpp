@@ -153,7 +153,8 @@ int main(int argc, char* argv[]) {
     latencies.push_back(painted < 0 ? 5000.0 : Milliseconds(painted - sent));
   }
   std::printf("keys: %d (%d while the background formatter worked)\n", keys, busy);
-  std::printf("key to screen: median %.1f ms, 95th percentile %.1f ms, max %.1f ms\n", Percentile(latencies, 0.5),
-              Percentile(latencies, 0.95), *std::max_element(latencies.begin(), latencies.end()));
+  std::printf("key to screen: median %.1f ms, 90th percentile %.1f ms, 95th percentile %.1f ms, max %.1f ms\n",
+              Percentile(latencies, 0.5), Percentile(latencies, 0.9), Percentile(latencies, 0.95),
+              *std::max_element(latencies.begin(), latencies.end()));
   return 0;
 }
