@@ -22,9 +22,11 @@ std::vector<uint8_t> WrittenBy(TdxDocumentModel& AModel) {
   return written.TakeData();
 }
 
-// ARead(model, bytes) loads bytes into a model; AWrite(model) answers the written file.
+// ARead(model, bytes) loads bytes into a model; AWrite(model) answers the written file;
+// AText(model) the text the two models must agree on.
 template <class TRead, class TWrite>
-void RequireRoundTrip(std::vector<uint8_t> AInput, TRead ARead, TWrite AWrite, const char* AWhat) {
+void RequireRoundTrip(std::vector<uint8_t> AInput, TRead ARead, TWrite AWrite, const char* AWhat,
+                      std::u16string (*AText)(TdxDocumentModel&) = PlainTextOf) {
   TdxDocumentModel& model = FuzzModel();
   try {
     ARead(model, std::move(AInput));
@@ -32,9 +34,9 @@ void RequireRoundTrip(std::vector<uint8_t> AInput, TRead ARead, TWrite AWrite, c
     // Bad input is refused with an error; only what the reader accepts goes on.
     return;
   }
-  const std::u16string text = PlainTextOf(model);
+  const std::u16string text = AText(model);
   TdxDocumentModel again;
   again.SwitchToEmptyHistory(true);
   ARead(again, AWrite(model));
-  Require(PlainTextOf(again) == text, AWhat);
+  Require(AText(again) == text, AWhat);
 }
