@@ -155,11 +155,7 @@ bool TzaDiveDizuPagePainter::ShouldDrawRow(TzaDiveDizuLayoutRow& ARow) const {
 }
 
 void TzaDiveDizuPagePainter::DrawPage(TzaDiveDizuLayoutPage& APage) {
-  GetExporter().ExportPage(APage.ModelPage(), [&] {
-    Visitor().DefaultVisitPage(APage);
-    // Notes are no elements of the public layout: they are painted as the page shows them.
-    GetExporter().ExportPageNotes(APage.ModelPage());
-  });
+  GetExporter().ExportPage(APage.ModelPage(), [&] { Visitor().DefaultVisitPage(APage); });
 }
 
 void TzaDiveDizuPagePainter::DrawPageArea(TzaDiveDizuLayoutPageArea& AArea) {
