@@ -1,6 +1,8 @@
 // DOC files written by other programs, as found in the wild: an old version is
 // refused with its message and loads nothing; damaged but readable files show their
 // text.
+#include "formats/core/zaDiveDizu.Import.PlainText.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.Format.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
 #include "model/TestStoryText.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -24,6 +26,8 @@ std::vector<uint8_t> FileBytes(const char* AName) {
 // Word 6 writes a compound file of an older version, Word 2 no compound file at all:
 // both are refused by the reader, and opening them never shows their bytes as text.
 TEST(DocFilesOfOtherPrograms, OlderWordFilesAreRefusedAndLoadNothing) {
+  RegisterDocFormats();
+  RegisterPlainTextFormats();
   for (const char* name : {"word6.doc", "word2.doc"}) {
     SCOPED_TRACE(name);
     const std::vector<uint8_t> bytes = FileBytes(name);
@@ -39,6 +43,8 @@ TEST(DocFilesOfOtherPrograms, OlderWordFilesAreRefusedAndLoadNothing) {
               u"Only MS Word 97 and later versions are supported");
     EXPECT_EQ(StoryText(*opened.GetPieceTable()), u"Kept\r");
   }
+  UnregisterPlainTextFormats();
+  UnregisterDocFormats();
 }
 
 TEST(DocFilesOfOtherPrograms, DamagedFilesShowTheirText) {
