@@ -6,6 +6,8 @@
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
+#include <atomic>
+
 TdxDocumentLayout::TdxDocumentLayout(TdxCustomDocumentModel* ADocumentModel, IdxBoxMeasurerProvider* AMeasurerProvider)
     : FDocumentModel(ADocumentModel), FMeasurerProvider(AMeasurerProvider) {
   FCounters.RegisterCounter(u"_counter_footnotes");
@@ -181,6 +183,11 @@ void TdxPage::MoveVertically(int32_t ADeltaY) {
   if (FFooter) FFooter->MoveVertically(ADeltaY);
   FClientBounds.Top += ADeltaY;
   FClientBounds.Bottom += ADeltaY;
+}
+
+uint64_t TdxPage::NextSerial() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
 }
 
 void TdxPage::ExportTo(IdxSimpleDocumentLayoutExporter& AExporter) { QueryDocumentLayoutExporter(AExporter).ExportPage(*this); }

@@ -383,6 +383,9 @@ public:
   const TdxPageAreaCollection& Areas() const { return FAreas; }
   int32_t PageIndex() const { return FPageIndex; }
   void SetPageIndex(int32_t AValue) { FPageIndex = AValue; }
+  // Unique among all pages ever made: a holder of a page pointer can tell whether the page in
+  // a slot of the layout is still the one it took, without touching a page that may be gone.
+  uint64_t Serial() const { return FSerial; }
   bool PrimaryFormattingComplete() const { return FPrimaryFormattingComplete; }
   void SetPrimaryFormattingComplete(bool AValue) { FPrimaryFormattingComplete = AValue; }
   bool SecondaryFormattingComplete() const { return FSecondaryFormattingComplete; }
@@ -416,6 +419,7 @@ protected:
   const TdxCustomBoxCollection& Children() const override { return FAreas; }
 
 private:
+  static uint64_t NextSerial();
   template <class T>
   static T& Lazy(std::unique_ptr<T>& AList) {
     if (!AList) AList = std::make_unique<T>();
@@ -426,6 +430,7 @@ private:
   TdxRect FCommentBounds;
   TdxPageAreaCollection FAreas;
   int32_t FPageIndex = -1;
+  const uint64_t FSerial = NextSerial();
   bool FPrimaryFormattingComplete = false;
   bool FSecondaryFormattingComplete = false;
   bool FCheckSpellingComplete = false;

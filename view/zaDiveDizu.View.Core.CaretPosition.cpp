@@ -133,20 +133,34 @@ void TdxCaretPosition::SetCaretBoundsPosition(std::unique_ptr<TdxDocumentLayoutP
   FCaretBoundsPosition = FOwnCaretBoundsPosition.get();
 }
 
-void TdxCaretPosition::InvalidateIfPageFinishedSince() {
+void TdxCaretPosition::InvalidateIfPageChangedSince() {
+  if (!FPosition->IsValid(TLevel::Page)) return;
+  const TdxPageCollection& pages = FView.GetDocumentLayout().Pages();
+  const bool kept = FTakenPageSerial != 0 && FTakenPageIndex < pages.GetCount() &&
+                    pages.GetItem(FTakenPageIndex)->Serial() == FTakenPageSerial;
+  if (!kept) {
+    Invalidate();
+    InvalidatePageViewInfo();
+  } else if (!FTakenOnFinishedPage && FPosition->Page()->SecondaryFormattingComplete()) {
+    Invalidate();
+  }
+}
+
+void TdxCaretPosition::RememberTakenPage() {
   const TdxPage* page = FPosition->IsValid(TLevel::Page) ? FPosition->Page() : nullptr;
-  if (page && !FTakenOnFinishedPage && page->SecondaryFormattingComplete()) Invalidate();
+  FTakenOnFinishedPage = page && page->SecondaryFormattingComplete();
+  FTakenPageIndex = page ? page->PageIndex() : -1;
+  FTakenPageSerial = page && FTakenPageIndex >= 0 ? page->Serial() : 0;
 }
 
 bool TdxCaretPosition::Update(TLevel ADetailsLevel) {
   EnsurePosition();
-  InvalidateIfPageFinishedSince();
+  InvalidateIfPageChangedSince();
   const int32_t logPosition = GetVirtualLogPosition();
   FPosition->SetLogPosition(logPosition);
   UpdateModelPosition(std::min(logPosition, ActivePieceTable().GetDocumentEndLogPosition()));
   const bool updated = FPosition->Update(FView.GetDocumentLayout().Pages(), ADetailsLevel);
-  FTakenOnFinishedPage = FPosition->IsValid(TLevel::Page) && FPosition->Page() &&
-                         FPosition->Page()->SecondaryFormattingComplete();
+  RememberTakenPage();
   if (!updated) {
     if (FPosition->IsValid(TLevel::Page) && FPosition->Page())
       FPageViewInfo = FView.LookupPageViewInfoByPage(*FPosition->Page());

@@ -102,7 +102,9 @@ private:
   void ResetCaretBoundsPosition();
   // A position taken before its page's final formatting holds the boxes where they were
   // before they moved onto their rows' baselines: once the page is finished, it is retaken.
-  void InvalidateIfPageFinishedSince();
+  // So is one whose page the layout has dropped since (laid out again from before it).
+  void InvalidateIfPageChangedSince();
+  void RememberTakenPage();
   // The run whose formatting typed text at ALogPosition takes.
   const TdxTextRunBase& InputRun(int32_t ALogPosition) const;
 
@@ -118,6 +120,9 @@ private:
   TdxDocumentModelPosition FModelPosition;
   int32_t FPreferredPageIndex;
   bool FTakenOnFinishedPage = false;
+  // The slot and serial of the page the position was taken on; 0 for none.
+  int32_t FTakenPageIndex = -1;
+  uint64_t FTakenPageSerial = 0;
 };
 
 // A caret position at a given log position instead of the selection's end.
