@@ -50,14 +50,14 @@ struct THeaderFooterKind;
 template <>
 struct THeaderFooterKind<TdxSectionHeader> {
   static TdxPageArea* Area(const TdxPage& APage) { return APage.Header(); }
-  static TdxSection* SectionOf(const TdxPage& APage) { return APage.Areas().First()->Section(); }
+  static TdxSection* SectionOf(const TdxPage& APage) { return APage.FirstSection(); }
   static bool IsKindOf(const TdxPieceTable& APieceTable) { return APieceTable.GetIsHeader(); }
 };
 
 template <>
 struct THeaderFooterKind<TdxSectionFooter> {
   static TdxPageArea* Area(const TdxPage& APage) { return APage.Footer(); }
-  static TdxSection* SectionOf(const TdxPage& APage) { return APage.Areas().Last()->Section(); }
+  static TdxSection* SectionOf(const TdxPage& APage) { return APage.LastSection(); }
   static bool IsKindOf(const TdxPieceTable& APieceTable) { return APieceTable.GetIsFooter(); }
 };
 
@@ -124,7 +124,7 @@ bool TdxHeaderFooterRelatedMultiCommandBase::IsFirstSectionPage(const TdxDocumen
   const int32_t index = ALayoutPosition.Page()->PageIndex();
   if (index == 0) return true;
   const TdxPage& previous = *GetActiveView()->DocumentLayout().Pages().GetItem(index - 1);
-  return previous.Areas().First()->Section() != ALayoutPosition.PageArea()->Section();
+  return previous.FirstSection() != ALayoutPosition.PageArea()->Section();
 }
 
 void TdxHeaderFooterRelatedMultiCommandBase::UpdateUIState(IdxCommandUIState* AState) {

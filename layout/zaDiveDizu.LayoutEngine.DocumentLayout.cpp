@@ -181,8 +181,20 @@ void TdxPage::MoveVertically(int32_t ADeltaY) {
   FAreas.MoveVertically(ADeltaY);
   if (FHeader) FHeader->MoveVertically(ADeltaY);
   if (FFooter) FFooter->MoveVertically(ADeltaY);
+  FInnerFootNotes.MoveVertically(ADeltaY);
+  FInnerEndNotes.MoveVertically(ADeltaY);
   FClientBounds.Top += ADeltaY;
   FClientBounds.Bottom += ADeltaY;
+}
+
+TdxSection* TdxPage::FirstSection() const {
+  const TdxPageArea* area = FAreas.IsEmpty() ? FInnerEndNotes.First() : FAreas.First();
+  return area ? area->Section() : nullptr;
+}
+
+TdxSection* TdxPage::LastSection() const {
+  const TdxPageArea* area = FAreas.IsEmpty() ? FInnerEndNotes.Last() : FAreas.Last();
+  return area ? area->Section() : nullptr;
 }
 
 uint64_t TdxPage::NextSerial() {

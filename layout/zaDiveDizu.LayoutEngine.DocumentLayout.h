@@ -377,6 +377,9 @@ public:
 
   const TdxRect& ClientBounds() const { return FClientBounds; }
   void SetClientBounds(const TdxRect& AValue) { FClientBounds = AValue; }
+  // The section of the first or last area; on a page of endnotes alone, their section.
+  TdxSection* FirstSection() const;
+  TdxSection* LastSection() const;
   const TdxRect& CommentBounds() const { return FCommentBounds; }
   void SetCommentBounds(const TdxRect& AValue) { FCommentBounds = AValue; }
   TdxPageAreaCollection& Areas() { return FAreas; }
@@ -410,7 +413,12 @@ public:
   TdxFloatingObjectBoxList* GetInnerBackgroundFloatingObjects() const { return FInnerBackgroundFloatingObjects.get(); }
   TdxParagraphFrameBoxList& GetParagraphFrames() { return Lazy(FInnerParagraphFrames); }
   TdxParagraphFrameBoxList* GetInnerParagraphFrames() const { return FInnerParagraphFrames.get(); }
+  // The areas of the notes shown on the page (TdxFootNotePageArea): its footnotes, and the
+  // endnotes that follow the document's text.
   TdxFootNotePageAreaList& FootNotes() { return FInnerFootNotes; }
+  const TdxFootNotePageAreaList& FootNotes() const { return FInnerFootNotes; }
+  TdxFootNotePageAreaList& EndNotes() { return FInnerEndNotes; }
+  const TdxFootNotePageAreaList& EndNotes() const { return FInnerEndNotes; }
   // The page whose numbers this page shows: itself when none is set.
   TdxPage* GetPageNumberSource() { return FPageNumberSource ? FPageNumberSource : this; }
   void SetPageNumberSource(TdxPage* AValue) { FPageNumberSource = AValue; }
@@ -444,6 +452,7 @@ private:
   std::unique_ptr<TdxFloatingObjectBoxList> FInnerBackgroundFloatingObjects;
   std::unique_ptr<TdxParagraphFrameBoxList> FInnerParagraphFrames;
   TdxFootNotePageAreaList FInnerFootNotes;
+  TdxFootNotePageAreaList FInnerEndNotes;
   TdxPage* FPageNumberSource = nullptr;
 };
 

@@ -185,6 +185,17 @@ void TdxDocumentLayoutExporter::ExportPage(TdxPage& APage) {
   if (TdxPageArea* footer = APage.Footer())
     ExportPageAreaCore(APage, footer->GetPieceTable(), [&] { ExportPageFooter(APage); });
   ExportPageAreaCore(APage, MainPieceTable(), [&] { ExportPageMainAreas(APage); });
+  ExportPageNotes(APage);
+}
+
+void TdxDocumentLayoutExporter::ExportPageNotes(TdxPage& APage) {
+  for (TdxFootNotePageAreaList* notes : {&APage.FootNotes(), &APage.EndNotes()}) {
+    for (int32_t i = 0; i < notes->GetCount(); ++i) {
+      auto& area = static_cast<TdxFootNotePageArea&>(*notes->GetItem(i));
+      if (area.SeparatorBounds().Height() > 0) ExportNoteSeparator(area.SeparatorBounds());
+      ExportPageAreaCore(APage, area.GetPieceTable(), [&] { WithPieceTable(area.GetPieceTable(), [&] { area.ExportTo(*this); }); });
+    }
+  }
 }
 
 void TdxDocumentLayoutExporter::ExportPage(TdxPage&, const std::function<void()>& AAction) { AAction(); }

@@ -117,6 +117,8 @@ public:
   virtual void ExportPageHeader(TdxPage& APage);
   virtual void ExportPageFooter(TdxPage& APage);
   virtual void ExportPageMainAreas(TdxPage& APage);
+  // The page's footnotes and endnotes, each area with its separator line.
+  void ExportPageNotes(TdxPage& APage);
   void ExportPageArea(TdxPageArea& AArea) override;
   void ExportColumn(TdxColumn& AColumn) override;
   void ExportRow(TdxRow& ARow) override;
@@ -159,6 +161,8 @@ public:
   virtual void ExportFloatingObjectTextBox(TdxFloatingObjectBox&, TdxTextBoxFloatingObjectContent&, TdxDocumentLayout&) {}
   virtual void ExportParagraphFrameShape(TdxParagraphFrameBox&) {}
   virtual void ExportParagraphFrameTextBox(TdxParagraphFrameBox&, TdxDocumentLayout&) {}
+  // The line between the text and its notes, a filled rectangle.
+  virtual void ExportNoteSeparator(const TdxRect&) {}
   bool IsAnchorVisible(const TdxTableCellVerticalAnchor&) override { return true; }
   bool IsTableRowVisible(const TdxTableRowViewInfoBase&) override { return true; }
 

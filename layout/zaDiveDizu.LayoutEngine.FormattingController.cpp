@@ -92,6 +92,7 @@ void TdxDocumentFormattingController::OnPageFormattingCompleteCore(TdxPage& APag
 }
 
 void TdxDocumentFormattingController::NotifyDocumentFormattingComplete() {
+  FPageController->AddEndNotes();
   if (TdxPage* page = FPageController->GetPages().Last()) OnPageFormattingCompleteCore(*page, true);
 }
 

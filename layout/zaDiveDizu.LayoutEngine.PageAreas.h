@@ -1,6 +1,6 @@
 #pragma once
 
-// The page areas that show a section's header or footer, or a footnote.
+// The page areas that show a section's header or footer, or a note.
 
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -45,15 +45,26 @@ public:
   TdxSectionFooter* GetFooter() const { return Content(); }
 };
 
-// A footnote's area; AReferenceRunIndex is the run of its reference in the main text.
+// A note's area: a footnote's at the foot of its column, an endnote's after the text (an
+// endnote that runs on over pages has an area on each). AReferenceRunIndex is the run of
+// its reference in the main text; the first note below the text carries the separator line.
 class TdxFootNotePageArea : public TdxPageArea {
 public:
-  TdxFootNotePageArea(TdxFootNote& ANote, int32_t AReferenceRunIndex, TdxSection* ASection)
+  TdxFootNotePageArea(TdxFootNoteBase& ANote, int32_t AReferenceRunIndex, TdxSection* ASection)
       : TdxPageArea(ANote.PieceTable(), ASection), FNote(&ANote), FReferenceRunIndex(AReferenceRunIndex) {}
-  TdxFootNote* GetNote() const { return FNote; }
+  void MoveVertically(int32_t ADeltaY) override {
+    TdxPageArea::MoveVertically(ADeltaY);
+    FSeparatorBounds.Top += ADeltaY;
+    FSeparatorBounds.Bottom += ADeltaY;
+  }
+  TdxFootNoteBase* GetNote() const { return FNote; }
   int32_t ReferenceRunIndex() const { return FReferenceRunIndex; }
+  // Empty when the area has no separator above it.
+  const TdxRect& SeparatorBounds() const { return FSeparatorBounds; }
+  void SetSeparatorBounds(const TdxRect& AValue) { FSeparatorBounds = AValue; }
 
 private:
-  TdxFootNote* FNote;
+  TdxFootNoteBase* FNote;
   int32_t FReferenceRunIndex;
+  TdxRect FSeparatorBounds;
 };

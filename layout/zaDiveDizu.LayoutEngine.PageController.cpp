@@ -1,6 +1,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.PageController.h"
 
 #include "layout/zaDiveDizu.LayoutEngine.FloatingObjects.h"
+#include "layout/zaDiveDizu.LayoutEngine.PageAreas.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -41,11 +42,22 @@ void ClearFromRun(TList* AList, const TdxCustomPieceTable* APieceTable, int32_t 
   }
 }
 
+// Drops the footnotes referred to at or after ARunIndex (all of them when no story is given)
+// and the endnotes, which follow the last text.
+void ClearPageNotes(TdxPage& APage, const TdxCustomPieceTable* APieceTable, int32_t ARunIndex) {
+  TdxFootNotePageAreaList& notes = APage.FootNotes();
+  for (int32_t i = notes.GetCount() - 1; i >= 0; --i)
+    if (!APieceTable || static_cast<const TdxFootNotePageArea*>(notes.GetItem(i))->ReferenceRunIndex() >= ARunIndex)
+      notes.Delete(i);
+  APage.EndNotes().Clear();
+}
+
 void ClearPageFloatingObjects(TdxPage& APage, const TdxCustomPieceTable* APieceTable, int32_t ARunIndex) {
   ClearFromRun(APage.GetInnerFloatingObjects(), APieceTable, ARunIndex);
   ClearFromRun(APage.GetInnerForegroundFloatingObjects(), APieceTable, ARunIndex);
   ClearFromRun(APage.GetInnerBackgroundFloatingObjects(), APieceTable, ARunIndex);
   ClearFromRun(APage.GetInnerParagraphFrames(), APieceTable, ARunIndex);
+  ClearPageNotes(APage, APieceTable, ARunIndex);
 }
 
 // The layout's objects that belong on the page, in z-order.
@@ -325,6 +337,13 @@ void TdxPageController::EndTableFormatting() {
 
 void TdxPageController::RemoveLastPage() { GetPages().Delete(GetPageCount() - 1); }
 
+void TdxPageController::RemoveEndNotePages() {
+  TdxPageCollection& pages = GetPages();
+  const int32_t count = pages.GetCount();
+  while (!pages.IsEmpty() && pages.Last()->Areas().IsEmpty() && !pages.Last()->EndNotes().IsEmpty()) RemoveLastPage();
+  if (pages.GetCount() != count) RaisePageCountChanged();
+}
+
 int32_t TdxPageController::FindPageIndex(const TdxDocumentModelPosition& APos) const {
   return FindBoxIndex(GetPages(), GetPieceTable(), APos.LogPosition());
 }
@@ -339,6 +358,7 @@ TdxClearInvalidatedContentResult TdxPageController::ClearInvalidatedContent(cons
     FParagraphFramesLayout->ClearParagraphFrames(APos.RunIndex());
   }
   FTableStarted = false;
+  RemoveEndNotePages();
   int32_t pageIndex = FindPageIndex(APos);
   if (pageIndex < 0) pageIndex = ~pageIndex;
   TdxPageCollection& pages = GetPages();

@@ -59,6 +59,14 @@ public:
   // The views format headers and footers here; they may change the page's client bounds.
   virtual void FormatHeader(TdxPage&, bool /*AFirstPageOfSection*/) {}
   virtual void FormatFooter(TdxPage&, bool /*AFirstPageOfSection*/) {}
+  // The views lay out notes here. The height the footnotes of AColumn's page take with
+  // those referred to in ARow, the row being filled, and at ANewBoxRunIndex, the box being
+  // added to it (-1 for none): the column's text keeps clear of it.
+  virtual int32_t GetFootNotesHeight(TdxColumn&, const TdxRow& /*ARow*/, int32_t /*ANewBoxRunIndex*/) { return 0; }
+  // ARow was placed in AColumn: its footnotes go to the page.
+  virtual void AddFootNotes(TdxColumn&, const TdxRow& /*ARow*/) {}
+  // The document's text ended: its endnotes follow on the last page and on pages of their own.
+  virtual void AddEndNotes() {}
   virtual TdxSection* GetCurrentSection() const { return FCurrentSection; }
   virtual int32_t GetCurrentSectionIndex() const { return FCurrentSectionIndex; }
   virtual bool GetFirstPageOfSection() const { return FFirstPageOfSection; }
@@ -133,9 +141,11 @@ public:
 
 protected:
   // Restarts the note counters of ASection whose numbering restarts by ARestart.
-  void RestartNoteCounters(const TdxSection& ASection, TzaDiveDizuLineNumberingRestart ARestart);
+  virtual void RestartNoteCounters(const TdxSection& ASection, TzaDiveDizuLineNumberingRestart ARestart);
   // The index of the page that holds APos; the complement of the insertion index when none.
   int32_t FindPageIndex(const TdxDocumentModelPosition& APos) const;
+  // Drops the pages after the text that hold only endnotes; they are made again when the text ends.
+  void RemoveEndNotePages();
 
 private:
   bool HasOrphanedObjects(const TdxPage& APage, int32_t ALastRunIndex) const;

@@ -57,7 +57,8 @@ TdxTextArea TdxCurrentHorizontalPositionController::GetTextAreaForTable() const 
 TdxCanFitCurrentRowToColumnResult TdxCurrentHorizontalPositionController::CanFitCurrentRowToColumn(
     int32_t ANewRowHeight) {
   return FRowsController->TablesController().CanFitRowToColumn(
-      FRowsController->CurrentRow().Bounds().Top + ANewRowHeight, *FRowsController->CurrentColumn());
+      FRowsController->CurrentRow().Bounds().Top + ANewRowHeight + FRowsController->GetFootNotesHeight(),
+      *FRowsController->CurrentColumn());
 }
 
 bool TdxCurrentHorizontalPositionController::CanFitBoxToCurrentRow(const TdxSize& ABoxSize) const {
@@ -647,7 +648,20 @@ TdxCanFitCurrentRowToColumnResult TdxRowsController::CanFitCurrentRowToColumn(co
   if (auto* frame = dynamic_cast<TdxParagraphFrameBox*>(ANewBoxInfo.Box()); frame && frame->HasFrameProperties())
     return CanFitParagraphFrame(ANewBoxInfo, !page || page->GetIsEmpty()) ? TdxCanFitCurrentRowToColumnResult::RowFitted
                                                                           : TdxCanFitCurrentRowToColumnResult::RestartDueFloatingObject;
+  // A note reference being added takes room for its note too.
+  struct TNewBoxScope {
+    int32_t& Index;
+    ~TNewBoxScope() { Index = -1; }
+  } scope{FNewBoxRunIndex = ANewBoxInfo.StartPos().RunIndex()};
   return FHorizontalPositionController->CanFitCurrentRowToColumn(CalcNewCurrentRowHeight(ANewBoxInfo));
+}
+
+int32_t TdxRowsController::GetFootNotesHeight() const {
+  // Rows of table cells are measured against their cells, which notes do not shorten.
+  if (!FPieceTable->GetIsMain() || !FCurrentColumn || TablesController().IsInsideTable()) return 0;
+  return GetTopLevelColumnController().GetPageAreaController().GetPageController().GetFootNotesHeight(*FCurrentColumn,
+                                                                                                     *FCurrentRow,
+                                                                                                     FNewBoxRunIndex);
 }
 
 TdxCanFitCurrentRowToColumnResult TdxRowsController::CanFitCurrentRowToColumn() {
@@ -703,6 +717,8 @@ void TdxRowsController::EndRow() {
   const TdxRect& bounds = row.Bounds();
   const int32_t top = bounds.Top - row.SpaceBefore();
   row.SetBounds({bounds.Left, top, bounds.Right, top + height + row.SpaceBefore()});
+  if (row.GetContainsFootNotes() && FPieceTable->GetIsMain())
+    GetTopLevelColumnController().GetPageAreaController().GetPageController().AddFootNotes(*FCurrentColumn, row);
   FCurrentRowIndent = FCurrentRowIndentAfterFloatingObject = FRegularRowIndent;
   TablesController().OnCurrentRowFinished();
   FHorizontalPositionController->OnCurrentRowFinished();

@@ -130,6 +130,8 @@ public:
   void UpdateCurrentRowHeightFromFloatingObject(const TdxFloatingObjectAnchorRun& ARun, const TdxBoxInfo& ABoxInfo);
   TdxCanFitCurrentRowToColumnResult CanFitCurrentRowToColumn(const TdxBoxInfo& ANewBoxInfo);
   TdxCanFitCurrentRowToColumnResult CanFitCurrentRowToColumn();
+  // What the page's footnotes, with those of the current row, take from the current column.
+  int32_t GetFootNotesHeight() const;
   // For the paragraph of a frame: its frame fits unless it covers rows laid out before it.
   TdxCanFitCurrentRowToColumnResult CanFitCurrentRowWithFrameToColumn(const TdxBoxInfo& ABoxInfo);
   bool CanFitBoxToCurrentRow(const TdxSize& ABoxSize) const {
@@ -336,4 +338,6 @@ private:
   TdxDocumentModelPosition FRestartModelPosition = TdxDocumentModelPosition::Null();
   TdxDocumentModelPosition FLastRestartDueToFloatingObjectModelPosition = TdxDocumentModelPosition::Null();
   int32_t FFrameParagraphIndex = -1;
+  // The run of the box whose room is being checked; -1 outside the check.
+  int32_t FNewBoxRunIndex = -1;
 };

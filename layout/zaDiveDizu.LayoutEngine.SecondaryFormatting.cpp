@@ -316,11 +316,14 @@ void TdxParagraphFinalFormatter::FormatPages(TdxPageCollection& APages) {
 
 void TdxParagraphFinalFormatter::FormatPage(TdxPage& APage) {
   TdxPieceTable& main = *FPieceTable;
-  for (TdxPageArea* area : {APage.Header(), APage.Footer()}) {
-    if (!area) continue;
-    SetPieceTable(*static_cast<TdxPieceTable*>(area->GetPieceTable()));
-    FormatPageArea(*area);
-  }
+  const auto formatStory = [this](TdxPageArea& AArea) {
+    SetPieceTable(*static_cast<TdxPieceTable*>(AArea.GetPieceTable()));
+    FormatPageArea(AArea);
+  };
+  for (TdxPageArea* area : {APage.Header(), APage.Footer()})
+    if (area) formatStory(*area);
+  for (const TdxFootNotePageAreaList* notes : {&APage.FootNotes(), &APage.EndNotes()})
+    for (int32_t i = 0; i < notes->GetCount(); ++i) formatStory(*notes->GetItem(i));
   SetPieceTable(main);
   for (int32_t i = 0; i < APage.Areas().GetCount(); ++i) FormatPageArea(*APage.Areas().GetItem(i));
 }

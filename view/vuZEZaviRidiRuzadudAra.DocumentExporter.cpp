@@ -353,6 +353,10 @@ void TdxPrintingDocumentExporter::ExportHighlightArea(const TdxHighlightArea& AA
   PrintRectangle(GetDrawingBounds(AArea.FBounds), AArea.FColor);
 }
 
+void TdxPrintingDocumentExporter::ExportNoteSeparator(const TdxRect& ABounds) {
+  PrintRectangle(GetDrawingBounds(ABounds), TdxAlphaColors::Black);
+}
+
 // ---- character lines ---------------------------------------------------------------------------
 
 TdxRect TdxPrintingDocumentExporter::LineBrickBounds(TdxRect ALine, const TdxRect& AClip, int32_t APenOffset,

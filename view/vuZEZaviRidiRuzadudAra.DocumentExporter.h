@@ -150,6 +150,7 @@ public:
   void ExportParagraphFrameShape(TdxParagraphFrameBox& AFrame) override;
   void ExportParagraphFrameTextBox(TdxParagraphFrameBox& AFrame, TdxDocumentLayout& ALayout) override;
   void ExportHighlightArea(const TdxHighlightArea& AArea) override;
+  void ExportNoteSeparator(const TdxRect& ABounds) override;
   void ExportUnderlineBox(TdxSimpleRow& ARow, TdxUnderlineBox& ABox) override;
   void ExportStrikeoutBox(TdxSimpleRow& ARow, TdxUnderlineBox& ABox) override;
   void ExportTableRow(TdxTableRowViewInfoBase& ARow) override;

@@ -155,7 +155,11 @@ bool TzaDiveDizuPagePainter::ShouldDrawRow(TzaDiveDizuLayoutRow& ARow) const {
 }
 
 void TzaDiveDizuPagePainter::DrawPage(TzaDiveDizuLayoutPage& APage) {
-  GetExporter().ExportPage(APage.ModelPage(), [&] { Visitor().DefaultVisitPage(APage); });
+  GetExporter().ExportPage(APage.ModelPage(), [&] {
+    Visitor().DefaultVisitPage(APage);
+    // Notes are no elements of the public layout: they are painted as the page shows them.
+    GetExporter().ExportPageNotes(APage.ModelPage());
+  });
 }
 
 void TzaDiveDizuPagePainter::DrawPageArea(TzaDiveDizuLayoutPageArea& AArea) {

@@ -253,6 +253,10 @@ void TdxGraphicsDocumentLayoutExporter::ExportHighlightArea(const TdxHighlightAr
   FPainter.FillRectangle(GetActualColor(AArea.FColor), GetDrawingBounds(AArea.FBounds));
 }
 
+void TdxGraphicsDocumentLayoutExporter::ExportNoteSeparator(const TdxRect& ABounds) {
+  FPainter.FillRectangle(GetActualColor(TdxAlphaColors::Black), GetDrawingBounds(ABounds));
+}
+
 // ---- text -----------------------------------------------------------------------------------
 
 void TdxGraphicsDocumentLayoutExporter::DrawBoxText(const TdxBox& ABox, const std::u16string& AText,

@@ -246,6 +246,7 @@ public:
   void ExportUnderlineBox(TdxSimpleRow& ARow, TdxUnderlineBox& ABox) override;
   void ExportStrikeoutBox(TdxSimpleRow& ARow, TdxUnderlineBox& ABox) override;
   void ExportHighlightArea(const TdxHighlightArea& AArea) override;
+  void ExportNoteSeparator(const TdxRect& ABounds) override;
   void ExportTableRow(TdxTableRowViewInfoBase& ARow) override;
   void ExportTableCell(TdxTableCellViewInfo& ACell) override;
   void ExportTableBorder(TdxTableBorderViewInfoBase& ABorder, const TdxRect& ACellBounds) override;

@@ -80,6 +80,33 @@ void TdxPrintLayoutViewPageController::ApplyExistingFooterAreaBounds(TdxPage& AP
       .ApplyExistingAreaBounds();
 }
 
+void TdxPrintLayoutViewPageController::AddEndNotes() {
+  RemoveEndNotePages();
+  if (TdxPage* page = GetPages().Last()) page->EndNotes().Clear();
+  FNotes.AddEndNotes();
+}
+
+TdxPage* TdxPrintLayoutViewPageController::GetNextPage(bool AKeepFloatingObjects) {
+  FNotes.ClearCache();
+  return TdxPageController::GetNextPage(AKeepFloatingObjects);
+}
+
+void TdxPrintLayoutViewPageController::Reset(bool AKeepFloatingObjects) {
+  FNotes.ClearCache();
+  TdxPageController::Reset(AKeepFloatingObjects);
+}
+
+TdxClearInvalidatedContentResult TdxPrintLayoutViewPageController::ClearInvalidatedContent(
+    const TdxDocumentModelPosition& APos, int32_t AParagraphIndex, bool AEmptyCurrentRow, bool AKeepFloatingObjects) {
+  FNotes.ClearCache();
+  return TdxPageController::ClearInvalidatedContent(APos, AParagraphIndex, AEmptyCurrentRow, AKeepFloatingObjects);
+}
+
+void TdxPrintLayoutViewPageController::FinalizePagePrimaryFormatting(TdxPage& APage, bool ADocumentEnded) {
+  TdxPageController::FinalizePagePrimaryFormatting(APage, ADocumentEnded);
+  FNotes.ArrangeFootNotes(APage);
+}
+
 std::unique_ptr<TdxPageBoundsCalculator> TdxPrintLayoutViewPageController::CreatePageBoundsCalculator() const {
   return std::make_unique<TdxPageBoundsCalculator>(GetDocumentModel().ToDocumentLayoutUnitConverter());
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 // The formatting side of the print layout: pages of the sections' real sizes whose page
-// controller lays out each page's header and footer, and a hit test that treats headers
+// controller lays out each page's header, footer and notes, and a hit test that treats headers
 // and footers as areas of their own.
 
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 #include "layout/zaDiveDizu.LayoutEngine.HitTest.h"
+#include "view/zaDiveDizu.View.PrintLayout.Notes.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,14 +24,29 @@ private:
 
 class TdxPrintLayoutViewPageController : public TdxPageController {
 public:
-  using TdxPageController::TdxPageController;
+  explicit TdxPrintLayoutViewPageController(TdxDocumentLayout& ADocumentLayout)
+      : TdxPageController(ADocumentLayout), FNotes(*this) {}
   void FormatHeader(TdxPage& APage, bool AFirstPageOfSection) override;
+  int32_t GetFootNotesHeight(TdxColumn& AColumn, const TdxRow& ARow, int32_t ANewBoxRunIndex) override {
+    return FNotes.GetFootNotesHeight(AColumn, ARow, ANewBoxRunIndex);
+  }
+  void AddFootNotes(TdxColumn& AColumn, const TdxRow& ARow) override { FNotes.AddFootNotes(AColumn, ARow); }
+  void AddEndNotes() override;
+  TdxPage* GetNextPage(bool AKeepFloatingObjects) override;
+  void Reset(bool AKeepFloatingObjects) override;
+  TdxClearInvalidatedContentResult ClearInvalidatedContent(const TdxDocumentModelPosition& APos, int32_t AParagraphIndex,
+                                                           bool AEmptyCurrentRow, bool AKeepFloatingObjects) override;
+  // Footnotes below the text stand under the page's last row.
+  void FinalizePagePrimaryFormatting(TdxPage& APage, bool ADocumentEnded) override;
   void FormatFooter(TdxPage& APage, bool AFirstPageOfSection) override;
   void ApplyExistingHeaderAreaBounds(TdxPage& APage) override;
   void ApplyExistingFooterAreaBounds(TdxPage& APage) override;
   std::unique_ptr<TdxPageBoundsCalculator> CreatePageBoundsCalculator() const override;
   std::unique_ptr<TdxBoxHitTestCalculator> CreateHitTestCalculator(const TzaDiveDizuHitTestRequest& ARequest,
                                                                    TzaDiveDizuHitTestResult& AResult) const;
+
+private:
+  TdxPageNotesFormatter FNotes;
 };
 
 class TdxPrintLayoutViewColumnController : public TdxColumnController {

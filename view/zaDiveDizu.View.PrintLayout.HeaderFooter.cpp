@@ -177,6 +177,20 @@ int32_t TdxSimplePieceTablePrimaryFormatter::Format(int32_t AMaxHeight, TdxDocum
   return current.Boxes().IsEmpty() ? current.Bounds().Top : current.Bounds().Bottom;
 }
 
+int32_t FormatStoryArea(TdxDocumentLayout& ADocumentLayout, TdxFloatingObjectsLayout& AFloatingObjectsLayout,
+                        TdxParagraphFramesLayout& AParagraphFramesLayout, TdxPieceTable& AStory, TdxPageArea& AArea,
+                        int32_t ASectionIndex, TdxPage& APage) {
+  const TdxMeasurerPieceTableScope measurer(ADocumentLayout.GetMeasurer(), &AStory);
+  TdxHeaderFooterDocumentFormattingController controller(ADocumentLayout, AFloatingObjectsLayout, AParagraphFramesLayout,
+                                                         AStory, AArea, ASectionIndex, &APage);
+  const TAreaTakeOut takeOut(controller.HeaderFooterPageAreaController());
+  TdxPage& page = *controller.PageController().GetPages().First();
+  page.SetBounds(APage.Bounds());
+  page.SetClientBounds(APage.ClientBounds());
+  return TdxSimplePieceTablePrimaryFormatter{&AStory, &controller.RowsController(), &APage}.Format(AArea.Bounds().Bottom,
+                                                                                                   controller);
+}
+
 // ---- the formatters' shared steps ---------------------------------------------------------
 
 template <class TModelObject, class TArea>
@@ -237,16 +251,9 @@ TdxReference<TArea> TdxPageHeaderFooterFormatterBase<TModelObject, TArea>::Creat
 
 template <class TModelObject, class TArea>
 int32_t TdxPageHeaderFooterFormatterBase<TModelObject, TArea>::FormatArea(TModelObject& AObject, TArea& AArea,
-                                                                          const TdxRect& ABounds) {
-  TdxPieceTable& story = StoryOf(AObject);
-  const TdxMeasurerPieceTableScope measurer(FDocumentLayout->GetMeasurer(), &story);
-  TdxHeaderFooterDocumentFormattingController controller(*FDocumentLayout, *FFloatingObjectsLayout,
-                                                         *FParagraphFramesLayout, story, AArea, FSectionIndex, FPage);
-  const TAreaTakeOut takeOut(controller.HeaderFooterPageAreaController());
-  TdxPage& page = *controller.PageController().GetPages().First();
-  page.SetBounds(FPage->Bounds());
-  page.SetClientBounds(FPage->ClientBounds());
-  return TdxSimplePieceTablePrimaryFormatter{&story, &controller.RowsController(), FPage}.Format(ABounds.Bottom, controller);
+                                                                          const TdxRect&) {
+  return FormatStoryArea(*FDocumentLayout, *FFloatingObjectsLayout, *FParagraphFramesLayout, StoryOf(AObject), AArea,
+                         FSectionIndex, *FPage);
 }
 
 template <class TModelObject, class TArea>

@@ -51,6 +51,8 @@ public:
                                                                    TzaDiveDizuHitTestResult& AResult) const;
 
   void SetFixedSectionIndex(int32_t AValue) { FSectionIndex = AValue; }
+  // The note counters are the main layout's: a story laid out apart never restarts them.
+  void RestartNoteCounters(const TdxSection&, TzaDiveDizuLineNumberingRestart) override {}
   TdxPage* PageNumberSource() const { return FPageNumberSource; }
   void SetPageNumberSource(TdxPage* AValue) { FPageNumberSource = AValue; }
 
@@ -156,6 +158,13 @@ struct TdxSimplePieceTablePrimaryFormatter {
   // The bottom of the story's content.
   int32_t Format(int32_t AMaxHeight, TdxDocumentFormattingController& AController) const;
 };
+
+// Lays out the whole of AStory into AArea, whose bounds give its width, top and greatest
+// bottom, as a story of APage in section ASectionIndex; its floating objects and frames go
+// into the real page's layouts. Answers the bottom of the content.
+int32_t FormatStoryArea(TdxDocumentLayout& ADocumentLayout, TdxFloatingObjectsLayout& AFloatingObjectsLayout,
+                        TdxParagraphFramesLayout& AParagraphFramesLayout, TdxPieceTable& AStory, TdxPageArea& AArea,
+                        int32_t ASectionIndex, TdxPage& APage);
 
 // ---- the formatters ---------------------------------------------------------------------
 
