@@ -70,6 +70,7 @@ TdxElementHandlerTable TdxRunDestination::FillElementHandlerTable() {
           {"commentReference", CreateDestination<TdxEmptyDestination>},
           {"separator", CreateDestination<TdxSeparatorDestination>},
           {"sym", CreateDestination<TdxSymbolDestination>},
+          {"ruby", CreateDestination<TdxRubyDestination>},
           {"drawing", CreateDestination<TdxDrawingDestination>},
           {"fldChar", CreateDestination<TdxFieldCharDestination>},
           {"instrText", CreateDestination<TdxTextDestination>},
@@ -90,6 +91,13 @@ bool TdxRunDestination::IsChoiceNamespaceSupported(std::string_view ARequiresNam
   // Shapes, and pictures by name.
   return TdxParagraphDestination::IsShapeNamespace(ARequiresNamespaceUri) ||
          AsciiSameText(Utf8ToUtf16(ARequiresNamespaceUri), u"pic");
+}
+
+// ---- w:ruby ----
+
+const TdxElementHandlerTable& TdxRubyDestination::GetElementHandlerTable() const {
+  static const TdxElementHandlerTable table = {{"rubyBase", CreateDestination<TdxRubyDestination>}, {"r", OnRun}};
+  return table;
 }
 
 // ---- text ----

@@ -115,6 +115,14 @@ protected:
   static TdxElementHandlerTable FillElementHandlerTable();
 };
 
+// w:ruby and its w:rubyBase: the base text reads as runs of its own. The phonetic guide
+// above it (w:rt) has no place in the model and is left out.
+class TdxRubyDestination : public TdxElementDestination {
+public:
+  using TdxElementDestination::TdxElementDestination;
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+};
+
 // The leaves of run content: each inserts text or a mark at the input position.
 class TdxRunContentDestination : public TdxLeafElementDestination {
 public:

@@ -175,6 +175,19 @@ TEST(OpenXmlDocument, SymbolsWithoutFontOrValidCharacterAreIgnored) {
   for (const char* run : cases) EXPECT_EQ(RunText(run), u"|") << run;
 }
 
+// The phonetic guide has no place in the model; the text under it is the document's.
+TEST(OpenXmlDocument, RubyReadsAsItsBaseText) {
+  TDocumentReader reader;
+  reader.Read(
+      "<w:p><w:r><w:t>a</w:t></w:r><w:r><w:ruby><w:rubyPr><w:hps w:val=\"11\"/></w:rubyPr>"
+      "<w:rt><w:r><w:t>guide</w:t></w:r></w:rt>"
+      "<w:rubyBase><w:r><w:rPr><w:b/></w:rPr><w:t>base</w:t></w:r><w:r><w:t>2</w:t></w:r></w:rubyBase>"
+      "</w:ruby></w:r><w:r><w:t>z</w:t></w:r></w:p>");
+  EXPECT_EQ(reader.Text(), u"abase2z|");
+  EXPECT_TRUE(reader.RunOf(u"base").GetFontBold());
+  EXPECT_FALSE(reader.RunOf(u"2z").GetFontBold());
+}
+
 TEST(OpenXmlDocument, RunProperties) {
   TDocumentReader reader;
   reader.Read(
