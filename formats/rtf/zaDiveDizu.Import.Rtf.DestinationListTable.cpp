@@ -152,6 +152,12 @@ void TdxListTableDestination::ListTableKeywordHandler(TdxRtfImporter& AImporter,
   AImporter.SetDestination(std::make_shared<TdxListTableDestination>(AImporter));
 }
 
+void TdxListTableDestination::StrayListKeywordHandler(TdxRtfImporter& AImporter, int32_t AParameterValue,
+                                                      bool AHasParameter) {
+  ListTableKeywordHandler(AImporter, AParameterValue, AHasParameter);
+  NewList(AImporter, AParameterValue, AHasParameter);
+}
+
 TdxRtfDestinationPtr TdxListTableDestination::CreateClone() {
   return std::make_shared<TdxListTableDestination>(Importer(), FCurrentList, true);
 }

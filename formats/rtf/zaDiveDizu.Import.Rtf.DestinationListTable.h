@@ -61,6 +61,9 @@ public:
   explicit TdxListTableDestination(TdxRtfImporter& AImporter, TdxRtfNumberingList* ACurrentList = nullptr,
                                    bool ANested = false);
   static void ListTableKeywordHandler(TdxRtfImporter& AImporter, int32_t AParameterValue, bool AHasParameter);
+  // A \list group outside the list table, as some writers leave one in the text: it reads as
+  // an entry of the table, not as the text of its levels and name.
+  static void StrayListKeywordHandler(TdxRtfImporter& AImporter, int32_t AParameterValue, bool AHasParameter);
 
   TdxRtfDestinationPtr CreateClone() override;
   bool CanProcessDefaultKeyword() const override { return false; }

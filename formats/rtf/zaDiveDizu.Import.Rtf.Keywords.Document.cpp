@@ -116,6 +116,7 @@ constexpr TEntry DocumentKeywords[] = {
     {"page", &BreakCharacter<PageBreak>}, {"column", &BreakCharacter<ColumnBreak>},
     {"deftab", &DefaultTab},   {"listtable", &TdxListTableDestination::ListTableKeywordHandler},
     {"listoverridetable", &TdxListOverrideTableDestination::ListOverrideTableKeywordHandler},
+    {"list", &TdxListTableDestination::StrayListKeywordHandler},
     {"background", TdxPageBackgroundDestination::BackgroundKeywordHandler},
 };
 

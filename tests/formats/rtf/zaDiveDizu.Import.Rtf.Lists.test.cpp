@@ -1,4 +1,5 @@
 #include "RtfModelLoad.h"
+#include "model/TestStoryText.h"
 
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 
@@ -132,6 +133,17 @@ TEST(RtfListsTest, OverrideTableFirstGivesTheSameLists) {
     EXPECT_EQ(FirstLevel(*model).GetFormat(), NF::LowerRoman);
     EXPECT_EQ(model->GetPieceTable()->GetParagraphs()->GetItem(0)->GetOwnNumberingListIndex(), 0);
   }
+}
+
+// Some writers leave a list's group in the text instead of the list table.
+TEST(RtfListsTest, AListOutsideTheListTableIsReadAsAListNotAsText) {
+  const auto model = LoadRtfModel(
+      "{\\rtf1{\\list{\\listlevel\\levelnfc2{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}"
+      "{\\listname Stray;}\\listid7}{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}}\\pard\\ls1 a\\par}");
+  EXPECT_EQ(velmo::test::StoryText(*model->GetPieceTable()), u"a\r");
+  ASSERT_EQ(model->GetNumberingLists().Count(), 1);
+  EXPECT_EQ(FirstLevel(*model).GetFormat(), NF::LowerRoman);
+  EXPECT_EQ(model->GetPieceTable()->GetParagraphs()->GetItem(0)->GetOwnNumberingListIndex(), 0);
 }
 
 TEST(RtfListsTest, RepeatedOverrideNumberTakesTheLaterList) {
