@@ -14,6 +14,7 @@
 #include "model/zaDiveDizu.DocumentModel.ListLevelFormatting.h"
 #include "platform/Platform.Geometry.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -90,7 +91,8 @@ enum class TdxSectionColumnsChangeType : uint8_t {
 };
 enum class TdxSectionGeneralSettingsChangeType : uint8_t {
   None = 0, OnlyAllowEditingOfFormFields = 1, DifferentFirstPage = 2, FirstPagePaperSource = 3,
-  OtherPagePaperSource = 4, TextDirection = 5, VerticalTextAlignment = 6, StartType = 7, BatchUpdate = 8
+  OtherPagePaperSource = 4, TextDirection = 5, VerticalTextAlignment = 6, StartType = 7, BatchUpdate = 8,
+  LineGridPitch = 9
 };
 enum class TdxSectionPageNumberingChangeType : uint8_t {
   None = 0, ChapterSeparator = 1, ChapterHeaderStyle = 2, NumberingFormat = 3, StartingPageNumber = 4,
@@ -125,7 +127,8 @@ inline constexpr uint32_t SectionColumns[] = {
 // Form-field protection and paper trays change nothing on screen; vertical alignment
 // only moves finished pages.
 inline constexpr uint32_t GeneralSettings[] = {
-    0, 0, Relayout, 0, 0, Relayout, ChangeActionBits({A::Redraw, A::ResetSecondaryLayout}), Relayout, Relayout};
+    0, 0, Relayout, 0, 0, Relayout, ChangeActionBits({A::Redraw, A::ResetSecondaryLayout}), Relayout, Relayout,
+    Relayout};
 inline constexpr uint32_t PageNumbering[] = {0, Relayout, Relayout, Relayout, Relayout, Relayout};
 inline constexpr uint32_t LineNumbering[] = {RelayoutAndSelection, RelayoutAndSelection, RelayoutAndSelection,
                                              RelayoutAndSelection, RelayoutAndSelection, RelayoutAndSelection};
@@ -426,7 +429,8 @@ public:
   void CopyFrom(const TdxGeneralSectionInfo& ASource) { FValues = ASource.FValues; }
   bool Equals(const TdxGeneralSectionInfo& AOther) const { return FValues == AOther.FValues; }
   uint32_t GetHashCode() const {
-    return HashOfValues(FValues.FStartType, FValues.FDifferentFirstPage, FValues.FFirstPagePaperSource, FValues.FOtherPagePaperSource);
+    return HashOfValues(FValues.FStartType, FValues.FDifferentFirstPage, FValues.FFirstPagePaperSource,
+                        FValues.FOtherPagePaperSource, FValues.FLineGridPitch);
   }
 
   bool GetDifferentFirstPage() const { return FValues.FDifferentFirstPage; }
@@ -443,6 +447,8 @@ public:
   void SetTextDirection(TdxTextDirection AValue) { FValues.FTextDirection = AValue; }
   TdxVerticalAlignment GetVerticalTextAlignment() const { return FValues.FVerticalTextAlignment; }
   void SetVerticalTextAlignment(TdxVerticalAlignment AValue) { FValues.FVerticalTextAlignment = AValue; }
+  int32_t GetLineGridPitch() const { return FValues.FLineGridPitch; }
+  void SetLineGridPitch(int32_t AValue) { FValues.FLineGridPitch = AValue; }
 
 private:
   struct TValues {
@@ -453,6 +459,8 @@ private:
     TzaDiveDizuSectionStartType FStartType = TzaDiveDizuSectionStartType::NextPage;
     TdxTextDirection FTextDirection = TdxTextDirection::LeftToRightTopToBottom;
     TdxVerticalAlignment FVerticalTextAlignment = TdxVerticalAlignment::Top;
+    // The line grid's pitch in model units; 0 when the pages have no line grid.
+    int32_t FLineGridPitch = 0;
     bool operator==(const TValues&) const = default;
   };
   TValues FValues;
@@ -473,6 +481,8 @@ public:
   TdxTextDirection GetTextDirection() const { return GetInfo().GetTextDirection(); }
   TdxVerticalAlignment GetVerticalTextAlignment() const { return GetInfo().GetVerticalTextAlignment(); }
   TzaDiveDizuSectionStartType GetStartType() const { return GetInfo().GetStartType(); }
+  // The rows of the main text take whole lines of this pitch (model units); 0 for none.
+  int32_t GetLineGridPitch() const { return GetInfo().GetLineGridPitch(); }
 
   void SetOnlyAllowEditingOfFormFields(bool AValue) { SetProperty<P::OnlyAllowEditingOfFormFields>(AValue); }
   void SetDifferentFirstPage(bool AValue) { SetProperty<P::DifferentFirstPage>(AValue); }
@@ -481,6 +491,8 @@ public:
   void SetTextDirection(TdxTextDirection AValue) { SetProperty<P::TextDirection>(AValue); }
   void SetVerticalTextAlignment(TdxVerticalAlignment AValue) { SetProperty<P::VerticalTextAlignment>(AValue); }
   void SetStartType(TzaDiveDizuSectionStartType AValue) { SetProperty<P::StartType>(AValue); }
+  // A negative pitch is no grid.
+  void SetLineGridPitch(int32_t AValue) { SetProperty<P::LineGridPitch>(std::max(0, AValue)); }
 
 protected:
   TdxUniqueItemsCache<TdxGeneralSectionInfo>& GetCache(TdxCustomDocumentModel& ADocumentModel) const override;
@@ -502,6 +514,7 @@ private:
     using VerticalTextAlignment =
         TdxInfoProperty<&I::GetVerticalTextAlignment, &I::SetVerticalTextAlignment, C::VerticalTextAlignment>;
     using StartType = TdxInfoProperty<&I::GetStartType, &I::SetStartType, C::StartType>;
+    using LineGridPitch = TdxInfoProperty<&I::GetLineGridPitch, &I::SetLineGridPitch, C::LineGridPitch>;
   };
 };
 

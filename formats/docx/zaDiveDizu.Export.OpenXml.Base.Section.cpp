@@ -223,4 +223,10 @@ void TdxWordProcessingMLBaseExporter::ExportSectionGeneralSettings(const TdxGene
   if (AInfo.GetTextDirection() != defaults.GetTextDirection())
     WriteWpStringValue(GetWordProcessingMLValue(TdxWordProcessingMLValue("textDirection", "textFlow")),
                        ConvertTextDirection(AInfo.GetTextDirection()));
+  if (AInfo.GetLineGridPitch() > 0)
+    WriteWpElement("docGrid", [&] {
+      WriteWpStringAttr("type", "lines");
+      WriteWpIntAttr(GetWordProcessingMLValue(TdxWordProcessingMLValue("linePitch", "line-pitch")),
+                     ModelUnitsToTwips(AInfo.GetLineGridPitch()));
+    });
 }

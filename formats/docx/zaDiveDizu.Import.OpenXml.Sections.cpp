@@ -73,6 +73,7 @@ const TdxElementHandlerTable& TdxSectionDestination::GetElementHandlerTable() co
       {"headerReference", OnHeaderFooterReference<TdxHeaderReferenceDestination>},
       {"footerReference", OnHeaderFooterReference<TdxFooterReferenceDestination>},
       {"titlePg", CreateDestination<TdxSectionDifferentFirstPageDestination>},
+      {"docGrid", CreateDestination<TdxSectionDocumentGridDestination>},
       {"footnotePr", OnNoteProperties<TdxSectionLevelFootNotePropertiesDestination, &TdxSection::FootNote>},
       {"endnotePr", OnNoteProperties<TdxSectionLevelEndNotePropertiesDestination, &TdxSection::EndNote>}};
   return table;
@@ -215,6 +216,13 @@ void TdxSectionStartTypeDestination::ProcessElementOpen(TdxXmlReader& AReader) {
 
 void TdxSectionDifferentFirstPageDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   Section().GeneralSettings().SetDifferentFirstPage(GetImporter().GetWpSTOnOffValue(AReader, "val", true));
+}
+
+void TdxSectionDocumentGridDestination::ProcessElementOpen(TdxXmlReader& AReader) {
+  const std::string type = GetImporter().ReadAttribute(AReader, "type");
+  const bool lines = type == "lines" || type == "linesAndChars" || type == "snapToChars";
+  const int32_t pitch = lines ? ReadLength(AReader, "linePitch") : NoValue;
+  Section().GeneralSettings().SetLineGridPitch(pitch == NoValue ? 0 : pitch);
 }
 
 // ---- note settings ----

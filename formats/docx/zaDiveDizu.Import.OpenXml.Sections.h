@@ -95,6 +95,8 @@ ZADIVEDIZU_SECTION_LEAF(TdxSectionTextDirectionDestination)
 ZADIVEDIZU_SECTION_LEAF(TdxSectionVerticalAlignmentDestination)
 ZADIVEDIZU_SECTION_LEAF(TdxSectionStartTypeDestination)
 ZADIVEDIZU_SECTION_LEAF(TdxSectionDifferentFirstPageDestination)
+// w:docGrid: a grid of lines ("lines", "linesAndChars", "snapToChars") takes its pitch.
+ZADIVEDIZU_SECTION_LEAF(TdxSectionDocumentGridDestination)
 
 #undef ZADIVEDIZU_SECTION_LEAF
 

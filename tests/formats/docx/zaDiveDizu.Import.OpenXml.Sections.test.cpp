@@ -154,6 +154,26 @@ TEST(OpenXmlSections, GeneralSettings) {
   EXPECT_FALSE(off.Section().GeneralSettings().GetInfo().GetDifferentFirstPage());
 }
 
+TEST(OpenXmlSections, ALineGridTakesItsPitchAndOtherGridsNone) {
+  const struct {
+    const char* Grid;
+    int32_t PitchTwips;
+  } cases[] = {
+      {"<w:docGrid w:type=\"lines\" w:linePitch=\"360\"/>", 360},
+      {"<w:docGrid w:type=\"linesAndChars\" w:linePitch=\"312\" w:charSpace=\"-3\"/>", 312},
+      {"<w:docGrid w:type=\"snapToChars\" w:linePitch=\"300\"/>", 300},
+      {"<w:docGrid w:linePitch=\"360\"/>", 0},
+      {"<w:docGrid w:type=\"default\" w:linePitch=\"360\"/>", 0},
+      {"<w:docGrid w:type=\"lines\"/>", 0},
+  };
+  for (const auto& c : cases) {
+    TSectionReader reader(c.Grid);
+    EXPECT_EQ(reader.Section().GeneralSettings().GetLineGridPitch(),
+              reader.Model.UnitConverter().TwipsToModelUnits(c.PitchTwips))
+        << c.Grid;
+  }
+}
+
 TEST(OpenXmlSections, NoteSettingsDefaultByKind) {
   TSectionReader reader(
       "<w:footnotePr><w:pos w:val=\"x\"/><w:numFmt/><w:numStart w:val=\"3\"/></w:footnotePr>"
@@ -240,6 +260,7 @@ TEST(OpenXmlSections, SectionsHeadersFootersAndNotesComeBackThroughTheWriter) {
   // What every w:pgNumType gives a section without w:chapSep.
   first.PageNumbering().SetChapterSeparator(u'.');
   first.GeneralSettings().SetDifferentFirstPage(true);
+  first.GeneralSettings().SetLineGridPitch(model.UnitConverter().TwipsToModelUnits(360));
   first.FootNote().SetNumberingFormat(TzaDiveDizuNumberingFormat::UpperRoman);
   second.GeneralSettings().SetStartType(TzaDiveDizuSectionStartType::Continuous);
   second.Columns().SetEqualWidthColumns(false);
