@@ -297,10 +297,17 @@ void TdxDocContentBuilder::InsertInlinePicture(TdxDocObjectCollection& ADestinat
   if (!FDataStreamReader) return;
   const TdxCharacterInfo& character = *AContainer->FCharacterInfo;
   if (character.FBinaryData) {
-    if (TdxDocFieldBeginDescriptor(FIterator->GetCurrentFieldType()).CalcFieldType() != TdxDocFieldKind::Hyperlink)
-      return;
-    ADestination.push_back(std::make_shared<TdxDocHyperlinkFieldData>(
-        AInfo, AContainer, TdxDocHyperlinkInfo::FromStream(*FDataStreamReader, AContainer->FDataStreamOffset)));
+    switch (TdxDocFieldBeginDescriptor(FIterator->GetCurrentFieldType()).CalcFieldType()) {
+      case TdxDocFieldKind::Hyperlink:
+        ADestination.push_back(std::make_shared<TdxDocHyperlinkFieldData>(
+            AInfo, AContainer, TdxDocHyperlinkInfo::FromStream(*FDataStreamReader, AContainer->FDataStreamOffset)));
+        break;
+      case TdxDocFieldKind::DropDown:
+        FIterator->ReadDropDownEntry(*FDataStreamReader, AContainer->FDataStreamOffset, AContainer);
+        break;
+      default:
+        break;
+    }
     return;
   }
   if (character.FOle2Object) return;

@@ -70,6 +70,18 @@ TEST(DocFilesOfOtherPrograms, DamagedFilesShowTheirText) {
   }
 }
 
+// A drop-down form field keeps its entries in its form field data and has no result:
+// it shows the entry chosen, here the default one, as its result.
+TEST(DocFilesOfOtherPrograms, ADropDownFormFieldShowsItsChosenEntry) {
+  const std::vector<uint8_t> bytes = FileBytes("drop-down-form-field.doc");
+  ASSERT_FALSE(bytes.empty());
+  TdxDocumentModel model;
+  TdxMemoryStream stream(bytes);
+  TdxDocImporter(model, nullptr).Import(&stream);
+  ExpectConsistentStory(*model.GetPieceTable());
+  EXPECT_EQ(StoryText(*model.GetPieceTable()), u"Duck\t:\t{ FORMDROPDOWN }riri\x203A\r\r");
+}
+
 // Heading styles that carry a list number their paragraphs: the style keeps its list
 // only when the lists are read before the styles.
 TEST(DocFilesOfOtherPrograms, HeadingStylesNumberTheirParagraphsThroughTheirList) {
