@@ -2,6 +2,7 @@
 
 #include "fields/zaDiveDizu.DocumentModel.Fields.DateTimeFields.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.DocVariableField.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.FileNameField.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.HyperlinkField.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.IfField.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.MergeField.h"
@@ -23,7 +24,7 @@ struct TFieldType {
   TdxCreateFieldDelegate Create;
 };
 
-constexpr std::array<TFieldType, 16> FieldTypes{{
+constexpr std::array<TFieldType, 17> FieldTypes{{
     {u"PAGE", &TdxPageField::CreateField},
     {u"NUMPAGES", &TdxNumPagesField::CreateField},
     {u"DATE", &TdxDateField::CreateField},
@@ -40,6 +41,7 @@ constexpr std::array<TFieldType, 16> FieldTypes{{
     {u"TC", &TdxTocEntryField::Create},
     {u"PAGEREF", &TdxPageRefField::Create},
     {u"TOC", &TdxTocField::Create},
+    {u"FILENAME", &TdxFileNameField::CreateField},
 }};
 
 }  // namespace

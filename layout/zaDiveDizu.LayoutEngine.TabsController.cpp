@@ -172,7 +172,10 @@ int32_t TdxTabsController::CalcLastTabWidth(TdxRow& ARow, TdxBoxMeasurer& AMeasu
   const int32_t index = FTabStack.back();
   FTabStack.pop_back();
   const TdxBoxCollection& boxes = ARow.Boxes();
-  auto* tabBox = index >= 0 ? static_cast<TdxTabSpaceBox*>(boxes.GetItem(index)) : nullptr;
+  // A tab whose box the row gave back (its text went on to the next row) has none.
+  auto* tabBox = index >= 0 && index < boxes.GetCount() ? static_cast<TdxTabSpaceBox*>(boxes.GetItem(index)) : nullptr;
+  // Without its box the tab is the paragraph's first stop; without stops there is none to widen.
+  if (!tabBox && FTabs->GetCount() == 0) return 0;
   const TdxTabInfo tab = tabBox ? tabBox->TabInfo() : FTabs->GetItem(0);
   const int32_t position = tab.GetLayoutPosition(FDocumentModel->ToDocumentLayoutUnitConverter());
   const int32_t last = ARow.FindLastNonSpaceBoxIndex(index + 1);

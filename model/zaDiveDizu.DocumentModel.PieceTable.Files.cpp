@@ -53,10 +53,17 @@ TzaDiveDizuDocumentFormat TdxDocumentModel::LoadDocumentFile(const TdxString& AF
     GetEncryptionProperties()->SetPassword(scratch->GetEncryptionProperties()->Password());
   }
   TdxMemoryStream stream(ReadFileContents(path));
-  if (!LoadDocument(stream, format, nullptr, AFileName)) TzaDiveDizuExceptions::ThrowUnsupportedFormatException();
+  // The fields the load updates (FILENAME) already see the file the document comes from.
+  const TdxString previousFileName = DocumentSaveOptions().CurrentFileName();
+  DocumentSaveOptions().SetCurrentFileName(AFileName);
+  bool loaded = false;
+  TryFinally([&] { loaded = LoadDocument(stream, format, nullptr, AFileName); },
+             [&] {
+               if (!loaded) DocumentSaveOptions().SetCurrentFileName(previousFileName);
+             });
+  if (!loaded) TzaDiveDizuExceptions::ThrowUnsupportedFormatException();
   SetDocumentFileName(AFileName);
   SetDocumentFormat(format);
-  DocumentSaveOptions().SetCurrentFileName(AFileName);
   DocumentSaveOptions().SetCurrentFormat(format);
   SetModified(false);
   return format;

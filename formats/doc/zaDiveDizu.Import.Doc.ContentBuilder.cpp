@@ -228,11 +228,22 @@ void TdxDocContentBuilder::ProcessObjectInfo(TdxDocObjectCollection& ADestinatio
     }
     return;
   }
-  if (const TProcessor processor = ExpectedProcessor(AInfo.Text.front()))
-    (this->*processor)(ADestination, AInfo, AContainer);
-  else
-    ADestination.push_back(std::make_shared<TdxDocTextRun>(AInfo, AContainer));
-  AInfo.Position += static_cast<int32_t>(AInfo.Text.size());
+  // Field characters of a run without the special mark (a damaged page lost it) stand
+  // alone: the story's field table may still take them as the marks they were.
+  const std::u16string text = std::move(AInfo.Text);
+  for (size_t start = 0; start < text.size();) {
+    const TProcessor processor = ExpectedProcessor(text[start]);
+    size_t end = start + 1;
+    if (!processor)
+      while (end < text.size() && !ExpectedProcessor(text[end])) ++end;
+    AInfo.Text = text.substr(start, end - start);
+    if (processor)
+      (this->*processor)(ADestination, AInfo, AContainer);
+    else
+      ADestination.push_back(std::make_shared<TdxDocTextRun>(AInfo, AContainer));
+    AInfo.Position += static_cast<int32_t>(end - start);
+    start = end;
+  }
 }
 
 void TdxDocContentBuilder::AddBorderObjects(TdxDocObjectCollection& ADestination, const TdxTextRunStartReasons& AReason,
@@ -297,10 +308,17 @@ void TdxDocContentBuilder::InsertInlinePicture(TdxDocObjectCollection& ADestinat
   if (!FDataStreamReader) return;
   const TdxCharacterInfo& character = *AContainer->FCharacterInfo;
   if (character.FBinaryData) {
-    if (TdxDocFieldBeginDescriptor(FIterator->GetCurrentFieldType()).CalcFieldType() != TdxDocFieldKind::Hyperlink)
-      return;
-    ADestination.push_back(std::make_shared<TdxDocHyperlinkFieldData>(
-        AInfo, AContainer, TdxDocHyperlinkInfo::FromStream(*FDataStreamReader, AContainer->FDataStreamOffset)));
+    switch (TdxDocFieldBeginDescriptor(FIterator->GetCurrentFieldType()).CalcFieldType()) {
+      case TdxDocFieldKind::Hyperlink:
+        ADestination.push_back(std::make_shared<TdxDocHyperlinkFieldData>(
+            AInfo, AContainer, TdxDocHyperlinkInfo::FromStream(*FDataStreamReader, AContainer->FDataStreamOffset)));
+        break;
+      case TdxDocFieldKind::DropDown:
+        FIterator->ReadDropDownEntry(*FDataStreamReader, AContainer->FDataStreamOffset, AContainer);
+        break;
+      default:
+        break;
+    }
     return;
   }
   if (character.FOle2Object) return;

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr std::u16string_view ShapeFieldName = u"SHAPE";
+constexpr std::u16string_view DropDownFieldName = u"FORMDROPDOWN";
 // Fields whose code only wraps their result: the result replaces the field.
 constexpr std::array<std::u16string_view, 2> ResultOnlyFieldCodes = {u" SHAPE  \\* MERGEFORMAT ", u" FORMCHECKBOX "};
 
@@ -46,6 +47,16 @@ bool FindFieldStart(const TdxDocObjectCollection& AObjects, size_t AEnd, size_t&
     }
   }
   return false;
+}
+
+// A separator and AResult before the field end at AEnd: the result stands for no
+// character of the document, so positions after the field keep their places.
+void AddFieldResult(TdxDocObjectCollection& AObjects, size_t AEnd,
+                    const TdxDocFieldsIterator::TDropDownEntry& AResult) {
+  const TdxDocObjectInfo info{AObjects[AEnd]->GetPosition(), AResult.Text};
+  const auto at = AObjects.begin() + static_cast<std::ptrdiff_t>(AEnd);
+  AObjects.insert(at, {std::make_shared<TdxDocFieldSeparator>(info, AResult.Container),
+                       TdxDocTextRun::CreateWithoutCharacters(info, AResult.Container)});
 }
 
 }  // namespace
@@ -131,14 +142,31 @@ void TdxDocContentIterator::CheckShapeField(const TdxDocObjectCollection& ADesti
   }
 }
 
+void TdxDocContentIterator::ReadDropDownEntry(const TdxBinaryReader& ADataStream, int32_t AOffset,
+                                              TdxDocPropertyContainer* AContainer) {
+  TdxDocFieldsIterator* fields = FState->FieldIterator();
+  if (!fields) return;
+  std::optional<std::u16string> entry = ReadDocDropDownEntry(ADataStream, AOffset);
+  fields->SetDropDownEntry(entry ? std::optional(TdxDocFieldsIterator::TDropDownEntry{std::move(*entry), AContainer})
+                                 : std::nullopt);
+}
+
 void TdxDocContentIterator::CheckFieldCompatibility(TdxDocObjectCollection& ADestination) {
-  if (TdxDocFieldsIterator* fields = FState->FieldIterator()) fields->SetShapeField(false);
+  std::optional<TdxDocFieldsIterator::TDropDownEntry> dropDownEntry;
+  if (TdxDocFieldsIterator* fields = FState->FieldIterator()) {
+    fields->SetShapeField(false);
+    dropDownEntry = fields->TakeDropDownEntry();
+  }
   if (ADestination.empty() || !IsType(ADestination.back(), TdxDocObjectType::FieldEnd)) return;
   const size_t end = ADestination.size() - 1;
   size_t begin = 0;
   std::optional<size_t> separator;
   if (!FindFieldStart(ADestination, end, begin, separator)) return;
   const std::u16string code = CollectCode(ADestination, begin + 1, separator.value_or(end));
+  if (dropDownEntry && !separator && InvariantSameText(Trimmed(code), DropDownFieldName)) {
+    AddFieldResult(ADestination, end, *dropDownEntry);
+    return;
+  }
   const bool resultOnly = std::any_of(ResultOnlyFieldCodes.begin(), ResultOnlyFieldCodes.end(),
                                       [&](std::u16string_view AKnown) { return InvariantSameText(code, AKnown); });
   if (!resultOnly) return;

@@ -10,8 +10,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class TdxDocumentModel;
@@ -60,12 +63,21 @@ public:
   uint8_t GetCurrentFieldType() const;
   bool ShapeField() const { return FShapeField; }
   void SetShapeField(bool AValue) { FShapeField = AValue; }
+  // The entry a drop-down form field shows, read from its data inside its code, and
+  // the run that carried the data: the entry takes the run's formatting.
+  struct TDropDownEntry {
+    std::u16string Text;
+    TdxDocPropertyContainer* Container = nullptr;
+  };
+  void SetDropDownEntry(std::optional<TDropDownEntry> AValue) { FDropDownEntry = std::move(AValue); }
+  std::optional<TDropDownEntry> TakeDropDownEntry() { return std::exchange(FDropDownEntry, std::nullopt); }
 
 private:
   size_t FCurrentFieldIndex = 0;
   std::vector<const TdxDocFieldBeginDescriptor*> FFieldBeginDescriptors;
   std::unique_ptr<TdxDocFieldTable> FFieldTable;
   bool FShapeField = false;
+  std::optional<TDropDownEntry> FDropDownEntry;
 };
 
 // Footnote and endnote references and the notes' object lists.
@@ -198,7 +210,10 @@ public:
   uint8_t GetCurrentFieldType() const;
   // After a field separator: whether the field being read is a SHAPE field.
   void CheckShapeField(const TdxDocObjectCollection& ADestination);
-  // After a field end: a field kept only for its result gives way to it.
+  // Inside a drop-down form field's code: the entry its data AOffset in the data stream chooses.
+  void ReadDropDownEntry(const TdxBinaryReader& ADataStream, int32_t AOffset, TdxDocPropertyContainer* AContainer);
+  // After a field end: a drop-down that has no result shows its entry as one, and a
+  // field kept only for its result gives way to it.
   void CheckFieldCompatibility(TdxDocObjectCollection& ADestination);
 
   TdxDocObjectPtr GetFloatingObject(const TdxDocObjectInfo& AObjectInfo, TdxDocPropertyContainer* APropertyContainer);

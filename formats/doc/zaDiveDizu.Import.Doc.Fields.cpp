@@ -68,6 +68,7 @@ TdxDocFieldKind TdxDocFieldBeginDescriptor::CalcFieldType() const {
   switch (FFieldType) {
     case 3: return TdxDocFieldKind::Ref;
     case 72: return TdxDocFieldKind::NoteRef;
+    case 83: return TdxDocFieldKind::DropDown;
     case 88: return TdxDocFieldKind::Hyperlink;
     default: return TdxDocFieldKind::None;
   }
@@ -120,6 +121,77 @@ std::u16string TdxDocHyperlinkInfo::ReadName(const TdxBinaryReader& AReader) {
   std::u16string name = DocCleanString(AReader.ReadChars(count - 1));
   AReader.Skip(2);
   return name;
+}
+
+namespace {
+
+// Reads inside [start, AEnd) of the data stream only: form field data that runs past
+// its own length is damaged and shows nothing.
+class TFormFieldDataReader {
+public:
+  TFormFieldDataReader(const TdxBinaryReader& AReader, int64_t AEnd) : FReader(AReader), FEnd(AEnd) {}
+  bool Has(int64_t ACount) const { return FReader.Position() + ACount <= FEnd; }
+  std::optional<uint16_t> UInt16() const {
+    if (!Has(2)) return std::nullopt;
+    return FReader.ReadUInt16();
+  }
+  // A count of characters, then the characters.
+  std::optional<std::u16string> String() const {
+    const std::optional<uint16_t> count = UInt16();
+    if (!count || !Has(int64_t{*count} * 2)) return std::nullopt;
+    return DocCleanString(FReader.ReadChars(*count));
+  }
+  // A string closed by a null character.
+  bool SkipTerminatedString() const {
+    const std::optional<uint16_t> count = UInt16();
+    if (!count || !Has((int64_t{*count} + 1) * 2)) return false;
+    FReader.Skip((int64_t{*count} + 1) * 2);
+    return true;
+  }
+
+private:
+  const TdxBinaryReader& FReader;
+  int64_t FEnd;
+};
+
+constexpr uint16_t DropDownFormField = 2;
+// The chosen entry's index while no entry is chosen.
+constexpr uint16_t NoEntryChosen = 25;
+// The name, format, help, status and the two macros' strings after the default index.
+constexpr int StringsAfterTheName = 5;
+
+}  // namespace
+
+std::optional<std::u16string> ReadDocDropDownEntry(const TdxBinaryReader& AReader, int32_t AOffset) {
+  if (AOffset < 0 || !AReader.Contains(AOffset, 6)) return std::nullopt;
+  AReader.Seek(AOffset);
+  const int64_t end = std::min<int64_t>(AOffset + int64_t{AReader.ReadUInt32()}, AReader.Size());
+  const uint16_t header = AReader.ReadUInt16();
+  if (!AReader.Contains(AOffset + header, 0)) return std::nullopt;
+  AReader.Seek(AOffset + header);
+  const TFormFieldDataReader data(AReader, end);
+  if (!data.Has(10) || AReader.ReadUInt32() != 0xFFFFFFFF) return std::nullopt;
+  const uint16_t bits = AReader.ReadUInt16();
+  if ((bits & 0x3) != DropDownFormField) return std::nullopt;
+  AReader.Skip(4);  // maximum length, check box size
+  if (!data.SkipTerminatedString()) return std::nullopt;
+  const std::optional<uint16_t> defaultIndex = data.UInt16();
+  if (!defaultIndex) return std::nullopt;
+  for (int i = 0; i < StringsAfterTheName; ++i)
+    if (!data.SkipTerminatedString()) return std::nullopt;
+  const std::optional<uint16_t> extended = data.UInt16();
+  const std::optional<uint16_t> count = data.UInt16();
+  const std::optional<uint16_t> extraSize = data.UInt16();
+  if (extended != 0xFFFF || !count || !extraSize) return std::nullopt;
+  const uint16_t chosen = (bits >> 2) & 0x1F;
+  const uint16_t index = chosen == NoEntryChosen ? *defaultIndex : chosen;
+  if (index >= *count) return std::nullopt;
+  for (uint16_t i = 0;; ++i) {
+    std::optional<std::u16string> entry = data.String();
+    if (!entry || !data.Has(*extraSize)) return std::nullopt;
+    if (i == index) return entry;
+    AReader.Skip(*extraSize);
+  }
 }
 
 int32_t TdxFieldStartComparer::Compare(const TdxField& ALeft, const TdxField& ARight) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,7 @@ class TdxField;
 // data a field keeps in the data stream.
 
 // The reader's own field kind: whether a field needs data from the data stream.
-enum class TdxDocFieldKind : uint8_t { None, Ref, NoteRef, Hyperlink };
+enum class TdxDocFieldKind : uint8_t { None, Ref, NoteRef, Hyperlink, DropDown };
 
 // The field type code of a keyword, exact and case-sensitive; 1 when unknown.
 uint8_t DocFieldTypeCode(std::u16string_view AKeyword);
@@ -98,6 +99,11 @@ public:
 private:
   static std::u16string ReadName(const TdxBinaryReader& AReader);
 };
+
+// The entry a FORMDROPDOWN field shows, from the form field data (FFDATA) at AOffset in
+// the data stream: the chosen one, or the default while none is chosen. None for the
+// data of another kind of form field, an index beyond the list, or data cut short.
+std::optional<std::u16string> ReadDocDropDownEntry(const TdxBinaryReader& AReader, int32_t AOffset);
 
 // Orders fields by their first run, for the writer.
 class TdxFieldStartComparer {

@@ -37,6 +37,16 @@ size_t PageRunCount(const TPage& APage, int32_t AEntrySize) {
   return static_cast<size_t>(std::min(count, fitting));
 }
 
+// The page at AOffset when it is readable and sound: offsets that go back mark a damaged
+// page, whose runs would take the properties of other text and split it anywhere.
+bool ReadSoundPage(const TdxBinaryReader& AReader, int32_t AOffset, int32_t AEntrySize, TPage& APage) {
+  if (!ReadPage(AReader, AOffset, APage)) return false;
+  const size_t count = PageRunCount(APage, AEntrySize);
+  for (size_t i = 0; i < count; ++i)
+    if (PageInt32(APage, 4 * (i + 1)) < PageInt32(APage, 4 * i)) return false;
+  return true;
+}
+
 std::vector<uint8_t> PageBytes(const TPage& APage, size_t AStart, int64_t ACount) {
   if (ACount <= 0 || AStart + static_cast<size_t>(ACount) > TdxFormattedDiskPageBase::RunCountOffset) return {};
   return {APage.begin() + static_cast<ptrdiff_t>(AStart), APage.begin() + static_cast<ptrdiff_t>(AStart + ACount)};
@@ -88,7 +98,7 @@ std::vector<int32_t> TdxBinTable::GetBorders(const TdxBinaryReader& AReader) con
   std::vector<int32_t> borders;
   for (const int32_t offset : FSectorsOffsets) {
     TPage page;
-    if (!ReadPage(AReader, offset, page)) {
+    if (!ReadSoundPage(AReader, offset, 1, page)) {
       borders.push_back(0);
       continue;
     }
@@ -114,7 +124,7 @@ void TdxFormattedDiskPageBase::Read(const TdxBinaryReader& AReader, int32_t AOff
   FInnerOffsets.clear();
   ClearRunData();
   TPage page;
-  if (!ReadPage(AReader, AOffset, page)) {
+  if (!ReadSoundPage(AReader, AOffset, EntrySize(), page)) {
     FFc.push_back(0);
     return;
   }

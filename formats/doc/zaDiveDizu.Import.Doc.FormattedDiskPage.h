@@ -58,7 +58,8 @@ public:
 
   virtual ~TdxFormattedDiskPageBase() = default;
 
-  // A page that would end beyond the stream has the one offset 0 and no runs.
+  // A page that would end beyond the stream, or whose offsets go back (a damaged page),
+  // has the one offset 0 and no runs: its text is read without direct formatting.
   virtual void Read(const TdxBinaryReader& AReader, int32_t AOffset);
   // Writes the whole page from the writer's position.
   virtual void Write(const TdxBinaryWriter& AWriter) const;

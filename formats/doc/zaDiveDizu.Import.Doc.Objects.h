@@ -83,13 +83,22 @@ using TdxDocEndnoteReference = TdxDocMarkObject<TdxDocObjectType::EndnoteReferen
 class TdxDocTextRun final : public TdxDocObjectBase {
 public:
   TdxDocTextRun(const TdxDocObjectInfo& AObjectInfo, TdxDocPropertyContainer* APropertyContainer)
-      : TdxDocObjectBase(AObjectInfo, APropertyContainer), FText(AObjectInfo.Text) {}
+      : TdxDocObjectBase(AObjectInfo, APropertyContainer), FText(AObjectInfo.Text),
+        FLength(static_cast<int32_t>(FText.size())) {}
+  // Text the document keeps outside its text (a drop-down's entry) stands for no character.
+  static std::shared_ptr<TdxDocTextRun> CreateWithoutCharacters(const TdxDocObjectInfo& AObjectInfo,
+                                                                TdxDocPropertyContainer* APropertyContainer) {
+    auto run = std::make_shared<TdxDocTextRun>(AObjectInfo, APropertyContainer);
+    run->FLength = 0;
+    return run;
+  }
   TdxDocObjectType GetDocObjectType() const override { return TdxDocObjectType::TextRun; }
-  int32_t GetLength() const override { return static_cast<int32_t>(FText.size()); }
+  int32_t GetLength() const override { return FLength; }
   const std::u16string& Text() const { return FText; }
 
 private:
   std::u16string FText;
+  int32_t FLength;
 };
 
 class TdxDocFieldSeparator final : public TdxDocObjectBase {

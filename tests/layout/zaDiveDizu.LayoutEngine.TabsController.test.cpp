@@ -132,6 +132,17 @@ TEST_F(TabWidthsTest, ARightTabAtFiveCentimetresEndsTheNumberThere) {
   EXPECT_EQ(Controller.CalcLastTabWidth(row, Measurer), 0);
 }
 
+// A tab whose box the row gave back to the next row, in a paragraph without tab stops:
+// once this read past the row's boxes and asked for a stop the paragraph has not.
+TEST_F(TabWidthsTest, ATabTheRowNoLongerHoldsWidensNothingWithoutStops) {
+  SetText(u"ab");
+  Controller.BeginParagraph(Paragraph());
+  Controller.SaveLastTabPosition(5);
+  FRow.SetBounds({0, 0, 9000, 300});
+  EXPECT_EQ(Controller.CalcLastTabWidth(FRow, Measurer), 0);
+  EXPECT_FALSE(Controller.HasOpenTab());
+}
+
 TEST_F(TabWidthsTest, ALeftTabKeepsTheWidthItGotWhenAdded) {
   TdxRow& row = Row(u"12345", TdxTabInfo(2835, TzaDiveDizuTabAlignmentType::Left));
   TdxBox& tab = *row.Boxes().GetItem(0);

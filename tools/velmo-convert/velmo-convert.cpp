@@ -120,6 +120,8 @@ int Run(const TArguments& AArguments) {
   // A new model has no content to keep: the chain runs on it directly, so the time is
   // one load's.
   const auto model = std::make_unique<TdxDocumentModel>();
+  // The file is current from the start, as when the editor opens it: FILENAME shows it.
+  model->DocumentSaveOptions().SetCurrentFileName(AArguments.Files[0].u16string());
   const double load =
       MillisecondsOf([&] { GetDocumentFileService()->LoadDocumentFile(*model, AArguments.Files[0]); });
   double save = 0;

@@ -1,7 +1,10 @@
+#include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.FieldTypes.h"
 #include "formats/core/zaDiveDizu.DocumentFileService.h"
 #include "formats/core/zaDiveDizu.Import.PlainText.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Format.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
+#include "foundation/zaDiveDizu.ServiceUtils.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Dialogs.h"
@@ -104,6 +107,16 @@ TEST_F(DocumentFileTest, AFileThatLoadsBecomesCurrent) {
     EXPECT_EQ(Model.DocumentSaveOptions().CurrentFormat(), c.Loaded);
     EXPECT_FALSE(Model.GetModified());
   }
+}
+
+TEST_F(DocumentFileTest, TheFieldsALoadUpdatesSeeTheFileBeingLoaded) {
+  // Only this model calculates fields, so the other tests' loads stay as they are.
+  RegisterBuiltInFieldTypes();
+  TdxDocumentModel model;
+  TdxServiceUtils::ReplaceService<IdxFieldCalculatorService>(model, std::make_shared<TdxFieldCalculatorService>());
+  const std::u16string path = Write("named.rtf", "{\\rtf1 {\\field{\\*\\fldinst FILENAME}{\\fldrslt cached}}}");
+  ASSERT_EQ(model.LoadDocumentFile(path), F::Rtf);
+  EXPECT_EQ(model.InternalAPI()->GetText(), u"named.rtf");
 }
 
 TEST_F(DocumentFileTest, AFileNoFormatReadsFailsWithTheReadersMessageAndNeverBecomesCurrent) {

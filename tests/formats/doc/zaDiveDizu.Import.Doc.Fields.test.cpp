@@ -49,7 +49,8 @@ TEST(DocFieldDescriptors, TheReadersFieldKind) {
     TdxDocFieldKind Kind;
   };
   for (const TCase& c : {TCase{3, TdxDocFieldKind::Ref}, TCase{72, TdxDocFieldKind::NoteRef},
-                         TCase{88, TdxDocFieldKind::Hyperlink}, TCase{37, TdxDocFieldKind::None}})
+                         TCase{88, TdxDocFieldKind::Hyperlink}, TCase{83, TdxDocFieldKind::DropDown},
+                         TCase{37, TdxDocFieldKind::None}})
     EXPECT_EQ(TdxDocFieldBeginDescriptor(c.Code).CalcFieldType(), c.Kind);
 }
 
@@ -109,6 +110,52 @@ TEST(DocHyperlinkInfo, ABadHeaderOrANameCountBeyondTheStreamIsAnInvalidFile) {
       EXPECT_EQ(e.Message(), u"Invalid Doc file");
     }
   }
+}
+
+// Form field data as the data stream keeps it: the size, a 68-byte header, the version,
+// the bits (kind in bits 0-1, chosen entry in bits 2-6), the name, the default index,
+// five empty strings and the entries.
+TBytes DropDownData(uint16_t AKind, uint16_t AChosen, uint16_t ADefault, const std::vector<std::u16string>& AEntries) {
+  TByteBuilder data;
+  data.U32(0xFFFFFFFF).U16(static_cast<uint16_t>(AKind | (AChosen << 2) | 0x8000)).U16(0).U16(0);
+  data.U16(4).Chars(u"duck").U16(0).U16(ADefault);
+  for (int i = 0; i < 5; ++i) data.U16(0).U16(0);
+  data.U16(0xFFFF).U16(static_cast<uint16_t>(AEntries.size())).U16(0);
+  for (const std::u16string& entry : AEntries) data.U16(static_cast<uint16_t>(entry.size())).Chars(entry);
+  const TBytes body = data.Take();
+  return TByteBuilder().U32(static_cast<uint32_t>(68 + body.size())).U16(68).Zeros(62).Bytes(body).Take();
+}
+
+TEST(DocDropDownEntry, TheChosenEntryOrWhileNoneIsChosenTheDefault) {
+  const std::vector<std::u16string> entries{u"riri", u"fifi", u"loulou"};
+  struct TCase {
+    uint16_t Kind, Chosen, Default;
+    std::optional<std::u16string> Shown;
+  };
+  for (const TCase& c : {TCase{2, 25, 0, u"riri"}, TCase{2, 25, 2, u"loulou"}, TCase{2, 1, 0, u"fifi"},
+                         TCase{2, 3, 0, std::nullopt}, TCase{2, 25, 3, std::nullopt},
+                         // a text box's and a check box's data show nothing
+                         TCase{0, 0, 0, std::nullopt}, TCase{1, 1, 0, std::nullopt}}) {
+    TReaderOf stream(TByteBuilder().Zeros(3).Bytes(DropDownData(c.Kind, c.Chosen, c.Default, entries)).Take());
+    EXPECT_EQ(ReadDocDropDownEntry(stream.Reader, 3), c.Shown) << c.Kind << " " << c.Chosen << " " << c.Default;
+  }
+}
+
+TEST(DocDropDownEntry, DataCutShortOrOutsideTheStreamShowsNothing) {
+  const TBytes whole = DropDownData(2, 2, 0, {u"a", u"b", u"c"});
+  for (size_t length = 0; length < whole.size(); length += 3) {
+    TReaderOf stream(TBytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
+    EXPECT_EQ(ReadDocDropDownEntry(stream.Reader, 0), std::nullopt) << length;
+  }
+  // a declared size that stops before the entries
+  TBytes declaredShort = whole;
+  Put32(declaredShort, 0, 80);
+  TReaderOf shortStream(declaredShort);
+  EXPECT_EQ(ReadDocDropDownEntry(shortStream.Reader, 0), std::nullopt);
+  TReaderOf stream(whole);
+  EXPECT_EQ(ReadDocDropDownEntry(stream.Reader, 0), u"c");
+  EXPECT_EQ(ReadDocDropDownEntry(stream.Reader, -1), std::nullopt);
+  EXPECT_EQ(ReadDocDropDownEntry(stream.Reader, static_cast<int32_t>(whole.size())), std::nullopt);
 }
 
 }  // namespace

@@ -85,6 +85,29 @@ TEST(DocCharacterPage, APageEndingBeyondTheStreamIsEmpty) {
   EXPECT_TRUE(fkp->GetGrpprl(10).empty());
 }
 
+// A page whose offsets go back is damaged: its runs would take other text's properties
+// (a field mark's among them) and split the text anywhere, so it has none, and its
+// offsets are no run borders.
+TEST(DocCharacterPage, APageWhoseOffsetsGoBackIsReadWithoutRuns) {
+  const TBytes list{0x55, 0x08, 0x01};
+  const TBytes damaged = CharacterPage({300, 100, 200}, {{200, list}, {200, list}});
+  TReaderOf file(damaged);
+  const auto fkp = TdxCHPXFormattedDiskPage::FromStream(file.Reader, 0);
+  EXPECT_EQ(fkp->RunCount(), 0u);
+  EXPECT_EQ(fkp->Fc(), (std::vector<int32_t>{0}));
+  EXPECT_TRUE(fkp->GetGrpprl(150).empty());
+
+  TdxBinTable bin;
+  bin.AddEntry(100, 0);
+  bin.AddLastPosition(298);
+  EXPECT_EQ(bin.GetBorders(file.Reader), (std::vector<int32_t>{0}));
+  // equal offsets are sound
+  const TBytes sound = CharacterPage({100, 100, 200}, {{0, {}}, {200, list}});
+  TReaderOf soundFile(sound);
+  EXPECT_EQ(TdxCHPXFormattedDiskPage::FromStream(soundFile.Reader, 0)->RunCount(), 2u);
+  EXPECT_EQ(bin.GetBorders(soundFile.Reader), (std::vector<int32_t>{100, 100, 200}));
+}
+
 TEST(DocCharacterPage, ARunCountPastThePageIsLimited) {
   TBytes page(512, 0);
   page[511] = 255;

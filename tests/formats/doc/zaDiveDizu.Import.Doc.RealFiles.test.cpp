@@ -5,6 +5,7 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.Format.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
 #include "model/TestStoryText.h"
+#include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Unicode.h"
 #include "support/TestSupport.h"
@@ -68,6 +69,34 @@ TEST(DocFilesOfOtherPrograms, DamagedFilesShowTheirText) {
     EXPECT_NE(StoryText(*model.GetPieceTable()).find(test.Text), std::u16string::npos)
         << Utf16ToUtf8(StoryText(*model.GetPieceTable()));
   }
+}
+
+// A character page of the file is damaged (its offsets go back), and a field end stands
+// in it: the page's text is read without formatting, its field characters on their own,
+// and the field table makes them the marks they were, so the fields after it stay apart.
+TEST(DocFilesOfOtherPrograms, TheTextAfterADamagedCharacterPageStaysOutsideTheFieldBeforeIt) {
+  const std::vector<uint8_t> bytes = FileBytes("field-open-at-the-end.doc");
+  ASSERT_FALSE(bytes.empty());
+  TdxDocumentModel model;
+  TdxMemoryStream stream(bytes);
+  TdxDocImporter(model, nullptr).Import(&stream);
+  ExpectConsistentStory(*model.GetPieceTable());
+  const std::u16string shown = model.InternalAPI()->GetText();
+  for (const char16_t* text : {u"Section 1 \u2013 (standard international travel)", u"Section 3:  Travel class other than economy",
+                               u"Please return authorised form to Budget Centre"})
+    EXPECT_NE(shown.find(text), std::u16string::npos) << Utf16ToUtf8(text);
+}
+
+// A drop-down form field keeps its entries in its form field data and has no result:
+// it shows the entry chosen, here the default one, as its result.
+TEST(DocFilesOfOtherPrograms, ADropDownFormFieldShowsItsChosenEntry) {
+  const std::vector<uint8_t> bytes = FileBytes("drop-down-form-field.doc");
+  ASSERT_FALSE(bytes.empty());
+  TdxDocumentModel model;
+  TdxMemoryStream stream(bytes);
+  TdxDocImporter(model, nullptr).Import(&stream);
+  ExpectConsistentStory(*model.GetPieceTable());
+  EXPECT_EQ(StoryText(*model.GetPieceTable()), u"Duck\t:\t{ FORMDROPDOWN }riri\x203A\r\r");
 }
 
 // Heading styles that carry a list number their paragraphs: the style keeps its list
