@@ -1,8 +1,10 @@
 #include "view/zaDiveDizu.View.GraphicsDocumentLayoutExporter.h"
 
+#include "formats/docx/zaDiveDizu.OpenXml.Chart.h"
 #include "foundation/dxFontHelpers.h"
 #include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
+#include "view/zaDiveDizu.View.ChartPainter.h"
 
 #include <algorithm>
 
@@ -86,7 +88,10 @@ void TdxWinFormsGraphicsDocumentLayoutExporterAdapter::ExportInlinePictureBoxCor
   TdxPainter& painter = AExporter.GetPainter();
   auto* run = static_cast<TdxInlinePictureRun*>(ABox.GetRun(*AExporter.PieceTable()));
   if (run->GetFillColor() != TdxAlphaColors::Empty) painter.FillRectangle(run->GetFillColor(), ABounds);
-  painter.DrawImage(AImage, ABounds, AActualSize, ASizing);
+  if (const TdxChart* chart = ChartOf(AImage))
+    PaintChart(painter, *chart, ABounds, *AExporter.DocumentModel()->GetFontCache());
+  else
+    painter.DrawImage(AImage, ABounds, AActualSize, ASizing);
   // The picture's hot zones (its selection handles) come here once views draw them.
   if (AExporter.ShouldGrayContent()) painter.FillRectangle(0x80FFFFFF, ABounds);
 }
@@ -96,7 +101,10 @@ void TdxWinFormsGraphicsDocumentLayoutExporterAdapter::ExportFloatingObjectPictu
   const TdxRect bounds = AExporter.GetDrawingBounds(ABox.ContentBounds());
   if (!AExporter.IsValidBounds(bounds) || bounds.Width() == 0 || bounds.Height() == 0) return;
   TdxPainter& painter = AExporter.GetPainter();
-  painter.DrawImage(AContent.Image(), bounds, TdxImageSizeMode::Normal);
+  if (const TdxChart* chart = ChartOf(AContent.Image()))
+    PaintChart(painter, *chart, bounds, *AExporter.DocumentModel()->GetFontCache());
+  else
+    painter.DrawImage(AContent.Image(), bounds, TdxImageSizeMode::Normal);
   if (AExporter.ShouldGrayContent()) painter.FillRectangle(0x80FFFFFF, bounds);
 }
 
