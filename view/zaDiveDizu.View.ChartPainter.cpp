@@ -452,8 +452,9 @@ void TChartLayout::LayOutSeries(const TdxRectF& APlot, const TdxChartAxisScale& 
       if (!placed.Present) continue;
       const float start = static_cast<float>(i) * band;
       if (FChart.Kind == TdxChartKind::Bar) {
-        // Bars take 1 / 2.5 of their band, the gap the rest.
-        const float group = band / 2.5f, width = IsStacked(FChart) ? group : group / static_cast<float>(seriesCount);
+        // The gap between groups is a share of one bar's width.
+        const float bars = IsStacked(FChart) ? 1.0f : static_cast<float>(seriesCount);
+        const float width = band / (bars + static_cast<float>(FChart.GapWidth) / 100), group = bars * width;
         const float offset = start + (band - group) / 2 + (IsStacked(FChart) ? 0 : width * static_cast<float>(s));
         const TdxPointF a = point(offset, placed.Base), b = point(offset + width, placed.Top);
         FScene.Shapes.push_back(Box({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)}, color));

@@ -217,6 +217,8 @@ void ReadPlotArea(const TNode& APlotArea, TdxChart& AChart) {
       AChart.Kind = *kind;
       AChart.Horizontal = group.Value("barDir", "col") == "bar";
       AChart.ThreeD = group.Name.find("3D") != std::string::npos;
+      if (const std::optional<double> gap = ParseNumber(group.Value("gapWidth", "150")); gap && *gap >= 0 && *gap <= 500)
+        AChart.GapWidth = static_cast<int32_t>(*gap);
       const std::string grouping = group.Value("grouping", "clustered");
       AChart.Grouping = grouping == "stacked"          ? TdxChartGrouping::Stacked
                         : grouping == "percentStacked" ? TdxChartGrouping::PercentStacked

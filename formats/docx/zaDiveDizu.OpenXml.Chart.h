@@ -39,6 +39,8 @@ struct TdxChart {
   // Bars that run across (c:barDir "bar") rather than up.
   bool Horizontal = false;
   TdxChartGrouping Grouping = TdxChartGrouping::Clustered;
+  // The gap between groups of bars in percent of a bar's width.
+  int32_t GapWidth = 150;
   // Drawn flat, but its value axis keeps no room above the highest value.
   bool ThreeD = false;
   std::u16string Title;
