@@ -311,7 +311,7 @@ void TChartLayout::LayOutPie() {
     FScene.Shapes.push_back(std::move(slice));
     if (FChart.ShowValues) {
       const TdxPointF middle = at(angle + sweep / 2, radius * (doughnut ? 0.75f : 0.65f));
-      AddText(FormatValue(*series.Values[i], FChart.ValueAxis.NumberFormat, 0), FText, middle.X, middle.Y, 0.5f);
+      AddText(FormatValue(*series.Values[i], series.NumberFormat, 0), FText, middle.X, middle.Y, 0.5f);
     }
     angle += sweep;
   }
@@ -438,11 +438,17 @@ void TChartLayout::LayOutSeries(const TdxRectF& APlot, const TdxChartAxisScale& 
     return vertical ? TdxPointF{APlot.Left + AAlong, across} : TdxPointF{across, APlot.Bottom - AAlong};
   };
   const size_t seriesCount = FChart.Series.size();
-  const auto label = [&](size_t AS, size_t AI, TdxPointF AAt) {
+  // A value's label centred at AAt, or beyond it (above, or right of a bar across).
+  const auto label = [&](size_t AS, size_t AI, TdxPointF AAt, bool ABeyond) {
     if (!FChart.ShowValues) return;
-    const std::optional<double> value = FChart.Series[AS].Values[AI];
-    AddText(FormatValue(*value, FChart.ValueAxis.NumberFormat, 0), FText, AAt.X + (vertical ? 0 : 2 * FPoint),
-            AAt.Y - (vertical ? Height(FText) / 2 : 0), vertical ? 0.5f : 0);
+    const TdxChartSeries& series = FChart.Series[AS];
+    const std::u16string text = FormatValue(*series.Values[AI], series.NumberFormat, 0);
+    if (!ABeyond)
+      AddText(text, FText, AAt.X, AAt.Y, 0.5f);
+    else if (vertical)
+      AddText(text, FText, AAt.X, AAt.Y - Height(FText) / 2, 0.5f);
+    else
+      AddText(text, FText, AAt.X + 2 * FPoint, AAt.Y, 0);
   };
   for (size_t s = 0; s < seriesCount; ++s) {
     const TdxAlphaColor color = SeriesColor(s);
@@ -458,12 +464,15 @@ void TChartLayout::LayOutSeries(const TdxRectF& APlot, const TdxChartAxisScale& 
         const float offset = start + (band - group) / 2 + (IsStacked(FChart) ? 0 : width * static_cast<float>(s));
         const TdxPointF a = point(offset, placed.Base), b = point(offset + width, placed.Top);
         FScene.Shapes.push_back(Box({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)}, color));
-        label(s, i, vertical ? point(offset + width / 2, placed.Top) : TdxPointF{std::max(a.X, b.X), (a.Y + b.Y) / 2});
+        // Stacked bars carry their labels inside, others above their ends.
+        const TdxPointF end = point(offset + width / 2, placed.Top);
+        label(s, i, IsStacked(FChart) ? point(offset + width / 2, (placed.Base + placed.Top) / 2) : end,
+              !IsStacked(FChart));
         continue;
       }
       line.push_back(point(start + band / 2, placed.Top));
       lower.push_back(point(start + band / 2, placed.Base));
-      label(s, i, line.back());
+      label(s, i, line.back(), true);
     }
     if (line.empty()) continue;
     if (FChart.Kind == TdxChartKind::Area) {

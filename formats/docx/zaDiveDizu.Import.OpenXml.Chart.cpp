@@ -170,8 +170,10 @@ TdxChartSeries ReadSeries(const TNode& ASeries, TdxChartKind AKind) {
   // A scatter series has its x values for categories and its y values for values.
   if (const TNode* cat = ASeries.Child("cat") ? ASeries.Child("cat") : ASeries.Child("xVal")) result.Categories = Texts(*cat);
   const TNode* val = ASeries.Child("val") ? ASeries.Child("val") : ASeries.Child("yVal");
-  if (const TNode* cache = val ? CacheOf(*val) : nullptr)
+  if (const TNode* cache = val ? CacheOf(*val) : nullptr) {
     result.Values = CachePoints<std::optional<double>>(*cache, ParseNumber);
+    if (const TNode* format = cache->Child("formatCode"); format && !format->Text.empty()) result.NumberFormat = format->Text;
+  }
   result.Color = SeriesColor(ASeries, AKind);
   return result;
 }
