@@ -177,7 +177,8 @@ private:
   void LayOutAxes();
   void LayOutValueAxis(const TdxRectF& APlot, const TdxChartAxisScale& AScale,
                        const std::vector<std::pair<double, std::u16string>>& ATicks);
-  void LayOutCategoryAxis(const TdxRectF& APlot, const std::vector<std::u16string>& ACategories);
+  void LayOutCategoryAxis(const TdxRectF& APlot, const std::vector<std::vector<std::u16string>>& ALabels);
+  std::vector<std::u16string> Wrapped(const std::u16string& AText, float AWidth) const;
   void LayOutSeries(const TdxRectF& APlot, const TdxChartAxisScale& AScale, size_t ACount);
   TPlacedValue Placed(size_t ASeries, size_t APoint) const;
   TdxAlphaColor SeriesColor(size_t AIndex) const;
@@ -381,10 +382,19 @@ void TChartLayout::LayOutAxes() {
   if (Vertical() && leftAxis.Shown)
     for (const auto& tick : ticks) labelWidth = std::max(labelWidth, Width(tick.second, FText));
   plot.Left += leftTitle + (labelWidth > 0 ? std::min(labelWidth, FArea.Width() / 3) + gap : 0);
+  // Category labels wider than their band break at their spaces, under each other.
+  std::vector<std::vector<std::u16string>> labels;
+  size_t lines = 1;
+  for (const std::u16string& category : categories) {
+    labels.push_back(Vertical() ? Wrapped(category, plot.Width() / static_cast<float>(categories.size()))
+                                : std::vector<std::u16string>{category});
+    lines = std::max(lines, labels.back().size());
+  }
+  if (bottomAxis.Shown) plot.Bottom -= static_cast<float>(lines - 1) * line;
   if (plot.Width() <= 0 || plot.Height() <= 0) return;
   LayOutValueAxis(plot, scale, ticks);
   if (!leftAxis.Title.empty()) AddText(leftAxis.Title, FText, FArea.Left, (plot.Top + plot.Bottom) / 2, 0);
-  LayOutCategoryAxis(plot, categories);
+  LayOutCategoryAxis(plot, labels);
   if (!bottomAxis.Title.empty())
     AddText(bottomAxis.Title, FText, (plot.Left + plot.Right) / 2, FArea.Bottom - line / 2, 0.5f);
   LayOutSeries(plot, scale, categories.size());
@@ -416,17 +426,35 @@ void TChartLayout::LayOutValueAxis(const TdxRectF& APlot, const TdxChartAxisScal
 }
 
 // In category order: the first at the bottom of horizontal bars.
-void TChartLayout::LayOutCategoryAxis(const TdxRectF& APlot, const std::vector<std::u16string>& ACategories) {
-  if (!FChart.CategoryAxis.Shown || ACategories.empty()) return;
-  const float gap = 4 * FPoint;
-  const float band = (Vertical() ? APlot.Width() : APlot.Height()) / static_cast<float>(ACategories.size());
-  for (size_t i = 0; i < ACategories.size(); ++i) {
+void TChartLayout::LayOutCategoryAxis(const TdxRectF& APlot, const std::vector<std::vector<std::u16string>>& ALabels) {
+  if (!FChart.CategoryAxis.Shown || ALabels.empty()) return;
+  const float gap = 4 * FPoint, line = Height(FText);
+  const float band = (Vertical() ? APlot.Width() : APlot.Height()) / static_cast<float>(ALabels.size());
+  for (size_t i = 0; i < ALabels.size(); ++i) {
     const float middle = (static_cast<float>(i) + 0.5f) * band;
-    if (Vertical())
-      AddText(ACategories[i], FText, APlot.Left + middle, APlot.Bottom + gap + Height(FText) / 2, 0.5f);
-    else
-      AddText(ACategories[i], FText, APlot.Left - gap, APlot.Bottom - middle, 1);
+    for (size_t l = 0; l < ALabels[i].size(); ++l)
+      if (Vertical())
+        AddText(ALabels[i][l], FText, APlot.Left + middle, APlot.Bottom + gap + (static_cast<float>(l) + 0.5f) * line, 0.5f);
+      else
+        AddText(ALabels[i][l], FText, APlot.Left - gap, APlot.Bottom - middle, 1);
   }
+}
+
+// AText in lines of at most AWidth where its spaces allow, three lines at most.
+std::vector<std::u16string> TChartLayout::Wrapped(const std::u16string& AText, float AWidth) const {
+  std::vector<std::u16string> result{u""};
+  size_t start = 0;
+  while (start <= AText.size()) {
+    const size_t end = std::min(AText.find(u' ', start), AText.size());
+    const std::u16string word = AText.substr(start, end - start);
+    const std::u16string joined = result.back().empty() ? word : result.back() + u" " + word;
+    if (!result.back().empty() && Width(joined, FText) > AWidth && result.size() < 3)
+      result.push_back(word);
+    else
+      result.back() = joined;
+    start = end + 1;
+  }
+  return result;
 }
 
 void TChartLayout::LayOutSeries(const TdxRectF& APlot, const TdxChartAxisScale& AScale, size_t ACount) {

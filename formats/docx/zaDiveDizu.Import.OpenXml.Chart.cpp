@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -82,7 +83,7 @@ std::optional<double> ParseNumber(std::string_view AText) {
   while (!AText.empty() && AText.back() == ' ') AText.remove_suffix(1);
   double value = 0;
   const auto [end, error] = std::from_chars(AText.data(), AText.data() + AText.size(), value);
-  if (error != std::errc() || end != AText.data() + AText.size()) return std::nullopt;
+  if (error != std::errc() || end != AText.data() + AText.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
