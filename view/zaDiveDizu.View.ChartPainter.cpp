@@ -28,7 +28,7 @@ int StepDecimals(double AStep) {
 std::u16string Widened(std::string_view AText) { return {AText.begin(), AText.end()}; }
 
 std::string FixedText(double AValue, int ADecimals) {
-  char buffer[64];
+  char buffer[400];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, AValue, std::chars_format::fixed, ADecimals);
   return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string();
 }
