@@ -349,7 +349,13 @@ TdxChartAxisScale TChartLayout::ValueScale(float ALength) const {
   const int maxSteps = std::clamp(static_cast<int>(ALength / (Vertical() ? 0.85f * line : 3 * line)), 2, MaxAxisSteps);
   const bool expand = !FChart.ThreeD && FChart.Grouping != TdxChartGrouping::PercentStacked;
   const std::pair<double, double> range = ValueRange(FChart);
-  return ChartValueAxisScale(range.first, range.second, maxSteps, expand);
+  const TdxChartAxis& axis = FChart.ValueAxis;
+  const TdxChartAxisScale automatic = ChartValueAxisScale(range.first, range.second, maxSteps, expand);
+  // The file's own bounds and step, where they make a scale of a sensible number of steps.
+  TdxChartAxisScale scale{axis.Minimum.value_or(automatic.Min), axis.Maximum.value_or(automatic.Max),
+                          axis.MajorUnit.value_or(automatic.Step)};
+  if (scale.Max <= scale.Min || scale.Step <= 0 || (scale.Max - scale.Min) / scale.Step > 2 * MaxAxisSteps) return automatic;
+  return scale;
 }
 
 std::vector<std::pair<double, std::u16string>> TChartLayout::Ticks(const TdxChartAxisScale& AScale) const {

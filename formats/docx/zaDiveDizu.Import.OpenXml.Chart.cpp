@@ -207,6 +207,11 @@ TdxChartAxis ReadAxis(const TNode& AAxis) {
     if (result.Title.empty()) result.Title = u"Axis Title";
   }
   if (const TNode* format = AAxis.Child("numFmt")) result.NumberFormat = format->Attribute("formatCode").value_or("General");
+  if (const TNode* scaling = AAxis.Child("scaling")) {
+    result.Minimum = ParseNumber(scaling->Value("min"));
+    result.Maximum = ParseNumber(scaling->Value("max"));
+  }
+  result.MajorUnit = ParseNumber(AAxis.Value("majorUnit"));
   return result;
 }
 

@@ -34,6 +34,10 @@ struct TdxChartAxis {
   std::u16string Title;
   // The spreadsheet number format of the labels ("General", "0.0", "0%", "#,##0").
   std::string NumberFormat = "General";
+  // The value axis' own bounds and step, where the file gives them.
+  std::optional<double> Minimum;
+  std::optional<double> Maximum;
+  std::optional<double> MajorUnit;
 };
 
 struct TdxChart {

@@ -88,6 +88,17 @@ TEST_F(ChartPrintingTest, ABarChartPrintsTitleAxisLabelsCategoriesAndLegendInRea
                                                          u"Units", u"Q1", u"Q2", u"Q3", u"North", u"South", u"After"}));
 }
 
+// The file's bounds and step stand; category labels wider than their band break.
+TEST_F(ChartPrintingTest, AValueAxisKeepsTheBoundsAndStepOfTheFile) {
+  LoadChart(ChartPart("<c:plotArea><c:lineChart>" +
+                      Series("Only", {"Northern Southern", "B", "C", "D", "E"}, {"3", "5", "4", "6", "7"}) +
+                      "</c:lineChart><c:catAx/><c:valAx><c:scaling><c:max val=\"8\"/><c:min val=\"2\"/></c:scaling>"
+                      "<c:majorUnit val=\"3\"/></c:valAx></c:plotArea>"));
+  EXPECT_EQ(PrintedTexts(),
+            (std::vector<std::u16string>{u"Before", u"8", u"5", u"2", u"Northern", u"Southern", u"B", u"C", u"D", u"E",
+                                         u"After"}));
+}
+
 // One series: its name is the title a title without text shows; slices are told
 // apart by category in the legend; the values are printed on the slices.
 TEST_F(ChartPrintingTest, APieChartPrintsItsValuesAndCategories) {
