@@ -2,10 +2,10 @@
 
 #include "formats/docx/zaDiveDizu.OpenXml.Chart.h"
 #include "foundation/dxFontHelpers.h"
+#include "platform/Platform.Unicode.h"
 #include "view/zaDiveDizu.Platform.Win.Painter.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -17,82 +17,16 @@ constexpr TdxAlphaColor GridColor = 0xFFD9D9D9;
 constexpr TdxAlphaColor TextColor = 0xFF000000;
 constexpr std::u16string_view FontName = u"Calibri";
 
-// The decimals a step needs to print its multiples exactly.
-int StepDecimals(double AStep) {
-  int decimals = 0;
-  while (decimals < 10 && std::abs(AStep * std::pow(10.0, decimals) - std::round(AStep * std::pow(10.0, decimals))) > 1e-6)
-    ++decimals;
-  return decimals;
-}
-
-std::u16string Widened(std::string_view AText) { return {AText.begin(), AText.end()}; }
-
-std::string FixedText(double AValue, int ADecimals) {
-  char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, AValue, std::chars_format::fixed, ADecimals);
-  return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string();
-}
-
-// Up to ten significant digits, trailing zeros dropped.
-std::string GeneralText(double AValue) {
-  if (AValue == 0) return "0";
-  const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(AValue))));
-  std::string text = FixedText(AValue, std::clamp(9 - magnitude, 0, 10));
-  if (text.find('.') != std::string::npos) {
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-  }
-  return text == "-0" ? "0" : text;
-}
-
-std::string WithThousands(std::string AText) {
-  const size_t start = AText.starts_with('-') ? 1 : 0;
-  size_t point = AText.find('.');
-  if (point == std::string::npos) point = AText.size();
-  for (size_t i = point; i > start + 3; i -= 3) AText.insert(i - 3, 1, ',');
-  return AText;
-}
-
-// The sign, the digits placeholders after the decimal point, percent and grouping of
-// the format's first section.
-struct TNumberFormat {
-  bool General = true;
-  int Decimals = 0;
-  bool Percent = false;
-  bool Thousands = false;
-};
-
-TNumberFormat ParseFormat(std::string_view AFormat) {
-  AFormat = AFormat.substr(0, AFormat.find(';'));
-  TNumberFormat result;
-  if (AFormat.empty() || AFormat == "General" || AFormat.find_first_of("0#") == std::string_view::npos) return result;
-  result.General = false;
-  result.Percent = AFormat.find('%') != std::string_view::npos;
-  result.Thousands = AFormat.find(",#") != std::string_view::npos || AFormat.find(",0") != std::string_view::npos;
-  if (const size_t point = AFormat.find('.'); point != std::string_view::npos)
-    while (point + 1 + result.Decimals < AFormat.size() && (AFormat[point + 1 + result.Decimals] == '0' ||
-                                                             AFormat[point + 1 + result.Decimals] == '#'))
-      ++result.Decimals;
-  return result;
-}
-
-std::u16string FormatValue(double AValue, std::string_view AFormat, int AMinimumDecimals) {
-  const TNumberFormat format = ParseFormat(AFormat);
-  if (format.General)
-    return Widened(AMinimumDecimals > 0 ? FixedText(AValue, AMinimumDecimals) : GeneralText(AValue));
-  const double value = format.Percent ? AValue * 100 : AValue;
-  std::string text = FixedText(value, std::max(format.Decimals, AMinimumDecimals));
-  if (format.Thousands) text = WithThousands(text);
-  return Widened(format.Percent ? text + "%" : text);
-}
-
 TdxRect RectOf(float ALeft, float ATop, float ARight, float ABottom) {
   return {static_cast<int32_t>(std::lround(ALeft)), static_cast<int32_t>(std::lround(ATop)),
           static_cast<int32_t>(std::lround(ARight)), static_cast<int32_t>(std::lround(ABottom))};
 }
 
 TdxChartShape Box(const TdxRectF& ABounds, TdxAlphaColor AFill) {
-  return {{{ABounds.Left, ABounds.Top}, {ABounds.Right, ABounds.Top}, {ABounds.Right, ABounds.Bottom}, {ABounds.Left, ABounds.Bottom}},
+  return {{{ABounds.Left, ABounds.Top},
+           {ABounds.Right, ABounds.Top},
+           {ABounds.Right, ABounds.Bottom},
+           {ABounds.Left, ABounds.Bottom}},
           AFill};
 }
 
@@ -137,10 +71,13 @@ struct TPlacedValue {
 class TChartLayout {
 public:
   TChartLayout(const TdxChart& AChart, const TdxRect& ABounds, TdxFontCache& AFontCache)
-      : FChart(AChart), FFontCache(AFontCache), FMeasurer(&AFontCache.UnitConverter()),
+      : FChart(AChart),
+        FFontCache(AFontCache),
+        FMeasurer(&AFontCache.UnitConverter()),
         FArea{static_cast<float>(ABounds.Left), static_cast<float>(ABounds.Top), static_cast<float>(ABounds.Right),
               static_cast<float>(ABounds.Bottom)},
-        FText(Font(20, false)), FTitle(Font(28, true)) {
+        FText(Font(20, false)),
+        FTitle(Font(28, true)) {
     FPoint = AFontCache.UnitConverter().PointsToLayoutUnitsF(1);
   }
 
@@ -150,8 +87,8 @@ private:
   const TdxFontInfo& Font(int32_t ADoubleSize, bool ABold) const {
     TFontStyles style;
     if (ABold) style.Include(TFontStyle::fsBold);
-    return *FFontCache.GetItem(FFontCache.CalcFontIndex(std::u16string(FontName), ADoubleSize, style,
-                                                        TdxCharacterFormattingScript::Normal));
+    return *FFontCache.GetItem(
+        FFontCache.CalcFontIndex(std::u16string(FontName), ADoubleSize, style, TdxCharacterFormattingScript::Normal));
   }
   float Width(const std::u16string& AText, const TdxFontInfo& AFont) const {
     return static_cast<float>(FMeasurer.MeasureString(AText, AFont).cx);
@@ -215,8 +152,10 @@ TdxChartScene TChartLayout::Run() {
 void TChartLayout::LayOutFrame() {
   FScene.Shapes.push_back(Box(FArea, 0xFFFFFFFF));
   const float w = 0.75f * FPoint;
-  const TdxPointF corners[] = {{FArea.Left, FArea.Top}, {FArea.Right, FArea.Top}, {FArea.Right, FArea.Bottom}, {FArea.Left, FArea.Bottom}};
-  FScene.Shapes.push_back({{corners[0], corners[1], corners[2], corners[3], corners[0]}, TdxAlphaColors::Empty, FrameColor, w});
+  const TdxPointF corners[] = {
+      {FArea.Left, FArea.Top}, {FArea.Right, FArea.Top}, {FArea.Right, FArea.Bottom}, {FArea.Left, FArea.Bottom}};
+  FScene.Shapes.push_back(
+      {{corners[0], corners[1], corners[2], corners[3], corners[0]}, TdxAlphaColors::Empty, FrameColor, w});
   const float padding = 7 * FPoint;
   FArea = {FArea.Left + padding, FArea.Top + padding, FArea.Right - padding, FArea.Bottom - padding};
 }
@@ -238,8 +177,9 @@ std::vector<std::pair<std::u16string, TdxAlphaColor>> TChartLayout::LegendEntrie
     return result;
   }
   for (size_t i = 0; i < FChart.Series.size(); ++i)
-    result.emplace_back(FChart.Series[i].Name.empty() ? u"Series " + Widened(std::to_string(i + 1)) : FChart.Series[i].Name,
-                        SeriesColor(i));
+    result.emplace_back(
+        FChart.Series[i].Name.empty() ? u"Series " + Utf8ToUtf16(std::to_string(i + 1)) : FChart.Series[i].Name,
+        SeriesColor(i));
   const bool vertical = FChart.Legend == TdxChartLegendPosition::Left || FChart.Legend == TdxChartLegendPosition::Right;
   if (vertical && IsStacked(FChart) && !FChart.Horizontal) std::reverse(result.begin(), result.end());
   return result;
@@ -254,7 +194,8 @@ void TChartLayout::LayOutLegend() {
     FScene.Shapes.push_back(Box({AX, AY - key / 2, AX + key, AY + key / 2}, AEntry.second));
     const size_t count = FScene.Texts.size();
     AddText(AEntry.first, FText, AX + key + gap, AY, 0);
-    FLegendTexts.insert(FLegendTexts.end(), FScene.Texts.begin() + static_cast<std::ptrdiff_t>(count), FScene.Texts.end());
+    FLegendTexts.insert(FLegendTexts.end(), FScene.Texts.begin() + static_cast<std::ptrdiff_t>(count),
+                        FScene.Texts.end());
     FScene.Texts.resize(count);
   };
   if (FChart.Legend == TdxChartLegendPosition::Left || FChart.Legend == TdxChartLegendPosition::Right) {
@@ -312,7 +253,7 @@ void TChartLayout::LayOutPie() {
     FScene.Shapes.push_back(std::move(slice));
     if (FChart.ShowValues) {
       const TdxPointF middle = at(angle + sweep / 2, radius * (doughnut ? 0.75f : 0.65f));
-      AddText(FormatValue(*series.Values[i], series.NumberFormat, 0), FText, middle.X, middle.Y, 0.5f);
+      AddText(FormatChartValue(*series.Values[i], series.NumberFormat), FText, middle.X, middle.Y, 0.5f);
     }
     angle += sweep;
   }
@@ -354,18 +295,19 @@ TdxChartAxisScale TChartLayout::ValueScale(float ALength) const {
   // The file's own bounds and step, where they make a scale of a sensible number of steps.
   TdxChartAxisScale scale{axis.Minimum.value_or(automatic.Min), axis.Maximum.value_or(automatic.Max),
                           axis.MajorUnit.value_or(automatic.Step)};
-  if (scale.Max <= scale.Min || scale.Step <= 0 || (scale.Max - scale.Min) / scale.Step > 2 * MaxAxisSteps) return automatic;
+  if (scale.Max <= scale.Min || scale.Step <= 0 || (scale.Max - scale.Min) / scale.Step > 2 * MaxAxisSteps)
+    return automatic;
   return scale;
 }
 
 std::vector<std::pair<double, std::u16string>> TChartLayout::Ticks(const TdxChartAxisScale& AScale) const {
   const std::string format =
       FChart.Grouping == TdxChartGrouping::PercentStacked ? std::string("0%") : FChart.ValueAxis.NumberFormat;
-  const int decimals = ParseFormat(format).General ? StepDecimals(AScale.Step) : 0;
+  const int decimals = ChartStepDecimals(AScale.Step);
   std::vector<std::pair<double, std::u16string>> result;
   for (int i = 0; AScale.Min + i * AScale.Step <= AScale.Max + AScale.Step / 1000 && i <= 2 * MaxAxisSteps; ++i) {
     const double value = AScale.Min + i * AScale.Step;
-    result.emplace_back(value, FormatValue(std::abs(value) < AScale.Step / 1000 ? 0 : value, format, decimals));
+    result.emplace_back(value, FormatChartValue(std::abs(value) < AScale.Step / 1000 ? 0 : value, format, decimals));
   }
   return result;
 }
@@ -410,7 +352,8 @@ void TChartLayout::LayOutAxes() {
 }
 
 float TChartLayout::ValuePosition(const TdxRectF& APlot, const TdxChartAxisScale& AScale, double AValue) const {
-  const float share = static_cast<float>((std::clamp(AValue, AScale.Min, AScale.Max) - AScale.Min) / (AScale.Max - AScale.Min));
+  const float share =
+      static_cast<float>((std::clamp(AValue, AScale.Min, AScale.Max) - AScale.Min) / (AScale.Max - AScale.Min));
   return Vertical() ? APlot.Bottom - share * APlot.Height() : APlot.Left + share * APlot.Width();
 }
 
@@ -440,7 +383,8 @@ void TChartLayout::LayOutCategoryAxis(const TdxRectF& APlot, const std::vector<s
     const float middle = (static_cast<float>(i) + 0.5f) * band;
     for (size_t l = 0; l < ALabels[i].size(); ++l)
       if (Vertical())
-        AddText(ALabels[i][l], FText, APlot.Left + middle, APlot.Bottom + gap + (static_cast<float>(l) + 0.5f) * line, 0.5f);
+        AddText(ALabels[i][l], FText, APlot.Left + middle, APlot.Bottom + gap + (static_cast<float>(l) + 0.5f) * line,
+                0.5f);
       else
         AddText(ALabels[i][l], FText, APlot.Left - gap, APlot.Bottom - middle, 1);
   }
@@ -476,7 +420,7 @@ void TChartLayout::LayOutSeries(const TdxRectF& APlot, const TdxChartAxisScale& 
   const auto label = [&](size_t AS, size_t AI, TdxPointF AAt, bool ABeyond) {
     if (!FChart.ShowValues) return;
     const TdxChartSeries& series = FChart.Series[AS];
-    const std::u16string text = FormatValue(*series.Values[AI], series.NumberFormat, 0);
+    const std::u16string text = FormatChartValue(*series.Values[AI], series.NumberFormat);
     if (!ABeyond)
       AddText(text, FText, AAt.X, AAt.Y, 0.5f);
     else if (vertical)
@@ -497,7 +441,8 @@ void TChartLayout::LayOutSeries(const TdxRectF& APlot, const TdxChartAxisScale& 
         const float width = band / (bars + static_cast<float>(FChart.GapWidth) / 100), group = bars * width;
         const float offset = start + (band - group) / 2 + (IsStacked(FChart) ? 0 : width * static_cast<float>(s));
         const TdxPointF a = point(offset, placed.Base), b = point(offset + width, placed.Top);
-        FScene.Shapes.push_back(Box({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)}, color));
+        FScene.Shapes.push_back(
+            Box({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)}, color));
         // Stacked bars carry their labels inside, others above their ends.
         const TdxPointF end = point(offset + width / 2, placed.Top);
         label(s, i, IsStacked(FChart) ? point(offset + width / 2, (placed.Base + placed.Top) / 2) : end,
@@ -520,28 +465,6 @@ void TChartLayout::LayOutSeries(const TdxRectF& APlot, const TdxChartAxisScale& 
 }
 
 }  // namespace
-
-TdxChartAxisScale ChartValueAxisScale(double AMinimum, double AMaximum, int AMaxSteps, bool AExpand) {
-  if (!std::isfinite(AMinimum) || !std::isfinite(AMaximum)) return {};
-  AMaxSteps = std::max(AMaxSteps, 1);
-  double low = std::min({AMinimum, AMaximum, 0.0});
-  double high = std::max({AMinimum, AMaximum, 0.0});
-  if (high == low) high = low + 1;
-  const int smallest = static_cast<int>(std::floor(std::log10((high - low) / AMaxSteps)));
-  for (int exponent = smallest; exponent < smallest + 3; ++exponent)
-    for (const double factor : {1.0, 2.0, 5.0}) {
-      const double step = factor * std::pow(10.0, exponent);
-      double first = std::floor(low / step + 1e-9), last = std::ceil(high / step - 1e-9);
-      // A value on the outermost step, or close to it, gets a step of room.
-      const double room = (last - first) / 20;
-      if (AExpand && high > 0 && last - high / step < room) ++last;
-      if (AExpand && low < 0 && low / step - first < room) --first;
-      if (last - first <= AMaxSteps) return {first * step, last * step, step};
-    }
-  return {low, high, high - low};
-}
-
-std::u16string FormatChartValue(double AValue, std::string_view AFormat) { return FormatValue(AValue, AFormat, 0); }
 
 TdxChartScene LayOutChart(const TdxChart& AChart, const TdxRect& ABounds, TdxFontCache& AFontCache) {
   return TChartLayout(AChart, ABounds, AFontCache).Run();

@@ -29,8 +29,11 @@ struct TdxChartAxisScale {
 // or within a twentieth of the outermost step gets one step more of room.
 TdxChartAxisScale ChartValueAxisScale(double AMinimum, double AMaximum, int AMaxSteps, bool AExpand);
 // AValue in a spreadsheet number format: decimals, percent and thousands separators
-// are followed; "General" gives the shortest text of ten digits at most.
-std::u16string FormatChartValue(double AValue, std::string_view AFormat);
+// are followed; "General" gives AGeneralDecimals decimals, or without them the shortest
+// text of ten digits at most.
+std::u16string FormatChartValue(double AValue, std::string_view AFormat, int AGeneralDecimals = 0);
+// The decimals that print the multiples of AStep exactly.
+int ChartStepDecimals(double AStep);
 
 // A filled polygon (AFill set) or a line along the points.
 struct TdxChartShape {

@@ -8,6 +8,17 @@
 
 #include <algorithm>
 
+namespace {
+
+// A chart draws itself into its box; false for any other picture.
+bool PaintIfChart(TdxGraphicsDocumentLayoutExporter& AExporter, TdxOfficeImage& AImage, const TdxRect& ABounds) {
+  const TdxChart* chart = ChartOf(AImage);
+  if (chart) PaintChart(AExporter.GetPainter(), *chart, ABounds, *AExporter.DocumentModel()->GetFontCache());
+  return chart;
+}
+
+}  // namespace
+
 std::vector<TdxPointF> TdxWinFormsGraphicsDocumentLayoutExporterAdapter::ArrowPoints(const TdxRect& AGlyph) {
   std::vector<TdxPointF> points;
   points.reserve(ArrowPointsTemplate.size());
@@ -88,10 +99,7 @@ void TdxWinFormsGraphicsDocumentLayoutExporterAdapter::ExportInlinePictureBoxCor
   TdxPainter& painter = AExporter.GetPainter();
   auto* run = static_cast<TdxInlinePictureRun*>(ABox.GetRun(*AExporter.PieceTable()));
   if (run->GetFillColor() != TdxAlphaColors::Empty) painter.FillRectangle(run->GetFillColor(), ABounds);
-  if (const TdxChart* chart = ChartOf(AImage))
-    PaintChart(painter, *chart, ABounds, *AExporter.DocumentModel()->GetFontCache());
-  else
-    painter.DrawImage(AImage, ABounds, AActualSize, ASizing);
+  if (!PaintIfChart(AExporter, AImage, ABounds)) painter.DrawImage(AImage, ABounds, AActualSize, ASizing);
   // The picture's hot zones (its selection handles) come here once views draw them.
   if (AExporter.ShouldGrayContent()) painter.FillRectangle(0x80FFFFFF, ABounds);
 }
@@ -101,9 +109,7 @@ void TdxWinFormsGraphicsDocumentLayoutExporterAdapter::ExportFloatingObjectPictu
   const TdxRect bounds = AExporter.GetDrawingBounds(ABox.ContentBounds());
   if (!AExporter.IsValidBounds(bounds) || bounds.Width() == 0 || bounds.Height() == 0) return;
   TdxPainter& painter = AExporter.GetPainter();
-  if (const TdxChart* chart = ChartOf(AContent.Image()))
-    PaintChart(painter, *chart, bounds, *AExporter.DocumentModel()->GetFontCache());
-  else
+  if (!PaintIfChart(AExporter, AContent.Image(), bounds))
     painter.DrawImage(AContent.Image(), bounds, TdxImageSizeMode::Normal);
   if (AExporter.ShouldGrayContent()) painter.FillRectangle(0x80FFFFFF, bounds);
 }

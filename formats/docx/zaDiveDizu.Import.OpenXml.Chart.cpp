@@ -169,11 +169,13 @@ TdxChartSeries ReadSeries(const TNode& ASeries, TdxChartKind AKind) {
   TdxChartSeries result;
   if (const TNode* tx = ASeries.Child("tx")) result.Name = TextOf(*tx);
   // A scatter series has its x values for categories and its y values for values.
-  if (const TNode* cat = ASeries.Child("cat") ? ASeries.Child("cat") : ASeries.Child("xVal")) result.Categories = Texts(*cat);
+  if (const TNode* cat = ASeries.Child("cat") ? ASeries.Child("cat") : ASeries.Child("xVal"))
+    result.Categories = Texts(*cat);
   const TNode* val = ASeries.Child("val") ? ASeries.Child("val") : ASeries.Child("yVal");
   if (const TNode* cache = val ? CacheOf(*val) : nullptr) {
     result.Values = CachePoints<std::optional<double>>(*cache, ParseNumber);
-    if (const TNode* format = cache->Child("formatCode"); format && !format->Text.empty()) result.NumberFormat = format->Text;
+    if (const TNode* format = cache->Child("formatCode"); format && !format->Text.empty())
+      result.NumberFormat = format->Text;
   }
   result.Color = SeriesColor(ASeries, AKind);
   return result;
@@ -184,12 +186,14 @@ struct TKindName {
   TdxChartKind Kind;
 };
 constexpr TKindName KindNames[] = {
-    {"barChart", TdxChartKind::Bar},       {"bar3DChart", TdxChartKind::Bar},     {"lineChart", TdxChartKind::Line},
-    {"line3DChart", TdxChartKind::Line},   {"scatterChart", TdxChartKind::Line},  {"areaChart", TdxChartKind::Area},
-    {"area3DChart", TdxChartKind::Area},   {"pieChart", TdxChartKind::Pie},       {"pie3DChart", TdxChartKind::Pie},
-    {"ofPieChart", TdxChartKind::Pie},     {"doughnutChart", TdxChartKind::Doughnut}, {"radarChart", TdxChartKind::Other},
-    {"surfaceChart", TdxChartKind::Other}, {"surface3DChart", TdxChartKind::Other}, {"stockChart", TdxChartKind::Other},
-    {"bubbleChart", TdxChartKind::Other},
+    {"barChart", TdxChartKind::Bar},           {"bar3DChart", TdxChartKind::Bar},
+    {"lineChart", TdxChartKind::Line},         {"line3DChart", TdxChartKind::Line},
+    {"scatterChart", TdxChartKind::Line},      {"areaChart", TdxChartKind::Area},
+    {"area3DChart", TdxChartKind::Area},       {"pieChart", TdxChartKind::Pie},
+    {"pie3DChart", TdxChartKind::Pie},         {"ofPieChart", TdxChartKind::Pie},
+    {"doughnutChart", TdxChartKind::Doughnut}, {"radarChart", TdxChartKind::Other},
+    {"surfaceChart", TdxChartKind::Other},     {"surface3DChart", TdxChartKind::Other},
+    {"stockChart", TdxChartKind::Other},       {"bubbleChart", TdxChartKind::Other},
 };
 
 std::optional<TdxChartKind> KindOf(std::string_view AName) {
@@ -206,7 +210,8 @@ TdxChartAxis ReadAxis(const TNode& AAxis) {
     result.Title = tx ? TextOf(*tx) : u"";
     if (result.Title.empty()) result.Title = u"Axis Title";
   }
-  if (const TNode* format = AAxis.Child("numFmt")) result.NumberFormat = format->Attribute("formatCode").value_or("General");
+  if (const TNode* format = AAxis.Child("numFmt"))
+    result.NumberFormat = format->Attribute("formatCode").value_or("General");
   if (const TNode* scaling = AAxis.Child("scaling")) {
     result.Minimum = ParseNumber(scaling->Value("min"));
     result.Maximum = ParseNumber(scaling->Value("max"));
@@ -225,7 +230,8 @@ void ReadPlotArea(const TNode& APlotArea, TdxChart& AChart) {
       AChart.Kind = *kind;
       AChart.Horizontal = group.Value("barDir", "col") == "bar";
       AChart.ThreeD = group.Name.find("3D") != std::string::npos;
-      if (const std::optional<double> gap = ParseNumber(group.Value("gapWidth", "150")); gap && *gap >= 0 && *gap <= 500)
+      if (const std::optional<double> gap = ParseNumber(group.Value("gapWidth", "150"));
+          gap && *gap >= 0 && *gap <= 500)
         AChart.GapWidth = static_cast<int32_t>(*gap);
       const std::string grouping = group.Value("grouping", "clustered");
       AChart.Grouping = grouping == "stacked"          ? TdxChartGrouping::Stacked
@@ -277,14 +283,16 @@ std::shared_ptr<const TdxChart> ReadChartPart(TdxXmlReader& AReader) {
   if (const TNode* plotArea = chartNode->Child("plotArea")) ReadPlotArea(*plotArea, *chart);
   if (const TNode* title = chartNode->Child("title"); title && !chartNode->Flag("autoTitleDeleted", false))
     chart->Title = ChartTitle(*title, *chart);
-  if (const TNode* legend = chartNode->Child("legend")) chart->Legend = LegendPositionOf(legend->Value("legendPos", "r"));
+  if (const TNode* legend = chartNode->Child("legend"))
+    chart->Legend = LegendPositionOf(legend->Value("legendPos", "r"));
   return chart;
 }
 
 void TdxChartDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   auto* importer = dynamic_cast<TdxOpenXmlImporter*>(&GetImporter());
   if (!importer) return;
-  const std::string part = RelatedPart(*importer, importer->ReadAttribute(AReader, "id", dxOpenXml::RelationsNamespace));
+  const std::string part =
+      RelatedPart(*importer, importer->ReadAttribute(AReader, "id", dxOpenXml::RelationsNamespace));
   const TdxMemoryStream* stream = part.empty() ? nullptr : importer->GetPackageFileStream(part);
   if (!stream) return;
   std::shared_ptr<const TdxChart> chart;
@@ -300,8 +308,8 @@ void TdxChartDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   const TdxSize pixels{std::clamp(info.FWidth / 15, 1, 32767), std::clamp(info.FHeight / 15, 1, 32767)};
   const std::vector<uint8_t>& bytes = stream->Data();
   const uint32_t crc = TdxCrc32CheckSum::Update(0xFFFFFFFF, bytes.data(), static_cast<int64_t>(bytes.size()));
-  std::unique_ptr<TdxOfficeImageReference> image =
-      importer->GetDocumentModel().CreateImage(std::make_unique<TdxChartImage>(chart, pixels, static_cast<int32_t>(~crc)));
+  std::unique_ptr<TdxOfficeImageReference> image = importer->GetDocumentModel().CreateImage(
+      std::make_unique<TdxChartImage>(chart, pixels, static_cast<int32_t>(~crc)));
   // The import info does not own its picture: the importer keeps this one to the end.
   info.FImage = image.get();
   importer->AddToGarbageCollector(std::shared_ptr<TdxOfficeImageReference>(std::move(image)));

@@ -12,7 +12,8 @@ TdxAlphaColor TdxChart::AccentColor(size_t AIndex) {
 
 size_t TdxChart::PointCount() const {
   size_t result = 0;
-  for (const TdxChartSeries& series : Series) result = std::max({result, series.Values.size(), series.Categories.size()});
+  for (const TdxChartSeries& series : Series)
+    result = std::max({result, series.Values.size(), series.Categories.size()});
   return result;
 }
 

@@ -42,9 +42,14 @@ TEST(ChartValueFormat, FollowsDecimalsPercentAndThousandsOfTheFormat) {
     std::string_view Format;
     std::u16string_view Text;
   } cases[] = {
-      {4.5999999999999996, "General", u"4.6"}, {-2, "General", u"-2"},        {0.25, "0%", u"25%"},
-      {0.125, "0.0%", u"12.5%"},               {1234.5, "#,##0.00", u"1,234.50"}, {1234567, "#,##0", u"1,234,567"},
-      {3, "0.0", u"3.0"},                      {1e-7, "General", u"0.0000001"},
+      {4.5999999999999996, "General", u"4.6"},
+      {-2, "General", u"-2"},
+      {0.25, "0%", u"25%"},
+      {0.125, "0.0%", u"12.5%"},
+      {1234.5, "#,##0.00", u"1,234.50"},
+      {1234567, "#,##0", u"1,234,567"},
+      {3, "0.0", u"3.0"},
+      {1e-7, "General", u"0.0000001"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatChartValue(c.Value, c.Format), c.Text) << c.Value << " " << c.Format;
 }

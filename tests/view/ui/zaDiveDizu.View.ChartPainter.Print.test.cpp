@@ -63,9 +63,10 @@ protected:
         "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\">"
         "<c:chart xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" r:id=\"rIdChart\"/>"
         "</a:graphicData></a:graphic></wp:inline></w:drawing>";
-    TParts parts = UsualParts(test::Paragraph("Before") + "<w:p><w:r>" + drawing + "</w:r></w:p>" + test::Paragraph("After"),
-                              {{"rIdChart", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/chart",
-                                "charts/chart1.xml", ""}});
+    TParts parts =
+        UsualParts(test::Paragraph("Before") + "<w:p><w:r>" + drawing + "</w:r></w:p>" + test::Paragraph("After"),
+                   {{"rIdChart", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/chart",
+                     "charts/chart1.xml", ""}});
     parts.push_back({"word/charts/chart1.xml", AChartPart});
     TdxMemoryStream stream(Package(parts));
     ASSERT_TRUE(TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr));
@@ -84,8 +85,9 @@ TEST_F(ChartPrintingTest, ABarChartPrintsTitleAxisLabelsCategoriesAndLegendInRea
                       "</c:barChart><c:catAx><c:delete val=\"0\"/></c:catAx><c:valAx><c:title><c:tx><c:rich><a:p><a:r>"
                       "<a:t>Units</a:t></a:r></a:p></c:rich></c:tx></c:title></c:valAx></c:plotArea>"
                       "<c:legend><c:legendPos val=\"r\"/></c:legend>"));
-  EXPECT_EQ(PrintedTexts(), (std::vector<std::u16string>{u"Before", u"Sales", u"7", u"6", u"5", u"4", u"3", u"2", u"1", u"0",
-                                                         u"Units", u"Q1", u"Q2", u"Q3", u"North", u"South", u"After"}));
+  EXPECT_EQ(PrintedTexts(),
+            (std::vector<std::u16string>{u"Before", u"Sales", u"7", u"6", u"5", u"4", u"3", u"2", u"1", u"0", u"Units",
+                                         u"Q1", u"Q2", u"Q3", u"North", u"South", u"After"}));
 }
 
 // The file's bounds and step stand; category labels wider than their band break.
@@ -94,9 +96,8 @@ TEST_F(ChartPrintingTest, AValueAxisKeepsTheBoundsAndStepOfTheFile) {
                       Series("Only", {"Northern Southern", "B", "C", "D", "E"}, {"3", "5", "4", "6", "7"}) +
                       "</c:lineChart><c:catAx/><c:valAx><c:scaling><c:max val=\"8\"/><c:min val=\"2\"/></c:scaling>"
                       "<c:majorUnit val=\"3\"/></c:valAx></c:plotArea>"));
-  EXPECT_EQ(PrintedTexts(),
-            (std::vector<std::u16string>{u"Before", u"8", u"5", u"2", u"Northern", u"Southern", u"B", u"C", u"D", u"E",
-                                         u"After"}));
+  EXPECT_EQ(PrintedTexts(), (std::vector<std::u16string>{u"Before", u"8", u"5", u"2", u"Northern", u"Southern", u"B",
+                                                         u"C", u"D", u"E", u"After"}));
 }
 
 // One series: its name is the title a title without text shows; slices are told
@@ -118,8 +119,8 @@ TEST_F(ChartPrintingTest, ARadarChartPrintsItsTitleAndLegendOnly) {
 
 // Broken XML, no XML and an empty part: no chart, the rest of the document loads.
 TEST_F(ChartPrintingTest, ADamagedChartPartLeavesTheRestOfTheDocument) {
-  for (const std::string& part : {ChartPart(Title("Lost")).substr(0, 120), std::string("not xml at all <"),
-                                  std::string()}) {
+  for (const std::string& part :
+       {ChartPart(Title("Lost")).substr(0, 120), std::string("not xml at all <"), std::string()}) {
     Model.ClearDocument();
     LoadChart(part);
     EXPECT_EQ(StoryText(*Model.GetPieceTable()), u"Before\r\rAfter\r") << part;
