@@ -68,6 +68,12 @@ struct TPlacedValue {
   bool Present = false;
 };
 
+struct TLegendEntry {
+  std::u16string Text;
+  TdxAlphaColor Color;
+  size_t Index;
+};
+
 class TChartLayout {
 public:
   TChartLayout(const TdxChart& AChart, const TdxRect& ABounds, TdxFontCache& AFontCache)
@@ -104,7 +110,9 @@ private:
 
   void LayOutFrame();
   void LayOutTitle();
-  std::vector<std::pair<std::u16string, TdxAlphaColor>> LegendEntries() const;
+  std::vector<TLegendEntry> LegendEntries() const;
+  // A square, diamond or triangle by the series' place, centred at AAt.
+  void AddMarker(TdxPointF AAt, size_t ASeries, TdxAlphaColor AColor);
   void LayOutLegend();
   void LayOutPie();
   bool Vertical() const { return !(FChart.Kind == TdxChartKind::Bar && FChart.Horizontal); }
@@ -169,17 +177,17 @@ void TChartLayout::LayOutTitle() {
 
 // Slices are told apart by category, everything else by series; stacked series are
 // listed from the top of the stack.
-std::vector<std::pair<std::u16string, TdxAlphaColor>> TChartLayout::LegendEntries() const {
-  std::vector<std::pair<std::u16string, TdxAlphaColor>> result;
+std::vector<TLegendEntry> TChartLayout::LegendEntries() const {
+  std::vector<TLegendEntry> result;
   if (FChart.Kind == TdxChartKind::Pie || FChart.Kind == TdxChartKind::Doughnut) {
     const std::vector<std::u16string> categories = FChart.CategoryTexts();
-    for (size_t i = 0; i < categories.size(); ++i) result.emplace_back(categories[i], TdxChart::AccentColor(i));
+    for (size_t i = 0; i < categories.size(); ++i) result.push_back({categories[i], TdxChart::AccentColor(i), i});
     return result;
   }
   for (size_t i = 0; i < FChart.Series.size(); ++i)
-    result.emplace_back(
-        FChart.Series[i].Name.empty() ? u"Series " + Utf8ToUtf16(std::to_string(i + 1)) : FChart.Series[i].Name,
-        SeriesColor(i));
+    result.push_back(
+        {FChart.Series[i].Name.empty() ? u"Series " + Utf8ToUtf16(std::to_string(i + 1)) : FChart.Series[i].Name,
+         SeriesColor(i), i});
   const bool vertical = FChart.Legend == TdxChartLegendPosition::Left || FChart.Legend == TdxChartLegendPosition::Right;
   if (vertical && IsStacked(FChart) && !FChart.Horizontal) std::reverse(result.begin(), result.end());
   return result;
@@ -190,17 +198,24 @@ void TChartLayout::LayOutLegend() {
   const auto entries = LegendEntries();
   if (entries.empty()) return;
   const float line = Height(FText), key = line * 0.6f, gap = 4 * FPoint;
-  const auto addEntry = [&](const std::pair<std::u16string, TdxAlphaColor>& AEntry, float AX, float AY) {
-    FScene.Shapes.push_back(Box({AX, AY - key / 2, AX + key, AY + key / 2}, AEntry.second));
+  // A line series' key is a piece of its line with a marker.
+  const float keyWidth = FChart.Kind == TdxChartKind::Line ? 3 * key : key;
+  const auto addEntry = [&](const TLegendEntry& AEntry, float AX, float AY) {
+    if (FChart.Kind != TdxChartKind::Line) {
+      FScene.Shapes.push_back(Box({AX, AY - key / 2, AX + key, AY + key / 2}, AEntry.Color));
+    } else {
+      FScene.Shapes.push_back(Line({AX, AY}, {AX + keyWidth, AY}, AEntry.Color, 2.25f * FPoint));
+      AddMarker({AX + keyWidth / 2, AY}, AEntry.Index, AEntry.Color);
+    }
     const size_t count = FScene.Texts.size();
-    AddText(AEntry.first, FText, AX + key + gap, AY, 0);
+    AddText(AEntry.Text, FText, AX + keyWidth + gap, AY, 0);
     FLegendTexts.insert(FLegendTexts.end(), FScene.Texts.begin() + static_cast<std::ptrdiff_t>(count),
                         FScene.Texts.end());
     FScene.Texts.resize(count);
   };
   if (FChart.Legend == TdxChartLegendPosition::Left || FChart.Legend == TdxChartLegendPosition::Right) {
     float width = 0;
-    for (const auto& entry : entries) width = std::max(width, key + gap + Width(entry.first, FText));
+    for (const auto& entry : entries) width = std::max(width, keyWidth + gap + Width(entry.Text, FText));
     width = std::min(width, FArea.Width() / 2);
     const bool right = FChart.Legend == TdxChartLegendPosition::Right;
     const float x = right ? FArea.Right - width : FArea.Left;
@@ -213,13 +228,13 @@ void TChartLayout::LayOutLegend() {
     return;
   }
   float width = 0;
-  for (const auto& entry : entries) width += key + gap + Width(entry.first, FText) + 2 * gap;
+  for (const auto& entry : entries) width += keyWidth + gap + Width(entry.Text, FText) + 2 * gap;
   const bool top = FChart.Legend == TdxChartLegendPosition::Top;
   const float y = top ? FArea.Top + line / 2 : FArea.Bottom - line / 2;
   float x = std::max(FArea.Left, (FArea.Left + FArea.Right - width) / 2);
   for (const auto& entry : entries) {
     addEntry(entry, x, y);
-    x += key + gap + Width(entry.first, FText) + 2 * gap;
+    x += keyWidth + gap + Width(entry.Text, FText) + 2 * gap;
   }
   (top ? FArea.Top : FArea.Bottom) += top ? line + gap : -(line + gap);
 }
@@ -256,6 +271,21 @@ void TChartLayout::LayOutPie() {
       AddText(FormatChartValue(*series.Values[i], series.NumberFormat), FText, middle.X, middle.Y, 0.5f);
     }
     angle += sweep;
+  }
+}
+
+void TChartLayout::AddMarker(TdxPointF AAt, size_t ASeries, TdxAlphaColor AColor) {
+  const float r = 2.5f * FPoint;
+  const float x = AAt.X, y = AAt.Y;
+  switch (ASeries % 3) {
+    case 0:
+      FScene.Shapes.push_back(Box({x - r, y - r, x + r, y + r}, AColor));
+      break;
+    case 1:
+      FScene.Shapes.push_back({{{x, y - r * 1.3f}, {x + r * 1.3f, y}, {x, y + r * 1.3f}, {x - r * 1.3f, y}}, AColor});
+      break;
+    default:
+      FScene.Shapes.push_back({{{x, y - r * 1.3f}, {x + r * 1.2f, y + r}, {x - r * 1.2f, y + r}}, AColor});
   }
 }
 
@@ -459,7 +489,10 @@ void TChartLayout::LayOutSeries(const TdxRectF& APlot, const TdxChartAxisScale& 
       area.insert(area.end(), lower.rbegin(), lower.rend());
       FScene.Shapes.push_back({std::move(area), color});
     } else if (FChart.Kind == TdxChartKind::Line) {
+      const std::vector<TdxPointF> points = line;
       FScene.Shapes.push_back({std::move(line), TdxAlphaColors::Empty, color, 2.25f * FPoint});
+      if (FChart.Series[s].Markers)
+        for (const TdxPointF& point : points) AddMarker(point, s, color);
     }
   }
 }

@@ -178,6 +178,7 @@ TdxChartSeries ReadSeries(const TNode& ASeries, TdxChartKind AKind) {
       result.NumberFormat = format->Text;
   }
   result.Color = SeriesColor(ASeries, AKind);
+  if (const TNode* marker = ASeries.Child("marker")) result.Markers = marker->Value("symbol", "auto") != "none";
   return result;
 }
 
@@ -243,6 +244,8 @@ void ReadPlotArea(const TNode& APlotArea, TdxChart& AChart) {
     for (const TNode& series : group.Children)
       if (series.Name == "ser") {
         AChart.Series.push_back(ReadSeries(series, AChart.Kind));
+        // A line chart group without markers turns them off for its series.
+        if (group.Name == "lineChart" && !group.Flag("marker", true)) AChart.Series.back().Markers = false;
         if (const TNode* labels = series.Child("dLbls")) AChart.ShowValues |= labels->Flag("showVal", false);
       }
   }

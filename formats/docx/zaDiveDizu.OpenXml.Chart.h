@@ -23,6 +23,8 @@ struct TdxChartSeries {
   // Category texts and values by point index; a point without a cached value is empty.
   std::vector<std::u16string> Categories;
   std::vector<std::optional<double>> Values;
+  // A line series marks its points.
+  bool Markers = true;
   // The values' number format, which their labels keep.
   std::string NumberFormat = "General";
   // The series' own solid fill (or line colour for lines); the theme's accents otherwise.
