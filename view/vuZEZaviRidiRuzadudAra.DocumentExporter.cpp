@@ -1,5 +1,6 @@
 #include "view/vuZEZaviRidiRuzadudAra.DocumentExporter.h"
 
+#include "formats/docx/zaDiveDizu.OpenXml.Chart.h"
 #include "foundation/dxFontHelpers.h"
 #include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "foundation/zaDiveDizu.Utils.Rounding.h"
@@ -13,6 +14,7 @@
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Screen.h"
+#include "view/zaDiveDizu.View.ChartPainter.h"
 #include "view/zaDiveDizu.View.DrawnPicture.h"
 #include "view/zaDiveDizu.View.GraphicsDocumentLayoutExporter.h"
 
@@ -197,30 +199,34 @@ int32_t TdxPrintingDocumentExporter::AddFontToPool(const TdxFontInfo& AFontInfo,
   return FReport->Fonts().Add(font);
 }
 
-// One brick a face: glyphs the font lacks come from the faces standing in for it.
 void TdxPrintingDocumentExporter::ExportBoxCore(TdxBox& ABox, const std::u16string& AText) {
-  const TdxFontInfo& fontInfo = ABox.GetFontInfo(*PieceTable());
   const TdxRect& box = ABox.Bounds();
-  const int32_t dy = fontInfo.Free() - fontInfo.DrawingOffset();
-  const TdxReportColor color = TdxReportColors::FromAlphaColor(
-      ABox.GetActualForeColor(*PieceTable(), *TextColors(), GetActualBackColor(box)));
+  ExportTextCore(AText, ABox.GetFontInfo(*PieceTable()), box,
+                 TdxReportColors::FromAlphaColor(
+                     ABox.GetActualForeColor(*PieceTable(), *TextColors(), GetActualBackColor(box))));
+}
+
+// One brick a face: glyphs the font lacks come from the faces standing in for it.
+void TdxPrintingDocumentExporter::ExportTextCore(const std::u16string& AText, const TdxFontInfo& AFontInfo,
+                                                 const TdxRect& ABox, TdxReportColor AColor) {
+  const int32_t dy = AFontInfo.Free() - AFontInfo.DrawingOffset();
   auto addBrick = [&](int32_t ALeft, int32_t ARight, const std::string& AFontFile) -> TdxOfficeTextBrick& {
     auto& brick = FContainerCell->Add<TdxOfficeTextBrick>();
-    brick.SetBoundsRect({ALeft, box.Top + dy, ARight, box.Bottom + dy});
-    brick.SetColor(color);
+    brick.SetBoundsRect({ALeft, ABox.Top + dy, ARight, ABox.Bottom + dy});
+    brick.SetColor(AColor);
     brick.SetTransparent(true);
-    brick.SetFontIndex(AddFontToPool(fontInfo, color, AFontFile));
+    brick.SetFontIndex(AddFontToPool(AFontInfo, AColor, AFontFile));
     return brick;
   };
-  const TdxTextViewInfo* info = AText.empty() ? nullptr : MeasuredText(AText, fontInfo);
-  const IdxPlatformFont* font = fontInfo.GdiFontHandle().get();
+  const TdxTextViewInfo* info = AText.empty() ? nullptr : MeasuredText(AText, AFontInfo);
+  const IdxPlatformFont* font = AFontInfo.GdiFontHandle().get();
   if (!info || !font) {
-    addBrick(box.Left, box.Right, {});
+    addBrick(ABox.Left, ABox.Right, {});
     return;
   }
   const TdxPlacedGlyphs& glyphs = info->Glyphs();
   const std::vector<TdxGlyphFaceSpan> spans = SplitGlyphsByFace(glyphs, font->GetFontFile(), AText.size());
-  int32_t left = box.Left;
+  int32_t left = ABox.Left;
   for (const TdxGlyphFaceSpan& span : spans) {
     const auto first = static_cast<std::ptrdiff_t>(span.First), end = static_cast<std::ptrdiff_t>(span.End);
     std::vector<int32_t> widths(glyphs.Advances.begin() + first, glyphs.Advances.begin() + end);
@@ -228,7 +234,7 @@ void TdxPrintingDocumentExporter::ExportBoxCore(TdxBox& ABox, const std::u16stri
     for (int32_t& cluster : clusters) cluster -= span.TextStart;
     int32_t right = left;
     for (const int32_t width : widths) right += width;
-    if (&span == &spans.back()) right = std::max(right, box.Right);
+    if (&span == &spans.back()) right = std::max(right, ABox.Right);
     addBrick(left, right, span.File.Path)
         .SetText(AText.substr(size_t(span.TextStart), size_t(span.TextEnd - span.TextStart)),
                  std::vector<uint16_t>(glyphs.Indices.begin() + first, glyphs.Indices.begin() + end), std::move(widths),
@@ -299,12 +305,43 @@ std::unique_ptr<TdxOfficeImage> TdxPrintingDocumentExporter::CreateRotatedFloati
 
 void TdxPrintingDocumentExporter::ExportInlinePictureBox(TdxInlinePictureBox& ABox) {
   auto* run = dynamic_cast<TdxInlinePictureRun*>(ABox.GetRun(*PieceTable()));
-  if (run) ExportPictureCore(DrawnPicture(run->GetImage()).Clone(), ABox.Bounds());
+  if (run) ExportPicture(run->GetImage(), ABox.Bounds());
 }
 
 void TdxPrintingDocumentExporter::ExportFloatingObjectPicture(TdxFloatingObjectBox& ABox,
                                                               TdxPictureFloatingObjectContent& AContent) {
-  ExportPictureCore(DrawnPicture(AContent.Image()).Clone(), GetDrawingBounds(ABox.Bounds()));
+  ExportPicture(AContent.Image(), GetDrawingBounds(ABox.Bounds()));
+}
+
+void TdxPrintingDocumentExporter::ExportPicture(TdxOfficeImage& AImage, const TdxRect& ABounds) {
+  if (const TdxChart* chart = ChartOf(AImage))
+    ExportChart(*chart, ABounds);
+  else
+    ExportPictureCore(DrawnPicture(AImage).Clone(), ABounds);
+}
+
+// The chart's shapes become one picture, its words text bricks on it.
+void TdxPrintingDocumentExporter::ExportChart(const TdxChart& AChart, const TdxRect& ABounds) {
+  const TdxChartScene scene = LayOutChart(AChart, ABounds, *DocumentModel()->GetFontCache());
+  if (scene.Shapes.empty()) return;
+  const TdxDocumentLayoutUnitConverter& converter = DocumentModel()->LayoutUnitConverter();
+  const TdxSize size{std::max(ABounds.Width(), 1), std::max(ABounds.Height(), 1)};
+  const TdxSize fitted = FitBitmapSize(size);
+  auto image = std::make_unique<TdxOfficeImage>();
+  TdxBitmap bitmap = TdxBitmap::Create(fitted.cx, fitted.cy);
+  bitmap.DpiX = bitmap.DpiY = static_cast<float>(converter.GetDpi() * fitted.cx / size.cx);
+  image->CreateHandleFromBitmap(bitmap);
+  {
+    TdxGraphics graphics(*image);
+    const TdxGraphicsToLayoutUnitsModifier modifier(graphics, converter);
+    TzaDiveDizuGdiPainter painter(graphics, FMeasurer->TextViewInfoCache(), converter);
+    graphics.TranslateWorldTransform(static_cast<float>(-ABounds.Left), static_cast<float>(-ABounds.Top));
+    PaintChartShapes(painter, scene);
+    painter.FinishPaint();
+  }
+  ExportPictureCore(std::move(image), ABounds);
+  for (const TdxChartText& text : scene.Texts)
+    ExportTextCore(text.Text, *text.Font, text.Bounds, TdxReportColors::FromAlphaColor(text.Color));
 }
 
 TdxOfficeRectBrick& TdxPrintingDocumentExporter::PrintRectangle(const TdxRect& ABounds, TdxAlphaColor AColor) {

@@ -14,6 +14,7 @@
 #include <string>
 
 class TdxBoxMeasurer;
+struct TdxChart;
 class TdxDocumentLayout;
 class TdxPage;
 class TdxPrintingDocumentExporter;
@@ -161,6 +162,9 @@ public:
 
   // A text brick of AText in ABox's font and colour.
   void ExportBoxCore(TdxBox& ABox, const std::u16string& AText);
+  // Text bricks of AText in AFontInfo, ABox placed as a row's text box.
+  void ExportTextCore(const std::u16string& AText, const TdxFontInfo& AFontInfo, const TdxRect& ABox,
+                      TdxReportColor AColor);
   // ABounds of a line moved below its pen offset and made at least the brick's least height.
   static TdxRect LineBrickBounds(TdxRect ALine, const TdxRect& AClip, int32_t APenOffset, int32_t APixel,
                                  int32_t APatternSize);
@@ -173,6 +177,8 @@ protected:
 private:
   void ExportTextLikeBox(TdxBox& ABox) { ExportBoxCore(ABox, GetBoxText(ABox)); }
   void ExportPictureCore(std::unique_ptr<TdxOfficeImage> AImage, const TdxRect& ABounds);
+  void ExportPicture(TdxOfficeImage& AImage, const TdxRect& ABounds);
+  void ExportChart(const TdxChart& AChart, const TdxRect& ABounds);
   // The box's turned shape, picture and turning text painted at 300 dots per inch.
   std::unique_ptr<TdxOfficeImage> CreateRotatedFloatingObjectBoxImage(TdxFloatingObjectBox& ABox,
                                                                       const TdxRect& ARotatedBounds);

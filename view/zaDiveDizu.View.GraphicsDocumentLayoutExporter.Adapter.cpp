@@ -1,10 +1,23 @@
 #include "view/zaDiveDizu.View.GraphicsDocumentLayoutExporter.h"
 
+#include "formats/docx/zaDiveDizu.OpenXml.Chart.h"
 #include "foundation/dxFontHelpers.h"
 #include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
+#include "view/zaDiveDizu.View.ChartPainter.h"
 
 #include <algorithm>
+
+namespace {
+
+// A chart draws itself into its box; false for any other picture.
+bool PaintIfChart(TdxGraphicsDocumentLayoutExporter& AExporter, TdxOfficeImage& AImage, const TdxRect& ABounds) {
+  const TdxChart* chart = ChartOf(AImage);
+  if (chart) PaintChart(AExporter.GetPainter(), *chart, ABounds, *AExporter.DocumentModel()->GetFontCache());
+  return chart;
+}
+
+}  // namespace
 
 std::vector<TdxPointF> TdxWinFormsGraphicsDocumentLayoutExporterAdapter::ArrowPoints(const TdxRect& AGlyph) {
   std::vector<TdxPointF> points;
@@ -86,7 +99,7 @@ void TdxWinFormsGraphicsDocumentLayoutExporterAdapter::ExportInlinePictureBoxCor
   TdxPainter& painter = AExporter.GetPainter();
   auto* run = static_cast<TdxInlinePictureRun*>(ABox.GetRun(*AExporter.PieceTable()));
   if (run->GetFillColor() != TdxAlphaColors::Empty) painter.FillRectangle(run->GetFillColor(), ABounds);
-  painter.DrawImage(AImage, ABounds, AActualSize, ASizing);
+  if (!PaintIfChart(AExporter, AImage, ABounds)) painter.DrawImage(AImage, ABounds, AActualSize, ASizing);
   // The picture's hot zones (its selection handles) come here once views draw them.
   if (AExporter.ShouldGrayContent()) painter.FillRectangle(0x80FFFFFF, ABounds);
 }
@@ -96,7 +109,8 @@ void TdxWinFormsGraphicsDocumentLayoutExporterAdapter::ExportFloatingObjectPictu
   const TdxRect bounds = AExporter.GetDrawingBounds(ABox.ContentBounds());
   if (!AExporter.IsValidBounds(bounds) || bounds.Width() == 0 || bounds.Height() == 0) return;
   TdxPainter& painter = AExporter.GetPainter();
-  painter.DrawImage(AContent.Image(), bounds, TdxImageSizeMode::Normal);
+  if (!PaintIfChart(AExporter, AContent.Image(), bounds))
+    painter.DrawImage(AContent.Image(), bounds, TdxImageSizeMode::Normal);
   if (AExporter.ShouldGrayContent()) painter.FillRectangle(0x80FFFFFF, bounds);
 }
 

@@ -12,9 +12,6 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-// The part a relation of the current part names; empty when there is none.
 std::string RelatedPart(TdxOpenXmlImporter& AImporter, std::string_view AId) {
   std::string part;
   if (AId.empty() ||
@@ -22,6 +19,8 @@ std::string RelatedPart(TdxOpenXmlImporter& AImporter, std::string_view AId) {
     return {};
   return AImporter.GetPackageFile(part) ? part : std::string();
 }
+
+namespace {
 
 // The drawing part that the data part names in its extension: the shapes as last laid
 // out, each with its text where it shows.

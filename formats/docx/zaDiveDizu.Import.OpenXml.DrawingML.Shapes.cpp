@@ -1,5 +1,6 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.DrawingML.h"
 
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Chart.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "foundation/zaDiveDizu.Utils.OfficeImage.h"
@@ -96,7 +97,8 @@ const TdxElementHandlerTable& TdxDrawingInlineGraphicDataDestination::GetElement
   static const TdxElementHandlerTable table{{"pic", OnImportInfo<TdxDrawingInlineGraphicDataPictureDestination>},
                                             {"wsp", OnImportInfo<TdxWordProcessingShapeDestination>},
                                             {"wgp", OnImportInfo<TdxWordProcessingGroupDestination>},
-                                            {"relIds", OnImportInfo<TdxDiagramDestination>}};
+                                            {"relIds", OnImportInfo<TdxDiagramDestination>},
+                                            {"chart", OnImportInfo<TdxChartDestination>}};
   return table;
 }
 

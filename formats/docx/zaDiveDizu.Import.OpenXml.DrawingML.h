@@ -10,8 +10,10 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
+class TdxOpenXmlImporter;
 class TdxShape;
 class TdxTextBoxProperties;
 
@@ -318,6 +320,9 @@ public:
   using TdxDrawingElementDestination::TdxDrawingElementDestination;
   const TdxElementHandlerTable& GetElementHandlerTable() const override;
 };
+
+// The part a relation of the current part names; empty when there is none.
+std::string RelatedPart(TdxOpenXmlImporter& AImporter, std::string_view AId);
 
 // dgm:relIds: a diagram is read as a text box holding the text of its shapes.
 class TdxDiagramDestination : public TdxDrawingLeafDestination {

@@ -5,6 +5,7 @@
 #include "formats/docx/OpenXmlTestSupport.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.DrawingML.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
+#include "formats/docx/zaDiveDizu.OpenXml.Chart.h"
 #include "foundation/zaDiveDizu.Options.Core.h"
 #include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "model/TestStoryText.h"
@@ -433,6 +434,34 @@ TEST_F(DrawingMLImportTest, ADiagramIsATextBoxOfItsShapesText) {
   Model.ClearDocument();
   Load(Inline(Extent(1440 * Twip, 720 * Twip), diagram));
   EXPECT_EQ(StoryText(Main()), u"A\r");
+}
+
+// A chart (of the part "chart") is a picture carrying it, inline or floating; the
+// writer cannot write it back and leaves it out, as it did before charts were read.
+TEST_F(DrawingMLImportTest, AChartIsAPictureCarryingItAndIsLeftOutOnSave) {
+  const std::string chart =
+      "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\">"
+      "<c:chart xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" r:id=\"chart\"/>"
+      "</a:graphicData></a:graphic>";
+  const TParts parts{{"chart", "<c:chartSpace xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\""
+                               " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><c:chart><c:title>"
+                               "<c:tx><c:rich><a:p><a:r><a:t>Sales</a:t></a:r></a:p></c:rich></c:tx></c:title>"
+                               "<c:plotArea><c:pieChart/></c:plotArea></c:chart></c:chartSpace>"}};
+  Load(Inline(Extent(1440 * Twip, 720 * Twip), chart), parts);
+  TdxInlinePictureRun* inlineRun = FirstRun<TdxInlinePictureRun>();
+  ASSERT_NE(inlineRun, nullptr);
+  const TdxChart* inlineChart = ChartOf(inlineRun->GetImage());
+  ASSERT_NE(inlineChart, nullptr);
+  EXPECT_EQ(inlineChart->Title, u"Sales");
+  EXPECT_EQ(inlineChart->Kind, TdxChartKind::Pie);
+  EXPECT_EQ(BodyOf(TDocxPackage(SaveDocx(Model))).find("<w:drawing"), std::string::npos);
+
+  Model.ClearDocument();
+  Load(Anchor("", Extent(1440 * Twip, 720 * Twip), chart), parts);
+  const auto& content = dynamic_cast<TdxPictureFloatingObjectContent&>(Anchored().GetContent());
+  ASSERT_NE(ChartOf(content.Image()), nullptr);
+  EXPECT_EQ(Floating().GetActualSize(), (TdxSize{1440, 720}));
+  EXPECT_EQ(BodyOf(TDocxPackage(SaveDocx(Model))).find("<w:drawing"), std::string::npos);
 }
 
 TEST_F(DrawingMLImportTest, ATextBoxKeepsItsTable) {

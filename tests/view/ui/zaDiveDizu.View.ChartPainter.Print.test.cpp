@@ -1,0 +1,133 @@
+// Charts of DOCX drawings printed: their words as text bricks in reading order, and a
+// damaged chart part that leaves the rest of the document.
+#include "view/zaDiveDizu.View.ChartPainter.h"
+
+#include "formats/docx/OpenXmlPackageSupport.h"
+#include "formats/docx/zaDiveDizu.OpenXml.Chart.h"
+#include "model/TestStoryText.h"
+#include "platform/qt/Qt.Canvas.h"
+#include "view/PrintingTestSupport.h"
+#include "view/ui/WidgetTestApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velmo::test {
+namespace {
+
+constexpr std::string_view ChartNamespaces =
+    " xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\""
+    " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"";
+
+// A series named AName with categories and values from literal caches.
+std::string Series(std::string_view AName, const std::vector<std::string>& ACategories,
+                   const std::vector<std::string>& AValues) {
+  std::string result = "<c:ser><c:tx><c:strRef><c:strCache><c:ptCount val=\"1\"/><c:pt idx=\"0\"><c:v>" +
+                       std::string(AName) + "</c:v></c:pt></c:strCache></c:strRef></c:tx><c:cat><c:strRef><c:strCache>";
+  for (size_t i = 0; i < ACategories.size(); ++i)
+    result += "<c:pt idx=\"" + std::to_string(i) + "\"><c:v>" + ACategories[i] + "</c:v></c:pt>";
+  result += "</c:strCache></c:strRef></c:cat><c:val><c:numRef><c:numCache><c:formatCode>General</c:formatCode>";
+  for (size_t i = 0; i < AValues.size(); ++i)
+    result += "<c:pt idx=\"" + std::to_string(i) + "\"><c:v>" + AValues[i] + "</c:v></c:pt>";
+  return result + "</c:numCache></c:numRef></c:val></c:ser>";
+}
+
+std::string ChartPart(std::string_view AChart) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><c:chartSpace" + std::string(ChartNamespaces) + "><c:chart>" +
+         std::string(AChart) + "</c:chart></c:chartSpace>";
+}
+
+std::string Title(std::string_view AText) {
+  return "<c:title><c:tx><c:rich><a:bodyPr/><a:p><a:r><a:t>" + std::string(AText) +
+         "</a:t></a:r></a:p></c:rich></c:tx></c:title>";
+}
+
+const std::vector<std::string> Quarters{"Q1", "Q2", "Q3"};
+
+// The chart's shapes are painted into a picture, which needs the canvas.
+class ChartPrintingTest : public TPrintingTest {
+protected:
+  ChartPrintingTest() {
+    WidgetTestApplication();
+    InstallQtCanvas();
+  }
+  ~ChartPrintingTest() override { SetCanvasFactory(nullptr); }
+  // "Before", an inline chart of 4 x 3 inches whose part is AChartPart, "After".
+  void LoadChart(const std::string& AChartPart) {
+    const std::string drawing =
+        "<w:drawing><wp:inline xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\">"
+        "<wp:extent cx=\"3657600\" cy=\"2743200\"/><wp:docPr id=\"1\" name=\"Chart 1\"/>"
+        "<a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
+        "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\">"
+        "<c:chart xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" r:id=\"rIdChart\"/>"
+        "</a:graphicData></a:graphic></wp:inline></w:drawing>";
+    TParts parts =
+        UsualParts(test::Paragraph("Before") + "<w:p><w:r>" + drawing + "</w:r></w:p>" + test::Paragraph("After"),
+                   {{"rIdChart", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/chart",
+                     "charts/chart1.xml", ""}});
+    parts.push_back({"word/charts/chart1.xml", AChartPart});
+    TdxMemoryStream stream(Package(parts));
+    ASSERT_TRUE(TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr));
+  }
+  std::vector<std::u16string> PrintedTexts() {
+    Print();
+    return Texts();
+  }
+};
+
+// The highest value, 6, gets a step of room above it.
+TEST_F(ChartPrintingTest, ABarChartPrintsTitleAxisLabelsCategoriesAndLegendInReadingOrder) {
+  LoadChart(ChartPart(Title("Sales") +
+                      "<c:plotArea><c:barChart><c:barDir val=\"col\"/><c:grouping val=\"clustered\"/>" +
+                      Series("North", Quarters, {"3", "5", "2"}) + Series("South", Quarters, {"4", "1", "6"}) +
+                      "</c:barChart><c:catAx><c:delete val=\"0\"/></c:catAx><c:valAx><c:title><c:tx><c:rich><a:p><a:r>"
+                      "<a:t>Units</a:t></a:r></a:p></c:rich></c:tx></c:title></c:valAx></c:plotArea>"
+                      "<c:legend><c:legendPos val=\"r\"/></c:legend>"));
+  EXPECT_EQ(PrintedTexts(),
+            (std::vector<std::u16string>{u"Before", u"Sales", u"7", u"6", u"5", u"4", u"3", u"2", u"1", u"0", u"Units",
+                                         u"Q1", u"Q2", u"Q3", u"North", u"South", u"After"}));
+}
+
+// The file's bounds and step stand; category labels wider than their band break.
+TEST_F(ChartPrintingTest, AValueAxisKeepsTheBoundsAndStepOfTheFile) {
+  LoadChart(ChartPart("<c:plotArea><c:lineChart>" +
+                      Series("Only", {"Northern Southern", "B", "C", "D", "E"}, {"3", "5", "4", "6", "7"}) +
+                      "</c:lineChart><c:catAx/><c:valAx><c:scaling><c:max val=\"8\"/><c:min val=\"2\"/></c:scaling>"
+                      "<c:majorUnit val=\"3\"/></c:valAx></c:plotArea>"));
+  EXPECT_EQ(PrintedTexts(), (std::vector<std::u16string>{u"Before", u"8", u"5", u"2", u"Northern", u"Southern", u"B",
+                                                         u"C", u"D", u"E", u"After"}));
+}
+
+// One series: its name is the title a title without text shows; slices are told
+// apart by category in the legend; the values are printed on the slices.
+TEST_F(ChartPrintingTest, APieChartPrintsItsValuesAndCategories) {
+  LoadChart(ChartPart("<c:title/><c:plotArea><c:pieChart><c:dLbls><c:showVal val=\"1\"/></c:dLbls>" +
+                      Series("Share", {"Red", "Green", "Blue"}, {"50", "30", "20"}) +
+                      "</c:pieChart></c:plotArea><c:legend><c:legendPos val=\"b\"/></c:legend>"));
+  EXPECT_EQ(PrintedTexts(), (std::vector<std::u16string>{u"Before", u"Share", u"50", u"30", u"20", u"Red", u"Green",
+                                                         u"Blue", u"After"}));
+}
+
+// A kind that is not drawn keeps its title and legend.
+TEST_F(ChartPrintingTest, ARadarChartPrintsItsTitleAndLegendOnly) {
+  LoadChart(ChartPart(Title("Web") + "<c:plotArea><c:radarChart>" + Series("Spokes", Quarters, {"1", "2", "3"}) +
+                      "</c:radarChart></c:plotArea><c:legend/>"));
+  EXPECT_EQ(PrintedTexts(), (std::vector<std::u16string>{u"Before", u"Web", u"Spokes", u"After"}));
+}
+
+// Broken XML, no XML and an empty part: no chart, the rest of the document loads.
+TEST_F(ChartPrintingTest, ADamagedChartPartLeavesTheRestOfTheDocument) {
+  for (const std::string& part :
+       {ChartPart(Title("Lost")).substr(0, 120), std::string("not xml at all <"), std::string()}) {
+    Model.ClearDocument();
+    LoadChart(part);
+    EXPECT_EQ(StoryText(*Model.GetPieceTable()), u"Before\r\rAfter\r") << part;
+    for (int32_t i = 0; i < Model.GetPieceTable()->Runs()->GetCount(); ++i)
+      EXPECT_EQ(dynamic_cast<TdxInlinePictureRun*>(Model.GetPieceTable()->Runs()->GetItem(i)), nullptr) << part;
+  }
+}
+
+}  // namespace
+}  // namespace velmo::test

@@ -1,0 +1,526 @@
+#include "view/zaDiveDizu.View.ChartPainter.h"
+
+#include "formats/docx/zaDiveDizu.OpenXml.Chart.h"
+#include "foundation/dxFontHelpers.h"
+#include "platform/Platform.Unicode.h"
+#include "view/zaDiveDizu.Platform.Win.Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr int MaxAxisSteps = 10;
+constexpr TdxAlphaColor FrameColor = 0xFF868686;
+constexpr TdxAlphaColor GridColor = 0xFFD9D9D9;
+constexpr TdxAlphaColor TextColor = 0xFF000000;
+constexpr std::u16string_view FontName = u"Calibri";
+
+TdxRect RectOf(float ALeft, float ATop, float ARight, float ABottom) {
+  return {static_cast<int32_t>(std::lround(ALeft)), static_cast<int32_t>(std::lround(ATop)),
+          static_cast<int32_t>(std::lround(ARight)), static_cast<int32_t>(std::lround(ABottom))};
+}
+
+TdxChartShape Box(const TdxRectF& ABounds, TdxAlphaColor AFill) {
+  return {{{ABounds.Left, ABounds.Top},
+           {ABounds.Right, ABounds.Top},
+           {ABounds.Right, ABounds.Bottom},
+           {ABounds.Left, ABounds.Bottom}},
+          AFill};
+}
+
+TdxChartShape Line(TdxPointF AFrom, TdxPointF ATo, TdxAlphaColor AColor, float AWidth) {
+  return {{AFrom, ATo}, TdxAlphaColors::Empty, AColor, AWidth};
+}
+
+bool IsStacked(const TdxChart& AChart) { return AChart.Grouping != TdxChartGrouping::Clustered; }
+
+// The value range the plot shows: per category sums when stacked, percents of them
+// when stacked to a hundred.
+std::pair<double, double> ValueRange(const TdxChart& AChart) {
+  if (AChart.Grouping == TdxChartGrouping::PercentStacked) return {0, 1};
+  double low = HUGE_VAL, high = -HUGE_VAL;
+  for (size_t i = 0; i < AChart.PointCount(); ++i) {
+    double positive = 0, negative = 0;
+    for (const TdxChartSeries& series : AChart.Series) {
+      if (i >= series.Values.size() || !series.Values[i]) continue;
+      const double value = *series.Values[i];
+      if (IsStacked(AChart)) {
+        (value < 0 ? negative : positive) += value;
+      } else {
+        low = std::min(low, value);
+        high = std::max(high, value);
+      }
+    }
+    if (IsStacked(AChart)) {
+      low = std::min(low, negative);
+      high = std::max(high, positive);
+    }
+  }
+  return low <= high ? std::pair(low, high) : std::pair(0.0, 0.0);
+}
+
+// The value of series AS at point AI as the plot places it, its base below it.
+struct TPlacedValue {
+  double Base = 0;
+  double Top = 0;
+  bool Present = false;
+};
+
+struct TLegendEntry {
+  std::u16string Text;
+  TdxAlphaColor Color;
+  size_t Index;
+};
+
+class TChartLayout {
+public:
+  TChartLayout(const TdxChart& AChart, const TdxRect& ABounds, TdxFontCache& AFontCache)
+      : FChart(AChart),
+        FFontCache(AFontCache),
+        FMeasurer(&AFontCache.UnitConverter()),
+        FArea{static_cast<float>(ABounds.Left), static_cast<float>(ABounds.Top), static_cast<float>(ABounds.Right),
+              static_cast<float>(ABounds.Bottom)},
+        FText(Font(20, false)),
+        FTitle(Font(28, true)) {
+    FPoint = AFontCache.UnitConverter().PointsToLayoutUnitsF(1);
+  }
+
+  TdxChartScene Run();
+
+private:
+  const TdxFontInfo& Font(int32_t ADoubleSize, bool ABold) const {
+    TFontStyles style;
+    if (ABold) style.Include(TFontStyle::fsBold);
+    return *FFontCache.GetItem(
+        FFontCache.CalcFontIndex(std::u16string(FontName), ADoubleSize, style, TdxCharacterFormattingScript::Normal));
+  }
+  float Width(const std::u16string& AText, const TdxFontInfo& AFont) const {
+    return static_cast<float>(FMeasurer.MeasureString(AText, AFont).cx);
+  }
+  static float Height(const TdxFontInfo& AFont) { return static_cast<float>(AFont.AscentAndFree() + AFont.Descent()); }
+  // AText with its box's left at AX (AAlign 0), centre (0.5) or right (1), its middle at AY.
+  void AddText(const std::u16string& AText, const TdxFontInfo& AFont, float AX, float AY, float AAlign) {
+    if (AText.empty()) return;
+    const float width = Width(AText, AFont), height = Height(AFont);
+    const float left = AX - width * AAlign, top = AY - height / 2;
+    FScene.Texts.push_back({AText, RectOf(left, top, left + width, top + height), &AFont, TextColor});
+  }
+
+  void LayOutFrame();
+  void LayOutTitle();
+  std::vector<TLegendEntry> LegendEntries() const;
+  // A square, diamond or triangle by the series' place, centred at AAt.
+  void AddMarker(TdxPointF AAt, size_t ASeries, TdxAlphaColor AColor);
+  void LayOutLegend();
+  void LayOutPie();
+  bool Vertical() const { return !(FChart.Kind == TdxChartKind::Bar && FChart.Horizontal); }
+  TdxChartAxisScale ValueScale(float ALength) const;
+  std::vector<std::pair<double, std::u16string>> Ticks(const TdxChartAxisScale& AScale) const;
+  float ValuePosition(const TdxRectF& APlot, const TdxChartAxisScale& AScale, double AValue) const;
+  void LayOutAxes();
+  void LayOutValueAxis(const TdxRectF& APlot, const TdxChartAxisScale& AScale,
+                       const std::vector<std::pair<double, std::u16string>>& ATicks);
+  void LayOutCategoryAxis(const TdxRectF& APlot, const std::vector<std::vector<std::u16string>>& ALabels);
+  std::vector<std::u16string> Wrapped(const std::u16string& AText, float AWidth) const;
+  void LayOutSeries(const TdxRectF& APlot, const TdxChartAxisScale& AScale, size_t ACount);
+  TPlacedValue Placed(size_t ASeries, size_t APoint) const;
+  TdxAlphaColor SeriesColor(size_t AIndex) const;
+
+  const TdxChart& FChart;
+  TdxFontCache& FFontCache;
+  TdxFontInfoMeasurer FMeasurer;
+  TdxRectF FArea;
+  const TdxFontInfo& FText;
+  const TdxFontInfo& FTitle;
+  float FPoint = 1;
+  TdxChartScene FScene;
+  std::vector<TdxChartText> FLegendTexts;
+};
+
+TdxAlphaColor TChartLayout::SeriesColor(size_t AIndex) const {
+  const std::optional<TdxAlphaColor>& color = FChart.Series[AIndex].Color;
+  return color ? *color : TdxChart::AccentColor(AIndex);
+}
+
+TdxChartScene TChartLayout::Run() {
+  if (FArea.Width() < 4 || FArea.Height() < 4) return {};
+  LayOutFrame();
+  LayOutTitle();
+  LayOutLegend();
+  if (FChart.Kind == TdxChartKind::Pie || FChart.Kind == TdxChartKind::Doughnut)
+    LayOutPie();
+  else if (FChart.Kind != TdxChartKind::Other && FChart.PointCount() > 0)
+    LayOutAxes();
+  FScene.Texts.insert(FScene.Texts.end(), FLegendTexts.begin(), FLegendTexts.end());
+  return std::move(FScene);
+}
+
+void TChartLayout::LayOutFrame() {
+  FScene.Shapes.push_back(Box(FArea, 0xFFFFFFFF));
+  const float w = 0.75f * FPoint;
+  const TdxPointF corners[] = {
+      {FArea.Left, FArea.Top}, {FArea.Right, FArea.Top}, {FArea.Right, FArea.Bottom}, {FArea.Left, FArea.Bottom}};
+  FScene.Shapes.push_back(
+      {{corners[0], corners[1], corners[2], corners[3], corners[0]}, TdxAlphaColors::Empty, FrameColor, w});
+  const float padding = 7 * FPoint;
+  FArea = {FArea.Left + padding, FArea.Top + padding, FArea.Right - padding, FArea.Bottom - padding};
+}
+
+void TChartLayout::LayOutTitle() {
+  if (FChart.Title.empty()) return;
+  const float height = Height(FTitle);
+  AddText(FChart.Title, FTitle, (FArea.Left + FArea.Right) / 2, FArea.Top + height / 2, 0.5f);
+  FArea.Top += height + 4 * FPoint;
+}
+
+// Slices are told apart by category, everything else by series; stacked series are
+// listed from the top of the stack.
+std::vector<TLegendEntry> TChartLayout::LegendEntries() const {
+  std::vector<TLegendEntry> result;
+  if (FChart.Kind == TdxChartKind::Pie || FChart.Kind == TdxChartKind::Doughnut) {
+    const std::vector<std::u16string> categories = FChart.CategoryTexts();
+    for (size_t i = 0; i < categories.size(); ++i) result.push_back({categories[i], TdxChart::AccentColor(i), i});
+    return result;
+  }
+  for (size_t i = 0; i < FChart.Series.size(); ++i)
+    result.push_back(
+        {FChart.Series[i].Name.empty() ? u"Series " + Utf8ToUtf16(std::to_string(i + 1)) : FChart.Series[i].Name,
+         SeriesColor(i), i});
+  const bool vertical = FChart.Legend == TdxChartLegendPosition::Left || FChart.Legend == TdxChartLegendPosition::Right;
+  if (vertical && IsStacked(FChart) && !FChart.Horizontal) std::reverse(result.begin(), result.end());
+  return result;
+}
+
+void TChartLayout::LayOutLegend() {
+  if (FChart.Legend == TdxChartLegendPosition::None) return;
+  const auto entries = LegendEntries();
+  if (entries.empty()) return;
+  const float line = Height(FText), key = line * 0.6f, gap = 4 * FPoint;
+  // A line series' key is a piece of its line with a marker.
+  const float keyWidth = FChart.Kind == TdxChartKind::Line ? 3 * key : key;
+  const auto addEntry = [&](const TLegendEntry& AEntry, float AX, float AY) {
+    if (FChart.Kind != TdxChartKind::Line) {
+      FScene.Shapes.push_back(Box({AX, AY - key / 2, AX + key, AY + key / 2}, AEntry.Color));
+    } else {
+      FScene.Shapes.push_back(Line({AX, AY}, {AX + keyWidth, AY}, AEntry.Color, 2.25f * FPoint));
+      AddMarker({AX + keyWidth / 2, AY}, AEntry.Index, AEntry.Color);
+    }
+    const size_t count = FScene.Texts.size();
+    AddText(AEntry.Text, FText, AX + keyWidth + gap, AY, 0);
+    FLegendTexts.insert(FLegendTexts.end(), FScene.Texts.begin() + static_cast<std::ptrdiff_t>(count),
+                        FScene.Texts.end());
+    FScene.Texts.resize(count);
+  };
+  if (FChart.Legend == TdxChartLegendPosition::Left || FChart.Legend == TdxChartLegendPosition::Right) {
+    float width = 0;
+    for (const auto& entry : entries) width = std::max(width, keyWidth + gap + Width(entry.Text, FText));
+    width = std::min(width, FArea.Width() / 2);
+    const bool right = FChart.Legend == TdxChartLegendPosition::Right;
+    const float x = right ? FArea.Right - width : FArea.Left;
+    float y = (FArea.Top + FArea.Bottom) / 2 - line * static_cast<float>(entries.size()) / 2 + line / 2;
+    for (const auto& entry : entries) {
+      addEntry(entry, x, y);
+      y += line;
+    }
+    (right ? FArea.Right : FArea.Left) += right ? -(width + gap) : width + gap;
+    return;
+  }
+  float width = 0;
+  for (const auto& entry : entries) width += keyWidth + gap + Width(entry.Text, FText) + 2 * gap;
+  const bool top = FChart.Legend == TdxChartLegendPosition::Top;
+  const float y = top ? FArea.Top + line / 2 : FArea.Bottom - line / 2;
+  float x = std::max(FArea.Left, (FArea.Left + FArea.Right - width) / 2);
+  for (const auto& entry : entries) {
+    addEntry(entry, x, y);
+    x += keyWidth + gap + Width(entry.Text, FText) + 2 * gap;
+  }
+  (top ? FArea.Top : FArea.Bottom) += top ? line + gap : -(line + gap);
+}
+
+// The first series' slices clockwise from twelve o'clock.
+void TChartLayout::LayOutPie() {
+  if (FChart.Series.empty()) return;
+  const TdxChartSeries& series = FChart.Series.front();
+  double total = 0;
+  for (const std::optional<double>& value : series.Values)
+    if (value && *value > 0) total += *value;
+  const float radius = std::min(FArea.Width(), FArea.Height()) / 2;
+  if (total <= 0 || radius <= 0) return;
+  const TdxPointF centre{(FArea.Left + FArea.Right) / 2, (FArea.Top + FArea.Bottom) / 2};
+  const bool doughnut = FChart.Kind == TdxChartKind::Doughnut;
+  const auto at = [&](double AAngle, float ARadius) {
+    return TdxPointF{centre.X + ARadius * static_cast<float>(std::sin(AAngle)),
+                     centre.Y - ARadius * static_cast<float>(std::cos(AAngle))};
+  };
+  double angle = 0;
+  for (size_t i = 0; i < series.Values.size(); ++i) {
+    if (!series.Values[i] || *series.Values[i] <= 0) continue;
+    const double sweep = *series.Values[i] / total * 2 * std::numbers::pi;
+    const int steps = std::max(2, static_cast<int>(sweep / (2 * std::numbers::pi) * 180));
+    TdxChartShape slice{{}, TdxChart::AccentColor(i)};
+    for (int s = 0; s <= steps; ++s) slice.Points.push_back(at(angle + sweep * s / steps, radius));
+    if (doughnut)
+      for (int s = steps; s >= 0; --s) slice.Points.push_back(at(angle + sweep * s / steps, radius / 2));
+    else
+      slice.Points.push_back(centre);
+    FScene.Shapes.push_back(std::move(slice));
+    if (FChart.ShowValues) {
+      const TdxPointF middle = at(angle + sweep / 2, radius * (doughnut ? 0.75f : 0.65f));
+      AddText(FormatChartValue(*series.Values[i], series.NumberFormat), FText, middle.X, middle.Y, 0.5f);
+    }
+    angle += sweep;
+  }
+}
+
+void TChartLayout::AddMarker(TdxPointF AAt, size_t ASeries, TdxAlphaColor AColor) {
+  const float r = 2.5f * FPoint;
+  const float x = AAt.X, y = AAt.Y;
+  switch (ASeries % 3) {
+    case 0:
+      FScene.Shapes.push_back(Box({x - r, y - r, x + r, y + r}, AColor));
+      break;
+    case 1:
+      FScene.Shapes.push_back({{{x, y - r * 1.3f}, {x + r * 1.3f, y}, {x, y + r * 1.3f}, {x - r * 1.3f, y}}, AColor});
+      break;
+    default:
+      FScene.Shapes.push_back({{{x, y - r * 1.3f}, {x + r * 1.2f, y + r}, {x - r * 1.2f, y + r}}, AColor});
+  }
+}
+
+TPlacedValue TChartLayout::Placed(size_t ASeries, size_t APoint) const {
+  const auto valueOf = [&](size_t AS) -> std::optional<double> {
+    const std::vector<std::optional<double>>& values = FChart.Series[AS].Values;
+    return APoint < values.size() ? values[APoint] : std::nullopt;
+  };
+  const std::optional<double> value = valueOf(ASeries);
+  if (!value) return {};
+  if (!IsStacked(FChart)) return {0, *value, true};
+  double base = 0, total = 0;
+  for (size_t s = 0; s < FChart.Series.size(); ++s) {
+    const std::optional<double> other = valueOf(s);
+    if (!other) continue;
+    total += std::abs(*other);
+    if (s < ASeries && (*other < 0) == (*value < 0)) base += *other;
+  }
+  if (FChart.Grouping == TdxChartGrouping::PercentStacked) {
+    if (total == 0) return {};
+    return {base / total, (base + *value) / total, true};
+  }
+  return {base, base + *value, true};
+}
+
+// The plot's height (its width for horizontal bars) holds one step a label's height
+// or less, three labels' width across. A 3-D plot's depth takes about a quarter of it
+// where it is drawn so.
+TdxChartAxisScale TChartLayout::ValueScale(float ALength) const {
+  const float line = Height(FText);
+  if (FChart.ThreeD) ALength *= 0.75f;
+  const int maxSteps = std::clamp(static_cast<int>(ALength / (Vertical() ? 0.85f * line : 3 * line)), 2, MaxAxisSteps);
+  const bool expand = !FChart.ThreeD && FChart.Grouping != TdxChartGrouping::PercentStacked;
+  const std::pair<double, double> range = ValueRange(FChart);
+  const TdxChartAxis& axis = FChart.ValueAxis;
+  const TdxChartAxisScale automatic = ChartValueAxisScale(range.first, range.second, maxSteps, expand);
+  // The file's own bounds and step, where they make a scale of a sensible number of steps.
+  TdxChartAxisScale scale{axis.Minimum.value_or(automatic.Min), axis.Maximum.value_or(automatic.Max),
+                          axis.MajorUnit.value_or(automatic.Step)};
+  if (scale.Max <= scale.Min || scale.Step <= 0 || (scale.Max - scale.Min) / scale.Step > 2 * MaxAxisSteps)
+    return automatic;
+  return scale;
+}
+
+std::vector<std::pair<double, std::u16string>> TChartLayout::Ticks(const TdxChartAxisScale& AScale) const {
+  const std::string format =
+      FChart.Grouping == TdxChartGrouping::PercentStacked ? std::string("0%") : FChart.ValueAxis.NumberFormat;
+  const int decimals = ChartStepDecimals(AScale.Step);
+  std::vector<std::pair<double, std::u16string>> result;
+  for (int i = 0; AScale.Min + i * AScale.Step <= AScale.Max + AScale.Step / 1000 && i <= 2 * MaxAxisSteps; ++i) {
+    const double value = AScale.Min + i * AScale.Step;
+    result.emplace_back(value, FormatChartValue(std::abs(value) < AScale.Step / 1000 ? 0 : value, format, decimals));
+  }
+  return result;
+}
+
+// Vertical plots put the values up the left and the categories under the plot;
+// horizontal bars turn both.
+void TChartLayout::LayOutAxes() {
+  const float line = Height(FText), gap = 4 * FPoint;
+  const std::vector<std::u16string> categories = FChart.CategoryTexts();
+  const TdxChartAxis& leftAxis = Vertical() ? FChart.ValueAxis : FChart.CategoryAxis;
+  const TdxChartAxis& bottomAxis = Vertical() ? FChart.CategoryAxis : FChart.ValueAxis;
+  TdxRectF plot{FArea.Left, FArea.Top + line / 2, FArea.Right,
+                FArea.Bottom - (bottomAxis.Shown ? line + gap : 0) - (bottomAxis.Title.empty() ? 0 : line + gap)};
+  float labelWidth = 0;
+  if (!Vertical() && leftAxis.Shown)
+    for (const std::u16string& category : categories) labelWidth = std::max(labelWidth, Width(category, FText));
+  const float leftTitle = leftAxis.Title.empty() ? 0 : Width(leftAxis.Title, FText) + gap;
+  const TdxChartAxisScale scale = ValueScale(Vertical() ? plot.Height() : plot.Width() - leftTitle - labelWidth);
+  const std::vector<std::pair<double, std::u16string>> ticks = Ticks(scale);
+  if (Vertical() && leftAxis.Shown)
+    for (const auto& tick : ticks) labelWidth = std::max(labelWidth, Width(tick.second, FText));
+  plot.Left += leftTitle + (labelWidth > 0 ? std::min(labelWidth, FArea.Width() / 3) + gap : 0);
+  // Category labels wider than their band break at their spaces, under each other.
+  std::vector<std::vector<std::u16string>> labels;
+  size_t lines = 1;
+  for (const std::u16string& category : categories) {
+    labels.push_back(Vertical() ? Wrapped(category, plot.Width() / static_cast<float>(categories.size()))
+                                : std::vector<std::u16string>{category});
+    lines = std::max(lines, labels.back().size());
+  }
+  if (bottomAxis.Shown) plot.Bottom -= static_cast<float>(lines - 1) * line;
+  if (plot.Width() <= 0 || plot.Height() <= 0) return;
+  LayOutValueAxis(plot, scale, ticks);
+  if (!leftAxis.Title.empty()) AddText(leftAxis.Title, FText, FArea.Left, (plot.Top + plot.Bottom) / 2, 0);
+  LayOutCategoryAxis(plot, labels);
+  if (!bottomAxis.Title.empty())
+    AddText(bottomAxis.Title, FText, (plot.Left + plot.Right) / 2, FArea.Bottom - line / 2, 0.5f);
+  LayOutSeries(plot, scale, categories.size());
+  const float axis = ValuePosition(plot, scale, std::clamp(0.0, scale.Min, scale.Max));
+  FScene.Shapes.push_back(Vertical() ? Line({plot.Left, axis}, {plot.Right, axis}, FrameColor, 0.75f * FPoint)
+                                     : Line({axis, plot.Top}, {axis, plot.Bottom}, FrameColor, 0.75f * FPoint));
+}
+
+float TChartLayout::ValuePosition(const TdxRectF& APlot, const TdxChartAxisScale& AScale, double AValue) const {
+  const float share =
+      static_cast<float>((std::clamp(AValue, AScale.Min, AScale.Max) - AScale.Min) / (AScale.Max - AScale.Min));
+  return Vertical() ? APlot.Bottom - share * APlot.Height() : APlot.Left + share * APlot.Width();
+}
+
+// Gridlines and the value labels, top to bottom (left to right across).
+void TChartLayout::LayOutValueAxis(const TdxRectF& APlot, const TdxChartAxisScale& AScale,
+                                   const std::vector<std::pair<double, std::u16string>>& ATicks) {
+  const float gap = 4 * FPoint;
+  for (size_t i = ATicks.size(); i-- > 0;) {
+    const std::pair<double, std::u16string>& tick = ATicks[Vertical() ? i : ATicks.size() - 1 - i];
+    const float p = ValuePosition(APlot, AScale, tick.first);
+    FScene.Shapes.push_back(Vertical() ? Line({APlot.Left, p}, {APlot.Right, p}, GridColor, 0.75f * FPoint)
+                                       : Line({p, APlot.Top}, {p, APlot.Bottom}, GridColor, 0.75f * FPoint));
+    if (!FChart.ValueAxis.Shown) continue;
+    if (Vertical())
+      AddText(tick.second, FText, APlot.Left - gap, p, 1);
+    else
+      AddText(tick.second, FText, p, APlot.Bottom + gap + Height(FText) / 2, 0.5f);
+  }
+}
+
+// In category order: the first at the bottom of horizontal bars.
+void TChartLayout::LayOutCategoryAxis(const TdxRectF& APlot, const std::vector<std::vector<std::u16string>>& ALabels) {
+  if (!FChart.CategoryAxis.Shown || ALabels.empty()) return;
+  const float gap = 4 * FPoint, line = Height(FText);
+  const float band = (Vertical() ? APlot.Width() : APlot.Height()) / static_cast<float>(ALabels.size());
+  for (size_t i = 0; i < ALabels.size(); ++i) {
+    const float middle = (static_cast<float>(i) + 0.5f) * band;
+    for (size_t l = 0; l < ALabels[i].size(); ++l)
+      if (Vertical())
+        AddText(ALabels[i][l], FText, APlot.Left + middle, APlot.Bottom + gap + (static_cast<float>(l) + 0.5f) * line,
+                0.5f);
+      else
+        AddText(ALabels[i][l], FText, APlot.Left - gap, APlot.Bottom - middle, 1);
+  }
+}
+
+// AText in lines of at most AWidth where its spaces allow, three lines at most.
+std::vector<std::u16string> TChartLayout::Wrapped(const std::u16string& AText, float AWidth) const {
+  std::vector<std::u16string> result{u""};
+  size_t start = 0;
+  while (start <= AText.size()) {
+    const size_t end = std::min(AText.find(u' ', start), AText.size());
+    const std::u16string word = AText.substr(start, end - start);
+    const std::u16string joined = result.back().empty() ? word : result.back() + u" " + word;
+    if (!result.back().empty() && Width(joined, FText) > AWidth && result.size() < 3)
+      result.push_back(word);
+    else
+      result.back() = joined;
+    start = end + 1;
+  }
+  return result;
+}
+
+void TChartLayout::LayOutSeries(const TdxRectF& APlot, const TdxChartAxisScale& AScale, size_t ACount) {
+  const bool vertical = Vertical();
+  const float band = (vertical ? APlot.Width() : APlot.Height()) / static_cast<float>(ACount);
+  // A point along the category axis (from the plot's start) and a value across it.
+  const auto point = [&](float AAlong, double AValue) {
+    const float across = ValuePosition(APlot, AScale, AValue);
+    return vertical ? TdxPointF{APlot.Left + AAlong, across} : TdxPointF{across, APlot.Bottom - AAlong};
+  };
+  const size_t seriesCount = FChart.Series.size();
+  // A value's label centred at AAt, or beyond it (above, or right of a bar across).
+  const auto label = [&](size_t AS, size_t AI, TdxPointF AAt, bool ABeyond) {
+    if (!FChart.ShowValues) return;
+    const TdxChartSeries& series = FChart.Series[AS];
+    const std::u16string text = FormatChartValue(*series.Values[AI], series.NumberFormat);
+    if (!ABeyond)
+      AddText(text, FText, AAt.X, AAt.Y, 0.5f);
+    else if (vertical)
+      AddText(text, FText, AAt.X, AAt.Y - Height(FText) / 2, 0.5f);
+    else
+      AddText(text, FText, AAt.X + 2 * FPoint, AAt.Y, 0);
+  };
+  for (size_t s = 0; s < seriesCount; ++s) {
+    const TdxAlphaColor color = SeriesColor(s);
+    std::vector<TdxPointF> line, lower;
+    for (size_t i = 0; i < ACount; ++i) {
+      const TPlacedValue placed = Placed(s, i);
+      if (!placed.Present) continue;
+      const float start = static_cast<float>(i) * band;
+      if (FChart.Kind == TdxChartKind::Bar) {
+        // The gap between groups is a share of one bar's width.
+        const float bars = IsStacked(FChart) ? 1.0f : static_cast<float>(seriesCount);
+        const float width = band / (bars + static_cast<float>(FChart.GapWidth) / 100), group = bars * width;
+        const float offset = start + (band - group) / 2 + (IsStacked(FChart) ? 0 : width * static_cast<float>(s));
+        const TdxPointF a = point(offset, placed.Base), b = point(offset + width, placed.Top);
+        FScene.Shapes.push_back(
+            Box({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)}, color));
+        // Stacked bars carry their labels inside, others above their ends.
+        const TdxPointF end = point(offset + width / 2, placed.Top);
+        label(s, i, IsStacked(FChart) ? point(offset + width / 2, (placed.Base + placed.Top) / 2) : end,
+              !IsStacked(FChart));
+        continue;
+      }
+      line.push_back(point(start + band / 2, placed.Top));
+      lower.push_back(point(start + band / 2, placed.Base));
+      label(s, i, line.back(), true);
+    }
+    if (line.empty()) continue;
+    if (FChart.Kind == TdxChartKind::Area) {
+      std::vector<TdxPointF> area = line;
+      area.insert(area.end(), lower.rbegin(), lower.rend());
+      FScene.Shapes.push_back({std::move(area), color});
+    } else if (FChart.Kind == TdxChartKind::Line) {
+      const std::vector<TdxPointF> points = line;
+      FScene.Shapes.push_back({std::move(line), TdxAlphaColors::Empty, color, 2.25f * FPoint});
+      if (FChart.Series[s].Markers)
+        for (const TdxPointF& point : points) AddMarker(point, s, color);
+    }
+  }
+}
+
+}  // namespace
+
+TdxChartScene LayOutChart(const TdxChart& AChart, const TdxRect& ABounds, TdxFontCache& AFontCache) {
+  return TChartLayout(AChart, ABounds, AFontCache).Run();
+}
+
+void PaintChartShapes(TdxPainter& APainter, const TdxChartScene& AScene) {
+  for (const TdxChartShape& shape : AScene.Shapes) {
+    if (shape.Points.size() < 2) continue;
+    if (shape.Fill != TdxAlphaColors::Empty) {
+      std::unique_ptr<TdxGPBrush> brush = APainter.GetBrush(shape.Fill);
+      APainter.FillPolygon(*brush, shape.Points);
+      APainter.ReleaseBrush(std::move(brush));
+    }
+    if (shape.Line != TdxAlphaColors::Empty) {
+      std::unique_ptr<TdxGPPen> pen = APainter.GetPen(shape.Line, shape.LineWidth);
+      APainter.DrawLines(*pen, shape.Points);
+      APainter.ReleasePen(std::move(pen));
+    }
+  }
+}
+
+void PaintChart(TdxPainter& APainter, const TdxChart& AChart, const TdxRect& ABounds, TdxFontCache& AFontCache) {
+  const TdxChartScene scene = LayOutChart(AChart, ABounds, AFontCache);
+  PaintChartShapes(APainter, scene);
+  for (const TdxChartText& text : scene.Texts) APainter.DrawString(text.Text, *text.Font, text.Color, text.Bounds);
+}
