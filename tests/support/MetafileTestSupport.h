@@ -47,6 +47,9 @@ public:
     FBytes.resize(HeaderSize);  // the end record comes with Bytes
   }
   TEmfBuilder& Record(uint32_t AType, std::initializer_list<uint32_t> AParams) {
+    return Record(AType, std::vector<uint32_t>(AParams));
+  }
+  TEmfBuilder& Record(uint32_t AType, const std::vector<uint32_t>& AParams) {
     AppendLE(FBytes, AType, 4);
     AppendLE(FBytes, static_cast<uint32_t>(8 + 4 * AParams.size()), 4);
     for (uint32_t value : AParams) AppendLE(FBytes, value, 4);
