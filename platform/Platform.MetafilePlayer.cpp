@@ -59,6 +59,29 @@ struct TText {
   std::optional<TdxRectF> Clip;
 };
 
+// One figure of a path: drawn as it is built, filled or stroked when done.
+struct TFigure {
+  std::vector<TdxPointF> Points;
+  bool Closed = false;
+};
+
+// Cubic Bézier segments from AFrom, each its two control points and its end, as
+// lines fine enough for a printed picture.
+std::vector<TdxPointF> Flattened(TdxPointF AFrom, const std::vector<TdxPointF>& APoints) {
+  constexpr int Steps = 16;
+  std::vector<TdxPointF> line;
+  for (size_t i = 0; i + 2 < APoints.size(); i += 3) {
+    const TdxPointF &c1 = APoints[i], &c2 = APoints[i + 1], &to = APoints[i + 2];
+    for (int step = 1; step <= Steps; ++step) {
+      const float t = static_cast<float>(step) / Steps, u = 1 - t;
+      const float a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+      line.push_back({a * AFrom.X + b * c1.X + c * c2.X + d * to.X, a * AFrom.Y + b * c1.Y + c * c2.Y + d * to.Y});
+    }
+    AFrom = to;
+  }
+  return line;
+}
+
 constexpr uint32_t EtoClipped = 0x0004, EtoGlyphIndex = 0x0010, EtoPdy = 0x2000;
 constexpr uint32_t RopSourceCopy = 0xCC0020, RopPatternCopy = 0xF00021, RopBlackness = 0x000042,
                    RopWhiteness = 0xFF0062;
@@ -290,6 +313,7 @@ private:
   }
 
   void Outline(const std::vector<TdxPointF>& APoints, bool AClosed) {
+    if (FBuildingPath) return FPath.push_back({APoints, AClosed});
     if (FState.Pen.Null || APoints.size() < 2) return;
     Prepare();
     const TdxGPPen pen = CurrentPen();
@@ -303,8 +327,55 @@ private:
   }
 
   void Shape(const std::vector<std::vector<TdxPointF>>& APolygons) {
+    if (FBuildingPath) {
+      for (const auto& polygon : APolygons) FPath.push_back({polygon, true});
+      return;
+    }
     if (!FState.Brush.Null) Fill(APolygons, FState.Brush.Color);
     for (const auto& polygon : APolygons) Outline(polygon, true);
+  }
+
+  void MoveTo(const TdxPointF& APoint) {
+    FState.Position = APoint;
+    if (FBuildingPath) FPath.push_back({{APoint}, false});
+  }
+
+  // Lines on from the current position, drawn or added to the path's figure.
+  void LinesTo(const std::vector<TdxPointF>& APoints) {
+    if (APoints.empty()) return;
+    if (FBuildingPath) {
+      if (FPath.empty() || FPath.back().Closed) FPath.push_back({{FState.Position}, false});
+      FPath.back().Points.insert(FPath.back().Points.end(), APoints.begin(), APoints.end());
+    } else {
+      std::vector<TdxPointF> line = APoints;
+      line.insert(line.begin(), FState.Position);
+      Outline(line, false);
+    }
+    FState.Position = APoints.back();
+  }
+
+  // A Bézier curve of its own: its start, then its segments.
+  void Bezier(const std::vector<TdxPointF>& APoints) {
+    if (APoints.empty()) return;
+    std::vector<TdxPointF> line = Flattened(APoints[0], {APoints.begin() + 1, APoints.end()});
+    line.insert(line.begin(), APoints[0]);
+    Outline(line, false);
+  }
+
+  void CloseFigure() {
+    if (!FPath.empty()) FPath.back().Closed = true;
+  }
+
+  // The path's figures filled (an open one as if closed), stroked or both; the
+  // path is used up.
+  void DrawPath(bool AFill, bool AStroke) {
+    FBuildingPath = false;
+    std::vector<std::vector<TdxPointF>> polygons;
+    for (const TFigure& figure : FPath) polygons.push_back(figure.Points);
+    if (AFill && !FState.Brush.Null) Fill(polygons, FState.Brush.Color);
+    if (AStroke)
+      for (const TFigure& figure : FPath) Outline(figure.Points, figure.Closed);
+    FPath.clear();
   }
 
   static std::vector<TdxPointF> Corners(const TdxRectF& ARect) {
@@ -496,6 +567,8 @@ private:
   TdxMatrix FCanvasWorld;
   TState FState;
   TdxRegion FInitialClip;
+  bool FBuildingPath = false;
+  std::vector<TFigure> FPath;
   std::vector<TState> FSaved;
   std::map<int32_t, TObject> FObjects;
   int32_t FNextWmfObject = 0;
@@ -536,13 +609,8 @@ bool TPlayer::PlayWmf(const TdxWmfRecord& ARecord) {
     case 0x0106: FState.FillMode = r.U16(0) == 2 ? TdxFillMode::Winding : TdxFillMode::Alternate; break;
     case 0x0209: FState.TextColor = ColorOfColorRef(r.U32(0)); break;
     case 0x012E: FState.TextAlign = r.U16(0); break;
-    case 0x0214: FState.Position = point(0, 1); break;
-    case 0x0213: {
-      const TdxPointF to = point(0, 1);
-      Outline({FState.Position, to}, false);
-      FState.Position = to;
-      break;
-    }
+    case 0x0214: MoveTo(point(0, 1)); break;
+    case 0x0213: LinesTo({point(0, 1)}); break;
     case 0x041B: Rectangle(rect()); break;
     case 0x061C:
       Rectangle(TdxRectF{static_cast<float>(r.I16(10)), static_cast<float>(r.I16(8)), static_cast<float>(r.I16(6)),
@@ -633,13 +701,8 @@ bool TPlayer::PlayEmf(const TdxEmfRecord& ARecord) {
     case 19: FState.FillMode = r.U32(0) == 2 ? TdxFillMode::Winding : TdxFillMode::Alternate; break;
     case 24: FState.TextColor = ColorOfColorRef(r.U32(0)); break;
     case 22: FState.TextAlign = r.U32(0); break;
-    case 27: FState.Position = pointAt(0); break;
-    case 54: {
-      const TdxPointF to = pointAt(0);
-      Outline({FState.Position, to}, false);
-      FState.Position = to;
-      break;
-    }
+    case 27: MoveTo(pointAt(0)); break;
+    case 54: LinesTo({pointAt(0)}); break;
     case 43:
     case 44: Rectangle(rectAt(0)); break;
     case 42: Ellipse(rectAt(0)); break;
@@ -647,15 +710,26 @@ bool TPlayer::PlayEmf(const TdxEmfRecord& ARecord) {
     case 4: Outline(Points32(r, 20, r.U32(16)), false); break;
     case 86: Shape({Points16(r, 20, r.U32(16))}); break;
     case 87: Outline(Points16(r, 20, r.U32(16)), false); break;
-    case 6:
-    case 89: {
-      std::vector<TdxPointF> points = ARecord.Type == 6 ? Points32(r, 20, r.U32(16)) : Points16(r, 20, r.U32(16));
-      if (points.empty()) break;
-      points.insert(points.begin(), FState.Position);
-      Outline(points, false);
-      FState.Position = points.back();
+    case 6: LinesTo(Points32(r, 20, r.U32(16))); break;
+    case 89: LinesTo(Points16(r, 20, r.U32(16))); break;
+    case 2: Bezier(Points32(r, 20, r.U32(16))); break;
+    case 85: Bezier(Points16(r, 20, r.U32(16))); break;
+    case 5: LinesTo(Flattened(FState.Position, Points32(r, 20, r.U32(16)))); break;
+    case 88: LinesTo(Flattened(FState.Position, Points16(r, 20, r.U32(16)))); break;
+    case 59:
+      FPath.clear();
+      FBuildingPath = true;
       break;
-    }
+    case 60: FBuildingPath = false; break;
+    case 61: CloseFigure(); break;
+    case 62: DrawPath(true, false); break;
+    case 63: DrawPath(true, true); break;
+    case 64: DrawPath(false, true); break;
+    case 67:  // a path as the clip is not drawn; the path is used up
+    case 68:
+      FBuildingPath = false;
+      FPath.clear();
+      break;
     case 8: Shape(Polygons(r, 24, r.U32(16), 4, false)); break;
     case 91: Shape(Polygons(r, 24, r.U32(16), 4, true)); break;
     case 7:

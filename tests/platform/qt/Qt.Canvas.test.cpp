@@ -234,6 +234,26 @@ TEST_F(QtCanvasTest, PatternBlocksFillWithTheBrushInsideTheRecordsClip) {
   }
 }
 
+// A path of a curve from the bottom left over to the bottom right, closed and
+// filled: the curve peaks a quarter down, and nothing is drawn while it is built.
+TEST_F(QtCanvasTest, APathIsFilledWithItsCurvesWhenDone) {
+  const auto metafile = TdxMetafile::Load(TEmfBuilder()
+                                              .Record(39, {1, 0, 0x0000FF})
+                                              .Record(SelectRecord, {1})
+                                              .Record(59, {})
+                                              .Record(27, {0, 16})
+                                              .Record(5, {0, 0, 16, 16, 3, 0, 0, 16, 0, 16, 16})
+                                              .Record(61, {})
+                                              .Record(60, {})
+                                              .Record(62, {0, 0, 16, 16})
+                                              .Bytes());
+  ASSERT_TRUE(metafile);
+  const TdxBitmap bitmap = Paint(16, [&](TdxGPCanvas& ACanvas) { PlayMetafile(*metafile, ACanvas, {0, 0, 16, 16}); });
+  EXPECT_EQ(bitmap.Pixel(8, 10), Red);
+  EXPECT_EQ(bitmap.Pixel(8, 1), 0u);
+  EXPECT_EQ(bitmap.Pixel(1, 2), 0u);
+}
+
 // "ll" takes a few pixels in the substitute font; its advances give it 56.
 TEST_F(QtCanvasTest, MetafileTextKeepsTheWidthItsAdvancesGiveIt) {
   struct TCase {
