@@ -50,8 +50,9 @@ struct TState {
 };
 
 // A text record's characters where its reference point is; Advance, when
-// positive, is the width the program laid them out in (the sum of their
-// advances), Clip the rectangle the record clips them to.
+// positive, is how far the program set the last character's origin from the
+// first's (the sum of all advances but the last), Clip the rectangle the record
+// clips them to.
 struct TText {
   TdxPointF Point;
   std::u16string Chars;
@@ -190,7 +191,8 @@ std::optional<TText> EmfText(const TReader& AReader, bool AWide) {
   TText text;
   text.Point = {static_cast<float>(AReader.I32(At)), static_cast<float>(AReader.I32(At + 4))};
   text.Chars = AWide ? AReader.Utf16(chars - 8, count) : AReader.Latin1(chars - 8, count);
-  if (advances >= 8) text.Advance = Advances(AReader, advances - 8, count, (options & EtoPdy) ? 8 : 4, false);
+  if (advances >= 8 && count > 1)
+    text.Advance = Advances(AReader, advances - 8, count - 1, (options & EtoPdy) ? 8 : 4, false);
   if (options & EtoClipped)
     text.Clip = TdxRectF{static_cast<float>(AReader.I32(At + 20)), static_cast<float>(AReader.I32(At + 24)),
                          static_cast<float>(AReader.I32(At + 28)), static_cast<float>(AReader.I32(At + 32))};
@@ -206,7 +208,7 @@ std::optional<TText> WmfText(const TReader& AReader) {
   TText text;
   text.Point = {static_cast<float>(AReader.I16(2)), static_cast<float>(AReader.I16(0))};
   text.Chars = AReader.Latin1(chars, count);
-  text.Advance = Advances(AReader, chars + ((count + 1u) & ~1u), count, 2, true);
+  if (count > 1) text.Advance = Advances(AReader, chars + ((count + 1u) & ~1u), count - 1u, 2, true);
   if (options & EtoClipped)
     text.Clip = TdxRectF{static_cast<float>(AReader.I16(8)), static_cast<float>(AReader.I16(10)),
                          static_cast<float>(AReader.I16(12)), static_cast<float>(AReader.I16(14))};
@@ -413,13 +415,17 @@ private:
     const TdxGPFont font(FState.Font.Font.FamilyName, size, FState.Font.Font.Style, TdxGraphicUnit::guWorld);
     // A substitute font is wider or narrower than the program's: the text keeps
     // the width the program gave it, as its label fits the picture.
-    const float measured = AText.Advance > 0 ? FCanvas.MeasureString(AText.Chars, font, &format, Wide).cx : 0;
+    float measured = 0, wanted = 0;
+    if (AText.Advance > 0) {
+      measured = FCanvas.MeasureString(AText.Chars, font, &format, Wide).cx;
+      wanted = AText.Advance + FCanvas.MeasureString(AText.Chars.substr(AText.Chars.size() - 1), font, &format, Wide).cx;
+    }
     const TdxRegion clip = FCanvas.ClipRegion();
     if (AText.Clip) FCanvas.IntersectClipRect(*AText.Clip);
     const TdxGPSolidBrush brush(FState.TextColor);
     if (measured > 0)
       FCanvas.SetWorldTransform(TdxMatrix::Translation(-point.X, -point.Y)
-                                    .Then(TdxMatrix::Scaling(AText.Advance / measured, 1))
+                                    .Then(TdxMatrix::Scaling(wanted / measured, 1))
                                     .Then(TdxMatrix::Translation(point.X, point.Y))
                                     .Then(Mapping()));
     FCanvas.DrawString(AText.Chars, font, &brush, layout, &format);

@@ -254,12 +254,13 @@ TEST_F(QtCanvasTest, APathIsFilledWithItsCurvesWhenDone) {
   EXPECT_EQ(bitmap.Pixel(1, 2), 0u);
 }
 
-// "ll" takes a few pixels in the substitute font; its advances give it 56.
+// "ll" takes a few pixels in the substitute font; its advances set the second
+// letter 28 after the first, and the word is stretched to about that width.
 TEST_F(QtCanvasTest, MetafileTextKeepsTheWidthItsAdvancesGiveIt) {
   struct TCase {
     std::vector<uint32_t> Advances;
     int MinRight, MaxRight;
-  } cases[] = {{{}, 1, 15}, {{28, 28}, 40, 63}};
+  } cases[] = {{{}, 1, 15}, {{28, 28}, 20, 40}};
   for (const TCase& c : cases) {
     const auto metafile = TdxMetafile::Load(TEmfBuilder({64, 16})
                                                 .Record(FontRecord, {1, static_cast<uint32_t>(-12)})
