@@ -242,7 +242,9 @@ std::optional<TdxBitmap> PremultipliedBitmap(std::span<const uint8_t> ADib) {
     for (int32_t x = 0; x < bitmap.Width; ++x) {
       const uint8_t* p = ADib.data() + row + static_cast<size_t>(x) * 4;
       const uint32_t alpha = p[3];
-      const auto channel = [alpha](uint8_t AValue) { return alpha ? std::min<uint32_t>(255, AValue * 255u / alpha) : 0u; };
+      const auto channel = [alpha](uint8_t AValue) {
+        return alpha ? std::min<uint32_t>(255, AValue * 255u / alpha) : 0u;
+      };
       bitmap.Pixel(x, y) = (alpha << 24) | (channel(p[2]) << 16) | (channel(p[1]) << 8) | channel(p[0]);
     }
   }
@@ -373,8 +375,9 @@ private:
   void DrawPath(bool AFill, bool AStroke) {
     FBuildingPath = false;
     std::vector<std::vector<TdxPointF>> polygons;
-    for (const TFigure& figure : FPath) polygons.push_back(figure.Points);
-    if (AFill && !FState.Brush.Null) Fill(polygons, FState.Brush.Color);
+    for (const TFigure& figure : FPath)
+      if (figure.Points.size() > 2) polygons.push_back(figure.Points);
+    if (AFill && !FState.Brush.Null && !polygons.empty()) Fill(polygons, FState.Brush.Color);
     if (AStroke)
       for (const TFigure& figure : FPath) Outline(figure.Points, figure.Closed);
     FPath.clear();
@@ -418,7 +421,8 @@ private:
     float measured = 0, wanted = 0;
     if (AText.Advance > 0) {
       measured = FCanvas.MeasureString(AText.Chars, font, &format, Wide).cx;
-      wanted = AText.Advance + FCanvas.MeasureString(AText.Chars.substr(AText.Chars.size() - 1), font, &format, Wide).cx;
+      const std::u16string last = AText.Chars.substr(AText.Chars.size() - 1);
+      wanted = AText.Advance + FCanvas.MeasureString(last, font, &format, Wide).cx;
     }
     const TdxRegion clip = FCanvas.ClipRegion();
     if (AText.Clip) FCanvas.IntersectClipRect(*AText.Clip);
