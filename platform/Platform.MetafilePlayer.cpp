@@ -650,13 +650,19 @@ bool TPlayer::PlayWmf(const TdxWmfRecord& ARecord) {
     case 0x0F43:  // stretched device-independent bitmap
       Dib(r.Bytes(22, r.Size()), TdxRectF::CreateSize(r.I16(20), r.I16(18), r.I16(16), r.I16(14)), {});
       break;
+    // The bitmap block transfers; without a bitmap their parameters are the
+    // function's high byte in words, with a reserved word before the destination.
     case 0x0B41:
-      if (r.Size() > 20)
+      if (r.Size() > 22)
         Dib(r.Bytes(20, r.Size()), TdxRectF::CreateSize(r.I16(18), r.I16(16), r.I16(14), r.I16(12)), {});
+      else
+        Blit({}, r.U32(0), TdxRectF::CreateSize(r.I16(20), r.I16(18), r.I16(16), r.I16(14)), {});
       break;
     case 0x0940:
       if (r.Size() > 18)
         Dib(r.Bytes(16, r.Size()), TdxRectF::CreateSize(r.I16(14), r.I16(12), r.I16(10), r.I16(8)), {});
+      else
+        Blit({}, r.U32(0), TdxRectF::CreateSize(r.I16(16), r.I16(14), r.I16(12), r.I16(10)), {});
       break;
     default: break;
   }

@@ -22,6 +22,9 @@ inline void PutLE32(std::vector<uint8_t>& ABytes, size_t AOffset, uint32_t AValu
 class TWmfBuilder {
 public:
   TWmfBuilder& Record(uint16_t AFunction, std::initializer_list<uint16_t> AParams) {
+    return Record(AFunction, std::vector<uint16_t>(AParams));
+  }
+  TWmfBuilder& Record(uint16_t AFunction, const std::vector<uint16_t>& AParams) {
     for (uint16_t word : {static_cast<uint16_t>(3 + AParams.size()), uint16_t{0}, AFunction})
       AppendLE(FRecords, word, 2);
     for (uint16_t word : AParams) AppendLE(FRecords, word, 2);

@@ -234,6 +234,29 @@ TEST_F(QtCanvasTest, PatternBlocksFillWithTheBrushInsideTheRecordsClip) {
   }
 }
 
+// The pattern block transfers of a Windows metafile fill their destination, the
+// left half here, with the brush: by themselves and as bitmap transfers that
+// carry no bitmap.
+TEST_F(QtCanvasTest, WindowsMetafilePatternBlocksFillWithTheBrush) {
+  const uint16_t copy = 0x0021, pattern = 0x00F0;  // the pattern-copy operation
+  struct TCase {
+    uint16_t Function;
+    std::vector<uint16_t> Params;
+  } cases[] = {{0x061D, {copy, pattern, 16, 8, 0, 0}},
+               {0x0940, {copy, pattern, 0, 0, 0, 16, 8, 0, 0}},
+               {0x0B41, {copy, pattern, 16, 8, 0, 0, 0, 16, 8, 0, 0}}};
+  for (const TCase& c : cases) {
+    TWmfBuilder wmf;
+    wmf.Record(0x020C, {16, 16}).Record(0x02FC, {0, 0x00FF, 0x0000, 0}).Record(0x012D, {0});
+    const auto metafile =
+        TdxMetafile::FromWmfBits(wmf.Record(c.Function, c.Params).Bytes(), TdxMetafile::MM_ANISOTROPIC, 0, 0);
+    ASSERT_TRUE(metafile);
+    const TdxBitmap bitmap = Paint(16, [&](TdxGPCanvas& ACanvas) { PlayMetafile(*metafile, ACanvas, {0, 0, 16, 16}); });
+    EXPECT_EQ(bitmap.Pixel(3, 8), Red) << std::hex << c.Function;
+    EXPECT_EQ(bitmap.Pixel(12, 8), 0u) << std::hex << c.Function;
+  }
+}
+
 // A path of a curve from the bottom left over to the bottom right, closed and
 // filled: the curve peaks a quarter down, and nothing is drawn while it is built.
 TEST_F(QtCanvasTest, APathIsFilledWithItsCurvesWhenDone) {
