@@ -44,6 +44,7 @@ struct TState {
   TObject Font = Object(TObjectKind::Font);
   TdxFillMode FillMode = TdxFillMode::Alternate;
   uint32_t TextColor = 0xFF000000;
+  uint32_t BackColor = 0xFFFFFFFF;
   uint32_t TextAlign = 0;
   TdxPointF Position;
   TdxRegion Clip = TdxRegion::Infinite();  // device pixels
@@ -51,13 +52,13 @@ struct TState {
 
 // A text record's characters where its reference point is; Advance, when
 // positive, is how far the program set the last character's origin from the
-// first's (the sum of all advances but the last), Clip the rectangle the record
-// clips them to.
+// first's (the sum of all advances but the last); Clip the rectangle the record
+// clips them to, Opaque the one it fills with the background colour first.
 struct TText {
   TdxPointF Point;
   std::u16string Chars;
   float Advance = 0;
-  std::optional<TdxRectF> Clip;
+  std::optional<TdxRectF> Clip, Opaque;
 };
 
 // One figure of a path: drawn as it is built, filled or stroked when done.
@@ -83,7 +84,7 @@ std::vector<TdxPointF> Flattened(TdxPointF AFrom, const std::vector<TdxPointF>& 
   return line;
 }
 
-constexpr uint32_t EtoClipped = 0x0004, EtoGlyphIndex = 0x0010, EtoPdy = 0x2000;
+constexpr uint32_t EtoOpaque = 0x0002, EtoClipped = 0x0004, EtoGlyphIndex = 0x0010, EtoPdy = 0x2000;
 constexpr uint32_t RopSourceCopy = 0xCC0020, RopPatternCopy = 0xF00021, RopBlackness = 0x000042,
                    RopWhiteness = 0xFF0062;
 
@@ -180,38 +181,43 @@ float Advances(const TReader& AReader, size_t AOffset, size_t ACount, size_t ASt
   return static_cast<float>(sum);
 }
 
+// The options' rectangle: what the text is clipped to, filled under it, or both.
+void SetTextRectangle(TText& AText, uint32_t AOptions, const TdxRectF& ARect) {
+  if (AOptions & EtoClipped) AText.Clip = ARect;
+  if (AOptions & EtoOpaque) AText.Opaque = ARect;
+}
+
 // A text record of an enhanced metafile, wide or single-byte characters; offsets
-// count from the record's start, 8 bytes before its data. Nothing for glyph
-// numbers: they index the program's font, not ours.
-std::optional<TText> EmfText(const TReader& AReader, bool AWide) {
+// count from the record's start, 8 bytes before its data. No characters for
+// glyph numbers: they index the program's font, not ours.
+TText EmfText(const TReader& AReader, bool AWide) {
   constexpr size_t At = 28;  // after bounds, graphics mode and scales
   const uint32_t count = AReader.U32(At + 8), chars = AReader.U32(At + 12), options = AReader.U32(At + 16),
                  advances = AReader.U32(At + 36);
-  if ((options & EtoGlyphIndex) || chars < 8) return std::nullopt;
   TText text;
   text.Point = {static_cast<float>(AReader.I32(At)), static_cast<float>(AReader.I32(At + 4))};
-  text.Chars = AWide ? AReader.Utf16(chars - 8, count) : AReader.Latin1(chars - 8, count);
+  if (!(options & EtoGlyphIndex) && chars >= 8)
+    text.Chars = AWide ? AReader.Utf16(chars - 8, count) : AReader.Latin1(chars - 8, count);
   if (advances >= 8 && count > 1)
     text.Advance = Advances(AReader, advances - 8, count - 1, (options & EtoPdy) ? 8 : 4, false);
-  if (options & EtoClipped)
-    text.Clip = TdxRectF{static_cast<float>(AReader.I32(At + 20)), static_cast<float>(AReader.I32(At + 24)),
-                         static_cast<float>(AReader.I32(At + 28)), static_cast<float>(AReader.I32(At + 32))};
+  SetTextRectangle(text, options,
+                   TdxRectF{static_cast<float>(AReader.I32(At + 20)), static_cast<float>(AReader.I32(At + 24)),
+                            static_cast<float>(AReader.I32(At + 28)), static_cast<float>(AReader.I32(At + 32))});
   return text;
 }
 
 // A Windows metafile's extended text record: its rectangle, when the options
 // use it, comes before the characters, their advances after them.
-std::optional<TText> WmfText(const TReader& AReader) {
+TText WmfText(const TReader& AReader) {
   const uint16_t count = AReader.U16(4), options = AReader.U16(6);
-  if (options & EtoGlyphIndex) return std::nullopt;
-  const size_t chars = (options & 0x0006) ? 16 : 8;
+  const size_t chars = (options & (EtoOpaque | EtoClipped)) ? 16 : 8;
   TText text;
   text.Point = {static_cast<float>(AReader.I16(2)), static_cast<float>(AReader.I16(0))};
-  text.Chars = AReader.Latin1(chars, count);
+  if (!(options & EtoGlyphIndex)) text.Chars = AReader.Latin1(chars, count);
   if (count > 1) text.Advance = Advances(AReader, chars + ((count + 1u) & ~1u), count - 1u, 2, true);
-  if (options & EtoClipped)
-    text.Clip = TdxRectF{static_cast<float>(AReader.I16(8)), static_cast<float>(AReader.I16(10)),
-                         static_cast<float>(AReader.I16(12)), static_cast<float>(AReader.I16(14))};
+  SetTextRectangle(text, options,
+                   TdxRectF{static_cast<float>(AReader.I16(8)), static_cast<float>(AReader.I16(10)),
+                            static_cast<float>(AReader.I16(12)), static_cast<float>(AReader.I16(14))});
   return text;
 }
 
@@ -398,6 +404,7 @@ private:
   }
 
   void Text(const TText& AText) {
+    if (AText.Opaque) Fill({Corners(*AText.Opaque)}, FState.BackColor);
     if (AText.Chars.empty()) return;
     Prepare();
     const TdxPointF point = AText.Point;
@@ -618,6 +625,7 @@ bool TPlayer::PlayWmf(const TdxWmfRecord& ARecord) {
     case 0x01F0: DeleteWmfObject(r.U16(0)); break;
     case 0x0106: FState.FillMode = r.U16(0) == 2 ? TdxFillMode::Winding : TdxFillMode::Alternate; break;
     case 0x0209: FState.TextColor = ColorOfColorRef(r.U32(0)); break;
+    case 0x0201: FState.BackColor = ColorOfColorRef(r.U32(0)); break;
     case 0x012E: FState.TextAlign = r.U16(0); break;
     case 0x0214: MoveTo(point(0, 1)); break;
     case 0x0213: LinesTo({point(0, 1)}); break;
@@ -640,7 +648,7 @@ bool TPlayer::PlayWmf(const TdxWmfRecord& ARecord) {
       break;
     }
     case 0x0A32:
-      if (const std::optional<TText> text = WmfText(r)) Text(*text);
+      Text(WmfText(r));
       break;
     case 0x061D:  // pattern block transfer: height, width, y, x after the operation
       Blit({}, r.U32(0), TdxRectF::CreateSize(r.I16(10), r.I16(8), r.I16(6), r.I16(4)), {});
@@ -716,6 +724,7 @@ bool TPlayer::PlayEmf(const TdxEmfRecord& ARecord) {
     case 40: FObjects.erase(r.I32(0)); break;
     case 19: FState.FillMode = r.U32(0) == 2 ? TdxFillMode::Winding : TdxFillMode::Alternate; break;
     case 24: FState.TextColor = ColorOfColorRef(r.U32(0)); break;
+    case 25: FState.BackColor = ColorOfColorRef(r.U32(0)); break;
     case 22: FState.TextAlign = r.U32(0); break;
     case 27: MoveTo(pointAt(0)); break;
     case 54: LinesTo({pointAt(0)}); break;
@@ -754,7 +763,7 @@ bool TPlayer::PlayEmf(const TdxEmfRecord& ARecord) {
       break;
     case 83:
     case 84:
-      if (const std::optional<TText> text = EmfText(r, ARecord.Type == 84)) Text(*text);
+      Text(EmfText(r, ARecord.Type == 84));
       break;
     case 81: Dib(RecordDib(r, 40), TdxRectF::CreateSize(r.I32(16), r.I32(20), r.I32(64), r.I32(68))); break;
     case 76:

@@ -13,6 +13,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -160,9 +161,10 @@ std::vector<uint32_t> PackedUtf16(const std::u16string& AText) {
 }
 
 // An enhanced metafile's wide-character text record at AX, AY: its options, its
-// characters and their advances (none: the record states none).
+// characters, their advances (none: the record states none) and its rectangle.
 std::vector<uint32_t> EmfTextRecord(int32_t AX, int32_t AY, const std::u16string& AText, uint32_t AOptions,
-                                    const std::vector<uint32_t>& AAdvances = {}) {
+                                    const std::vector<uint32_t>& AAdvances = {},
+                                    const std::array<uint32_t, 4>& ARect = {0, 0, 1000, 1000}) {
   const std::vector<uint32_t> chars = PackedUtf16(AText);
   constexpr uint32_t CharsOffset = 76;  // from the record's start
   const uint32_t advancesOffset = AAdvances.empty() ? 0 : CharsOffset + 4 * static_cast<uint32_t>(chars.size());
@@ -178,10 +180,10 @@ std::vector<uint32_t> EmfTextRecord(int32_t AX, int32_t AY, const std::u16string
                                   static_cast<uint32_t>(AText.size()),
                                   CharsOffset,
                                   AOptions,
-                                  0,
-                                  0,
-                                  1000,
-                                  1000,
+                                  ARect[0],
+                                  ARect[1],
+                                  ARect[2],
+                                  ARect[3],
                                   advancesOffset};
   params.insert(params.end(), chars.begin(), chars.end());
   params.insert(params.end(), AAdvances.begin(), AAdvances.end());
@@ -275,6 +277,20 @@ TEST_F(QtCanvasTest, APathIsFilledWithItsCurvesWhenDone) {
   EXPECT_EQ(bitmap.Pixel(8, 10), Red);
   EXPECT_EQ(bitmap.Pixel(8, 1), 0u);
   EXPECT_EQ(bitmap.Pixel(1, 2), 0u);
+}
+
+// A text record without characters that fills its rectangle, the left half,
+// with the background colour: a way programs fill rectangles.
+TEST_F(QtCanvasTest, AnOpaqueTextRecordFillsItsRectangleWithTheBackgroundColour) {
+  constexpr uint32_t Opaque = 0x0002;
+  const auto metafile = TdxMetafile::Load(TEmfBuilder()
+                                              .Record(25, {0x0000FF})
+                                              .Record(TextRecord, EmfTextRecord(0, 0, u"", Opaque, {}, {0, 0, 8, 16}))
+                                              .Bytes());
+  ASSERT_TRUE(metafile);
+  const TdxBitmap bitmap = Paint(16, [&](TdxGPCanvas& ACanvas) { PlayMetafile(*metafile, ACanvas, {0, 0, 16, 16}); });
+  EXPECT_EQ(bitmap.Pixel(3, 8), Red);
+  EXPECT_EQ(bitmap.Pixel(12, 8), 0u);
 }
 
 // "ll" takes a few pixels in the substitute font; its advances set the second
