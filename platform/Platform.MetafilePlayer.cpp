@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <queue>
 
 namespace {
@@ -43,9 +44,49 @@ struct TState {
   TObject Font = Object(TObjectKind::Font);
   TdxFillMode FillMode = TdxFillMode::Alternate;
   uint32_t TextColor = 0xFF000000;
+  uint32_t BackColor = 0xFFFFFFFF;
   uint32_t TextAlign = 0;
   TdxPointF Position;
+  TdxRegion Clip = TdxRegion::Infinite();  // device pixels
 };
+
+// A text record's characters where its reference point is; Advance, when
+// positive, is how far the program set the last character's origin from the
+// first's (the sum of all advances but the last); Clip the rectangle the record
+// clips them to, Opaque the one it fills with the background colour first.
+struct TText {
+  TdxPointF Point;
+  std::u16string Chars;
+  float Advance = 0;
+  std::optional<TdxRectF> Clip, Opaque;
+};
+
+// One figure of a path: drawn as it is built, filled or stroked when done.
+struct TFigure {
+  std::vector<TdxPointF> Points;
+  bool Closed = false;
+};
+
+// Cubic Bézier segments from AFrom, each its two control points and its end, as
+// lines fine enough for a printed picture.
+std::vector<TdxPointF> Flattened(TdxPointF AFrom, const std::vector<TdxPointF>& APoints) {
+  constexpr int Steps = 16;
+  std::vector<TdxPointF> line;
+  for (size_t i = 0; i + 2 < APoints.size(); i += 3) {
+    const TdxPointF &c1 = APoints[i], &c2 = APoints[i + 1], &to = APoints[i + 2];
+    for (int step = 1; step <= Steps; ++step) {
+      const float t = static_cast<float>(step) / Steps, u = 1 - t;
+      const float a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+      line.push_back({a * AFrom.X + b * c1.X + c * c2.X + d * to.X, a * AFrom.Y + b * c1.Y + c * c2.Y + d * to.Y});
+    }
+    AFrom = to;
+  }
+  return line;
+}
+
+constexpr uint32_t EtoOpaque = 0x0002, EtoClipped = 0x0004, EtoGlyphIndex = 0x0010, EtoPdy = 0x2000;
+constexpr uint32_t RopSourceCopy = 0xCC0020, RopPatternCopy = 0xF00021, RopBlackness = 0x000042,
+                   RopWhiteness = 0xFF0062;
 
 // The stock objects an enhanced metafile selects by number.
 const std::array<TObject, 18>& StockObjects() {
@@ -130,6 +171,92 @@ private:
   std::span<const uint8_t> FData;
 };
 
+// The sum of ACount advances of AStride bytes from AOffset; 0 when the record
+// holds fewer.
+float Advances(const TReader& AReader, size_t AOffset, size_t ACount, size_t AStride, bool A16Bit) {
+  if (AOffset > AReader.Size() || ACount > (AReader.Size() - AOffset) / AStride) return 0;
+  int64_t sum = 0;
+  for (size_t i = 0; i < ACount; ++i)
+    sum += A16Bit ? AReader.I16(AOffset + i * AStride) : AReader.I32(AOffset + i * AStride);
+  return static_cast<float>(sum);
+}
+
+// The options' rectangle: what the text is clipped to, filled under it, or both.
+void SetTextRectangle(TText& AText, uint32_t AOptions, const TdxRectF& ARect) {
+  if (AOptions & EtoClipped) AText.Clip = ARect;
+  if (AOptions & EtoOpaque) AText.Opaque = ARect;
+}
+
+// A text record of an enhanced metafile, wide or single-byte characters; offsets
+// count from the record's start, 8 bytes before its data. No characters for
+// glyph numbers: they index the program's font, not ours.
+TText EmfText(const TReader& AReader, bool AWide) {
+  constexpr size_t At = 28;  // after bounds, graphics mode and scales
+  const uint32_t count = AReader.U32(At + 8), chars = AReader.U32(At + 12), options = AReader.U32(At + 16),
+                 advances = AReader.U32(At + 36);
+  TText text;
+  text.Point = {static_cast<float>(AReader.I32(At)), static_cast<float>(AReader.I32(At + 4))};
+  if (!(options & EtoGlyphIndex) && chars >= 8)
+    text.Chars = AWide ? AReader.Utf16(chars - 8, count) : AReader.Latin1(chars - 8, count);
+  if (advances >= 8 && count > 1)
+    text.Advance = Advances(AReader, advances - 8, count - 1, (options & EtoPdy) ? 8 : 4, false);
+  SetTextRectangle(text, options,
+                   TdxRectF{static_cast<float>(AReader.I32(At + 20)), static_cast<float>(AReader.I32(At + 24)),
+                            static_cast<float>(AReader.I32(At + 28)), static_cast<float>(AReader.I32(At + 32))});
+  return text;
+}
+
+// A Windows metafile's extended text record: its rectangle, when the options
+// use it, comes before the characters, their advances after them.
+TText WmfText(const TReader& AReader) {
+  const uint16_t count = AReader.U16(4), options = AReader.U16(6);
+  const size_t chars = (options & (EtoOpaque | EtoClipped)) ? 16 : 8;
+  TText text;
+  text.Point = {static_cast<float>(AReader.I16(2)), static_cast<float>(AReader.I16(0))};
+  if (!(options & EtoGlyphIndex)) text.Chars = AReader.Latin1(chars, count);
+  if (count > 1) text.Advance = Advances(AReader, chars + ((count + 1u) & ~1u), count - 1u, 2, true);
+  SetTextRectangle(text, options,
+                   TdxRectF{static_cast<float>(AReader.I16(8)), static_cast<float>(AReader.I16(10)),
+                            static_cast<float>(AReader.I16(12)), static_cast<float>(AReader.I16(14))});
+  return text;
+}
+
+// The device-independent bitmap of a raster record whose offsets and sizes of
+// info header and bits start at AAt (offsets count from the record's start, 8
+// bytes before its data); nothing when the record has none.
+std::span<const uint8_t> RecordDib(const TReader& AReader, size_t AAt) {
+  const uint32_t header = AReader.U32(AAt), headerSize = AReader.U32(AAt + 4), bits = AReader.U32(AAt + 8);
+  if (headerSize == 0 || header < 8 || bits < header) return {};
+  return AReader.Bytes(header - 8, uint64_t{bits} - header + AReader.U32(AAt + 12));
+}
+
+// A 32-bit bitmap whose fourth byte is premultiplied alpha, as blending records
+// carry it, with its colours divided back out; nothing for other bitmaps.
+std::optional<TdxBitmap> PremultipliedBitmap(std::span<const uint8_t> ADib) {
+  const TReader r(ADib);
+  const uint32_t compression = r.U32(16);
+  const int64_t width = r.I32(4), height = std::abs(int64_t{r.I32(8)});
+  if (r.U32(0) < 40 || r.U16(14) != 32 || (compression != 0 && compression != 3) || width <= 0 || height == 0 ||
+      width * height > MaxBitmapPixels)
+    return std::nullopt;
+  const size_t bits = DibPixelDataOffset(ADib);
+  if (bits + static_cast<uint64_t>(width * height) * 4 > ADib.size()) return std::nullopt;
+  TdxBitmap bitmap = TdxBitmap::Create(static_cast<int32_t>(width), static_cast<int32_t>(height));
+  const bool bottomUp = r.I32(8) > 0;
+  for (int32_t y = 0; y < bitmap.Height; ++y) {
+    const size_t row = bits + static_cast<size_t>(bottomUp ? bitmap.Height - 1 - y : y) * bitmap.Width * 4;
+    for (int32_t x = 0; x < bitmap.Width; ++x) {
+      const uint8_t* p = ADib.data() + row + static_cast<size_t>(x) * 4;
+      const uint32_t alpha = p[3];
+      const auto channel = [alpha](uint8_t AValue) {
+        return alpha ? std::min<uint32_t>(255, AValue * 255u / alpha) : 0u;
+      };
+      bitmap.Pixel(x, y) = (alpha << 24) | (channel(p[2]) << 16) | (channel(p[1]) << 8) | channel(p[0]);
+    }
+  }
+  return bitmap;
+}
+
 class TPlayer {
 public:
   TPlayer(const TdxMetafile& AMetafile, TdxGPCanvas& ACanvas, const TdxRectF& ADest)
@@ -143,6 +270,8 @@ public:
     if (FDest.Width() == 0 || FDest.Height() == 0 || FState.WindowExt.X == 0 || FState.WindowExt.Y == 0) return;
     FCanvas.SaveClipRegion();
     FCanvas.IntersectClipRect(FDest);
+    FState.Clip = FCanvas.ClipRegion();
+    FInitialClip = FState.Clip;
     if (FMetafile.Kind() == TdxMetafile::TKind::Wmf)
       FMetafile.EnumerateWmfRecords([this](const TdxWmfRecord& ARecord) { return PlayWmf(ARecord); });
     else
@@ -194,25 +323,77 @@ private:
   }
 
   void Outline(const std::vector<TdxPointF>& APoints, bool AClosed) {
+    if (FBuildingPath) return FPath.push_back({APoints, AClosed});
     if (FState.Pen.Null || APoints.size() < 2) return;
     Prepare();
     const TdxGPPen pen = CurrentPen();
     AClosed ? FCanvas.DrawPolygon(&pen, APoints) : FCanvas.DrawLines(&pen, APoints);
   }
 
-  void Shape(const std::vector<std::vector<TdxPointF>>& APolygons) {
+  void Fill(const std::vector<std::vector<TdxPointF>>& APolygons, uint32_t AColor) {
     Prepare();
-    if (!FState.Brush.Null) {
-      const TdxBrushData brush = TdxBrushData::Solid(FState.Brush.Color);
-      FCanvas.Device().FillPolygons(FCanvas.DeviceTransform(), FCanvas.ClipRegion(), brush, APolygons, FState.FillMode);
+    FCanvas.Device().FillPolygons(FCanvas.DeviceTransform(), FCanvas.ClipRegion(), TdxBrushData::Solid(AColor),
+                                  APolygons, FState.FillMode);
+  }
+
+  void Shape(const std::vector<std::vector<TdxPointF>>& APolygons) {
+    if (FBuildingPath) {
+      for (const auto& polygon : APolygons) FPath.push_back({polygon, true});
+      return;
     }
+    if (!FState.Brush.Null) Fill(APolygons, FState.Brush.Color);
     for (const auto& polygon : APolygons) Outline(polygon, true);
   }
 
-  void Rectangle(const TdxRectF& ARect) {
-    Shape(
-        {{{ARect.Left, ARect.Top}, {ARect.Right, ARect.Top}, {ARect.Right, ARect.Bottom}, {ARect.Left, ARect.Bottom}}});
+  void MoveTo(const TdxPointF& APoint) {
+    FState.Position = APoint;
+    if (FBuildingPath) FPath.push_back({{APoint}, false});
   }
+
+  // Lines on from the current position, drawn or added to the path's figure.
+  void LinesTo(const std::vector<TdxPointF>& APoints) {
+    if (APoints.empty()) return;
+    if (FBuildingPath) {
+      if (FPath.empty() || FPath.back().Closed) FPath.push_back({{FState.Position}, false});
+      FPath.back().Points.insert(FPath.back().Points.end(), APoints.begin(), APoints.end());
+    } else {
+      std::vector<TdxPointF> line = APoints;
+      line.insert(line.begin(), FState.Position);
+      Outline(line, false);
+    }
+    FState.Position = APoints.back();
+  }
+
+  // A Bézier curve of its own: its start, then its segments.
+  void Bezier(const std::vector<TdxPointF>& APoints) {
+    if (APoints.empty()) return;
+    std::vector<TdxPointF> line = Flattened(APoints[0], {APoints.begin() + 1, APoints.end()});
+    line.insert(line.begin(), APoints[0]);
+    Outline(line, false);
+  }
+
+  void CloseFigure() {
+    if (!FPath.empty()) FPath.back().Closed = true;
+  }
+
+  // The path's figures filled (an open one as if closed), stroked or both; the
+  // path is used up.
+  void DrawPath(bool AFill, bool AStroke) {
+    FBuildingPath = false;
+    std::vector<std::vector<TdxPointF>> polygons;
+    for (const TFigure& figure : FPath)
+      if (figure.Points.size() > 2) polygons.push_back(figure.Points);
+    if (AFill && !FState.Brush.Null && !polygons.empty()) Fill(polygons, FState.Brush.Color);
+    if (AStroke)
+      for (const TFigure& figure : FPath) Outline(figure.Points, figure.Closed);
+    FPath.clear();
+  }
+
+  static std::vector<TdxPointF> Corners(const TdxRectF& ARect) {
+    return {{ARect.Left, ARect.Top}, {ARect.Right, ARect.Top}, {ARect.Right, ARect.Bottom}, {ARect.Left, ARect.Bottom}};
+  }
+
+  void Rectangle(const TdxRectF& ARect) { Shape({Corners(ARect)}); }
 
   void Ellipse(const TdxRectF& ARect) {
     Prepare();
@@ -222,41 +403,104 @@ private:
                                  FState.Pen.Null ? nullptr : &pen.Data(), FState.Brush.Null ? nullptr : &brush, ARect);
   }
 
-  void Text(const TdxPointF& APoint, const std::u16string& AText) {
-    if (AText.empty()) return;
+  void Text(const TText& AText) {
+    if (AText.Opaque) Fill({Corners(*AText.Opaque)}, FState.BackColor);
+    if (AText.Chars.empty()) return;
     Prepare();
+    const TdxPointF point = AText.Point;
     const float size = FState.Font.Font.Size;
     const uint32_t vertical = FState.TextAlign & 24, horizontal = FState.TextAlign & 6;
-    const float top = vertical == 24 ? APoint.Y - size * 0.8f : (vertical == 8 ? APoint.Y - size : APoint.Y);
+    const float top = vertical == 24 ? point.Y - size * 0.8f : (vertical == 8 ? point.Y - size : point.Y);
     constexpr float Wide = 1e5f;
     TdxGPStringFormat format;
     format.Data().NoWrap = true;
-    TdxRectF layout{APoint.X, top, APoint.X + Wide, top + size * 2};
+    TdxRectF layout{point.X, top, point.X + Wide, top + size * 2};
     if (horizontal == 6) {
       format.Data().Alignment = TdxStringAlignment::Center;
-      layout.Left = APoint.X - Wide;
+      layout.Left = point.X - Wide;
     } else if (horizontal == 2) {
       format.Data().Alignment = TdxStringAlignment::Far;
-      layout = {APoint.X - Wide, top, APoint.X, top + size * 2};
+      layout = {point.X - Wide, top, point.X, top + size * 2};
     }
     const TdxGPFont font(FState.Font.Font.FamilyName, size, FState.Font.Font.Style, TdxGraphicUnit::guWorld);
+    // A substitute font is wider or narrower than the program's: the text keeps
+    // the width the program gave it, as its label fits the picture.
+    float measured = 0, wanted = 0;
+    if (AText.Advance > 0) {
+      measured = FCanvas.MeasureString(AText.Chars, font, &format, Wide).cx;
+      const std::u16string last = AText.Chars.substr(AText.Chars.size() - 1);
+      wanted = AText.Advance + FCanvas.MeasureString(last, font, &format, Wide).cx;
+    }
+    const TdxRegion clip = FCanvas.ClipRegion();
+    if (AText.Clip) FCanvas.IntersectClipRect(*AText.Clip);
     const TdxGPSolidBrush brush(FState.TextColor);
-    FCanvas.DrawString(AText, font, &brush, layout, &format);
+    if (measured > 0)
+      FCanvas.SetWorldTransform(TdxMatrix::Translation(-point.X, -point.Y)
+                                    .Then(TdxMatrix::Scaling(wanted / measured, 1))
+                                    .Then(TdxMatrix::Translation(point.X, point.Y))
+                                    .Then(Mapping()));
+    FCanvas.DrawString(AText.Chars, font, &brush, layout, &format);
+    FCanvas.SetClipRegion(clip);
   }
 
-  void Dib(std::span<const uint8_t> ADib, const TdxRectF& ADest, const TdxRectF& ASource) {
-    const std::shared_ptr<IdxImageCodec> codec = GetImageCodec();
-    if (!codec || ADib.empty()) return;
-    const std::optional<TdxBitmap> bitmap = codec->Decode(BitmapFileOfDib(ADib));
-    if (!bitmap) return;
+  // Source rectangles are in the bitmap's pixels, rows from the top; none: the
+  // whole bitmap.
+  void Bitmap(const TdxBitmap& ABitmap, const TdxRectF& ADest, const TdxRectF& ASource, float AOpacity = 1) {
     Prepare();
-    // Source rectangles count rows from the bottom of a bottom-up bitmap; the
-    // whole picture is what the records here draw.
     const bool whole = ASource.Width() <= 0 || ASource.Height() <= 0;
     FCanvas.DrawBitmap(
-        *bitmap, ADest,
-        whole ? TdxRectF::CreateSize(0, 0, static_cast<float>(bitmap->Width), static_cast<float>(bitmap->Height))
-              : ASource);
+        ABitmap, ADest,
+        whole ? TdxRectF::CreateSize(0, 0, static_cast<float>(ABitmap.Width), static_cast<float>(ABitmap.Height))
+              : ASource,
+        AOpacity);
+  }
+
+  static std::optional<TdxBitmap> Decoded(std::span<const uint8_t> ADib) {
+    const std::shared_ptr<IdxImageCodec> codec = GetImageCodec();
+    if (!codec || ADib.empty()) return std::nullopt;
+    return codec->Decode(BitmapFileOfDib(ADib));
+  }
+
+  void Dib(std::span<const uint8_t> ADib, const TdxRectF& ADest, const TdxRectF& ASource = {}) {
+    if (const std::optional<TdxBitmap> bitmap = Decoded(ADib)) Bitmap(*bitmap, ADest, ASource);
+  }
+
+  // A block transfer: its bitmap copied from ASource to ADest, or, without one,
+  // ADest filled as the raster operation fills it (the brush, black or white).
+  // Other operations, which combine with what is drawn, are skipped.
+  void Blit(std::span<const uint8_t> ADib, uint32_t ARop, const TdxRectF& ADest, const TdxRectF& ASource) {
+    if (!ADib.empty()) {
+      if (ARop == RopSourceCopy) Dib(ADib, ADest, ASource);
+      return;
+    }
+    if (ARop == RopPatternCopy && !FState.Brush.Null) Fill({Corners(ADest)}, FState.Brush.Color);
+    if (ARop == RopBlackness) Fill({Corners(ADest)}, 0xFF000000);
+    if (ARop == RopWhiteness) Fill({Corners(ADest)}, 0xFFFFFFFF);
+  }
+
+  // A bitmap blended at its destination: with the record's constant opacity and,
+  // when it says so, each pixel's own alpha.
+  void AlphaBlend(const TReader& AReader) {
+    const std::span<const uint8_t> dib = RecordDib(AReader, 76);
+    const uint32_t blend = AReader.U32(32);
+    constexpr uint32_t SourceAlpha = 1;
+    std::optional<TdxBitmap> bitmap = (blend >> 24) == SourceAlpha ? PremultipliedBitmap(dib) : std::nullopt;
+    if (!bitmap) bitmap = Decoded(dib);
+    if (!bitmap) return;
+    Bitmap(*bitmap, TdxRectF::CreateSize(AReader.I32(16), AReader.I32(20), AReader.I32(24), AReader.I32(28)),
+           TdxRectF::CreateSize(AReader.I32(36), AReader.I32(40), AReader.I32(92), AReader.I32(96)),
+           static_cast<float>((blend >> 16) & 0xFF) / 255);
+  }
+
+  // The records' own clip rectangles within the picture's.
+  void ClipRect(const TdxRectF& ARect, bool AExclude) {
+    Prepare();
+    AExclude ? FCanvas.ExcludeClipRect(ARect) : FCanvas.IntersectClipRect(ARect);
+    FState.Clip = FCanvas.ClipRegion();
+  }
+  void SetClip(const TdxRegion& ARegion) {
+    FState.Clip = ARegion;
+    FCanvas.SetClipRegion(ARegion);
   }
 
   // Objects of a Windows metafile take the lowest free index: the least freed one,
@@ -301,6 +545,7 @@ private:
     if (FSaved.empty() || level >= FSaved.size()) return;
     FState = FSaved[level];
     FSaved.resize(level);
+    FCanvas.SetClipRegion(FState.Clip);
   }
 
   static std::vector<TdxPointF> Points16(const TReader& AReader, size_t AOffset, size_t ACount) {
@@ -338,6 +583,9 @@ private:
   TdxRectF FDest;
   TdxMatrix FCanvasWorld;
   TState FState;
+  TdxRegion FInitialClip;
+  bool FBuildingPath = false;
+  std::vector<TFigure> FPath;
   std::vector<TState> FSaved;
   std::map<int32_t, TObject> FObjects;
   int32_t FNextWmfObject = 0;
@@ -377,14 +625,10 @@ bool TPlayer::PlayWmf(const TdxWmfRecord& ARecord) {
     case 0x01F0: DeleteWmfObject(r.U16(0)); break;
     case 0x0106: FState.FillMode = r.U16(0) == 2 ? TdxFillMode::Winding : TdxFillMode::Alternate; break;
     case 0x0209: FState.TextColor = ColorOfColorRef(r.U32(0)); break;
+    case 0x0201: FState.BackColor = ColorOfColorRef(r.U32(0)); break;
     case 0x012E: FState.TextAlign = r.U16(0); break;
-    case 0x0214: FState.Position = point(0, 1); break;
-    case 0x0213: {
-      const TdxPointF to = point(0, 1);
-      Outline({FState.Position, to}, false);
-      FState.Position = to;
-      break;
-    }
+    case 0x0214: MoveTo(point(0, 1)); break;
+    case 0x0213: LinesTo({point(0, 1)}); break;
     case 0x041B: Rectangle(rect()); break;
     case 0x061C:
       Rectangle(TdxRectF{static_cast<float>(r.I16(10)), static_cast<float>(r.I16(8)), static_cast<float>(r.I16(6)),
@@ -397,25 +641,36 @@ bool TPlayer::PlayWmf(const TdxWmfRecord& ARecord) {
     case 0x0521: {
       const uint16_t count = r.U16(0);
       const size_t after = 2 + ((count + 1u) & ~1u);
-      Text(point(after / 2, after / 2 + 1), r.Latin1(2, count));
+      TText text;
+      text.Point = point(after / 2, after / 2 + 1);
+      text.Chars = r.Latin1(2, count);
+      Text(text);
       break;
     }
-    case 0x0A32: {
-      const uint16_t count = r.U16(4), options = r.U16(6);
-      const size_t text = (options & 0x0006) ? 24 : 8;
-      Text(point(0, 1), r.Latin1(text, count));
+    case 0x0A32:
+      Text(WmfText(r));
       break;
-    }
+    case 0x061D:  // pattern block transfer: height, width, y, x after the operation
+      Blit({}, r.U32(0), TdxRectF::CreateSize(r.I16(10), r.I16(8), r.I16(6), r.I16(4)), {});
+      break;
+    case 0x0416: ClipRect(rect(), false); break;
+    case 0x0415: ClipRect(rect(), true); break;
     case 0x0F43:  // stretched device-independent bitmap
       Dib(r.Bytes(22, r.Size()), TdxRectF::CreateSize(r.I16(20), r.I16(18), r.I16(16), r.I16(14)), {});
       break;
+    // The bitmap block transfers; without a bitmap their parameters are the
+    // function's high byte in words, with a reserved word before the destination.
     case 0x0B41:
-      if (r.Size() > 20)
+      if (r.Size() > 22)
         Dib(r.Bytes(20, r.Size()), TdxRectF::CreateSize(r.I16(18), r.I16(16), r.I16(14), r.I16(12)), {});
+      else
+        Blit({}, r.U32(0), TdxRectF::CreateSize(r.I16(20), r.I16(18), r.I16(16), r.I16(14)), {});
       break;
     case 0x0940:
       if (r.Size() > 18)
         Dib(r.Bytes(16, r.Size()), TdxRectF::CreateSize(r.I16(14), r.I16(12), r.I16(10), r.I16(8)), {});
+      else
+        Blit({}, r.U32(0), TdxRectF::CreateSize(r.I16(16), r.I16(14), r.I16(12), r.I16(10)), {});
       break;
     default: break;
   }
@@ -469,14 +724,10 @@ bool TPlayer::PlayEmf(const TdxEmfRecord& ARecord) {
     case 40: FObjects.erase(r.I32(0)); break;
     case 19: FState.FillMode = r.U32(0) == 2 ? TdxFillMode::Winding : TdxFillMode::Alternate; break;
     case 24: FState.TextColor = ColorOfColorRef(r.U32(0)); break;
+    case 25: FState.BackColor = ColorOfColorRef(r.U32(0)); break;
     case 22: FState.TextAlign = r.U32(0); break;
-    case 27: FState.Position = pointAt(0); break;
-    case 54: {
-      const TdxPointF to = pointAt(0);
-      Outline({FState.Position, to}, false);
-      FState.Position = to;
-      break;
-    }
+    case 27: MoveTo(pointAt(0)); break;
+    case 54: LinesTo({pointAt(0)}); break;
     case 43:
     case 44: Rectangle(rectAt(0)); break;
     case 42: Ellipse(rectAt(0)); break;
@@ -484,34 +735,52 @@ bool TPlayer::PlayEmf(const TdxEmfRecord& ARecord) {
     case 4: Outline(Points32(r, 20, r.U32(16)), false); break;
     case 86: Shape({Points16(r, 20, r.U32(16))}); break;
     case 87: Outline(Points16(r, 20, r.U32(16)), false); break;
-    case 6:
-    case 89: {
-      std::vector<TdxPointF> points = ARecord.Type == 6 ? Points32(r, 20, r.U32(16)) : Points16(r, 20, r.U32(16));
-      if (points.empty()) break;
-      points.insert(points.begin(), FState.Position);
-      Outline(points, false);
-      FState.Position = points.back();
+    case 6: LinesTo(Points32(r, 20, r.U32(16))); break;
+    case 89: LinesTo(Points16(r, 20, r.U32(16))); break;
+    case 2: Bezier(Points32(r, 20, r.U32(16))); break;
+    case 85: Bezier(Points16(r, 20, r.U32(16))); break;
+    case 5: LinesTo(Flattened(FState.Position, Points32(r, 20, r.U32(16)))); break;
+    case 88: LinesTo(Flattened(FState.Position, Points16(r, 20, r.U32(16)))); break;
+    case 59:
+      FPath.clear();
+      FBuildingPath = true;
       break;
-    }
+    case 60: FBuildingPath = false; break;
+    case 61: CloseFigure(); break;
+    case 62: DrawPath(true, false); break;
+    case 63: DrawPath(true, true); break;
+    case 64: DrawPath(false, true); break;
+    case 67:  // a path as the clip is not drawn; the path is used up
+    case 68:
+      FBuildingPath = false;
+      FPath.clear();
+      break;
     case 8: Shape(Polygons(r, 24, r.U32(16), 4, false)); break;
     case 91: Shape(Polygons(r, 24, r.U32(16), 4, true)); break;
     case 7:
     case 90:
       for (const auto& polyline : Polygons(r, 24, r.U32(16), 4, ARecord.Type == 90)) Outline(polyline, false);
       break;
-    case 84: {
-      // The text record's offsets count from the record's start, 8 bytes before the data.
-      const size_t text = 28;
-      Text(pointAt(text), r.Utf16(r.U32(text + 12) - 8, r.U32(text + 8)));
+    case 83:
+    case 84:
+      Text(EmfText(r, ARecord.Type == 84));
+      break;
+    case 81: Dib(RecordDib(r, 40), TdxRectF::CreateSize(r.I32(16), r.I32(20), r.I32(64), r.I32(68))); break;
+    case 76:
+    case 77: {
+      const bool stretched = ARecord.Type == 77;
+      const TdxRectF dest = TdxRectF::CreateSize(r.I32(16), r.I32(20), r.I32(24), r.I32(28));
+      Blit(RecordDib(r, 76), r.U32(32), dest,
+           TdxRectF::CreateSize(r.I32(36), r.I32(40), stretched ? r.I32(92) : r.I32(24),
+                                stretched ? r.I32(96) : r.I32(28)));
       break;
     }
-    case 81: {
-      const size_t header = r.U32(40) - 8, bits = r.U32(48) - 8;
-      if (header + 4 > r.Size() || bits < header) break;
-      Dib(r.Bytes(header, bits - header + r.U32(52)), TdxRectF::CreateSize(r.I32(16), r.I32(20), r.I32(64), r.I32(68)),
-          {});
+    case 114: AlphaBlend(r); break;
+    case 30: ClipRect(rectAt(0), false); break;
+    case 29: ClipRect(rectAt(0), true); break;
+    case 75:  // a region selected as the clip: only the reset to none, without region data
+      if (r.U32(0) == 0 && r.U32(4) == 5) SetClip(FInitialClip);
       break;
-    }
     default: break;
   }
   return true;

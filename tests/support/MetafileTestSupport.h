@@ -22,6 +22,9 @@ inline void PutLE32(std::vector<uint8_t>& ABytes, size_t AOffset, uint32_t AValu
 class TWmfBuilder {
 public:
   TWmfBuilder& Record(uint16_t AFunction, std::initializer_list<uint16_t> AParams) {
+    return Record(AFunction, std::vector<uint16_t>(AParams));
+  }
+  TWmfBuilder& Record(uint16_t AFunction, const std::vector<uint16_t>& AParams) {
     for (uint16_t word : {static_cast<uint16_t>(3 + AParams.size()), uint16_t{0}, AFunction})
       AppendLE(FRecords, word, 2);
     for (uint16_t word : AParams) AppendLE(FRecords, word, 2);
@@ -47,6 +50,9 @@ public:
     FBytes.resize(HeaderSize);  // the end record comes with Bytes
   }
   TEmfBuilder& Record(uint32_t AType, std::initializer_list<uint32_t> AParams) {
+    return Record(AType, std::vector<uint32_t>(AParams));
+  }
+  TEmfBuilder& Record(uint32_t AType, const std::vector<uint32_t>& AParams) {
     AppendLE(FBytes, AType, 4);
     AppendLE(FBytes, static_cast<uint32_t>(8 + 4 * AParams.size()), 4);
     for (uint32_t value : AParams) AppendLE(FBytes, value, 4);

@@ -13,6 +13,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -148,6 +149,202 @@ TEST_F(QtCanvasTest, MetafileRendersIntoPixelsForTheRasterCodecs) {
   ASSERT_TRUE(decoded);
   EXPECT_EQ(decoded->Width, 3);
   EXPECT_EQ(decoded->Pixel(1, 1), Red);
+}
+
+using velmo::test::TEmfBuilder;
+
+// Two UTF-16 code units to a number, the first in the low half.
+std::vector<uint32_t> PackedUtf16(const std::u16string& AText) {
+  std::vector<uint32_t> words((AText.size() + 1) / 2);
+  for (size_t i = 0; i < AText.size(); ++i) words[i / 2] |= static_cast<uint32_t>(AText[i]) << (16 * (i % 2));
+  return words;
+}
+
+// An enhanced metafile's wide-character text record at AX, AY: its options, its
+// characters, their advances (none: the record states none) and its rectangle.
+std::vector<uint32_t> EmfTextRecord(int32_t AX, int32_t AY, const std::u16string& AText, uint32_t AOptions,
+                                    const std::vector<uint32_t>& AAdvances = {},
+                                    const std::array<uint32_t, 4>& ARect = {0, 0, 1000, 1000}) {
+  const std::vector<uint32_t> chars = PackedUtf16(AText);
+  constexpr uint32_t CharsOffset = 76;  // from the record's start
+  const uint32_t advancesOffset = AAdvances.empty() ? 0 : CharsOffset + 4 * static_cast<uint32_t>(chars.size());
+  std::vector<uint32_t> params = {0,
+                                  0,
+                                  0,
+                                  0,
+                                  1,
+                                  0,
+                                  0,
+                                  static_cast<uint32_t>(AX),
+                                  static_cast<uint32_t>(AY),
+                                  static_cast<uint32_t>(AText.size()),
+                                  CharsOffset,
+                                  AOptions,
+                                  ARect[0],
+                                  ARect[1],
+                                  ARect[2],
+                                  ARect[3],
+                                  advancesOffset};
+  params.insert(params.end(), chars.begin(), chars.end());
+  params.insert(params.end(), AAdvances.begin(), AAdvances.end());
+  return params;
+}
+
+constexpr uint32_t FontRecord = 82, SelectRecord = 37, TextRecord = 84;
+
+// A 2 x 2 bitmap of premultiplied pixels, top row: half-covered green, blue;
+// bottom row: red, nothing; blended over a 16-unit square at the top left of a
+// 20-unit picture.
+TEST_F(QtCanvasTest, AlphaBlendDrawsItsBitmapAtItsDestinationWithEachPixelsAlpha) {
+  const uint32_t one = 0x3F800000;  // 1.0 of the source transform
+  std::vector<uint32_t> params = {0,    0, 16, 16,                       // bounds
+                                  0,    0, 16, 16,                       // destination
+                                  0x01FF0000,                            // blended with each pixel's alpha, fully
+                                  0,    0, one, 0, 0, one, 0, 0,         // source origin and transform
+                                  0,    0, 108, 40, 148, 16, 2, 2,       // colours, info header and bits, source size
+                                  40,   2, 2, 0x00200001, 0, 16, 0, 0, 0, 0,  // 32-bit, bottom row first
+                                  0xFFFF0000, 0, 0x80008000, 0xFF0000FF};
+  const auto metafile = TdxMetafile::Load(TEmfBuilder({20, 20}).Record(114, params).Bytes());
+  ASSERT_TRUE(metafile);
+  const TdxBitmap bitmap = Paint(20, [&](TdxGPCanvas& ACanvas) { PlayMetafile(*metafile, ACanvas, {0, 0, 20, 20}); });
+  EXPECT_EQ(bitmap.Pixel(13, 2), Blue);
+  EXPECT_EQ(bitmap.Pixel(2, 13), Red);
+  EXPECT_EQ(bitmap.Pixel(13, 13), 0u);
+  EXPECT_NEAR(qAlpha(bitmap.Pixel(2, 2)), 128, 4);
+  EXPECT_GT(qGreen(bitmap.Pixel(2, 2)), 240);
+  EXPECT_EQ(bitmap.Pixel(18, 18), 0u);
+}
+
+// A block transfer without a bitmap fills with the brush; a clip rectangle keeps
+// it to the left half until the state saved before it is restored.
+TEST_F(QtCanvasTest, PatternBlocksFillWithTheBrushInsideTheRecordsClip) {
+  const std::vector<uint32_t> patternBlock = {0, 0, 16, 16, 0, 0, 16, 16, 0xF00021, 0, 0, 0x3F800000, 0,
+                                              0, 0x3F800000, 0, 0, 0, 0, 0, 0, 0, 0};
+  struct TCase {
+    bool Restored;
+    uint32_t Right;
+  } cases[] = {{false, 0u}, {true, Red}};
+  for (const TCase& c : cases) {
+    TEmfBuilder emf;
+    emf.Record(39, {1, 0, 0x0000FF}).Record(SelectRecord, {1}).Record(33, {}).Record(30, {0, 0, 8, 16});
+    if (c.Restored) emf.Record(34, {static_cast<uint32_t>(-1)});
+    const auto metafile = TdxMetafile::Load(emf.Record(76, patternBlock).Bytes());
+    ASSERT_TRUE(metafile);
+    const TdxBitmap bitmap = Paint(16, [&](TdxGPCanvas& ACanvas) { PlayMetafile(*metafile, ACanvas, {0, 0, 16, 16}); });
+    EXPECT_EQ(bitmap.Pixel(3, 8), Red);
+    EXPECT_EQ(bitmap.Pixel(12, 8), c.Right) << c.Restored;
+  }
+}
+
+// The pattern block transfers of a Windows metafile fill their destination, the
+// left half here, with the brush: by themselves and as bitmap transfers that
+// carry no bitmap.
+TEST_F(QtCanvasTest, WindowsMetafilePatternBlocksFillWithTheBrush) {
+  const uint16_t copy = 0x0021, pattern = 0x00F0;  // the pattern-copy operation
+  struct TCase {
+    uint16_t Function;
+    std::vector<uint16_t> Params;
+  } cases[] = {{0x061D, {copy, pattern, 16, 8, 0, 0}},
+               {0x0940, {copy, pattern, 0, 0, 0, 16, 8, 0, 0}},
+               {0x0B41, {copy, pattern, 16, 8, 0, 0, 0, 16, 8, 0, 0}}};
+  for (const TCase& c : cases) {
+    TWmfBuilder wmf;
+    wmf.Record(0x020C, {16, 16}).Record(0x02FC, {0, 0x00FF, 0x0000, 0}).Record(0x012D, {0});
+    const auto metafile =
+        TdxMetafile::FromWmfBits(wmf.Record(c.Function, c.Params).Bytes(), TdxMetafile::MM_ANISOTROPIC, 0, 0);
+    ASSERT_TRUE(metafile);
+    const TdxBitmap bitmap = Paint(16, [&](TdxGPCanvas& ACanvas) { PlayMetafile(*metafile, ACanvas, {0, 0, 16, 16}); });
+    EXPECT_EQ(bitmap.Pixel(3, 8), Red) << std::hex << c.Function;
+    EXPECT_EQ(bitmap.Pixel(12, 8), 0u) << std::hex << c.Function;
+  }
+}
+
+// A path of a curve from the bottom left over to the bottom right, closed and
+// filled: the curve peaks a quarter down, and nothing is drawn while it is built.
+TEST_F(QtCanvasTest, APathIsFilledWithItsCurvesWhenDone) {
+  const auto metafile = TdxMetafile::Load(TEmfBuilder()
+                                              .Record(39, {1, 0, 0x0000FF})
+                                              .Record(SelectRecord, {1})
+                                              .Record(59, {})
+                                              .Record(27, {0, 16})
+                                              .Record(5, {0, 0, 16, 16, 3, 0, 0, 16, 0, 16, 16})
+                                              .Record(61, {})
+                                              .Record(60, {})
+                                              .Record(62, {0, 0, 16, 16})
+                                              .Bytes());
+  ASSERT_TRUE(metafile);
+  const TdxBitmap bitmap = Paint(16, [&](TdxGPCanvas& ACanvas) { PlayMetafile(*metafile, ACanvas, {0, 0, 16, 16}); });
+  EXPECT_EQ(bitmap.Pixel(8, 10), Red);
+  EXPECT_EQ(bitmap.Pixel(8, 1), 0u);
+  EXPECT_EQ(bitmap.Pixel(1, 2), 0u);
+}
+
+// A text record without characters that fills its rectangle, the left half,
+// with the background colour: a way programs fill rectangles.
+TEST_F(QtCanvasTest, AnOpaqueTextRecordFillsItsRectangleWithTheBackgroundColour) {
+  constexpr uint32_t Opaque = 0x0002;
+  const auto metafile = TdxMetafile::Load(TEmfBuilder()
+                                              .Record(25, {0x0000FF})
+                                              .Record(TextRecord, EmfTextRecord(0, 0, u"", Opaque, {}, {0, 0, 8, 16}))
+                                              .Bytes());
+  ASSERT_TRUE(metafile);
+  const TdxBitmap bitmap = Paint(16, [&](TdxGPCanvas& ACanvas) { PlayMetafile(*metafile, ACanvas, {0, 0, 16, 16}); });
+  EXPECT_EQ(bitmap.Pixel(3, 8), Red);
+  EXPECT_EQ(bitmap.Pixel(12, 8), 0u);
+}
+
+// "ll" takes a few pixels in the substitute font; its advances set the second
+// letter 28 after the first, and the word is stretched to about that width.
+TEST_F(QtCanvasTest, MetafileTextKeepsTheWidthItsAdvancesGiveIt) {
+  struct TCase {
+    std::vector<uint32_t> Advances;
+    int MinRight, MaxRight;
+  } cases[] = {{{}, 1, 15}, {{28, 28}, 20, 40}};
+  for (const TCase& c : cases) {
+    const auto metafile = TdxMetafile::Load(TEmfBuilder({64, 16})
+                                                .Record(FontRecord, {1, static_cast<uint32_t>(-12)})
+                                                .Record(SelectRecord, {1})
+                                                .Record(TextRecord, EmfTextRecord(0, 0, u"ll", 0, c.Advances))
+                                                .Bytes());
+    ASSERT_TRUE(metafile);
+    const TdxBitmap bitmap = Paint(64, [&](TdxGPCanvas& ACanvas) { PlayMetafile(*metafile, ACanvas, {0, 0, 64, 16}); });
+    int right = -1;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 64; ++x)
+        if (qAlpha(bitmap.Pixel(x, y)) > 128) right = std::max(right, x);
+    EXPECT_GE(right, c.MinRight) << c.Advances.size();
+    EXPECT_LE(right, c.MaxRight) << c.Advances.size();
+  }
+}
+
+// Glyph numbers index the program's font: printed as characters they would be
+// other words. A Windows metafile's text after its clip rectangle prints whole.
+TEST_F(QtCanvasTest, MetafileTextPrintsItsCharactersButNotGlyphNumbers) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
+  constexpr uint32_t GlyphIndex = 0x10;
+  const auto emf = TdxMetafile::Load(TEmfBuilder({400, 100})
+                                         .Record(FontRecord, {1, static_cast<uint32_t>(-30)})
+                                         .Record(SelectRecord, {1})
+                                         .Record(TextRecord, EmfTextRecord(10, 10, u"Shown", 0))
+                                         .Record(TextRecord, EmfTextRecord(10, 50, u"\u0036\u004B\u0052", GlyphIndex))
+                                         .Bytes());
+  const std::vector<uint8_t> bits =
+      TWmfBuilder()
+          .Record(0x020C, {100, 400})
+          .Record(0x02FB, {static_cast<uint16_t>(-30), 0, 0, 0, 400, 0, 0, 0, 0})
+          .Record(0x012D, {0})
+          .Record(0x0A32, {10, 10, 5, 4, 0, 0, 400, 100, 'W' | ('h' << 8), 'o' | ('l' << 8), 'e'})
+          .Bytes();
+  const auto wmf = TdxMetafile::FromWmfBits(bits, TdxMetafile::MM_ANISOTROPIC, 0, 0);
+  ASSERT_TRUE(emf && wmf);
+  const std::string path = ::testing::TempDir() + "velmo-metafile-text-" + std::to_string(getpid()) + ".pdf";
+  {
+    TdxGPCanvas canvas(std::shared_ptr<IdxCanvasDevice>(GetCanvasFactory().CreatePdfDevice(path, {816, 1056}, 96)));
+    PlayMetafile(*emf, canvas, {0, 0, 400, 100});
+    PlayMetafile(*wmf, canvas, {0, 200, 400, 300});
+  }
+  EXPECT_EQ(OutputOf("pdftotext '" + path + "' -"), "Shown\n\nWhole\n\n\f");
+  std::remove(path.c_str());
 }
 
 TEST_F(QtCanvasTest, AHatchBrushAlternatesItsColoursPixelByPixel) {

@@ -2,12 +2,16 @@
 // units to the inch.
 #include "view/zaDiveDizu.View.GraphicsPageRenderer.h"
 
+#include "formats/core/zaDiveDizu.Import.PlainText.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "foundation/dxFontHelpers.h"
 #include "layout/TestTableFormatting.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.DocumentFiles.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
 #include "platform/qt/Qt.Canvas.h"
+#include "support/TestSupport.h"
 #include "view/ui/WidgetTestApplication.h"
 
 #include <gtest/gtest.h>
@@ -266,6 +270,17 @@ TEST_F(PagePixelsTest, AFramedParagraphsBordersCloseAroundItsFrame) {
     EXPECT_TRUE(IsDark(bitmap.Pixel(x, y))) << x << "," << y;
   // Inside, away from the edges, the paper stays white.
   EXPECT_FALSE(IsDark(bitmap.Pixel((left + right) / 2, (top + bottom) / 2)));
+}
+
+// An embedded package shown as its icon: the preview blends the icon's bitmap with
+// its alpha above the file's name, so the page has the icon's yellow.
+TEST_F(PagePixelsTest, AnEmbeddedPackagesPreviewDrawsItsIcon) {
+  RegisterPlainTextFormats();  // with the file service
+  RegisterOpenXmlFormats();
+  GetDocumentFileService()->LoadDocumentFile(Model, DataPath() / "docx" / "test_recursive_embedded.docx");
+  const TdxBitmap bitmap = RenderFirstPage();
+  const auto yellow = Pixels(bitmap, [](uint32_t APixel) { return Red(APixel) > 180 && Blue(APixel) < 100; });
+  EXPECT_GT(yellow.size(), 20u);
 }
 
 }  // namespace
