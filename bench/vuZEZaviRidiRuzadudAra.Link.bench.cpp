@@ -1,7 +1,7 @@
-// A generated 500-page document printed to PDF through the print link: the print copy
-// made and laid out, its report built and every page drawn through Qt Print Support.
-// Counters: the pages printed, the file's size, the peak resident memory of the process
-// and whether the print copy was freed after the build.
+// A generated 500-page document printed to PDF through the print link as the converter
+// prints: the document (which nothing else holds) laid out, its report built and every
+// page drawn through Qt Print Support. Counters: the pages printed, the file's size, the
+// peak resident memory of the process and whether the printed layout was freed after the build.
 
 #include "GeneratedDocument.h"
 
