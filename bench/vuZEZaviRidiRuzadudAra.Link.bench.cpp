@@ -46,7 +46,7 @@ void BM_PrintToPdf(benchmark::State& AState) {
   AState.counters["pages"] = link.Report().PageCount();
   AState.counters["pdf_bytes"] = static_cast<double>(std::filesystem::file_size(file));
   AState.counters["peak_rss_kb"] = PeakResidentKilobytes();
-  AState.counters["copy_freed"] = link.Printable() == nullptr ? 1 : 0;
+  AState.counters["layout_freed"] = link.Printable() == nullptr ? 1 : 0;
   std::filesystem::remove(file);
 }
 BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
