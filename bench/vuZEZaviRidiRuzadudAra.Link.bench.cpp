@@ -1,7 +1,7 @@
-// A generated 500-page document printed to PDF through the print link: the print copy
-// made and laid out, its report built and every page drawn through Qt Print Support.
-// Counters: the pages printed, the file's size, the peak resident memory of the process
-// and whether the print copy was freed after the build.
+// A generated 500-page document printed to PDF through the print link as the converter
+// prints: the document (which nothing else holds) laid out, its report built and every
+// page drawn through Qt Print Support. Counters: the pages printed, the file's size, the
+// peak resident memory of the process and whether the printed layout was freed after the build.
 
 #include "GeneratedDocument.h"
 
@@ -46,7 +46,7 @@ void BM_PrintToPdf(benchmark::State& AState) {
   AState.counters["pages"] = link.Report().PageCount();
   AState.counters["pdf_bytes"] = static_cast<double>(std::filesystem::file_size(file));
   AState.counters["peak_rss_kb"] = PeakResidentKilobytes();
-  AState.counters["copy_freed"] = link.Printable() == nullptr ? 1 : 0;
+  AState.counters["layout_freed"] = link.Printable() == nullptr ? 1 : 0;
   std::filesystem::remove(file);
 }
 BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);

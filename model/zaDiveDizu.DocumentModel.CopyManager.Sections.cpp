@@ -26,7 +26,11 @@ TdxTextRunBase& LastRunOf(const TdxSimplePieceTable& APieceTable, const TdxCusto
 void TdxDocumentModelCopyManager::OnTargetSectionInserted(TdxCustomSection& ASourceSection,
                                                           TdxCustomSection& ATargetSection) {
   TargetPosition().SetParagraphIndex(TargetPosition().ParagraphIndex() + 1);
-  OnTargetRunInserted(LastRunOf(*GetSourcePieceTable(), ASourceSection), LastRunOf(*TargetPieceTable(), ATargetSection));
+  TdxTextRunBase& sourceMark = LastRunOf(*GetSourcePieceTable(), ASourceSection);
+  TdxTextRunBase& targetMark = LastRunOf(*TargetPieceTable(), ATargetSection);
+  // The break's mark sizes its paragraph as any paragraph mark does.
+  sourceMark.CopyFormattingTo(targetMark, *this);
+  OnTargetRunInserted(sourceMark, targetMark);
 }
 
 bool TdxCopySectionOperation::CanCopySections() const {

@@ -51,8 +51,11 @@ std::unique_ptr<TdxCustomObjectContent> TdxTextBoxFloatingObjectContent::Clone(
   auto& anchor = dynamic_cast<TdxFloatingObjectAnchorRun&>(ARun);
   TdxTextBoxContentType& story = *TdxTextBoxContentType::CreateStory(*FullStory(ARun.GetPieceTable()).GetDocumentModel());
   TdxPieceTable& source = FullStory(FTextBox->PieceTable());
-  const int32_t length = source.GetDocumentEndLogPosition();
-  if (length > 0) TdxCopyHelper::CopyCore(source, FullStory(story.PieceTable()), {0, length}, 0);
+  TdxPieceTable& target = FullStory(story.PieceTable());
+  // With its last paragraph's mark: a copy that ends inside a paragraph leaves the target's
+  // paragraph its own style and properties, and a one-paragraph text box would lose its look.
+  TdxCopyHelper::CopyCore(source, target, {0, source.GetDocumentEndLogPosition() + 1}, 0);
+  target.FixLastParagraph();
   auto result = std::make_unique<TdxTextBoxFloatingObjectContent>(anchor, story);
   result->TextBoxProperties().CopyFrom(FTextBoxProperties->GetInfo());
   return result;

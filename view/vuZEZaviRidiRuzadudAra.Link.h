@@ -1,8 +1,9 @@
 #pragma once
 
-// The report link of the editing control: it builds the report of a print copy of the
-// document, one page brick per laid-out page stacked one below the other, and gives each
-// printed page the size, orientation and margins of its own section.
+// The report link of the editing control: it builds the report of the document laid out
+// for printing (of a print copy when a control shows the document), one page brick per
+// laid-out page stacked one below the other, and gives each printed page the size,
+// orientation and margins of its own section.
 
 #include "platform/Platform.Geometry.h"
 #include "platform/Platform.Printing.h"
@@ -66,7 +67,7 @@ public:
   TzaDiveDizuControlReportLink(const TzaDiveDizuControlReportLink&) = delete;
   TzaDiveDizuControlReportLink& operator=(const TzaDiveDizuControlReportLink&) = delete;
 
-  // Builds the report anew: the print copy exists only meanwhile.
+  // Builds the report anew: the printed layout (and print copy) exists only meanwhile.
   void ConstructReport();
   TdxOfficeBrick& AddPage(TdxPage& APage) override;
   // The report and the delimiters from the document's resolution to AUnitsPerInch.

@@ -35,14 +35,22 @@ void TzaDiveDizuPrinterBase::FreePrintCopy() {
   FExportDocumentModel.reset();
 }
 
-std::unique_ptr<TdxDocumentLayout> TzaDiveDizuPrinterBase::CalculatePrintDocumentLayout() {
-  const TRenderingScope rendering([this] { BeginDocumentRendering(); }, [this] { EndDocumentRendering(); });
+TdxDocumentModel& TzaDiveDizuPrinterBase::PrintedModel() {
+  // Copying a large document costs as much as laying it out; a model that no view lays out
+  // in document units can be laid out for printing itself.
+  if (!FPrintsCopy && FDocumentModel->LayoutUnit() == TdxDocumentLayoutUnit::Document) return *FDocumentModel;
   FExportDocumentModel = FDocumentModel->CreateDocumentModelForExport(
       [this](TdxDocumentModel& AModel) { InitializeEmptyDocumentModel(AModel); });
-  const TdxDocumentLayoutUnitConverter& converter = FExportDocumentModel->LayoutUnitConverter();
+  return *FExportDocumentModel;
+}
+
+std::unique_ptr<TdxDocumentLayout> TzaDiveDizuPrinterBase::CalculatePrintDocumentLayout() {
+  const TRenderingScope rendering([this] { BeginDocumentRendering(); }, [this] { EndDocumentRendering(); });
+  TdxDocumentModel& printed = PrintedModel();
+  const TdxDocumentLayoutUnitConverter& converter = printed.LayoutUnitConverter();
   FDocumentDPI = static_cast<int32_t>(std::lround(converter.GetDpi()));
   FFontScaleFactor = converter.GetFontSizeScaleForPrinting();
-  const std::unique_ptr<TdxBrickDocumentPrinter> printer = CreateDocumentPrinter(*FExportDocumentModel);
+  const std::unique_ptr<TdxBrickDocumentPrinter> printer = CreateDocumentPrinter(printed);
   printer->Format();
   FMeasurer = printer->TakeMeasurer();
   return printer->TakeDocumentLayout();
@@ -72,7 +80,7 @@ void TzaDiveDizuPrinter::CreateArea(TzaDiveDizuControlReportLink& ALink) {
 }
 
 TzaDiveDizuControlPrinter::TzaDiveDizuControlPrinter(IdxInnerControl& AControl)
-    : TzaDiveDizuPrinter(*AControl.GetDocumentModel()), FControl(&AControl) {}
+    : TzaDiveDizuPrinter(*AControl.GetDocumentModel(), true), FControl(&AControl) {}
 
 void TzaDiveDizuControlPrinter::BeginDocumentRendering() { FControl->BeginDocumentRendering(); }
 

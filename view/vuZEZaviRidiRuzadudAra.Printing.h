@@ -1,8 +1,8 @@
 #pragma once
 
-// What the print link prints from: a copy of the document made for printing, laid out on
-// pages apart from the screen, and the measurer of that layout. They exist only while
-// the link builds its report.
+// What the print link prints from: the document laid out on pages apart from the screen
+// (a copy of it made for printing when a control shows it), and the measurer of that
+// layout. They exist only while the link builds its report.
 
 #include "view/zaDiveDizu.View.DocumentPrinter.h"
 
@@ -16,7 +16,10 @@ class TzaDiveDizuControlReportLink;
 
 class TzaDiveDizuPrinterBase {
 public:
-  explicit TzaDiveDizuPrinterBase(TdxDocumentModel& ADocumentModel) : FDocumentModel(&ADocumentModel) {}
+  // APrintsCopy: another holder (a control's view) lays out or edits the document meanwhile,
+  // so a copy of it is printed.
+  TzaDiveDizuPrinterBase(TdxDocumentModel& ADocumentModel, bool APrintsCopy)
+      : FDocumentModel(&ADocumentModel), FPrintsCopy(APrintsCopy) {}
   virtual ~TzaDiveDizuPrinterBase();
   TzaDiveDizuPrinterBase(const TzaDiveDizuPrinterBase&) = delete;
   TzaDiveDizuPrinterBase& operator=(const TzaDiveDizuPrinterBase&) = delete;
@@ -31,6 +34,7 @@ public:
   int32_t DocumentDPI() const { return FDocumentDPI; }
   float FontScaleFactor() const { return FFontScaleFactor; }
   TdxDocumentModel& DocumentModel() const { return *FDocumentModel; }
+  // The print copy while the layout exists; none when the document is printed itself.
   TdxDocumentModel* ExportDocumentModel() const { return FExportDocumentModel.get(); }
 
 protected:
@@ -44,8 +48,12 @@ protected:
   void FreePrintCopy();
 
 private:
+  // The document itself, or its print copy.
+  TdxDocumentModel& PrintedModel();
+
   int32_t FDocumentDPI = 300;
   TdxDocumentModel* FDocumentModel;
+  bool FPrintsCopy;
   std::unique_ptr<TdxDocumentModel> FExportDocumentModel;
   float FFontScaleFactor = 1;
   std::unique_ptr<TdxPrintMeasurer> FMeasurer;
@@ -53,7 +61,9 @@ private:
 
 class TzaDiveDizuPrinter : public TzaDiveDizuPrinterBase {
 public:
-  using TzaDiveDizuPrinterBase::TzaDiveDizuPrinterBase;
+  // A document that nothing else holds while it prints (tools) is printed itself.
+  explicit TzaDiveDizuPrinter(TdxDocumentModel& ADocumentModel, bool APrintsCopy = false)
+      : TzaDiveDizuPrinterBase(ADocumentModel, APrintsCopy) {}
   ~TzaDiveDizuPrinter() override;
 
   void Initialize(TzaDiveDizuControlReportLink& ALink) override;

@@ -18,6 +18,28 @@ std::string_view View(const xmlChar* AText) {
   return AText ? std::string_view(reinterpret_cast<const char*>(AText)) : std::string_view();
 }
 
+constexpr std::string_view XmlnsNamespace = "http://www.w3.org/2000/xmlns/";
+
+// An attribute's value as libxml2 gives it: its one text child (entity and character
+// references are resolved while parsing), or the text of all its children.
+std::string ValueOf(const xmlAttr* AAttribute) {
+  const xmlNode* child = AAttribute->children;
+  if (!child) return {};
+  if (child->type == XML_TEXT_NODE && !child->next) return std::string(View(child->content));
+  xmlChar* value = xmlNodeListGetString(AAttribute->doc, child, 1);
+  std::string result(View(value));
+  xmlFree(value);
+  return result;
+}
+
+// Takes a string libxml2 allocated.
+std::optional<std::string> Owned(xmlChar* AText) {
+  if (!AText) return std::nullopt;
+  std::string result(View(AText));
+  xmlFree(AText);
+  return result;
+}
+
 void InitializeLibXml2() {
   static std::once_flag once;
   std::call_once(once, [] { xmlInitParser(); });
@@ -76,6 +98,26 @@ struct TdxXmlReader::TImpl {
 
   // Takes the result of a libxml2 move: raises on malformed input, false at the end.
   bool Advance(int AResult);
+
+  // The current element, whose attributes are read in place; none on other nodes.
+  const xmlNode* Element() const {
+    if (NodeType != TdxXmlNodeType::Element) return nullptr;
+    const xmlNode* node = xmlTextReaderCurrentNode(Reader);
+    return node && node->type == XML_ELEMENT_NODE ? node : nullptr;
+  }
+  // libxml2's own lookups, for namespace declarations (which are not attributes in place).
+  std::optional<std::string> LibXml2Attribute(std::string_view ALocalName, std::string_view ANamespaceURI) const {
+    if (NodeType != TdxXmlNodeType::Element) return std::nullopt;
+    const std::string name(ALocalName);
+    const std::string uri(ANamespaceURI);
+    return Owned(xmlTextReaderGetAttributeNs(Reader, reinterpret_cast<const xmlChar*>(name.c_str()),
+                                             uri.empty() ? nullptr : reinterpret_cast<const xmlChar*>(uri.c_str())));
+  }
+  std::optional<std::string> LibXml2AttributeByName(std::string_view AQualifiedName) const {
+    if (NodeType != TdxXmlNodeType::Element) return std::nullopt;
+    const std::string name(AQualifiedName);
+    return Owned(xmlTextReaderGetAttribute(Reader, reinterpret_cast<const xmlChar*>(name.c_str())));
+  }
 
   static TdxXmlNodeType Translate(int AType) {
     switch (AType) {
@@ -142,25 +184,25 @@ std::string_view TdxXmlReader::Name() const { return View(xmlTextReaderConstName
 std::string_view TdxXmlReader::Value() const { return View(xmlTextReaderConstValue(FImpl->Reader)); }
 
 std::optional<std::string> TdxXmlReader::GetAttribute(std::string_view ALocalName, std::string_view ANamespaceURI) const {
-  if (FImpl->NodeType != TdxXmlNodeType::Element) return std::nullopt;
-  const std::string name(ALocalName);
-  const std::string uri(ANamespaceURI);
-  xmlChar* value = xmlTextReaderGetAttributeNs(FImpl->Reader, reinterpret_cast<const xmlChar*>(name.c_str()),
-                                               uri.empty() ? nullptr : reinterpret_cast<const xmlChar*>(uri.c_str()));
-  if (!value) return std::nullopt;
-  std::string result(View(value));
-  xmlFree(value);
-  return result;
+  const xmlNode* element = FImpl->Element();
+  if (!element || ANamespaceURI == XmlnsNamespace) return FImpl->LibXml2Attribute(ALocalName, ANamespaceURI);
+  for (const xmlAttr* attribute = element->properties; attribute; attribute = attribute->next)
+    if (View(attribute->name) == ALocalName && View(attribute->ns ? attribute->ns->href : nullptr) == ANamespaceURI)
+      return ValueOf(attribute);
+  return std::nullopt;
 }
 
 std::optional<std::string> TdxXmlReader::GetAttributeByName(std::string_view AQualifiedName) const {
-  if (FImpl->NodeType != TdxXmlNodeType::Element) return std::nullopt;
-  const std::string name(AQualifiedName);
-  xmlChar* value = xmlTextReaderGetAttribute(FImpl->Reader, reinterpret_cast<const xmlChar*>(name.c_str()));
-  if (!value) return std::nullopt;
-  std::string result(View(value));
-  xmlFree(value);
-  return result;
+  const xmlNode* element = FImpl->Element();
+  const size_t colon = AQualifiedName.find(':');
+  const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : AQualifiedName.substr(0, colon);
+  if (!element || prefix == "xmlns" || AQualifiedName == "xmlns") return FImpl->LibXml2AttributeByName(AQualifiedName);
+  if (prefix.empty()) return GetAttribute(AQualifiedName);
+  // The prefix stands for its namespace where the element is, as libxml2 resolves it.
+  const std::string prefixText(prefix);
+  const xmlNs* ns = xmlSearchNs(element->doc, const_cast<xmlNode*>(element), reinterpret_cast<const xmlChar*>(prefixText.c_str()));
+  if (!ns) return std::nullopt;
+  return GetAttribute(AQualifiedName.substr(colon + 1), View(ns->href));
 }
 
 std::vector<TdxXmlAttribute> TdxXmlReader::Attributes() const {
@@ -178,11 +220,7 @@ std::vector<TdxXmlAttribute> TdxXmlReader::Attributes() const {
 
 std::optional<std::string> TdxXmlReader::LookupNamespace(std::string_view APrefix) const {
   const std::string prefix(APrefix);
-  xmlChar* uri = xmlTextReaderLookupNamespace(FImpl->Reader, prefix.empty() ? nullptr : reinterpret_cast<const xmlChar*>(prefix.c_str()));
-  if (!uri) return std::nullopt;
-  std::string result(View(uri));
-  xmlFree(uri);
-  return result;
+  return Owned(xmlTextReaderLookupNamespace(FImpl->Reader, prefix.empty() ? nullptr : reinterpret_cast<const xmlChar*>(prefix.c_str())));
 }
 
 bool TdxXmlReader::IsSpacePreserved() const {

@@ -3,7 +3,7 @@
 // name, then by its content, then every format that rates it), saves it in the format
 // of OUT's extension, and prints what the options ask for: the laid-out pages as
 // page-N.png files at 96 DPI in DIR, or as one PDF file. --time prints the milliseconds
-// of each step taken (the PDF's: the print copy laid out into its report, then painted).
+// of each step taken (the PDF's: the document laid out into its report, then painted).
 // A file it cannot read exits with 1 and the reader's message.
 
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
@@ -48,7 +48,7 @@ struct TArguments {
   std::filesystem::path PdfFile;
   std::vector<std::filesystem::path> Files;
   // The screen's page layout is needed for the page count, the pictures, or a time of
-  // its own when no PDF is printed (which lays out a print copy instead).
+  // its own when no PDF is printed (which lays out a print layout instead).
   bool LaysOut() const { return Pages || !PngFolder.empty() || (Time && PdfFile.empty()); }
 };
 
@@ -99,8 +99,9 @@ private:
   TdxDocumentLayout FLayout;
 };
 
-// Printed as the editor prints: a print copy laid out and turned into report pages, then
-// painted; the milliseconds of the two steps into AReport and APaint.
+// Printed as the editor prints, but from the document itself, which nothing else holds: laid
+// out and turned into report pages, then painted; the milliseconds of the two steps into
+// AReport and APaint.
 void WritePdf(TdxDocumentModel& AModel, const std::filesystem::path& AFileName, double& AReport, double& APaint) {
   TzaDiveDizuControlReportLink link(AModel);
   AReport = MillisecondsOf([&] { link.ConstructReport(); });

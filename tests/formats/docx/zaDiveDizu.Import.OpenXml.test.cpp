@@ -234,6 +234,32 @@ TEST_F(OpenXmlPackageTest, FramedParagraphsKeepTheirFramesInThePrintCopy) {
   EXPECT_EQ(paragraphs.GetItem(3)->GetMergedFrameProperties(), nullptr);
 }
 
+// The print copy's paragraphs look as the document's: a one-paragraph text box (whose copy
+// once ended inside the paragraph and kept the new box's default paragraph) and a section
+// break's mark (whose size once stayed the default, so a tiny break took a line).
+TEST_F(OpenXmlPackageTest, ThePrintCopyKeepsTextBoxParagraphsAndSectionBreakMarks) {
+  const std::string box =
+      "<w:p><w:r><w:pict><v:shape xmlns:v=\"urn:schemas-microsoft-com:vml\" style=\"width:100pt;height:50pt\">"
+      "<v:textbox><w:txbxContent><w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:r><w:t>Boxed</w:t></w:r></w:p>"
+      "</w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>";
+  const std::string tinyBreak = "<w:p><w:pPr><w:rPr><w:sz w:val=\"2\"/></w:rPr><w:sectPr/></w:pPr></w:p>";
+  TdxMemoryStream stream(Package(UsualParts(box + tinyBreak + Paragraph("After"))));
+  ASSERT_EQ(Utf8(MessageOf([&] { TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr); })),
+            NothingRaised);
+  const std::unique_ptr<TdxDocumentModel> copy = Model.CreateDocumentModelForExport({});
+  const TdxSimplePieceTable* boxStory = nullptr;
+  for (TdxCustomPieceTable* story : copy->GetPieceTables(false))
+    if (Utf8(StoryText(*static_cast<TdxSimplePieceTable*>(story))) == "Boxed\r")
+      boxStory = static_cast<TdxSimplePieceTable*>(story);
+  ASSERT_NE(boxStory, nullptr);
+  ASSERT_EQ(boxStory->GetParagraphs()->GetCount(), 1);
+  EXPECT_EQ(boxStory->GetParagraphs()->First()->GetAlignment(), TzaDiveDizuParagraphAlignment::Center);
+  const TdxSimplePieceTable& body = *copy->GetPieceTable();
+  ASSERT_EQ(copy->GetSections()->GetCount(), 2);
+  const TdxSimpleParagraph& breakParagraph = *body.GetParagraphs()->GetItem(1);
+  EXPECT_EQ(body.GetRuns()->GetItem(breakParagraph.GetLastRunIndex())->GetDoubleFontSize(), 2);
+}
+
 // A real package whose local headers differ from its central directory, with an element
 // no edition names (w:p2) in its body: office programs open it, skip that element (its
 // text too, as LibreOffice does) and read the rest.
