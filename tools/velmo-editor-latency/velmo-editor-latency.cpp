@@ -4,7 +4,7 @@
 // the open until the editing control's first paint has reached the window, and for each
 // of N keys (default 50) typed as key events into the focused widget, PAUSE ms apart
 // (default 30), the milliseconds from the key's delivery until the control's next paint
-// has reached the window. The keys start at once after the first paint, while the
+// has reached the window. The window is activated first, so that the keys move the caret. The keys start at once after the first paint, while the
 // background formatter still lays the document out; whether it still was is printed too.
 // Run it on the real display (under Xvfb: xvfb-run -a velmo-editor-latency FILE).
 
@@ -137,7 +137,14 @@ int main(int argc, char* argv[]) {
   }
   std::printf("first page: %.1f ms\n", Milliseconds(firstPaint));
 
+  // Typing happens in the active window: without a window manager (Xvfb) nothing else
+  // activates it, and a control without the focus neither hides, places nor draws its caret.
+  form.activateWindow();
+  QElapsedTimer activation;
+  activation.start();
+  while (!form.isActiveWindow() && activation.elapsed() < 2000) application.processEvents(QEventLoop::AllEvents, 1);
   control.setFocus();
+  if (!control.hasFocus()) std::fprintf(stderr, "the editing control did not get the focus: keys without the caret\n");
   QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &control;
   std::vector<double> latencies;
   int busy = 0;
