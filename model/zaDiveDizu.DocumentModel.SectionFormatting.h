@@ -91,8 +91,7 @@ enum class TdxSectionColumnsChangeType : uint8_t {
 };
 enum class TdxSectionGeneralSettingsChangeType : uint8_t {
   None = 0, OnlyAllowEditingOfFormFields = 1, DifferentFirstPage = 2, FirstPagePaperSource = 3,
-  OtherPagePaperSource = 4, TextDirection = 5, VerticalTextAlignment = 6, StartType = 7, BatchUpdate = 8,
-  LineGridPitch = 9
+  OtherPagePaperSource = 4, TextDirection = 5, VerticalTextAlignment = 6, StartType = 7, BatchUpdate = 8
 };
 enum class TdxSectionPageNumberingChangeType : uint8_t {
   None = 0, ChapterSeparator = 1, ChapterHeaderStyle = 2, NumberingFormat = 3, StartingPageNumber = 4,
@@ -127,8 +126,7 @@ inline constexpr uint32_t SectionColumns[] = {
 // Form-field protection and paper trays change nothing on screen; vertical alignment
 // only moves finished pages.
 inline constexpr uint32_t GeneralSettings[] = {
-    0, 0, Relayout, 0, 0, Relayout, ChangeActionBits({A::Redraw, A::ResetSecondaryLayout}), Relayout, Relayout,
-    Relayout};
+    0, 0, Relayout, 0, 0, Relayout, ChangeActionBits({A::Redraw, A::ResetSecondaryLayout}), Relayout, Relayout};
 inline constexpr uint32_t PageNumbering[] = {0, Relayout, Relayout, Relayout, Relayout, Relayout};
 inline constexpr uint32_t LineNumbering[] = {RelayoutAndSelection, RelayoutAndSelection, RelayoutAndSelection,
                                              RelayoutAndSelection, RelayoutAndSelection, RelayoutAndSelection};
@@ -514,7 +512,8 @@ private:
     using VerticalTextAlignment =
         TdxInfoProperty<&I::GetVerticalTextAlignment, &I::SetVerticalTextAlignment, C::VerticalTextAlignment>;
     using StartType = TdxInfoProperty<&I::GetStartType, &I::SetStartType, C::StartType>;
-    using LineGridPitch = TdxInfoProperty<&I::GetLineGridPitch, &I::SetLineGridPitch, C::LineGridPitch>;
+    // The grid lays the rows out anew, as the text direction does: its change has the same actions.
+    using LineGridPitch = TdxInfoProperty<&I::GetLineGridPitch, &I::SetLineGridPitch, C::TextDirection>;
   };
 };
 
