@@ -4,6 +4,7 @@
 
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
+#include "platform/Platform.Stream.h"
 #include "platform/Platform.Unicode.h"
 #include "platform/qt/Qt.Canvas.h"
 #include "platform/qt/Qt.Printing.h"
@@ -262,8 +263,8 @@ TEST_F(PrintedPdfTest, LettersTheFontLacksArePrintedFromAFaceThatHasThem) {
 // of a list in them print as the characters their codes stand for, in the text too.
 TEST_F(PrintedPdfTest, SymbolFontCodesPrintAsTheCharactersTheyStandFor) {
   if (!HasProgram("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
-  RegisterOpenXmlFormats();
-  Model().LoadDocumentFile((DataPath() / "docx" / "symbol-fonts.docx").u16string());
+  TdxMemoryStream file(ReadFileContents(DataPath() / "docx" / "symbol-fonts.docx"));
+  TdxOpenXmlDocumentImporter().LoadDocument(&Model(), file, nullptr);
   Print();
   const std::string text = OutputOf("pdftotext '" + FileName + "' -");
   EXPECT_EQ(std::regex_replace(std::regex_replace(text, std::regex(R"([\s\f]+)"), " "), std::regex("^ | $"), ""),
