@@ -3,6 +3,7 @@
 
 #include "foundation/zaDiveDizu.Utils.Rounding.h"
 #include "platform/Platform.Encoding.h"
+#include "platform/Platform.SymbolFonts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,6 +130,12 @@ TdxPlatformFontHandle TdxGdiFontHelper::CreateFont(const TdxString& AFontName, T
   TdxPlatformFontHandle font = CreatePlatformFont(request);
   if (font && InvariantSameText(font->GetTextFace(), request.FaceName)) {
     AActualName = request.FaceName;
+    return font;
+  }
+  // An uninstalled symbol font keeps the family standing in for it: that font draws
+  // the characters the symbol font's codes stand for.
+  if (font && TdxSymbolFontCharacters::Find(request.FaceName)) {
+    AActualName = font->GetTextFace();
     return font;
   }
   AActualName = FallbackFontName;

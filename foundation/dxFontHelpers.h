@@ -150,7 +150,8 @@ public:
   };
 
   // A font whose em is ASize / AFontSizeScale device units. A font that cannot
-  // be made as asked is made as "Times New Roman"; AActualName is the name used.
+  // be made as asked is made as "Times New Roman", except a symbol font, which
+  // keeps the family standing in for it; AActualName is the name used.
   static TdxPlatformFontHandle CreateFont(const TdxString& AFontName, TFontStyles AFontStyle, bool AUseOfficeFonts,
                                           TdxString& AActualName, float AFontSizeScale, float ASize);
   // For office fonts a raster font's TrueType replacement where that is installed.

@@ -162,7 +162,8 @@ std::vector<TdxGlyphFaceSpan> SplitGlyphsByFace(const TdxPlacedGlyphs& AGlyphs, 
 // entry per UTF-16 code unit), and the counts. Characters joined into one
 // cluster (a ligature) share the caret position of its first character, which
 // carries the cluster's whole advance. Characters the font lacks are placed in a
-// face that has them, found through the font configuration.
+// face that has them, found through the font configuration. A font standing in
+// for a symbol font places the characters its codes stand for (GetShownText).
 struct TdxCharacterPlacement {
   std::span<int32_t> Dx;
   std::span<int32_t> CaretPos;
@@ -203,6 +204,10 @@ public:
   virtual void GetGlyphIndices(std::u16string_view AText, std::span<uint16_t> AGlyphs) const = 0;
   // Where the face comes from, for painting its glyphs.
   virtual TdxFontFile GetFontFile() const = 0;
+  // The characters the glyphs of AText show, one for each code unit: a font
+  // standing in for an uninstalled symbol font shows the characters its codes
+  // stand for; any other font shows AText.
+  virtual std::u16string GetShownText(std::u16string_view AText) const = 0;
 };
 using TdxPlatformFontHandle = std::shared_ptr<IdxPlatformFont>;
 

@@ -131,7 +131,8 @@ struct TdxGlyphRunData {
   std::vector<uint16_t> Glyphs;
   std::vector<float> Advances;  // one per glyph
   // The characters the glyphs show and, for each glyph, the first code unit of
-  // its cluster in them: a printed run's text is the document's, ligatures too.
+  // its cluster in them: a printed run's text is the document's, ligatures too,
+  // with a symbol font's codes as the characters they stand for.
   std::u16string Text;
   std::vector<int32_t> Clusters;
 };

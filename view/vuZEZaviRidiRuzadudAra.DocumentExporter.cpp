@@ -236,7 +236,8 @@ void TdxPrintingDocumentExporter::ExportTextCore(const std::u16string& AText, co
     for (const int32_t width : widths) right += width;
     if (&span == &spans.back()) right = std::max(right, ABox.Right);
     addBrick(left, right, span.File.Path)
-        .SetText(AText.substr(size_t(span.TextStart), size_t(span.TextEnd - span.TextStart)),
+        .SetText(font->GetShownText(std::u16string_view(AText).substr(size_t(span.TextStart),
+                                                                      size_t(span.TextEnd - span.TextStart))),
                  std::vector<uint16_t>(glyphs.Indices.begin() + first, glyphs.Indices.begin() + end), std::move(widths),
                  std::move(clusters));
     left = right;

@@ -390,7 +390,7 @@ void TdxGdiPainter::DrawGlyphs(const IdxPlatformFont& AFont, const TdxPointF& AO
     run.Size = static_cast<float>(metrics.Height - metrics.InternalLeading);
     run.Color = TextForeColor();
     run.Origin = {x, AOrigin.Y};
-    run.Text = AText.substr(span.TextStart, span.TextEnd - span.TextStart);
+    run.Text = AFont.GetShownText(AText.substr(span.TextStart, span.TextEnd - span.TextStart));
     for (size_t i = span.First; i < span.End; ++i) {
       run.Glyphs.push_back(AGlyphs.Indices[i]);
       run.Advances.push_back(i < AAdvances.size() ? AAdvances[i] : static_cast<float>(AGlyphs.Advances[i]));

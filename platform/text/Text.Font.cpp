@@ -1,6 +1,7 @@
 // Fonts on FreeType (metrics, signature, raw tables) and HarfBuzz (shaping).
 #include "platform/Platform.Encoding.h"
 #include "platform/Platform.Exceptions.h"
+#include "platform/Platform.SymbolFonts.h"
 #include "platform/text/Text.Internal.h"
 
 #include <ft2build.h>
@@ -196,9 +197,12 @@ hb_feature_t Feature(const char* ATag, bool AOn) {
 
 class TTextFont final : public IdxPlatformFont {
 public:
-  TTextFont(std::shared_ptr<TSharedFace> AFace, TMatchedFace&& AMatch, const TdxFontRequest& ARequest)
-      : FFace(std::move(AFace)), FFile{std::move(AMatch.Path), AMatch.Index}, FFaceName(std::move(AMatch.FaceName)),
-        FCoverage(std::move(AMatch.Coverage)), FEmHeight(std::max(1, ARequest.EmHeight)),
+  // ASymbolCharacters: the codes of the symbol font the request names, which this face stands in for.
+  TTextFont(std::shared_ptr<TSharedFace> AFace, TMatchedFace&& AMatch, const TdxFontRequest& ARequest,
+            const TdxSymbolFontCharacters* ASymbolCharacters = nullptr)
+      : FFace(std::move(AFace)), FSymbolCharacters(ASymbolCharacters), FFile{std::move(AMatch.Path), AMatch.Index},
+        FFaceName(std::move(AMatch.FaceName)), FCoverage(std::move(AMatch.Coverage)),
+        FEmHeight(std::max(1, ARequest.EmHeight)),
         FScale(double(FEmHeight) / std::max<uint16_t>(1, FFace->UnitsPerEm)), FCharset(ChooseCharset(ARequest.Charset)),
         FFont(hb_font_create(FFace->HbFace)), FRequest(ARequest) {
     hb_font_set_scale(FFont, FEmHeight * 64, FEmHeight * 64);
@@ -212,6 +216,9 @@ public:
   std::u16string GetTextFace() const override { return FFaceName; }
   TdxTextMetric GetTextMetrics() const override { return FTextMetric; }
   TdxFontFile GetFontFile() const override { return FFile; }
+  std::u16string GetShownText(std::u16string_view AText) const override {
+    return FSymbolCharacters ? FSymbolCharacters->Text(AText) : std::u16string(AText);
+  }
 
   bool GetOutlineTextMetrics(TdxOutlineTextMetric& AMetric) const override {
     if (!FFace->HasOS2) return false;
@@ -255,6 +262,8 @@ public:
 
   void GetCharacterPlacement(std::u16string_view AText, TdxCharacterPlacementOptions AOptions, int32_t AMaxExtent,
                              TdxCharacterPlacement& AResults) const override {
+    std::u16string shown;
+    if (FSymbolCharacters && FSymbolCharacters->Changes(AText)) AText = shown = FSymbolCharacters->Text(AText);
     const size_t count = AText.size();
     TShapeScratch& scratch = Scratch();
     const std::span<int32_t> dx = ArrayFor(AResults.Dx, scratch.Dx, count);
@@ -287,6 +296,7 @@ private:
 
   hb_codepoint_t NominalGlyph(char16_t ACharacter) const {
     hb_codepoint_t glyph = 0;
+    if (FSymbolCharacters) ACharacter = FSymbolCharacters->Character(ACharacter);
     return hb_font_get_nominal_glyph(FFont, ACharacter, &glyph) ? glyph : 0;
   }
 
@@ -519,6 +529,7 @@ private:
   }
 
   std::shared_ptr<TSharedFace> FFace;
+  const TdxSymbolFontCharacters* FSymbolCharacters;
   TdxFontFile FFile;
   std::u16string FFaceName;
   TCharSetPtr FCoverage;
@@ -549,5 +560,8 @@ TdxPlatformFontHandle CreatePlatformFont(const TdxFontRequest& ARequest) {
   if (!MatchFace(ARequest, match)) return nullptr;
   auto face = TSharedFace::Open(match.Path, match.Index);
   if (!face) return nullptr;
-  return std::make_shared<TTextFont>(std::move(face), std::move(match), ARequest);
+  // A face with a symbol character map is the symbol font itself and maps its codes.
+  const TdxSymbolFontCharacters* symbolCharacters =
+      face->IsSymbol ? nullptr : TdxSymbolFontCharacters::Find(ARequest.FaceName);
+  return std::make_shared<TTextFont>(std::move(face), std::move(match), ARequest, symbolCharacters);
 }

@@ -268,6 +268,29 @@ TEST(PlatformFonts, CharactersTheFontLacksArePlacedInAFaceThatHasThem) {
   EXPECT_TRUE(nowhere.Glyphs.Faces.empty());
 }
 
+// No symbol font is installed: the codes of one, plain or in the symbol area, are
+// placed and shown as the characters they stand for, from a face that has them; the
+// same codes in another font stay letters.
+TEST(PlatformFonts, ASymbolFontsCodesArePlacedAsTheirCharacters) {
+  const auto wingdings = MakeFont(u"Wingdings");
+  const std::u16string codes = u"l\xF0A7\xF0FCx";
+  const auto placed = Place(*wingdings, codes, Shaping);
+  const auto characters = Place(*wingdings, u"●▪✔⌧", Shaping);
+  EXPECT_EQ(placed.Glyphs.Indices, characters.Glyphs.Indices);
+  EXPECT_EQ(placed.Glyphs.Faces, characters.Glyphs.Faces);
+  EXPECT_EQ(placed.Dx, characters.Dx);
+  for (const uint16_t glyph : placed.Glyphs.Indices) EXPECT_NE(glyph, 0);
+  EXPECT_EQ(wingdings->GetShownText(codes), u"●▪✔⌧");
+  EXPECT_EQ(wingdings->GetCharWidthFloat(u'l'), wingdings->GetCharWidthFloat(u'●'));
+
+  const auto symbol = MakeFont(u"Symbol");
+  EXPECT_EQ(Place(*symbol, u"a\xF062", Shaping).Glyphs.Indices, Place(*symbol, u"αβ", Shaping).Glyphs.Indices);
+
+  const auto sans = MakeFont(u"Liberation Sans");
+  EXPECT_EQ(sans->GetShownText(codes), codes);
+  EXPECT_NE(Place(*sans, u"l", Shaping).Glyphs.Indices, Place(*sans, u"●", Shaping).Glyphs.Indices);
+}
+
 // East Asian text in a Latin font: its characters, the punctuation among them too,
 // are placed in the one face of the test set that has them (tests/fonts/cjk), a full
 // em each, and the Latin letters around them stay in the font's own face.

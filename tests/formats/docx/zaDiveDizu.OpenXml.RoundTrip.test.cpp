@@ -422,6 +422,23 @@ INSTANTIATE_TEST_SUITE_P(Documents, DocxRoundTrip, ::testing::ValuesIn(RoundTrip
 
 // ---- encrypted saves ----
 
+// Text and bullets in symbol fonts keep their codes and fonts: the characters the codes
+// stand for are only measured, drawn and printed.
+TEST(DocxRoundTripSymbolFonts, TheCodesAndFontsComeBackAsStored) {
+  TdxDocumentModel source;
+  Read(source, ReadFileContents(DataPath() / "docx" / "symbol-fonts.docx"));
+  const std::string stored = Describe(source);
+  for (const char* code : {"[\uF061]", "[b]", "[l]", "[\uF0FC]"}) EXPECT_NE(stored.find(code), std::string::npos) << code;
+  for (const char* font : {"\"Symbol\"", "\"Wingdings\""}) EXPECT_NE(stored.find(font), std::string::npos) << font;
+  const TDocxPackage saved(SaveDocx(source));
+  const std::string numbering = saved.Part("word/numbering.xml");
+  for (const char* bullet : {"w:lvlText w:val=\"\uF0A7\"", "w:lvlText w:val=\"\uF0B7\"", "w:ascii=\"Wingdings\""})
+    EXPECT_NE(numbering.find(bullet), std::string::npos) << bullet;
+  TdxDocumentModel read;
+  Read(read, SaveDocx(source));
+  EXPECT_EQ(Describe(read), stored);
+}
+
 TEST(DocxRoundTripEncrypted, ASaveWithAPasswordOpensWithThatPassword) {
   TdxDocumentModel source;
   Build(source, {{{TextRun(u"secret "), TextRun(u"bold", [](IdxCharacterProperties& P) { P.SetFontBold(true); })},

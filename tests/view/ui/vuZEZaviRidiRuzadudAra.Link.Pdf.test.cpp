@@ -2,7 +2,9 @@
 // and qpdf's tools: pages, paper, text in order, a sound file.
 #include "view/vuZEZaviRidiRuzadudAra.Link.h"
 
+#include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
+#include "platform/Platform.Stream.h"
 #include "platform/Platform.Unicode.h"
 #include "platform/qt/Qt.Canvas.h"
 #include "platform/qt/Qt.Printing.h"
@@ -255,6 +257,18 @@ TEST_F(PrintedPdfTest, LettersTheFontLacksArePrintedFromAFaceThatHasThem) {
   ASSERT_EQ(names.size(), 4u) << fonts;
   for (const char* face : {"Latin1Sans-Regular", "LiberationSerif", "CJKSample-Regular"})
     EXPECT_EQ(std::count(names.begin(), names.end(), face), 1) << face << "\n" << fonts;
+}
+
+// No symbol font is installed: a w:sym, runs in Symbol and Wingdings and the bullets
+// of a list in them print as the characters their codes stand for, in the text too.
+TEST_F(PrintedPdfTest, SymbolFontCodesPrintAsTheCharactersTheyStandFor) {
+  if (!HasProgram("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  TdxMemoryStream file(ReadFileContents(DataPath() / "docx" / "symbol-fonts.docx"));
+  TdxOpenXmlDocumentImporter().LoadDocument(&Model(), file, nullptr);
+  Print();
+  const std::string text = OutputOf("pdftotext '" + FileName + "' -");
+  EXPECT_EQ(std::regex_replace(std::regex_replace(text, std::regex(R"([\s\f]+)"), " "), std::regex("^ | $"), ""),
+            "Signs: α β ● ✔ ▪ First item • Second item");
 }
 
 // A 10.5 pt run prints at 10.5 pt, not rounded to whole points: beside runs of 10 and
