@@ -55,12 +55,13 @@ int32_t TdxLineSpacingCalculatorBase::SnapToLineGrid(int32_t AHeight) const {
 int32_t TdxLineSpacingCalculatorBase::CalculateSpacing(int32_t ARowHeight, int32_t AMaxAscentAndFree,
                                                        int32_t AMaxPictureHeight, int32_t AMaxDescent) const {
   if (AMaxAscentAndFree == 0 && AMaxDescent == 0) return SnapToLineGrid(ARowHeight);
-  const int32_t textHeight = AMaxAscentAndFree + AMaxDescent;
+  // On a grid the rule counts in grid lines: one and a half lines are one and a half pitches.
+  const int32_t textHeight = SnapToLineGrid(AMaxAscentAndFree + AMaxDescent);
   const int32_t spacing = CalculateSpacingCore(textHeight);
   if (AMaxPictureHeight > AMaxAscentAndFree)
     return SnapToLineGrid(
         CalculateSpacingInlineObjectCase(ARowHeight, AMaxDescent, AMaxPictureHeight, spacing, textHeight));
-  return SnapToLineGrid(spacing);
+  return spacing;
 }
 
 int32_t TdxLineSpacingCalculatorBase::CalculateSpacingInlineObjectCase(int32_t ARowHeight, int32_t,

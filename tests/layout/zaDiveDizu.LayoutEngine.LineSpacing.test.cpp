@@ -63,7 +63,8 @@ TEST(LineSpacing, RowHeightsWhileARowFills) {
 
 TEST(LineSpacing, OnALineGridRowsTakeWholeGridLinesUnlessTheirHeightIsFixed) {
   const TSpacingCase cases[] = {
-      {T::Single, 0, 60},        {T::Sesquialteral, 0, 120}, {T::Double, 0, 120},
+      // The rule counts in grid lines of the text's height.
+      {T::Single, 0, 60},        {T::Sesquialteral, 0, 90}, {T::Double, 0, 120}, {T::Multiple, 2.0f, 120},
       {T::Exactly, 240, 240},    {T::AtLeast, 20, 50},
   };
   for (const TSpacingCase& c : cases) {
