@@ -104,18 +104,7 @@ std::unique_ptr<TdxTablesController> TdxRowsController::CreateTablesController()
 }
 
 std::unique_ptr<TdxLineSpacingCalculatorBase> TdxRowsController::CreateLineSpacingCalculator() const {
-  std::unique_ptr<TdxLineSpacingCalculatorBase> calculator =
-      TdxLineSpacingCalculatorBase::GetLineSpacingCalculator(*FParagraph);
-  calculator->SetLineGridPitch(LineGridPitch());
-  return calculator;
-}
-
-int32_t TdxRowsController::LineGridPitch() const {
-  // The grid is the main text's: headers, footers, notes and text boxes keep their own lines.
-  if (!FPieceTable->GetIsMain()) return 0;
-  const TdxSection* section =
-      GetTopLevelColumnController().GetPageAreaController().GetPageController().GetCurrentSection();
-  return section ? ToLayoutUnits(section->GeneralSettings().GetLineGridPitch()) : 0;
+  return TdxLineSpacingCalculatorBase::GetLineSpacingCalculator(*FParagraph);
 }
 
 int32_t TdxRowsController::ToLayoutUnits(int32_t AModelValue) const {

@@ -82,23 +82,6 @@ TEST_F(DocumentFormatterTest, OneThousandLinesGiveNineteenPagesOfFiftyFourRows) 
   EXPECT_EQ(Model.ExtendedDocumentProperties().FPages, 19);
 }
 
-// A line grid of 18 pt on 9 in of text height: single-spaced lines of ordinary text take one
-// grid line each.
-TEST_F(DocumentFormatterTest, ALineGridGivesEachRowOneGridLine) {
-  SetParagraphs(Lines(100));
-  ForEachParagraph([](TdxSimpleParagraph& AParagraph) {
-    AParagraph.SetSpacingBefore(0);
-    AParagraph.SetSpacingAfter(0);
-  });
-  Update([&] { Section().GeneralSettings().SetLineGridPitch(360); });
-  FormatAll();
-  ASSERT_GE(Pages().GetCount(), 3);
-  EXPECT_EQ(RowCount(*Pages().First()), 36);
-  const TdxRowCollection& rows = FirstColumnRows(*Pages().First());
-  EXPECT_EQ(rows.GetItem(1)->Bounds().Top - rows.GetItem(0)->Bounds().Top,
-            Model.ToDocumentLayoutUnitConverter().ToLayoutUnits(360));
-}
-
 TEST_F(DocumentFormatterTest, AnEditResumesAtTheEditedParagraphAndKeepsThePagesBeforeIt) {
   // 54 rows a page: page 50 (index 49) starts at paragraph 49 * 54.
   SetParagraphs(Lines(3000));
