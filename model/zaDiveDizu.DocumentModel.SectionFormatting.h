@@ -479,7 +479,8 @@ public:
   TdxTextDirection GetTextDirection() const { return GetInfo().GetTextDirection(); }
   TdxVerticalAlignment GetVerticalTextAlignment() const { return GetInfo().GetVerticalTextAlignment(); }
   TzaDiveDizuSectionStartType GetStartType() const { return GetInfo().GetStartType(); }
-  // The rows of the main text take whole lines of this pitch (model units); 0 for none.
+  // The pitch of the line grid the document sets for its pages (model units); 0 for none.
+  // It is kept and written back; pages are not yet laid out on it.
   int32_t GetLineGridPitch() const { return GetInfo().GetLineGridPitch(); }
 
   void SetOnlyAllowEditingOfFormFields(bool AValue) { SetProperty<P::OnlyAllowEditingOfFormFields>(AValue); }
@@ -512,7 +513,8 @@ private:
     using VerticalTextAlignment =
         TdxInfoProperty<&I::GetVerticalTextAlignment, &I::SetVerticalTextAlignment, C::VerticalTextAlignment>;
     using StartType = TdxInfoProperty<&I::GetStartType, &I::SetStartType, C::StartType>;
-    // The grid lays the rows out anew, as the text direction does: its change has the same actions.
+    // A grid change takes the text direction's actions (a new layout), so no change type of its
+    // own follows the batch update.
     using LineGridPitch = TdxInfoProperty<&I::GetLineGridPitch, &I::SetLineGridPitch, C::TextDirection>;
   };
 };
