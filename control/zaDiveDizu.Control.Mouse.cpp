@@ -441,8 +441,10 @@ int32_t TzaDiveDizuMouseController::CalculateHorizontalWheelOffset(float ARate) 
 }
 
 void TzaDiveDizuMouseController::SmallScrollVerticallyCore(float ARate) {
+  // The offset is in layout units and the command takes model units.
   TdxScrollVerticallyByLogicalOffsetCommand command(FControl);
-  command.SetLogicalOffset(CalculateVerticalWheelOffset(ARate));
+  command.SetLogicalOffset(
+      GetDocumentModel()->ToDocumentLayoutUnitConverter().ToModelUnits(CalculateVerticalWheelOffset(ARate)));
   command.Execute();
 }
 

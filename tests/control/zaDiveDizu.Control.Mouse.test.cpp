@@ -4,6 +4,7 @@
 #include "platform/Platform.KeyboardState.h"
 #include "platform/Platform.Timer.h"
 #include "tests/commands/EditingCommandTestSupport.h"
+#include "tests/commands/SelectionCommandTestSupport.h"
 #include "tests/control/ManualTimers.h"
 #include "tests/fields/TestFieldStory.h"
 #include "tests/view/PrintLayoutViewTestSupport.h"
@@ -150,6 +151,21 @@ TEST_F(MouseController, ANotchOfThreeLinesScrollsHalfAnInchAtMostOneVisibleHeigh
   const auto visible = static_cast<int32_t>(std::lround(generator.ViewPortBounds().Height() / generator.ScaleFactor()));
   ASSERT_GT(visible, halfInch);
   EXPECT_EQ(Mouse->CalculateVerticalWheelOffset(-1000.0f), -visible);
+}
+
+// The whole path, through the scroll command, on a view whose layout and model units differ.
+using MouseWheelScroll = TSelectionViewTest;
+
+TEST_F(MouseWheelScroll, ANotchMovesTheViewHalfAnInch) {
+  ShowManyPages(1000);
+  ScrollTo(0);
+  const auto mouse = TzaDiveDizuMouseController::Create<TzaDiveDizuMouseController>(&Control);
+  mouse->MouseWheel(NoShift, -120, TdxPoint{5, 5});
+  EXPECT_EQ(TopInvisibleHeight(), Documents(150));
+  mouse->MouseWheel(NoShift, -240, TdxPoint{5, 5});
+  EXPECT_EQ(TopInvisibleHeight(), Documents(450));
+  mouse->MouseWheel(NoShift, 120, TdxPoint{5, 5});
+  EXPECT_EQ(TopInvisibleHeight(), Documents(300));
 }
 
 TEST_F(MouseController, ADragOverAnUnchangedPointAnswersTheLastEffectsWithoutTheState) {
@@ -305,7 +321,9 @@ TEST_F(MouseStates, AHeaderIsEditedInTheSectionOfTheHitOrElseTheMainText) {
     if (c.WithArea) hit.SetPageArea(page.Header());
     Mouse->ChangeActivePieceTable(&header, &hit);
     EXPECT_EQ(Model().GetActivePieceTable(), c.Expected) << c.Name;
-    if (c.Expected == &header) EXPECT_EQ(Model().GetActiveSection(), &Section()) << c.Name;
+    if (c.Expected == &header) {
+      EXPECT_EQ(Model().GetActiveSection(), &Section()) << c.Name;
+    }
   }
 }
 
