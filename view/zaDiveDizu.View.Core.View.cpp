@@ -356,8 +356,16 @@ void TzaDiveDizuView::OnPageFormattingComplete(TdxPage& APage, bool ADocumentFor
   if (ADocumentFormattingComplete) QueueForUIThread(&TzaDiveDizuView::EnsureVerticalScrollBarSynchronized);
 }
 
+// Raised on the worker when a page that shows the number of pages has to be formatted
+// again (the count changed). The page on screen still shows the old number: one repaint
+// per batch of resets formats the pages again and shows the new one, without waiting for
+// whatever paints next.
 void TzaDiveDizuView::OnResetSecondaryFormattingForPage(TdxPage& APage, int32_t APageIndex) {
-  if (TdxBackgroundFormatter* formatter = Formatter()) formatter->ResetSecondaryFormattingForPage(APage, APageIndex);
+  TdxBackgroundFormatter* formatter = Formatter();
+  if (!formatter) return;
+  const bool firstSincePaint = formatter->ResetSecondaryLayoutFromPage() < 0;
+  formatter->ResetSecondaryFormattingForPage(APage, APageIndex);
+  if (firstSincePaint) FControl.UpdateUIFromBackgroundThread([this] { FControl.Redraw(TdxRefreshAction::AllDocument); });
 }
 
 // ---- layout synchronisation -----------------------------------------------------

@@ -128,4 +128,15 @@ TEST_F(LongDocumentTest, ThePageCountInsertedIntoAFooterIsShownOnEveryPage) {
   EXPECT_EQ(Form->dxRibbon()->ActiveTab(), "ZalozkaZahlaviZapati");
 }
 
+// The header was drawn while the first pages were laid out, when the count was lower: once
+// the count is known the page is formatted and drawn again without anything else painting.
+TEST_F(LongDocumentTest, TheHeadersPageCountIsRedrawnOnceTheLayoutKnowsIt) {
+  StartWith("business-plan.docx");  // "Page X of Y" in its header
+  LetTheFormatterFinish();
+  Process();
+  EXPECT_TRUE(Messages.empty());
+  EXPECT_EQ(Formatter().ResetSecondaryLayoutFromPage(), -1);
+  EXPECT_TRUE(View().GetDocumentLayout().Pages().First()->SecondaryFormattingComplete());
+}
+
 }  // namespace
