@@ -3,11 +3,18 @@
 
 #include "formats/docx/zaDiveDizu.Export.OpenXml.Base.h"
 
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "model/zaDiveDizu.DocumentModel.Simple.h"
+#include "model/zaDiveDizu.DocumentModel.TableCalculator.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
+#include "foundation/dxFontHelpers.h"
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -62,6 +69,90 @@ std::string ConditionalFormattingDigits(uint32_t AFormatting) {
   return digits;
 }
 
+// The grid is calculated in model units, so that widths the cells have come out exact.
+const TdxDocumentModelTwipsToLayoutTwipsConverter ModelUnits;
+
+// Measures paragraphs in the document's fonts without breaking lines: the widest word
+// and the widest line, as the layout's own calculator gives them from its boxes.
+class TTextWidthsCalculator final : public TdxTableWidthsCalculatorBase {
+public:
+  TTextWidthsCalculator(TdxDocumentModel& AModel, int32_t APercentBaseWidth)
+      : TdxTableWidthsCalculatorBase(ModelUnits, APercentBaseWidth), FFonts(*AModel.GetFontCache()),
+        FMeasurer(&FFonts.UnitConverter()), FLayoutUnits(AModel.ToDocumentLayoutUnitConverter()) {}
+
+  TdxWidthsContentInfo CalculateParagraphWidths(TdxSimpleParagraph& AParagraph) override;
+  bool CanUseCachedTableLayoutInfo(const TdxTableLayoutInfo&) const override { return false; }
+  std::unique_ptr<TdxTableLayoutInfo> CreateTableLayoutInfo(const TdxTableGrid&, int32_t, int32_t, bool,
+                                                            bool) override {
+    return nullptr;
+  }
+
+private:
+  struct TExtent {
+    int32_t WidestWord = 0;
+    int32_t WidestLine = 0;
+    int32_t Word = 0;
+    int32_t Line = 0;
+    void AddToWord(int32_t AWidth) {
+      Word += AWidth;
+      Line += AWidth;
+    }
+    void EndWord() {
+      WidestWord = std::max(WidestWord, Word);
+      Word = 0;
+    }
+    void EndLine() {
+      EndWord();
+      WidestLine = std::max(WidestLine, Line);
+      Line = 0;
+    }
+  };
+  void AddText(TExtent& AExtent, std::u16string_view AText, const TdxFontInfo& AFont) const;
+  int32_t Measure(std::u16string_view AText, const TdxFontInfo& AFont) const {
+    return FLayoutUnits.ToModelUnits(FMeasurer.MeasureString(AText, AFont).cx);
+  }
+
+  TdxFontCache& FFonts;
+  TdxFontInfoMeasurer FMeasurer;
+  const TdxDocumentModelUnitToLayoutUnitConverter& FLayoutUnits;  // the fonts' units
+};
+
+void TTextWidthsCalculator::AddText(TExtent& AExtent, std::u16string_view AText, const TdxFontInfo& AFont) const {
+  size_t start = 0;
+  for (size_t i = 0; i <= AText.size(); ++i) {
+    const char16_t character = i < AText.size() ? AText[i] : u'\0';
+    const bool lineBreak = character == u'\v' || character == u'\f' || character == u'\u000E';
+    const bool space = character == u' ' || character == u'\t';
+    if (i < AText.size() && !lineBreak && !space) continue;
+    if (i > start) AExtent.AddToWord(Measure(AText.substr(start, i - start), AFont));
+    if (space) {
+      AExtent.EndWord();
+      AExtent.Line += Measure(AText.substr(i, 1), AFont);
+    } else if (lineBreak) {
+      AExtent.EndLine();
+    }
+    start = i + 1;
+  }
+}
+
+TdxWidthsContentInfo TTextWidthsCalculator::CalculateParagraphWidths(TdxSimpleParagraph& AParagraph) {
+  TdxSimplePieceTable& pieceTable = *AParagraph.GetSimplePieceTable();
+  const TdxVisibleTextFilterBase& visible = *pieceTable.VisibleTextFilter();
+  TExtent extent;
+  for (int32_t i = AParagraph.GetFirstRunIndex(); i <= AParagraph.GetLastRunIndex(); ++i) {
+    if (!visible.IsRunVisible(i)) continue;
+    TdxTextRunBase& run = *pieceTable.GetRuns()->GetItem(i);
+    if (dynamic_cast<TdxParagraphRun*>(&run)) continue;
+    if (const auto* picture = dynamic_cast<TdxInlinePictureRun*>(&run)) {
+      extent.AddToWord(picture->GetActualSize().cx);
+      continue;
+    }
+    AddText(extent, run.GetTextFast(pieceTable.TextBuffer()), *FFonts.GetItem(run.GetFontCacheIndex()));
+  }
+  extent.EndLine();
+  return {extent.WidestWord, extent.WidestLine};
+}
+
 }  // namespace
 
 // Tables.
@@ -73,10 +164,32 @@ int32_t TdxWordProcessingMLBaseExporter::ExportTable(TdxTable& ATable) {
       ExportTableProperties(ATable);
     else
       WriteWpEmptyElement("tblPr");
-    WriteWpEmptyElement("tblGrid");
+    ExportTableGrid(ATable);
     result = TdxXmlBasedDocumentModelExporter::ExportTable(ATable);
   });
   return result;
+}
+
+// The grid is what other programs size the columns by, even of an autofit table whose
+// cells have no widths: it is the grid our layout would give the table on its section's
+// text width, one column per column the cells' spans count.
+void TdxWordProcessingMLBaseExporter::ExportTableGrid(TdxTable& ATable) {
+  TdxDocumentModel& model = Model();
+  const TdxSection* section = CurrentSection() ? CurrentSection() : model.GetSections()->GetItem(0);
+  const int32_t textWidth =
+      std::max(1, section->Page().GetWidth() - section->Margins().GetLeft() - section->Margins().GetRight());
+  TTextWidthsCalculator widths(model, textWidth);
+  TdxTableGridCalculator calculator(widths, false, false, textWidth);
+  const TdxTableGridIntervalList intervals = calculator.CalculateGridIntervals(ATable, textWidth);
+  const TdxTableGrid grid = calculator.CalculateTableGrid(ATable, textWidth);
+  WriteWpElement("tblGrid", [&] {
+    for (size_t i = 0; i < grid.Columns().size() && i < intervals.size(); ++i) {
+      const int32_t span = std::max(1, intervals[i].FColSpan);
+      const int32_t width = ModelUnitsToTwips(grid.Columns()[i].FWidth);
+      for (int32_t column = 0; column < span; ++column)
+        WriteWpElement("gridCol", [&] { WriteWpIntAttr("w", std::max(1, width / span)); });
+    }
+  });
 }
 
 void TdxWordProcessingMLBaseExporter::ExportTableProperties(TdxTable& ATable) {

@@ -148,6 +148,7 @@ protected:
   int32_t ExportParagraph(TdxParagraph& AParagraph) override;
   void ExportTextRun(TdxTextRun& ARun) override;
   int32_t ExportTable(TdxTable& ATable) override;
+  void ExportTableGrid(TdxTable& ATable);
   void ExportRow(TdxTableRow& ARow, TdxTable& ATable) override;
   void ExportCell(TdxTableCell& ACell, TdxTable& ATable) override;
   void ExportFieldCodeStartRun(TdxFieldCodeStartRun& ARun) override;

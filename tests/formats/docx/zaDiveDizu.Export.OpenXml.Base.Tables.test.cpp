@@ -36,7 +36,7 @@ private:
   std::unique_ptr<TXmlNode> FDocument;
 };
 
-TEST_F(DocxTableWriter, ATableWithoutPropertiesWritesEmptyPropertiesAndGrid) {
+TEST_F(DocxTableWriter, ATableWithoutPropertiesWritesEmptyPropertiesAndAGridColumn) {
   TdxTable& table = MakeTable(1, 1);
   table.Properties().ResetAllUse();
   const TXmlNode& written = Table();
@@ -44,8 +44,38 @@ TEST_F(DocxTableWriter, ATableWithoutPropertiesWritesEmptyPropertiesAndGrid) {
   EXPECT_EQ(written.ChildNames()[0], "w:tblPr");
   EXPECT_TRUE(written.Children[0]->Children.empty());
   EXPECT_EQ(written.ChildNames()[1], "w:tblGrid");
-  EXPECT_TRUE(written.Children[1]->Children.empty());
+  EXPECT_EQ(written.Children[1]->ChildNames(), std::vector<std::string>{"w:gridCol"});
   EXPECT_EQ(written.ChildNames()[2], "w:tr");
+}
+
+// Other programs size the columns by the grid alone, so an autofit table whose cells
+// have no widths printed each column as thin as a letter.
+TEST_F(DocxTableWriter, TheGridSizesColumnsWithoutWidthsByTheirText) {
+  MakeTable(1, 2);
+  Story().InsertPlainText(Story().GetParagraphs()->GetItem(1)->GetLogPosition(), u"a longer text in this column");
+  Story().InsertPlainText(0, u"a");
+  const std::vector<const TXmlNode*> columns = Table().Find("w:tblGrid")->All("w:gridCol");
+  ASSERT_EQ(columns.size(), 2u);
+  const int narrow = std::stoi(columns[0]->Attr("w:w"));
+  const int wide = std::stoi(columns[1]->Attr("w:w"));
+  EXPECT_GT(narrow, 216);  // the cell margins and a letter
+  EXPECT_GT(wide, 4 * narrow);
+  EXPECT_LE(narrow + wide, 9360);  // the letter page's text width
+}
+
+TEST_F(DocxTableWriter, TheGridHasAColumnForEveryColumnASpanCovers) {
+  TdxTable& table = MakeTable(2, 2);
+  const int32_t widths[] = {1000, 2000};
+  for (int32_t i = 0; i < 2; ++i) {
+    TdxPreferredWidth& width = Cell(table, 1, i).Properties().PreferredWidth();
+    width.SetType(TdxWidthUnitType::ModelUnits);
+    width.SetValue(widths[i]);
+  }
+  Story().MergeTableCellsHorizontally(Cell(table, 0, 0), 2);
+  const std::vector<const TXmlNode*> columns = Table().Find("w:tblGrid")->All("w:gridCol");
+  ASSERT_EQ(columns.size(), 2u);
+  EXPECT_EQ(columns[0]->Attr("w:w"), "1000");
+  EXPECT_EQ(columns[1]->Attr("w:w"), "2000");
 }
 
 TEST_F(DocxTableWriter, TheTableLookIsShiftedByFiveBitsInFourCapitalDigits) {
