@@ -20,9 +20,11 @@ struct TFlag {
   bool (TProperties::*Get)() const;
 };
 
-constexpr TFlag KeepFlags[] = {
+// Written whenever set, false too: a false one undoes its style's true.
+constexpr TFlag PaginationFlags[] = {
     {"keepNext", &TProperties::GetUseKeepWithNext, &TProperties::GetKeepWithNext},
     {"keepLines", &TProperties::GetUseKeepLinesTogether, &TProperties::GetKeepLinesTogether},
+    {"pageBreakBefore", &TProperties::GetUsePageBreakBefore, &TProperties::GetPageBreakBefore},
 };
 
 constexpr int32_t MaxTabPosition = 31680;  // 22 inches in twips
@@ -82,9 +84,8 @@ void TdxWordProcessingMLBaseExporter::ExportParagraphPropertiesCore(const TdxPar
     if (APart) APart();
   };
   run(AParts.Style);
-  for (const TFlag& flag : KeepFlags)
+  for (const TFlag& flag : PaginationFlags)
     if ((AProperties.*flag.Use)()) WriteWpBoolValue(flag.Tag, (AProperties.*flag.Get)());
-  if (AProperties.GetUsePageBreakBefore() && AProperties.GetPageBreakBefore()) WriteWpBoolValue("pageBreakBefore", true);
   run(AParts.Frame);
   if (AProperties.GetUseWidowOrphanControl()) WriteWpBoolValue("widowControl", AProperties.GetWidowOrphanControl());
   run(AParts.Numbering);

@@ -371,6 +371,8 @@ const TRoundTripCase RoundTripCases[] = {
         P.SetKeepLinesTogether(false);
       }),
       Formatted([](TdxParagraph& P) { P.SetPageBreakBefore(true); }),
+      // A style's page break before is undone by a false one (it was left out).
+      Formatted([](TdxParagraph& P) { P.SetPageBreakBefore(false); }),
       Formatted([](TdxParagraph& P) { P.SetWidowOrphanControl(false); }),
       Formatted([](TdxParagraph& P) { P.SetWidowOrphanControl(true); })}},
     {"hyphenation, line numbers and contextual spacing",
