@@ -117,17 +117,26 @@ private:
   const TdxDocumentModelUnitToLayoutUnitConverter& FLayoutUnits;  // the fonts' units
 };
 
+// East Asian ideographs, kana and full-width forms break a line before and after each.
+bool IsWordOfItsOwn(char16_t ACharacter) {
+  return (ACharacter >= 0x2E80 && ACharacter <= 0x9FFF) || (ACharacter >= 0xF900 && ACharacter <= 0xFAFF) ||
+         (ACharacter >= 0xFF00 && ACharacter <= 0xFFEF);
+}
+
 void TTextWidthsCalculator::AddText(TExtent& AExtent, std::u16string_view AText, const TdxFontInfo& AFont) const {
   size_t start = 0;
   for (size_t i = 0; i <= AText.size(); ++i) {
     const char16_t character = i < AText.size() ? AText[i] : u'\0';
     const bool lineBreak = character == u'\v' || character == u'\f' || character == u'\u000E';
     const bool space = character == u' ' || character == u'\t';
-    if (i < AText.size() && !lineBreak && !space) continue;
+    const bool ownWord = IsWordOfItsOwn(character);
+    if (i < AText.size() && !lineBreak && !space && !ownWord) continue;
     if (i > start) AExtent.AddToWord(Measure(AText.substr(start, i - start), AFont));
-    if (space) {
+    if (space || ownWord) {
       AExtent.EndWord();
-      AExtent.Line += Measure(AText.substr(i, 1), AFont);
+      const int32_t width = Measure(AText.substr(i, 1), AFont);
+      AExtent.Line += width;
+      AExtent.WidestWord = std::max(AExtent.WidestWord, ownWord ? width : 0);
     } else if (lineBreak) {
       AExtent.EndLine();
     }

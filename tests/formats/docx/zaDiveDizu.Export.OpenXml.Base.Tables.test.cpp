@@ -63,6 +63,15 @@ TEST_F(DocxTableWriter, TheGridSizesColumnsWithoutWidthsByTheirText) {
   EXPECT_LE(narrow + wide, 9360);  // the letter page's text width
 }
 
+// Ideographs break between any two, so a long line of them is no word wider than the page.
+TEST_F(DocxTableWriter, TheGridKeepsACellOfIdeographsWithinThePage) {
+  MakeTable(1, 1);
+  Story().InsertPlainText(0, std::u16string(400, u'\u6C34'));
+  const std::vector<const TXmlNode*> columns = Table().Find("w:tblGrid")->All("w:gridCol");
+  ASSERT_EQ(columns.size(), 1u);
+  EXPECT_LT(std::stoi(columns[0]->Attr("w:w")), 12240);  // the letter page; the row unbroken is about 88000
+}
+
 TEST_F(DocxTableWriter, TheGridHasAColumnForEveryColumnASpanCovers) {
   TdxTable& table = MakeTable(2, 2);
   const int32_t widths[] = {1000, 2000};
