@@ -162,6 +162,33 @@ TdxWidthsContentInfo TTextWidthsCalculator::CalculateParagraphWidths(TdxSimplePa
   return {extent.WidestWord, extent.WidestLine};
 }
 
+// The grid calculation leaves its measures in the cells it measures, which the layout
+// keeps; a save must not change them, so they are put back for the table and the
+// tables nested in it.
+class TCellMeasuresKeeper {
+public:
+  TCellMeasuresKeeper(const TdxPieceTable& AStory, const TdxTable& ATable) {
+    AStory.GetTables().ForEach([&](TdxTable& ANested) {
+      if (IsWithin(ANested, ATable))
+        ANested.ForEachCell([&](TdxTableCell& ACell) { FKept.emplace_back(&ACell, ACell.LayoutProperties()); });
+    });
+  }
+  ~TCellMeasuresKeeper() {
+    for (auto& [cell, properties] : FKept) cell->LayoutProperties() = properties;
+  }
+  TCellMeasuresKeeper(const TCellMeasuresKeeper&) = delete;
+  TCellMeasuresKeeper& operator=(const TCellMeasuresKeeper&) = delete;
+
+private:
+  static bool IsWithin(const TdxTable& ATable, const TdxTable& AOuter) {
+    for (const TdxTable* table = &ATable; table; table = table->ParentCell() ? table->ParentCell()->GetTable() : nullptr)
+      if (table == &AOuter) return true;
+    return false;
+  }
+
+  std::vector<std::pair<TdxTableCell*, TdxTableCellLayoutProperties>> FKept;
+};
+
 }  // namespace
 
 // Tables.
@@ -187,6 +214,7 @@ void TdxWordProcessingMLBaseExporter::ExportTableGrid(TdxTable& ATable) {
   const TdxSection* section = CurrentSection() ? CurrentSection() : model.GetSections()->GetItem(0);
   const int32_t textWidth =
       std::max(1, section->Page().GetWidth() - section->Margins().GetLeft() - section->Margins().GetRight());
+  const TCellMeasuresKeeper kept(*PieceTable(), ATable);
   TTextWidthsCalculator widths(model, textWidth);
   TdxTableGridCalculator calculator(widths, false, false, textWidth);
   const TdxTableGridIntervalList intervals = calculator.CalculateGridIntervals(ATable, textWidth);

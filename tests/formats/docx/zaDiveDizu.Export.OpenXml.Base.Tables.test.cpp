@@ -72,6 +72,17 @@ TEST_F(DocxTableWriter, TheGridKeepsACellOfIdeographsWithinThePage) {
   EXPECT_LT(std::stoi(columns[0]->Attr("w:w")), 12240);  // the letter page; the row unbroken is about 88000
 }
 
+// The layout keeps its measures in the cells; the grid written must not replace them.
+TEST_F(DocxTableWriter, WritingTheGridLeavesTheLayoutsCellMeasures) {
+  TdxTable& table = MakeTable(1, 1);
+  Story().InsertPlainText(0, u"text");
+  Cell(table, 0, 0).LayoutProperties().FContentWidthsInfo = {11, 22};
+  Table();
+  const TdxWidthsContentInfo kept = Cell(table, 0, 0).LayoutProperties().FContentWidthsInfo;
+  EXPECT_EQ(kept.MinWidth(), 11);
+  EXPECT_EQ(kept.MaxWidth(), 22);
+}
+
 TEST_F(DocxTableWriter, TheGridHasAColumnForEveryColumnASpanCovers) {
   TdxTable& table = MakeTable(2, 2);
   const int32_t widths[] = {1000, 2000};
