@@ -2,6 +2,7 @@
 
 #include "formats/core/zaDiveDizu.ImportExportHelper.h"
 #include "platform/Platform.Cursor.h"
+#include "view/zaDiveDizu.View.Core.View.h"
 
 void TdxInnerDiveDizuControl::LoadDocument(void* AParent) {
   FlushPendingTextInput();
@@ -13,13 +14,29 @@ void TdxInnerDiveDizuControl::LoadDocument(void* AParent) {
   TdxInnerDiveDizuDocumentServer::LoadDocument(TdxString(source->FileName().u16string()), source->Importer()->Format());
 }
 
+namespace {
+
+// Writers read the model, and a DOCX table's grid is measured through the cells' layout
+// measures, which the background layout uses too: it waits while the file is written.
+void SaveWithLayoutPaused(TdxInnerDiveDizuControl& AControl, const TdxString& AFileName,
+                          TzaDiveDizuDocumentFormat AFormat) {
+  TzaDiveDizuView* view = AControl.GetActiveView();
+  if (view) view->SuspendFormatting();
+  TryFinally([&] { AControl.TdxInnerDiveDizuDocumentServer::SaveDocument(AFileName, AFormat); },
+             [&] {
+               if (view) view->ResumeFormatting();
+             });
+}
+
+}  // namespace
+
 bool TdxInnerDiveDizuControl::SaveDocument(void* AParent) {
   FlushPendingTextInput();
   const TdxDocumentSaveOptions& options = GetDocumentModel()->DocumentSaveOptions();
   if (!options.CanSaveToCurrentFileName() || options.CurrentFileName().empty() ||
       options.CurrentFormat() == TzaDiveDizuDocumentFormat::Undefined)
     return SaveDocumentAs(AParent);
-  TdxInnerDiveDizuDocumentServer::SaveDocument(options.CurrentFileName(), options.CurrentFormat());
+  SaveWithLayoutPaused(*this, options.CurrentFileName(), options.CurrentFormat());
   return true;
 }
 
@@ -30,6 +47,6 @@ bool TdxInnerDiveDizuControl::SaveDocumentAs(void* AParent) {
   const std::unique_ptr<TdxExportTarget> target = helper.InvokeExportDialog(AParent, service.get());
   if (!target) return false;
   const TdxHourglassCursor cursor;
-  TdxInnerDiveDizuDocumentServer::SaveDocument(TdxString(target->FileName().u16string()), target->Exporter()->Format());
+  SaveWithLayoutPaused(*this, TdxString(target->FileName().u16string()), target->Exporter()->Format());
   return true;
 }

@@ -128,6 +128,22 @@ TEST_F(LongDocumentTest, ThePageCountInsertedIntoAFooterIsShownOnEveryPage) {
   EXPECT_EQ(Form->dxRibbon()->ActiveTab(), "ZalozkaZahlaviZapati");
 }
 
+// Saved at once, while the background layout is on its first pages: the layout waits while
+// the writer measures the tables' cells through their layout measures, and goes on after.
+TEST_F(LongDocumentTest, SavingWhileTheLayoutRunsWritesTheFileAndTheLayoutGoesOn) {
+  StartWith(Report);
+  const fs::path saved = Data / "saved.docx";
+  Model().DocumentSaveOptions().SetCurrentFileName(TdxString(saved.u16string()));
+  Click("BSouborUlozit");
+  EXPECT_TRUE(Messages.empty());
+  ASSERT_TRUE(fs::exists(saved));
+  EXPECT_GT(fs::file_size(saved), 10000u);
+  EXPECT_EQ(View().SuspendFormattingCount(), 0);
+  LetTheFormatterFinish();
+  EXPECT_FALSE(Formatter().LayoutFailed());
+  EXPECT_GT(PageCount(), 70);
+}
+
 // The header was drawn while the first pages were laid out, when the count was lower: once
 // the count is known the page is formatted and drawn again without anything else painting.
 TEST_F(LongDocumentTest, TheHeadersPageCountIsRedrawnOnceTheLayoutKnowsIt) {
