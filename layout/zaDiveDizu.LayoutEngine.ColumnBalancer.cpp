@@ -1,5 +1,6 @@
 #include "layout/zaDiveDizu.LayoutEngine.ColumnBalancer.h"
 
+#include "layout/zaDiveDizu.LayoutEngine.BoundsCalculators.h"
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
@@ -42,14 +43,18 @@ bool TdxColumnBalancer::Balance(TdxDocumentFormattingController& AController, in
     }
     return Retry(AController, AFrom);
   }
-  return !FSettled.contains(key) && Start(AController, key, section.GetActualColumnsCount(), *area, AFrom);
+  return !FSettled.contains(key) && Start(AController, key, *area, AFrom);
 }
 
-bool TdxColumnBalancer::Start(TdxDocumentFormattingController& AController, const TKey& AKey, int32_t AColumnCount,
-                              TdxPageArea& AArea, TdxDocumentModelPosition& AFrom) {
+bool TdxColumnBalancer::Start(TdxDocumentFormattingController& AController, const TKey& AKey, TdxPageArea& AArea,
+                              TdxDocumentModelPosition& AFrom) {
   FSettled.insert(AKey);
   const int32_t top = AArea.Bounds().Top;
-  int32_t total = 0;
+  // Text fills columns by their width: the balanced height is the text's area over the columns' width.
+  const TdxColumnsBoundsCalculator calculator(AController.GetDocumentModel().ToDocumentLayoutUnitConverter());
+  int64_t width = 0;
+  for (const TdxRect& bounds : calculator.Calculate(*AArea.Section(), AArea.Bounds())) width += bounds.Width();
+  int64_t area = 0;
   int32_t tallest = 0;
   int32_t tallestRow = 1;
   const TdxColumnCollection& columns = AArea.Columns();
@@ -59,11 +64,12 @@ bool TdxColumnBalancer::Start(TdxDocumentFormattingController& AController, cons
     const TdxRowCollection& rows = column.GetRows();
     if (rows.IsEmpty()) continue;
     const int32_t height = rows.Last()->Bounds().Bottom - top;
-    total += height;
+    area += int64_t(height) * column.Bounds().Width();
     tallest = std::max(tallest, height);
     for (int32_t j = 0; j < rows.GetCount(); ++j) tallestRow = std::max(tallestRow, rows.GetItem(j)->Bounds().Height());
   }
-  const int32_t target = std::max((total + AColumnCount - 1) / AColumnCount, tallestRow);
+  if (width <= 0) return false;
+  const int32_t target = std::max(static_cast<int32_t>((area + width - 1) / width), tallestRow);
   if (columns.IsEmpty() || columns.First()->GetRows().IsEmpty() || tallest <= target) return false;
   FSettled.erase(AKey);
   FActive = true;

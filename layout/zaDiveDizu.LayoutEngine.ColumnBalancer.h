@@ -31,7 +31,7 @@ public:
 private:
   using TKey = std::tuple<int32_t, int32_t, int32_t>;  // section, page index, area top
 
-  bool Start(TdxDocumentFormattingController& AController, const TKey& AKey, int32_t AColumnCount, TdxPageArea& AArea,
+  bool Start(TdxDocumentFormattingController& AController, const TKey& AKey, TdxPageArea& AArea,
              TdxDocumentModelPosition& AFrom);
   bool Retry(TdxDocumentFormattingController& AController, TdxDocumentModelPosition& AFrom);
   void SetAreaBottom(TdxDocumentFormattingController& AController, int32_t ABottom) const;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,16 +29,22 @@ public:
   void Build(int32_t ALines, int32_t AColumns, S AStart) {
     std::vector<std::u16string> texts;
     for (int32_t i = 1; i <= ALines; ++i) texts.push_back(u"line " + Utf8ToUtf16(std::to_string(i)));
-    texts.push_back(u"after");
-    SetParagraphs(texts);
+    Build(texts, AStart, [&](TdxSection& AFirst) {
+      AFirst.Columns().SetEqualWidthColumns(true);
+      AFirst.Columns().SetColumnCount(AColumns);
+      AFirst.Columns().SetSpace(0);
+    });
+  }
+  // ATexts in a first section whose columns ASetColumns sets, then "after" in a section that starts as AStart.
+  void Build(std::vector<std::u16string> ATexts, S AStart, const std::function<void(TdxSection&)>& ASetColumns) {
+    const int32_t count = static_cast<int32_t>(ATexts.size());
+    ATexts.push_back(u"after");
+    SetParagraphs(ATexts);
     SetExactly12pt();
-    const TdxSimpleParagraph& last = Paragraph(ALines - 1);
+    const TdxSimpleParagraph& last = Paragraph(count - 1);
     Update([&] { Model.InsertSection(last.GetLogPosition() + last.Length() - 1); });
     Update([&] {
-      TdxSection& first = *Model.GetSections()->GetItem(0);
-      first.Columns().SetEqualWidthColumns(true);
-      first.Columns().SetColumnCount(AColumns);
-      first.Columns().SetSpace(0);
+      ASetColumns(*Model.GetSections()->GetItem(0));
       Model.GetSections()->GetItem(1)->GeneralSettings().SetStartType(AStart);
     });
   }
@@ -125,6 +132,27 @@ TEST(ColumnBalancer, AChangeOfTheSectionBalancesItAnew) {
   document.FormatAll();
   EXPECT_EQ(document.LastAreaRows(), "7 7");
   EXPECT_TRUE(document.NextSectionGoesOnBelow());
+}
+
+// A narrow column and one twice as wide share the text by their widths: the first
+// takes a third of it, not half, so the columns end at about the same height.
+TEST(ColumnBalancer, ColumnsOfUnequalWidthEndAtAboutTheSameHeight) {
+  TColumnsDocument document;
+  std::u16string text;
+  for (int32_t i = 0; i < 300; ++i) text += u"word ";
+  document.Build({text}, S::Continuous, [](TdxSection& AFirst) {
+    AFirst.Columns().SetEqualWidthColumns(false);
+    AFirst.Columns().SetColumnCount(2);
+    AFirst.Columns().SetColumns({{3120, 0}, {6240, 0}});
+  });
+  document.FormatAll();
+  const std::string rows = document.LastAreaRows();
+  const size_t space = rows.find(' ');
+  ASSERT_NE(space, std::string::npos) << rows;
+  const int32_t left = std::stoi(rows.substr(0, space));
+  const int32_t right = std::stoi(rows.substr(space + 1));
+  EXPECT_GE(left, right) << rows;
+  EXPECT_LE(left - right, 1) << rows;
 }
 
 }  // namespace
