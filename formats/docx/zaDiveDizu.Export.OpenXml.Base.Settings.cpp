@@ -74,6 +74,9 @@ TdxString TdxWordProcessingMLBaseExporter::EncodeXmlName(std::u16string_view ANa
 void TdxWordProcessingMLBaseExporter::WriteSettingsCore() {
   const TdxDocumentProperties& properties = Model().DocumentProperties();
   WriteWpBoolValue("displayBackgroundShape", properties.GetDisplayBackgroundShape());
+  // The file keeps one gutter side for the document: the first section's.
+  WriteWpBoolValueAsTag("gutterAtTop", Model().GetSections()->First()->Margins().GetGutterAlignment() ==
+                                           TdxSectionGutterAlignment::Top);
   ExportDocumentProtectionSettings();
   WriteWpIntValue("defaultTabStop", ModelUnitsToTwips(properties.GetDefaultTabWidth()));
   WriteWpBoolValue("autoHyphenation", properties.GetHyphenateDocument());

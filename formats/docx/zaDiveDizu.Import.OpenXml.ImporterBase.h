@@ -251,11 +251,16 @@ public:
   void BeginTable() { ++FTableDepth; }
   void EndTable() { --FTableDepth; }
 
+  // The settings' gutter above the text, read before the body adds the sections it holds for.
+  bool GetGutterAtTop() const { return FGutterAtTop; }
+  void SetGutterAtTop(bool AValue) { FGutterAtTop = AValue; }
+
 private:
   int32_t LookupStyleIndexCore(std::string_view AStyleId, const TdxOpenXmlStyleInfoCollection& AInfos) const;
   void AppendNumberingList(TdxOpenXmlNumberingListInfo& AInfo, int32_t AAbstractListIndex);
 
   int32_t FTableDepth = 0;
+  bool FGutterAtTop = false;
   TdxOpenXmlStyleInfoCollection FParagraphStyleInfos;
   TdxOpenXmlStyleInfoCollection FCharacterStyleInfos;
   TdxOpenXmlStyleInfoCollection FNumberingStyleInfos;

@@ -83,6 +83,7 @@ const TdxElementHandlerTable& TdxDocumentSettingsDestination::GetElementHandlerT
       {"autoHyphenation", CreateDestination<TdxDocumentSettingsAutoHyphenationDestination>},
       {"defaultTabStop", CreateDestination<TdxDocumentSettingsDefaultTabStopDestination>},
       {"evenAndOddHeaders", CreateDestination<TdxDocumentSettingsDifferentOddAndEvenPagesDestination>},
+      {"gutterAtTop", CreateDestination<TdxDocumentSettingsGutterAtTopDestination>},
       {"documentProtection", CreateDestination<TdxDocumentProtectionDestination>},
       {"docVars", CreateDestination<TdxDocumentVariablesDestination>},
       {"displayBackgroundShape", CreateDestination<TdxDisplayBackgroundShapeDestination>},
@@ -103,6 +104,10 @@ void TdxDocumentSettingsDefaultTabStopDestination::ProcessElementOpen(TdxXmlRead
 
 void TdxDocumentSettingsDifferentOddAndEvenPagesDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   GetDocumentModel().DocumentProperties().SetDifferentOddAndEvenPages(GetImporter().GetWpSTOnOffValue(AReader, "val"));
+}
+
+void TdxDocumentSettingsGutterAtTopDestination::ProcessElementOpen(TdxXmlReader& AReader) {
+  GetImporter().SetGutterAtTop(GetImporter().GetWpSTOnOffValue(AReader, "val", true));
 }
 
 void TdxDisplayBackgroundShapeDestination::ProcessElementOpen(TdxXmlReader& AReader) {

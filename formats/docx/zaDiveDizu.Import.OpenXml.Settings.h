@@ -37,6 +37,13 @@ public:
   void ProcessElementOpen(TdxXmlReader& AReader) override;
 };
 
+// w:gutterAtTop: the sections keep their gutter above the text.
+class TdxDocumentSettingsGutterAtTopDestination : public TdxLeafElementDestination {
+public:
+  using TdxLeafElementDestination::TdxLeafElementDestination;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+};
+
 class TdxDisplayBackgroundShapeDestination : public TdxLeafElementDestination {
 public:
   using TdxLeafElementDestination::TdxLeafElementDestination;

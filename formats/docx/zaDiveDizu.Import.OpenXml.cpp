@@ -280,6 +280,11 @@ void TdxOpenXmlImporter::ImportComments() {
 
 void TdxOpenXmlImporter::AfterImportMainDocument() {
   TzaDiveDizuDestinationAndXmlBasedImporter::AfterImportMainDocument();
+  if (GetGutterAtTop()) {
+    TdxSectionCollection& sections = *GetDocumentModel().GetSections();
+    for (int32_t i = 0; i < sections.GetCount(); ++i)
+      sections.GetItem(i)->Margins().SetGutterAlignment(TdxSectionGutterAlignment::Top);
+  }
   InsertAltChunks();
   GetDocumentModel().NormalizeZOrder();
 }

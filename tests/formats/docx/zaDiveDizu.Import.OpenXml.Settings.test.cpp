@@ -176,6 +176,34 @@ TEST(OpenXmlSettings, NoteSettingsAreTheFirstSections) {
   EXPECT_EQ(section.EndNote().GetInfo().GetPosition(), TdxFootNotePosition::EndOfSection);
 }
 
+// The setting holds for every section, those the body adds after the first too.
+TEST(OpenXmlSettings, GutterAtTopPutsTheGutterOfEverySectionAbove) {
+  const std::string margins = "<w:pgMar w:top=\"1440\" w:left=\"1440\" w:gutter=\"720\"/>";
+  const std::string body = "<w:p><w:pPr><w:sectPr>" + margins + "</w:sectPr></w:pPr></w:p>" + Paragraph("second") +
+                           "<w:sectPr>" + margins + "</w:sectPr>";
+  struct TCase {
+    const char* Settings;
+    TdxSectionGutterAlignment Expected;
+  };
+  const TCase cases[] = {{"<w:gutterAtTop/>", TdxSectionGutterAlignment::Top},
+                         {"<w:gutterAtTop w:val=\"0\"/>", TdxSectionGutterAlignment::Left},
+                         {"", TdxSectionGutterAlignment::Left}};
+  for (const TCase& c : cases) {
+    TdxDocumentModel model;
+    TParts parts = UsualParts(body);
+    parts.push_back({"word/settings.xml", Root("settings", c.Settings)});
+    TdxOpenXmlImporter importer(&model, TzaDiveDizuNotificationOptions::Create<TdxOpenXmlDocumentImporterOptions>());
+    TdxMemoryStream stream(Package(parts));
+    importer.Import(&stream);
+    const TdxSectionCollection& sections = *model.GetSections();
+    ASSERT_EQ(sections.GetCount(), 2) << c.Settings;
+    for (int32_t i = 0; i < sections.GetCount(); ++i) {
+      EXPECT_EQ(sections.GetItem(i)->Margins().GetGutter(), 720) << c.Settings << i;
+      EXPECT_EQ(sections.GetItem(i)->Margins().GetGutterAlignment(), c.Expected) << c.Settings << i;
+    }
+  }
+}
+
 TEST(OpenXmlSettings, SettingsPartIsFoundByItsRelation) {
   TdxDocumentModel model;
   Load(model, {{"word/mySettings.xml", Root("settings", "<w:evenAndOddHeaders/>")}},
@@ -250,6 +278,7 @@ TEST(OpenXmlSettings, SettingsVariablesAndProtectionRoundTrip) {
   protection.SetWord2003PasswordHash({0xA1, 0xB2, 0xC3, 0xD4});
   source.HtmlSettings().SetLeftMargin(source.UnitConverter().TwipsToModelUnits(720));
   source.HtmlSettings().SetBottomMargin(source.UnitConverter().TwipsToModelUnits(144));
+  source.GetSections()->First()->Margins().SetGutterAlignment(TdxSectionGutterAlignment::Top);
   RoundTrip(source, read);
 
   const TdxDocumentProperties& readProperties = read.DocumentProperties();
@@ -271,6 +300,7 @@ TEST(OpenXmlSettings, SettingsVariablesAndProtectionRoundTrip) {
   EXPECT_EQ(read.HtmlSettings().LeftMargin(), source.HtmlSettings().LeftMargin());
   EXPECT_EQ(read.HtmlSettings().BottomMargin(), source.HtmlSettings().BottomMargin());
   EXPECT_EQ(read.HtmlSettings().TopMargin(), 0);
+  EXPECT_EQ(read.GetSections()->First()->Margins().GetGutterAlignment(), TdxSectionGutterAlignment::Top);
 }
 
 TEST(OpenXmlSettings, SwitchedOffSettingsRoundTrip) {
@@ -282,6 +312,7 @@ TEST(OpenXmlSettings, SwitchedOffSettingsRoundTrip) {
   EXPECT_FALSE(read.DocumentProperties().GetHyphenateDocument());
   EXPECT_FALSE(read.DocumentProperties().GetDifferentOddAndEvenPages());
   EXPECT_FALSE(read.ProtectionProperties().GetEnforceProtection());
+  EXPECT_EQ(read.GetSections()->First()->Margins().GetGutterAlignment(), TdxSectionGutterAlignment::Left);
 }
 
 }  // namespace
