@@ -276,7 +276,7 @@ TEST_F(PrintedPdfTest, SymbolFontCodesPrintAsTheCharactersTheyStandFor) {
 TEST_F(PrintedPdfTest, ARunPrintsAtItsSizeInHalfPoints) {
   SetParagraphs({u"ten", u"half", u"eleven"});
   Update([&] {
-    for (const auto [run, doubleSize] : {std::pair{0, 20}, std::pair{2, 21}, std::pair{4, 22}}) {
+    for (const auto& [run, doubleSize] : {std::pair{0, 20}, std::pair{2, 21}, std::pair{4, 22}}) {
       Run(run).GetCharacterProperties()->SetFontName(u"Arial");
       Run(run).GetCharacterProperties()->SetDoubleFontSize(doubleSize);
     }

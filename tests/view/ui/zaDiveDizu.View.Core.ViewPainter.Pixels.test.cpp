@@ -92,8 +92,11 @@ TEST_F(ViewPainterPixelsTest, NothingIsDrawnOutsideTheWindowsPaintRegion) {
   int32_t inside = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
-      if (x >= 300) ASSERT_EQ(image.pixel(x, y), Backdrop) << x << "," << y;
-      if (x < 300 && IsDark(image.pixel(x, y))) ++inside;
+      if (x >= 300) {
+        ASSERT_EQ(image.pixel(x, y), Backdrop) << x << "," << y;
+      } else if (IsDark(image.pixel(x, y))) {
+        ++inside;
+      }
     }
   EXPECT_GT(inside, 20);
 }
