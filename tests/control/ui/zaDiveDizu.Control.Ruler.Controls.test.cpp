@@ -139,8 +139,8 @@ protected:
 // an indent that moves its marker repaints it.
 TEST_F(RulerControlsTest, ARulerRepaintsOnlyWhenItsDrawingChanges) {
   ProcessEvents();
-  const TPaintCounter horizontal(Horizontal());
-  const TPaintCounter vertical(Vertical());
+  TPaintCounter horizontal(Horizontal());
+  TPaintCounter vertical(Vertical());
   Control->CustomRefresh();
   Horizontal().Reset();
   Vertical().Reset();
