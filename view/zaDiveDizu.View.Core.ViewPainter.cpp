@@ -44,6 +44,15 @@ private:
   TdxMatrix FSaved;
 };
 
+// The rows a page paint may skip lie wholly outside the clip, widened up and down by half
+// an inch: ink that leaves its row (tall glyphs under exact line spacing, waves, raised
+// text) still reaches the repainted area from a row just outside it.
+TdxRect VisibleRowBounds(const TdxRectF& AClip, const TdxDocumentLayoutUnitConverter& AConverter) {
+  const auto margin = static_cast<float>(AConverter.DocumentsToLayoutUnits(150));
+  return {static_cast<int32_t>(std::floor(AClip.Left)), static_cast<int32_t>(std::floor(AClip.Top - margin)),
+          static_cast<int32_t>(std::ceil(AClip.Right)), static_cast<int32_t>(std::ceil(AClip.Bottom + margin))};
+}
+
 }  // namespace
 
 // ---- TzaDiveDizuViewBackgroundPainter ----------------------------------------------------
@@ -214,6 +223,7 @@ void TzaDiveDizuViewPainter::DrawPageContent(TdxPageViewInfo& APageViewInfo, Tdx
   exporter.SetShowWhitespace(model.FormattingMarkVisibilityOptions().ShowHiddenText());
   exporter.SetMinReadableTextHeight(FMinReadableTextHeight);
   exporter.SetReadOnly(Control().GetReadOnly());
+  exporter.SetVisibleBounds(VisibleRowBounds(APainter.GetRectangularClipBounds(), FView.GetLayoutUnitConverter()));
 
   TzaDiveDizuPagePainter pagePainter;
   const int32_t pageIndex = APageViewInfo.Page()->PageIndex();

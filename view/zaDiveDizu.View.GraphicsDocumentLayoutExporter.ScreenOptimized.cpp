@@ -19,6 +19,16 @@ TdxAlphaColor OpaqueOf(uint32_t AColor) {
   return 0xFF000000 | ((AColor & 0xFF) << 16) | (AColor & 0xFF00) | ((AColor >> 16) & 0xFF);
 }
 
+// The spelling wave's pen: one layout unit wide, as many whole device pixels as that
+// comes to at the view's scale (width 0 is one pixel). A fractional width would take the
+// raster engine off its one-pixel line path, for most of the cost of painting a page.
+float ErrorWavePenWidth(const TdxCustomDocumentModel& AModel, const TdxPainter& APainter, float AScaleFactor) {
+  const float unit = AModel.LayoutUnitConverter().LayoutUnitsToPixelsF(1, static_cast<float>(APainter.GetDpiY())) *
+                     AScaleFactor;
+  const float pixels = std::round(unit);
+  return pixels <= 1 || unit <= 0 ? 0 : pixels / unit;
+}
+
 }  // namespace
 
 TdxScreenOptimizedGraphicsDocumentLayoutExporter::TdxScreenOptimizedGraphicsDocumentLayoutExporter(
@@ -28,7 +38,9 @@ TdxScreenOptimizedGraphicsDocumentLayoutExporter::TdxScreenOptimizedGraphicsDocu
     : TdxGraphicsDocumentLayoutExporter(ADocumentModel, APainter, std::move(AAdapter), ABounds, ATextColors),
       FPixel(static_cast<int32_t>(std::ceil(ADocumentModel->LayoutUnitConverter().PixelsToLayoutUnitsF(
           2, static_cast<float>(APainter.GetDpiY()))))),
-      FErrorWavyLinePen(APainter.GetPen(ErrorUnderlineColor())), FScaleFactor(AScaleFactor) {}
+      FErrorWavyLinePen(
+          APainter.GetPen(ErrorUnderlineColor(), ErrorWavePenWidth(*ADocumentModel, APainter, AScaleFactor))),
+      FScaleFactor(AScaleFactor) {}
 
 TdxScreenOptimizedGraphicsDocumentLayoutExporter::~TdxScreenOptimizedGraphicsDocumentLayoutExporter() {
   GetPainter().ReleasePen(std::move(FErrorWavyLinePen));

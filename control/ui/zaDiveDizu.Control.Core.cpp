@@ -266,7 +266,7 @@ void TzaDiveDizuControlBase::CustomRefresh() {
   TryFinally(
       [this] {
         UpdateControlAutoSize();
-        repaint();
+        RepaintDocument();
       },
       [this] { FIsInsideRefresh = false; });
 }

@@ -318,6 +318,8 @@ protected:
   // At once even inside the update that changed the colour: the paint then draws the
   // background and leaves the document for after the update.
   void OnBackColorChanged() { CustomRefresh(); }
+  // The refresh's repaint: the whole window.
+  virtual void RepaintDocument() { repaint(); }
 
   // ---- client layout: scroll bars, size grip and view ----
   void OnResizeCore(bool AEnsureCaretVisibleOnResize) { OnResizeCore(AEnsureCaretVisibleOnResize, true); }

@@ -1,5 +1,6 @@
 #include "control/ui/zaDiveDizu.Control.Ruler.Controls.h"
 
+#include "control/ui/zaDiveDizu.Control.DrawingRecorder.h"
 #include "control/ui/zaDiveDizu.Control.Painter.h"
 #include "control/zaDiveDizu.Control.Keyboard.h"
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
@@ -245,7 +246,24 @@ void TdxRulerControlBase::InvalidateRulerViewInfo() {
     SetViewInfo(CreateViewInfo());
     InitializeViewInfo();
   }
+  UpdateIfDrawingChanged();
+}
+
+// A key rebuilds the view info; most keys change nothing the ruler shows.
+void TdxRulerControlBase::UpdateIfDrawingChanged() {
+  std::string drawing = RecordDrawing();
+  if (drawing == FDrawn) return;
+  FDrawn = std::move(drawing);
   update();
+}
+
+std::string TdxRulerControlBase::RecordDrawing() {
+  if (!FPainter || !FViewInfo || !GetIsVisible()) return {};
+  if (!FMeasurer) FMeasurer = GetCanvasFactory().CreateScreenDevice();
+  TdxDrawingRecorder recorder(*FMeasurer);
+  TdxGraphics graphics(std::shared_ptr<IdxCanvasDevice>(&recorder, [](IdxCanvasDevice*) {}));
+  DrawRuler(graphics);
+  return recorder.Record();
 }
 
 void TdxRulerControlBase::InitializeViewInfo() {

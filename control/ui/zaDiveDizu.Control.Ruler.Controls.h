@@ -14,6 +14,7 @@
 #include "control/zaDiveDizu.Utils.Mouse.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class TdxCaretPosition;
@@ -39,6 +40,7 @@ public:
   void RecreatePainter() override;
   // Keeps the old view info while the caret has no layout.
   void Reset() override { InvalidateRulerViewInfo(); }
+  void UpdateIfDrawingChanged() override;
 
   TdxCustomDiveDizuControl& Control() const { return FControl; }
   TdxRulerViewInfoBase* ViewInfo() const { return FViewInfo.get(); }
@@ -105,6 +107,8 @@ protected:
   void SetViewInfo(std::unique_ptr<TdxRulerViewInfoBase> AValue);
   void CheckReleaseDirtyViewInfos() { FDirtyViewInfos.clear(); }
   virtual void DrawRuler(TdxGraphics& AGraphics);
+  // What a paint would draw now, as its calls; empty when it draws nothing.
+  std::string RecordDrawing();
 
   // For the host interfaces of the view infos.
   const TdxOrientation& Orientation() const { return *FOrientation; }
@@ -142,6 +146,8 @@ private:
   std::unique_ptr<TdxRulerViewInfoBase> FViewInfo;
   std::vector<std::unique_ptr<TdxRulerViewInfoBase>> FDirtyViewInfos;
   int32_t FTabTypeIndex = 0;
+  std::unique_ptr<IdxCanvasDevice> FMeasurer;  // for the recordings
+  std::string FDrawn;                          // the last recording a repaint was asked for
 };
 
 // The host interface of a view info over the ruler window's own answers.

@@ -15,6 +15,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QRegion>
 
 namespace {
 
@@ -455,6 +456,18 @@ void TdxCustomDiveDizuControl::PerformRulersResize() {
   };
   place(FHorizontalRuler.get(), FHorizontalRulerBounds);
   place(FVerticalRuler.get(), FVerticalRulerBounds);
+}
+
+// The rulers repaint themselves, and only when their drawing changed: the document's
+// refresh after each key leaves them out.
+void TdxCustomDiveDizuControl::RepaintDocument() {
+  QRegion area(rect());
+  for (TdxCustomDiveDizuRulerControl* ruler : {FHorizontalRuler.get(), FVerticalRuler.get()}) {
+    if (!ruler || !ruler->isVisible()) continue;
+    area -= ruler->geometry();
+    ruler->UpdateIfDrawingChanged();
+  }
+  repaint(area);
 }
 
 // The view starts below the horizontal ruler and right of the vertical one.

@@ -27,6 +27,8 @@ public:
   virtual void OnLookAndFeelChanged() = 0;
   virtual void RecreatePainter() = 0;
   virtual void Reset() = 0;
+  // Repaints when what a paint would draw now differs from what was drawn.
+  virtual void UpdateIfDrawingChanged() = 0;
 };
 
 using TzaDiveDizuControlQueryEncryptionPasswordEvent =
@@ -206,6 +208,7 @@ protected:
   virtual void UpdateHorizontalRulerCore();
   virtual void UpdateVerticalRulerCore();
   void PerformRulersResize() override;
+  void RepaintDocument() override;
   TdxRect CalculateViewBounds(const TdxRect& AClientBounds) override;
   void OnLookAndFeelChanged() override;
   virtual std::unique_ptr<IdxDiveDizuDialogForm> CreateSearchForm(const TdxSearchFormControllerParameters& AParameters);

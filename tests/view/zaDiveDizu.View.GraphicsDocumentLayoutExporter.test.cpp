@@ -203,6 +203,20 @@ TEST_F(GraphicsExporterTest, TheErrorPenIsRedWithoutASpellChecker) {
   EXPECT_EQ(exporter->ErrorWavyLinePen().Color(), 0xFFFF0000u);
 }
 
+// One layout unit (300 to the inch, 0.32 pixels at 96 DPI) at the view's scale, in whole
+// pixels: up to one pixel the pen is the one-pixel pen (width 0).
+TEST_F(GraphicsExporterTest, TheErrorPenIsWholeDevicePixelsWide) {
+  SetParagraphs({u"a"});
+  const struct {
+    float Scale;
+    float Width;
+  } cases[] = {{1.0f, 0}, {1.1f, 0}, {4.0f, 0}, {5.0f, 1.25f}, {10.0f, 0.9375f}};
+  for (const auto& c : cases) {
+    const auto exporter = MakeExporter<TdxScreenOptimizedGraphicsDocumentLayoutExporter>(c.Scale);
+    EXPECT_FLOAT_EQ(exporter->ErrorWavyLinePen().Width(), c.Width) << c.Scale;
+  }
+}
+
 TEST_F(GraphicsExporterTest, ATableRowsBackgroundFillsOnlyTheRowAndCellShadingItsCell) {
   SetParagraphs({u""});
   TdxTable& table = InsertTable(0, 1, 2);

@@ -1,4 +1,4 @@
-// velmo-editor-latency [--keys N] [--pause MS] FILE: a developer tool, not part of the
+// velmo-editor-latency [--keys N] [--pause MS] [--screenshot PNG] FILE: a developer tool, not part of the
 // editor. Starts the editor's main window as the program does, opens FILE in it and
 // measures through the window's own event delivery: the milliseconds from the start of
 // the open until the editing control's first paint has reached the window, and for each
@@ -6,6 +6,8 @@
 // (default 30), the milliseconds from the key's delivery until the control's next paint
 // has reached the window. The window is activated first, so that the keys move the caret. The keys start at once after the first paint, while the
 // background formatter still lays the document out; whether it still was is printed too.
+// With --screenshot, the editing control as it shows after the keys is saved as PNG, to
+// compare what a drawing change does to the look.
 // Run it on the real display (under Xvfb: xvfb-run -a velmo-editor-latency FILE).
 
 #include "app/ui/Unit1.h"
@@ -107,16 +109,19 @@ int main(int argc, char* argv[]) {
   int keys = 50;
   int pause = 30;
   QString file;
+  QString screenshot;
   const QStringList arguments = QApplication::arguments();
   for (int i = 1; i < arguments.size(); ++i) {
     if ((arguments[i] == "--keys" || arguments[i] == "--pause") && i + 1 < arguments.size()) {
       int& option = arguments[i] == "--keys" ? keys : pause;
       option = arguments[++i].toInt();
-    } else
+    } else if (arguments[i] == "--screenshot" && i + 1 < arguments.size())
+      screenshot = arguments[++i];
+    else
       file = arguments[i];
   }
   if (file.isEmpty() || keys < 1) {
-    std::fprintf(stderr, "usage: velmo-editor-latency [--keys N] [--pause MS] FILE\n");
+    std::fprintf(stderr, "usage: velmo-editor-latency [--keys N] [--pause MS] [--screenshot PNG] FILE\n");
     return 2;
   }
   InitializeApplication();
@@ -163,5 +168,9 @@ int main(int argc, char* argv[]) {
   std::printf("key to screen: median %.1f ms, 90th percentile %.1f ms, 95th percentile %.1f ms, max %.1f ms\n",
               Percentile(latencies, 0.5), Percentile(latencies, 0.9), Percentile(latencies, 0.95),
               *std::max_element(latencies.begin(), latencies.end()));
+  if (!screenshot.isEmpty() && !control.grab().save(screenshot)) {
+    std::fprintf(stderr, "the screenshot could not be saved\n");
+    return 1;
+  }
   return 0;
 }

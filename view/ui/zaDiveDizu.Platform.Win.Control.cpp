@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -268,9 +269,13 @@ bool TdxVCLControl::HandleNavigationKey(QKeyEvent* AEvent) {
   return dialogKey->isAccepted();
 }
 
-void TdxVCLControl::paintEvent(QPaintEvent* /*AEvent*/) {
+void TdxVCLControl::paintEvent(QPaintEvent* AEvent) {
   QPainter painter(this);
   TdxGraphics graphics(std::make_shared<TdxQtCanvasDevice>(painter, FFaces));
+  // Nothing outside the area asked for reaches the window: painters that read the clip skip it.
+  const QRect area = AEvent->rect();
+  graphics.SetClipRect({static_cast<float>(area.left()), static_cast<float>(area.top()),
+                        static_cast<float>(area.left() + area.width()), static_cast<float>(area.top() + area.height())});
   FGraphics = &graphics;
   struct TRelease {
     TdxGraphics*& Graphics;

@@ -122,6 +122,40 @@ TEST_F(RulerControlsTest, ResetRebuildsTheViewInfoAndADocumentChangeResetsIt) {
   EXPECT_GT(Horizontal().HorizontalViewInfo()->IndentPositions().Left, leftIndent);
 }
 
+// Counts the paints a widget gets.
+class TPaintCounter : public QObject {
+public:
+  explicit TPaintCounter(QWidget& AWidget) { AWidget.installEventFilter(this); }
+  int Paints = 0;
+
+protected:
+  bool eventFilter(QObject*, QEvent* AEvent) override {
+    Paints += AEvent->type() == QEvent::Paint;
+    return false;
+  }
+};
+
+// A document refresh and a reset that change nothing on the ruler leave it unpainted;
+// an indent that moves its marker repaints it.
+TEST_F(RulerControlsTest, ARulerRepaintsOnlyWhenItsDrawingChanges) {
+  ProcessEvents();
+  TPaintCounter horizontal(Horizontal());
+  TPaintCounter vertical(Vertical());
+  Control->CustomRefresh();
+  Horizontal().Reset();
+  Vertical().Reset();
+  ProcessEvents();
+  EXPECT_EQ(horizontal.Paints, 0);
+  EXPECT_EQ(vertical.Paints, 0);
+  Model().BeginUpdate();
+  MainStory().GetParagraphs()->First()->SetLeftIndent(720);
+  Model().EndUpdate();
+  Control->WaitForPrimaryLayoutComplete();
+  ProcessEvents();
+  EXPECT_GT(horizontal.Paints, 0);
+  EXPECT_EQ(vertical.Paints, 0);
+}
+
 TEST_F(RulerControlsTest, WithoutACaretLayoutResetKeepsTheOldViewInfoAndTheMouseIsIgnored) {
   std::u16string text;
   for (int i = 0; i < 300; ++i) text += u"Line\r\n";

@@ -65,6 +65,7 @@ public:
   void OnLookAndFeelChanged() override {}
   void RecreatePainter() override {}
   void Reset() override { ++Resets; }
+  void UpdateIfDrawingChanged() override {}
   int Resets = 0;
 
 private:

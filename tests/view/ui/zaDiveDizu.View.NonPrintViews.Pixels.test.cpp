@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <string>
+#include <vector>
 
 namespace velmo::test {
 namespace {
@@ -38,6 +39,13 @@ protected:
   // Lays the view of AType out over 10 x 6 inches and paints it: the surround by the
   // control's background painter, then the view painter.
   QImage Paint(TzaDiveDizuViewType AType) {
+    QImage image(960, 576, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Backdrop);
+    PaintOn(image, AType, image.rect());
+    return image;
+  }
+  // The same paint limited to AArea, as a window repaints only the area asked for.
+  void PaintOn(QImage& AImage, TzaDiveDizuViewType AType, const QRect& AArea) {
     TzaDiveDizuView& view = Show(AType, 3000, 1800);
     FormatAll(view.FormattingController());
     TdxParagraphFinalFormatter(view.DocumentLayout()).FormatPages(view.DocumentLayout().Pages());
@@ -46,11 +54,12 @@ protected:
     TzaDiveDizuDocumentLayout layout(provider);
     Control.SetDocumentLayout(&layout);
     provider.RaiseDocumentLayoutInvalidated(0);
-    QImage image(960, 576, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Backdrop);
     {
-      QPainter qt(&image);
+      QPainter qt(&AImage);
+      qt.setClipRect(AArea);
       TdxGraphics graphics(std::make_shared<TdxQtCanvasDevice>(qt));
+      graphics.SetClipRect({static_cast<float>(AArea.left()), static_cast<float>(AArea.top()),
+                            static_cast<float>(AArea.right() + 1), static_cast<float>(AArea.bottom() + 1)});
       {
         const TdxGraphicsToLayoutUnitsModifier modifier(graphics, view.GetLayoutUnitConverter());
         Control.GetBackgroundPainter()->Draw(graphics, view.GetBounds());
@@ -60,7 +69,6 @@ protected:
       TzaDiveDizuViewPaintPass(Control).Draw(graphics, *painter, nullptr, &marks);
     }
     Control.SetDocumentLayout(nullptr);
-    return image;
   }
   static int32_t Count(const QImage& AImage, bool (*APredicate)(QRgb)) {
     int32_t count = 0;
@@ -105,6 +113,30 @@ TEST_F(NonPrintViewPixelsTest, TheSimpleViewWrapsAtTheViewAndTheDraftViewAtTheTe
   for (int x = 0; x < 960; x += 40) {
     EXPECT_EQ(simple.pixel(x, 560), 0xFFFF0000u) << x;
     EXPECT_EQ(draft.pixel(x, 560), 0xFFFFFFFFu) << x;
+  }
+}
+
+// A repaint of a band through the middle of the text, over paper wiped where the band
+// lies, gives the full paint's pixels again: the rows it skips are outside the band.
+TEST_F(NonPrintViewPixelsTest, APaintOfABandGivesTheFullPaintsPixelsThere) {
+  std::u16string text;
+  for (int i = 0; i < 80; ++i) text += u"wrapping ";
+  SetParagraphs({text, text, text, u"Last paragraph"});
+  for (const TzaDiveDizuViewType type : {TzaDiveDizuViewType::Simple, TzaDiveDizuViewType::Draft}) {
+    const QImage full = Paint(type);
+    // Thin bands a few pixels apart cut rows at every height; a wide one skips rows on both sides.
+    std::vector<QRect> bands{QRect(100, 40, 300, 7), QRect(0, 300, 960, 200)};
+    for (int y = 120; y < 160; y += 3) bands.emplace_back(0, y, 960, 4);
+    int32_t ink = 0;
+    for (const QRect& band : bands) {
+      QImage partial = full.copy();
+      partial.fill(Qt::magenta);
+      PaintOn(partial, type, band);
+      const QImage expected = full.copy(band);
+      ink += Count(expected, IsDark);
+      EXPECT_TRUE(partial.copy(band) == expected) << static_cast<int>(type) << " " << band.y();
+    }
+    EXPECT_GT(ink, 1000);
   }
 }
 
