@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 using namespace velmo::test;
@@ -107,6 +108,59 @@ TEST(DocWrittenForOtherPrograms, LibreOfficeReadsTheRunSizeOfOurDoc) {
   ASSERT_NE(expected.find("twenty size 40"), std::string::npos) << expected;
   TdxDocumentModel converted;
   EXPECT_EQ(Summary(Converted(source, converted), {u"twenty"}), expected);
+}
+
+// A two-level list.
+constexpr char ListSource[] = R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}}
+{\*\listtable{\list\listtemplateid1{\listlevel\levelnfc0\levelstartat1{\leveltext\'02\'00.;}{\levelnumbers\'01;}\li720\fi-360}
+{\listlevel\levelnfc4\levelstartat1{\leveltext\'02\'01.;}{\levelnumbers\'01;}\li1440\fi-360}\listid10}}
+{\*\listoverridetable{\listoverride\listid10\listoverridecount0\ls1}}
+\pard\plain\ls1\ilvl0 first\par
+\pard\plain\ls1\ilvl1 second\par
+\pard\plain plain\par}
+)";
+
+// Each paragraph's list level, -1 outside a list.
+std::string ListLevels(TdxDocumentModel& AModel) {
+  std::string result;
+  TdxPieceTable& story = *AModel.GetPieceTable();
+  for (int32_t i = 0; i < story.GetParagraphCount(); ++i) {
+    const auto& paragraph = static_cast<const TdxParagraph&>(*story.GetParagraphs()->GetItem(i));
+    if (!paragraph.GetIsEmpty())
+      result += std::to_string(paragraph.IsInList() ? paragraph.GetListLevelIndex() : -1) + " ";
+  }
+  return result;
+}
+
+// The level was written after the list, where LibreOffice had already taken level 0.
+TEST(DocWrittenForOtherPrograms, LibreOfficeReadsTheListLevelsOfOurDoc) {
+  if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  TdxDocumentModel source;
+  Read(source, Bytes(ListSource));
+  ASSERT_EQ(ListLevels(source), "0 1 -1 ");
+  TdxDocumentModel converted;
+  EXPECT_EQ(ListLevels(Converted(source, converted)), "0 1 -1 ");
+}
+
+// A border of no line was written with all bits set, whose space bits LibreOffice took
+// as a 31 pt padding above and below the paragraph (its RTF drops the padding, so the
+// paragraph is read in LibreOffice's own format).
+TEST(DocWrittenForOtherPrograms, LibreOfficePadsNoParagraphOfOurDocWithoutBorder) {
+  if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  TdxDocumentModel source;
+  Read(source, Bytes(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}}\pard\plain\brdrt\brdrnone\brsp40 text\par})"));
+  ASSERT_EQ(static_cast<const TdxParagraph&>(*source.GetPieceTable()->GetParagraphs()->First())
+                .GetTopBorder()
+                .GetStyle(),
+            TdxBorderLineStyle::None);
+  TdxMemoryStream doc;
+  TdxDocExporter(&source, nullptr).Export(doc);
+  const std::vector<uint8_t> docBytes = doc.TakeData();
+  const std::vector<uint8_t> flat = TOfficeConversion().Convert(
+      "ours.doc", std::string_view(reinterpret_cast<const char*>(docBytes.data()), docBytes.size()), "fodt");
+  const std::string text(flat.begin(), flat.end());
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(std::regex_search(text, std::regex("fo:padding=\"0\\.[0-9]*[1-9]")), false);
 }
 
 }  // namespace
