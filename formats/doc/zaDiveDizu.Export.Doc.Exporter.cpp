@@ -17,6 +17,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
+#include "platform/Platform.SymbolFonts.h"
 
 #include <algorithm>
 
@@ -72,6 +73,13 @@ void CopyStream(TdxMemoryStream& ASource, TdxStream& ATarget) {
   const std::vector<uint8_t>& bytes = ASource.Data();
   for (int64_t offset = 0; offset < static_cast<int64_t>(bytes.size()); offset += CopyBlockSize)
     ATarget.WriteBuffer(bytes.data() + offset, std::min<int64_t>(CopyBlockSize, static_cast<int64_t>(bytes.size()) - offset));
+}
+
+// A symbol font is marked as one whatever face stands in for it here: LibreOffice
+// draws the font's codes as its pictures only then, and empty boxes otherwise.
+uint8_t FontCharset(const std::u16string& AName, TdxFontCache* ACache) {
+  if (TdxSymbolFontCharacters::Find(AName)) return TdxFontCharsets::Symbol;
+  return static_cast<uint8_t>(ACache ? ACache->GetCharsetByFontName(AName) : TdxFontCharsets::Ansi);
 }
 
 }  // namespace
@@ -593,7 +601,7 @@ void TdxDocExporter::ExportFonts() {
     for (const std::u16string& name : names) {
       TdxDocFontFamilyName font;
       font.SetFontName(name);
-      font.FCharsetIdentifier = static_cast<uint8_t>(cache ? cache->GetCharsetByFontName(name) : 0);
+      font.FCharsetIdentifier = FontCharset(name, cache);
       font.Write(writer);
     }
   });

@@ -72,13 +72,18 @@ std::string Summary(TdxDocumentModel& AModel, std::initializer_list<std::u16stri
   return result;
 }
 
-// Our DOC converted by LibreOffice to RTF, read back by our reader.
-TdxDocumentModel& Converted(TdxDocumentModel& ASource, TdxDocumentModel& AConverted) {
+// Our DOC of ASource converted by LibreOffice to AFormat.
+std::vector<uint8_t> ConvertedByLibreOffice(TdxDocumentModel& ASource, const std::string& AFormat) {
   TdxMemoryStream doc;
   TdxDocExporter(&ASource, nullptr).Export(doc);
   const std::vector<uint8_t> docBytes = doc.TakeData();
-  const std::vector<uint8_t> rtf = TOfficeConversion().Convert(
-      "ours.doc", std::string_view(reinterpret_cast<const char*>(docBytes.data()), docBytes.size()), "rtf");
+  return TOfficeConversion().Convert(
+      "ours.doc", std::string_view(reinterpret_cast<const char*>(docBytes.data()), docBytes.size()), AFormat);
+}
+
+// Our DOC converted by LibreOffice to RTF, read back by our reader.
+TdxDocumentModel& Converted(TdxDocumentModel& ASource, TdxDocumentModel& AConverted) {
+  const std::vector<uint8_t> rtf = ConvertedByLibreOffice(ASource, "rtf");
   EXPECT_FALSE(rtf.empty());
   if (!rtf.empty()) Read(AConverted, rtf);
   return AConverted;
@@ -153,14 +158,23 @@ TEST(DocWrittenForOtherPrograms, LibreOfficePadsNoParagraphOfOurDocWithoutBorder
                 .GetTopBorder()
                 .GetStyle(),
             TdxBorderLineStyle::None);
-  TdxMemoryStream doc;
-  TdxDocExporter(&source, nullptr).Export(doc);
-  const std::vector<uint8_t> docBytes = doc.TakeData();
-  const std::vector<uint8_t> flat = TOfficeConversion().Convert(
-      "ours.doc", std::string_view(reinterpret_cast<const char*>(docBytes.data()), docBytes.size()), "fodt");
+  const std::vector<uint8_t> flat = ConvertedByLibreOffice(source, "fodt");
   const std::string text(flat.begin(), flat.end());
   ASSERT_FALSE(text.empty());
   EXPECT_EQ(std::regex_search(text, std::regex("fo:padding=\"0\\.[0-9]*[1-9]")), false);
+}
+
+// A symbol font was given the character set of whatever face stands in for it here,
+// and LibreOffice drew its codes as empty boxes.
+TEST(DocWrittenForOtherPrograms, LibreOfficeKnowsTheSymbolFontsOfOurDoc) {
+  if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  TdxDocumentModel source;
+  Read(source, Bytes(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}{\f1 Wingdings;}}\pard\plain{\f1 \u-3844 ?}tick\par})"));
+  const std::vector<uint8_t> rtf = ConvertedByLibreOffice(source, "rtf");
+  std::smatch charset;
+  const std::string text(rtf.begin(), rtf.end());
+  ASSERT_TRUE(std::regex_search(text, charset, std::regex(R"(\\fcharset([0-9]+) Wingdings;)"))) << text.substr(0, 400);
+  EXPECT_EQ(charset[1], "2");
 }
 
 }  // namespace
