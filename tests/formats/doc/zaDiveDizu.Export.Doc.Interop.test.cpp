@@ -177,4 +177,16 @@ TEST(DocWrittenForOtherPrograms, LibreOfficeKnowsTheSymbolFontsOfOurDoc) {
   EXPECT_EQ(charset[1], "2");
 }
 
+// LibreOffice takes a drop-down's entries from its form data only; without any it
+// showed the drop-down empty.
+TEST(DocWrittenForOtherPrograms, LibreOfficeShowsTheEntryOfOurDropDown) {
+  if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  TdxDocumentModel source;
+  Read(source, Bytes(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}}\pard\plain Duck: {\field{\*\fldinst FORMDROPDOWN }{\fldrslt riri}}\par})"));
+  const std::vector<uint8_t> rtf = ConvertedByLibreOffice(source, "rtf");
+  const std::string text(rtf.begin(), rtf.end());
+  ASSERT_NE(text.find("FORMDROPDOWN"), std::string::npos) << text;
+  EXPECT_NE(text.find(R"({\*\ffl riri})"), std::string::npos) << text.substr(text.find("FORMDROPDOWN"), 200);
+}
+
 }  // namespace
