@@ -189,4 +189,18 @@ TEST(DocWrittenForOtherPrograms, LibreOfficeShowsTheEntryOfOurDropDown) {
   EXPECT_NE(text.find(R"({\*\ffl riri})"), std::string::npos) << text.substr(text.find("FORMDROPDOWN"), 200);
 }
 
+// A text box was written as a picture frame, which LibreOffice drops with its text.
+TEST(DocWrittenForOtherPrograms, LibreOfficeShowsTheTextBoxesOfOurDoc) {
+  if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  TdxDocumentModel source;
+  Read(source, Bytes(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}}\pard\plain Before{\shp{\*\shpinst)"
+                     R"(\shpleft0\shptop0\shpright3000\shpbottom1000\shpwr3{\sp{\sn shapeType}{\sv 202}})"
+                     R"({\shptxt \pard\plain Boxed words\par}}} after\par})"));
+  ASSERT_EQ(source.GetPieceTable()->GetFloatingObjectList().size(), 1u);
+  const std::vector<uint8_t> rtf = ConvertedByLibreOffice(source, "rtf");
+  const std::string text(rtf.begin(), rtf.end());
+  ASSERT_NE(text.find("Before"), std::string::npos);
+  EXPECT_NE(text.find("Boxed words"), std::string::npos);
+}
+
 }  // namespace
