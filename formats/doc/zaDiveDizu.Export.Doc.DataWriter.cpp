@@ -1,5 +1,6 @@
 #include "formats/doc/zaDiveDizu.Export.Doc.DataWriter.h"
 
+#include "formats/doc/zaDiveDizu.Import.Doc.DocCommand.Character.h"
 #include "foundation/zaDiveDizu.Options.Export.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
@@ -68,6 +69,16 @@ void TdxDocDataWriter::WriteInlinePictureRun(int32_t ACharacterPosition, int32_t
                                              int32_t ADataStreamOffset) {
   FFkpWriter->WriteTextRun(ACharacterPosition, FStylesExporter->GetInlinePicturePropertyModifiers(
                                                    ACharacterProperties, ACharacterStyleIndex, ADataStreamOffset));
+}
+
+void TdxDocDataWriter::WriteFormDataRun(int32_t ACharacterPosition, int32_t ACharacterStyleIndex,
+                                        const TdxCharacterProperties& ACharacterProperties, int32_t ADataStreamOffset) {
+  std::vector<uint8_t> modifiers =
+      FStylesExporter->GetInlinePicturePropertyModifiers(ACharacterProperties, ACharacterStyleIndex, ADataStreamOffset);
+  TdxDocBinaryWriter data;
+  WriteDocModifier<TdxDocCommandBinaryData>(data, true);
+  modifiers.insert(modifiers.end(), data.Bytes().begin(), data.Bytes().end());
+  FFkpWriter->WriteTextRun(ACharacterPosition, modifiers);
 }
 
 void TdxDocDataWriter::WriteSection(int32_t ACharacterPosition, const TdxSection& ASection) {

@@ -52,6 +52,9 @@ public:
   void WriteTextRun(int32_t ACharacterPosition, const TdxTextRunBase* ATextRun, bool ASpecialSymbol);
   void WriteInlinePictureRun(int32_t ACharacterPosition, int32_t ACharacterStyleIndex,
                              const TdxCharacterProperties& ACharacterProperties, int32_t ADataStreamOffset);
+  // The data mark of a form field: a picture run whose data is the form data.
+  void WriteFormDataRun(int32_t ACharacterPosition, int32_t ACharacterStyleIndex,
+                        const TdxCharacterProperties& ACharacterProperties, int32_t ADataStreamOffset);
 
   void WriteSection(int32_t ACharacterPosition, const TdxSection& ASection);
   void WriteSectionPositions(const TdxBinaryWriter& AWriter) const;

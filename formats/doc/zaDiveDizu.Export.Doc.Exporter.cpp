@@ -17,6 +17,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
+#include "platform/Platform.SymbolFonts.h"
 
 #include <algorithm>
 
@@ -74,6 +75,13 @@ void CopyStream(TdxMemoryStream& ASource, TdxStream& ATarget) {
     ATarget.WriteBuffer(bytes.data() + offset, std::min<int64_t>(CopyBlockSize, static_cast<int64_t>(bytes.size()) - offset));
 }
 
+// A symbol font is marked as one whatever face stands in for it here: LibreOffice
+// draws the font's codes as its pictures only then, and empty boxes otherwise.
+uint8_t FontCharset(const std::u16string& AName, TdxFontCache* ACache) {
+  if (TdxSymbolFontCharacters::Find(AName)) return TdxFontCharsets::Symbol;
+  return static_cast<uint8_t>(ACache ? ACache->GetCharsetByFontName(AName) : TdxFontCharsets::Ansi);
+}
+
 }  // namespace
 
 // ---- fields and pictures ----
@@ -92,18 +100,28 @@ void TdxExportFieldsIterator::Reset(TdxPieceTable& APieceTable) {
 std::unique_ptr<IdxDocFieldDescriptor> TdxExportFieldsIterator::CreateFieldBeginDescriptor() {
   if (FCurrentFieldIndex >= FCurrentFields.size()) return std::make_unique<TdxDocFieldBeginDescriptor>(0);
   TdxField& field = *FCurrentFields[FCurrentFieldIndex++];
-  FFields.push_back(&field);
   TdxFieldScanner scanner(std::make_unique<TdxDocumentFieldIterator>(*FPieceTable, field), *FPieceTable);
   const std::shared_ptr<IdxToken> token = scanner.Scan();
-  return TdxDocFieldBeginDescriptor::Create(
+  auto descriptor = TdxDocFieldBeginDescriptor::Create(
       TdxDocFieldCodeToken{static_cast<int32_t>(token->GetActualKind()), token->GetTokenValue()});
+  FFields.push_back({&field, descriptor->CalcFieldType() == TdxDocFieldKind::DropDown});
+  return descriptor;
+}
+
+std::optional<std::u16string> TdxExportFieldsIterator::DropDownEntry() const {
+  if (FFields.empty() || !FFields.back().DropDown) return std::nullopt;
+  const TdxFieldRunInterval& result = FFields.back().Field->Result();
+  std::u16string entry;
+  for (int32_t i = result.Start(); i < result.End(); ++i)
+    entry += FPieceTable->GetRuns()->GetItem(i)->GetPlainText(FPieceTable->TextBuffer());
+  return entry;
 }
 
 std::unique_ptr<IdxDocFieldDescriptor> TdxExportFieldsIterator::CreateFieldEndDescriptor(bool AInsideFieldCode) {
   uint8_t flags = TdxDocFieldEndDescriptor::HasSeparatorFlag;
   if (AInsideFieldCode) flags |= NestedFieldEndFlag;
   if (!FFields.empty()) {
-    if (FFields.back()->GetLocked()) flags |= LockedFieldEndFlag;
+    if (FFields.back().Field->GetLocked()) flags |= LockedFieldEndFlag;
     FFields.pop_back();
   }
   return std::make_unique<TdxDocFieldEndDescriptor>(flags);
@@ -361,8 +379,22 @@ void TdxDocExporter::ExportFieldCodeStartRun(TdxFieldCodeStartRun& ARun) {
 
 void TdxDocExporter::ExportFieldCodeEndRun(TdxFieldCodeEndRun& ARun) {
   TdxDocumentModelExporter::ExportFieldCodeEndRun(ARun);
+  if (const std::optional<std::u16string> entry = FFieldsIterator.DropDownEntry()) ExportDropDownFormData(ARun, *entry);
   AddFieldEntry(std::make_unique<TdxDocFieldSeparatorDescriptor>());
   ExportTextRunBaseCore(&ARun, std::u16string_view(&FieldSeparator, 1), true);
+}
+
+// A drop-down's entries are read from the form data that a data mark ending its code
+// points at (LibreOffice shows no entry without it). The model keeps the shown entry
+// alone, so it is the one entry.
+void TdxDocExporter::ExportDropDownFormData(const TdxTextRunBase& ARun, std::u16string_view AEntry) {
+  FMainStreamWriter->WriteChars(std::u16string_view(&PictureSymbol, 1));
+  const auto offset = static_cast<int32_t>(FDataStream.Size());
+  FDocDataWriter->WriteFormDataRun(FCurrentCharacterPosition, Styles().GetCharacterStyleIndex(ARun.CharacterStyleIndex()),
+                                   ARun.CharacterProperties(), offset);
+  FDataStream.SetPosition(offset);
+  FDataStreamWriter->WriteBytes(DropDownFormData(AEntry));
+  ++FCurrentCharacterPosition;
 }
 
 void TdxDocExporter::ExportFieldResultEndRun(TdxFieldResultEndRun& ARun) {
@@ -593,7 +625,7 @@ void TdxDocExporter::ExportFonts() {
     for (const std::u16string& name : names) {
       TdxDocFontFamilyName font;
       font.SetFontName(name);
-      font.FCharsetIdentifier = static_cast<uint8_t>(cache ? cache->GetCharsetByFontName(name) : 0);
+      font.FCharsetIdentifier = FontCharset(name, cache);
       font.Write(writer);
     }
   });

@@ -12,6 +12,8 @@
 #include "model/zaDiveDizu.DocumentModel.Exporter.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class TdxDocDocumentExporterOptions;
 class TdxDocHeadersFootersPositions;
@@ -28,12 +30,19 @@ public:
   // The end entry of the innermost open field; AInsideFieldCode when it lies in another
   // field's code.
   std::unique_ptr<IdxDocFieldDescriptor> CreateFieldEndDescriptor(bool AInsideFieldCode);
+  // The shown entry of the innermost open field when it is a drop-down form field.
+  std::optional<std::u16string> DropDownEntry() const;
 
 private:
+  struct TOpenField {
+    TdxField* Field;
+    bool DropDown;
+  };
+
   TdxPieceTable* FPieceTable = nullptr;
   std::vector<TdxField*> FCurrentFields;
   size_t FCurrentFieldIndex = 0;
-  std::vector<TdxField*> FFields;
+  std::vector<TOpenField> FFields;
 };
 
 // Numbers the inline pictures over the whole file and writes their descriptors.
@@ -124,6 +133,7 @@ private:
   void ExportStory(TdxPieceTable& APieceTable);
   void SetActivePieceTable(TdxPieceTable& APieceTable) { FFieldsIterator.Reset(APieceTable); }
   void AddFieldEntry(std::unique_ptr<IdxDocFieldDescriptor> ADescriptor);
+  void ExportDropDownFormData(const TdxTextRunBase& ARun, std::u16string_view AEntry);
   void ExportInlinePicture(const TdxTextRunBase& ARun, TdxOfficeImage& AImage, const TdxSize& AActualSize,
                            int32_t AScaleX, int32_t AScaleY);
   static TdxDocExportRangePermission ExportedPermission(const TdxRangePermission& APermission);

@@ -2,6 +2,7 @@
 
 #include "formats/doc/zaDiveDizu.Import.Doc.BinaryIO.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.FileInformationBlock.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.ValueRecords.h"
 
 namespace {
 
@@ -49,7 +50,46 @@ bool StoryOf(TdxDocContentState AState, TStory& AStory) {
   }
 }
 
+// The form data starts behind a header of a picture descriptor's size.
+constexpr uint16_t FormDataHeaderSize = 0x44;
+constexpr uint16_t DropDownWithList = 0x8002;
+// The format, help, status and the two macros' strings after the default entry.
+constexpr int EmptyStringsAfterDefault = 5;
+
+void WriteChars(TdxDocBinaryWriter& AWriter, std::u16string_view AText) {
+  for (const char16_t unit : AText) AWriter.WriteUInt16(unit);
+}
+
+void WriteTerminatedString(TdxDocBinaryWriter& AWriter, std::u16string_view AText) {
+  AWriter.WriteUInt16(static_cast<uint16_t>(AText.size()));
+  WriteChars(AWriter, AText);
+  AWriter.WriteUInt16(0);
+}
+
 }  // namespace
+
+std::vector<uint8_t> DropDownFormData(std::u16string_view AEntry) {
+  const std::u16string_view entry = AEntry.substr(0, UINT16_MAX);
+  TdxDocBinaryWriter data;
+  data.WriteInt32(-1);
+  data.WriteUInt16(DropDownWithList);  // the first entry chosen
+  data.WriteUInt16(0);                 // no maximum length
+  data.WriteUInt16(0);                 // no check box size
+  WriteTerminatedString(data, {});     // no name
+  data.WriteUInt16(0);                 // the default entry
+  for (int i = 0; i < EmptyStringsAfterDefault; ++i) WriteTerminatedString(data, {});
+  data.WriteUInt16(0xFFFF);  // entries in UTF-16
+  data.WriteUInt16(1);
+  data.WriteUInt16(0);  // no extra data an entry
+  data.WriteUInt16(static_cast<uint16_t>(entry.size()));
+  WriteChars(data, entry);
+  TdxDocBinaryWriter result;
+  result.WriteInt32(static_cast<int32_t>(FormDataHeaderSize + data.Bytes().size()));
+  result.WriteUInt16(FormDataHeaderSize);
+  result.WriteBytes(std::vector<uint8_t>(FormDataHeaderSize - 6, 0));
+  result.WriteBytes(data.Bytes());
+  return result.Bytes();
+}
 
 TdxDocFieldTable* TdxDocFieldsExporter::GetFieldTable() {
   TStory story{};

@@ -6,7 +6,10 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.OfficeArtContent.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 class TdxBinaryWriter;
 class TdxFileInformationBlock;
@@ -32,3 +35,7 @@ private:
   std::array<std::unique_ptr<TdxDocFieldTable>, StoryCount> FTables;
   TdxDocContentState FState = TdxDocContentState::MainDocument;
 };
+
+// The form data of a drop-down with AEntry as its one entry, chosen: a picture-sized
+// header, then the drop-down's type, name, help and macro strings and its entries.
+std::vector<uint8_t> DropDownFormData(std::u16string_view AEntry);

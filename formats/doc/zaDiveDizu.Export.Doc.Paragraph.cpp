@@ -124,9 +124,11 @@ void TdxDocParagraphPropertiesActions::WriteList() {
   if (FNumberingListIndex == ExplicitlyNoList) {
     WriteDocModifier<TdxDocCommandListInfoIndex>(FWriter, 0);
   } else if (FNumberingListIndex >= 0) {
+    // The level goes first: a reader may take the level in force when it meets the
+    // list (LibreOffice does) and so put every paragraph at level 0.
+    WriteDocModifier<TdxDocCommandListLevel>(FWriter, static_cast<uint8_t>(FListLevelIndex));
     // The file names lists by their override's index, which counts from 1.
     WriteDocModifier<TdxDocCommandListInfoIndex>(FWriter, FNumberingListIndex + 1);
-    WriteDocModifier<TdxDocCommandListLevel>(FWriter, static_cast<uint8_t>(FListLevelIndex));
   }
 }
 

@@ -283,6 +283,8 @@ TdxOfficeArtShapeContainer& TdxOfficeArtContent::CreateShapeContainer(TdxDocCont
 
 namespace {
 
+constexpr uint16_t TextBoxShapeType = 202;
+
 bool HasDrawing(TdxDocContentState AState) {
   return AState == TdxDocContentState::MainDocument || AState == TdxDocContentState::HeadersFootersStory;
 }
@@ -309,6 +311,8 @@ void TdxOfficeArtContent::InsertTextBoxFloatingObject(TdxDocContentState AState,
                                                       int32_t ATextIdentifier, const TdxOfficeArtShapeSource& ASource) {
   if (!HasDrawing(AState)) return;
   TdxOfficeArtShapeContainer& shape = CreateShapeContainer(AState, AShapeIdentifier, ASource);
+  // A text box's own shape type: LibreOffice drops a picture frame that has text but no picture.
+  shape.FShapeRecord.FShapeTypeCode = TextBoxShapeType;
   shape.FArtProperties.FTextIndex = ATextIdentifier;
   CreateTables(shape);
 }

@@ -191,8 +191,10 @@ TdxBorderDescriptor TdxBorderDescriptor::FromByteArray(std::span<const uint8_t> 
 
 void TdxBorderDescriptor::Write(TdxDocBinaryWriter& AWriter) const {
   AWriter.WriteBytes(FColorReference.GetBytes());
+  // No line is written as zeros: LibreOffice takes the space bits of an all-ones
+  // border as a 31 pt padding around the paragraph.
   if (FStyle == 0 && FWidth == 0) {
-    AWriter.WriteInt32(static_cast<int32_t>(EmptyBorder));
+    AWriter.WriteInt32(0);
     return;
   }
   AWriter.WriteByte(FWidth);

@@ -6,6 +6,7 @@
 #include "formats/core/zaDiveDizu.Export.PlainText.h"
 #include "formats/doc/zaDiveDizu.Export.Doc.Exporter.h"
 #include "formats/doc/zaDiveDizu.Export.Doc.Format.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.Fields.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Format.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
 #include "foundation/zaDiveDizu.Options.Export.h"
@@ -182,6 +183,18 @@ TEST_F(TDocExporterTest, AnotherProgramReadsOurText) {
   const TBytes text = TOfficeConversion().Convert("ours.doc", std::string_view(reinterpret_cast<const char*>(file.data()),
                                                                               file.size()), "txt");
   EXPECT_EQ(std::string(text.begin(), text.end()), "\xEF\xBB\xBFWritten by us\nSecond paragraph\n");
+}
+
+// A drop-down's form data: the size, a picture-sized header, then the drop-down with
+// its one entry chosen, as our reader takes it back.
+TEST(DocFormData, ADropDownShowsItsOneEntry) {
+  const TBytes data = DropDownFormData(u"riri");
+  ASSERT_GE(data.size(), 0x44u + 6);
+  EXPECT_EQ(Get32(data, 0), data.size());
+  EXPECT_EQ(Get16(data, 4), 0x44);
+  EXPECT_EQ(Get16(data, 0x44 + 4) & 0x7F, 2);  // a drop-down, its first entry chosen
+  TReaderOf stream(data);
+  EXPECT_EQ(ReadDocDropDownEntry(stream.Reader, 0), u"riri");
 }
 
 }  // namespace

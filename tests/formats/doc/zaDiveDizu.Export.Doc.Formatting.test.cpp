@@ -177,7 +177,8 @@ TEST_F(DocFormattingModifiers, ParagraphModifiers) {
   const TCase cases[] = {
       {"no list", none, -1, 0, {}},
       {"explicitly no list", none, -2, 3, {0x0B, 0x46, 0, 0}},
-      {"list 4 level 2", none, 4, 2, {0x0B, 0x46, 5, 0, 0x0A, 0x26, 2}},
+      // The level before the list: LibreOffice takes the level in force when it meets the list.
+      {"list 4 level 2", none, 4, 2, {0x0A, 0x26, 2, 0x0B, 0x46, 5, 0}},
       {"hanging 360",
        [](auto& I, auto& O) {
          I.SetFirstLineIndentType(TzaDiveDizuParagraphFirstLineIndent::Hanging);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 using namespace velmo::test;
@@ -71,13 +72,18 @@ std::string Summary(TdxDocumentModel& AModel, std::initializer_list<std::u16stri
   return result;
 }
 
-// Our DOC converted by LibreOffice to RTF, read back by our reader.
-TdxDocumentModel& Converted(TdxDocumentModel& ASource, TdxDocumentModel& AConverted) {
+// Our DOC of ASource converted by LibreOffice to AFormat.
+std::vector<uint8_t> ConvertedByLibreOffice(TdxDocumentModel& ASource, const std::string& AFormat) {
   TdxMemoryStream doc;
   TdxDocExporter(&ASource, nullptr).Export(doc);
   const std::vector<uint8_t> docBytes = doc.TakeData();
-  const std::vector<uint8_t> rtf = TOfficeConversion().Convert(
-      "ours.doc", std::string_view(reinterpret_cast<const char*>(docBytes.data()), docBytes.size()), "rtf");
+  return TOfficeConversion().Convert(
+      "ours.doc", std::string_view(reinterpret_cast<const char*>(docBytes.data()), docBytes.size()), AFormat);
+}
+
+// Our DOC converted by LibreOffice to RTF, read back by our reader.
+TdxDocumentModel& Converted(TdxDocumentModel& ASource, TdxDocumentModel& AConverted) {
+  const std::vector<uint8_t> rtf = ConvertedByLibreOffice(ASource, "rtf");
   EXPECT_FALSE(rtf.empty());
   if (!rtf.empty()) Read(AConverted, rtf);
   return AConverted;
@@ -107,6 +113,94 @@ TEST(DocWrittenForOtherPrograms, LibreOfficeReadsTheRunSizeOfOurDoc) {
   ASSERT_NE(expected.find("twenty size 40"), std::string::npos) << expected;
   TdxDocumentModel converted;
   EXPECT_EQ(Summary(Converted(source, converted), {u"twenty"}), expected);
+}
+
+// A two-level list.
+constexpr char ListSource[] = R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}}
+{\*\listtable{\list\listtemplateid1{\listlevel\levelnfc0\levelstartat1{\leveltext\'02\'00.;}{\levelnumbers\'01;}\li720\fi-360}
+{\listlevel\levelnfc4\levelstartat1{\leveltext\'02\'01.;}{\levelnumbers\'01;}\li1440\fi-360}\listid10}}
+{\*\listoverridetable{\listoverride\listid10\listoverridecount0\ls1}}
+\pard\plain\ls1\ilvl0 first\par
+\pard\plain\ls1\ilvl1 second\par
+\pard\plain plain\par}
+)";
+
+// Each paragraph's list level, -1 outside a list.
+std::string ListLevels(TdxDocumentModel& AModel) {
+  std::string result;
+  TdxPieceTable& story = *AModel.GetPieceTable();
+  for (int32_t i = 0; i < story.GetParagraphCount(); ++i) {
+    const auto& paragraph = static_cast<const TdxParagraph&>(*story.GetParagraphs()->GetItem(i));
+    if (!paragraph.GetIsEmpty())
+      result += std::to_string(paragraph.IsInList() ? paragraph.GetListLevelIndex() : -1) + " ";
+  }
+  return result;
+}
+
+// The level was written after the list, where LibreOffice had already taken level 0.
+TEST(DocWrittenForOtherPrograms, LibreOfficeReadsTheListLevelsOfOurDoc) {
+  if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  TdxDocumentModel source;
+  Read(source, Bytes(ListSource));
+  ASSERT_EQ(ListLevels(source), "0 1 -1 ");
+  TdxDocumentModel converted;
+  EXPECT_EQ(ListLevels(Converted(source, converted)), "0 1 -1 ");
+}
+
+// A border of no line was written with all bits set, whose space bits LibreOffice took
+// as a 31 pt padding above and below the paragraph (its RTF drops the padding, so the
+// paragraph is read in LibreOffice's own format).
+TEST(DocWrittenForOtherPrograms, LibreOfficePadsNoParagraphOfOurDocWithoutBorder) {
+  if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  TdxDocumentModel source;
+  Read(source, Bytes(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}}\pard\plain\brdrt\brdrnone\brsp40 text\par})"));
+  ASSERT_EQ(static_cast<const TdxParagraph&>(*source.GetPieceTable()->GetParagraphs()->First())
+                .GetTopBorder()
+                .GetStyle(),
+            TdxBorderLineStyle::None);
+  const std::vector<uint8_t> flat = ConvertedByLibreOffice(source, "fodt");
+  const std::string text(flat.begin(), flat.end());
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(std::regex_search(text, std::regex("fo:padding=\"0\\.[0-9]*[1-9]")), false);
+}
+
+// A symbol font was given the character set of whatever face stands in for it here,
+// and LibreOffice drew its codes as empty boxes.
+TEST(DocWrittenForOtherPrograms, LibreOfficeKnowsTheSymbolFontsOfOurDoc) {
+  if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  TdxDocumentModel source;
+  Read(source, Bytes(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}{\f1 Wingdings;}}\pard\plain{\f1 \u-3844 ?}tick\par})"));
+  const std::vector<uint8_t> rtf = ConvertedByLibreOffice(source, "rtf");
+  std::smatch charset;
+  const std::string text(rtf.begin(), rtf.end());
+  ASSERT_TRUE(std::regex_search(text, charset, std::regex(R"(\\fcharset([0-9]+) Wingdings;)"))) << text.substr(0, 400);
+  EXPECT_EQ(charset[1], "2");
+}
+
+// LibreOffice takes a drop-down's entries from its form data only; without any it
+// showed the drop-down empty.
+TEST(DocWrittenForOtherPrograms, LibreOfficeShowsTheEntryOfOurDropDown) {
+  if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  TdxDocumentModel source;
+  Read(source, Bytes(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}}\pard\plain Duck: {\field{\*\fldinst FORMDROPDOWN }{\fldrslt riri}}\par})"));
+  const std::vector<uint8_t> rtf = ConvertedByLibreOffice(source, "rtf");
+  const std::string text(rtf.begin(), rtf.end());
+  ASSERT_NE(text.find("FORMDROPDOWN"), std::string::npos) << text;
+  EXPECT_NE(text.find(R"({\*\ffl riri})"), std::string::npos) << text.substr(text.find("FORMDROPDOWN"), 200);
+}
+
+// A text box was written as a picture frame, which LibreOffice drops with its text.
+TEST(DocWrittenForOtherPrograms, LibreOfficeShowsTheTextBoxesOfOurDoc) {
+  if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  TdxDocumentModel source;
+  Read(source, Bytes(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}}\pard\plain Before{\shp{\*\shpinst)"
+                     R"(\shpleft0\shptop0\shpright3000\shpbottom1000\shpwr3{\sp{\sn shapeType}{\sv 202}})"
+                     R"({\shptxt \pard\plain Boxed words\par}}} after\par})"));
+  ASSERT_EQ(source.GetPieceTable()->GetFloatingObjectList().size(), 1u);
+  const std::vector<uint8_t> rtf = ConvertedByLibreOffice(source, "rtf");
+  const std::string text(rtf.begin(), rtf.end());
+  ASSERT_NE(text.find("Before"), std::string::npos);
+  EXPECT_NE(text.find("Boxed words"), std::string::npos);
 }
 
 }  // namespace

@@ -149,6 +149,9 @@ const TRoundTripCase RoundTripCases[] = {
     {"notes", R"(\pard\plain Text{\super\chftn}{\footnote\pard\plain{\super\chftn} Note text}\par)", "footnote"},
     {"fields", "", "fields 2",
      [](TdxDocumentModel& AModel) { BuildFields(*AModel.GetPieceTable(), u"Page { PAGE |1} of { NUMPAGES |2}"); }},
+    // The drop-down's form data is read back as its shown entry, and the data mark
+    // ending its code does not come back as text.
+    {"drop down field", R"(\pard\plain Duck: {\field{\*\fldinst FORMDROPDOWN }{\fldrslt riri}}\par)", "Duck: riri\n"},
     {"bookmarks", R"(\pard\plain {\*\bkmkstart mark}marked{\*\bkmkend mark} text\par)", "bookmarks mark"},
     {"permissions", R"(\pard\plain editable locked\par)", "permissions 1",
      [](TdxDocumentModel& AModel) {

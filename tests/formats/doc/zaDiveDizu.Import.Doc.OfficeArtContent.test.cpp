@@ -193,7 +193,7 @@ TEST(OfficeArtShapes, WrittenFloatingShapeHoldsItsRecordsInOrder) {
   content.InsertTextBoxFloatingObject(TdxDocContentState::MainDocument, 1026, 1, {});
   const TBytes bytes = Written([&](const TdxBinaryWriter& AWriter) { ShapeAt(content.GetMainDocumentDrawing(), 1).Write(AWriter); });
   EXPECT_EQ(Get16(bytes, 2), 0xF004);
-  EXPECT_EQ(Get16(bytes, 8), 2 | (75 << 4));
+  EXPECT_EQ(Get16(bytes, 8), 2 | (202 << 4));  // a text box, not a picture frame
   EXPECT_EQ(Get16(bytes, 10), 0xF00A);
   EXPECT_EQ(Get32(bytes, 16), 1026u);
   EXPECT_EQ(Get32(bytes, 20), 0xA00u);

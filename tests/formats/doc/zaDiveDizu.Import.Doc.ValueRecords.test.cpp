@@ -108,11 +108,15 @@ TEST_F(DocValueRecordsInAModel, BorderWidthsGoInEighthsOfAPointAndClampAtOneByte
   EXPECT_EQ(descriptor.FWidth, 255);
 }
 
+// The 8-byte border has no line and no space rather than the all-ones mark.
 TEST(DocValueRecords, BorderWritesTheEmptyBorderWithoutTypeAndWidth) {
   TdxDocBinaryWriter writer;
   TdxBorderDescriptor97{}.Write(writer);
   TdxBorderDescriptor{}.Write(writer);
-  EXPECT_EQ(BytesOf(writer), (TBytes{0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(BytesOf(writer), (TBytes{0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00}));
+  const auto read = TdxBorderDescriptor::FromByteArray(BytesOf(writer), 4);
+  EXPECT_EQ(read.FStyle, 0);
+  EXPECT_EQ(read.FOffset, 0);
 }
 
 TEST(DocValueRecords, BorderOf8BytesReadsWidthTypeAndFlags) {
