@@ -219,8 +219,9 @@ TdxTextRunStartReasons TdxDocContentBuilder::CorrectParagraphBorderType(const Td
 }
 
 // A damaged paragraph page may run one paragraph over several marks: each paragraph or
-// cell mark still ends its paragraph (and its cell, inside a table), as the documents'
-// program shows it, with the properties of the page's paragraph around it.
+// cell mark still ends a paragraph, with the properties of the page's paragraph around it,
+// as the documents' program shows it. Only the page's own marks end cells: a cell mark
+// inside a row's paragraph keeps its text in its cell.
 void TdxDocContentBuilder::ProcessMarksInsideARun(TdxDocObjectCollection& ADestination, TdxDocObjectInfo& AInfo,
                                                   int32_t AOffset, TdxDocPropertyContainer* AContainer) {
   if (!AContainer) return;
@@ -230,8 +231,7 @@ void TdxDocContentBuilder::ProcessMarksInsideARun(TdxDocObjectCollection& ADesti
     TdxDocObjectInfo before{AInfo.Position, AInfo.Text.substr(0, mark)};
     ProcessObjectInfo(ADestination, before, AContainer);
     before.Position = AInfo.Position + static_cast<int32_t>(mark);
-    AddBorderObjects(ADestination, {AInfo.Text[mark] == ParagraphCharacter ? R::ParagraphMark : R::TableUnitMark},
-                     AOffset, before, AContainer);
+    AddBorderObjects(ADestination, {R::ParagraphMark}, AOffset, before, AContainer);
     AInfo.Position = before.Position + 1;
     AInfo.Text.erase(0, mark + 1);
   }

@@ -145,7 +145,7 @@ TEST_F(DocContentBuilder, MarksEndParagraphsWhereTheParagraphPageDoesNot) {
     std::string Objects;
   };
   const TCase cases[] = {
-      {u"ab\x07" u"cd\x07" u"ef\r", {0}, "ab C cd C ef P"},  // one paragraph over two cell marks
+      {u"ab\x07" u"cd\x07" u"ef\r", {0}, "ab P cd P ef P"},  // one paragraph over two cell marks
       {u"ab\rcd\r", {0}, "ab P cd P"},                       // and over a paragraph mark
       {u"abc\rd\r", {0, 2}, "ab c P d P"},                    // a paragraph ending after a letter
   };
