@@ -1,4 +1,5 @@
 #include "DocFileTestSupport.h"
+#include "formats/doc/zaDiveDizu.Export.Doc.Exporter.h"
 #include "formats/doc/zaDiveDizu.Export.Doc.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
 #include "model/TestStoryText.h"
@@ -104,12 +105,20 @@ TEST(DocParagraphFrames, APlaceIsADistanceOrAnAlignmentAndWithoutAPlaceDownTheFr
     TdxDocumentModel model;
     TdxMemoryStream stream(BuildDocFile(file));
     TdxDocImporter(model, nullptr).Import(&stream);
-    const auto& paragraph = static_cast<TdxParagraph&>(*model.GetPieceTable()->Paragraphs()->GetItemBase(0));
-    ASSERT_NE(paragraph.GetFrameProperties(), nullptr) << c.Name;
-    const TdxFrameProperties& frame = *paragraph.GetFrameProperties();
-    EXPECT_EQ(frame.GetHorizontalPositionAlignment(), c.Horizontal) << c.Name;
-    EXPECT_EQ(frame.GetX(), c.X) << c.Name;
-    EXPECT_EQ(frame.GetVerticalPositionAlignment(), c.Vertical) << c.Name;
-    EXPECT_EQ(frame.GetVerticalPositionType(), c.VerticalType) << c.Name;
+    // Read, then written by our writer and read again: the codes come back as they were.
+    TdxMemoryStream written;
+    TdxDocExporter(&model, nullptr).Export(written);
+    TdxDocumentModel again;
+    TdxMemoryStream writtenBack(written.TakeData());
+    TdxDocImporter(again, nullptr).Import(&writtenBack);
+    for (TdxDocumentModel* read : {&model, &again}) {
+      const auto& paragraph = static_cast<TdxParagraph&>(*read->GetPieceTable()->Paragraphs()->GetItemBase(0));
+      ASSERT_NE(paragraph.GetFrameProperties(), nullptr) << c.Name;
+      const TdxFrameProperties& frame = *paragraph.GetFrameProperties();
+      EXPECT_EQ(frame.GetHorizontalPositionAlignment(), c.Horizontal) << c.Name;
+      EXPECT_EQ(frame.GetX(), c.X) << c.Name;
+      EXPECT_EQ(frame.GetVerticalPositionAlignment(), c.Vertical) << c.Name;
+      EXPECT_EQ(frame.GetVerticalPositionType(), c.VerticalType) << c.Name;
+    }
   }
 }
