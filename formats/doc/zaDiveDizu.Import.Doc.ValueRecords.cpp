@@ -93,7 +93,7 @@ TdxAlphaColor TdxDocShadingValues::GetShownColor(TdxAlphaColor AOtherwise) const
   TdxAlphaColor result = 0xFF000000;
   for (const int shift : {0, 8, 16}) {
     const int32_t f = (fore >> shift) & 0xFF, b = (back >> shift) & 0xFF;
-    result |= static_cast<TdxAlphaColor>((f * Percents[index] + b * (100 - Percents[index]) + 50) / 100) << shift;
+    result |= static_cast<TdxAlphaColor>((f * Percents[index] + b * (100 - Percents[index])) / 100) << shift;
   }
   return result;
 }
