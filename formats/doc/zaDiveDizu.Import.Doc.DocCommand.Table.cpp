@@ -184,8 +184,8 @@ void TdxDocCommandTableDefinitionBase::Write(TdxDocBinaryWriter& AWriter) const 
 void TdxDocCommandDefTableShd80::Read(std::span<const uint8_t> AOperand) {
   for (size_t at = 0; at + TdxDocShadingDescriptor80::Size <= AOperand.size(); at += TdxDocShadingDescriptor80::Size) {
     const auto shading = TdxDocShadingDescriptor80::FromByteArray(AOperand, at);
-    FColors.push_back(
-        shading.GetShownColor(shading.GetShadingPattern() != 0 ? shading.GetForeColor() : shading.GetBackgroundColor()));
+    const TdxAlphaColor plain = shading.GetShadingPattern() != 0 ? shading.GetForeColor() : shading.GetBackgroundColor();
+    FColors.push_back(shading.GetShownColor(plain));
   }
 }
 

@@ -229,7 +229,8 @@ void TdxDocContentImporter::SetParagraphProperties(TPieceTableInfo& AInfo, int32
       paragraph.GetFrameProperties()->CopyFrom(
           TdxMergedProperties<TdxParagraphFrameFormattingInfo, TdxParagraphFrameFormattingOptions>(
               AContainer->FFrameInfo->FFormattingInfo, AContainer->FFrameInfo->FFormattingOptions));
-      KeepAFrameWithoutAPlaceDownAtItsParagraph(*paragraph.GetFrameProperties(), AContainer->FFrameInfo->FFormattingOptions);
+      KeepAFrameWithoutAPlaceDownAtItsParagraph(*paragraph.GetFrameProperties(),
+                                                AContainer->FFrameInfo->FFormattingOptions);
     }
   }
   if (!AIsSectionParagraph) AInfo.Tables.ParagraphAdded(paragraph, AContainer);
