@@ -74,7 +74,7 @@ void TdxDocCommandOutlineLevelBase::Execute(TdxDocPropertyContainer& AContainer,
 
 void TdxDocCommandParagraphShadingBase::Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) {
   auto& info = AContainer.ParagraphInfo();
-  info.FFormattingInfo.SetBackColor(FShadingDescriptor.GetBackgroundColor());
+  info.FFormattingInfo.SetBackColor(FShadingDescriptor.GetShownColor(FShadingDescriptor.GetBackgroundColor()));
   info.FFormattingOptions.SetValue(TdxParagraphOption::UseBackColor, true);
 }
 
@@ -83,7 +83,7 @@ void TdxDocCommandParagraphShading2Base::Execute(TdxDocPropertyContainer& AConta
   if (info.FFormattingOptions.GetValue(TdxParagraphOption::UseBackColor)) return;
   TdxAlphaColor color = FShadingDescriptor.GetBackgroundColor();
   if (color == TdxDocConstants::EmptyColor && FShadingDescriptor.GetShadingPattern() != 0) color = 0xFF000000;
-  info.FFormattingInfo.SetBackColor(color);
+  info.FFormattingInfo.SetBackColor(FShadingDescriptor.GetShownColor(color));
   info.FFormattingOptions.SetValue(TdxParagraphOption::UseBackColor, true);
 }
 

@@ -67,7 +67,8 @@ void TdxDocCommandCellMarginDefault::ApplyCellSpacingOperand(TdxDocPropertyConta
 }
 
 void TdxDocCommandTableBackgroundColor::Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) {
-  AContainer.TableInfo().FTableProperties->SetBackgroundColor(FShadingDescriptor.GetBackgroundColor());
+  AContainer.TableInfo().FTableProperties->SetBackgroundColor(
+      FShadingDescriptor.GetShownColor(FShadingDescriptor.GetBackgroundColor()));
 }
 
 void TdxDocCommandTableOverlap::Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) {
