@@ -207,8 +207,12 @@ void TdxDocParagraphPropertiesActions::WriteFrame() {
   height.FMinHeight = frame.GetHorizontalRule() == TdxParagraphFrameHorizontalRule::AtLeast;
   height.Write(FWriter);
   WriteDocModifier<TdxDocCommandFrameWidth>(FWriter, frame.GetWidth());
-  WriteDocModifier<TdxDocCommandFrameHorizontalPosition>(FWriter, FUnitConverter->ModelUnitsToTwips(frame.GetX()));
-  WriteDocModifier<TdxDocCommandFrameVerticalPosition>(FWriter, FUnitConverter->ModelUnitsToTwips(frame.GetY()));
+  TdxDocCommandFrameHorizontalPosition horizontal;
+  horizontal.SetPosition(frame.GetHorizontalPositionAlignment(), FUnitConverter->ModelUnitsToTwips(frame.GetX()));
+  horizontal.Write(FWriter);
+  TdxDocCommandFrameVerticalPosition vertical;
+  vertical.SetPosition(frame.GetVerticalPositionAlignment(), FUnitConverter->ModelUnitsToTwips(frame.GetY()));
+  vertical.Write(FWriter);
   TdxDocCommandFramePosition position;
   position.SetPositionTypes(frame.GetHorizontalPositionType(), frame.GetVerticalPositionType());
   position.Write(FWriter);

@@ -17,6 +17,7 @@ constexpr int32_t OldestSupportedVersion = 0x69;
 constexpr char16_t SectionBreakCharacter = 0x0C;
 constexpr char16_t ColumnBreakCharacter = 0x0E;
 constexpr char16_t TableUnitCharacter = 0x07;
+constexpr char16_t ParagraphCharacter = u'\r';
 
 using R = TdxTextRunStartReason;
 
@@ -180,23 +181,24 @@ void TdxDocContentBuilder::ProcessTextRunBorder(size_t APiece, const TdxTextRunB
   info.Position = FIterator->AdvanceNext(static_cast<int32_t>(text.size()));
   TdxTextRunStartReasons reason = ANext.Reason();
   if (reason.Contains(R::ParagraphMark) || reason.Contains(R::TableUnitMark))
-    reason = CorrectParagraphBorderType(APiece, ANext, ANextIsLast, text);
+    reason = CorrectParagraphBorderType(ANext, ANextIsLast, text);
   if (!(container && container->FIsDeleted && FOptions.IgnoreDeletedText)) {
     TdxDocObjectCollection& destination = *FIterator->GetDestination();
     info.Text = std::move(text);
+    ProcessMarksInsideARun(destination, info, ACurrent.Offset(), container);
     ProcessObjectInfo(destination, info, container);
     AddBorderObjects(destination, reason, ACurrent.Offset(), info, container);
   }
   FIterator->UpdateState();
 }
 
-TdxTextRunStartReasons TdxDocContentBuilder::CorrectParagraphBorderType(size_t APiece, const TdxTextRunBorder& ANext,
-                                                                        bool ANextIsLast, std::u16string& AText) const {
+TdxTextRunStartReasons TdxDocContentBuilder::CorrectParagraphBorderType(const TdxTextRunBorder& ANext, bool ANextIsLast,
+                                                                        std::u16string& AText) {
   TdxTextRunStartReasons reason = ANext.Reason();
   if (AText.empty()) return reason;
-  const bool wide = !FPieceTable.PieceDescriptors()[APiece].IsCompressed();
-  FMainStreamReader->Seek(ANext.Offset() - (wide ? 2 : 1));
-  switch (FMainStreamReader->ReadByte()) {
+  switch (AText.back()) {
+    case ParagraphCharacter:
+      break;
     case SectionBreakCharacter:
       // The very last mark of the text stays a paragraph.
       if (!ANextIsLast) reason = Corrected(reason, {R::ParagraphMark, R::SectionMark}, R::SectionMark);
@@ -208,10 +210,31 @@ TdxTextRunStartReasons TdxDocContentBuilder::CorrectParagraphBorderType(size_t A
       reason = Corrected(reason, {R::ParagraphMark, R::TableUnitMark}, R::TableUnitMark);
       break;
     default:
-      break;
+      // A damaged paragraph page ends a paragraph after a letter: the letter stays, and
+      // the paragraph goes on to the next mark.
+      return Corrected(reason, {R::ParagraphMark, R::TableUnitMark}, R::TextRunMark);
   }
   if (!reason.Contains(R::ColumnBreak)) AText.pop_back();
   return reason;
+}
+
+// A damaged paragraph page may run one paragraph over several marks: each paragraph or
+// cell mark still ends a paragraph, with the properties of the page's paragraph around it,
+// as the documents' program shows it. Only the page's own marks end cells: a cell mark
+// inside a row's paragraph keeps its text in its cell.
+void TdxDocContentBuilder::ProcessMarksInsideARun(TdxDocObjectCollection& ADestination, TdxDocObjectInfo& AInfo,
+                                                  int32_t AOffset, TdxDocPropertyContainer* AContainer) {
+  if (!AContainer) return;
+  constexpr char16_t marks[] = {ParagraphCharacter, TableUnitCharacter, 0};
+  for (size_t mark = AInfo.Text.find_first_of(marks); mark != std::u16string::npos;
+       mark = AInfo.Text.find_first_of(marks)) {
+    TdxDocObjectInfo before{AInfo.Position, AInfo.Text.substr(0, mark)};
+    ProcessObjectInfo(ADestination, before, AContainer);
+    before.Position = AInfo.Position + static_cast<int32_t>(mark);
+    AddBorderObjects(ADestination, {R::ParagraphMark}, AOffset, before, AContainer);
+    AInfo.Position = before.Position + 1;
+    AInfo.Text.erase(0, mark + 1);
+  }
 }
 
 void TdxDocContentBuilder::ProcessObjectInfo(TdxDocObjectCollection& ADestination, TdxDocObjectInfo& AInfo,

@@ -61,10 +61,12 @@ private:
   void ProcessPieceDescriptor(size_t AIndex);
   void ProcessTextRunBorder(size_t APiece, const TdxTextRunBorder& ACurrent, const TdxTextRunBorder& ANext,
                             bool ANextIsLast);
-  TdxTextRunStartReasons CorrectParagraphBorderType(size_t APiece, const TdxTextRunBorder& ANext, bool ANextIsLast,
-                                                    std::u16string& AText) const;
+  static TdxTextRunStartReasons CorrectParagraphBorderType(const TdxTextRunBorder& ANext, bool ANextIsLast,
+                                                           std::u16string& AText);
   void ProcessObjectInfo(TdxDocObjectCollection& ADestination, TdxDocObjectInfo& AInfo,
                          TdxDocPropertyContainer* AContainer);
+  void ProcessMarksInsideARun(TdxDocObjectCollection& ADestination, TdxDocObjectInfo& AInfo, int32_t AOffset,
+                              TdxDocPropertyContainer* AContainer);
   void AddBorderObjects(TdxDocObjectCollection& ADestination, const TdxTextRunStartReasons& AReason, int32_t AOffset,
                         const TdxDocObjectInfo& AInfo, TdxDocPropertyContainer* AContainer);
   static TProcessor SpecialProcessor(char16_t ACharacter);

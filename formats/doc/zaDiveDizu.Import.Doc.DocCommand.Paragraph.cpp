@@ -74,7 +74,7 @@ void TdxDocCommandOutlineLevelBase::Execute(TdxDocPropertyContainer& AContainer,
 
 void TdxDocCommandParagraphShadingBase::Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) {
   auto& info = AContainer.ParagraphInfo();
-  info.FFormattingInfo.SetBackColor(FShadingDescriptor.GetBackgroundColor());
+  info.FFormattingInfo.SetBackColor(FShadingDescriptor.GetShownColor(FShadingDescriptor.GetBackgroundColor()));
   info.FFormattingOptions.SetValue(TdxParagraphOption::UseBackColor, true);
 }
 
@@ -83,7 +83,7 @@ void TdxDocCommandParagraphShading2Base::Execute(TdxDocPropertyContainer& AConta
   if (info.FFormattingOptions.GetValue(TdxParagraphOption::UseBackColor)) return;
   TdxAlphaColor color = FShadingDescriptor.GetBackgroundColor();
   if (color == TdxDocConstants::EmptyColor && FShadingDescriptor.GetShadingPattern() != 0) color = 0xFF000000;
-  info.FFormattingInfo.SetBackColor(color);
+  info.FFormattingInfo.SetBackColor(FShadingDescriptor.GetShownColor(color));
   info.FFormattingOptions.SetValue(TdxParagraphOption::UseBackColor, true);
 }
 
@@ -238,6 +238,61 @@ void TdxDocCommandFrameHeight::Write(TdxDocBinaryWriter& AWriter) const {
   TdxDocBinaryWriter operand;
   operand.WriteUInt16(static_cast<uint16_t>((FValue & 0x7FFF) | (FMinHeight ? 0x8000 : 0)));
   WriteSingleModifier(AWriter, operand.Bytes());
+}
+
+namespace {
+
+using HPA = TdxParagraphFrameHorizontalPositionAlignment;
+using VPA = TdxParagraphFrameVerticalPositionAlignment;
+constexpr std::pair<int32_t, HPA> HorizontalAlignmentCodes[] = {
+    {-4, HPA::Center}, {-8, HPA::Right}, {-12, HPA::Inside}, {-16, HPA::Outside}};
+constexpr std::pair<int32_t, VPA> VerticalAlignmentCodes[] = {
+    {-4, VPA::Top}, {-8, VPA::Center}, {-12, VPA::Bottom}, {-16, VPA::Inside}, {-20, VPA::Outside}};
+
+// The alignment a code stands for, None for a distance.
+template <class TAlignment, size_t N>
+TAlignment AlignmentOfCode(const std::pair<int32_t, TAlignment> (&ACodes)[N], int32_t AValue) {
+  const auto found = std::ranges::find(ACodes, AValue, &std::pair<int32_t, TAlignment>::first);
+  return found == std::end(ACodes) ? TAlignment::None : found->second;
+}
+template <class TAlignment, size_t N>
+int32_t CodeOfAlignment(const std::pair<int32_t, TAlignment> (&ACodes)[N], TAlignment AAlignment, int32_t ADistance) {
+  const auto found = std::ranges::find(ACodes, AAlignment, &std::pair<int32_t, TAlignment>::second);
+  return found == std::end(ACodes) ? ADistance : found->first;
+}
+
+}  // namespace
+
+void TdxDocCommandFrameHorizontalPosition::Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) {
+  auto& info = AContainer.FrameInfo();
+  const HPA alignment = AlignmentOfCode(HorizontalAlignmentCodes, FValue);
+  if (alignment != HPA::None) {
+    info.FFormattingInfo.SetHorizontalPositionAlignment(alignment);
+    info.FFormattingOptions.SetValue(TdxFrameOption::UseHorizontalPositionAlignment, true);
+    return;
+  }
+  info.FFormattingInfo.SetX(FValue);
+  info.FFormattingOptions.SetValue(TdxFrameOption::UseX, true);
+}
+
+void TdxDocCommandFrameHorizontalPosition::SetPosition(HPA AAlignment, int32_t ADistance) {
+  FValue = CodeOfAlignment(HorizontalAlignmentCodes, AAlignment, ADistance);
+}
+
+void TdxDocCommandFrameVerticalPosition::Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) {
+  auto& info = AContainer.FrameInfo();
+  const VPA alignment = AlignmentOfCode(VerticalAlignmentCodes, FValue);
+  if (alignment != VPA::None) {
+    info.FFormattingInfo.SetVerticalPositionAlignment(alignment);
+    info.FFormattingOptions.SetValue(TdxFrameOption::UseVerticalPositionAlignment, true);
+    return;
+  }
+  info.FFormattingInfo.SetY(FValue);
+  info.FFormattingOptions.SetValue(TdxFrameOption::UseY, true);
+}
+
+void TdxDocCommandFrameVerticalPosition::SetPosition(VPA AAlignment, int32_t ADistance) {
+  FValue = CodeOfAlignment(VerticalAlignmentCodes, AAlignment, ADistance);
 }
 
 namespace {

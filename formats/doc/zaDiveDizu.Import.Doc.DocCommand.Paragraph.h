@@ -265,8 +265,21 @@ public:
   }
 };
 using TdxDocCommandFrameWidth = TdxDocFrameLengthCommand<0x841A, &TdxParagraphFrameFormattingInfo::SetWidth, TdxFrameOption::UseWidth>;
-using TdxDocCommandFrameHorizontalPosition = TdxDocFrameLengthCommand<0x8418, &TdxParagraphFrameFormattingInfo::SetX, TdxFrameOption::UseX>;
-using TdxDocCommandFrameVerticalPosition = TdxDocFrameLengthCommand<0x8419, &TdxParagraphFrameFormattingInfo::SetY, TdxFrameOption::UseY>;
+
+// A frame's place across or down: a distance, or a negative code that aligns the frame.
+class TdxDocCommandFrameHorizontalPosition final
+    : public TdxDocCommandLeaf<TdxDocCommandShortPropertyValueBase, 0x8418, TdxChangeActionType::Frame> {
+public:
+  void Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) override;
+  // The code of an alignment, the distance without one.
+  void SetPosition(TdxParagraphFrameHorizontalPositionAlignment AAlignment, int32_t ADistance);
+};
+class TdxDocCommandFrameVerticalPosition final
+    : public TdxDocCommandLeaf<TdxDocCommandShortPropertyValueBase, 0x8419, TdxChangeActionType::Frame> {
+public:
+  void Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) override;
+  void SetPosition(TdxParagraphFrameVerticalPositionAlignment AAlignment, int32_t ADistance);
+};
 
 // The anchors: vertical in bits 4-5, horizontal in bits 6-7; into the table's floating
 // position and the frame's position types.

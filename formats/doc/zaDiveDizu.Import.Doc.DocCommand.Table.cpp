@@ -67,7 +67,8 @@ void TdxDocCommandCellMarginDefault::ApplyCellSpacingOperand(TdxDocPropertyConta
 }
 
 void TdxDocCommandTableBackgroundColor::Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) {
-  AContainer.TableInfo().FTableProperties->SetBackgroundColor(FShadingDescriptor.GetBackgroundColor());
+  AContainer.TableInfo().FTableProperties->SetBackgroundColor(
+      FShadingDescriptor.GetShownColor(FShadingDescriptor.GetBackgroundColor()));
 }
 
 void TdxDocCommandTableOverlap::Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) {
@@ -159,8 +160,10 @@ void TdxDocCommandVerticalMergeTableCells::Write(TdxDocBinaryWriter& AWriter) co
 }
 
 void TdxDocCommandShadingListBase::Read(std::span<const uint8_t> AOperand) {
-  for (size_t at = 0; at + TdxDocShadingDescriptor::Size <= AOperand.size(); at += TdxDocShadingDescriptor::Size)
-    FColors.push_back(TdxDocShadingDescriptor::FromByteArray(AOperand, at).GetBackgroundColor());
+  for (size_t at = 0; at + TdxDocShadingDescriptor::Size <= AOperand.size(); at += TdxDocShadingDescriptor::Size) {
+    const auto shading = TdxDocShadingDescriptor::FromByteArray(AOperand, at);
+    FColors.push_back(shading.GetShownColor(shading.GetBackgroundColor()));
+  }
 }
 
 void TdxDocCommandShadingListBase::Write(TdxDocBinaryWriter& AWriter) const {
@@ -182,7 +185,8 @@ void TdxDocCommandTableDefinitionBase::Write(TdxDocBinaryWriter& AWriter) const 
 void TdxDocCommandDefTableShd80::Read(std::span<const uint8_t> AOperand) {
   for (size_t at = 0; at + TdxDocShadingDescriptor80::Size <= AOperand.size(); at += TdxDocShadingDescriptor80::Size) {
     const auto shading = TdxDocShadingDescriptor80::FromByteArray(AOperand, at);
-    FColors.push_back(shading.GetShadingPattern() != 0 ? shading.GetForeColor() : shading.GetBackgroundColor());
+    const TdxAlphaColor plain = shading.GetShadingPattern() != 0 ? shading.GetForeColor() : shading.GetBackgroundColor();
+    FColors.push_back(shading.GetShownColor(plain));
   }
 }
 

@@ -297,11 +297,22 @@ std::vector<TdxTextRunBorder> TdxFormattedDiskPageHelper::GetTextRunBorders() co
   return borders;
 }
 
+namespace {
+
+// A character page's runs reach from its first offset to its last: text outside them, which
+// a damaged bin table sends to a page of other text, has no direct formatting there.
+bool Holds(const TdxFormattedDiskPageBase& APage, int32_t AFc) {
+  const std::vector<int32_t>& offsets = APage.Fc();
+  return !offsets.empty() && AFc >= offsets.front() && AFc < offsets.back();
+}
+
+}  // namespace
+
 TdxDocPropertyContainer* TdxFormattedDiskPageHelper::UpdateCharacterProperties(int32_t AFc,
                                                                                TdxDocCommandFactoryBase& AFactory) {
   const TdxCHPXFormattedDiskPage* page = GetPage(FCharacterFKPs, *FCharactersBinTable, AFc);
   const std::vector<uint8_t> none;
-  const std::vector<uint8_t>& grpprl = page ? page->GetGrpprl(AFc) : none;
+  const std::vector<uint8_t>& grpprl = page && Holds(*page, AFc) ? page->GetGrpprl(AFc) : none;
   FObjectsToDelete.push_back(TdxDocCommandHelper::Traverse(grpprl, AFactory, FDataStreamReader));
   return FObjectsToDelete.back().get();
 }

@@ -198,6 +198,18 @@ void TdxDocContentImporter::InsertParagraph(IdxDocObject& AObject, TPieceTableIn
   SetParagraphProperties(AInfo, index, false, container);
 }
 
+namespace {
+
+// The documents' program shows a frame that has no place down where its paragraph is.
+void KeepAFrameWithoutAPlaceDownAtItsParagraph(TdxFrameProperties& AFrame,
+                                               const TdxParagraphFrameFormattingOptions& AOptions) {
+  using O = TdxUsedParagraphFrameFormattingOption;
+  if (AOptions.GetValue(O::UseY) || AOptions.GetValue(O::UseVerticalPositionAlignment)) return;
+  AFrame.SetVerticalPositionType(TdxParagraphFrameVerticalPositionType::Paragraph);
+}
+
+}  // namespace
+
 void TdxDocContentImporter::SetParagraphProperties(TPieceTableInfo& AInfo, int32_t AParagraphIndex,
                                                    bool AIsSectionParagraph, TdxDocPropertyContainer* AContainer) {
   auto& paragraph = static_cast<TdxParagraph&>(*AInfo.PieceTable.Paragraphs()->GetItemBase(AParagraphIndex));
@@ -217,6 +229,8 @@ void TdxDocContentImporter::SetParagraphProperties(TPieceTableInfo& AInfo, int32
       paragraph.GetFrameProperties()->CopyFrom(
           TdxMergedProperties<TdxParagraphFrameFormattingInfo, TdxParagraphFrameFormattingOptions>(
               AContainer->FFrameInfo->FFormattingInfo, AContainer->FFrameInfo->FFormattingOptions));
+      KeepAFrameWithoutAPlaceDownAtItsParagraph(*paragraph.GetFrameProperties(),
+                                                AContainer->FFrameInfo->FFormattingOptions);
     }
   }
   if (!AIsSectionParagraph) AInfo.Tables.ParagraphAdded(paragraph, AContainer);

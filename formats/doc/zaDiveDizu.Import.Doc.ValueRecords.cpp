@@ -82,6 +82,22 @@ TdxDocTableBorderColorReference TdxDocTableBorderColorReference::FromByteArray(s
 
 // Shadings.
 
+TdxAlphaColor TdxDocShadingValues::GetShownColor(TdxAlphaColor AOtherwise) const {
+  // Patterns 2 to 13: 5, 10, 20, 25, 30, 40, 50, 60, 70, 75, 80 and 90 percent.
+  constexpr int32_t Percents[] = {5, 10, 20, 25, 30, 40, 50, 60, 70, 75, 80, 90};
+  constexpr int16_t FirstPercentPattern = 2;
+  const int32_t index = FShadingPattern - FirstPercentPattern;
+  if (index < 0 || index >= static_cast<int32_t>(std::size(Percents))) return AOtherwise;
+  const TdxAlphaColor fore = FForeColor == TdxDocConstants::EmptyColor ? 0xFF000000 : FForeColor;
+  const TdxAlphaColor back = FBackgroundColor == TdxDocConstants::EmptyColor ? 0xFFFFFFFF : FBackgroundColor;
+  TdxAlphaColor result = 0xFF000000;
+  for (const int shift : {0, 8, 16}) {
+    const int32_t f = (fore >> shift) & 0xFF, b = (back >> shift) & 0xFF;
+    result |= static_cast<TdxAlphaColor>((f * Percents[index] + b * (100 - Percents[index])) / 100) << shift;
+  }
+  return result;
+}
+
 TdxDocShadingDescriptor TdxDocShadingDescriptor::FromByteArray(std::span<const uint8_t> AData, size_t AStartIndex) {
   TdxDocShadingDescriptor result;
   result.FForeColor = TdxDocColorReference::FromByteArray(AData, AStartIndex).GetColor();

@@ -108,6 +108,9 @@ public:
   void SetBackgroundColor(TdxAlphaColor AValue) { FBackgroundColor = AValue; }
   int16_t GetShadingPattern() const { return FShadingPattern; }
   void SetShadingPattern(int16_t AValue) { FShadingPattern = AValue; }
+  // The colour a percentage pattern shows: that share of the foreground (automatic: black)
+  // over the background (automatic: white). Other patterns show AOtherwise.
+  TdxAlphaColor GetShownColor(TdxAlphaColor AOtherwise) const;
 
 protected:
   TdxAlphaColor FForeColor = TdxDocConstants::EmptyColor;

@@ -29,6 +29,8 @@ struct TDocFile {
           HeaderTextBoxes = 0;
   std::map<int32_t, TBytes> Runs;        // run start CP -> character property modifiers
   std::map<int32_t, TBytes> Paragraphs;  // paragraph start CP -> paragraph property modifiers
+  // The paragraph page's starts when not one after each mark, as damaged files have them.
+  std::vector<int32_t> ParagraphStarts;
   uint16_t Version = 0xC1;
   bool Encrypted = false;
   bool UseTable1 = true;                        // fWhichTblStm
@@ -74,7 +76,9 @@ inline TBytes BuildDocFile(const TDocFile& ADoc) {
     fkp.WriteParagraph(ACp, 0, found == ADoc.Paragraphs.end() ? TBytes{} : found->second);
   };
   paragraph(0);
-  for (int32_t cp = 0; cp + 1 < length; ++cp)
+  for (const int32_t cp : ADoc.ParagraphStarts)
+    if (cp > 0) paragraph(cp);
+  for (int32_t cp = 0; ADoc.ParagraphStarts.empty() && cp + 1 < length; ++cp)
     if (std::u16string_view(u"\r\x07\x0C\x0E").find(ADoc.Text[cp]) != std::u16string_view::npos) paragraph(cp + 1);
   fkp.Finish(length);
 

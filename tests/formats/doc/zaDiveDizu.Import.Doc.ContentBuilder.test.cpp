@@ -136,6 +136,26 @@ TEST_F(DocContentBuilder, MarksAtParagraphBorders) {
   for (const TCase& c : cases) EXPECT_EQ(MainText(Text(c.Text)), c.Objects);
 }
 
+// A damaged paragraph page (as in a file of another program) runs one paragraph over
+// several marks, or ends one after a letter: the marks still end the paragraphs.
+TEST_F(DocContentBuilder, MarksEndParagraphsWhereTheParagraphPageDoesNot) {
+  struct TCase {
+    std::u16string Text;
+    std::vector<int32_t> ParagraphStarts;
+    std::string Objects;
+  };
+  const TCase cases[] = {
+      {u"ab\x07" u"cd\x07" u"ef\r", {0}, "ab P cd P ef P"},  // one paragraph over two cell marks
+      {u"ab\rcd\r", {0}, "ab P cd P"},                       // and over a paragraph mark
+      {u"abc\rd\r", {0, 2}, "ab c P d P"},                    // a paragraph ending after a letter
+  };
+  for (const TCase& c : cases) {
+    TDocFile file = Text(c.Text);
+    file.ParagraphStarts = c.ParagraphStarts;
+    EXPECT_EQ(MainText(file), c.Objects);
+  }
+}
+
 TEST_F(DocContentBuilder, EmptyStoriesArePassedAtTheEndOfTheMainText) {
   TdxDocContentIterator& iterator = Build(Text(u"ab\r")).Iterator();
   EXPECT_EQ(iterator.GetState(), TdxDocContentState::Final);

@@ -176,6 +176,8 @@ TEST_F(DocCharacterAndParagraphModifiers, TheTenByteShadingWinsInEitherOrder) {
   }
   EXPECT_EQ(Paragraph({0x2D, 0x44, 0x00, 0x04}).FFormattingInfo.GetBackColor(), 0xFF000000);
   EXPECT_EQ(Paragraph({0x2D, 0x44, 0xA0, 0x00}).FFormattingInfo.GetBackColor(), 0xFFFF00FF);
+  // Ten percent black over white shows light grey.
+  EXPECT_EQ(Paragraph({0x4D, 0xC6, 10, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0, 3, 0}).FFormattingInfo.GetBackColor(), 0xFFE5E5E5);
 }
 
 TEST_F(DocCharacterAndParagraphModifiers, BordersInBothForms) {

@@ -267,6 +267,8 @@ TEST_F(DocFormattedDiskPageHelper, RunsGetTheirCharacterProperties) {
   EXPECT_EQ(bold->FCharacterInfo->FFormattingInfo.FFontBold, TdxDocToggle::True);
   EXPECT_TRUE(Helper->UpdateCharacterProperties(2058, Factory)->IsEmpty());  // offset byte 0
   EXPECT_TRUE(Helper->UpdateCharacterProperties(2068, Factory)->IsEmpty());  // the last offset: the last run
+  // Before the page's first run, where a damaged bin table sends other text: no direct formatting.
+  EXPECT_TRUE(Helper->UpdateCharacterProperties(2046, Factory)->IsEmpty());
 }
 
 TEST_F(DocFormattedDiskPageHelper, ParagraphsGetStyleAndProperties) {

@@ -1,4 +1,5 @@
 #include "DocFileTestSupport.h"
+#include "formats/doc/zaDiveDizu.Export.Doc.Exporter.h"
 #include "formats/doc/zaDiveDizu.Export.Doc.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
 #include "model/TestStoryText.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 
 using namespace velmo::test;
 
@@ -68,5 +70,55 @@ TEST(DocParagraphFrames, AllParagraphsOfATableShareOneFrame) {
       EXPECT_TRUE(paragraph(0)->GetFrameProperties()->GetUseWidth()) << c.Name;
     }
     EXPECT_FALSE(paragraph(main.GetParagraphCount() - 1)->HasFrameProperties()) << c.Name;
+  }
+}
+
+// A frame's place across or down is a distance or a code that aligns it; a frame with no
+// place down stays at its paragraph, as the documents' program shows it.
+TEST(DocParagraphFrames, APlaceIsADistanceOrAnAlignmentAndWithoutAPlaceDownTheFrameStaysAtItsParagraph) {
+  using HA = TdxParagraphFrameHorizontalPositionAlignment;
+  using VA = TdxParagraphFrameVerticalPositionAlignment;
+  using VP = TdxParagraphFrameVerticalPositionType;
+  struct TCase {
+    const char* Name;
+    int32_t Across;
+    std::optional<int32_t> Down;
+    HA Horizontal;
+    int32_t X;
+    VA Vertical;
+    VP VerticalType;
+  };
+  const TCase cases[] = {
+      {"right, no place down", -8, std::nullopt, HA::Right, 0, VA::None, VP::Paragraph},
+      {"centered at the bottom", -4, -12, HA::Center, 0, VA::Bottom, VP::Margin},
+      {"distances", 1000, 0, HA::None, 1000, VA::None, VP::Margin},
+  };
+  for (const TCase& c : cases) {
+    TdxDocBinaryWriter writer;
+    WriteDocModifier<TdxDocCommandFrameHorizontalPosition>(writer, c.Across);
+    if (c.Down) WriteDocModifier<TdxDocCommandFrameVerticalPosition>(writer, *c.Down);
+    TdxDocCommandFramePosition anchors;
+    anchors.SetPositionTypes(TdxParagraphFrameHorizontalPositionType::Margin, VP::Margin);
+    anchors.Write(writer);
+    TDocFile file = Text(u"Framed\rAfter\r");
+    file.Paragraphs = {{0, writer.Bytes()}};
+    TdxDocumentModel model;
+    TdxMemoryStream stream(BuildDocFile(file));
+    TdxDocImporter(model, nullptr).Import(&stream);
+    // Read, then written by our writer and read again: the codes come back as they were.
+    TdxMemoryStream written;
+    TdxDocExporter(&model, nullptr).Export(written);
+    TdxDocumentModel again;
+    TdxMemoryStream writtenBack(written.TakeData());
+    TdxDocImporter(again, nullptr).Import(&writtenBack);
+    for (TdxDocumentModel* read : {&model, &again}) {
+      const auto& paragraph = static_cast<TdxParagraph&>(*read->GetPieceTable()->Paragraphs()->GetItemBase(0));
+      ASSERT_NE(paragraph.GetFrameProperties(), nullptr) << c.Name;
+      const TdxFrameProperties& frame = *paragraph.GetFrameProperties();
+      EXPECT_EQ(frame.GetHorizontalPositionAlignment(), c.Horizontal) << c.Name;
+      EXPECT_EQ(frame.GetX(), c.X) << c.Name;
+      EXPECT_EQ(frame.GetVerticalPositionAlignment(), c.Vertical) << c.Name;
+      EXPECT_EQ(frame.GetVerticalPositionType(), c.VerticalType) << c.Name;
+    }
   }
 }

@@ -59,6 +59,31 @@ TEST(DocValueRecords, ShadingReadsBothColourReferencesAndThePattern) {
   EXPECT_EQ(BytesOf(writer), bytes);
 }
 
+// A percentage pattern shows its share of the foreground over the background (cut to whole
+// steps), automatic colours as black over white; clear, solid and the drawn patterns show
+// what the caller says.
+TEST(DocValueRecords, APercentagePatternShowsItsShareOfTheForegroundOverTheBackground) {
+  const struct {
+    TdxAlphaColor Fore, Back;
+    int16_t Pattern;
+    TdxAlphaColor Shown;
+  } cases[] = {
+      {0xFF000000, 0xFFFFFFFF, 3, 0xFFE5E5E5},                                    // 10 percent black over white
+      {TdxDocConstants::EmptyColor, TdxDocConstants::EmptyColor, 8, 0xFF7F7F7F},  // 50 percent, automatic
+      {0xFFFF0000, 0xFF0000FF, 13, 0xFFE50019},                                   // 90 percent red over blue
+      {0xFF000000, 0xFFFFFFFF, 0, 0x12345678},                                    // clear
+      {0xFF000000, 0xFFFFFFFF, 1, 0x12345678},                                    // solid
+      {0xFF000000, 0xFFFFFFFF, 14, 0x12345678},                                   // a drawn pattern
+  };
+  for (const auto& c : cases) {
+    TdxDocShadingDescriptor shading;
+    shading.SetForeColor(c.Fore);
+    shading.SetBackgroundColor(c.Back);
+    shading.SetShadingPattern(c.Pattern);
+    EXPECT_EQ(shading.GetShownColor(0x12345678), c.Shown) << c.Pattern;
+  }
+}
+
 TEST_F(DocValueRecordsInAModel, Border80ReadsRaisedWidthTypeColourAndSpaceDroppingTheShadow) {
   const auto border = TdxBorderDescriptor97::FromByteArray(TBytes{0x01, 0x01, 0x06, 0x24});
   EXPECT_EQ(border.FWidth, 2);
