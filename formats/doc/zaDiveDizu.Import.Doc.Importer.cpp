@@ -142,23 +142,6 @@ void TdxDocModelBuilder::PrepareTableRow(TdxDocPropertyContainer& APropertyConta
   style = style < 0 ? -1 : AStylesHelper.GetStyleIndex(style, TdxStyleType::TableStyle);
 }
 
-namespace {
-
-// A Continuous section stays on the page before it only with that page's size and side
-// margins: with others it starts on a new page, as the documents' program shows it.
-bool KeepsThePage(const TdxSection& APrevious, const TdxSection& ASection) {
-  if (ASection.GeneralSettings().GetStartType() != TzaDiveDizuSectionStartType::Continuous) return true;
-  const TdxSectionPage& page = ASection.Page();
-  const TdxSectionPage& previousPage = APrevious.Page();
-  const TdxSectionMargins& margins = ASection.Margins();
-  const TdxSectionMargins& previousMargins = APrevious.Margins();
-  return page.GetWidth() == previousPage.GetWidth() && page.GetHeight() == previousPage.GetHeight() &&
-         page.GetLandscape() == previousPage.GetLandscape() && margins.GetLeft() == previousMargins.GetLeft() &&
-         margins.GetRight() == previousMargins.GetRight();
-}
-
-}  // namespace
-
 void TdxDocModelBuilder::ApplySectionProperties(TdxDocumentModel& AModel, int32_t ASectionIndex,
                                                 const TdxDocPropertyContainer& APropertyContainer,
                                                 const TdxDocDocumentProperties& ADocumentProperties) {
@@ -180,8 +163,6 @@ void TdxDocModelBuilder::ApplySectionProperties(TdxDocumentModel& AModel, int32_
   section.LineNumbering().CopyFrom(info.FLineNumberingInfo);
   section.FootNote().CopyFrom(info.FFootNote);
   section.EndNote().CopyFrom(info.FEndNote);
-  if (ASectionIndex > 0 && !KeepsThePage(*sections.GetItem(ASectionIndex - 1), section))
-    section.GeneralSettings().SetStartType(TzaDiveDizuSectionStartType::NextPage);
 }
 
 void TdxDocModelBuilder::SetDocumentSettings(TdxDocumentModel& AModel,

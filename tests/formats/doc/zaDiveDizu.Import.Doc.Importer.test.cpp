@@ -229,45 +229,6 @@ TEST_F(TDocImporterTest, SectionPropertiesGoToTheSectionAtTheIndex) {
   EXPECT_EQ(section.Columns().GetColumnCount(), 2);
 }
 
-// A Continuous section goes on the page before it only where the page keeps its size and
-// side margins: the documents' program starts it on a new page otherwise.
-TEST_F(TDocImporterTest, AContinuousSectionOnAnotherPageSizeOrOtherSideMarginsStartsANewPage) {
-  using TStart = TzaDiveDizuSectionStartType;
-  const struct {
-    const char* Change;
-    void (*Apply)(TdxSectionInfo&);
-    TStart Expected;
-  } cases[] = {
-      {"nothing", [](TdxSectionInfo&) {}, TStart::Continuous},
-      {"top margin", [](TdxSectionInfo& AInfo) { AInfo.FMarginsInfo.SetTop(567); }, TStart::Continuous},
-      {"left margin", [](TdxSectionInfo& AInfo) { AInfo.FMarginsInfo.SetLeft(567); }, TStart::NextPage},
-      {"right margin", [](TdxSectionInfo& AInfo) { AInfo.FMarginsInfo.SetRight(567); }, TStart::NextPage},
-      {"page width", [](TdxSectionInfo& AInfo) { AInfo.FPageInfo.SetWidth(11906); }, TStart::NextPage},
-      {"page height", [](TdxSectionInfo& AInfo) { AInfo.FPageInfo.SetHeight(16838); }, TStart::NextPage},
-  };
-  Story.InsertText(0, u"ab");
-  Model.InsertSection(1);
-  const TdxDocDocumentProperties dop;
-  for (const auto& test : cases) {
-    SCOPED_TRACE(test.Change);
-    const auto letter = [](TdxSectionInfo& AInfo) {
-      AInfo.FPageInfo.SetWidth(12240);
-      AInfo.FPageInfo.SetHeight(15840);
-      for (const auto set : {&TdxMarginsInfo::SetLeft, &TdxMarginsInfo::SetRight, &TdxMarginsInfo::SetTop})
-        (AInfo.FMarginsInfo.*set)(1440);
-    };
-    auto first = Container();
-    letter(first->SectionInfo());
-    auto second = Container();
-    letter(second->SectionInfo());
-    second->SectionInfo().FGeneralSectionInfo.SetStartType(TStart::Continuous);
-    test.Apply(second->SectionInfo());
-    TdxDocModelBuilder::ApplySectionProperties(Model, 0, *first, dop);
-    TdxDocModelBuilder::ApplySectionProperties(Model, 1, *second, dop);
-    EXPECT_EQ(Model.GetSections()->GetItem(1)->GeneralSettings().GetStartType(), test.Expected);
-  }
-}
-
 TEST_F(TDocImporterTest, DocumentSettingsComeFromTheDop) {
   TdxDocDocumentProperties dop;
   dop.FDisplayBackgroundShape = true;
