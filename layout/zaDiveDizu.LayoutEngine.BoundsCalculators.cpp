@@ -13,8 +13,16 @@ TdxRect TdxPageBoundsCalculator::CalculatePageClientBounds(const TdxSection& ASe
   const TdxSectionPage& page = ASection.Page();
   const TdxSectionMargins& margins = ASection.Margins();
   const auto layout = [this](int32_t AValue) { return FUnitConverter->ToLayoutUnits(AValue); };
-  return {layout(margins.GetLeft()), layout(std::abs(margins.GetTop())),
-          layout(page.GetWidth() - margins.GetRight()), layout(page.GetHeight() - std::abs(margins.GetBottom()))};
+  TdxRect bounds{layout(margins.GetLeft()), layout(std::abs(margins.GetTop())), layout(page.GetWidth() - margins.GetRight()),
+                 layout(page.GetHeight() - std::abs(margins.GetBottom()))};
+  // A page with a line grid holds whole grid lines, centred in the text area.
+  const int32_t pitch = layout(ASection.GeneralSettings().GetLineGridPitch());
+  if (pitch > 0 && bounds.Height() > pitch) {
+    const int32_t rest = bounds.Height() % pitch;
+    bounds.Top += rest / 2;
+    bounds.Bottom -= rest - rest / 2;
+  }
+  return bounds;
 }
 
 TdxRectList TdxColumnsBoundsCalculator::Calculate(const TdxSection& ASection, const TdxRect& ABounds) const {

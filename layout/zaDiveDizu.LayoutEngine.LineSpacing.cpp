@@ -47,13 +47,20 @@ std::unique_ptr<TdxLineSpacingCalculatorBase> TdxLineSpacingCalculatorBase::GetL
   }
 }
 
+int32_t TdxLineSpacingCalculatorBase::SnapToLineGrid(int32_t AHeight) const {
+  if (FLineGridPitch <= 0 || AHeight <= 0) return AHeight;
+  return (AHeight + FLineGridPitch - 1) / FLineGridPitch * FLineGridPitch;
+}
+
 int32_t TdxLineSpacingCalculatorBase::CalculateSpacing(int32_t ARowHeight, int32_t AMaxAscentAndFree,
                                                        int32_t AMaxPictureHeight, int32_t AMaxDescent) const {
-  if (AMaxAscentAndFree == 0 && AMaxDescent == 0) return ARowHeight;
-  const int32_t textHeight = AMaxAscentAndFree + AMaxDescent;
+  if (AMaxAscentAndFree == 0 && AMaxDescent == 0) return SnapToLineGrid(ARowHeight);
+  // On a grid the rule counts in grid lines: one and a half lines are one and a half pitches.
+  const int32_t textHeight = SnapToLineGrid(AMaxAscentAndFree + AMaxDescent);
   const int32_t spacing = CalculateSpacingCore(textHeight);
   if (AMaxPictureHeight > AMaxAscentAndFree)
-    return CalculateSpacingInlineObjectCase(ARowHeight, AMaxDescent, AMaxPictureHeight, spacing, textHeight);
+    return SnapToLineGrid(
+        CalculateSpacingInlineObjectCase(ARowHeight, AMaxDescent, AMaxPictureHeight, spacing, textHeight));
   return spacing;
 }
 
@@ -64,12 +71,12 @@ int32_t TdxLineSpacingCalculatorBase::CalculateSpacingInlineObjectCase(int32_t A
 }
 
 int32_t TdxLineSpacingCalculatorBase::CalcRowHeight(int32_t AOldRowHeight, int32_t ANewBoxHeight) const {
-  return std::max(AOldRowHeight, ANewBoxHeight);
+  return SnapToLineGrid(std::max(AOldRowHeight, ANewBoxHeight));
 }
 
 int32_t TdxLineSpacingCalculatorBase::CalcRowHeightFromInlineObject(int32_t AOldRowHeight, int32_t AMaxPictureHeight,
                                                                     int32_t AMaxDescent) const {
-  return std::max(AOldRowHeight, AMaxPictureHeight + AMaxDescent);
+  return SnapToLineGrid(std::max(AOldRowHeight, AMaxPictureHeight + AMaxDescent));
 }
 
 int32_t TdxSingleSpacingCalculator::CalculateSpacingInlineObjectCase(int32_t, int32_t AMaxDescent,

@@ -124,6 +124,10 @@ public:
       const TdxDocumentModelUnitToLayoutUnitConverter& AConverter);
 
   virtual int32_t GetDefaultRowHeight() const { return 0; }
+  // Rows of a page with a line grid take whole lines of APitch (layout units; 0 for none).
+  // Rules of a fixed height keep it.
+  void SetLineGridPitch(int32_t APitch) { FLineGridPitch = APitch; }
+  int32_t LineGridPitch() const { return FLineGridPitch; }
   // The final height of a row: its text height after the rule, or the picture case.
   virtual int32_t CalculateSpacing(int32_t ARowHeight, int32_t AMaxAscentAndFree, int32_t AMaxPictureHeight,
                                    int32_t AMaxDescent) const;
@@ -146,6 +150,12 @@ protected:
   // A picture taller than the text's ascent decides the height.
   virtual int32_t CalculateSpacingInlineObjectCase(int32_t ARowHeight, int32_t AMaxDescent, int32_t AMaxPictureHeight,
                                                    int32_t ASpacing, int32_t ATextHeight) const;
+
+private:
+  // AHeight rounded up to whole grid lines.
+  int32_t SnapToLineGrid(int32_t AHeight) const;
+
+  int32_t FLineGridPitch = 0;
 };
 
 class TdxSingleSpacingCalculator : public TdxLineSpacingCalculatorBase {

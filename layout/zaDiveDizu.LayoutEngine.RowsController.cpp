@@ -15,11 +15,39 @@
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
 
 using S = TzaDiveDizuSectionStartType;
+
+// On a line grid a row takes as many grid lines as its height needs, and an East Asian face counts with the
+// height the documents' own faces give: one em high (0.86 em of it above the baseline), on a line of 1.3 em
+// whose extra halves above and below. The stand-in faces are taller: with their own height, rows of body
+// text would take two grid lines where the documents give them one.
+constexpr float GridCjkLineInEms = 1.3f;
+constexpr float GridCjkAscentInEms = 0.86f + (GridCjkLineInEms - 1) / 2;
+
+struct TGridFontHeights {
+  int32_t AscentAndFree;
+  int32_t Descent;
+};
+
+// A box's heights as a row on a line grid of APitch counts them; none off the grid or for other faces.
+std::optional<TGridFontHeights> GridFontHeights(const TdxCustomPieceTable& APieceTable, const TdxBoxInfo& ABoxInfo,
+                                                int32_t APitch) {
+  if (APitch <= 0) return std::nullopt;
+  TdxCustomDocumentModel& model = *APieceTable.DocumentModel();
+  const TdxFontInfo& font = ABoxInfo.GetFontInfo(APieceTable).GetBaseFontInfo(model);
+  auto* run = dynamic_cast<TdxTextRunBase*>(ABoxInfo.GetRun(APieceTable));
+  if (!font.IsCJKFont() || !run) return std::nullopt;
+  const float em = model.ToDocumentLayoutUnitConverter().ToLayoutUnits(
+      model.UnitConverter().PointsToModelUnitsF(static_cast<float>(run->GetDoubleFontSize()) / 2));
+  const auto ascent = static_cast<int32_t>(std::lround(em * GridCjkAscentInEms));
+  return TGridFontHeights{ascent, static_cast<int32_t>(std::lround(em * GridCjkLineInEms)) - ascent};
+}
 
 // Where a line number sits left of its column when the section names no distance.
 constexpr int32_t DefaultLineNumberDistanceInDocuments = 75;
@@ -104,7 +132,18 @@ std::unique_ptr<TdxTablesController> TdxRowsController::CreateTablesController()
 }
 
 std::unique_ptr<TdxLineSpacingCalculatorBase> TdxRowsController::CreateLineSpacingCalculator() const {
-  return TdxLineSpacingCalculatorBase::GetLineSpacingCalculator(*FParagraph);
+  std::unique_ptr<TdxLineSpacingCalculatorBase> calculator =
+      TdxLineSpacingCalculatorBase::GetLineSpacingCalculator(*FParagraph);
+  calculator->SetLineGridPitch(LineGridPitch());
+  return calculator;
+}
+
+int32_t TdxRowsController::LineGridPitch() const {
+  // The grid is the main text's: headers, footers, notes and text boxes keep their own lines.
+  if (!FPieceTable->GetIsMain()) return 0;
+  const TdxSection* section =
+      GetTopLevelColumnController().GetPageAreaController().GetPageController().GetCurrentSection();
+  return section ? ToLayoutUnits(section->GeneralSettings().GetLineGridPitch()) : 0;
 }
 
 int32_t TdxRowsController::ToLayoutUnits(int32_t AModelValue) const {
@@ -571,10 +610,14 @@ bool TdxRowsController::TryToRemoveLastTabBox() {
 // ---- row height and fit -----------------------------------------------------------------
 
 int32_t TdxRowsController::GetFontAscentAndFree(const TdxBoxInfo& ABoxInfo) const {
+  if (const std::optional<TGridFontHeights> grid = GridFontHeights(*FPieceTable, ABoxInfo, FLineSpacingCalculator->LineGridPitch()))
+    return grid->AscentAndFree;
   return ABoxInfo.GetFontInfo(*FPieceTable).GetBaseAscentAndFree(*FPieceTable->DocumentModel());
 }
 
 int32_t TdxRowsController::GetFontDescent(const TdxBoxInfo& ABoxInfo) const {
+  if (const std::optional<TGridFontHeights> grid = GridFontHeights(*FPieceTable, ABoxInfo, FLineSpacingCalculator->LineGridPitch()))
+    return grid->Descent;
   return ABoxInfo.GetFontInfo(*FPieceTable).GetBaseDescent(*FPieceTable->DocumentModel());
 }
 

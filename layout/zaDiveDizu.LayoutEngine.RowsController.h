@@ -207,6 +207,8 @@ protected:
   virtual std::unique_ptr<TdxCurrentHorizontalPositionController> CreateCurrentHorizontalPosition(int32_t APosition);
   virtual std::unique_ptr<TdxTablesController> CreateTablesController();
   virtual std::unique_ptr<TdxLineSpacingCalculatorBase> CreateLineSpacingCalculator() const;
+  // The current section's line grid pitch in layout units, for rows of the main text.
+  int32_t LineGridPitch() const;
   virtual void MoveCurrentRowToNextColumnCore();
   virtual TzaDiveDizuLineNumberingRestart GetEffectiveLineNumberingRestartType(const TdxSection& ASection) const;
   virtual void RecalcRowBounds();

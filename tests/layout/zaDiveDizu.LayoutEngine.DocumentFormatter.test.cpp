@@ -2,9 +2,12 @@
 
 #include "layout/TestDocumentFormatting.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.PageFields.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
 #include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.Stream.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +83,41 @@ TEST_F(DocumentFormatterTest, OneThousandLinesGiveNineteenPagesOfFiftyFourRows) 
   for (int32_t i = 0; i < 18; ++i) EXPECT_EQ(RowCount(*Pages().GetItem(i)), 54) << i;
   EXPECT_EQ(RowCount(*Pages().Last()), 1000 - 18 * 54);
   EXPECT_EQ(Model.ExtendedDocumentProperties().FPages, 19);
+}
+
+// A line grid of 18 pt on 9 in of text height: single-spaced lines of ordinary text take one
+// grid line each.
+TEST_F(DocumentFormatterTest, ALineGridGivesEachRowOneGridLine) {
+  SetParagraphs(Lines(100));
+  ForEachParagraph([](TdxSimpleParagraph& AParagraph) {
+    AParagraph.SetSpacingBefore(0);
+    AParagraph.SetSpacingAfter(0);
+    AParagraph.SetLineSpacingType(TzaDiveDizuParagraphLineSpacing::Single);
+  });
+  Update([&] { Section().GeneralSettings().SetLineGridPitch(360); });
+  FormatAll();
+  ASSERT_GE(Pages().GetCount(), 3);
+  EXPECT_EQ(RowCount(*Pages().First()), 36);
+  const TdxRowCollection& rows = FirstColumnRows(*Pages().First());
+  EXPECT_EQ(rows.GetItem(1)->Bounds().Top - rows.GetItem(0)->Bounds().Top,
+            Model.ToDocumentLayoutUnitConverter().ToLayoutUnits(360));
+}
+
+// line-grid.docx: a page of 44 grid lines of 15.6 pt and 12 pt to spare, and single paragraphs of East Asian
+// text at 10.5, 12 and 14 pt, Latin text at 10 pt and East Asian text at 10.5 pt one and a half lines apart.
+// The grid starts 6 pt below the top margin; East Asian rows take the lines 1.3 em of their size needs,
+// whatever the height of the face standing in for the document's.
+TEST_F(DocumentFormatterTest, RowsOfADocxLineGridTakeTheGridLinesTheirFontSizeNeeds) {
+  TdxMemoryStream stream(ReadFileContents(DataPath() / "docx" / "line-grid.docx"));
+  TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr);
+  FormatAll();
+  const auto layout = [this](int32_t ATwips) { return Model.ToDocumentLayoutUnitConverter().ToLayoutUnits(ATwips); };
+  const TdxRowCollection& rows = FirstColumnRows(*Pages().First());
+  ASSERT_EQ(rows.GetCount(), 6);
+  EXPECT_EQ(rows.GetItem(0)->Bounds().Top, layout(1440 + 120));
+  const int32_t pitch = layout(312);
+  const int32_t heights[] = {pitch, pitch, 2 * pitch, pitch, pitch * 3 / 2};
+  for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(rows.GetItem(i)->Bounds().Height(), heights[i]) << i;
 }
 
 TEST_F(DocumentFormatterTest, AnEditResumesAtTheEditedParagraphAndKeepsThePagesBeforeIt) {

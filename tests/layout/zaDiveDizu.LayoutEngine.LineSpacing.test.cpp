@@ -61,6 +61,25 @@ TEST(LineSpacing, RowHeightsWhileARowFills) {
   EXPECT_EQ(Calculator(T::AtLeast, 240)->GetDefaultRowHeight(), 240);
 }
 
+TEST(LineSpacing, OnALineGridRowsTakeWholeGridLinesUnlessTheirHeightIsFixed) {
+  const TSpacingCase cases[] = {
+      // The rule counts in grid lines of the text's height.
+      {T::Single, 0, 60},        {T::Sesquialteral, 0, 90}, {T::Double, 0, 120}, {T::Multiple, 2.0f, 120},
+      {T::Exactly, 240, 240},    {T::AtLeast, 20, 50},
+  };
+  for (const TSpacingCase& c : cases) {
+    const auto calculator = Calculator(c.Type, c.Spacing);
+    calculator->SetLineGridPitch(60);
+    EXPECT_EQ(calculator->CalculateSpacing(50, 40, 0, 10), c.Expected) << int(c.Type);
+  }
+  const auto single = Calculator(T::Single);
+  single->SetLineGridPitch(60);
+  EXPECT_EQ(single->CalcRowHeight(30, 50), 60);
+  EXPECT_EQ(single->CalcRowHeight(60, 61), 120);
+  EXPECT_EQ(single->CalcRowHeightFromInlineObject(50, 100, 10), 120);
+  EXPECT_EQ(single->CalculateSpacing(33, 0, 0, 0), 60);
+}
+
 TEST(LineSpacing, TheExactBaselineSitsAtItsFractionOfTheRow) {
   const auto exactly = Calculator(T::Exactly, 240);
   EXPECT_EQ(static_cast<TdxExactlySpacingCalculator&>(*exactly).BaseLineOffset(), 240 * 1825 / 2268);
