@@ -14,8 +14,19 @@
 
 namespace {
 
+// The cross-cast took a twentieth of a large document's layout: the last model's container is
+// kept (with the model's type, since a later model may take the same address).
 IdxStylesContainer& StylesOf(const TdxCustomPieceTable& APieceTable) {
-  return dynamic_cast<IdxStylesContainer&>(*APieceTable.DocumentModel());
+  TdxCustomDocumentModel& model = *APieceTable.DocumentModel();
+  thread_local const TdxCustomDocumentModel* lastModel = nullptr;
+  thread_local const std::type_info* lastType = nullptr;
+  thread_local IdxStylesContainer* container = nullptr;
+  if (lastModel != &model || lastType != &typeid(model)) {
+    container = &dynamic_cast<IdxStylesContainer&>(model);
+    lastModel = &model;
+    lastType = &typeid(model);
+  }
+  return *container;
 }
 
 }  // namespace
