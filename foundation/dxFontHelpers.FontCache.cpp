@@ -7,6 +7,7 @@
 #include "platform/Platform.Unicode.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <climits>
 #include <optional>
@@ -38,12 +39,26 @@ constexpr float LoaderFontSize = 22;
 }  // namespace
 
 int32_t TdxFontLink::GetCharCodePage(char16_t ACharacter) {
-  for (const auto& entry : CodePageCharsets) {
-    if (SubstituteFontForCodePage(entry.CodePage).empty()) continue;
-    const TdxEncoding* encoding = TdxEncoding::GetEncoding(entry.CodePage);
-    if (encoding && encoding->CanEncode(ACharacter)) return entry.CodePage;
+  // Trying the encodings took most of a load whose text needs substitute fonts (a round trip
+  // through each code page for every character), so each character's answer is kept.
+  constexpr int32_t Unknown = 0;
+  constexpr int32_t NoCodePage = -1;
+  static std::array<std::atomic<int32_t>, 0x10000> known{};
+  std::atomic<int32_t>& slot = known[ACharacter];
+  int32_t codePage = slot.load(std::memory_order_relaxed);
+  if (codePage == Unknown) {
+    codePage = NoCodePage;
+    for (const auto& entry : CodePageCharsets) {
+      if (SubstituteFontForCodePage(entry.CodePage).empty()) continue;
+      const TdxEncoding* encoding = TdxEncoding::GetEncoding(entry.CodePage);
+      if (encoding && encoding->CanEncode(ACharacter)) {
+        codePage = entry.CodePage;
+        break;
+      }
+    }
+    slot.store(codePage, std::memory_order_relaxed);
   }
-  return GetAnsiCodePage();
+  return codePage == NoCodePage ? GetAnsiCodePage() : codePage;
 }
 
 // ---------------------------------------------------------------------------

@@ -243,8 +243,12 @@ int32_t TdxPdfTextMap::Apply(const std::string& AFileName) const {
   if (FFaces.empty()) return 0;
   std::string pdf;
   {
-    std::ifstream in(AFileName, std::ios::binary);
-    pdf.assign(std::istreambuf_iterator<char>(in), {});
+    // The whole file in one read, not a character at a time.
+    std::ifstream in(AFileName, std::ios::binary | std::ios::ate);
+    pdf.resize(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    in.read(pdf.data(), static_cast<std::streamsize>(pdf.size()));
+    pdf.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
   }
   const size_t startXref = pdf.rfind("startxref"), trailerAt = pdf.rfind("trailer");
   if (startXref == NoPosition || trailerAt == NoPosition) return 0;

@@ -372,7 +372,10 @@ TEST(FontLink, TheCodePageIsTheFirstThatRoundTripsTheCharacter) {
       {u'\u0627', 1256}, {u'\u0E01', 874},  {u'\u3042', 932},  {u'\u4E00', 932},  {u'\uAC00', 949},
       {u'\u0E81', 1250},  // in none: the ANSI code page
   };
-  for (const auto& [character, codePage] : cases) EXPECT_EQ(TdxFontLink::GetCharCodePage(character), codePage);
+  // Asked again, each answer is the kept one.
+  for (int round = 0; round < 2; ++round)
+    for (const auto& [character, codePage] : cases)
+      EXPECT_EQ(TdxFontLink::GetCharCodePage(character), codePage) << int(character) << " round " << round;
 }
 
 TEST(FontCache, SubstituteFontsComeBackUpperCased) {
