@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class TdxGPCanvas;
@@ -215,12 +216,16 @@ public:
   TdxReportCell& Cell(int32_t AIndex) const { return *FCells.at(static_cast<size_t>(AIndex)); }
   int32_t DataItemCount() const { return static_cast<int32_t>(FDataItems.size()); }
   TAbstractdxReportCellData& DataItem(int32_t AIndex) const { return *FDataItems.at(static_cast<size_t>(AIndex)); }
-  // A new child of class T; the cell owns it.
+  // A new child of class T; the cell owns it. Its kind is known here: no cast per child.
   template <class T>
   T& Add() {
+    static_assert(std::is_base_of_v<TdxReportCell, T> || std::is_base_of_v<TAbstractdxReportCellData, T>);
     auto item = std::make_unique<T>(this);
     T& result = *item;
-    Adopt(std::move(item));
+    if constexpr (std::is_base_of_v<TdxReportCell, T>)
+      FCells.push_back(std::move(item));
+    else
+      FDataItems.push_back(std::move(item));
     return result;
   }
   bool ClipChildren() const { return FClipChildren; }
