@@ -40,6 +40,11 @@ namespace {
 
 using TClock = std::chrono::steady_clock;
 
+// The process ends after one conversion: freeing a large model and its printed report took a
+// twentieth of the run, so they are left to the system, held here where leak checkers see them.
+TdxDocumentModel* KeptModel = nullptr;
+TzaDiveDizuControlReportLink* KeptReport = nullptr;
+
 struct TArguments {
   bool Text = false;
   bool Time = false;
@@ -103,7 +108,8 @@ private:
 // out and turned into report pages, then painted; the milliseconds of the two steps into
 // AReport and APaint.
 void WritePdf(TdxDocumentModel& AModel, const std::filesystem::path& AFileName, double& AReport, double& APaint) {
-  TzaDiveDizuControlReportLink link(AModel);
+  KeptReport = new TzaDiveDizuControlReportLink(AModel);
+  TzaDiveDizuControlReportLink& link = *KeptReport;
   AReport = MillisecondsOf([&] { link.ConstructReport(); });
   APaint = MillisecondsOf([&] { link.Print(*CreateQtPdfPrinter(AFileName.string())); });
 }
@@ -120,7 +126,8 @@ void Save(TdxDocumentModel& AModel, const std::filesystem::path& AFileName) {
 int Run(const TArguments& AArguments) {
   // A new model has no content to keep: the chain runs on it directly, so the time is
   // one load's.
-  const auto model = std::make_unique<TdxDocumentModel>();
+  KeptModel = new TdxDocumentModel();
+  TdxDocumentModel* const model = KeptModel;
   // The file is current from the start, as when the editor opens it: FILENAME shows it.
   model->DocumentSaveOptions().SetCurrentFileName(AArguments.Files[0].u16string());
   const double load =
@@ -128,7 +135,7 @@ int Run(const TArguments& AArguments) {
   double save = 0;
   if (AArguments.Files.size() > 1) save = MillisecondsOf([&] { Save(*model, AArguments.Files[1]); });
   if (AArguments.Text)
-    std::printf("%s\n", Utf16ToUtf8(TdxPlainTextExporter(model.get(), nullptr).ExportSaveMemory()->ToString()).c_str());
+    std::printf("%s\n", Utf16ToUtf8(TdxPlainTextExporter(model, nullptr).ExportSaveMemory()->ToString()).c_str());
   int32_t pages = 0;
   double layout = 0;
   if (AArguments.LaysOut()) {
