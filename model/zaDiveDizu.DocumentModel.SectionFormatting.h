@@ -480,7 +480,7 @@ public:
   TdxVerticalAlignment GetVerticalTextAlignment() const { return GetInfo().GetVerticalTextAlignment(); }
   TzaDiveDizuSectionStartType GetStartType() const { return GetInfo().GetStartType(); }
   // The pitch of the line grid the document sets for its pages (model units); 0 for none.
-  // Rows of the main text take whole lines of it, and the page's text area whole lines.
+  // It is kept and written back; pages are not yet laid out on it.
   int32_t GetLineGridPitch() const { return GetInfo().GetLineGridPitch(); }
 
   void SetOnlyAllowEditingOfFormFields(bool AValue) { SetProperty<P::OnlyAllowEditingOfFormFields>(AValue); }
