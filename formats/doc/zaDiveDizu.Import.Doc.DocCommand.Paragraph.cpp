@@ -261,18 +261,27 @@ int32_t CodeOfAlignment(const std::pair<int32_t, TAlignment> (&ACodes)[N], TAlig
   return found == std::end(ACodes) ? ADistance : found->first;
 }
 
+// A place that is one of the codes aligns the frame; any other is a distance.
+template <auto ASetAlignment, TdxFrameOption AUseAlignment, auto ASetDistance, TdxFrameOption AUseDistance,
+          class TAlignment, size_t N>
+void ApplyFramePlace(TdxDocPropertyContainer& AContainer, const std::pair<int32_t, TAlignment> (&ACodes)[N],
+                     int32_t AValue) {
+  auto& info = AContainer.FrameInfo();
+  const TAlignment alignment = AlignmentOfCode(ACodes, AValue);
+  const bool aligned = alignment != TAlignment::None;
+  if (aligned)
+    (info.FFormattingInfo.*ASetAlignment)(alignment);
+  else
+    (info.FFormattingInfo.*ASetDistance)(AValue);
+  info.FFormattingOptions.SetValue(aligned ? AUseAlignment : AUseDistance, true);
+}
+
 }  // namespace
 
 void TdxDocCommandFrameHorizontalPosition::Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) {
-  auto& info = AContainer.FrameInfo();
-  const HPA alignment = AlignmentOfCode(HorizontalAlignmentCodes, FValue);
-  if (alignment != HPA::None) {
-    info.FFormattingInfo.SetHorizontalPositionAlignment(alignment);
-    info.FFormattingOptions.SetValue(TdxFrameOption::UseHorizontalPositionAlignment, true);
-    return;
-  }
-  info.FFormattingInfo.SetX(FValue);
-  info.FFormattingOptions.SetValue(TdxFrameOption::UseX, true);
+  using I = TdxParagraphFrameFormattingInfo;
+  ApplyFramePlace<&I::SetHorizontalPositionAlignment, TdxFrameOption::UseHorizontalPositionAlignment, &I::SetX,
+                  TdxFrameOption::UseX>(AContainer, HorizontalAlignmentCodes, FValue);
 }
 
 void TdxDocCommandFrameHorizontalPosition::SetPosition(HPA AAlignment, int32_t ADistance) {
@@ -280,15 +289,9 @@ void TdxDocCommandFrameHorizontalPosition::SetPosition(HPA AAlignment, int32_t A
 }
 
 void TdxDocCommandFrameVerticalPosition::Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) {
-  auto& info = AContainer.FrameInfo();
-  const VPA alignment = AlignmentOfCode(VerticalAlignmentCodes, FValue);
-  if (alignment != VPA::None) {
-    info.FFormattingInfo.SetVerticalPositionAlignment(alignment);
-    info.FFormattingOptions.SetValue(TdxFrameOption::UseVerticalPositionAlignment, true);
-    return;
-  }
-  info.FFormattingInfo.SetY(FValue);
-  info.FFormattingOptions.SetValue(TdxFrameOption::UseY, true);
+  using I = TdxParagraphFrameFormattingInfo;
+  ApplyFramePlace<&I::SetVerticalPositionAlignment, TdxFrameOption::UseVerticalPositionAlignment, &I::SetY,
+                  TdxFrameOption::UseY>(AContainer, VerticalAlignmentCodes, FValue);
 }
 
 void TdxDocCommandFrameVerticalPosition::SetPosition(VPA AAlignment, int32_t ADistance) {
