@@ -98,6 +98,23 @@ TEST_F(DocxTableWriter, TheGridHasAColumnForEveryColumnASpanCovers) {
   EXPECT_EQ(columns[1]->Attr("w:w"), "2000");
 }
 
+// A line breaks after a dash, so a hyphenated compound is no word wider than its
+// parts: a narrow column of them keeps its set width in the grid.
+TEST_F(DocxTableWriter, TheGridKeepsSetWidthsOfColumnsOfHyphenatedCompounds) {
+  TdxTable& table = MakeTable(1, 2);
+  const int32_t widths[] = {1000, 3000};
+  for (int32_t i = 0; i < 2; ++i) {
+    TdxPreferredWidth& width = Cell(table, 0, i).Properties().PreferredWidth();
+    width.SetType(TdxWidthUnitType::ModelUnits);
+    width.SetValue(widths[i]);
+  }
+  Story().InsertPlainText(0, u"fire-alarm-box-set-up-kit");
+  const std::vector<const TXmlNode*> columns = Table().Find("w:tblGrid")->All("w:gridCol");
+  ASSERT_EQ(columns.size(), 2u);
+  EXPECT_EQ(columns[0]->Attr("w:w"), "1000");
+  EXPECT_EQ(columns[1]->Attr("w:w"), "3000");
+}
+
 TEST_F(DocxTableWriter, TheTableLookIsShiftedByFiveBitsInFourCapitalDigits) {
   struct TCase {
     TzaDiveDizuTableLookTypes Look;
