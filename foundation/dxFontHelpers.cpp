@@ -106,6 +106,13 @@ void ApplyTextMetricFallback(TdxGdiFontHelper::TFontMetrics& AMetrics) {
   outline.StrikeoutPosition = TdxRounding::Round(3 * TdxExtended(text.Ascent + text.Descent - text.InternalLeading) / 11);
 }
 
+// A symbol face may set its scripts at a fifth of its em, a height no text is printed
+// at; such a height gives way to the two thirds of the em that text faces use.
+int32_t UsableScriptHeight(int32_t AHeight, const TdxTextMetric& AText) {
+  const int32_t em = AText.Height - AText.InternalLeading;
+  return 3 * AHeight < em ? MulDivRound(em, 2, 3) : AHeight;
+}
+
 TdxCharacterPlacement Place(const TdxFontInfo& AFontInfo, std::u16string_view AText) {
   TdxCharacterPlacement placement;
   AFontInfo.GdiFontHandle()->GetCharacterPlacement(AText, {}, 0, placement);
@@ -315,9 +322,9 @@ void TdxFontInfo::CalculateUnderlineAndStrikeoutParameters(const TdxGdiFontHelpe
   }
   FStrikeoutPosition = outline.StrikeoutPosition;
   FStrikeoutThickness = outline.StrikeoutSize;
-  FSubscriptSize = {outline.SubscriptSize.X, outline.SubscriptSize.Y};
+  FSubscriptSize = {outline.SubscriptSize.X, UsableScriptHeight(outline.SubscriptSize.Y, AMetrics.TextMetric)};
   FSubscriptOffset = {outline.SubscriptOffset.X, outline.SubscriptOffset.Y};
-  FSuperscriptSize = {outline.SuperscriptSize.X, outline.SuperscriptSize.Y};
+  FSuperscriptSize = {outline.SuperscriptSize.X, UsableScriptHeight(outline.SuperscriptSize.Y, AMetrics.TextMetric)};
   FSuperscriptOffset = {outline.SuperscriptOffset.X, -outline.SuperscriptOffset.Y};
 }
 

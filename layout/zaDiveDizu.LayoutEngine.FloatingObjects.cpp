@@ -413,6 +413,26 @@ TdxCanFitCurrentRowToColumnResult TdxFloatingObjectsCurrentHorizontalPositionCon
   return changed ? TdxCanFitCurrentRowToColumnResult::TextAreasRecreated : result;
 }
 
+bool TdxFloatingObjectsCurrentHorizontalPositionController::MoveCurrentRowDownToFitWidth(int32_t AWidth) {
+  TdxRowsController& rows = RowsController();
+  const TdxRect row = rows.CurrentRow().Bounds();
+  const bool narrowed = FTextAreas.size() != 1 || FTextAreas.front().Start > row.Left || FTextAreas.front().End < row.Right;
+  if (FTextAreas.empty() || !narrowed || AWidth > row.Width()) return false;
+  const int32_t height = std::max(row.Height(), rows.DefaultRowHeight());
+  const int32_t bottom = rows.CurrentColumn()->Bounds().Bottom;
+  for (int32_t top = row.Top + 1; top + height <= bottom; ++top) {
+    const TdxRect bounds = TdxRect::CreateSize(row.Left, top, row.Width(), height);
+    const TdxTextAreaList areas = CalculateTextAreas(rows.ParagraphFramesLayout().GetObjectsInRectangle(bounds),
+                                                     rows.FloatingObjectsLayout().GetObjectsInRectangle(bounds), bounds);
+    if (std::none_of(areas.begin(), areas.end(), [AWidth](const TdxTextArea& AArea) { return AArea.GetWidth() >= AWidth; }))
+      continue;
+    rows.CurrentRow().SetBounds(bounds);
+    DoCurrentRowHeightChanged(height, bounds, false, false);
+    return true;
+  }
+  return false;
+}
+
 int32_t TdxFloatingObjectsCurrentHorizontalPositionController::MoveCurrentRowDownToFitTable(int32_t ATableWidth,
                                                                                            int32_t ATop) {
   const TdxRect& column = RowsController().CurrentColumn()->Bounds();

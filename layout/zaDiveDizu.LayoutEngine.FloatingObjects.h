@@ -103,6 +103,10 @@ public:
   TdxTextArea GetTextAreaForTable() const override;
   bool AdvanceHorizontalPositionToNextTextArea() override;
   virtual bool ShouldBeMovedToNextTextArea(const TdxBoxBase& ABox) const;
+  // Moves the current row down the column to the first place where a text area holds
+  // AWidth; false, with the row unchanged, when objects do not narrow the row, AWidth
+  // exceeds the row or the column has no such place.
+  bool MoveCurrentRowDownToFitWidth(int32_t AWidth);
 
   const TdxTextAreaList& TextAreas() const { return FTextAreas; }
   int32_t CurrentTextAreaIndex() const { return FCurrentTextAreaIndex; }

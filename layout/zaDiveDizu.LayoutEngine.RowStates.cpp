@@ -2,6 +2,7 @@
 
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
 #include "layout/zaDiveDizu.LayoutEngine.CharacterFormatter.h"
+#include "layout/zaDiveDizu.LayoutEngine.FloatingObjects.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxFormatter.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "layout/zaDiveDizu.LayoutEngine.RowsController.h"
@@ -781,7 +782,13 @@ protected:
   bool BreaksBeforeCurrentChar(char16_t ACh) const override {
     return !IsTerminatorChar(ACh) && TdxLineBreaks::BreaksBetween(GetIterator().GetPreviousChar(), ACh);
   }
-  bool HorizontalOverfull(TdxBoxInfo&) override {
+  // A first word too wide for the areas beside objects but not for the row goes below
+  // them whole; only a word wider than the row is split.
+  bool HorizontalOverfull(TdxBoxInfo& ABoxInfo) override {
+    auto* areas = dynamic_cast<TdxFloatingObjectsCurrentHorizontalPositionController*>(
+        &RowsController().HorizontalPositionController());
+    if (areas && areas->MoveCurrentRowDownToFitWidth(ABoxInfo.Size().cx))
+      return FFormatter.RollbackToStartOfRow(TFit::TextAreasRecreated);
     return RollbackAndEnter(FFormatter.SuppressHyphenation() ? TState::RowTextSplit : TState::RowEmptyHyphenation);
   }
 };

@@ -31,15 +31,21 @@ std::u16string TdxDocFontManager::GetFontName(int32_t AIndex) const {
 }
 
 void TdxDocFontManager::SetFontName(TdxDocPropertyContainer& APropertyContainer) {
-  if (TryResetFontName(APropertyContainer) || !APropertyContainer.FCharacterInfo) return;
+  if (TryResetFontName(APropertyContainer)) return;
+  if (!APropertyContainer.FCharacterInfo) {
+    FPreviousFont.reset();
+    return;
+  }
   TdxCharacterInfo& info = *APropertyContainer.FCharacterInfo;
   const std::u16string name =
       GetFontName(info.FSpecial ? info.FSpecialCharactersFontFamilyNameIndex : APropertyContainer.FFontFamilyNameIndex);
   info.FFormattingInfo.FFontName = name;
   if (info.FSpecial)
     FShouldResetFont = true;
-  else
+  else if (info.FFormattingOptions.GetValue(TdxCharacterOption::UseFontName))
     FPreviousFont = name;
+  else
+    FPreviousFont.reset();
 }
 
 bool TdxDocFontManager::TryResetFontName(TdxDocPropertyContainer& APropertyContainer) {
@@ -47,10 +53,12 @@ bool TdxDocFontManager::TryResetFontName(TdxDocPropertyContainer& APropertyConta
       APropertyContainer.FCharacterInfo->FFormattingOptions.GetValue(TdxCharacterOption::UseFontName))
     return false;
   if (!FShouldResetFont) return false;
-  TdxCharacterInfo& info = APropertyContainer.CharacterInfo();
-  info.FFormattingInfo.FFontName = FPreviousFont;
-  info.FFormattingOptions.SetValue(TdxCharacterOption::UseFontName, true);
   FShouldResetFont = false;
+  // A run that named no font had its style's, which the next object inherits anyway.
+  if (!FPreviousFont) return false;
+  TdxCharacterInfo& info = APropertyContainer.CharacterInfo();
+  info.FFormattingInfo.FFontName = *FPreviousFont;
+  info.FFormattingOptions.SetValue(TdxCharacterOption::UseFontName, true);
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,8 @@ class TdxTextRunBase;
 enum class TzaDiveDizuHeaderFooterType : uint8_t;
 
 // Turns the font indexes of runs into names. A symbol's font applies to the symbol
-// alone: the next object without a font of its own takes the font before it.
+// alone: the next object without a font of its own takes the font the run before the
+// symbol named; when that run named none, the next object keeps its style's font.
 class TdxDocFontManager {
 public:
   static constexpr std::u16string_view DefaultFontName = u"Times New Roman";
@@ -49,7 +51,7 @@ public:
   int32_t FontCount() const { return static_cast<int32_t>(FDocumentFonts.size()); }
 
 private:
-  std::u16string FPreviousFont{DefaultFontName};
+  std::optional<std::u16string> FPreviousFont;
   bool FShouldResetFont = false;
   std::vector<std::unique_ptr<TdxDocFontFamilyName>> FDocumentFonts;
 };

@@ -183,6 +183,15 @@ TEST(FontInfo, LineGeometryComesFromTheOutlineMetrics) {
   EXPECT_EQ(arial.SuperscriptOffset(), (TdxPoint{0, -24}));
 }
 
+TEST(FontInfo, ScriptHeightsUnderAThirdOfTheEmAreTwoThirdsOfIt) {
+  // Tiny Script gives both heights 409 of its 2048 units, 10 of an em of 50: they
+  // become 33. The widths stay 1434 × 50 / 2048 = 35; Arial's heights stay 32.
+  const TdxFontInfo& tiny = FontInfo(DocumentCache(), u"Tiny Script");
+  EXPECT_EQ(tiny.SubscriptSize(), (TdxSize{35, 33}));
+  EXPECT_EQ(tiny.SuperscriptSize(), (TdxSize{35, 33}));
+  EXPECT_EQ(FontInfo(DocumentCache(), u"Arial").SuperscriptSize(), (TdxSize{35, 32}));
+}
+
 TEST(FontInfo, WidthsOfSpecialCharacters) {
   // Advances in 1/64 units, rounded: the space 569 × 50 / 2048 = 13.9 → 14,
   // the digits 1139 → 27.8125 unrounded.

@@ -129,6 +129,20 @@ protected:
     EXPECT_EQ(anchors(1), 1);
   }
 
+  // A 5 x 1 in picture at the left margin anchored in a first paragraph, 1.5 in of room
+  // beside it: the top and the left of each row of the second paragraph, AText.
+  std::vector<std::pair<int32_t, int32_t>> SecondParagraphRowsBesideAPicture(const std::u16string& AText) {
+    SetParagraphs({u"anchor", AText});
+    SetExactly12pt();
+    Picture(0, 7200, 1440, W::Square);
+    FormatAll();
+    std::vector<std::pair<int32_t, int32_t>> result;
+    const TdxRowCollection& rows = FirstColumnRows(*Pages().First());
+    for (int32_t i = 1; i < rows.GetCount(); ++i)
+      result.emplace_back(rows.GetItem(i)->Bounds().Top, rows.GetItem(i)->Boxes().First()->Bounds().Left);
+    return result;
+  }
+
   TdxFloatingObjectBoxes Objects;
   TdxParagraphFrameBoxes Frames;
   std::vector<TdxReference<TdxParagraphFrameBox>> FrameBoxes;
@@ -251,6 +265,20 @@ TEST_F(FloatingObjectsTest, ASquareWrappedPictureNarrowsTheRowsBesideItAndTextRe
     }
   }
   EXPECT_EQ(beside, 6);  // 1 in of 12 pt rows
+}
+
+// A word wider than the room beside a picture but not than the row goes below the
+// picture whole; a word wider than the row is still split beside it.
+TEST_F(FloatingObjectsTest, AFirstWordTooWideBesideAPictureGoesBelowItWhole) {
+  const std::vector<std::pair<int32_t, int32_t>> rows = SecondParagraphRowsBesideAPicture(std::u16string(40, u'm'));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0], std::make_pair(TwipsToLayout(1440 + 1440), TwipsToLayout(1440)));
+}
+
+TEST_F(FloatingObjectsTest, AWordWiderThanTheRowIsSplitBesideAPicture) {
+  const std::vector<std::pair<int32_t, int32_t>> rows = SecondParagraphRowsBesideAPicture(std::u16string(120, u'm'));
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[0], std::make_pair(TwipsToLayout(1440 + 240), TwipsToLayout(1440 + 7200)));
 }
 
 TEST_F(FloatingObjectsTest, AnObjectAnchoredAfterTextItCoversRestartsFormattingFromItsRowOnce) {

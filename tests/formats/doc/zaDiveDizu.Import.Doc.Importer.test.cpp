@@ -94,6 +94,33 @@ TEST_F(TDocImporterTest, FontNamesComeFromTheTableAndASymbolsFontAppliesToItAlon
   EXPECT_FALSE(later->FCharacterInfo);
 }
 
+// Text in its style's font, a symbol, then text: the text after the symbol keeps its
+// style's font instead of a font that no run named.
+TEST_F(TDocImporterTest, TextAfterASymbolInAStyleFontKeepsTheStyleFont) {
+  TReaderOf table(FontTable());
+  TdxDocFontManager fonts(table.Reader, 4);
+  for (const bool withCharacterInfo : {false, true}) {
+    auto before = Container();
+    if (withCharacterInfo) before->CharacterInfo();
+    fonts.SetFontName(*before);
+
+    auto symbol = Container();
+    TdxCharacterInfo& special = symbol->CharacterInfo();
+    special.FSpecial = true;
+    special.FSpecialCharactersFontFamilyNameIndex = 1;
+    special.FFormattingOptions.SetValue(TdxCharacterOption::UseFontName, true);
+    fonts.SetFontName(*symbol);
+    EXPECT_EQ(special.FFormattingInfo.FFontName, u"Symbol");
+
+    auto after = Container();
+    if (withCharacterInfo) after->CharacterInfo();
+    fonts.SetFontName(*after);
+    EXPECT_TRUE(!after->FCharacterInfo ||
+                !after->FCharacterInfo->FFormattingOptions.GetValue(TdxCharacterOption::UseFontName))
+        << "with character information: " << withCharacterInfo;
+  }
+}
+
 TEST_F(TDocImporterTest, AFontTableCountBeyondTheStreamIsAnInvalidFile) {
   TReaderOf table(TByteBuilder().U16(50).U16(0).Bytes(FontEntry(u"Arial")).Take());
   try {
