@@ -35,6 +35,10 @@ TdxRect RoundRect(const TdxRectF& ABounds) {
           TdxRounding::Round(ABounds.Bottom)};
 }
 
+bool Meets(const TdxRect& A, const TdxRect& B) {
+  return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
+}
+
 uint8_t StyleBits(const TFontStyles& AStyles) {
   uint8_t bits = 0;
   for (const TFontStyle style : {TFontStyle::fsBold, TFontStyle::fsItalic, TFontStyle::fsUnderline, TFontStyle::fsStrikeOut})
@@ -163,6 +167,7 @@ void TdxPrintingDocumentExporter::ExportPage(TdxPage& APage) {
 }
 
 void TdxPrintingDocumentExporter::ExportRow(TdxRow& ARow) {
+  if (FTextBoxBounds && !Meets(GetDrawingBounds(ARow.Bounds()), *FTextBoxBounds)) return;
   TdxTableCellViewInfo* cell = ARow.GetCellViewInfo();
   if (!cell) return TdxBoundedDocumentLayoutExporter::ExportRow(ARow);
   TdxOfficeBrick& rowBrick = FContainerCell->Add<TdxOfficeBrick>();
@@ -370,12 +375,22 @@ void TdxPrintingDocumentExporter::ExportFloatingObjectShape(TdxFloatingObjectBox
   strip(c.Left, c.Bottom, c.Width(), b.Bottom - c.Bottom, false);
 }
 
-void TdxPrintingDocumentExporter::ExportFloatingObjectTextBox(TdxFloatingObjectBox&,
+void TdxPrintingDocumentExporter::ExportFloatingObjectTextBox(TdxFloatingObjectBox& ABox,
                                                               TdxTextBoxFloatingObjectContent& AContent,
                                                               TdxDocumentLayout& ALayout) {
   TdxPage* page = ALayout.Pages().First();
   if (!page) return;
-  WithPieceTable(AContent.TextBox().PieceTable(), [&] { ExportPageMainAreas(*page); });
+  // A box that does not grow with its text shows only the rows that reach into it, as on
+  // screen; the rest of the story is not printed.
+  const std::optional<TdxRect> outer = FTextBoxBounds;
+  FTextBoxBounds = GetDrawingBounds(ABox.ContentBounds());
+  try {
+    WithPieceTable(AContent.TextBox().PieceTable(), [&] { ExportPageMainAreas(*page); });
+  } catch (...) {
+    FTextBoxBounds = outer;
+    throw;
+  }
+  FTextBoxBounds = outer;
 }
 
 void TdxPrintingDocumentExporter::ExportParagraphFrameShape(TdxParagraphFrameBox& AFrame) {

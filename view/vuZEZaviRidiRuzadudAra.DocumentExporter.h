@@ -11,6 +11,7 @@
 #include "view/zaDiveDizu.View.TableBorderPainters.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class TdxBoxMeasurer;
@@ -196,5 +197,7 @@ private:
   std::unique_ptr<TdxVerticalPrinterCharacterLinePainter> FVerticalPrinterLinePainter;
   TdxReport* FReport = nullptr;
   IdxPrintingPageSink* FPageSink = nullptr;
+  // The content bounds of the text box being printed, whose rows print only within them.
+  std::optional<TdxRect> FTextBoxBounds;
   bool FApplyBackgroundToEntirePage = false;
 };

@@ -42,6 +42,7 @@ TdxParagraphDestination::TdxParagraphDestination(TdxWordProcessingMLBaseImporter
   model.ResetCharacterFormatting(position.ParagraphMarkCharacterFormatting());
   position.SetParagraphMarkCharacterStyleIndex(0);
   position.ParagraphTabs().Clear();
+  FStartLogPosition = position.LogPosition();
 }
 
 // Drawings (drawing) are read here once their reader exists; until then they are
@@ -89,9 +90,16 @@ void TdxParagraphDestination::ProcessElementClose(TdxXmlReader&) {
   position.SetCharacterStyleIndex(position.ParagraphMarkCharacterStyleIndex());
   if (FShouldInsertSection)
     InsertSection();
+  else if (IsDeletedWhole())
+    TdxFramePropertiesDestination::ResetFrameProperties(GetImporter());
   else
     InsertParagraphOrSpace();
   position.SetCharacterStyleIndex(0);
+}
+
+bool TdxParagraphDestination::IsDeletedWhole() const {
+  TdxWordProcessingMLBaseImporter& importer = GetImporter();
+  return FMarkDeleted && importer.GetTableStack().empty() && importer.GetPosition().LogPosition() == FStartLogPosition;
 }
 
 void TdxParagraphDestination::InsertParagraphOrSpace() {

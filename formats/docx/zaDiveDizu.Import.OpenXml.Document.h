@@ -83,6 +83,8 @@ public:
   void SetListLevelIndex(int32_t AValue) { FListLevelIndex = AValue; }
   int32_t NumberingId() const { return FNumberingId; }
   void SetNumberingId(int32_t AValue) { FNumberingId = AValue; }
+  // The mark is a tracked deletion (w:del or w:moveFrom in its w:rPr).
+  void SetMarkDeleted() { FMarkDeleted = true; }
 
 private:
   TdxParagraph& ParagraphAt(int32_t AParagraphIndex) const;
@@ -91,7 +93,13 @@ private:
   // A paragraph whose style numbering is switched off keeps no indent from that list.
   static void ResetListIndents(TdxParagraph& AParagraph);
 
+  // A deleted paragraph that holds nothing outside a table is left out, as accepting
+  // the deletion would; one with text keeps its mark, which a table may follow.
+  bool IsDeletedWhole() const;
+
   bool FShouldInsertSection = false;
+  bool FMarkDeleted = false;
+  int32_t FStartLogPosition = 0;
   int32_t FListLevelIndex = NoValue;
   int32_t FNumberingId = NoValue;
 };

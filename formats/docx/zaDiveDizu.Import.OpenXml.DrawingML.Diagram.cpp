@@ -1,5 +1,5 @@
-// Diagrams: the shapes are not drawn, but their text is kept in a text box of the
-// diagram's size, so that it shows, prints and survives a save.
+// Diagrams and locked canvases: the shapes are not drawn, but their text is kept in a
+// text box of the drawing's size, so that it shows, prints and survives a save.
 
 #include "formats/docx/zaDiveDizu.Import.OpenXml.DrawingML.h"
 
@@ -32,26 +32,82 @@ std::string DrawingPartOf(TdxOpenXmlImporter& AImporter, std::string_view ADataP
   return {};
 }
 
-// The DrawingML paragraphs (a:p, their a:t) of a part, empty ones left out. A diagram's
-// data part holds its points' text in dgm:t, which is no text run.
-std::vector<std::u16string> ParagraphsOf(TdxOpenXmlImporter& AImporter, std::string_view APart) {
-  std::vector<std::u16string> result;
-  const std::unique_ptr<TdxXmlReader> reader = AImporter.GetPackageFileXmlReader(APart);
-  bool inText = false;
-  while (reader && reader->Read()) {
-    const TdxXmlNodeType type = reader->NodeType();
-    const bool drawingText = reader->NamespaceURI().find("diagram") == std::string_view::npos;
-    if (type == TdxXmlNodeType::Element && reader->LocalName() == "p" && drawingText)
-      result.emplace_back();
-    else if (type == TdxXmlNodeType::Element && reader->LocalName() == "t" && drawingText)
-      inText = !reader->IsEmptyElement();
-    else if (type == TdxXmlNodeType::EndElement && reader->LocalName() == "t")
-      inText = false;
-    else if ((type == TdxXmlNodeType::Text || type == TdxXmlNodeType::Whitespace) && inText && !result.empty())
-      result.back() += Utf8ToUtf16(reader->Value());
+}  // namespace
+
+// The DrawingML paragraphs (a:p, their a:t) met by a reader, node by node, a line break
+// (a:br) starting another. A diagram's data part holds its points' text in dgm:t, which
+// is no text run.
+class TdxDrawingText {
+public:
+  void Take(const TdxXmlReader& AReader) {
+    const TdxXmlNodeType type = AReader.NodeType();
+    const std::string_view name = AReader.LocalName();
+    const bool drawingText = AReader.NamespaceURI().find("diagram") == std::string_view::npos;
+    if (type == TdxXmlNodeType::Element && (name == "p" || (name == "br" && !FParagraphs.empty())) && drawingText)
+      FParagraphs.emplace_back();
+    else if (type == TdxXmlNodeType::Element && name == "t" && drawingText)
+      FInText = !AReader.IsEmptyElement();
+    else if (type == TdxXmlNodeType::EndElement && name == "t")
+      FInText = false;
+    else if ((type == TdxXmlNodeType::Text || type == TdxXmlNodeType::Whitespace) && FInText && !FParagraphs.empty())
+      FParagraphs.back() += Utf8ToUtf16(AReader.Value());
   }
-  std::erase_if(result, [](const std::u16string& AText) { return AText.empty(); });
-  return result;
+  // The paragraphs, empty ones left out, ASeparator between them.
+  std::u16string Text(std::u16string_view ASeparator) const {
+    std::u16string text;
+    for (const std::u16string& paragraph : FParagraphs)
+      if (!paragraph.empty()) (text.empty() ? text : text.append(ASeparator)) += paragraph;
+    return text;
+  }
+
+private:
+  std::vector<std::u16string> FParagraphs;
+  bool FInText = false;
+};
+
+namespace {
+
+// A drawing of text only: a text box holding AText, when there is any.
+void SetTextBox(TdxDocumentModel& AModel, TdxFloatingObjectImportInfo& AInfo, const std::u16string& AText,
+                TdxVerticalAlignment AAlignment) {
+  if (AText.empty()) return;
+  TdxTextBoxContentType* content = TdxTextBoxContentType::CreateStory(AModel);
+  static_cast<TdxPieceTable*>(content->PieceTable())->InsertPlainText(0, AText);
+  AInfo.FShapeType = TdxFloatingObjectImportInfo::TextBoxShapeType;
+  AInfo.FTextBoxContent = content;
+  AInfo.TextBoxProperties().SetVerticalAlignment(AAlignment);
+}
+
+TdxDestinationPtr DrawingTextChild(TdxWordProcessingMLBaseImporter& AImporter, const std::shared_ptr<TdxDrawingText>& AText,
+                                   const TdxXmlReader& AReader);
+
+// Any element inside a canvas: its nodes go to the canvas's text.
+class TdxDrawingTextDestination : public TdxDestination {
+public:
+  TdxDrawingTextDestination(TdxWordProcessingMLBaseImporter& AImporter, std::shared_ptr<TdxDrawingText> AText)
+      : TdxDestination(AImporter), FText(std::move(AText)) {}
+  TdxDestinationPtr ProcessCurrentElement(TdxXmlReader& AReader) override {
+    return DrawingTextChild(GetImporter(), FText, AReader);
+  }
+  void ProcessElementOpen(TdxXmlReader& AReader) override { FText->Take(AReader); }
+  bool ProcessText(TdxXmlReader& AReader) override {
+    FText->Take(AReader);
+    return true;
+  }
+  // An empty element closes on its own node, already taken.
+  void ProcessElementClose(TdxXmlReader& AReader) override {
+    if (AReader.NodeType() == TdxXmlNodeType::EndElement) FText->Take(AReader);
+  }
+
+private:
+  std::shared_ptr<TdxDrawingText> FText;
+};
+
+// An mc:Fallback repeats the Choice before it and is passed over.
+TdxDestinationPtr DrawingTextChild(TdxWordProcessingMLBaseImporter& AImporter, const std::shared_ptr<TdxDrawingText>& AText,
+                                   const TdxXmlReader& AReader) {
+  if (AReader.LocalName() == "Fallback") return nullptr;
+  return std::make_shared<TdxDrawingTextDestination>(AImporter, AText);
 }
 
 }  // namespace
@@ -62,14 +118,22 @@ void TdxDiagramDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   const std::string data = RelatedPart(*importer, importer->ReadAttribute(AReader, "dm", dxOpenXml::RelationsNamespace));
   if (data.empty()) return;
   const std::string drawing = DrawingPartOf(*importer, data);
-  std::vector<std::u16string> paragraphs = ParagraphsOf(*importer, drawing.empty() ? data : drawing);
-  if (paragraphs.empty()) return;
-  std::u16string text;
-  for (const std::u16string& paragraph : paragraphs) text += (text.empty() ? u"" : u"\r") + paragraph;
-  TdxTextBoxContentType* content = TdxTextBoxContentType::CreateStory(GetDocumentModel());
-  static_cast<TdxPieceTable*>(content->PieceTable())->InsertPlainText(0, text);
-  TdxFloatingObjectImportInfo& info = GetFloatingObjectImportInfo();
-  info.FShapeType = TdxFloatingObjectImportInfo::TextBoxShapeType;
-  info.FTextBoxContent = content;
-  info.TextBoxProperties().SetVerticalAlignment(TdxVerticalAlignment::Center);
+  const std::unique_ptr<TdxXmlReader> reader = importer->GetPackageFileXmlReader(drawing.empty() ? data : drawing);
+  TdxDrawingText text;
+  while (reader && reader->Read()) text.Take(*reader);
+  SetTextBox(GetDocumentModel(), GetFloatingObjectImportInfo(), text.Text(u"\r"), TdxVerticalAlignment::Center);
+}
+
+TdxLockedCanvasDestination::TdxLockedCanvasDestination(TdxWordProcessingMLBaseImporter& AImporter,
+                                                       TdxFloatingObjectImportInfo& AInfo)
+    : TdxDrawingLeafDestination(AImporter, AInfo), FText(std::make_shared<TdxDrawingText>()) {}
+
+TdxDestinationPtr TdxLockedCanvasDestination::ProcessCurrentElement(TdxXmlReader& AReader) {
+  return DrawingTextChild(GetImporter(), FText, AReader);
+}
+
+// The labels of a canvas's many shapes, a paragraph each, would not fit the canvas: they
+// run on in one.
+void TdxLockedCanvasDestination::ProcessElementClose(TdxXmlReader&) {
+  SetTextBox(GetDocumentModel(), GetFloatingObjectImportInfo(), FText->Text(u" "), TdxVerticalAlignment::Top);
 }

@@ -98,6 +98,7 @@ const TdxElementHandlerTable& TdxDrawingInlineGraphicDataDestination::GetElement
                                             {"wsp", OnImportInfo<TdxWordProcessingShapeDestination>},
                                             {"wgp", OnImportInfo<TdxWordProcessingGroupDestination>},
                                             {"relIds", OnImportInfo<TdxDiagramDestination>},
+                                            {"lockedCanvas", OnImportInfo<TdxLockedCanvasDestination>},
                                             {"chart", OnImportInfo<TdxChartDestination>}};
   return table;
 }

@@ -331,6 +331,20 @@ public:
   void ProcessElementOpen(TdxXmlReader& AReader) override;
 };
 
+class TdxDrawingText;
+
+// a:lockedCanvas: like a diagram, read as a text box of its size holding the text of its
+// shapes' DrawingML text bodies.
+class TdxLockedCanvasDestination : public TdxDrawingLeafDestination {
+public:
+  TdxLockedCanvasDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxFloatingObjectImportInfo& AInfo);
+  TdxDestinationPtr ProcessCurrentElement(TdxXmlReader& AReader) override;
+  void ProcessElementClose(TdxXmlReader& AReader) override;
+
+private:
+  std::shared_ptr<TdxDrawingText> FText;
+};
+
 // pic:pic
 class TdxDrawingInlineGraphicDataPictureDestination : public TdxDrawingElementDestination {
 public:

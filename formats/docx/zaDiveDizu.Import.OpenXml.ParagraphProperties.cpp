@@ -157,6 +157,13 @@ const TdxElementHandlerTable& TdxParagraphMarkRunPropertiesDestination::GetEleme
     result.Add("rStyle", [](TdxWordProcessingMLBaseImporter& AImporter, TdxXmlReader&) -> TdxDestinationPtr {
       return std::make_shared<TdxParagraphMarkRunStyleReferenceDestination>(AImporter);
     });
+    // A style's mark is never deleted: only a paragraph being read takes it.
+    for (const char* deletion : {"del", "moveFrom"})
+      result.Add(deletion, [](TdxWordProcessingMLBaseImporter& AImporter, TdxXmlReader&) -> TdxDestinationPtr {
+        if (auto* paragraph = AImporter.DestinationStack().FindTopmost<TdxParagraphDestination>())
+          paragraph->SetMarkDeleted();
+        return nullptr;
+      });
     return result;
   }();
   return table;

@@ -238,6 +238,22 @@ TEST_F(PrintingExporterTest, AShapeWithOutlineWidthZeroAndEqualBoundsPrintsFourS
                                           {b.Left, b.Bottom, b.Right, b.Bottom + 1}}));
 }
 
+// A box that keeps its size prints the rows that reach into it, not the rest of its story.
+TEST_F(PrintingExporterTest, ATextBoxOfFixedSizePrintsOnlyTheRowsThatReachIntoIt) {
+  SetParagraphs({u"body"});
+  Update([&] {
+    TdxFloatingObjectAnchorRun& run = FloatingObject(0);
+    TdxTextBoxContentType& story = *TdxTextBoxContentType::CreateStory(Model);
+    auto content = std::make_unique<TdxTextBoxFloatingObjectContent>(run, story);
+    content->TextBoxProperties().SetResizeShapeToFitText(false);
+    run.SetContent(std::move(content));
+    static_cast<TdxPieceTable&>(*story.PieceTable()).InsertPlainText(0, u"one\rtwo\rthree\rfour\rfive\rsix");
+  });
+  Print();
+  // Half an inch less the margins holds two rows of 11 pt.
+  EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"body", u"one", u"two"}));
+}
+
 TEST_F(PrintingExporterTest, SolidCellBordersBecomeRectangleBricks) {
   SetParagraphs({u""});
   SetAllBorders(InsertTable(0, 1, 2), TdxBorderLineStyle::Single);

@@ -69,6 +69,14 @@ TEST(OpenXmlDocument, TrackedInsertionsReadAsTextAndDeletionsAreLeftOut) {
        u"\x13HYPERLINK \\l \"x\"\x15link|"},
       {"<w:p><w:ins w:id=\"8\" w:author=\"a\"><w:smartTag><w:r><w:t>tag</w:t></w:r></w:smartTag></w:ins></w:p>",
        u"tag|"},
+      // a deleted paragraph goes with its mark; one with text left, or in a cell, keeps it
+      {"<w:p><w:r><w:t>one</w:t></w:r></w:p><w:p><w:pPr><w:rPr><w:del w:id=\"9\" w:author=\"a\"/></w:rPr></w:pPr>"
+       "<w:del w:id=\"10\" w:author=\"a\"><w:r><w:delText>gone</w:delText></w:r></w:del></w:p>"
+       "<w:p><w:pPr><w:rPr><w:moveFrom w:id=\"11\" w:author=\"a\"/></w:rPr></w:pPr></w:p>"
+       "<w:p><w:pPr><w:rPr><w:del w:id=\"12\" w:author=\"a\"/></w:rPr></w:pPr><w:r><w:t>kept</w:t></w:r></w:p>"
+       "<w:tbl><w:tr><w:tc><w:p><w:pPr><w:rPr><w:del w:id=\"13\" w:author=\"a\"/></w:rPr></w:pPr></w:p></w:tc></w:tr>"
+       "</w:tbl><w:p><w:r><w:t>two</w:t></w:r></w:p>",
+       u"one|kept||two|"},
   };
   for (const auto& c : cases) {
     TDocumentReader reader;

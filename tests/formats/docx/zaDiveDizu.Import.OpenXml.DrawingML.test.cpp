@@ -436,6 +436,29 @@ TEST_F(DrawingMLImportTest, ADiagramIsATextBoxOfItsShapesText) {
   EXPECT_EQ(StoryText(Main()), u"A\r");
 }
 
+// A locked canvas: the text of its shapes and groups, line breaks and paragraphs alike
+// run on with a space between, in a text box of the canvas's size; the fallback of an
+// alternate content inside it and shapes without text add nothing.
+TEST_F(DrawingMLImportTest, ALockedCanvasIsATextBoxOfItsShapesText) {
+  const auto shape = [](std::string_view AParagraphs) {
+    return "<a:sp><a:spPr/><a:txSp><a:txBody><a:bodyPr/>" + std::string(AParagraphs) + "</a:txBody></a:txSp></a:sp>";
+  };
+  const std::string canvas =
+      "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/lockedCanvas\">"
+      "<lc:lockedCanvas xmlns:lc=\"http://schemas.openxmlformats.org/drawingml/2006/lockedCanvas\">"
+      "<a:grpSpPr/>" + shape("<a:p><a:r><a:t>Open</a:t></a:r><a:br/><a:r><a:t>XML</a:t></a:r></a:p>") +
+      "<a:sp><a:spPr/></a:sp><a:grpSp>" + shape("<a:p><a:r><a:t>Lo</a:t></a:r><a:r><a:t>w</a:t></a:r></a:p><a:p/>") +
+      "</a:grpSp><mc:AlternateContent><mc:Choice Requires=\"x\">" + shape("<a:p><a:r><a:t>DOM</a:t></a:r></a:p>") +
+      "</mc:Choice><mc:Fallback>" + shape("<a:p><a:r><a:t>again</a:t></a:r></a:p>") +
+      "</mc:Fallback></mc:AlternateContent></lc:lockedCanvas></a:graphicData></a:graphic>";
+  Load(Inline(Extent(1440 * Twip, 720 * Twip), canvas));
+  const auto& content = dynamic_cast<TdxTextBoxFloatingObjectContent&>(Anchored().GetContent());
+  const auto& story = static_cast<const TdxPieceTable&>(*content.TextBox().PieceTable());
+  EXPECT_EQ(StoryText(story), u"Open XML Low DOM\r");
+  ExpectConsistentStory(story);
+  EXPECT_EQ(Floating().GetActualSize(), (TdxSize{1440, 720}));
+}
+
 // A chart (of the part "chart") is a picture carrying it, inline or floating; the
 // writer cannot write it back and leaves it out, as it did before charts were read.
 TEST_F(DrawingMLImportTest, AChartIsAPictureCarryingItAndIsLeftOutOnSave) {
