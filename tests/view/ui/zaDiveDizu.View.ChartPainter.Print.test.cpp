@@ -111,10 +111,50 @@ TEST_F(ChartPrintingTest, APieChartPrintsItsValuesAndCategories) {
 }
 
 // A kind that is not drawn keeps its title and legend.
-TEST_F(ChartPrintingTest, ARadarChartPrintsItsTitleAndLegendOnly) {
-  LoadChart(ChartPart(Title("Web") + "<c:plotArea><c:radarChart>" + Series("Spokes", Quarters, {"1", "2", "3"}) +
-                      "</c:radarChart></c:plotArea><c:legend/>"));
+TEST_F(ChartPrintingTest, ASurfaceChartPrintsItsTitleAndLegendOnly) {
+  LoadChart(ChartPart(Title("Web") + "<c:plotArea><c:surfaceChart>" + Series("Spokes", Quarters, {"1", "2", "3"}) +
+                      "</c:surfaceChart></c:plotArea><c:legend/>"));
   EXPECT_EQ(PrintedTexts(), (std::vector<std::u16string>{u"Before", u"Web", u"Spokes", u"After"}));
+}
+
+// Numbers of AValues in a cache of the format AFormat, for categories or x values.
+std::string NumberCache(std::string_view AFormat, const std::vector<std::string>& AValues) {
+  std::string result = "<c:numRef><c:numCache><c:formatCode>" + std::string(AFormat) + "</c:formatCode>";
+  for (size_t i = 0; i < AValues.size(); ++i)
+    result += "<c:pt idx=\"" + std::to_string(i) + "\"><c:v>" + AValues[i] + "</c:v></c:pt>";
+  return result + "</c:numCache></c:numRef>";
+}
+
+// The value labels run up the first spoke from the centre (printed from the top); the
+// categories, dates cached as numbers, go clockwise from twelve o'clock.
+TEST_F(ChartPrintingTest, ARadarChartPrintsItsValuesUpTheFirstSpokeAndItsCategoriesRound) {
+  LoadChart(ChartPart(Title("Web") + "<c:plotArea><c:radarChart><c:radarStyle val=\"marker\"/><c:ser><c:cat>" +
+                      NumberCache("m/d/yyyy", {"37261", "37262", "37263"}) + "</c:cat><c:val>" +
+                      NumberCache("General", {"32", "12", "28"}) +
+                      "</c:val></c:ser></c:radarChart><c:catAx/><c:valAx/></c:plotArea>"));
+  EXPECT_EQ(PrintedTexts(), (std::vector<std::u16string>{u"Before", u"Web", u"40", u"20", u"0", u"1/5/2002",
+                                                         u"1/6/2002", u"1/7/2002", u"After"}));
+}
+
+// The x axis is the value axis along the bottom, though it comes first; each label has
+// the decimals of its own value.
+TEST_F(ChartPrintingTest, ABubbleChartPrintsBothValueAxes) {
+  LoadChart(ChartPart("<c:plotArea><c:bubbleChart><c:ser><c:xVal>" + NumberCache("General", {"0.7", "1.8", "2.6"}) +
+                      "</c:xVal><c:yVal>" + NumberCache("General", {"2.7", "3.2", "0.8"}) + "</c:yVal><c:bubbleSize>" +
+                      NumberCache("General", {"10", "4", "8"}) +
+                      "</c:bubbleSize></c:ser></c:bubbleChart><c:valAx><c:axPos val=\"b\"/><c:majorUnit val=\"1\"/>"
+                      "</c:valAx><c:valAx><c:axPos val=\"l\"/><c:numFmt formatCode=\"General\"/></c:valAx>"
+                      "</c:plotArea>"));
+  EXPECT_EQ(PrintedTexts(), (std::vector<std::u16string>{u"Before", u"3.5", u"3", u"2.5", u"2", u"1.5", u"1", u"0.5",
+                                                         u"0", u"0", u"1", u"2", u"3", u"After"}));
+}
+
+// A deleted axis and one without tick labels print no labels.
+TEST_F(ChartPrintingTest, AxesDeletedOrWithoutTickLabelsPrintNoLabels) {
+  LoadChart(ChartPart(Title("Bare") + "<c:plotArea><c:barChart>" + Series("Only", Quarters, {"1", "2", "3"}) +
+                      "</c:barChart><c:catAx><c:tickLblPos val=\"none\"/></c:catAx><c:valAx><c:delete val=\"1\"/>"
+                      "</c:valAx></c:plotArea>"));
+  EXPECT_EQ(PrintedTexts(), (std::vector<std::u16string>{u"Before", u"Bare", u"After"}));
 }
 
 // Broken XML, no XML and an empty part: no chart, the rest of the document loads.
