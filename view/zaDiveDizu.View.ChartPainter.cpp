@@ -175,6 +175,10 @@ private:
   void AddBubble(TdxPointF AAt, float ADiameter, TdxAlphaColor AColor);
   bool Vertical() const { return !(FChart.Kind == TdxChartKind::Bar && FChart.Horizontal); }
   TdxChartAxisScale ValueScale(float ALength) const;
+  // The scale of most steps whose labels fit side by side along ALength.
+  TdxChartAxisScale AcrossScale(const TdxChartAxis& AAxis, std::pair<double, double> ARange, float ALength,
+                                bool AExpand, const std::string& AFormat) const;
+  std::string ValueFormat() const;
   float ValuePosition(const TdxRectF& APlot, const TdxChartAxisScale& AScale, double AValue) const;
   void LayOutAxes();
   // AUp: the values run up the plot's left, else along its bottom.
@@ -441,8 +445,7 @@ void TChartLayout::LayOutXY() {
   const float leftTitle = yAxis.Title.empty() ? 0 : Width(yAxis.Title, FText) + gap;
   plot.Left += leftTitle + (labelWidth > 0 ? std::min(labelWidth, FArea.Width() / 3) + gap : 0);
   if (plot.Width() <= 0 || plot.Height() <= 0) return;
-  const TdxChartAxisScale xScale =
-      AxisScale(xAxis, xRange, std::clamp(static_cast<int>(plot.Width() / (3 * line)), 2, MaxAxisSteps), false);
+  const TdxChartAxisScale xScale = AcrossScale(xAxis, xRange, plot.Width(), false, xAxis.NumberFormat);
   LayOutValueAxis(plot, yScale, yTicks, yAxis, true);
   if (!yAxis.Title.empty()) AddText(yAxis.Title, FText, FArea.Left, (plot.Top + plot.Bottom) / 2, 0);
   LayOutValueAxis(plot, xScale, AxisTicks(xScale, xAxis.NumberFormat), xAxis, false);
@@ -517,9 +520,27 @@ TPlacedValue TChartLayout::Placed(size_t ASeries, size_t APoint) const {
 TdxChartAxisScale TChartLayout::ValueScale(float ALength) const {
   const float line = Height(FText);
   if (FChart.ThreeD) ALength *= 0.75f;
-  const int maxSteps = std::clamp(static_cast<int>(ALength / (Vertical() ? 0.85f * line : 3 * line)), 2, MaxAxisSteps);
   const bool expand = !FChart.ThreeD && FChart.Grouping != TdxChartGrouping::PercentStacked;
+  if (!Vertical()) return AcrossScale(FChart.ValueAxis, ValueRange(FChart), ALength, expand, ValueFormat());
+  const int maxSteps = std::clamp(static_cast<int>(ALength / (0.85f * line)), 2, MaxAxisSteps);
   return AxisScale(FChart.ValueAxis, ValueRange(FChart), maxSteps, expand);
+}
+
+TdxChartAxisScale TChartLayout::AcrossScale(const TdxChartAxis& AAxis, std::pair<double, double> ARange,
+                                            float ALength, bool AExpand, const std::string& AFormat) const {
+  const float gap = 4 * FPoint;
+  for (int steps = MaxAxisSteps;; --steps) {
+    const TdxChartAxisScale scale = AxisScale(AAxis, ARange, steps, AExpand);
+    const TTicks ticks = AxisTicks(scale, AFormat);
+    float widest = 0;
+    for (const auto& tick : ticks) widest = std::max(widest, Width(tick.second, FText));
+    if (steps == 2 || ticks.size() < 2 || widest + gap <= ALength / static_cast<float>(ticks.size() - 1)) return scale;
+  }
+}
+
+// Stacked to a hundred, the values are percents.
+std::string TChartLayout::ValueFormat() const {
+  return FChart.Grouping == TdxChartGrouping::PercentStacked ? std::string("0%") : FChart.ValueAxis.NumberFormat;
 }
 
 // The cached texts; categories cached as numbers in their format.
@@ -547,9 +568,7 @@ void TChartLayout::LayOutAxes() {
     for (const std::u16string& category : categories) labelWidth = std::max(labelWidth, Width(category, FText));
   const float leftTitle = leftAxis.Title.empty() ? 0 : Width(leftAxis.Title, FText) + gap;
   const TdxChartAxisScale scale = ValueScale(Vertical() ? plot.Height() : plot.Width() - leftTitle - labelWidth);
-  const TTicks ticks = AxisTicks(scale, FChart.Grouping == TdxChartGrouping::PercentStacked
-                                            ? std::string("0%")
-                                            : FChart.ValueAxis.NumberFormat);
+  const TTicks ticks = AxisTicks(scale, ValueFormat());
   if (Vertical() && leftAxis.Shown)
     for (const auto& tick : ticks) labelWidth = std::max(labelWidth, Width(tick.second, FText));
   plot.Left += leftTitle + (labelWidth > 0 ? std::min(labelWidth, FArea.Width() / 3) + gap : 0);

@@ -136,17 +136,19 @@ TEST_F(ChartPrintingTest, ARadarChartPrintsItsValuesUpTheFirstSpokeAndItsCategor
                                                          u"1/6/2002", u"1/7/2002", u"After"}));
 }
 
-// The x axis is the value axis along the bottom, though it comes first; each label has
-// the decimals of its own value.
+// The x axis is the value axis along the bottom, though it comes first, its labels in
+// its own format and as many as fit across; the y axis' "General" labels each have the
+// decimals of their own value.
 TEST_F(ChartPrintingTest, ABubbleChartPrintsBothValueAxes) {
   LoadChart(ChartPart("<c:plotArea><c:bubbleChart><c:ser><c:xVal>" + NumberCache("General", {"0.7", "1.8", "2.6"}) +
                       "</c:xVal><c:yVal>" + NumberCache("General", {"2.7", "3.2", "0.8"}) + "</c:yVal><c:bubbleSize>" +
                       NumberCache("General", {"10", "4", "8"}) +
-                      "</c:bubbleSize></c:ser></c:bubbleChart><c:valAx><c:axPos val=\"b\"/><c:majorUnit val=\"1\"/>"
+                      "</c:bubbleSize></c:ser></c:bubbleChart><c:valAx><c:axPos val=\"b\"/><c:numFmt formatCode=\"0.0\"/>"
                       "</c:valAx><c:valAx><c:axPos val=\"l\"/><c:numFmt formatCode=\"General\"/></c:valAx>"
                       "</c:plotArea>"));
-  EXPECT_EQ(PrintedTexts(), (std::vector<std::u16string>{u"Before", u"3.5", u"3", u"2.5", u"2", u"1.5", u"1", u"0.5",
-                                                         u"0", u"0", u"1", u"2", u"3", u"After"}));
+  EXPECT_EQ(PrintedTexts(),
+            (std::vector<std::u16string>{u"Before", u"3.5", u"3", u"2.5", u"2", u"1.5", u"1", u"0.5", u"0", u"0.0",
+                                         u"0.5", u"1.0", u"1.5", u"2.0", u"2.5", u"3.0", u"After"}));
 }
 
 // A deleted axis and one without tick labels print no labels.
