@@ -17,6 +17,7 @@ constexpr TdxAlphaColor FrameColor = 0xFF868686;
 constexpr TdxAlphaColor GridColor = 0xFFD9D9D9;
 constexpr TdxAlphaColor TextColor = 0xFF000000;
 constexpr std::u16string_view FontName = u"Calibri";
+constexpr int32_t TextPoints = 10;
 
 TdxRect RectOf(float ALeft, float ATop, float ARight, float ABottom) {
   return {static_cast<int32_t>(std::lround(ALeft)), static_cast<int32_t>(std::lround(ATop)),
@@ -134,7 +135,7 @@ public:
         FMeasurer(&AFontCache.UnitConverter()),
         FArea{static_cast<float>(ABounds.Left), static_cast<float>(ABounds.Top), static_cast<float>(ABounds.Right),
               static_cast<float>(ABounds.Bottom)},
-        FText(Font(20, false)),
+        FText(Font(2 * TextPoints, false)),
         FTitle(Font(28, true)) {
     FPoint = AFontCache.UnitConverter().PointsToLayoutUnitsF(1);
   }
@@ -175,6 +176,7 @@ private:
   void AddBubble(TdxPointF AAt, float ADiameter, TdxAlphaColor AColor);
   bool Vertical() const { return !(FChart.Kind == TdxChartKind::Bar && FChart.Horizontal); }
   TdxChartAxisScale ValueScale(float ALength) const;
+  int StepsUp(float ALength) const;
   // The scale of most steps whose labels fit side by side along ALength.
   TdxChartAxisScale AcrossScale(const TdxChartAxis& AAxis, std::pair<double, double> ARange, float ALength,
                                 bool AExpand, const std::string& AFormat) const;
@@ -437,7 +439,7 @@ void TChartLayout::LayOutXY() {
   TdxRectF plot{FArea.Left, FArea.Top + line / 2, FArea.Right - (xAxis.Shown ? line : 0),
                 FArea.Bottom - (xAxis.Shown ? line + gap : 0) - (xAxis.Title.empty() ? 0 : line + gap)};
   const TdxChartAxisScale yScale =
-      AxisScale(yAxis, yRange, std::clamp(static_cast<int>(plot.Height() / (0.85f * line)), 2, MaxAxisSteps), true);
+      AxisScale(yAxis, yRange, StepsUp(plot.Height()), true);
   const TTicks yTicks = AxisTicks(yScale, yAxis.NumberFormat);
   float labelWidth = 0;
   if (yAxis.Shown)
@@ -514,16 +516,18 @@ TPlacedValue TChartLayout::Placed(size_t ASeries, size_t APoint) const {
   return {base, base + *value, true};
 }
 
-// The plot's height (its width for horizontal bars) holds one step a label's height
-// or less, three labels' width across. A 3-D plot's depth takes about a quarter of it
-// where it is drawn so.
+// The plot's height (its width for horizontal bars) in steps the labels fit. A 3-D
+// plot's depth takes about a quarter of it where it is drawn so.
 TdxChartAxisScale TChartLayout::ValueScale(float ALength) const {
-  const float line = Height(FText);
   if (FChart.ThreeD) ALength *= 0.75f;
   const bool expand = !FChart.ThreeD && FChart.Grouping != TdxChartGrouping::PercentStacked;
   if (!Vertical()) return AcrossScale(FChart.ValueAxis, ValueRange(FChart), ALength, expand, ValueFormat());
-  const int maxSteps = std::clamp(static_cast<int>(ALength / (0.85f * line)), 2, MaxAxisSteps);
-  return AxisScale(FChart.ValueAxis, ValueRange(FChart), maxSteps, expand);
+  return AxisScale(FChart.ValueAxis, ValueRange(FChart), StepsUp(ALength), expand);
+}
+
+// Labels up an axis are a tenth more than their font's size apart.
+int TChartLayout::StepsUp(float ALength) const {
+  return std::clamp(static_cast<int>(ALength / (1.1f * TextPoints * FPoint)), 2, MaxAxisSteps);
 }
 
 TdxChartAxisScale TChartLayout::AcrossScale(const TdxChartAxis& AAxis, std::pair<double, double> ARange,
