@@ -153,12 +153,14 @@ private:
     return static_cast<float>(FMeasurer.MeasureString(AText, AFont).cx);
   }
   static float Height(const TdxFontInfo& AFont) { return static_cast<float>(AFont.AscentAndFree() + AFont.Descent()); }
-  // AText with its box's left at AX (AAlign 0), centre (0.5) or right (1), its middle at AY.
-  void AddText(const std::u16string& AText, const TdxFontInfo& AFont, float AX, float AY, float AAlign) {
+  // AText with its box's left at AX (AAlign 0), centre (0.5) or right (1), its middle at
+  // AY, turned by AAngle about that middle.
+  void AddText(const std::u16string& AText, const TdxFontInfo& AFont, float AX, float AY, float AAlign,
+               float AAngle = 0) {
     if (AText.empty()) return;
     const float width = Width(AText, AFont), height = Height(AFont);
     const float left = AX - width * AAlign, top = AY - height / 2;
-    FScene.Texts.push_back({AText, RectOf(left, top, left + width, top + height), &AFont, TextColor});
+    FScene.Texts.push_back({AText, RectOf(left, top, left + width, top + height), &AFont, TextColor, AAngle});
   }
 
   void LayOutFrame();
@@ -186,7 +188,9 @@ private:
   // AUp: the values run up the plot's left, else along its bottom.
   void LayOutValueAxis(const TdxRectF& APlot, const TdxChartAxisScale& AScale, const TTicks& ATicks,
                        const TdxChartAxis& AAxis, bool AUp);
-  void LayOutCategoryAxis(const TdxRectF& APlot, const std::vector<std::vector<std::u16string>>& ALabels);
+  // ASlanted: the labels rise to the right at 45 degrees, each ending at its band's middle.
+  void LayOutCategoryAxis(const TdxRectF& APlot, const std::vector<std::vector<std::u16string>>& ALabels,
+                          bool ASlanted);
   std::vector<std::u16string> Wrapped(const std::u16string& AText, float AWidth) const;
   void LayOutSeries(const TdxRectF& APlot, const TdxChartAxisScale& AScale, size_t ACount);
   TPlacedValue Placed(size_t ASeries, size_t APoint) const;
@@ -571,24 +575,41 @@ void TChartLayout::LayOutAxes() {
   if (!Vertical() && leftAxis.Shown)
     for (const std::u16string& category : categories) labelWidth = std::max(labelWidth, Width(category, FText));
   const float leftTitle = leftAxis.Title.empty() ? 0 : Width(leftAxis.Title, FText) + gap;
-  const TdxChartAxisScale scale = ValueScale(Vertical() ? plot.Height() : plot.Width() - leftTitle - labelWidth);
-  const TTicks ticks = AxisTicks(scale, ValueFormat());
+  TdxChartAxisScale scale = ValueScale(Vertical() ? plot.Height() : plot.Width() - leftTitle - labelWidth);
+  TTicks ticks = AxisTicks(scale, ValueFormat());
   if (Vertical() && leftAxis.Shown)
     for (const auto& tick : ticks) labelWidth = std::max(labelWidth, Width(tick.second, FText));
   plot.Left += leftTitle + (labelWidth > 0 ? std::min(labelWidth, FArea.Width() / 3) + gap : 0);
-  // Category labels wider than their band break at their spaces, under each other.
+  // Category labels wider than their band break at their spaces, under each other; a
+  // word wider still slants them all, which takes the height of the longest one slanted.
   std::vector<std::vector<std::u16string>> labels;
   size_t lines = 1;
+  bool slanted = false;
+  float longest = 0;
+  const float band = plot.Width() / static_cast<float>(categories.size());
   for (const std::u16string& category : categories) {
-    labels.push_back(Vertical() ? Wrapped(category, plot.Width() / static_cast<float>(categories.size()))
-                                : std::vector<std::u16string>{category});
+    labels.push_back(Vertical() ? Wrapped(category, band) : std::vector<std::u16string>{category});
     lines = std::max(lines, labels.back().size());
+    for (const std::u16string& text : labels.back()) slanted |= Vertical() && Width(text, FText) > band;
+    longest = std::max(longest, Width(category, FText));
   }
-  if (bottomAxis.Shown) plot.Bottom -= static_cast<float>(lines - 1) * line;
+  float below = static_cast<float>(lines - 1) * line;
+  if (slanted) {
+    for (size_t i = 0; i < categories.size(); ++i) labels[i] = {categories[i]};
+    below = std::min((longest + line) * std::numbers::sqrt2_v<float> / 2 - line, FArea.Height() / 3);
+  }
+  if (bottomAxis.Shown && below > 0) {
+    plot.Bottom -= below;
+    // The steps are those of the plot's height left.
+    if (Vertical()) {
+      scale = ValueScale(plot.Height());
+      ticks = AxisTicks(scale, ValueFormat());
+    }
+  }
   if (plot.Width() <= 0 || plot.Height() <= 0) return;
   LayOutValueAxis(plot, scale, ticks, FChart.ValueAxis, Vertical());
   if (!leftAxis.Title.empty()) AddText(leftAxis.Title, FText, FArea.Left, (plot.Top + plot.Bottom) / 2, 0);
-  LayOutCategoryAxis(plot, labels);
+  LayOutCategoryAxis(plot, labels, slanted);
   if (!bottomAxis.Title.empty())
     AddText(bottomAxis.Title, FText, (plot.Left + plot.Right) / 2, FArea.Bottom - line / 2, 0.5f);
   LayOutSeries(plot, scale, categories.size());
@@ -621,12 +642,21 @@ void TChartLayout::LayOutValueAxis(const TdxRectF& APlot, const TdxChartAxisScal
 }
 
 // In category order: the first at the bottom of horizontal bars.
-void TChartLayout::LayOutCategoryAxis(const TdxRectF& APlot, const std::vector<std::vector<std::u16string>>& ALabels) {
+void TChartLayout::LayOutCategoryAxis(const TdxRectF& APlot, const std::vector<std::vector<std::u16string>>& ALabels,
+                                      bool ASlanted) {
   if (!FChart.CategoryAxis.Shown || ALabels.empty()) return;
   const float gap = 4 * FPoint, line = Height(FText);
   const float band = (Vertical() ? APlot.Width() : APlot.Height()) / static_cast<float>(ALabels.size());
   for (size_t i = 0; i < ALabels.size(); ++i) {
     const float middle = (static_cast<float>(i) + 0.5f) * band;
+    if (ASlanted) {
+      // The top right corner of the slanted box under the band's middle: the box's
+      // middle lies down and left of it by half its width and height turned.
+      const float half = std::numbers::sqrt2_v<float> / 4, width = Width(ALabels[i].front(), FText);
+      AddText(ALabels[i].front(), FText, APlot.Left + middle + half * (line - width),
+              APlot.Bottom + gap + half * (line + width), 0.5f, -45);
+      continue;
+    }
     for (size_t l = 0; l < ALabels[i].size(); ++l)
       if (Vertical())
         AddText(ALabels[i][l], FText, APlot.Left + middle, APlot.Bottom + gap + (static_cast<float>(l) + 0.5f) * line,
@@ -738,5 +768,8 @@ void PaintChartShapes(TdxPainter& APainter, const TdxChartScene& AScene) {
 void PaintChart(TdxPainter& APainter, const TdxChart& AChart, const TdxRect& ABounds, TdxFontCache& AFontCache) {
   const TdxChartScene scene = LayOutChart(AChart, ABounds, AFontCache);
   PaintChartShapes(APainter, scene);
-  for (const TdxChartText& text : scene.Texts) APainter.DrawString(text.Text, *text.Font, text.Color, text.Bounds);
+  for (const TdxChartText& text : scene.Texts) {
+    const TdxRotationTransformScope turned(APainter, text.Middle(), text.Angle);
+    APainter.DrawString(text.Text, *text.Font, text.Color, text.Bounds);
+  }
 }

@@ -48,6 +48,9 @@ struct TdxChartText {
   TdxRect Bounds;
   const TdxFontInfo* Font = nullptr;
   TdxAlphaColor Color = TdxAlphaColors::Black;
+  // Turned clockwise by Angle degrees about the middle of its box.
+  float Angle = 0;
+  TdxPoint Middle() const { return {(Bounds.Left + Bounds.Right) / 2, (Bounds.Top + Bounds.Bottom) / 2}; }
 };
 
 struct TdxChartScene {

@@ -5,6 +5,7 @@
 #include "formats/docx/OpenXmlPackageSupport.h"
 #include "formats/docx/zaDiveDizu.OpenXml.Chart.h"
 #include "model/TestStoryText.h"
+#include "platform/Platform.Unicode.h"
 #include "platform/qt/Qt.Canvas.h"
 #include "view/PrintingTestSupport.h"
 #include "view/ui/WidgetTestApplication.h"
@@ -149,6 +150,30 @@ TEST_F(ChartPrintingTest, ABubbleChartPrintsBothValueAxes) {
   EXPECT_EQ(PrintedTexts(),
             (std::vector<std::u16string>{u"Before", u"3.5", u"3", u"2.5", u"2", u"1.5", u"1", u"0.5", u"0", u"0.0",
                                          u"0.5", u"1.0", u"1.5", u"2.0", u"2.5", u"3.0", u"After"}));
+}
+
+// Eight categories of a word wider than their band each: the labels rise to the right,
+// turned about their middles; the values stay level.
+TEST_F(ChartPrintingTest, CategoryLabelsTooWideForTheirBandsSlant) {
+  std::vector<std::string> categories, values;
+  for (int i = 1; i <= 8; ++i) {
+    categories.push_back("Categories " + std::to_string(i));
+    values.push_back(std::to_string(i));
+  }
+  LoadChart(ChartPart("<c:plotArea><c:barChart>" + Series("Only", categories, values) +
+                      "</c:barChart><c:catAx/><c:valAx/></c:plotArea>"));
+  Print();
+  size_t slanted = 0;
+  for (const TdxOfficeTextBrick* brick : TextBricks()) {
+    const auto* turned = dynamic_cast<const TdxOfficeRotatedTextBrick*>(brick);
+    EXPECT_EQ(turned != nullptr, brick->Text().starts_with(u"Categories")) << Utf16ToUtf8(brick->Text());
+    if (!turned) continue;
+    ++slanted;
+    EXPECT_FLOAT_EQ(turned->Rotation().Angle, -45);
+    const TdxRect& box = turned->BoundsRect();
+    EXPECT_NEAR(turned->Rotation().Centre.X, (box.Left + box.Right) / 2, 1);
+  }
+  EXPECT_EQ(slanted, 8u);
 }
 
 // A deleted axis and one without tick labels print no labels.
