@@ -121,6 +121,14 @@ struct TPlacedValue {
   bool Present = false;
 };
 
+// A block of lines slanted to rise at 45 degrees, right-aligned, its top right corner
+// at the origin: the middles of its lines, how far it reaches down and left.
+struct TSlantedBlock {
+  std::vector<TdxPointF> Middles;
+  float Down = 0;
+  float Left = 0;
+};
+
 struct TLegendEntry {
   std::u16string Text;
   TdxAlphaColor Color;
@@ -192,6 +200,7 @@ private:
   void LayOutCategoryAxis(const TdxRectF& APlot, const std::vector<std::vector<std::u16string>>& ALabels,
                           bool ASlanted);
   std::vector<std::u16string> Wrapped(const std::u16string& AText, float AWidth) const;
+  TSlantedBlock Slanted(const std::vector<std::u16string>& ALines) const;
   void LayOutSeries(const TdxRectF& APlot, const TdxChartAxisScale& AScale, size_t ACount);
   TPlacedValue Placed(size_t ASeries, size_t APoint) const;
   TdxAlphaColor SeriesColor(size_t AIndex) const;
@@ -595,8 +604,16 @@ void TChartLayout::LayOutAxes() {
   }
   float below = static_cast<float>(lines - 1) * line;
   if (slanted) {
-    for (size_t i = 0; i < categories.size(); ++i) labels[i] = {categories[i]};
-    below = std::min((longest + line) * std::numbers::sqrt2_v<float> / 2 - line, FArea.Height() / 3);
+    // Slanted, a label breaks at its spaces where it would reach down more than half
+    // the chart.
+    const float longestLine = FArea.Height() / 2 / (std::numbers::sqrt2_v<float> / 2) - line;
+    for (size_t i = 0; i < categories.size(); ++i) {
+      labels[i] = longest > longestLine ? Wrapped(categories[i], longestLine) : std::vector{categories[i]};
+      below = std::max(below, Slanted(labels[i]).Down - line);
+    }
+    below = std::min(below, FArea.Height() / 2);
+    // The first label reaches left of its band's middle.
+    if (bottomAxis.Shown) plot.Left = std::max(plot.Left, FArea.Left - Slanted(labels.front()).Left - band / 2);
   }
   if (bottomAxis.Shown && below > 0) {
     plot.Bottom -= below;
@@ -650,11 +667,11 @@ void TChartLayout::LayOutCategoryAxis(const TdxRectF& APlot, const std::vector<s
   for (size_t i = 0; i < ALabels.size(); ++i) {
     const float middle = (static_cast<float>(i) + 0.5f) * band;
     if (ASlanted) {
-      // The top right corner of the slanted box under the band's middle: the box's
-      // middle lies down and left of it by half its width and height turned.
-      const float half = std::numbers::sqrt2_v<float> / 4, width = Width(ALabels[i].front(), FText);
-      AddText(ALabels[i].front(), FText, APlot.Left + middle + half * (line - width),
-              APlot.Bottom + gap + half * (line + width), 0.5f, -45);
+      // The block's top right corner under the band's middle.
+      const TSlantedBlock block = Slanted(ALabels[i]);
+      for (size_t l = 0; l < ALabels[i].size(); ++l)
+        AddText(ALabels[i][l], FText, APlot.Left + middle + block.Middles[l].X,
+                APlot.Bottom + gap + block.Middles[l].Y, 0.5f, -45);
       continue;
     }
     for (size_t l = 0; l < ALabels[i].size(); ++l)
@@ -664,6 +681,31 @@ void TChartLayout::LayOutCategoryAxis(const TdxRectF& APlot, const std::vector<s
       else
         AddText(ALabels[i][l], FText, APlot.Left - gap, APlot.Bottom - middle, 1);
   }
+}
+
+TSlantedBlock TChartLayout::Slanted(const std::vector<std::u16string>& ALines) const {
+  const float half = std::numbers::sqrt2_v<float> / 2, line = Height(FText);
+  const float height = static_cast<float>(ALines.size()) * line;
+  float width = 0;
+  for (const std::u16string& text : ALines) width = std::max(width, Width(text, FText));
+  // A point of the unturned block, from its middle, turned up by 45 degrees and taken
+  // from the top right corner.
+  const auto turned = [&](float AX, float AY) {
+    return TdxPointF{half * (AX + AY + (height - width) / 2), half * (AY - AX + (height + width) / 2)};
+  };
+  TSlantedBlock result;
+  for (size_t l = 0; l < ALines.size(); ++l) {
+    const float w = Width(ALines[l], FText), x = (width - w) / 2;
+    const float y = (static_cast<float>(l) + 0.5f) * line - height / 2;
+    result.Middles.push_back(turned(x, y));
+    for (const float dx : {-w / 2, w / 2})
+      for (const float dy : {-line / 2, line / 2}) {
+        const TdxPointF corner = turned(x + dx, y + dy);
+        result.Down = std::max(result.Down, corner.Y);
+        result.Left = std::min(result.Left, corner.X);
+      }
+  }
+  return result;
 }
 
 // AText in lines of at most AWidth where its spaces allow, three lines at most.

@@ -176,6 +176,25 @@ TEST_F(ChartPrintingTest, CategoryLabelsTooWideForTheirBandsSlant) {
   EXPECT_EQ(slanted, 8u);
 }
 
+// A slanted label that would reach down more than half the chart breaks at its spaces.
+TEST_F(ChartPrintingTest, ALongSlantedLabelBreaksIntoLines) {
+  const std::string longest = "The first and by far the longest category of them all";
+  LoadChart(ChartPart("<c:plotArea><c:barChart>" +
+                      Series("Only", {longest, "Bb", "Cc", "Dd", "Ee", "Ff", "Gg", "Categories"},
+                             {"1", "2", "3", "4", "5", "6", "7", "8"}) +
+                      "</c:barChart><c:catAx/><c:valAx/></c:plotArea>"));
+  Print();
+  std::u16string first;
+  size_t lines = 0;
+  for (const TdxOfficeTextBrick* brick : TextBricks())
+    if (dynamic_cast<const TdxOfficeRotatedTextBrick*>(brick) && first.size() < longest.size()) {
+      first += (first.empty() ? u"" : u" ") + brick->Text();
+      ++lines;
+    }
+  EXPECT_EQ(first, Utf8ToUtf16(longest));
+  EXPECT_GT(lines, 1u);
+}
+
 // A deleted axis and one without tick labels print no labels.
 TEST_F(ChartPrintingTest, AxesDeletedOrWithoutTickLabelsPrintNoLabels) {
   LoadChart(ChartPart(Title("Bare") + "<c:plotArea><c:barChart>" + Series("Only", Quarters, {"1", "2", "3"}) +
