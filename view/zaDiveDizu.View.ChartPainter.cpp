@@ -365,8 +365,8 @@ void TChartLayout::LayOutRadar() {
   if (FChart.CategoryAxis.Shown)
     for (const std::u16string& category : categories) labelWidth = std::max(labelWidth, Width(category, FText));
   const float labelHeight = FChart.CategoryAxis.Shown ? line : 0;
-  const float radius =
-      std::min(FArea.Width() / 2 - std::min(labelWidth, FArea.Width() / 4) - gap, FArea.Height() / 2 - labelHeight - gap);
+  const float radius = std::min(FArea.Width() / 2 - std::min(labelWidth, FArea.Width() / 4) - gap,
+                                FArea.Height() / 2 - labelHeight - gap);
   if (radius <= 0 || categories.empty()) return;
   const TdxPointF centre{(FArea.Left + FArea.Right) / 2, (FArea.Top + FArea.Bottom) / 2};
   const auto angleOf = [&](size_t AI) { return 2 * std::numbers::pi * static_cast<double>(AI) / categories.size(); };
@@ -374,9 +374,9 @@ void TChartLayout::LayOutRadar() {
     return TdxPointF{centre.X + ARadius * static_cast<float>(std::sin(angleOf(AI))),
                      centre.Y - ARadius * static_cast<float>(std::cos(angleOf(AI)))};
   };
-  const TdxChartAxisScale scale =
-      AxisScale(FChart.ValueAxis, ValueRange(FChart), std::clamp(static_cast<int>(radius / (2 * line)), 2, MaxAxisSteps),
-                true);
+  // Rings two lines apart at least.
+  const int steps = std::clamp(static_cast<int>(radius / (2 * line)), 2, MaxAxisSteps);
+  const TdxChartAxisScale scale = AxisScale(FChart.ValueAxis, ValueRange(FChart), steps, true);
   const TTicks ticks = AxisTicks(scale, FChart.ValueAxis.NumberFormat);
   const float width = 0.75f * FPoint;
   for (const auto& tick : ticks) {
@@ -451,8 +451,7 @@ void TChartLayout::LayOutXY() {
   // The last label along the bottom is centred on the plot's right edge.
   TdxRectF plot{FArea.Left, FArea.Top + line / 2, FArea.Right - (xAxis.Shown ? line : 0),
                 FArea.Bottom - (xAxis.Shown ? line + gap : 0) - (xAxis.Title.empty() ? 0 : line + gap)};
-  const TdxChartAxisScale yScale =
-      AxisScale(yAxis, yRange, StepsUp(plot.Height()), true);
+  const TdxChartAxisScale yScale = AxisScale(yAxis, yRange, StepsUp(plot.Height()), true);
   const TTicks yTicks = AxisTicks(yScale, yAxis.NumberFormat);
   float labelWidth = 0;
   if (yAxis.Shown)

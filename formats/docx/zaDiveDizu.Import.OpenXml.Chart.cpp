@@ -209,7 +209,7 @@ struct TKindName {
 constexpr TKindName KindNames[] = {
     {"barChart", TdxChartKind::Bar},           {"bar3DChart", TdxChartKind::Bar},
     {"lineChart", TdxChartKind::Line},         {"line3DChart", TdxChartKind::Line},
-    {"scatterChart", TdxChartKind::Scatter},      {"areaChart", TdxChartKind::Area},
+    {"scatterChart", TdxChartKind::Scatter},   {"areaChart", TdxChartKind::Area},
     {"area3DChart", TdxChartKind::Area},       {"pieChart", TdxChartKind::Pie},
     {"pie3DChart", TdxChartKind::Pie},         {"ofPieChart", TdxChartKind::Pie},
     {"doughnutChart", TdxChartKind::Doughnut}, {"radarChart", TdxChartKind::Radar},

@@ -144,8 +144,8 @@ TEST_F(ChartPrintingTest, ABubbleChartPrintsBothValueAxes) {
   LoadChart(ChartPart("<c:plotArea><c:bubbleChart><c:ser><c:xVal>" + NumberCache("General", {"0.7", "1.8", "2.6"}) +
                       "</c:xVal><c:yVal>" + NumberCache("General", {"2.7", "3.2", "0.8"}) + "</c:yVal><c:bubbleSize>" +
                       NumberCache("General", {"10", "4", "8"}) +
-                      "</c:bubbleSize></c:ser></c:bubbleChart><c:valAx><c:axPos val=\"b\"/><c:numFmt formatCode=\"0.0\"/>"
-                      "</c:valAx><c:valAx><c:axPos val=\"l\"/><c:numFmt formatCode=\"General\"/></c:valAx>"
+                      "</c:bubbleSize></c:ser></c:bubbleChart><c:valAx><c:axPos val=\"b\"/>"
+                      "<c:numFmt formatCode=\"0.0\"/></c:valAx><c:valAx><c:axPos val=\"l\"/><c:numFmt formatCode=\"General\"/></c:valAx>"
                       "</c:plotArea>"));
   EXPECT_EQ(PrintedTexts(),
             (std::vector<std::u16string>{u"Before", u"3.5", u"3", u"2.5", u"2", u"1.5", u"1", u"0.5", u"0", u"0.0",
