@@ -663,7 +663,16 @@ void TChartLayout::LayOutCategoryAxis(const TdxRectF& APlot, const std::vector<s
   if (!FChart.CategoryAxis.Shown || ALabels.empty()) return;
   const float gap = 4 * FPoint, line = Height(FText);
   const float band = (Vertical() ? APlot.Width() : APlot.Height()) / static_cast<float>(ALabels.size());
-  for (size_t i = 0; i < ALabels.size(); ++i) {
+  // Labels that would overlap show every so many from the first: slanted ones need
+  // their lines' height across the slant, those beside horizontal bars their line's.
+  size_t lines = 1;
+  for (const std::vector<std::u16string>& label : ALabels) lines = std::max(lines, label.size());
+  const float room = ASlanted ? band * std::numbers::sqrt2_v<float> / 2 : Vertical() ? HUGE_VALF : band;
+  const float needed = static_cast<float>(lines) * line;
+  const size_t skip = FChart.CategoryAxis.LabelSkip > 0 ? static_cast<size_t>(FChart.CategoryAxis.LabelSkip)
+                      : room < needed                   ? static_cast<size_t>(std::ceil(needed / room))
+                                                        : 1;
+  for (size_t i = 0; i < ALabels.size(); i += skip) {
     const float middle = (static_cast<float>(i) + 0.5f) * band;
     if (ASlanted) {
       // The block's top right corner under the band's middle.

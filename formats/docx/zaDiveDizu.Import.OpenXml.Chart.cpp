@@ -227,6 +227,8 @@ TdxChartAxis ReadAxis(const TNode& AAxis) {
   TdxChartAxis result;
   result.Shown = !AAxis.Flag("delete", false) && AAxis.Value("tickLblPos", "nextTo") != "none";
   result.Gridlines = AAxis.Child("majorGridlines") != nullptr;
+  if (const std::optional<double> skip = ParseNumber(AAxis.Value("tickLblSkip")); skip && *skip >= 1)
+    result.LabelSkip = static_cast<int32_t>(std::min(*skip, static_cast<double>(MaxPoints)));
   if (const TNode* title = AAxis.Child("title")) {
     const TNode* tx = title->Child("tx");
     result.Title = tx ? TextOf(*tx) : u"";

@@ -42,6 +42,8 @@ struct TdxChartAxis {
   bool Shown = true;
   // Lines across the plot at the axis' steps (the spokes of a radar's categories).
   bool Gridlines = false;
+  // A category axis labels every so many categories from the first; 0 as room allows.
+  int32_t LabelSkip = 0;
   std::u16string Title;
   // The spreadsheet number format of the labels ("General", "0.0", "0%", "#,##0").
   std::string NumberFormat = "General";

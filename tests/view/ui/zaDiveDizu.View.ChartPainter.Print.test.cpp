@@ -76,6 +76,21 @@ protected:
     Print();
     return Texts();
   }
+  // The numbers printed of forty categories Q1 to Q40, slanted, with the category
+  // axis' own settings ASettings.
+  std::vector<int> ShownQuarters(const std::string& ASettings) {
+    std::vector<std::string> categories, values;
+    for (int i = 1; i <= 40; ++i) {
+      categories.push_back("Q" + std::to_string(i));
+      values.push_back("1");
+    }
+    LoadChart(ChartPart("<c:plotArea><c:barChart>" + Series("Only", categories, values) + "</c:barChart><c:catAx>" +
+                        ASettings + "</c:catAx><c:valAx><c:delete val=\"1\"/></c:valAx></c:plotArea>"));
+    std::vector<int> result;
+    for (const std::u16string& text : PrintedTexts())
+      if (text.starts_with(u"Q")) result.push_back(std::stoi(Utf16ToUtf8(text.substr(1))));
+    return result;
+  }
 };
 
 // The highest value, 6, gets a step of room above it.
@@ -193,6 +208,21 @@ TEST_F(ChartPrintingTest, ALongSlantedLabelBreaksIntoLines) {
     }
   EXPECT_EQ(first, Utf8ToUtf16(longest));
   EXPECT_GT(lines, 1u);
+}
+
+// With no room for every label, every so many are shown from the first.
+TEST_F(ChartPrintingTest, CategoryLabelsWithoutRoomShowEverySoMany) {
+  const std::vector<int> shown = ShownQuarters("");
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown.front(), 1);
+  const int step = shown[1] - shown[0];
+  EXPECT_GT(step, 1);
+  for (size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(shown[i] - shown[i - 1], step);
+}
+
+// The file says every tenth.
+TEST_F(ChartPrintingTest, CategoryLabelsShowEverySoManyAsTheFileAsks) {
+  EXPECT_EQ(ShownQuarters("<c:tickLblSkip val=\"10\"/>"), (std::vector<int>{1, 11, 21, 31}));
 }
 
 // A deleted axis and one without tick labels print no labels.
