@@ -201,6 +201,9 @@ private:
                           bool ASlanted);
   std::vector<std::u16string> Wrapped(const std::u16string& AText, float AWidth) const;
   TSlantedBlock Slanted(const std::vector<std::u16string>& ALines) const;
+  // The value of point APoint of series ASeries, when the chart shows values: centred at
+  // AAt, or beyond it (above, or right of a bar across).
+  void AddValueLabel(size_t ASeries, size_t APoint, TdxPointF AAt, bool ABeyond);
   void LayOutSeries(const TdxRectF& APlot, const TdxChartAxisScale& AScale, size_t ACount);
   TPlacedValue Placed(size_t ASeries, size_t APoint) const;
   TdxAlphaColor SeriesColor(size_t AIndex) const;
@@ -403,7 +406,10 @@ void TChartLayout::LayOutRadar() {
     const TdxChartSeries& series = FChart.Series[s];
     std::vector<TdxPointF> web;
     for (size_t i = 0; i < categories.size() && i < series.Values.size(); ++i)
-      if (series.Values[i]) web.push_back(at(i, Along(scale, *series.Values[i], 0, radius)));
+      if (series.Values[i]) {
+        web.push_back(at(i, Along(scale, *series.Values[i], 0, radius)));
+        AddValueLabel(s, i, web.back(), true);
+      }
     if (web.empty()) continue;
     const TdxAlphaColor color = SeriesColor(s);
     if (FChart.Filled)
@@ -476,6 +482,7 @@ void TChartLayout::LayOutXY() {
       const std::optional<double> x = XOf(series, i);
       if (!x || !series.Values[i]) continue;
       points.push_back(point(*x, *series.Values[i]));
+      AddValueLabel(s, i, points.back(), true);
       if (FChart.Kind == TdxChartKind::Bubble && i < series.BubbleSizes.size() && series.BubbleSizes[i] &&
           *series.BubbleSizes[i] > 0 && largest > 0)
         AddBubble(points.back(), biggest * static_cast<float>(std::sqrt(*series.BubbleSizes[i] / largest)), color);
@@ -733,6 +740,18 @@ std::vector<std::u16string> TChartLayout::Wrapped(const std::u16string& AText, f
   return result;
 }
 
+void TChartLayout::AddValueLabel(size_t ASeries, size_t APoint, TdxPointF AAt, bool ABeyond) {
+  if (!FChart.ShowValues) return;
+  const TdxChartSeries& series = FChart.Series[ASeries];
+  const std::u16string text = FormatChartValue(*series.Values[APoint], series.NumberFormat);
+  if (!ABeyond)
+    AddText(text, FText, AAt.X, AAt.Y, 0.5f);
+  else if (Vertical())
+    AddText(text, FText, AAt.X, AAt.Y - Height(FText) / 2, 0.5f);
+  else
+    AddText(text, FText, AAt.X + 2 * FPoint, AAt.Y, 0);
+}
+
 void TChartLayout::LayOutSeries(const TdxRectF& APlot, const TdxChartAxisScale& AScale, size_t ACount) {
   const bool vertical = Vertical();
   const float band = (vertical ? APlot.Width() : APlot.Height()) / static_cast<float>(ACount);
@@ -742,18 +761,6 @@ void TChartLayout::LayOutSeries(const TdxRectF& APlot, const TdxChartAxisScale& 
     return vertical ? TdxPointF{APlot.Left + AAlong, across} : TdxPointF{across, APlot.Bottom - AAlong};
   };
   const size_t seriesCount = FChart.Series.size();
-  // A value's label centred at AAt, or beyond it (above, or right of a bar across).
-  const auto label = [&](size_t AS, size_t AI, TdxPointF AAt, bool ABeyond) {
-    if (!FChart.ShowValues) return;
-    const TdxChartSeries& series = FChart.Series[AS];
-    const std::u16string text = FormatChartValue(*series.Values[AI], series.NumberFormat);
-    if (!ABeyond)
-      AddText(text, FText, AAt.X, AAt.Y, 0.5f);
-    else if (vertical)
-      AddText(text, FText, AAt.X, AAt.Y - Height(FText) / 2, 0.5f);
-    else
-      AddText(text, FText, AAt.X + 2 * FPoint, AAt.Y, 0);
-  };
   for (size_t s = 0; s < seriesCount; ++s) {
     const TdxAlphaColor color = SeriesColor(s);
     std::vector<TdxPointF> line, lower;
@@ -771,13 +778,13 @@ void TChartLayout::LayOutSeries(const TdxRectF& APlot, const TdxChartAxisScale& 
             Box({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)}, color));
         // Stacked bars carry their labels inside, others above their ends.
         const TdxPointF end = point(offset + width / 2, placed.Top);
-        label(s, i, IsStacked(FChart) ? point(offset + width / 2, (placed.Base + placed.Top) / 2) : end,
-              !IsStacked(FChart));
+        AddValueLabel(s, i, IsStacked(FChart) ? point(offset + width / 2, (placed.Base + placed.Top) / 2) : end,
+                      !IsStacked(FChart));
         continue;
       }
       line.push_back(point(start + band / 2, placed.Top));
       lower.push_back(point(start + band / 2, placed.Base));
-      label(s, i, line.back(), true);
+      AddValueLabel(s, i, line.back(), true);
     }
     if (line.empty()) continue;
     if (FChart.Kind == TdxChartKind::Area) {

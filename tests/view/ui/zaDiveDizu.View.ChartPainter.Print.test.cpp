@@ -152,6 +152,15 @@ TEST_F(ChartPrintingTest, ARadarChartPrintsItsValuesUpTheFirstSpokeAndItsCategor
                                                          u"1/6/2002", u"1/7/2002", u"After"}));
 }
 
+// Values shown: each point of a web carries its value above it, after the axes' labels.
+TEST_F(ChartPrintingTest, ARadarChartShowsItsValuesAtItsPoints) {
+  LoadChart(ChartPart("<c:plotArea><c:radarChart><c:dLbls><c:showVal val=\"1\"/></c:dLbls>" +
+                      Series("Web", Quarters, {"7", "5", "3"}) +
+                      "</c:radarChart><c:catAx><c:delete val=\"1\"/></c:catAx><c:valAx><c:delete val=\"1\"/>"
+                      "</c:valAx></c:plotArea>"));
+  EXPECT_EQ(PrintedTexts(), (std::vector<std::u16string>{u"Before", u"7", u"5", u"3", u"After"}));
+}
+
 // The x axis is the value axis along the bottom, though it comes first, its labels in
 // its own format and as many as fit across; the y axis' "General" labels each have the
 // decimals of their own value.
