@@ -677,8 +677,9 @@ void TChartLayout::LayOutCategoryAxis(const TdxRectF& APlot, const std::vector<s
   const float room = ASlanted ? band * std::numbers::sqrt2_v<float> / 2 : Vertical() ? HUGE_VALF : band;
   const float needed = static_cast<float>(lines) * line;
   const size_t skip = FChart.CategoryAxis.LabelSkip > 0 ? static_cast<size_t>(FChart.CategoryAxis.LabelSkip)
-                      : room < needed                   ? static_cast<size_t>(std::ceil(needed / room))
-                                                        : 1;
+                      : room < needed ? static_cast<size_t>(std::min(std::ceil(needed / room),
+                                                                     static_cast<float>(ALabels.size())))
+                                      : 1;
   for (size_t i = 0; i < ALabels.size(); i += skip) {
     const float middle = (static_cast<float>(i) + 0.5f) * band;
     if (ASlanted) {
