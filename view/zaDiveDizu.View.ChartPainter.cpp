@@ -201,6 +201,8 @@ private:
                           bool ASlanted);
   std::vector<std::u16string> Wrapped(const std::u16string& AText, float AWidth) const;
   TSlantedBlock Slanted(const std::vector<std::u16string>& ALines) const;
+  // AText, or as much of it as fits AWidth with an ellipsis.
+  std::u16string Shortened(const std::u16string& AText, float AWidth) const;
   // The value of point APoint of series ASeries, when the chart shows values: centred at
   // AAt, or beyond it (above, or right of a bar across).
   void AddValueLabel(size_t ASeries, size_t APoint, TdxPointF AAt, bool ABeyond);
@@ -611,15 +613,19 @@ void TChartLayout::LayOutAxes() {
   float below = static_cast<float>(lines - 1) * line;
   if (slanted) {
     // Slanted, a label breaks at its spaces where it would reach down more than half
-    // the chart.
+    // the chart, and a word longer still is cut short.
     const float longestLine = FArea.Height() / 2 / (std::numbers::sqrt2_v<float> / 2) - line;
     for (size_t i = 0; i < categories.size(); ++i) {
       labels[i] = longest > longestLine ? Wrapped(categories[i], longestLine) : std::vector{categories[i]};
+      for (std::u16string& text : labels[i]) text = Shortened(text, longestLine);
       below = std::max(below, Slanted(labels[i]).Down - line);
     }
     below = std::min(below, FArea.Height() / 2);
-    // The first label reaches left of its band's middle.
-    if (bottomAxis.Shown) plot.Left = std::max(plot.Left, FArea.Left - Slanted(labels.front()).Left - band / 2);
+    // The first label reaches left of its band's middle; the plot keeps two thirds of
+    // the width for itself.
+    if (bottomAxis.Shown)
+      plot.Left = std::max(plot.Left, std::min(FArea.Left - Slanted(labels.front()).Left - band / 2,
+                                               FArea.Left + FArea.Width() / 3));
   }
   if (bottomAxis.Shown && below > 0) {
     plot.Bottom -= below;
@@ -697,6 +703,21 @@ void TChartLayout::LayOutCategoryAxis(const TdxRectF& APlot, const std::vector<s
       else
         AddText(ALabels[i][l], FText, APlot.Left - gap, APlot.Bottom - middle, 1);
   }
+}
+
+std::u16string TChartLayout::Shortened(const std::u16string& AText, float AWidth) const {
+  if (Width(AText, FText) <= AWidth) return AText;
+  // The longest start that fits, found by halving; a pair of surrogates stays whole.
+  size_t low = 0, high = AText.size();
+  while (low < high) {
+    const size_t middle = (low + high + 1) / 2;
+    if (Width(AText.substr(0, middle) + u"\u2026", FText) <= AWidth)
+      low = middle;
+    else
+      high = middle - 1;
+  }
+  if (low > 0 && AText[low - 1] >= 0xD800 && AText[low - 1] <= 0xDBFF) --low;
+  return AText.substr(0, low) + u"\u2026";
 }
 
 TSlantedBlock TChartLayout::Slanted(const std::vector<std::u16string>& ALines) const {

@@ -219,6 +219,23 @@ TEST_F(ChartPrintingTest, ALongSlantedLabelBreaksIntoLines) {
   EXPECT_GT(lines, 1u);
 }
 
+// A word too long to slant within half the chart is cut short.
+TEST_F(ChartPrintingTest, ASlantedWordTooLongIsCutShort) {
+  std::string word;
+  for (int i = 0; i < 8; ++i) word += "Supercalifragilistic";
+  LoadChart(ChartPart("<c:plotArea><c:lineChart>" + Series("Only", {word, "B"}, {"1", "2"}) +
+                      "</c:lineChart><c:catAx/><c:valAx/></c:plotArea>"));
+  Print();
+  std::vector<std::u16string> slanted;
+  for (const TdxOfficeTextBrick* brick : TextBricks())
+    if (dynamic_cast<const TdxOfficeRotatedTextBrick*>(brick)) slanted.push_back(brick->Text());
+  ASSERT_EQ(slanted.size(), 2u);
+  EXPECT_TRUE(slanted[0].ends_with(u"\u2026"));
+  EXPECT_GT(slanted[0].size(), 10u);
+  EXPECT_EQ(Utf8ToUtf16(word).substr(0, slanted[0].size() - 1), slanted[0].substr(0, slanted[0].size() - 1));
+  EXPECT_EQ(slanted[1], u"B");
+}
+
 // With no room for every label, every so many are shown from the first.
 TEST_F(ChartPrintingTest, CategoryLabelsWithoutRoomShowEverySoMany) {
   const std::vector<int> shown = ShownQuarters("");
