@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -78,6 +79,7 @@ void RegisterBrick() {
   RegisterBrick<TdxOfficeRectBrick>();
   RegisterBrick<TdxOfficeImageBrick>();
   RegisterBrick<TdxOfficeTextBrick>();
+  RegisterBrick<TdxOfficeRotatedTextBrick>();
   RegisterBrick<TdxLineBrick>();
   RegisterBrick<TdxSolidLineBrick>();
   RegisterBrick<TdxPatternLineBrick>();
@@ -189,6 +191,36 @@ void TdxOfficeTextBrick::ReadData(TdxReportReader& AReader) {
   for (int32_t& width : FGlyphWidths) width = AReader.ReadInteger();
   for (int32_t& cluster : FClusters) cluster = AReader.ReadInteger();
   FText = AReader.ReadString();
+}
+
+// The angle is stored in hundredths of a degree.
+TdxOfficeRotatedTextBrick::TdxOfficeRotatedTextBrick(TdxReportCell* AParent) : TdxOfficeTextBrick(AParent) {}
+
+void TdxOfficeRotatedTextBrick::DrawContent(IdxReportRenderCanvas& ACanvas, TdxReportRenderStages AStages) {
+  ACanvas.Save();
+  ACanvas.Rotate(FRotation.Centre, FRotation.Angle);
+  TdxOfficeTextBrick::DrawContent(ACanvas, AStages);
+  ACanvas.Restore();
+}
+
+void TdxOfficeRotatedTextBrick::ConvertCoords(int32_t ANumerator, int32_t ADenominator) {
+  TdxOfficeTextBrick::ConvertCoords(ANumerator, ADenominator);
+  FRotation.Centre = {TdxRounding::MulDiv(FRotation.Centre.X, ANumerator, ADenominator),
+                      TdxRounding::MulDiv(FRotation.Centre.Y, ANumerator, ADenominator)};
+}
+
+void TdxOfficeRotatedTextBrick::WriteData(TdxReportWriter& AWriter) const {
+  TdxOfficeTextBrick::WriteData(AWriter);
+  AWriter.WriteInteger(FRotation.Centre.X);
+  AWriter.WriteInteger(FRotation.Centre.Y);
+  AWriter.WriteInteger(static_cast<int32_t>(std::lround(FRotation.Angle * 100)));
+}
+
+void TdxOfficeRotatedTextBrick::ReadData(TdxReportReader& AReader) {
+  TdxOfficeTextBrick::ReadData(AReader);
+  FRotation.Centre.X = AReader.ReadInteger();
+  FRotation.Centre.Y = AReader.ReadInteger();
+  FRotation.Angle = static_cast<float>(AReader.ReadInteger()) / 100;
 }
 
 // ---- lines -------------------------------------------------------------------------------

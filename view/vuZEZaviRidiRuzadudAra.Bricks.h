@@ -65,6 +65,29 @@ private:
   std::u16string FText;
 };
 
+// A turn of text about a point, clockwise in degrees; none at 0.
+struct TdxTextRotation {
+  TdxPoint Centre;
+  float Angle = 0;
+};
+
+// A glyph run turned about a point, as a chart's slanted labels are.
+class TdxOfficeRotatedTextBrick final : public TdxOfficeTextBrick {
+public:
+  explicit TdxOfficeRotatedTextBrick(TdxReportCell* AParent);
+  const char* ClassName() const override { return "TdxOfficeRotatedTextBrick"; }
+  const TdxTextRotation& Rotation() const { return FRotation; }
+  void SetRotation(const TdxTextRotation& ARotation) { FRotation = ARotation; }
+
+  void DrawContent(IdxReportRenderCanvas& ACanvas, TdxReportRenderStages AStages) override;
+  void ConvertCoords(int32_t ANumerator, int32_t ADenominator) override;
+  void WriteData(TdxReportWriter& AWriter) const override;
+  void ReadData(TdxReportReader& AReader) override;
+
+private:
+  TdxTextRotation FRotation;
+};
+
 // A character line; this class draws nothing.
 class TdxLineBrick : public TAbstractdxReportCellData {
 public:

@@ -213,10 +213,19 @@ void TdxPrintingDocumentExporter::ExportBoxCore(TdxBox& ABox, const std::u16stri
 
 // One brick a face: glyphs the font lacks come from the faces standing in for it.
 void TdxPrintingDocumentExporter::ExportTextCore(const std::u16string& AText, const TdxFontInfo& AFontInfo,
-                                                 const TdxRect& ABox, TdxReportColor AColor) {
+                                                 const TdxRect& ABox, TdxReportColor AColor,
+                                                 const TdxTextRotation& ARotation) {
   const int32_t dy = AFontInfo.Free() - AFontInfo.DrawingOffset();
   auto addBrick = [&](int32_t ALeft, int32_t ARight, const std::string& AFontFile) -> TdxOfficeTextBrick& {
-    auto& brick = FContainerCell->Add<TdxOfficeTextBrick>();
+    TdxOfficeTextBrick* added = nullptr;
+    if (ARotation.Angle == 0) {
+      added = &FContainerCell->Add<TdxOfficeTextBrick>();
+    } else {
+      auto& rotated = FContainerCell->Add<TdxOfficeRotatedTextBrick>();
+      rotated.SetRotation(ARotation);
+      added = &rotated;
+    }
+    TdxOfficeTextBrick& brick = *added;
     brick.SetBoundsRect({ALeft, ABox.Top + dy, ARight, ABox.Bottom + dy});
     brick.SetColor(AColor);
     brick.SetTransparent(true);
@@ -347,7 +356,8 @@ void TdxPrintingDocumentExporter::ExportChart(const TdxChart& AChart, const TdxR
   }
   ExportPictureCore(std::move(image), ABounds);
   for (const TdxChartText& text : scene.Texts)
-    ExportTextCore(text.Text, *text.Font, text.Bounds, TdxReportColors::FromAlphaColor(text.Color));
+    ExportTextCore(text.Text, *text.Font, text.Bounds, TdxReportColors::FromAlphaColor(text.Color),
+                   {text.Middle(), text.Angle});
 }
 
 TdxOfficeRectBrick& TdxPrintingDocumentExporter::PrintRectangle(const TdxRect& ABounds, TdxAlphaColor AColor) {

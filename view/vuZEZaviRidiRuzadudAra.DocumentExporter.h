@@ -163,9 +163,9 @@ public:
 
   // A text brick of AText in ABox's font and colour.
   void ExportBoxCore(TdxBox& ABox, const std::u16string& AText);
-  // Text bricks of AText in AFontInfo, ABox placed as a row's text box.
+  // Text bricks of AText in AFontInfo, ABox placed as a row's text box, turned by ARotation.
   void ExportTextCore(const std::u16string& AText, const TdxFontInfo& AFontInfo, const TdxRect& ABox,
-                      TdxReportColor AColor);
+                      TdxReportColor AColor, const TdxTextRotation& ARotation = {});
   // ABounds of a line moved below its pen offset and made at least the brick's least height.
   static TdxRect LineBrickBounds(TdxRect ALine, const TdxRect& AClip, int32_t APenOffset, int32_t APixel,
                                  int32_t APatternSize);

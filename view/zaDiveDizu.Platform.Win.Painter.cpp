@@ -355,8 +355,9 @@ std::optional<TdxRect> TdxGdiPainter::VisibleTextBounds(const TdxRect& ABounds) 
 }
 
 void TdxGdiPainter::DrawString(const TdxString& AText, const TdxFontInfo& AFontInfo, const TdxRect& ABounds,
-                               const TdxGPStringFormat& AStringFormat) {
-  if (GetHasTransform()) return TdxGdiPlusPainter::DrawString(AText, AFontInfo, ABounds, AStringFormat);
+                               const TdxGPStringFormat&) {
+  // Turned, the glyph runs turn with the canvas; nothing is snapped to its pixels then.
+  if (GetHasTransform()) return DefaultDrawStringImplementation(AText, AFontInfo, ABounds);
   if (const std::optional<TdxRect> bounds = VisibleTextBounds(ABounds))
     DefaultDrawStringImplementation(AText, AFontInfo, *bounds);
 }

@@ -1,6 +1,9 @@
 // The numbers of a chart: the value axis scale and the label texts.
 #include "view/zaDiveDizu.View.ChartPainter.h"
 
+#include "platform/Platform.DateTime.h"
+#include "platform/Platform.Exceptions.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -59,19 +62,45 @@ TNumberFormat ParseFormat(std::string_view AFormat) {
   return result;
 }
 
-}  // namespace
-
-int ChartStepDecimals(double AStep) {
-  int decimals = 0;
-  while (decimals < 10 &&
-         std::abs(AStep * std::pow(10.0, decimals) - std::round(AStep * std::pow(10.0, decimals))) > 1e-6)
-    ++decimals;
-  return decimals;
+// The date letters of a format's first section in the platform's letters: text in
+// quotes and escaped characters stay text, locale and colour codes in brackets go; a
+// format without day, month or year letters is no date and gives an empty text.
+std::u16string DateLetters(std::string_view AFormat) {
+  std::u16string result;
+  bool date = false, quoted = false;
+  for (size_t i = 0; i < AFormat.size(); ++i) {
+    const char c = AFormat[i];
+    if (c == '"') {
+      quoted = !quoted;
+      result += u'"';
+    } else if (quoted) {
+      result += static_cast<char16_t>(c);
+    } else if (c == ';') {
+      break;
+    } else if (c == '[') {
+      i = std::min(AFormat.find(']', i), AFormat.size());
+    } else if (c == '\\' && i + 1 < AFormat.size()) {
+      result += u"\"" + std::u16string(1, static_cast<char16_t>(AFormat[++i])) + u"\"";
+    } else if (c == '0' || c == '#') {
+      return {};
+    } else {
+      date |= std::string_view("dDmMyY").find(c) != std::string_view::npos;
+      result += static_cast<char16_t>(c);
+    }
+  }
+  return date && AFormat != "General" ? result : std::u16string();
 }
 
-std::u16string FormatChartValue(double AValue, std::string_view AFormat, int AGeneralDecimals) {
+}  // namespace
+
+std::u16string FormatChartValue(double AValue, std::string_view AFormat) {
+  if (const std::u16string letters = DateLetters(AFormat); !letters.empty()) try {
+      return FormatDateTime(letters, AValue, TdxCultureInfo::Invariant());
+    } catch (const EPlatformArgument&) {
+      // A number no date stands for prints as a number.
+    }
   const TNumberFormat format = ParseFormat(AFormat);
-  if (format.General) return Widened(AGeneralDecimals > 0 ? FixedText(AValue, AGeneralDecimals) : GeneralText(AValue));
+  if (format.General) return Widened(GeneralText(AValue));
   const double value = format.Percent ? AValue * 100 : AValue;
   std::string text = FixedText(value, format.Decimals);
   if (format.Thousands) text = WithThousands(text);

@@ -6,6 +6,7 @@
 #include "view/zaDiveDizu.Platform.Win.Painter.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -16,6 +17,7 @@ constexpr TdxAlphaColor FrameColor = 0xFF868686;
 constexpr TdxAlphaColor GridColor = 0xFFD9D9D9;
 constexpr TdxAlphaColor TextColor = 0xFF000000;
 constexpr std::u16string_view FontName = u"Calibri";
+constexpr int32_t TextPoints = 10;
 
 TdxRect RectOf(float ALeft, float ATop, float ARight, float ABottom) {
   return {static_cast<int32_t>(std::lround(ALeft)), static_cast<int32_t>(std::lround(ATop)),
@@ -35,6 +37,57 @@ TdxChartShape Line(TdxPointF AFrom, TdxPointF ATo, TdxAlphaColor AColor, float A
 }
 
 bool IsStacked(const TdxChart& AChart) { return AChart.Grouping != TdxChartGrouping::Clustered; }
+
+// Lines, scatter points and unfilled webs are drawn as lines, the others filled.
+bool IsLined(const TdxChart& AChart) {
+  return AChart.Kind == TdxChartKind::Line || AChart.Kind == TdxChartKind::Scatter ||
+         (AChart.Kind == TdxChartKind::Radar && !AChart.Filled);
+}
+
+// A closed outline through the points.
+TdxChartShape Outline(std::vector<TdxPointF> APoints, TdxAlphaColor AColor, float AWidth) {
+  if (!APoints.empty()) APoints.push_back(APoints.front());
+  return {std::move(APoints), TdxAlphaColors::Empty, AColor, AWidth};
+}
+
+std::optional<double> NumberOf(const std::u16string& AText) {
+  const std::string text = Utf16ToUtf8(AText);
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// The file's own bounds and step, where they make a scale of a sensible number of
+// steps; the automatic scale of the values' range otherwise.
+TdxChartAxisScale AxisScale(const TdxChartAxis& AAxis, std::pair<double, double> ARange, int AMaxSteps,
+                            bool AExpand) {
+  const TdxChartAxisScale automatic = ChartValueAxisScale(ARange.first, ARange.second, AMaxSteps, AExpand);
+  TdxChartAxisScale scale{AAxis.Minimum.value_or(automatic.Min), AAxis.Maximum.value_or(automatic.Max),
+                          AAxis.MajorUnit.value_or(automatic.Step)};
+  if (scale.Max <= scale.Min || scale.Step <= 0 || (scale.Max - scale.Min) / scale.Step > 2 * MaxAxisSteps)
+    return automatic;
+  return scale;
+}
+
+using TTicks = std::vector<std::pair<double, std::u16string>>;
+
+// The scale's steps from its lowest, each with its label.
+TTicks AxisTicks(const TdxChartAxisScale& AScale, const std::string& AFormat) {
+  TTicks result;
+  for (int i = 0; AScale.Min + i * AScale.Step <= AScale.Max + AScale.Step / 1000 && i <= 2 * MaxAxisSteps; ++i) {
+    const double value = AScale.Min + i * AScale.Step;
+    result.emplace_back(value, FormatChartValue(std::abs(value) < AScale.Step / 1000 ? 0 : value, AFormat));
+  }
+  return result;
+}
+
+// Where AValue lies on a plot's side from ALow to AHigh (AHigh the scale's maximum).
+float Along(const TdxChartAxisScale& AScale, double AValue, float ALow, float AHigh) {
+  const auto share = static_cast<float>((std::clamp(AValue, AScale.Min, AScale.Max) - AScale.Min) /
+                                        (AScale.Max - AScale.Min));
+  return ALow + share * (AHigh - ALow);
+}
 
 // The value range the plot shows: per category sums when stacked, percents of them
 // when stacked to a hundred.
@@ -68,6 +121,14 @@ struct TPlacedValue {
   bool Present = false;
 };
 
+// A block of lines slanted to rise at 45 degrees, right-aligned, its top right corner
+// at the origin: the middles of its lines, how far it reaches down and left.
+struct TSlantedBlock {
+  std::vector<TdxPointF> Middles;
+  float Down = 0;
+  float Left = 0;
+};
+
 struct TLegendEntry {
   std::u16string Text;
   TdxAlphaColor Color;
@@ -82,7 +143,7 @@ public:
         FMeasurer(&AFontCache.UnitConverter()),
         FArea{static_cast<float>(ABounds.Left), static_cast<float>(ABounds.Top), static_cast<float>(ABounds.Right),
               static_cast<float>(ABounds.Bottom)},
-        FText(Font(20, false)),
+        FText(Font(2 * TextPoints, false)),
         FTitle(Font(28, true)) {
     FPoint = AFontCache.UnitConverter().PointsToLayoutUnitsF(1);
   }
@@ -100,12 +161,14 @@ private:
     return static_cast<float>(FMeasurer.MeasureString(AText, AFont).cx);
   }
   static float Height(const TdxFontInfo& AFont) { return static_cast<float>(AFont.AscentAndFree() + AFont.Descent()); }
-  // AText with its box's left at AX (AAlign 0), centre (0.5) or right (1), its middle at AY.
-  void AddText(const std::u16string& AText, const TdxFontInfo& AFont, float AX, float AY, float AAlign) {
+  // AText with its box's left at AX (AAlign 0), centre (0.5) or right (1), its middle at
+  // AY, turned by AAngle about that middle.
+  void AddText(const std::u16string& AText, const TdxFontInfo& AFont, float AX, float AY, float AAlign,
+               float AAngle = 0) {
     if (AText.empty()) return;
     const float width = Width(AText, AFont), height = Height(AFont);
     const float left = AX - width * AAlign, top = AY - height / 2;
-    FScene.Texts.push_back({AText, RectOf(left, top, left + width, top + height), &AFont, TextColor});
+    FScene.Texts.push_back({AText, RectOf(left, top, left + width, top + height), &AFont, TextColor, AAngle});
   }
 
   void LayOutFrame();
@@ -115,15 +178,34 @@ private:
   void AddMarker(TdxPointF AAt, size_t ASeries, TdxAlphaColor AColor);
   void LayOutLegend();
   void LayOutPie();
+  std::vector<std::u16string> CategoryLabels() const;
+  void LayOutRadar();
+  void LayOutXY();
+  // The x value of a scatter or bubble point, its number without x values.
+  std::optional<double> XOf(const TdxChartSeries& ASeries, size_t APoint) const;
+  void AddBubble(TdxPointF AAt, float ADiameter, TdxAlphaColor AColor);
   bool Vertical() const { return !(FChart.Kind == TdxChartKind::Bar && FChart.Horizontal); }
   TdxChartAxisScale ValueScale(float ALength) const;
-  std::vector<std::pair<double, std::u16string>> Ticks(const TdxChartAxisScale& AScale) const;
+  int StepsUp(float ALength) const;
+  // The scale of most steps whose labels fit side by side along ALength.
+  TdxChartAxisScale AcrossScale(const TdxChartAxis& AAxis, std::pair<double, double> ARange, float ALength,
+                                bool AExpand, const std::string& AFormat) const;
+  std::string ValueFormat() const;
   float ValuePosition(const TdxRectF& APlot, const TdxChartAxisScale& AScale, double AValue) const;
   void LayOutAxes();
-  void LayOutValueAxis(const TdxRectF& APlot, const TdxChartAxisScale& AScale,
-                       const std::vector<std::pair<double, std::u16string>>& ATicks);
-  void LayOutCategoryAxis(const TdxRectF& APlot, const std::vector<std::vector<std::u16string>>& ALabels);
+  // AUp: the values run up the plot's left, else along its bottom.
+  void LayOutValueAxis(const TdxRectF& APlot, const TdxChartAxisScale& AScale, const TTicks& ATicks,
+                       const TdxChartAxis& AAxis, bool AUp);
+  // ASlanted: the labels rise to the right at 45 degrees, each ending at its band's middle.
+  void LayOutCategoryAxis(const TdxRectF& APlot, const std::vector<std::vector<std::u16string>>& ALabels,
+                          bool ASlanted);
   std::vector<std::u16string> Wrapped(const std::u16string& AText, float AWidth) const;
+  TSlantedBlock Slanted(const std::vector<std::u16string>& ALines) const;
+  // AText, or as much of it as fits AWidth with an ellipsis.
+  std::u16string Shortened(const std::u16string& AText, float AWidth) const;
+  // The value of point APoint of series ASeries, when the chart shows values: centred at
+  // AAt, or beyond it (above, or right of a bar across).
+  void AddValueLabel(size_t ASeries, size_t APoint, TdxPointF AAt, bool ABeyond);
   void LayOutSeries(const TdxRectF& APlot, const TdxChartAxisScale& AScale, size_t ACount);
   TPlacedValue Placed(size_t ASeries, size_t APoint) const;
   TdxAlphaColor SeriesColor(size_t AIndex) const;
@@ -149,9 +231,14 @@ TdxChartScene TChartLayout::Run() {
   LayOutFrame();
   LayOutTitle();
   LayOutLegend();
-  if (FChart.Kind == TdxChartKind::Pie || FChart.Kind == TdxChartKind::Doughnut)
+  const TdxChartKind kind = FChart.Kind;
+  if (kind == TdxChartKind::Pie || kind == TdxChartKind::Doughnut)
     LayOutPie();
-  else if (FChart.Kind != TdxChartKind::Other && FChart.PointCount() > 0)
+  else if (kind == TdxChartKind::Radar)
+    LayOutRadar();
+  else if ((kind == TdxChartKind::Scatter || kind == TdxChartKind::Bubble) && FChart.PointCount() > 0)
+    LayOutXY();
+  else if (kind != TdxChartKind::Other && FChart.PointCount() > 0)
     LayOutAxes();
   FScene.Texts.insert(FScene.Texts.end(), FLegendTexts.begin(), FLegendTexts.end());
   return std::move(FScene);
@@ -180,7 +267,7 @@ void TChartLayout::LayOutTitle() {
 std::vector<TLegendEntry> TChartLayout::LegendEntries() const {
   std::vector<TLegendEntry> result;
   if (FChart.Kind == TdxChartKind::Pie || FChart.Kind == TdxChartKind::Doughnut) {
-    const std::vector<std::u16string> categories = FChart.CategoryTexts();
+    const std::vector<std::u16string> categories = CategoryLabels();
     for (size_t i = 0; i < categories.size(); ++i) result.push_back({categories[i], TdxChart::AccentColor(i), i});
     return result;
   }
@@ -199,13 +286,13 @@ void TChartLayout::LayOutLegend() {
   if (entries.empty()) return;
   const float line = Height(FText), key = line * 0.6f, gap = 4 * FPoint;
   // A line series' key is a piece of its line with a marker.
-  const float keyWidth = FChart.Kind == TdxChartKind::Line ? 3 * key : key;
+  const float keyWidth = IsLined(FChart) ? 3 * key : key;
   const auto addEntry = [&](const TLegendEntry& AEntry, float AX, float AY) {
-    if (FChart.Kind != TdxChartKind::Line) {
+    if (!IsLined(FChart)) {
       FScene.Shapes.push_back(Box({AX, AY - key / 2, AX + key, AY + key / 2}, AEntry.Color));
     } else {
       FScene.Shapes.push_back(Line({AX, AY}, {AX + keyWidth, AY}, AEntry.Color, 2.25f * FPoint));
-      AddMarker({AX + keyWidth / 2, AY}, AEntry.Index, AEntry.Color);
+      if (FChart.Series[AEntry.Index].Markers) AddMarker({AX + keyWidth / 2, AY}, AEntry.Index, AEntry.Color);
     }
     const size_t count = FScene.Texts.size();
     AddText(AEntry.Text, FText, AX + keyWidth + gap, AY, 0);
@@ -274,6 +361,145 @@ void TChartLayout::LayOutPie() {
   }
 }
 
+// Spokes clockwise from twelve o'clock, one a category; the values run out from the
+// centre, their labels beside the first spoke, the categories' beyond the spokes' ends.
+void TChartLayout::LayOutRadar() {
+  const std::vector<std::u16string> categories = CategoryLabels();
+  const float line = Height(FText), gap = 4 * FPoint;
+  float labelWidth = 0;
+  if (FChart.CategoryAxis.Shown)
+    for (const std::u16string& category : categories) labelWidth = std::max(labelWidth, Width(category, FText));
+  const float labelHeight = FChart.CategoryAxis.Shown ? line : 0;
+  const float radius = std::min(FArea.Width() / 2 - std::min(labelWidth, FArea.Width() / 4) - gap,
+                                FArea.Height() / 2 - labelHeight - gap);
+  if (radius <= 0 || categories.empty()) return;
+  const TdxPointF centre{(FArea.Left + FArea.Right) / 2, (FArea.Top + FArea.Bottom) / 2};
+  const auto angleOf = [&](size_t AI) { return 2 * std::numbers::pi * static_cast<double>(AI) / categories.size(); };
+  const auto at = [&](size_t AI, float ARadius) {
+    return TdxPointF{centre.X + ARadius * static_cast<float>(std::sin(angleOf(AI))),
+                     centre.Y - ARadius * static_cast<float>(std::cos(angleOf(AI)))};
+  };
+  // Rings two lines apart at least.
+  const int steps = std::clamp(static_cast<int>(radius / (2 * line)), 2, MaxAxisSteps);
+  const TdxChartAxisScale scale = AxisScale(FChart.ValueAxis, ValueRange(FChart), steps, true);
+  const TTicks ticks = AxisTicks(scale, FChart.ValueAxis.NumberFormat);
+  const float width = 0.75f * FPoint;
+  for (const auto& tick : ticks) {
+    const float distance = Along(scale, tick.first, 0, radius);
+    if (!FChart.ValueAxis.Gridlines || distance <= 0) continue;
+    std::vector<TdxPointF> ring;
+    for (size_t i = 0; i < categories.size(); ++i) ring.push_back(at(i, distance));
+    FScene.Shapes.push_back(Outline(std::move(ring), GridColor, width));
+  }
+  for (size_t i = 0; i < categories.size(); ++i)
+    if (FChart.CategoryAxis.Gridlines || i == 0)
+      FScene.Shapes.push_back(Line(centre, at(i, radius), i == 0 ? FrameColor : GridColor, width));
+  if (FChart.ValueAxis.Shown)
+    for (size_t i = ticks.size(); i-- > 0;)
+      AddText(ticks[i].second, FText, centre.X + gap, centre.Y - Along(scale, ticks[i].first, 0, radius), 0);
+  if (FChart.CategoryAxis.Shown)
+    for (size_t i = 0; i < categories.size(); ++i) {
+      // The label's box touches the point beyond the spoke on the side facing the centre.
+      const TdxPointF end = at(i, radius + gap);
+      AddText(categories[i], FText, end.X + static_cast<float>(std::sin(angleOf(i))) * Width(categories[i], FText) / 2,
+              end.Y - static_cast<float>(std::cos(angleOf(i))) * line / 2, 0.5f);
+    }
+  for (size_t s = 0; s < FChart.Series.size(); ++s) {
+    const TdxChartSeries& series = FChart.Series[s];
+    std::vector<TdxPointF> web;
+    for (size_t i = 0; i < categories.size() && i < series.Values.size(); ++i)
+      if (series.Values[i]) {
+        web.push_back(at(i, Along(scale, *series.Values[i], 0, radius)));
+        AddValueLabel(s, i, web.back(), true);
+      }
+    if (web.empty()) continue;
+    const TdxAlphaColor color = SeriesColor(s);
+    if (FChart.Filled)
+      FScene.Shapes.push_back({web, color});
+    else
+      FScene.Shapes.push_back(Outline(web, color, 2.25f * FPoint));
+    if (series.Markers)
+      for (const TdxPointF& point : web) AddMarker(point, s, color);
+  }
+}
+
+std::optional<double> TChartLayout::XOf(const TdxChartSeries& ASeries, size_t APoint) const {
+  if (ASeries.XValues.empty()) return static_cast<double>(APoint + 1);
+  return APoint < ASeries.XValues.size() ? ASeries.XValues[APoint] : std::nullopt;
+}
+
+void TChartLayout::AddBubble(TdxPointF AAt, float ADiameter, TdxAlphaColor AColor) {
+  constexpr int steps = 48;
+  TdxChartShape circle{{}, AColor};
+  for (int i = 0; i < steps; ++i) {
+    const double angle = 2 * std::numbers::pi * i / steps;
+    circle.Points.push_back({AAt.X + ADiameter / 2 * static_cast<float>(std::cos(angle)),
+                             AAt.Y + ADiameter / 2 * static_cast<float>(std::sin(angle))});
+  }
+  FScene.Shapes.push_back(std::move(circle));
+}
+
+// Scatter and bubble charts: the y values up the left, the x values along the bottom,
+// each point where its two values meet. A bubble's area follows its size, the largest
+// a quarter of the plot's smaller side across.
+void TChartLayout::LayOutXY() {
+  const float line = Height(FText), gap = 4 * FPoint;
+  const TdxChartAxis &xAxis = FChart.CategoryAxis, &yAxis = FChart.ValueAxis;
+  std::pair<double, double> xRange{HUGE_VAL, -HUGE_VAL}, yRange{HUGE_VAL, -HUGE_VAL};
+  double largest = 0;
+  for (const TdxChartSeries& series : FChart.Series)
+    for (size_t i = 0; i < series.Values.size(); ++i) {
+      const std::optional<double> x = XOf(series, i);
+      if (!x || !series.Values[i]) continue;
+      xRange = {std::min(xRange.first, *x), std::max(xRange.second, *x)};
+      yRange = {std::min(yRange.first, *series.Values[i]), std::max(yRange.second, *series.Values[i])};
+      if (i < series.BubbleSizes.size() && series.BubbleSizes[i]) largest = std::max(largest, *series.BubbleSizes[i]);
+    }
+  if (xRange.first > xRange.second) return;
+  // The last label along the bottom is centred on the plot's right edge.
+  TdxRectF plot{FArea.Left, FArea.Top + line / 2, FArea.Right - (xAxis.Shown ? line : 0),
+                FArea.Bottom - (xAxis.Shown ? line + gap : 0) - (xAxis.Title.empty() ? 0 : line + gap)};
+  const TdxChartAxisScale yScale = AxisScale(yAxis, yRange, StepsUp(plot.Height()), true);
+  const TTicks yTicks = AxisTicks(yScale, yAxis.NumberFormat);
+  float labelWidth = 0;
+  if (yAxis.Shown)
+    for (const auto& tick : yTicks) labelWidth = std::max(labelWidth, Width(tick.second, FText));
+  const float leftTitle = yAxis.Title.empty() ? 0 : Width(yAxis.Title, FText) + gap;
+  plot.Left += leftTitle + (labelWidth > 0 ? std::min(labelWidth, FArea.Width() / 3) + gap : 0);
+  if (plot.Width() <= 0 || plot.Height() <= 0) return;
+  const TdxChartAxisScale xScale = AcrossScale(xAxis, xRange, plot.Width(), false, xAxis.NumberFormat);
+  LayOutValueAxis(plot, yScale, yTicks, yAxis, true);
+  if (!yAxis.Title.empty()) AddText(yAxis.Title, FText, FArea.Left, (plot.Top + plot.Bottom) / 2, 0);
+  LayOutValueAxis(plot, xScale, AxisTicks(xScale, xAxis.NumberFormat), xAxis, false);
+  if (!xAxis.Title.empty()) AddText(xAxis.Title, FText, (plot.Left + plot.Right) / 2, FArea.Bottom - line / 2, 0.5f);
+  const auto point = [&](double AX, double AY) {
+    return TdxPointF{Along(xScale, AX, plot.Left, plot.Right), Along(yScale, AY, plot.Bottom, plot.Top)};
+  };
+  const float biggest = std::min(plot.Width(), plot.Height()) / 4;
+  for (size_t s = 0; s < FChart.Series.size(); ++s) {
+    const TdxChartSeries& series = FChart.Series[s];
+    const TdxAlphaColor color = SeriesColor(s);
+    std::vector<TdxPointF> points;
+    for (size_t i = 0; i < series.Values.size(); ++i) {
+      const std::optional<double> x = XOf(series, i);
+      if (!x || !series.Values[i]) continue;
+      points.push_back(point(*x, *series.Values[i]));
+      AddValueLabel(s, i, points.back(), true);
+      if (FChart.Kind == TdxChartKind::Bubble && i < series.BubbleSizes.size() && series.BubbleSizes[i] &&
+          *series.BubbleSizes[i] > 0 && largest > 0)
+        AddBubble(points.back(), biggest * static_cast<float>(std::sqrt(*series.BubbleSizes[i] / largest)), color);
+    }
+    if (FChart.Kind != TdxChartKind::Scatter || points.empty()) continue;
+    FScene.Shapes.push_back({points, TdxAlphaColors::Empty, color, 2.25f * FPoint});
+    if (series.Markers)
+      for (const TdxPointF& at : points) AddMarker(at, s, color);
+  }
+  const float width = 0.75f * FPoint;
+  const float xAt = point(0, 0).X, yAt = point(0, 0).Y;
+  FScene.Shapes.push_back(Line({plot.Left, yAt}, {plot.Right, yAt}, FrameColor, width));
+  FScene.Shapes.push_back(Line({xAt, plot.Top}, {xAt, plot.Bottom}, FrameColor, width));
+}
+
 void TChartLayout::AddMarker(TdxPointF AAt, size_t ASeries, TdxAlphaColor AColor) {
   const float r = 2.5f * FPoint;
   const float x = AAt.X, y = AAt.Y;
@@ -311,34 +537,45 @@ TPlacedValue TChartLayout::Placed(size_t ASeries, size_t APoint) const {
   return {base, base + *value, true};
 }
 
-// The plot's height (its width for horizontal bars) holds one step a label's height
-// or less, three labels' width across. A 3-D plot's depth takes about a quarter of it
-// where it is drawn so.
+// The plot's height (its width for horizontal bars) in steps the labels fit. A 3-D
+// plot's depth takes about a quarter of it where it is drawn so.
 TdxChartAxisScale TChartLayout::ValueScale(float ALength) const {
-  const float line = Height(FText);
   if (FChart.ThreeD) ALength *= 0.75f;
-  const int maxSteps = std::clamp(static_cast<int>(ALength / (Vertical() ? 0.85f * line : 3 * line)), 2, MaxAxisSteps);
   const bool expand = !FChart.ThreeD && FChart.Grouping != TdxChartGrouping::PercentStacked;
-  const std::pair<double, double> range = ValueRange(FChart);
-  const TdxChartAxis& axis = FChart.ValueAxis;
-  const TdxChartAxisScale automatic = ChartValueAxisScale(range.first, range.second, maxSteps, expand);
-  // The file's own bounds and step, where they make a scale of a sensible number of steps.
-  TdxChartAxisScale scale{axis.Minimum.value_or(automatic.Min), axis.Maximum.value_or(automatic.Max),
-                          axis.MajorUnit.value_or(automatic.Step)};
-  if (scale.Max <= scale.Min || scale.Step <= 0 || (scale.Max - scale.Min) / scale.Step > 2 * MaxAxisSteps)
-    return automatic;
-  return scale;
+  if (!Vertical()) return AcrossScale(FChart.ValueAxis, ValueRange(FChart), ALength, expand, ValueFormat());
+  return AxisScale(FChart.ValueAxis, ValueRange(FChart), StepsUp(ALength), expand);
 }
 
-std::vector<std::pair<double, std::u16string>> TChartLayout::Ticks(const TdxChartAxisScale& AScale) const {
-  const std::string format =
-      FChart.Grouping == TdxChartGrouping::PercentStacked ? std::string("0%") : FChart.ValueAxis.NumberFormat;
-  const int decimals = ChartStepDecimals(AScale.Step);
-  std::vector<std::pair<double, std::u16string>> result;
-  for (int i = 0; AScale.Min + i * AScale.Step <= AScale.Max + AScale.Step / 1000 && i <= 2 * MaxAxisSteps; ++i) {
-    const double value = AScale.Min + i * AScale.Step;
-    result.emplace_back(value, FormatChartValue(std::abs(value) < AScale.Step / 1000 ? 0 : value, format, decimals));
+// Labels up an axis are a tenth more than their font's size apart.
+int TChartLayout::StepsUp(float ALength) const {
+  return std::clamp(static_cast<int>(ALength / (1.1f * TextPoints * FPoint)), 2, MaxAxisSteps);
+}
+
+TdxChartAxisScale TChartLayout::AcrossScale(const TdxChartAxis& AAxis, std::pair<double, double> ARange,
+                                            float ALength, bool AExpand, const std::string& AFormat) const {
+  const float gap = 4 * FPoint;
+  for (int steps = MaxAxisSteps;; --steps) {
+    const TdxChartAxisScale scale = AxisScale(AAxis, ARange, steps, AExpand);
+    const TTicks ticks = AxisTicks(scale, AFormat);
+    float widest = 0;
+    for (const auto& tick : ticks) widest = std::max(widest, Width(tick.second, FText));
+    if (steps == 2 || ticks.size() < 2 || widest + gap <= ALength / static_cast<float>(ticks.size() - 1)) return scale;
   }
+}
+
+// Stacked to a hundred, the values are percents.
+std::string TChartLayout::ValueFormat() const {
+  return FChart.Grouping == TdxChartGrouping::PercentStacked ? std::string("0%") : FChart.ValueAxis.NumberFormat;
+}
+
+// The cached texts; categories cached as numbers in their format.
+std::vector<std::u16string> TChartLayout::CategoryLabels() const {
+  std::vector<std::u16string> result = FChart.CategoryTexts();
+  const TdxChartSeries* source = FChart.CategorySeries();
+  if (source && !source->CategoryFormat.empty())
+    for (size_t i = 0; i < source->Categories.size(); ++i)
+      if (const std::optional<double> value = NumberOf(source->Categories[i]))
+        result[i] = FormatChartValue(*value, source->CategoryFormat);
   return result;
 }
 
@@ -346,7 +583,7 @@ std::vector<std::pair<double, std::u16string>> TChartLayout::Ticks(const TdxChar
 // horizontal bars turn both.
 void TChartLayout::LayOutAxes() {
   const float line = Height(FText), gap = 4 * FPoint;
-  const std::vector<std::u16string> categories = FChart.CategoryTexts();
+  const std::vector<std::u16string> categories = CategoryLabels();
   const TdxChartAxis& leftAxis = Vertical() ? FChart.ValueAxis : FChart.CategoryAxis;
   const TdxChartAxis& bottomAxis = Vertical() ? FChart.CategoryAxis : FChart.ValueAxis;
   TdxRectF plot{FArea.Left, FArea.Top + line / 2, FArea.Right,
@@ -355,24 +592,53 @@ void TChartLayout::LayOutAxes() {
   if (!Vertical() && leftAxis.Shown)
     for (const std::u16string& category : categories) labelWidth = std::max(labelWidth, Width(category, FText));
   const float leftTitle = leftAxis.Title.empty() ? 0 : Width(leftAxis.Title, FText) + gap;
-  const TdxChartAxisScale scale = ValueScale(Vertical() ? plot.Height() : plot.Width() - leftTitle - labelWidth);
-  const std::vector<std::pair<double, std::u16string>> ticks = Ticks(scale);
+  TdxChartAxisScale scale = ValueScale(Vertical() ? plot.Height() : plot.Width() - leftTitle - labelWidth);
+  TTicks ticks = AxisTicks(scale, ValueFormat());
   if (Vertical() && leftAxis.Shown)
     for (const auto& tick : ticks) labelWidth = std::max(labelWidth, Width(tick.second, FText));
   plot.Left += leftTitle + (labelWidth > 0 ? std::min(labelWidth, FArea.Width() / 3) + gap : 0);
-  // Category labels wider than their band break at their spaces, under each other.
+  // Category labels wider than their band break at their spaces, under each other; a
+  // word wider still slants them all, which takes the height of the longest one slanted.
   std::vector<std::vector<std::u16string>> labels;
   size_t lines = 1;
+  bool slanted = false;
+  float longest = 0;
+  const float band = plot.Width() / static_cast<float>(categories.size());
   for (const std::u16string& category : categories) {
-    labels.push_back(Vertical() ? Wrapped(category, plot.Width() / static_cast<float>(categories.size()))
-                                : std::vector<std::u16string>{category});
+    labels.push_back(Vertical() ? Wrapped(category, band) : std::vector<std::u16string>{category});
     lines = std::max(lines, labels.back().size());
+    for (const std::u16string& text : labels.back()) slanted |= Vertical() && Width(text, FText) > band;
+    longest = std::max(longest, Width(category, FText));
   }
-  if (bottomAxis.Shown) plot.Bottom -= static_cast<float>(lines - 1) * line;
+  float below = static_cast<float>(lines - 1) * line;
+  if (slanted) {
+    // Slanted, a label breaks at its spaces where it would reach down more than half
+    // the chart, and a word longer still is cut short.
+    const float longestLine = FArea.Height() / 2 / (std::numbers::sqrt2_v<float> / 2) - line;
+    for (size_t i = 0; i < categories.size(); ++i) {
+      labels[i] = longest > longestLine ? Wrapped(categories[i], longestLine) : std::vector{categories[i]};
+      for (std::u16string& text : labels[i]) text = Shortened(text, longestLine);
+      below = std::max(below, Slanted(labels[i]).Down - line);
+    }
+    below = std::min(below, FArea.Height() / 2);
+    // The first label reaches left of its band's middle; the plot keeps two thirds of
+    // the width for itself.
+    if (bottomAxis.Shown)
+      plot.Left = std::max(plot.Left, std::min(FArea.Left - Slanted(labels.front()).Left - band / 2,
+                                               FArea.Left + FArea.Width() / 3));
+  }
+  if (bottomAxis.Shown && below > 0) {
+    plot.Bottom -= below;
+    // The steps are those of the plot's height left.
+    if (Vertical()) {
+      scale = ValueScale(plot.Height());
+      ticks = AxisTicks(scale, ValueFormat());
+    }
+  }
   if (plot.Width() <= 0 || plot.Height() <= 0) return;
-  LayOutValueAxis(plot, scale, ticks);
+  LayOutValueAxis(plot, scale, ticks, FChart.ValueAxis, Vertical());
   if (!leftAxis.Title.empty()) AddText(leftAxis.Title, FText, FArea.Left, (plot.Top + plot.Bottom) / 2, 0);
-  LayOutCategoryAxis(plot, labels);
+  LayOutCategoryAxis(plot, labels, slanted);
   if (!bottomAxis.Title.empty())
     AddText(bottomAxis.Title, FText, (plot.Left + plot.Right) / 2, FArea.Bottom - line / 2, 0.5f);
   LayOutSeries(plot, scale, categories.size());
@@ -382,22 +648,22 @@ void TChartLayout::LayOutAxes() {
 }
 
 float TChartLayout::ValuePosition(const TdxRectF& APlot, const TdxChartAxisScale& AScale, double AValue) const {
-  const float share =
-      static_cast<float>((std::clamp(AValue, AScale.Min, AScale.Max) - AScale.Min) / (AScale.Max - AScale.Min));
-  return Vertical() ? APlot.Bottom - share * APlot.Height() : APlot.Left + share * APlot.Width();
+  return Vertical() ? Along(AScale, AValue, APlot.Bottom, APlot.Top) : Along(AScale, AValue, APlot.Left, APlot.Right);
 }
 
 // Gridlines and the value labels, top to bottom (left to right across).
-void TChartLayout::LayOutValueAxis(const TdxRectF& APlot, const TdxChartAxisScale& AScale,
-                                   const std::vector<std::pair<double, std::u16string>>& ATicks) {
+void TChartLayout::LayOutValueAxis(const TdxRectF& APlot, const TdxChartAxisScale& AScale, const TTicks& ATicks,
+                                   const TdxChartAxis& AAxis, bool AUp) {
   const float gap = 4 * FPoint;
   for (size_t i = ATicks.size(); i-- > 0;) {
-    const std::pair<double, std::u16string>& tick = ATicks[Vertical() ? i : ATicks.size() - 1 - i];
-    const float p = ValuePosition(APlot, AScale, tick.first);
-    FScene.Shapes.push_back(Vertical() ? Line({APlot.Left, p}, {APlot.Right, p}, GridColor, 0.75f * FPoint)
-                                       : Line({p, APlot.Top}, {p, APlot.Bottom}, GridColor, 0.75f * FPoint));
-    if (!FChart.ValueAxis.Shown) continue;
-    if (Vertical())
+    const std::pair<double, std::u16string>& tick = ATicks[AUp ? i : ATicks.size() - 1 - i];
+    const float p = AUp ? Along(AScale, tick.first, APlot.Bottom, APlot.Top)
+                        : Along(AScale, tick.first, APlot.Left, APlot.Right);
+    if (AAxis.Gridlines)
+      FScene.Shapes.push_back(AUp ? Line({APlot.Left, p}, {APlot.Right, p}, GridColor, 0.75f * FPoint)
+                                  : Line({p, APlot.Top}, {p, APlot.Bottom}, GridColor, 0.75f * FPoint));
+    if (!AAxis.Shown) continue;
+    if (AUp)
       AddText(tick.second, FText, APlot.Left - gap, p, 1);
     else
       AddText(tick.second, FText, p, APlot.Bottom + gap + Height(FText) / 2, 0.5f);
@@ -405,12 +671,31 @@ void TChartLayout::LayOutValueAxis(const TdxRectF& APlot, const TdxChartAxisScal
 }
 
 // In category order: the first at the bottom of horizontal bars.
-void TChartLayout::LayOutCategoryAxis(const TdxRectF& APlot, const std::vector<std::vector<std::u16string>>& ALabels) {
+void TChartLayout::LayOutCategoryAxis(const TdxRectF& APlot, const std::vector<std::vector<std::u16string>>& ALabels,
+                                      bool ASlanted) {
   if (!FChart.CategoryAxis.Shown || ALabels.empty()) return;
   const float gap = 4 * FPoint, line = Height(FText);
   const float band = (Vertical() ? APlot.Width() : APlot.Height()) / static_cast<float>(ALabels.size());
-  for (size_t i = 0; i < ALabels.size(); ++i) {
+  // Labels that would overlap show every so many from the first: slanted ones need
+  // their lines' height across the slant, those beside horizontal bars their line's.
+  size_t lines = 1;
+  for (const std::vector<std::u16string>& label : ALabels) lines = std::max(lines, label.size());
+  const float room = ASlanted ? band * std::numbers::sqrt2_v<float> / 2 : Vertical() ? HUGE_VALF : band;
+  const float needed = static_cast<float>(lines) * line;
+  const size_t skip = FChart.CategoryAxis.LabelSkip > 0 ? static_cast<size_t>(FChart.CategoryAxis.LabelSkip)
+                      : room < needed ? static_cast<size_t>(std::min(std::ceil(needed / room),
+                                                                     static_cast<float>(ALabels.size())))
+                                      : 1;
+  for (size_t i = 0; i < ALabels.size(); i += skip) {
     const float middle = (static_cast<float>(i) + 0.5f) * band;
+    if (ASlanted) {
+      // The block's top right corner under the band's middle.
+      const TSlantedBlock block = Slanted(ALabels[i]);
+      for (size_t l = 0; l < ALabels[i].size(); ++l)
+        AddText(ALabels[i][l], FText, APlot.Left + middle + block.Middles[l].X,
+                APlot.Bottom + gap + block.Middles[l].Y, 0.5f, -45);
+      continue;
+    }
     for (size_t l = 0; l < ALabels[i].size(); ++l)
       if (Vertical())
         AddText(ALabels[i][l], FText, APlot.Left + middle, APlot.Bottom + gap + (static_cast<float>(l) + 0.5f) * line,
@@ -418,6 +703,46 @@ void TChartLayout::LayOutCategoryAxis(const TdxRectF& APlot, const std::vector<s
       else
         AddText(ALabels[i][l], FText, APlot.Left - gap, APlot.Bottom - middle, 1);
   }
+}
+
+std::u16string TChartLayout::Shortened(const std::u16string& AText, float AWidth) const {
+  if (Width(AText, FText) <= AWidth) return AText;
+  // The longest start that fits, found by halving; a pair of surrogates stays whole.
+  size_t low = 0, high = AText.size();
+  while (low < high) {
+    const size_t middle = (low + high + 1) / 2;
+    if (Width(AText.substr(0, middle) + u"\u2026", FText) <= AWidth)
+      low = middle;
+    else
+      high = middle - 1;
+  }
+  if (low > 0 && AText[low - 1] >= 0xD800 && AText[low - 1] <= 0xDBFF) --low;
+  return AText.substr(0, low) + u"\u2026";
+}
+
+TSlantedBlock TChartLayout::Slanted(const std::vector<std::u16string>& ALines) const {
+  const float half = std::numbers::sqrt2_v<float> / 2, line = Height(FText);
+  const float height = static_cast<float>(ALines.size()) * line;
+  float width = 0;
+  for (const std::u16string& text : ALines) width = std::max(width, Width(text, FText));
+  // A point of the unturned block, from its middle, turned up by 45 degrees and taken
+  // from the top right corner.
+  const auto turned = [&](float AX, float AY) {
+    return TdxPointF{half * (AX + AY + (height - width) / 2), half * (AY - AX + (height + width) / 2)};
+  };
+  TSlantedBlock result;
+  for (size_t l = 0; l < ALines.size(); ++l) {
+    const float w = Width(ALines[l], FText), x = (width - w) / 2;
+    const float y = (static_cast<float>(l) + 0.5f) * line - height / 2;
+    result.Middles.push_back(turned(x, y));
+    for (const float dx : {-w / 2, w / 2})
+      for (const float dy : {-line / 2, line / 2}) {
+        const TdxPointF corner = turned(x + dx, y + dy);
+        result.Down = std::max(result.Down, corner.Y);
+        result.Left = std::min(result.Left, corner.X);
+      }
+  }
+  return result;
 }
 
 // AText in lines of at most AWidth where its spaces allow, three lines at most.
@@ -437,6 +762,18 @@ std::vector<std::u16string> TChartLayout::Wrapped(const std::u16string& AText, f
   return result;
 }
 
+void TChartLayout::AddValueLabel(size_t ASeries, size_t APoint, TdxPointF AAt, bool ABeyond) {
+  if (!FChart.ShowValues) return;
+  const TdxChartSeries& series = FChart.Series[ASeries];
+  const std::u16string text = FormatChartValue(*series.Values[APoint], series.NumberFormat);
+  if (!ABeyond)
+    AddText(text, FText, AAt.X, AAt.Y, 0.5f);
+  else if (Vertical())
+    AddText(text, FText, AAt.X, AAt.Y - Height(FText) / 2, 0.5f);
+  else
+    AddText(text, FText, AAt.X + 2 * FPoint, AAt.Y, 0);
+}
+
 void TChartLayout::LayOutSeries(const TdxRectF& APlot, const TdxChartAxisScale& AScale, size_t ACount) {
   const bool vertical = Vertical();
   const float band = (vertical ? APlot.Width() : APlot.Height()) / static_cast<float>(ACount);
@@ -446,18 +783,6 @@ void TChartLayout::LayOutSeries(const TdxRectF& APlot, const TdxChartAxisScale& 
     return vertical ? TdxPointF{APlot.Left + AAlong, across} : TdxPointF{across, APlot.Bottom - AAlong};
   };
   const size_t seriesCount = FChart.Series.size();
-  // A value's label centred at AAt, or beyond it (above, or right of a bar across).
-  const auto label = [&](size_t AS, size_t AI, TdxPointF AAt, bool ABeyond) {
-    if (!FChart.ShowValues) return;
-    const TdxChartSeries& series = FChart.Series[AS];
-    const std::u16string text = FormatChartValue(*series.Values[AI], series.NumberFormat);
-    if (!ABeyond)
-      AddText(text, FText, AAt.X, AAt.Y, 0.5f);
-    else if (vertical)
-      AddText(text, FText, AAt.X, AAt.Y - Height(FText) / 2, 0.5f);
-    else
-      AddText(text, FText, AAt.X + 2 * FPoint, AAt.Y, 0);
-  };
   for (size_t s = 0; s < seriesCount; ++s) {
     const TdxAlphaColor color = SeriesColor(s);
     std::vector<TdxPointF> line, lower;
@@ -475,13 +800,13 @@ void TChartLayout::LayOutSeries(const TdxRectF& APlot, const TdxChartAxisScale& 
             Box({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)}, color));
         // Stacked bars carry their labels inside, others above their ends.
         const TdxPointF end = point(offset + width / 2, placed.Top);
-        label(s, i, IsStacked(FChart) ? point(offset + width / 2, (placed.Base + placed.Top) / 2) : end,
-              !IsStacked(FChart));
+        AddValueLabel(s, i, IsStacked(FChart) ? point(offset + width / 2, (placed.Base + placed.Top) / 2) : end,
+                      !IsStacked(FChart));
         continue;
       }
       line.push_back(point(start + band / 2, placed.Top));
       lower.push_back(point(start + band / 2, placed.Base));
-      label(s, i, line.back(), true);
+      AddValueLabel(s, i, line.back(), true);
     }
     if (line.empty()) continue;
     if (FChart.Kind == TdxChartKind::Area) {
@@ -522,5 +847,8 @@ void PaintChartShapes(TdxPainter& APainter, const TdxChartScene& AScene) {
 void PaintChart(TdxPainter& APainter, const TdxChart& AChart, const TdxRect& ABounds, TdxFontCache& AFontCache) {
   const TdxChartScene scene = LayOutChart(AChart, ABounds, AFontCache);
   PaintChartShapes(APainter, scene);
-  for (const TdxChartText& text : scene.Texts) APainter.DrawString(text.Text, *text.Font, text.Color, text.Bounds);
+  for (const TdxChartText& text : scene.Texts) {
+    const TdxRotationTransformScope turned(APainter, text.Middle(), text.Angle);
+    APainter.DrawString(text.Text, *text.Font, text.Color, text.Bounds);
+  }
 }

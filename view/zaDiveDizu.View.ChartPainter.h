@@ -29,11 +29,10 @@ struct TdxChartAxisScale {
 // or within a twentieth of the outermost step gets one step more of room.
 TdxChartAxisScale ChartValueAxisScale(double AMinimum, double AMaximum, int AMaxSteps, bool AExpand);
 // AValue in a spreadsheet number format: decimals, percent and thousands separators
-// are followed; "General" gives AGeneralDecimals decimals, or without them the shortest
-// text of ten digits at most.
-std::u16string FormatChartValue(double AValue, std::string_view AFormat, int AGeneralDecimals = 0);
-// The decimals that print the multiples of AStep exactly.
-int ChartStepDecimals(double AStep);
+// are followed, a format of day, month and year letters prints the date of that many
+// days from 1900; "General" gives the shortest text of ten digits at most, so that
+// the labels of an axis differ in their decimals as their values do (0, 0.5, 1).
+std::u16string FormatChartValue(double AValue, std::string_view AFormat);
 
 // A filled polygon (AFill set) or a line along the points.
 struct TdxChartShape {
@@ -49,6 +48,9 @@ struct TdxChartText {
   TdxRect Bounds;
   const TdxFontInfo* Font = nullptr;
   TdxAlphaColor Color = TdxAlphaColors::Black;
+  // Turned clockwise by Angle degrees about the middle of its box.
+  float Angle = 0;
+  TdxPoint Middle() const { return {(Bounds.Left + Bounds.Right) / 2, (Bounds.Top + Bounds.Bottom) / 2}; }
 };
 
 struct TdxChartScene {

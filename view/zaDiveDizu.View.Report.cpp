@@ -128,6 +128,12 @@ void TdxReportGraphicsCanvas::Translate(int32_t ADX, int32_t ADY) {
   FCanvas.TranslateWorldTransform(static_cast<float>(ADX), static_cast<float>(ADY));
 }
 
+void TdxReportGraphicsCanvas::Rotate(const TdxPoint& ACentre, float AAngleInDegrees) {
+  const auto x = static_cast<float>(ACentre.X), y = static_cast<float>(ACentre.Y);
+  FCanvas.MultiplyWorldTransform(
+      TdxMatrix::Translation(-x, -y).Then(TdxMatrix::Rotation(AAngleInDegrees)).Then(TdxMatrix::Translation(x, y)));
+}
+
 void TdxReportGraphicsCanvas::IntersectClip(const TdxRect& ABounds) { FCanvas.IntersectClipRect(ToRectF(ABounds)); }
 
 // ---- items -------------------------------------------------------------------------

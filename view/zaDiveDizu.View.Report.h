@@ -88,6 +88,8 @@ public:
   virtual void Save() = 0;
   virtual void Restore() = 0;
   virtual void Translate(int32_t ADX, int32_t ADY) = 0;
+  // Clockwise on the page about ACentre.
+  virtual void Rotate(const TdxPoint& ACentre, float AAngleInDegrees) = 0;
   virtual void IntersectClip(const TdxRect& ABounds) = 0;
 };
 
@@ -111,6 +113,7 @@ public:
   void Save() override;
   void Restore() override;
   void Translate(int32_t ADX, int32_t ADY) override;
+  void Rotate(const TdxPoint& ACentre, float AAngleInDegrees) override;
   void IntersectClip(const TdxRect& ABounds) override;
 
 private:

@@ -158,26 +158,46 @@ std::optional<TdxAlphaColor> ColorOf(const TNode& AFill) {
   return std::nullopt;
 }
 
-std::optional<TdxAlphaColor> SeriesColor(const TNode& ASeries, TdxChartKind AKind) {
+// Lines and unfilled webs take the colour of their line, the others of their fill.
+std::optional<TdxAlphaColor> SeriesColor(const TNode& ASeries, bool ALined) {
   const TNode* shape = ASeries.Child("spPr");
   if (!shape) return std::nullopt;
-  const TNode* fill = AKind == TdxChartKind::Line ? shape->Path({"ln", "solidFill"}) : shape->Child("solidFill");
+  const TNode* fill = ALined ? shape->Path({"ln", "solidFill"}) : shape->Child("solidFill");
   return fill ? ColorOf(*fill) : std::nullopt;
 }
 
-TdxChartSeries ReadSeries(const TNode& ASeries, TdxChartKind AKind) {
+std::vector<std::optional<double>> Numbers(const TNode& ANode) {
+  const TNode* cache = CacheOf(ANode);
+  return cache ? CachePoints<std::optional<double>>(*cache, ParseNumber) : std::vector<std::optional<double>>{};
+}
+
+// The format code of a cache of numbers; "General" for none.
+std::string NumberFormatOf(const TNode& ANode) {
+  const TNode* cache = CacheOf(ANode);
+  const TNode* format = cache && cache->Name != "strCache" ? cache->Child("formatCode") : nullptr;
+  return format && !format->Text.empty() ? format->Text : std::string("General");
+}
+
+TdxChartSeries ReadSeries(const TNode& ASeries, const TdxChart& AChart) {
   TdxChartSeries result;
   if (const TNode* tx = ASeries.Child("tx")) result.Name = TextOf(*tx);
-  // A scatter series has its x values for categories and its y values for values.
-  if (const TNode* cat = ASeries.Child("cat") ? ASeries.Child("cat") : ASeries.Child("xVal"))
+  if (const TNode* cat = ASeries.Child("cat")) {
     result.Categories = Texts(*cat);
-  const TNode* val = ASeries.Child("val") ? ASeries.Child("val") : ASeries.Child("yVal");
-  if (const TNode* cache = val ? CacheOf(*val) : nullptr) {
-    result.Values = CachePoints<std::optional<double>>(*cache, ParseNumber);
-    if (const TNode* format = cache->Child("formatCode"); format && !format->Text.empty())
-      result.NumberFormat = format->Text;
+    if (const std::string format = NumberFormatOf(*cat); format != "General") result.CategoryFormat = format;
   }
-  result.Color = SeriesColor(ASeries, AKind);
+  // Scatter and bubble points have x values; texts there number the points 1, 2, 3...
+  if (const TNode* x = ASeries.Child("xVal")) {
+    result.XValues = Numbers(*x);
+    if (const TNode* cache = CacheOf(*x); cache && cache->Name == "strCache") result.XValues.clear();
+  }
+  if (const TNode* size = ASeries.Child("bubbleSize")) result.BubbleSizes = Numbers(*size);
+  if (const TNode* val = ASeries.Child("val") ? ASeries.Child("val") : ASeries.Child("yVal")) {
+    result.Values = Numbers(*val);
+    result.NumberFormat = NumberFormatOf(*val);
+  }
+  const bool lined = AChart.Kind == TdxChartKind::Line || AChart.Kind == TdxChartKind::Scatter ||
+                     (AChart.Kind == TdxChartKind::Radar && !AChart.Filled);
+  result.Color = SeriesColor(ASeries, lined);
   if (const TNode* marker = ASeries.Child("marker")) result.Markers = marker->Value("symbol", "auto") != "none";
   return result;
 }
@@ -189,12 +209,12 @@ struct TKindName {
 constexpr TKindName KindNames[] = {
     {"barChart", TdxChartKind::Bar},           {"bar3DChart", TdxChartKind::Bar},
     {"lineChart", TdxChartKind::Line},         {"line3DChart", TdxChartKind::Line},
-    {"scatterChart", TdxChartKind::Line},      {"areaChart", TdxChartKind::Area},
+    {"scatterChart", TdxChartKind::Scatter},   {"areaChart", TdxChartKind::Area},
     {"area3DChart", TdxChartKind::Area},       {"pieChart", TdxChartKind::Pie},
     {"pie3DChart", TdxChartKind::Pie},         {"ofPieChart", TdxChartKind::Pie},
-    {"doughnutChart", TdxChartKind::Doughnut}, {"radarChart", TdxChartKind::Other},
+    {"doughnutChart", TdxChartKind::Doughnut}, {"radarChart", TdxChartKind::Radar},
     {"surfaceChart", TdxChartKind::Other},     {"surface3DChart", TdxChartKind::Other},
-    {"stockChart", TdxChartKind::Other},       {"bubbleChart", TdxChartKind::Other},
+    {"stockChart", TdxChartKind::Other},       {"bubbleChart", TdxChartKind::Bubble},
 };
 
 std::optional<TdxChartKind> KindOf(std::string_view AName) {
@@ -205,7 +225,10 @@ std::optional<TdxChartKind> KindOf(std::string_view AName) {
 
 TdxChartAxis ReadAxis(const TNode& AAxis) {
   TdxChartAxis result;
-  result.Shown = !AAxis.Flag("delete", false);
+  result.Shown = !AAxis.Flag("delete", false) && AAxis.Value("tickLblPos", "nextTo") != "none";
+  result.Gridlines = AAxis.Child("majorGridlines") != nullptr;
+  if (const std::optional<double> skip = ParseNumber(AAxis.Value("tickLblSkip")); skip && *skip >= 1)
+    result.LabelSkip = static_cast<int32_t>(std::min(*skip, static_cast<double>(MaxPoints)));
   if (const TNode* title = AAxis.Child("title")) {
     const TNode* tx = title->Child("tx");
     result.Title = tx ? TextOf(*tx) : u"";
@@ -231,6 +254,7 @@ void ReadPlotArea(const TNode& APlotArea, TdxChart& AChart) {
       AChart.Kind = *kind;
       AChart.Horizontal = group.Value("barDir", "col") == "bar";
       AChart.ThreeD = group.Name.find("3D") != std::string::npos;
+      AChart.Filled = group.Value("radarStyle") == "filled";
       if (const std::optional<double> gap = ParseNumber(group.Value("gapWidth", "150"));
           gap && *gap >= 0 && *gap <= 500)
         AChart.GapWidth = static_cast<int32_t>(*gap);
@@ -243,18 +267,27 @@ void ReadPlotArea(const TNode& APlotArea, TdxChart& AChart) {
     if (const TNode* labels = group.Child("dLbls")) AChart.ShowValues |= labels->Flag("showVal", false);
     for (const TNode& series : group.Children)
       if (series.Name == "ser") {
-        AChart.Series.push_back(ReadSeries(series, AChart.Kind));
-        // A line chart group without markers turns them off for its series.
+        AChart.Series.push_back(ReadSeries(series, AChart));
+        // A line chart group without markers turns them off for its series, as does a
+        // web of plain lines.
         if (group.Name == "lineChart" && !group.Flag("marker", true)) AChart.Series.back().Markers = false;
+        if (group.Name == "radarChart" && group.Value("radarStyle", "standard") != "marker")
+          AChart.Series.back().Markers = false;
         if (const TNode* labels = series.Child("dLbls")) AChart.ShowValues |= labels->Flag("showVal", false);
       }
   }
+  // Scatter and bubble charts have two value axes: the one along the bottom or top is
+  // the horizontal one.
+  const bool twoValueAxes = AChart.Kind == TdxChartKind::Scatter || AChart.Kind == TdxChartKind::Bubble;
   bool categoryRead = false, valueRead = false;
   for (const TNode& axis : APlotArea.Children) {
-    if ((axis.Name == "catAx" || axis.Name == "dateAx") && !categoryRead) {
+    const std::string position = axis.Value("axPos");
+    const bool horizontal = twoValueAxes ? axis.Name == "valAx" && (position == "b" || position == "t")
+                                         : axis.Name == "catAx" || axis.Name == "dateAx";
+    if (horizontal && !categoryRead) {
       AChart.CategoryAxis = ReadAxis(axis);
       categoryRead = true;
-    } else if (axis.Name == "valAx" && !valueRead) {
+    } else if (axis.Name == "valAx" && !horizontal && !valueRead) {
       AChart.ValueAxis = ReadAxis(axis);
       valueRead = true;
     }

@@ -17,13 +17,15 @@ size_t TdxChart::PointCount() const {
   return result;
 }
 
-std::vector<std::u16string> TdxChart::CategoryTexts() const {
-  std::vector<std::u16string> result;
+const TdxChartSeries* TdxChart::CategorySeries() const {
   for (const TdxChartSeries& series : Series)
-    if (!series.Categories.empty()) {
-      result = series.Categories;
-      break;
-    }
+    if (!series.Categories.empty()) return &series;
+  return nullptr;
+}
+
+std::vector<std::u16string> TdxChart::CategoryTexts() const {
+  const TdxChartSeries* source = CategorySeries();
+  std::vector<std::u16string> result = source ? source->Categories : std::vector<std::u16string>{};
   const size_t count = PointCount();
   for (size_t i = 0; i < count; ++i) {
     if (i >= result.size()) result.emplace_back();

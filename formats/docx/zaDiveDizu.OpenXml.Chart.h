@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-// Scatter charts are drawn as lines; the kinds not drawn show frame, title and legend.
-enum class TdxChartKind : uint8_t { Bar, Line, Area, Pie, Doughnut, Other };
+// The kinds not drawn (surface, stock) show frame, title and legend.
+enum class TdxChartKind : uint8_t { Bar, Line, Area, Pie, Doughnut, Radar, Scatter, Bubble, Other };
 enum class TdxChartGrouping : uint8_t { Clustered, Stacked, PercentStacked };
 enum class TdxChartLegendPosition : uint8_t { None, Right, Left, Top, Bottom };
 
@@ -22,7 +22,13 @@ struct TdxChartSeries {
   std::u16string Name;
   // Category texts and values by point index; a point without a cached value is empty.
   std::vector<std::u16string> Categories;
+  // The number format of categories cached as numbers (dates are days from 1900),
+  // empty for texts.
+  std::string CategoryFormat;
   std::vector<std::optional<double>> Values;
+  // Scatter and bubble points: their x values, and a bubble's size (its area).
+  std::vector<std::optional<double>> XValues;
+  std::vector<std::optional<double>> BubbleSizes;
   // A line series marks its points.
   bool Markers = true;
   // The values' number format, which their labels keep.
@@ -32,7 +38,12 @@ struct TdxChartSeries {
 };
 
 struct TdxChartAxis {
+  // The labels are shown: the axis is neither deleted nor without tick labels.
   bool Shown = true;
+  // Lines across the plot at the axis' steps (the spokes of a radar's categories).
+  bool Gridlines = false;
+  // A category axis labels every so many categories from the first; 0 as room allows.
+  int32_t LabelSkip = 0;
   std::u16string Title;
   // The spreadsheet number format of the labels ("General", "0.0", "0%", "#,##0").
   std::string NumberFormat = "General";
@@ -51,9 +62,12 @@ struct TdxChart {
   int32_t GapWidth = 150;
   // Drawn flat, but its value axis keeps no room above the highest value.
   bool ThreeD = false;
+  // A radar chart's series are filled webs rather than lines.
+  bool Filled = false;
   std::u16string Title;
   std::vector<TdxChartSeries> Series;
   TdxChartLegendPosition Legend = TdxChartLegendPosition::None;
+  // Scatter and bubble charts have the horizontal value axis here.
   TdxChartAxis CategoryAxis;
   TdxChartAxis ValueAxis;
   bool ShowValues = false;
@@ -62,7 +76,9 @@ struct TdxChart {
   static TdxAlphaColor AccentColor(size_t AIndex);
   // The most points any series has.
   size_t PointCount() const;
-  // The category texts: the first series' that has them, else 1, 2, 3...
+  // The first series that has categories, null for none.
+  const TdxChartSeries* CategorySeries() const;
+  // The category texts as cached: the first series' that has them, else 1, 2, 3...
   std::vector<std::u16string> CategoryTexts() const;
 };
 

@@ -116,6 +116,27 @@ TEST(OfficeBricks, ConvertingCoordinatesScalesTheAdvanceWidths) {
   EXPECT_EQ(text.BoundsRect(), (TdxRect{0, 0, 24, 9}));
 }
 
+// The turn's centre scales with the brick, and the stored form keeps the turn.
+TEST(OfficeBricks, ATurnedTextBrickKeepsItsTurnScaledAndStored) {
+  TdxReport report;
+  auto& page = report.AddPage<TdxOfficeBrick>({1000, 1000}, {});
+  auto& text = page.Add<TdxOfficeRotatedTextBrick>();
+  text.SetText(u"ab", {3, 4}, {30, 45}, {0, 1});
+  text.SetBoundsRect({0, 0, 75, 30});
+  text.SetRotation({{300, 600}, -45});
+  page.ConvertCoords(96, 300);
+  EXPECT_EQ(text.Rotation().Centre, (TdxPoint{96, 192}));
+  TdxMemoryStream stream;
+  report.SaveToStream(stream);
+  stream.SetPosition(0);
+  TdxReport loaded;
+  loaded.LoadFromStream(stream);
+  const auto& back = dynamic_cast<const TdxOfficeRotatedTextBrick&>(loaded.Page(0).DataItem(0));
+  EXPECT_EQ(back.Rotation().Centre, (TdxPoint{96, 192}));
+  EXPECT_FLOAT_EQ(back.Rotation().Angle, -45);
+  EXPECT_EQ(back.Text(), u"ab");
+}
+
 // A stored report of one page whose text brick claims AGlyphCount glyphs.
 std::vector<uint8_t> StoredReport(int32_t AGlyphCount) {
   TdxReport report;

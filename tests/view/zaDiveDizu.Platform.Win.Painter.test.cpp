@@ -349,12 +349,14 @@ TEST_F(TTextPainting, TextOutsideTheClipCostsOnlyTheTest) {
   EXPECT_TRUE(Device->Runs.empty());
 }
 
-TEST_F(TTextPainting, UnderARotationTextGoesThroughTheCanvasAndSpacesAreNotDrawn) {
+// The canvas turns the run: the text keeps the size it has unturned.
+TEST_F(TTextPainting, UnderARotationTextIsAGlyphRunAndSpacesAreNotDrawn) {
   const TdxRotationTransformScope rotation(Painter, {0, 0}, 90);
   Painter.DrawString(u"word", Font, 0xFF000000, TdxRect{0, 0, 400, 50});
   Painter.DrawSpacesString(u"   ", Font, 0xFF000000, TdxRect{0, 0, 10, 50});
-  EXPECT_TRUE(Device->Runs.empty());
-  EXPECT_EQ(Device->Texts, std::vector<std::u16string>{u"word"});
+  ASSERT_EQ(Device->Runs.size(), 1u);
+  EXPECT_EQ(Device->Runs[0].Text, u"word");
+  EXPECT_TRUE(Device->Texts.empty());
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(ChartValueAxisScale, StepsAreOneTwoOrFiveTimesAPowerOfTenFromZeroWithRoomAb
   }
 }
 
-TEST(ChartValueFormat, FollowsDecimalsPercentAndThousandsOfTheFormat) {
+TEST(ChartValueFormat, FollowsDecimalsPercentThousandsAndDatesOfTheFormat) {
   const struct {
     double Value;
     std::string_view Format;
@@ -50,6 +50,10 @@ TEST(ChartValueFormat, FollowsDecimalsPercentAndThousandsOfTheFormat) {
       {1234567, "#,##0", u"1,234,567"},
       {3, "0.0", u"3.0"},
       {1e-7, "General", u"0.0000001"},
+      {37261, "m/d/yyyy", u"1/5/2002"},
+      {37261, "[$-409]mmm\\-yy;@", u"Jan-02"},
+      {37261.5, "d \"of\" mmmm h:mm", u"5 of January 12:00"},
+      {-1e9, "m/d/yyyy", u"-1000000000"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatChartValue(c.Value, c.Format), c.Text) << c.Value << " " << c.Format;
 }
