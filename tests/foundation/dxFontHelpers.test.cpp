@@ -197,10 +197,10 @@ TEST(FontInfo, WidthsOfSpecialCharacters) {
   EXPECT_EQ(arial.PilcrowSignWidth(), 27);
   EXPECT_FLOAT_EQ(arial.MaxDigitWidth(), 27.8125f);
 
-  // Text extents are not kerned: A and V at 33 each, the platform height 45 + 11.
+  // Text extents are not kerned: A and V at 33.35 each, 66.7 together; the platform height 45 + 11.
   const auto converter = TdxDocumentLayoutUnitConverter::CreateConverter(TdxDocumentLayoutUnit::Document, 96);
   const TdxFontInfoMeasurer measurer(converter.get());
-  EXPECT_EQ(measurer.MeasureString(u"AV", arial), (TdxSize{66, 56}));
+  EXPECT_EQ(measurer.MeasureString(u"AV", arial), (TdxSize{67, 56}));
   EXPECT_EQ(measurer.MeasureCharacterWidth(u'A', arial), 33);
 }
 
