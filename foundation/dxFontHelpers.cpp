@@ -145,6 +145,17 @@ TdxPlatformFontHandle TdxGdiFontHelper::CreateFont(const TdxString& AFontName, T
     AActualName = font->GetTextFace();
     return font;
   }
+  // A face of a family ("Calibri Light", "Arial Narrow") that is not installed is drawn in
+  // its family where that is.
+  for (size_t space = request.FaceName.rfind(u' '); space != TdxString::npos && space > 0;
+       space = request.FaceName.rfind(u' ')) {
+    request.FaceName.resize(space);
+    font = CreatePlatformFont(request);
+    if (font && InvariantSameText(font->GetTextFace(), request.FaceName)) {
+      AActualName = request.FaceName;
+      return font;
+    }
+  }
   AActualName = FallbackFontName;
   request.FaceName = AActualName;
   return CreatePlatformFont(request);

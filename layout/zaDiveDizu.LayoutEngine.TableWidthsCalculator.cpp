@@ -5,6 +5,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.CharacterFormatter.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
+#include "platform/Platform.TextBoundary.h"
 
 #include <algorithm>
 
@@ -33,7 +34,18 @@ TdxWidthsContentInfo TdxTableWidthsCalculator::CalculateParagraphWidths(TdxSimpl
   return CalculateWidths(TdxParagraphBoxCollection::Of(AParagraph));
 }
 
-TdxWidthsContentInfo TdxTableWidthsCalculator::CalculateWidths(const TdxParagraphBoxCollection& ABoxes) {
+// Where a row may break between two boxes of a word: after a dash that follows text, and
+// where East Asian text allows it.
+bool TdxTableWidthsCalculator::BreaksBetween(const TdxBox& ABox, const TdxBox& ANext, bool AAfterText) const {
+  if (!dynamic_cast<const TdxTextBox*>(&ABox) || !dynamic_cast<const TdxTextBox*>(&ANext)) return false;
+  const std::u16string last = FPieceTable->GetTextFromSingleRun(ABox.GetEndPos(), ABox.GetEndPos());
+  const std::u16string first = FPieceTable->GetTextFromSingleRun(ANext.GetStartPos(), ANext.GetStartPos());
+  if (last.empty() || first.empty()) return false;
+  if (TdxCharacters::IsDash(last.back())) return AAfterText && !TdxCharacters::IsDash(first.front());
+  return TdxLineBreaks::BreaksBetween(last.back(), first.front());
+}
+
+TdxWidthsContentInfo TdxTableWidthsCalculator::CalculateWidths(const TdxParagraphBoxCollection& ABoxes) const {
   int32_t widestWord = 0;
   int32_t widestLine = 0;
   int32_t word = 0;
@@ -50,8 +62,13 @@ TdxWidthsContentInfo TdxTableWidthsCalculator::CalculateWidths(const TdxParagrap
     if (box.IsLineBreak() || !box.IsNotWhiteSpaceBox()) {
       widestWord = std::max(widestWord, word);
       word = 0;
-    } else {
-      word += width;
+      continue;
+    }
+    const bool afterText = word > 0;
+    word += width;
+    if (i + 1 < ABoxes.GetCount() && BreaksBetween(box, *ABoxes.GetItem(i + 1), afterText)) {
+      widestWord = std::max(widestWord, word);
+      word = 0;
     }
   }
   return {std::max(widestWord, word), std::max(widestLine, line)};

@@ -1,11 +1,12 @@
 #pragma once
 
 // The table grid's widths calculator of the layout: a cell paragraph's widths come
-// from its boxes (formatted first when they are not valid): the widest word is the
-// minimum, the widest line the maximum.
+// from its boxes (formatted first when they are not valid): the widest piece a row
+// cannot break is the minimum, the widest line the maximum.
 
 #include "model/zaDiveDizu.DocumentModel.TableCalculator.h"
 
+class TdxBox;
 class TdxBoxMeasurer;
 class TdxParagraphBoxCollection;
 
@@ -19,11 +20,12 @@ public:
                                                             int32_t APercentBaseWidth, bool ASimpleView,
                                                             bool AAllowTablesToExtendIntoMargins) override;
 
-  // Words and lines of formatted boxes.
-  static TdxWidthsContentInfo CalculateWidths(const TdxParagraphBoxCollection& ABoxes);
+  // Words and lines of formatted boxes: a word ends where a row may break.
+  TdxWidthsContentInfo CalculateWidths(const TdxParagraphBoxCollection& ABoxes) const;
 
 private:
   void EnsureBoxesValid(TdxSimpleParagraph& AParagraph);
+  bool BreaksBetween(const TdxBox& ABox, const TdxBox& ANext, bool AAfterText) const;
 
   TdxSimplePieceTable* FPieceTable;
   TdxBoxMeasurer* FMeasurer;

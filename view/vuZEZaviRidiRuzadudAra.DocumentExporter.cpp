@@ -479,7 +479,17 @@ void TdxPrintingDocumentExporter::ExportTableRow(TdxTableRowViewInfoBase& ARow) 
   const TdxAlphaColor color = exception.GetUse(TdxTablePropertiesOptions::MaskUseBackgroundColor)
                                   ? exception.GetBackgroundColor()
                                   : modelRow.Table()->GetBackgroundColor();
-  PrintRectangle(GetDrawingBounds(ARow.GetBounds()), color);
+  PrintTableShading(GetDrawingBounds(ARow.GetBounds()), color);
+}
+
+// The rows of table cells are bricks of the container (see ExportRow), and a brick draws
+// the bricks it holds before its own items: shading printed straight into the container
+// would cover the cells' text.
+void TdxPrintingDocumentExporter::PrintTableShading(const TdxRect& ABounds, TdxAlphaColor AColor) {
+  TdxOfficeBrick& layer = FContainerCell->Add<TdxOfficeBrick>();
+  layer.SetBoundsRect({0, 0, FContainerCell->Width(), FContainerCell->Height()});
+  const TContainerScope scope(FContainerCell, layer);
+  PrintRectangle(ABounds, AColor);
 }
 
 void TdxPrintingDocumentExporter::ExportTableCell(TdxTableCellViewInfo& ACell) {
@@ -487,7 +497,7 @@ void TdxPrintingDocumentExporter::ExportTableCell(TdxTableCellViewInfo& ACell) {
   const TdxTableCellVerticalAnchor* top = ACell.TableViewInfo().Anchors().GetItem(ACell.TopAnchorIndex());
   const TdxTableCellVerticalAnchor* bottom = ACell.TableViewInfo().Anchors().GetItem(ACell.BottomAnchorIndex());
   if (top && bottom) bounds.Bottom = bounds.Top + bottom->VerticalPosition() - top->VerticalPosition();
-  PrintRectangle(GetDrawingBounds(bounds), ACell.Cell().GetActualBackgroundColor());
+  PrintTableShading(GetDrawingBounds(bounds), ACell.Cell().GetActualBackgroundColor());
   TdxTableCellViewInfo* old = CurrentCell();
   SetCurrentCell(&ACell);
   try {

@@ -131,6 +131,8 @@ public:
   TdxRect GetDrawingBounds(const TdxRect& ABounds) const override;
   // Rectangle bricks of an alpha colour; the empty colour becomes no colour.
   TdxOfficeRectBrick& PrintRectangle(const TdxRect& ABounds, TdxAlphaColor AColor);
+  // A table's shading, in a brick of its own made before the rows of its cells.
+  void PrintTableShading(const TdxRect& ABounds, TdxAlphaColor AColor);
 
   void ExportPage(TdxPage& APage) override;
   void ExportRow(TdxRow& ARow) override;

@@ -1,6 +1,7 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.RunProperties.h"
 
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.Platform.Font.h"
@@ -156,11 +157,19 @@ void TdxFontNameDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   if (ReadFontName(AReader, name)) CharacterProperties().SetFontName(Utf8ToUtf16(name));
 }
 
+// A theme font, where the theme names it, stands before the font named beside it.
 bool TdxFontNameDestination::ReadFontName(TdxXmlReader& AReader, std::string& AFontName) {
   TdxWordProcessingMLBaseImporter& importer = GetImporter();
-  AFontName = importer.ReadAttribute(AReader, "ascii");
-  if (AFontName.empty()) AFontName = importer.ReadAttribute(AReader, "hAnsi");
-  return !AFontName.empty();
+  const auto* package = dynamic_cast<const TdxOpenXmlImporter*>(&importer);
+  for (const std::string_view attribute : {"ascii", "hAnsi"}) {
+    if (package) {
+      AFontName = package->ThemeFonts().Typeface(importer.ReadAttribute(AReader, std::string(attribute) + "Theme"));
+      if (!AFontName.empty()) return true;
+    }
+    AFontName = importer.ReadAttribute(AReader, attribute);
+    if (!AFontName.empty()) return true;
+  }
+  return false;
 }
 
 bool TdxDefaultFontNameDestination::ReadFontName(TdxXmlReader& AReader, std::string& AFontName) {

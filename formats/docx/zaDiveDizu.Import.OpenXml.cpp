@@ -186,6 +186,7 @@ void TdxOpenXmlImporter::BeforeImportMainDocument() {
   FEndNotes.clear();
   ImportSettings();
   ImportWebSettings();
+  ImportThemeFonts();
   ImportStyles();
   ImportNumbering();
   if (GetDocumentModel().GetDocumentCapabilities()->FootNotesAllowed()) ImportFootNotes();
@@ -235,6 +236,19 @@ void TdxOpenXmlImporter::ImportSettings() {
 void TdxOpenXmlImporter::ImportWebSettings() {
   ImportPartContent(dxOpenXml::WebSettingsType, "webSettings.xml", "webSettings",
                     std::make_shared<TdxDocumentWebSettingsDestination>(*this));
+}
+
+// The theme part is DrawingML, not WordprocessingML: read as it is, from its root.
+void TdxOpenXmlImporter::ImportThemeFonts() {
+  FThemeFonts = {};
+  if (const std::unique_ptr<TdxXmlReader> reader =
+          GetPackageFileXmlReader(LookupDocumentPart(dxOpenXml::ThemeType, "theme/theme1.xml"))) {
+    try {
+      FThemeFonts = ReadThemeFonts(*reader);
+    } catch (const EPlatformXmlError&) {
+      // A broken theme leaves the runs their own fonts.
+    }
+  }
 }
 
 void TdxOpenXmlImporter::ImportStyles() {

@@ -6,6 +6,7 @@
 
 #include "formats/core/zaDiveDizu.Import.Services.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.Theme.h"
 #include "model/zaDiveDizu.Import.Core.h"
 #include "platform/Platform.Zip.h"
 
@@ -38,6 +39,7 @@ inline constexpr std::string_view SettingsType = "http://schemas.openxmlformats.
 inline constexpr std::string_view WebSettingsType =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/webSettings";
 inline constexpr std::string_view StylesType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
+inline constexpr std::string_view ThemeType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme";
 inline constexpr std::string_view NumberingType =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering";
 inline constexpr std::string_view FootNotesType =
@@ -185,6 +187,8 @@ public:
   int32_t LookupEndNoteIndex(const std::string& AId) const;
   virtual void CheckVersion() {}
 
+  // The fonts of the document's theme, read before the styles.
+  const TdxThemeFonts& ThemeFonts() const { return FThemeFonts; }
   const std::string& DocumentRootFolder() const { return FDocumentRootFolder; }
   TdxOpenXmlRelationCollection& GetDocumentRelations() const { return *FDocumentRelationsStack.back(); }
   // The relations of the part of that name (its folder dropped: the part's relations lie
@@ -217,6 +221,7 @@ protected:
   // The parts read before the main document, in this order.
   virtual void ImportSettings();
   virtual void ImportWebSettings();
+  void ImportThemeFonts();
   virtual void ImportStyles();
   virtual void ImportNumbering();
   virtual void ImportFootNotes();
@@ -272,6 +277,7 @@ private:
   std::map<std::u16string, std::unique_ptr<TdxUriOfficeImage>> FUniqueUriBasedImages;
   std::shared_ptr<TdxZipLimits> FPackageLimits;
   int32_t FChunkNesting = 0;
+  TdxThemeFonts FThemeFonts;
 };
 
 // A part's own relations on top of the importer's stacks while the part is read.

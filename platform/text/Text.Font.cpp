@@ -149,7 +149,7 @@ struct TShapeScratch {
   hb_buffer_t* Buffer;
   hb_buffer_t* StandInBuffer = hb_buffer_create();
   std::vector<TShapedGlyph> Glyphs, Replaced;
-  std::vector<int32_t> Advances, Dx, CaretPos;
+  std::vector<int32_t> Advances, Pens, Dx, CaretPos;
   std::vector<uint8_t> Starts;
 };
 TShapeScratch& Scratch() {
@@ -271,7 +271,7 @@ public:
     Shape(AText, AOptions, scratch.Buffer, 0, 0, scratch.Glyphs);
     if (!FFace->IsSymbol) PlaceMissingInStandIns(AText, AOptions, scratch);
     PlaceClusters(scratch, count, dx, caret);
-    if (AResults.Glyphs) FillGlyphs(scratch.Glyphs, *AResults.Glyphs);
+    if (AResults.Glyphs) FillGlyphs(scratch, *AResults.Glyphs);
     size_t fit = 0;
     int32_t extent = 0;
     const bool limited = AOptions.Contains(TdxCharacterPlacementOption::MaxExtent);
@@ -488,20 +488,21 @@ private:
     return AFace ? FStandIns[AFace - 1]->FFile : FFile;
   }
 
-  // The glyphs with whole advances: within a cluster the rounding error of one
-  // glyph is carried into the next, so a cluster's glyphs add up to its Dx.
-  void FillGlyphs(const std::vector<TShapedGlyph>& AGlyphs, TdxPlacedGlyphs& AResult) const {
+  // The glyphs with whole advances: each glyph ends where the exact pen, from the
+  // start of the text, rounds to, so a cluster's glyphs add up to its Dx.
+  void FillGlyphs(const TShapeScratch& AScratch, TdxPlacedGlyphs& AResult) const {
     AResult.Clear();
-    int32_t sum = 0;
+    const std::vector<TShapedGlyph>& glyphs = AScratch.Glyphs;
+    int32_t pen = 0;
     bool standIns = false;
-    for (size_t i = 0; i < AGlyphs.size(); ++i) {
-      const TShapedGlyph& glyph = AGlyphs[i];
-      if (i == 0 || glyph.Cluster != AGlyphs[i - 1].Cluster) sum = 0;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+      const TShapedGlyph& glyph = glyphs[i];
+      if (i == 0 || glyph.Cluster != glyphs[i - 1].Cluster) pen = AScratch.Pens[glyph.Cluster];
       AResult.Indices.push_back(static_cast<uint16_t>(glyph.Glyph));
-      AResult.Advances.push_back(RoundPosition(sum + glyph.Advance) - RoundPosition(sum));
+      AResult.Advances.push_back(RoundPosition(pen + glyph.Advance) - RoundPosition(pen));
       AResult.Clusters.push_back(static_cast<int32_t>(glyph.Cluster));
-      sum += glyph.Advance;
-      if (i == 0 ? glyph.Face != 0 : glyph.Face != AGlyphs[i - 1].Face) {
+      pen += glyph.Advance;
+      if (i == 0 ? glyph.Face != 0 : glyph.Face != glyphs[i - 1].Face) {
         AResult.Faces.push_back({static_cast<int32_t>(i), FileOfFace(glyph.Face)});
         standIns = true;
       }
@@ -511,10 +512,13 @@ private:
   }
 
   // The advance of a cluster goes to its first character, in whole units; the
-  // other characters of the cluster get none and its caret position.
+  // other characters of the cluster get none and its caret position. The pen is
+  // kept exact and rounded where each cluster ends, so rounding errors do not add
+  // up along the text.
   static void PlaceClusters(TShapeScratch& AScratch, size_t ACount, std::span<int32_t> ADx, std::span<int32_t> ACaret) {
     AScratch.Advances.assign(ACount, 0);
     AScratch.Starts.assign(ACount, 0);
+    AScratch.Pens.assign(ACount, 0);
     for (const TShapedGlyph& glyph : AScratch.Glyphs) {
       AScratch.Advances[glyph.Cluster] += glyph.Advance;
       AScratch.Starts[glyph.Cluster] = 1;
@@ -522,9 +526,10 @@ private:
     int32_t pen = 0;
     for (size_t i = 0; i < ACount; ++i) {
       const bool start = AScratch.Starts[i] || i == 0;
-      ADx[i] = start ? RoundPosition(AScratch.Advances[i]) : 0;
-      ACaret[i] = start ? pen : ACaret[i - 1];
-      pen += ADx[i];
+      AScratch.Pens[i] = pen;
+      ADx[i] = start ? RoundPosition(pen + AScratch.Advances[i]) - RoundPosition(pen) : 0;
+      ACaret[i] = start ? RoundPosition(pen) : ACaret[i - 1];
+      pen += AScratch.Advances[i];
     }
   }
 

@@ -2,6 +2,7 @@
 // font set. Expected metrics follow from the fonts' tables: Liberation Sans
 // (Arial) has an em of 2048, hhea ascender 1854, descender 434, line gap 67.
 #include "foundation/dxFontHelpers.h"
+#include "platform/Platform.Unicode.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,22 @@ TEST(FontCache, AFontThatIsNotInstalledIsMadeAsTimesNewRoman) {
   EXPECT_EQ(missing.Name(), u"No Such Font");
   EXPECT_EQ(missing.FamilyName(), u"Times New Roman");
   EXPECT_EQ(missing.LineSpacing(), FontInfo(DocumentCache(), u"Times New Roman").LineSpacing());
+}
+
+// A face named after its family and a style is drawn in the family where only that is installed.
+TEST(FontCache, AMissingFaceOfAnInstalledFamilyIsMadeAsTheFamily) {
+  struct TCase {
+    TdxString Name;
+    TdxString FamilyName;
+  };
+  const TCase cases[] = {{u"Calibri Light", u"Calibri"},
+                         {u"Arial Narrow Bold", u"Arial"},
+                         {u"No Such Font", u"Times New Roman"}};
+  for (const auto& test : cases) {
+    const TdxFontInfo& font = FontInfo(DocumentCache(), test.Name);
+    EXPECT_EQ(font.Name(), test.Name);
+    EXPECT_EQ(font.FamilyName(), test.FamilyName) << Utf16ToUtf8(test.Name);
+  }
 }
 
 TEST(FontCache, OfficeFontsReplaceRasterFontsThatHaveAnInstalledReplacement) {
@@ -206,10 +223,10 @@ TEST(FontInfo, WidthsOfSpecialCharacters) {
   EXPECT_EQ(arial.PilcrowSignWidth(), 27);
   EXPECT_FLOAT_EQ(arial.MaxDigitWidth(), 27.8125f);
 
-  // Text extents are not kerned: A and V at 33 each, the platform height 45 + 11.
+  // Text extents are not kerned: A and V at 33.35 each, 66.7 together; the platform height 45 + 11.
   const auto converter = TdxDocumentLayoutUnitConverter::CreateConverter(TdxDocumentLayoutUnit::Document, 96);
   const TdxFontInfoMeasurer measurer(converter.get());
-  EXPECT_EQ(measurer.MeasureString(u"AV", arial), (TdxSize{66, 56}));
+  EXPECT_EQ(measurer.MeasureString(u"AV", arial), (TdxSize{67, 56}));
   EXPECT_EQ(measurer.MeasureCharacterWidth(u'A', arial), 33);
 }
 

@@ -169,13 +169,14 @@ TEST(BoxMeasurer, FindLengthToFitCountsTheCharactersThatFit) {
 }
 
 TEST(BoxMeasurer, AVeryLongTextReportsItsFullWidth) {
-  // W: 1933 × 50 / 2048 = 47.2 → 47 a character, far beyond 16 bits in all.
+  // W: 1933 × 50 / 2048 = 47.19 a character, 141 563 for 3000 of them (the rounding
+  // of each does not add up), far beyond 16 bits in all.
   TTestBoxMeasurer measurer;
   const TdxFontInfo& arial = Font(u"Arial");
   const std::u16string text(3000, u'W');
-  EXPECT_EQ(measurer.MeasureText(text, arial).cx, 141000);
+  EXPECT_EQ(measurer.MeasureText(text, arial).cx, 141563);
   const auto& widths = measurer.TextViewInfoCache().TryGetTextViewInfo(text, &arial)->CharacterWidths();
-  EXPECT_EQ(std::accumulate(widths.begin(), widths.end(), 0), 141000);
+  EXPECT_EQ(std::accumulate(widths.begin(), widths.end(), 0), 141563);
 }
 
 TEST(BoxMeasurer, AnEmptyTextHasNoSize) {

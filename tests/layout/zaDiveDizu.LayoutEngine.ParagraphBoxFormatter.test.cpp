@@ -103,7 +103,8 @@ TEST_F(ParagraphBoxFormatterTest, AParagraphOfOneRowIsDoneInOneCall) {
 
 TEST_F(ParagraphBoxFormatterTest, EachCallFillsOneRowAndTheLastAnswersFinish) {
   SetParagraphs({u"word word word"});
-  SetColumnWidth(TextWidth(u"word word") - 1);
+  // A row adds up its words and spaces, each measured on its own.
+  SetColumnWidth(2 * TextWidth(u"word") + TextWidth(u" ") - 1);
   EXPECT_EQ(FormatFirstParagraph(), (std::vector<TProcess>{TProcess::Continue, TProcess::Continue, TProcess::Finish}));
   EXPECT_EQ(RowTexts(), (std::vector<std::u16string>{u"word ", u"word ", u"word"}));
 }
@@ -119,6 +120,17 @@ TEST_F(ParagraphBoxFormatterTest, AWordWiderThanTheColumnIsSplitByCharacters) {
   EXPECT_EQ(texts[0], std::u16string(10, u'm'));
   EXPECT_EQ(texts[1], std::u16string(10, u'm'));
   EXPECT_EQ(texts[2], std::u16string(10, u'm'));
+}
+
+// A digit of Carlito at an em of 46 units advances 1038 × 46 / 2048 = 23.31 units:
+// 59 digits take 1375.6, 60 take 1398.9, so 59 fit 1380 units (rounding each digit
+// to 23 would fit 60).
+TEST_F(ParagraphBoxFormatterTest, ALongWordBreaksWhereItsExactWidthRunsOut) {
+  SetParagraphs({std::u16string(100, u'0')});
+  SetColumnWidth(1380);
+  FormatFirstParagraph();
+  ASSERT_FALSE(RowTexts().empty());
+  EXPECT_EQ(RowTexts()[0], std::u16string(59, u'0'));
 }
 
 TEST_F(ParagraphBoxFormatterTest, OneCharacterIsForcedOntoARowThatHoldsNone) {

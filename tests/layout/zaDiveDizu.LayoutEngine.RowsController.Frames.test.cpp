@@ -24,6 +24,13 @@ std::u16string Words(int32_t ACount) {
   return text;
 }
 
+// Where a row's text ends: its trailing spaces hang beyond it.
+int32_t TextRight(const TdxRow& ARow) {
+  for (int32_t i = ARow.Boxes().GetCount() - 1; i > 0; --i)
+    if (!ARow.Boxes().GetItem(i)->IsSpaceBox()) return ARow.Boxes().GetItem(i)->Bounds().Right;
+  return ARow.Boxes().First()->Bounds().Right;
+}
+
 // A letter page with 1 in margins and rows exactly 12 pt apart.
 class ParagraphFramesTest : public TDocumentFormattingTest {
 protected:
@@ -202,7 +209,7 @@ TEST_F(ParagraphFramesTest, TwoFramedParagraphsInARowAreTwoFramesAndTheTextGoesO
     if (row.Bounds().Top >= left.ExtendedBounds().Bottom || row.Bounds().Bottom <= left.ExtendedBounds().Top) continue;
     ++between;
     EXPECT_GE(row.Boxes().First()->Bounds().Left, left.ExtendedBounds().Right) << i;
-    EXPECT_LE(row.Boxes().Last()->Bounds().Right, right.ExtendedBounds().Left) << i;
+    EXPECT_LE(TextRight(row), right.ExtendedBounds().Left) << i;
   }
   EXPECT_GT(between, 0);
 }
@@ -373,7 +380,7 @@ TEST_F(TextBoxesTest, AFloatingTextBoxIsLaidOutWithItsStoryOnItsPageAndTheTextBe
     const TdxRow& row = *rows.GetItem(i);
     if (row.Bounds().Top >= box.ExtendedBounds().Bottom) break;
     ++beside;
-    EXPECT_LE(row.Boxes().Last()->Bounds().Right, box.ExtendedBounds().Left) << i;
+    EXPECT_LE(TextRight(row), box.ExtendedBounds().Left) << i;
   }
   EXPECT_EQ(beside, 6);  // 1 in of 12 pt rows
 }

@@ -3,8 +3,12 @@
 #include "layout/TestParagraphFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
+#include "platform/Platform.Unicode.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace velmo::test;
 
@@ -20,6 +24,33 @@ TEST_F(TParagraphFormattingTest, AParagraphsMinimumIsItsWidestWordAndItsMaximumI
   // The boxes were formatted once and stay valid.
   EXPECT_TRUE(TdxParagraphBoxCollection::Of(Paragraph()).GetIsValid());
   EXPECT_TRUE(calculator.CanUseCachedTableLayoutInfo(*calculator.CreateTableLayoutInfo({}, 0, 0, false, false)));
+}
+
+// A word's minimum ends where a row may break in it: after a dash that follows text and
+// between ideographs; a dash that starts a word stays with it.
+TEST_F(TParagraphFormattingTest, AWordsMinimumEndsWhereARowMayBreakInIt) {
+  struct TCase {
+    std::u16string Text;
+    std::vector<std::vector<std::u16string>> Pieces;  // the unbreakable pieces, each of its boxes
+  };
+  const std::vector<TCase> cases{{u"Turn-Around", {{u"Turn", u"-"}, {u"Around"}}},
+                                 {u"-5", {{u"-", u"5"}}},
+                                 {u"\u4E2D\u6587\u5B57", {{u"\u4E2D"}, {u"\u6587"}, {u"\u5B57"}}}};
+  for (const TCase& c : cases) {
+    // Each case in a paragraph of its own before the earlier ones.
+    InModelUpdate(Model, [&] { Story().InsertParagraph(0); });
+    SetText(c.Text);
+    TdxTableWidthsCalculator calculator(Story(), Measurer, 0);
+    const TdxWidthsContentInfo widths = calculator.CalculateParagraphWidths(Paragraph());
+    const TdxFontInfo& font = TdxParagraphBoxCollection::Of(Paragraph()).GetItem(0)->GetFontInfo(Story());
+    int32_t widest = 0;
+    for (const auto& piece : c.Pieces) {
+      int32_t width = 0;
+      for (const std::u16string& box : piece) width += Measurer.MeasureText(box, font).cx;
+      widest = std::max(widest, width);
+    }
+    EXPECT_EQ(widths.MinWidth(), widest) << Utf16ToUtf8(c.Text);
+  }
 }
 
 // The main text's formatter measures with the measurer's story: widths taken in a

@@ -252,7 +252,7 @@ TEST(PlatformFonts, CharactersTheFontLacksArePlacedInAFaceThatHasThem) {
   EXPECT_EQ(placed.Glyphs.Faces[2], (TdxGlyphFace{3, {own, 0}}));
   for (const uint16_t glyph : placed.Glyphs.Indices) EXPECT_NE(glyph, 0);
   EXPECT_EQ(placed.Glyphs.Indices[1], placed.Glyphs.Indices[2]);
-  EXPECT_EQ(placed.Dx[1], placed.Dx[2]);
+  EXPECT_NEAR(placed.Dx[1], placed.Dx[2], 1);  // the same advance, rounded where each ends
   EXPECT_GT(placed.Dx[1], 0);
 
   const std::vector<TdxGlyphFaceSpan> spans = SplitGlyphsByFace(placed.Glyphs, carlito->GetFontFile(), 4);

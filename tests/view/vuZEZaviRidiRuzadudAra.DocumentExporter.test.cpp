@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -276,13 +277,42 @@ TEST_F(PrintingExporterTest, DottedCellBordersBecomePatternLineBricksAcrossAndAl
   EXPECT_GE(vertical, 3);
 }
 
+// Table shading goes into bricks of the page's own.
 TEST_F(PrintingExporterTest, AnEmptyCellBackgroundIsARectangleBrickOfNoColour) {
   SetParagraphs({u""});
   InsertTable(0, 1, 1);
   Print();
-  const auto rects = Items<TdxOfficeRectBrick>(Report.Page(0));
+  const TdxReportCell& page = Report.Page(0);
+  std::vector<const TdxOfficeRectBrick*> rects;
+  for (int32_t i = 0; i < page.CellCount(); ++i)
+    for (const TdxOfficeRectBrick* brick : Items<TdxOfficeRectBrick>(page.Cell(i))) rects.push_back(brick);
   ASSERT_FALSE(rects.empty());
   for (const TdxOfficeRectBrick* brick : rects) EXPECT_EQ(brick->Color(), TdxReportColors::None);
+}
+
+// A page draws the bricks it holds before its own items, the cells' rows among them: the
+// shading of a table comes in a brick before the rows, and none is among the page's items.
+TEST_F(PrintingExporterTest, ACellsShadingIsDrawnBeforeItsText) {
+  SetParagraphs({u""});
+  TdxTable& table = InsertTable(0, 1, 1);
+  SetCellText(Cell(table, 0, 0), u"shaded");
+  Update([&] { Cell(table, 0, 0).Properties().SetBackgroundColor(0xFF0000FF); });
+  Print();
+  const TdxReportCell& page = Report.Page(0);
+  const TdxReportColor blue = TdxReportColors::FromAlphaColor(0xFF0000FF);
+  const auto isBlue = [&](const TdxOfficeRectBrick* ABrick) { return ABrick->Color() == blue; };
+  int32_t shading = -1;
+  int32_t text = -1;
+  for (int32_t i = 0; i < page.CellCount(); ++i) {
+    const auto rects = Items<TdxOfficeRectBrick>(page.Cell(i));
+    if (shading < 0 && std::any_of(rects.begin(), rects.end(), isBlue)) shading = i;
+    if (text < 0 && !Items<TdxOfficeTextBrick>(page.Cell(i)).empty()) text = i;
+  }
+  ASSERT_GE(shading, 0);
+  ASSERT_GE(text, 0);
+  EXPECT_LT(shading, text);
+  const auto own = Items<TdxOfficeRectBrick>(page);
+  EXPECT_TRUE(std::none_of(own.begin(), own.end(), isBlue));
 }
 
 }  // namespace

@@ -175,6 +175,7 @@ protected:
 
 TEST_F(TableStyleUndoTest, UndoTakesOutTheAreaTheDialogAddedAndRedoBringsItBack) {
   const TShown plain = Shown(0);
+  const TShown body = Shown(1);
   ASSERT_FALSE(plain.MergedBold);
   const int32_t steps = History().GetCount();
   MakeTheHeaderBold();
@@ -182,7 +183,7 @@ TEST_F(TableStyleUndoTest, UndoTakesOutTheAreaTheDialogAddedAndRedoBringsItBack)
   const TShown bold = Shown(0);
   EXPECT_TRUE(bold.MergedBold);
   EXPECT_TRUE(bold.BoxBold);
-  EXPECT_EQ(Shown(1), plain) << "the body row has no part";
+  EXPECT_EQ(Shown(1), body) << "the body row has no part";
 
   History().Undo();
   EXPECT_FALSE(Report->HasConditionalStyleProperties());

@@ -173,6 +173,45 @@ TEST_F(OpenXmlPackageTest, StrictDocumentsReadLikeTransitionalOnes) {
   EXPECT_EQ(Utf8(StoryText(static_cast<const TdxSimplePieceTable&>(*Model.GetFootNotes().GetItem(0)->PieceTable()))).substr(0, 4), "Foot");
 }
 
+// A run's theme font is the theme's typeface, before the font named beside it; a theme
+// font the theme leaves empty gives way to that font.
+TEST_F(OpenXmlPackageTest, ThemeFontsAreTheTypefacesOfTheDocumentsTheme) {
+  const std::string theme =
+      "<a:theme xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><a:themeElements>"
+      "<a:fontScheme name=\"Test\"><a:majorFont><a:latin typeface=\"Cambria\"/><a:ea typeface=\"\"/>"
+      "<a:cs typeface=\"\"/></a:majorFont><a:minorFont><a:latin typeface=\"Georgia\"/><a:ea typeface=\"\"/>"
+      "<a:cs typeface=\"\"/></a:minorFont></a:fontScheme></a:themeElements></a:theme>";
+  const std::string styles =
+      "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:asciiTheme=\"minorHAnsi\" w:hAnsiTheme=\"minorHAnsi\"/>"
+      "</w:rPr></w:rPrDefault></w:docDefaults>";
+  const auto run = [](std::string_view AFonts, std::string_view AText) {
+    return "<w:r><w:rPr><w:rFonts " + std::string(AFonts) + "/></w:rPr><w:t>" + std::string(AText) + "</w:t></w:r>";
+  };
+  const std::string body = "<w:p>" + run("w:ascii=\"Arial\" w:asciiTheme=\"majorHAnsi\"", "major") +
+                           "<w:r><w:t>plain</w:t></w:r>" +
+                           run("w:ascii=\"Arial\" w:asciiTheme=\"majorEastAsia\"", "empty") +
+                           run("w:hAnsiTheme=\"majorAscii\"", "hansi") + "</w:p>";
+  const std::string word = std::string(dxOpenXml::WordProcessingNamespace);
+  TdxMemoryStream stream(Package({
+      {"_rels/.rels", RootRelations("word/document.xml")},
+      {"word/document.xml", DocumentPart(body)},
+      {"word/_rels/document.xml.rels",
+       RelationsPart({{"rId1", std::string(dxOpenXml::StylesType), "styles.xml", ""},
+                      {"rId2", std::string(dxOpenXml::ThemeType), "theme/theme1.xml", ""}})},
+      {"word/styles.xml", "<w:styles xmlns:w=\"" + word + "\">" + styles + "</w:styles>"},
+      {"word/theme/theme1.xml", theme},
+  }));
+  ASSERT_EQ(Utf8(MessageOf([&] { TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr); })),
+            NothingRaised);
+  const TdxTextRunCollection& runs = *Model.GetPieceTable()->GetRuns();
+  const std::vector<std::u16string> fonts{u"Cambria", u"Georgia", u"Arial", u"Cambria"};
+  ASSERT_GE(runs.GetCount(), 4);
+  for (int32_t i = 0; i < 4; ++i)
+    EXPECT_EQ(static_cast<const TdxTextRunBase&>(*runs.GetItem(i)).GetMergedCharacterFormatting().GetFontName(),
+              fonts[static_cast<size_t>(i)])
+        << i;
+}
+
 TEST_F(OpenXmlPackageTest, MalformedXmlInAnyPartFailsTheLoadAndLoadsNothing) {
   const struct {
     const char* Type;
