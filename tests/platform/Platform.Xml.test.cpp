@@ -146,6 +146,53 @@ TEST(TdxXmlReader, KnowsWhereSpaceIsPreserved) {
   EXPECT_EQ(preserved, "a +b -c-");
 }
 
+// Many times the nodes the reader parses ahead, with namespaces and xml:space set far from
+// where they are asked for; the stream is the caller's and moves while it reads.
+TEST(TdxXmlReader, ReadsPastItsReadAheadAsAtTheStart) {
+  std::string text = "<r xmlns:p=\"urn:p\" xml:space=\"preserve\">";
+  for (int i = 0; i < 20000; ++i) text += "<p:e i=\"" + std::to_string(i) + "\"><skip><x/></skip>t </p:e>";
+  text += "<q xmlns:p=\"urn:other\"><p:e i=\"last\"/></q></r>";
+  TdxMemoryStream stream = StreamOf(text);
+  TdxXmlReader reader(stream);
+  int elements = 0;
+  int texts = 0;
+  int64_t position = 0;
+  std::string last;
+  for (bool more = reader.Read(); more; more = reader.Read()) {
+    EXPECT_GE(stream.Position(), position);
+    position = stream.Position();
+    if (reader.NodeType() == TdxXmlNodeType::Element && reader.LocalName() == "skip") {
+      ASSERT_TRUE(reader.Skip());  // onto the text after it
+      EXPECT_EQ(reader.Depth(), 2);
+    }
+    if (reader.NodeType() == TdxXmlNodeType::Text && reader.IsSpacePreserved() && reader.Value() == "t ") ++texts;
+    if (reader.NodeType() != TdxXmlNodeType::Element || reader.LocalName() != "e") continue;
+    ++elements;
+    EXPECT_EQ(reader.NamespaceURI(), elements <= 20000 ? "urn:p" : "urn:other");
+    EXPECT_EQ(reader.LookupNamespace("p"), reader.NamespaceURI());
+    last = reader.GetAttributeByName("i").value_or("");
+  }
+  EXPECT_EQ(elements, 20001);
+  EXPECT_EQ(texts, 20000);
+  EXPECT_EQ(last, "last");
+  EXPECT_EQ(position, static_cast<int64_t>(text.size()));
+}
+
+// A reader that was left after its first element takes nothing from the next one on its stream.
+TEST(TdxXmlReader, AReaderLeftStandingKeepsOffItsStream) {
+  std::string text = "<r>";
+  for (int i = 0; i < 20000; ++i) text += "<e/>";
+  text += "</r>";
+  TdxMemoryStream stream = StreamOf(text);
+  TdxXmlReader first(stream);
+  ASSERT_TRUE(first.Read());
+  stream.Seek(0, TdxSeekOrigin::Begin);
+  TdxXmlReader second(stream);
+  int elements = 0;
+  while (second.Read()) elements += second.NodeType() == TdxXmlNodeType::Element;
+  EXPECT_EQ(elements, 20001);
+}
+
 }  // namespace
 
 // A damaged part is the caller's error to report: libxml2 must not print to stderr.
