@@ -158,6 +158,8 @@ struct TdxXmlReader::TImpl {
   bool InputEnded = false;
   std::string InputError;
   bool InputWanted = false;
+  // The parser thread stopped without a last chunk (it could not make one).
+  bool ParserFailed = false;
 
   // The caller's own.
   std::unique_ptr<TChunk> Current;
@@ -219,6 +221,7 @@ struct TdxXmlReader::TImpl {
 
   // The parsing thread.
   void Parse();
+  void ParseChunks();
   bool ParseChunk(TChunk& AChunk);
   void Record(TChunk& AChunk, TdxXmlNodeType AType);
   void RecordElement(TChunk& AChunk, TNode& ANode, const xmlNode* AElement);
@@ -298,8 +301,22 @@ void TdxXmlReader::TImpl::Feed() {
   }
 }
 
+// The parser thread: anything it throws ends the document for the caller, who would
+// otherwise wait for a chunk that never comes.
 void TdxXmlReader::TImpl::Parse() {
-  SilenceGenericErrors();
+  try {
+    SilenceGenericErrors();
+    ParseChunks();
+  } catch (...) {
+    {
+      std::lock_guard<std::mutex> guard(Lock);
+      ParserFailed = true;
+    }
+    Changed.notify_all();
+  }
+}
+
+void TdxXmlReader::TImpl::ParseChunks() {
   for (;;) {
     std::unique_ptr<TChunk> chunk;
     {
@@ -318,6 +335,9 @@ void TdxXmlReader::TImpl::Parse() {
     } catch (const std::exception& e) {
       chunk->Last = true;
       chunk->Failure = u"The XML document is not valid: " + Utf8ToUtf16(e.what());
+    } catch (...) {
+      chunk->Last = true;
+      chunk->Failure = u"The XML document is not valid: unknown error";
     }
     const bool last = chunk->Last;
     {
@@ -435,13 +455,22 @@ bool TdxXmlReader::TImpl::Next() {
       if (!Current->Failure.empty()) throw EPlatformXmlError(Current->Failure);
       return false;
     }
-    Feed();
+    // The chunk goes back to the parser: nothing of it may be read from here on, even if
+    // reading the stream below throws.
+    Node = &NoNode;
     std::unique_lock<std::mutex> guard(Lock);
     if (Current) Spare.push_back(std::move(Current));
+    guard.unlock();
     Changed.notify_all();
+    Feed();
+    guard.lock();
     for (;;) {
-      Changed.wait(guard, [&] { return !Ready.empty() || (InputWanted && Input.empty() && !InputEnded); });
+      Changed.wait(guard, [&] { return !Ready.empty() || ParserFailed || (InputWanted && Input.empty() && !InputEnded); });
       if (!Ready.empty()) break;
+      if (ParserFailed) {
+        Ended = true;
+        throw EPlatformXmlError(u"The XML document could not be read.");
+      }
       guard.unlock();
       Feed();
       guard.lock();

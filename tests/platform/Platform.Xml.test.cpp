@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -191,6 +193,81 @@ TEST(TdxXmlReader, AReaderLeftStandingKeepsOffItsStream) {
   int elements = 0;
   while (second.Read()) elements += second.NodeType() == TdxXmlNodeType::Element;
   EXPECT_EQ(elements, 20001);
+}
+
+// A stream that fails after a given number of bytes, as a damaged compressed part does.
+class TFailingStream : public TdxMemoryStream {
+public:
+  TFailingStream(std::string_view AText, int64_t AFailAt)
+      : TdxMemoryStream(std::vector<uint8_t>(AText.begin(), AText.end())), FFailAt(AFailAt) {}
+  int64_t Read(void* ABuffer, int64_t ACount) override {
+    if (Position() + ACount > FFailAt) throw EPlatformException(u"damaged");
+    return TdxMemoryStream::Read(ABuffer, ACount);
+  }
+
+private:
+  int64_t FFailAt;
+};
+
+// A part of several read-ahead chunks and input blocks, with namespaces, attributes and text.
+std::string LargePart() {
+  std::string text = "<w:document xmlns:w=\"urn:w\"><w:body>";
+  for (int i = 0; i < 3000; ++i)
+    text += "<w:p w:id=\"" + std::to_string(i) + "\"><w:r><w:t xml:space=\"preserve\">\xC4\x8D " +
+            std::string(static_cast<size_t>(i % 40), 'x') + "</w:t></w:r></w:p>";
+  return text + "</w:body></w:document>";
+}
+
+// Reads up to AMaxNodes nodes; "end", "error" or "left" and the nodes read, one per line.
+std::string ReadNodes(TdxStream& AStream, size_t AMaxNodes = SIZE_MAX) {
+  std::string nodes;
+  try {
+    TdxXmlReader reader(AStream);
+    for (size_t count = 0; count < AMaxNodes; ++count) {
+      if (!reader.Read()) return "end\n" + nodes;
+      nodes += std::to_string(static_cast<int>(reader.NodeType())) + " " + std::to_string(reader.Depth()) + " " +
+               std::string(reader.Name()) + " " + std::string(reader.Value()) + " " +
+               reader.GetAttribute("id", "urn:w").value_or("") + "\n";
+    }
+    return "left\n" + nodes;
+  } catch (const EPlatformXmlError&) {
+    return "error\n" + nodes;
+  }
+}
+
+bool StartsWith(std::string_view AText, std::string_view APrefix) { return AText.substr(0, APrefix.size()) == APrefix; }
+
+// Damaged, cut off and abandoned parts, read on several threads at once: each read ends
+// (no wait on the parsing thread outlives it) with an error or where its caller left, and
+// what it gave before is what the intact part gives.
+TEST(TdxXmlReaderStress, DamagedCutAndAbandonedPartsEndTheirRead) {
+  const std::string part = LargePart();
+  TdxMemoryStream intactStream = StreamOf(part);
+  const std::string intact = ReadNodes(intactStream);
+  ASSERT_TRUE(StartsWith(intact, "end\n"));
+  const std::string intactNodes = intact.substr(4);
+  auto check = [&](int AWorker) {
+    for (size_t k = 0; k < 16; ++k) {
+      const size_t at = (part.size() * (k * 4 + static_cast<size_t>(AWorker)) / 65) + 1;
+      TdxMemoryStream cut = StreamOf(std::string_view(part).substr(0, at));
+      const std::string cutRead = ReadNodes(cut);
+      EXPECT_TRUE(StartsWith(cutRead, "error\n") && StartsWith(intactNodes, cutRead.substr(6))) << "cut at " << at;
+      std::string damaged = part;
+      damaged.insert(at, "</w:x>");
+      TdxMemoryStream damagedStream = StreamOf(damaged);
+      const std::string damagedRead = ReadNodes(damagedStream);
+      EXPECT_TRUE(StartsWith(damagedRead, "error\n")) << "damaged at " << at;
+      TFailingStream failing(part, static_cast<int64_t>(at));
+      const std::string failingRead = ReadNodes(failing);
+      EXPECT_TRUE(StartsWith(failingRead, "error\n") && StartsWith(intactNodes, failingRead.substr(6))) << "failing at " << at;
+      TdxMemoryStream left = StreamOf(part);
+      const std::string leftRead = ReadNodes(left, k * 997);
+      EXPECT_TRUE(StartsWith(leftRead, "left\n") && StartsWith(intactNodes, leftRead.substr(5))) << "left after " << k * 997;
+    }
+  };
+  std::vector<std::thread> workers;
+  for (int worker = 0; worker < 4; ++worker) workers.emplace_back(check, worker);
+  for (std::thread& worker : workers) worker.join();
 }
 
 }  // namespace
