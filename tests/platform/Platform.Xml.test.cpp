@@ -209,12 +209,13 @@ private:
   int64_t FFailAt;
 };
 
-// A part of several read-ahead chunks and input blocks, with namespaces, attributes and text.
-std::string LargePart() {
+// A part of several read-ahead chunks and input blocks, with namespaces, attributes and text
+// of up to ATextLength characters a paragraph (at least 40).
+std::string LargePart(int AParagraphs, int ATextLength) {
   std::string text = "<w:document xmlns:w=\"urn:w\"><w:body>";
-  for (int i = 0; i < 3000; ++i)
+  for (int i = 0; i < AParagraphs; ++i)
     text += "<w:p w:id=\"" + std::to_string(i) + "\"><w:r><w:t xml:space=\"preserve\">\xC4\x8D " +
-            std::string(static_cast<size_t>(i % 40), 'x') + "</w:t></w:r></w:p>";
+            std::string(static_cast<size_t>(ATextLength - i % 40), 'x') + "</w:t></w:r></w:p>";
   return text + "</w:body></w:document>";
 }
 
@@ -237,15 +238,23 @@ std::string ReadNodes(TdxStream& AStream, size_t AMaxNodes = SIZE_MAX) {
 
 bool StartsWith(std::string_view AText, std::string_view APrefix) { return AText.substr(0, APrefix.size()) == APrefix; }
 
+// The nodes of an intact part.
+std::string IntactNodes(std::string_view APart) {
+  TdxMemoryStream stream = StreamOf(APart);
+  const std::string read = ReadNodes(stream);
+  EXPECT_TRUE(StartsWith(read, "end\n"));
+  return read.substr(4);
+}
+
 // Damaged, cut off and abandoned parts, read on several threads at once: each read ends
 // (no wait on the parsing thread outlives it) with an error or where its caller left, and
-// what it gave before is what the intact part gives.
+// what it gave before is what the intact part gives. A part of long texts is left while the
+// parser waits for more of it.
 TEST(TdxXmlReaderStress, DamagedCutAndAbandonedPartsEndTheirRead) {
-  const std::string part = LargePart();
-  TdxMemoryStream intactStream = StreamOf(part);
-  const std::string intact = ReadNodes(intactStream);
-  ASSERT_TRUE(StartsWith(intact, "end\n"));
-  const std::string intactNodes = intact.substr(4);
+  const std::string part = LargePart(3000, 40);
+  const std::string intactNodes = IntactNodes(part);
+  const std::string longPart = LargePart(600, 3000);
+  const std::string intactLongNodes = IntactNodes(longPart);
   auto check = [&](int AWorker) {
     for (size_t k = 0; k < 16; ++k) {
       const size_t at = (part.size() * (k * 4 + static_cast<size_t>(AWorker)) / 65) + 1;
@@ -263,6 +272,10 @@ TEST(TdxXmlReaderStress, DamagedCutAndAbandonedPartsEndTheirRead) {
       TdxMemoryStream left = StreamOf(part);
       const std::string leftRead = ReadNodes(left, k * 997);
       EXPECT_TRUE(StartsWith(leftRead, "left\n") && StartsWith(intactNodes, leftRead.substr(5))) << "left after " << k * 997;
+      TdxMemoryStream leftLong = StreamOf(longPart);
+      const std::string leftLongRead = ReadNodes(leftLong, k * 97);
+      EXPECT_TRUE(StartsWith(leftLongRead, "left\n") && StartsWith(intactLongNodes, leftLongRead.substr(5)))
+          << "long part left after " << k * 97;
     }
   };
   std::vector<std::thread> workers;
