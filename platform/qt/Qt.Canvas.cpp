@@ -437,6 +437,7 @@ void TdxQtCanvasDevice::DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegio
   if (!font.isValid()) return;
   QList<quint32> glyphs(ARun.Glyphs.begin(), ARun.Glyphs.end());
   QList<QPointF> positions;
+  positions.reserve(static_cast<qsizetype>(ARun.Glyphs.size()));
   qreal x = 0;
   for (size_t i = 0; i < ARun.Glyphs.size(); ++i) {
     positions << QPointF(x, 0);
