@@ -418,6 +418,15 @@ QRawFont DatabaseFaceOf(const QString& AFileName, const QRawFont& AFace) {
 }  // namespace
 
 QRawFont TdxQtFaceCache::FaceOf(const std::string& AFileName, qreal APixelSize) {
+  if (APixelSize == FLastSize && AFileName == FLastFile) return FLastFace;
+  const QRawFont face = SizedFaceOf(AFileName, APixelSize);
+  FLastFile = AFileName;
+  FLastSize = APixelSize;
+  FLastFace = face;
+  return face;
+}
+
+QRawFont TdxQtFaceCache::SizedFaceOf(const std::string& AFileName, qreal APixelSize) {
   auto [sized, newSize] = FSized.try_emplace({AFileName, APixelSize});
   if (!newSize) return sized->second;
   auto [item, added] = FFiles.try_emplace(AFileName);
