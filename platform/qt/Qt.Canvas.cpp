@@ -22,6 +22,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -47,6 +48,17 @@ QPolygonF PolygonOf(const std::vector<TdxPointF>& APoints) {
   QPolygonF polygon;
   for (const TdxPointF& point : APoints) polygon << PointOf(point);
   return polygon;
+}
+
+// The rectangle whose corners, from the top left clockwise, APoints are; none for any other shape.
+std::optional<QRectF> RectangleOf(const std::vector<TdxPointF>& APoints) {
+  if (APoints.size() != 4) return std::nullopt;
+  const TdxPointF& topLeft = APoints[0];
+  const TdxPointF& bottomRight = APoints[2];
+  if (APoints[1].Y != topLeft.Y || APoints[1].X != bottomRight.X || APoints[3].X != topLeft.X ||
+      APoints[3].Y != bottomRight.Y || topLeft.X >= bottomRight.X || topLeft.Y >= bottomRight.Y)
+    return std::nullopt;
+  return QRectF(PointOf(topLeft), PointOf(bottomRight));
 }
 
 Qt::PenStyle PenStyleOf(TdxDashStyle AStyle) {
@@ -318,6 +330,17 @@ void TdxQtCanvasDevice::FillPolygons(const TdxMatrix& ATransform, const TdxRegio
                                      const std::vector<std::vector<TdxPointF>>& APolygons, TdxFillMode AFillMode) {
   const TPainterScope scope(FPainter, Shared());
   Prepare(ATransform, AClip);
+  // A PDF page takes a solid rectangle (a table's border, a shading) as one operator, which
+  // it writes and compresses far faster than the same outline as a path.
+  if (APolygons.size() == 1 && ABrush.Kind == TdxBrushData::TKind::Solid &&
+      FPainter.paintEngine()->type() == QPaintEngine::Pdf) {
+    if (const std::optional<QRectF> rectangle = RectangleOf(APolygons.front())) {
+      SetPen(FPainter, Qt::NoPen);
+      SetBrush(FPainter, BrushOf(ABrush));
+      FPainter.drawRect(*rectangle);
+      return;
+    }
+  }
   QPainterPath path;
   path.setFillRule(AFillMode == TdxFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill);
   for (const auto& polygon : APolygons) {
@@ -395,6 +418,15 @@ QRawFont DatabaseFaceOf(const QString& AFileName, const QRawFont& AFace) {
 }  // namespace
 
 QRawFont TdxQtFaceCache::FaceOf(const std::string& AFileName, qreal APixelSize) {
+  if (APixelSize == FLastSize && AFileName == FLastFile) return FLastFace;
+  const QRawFont face = SizedFaceOf(AFileName, APixelSize);
+  FLastFile = AFileName;
+  FLastSize = APixelSize;
+  FLastFace = face;
+  return face;
+}
+
+QRawFont TdxQtFaceCache::SizedFaceOf(const std::string& AFileName, qreal APixelSize) {
   auto [sized, newSize] = FSized.try_emplace({AFileName, APixelSize});
   if (!newSize) return sized->second;
   auto [item, added] = FFiles.try_emplace(AFileName);
@@ -414,6 +446,7 @@ void TdxQtCanvasDevice::DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegio
   if (!font.isValid()) return;
   QList<quint32> glyphs(ARun.Glyphs.begin(), ARun.Glyphs.end());
   QList<QPointF> positions;
+  positions.reserve(static_cast<qsizetype>(ARun.Glyphs.size()));
   qreal x = 0;
   for (size_t i = 0; i < ARun.Glyphs.size(); ++i) {
     positions << QPointF(x, 0);

@@ -22,8 +22,14 @@ public:
   QRawFont FaceOf(const std::string& AFileName, qreal APixelSize);
 
 private:
+  QRawFont SizedFaceOf(const std::string& AFileName, qreal APixelSize);
+
   std::map<std::string, QRawFont> FFiles;
   std::map<std::pair<std::string, qreal>, QRawFont> FSized;
+  // The last face asked for: runs of one face and size come in long series.
+  std::string FLastFile;
+  qreal FLastSize = 0;
+  QRawFont FLastFace;
 };
 
 // Whether others paint with the painter between the device's calls, so that each call

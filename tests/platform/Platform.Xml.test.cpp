@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -144,6 +146,141 @@ TEST(TdxXmlReader, KnowsWhereSpaceIsPreserved) {
   while (reader.Read())
     if (reader.NodeType() == TdxXmlNodeType::Text) preserved += std::string(reader.Value()) + (reader.IsSpacePreserved() ? "+" : "-");
   EXPECT_EQ(preserved, "a +b -c-");
+}
+
+// Many times the nodes the reader parses ahead, with namespaces and xml:space set far from
+// where they are asked for; the stream is the caller's and moves while it reads.
+TEST(TdxXmlReader, ReadsPastItsReadAheadAsAtTheStart) {
+  std::string text = "<r xmlns:p=\"urn:p\" xml:space=\"preserve\">";
+  for (int i = 0; i < 20000; ++i) text += "<p:e i=\"" + std::to_string(i) + "\"><skip><x/></skip>t </p:e>";
+  text += "<q xmlns:p=\"urn:other\"><p:e i=\"last\"/></q></r>";
+  TdxMemoryStream stream = StreamOf(text);
+  TdxXmlReader reader(stream);
+  int elements = 0;
+  int texts = 0;
+  int64_t position = 0;
+  std::string last;
+  for (bool more = reader.Read(); more; more = reader.Read()) {
+    EXPECT_GE(stream.Position(), position);
+    position = stream.Position();
+    if (reader.NodeType() == TdxXmlNodeType::Element && reader.LocalName() == "skip") {
+      ASSERT_TRUE(reader.Skip());  // onto the text after it
+      EXPECT_EQ(reader.Depth(), 2);
+    }
+    if (reader.NodeType() == TdxXmlNodeType::Text && reader.IsSpacePreserved() && reader.Value() == "t ") ++texts;
+    if (reader.NodeType() != TdxXmlNodeType::Element || reader.LocalName() != "e") continue;
+    ++elements;
+    EXPECT_EQ(reader.NamespaceURI(), elements <= 20000 ? "urn:p" : "urn:other");
+    EXPECT_EQ(reader.LookupNamespace("p"), reader.NamespaceURI());
+    last = reader.GetAttributeByName("i").value_or("");
+  }
+  EXPECT_EQ(elements, 20001);
+  EXPECT_EQ(texts, 20000);
+  EXPECT_EQ(last, "last");
+  EXPECT_EQ(position, static_cast<int64_t>(text.size()));
+}
+
+// A reader that was left after its first element takes nothing from the next one on its stream.
+TEST(TdxXmlReader, AReaderLeftStandingKeepsOffItsStream) {
+  std::string text = "<r>";
+  for (int i = 0; i < 20000; ++i) text += "<e/>";
+  text += "</r>";
+  TdxMemoryStream stream = StreamOf(text);
+  TdxXmlReader first(stream);
+  ASSERT_TRUE(first.Read());
+  stream.Seek(0, TdxSeekOrigin::Begin);
+  TdxXmlReader second(stream);
+  int elements = 0;
+  while (second.Read()) elements += second.NodeType() == TdxXmlNodeType::Element;
+  EXPECT_EQ(elements, 20001);
+}
+
+// A stream that fails after a given number of bytes, as a damaged compressed part does.
+class TFailingStream : public TdxMemoryStream {
+public:
+  TFailingStream(std::string_view AText, int64_t AFailAt)
+      : TdxMemoryStream(std::vector<uint8_t>(AText.begin(), AText.end())), FFailAt(AFailAt) {}
+  int64_t Read(void* ABuffer, int64_t ACount) override {
+    if (Position() + ACount > FFailAt) throw EPlatformException(u"damaged");
+    return TdxMemoryStream::Read(ABuffer, ACount);
+  }
+
+private:
+  int64_t FFailAt;
+};
+
+// A part of several read-ahead chunks and input blocks, with namespaces, attributes and text
+// of up to ATextLength characters a paragraph (at least 40).
+std::string LargePart(int AParagraphs, int ATextLength) {
+  std::string text = "<w:document xmlns:w=\"urn:w\"><w:body>";
+  for (int i = 0; i < AParagraphs; ++i)
+    text += "<w:p w:id=\"" + std::to_string(i) + "\"><w:r><w:t xml:space=\"preserve\">\xC4\x8D " +
+            std::string(static_cast<size_t>(ATextLength - i % 40), 'x') + "</w:t></w:r></w:p>";
+  return text + "</w:body></w:document>";
+}
+
+// Reads up to AMaxNodes nodes; "end", "error" or "left" and the nodes read, one per line.
+std::string ReadNodes(TdxStream& AStream, size_t AMaxNodes = SIZE_MAX) {
+  std::string nodes;
+  try {
+    TdxXmlReader reader(AStream);
+    for (size_t count = 0; count < AMaxNodes; ++count) {
+      if (!reader.Read()) return "end\n" + nodes;
+      nodes += std::to_string(static_cast<int>(reader.NodeType())) + " " + std::to_string(reader.Depth()) + " " +
+               std::string(reader.Name()) + " " + std::string(reader.Value()) + " " +
+               reader.GetAttribute("id", "urn:w").value_or("") + "\n";
+    }
+    return "left\n" + nodes;
+  } catch (const EPlatformXmlError&) {
+    return "error\n" + nodes;
+  }
+}
+
+bool StartsWith(std::string_view AText, std::string_view APrefix) { return AText.substr(0, APrefix.size()) == APrefix; }
+
+// The nodes of an intact part.
+std::string IntactNodes(std::string_view APart) {
+  TdxMemoryStream stream = StreamOf(APart);
+  const std::string read = ReadNodes(stream);
+  EXPECT_TRUE(StartsWith(read, "end\n"));
+  return read.substr(4);
+}
+
+// Damaged, cut off and abandoned parts, read on several threads at once: each read ends
+// (no wait on the parsing thread outlives it) with an error or where its caller left, and
+// what it gave before is what the intact part gives. A part of long texts is left while the
+// parser waits for more of it.
+TEST(TdxXmlReaderStress, DamagedCutAndAbandonedPartsEndTheirRead) {
+  const std::string part = LargePart(3000, 40);
+  const std::string intactNodes = IntactNodes(part);
+  const std::string longPart = LargePart(600, 3000);
+  const std::string intactLongNodes = IntactNodes(longPart);
+  auto check = [&](int AWorker) {
+    for (size_t k = 0; k < 16; ++k) {
+      const size_t at = (part.size() * (k * 4 + static_cast<size_t>(AWorker)) / 65) + 1;
+      TdxMemoryStream cut = StreamOf(std::string_view(part).substr(0, at));
+      const std::string cutRead = ReadNodes(cut);
+      EXPECT_TRUE(StartsWith(cutRead, "error\n") && StartsWith(intactNodes, cutRead.substr(6))) << "cut at " << at;
+      std::string damaged = part;
+      damaged.insert(at, "</w:x>");
+      TdxMemoryStream damagedStream = StreamOf(damaged);
+      const std::string damagedRead = ReadNodes(damagedStream);
+      EXPECT_TRUE(StartsWith(damagedRead, "error\n")) << "damaged at " << at;
+      TFailingStream failing(part, static_cast<int64_t>(at));
+      const std::string failingRead = ReadNodes(failing);
+      EXPECT_TRUE(StartsWith(failingRead, "error\n") && StartsWith(intactNodes, failingRead.substr(6))) << "failing at " << at;
+      TdxMemoryStream left = StreamOf(part);
+      const std::string leftRead = ReadNodes(left, k * 997);
+      EXPECT_TRUE(StartsWith(leftRead, "left\n") && StartsWith(intactNodes, leftRead.substr(5))) << "left after " << k * 997;
+      TdxMemoryStream leftLong = StreamOf(longPart);
+      const std::string leftLongRead = ReadNodes(leftLong, k * 97);
+      EXPECT_TRUE(StartsWith(leftLongRead, "left\n") && StartsWith(intactLongNodes, leftLongRead.substr(5)))
+          << "long part left after " << k * 97;
+    }
+  };
+  std::vector<std::thread> workers;
+  for (int worker = 0; worker < 4; ++worker) workers.emplace_back(check, worker);
+  for (std::thread& worker : workers) worker.join();
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ TEST_F(TBackgroundFormatterTest, ConcurrentSuspensionsNeverOverlapAWorkerStep) {
   FillPages(30);
   TTestBackgroundFormatter& formatter = Background();
   formatter.Start();
-  while (!formatter.PrimaryLayoutComplete()) {
+  // The worker sets the flag during its step: it is read under the token only.
+  for (;;) {
     formatter.HoldToken();
     const bool complete = formatter.PrimaryLayoutComplete();
     std::this_thread::yield();
