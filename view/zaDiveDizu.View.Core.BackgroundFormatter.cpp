@@ -131,6 +131,7 @@ void TdxBackgroundFormatter::Initialize() {
   FPredicatePos = TdxDocumentModelPosition(&controller.PieceTable());
   FPageFormattingCompleteToken = controller.OnPageFormattingComplete().Add(
       [this](const TdxPageFormattingCompleteEventArgs& AArgs) { OnControllerPageFormattingComplete(AArgs); });
+  controller.SetDeferPageDisposal(true);
   InitializeWorkThread();
   ResetPrimaryLayout();
   ResetSecondaryLayout();
@@ -154,6 +155,7 @@ void TdxBackgroundFormatter::DoneWorkThread() {
   ResumeWorkThread();
   FWorkThread.reset();
   FController->OnPageFormattingComplete().Remove(FPageFormattingCompleteToken);
+  FController->SetDeferPageDisposal(false);
 }
 
 void TdxBackgroundFormatter::Start() {
@@ -175,16 +177,22 @@ bool TdxBackgroundFormatter::HandleCommand(TCommand ACommand) {
       FContinueLayout.Set();
       return false;
     case TCommand::PerformSecondaryLayout:
-      PerformSecondaryLayout();
+      if (!DisposeDiscardedPage()) PerformSecondaryLayout();
       break;
     case TCommand::PerformPrimaryLayout:
-      PerformPrimaryLayout();
+      if (!DisposeDiscardedPage()) PerformPrimaryLayout();
       break;
     case TCommand::None:
       break;
   }
   FContinueLayout.Set();
   return true;
+}
+
+// The pages an edit took out go one a step, so the token comes back soon; not while a
+// paint waits for the worker.
+bool TdxBackgroundFormatter::DisposeDiscardedPage() {
+  return !FPaintWaits && FController->DisposeDiscardedPage();
 }
 
 void TdxBackgroundFormatter::OnWorkerStepFailed(std::exception_ptr AException) {
@@ -436,9 +444,11 @@ void TdxBackgroundFormatter::BeginDocumentRendering(TdxDocumentModelPositionPred
 }
 
 void TdxBackgroundFormatter::DoBeginDocumentRendering() {
+  FPaintWaits = true;
   ResumeWorkThread();
   WaitForAnyEvent({&FSecondaryLayoutComplete, &FLayoutFailed}, TdxSyncEvent::Infinite);
   SuspendWorkThread();
+  FPaintWaits = false;
 }
 
 void TdxBackgroundFormatter::RefreshSecondaryLayout() {

@@ -172,6 +172,8 @@ protected:
 private:
   // Runs one step of the command on the worker and gives the token back; false ends the worker.
   bool HandleCommand(TCommand ACommand);
+  // One page a reset took out destroyed in a worker step; false when none was.
+  bool DisposeDiscardedPage();
   // A step raised on the worker: nobody can take the failure, so it is shown once and
   // layout rests, the token given back, rather than failing the same step again and again.
   void OnWorkerStepFailed(std::exception_ptr AException);
@@ -206,6 +208,8 @@ private:
   TdxDocumentModelPositionPredicate FDefaultPredicate;
   TdxDocumentModelPositionPredicate FPerformPrimaryLayoutUntil;
   bool FPrimaryLayoutComplete = false;
+  // A paint waits for the worker's layout; written and read under the token.
+  bool FPaintWaits = false;
   TdxDocumentFormattingController* FController;
   int32_t FResetSecondaryLayoutFromPage = -1;
   int32_t FThreadSuspendCount = 0;

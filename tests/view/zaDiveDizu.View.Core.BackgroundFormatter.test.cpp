@@ -134,6 +134,29 @@ TEST_F(TBackgroundFormatterTest, AChangeBehindPrimaryLayoutRestartsItAtTheChange
   EXPECT_LT(formatter.CallerSteps, 3 * RowsPerPage - 60);
 }
 
+// The pages an edit takes out are destroyed by the worker's steps, not by the edit.
+TEST_F(TBackgroundFormatterTest, TheWorkerDestroysThePagesAnEditTookOut) {
+  FillPages(6);
+  TTestBackgroundFormatter& formatter = Background();
+  formatter.WaitForPrimaryLayoutComplete();
+  const auto expected = RowStarts();
+  const TdxReference<TdxPage> last(Pages().GetItem(5));
+  formatter.SuspendWorkThread();
+  TdxDocumentModelPosition from = ParagraphStart(70);
+  Controller().ResetFrom(from, false);
+  formatter.NotifyDocumentChanged(from, from, TdxDocumentLayoutResetType::PrimaryLayoutFormPosition);
+  EXPECT_EQ(Controller().DiscardedPageCount(), 4);
+  EXPECT_EQ(last->ReferenceCount(), 2);
+  formatter.ResumeWorkThread();
+  formatter.Start();
+  WaitForWorker(formatter);
+  formatter.SuspendWorkThread();
+  EXPECT_EQ(Controller().DiscardedPageCount(), 0);
+  EXPECT_EQ(last->ReferenceCount(), 1);
+  EXPECT_EQ(RowStarts(), expected);
+  formatter.ResumeWorkThread();
+}
+
 TEST_F(TBackgroundFormatterTest, AResetOfAllPrimaryLayoutPutsTheCurrentPositionBeforeTheDocument) {
   FillPages(2);
   TTestBackgroundFormatter& formatter = Background();
