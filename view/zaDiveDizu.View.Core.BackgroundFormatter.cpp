@@ -63,7 +63,8 @@ bool TdxBackgroundFormatter::TWorkThread::WorkBody() {
   try {
     return FFormatter->HandleCommand(*command);
   } catch (...) {
-    FFormatter->OnWorkerStepFailed(std::current_exception());
+    FFormatter->OnStepFailed(std::current_exception());
+    FFormatter->FContinueLayout.Set();
     return true;
   }
 }
@@ -172,15 +173,16 @@ void TdxBackgroundFormatter::ResetCommandEvent(TdxManualResetEvent& AEvent) { AE
 
 bool TdxBackgroundFormatter::HandleCommand(TCommand ACommand) {
   CheckExecutedAtWorkerThread();
+  // The pages an edit took out go one a step, so the token comes back soon.
   switch (ACommand) {
     case TCommand::Shutdown:
       FContinueLayout.Set();
       return false;
     case TCommand::PerformSecondaryLayout:
-      if (!DisposeDiscardedPage()) PerformSecondaryLayout();
+      if (!FController->DisposeDiscardedPage()) PerformSecondaryLayout();
       break;
     case TCommand::PerformPrimaryLayout:
-      if (!DisposeDiscardedPage()) PerformPrimaryLayout();
+      if (!FController->DisposeDiscardedPage()) PerformPrimaryLayout();
       break;
     case TCommand::None:
       break;
@@ -189,19 +191,12 @@ bool TdxBackgroundFormatter::HandleCommand(TCommand ACommand) {
   return true;
 }
 
-// The pages an edit took out go one a step, so the token comes back soon; not while a
-// paint waits for the worker.
-bool TdxBackgroundFormatter::DisposeDiscardedPage() {
-  return !FPaintWaits && FController->DisposeDiscardedPage();
-}
-
-void TdxBackgroundFormatter::OnWorkerStepFailed(std::exception_ptr AException) {
+void TdxBackgroundFormatter::OnStepFailed(std::exception_ptr AException) {
   // Reported before the token goes back, so whoever takes it next finds the report queued.
   Queue([AException] { HandleApplicationException(AException); });
   ResetCommandEvent(TCommand::PerformPrimaryLayout);
   ResetCommandEvent(TCommand::PerformSecondaryLayout);
   FLayoutFailed.Set();
-  FContinueLayout.Set();
 }
 
 bool TdxBackgroundFormatter::SuspendWorkThread() {
@@ -223,7 +218,6 @@ void TdxBackgroundFormatter::ResumeWorkThread() {
 // ---- steps ----
 
 void TdxBackgroundFormatter::PerformSecondaryLayout() {
-  CheckExecutedAtWorkerThread();
   if (FPrimaryLayoutComplete ||
       (FPerformPrimaryLayoutUntil(FCurrentPosition) && IsTableFormattingComplete(FCurrentPosition)))
     PerformSecondaryLayoutCore();
@@ -272,7 +266,6 @@ TdxDocumentModelPosition TdxBackgroundFormatter::CalculateCurrentPosition(
 }
 
 void TdxBackgroundFormatter::PerformSecondaryLayoutCore() {
-  CheckExecutedAtWorkerThread();
   TdxPageCollection& pages = Pages();
   const int32_t first = FindPageIndex(FSecondaryLayoutStart.LogPosition(), 0);
   const int32_t last = FindPageIndex(FSecondaryLayoutEnd.LogPosition(), pages.GetCount() - 1);
@@ -443,12 +436,16 @@ void TdxBackgroundFormatter::BeginDocumentRendering(TdxDocumentModelPositionPred
   FResetSecondaryLayoutFromPage = -1;
 }
 
+// The paint takes the steps it waits for itself, as the worker would: the worker runs at a
+// lower priority, and on a busy machine handing them to it would keep the paint waiting.
 void TdxBackgroundFormatter::DoBeginDocumentRendering() {
-  FPaintWaits = true;
-  ResumeWorkThread();
-  WaitForAnyEvent({&FSecondaryLayoutComplete, &FLayoutFailed}, TdxSyncEvent::Infinite);
-  SuspendWorkThread();
-  FPaintWaits = false;
+  while (!FSecondaryLayoutComplete.IsSet() && !LayoutFailed()) {
+    try {
+      PerformSecondaryLayout();
+    } catch (...) {
+      OnStepFailed(std::current_exception());
+    }
+  }
 }
 
 void TdxBackgroundFormatter::RefreshSecondaryLayout() {

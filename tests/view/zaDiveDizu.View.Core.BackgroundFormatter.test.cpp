@@ -35,10 +35,9 @@ TEST_F(TBackgroundFormatterTest, ANestedSuspensionAnswersFalseAndOnlyTheOutermos
   for (int32_t i = 0; i < 200; ++i) CheckSynchronize(1);
   EXPECT_EQ(formatter.WorkerSteps, steps);
   formatter.ReleaseToken();
-  formatter.BeginDocumentRendering();
+  WaitForWorker(formatter);
   EXPECT_TRUE(formatter.PrimaryLayoutComplete());
   EXPECT_GT(formatter.WorkerSteps, steps);
-  formatter.EndDocumentRendering();
   EXPECT_EQ(formatter.StepsWhileUIHeld, 0);
 }
 
@@ -93,6 +92,26 @@ TEST_F(TBackgroundFormatterTest,
   // Only primary layout is left, to the end of the document.
   formatter.WaitForPrimaryLayoutComplete();
   EXPECT_TRUE(std::regex_match(formatter.Log, std::regex("P*"))) << formatter.Log;
+}
+
+// A paint lays out what it shows on its own thread: it needs no worker to wait for.
+TEST_F(TBackgroundFormatterTest, APaintTakesTheStepsItNeedsItselfAndLeavesTheRestToTheWorker) {
+  FillPages(40);
+  TTestBackgroundFormatter& formatter = Background();
+  const int32_t target = Paragraph(3 * RowsPerPage).GetLogPosition();
+  formatter.BeginDocumentRendering(
+      [target](const TdxDocumentModelPosition& APosition) { return APosition.LogPosition() > target; });
+  EXPECT_TRUE(formatter.SecondaryLayoutComplete());
+  EXPECT_GT(formatter.CurrentPosition().LogPosition(), target);
+  EXPECT_GT(formatter.CallerSteps, 3 * RowsPerPage);
+  EXPECT_EQ(formatter.CallerStepsOutsideUpdate, 0);
+  EXPECT_EQ(formatter.WorkerSteps, 0);
+  formatter.EndDocumentRendering();
+  EXPECT_FALSE(formatter.PrimaryLayoutComplete());
+  EXPECT_TRUE(formatter.IsCommandPending(TCommand::PerformPrimaryLayout));
+  formatter.Start();
+  WaitForWorker(formatter);
+  EXPECT_GT(formatter.WorkerSteps, 0);
 }
 
 // ---- resets ----
