@@ -17,11 +17,39 @@ int32_t IndexOf(const TdxColumnCollection& AColumns, const TdxColumn& AColumn) {
 
 }  // namespace
 
+// Keeps the pages a reset takes out of the collection for later disposal: the reset cuts
+// the collection to a prefix of what it was.
+class TdxDocumentFormattingController::TPagesTakenOut {
+public:
+  explicit TPagesTakenOut(TdxDocumentFormattingController& AController) : FController(AController) {
+    if (!AController.FDeferPageDisposal) return;
+    const TdxPageCollection& pages = AController.FPageController->GetPages();
+    FPages.reserve(static_cast<size_t>(pages.GetCount()));
+    for (int32_t i = 0; i < pages.GetCount(); ++i) FPages.emplace_back(pages.GetItem(i));
+  }
+  ~TPagesTakenOut() {
+    const TdxPageCollection& pages = FController.FPageController->GetPages();
+    size_t kept = 0;
+    while (kept < FPages.size() && static_cast<int32_t>(kept) < pages.GetCount() &&
+           pages.GetItem(static_cast<int32_t>(kept)) == FPages[kept].Get())
+      ++kept;
+    std::vector<TdxReference<TdxPage>>& discarded = FController.FDiscardedPages;
+    for (size_t i = kept; i < FPages.size(); ++i) discarded.push_back(std::move(FPages[i]));
+  }
+  TPagesTakenOut(const TPagesTakenOut&) = delete;
+  TPagesTakenOut& operator=(const TPagesTakenOut&) = delete;
+
+private:
+  TdxDocumentFormattingController& FController;
+  std::vector<TdxReference<TdxPage>> FPages;
+};
+
 TdxDocumentFormattingController::TdxDocumentFormattingController(TdxDocumentLayout& ADocumentLayout,
                                                                  TdxPieceTable& APieceTable)
     : FDocumentLayout(&ADocumentLayout), FPieceTable(&APieceTable) {}
 
 TdxDocumentFormattingController::~TdxDocumentFormattingController() {
+  FDiscardedPages.clear();
   FRowsController.reset();
   FPageAreaController.reset();
   FPageController.reset();
@@ -61,6 +89,22 @@ TdxColumn* TdxDocumentFormattingController::LastColumn() const {
 void TdxDocumentFormattingController::ResetCounters() { FDocumentLayout->Counters().Reset(); }
 
 void TdxDocumentFormattingController::Reset(bool AKeepFloatingObjects) {
+  const TPagesTakenOut takenOut(*this);
+  ResetCore(AKeepFloatingObjects);
+}
+
+void TdxDocumentFormattingController::SetDeferPageDisposal(bool AValue) {
+  FDeferPageDisposal = AValue;
+  if (!AValue) FDiscardedPages.clear();
+}
+
+bool TdxDocumentFormattingController::DisposeDiscardedPage() {
+  if (FDiscardedPages.empty()) return false;
+  FDiscardedPages.pop_back();
+  return true;
+}
+
+void TdxDocumentFormattingController::ResetCore(bool AKeepFloatingObjects) {
   ResetCounters();
   FPageController->Reset(AKeepFloatingObjects);
   FPageAreaController->Reset(CurrentSection());
@@ -135,13 +179,19 @@ TdxDocumentModelPosition TdxDocumentFormattingController::EnsurePositionVisible(
 
 TdxDocumentModelPosition TdxDocumentFormattingController::ResetFrom(TdxDocumentModelPosition& AFrom,
                                                                     bool AKeepFloatingObjects) {
+  const TPagesTakenOut takenOut(*this);
+  return ResetFromCore(AFrom, AKeepFloatingObjects);
+}
+
+TdxDocumentModelPosition TdxDocumentFormattingController::ResetFromCore(TdxDocumentModelPosition& AFrom,
+                                                                        bool AKeepFloatingObjects) {
   const int32_t changed = AFrom.ParagraphIndex();
   AFrom = EnsurePositionVisible(AFrom);
   // The paragraphs stepped back over ran on into the changed one: their boxes hold its text.
   for (int32_t i = AFrom.ParagraphIndex(); i < changed; ++i)
     FPieceTable->GetParagraphs()->GetItem(i)->BoxCollection().InvalidateBoxes();
   if (AFrom.ParagraphIndex() == 0) {
-    Reset(AKeepFloatingObjects);
+    ResetCore(AKeepFloatingObjects);
     return AFrom;
   }
   FRowsController->SaveCurrentInfo();
@@ -153,7 +203,7 @@ TdxDocumentModelPosition TdxDocumentFormattingController::ResetFrom(TdxDocumentM
   TdxDocumentModelPosition result = CleanupEmptyBoxes(AFrom);
   TdxPageCollection& pages = FPageController->GetPages();
   if (pages.IsEmpty()) {
-    Reset(AKeepFloatingObjects);
+    ResetCore(AKeepFloatingObjects);
     AFrom = TdxDocumentModelPosition::FromParagraphStart(FPieceTable, 0);
     return AFrom;
   }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TdxPieceTable;
 
@@ -28,6 +29,13 @@ public:
   TdxDocumentFormattingController& operator=(const TdxDocumentFormattingController&) = delete;
 
   void Reset(bool AKeepFloatingObjects);
+  // Pages a reset takes out wait to be destroyed by DisposeDiscardedPage, off the path of
+  // the change: destroying the pages after an edit costs more than laying the edited page
+  // out again. Off (the default), they are destroyed at once.
+  void SetDeferPageDisposal(bool AValue);
+  // Destroys one page a reset took out; false when none waits.
+  bool DisposeDiscardedPage();
+  int32_t DiscardedPageCount() const { return static_cast<int32_t>(FDiscardedPages.size()); }
   // AFrom moves to a visible paragraph start; the answer is where secondary layout is stale from.
   TdxDocumentModelPosition ResetFrom(TdxDocumentModelPosition& AFrom, bool AKeepFloatingObjects);
   void ResetFromTheStartOfRowAtCurrentPage(const TdxDocumentModelPosition& AFrom, bool AKeepFloatingObjects,
@@ -63,6 +71,10 @@ protected:
   virtual void ResetCounters();
 
 private:
+  class TPagesTakenOut;
+
+  void ResetCore(bool AKeepFloatingObjects);
+  TdxDocumentModelPosition ResetFromCore(TdxDocumentModelPosition& AFrom, bool AKeepFloatingObjects);
   void OnPageFormattingCompleteCore(TdxPage& APage, bool ADocumentEnded);
   TdxClearInvalidatedContentResult ClearInvalidatedContent(const TdxDocumentModelPosition& AFrom,
                                                            bool ARoundToParagraphBoundary, bool AKeepFloatingObjects);
@@ -80,6 +92,8 @@ private:
   std::unique_ptr<TdxPageAreaController> FPageAreaController;
   TdxReference<TdxColumnController> FColumnController;
   int32_t FPageCountSinceLastResetSecondaryFormatting = 0;
+  bool FDeferPageDisposal = false;
+  std::vector<TdxReference<TdxPage>> FDiscardedPages;
   TdxNotifyLayoutEvent FOnPageCountChanged;
   TdxResetSecondaryFormattingForPageEvent FOnResetSecondaryFormattingForPage;
   TdxPageFormattingCompleteEvent FOnPageFormattingStarted;

@@ -2,6 +2,7 @@
 
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
 #include "layout/zaDiveDizu.LayoutEngine.CharacterFormatter.h"
+#include "layout/zaDiveDizu.LayoutEngine.CommonTypeCast.h"
 #include "layout/zaDiveDizu.LayoutEngine.FloatingObjects.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxFormatter.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
@@ -112,7 +113,7 @@ void TdxBoxFormatterStateBase::MeasureBoxContent(TdxBoxInfo& ABoxInfo) { Measure
 
 void TdxBoxFormatterStateBase::MeasureBoxContentCore(TdxBoxInfo& ABoxInfo) {
   TdxBoxBase* box = ABoxInfo.Box();
-  if (auto* dependent = dynamic_cast<TdxLayoutDependentTextBox*>(box)) {
+  if (auto* dependent = CastUnlessCommon<TdxLayoutDependentTextBox, TdxTextBox>(box)) {
     FFormatter.CalculateLayoutDependentText(*dependent);
     Measurer().MeasureText(ABoxInfo, dependent->CalculatedText(), ABoxInfo.GetFontInfo(FFormatter.PieceTable()));
     return;
@@ -182,12 +183,12 @@ TdxAddBoxResult TdxBoxFormatterStateBase::GetAddBoxResultColumnOverfull(TdxCanFi
 void TdxBoxFormatterStateBase::AddTextBox(TdxBoxInfo& ABoxInfo) {
   TdxRowsController& rows = RowsController();
   TdxRunBase* run = ABoxInfo.GetRun(FFormatter.PieceTable());
-  if (auto* picture = dynamic_cast<TdxInlinePictureRun*>(run)) {
+  if (auto* picture = CastUnlessCommon<TdxInlinePictureRun, TdxTextRun>(run)) {
     rows.AddBox<TdxInlinePictureBox>(ABoxInfo);
     rows.UpdateCurrentRowHeightFromInlineObjectRun(*picture, ABoxInfo);
     return;
   }
-  if (dynamic_cast<TdxLayoutDependentTextRun*>(run)) {
+  if (CastUnlessCommon<TdxLayoutDependentTextRun, TdxTextRun>(run)) {
     rows.AddBox<TdxLayoutDependentTextBox>(ABoxInfo);
     if (dynamic_cast<TdxFootNoteRun*>(run)) CurrentRow().ProcessingFlags().Include(TdxRowProcessingFlag::ContainsFootNotes);
     if (dynamic_cast<TdxEndNoteRun*>(run)) CurrentRow().ProcessingFlags().Include(TdxRowProcessingFlag::ContainsEndNotes);

@@ -3,6 +3,7 @@
 #include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
+#include "layout/zaDiveDizu.LayoutEngine.CommonTypeCast.h"
 #include "layout/zaDiveDizu.LayoutEngine.FloatingObjectPosition.h"
 #include "layout/zaDiveDizu.LayoutEngine.FloatingObjects.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
@@ -427,7 +428,7 @@ void TdxRowsController::OffsetCurrentRow(int32_t AOffset) { MoveRowTop(*FCurrent
 TdxBox& TdxRowsController::AddBoxCore(TdxBoxInfo& ABoxInfo, const std::function<TdxReference<TdxBox>()>& ACreate) {
   // A box made here belongs to the row alone: the row's reference keeps it.
   TdxReference<TdxBox> created;
-  TdxBox* box = dynamic_cast<TdxBox*>(ABoxInfo.Box());
+  TdxBox* box = CastCommonFirst<TdxBox, TdxTextBox>(ABoxInfo.Box());
   if (!box) {
     created = ACreate();
     created->SetStartPos(ABoxInfo.StartPos());
@@ -438,7 +439,7 @@ TdxBox& TdxRowsController::AddBoxCore(TdxBoxInfo& ABoxInfo, const std::function<
   if (box->GetHasSpaceBox()) box->SetMinWidth(ABoxInfo.Size().cx);
   FCurrentRow->Boxes().Add(box);
   FHorizontalPositionController->IncrementCurrentHorizontalPosition(box->Bounds().Width());
-  if (const auto* run = dynamic_cast<const TdxTextRunBase*>(box->GetRun(*FPieceTable)))
+  if (const auto* run = CastCommonFirst<TdxTextRunBase, TdxTextRun>(box->GetRun(*FPieceTable)))
     FCurrentRow->ProcessingFlags() |= run->GetRowProcessingFlags();
   return *box;
 }
@@ -675,10 +676,10 @@ bool TdxRowsController::IsBehindPageCut(const TdxBoxInfo& ABoxInfo) const {
 TdxCanFitCurrentRowToColumnResult TdxRowsController::CanFitCurrentRowToColumn(const TdxBoxInfo& ANewBoxInfo) {
   const TdxPage* page = FColumnController->GetPageAreaController().GetPageController().GetPages().Last();
   if (IsBehindPageCut(ANewBoxInfo)) return TdxCanFitCurrentRowToColumnResult::PlainRowNotFitted;
-  const auto* box = dynamic_cast<const TdxBox*>(ANewBoxInfo.Box());
+  const auto* box = CastCommonFirst<const TdxBox, TdxTextBox>(ANewBoxInfo.Box());
   if (box && box->IsSectionMarkBox() && FCurrentRow->Boxes().IsEmpty())
     return TdxCanFitCurrentRowToColumnResult::RowFitted;
-  if (auto* anchor = dynamic_cast<TdxFloatingObjectAnchorBox*>(ANewBoxInfo.Box())) {
+  if (auto* anchor = CastUnlessCommon<TdxFloatingObjectAnchorBox, TdxTextBox>(ANewBoxInfo.Box())) {
     switch (CanFitFloatingObject(*anchor, ANewBoxInfo, !page || page->GetIsEmpty())) {
       case 0:
         return TdxCanFitCurrentRowToColumnResult::RowFitted;
@@ -688,7 +689,8 @@ TdxCanFitCurrentRowToColumnResult TdxRowsController::CanFitCurrentRowToColumn(co
         return TablesController().CanFitFloatingObjectInTableRow(anchor->ActualBounds().Bottom, *FCurrentColumn);
     }
   }
-  if (auto* frame = dynamic_cast<TdxParagraphFrameBox*>(ANewBoxInfo.Box()); frame && frame->HasFrameProperties())
+  if (auto* frame = CastUnlessCommon<TdxParagraphFrameBox, TdxTextBox>(ANewBoxInfo.Box());
+      frame && frame->HasFrameProperties())
     return CanFitParagraphFrame(ANewBoxInfo, !page || page->GetIsEmpty()) ? TdxCanFitCurrentRowToColumnResult::RowFitted
                                                                           : TdxCanFitCurrentRowToColumnResult::RestartDueFloatingObject;
   // A note reference being added takes room for its note too.

@@ -63,7 +63,8 @@ bool TdxBackgroundFormatter::TWorkThread::WorkBody() {
   try {
     return FFormatter->HandleCommand(*command);
   } catch (...) {
-    FFormatter->OnWorkerStepFailed(std::current_exception());
+    FFormatter->OnStepFailed(std::current_exception());
+    FFormatter->FContinueLayout.Set();
     return true;
   }
 }
@@ -131,6 +132,7 @@ void TdxBackgroundFormatter::Initialize() {
   FPredicatePos = TdxDocumentModelPosition(&controller.PieceTable());
   FPageFormattingCompleteToken = controller.OnPageFormattingComplete().Add(
       [this](const TdxPageFormattingCompleteEventArgs& AArgs) { OnControllerPageFormattingComplete(AArgs); });
+  controller.SetDeferPageDisposal(true);
   InitializeWorkThread();
   ResetPrimaryLayout();
   ResetSecondaryLayout();
@@ -154,6 +156,7 @@ void TdxBackgroundFormatter::DoneWorkThread() {
   ResumeWorkThread();
   FWorkThread.reset();
   FController->OnPageFormattingComplete().Remove(FPageFormattingCompleteToken);
+  FController->SetDeferPageDisposal(false);
 }
 
 void TdxBackgroundFormatter::Start() {
@@ -170,15 +173,16 @@ void TdxBackgroundFormatter::ResetCommandEvent(TdxManualResetEvent& AEvent) { AE
 
 bool TdxBackgroundFormatter::HandleCommand(TCommand ACommand) {
   CheckExecutedAtWorkerThread();
+  // The pages an edit took out go one a step, so the token comes back soon.
   switch (ACommand) {
     case TCommand::Shutdown:
       FContinueLayout.Set();
       return false;
     case TCommand::PerformSecondaryLayout:
-      PerformSecondaryLayout();
+      if (!FController->DisposeDiscardedPage()) PerformSecondaryLayout();
       break;
     case TCommand::PerformPrimaryLayout:
-      PerformPrimaryLayout();
+      if (!FController->DisposeDiscardedPage()) PerformPrimaryLayout();
       break;
     case TCommand::None:
       break;
@@ -187,13 +191,12 @@ bool TdxBackgroundFormatter::HandleCommand(TCommand ACommand) {
   return true;
 }
 
-void TdxBackgroundFormatter::OnWorkerStepFailed(std::exception_ptr AException) {
+void TdxBackgroundFormatter::OnStepFailed(std::exception_ptr AException) {
   // Reported before the token goes back, so whoever takes it next finds the report queued.
   Queue([AException] { HandleApplicationException(AException); });
   ResetCommandEvent(TCommand::PerformPrimaryLayout);
   ResetCommandEvent(TCommand::PerformSecondaryLayout);
   FLayoutFailed.Set();
-  FContinueLayout.Set();
 }
 
 bool TdxBackgroundFormatter::SuspendWorkThread() {
@@ -215,7 +218,6 @@ void TdxBackgroundFormatter::ResumeWorkThread() {
 // ---- steps ----
 
 void TdxBackgroundFormatter::PerformSecondaryLayout() {
-  CheckExecutedAtWorkerThread();
   if (FPrimaryLayoutComplete ||
       (FPerformPrimaryLayoutUntil(FCurrentPosition) && IsTableFormattingComplete(FCurrentPosition)))
     PerformSecondaryLayoutCore();
@@ -264,7 +266,6 @@ TdxDocumentModelPosition TdxBackgroundFormatter::CalculateCurrentPosition(
 }
 
 void TdxBackgroundFormatter::PerformSecondaryLayoutCore() {
-  CheckExecutedAtWorkerThread();
   TdxPageCollection& pages = Pages();
   const int32_t first = FindPageIndex(FSecondaryLayoutStart.LogPosition(), 0);
   const int32_t last = FindPageIndex(FSecondaryLayoutEnd.LogPosition(), pages.GetCount() - 1);
@@ -435,10 +436,16 @@ void TdxBackgroundFormatter::BeginDocumentRendering(TdxDocumentModelPositionPred
   FResetSecondaryLayoutFromPage = -1;
 }
 
+// The paint takes the steps it waits for itself, as the worker would: the worker runs at a
+// lower priority, and on a busy machine handing them to it would keep the paint waiting.
 void TdxBackgroundFormatter::DoBeginDocumentRendering() {
-  ResumeWorkThread();
-  WaitForAnyEvent({&FSecondaryLayoutComplete, &FLayoutFailed}, TdxSyncEvent::Infinite);
-  SuspendWorkThread();
+  while (!FSecondaryLayoutComplete.IsSet() && !LayoutFailed()) {
+    try {
+      PerformSecondaryLayout();
+    } catch (...) {
+      OnStepFailed(std::current_exception());
+    }
+  }
 }
 
 void TdxBackgroundFormatter::RefreshSecondaryLayout() {

@@ -95,8 +95,8 @@ public:
   // Asks the worker for a secondary pass; also from the formatting thread.
   virtual void ResetSecondaryLayout();
 
-  // A paint: holds the token from the moment the worker has formatted what the predicate
-  // asks for (an empty one: the whole document) and given those pages their secondary pass.
+  // A paint: holds the token and formats what the predicate asks for (an empty one: the
+  // whole document) and gives those pages their secondary pass, on the calling thread.
   void BeginDocumentRendering(TdxDocumentModelPositionPredicate APerformPrimaryLayoutUntil = nullptr);
   void EndDocumentRendering();
 
@@ -172,9 +172,9 @@ protected:
 private:
   // Runs one step of the command on the worker and gives the token back; false ends the worker.
   bool HandleCommand(TCommand ACommand);
-  // A step raised on the worker: nobody can take the failure, so it is shown once and
-  // layout rests, the token given back, rather than failing the same step again and again.
-  void OnWorkerStepFailed(std::exception_ptr AException);
+  // A step of the worker or of a paint raised: nobody can take the failure, so it is shown
+  // once and layout rests, rather than failing the same step again and again.
+  void OnStepFailed(std::exception_ptr AException);
   void OnControllerPageFormattingComplete(const TdxPageFormattingCompleteEventArgs& AArgs);
   // Primary steps on the calling thread inside a document update until ADone holds,
   // primary layout is complete or has failed.

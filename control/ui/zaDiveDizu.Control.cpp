@@ -458,15 +458,14 @@ void TdxCustomDiveDizuControl::PerformRulersResize() {
   place(FVerticalRuler.get(), FVerticalRulerBounds);
 }
 
-// The rulers repaint themselves, and only when their drawing changed: the document's
-// refresh after each key leaves them out.
+// The document's refresh after each key leaves the child windows out: the rulers repaint
+// themselves when their drawing changed, the scroll bars when their values did.
 void TdxCustomDiveDizuControl::RepaintDocument() {
+  for (TdxCustomDiveDizuRulerControl* ruler : {FHorizontalRuler.get(), FVerticalRuler.get()})
+    if (ruler && ruler->isVisible()) ruler->UpdateIfDrawingChanged();
   QRegion area(rect());
-  for (TdxCustomDiveDizuRulerControl* ruler : {FHorizontalRuler.get(), FVerticalRuler.get()}) {
-    if (!ruler || !ruler->isVisible()) continue;
-    area -= ruler->geometry();
-    ruler->UpdateIfDrawingChanged();
-  }
+  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child->isVisible() && !child->isWindow()) area -= child->geometry();
   repaint(area);
 }
 

@@ -266,3 +266,105 @@ TEST_F(DocumentFormatterTest, ThePageCountIsFormattedAgainWithTheNewCount) {
   EXPECT_EQ(box.CalculatedText(), u"13");
   EXPECT_GT(box.Bounds().Width(), oneDigit);
 }
+
+namespace {
+
+struct TDisposalCase {
+  int32_t EditedParagraph;
+  bool Defer;
+  int32_t PagesLeft;
+  int32_t Discarded;
+};
+
+class DeferredPageDisposalTest : public DocumentFormatterTest, public ::testing::WithParamInterface<TDisposalCase> {};
+
+}  // namespace
+
+// Deferred disposal: the pages a reset takes out leave the collection at once and stay
+// alive, out of every page list, until disposed one at a time.
+TEST_P(DeferredPageDisposalTest, PagesAResetTakesOutWaitForDisposalOutsideThePageCollection) {
+  const TDisposalCase& c = GetParam();
+  // 54 rows a page, 300 paragraphs: six pages.
+  SetParagraphs(Lines(300));
+  SetExactly12pt();
+  Controller().SetDeferPageDisposal(c.Defer);
+  FormatAll();
+  ASSERT_EQ(Pages().GetCount(), 6);
+  const TdxReference<TdxPage> last(Pages().GetItem(5));
+  TdxDocumentModelPosition from = EditParagraph(c.EditedParagraph);
+  Formatter().ResetFrom(from);
+  EXPECT_EQ(Pages().GetCount(), c.PagesLeft);
+  EXPECT_EQ(Controller().DiscardedPageCount(), c.Discarded);
+  for (int32_t i = 0; i < Pages().GetCount(); ++i) EXPECT_NE(Pages().GetItem(i), last.Get()) << i;
+  EXPECT_EQ(last->ReferenceCount(), c.Defer ? 2 : 1);
+  for (int32_t i = 0; i < c.Discarded; ++i) EXPECT_TRUE(Controller().DisposeDiscardedPage()) << i;
+  EXPECT_FALSE(Controller().DisposeDiscardedPage());
+  EXPECT_EQ(last->ReferenceCount(), 1);
+}
+
+// An edit on page 2 keeps two pages; one in the first paragraph resets the whole layout.
+INSTANTIATE_TEST_SUITE_P(Edits, DeferredPageDisposalTest,
+                         ::testing::Values(TDisposalCase{60, true, 2, 4}, TDisposalCase{0, true, 1, 6},
+                                           TDisposalCase{60, false, 2, 0}));
+
+// Edits while the layout is partly done, each reset keeping its taken-out pages for later
+// disposal, end in the pages a fresh layout of the edited document makes.
+TEST_F(DocumentFormatterTest, AfterASeriesOfEditsThePagesAreThoseOfAFreshLayout) {
+  std::vector<std::u16string> texts;
+  for (int32_t i = 0; i < 400; ++i)
+    texts.push_back(std::u16string(static_cast<size_t>(1 + i % 7), u'w') + u" " +
+                    (i % 3 ? u"" : u"a longer paragraph that wraps over more than one row of the page when it grows"));
+  SetParagraphs(texts);
+  Controller().SetDeferPageDisposal(true);
+  FormatAll();
+  const auto signature = [&](const TdxPageCollection& APages) {
+    std::vector<std::vector<int32_t>> result;
+    for (int32_t p = 0; p < APages.GetCount(); ++p) {
+      TdxPage& page = *APages.GetItem(p);
+      std::vector<int32_t> rows;
+      const TdxRowCollection& column = FirstColumnRows(page);
+      for (int32_t r = 0; r < column.GetCount(); ++r) {
+        const TdxRow& row = *column.GetItem(r);
+        rows.insert(rows.end(), {row.GetFirstPosition(Story()).LogPosition(), row.Bounds().Top, row.Bounds().Height(),
+                                 row.Boxes().GetCount()});
+      }
+      result.push_back(rows);
+    }
+    return result;
+  };
+  // Each edit: the paragraph, the text inserted at its start (or a new paragraph), and how
+  // many rows are laid out before the next edit.
+  struct TEdit {
+    int32_t Paragraph;
+    std::u16string Text;
+    int32_t RowsBefore;
+  };
+  const std::vector<TEdit> edits = {{0, u"typed ", 30},          {0, u"x", 200},
+                                    {120, u"more words here ", 5}, {3, u"", 400},
+                                    {250, u"a very long insertion that makes the paragraph wrap again ", 0},
+                                    {1, u"y", 1000}};
+  for (const TEdit& edit : edits) {
+    const int32_t start = Paragraph(edit.Paragraph).GetLogPosition() + 1;
+    Update([&] {
+      if (edit.Text.empty())
+        Story().InsertParagraph(start);
+      else
+        Story().InsertText(start, edit.Text);
+    });
+    TdxDocumentModelPosition from = TdxDocumentModelPosition::FromParagraphStart(&Story(), edit.Paragraph);
+    Formatter().ResetFrom(from);
+    for (int32_t i = 0; i < edit.RowsBefore; ++i) Formatter().FormatNextRow();
+    Controller().DisposeDiscardedPage();
+  }
+  FormatAll();
+  const auto edited = signature(Pages());
+
+  TdxDocumentLayout freshLayout(&Model, this);
+  TdxPlainDocumentFormattingController freshController(freshLayout, Story());
+  TdxDocumentFormatter freshFormatter(freshController);
+  Story().ResetParagraphs(0, ParagraphCount() - 1);
+  while (freshFormatter.FormatNextRow().FormattingProcess != TdxFormattingProcess::Finish) {
+  }
+  ASSERT_GT(freshLayout.Pages().GetCount(), 3);
+  EXPECT_EQ(edited, signature(freshLayout.Pages()));
+}

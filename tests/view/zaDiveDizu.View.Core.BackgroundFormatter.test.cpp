@@ -35,10 +35,9 @@ TEST_F(TBackgroundFormatterTest, ANestedSuspensionAnswersFalseAndOnlyTheOutermos
   for (int32_t i = 0; i < 200; ++i) CheckSynchronize(1);
   EXPECT_EQ(formatter.WorkerSteps, steps);
   formatter.ReleaseToken();
-  formatter.BeginDocumentRendering();
+  WaitForWorker(formatter);
   EXPECT_TRUE(formatter.PrimaryLayoutComplete());
   EXPECT_GT(formatter.WorkerSteps, steps);
-  formatter.EndDocumentRendering();
   EXPECT_EQ(formatter.StepsWhileUIHeld, 0);
 }
 
@@ -96,6 +95,26 @@ TEST_F(TBackgroundFormatterTest,
   EXPECT_TRUE(std::regex_match(formatter.Log, std::regex("P*"))) << formatter.Log;
 }
 
+// A paint lays out what it shows on its own thread: it needs no worker to wait for.
+TEST_F(TBackgroundFormatterTest, APaintTakesTheStepsItNeedsItselfAndLeavesTheRestToTheWorker) {
+  FillPages(40);
+  TTestBackgroundFormatter& formatter = Background();
+  const int32_t target = Paragraph(3 * RowsPerPage).GetLogPosition();
+  formatter.BeginDocumentRendering(
+      [target](const TdxDocumentModelPosition& APosition) { return APosition.LogPosition() > target; });
+  EXPECT_TRUE(formatter.SecondaryLayoutComplete());
+  EXPECT_GT(formatter.CurrentPosition().LogPosition(), target);
+  EXPECT_GT(formatter.CallerSteps, 3 * RowsPerPage);
+  EXPECT_EQ(formatter.CallerStepsOutsideUpdate, 0);
+  EXPECT_EQ(formatter.WorkerSteps, 0);
+  formatter.EndDocumentRendering();
+  EXPECT_FALSE(formatter.PrimaryLayoutComplete());
+  EXPECT_TRUE(formatter.IsCommandPending(TCommand::PerformPrimaryLayout));
+  formatter.Start();
+  WaitForWorker(formatter);
+  EXPECT_GT(formatter.WorkerSteps, 0);
+}
+
 // ---- resets ----
 
 TEST_F(TBackgroundFormatterTest, AChangeThatPrimaryLayoutHasNotReachedResetsOnlyTheSecondaryLayoutAndTheCalculators) {
@@ -133,6 +152,29 @@ TEST_F(TBackgroundFormatterTest, AChangeBehindPrimaryLayoutRestartsItAtTheChange
   EXPECT_EQ(RowStarts(), expected);
   // Only the rows from paragraph 70 on were laid out again.
   EXPECT_LT(formatter.CallerSteps, 3 * RowsPerPage - 60);
+}
+
+// The pages an edit takes out are destroyed by the worker's steps, not by the edit.
+TEST_F(TBackgroundFormatterTest, TheWorkerDestroysThePagesAnEditTookOut) {
+  FillPages(6);
+  TTestBackgroundFormatter& formatter = Background();
+  formatter.WaitForPrimaryLayoutComplete();
+  const auto expected = RowStarts();
+  const TdxReference<TdxPage> last(Pages().GetItem(5));
+  formatter.SuspendWorkThread();
+  TdxDocumentModelPosition from = ParagraphStart(70);
+  Controller().ResetFrom(from, false);
+  formatter.NotifyDocumentChanged(from, from, TdxDocumentLayoutResetType::PrimaryLayoutFormPosition);
+  EXPECT_EQ(Controller().DiscardedPageCount(), 4);
+  EXPECT_EQ(last->ReferenceCount(), 2);
+  formatter.ResumeWorkThread();
+  formatter.Start();
+  WaitForWorker(formatter);
+  formatter.SuspendWorkThread();
+  EXPECT_EQ(Controller().DiscardedPageCount(), 0);
+  EXPECT_EQ(last->ReferenceCount(), 1);
+  EXPECT_EQ(RowStarts(), expected);
+  formatter.ResumeWorkThread();
 }
 
 TEST_F(TBackgroundFormatterTest, AResetOfAllPrimaryLayoutPutsTheCurrentPositionBeforeTheDocument) {

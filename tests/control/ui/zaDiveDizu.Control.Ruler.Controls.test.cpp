@@ -12,9 +12,12 @@
 #include "view/zaDiveDizu.View.Core.View.h"
 
 #include <QContextMenuEvent>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace velmo::test {
 namespace {
@@ -154,6 +157,23 @@ TEST_F(RulerControlsTest, ARulerRepaintsOnlyWhenItsDrawingChanges) {
   ProcessEvents();
   EXPECT_GT(horizontal.Paints, 0);
   EXPECT_EQ(vertical.Paints, 0);
+}
+
+// The refresh after a key paints the document and neither the rulers nor the scroll bars,
+// which paint themselves when they change.
+TEST_F(RulerControlsTest, ADocumentRefreshPaintsTheDocumentAndLeavesTheScrollBarsOut) {
+  ProcessEvents();
+  const QList<QScrollBar*> bars = Control->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly);
+  ASSERT_FALSE(bars.isEmpty());
+  std::vector<std::unique_ptr<TPaintCounter>> counters;
+  for (QScrollBar* bar : bars)
+    if (bar->isVisible()) counters.push_back(std::make_unique<TPaintCounter>(*bar));
+  ASSERT_FALSE(counters.empty());
+  TPaintCounter document(*Control);
+  Control->CustomRefresh();
+  ProcessEvents();
+  EXPECT_GT(document.Paints, 0);
+  for (const auto& counter : counters) EXPECT_EQ(counter->Paints, 0);
 }
 
 TEST_F(RulerControlsTest, WithoutACaretLayoutResetKeepsTheOldViewInfoAndTheMouseIsIgnored) {
