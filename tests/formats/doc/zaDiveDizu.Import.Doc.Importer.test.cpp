@@ -51,6 +51,15 @@ protected:
   std::unique_ptr<TdxDocPropertyContainer> Container() {
     return std::make_unique<TdxDocPropertyContainer>(Factory, Model.UnitConverter());
   }
+  // A special character in the font table's second font ("Symbol").
+  std::unique_ptr<TdxDocPropertyContainer> SymbolContainer() {
+    auto symbol = Container();
+    TdxCharacterInfo& special = symbol->CharacterInfo();
+    special.FSpecial = true;
+    special.FSpecialCharactersFontFamilyNameIndex = 1;
+    special.FFormattingOptions.SetValue(TdxCharacterOption::UseFontName, true);
+    return symbol;
+  }
   TdxSimpleParagraph& Paragraph(int32_t AIndex) { return *Story.GetParagraphs()->GetItem(AIndex); }
   int32_t AddStyle(const char16_t* AName) {
     return Model.GetParagraphStyles()->AddNewStyle(std::make_unique<TdxParagraphStyle>(&Model, AName));
@@ -75,13 +84,9 @@ TEST_F(TDocImporterTest, FontNamesComeFromTheTableAndASymbolsFontAppliesToItAlon
   fonts.SetFontName(*text);
   EXPECT_EQ(text->FCharacterInfo->FFormattingInfo.FFontName, u"Arial");
 
-  auto symbol = Container();
-  TdxCharacterInfo& special = symbol->CharacterInfo();
-  special.FSpecial = true;
-  special.FSpecialCharactersFontFamilyNameIndex = 1;
-  special.FFormattingOptions.SetValue(TdxCharacterOption::UseFontName, true);
+  auto symbol = SymbolContainer();
   fonts.SetFontName(*symbol);
-  EXPECT_EQ(special.FFormattingInfo.FFontName, u"Symbol");
+  EXPECT_EQ(symbol->CharacterInfo().FFormattingInfo.FFontName, u"Symbol");
 
   // The next object without a font of its own goes back to the font before the symbol.
   auto plain = Container();
@@ -104,13 +109,9 @@ TEST_F(TDocImporterTest, TextAfterASymbolInAStyleFontKeepsTheStyleFont) {
     if (withCharacterInfo) before->CharacterInfo();
     fonts.SetFontName(*before);
 
-    auto symbol = Container();
-    TdxCharacterInfo& special = symbol->CharacterInfo();
-    special.FSpecial = true;
-    special.FSpecialCharactersFontFamilyNameIndex = 1;
-    special.FFormattingOptions.SetValue(TdxCharacterOption::UseFontName, true);
+    auto symbol = SymbolContainer();
     fonts.SetFontName(*symbol);
-    EXPECT_EQ(special.FFormattingInfo.FFontName, u"Symbol");
+    EXPECT_EQ(symbol->CharacterInfo().FFormattingInfo.FFontName, u"Symbol");
 
     auto after = Container();
     if (withCharacterInfo) after->CharacterInfo();

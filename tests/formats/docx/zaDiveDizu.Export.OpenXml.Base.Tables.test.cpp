@@ -22,6 +22,15 @@ protected:
   TdxTableCell& Cell(TdxTable& ATable, int32_t ARow, int32_t ACell) {
     return *ATable.Rows().GetItem(ARow)->Cells().GetItem(ACell);
   }
+  // Preferred widths in twips for the row's cells, from the first.
+  void SetWidths(TdxTable& ATable, int32_t ARow, std::initializer_list<int32_t> AWidths) {
+    int32_t cell = 0;
+    for (const int32_t value : AWidths) {
+      TdxPreferredWidth& width = Cell(ATable, ARow, cell++).Properties().PreferredWidth();
+      width.SetType(TdxWidthUnitType::ModelUnits);
+      width.SetValue(value);
+    }
+  }
   // The first w:tbl of the saved body.
   const TXmlNode& Table() {
     FDocument = SaveParsedDocx(Model).Part("word/document.xml");
@@ -85,12 +94,7 @@ TEST_F(DocxTableWriter, WritingTheGridLeavesTheLayoutsCellMeasures) {
 
 TEST_F(DocxTableWriter, TheGridHasAColumnForEveryColumnASpanCovers) {
   TdxTable& table = MakeTable(2, 2);
-  const int32_t widths[] = {1000, 2000};
-  for (int32_t i = 0; i < 2; ++i) {
-    TdxPreferredWidth& width = Cell(table, 1, i).Properties().PreferredWidth();
-    width.SetType(TdxWidthUnitType::ModelUnits);
-    width.SetValue(widths[i]);
-  }
+  SetWidths(table, 1, {1000, 2000});
   Story().MergeTableCellsHorizontally(Cell(table, 0, 0), 2);
   const std::vector<const TXmlNode*> columns = Table().Find("w:tblGrid")->All("w:gridCol");
   ASSERT_EQ(columns.size(), 2u);
@@ -102,12 +106,7 @@ TEST_F(DocxTableWriter, TheGridHasAColumnForEveryColumnASpanCovers) {
 // parts: a narrow column of them keeps its set width in the grid.
 TEST_F(DocxTableWriter, TheGridKeepsSetWidthsOfColumnsOfHyphenatedCompounds) {
   TdxTable& table = MakeTable(1, 2);
-  const int32_t widths[] = {1000, 3000};
-  for (int32_t i = 0; i < 2; ++i) {
-    TdxPreferredWidth& width = Cell(table, 0, i).Properties().PreferredWidth();
-    width.SetType(TdxWidthUnitType::ModelUnits);
-    width.SetValue(widths[i]);
-  }
+  SetWidths(table, 0, {1000, 3000});
   Story().InsertPlainText(0, u"fire-alarm-box-set-up-kit");
   const std::vector<const TXmlNode*> columns = Table().Find("w:tblGrid")->All("w:gridCol");
   ASSERT_EQ(columns.size(), 2u);
