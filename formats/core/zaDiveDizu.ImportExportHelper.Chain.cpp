@@ -24,6 +24,31 @@ bool IsContainer(TdxStream& AStream) {
          probe.CheckSignature(dxOLEDocumentInternal::Signature) || IsWord2OrOlderFile(AStream);
 }
 
+// Control bytes that text of any 8-bit or UTF-8 encoding has: tab, line and page breaks,
+// the end-of-file mark and escape.
+bool IsTextControl(uint8_t AByte) {
+  return (AByte >= 9 && AByte <= 13) || AByte == 0x1A || AByte == 0x1B;
+}
+
+// The file's start holds other control bytes, as a binary file of some other program
+// does; text in UTF-16 (its zeros all on one side of its code units) is text.
+bool IsBinary(TdxStream& AStream) {
+  std::array<uint8_t, 4096> bytes{};
+  const TdxPreprocessedStream probe(&AStream);
+  const int64_t count = AStream.Read(bytes.data(), static_cast<int64_t>(bytes.size()));
+  probe.Reset();
+  int64_t controls = 0;
+  std::array<int64_t, 2> zeros{};
+  for (int64_t i = 0; i < count; ++i) {
+    const uint8_t byte = bytes[static_cast<size_t>(i)];
+    if (byte == 0) ++zeros[static_cast<size_t>(i % 2)];
+    else if (byte < 0x20 && !IsTextControl(byte)) ++controls;
+  }
+  const bool utf16 = (zeros[0] == 0) != (zeros[1] == 0) && 4 * (zeros[0] + zeros[1]) >= count;
+  if (utf16) return false;
+  return zeros[0] + zeros[1] > 0 || 20 * controls > count;
+}
+
 }  // namespace
 
 TzaDiveDizuDocumentFormat TdxDocumentImportHelper::LoadWithFallback(
@@ -31,12 +56,14 @@ TzaDiveDizuDocumentFormat TdxDocumentImportHelper::LoadWithFallback(
     const std::function<void(TzaDiveDizuDocumentFormat)>& ALoad) {
   const int64_t start = AStream.Position();
   const bool container = IsContainer(AStream);
+  // A file named as text is taken as text; any other is taken as text only when it is.
+  const bool binary = container || (AFormat != TzaDiveDizuDocumentFormat::PlainText && IsBinary(AStream));
   std::exception_ptr firstFailure;
   // Each format is tried once; a container is never taken as plain text.
   std::map<TzaDiveDizuDocumentFormat, std::exception_ptr> failures;
   const auto tryLoad = [&](TzaDiveDizuDocumentFormat AFormatToTry) {
     if (AFormatToTry == TzaDiveDizuDocumentFormat::Undefined ||
-        (container && AFormatToTry == TzaDiveDizuDocumentFormat::PlainText) ||
+        (binary && AFormatToTry == TzaDiveDizuDocumentFormat::PlainText) ||
         failures.contains(AFormatToTry))
       return false;
     try {

@@ -262,6 +262,41 @@ TEST_F(ImportExportTest, AContainerIsNeverTakenAsPlainTextAndItsReadersMessageIs
   }
 }
 
+// Another program's binary file with a word processor's name (an early WordPerfect
+// document named .doc) showed its bytes as text; text in any encoding still falls back.
+TEST_F(ImportExportTest, PlainTextIsTheFallbackOnlyForText) {
+  const std::string binary("\xCB\x0A\x01\xF6\x01\xCB\xC0\x0A\x4A\x09\x4A\xC0\xCE\x0C\x0A\xCE\xD0\x42"
+                           "\x6C\x42\x70\xD0\x00\x00\x05\x00\xC5\xD0",
+                           28);
+  const std::string utf16("{\0\"\0a\0\"\0:\0 \0""1\0}\0\r\0\n\0", 20);
+  const struct {
+    const char* Name;
+    std::string Content;
+    F ByName;
+    bool TakenAsText;
+  } cases[] = {
+      {"a binary file named as DOC", binary, F::Doc, false},
+      {"a binary file of no known name", binary, F::Undefined, false},
+      {"a binary file named as text", binary, F::PlainText, true},
+      {"text named as DOC", "{\"a\": 1}\r\n\tb\f\x1A", F::Doc, true},
+      {"UTF-8 text named as DOC", "\xE8\xB0\x83\xE6\x95\xB4 text", F::Doc, true},
+      {"UTF-16 text named as DOC", utf16, F::Doc, true},
+  };
+  for (const auto& c : cases) {
+    TdxMemoryStream stream = StreamOf(c.Content);
+    bool takenAsText = false;
+    const auto load = [&](F AFormat) {
+      if (AFormat != F::PlainText) throw EzaDiveDizuException(u"reader");
+      takenAsText = true;
+    };
+    try {
+      TdxDocumentImportHelper::LoadWithFallback(stream, c.ByName, Importers, load);
+    } catch (const EzaDiveDizuException&) {
+    }
+    EXPECT_EQ(takenAsText, c.TakenAsText) << c.Name;
+  }
+}
+
 TEST_F(ImportExportTest, AFileLoadsByItsNameWithPlainTextAsTheFallback) {
   const auto path = std::filesystem::temp_directory_path() / "velmo-autodetect.unknown";
   std::ofstream(path, std::ios::binary) << "one\ntwo";
