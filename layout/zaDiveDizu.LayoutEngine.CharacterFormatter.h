@@ -9,6 +9,7 @@
 #include "layout/zaDiveDizu.DocumentModel.Boxes.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphIterators.h"
+#include "platform/Platform.TextBoundary.h"
 
 #include <array>
 #include <cstdint>
@@ -34,7 +35,7 @@ constexpr char16_t ParagraphMark = 13;
 constexpr char16_t ColumnBreak = 14;
 constexpr char16_t SectionMark = 29;
 constexpr bool IsSpace(char16_t ACh) { return ACh == 32 || ACh == u'\u2002' || ACh == u'\u2003'; }
-constexpr bool IsDash(char16_t ACh) { return ACh == 45 || ACh == u'\u2013' || ACh == u'\u2014'; }
+constexpr bool IsDash(char16_t ACh) { return TdxLineBreaks::IsDash(ACh); }
 }  // namespace TdxCharacters
 
 using TdxBoxInfoList = std::vector<std::unique_ptr<TdxBoxInfo>>;

@@ -22,6 +22,8 @@ public:
 // spaces and dashes are the layout's own and are not answered here.
 class TdxLineBreaks {
 public:
+  // The dashes a line may break after: hyphen-minus, en and em dash.
+  static constexpr bool IsDash(char16_t ACh) { return ACh == u'-' || ACh == u'\u2013' || ACh == u'\u2014'; }
   // Whether a line may break between two adjacent characters of which one is East Asian.
   static bool BreaksBetween(char16_t ABefore, char16_t AAfter);
 };

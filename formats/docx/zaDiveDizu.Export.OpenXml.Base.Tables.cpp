@@ -10,6 +10,7 @@
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "foundation/dxFontHelpers.h"
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
+#include "platform/Platform.TextBoundary.h"
 
 #include <algorithm>
 #include <array>
@@ -123,8 +124,6 @@ bool IsWordOfItsOwn(char16_t ACharacter) {
          (ACharacter >= 0xFF00 && ACharacter <= 0xFFEF);
 }
 
-bool IsDash(char16_t ACharacter) { return ACharacter == u'-' || ACharacter == u'\u2013' || ACharacter == u'\u2014'; }
-
 void TTextWidthsCalculator::AddText(TExtent& AExtent, std::u16string_view AText, const TdxFontInfo& AFont) const {
   size_t start = 0;
   for (size_t i = 0; i <= AText.size(); ++i) {
@@ -132,7 +131,7 @@ void TTextWidthsCalculator::AddText(TExtent& AExtent, std::u16string_view AText,
     const bool lineBreak = character == u'\v' || character == u'\f' || character == u'\u000E';
     const bool space = character == u' ' || character == u'\t';
     const bool ownWord = IsWordOfItsOwn(character);
-    if (IsDash(character)) {
+    if (TdxLineBreaks::IsDash(character)) {
       // A line breaks after a dash: the dash ends its word.
       AExtent.AddToWord(Measure(AText.substr(start, i + 1 - start), AFont));
       AExtent.EndWord();
