@@ -195,6 +195,13 @@ std::unique_ptr<TdxCommand> TdxPrevNextPageCommandBase::CreateEnsureCaretVisible
   return result;
 }
 
+// Once at the start (the run after the change), the first page's top comes into view too.
+std::unique_ptr<TdxCommand> TdxStartOfDocumentCommand::CreateEnsureCaretVisibleVerticallyCommand() {
+  if (GetDocumentModel()->GetSelection()->GetEnd() > DocumentStart())
+    return TdxCaretMovementCommandBase::CreateEnsureCaretVisibleVerticallyCommand();
+  return std::make_unique<TdxEnsureCaretVisibleVerticallyForDocumentStartCommand>(DiveDizuControl());
+}
+
 // Once at the end (the run after the change), the rest of the last page comes into view too.
 std::unique_ptr<TdxCommand> TdxEndOfDocumentCommand::CreateEnsureCaretVisibleVerticallyCommand() {
   if (GetDocumentModel()->GetSelection()->GetEnd() < DocumentEnd())

@@ -378,6 +378,7 @@ public:
   static TdxString GetDescription();
   bool GetTreatStartPositionAsCurrent() const override { return true; }
   int32_t ChangePosition(const TdxDocumentModelPosition&) override { return DocumentStart(); }
+  std::unique_ptr<TdxCommand> CreateEnsureCaretVisibleVerticallyCommand() override;
 };
 
 class TdxExtendStartOfDocumentCommand

@@ -361,23 +361,48 @@ int32_t TdxEnsureCaretVisibleVerticallyForMovePrevNextPageCommand::CalculatePhys
   return ContainsVertically(AViewBounds, ARowBounds) ? 0 : ARowBounds.Top - AViewBounds.Top;
 }
 
-// ---- TdxEnsureCaretVisibleVerticallyForDocumentEndCommand ----
+// ---- TdxEnsureCaretVisibleVerticallyForDocumentEdgeCommand ----
 
-bool TdxEnsureCaretVisibleVerticallyForDocumentEndCommand::IsCaretVisible() {
+bool TdxEnsureCaretVisibleVerticallyForDocumentEdgeCommand::IsCaretVisible() {
   if (!TdxEnsureCaretVisibleVerticallyCommand::IsCaretVisible()) return false;
   TdxPageViewInfo* page = CurrentPageViewInfo();
   return page && CalculatePhysicalOffsetForCaretPositionRowVisibilityCore(*page, CurrentRow()) == 0;
 }
 
-TdxRect TdxEnsureCaretVisibleVerticallyForDocumentEndCommand::CalculateTargetRowLogicalBounds(
-    TdxPageViewInfo& APageViewInfo, const TdxCurrentRowInfo& ARow) {
-  TdxRect target = ValidateRowBounds(*APageViewInfo.Page(), ARow.BoundsRelativeToPage);
-  target.Bottom = APageViewInfo.Page()->Bounds().Height();
-  return target;
+int32_t TdxEnsureCaretVisibleVerticallyForDocumentEdgeCommand::CalculatePhysicalOffsetForRowBoundsVisibility(
+    const TdxRect& AViewBounds, const TdxRect& ARowBounds) {
+  if (FAlignWithViewTop && !ContainsVertically(AViewBounds, ARowBounds)) return ARowBounds.Top - AViewBounds.Top;
+  return TdxEnsureCaretVisibleVerticallyCommand::CalculatePhysicalOffsetForRowBoundsVisibility(AViewBounds, ARowBounds);
 }
 
-int32_t TdxEnsureCaretVisibleVerticallyForDocumentEndCommand::CalculatePhysicalOffsetForRowBoundsVisibility(
-    const TdxRect& AViewBounds, const TdxRect& ARowBounds) {
-  if (ARowBounds.Height() > AViewBounds.Height()) return ARowBounds.Top - AViewBounds.Top;
-  return TdxEnsureCaretVisibleVerticallyCommand::CalculatePhysicalOffsetForRowBoundsVisibility(AViewBounds, ARowBounds);
+bool TdxEnsureCaretVisibleVerticallyForDocumentEdgeCommand::FitsInView(TdxPageViewInfo& APageViewInfo,
+                                                                      const TdxRect& ALogicalBounds) const {
+  TzaDiveDizuView& view = *GetActiveView();
+  return view.CreatePhysicalRectangle(APageViewInfo, ALogicalBounds).Height() <= view.GetBounds().Height();
+}
+
+TdxRect TdxEnsureCaretVisibleVerticallyForDocumentEdgeCommand::Target(const TdxRect& ALogicalBounds,
+                                                                       bool AAlignWithViewTop) {
+  FAlignWithViewTop = AAlignWithViewTop;
+  return ALogicalBounds;
+}
+
+// ---- TdxEnsureCaretVisibleVerticallyForDocumentStartCommand ----
+
+TdxRect TdxEnsureCaretVisibleVerticallyForDocumentStartCommand::CalculateTargetRowLogicalBounds(
+    TdxPageViewInfo& APageViewInfo, const TdxCurrentRowInfo& ARow) {
+  const TdxRect row = ValidateRowBounds(*APageViewInfo.Page(), ARow.BoundsRelativeToPage);
+  const TdxRect fromPageTop{row.Left, 0, row.Right, row.Bottom};
+  return FitsInView(APageViewInfo, fromPageTop) ? Target(fromPageTop, true) : Target(row, false);
+}
+
+// ---- TdxEnsureCaretVisibleVerticallyForDocumentEndCommand ----
+
+TdxRect TdxEnsureCaretVisibleVerticallyForDocumentEndCommand::CalculateTargetRowLogicalBounds(
+    TdxPageViewInfo& APageViewInfo, const TdxCurrentRowInfo& ARow) {
+  const TdxRect row = ValidateRowBounds(*APageViewInfo.Page(), ARow.BoundsRelativeToPage);
+  const TdxRect rest{row.Left, row.Top, row.Right, APageViewInfo.Page()->Bounds().Height()};
+  if (FitsInView(APageViewInfo, rest)) return Target(rest, false);
+  const TdxRect fromPageTop{row.Left, 0, row.Right, row.Bottom};
+  return FitsInView(APageViewInfo, fromPageTop) ? Target(fromPageTop, true) : Target(row, false);
 }

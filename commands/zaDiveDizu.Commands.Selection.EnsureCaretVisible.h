@@ -121,16 +121,42 @@ private:
   int32_t FPhysicalOffsetAboveTargetRow = 0;
 };
 
-// At the end of the document: the caret row and the rest of its page below it come into
-// view, so the user sees that nothing follows; a view too low for both keeps the caret
-// row at its top.
-class TdxEnsureCaretVisibleVerticallyForDocumentEndCommand : public TdxEnsureCaretVisibleVerticallyCommand {
+// Ctrl+Home and Ctrl+End: more of the caret's page than its row comes into view, so the
+// user sees where the document starts or that nothing follows. The caret counts as visible
+// only when all of that is.
+class TdxEnsureCaretVisibleVerticallyForDocumentEdgeCommand : public TdxEnsureCaretVisibleVerticallyCommand {
 public:
   using TdxEnsureCaretVisibleVerticallyCommand::TdxEnsureCaretVisibleVerticallyCommand;
+  bool IsCaretVisible() override;
+  int32_t CalculatePhysicalOffsetForRowBoundsVisibility(const TdxRect& AViewBounds, const TdxRect& ARowBounds) override;
+
+protected:
+  bool FitsInView(TdxPageViewInfo& APageViewInfo, const TdxRect& ALogicalBounds) const;
+  // The target to show; one that starts at its page's top is aligned with the view's top.
+  TdxRect Target(const TdxRect& ALogicalBounds, bool AAlignWithViewTop);
+
+private:
+  bool FAlignWithViewTop = false;
+};
+
+// The start of the document: its first page from its top edge down to the caret row.
+class TdxEnsureCaretVisibleVerticallyForDocumentStartCommand : public TdxEnsureCaretVisibleVerticallyForDocumentEdgeCommand {
+public:
+  using TdxEnsureCaretVisibleVerticallyForDocumentEdgeCommand::TdxEnsureCaretVisibleVerticallyForDocumentEdgeCommand;
+  const TdxControlCommandClass& GetCommandClass() const override {
+    return TdxControlCommandClass::Of<TdxEnsureCaretVisibleVerticallyForDocumentStartCommand>();
+  }
+  TdxRect CalculateTargetRowLogicalBounds(TdxPageViewInfo& APageViewInfo, const TdxCurrentRowInfo& ARow) override;
+};
+
+// The end of the document: the caret row and the rest of its page below it; in a view too
+// low for that, the page from its top down to the caret row; in one too low for that too,
+// the caret row at the view's bottom with the text above it.
+class TdxEnsureCaretVisibleVerticallyForDocumentEndCommand : public TdxEnsureCaretVisibleVerticallyForDocumentEdgeCommand {
+public:
+  using TdxEnsureCaretVisibleVerticallyForDocumentEdgeCommand::TdxEnsureCaretVisibleVerticallyForDocumentEdgeCommand;
   const TdxControlCommandClass& GetCommandClass() const override {
     return TdxControlCommandClass::Of<TdxEnsureCaretVisibleVerticallyForDocumentEndCommand>();
   }
-  bool IsCaretVisible() override;
-  int32_t CalculatePhysicalOffsetForRowBoundsVisibility(const TdxRect& AViewBounds, const TdxRect& ARowBounds) override;
   TdxRect CalculateTargetRowLogicalBounds(TdxPageViewInfo& APageViewInfo, const TdxCurrentRowInfo& ARow) override;
 };

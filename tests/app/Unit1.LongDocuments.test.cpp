@@ -12,6 +12,8 @@
 #include "view/zaDiveDizu.View.Core.View.h"
 #include "support/TestSupport.h"
 
+#include <optional>
+
 #include <QApplication>
 #include <QTest>
 
@@ -63,16 +65,26 @@ protected:
     const QRect caret = static_cast<QWidget&>(Control()).inputMethodQuery(Qt::ImCursorRectangle).toRect();
     return !caret.isEmpty() && Control().rect().contains(caret);
   }
-  // True when the last page is on screen with its bottom edge inside the view.
-  bool LastPageBottomIsShown() const {
+  // The physical bounds of a page of the layout when it is on screen.
+  std::optional<TdxRect> ShownBounds(const TdxPage* APage) const {
     const TdxPageViewInfoCollection& shown = View().GetPageViewInfos();
     for (int32_t i = 0; i < shown.GetCount(); ++i) {
       const TdxPageViewInfo& info = *shown.GetItem(i);
-      if (info.Page() != View().GetDocumentLayout().Pages().Last()) continue;
-      const TdxRect page{0, 0, info.Page()->Bounds().Width(), info.Page()->Bounds().Height()};
-      return View().CreatePhysicalRectangle(info, page).Bottom <= View().GetBounds().Bottom;
+      if (info.Page() != APage) continue;
+      return View().CreatePhysicalRectangle(info, TdxRect{0, 0, APage->Bounds().Width(), APage->Bounds().Height()});
     }
-    return false;
+    return std::nullopt;
+  }
+  bool ShownInView(int32_t AY) const { return AY >= View().GetBounds().Top && AY <= View().GetBounds().Bottom; }
+  const TdxPage* FirstPage() const { return View().GetDocumentLayout().Pages().First(); }
+  const TdxPage* LastPage() const { return View().GetDocumentLayout().Pages().Last(); }
+  bool TopIsShown(const TdxPage* APage) const {
+    const std::optional<TdxRect> bounds = ShownBounds(APage);
+    return bounds && ShownInView(bounds->Top);
+  }
+  bool BottomIsShown(const TdxPage* APage) const {
+    const std::optional<TdxRect> bounds = ShownBounds(APage);
+    return bounds && ShownInView(bounds->Bottom);
   }
 };
 
@@ -91,8 +103,9 @@ TEST_F(LongDocumentTest, ALongDocumentIsLaidOutToItsLastPageWithoutAnError) {
 
 // Straight after opening the background formatter is still pages away from the end. The
 // report's last row stands high on its page: the rest of the page fits below it only in
-// the taller window; in the lower one the caret row stays in view, at its top.
-TEST_F(LongDocumentTest, CtrlEndStraightAfterOpeningGoesToTheEndAndShowsTheLastPagesBottom) {
+// the taller window; in the lower one the page is shown from its top edge down to the
+// caret row. Ctrl+Home shows the first page from its top edge.
+TEST_F(LongDocumentTest, CtrlEndAndCtrlHomeStraightAfterOpeningShowTheEdgesOfTheDocument) {
   for (const int height : {1300, 700}) {
     SCOPED_TRACE(height);
     StartWith(Report);
@@ -104,10 +117,13 @@ TEST_F(LongDocumentTest, CtrlEndStraightAfterOpeningGoesToTheEndAndShowsTheLastP
       EXPECT_TRUE(Messages.empty()) << Messages.front().toStdString();
       EXPECT_EQ(Caret(), DocumentEnd());
       EXPECT_TRUE(CaretIsShown());
-      EXPECT_EQ(LastPageBottomIsShown(), roomForThePage);
+      EXPECT_EQ(BottomIsShown(LastPage()), roomForThePage);
+      if (!roomForThePage) EXPECT_TRUE(TopIsShown(LastPage()));
       Key(Qt::Key_Home, Qt::ControlModifier);
       EXPECT_EQ(Caret(), 0);
-      EXPECT_FALSE(LastPageBottomIsShown());
+      EXPECT_TRUE(CaretIsShown());
+      EXPECT_TRUE(TopIsShown(FirstPage()));
+      EXPECT_FALSE(BottomIsShown(LastPage()));
     }
     LetTheFormatterFinish();
     EXPECT_TRUE(Messages.empty());
