@@ -7,6 +7,8 @@
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 #include "platform/Platform.TextBoundary.h"
 
+#include <typeinfo>
+
 namespace {
 
 using TState = TdxCharacterFormatterState;
@@ -96,11 +98,14 @@ void TdxCharacterFormatterStateBase::SwitchToNextState() { FFormatter.ChangeStat
 TdxCharacterFormatterState TdxCharacterFormatterStateBase::GetNextState() {
   TdxParagraphCharacterIterator& iterator = GetIterator();
   const TdxTextRunBase* run = iterator.GetCurrentRun();
-  if (dynamic_cast<const TdxInlinePictureRun*>(run) || dynamic_cast<const TdxInlineCustomObjectRun*>(run))
-    return TState::InlineObject;
-  if (dynamic_cast<const TdxSeparatorTextRun*>(run)) return TState::Separator;
-  if (dynamic_cast<const TdxFloatingObjectAnchorRun*>(run)) return TState::FloatingObject;
-  if (dynamic_cast<const TdxLayoutDependentTextRun*>(run)) return TState::LayoutDependentText;
+  // A plain text run, nearly every run, is none of the kinds below: its exact type answers first.
+  if (!run || typeid(*run) != typeid(TdxTextRun)) {
+    if (dynamic_cast<const TdxInlinePictureRun*>(run) || dynamic_cast<const TdxInlineCustomObjectRun*>(run))
+      return TState::InlineObject;
+    if (dynamic_cast<const TdxSeparatorTextRun*>(run)) return TState::Separator;
+    if (dynamic_cast<const TdxFloatingObjectAnchorRun*>(run)) return TState::FloatingObject;
+    if (dynamic_cast<const TdxLayoutDependentTextRun*>(run)) return TState::LayoutDependentText;
+  }
   const char16_t ch = iterator.GetCurrentChar();
   const bool inCell = iterator.Paragraph().IsInCell();
   switch (ch) {
