@@ -18,7 +18,7 @@ bool SamePlace(const TdxDocumentModelPosition& A, const TdxDocumentModelPosition
 bool IsPlainText(const TdxTextRunBase* ARun) { return typeid(*ARun) == typeid(TdxTextRun); }
 
 bool IsHiddenSeparatorOrResultEnd(const TdxTextRunBase* ARun) {
-  if (IsPlainText(ARun)) return false;
+  if (IsPlainText(ARun) || typeid(*ARun) == typeid(TdxParagraphRun)) return false;
   if (dynamic_cast<const TdxFieldResultEndRun*>(ARun)) return true;
   return dynamic_cast<const TdxSeparatorTextRun*>(ARun) && ARun->GetHidden();
 }
