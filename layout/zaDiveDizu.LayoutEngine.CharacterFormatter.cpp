@@ -1,6 +1,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.CharacterFormatter.h"
 
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
+#include "layout/zaDiveDizu.LayoutEngine.CommonTypeCast.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -207,7 +208,7 @@ bool TdxCharacterFormatterTextState::BreaksBeforeCurrentChar() const {
 
 void TdxCharacterFormatterTextState::AppendBox(std::unique_ptr<TdxBoxInfo>& ABoxInfo) {
   std::unique_ptr<TdxBox> box;
-  if (dynamic_cast<const TdxSpecialTextRun*>(ABoxInfo->GetRun(FFormatter.PieceTable())))
+  if (CastUnlessCommon<const TdxSpecialTextRun, TdxTextRun>(ABoxInfo->GetRun(FFormatter.PieceTable())))
     box = std::make_unique<TdxSpecialTextBox>();
   else
     box = std::make_unique<TdxTextBox>();

@@ -1,9 +1,12 @@
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
 
+#include "layout/zaDiveDizu.LayoutEngine.CommonTypeCast.h"
+
 #include <typeinfo>
 
 TdxParagraphBoxCollection& TdxParagraphBoxCollection::Of(TdxSimpleParagraph& AParagraph) {
-  if (auto* boxes = dynamic_cast<TdxParagraphBoxCollection*>(&AParagraph.BoxCollection())) return *boxes;
+  if (auto* boxes = CastCommonFirst<TdxParagraphBoxCollection, TdxParagraphBoxCollection>(&AParagraph.BoxCollection()))
+    return *boxes;
   auto boxes = std::make_unique<TdxParagraphBoxCollection>();
   TdxParagraphBoxCollection& result = *boxes;
   AParagraph.SetBoxCollection(std::move(boxes));
